@@ -1,0 +1,17 @@
+#pragma once
+
+/// The pump under HTTP transfers and WebSockets. Nothing in this layer blocks: bytes move, and callbacks
+/// run, only inside `Poll`, on the thread that calls it.
+namespace kelm::Network {
+
+/// Advances every transfer and socket, and delivers their callbacks. Called once a frame.
+void Poll();
+
+/// Whether an answer is awaited: a transfer runs, or a socket is opening, writing or closing. A host with a
+/// manual clock holds its clock while this is true, so that time-outs do not outrun the real network.
+bool IsBusy();
+
+/// Whether the device has a network interface up, loopback aside.
+bool IsReachable();
+
+} // namespace kelm::Network

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "platform/net/http.h"
+
+#include <functional>
+#include <memory>
+
+namespace kelm::test {
+
+struct ReceivedRequest {
+    string Method;
+    string Target; ///< Path and query.
+    List<HttpHeader> Headers;
+    Bytes Body;
+
+    string Path() const { return Target.substr(0, Target.find('?')); }
+    string Header(string_view name) const { return FindHeader(Headers, name); }
+};
+
+struct Reply {
+    enum class Delivery {
+        Whole,
+        Held,      ///< Nothing is sent until `LoopbackListener::ReleaseHeld`.
+        Stalled,   ///< Half of the body is sent, and the connection stays open.
+        Truncated, ///< Half of the body is sent, and the connection closes.
+    };
+
+    int Status = 200;
+    Bytes Body = {};
+    List<HttpHeader> Headers = {};
+    Delivery How = Delivery::Whole;
+};
+
+/// A real HTTP and WebSocket server on a free loopback port. It has no thread: it serves, and calls its
+/// handlers, inside `PollListeners` or `PumpNetworkUntil`, so tests need no locks.
+class LoopbackListener {
+public:
+    enum class Security { Plain, SelfSignedTls };
+
+    explicit LoopbackListener(Security security = Security::Plain);
+    ~LoopbackListener();
+
+    u16 Port() const;
+    /// "http://127.0.0.1:port/", or https.
+    string Url() const;
+    /// "127.0.0.1:port".
+    string HostAndPort() const;
+
+    /// Answers a request; without it everything is a 404.
+    std::function<Reply(const ReceivedRequest&)> OnRequest;
+    /// Every request so far, WebSocket upgrades included.
+    List<ReceivedRequest> Requests;
+    void ReleaseHeld();
+
+    /// Hears each frame of any WebSocket client, after it was appended to `Frames`.
+    std::function<void(const Bytes&)> OnFrame;
+    List<Bytes> Frames;
+    /// Sends a frame to every open WebSocket client.
+    void SendFrame(const Bytes& frame, bool isText = false);
+    /// Begins the close handshake with every client.
+    void CloseSockets(u16 code = 1000);
+    /// Cuts every connection without a word.
+    void DropConnections();
+
+private:
+    class Server;
+    std::shared_ptr<Server> m_server;
+};
+
+/// Lets every listener serve what has arrived.
+void PollListeners();
+
+/// Polls the listeners and `Network` until `isDone`, calling `eachTurn` in between. False after ten seconds.
+bool PumpNetworkUntil(const std::function<bool()>& isDone, const std::function<void()>& eachTurn = {});
+
+} // namespace kelm::test
