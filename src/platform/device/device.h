@@ -1,0 +1,28 @@
+#pragma once
+
+#include "base/action.h"
+#include "base/types.h"
+
+/// What the desktop does for the game. The window's host supplies it through `Hooks`; without a window the
+/// clipboard lives in memory and addresses are only logged.
+namespace kelm::Device {
+
+struct Hooks {
+    Func<string()> GetClipboardText;
+    Action<const string&> SetClipboardText;
+    /// Hands an address to the browser, without a shell.
+    Action<const string&> OpenUrl;
+};
+void SetHooks(Hooks hooks);
+
+string ClipboardText();
+void SetClipboardText(const string& text);
+
+/// Opens an http or https address in the browser. Anything else is refused with a warning, giving false.
+bool OpenUrl(const string& url);
+
+/// The machine's name, and its system's name and version, for reports.
+string Name();
+string OperatingSystem();
+
+} // namespace kelm::Device

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "base/action.h"
+#include "base/types.h"
+
+/// Stand-ins for the services of a phone. Each logs what it was asked, and each callback is answered, by the
+/// next `OutsideServices::Poll`, since step chains wait on them.
+namespace kelm {
+
+namespace OutsideServices {
+/// Delivers the answers that are due. Called once a frame.
+void Poll();
+} // namespace OutsideServices
+
+namespace NotificationService {
+void Schedule(i32 delaySeconds, i32 id, const string& ticker, const string& title, const string& message);
+void Cancel(i32 id);
+} // namespace NotificationService
+
+namespace PushService {
+/// There is nobody to push to a desktop, so the token is empty.
+void RequestToken(Action<const string&> onToken);
+} // namespace PushService
+
+namespace GamesService {
+string Name();
+bool IsSignedIn();
+void SignIn(Action<bool> onResult);
+void ReportProgress(const string& achievementId, double percent, Action<bool> onResult);
+void ShowAchievements();
+} // namespace GamesService
+
+namespace ShareService {
+enum class Result { Success, NotAvailable, Error };
+/// No service has an app here, so the result is `NotAvailable` and the caller falls back on a web page.
+void Post(const string& service, const string& message, const string& imagePath, Action<Result> onResult);
+} // namespace ShareService
+
+namespace CrashReportService {
+void Start(const string& apiKey, bool isEnabled);
+void Disable();
+void SetUserId(const string& pseudonym);
+void EnableOwnLog();
+void ForwardLog(bool isOn);
+void SetPaused(bool isPaused);
+} // namespace CrashReportService
+
+namespace InstallTrackingService {
+void Start(i32 appId, const string& appKey);
+void ReportEvent(i32 eventId);
+} // namespace InstallTrackingService
+
+} // namespace kelm
