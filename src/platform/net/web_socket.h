@@ -12,13 +12,13 @@ namespace kelm {
 ///
 /// A connection ends in exactly one of `OnClosed` (a close handshake, begun by either side) and `OnError`
 /// (it could not be opened, or it broke). `IsOpen` is already false in both.
-class WebSocket {
+class WebSocketClient {
 public:
     /// `url` is "ws://host:port/path" or "wss://...". Certificates are verified.
-    explicit WebSocket(string url);
-    ~WebSocket();
-    WebSocket(const WebSocket&) = delete;
-    WebSocket& operator=(const WebSocket&) = delete;
+    explicit WebSocketClient(string url);
+    ~WebSocketClient();
+    WebSocketClient(const WebSocketClient&) = delete;
+    WebSocketClient& operator=(const WebSocketClient&) = delete;
 
     /// Adds a header to the opening request.
     void AddHeader(string name, string value);
