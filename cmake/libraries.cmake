@@ -1,0 +1,33 @@
+# The Debian packages behind these are listed in scripts/packages.txt.
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(fmt REQUIRED)
+link_libraries(fmt::fmt)
+find_package(Boost 1.81 REQUIRED COMPONENTS json)
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+
+# Makes the target lib::NAME from pkg-config modules.
+function(kelm_library name)
+    pkg_check_modules(${name} REQUIRED QUIET IMPORTED_TARGET GLOBAL ${ARGN})
+    add_library(lib::${name} ALIAS PkgConfig::${name})
+endfunction()
+
+kelm_library(crypto libcrypto)
+kelm_library(curl libcurl)
+kelm_library(ffmpeg libavformat libavcodec libavutil libswscale libswresample)
+kelm_library(freetype freetype2)
+kelm_library(gles glesv2 egl)
+kelm_library(openal openal)
+kelm_library(pcre2 libpcre2-8)
+kelm_library(pugixml pugixml)
+kelm_library(rsvg librsvg-2.0 cairo)
+kelm_library(sdl sdl2)
+kelm_library(sndfile sndfile)
+kelm_library(sqlite sqlite3)
+kelm_library(ssl libssl libcrypto)
+kelm_library(stb stb)
+kelm_library(zip libzip)
+kelm_library(zlib zlib)
+
+find_library(TINYGLTF tinygltf REQUIRED)

@@ -1,0 +1,141 @@
+#pragma once
+
+#include "base/list.h"
+
+#include <fmt/core.h>
+#include <span>
+#include <type_traits>
+
+/// Declares a 32-bit enum together with its names: `KELM_ENUM(FRIEND_STATUS, NONE, REQUEST, FRIEND = 5);`
+/// A value is a number, `a << b`, an earlier member, or several of these joined by `|`.
+#define KELM_ENUM(Name, ...) KELM_DETAIL_ENUM(inline, Name, #__VA_ARGS__, __VA_ARGS__)
+
+/// The same inside a class.
+#define KELM_NESTED_ENUM(Name, ...) KELM_DETAIL_ENUM(friend, Name, #__VA_ARGS__, __VA_ARGS__)
+
+/// Gives an enum's members their display comments, in declaration order.
+#define KELM_ENUM_COMMENTS(Name, ...)                                                                        \
+    inline std::span<const char* const> DescribeEnumComments(Name) {                                         \
+        static constexpr const char* comments[] = {__VA_ARGS__};                                             \
+        return comments;                                                                                     \
+    }                                                                                                        \
+    static_assert(true)
+
+#define KELM_DETAIL_ENUM(Linkage, Name, text, ...)                                                           \
+    enum class Name : ::kelm::i32 { __VA_ARGS__ };                                                           \
+    [[maybe_unused]] Linkage const ::kelm::EnumInfo& DescribeEnum(Name) {                                    \
+        static const ::kelm::EnumInfo& info = ::kelm::EnumInfo::Make(#Name, text);                           \
+        return info;                                                                                         \
+    }                                                                                                        \
+    static_assert(true)
+
+namespace kelm {
+
+/// The names and values of one enum. It is read from the declaration's text on first use, which
+/// costs the compiler nothing however many members there are.
+class EnumInfo {
+public:
+    struct Member {
+        string_view name;
+        i32 value;
+    };
+
+    /// The result lasts as long as the process.
+    static const EnumInfo& Make(string_view name, string_view declaration);
+
+    string_view Name() const { return m_name; }
+    /// In declaration order.
+    std::span<const Member> Members() const { return m_members; }
+
+    /// The position of the first member with this value, or -1.
+    int IndexOf(i32 value) const;
+    /// Empty when no member has this value.
+    string_view NameOf(i32 value) const;
+    /// Exact and case-sensitive.
+    optional<i32> ValueOf(string_view name) const;
+    /// "_ERROR" when no member has this value.
+    string LowerNameOf(i32 value) const;
+
+private:
+    EnumInfo(string_view name, string_view declaration);
+    i32 Evaluate(string_view expression) const;
+
+    string_view m_name;
+    std::vector<Member> m_members;
+    std::vector<Member> m_byName;
+};
+
+template <class E>
+concept DescribedEnum = std::is_enum_v<E> && requires(E value) {
+    DescribeEnum(value);
+};
+
+template <DescribedEnum E>
+const EnumInfo& EnumInfoOf() {
+    return DescribeEnum(E{});
+}
+
+/// The declared name; empty for a value that is no member.
+template <DescribedEnum E>
+string_view EnumName(E value) {
+    return DescribeEnum(value).NameOf(static_cast<i32>(value));
+}
+
+template <DescribedEnum E>
+optional<E> ParseEnum(string_view name) {
+    const optional<i32> value = EnumInfoOf<E>().ValueOf(name);
+    return value ? optional<E>(static_cast<E>(*value)) : std::nullopt;
+}
+
+namespace detail {
+template <class E>
+List<E> EnumValuesExcept(string_view name) {
+    List<E> values;
+    for (const EnumInfo::Member& member : EnumInfoOf<E>().Members()) {
+        if (member.name != name) values.push_back(static_cast<E>(member.value));
+    }
+    return values;
+}
+} // namespace detail
+
+/// Every member, in declaration order.
+template <DescribedEnum E>
+const List<E>& EnumValues() {
+    static const List<E> values = detail::EnumValuesExcept<E>("");
+    return values;
+}
+
+/// The helpers of a game enum: `using FriendStatusUtils = EnumUtils<FRIEND_STATUS>;`
+/// An enum needs no comparer, since it hashes and compares as its number.
+template <DescribedEnum E>
+struct EnumUtils {
+    /// Value 0 for a text that names no member.
+    static E FromString(string_view text) { return ParseEnum<E>(text).value_or(E{}); }
+    static string ToUpper(E value) { return string(EnumName(value)); }
+    static string ToLower(E value) { return DescribeEnum(value).LowerNameOf(static_cast<i32>(value)); }
+
+    /// Empty for a value that is no member. Needs `KELM_ENUM_COMMENTS`.
+    static string ToComment(E value) {
+        const auto comments = DescribeEnumComments(value);
+        const size_t index = DescribeEnum(value).IndexOf(static_cast<i32>(value));
+        return index < comments.size() ? comments[index] : "";
+    }
+
+    static const kelm::List<E>& List() { return EnumValues<E>(); }
+    static const kelm::List<E>& ListWithoutNone() {
+        static const kelm::List<E> values = detail::EnumValuesExcept<E>("NONE");
+        return values;
+    }
+};
+
+} // namespace kelm
+
+/// An enum prints as its name, or as its number when it is no member.
+template <kelm::DescribedEnum E>
+struct fmt::formatter<E> : fmt::formatter<fmt::string_view> {
+    auto format(E value, fmt::format_context& context) const {
+        std::string text(kelm::EnumName(value));
+        if (text.empty()) text = std::to_string(static_cast<int>(value));
+        return fmt::formatter<fmt::string_view>::format(text, context);
+    }
+};

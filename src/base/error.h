@@ -1,0 +1,49 @@
+#pragma once
+
+#include "base/types.h"
+
+#include <fmt/core.h>
+#include <stdexcept>
+
+namespace kelm {
+
+enum class ErrorKind {
+    Argument,
+    ArgumentNull,
+    ArgumentOutOfRange,
+    Index,
+    NullReference,
+    KeyNotFound,
+    Format,
+    Overflow,
+    DivideByZero,
+    InvalidOperation,
+    InvalidData, ///< A file or message is damaged.
+    Io,
+    NotSupported,
+    NotImplemented,
+};
+
+/// The one exception type of the game. The frame loop catches it per hook and logs it.
+class Error : public std::runtime_error {
+public:
+    Error(ErrorKind kind, const string& message) : std::runtime_error(message), m_kind(kind) {}
+
+    ErrorKind Kind() const { return m_kind; }
+
+private:
+    ErrorKind m_kind;
+};
+
+namespace detail {
+[[noreturn]] void Throw(ErrorKind kind, fmt::string_view format, fmt::format_args args);
+[[noreturn]] void ThrowEmpty(const char* prettyFunction);
+[[noreturn]] void ThrowIndex(size_t index, size_t size);
+} // namespace detail
+
+template <class... Args>
+[[noreturn]] void Throw(ErrorKind kind, fmt::format_string<Args...> format, Args&&... args) {
+    detail::Throw(kind, format, fmt::make_format_args(args...));
+}
+
+} // namespace kelm

@@ -1,0 +1,37 @@
+#include "base/object.h"
+
+namespace kelm {
+
+Object::Object() : m_counts(new detail::Counts{.isObject = true}) {}
+
+Object::~Object() {
+    MarkDestroyed();
+    detail::Watch::Release(m_counts);
+}
+
+namespace detail {
+
+void Watch::Release(Counts* counts) {
+    if (--counts->weak == 0) delete counts;
+}
+
+void DeleteValue(Counts* counts) {
+    const bool isObject = counts->isObject;
+    counts->isAlive = false;
+    counts->deleter(counts->value);
+    if (!isObject) Watch::Release(counts); // An object's destructor has done this.
+}
+
+Share Adopt(const Object* object, void* value, void (*deleter)(void*)) {
+    Counts* counts = object->LifeCounts();
+    counts->value = value;
+    counts->deleter = deleter;
+    return Share(counts);
+}
+
+Share Adopt(const void*, void* value, void (*deleter)(void*)) {
+    return Share(new Counts{.value = value, .deleter = deleter});
+}
+
+} // namespace detail
+} // namespace kelm
