@@ -1,0 +1,12 @@
+#pragma once
+
+#include "base/enum.h"
+
+namespace kelm {
+
+/// The automatic player's second filter on its hand.
+KELM_ENUM(AI_APPEAL_SECOND_PRIORITY_TYPE, RIGHT_MOST, LEFT_MOST, VOCAL, DANCE, STYLE, RANDOM);
+KELM_ENUM_COMMENTS(AI_APPEAL_SECOND_PRIORITY_TYPE, "右優先", "左優先", "ボーカル優先", "ダンス優先",
+                   "スタイル優先", "ランダム");
+
+} // namespace kelm

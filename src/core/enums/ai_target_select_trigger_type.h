@@ -1,0 +1,11 @@
+#pragma once
+
+#include "base/enum.h"
+
+namespace kelm {
+
+/// When the automatic player chooses its target parameter again.
+KELM_ENUM(AI_TARGET_SELECT_TRIGGER_TYPE, VOLTAGE_CHANGED, TIMER, RANDOM_TIMER);
+KELM_ENUM_COMMENTS(AI_TARGET_SELECT_TRIGGER_TYPE, "ボルテージ変更時", "時間経過", "ランダム時間経過");
+
+} // namespace kelm

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "base/enum.h"
+
+namespace kelm {
+
+/// Where a campus area lies.
+KELM_ENUM(AREA_TYPE, IN_CAMPUS, OUTSIDE_CAMPUS);
+KELM_ENUM_COMMENTS(AREA_TYPE, "学園内", "学園外");
+
+} // namespace kelm

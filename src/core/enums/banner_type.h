@@ -1,0 +1,12 @@
+#pragma once
+
+#include "base/enum.h"
+
+namespace kelm {
+
+/// What a banner leads to.
+KELM_ENUM(BANNER_TYPE, NONE, GACHA, QUEST, EVENT, WEB_VIEW, WEB_BROWSER, PREMIUM_BOX);
+KELM_ENUM_COMMENTS(BANNER_TYPE, "なし", "ガチャ", "クエスト", "イベント", "ゲーム内ブラウザ", "他のブラウザ",
+                   "プレミアムボックス");
+
+} // namespace kelm

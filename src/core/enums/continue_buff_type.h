@@ -1,0 +1,13 @@
+#pragma once
+
+#include "base/enum.h"
+
+namespace kelm {
+
+/// The bonus picked when a lost live is continued.
+KELM_ENUM(CONTINUE_BUFF_TYPE, NONE, APPEAL_GAUGE_SPEED_UP, VOLTAGE_BAR_INITIAL_UP,
+          SPECIAL_APPEAL_GAUGE_ADD_UP, NORMAL_APPEAL_POWER_UP);
+KELM_ENUM_COMMENTS(CONTINUE_BUFF_TYPE, "なし", "AP速度上昇", "ボルテージバー初期値増加",
+                   "SPアピールゲージ増加量上昇", "ノーマルアピール威力上昇");
+
+} // namespace kelm

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "base/enum.h"
+
+namespace kelm {
+
+/// A day of the week.
+KELM_ENUM(DAILY_TYPE, NONE, SUN, MON, TUE, WED, THU, FRI, SAT);
+KELM_ENUM_COMMENTS(DAILY_TYPE, "不明", "日曜", "月曜", "火曜", "水曜", "木曜", "金曜", "土曜");
+
+} // namespace kelm

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "base/enum.h"
+
+namespace kelm {
+
+/// The way a 2D figure faces; LEFT is the figure mirrored.
+KELM_ENUM(DIRECTION_TYPE, RIGHT, LEFT);
+KELM_ENUM_COMMENTS(DIRECTION_TYPE, "右", "左");
+
+} // namespace kelm

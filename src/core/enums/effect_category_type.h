@@ -1,0 +1,11 @@
+#pragma once
+
+#include "base/enum.h"
+
+namespace kelm {
+
+/// Whether an effect is shown as a raise or as a cut.
+KELM_ENUM(EFFECT_CATEGORY_TYPE, NONE, BUFF, DEBUFF);
+KELM_ENUM_COMMENTS(EFFECT_CATEGORY_TYPE, "不明", "バフ効果", "デバフ効果");
+
+} // namespace kelm

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "base/enum.h"
+
+namespace kelm {
+
+/// The criterion of a search for friends.
+KELM_ENUM(FRIEND_SEARCH_TYPE, NONE, RECOMMEND, SAME_PRODUCER_LEVEL, SAME_DECK_RANK, LATEST_LOGIN);
+KELM_ENUM_COMMENTS(FRIEND_SEARCH_TYPE, "不明", "おすすめ", "同じくらいのプロデューサーレベル",
+                   "同じデッキランク", "最近ログインした");
+
+} // namespace kelm

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "base/enum.h"
+
+namespace kelm {
+
+/// How another player stands to this one.
+KELM_ENUM(FRIEND_STATUS, NONE, REQUEST, PENDING, FRIEND);
+KELM_ENUM_COMMENTS(FRIEND_STATUS, "不明", "申請中", "承認待ち", "フレンド");
+
+} // namespace kelm

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "base/enum.h"
+
+namespace kelm {
+
+/// What a live item raises.
+KELM_ENUM(ITEM_BUFF_TYPE, NONE, VOCAL_PARAM_UP, DANCE_PARAM_UP, STYLE_PARAM_UP, ALL_PARAM_UP,
+          AP_RECOVERY_SPEED_UP, SP_INCREASE_VALUE_UP);
+KELM_ENUM_COMMENTS(ITEM_BUFF_TYPE, "なし", "ボーカル能力値UP", "ダンス能力値UP", "スタイル能力値UP",
+                   "全能力値UP", "AP回復速度UP", "SP増加量UP");
+
+} // namespace kelm

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "base/enum.h"
+
+namespace kelm {
+
+/// Whether a login bonus goes by logins, by the day of the month or by the time of day.
+KELM_ENUM(LOGIN_BONUS_TYPE, NONE, COUNT, DATE, TIME);
+KELM_ENUM_COMMENTS(LOGIN_BONUS_TYPE, "なし", "カウント型", "カレンダー型", "タイム型");
+
+} // namespace kelm

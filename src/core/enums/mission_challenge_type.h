@@ -1,0 +1,13 @@
+#pragma once
+
+#include "base/enum.h"
+
+namespace kelm {
+
+/// The screen that a mission's challenge button opens.
+KELM_ENUM(MISSION_CHALLENGE_TYPE, NONE, COURSE_SELECT, IDOL, GACHA, FRIEND, SUB_MENU, EXPEDITION,
+          MATCHING_TOP, ALBUM_TOP, ALBUM_VR, EVENT);
+KELM_ENUM_COMMENTS(MISSION_CHALLENGE_TYPE, "不明", "コース選択", "アイドル", "ガチャ", "フレンド",
+                   "サブメニュー", "遠征", "マッチングトップ", "アルバムトップ", "アルバムVR", "イベント");
+
+} // namespace kelm

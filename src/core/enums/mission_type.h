@@ -1,0 +1,12 @@
+#pragma once
+
+#include "base/enum.h"
+
+namespace kelm {
+
+/// The kind of a mission, and its tab in the mission menu.
+KELM_ENUM(MISSION_TYPE, NONE, NORMAL, EVENT, DAILY, WEEKLY, TITLE, LOG, BEGINNER);
+KELM_ENUM_COMMENTS(MISSION_TYPE, "なし", "ノーマル", "イベント", "デイリー", "ウィークリー", "称号",
+                   "達成値ログ", "ビギナー");
+
+} // namespace kelm

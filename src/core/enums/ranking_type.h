@@ -1,0 +1,12 @@
+#pragma once
+
+#include "base/enum.h"
+
+namespace kelm {
+
+/// What a ranking ranks.
+KELM_ENUM(RANKING_TYPE, NONE, PRODUCER, CHARA_PRODUCER, ELECTION);
+KELM_ENUM_COMMENTS(RANKING_TYPE, "なし", "総合プロデューサーランキング", "アイドル別プロデューサーランキング",
+                   "総選挙ランキング");
+
+} // namespace kelm

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "base/enum.h"
+
+namespace kelm {
+
+/// The four plain grades of a card, each followed by its awakened "plus" grade.
+KELM_ENUM(RARITY, NONE, N, NP, R, RP, SR, SRP, SSR, SSRP);
+KELM_ENUM_COMMENTS(RARITY, "不明", "N", "N+", "R", "R+", "SR", "SR+", "SSR", "SSR+");
+
+/// The grade without its "plus".
+constexpr RARITY ToPlaneRarity(RARITY type) {
+    switch (type) {
+    case RARITY::N:
+    case RARITY::NP: return RARITY::N;
+    case RARITY::R:
+    case RARITY::RP: return RARITY::R;
+    case RARITY::SR:
+    case RARITY::SRP: return RARITY::SR;
+    case RARITY::SSR:
+    case RARITY::SSRP: return RARITY::SSR;
+    default: return RARITY::NONE;
+    }
+}
+
+} // namespace kelm

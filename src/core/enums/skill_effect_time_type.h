@@ -1,0 +1,11 @@
+#pragma once
+
+#include "base/enum.h"
+
+namespace kelm {
+
+/// How long an activated skill effect lasts.
+KELM_ENUM(SKILL_EFFECT_TIME_TYPE, INSTANT, SECOND, TRIGGER_TRUE, OCCUR_ALWAYS);
+KELM_ENUM_COMMENTS(SKILL_EFFECT_TIME_TYPE, "瞬間", "○○秒数", "条件時継続", "発動後常時");
+
+} // namespace kelm

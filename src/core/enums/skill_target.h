@@ -1,0 +1,11 @@
+#pragma once
+
+#include "base/enum.h"
+
+namespace kelm {
+
+/// Who receives the effect of a skill or ability.
+KELM_ENUM(SKILL_TARGET, OUR, RIVAL, SELF, DECK_OUR, DECK_RIVAL);
+KELM_ENUM_COMMENTS(SKILL_TARGET, "プレイヤー", "敵プレイヤー", "使用者", "自デッキ", "相手デッキ");
+
+} // namespace kelm

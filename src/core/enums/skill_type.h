@@ -1,0 +1,11 @@
+#pragma once
+
+#include "base/enum.h"
+
+namespace kelm {
+
+/// A card's ordinary skills and its centre skill.
+KELM_ENUM(SKILL_TYPE, NORMAL, CENTER);
+KELM_ENUM_COMMENTS(SKILL_TYPE, "通常", "センタースキル");
+
+} // namespace kelm

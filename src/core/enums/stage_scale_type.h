@@ -1,0 +1,11 @@
+#pragma once
+
+#include "base/enum.h"
+
+namespace kelm {
+
+/// The size class of a stage.
+KELM_ENUM(STAGE_SCALE_TYPE, SMALL, MIDDLE, LARGE);
+KELM_ENUM_COMMENTS(STAGE_SCALE_TYPE, "小", "中", "大");
+
+} // namespace kelm

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "base/enum.h"
+
+namespace kelm {
+
+/// The kind of a story.
+KELM_ENUM(STORY_TYPE, NONE, MAIN, MEMORIAL, CHARA, EVENT);
+KELM_ENUM_COMMENTS(STORY_TYPE, "不明", "メイン", "メモリアル", "キャラクター", "イベント");
+
+} // namespace kelm
