@@ -1,0 +1,11 @@
+#pragma once
+
+#include "base/enum.h"
+
+namespace kelm {
+
+/// How a live against a rival ended.
+KELM_ENUM(LIVE_RESULT_TYPE, NONE, WIN, LOSE, DRAW);
+KELM_ENUM_COMMENTS(LIVE_RESULT_TYPE, "なし", "勝利", "敗北", "引き分け");
+
+} // namespace kelm

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "base/enum.h"
+
+namespace kelm {
+
+/// How far a search has come.
+KELM_ENUM(MATCHING_STATUS, WAIT, PRE_MATCHING, MATCHING);
+KELM_ENUM_COMMENTS(MATCHING_STATUS, "待機中", "マッチング前(ルーム作成待ち)", "マッチング");
+
+} // namespace kelm

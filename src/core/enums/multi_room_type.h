@@ -1,0 +1,11 @@
+#pragma once
+
+#include "base/enum.h"
+
+namespace kelm {
+
+/// The mode that a room plays.
+KELM_ENUM(MULTI_ROOM_TYPE, NONE, COOP, FREE_BATTLE, RANK_BATTLE, ID_BATTLE);
+KELM_ENUM_COMMENTS(MULTI_ROOM_TYPE, "なし", "協力プレイ", "フリー対戦", "ランク対戦", "ゲームID対戦");
+
+} // namespace kelm

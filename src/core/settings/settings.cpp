@@ -1,0 +1,62 @@
+#include "core/settings/settings.h"
+
+#include "base/checkout.h"
+#include "base/error.h"
+#include "base/files.h"
+
+#include <boost/json/parse.hpp>
+
+namespace kelm::Settings {
+namespace {
+
+optional<Values> loaded;
+
+Values Read(const string& file) {
+    boost::json::error_code error;
+    const boost::json::value root = boost::json::parse(ReadTextFile(file), error);
+    if (error || !root.is_object()) Throw(ErrorKind::Format, "{} is not a JSON object", file);
+    const boost::json::object& entries = root.get_object();
+
+    const auto asText = [&](const boost::json::value* value, string_view name, size_t length = 0) {
+        if (!value || !value->is_string()) Throw(ErrorKind::Format, "{}: \"{}\" must be a text", file, name);
+        if (length && value->get_string().size() != length)
+            Throw(ErrorKind::Format, "{}: \"{}\" must be {} characters long", file, name, length);
+        return string(value->get_string());
+    };
+    const auto text = [&](const char* name, size_t length = 0) {
+        return asText(entries.if_contains(name), name, length);
+    };
+
+    Values values{text("key", 32),   text("iv", 16),        text("hashKey"),
+                  text("basicUser"), text("basicPassword"), {{"local", "127.0.0.1"}}};
+    if (const boost::json::value* hosts = entries.if_contains("hosts")) {
+        if (!hosts->is_object()) Throw(ErrorKind::Format, "{}: \"hosts\" must be an object", file);
+        for (const auto& host : hosts->get_object())
+            values.hosts[string(host.key())] = asText(&host.value(), string(host.key()));
+    }
+    return values;
+}
+
+} // namespace
+
+void Load(const string& file) {
+    loaded = Read(file);
+}
+
+const Values& Get() {
+    if (!loaded) Load(CheckoutPath("config/local.json"));
+    return *loaded;
+}
+
+string Host(string_view role) {
+    const auto& hosts = Get().hosts;
+    const auto found = hosts.find(role);
+    return found != hosts.end() ? found->second : hosts.at("local");
+}
+
+void SetHost(string_view role, string host) {
+    Get();
+    loaded->hosts[string(role)] = std::move(host);
+}
+
+} // namespace kelm::Settings

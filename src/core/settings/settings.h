@@ -1,0 +1,30 @@
+#pragma once
+
+#include "base/types.h"
+
+#include <map>
+
+/// The settings file that the client, the server and the content builder share: keys, the credential and
+/// hosts. Nothing in it but the hosts may be logged.
+namespace kelm::Settings {
+
+struct Values {
+    string key;     ///< Cipher key, 32 bytes.
+    string iv;      ///< Initialisation vector, 16 bytes.
+    string hashKey; ///< The first part of every signing key.
+    string basicUser;
+    string basicPassword;
+    std::map<string, string, std::less<>> hosts; ///< By role: "host" or "host:port".
+};
+
+/// Replaces the settings. Throws, naming the file and the entry, if it is missing or malformed.
+void Load(const string& file);
+
+/// The settings last loaded; those of `config/local.json` if nothing was.
+const Values& Get();
+
+/// The host for a role, such as "local". A role that the file does not list gets the local host.
+string Host(string_view role);
+void SetHost(string_view role, string host);
+
+} // namespace kelm::Settings

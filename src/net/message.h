@@ -1,0 +1,121 @@
+#pragma once
+
+// What the messages of the game API and of the real-time link have in common. The forms to declare them
+// with are in protocol/message.h and realtime/message.h.
+
+#include "base/event.h"
+#include "base/fields.h"
+#include "base/list.h"
+#include "net/server_errors.h"
+
+namespace kelm {
+
+/// The callback of a request: anything that takes the reply, or takes nothing.
+template <class Reply>
+class Completion {
+public:
+    Completion() = default;
+    template <class F>
+    requires std::is_convertible_v<F, Action<const Reply&>> || std::is_convertible_v<F, Action<>>
+    Completion(F callback) {
+        if constexpr (std::is_convertible_v<F, Action<const Reply&>>)
+            m_withReply = std::move(callback);
+        else
+            m_plain = std::move(callback);
+    }
+
+    void operator()(const Reply& reply) const {
+        m_withReply(reply);
+        m_plain();
+    }
+    explicit operator bool() const { return m_withReply || m_plain; }
+
+private:
+    Action<const Reply&> m_withReply;
+    Action<> m_plain;
+};
+
+/// `send_x_impl(fields..., onCompleted, isSync)`. The callback hears the reply whatever its result. It waits
+/// on the reply's one-shot event, so the first reply of a kind completes every request of that kind.
+template <class Channel, class Request, auto& once, class... Fields>
+struct SendImpl {
+    using Reply = typename Request::Reply;
+
+    void operator()(const Fields&... fields, Completion<Reply> onCompleted = {}, bool isSync = true) const {
+        if (Channel::AnswersLocally()) return onCompleted(Reply{});
+        const Request request{fields...};
+        Channel::Send(Request::Id, &request, isSync);
+        if (onCompleted) once += std::move(onCompleted);
+    }
+};
+
+/// `send_x_async(fields..., onCompleted)`: the screen goes on taking taps.
+template <class Channel, class Request, auto& once, class... Fields>
+struct SendAsync {
+    void operator()(const Fields&... fields, Completion<typename Request::Reply> onCompleted = {}) const {
+        SendImpl<Channel, Request, once, Fields...>()(fields..., std::move(onCompleted), false);
+    }
+};
+
+/// `send_x(fields..., onSuccess, onError)`, blocking. What a lone callback means is up to the channel.
+template <class Channel, class Request, auto& once, class... Fields>
+struct SendBlocking {
+    using Reply = typename Request::Reply;
+    using Impl = SendImpl<Channel, Request, once, Fields...>;
+
+    void operator()(const Fields&... fields, Completion<Reply> onSuccess, Action<RESULT_CODE> onError) const {
+        Impl()(fields..., [onSuccess, onError](const Reply& reply) {
+            reply.IsError() ? onError(reply.result) : onSuccess(reply);
+        });
+    }
+
+    void operator()(const Fields&... fields, Completion<Reply> callback = {}) const {
+        if constexpr (Channel::SHOWS_ERRORS_BY_DEFAULT)
+            (*this)(fields..., std::move(callback), ServerErrors::OnError);
+        else
+            Impl()(fields..., std::move(callback));
+    }
+};
+
+} // namespace kelm
+
+/// The two field lists of a query.
+#define KELM_SENDS(...) (__VA_ARGS__)
+#define KELM_GETS(...) (__VA_ARGS__)
+
+#define KELM_DETAIL_UNWRAP(...) __VA_ARGS__
+#define KELM_DETAIL_AFTER_COMMA(...) __VA_OPT__(, __VA_ARGS__)
+#define KELM_DETAIL_FIELD_TYPE(type, name) , type
+
+#define KELM_DETAIL_ITEM_RECORD(Record, id, ...)                                                             \
+    struct Record {                                                                                          \
+        static constexpr i32 Id = id;                                                                        \
+        KELM_MEMBERS(__VA_ARGS__)                                                                            \
+    };
+
+#define KELM_DETAIL_REPLY_RECORD(Record, id, fields)                                                         \
+    struct Record {                                                                                          \
+        static constexpr i32 Id = id;                                                                        \
+        KELM_MEMBERS((RESULT_CODE, result)KELM_DETAIL_AFTER_COMMA fields)                                    \
+        RESULT_CODE ResultCode() const { return result; }                                                    \
+        bool IsSuccess() const { return result == RESULT_CODE::SUCCESS; }                                    \
+        bool IsError() const { return result != RESULT_CODE::SUCCESS; }                                      \
+    };
+
+#define KELM_DETAIL_REQUEST_RECORD(Record, id, fields)                                                       \
+    struct Record {                                                                                          \
+        static constexpr i32 Id = id;                                                                        \
+        using Reply = Record##R;                                                                             \
+        KELM_MEMBERS(KELM_DETAIL_UNWRAP fields)                                                              \
+    };
+
+#define KELM_DETAIL_EVENTS(name, Record) extern Event<const Record&> recv_##name, recv_##name##_once;
+
+#define KELM_DETAIL_SENDERS(Channel, name, Record, fields)                                                   \
+    KELM_DETAIL_SENDER_FORMS(                                                                                \
+        name, Channel, Record,                                                                               \
+        recv_##name##_r_once KELM_FOR_EACH(KELM_DETAIL_FIELD_TYPE, KELM_DETAIL_UNWRAP fields))
+#define KELM_DETAIL_SENDER_FORMS(name, ...)                                                                  \
+    extern const SendBlocking<__VA_ARGS__> send_##name;                                                      \
+    extern const SendAsync<__VA_ARGS__> send_##name##_async;                                                 \
+    extern const SendImpl<__VA_ARGS__> send_##name##_impl;

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "protocol/records/player_records.h"
+#include "protocol/records/reward_records.h"
+
+namespace kelm {
+
+/// What a finished produce course or co-op live gave.
+struct RecvLiveResultInfo {
+    RecvLiveResultInfo() = default;
+
+    /// From a `RecvQuestResultInfoR`, or from a `WebSocket::RecvCoopLiveResultInfoR`, which has no flags.
+    template <class Info>
+    requires requires(const Info& info) { info.fan_number; }
+    explicit RecvLiveResultInfo(const Info& info)
+        : exp(info.exp), coin(info.coin), star_data(info.star_data), item_list(info.item_list),
+          card_list(info.card_list), card_exp(info.card_exp), dear(info.dear), fan_number(info.fan_number) {
+        if constexpr (requires { info.clear_flag; }) {
+            clear_flag = info.clear_flag;
+            mission1_clear_flag = info.mission1_clear_flag;
+            mission2_clear_flag = info.mission2_clear_flag;
+            mission3_clear_flag = info.mission3_clear_flag;
+        }
+    }
+
+    u32 exp = 0;
+    u32 coin = 0;
+    StarDataP star_data;
+    List<RewardItemDataP> item_list;
+    List<RewardCardDataP> card_list;
+    u8 clear_flag = 0;
+    u8 mission1_clear_flag = 0;
+    u8 mission2_clear_flag = 0;
+    u8 mission3_clear_flag = 0;
+    u32 card_exp = 0;
+    u32 dear = 0;
+    u32 fan_number = 0;
+};
+
+} // namespace kelm

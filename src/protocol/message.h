@@ -1,0 +1,76 @@
+#pragma once
+
+// The forms that declare a message of the game API. From
+//
+//     KELM_REQUEST(gacha_run, GachaRun, 9010, "label", (u32, gacha_id), (u8, discharge_num));
+//
+// come the records `RecvGachaRun` (what the server reads) and `RecvGachaRunR` (id 9011, with `result`), and
+// in `Protocol` the events `recv_gacha_run_r` and `recv_gacha_run_r_once` and the calls
+//
+//     send_gacha_run(gacha_id, discharge_num, onSuccess);          // an error opens the server-error dialog
+//     send_gacha_run(gacha_id, discharge_num, onSuccess, onError);
+//     send_gacha_run_async(gacha_id, discharge_num, onCompleted);  // not blocking; hears errors too
+//     send_gacha_run_impl(gacha_id, discharge_num, onCompleted);   // blocking; hears errors too
+//
+// A new header of messages must be listed in protocol/catalogue.cpp.
+
+#include "net/message.h"
+#include "protocol/protocol.h"
+
+/// A request whose reply carries only the result.
+#define KELM_REQUEST(name, Name, id, label, ...) KELM_QUERY(name, Name, id, label, (__VA_ARGS__), ())
+
+/// A request whose reply carries fields too: `KELM_QUERY(..., KELM_SENDS(fields), KELM_GETS(fields))`.
+#define KELM_QUERY(name, Name, id, label, sends, gets)                                                       \
+    KELM_DETAIL_REPLY_RECORD(Recv##Name##R, id + 1, gets)                                                    \
+    KELM_DETAIL_REQUEST_RECORD(Recv##Name, id, sends)                                                        \
+    namespace Protocol {                                                                                     \
+    KELM_DETAIL_EVENTS(name##_r, Recv##Name##R)                                                              \
+    KELM_DETAIL_SENDERS(ApiChannel, name, Recv##Name, sends)                                                 \
+    KELM_API_ON_RECEIVED(name##_r, Recv##Name##R, label)                                                     \
+    KELM_API_ON_REQUEST(name, Recv##Name, label)                                                             \
+    }                                                                                                        \
+    static_assert(true)
+
+/// A push or an info item: it rides in the reply to some request, ahead of that request's own item.
+#define KELM_ITEM(name, Name, id, label, ...)                                                                \
+    KELM_DETAIL_ITEM_RECORD(Recv##Name, id, __VA_ARGS__) KELM_DETAIL_API_ITEM(name, Recv##Name, label)
+
+/// A notice that carries a result.
+#define KELM_ERROR_ITEM(name, Name, id, label)                                                               \
+    KELM_DETAIL_REPLY_RECORD(Recv##Name, id, ()) KELM_DETAIL_API_ITEM(name, Recv##Name, label)
+
+#define KELM_DETAIL_API_ITEM(name, Record, label)                                                            \
+    namespace Protocol {                                                                                     \
+    KELM_DETAIL_EVENTS(name, Record)                                                                         \
+    KELM_API_ON_RECEIVED(name, Record, label)                                                                \
+    }                                                                                                        \
+    static_assert(true)
+
+#ifndef KELM_API_ON_RECEIVED
+#define KELM_API_ON_RECEIVED(name, Record, label)
+#define KELM_API_ON_REQUEST(name, Record, label)
+#endif
+
+namespace kelm {
+
+/// How the send forms reach the client.
+struct ApiChannel {
+    static constexpr bool SHOWS_ERRORS_BY_DEFAULT = true;
+    static bool AnswersLocally();
+    static void Send(i32 rpc, const void* request, bool isSync);
+};
+
+namespace Protocol {
+
+/// Catches the next info item of a kind. Call it before sending, and read the record in the request's
+/// callback: it is still `initial` if the reply brought none.
+template <class Info>
+Ptr<Info> Collect(Event<const Info&>& once, Info initial = {}) {
+    Ptr<Info> info = New<Info>(std::move(initial));
+    if (!IsOffline()) once += [info](const Info& received) { *info = received; };
+    return info;
+}
+
+} // namespace Protocol
+} // namespace kelm

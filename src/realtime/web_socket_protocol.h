@@ -1,0 +1,67 @@
+#pragma once
+
+#include "base/action.h"
+#include "base/list.h"
+#include "base/types.h"
+
+namespace kelm {
+
+class MessageCatalogue;
+
+enum class WebSocketState : u8 { CONNECTING, OPEN, CLOSING, CLOSED };
+
+/// The one real-time link to the matching and room servers. Its messages are in realtime/messages/; see
+/// docs/protocol.md.
+///
+/// Sends never queue: while the link is down they are dropped, and offline or before the first connection
+/// they succeed at once with an empty reply. Events are raised only inside `Update`.
+namespace WebSocketProtocol {
+
+constexpr float PING_INTERVAL = 5;
+/// A request that waits longer than this for its reply takes the link down.
+constexpr float TIME_OUT = 5;
+
+/// What the link needs to know from the layers above it. Each may be left empty.
+struct Sources {
+    Func<u64()> UserId;
+    /// Whether to connect over TLS.
+    Func<bool()> IsAts;
+    Func<List<u32>()> DownloadedMusicIds;
+    Func<List<u32>()> DownloadedStageIds;
+};
+void SetSources(Sources sources);
+
+/// The link went down without being asked to: a lost socket, a time-out or a refused ping.
+extern Action<> mOnDisconnect;
+/// The socket has closed, whoever began it.
+extern Action<> mOnClose;
+
+/// Opens the link to "host:port" and introduces the player. `onConnect` runs once the server has accepted,
+/// and at once if the link is open or the game offline. A failure goes to `ServerErrors` and never calls
+/// back.
+void Connect(string_view address, Action<> onConnect = {});
+/// The same without telling the server which songs and stages are on the device.
+void ConnectWithoutCacheCheck(string_view address, Action<> onConnect = {});
+/// `onClose` runs when the close has finished, or at once if the link is not open.
+void Disconnect(Action<> onClose = {});
+/// Drops the link, its queue and the two callbacks above, for the return to the title.
+void Clear();
+/// Once a frame: notices a lost link and time-outs, pings, and raises what has arrived.
+void Update(float unscaledSeconds);
+
+/// True from the start of a connection until it is torn down.
+bool IsConnect();
+/// Never true offline.
+bool IsNotConnect();
+/// Whether the link is connecting or closing, or a blocking request waits for its reply.
+bool IsSending();
+/// `OPEN` or `CLOSED`.
+WebSocketState ReadyState();
+
+void SetPingInterval(float seconds = PING_INTERVAL);
+
+/// Every message of the link.
+MessageCatalogue& Catalogue();
+
+} // namespace WebSocketProtocol
+} // namespace kelm
