@@ -1,0 +1,125 @@
+#pragma once
+
+#include "base/types.h"
+
+#include <compare>
+
+namespace kelm {
+
+/// A signed length of time, exact to 100 ns.
+class TimeSpan {
+public:
+    static constexpr i64 TICKS_PER_SECOND = 10'000'000;
+
+    constexpr TimeSpan() = default;
+    static constexpr TimeSpan FromTicks(i64 ticks) { return TimeSpan(ticks); }
+
+    // These throw for a span of over ten thousand years, or one that is not a number.
+    static TimeSpan FromSeconds(double seconds);
+    static TimeSpan FromMinutes(double minutes) { return FromSeconds(minutes * 60); }
+    static TimeSpan FromHours(double hours) { return FromSeconds(hours * 3600); }
+    static TimeSpan FromDays(double days) { return FromSeconds(days * 86400); }
+
+    // The components, each with the sign of the span.
+    int Days() const { return static_cast<int>(WholeSeconds() / 86400); }
+    int Hours() const { return static_cast<int>(WholeSeconds() / 3600 % 24); }
+    int Minutes() const { return static_cast<int>(WholeSeconds() / 60 % 60); }
+    int Seconds() const { return static_cast<int>(WholeSeconds() % 60); }
+
+    constexpr i64 Ticks() const { return m_ticks; }
+    i64 WholeSeconds() const { return m_ticks / TICKS_PER_SECOND; }
+    double TotalSeconds() const { return static_cast<double>(m_ticks) / TICKS_PER_SECOND; }
+    double TotalMinutes() const { return TotalSeconds() / 60; }
+    double TotalHours() const { return TotalSeconds() / 3600; }
+    double TotalDays() const { return TotalSeconds() / 86400; }
+
+    /// Prints the span as the moment that long after the start of year 1: "HH:mm" drops whole days.
+    /// Throws for a negative span.
+    string ToString(string_view pattern) const;
+
+    TimeSpan operator+(TimeSpan other) const { return TimeSpan(m_ticks + other.m_ticks); }
+    TimeSpan operator-(TimeSpan other) const { return TimeSpan(m_ticks - other.m_ticks); }
+    auto operator<=>(const TimeSpan&) const = default;
+
+private:
+    constexpr explicit TimeSpan(i64 ticks) : m_ticks(ticks) {}
+
+    i64 m_ticks = 0;
+};
+
+/// Patterns for `ToString`: yyyy, MM or M, dd or d, HH or H, mm and ss; anything else stands for itself.
+namespace DatePattern {
+inline constexpr string_view DEFAULT = "yyyy/MM/dd HH:mm:ss";
+inline constexpr string_view SHORT_DATE = "yyyy/MM/dd";
+inline constexpr string_view LONG_DATE = "yyyy年M月d日";
+inline constexpr string_view FULL_DATE_TIME = "yyyy年M月d日 HH:mm:ss";
+inline constexpr string_view MIDDLE_DATE_TIME = "MM/dd HH:mm";
+inline constexpr string_view SHORT_TIME = "HH:mm";
+inline constexpr string_view LONG_TIME = "HH:mm:ss";
+} // namespace DatePattern
+
+/// A reading of a wall clock in the years 1 to 9999; whatever would leave them throws. It has no zone of its
+/// own: the game's dates are all readings of the game's clock (see `DateManager`).
+class DateTime {
+public:
+    /// The first moment of year 1.
+    constexpr DateTime() = default;
+    /// Throws for a date or time that does not exist.
+    DateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
+
+    static DateTime UnixEpoch() { return {1970, 1, 1}; }
+    /// What the device's own clock showed at that instant.
+    static DateTime FromUnixTime(i64 unixTime);
+    /// Reads a year-month-day date with "/" or "-", and optionally hours:minutes[:seconds].
+    static optional<DateTime> TryParse(string_view text);
+
+    int Year() const;
+    int Month() const;
+    int Day() const;
+    /// 0 is Sunday.
+    int DayOfWeek() const { return (m_sinceYearOne.Days() + 1) % 7; }
+    int Hour() const { return m_sinceYearOne.Hours(); }
+    int Minute() const { return m_sinceYearOne.Minutes(); }
+    int Second() const { return m_sinceYearOne.Seconds(); }
+    /// The midnight that began the day.
+    DateTime Date() const { return {Year(), Month(), Day()}; }
+
+    DateTime AddSeconds(double seconds) const { return *this + TimeSpan::FromSeconds(seconds); }
+    DateTime AddDays(double days) const { return *this + TimeSpan::FromDays(days); }
+
+    /// Whole seconds since 1970 as if the reading were UTC, limited to the result's range. For the true
+    /// instant of a game date use `DateManager::LongFromDateTime`.
+    u32 ToUnixTime() const;
+    string ToString(string_view pattern = DatePattern::DEFAULT) const;
+
+    DateTime operator+(TimeSpan span) const;
+    DateTime operator-(TimeSpan span) const { return *this + (TimeSpan() - span); }
+    TimeSpan operator-(DateTime other) const { return m_sinceYearOne - other.m_sinceYearOne; }
+    auto operator<=>(const DateTime&) const = default;
+
+private:
+    TimeSpan m_sinceYearOne;
+};
+
+/// How far the game's clock, Japan's, is ahead of UTC, in seconds.
+inline constexpr int GMT_SHIFT_TIME = 32400;
+
+/// Converts between the server's Unix seconds and the game's clock, whatever the device's time zone.
+namespace DateManager {
+inline constexpr string_view YMD_FORMAT = "yyyy/M/d";
+inline constexpr string_view HM_FORMAT = "HH:mm";
+inline constexpr string_view FORMAT = "yyyy/M/d HH:mm:ss";
+
+DateTime DateTimeFromUnixTime(i64 unixTime);
+i64 LongFromDateTime(DateTime dateTime);
+
+string StringFromUnixTime(i64 unixTime);
+string TimeStringFromUnixTime(i64 unixTime);
+string DateStringFromUnixTime(i64 unixTime);
+
+/// A midnight between 1970 and yesterday, for dummy data.
+DateTime GetDateTimeAtRandom();
+i64 GetLongTimeAtRandom();
+} // namespace DateManager
+
+} // namespace kelm

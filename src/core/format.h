@@ -1,0 +1,99 @@
+#pragma once
+
+#include "base/enum.h"
+
+#include <concepts>
+#include <initializer_list>
+#include <variant>
+
+// Texts with numbered placeholders, as the master tables hold them: "{0}", "{1,5}" (right-aligned in five
+// places; left-aligned when negative) and "{0:D3}", with "{{" and "}}" for braces. For the program's own log
+// lines and keys `fmt::format` serves better.
+//
+// A number's format is D, X, F or N with an optional digit count, or a picture of 0, #, "," and "." between
+// literal texts, with optional ";" sections for negative numbers and zero. Halves round away from zero.
+
+namespace kelm {
+
+/// One value to print: a number, a truth value ("True", "False"), an enum (its name) or a text. It refers
+/// to the text it is given, so it is for parameters only.
+class FormatArg {
+public:
+    template <std::signed_integral T>
+    FormatArg(T value) : m_value(i64{value}) {}
+    template <std::unsigned_integral T>
+    FormatArg(T value) : m_value(u64{value}) {}
+    template <DescribedEnum E>
+    FormatArg(E value) : m_value(EnumName(value)) {
+        if (EnumName(value).empty()) m_value = static_cast<i64>(value);
+    }
+    FormatArg(bool value) : FormatArg(value ? "True" : "False") {}
+    FormatArg(float value) : m_value(value) {}
+    FormatArg(double value) : m_value(value) {}
+    FormatArg(const char* text) : m_value(string_view(text)) {}
+    FormatArg(const string& text) : m_value(string_view(text)) {}
+    FormatArg(string_view text) : m_value(text) {}
+    FormatArg(char) = delete;
+    FormatArg(const void*) = delete;
+
+    /// A text passes over `format`. Without one a float shows up to 7 significant digits and a double 15.
+    string ToString(string_view format = {}) const;
+
+private:
+    std::variant<string_view, i64, u64, float, double> m_value;
+};
+
+/// Throws for a malformed placeholder, or one without an argument.
+string FormatList(string_view format, std::span<const FormatArg> args);
+
+template <class... Args>
+string Format(string_view format, const Args&... args) {
+    return FormatList(format, std::initializer_list<FormatArg>{FormatArg(args)...});
+}
+
+/// `ToString(1.5f, "F2")` gives 1.50.
+inline string ToString(FormatArg value, string_view format = {}) {
+    return value.ToString(format);
+}
+
+/// At least `digits` digits: 7 gives 007, -7 gives -007.
+string ZeroFill(FormatArg integer, int digits);
+/// Exactly `decimals` digits after the point.
+string FixedPoint(FormatArg number, int decimals);
+/// A whole number grouped by threes: 1,234,567.
+string FormatWithComma(FormatArg number);
+
+template <class Range>
+string ConcatWith(const Range& values, string_view separator, string_view format = {}) {
+    string joined;
+    string_view gap;
+    for (const auto& value : values) {
+        joined.append(gap).append(FormatArg(value).ToString(format));
+        gap = separator;
+    }
+    return joined;
+}
+
+/// Collects the lines of a report or a debug text.
+class StringAppender {
+public:
+    /// Without arguments the line is taken as it stands.
+    template <class... Args>
+    StringAppender& Add(string_view line, const Args&... args) {
+        m_text.append(sizeof...(args) == 0 ? string(line) : Format(line, args...)) += '\n';
+        return *this;
+    }
+
+    template <class... Args>
+    StringAppender& AddIf(bool condition, string_view line, const Args&... args) {
+        return condition ? Add(line, args...) : *this;
+    }
+
+    /// The lines so far, without trailing white space.
+    string ToString() const;
+
+private:
+    string m_text;
+};
+
+} // namespace kelm

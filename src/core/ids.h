@@ -1,0 +1,68 @@
+#pragma once
+
+#include "core/sequence.h"
+
+// Look-ups over records held by pointer. A record has a master id when it has an `Id` (0 is none), and is an
+// owned instance when it has a `UniqId`; either may be a data member or a method.
+
+namespace kelm {
+
+template <class P>
+concept IdHandle = requires(const P& record) {
+    record->Id();
+}
+|| requires(const P& record) {
+    +record->Id;
+};
+
+/// The record's master id; 0 for no record.
+template <IdHandle P>
+u32 GetIdIfNotNull(const P& record) {
+    return record ? std::invoke(&std::remove_cvref_t<decltype(*record)>::Id, *record) : 0;
+}
+
+/// The record's unique id; 0 for no record.
+template <class P>
+u64 GetUniqIdIfNotNull(const P& record) {
+    return record ? std::invoke(&std::remove_cvref_t<decltype(*record)>::UniqId, *record) : 0;
+}
+
+/// Whether there is a record and it has an id.
+template <IdHandle P>
+bool IsValid(const P& record) {
+    return GetIdIfNotNull(record) != 0;
+}
+
+template <IdHandle P>
+bool IsInvalid(const P& record) {
+    return GetIdIfNotNull(record) == 0;
+}
+
+template <Sequence R>
+ElementOf<R> FindAtId(const R& records, u32 id) {
+    return Find(records, [id](const auto& record) { return record && GetIdIfNotNull(record) == id; });
+}
+
+template <Sequence R>
+List<ElementOf<R>> FindAllAtId(const R& records, u32 id) {
+    return FindAll(records, [id](const auto& record) { return record && GetIdIfNotNull(record) == id; });
+}
+
+template <Sequence R>
+ElementOf<R> FindAtUniqId(const R& records, u64 id) {
+    return Find(records, [id](const auto& record) { return record && GetUniqIdIfNotNull(record) == id; });
+}
+
+/// The ids in order, with 0 for an empty slot.
+template <Sequence R>
+List<u32> SelectId(const R& records) {
+    return Select(records, [](const auto& record) { return GetIdIfNotNull(record); });
+}
+
+/// The unique ids in order, with 0 for an empty slot.
+template <Sequence R>
+List<u64> SelectUniqId(const R& records) {
+    return Select(records, [](const auto& record) { return GetUniqIdIfNotNull(record); });
+}
+
+} // namespace kelm

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "base/type_info.h"
+
+/// Records (`KELM_MEMBERS`, `KELM_FIELDS`) and lists of them to JSON and back.
+///
+/// A record is an object with its fields' keys, in their order. An enum is its number, a 64-bit integer a
+/// text of decimal digits (read as a number too), a vector or colour an array, an empty `optional` or `Ptr`
+/// null. Reading passes over unknown keys and leaves a field that is missing or null at its default. Text
+/// that is not JSON, or a value that does not fit its field, throws a format error that names the place.
+namespace kelm::JsonManager {
+
+string ToJson(const void* value, const TypeInfo& type);
+/// Over several lines, for people.
+string ToIndentJson(const void* value, const TypeInfo& type);
+/// After an error `value` may be partly filled.
+void FromJson(string_view json, void* value, const TypeInfo& type);
+
+template <class T>
+string ToJson(const T& value) {
+    return ToJson(&value, TypeOf<T>());
+}
+
+template <class T>
+string ToIndentJson(const T& value) {
+    return ToIndentJson(&value, TypeOf<T>());
+}
+
+template <class T>
+T FromJson(string_view json) {
+    T value{};
+    FromJson(json, &value, TypeOf<T>());
+    return value;
+}
+
+} // namespace kelm::JsonManager

@@ -1,0 +1,186 @@
+#pragma once
+
+#include "base/log.h"
+#include "base/math.h"
+#include "core/date_time.h"
+#include "core/enums/device_type.h"
+#include "core/enums/loading_dialog_type.h"
+#include "core/enums/param_change_type.h"
+#include "core/enums/ui_label_color_type.h"
+#include "core/parse.h"
+#include "core/sequence.h"
+#include "core/task.h"
+
+/// The game's global switches and the small helpers that every screen shares. Those that need a higher layer
+/// join this namespace from there.
+namespace kelm::KelmUtils {
+
+constexpr u32 ROOM_READY_TIME = 3600;
+constexpr int MAX_COOP_ROOM_USER_NUM = 5;
+constexpr int TEN_IDOL_NUM = 10;
+constexpr int MAX_PERCENT = 100;
+constexpr u32 INVALID_COSTUME_ID = 0;
+
+// Switches. They last for the whole run; the return to the title leaves them alone.
+
+/// Whether every request is answered locally.
+bool IsOffline();
+inline bool IsOnline() {
+    return !IsOffline();
+}
+
+#define KELM_SWITCH(Type, Name)                                                                              \
+    namespace switches {                                                                                     \
+    inline Type Name{};                                                                                      \
+    }                                                                                                        \
+    inline Type Name() {                                                                                     \
+        return switches::Name;                                                                               \
+    }                                                                                                        \
+    inline void Set##Name(Type value) {                                                                      \
+        switches::Name = value;                                                                              \
+    }
+
+KELM_SWITCH(bool, IsStartedFromTitle)
+KELM_SWITCH(bool, IsDebugMenuInvisible)
+KELM_SWITCH(bool, IsDefaultOpenDebugPanelUI)
+KELM_SWITCH(bool, IsIgnoreLessonAdventure)
+KELM_SWITCH(bool, IsEnabledCommonDetailLog)
+KELM_SWITCH(bool, IsEnabledLiveDetailLog)
+KELM_SWITCH(bool, IsDisableWebSocketUrl)
+KELM_SWITCH(LOADING_DIALOG_TYPE, LoadingDialogType)
+
+#undef KELM_SWITCH
+
+/// Both detail logs at once.
+bool IsEnabledDetailLog();
+void SetIsEnabledDetailLog(bool enabled);
+
+// These hold when the configuration says so, or when they have been set.
+bool IsDisableAdv();
+void SetIsDisableAdv(bool disabled);
+bool IsEnableTutorialMessageAutoClose();
+void SetIsEnableTutorialMessageAutoClose(bool enabled);
+bool IsDisableFirstNotice();
+
+constexpr bool IsEnableShowDownloadSize() {
+    return true;
+}
+constexpr bool CanCancelResourceDownload() {
+    return false;
+}
+
+// Starting over.
+
+/// What the sequences below do in the layers above. The program's start-up fills it, in order.
+struct Wiring {
+    Event<> initAll;
+    List<Step> saveDataLoaders;
+    Event<> cacheClear;
+    /// Whether an automatic test is playing, which keeps the screen awake.
+    Func<bool()> isTesting;
+};
+Wiring& GetWiring();
+
+/// Stops and clears every running service, for a new start at the title.
+void InitAll();
+/// Loads the saved settings one after another.
+void LoadAllSaveData(Action<> onCompleted = {});
+/// Deletes the downloaded content.
+void CacheClear(Action<> onCompleted = {});
+
+// The device. The window follows `TargetFrameRate` and `IsScreenSleepAllowed`.
+
+int TargetFrameRate();
+void FpsToDefault();
+void FpsToMenu();
+void FpsToLive();
+void FpsToVR();
+
+bool IsScreenSleepAllowed();
+void SleepTimeoutToDefault();
+void SleepTimeoutToLive();
+
+/// The servers tell only iOS from everything else.
+constexpr DEVICE_TYPE DeviceType() {
+    return DEVICE_TYPE::ANDROID;
+}
+/// Stands for this machine without giving away anything about it.
+string TerminalId();
+/// 8-4-4-4-12 lower-case hexadecimal digits.
+string CreateNewUUID();
+
+// Signing.
+
+/// HMAC-SHA256 in lower-case hexadecimal.
+string CreateHash(string_view data, string_view key);
+/// Whether, in "payload$signature", the signature is `CreateHash` of the payload's Base64 text. Throws for a
+/// text without "$".
+bool CheckHash(string_view signedText, string_view key);
+/// "connect.sid=s%3Aabc.def" gives "abc".
+string ExtractSessionId(string_view cookie);
+
+// Which logged errors do not open the error dialog.
+
+bool IsIgnoreError(string_view message);
+bool IsIgnoreErrorButSendLog(string_view message);
+
+// Table cells.
+
+/// Turns every "<br>" into a line feed.
+string ReplaceNewLine(string_view text);
+
+/// The items of a list cell such as "[1/2/3]", untrimmed. Empty items are dropped.
+List<string> FromArrayColumn(string_view cell);
+
+template <class F>
+auto FromArrayColumn(string_view cell, F convert) {
+    return Select(FromArrayColumn(cell), convert);
+}
+
+/// A list of numbers or enums, with 0 for an item that is not one.
+template <class T>
+List<T> FromArrayColumn(string_view cell) {
+    return FromArrayColumn(cell, [](const string& item) { return ParseOr<T>(item); });
+}
+
+// Texts and numbers.
+
+/// The number of line feeds.
+int GetLineCount(string_view text);
+/// +7, -7, 0.
+string WithSign(int value);
+/// One decimal: 12.5.
+string ToSuccessRateText(float rate);
+/// 26:03:04.
+string ToRemainTimeText(TimeSpan remaining);
+
+ParamChangeType GetParamChangeType(u32 before, u32 after);
+UI_LABEL_COLOR_TYPE ToLabelColorType(ParamChangeType change);
+
+/// Compares as signed numbers, so a value that has wrapped below zero gives `min`.
+u32 ClampUInt(u32 value, u32 min, u32 max);
+inline u32 ClampUInt(u32 value, int offset, u32 min, u32 max) {
+    return ClampUInt(value + static_cast<u32>(offset), min, max);
+}
+
+/// The part of a card's picture that lists show.
+inline Rect GetCardImageUvRect() {
+    return {0, 0.148f, 1, 0.704f};
+}
+
+// Lists.
+
+/// Whether some of a filter's `max` flags are ticked, but not all.
+bool IsFiltering(const Sequence auto& flags, int max) {
+    return !std::ranges::empty(flags) && std::ranges::ssize(flags) < max;
+}
+
+bool CanPaging(const Sequence auto& items) {
+    return std::ranges::size(items) > 1;
+}
+
+bool IsNew(const Sequence auto& records) {
+    return Any(records, [](const auto& record) { return record && record->IsNew(); });
+}
+
+} // namespace kelm::KelmUtils

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "base/enum.h"
+#include "base/numeric.h"
+
+namespace kelm {
+
+/// Records and messages hold a flag as a byte, of which only 1 is true.
+constexpr bool ToBool(u8 flag) {
+    return flag == 1;
+}
+constexpr u8 ToByte(bool value) {
+    return value ? 1 : 0;
+}
+
+/// Both ends count as inside.
+template <class T>
+constexpr bool InRange(T value, std::type_identity_t<T> min, std::type_identity_t<T> max) {
+    return min <= value && value <= max;
+}
+
+/// Steps `index` by at most one cycle either way within a cycle of `length`; a cycle of 0 leaves it alone.
+constexpr int Repeat(int index, int step, int length) {
+    return length == 0 ? index : static_cast<int>((i64{index} + step + length) % length);
+}
+
+inline bool SafeEquals(float a, float b, float threshold = 0.001f) {
+    return std::abs(a - b) <= threshold;
+}
+
+/// `fallback` in place of an infinity or NaN.
+inline float GetValueOrDefault(float value, float fallback = 0) {
+    return std::isfinite(value) ? value : fallback;
+}
+
+/// Whether every bit of `flag` is set in `value`.
+template <class E>
+requires std::is_enum_v<E>
+constexpr bool HasFlag(E value, E flag) {
+    return (static_cast<u32>(value) & static_cast<u32>(flag)) == static_cast<u32>(flag);
+}
+
+/// The next member of an enum numbered from 0, and the first after the last.
+template <DescribedEnum E>
+E NextLoop(E value) {
+    return static_cast<E>(Repeat(static_cast<int>(value), 1, EnumValues<E>().Count()));
+}
+
+} // namespace kelm

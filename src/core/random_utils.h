@@ -1,0 +1,75 @@
+#pragma once
+
+#include "base/enum.h"
+#include "core/sequence.h"
+#include "platform/scene/random.h"
+
+// The game's dice. All draws come from the shared generator, so one seed repeats a whole run.
+
+namespace kelm {
+
+namespace RandomUtils {
+
+using Random::Range;
+using Random::Value;
+
+/// From 0 up to but excluding `max`; 0 when `max` is.
+template <std::integral T>
+T Range(T max) {
+    return static_cast<T>(Random::Range(0, static_cast<int>(max)));
+}
+
+inline bool BoolValue() {
+    return Range(2) == 0;
+}
+
+/// A coin toss as the byte that records hold.
+inline u8 Flag() {
+    return BoolValue() ? 1 : 0;
+}
+
+} // namespace RandomUtils
+
+/// Any one element, or nothing of an empty range.
+template <Sequence R>
+ElementOf<R> ElementAtRandom(const R& items, RandomGenerator& random = Random::Shared()) {
+    const int count = static_cast<int>(std::ranges::distance(items));
+    return count == 0 ? ElementOf<R>{} : *std::next(std::ranges::begin(items), random.Range(0, count));
+}
+
+template <class T>
+T ElementAtRandom(std::initializer_list<T> items) {
+    return ElementAtRandom(items, Random::Shared());
+}
+
+template <DescribedEnum E>
+E RandomEnum() {
+    return ElementAtRandom(EnumValues<E>());
+}
+
+/// An element drawn in proportion to its whole-number weight; nothing when all weigh 0.
+template <Sequence R, Selector<R> F>
+ElementOf<R> RandomAtWeight(const R& items, F weight, RandomGenerator& random = Random::Shared()) {
+    const auto weigh = [&](const auto& item) { return static_cast<i64>(std::invoke(weight, item)); };
+    const i64 total = Sum(items, weigh);
+    if (total < 0 || total > INT32_MAX) Throw(ErrorKind::Overflow, "the weights add up to {}", total);
+    i64 rest = random.Range(0, static_cast<int>(total));
+    return Find(items, [&](const auto& item) { return (rest -= weigh(item)) < 0; });
+}
+
+/// Unlike `std::shuffle`, gives the same order for the same seed with every standard library.
+template <class T>
+List<T>& Shuffle(List<T>& items, RandomGenerator& random = Random::Shared()) {
+    for (int count = items.Count(); count > 1; --count)
+        std::swap(items[random.Range(0, count)], items[count - 1]);
+    return items;
+}
+
+template <Sequence R>
+List<ElementOf<R>> OrderByShuffle(const R& items, RandomGenerator& random = Random::Shared()) {
+    auto shuffled = ToList(items);
+    Shuffle(shuffled, random);
+    return shuffled;
+}
+
+} // namespace kelm

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "base/list.h"
+#include "base/types.h"
+
+#include <memory>
+
+namespace kelm {
+
+/// A compiled Perl-style pattern over UTF-8 texts, in which `\d` is any Unicode digit. Start the pattern with
+/// `(?i)` to ignore case. A malformed pattern throws.
+class Regex {
+public:
+    struct Match {
+        size_t offset = 0;   ///< In bytes.
+        List<string> groups; ///< The whole match, then each group; a group that took no part is empty.
+    };
+
+    explicit Regex(string_view pattern);
+
+    bool IsMatch(string_view text) const { return Find(text).has_value(); }
+    optional<Match> Find(string_view text, size_t offset = 0) const;
+    List<Match> FindAll(string_view text) const;
+
+    /// Replaces every match; `$1` in the replacement stands for the first group.
+    string Replace(string_view text, string_view replacement) const;
+
+    /// The pattern that matches exactly `text`.
+    static string Escape(string_view text);
+    /// Resolves backslash escapes; throws on one that stands for no character.
+    static string Unescape(string_view text);
+
+private:
+    struct Code;
+    std::shared_ptr<const Code> m_code;
+};
+
+// The square-bracket mark-up of labels. A tag without its partner on the same line stays.
+bool ContainsColorTag(string_view text);
+string RemoveBBCodeColorTag(string_view text);
+string RemoveBBCode(string_view text);
+
+/// Checks of what a player typed.
+namespace RegexUtils {
+bool IsZipCode(string_view input);
+bool ContainsHalfWidthKana(string_view input);
+bool IsMailAddress(string_view input);
+bool IsUrl(string_view input);
+bool IsPhoneNumber(string_view input);
+} // namespace RegexUtils
+
+} // namespace kelm

@@ -1,0 +1,341 @@
+#pragma once
+
+#include "base/error.h"
+#include "base/list.h"
+#include "base/types.h"
+
+#include <algorithm>
+#include <concepts>
+#include <functional>
+#include <limits>
+#include <map>
+#include <ranges>
+#include <set>
+
+// Questions about any range, answered at once with a value or a new `List`. A predicate, key or selector is
+// anything `std::invoke` takes, so `Find(cards, &CardData::IsNew)` works on a list of `Ptr<CardData>`.
+// "Nothing" is the element type's default value: an empty `Ptr` or `Ref`, or 0.
+
+namespace kelm {
+
+template <class R>
+concept Sequence = std::ranges::range<const R>;
+template <Sequence R>
+using ElementOf = std::ranges::range_value_t<const R>;
+template <class F, class R>
+concept Selector = std::invocable < F&,
+        const ElementOf<R>
+& > ;
+template <Sequence R, Selector<R> F>
+using KeyOf = std::remove_cvref_t<std::invoke_result_t<F&, const ElementOf<R>&>>;
+
+// Searching.
+
+/// The position of the first match at or after `start`, or -1.
+template <Sequence R, Selector<R> F>
+int FindIndex(const R& items, F match, int start = 0) {
+    int index = 0;
+    for (const auto& item : items) {
+        if (index >= start && std::invoke(match, item)) return index;
+        ++index;
+    }
+    return -1;
+}
+
+template <Sequence R, Selector<R> F>
+int FindLastIndex(const R& items, F match) {
+    int index = static_cast<int>(std::ranges::size(items)) - 1;
+    while (index >= 0 && !std::invoke(match, std::ranges::begin(items)[index])) --index;
+    return index;
+}
+
+template <Sequence R>
+int IndexOf(const R& items, const ElementOf<R>& value) {
+    return FindIndex(items, [&](const auto& item) { return item == value; });
+}
+
+template <Sequence R>
+bool IsDefinedAt(const R& items, i64 index) {
+    return index >= 0 && index < static_cast<i64>(std::ranges::size(items));
+}
+
+template <Sequence R>
+ElementOf<R> ElementAtOrDefault(const R& items, i64 index, ElementOf<R> fallback = {}) {
+    return IsDefinedAt(items, index) ? std::ranges::begin(items)[index] : fallback;
+}
+
+/// The first match, or nothing.
+template <Sequence R, Selector<R> F>
+ElementOf<R> Find(const R& items, F match) {
+    for (const auto& item : items)
+        if (std::invoke(match, item)) return item;
+    return {};
+}
+
+template <Sequence R, Selector<R> F>
+ElementOf<R> FindLast(const R& items, F match) {
+    return ElementAtOrDefault(items, FindLastIndex(items, match));
+}
+
+template <Sequence R, Selector<R> F>
+bool Any(const R& items, F match) {
+    return FindIndex(items, match) >= 0;
+}
+
+template <Sequence R, Selector<R> F>
+bool All(const R& items, F match) {
+    return !Any(items, [&](const auto& item) { return !std::invoke(match, item); });
+}
+
+template <Sequence R, Selector<R> F>
+int Count(const R& items, F match) {
+    int count = 0;
+    for (const auto& item : items) count += std::invoke(match, item) ? 1 : 0;
+    return count;
+}
+
+/// Texts have their own `Contains`, for substrings.
+template <Sequence R>
+requires(!std::convertible_to<const R&, string_view>) bool Contains(const R& items,
+                                                                    const ElementOf<R>& value) {
+    return IndexOf(items, value) >= 0;
+}
+
+/// Whether `value` is one of the candidates: `ContainsAny(status, WIN, DRAW)`.
+template <class T, std::equality_comparable_with<T>... Candidates>
+bool ContainsAny(const T& value, const Candidates&... candidates) {
+    return ((value == candidates) || ...);
+}
+
+// New lists.
+
+template <Sequence R, Selector<R> F>
+List<ElementOf<R>> FindAll(const R& items, F match) {
+    List<ElementOf<R>> found;
+    for (const auto& item : items)
+        if (std::invoke(match, item)) found.push_back(item);
+    return found;
+}
+
+template <Sequence R, Selector<R> F>
+List<KeyOf<R, F>> Select(const R& items, F selector) {
+    List<KeyOf<R, F>> selected;
+    for (const auto& item : items) selected.push_back(std::invoke(selector, item));
+    return selected;
+}
+
+template <Sequence R>
+List<ElementOf<R>> ToList(const R& items) {
+    return Select(items, std::identity());
+}
+
+template <Sequence R>
+List<ElementOf<R>> NotNull(const R& items) {
+    return FindAll(items, [](const auto& item) { return static_cast<bool>(item); });
+}
+
+/// The first element of every key, in order.
+template <Sequence R, Selector<R> F = std::identity>
+List<ElementOf<R>> Distinct(const R& items, F key = {}) {
+    std::set<KeyOf<R, F>> seen;
+    return FindAll(items, [&](const auto& item) { return seen.insert(std::invoke(key, item)).second; });
+}
+
+template <Sequence R, Sequence... More>
+List<ElementOf<R>> Concat(const R& first, const More&... more) {
+    List<ElementOf<R>> all = ToList(first);
+    (all.insert(all.end(), std::ranges::begin(more), std::ranges::end(more)), ...);
+    return all;
+}
+
+/// Page `page` (from 0) of pages of `size` elements; empty past the end.
+template <Sequence R>
+List<ElementOf<R>> Pager(const R& items, int page, int size) {
+    const i64 first = std::max<i64>(0, i64{page} * size);
+    i64 index = -1;
+    return FindAll(items, [&](const auto&) { return ++index >= first && index < first + size; });
+}
+
+/// Consecutive groups of `size` elements; the last holds the rest.
+template <Sequence R>
+List<List<ElementOf<R>>> Chunks(const R& items, int size) {
+    if (size < 1) Throw(ErrorKind::Argument, "chunks of {} elements", size);
+    List<List<ElementOf<R>>> chunks;
+    for (const auto& item : items) {
+        if (chunks.empty() || std::ssize(chunks.back()) == size) chunks.emplace_back();
+        chunks.back().push_back(item);
+    }
+    return chunks;
+}
+
+template <Sequence R, Selector<R> F>
+std::map<KeyOf<R, F>, List<ElementOf<R>>> GroupBy(const R& items, F key) {
+    std::map<KeyOf<R, F>, List<ElementOf<R>>> groups;
+    for (const auto& item : items) groups[std::invoke(key, item)].push_back(item);
+    return groups;
+}
+
+// Totals and extremes. The first of equal extremes wins.
+
+/// Integer sums wrap.
+template <Sequence R, Selector<R> F = std::identity>
+KeyOf<R, F> Sum(const R& items, F selector = {}) {
+    using Key = KeyOf<R, F>;
+    using Total = std::conditional_t<std::is_integral_v<Key>, u64, Key>;
+    Total total{};
+    for (const auto& item : items) total += static_cast<Total>(std::invoke(selector, item));
+    return static_cast<Key>(total);
+}
+
+/// The element with the largest key, or nothing.
+template <Sequence R, Selector<R> F>
+ElementOf<R> MaxBy(const R& items, F key) {
+    return std::ranges::empty(items) ? ElementOf<R>{} : *std::ranges::max_element(items, {}, key);
+}
+
+template <Sequence R, Selector<R> F>
+ElementOf<R> MinBy(const R& items, F key) {
+    return std::ranges::empty(items) ? ElementOf<R>{} : *std::ranges::min_element(items, {}, key);
+}
+
+/// The largest key; the type's lowest value for an empty range.
+template <Sequence R, Selector<R> F = std::identity>
+KeyOf<R, F> MaxOf(const R& items, F key = {}) {
+    if (std::ranges::empty(items)) return std::numeric_limits<KeyOf<R, F>>::lowest();
+    return std::invoke(key, MaxBy(items, key));
+}
+
+/// The smallest key; the type's highest value for an empty range.
+template <Sequence R, Selector<R> F = std::identity>
+KeyOf<R, F> MinOf(const R& items, F key = {}) {
+    if (std::ranges::empty(items)) return std::numeric_limits<KeyOf<R, F>>::max();
+    return std::invoke(key, MinBy(items, key));
+}
+
+template <Sequence R, Selector<R> F>
+List<ElementOf<R>> MaxElementsBy(const R& items, F key) {
+    return FindAll(items, [&, max = MaxOf(items, key)](auto& item) { return std::invoke(key, item) == max; });
+}
+
+template <Sequence R, Selector<R> F>
+List<ElementOf<R>> MinElementsBy(const R& items, F key) {
+    return FindAll(items, [&, min = MinOf(items, key)](auto& item) { return std::invoke(key, item) == min; });
+}
+
+/// The size of the largest group of equal keys.
+template <Sequence R, Selector<R> F>
+int MaxCountWithGroupBy(const R& items, F key) {
+    std::map<KeyOf<R, F>, int> counts;
+    int largest = 0;
+    for (const auto& item : items) largest = std::max(largest, ++counts[std::invoke(key, item)]);
+    return largest;
+}
+
+/// Which keys `FindNearest` may choose, relative to its target.
+enum class NearestSide { Either, OrLess, OrMore, Less, More };
+
+/// The first element whose integer key lies nearest to `target` on the given side.
+template <Sequence R, Selector<R> F = std::identity>
+optional<ElementOf<R>> FindNearest(const R& items, i64 target, NearestSide side = NearestSide::Either,
+                                   F key = {}) {
+    const auto offset = [&](const auto& item) { return static_cast<i64>(std::invoke(key, item)) - target; };
+    const auto candidates = FindAll(items, [&](const auto& item) {
+        switch (side) {
+        case NearestSide::OrLess: return offset(item) <= 0;
+        case NearestSide::OrMore: return offset(item) >= 0;
+        case NearestSide::Less: return offset(item) < 0;
+        case NearestSide::More: return offset(item) > 0;
+        default: return true;
+        }
+    });
+    if (candidates.empty()) return std::nullopt;
+    return MinBy(candidates, [&](const auto& item) { return std::abs(offset(item)); });
+}
+
+// Ordering, always stable. For several keys return a tuple.
+
+template <class T, Selector<List<T>> F = std::identity>
+void SortBy(List<T>& items, F key = {}) {
+    std::ranges::stable_sort(items, std::ranges::less(), key);
+}
+
+template <class T, Selector<List<T>> F = std::identity>
+void SortByDescending(List<T>& items, F key = {}) {
+    std::ranges::stable_sort(items, std::ranges::greater(), key);
+}
+
+template <Sequence R, Selector<R> F = std::identity>
+List<ElementOf<R>> OrderBy(const R& items, F key = {}) {
+    auto sorted = ToList(items);
+    SortBy(sorted, key);
+    return sorted;
+}
+
+template <Sequence R, Selector<R> F = std::identity>
+List<ElementOf<R>> OrderByDescending(const R& items, F key = {}) {
+    auto sorted = ToList(items);
+    SortByDescending(sorted, key);
+    return sorted;
+}
+
+// Changing a list.
+
+template <class T, Sequence R>
+void AddRange(List<T>& items, const R& more) {
+    items.insert(items.end(), std::ranges::begin(more), std::ranges::end(more));
+}
+
+/// Throws unless `index` is 0 to the size.
+template <class T>
+void InsertAt(List<T>& items, int index, std::type_identity_t<T> item) {
+    if (index < 0 || index > std::ssize(items))
+        Throw(ErrorKind::Index, "insert at {} in a list of {}", index, items.size());
+    items.insert(items.begin() + index, std::move(item));
+}
+
+/// Removes and returns the element at `index`; throws when there is none.
+template <class T>
+T TakeAt(List<T>& items, int index) {
+    T item = std::move(items[index]);
+    items.erase(items.begin() + index);
+    return item;
+}
+
+template <class T>
+T Dequeue(List<T>& items) {
+    return TakeAt(items, 0);
+}
+
+template <class T, Selector<List<T>> F>
+bool RemoveFirst(List<T>& items, F match) {
+    const int index = FindIndex(items, match);
+    if (index >= 0) TakeAt(items, index);
+    return index >= 0;
+}
+
+/// Returns how many were removed.
+template <class T, Selector<List<T>> F>
+int RemoveWhere(List<T>& items, F match) {
+    const auto removed =
+        std::ranges::remove_if(items, [&](const T& item) { return !!std::invoke(match, item); });
+    const int count = static_cast<int>(removed.size());
+    items.erase(removed.begin(), removed.end());
+    return count;
+}
+
+/// Keeps at most the first `size` elements.
+template <class T>
+void SetSize(List<T>& items, int size) {
+    if (size < 0) Throw(ErrorKind::Index, "a list of {} elements", size);
+    if (size < std::ssize(items)) items.erase(items.begin() + size, items.end());
+}
+
+/// Pads with empty entries to whole rows of `columns`, and to one row at least, as a scrolling grid shows.
+template <class T>
+List<T>& FillEmpty(List<T>& items, int columns) {
+    if (columns < 1) Throw(ErrorKind::Argument, "rows of {} cells", columns);
+    while (items.empty() || items.size() % columns != 0) items.emplace_back();
+    return items;
+}
+
+} // namespace kelm

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "core/selectable.h"
+#include "core/sequence.h"
+
+// Pages, tabs and badges of which exactly one shows. `items` is a list (chosen by index or enum number) or a
+// dictionary (chosen by key) of handles to anything with `SetActive` or `SetAlpha`. Every item is hidden
+// first, so the chosen one's hooks run even when it was showing; a key that names none then throws.
+
+namespace kelm {
+
+namespace detail {
+
+template <class R>
+concept Keyed = requires {
+    typename R::mapped_type;
+};
+
+template <class R, class F>
+void ForEachHandle(const R& items, F visit) {
+    for (const auto& item : items) {
+        if constexpr (Keyed<R>) {
+            if (item.second) visit(item.second);
+        } else {
+            if (item) visit(item);
+        }
+    }
+}
+
+template <class R, class Key>
+auto ChosenHandle(const R& items, const Key& key) {
+    if constexpr (requires { key.Value(); }) {
+        return ChosenHandle(items, key.Value());
+    } else if constexpr (Keyed<R>) {
+        if (!items.contains(key)) Throw(ErrorKind::KeyNotFound, "there is no page for that key");
+        return items.at(key);
+    } else {
+        const auto index = static_cast<size_t>(key);
+        if (index >= std::size(items)) ThrowIndex(index, std::size(items));
+        return items[index];
+    }
+}
+
+} // namespace detail
+
+template <Sequence R>
+void SetActiveAll(const R& items, bool active) {
+    detail::ForEachHandle(items, [&](const auto& item) { item->SetActive(active); });
+}
+
+template <Sequence R>
+void SetAlphaAll(const R& items, float alpha) {
+    detail::ForEachHandle(items, [&](const auto& item) { item->SetAlpha(alpha); });
+}
+
+/// `key` may be a `Selectable`, whose present value is taken.
+template <Sequence R, class Key>
+void SetActiveOnly(const R& items, const Key& key) {
+    SetActiveAll(items, false);
+    if (const auto chosen = detail::ChosenHandle(items, key)) chosen->SetActive(true);
+}
+
+template <Sequence R, class Key>
+void SetOpaqueOnly(const R& items, const Key& key) {
+    SetAlphaAll(items, 0);
+    if (const auto chosen = detail::ChosenHandle(items, key)) chosen->SetAlpha(1);
+}
+
+} // namespace kelm

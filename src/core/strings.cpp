@@ -1,0 +1,246 @@
+#include "core/strings.h"
+
+#include "core/sequence.h"
+#include "core/utf.h"
+
+namespace kelm {
+namespace {
+
+constexpr size_t npos = string_view::npos;
+
+bool IsWhiteSpace(char32_t c) {
+    if (c < 0x80) return c == ' ' || (c >= '\t' && c <= '\r');
+    return (c >= 0x2000 && c <= 0x200B) ||
+           std::u32string_view(U"\x85\xA0\x1680\x2028\x2029\x202F\x205F\x3000\xFEFF").find(c) != npos;
+}
+
+/// The byte range of `text` that is left when both ends are trimmed; empty and reversed if nothing is.
+std::pair<size_t, size_t> KeptRange(string_view text, string_view characters) {
+    const std::u32string trimmed = ToUtf32(characters);
+    size_t begin = text.size(), end = 0;
+    for (size_t offset = 0; offset < text.size();) {
+        const size_t start = offset;
+        const char32_t c = NextCodePoint(text, offset);
+        if (trimmed.empty() ? IsWhiteSpace(c) : trimmed.find(c) != npos) continue;
+        begin = std::min(begin, start);
+        end = offset;
+    }
+    return {begin, end};
+}
+
+char Upper(char c) {
+    return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c;
+}
+
+char Lower(char c) {
+    return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c;
+}
+
+void RequirePart(string_view part) {
+    if (part.empty()) Throw(ErrorKind::Argument, "cannot search for an empty text");
+}
+
+string FoldWidthAndCase(string_view text) {
+    std::u32string wide = WidenKatakana(ToUtf32(text));
+    for (char32_t& c : wide) c = c == 0x3000 ? ' ' : ToHalfWidth(c);
+    return ToLower(ToUtf8(wide));
+}
+
+} // namespace
+
+bool IsNullOrWhiteSpace(string_view text) {
+    return TrimmedView(text).empty();
+}
+
+string DefaultIfEmpty(string_view text, string_view fallback) {
+    return string(text.empty() ? fallback : text);
+}
+
+string DefaultIfWhiteSpace(string_view text, string_view fallback) {
+    return string(IsNullOrWhiteSpace(text) ? fallback : text);
+}
+
+string_view TrimmedView(string_view text) {
+    const auto [begin, end] = KeptRange(text, {});
+    return begin < end ? text.substr(begin, end - begin) : string_view();
+}
+
+string Trim(string_view text, string_view characters) {
+    return TrimStart(TrimEnd(text, characters), characters);
+}
+
+string TrimStart(string_view text, string_view characters) {
+    return string(text.substr(KeptRange(text, characters).first));
+}
+
+string TrimEnd(string_view text, string_view characters) {
+    return string(text.substr(0, KeptRange(text, characters).second));
+}
+
+List<string> SplitAtAny(string_view text, const List<string_view>& separators, SplitOptions options) {
+    List<string> pieces;
+    const auto add = [&](string_view piece) {
+        if (!piece.empty() || options == SplitOptions::KeepEmpty) pieces.emplace_back(piece);
+    };
+    size_t start = 0;
+    for (size_t at = 0; at < text.size();) {
+        const string_view separator = Find(separators, [&](string_view candidate) {
+            return !candidate.empty() && text.substr(at).starts_with(candidate);
+        });
+        if (separator.empty()) {
+            ++at;
+            continue;
+        }
+        add(text.substr(start, at - start));
+        start = at += separator.size();
+    }
+    add(text.substr(start));
+    return pieces;
+}
+
+List<string> Split(string_view text, string_view separator, SplitOptions options) {
+    List<string> pieces;
+    for (size_t end = 0; end != npos;) {
+        end = separator.empty() ? npos : text.find(separator);
+        const string_view piece = text.substr(0, end);
+        if (!piece.empty() || options == SplitOptions::KeepEmpty) pieces.emplace_back(piece);
+        if (end != npos) text.remove_prefix(end + separator.size());
+    }
+    return pieces;
+}
+
+List<string> Split(string_view text, char separator, SplitOptions options) {
+    return Split(text, string_view(&separator, 1), options);
+}
+
+List<string> SubstringAtCount(string_view text, int length) {
+    if (length < 1) Throw(ErrorKind::Argument, "pieces of {} characters", length);
+    List<string> pieces;
+    while (!text.empty()) {
+        const string piece = Utf16Prefix(text, length);
+        pieces.push_back(piece.empty() ? Utf16Prefix(text, 2) : piece);
+        text.remove_prefix(pieces.back().size());
+    }
+    return pieces;
+}
+
+bool IncludeAny(string_view text, const List<string>& parts) {
+    return Any(parts, [&](const string& part) { return Contains(text, part); });
+}
+
+bool ContainsIgnoreWidthAndCase(string_view text, string_view part) {
+    return Contains(FoldWidthAndCase(text), FoldWidthAndCase(part));
+}
+
+bool EqualsIgnoreCase(string_view a, string_view b) {
+    return std::ranges::equal(a, b, {}, Lower, Lower);
+}
+
+int CountString(string_view text, string_view part) {
+    RequirePart(part);
+    int count = 0;
+    for (size_t at = text.find(part); at != npos; at = text.find(part, at + part.size())) ++count;
+    return count;
+}
+
+string Replace(string_view text, string_view part, string_view replacement) {
+    RequirePart(part);
+    string replaced;
+    for (size_t at; (at = text.find(part)) != npos; text.remove_prefix(at + part.size()))
+        replaced.append(text.substr(0, at)).append(replacement);
+    return replaced.append(text);
+}
+
+string Reduce(string_view text, string_view part, int remaining) {
+    string reduced(text);
+    while (CountString(reduced, part) > std::max(remaining, 0))
+        reduced.erase(reduced.find(part), part.size());
+    return reduced;
+}
+
+string LastReduce(string_view text, string_view part, int remaining) {
+    string reduced(text);
+    while (CountString(reduced, part) > std::max(remaining, 0)) reduced = RemoveAtLast(reduced, part);
+    return reduced;
+}
+
+string RemoveAtLast(string_view text, string_view part) {
+    const size_t at = text.rfind(part);
+    if (at == npos) Throw(ErrorKind::Argument, "\"{}\" is not in \"{}\"", part, text);
+    return string(text).erase(at, part.size());
+}
+
+string RemoveNewLine(string_view text) {
+    return ReplaceEmpty(ReplaceEmpty(text, "\n"), "\r");
+}
+
+string Limit(string_view text, int maxLength, string_view suffix) {
+    if (Utf16Length(text) <= maxLength) return string(text);
+    return Trim(Utf16Prefix(text, maxLength)).append(suffix);
+}
+
+string Repeat(string_view text, int count) {
+    string repeated;
+    for (int i = 0; i < count; ++i) repeated += text;
+    return repeated;
+}
+
+string SafeAddExtension(string_view path, string_view extension) {
+    return string(path).append(path.ends_with(extension) ? "" : extension);
+}
+
+string ToUpper(string_view text) {
+    string upper(text);
+    std::ranges::transform(upper, upper.begin(), Upper);
+    return upper;
+}
+
+string ToLower(string_view text) {
+    string lower(text);
+    std::ranges::transform(lower, lower.begin(), Lower);
+    return lower;
+}
+
+string ToTitleCase(string_view text) {
+    string title(text);
+    for (size_t start = 0, end; start < text.size(); start = end + 1) {
+        end = std::min(text.find_first_of(" \t\r\n", start), text.size());
+        const string_view word = text.substr(start, end - start);
+        if (word == ToUpper(word)) continue;
+        title.replace(start, word.size(), ToLower(word));
+        title[start] = Upper(title[start]);
+    }
+    return title;
+}
+
+string SnakeToUpperCamel(string_view text) {
+    string camel;
+    for (string& word : Split(text, '_', SplitOptions::RemoveEmpty)) {
+        word[0] = Upper(word[0]);
+        camel += word;
+    }
+    return camel;
+}
+
+string SnakeToLowerCamel(string_view text) {
+    string camel = SnakeToUpperCamel(text);
+    if (!camel.empty()) camel[0] = Lower(camel[0]);
+    return camel;
+}
+
+List<string> GetFormattableTexts(string_view separator, const List<string>& texts) {
+    const auto split = Select(texts, [&](const string& text) { return Split(text, separator); });
+    List<string> patterns;
+    for (auto a = split.begin(); a != split.end(); ++a) {
+        for (auto b = a + 1; b != split.end(); ++b) {
+            List<string> pieces;
+            int placeholders = 0;
+            for (size_t i = 0; i < std::min(a->size(), b->size()); ++i)
+                pieces.push_back((*a)[i] == (*b)[i] ? (*a)[i] : fmt::format("{{{}}}", placeholders++));
+            patterns.push_back(fmt::to_string(fmt::join(pieces, separator)));
+        }
+    }
+    return Distinct(patterns);
+}
+
+} // namespace kelm

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "base/list.h"
+#include "base/types.h"
+
+namespace kelm {
+
+/// White space here and in trimming is Unicode's, the ideographic space included.
+bool IsNullOrWhiteSpace(string_view text);
+inline bool IsNotNullOrWhiteSpace(string_view text) {
+    return !IsNullOrWhiteSpace(text);
+}
+string DefaultIfEmpty(string_view text, string_view fallback);
+string DefaultIfWhiteSpace(string_view text, string_view fallback = {});
+
+/// Removes the given characters, or white space when none are given.
+string Trim(string_view text, string_view characters = {});
+string TrimStart(string_view text, string_view characters = {});
+string TrimEnd(string_view text, string_view characters = {});
+
+/// `Trim` without a copy.
+string_view TrimmedView(string_view text);
+
+enum class SplitOptions { KeepEmpty, RemoveEmpty };
+
+/// The pieces between the separators; a text without one, even an empty text, is one piece.
+List<string> Split(string_view text, string_view separator, SplitOptions options = SplitOptions::KeepEmpty);
+List<string> Split(string_view text, char separator, SplitOptions options = SplitOptions::KeepEmpty);
+
+/// Splits at any of the separators; where several match, the first listed is taken.
+List<string> SplitAtAny(string_view text, const List<string_view>& separators,
+                        SplitOptions options = SplitOptions::KeepEmpty);
+
+/// Pieces of `length` UTF-16 units; the last holds the rest.
+List<string> SubstringAtCount(string_view text, int length);
+
+inline bool Contains(string_view text, string_view part) {
+    return text.find(part) != string_view::npos;
+}
+bool IncludeAny(string_view text, const List<string>& parts);
+bool ContainsIgnoreWidthAndCase(string_view text, string_view part);
+bool EqualsIgnoreCase(string_view a, string_view b);
+
+// Occurrences count from the left and do not overlap. An empty `part` throws.
+int CountString(string_view text, string_view part);
+string Replace(string_view text, string_view part, string_view replacement);
+inline string ReplaceEmpty(string_view text, string_view part) {
+    return Replace(text, part, {});
+}
+/// Removes occurrences of `part` from the front until at most `remaining` are left.
+string Reduce(string_view text, string_view part, int remaining);
+/// The same from the back.
+string LastReduce(string_view text, string_view part, int remaining);
+/// Removes the last occurrence of `part`; throws when there is none.
+string RemoveAtLast(string_view text, string_view part);
+string RemoveNewLine(string_view text);
+
+/// `text` when it has at most `maxLength` UTF-16 units; otherwise that many, trimmed, and `suffix`.
+string Limit(string_view text, int maxLength, string_view suffix = {});
+string Repeat(string_view text, int count);
+string SafeAddExtension(string_view path, string_view extension);
+
+// Letter case, for ASCII letters.
+string ToUpper(string_view text);
+string ToLower(string_view text);
+/// Capitalises each word, but leaves a word written all in capitals alone.
+string ToTitleCase(string_view text);
+/// home_voice gives HomeVoice. Other capitals stay, so lower an enum's name first.
+string SnakeToUpperCamel(string_view text);
+string SnakeToLowerCamel(string_view text);
+
+/// The patterns that each pair of texts shares, without repeats: se_1_a and se_2_a give se_{0}_a.
+List<string> GetFormattableTexts(string_view separator, const List<string>& texts);
+
+} // namespace kelm

@@ -1,0 +1,96 @@
+#include "core/codecs.h"
+#include "core/json.h"
+#include "support/checks.h"
+
+#include <gtest/gtest.h>
+
+namespace kelm {
+namespace {
+
+using test::ThrownKind;
+using test::ThrownMessage;
+
+string FromHex(const string& hex) {
+    string bytes;
+    for (size_t i = 0; i < hex.size(); i += 2)
+        bytes += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
+    return bytes;
+}
+
+TEST(Codecs, Base64MatchesRfc4648) {
+    const std::pair<string, string> vectors[] = {
+        {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foobar", "Zm9vYmFy"}};
+    for (const auto& [plain, coded] : vectors) {
+        EXPECT_EQ(Base64Encoder::Encode(plain), coded);
+        EXPECT_EQ(Base64Encoder::Decode(coded), plain);
+    }
+    for (const char* bad : {"Zg=", "Z===", "Zg=a", "Zg==Zg==", "Zm9*", "Zm9v----"})
+        EXPECT_EQ(ThrownKind([&] { Base64Encoder::Decode(bad); }), ErrorKind::Format) << bad;
+}
+
+TEST(Codecs, DigestsMatchRfc4231And1321) {
+    EXPECT_EQ(HmacSha256Hex("what do ya want for nothing?", "Jefe"),
+              "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843");
+    EXPECT_EQ(HmacSha256Hex({}, {}), "b613679a0814d9ec772f95d778c35fc5ff1697c493715653c6c712144292c5ad");
+    EXPECT_EQ(Md5Hex("abc"), "900150983cd24fb0d6963f7d28e17f72");
+}
+
+TEST(Codecs, AesMatchesNistAndRefusesDamage) {
+    const string key = FromHex("603deb1015ca71be2b73aef0857d77811f352c073b6108d72d9810a30914dff4");
+    const string iv = FromHex("000102030405060708090a0b0c0d0e0f");
+    const Bytes plain = ToBytes(FromHex("6bc1bee22e409f96e93d7e117393172a"));
+    Bytes cipher = RijndaelCryptor::Encode(plain, key, iv);
+    EXPECT_EQ(cipher.size(), 32u);
+    EXPECT_TRUE(ToHex(cipher).starts_with("f58c4c04d6e5f1ba779eabfb5f7bfbd6"));
+    EXPECT_EQ(RijndaelCryptor::Decode(cipher, key, iv), plain);
+
+    EXPECT_EQ(ThrownKind([&] { RijndaelCryptor::Decode(cipher, "short", iv); }), ErrorKind::Argument);
+    EXPECT_EQ(ThrownKind([&] { RijndaelCryptor::Decode(cipher, string(32, 'x'), iv); }),
+              ErrorKind::InvalidData);
+    cipher.pop_back();
+    EXPECT_EQ(ThrownKind([&] { RijndaelCryptor::Decode(cipher, key, iv); }), ErrorKind::InvalidData);
+}
+
+TEST(Codecs, GzipReadsTheGzipProgramAndRefusesDamageAndBombs) {
+    const Bytes member = Base64Encoder::DecodeBytes("H4sIAAAAAAACA8tIzcnJ11HITs3JBQAjWGwfCwAAAA==");
+    EXPECT_EQ(GZipCompressor::Decompress(member), ToBytes("hello, kelm"));
+    for (size_t size = 0; size < member.size(); ++size)
+        EXPECT_THROW(GZipCompressor::Decompress(Bytes(member.begin(), member.begin() + size)), Error) << size;
+    Bytes damaged = member;
+    damaged[damaged.size() - 6] ^= 1;
+    EXPECT_THROW(GZipCompressor::Decompress(damaged), Error);
+
+    EXPECT_EQ(ToHex(GZipCompressor::Compress({})), "1f8b08000000000000ff03000000000000000000");
+    const Bytes zeros(100'000);
+    EXPECT_EQ(GZipCompressor::Decompress(GZipCompressor::Compress(zeros)), zeros);
+    EXPECT_THROW(GZipCompressor::Decompress(GZipCompressor::Compress(zeros), 99'999), Error);
+}
+
+KELM_ENUM(Mood, CALM, BRIGHT = 3);
+KELM_RECORD(Star, (u8, count, "c"), (Mood, mood));
+KELM_RECORD(Idol, (u64, id, "i"), (string, name), (List<Star>, stars), (float, rate), (bool, isNew),
+            (optional<i16>, offset));
+
+TEST(Json, UsesWireKeysAndQuotesLongIntegers) {
+    const string json =
+        R"({"i":"18446744073709551615","name":"あ\"\n","stars":[{"c":2,"mood":3}],"rate":0.1,"isNew":true,"offset":-4})";
+    EXPECT_EQ(JsonManager::ToJson(Idol{UINT64_MAX, "あ\"\n", {{2, Mood::BRIGHT}}, 0.1f, true, -4}), json);
+    EXPECT_EQ(JsonManager::ToJson(JsonManager::FromJson<Idol>(json)), json);
+    EXPECT_EQ(JsonManager::ToJson(JsonManager::FromJson<Idol>(R"({"other":[1],"name":null,"i":7})")),
+              R"({"i":"7","name":"","stars":[],"rate":0,"isNew":false,"offset":null})");
+    EXPECT_EQ(JsonManager::ToIndentJson(Star{}), "{\n  \"c\": 0,\n  \"mood\": 0\n}");
+}
+
+TEST(Json, NamesThePlaceOfAValueThatDoesNotFit) {
+    const auto read = [](const string& json) {
+        return ThrownMessage([&] { JsonManager::FromJson<Idol>(json); });
+    };
+    EXPECT_NE(read(R"({"stars":[{},{"c":256}]})").find("$.stars[1].c"), string::npos);
+    for (const char* bad :
+         {"", "[]", R"({"i":"-1"})", R"({"i":1.5})", R"({"name":3})", R"({"rate":1e60})", R"({"i":1)"})
+        EXPECT_NE(read(bad), "") << bad;
+    EXPECT_NE(read(R"({"other":)" + string(100'000, '[')).find("deep"), string::npos);
+}
+
+} // namespace
+} // namespace kelm

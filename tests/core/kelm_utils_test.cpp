@@ -1,0 +1,56 @@
+#include "core/kelm_utils.h"
+
+#include "core/regex.h"
+
+#include <gtest/gtest.h>
+
+namespace kelm {
+namespace {
+
+using namespace KelmUtils;
+
+TEST(KelmUtils, ASignatureCoversThePayloadsBase64Text) {
+    const string signature = CreateHash("Zm9v", "key");
+    EXPECT_TRUE(CheckHash("foo$" + signature + "$more", "key"));
+    EXPECT_FALSE(CheckHash("foo$" + signature, "other key"));
+    EXPECT_FALSE(CheckHash("foo$" + CreateHash("foo", "key"), "key"));
+    EXPECT_FALSE(CheckHash("foo$", "key"));
+    EXPECT_THROW(CheckHash("foo", "key"), Error);
+    EXPECT_EQ(ExtractSessionId("connect.sid=s%3Aabc.def"), "abc");
+    EXPECT_TRUE(Regex("^[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}$").IsMatch(CreateNewUUID()));
+}
+
+TEST(KelmUtils, ReadsListCells) {
+    EXPECT_EQ(FromArrayColumn<u32>("[1//x/3/]"), (List<u32>{1, 0, 3}));
+    EXPECT_EQ(FromArrayColumn("[ a]/[b ]"), (List<string>{" a", "b "}));
+    EXPECT_TRUE(FromArrayColumn(" ").empty());
+}
+
+TEST(KelmUtils, FormatsNumbersForScreens) {
+    EXPECT_EQ(WithSign(7) + WithSign(0) + WithSign(-7), "+70-7");
+    EXPECT_EQ(ToSuccessRateText(0.25f), "0.3");
+    EXPECT_EQ(ToRemainTimeText(TimeSpan::FromSeconds(93784)), "26:03:04");
+    EXPECT_EQ(ClampUInt(0, -1, 0, 10), 0u);
+}
+
+TEST(Dates, UseTheGamesClockInBothDirections) {
+    EXPECT_EQ(DateManager::StringFromUnixTime(54000), "1970/1/2 00:00:00");
+    const DateTime date(2017, 3, 5, 7, 8, 9);
+    EXPECT_EQ(DateManager::LongFromDateTime(date), 1488665289);
+    EXPECT_EQ(DateManager::DateTimeFromUnixTime(1488665289), date);
+    EXPECT_EQ(date.ToUnixTime(), 1488665289u + GMT_SHIFT_TIME);
+    EXPECT_EQ(date.DayOfWeek(), 0);
+    EXPECT_EQ(date.ToString(DatePattern::FULL_DATE_TIME), "2017年3月5日 07:08:09");
+    EXPECT_EQ(DateTime::TryParse("2017-03-05T07:08:09"), date);
+    EXPECT_EQ(TimeSpan::FromHours(25).ToString(DatePattern::DEFAULT), "0001/01/02 01:00:00");
+}
+
+TEST(Dates, RefuseWhatIsOffTheCalendar) {
+    EXPECT_FALSE(DateTime::TryParse("2017/2/29"));
+    EXPECT_THROW(DateManager::DateTimeFromUnixTime(INT64_MAX), Error);
+    EXPECT_THROW(DateTime(9999, 12, 31).AddDays(1), Error);
+    EXPECT_EQ(DateTime(1969, 1, 1).ToUnixTime(), 0u);
+}
+
+} // namespace
+} // namespace kelm

@@ -1,0 +1,79 @@
+#include "core/bounded_value.h"
+#include "core/selectable.h"
+#include "core/selectable_list.h"
+#include "core/show_only.h"
+
+#include <gtest/gtest.h>
+
+namespace kelm {
+namespace {
+
+TEST(Selectable, AnnouncesEveryWriteButStepsOnlyWhenTheyChangeIt) {
+    Selectable<int> page;
+    List<int> seen;
+    page.mChanged = [&] { seen.push_back(page.Value()); };
+    page.SetValue(0);
+    page.SetValueIfNotEqual(0);
+    page.Back(0);
+    page.BackLoop(3);
+    page.Next(2);
+    page.NextLoop(3);
+    page.NextLoop(0);
+    page.SetValueWithoutCallback(7);
+    page.Dispose();
+    page.SetValue(8);
+    EXPECT_EQ(seen, (List<int>{0, 2, 0}));
+}
+
+TEST(Selectable, BoolFollowsTheValueLeftByTheGeneralListener) {
+    SelectableBool flag;
+    string trace;
+    flag.mChanged = [&] {
+        if (flag.Value()) flag.False();
+    };
+    flag.mChangedTrue = [&] { trace += 't'; };
+    flag.mChangedFalse = [&] { trace += 'f'; };
+    flag.Not();
+    EXPECT_EQ(trace, "ff");
+}
+
+TEST(SelectableList, PickingStopsAtTheLimitAndAnnouncesOncePerOperation) {
+    SelectableList<int> picked({1, 2});
+    int announced = 0;
+    picked.mChanged = [&] { ++announced; };
+    const auto toggle = [&](int id) {
+        return picked.AddOrRemove([id](int held) { return held == id; }, id, 2);
+    };
+    EXPECT_FALSE(toggle(3));
+    EXPECT_TRUE(toggle(1));
+    EXPECT_TRUE(toggle(3));
+    EXPECT_FALSE(picked.Remove(9));
+    EXPECT_THROW(picked.Insert(3, 0), Error);
+    EXPECT_EQ(picked.Items(), (List<int>{2, 3}));
+    EXPECT_EQ(announced, 3);
+}
+
+TEST(BoundedValue, StopsAtItsBoundsInsteadOfWrapping) {
+    UintValue value(15, 0, 10);
+    List<u32> seen;
+    value.OnChanged += [&] { seen.push_back(value.Value()); };
+    value.SubValue(17);
+    value.AddValue(5);
+    value.AddValue(UINT32_MAX);
+    value.Init();
+    EXPECT_EQ(seen, (List<u32>{0, 5, 10, 10}));
+}
+
+TEST(ShowOnly, HidesEverythingBeforeShowingTheChosenPage) {
+    struct Page {
+        string trace;
+        void SetActive(bool active) { trace += active ? '+' : '-'; }
+    } a, b;
+    SetActiveOnly(std::map<int, Page*>{{4, &a}, {7, &b}}, Selectable<int>(7));
+    EXPECT_THROW(SetActiveOnly(List<Page*>{&a, &b}, 2), Error);
+    EXPECT_EQ(a.trace, "--");
+    EXPECT_EQ(b.trace, "-+-");
+}
+
+} // namespace
+} // namespace kelm

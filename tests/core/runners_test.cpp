@@ -1,0 +1,81 @@
+#include "core/command_controller.h"
+#include "core/state_machine.h"
+
+#include <gtest/gtest.h>
+
+namespace kelm {
+namespace {
+
+/// Runs scripts of "Say|name" lines; a third field is a line to jump to, or -1 to end the script.
+struct CommandControllerTest : testing::Test {
+    struct Say : CommandBase {
+        Say(CommandControllerTest& test, CommandArguments arguments) : test(test), arguments(arguments) {}
+        void DoStart() override { test.trace += arguments[1]; }
+        void DoUpdate() override {
+            if (arguments.ToInt(2) > 0) test.runner.JumpToIndex(arguments.ToInt(2));
+            if (arguments.ToInt(2) < 0) test.runner.End();
+        }
+        void DoDispose() override { test.trace += ';'; }
+
+        CommandControllerTest& test;
+        CommandArguments arguments;
+    };
+
+    string Run(List<string> lines) {
+        trace.clear();
+        runner.Register("Say",
+                        [this](const CommandArguments& arguments) { return New<Say>(*this, arguments); });
+        runner.mEnded.Set([this] { trace += '.'; });
+        runner.Start(lines);
+        for (int frame = 0; frame < 10; ++frame) runner.Update();
+        return trace;
+    }
+
+    CommandController runner;
+    string trace;
+};
+
+TEST_F(CommandControllerTest, FollowsJumpsAndEndsOnce) {
+    EXPECT_EQ(Run({"Say|a", "Say|b"}), "a;b;.");
+    EXPECT_EQ(Run({"Say|a|2", "Say|b", "Say|c", "Say|d"}), "a;c;d;.");
+    EXPECT_EQ(Run({"Say|a|-1", "Say|b"}), "a;.");
+    runner.End();
+    EXPECT_EQ(Run({"Say|a|9", "Say|b"}), "a;.");
+}
+
+TEST_F(CommandControllerTest, RefusesBadScripts) {
+    EXPECT_THROW(Run({}), Error);
+    EXPECT_THROW(Run({"Say|a", "Shout|b"}), Error);
+    EXPECT_THROW(Run({"Say|a|soon"}), Error);
+}
+
+TEST(CommandList, FindsTaggedLines) {
+    const CommandList lines({"Label|top", "", "Wait", "Label|end"});
+    EXPECT_EQ(lines.FindIndexOfCommand(1, "Label"), 3);
+    EXPECT_EQ(lines.FindStringOfTag("end", 1), "Label|end");
+    EXPECT_EQ(lines.FindIndexOfTag(0, "", 0), -1);
+}
+
+TEST(StateMachine, EndsTheOldStateBeforeTheNewOneBegins) {
+    struct Named : IState<string> {
+        explicit Named(char name) : name(name) {}
+        void Begin(string& trace) override { trace += {'+', name}; }
+        void Update(string& trace) override { trace += name; }
+        void End(string& trace) override { trace += {'-', name}; }
+        char name;
+    };
+    string trace;
+    StateMachine<string> machine(trace, 3);
+    machine.Add(0, std::make_shared<Named>('a'));
+    machine.Add(1, std::make_shared<Named>('b'));
+    for (const int state : {0, 1, 1, 2}) {
+        machine.Update();
+        machine.SetState(state);
+    }
+    machine.Update();
+    EXPECT_EQ(trace, "+aa-a+bb-b+bb-b");
+    EXPECT_THROW(machine.SetState(3), Error);
+}
+
+} // namespace
+} // namespace kelm

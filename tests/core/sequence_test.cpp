@@ -1,0 +1,73 @@
+#include "core/sequence.h"
+
+#include "base/ptr.h"
+#include "core/ids.h"
+#include "core/numbers.h"
+#include "core/random_utils.h"
+
+#include <gtest/gtest.h>
+
+namespace kelm {
+namespace {
+
+using Ints = List<int>;
+
+struct Row {
+    u32 Id;
+    int Power;
+    u64 UniqId() const { return Id + 100; }
+};
+
+List<Ptr<Row>> Rows() {
+    return {New<Row>(1u, 3), New<Row>(2u, 7), New<Row>(3u, 7), New<Row>(4u, 0)};
+}
+
+TEST(Sequence, TiesGoToTheEarlierElement) {
+    const auto rows = Rows();
+    EXPECT_EQ(MaxBy(rows, &Row::Power)->Id, 2u);
+    EXPECT_EQ(SelectId(MaxElementsBy(rows, &Row::Power)), (List<u32>{2, 3}));
+    EXPECT_EQ(SelectId(OrderByDescending(rows, &Row::Power)), (List<u32>{2, 3, 1, 4}));
+    EXPECT_EQ(SelectId(Distinct(rows, &Row::Power)), (List<u32>{1, 2, 4}));
+    EXPECT_EQ(FindLast(rows, &Row::Power)->Id, 3u);
+    EXPECT_EQ(FindNearest(Ints{7, 3}, 5), 7);
+    EXPECT_EQ(FindNearest(Ints{2, 6, 9}, 6, NearestSide::Less), 2);
+    EXPECT_EQ(FindNearest(Ints{2, 6, 9}, 9, NearestSide::More), std::nullopt);
+}
+
+TEST(Sequence, NothingIsADefaultValue) {
+    auto rows = Rows();
+    FillEmpty(rows, 3);
+    EXPECT_EQ(SelectUniqId(rows), (List<u64>{101, 102, 103, 104, 0, 0}));
+    EXPECT_FALSE(FindAtId(rows, 0));
+    EXPECT_TRUE(IsValid(FindAtUniqId(rows, 103)));
+    EXPECT_FALSE(MinBy(List<Ptr<Row>>(), &Row::Power));
+    EXPECT_EQ(MinOf(Ints()), INT32_MAX);
+    EXPECT_EQ(ElementAtOrDefault(Ints{1}, -1, 9), 9);
+}
+
+TEST(Sequence, PagesChunksAndWraps) {
+    EXPECT_EQ(Pager(Ints{0, 1, 2, 3, 4}, 1, 3), (Ints{3, 4}));
+    EXPECT_EQ(Chunks(Ints{1, 2, 3}, 2), (List<Ints>{{1, 2}, {3}}));
+    EXPECT_EQ(Sum(Ints{INT32_MAX, 1}), INT32_MIN);
+    EXPECT_EQ(Repeat(0, -1, 5), 4);
+}
+
+TEST(RandomUtils, WeightsSetTheOdds) {
+    RandomGenerator random(1);
+    const auto rows = Rows();
+    std::map<u32, int> drawn;
+    for (int i = 0; i < 1700; ++i) ++drawn[RandomAtWeight(rows, &Row::Power, random)->Id];
+    EXPECT_NEAR(drawn[1], 300, 60);
+    EXPECT_NEAR(drawn[3], 700, 80);
+    EXPECT_EQ(drawn[4], 0);
+    EXPECT_FALSE(RandomAtWeight(
+        rows, [](auto&) { return 0; }, random));
+
+    std::set<Ints> orders;
+    for (int i = 0; i < 100; ++i) orders.insert(OrderByShuffle(Ints{1, 2, 3}, random));
+    EXPECT_EQ(orders.size(), 6u);
+    EXPECT_EQ(ElementAtRandom({4}), 4);
+}
+
+} // namespace
+} // namespace kelm

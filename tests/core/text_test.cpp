@@ -1,0 +1,130 @@
+#include "core/format.h"
+#include "core/natural_comparer.h"
+#include "core/parse.h"
+#include "core/regex.h"
+#include "core/strings.h"
+#include "core/utf.h"
+#include "support/checks.h"
+
+#include <gtest/gtest.h>
+
+namespace kelm {
+namespace {
+
+using test::ThrownKind;
+using Texts = List<string>;
+
+KELM_ENUM(Fruit, NONE, APPLE, PEAR = 4);
+
+void ExpectTexts(std::initializer_list<std::pair<string, string>> cases) {
+    for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
+}
+
+TEST(Format, FillsPlaceholders) {
+    ExpectTexts({
+        {Format("{1}/{0} {{{0}}}", 3, "x"), "x/3 {3}"},
+        {Format("{0} {1} {2} {3}", true, Fruit::PEAR, Fruit(9), u8{65}), "True PEAR 9 65"},
+        {Format("{0} {1} {2}", 0.1f, 1 / 3.f, 2.0), "0.1 0.3333333 2"},
+        {Format("{0,4}|{1,-3}|{2,10:N0}", 7, "あ", 1234567), "   7|あ  | 1,234,567"},
+        {Format("{0:D3} {1:D3} {2:X6} {3:x}", -7, 1234, 0xFF80, -1), "-007 1234 00FF80 ffffffff"},
+        {Format("{0:F2} {1:0.0} {2:0.##} {3:F0}", 9.995f, 0.15f, 0.004, -0.2), "10.00 0.2 0 0"},
+        {Format("{0:#,##0} {1:#,##0} {2:x00 pt}", -1234, UINT64_MAX, 5),
+         "-1,234 18,446,744,073,709,551,615 x05 pt"},
+        {ConcatWith(List<float>{1.5f, 2}, ";", "F2"), "1.50;2.00"},
+        {StringAppender().Add("{a}").AddIf(false, "no").Add("{0}  ", 'b' - 'a').ToString(), "{a}\n1"},
+    });
+    for (const char* bad : {"{2}", "{", "}", "{x}", "{0", "{0,}", "{0:Q}", "{-1}"})
+        EXPECT_EQ(ThrownKind([&] { Format(bad, 1, 2); }), ErrorKind::Format) << bad;
+}
+
+TEST(Parse, ReadsOnlyWholeValuesInRange) {
+    EXPECT_EQ(Parse<u32>(" +0042\r\n"), 42u);
+    EXPECT_EQ(Parse<u32>("-0"), 0u);
+    EXPECT_EQ(Parse<i64>("-9223372036854775808"), INT64_MIN);
+    EXPECT_EQ(Parse<float>("-1,500.5e-1"), -150.05f);
+    EXPECT_EQ(Parse<float>(".5"), 0.5f);
+    EXPECT_TRUE(std::isnan(Parse<double>("NaN")));
+    EXPECT_TRUE(Parse<bool>(" TRUE "));
+    for (const char* bad : {"", " ", "12a", "1 2", "1.0", "1,000", "0x1F", "--1", "+", "."})
+        EXPECT_EQ(ThrownKind([&] { Parse<int>(bad); }), ErrorKind::Format) << bad;
+    for (const char* large : {"-1", "4294967296", "99999999999999999999"})
+        EXPECT_EQ(ThrownKind([&] { Parse<u32>(large); }), ErrorKind::Overflow) << large;
+    for (const char* bad : {"1e39", "1e400", "inf", "1.5x", "1.0,5"})
+        EXPECT_EQ(ParseOr(bad, 7.f), 7.f) << bad;
+    EXPECT_FALSE(TryParse<bool>("1"));
+}
+
+TEST(Parse, ReadsEnumsByNameNumberOrFlagList) {
+    EXPECT_EQ(TryParse<Fruit>(" pear "), Fruit::PEAR);
+    EXPECT_EQ(TryParse<Fruit>("7"), Fruit(7));
+    EXPECT_EQ(TryParse<Fruit>("APPLE, PEAR"), Fruit(5));
+    for (const char* bad : {"", "PLUM", "APPLE,", "APPLE,4"}) EXPECT_FALSE(TryParse<Fruit>(bad)) << bad;
+    EXPECT_THROW(Parse<Fruit>("pear"), Error);
+}
+
+TEST(Strings, Split) {
+    EXPECT_EQ(Split("a,,b,", ','), (Texts{"a", "", "b", ""}));
+    EXPECT_EQ(Split("a--b--", "--", SplitOptions::RemoveEmpty), (Texts{"a", "b"}));
+    EXPECT_EQ(Split("", ','), Texts{""});
+    EXPECT_EQ(SplitAtAny("a\r\nb\nc", {"\r\n", "\n"}), (Texts{"a", "b", "c"}));
+    EXPECT_EQ(SubstringAtCount("あいうえお", 2), (Texts{"あい", "うえ", "お"}));
+    EXPECT_EQ(GetFormattableTexts("_", {"se_1_a", "se_2_a", "se_2_b"}),
+              (Texts{"se_{0}_a", "se_{0}_{1}", "se_2_{0}"}));
+}
+
+TEST(Strings, CutsCountUtf16UnitsAndSplitNoCharacter) {
+    ExpectTexts({
+        {Limit("あいう", 3, "..."), "あいう"},
+        {Limit("あい うえ", 3, "..."), "あい..."},
+        {Limit("a😀b", 2), "a"},
+        {SubstringInByte("Aｱあい", 5), "Aｱあ"},
+        {Trim("\u3000 a b\n"), "a b"},
+        {Trim("-*a-c*-", "*-"), "a-c"},
+        {Reduce("a\nb\nc\nd", "\n", 1), "abc\nd"},
+        {LastReduce("a\nb\nc\nd", "\n", 1), "a\nbcd"},
+        {SnakeToLowerCamel("__live_2_type_"), "live2Type"},
+        {ToTitleCase("hELLO big NASA"), "Hello Big NASA"},
+        {ToUtf8(ToUtf32("é😀\xC0\xE3\x81")), "é😀\uFFFD\uFFFD"},
+    });
+    EXPECT_EQ(Utf16Length("a😀あ"), 4);
+    EXPECT_TRUE(ContainsIgnoreWidthAndCase("ＡＢＣﾊﾟｰﾃｨｶﾞ", "bcパーティガ"));
+}
+
+TEST(Regex, ReplacesMatchesAndValidates) {
+    ExpectTexts({
+        {RemoveBBCode("[B]bold[/B] [ff0000][url=x]red[/url][-] [i]open"), "bold red [i]open"},
+        {Regex("(.)-").Replace("a-b-", "<<$1>>"), "<<a>><<b>>"},
+        {Regex::Unescape(R"(a\n\"\u3042)"), "a\n\"あ"},
+        {Regex::Escape("a.b\n"), R"(a\.b\n)"},
+    });
+    EXPECT_EQ(Regex("x*").FindAll("あxx").size(), 3u);
+    EXPECT_THROW(Regex("("), Error);
+    EXPECT_THROW(Regex::Unescape("a\\"), Error);
+    EXPECT_TRUE(RegexUtils::IsPhoneNumber("03-１２３４-5678"));
+    EXPECT_FALSE(RegexUtils::IsZipCode("１２３-4567"));
+    EXPECT_TRUE(RegexUtils::IsMailAddress("a.b@example.com"));
+    EXPECT_FALSE(RegexUtils::IsUrl("https://example.com/a b"));
+}
+
+TEST(NaturalComparer, ComparesNumbersByValueInEveryNotation) {
+    const NaturalComparer comparer;
+    const std::pair<string, string> ascending[] = {
+        {"", "a"},        {"Item 9", "Item 10"},  {"abc", "1abc"},      {"abc9", "ＡＢＣ１０"},
+        {"IX", "X"},      {"XIV", "XV"},          {"第Ⅱ章", "第Ⅹ章"},   {"②", "⑩"},
+        {"十九", "二十"}, {"九九九", "二〇二〇"}, {"千", "三億五千万"}, {"前編", "後編"},
+        {"中巻", "下巻"}, {"VENUS", "VIVID"},     {"999", "1,000"},     {"3", "Ⅳ"},
+    };
+    for (const auto& [a, b] : ascending) {
+        EXPECT_LT(comparer.Compare(a, b), 0) << a << " " << b;
+        EXPECT_GT(comparer.Compare(b, a), 0) << a << " " << b;
+    }
+    EXPECT_EQ(comparer.Compare("a 01", "A1"), 0);
+    EXPECT_EQ(comparer.Compare("三億五千万", "350000000"), 0);
+
+    Texts names{"b10", "b-2", "a", "B02"};
+    NaturalComparer(NaturalSortOrder::Descending, NaturalComparerOptions::Default, "-").Sort(names);
+    EXPECT_EQ(names, (Texts{"b10", "b-2", "B02", "a"}));
+}
+
+} // namespace
+} // namespace kelm
