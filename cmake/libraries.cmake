@@ -27,6 +27,8 @@ kelm_library(sndfile sndfile)
 kelm_library(sqlite sqlite3)
 kelm_library(ssl libssl libcrypto)
 kelm_library(stb stb)
+kelm_library(vorbis vorbisenc vorbis ogg)
+kelm_library(xml libxml-2.0)
 kelm_library(zip libzip)
 kelm_library(zlib zlib)
 

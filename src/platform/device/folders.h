@@ -18,12 +18,6 @@ std::filesystem::path Content();
 void SetData(const std::filesystem::path& folder);
 void SetContent(const std::filesystem::path& folder);
 
-/// Whether `path` can be joined to a folder without leaving it: not empty, not absolute, not an address, and
-/// without "..", backslashes or control characters. For names that come from outside.
-bool IsContainedPath(string_view path);
-/// A contained path without a folder part.
-bool IsPlainFileName(string_view name);
-
 /// Deletes the folder with everything in it, and creates it empty.
 void Recreate(const std::filesystem::path& folder);
 

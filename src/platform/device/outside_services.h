@@ -3,14 +3,9 @@
 #include "base/action.h"
 #include "base/types.h"
 
-/// Stand-ins for the services of a phone. Each logs what it was asked, and each callback is answered, by the
-/// next `OutsideServices::Poll`, since step chains wait on them.
+/// Stand-ins for the services of a phone. Each logs what it was asked, and each callback is answered, in the
+/// next frame, since step chains wait on them.
 namespace kelm {
-
-namespace OutsideServices {
-/// Delivers the answers that are due. Called once a frame.
-void Poll();
-} // namespace OutsideServices
 
 namespace NotificationService {
 void Schedule(i32 delaySeconds, i32 id, const string& ticker, const string& title, const string& message);

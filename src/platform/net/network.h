@@ -4,7 +4,8 @@
 /// run, only inside `Poll`, on the thread that calls it.
 namespace kelm::Network {
 
-/// Advances every transfer and socket, and delivers their callbacks. Called once a frame.
+/// Advances every transfer and socket, and delivers their callbacks. The frame loop calls it in its network
+/// phase.
 void Poll();
 
 /// Whether an answer is awaited: a transfer runs, or a socket is opening, writing or closing. A host with a

@@ -1,0 +1,56 @@
+#include "platform/device/device.h"
+
+#include "base/log.h"
+
+#include <sys/utsname.h>
+
+namespace kelm::Device {
+namespace {
+
+Hooks g_hooks;
+string g_clipboard;
+
+utsname SystemNames() {
+    utsname names{};
+    uname(&names);
+    return names;
+}
+
+} // namespace
+
+void SetHooks(Hooks hooks) {
+    g_hooks = std::move(hooks);
+}
+
+string ClipboardText() {
+    return g_hooks.GetClipboardText ? g_hooks.GetClipboardText() : g_clipboard;
+}
+
+void SetClipboardText(const string& text) {
+    g_clipboard = text;
+    g_hooks.SetClipboardText(text);
+}
+
+bool OpenUrl(const string& url) {
+    // The query may carry the player's identity, so it stays out of the log.
+    const string page = url.substr(0, url.find('?'));
+    const bool isWeb = url.starts_with("http://") || url.starts_with("https://");
+    if (!isWeb || std::ranges::any_of(url, [](char c) { return u8(c) < ' '; })) {
+        Log::Warning("Not opening \"{}\": only web addresses open in the browser", page);
+        return false;
+    }
+    Log::Info("Opening {} in the browser", page);
+    g_hooks.OpenUrl(url);
+    return true;
+}
+
+string Name() {
+    return SystemNames().nodename;
+}
+
+string OperatingSystem() {
+    const utsname names = SystemNames();
+    return fmt::format("{} {} {}", names.sysname, names.release, names.machine);
+}
+
+} // namespace kelm::Device

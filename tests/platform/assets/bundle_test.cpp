@@ -1,0 +1,65 @@
+#include "base/files.h"
+#include "platform/assets/bundle.h"
+#include "support/checks.h"
+#include "support/temp_folder.h"
+
+#include <gmock/gmock.h>
+
+namespace kelm::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+Bytes BundleOf(string_view text) {
+    return WriteZip({{"A/b.png", ToBytes(text)}, {"empty.txt", {}}});
+}
+
+TEST(Bundle, DamageIsAnErrorThatNamesTheFile) {
+    Bytes file = BundleOf("picture");
+    EXPECT_EQ(Bundle(file, "x.cask").Read("A/b.png"), ToBytes("picture"));
+    EXPECT_EQ(Bundle(file, "x.cask").Read("empty.txt"), Bytes());
+    EXPECT_TRUE(Bundle(WriteZip({}), "x.cask").Keys().empty());
+
+    for (const Bytes& bad : {Bytes(), ToBytes("<html>"), Bytes(file.begin(), file.end() - 30)})
+        EXPECT_THAT(ThrownMessage([&] { Bundle(bad, "x.cask"); }), HasSubstr("x.cask"));
+
+    file[AsText(file).find("picture")] ^= 1;
+    EXPECT_EQ(ThrownMessage([&] { Bundle(file, "x.cask").Read("A/b.png"); }), "x.cask: A/b.png is damaged");
+}
+
+TEST(BundleCache, KeepsOneSoundVersionPerAddress) {
+    const TempFolder folder;
+    const BundleCache cache(folder.Path());
+    const Bytes first = BundleOf("1"), second = BundleOf("2");
+    const string firstHash = Bundle::HashOf(first), secondHash = Bundle::HashOf(second);
+
+    cache.Store("http://h/a.cask?hash=1", firstHash, first);
+    EXPECT_TRUE(cache.Contains("http://h/a.cask", firstHash));
+    EXPECT_FALSE(cache.Contains("http://h/b.cask", firstHash));
+
+    const Bytes junk = ToBytes("junk");
+    EXPECT_THROW(cache.Store("http://h/a.cask", secondHash, first), Error);
+    EXPECT_THROW(cache.Store("http://h/a.cask", Bundle::HashOf(junk), junk), Error);
+    EXPECT_TRUE(cache.Load("http://h/a.cask", firstHash));
+
+    cache.Store("http://h/a.cask", secondHash, second);
+    ASSERT_EQ(ListFiles(folder.Path()).size(), 1u);
+
+    const LogCapture log;
+    WriteFileAtomically(folder / ListFiles(folder.Path())[0], junk);
+    EXPECT_FALSE(cache.Load("http://h/a.cask", secondHash));
+    EXPECT_TRUE(ListFiles(folder.Path()).empty());
+    EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("a.cask")));
+}
+
+TEST(BundleManifest, OrdersDependenciesAndSurvivesCycles) {
+    const auto manifest = BundleManifest::Parse(
+        fmt::format("a\t{0}\tb\td\nb\t{0}\tc\ta\nc\t{0}\nd\t{0}\tc\n", string(32, 'f')));
+    EXPECT_THAT(manifest.AllDependencies("a"), ElementsAre("c", "b", "d"));
+    EXPECT_THAT(manifest.AllDependencies("unknown"), ElementsAre());
+    EXPECT_THROW(BundleManifest::Parse("a\t../../../../../../../../../../xy"), Error);
+}
+
+} // namespace
+} // namespace kelm::test
