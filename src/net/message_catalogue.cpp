@@ -1,0 +1,77 @@
+#include "net/message_catalogue.h"
+
+#include "core/json.h"
+
+namespace kelm {
+namespace {
+
+/// The handlers that an event has now, whatever its argument.
+Event<> Snapshot(const detail::Subscribers& event) {
+    Event<> copy;
+    static_cast<detail::Subscribers&>(copy) = event;
+    return copy;
+}
+
+} // namespace
+
+string MessageType::ToComment() const {
+    const string_view direction = IsRequest() ? "[送信]" : Name.ends_with("_notify") ? "[通知]" : "[応答]";
+    return fmt::format("{}{}{}", Name.starts_with("dev_") ? "[開発]" : "", direction, Label);
+}
+
+string MessageType::ToLog() const {
+    return fmt::format("[{}][{}]", Name, ToComment());
+}
+
+string MessageType::Encode(const void* record) const {
+    return JsonManager::ToJson(record, *Record);
+}
+
+DecodedMessage::DecodedMessage(const MessageType& type, string_view json)
+    : m_type(&type), m_record(type.NewRecord()) {
+    JsonManager::FromJson(json, m_record.Get(), *type.Record);
+}
+
+void DecodedMessage::Raise(string_view tag, LogLevel failureLevel) const {
+    const auto call = [&](const detail::Callback& handler) {
+        try {
+            m_type->Call(handler, m_record.Get());
+        } catch (const std::exception& error) {
+            Log::Exception(failureLevel, string(tag) + m_type->ToLog(), error);
+        }
+    };
+    Snapshot(*m_type->Persistent).ForEach(call);
+    const Event<> once = Snapshot(*m_type->Once);
+    m_type->Once->Clear();
+    once.ForEach(call);
+}
+
+const MessageType* MessageCatalogue::Find(i32 id) const {
+    const auto found = m_types.find(id);
+    return found == m_types.end() ? nullptr : &found->second;
+}
+
+const MessageType* MessageCatalogue::FindReceived(i32 id) const {
+    const MessageType* type = Find(id);
+    return type && !type->IsRequest() ? type : nullptr;
+}
+
+void MessageCatalogue::ClearOnceEvents() const {
+    for (const auto& [id, type] : m_types)
+        if (type.Once) type.Once->Clear();
+}
+
+std::map<string, int> MessageCatalogue::CountTable() const {
+    std::map<string, int> counts;
+    for (const auto& [id, type] : m_types)
+        if (type.IsRequest()) counts[fmt::format("recv_{}_r_once", type.Name)] = Find(id + 1)->Once->Count();
+    return counts;
+}
+
+bool MessageCatalogue::Add(const MessageType& type) {
+    if (!m_types.emplace(type.Id, type).second)
+        Throw(ErrorKind::Argument, "the id {} of message {} is taken", type.Id, type.Name);
+    return true;
+}
+
+} // namespace kelm

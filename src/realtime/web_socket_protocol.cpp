@@ -1,0 +1,260 @@
+#include "realtime/web_socket_protocol.h"
+
+#include "base/error.h"
+#include "base/log.h"
+#include "core/codecs.h"
+#include "core/kelm_utils.h"
+#include "core/packer.h"
+#include "net/message_catalogue.h"
+#include "net/wire_format.h"
+#include "platform/net/web_socket.h"
+#include "protocol/protocol.h"
+#include "realtime/messages/system.h"
+
+#include <deque>
+
+namespace kelm::WebSocketProtocol {
+
+Action<> mOnDisconnect;
+Action<> mOnClose;
+
+namespace {
+
+struct PendingRequest {
+    i32 ReplyId = 0;
+    bool IsSync = false;
+    float SecondsLeft = TIME_OUT;
+};
+
+struct Link {
+    Sources From;
+    std::unique_ptr<WebSocketClient> Socket;
+    WebSocketState State = WebSocketState::CONNECTING;
+    bool IsConnect = false;
+    bool IsConnecting = false; ///< Until the server has accepted the player.
+    bool IsDisconnecting = false;
+    List<Action<>> OnOpenOnce;
+    List<Action<>> OnCloseOnce;
+    List<PendingRequest> Pending;
+    std::deque<string> Received; ///< Verified payloads.
+    float PingTimer = 0;
+    float PingInterval = PING_INTERVAL;
+} link;
+
+bool IsOpen() {
+    return link.Socket && link.Socket->IsOpen();
+}
+
+void RunOnce(List<Action<>>& actions) {
+    for (const Action<>& action : std::exchange(actions, {})) action();
+}
+
+void ForgetConnection() {
+    link.IsConnect = link.IsConnecting = link.IsDisconnecting = false;
+    link.Pending.clear();
+    link.OnOpenOnce.clear();
+    link.OnCloseOnce.clear();
+}
+
+void OnErrorDisconnect() {
+    Disconnect();
+    // The link is at rest before anyone hears of it, so that a listener may connect again.
+    ForgetConnection();
+    link.State = WebSocketState::CLOSED;
+    const Action<> listener = mOnDisconnect;
+    listener();
+}
+
+void OnOpeningFailed() {
+    ServerErrors::Raised({ServerError::Kind::LinkFailed});
+    OnErrorDisconnect();
+}
+
+void OnSocketOpened() {
+    link.State = WebSocketState::OPEN;
+    RunOnce(link.OnOpenOnce);
+}
+
+void OnSocketClosed() {
+    link.State = WebSocketState::CLOSED;
+    if (link.IsDisconnecting) {
+        link.IsConnect = link.IsConnecting = link.IsDisconnecting = false;
+        link.PingTimer = 0;
+        link.Pending.clear();
+    }
+    RunOnce(link.OnCloseOnce);
+    const Action<> listener = mOnClose;
+    listener();
+}
+
+void OnSocketError(const string& message) {
+    Log::Warning("【WebSocket】{}", message);
+    if (link.State == WebSocketState::CONNECTING) return OnOpeningFailed();
+    link.State = WebSocketState::CLOSED;
+}
+
+void OnSignedText(string_view text) {
+    if (const optional<string_view> payload = WireFormat::Verify(text, Packer::GetHashKey()))
+        link.Received.emplace_back(*payload);
+    else
+        ServerErrors::Raised({ServerError::Kind::LinkTampered});
+}
+
+void OnFrame(const Bytes& frame) {
+    string text;
+    try {
+        text = Packer::UnpackText(frame);
+    } catch (const Error& error) {
+        Log::Warning("【WebSocket】A frame does not unpack: {}", error.what());
+    }
+    OnSignedText(text);
+}
+
+void OpenSocket(string_view address) {
+    link.Socket =
+        std::make_unique<WebSocketClient>(fmt::format("{}://{}/", link.From.IsAts() ? "wss" : "ws", address));
+    link.Socket->AddHeader("Authorization", WireFormat::BasicAuthorization());
+    link.Socket->OnOpen = OnSocketOpened;
+    link.Socket->OnMessage = [](const string& text) { OnSignedText(text); };
+    link.Socket->OnBinary = OnFrame;
+    link.Socket->OnClosed = [](u16, const string&) { OnSocketClosed(); };
+    link.Socket->OnError = OnSocketError;
+    link.Socket->Open();
+}
+
+void ConnectImpl(List<u32> musicIds, List<u32> stageIds, string_view address, Action<> onConnect) {
+    if (Protocol::IsOffline() || IsOpen()) return onConnect();
+    if (link.IsConnect && link.Socket) return link.OnOpenOnce.push_back(std::move(onConnect));
+
+    link.IsConnect = link.IsConnecting = true;
+    link.State = WebSocketState::CONNECTING;
+    if (address.find_first_not_of(" \t\r\n") == string_view::npos || KelmUtils::IsDisableWebSocketUrl())
+        return OnOpeningFailed();
+
+    Catalogue().ClearOnceEvents();
+    link.PingTimer = 0;
+    link.OnOpenOnce.push_back([musicIds, stageIds, onConnect] {
+        const auto onAccepted = [onConnect] {
+            link.IsConnecting = false;
+            onConnect();
+        };
+        send_connect(link.From.UserId(), Protocol::WebSocketSessionId(), musicIds, stageIds, onAccepted,
+                     ServerErrors::OnError);
+    });
+    OpenSocket(address);
+}
+
+void CheckTimeouts(float seconds) {
+    for (PendingRequest& request : link.Pending) request.SecondsLeft -= seconds;
+    if (std::ranges::any_of(link.Pending,
+                            [](const PendingRequest& request) { return request.SecondsLeft < 0; }))
+        OnErrorDisconnect();
+}
+
+void SendPing(float seconds) {
+    if (!link.Socket || !link.IsConnect || link.IsConnecting || link.IsDisconnecting) return;
+    link.PingTimer += seconds;
+    if (link.PingTimer <= link.PingInterval) return;
+    link.PingTimer = 0;
+    send_ping_async([](const WebSocket::RecvPingR& reply) {
+        if (reply.IsError()) OnErrorDisconnect();
+    });
+}
+
+void DispatchItem(string_view text) {
+    const optional<WireFormat::Item> item = WireFormat::ParseItem(text);
+    if (!item) Throw(ErrorKind::Format, "an item is not an id and a record");
+    const MessageType* type = Catalogue().FindReceived(item->Id);
+    if (!type) return;
+
+    const DecodedMessage message(*type, item->Json);
+    const auto oldest = std::ranges::find(link.Pending, item->Id, &PendingRequest::ReplyId);
+    if (oldest != link.Pending.end()) link.Pending.erase(oldest);
+    message.Raise("【WebSocket】", LogLevel::Error);
+}
+
+void DispatchReceived() {
+    while (!link.Received.empty()) {
+        const string payload = std::move(link.Received.front());
+        link.Received.pop_front();
+        for (const string_view item : WireFormat::SplitItems(payload))
+            Guarded("【WebSocket】Reading a message", [&] { DispatchItem(item); });
+    }
+}
+
+} // namespace
+
+void SetSources(Sources sources) {
+    link.From = std::move(sources);
+}
+
+void Connect(string_view address, Action<> onConnect) {
+    ConnectImpl(link.From.DownloadedMusicIds(), link.From.DownloadedStageIds(), address,
+                std::move(onConnect));
+}
+
+void ConnectWithoutCacheCheck(string_view address, Action<> onConnect) {
+    ConnectImpl({}, {}, address, std::move(onConnect));
+}
+
+void Disconnect(Action<> onClose) {
+    if (Protocol::IsOffline() || link.State == WebSocketState::CLOSED || !IsOpen()) return onClose();
+    link.IsDisconnecting = true;
+    link.OnCloseOnce.push_back(std::move(onClose));
+    link.Socket->Close();
+}
+
+void Clear() {
+    if (Protocol::IsOffline()) return;
+    Disconnect();
+    link.Socket.reset();
+    link.Received.clear();
+    ForgetConnection();
+    mOnDisconnect = {};
+    mOnClose = {};
+}
+
+void Update(float unscaledSeconds) {
+    if (link.IsConnect && link.State == WebSocketState::CLOSED) OnErrorDisconnect();
+    CheckTimeouts(unscaledSeconds);
+    SendPing(unscaledSeconds);
+    DispatchReceived();
+}
+
+bool IsConnect() {
+    return link.IsConnect;
+}
+bool IsNotConnect() {
+    return !Protocol::IsOffline() && !link.IsConnect;
+}
+
+bool IsSending() {
+    return link.IsConnecting || link.IsDisconnecting ||
+           std::ranges::any_of(link.Pending, &PendingRequest::IsSync);
+}
+
+WebSocketState ReadyState() {
+    return IsOpen() ? WebSocketState::OPEN : WebSocketState::CLOSED;
+}
+void SetPingInterval(float seconds) {
+    link.PingInterval = seconds;
+}
+
+} // namespace kelm::WebSocketProtocol
+
+namespace kelm {
+
+bool RoomChannel::AnswersLocally() {
+    return !WebSocketProtocol::link.Socket || Protocol::IsOffline();
+}
+
+void RoomChannel::Send(i32 rpc, const void* request, bool isSync) {
+    using WebSocketProtocol::link;
+    if (!link.IsConnect || link.IsDisconnecting) return;
+    const string param = Base64Encoder::Encode(WebSocketProtocol::Catalogue().Find(rpc)->Encode(request));
+    link.Socket->Send(Packer::PackText(fmt::format("rpc={}&param={}&hash={}", rpc, param,
+                                                   KelmUtils::CreateHash(param, Packer::GetHashKey()))));
+    link.Pending.push_back({rpc + 1, isSync});
+}
+
+} // namespace kelm

@@ -1,0 +1,58 @@
+#include "net/wire_format.h"
+
+#include "base/files.h"
+#include "core/packer.h"
+#include "core/settings/settings.h"
+#include "support/checks.h"
+#include "support/temp_folder.h"
+
+#include <gmock/gmock.h>
+
+namespace kelm {
+namespace {
+
+using namespace WireFormat;
+
+TEST(WireFormat, FormsEscapeWhatAPeerWouldMisread) {
+    const string text = EncodeForm({{"a b", "+/=&%\n"}, {"plain", "x-_.~*()"}, {"name", "é"}});
+    EXPECT_EQ(text, "a+b=%2b%2f%3d%26%25%0a&plain=x-_.~*()&name=%c3%a9");
+    EXPECT_EQ(DecodeForm(text)[0].Name, "a b");
+    EXPECT_EQ(DecodeForm(text)[0].Value, "+/=&%\n");
+    for (const char* broken : {"a=%", "a=%4", "a=%zz"}) EXPECT_THROW(DecodeForm(broken), Error) << broken;
+}
+
+TEST(WireFormat, FindsTheSessionCookieOnlyAtTheStartOfAnItem) {
+    EXPECT_EQ(FindSessionCookie("connect.sid=s%3Aabc.def; Path=/"), "connect.sid=s%3Aabc.def");
+    EXPECT_EQ(FindSessionCookie("a=b;Connect.SID=x"), "Connect.SID=x");
+    EXPECT_EQ(FindSessionCookie("a=b; connect.sid=x"), "");
+    EXPECT_EQ(FindSessionCookie("connect"), "");
+    EXPECT_EQ(SigningKey("connect.sid=s%3Aabc.def"), "kelm-sample-hashabc");
+}
+
+TEST(WireFormat, OnlyTheExactSignatureVerifies) {
+    const string text = Sign("1;e30=", "key");
+    EXPECT_EQ(Verify(text, "key"), "1;e30=");
+    EXPECT_EQ(Verify(text + "$more", "key"), "1;e30=");
+    EXPECT_FALSE(Verify(text, "other"));
+    for (const string& forged : {"2" + text.substr(1), text + "0", string("1;e30=$"), string("1;e30=")})
+        EXPECT_FALSE(Verify(forged, "key")) << forged;
+}
+
+TEST(Packer, MatchesTheOpensslProgram) {
+    EXPECT_EQ(Packer::EncodeString("kelm"), "cHcCeCJSSc+Vu06Dr35A7w==");
+    EXPECT_EQ(Packer::DecodeString("cHcCeCJSSc+Vu06Dr35A7w=="), "kelm");
+    EXPECT_EQ(MD5Encoder::Encode("c", "ab"), "900150983cd24fb0d6963f7d28e17f72");
+    EXPECT_THROW(Packer::Unpack(Bytes(15)), Error);
+}
+
+TEST(Settings, ABadFileIsNamedWithoutItsSecretsAndChangesNothing) {
+    const test::TempFolder folder;
+    WriteFileAtomically(folder / "bad.json", R"({"key":"too-short"})");
+    const string message = test::ThrownMessage([&] { Settings::Load(folder / "bad.json"); });
+    EXPECT_THAT(message, testing::HasSubstr("bad.json: \"key\" must be 32"));
+    EXPECT_THAT(message, testing::Not(testing::HasSubstr("too-short")));
+    EXPECT_EQ(BasicAuthorization(), "Basic a2VsbS11c2VyOmtlbG1Mb2NhbDE=");
+}
+
+} // namespace
+} // namespace kelm

@@ -1,0 +1,111 @@
+#include "core/json.h"
+#include "net/message_catalogue.h"
+#include "net/wire_format.h"
+#include "protocol/messages/card.h"
+#include "protocol/messages/deck.h"
+#include "protocol/messages/player.h"
+#include "protocol/messages/quest.h"
+#include "protocol/messages/system.h"
+#include "support/checks.h"
+
+#include <gmock/gmock.h>
+
+namespace kelm {
+namespace {
+
+using JsonManager::ToJson;
+using testing::ElementsAre;
+
+constexpr u64 LARGEST = 18446744073709551615u;
+
+TEST(Messages, TheCatalogueIsComplete) {
+    EXPECT_EQ(Protocol::Catalogue().All().size(), 392u);
+    EXPECT_EQ(Protocol::Catalogue().CountTable().size(), 141u);
+    EXPECT_EQ(Protocol::Catalogue().Find(20)->ToLog(), "[ping][[送信]定期通信]");
+}
+
+TEST(Messages, RecordsHaveTheirWireKeysInOrder) {
+    CardDataP card{.card_uniqid = LARGEST, .card_id = 7, .level = 3, .created = 9};
+    card.card_skill_data.skill_data_list = {{1, 2, 3}};
+    const std::pair<string, string> cases[] = {
+        {ToJson(RecvPing{}), "{}"},
+        {ToJson(RecvMixCard{LARGEST, {0, 5}, {}}),
+         R"({"base_card_uniqid":"18446744073709551615","add_card_uniqids":["0","5"],"add_item_uniqids":[]})"},
+        {ToJson(RecvQuestSetLessonPolicy{LESSON_POLICY_TYPE::BALANCE_EMPHASIS, 1}),
+         R"({"lesson_policy_type":4,"hot_flag":1})"},
+        {ToJson(RecvSetMainDeckData{{"A \"deck\"", {1, 2}, {}}}),
+         R"({"main_deck_data":{"dn":"A \"deck\"","ui":["1","2"],"ucl":[]}})"},
+        {ToJson(RecvQuestLiveSkipR{RESULT_CODE::ERROR_SHOP_BUY_EXPIRE, LIVE_RESULT_TYPE::LOSE}),
+         R"({"result":107,"live_result":2})"},
+        {ToJson(RecvMixCardInfoR{card, MIX_SUCCESS_TYPE::GREAT}),
+         R"({"card_data":{"cu":"18446744073709551615","ca":7,"l":3,"e":0,"v":0,"d":0,"s":0,"a":0,"tl":0,)"
+         R"("de":0,"ab":0,"mp":0,"pc":0,"plf":0,"prf":0,"pls":0,"prs":0,"cr":0,)"
+         R"("sl":{"csd":{"i":0,"t":0,"l":0},"sdl":[{"i":1,"t":2,"l":3}]},"la":0,"sla":0,"cb":0,"ch":0,"cf":0,)"
+         R"("cba":0,"chdf":0,"cfdf":0,"cbdf":0,"a1":0,"a2":0,"a3":0,"a4":0,"lf":0,"nf":0,"aw":0,"ml":0,"c":9},)"
+         R"("success_type":2})"},
+    };
+    for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
+}
+
+class Dispatch : public testing::Test, public Object {
+protected:
+    Dispatch() {
+        Protocol::Init("");
+        Protocol::recv_player_update_total_fan_r += Weak(this, [this](const RecvPlayerUpdateTotalFanR& push) {
+            heard.push_back(std::to_string(push.total_fan));
+        });
+        Protocol::recv_ping_r +=
+            Weak(this, [this](const RecvPingR& reply) { heard.push_back(reply.server_utc); });
+    }
+
+    static string Item(i32 id, string_view json) {
+        string text;
+        WireFormat::AppendItem(text, id, json);
+        return text + "#";
+    }
+
+    static bool Run(const string& payload) { return Protocol::Dispatch(payload, FUNCTIONS::PING); }
+
+    const string push = Item(2007, R"({"total_fan":"18446744073709551615","unknown":[1]})");
+    const string reply = Item(21, R"({"server_utc":"now","result":0})");
+    List<string> heard;
+};
+
+TEST_F(Dispatch, RaisesItemsInOrderAndPassesOverWhatItDoesNotKnow) {
+    Protocol::recv_player_update_total_fan_r_once += [&](const auto&) { heard.push_back("once"); };
+    EXPECT_TRUE(Run("#" + push + "#bare#1;2;3#x;e30=#9999999999;e30=#" + Item(20, "{}") + Item(777, "{}") +
+                    push + reply));
+    EXPECT_THAT(heard, ElementsAre("18446744073709551615", "once", "18446744073709551615", "now"));
+}
+
+TEST_F(Dispatch, AFaultyReplyRaisesNothing) {
+    EXPECT_FALSE(Run(""));
+    EXPECT_FALSE(Run(push)) << "no answer to the request";
+    EXPECT_FALSE(Run(push + Item(111, "{}"))) << "the answer to another request";
+    EXPECT_FALSE(Run(push + Item(2002, "") + reply));
+    for (const string& bad : {Item(2007, R"({"total_fan":"18446744073709551616"})"), Item(2002, "{"),
+                              Item(2002, R"({"stamina":70000})"), string("777;!!#")})
+        EXPECT_THROW(Run(push + bad + reply), Error) << bad;
+    EXPECT_THAT(heard, ElementsAre());
+
+    EXPECT_TRUE(Run(Item(1, R"({"result":2})"))) << "an error notice stands in for the answer";
+}
+
+TEST_F(Dispatch, AThrowingHandlerDoesNotStopTheOthers) {
+    test::LogCapture log;
+    const auto fail = [](const RecvPingR&) { Throw(ErrorKind::Index, "broken"); };
+    Protocol::recv_ping_r += Weak(this, fail);
+    Protocol::recv_ping_r_once += fail;
+    Protocol::recv_ping_r_once += [&](const RecvPingR&) {
+        heard.push_back("waiting");
+        Protocol::recv_ping_r_once += [&](const RecvPingR&) { heard.push_back("next"); };
+    };
+    EXPECT_TRUE(Run(reply));
+    EXPECT_THAT(heard, ElementsAre("now", "waiting"));
+    EXPECT_EQ(log.warnings.size(), 2u);
+    EXPECT_TRUE(log.errors.empty());
+    EXPECT_EQ(Protocol::Catalogue().CountTable()["recv_ping_r_once"], 1);
+}
+
+} // namespace
+} // namespace kelm

@@ -1,0 +1,160 @@
+#include "core/codecs.h"
+#include "core/packer.h"
+#include "net/message_catalogue.h"
+#include "net/wire_format.h"
+#include "realtime/messages/pushes.h"
+#include "realtime/messages/room.h"
+#include "realtime/messages/system.h"
+#include "support/allocations.h"
+#include "support/checks.h"
+#include "support/loopback_listener.h"
+
+#include <gmock/gmock.h>
+
+namespace kelm {
+namespace {
+
+using namespace WebSocketProtocol;
+using testing::ElementsAre;
+using Kind = ServerError::Kind;
+
+// The hash was made with the openssl program.
+constexpr string_view PING_TEXT =
+    "rpc=20&param=e30=&hash=732dffdc8636c5320faf4971a0c5bcc1e28b937b85b6d8732bc65a3838145149";
+
+class Link : public testing::Test, public Object {
+protected:
+    Link() {
+        SetSources({.UserId = [] { return u64(9007199254740993); },
+                    .DownloadedMusicIds =
+                        [] {
+                            return List<u32>{1, 2};
+                        }});
+        mOnDisconnect = [this] { heard.push_back("lost"); };
+        mOnClose = [this] { heard.push_back("closed"); };
+        ServerErrors::Raised +=
+            Weak(this, [this](const ServerError& error) { errors.push_back(error.About); });
+        server.OnFrame = [this](const Bytes& frame) {
+            if (!answer.empty()) Push({{std::stoi(Packer::UnpackText(frame).substr(4)) + 1, answer}});
+        };
+    }
+    ~Link() override { Clear(); }
+
+    void Push(const List<WireFormat::Item>& items) {
+        string payload;
+        for (const auto& item : items) WireFormat::AppendItem(payload, item.Id, item.Json);
+        server.SendFrame(Packer::PackText(WireFormat::Sign(payload, Packer::GetHashKey())));
+    }
+
+    static bool Pump(const std::function<bool()>& isDone) {
+        return test::PumpNetworkUntil(isDone, [] { Update(0); });
+    }
+    bool Hears(size_t count) {
+        return Pump([&] { return heard.size() >= count; });
+    }
+
+    void Open() {
+        bool isAccepted = false;
+        Connect(server.HostAndPort(), [&] { isAccepted = true; });
+        EXPECT_TRUE(IsSending());
+        ASSERT_TRUE(Pump([&] { return isAccepted; }));
+        EXPECT_FALSE(IsSending());
+    }
+
+    test::LoopbackListener server;
+    string answer = R"({"result":0})"; ///< To every request; empty for none.
+    List<string> heard;
+    List<Kind> errors;
+};
+
+TEST_F(Link, ConnectsPingsAndCloses) {
+    EXPECT_EQ(Catalogue().All().size(), 161u);
+    Open();
+    EXPECT_EQ(server.Requests[0].Header("Authorization"), WireFormat::BasicAuthorization());
+    const string json =
+        R"({"user_id":"9007199254740993","session_id":"","cache_music_id_list":[1,2],"cache_stage_id_list":[]})";
+    EXPECT_THAT(Packer::UnpackText(server.Frames[0]),
+                testing::StartsWith("rpc=100&param=" + Base64Encoder::Encode(json) + "&hash="));
+
+    const size_t allocations = test::AllocationCount();
+    Update(5);
+    EXPECT_EQ(test::AllocationCount(), allocations) << "not due yet, so the pump is idle";
+    Update(0.1f);
+    EXPECT_FALSE(IsSending());
+    ASSERT_TRUE(Pump([] { return recv_ping_r_once.IsEmpty(); }));
+    EXPECT_EQ(Packer::UnpackText(server.Frames[1]), PING_TEXT);
+
+    Disconnect([&] { heard.push_back("done"); });
+    EXPECT_TRUE(IsSending());
+    ASSERT_TRUE(Hears(2));
+    Update(10);
+    EXPECT_THAT(heard, ElementsAre("done", "closed"));
+    EXPECT_FALSE(IsConnect() || IsSending());
+}
+
+TEST_F(Link, GoesDownWhenTheServerFailsIt) {
+    const std::pair<const char*, std::function<void()>> failures[] = {
+        {"no reply",
+         [&] {
+             answer = "";
+             send_room_leave();
+             Update(5);
+             EXPECT_TRUE(IsSending());
+             Update(0.1f);
+         }},
+        {"refused ping",
+         [&] {
+             answer = R"({"result":9})";
+             Update(5.1f);
+         }},
+        {"closed", [&] { server.CloseSockets(); }},
+        {"cut", [&] { server.DropConnections(); }},
+    };
+    for (const auto& [name, fail] : failures) {
+        SCOPED_TRACE(name);
+        answer = R"({"result":0})";
+        Open();
+        heard.clear();
+        fail();
+        ASSERT_TRUE(Pump([] { return !IsConnect(); }));
+        Update(10);
+        EXPECT_EQ(std::ranges::count(heard, "lost"), 1);
+        EXPECT_FALSE(IsSending());
+    }
+    EXPECT_THAT(errors, ElementsAre());
+}
+
+TEST_F(Link, AFailedOpeningShowsTheDialogAndNeverCallsBack) {
+    const string unused = test::LoopbackListener().HostAndPort();
+    for (const string& address : {string(" "), unused}) {
+        Connect(address, [] { ADD_FAILURE(); });
+        ASSERT_TRUE(Pump([] { return !IsConnect(); }));
+    }
+    EXPECT_THAT(errors, ElementsAre(Kind::LinkFailed, Kind::LinkFailed));
+    EXPECT_THAT(heard, ElementsAre("lost", "lost"));
+}
+
+TEST_F(Link, BadFramesAreReportedAndNothingIsRaisedTwice) {
+    Open();
+    test::LogCapture log;
+    recv_player_update_level_r += Weak(this, [this](const RecvPlayerUpdateLevelR& push) {
+        heard.push_back(std::to_string(push.level));
+        if (push.level == 2) Throw(ErrorKind::Index, "broken");
+    });
+
+    server.SendFrame(ToBytes("not packed"));
+    server.SendFrame(Packer::PackText("4000;e30="));
+    server.SendFrame(ToBytes(WireFormat::Sign("4000;e30=", "another key")), true);
+    Push({{4000, R"({"level":1})"}, {1015, R"({"user_id":"x"})"}, {4000, R"({"level":2})"}, {4008, "{}"}});
+    Push({{4000, R"({"level":3})"}});
+    ASSERT_TRUE(Hears(3));
+    Update(0);
+
+    EXPECT_THAT(heard, ElementsAre("1", "2", "3"));
+    EXPECT_THAT(errors, ElementsAre(Kind::LinkTampered, Kind::LinkTampered, Kind::LinkTampered));
+    EXPECT_EQ(log.errors.size(), 2u);
+    EXPECT_TRUE(IsConnect());
+}
+
+} // namespace
+} // namespace kelm
