@@ -1,0 +1,18 @@
+#pragma once
+
+#include "base/types.h"
+
+/// The layers that the game puts objects on, and their bits in the mask of a camera or a ray.
+/// `Layers::FromName` (platform/scene/layers.h) finds a layer by its name.
+namespace kelm::LayerName {
+
+constexpr i32 Default = 0, DefaultMask = 1 << Default;
+constexpr i32 TransparentFX = 1, TransparentFXMask = 1 << TransparentFX;
+constexpr i32 IgnoreRaycast = 2, IgnoreRaycastMask = 1 << IgnoreRaycast;
+constexpr i32 Water = 4, WaterMask = 1 << Water;
+constexpr i32 UI = 5, UIMask = 1 << UI;
+constexpr i32 CyalumeCollider = 8, CyalumeColliderMask = 1 << CyalumeCollider;
+constexpr i32 TransparentEffect = 9, TransparentEffectMask = 1 << TransparentEffect;
+constexpr i32 DebugUICamera = 31, DebugUICameraMask = 1 << DebugUICamera;
+
+} // namespace kelm::LayerName

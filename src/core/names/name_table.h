@@ -1,0 +1,68 @@
+#pragma once
+
+// The forms of the name tables beside this file. Each takes a run of parenthesised items without commas
+// between them, which the preprocessor walks in one pass however long it is.
+
+#include "core/format.h"
+
+/// `(button_close)` is a constant that holds its own name, less the underscore that a leading digit needs.
+/// `(name, "text")` holds the text.
+#define KELM_NAMES(items) KELM_DETAIL_LAST(KELM_DETAIL_NAME_A items)
+
+/// `(get_unitemblem, "unitemblem_{0}")` is called with one value for each placeholder.
+#define KELM_PATTERNS(items) KELM_DETAIL_LAST(KELM_DETAIL_PATTERN_A items)
+
+/// A namespace in which each `(name)` holds the hash of its name.
+#define KELM_CONTROLLER(controller, items)                                                                   \
+    namespace controller {                                                                                   \
+    KELM_DETAIL_LAST(KELM_DETAIL_HASH_A items)                                                               \
+    }
+
+// A and B take turns at the items, and whichever is left over is pasted into a macro that is empty.
+#define KELM_DETAIL_LAST(...) KELM_DETAIL_PASTE_END(__VA_ARGS__)
+#define KELM_DETAIL_PASTE_END(...) __VA_ARGS__##_END
+#define KELM_DETAIL_FIRST(first, ...) first
+
+#define KELM_DETAIL_NAME(name, ...)                                                                          \
+    inline constexpr const char* name =                                                                      \
+        KELM_DETAIL_FIRST(__VA_ARGS__ __VA_OPT__(, ) & #name[#name[0] == '_']);
+#define KELM_DETAIL_NAME_A(...) KELM_DETAIL_NAME(__VA_ARGS__) KELM_DETAIL_NAME_B
+#define KELM_DETAIL_NAME_B(...) KELM_DETAIL_NAME(__VA_ARGS__) KELM_DETAIL_NAME_A
+#define KELM_DETAIL_NAME_A_END
+#define KELM_DETAIL_NAME_B_END
+
+#define KELM_DETAIL_PATTERN(name, pattern) inline constexpr NamePattern name{pattern};
+#define KELM_DETAIL_PATTERN_A(...) KELM_DETAIL_PATTERN(__VA_ARGS__) KELM_DETAIL_PATTERN_B
+#define KELM_DETAIL_PATTERN_B(...) KELM_DETAIL_PATTERN(__VA_ARGS__) KELM_DETAIL_PATTERN_A
+#define KELM_DETAIL_PATTERN_A_END
+#define KELM_DETAIL_PATTERN_B_END
+
+#define KELM_DETAIL_HASH(name) inline constexpr i32 name = NameHash(#name);
+#define KELM_DETAIL_HASH_A(name) KELM_DETAIL_HASH(name) KELM_DETAIL_HASH_B
+#define KELM_DETAIL_HASH_B(name) KELM_DETAIL_HASH(name) KELM_DETAIL_HASH_A
+#define KELM_DETAIL_HASH_A_END
+#define KELM_DETAIL_HASH_B_END
+
+namespace kelm {
+
+/// A family of sprite names. It does not check that the atlas has the name that it makes.
+struct NamePattern {
+    const char* pattern;
+
+    template <class... Args>
+    string operator()(const Args&... args) const {
+        return Format(pattern, args...);
+    }
+};
+
+/// The CRC-32 by which an animator knows a name.
+constexpr i32 NameHash(string_view name) {
+    u32 crc = ~0u;
+    for (const char c : name) {
+        crc ^= static_cast<u8>(c);
+        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (crc & 1 ? 0xEDB88320u : 0);
+    }
+    return static_cast<i32>(~crc);
+}
+
+} // namespace kelm

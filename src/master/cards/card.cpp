@@ -1,0 +1,120 @@
+#include "master/cards/card.h"
+
+#include "core/names/common_atlas.h"
+#include "core/sequence.h"
+#include "master/cards/card_level.h"
+#include "master/cards/card_memorial.h"
+#include "master/cards/costume.h"
+#include "master/cards/deck_rank.h"
+#include "master/cards/rarity.h"
+
+namespace kelm {
+
+Ptr<CharaMst> CardMst::CharaMst() const {
+    return CharaTable::FindAtCharaId(CharaId);
+}
+
+u32 CardMst::UnitId() const {
+    auto chara = CharaMst();
+    return chara ? chara->UnitId : 0;
+}
+
+bool CardMst::IsEnableSpecialEffect(u32 liveId) const {
+    return Contains(SpecialLiveIdList, liveId);
+}
+
+string CardMst::GetCardImagePath(bool isAwaked) const {
+    return fmt::format("Textures/Card/{}card_{}.png", isAwaked ? "awake_" : "", CardImageId);
+}
+
+string CardMst::GetCardImageRimlessPath(bool isAwaked) const {
+    return fmt::format("Textures/Card/{}card_{}_rimless.png", isAwaked ? "awake_" : "", CardImageId);
+}
+
+float CardMst::GetImageOffsetFloat(bool isAwaked) const {
+    return static_cast<float>(isAwaked ? LessonUvOffsetXAwake : LessonUvOffsetX) / 100.0f;
+}
+
+float CardMst::GetHomeScale(bool isAwaked) const {
+    return static_cast<float>(isAwaked ? HomeScaleAwake : HomeScale) / 100.0f;
+}
+
+const CardTable::Rows& CardTable::ListWithoutTutorial() {
+    return Derived([] {
+        return FindAllIf([](const CardMst& row) { return row.IsNotTutorialOnly() && row.RivalFlag == 0; });
+    });
+}
+
+CardTable::Ids CardTable::IdList() {
+    return Select(ListWithoutTutorial(), &CardMst::CardId);
+}
+
+CardTable::Rows CardTable::ListAtParamType(PARAM_TYPE type) {
+    return FindAllAt(ListWithoutTutorial(), &CardMst::ParamType, type);
+}
+
+CardTable::Rows CardTable::ListAtUnitId(u32 unitId) {
+    Rows rows = ListWithoutTutorial();
+    std::erase_if(rows, [&](const auto& row) { return row->UnitId() != unitId; });
+    return rows;
+}
+
+Ptr<CardLevelMst> CardLevelTable::Find(u32 growthTableId, u32 level) {
+    return FindIf(
+        [&](const CardLevelMst& row) { return row.GrowthTableId == growthTableId && row.Level == level; });
+}
+
+u32 CardLevelTable::GetExp(u32 growthTableId, u32 level) {
+    auto row = Find(growthTableId, level);
+    return row ? row->Exp : 0;
+}
+
+u32 CardLevelTable::GetLevel(u32 growthTableId, u32 exp) {
+    const CardLevelMst* best = nullptr;
+    for (const auto& row : List()) {
+        if (row->GrowthTableId != growthTableId || row->Exp > exp) continue;
+        if (!best || row->Exp > best->Exp) best = &*row;
+    }
+    return best ? best->Level : 0;
+}
+
+string GetFrontFrameSpriteName(RARITY rarity) {
+    if (rarity == RARITY::NONE || rarity != ToPlaneRarity(rarity)) return "";
+    return CommonAtlas::get_character_frame_rare(EnumUtils<RARITY>::ToLower(rarity));
+}
+
+string GetBackFrameSpriteName(RARITY rarity, PARAM_TYPE paramType) {
+    // SR and SSR cards share the back frame of R.
+    auto grade = EnumUtils<RARITY>::ToLower(rarity >= RARITY::SR ? RARITY::R : rarity);
+    switch (paramType) {
+    case PARAM_TYPE::VOCAL: return CommonAtlas::get_character_frame_vo(grade);
+    case PARAM_TYPE::DANCE: return CommonAtlas::get_character_frame_da(grade);
+    case PARAM_TYPE::STYLE: return CommonAtlas::get_character_frame_st(grade);
+    default: return "";
+    }
+}
+
+Ptr<DeckRankMst> DeckRankTable::FindAtTotalParam(u32 totalParam) {
+    return FindIf(
+        [&](const DeckRankMst& row) { return row.ParamMin <= totalParam && totalParam <= row.ParamMax; });
+}
+
+RANK DeckRankTable::GetRank(u32 totalParam) {
+    auto row = FindAtTotalParam(totalParam);
+    return row ? row->DeckRank : RANK::NONE;
+}
+
+Ptr<CardMst> CardMemorialMst::CardMst() const {
+    return CardTable::FindAtCardId(CardId);
+}
+
+Ptr<CardMemorialMst> CardMemorialTable::Find(u32 cardId, u32 memorialId) {
+    return FindIf(
+        [&](const CardMemorialMst& row) { return row.CardId == cardId && row.MemorialId == memorialId; });
+}
+
+CostumeTable::Ids CostumeTable::IdListAtCostumeType(COSTUME_TYPE type) {
+    return Select(FindAllAtCostumeType(type), &CostumeMst::CostumeId);
+}
+
+} // namespace kelm

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "core/enums/param_type.h"
+#include "core/enums/rarity.h"
+#include "master/charas/chara.h"
+#include "master/table.h"
+
+namespace kelm {
+
+/// The fixed definition of an idol card. Where a card has two pictures, `isAwaked` picks the awakened one.
+struct CardMst {
+    KELM_COLUMNS("card", (u32, CardId), (u32, SameCardId), // cards with equal values can train each other
+                 (string, CardName), (string, CardNameFirst), (string, CardNameSecond),
+                 (string, HuriganaName), (u32, CharaId), (PARAM_TYPE, ParamType), (RARITY, Rarity),
+                 (u32, GrowthTableId), (u32, SphereId), (string, CardIconId), (string, CardImageId),
+                 (u32, FirstDischargeFlag), // 1 on the R card that the idol detail opens
+                 (u32, TutorialOnlyFlag), (u32, RivalFlag), (u32, LessonUvOffsetX),
+                 (u32, LessonUvOffsetXAwake), (u32, HomeUvOffsetX), (u32, HomeUvOffsetY), (u32, HomeScale),
+                 (u32, HomeUvOffsetXAwake), (u32, HomeUvOffsetYAwake), (u32, HomeScaleAwake),
+                 (i32, CutinPosX), (i32, CutinPosY), (i32, AwakeCutinPosX), (i32, AwakeCutinPosY),
+                 (List<u32>, SpecialLiveIdList),  // the lives in which the card is boosted
+                 (u32, SpecialEffectCrrctionVal), // that boost, in ten-thousandths
+                 (RARITY, MemorialRarity));       // decides which memorials it offers
+
+    u32 Id() const { return CardId; }
+    Ptr<kelm::CharaMst> CharaMst() const;
+    /// 0 without a character row.
+    u32 UnitId() const;
+    bool IsTutorialOnly() const { return TutorialOnlyFlag == 1; }
+    bool IsNotTutorialOnly() const { return !IsTutorialOnly(); }
+    bool IsEnableSpecialEffect(u32 liveId) const;
+
+    string AwakedCardIconId() const { return "awake_" + CardIconId; }
+    string GetSpriteName(bool isAwaked) const { return isAwaked ? AwakedCardIconId() : CardIconId; }
+    string GetCardImagePath(bool isAwaked) const;
+    string GetCardImageRimlessPath(bool isAwaked) const;
+
+    /// The x of the texture window where the picture is shown cropped, 0 to 1.
+    float GetImageOffsetFloat(bool isAwaked) const;
+    u32 GetHomeOffsetX(bool isAwaked) const { return isAwaked ? HomeUvOffsetXAwake : HomeUvOffsetX; }
+    u32 GetHomeOffsetY(bool isAwaked) const { return isAwaked ? HomeUvOffsetYAwake : HomeUvOffsetY; }
+    float GetHomeScale(bool isAwaked) const;
+    i32 GetLiveCutinImagePositionX(bool isAwaked) const { return isAwaked ? AwakeCutinPosX : CutinPosX; }
+    i32 GetLiveCutinImagePositionY(bool isAwaked) const { return isAwaked ? AwakeCutinPosY : CutinPosY; }
+};
+
+struct CardTable : MasterTable<CardMst> {
+    /// The cards that a player can get: neither tutorial-only nor a rival's. The lists below draw on it.
+    static const Rows& ListWithoutTutorial();
+    static Ids IdList();
+    static Rows ListAtParamType(PARAM_TYPE type);
+    static Rows ListAtUnitId(u32 unitId);
+};
+
+} // namespace kelm

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/enums/rank.h"
+#include "master/table.h"
+
+namespace kelm {
+
+/// The totals that earn a deck its rank; both ends count.
+struct DeckRankMst {
+    KELM_COLUMNS("deck_rank", (RANK, DeckRank), (u32, ParamMin), (u32, ParamMax));
+};
+
+struct DeckRankTable : MasterTable<DeckRankMst> {
+    static Ptr<DeckRankMst> FindAtTotalParam(u32 totalParam);
+    /// NONE for a total that no row covers.
+    static RANK GetRank(u32 totalParam);
+};
+
+} // namespace kelm

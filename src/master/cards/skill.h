@@ -1,0 +1,50 @@
+#pragma once
+
+#include "core/enums/skill_effect.h"
+#include "core/enums/skill_effect_range.h"
+#include "core/enums/skill_effect_time_type.h"
+#include "core/enums/skill_target.h"
+#include "core/enums/skill_trigger_type.h"
+#include "core/enums/skill_type.h"
+#include "master/table.h"
+
+namespace kelm {
+
+/// One effect of a skill or an ability at one level: all that the live rules need of either.
+struct SkillEffectEntry {
+    SKILL_TARGET Target{};
+    SKILL_EFFECT_RANGE Range{};
+    u32 RangeParam = 0; ///< the unit or idol of a unit or idol range
+    SKILL_EFFECT Effect{};
+    SKILL_EFFECT_TIME_TYPE TimeType{};
+    u32 EffectVal = 0;  ///< in hundredths of a percent; 10000 changes nothing
+    u32 EffectTime = 0; ///< seconds, for the time type SECOND
+    SKILL_TRIGGER_TYPE TriggerType{};
+    u32 TriggerParam1 = 0;
+    u32 TriggerParam2 = 0;
+};
+
+KELM_TABLE(SkillLevelTable, "skill_level_table", (u32, SkillLevelTableId), (u32, Level), (u32, EffectVal),
+           (u32, EffectTime), (u32, ConditionVal));
+
+/// A card's skill. Its list columns are parallel, one item for each effect; the effects share the trigger.
+struct SkillMst {
+    KELM_COLUMNS("skill", (u32, SkillId), (SKILL_TYPE, SkillType), (string, SkillName),
+                 (string, SkillDetailFormat), (List<SKILL_TARGET>, SkillTarget),
+                 (List<SKILL_EFFECT_RANGE>, SkillEffectRange), (List<u32>, SkillEffectParam),
+                 (SKILL_TRIGGER_TYPE, SkillTriggerType), (u32, SkillTriggerParam1), (u32, SkillTriggerParam2),
+                 (List<SKILL_EFFECT>, SkillEffect), (List<SKILL_EFFECT_TIME_TYPE>, SkillEffectTimeType),
+                 (List<u32>, SkillLevelTableId), (string, BaseSpriteName), (string, IconSpriteName));
+
+    /// 1 when the skill has no level rows.
+    u32 MaxLevel() const;
+    /// One entry for each effect, empty where the effect has no row at that level.
+    List<Ptr<SkillLevelTableMst>> GetLevelTableMstList(u32 level) const;
+    /// The effects that have a row at that level. An item missing from a list column counts as its default.
+    List<SkillEffectEntry> GetEffects(u32 level) const;
+    /// Fills $effect_val_N$ (whole percent, no sign), $effect_time_N$ and $condition_val_N$; N counts from 1.
+    string GetDetail(u32 level) const;
+};
+using SkillTable = MasterTable<SkillMst>;
+
+} // namespace kelm

@@ -1,0 +1,80 @@
+#include "master/charas/chara.h"
+
+#include "master/charas/chara_clothes.h"
+#include "master/charas/chara_model.h"
+#include "master/texts/system_text.h"
+
+namespace kelm {
+
+Ptr<UnitMst> CharaMst::UnitMst() const {
+    return UnitTable::FindAtUnitId(UnitId);
+}
+
+UNIT_TYPE CharaMst::UnitType() const {
+    return UnitTable::FindOrEmpty(&kelm::UnitMst::UnitId, UnitId)->UnitType;
+}
+
+Ptr<Rig2DMst> CharaMst::Rig2DMst() const {
+    return Rig2DTable::FindAtRig2DId(Rig2DId);
+}
+
+string CharaMst::Rig2DName() const {
+    return Rig2DTable::FindOrEmpty(&kelm::Rig2DMst::Rig2DId, Rig2DId)->Rig2DName;
+}
+
+string CharaMst::Rig2DPath() const {
+    return fmt::format("Rig2D/Lesson/chara_{0:04}/sp_chara_{0:04}.xml", CharaId);
+}
+
+string CharaMst::HeightWithUnit() const {
+    return FormatWith(SYSTEM_TEXT_ID::IDOL_DETAIL_HEIGHT_UNIT, Height);
+}
+
+string CharaMst::ThreeSize() const {
+    return FormatWith(SYSTEM_TEXT_ID::IDOL_DETAIL_THREE_SIZE, Bust, Waist, Hip);
+}
+
+string CharaMst::SchoolNameWithYear() const {
+    return FormatWith(SYSTEM_TEXT_ID::IDOL_DETAIL_SCHOOL_NAME_FORMAT, SchoolName, Year);
+}
+
+string CharaMst::TexturePath() const {
+    return FormatWith(SYSTEM_TEXT_ID::COMMON_CHARA_IMAGE_PATH_FORMAT, fmt::format("{:04}", CharaImageId));
+}
+
+string CharaMst::PreloadTexturePath() const {
+    return fmt::format("Preload/Texture/Character/{:04}.png", CharaImageId);
+}
+
+const CharaTable::Rows& CharaTable::MainList() {
+    return Derived([] { return FindAllIf([](const CharaMst& row) { return row.IsMain(); }); });
+}
+
+const CharaTable::Rows& CharaTable::SelectableList() {
+    return Derived(
+        [] { return FindAllIf([](const CharaMst& row) { return row.IsMain() && row.IsRelease(); }); });
+}
+
+Ptr<CharaClothesMst> CharaClothesTable::Find(u32 charaId, string_view clothes) {
+    return FindIf(
+        [&](const CharaClothesMst& row) { return row.CharaId == charaId && row.Clothes == clothes; });
+}
+
+Ptr<CharaModelStgMst> CharaModelStgMst::Find(const Ptr<CharaMst>& chara) {
+    return CharaModelStgTable::FindOrFirst(&CharaModelStgMst::CharaId, chara->CharaId);
+}
+
+bool CharaMotionMst::IsAppeal() const {
+    return MotionType == MOTION_TYPE::APPEAL || MotionType == MOTION_TYPE::APPEAL_RESULT ||
+           MotionType == MOTION_TYPE::APPEAL_RESULT_OTHER;
+}
+
+string SkinMaterialTable::GetPath(SKIN_TEX_TYPE skinType, SKIRT_SHADOW_TYPE shadowType) {
+    auto found = FindIf([&](const SkinMaterialMst& row) {
+        return row.SkinTexType == skinType && row.SkirtShadowType == shadowType;
+    });
+    if (!found) found = First();
+    return found ? found->AssetPath : "";
+}
+
+} // namespace kelm

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "core/enums/face_blush_type.h"
+#include "core/enums/motion_type.h"
+#include "core/enums/skin_tex_type.h"
+#include "core/enums/skirt_shadow_type.h"
+#include "master/table.h"
+
+namespace kelm {
+
+struct CharaMst;
+
+/// The parts and proportions of an idol's 3D model.
+struct CharaModelStgMst {
+    KELM_COLUMNS("chara_model_stg", (u32, CharaId), (u32, FaceModelId), (u32, HairModelId),
+                 (SKIN_TEX_TYPE, SkinTexType), (FACE_BLUSH_TYPE, FaceBlushType), (float, BodyScale),
+                 (float, HeadScale), (List<float>, BreastScale), // x, y, z
+                 (List<float>, WaistScale),                      // x, y, z
+                 (float, BreastStiffness), (float, BreastDragForce), (u32, BasicMotionId),
+                 (u32, AppealResultMotionId),
+                 (List<string>, DefaultAccessoryBones)); // hidden while a worn accessory takes their place
+
+    /// The idol's row, or else the table's first.
+    static Ptr<CharaModelStgMst> Find(const Ptr<CharaMst>& chara);
+};
+using CharaModelStgTable = MasterTable<CharaModelStgMst>;
+
+/// A body animation with the face animation that goes with it. Rows two to five of the file are found by
+/// position: they are the APPEAL_RESULT_OTHER poses of the four idols who did not appeal.
+struct CharaMotionMst {
+    KELM_COLUMNS("chara_motion", (u32, MotionId), (MOTION_TYPE, MotionType), (string, BodyPath),
+                 (string, FacePath), (string, Use));
+
+    bool IsTPose() const { return MotionType == MOTION_TYPE::TPOSE; }
+    bool IsAppeal() const;
+    bool IsMusic() const { return MotionType == MOTION_TYPE::MUSIC; }
+    bool IsHome() const { return MotionType == MOTION_TYPE::HOME; }
+};
+using CharaMotionTable = MasterTable<CharaMotionMst>;
+
+KELM_TABLE(CharaFaceModel, "chara_face_model", (u32, ModelId), (string, AssetPath));
+KELM_TABLE(CharaHairModel, "chara_hair_model", (u32, ModelId), (string, AssetPath));
+/// CosMaterialIndex counts the body's "Default-" materials; all but that one take the skin material.
+KELM_TABLE(CharaCostumeModel, "chara_costume_model", (u32, ModelId), (string, ModelAssetPath),
+           (string, MaterialAssetPath), (u32, CosMaterialIndex), (SKIRT_SHADOW_TYPE, SkirtShadowType));
+
+struct SkinMaterialMst {
+    KELM_COLUMNS("skin_material", (u32, ModelId), (SKIN_TEX_TYPE, SkinTexType),
+                 (SKIRT_SHADOW_TYPE, SkirtShadowType), (string, AssetPath));
+};
+
+struct SkinMaterialTable : MasterTable<SkinMaterialMst> {
+    /// The material of that combination, or else of the first row; empty when the table is.
+    static string GetPath(SKIN_TEX_TYPE skinType, SKIRT_SHADOW_TYPE shadowType);
+};
+
+} // namespace kelm

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/enums/billing_action_id.h"
+#include "master/table.h"
+
+namespace kelm {
+
+/// The price in gems of an action, and how much it grants.
+KELM_TABLE(BillingAction, "billing_action", (BILLING_ACTION_ID, BillingActionId), (string, BillingName),
+           (u32, Price), (u32, Value));
+
+/// Both give 0 for an action without a row.
+u32 GetPrice(BILLING_ACTION_ID id);
+u32 GetValue(BILLING_ACTION_ID id);
+
+/// A standing bonus that the server can grant. Id 0 is no bonus, and has a row too.
+KELM_TABLE(BillingBuff, "billing_buff", (u32, BillingBuffId), (string, BillingBuffDetail),
+           (string, BillingBuffCondition), (string, SpriteName), (u32, BillingPoint));
+
+} // namespace kelm

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "core/enums/consume_type.h"
+#include "core/enums/gacha_type.h"
+#include "core/enums/rarity.h"
+#include "master/table.h"
+
+namespace kelm {
+
+/// One kind of draw. The rows of a group share a banner and give its buttons.
+struct GachaMst {
+    KELM_COLUMNS("gacha", (u32, GachaId), (u32, GachaGroupId), (string, GachaName), (string, GachaDetail),
+                 (GACHA_TYPE, GachaType), (u32, LineupId), (CONSUME_TYPE, ConsumeType), (u32, Price),
+                 (u32, DischargeNum), // cards in one draw
+                 (u32, SrOverNum), (u32, SrDecisionLineupId), (u32, CanBulk),
+                 (u32, MaxBulkNum), // most cards in one friend point draw
+                 (u32, DailyOncePrice), (List<u32>, TicketItemIdList), (u32, StepUpId), (u32, BeginTime),
+                 (u32, EndTime), (u32, SortId), (string, BannerSpriteNameM), (string, BannerSpriteNameL),
+                 (string, HelpUrl), (u32, TutorialFlag), (u32, UserExpireTime));
+
+    bool IsFriend() const { return ConsumeType == CONSUME_TYPE::FRIEND; }
+    bool IsNotFriend() const { return !IsFriend(); }
+    bool IsSingle() const { return DischargeNum == 1; }
+    bool IsMulti() const { return DischargeNum == 10; }
+    bool IsTicket() const { return !TicketItemIdList.empty(); }
+    bool IsTutorial() const { return TutorialFlag == 1; }
+    bool IsExpire() const { return UserExpireTime != 0; }
+    /// How many draws a balance pays for; none when the row has no price.
+    u32 AffordableCount(u32 balance) const { return Price == 0 ? 0 : balance / Price; }
+};
+
+struct GachaTable : MasterTable<GachaMst> {
+    /// The first row paid with friend points, and its price; 0 without one.
+    static Ptr<GachaMst> FriendGachaMst();
+    static u32 FriendGachaPrice();
+};
+
+// The weights by which the reveal of a draw picks its look. They have no bearing on what is drawn.
+
+/// How the reveal opens, by the best rarity drawn. IsResult 1 is the great form.
+struct GachaSpecialEffectRateMst {
+    KELM_COLUMNS("gacha_special_effect_rate", (GACHA_TYPE, GachaType), (u32, IsMulti), (RARITY, Rare),
+                 (u32, RarePattern), (u32, IsResult), (i32, Percent));
+
+    bool IsMultiBool() const { return IsMulti == 1; }
+    bool IsResultBool() const { return IsResult == 1; }
+};
+
+struct GachaSpecialEffectRateTable : MasterTable<GachaSpecialEffectRateMst> {
+    /// Picks by weight. Without a pick the row is empty: pattern 0, not great.
+    static Ptr<GachaSpecialEffectRateMst> Pick(GACHA_TYPE type, bool isMulti, RARITY bestRarity);
+};
+
+/// Whether a card is first shown one rarity lower and then rises (IsResult 1).
+struct GachaRiseupEffectRateMst {
+    KELM_COLUMNS("gacha_riseup_effect_rate", (GACHA_TYPE, GachaType), (u32, IsMulti), (RARITY, Rare),
+                 (u32, RarePattern), (u32, IsSpecial), (u32, IsResult), (i32, Percent));
+
+    bool IsMultiBool() const { return IsMulti == 1; }
+    bool IsSpecialBool() const { return IsSpecial == 1; }
+    bool IsResultBool() const { return IsResult == 1; }
+};
+
+struct GachaRiseupEffectRateTable : MasterTable<GachaRiseupEffectRateMst> {
+    /// Picks by weight for one card of a reveal that began with `opening`. No pick means no rise.
+    static bool PickRiseUp(GACHA_TYPE type, bool isMulti, const GachaSpecialEffectRateMst& opening,
+                           RARITY rarity);
+};
+
+} // namespace kelm

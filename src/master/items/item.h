@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/enums/item_effect_type.h"
+#include "core/enums/item_filter_flag.h"
+#include "core/enums/item_material_type.h"
+#include "core/enums/item_type.h"
+#include "core/enums/rarity.h"
+#include "master/table.h"
+
+namespace kelm {
+
+/// Something that the player can own in stacks. EffectValue depends on EffectType:
+/// STAMINA_RECOVERY [FIX or RATE/amount], ADD_STAR [VOCAL, DANCE or STYLE/amount], QUEST_BUFF [buff id].
+struct ItemMst {
+    KELM_COLUMNS("item", (u32, ItemId), (string, ItemName), (string, HuriganaName), (string, ItemDetail),
+                 (string, SpriteName), (string, GachaTicketSpriteName), (ITEM_TYPE, ItemType),
+                 (ITEM_FILTER_FLAG, ItemFilterFlag), (List<ITEM_MATERIAL_TYPE>, ItemMaterialTypeList),
+                 (RARITY, Rarity), (u32, CanUse), // 1: it can be used from the item list
+                 (ITEM_EFFECT_TYPE, EffectType), (List<string>, EffectValue),
+                 (u32, Priority)); // tickets are offered highest first
+
+    u32 Id() const { return ItemId; }
+    bool IsFabricFor(ITEM_MATERIAL_TYPE type) const;
+    bool IsMixFabric() const { return IsFabricFor(ITEM_MATERIAL_TYPE::MIX); }
+    bool IsTrainingFabric() const { return IsFabricFor(ITEM_MATERIAL_TYPE::TRAINING); }
+    bool IsTalentMixFabric() const { return IsFabricFor(ITEM_MATERIAL_TYPE::TALENT_MIX); }
+};
+
+struct ItemTable : MasterTable<ItemMst> {
+    static Ids IdList();
+    /// The items that are material for that growth operation.
+    static Rows FabricList(ITEM_MATERIAL_TYPE type);
+};
+
+} // namespace kelm

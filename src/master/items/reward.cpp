@@ -1,0 +1,73 @@
+#include "master/items/reward.h"
+
+#include "core/enums/currency_type.h"
+#include "core/parse.h"
+#include "master/cards/card.h"
+#include "master/cards/costume.h"
+#include "master/items/item.h"
+#include "master/texts/enum_string.h"
+#include "master/texts/system_text.h"
+
+namespace kelm {
+
+namespace {
+
+/// One column of the row with that id, or the empty text.
+template <class Row>
+string TextOf(const List<Ptr<Row>>& rows, u32 Row::*idColumn, u64 id, string Row::*column) {
+    auto row = FindAt(rows, idColumn, static_cast<u32>(id));
+    return row ? (*row).*column : "";
+}
+
+string CostumeText(u64 costumeId, string CostumeMst::*costumeColumn, u32 charaId,
+                   string CharaMst::*charaColumn) {
+    string costume = TextOf(CostumeTable::List(), &CostumeMst::CostumeId, costumeId, costumeColumn);
+    auto chara = charaId != 0 ? CharaTable::FindAtCharaId(charaId) : Ptr<CharaMst>();
+    return chara ? FormatWith(SYSTEM_TEXT_ID::PRESENT_BOX_CHARA_COSTUME, (*chara).*charaColumn, costume)
+                 : costume;
+}
+
+} // namespace
+
+u64 ToRewardId(string_view text) {
+    return ParseOr(text, static_cast<u64>(EnumUtils<CURRENCY_TYPE>::FromString(text)));
+}
+
+string ToMultilineName(REWARD_TYPE type, u64 rewardId, u32 charaId) {
+    switch (type) {
+    case REWARD_TYPE::CARD:
+        return TextOf(CardTable::ListWithoutTutorial(), &CardMst::CardId, rewardId, &CardMst::CardName);
+    case REWARD_TYPE::ITEM: return TextOf(ItemTable::List(), &ItemMst::ItemId, rewardId, &ItemMst::ItemName);
+    case REWARD_TYPE::CURRENCY: return ToText(static_cast<CURRENCY_TYPE>(rewardId));
+    case REWARD_TYPE::COSTUME:
+        return CostumeText(rewardId, &CostumeMst::CostumeName, charaId, &CharaMst::FullName);
+    default: return "";
+    }
+}
+
+string ToName(REWARD_TYPE type, u64 rewardId, u32 charaId) {
+    string name = ToMultilineName(type, rewardId, charaId);
+    if (type == REWARD_TYPE::COSTUME) std::erase(name, '\n');
+    return name;
+}
+
+string ToHuriganaName(REWARD_TYPE type, u64 rewardId, u32 charaId) {
+    switch (type) {
+    case REWARD_TYPE::CARD:
+        return TextOf(CardTable::ListWithoutTutorial(), &CardMst::CardId, rewardId, &CardMst::HuriganaName);
+    case REWARD_TYPE::ITEM:
+        return TextOf(ItemTable::List(), &ItemMst::ItemId, rewardId, &ItemMst::HuriganaName);
+    case REWARD_TYPE::CURRENCY: return ToHuriganaName(static_cast<CURRENCY_TYPE>(rewardId));
+    case REWARD_TYPE::COSTUME:
+        return CostumeText(rewardId, &CostumeMst::HuriganaName, charaId, &CharaMst::HuriganaName);
+    default: return "";
+    }
+}
+
+string ToSpriteName(REWARD_TYPE type, u64 rewardId) {
+    if (type == REWARD_TYPE::ITEM)
+        return TextOf(ItemTable::List(), &ItemMst::ItemId, rewardId, &ItemMst::SpriteName);
+    return type == REWARD_TYPE::CURRENCY ? ToIconSpriteName(static_cast<CURRENCY_TYPE>(rewardId)) : "";
+}
+
+} // namespace kelm

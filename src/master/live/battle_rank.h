@@ -1,0 +1,17 @@
+#pragma once
+
+#include "master/table.h"
+
+namespace kelm {
+
+struct BattleRankMst {
+    KELM_COLUMNS("battle_rank", (u32, Rank), (u32, Point));
+};
+
+/// Both give 0 for an empty table.
+struct BattleRankTable : MasterTable<BattleRankMst> {
+    static u32 MinRank();
+    static u32 MaxRank();
+};
+
+} // namespace kelm

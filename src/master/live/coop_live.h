@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/enums/live_rank.h"
+#include "core/enums/live_type.h"
+#include "core/enums/param_type.h"
+#include "core/enums/quest_difficult_type.h"
+#include "core/enums/reward_type.h"
+#include "master/charas/unit.h"
+#include "master/live/music.h"
+#include "master/live/score_rank.h"
+#include "master/table.h"
+
+namespace kelm {
+
+KELM_TABLE(CoopLiveReward, "coop_live_reward", (u32, RewardTableId), (REWARD_TYPE, RewardType),
+           (string, RewardId), (u32, RewardAmount), (u32, PositionFixFlag));
+
+/// A live that several players stage together against a rival unit.
+struct CoopLiveMst {
+    KELM_COLUMNS("coop_live", (u32, LiveId), (LIVE_TYPE, LiveType), (string, Name), (u32, MusicId),
+                 (u32, StageId), (u32, RivalUnitId), (u32, RewardTableId),
+                 (QUEST_DIFFICULT_TYPE, DifficultType), (u32, DifficultLevel), (List<PARAM_TYPE>, TrendList),
+                 (u32, UseStamina), (u32, ScoreD), (u32, ScoreC), (u32, ScoreB), (u32, ScoreA), (u32, ScoreS),
+                 (string, BeginDate), (string, EndDate), (u32, BeginTime), // Unix seconds
+                 (u32, EndTime),                                           // the last open second
+                 (u32, LiveSettingId));
+
+    LiveRank GetRank(i32 totalScore) const { return RankOfScore(*this, totalScore); }
+    /// These three fall back on the first row of their table.
+    Ptr<kelm::MusicMst> MusicMst() const;
+    Ptr<kelm::StageMst> StageMst() const;
+    Ptr<kelm::UnitMst> UnitMst() const;
+    u32 StageModelId() const;
+    List<Ptr<CoopLiveRewardMst>> RewardMstList() const;
+};
+
+struct CoopLiveTable : MasterTable<CoopLiveMst> {
+    static Rows FindAllAtOpenTime(u32 unixTime);
+};
+
+} // namespace kelm

@@ -1,0 +1,92 @@
+#include "base/numeric.h"
+#include "core/sequence.h"
+#include "master/live/battle_rank.h"
+#include "master/live/coop_live.h"
+#include "master/live/live_appeal.h"
+#include "master/live/live_motion.h"
+#include "master/live/live_setting.h"
+#include "master/texts/system_text.h"
+
+namespace kelm {
+
+Ptr<CameraMotionMst> StageEffectCameraMotionTable::FindCameraMotion(u32 stageModelId,
+                                                                    STAGE_EFFECT_TYPE type) {
+    auto found = FindIf([&](const StageEffectCameraMotionMst& row) {
+        return row.StageModelId == stageModelId && row.StageEffectType == type;
+    });
+    if (!found) found = First();
+    return found ? CameraMotionTable::FindOrFirst(&CameraMotionMst::MotionId, found->CameraMotionId)
+                 : CameraMotionTable::First();
+}
+
+int LiveSettingMst::GetVoltageCorrectionValueIndex(u32 voltageValue) const {
+    auto above =
+        std::ranges::find_if(VoltageThresholdList, [&](u32 threshold) { return threshold > voltageValue; });
+    return static_cast<int>(above - VoltageThresholdList.begin()) - 1;
+}
+
+float LiveSettingMst::GetVoltageCorrectionValue(u32 voltageValue) const {
+    int step = GetVoltageCorrectionValueIndex(voltageValue);
+    if (step < 0 || step >= std::ssize(VoltageCorrectionValueList)) return DEFAULT_VOLTAGE_CORRECTION_VALUE;
+    return VoltageCorrectionValueList[step];
+}
+
+float LiveSettingMst::GetCallAddApValue(TimingResult timing) const {
+    switch (timing) {
+    case TimingResult::Perfect: return CallAddApValuePerfect;
+    case TimingResult::Great: return CallAddApValueGreat;
+    case TimingResult::Good: return CallAddApValueGood;
+    default: return CallAddApValue;
+    }
+}
+
+string LiveAppealMst::LiveAppealNameWithLevel() const {
+    return FormatWith(SYSTEM_TEXT_ID::COMMON_NAME_WITH_LEVEL, LiveAppealName, LiveAppealLevel);
+}
+
+u32 LiveAppealMst::MainAppealPowerUint() const {
+    return static_cast<u32>(RoundToInt(MainAppealPower * 100.0f));
+}
+
+Ptr<LiveAppealMst> LiveAppealMst::NextLevelMst() const {
+    return LiveAppealTable::FindIf([&](const LiveAppealMst& row) {
+        return row.SameKindId == SameKindId && row.LiveAppealLevel == LiveAppealLevel + 1;
+    });
+}
+
+u32 BattleRankTable::MinRank() {
+    return List().empty() ? 0 : MinOf(List(), &BattleRankMst::Rank);
+}
+
+u32 BattleRankTable::MaxRank() {
+    return MaxOf(List(), &BattleRankMst::Rank);
+}
+
+Ptr<MusicMst> CoopLiveMst::MusicMst() const {
+    return MusicTable::FindOrFirst(&kelm::MusicMst::MusicId, MusicId);
+}
+
+Ptr<StageMst> CoopLiveMst::StageMst() const {
+    return StageTable::FindOrFirst(&kelm::StageMst::StageId, StageId);
+}
+
+Ptr<UnitMst> CoopLiveMst::UnitMst() const {
+    auto music = MusicMst();
+    return music ? UnitTable::FindOrFirst(&kelm::UnitMst::UnitId, music->UnitId) : UnitTable::First();
+}
+
+u32 CoopLiveMst::StageModelId() const {
+    auto stage = StageMst();
+    return stage ? stage->ModelId : 0;
+}
+
+List<Ptr<CoopLiveRewardMst>> CoopLiveMst::RewardMstList() const {
+    return CoopLiveRewardTable::FindAllAtRewardTableId(RewardTableId);
+}
+
+CoopLiveTable::Rows CoopLiveTable::FindAllAtOpenTime(u32 unixTime) {
+    return FindAllIf(
+        [&](const CoopLiveMst& row) { return row.BeginTime <= unixTime && unixTime <= row.EndTime; });
+}
+
+} // namespace kelm

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "core/enums/live_const_id.h"
+#include "core/enums/live_const_type.h"
+#include "master/live/live_setting.h"
+#include "master/table.h"
+
+namespace kelm {
+
+/// One tuning number of the live rules, with a value for each kind of live.
+struct LiveConstMst {
+    KELM_COLUMNS("live_const", (string, Key), (float, TutorialLiveValue), (float, ProduceLiveValue),
+                 (float, FreeLiveBattleValue), (float, CoopLiveValue), (float, BattleLiveValue),
+                 (string, Comment));
+
+    /// NONE unless Key is exactly the name of a constant.
+    LIVE_CONST_ID ConstId() const;
+    float GetValue(LiveConstType constType) const;
+};
+using LiveConstTable = MasterTable<LiveConstMst>;
+
+/// The constants of the live being played. Its scene calls Load first and Clear at its end; anything not
+/// loaded reads 0.
+namespace LiveConstIdExt {
+
+/// A setting replaces VOLTAGE_BASE_COEFFICIENT and ENABLE_VOLTAGE_GAUGE_RANGE.
+void Load(LiveConstType constType, const Ptr<LiveSettingMst>& setting = {});
+void Clear();
+bool HasSettingMst();
+
+float GetValue(LIVE_CONST_ID id);
+/// Reads the table itself, whatever is loaded.
+float GetValue(LIVE_CONST_ID id, LiveConstType constType);
+
+float NormalAppealExecuteRequiredTime();
+float DamageCoefficientValue();
+float ScoreCoefficientValue();
+/// The table holds this one in hundredths.
+float ApAddValuePerSecond();
+float InitApValue();
+i32 SpAddValueForNormalAppeal();
+i32 VoltageChargeAddValuePerSecond();
+i32 VoltageChargeSubValuePerSecond();
+i32 EnableVoltageGaugeRange();
+i32 VoltageBaseCoefficient();
+i32 HpBaseCoefficient();
+
+} // namespace LiveConstIdExt
+
+} // namespace kelm

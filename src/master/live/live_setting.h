@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/enums/timing_result.h"
+#include "master/table.h"
+
+namespace kelm {
+
+/// The tuning of one live beyond the shared constants. The three parameter rates are in ten-thousandths and
+/// replace the song's own; the last two columns replace the live constants of the same names.
+struct LiveSettingMst {
+    KELM_COLUMNS("live_setting", (u32, SettingId), (List<u32>, VoltageThresholdList),
+                 (List<float>, VoltageCorrectionValueList), (float, CallAddApValue),
+                 (float, CallAddApValueGood), (float, CallAddApValueGreat), (float, CallAddApValuePerfect),
+                 (u32, VocalCorrectionValue), (u32, DanceCorrectionValue), (u32, StyleCorrectionValue),
+                 (float, EnableVoltageGaugeRange), (float, VoltageBaseCoefficient));
+
+    static constexpr float DEFAULT_VOLTAGE_CORRECTION_VALUE = 1.0f;
+
+    /// The step of the thresholds that the value has reached; -1 below the first.
+    int GetVoltageCorrectionValueIndex(u32 voltageValue) const;
+    float GetVoltageCorrectionValue(u32 voltageValue) const;
+    float GetCallAddApValue(TimingResult timing) const;
+};
+using LiveSettingTable = MasterTable<LiveSettingMst>;
+
+} // namespace kelm

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/enums/stage_scale_type.h"
+#include "master/table.h"
+
+namespace kelm {
+
+struct StageMst {
+    KELM_COLUMNS("stage", (u32, StageId), (string, StageName), (string, StageDetail),
+                 (STAGE_SCALE_TYPE, StageScaleType),    // picks the applause and the song's camera
+                 (u32, ModelId), (u32, CameraMotionId), // of the opening
+                 (string, SpriteName), (u32, DisableMusicLightFlag)); // not 0: the stage keeps a fixed light
+
+    u32 Id() const { return StageId; }
+    string CapturePath() const { return "Textures/StageCapture/" + SpriteName + ".png"; }
+};
+using StageTable = MasterTable<StageMst>;
+
+/// The main stages, and those that special appeals switch to.
+KELM_TABLE(StageModel, "stage_model", (u32, ModelId), (string, AssetPath));
+
+} // namespace kelm

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "master/table.h"
+
+namespace kelm {
+
+/// An album picture, collected when the loading screen shows it.
+struct TopicMst {
+    KELM_COLUMNS("topic", (u32, TopicId), (u32, CharaId), (string, TopicName), (string, ImageFilename));
+
+    u32 Id() const { return TopicId; }
+    string TexturePath() const { return "Textures/Topic/" + ImageFilename + ".png"; }
+};
+using TopicTable = MasterTable<TopicMst>;
+
+} // namespace kelm

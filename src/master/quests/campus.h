@@ -1,0 +1,73 @@
+#pragma once
+
+#include "base/math.h"
+#include "core/enums/area_type.h"
+#include "core/enums/balloon_type.h"
+#include "core/enums/direction_type.h"
+#include "core/enums/reward_type.h"
+#include "master/charas/chara.h"
+#include "master/table.h"
+
+namespace kelm {
+
+/// An area of the campus map. Its default event runs when the server names none.
+KELM_TABLE(CampusArea, "campus_area", (u32, CampusAreaId), (string, AreaName), (AREA_TYPE, AreaType),
+           (string, ButtonSpriteName), (string, LandscapeObjectPath), (u32, DefaultCampusEventId));
+
+/// An extra who stands beside the idols.
+KELM_TABLE(CampusMobChara, "campus_mob_chara", (u32, CampusMobCharaId), (string, Name),
+           (string, Rig2DSkeletonDataPath));
+
+/// One line of a talk. A talk is the rows of one id, in file order.
+KELM_TABLE(CampusCharaTalk, "campus_chara_talk", (u32, CampusTalkId), (u32, CharaId), (string, Message),
+           (BALLOON_TYPE, BalloonType), (string, AnimationName), (string, EmotionName), (string, VoiceName));
+
+/// Where a campus event stands a figure.
+struct CampusPlacement {
+    float PosX = 0;
+    float PosY = 0;
+    DIRECTION_TYPE DirectionType{};
+
+    Vec2 Pos() const { return {PosX, PosY}; }
+};
+
+struct CampusEventMstCharaData : CampusPlacement {
+    u32 CharaId = 0;
+    Ptr<kelm::CharaMst> CharaMst;
+};
+
+struct CampusEventMstMobCharaData : CampusPlacement {
+    u32 MobCharaId = 0;
+    Ptr<CampusMobCharaMst> MobCharaMst;
+};
+
+/// Who stands in an area, what they say and what the player gets for listening. `yScale` spreads the figures
+/// over a screen that is taller than 16:9.
+struct CampusEventMst {
+    KELM_COLUMNS("campus_event", (u32, CampusEventId), (u32, LineupId), (u32, CampusAreaId),
+                 (string, EventName), (List<u32>, CharaIdList), (List<float>, CharaXList),
+                 (List<float>, CharaYList), (List<DIRECTION_TYPE>, CharaDirectionTypeList),
+                 (REWARD_TYPE, RewardType), (string, RewardId), (u32, RewardAmount), (u32, CampusTalkId),
+                 (List<u32>, MobCharaIdList), (List<float>, MobCharaXList), (List<float>, MobCharaYList),
+                 (List<DIRECTION_TYPE>, MobCharaDirectionTypeList));
+
+    int CharaCount() const { return static_cast<int>(CharaIdList.size()); }
+    int MobCharaCount() const { return static_cast<int>(MobCharaIdList.size()); }
+    bool IsExistChara() const { return CharaCount() > 0; }
+    bool IsNotExistChara() const { return !IsExistChara(); }
+    bool IsOneChara() const { return CharaCount() == 1; }
+
+    /// A place that the row lacks is 0, facing right.
+    List<CampusEventMstCharaData> CharaList(float yScale) const;
+    List<CampusEventMstMobCharaData> MobCharaList(float yScale) const;
+    /// Empty entries stand for idols without a row.
+    List<Ptr<CharaMst>> CharaMstList() const;
+
+    /// The box around the idols, extras aside; zero without idols.
+    Vec2 MinPos(float yScale) const;
+    Vec2 MaxPos(float yScale) const;
+    Vec2 CenterPos(float yScale) const { return (MaxPos(yScale) + MinPos(yScale)) * 0.5f; }
+};
+using CampusEventTable = MasterTable<CampusEventMst>;
+
+} // namespace kelm

@@ -1,0 +1,54 @@
+#include "master/quests/expedition.h"
+
+#include "core/common_const.h"
+#include "core/sequence.h"
+#include "master/items/reward.h"
+
+#include <set>
+
+namespace kelm {
+
+u32 ExpeditionMst::GetVocalParam(u32 vocalParam) const {
+    return vocalParam * VocalCorrection / CommonConst::PARAM_RATE_BASE;
+}
+
+u32 ExpeditionMst::GetDanceParam(u32 danceParam) const {
+    return danceParam * DanceCorrection / CommonConst::PARAM_RATE_BASE;
+}
+
+u32 ExpeditionMst::GetStyleParam(u32 styleParam) const {
+    return styleParam * StyleCorrection / CommonConst::PARAM_RATE_BASE;
+}
+
+List<Ptr<ExpeditionRewardMst>> ExpeditionMst::NormalRewardMstList() const {
+    return ExpeditionRewardTable::FindAllAtRewardTableId(NormalRewardTableId);
+}
+
+List<Ptr<ExpeditionRewardMst>> ExpeditionMst::GreatRewardMstList() const {
+    return ExpeditionRewardTable::FindAllAtRewardTableId(GreatRewardTableId);
+}
+
+List<Ptr<ExpeditionRewardMst>> ExpeditionMst::RewardMstList() const {
+    List<Ptr<ExpeditionRewardMst>> distinct;
+    std::set<std::pair<REWARD_TYPE, u64>> seen;
+    for (const auto& rows : {NormalRewardMstList(), GreatRewardMstList()})
+        for (const auto& row : rows)
+            if (seen.emplace(row->RewardType, ToRewardId(row->RewardId)).second) distinct.push_back(row);
+    return distinct;
+}
+
+bool ExpeditionMst::IsFilter(const List<EXPEDITION_FILTER_FLAG>& filterList) const {
+    using enum EXPEDITION_FILTER_FLAG;
+    auto holds = [&](EXPEDITION_FILTER_FLAG flag) { return Contains(filterList, flag); };
+    return filterList.empty() || SelectParam(ParamType, holds(VOCAL), holds(DANCE), holds(STYLE));
+}
+
+List<Ptr<ExpeditionMst>> SortAtData(List<Ptr<ExpeditionMst>> rows,
+                                    const List<EXPEDITION_FILTER_FLAG>& filterList, bool isDesc) {
+    std::erase_if(rows, [&](const auto& row) { return !row->IsFilter(filterList); });
+    SortBy(rows, &ExpeditionMst::SortId);
+    if (isDesc) std::ranges::reverse(rows);
+    return rows;
+}
+
+} // namespace kelm

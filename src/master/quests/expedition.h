@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/enums/expedition_filter_flag.h"
+#include "core/enums/param_type.h"
+#include "core/enums/rank.h"
+#include "core/enums/reward_type.h"
+#include "master/table.h"
+
+namespace kelm {
+
+KELM_TABLE(ExpeditionReward, "expedition_reward", (u32, RewardTableId), (REWARD_TYPE, RewardType),
+           (string, RewardId), (u32, RewardAmountMin), (u32, PositionFixFlag));
+
+/// A trip on which a party of idols earns rewards. The corrections scale the party's parameters, in
+/// ten-thousandths.
+struct ExpeditionMst {
+    KELM_COLUMNS("expedition", (u32, ExpeditionId), (u32, StoryProgress), (string, ExpeditionName),
+                 (string, ExpeditionTime), // shown as it stands
+                 (RANK, ExpeditionRank), (PARAM_TYPE, ParamType), (u32, RecommendParam),
+                 (u32, VocalCorrection), (u32, DanceCorrection), (u32, StyleCorrection),
+                 (u32, NormalRewardTableId), (u32, GreatRewardTableId), (u32, SortId));
+
+    bool IsVocalCorrection() const { return VocalCorrection != 0; }
+    bool IsDanceCorrection() const { return DanceCorrection != 0; }
+    bool IsStyleCorrection() const { return StyleCorrection != 0; }
+    u32 GetVocalParam(u32 vocalParam) const;
+    u32 GetDanceParam(u32 danceParam) const;
+    u32 GetStyleParam(u32 styleParam) const;
+
+    List<Ptr<ExpeditionRewardMst>> NormalRewardMstList() const;
+    List<Ptr<ExpeditionRewardMst>> GreatRewardMstList() const;
+    /// The normal rewards, then the great ones; only the first row of each type and id.
+    List<Ptr<ExpeditionRewardMst>> RewardMstList() const;
+
+    /// An empty filter passes everything.
+    bool IsFilter(const List<EXPEDITION_FILTER_FLAG>& filterList) const;
+};
+using ExpeditionTable = MasterTable<ExpeditionMst>;
+
+/// The rows that pass the filter, ordered by SortId; descending is the exact reverse of ascending.
+List<Ptr<ExpeditionMst>> SortAtData(List<Ptr<ExpeditionMst>> rows,
+                                    const List<EXPEDITION_FILTER_FLAG>& filterList, bool isDesc);
+
+} // namespace kelm

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/enums/mission_challenge_type.h"
+#include "core/enums/mission_type.h"
+#include "core/enums/reward_type.h"
+#include "master/table.h"
+
+namespace kelm {
+
+KELM_TABLE(MissionReward, "mission_reward", (u32, MissionRewardId), (REWARD_TYPE, RewardType),
+           (string, RewardId), (u32, RewardAmount), (u32, PositionFixFlag));
+
+/// A standing goal whose progress the server counts.
+struct MissionMst {
+    KELM_COLUMNS("mission", (u32, MissionId), (string, MissionName), (string, MissionDetail),
+                 (MISSION_TYPE, MissionType), (List<u32>, MissionRewardList),
+                 (u32, MissionProgressValue), // the count that clears it
+                 (MISSION_CHALLENGE_TYPE, MissionChallengeType), (u32, MissionChallengeParam));
+
+    /// Ids without a row are left out.
+    List<Ptr<MissionRewardMst>> RewardMstList() const {
+        return MissionRewardTable::FindEach(&MissionRewardMst::MissionRewardId, MissionRewardList);
+    }
+};
+using MissionTable = MasterTable<MissionMst>;
+
+} // namespace kelm

@@ -1,0 +1,104 @@
+#include "master/quests/quest.h"
+
+#include "core/format.h"
+#include "master/player/const.h"
+#include "master/quests/quest_condition.h"
+#include "master/quests/quest_continue_buff.h"
+#include "master/quests/quest_live.h"
+
+#include <map>
+
+namespace kelm {
+
+int LessonAcquireEffectStarTable::CountStars(int points) {
+    int count = 0;
+    for (const auto& row : List()) {
+        if (row->EffectStarThreshold <= 0 || points < row->EffectStarThreshold) continue;
+        count += points / row->EffectStarThreshold;
+        points %= row->EffectStarThreshold;
+    }
+    return points > 0 && !List().empty() ? count + 1 : count;
+}
+
+Ptr<StageMst> QuestLiveMst::StageMst() const {
+    return StageTable::FindAtStageId(StageId);
+}
+
+Ptr<RivalUnitMst> QuestLiveMst::RivalUnitMst() const {
+    return RivalUnitTable::FindAtRivalUnitId(RivalUnitId);
+}
+
+Ptr<CharaMst> QuestGuestCharaMst::CharaMst() const {
+    return CharaTable::FindOrFirst(&kelm::CharaMst::CharaId, CharaId);
+}
+
+string QuestGuestCharaMst::FullName() const {
+    auto chara = CharaMst();
+    return chara ? chara->FullName : "";
+}
+
+Ptr<QuestChapterMst> QuestMst::QuestChapterMst() const {
+    return QuestChapterTable::FindAtQuestChapterId(ChapterId);
+}
+
+u32 QuestMst::ChapterNumber() const {
+    auto chapter = QuestChapterMst();
+    return chapter ? chapter->ChapterNumber : 0;
+}
+
+Ptr<QuestGuestCharaMst> QuestMst::QuestGuestCharaMst() const {
+    return QuestGuestCharaTable::FindOrFirst(&kelm::QuestGuestCharaMst::GuestCharaId, GuestCharaId);
+}
+
+List<Ptr<LessonMst>> QuestMst::LessonMenuMstList() const {
+    return LessonTable::FindEach(&LessonMst::LessonId, LessonCommandList);
+}
+
+List<Ptr<LessonMst>> QuestMst::AllLessonMstList() const {
+    return LessonTable::FindEach(&LessonMst::LessonId, LessonAllCommandList);
+}
+
+Ptr<QuestConditionMst> QuestConditionTable::FindAtCondition(i32 condition, u32 conditionMax) {
+    if (conditionMax == 0) return {};
+    i64 percent = static_cast<i32>(static_cast<u32>(condition) * 100u) / i64{conditionMax};
+    return FindIf([&](const QuestConditionMst& row) { return row.Min <= percent && percent <= row.Max; });
+}
+
+QUEST_CONDITION_TYPE QuestConditionTable::GetConditionType(i32 condition, u32 conditionMax) {
+    auto row = FindAtCondition(condition, conditionMax);
+    return row ? row->QuestConditionType : QUEST_CONDITION_TYPE::NONE;
+}
+
+QUEST_CONDITION_TYPE QuestConditionTable::GetConditionType(i32 condition) {
+    return GetConditionType(condition, GetValue(CONST_ID::MAX_LESSON_CONDITION));
+}
+
+Ptr<QuestParamBonusMst> QuestParamBonusTable::FindAtTotalBonus(i32 totalBonus) {
+    return FindIf(
+        [&](const QuestParamBonusMst& row) { return row.Min <= totalBonus && totalBonus <= row.Max; });
+}
+
+QUEST_PARAM_BONUS_TYPE QuestParamBonusTable::GetParamBonusType(i32 totalBonus) {
+    auto row = FindAtTotalBonus(totalBonus);
+    return row ? row->QuestParamBonusType : QUEST_PARAM_BONUS_TYPE::NONE;
+}
+
+string QuestContinueBuffMst::BuffDetail() const {
+    return Format(BuffDetailFormat, EffectValue);
+}
+
+List<Ptr<QuestContinueBuffMst>> ToPlaneList(const List<Ptr<QuestContinueBuffMst>>& picks) {
+    std::map<CONTINUE_BUFF_TYPE, QuestContinueBuffMst> sums;
+    for (const auto& pick : picks) {
+        auto [sum, isFirst] = sums.emplace(pick->ContinueBuffType, *pick);
+        if (!isFirst) sum->second.EffectValue += pick->EffectValue;
+    }
+    List<Ptr<QuestContinueBuffMst>> merged;
+    for (auto& [type, sum] : sums) {
+        sum.EffectValue = std::min(sum.EffectValue, sum.EffectValueMax);
+        merged.push_back(New<QuestContinueBuffMst>(sum));
+    }
+    return merged;
+}
+
+} // namespace kelm

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/enums/quest_condition_type.h"
+#include "core/enums/quest_param_bonus_type.h"
+#include "master/table.h"
+
+namespace kelm {
+
+/// A colour band of the idols' condition, in percent of its maximum; both ends count.
+struct QuestConditionMst {
+    KELM_COLUMNS("quest_condition", (QUEST_CONDITION_TYPE, QuestConditionType), (u32, Min), (u32, Max));
+};
+
+struct QuestConditionTable : MasterTable<QuestConditionMst> {
+    /// The first band that holds the condition. A maximum of 0 is in no band.
+    static Ptr<QuestConditionMst> FindAtCondition(i32 condition, u32 conditionMax);
+    static QUEST_CONDITION_TYPE GetConditionType(i32 condition, u32 conditionMax);
+    /// Against the constant MAX_LESSON_CONDITION.
+    static QUEST_CONDITION_TYPE GetConditionType(i32 condition);
+};
+
+/// A colour grade of a course's total bonus; both ends count.
+struct QuestParamBonusMst {
+    KELM_COLUMNS("quest_param_bonus", (QUEST_PARAM_BONUS_TYPE, QuestParamBonusType), (i32, Min), (i32, Max));
+};
+
+struct QuestParamBonusTable : MasterTable<QuestParamBonusMst> {
+    static Ptr<QuestParamBonusMst> FindAtTotalBonus(i32 totalBonus);
+    static QUEST_PARAM_BONUS_TYPE GetParamBonusType(i32 totalBonus);
+};
+
+} // namespace kelm

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/enums/continue_buff_type.h"
+#include "master/table.h"
+
+namespace kelm {
+
+/// A bonus that the player picks on continuing a lost live. Picks add up to EffectValueMax.
+struct QuestContinueBuffMst {
+    KELM_COLUMNS("quest_continue_buff", (u32, ContinueBuffId), (CONTINUE_BUFF_TYPE, ContinueBuffType),
+                 (u32, EffectValue), (u32, EffectValueMax), (string, BuffName), (string, BuffDetailFormat),
+                 (string, SpriteName));
+
+    string BuffDetail() const;
+};
+using QuestContinueBuffTable = MasterTable<QuestContinueBuffMst>;
+
+/// Merges picks into one new row for each kind, ordered by kind: the first pick with the capped sum as its
+/// value.
+List<Ptr<QuestContinueBuffMst>> ToPlaneList(const List<Ptr<QuestContinueBuffMst>>& picks);
+
+} // namespace kelm

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "base/math.h"
+#include "master/table.h"
+
+namespace kelm {
+
+/// A still that story scripts show: a rectangle of a texture, in pixels from its lower left corner.
+struct OnePictureMst {
+    KELM_COLUMNS("one_picture", (u32, OnePictureId), (string, PictureName),
+                 (string, FilePath), // under "Textures/"
+                 (u32, Scale),       // percent
+                 (i32, UvX), (i32, UvY), (i32, UvW), (i32, UvH), (i32, ImageWidth), (i32, ImageHeight),
+                 (u32, AutoAdjustmentFlag));
+
+    bool IsOverwriteWidth() const { return ImageWidth > 0; }
+    bool IsOverwriteHeight() const { return ImageHeight > 0; }
+    i32 BaseWidth() const { return IsOverwriteWidth() ? ImageWidth : UvW; }
+    i32 BaseHeight() const { return IsOverwriteHeight() ? ImageHeight : UvH; }
+    /// Whether the size follows the shape of the screen.
+    bool IsAutoAdjustment() const { return AutoAdjustmentFlag == 1; }
+    /// The rectangle in the coordinates of a texture of that many pixels.
+    Rect ToUvRect(Vec2 textureSize) const;
+};
+using OnePictureTable = MasterTable<OnePictureMst>;
+
+} // namespace kelm

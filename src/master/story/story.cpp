@@ -1,0 +1,50 @@
+#include "master/story/story.h"
+
+#include "master/quests/quest.h"
+#include "master/story/one_picture.h"
+#include "master/texts/system_text.h"
+
+namespace kelm {
+
+namespace {
+
+string ChapterTitle(const StoryMst& story, SYSTEM_TEXT_ID format) {
+    auto chapter = story.QuestChapterMst();
+    string name = chapter ? chapter->Name : "";
+    return story.IsPrologue() ? name : FormatWith(format, story.ChapterNumber, name);
+}
+
+} // namespace
+
+Ptr<CharaMst> StoryCharaMst::CharaMst() const {
+    return CharaTable::FindAtCharaId(CharaId);
+}
+
+Ptr<QuestChapterMst> StoryMst::QuestChapterMst() const {
+    return QuestChapterTable::FindAtQuestChapterId(QuestChapterId);
+}
+
+Ptr<StoryCharaMst> StoryMst::StoryCharaMst() const {
+    return StoryCharaTable::FindAtStoryId(StoryId);
+}
+
+string StoryMst::ChapterDispName() const {
+    return ChapterTitle(*this, SYSTEM_TEXT_ID::MAIN_STORY_CHAPTER_FORMAT);
+}
+
+string StoryMst::ChapterDispNameMultiline() const {
+    return ChapterTitle(*this, SYSTEM_TEXT_ID::MAIN_STORY_CHAPTER_FORMAT_MULTILINE);
+}
+
+string StoryMst::StoryDispName() const {
+    if (IsAfter() || IsPrologue()) return StoryName;
+    return FormatWith(SYSTEM_TEXT_ID::MAIN_STORY_STORY_FORMAT, StoryNumber, StoryName);
+}
+
+Rect OnePictureMst::ToUvRect(Vec2 textureSize) const {
+    Vec2 origin = glm::max(Vec2(UvX, UvY) / textureSize, 0.0f);
+    Vec2 size = glm::min(Vec2(UvW, UvH) / textureSize, 1.0f);
+    return {origin.x, origin.y, size.x, size.y};
+}
+
+} // namespace kelm

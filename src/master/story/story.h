@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/enums/story_type.h"
+#include "master/charas/chara.h"
+#include "master/table.h"
+
+namespace kelm {
+
+struct QuestChapterMst;
+
+/// Ties an idol's story to her and to the number of fans that unlocks it.
+struct StoryCharaMst {
+    KELM_COLUMNS("story_chara", (u32, CharaId), (u32, FanNumber), (u32, StoryId));
+
+    u32 Id() const { return StoryId; }
+    Ptr<kelm::CharaMst> CharaMst() const;
+};
+using StoryCharaTable = MasterTable<StoryCharaMst>;
+
+KELM_TABLE(StoryAfter, "story_after", (u32, ChapterId), (u32, StoryId));
+
+/// A story; its id is also the number of its script.
+struct StoryMst {
+    KELM_COLUMNS("story", (u32, StoryId), (STORY_TYPE, StoryType), (u32, ChapterNumber), (u32, StoryNumber),
+                 (u32, QuestChapterId), (u32, PrologueFlag), (u32, AfterStoryFlag), (string, StoryName),
+                 (string, CueSheetName)); // "NONE" or empty: no voice
+
+    u32 Id() const { return StoryId; }
+    bool IsMain() const { return StoryType == STORY_TYPE::MAIN; }
+    bool IsMemorial() const { return StoryType == STORY_TYPE::MEMORIAL; }
+    bool IsChara() const { return StoryType == STORY_TYPE::CHARA; }
+    bool IsPrologue() const { return PrologueFlag == 1; }
+    bool IsNotPrologue() const { return !IsPrologue(); }
+    bool IsAfter() const { return AfterStoryFlag == 1; }
+
+    Ptr<kelm::QuestChapterMst> QuestChapterMst() const;
+    Ptr<kelm::StoryCharaMst> StoryCharaMst() const;
+
+    /// The titles with their numbers. A prologue has no numbers, and an after story none of its own.
+    string ChapterDispName() const;
+    string ChapterDispNameMultiline() const;
+    string StoryDispName() const;
+};
+using StoryTable = MasterTable<StoryMst>;
+
+} // namespace kelm

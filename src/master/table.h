@@ -1,0 +1,150 @@
+#pragma once
+
+// The form that every master table takes. A table is one column list:
+//
+//     KELM_TABLE(PositionLevel, "position_level", (u32, PositionLevel), (u32, ParamRate));
+//
+// That declares the row `PositionLevelMst`, whose columns are public members, and `PositionLevelTable`, which
+// holds the rows and has `FindAtParamRate` and `FindAllAtParamRate` for each column. A row with accessors of
+// its own is a struct that begins with `KELM_COLUMNS`. A new table also needs an entry in
+// master/table_list.cpp. docs/master-data.md describes the files.
+
+#include "core/enums/param_type.h"
+#include "master/csv.h"
+
+/// A column is a u32, i32, float, string or enum, or a `List` of one of them.
+#define KELM_COLUMNS(fileName, ...)                                                                          \
+    static constexpr ::kelm::string_view FILE_NAME = fileName;                                               \
+    KELM_MEMBERS(__VA_ARGS__)                                                                                \
+    template <class Row>                                                                                     \
+    struct Finders {                                                                                         \
+        KELM_FOR_EACH(KELM_DETAIL_FINDERS, __VA_ARGS__)                                                      \
+    }
+
+#define KELM_TABLE(Name, fileName, ...)                                                                      \
+    struct Name##Mst {                                                                                       \
+        KELM_COLUMNS(fileName, __VA_ARGS__);                                                                 \
+    };                                                                                                       \
+    using Name##Table = ::kelm::MasterTable<Name##Mst>
+
+#define KELM_DETAIL_FINDERS(type, name)                                                                      \
+    static Ptr<Row> FindAt##name(const type& value) {                                                        \
+        return ::kelm::FindAt(MasterTable<Row>::List(), &Row::name, value);                                  \
+    }                                                                                                        \
+    static List<Ptr<Row>> FindAllAt##name(const type& value) {                                               \
+        return ::kelm::FindAllAt(MasterTable<Row>::List(), &Row::name, value);                               \
+    }
+
+namespace kelm {
+
+template <class Row>
+class MasterTable;
+
+/// The first row whose column has this value; empty when none has.
+template <class Row, class T>
+Ptr<Row> FindAt(const List<Ptr<Row>>& rows, T Row::*column, const std::type_identity_t<T>& value) {
+    for (const Ptr<Row>& row : rows)
+        if ((*row).*column == value) return row;
+    return {};
+}
+
+template <class Row, class T>
+List<Ptr<Row>> FindAllAt(const List<Ptr<Row>>& rows, T Row::*column, const std::type_identity_t<T>& value) {
+    List<Ptr<Row>> found;
+    for (const Ptr<Row>& row : rows)
+        if ((*row).*column == value) found.push_back(row);
+    return found;
+}
+
+/// Picks one of three columns by parameter.
+template <class T>
+constexpr T SelectParam(PARAM_TYPE type, T vocal, T dance, T style, T otherwise = {}) {
+    switch (type) {
+    case PARAM_TYPE::VOCAL: return vocal;
+    case PARAM_TYPE::DANCE: return dance;
+    case PARAM_TYPE::STYLE: return style;
+    default: return otherwise;
+    }
+}
+
+/// The rows of one table, in file order. It is empty until it is loaded, and a miss is never reported.
+/// Rows are shared and must not be changed.
+template <class Row>
+class MasterTable : public Row::template Finders<Row> {
+public:
+    using Rows = kelm::List<Ptr<Row>>;
+    using Ids = kelm::List<u32>;
+
+    static const Rows& List() { return s_rows; }
+
+    /// Replaces all rows. Rows that were handed out before keep their values.
+    static void LoadFromCsv(string_view csv) {
+        const std::vector<string_view> lines = MasterCsv::SplitLines(csv);
+        const auto block = New<std::vector<Row>>(lines.size());
+        const std::span<const FieldInfo> columns = TypeOf<Row>().fields();
+        Rows rows;
+        rows.reserve(lines.size());
+        for (size_t i = 0; i < lines.size(); ++i) {
+            MasterCsv::ReadRow(lines[i], columns, &(*block)[i]);
+            rows.emplace_back(block, &(*block)[i]);
+        }
+        s_rows = std::move(rows);
+        ++s_loadCount;
+    }
+
+    /// Empty when the table is.
+    static Ptr<Row> First() { return s_rows.empty() ? nullptr : s_rows[0]; }
+
+    /// The first match, or else the table's first row.
+    template <class T>
+    static Ptr<Row> FindOrFirst(T Row::*column, const std::type_identity_t<T>& value) {
+        const Ptr<Row> row = FindAt(s_rows, column, value);
+        return row ? row : First();
+    }
+
+    /// The first match, or else a row of defaults.
+    template <class T>
+    static Ptr<Row> FindOrEmpty(T Row::*column, const std::type_identity_t<T>& value) {
+        const Ptr<Row> row = FindAt(s_rows, column, value);
+        return row ? row : New<Row>();
+    }
+
+    /// The first match of each id, leaving out ids that have none.
+    static Rows FindEach(u32 Row::*column, const Ids& ids) {
+        Rows found;
+        for (u32 id : ids)
+            if (const Ptr<Row> row = FindAt(s_rows, column, id)) found.push_back(row);
+        return found;
+    }
+
+    /// `match` takes a `const Row&`.
+    template <class Match>
+    static Ptr<Row> FindIf(Match match) {
+        for (const Ptr<Row>& row : s_rows)
+            if (match(*row)) return row;
+        return {};
+    }
+
+    template <class Match>
+    static Rows FindAllIf(Match match) {
+        Rows found;
+        for (const Ptr<Row>& row : s_rows)
+            if (match(*row)) found.push_back(row);
+        return found;
+    }
+
+    /// What the lambda `make` computes from the rows, kept until the table is loaded again.
+    template <class Make>
+    static const auto& Derived(Make make) {
+        static decltype(make()) value = make();
+        static u32 loadCount = s_loadCount;
+        if (std::exchange(loadCount, s_loadCount) != s_loadCount) value = make();
+        return value;
+    }
+
+private:
+    static inline Rows s_rows;
+    static inline u32 s_loadCount = 0;
+};
+
+} // namespace kelm

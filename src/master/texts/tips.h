@@ -1,0 +1,21 @@
+#pragma once
+
+#include "master/table.h"
+
+namespace kelm {
+
+/// A hint shown while the player waits.
+struct TipsMst {
+    KELM_COLUMNS("tips", (u32, TipsId), (string, Title), (string, Message), (string, ImageFilename),
+                 (u32, ReleaseLevel)); // lowest player level at which it is shown
+
+    bool IsTextOnly() const;
+    bool IsWithImage() const { return !IsTextOnly(); }
+    string TexturePath() const { return "Textures/Tips/" + ImageFilename + ".png"; }
+};
+using TipsTable = MasterTable<TipsMst>;
+
+/// A hint shown after a live.
+KELM_TABLE(Advice, "advice", (u32, AdviceId), (string, AdviceTitle), (string, AdviceMessage));
+
+} // namespace kelm
