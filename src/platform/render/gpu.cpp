@@ -1,0 +1,277 @@
+#include "platform/render/gpu.h"
+
+#include "base/error.h"
+#include "base/numeric.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh.h"
+#include "platform/render/screen.h"
+
+namespace kelm {
+namespace {
+
+u32 g_context = 0;
+u32 g_contextsOpened = 0;
+
+/// What lives as long as one context.
+struct State {
+    bool offScreen = false;
+    bool software = false;
+    Gpu::Stats stats;
+    Rect viewport{0, 0, 1, 1};
+    Mat4 viewProjection{1.0f};
+    Ptr<RenderTarget> screen; // stands in for the window when off screen
+    GpuObject quadArray, quadVertices, quadIndices;
+    size_t quadCapacity = 0;
+    GpuObject multisampled, multisampledColor, multisampledDepth;
+    glm::ivec3 multisampledShape; // width, height, samples
+};
+State g_state;
+
+template <class Draw>
+void DrawPasses(const Material& material, int onlyPass, const Mat4& toWorld, bool skinned, Draw draw) {
+    static const PropertyId model("u_model");
+    Shader::Globals().SetMatrix(model, toWorld);
+    const bool mirrored = !skinned && glm::determinant(glm::mat3(toWorld)) < 0;
+    Shader& shader = *material.GetShader();
+    for (int pass = 0; pass < std::ssize(shader.Passes()); ++pass) {
+        const Shader::Pass& rules = shader.Passes()[pass];
+        const bool allowed = rules.minLod <= Shader::MaximumLod() && !(rules.unless & material.Keywords());
+        if (onlyPass == Gpu::ALL_PASSES ? !allowed : pass != onlyPass) continue;
+        shader.Use(pass, material, skinned);
+        Gpu::Apply(material.State(pass), mirrored);
+        draw();
+    }
+}
+
+void UploadQuads(std::span<const QuadVertex> vertices) {
+    using Gpu::Attribute;
+    if (!g_state.quadArray) {
+        glBindVertexArray(g_state.quadArray.Create(GpuObject::Kind::VertexArray));
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g_state.quadIndices.Create(GpuObject::Kind::Buffer));
+        glBindBuffer(GL_ARRAY_BUFFER, g_state.quadVertices.Create(GpuObject::Kind::Buffer));
+        constexpr size_t STRIDE = sizeof(QuadVertex);
+        Gpu::SetAttribute(Attribute::Position, 3, GL_FLOAT, STRIDE, offsetof(QuadVertex, position));
+        Gpu::SetAttribute(Attribute::Uv, 2, GL_FLOAT, STRIDE, offsetof(QuadVertex, uv));
+        Gpu::SetAttribute(Attribute::Color, 4, GL_UNSIGNED_BYTE, STRIDE, offsetof(QuadVertex, color));
+    }
+    glBindVertexArray(g_state.quadArray.Name());
+    if (vertices.size() / 4 > g_state.quadCapacity) {
+        g_state.quadCapacity = vertices.size() / 2;
+        std::vector<u32> indices;
+        for (u32 quad = 0; quad < g_state.quadCapacity; ++quad)
+            for (const u32 corner : {0, 1, 2, 0, 2, 3}) indices.push_back(quad * 4 + corner);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(u32), indices.data(), GL_STATIC_DRAW);
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, g_state.quadVertices.Name());
+    glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_STREAM_DRAW);
+}
+
+void SetEnabled(GLenum capability, bool enabled) {
+    enabled ? glEnable(capability) : glDisable(capability);
+}
+
+} // namespace
+
+GpuObject& GpuObject::operator=(const GpuObject&) {
+    Release();
+    return *this;
+}
+
+GpuObject::operator bool() const {
+    return m_name != 0 && m_context == g_context;
+}
+
+unsigned GpuObject::Create(Kind kind) {
+    Gpu::Require();
+    Release();
+    m_kind = kind;
+    m_context = g_context;
+    switch (kind) {
+    case Kind::Texture: glGenTextures(1, &m_name); break;
+    case Kind::Framebuffer: glGenFramebuffers(1, &m_name); break;
+    case Kind::Renderbuffer: glGenRenderbuffers(1, &m_name); break;
+    case Kind::Buffer: glGenBuffers(1, &m_name); break;
+    case Kind::VertexArray: glGenVertexArrays(1, &m_name); break;
+    case Kind::Program: m_name = glCreateProgram(); break;
+    }
+    return m_name;
+}
+
+void GpuObject::Release() {
+    if (*this) {
+        switch (m_kind) {
+        case Kind::Texture: glDeleteTextures(1, &m_name); break;
+        case Kind::Framebuffer: glDeleteFramebuffers(1, &m_name); break;
+        case Kind::Renderbuffer: glDeleteRenderbuffers(1, &m_name); break;
+        case Kind::Buffer: glDeleteBuffers(1, &m_name); break;
+        case Kind::VertexArray: glDeleteVertexArrays(1, &m_name); break;
+        case Kind::Program: glDeleteProgram(m_name); break;
+        }
+    }
+    m_name = 0;
+}
+
+namespace Gpu {
+
+void Open(bool offScreen) {
+    g_context = ++g_contextsOpened;
+    g_state.offScreen = offScreen;
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const string_view renderer = name ? name : "";
+    g_state.software = renderer.starts_with("llvmpipe") || renderer.starts_with("softpipe");
+    glEnable(GL_SCISSOR_TEST);
+    glDisable(GL_DITHER);
+    glDepthFunc(GL_LEQUAL);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+}
+
+void Close() {
+    g_state = {};
+    g_context = 0;
+}
+
+u32 Context() {
+    return g_context;
+}
+
+void Require() {
+    if (g_context == 0) Throw(ErrorKind::InvalidOperation, "nothing can be drawn before a window is open");
+}
+
+bool IsSoftware() {
+    return g_state.software;
+}
+
+Stats& FrameStats() {
+    return g_state.stats;
+}
+
+GLuint ScreenFramebuffer() {
+    Require();
+    if (!g_state.offScreen) return 0;
+    Ptr<RenderTarget>& screen = g_state.screen;
+    if (!screen || screen->Width() != Screen::Width() || screen->Height() != Screen::Height())
+        screen = New<RenderTarget>(Screen::Width(), Screen::Height(), true);
+    return screen->Framebuffer();
+}
+
+void BindFramebuffer(GLuint framebuffer, const Rect& pixels) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    g_state.viewport = pixels;
+    glViewport(ToInt(pixels.x), ToInt(pixels.y), ToInt(pixels.width), ToInt(pixels.height));
+    SetScissor(pixels);
+    static const PropertyId size("u_viewportSize");
+    Shader::Globals().SetVector(size, {pixels.width, pixels.height, 0, 0});
+}
+
+Rect Viewport() {
+    return g_state.viewport;
+}
+
+void SetScissor(const Rect& pixels) {
+    const Rect& view = g_state.viewport;
+    const int left = RoundToInt(std::max(view.x, pixels.x));
+    const int bottom = RoundToInt(std::max(view.y, pixels.y));
+    const int right = RoundToInt(std::min(view.x + view.width, pixels.x + pixels.width));
+    const int top = RoundToInt(std::min(view.y + view.height, pixels.y + pixels.height));
+    glScissor(left, bottom, std::max(right, left) - left, std::max(top, bottom) - bottom);
+}
+
+void ClearDepth() {
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+}
+
+void BeginMultisampling(const RenderTarget& target, int samples) {
+    const glm::ivec3 shape(target.Width(), target.Height(), samples);
+    if (std::exchange(g_state.multisampledShape, shape) != shape) {
+        glBindFramebuffer(GL_FRAMEBUFFER, g_state.multisampled.Create(GpuObject::Kind::Framebuffer));
+        const auto attach = [&](GpuObject& buffer, GLenum format, GLenum attachment) {
+            glBindRenderbuffer(GL_RENDERBUFFER, buffer.Create(GpuObject::Kind::Renderbuffer));
+            glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, shape.x, shape.y);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.Name());
+        };
+        attach(g_state.multisampledColor, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+        attach(g_state.multisampledDepth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, g_state.multisampled.Name());
+}
+
+void ResolveMultisampling(RenderTarget& target, bool withDepth) {
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.Framebuffer());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, g_state.multisampled.Name());
+    glBlitFramebuffer(0, 0, target.Width(), target.Height(), 0, 0, target.Width(), target.Height(),
+                      GL_COLOR_BUFFER_BIT | (withDepth ? GL_DEPTH_BUFFER_BIT : 0), GL_NEAREST);
+}
+
+Image ReadFramebuffer(GLuint framebuffer, int width, int height) {
+    Image image(width, height);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    for (int y = 0; y < height / 2; ++y)
+        std::swap_ranges(&image.At(0, y), &image.At(0, y) + width, &image.At(0, height - 1 - y));
+    return image;
+}
+
+void SetView(const Mat4& view, const Mat4& projection) {
+    static const PropertyId viewId("u_view"), projectionId("u_projection"), bothId("u_viewProjection");
+    g_state.viewProjection = projection * view;
+    Shader::Globals().SetMatrix(viewId, view);
+    Shader::Globals().SetMatrix(projectionId, projection);
+    Shader::Globals().SetMatrix(bothId, g_state.viewProjection);
+}
+
+const Mat4& ViewProjection() {
+    return g_state.viewProjection;
+}
+
+void Apply(const RenderState& state, bool mirrored) {
+    SetEnabled(GL_BLEND, state.blend != BlendMode::Opaque);
+    switch (state.blend) {
+    case BlendMode::Opaque: break;
+    case BlendMode::Alpha: glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA); break;
+    case BlendMode::Additive: glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE); break;
+    case BlendMode::Multiply:
+        glBlendFuncSeparate(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+        break;
+    }
+    SetEnabled(GL_CULL_FACE, state.cull != CullMode::None);
+    glCullFace(state.cull == CullMode::Front ? GL_FRONT : GL_BACK);
+    glFrontFace(mirrored ? GL_CCW : GL_CW);
+    SetEnabled(GL_DEPTH_TEST, state.depthTest || state.depthWrite);
+    glDepthFunc(state.depthTest ? GL_LEQUAL : GL_ALWAYS);
+    glDepthMask(state.depthWrite);
+}
+
+void SetAttribute(Attribute attribute, int size, GLenum type, size_t stride, size_t offset) {
+    const auto index = static_cast<GLuint>(attribute);
+    const auto* pointer = reinterpret_cast<const void*>(offset);
+    glEnableVertexAttribArray(index);
+    if (attribute == Attribute::Bones)
+        glVertexAttribIPointer(index, size, type, static_cast<GLsizei>(stride), pointer);
+    else
+        glVertexAttribPointer(index, size, type, type != GL_FLOAT, static_cast<GLsizei>(stride), pointer);
+}
+
+void DrawTriangles(size_t firstIndex, size_t indexCount) {
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(firstIndex * sizeof(u32)));
+    ++g_state.stats.drawCalls;
+    g_state.stats.triangles += indexCount / 3;
+}
+
+void DrawQuads(std::span<const QuadVertex> vertices, const Material& material, int pass,
+               const Mat4& toWorld) {
+    if (vertices.size() < 4) return;
+    UploadQuads(vertices);
+    DrawPasses(material, pass, toWorld, false, [&] { DrawTriangles(0, vertices.size() / 4 * 6); });
+}
+
+void DrawMesh(const MeshDraw& draw, int pass) {
+    if (draw.skin) draw.skin->Bind();
+    DrawPasses(*draw.material, pass, draw.toWorld, draw.skin != nullptr,
+               [&] { draw.mesh->Draw(draw.submesh); });
+}
+
+} // namespace Gpu
+} // namespace kelm

@@ -1,0 +1,144 @@
+#include "platform/render/graphics.h"
+
+#include <glm/ext/matrix_clip_space.hpp>
+
+#include "base/log.h"
+#include "platform/render/camera.h"
+#include "platform/render/gpu.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh.h"
+#include "platform/render/screen.h"
+#include "platform/scene/frame.h"
+
+namespace kelm {
+namespace {
+
+int g_screenWidth = 1280;
+int g_screenHeight = 720;
+optional<int> g_samples;
+optional<Rect> g_screenViewport;
+Ptr<RenderTarget> g_target;
+
+const FrameHook g_draw(FramePhase::Draw, [] {
+    if (Gpu::Context() != 0) Graphics::DrawFrame();
+});
+
+Rect WholeOf(int width, int height) {
+    return {0, 0, static_cast<float>(width), static_cast<float>(height)};
+}
+
+} // namespace
+
+namespace Screen {
+
+int Width() {
+    return g_screenWidth;
+}
+
+int Height() {
+    return g_screenHeight;
+}
+
+float Aspect() {
+    return static_cast<float>(g_screenWidth) / static_cast<float>(g_screenHeight);
+}
+
+void SetSize(int width, int height) {
+    g_screenWidth = std::clamp(width, 1, Image::MAX_SIDE);
+    g_screenHeight = std::clamp(height, 1, Image::MAX_SIDE);
+}
+
+} // namespace Screen
+
+namespace Graphics {
+
+void DrawFrame() {
+    Gpu::FrameStats() = {};
+    SetTarget({});
+    Clear({0, 0, 0, 1});
+    for (const Ref<Camera>& camera : Camera::All())
+        if (camera) Guarded("drawing a camera", [&] { camera->Render(); });
+    SetScreenViewport({});
+    SetTarget({});
+    RenderTarget::TrimPool();
+}
+
+Image CaptureScreen() {
+    DrawFrame();
+    Image image = Gpu::ReadFramebuffer(Gpu::ScreenFramebuffer(), Screen::Width(), Screen::Height());
+    for (Rgba8& pixel : image.pixels) pixel.a = 255;
+    return image;
+}
+
+void Finish() {
+    Gpu::Require();
+    glFinish();
+}
+
+int DrawCalls() {
+    return Gpu::FrameStats().drawCalls;
+}
+
+size_t Triangles() {
+    return Gpu::FrameStats().triangles;
+}
+
+int AntiAliasing() {
+    return g_samples.value_or(Gpu::IsSoftware() ? 1 : 4);
+}
+
+void SetAntiAliasing(int samples) {
+    g_samples = std::clamp(samples, 1, 4); // every ES 3 driver has four
+}
+
+void SetTarget(const Ptr<RenderTarget>& target) {
+    g_target = target;
+    if (target)
+        Gpu::BindFramebuffer(target->Framebuffer(), WholeOf(target->Width(), target->Height()));
+    else
+        Gpu::BindFramebuffer(Gpu::ScreenFramebuffer(),
+                             g_screenViewport.value_or(WholeOf(Screen::Width(), Screen::Height())));
+}
+
+const Ptr<RenderTarget>& Target() {
+    return g_target;
+}
+
+void Clear(const Color& color) {
+    Gpu::Require();
+    glDepthMask(GL_TRUE);
+    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void DrawOverlay(std::span<const QuadVertex> vertices, const Material& material, int pass) {
+    Gpu::SetView(Mat4(1.0f), glm::orthoLH_NO(0.0f, 1.0f, 0.0f, 1.0f, -1.0f, 1.0f));
+    Gpu::DrawQuads(vertices, material, pass, Mat4(1.0f));
+}
+
+void DrawMesh(Mesh& mesh, const Mat4& toWorld, const Material& material, int pass) {
+    for (int submesh = 0; submesh < std::ssize(mesh.submeshes); ++submesh)
+        Gpu::DrawMesh({.mesh = &mesh, .submesh = submesh, .material = &material, .toWorld = toWorld}, pass);
+}
+
+void Blit(const Ptr<Texture>& source, const Ptr<RenderTarget>& destination) {
+    SetTarget(destination);
+    Gpu::DrawTexture(source);
+}
+
+void SetScreenViewport(const optional<Rect>& pixels) {
+    g_screenViewport = pixels;
+}
+
+} // namespace Graphics
+
+void Gpu::DrawTexture(const Ptr<Texture>& texture) {
+    static Material copy(Shader::Find("Copy"));
+    const auto corner = [](float x, float y) { return QuadVertex{{x, y, 0}, {x, y}, {}}; };
+    const QuadVertex quad[] = {corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0)};
+    copy.SetMainTexture(texture);
+    Graphics::DrawOverlay(quad, copy);
+    copy.SetMainTexture({});
+}
+
+} // namespace kelm
