@@ -1,0 +1,75 @@
+#include "core/scene/cachable_behaviour.h"
+#include "core/scene/frame_wait_utils.h"
+
+namespace kelm {
+namespace {
+
+Routine CallAfter(Wait wait, Action<> action) {
+    co_await wait;
+    action();
+}
+
+Routine CallWhen(Func<bool()> condition, Action<> action) {
+    while (condition) {
+        if (condition()) co_return action();
+        co_await Wait::NextFrame();
+    }
+}
+
+Action<> WhileAlive(const Ref<SceneNode>& owner, Action<> action) {
+    return owner ? Action<>(Weak(owner, [action] { action(); })) : nullptr;
+}
+
+} // namespace
+
+namespace FrameWaitUtils {
+
+void CallWaitForCondition(Func<bool()> condition, Action<> action) {
+    if (condition()) return action();
+    Routines::Start(CallWhen(condition, action));
+}
+
+void CallWaitForCondition(const Ref<SceneNode>& owner, Func<bool()> condition, Action<> action) {
+    if (condition()) return action();
+    Routines::Start(CallWhen(condition, WhileAlive(owner, action)));
+}
+
+void CallWaitForEndOfFrame(Action<> action) {
+    Routines::Start(CallAfter(Wait::NextFrame(), action));
+}
+
+void CallWaitForEndOfFrame(const Ref<SceneNode>& owner, Action<> action) {
+    CallWaitForEndOfFrame(WhileAlive(owner, action));
+}
+
+void CallWaitForSeconds(float seconds, Action<> action) {
+    Routines::Start(CallAfter(Wait::Seconds(seconds), action));
+}
+
+void CallWaitForSeconds(const Ref<SceneNode>& owner, float seconds, Action<> action) {
+    CallWaitForSeconds(seconds, WhileAlive(owner, action));
+}
+
+RoutineId StartRoutine(Routine routine) {
+    return Routines::Start(std::move(routine));
+}
+
+} // namespace FrameWaitUtils
+
+void CachableBehaviour::CallWaitForCondition(Func<bool()> condition, Action<> action) {
+    FrameWaitUtils::CallWaitForCondition(this, condition, action);
+}
+
+void CachableBehaviour::CallWaitForEndOfFrame(Action<> action) {
+    FrameWaitUtils::CallWaitForEndOfFrame(this, action);
+}
+
+void CachableBehaviour::CallWaitForSeconds(float seconds, Action<> action) {
+    FrameWaitUtils::CallWaitForSeconds(this, seconds, action);
+}
+
+void CachableBehaviour::CallWaitForConditionOnSelf(Func<bool()> condition, Action<> onCompleted) {
+    StartRoutine(CallWhen(condition, onCompleted));
+}
+
+} // namespace kelm

@@ -1,0 +1,127 @@
+#include "core/scene/scene_object_utils.h"
+
+#include "platform/scene/layout.h"
+
+namespace kelm {
+namespace {
+
+Vec3 Rounded(const Vec3& v) {
+    return {std::nearbyint(v.x), std::nearbyint(v.y), std::nearbyint(v.z)};
+}
+
+} // namespace
+
+void SetActiveIfNotNull(const Ref<SceneNode>& node, bool active) {
+    if (node) node->SetActive(active);
+}
+
+void ToggleActiveIfNotNull(const Ref<SceneNode>& node, bool active) {
+    if (node) node->ToggleActive(active);
+}
+
+void SetEnabledIfNotNull(const Ref<Component>& component, bool enabled) {
+    if (component) component->SetEnabled(enabled);
+}
+
+void DestroySceneObjectIfNotNull(const Ref<SceneNode>& node) {
+    if (node) node->DestroySceneObject();
+}
+
+bool IsNullOrInactive(const Ref<SceneNode>& node) {
+    return !node || !node->IsActiveInHierarchy();
+}
+
+List<Ref<SceneObject>> GetAllParent(const Ref<SceneNode>& node) {
+    List<Ref<SceneObject>> parents;
+    for (auto parent = node->GetParent(); parent; parent = parent->GetParent())
+        parents.push_back(parent->GetSceneObject());
+    return parents;
+}
+
+Ref<Transform> FindParent(const Ref<SceneNode>& node, string_view name) {
+    if (!node) return nullptr;
+    return node->Name() == name ? node->GetTransform() : FindParent(node->GetParent(), name);
+}
+
+List<Ref<SceneObject>> SearchDeep(const Ref<SceneNode>& node, const Func<bool(Ref<SceneObject>)>& isWanted,
+                                  bool includeInactive) {
+    List<Ref<SceneObject>> found = node->GetChildren(includeInactive);
+    if (includeInactive || node->IsActiveInHierarchy()) found.insert(found.begin(), node->GetSceneObject());
+    std::erase_if(found, std::not_fn(isWanted));
+    return found;
+}
+
+void SafeSetActive(const Ref<SceneNode>& node, string_view path, bool active) {
+    if (node) SetActiveIfNotNull(node->FindSceneObject(path), active);
+}
+
+void DestoryIfExist(const List<Ref<SceneObject>>& objects, string_view name) {
+    for (const auto& object : objects)
+        if (object->Name() == name) object->Destroy();
+}
+
+void SetLossyScale(const Ref<SceneNode>& node, const Vec3& scale) {
+    node->SetLocalScale(node->HasParent() ? scale / node->GetParent()->LossyScale() : scale);
+}
+
+void RoundLocalPosition(const Ref<SceneNode>& node) {
+    node->SetLocalPosition(Rounded(node->LocalPosition()));
+}
+
+void RoundLocalPose(const Ref<SceneNode>& node) {
+    RoundLocalPosition(node);
+    node->SetLocalEulerAngles(Rounded(node->LocalEulerAngles()));
+    node->SetLocalScale(Rounded(node->LocalScale()));
+}
+
+namespace SceneObjectUtils {
+
+bool Exists(string_view name) {
+    return static_cast<bool>(Find(name));
+}
+
+Ref<SceneObject> Find(string_view name) {
+    return Scenes::Find(name);
+}
+
+List<Ref<SceneObject>> FindWithTag(string_view tag) {
+    List<Ref<SceneObject>> found = FindAllInScene();
+    std::erase_if(found,
+                  [&](const auto& object) { return !object->IsActiveInHierarchy() || object->Tag() != tag; });
+    return found;
+}
+
+List<Ref<SceneObject>> GetRootList() {
+    List<Ref<SceneObject>> roots = Scenes::Roots();
+    std::erase_if(roots, IsNullOrInactive);
+    return roots;
+}
+
+void DestoryIfExist(string_view name) {
+    DestroySceneObjectIfNotNull(Find(name));
+}
+
+void DestroyImmediateIfExist(string_view name) {
+    if (const Ref<SceneObject> object = Find(name)) object->DestroyImmediate();
+}
+
+List<Ref<SceneObject>> FindAllInScene() {
+    List<Ref<SceneObject>> all;
+    for (const auto& root : Scenes::Roots())
+        root->Search(true, [&](SceneObject& object) { return all.push_back(&object), false; });
+    return all;
+}
+
+void RemoveCloneMark(const Ref<SceneNode>& node) {
+    constexpr string_view MARK = "(Clone)";
+    string name = node->Name();
+    for (size_t at; (at = name.find(MARK)) != string::npos;) name.erase(at, MARK.size());
+    node->SetName(name);
+}
+
+Ref<SceneObject> InstantiateWithoutClone(string_view layoutKey, const Ref<SceneNode>& parent) {
+    return Assets::Load<Layout>(layoutKey)->Instantiate(parent);
+}
+
+} // namespace SceneObjectUtils
+} // namespace kelm

@@ -1,0 +1,103 @@
+#pragma once
+
+// Helpers over scene objects that the game needs less often than the members of `SceneNode`.
+
+#include "core/scene/cachable_behaviour.h"
+#include "platform/scene/scenes.h"
+
+namespace kelm {
+
+class Layout;
+
+/// Nearest first.
+List<Ref<SceneObject>> GetAllParent(const Ref<SceneNode>& node);
+/// The first of that name from the node itself upwards; empty for an empty node.
+Ref<Transform> FindParent(const Ref<SceneNode>& node, string_view name);
+/// The node's object and its descendants, where they pass the test.
+List<Ref<SceneObject>> SearchDeep(const Ref<SceneNode>& node, const Func<bool(Ref<SceneObject>)>& isWanted,
+                                  bool includeInactive = false);
+/// Sets the flag of the object at `path`, if both exist.
+void SafeSetActive(const Ref<SceneNode>& node, string_view path, bool active);
+/// Destroys every object of that name; the list stays as it is.
+void DestoryIfExist(const List<Ref<SceneObject>>& objects, string_view name);
+
+void SetLossyScale(const Ref<SceneNode>& node, const Vec3& scale);
+/// Rounds the local position, angles and scale to whole numbers, halves to even.
+void RoundLocalPose(const Ref<SceneNode>& node);
+void RoundLocalPosition(const Ref<SceneNode>& node);
+
+/// The component of the object at `path`, added if it has none; empty if there is no such object.
+template <class T>
+Ref<T> SafeFindComponent(const Ref<SceneNode>& node, string_view path) {
+    const Ref<SceneObject> object = node->FindSceneObject(path);
+    return object ? object->SafeGetComponent<T>() : nullptr;
+}
+
+template <class T>
+List<Ref<T>> GetComponentsInChildrenWithoutSelf(const Ref<SceneNode>& node, bool includeInactive = false) {
+    List<Ref<T>> all;
+    for (const auto& child : node->GetAllChild())
+        for (const auto& found : child->GetComponentsInChildren<T>(includeInactive)) all.push_back(found);
+    return all;
+}
+
+/// Removes every component of the class at the end of the frame.
+template <class T>
+void RemoveComponents(const Ref<SceneNode>& node) {
+    for (const auto& component : node->GetComponents<T>()) component->DestroyComponent();
+}
+
+/// Queries over all loaded scenes, and cloning.
+namespace SceneObjectUtils {
+
+/// These see active objects only.
+bool Exists(string_view name);
+Ref<SceneObject> Find(string_view name);
+List<Ref<SceneObject>> FindWithTag(string_view tag);
+List<Ref<SceneObject>> GetRootList();
+void DestoryIfExist(string_view name);
+void DestroyImmediateIfExist(string_view name);
+
+/// Inactive ones too.
+List<Ref<SceneObject>> FindAllInScene();
+
+template <class T>
+Ref<T> FindComponent(string_view name) {
+    const Ref<SceneObject> object = Find(name);
+    return object ? object->GetComponent<T>() : nullptr;
+}
+
+/// The active components of a class or an interface.
+template <class T>
+List<Ref<T>> FindObjectsOfType() {
+    return Scenes::FindComponents<T>();
+}
+
+template <class T>
+Ref<T> FindObjectOfType() {
+    const List<Ref<T>> all = FindObjectsOfType<T>();
+    return all.empty() ? nullptr : all.front();
+}
+
+/// Takes every "(Clone)" out of the object's name.
+void RemoveCloneMark(const Ref<SceneNode>& node);
+
+/// `Instantiate`, with the copy named like the original.
+template <class T>
+Ref<T> InstantiateWithoutClone(const Ref<T>& original, const Ref<SceneNode>& parent = nullptr) {
+    const Ref<T> copy = Instantiate(original, parent);
+    RemoveCloneMark(copy);
+    return copy;
+}
+
+/// Builds the template layout of that key.
+Ref<SceneObject> InstantiateWithoutClone(string_view layoutKey, const Ref<SceneNode>& parent = nullptr);
+
+/// A sibling with the same local pose, named "Name(Clone)".
+template <class T>
+Ref<T> Clone(const Ref<T>& original) {
+    return Instantiate(original, original->GetParent());
+}
+
+} // namespace SceneObjectUtils
+} // namespace kelm

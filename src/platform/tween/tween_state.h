@@ -1,0 +1,71 @@
+#pragma once
+
+#include "platform/tween/tween.h"
+
+namespace kelm {
+
+/// What a `Tween` handle points at: a value tween, a sequence, or a callback in a sequence.
+class TweenState {
+public:
+    enum class Kind { Value, Sequence, Callback };
+
+    struct Part {
+        double start;
+        Ptr<TweenState> tween;
+    };
+
+    explicit TweenState(Kind kind) : kind(kind) {}
+
+    /// Takes over a tween that no sequence holds yet.
+    void AddPart(double start, const Ptr<TweenState>& tween);
+    /// With the delay and all loops.
+    double TotalDuration() const;
+    /// Moves forward to `time`, counted from the start of the delay. `isJump` passes over placed callbacks.
+    void MoveTo(double time, bool isJump);
+    /// Ends the tween for good and lets go of its callbacks.
+    void Release();
+
+    const Kind kind;
+    double duration = 0; ///< Of one loop.
+    double delay = 0;
+    int loops = 1;
+    LoopType loopType = LoopType::Restart;
+    bool isUnscaled = false;
+    Action<> onStart, onUpdate, onComplete;
+
+    Action<float> setter;
+    float from = 0, to = 0;
+    Ease ease = Ease::OutQuad;
+    Curve curve;
+
+    std::vector<Part> parts; ///< By start time.
+    double lastAppendStart = 0;
+
+    double elapsed = 0;
+    bool isPaused = false;
+    bool isNested = false; ///< A sequence moves it.
+    bool isOver = false;   ///< A nested tween begins again with each loop of its sequence.
+    bool isReleased = false;
+
+private:
+    struct Place {
+        i64 loop;
+        double time; ///< Into that loop.
+        bool isEnd;
+    };
+
+    Place PlaceAt(double timeAfterDelay) const;
+    bool IsBackwards(i64 loop) const { return loopType == LoopType::Yoyo && loop % 2 == 1; }
+    void ApplyValue(const Place& place) const;
+    void MoveParts(double time, bool isJump);
+    /// Sets the values for `time` without any callback; this is how a sequence plays backwards.
+    void Show(double time);
+    void ShowParts(double time, double earlier);
+    void Rewind();
+
+    bool m_hasStarted = false;
+    i64 m_loop = 0;
+    double m_loopTime = 0;
+};
+
+} // namespace kelm

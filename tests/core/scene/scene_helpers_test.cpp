@@ -1,0 +1,89 @@
+#include "core/scene/color_utils.h"
+#include "core/scene/mathf_utils.h"
+#include "core/scene/resources_utils.h"
+#include "core/scene/scene_object_utils.h"
+#include "support/scene_test.h"
+
+namespace kelm {
+namespace {
+
+using SceneHelpersTest = SceneTest;
+
+TEST_F(SceneHelpersTest, WaitsOutliveAnInactiveOwnerButNotADestroyedOne) {
+    const auto hidden = SceneObject::Create("hidden")->AddComponent<CachableBehaviour>();
+    const auto doomed = SceneObject::Create("doomed")->AddComponent<CachableBehaviour>();
+    string calls;
+    const auto note = [&](string name) {
+        return [&calls, name] { calls += fmt::format("{}@{} ", name, Time::FrameCount()); };
+    };
+    const auto fromFrame3 = [] { return Time::FrameCount() >= 3; };
+    for (const auto& owner : {hidden, doomed}) {
+        owner->CallWaitForCondition([] { return true; }, note("now"));
+        owner->CallWaitForCondition(fromFrame3, note("condition"));
+        owner->CallWaitForConditionOnSelf(fromFrame3, note("self"));
+        owner->CallWaitForSeconds(0.1f, note("seconds"));
+    }
+    hidden->CallWaitForEndOfFrame([&] { hidden->CallWaitForEndOfFrame(note("next")); });
+    hidden->SetActive(false);
+    doomed->DestroySceneObject();
+    StepFrames(10);
+    EXPECT_EQ(calls, "now@0 now@0 next@2 condition@3 seconds@6 ");
+}
+
+TEST_F(SceneHelpersTest, ClonesRoundsAndScales) {
+    const auto root = Build("<Object scale='4 1 0.5'><Object name='Card' pos='0.5 1.5 -2.5'/></Object>");
+    const auto card = root->FindSceneObject("Card");
+    const auto twin = SceneObjectUtils::Clone(card);
+    EXPECT_EQ(twin->GetRootPath(), "Object/Card(Clone)");
+    EXPECT_EQ(SceneObjectUtils::InstantiateWithoutClone(twin)->GetRootPath(), "/Card");
+    RoundLocalPose(twin);
+    EXPECT_EQ(twin->LocalPosition(), Vec3(0, 2, -2));
+    SetLossyScale(twin, Vec3(2));
+    EXPECT_EQ(twin->LocalScale(), Vec3(0.5f, 2, 4));
+    root->SetActive(false);
+    EXPECT_EQ(SceneObjectUtils::GetRootList().size(), 1u);
+    EXPECT_EQ(SceneObjectUtils::FindAllInScene().size(), 4u);
+}
+
+TEST(MathfUtilsTest, GivesKnownValues) {
+    using namespace MathfUtils;
+    const std::pair<float, float> cases[] = {{Lerp(0, 10, 2), 20},
+                                             {Coserp(0, 10, 2), 10},
+                                             {Hermite(0, 10, 2), 0},
+                                             {Sinerp(0, 10, 2), 0},
+                                             {Berp(0, 1, 2), 1},
+                                             {SmoothStep(0, 10, 5), 0.5f},
+                                             {Bounce(0), 0.0031851f},
+                                             {Clerp(350, 10, 0.5f), 360},
+                                             {Clerp(10, 350, 0.5f), 0},
+                                             {Wrap(-7, 0, 5), 3},
+                                             {Wrap(1, 2, 5), 4},
+                                             {B_SplineCurve(0, 1, 0, 0.5f), 0.5f},
+                                             {BezierCurve(0, 8, 0, 16, 0.5f), 5}};
+    for (const auto& [actual, expected] : cases) EXPECT_NEAR(actual, expected, 1e-5f);
+    EXPECT_NEAR(Berp(0, 1, 0.6f), 1.08f, 0.01f);
+    EXPECT_EQ(NearestPoint({0, 0, 0}, {10, 0, 0}, {15, 3, 0}), Vec3(15, 0, 0));
+    EXPECT_EQ(NearestPointStrict({0, 0, 0}, {10, 0, 0}, {15, 3, 0}), Vec3(10, 0, 0));
+    EXPECT_THROW(Wrap(1, 2, 2), Error);
+}
+
+TEST(ColorUtilsTest, PacksAndUnpacks) {
+    const Color orange(1, 0.50196081f, 0);
+    EXPECT_EQ(ColorUtils::ToRGB(0x12FF8000), orange);
+    EXPECT_EQ(ColorUtils::ToRGBA(0xFF8000FF), orange);
+    EXPECT_EQ(ColorUtils::ToARGB(0x80FF0000), Color(1, 0, 0, 0.50196081f));
+    EXPECT_EQ(EncodeColor({1, 0.5f, 0}), "FF8000");
+    EXPECT_EQ(ColorUtils::ToColor("RED"), Color(1, 0, 0));
+    EXPECT_EQ(ColorUtils::ToColor("orange"), Color::White());
+}
+
+TEST(PathUtilsTest, CutsPaths) {
+    EXPECT_EQ(PathUtils::RelativeToResourcesPath("Assets/Resources/a.png/b.png"), "a/b");
+    EXPECT_EQ(PathUtils::RelativeToResourcesPath("Assets/Textures/Icon.png"), "");
+    EXPECT_EQ(PathUtils::GetPathWithoutExtension("dir.old/file"), "dir.old/file");
+    EXPECT_EQ(PathUtils::GetPathWithoutExtension("file."), "file.");
+    EXPECT_EQ(PathUtils::RemoveInvalidVariableStrings("my-var._name (1)"), "myvar_name1");
+}
+
+} // namespace
+} // namespace kelm
