@@ -1,0 +1,21 @@
+#include "build.h"
+
+namespace kelm::content {
+namespace {
+
+/// The tables that ship inside the application go to Master/, and the downloaded ones to MasterData/.
+void AddTables(Build& build) {
+    const string folder = "master/";
+    for (const string& key : build.ClaimAll(folder, ".csv")) {
+        const string file = key.substr(folder.size());
+        const string target = (file.starts_with("local_") ? "Master/" : "MasterData/") + file;
+        build.Add({key, {key}, [&build, key, target](const Output& output) {
+                       output.Write(target, build.ReadSource(key));
+                   }});
+    }
+}
+
+const Step tables("master tables", Stage::Generate, AddTables);
+
+} // namespace
+} // namespace kelm::content
