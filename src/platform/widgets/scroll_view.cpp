@@ -1,0 +1,251 @@
+#include "platform/widgets/scroll_view.h"
+
+#include "platform/scene/time.h"
+#include "platform/widgets/center_on_child.h"
+#include "platform/widgets/hierarchy.h"
+#include "platform/widgets/slider.h"
+#include "platform/widgets/spring.h"
+#include "platform/widgets/wrap_content.h"
+
+namespace kelm {
+namespace {
+
+/// Moving the content this way brings its end into view.
+const Vec2 TOWARDS_END(-1, 1);
+constexpr float OVERDRAG_RESISTANCE = 0.4f;
+/// Rates a second.
+constexpr float VELOCITY_SMOOTHING = 25;
+constexpr float OVERSHOOT_BRAKING = 35;
+constexpr float STOPPING_SPEED = 15;
+/// The seconds that a fling takes to slow to a third, for each unit of momentum amount.
+constexpr float COAST_SECONDS_PER_AMOUNT = 0.008f;
+
+List<Ref<ScrollView>> views;
+
+void AddWidgetBounds(const SceneObject& parent, const Mat4& toView, optional<Rect>& bounds) {
+    ForEachChild(parent, [&](const SceneObject& child) {
+        if (!child.IsActiveSelf()) return;
+        const Widget* widget = ComponentOf<Widget>(child);
+        if (widget && widget->IsEnabled() && widget->Size() != Vec2(0)) {
+            const Rect rect = TransformRect(toView * child.LocalToWorld(), widget->LocalRect());
+            bounds = bounds ? Union(*bounds, rect) : rect;
+        }
+        const auto* panel = dynamic_cast<const Panel*>(widget);
+        if (!panel || !panel->Clips()) AddWidgetBounds(child, toView, bounds);
+    });
+}
+
+/// Looks at the view's object and its children only, so that a list inside a page is left to its own view.
+template <class T>
+Ref<T> FindOnContent(const SceneObject& view) {
+    T* found = ComponentOf<T>(view);
+    ForEachChild(view, [&](const SceneObject& child) { found = found ? found : ComponentOf<T>(child); });
+    return found;
+}
+
+} // namespace
+
+KELM_COMPONENT(ScrollView)
+
+List<Ref<ScrollView>> ScrollView::All() {
+    return views;
+}
+
+void ScrollView::OnCreate() {
+    SafeGetComponent<Panel>()->SetClip(true);
+    if (m_verticalBar)
+        m_verticalBar->OnChanged += Weak(this, [this](float y) { SetDragAmount({DragAmount().x, y}); });
+    if (m_horizontalBar)
+        m_horizontalBar->OnChanged += Weak(this, [this](float x) { SetDragAmount({x, DragAmount().y}); });
+}
+
+void ScrollView::OnEnable() {
+    views.push_back(this);
+}
+
+void ScrollView::OnDisable() {
+    std::erase(views, Ref(this));
+    m_pressed = m_dragging = false;
+    m_velocity = Vec2(0);
+}
+
+Ref<CenterOnChild> ScrollView::Pager() const {
+    const Ref<CenterOnChild> pager = FindOnContent<CenterOnChild>(OwnObject());
+    return pager && pager->IsEnabled() ? pager : nullptr;
+}
+
+Ref<WrapContent> ScrollView::Wrap() const {
+    return FindOnContent<WrapContent>(OwnObject());
+}
+
+Ref<ScrollBar> ScrollView::GetScrollBar() const {
+    if (m_movement == Movement::Unrestricted) return nullptr;
+    return m_movement == Movement::Vertical ? m_verticalBar : m_horizontalBar;
+}
+
+Vec2 ScrollView::Axes() const {
+    return Vec2(m_movement != Movement::Vertical, m_movement != Movement::Horizontal);
+}
+
+Rect ScrollView::ContentBounds() const {
+    if (const Ref<WrapContent> wrap = Wrap(); wrap && wrap->IsLimited()) {
+        return TransformRect(WorldToLocal() * wrap->LocalToWorld(), wrap->RangeBounds());
+    }
+    optional<Rect> bounds;
+    AddWidgetBounds(OwnObject(), WorldToLocal(), bounds);
+    return bounds.value_or(GetPanel()->LocalRect());
+}
+
+Vec2 ScrollView::ScrollRange() const {
+    const Vec2 range = (ContentBounds().Size() - GetPanel()->Size()) * Axes();
+    return range * glm::step(0.5f, range);
+}
+
+Vec2 ScrollView::OffsetToStart() const {
+    return (PointOf(GetPanel()->LocalRect(), Pivot::TopLeft) - PointOf(ContentBounds(), Pivot::TopLeft)) *
+           Axes();
+}
+
+Vec2 ScrollView::Overshoot(Vec2 offset) const {
+    const Ref<WrapContent> wrap = Wrap();
+    if (!m_restrictWithinPanel || Pager() || (wrap && !wrap->IsLimited())) return Vec2(0);
+    const Vec2 travelled = (offset - OffsetToStart()) * TOWARDS_END;
+    const Vec2 back = (glm::clamp(travelled, Vec2(0), ScrollRange()) - travelled) * TOWARDS_END;
+    return glm::length(back) < 0.05f ? Vec2(0) : back;
+}
+
+Vec2 ScrollView::DragAmount() const {
+    return glm::clamp(-OffsetToStart() * TOWARDS_END / glm::max(ScrollRange(), Vec2(1)), Vec2(0), Vec2(1));
+}
+
+void ScrollView::SetDragAmount(Vec2 amount) {
+    MoveAbsolute(amount * ScrollRange() * TOWARDS_END);
+}
+
+void ScrollView::MoveAbsolute(Vec2 offset) {
+    Stop();
+    MoveRelative(OffsetToStart() + offset);
+}
+
+void ScrollView::MoveRelative(Vec2 offset) {
+    m_placed = true;
+    const Ref<Panel> panel = GetPanel();
+    AddLocalPosition(offset);
+    panel->SetClipOffset(panel->ClipOffset() - offset);
+    if (const Ref<WrapContent> wrap = Wrap()) wrap->Wrap();
+    UpdateScrollBars();
+    OnMoved();
+}
+
+void ScrollView::RestrictWithinBounds(bool instant) {
+    const Vec2 back = Overshoot();
+    if (back == Vec2(0)) return;
+    if (!instant) return SpringTo(Vec2(LocalPosition()) + back);
+    Stop();
+    MoveRelative(back);
+}
+
+void ScrollView::UpdateScrollBars() {
+    if (!m_verticalBar && !m_horizontalBar) return;
+    const Vec2 range = ScrollRange();
+    const Vec2 shown = GetPanel()->Size() / glm::max(GetPanel()->Size() + range, Vec2(1));
+    const Vec2 amount = DragAmount();
+    if (m_horizontalBar) m_horizontalBar->Show(amount.x, shown.x);
+    if (m_verticalBar) m_verticalBar->Show(amount.y, shown.y);
+}
+
+void ScrollView::SpringTo(Vec2 target, float strength, Action<> onFinished) {
+    m_placed = true;
+    m_velocity = Vec2(0);
+    m_spring = Spring{target, strength, std::move(onFinished)};
+}
+
+void ScrollView::Stop() {
+    m_velocity = Vec2(0);
+    m_spring.reset();
+}
+
+bool ScrollView::CanBeDragged() const {
+    if (!IsActiveAndEnabled()) return false;
+    const Ref<WrapContent> wrap = Wrap();
+    return !m_disableDragIfFits || Pager() || (wrap && !wrap->IsLimited()) || ScrollRange() != Vec2(0);
+}
+
+void ScrollView::Press(bool pressed) {
+    if (pressed == m_pressed || !IsActiveAndEnabled()) return;
+    m_pressed = pressed;
+    const Ref<CenterOnChild> pager = Pager();
+    if (pressed) {
+        if (!pager) Stop(); // a mere tap lets a pager arrive
+        return;
+    }
+    const bool dragged = std::exchange(m_dragging, false);
+    if (dragged && pager) pager->Release(m_velocity);
+    if (m_velocity == Vec2(0)) RestrictWithinBounds(false);
+    if (dragged) OnDragFinished();
+}
+
+bool ScrollView::Drag(Vec2 delta) {
+    if (!m_pressed || !CanBeDragged()) return false;
+    if (!std::exchange(m_dragging, true)) {
+        Stop();
+        OnDragStarted();
+    }
+    delta *= Axes();
+    const Vec2 back = Overshoot();
+    for (const int axis : {0, 1}) {
+        if (back[axis] * delta[axis] < 0) delta[axis] *= OVERDRAG_RESISTANCE;
+    }
+    m_draggedThisFrame += delta;
+    MoveRelative(delta);
+    return true;
+}
+
+void ScrollView::Scroll(float notches) {
+    if (m_pressed || notches == 0 || !CanBeDragged()) return;
+    if (const Ref<CenterOnChild> pager = Pager()) return pager->Step(notches > 0 ? -1 : 1);
+
+    const Vec2 position = LocalPosition();
+    const Vec2 axis = m_movement == Movement::Horizontal ? Vec2(1, 0) : Vec2(0, 1);
+    const Vec2 offset =
+        (m_spring ? m_spring->target - position : Vec2(0)) - axis * TOWARDS_END * notches * m_wheelStep;
+    SpringTo(position + offset + Overshoot(offset));
+}
+
+void ScrollView::OnLateUpdate() {
+    if (!std::exchange(m_placed, true)) {
+        if (m_startAtBeginning && !Pager()) ResetPosition();
+        UpdateScrollBars();
+    }
+    const float seconds = Time::UnscaledDeltaTime();
+    const Vec2 dragged = std::exchange(m_draggedThisFrame, Vec2(0));
+    if (seconds <= 0) return;
+    if (m_dragging) {
+        m_velocity = glm::mix(dragged / seconds, m_velocity, std::exp(-VELOCITY_SMOOTHING * seconds));
+    } else if (m_spring) {
+        Glide(seconds);
+    } else if (m_velocity != Vec2(0)) {
+        Coast(seconds);
+    }
+}
+
+void ScrollView::Coast(float seconds) {
+    const float braking = Overshoot() != Vec2(0)
+                              ? OVERSHOOT_BRAKING
+                              : 1 / std::max(m_momentumAmount * COAST_SECONDS_PER_AMOUNT, 1e-4f);
+    const Vec2 slowed = m_velocity * std::exp(-braking * seconds);
+    const Vec2 travel = (m_velocity - slowed) / braking;
+    m_velocity = glm::length(slowed) < STOPPING_SPEED ? Vec2(0) : slowed;
+    MoveRelative(travel);
+    if (m_velocity == Vec2(0)) RestrictWithinBounds(false);
+}
+
+void ScrollView::Glide(float seconds) {
+    const Vec2 position = LocalPosition();
+    const Vec2 next = SpringStep(position, m_spring->target, m_spring->strength, seconds);
+    const optional<Spring> arrived = next == m_spring->target ? std::exchange(m_spring, {}) : std::nullopt;
+    MoveRelative(next - position);
+    if (arrived) arrived->onFinished();
+}
+
+} // namespace kelm

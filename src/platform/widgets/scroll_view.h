@@ -1,0 +1,117 @@
+#pragma once
+
+#include "platform/widgets/panel.h"
+
+namespace kelm {
+
+class CenterOnChild;
+class ScrollBar;
+class WrapContent;
+
+/// Lets the player drag, fling and wheel what is below it within the clipping panel on its object. The object
+/// moves and the panel's clip offset moves against it, so the clip stays where it is on screen.
+///
+/// The content is the range of a `WrapContent` below, or else all active widgets below. It starts at its top
+/// left. A disabled view takes no input, but code can still move it.
+class ScrollView : public Component {
+public:
+    KELM_NESTED_ENUM(Movement, Vertical, Horizontal, Unrestricted);
+    static constexpr float SPRING_STRENGTH = 12;
+
+    /// The active views.
+    static List<Ref<ScrollView>> All();
+
+    Ref<Panel> GetPanel() const { return GetComponent<Panel>(); }
+    Movement GetMovement() const { return m_movement; }
+    void SetMovement(Movement movement) { m_movement = movement; }
+    /// The bar of the axis along which the view moves; empty for an unrestricted view.
+    Ref<ScrollBar> GetScrollBar() const;
+
+    /// In the object's own space.
+    Rect ContentBounds() const;
+    /// Whether the content is larger than the panel.
+    bool ShouldMoveHorizontally() const { return ScrollRange().x > 0; }
+    bool ShouldMoveVertically() const { return ScrollRange().y > 0; }
+    /// How far the view is from the top left (0) towards the bottom right (1) on each axis.
+    Vec2 DragAmount() const;
+    void SetDragAmount(Vec2 amount);
+    /// Stops, and shows the start of the content.
+    void ResetPosition() { SetDragAmount(Vec2(0)); }
+
+    /// Positive y brings later rows into view.
+    void MoveRelative(Vec2 offset);
+    /// To that offset from the start.
+    void MoveAbsolute(Vec2 offset);
+    /// Brings content that has been moved too far back to the panel's edge.
+    void RestrictWithinBounds(bool instant);
+    void UpdateScrollBars();
+
+    /// Glides until the object's local position is `target`. A touch or another move ends it without the
+    /// callback.
+    void SpringTo(Vec2 target, float strength = SPRING_STRENGTH, Action<> onFinished = {});
+    /// Ends any glide and momentum.
+    void Stop();
+    bool IsMoving() const { return m_spring || m_velocity != Vec2(0); }
+
+    /// A finger has come down on the view or has left it. Releasing from code abandons the drag.
+    void Press(bool pressed);
+    bool IsPressed() const { return m_pressed; }
+    bool IsDragging() const { return m_dragging; }
+    /// False if the view does not follow.
+    bool Drag(Vec2 delta);
+    /// As the wheel would; positive goes towards the start.
+    void Scroll(float notches);
+
+    Event<> OnMoved;
+    Event<> OnDragStarted;
+    Event<> OnDragFinished;
+
+protected:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    struct Spring {
+        Vec2 target;
+        float strength;
+        Action<> onFinished;
+    };
+
+    void OnLateUpdate() override;
+    void Coast(float seconds);
+    void Glide(float seconds);
+    Vec2 Axes() const;
+    Vec2 ScrollRange() const;
+    /// The move that shows the start of the content.
+    Vec2 OffsetToStart() const;
+    /// The move that would bring the content back within bounds after moving by `offset`.
+    Vec2 Overshoot(Vec2 offset = Vec2(0)) const;
+    bool CanBeDragged() const;
+    Ref<CenterOnChild> Pager() const;
+    Ref<WrapContent> Wrap() const;
+
+    Movement m_movement = Movement::Vertical;
+    OptionalRef<ScrollBar> m_verticalBar;
+    OptionalRef<ScrollBar> m_horizontalBar;
+    /// How long a fling carries on; 0 for not at all.
+    float m_momentumAmount = 40;
+    /// Design units per wheel notch.
+    float m_wheelStep = 90;
+    bool m_restrictWithinPanel = true;
+    bool m_disableDragIfFits = true;
+    /// Whether the view goes to the start of the content when first shown, unless code has moved it by then.
+    bool m_startAtBeginning = true;
+
+    bool m_placed = false;
+    bool m_pressed = false;
+    bool m_dragging = false;
+    Vec2 m_draggedThisFrame;
+    Vec2 m_velocity; ///< Design units a second.
+    optional<Spring> m_spring;
+
+    KELM_FIELDS(m_movement, m_verticalBar, m_horizontalBar, m_momentumAmount, m_wheelStep,
+                m_restrictWithinPanel, m_disableDragIfFits, m_startAtBeginning)
+};
+
+} // namespace kelm

@@ -1,0 +1,86 @@
+#include <map>
+
+#include "platform/widgets/center_on_child.h"
+#include "platform/widgets/pointer.h"
+#include "platform/widgets/scroll_view.h"
+#include "platform/widgets/wrap_content.h"
+#include "support/widget_test.h"
+
+namespace kelm {
+namespace {
+
+using ScrollTest = WidgetTest;
+using testing::ElementsAre;
+
+constexpr const char* TEN_ROWS = R"(
+    <Panel name="view" size="300 200" with="ScrollView">
+      <Repeat count="10"><Widget name="row$i" size="300 100" y="${-i*100}" with="Button"/></Repeat>
+    </Panel>)";
+
+TEST_F(ScrollTest, AViewStartsAtTheTopFollowsADragAndSpringsBack) {
+    Show(TEN_ROWS);
+    int clicks = 0;
+    Get<Button>("row1")->OnClicked += [&] { ++clicks; };
+    EXPECT_EQ(NameAt({0, 99}), "row0");
+    EXPECT_EQ(NameAt({0, -101}), "");
+
+    Drag({0, -50}, {0, 150});
+    StepSeconds(1);
+    EXPECT_NEAR(Get<ScrollView>("view")->DragAmount().y, 0.25f, 0.001f);
+    EXPECT_EQ(NameAt({0, 90}), "row2");
+    EXPECT_EQ(clicks, 0);
+
+    Drag({0, 50}, {0, -280}, 0);
+    EXPECT_LT(Get<ScrollView>("view")->GetLocalPositionY(), 50);
+    StepSeconds(2);
+    EXPECT_NEAR(Get<ScrollView>("view")->GetLocalPositionY(), 50, 0.01f);
+}
+
+TEST_F(ScrollTest, AFlingCarriesOnAndTheWheelStopsAtTheEnd) {
+    Show(TEN_ROWS);
+    const Ref<ScrollView> view = Get<ScrollView>("view");
+    Drag({0, -50}, {0, 50}, 0);
+    StepSeconds(3);
+    EXPECT_GT(view->DragAmount().y, 0.25f);
+    EXPECT_FALSE(view->IsMoving());
+
+    Input::PostWheel(-50);
+    StepSeconds(2);
+    EXPECT_NEAR(view->GetLocalPositionY(), 850, 0.01f);
+}
+
+TEST_F(ScrollTest, WrappedRowsCoverTheViewAndStayInRange) {
+    Show(R"(<Panel name="view" size="300 250" with="ScrollView">
+              <WrapContent name="wrap" minIndex="-999"><Repeat count="4"><Object name="$i"/></Repeat></WrapContent>
+            </Panel>)");
+    std::vector<int> filled;
+    Get<WrapContent>("wrap")->onInitializeItem = [&](Ref<SceneObject>, int, int index) {
+        filled.push_back(index);
+    };
+    Get<ScrollView>("view")->MoveRelative({0, 140});
+    EXPECT_THAT(filled, ElementsAre(-4));
+    Get<ScrollView>("view")->SetDragAmount({0, 1});
+    EXPECT_THAT(filled, ElementsAre(-4, -996, -997, -998, -999));
+}
+
+TEST_F(ScrollTest, AnEndlessPagerTurnsOnePageForAShortSwipeEitherWay) {
+    Show(R"(<Panel size="400 200" ScrollView.movement="Horizontal">
+              <WrapContent name="pages" itemSize="400" with="CenterOnChild"><Repeat count="3"><Object name="$i"/></Repeat></WrapContent>
+            </Panel>)");
+    std::vector<float> centred;
+    int arrivals = 0;
+    const Ref<CenterOnChild> pager = Get<CenterOnChild>("pages");
+    StepFrames();
+    pager->onCenter = [&](Ref<SceneObject> page) { centred.push_back(page->GetLocalPositionX() / 400); };
+    pager->onFinished = [&] { ++arrivals; };
+    for (const float swipe : {80.f, 80.f, 20.f, -80.f}) {
+        Drag({0, 0}, {swipe, 0});
+        StepSeconds(1.5f);
+    }
+    EXPECT_THAT(centred, ElementsAre(-1, -2, -2, -1));
+    EXPECT_EQ(arrivals, 4);
+    EXPECT_NEAR(pager->CenteredObject()->GetGlobalPosition().x, 0, 0.01f);
+}
+
+} // namespace
+} // namespace kelm
