@@ -1,0 +1,63 @@
+#include "main/window_host.h"
+
+#include "base/log.h"
+#include "core/kelm_utils.h"
+#include "platform/device/device.h"
+#include "platform/input/window_input.h"
+#include "platform/render/window.h"
+#include "platform/scene/frame.h"
+
+#include <SDL.h>
+#include <thread>
+
+namespace kelm {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<double>;
+
+string ReadClipboard() {
+    const std::unique_ptr<char, void (*)(void*)> text(SDL_GetClipboardText(), SDL_free);
+    return text ? text.get() : "";
+}
+
+void OpenBrowser(const string& url) {
+    if (SDL_OpenURL(url.c_str()) != 0) Log::Warning("cannot open the browser: {}", SDL_GetError());
+}
+
+/// A minimised window is the desktop's form of an application in the background.
+void OnEvent(const SDL_Event& event) {
+    WindowInput::Post(event);
+    if (event.type != SDL_WINDOWEVENT) return;
+    if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) Frame::SetApplicationPaused(true);
+    if (event.window.event == SDL_WINDOWEVENT_RESTORED) Frame::SetApplicationPaused(false);
+}
+
+void FollowSleepSetting() {
+    const bool isAllowed = KelmUtils::IsScreenSleepAllowed();
+    if (isAllowed != (SDL_IsScreenSaverEnabled() == SDL_TRUE))
+        isAllowed ? SDL_EnableScreenSaver() : SDL_DisableScreenSaver();
+}
+
+} // namespace
+
+void PlayInWindow(const GameOptions& options) {
+    Window window({});
+    Device::SetHooks(
+        {ReadClipboard, [](const string& text) { SDL_SetClipboardText(text.c_str()); }, OpenBrowser});
+    const Game game(options);
+
+    const Action<const SDL_Event&> onEvent = OnEvent;
+    for (auto last = Clock::now(); window.PollEvents(onEvent);) {
+        const auto now = Clock::now();
+        Frame::Step(static_cast<float>(Seconds(now - std::exchange(last, now)).count()));
+        WindowInput::UpdateInputMethod();
+        FollowSleepSetting();
+        window.Present();
+        // A little short of the frame, so that a display of the same rate sets the pace.
+        std::this_thread::sleep_until(now + Seconds(0.97 / KelmUtils::TargetFrameRate()));
+    }
+}
+
+} // namespace kelm

@@ -1,0 +1,188 @@
+// The commands of a journey; docs/testing.md describes them.
+
+#include "driver.h"
+#include "view.h"
+
+#include "base/type_info.h"
+#include "main/game.h"
+#include "platform/input/input.h"
+#include "platform/render/screen.h"
+#include "platform/scene/frame.h"
+#include "platform/scene/scenes.h"
+
+namespace kelm::drive {
+namespace {
+
+/// Seconds for which an expectation waits: long enough for a dialog to slide in or out.
+constexpr float GRACE = 3;
+
+template <class... Args>
+void Require(bool holds, fmt::format_string<Args...> complaint, Args&&... args) {
+    if (!holds) Throw(ErrorKind::InvalidOperation, complaint, std::forward<Args>(args)...);
+}
+
+/// Waits until a target has come to rest and the game takes taps, and gives its position.
+Vec2 AwaitTarget(Driver& driver, const string& name, bool needsGate = true) {
+    optional<Vec2> last;
+    const bool found = driver.StepUntil([&] {
+        const auto target = !needsGate || Game::TakesInput() ? View::Find(name) : std::nullopt;
+        const bool isAtRest = target && last && glm::distance(*last, target->position) < 1;
+        last = target ? optional(target->position) : std::nullopt;
+        return isAtRest;
+    });
+    Require(found, "\"{}\" could not be tapped", name);
+    return *last;
+}
+
+Vec2 PointOf(const Line& line, size_t index) {
+    return View::ToPixels({line.Number(index), line.Number(index + 1)});
+}
+
+/// What a condition is called in a script: `text T`, `no-text T`, `scene S`, `target T` or `no-target T`.
+bool Holds(const string& kind, const string& name) {
+    if (kind.starts_with("no-")) return !Holds(kind.substr(3), name);
+    if (kind == "text") return View::Shows(name);
+    if (kind == "target") return View::Find(name).has_value();
+    Require(kind == "scene", "there is no condition {}", kind);
+    return Scenes::IsLoaded(name);
+}
+
+void Await(Driver& driver, const Line& line, float seconds) {
+    const string kind = line.command.substr(line.command.find('-') + 1);
+    const bool held = driver.StepUntil([&] { return Holds(kind, line.Text(0)); }, line.NumberOr(1, seconds));
+    Require(held, "that did not come true");
+}
+
+void WaitFor(Driver& driver, const Line& line) {
+    Await(driver, line, Driver::PATIENCE);
+}
+
+void ExpectSoon(Driver& driver, const Line& line) {
+    Await(driver, line, GRACE);
+}
+
+void WaitScene(Driver& driver, const Line& line) {
+    const auto isReady = [&] { return Scenes::IsLoaded(line.Text(0)) && Game::TakesInput(); };
+    Require(driver.StepUntil(isReady, line.NumberOr(1, Driver::PATIENCE)),
+            "the scene is not loaded, or takes no taps");
+}
+
+/// `until CONDITION NAME COMMAND...` repeats a command, for ten minutes of game time at most.
+void Until(Driver& driver, const Line& line) {
+    constexpr float PAUSE = 0.2f;
+    for (float waited = 0; !Holds(line.Text(0), line.Text(1)); waited += PAUSE) {
+        Require(waited < 600, "that did not come true");
+        driver.Run(line.Rest(2));
+        driver.Wait(PAUSE);
+    }
+}
+
+/// `tap-any A B ...` taps the first of the targets that is there, if any is.
+void TapAny(Driver& driver, const Line& line) {
+    for (const string& name : line.arguments) {
+        if (const auto target = View::Find(name)) return driver.Press(target->position);
+    }
+}
+
+std::map<string, string> remembered;
+
+/// `expect NAME [<|>|!=] VALUE`; the value "remembered" is what `remember NAME` saw.
+void Expect(Driver&, const Line& line) {
+    const string actual = Probe::Read(line.Text(0));
+    const string relation = line.arguments.size() > 2 ? line.Text(1) : "==";
+    const string wanted =
+        line.arguments.back() == "remembered" ? remembered.at(line.Text(0)) : line.arguments.back();
+    const bool holds = relation == "<"    ? std::stod(actual) < std::stod(wanted)
+                       : relation == ">"  ? std::stod(actual) > std::stod(wanted)
+                       : relation == "!=" ? actual != wanted
+                                          : actual == wanted;
+    Require(holds, "{} is {}, not {} {}", line.Text(0), actual, relation, wanted);
+}
+
+void ControlServer(Driver& driver, const Line& line) {
+    const Line order = line.Rest(0);
+    if (order.command == "start") return driver.Server().Start(order.arguments);
+    if (order.command == "stop") return driver.Server().Kill();
+    Require(order.command == "pause" || order.command == "resume", "a server cannot {}", order.command);
+    driver.Server().SetPaused(order.command == "pause");
+}
+
+void PressKey(Driver& driver, Key key) {
+    Input::PostKey(key);
+    driver.Wait(4 * Driver::STEP);
+}
+
+const Command COMMANDS[] = {
+    {"tap", [](Driver& d, const Line& l) { d.Press(AwaitTarget(d, l.Text(0))); }},
+    {"tap-now", [](Driver& d, const Line& l) { d.Press(AwaitTarget(d, l.Text(0), false)); }},
+    {"tap-at", [](Driver& d, const Line& l) { d.Press(PointOf(l, 0), l.NumberOr(2, 0)); }},
+    {"tap-any", TapAny},
+    {"hold", [](Driver& d, const Line& l) { d.Press(AwaitTarget(d, l.Text(0)), l.NumberOr(1, 1)); }},
+    {"drag",
+     [](Driver& d, const Line& l) {
+         const Vec2 from = AwaitTarget(d, l.Text(0));
+         d.Drag(from, from + PointOf(l, 1) - View::ToPixels({}), l.NumberOr(3, 0.3f));
+     }},
+    {"drag-at", [](Driver& d, const Line& l) { d.Drag(PointOf(l, 0), PointOf(l, 2), l.NumberOr(4, 0.3f)); }},
+    {"wheel",
+     [](Driver& d, const Line& l) {
+         Input::PostHover(AwaitTarget(d, l.Text(0)));
+         Input::PostWheel(l.Number(1));
+         d.Step();
+         Input::PostHover(std::nullopt);
+     }},
+    {"type",
+     [](Driver& d, const Line& l) {
+         Input::PostText(l.Text(0));
+         d.Step();
+     }},
+    {"key",
+     [](Driver& d, const Line& l) {
+         Key key{};
+         Require(ParseText(TypeOf<Key>(), l.Text(0), &key), "there is no such key");
+         PressKey(d, key);
+     }},
+    {"back",
+     [](Driver& d, const Line&) {
+         d.StepUntil(Game::TakesInput, GRACE);
+         PressKey(d, Key::Back);
+     }},
+
+    {"wait", [](Driver& d, const Line& l) { d.Wait(l.Number(0)); }},
+    {"hitch", [](Driver& d, const Line& l) { d.Step(l.Number(0)); }},
+    {"wait-scene", WaitScene},
+    {"wait-no-scene", WaitFor},
+    {"wait-text", WaitFor},
+    {"wait-no-text", WaitFor},
+    {"wait-target", WaitFor},
+    {"until", Until},
+    {"if",
+     [](Driver& d, const Line& l) {
+         if (Holds(l.Text(0), l.Text(1))) d.Run(l.Rest(2));
+     }},
+
+    {"expect-text", ExpectSoon},
+    {"expect-no-text", ExpectSoon},
+    {"expect-scene", ExpectSoon},
+    {"expect-no-scene", ExpectSoon},
+    {"expect-target", ExpectSoon},
+    {"expect-no-target", ExpectSoon},
+    {"expect", Expect},
+    {"remember", [](Driver&, const Line& l) { remembered[l.Text(0)] = Probe::Read(l.Text(0)); }},
+    {"allow-error", [](Driver& d, const Line& l) { d.AllowError(l.Text(0)); }},
+
+    {"dump", [](Driver&, const Line&) { fmt::print("{}", View::Describe()); }},
+    {"print", [](Driver&, const Line& l) { fmt::print("{} = {}\n", l.Text(0), Probe::Read(l.Text(0))); }},
+    {"shot", [](Driver& d, const Line& l) { d.Shot(l.Text(0)); }},
+    {"size",
+     [](Driver& d, const Line& l) {
+         Screen::SetSize(static_cast<int>(l.Number(0)), static_cast<int>(l.Number(1)));
+         d.Step();
+     }},
+    {"suspend", [](Driver&, const Line&) { Frame::SetApplicationPaused(true); }},
+    {"resume", [](Driver&, const Line&) { Frame::SetApplicationPaused(false); }},
+    {"server", ControlServer},
+};
+
+} // namespace
+} // namespace kelm::drive

@@ -1,0 +1,126 @@
+#include "driver.h"
+
+#include "base/log.h"
+#include "platform/input/input.h"
+#include "platform/net/network.h"
+#include "platform/render/graphics.h"
+#include "platform/render/screen.h"
+#include "platform/render/window.h"
+#include "platform/scene/frame.h"
+
+#include <filesystem>
+#include <thread>
+
+namespace kelm::drive {
+
+namespace {
+
+/// How long the clock is held for an answer from the network, in real time.
+constexpr std::chrono::seconds NETWORK_PATIENCE{20};
+
+auto& Commands() {
+    static std::map<string, void (*)(Driver&, const Line&)> commands;
+    return commands;
+}
+
+auto& Probes() {
+    static std::map<string, string (*)()> probes;
+    return probes;
+}
+
+} // namespace
+
+Command::Command(const char* name, void (*run)(Driver&, const Line&)) {
+    Commands()[name] = run;
+}
+
+Probe::Probe(const char* name, string (*read)()) {
+    Probes()[name] = read;
+}
+
+string Probe::Read(const string& name) {
+    if (!Probes().contains(name)) Throw(ErrorKind::Format, "there is no value named {}", name);
+    return Probes()[name]();
+}
+
+Driver::Driver(LocalServer* server, string shotFolder)
+    : m_server(server), m_shotFolder(std::move(shotFolder)) {
+    Log::Logged() += Weak(this, [this](LogLevel level, const string& line) {
+        const auto allows = [&](const string& text) { return line.find(text) != string::npos; };
+        if (level == LogLevel::Error && std::ranges::none_of(m_allowedErrors, allows))
+            m_errors.push_back(line);
+    });
+}
+
+Driver::~Driver() = default;
+
+void Driver::Run(const Line& line) {
+    if (!Commands().contains(line.command)) Throw(ErrorKind::Format, "there is no command {}", line.command);
+    Commands()[line.command](*this, line);
+}
+
+// Game time runs far faster than the real network, so it stands still while an answer is on its way.
+void Driver::AwaitNetwork() {
+    if (m_server && m_server->IsPaused()) return;
+    const auto deadline = std::chrono::steady_clock::now() + NETWORK_PATIENCE;
+    while (Network::IsBusy() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+        Guarded("network", Network::Poll);
+    }
+}
+
+void Driver::Step(float seconds) {
+    AwaitNetwork();
+    Frame::Step(seconds, false);
+    if (!m_errors.empty())
+        Throw(ErrorKind::InvalidOperation, "the game logged an error: {}",
+              std::exchange(m_errors, {}).front());
+}
+
+void Driver::Wait(float seconds) {
+    for (long frames = std::lround(seconds / STEP); frames > 0; --frames) Step();
+}
+
+bool Driver::StepUntil(const Func<bool()>& isDone, float seconds) {
+    // Looking at the screen costs more than playing a frame, so a long wait looks less often.
+    for (float waited = 0; !isDone();) {
+        if (waited >= seconds) return false;
+        const float stride = waited < 1 ? STEP : 6 * STEP;
+        Wait(stride);
+        waited += stride;
+    }
+    return true;
+}
+
+void Driver::Press(Vec2 position, float seconds) {
+    Input::PostTouch(0, TouchPhase::Began, position);
+    Wait(std::max(seconds, 2 * STEP));
+    Input::PostTouch(0, TouchPhase::Ended, position);
+    Wait(4 * STEP); // A button takes no second tap within three frames.
+}
+
+void Driver::Drag(Vec2 from, Vec2 to, float seconds) {
+    const int frames = std::max(2, static_cast<int>(seconds / STEP));
+    for (int i = 0; i <= frames; ++i) {
+        Input::PostTouch(0, i == 0 ? TouchPhase::Began : TouchPhase::Moved,
+                         glm::mix(from, to, float(i) / frames));
+        Step();
+    }
+    Input::PostTouch(0, TouchPhase::Ended, to);
+    Wait(4 * STEP);
+}
+
+void Driver::Shot(const string& name) {
+    if (!m_window) {
+        m_window = std::make_unique<Window>(
+            Window::Options{.width = Screen::Width(), .height = Screen::Height(), .offScreen = true});
+    }
+    Graphics::CaptureScreen().SavePng(std::filesystem::path(m_shotFolder) / name);
+}
+
+LocalServer& Driver::Server() const {
+    if (!m_server) Throw(ErrorKind::InvalidOperation, "this run has no server of its own");
+    return *m_server;
+}
+
+} // namespace kelm::drive

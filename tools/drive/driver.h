@@ -1,0 +1,69 @@
+#pragma once
+
+#include "base/action.h"
+#include "base/math.h"
+#include "local_server.h"
+#include "script.h"
+
+#include <memory>
+
+namespace kelm {
+class Window;
+}
+
+namespace kelm::drive {
+
+/// Plays the game with a fixed step, through the same input as a player's. Failures are thrown.
+class Driver : public Object {
+public:
+    static constexpr float STEP = 1.f / 60;
+    /// Seconds of game time for which a step waits for what it needs.
+    static constexpr float PATIENCE = 60;
+
+    /// `server` is null when the game runs offline or against somebody else's.
+    Driver(LocalServer* server, string shotFolder);
+    ~Driver() override;
+
+    void Run(const Line& line);
+
+    /// Plays one frame. Throws if the game logs an error that was not announced.
+    void Step(float seconds = STEP);
+    void Wait(float seconds);
+    /// Plays frames until `isDone`. False when `seconds` pass first.
+    bool StepUntil(const Func<bool()>& isDone, float seconds = PATIENCE);
+
+    /// Positions are pixels from the bottom left.
+    void Press(Vec2 position, float seconds = 0);
+    void Drag(Vec2 from, Vec2 to, float seconds);
+
+    /// Draws the screen into a PNG file. A relative name is in the shot folder.
+    void Shot(const string& name);
+
+    /// Lets logged errors that contain `text` pass.
+    void AllowError(string text) { m_allowedErrors.push_back(std::move(text)); }
+
+    LocalServer& Server() const;
+
+private:
+    void AwaitNetwork();
+
+    LocalServer* m_server;
+    string m_shotFolder;
+    List<string> m_allowedErrors;
+    List<string> m_errors;
+    std::unique_ptr<Window> m_window; ///< Opened by the first shot.
+};
+
+/// Adds a script command. Each is one object at namespace scope.
+struct Command {
+    Command(const char* name, void (*run)(Driver&, const Line&));
+};
+
+/// Gives scripts a value of the game to check with `expect NAME VALUE`, where the screen does not show it.
+struct Probe {
+    Probe(const char* name, string (*read)());
+
+    static string Read(const string& name);
+};
+
+} // namespace kelm::drive

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "base/types.h"
+
+#include <sys/types.h>
+
+namespace kelm::drive {
+
+/// A `kelm-server` process of our own. It is killed with this object, or with this process.
+class LocalServer {
+public:
+    /// A port that nothing listens on just now.
+    static int FindFreePort();
+
+    LocalServer(int port, string dataFolder, string configFile);
+    ~LocalServer() { Kill(); }
+    LocalServer(const LocalServer&) = delete;
+
+    /// Returns once it listens.
+    void Start(const std::vector<string>& moreFlags = {});
+    /// Gives it no chance to tidy up.
+    void Kill();
+
+    /// A paused server accepts connections and answers none.
+    void SetPaused(bool paused);
+    bool IsPaused() const { return m_isPaused; }
+
+    string Url() const;
+
+private:
+    int m_port;
+    string m_dataFolder;
+    string m_configFile;
+    pid_t m_process = 0;
+    bool m_isPaused = false;
+};
+
+} // namespace kelm::drive

@@ -1,0 +1,131 @@
+#include "driver.h"
+#include "view.h"
+
+#include "base/checkout.h"
+#include "base/files.h"
+#include "base/log.h"
+#include "core/task.h"
+#include "main/game.h"
+#include "platform/assets/assets.h"
+#include "platform/scene/random.h"
+#include "support/temp_folder.h"
+
+#include <CLI/CLI.hpp>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace kelm::drive {
+namespace {
+
+struct Options {
+    GameOptions game{.config = CheckoutPath("config/local.json")};
+    string script;
+    string shots = CheckoutPath("build/shots");
+    u64 seed = 1;
+    int monkeyTaps = 0;
+    bool loose = false;
+    bool verbose = false;
+};
+
+void AddFlags(CLI::App& app, Options& options) {
+    app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    app.add_option("script", options.script, "A journey, or - for standard input");
+    app.add_option("--monkey", options.monkeyTaps,
+                   "Tap this often at random, after the script if there is one");
+    app.add_option("--seed", options.seed, "Of the game's random source");
+    app.add_option("--data", options.game.data, "Keep saves and accounts here, instead of starting afresh");
+    app.add_option("--config", options.game.config, "The settings file");
+    auto* server = app.add_option("--server", options.game.server,
+                                  "Play against this server, instead of one of our own");
+    app.add_flag("--offline", options.game.offline, "Play without a server")->excludes(server);
+    app.add_option("--scene", options.game.scene, "Start this scene directly");
+    app.add_flag("--loose", options.loose,
+                 "Have every built file at hand, whether or not its bundle is loaded");
+    app.add_option("--shots", options.shots, "The folder for screenshots");
+    app.add_flag("--verbose", options.verbose, "Print each step, the game's whole log and its step chains");
+}
+
+void ReportFailure(Driver& driver, const Line& line, const std::exception& error) {
+    fmt::print(stderr, "{}: {}: {}\n{}", line.place, line.ToString(), error.what(), View::Describe());
+    Guarded("failure.png", [&] { driver.Shot("failure.png"); });
+}
+
+/// One run of the game, from its start to the end of `lines`.
+bool Play(Options options, const List<Line>& lines, int port) {
+    optional<LocalServer> server;
+    if (!options.game.offline && options.game.server.empty()) {
+        server.emplace(port, options.game.data + "/server", options.game.config).Start();
+        options.game.server = server->Url();
+    }
+    if (options.verbose) Log::SetPrintLevel(LogLevel::Info);
+    Task::IsLogEnabled = options.verbose;
+    Random::Seed(options.seed);
+    Assets::Mount(MakeFolderSource(CheckoutPath("tests/journeys/assets")));
+    if (options.loose) Assets::Mount(MakeFolderSource(CheckoutPath("build/content/files")));
+
+    Driver driver(server ? &*server : nullptr, options.shots);
+    const Game game(options.game);
+    for (const Line& line : lines) {
+        if (options.verbose) fmt::print(stderr, "> {}\n", line.ToString());
+        try {
+            driver.Run(line);
+        } catch (const std::exception& error) {
+            ReportFailure(driver, line, error);
+            return false;
+        }
+    }
+    return true;
+}
+
+/// `restart` ends the game and the server and starts both again, so each stretch between two runs in a
+/// process of its own.
+bool PlayStretches(const Options& options, const List<Line>& lines) {
+    const int port = LocalServer::FindFreePort();
+    for (auto begin = lines.begin(); begin != lines.end();) {
+        const auto end =
+            std::find_if(begin, lines.end(), [](const Line& line) { return line.command == "restart"; });
+        if (end == lines.end()) return Play(options, {begin, end}, port);
+        const pid_t process = fork();
+        if (process == 0) {
+            bool passed = false;
+            Guarded("start", [&] { passed = Play(options, {begin, end}, port); });
+            std::exit(passed ? EXIT_SUCCESS : EXIT_FAILURE);
+        }
+        int status = 0;
+        if (waitpid(process, &status, 0) < 0 || status != 0) return false;
+        begin = end + 1;
+    }
+    return true;
+}
+
+int Main(int argc, char** argv) {
+    Options options;
+    CLI::App app("Plays Kelm off screen by a script; see docs/testing.md.");
+    AddFlags(app, options);
+    CLI11_PARSE(app, argc, argv);
+    if (options.script.empty() && options.monkeyTaps == 0)
+        Throw(ErrorKind::Argument, "give a script, - or --monkey");
+
+    const string text = options.script == "-"    ? string(std::istreambuf_iterator<char>(std::cin), {})
+                        : options.script.empty() ? ""
+                                                 : ReadTextFile(options.script);
+    List<string> flags = FlagsOf(text);
+    flags.insert(flags.end(), argv + 1, argv + argc);
+    std::vector<string> reversed(flags.rbegin(), flags.rend());
+    app.parse(reversed);
+
+    List<Line> lines = ParseScript(text, options.script);
+    if (options.monkeyTaps > 0) lines.push_back({"--monkey", "monkey", {std::to_string(options.monkeyTaps)}});
+    const test::TempFolder fresh;
+    if (options.game.data.empty()) options.game.data = fresh.Path();
+    return PlayStretches(options, lines) ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+} // namespace
+} // namespace kelm::drive
+
+int main(int argc, char** argv) {
+    int status = EXIT_FAILURE;
+    kelm::Guarded("kelm-drive", [&] { status = kelm::drive::Main(argc, argv); });
+    return status;
+}

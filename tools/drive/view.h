@@ -1,0 +1,30 @@
+#pragma once
+
+#include "base/list.h"
+#include "base/math.h"
+
+/// What a player would see on the screen.
+namespace kelm::drive::View {
+
+/// Something that a tap would reach now.
+struct Target {
+    string path;
+    List<string> texts; ///< Those written on it.
+    Vec2 position;      ///< A point at which the tap lands on it, in pixels.
+};
+
+List<Target> Targets();
+
+/// The target with this text on it, or else the one whose object path ends in it.
+optional<Target> Find(const string& name);
+
+/// Whether a visible text contains `text`. Line breaks count as blanks.
+bool Shows(const string& text);
+
+/// The scenes, texts and targets, a line each.
+string Describe();
+
+/// From design units, with the origin in the middle and y up, to pixels.
+Vec2 ToPixels(Vec2 designPosition);
+
+} // namespace kelm::drive::View
