@@ -1,12 +1,17 @@
 #include "platform/net/network.h"
 
 #include "platform/net/pumps.h"
+#include "platform/scene/frame.h"
 
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <sys/socket.h>
 
 namespace kelm::Network {
+
+namespace {
+const FrameHook pollEachFrame(FramePhase::Network, [] { Poll(); });
+} // namespace
 
 void Poll() {
     detail::PollHttp();

@@ -1,0 +1,97 @@
+#include "platform/device/outside_services.h"
+
+#include "base/list.h"
+#include "base/log.h"
+#include "platform/scene/frame.h"
+
+namespace kelm {
+namespace {
+
+List<Action<>> g_answers;
+bool g_isSignedIn = false;
+
+const FrameHook answerAll(FramePhase::Network, [] {
+    for (const Action<>& answer : std::exchange(g_answers, {})) Guarded("outside service", answer);
+});
+const FrameHook dropAnswers(FramePhase::Reset, [] { g_answers.clear(); });
+
+} // namespace
+
+void NotificationService::Schedule(i32 delaySeconds, i32 id, const string&, const string& title,
+                                   const string& message) {
+    Log::Info("[notifications] {} in {} s: {}: {}", id, delaySeconds, title, message);
+}
+
+void NotificationService::Cancel(i32 id) {
+    Log::Info("[notifications] {} cancelled", id);
+}
+
+void PushService::RequestToken(Action<const string&> onToken) {
+    Log::Info("[push] token requested");
+    g_answers.push_back([onToken] { onToken(""); });
+}
+
+string GamesService::Name() {
+    return "Local achievements";
+}
+
+bool GamesService::IsSignedIn() {
+    return g_isSignedIn;
+}
+
+void GamesService::SignIn(Action<bool> onResult) {
+    Log::Info("[games] signing in");
+    g_answers.push_back([onResult] {
+        g_isSignedIn = true;
+        onResult(true);
+    });
+}
+
+void GamesService::ReportProgress(const string& achievementId, double percent, Action<bool> onResult) {
+    Log::Info("[games] achievement {} at {}%", achievementId, percent);
+    g_answers.push_back([onResult] { onResult(g_isSignedIn); });
+}
+
+void GamesService::ShowAchievements() {
+    Log::Info("[games] achievements requested");
+}
+
+void ShareService::Post(const string& service, const string& message, const string& imagePath,
+                        Action<Result> onResult) {
+    Log::Info("[share] {}: \"{}\" {}", service, message, imagePath);
+    g_answers.push_back([onResult] { onResult(Result::NotAvailable); });
+}
+
+void CrashReportService::Start(const string&, bool isEnabled) {
+    Log::Info("[crash reports] started {}", isEnabled ? "on" : "off");
+}
+
+void CrashReportService::Disable() {
+    Log::Info("[crash reports] switched off");
+}
+
+void CrashReportService::SetUserId(const string&) {
+    Log::Info("[crash reports] user set");
+}
+
+void CrashReportService::EnableOwnLog() {
+    Log::Info("[crash reports] own log on");
+}
+
+void CrashReportService::ForwardLog(bool isOn) {
+    Log::Info("[crash reports] log forwarding {}", isOn ? "on" : "off");
+}
+
+void CrashReportService::SetPaused(bool isPaused) {
+    Log::Info("[crash reports] {}", isPaused ? "paused" : "resumed");
+}
+
+void InstallTrackingService::Start(i32 appId, const string&) {
+    Log::Info("[install tracking] started for application {}", appId);
+}
+
+void InstallTrackingService::ReportEvent(i32 eventId) {
+    Log::Info("[install tracking] event {}", eventId);
+}
+
+} // namespace kelm
