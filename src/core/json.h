@@ -33,4 +33,14 @@ T FromJson(string_view json) {
     return value;
 }
 
+/// A new record for a text that is empty or cannot be read.
+template <class T>
+T FromJsonOrDefault(string_view json) {
+    try {
+        return FromJson<T>(json);
+    } catch (const Error&) {
+        return T{};
+    }
+}
+
 } // namespace kelm::JsonManager

@@ -1,4 +1,6 @@
 #include "core/kelm_utils.h"
+#include "core/settings/config_manager.h"
+#include "core/settings/saved_settings.h"
 
 namespace kelm::KelmUtils {
 namespace {
@@ -11,7 +13,7 @@ bool isScreenSleepAllowed = true;
 } // namespace
 
 bool IsOffline() {
-    return false;
+    return ConfigManager::ServerType() == SERVER_TYPE::OFF_LINE;
 }
 
 bool IsEnabledDetailLog() {
@@ -24,7 +26,7 @@ void SetIsEnabledDetailLog(bool enabled) {
 }
 
 bool IsDisableAdv() {
-    return isAdvForcedOff;
+    return isAdvForcedOff || ConfigManager::IsDisableAdv();
 }
 
 void SetIsDisableAdv(bool disabled) {
@@ -32,7 +34,7 @@ void SetIsDisableAdv(bool disabled) {
 }
 
 bool IsEnableTutorialMessageAutoClose() {
-    return isTutorialAutoCloseForced;
+    return isTutorialAutoCloseForced || ConfigManager::IsEnableTutorialMessageAutoClose();
 }
 
 void SetIsEnableTutorialMessageAutoClose(bool enabled) {
@@ -40,7 +42,7 @@ void SetIsEnableTutorialMessageAutoClose(bool enabled) {
 }
 
 bool IsDisableFirstNotice() {
-    return false;
+    return ConfigManager::IsDisableFirstNotice();
 }
 
 int TargetFrameRate() {
@@ -52,11 +54,11 @@ void FpsToDefault() {
 }
 
 void FpsToMenu() {
-    targetFrameRate = 60;
+    targetFrameRate = MngGameSettingData::Data()->IsMenu30Fps() ? 30 : 60;
 }
 
 void FpsToLive() {
-    targetFrameRate = 30;
+    targetFrameRate = MngLiveSettingData::Data()->IsLive60Fps() ? 60 : 30;
 }
 
 void FpsToVR() {

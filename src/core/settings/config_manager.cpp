@@ -1,0 +1,57 @@
+#include "core/settings/config_manager.h"
+
+#include "core/json.h"
+#include "core/settings/server_addresses.h"
+#include "core/strings.h"
+#include "platform/assets/assets.h"
+
+namespace kelm::ConfigManager {
+
+namespace {
+
+constexpr string_view PATH = "Config/Config.json";
+
+VersionData g_version;
+
+} // namespace
+
+Config& Instance() {
+    static Config config =
+        Assets::Exists(PATH) ? JsonManager::FromJson<Config>(AsText(Assets::Read(PATH))) : Config();
+    return config;
+}
+
+SERVER_TYPE ServerType() {
+    return Instance().m_server;
+}
+
+SERVER_TYPE AssetBundleServerType() {
+    const SERVER_TYPE type = Instance().m_assetBundleServer;
+    return type == SERVER_TYPE::NONE ? ServerType() : type;
+}
+
+void SetServerType(SERVER_TYPE type) {
+    Instance().m_server = Instance().m_assetBundleServer = type;
+}
+
+string HttpURL() {
+    return DefaultIfWhiteSpace(g_version.http_url, GetHttpUrl(ServerType()));
+}
+
+string AssetBundleURL() {
+    return DefaultIfWhiteSpace(g_version.assetbundle_url, GetAssetBundleUrl(AssetBundleServerType()));
+}
+
+string HtmlURL() {
+    return DefaultIfWhiteSpace(g_version.html_url, GetHtmlUrl(ServerType()));
+}
+
+void SetVersionData(VersionData data) {
+    g_version = std::move(data);
+}
+
+void Clear() {
+    g_version = {};
+}
+
+} // namespace kelm::ConfigManager

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "base/fields.h"
+#include "core/enums/server_type.h"
+
+namespace kelm {
+
+/// The build's own choices, from the asset "Config/Config.json". Without one the game uses the local server.
+struct Config {
+    SERVER_TYPE m_server = SERVER_TYPE::VELDRASK;
+    /// `NONE` means the same as `m_server`.
+    SERVER_TYPE m_assetBundleServer = SERVER_TYPE::NONE;
+    /// An account id to log in with in place of the stored one.
+    string m_dummyUUID;
+    bool m_isUseDummyUUID = false;
+    bool m_isDisableSe = false;
+    bool m_isDisableBgm = false;
+    bool m_isDisableSlide = false;
+    bool m_isDisableTutorialSkipCheck = false;
+    bool m_isEnableTutorialMessageAutoClose = false;
+    bool m_isDisableAdv = false;
+    bool m_isDisableFirstNotice = false;
+    KELM_FIELDS(m_server, m_assetBundleServer, m_dummyUUID, m_isUseDummyUUID, m_isDisableSe, m_isDisableBgm,
+                m_isDisableSlide, m_isDisableTutorialSkipCheck, m_isEnableTutorialMessageAutoClose,
+                m_isDisableAdv, m_isDisableFirstNotice)
+};
+
+/// The addresses that the server names in its version reply; a blank one leaves the server type's own.
+KELM_RECORD(VersionData, (string, http_url), (string, assetbundle_url), (string, html_url));
+
+/// Which servers the client talks to, and the developer switches.
+namespace ConfigManager {
+
+/// Read on first use, so mount the application's assets before that. A damaged file throws.
+Config& Instance();
+
+SERVER_TYPE ServerType();
+SERVER_TYPE AssetBundleServerType();
+/// Sets both.
+void SetServerType(SERVER_TYPE type);
+
+/// Whole base addresses, ending as the server or the table wrote them.
+string HttpURL();
+string AssetBundleURL();
+string HtmlURL();
+void SetVersionData(VersionData data);
+/// Forgets the version reply, on the return to the title. The server type stays.
+void Clear();
+
+inline const string& DummyUUID() {
+    return Instance().m_dummyUUID;
+}
+inline bool IsUseDummyUUID() {
+    return Instance().m_isUseDummyUUID;
+}
+inline bool IsDisableSe() {
+    return Instance().m_isDisableSe;
+}
+inline bool IsDisableBgm() {
+    return Instance().m_isDisableBgm;
+}
+inline bool IsDisableSlide() {
+    return Instance().m_isDisableSlide;
+}
+inline bool IsDisableTutorialSkipCheck() {
+    return Instance().m_isDisableTutorialSkipCheck;
+}
+inline bool IsEnableTutorialMessageAutoClose() {
+    return Instance().m_isEnableTutorialMessageAutoClose;
+}
+inline bool IsDisableAdv() {
+    return Instance().m_isDisableAdv;
+}
+inline bool IsDisableFirstNotice() {
+    return Instance().m_isDisableFirstNotice;
+}
+
+} // namespace ConfigManager
+
+} // namespace kelm

@@ -1,0 +1,105 @@
+#include "core/settings/mng_server_info.h"
+
+#include <ctime>
+
+#include "core/parse.h"
+#include "core/strings.h"
+#include "platform/scene/time.h"
+
+namespace kelm::MngServerInfo {
+
+namespace {
+
+DateTime g_now;
+DateTime g_beforeUpdate;
+double g_updatedAt = 0;
+
+void Set(DateTime now) {
+    g_now = now;
+    g_updatedAt = Time::UnscaledNow();
+}
+
+/// Takes the zone off the end of a time and gives its distance from UTC in seconds.
+optional<int> TakeZone(string_view& text) {
+    if (text.ends_with('Z')) {
+        text.remove_suffix(1);
+        return 0;
+    }
+    const size_t sign = text.find_first_of("+-", text.find(':'));
+    if (sign == string_view::npos) return GMT_SHIFT_TIME;
+    const string digits = ReplaceEmpty(text.substr(sign + 1), ":");
+    const optional<u16> hhmm = TryParse<u16>(digits);
+    if (!hhmm || digits.size() != 4) return std::nullopt;
+    const int seconds = (*hhmm / 100 * 3600 + *hhmm % 100 * 60) * (text[sign] == '-' ? -1 : 1);
+    text = text.substr(0, sign);
+    return seconds;
+}
+
+} // namespace
+
+void Init() {
+    g_beforeUpdate = {};
+    Set({});
+}
+
+bool SetServerTime(string_view serverTime) {
+    string_view text = TrimmedView(serverTime);
+    const optional<int> zone = TakeZone(text);
+    const string_view wholeSeconds = text.substr(0, text.find('.'));
+    const optional<DateTime> reading = DateTime::TryParse(Replace(TrimmedView(wholeSeconds), "T", " "));
+    // Unix seconds are 32 bits wide on the wire.
+    if (!zone || !reading || reading->Year() < 1970 || reading->Year() > 2105) return false;
+    Set(reading->AddSeconds(GMT_SHIFT_TIME - *zone));
+    return true;
+}
+
+void SetUnixTime(i64 unixTime) {
+    Set(DateManager::DateTimeFromUnixTime(unixTime));
+}
+
+void SetToDeviceTime() {
+    SetUnixTime(std::time(nullptr));
+}
+
+void Update() {
+    g_beforeUpdate = g_now;
+    Set(g_now.AddSeconds(std::max(0.0, Time::UnscaledNow() - g_updatedAt)));
+}
+
+DateTime Now() {
+    return g_now;
+}
+
+u32 NowUt() {
+    return static_cast<u32>(std::clamp<i64>(DateManager::LongFromDateTime(g_now), 0, UINT32_MAX));
+}
+
+bool IsOver(DateTime target) {
+    return g_now >= target;
+}
+
+bool IsUnder(DateTime target) {
+    return g_now <= target;
+}
+
+bool IsBetween(DateTime start, DateTime end) {
+    return IsOver(start) && IsUnder(end);
+}
+
+bool IsDistance(DateTime target) {
+    return g_beforeUpdate <= target && target <= g_now;
+}
+
+TimeSpan OffsetTimeSpan(DateTime target) {
+    return g_now - target;
+}
+
+TimeSpan OffsetTimeSpanInv(DateTime target) {
+    return target - g_now;
+}
+
+TimeSpan OffsetTimeSpanInvOrDefault(DateTime target) {
+    return std::max(target - g_now, TimeSpan());
+}
+
+} // namespace kelm::MngServerInfo

@@ -1,0 +1,38 @@
+#include "core/settings/saved_settings.h"
+
+#include "base/numeric.h"
+#include "core/format.h"
+#include "core/random_utils.h"
+
+namespace kelm {
+
+float SoundSettingData::VolumeAmount() const {
+    return std::clamp(static_cast<float>(m_volume) / MAX_VOLUME, 0.0f, 1.0f);
+}
+
+void SoundSettingData::SetVolumeAmount(float amount) {
+    m_volume = CeilToInt(amount * MAX_VOLUME);
+}
+
+void SoundSettingData::Random() {
+    m_isMute = RandomUtils::BoolValue();
+    m_volume = RandomUtils::Range(MAX_VOLUME + 1);
+}
+
+string SoundSettingData::ToString() const {
+    return Format("ミュートかどうか：{0}\nボリューム：{1}\nデフォルトボリューム：{2}", m_isMute, m_volume,
+                  m_defaultVolume);
+}
+
+void LiveSettingData::Random() {
+    m_graphicSettingType = RandomEnum<kelm::GraphicSettingType>();
+    m_liveControlType = RandomEnum<kelm::LiveControlType>();
+    m_freeLiveUiType = RandomEnum<kelm::FreeLiveUiType>();
+    for (bool* flag : {&m_isUseEffect, &m_isLive60Fps, &m_isSoundEffect, &m_isAutoStart})
+        *flag = RandomUtils::BoolValue();
+    for (auto* channel : {&m_musicSettingData, &m_shoutSettingData, &m_callSettingData, &m_soundSettingData,
+                          &m_voiceSettingData})
+        channel->Random();
+}
+
+} // namespace kelm
