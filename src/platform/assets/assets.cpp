@@ -56,6 +56,30 @@ struct Loaded {
 List<Ptr<AssetSource>> sources;
 std::map<std::pair<string, std::type_index>, Loaded> loaded;
 
+struct Container {
+    string extension;
+    std::type_index own;
+    Assets::PartFinder find;
+};
+
+List<Container>& Containers() {
+    static List<Container> containers;
+    return containers;
+}
+
+/// Empty when the key and type are not those of a container's part.
+Ptr<Object> LoadPart(string_view key, const std::type_info& type) {
+    const string_view file = Assets::FileKey(key);
+    for (const Container& container : Containers()) {
+        if (!file.ends_with(container.extension) || container.own == type) continue;
+        const Ptr<Object> part =
+            container.find(file, key.substr(std::min(file.size() + 1, key.size())), type);
+        if (!part) Throw(ErrorKind::KeyNotFound, "there is no asset \"{}\" of that kind", key);
+        return part;
+    }
+    return nullptr;
+}
+
 Ptr<AssetSource> FindSource(string_view key) {
     const auto found = std::find_if(sources.rbegin(), sources.rend(),
                                     [&](const auto& source) { return source->Contains(key); });
@@ -116,7 +140,7 @@ void Assets::Unmount(const Ptr<AssetSource>& source) {
 }
 
 bool Assets::Exists(string_view key) {
-    return bool(FindSource(key));
+    return bool(FindSource(FileKey(key)));
 }
 
 List<string> Assets::KeysWithPrefix(string_view prefix) {
@@ -136,6 +160,7 @@ Bytes Assets::Read(string_view key) {
 }
 
 Ptr<Object> Assets::Load(string_view key, const std::type_info& type, Decoder decode) {
+    if (const Ptr<Object> part = LoadPart(key, type)) return part;
     const std::pair id(string(key), std::type_index{type});
     if (const auto found = loaded.find(id); found != loaded.end()) {
         if (!found->second.asset) Throw(ErrorKind::InvalidData, "{}: refers to itself", key);
@@ -151,6 +176,15 @@ Ptr<Object> Assets::Load(string_view key, const std::type_info& type, Decoder de
         loaded.erase(id);
         throw;
     }
+}
+
+bool Assets::RegisterContainer(string extension, const std::type_info& own, PartFinder find) {
+    Containers().push_back({std::move(extension), own, find});
+    return true;
+}
+
+string_view Assets::FileKey(string_view key) {
+    return key.substr(0, key.find('#'));
 }
 
 void Assets::UnloadUnused() {

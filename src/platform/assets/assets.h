@@ -88,6 +88,14 @@ Ptr<T> Find(string_view key) {
     return Exists(key) ? Load<T>(key) : nullptr;
 }
 
+using PartFinder = Ptr<Object> (*)(string_view fileKey, string_view part, const std::type_info& type);
+
+/// Makes the files of one extension hold assets of several types, named "Folder/file.ext#part". Asked for
+/// any type but `own`, `Load` leaves such a key to `find`, which answers empty when there is no such part.
+bool RegisterContainer(string extension, const std::type_info& own, PartFinder find);
+/// The key without its "#part".
+string_view FileKey(string_view key);
+
 /// Frees the decoded assets that nobody holds.
 void UnloadUnused();
 int LoadedCount();

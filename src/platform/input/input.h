@@ -20,8 +20,9 @@ struct Touch {
     bool IsDown() const { return phase != TouchPhase::Ended && phase != TouchPhase::Canceled; }
 };
 
-/// `Back` is the device's back key, Escape on a keyboard.
-KELM_ENUM(Key, Back, Enter, Backspace, Delete, Left, Right, Home, End, SelectAll);
+/// `Back` is the device's back key, Escape on a keyboard. `Screenshot` is F12, and with Shift the large one.
+KELM_ENUM(Key, Back, Enter, Backspace, Delete, Left, Right, Home, End, SelectAll, Screenshot,
+          LargeScreenshot);
 
 /// One step of typing: a text, or an editing key when the text is empty.
 struct Keystroke {

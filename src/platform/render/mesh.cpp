@@ -48,6 +48,10 @@ const Ptr<Mesh>& Mesh::Quad() {
     return quad;
 }
 
+Ptr<Mesh> Mesh::Decode(const AssetFile& file) {
+    Throw(ErrorKind::InvalidData, "{} is not a model", file.key);
+}
+
 Ptr<Mesh> Mesh::Copy() const {
     return New<Mesh>(*this);
 }

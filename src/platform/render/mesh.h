@@ -42,6 +42,8 @@ public:
     List<List<u32>> submeshes;
     Bounds bounds;
 
+    /// Always throws: a mesh is a part of a model, with a key such as "Stage/hall.glb#Floor".
+    static Ptr<Mesh> Decode(const AssetFile& file);
     /// A square of side 1 in the xy plane, seen from -z.
     static const Ptr<Mesh>& Quad();
 

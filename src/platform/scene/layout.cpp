@@ -59,8 +59,12 @@ const std::map<string_view, void (*)(SceneObject&, string_view)> OBJECT_ATTRIBUT
     {"z", [](SceneObject& object, string_view text) { object.SetLocalPositionZ(Parsed<float>(text)); }},
     {"rot",
      [](SceneObject& object, string_view text) {
-         const bool isOne = Tokenize(text, " ,").size() == 1;
-         object.SetLocalEulerAngles(isOne ? Vec3(0, 0, Parsed<float>(text)) : Parsed<Vec3>(text));
+         const size_t count = Tokenize(text, " ,").size();
+         if (count == 4) {
+             const Vec4 q = Parsed<Vec4>(text);
+             return object.SetLocalRotation(Quat(q.w, q.x, q.y, q.z));
+         }
+         object.SetLocalEulerAngles(count == 1 ? Vec3(0, 0, Parsed<float>(text)) : Parsed<Vec3>(text));
      }},
     {"scale",
      [](SceneObject& object, string_view text) {
@@ -244,7 +248,7 @@ private:
 
     void SetAsset(const TypeInfo& type, void* handle, string_view key) {
         if (!type.decode) Reject("a {} cannot be loaded from a file", TypeName(*type.target));
-        m_assetKeys.emplace(key);
+        m_assetKeys.emplace(Assets::FileKey(key));
         if (m_loadsAssets) type.setObject(handle, Assets::Load(key, *type.target, type.decode).Get());
     }
 

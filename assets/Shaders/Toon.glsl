@@ -1,0 +1,77 @@
+// Idols and what they wear: two tones, a rim of light and an outline. See docs/models.md.
+#pragma keywords TEXTURED FLAT BLUSH
+#pragma pass
+#pragma pass define=OUTLINE cull=Front lod=300 unless=NO_OUTLINE
+#pragma property _MainTexColor 1 1 1 1
+#pragma property _MainTex_ST 1 1 0 0
+#pragma property _ShadeColor 0.80 0.72 0.86 1
+#pragma property _RimColor 0.20 0.17 0.20 1
+#pragma property _OutlineColor 0.46 0.34 0.44 1
+#pragma property _OutlineWidth 0.0028
+#pragma property _PersonalLight 1 1 1 1
+#pragma property _BlushColor 1 0.52 0.56 1
+#pragma property _BlushBase 0.3
+#pragma property _Blush 0
+#pragma property _Glow 0.2
+
+VARYING vec3 v_color;
+#ifdef TEXTURED
+VARYING vec2 v_uv;
+#endif
+#if !defined(OUTLINE) && !defined(FLAT)
+#define SHADED
+VARYING vec2 v_facing; // towards the light, towards the eye
+#endif
+
+#ifdef VERTEX
+uniform vec4 _MainTexColor, _MainTex_ST, _OutlineColor, _PersonalLight, _BlushColor;
+uniform float _OutlineWidth, _Blush, _BlushBase;
+
+void main() {
+    mat3x4 toWorld = ToWorld();
+    vec3 position = WorldPosition(toWorld);
+    vec3 normal = WorldNormal(toWorld);
+    // Merging gives a piece without colours zeros.
+    vec4 paint = a_color == vec4(0.0) ? vec4(1.0) : a_color;
+    v_color = paint.rgb * _MainTexColor.rgb;
+#ifdef BLUSH
+    v_color = mix(v_color, _BlushColor.rgb, a_uv2.x * clamp(_BlushBase + 0.7 * _Blush, 0.0, 1.0));
+#endif
+    v_color *= _PersonalLight.rgb * min(u_lightColor, 1.0);
+#ifdef TEXTURED
+    v_uv = a_uv * _MainTex_ST.xy + _MainTex_ST.zw;
+#endif
+
+#ifdef OUTLINE
+    // Between one pixel and a 250th of the picture wide; pushed back, so that it stays out of creases.
+    float height = 2.0 * ClipPosition(position).w / u_projection[1][1];
+    float width = paint.a * clamp(_OutlineWidth, height / u_viewportSize.y, height / 250.0);
+    position += normal * width + normalize(position - u_cameraPosition) * (2.0 * width + 0.002);
+    v_color *= _OutlineColor.rgb;
+#endif
+#ifdef SHADED
+    // The light leans towards the viewer, who should never see a figure all in shade.
+    vec3 toEye = normalize(u_cameraPosition - position);
+    v_facing = vec2(dot(normal, normalize(0.8 * toEye - u_lightDirection)), abs(dot(normal, toEye)));
+#endif
+    gl_Position = ClipPosition(position);
+}
+
+#else
+uniform sampler2D _MainTex;
+uniform vec4 _ShadeColor, _RimColor, _PersonalLight;
+uniform float _Glow;
+
+void main() {
+    vec3 color = v_color;
+#ifdef TEXTURED
+    color *= texture(_MainTex, v_uv).rgb;
+#endif
+#ifdef SHADED
+    float lit = clamp((v_facing.x - 0.18) * 12.0, 0.0, 1.0);
+    float rim = clamp((0.34 - v_facing.y) * 7.0, 0.0, 1.0);
+    color = color * mix(_ShadeColor.rgb, vec3(1.0), lit) + _RimColor.rgb * _PersonalLight.a * rim * (0.3 + 0.7 * lit);
+#endif
+    o_color = vec4(color, _Glow); // alpha is the share that blooms
+}
+#endif
