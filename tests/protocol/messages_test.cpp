@@ -1,4 +1,5 @@
 #include "core/json.h"
+#include "core/settings/config_manager.h"
 #include "net/message_catalogue.h"
 #include "net/wire_format.h"
 #include "protocol/messages/card.h"
@@ -76,6 +77,15 @@ TEST_F(Dispatch, RaisesItemsInOrderAndPassesOverWhatItDoesNotKnow) {
     EXPECT_TRUE(Run("#" + push + "#bare#1;2;3#x;e30=#9999999999;e30=#" + Item(20, "{}") + Item(777, "{}") +
                     push + reply));
     EXPECT_THAT(heard, ElementsAre("18446744073709551615", "once", "18446744073709551615", "now"));
+}
+
+TEST_F(Dispatch, OfflineRequestsSucceedAtOnceWithoutEvents) {
+    const SERVER_TYPE type = ConfigManager::ServerType();
+    ConfigManager::SetServerType(SERVER_TYPE::OFF_LINE);
+    Protocol::send_ping([&](const RecvPingR& answer) { heard.push_back("[" + answer.server_utc + "]"); });
+    EXPECT_THAT(heard, ElementsAre("[]"));
+    EXPECT_FALSE(Protocol::IsSending());
+    ConfigManager::SetServerType(type);
 }
 
 TEST_F(Dispatch, AFaultyReplyRaisesNothing) {
