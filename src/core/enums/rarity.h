@@ -23,4 +23,15 @@ constexpr RARITY ToPlaneRarity(RARITY type) {
     }
 }
 
+/// Picks one of four values by rarity, awakened or not; 0 for `NONE`.
+constexpr u32 SelectRarity(RARITY type, u32 n, u32 r, u32 sr, u32 ssr) {
+    switch (ToPlaneRarity(type)) {
+    case RARITY::N: return n;
+    case RARITY::R: return r;
+    case RARITY::SR: return sr;
+    case RARITY::SSR: return ssr;
+    default: return 0;
+    }
+}
+
 } // namespace kelm

@@ -21,8 +21,8 @@ public:
     static constexpr int DEFAULT_VOLUME_SOUND = 5;
     static constexpr int MAX_VOLUME = 10;
 
-    explicit SoundSettingData(int defaultVolume = DEFAULT_VOLUME_SOUND)
-        : m_volume(defaultVolume), m_defaultVolume(defaultVolume) {}
+    SoundSettingData() : SoundSettingData(DEFAULT_VOLUME_SOUND) {}
+    explicit SoundSettingData(int defaultVolume) : m_volume(defaultVolume), m_defaultVolume(defaultVolume) {}
 
     bool IsMute() const { return m_isMute; }
     void ChangeMute() { m_isMute = !m_isMute; }

@@ -1,0 +1,39 @@
+#include "userdata/album/card_album_data.h"
+
+#include "userdata/managers/mng_card_album_data.h"
+
+namespace kelm {
+
+Ptr<CardMst> CardAlbumData::Mst() const {
+    return CardTable::FindAtCardId(CardId());
+}
+
+CardMemorialData::CardMemorialData(const CardMemorialDataP& data)
+    : Wrapper(data), m_mst(CardMemorialTable::Find(data.card_id, data.memorial_id)) {}
+
+Ptr<StoryMst> CardMemorialData::StoryMst() const {
+    return StoryTable::FindAtStoryId(StoryId());
+}
+
+Ptr<CardMst> CardMemorialData::CardMst() const {
+    return CardTable::FindAtCardId(CardId());
+}
+
+MemorialData::MemorialData(Ptr<CardMst> cardMst, bool isAwaked)
+    : m_cardMst(std::move(cardMst)), m_isAwaked(isAwaked) {
+    const Ptr<CardAlbumData> entry = FindAtId(MngCardAlbumData::List(), m_cardMst->CardId);
+    m_isExist = entry && (!isAwaked || entry->IsAwaked());
+}
+
+bool MemorialData::IsFilter(const List<MEMORIAL_FILTER_FLAG>& filterList) const {
+    constexpr std::array RARITIES = {RARITY::N, RARITY::R, RARITY::SR, RARITY::SSR};
+    return PassesAny(filterList, [&](MEMORIAL_FILTER_FLAG flag) {
+        return m_cardMst->Rarity == RARITIES.at(static_cast<size_t>(flag));
+    });
+}
+
+PtrList<MemorialData> SortAtData(const PtrList<MemorialData>& list, const MemorialSortData& data) {
+    return FilterAndReverse(list, data);
+}
+
+} // namespace kelm

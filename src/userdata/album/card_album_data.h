@@ -1,0 +1,64 @@
+#pragma once
+
+#include "master/cards/card.h"
+#include "master/cards/card_memorial.h"
+#include "master/story/story.h"
+#include "protocol/records/album_records.h"
+#include "userdata/record.h"
+#include "userdata/sort_data.h"
+
+namespace kelm {
+
+/// A card that the player has owned at some time.
+class CardAlbumData : public Wrapper<CardAlbumDataP> {
+public:
+    using Wrapper::Wrapper;
+    void Set(const CardAlbumDataP& data) { m_data = data; }
+    u32 Id() const { return m_data.card_id; }
+    u32 CardId() const { return m_data.card_id; }
+    bool IsAwaked() const { return m_data.awake_flag == 1; }
+    bool IsNotAwaked() const { return !IsAwaked(); }
+    /// Null for an unknown card.
+    Ptr<CardMst> Mst() const;
+};
+
+/// An unlocked story of a card. Its rows are null when the tables lack them.
+class CardMemorialData : public Wrapper<CardMemorialDataP> {
+public:
+    explicit CardMemorialData(const CardMemorialDataP& data);
+
+    u32 CardId() const { return m_data.card_id; }
+    u32 MemorialId() const { return m_data.memorial_id; }
+    bool IsPlay() const { return m_data.play_flag == 1; }
+    bool IsNotPlay() const { return !IsPlay(); }
+    /// Marks it as watched; sends nothing.
+    void Play() { m_data.play_flag = 1; }
+
+    const Ptr<CardMemorialMst>& Mst() const { return m_mst; }
+    KELM_FORWARD(OrEmpty(m_mst), StoryId, CardMemorialTerms, TermsValue)
+    Ptr<kelm::StoryMst> StoryMst() const;
+    Ptr<kelm::CardMst> CardMst() const;
+    KELM_FORWARD(OrEmpty(CardMst()), CharaId)
+
+private:
+    Ptr<CardMemorialMst> m_mst;
+};
+
+KELM_ENUM(MEMORIAL_FILTER_FLAG, N, R, SR, SSR);
+enum class MemorialSortType {};
+using MemorialSortData = SortData<MEMORIAL_FILTER_FLAG, MemorialSortType, Ascending, 4>;
+
+/// A cell of the memorial list: one card, plain or awakened.
+struct MemorialData {
+    MemorialData(Ptr<CardMst> cardMst, bool isAwaked);
+    bool IsFilter(const List<MEMORIAL_FILTER_FLAG>& filterList) const;
+
+    Ptr<CardMst> m_cardMst;
+    bool m_isAwaked;
+    /// The player has had the card in this form.
+    bool m_isExist;
+};
+
+PtrList<MemorialData> SortAtData(const PtrList<MemorialData>& list, const MemorialSortData& data);
+
+} // namespace kelm

@@ -1,0 +1,58 @@
+#include "userdata/album/music_data.h"
+
+#include "master/sound/sound.h"
+#include "userdata/player_events.h"
+
+namespace kelm {
+
+void MusicSortData::ResetFilter() {
+    UnitFilterList.clear();
+    DownloadFilterList.clear();
+}
+
+void MusicData::Set(const MusicDataP& data) {
+    m_data = data;
+    m_mst = MusicTable::FindAtMusicId(data.music_id);
+}
+
+Ptr<UnitMst> MusicData::UnitMst() const {
+    return UnitTable::FindAtUnitId(OrEmpty(m_mst).UnitId);
+}
+
+bool MusicData::IsDownloaded() const {
+    const auto bgm = BgmTable::FindAtBgmType(BgmType());
+    return bgm && PlayerHooks::IsCueSheetDownloaded(bgm->CueSheetName);
+}
+
+bool MusicData::IsFilter(const List<MUSIC_UNIT_FILTER_FLAG>& unitFilterList,
+                         const List<MUSIC_DOWNLOAD_FILTER_FLAG>& downloadFilterList) const {
+    const auto isOfUnit = [&](MUSIC_UNIT_FILTER_FLAG flag) {
+        return flag == MUSIC_UNIT_FILTER_FLAG::UNIT_ALL
+                   ? IsAll()
+                   : OrEmpty(UnitMst()).UnitType == FlagTarget<UNIT_TYPE>(flag);
+    };
+    const auto isInState = [&](MUSIC_DOWNLOAD_FILTER_FLAG flag) {
+        return IsDownloaded() == (flag == MUSIC_DOWNLOAD_FILTER_FLAG::DOWNLOADED);
+    };
+    return (!IsFiltering(unitFilterList) || Any(unitFilterList, isOfUnit)) &&
+           PassesAny(downloadFilterList, isInState);
+}
+
+string GetMusicNameOrDefault(const Ptr<MusicData>& music, const string& fallback) {
+    return music ? music->MusicName() : fallback;
+}
+
+PtrList<MusicData> SortAtData(const PtrList<MusicData>& list, const MusicSortData& data) {
+    return FilterAndReverse(list, data, [&](const MusicData& music) {
+        return music.IsFilter(data.UnitFilterList, data.DownloadFilterList);
+    });
+}
+
+StageData::StageData(const StageDataP& data)
+    : Wrapper(data), m_mst(StageTable::FindAtStageId(data.stage_id)) {}
+
+string GetStageNameOrDefault(const Ptr<StageData>& stage, const string& fallback) {
+    return stage ? stage->StageName() : fallback;
+}
+
+} // namespace kelm

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "master/charas/unit.h"
+#include "master/live/music.h"
+#include "master/live/stage.h"
+#include "protocol/records/album_records.h"
+#include "userdata/record.h"
+#include "userdata/sort_data.h"
+
+namespace kelm {
+
+KELM_ENUM(MUSIC_UNIT_FILTER_FLAG, UNIT_A, UNIT_B, UNIT_C, UNIT_D, UNIT_E, UNIT_ALL);
+KELM_ENUM(MUSIC_DOWNLOAD_FILTER_FLAG, DOWNLOADED, NOT_DOWNLOADED);
+enum class MusicSortType {};
+
+class MusicSortData : public SortOrder<MusicSortType, Ascending> {
+public:
+    List<MUSIC_UNIT_FILTER_FLAG> UnitFilterList;
+    List<MUSIC_DOWNLOAD_FILTER_FLAG> DownloadFilterList;
+
+    bool IsFilter() const override { return IsFiltering(UnitFilterList) || IsFiltering(DownloadFilterList); }
+    void ResetFilter();
+};
+
+/// An unlocked song. Its rows are null when the tables lack them.
+class MusicData : public Wrapper<MusicDataP> {
+public:
+    explicit MusicData(const MusicDataP& data) { Set(data); }
+    explicit MusicData(u32 musicId) : MusicData(MusicDataP{.music_id = musicId}) {}
+    explicit MusicData(const MusicMst& mst) : MusicData(mst.MusicId) {}
+    void Set(const MusicDataP& data);
+
+    u32 Id() const { return m_data.music_id; }
+    u32 MusicId() const { return m_data.music_id; }
+    u32 HighScore() const { return m_data.highscore; }
+    bool IsNew() const { return m_data.new_flag == 1; }
+    bool IsNotNew() const { return !IsNew(); }
+    void SetIsNew(bool isNew) { m_data.new_flag = isNew; }
+    void Read() { SetIsNew(false); }
+
+    const Ptr<MusicMst>& Mst() const { return m_mst; }
+    Ptr<kelm::UnitMst> UnitMst() const;
+    KELM_FORWARD(OrEmpty(m_mst), MusicName, MusicDetail, ParamType, BgmType, IsAll, IsTenLive,
+                 IsBackDancerExist, IsNotBackDancerExist, IsBackDancerList, TenLiveStageMst)
+    bool IsDownloaded() const;
+    bool IsNotDownloaded() const { return !IsDownloaded(); }
+    bool IsFilter(const List<MUSIC_UNIT_FILTER_FLAG>& unitFilterList,
+                  const List<MUSIC_DOWNLOAD_FILTER_FLAG>& downloadFilterList) const;
+
+private:
+    Ptr<MusicMst> m_mst;
+};
+
+string GetMusicNameOrDefault(const Ptr<MusicData>& music, const string& fallback);
+/// Filters and, if descending, reverses; the caller decides the base order.
+PtrList<MusicData> SortAtData(const PtrList<MusicData>& list, const MusicSortData& data);
+
+/// An unlocked stage.
+class StageData : public Wrapper<StageDataP> {
+public:
+    explicit StageData(const StageDataP& data);
+
+    u32 Id() const { return m_data.stage_id; }
+    u32 StageId() const { return m_data.stage_id; }
+    bool IsNew() const { return m_data.new_flag == 1; }
+    bool IsNotNew() const { return !IsNew(); }
+    void SetIsNew(bool isNew) { m_data.new_flag = isNew; }
+    void Read() { SetIsNew(false); }
+
+    /// Null for an unknown stage.
+    const Ptr<StageMst>& Mst() const { return m_mst; }
+    KELM_FORWARD(OrEmpty(m_mst), StageName, StageDetail)
+
+private:
+    Ptr<StageMst> m_mst;
+};
+
+string GetStageNameOrDefault(const Ptr<StageData>& stage, const string& fallback);
+
+} // namespace kelm

@@ -1,0 +1,47 @@
+#include "userdata/album/story_data.h"
+
+#include "userdata/managers/mng_chara_data.h"
+#include "userdata/player_events.h"
+
+namespace kelm {
+
+StoryData::StoryData(const StoryDataP& data)
+    : Wrapper(data), m_mst(StoryTable::FindOrFirst(&StoryMst::StoryId, data.story_id)) {}
+
+StoryData::StoryData(const StoryMst& mst) : StoryData(StoryDataP{.story_id = mst.StoryId}) {
+    m_isHave = false;
+}
+
+void StoryData::SetIsNew(bool isNew) {
+    m_data.new_flag = isNew;
+    PlayerEvents::OnAlbumDataChanged();
+}
+
+Ptr<CharaMst> StoryData::CharaMst() const {
+    const auto row = StoryCharaMst();
+    return row ? row->CharaMst() : nullptr;
+}
+
+PtrList<StoryData> WhereAtStoryType(const PtrList<StoryData>& stories, STORY_TYPE type) {
+    return FindAll(stories, [=](const Ptr<StoryData>& story) { return story->StoryType() == type; });
+}
+
+TopicData::TopicData(const TopicDataP& data)
+    : Wrapper(data), m_mst(TopicTable::FindAtTopicId(data.topic_id)) {}
+
+void TopicData::SetIsNew(bool isNew) {
+    m_data.new_flag = isNew;
+    PlayerEvents::OnAlbumDataChanged();
+}
+
+string TopicData::CharaFullName() const {
+    return OrEmpty(CharaTable::FindAtCharaId(CharaId())).FullName;
+}
+
+bool IsNew(const PtrList<TopicData>& topics) {
+    return Any(topics, [](const Ptr<TopicData>& topic) {
+        return topic->IsNew() && FindAtId(MngCharaData::List(), topic->CharaId());
+    });
+}
+
+} // namespace kelm

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "master/charas/chara.h"
+#include "master/player/topic.h"
+#include "master/story/story.h"
+#include "protocol/records/album_records.h"
+#include "userdata/record.h"
+
+namespace kelm {
+
+/// A story episode.
+class StoryData : public Wrapper<StoryDataP> {
+public:
+    explicit StoryData(const StoryDataP& data);
+    /// One that the player has not unlocked.
+    explicit StoryData(const StoryMst& mst);
+
+    u32 Id() const { return m_data.story_id; }
+    u32 StoryId() const { return m_data.story_id; }
+    bool IsHave() const { return m_isHave; }
+    bool IsNotHave() const { return !m_isHave; }
+    bool IsNew() const { return m_data.new_flag == 1; }
+    bool IsNotNew() const { return !IsNew(); }
+    /// Raises `PlayerEvents::OnAlbumDataChanged`.
+    void SetIsNew(bool isNew);
+    void Read() { SetIsNew(false); }
+
+    /// An unknown id shows the first story of the table.
+    const Ptr<StoryMst>& Mst() const { return m_mst; }
+    KELM_FORWARD(OrEmpty(m_mst), StoryType, IsMain, IsMemorial, IsChara, IsAfter, IsPrologue, IsNotPrologue,
+                 ChapterNumber, StoryNumber, StoryName, QuestChapterMst, StoryCharaMst, ChapterDispName,
+                 ChapterDispNameMultiline, StoryDispName)
+    /// 0 and null unless it is one idol's story.
+    u32 CharaId() const { return OrEmpty(StoryCharaMst()).CharaId; }
+    Ptr<kelm::CharaMst> CharaMst() const;
+
+private:
+    Ptr<StoryMst> m_mst;
+    bool m_isHave = true;
+};
+
+PtrList<StoryData> WhereAtStoryType(const PtrList<StoryData>& stories, STORY_TYPE type);
+
+/// An album picture, collected by seeing it on the loading screen.
+class TopicData : public Wrapper<TopicDataP> {
+public:
+    explicit TopicData(const TopicDataP& data);
+
+    u32 Id() const { return m_data.topic_id; }
+    u32 TopicId() const { return m_data.topic_id; }
+    bool IsNew() const { return m_data.new_flag == 1; }
+    bool IsNotNew() const { return !IsNew(); }
+    /// Raises `PlayerEvents::OnAlbumDataChanged`.
+    void SetIsNew(bool isNew);
+    void Read() { SetIsNew(false); }
+
+    /// Null for an unknown topic.
+    const Ptr<TopicMst>& Mst() const { return m_mst; }
+    KELM_FORWARD(OrEmpty(m_mst), CharaId, TopicName)
+    string CharaFullName() const;
+
+private:
+    Ptr<TopicMst> m_mst;
+};
+
+/// Whether a topic of an idol that the player has is still unread.
+bool IsNew(const PtrList<TopicData>& topics);
+
+} // namespace kelm

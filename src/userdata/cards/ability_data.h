@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/enums/ability_filter_flag.h"
+#include "master/cards/ability.h"
+#include "master/charas/chara.h"
+#include "protocol/records/card_records.h"
+#include "userdata/record.h"
+#include "userdata/sort_data.h"
+
+namespace kelm {
+
+KELM_ENUM(AbilitySortType, TYPE, DATE_TIME, NAME);
+using AbilitySortData = SortData<ABILITY_FILTER_FLAG, AbilitySortType, Ascending, 9>;
+
+/// An ability that an idol has learnt; any of her cards may equip it. Id 0 is an empty slot.
+class AbilityData : public Wrapper<AbilityDataP> {
+public:
+    explicit AbilityData(const AbilityDataP& data = {}) { Set(data); }
+    void Set(const AbilityDataP& data);
+
+    u32 Id() const { return m_data.ability_id; }
+    u32 AbilityId() const { return m_data.ability_id; }
+    u32 CharaId() const { return m_data.chara_id; }
+    u16 Level() const { return m_data.ability_level; }
+    u32 Created() const { return m_data.created; }
+
+    /// Null for an unknown ability.
+    const Ptr<AbilityMst>& Mst() const { return m_mst; }
+    Ptr<kelm::CharaMst> CharaMst() const;
+    KELM_FORWARD(OrEmpty(m_mst), AbilityName, HuriganaName, AbilityFilterFlagList, SkillEffect, MaxLevel,
+                 SortId)
+    string AbilityDetail() const;
+
+    bool IsFilter(const List<ABILITY_FILTER_FLAG>& filterList) const;
+
+private:
+    Ptr<AbilityMst> m_mst;
+};
+
+/// 1 for null.
+u16 GetLevelIfNotNull(const Ptr<AbilityData>& ability);
+PtrList<AbilityData> OrderByAtType(PtrList<AbilityData> list, AbilitySortType type);
+PtrList<AbilityData> SortAtData(const PtrList<AbilityData>& list, const AbilitySortData& data);
+
+} // namespace kelm

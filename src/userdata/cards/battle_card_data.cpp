@@ -1,0 +1,51 @@
+#include "userdata/cards/battle_card_data.h"
+
+namespace kelm {
+
+namespace {
+
+Ptr<CostumeData> MadeUpCostume(const CardDataBase& card, COSTUME_TYPE type) {
+    if (type == COSTUME_TYPE::NONE) return nullptr;
+    return New<CostumeData>(CostumeDataP{.costume_id = card.GetCostumeId(type), .chara_id = card.CharaId()});
+}
+
+Ptr<AbilityData> MadeUpAbility(const CardDataBase& card, u32 abilityId) {
+    return New<AbilityData>(
+        AbilityDataP{.ability_id = abilityId, .chara_id = card.CharaId(), .ability_level = 1});
+}
+
+} // namespace
+
+Ptr<CostumeData> BattleCardData::GetCostumeData(COSTUME_TYPE type) const {
+    return MadeUpCostume(*this, type);
+}
+
+Ptr<AbilityData> BattleCardData::GetAbilityData(u32 abilityId) const {
+    const Ptr<AbilityData> ability = MadeUpAbility(*this, abilityId);
+    return ability->Mst() ? ability : nullptr;
+}
+
+PtrList<AbilityData> BattleCardData::AbilityList() const {
+    return Select(AbilityIdList(), [this](u32 id) { return GetAbilityData(id); });
+}
+
+Ptr<CharaData> BattleCardData::CharaData() const {
+    return New<kelm::CharaData>(CharaId());
+}
+
+PtrList<AbilityData> CoopAbilityData::AbilityList() const {
+    PtrList<AbilityData> abilities;
+    for (u32 id : IdList())
+        if (id != 0) abilities.push_back(MadeUpAbility(*m_card, id));
+    return abilities;
+}
+
+PtrList<AbilityMst> CoopAbilityData::MstList() const {
+    return m_card ? m_card->AbilityMstListWithoutNull() : PtrList<AbilityMst>();
+}
+
+Ptr<CostumeData> CoopCostumeData::GetCostumeData(COSTUME_TYPE type) const {
+    return MadeUpCostume(*m_card, type);
+}
+
+} // namespace kelm

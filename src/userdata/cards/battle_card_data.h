@@ -1,0 +1,50 @@
+#pragma once
+
+#include "userdata/cards/card_data.h"
+
+namespace kelm {
+
+/// Another player's card in a live. Its costumes and abilities are made up from their ids, since the local
+/// player need not own them; its parameters follow the formula of an own card.
+class BattleCardData final : public CardDataBase {
+public:
+    explicit BattleCardData(const CardDataP& data) : CardDataBase(data, false) {}
+    explicit BattleCardData(u32 cardId) : BattleCardData(CreateCardDataP(cardId)) {}
+
+    /// A bare part gives a costume of id 0.
+    Ptr<CostumeData> GetCostumeData(COSTUME_TYPE type) const override;
+    /// At level 1; null for an unknown ability.
+    Ptr<AbilityData> GetAbilityData(u32 abilityId) const;
+    PtrList<AbilityData> AbilityList() const override;
+    Ptr<kelm::CharaData> CharaData() const override;
+};
+
+/// The abilities of a room member's card, for the ability list widgets. Empty slots are left out.
+class CoopAbilityData final : public IGetAbilityData {
+public:
+    explicit CoopAbilityData(Ptr<kelm::CardData> card) : m_card(std::move(card)) {}
+
+    const Ptr<kelm::CardData>& CardData() const { return m_card; }
+    List<u32> IdList() const { return m_card->AbilityIdList(); }
+    PtrList<AbilityData> AbilityList() const override;
+    PtrList<AbilityMst> MstList() const;
+
+private:
+    Ptr<kelm::CardData> m_card;
+};
+
+/// The costumes of a room member's card, for the costume list widgets.
+class CoopCostumeData final : public IGetCostumeData {
+public:
+    explicit CoopCostumeData(Ptr<kelm::CardData> card) : m_card(std::move(card)) {}
+
+    const Ptr<kelm::CardData>& CardData() const { return m_card; }
+    bool IsValid() const { return kelm::IsValid(m_card); }
+    /// A bare part gives a costume of id 0.
+    Ptr<CostumeData> GetCostumeData(COSTUME_TYPE type) const override;
+
+private:
+    Ptr<kelm::CardData> m_card;
+};
+
+} // namespace kelm

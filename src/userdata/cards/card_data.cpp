@@ -1,0 +1,225 @@
+#include "userdata/cards/card_data.h"
+
+#include "base/numeric.h"
+#include "master/player/const.h"
+#include "userdata/items/item_data.h"
+#include "userdata/managers/mng_ability_data.h"
+#include "userdata/managers/mng_chara_data.h"
+#include "userdata/managers/mng_deck_data.h"
+#include "userdata/managers/mng_expedition_data.h"
+#include "userdata/managers/mng_player_data.h"
+
+namespace kelm {
+
+namespace {
+
+/// Null for the body, which cannot be hidden.
+u8 CardDataP::*DispFlagOf(COSTUME_TYPE type) {
+    switch (type) {
+    case COSTUME_TYPE::HEAD: return &CardDataP::costume_head_disp_flag;
+    case COSTUME_TYPE::FACE: return &CardDataP::costume_face_disp_flag;
+    case COSTUME_TYPE::BACK: return &CardDataP::costume_back_disp_flag;
+    default: return nullptr;
+    }
+}
+
+} // namespace
+
+bool CardSortData::IsFilter() const {
+    return IsFiltering(ParamFilterList) || IsFiltering(PositionFilterList) ||
+           UnitFilterFlag != CARD_UNIT_FILTER_FLAG::ALL;
+}
+
+void CardSortData::ResetFilter() {
+    ParamFilterList.clear();
+    PositionFilterList.clear();
+    UnitFilterFlag = CARD_UNIT_FILTER_FLAG::ALL;
+}
+
+CardData::CardData(const CardDataP& data, bool isSupport, bool isReward)
+    : CardDataBase(data, isSupport), m_isReward(isReward) {}
+
+CardData::CardData(u32 cardId) : CardData(CreateCardDataP(cardId), false, true) {}
+
+const Ptr<CardData>& CardData::DUMMY() {
+    static const Ptr<CardData> dummy = New<CardData>(CardDataP());
+    return dummy;
+}
+
+RARITY CardData::Rarity() const {
+    return static_cast<RARITY>(static_cast<int>(Mst()->Rarity) + (IsAwaked() ? 1 : 0));
+}
+
+Ptr<RarityMst> CardData::RarityMst() const {
+    return RarityTable::FindOrEmpty(&kelm::RarityMst::Rarity, Rarity());
+}
+
+bool CardData::IsBestPositionLevelMax() const {
+    return BestPositionLevel() >= GetValue(CONST_ID::MAX_POSITION_LEVEL);
+}
+
+u32 CardData::ExpMaxPrev() const {
+    return CardLevelTable::GetExp(GrowthTableId(), Level());
+}
+
+u32 CardData::ExpMaxNext() const {
+    return CardLevelTable::GetExp(GrowthTableId(), Level() + 1);
+}
+
+u32 CardData::ExpMax() const {
+    return CardLevelTable::GetExp(GrowthTableId(), LevelMax());
+}
+
+float CardData::ExpAmount() const {
+    return IsMaxLevel() ? 0 : Ratio(Exp() - ExpMaxPrev(), ExpMaxNext() - ExpMaxPrev());
+}
+
+int CardData::ExpPercent() const {
+    return RoundToInt(ExpAmount() * 100);
+}
+
+u32 CardData::GetParam(CardSortType type) const {
+    switch (type) {
+    case CardSortType::DATE_TIME:
+    case CardSortType::RARITY:
+    case CardSortType::LEVEL: return Level();
+    case CardSortType::CHANCE_RANK: return ChanceRank();
+    case CardSortType::TOTAL_PARAM: return TotalParam();
+    case CardSortType::VOCAL: return Vocal();
+    case CardSortType::DANCE: return Dance();
+    case CardSortType::STYLE: return Style();
+    }
+    return 0;
+}
+
+bool CardData::IsFilter(const CardSortData& data) const {
+    // The unit flags come after NONE and ALL, the unit types after NONE.
+    const auto wantedUnit = static_cast<UNIT_TYPE>(static_cast<int>(data.UnitFilterFlag) - 1);
+    return PassesAny(data.ParamFilterList,
+                     [&](auto flag) { return ParamType() == FlagTarget<PARAM_TYPE>(flag); }) &&
+           PassesAny(data.PositionFilterList,
+                     [&](auto flag) { return IsBestPosition(FlagTarget<POSITION_TYPE>(flag)); }) &&
+           (data.UnitFilterFlag == CARD_UNIT_FILTER_FLAG::ALL || UnitType() == wantedUnit);
+}
+
+bool CardData::IsVisibleCostume(COSTUME_TYPE type) const {
+    const auto flag = DispFlagOf(type);
+    return !flag || m_data.*flag == 1;
+}
+
+void CardData::SetIsVisibleCostume(COSTUME_TYPE type, bool isVisible) {
+    if (const auto flag = DispFlagOf(type)) m_data.*flag = isVisible;
+}
+
+void CardData::SetCostume(COSTUME_TYPE type, u32 costumeId) {
+    switch (type) {
+    case COSTUME_TYPE::BODY: m_data.costume_bodyid = costumeId; break;
+    case COSTUME_TYPE::HEAD: m_data.costume_headid = costumeId; break;
+    case COSTUME_TYPE::FACE: m_data.costume_faceid = costumeId; break;
+    case COSTUME_TYPE::BACK: m_data.costume_backid = costumeId; break;
+    case COSTUME_TYPE::NONE: break;
+    }
+}
+
+bool CardData::IsSameCostume(COSTUME_TYPE type, u32 costumeId) const {
+    return type != COSTUME_TYPE::NONE && GetCostumeId(type) == costumeId;
+}
+
+bool CardData::IsSameCostumeAll(const CardData& other) const {
+    return All(EnumValues<COSTUME_TYPE>(), [&](COSTUME_TYPE type) {
+        return GetCostumeId(type) == other.GetCostumeId(type) &&
+               IsVisibleCostume(type) == other.IsVisibleCostume(type);
+    });
+}
+
+PtrList<AbilityData> CardData::AbilityList() const {
+    return Select(AbilityIdList(),
+                  [&](u32 id) { return FindAtCharaIdAndId(MngAbilityData::List(), CharaId(), id); });
+}
+
+void CardData::SetAbility(u32 id1, u32 id2, u32 id3, u32 id4) {
+    m_data.ability_id1 = id1;
+    m_data.ability_id2 = id2;
+    m_data.ability_id3 = id3;
+    m_data.ability_id4 = id4;
+}
+
+void CardData::SetAbilityList(const PtrList<AbilityData>& abilities) {
+    List<u32> ids = SelectId(abilities);
+    ids.resize(4);
+    SetAbility(ids[0], ids[1], ids[2], ids[3]);
+}
+
+bool CardData::IsSameAbilityAll(const PtrList<AbilityData>& abilities) const {
+    return OrderBy(SelectId(AbilityListWithoutNull())) == OrderBy(SelectId(NotNull(abilities)));
+}
+
+Ptr<CharaData> CardData::CharaData() const {
+    return FindAtCharaIdOrDefault(MngCharaData::List(), CharaId());
+}
+
+bool CardData::IsSupportCard() const {
+    return UniqId() != 0 && UniqId() == MngPlayerData::SupportCardUniqId();
+}
+
+Ptr<IDeckData> CardData::ContainsDeckData() const {
+    return m_isSupport ? nullptr : MngDeckData::GetContainsDeckData(*this);
+}
+
+bool CardData::IsAnyDeck() const {
+    return static_cast<bool>(ContainsDeckData());
+}
+
+bool CardData::IsAnyDeckMain() const {
+    return !m_isSupport && MngDeckData::MainDeckData()->ContainsMain(UniqId());
+}
+
+bool CardData::IsAnyDeckUnder() const {
+    return !m_isSupport && MngDeckData::MainDeckData()->ContainsUnder(UniqId());
+}
+
+bool CardData::IsExpedition() const {
+    return MngExpeditionData::IsExpedition(*this);
+}
+
+bool CardData::CanSelectMixFabric(const CardData& base) const {
+    return UniqId() != base.UniqId() && CanSell() && !IsExpedition();
+}
+
+bool CardData::CanSelectTrainingFabric(const CardData& base) const {
+    return SameCardId() == base.SameCardId() && CanSelectMixFabric(base);
+}
+
+u32 CardData::GetFabricExp(PARAM_TYPE baseCardParamType) const {
+    u64 exp = RarityMst()->Exp + u64{Exp()} * 8000 / 10000;
+    if (baseCardParamType == ParamType()) exp = exp * 12000 / 10000;
+    return static_cast<u32>(std::min<u64>(exp, UINT32_MAX));
+}
+
+u32 CardData::GetTalentRate(RARITY fabricRarity) const {
+    const Ptr<kelm::RarityMst> row = RarityMst();
+    return SelectRarity(fabricRarity, row->TalentRateN, row->TalentRateR, row->TalentRateSr,
+                        row->TalentRateSsr);
+}
+
+float CardData::GetTotalTalentRatePercent(const PtrList<CardData>& cards,
+                                          const PtrList<ItemData>& items) const {
+    const u32 ofCards = SumOf(cards, [&](const CardData& card) { return GetTalentRate(card.Rarity()); });
+    const u32 ofItems = SumOf(items, [&](const ItemData& item) { return item.GetTalentRate(Rarity()); });
+    return std::min(Ratio(ofCards, 100) + Ratio(ofItems, 100), 100.0f);
+}
+
+bool IsValid(const Ptr<CardData>& card) {
+    return card && card->UniqId() != 0;
+}
+
+bool IsInvalid(const Ptr<CardData>& card) {
+    return !IsValid(card);
+}
+
+CardParamDataP ToCardParamDataP(const CardData& card) {
+    return {card.UniqId(), card.Level(), card.Exp(),  card.Vocal(),
+            card.Dance(),  card.Style(), card.Dear(), card.ChanceRank()};
+}
+
+} // namespace kelm

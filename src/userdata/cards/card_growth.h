@@ -1,0 +1,66 @@
+#pragma once
+
+#include "core/enums/mix_success_type.h"
+#include "core/enums/talent_mix_success_type.h"
+#include "userdata/cards/card_data.h"
+
+namespace kelm {
+
+/// The price in coins of spending these materials.
+u32 GetMixNeedPrice(const PtrList<CardData>& fabricCards, const PtrList<ItemData>& fabricItems);
+u32 GetTrainingNeedPrice(const PtrList<CardData>& fabricCards, const PtrList<ItemData>& fabricItems);
+u32 GetTalentMixNeedPrice(const PtrList<CardData>& fabricCards, const PtrList<ItemData>& fabricItems);
+/// The level that a mix would reach if the card had no cap.
+u32 GetMixLevel(const CardData& base, const PtrList<CardData>& fabricCards,
+                const PtrList<ItemData>& fabricItems);
+u32 GetTrainingChanceRank(const CardData& base, const PtrList<CardData>& fabricCards,
+                          const PtrList<ItemData>& fabricItems);
+
+/// A snapshot from before the card grew, and the owned card.
+struct CardGrowthResult {
+    Ptr<CardData> OldCardData;
+    Ptr<CardData> NowCardData;
+};
+
+struct MixResultData : CardGrowthResult {
+    MIX_SUCCESS_TYPE SuccessType = MIX_SUCCESS_TYPE::NORMAL;
+};
+
+struct TalentMixResultData : CardGrowthResult {
+    TALENT_MIX_SUCCESS_TYPE SuccessType = TALENT_MIX_SUCCESS_TYPE::NORMAL;
+};
+
+struct TrainingResultData : CardGrowthResult {
+    u32 OldChanceRank() const { return OldCardData->ChanceRank(); }
+    u32 NowChanceRank() const { return NowCardData->ChanceRank(); }
+};
+
+/// A card's values after a course.
+class CardParamData : public Wrapper<CardParamDataP> {
+public:
+    explicit CardParamData(const CardParamDataP& data = {});
+
+    /// The owned card, or null.
+    const Ptr<kelm::CardData>& CardData() const { return m_cardData; }
+    u64 CardUniqid() const { return m_data.card_uniqid; }
+    u16 Level() const { return m_data.level; }
+    u32 Exp() const { return m_data.exp; }
+    u32 Vocal() const { return m_data.vocal; }
+    u32 Dance() const { return m_data.dance; }
+    u32 Style() const { return m_data.style; }
+    u32 Dear() const { return m_data.dear; }
+    u32 ChanceRank() const { return m_data.chance_rank; }
+
+private:
+    Ptr<kelm::CardData> m_cardData;
+};
+
+/// A sphere panel that has been released on a card.
+class PanelData : public Wrapper<PanelDataP> {
+public:
+    using Wrapper::Wrapper;
+    u64 CardUniqId() const { return m_data.card_uniqid; }
+    u32 PanelId() const { return m_data.panel_id; }
+};
+
+} // namespace kelm

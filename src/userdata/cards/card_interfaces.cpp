@@ -1,0 +1,50 @@
+#include "userdata/cards/card_interfaces.h"
+
+#include "master/cards/card.h"
+#include "userdata/managers/mng_costume_data.h"
+
+namespace kelm {
+
+string ICardData::CardImagePath() const {
+    return CardMst()->GetCardImagePath(IsAwaked());
+}
+
+string ICardData::CardImageRimlessPath() const {
+    return CardMst()->GetCardImageRimlessPath(IsAwaked());
+}
+
+List<POSITION_TYPE> ICardData::BestPositionTypeList() const {
+    return FindAll(EnumUtils<POSITION_TYPE>::ListWithoutNone(),
+                   [this](POSITION_TYPE position) { return IsBestPosition(position); });
+}
+
+List<u16> ICardData::BestPositionLevelList() const {
+    return Select(BestPositionTypeList(),
+                  [this](POSITION_TYPE position) { return GetPositionLevel(position); });
+}
+
+POSITION_TYPE ICardData::BestPositionType() const {
+    return ElementAtOrDefault(BestPositionTypeList(), 0);
+}
+
+PtrList<CostumeData> IGetCostumeData::WornCostumeList() const {
+    return {CostumeBodyData(), CostumeHeadData(), CostumeFaceData(), CostumeBackData()};
+}
+
+PtrList<CostumeData> IGetCostumeData::ValidCostumeList() const {
+    return FindAll(WornCostumeList(), [](const Ptr<CostumeData>& costume) { return IsValid(costume); });
+}
+
+Ptr<CostumeData> IHaveCostumeData::GetCostumeData(COSTUME_TYPE type) const {
+    return FindAtCharaIdAndId(MngCostumeData::List(), CharaId(), GetCostumeId(type));
+}
+
+Ptr<CostumeData> IHaveCostumeData::GetCostumeDataIfVisible(COSTUME_TYPE type) const {
+    return IsVisibleCostume(type) ? GetCostumeData(type) : nullptr;
+}
+
+u32 PickCostumeId(COSTUME_TYPE type, u32 body, u32 head, u32 face, u32 back) {
+    return ElementAtOrDefault(std::array{body, head, face, back}, static_cast<int>(type) - 1);
+}
+
+} // namespace kelm

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/enums/card_unit_filter_flag.h"
+#include "userdata/sort_data.h"
+
+namespace kelm {
+
+KELM_ENUM(CardSortType, DATE_TIME, RARITY, LEVEL, CHANCE_RANK, TOTAL_PARAM, VOCAL, DANCE, STYLE);
+KELM_ENUM(CARD_PARAM_FILTER_FLAG, VOCAL, DANCE, STYLE);
+KELM_ENUM(CARD_POSITION_FILTER_FLAG, CENTER, LEFT_FRONT, RIGHT_FRONT, LEFT_SIDE, RIGHT_SIDE);
+
+class CardSortData : public SortOrder<CardSortType, Ascending> {
+public:
+    List<CARD_PARAM_FILTER_FLAG> ParamFilterList;
+    List<CARD_POSITION_FILTER_FLAG> PositionFilterList;
+    /// `NONE` lets no card through.
+    CARD_UNIT_FILTER_FLAG UnitFilterFlag = CARD_UNIT_FILTER_FLAG::ALL;
+
+    bool IsFilter() const override;
+    void ResetFilter();
+};
+
+} // namespace kelm

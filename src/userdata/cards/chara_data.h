@@ -1,0 +1,63 @@
+#pragma once
+
+#include "userdata/cards/ability_data.h"
+#include "userdata/cards/card_interfaces.h"
+#include "userdata/cards/costume_data.h"
+#include "userdata/cards/master_skill_data.h"
+
+namespace kelm {
+
+KELM_ENUM(TOPIC_UNIT_FILTER_FLAG, UNIT_A, UNIT_B, UNIT_C, UNIT_D, UNIT_E);
+KELM_ENUM(TOPIC_NEW_FILTER_FLAG, NEW, NOT_NEW);
+enum class TopicSortType {};
+
+/// The topic list is a list of idols.
+class TopicSortData : public SortOrder<TopicSortType, Ascending> {
+public:
+    List<TOPIC_UNIT_FILTER_FLAG> UnitFilterList;
+    List<TOPIC_NEW_FILTER_FLAG> NewFilterList;
+
+    bool IsFilter() const override { return IsFiltering(UnitFilterList) || IsFiltering(NewFilterList); }
+    void ResetFilter();
+};
+
+/// The player's record of one idol: her fans and her everyday outfit.
+class CharaData : public Wrapper<CharaDataP>, public IHaveCostumeData {
+public:
+    explicit CharaData(const CharaDataP& data = {}) { Set(data); }
+    explicit CharaData(u32 charaId) : CharaData(CharaDataP{.chara_id = charaId}) {}
+    explicit CharaData(const kelm::CharaMst& mst) : CharaData(mst.CharaId) {}
+    void Set(const CharaDataP& data);
+
+    u32 Id() const { return m_data.chara_id; }
+    u32 CharaId() const override { return m_data.chara_id; }
+    u32 SumFanNumber() const { return m_data.sum_fan_number; }
+    string SumFanNumberWithUnit() const;
+    u32 GetCostumeId(COSTUME_TYPE type) const override;
+
+    /// An unknown id shows the first idol of the table.
+    const Ptr<kelm::CharaMst>& Mst() const { return m_mst; }
+    Ptr<kelm::CharaMst> CharaMst() const override { return m_mst; }
+    KELM_FORWARD(OrEmpty(m_mst), UnitId, LastName, FirstName, FullName, LastHurigana, FirstHurigana, Nickname,
+                 SchoolName, SchoolNameWithYear, Year, Bloodtype, Height, HeightWithUnit, Bust, Waist, Hip,
+                 ThreeSize, Cup, BodyType, BustType, TexturePath, PreloadTexturePath, Detail, CharacterVoice,
+                 IdolRank, InitParamType, SortId, CharaImageId)
+    string BirthDay() const { return OrEmpty(m_mst).Birthday; }
+
+    /// Everything that the player owns for this idol.
+    PtrList<AbilityData> AbilityList() const;
+    PtrList<MasterSkillData> MasterSkillList() const;
+    PtrList<CostumeData> CostumeList() const;
+
+    bool IsFilter(const List<TOPIC_UNIT_FILTER_FLAG>& unitFilterList,
+                  const List<TOPIC_NEW_FILTER_FLAG>& newFilterList) const;
+
+private:
+    Ptr<kelm::CharaMst> m_mst;
+};
+
+/// Falls back to the first record; null only for an empty list.
+Ptr<CharaData> FindAtCharaIdOrDefault(const PtrList<CharaData>& list, u32 charaId);
+PtrList<CharaData> SortAtData(const PtrList<CharaData>& list, const TopicSortData& data);
+
+} // namespace kelm

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "master/cards/ability.h"
+#include "master/cards/costume.h"
+#include "master/cards/master_skill.h"
+#include "master/cards/skill.h"
+#include "master/charas/chara.h"
+#include "protocol/records/card_records.h"
+#include "userdata/record.h"
+#include "userdata/sort_data.h"
+
+namespace kelm {
+
+KELM_ENUM(COSTUME_PARAM_FILTER_FLAG, VOCAL, DANCE, STYLE);
+KELM_ENUM(COSTUME_EXP_FILTER_FLAG, MAX, NOT_MAX);
+enum class CostumeSortType {};
+
+class CostumeSortData : public SortOrder<CostumeSortType, Ascending> {
+public:
+    List<COSTUME_PARAM_FILTER_FLAG> ParamFilterList;
+    List<COSTUME_EXP_FILTER_FLAG> ExpFilterList;
+
+    bool IsFilter() const override { return IsFiltering(ParamFilterList) || IsFiltering(ExpFilterList); }
+    void ResetFilter();
+};
+
+/// One idol's copy of a costume, with the experience she has gathered in it.
+class CostumeData : public Wrapper<CostumeDataP> {
+public:
+    explicit CostumeData(const CostumeDataP& data) { Set(data); }
+    void Set(const CostumeDataP& data);
+
+    u32 Id() const { return m_data.costume_id; }
+    u32 CostumeId() const { return m_data.costume_id; }
+    u32 CharaId() const { return m_data.chara_id; }
+    u32 CostumeExp() const { return m_data.costume_exp; }
+
+    /// Null for an unknown costume, such as id 0.
+    const Ptr<CostumeMst>& Mst() const { return m_mst; }
+    Ptr<kelm::CharaMst> CharaMst() const;
+    /// The parameters are rates of the card's base value, in ten-thousandths.
+    KELM_FORWARD(OrEmpty(m_mst), CostumeName, CostumeDetail, CostumeType, VocalParam, DanceParam, StyleParam,
+                 AbilityId, MasterSkillId, CostumeExpMax, ModelId)
+    List<u32> SkillIdList() const { return OrEmpty(m_mst).SkillId; }
+    u32 GetParam(PARAM_TYPE type) const;
+    u32 VocalParamPercent() const { return VocalParam() / 100; }
+    u32 DanceParamPercent() const { return DanceParam() / 100; }
+    u32 StyleParamPercent() const { return StyleParam() / 100; }
+
+    bool IsMaster() const { return CostumeExp() >= CostumeExpMax(); }
+    /// 0 to 1.
+    float CostumeExpAmount() const;
+    /// 100 only once mastered.
+    int CostumeExpPercent() const;
+
+    /// An unknown skill leaves a null entry.
+    PtrList<SkillMst> SkillMstList() const;
+    Ptr<kelm::AbilityMst> AbilityMst() const;
+    Ptr<kelm::MasterSkillMst> MasterSkillMst() const;
+    bool HasMasterSkill() const { return static_cast<bool>(MasterSkillMst()); }
+
+    bool IsFilter(const List<COSTUME_PARAM_FILTER_FLAG>& paramFilterList,
+                  const List<COSTUME_EXP_FILTER_FLAG>& expFilterList) const;
+
+private:
+    Ptr<CostumeMst> m_mst;
+};
+
+Ptr<CostumeData> FindAtCostumeType(const PtrList<CostumeData>& list, COSTUME_TYPE type);
+PtrList<CostumeData> FindAllAtCostumeType(const PtrList<CostumeData>& list, COSTUME_TYPE type);
+inline u32 GetCostumeIdIfNotNull(const Ptr<CostumeData>& costume) {
+    return GetIdIfNotNull(costume);
+}
+u32 GetModelIdIfNotNull(const Ptr<CostumeData>& costume);
+/// A costume that nobody owns, for shops and rewards to show.
+Ptr<CostumeData> CreateCostumeData(const CostumeMst& mst);
+/// Filters and, if descending, reverses; the caller decides the base order.
+PtrList<CostumeData> SortAtData(const PtrList<CostumeData>& list, const CostumeSortData& data);
+
+} // namespace kelm

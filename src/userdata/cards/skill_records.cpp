@@ -1,0 +1,71 @@
+#include "core/natural_comparer.h"
+#include "userdata/cards/ability_data.h"
+#include "userdata/cards/master_skill_data.h"
+#include "userdata/cards/skill_data.h"
+
+namespace kelm {
+
+SkillData::SkillData(SkillDataP data) : Wrapper(data), m_mst(SkillTable::FindAtSkillId(data.skill_id)) {}
+
+string SkillData::SkillDetail() const {
+    return OrEmpty(m_mst).GetDetail(SkillLevel());
+}
+
+void AbilityData::Set(const AbilityDataP& data) {
+    m_data = data;
+    m_mst = AbilityTable::FindAtAbilityId(data.ability_id);
+}
+
+Ptr<CharaMst> AbilityData::CharaMst() const {
+    return CharaTable::FindAtCharaId(CharaId());
+}
+
+string AbilityData::AbilityDetail() const {
+    return OrEmpty(m_mst).GetDetail(Level());
+}
+
+bool AbilityData::IsFilter(const List<ABILITY_FILTER_FLAG>& filterList) const {
+    return PassesAny(filterList, [&](ABILITY_FILTER_FLAG flag) {
+        return Contains(OrEmpty(m_mst).AbilityFilterFlagList, flag);
+    });
+}
+
+PtrList<AbilityData> OrderByAtType(PtrList<AbilityData> list, AbilitySortType type) {
+    switch (type) {
+    case AbilitySortType::TYPE: SortBy(list, &AbilityData::SortId); break;
+    case AbilitySortType::DATE_TIME: SortByDescending(list, &AbilityData::Created); break;
+    case AbilitySortType::NAME: NaturalComparer().Sort(list, &AbilityData::HuriganaName); break;
+    }
+    return list;
+}
+
+PtrList<AbilityData> SortAtData(const PtrList<AbilityData>& list, const AbilitySortData& data) {
+    return FilterAndReverse(OrderByAtType(list, data.SortType()), data);
+}
+
+void MasterSkillData::Set(const MasterSkillDataP& data) {
+    m_data = data;
+    m_mst = MasterSkillTable::FindAtMasterSkillId(data.master_skill_id);
+}
+
+string MasterSkillData::MasterSkillDetail() const {
+    return OrEmpty(m_mst).GetDetail(MasterSkillLevel());
+}
+
+string MasterSkillData::MasterSkillDetailSimple() const {
+    return OrEmpty(m_mst).GetDetailSimple(MasterSkillLevel());
+}
+
+Ptr<CharaMst> MasterSkillData::CharaMst() const {
+    return CharaTable::FindAtCharaId(CharaId());
+}
+
+u16 GetLevelIfNotNull(const Ptr<AbilityData>& ability) {
+    return ability ? ability->Level() : 1;
+}
+
+u16 GetLevelIfNotNull(const Ptr<MasterSkillData>& skill) {
+    return skill ? skill->MasterSkillLevel() : 1;
+}
+
+} // namespace kelm

@@ -1,0 +1,71 @@
+#include "userdata/decks/deck_data.h"
+
+#include "master/cards/deck_rank.h"
+#include "userdata/cards/card_list.h"
+#include "userdata/managers/mng_card_data.h"
+
+namespace kelm {
+
+namespace {
+
+/// Puts `after` at `index`. If it was elsewhere in the list, `before` takes its place.
+void Put(List<u64>& ids, int index, u64 before, u64 after) {
+    const int from = after == 0 ? -1 : IndexOf(ids, after);
+    if (from >= 0) ids[from] = before;
+    ids[index] = after;
+}
+
+void Edit(List<u64>& ids, List<u64>& otherIds, POSITION_TYPE position, u64 before, u64 after) {
+    Put(ids, ToIndex(position), before, after);
+    // Id 0 counts too: a card that is taken out moves to the other list's first empty position.
+    const int from = IndexOf(otherIds, after);
+    if (from >= 0) Put(otherIds, from, after, before);
+}
+
+} // namespace
+
+PtrList<CardData> IDeckData::CardList() const {
+    return ToListFromCardUniqIdList(MngCardData::List(), CardUniqIdList());
+}
+
+PtrList<CardData> IDeckData::UnderCardList() const {
+    return ToListFromCardUniqIdList(MngCardData::List(), UnderCardUniqIdList());
+}
+
+PtrList<CardData> IDeckData::AllCardList() const {
+    return Concat(CardList(), UnderCardList());
+}
+
+Ptr<CardData> IDeckData::Center() const {
+    return MngCardData::Find(ElementAtOrDefault(CardUniqIdList(), 0));
+}
+
+bool IDeckData::ContainsMain(u64 cardUniqId) const {
+    return cardUniqId != 0 && kelm::Contains(CardUniqIdList(), cardUniqId);
+}
+
+bool IDeckData::ContainsUnder(u64 cardUniqId) const {
+    return cardUniqId != 0 && kelm::Contains(UnderCardUniqIdList(), cardUniqId);
+}
+
+u32 IDeckData::TotalParam() const {
+    return GetTotalParam(AllCardList());
+}
+
+RANK IDeckData::Rank() const {
+    return DeckRankTable::GetRank(TotalParam());
+}
+
+void MainDeckData::EditMainCard(POSITION_TYPE position, u64 before, u64 after) {
+    Edit(m_data.card_uniqid_list, m_data.under_card_uniqid_list, position, before, after);
+}
+
+void MainDeckData::EditUnderCard(POSITION_TYPE position, u64 before, u64 after) {
+    Edit(m_data.under_card_uniqid_list, m_data.card_uniqid_list, position, before, after);
+}
+
+bool MainDeckData::IsEqualCardUniqIdList(const MainDeckData& other) const {
+    return CardUniqIdList() == other.CardUniqIdList() && UnderCardUniqIdList() == other.UnderCardUniqIdList();
+}
+
+} // namespace kelm

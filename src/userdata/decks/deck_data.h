@@ -1,0 +1,54 @@
+#pragma once
+
+#include "core/enums/rank.h"
+#include "protocol/records/deck_records.h"
+#include "userdata/cards/card_data.h"
+
+namespace kelm {
+
+/// Five main cards and five under cards, each list in position order. Id 0, or a card that the player no
+/// longer owns, is an empty position and reads as a null card.
+class IDeckData {
+public:
+    static constexpr int CARD_SLOT_COUNT = 5;
+
+    virtual ~IDeckData() = default;
+    virtual const string& DeckName() const = 0;
+    virtual const List<u64>& CardUniqIdList() const = 0;
+    virtual const List<u64>& UnderCardUniqIdList() const = 0;
+
+    PtrList<CardData> CardList() const;
+    PtrList<CardData> UnderCardList() const;
+    /// The main cards, then the under cards.
+    PtrList<CardData> AllCardList() const;
+    PtrList<CardData> CardListWithoutNull() const { return NotNull(CardList()); }
+    PtrList<CardData> UnderCardListWithoutNull() const { return NotNull(UnderCardList()); }
+    PtrList<CardData> AllCardListWithoutNull() const { return NotNull(AllCardList()); }
+    Ptr<CardData> Center() const;
+
+    bool ContainsMain(u64 cardUniqId) const;
+    bool ContainsUnder(u64 cardUniqId) const;
+    bool Contains(u64 cardUniqId) const { return ContainsMain(cardUniqId) || ContainsUnder(cardUniqId); }
+    u32 TotalParam() const;
+    RANK Rank() const;
+};
+
+/// The deck that plays lives.
+class MainDeckData final : public Wrapper<MainDeckDataP>, public IDeckData {
+public:
+    explicit MainDeckData(MainDeckDataP data = {}) : Wrapper(std::move(data)) {}
+    void Set(MainDeckDataP data) { m_data = std::move(data); }
+
+    const string& DeckName() const override { return m_data.deck_name; }
+    void SetDeckName(string name) { m_data.deck_name = std::move(name); }
+    const List<u64>& CardUniqIdList() const override { return m_data.card_uniqid_list; }
+    const List<u64>& UnderCardUniqIdList() const override { return m_data.under_card_uniqid_list; }
+
+    /// Puts card `after` where card `before` is now (0 for none). If `after` was elsewhere in the deck, the
+    /// two change places.
+    void EditMainCard(POSITION_TYPE position, u64 before, u64 after);
+    void EditUnderCard(POSITION_TYPE position, u64 before, u64 after);
+    bool IsEqualCardUniqIdList(const MainDeckData& other) const;
+};
+
+} // namespace kelm

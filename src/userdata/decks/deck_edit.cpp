@@ -1,0 +1,63 @@
+#include "userdata/decks/deck_edit.h"
+
+#include "core/random_utils.h"
+#include "userdata/cards/card_list.h"
+#include "userdata/decks/deck_data.h"
+
+namespace kelm {
+
+namespace {
+
+PtrList<CardData> Without(PtrList<CardData> cards, const PtrList<CardData>& taken) {
+    RemoveWhere(cards, [&](const Ptr<CardData>& card) { return Contains(taken, card); });
+    return cards;
+}
+
+/// Gives each empty position, in order, the first candidate that is not in the list yet.
+void FillEmptyPositions(PtrList<CardData>& positions, const PtrList<CardData>& candidates,
+                        bool oneCardPerIdol) {
+    const auto isFree = [&](const Ptr<CardData>& card) {
+        return !Any(positions, [&](const Ptr<CardData>& placed) {
+            return placed && (oneCardPerIdol ? placed->CharaId() == card->CharaId() : placed == card);
+        });
+    };
+    for (Ptr<CardData>& position : positions)
+        if (!position) position = Find(candidates, isFree);
+}
+
+/// One list of a deck from cards that are ordered strongest first.
+PtrList<CardData> Recommend(const PtrList<CardData>& cards, const RecommendEditData& data,
+                            bool oneCardPerIdol) {
+    const auto ofUnit = FindAll(cards, [&](const Ptr<CardData>& card) {
+        return data.IsAllUnit() || card->UnitType() == data.m_unitType;
+    });
+    PtrList<CardData> positions(IDeckData::CARD_SLOT_COUNT);
+    if (!data.IsIgnorePosition()) {
+        const bool isBest = data.m_positionPatternType == POSITION_PATTERN_TYPE::BEST;
+        for (const Ptr<CardData>& card : oneCardPerIdol ? Distinct(ofUnit, &CardData::CharaId) : ofUnit) {
+            const int index = ToIndex(isBest ? card->BestPositionType() : card->DefaultPositionType());
+            if (positions.HasIndex(index) && !positions[index]) positions[index] = card;
+        }
+    }
+    FillEmptyPositions(positions, ofUnit, oneCardPerIdol);
+    FillEmptyPositions(positions, cards, oneCardPerIdol);
+    return positions;
+}
+
+} // namespace
+
+MainDeckDataP RecommendEdit(const PtrList<CardData>& cards, const RecommendEditData& data) {
+    const auto ordered = OrderByAtParamType(cards, data.m_paramType);
+    const auto main = Recommend(ordered, data, true);
+    return {"", SelectUniqId(main), SelectUniqId(Recommend(Without(ordered, main), data, false))};
+}
+
+MainDeckDataP RandomEdit(PtrList<CardData> cards, int count) {
+    Shuffle(cards);
+    PtrList<CardData> main(count), under(count);
+    FillEmptyPositions(main, cards, true);
+    FillEmptyPositions(under, Without(cards, main), false);
+    return {"", SelectUniqId(main), SelectUniqId(under)};
+}
+
+} // namespace kelm

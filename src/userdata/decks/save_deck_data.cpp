@@ -1,0 +1,84 @@
+#include "userdata/decks/save_deck_data.h"
+
+#include "userdata/managers/mng_ability_data.h"
+#include "userdata/managers/mng_costume_data.h"
+
+namespace kelm {
+
+namespace {
+
+constexpr std::array COSTUMES = {&SaveDeckDataP::costume_data_ce, &SaveDeckDataP::costume_data_lf,
+                                 &SaveDeckDataP::costume_data_rf, &SaveDeckDataP::costume_data_ls,
+                                 &SaveDeckDataP::costume_data_rs};
+constexpr std::array ABILITIES = {&SaveDeckDataP::ability_id_list_ce, &SaveDeckDataP::ability_id_list_lf,
+                                  &SaveDeckDataP::ability_id_list_rf, &SaveDeckDataP::ability_id_list_ls,
+                                  &SaveDeckDataP::ability_id_list_rs};
+
+/// One record for each position, from the idol who stands there and that position's field.
+template <class T, class Fields>
+PtrList<T> ByPosition(const SaveDeckData& deck, const Fields& fields) {
+    PtrList<T> records;
+    if (deck.IsInvalid()) return records;
+    const PtrList<CardData> cards = deck.CardList();
+    for (const auto field : fields) {
+        const Ptr<CardData> card = ElementAtOrDefault(cards, records.Count());
+        records.push_back(New<T>(card ? card->CharaId() : 0, deck.Data().*field));
+    }
+    return records;
+}
+
+} // namespace
+
+Ptr<CostumeData> DeckCostumeData::GetCostumeData(COSTUME_TYPE type) const {
+    return FindAtCharaIdAndId(
+        MngCostumeData::List(), m_charaId,
+        PickCostumeId(type, m_data.bodyid, m_data.headid, m_data.faceid, m_data.backid));
+}
+
+PtrList<AbilityData> DeckAbilityData::AbilityList() const {
+    return Select(m_abilityIds,
+                  [this](u32 id) { return FindAtCharaIdAndId(MngAbilityData::List(), m_charaId, id); });
+}
+
+void SaveDeckData::SetDummyData(SaveDeckDataP data) {
+    Set(std::move(data));
+    m_isInvalid = false;
+}
+
+PtrList<DeckCostumeData> SaveDeckData::DeckCostumeList() const {
+    return ByPosition<DeckCostumeData>(*this, COSTUMES);
+}
+
+PtrList<DeckAbilityData> SaveDeckData::DeckAbilityList() const {
+    return ByPosition<DeckAbilityData>(*this, ABILITIES);
+}
+
+MainDeckDataP SaveDeckData::ToMainDeckDataP() const {
+    return {"", CardUniqIdList(), UnderCardUniqIdList()};
+}
+
+Ptr<SaveDeckData> FindAtDeckNum(const PtrList<SaveDeckData>& decks, u8 deckNum) {
+    return ElementAtOrDefault(decks, FindIndexAtDeckNum(decks, deckNum));
+}
+
+int FindIndexAtDeckNum(const PtrList<SaveDeckData>& decks, u8 deckNum) {
+    return FindIndex(decks, [=](const Ptr<SaveDeckData>& deck) { return deck->DeckNum() == deckNum; });
+}
+
+DeckCostumeDataP ToDeckCostumeDataP(const CardDataP& card) {
+    return {card.costume_bodyid, card.costume_headid, card.costume_faceid, card.costume_backid};
+}
+
+SaveDeckDataP CreateSaveDeckDataP(u8 deckNum, const IDeckData& deck) {
+    SaveDeckDataP saved{deckNum, "デッキ", deck.CardUniqIdList(), deck.UnderCardUniqIdList()};
+    const PtrList<CardData> cards = deck.CardList();
+    for (int i = 0; i < IDeckData::CARD_SLOT_COUNT; ++i) {
+        const Ptr<CardData> card = ElementAtOrDefault(cards, i);
+        if (!card) continue;
+        saved.*COSTUMES[i] = ToDeckCostumeDataP(card->Data());
+        saved.*ABILITIES[i] = card->AbilityIdList();
+    }
+    return saved;
+}
+
+} // namespace kelm

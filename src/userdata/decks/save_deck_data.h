@@ -1,0 +1,67 @@
+#pragma once
+
+#include "userdata/decks/deck_data.h"
+
+namespace kelm {
+
+/// The outfit saved for one position.
+class DeckCostumeData final : public Wrapper<DeckCostumeDataP>, public IGetCostumeData {
+public:
+    explicit DeckCostumeData(u32 charaId = 0, const DeckCostumeDataP& data = {})
+        : Wrapper(data), m_charaId(charaId) {}
+    Ptr<CostumeData> GetCostumeData(COSTUME_TYPE type) const override;
+    PtrList<CostumeData> CostumeList() const { return WornCostumeList(); }
+
+private:
+    u32 m_charaId;
+};
+
+/// The abilities saved for one position.
+class DeckAbilityData final : public IGetAbilityData {
+public:
+    DeckAbilityData(u32 charaId, List<u32> abilityIds)
+        : m_charaId(charaId), m_abilityIds(std::move(abilityIds)) {}
+    PtrList<AbilityData> AbilityList() const override;
+
+private:
+    u32 m_charaId;
+    List<u32> m_abilityIds;
+};
+
+/// A snapshot of the main deck in a numbered slot. An invalid one stands for an empty slot.
+class SaveDeckData final : public Wrapper<SaveDeckDataP>, public IDeckData {
+public:
+    explicit SaveDeckData(SaveDeckDataP data = {}, bool isInvalid = false)
+        : Wrapper(std::move(data)), m_isInvalid(isInvalid) {}
+    void Set(SaveDeckDataP data) { m_data = std::move(data); }
+    /// `Set`, and the slot is no longer empty.
+    void SetDummyData(SaveDeckDataP data);
+
+    bool IsValid() const { return !m_isInvalid; }
+    bool IsInvalid() const { return m_isInvalid; }
+    void Delete() { m_isInvalid = true; }
+
+    /// From 1.
+    u8 DeckNum() const { return m_data.deck_num; }
+    const string& DeckName() const override { return m_data.deck_name; }
+    void SetDeckName(string name) { m_data.deck_name = std::move(name); }
+    const List<u64>& CardUniqIdList() const override { return m_data.card_uniqid_list; }
+    const List<u64>& UnderCardUniqIdList() const override { return m_data.under_card_uniqid_list; }
+    /// One per position; none in an empty slot.
+    PtrList<DeckCostumeData> DeckCostumeList() const;
+    PtrList<DeckAbilityData> DeckAbilityList() const;
+    /// The cards alone, under an empty name.
+    MainDeckDataP ToMainDeckDataP() const;
+
+private:
+    bool m_isInvalid;
+};
+
+Ptr<SaveDeckData> FindAtDeckNum(const PtrList<SaveDeckData>& decks, u8 deckNum);
+/// -1 if it is not there.
+int FindIndexAtDeckNum(const PtrList<SaveDeckData>& decks, u8 deckNum);
+DeckCostumeDataP ToDeckCostumeDataP(const CardDataP& card);
+/// What saving `deck` into a slot gives when there is no server to do it.
+SaveDeckDataP CreateSaveDeckDataP(u8 deckNum, const IDeckData& deck);
+
+} // namespace kelm

@@ -1,0 +1,55 @@
+#include "master/texts/system_text.h"
+#include "userdata/events/event_data.h"
+#include "userdata/events/login_bonus_data.h"
+#include "userdata/events/ranking_data.h"
+
+namespace kelm {
+
+string EventData::WebViewFilename() const {
+    return OrEmpty(EventTable::FindOrFirst(&EventMst::EventId, EventId())).WebViewFilename;
+}
+
+bool ExistLoginBonusData(const LoginBonusDataP& data) {
+    return !data.count_login_bonus_list.empty() || !data.date_login_bonus_list.empty() ||
+           !data.time_login_bonus_list.empty();
+}
+
+Ptr<LoginBonusMst> CountLoginBonusData::LoginBonusMst() const {
+    return LoginBonusTable::FindAtLoginBonusId(LoginBonusId());
+}
+
+PtrList<LoginCountRewardMst> CountLoginBonusData::RewardMstList() const {
+    return LoginCountRewardTable::FindAllAtLoginBonusId(LoginBonusId());
+}
+
+Ptr<LoginBonusMst> DateLoginBonusData::LoginBonusMst() const {
+    return LoginBonusTable::FindAtLoginBonusId(LoginBonusId());
+}
+
+PtrList<LoginDateRewardMst> DateLoginBonusData::RewardMstList() const {
+    return LoginDateRewardTable::FindAllAtLoginBonusId(LoginBonusId());
+}
+
+string IRankingData::GetRankText() const {
+    return Rank() == 0 ? ToText(SYSTEM_TEXT_ID::RANKING_INVALID_RANK) : std::to_string(Rank());
+}
+
+Ptr<CharaMst> ElectionRankingData::CharaMst() const {
+    return CharaTable::FindAtCharaId(CharaId());
+}
+
+ParamChangeType ElectionRankingData::GetParamChangeType() const {
+    if (RankChange() == 0) return ParamChangeType::EQUAL;
+    return RankChange() > 0 ? ParamChangeType::UP : ParamChangeType::DOWN;
+}
+
+UI_LABEL_COLOR_TYPE ElectionRankingData::GetRankChangeColorType() const {
+    if (RankChange() == 0) return UI_LABEL_COLOR_TYPE::GREEN;
+    return RankChange() > 0 ? UI_LABEL_COLOR_TYPE::PINK : UI_LABEL_COLOR_TYPE::BLACK;
+}
+
+string ElectionRankingData::GetRankChangeText() const {
+    return RankChange() == 0 ? ToText(SYSTEM_TEXT_ID::COMMON_HYPHEN) : std::to_string(std::abs(RankChange()));
+}
+
+} // namespace kelm

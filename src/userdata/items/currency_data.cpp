@@ -1,0 +1,23 @@
+#include "userdata/items/currency_data.h"
+
+#include "master/player/const.h"
+
+namespace kelm {
+
+Ptr<CurrencyData> FindAtCurrencyType(const PtrList<CurrencyData>& list, CURRENCY_TYPE type) {
+    return Find(list, [=](const Ptr<CurrencyData>& balance) { return balance->CurrencyType() == type; });
+}
+
+u32 GetAmountIfNotNull(const PtrList<CurrencyData>& list, CURRENCY_TYPE type) {
+    return OrEmpty(FindAtCurrencyType(list, type)).Amount();
+}
+
+bool StarData::IsLimit(PARAM_TYPE type) const {
+    return type != PARAM_TYPE::NONE && GetAmount(type) >= GetValue(CONST_ID::MAX_STAR);
+}
+
+StarDataP operator+(const StarDataP& a, const StarDataP& b) {
+    return {a.vocal_star + b.vocal_star, a.dance_star + b.dance_star, a.style_star + b.style_star};
+}
+
+} // namespace kelm

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/enums/consume_type.h"
+#include "core/enums/param_type.h"
+#include "master/table.h"
+#include "protocol/records/player_records.h"
+#include "userdata/record.h"
+
+namespace kelm {
+
+/// One balance.
+class CurrencyData : public Wrapper<CurrencyDataP> {
+public:
+    using Wrapper::Wrapper;
+    CURRENCY_TYPE CurrencyType() const { return m_data.currency_type; }
+    u32 Amount() const { return m_data.amount; }
+    void SetAmount(u32 amount) { m_data.amount = amount; }
+};
+
+Ptr<CurrencyData> FindAtCurrencyType(const PtrList<CurrencyData>& list, CURRENCY_TYPE type);
+/// 0 if the list has no such balance.
+u32 GetAmountIfNotNull(const PtrList<CurrencyData>& list, CURRENCY_TYPE type);
+
+/// The premium currency, split by how it was got.
+class PointDetailsData : public Wrapper<PointDetailsDataP> {
+public:
+    using Wrapper::Wrapper;
+    u32 HasCoins() const { return m_data.has_coins; }
+    u32 HasPaidCoins() const { return m_data.has_paid_coins; }
+    u32 HasFreeCoins() const { return m_data.has_free_coins; }
+};
+
+/// Stars, earned in lessons and spent on sphere panels.
+class StarData : public Wrapper<StarDataP> {
+public:
+    using Wrapper::Wrapper;
+    u32 VocalStar() const { return m_data.vocal_star; }
+    u32 DanceStar() const { return m_data.dance_star; }
+    u32 StyleStar() const { return m_data.style_star; }
+    /// 0 for `NONE`.
+    u32 GetAmount(PARAM_TYPE type) const { return SelectParam(type, VocalStar(), DanceStar(), StyleStar()); }
+    /// No more of that kind can be held.
+    bool IsLimit(PARAM_TYPE type) const;
+};
+
+StarDataP operator+(const StarDataP& a, const StarDataP& b);
+
+} // namespace kelm

@@ -1,0 +1,113 @@
+#include "userdata/items/item_data.h"
+
+#include "core/natural_comparer.h"
+#include "core/parse.h"
+#include "master/player/const.h"
+
+namespace kelm {
+
+ItemData::ItemData(const ItemDataP& data) : Wrapper(data), m_mst(ItemTable::FindAtItemId(data.item_id)) {}
+
+u32 ItemData::AmountMax() {
+    return GetValue(CONST_ID::MAX_STACK);
+}
+
+string ItemData::EffectText(size_t index) const {
+    return ElementAtOrDefault(OrEmpty(m_mst).EffectValue, index);
+}
+
+u32 ItemData::EffectNumber(size_t index) const {
+    return ParseOr<u32>(EffectText(index));
+}
+
+STAMINA_RECOVERY_TYPE ItemData::StaminaRecoveryType() const {
+    return ParseOr<STAMINA_RECOVERY_TYPE>(EffectText(0));
+}
+
+bool ItemData::IsStaminaRecoveryFix() const {
+    return ItemType() == ITEM_TYPE::STAMINA_RECOVERY && StaminaRecoveryType() == STAMINA_RECOVERY_TYPE::FIX;
+}
+
+bool ItemData::IsStaminaRecoveryRate() const {
+    return ItemType() == ITEM_TYPE::STAMINA_RECOVERY && StaminaRecoveryType() == STAMINA_RECOVERY_TYPE::RATE;
+}
+
+PARAM_TYPE ItemData::ParamType() const {
+    return EnumUtils<PARAM_TYPE>::FromString(EffectText(0));
+}
+
+Ptr<ItemBuffMst> ItemData::ItemBuffMst() const {
+    return ItemBuffTable::FindAtItemId(ItemId());
+}
+
+string ItemData::BuffDetail() const {
+    return OrEmpty(ItemBuffMst()).ItemSimpleDetail;
+}
+
+u32 ItemData::VrTicketId() {
+    return GetValue(CONST_ID::VR_TICKET_ITEM_ID);
+}
+
+bool ItemData::IsFabric() const {
+    return IsMixFabric() || IsTrainingFabric() || IsTalentMixFabric() || IsFabricIdolSphere() || IsVrTicket();
+}
+
+Ptr<ItemMixMst> ItemData::ItemMixMst() const {
+    return ItemMixTable::FindAtItemId(ItemId());
+}
+
+u32 ItemData::GetMixFabricExp(PARAM_TYPE cardParamType) const {
+    return MixParamType() == cardParamType ? static_cast<u32>(u64{MixFabricExp()} * 15000 / 10000)
+                                           : MixFabricExp();
+}
+
+Ptr<ItemTrainingMst> ItemData::ItemTrainingMst() const {
+    return ItemTrainingTable::FindAtItemId(ItemId());
+}
+
+Ptr<ItemTalentMst> ItemData::ItemTalentMst() const {
+    return ItemTalentTable::FindAtItemId(ItemId());
+}
+
+u32 ItemData::GetTalentRate(RARITY cardRarity) const {
+    return SelectRarity(cardRarity, AddRateN(), AddRateR(), AddRateSr(), AddRateSsr());
+}
+
+PtrList<ItemMst> ToMstList(const PtrList<ItemData>& items) {
+    return Select(items, &ItemData::Mst);
+}
+
+PtrList<ItemData> FindAllAtItemType(const PtrList<ItemData>& items, ITEM_TYPE type) {
+    return FindAll(items, [=](const Ptr<ItemData>& item) { return item->ItemType() == type; });
+}
+
+PtrList<ItemData> FindAllAtItemEffectType(const PtrList<ItemData>& items, ITEM_EFFECT_TYPE type) {
+    return FindAll(items, [=](const Ptr<ItemData>& item) { return item->EffectType() == type; });
+}
+
+Ptr<ItemData> FindAtItemEffectType(const PtrList<ItemData>& items, ITEM_EFFECT_TYPE type) {
+    return ElementAtOrDefault(FindAllAtItemEffectType(items, type), 0);
+}
+
+u32 GetTotalMixFabricExp(const PtrList<ItemData>& items, PARAM_TYPE cardParamType) {
+    return SumOf(items, [=](const ItemData& item) { return item.GetMixFabricExp(cardParamType); });
+}
+
+PtrList<ItemData> OrderByAtType(PtrList<ItemData> items, ItemSortType type) {
+    switch (type) {
+    case ItemSortType::TYPE: SortBy(items, &ItemData::ItemId); break;
+    case ItemSortType::DATE_TIME: SortByDescending(items, &ItemData::Created); break;
+    case ItemSortType::NAME: NaturalComparer().Sort(items, &ItemData::HuriganaName); break;
+    }
+    return items;
+}
+
+PtrList<ItemData> SortAtData(const PtrList<ItemData>& items, const ItemSortData& data) {
+    return FilterAndReverse(OrderByAtType(items, data.SortType()), data);
+}
+
+Ptr<ItemBuffQuestMst> ItemBuffQuestData::Mst() const {
+    return ItemBuffQuestTable::FindAtQuestBuffId(m_questBuffId);
+}
+
+} // namespace kelm

@@ -1,0 +1,129 @@
+#pragma once
+
+#include "core/enums/stamina_recovery_type.h"
+#include "master/items/item.h"
+#include "master/items/item_buff.h"
+#include "master/items/item_growth.h"
+#include "protocol/records/player_records.h"
+#include "userdata/record.h"
+#include "userdata/sort_data.h"
+
+namespace kelm {
+
+KELM_ENUM(ItemSortType, TYPE, DATE_TIME, NAME);
+/// No choice of the dialog's seven flags covers every item, so any of them counts as a filter.
+using ItemSortData = SortData<ITEM_FILTER_FLAG, ItemSortType, Ascending, 9>;
+
+/// An owned stack of items. Values of a row that the item does not have read as 0 or empty.
+class ItemData : public Wrapper<ItemDataP> {
+public:
+    explicit ItemData(const ItemDataP& data);
+
+    u64 UniqId() const { return m_data.item_uniqid; }
+    u64 ItemUniqId() const { return m_data.item_uniqid; }
+    u32 Id() const { return m_data.item_id; }
+    u32 ItemId() const { return m_data.item_id; }
+    u32 Created() const { return m_data.created; }
+
+    u32 Amount() const { return m_data.amount; }
+    void SetAmount(u32 amount) { m_data.amount = amount; }
+    void Use() { m_data.amount -= IsEmpty() ? 0 : 1; }
+    void Remove() { m_data.amount = 0; }
+    bool IsEmpty() const { return m_data.amount == 0; }
+    bool IsNotEmpty() const { return !IsEmpty(); }
+    bool IsRemoved() const { return IsEmpty(); }
+    bool IsNotRemoved() const { return !IsEmpty(); }
+    static u32 AmountMax();
+    /// Negative when the stack is over its limit.
+    int FreeSpace() const { return static_cast<int>(AmountMax() - Amount()); }
+    bool IsOver(u32 added) const { return AmountMax() < u64{Amount()} + added; }
+
+    /// Null for an unknown item.
+    const Ptr<ItemMst>& Mst() const { return m_mst; }
+    KELM_FORWARD(OrEmpty(m_mst), ItemName, HuriganaName, ItemDetail, ItemType, ItemFilterFlag, Rarity,
+                 SpriteName, GachaTicketSpriteName, EffectType, EffectValue, Priority, IsMixFabric,
+                 IsTrainingFabric, IsTalentMixFabric)
+    bool CanUse() const { return OrEmpty(m_mst).CanUse == 1; }
+    bool CannotUse() const { return !CanUse(); }
+    /// Ascending order puts the highest priority first.
+    int PrioritySortId() const { return static_cast<int>(0u - Priority()); }
+    bool IsFilter(const List<ITEM_FILTER_FLAG>& filterList) const {
+        return Passes(filterList, ItemFilterFlag());
+    }
+
+    STAMINA_RECOVERY_TYPE StaminaRecoveryType() const;
+    bool IsStaminaRecoveryFix() const;
+    bool IsStaminaRecoveryRate() const;
+    u32 StaminaRecoveryFixAmount() const { return EffectNumber(1); }
+    u32 StaminaRecoveryRate() const { return EffectNumber(1); }
+    /// The kind and number of the stars that a star item gives.
+    PARAM_TYPE ParamType() const;
+    u32 StarAddAmount() const { return EffectNumber(1); }
+    u32 QuestBuffId() const { return EffectNumber(0); }
+    Ptr<kelm::ItemBuffMst> ItemBuffMst() const;
+    string BuffDetail() const;
+
+    static u32 VrTicketId();
+    bool IsVrTicket() const { return ItemId() == VrTicketId(); }
+    bool IsFabricIdolSphere() const {
+        return ItemType() == ITEM_TYPE::SPHERE || ItemType() == ITEM_TYPE::AWAKE;
+    }
+    /// Spent on some other screen than the item list.
+    bool IsFabric() const;
+    bool IsNotFabric() const { return !IsFabric(); }
+    bool CanSelectMixFabric() const { return IsMixFabric() && IsNotEmpty(); }
+    bool CanSelectTrainingFabric() const { return IsTrainingFabric() && IsNotEmpty(); }
+    bool CanSelectTalentMixFabric() const { return IsTalentMixFabric() && IsNotEmpty(); }
+
+    Ptr<kelm::ItemMixMst> ItemMixMst() const;
+    u32 MixFabricPrice() const { return OrEmpty(ItemMixMst()).UseCoin; }
+    u32 MixFabricExp() const { return OrEmpty(ItemMixMst()).AddExp; }
+    POSITION_TYPE MixPositionType() const { return OrEmpty(ItemMixMst()).PositionType; }
+    PARAM_TYPE MixParamType() const { return OrEmpty(ItemMixMst()).ParamType; }
+    ITEM_MIX_TYPE MixType() const { return OrEmpty(ItemMixMst()).ItemMixType; }
+    bool IsMixAddExp() const { return MixType() == ITEM_MIX_TYPE::ADD_EXP; }
+    bool IsMixPositionUp() const { return MixType() == ITEM_MIX_TYPE::POSITION_UP; }
+    bool IsMixPositionChange() const { return MixType() == ITEM_MIX_TYPE::POSITION_CHANGE; }
+    /// Half as much again for a card of the item's own type.
+    u32 GetMixFabricExp(PARAM_TYPE cardParamType) const;
+
+    Ptr<kelm::ItemTrainingMst> ItemTrainingMst() const;
+    u32 TrainingFabricPrice() const { return OrEmpty(ItemTrainingMst()).UseCoin; }
+    u32 TrainingFabricRank() const { return OrEmpty(ItemTrainingMst()).AddRank; }
+
+    Ptr<kelm::ItemTalentMst> ItemTalentMst() const;
+    u32 TalentMixFabricPrice() const { return OrEmpty(ItemTalentMst()).UseCoin; }
+    KELM_FORWARD(OrEmpty(ItemTalentMst()), AddRateN, AddRateR, AddRateSr, AddRateSsr)
+    /// The chance added to a talent mix on a card of that rarity, in hundredths of a percent.
+    u32 GetTalentRate(RARITY cardRarity) const;
+
+private:
+    string EffectText(size_t index) const;
+    u32 EffectNumber(size_t index) const;
+
+    Ptr<ItemMst> m_mst;
+};
+
+PtrList<ItemMst> ToMstList(const PtrList<ItemData>& items);
+PtrList<ItemData> FindAllAtItemType(const PtrList<ItemData>& items, ITEM_TYPE type);
+PtrList<ItemData> FindAllAtItemEffectType(const PtrList<ItemData>& items, ITEM_EFFECT_TYPE type);
+Ptr<ItemData> FindAtItemEffectType(const PtrList<ItemData>& items, ITEM_EFFECT_TYPE type);
+/// A stack counts once for each time that it is listed.
+u32 GetTotalMixFabricExp(const PtrList<ItemData>& items, PARAM_TYPE cardParamType);
+PtrList<ItemData> OrderByAtType(PtrList<ItemData> items, ItemSortType type);
+PtrList<ItemData> SortAtData(const PtrList<ItemData>& items, const ItemSortData& data);
+
+/// A buff that an item has laid on the player's next course.
+class ItemBuffQuestData {
+public:
+    explicit ItemBuffQuestData(u32 questBuffId) : m_questBuffId(questBuffId) {}
+    u32 Id() const { return m_questBuffId; }
+    u32 QuestBuffId() const { return m_questBuffId; }
+    /// Null for an unknown buff.
+    Ptr<ItemBuffQuestMst> Mst() const;
+
+private:
+    u32 m_questBuffId;
+};
+
+} // namespace kelm

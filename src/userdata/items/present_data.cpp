@@ -1,0 +1,63 @@
+#include "userdata/items/present_data.h"
+
+#include "core/natural_comparer.h"
+#include "core/strings.h"
+#include "master/texts/system_text.h"
+
+namespace kelm {
+
+PresentData::PresentData(const PresentDataP& data)
+    : Wrapper(data), m_rewardData(New<kelm::RewardData>(data.reward_data)) {}
+
+string PresentData::NameText() const {
+    return FormatWith(SYSTEM_TEXT_ID::PRESENT_BOX_NAME, m_rewardData->Name(), m_rewardData->Amount());
+}
+
+string PresentData::MessageBody() const {
+    return ReplaceEmpty(m_data.message_body, "<br>");
+}
+
+string PresentData::CreatedTimeText() const {
+    return Created().ToString();
+}
+
+string PresentData::ReceiveTimeText() const {
+    return ReceivedTime().ToString();
+}
+
+void PresentData::Receive(u32 unixTime) {
+    m_data.receive_flag = 1;
+    m_data.receive_time = unixTime;
+}
+
+bool PresentData::IsFilter(const List<PRESENT_FILTER_FLAG>& filterList) const {
+    return PassesAny(filterList, [&reward = *m_rewardData](PRESENT_FILTER_FLAG flag) {
+        switch (flag) {
+        case PRESENT_FILTER_FLAG::ITEM: return reward.IsItem();
+        case PRESENT_FILTER_FLAG::CARD: return reward.IsCard();
+        case PRESENT_FILTER_FLAG::FREE: return reward.IsFreeCurrency();
+        case PRESENT_FILTER_FLAG::BILLING: return reward.IsBillingCurrency();
+        case PRESENT_FILTER_FLAG::FRIEND_POINT: return reward.IsFriendCurrency();
+        case PRESENT_FILTER_FLAG::BATTLE_MEDAL: return reward.IsBattleMedalCurrency();
+        case PRESENT_FILTER_FLAG::COSTUME: return reward.IsCostume();
+        case PRESENT_FILTER_FLAG::OTHER: return reward.RewardType() == REWARD_TYPE::NONE;
+        }
+        return false;
+    });
+}
+
+PtrList<PresentData> OrderByAtType(PtrList<PresentData> presents, PresentSortType type) {
+    // The sorts are stable, so this one breaks the ties of the next.
+    SortBy(presents, &PresentData::SortId);
+    if (type == PresentSortType::NAME)
+        NaturalComparer().Sort(presents, &PresentData::HuriganaName);
+    else
+        SortByDescending(presents, [](const Ptr<PresentData>& present) { return present->Data().created; });
+    return presents;
+}
+
+PtrList<PresentData> SortAtData(const PtrList<PresentData>& presents, const PresentSortData& data) {
+    return FilterAndReverse(OrderByAtType(presents, data.SortType()), data);
+}
+
+} // namespace kelm

@@ -1,0 +1,60 @@
+#include "userdata/items/reward_data.h"
+
+#include "userdata/managers/mng_card_data.h"
+#include "userdata/managers/mng_item_data.h"
+
+namespace kelm {
+
+int GetFreeSpace(REWARD_TYPE type, u64 rewardId) {
+    switch (type) {
+    case REWARD_TYPE::CURRENCY:
+    case REWARD_TYPE::COSTUME: return INT32_MAX;
+    case REWARD_TYPE::ITEM: return MngItemData::GetFreeSpace(static_cast<u32>(rewardId));
+    case REWARD_TYPE::CARD: return MngCardData::FreeSpace();
+    default: return 0;
+    }
+}
+
+RewardData::RewardData(RewardDataP data, bool isPositionFix)
+    : Wrapper(std::move(data)), m_isPositionFix(isPositionFix) {
+    if (HasCardData())
+        m_cardData = New<kelm::CardData>(m_data.reward_card_data[0], false, true);
+    else if (IsCard())
+        m_cardData = New<kelm::CardData>(Id());
+}
+
+RewardData::RewardData(REWARD_TYPE type, string_view rewardId, u32 amount, bool isPositionFix)
+    : RewardData(RewardDataP{type, ToRewardId(rewardId), amount}, isPositionFix) {}
+
+Ptr<ItemMst> RewardData::ItemMst() const {
+    return ItemTable::FindAtItemId(Id());
+}
+
+List<RewardDataP> Pack(const PtrList<RewardData>& rewards) {
+    List<RewardDataP> packed;
+    for (const Ptr<RewardData>& reward : rewards) {
+        const int index = FindIndex(packed, [&](const RewardDataP& line) {
+            return line.reward_type == reward->RewardType() && line.reward_id == reward->RewardId();
+        });
+        if (index < 0)
+            packed.push_back(reward->Data());
+        else
+            packed[index].reward_amount += reward->Amount();
+    }
+    return packed;
+}
+
+PtrList<RewardData> OrderByTypeAndId(PtrList<RewardData> rewards) {
+    return SortedByKey(std::move(rewards), [](const RewardData& reward) {
+        return std::pair(reward.RewardTypeSortId(), reward.RewardId());
+    });
+}
+
+RewardCardData::RewardCardData(const RewardCardDataP& data)
+    : Wrapper(data), m_cardData(New<kelm::CardData>(data.card_data, false, true)) {}
+
+Ptr<ItemMst> RewardItemData::Mst() const {
+    return ItemTable::FindAtItemId(ItemId());
+}
+
+} // namespace kelm

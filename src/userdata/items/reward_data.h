@@ -1,0 +1,114 @@
+#pragma once
+
+#include <concepts>
+
+#include "master/items/reward.h"
+#include "protocol/records/reward_records.h"
+#include "userdata/cards/card_data.h"
+#include "userdata/items/item_data.h"
+
+namespace kelm {
+
+struct LoginBonusRewardMst;
+
+/// How many more of the reward the player can hold.
+int GetFreeSpace(REWARD_TYPE type, u64 rewardId);
+
+/// Anything that the player can be given.
+class RewardData : public Wrapper<RewardDataP> {
+public:
+    explicit RewardData(RewardDataP data, bool isPositionFix = true);
+    RewardData(REWARD_TYPE type, string_view rewardId, u32 amount, bool isPositionFix);
+    /// From a row of any reward table. Expeditions show their least amount.
+    template <class Row>
+    requires requires(Row row) { row.RewardId.size(); }
+    explicit RewardData(const Row& row)
+        : RewardData(row.RewardType, row.RewardId, AmountOf(row), IsPositionFixOf(row)) {}
+
+    REWARD_TYPE RewardType() const { return m_data.reward_type; }
+    u64 RewardId() const { return m_data.reward_id; }
+    u32 Id() const { return static_cast<u32>(m_data.reward_id); }
+    u32 CostumeId() const { return Id(); }
+    u32 CharaId() const { return m_data.chara_id; }
+    u32 Amount() const { return m_data.reward_amount; }
+    u32 RewardTypeSortId() const { return ToSortId(RewardType()); }
+
+    bool IsCard() const { return RewardType() == REWARD_TYPE::CARD; }
+    bool IsItem() const { return RewardType() == REWARD_TYPE::ITEM; }
+    bool IsCurrency() const { return RewardType() == REWARD_TYPE::CURRENCY; }
+    bool IsCostume() const { return RewardType() == REWARD_TYPE::COSTUME; }
+    bool IsCurrency(CURRENCY_TYPE type) const { return IsCurrency() && RewardId() == static_cast<u64>(type); }
+    bool IsFreeCurrency() const { return IsCurrency(CURRENCY_TYPE::FREE); }
+    bool IsFriendCurrency() const { return IsCurrency(CURRENCY_TYPE::FRIEND); }
+    bool IsBillingCurrency() const { return IsCurrency(CURRENCY_TYPE::BILLING); }
+    bool IsBattleMedalCurrency() const { return IsCurrency(CURRENCY_TYPE::BATTLE_MEDAL); }
+
+    /// The card of a card reward: the one that the server named, else a new one of that id.
+    const Ptr<kelm::CardData>& CardData() const { return m_cardData; }
+    /// Whether the server named it.
+    bool HasCardData() const { return !m_data.reward_card_data.empty(); }
+    bool HasNotCardData() const { return !HasCardData(); }
+    /// Whether the card's best position is settled, so that its detail may show it.
+    bool IsPositionFix() const { return m_isPositionFix; }
+    void SetIsPositionFix(bool isPositionFix) { m_isPositionFix = isPositionFix; }
+    Ptr<kelm::ItemMst> ItemMst() const;
+
+    /// These may hold line breaks, except a costume's `Name`. An unknown reward has empty texts.
+    string Name() const { return ToName(RewardType(), NamedId(), CharaId()); }
+    string MultilineName() const { return ToMultilineName(RewardType(), NamedId(), CharaId()); }
+    string HuriganaName() const { return ToHuriganaName(RewardType(), NamedId(), CharaId()); }
+    string SpriteName() const { return ToSpriteName(RewardType(), RewardId()); }
+
+private:
+    u64 NamedId() const { return IsCard() ? m_cardData->CardId() : RewardId(); }
+    template <class Row>
+    static u32 AmountOf(const Row& row) {
+        if constexpr (requires { row.RewardAmountMin; })
+            return row.RewardAmountMin;
+        else
+            return row.RewardAmount;
+    }
+    template <class Row>
+    static bool IsPositionFixOf(const Row& row) {
+        // A login bonus never promises a position, whatever its row says.
+        if constexpr (requires { row.PositionFixFlag; } && !std::same_as<Row, LoginBonusRewardMst>)
+            return row.PositionFixFlag == 1;
+        else
+            return false;
+    }
+
+    Ptr<kelm::CardData> m_cardData;
+    bool m_isPositionFix;
+};
+
+/// One reward for each row of a reward table.
+template <class Row>
+PtrList<RewardData> ToRewardList(const PtrList<Row>& rows) {
+    return Select(rows, [](const Ptr<Row>& row) { return New<RewardData>(*row); });
+}
+/// One record for each type and id, in order of first appearance, with the amounts summed.
+List<RewardDataP> Pack(const PtrList<RewardData>& rewards);
+PtrList<RewardData> OrderByTypeAndId(PtrList<RewardData> rewards);
+
+/// A card that was drawn or dropped.
+class RewardCardData : public Wrapper<RewardCardDataP> {
+public:
+    explicit RewardCardData(const RewardCardDataP& data);
+    const Ptr<kelm::CardData>& CardData() const { return m_cardData; }
+    bool IsNew() const { return m_data.new_flag == 1; }
+
+private:
+    Ptr<kelm::CardData> m_cardData;
+};
+
+/// Items that were drawn or dropped.
+class RewardItemData : public Wrapper<RewardItemDataP> {
+public:
+    using Wrapper::Wrapper;
+    /// Null for an unknown item.
+    Ptr<ItemMst> Mst() const;
+    u32 ItemId() const { return m_data.item_id; }
+    u8 Amount() const { return m_data.amount; }
+};
+
+} // namespace kelm

@@ -1,0 +1,186 @@
+#include "core/kelm_utils.h"
+#include "core/random_utils.h"
+#include "protocol/messages/album.h"
+#include "protocol/messages/free_live.h"
+#include "userdata/managers/mng_card_album_data.h"
+#include "userdata/managers/mng_card_memorial_data.h"
+#include "userdata/managers/mng_music_data.h"
+#include "userdata/managers/mng_stage_data.h"
+#include "userdata/managers/mng_story_data.h"
+#include "userdata/managers/mng_topic_data.h"
+#include "userdata/managers/subscribe.h"
+
+namespace kelm {
+
+namespace MngCardAlbumData {
+
+static PtrList<CardAlbumData> g_list;
+
+static Ptr<CardAlbumData> FindHeld(const CardAlbumDataP& data) {
+    return FindAtId(g_list, data.card_id);
+}
+
+const PtrList<CardAlbumData>& List() {
+    return g_list;
+}
+
+void Clear() {
+    g_list.clear();
+}
+
+void RegisterNotify() {
+    OnLoadData([](const LoadDataP& data) { g_list = ToWithMst<CardAlbumData>(data.card_album_list); });
+    KELM_ON_BOTH_LINKS(recv_album_card_insert_r, [](const auto& push) {
+        AddRange(g_list, ToWithMst<CardAlbumData>(push.card_album_list));
+    });
+    KELM_ON_BOTH_LINKS(recv_album_card_update_r,
+                       [](const auto& push) { UpdateEach(push.card_album_list, FindHeld); });
+}
+
+} // namespace MngCardAlbumData
+
+namespace MngCardMemorialData {
+
+static PtrList<CardMemorialData> g_list;
+
+const PtrList<CardMemorialData>& List() {
+    return g_list;
+}
+
+void Clear() {
+    g_list.clear();
+}
+
+void RegisterNotify() {
+    OnLoadData([](const LoadDataP& data) { g_list = ToWithMst<CardMemorialData>(data.card_memorial_list); });
+    KELM_ON_BOTH_LINKS(recv_album_card_memorial_insert_r, [](const auto& push) {
+        AddRange(g_list, ToWithMst<CardMemorialData>(push.card_memorial_list));
+    });
+}
+
+} // namespace MngCardMemorialData
+
+namespace MngMusicData {
+
+static PtrList<MusicData> g_list;
+
+static Ptr<MusicData> FindHeld(const MusicDataP& data) {
+    return FindAtId(g_list, data.music_id);
+}
+
+const PtrList<MusicData>& List() {
+    return g_list;
+}
+
+void Clear() {
+    g_list.clear();
+}
+
+void RegisterNotify() {
+    OnLoadData([](const LoadDataP& data) { g_list = ToWithMst<MusicData>(data.music_list); });
+    Protocol::recv_free_live_music_insert_r +=
+        [](const auto& push) { AddRange(g_list, ToWithMst<MusicData>(push.music_list)); };
+    Protocol::recv_free_live_music_update_r +=
+        [](const auto& push) { UpdateEach(push.music_list, FindHeld); };
+}
+
+} // namespace MngMusicData
+
+namespace MngStageData {
+
+static PtrList<StageData> g_list;
+
+const PtrList<StageData>& List() {
+    return g_list;
+}
+
+void Clear() {
+    g_list.clear();
+}
+
+void RegisterNotify() {
+    OnLoadData([](const LoadDataP& data) { g_list = ToWithMst<StageData>(data.stage_list); });
+    Protocol::recv_free_live_stage_insert_r +=
+        [](const auto& push) { AddRange(g_list, ToWithMst<StageData>(push.stage_list)); };
+}
+
+} // namespace MngStageData
+
+namespace MngStoryData {
+
+static PtrList<StoryData> g_list;
+
+static void Append(const kelm::List<StoryDataP>& stories) {
+    AddRange(g_list, ToWithMst<StoryData>(stories));
+    PlayerEvents::OnAlbumDataChanged();
+}
+
+const PtrList<StoryData>& List() {
+    return g_list;
+}
+
+void Clear() {
+    g_list.clear();
+}
+
+void RegisterNotify() {
+    OnLoadData([](const LoadDataP& data) {
+        Clear();
+        Append(data.story_list);
+    });
+    KELM_ON_BOTH_LINKS(recv_album_story_insert_r, [](const auto& push) { Append(push.story_list); });
+}
+
+} // namespace MngStoryData
+
+namespace MngTopicData {
+
+static PtrList<TopicData> g_list;
+
+static void Append(const kelm::List<TopicDataP>& topics) {
+    AddRange(g_list, ToWithMst<TopicData>(topics));
+    PlayerEvents::OnAlbumDataChanged();
+}
+
+const PtrList<TopicData>& List() {
+    return g_list;
+}
+
+void SendAlbumTopicRegist(const TopicMst& topic, Action<> onCompleted) {
+    if (FindAtId(g_list, topic.TopicId)) return onCompleted();
+    Protocol::send_album_topic_regist(topic.TopicId, onCompleted);
+}
+
+void Play(Action<> onCompleted) {
+    const Ptr<TopicMst> topic = ElementAtRandom(TopicTable::List());
+    if (!topic) return onCompleted();
+    SendAlbumTopicRegist(*topic, [=] { PlayerHooks::Show(PlayerHooks::PlayTopic, topic, onCompleted); });
+}
+
+void Stop(Action<> onCompleted) {
+    if (!PlayerHooks::StopTopic) return onCompleted();
+    PlayerHooks::StopTopic(onCompleted);
+}
+
+void Clear() {
+    g_list.clear();
+}
+
+void RegisterNotify() {
+    OnLoadData([](const LoadDataP& data) {
+        Clear();
+        Append(data.topic_list);
+    });
+    Protocol::recv_album_topic_insert_r += [](const auto& push) { Append(push.topic_list); };
+}
+
+} // namespace MngTopicData
+
+bool KelmUtils::IsNewAlbum() {
+    return Any(MngStoryData::List(),
+               [](const Ptr<StoryData>& story) { return story->IsChara() && story->IsNew(); }) ||
+           Any(MngCardMemorialData::List(), &CardMemorialData::IsNotPlay) ||
+           kelm::IsNew(MngTopicData::List());
+}
+
+} // namespace kelm

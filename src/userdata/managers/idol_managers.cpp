@@ -1,0 +1,174 @@
+#include "core/kelm_utils.h"
+#include "protocol/messages/card.h"
+#include "protocol/messages/costume.h"
+#include "protocol/messages/misc.h"
+#include "userdata/managers/mng_ability_data.h"
+#include "userdata/managers/mng_chara_data.h"
+#include "userdata/managers/mng_costume_data.h"
+#include "userdata/managers/mng_master_skill_data.h"
+#include "userdata/managers/mng_panel_data.h"
+#include "userdata/managers/subscribe.h"
+
+namespace kelm {
+
+namespace MngCharaData {
+
+static PtrList<CharaData> g_list;
+
+static Ptr<CharaData> FindHeld(const CharaDataP& data) {
+    return FindAtId(g_list, data.chara_id);
+}
+
+const PtrList<CharaData>& List() {
+    return g_list;
+}
+
+void Clear() {
+    g_list.clear();
+}
+
+void RegisterNotify() {
+    OnLoadData([](const LoadDataP& data) { g_list = ToWithMst<CharaData>(data.chara_list); });
+    KELM_ON_BOTH_LINKS(recv_chara_insert_r,
+                       [](const auto& push) { AddRange(g_list, ToWithMst<CharaData>(push.chara_list)); });
+    KELM_ON_BOTH_LINKS(recv_chara_update_r, [](const auto& push) { UpdateEach(push.chara_list, FindHeld); });
+}
+
+} // namespace MngCharaData
+
+namespace MngCostumeData {
+
+static PtrList<CostumeData> g_list;
+static PtrList<CostumeData> g_newList;
+
+static Ptr<CostumeData> FindHeld(const CostumeDataP& data) {
+    return FindAtCharaIdAndId(g_list, data.chara_id, data.costume_id);
+}
+
+static void OnInsert(const RecvCostumeInsertR& push) {
+    const auto added = ToWithMst<CostumeData>(
+        FindAll(push.costume_list, [](const CostumeDataP& data) { return !FindHeld(data); }));
+    AddRange(g_list, added);
+    AddRange(g_newList, added);
+}
+
+const PtrList<CostumeData>& List() {
+    return g_list;
+}
+
+void OpenNewCostumeUI(Action<> onCompleted) {
+    if (g_newList.empty()) return onCompleted();
+    PlayerHooks::Show(PlayerHooks::OpenNewCostumes, std::exchange(g_newList, {}), onCompleted);
+}
+
+void ClearNewList() {
+    g_newList.clear();
+}
+
+void Clear() {
+    g_list = g_newList = {};
+}
+
+void RegisterNotify() {
+    OnLoadData([](const LoadDataP& data) { g_list = ToWithMst<CostumeData>(data.costume_list); });
+    KELM_ON_BOTH_LINKS(recv_costume_insert_r, OnInsert);
+    KELM_ON_BOTH_LINKS(recv_costume_update_r,
+                       [](const auto& push) { UpdateEach(push.costume_list, FindHeld); });
+}
+
+} // namespace MngCostumeData
+
+namespace MngAbilityData {
+
+static PtrList<AbilityData> g_list;
+
+static Ptr<AbilityData> FindHeld(const AbilityDataP& data) {
+    return FindAtCharaIdAndId(g_list, data.chara_id, data.ability_id);
+}
+
+const PtrList<AbilityData>& List() {
+    return g_list;
+}
+
+void Clear() {
+    g_list.clear();
+}
+
+void RegisterNotify() {
+    OnLoadData([](const LoadDataP& data) { g_list = ToWithMst<AbilityData>(data.ability_list); });
+    KELM_ON_BOTH_LINKS(recv_ability_insert_r,
+                       [](const auto& push) { InsertOrUpdateEach(g_list, push.ability_list, FindHeld); });
+    Protocol::recv_ability_update_r += [](const auto& push) { UpdateEach(push.ability_list, FindHeld); };
+}
+
+} // namespace MngAbilityData
+
+namespace MngMasterSkillData {
+
+static PtrList<MasterSkillData> g_list;
+
+static Ptr<MasterSkillData> FindHeld(const MasterSkillDataP& data) {
+    return FindAtCharaIdAndId(g_list, data.chara_id, data.master_skill_id);
+}
+
+const PtrList<MasterSkillData>& List() {
+    return g_list;
+}
+
+void AddMasterSkillData(Ptr<MasterSkillData> skill) {
+    g_list.push_back(std::move(skill));
+}
+
+void Clear() {
+    g_list.clear();
+}
+
+void RegisterNotify() {
+    OnLoadData([](const LoadDataP& data) { g_list = ToWithMst<MasterSkillData>(data.master_skill_list); });
+    KELM_ON_BOTH_LINKS(recv_master_skill_insert_r, [](const auto& push) {
+        InsertOrUpdateEach(g_list, push.master_skill_list, FindHeld);
+    });
+    KELM_ON_BOTH_LINKS(recv_master_skill_update_r,
+                       [](const auto& push) { UpdateEach(push.master_skill_list, FindHeld); });
+}
+
+} // namespace MngMasterSkillData
+
+namespace MngPanelData {
+
+static PtrList<PanelData> g_list;
+
+PtrList<PanelData> FindAllAtCardUniqId(u64 cardUniqId) {
+    return FindAll(g_list, [=](const Ptr<PanelData>& panel) { return panel->CardUniqId() == cardUniqId; });
+}
+
+bool IsReleased(u64 cardUniqId, u32 panelId) {
+    return Any(g_list, [=](const Ptr<PanelData>& panel) {
+        return panel->CardUniqId() == cardUniqId && panel->PanelId() == panelId;
+    });
+}
+
+void SendPanelRelease(u64 cardUniqId, u32 panelId, Action<> onCompleted) {
+    Protocol::send_panel_release(cardUniqId, panelId, [=] {
+        AddReleasedPanel(cardUniqId, panelId);
+        onCompleted();
+    });
+}
+
+void AddReleasedPanel(u64 cardUniqId, u32 panelId) {
+    if (KelmUtils::IsOffline()) g_list.push_back(New<PanelData>(PanelDataP{cardUniqId, panelId}));
+}
+
+void Clear() {
+    g_list.clear();
+}
+
+void RegisterNotify() {
+    OnLoadData([](const LoadDataP& data) { g_list = ToWithMst<PanelData>(data.panel_list); });
+    Protocol::recv_panel_release_info_r +=
+        [](const auto& item) { g_list.push_back(New<PanelData>(item.panel_data)); };
+}
+
+} // namespace MngPanelData
+
+} // namespace kelm

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "base/action.h"
+#include "core/enums/device_type.h"
+#include "core/enums/server_type.h"
+#include "protocol/records/player_records.h"
+
+namespace kelm {
+
+/// The account id, a UUID that the device makes up and keeps for each server type. It is the account's only
+/// credential, so it is never logged.
+namespace MngAuthentication {
+
+/// Empty until the first login.
+const string& UUID();
+bool WasLogin();
+inline bool WasnotLogin() {
+    return !WasLogin();
+}
+DEVICE_TYPE DeviceType();
+string GetKey(SERVER_TYPE type);
+/// What the account requests send for this id.
+AuthenticationP Authentication(const string& uuid);
+
+/// Logs in, first creating the account if the server does not know it. A new id is stored only once the
+/// server has accepted it.
+void SendUserCreateAndLogin(SERVER_TYPE type, Action<> onSuccess);
+/// Makes sure that the current server type has an id, and that `UUID` is it.
+void CreateOrLoadUUID(const Action<>& onCreated, const Action<>& onLoaded = {});
+/// Forgets the ids of all server types.
+void DeleteUser(const Action<>& onCompleted = {});
+
+void Clear();
+
+} // namespace MngAuthentication
+
+/// The pages that link the account to the publisher's. They are on the host of the role "accountLink", or
+/// among the game's own pages if the settings name none.
+namespace MngTether {
+
+string RegistUrl();
+string GetUpdateUrl(const string& uuid);
+inline string UpdateUrl() {
+    return GetUpdateUrl(MngAuthentication::UUID());
+}
+string RecommendUrl();
+
+} // namespace MngTether
+
+} // namespace kelm

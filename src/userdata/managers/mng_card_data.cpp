@@ -1,0 +1,157 @@
+#include "userdata/managers/mng_card_data.h"
+
+#include "core/kelm_utils.h"
+#include "core/random_utils.h"
+#include "net/server_errors.h"
+#include "protocol/messages/card.h"
+#include "protocol/messages/costume.h"
+#include "userdata/cards/card_list.h"
+#include "userdata/items/item_data.h"
+#include "userdata/managers/mng_player_data.h"
+#include "userdata/managers/subscribe.h"
+
+namespace kelm::MngCardData {
+
+namespace {
+
+PtrList<CardData> g_list;
+
+/// With whole records or with their growth alone.
+template <class Payload>
+void Update(const kelm::List<Payload>& cards) {
+    UpdateEach(cards, [](const Payload& card) { return Find(card.card_uniqid); });
+    PlayerEvents::OnCardDataChanged();
+}
+
+void Remove(const PtrList<CardData>& cards) {
+    for (const Ptr<CardData>& card : cards) {
+        const int index = FindIndexAtUniqId(g_list, card->UniqId());
+        if (index >= 0) TakeAt(g_list, index)->Remove();
+        card->Remove();
+    }
+    PlayerEvents::OnCardDataChanged();
+}
+
+/// The result of a growth request, begun with a snapshot of the card as it is now.
+template <class Result>
+Ptr<Result> BeginGrowth(const Ptr<CardData>& base) {
+    const auto result = New<Result>();
+    result->OldCardData = New<CardData>(*base);
+    result->NowCardData = base;
+    return result;
+}
+
+} // namespace
+
+const PtrList<CardData>& List() {
+    return g_list;
+}
+
+Ptr<CardData> Find(u64 cardUniqId) {
+    return cardUniqId == 0 ? nullptr : FindAtUniqId(g_list, cardUniqId);
+}
+
+u32 Limit() {
+    return MngPlayerData::MaxCard();
+}
+
+void SendMixCard(const Ptr<CardData>& base, const PtrList<CardData>& fabricCards,
+                 const PtrList<ItemData>& fabricItems, Action<Ptr<MixResultData>> onCompleted) {
+    const auto result = BeginGrowth<MixResultData>(base);
+    const auto info =
+        Protocol::Collect(Protocol::recv_mix_card_info_r_once, {.success_type = result->SuccessType});
+    if (KelmUtils::IsOffline() && RandomUtils::BoolValue()) info->success_type = MIX_SUCCESS_TYPE::GREAT;
+    const auto onSuccess = [=] {
+        Remove(fabricCards);
+        result->SuccessType = info->success_type;
+        onCompleted(result);
+    };
+    Protocol::send_mix_card(base->UniqId(), SelectUniqId(fabricCards), SelectUniqId(fabricItems), onSuccess,
+                            ServerErrors::OnCardError);
+}
+
+void SendTrainingCard(const Ptr<CardData>& base, const PtrList<CardData>& fabricCards,
+                      const PtrList<ItemData>& fabricItems, Action<Ptr<TrainingResultData>> onCompleted) {
+    const auto onSuccess = [=, result = BeginGrowth<TrainingResultData>(base)] {
+        Remove(fabricCards);
+        onCompleted(result);
+    };
+    Protocol::send_training_card(base->UniqId(), SelectUniqId(fabricCards), SelectUniqId(fabricItems),
+                                 onSuccess, ServerErrors::OnCardError);
+}
+
+void SendTalentMixCard(const Ptr<CardData>& base, const PtrList<CardData>& fabricCards,
+                       const PtrList<ItemData>& fabricItems, Action<Ptr<TalentMixResultData>> onCompleted) {
+    const auto result = BeginGrowth<TalentMixResultData>(base);
+    const auto info =
+        Protocol::Collect(Protocol::recv_talent_mix_info_r_once, {.success_type = result->SuccessType});
+    const auto onSuccess = [=] {
+        Remove(fabricCards);
+        result->SuccessType = info->success_type;
+        onCompleted(result);
+    };
+    Protocol::send_talent_mix(base->UniqId(), SelectUniqId(fabricCards), SelectUniqId(fabricItems), onSuccess,
+                              ServerErrors::OnCardError);
+}
+
+void SendSellCard(const PtrList<CardData>& cards, Action<> onCompleted) {
+    const auto onSuccess = [=] {
+        Remove(cards);
+        onCompleted();
+    };
+    Protocol::send_sell_card(SelectUniqId(cards), onSuccess, ServerErrors::OnCardError);
+}
+
+void SendSellCardAll(Action<> onCompleted) {
+    const auto spare =
+        FindAll(g_list, [](const Ptr<CardData>& card) { return card->CanSell() && card->IsNotExpedition(); });
+    if (spare.empty()) return onCompleted();
+    SendSellCard(spare, onCompleted);
+}
+
+void SendUpdateCardNew(const PtrList<CardData>& cards, Action<> onCompleted) {
+    const auto onSuccess = [=] {
+        for (const Ptr<CardData>& card : cards) card->SetIsNew(false);
+        PlayerEvents::OnCardDataChanged();
+        onCompleted();
+    };
+    Protocol::send_update_card_new(SelectUniqId(cards), onSuccess, ServerErrors::OnCardError);
+}
+
+void SendUpdateCardLock(const Ptr<CardData>& card, bool isLock, Action<> onCompleted) {
+    const auto onSuccess = [=] {
+        card->SetIsLock(isLock);
+        onCompleted();
+    };
+    Protocol::send_update_card_lock(card->UniqId(), isLock, onSuccess, ServerErrors::OnCardError);
+}
+
+void OnUpdateCardData(const CardDataP& data) {
+    Update<CardDataP>({data});
+}
+
+void Clear() {
+    g_list.clear();
+}
+
+void RegisterNotify() {
+    OnLoadData([](const LoadDataP& data) {
+        g_list = ToWithMst<CardData>(data.card_list);
+        PlayerEvents::OnCardDataChanged();
+    });
+    KELM_ON_BOTH_LINKS(recv_card_insert_r, [](const auto& push) {
+        AddRange(g_list, ToWithMst<CardData>(push.card_list));
+        PlayerEvents::OnCardDataChanged();
+    });
+    Protocol::recv_card_update_r += [](const auto& push) { Update(push.card_list); };
+    KELM_ON_BOTH_LINKS(recv_card_update_param_r, [](const auto& push) { Update(push.card_list); });
+
+    const auto updateOne = [](const auto& item) { OnUpdateCardData(item.card_data); };
+    Protocol::recv_mix_card_info_r += updateOne;
+    Protocol::recv_training_card_info_r += updateOne;
+    Protocol::recv_talent_mix_info_r += updateOne;
+    Protocol::recv_setting_card_info_r += updateOne;
+    Protocol::recv_load_costume_set_info_r += updateOne;
+}
+
+} // namespace kelm::MngCardData

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "base/action.h"
+#include "userdata/quests/expedition_data.h"
+
+/// The player's one expedition. It goes from `RUNNING` to `COMPLETE` when the server settles it, and to
+/// `NONE` when its rewards have been received.
+namespace kelm::MngExpeditionData {
+
+/// Null before the first one.
+const Ptr<ExpeditionData>& Data();
+inline EXPEDITION_STATUS Status() {
+    return Data() ? Data()->Status() : EXPEDITION_STATUS::NONE;
+}
+inline bool IsNone() {
+    return Status() == EXPEDITION_STATUS::NONE;
+}
+inline bool IsNotNone() {
+    return !IsNone();
+}
+inline bool IsRunnning() {
+    return Status() == EXPEDITION_STATUS::RUNNING;
+}
+inline bool IsCompleted() {
+    return Status() == EXPEDITION_STATUS::COMPLETE;
+}
+inline bool IsNotCompleted() {
+    return !IsCompleted();
+}
+inline bool IsEnd() {
+    return Data() && Data()->IsEnd();
+}
+inline bool IsNotEnd() {
+    return !IsEnd();
+}
+inline bool IsPlayDearEffect() {
+    return Data() && Data()->IsPlayDearEffect();
+}
+inline bool IsNotPlayDearEffect() {
+    return !IsPlayDearEffect();
+}
+inline PtrList<CardData> CardListOrDefault() {
+    return Data() ? Data()->CardList() : PtrList<CardData>();
+}
+/// A card is away until the rewards have been received.
+bool IsExpedition(const CardData& card);
+
+/// Asks the server to settle the expedition if its time is up.
+void SendExpeditionCheck(Action<> onSuccess);
+void SendExpeditionRun(u32 expeditionId, const List<u64>& cardUniqIds, Action<> onSuccess);
+/// These three need an expedition.
+void SendExpeditionImmediateComplete(Action<> onSuccess);
+/// Answers whether the rewards would overfill the present box.
+void SendExpeditionRewardReceiveCheck(Action<bool> onSuccess);
+void SendExpeditionRewardReceive(Action<> onSuccess);
+
+void Clear();
+void RegisterNotify();
+
+} // namespace kelm::MngExpeditionData

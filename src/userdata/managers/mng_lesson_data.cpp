@@ -1,0 +1,272 @@
+#include "userdata/managers/mng_lesson_data.h"
+
+#include "core/kelm_utils.h"
+#include "core/random_utils.h"
+#include "core/settings/mng_server_info.h"
+#include "net/server_errors.h"
+#include "protocol/messages/album.h"
+#include "protocol/messages/card.h"
+#include "protocol/messages/costume.h"
+#include "protocol/messages/free_live.h"
+#include "userdata/managers/mng_deck_data.h"
+#include "userdata/managers/mng_player_data.h"
+#include "userdata/managers/subscribe.h"
+
+namespace kelm::MngLessonData {
+
+namespace {
+
+// Made on first use, since a course's record reads the tables.
+Ptr<LessonData> g_data;
+Ptr<kelm::SupportUserData> g_support;
+
+/// Offline, makes the change to the course that the server would push.
+void EditIfOffline(const Action<LessonDataP&>& edit) {
+    if (KelmUtils::IsOnline()) return;
+    LessonDataP lesson = Data()->Data();
+    edit(lesson);
+    g_data = New<LessonData>(lesson);
+}
+
+u32 RandomLessonId(const QuestMst& quest) {
+    return OrEmpty(ElementAtRandom(quest.LessonMenuMstList())).LessonId;
+}
+
+void StartOffline(const QuestData& quest) {
+    LessonDataP lesson{.quest_id = quest.QuestId()};
+    const List<u64>& cards = MngDeckData::MainDeckData()->CardUniqIdList();
+    int position = 0;
+    for (LessonMemberDataP* member : MembersOf(lesson))
+        *member = {.card_uniqid = ElementAtOrDefault(cards, position++),
+                   .lesson_id = RandomLessonId(OrEmpty(quest.Mst()))};
+    g_data = New<LessonData>(lesson);
+
+    if (PlayerHooks::IsProduceTest()) return;
+    const u32 stamina = MngPlayerData::Stamina();
+    MngPlayerData::Data().stamina = static_cast<u16>(stamina - std::min(stamina, quest.UseStamina()));
+    MngPlayerData::Data().stamina_recovery_time = MngServerInfo::NowUt();
+}
+
+void PlayTurnOffline(LessonDataP& lesson) {
+    ++lesson.turn;
+    // The flags belong to the live of the turn that is over.
+    lesson.live_play_flag = lesson.live_end_flag = lesson.live_clear_flag = 0;
+    for (LessonMemberDataP* member : MembersOf(lesson)) {
+        member->star_data = {RandomUtils::Range(30u), RandomUtils::Range(30u), RandomUtils::Range(30u)};
+        member->lesson_id = RandomLessonId(*Data()->QuestMst());
+        member->lesson_success_type = ElementAtRandom({SUCCESS_TYPE::NORMAL, SUCCESS_TYPE::FAILURE});
+        lesson.star_data = lesson.star_data + member->star_data;
+    }
+    lesson.item_add_num = RandomUtils::Flag();
+    lesson.card_add_num = RandomUtils::Flag();
+}
+
+void EndLiveIfOffline(bool isClear) {
+    EditIfOffline([=](LessonDataP& lesson) {
+        lesson.live_end_flag = 1;
+        lesson.live_clear_flag = isClear;
+    });
+}
+
+/// The success callback of a request that spends a turn.
+Action<> AfterTurn(Action<Ptr<LessonData>> onCompleted) {
+    return [=, before = Data()] {
+        EditIfOffline(PlayTurnOffline);
+        onCompleted(before);
+    };
+}
+
+/// The success callback of a request that may bring a lesson event.
+Action<> AfterEvent(Action<Ptr<LessonEventData>> onCompleted) {
+    const auto event = New<Ptr<LessonEventData>>();
+    Protocol::recv_quest_lesson_event_info_r_once +=
+        [event](const auto& item) { *event = New<LessonEventData>(item.lesson_event_data); };
+    return [=] { onCompleted(*event); };
+}
+
+Action<> ClearThen(Action<> onCompleted) {
+    return [=] {
+        Clear();
+        onCompleted();
+    };
+}
+
+/// Catches the items of the reply to a cleared course. The action writes them into `result`.
+Action<> CollectResult(const Ptr<QuestResultData>& result) {
+    using namespace Protocol;
+    const QuestDataP& flags = result->QuestData->Data();
+    const auto info =
+        Collect(recv_quest_result_info_r_once, {.clear_flag = flags.clear_flag,
+                                                .mission1_clear_flag = flags.mission1_clear_flag,
+                                                .mission2_clear_flag = flags.mission2_clear_flag,
+                                                .mission3_clear_flag = flags.mission3_clear_flag});
+    const auto cards = Collect(recv_card_update_param_r_once);
+    const auto costumes = Collect(recv_costume_update_r_once);
+    const auto points = Collect(recv_event_update_point_r_once);
+    const auto songs = Collect(recv_free_live_music_insert_r_once);
+    const auto stages = Collect(recv_free_live_stage_insert_r_once);
+    const auto stories = Collect(recv_album_story_insert_r_once);
+    const auto quests = Collect(recv_quest_occur_r_once);
+    return [=] {
+        result->Data = RecvLiveResultInfo(*info);
+        result->QuestData->Data().clear_flag = info->clear_flag;
+        result->QuestData->SetMissionClearFlagAll(info->mission1_clear_flag, info->mission2_clear_flag,
+                                                  info->mission3_clear_flag);
+        result->NewLevel = MngPlayerData::Level();
+        result->NewExp = MngPlayerData::Exp();
+        result->CardParamList = ToWithMst<CardParamData>(cards->card_list);
+        result->CostumeExpMaxList =
+            FindAll(ToWithMst<CostumeData>(costumes->costume_list), &CostumeData::IsMaster);
+        result->EventUpdatePoint = EventUpdatePoint(*points);
+        result->ReleaseMusicList = ToWithMst<MusicData>(songs->music_list);
+        result->ReleaseStageList = ToWithMst<StageData>(stages->stage_list);
+        result->ReleaseStoryList = ToWithMst<StoryData>(stories->story_list);
+        result->ReleaseQuestList = ToWithMst<QuestData>(quests->quest_list);
+    };
+}
+
+void Resume(const LoadDataP& data) {
+    Clear();
+    if (data.suspend_data.empty()) return;
+    const QuestSuspendDataP& course = data.suspend_data[0];
+    g_data = New<LessonData>(course.lesson_data);
+    if (!course.support_user_data.empty())
+        g_support = New<kelm::SupportUserData>(course.support_user_data[0]);
+}
+
+} // namespace
+
+Ptr<LessonData> Data() {
+    if (!g_data) g_data = New<LessonData>();
+    return g_data;
+}
+
+Ptr<kelm::SupportUserData> SupportUserData() {
+    if (!g_support) g_support = New<kelm::SupportUserData>();
+    return g_support;
+}
+
+void SendQuestReceive(const Ptr<QuestData>& quest, const Ptr<kelm::SupportUserData>& support,
+                      Action<> onCompleted) {
+    const auto onSuccess = [=] {
+        if (KelmUtils::IsOffline())
+            StartOffline(*quest);
+        else
+            g_support = support;
+        onCompleted();
+    };
+    const u64 userId = support ? support->PlayerSummaryData()->UserId() : 0;
+    const u64 cardUniqId = support ? support->CardData()->UniqId() : 0;
+    Protocol::send_quest_receive(quest->QuestId(), userId, cardUniqId, onSuccess, ServerErrors::OnCardError);
+}
+
+void SendQuestSetLessonPolicy(LESSON_POLICY_TYPE policy, bool isHot, Action<> onCompleted) {
+    Protocol::send_quest_set_lesson_policy(policy, isHot, onCompleted);
+}
+
+void SendQuestLessonChange(int memberIndex, u32 lessonId, Action<> onCompleted) {
+    EditIfOffline([=](LessonDataP& lesson) { MembersOf(lesson)[memberIndex]->lesson_id = lessonId; });
+    Protocol::send_quest_lesson_change(static_cast<u8>(memberIndex), lessonId, onCompleted);
+}
+
+void SendQuestLesson(Action<Ptr<LessonData>> onCompleted) {
+    Protocol::send_quest_lesson(AfterTurn(onCompleted));
+}
+
+void SendQuestLessonAll(u32 lessonId, Action<Ptr<LessonData>> onCompleted) {
+    Protocol::send_quest_lesson_all(lessonId, AfterTurn(onCompleted));
+}
+
+void SendQuestLessonRest(Action<Ptr<LessonData>> onCompleted) {
+    Protocol::send_quest_lesson_rest(AfterTurn(onCompleted));
+}
+
+void SendQuestLessonConditionAdjust(Action<Ptr<LessonData>> onCompleted) {
+    Protocol::send_quest_lesson_condition_adjust(AfterTurn(onCompleted));
+}
+
+void SendQuestLessonCharaEvent(int selectNum, Action<Ptr<LessonEventData>> onCompleted) {
+    Protocol::send_quest_lesson_chara_event(static_cast<u8>(selectNum), AfterEvent(onCompleted));
+}
+
+void SendQuestLessonGuestEvent(Action<Ptr<LessonEventData>> onCompleted) {
+    Protocol::send_quest_lesson_guest_event(AfterEvent(onCompleted));
+}
+
+void SendQuestLiveRehearsal(u32 liveId, Action<> onCompleted) {
+    Protocol::send_quest_live_rehearsal(liveId, onCompleted, ServerErrors::OnCardError);
+}
+
+void SendQuestLiveStart(u32 liveId, u32 musicId, const List<u64>& buffItemUniqIds, Action<> onCompleted) {
+    EditIfOffline([](LessonDataP& lesson) { lesson.live_play_flag = 1; });
+    Protocol::send_quest_live_start(liveId, musicId, buffItemUniqIds, onCompleted, ServerErrors::OnCardError);
+}
+
+void SendQuestLiveSkip(u32 liveId, u32 musicId, Action<Ptr<ProduceLiveSkipData>> onCompleted) {
+    const auto scores = Protocol::Collect(Protocol::recv_quest_live_score_info_r_once);
+    const auto rewards = Protocol::Collect(Protocol::recv_quest_live_result_info_r_once);
+    EndLiveIfOffline(true);
+    const auto onSuccess = [=] { onCompleted(New<ProduceLiveSkipData>(*scores, *rewards)); };
+    Protocol::send_quest_live_skip(liveId, musicId, onSuccess, ServerErrors::OnCardError);
+}
+
+void SendQuestLiveEnd(PlayerResultData result, bool isClear, Action<Ptr<QuestLiveResultData>> onCompleted) {
+    const auto rewards = Protocol::Collect(Protocol::recv_quest_live_result_info_r_once);
+    result.condition = Data()->Condition();
+    EndLiveIfOffline(isClear);
+    const auto onSuccess = [=, questId = Data()->QuestId()] {
+        onCompleted(New<QuestLiveResultData>(questId, rewards->live_result_data));
+    };
+    Protocol::send_quest_live_end(result.TotalScore(), isClear, result.ToJson(), onSuccess,
+                                  ServerErrors::OnCardError);
+}
+
+void SendQuestContinue(Action<> onCompleted) {
+    Protocol::send_quest_continue(onCompleted, ServerErrors::OnCardError);
+}
+
+void SendQuestContinueBuff(u32 continueBuffId, Action<> onCompleted) {
+    const auto onSuccess = [=] {
+        Data()->Data().live_continue_buff_list.push_back(continueBuffId);
+        onCompleted();
+    };
+    Protocol::send_quest_continue_buff(continueBuffId, onSuccess, ServerErrors::OnCardError);
+}
+
+void SendQuestResultClear(Action<Ptr<QuestResultData>> onCompleted) {
+    Ptr<QuestData> quest = Data()->QuestData();
+    // An event quest may have left the list while its course was suspended.
+    if (!quest) quest = New<QuestData>(QuestDataP{.quest_id = Data()->QuestId()});
+    const QUEST_RESULT_TYPE type = ToQuestResultType(quest->QuestType());
+    if (KelmUtils::IsOffline()) {
+        Clear();
+        return onCompleted(QuestResultData::CreateDummy(type));
+    }
+    const auto result = QuestResultData::Begin(type, quest, MngDeckData::MainDeckData()->CardList());
+    Protocol::send_quest_result(1, [=, fillIn = CollectResult(result)] {
+        fillIn();
+        onCompleted(result);
+        Clear();
+    });
+}
+
+void SendQuestResultFailure(Action<> onCompleted) {
+    Protocol::send_quest_result(0, ClearThen(onCompleted));
+}
+
+void SendQuestSuspendDelete(Action<> onCompleted) {
+    Protocol::send_quest_suspend_delete(ClearThen(onCompleted));
+}
+
+void Clear() {
+    g_data = nullptr;
+    g_support = nullptr;
+}
+
+void RegisterNotify() {
+    OnLoadData(Resume);
+    Protocol::recv_quest_lesson_data_r +=
+        [](const auto& push) { g_data = New<LessonData>(push.lesson_data); };
+}
+
+} // namespace kelm::MngLessonData

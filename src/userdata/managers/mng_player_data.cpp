@@ -1,0 +1,240 @@
+#include "userdata/managers/mng_player_data.h"
+
+#include "base/numeric.h"
+#include "core/settings/mng_server_info.h"
+#include "master/player/const.h"
+#include "master/player/player_level.h"
+#include "net/server_errors.h"
+#include "protocol/messages/free_live.h"
+#include "protocol/messages/player.h"
+#include "userdata/managers/mng_card_data.h"
+#include "userdata/managers/mng_chara_data.h"
+#include "userdata/managers/mng_deck_data.h"
+#include "userdata/managers/mng_title_data.h"
+#include "userdata/managers/subscribe.h"
+
+namespace kelm::MngPlayerData {
+
+namespace {
+
+PlayerDataP g_data;
+bool g_canSnsPost = false;
+u32 g_freeLiveBattlePoint = 0;
+
+void SetData(const PlayerDataP& data) {
+    g_data = data;
+    PlayerEvents::OnPlayerStatusChanged();
+}
+
+/// Seconds until `points` have been regained since the stored value; 0 when stamina is not recovering.
+i64 SecondsUntilRegained(u32 points) {
+    if (g_data.stamina_recovery_time == 0 || IsStaminaMax()) return 0;
+    const i64 due = g_data.stamina_recovery_time + i64{GetValue(CONST_ID::STAMINA_RECOVERY_TIME)} * points;
+    return std::max<i64>(0, due - MngServerInfo::NowUt());
+}
+
+/// A success callback that first stores `value` in the record.
+template <class T>
+Action<> StoreThen(T PlayerDataP::*field, T value, Action<> onSuccess) {
+    return [=] {
+        g_data.*field = value;
+        onSuccess();
+    };
+}
+
+} // namespace
+
+PlayerDataP& Data() {
+    return g_data;
+}
+
+u32 MaxFriend() {
+    return PlayerLevelTable::GetMaxFriend(Level());
+}
+
+bool IsMaxLevel() {
+    return Level() == PlayerLevelTable::MaxLevel();
+}
+
+u32 ExpMaxPrev() {
+    return PlayerLevelTable::GetExp(Level());
+}
+
+u32 ExpMaxNext() {
+    return PlayerLevelTable::GetExp(Level() + 1);
+}
+
+u32 NeedExp() {
+    return IsMaxLevel() ? 0 : ExpMaxNext() - Exp();
+}
+
+float ExpAmount() {
+    return IsMaxLevel() ? 0 : Ratio(Exp() - ExpMaxPrev(), ExpMaxNext() - ExpMaxPrev());
+}
+
+int ExpPercent() {
+    return std::min(CeilToInt(ExpAmount() * 100), 99);
+}
+
+u32 ReleaseLevelExpedition() {
+    return GetValue(CONST_ID::RELEASE_LEVEL_EXPEDITION);
+}
+
+u32 CalcNowStaminaOrBattlePoint(u32 value, u32 recoveryTime, u32 recoveryInterval, u32 max) {
+    const u32 now = MngServerInfo::NowUt();
+    if (recoveryTime == 0 || recoveryInterval == 0 || value >= max || now < recoveryTime) return value;
+    return value + std::min((now - recoveryTime) / recoveryInterval, max - value);
+}
+
+u32 Stamina() {
+    return CalcNowStaminaOrBattlePoint(g_data.stamina, g_data.stamina_recovery_time,
+                                       GetValue(CONST_ID::STAMINA_RECOVERY_TIME), StaminaMax());
+}
+
+u32 StaminaMax() {
+    return PlayerLevelTable::GetMaxStamina(Level());
+}
+
+bool IsStaminaLimit() {
+    return Stamina() >= GetValue(CONST_ID::MAX_STAMINA);
+}
+
+float StaminaAmount() {
+    return Ratio(Stamina(), StaminaMax());
+}
+
+DateTime StaminaRecvTime() {
+    return DateTime::UnixEpoch().AddSeconds(SecondsUntilRegained(Stamina() - g_data.stamina + 1));
+}
+
+i64 StaminaAllRecvTimeUT() {
+    return SecondsUntilRegained(StaminaMax() - g_data.stamina);
+}
+
+u32 BattlePoint() {
+    const u32 interval = GetValue(CONST_ID::BATTLE_POINT_RECOVERY_TIME);
+    const u32 max = BattlePointMax();
+    return std::min(max, CalcNowStaminaOrBattlePoint(g_data.battle_point, g_data.battle_point_recovery_time,
+                                                     interval, max));
+}
+
+u32 BattlePointMax() {
+    return GetValue(CONST_ID::MAX_BATTLE_POINT);
+}
+
+u32 FreeLiveBattlePoint() {
+    return g_freeLiveBattlePoint;
+}
+
+bool CanSnsPost() {
+    return g_canSnsPost;
+}
+
+Ptr<kelm::TitleMst> TitleMst() {
+    return TitleTable::FindOrFirst(&kelm::TitleMst::TitleId, TitleId());
+}
+
+Ptr<kelm::TitleData> TitleData() {
+    const auto owned = FindAtId(MngTitleData::List(), TitleId());
+    return owned ? owned : New<kelm::TitleData>(1u);
+}
+
+Ptr<kelm::BillingBuffMst> BillingBuffMst() {
+    return BillingBuffTable::FindAtBillingBuffId(BillingBuffId());
+}
+
+Ptr<CharaData> FavoriteCharaData() {
+    const auto chara = FindAtCharaIdOrDefault(MngCharaData::List(), FavoriteCharaId());
+    return chara ? chara : New<CharaData>();
+}
+
+Ptr<CardData> SupportCardData() {
+    return MngCardData::Find(SupportCardUniqId());
+}
+
+UserSummaryDataP ToUserSummaryDataP() {
+    const Ptr<CardData> center = MngDeckData::CenterCardData();
+    return {{UserId(), PlayerId(), Name(), Level(), TitleId(), FavoriteCharaId(), FreeComment(),
+             g_data.multi_coop_data, g_data.multi_battle_data, TotalFan(),
+             MngDeckData::MainDeckData()->TotalParam()},
+            center ? center->Data() : CardDataP()};
+}
+
+void SendPlayerSnsPostStaminaRecovery(Action<> onSuccess) {
+    Protocol::send_player_sns_post_stamina_recovery([=] {
+        g_canSnsPost = false;
+        onSuccess();
+    });
+}
+
+void SendPlayerUpdateName(const string& name, Action<> onSuccess) {
+    Protocol::send_player_update_name(name, StoreThen(&PlayerDataP::name, name, onSuccess),
+                                      ServerErrors::OnPlayerError);
+}
+
+void SendPlayerUpdateFreeComment(const string& freeComment, Action<> onSuccess) {
+    Protocol::send_player_update_free_comment(freeComment,
+                                              StoreThen(&PlayerDataP::free_comment, freeComment, onSuccess),
+                                              ServerErrors::OnPlayerError);
+}
+
+void SendPlayerUpdateTitle(u32 titleId, Action<> onSuccess) {
+    Protocol::send_player_update_title(titleId, StoreThen(&PlayerDataP::title_id, titleId, onSuccess),
+                                       ServerErrors::OnPlayerError);
+}
+
+void SendPlayerUpdateFavoriteChara(u32 charaId, Action<> onSuccess) {
+    Protocol::send_player_update_favorite_chara(
+        charaId, StoreThen(&PlayerDataP::favorite_chara_id, charaId, onSuccess), ServerErrors::OnPlayerError);
+}
+
+void SendPlayerUpdateSupportCard(const Ptr<CardData>& card, Action<> onSuccess) {
+    Protocol::send_player_update_support_card(
+        card->UniqId(), StoreThen(&PlayerDataP::support_card_uniqid, card->UniqId(), onSuccess));
+}
+
+void SendPlayerUpdateFavoriteCard(const Ptr<CardData>& card, Action<> onSuccess) {
+    Protocol::send_player_update_favorite_card(
+        card->UniqId(), StoreThen(&PlayerDataP::favorite_card_uniqid, card->UniqId(), onSuccess));
+}
+
+void Clear() {
+    g_data = {};
+    g_canSnsPost = false;
+    g_freeLiveBattlePoint = 0;
+}
+
+void RegisterNotify() {
+    OnLoadData([](const LoadDataP& data) { SetData(data.player_data); });
+    Protocol::recv_player_update_r += [](const auto& push) { SetData(push.player_data); };
+    Protocol::recv_load_home_info_r +=
+        [](const auto& item) { g_canSnsPost = item.load_home_data.sns_post_flag != 1; };
+    const auto takeBattlePoint = [](const auto& item) {
+        g_freeLiveBattlePoint = item.free_live_battle_point;
+    };
+    Protocol::recv_free_live_battle_get_point_info_r += takeBattlePoint;
+    Protocol::recv_player_update_free_live_battle_point_r += takeBattlePoint;
+
+// A handler that copies one field of a push into the record, then raises the event given, if any.
+#define TAKE(field, ...)                                                                                     \
+    [](const auto& push) {                                                                                   \
+        g_data.field = push.field;                                                                           \
+        __VA_OPT__(PlayerEvents::__VA_ARGS__();)                                                             \
+    }
+    KELM_ON_BOTH_LINKS(recv_player_update_level_r, TAKE(level, OnPlayerStatusChanged));
+    KELM_ON_BOTH_LINKS(recv_player_update_exp_r, TAKE(exp, OnPlayerStatusChanged));
+    KELM_ON_BOTH_LINKS(recv_player_update_stamina_r, TAKE(stamina));
+    KELM_ON_BOTH_LINKS(recv_player_update_stamina_recovery_time_r, TAKE(stamina_recovery_time));
+    KELM_ON_BOTH_LINKS(recv_player_update_battle_point_r, TAKE(battle_point, OnBattlePointChanged));
+    KELM_ON_BOTH_LINKS(recv_player_update_battle_point_recovery_time_r, TAKE(battle_point_recovery_time));
+    KELM_ON_BOTH_LINKS(recv_player_update_star_r, TAKE(star_data));
+    KELM_ON_BOTH_LINKS(recv_player_update_multi_coop_info_r, TAKE(multi_coop_data));
+    KELM_ON_BOTH_LINKS(recv_player_update_multi_battle_info_r, TAKE(multi_battle_data));
+    KELM_ON_BOTH_LINKS(recv_player_update_total_fan_r, TAKE(total_fan));
+    Protocol::recv_player_update_max_card_r += TAKE(max_card);
+    Protocol::recv_player_update_billing_buff_id_r += TAKE(billing_buff_id, OnSimpleStatusChanged);
+    Protocol::recv_player_update_title_info_r += TAKE(title_id);
+#undef TAKE
+}
+
+} // namespace kelm::MngPlayerData

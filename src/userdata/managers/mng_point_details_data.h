@@ -1,0 +1,13 @@
+#pragma once
+
+#include "userdata/items/currency_data.h"
+
+namespace kelm::MngPointDetailsData {
+
+/// Never null.
+const Ptr<PointDetailsData>& Data();
+
+void Clear();
+void RegisterNotify();
+
+} // namespace kelm::MngPointDetailsData

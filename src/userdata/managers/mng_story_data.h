@@ -1,0 +1,27 @@
+#pragma once
+
+#include "userdata/album/story_data.h"
+
+namespace kelm {
+
+namespace MngStoryData {
+
+/// The unlocked stories.
+const PtrList<StoryData>& List();
+inline PtrList<StoryData> MainStoryList() {
+    return WhereAtStoryType(List(), STORY_TYPE::MAIN);
+}
+
+void Clear();
+void RegisterNotify();
+
+} // namespace MngStoryData
+
+namespace KelmUtils {
+
+/// Whether an idol's story, a memorial or a topic is unread: the footer's album badge.
+bool IsNewAlbum();
+
+} // namespace KelmUtils
+
+} // namespace kelm

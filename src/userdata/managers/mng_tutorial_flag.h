@@ -1,0 +1,27 @@
+#pragma once
+
+#include "base/action.h"
+#include "core/enums/tutorial_flag.h"
+
+/// The tutorial steps and one-time explanations that the player has been through.
+namespace kelm::MngTutorialFlag {
+
+const kelm::List<TUTORIAL_FLAG>& List();
+bool IsEnded(TUTORIAL_FLAG flag);
+inline bool IsNotEnded(TUTORIAL_FLAG flag) {
+    return !IsEnded(flag);
+}
+
+/// Each calls back at once if there is nothing to tell the server.
+void SendTutorialSetFlag(TUTORIAL_FLAG flag, Action<> onSuccess);
+void SendTutorialSelectFavoriteChara(u32 charaId, Action<> onCompleted);
+
+/// Changes only the client's copy.
+void SetTutorialFlag(bool isFinished, TUTORIAL_FLAG flag);
+/// Offline, finishes a step that the server would otherwise push.
+void ClearTutorialFlagIfOffline(TUTORIAL_FLAG flag);
+
+void Clear();
+void RegisterNotify();
+
+} // namespace kelm::MngTutorialFlag

@@ -1,0 +1,222 @@
+#include "core/kelm_utils.h"
+#include "core/random_utils.h"
+#include "core/settings/mng_server_info.h"
+#include "master/story/ending.h"
+#include "net/server_errors.h"
+#include "platform/scene/time.h"
+#include "protocol/messages/campus.h"
+#include "protocol/messages/expedition.h"
+#include "protocol/messages/mission.h"
+#include "protocol/messages/quest.h"
+#include "userdata/managers/mng_campus_event_data.h"
+#include "userdata/managers/mng_expedition_data.h"
+#include "userdata/managers/mng_mission_data.h"
+#include "userdata/managers/mng_quest_data.h"
+#include "userdata/managers/subscribe.h"
+
+namespace kelm {
+
+namespace MngQuestData {
+
+static PtrList<QuestData> g_list;
+
+const PtrList<QuestData>& List() {
+    return g_list;
+}
+
+bool CanPlayEnding() {
+    const Ptr<EndingStgMst> ending = EndingStgTable::First();
+    return ending && Any(g_list, [&](const Ptr<QuestData>& quest) {
+               return quest->IsClear() && quest->IsEasyDifficulty() &&
+                      ending->CheckEndingQuest(quest->ChapterId(), quest->EpisodeNumber());
+           });
+}
+
+void Clear() {
+    g_list.clear();
+}
+
+void RegisterNotify() {
+    OnLoadData([](const LoadDataP& data) { g_list = ToWithMst<QuestData>(data.quest_list); });
+    Protocol::recv_quest_occur_r +=
+        [](const auto& push) { AddRange(g_list, ToWithMst<QuestData>(push.quest_list)); };
+}
+
+} // namespace MngQuestData
+
+namespace MngMissionData {
+
+static struct {
+    List<u32> achieved;
+    bool isOpen = false;
+    bool isDisabled = false;
+    float delay = 0;
+    /// When the delay, once begun, ends.
+    optional<double> dueAt;
+} g_notices;
+
+void OpenMissionClearDialog() {
+    if (g_notices.isDisabled || g_notices.isOpen || g_notices.achieved.empty()) return;
+    if (!g_notices.dueAt) g_notices.dueAt = Time::Now() + std::exchange(g_notices.delay, 0.0f);
+    if (Time::Now() < *g_notices.dueAt) return;
+    g_notices.dueAt.reset();
+    const Ptr<MissionMst> mission = MissionTable::FindAtMissionId(Dequeue(g_notices.achieved));
+    if (!mission) return;
+    g_notices.isOpen = true;
+    PlayerHooks::Show(PlayerHooks::OpenMissionNotice, mission, [] { g_notices.isOpen = false; });
+}
+
+void SetDelay(float seconds) {
+    g_notices.delay = seconds;
+}
+
+void SetIsEnable(bool isEnable) {
+    g_notices.isDisabled = !isEnable;
+}
+
+void SendMissionGetList(Action<PtrList<MissionData>> onCompleted) {
+    const auto info = Protocol::Collect(Protocol::recv_mission_get_list_info_r_once);
+    Protocol::send_mission_get_list([=] { onCompleted(ToWithMst<MissionData>(info->mission_list)); });
+}
+
+void Clear() {
+    g_notices = {};
+}
+
+void RegisterNotify() {
+    KELM_ON_BOTH_LINKS(recv_mission_achieve_r,
+                       [](const auto& push) { AddRange(g_notices.achieved, push.mission_id_list); });
+}
+
+} // namespace MngMissionData
+
+namespace MngExpeditionData {
+
+static Ptr<ExpeditionData> g_data;
+
+const Ptr<ExpeditionData>& Data() {
+    return g_data;
+}
+
+bool IsExpedition(const CardData& card) {
+    return IsNotNone() && Contains(g_data->CardUniqidList(), card.UniqId());
+}
+
+void SendExpeditionCheck(Action<> onSuccess) {
+    if (IsNone()) return onSuccess();
+    Protocol::send_expedition_check(g_data->Id(), onSuccess, ServerErrors::OnCardError);
+}
+
+void SendExpeditionRun(u32 expeditionId, const List<u64>& cardUniqIds, Action<> onSuccess) {
+    Protocol::send_expedition_run(expeditionId, cardUniqIds, onSuccess, ServerErrors::OnCardError);
+}
+
+void SendExpeditionImmediateComplete(Action<> onSuccess) {
+    Protocol::send_expedition_immediate_complete(g_data->Id(), onSuccess, ServerErrors::OnCardError);
+}
+
+void SendExpeditionRewardReceiveCheck(Action<bool> onSuccess) {
+    Protocol::send_expedition_reward_receive_check(
+        g_data->Id(),
+        [=](const RecvExpeditionRewardReceiveCheckR& reply) { onSuccess(reply.present_over_flag == 1); });
+}
+
+void SendExpeditionRewardReceive(Action<> onSuccess) {
+    const auto onReceived = [=] {
+        if (KelmUtils::IsOffline())
+            for (const Ptr<CardData>& card : NotNull(g_data->CardList()))
+                card->Data().dear = std::min(card->Dear() + g_data->Dear(), card->DearMax());
+        g_data->Data().status = EXPEDITION_STATUS::NONE;
+        onSuccess();
+    };
+    Protocol::send_expedition_reward_receive(g_data->Id(), onReceived, ServerErrors::OnCardError);
+}
+
+void Clear() {
+    g_data = nullptr;
+}
+
+void RegisterNotify() {
+    OnLoadData([](const LoadDataP& data) {
+        if (!data.expedition_data.empty()) g_data = New<ExpeditionData>(data.expedition_data[0]);
+    });
+    Protocol::recv_expedition_data_r +=
+        [](const auto& push) { g_data = New<ExpeditionData>(push.expedition_data); };
+}
+
+} // namespace MngExpeditionData
+
+namespace MngCampusEventData {
+
+static PtrList<CampusAreaData> g_list;
+static int g_noticeCount = 0;
+
+static void Replace(const kelm::List<CampusAreaDataP>& areas) {
+    g_list = ToWithMst<CampusAreaData>(areas);
+    UpdateNoticeCount();
+}
+
+static void OnUpdate(const RecvUpdateCampusAreaR& push) {
+    const auto area = Find(
+        g_list, [&](const auto& held) { return held->CampusAreaId() == push.campus_area.campus_area_id; });
+    if (!area) return;
+    area->Set(push.campus_area);
+    UpdateNoticeCount();
+}
+
+const PtrList<CampusAreaData>& List() {
+    return g_list;
+}
+
+int NoticeCount() {
+    return g_noticeCount;
+}
+
+void UpdateNoticeCount() {
+    g_noticeCount = Count(g_list, [](const Ptr<CampusAreaData>& area) {
+        return area->IsOpen() && area->IsNotViewed() && area->EventMst()->CampusEventId != 0 &&
+               area->EventMst()->IsExistChara();
+    });
+    PlayerEvents::OnCampusAreaDataChanged();
+}
+
+void SendCampusEventCheck(Action<> onCompleted) {
+    Protocol::send_campus_event_check(onCompleted);
+}
+
+void SendCampusEventEnd(const Ptr<CampusAreaData>& area, Action<> onCompleted) {
+    if (KelmUtils::IsOffline()) area->Data().view_flag = 1;
+    Protocol::send_campus_event_end(area->CampusAreaId(), onCompleted);
+}
+
+void SendCampusEventEndIfNotViewed(const Ptr<CampusAreaData>& area, Action<> onCompleted) {
+    if (area->IsViewed()) return onCompleted();
+    SendCampusEventEnd(area, onCompleted);
+}
+
+void CreateDummyData() {
+    Replace(Select(CampusAreaTable::List(), [](const Ptr<CampusAreaMst>& area) {
+        return CampusAreaDataP{
+            .campus_area_id = area->CampusAreaId,
+            .campus_event_id =
+                OrEmpty(CampusEventTable::FindAtCampusAreaId(area->CampusAreaId)).CampusEventId,
+            .area_status = ElementAtRandom({AREA_STATUS::OPEN, AREA_STATUS::CLOSE}),
+            .new_flag = RandomUtils::Flag(),
+            .view_flag = RandomUtils::Flag(),
+        };
+    }));
+}
+
+void Clear() {
+    g_list.clear();
+    g_noticeCount = 0;
+}
+
+void RegisterNotify() {
+    Protocol::recv_campus_event_list_r += [](const auto& item) { Replace(item.campus_area_data_list); };
+    Protocol::recv_update_campus_area_r += OnUpdate;
+}
+
+} // namespace MngCampusEventData
+
+} // namespace kelm

@@ -1,0 +1,249 @@
+#include "core/kelm_utils.h"
+#include "core/settings/build_info.h"
+#include "core/settings/config_manager.h"
+#include "core/settings/save_data_manager.h"
+#include "core/settings/settings.h"
+#include "core/strings.h"
+#include "master/texts/local_system_text.h"
+#include "net/server_errors.h"
+#include "protocol/messages/system.h"
+#include "userdata/managers/mng_application_setting_data.h"
+#include "userdata/managers/mng_authentication.h"
+#include "userdata/managers/mng_contact_code.h"
+#include "userdata/managers/mng_native_tag_name.h"
+#include "userdata/managers/mng_player_data.h"
+#include "userdata/managers/mng_version_data.h"
+#include "userdata/managers/subscribe.h"
+
+namespace kelm {
+
+namespace MngVersionData {
+
+static bool g_isSent = false;
+
+void SendGetVersion(Action<> onCompleted) {
+    if (std::exchange(g_isSent, true)) return onCompleted();
+    const auto info = Protocol::Collect(Protocol::recv_get_version_info_r_once);
+    Protocol::send_get_version(string(BuildInfo::APP_VERSION), MngAuthentication::DeviceType(), [=] {
+        ConfigManager::SetVersionData(JsonManager::FromJsonOrDefault<VersionData>(info->version_info));
+        Protocol::SetUrl(ConfigManager::HttpURL());
+        PlayerEvents::OnServerUrlsChanged();
+        onCompleted();
+    });
+}
+
+void Clear() {
+    g_isSent = false;
+}
+
+} // namespace MngVersionData
+
+u64 ApplicationSettingData::CrashReportEnabled() const {
+    return ParseOr<u64>(crashreport_android_enabled);
+}
+
+u8 ApplicationSettingData::CrashReportLoggingType() const {
+    return ParseOr<u8>(crashreport_android_logging_type);
+}
+
+namespace MngApplicationSettingData {
+
+static ApplicationSettingData g_data;
+static bool g_isSent = false;
+
+const ApplicationSettingData& Data() {
+    return g_data;
+}
+
+string AppUpdateMessage() {
+    return ToText(LOCAL_SYSTEM_TEXT_ID::TITLE_APP_UPDATE_MESSAGE_ANDROID);
+}
+
+bool IsAts() {
+    return ParseOr<int>(g_data.ats_flag) == 1;
+}
+
+void SendLoadApplicationSetting(Action<> onSuccess) {
+    if (std::exchange(g_isSent, true)) return onSuccess();
+    Protocol::send_load_application_setting(onSuccess);
+}
+
+void Clear() {
+    g_data = {};
+    g_isSent = false;
+}
+
+void RegisterNotify() {
+    Protocol::recv_load_application_setting_info_r += [](const auto& item) {
+        g_data = JsonManager::FromJsonOrDefault<ApplicationSettingData>(item.application_setting);
+    };
+}
+
+} // namespace MngApplicationSettingData
+
+namespace MngAuthentication {
+
+static string g_uuid;
+static bool g_wasLogin = false;
+
+static string StoredUUID(SERVER_TYPE type) {
+    return ConfigManager::IsUseDummyUUID() ? ConfigManager::DummyUUID() : SaveDataManager::Load(GetKey(type));
+}
+
+static void LogIn(const string& uuid, Action<> onSuccess) {
+    const auto onLoggedIn = [=](const RecvLoginR& reply) {
+        MngContactCode::Save(reply.contact_code);
+        g_uuid = uuid;
+        g_wasLogin = true;
+        onSuccess();
+    };
+    Protocol::send_login(Authentication(uuid), onLoggedIn, ServerErrors::RecvErrorNotify);
+}
+
+static void CreateAndLogIn(SERVER_TYPE type, const string& uuid, Action<> onSuccess) {
+    Protocol::send_user_create(Authentication(uuid), [=] {
+        if (!ConfigManager::IsUseDummyUUID()) SaveDataManager::Save(GetKey(type), uuid);
+        LogIn(uuid, onSuccess);
+    });
+}
+
+const string& UUID() {
+    return g_uuid;
+}
+
+bool WasLogin() {
+    return g_wasLogin;
+}
+
+DEVICE_TYPE DeviceType() {
+    return KelmUtils::DeviceType();
+}
+
+string GetKey(SERVER_TYPE type) {
+    return fmt::format("{}_UUID", type);
+}
+
+AuthenticationP Authentication(const string& uuid) {
+    return {.uuid = uuid,
+            .device_type = static_cast<u32>(DeviceType()),
+            .fcm_registration_id = PlayerHooks::DeviceToken(),
+            .terminal_id = KelmUtils::TerminalId()};
+}
+
+void SendUserCreateAndLogin(SERVER_TYPE type, Action<> onSuccess) {
+    g_wasLogin = KelmUtils::IsOffline();
+    if (g_wasLogin) return onSuccess();
+    const string uuid = StoredUUID(type);
+    Protocol::send_user_exist(Authentication(uuid), [=](const RecvUserExistR& reply) {
+        if (reply.is_exist == 1) return LogIn(uuid, onSuccess);
+        CreateAndLogIn(type, DefaultIfWhiteSpace(uuid, KelmUtils::CreateNewUUID()), onSuccess);
+    });
+}
+
+void CreateOrLoadUUID(const Action<>& onCreated, const Action<>& onLoaded) {
+    const SERVER_TYPE type = ConfigManager::ServerType();
+    g_uuid = StoredUUID(type);
+    if (!g_uuid.empty() || ConfigManager::IsUseDummyUUID()) return onLoaded();
+    g_uuid = KelmUtils::CreateNewUUID();
+    SaveDataManager::Save(GetKey(type), g_uuid);
+    onCreated();
+}
+
+void DeleteUser(const Action<>& onCompleted) {
+    for (SERVER_TYPE type : EnumValues<SERVER_TYPE>()) SaveDataManager::Save(GetKey(type), "");
+    onCompleted();
+}
+
+void Clear() {
+    g_wasLogin = false;
+}
+
+} // namespace MngAuthentication
+
+namespace MngTether {
+
+static string ServiceUrl() {
+    constexpr string_view ROLE = "accountLink";
+    if (Settings::Get().hosts.contains(ROLE)) return "https://" + Settings::Host(ROLE);
+    return TrimEnd(ConfigManager::HtmlURL(), "/");
+}
+
+static string PageUrl(string_view page, const string& uuid) {
+    // Type 2 is every platform but the iPhone.
+    return fmt::format("{}/link/{}/{}/top?UUID={}&type=2", ServiceUrl(), MngApplicationSettingData::GameId(),
+                       page, uuid);
+}
+
+string RegistUrl() {
+    return PageUrl("reg", MngAuthentication::UUID());
+}
+
+string GetUpdateUrl(const string& uuid) {
+    return PageUrl("update", uuid);
+}
+
+string RecommendUrl() {
+    return ServiceUrl() + "/recommend.html?utm_source=kelm&utm_medium=app";
+}
+
+} // namespace MngTether
+
+namespace MngNativeTagName {
+
+static string g_tagName;
+
+const string& TagName() {
+    return g_tagName;
+}
+
+void Load(const Action<>& onCompleted) {
+    g_tagName = SaveDataManager::Load(SaveDataType::NATIVE_TAG_NAME);
+    onCompleted();
+}
+
+void Clear() {
+    g_tagName.clear();
+}
+
+void RegisterNotify() {
+    OnLoadData([](const LoadDataP& data) {
+        // The offline player must not overwrite the real account's tag.
+        if (KelmUtils::IsOffline()) return;
+        g_tagName = data.native_tag_name;
+        SaveDataManager::Save(SaveDataType::NATIVE_TAG_NAME, g_tagName);
+    });
+}
+
+} // namespace MngNativeTagName
+
+namespace MngContactCode {
+
+static string g_code;
+
+const string& Code() {
+    return g_code;
+}
+
+bool IsExist() {
+    return IsNotNullOrWhiteSpace(g_code);
+}
+
+string GetMessage(LOCAL_SYSTEM_TEXT_ID message, LOCAL_SYSTEM_TEXT_ID messageWithContactCode) {
+    if (IsExist()) return FormatWith(messageWithContactCode, MngPlayerData::UserId(), g_code);
+    return FormatWith(message, MngPlayerData::UserId());
+}
+
+void Load(const Action<>& onCompleted) {
+    g_code = SaveDataManager::Load(SaveDataType::CONTACT_CODE);
+    onCompleted();
+}
+
+void Save(const string& code, const Action<>& onCompleted) {
+    SaveDataManager::Save(SaveDataType::CONTACT_CODE, code);
+    g_code = code;
+    onCompleted();
+}
+
+} // namespace MngContactCode
+
+} // namespace kelm

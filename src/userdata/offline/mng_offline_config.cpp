@@ -1,0 +1,85 @@
+#include "userdata/offline/mng_offline_config.h"
+
+#include "base/numeric.h"
+#include "core/json.h"
+#include "core/random_utils.h"
+#include "platform/assets/assets.h"
+#include "userdata/cards/card_data.h"
+
+namespace kelm {
+
+namespace {
+
+OfflineConfig g_config{.m_abilityCount = 0};
+
+u32 MainCharaOrRandom(u32 charaId) {
+    return FindAtId(CharaTable::MainList(), charaId)
+               ? charaId
+               : GetIdIfNotNull(ElementAtRandom(CharaTable::MainList()));
+}
+
+u32 CostumeOrNone(u32 costumeId) {
+    return GetIdIfNotNull(CostumeTable::FindAtCostumeId(costumeId));
+}
+
+} // namespace
+
+OfflineConfig OfflineConfig::Load() {
+    return JsonManager::FromJson<OfflineConfig>(AsText(Assets::Read("Config/OfflineConfig.json")));
+}
+
+OfflineConfig OfflineConfig::Resolved() const {
+    OfflineConfig resolved = *this;
+    for (u32* id : {&resolved.m_favoriteCharaId, &resolved.m_centerCharaId}) *id = MainCharaOrRandom(*id);
+    for (u32* id : {&resolved.m_costumeBodyId, &resolved.m_costumeHeadId, &resolved.m_costumeFaceId,
+                    &resolved.m_costumeBackId})
+        *id = CostumeOrNone(*id);
+    if (resolved.m_costumeBodyId == 0)
+        resolved.m_costumeBodyId = ElementAtRandom(CostumeTable::IdListAtCostumeType(COSTUME_TYPE::BODY));
+    resolved.m_cardCount = std::max(m_cardCount, 5u);
+    resolved.m_abilityCount = std::min<u32>(m_abilityCount, AbilityTable::List().size());
+    return resolved;
+}
+
+void MngOfflineConfig::Init(const OfflineConfig& config) {
+    g_config = config.Resolved();
+}
+
+const OfflineConfig& MngOfflineConfig::Data() {
+    return g_config;
+}
+
+CardDataP CreateDummyCardDataP(const List<Ptr<CardMst>>& cards, int index, const OfflineConfig& config) {
+    const CardMst& mst = *cards[Remainder(index, cards.Count())];
+    const RarityMst& rarity = OrEmpty(RarityTable::FindAtRarity(mst.Rarity));
+    CardDataP card = CreateCardDataP(mst.CardId);
+    card.card_uniqid = index + 1;
+    card.vocal = card.dance = card.style = 0;
+    card.level = static_cast<u16>(RandomUtils::Range(1, std::max<int>(1, rarity.LevelMax)));
+    card.exp = CardLevelTable::GetExp(mst.GrowthTableId, card.level);
+    card.dear = RandomUtils::Range(rarity.DearMax);
+    card.chance_rank = 1 + RandomUtils::Range(rarity.ChanceRankMax);
+    card.new_flag = RandomUtils::Flag();
+
+    const List<POSITION_TYPE>& positions = EnumUtils<POSITION_TYPE>::ListWithoutNone();
+    const POSITION_TYPE mainPosition = ElementAtRandom(positions);
+    card.main_position = static_cast<u8>(mainPosition);
+    for (POSITION_TYPE position : positions)
+        PositionLevelOf(card, position) = position == mainPosition ? RandomUtils::Range(1, 11) : 0;
+
+    card.costume_bodyid = config.m_costumeBodyId;
+    card.costume_headid = config.m_costumeHeadId;
+    card.costume_faceid = config.m_costumeFaceId;
+    card.costume_backid = config.m_costumeBackId;
+    const auto known = AbilityTable::List() | std::views::take(config.m_abilityCount);
+    int slot = 0;
+    for (u32* id : {&card.ability_id1, &card.ability_id2, &card.ability_id3, &card.ability_id4})
+        if (slot++ < card.ability_slot) *id = GetIdIfNotNull(ElementAtRandom(known));
+    return card;
+}
+
+CardDataP CreateDummyCardDataP(int index) {
+    return CreateDummyCardDataP(CardTable::ListWithoutTutorial(), index, g_config);
+}
+
+} // namespace kelm

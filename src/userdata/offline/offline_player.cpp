@@ -1,0 +1,173 @@
+#include "userdata/offline/offline_player.h"
+
+#include "core/random_utils.h"
+#include "core/settings/mng_server_info.h"
+#include "master/cards/card_memorial.h"
+#include "master/items/item.h"
+#include "master/live/music.h"
+#include "master/player/const.h"
+#include "master/player/player_level.h"
+#include "master/player/title.h"
+#include "master/player/topic.h"
+#include "master/quests/quest.h"
+#include "master/story/story.h"
+#include "protocol/messages/load.h"
+#include "userdata/cards/card_list.h"
+#include "userdata/decks/deck_edit.h"
+#include "userdata/managers/mng_campus_event_data.h"
+
+namespace kelm {
+
+namespace {
+
+constexpr u32 VETERAN_LEVEL = 30;
+constexpr u32 VETERAN_STACK = 20;
+
+/// The cards that players can own, dealt one to each idol in turn and the centre idol first, so that even
+/// five of them make a main deck.
+PtrList<CardMst> DealingOrder(u32 centerCharaId) {
+    auto cards = FindAll(CardTable::ListWithoutTutorial(), [](const Ptr<CardMst>& card) {
+        return card->RivalFlag != 1 && FindAtId(CharaTable::SelectableList(), card->CharaId);
+    });
+    SortBy(cards, &CardMst::Rarity);
+    std::map<u32, int> dealt;
+    return SortedByKey(cards, [&](const CardMst& card) {
+        return std::pair(dealt[card.CharaId]++, card.CharaId != centerCharaId);
+    });
+}
+
+CardDataP NewCard(const CardMst& mst, int index) {
+    CardDataP card = CreateCardDataP(mst.CardId);
+    card.card_uniqid = index + 1;
+    card.vocal = card.dance = card.style = 0;
+    card.main_position =
+        static_cast<u8>(GetMainPositionType(OrEmpty(InitialTable::FindAtCardId(mst.CardId))));
+    return card;
+}
+
+/// The strongest deck that has the centre idol's best card in the centre.
+MainDeckDataP BuildDeck(PtrList<CardData> cards, u32 centerCharaId) {
+    const auto center =
+        ElementAtOrDefault(OrderByAtParamType(FindAllAtCharaId(cards, centerCharaId), PARAM_TYPE::NONE), 0);
+    if (!center) return RecommendEdit(cards, {});
+    RemoveWhere(cards, [=](const Ptr<CardData>& card) { return card->CharaId() == centerCharaId; });
+    MainDeckDataP deck = RecommendEdit(cards, {});
+    InsertAt(deck.card_uniqid_list, 0, center->UniqId());
+    const u64 displaced = TakeAt(deck.card_uniqid_list, 5);
+    if (displaced != 0) {
+        InsertAt(deck.under_card_uniqid_list, 0, displaced);
+        deck.under_card_uniqid_list.pop_back();
+    }
+    return deck;
+}
+
+/// The idols, outfits and album entries that come with owning the cards.
+void AddWhatCardsBring(LoadDataP& data, const PtrList<CardData>& cards) {
+    std::set<std::pair<u32, u32>> costumes;
+    for (const Ptr<CardData>& card : cards)
+        for (COSTUME_TYPE type : EnumValues<COSTUME_TYPE>())
+            if (const u32 id = card->GetCostumeId(type)) costumes.insert({card->CharaId(), id});
+    for (const auto& [charaId, costumeId] : costumes) data.costume_list.push_back({costumeId, charaId});
+    for (const Ptr<CardData>& card : OrderBy(Distinct(cards, &CardData::CharaId), &CardData::CharaId))
+        data.chara_list.push_back({card->CharaId(), 0, card->CostumeBodyId(), card->CostumeHeadId(),
+                                   card->CostumeFaceId(), card->CostumeBackId()});
+    for (u32 cardId : Distinct(SelectId(cards))) data.card_album_list.push_back({cardId});
+}
+
+void UnlockFirstSteps(LoadDataP& data) {
+    if (const auto quest = QuestTable::FindAtQuestType(QUEST_TYPE::NORMAL))
+        data.quest_list.push_back({quest->QuestId, 1});
+    data.title_list = {data.player_data.title_id};
+}
+
+void UnlockEverything(LoadDataP& data) {
+    data.costume_list.clear();
+    for (CharaDataP& chara : data.chara_list) {
+        chara.sum_fan_number = RandomUtils::Range(1000, 50000);
+        data.player_data.total_fan += chara.sum_fan_number;
+        for (const auto& row : CostumeTable::List())
+            data.costume_list.push_back(
+                {row->CostumeId, chara.chara_id, RandomUtils::Range(row->CostumeExpMax)});
+        if (const auto row = ElementAtRandom(MasterSkillTable::List()))
+            data.master_skill_list.push_back({row->MasterSkillId, chara.chara_id, 1});
+    }
+    for (const CardAlbumDataP& entry : data.card_album_list)
+        for (const auto& row : CardMemorialTable::FindAllAtCardId(entry.card_id))
+            data.card_memorial_list.push_back({row->CardId, row->MemorialId, 1});
+    for (const auto& row : ItemTable::List())
+        data.item_list.push_back({data.item_list.size() + 1, row->ItemId, VETERAN_STACK});
+    for (const auto& row : QuestTable::List())
+        if (row->QuestType != QUEST_TYPE::TUTORIAL) data.quest_list.push_back({row->QuestId});
+    for (const auto& row : StoryTable::List()) data.story_list.push_back({row->StoryId});
+    for (const auto& row : TopicTable::List()) data.topic_list.push_back({row->TopicId});
+    data.title_list = Select(TitleTable::List(), &TitleMst::TitleId);
+}
+
+PlayerDataP BuildProfile(const OfflineConfig& config, u32 level) {
+    return {
+        .user_id = 1,
+        .player_id = "100000001",
+        .name = "Producer",
+        .level = static_cast<u16>(level),
+        .exp = PlayerLevelTable::GetExp(level),
+        .stamina = static_cast<u16>(PlayerLevelTable::GetMaxStamina(level)),
+        .battle_point = static_cast<u16>(GetValue(CONST_ID::MAX_BATTLE_POINT)),
+        .star_data = config.m_starData,
+        .multi_battle_data = {.rank = 1},
+        .title_id = 1,
+        .favorite_chara_id = config.m_favoriteCharaId,
+        .free_comment = "Nice to meet you!",
+        .max_card = config.m_maxCard,
+        .tutorial_flag_list = FindAll(EnumUtils<TUTORIAL_FLAG>::ListWithoutNone(),
+                                      [&](TUTORIAL_FLAG flag) { return flag <= config.m_tutorialFlag; }),
+    };
+}
+
+} // namespace
+
+LoadDataP BuildOfflinePlayer(const OfflineConfig& unresolved, PlayerProgress progress) {
+    const OfflineConfig config = unresolved.Resolved();
+    const bool isVeteran = progress == PlayerProgress::Veteran;
+    LoadDataP data{.user_data = {1},
+                   .player_data = BuildProfile(
+                       config, isVeteran ? std::min(VETERAN_LEVEL, PlayerLevelTable::MaxLevel()) : 1)};
+    data.currency_list = {{CURRENCY_TYPE::FREE, config.m_freeCurrencyAmount},
+                          {CURRENCY_TYPE::FRIEND, config.m_friendCurrencyAmount},
+                          {CURRENCY_TYPE::BILLING, config.m_billingCurrencyAmount},
+                          {CURRENCY_TYPE::BATTLE_MEDAL, config.m_battleMedalCurrencyAmount}};
+    data.point_details_data = {.has_coins = config.m_billingCurrencyAmount,
+                               .has_free_coins = config.m_billingCurrencyAmount};
+
+    const PtrList<CardMst> kinds = DealingOrder(config.m_centerCharaId);
+    if (kinds.empty()) Throw(ErrorKind::KeyNotFound, "the card table has no card that a player can own");
+    for (int i = 0; i < static_cast<int>(config.m_cardCount); ++i)
+        data.card_list.push_back(isVeteran ? CreateDummyCardDataP(kinds, i, config)
+                                           : NewCard(*kinds[i % kinds.Count()], i));
+    const auto cards = ToWithMst<CardData>(data.card_list);
+    data.main_deck_data = BuildDeck(cards, config.m_centerCharaId);
+    const List<u64> inDeck =
+        Concat(data.main_deck_data.card_uniqid_list, data.main_deck_data.under_card_uniqid_list);
+    data.player_data.support_card_uniqid = data.player_data.favorite_card_uniqid = inDeck[0];
+    data.player_data.total_param = GetTotalParam(ToListFromCardUniqIdList(cards, inDeck));
+
+    AddWhatCardsBring(data, cards);
+    for (const CharaDataP& chara : data.chara_list)
+        for (const auto& row : AbilityTable::List() | std::views::take(config.m_abilityCount))
+            data.ability_list.push_back({row->AbilityId, chara.chara_id, 1});
+    for (const auto& row : MusicTable::FindAllAtNonPlayableFlag(0)) data.music_list.push_back({row->MusicId});
+    for (const auto& row : StageTable::List()) data.stage_list.push_back({row->StageId});
+    if (isVeteran)
+        UnlockEverything(data);
+    else
+        UnlockFirstSteps(data);
+    return data;
+}
+
+void LogInOfflinePlayer(const OfflineConfig& config) {
+    MngServerInfo::SetToDeviceTime();
+    MngOfflineConfig::Init(config);
+    Protocol::recv_load_data_r(RecvLoadDataR{.load_data = BuildOfflinePlayer(MngOfflineConfig::Data())});
+    MngCampusEventData::CreateDummyData();
+}
+
+} // namespace kelm

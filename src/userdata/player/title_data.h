@@ -1,0 +1,30 @@
+#pragma once
+
+#include "master/player/title.h"
+#include "userdata/record.h"
+#include "userdata/sort_data.h"
+
+namespace kelm {
+
+KELM_ENUM(TITLE_FILTER_FLAG, HAVE, NOT_HAVE);
+enum class TitleSortType {};
+using TitleSortData = SortData<TITLE_FILTER_FLAG, TitleSortType, Ascending, 2>;
+
+/// An honour that a producer wears on her profile.
+class TitleData {
+public:
+    explicit TitleData(u32 titleId);
+    explicit TitleData(const TitleMst& mst) : TitleData(mst.TitleId) {}
+
+    u32 Id() const { return m_titleId; }
+    u32 TitleId() const { return m_titleId; }
+    /// Null for an unknown title.
+    const Ptr<TitleMst>& Mst() const { return m_mst; }
+    KELM_FORWARD(OrEmpty(m_mst), TitleName, SpriteName, TitleDetail, SortId)
+
+private:
+    u32 m_titleId;
+    Ptr<TitleMst> m_mst;
+};
+
+} // namespace kelm

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "core/enums/rank.h"
+#include "protocol/records/social_records.h"
+#include "userdata/cards/card_data.h"
+#include "userdata/player/multi_data.h"
+#include "userdata/player/title_data.h"
+
+namespace kelm {
+
+/// A producer's public profile.
+class PlayerSummaryData : public Wrapper<PlayerSummaryDataP> {
+public:
+    using Wrapper::Wrapper;
+    u64 UserId() const { return m_data.user_id; }
+    const string& PlayerId() const { return m_data.player_id; }
+    const string& Name() const { return m_data.name; }
+    u16 Level() const { return m_data.level; }
+    u32 FavoriteCharaId() const { return m_data.favorite_chara_id; }
+    u64 TotalFan() const { return m_data.total_fan; }
+    u32 TotalParam() const { return m_data.total_param; }
+    RANK DeckRank() const;
+    u32 TitleId() const { return m_data.title_id; }
+    /// Never null: an unknown title shows the first one.
+    Ptr<kelm::TitleMst> TitleMst() const;
+    const string& FreeComment() const { return m_data.free_comment; }
+    /// Cut to 15 characters and "...".
+    string FreeCommentShrink() const;
+    Ptr<kelm::MultiCoopData> MultiCoopData() const {
+        return New<kelm::MultiCoopData>(m_data.multi_coop_data);
+    }
+    Ptr<kelm::MultiBattleData> MultiBattleData() const {
+        return New<kelm::MultiBattleData>(m_data.multi_battle_data);
+    }
+};
+
+/// Another player as lists show her: profile, chosen card and last visit.
+class UserSummaryData {
+public:
+    explicit UserSummaryData(const UserSummaryDataP& data);
+
+    const Ptr<kelm::PlayerSummaryData>& PlayerSummaryData() const { return m_player; }
+    KELM_FORWARD(*m_player, UserId, PlayerId, Name, FavoriteCharaId, TitleMst, FreeComment, FreeCommentShrink,
+                 MultiCoopData, MultiBattleData, TotalFan, TotalParam, DeckRank)
+    u16 PlayerLevel() const { return m_player->Level(); }
+    /// A support card: its parameters are the server's.
+    const Ptr<kelm::CardData>& CardData() const { return m_card; }
+    u32 LastPlayTimeUt() const { return m_lastPlayTime; }
+    string LastPlayTimeText() const;
+
+private:
+    Ptr<kelm::PlayerSummaryData> m_player;
+    Ptr<kelm::CardData> m_card;
+    u32 m_lastPlayTime;
+};
+
+} // namespace kelm

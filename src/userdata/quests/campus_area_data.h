@@ -1,0 +1,38 @@
+#pragma once
+
+#include "master/quests/campus.h"
+#include "protocol/records/quest_records.h"
+#include "userdata/record.h"
+
+namespace kelm {
+
+/// An area of the campus and the event that runs there.
+class CampusAreaData : public Wrapper<CampusAreaDataP> {
+public:
+    explicit CampusAreaData(const CampusAreaDataP& data) { Set(data); }
+    void Set(const CampusAreaDataP& data);
+
+    u32 CampusAreaId() const { return m_data.campus_area_id; }
+    /// As the server sent it, even when the area's default event stands in.
+    u32 CampusEventId() const { return m_data.campus_event_id; }
+    bool IsNew() const { return m_data.new_flag == 1; }
+    bool IsViewed() const { return m_data.view_flag == 1; }
+    bool IsNotViewed() const { return !IsViewed(); }
+
+    /// An area that lacks either row is hidden, so screens need not check them.
+    AREA_STATUS AreaStatus() const {
+        return m_areaMst && m_eventMst ? m_data.area_status : AREA_STATUS::HIDE;
+    }
+    bool IsOpen() const { return AreaStatus() == AREA_STATUS::OPEN; }
+    bool IsClose() const { return AreaStatus() == AREA_STATUS::CLOSE; }
+    bool IsHide() const { return AreaStatus() == AREA_STATUS::HIDE; }
+    const Ptr<CampusAreaMst>& AreaMst() const { return m_areaMst; }
+    const Ptr<CampusEventMst>& EventMst() const { return m_eventMst; }
+    KELM_FORWARD(OrEmpty(m_eventMst), CharaMstList)
+
+private:
+    Ptr<CampusAreaMst> m_areaMst;
+    Ptr<CampusEventMst> m_eventMst;
+};
+
+} // namespace kelm

@@ -1,0 +1,168 @@
+#include "userdata/quests/lesson_data.h"
+
+#include "core/strings.h"
+#include "master/player/const.h"
+#include "master/texts/enum_string.h"
+#include "master/texts/system_text.h"
+#include "userdata/managers/mng_card_data.h"
+#include "userdata/managers/mng_item_data.h"
+#include "userdata/managers/mng_lesson_data.h"
+#include "userdata/managers/mng_quest_data.h"
+#include "userdata/quests/lesson_event_data.h"
+
+namespace kelm {
+
+namespace {
+
+using enum SYSTEM_TEXT_ID;
+
+/// The text with the count in it; nothing for a count of 0.
+string TextIfAny(SYSTEM_TEXT_ID id, u32 count) {
+    return count == 0 ? "" : FormatWith(id, count);
+}
+
+/// Blank and repeated lines are dropped.
+string JoinLines(const List<string>& lines) {
+    return TrimEnd(ConcatWith(Distinct(FindAll(lines, IsNotNullOrWhiteSpace)), "\n"));
+}
+
+} // namespace
+
+LessonMemberData::LessonMemberData(int index, const LessonMemberDataP& data)
+    : Wrapper(data), m_index(index), m_cardData(MngCardData::Find(data.card_uniqid)) {}
+
+Ptr<CharaMst> LessonMemberData::CharaMst() const {
+    return m_cardData ? m_cardData->CharaMst() : CharaTable::First();
+}
+
+Ptr<LessonMst> LessonMemberData::LessonMst() const {
+    return LessonTable::FindAtLessonId(LessonId());
+}
+
+string LessonMemberData::GetResultLessonMenuText(const LessonData& old) const {
+    const Ptr<kelm::LessonMst> lesson = old.MemberList()[m_index]->LessonMst();
+    return FormatWith(LESSON_RESULT_WINDOW_LESSON_MENU, CharaName(),
+                      lesson ? ToNameWithColorTag(lesson->LessonMenuType) : "");
+}
+
+string LessonMemberData::GetResultAddStarText() const {
+    const auto [vocal, dance, style] = m_data.star_data;
+    if (vocal == 0 && dance == 0 && style == 0) return {};
+    return FormatWith(LESSON_RESULT_WINDOW_ADD_STAR, TextIfAny(LESSON_RESULT_WINDOW_ADD_VOCAL_STAR, vocal),
+                      TextIfAny(LESSON_RESULT_WINDOW_ADD_DANCE_STAR, dance),
+                      TextIfAny(LESSON_RESULT_WINDOW_ADD_STYLE_STAR, style));
+}
+
+string LessonMemberData::GetResultAddStackrText(u32 addItemNum, u32 addCardNum) const {
+    if (addItemNum == 0 && addCardNum == 0) return {};
+    return FormatWith(LESSON_RESULT_WINDOW_ADD_STACK, TextIfAny(LESSON_RESULT_WINDOW_ADD_ITEM, addItemNum),
+                      TextIfAny(LESSON_RESULT_WINDOW_ADD_CARD, addCardNum));
+}
+
+string LessonMemberData::GetResultText(const LessonData& old, u32 addItemNum, u32 addCardNum) const {
+    return JoinLines({GetResultLessonMenuText(old), GetResultAddStarText(),
+                      GetResultAddStackrText(addItemNum, addCardNum)});
+}
+
+List<LessonMemberDataP*> MembersOf(LessonDataP& lesson) {
+    return {&lesson.member_data1, &lesson.member_data2, &lesson.member_data3, &lesson.member_data4,
+            &lesson.member_data5};
+}
+
+LessonData::LessonData() : LessonData(LessonDataP()) {
+    m_isInvalid = true;
+}
+
+LessonData::LessonData(LessonDataP data)
+    : Wrapper(std::move(data)), m_questMst(QuestTable::FindOrEmpty(&kelm::QuestMst::QuestId, QuestId())) {
+    for (const LessonMemberDataP* member : MembersOf(m_data))
+        m_memberList.push_back(New<LessonMemberData>(m_memberList.Count(), *member));
+    const auto isNow = [this](const auto& entry) { return entry->Turn() == Turn(); };
+    const auto lives = QuestLiveTurnList(*m_questMst);
+    m_currentLive = Find(lives, isNow);
+    m_nextLive =
+        Find(lives, [&](const auto& live) { return live->Turn() > Turn() || (isNow(live) && !IsLiveEnd()); });
+    m_story = Find(QuestStoryTurnList(*m_questMst), isNow);
+}
+
+Ptr<QuestData> LessonData::QuestData() const {
+    return FindAtId(MngQuestData::List(), QuestId());
+}
+
+PtrList<MasterSkillData> LessonData::ActiveMasterSkillList() const {
+    return ToWithMst<MasterSkillData>(m_data.active_master_skill_list);
+}
+
+PtrList<ItemData> LessonData::LiveBuffItemList() const {
+    return NotNull(ToListFromIdList(MngItemData::List(), m_data.live_buff_item_list));
+}
+
+PtrList<QuestContinueBuffMst> LessonData::BuffMstList() const {
+    return Select(BuffIdList(), QuestContinueBuffTable::FindAtContinueBuffId);
+}
+
+Ptr<StarData> LessonData::AddStarData() const {
+    StarDataP sum;
+    for (const Ptr<LessonMemberData>& member : m_memberList) sum = sum + member->Data().star_data;
+    return New<kelm::StarData>(sum);
+}
+
+PtrList<CardData> LessonData::RewardCardList() const {
+    return ToWithMst<CardData>(m_data.card_list);
+}
+
+PtrList<ItemData> LessonData::RewardItemList() const {
+    return Select(m_data.item_list,
+                  [](u32 id) { return New<ItemData>(ItemDataP{.item_id = id, .amount = 1}); });
+}
+
+u32 LessonData::ConditionMax() const {
+    return GetValue(CONST_ID::MAX_LESSON_CONDITION);
+}
+
+QUEST_CONDITION_TYPE LessonData::ConditionType() const {
+    return QuestConditionTable::GetConditionType(Condition(), ConditionMax());
+}
+
+QUEST_PARAM_BONUS_TYPE LessonData::ParamBonusType() const {
+    return QuestParamBonusTable::GetParamBonusType(TotalBonus());
+}
+
+string LessonData::TotalBonusSpriteName() const {
+    return ToBaseSpriteName(ParamBonusType());
+}
+
+LessonEventData::LessonEventData(const LessonEventDataP& data)
+    : Wrapper(data), m_members(MngLessonData::Data()->MemberList()) {}
+
+string LessonEventData::GetMemberDetail(int index) const {
+    const string name = m_members[index]->CharaName();
+    const LessonEventEffectDataP& change =
+        *std::array{&m_data.member_effect_data1, &m_data.member_effect_data2, &m_data.member_effect_data3,
+                    &m_data.member_effect_data4, &m_data.member_effect_data5}
+             .at(index);
+    List<string> lines = Select(change.effect_data, [&](const LessonEffectDataP& effect) {
+        return Replace(OrEmpty(LessonEventEffectTable::FindAtEffectId(effect.effect_id)).EffectDetail,
+                       "$chara_name$", name);
+    });
+    if (const int stamina = change.change_stamina)
+        lines.push_back(FormatWith(
+            stamina > 0 ? LESSON_EVENT_MEMBER_STAMINA_UP : LESSON_EVENT_MEMBER_STAMINA_DOWN, name, stamina));
+    if (const Ptr<LessonMst> lesson = LessonTable::FindAtLessonId(change.change_lesson))
+        lines.push_back(FormatWith(LESSON_EVENT_MEMBER_CHANGE_LESSON, name, ToName(lesson->LessonMenuType)));
+    return JoinLines(lines);
+}
+
+string LessonEventData::GetDetail() const {
+    List<string> lines =
+        Select(m_members, [this](const auto& member) { return GetMemberDetail(member->Index()); });
+    if (const i64 change = m_data.change_condition)
+        lines.push_back(FormatWith(change > 0 ? LESSON_EVENT_CONDITION_UP : LESSON_EVENT_CONDITION_DOWN,
+                                   std::abs(change)));
+    lines.push_back(TextIfAny(LESSON_EVENT_OBTAIN_VOCAL_STAR, m_data.star_data.vocal_star));
+    lines.push_back(TextIfAny(LESSON_EVENT_OBTAIN_DANCE_STAR, m_data.star_data.dance_star));
+    lines.push_back(TextIfAny(LESSON_EVENT_OBTAIN_STYLE_STAR, m_data.star_data.style_star));
+    return JoinLines(lines);
+}
+
+} // namespace kelm

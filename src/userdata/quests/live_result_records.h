@@ -1,0 +1,57 @@
+#pragma once
+
+#include "protocol/messages/quest.h"
+#include "userdata/cards/card_data.h"
+#include "userdata/items/currency_data.h"
+
+namespace kelm {
+
+/// One player's figures from a live, as the server checks them.
+struct PlayerResultData {
+    static constexpr int CARD_LIST_LENGTH = 10;
+
+    ScoreDataP score;
+    /// The voltage rates at the end.
+    u32 vocal_rate = 0;
+    u32 dance_rate = 0;
+    u32 style_rate = 0;
+    u32 gauge_break = 0;
+    u32 appeal_count = 0;
+    u32 special_appeal_count = 0;
+    u32 counter_count = 0;
+    /// The course's condition; 500 in co-op and battle lives.
+    u16 condition = 0;
+    u32 continue_count = 0;
+    /// Null entries are empty positions.
+    PtrList<CardData> card_list;
+
+    /// At most 99,999,999.
+    u32 TotalScore() const;
+    string ToJson() const;
+};
+
+/// What one live of a course earned.
+class QuestLiveResultData : public Wrapper<LiveResultDataP> {
+public:
+    explicit QuestLiveResultData(u32 questId = 0, const LiveResultDataP& data = {})
+        : Wrapper(data), m_questId(questId) {}
+
+    u32 QuestId() const { return m_questId; }
+    u32 Exp() const { return m_data.exp; }
+    u32 Dear() const { return m_data.dear; }
+    u32 FanNumber() const { return m_data.fan_number; }
+    u32 CardNumber() const { return m_data.card_number; }
+    u32 ItemNumber() const { return m_data.item_number; }
+    Ptr<kelm::StarData> StarData() const { return New<kelm::StarData>(m_data.star_data); }
+
+private:
+    u32 m_questId;
+};
+
+/// How the server settled a live that was skipped.
+struct ProduceLiveSkipData {
+    RecvQuestLiveScoreInfoR m_scoreInfo;
+    RecvQuestLiveResultInfoR m_resultInfo;
+};
+
+} // namespace kelm

@@ -1,0 +1,81 @@
+#include "userdata/quests/quest_data.h"
+
+#include "core/settings/saved_settings.h"
+#include "master/quests/lesson.h"
+
+namespace kelm {
+
+QuestMissionData::QuestMissionData(u32 questMissionId, bool isClear)
+    : m_mst(QuestMissionTable::FindAtQuestMissionId(questMissionId)),
+      m_rewardList(ToRewardList(QuestMissionRewardTable::FindAllAtQuestMissionId(questMissionId))),
+      m_isClear(isClear) {}
+
+QuestData::QuestData(const QuestDataP& data)
+    : Wrapper(data), m_mst(QuestTable::FindOrFirst(&QuestMst::QuestId, data.quest_id)) {}
+
+void QuestData::SetMissionClearFlagAll(u8 flag1, u8 flag2, u8 flag3) {
+    m_data.mission1_clear_flag = flag1;
+    m_data.mission2_clear_flag = flag2;
+    m_data.mission3_clear_flag = flag3;
+}
+
+QuestStatus QuestData::Status() const {
+    if (IsComplete()) return QuestStatus::COMPLETE;
+    if (IsClear()) return QuestStatus::CLEAR;
+    return IsNew() ? QuestStatus::NEW : QuestStatus::NONE;
+}
+
+int QuestData::LiveCount() const {
+    return Count(LiveTurnList(), [this](u32 turn) { return turn <= LessonCount(); });
+}
+
+bool QuestData::IsSkipAdv() const {
+    return (IsClear() || IsNotEasy()) && MngGameSettingData::Data()->IsSkipClearedProduceAdv();
+}
+
+Ptr<QuestGuestCharaData> QuestData::GuestCharaData() const {
+    return New<QuestGuestCharaData>(OrEmpty(m_mst).QuestGuestCharaMst());
+}
+
+PtrList<ChallengeMusicData> QuestData::ChallengeMusicList() const {
+    PtrList<ChallengeMusicData> songs;
+    for (u32 liveId : LiveIdList())
+        songs.push_back(New<ChallengeMusicData>(LiveCount(), liveId, songs.Count()));
+    return songs;
+}
+
+PtrList<QuestFirstClearRewardMst> QuestData::FirstClearRewardMstList() const {
+    return QuestFirstClearRewardTable::FindAllAtQuestId(QuestId());
+}
+
+Ptr<QuestMissionCompleteRewardMst> QuestData::CompleteRewardMst() const {
+    return QuestMissionCompleteRewardTable::FindOrFirst(&QuestMissionCompleteRewardMst::QuestId, QuestId());
+}
+
+PtrList<ItemMst> QuestData::ItemList() const {
+    const QuestMst& quest = OrEmpty(m_mst);
+    List<u32> ids;
+    for (const Ptr<QuestLessonItemMst>& row : QuestLessonItemTable::List())
+        if (row->ItemId != 0 && ContainsAny(row->ItemTableId, quest.ItemTableId, quest.RareItemTableId))
+            ids.push_back(row->ItemId);
+    return ItemTable::FindEach(&ItemMst::ItemId, Distinct(ids));
+}
+
+Ptr<QuestData> FindAtDifficultType(const PtrList<QuestData>& quests, QUEST_DIFFICULT_TYPE type) {
+    return ElementAtOrDefault(FindAllAtDifficultType(quests, type), 0);
+}
+
+PtrList<QuestData> FindAllAtDifficultType(const PtrList<QuestData>& quests, QUEST_DIFFICULT_TYPE type) {
+    return FindAll(quests, [=](const Ptr<QuestData>& quest) { return quest->DifficultType() == type; });
+}
+
+PtrList<QuestData> SortAtData(const PtrList<QuestData>& quests, const QuestSortData& data) {
+    return ReverseIfDesc(OrderByDescending(quests, &QuestData::QuestId), data);
+}
+
+EpisodeData::EpisodeData(u32 episodeId, const PtrList<QuestData>& quests)
+    : m_episodeId(episodeId),
+      m_quests(
+          FindAll(quests, [=](const Ptr<QuestData>& quest) { return quest->EpisodeId() == episodeId; })) {}
+
+} // namespace kelm

@@ -1,0 +1,135 @@
+#pragma once
+
+#include "master/quests/quest_reward.h"
+#include "protocol/records/quest_records.h"
+#include "userdata/items/reward_data.h"
+#include "userdata/quests/quest_turn_data.h"
+
+namespace kelm {
+
+/// The icon beside a quest or a chapter.
+KELM_ENUM(QuestStatus, NONE, NEW, CLEAR, COMPLETE);
+
+/// One of a quest's three challenges.
+class QuestMissionData {
+public:
+    QuestMissionData(u32 questMissionId, bool isClear);
+
+    /// Null for an unknown mission.
+    const Ptr<QuestMissionMst>& Mst() const { return m_mst; }
+    KELM_FORWARD(OrEmpty(m_mst), Name)
+    bool IsClear() const { return m_isClear; }
+    const PtrList<kelm::RewardData>& RewardList() const { return m_rewardList; }
+    /// The first reward, or null.
+    Ptr<kelm::RewardData> RewardData() const { return ElementAtOrDefault(m_rewardList, 0); }
+
+private:
+    Ptr<QuestMissionMst> m_mst;
+    PtrList<kelm::RewardData> m_rewardList;
+    bool m_isClear;
+};
+
+/// The idol who visits a course.
+class QuestGuestCharaData {
+public:
+    explicit QuestGuestCharaData(Ptr<QuestGuestCharaMst> mst) : m_mst(std::move(mst)) {}
+    const Ptr<QuestGuestCharaMst>& Mst() const { return m_mst; }
+    KELM_FORWARD(OrEmpty(m_mst), CharaId)
+    string Name() const { return OrEmpty(m_mst).FullName(); }
+
+private:
+    Ptr<QuestGuestCharaMst> m_mst;
+};
+
+/// The player's progress on one difficulty of one episode. The lists are built anew on each call.
+class QuestData : public Wrapper<QuestDataP> {
+public:
+    explicit QuestData(const QuestDataP& data = {});
+
+    u32 Id() const { return m_data.quest_id; }
+    u32 QuestId() const { return m_data.quest_id; }
+    bool IsNew() const { return m_data.new_flag == 1; }
+    bool IsNotNew() const { return !IsNew(); }
+    void SetIsNew(bool isNew) { m_data.new_flag = isNew; }
+    void Read() { SetIsNew(false); }
+    bool IsClear() const { return m_data.clear_flag == 1; }
+    bool IsNotClear() const { return !IsClear(); }
+    bool IsClearMission1() const { return m_data.mission1_clear_flag == 1; }
+    bool IsClearMission2() const { return m_data.mission2_clear_flag == 1; }
+    bool IsClearMission3() const { return m_data.mission3_clear_flag == 1; }
+    void SetMissionClearFlagAll(u8 flag1, u8 flag2, u8 flag3);
+    /// Cleared, with all three missions.
+    bool IsComplete() const {
+        return IsClear() && IsClearMission1() && IsClearMission2() && IsClearMission3();
+    }
+    QuestStatus Status() const;
+    bool IsLock() const { return false; }
+
+    /// An unknown id shows the first quest of the table.
+    const Ptr<QuestMst>& Mst() const { return m_mst; }
+    KELM_FORWARD(OrEmpty(m_mst), QuestType, Name, ParamType, ChapterId, ChapterNumber, QuestChapterMst,
+                 EpisodeId, EpisodeNumber, DifficultType, UseStamina, MissionId1, MissionId2, MissionId3,
+                 LessonCount, LiveTurnList, LiveIdList)
+    bool IsEasyDifficulty() const { return DifficultType() == QUEST_DIFFICULT_TYPE::EASY; }
+    bool IsNotEasy() const { return !IsEasyDifficulty(); }
+    bool IsNormalQuest() const { return QuestType() == QUEST_TYPE::NORMAL; }
+    bool IsTutorialQuest() const { return QuestType() == QUEST_TYPE::TUTORIAL; }
+    bool IsExistLesson() const { return LessonCount() != 0; }
+    bool IsNotExistLesson() const { return !IsExistLesson(); }
+    bool IsExistLive() const { return !LiveIdList().empty(); }
+    bool IsNotExistLive() const { return !IsExistLive(); }
+    /// The live turns that fall within the course.
+    int LiveCount() const;
+    /// Whether the player has seen its stories and has chosen to skip such.
+    bool IsSkipAdv() const;
+
+    Ptr<QuestGuestCharaData> GuestCharaData() const;
+    PtrList<ChallengeMusicData> ChallengeMusicList() const;
+    Ptr<QuestMissionData> MissionData1() const {
+        return New<QuestMissionData>(MissionId1(), IsClearMission1());
+    }
+    Ptr<QuestMissionData> MissionData2() const {
+        return New<QuestMissionData>(MissionId2(), IsClearMission2());
+    }
+    Ptr<QuestMissionData> MissionData3() const {
+        return New<QuestMissionData>(MissionId3(), IsClearMission3());
+    }
+    PtrList<QuestMissionData> MissionList() const { return {MissionData1(), MissionData2(), MissionData3()}; }
+    PtrList<QuestFirstClearRewardMst> FirstClearRewardMstList() const;
+    PtrList<RewardData> FirstClearRewardList() const { return ToRewardList(FirstClearRewardMstList()); }
+    /// The reward for all three missions; a quest without one shows the first of the table.
+    Ptr<QuestMissionCompleteRewardMst> CompleteRewardMst() const;
+    Ptr<RewardData> CompleteRewardData() const { return New<RewardData>(OrEmpty(CompleteRewardMst())); }
+    /// What its lessons can drop.
+    PtrList<ItemMst> ItemList() const;
+
+private:
+    Ptr<QuestMst> m_mst;
+};
+
+enum class QUEST_FILTER_FLAG {};
+enum class QuestSortType {};
+using QuestSortData = SortData<QUEST_FILTER_FLAG, QuestSortType, Descending>;
+
+Ptr<QuestData> FindAtDifficultType(const PtrList<QuestData>& quests, QUEST_DIFFICULT_TYPE type);
+PtrList<QuestData> FindAllAtDifficultType(const PtrList<QuestData>& quests, QUEST_DIFFICULT_TYPE type);
+/// The highest id first, so that the default, descending, state lists the lowest first.
+PtrList<QuestData> SortAtData(const PtrList<QuestData>& quests, const QuestSortData& data);
+
+/// The unlocked difficulties of one episode; the others are null.
+class EpisodeData {
+public:
+    EpisodeData(u32 episodeId, const PtrList<QuestData>& quests);
+
+    u32 EpisodeId() const { return m_episodeId; }
+    Ptr<QuestData> GetData(QUEST_DIFFICULT_TYPE type) const { return FindAtDifficultType(m_quests, type); }
+    Ptr<QuestData> EasyData() const { return GetData(QUEST_DIFFICULT_TYPE::EASY); }
+    Ptr<QuestData> NormalData() const { return GetData(QUEST_DIFFICULT_TYPE::NORMAL); }
+    Ptr<QuestData> HardData() const { return GetData(QUEST_DIFFICULT_TYPE::HARD); }
+
+private:
+    u32 m_episodeId;
+    PtrList<QuestData> m_quests;
+};
+
+} // namespace kelm

@@ -1,0 +1,105 @@
+#include "userdata/quests/quest_result_data.h"
+
+#include "core/random_utils.h"
+#include "userdata/managers/mng_currency_data.h"
+#include "userdata/managers/mng_deck_data.h"
+#include "userdata/managers/mng_player_data.h"
+#include "userdata/offline/mng_offline_config.h"
+
+namespace kelm {
+
+namespace {
+
+Ptr<QuestData> QuestWithMissions(const std::array<bool, 3>& isClear) {
+    const auto quest = New<QuestData>();
+    quest->SetMissionClearFlagAll(isClear[0], isClear[1], isClear[2]);
+    return quest;
+}
+
+u32 Lower(u32 value, u32 by) {
+    return value - std::min(value, by);
+}
+
+/// Sets the snapshots back a little, so that every result screen has some growth to show.
+void RewindSnapshots(QuestResultData& result) {
+    for (const Ptr<CardData>& card : NotNull(result.OldCardList)) {
+        CardDataP& old = card->Data();
+        old.level = static_cast<u16>(std::max(1, old.level - 1));
+        old.exp = CardLevelTable::GetExp(card->GrowthTableId(), old.level);
+        old.dear = Lower(old.dear, card->DearMax() / 5);
+        card->UpdateCardLevelMst();
+    }
+    for (const Ptr<CharaData>& chara : NotNull(result.OldCharaList))
+        chara->Data().sum_fan_number = Lower(chara->SumFanNumber(), 500);
+    for (const PtrList<CostumeData>& outfit : result.OldCostumeList)
+        for (const Ptr<CostumeData>& costume : NotNull(outfit)) costume->Data().costume_exp = 0;
+    result.OldLevel = 1;
+    result.NewLevel = 5;
+    result.OldExp = 50;
+    result.NewExp = 450;
+}
+
+} // namespace
+
+Ptr<QuestResultData> QuestResultData::Begin(QUEST_RESULT_TYPE type, const Ptr<kelm::QuestData>& quest,
+                                            const PtrList<CardData>& cards) {
+    const auto result = New<QuestResultData>();
+    result->QuestResultType = type;
+    result->QuestData = quest;
+    result->OldQuestData = New<kelm::QuestData>(*quest);
+    result->IsFirstClear = quest->IsNotClear();
+    result->OldLevel = result->NewLevel = MngPlayerData::Level();
+    result->OldExp = result->NewExp = MngPlayerData::Exp();
+    result->OldCurrencyList = Snapshot(MngCurrencyData::List());
+    result->OldCardList = Snapshot(cards);
+    result->OldCharaList =
+        Snapshot(Select(cards, [](const Ptr<CardData>& card) { return card ? card->CharaData() : nullptr; }));
+    for (const Ptr<CardData>& card : cards) {
+        result->OldCostumeList.push_back(card ? Snapshot(card->CostumeList()) : PtrList<CostumeData>(4));
+        if (!card) continue;
+        AddRange(result->OldAbilityList, Snapshot(card->AbilityListWithoutNull()));
+        AddRange(result->OldMasterSkillList, Snapshot(card->MasterSkillList()));
+    }
+    return result;
+}
+
+Ptr<QuestResultData> QuestResultData::CreateDummy(QUEST_RESULT_TYPE type, bool isMultiPlay, int cardCount,
+                                                  int itemCount, const QuestResultDummyData& missions) {
+    const Ptr<MainDeckData> deck = MngDeckData::MainDeckData();
+    const auto result = Begin(type, QuestWithMissions(missions.m_isOldMissionClear), deck->CardList());
+    result->QuestData = QuestWithMissions(missions.m_isMissionClear);
+    result->IsMultiPlay = isMultiPlay;
+    result->Data.star_data = {1000, 2000, 3000};
+    for (int i = 0; i < itemCount; ++i)
+        result->Data.item_list.push_back({ElementAtRandom(ItemTable::IdList()), 1});
+    for (int i = 0; i < cardCount; ++i)
+        result->Data.card_list.push_back({CreateDummyCardDataP(i), RandomUtils::Flag()});
+    for (const Ptr<CardData>& card : deck->CardListWithoutNull())
+        result->CardParamList.push_back(New<CardParamData>(ToCardParamDataP(*card)));
+    if (const Ptr<CardData> center = deck->Center())
+        result->CostumeExpMaxList = NotNull(PtrList<CostumeData>{center->CostumeBodyData()});
+    RewindSnapshots(*result);
+    return result;
+}
+
+PtrList<QuestMissionClearData> QuestResultData::MissionClearList() const {
+    const auto before = OldQuestData->MissionList();
+    const auto after = QuestData->MissionList();
+    PtrList<QuestMissionClearData> missions;
+    for (int i = 0; i < after.Count(); ++i)
+        missions.push_back(New<QuestMissionClearData>(before[i], after[i]));
+    return missions;
+}
+
+PtrList<RewardData> QuestResultData::MissionRewardList() const {
+    const auto firstCleared = FindAll(MissionClearList(), &QuestMissionClearData::IsFirst);
+    PtrList<RewardData> rewards;
+    for (const Ptr<QuestMissionClearData>& mission : firstCleared)
+        AddRange(rewards, mission->NewData()->RewardList());
+    if (!firstCleared.empty() && All(QuestData->MissionList(), &QuestMissionData::IsClear))
+        AddRange(rewards,
+                 ToRewardList(QuestMissionCompleteRewardTable::FindAllAtQuestId(QuestData->QuestId())));
+    return rewards;
+}
+
+} // namespace kelm

@@ -1,0 +1,60 @@
+#include "userdata/quests/quest_turn_data.h"
+
+#include "userdata/managers/mng_music_data.h"
+
+namespace kelm {
+
+QuestLiveTurnData::QuestLiveTurnData()
+    : QuestLiveTurnData(0, 0, OrEmpty(QuestLiveTable::First()).LiveId, 0, 0) {}
+
+QuestLiveTurnData::QuestLiveTurnData(int index, u32 turn, u32 liveId, u32 liveBeforeStoryId,
+                                     u32 liveAfterStoryId)
+    : m_index(index), m_turn(turn), m_liveId(liveId), m_liveBeforeStoryId(liveBeforeStoryId),
+      m_liveAfterStoryId(liveAfterStoryId) {}
+
+Ptr<QuestLiveMst> QuestLiveTurnData::QuestLiveMst() const {
+    return QuestLiveTable::FindOrEmpty(&kelm::QuestLiveMst::LiveId, m_liveId);
+}
+
+PtrList<QuestLiveTurnData> QuestLiveTurnList(const QuestMst& quest) {
+    PtrList<QuestLiveTurnData> turns;
+    for (int i = 0; i < quest.LiveTurnList.Count(); ++i)
+        turns.push_back(New<QuestLiveTurnData>(i, quest.LiveTurnList[i],
+                                               ElementAtOrDefault(quest.LiveIdList, i),
+                                               ElementAtOrDefault(quest.LiveBeforeStoryIdList, i),
+                                               ElementAtOrDefault(quest.LiveAfterStoryIdList, i)));
+    return turns;
+}
+
+PtrList<QuestStoryTurnData> QuestStoryTurnList(const QuestMst& quest) {
+    PtrList<QuestStoryTurnData> turns;
+    for (int i = 0; i < quest.StoryTurnIdList.Count(); ++i)
+        turns.push_back(
+            New<QuestStoryTurnData>(i, quest.StoryTurnIdList[i], ElementAtOrDefault(quest.StoryIdList, i)));
+    return turns;
+}
+
+PtrList<MusicData> MusicList(const QuestLiveMst& live) {
+    if (live.IsAnyMusic()) return MngMusicData::List();
+    return Select(live.MusicIdList, [](u32 id) {
+        const Ptr<MusicData> owned = FindAtId(MngMusicData::List(), id);
+        return owned ? owned : New<MusicData>(MusicDataP{.music_id = id, .new_flag = 1});
+    });
+}
+
+Ptr<MusicData> DefaultMusicData(const QuestLiveMst& live) {
+    return ElementAtOrDefault(MusicList(live), 0);
+}
+
+ChallengeMusicData::ChallengeMusicData(int liveCount, u32 liveId, int index)
+    : Number(index + 1), LiveCount(liveCount) {
+    const QuestLiveMst& live = OrEmpty(QuestLiveTable::FindOrFirst(&QuestLiveMst::LiveId, liveId));
+    MusicMst = MusicTable::FindOrEmpty(&kelm::MusicMst::MusicId, ElementAtOrDefault(live.MusicIdList, 0));
+    MusicName = MusicMst->MusicName;
+    const UnitMst& unit = OrEmpty(UnitTable::FindAtUnitId(MusicMst->UnitId));
+    UnitName = unit.UnitName;
+    UnitId = unit.UnitId;
+    SameUnitCorrectType = ElementAtOrDefault(live.SameUnitCorrectTypeList, 0);
+}
+
+} // namespace kelm

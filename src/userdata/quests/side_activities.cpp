@@ -1,0 +1,47 @@
+#include "core/settings/mng_server_info.h"
+#include "master/texts/system_text.h"
+#include "userdata/cards/card_list.h"
+#include "userdata/managers/mng_card_data.h"
+#include "userdata/quests/campus_area_data.h"
+#include "userdata/quests/expedition_data.h"
+#include "userdata/quests/mission_data.h"
+
+namespace kelm {
+
+void CampusAreaData::Set(const CampusAreaDataP& data) {
+    m_data = data;
+    m_areaMst = CampusAreaTable::FindAtCampusAreaId(data.campus_area_id);
+    m_eventMst = CampusEventTable::FindAtCampusEventId(data.campus_event_id);
+    if (!m_eventMst && m_areaMst)
+        m_eventMst = CampusEventTable::FindAtCampusEventId(m_areaMst->DefaultCampusEventId);
+}
+
+Ptr<ExpeditionMst> ExpeditionData::Mst() const {
+    return ExpeditionTable::FindAtExpeditionId(ExpeditionId());
+}
+
+PtrList<CardData> ExpeditionData::CardList() const {
+    return ToListFromCardUniqIdList(MngCardData::List(), CardUniqidList());
+}
+
+TimeSpan ExpeditionData::RemineTime() const {
+    return MngServerInfo::OffsetTimeSpanInvOrDefault(CompleteTime());
+}
+
+bool ExpeditionData::IsEnd() const {
+    return CompleteTime() < MngServerInfo::Now();
+}
+
+MissionData::MissionData(const MissionDataP& data)
+    : Wrapper(data), m_mst(MissionTable::FindAtMissionId(data.mission_id)) {}
+
+float MissionData::ProgressAmount() const {
+    return ProgressMax() == 0 ? 1 : Ratio(Progress(), ProgressMax());
+}
+
+string MissionData::LimitText() const {
+    return HasLimit() ? EndTime().ToString(DatePattern::MIDDLE_DATE_TIME)
+                      : ToText(SYSTEM_TEXT_ID::MISSION_NON_LIMIT_TEXT);
+}
+
+} // namespace kelm

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <functional>
+
+#include "base/fields.h"
+#include "base/ptr.h"
+#include "core/ids.h"
+#include "core/sequence.h"
+
+namespace kelm {
+
+/// Records are shared by identity: whoever holds one sees what later pushes do to it.
+template <class T>
+using PtrList = List<Ptr<T>>;
+
+/// The base of a client record: a payload as the server sent it, plus what the client derives from it.
+template <class Payload>
+class Wrapper {
+public:
+    Wrapper() = default;
+    explicit Wrapper(Payload data) : m_data(std::move(data)) {}
+
+    const Payload& Data() const { return m_data; }
+    Payload& Data() { return m_data; }
+
+protected:
+    Payload m_data{};
+};
+
+/// One record for each payload, joined with its table rows: `ToWithMst<CardData>(push.card_list)`.
+template <class T, class Payload, class... More>
+PtrList<T> ToWithMst(const List<Payload>& payloads, const More&... more) {
+    return Select(payloads, [&](const Payload& payload) { return New<T>(payload, more...); });
+}
+
+/// Copies that later changes leave alone; null entries stay null.
+template <class T>
+PtrList<T> Snapshot(const PtrList<T>& records) {
+    return Select(records, [](const Ptr<T>& record) { return record ? New<T>(*record) : nullptr; });
+}
+
+/// The row, or for null one whose columns are all 0 or empty.
+template <class Row>
+const Row& OrEmpty(const Ptr<Row>& row) {
+    static const Row empty{};
+    return row ? *row : empty;
+}
+
+/// The sum of a value over the records that are not null. It wraps.
+template <class T, class F>
+u32 SumOf(const PtrList<T>& records, F value) {
+    return Sum(records,
+               [&](const Ptr<T>& record) -> u32 { return record ? std::invoke(value, *record) : 0; });
+}
+
+/// How full a gauge is; 0 for a gauge without length.
+inline float Ratio(u32 value, u32 max) {
+    return max == 0 ? 0 : static_cast<float>(value) / static_cast<float>(max);
+}
+
+/// One entry for each id, null where `records` has none.
+template <class T>
+PtrList<T> ToListFromIdList(const PtrList<T>& records, const List<u32>& ids) {
+    return Select(ids, [&](u32 id) { return FindAtId(records, id); });
+}
+
+/// The records that belong to one idol.
+template <class T>
+PtrList<T> FindAllAtCharaId(const PtrList<T>& records, u32 charaId) {
+    return FindAll(records, [=](const Ptr<T>& record) { return record->CharaId() == charaId; });
+}
+
+/// The first record of a kind that each idol owns separately: an ability, a costume, a master skill.
+template <class T>
+Ptr<T> FindAtCharaIdAndId(const PtrList<T>& records, u32 charaId, u32 id) {
+    return Find(records,
+                [=](const Ptr<T>& record) { return record->Id() == id && record->CharaId() == charaId; });
+}
+
+/// Gives a class one getter for each name, which reads the column or calls the method of that name on
+/// `source`: `KELM_FORWARD(OrEmpty(m_mst), CardName, SortId)`.
+#define KELM_FORWARD(source, ...)                                                                            \
+    KELM_DETAIL_RESCAN16(KELM_DETAIL_RESCAN16(KELM_DETAIL_FORWARD_EACH(source, __VA_ARGS__)))
+#define KELM_DETAIL_FORWARD_EACH(source, name, ...)                                                          \
+    auto name() const {                                                                                      \
+        return std::invoke(&std::remove_cvref_t<decltype(source)>::name, source);                            \
+    }                                                                                                        \
+    __VA_OPT__(KELM_DETAIL_FORWARD_AGAIN KELM_DETAIL_CALL(source, __VA_ARGS__))
+#define KELM_DETAIL_FORWARD_AGAIN() KELM_DETAIL_FORWARD_EACH
+
+} // namespace kelm

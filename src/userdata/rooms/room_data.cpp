@@ -1,0 +1,60 @@
+#include "userdata/rooms/room_data.h"
+
+#include "core/random_utils.h"
+#include "master/live/music.h"
+
+namespace kelm {
+
+CoopLiveData::CoopLiveData(u32 liveId) : m_mst(CoopLiveTable::FindAtLiveId(liveId)) {}
+
+string CoopLiveData::MusicName() const {
+    return OrEmpty(MusicMst()).MusicName;
+}
+
+RoomSettingData::RoomSettingData(const RoomSettingDataP& data)
+    : Wrapper(data), m_liveMst(CoopLiveTable::FindOrFirst(&CoopLiveMst::LiveId, data.live_id)) {}
+
+Ptr<RoomSettingData> RoomSettingData::CreateSetting(u32 liveId, ROOM_GUIDANCE_TYPE guidance, string password,
+                                                    string comment) {
+    return New<RoomSettingData>(RoomSettingDataP{liveId, guidance, std::move(password), std::move(comment)});
+}
+
+Ptr<RivalUnitMst> RoomSettingData::RivalUnitMst() const {
+    return RivalUnitTable::FindAtRivalUnitId(OrEmpty(m_liveMst).RivalUnitId);
+}
+
+RoomSummaryData::RoomSummaryData(const RoomSummaryDataP& data)
+    : Wrapper(data), m_setting(New<kelm::RoomSettingData>(data.room_setting_data)) {}
+
+Ptr<RoomSummaryData> RoomSummaryData::CreateDummy(u32 id) {
+    return New<RoomSummaryData>(RoomSummaryDataP{
+        .room_id = id,
+        .room_setting_data = {OrEmpty(ElementAtRandom(CoopLiveTable::List())).LiveId,
+                              RandomEnum<ROOM_GUIDANCE_TYPE>(), "", "よろしくダミー"},
+        .player_name = fmt::format("ダミーさん@{}", id),
+        .player_level = static_cast<u16>(RandomUtils::Range(1, 100)),
+        .player_title_id = OrEmpty(ElementAtRandom(TitleTable::List())).TitleId,
+        .favorite_chara_id = GetIdIfNotNull(ElementAtRandom(CharaTable::MainList())),
+        .user_num = static_cast<u8>(RandomUtils::Range(1, 6)),
+    });
+}
+
+PtrList<RoomSummaryData> RoomSummaryData::CreateDummyList(int length) {
+    PtrList<RoomSummaryData> rooms;
+    for (int id = 1; id <= length; ++id) rooms.push_back(CreateDummy(id));
+    return rooms;
+}
+
+PtrList<RoomSummaryData> OrderByAtType(PtrList<RoomSummaryData> rooms, RoomSortType type) {
+    return SortedByKey(std::move(rooms), [=](const RoomSummaryData& room) -> u32 {
+        return type == RoomSortType::PRODUCER_LEVEL
+                   ? room.OwnerLevel()
+                   : OrEmpty(room.RoomSettingData()->LiveMst()).DifficultLevel;
+    });
+}
+
+PtrList<RoomSummaryData> SortAtData(const PtrList<RoomSummaryData>& rooms, const RoomSortData& data) {
+    return ReverseIfDesc(OrderByAtType(rooms, data.SortType()), data);
+}
+
+} // namespace kelm

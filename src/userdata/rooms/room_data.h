@@ -1,0 +1,80 @@
+#pragma once
+
+#include "master/live/coop_live.h"
+#include "protocol/records/room_records.h"
+#include "userdata/player/title_data.h"
+#include "userdata/quests/rival_data.h"
+
+namespace kelm {
+
+/// A co-op live on offer. Without a row its values are 0 or empty.
+class CoopLiveData {
+public:
+    explicit CoopLiveData(u32 liveId);
+
+    const Ptr<CoopLiveMst>& Mst() const { return m_mst; }
+    KELM_FORWARD(OrEmpty(m_mst), LiveId, UseStamina, StageId, MusicId)
+    LIVE_TYPE LiveType() const { return m_mst ? m_mst->LiveType : LIVE_TYPE::NORMAL; }
+    string LiveName() const { return OrEmpty(m_mst).Name; }
+    u32 Level() const { return OrEmpty(m_mst).DifficultLevel; }
+    Ptr<kelm::MusicMst> MusicMst() const { return m_mst ? m_mst->MusicMst() : nullptr; }
+    Ptr<kelm::UnitMst> UnitMst() const { return m_mst ? m_mst->UnitMst() : nullptr; }
+    string MusicName() const;
+
+private:
+    Ptr<CoopLiveMst> m_mst;
+};
+
+/// What the host of a co-op room chose.
+class RoomSettingData : public Wrapper<RoomSettingDataP> {
+public:
+    explicit RoomSettingData(const RoomSettingDataP& data);
+    static Ptr<RoomSettingData> CreateSetting(u32 liveId, ROOM_GUIDANCE_TYPE guidance, string password,
+                                              string comment);
+
+    u32 LiveId() const { return m_data.live_id; }
+    ROOM_GUIDANCE_TYPE RoomGuidanceType() const { return m_data.room_guidance_type; }
+    const string& Password() const { return m_data.password; }
+    bool IsLock() const { return !m_data.password.empty(); }
+    const string& RoomComment() const { return m_data.comment; }
+    /// An unknown live shows the first of the table.
+    const Ptr<CoopLiveMst>& LiveMst() const { return m_liveMst; }
+    KELM_FORWARD(OrEmpty(m_liveMst), MusicMst)
+    Ptr<kelm::RivalUnitMst> RivalUnitMst() const;
+    Ptr<kelm::RivalUnitData> RivalUnitData() const { return New<kelm::RivalUnitData>(RivalUnitMst()); }
+
+private:
+    Ptr<CoopLiveMst> m_liveMst;
+};
+
+/// One line of the room list.
+class RoomSummaryData : public Wrapper<RoomSummaryDataP> {
+public:
+    explicit RoomSummaryData(const RoomSummaryDataP& data);
+    /// Made-up rooms, numbered from 1, for playing offline.
+    static Ptr<RoomSummaryData> CreateDummy(u32 id);
+    static PtrList<RoomSummaryData> CreateDummyList(int length);
+
+    u32 RoomId() const { return m_data.room_id; }
+    const string& ServerUrl() const { return m_data.server_url; }
+    bool IsLock() const { return m_data.password_flag == 1; }
+    u8 UserNum() const { return m_data.user_num; }
+    const Ptr<kelm::RoomSettingData>& RoomSettingData() const { return m_setting; }
+    const string& OwnerName() const { return m_data.player_name; }
+    u16 OwnerLevel() const { return m_data.player_level; }
+    /// The owner's favourite idol.
+    u32 FavoriteCardID() const { return m_data.favorite_chara_id; }
+    Ptr<kelm::TitleData> TitleData() const { return New<kelm::TitleData>(m_data.player_title_id); }
+
+private:
+    Ptr<kelm::RoomSettingData> m_setting;
+};
+
+enum class ROOM_FILTER_FLAG {};
+KELM_ENUM(RoomSortType, DIFFICULT_LEVEL, PRODUCER_LEVEL);
+using RoomSortData = SortData<ROOM_FILTER_FLAG, RoomSortType, Ascending>;
+
+PtrList<RoomSummaryData> OrderByAtType(PtrList<RoomSummaryData> rooms, RoomSortType type);
+PtrList<RoomSummaryData> SortAtData(const PtrList<RoomSummaryData>& rooms, const RoomSortData& data);
+
+} // namespace kelm

@@ -1,0 +1,69 @@
+#include "userdata/shop/gacha_data.h"
+
+#include "core/parse.h"
+#include "userdata/managers/mng_currency_data.h"
+#include "userdata/managers/mng_item_data.h"
+
+namespace kelm {
+
+namespace {
+
+RARITY CardRarity(const Ptr<RewardCardData>& card) {
+    return card->CardData()->Rarity();
+}
+
+RARITY ItemRarity(const Ptr<RewardItemData>& item) {
+    return OrEmpty(item->Mst()).Rarity;
+}
+
+u32 TicketCount(const GachaMst& gacha) {
+    return Sum(gacha.TicketItemIdList, MngItemData::GetAmount);
+}
+
+} // namespace
+
+bool HasCurrency(const GachaMst& gacha) {
+    return MngCurrencyData::HasAmount(gacha.ConsumeType, gacha.Price);
+}
+
+bool HasTicket(const GachaMst& gacha) {
+    return TicketCount(gacha) != 0;
+}
+
+u32 RunnableCount(const GachaMst& gacha) {
+    return gacha.AffordableCount(MngCurrencyData::GetAmount(gacha.ConsumeType)) + TicketCount(gacha);
+}
+
+u32 GachaData::RealDischargeNum() const {
+    return IsFriend() ? std::min(Mst()->MaxBulkNum, RunnableCount()) : DischargeNum();
+}
+
+void GachaData::RunOnce() {
+    Run();
+    m_data.daily_once_flag = 0;
+}
+
+GachaHistoryData::GachaHistoryData(const GachaHistoryDataP& data)
+    : GachaRecord(data), m_rewardData(New<kelm::RewardData>(data.reward_data)) {}
+
+GachaRateDetailData::GachaRateDetailData(const GachaRateDetailDataP& data)
+    : Wrapper(data), m_rewardData(New<kelm::RewardData>(data.reward_data)) {}
+
+float GachaRateDetailData::RateFloat() const {
+    return ParseOr<float>(Rate());
+}
+
+GachaRateData::GachaRateData(const GachaRateDataP& data)
+    : Wrapper(data), m_details(ToWithMst<GachaRateDetailData>(data.gacha_rate_detail_list)) {}
+
+GachaResultData::GachaResultData(const RecvGachaResultInfoR& data)
+    : Wrapper(data), m_cardList(OrderBy(ToWithMst<RewardCardData>(data.card_list), CardRarity)),
+      m_itemList(OrderBy(ToWithMst<RewardItemData>(data.item_list), ItemRarity)),
+      m_currencyList(ToWithMst<CurrencyData>(data.currency_list)) {}
+
+List<RARITY> GachaResultData::RarityList() const {
+    return Concat(Select(m_cardList, CardRarity), Select(m_itemList, ItemRarity),
+                  List<RARITY>(m_currencyList.size(), RARITY::N));
+}
+
+} // namespace kelm

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "protocol/records/social_records.h"
+#include "userdata/record.h"
+
+namespace kelm {
+
+/// A tappable picture on the home or produce screen. What its parameters mean depends on its type.
+class BannerData : public Wrapper<BannerDataP> {
+public:
+    using Wrapper::Wrapper;
+    u32 BannerId() const { return m_data.banner_id; }
+    const string& BannerSpriteName() const { return m_data.banner_sprite_name; }
+    BANNER_TYPE BannerType() const { return m_data.banner_type; }
+    const string& BannerParam1() const { return m_data.banner_param1; }
+    const string& BannerParam2() const { return m_data.banner_param2; }
+};
+
+/// An entry of the links screen.
+class LinkData : public Wrapper<LinkDataP> {
+public:
+    using Wrapper::Wrapper;
+    const string& LinkName() const { return m_data.link_name; }
+    const string& LinkUrl() const { return m_data.link_url; }
+};
+
+} // namespace kelm

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/date_time.h"
+#include "userdata/player/user_summary_data.h"
+
+namespace kelm {
+
+enum class FRIEND_FILTER_FLAG {};
+KELM_ENUM(FriendSortType, DATE_TIME, PRODUCER_LEVEL, SUPPORTER_LEVEL, LAST_LOGIN);
+using FriendSortData = SortData<FRIEND_FILTER_FLAG, FriendSortType, Ascending>;
+
+/// A friend, a request in either direction, or a search result.
+class FriendData : public Wrapper<FriendDataP> {
+public:
+    explicit FriendData(const FriendDataP& data);
+
+    FRIEND_STATUS Status() const { return m_data.status; }
+    void SetStatus(FRIEND_STATUS status) { m_data.status = status; }
+    u32 RequestTimeUt() const { return m_data.request_time; }
+    u32 RegistTimeUt() const { return m_data.regist_time; }
+    DateTime RequestTime() const { return DateManager::DateTimeFromUnixTime(m_data.request_time); }
+    DateTime RegistTime() const { return DateManager::DateTimeFromUnixTime(m_data.regist_time); }
+
+    const Ptr<kelm::UserSummaryData>& UserSummaryData() const { return m_summary; }
+    KELM_FORWARD(*m_summary, CardData, LastPlayTimeUt, LastPlayTimeText, UserId, PlayerId, Name, PlayerLevel,
+                 TitleMst, FavoriteCharaId, FreeComment, FreeCommentShrink, MultiCoopData, MultiBattleData,
+                 TotalFan, TotalParam, DeckRank)
+
+private:
+    Ptr<kelm::UserSummaryData> m_summary;
+};
+
+PtrList<FriendData> FindAllAtStatus(const PtrList<FriendData>& friends, FRIEND_STATUS status);
+/// The two times put the latest first.
+PtrList<FriendData> OrderByAtType(PtrList<FriendData> friends, FriendSortType type);
+PtrList<FriendData> SortAtData(const PtrList<FriendData>& friends, const FriendSortData& data);
+
+} // namespace kelm

@@ -1,0 +1,51 @@
+#include "userdata/social/support_user_data.h"
+
+#include "master/texts/system_text.h"
+#include "userdata/server_dates.h"
+
+namespace kelm {
+
+SupportUserData::SupportUserData(const SupportUserDataP& data, bool isInvalid)
+    : Wrapper(data), m_player(New<kelm::PlayerSummaryData>(data.player_summary_data)),
+      m_card(New<kelm::CardData>(data.support_card_data, true)), m_isInvalid(isInvalid) {}
+
+string SupportUserData::SupportPointText() const {
+    return FormatWith(SYSTEM_TEXT_ID::COMMON_POINT, SupportPoint());
+}
+
+string SupportUserData::LastPlayTimeText() const {
+    return DateManager::GetLastPlayTimeText(LastPlayTimeUt());
+}
+
+bool SupportUserData::IsFilter(const List<SUPPORT_USER_FILTER_FLAG>& filterList) const {
+    return PassesAny(filterList,
+                     [&](auto flag) { return m_card->ParamType() == FlagTarget<PARAM_TYPE>(flag); });
+}
+
+bool IsValid(const Ptr<SupportUserData>& user) {
+    return user && user->PlayerSummaryData()->UserId() != 0;
+}
+
+bool IsInvalid(const Ptr<SupportUserData>& user) {
+    return !IsValid(user);
+}
+
+PtrList<SupportUserData> OrderByAtType(PtrList<SupportUserData> users, SupportUserSortType type) {
+    return SortedByKey(std::move(users), [=](const SupportUserData& user) -> u32 {
+        const CardData& card = *user.CardData();
+        switch (type) {
+        case SupportUserSortType::TOTAL_PARAM: return card.TotalParam();
+        case SupportUserSortType::LEVEL: return card.Level();
+        case SupportUserSortType::VOCAL: return card.Vocal();
+        case SupportUserSortType::DANCE: return card.Dance();
+        case SupportUserSortType::STYLE: return card.Style();
+        }
+        return 0;
+    });
+}
+
+PtrList<SupportUserData> SortAtData(const PtrList<SupportUserData>& users, const SupportUserSortData& data) {
+    return FilterAndReverse(OrderByAtType(users, data.SortType()), data);
+}
+
+} // namespace kelm

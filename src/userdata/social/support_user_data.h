@@ -1,0 +1,45 @@
+#pragma once
+
+#include "userdata/player/user_summary_data.h"
+
+namespace kelm {
+
+KELM_ENUM(SUPPORT_USER_FILTER_FLAG, VOCAL, DANCE, STYLE);
+KELM_ENUM(SupportUserSortType, TOTAL_PARAM, LEVEL, VOCAL, DANCE, STYLE);
+using SupportUserSortData = SortData<SUPPORT_USER_FILTER_FLAG, SupportUserSortType, Descending>;
+
+/// A player who lends a card to a produce course.
+class SupportUserData : public Wrapper<SupportUserDataP> {
+public:
+    /// No supporter.
+    SupportUserData() : SupportUserData({}, true) {}
+    explicit SupportUserData(const SupportUserDataP& data, bool isInvalid = false);
+
+    bool IsValid() const { return !m_isInvalid; }
+    bool IsInvalid() const { return m_isInvalid; }
+    const Ptr<kelm::PlayerSummaryData>& PlayerSummaryData() const { return m_player; }
+    const Ptr<kelm::CardData>& CardData() const { return m_card; }
+    u16 SupportPoint() const { return m_data.support_point; }
+    string SupportPointText() const;
+    u32 LastPlayTimeUt() const { return m_data.last_play_time; }
+    string LastPlayTimeText() const;
+    bool IsFriend() const { return m_data.friend_flag == 1; }
+    bool IsFirst() const { return m_data.first_flag == 1; }
+    /// Whether a friend request can be offered after the course.
+    bool CanRequest() const { return m_player->UserId() != 0 && !IsFriend(); }
+    bool CannotRequest() const { return !CanRequest(); }
+    bool IsFilter(const List<SUPPORT_USER_FILTER_FLAG>& filterList) const;
+
+private:
+    Ptr<kelm::PlayerSummaryData> m_player;
+    Ptr<kelm::CardData> m_card;
+    bool m_isInvalid;
+};
+
+/// Not null and a real player.
+bool IsValid(const Ptr<SupportUserData>& user);
+bool IsInvalid(const Ptr<SupportUserData>& user);
+PtrList<SupportUserData> OrderByAtType(PtrList<SupportUserData> users, SupportUserSortType type);
+PtrList<SupportUserData> SortAtData(const PtrList<SupportUserData>& users, const SupportUserSortData& data);
+
+} // namespace kelm

@@ -1,0 +1,125 @@
+#pragma once
+
+#include <numeric>
+
+#include "base/enum.h"
+#include "core/enums/param_type.h"
+#include "userdata/record.h"
+
+namespace kelm {
+
+/// What the sort button and the order button above a list read.
+class ISortData {
+public:
+    virtual ~ISortData() = default;
+    /// Whether some kind of entry is being hidden.
+    virtual bool IsFilter() const = 0;
+    virtual bool IsDesc() const = 0;
+    /// Restores the default key and direction. The filters stay.
+    virtual void Reset() = 0;
+};
+
+inline constexpr bool Ascending = false;
+inline constexpr bool Descending = true;
+
+/// The key and direction of a list. Sort states are values: assign one to copy it.
+template <class TSortType, bool DEFAULT_IS_DESC>
+class SortOrder : public ISortData {
+public:
+    using SortKey = TSortType;
+
+    TSortType SortType() const { return m_sortType; }
+    void SetSortType(TSortType type) { m_sortType = type; }
+    bool IsDesc() const override { return m_isDesc; }
+    void SetIsDesc(bool isDesc) { m_isDesc = isDesc; }
+    void Reverse() { m_isDesc = !m_isDesc; }
+    void Reset() override {
+        m_sortType = {};
+        m_isDesc = DEFAULT_IS_DESC;
+    }
+
+private:
+    TSortType m_sortType{};
+    bool m_isDesc = DEFAULT_IS_DESC;
+};
+
+/// The state of a list with one group of filter flags. Choosing `NUM_FILTER_FLAG` of them counts as no
+/// filter, so with 0 the sort button never shows one.
+template <class TFilterType, class TSortType, bool DEFAULT_IS_DESC, int NUM_FILTER_FLAG = 0>
+class SortData : public SortOrder<TSortType, DEFAULT_IS_DESC> {
+public:
+    using FilterFlag = TFilterType;
+
+    SortData() = default;
+    SortData(List<TFilterType> filterList, TSortType sortType, bool isDesc)
+        : m_filterList(std::move(filterList)) {
+        this->SetSortType(sortType);
+        this->SetIsDesc(isDesc);
+    }
+
+    /// An entry is shown if it matches any flag; an empty list shows all.
+    const List<TFilterType>& FilterList() const { return m_filterList; }
+    void SetFilterList(List<TFilterType> flags) { m_filterList = std::move(flags); }
+    void ResetFilter() { m_filterList.clear(); }
+    bool IsFilter() const override { return !m_filterList.empty() && m_filterList.Count() < NUM_FILTER_FLAG; }
+
+private:
+    List<TFilterType> m_filterList;
+};
+
+/// Some flags are chosen, but not all.
+template <class Flag>
+bool IsFiltering(const List<Flag>& flags) {
+    return !flags.empty() && flags.size() < EnumValues<Flag>().size();
+}
+
+/// Whether no flag is chosen, or `matches` holds for a chosen one.
+template <class Flag, class F>
+bool PassesAny(const List<Flag>& flags, F matches) {
+    return flags.empty() || Any(flags, matches);
+}
+
+template <class Flag>
+bool Passes(const List<Flag>& flags, Flag own) {
+    return flags.empty() || Contains(flags, own);
+}
+
+/// Most filter enums repeat another enum without its `NONE`: `FlagTarget<PARAM_TYPE>(flag)`.
+template <class Target, class Flag>
+Target FlagTarget(Flag flag) {
+    return static_cast<Target>(static_cast<int>(flag) + 1);
+}
+
+/// A stable ascending sort that works out each record's key once.
+template <class T, class F>
+PtrList<T> SortedByKey(PtrList<T> records, F key) {
+    const auto keys = Select(records, [&](const Ptr<T>& record) { return std::invoke(key, *record); });
+    List<int> order(records.size());
+    std::iota(order.begin(), order.end(), 0);
+    SortBy(
+        order, [&](int index) -> const auto& { return keys[index]; });
+    return Select(order, [&](int index) { return std::move(records[index]); });
+}
+
+template <class T>
+PtrList<T> ReverseIfDesc(PtrList<T> ordered, const ISortData& data) {
+    if (data.IsDesc()) std::ranges::reverse(ordered);
+    return ordered;
+}
+
+/// The last two steps of showing a list: keep what passes, then reverse it whole if descending, so that
+/// ties are reversed too.
+template <class T, class F>
+PtrList<T> FilterAndReverse(PtrList<T> ordered, const ISortData& data, F passes) {
+    std::erase_if(ordered, [&](const Ptr<T>& record) { return !passes(*record); });
+    return ReverseIfDesc(std::move(ordered), data);
+}
+
+/// The same for a state with one filter group, which the record's own `IsFilter` tests.
+template <class T, class State>
+PtrList<T> FilterAndReverse(PtrList<T> ordered, const State& data) {
+    return FilterAndReverse(std::move(ordered), data,
+                            [&](const T& record) { return record.IsFilter(data.FilterList()); });
+}
+
+} // namespace kelm
