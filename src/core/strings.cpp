@@ -28,6 +28,10 @@ std::pair<size_t, size_t> KeptRange(string_view text, string_view characters) {
     return {begin, end};
 }
 
+bool IsVisibleAscii(char c) {
+    return c > ' ' && c <= '~';
+}
+
 char Upper(char c) {
     return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c;
 }
@@ -49,7 +53,7 @@ string FoldWidthAndCase(string_view text) {
 } // namespace
 
 bool IsNullOrWhiteSpace(string_view text) {
-    return TrimmedView(text).empty();
+    return std::ranges::none_of(text, IsVisibleAscii) && TrimmedView(text).empty();
 }
 
 string DefaultIfEmpty(string_view text, string_view fallback) {
@@ -61,6 +65,7 @@ string DefaultIfWhiteSpace(string_view text, string_view fallback) {
 }
 
 string_view TrimmedView(string_view text) {
+    if (text.empty() || (IsVisibleAscii(text.front()) && IsVisibleAscii(text.back()))) return text;
     const auto [begin, end] = KeptRange(text, {});
     return begin < end ? text.substr(begin, end - begin) : string_view();
 }

@@ -10,6 +10,16 @@
 namespace kelm::MasterCsv {
 namespace {
 
+/// Visits the pieces that are not empty, without copying them.
+template <class Visit>
+void ForEachPiece(string_view text, char separator, Visit visit) {
+    for (size_t start = 0; start < text.size();) {
+        const size_t end = std::min(text.find(separator, start), text.size());
+        if (end > start) visit(text.substr(start, end - start));
+        start = end + 1;
+    }
+}
+
 template <class T>
 bool ReadNumber(string_view cell, void* value) {
     const optional<T> number = TryParse<T>(cell);
@@ -36,10 +46,15 @@ bool ReadList(string_view cell, const TypeInfo& type, void* list) {
     if (IsNullOrWhiteSpace(cell)) return true;
     string bare(cell);
     std::erase_if(bare, [](char c) { return c == '[' || c == ']'; });
-    const List<string> items = Split(bare, '/', SplitOptions::RemoveEmpty);
-    type.resize(list, items.size());
+    size_t count = 0;
+    ForEachPiece(bare, '/', [&](string_view) { ++count; });
+    type.resize(list, count);
+
+    const TypeInfo& itemType = type.element();
     bool isGood = true;
-    for (size_t i = 0; i < items.size(); ++i) isGood &= ReadCell(items[i], type.element(), type.at(list, i));
+    size_t index = 0;
+    ForEachPiece(bare, '/',
+                 [&](string_view item) { isGood &= ReadCell(item, itemType, type.at(list, index++)); });
     return isGood;
 }
 
@@ -57,12 +72,7 @@ const char* ReadPlainNumber(const char* at, const char* end, u32& value) {
 
 std::vector<string_view> SplitLines(string_view csv) {
     std::vector<string_view> lines;
-    if (IsNullOrWhiteSpace(csv)) return lines;
-    for (size_t start = 0; start < csv.size();) {
-        const size_t end = std::min(csv.find('\n', start), csv.size());
-        if (end > start) lines.push_back(csv.substr(start, end - start));
-        start = end + 1;
-    }
+    if (!IsNullOrWhiteSpace(csv)) ForEachPiece(csv, '\n', [&](string_view line) { lines.push_back(line); });
     return lines;
 }
 

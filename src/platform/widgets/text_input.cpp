@@ -92,6 +92,7 @@ void TextInput::Apply(const Keystroke& stroke) {
         if (m_multiline) return replace(m_caret, m_caret, "\n");
         SetSelected(false);
         return OnSubmitted();
+    default: return;
     }
 }
 

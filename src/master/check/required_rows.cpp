@@ -1,0 +1,189 @@
+#include "master/check/required_rows.h"
+
+#include "core/sequence.h"
+#include "core/strings.h"
+#include "master/cards/card.h"
+#include "master/cards/card_level.h"
+#include "master/cards/costume.h"
+#include "master/cards/deck_rank.h"
+#include "master/cards/rarity.h"
+#include "master/cards/sphere.h"
+#include "master/charas/accessory_model.h"
+#include "master/charas/chara_model.h"
+#include "master/events/event.h"
+#include "master/events/ranking.h"
+#include "master/events/stamp.h"
+#include "master/items/billing.h"
+#include "master/items/gacha.h"
+#include "master/items/item_growth.h"
+#include "master/live/ai_setting.h"
+#include "master/live/live_const.h"
+#include "master/player/const.h"
+#include "master/player/player_level.h"
+#include "master/player/title.h"
+#include "master/player/topic.h"
+#include "master/story/ending.h"
+#include "master/texts/dialog_text.h"
+#include "master/texts/local_system_text.h"
+#include "master/texts/system_text.h"
+#include "master/texts/tips.h"
+#include "master/texts/tutorial_text.h"
+
+#include <set>
+
+namespace kelm {
+namespace {
+
+class Requirements {
+public:
+    List<string> problems;
+
+    /// Notes a problem of Row's file unless `isMet`.
+    template <class Row, class... Args>
+    void Require(bool isMet, fmt::format_string<const Args&...> message, const Args&... args) {
+        if (!isMet)
+            problems.push_back(fmt::format("{}.csv: {}", Row::FILE_NAME, fmt::format(message, args...)));
+    }
+
+    template <class... Row>
+    void RequireRows() {
+        (Require<Row>(!MasterTable<Row>::List().empty(), "needs at least one row"), ...);
+    }
+};
+
+bool HasSoundPlaceholders(const string& text) {
+    try {
+        Format(text, 0, 1, 2, 3, 4);
+        return true;
+    } catch (const Error&) {
+        return false;
+    }
+}
+
+/// Every id that `isShown` needs wording, and every row needs an id of its own.
+template <class Id, class Row>
+void CheckTexts(Requirements& check, string Row::*wording, bool (*isShown)(Id) = nullptr) {
+    std::set<string> worded;
+    for (const Ptr<Row>& row : MasterTable<Row>::List()) {
+        const string name = row->Category + '_' + row->Key;
+        const string& text = (*row).*wording;
+        check.Require<Row>(ParseEnum<Id>(name).has_value(), "{} is not a text id", name);
+        check.Require<Row>(HasSoundPlaceholders(text), "{} has a malformed placeholder", name);
+        if (!IsNullOrWhiteSpace(text))
+            check.Require<Row>(worded.insert(name).second, "{} has two rows", name);
+    }
+    for (const Id id : EnumValues<Id>()) {
+        if (id == Id::None || (isShown && !isShown(id))) continue;
+        check.Require<Row>(worded.contains(string(EnumName(id))), "{} has no wording", id);
+    }
+}
+
+/// The lesson and the live show only a few of the guide messages that have ids.
+bool IsShownByGuide(TUTORIAL_TEXT_ID id) {
+    using enum TUTORIAL_TEXT_ID;
+    const auto isIn = [id](auto first, auto last) { return first <= id && id <= last; };
+    return !isIn(LESSON_101_01, LESSON_703_03) && !isIn(LESSON_SUB_101_01, LESSON_SUB_303_03) &&
+           !isIn(LIVE_101, LIVE_1804);
+}
+
+void CheckWording(Requirements& check) {
+    CheckTexts<SYSTEM_TEXT_ID>(check, &SystemTextMst::Value);
+    CheckTexts<LOCAL_SYSTEM_TEXT_ID>(check, &LocalSystemTextMst::Value);
+    CheckTexts<DIALOG_TEXT_ID>(check, &DialogTextMst::Message);
+    CheckTexts<TUTORIAL_TEXT_ID>(check, &TutorialTextMst::Value, IsShownByGuide);
+    check.Require<LocalSystemTextMst>(Contains(ToText(LOCAL_SYSTEM_TEXT_ID::COMMON_DIALOG_MESSAGE), "{0}"),
+                                      "COMMON_DIALOG_MESSAGE must hold {{0}}");
+}
+
+void CheckCardLevels(Requirements& check, const CardMst& card) {
+    // The awakened grade follows the plain one.
+    const auto awakened =
+        RarityTable::FindOrEmpty(&RarityMst::Rarity, RARITY(i32(ToPlaneRarity(card.Rarity)) + 1));
+    const u32 top = awakened->LevelMax +
+                    Sum(SpherePanelTable::FindAllAtSphereId(card.SphereId), &SpherePanelMst::GrowMaxLevel);
+    u32 level = 1;
+    while (level <= top && CardLevelTable::Find(card.GrowthTableId, level)) ++level;
+    check.Require<CardLevelMst>(level > top, "card {} can reach level {}, which has no row", card.CardId,
+                                level);
+}
+
+bool HasModel(const CostumeMst& costume) {
+    switch (costume.CostumeType) {
+    case COSTUME_TYPE::BODY: return bool(CharaCostumeModelTable::FindAtModelId(costume.ModelId));
+    case COSTUME_TYPE::HEAD: return bool(HeadAccessoryModelTable::FindAtModelId(costume.ModelId));
+    case COSTUME_TYPE::FACE: return bool(FaceAccessoryModelTable::FindAtModelId(costume.ModelId));
+    case COSTUME_TYPE::BACK: return bool(BackAccessoryModelTable::FindAtModelId(costume.ModelId));
+    default: return false;
+    }
+}
+
+void CheckCards(Requirements& check) {
+    for (const auto& chara : CharaTable::List())
+        check.Require<CharaMst>(chara->CharaId < 256, "idol {} does not fit the byte of a request",
+                                chara->CharaId);
+    for (const RARITY rarity : EnumUtils<RARITY>::ListWithoutNone())
+        check.Require<RarityMst>(bool(RarityTable::FindAtRarity(rarity)), "{} has no row", rarity);
+    for (const auto& card : CardTable::List()) CheckCardLevels(check, *card);
+    for (const auto& costume : CostumeTable::List())
+        check.Require<CostumeMst>(HasModel(*costume), "costume {} has no model", costume->CostumeId);
+    check.Require<DeckRankMst>(bool(DeckRankTable::FindAtTotalParam(0)),
+                               "the ranks must begin at a total of 0");
+
+    for (const auto& node : IdolSphereTable::List()) {
+        for (const u32 panel : Concat(node->ChildPid, List<u32>{node->PanelId}))
+            check.Require<SpherePanelMst>(
+                bool(SpherePanelTable::FindAtPanelIdAndSphereId(panel, node->SphereId)),
+                "panel {} of sphere {} has no row", panel, node->SphereId);
+    }
+}
+
+void CheckItems(Requirements& check) {
+    for (const auto& item : ItemTable::List()) {
+        const u32 id = item->ItemId;
+        check.Require<ItemMixMst>(!item->IsMixFabric() || ItemMixTable::FindAtItemId(id),
+                                  "item {} has no row", id);
+        check.Require<ItemTrainingMst>(!item->IsTrainingFabric() || ItemTrainingTable::FindAtItemId(id),
+                                       "item {} has no row", id);
+        check.Require<ItemTalentMst>(!item->IsTalentMixFabric() || ItemTalentTable::FindAtItemId(id),
+                                     "item {} has no row", id);
+    }
+    check.Require<GachaMst>(GachaTable::FriendGachaPrice() > 0, "needs a FRIEND gacha with a price");
+    check.Require<BillingBuffMst>(bool(BillingBuffTable::FindAtBillingBuffId(0)),
+                                  "needs a row with the id 0");
+}
+
+void CheckLives(Requirements& check) {
+    for (const LIVE_CONST_ID id : EnumUtils<LIVE_CONST_ID>::ListWithoutNone())
+        check.Require<LiveConstMst>(bool(LiveConstTable::FindAtKey(string(EnumName(id)))), "{} has no row",
+                                    id);
+
+    const auto ai = AiSettingTable::First();
+    check.Require<AiSettingMst>(ai && ai->TargetSelectTrigger == AI_TARGET_SELECT_TRIGGER_TYPE::TIMER,
+                                "the first row needs the target trigger TIMER");
+
+    const auto& motions = CharaMotionTable::List();
+    for (int i = 0; i < 5; ++i) {
+        const MOTION_TYPE type = i == 0 ? MOTION_TYPE::TPOSE : MOTION_TYPE::APPEAL_RESULT_OTHER;
+        check.Require<CharaMotionMst>(motions.HasIndex(i) && motions[i]->MotionType == type,
+                                      "row {} must be {}", i + 1, type);
+    }
+}
+
+void CheckPlayer(Requirements& check) {
+    using enum CONST_ID;
+    for (const CONST_ID id : {STAMINA_RECOVERY_TIME, BATTLE_POINT_RECOVERY_TIME, CARD_TALENT_PARAM_RATE})
+        check.Require<ConstMst>(GetValue(id) != 0, "{} must not be 0", id);
+    check.Require<TitleMst>(bool(TitleTable::FindAtTitleId(1)), "needs title 1");
+    check.RequireRows<PlayerLevelMst, TopicMst, AdviceMst, EndingStgMst, EventMst, RankingGroupMst,
+                      RankingElectionMst, StampMst>();
+}
+
+} // namespace
+
+List<string> FindMissingRows() {
+    Requirements check;
+    for (const auto part : {CheckWording, CheckCards, CheckItems, CheckLives, CheckPlayer}) part(check);
+    return check.problems;
+}
+
+} // namespace kelm

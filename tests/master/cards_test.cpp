@@ -1,0 +1,125 @@
+#include "master/cards/ability.h"
+#include "master/cards/card.h"
+#include "master/cards/card_level.h"
+#include "master/cards/costume.h"
+#include "master/cards/deck_rank.h"
+#include "master/cards/master_skill.h"
+#include "master/cards/rarity.h"
+#include "master/cards/sphere.h"
+#include "master/charas/chara_model.h"
+#include "master/items/reward.h"
+#include "master/texts/system_text.h"
+
+#include <gmock/gmock.h>
+
+namespace kelm {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(Cards, OffersNeitherTutorialNorRivalCardsAndFollowsAReload) {
+    CharaTable::LoadFromCsv("7,1,3");
+    CardTable::LoadFromCsv("1,,,,,,7\n2,,,,,,7,,,,,,,,1\n3,,,,,,8,,,,,,,,2\n4,,,,,,7,,,,,,,,0,2");
+    EXPECT_THAT(CardTable::IdList(), ElementsAre(1, 3));
+    EXPECT_THAT(CardTable::ListAtUnitId(3), ElementsAre(CardTable::FindAtCardId(1)));
+    CardTable::LoadFromCsv("5");
+    EXPECT_THAT(CardTable::IdList(), ElementsAre(5));
+}
+
+TEST(Cards, PicksThePlainOrTheAwakenedColumns) {
+    CardTable::LoadFromCsv("1,1,,,,,1,VOCAL,R,1,1,ic,im,0,0,0,25,50,1,2,150,3,4,200,-5,6,-7,8,[12/13],9,SR");
+    const CardMst& card = *CardTable::First();
+    EXPECT_EQ(card.GetSpriteName(true), "awake_ic");
+    EXPECT_EQ(card.GetCardImagePath(false), "Textures/Card/card_im.png");
+    EXPECT_EQ(card.GetCardImageRimlessPath(true), "Textures/Card/awake_card_im_rimless.png");
+    EXPECT_EQ(card.GetImageOffsetFloat(false), 0.25f);
+    EXPECT_EQ(card.GetHomeScale(true), 2.0f);
+    EXPECT_EQ(card.GetLiveCutinImagePositionX(true), -7);
+    EXPECT_TRUE(card.IsEnableSpecialEffect(13));
+    EXPECT_EQ(card.MemorialRarity, RARITY::SR);
+}
+
+TEST(Cards, FindsLevelsRanksAndFrames) {
+    CardLevelTable::LoadFromCsv("5,3,250\n5,1,10\n6,9,20\n5,2,100\n5,4,250");
+    const std::pair<u32, u32> levels[] = {{9, 0}, {99, 1}, {100, 2}, {1000000, 3}};
+    for (const auto& [exp, level] : levels) EXPECT_EQ(CardLevelTable::GetLevel(5, exp), level) << exp;
+    EXPECT_EQ(CardLevelTable::GetExp(5, 2), 100u);
+
+    DeckRankTable::LoadFromCsv("E,0,1000\nD,1000,1999");
+    EXPECT_EQ(DeckRankTable::GetRank(1000), RANK::E);
+    EXPECT_EQ(DeckRankTable::GetRank(1999), RANK::D);
+    EXPECT_EQ(DeckRankTable::GetRank(2000), RANK::NONE);
+
+    EXPECT_EQ(GetFrontFrameSpriteName(RARITY::SSR), "character_frame_rare_ssr");
+    EXPECT_EQ(GetFrontFrameSpriteName(RARITY::RP), "");
+    EXPECT_EQ(GetBackFrameSpriteName(RARITY::SSR, PARAM_TYPE::DANCE), "character_frame_da_r");
+}
+
+TEST(Skills, ShowsTheSizeOfAChangeInPercent) {
+    SkillTable::LoadFromCsv("1,,,$effect_val_1$,,,,,,,,,[1]");
+    AbilityTable::LoadFromCsv("1,,,$effect_val_1$,,,,,,,,,,[1]");
+    const std::tuple<int, string, string> cases[] = {{11500, "15", "15.00"}, {8500, "15", "15.00"},
+                                                     {10050, "0", ".50"},    {9950, "1", ".50"},
+                                                     {12345, "23", "23.45"}, {0, "100", "100.00"}};
+    for (const auto& [value, skill, ability] : cases) {
+        SkillLevelTableTable::LoadFromCsv(fmt::format("1,1,{}", value));
+        AbilityLevelTableTable::LoadFromCsv(fmt::format("1,1,{}", value));
+        EXPECT_EQ(SkillTable::First()->GetDetail(1), skill);
+        EXPECT_EQ(AbilityTable::First()->GetDetail(1), ability);
+    }
+}
+
+TEST(Skills, PassesOverAnEffectWithoutARowAtTheLevel) {
+    SkillTable::LoadFromCsv(
+        "1,,,$effect_val_1$ $effect_time_2$ $condition_val_2$,[OUR/RIVAL],[PLAYER],,SP_MAX,4,5,"
+        "[NONE/AP_COST_DOWN],[INSTANT/SECOND],[7/8]\n2");
+    SkillLevelTableTable::LoadFromCsv("7,1,11000\n8,5,9000,30,40\n9,6");
+    const SkillMst& skill = *SkillTable::First();
+    EXPECT_EQ(skill.MaxLevel(), 5u);
+    EXPECT_EQ(SkillTable::FindAtSkillId(2)->MaxLevel(), 1u);
+    EXPECT_EQ(skill.GetDetail(5), "$effect_val_1$ 30 40");
+    EXPECT_THAT(skill.GetEffects(5),
+                ElementsAre(testing::FieldsAre(SKILL_TARGET::RIVAL, SKILL_EFFECT_RANGE::NONE, 0,
+                                               SKILL_EFFECT::AP_COST_DOWN, SKILL_EFFECT_TIME_TYPE::SECOND,
+                                               9000, 30, SKILL_TRIGGER_TYPE::SP_MAX, 4, 5)));
+}
+
+TEST(Skills, DescribesAMasterSkillWithTheFirstRowWhenItsLevelIsMissing) {
+    MasterSkillTable::LoadFromCsv("1,,$effect_val$/$rate$,,,,2");
+    MasterSkillLevelTableTable::LoadFromCsv("1,1,5,6\n2,3,15,30");
+    EXPECT_EQ(MasterSkillTable::First()->GetDetail(3), "15/30");
+    EXPECT_EQ(MasterSkillTable::First()->GetDetail(4), "5/6");
+}
+
+TEST(Sphere, DescribesAPanelOfTheRightBoard) {
+    SystemTextTable::LoadFromCsv(
+        "IDOL_SPHERE,DETAIL_DANCE,Dance +{0}\nIDOL_SPHERE,DETAIL_SKILL_CHANGE,{0} to {1}");
+    SkillTable::LoadFromCsv("1,,Old\n2,,New");
+    SpherePanelTable::LoadFromCsv(
+        "5,1,DANCE,,,,,,,,,,,,10,20,30\n5,2,SKILL_CHANGE,,,,,,,,,,,,,,,1,2\n5,3,SKILL_CHANGE,,,,,,,,,,,,,,,1,3");
+    const auto detail = [](u32 sphere) {
+        return SpherePanelTable::FindAtPanelIdAndSphereId(5, sphere)->GetDetailMessage({});
+    };
+    EXPECT_EQ(detail(1), "Dance +20");
+    EXPECT_EQ(detail(2), "Old to New");
+    EXPECT_EQ(detail(3), "マスタ設定エラー");
+}
+
+TEST(Models, FallsBackOnTheFirstSkinMaterial) {
+    SkinMaterialTable::LoadFromCsv("1,BASE,NONE,a\n2,BASE,SHORT,b");
+    EXPECT_EQ(SkinMaterialTable::GetPath(SKIN_TEX_TYPE::BASE, SKIRT_SHADOW_TYPE::SHORT), "b");
+    EXPECT_EQ(SkinMaterialTable::GetPath(SKIN_TEX_TYPE::BLACK, SKIRT_SHADOW_TYPE::SHORT), "a");
+}
+
+TEST(Rewards, NamesACostumeWithItsIdol) {
+    SystemTextTable::LoadFromCsv("PRESENT_BOX,CHARA_COSTUME,{1} for {0}");
+    CharaTable::LoadFromCsv("7,1,3,Mio");
+    CostumeTable::LoadFromCsv("4,Star<br>light");
+    EXPECT_EQ(ToName(REWARD_TYPE::COSTUME, 4, 7), "Starlight for Mio");
+    EXPECT_EQ(ToMultilineName(REWARD_TYPE::COSTUME, 4, 8), "Star\nlight");
+    EXPECT_EQ(ToRewardId("BILLING"), 3u);
+    EXPECT_EQ(ToRewardId("007"), 7u);
+}
+
+} // namespace
+} // namespace kelm

@@ -1,0 +1,81 @@
+#include "master/live/coop_live.h"
+#include "master/live/live_appeal.h"
+#include "master/live/live_const.h"
+#include "master/live/live_motion.h"
+
+#include <gtest/gtest.h>
+
+namespace kelm {
+namespace {
+
+TEST(LiveConst, ReadsTheColumnOfTheLiveUnlessASettingReplacesIt) {
+    LiveConstTable::LoadFromCsv("AP_ADD_VALUE_PER_SECOND,1,150,3,4,500\nAP_ADD_VALUE_PER_SECOND,9,9,9,9,9\n"
+                                "VOLTAGE_BASE_COEFFICIENT,1,2,3,4,-5.9\ninit_ap_value,1,1,1,1,1");
+    LiveSettingTable::LoadFromCsv("1,,,,,,,,,,60,7");
+    LiveConstIdExt::Load(LiveConstType::PRODUCE, LiveSettingTable::First());
+    EXPECT_EQ(LiveConstIdExt::ApAddValuePerSecond(), 1.5f);
+    EXPECT_EQ(LiveConstIdExt::VoltageBaseCoefficient(), 7);
+    EXPECT_EQ(LiveConstIdExt::InitApValue(), 0.0f);
+
+    LiveConstIdExt::Clear();
+    LiveConstIdExt::Load(LiveConstType::BATTLE);
+    EXPECT_EQ(LiveConstIdExt::ApAddValuePerSecond(), 5.0f);
+    EXPECT_EQ(LiveConstIdExt::VoltageBaseCoefficient(), -5);
+    LiveConstIdExt::Clear();
+}
+
+TEST(LiveSetting, StepsThroughTheVoltageCorrections) {
+    LiveSettingTable::LoadFromCsv("1,[10/100/200],[1.1/1.2]");
+    const std::pair<u32, float> cases[] = {{9, 1.0f}, {10, 1.1f}, {99, 1.1f}, {100, 1.2f}, {200, 1.0f}};
+    for (const auto& [voltage, factor] : cases)
+        EXPECT_EQ(LiveSettingTable::First()->GetVoltageCorrectionValue(voltage), factor) << voltage;
+}
+
+TEST(Music, CorrectsItsOwnIdolsAndPlacesItsSlots) {
+    MusicTable::LoadFromCsv("1,,,,,,,,,,,,,,,,,,,,[7],12000,13000,14000,1,[4/9],[0/2]");
+    StandingPositionTable::LoadFromCsv("4,[1.5/0/-2],30");
+    LiveSettingTable::LoadFromCsv("1,,,,,,,0,11000");
+    const MusicMst& music = *MusicTable::First();
+    EXPECT_EQ(music.GetParamRate(7, PARAM_TYPE::DANCE, {}), 13000u);
+    EXPECT_EQ(music.GetParamRate(7, PARAM_TYPE::VOCAL, LiveSettingTable::First()), 0u);
+    EXPECT_EQ(music.GetParamRate(7, PARAM_TYPE::NONE, {}), 10000u);
+    EXPECT_EQ(music.GetParamRate(8, PARAM_TYPE::DANCE, LiveSettingTable::First()), 10000u);
+
+    EXPECT_EQ(music.GetStandingPosition(0), Vec3(1.5f, 0, -2));
+    EXPECT_EQ(music.GetStandingPosition(1), Vec3(0));
+    EXPECT_EQ(music.GetStandingRotation(5), 0.0f);
+    EXPECT_TRUE(music.IsBackDancerExist());
+    EXPECT_EQ(music.IsBackDancerList(), (List<bool>{false, false}));
+}
+
+TEST(LiveAppeal, RoundsItsPowerToEvenAndFindsItsNextLevel) {
+    LiveAppealTable::LoadFromCsv("1,,,1,5,,,0.125\n2,,,2,6\n3,,,2,5,,,0.375\n4,,,4,5");
+    const auto next = LiveAppealTable::First()->NextLevelMst();
+    EXPECT_EQ(LiveAppealTable::First()->MainAppealPowerUint(), 12u);
+    EXPECT_EQ(next->MainAppealPowerUint(), 38u);
+    EXPECT_FALSE(next->NextLevelMst());
+}
+
+TEST(CoopLive, RanksFromTheTopAndIsOpenAtBothEndsOfItsTerm) {
+    CoopLiveTable::LoadFromCsv("1,,,,,,,,,,,0,20,30,60,50,,,100,200");
+    const std::pair<i32, LiveRank> ranks[] = {
+        {-1, LiveRank::E}, {19, LiveRank::D}, {20, LiveRank::C}, {49, LiveRank::B}, {50, LiveRank::S}};
+    for (const auto& [score, rank] : ranks) EXPECT_EQ(CoopLiveTable::First()->GetRank(score), rank) << score;
+    const std::pair<u32, int> open[] = {{99, 0}, {100, 1}, {200, 1}, {201, 0}};
+    for (const auto& [time, count] : open)
+        EXPECT_EQ(CoopLiveTable::FindAllAtOpenTime(time).Count(), count) << time;
+}
+
+TEST(StageEffectCamera, FallsBackOnFirstRows) {
+    CameraMotionTable::LoadFromCsv("1\n2\n3");
+    StageEffectCameraMotionTable::LoadFromCsv("1,JET,2\n1,FLOOR,3\n2,JET,9");
+    const auto camera = [](u32 stage, STAGE_EFFECT_TYPE type) {
+        return StageEffectCameraMotionTable::FindCameraMotion(stage, type)->MotionId;
+    };
+    EXPECT_EQ(camera(1, STAGE_EFFECT_TYPE::FLOOR), 3u);
+    EXPECT_EQ(camera(2, STAGE_EFFECT_TYPE::FLOOR), 2u);
+    EXPECT_EQ(camera(2, STAGE_EFFECT_TYPE::JET), 1u);
+}
+
+} // namespace
+} // namespace kelm

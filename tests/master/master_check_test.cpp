@@ -1,0 +1,52 @@
+#include "master/check/master_check.h"
+
+#include "base/checkout.h"
+#include "base/files.h"
+#include "support/temp_folder.h"
+
+#include <filesystem>
+#include <gmock/gmock.h>
+
+namespace kelm {
+namespace {
+
+TEST(MasterCheck, PassesTheSampleData) {
+    EXPECT_THAT(CheckMasterData(CheckoutPath("assets/master")), testing::IsEmpty());
+}
+
+TEST(MasterCheck, FindsPlantedFaults) {
+    struct Fault {
+        const char* table;
+        const char* csv; ///< Replaces the file; null removes it.
+        const char* problem;
+    };
+    const Fault faults[] = {
+        {"topic", "1,1,a,b\n\n2,254,a,b\n", "topic.csv:3: CharaId 254 is not in chara.CharaId"},
+        {"mission", "1,a,b,DAILY,[77777],1,NONE,0\n", "mission.csv:1: MissionRewardList 77777 is not in"},
+        {"mission_reward", "1,ITEM,77777,1,0\n",
+         "mission_reward.csv:1: RewardId 77777 is not in item.ItemId"},
+        {"coop_live_reward", "1,CURRENCY,GOLD,1,0\n", "coop_live_reward.csv:1: GOLD is not a currency"},
+        {"deck_rank", "F,0,9\n", "deck_rank.csv:1: DeckRank cannot be \"F\""},
+        {"lesson_call", "[1/x]\n", "lesson_call.csv:1: UseStamina cannot be"},
+        {"advice", "1,Well,Yes, and no\n", "advice.csv:1: 4 cells for 3 columns"},
+        {"bool_string", "1,a,ToSortButton\r\n", "bool_string.csv:1: a line must end with a line feed alone"},
+        {"tips", nullptr, "tips.csv: the file is missing"},
+        {"dialog_text", "", "dialog_text.csv: ADVENTURE_SKIP has no wording"},
+        {"system_text", "COMMON,PLUS,{0\n", "system_text.csv: COMMON_PLUS has a malformed placeholder"},
+        {"card_level", "1,1,0,0,0,0\n", "can reach level 2, which has no row"},
+        {"const", "", "const.csv: STAMINA_RECOVERY_TIME must not be 0"},
+    };
+    const test::TempFolder folder;
+    std::filesystem::copy(CheckoutPath("assets/master"), folder.Path());
+    for (const Fault& fault : faults) {
+        const string path = fmt::format("{}/{}.csv", folder.Path(), fault.table);
+        std::filesystem::remove(path);
+        if (fault.csv) WriteFileAtomically(path, fault.csv);
+    }
+    const List<string> problems = CheckMasterData(folder.Path());
+    for (const Fault& fault : faults)
+        EXPECT_THAT(problems, testing::Contains(testing::HasSubstr(fault.problem)));
+}
+
+} // namespace
+} // namespace kelm

@@ -1,0 +1,74 @@
+#include "master/master_manager.h"
+
+#include "master/player/player_level.h"
+#include "master/sound/sound.h"
+#include "platform/assets/assets.h"
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+#include <map>
+
+namespace kelm {
+namespace {
+
+class MasterManagerTest : public testing::Test {
+protected:
+    MasterManagerTest() {
+        MasterManager::Clear();
+        MasterManager::SetSource(
+            [this](const string& key, Action<string_view> onText) { m_asked[key] = onText; });
+    }
+    ~MasterManagerTest() override {
+        MasterManager::SetSource({});
+        Assets::Clear();
+    }
+
+    std::map<string, Action<string_view>> m_asked;
+};
+
+TEST_F(MasterManagerTest, CompletesOnceTheLastTableHasArrived) {
+    int completions = 0;
+    MasterManager::LoadAll([&] { ++completions; });
+    ASSERT_EQ(m_asked.size(), 139u);
+
+    const auto last = m_asked.extract("MasterData/player_level.csv").mapped();
+    for (const auto& [key, onText] : m_asked) onText("");
+    EXPECT_EQ(completions, 0);
+    last("1,0,50,20\n2,100,51,21");
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(PlayerLevelTable::MaxLevel(), 2u);
+    EXPECT_EQ(PlayerLevelTable::GetMaxStamina(2), 51u);
+    EXPECT_EQ(PlayerLevelTable::GetExp(3), 0u);
+}
+
+TEST_F(MasterManagerTest, LoadsOnceUntilItIsCleared) {
+    MasterManager::LoadAll();
+    m_asked.clear();
+    bool isCompleted = false;
+    MasterManager::LoadAll([&] { isCompleted = true; });
+    EXPECT_TRUE(isCompleted);
+    EXPECT_TRUE(m_asked.empty());
+
+    MasterManager::Clear();
+    MasterManager::LoadAll();
+    EXPECT_EQ(m_asked.size(), 139u);
+}
+
+TEST_F(MasterManagerTest, LoadsTheLocalTablesAtOnceAndTakesAMissingOneAsEmpty) {
+    LocalBgmTable::LoadFromCsv("TITLE");
+    Assets::Mount(MakeMemorySource({{"Master/local_se.csv", "CANCEL_01,SE_LOCAL,cancel,"}}));
+    bool isCompleted = false;
+    MasterManager::LoadLocalAll([&] { isCompleted = true; });
+    EXPECT_TRUE(isCompleted);
+    EXPECT_EQ(LocalSeTable::FindAtSeType("CANCEL_01")->CueName, "cancel");
+    EXPECT_TRUE(LocalBgmTable::List().empty());
+    EXPECT_TRUE(m_asked.empty());
+}
+
+TEST_F(MasterManagerTest, RefusesAFolderThatLacksATable) {
+    const test::TempFolder folder;
+    EXPECT_THROW(MasterManager::LoadFolder(folder.Path()), Error);
+}
+
+} // namespace
+} // namespace kelm

@@ -1,0 +1,123 @@
+#include "core/sequence.h"
+#include "master/events/login_bonus.h"
+#include "master/items/gacha.h"
+#include "master/quests/campus.h"
+#include "master/quests/expedition.h"
+#include "master/quests/quest.h"
+#include "master/quests/quest_condition.h"
+#include "master/quests/quest_continue_buff.h"
+#include "master/story/one_picture.h"
+#include "master/story/story.h"
+#include "master/texts/system_text.h"
+#include "master/vr/vr.h"
+
+#include <gmock/gmock.h>
+
+namespace kelm {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(QuestCondition, BandsThePercentageAndHasNoBandForAMaximumOfZero) {
+    using enum QUEST_CONDITION_TYPE;
+    QuestConditionTable::LoadFromCsv("RED,0,33\nYELLOW,34,70\nGREEN,71,100");
+    const std::tuple<i32, u32, QUEST_CONDITION_TYPE> cases[] = {
+        {1, 3, RED}, {68, 200, YELLOW}, {100, 100, GREEN}, {150, 100, NONE}, {-1, 100, NONE}, {0, 0, NONE}};
+    for (const auto& [condition, max, band] : cases)
+        EXPECT_EQ(QuestConditionTable::GetConditionType(condition, max), band) << condition;
+}
+
+TEST(ContinueBuff, MergesPicksByKindUpToTheFirstOnesCap) {
+    QuestContinueBuffTable::LoadFromCsv("1,4,5,30,,{0}%\n2,1,10,15,,up {0}\n3,1,10,50");
+    const auto merged = ToPlaneList(QuestContinueBuffTable::List());
+    EXPECT_THAT(Select(merged, &QuestContinueBuffMst::BuffDetail), ElementsAre("up 15", "5%"));
+    EXPECT_EQ(QuestContinueBuffTable::FindAtContinueBuffId(2)->EffectValue, 10u);
+}
+
+TEST(Lesson, SplitsPointsIntoStars) {
+    const std::tuple<const char*, int, int> cases[] = {
+        {",100\n,10\n,1", 234, 9}, {",100\n,10", 234, 6}, {",50", 100, 2}, {",50", 49, 1}, {",50", 0, 0},
+        {",0\n,10", 25, 3},        {"", 500, 0}};
+    for (const auto& [csv, points, stars] : cases) {
+        LessonAcquireEffectStarTable::LoadFromCsv(csv);
+        EXPECT_EQ(LessonAcquireEffectStarTable::CountStars(points), stars) << csv << " " << points;
+    }
+}
+
+TEST(Expedition, ListsEachRewardOnceByTypeAndId) {
+    ExpeditionTable::LoadFromCsv("1,,,,,,,12000,,,5,6");
+    ExpeditionRewardTable::LoadFromCsv(
+        "6,ITEM,01,10\n5,ITEM,1,20\n5,CARD,2,30\n6,ITEM,2,40\n6,CARD,1,50\n7,ITEM,3,60");
+    EXPECT_THAT(Select(ExpeditionTable::First()->RewardMstList(), &ExpeditionRewardMst::RewardAmountMin),
+                ElementsAre(20, 30, 40, 50));
+    EXPECT_EQ(ExpeditionTable::First()->GetVocalParam(1000), 1200u);
+}
+
+TEST(Expedition, FiltersAndSortsStably) {
+    ExpeditionTable::LoadFromCsv("1,,,,,VOCAL,,,,,,,5\n2,,,,,STYLE,,,,,,,1\n3,,,,,NONE,,,,,,,5");
+    const auto ids = [](List<EXPEDITION_FILTER_FLAG> filter, bool isDesc) {
+        return Select(SortAtData(ExpeditionTable::List(), filter, isDesc), &ExpeditionMst::ExpeditionId);
+    };
+    EXPECT_THAT(ids({}, true), ElementsAre(3, 1, 2));
+    EXPECT_THAT(ids({EXPEDITION_FILTER_FLAG::VOCAL, EXPEDITION_FILTER_FLAG::STYLE}, false),
+                ElementsAre(2, 1));
+}
+
+TEST(Campus, CentresOnTheIdolsAndScalesOnlyTheirHeight) {
+    CampusEventTable::LoadFromCsv("1,,,,[3/4],[100/-60],[10/40],[left],,,,,[9],[500],[500]\n2");
+    const CampusEventMst& event = *CampusEventTable::First();
+    EXPECT_EQ(event.CenterPos(2), Vec2(20, 50));
+    EXPECT_EQ(event.CharaList(1)[0].DirectionType, DIRECTION_TYPE::LEFT);
+    EXPECT_EQ(event.CharaList(1)[1].DirectionType, DIRECTION_TYPE::RIGHT);
+    EXPECT_EQ(CampusEventTable::FindAtCampusEventId(2)->CenterPos(1), Vec2(0));
+}
+
+TEST(Story, NumbersAllButProloguesAndAfterStories) {
+    SystemTextTable::LoadFromCsv("MAIN_STORY,CHAPTER_FORMAT,C{0} {1}\nMAIN_STORY,STORY_FORMAT,S{0} {1}");
+    QuestChapterTable::LoadFromCsv("9,1,Bell");
+    StoryTable::LoadFromCsv("1,MAIN,2,3,9,0,0,a\n2,MAIN,2,3,9,1,0,b\n3,MAIN,2,3,8,0,1,c");
+    EXPECT_THAT(Select(StoryTable::List(), &StoryMst::StoryDispName), ElementsAre("S3 a", "b", "c"));
+    EXPECT_THAT(Select(StoryTable::List(), &StoryMst::ChapterDispName),
+                ElementsAre("C2 Bell", "Bell", "C2 "));
+}
+
+TEST(Story, ClampsAPicturesOriginAndSize) {
+    OnePictureTable::LoadFromCsv("1,,,100,-10,128,2048,256");
+    EXPECT_EQ(OnePictureTable::First()->ToUvRect({1024, 512}), (Rect{0, 0.25f, 1, 0.5f}));
+}
+
+TEST(Gacha, AffordsNothingWithoutAPrice) {
+    GachaTable::LoadFromCsv("1,,,,,,BILLING,0");
+    EXPECT_EQ(GachaTable::First()->AffordableCount(500), 0u);
+    EXPECT_EQ(GachaTable::FriendGachaPrice(), 0u);
+    GachaTable::LoadFromCsv("1,,,,,,FRIEND,100");
+    EXPECT_EQ(GachaTable::FriendGachaMst()->AffordableCount(250), 2u);
+}
+
+TEST(Gacha, PicksTheRevealFromMatchingRowsAndDoesNotRiseWithoutAPick) {
+    constexpr GACHA_TYPE PREMIUM = GACHA_TYPE::PREMIUM;
+    GachaSpecialEffectRateTable::LoadFromCsv(
+        "PREMIUM,1,SSR,1,0,0\nPREMIUM,0,SSR,1,0,99\nPREMIUM,1,SSR,2,1,5");
+    GachaRiseupEffectRateTable::LoadFromCsv(
+        "PREMIUM,1,SSR,2,0,0,99\nPREMIUM,1,SSR,2,1,1,5\nPREMIUM,1,SR,2,1,1,0");
+    const auto opening = GachaSpecialEffectRateTable::Pick(PREMIUM, true, RARITY::SSR);
+    EXPECT_EQ(opening->RarePattern, 2u);
+    EXPECT_TRUE(GachaRiseupEffectRateTable::PickRiseUp(PREMIUM, true, *opening, RARITY::SSR));
+    EXPECT_FALSE(GachaRiseupEffectRateTable::PickRiseUp(PREMIUM, true, *opening, RARITY::SR));
+    EXPECT_EQ(GachaSpecialEffectRateTable::Pick(PREMIUM, true, RARITY::R)->RarePattern, 0u);
+}
+
+TEST(LoginBonus, ShowsItsTermInServerTime) {
+    SystemTextTable::LoadFromCsv("LOGIN_BONUS,TERM,{0} - {1}");
+    LoginBonusTable::LoadFromCsv("1,COUNT,1490972399,1490972400");
+    EXPECT_EQ(LoginBonusTable::First()->TermStr(), "2017/3/31 - 2017/4/1");
+}
+
+TEST(Vr, ReleasesASceneAtItsFanNumber) {
+    VrCommunicationSceneTable::LoadFromCsv("2,1,,,,,,0\n1,7,,,,,,500");
+    EXPECT_FALSE(VrCommunicationSceneTable::FindReleasedVrMstAtRandom(1, 499));
+    EXPECT_EQ(VrCommunicationSceneTable::FindReleasedVrMstAtRandom(1, 500)->CharaMotionId, 7u);
+}
+
+} // namespace
+} // namespace kelm

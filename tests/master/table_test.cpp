@@ -1,0 +1,99 @@
+#include "master/table.h"
+
+#include <gmock/gmock.h>
+
+namespace kelm {
+namespace {
+
+using testing::ElementsAre;
+
+KELM_TABLE(Sample, "sample", (u32, Id), (i32, Offset), (float, Scale), (PARAM_TYPE, Type), (List<u32>, Ids),
+           (List<PARAM_TYPE>, Types), (List<string>, Names), (string, Text));
+
+SampleMst Read(string_view line) {
+    SampleTable::LoadFromCsv(line);
+    return *SampleTable::First();
+}
+
+TEST(MasterTable, MakesARowOfEveryLineThatIsNotEmpty) {
+    const std::pair<const char*, int> cases[] = {{"", 0},           {" \n\r\n ", 0},       {"1", 1},
+                                                 {"\n1\n\n2\n", 2}, {"1\r\n\r\n2\r\n", 3}, {",", 1}};
+    for (const auto& [csv, count] : cases) {
+        SampleTable::LoadFromCsv(csv);
+        EXPECT_EQ(SampleTable::List().Count(), count) << csv;
+    }
+}
+
+TEST(MasterTable, ReadsEveryKindOfCellAndIgnoresExtraOnes) {
+    const SampleMst row = Read("7,-3,1.5e1,DANCE,[4/5],[vocal/3],[a<br>b/ c],\"x<br>y<BR>\r,extra");
+    EXPECT_EQ(row.Id, 7u);
+    EXPECT_EQ(row.Offset, -3);
+    EXPECT_EQ(row.Scale, 15.0f);
+    EXPECT_EQ(row.Type, PARAM_TYPE::DANCE);
+    EXPECT_THAT(row.Ids, ElementsAre(4, 5));
+    EXPECT_THAT(row.Types, ElementsAre(PARAM_TYPE::VOCAL, PARAM_TYPE::STYLE));
+    EXPECT_THAT(row.Names, ElementsAre("a\nb", " c"));
+    EXPECT_EQ(row.Text, "\"x\ny<BR>\r");
+}
+
+TEST(MasterTable, ReadsAnAwkwardNumberAsZeroAndKeepsItsPlace) {
+    const std::pair<string, u32> cases[] = {{" 12\t", 12},
+                                            {"+12", 12},
+                                            {"12\r", 12},
+                                            {"0042", 42},
+                                            {"4294967295", 4294967295},
+                                            {"4294967296", 0},
+                                            {"-1", 0},
+                                            {"12a", 0},
+                                            {"1.0", 0},
+                                            {"1 2", 0},
+                                            {"", 0}};
+    for (const auto& [cell, value] : cases) {
+        const SampleMst row = Read(cell + ",9");
+        EXPECT_EQ(row.Id, value) << cell;
+        EXPECT_EQ(row.Offset, 9) << cell;
+    }
+    EXPECT_EQ(Read("1,2147483648,x").Offset, 0);
+    EXPECT_EQ(Read("1,2,x").Scale, 0.0f);
+}
+
+TEST(MasterTable, ReadsAnEnumByNameInAnyCaseOrByNumber) {
+    const std::pair<string, int> cases[] = {{"vocal", 1}, {" STYLE ", 3}, {"2", 2},
+                                            {"99", 99},   {"POWER", 0},   {"", 0}};
+    for (const auto& [cell, value] : cases)
+        EXPECT_EQ(static_cast<int>(Read(",,," + cell).Type), value) << cell;
+}
+
+TEST(MasterTable, ForgivesTheFormOfAList) {
+    const std::pair<string, List<u32>> cases[] = {{"[1/x/3]", {1, 0, 3}},
+                                                  {"1/2", {1, 2}},
+                                                  {"[/1//2/]\r", {1, 2, 0}},
+                                                  {"[1/2]\r", {1, 2}},
+                                                  {"1[]2", {12}},
+                                                  {"[]", {}},
+                                                  {" ", {}},
+                                                  {"", {}}};
+    for (const auto& [cell, items] : cases) EXPECT_EQ(Read(",,,," + cell).Ids, items) << cell;
+}
+
+TEST(MasterTable, FindsRowsInFileOrder) {
+    SampleTable::LoadFromCsv("1,10\n3,20\n3,30");
+    const auto& rows = SampleTable::List();
+    EXPECT_EQ(SampleTable::FindAtId(3), rows[1]);
+    EXPECT_THAT(SampleTable::FindAllAtId(3), ElementsAre(rows[1], rows[2]));
+    EXPECT_FALSE(SampleTable::FindAtId(2));
+    EXPECT_EQ(SampleTable::FindOrFirst(&SampleMst::Id, 2), rows[0]);
+    EXPECT_EQ(SampleTable::FindOrEmpty(&SampleMst::Id, 2)->Offset, 0);
+    EXPECT_THAT(SampleTable::FindEach(&SampleMst::Id, {3, 2, 1}), ElementsAre(rows[1], rows[0]));
+}
+
+TEST(MasterTable, KeepsHandedOutRowsAcrossAReload) {
+    SampleTable::LoadFromCsv("1,,,,,,,a text too long to be stored in place");
+    const Ptr<SampleMst> old = SampleTable::First();
+    SampleTable::LoadFromCsv("2");
+    EXPECT_EQ(old->Text, "a text too long to be stored in place");
+    EXPECT_EQ(SampleTable::First()->Id, 2u);
+}
+
+} // namespace
+} // namespace kelm
