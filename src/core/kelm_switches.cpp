@@ -49,6 +49,10 @@ int TargetFrameRate() {
     return targetFrameRate;
 }
 
+void SetTargetFrameRate(int framesPerSecond) {
+    targetFrameRate = framesPerSecond;
+}
+
 void FpsToDefault() {
     targetFrameRate = 60;
 }

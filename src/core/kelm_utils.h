@@ -91,6 +91,7 @@ void CacheClear(Action<> onCompleted = {});
 // The device. The window follows `TargetFrameRate` and `IsScreenSleepAllowed`.
 
 int TargetFrameRate();
+void SetTargetFrameRate(int framesPerSecond);
 void FpsToDefault();
 void FpsToMenu();
 void FpsToLive();

@@ -1,0 +1,309 @@
+#include "content/bundles/asset_bundle_accesor.h"
+
+#include "base/log.h"
+#include "content/bundles/file_access_engine.h"
+#include "content/content_lists.h"
+#include "content/downloads/file_download.h"
+#include "core/task.h"
+#include "platform/net/fetch.h"
+#include "platform/scene/frame.h"
+#include "platform/scene/scenes.h"
+
+namespace kelm::AssetBundleAccesor {
+namespace {
+
+constexpr size_t FILE_ENGINE_NUM = 4;
+
+struct Caller {
+    OnBundle OnLoaded;
+    Action<> OnFailure;
+
+    void Fail() const { OnFailure ? OnFailure() : OnLoaded(nullptr); }
+};
+
+struct PendingLoad {
+    Ptr<AssetBundleData> Data;
+    bool IsDownload;
+    List<Caller> Callers;
+};
+
+/// A call that came before the list or the manifest.
+struct DeferredCall {
+    Action<> Repeat;
+    Caller Who;
+};
+
+/// All that `Clear` forgets. A callback that clears replaces it, so whoever calls one holds on to the old.
+struct State {
+    string BasePath;
+    optional<BundleCatalogue> Catalogue;
+    optional<BundleManifest> Manifest;
+    std::array<FileAccessEngine, FILE_ENGINE_NUM> Engines;
+    size_t NextEngine = 0;
+    List<PendingLoad> Pending;
+    std::deque<DeferredCall> Deferred;
+
+    FileAccessEngine& Engine() { return Engines[NextEngine++ % FILE_ENGINE_NUM]; }
+};
+
+Ptr<State> g_state = New<State>();
+
+void Update() {
+    const Ptr<State> state = g_state;
+    if (IsCreated() && !state->Deferred.empty()) {
+        const Action<> repeat = state->Deferred.front().Repeat;
+        state->Deferred.pop_front();
+        repeat();
+    }
+    for (FileAccessEngine& engine : state->Engines) engine.Update();
+}
+
+const FrameHook updateEachFrame(FramePhase::Update, [] { Update(); });
+const FrameHook clearOnReset(FramePhase::Reset, [] { Clear(); });
+
+/// Tells each caller, unless one of them clears the accessor.
+void Report(const List<Caller>& callers, const Ptr<AssetBundleData>& loaded) {
+    const Ptr<State> state = g_state;
+    for (const Caller& caller : callers)
+        if (state == g_state)
+            Guarded("bundle load", [&] { loaded ? caller.OnLoaded(loaded) : caller.Fail(); });
+}
+
+/// Stops all work, and gives those who were waiting for it.
+List<Caller> Cancel() {
+    List<Caller> callers;
+    for (FileAccessEngine& engine : g_state->Engines) engine.Dispose();
+    for (const PendingLoad& load : std::exchange(g_state->Pending, {})) {
+        load.Data->IsLoading = false;
+        callers.insert(callers.end(), load.Callers.begin(), load.Callers.end());
+    }
+    for (const DeferredCall& call : std::exchange(g_state->Deferred, {})) callers.push_back(call.Who);
+    return callers;
+}
+
+void FinishLoad(const Ptr<AssetBundleData>& data, const Ptr<Bundle>& bundle) {
+    const auto load = std::ranges::find(g_state->Pending, data, &PendingLoad::Data);
+    if (load == g_state->Pending.end()) return;
+    const List<Caller> callers = std::move(load->Callers);
+    g_state->Pending.erase(load);
+    data->IsLoading = false;
+    data->AssetBundle = bundle;
+    if (bundle) Assets::Mount(bundle);
+    Report(callers, bundle ? data : nullptr);
+}
+
+void LoadSettingText(Action<> next, Action<> onFailure) {
+    const string address = JoinAddress(BasePath(), AssetBundleConst::LIST_FILE_NAME);
+    const auto onLoaded = [=](const Bytes& list) {
+        const auto read = [&] { g_state->Catalogue = BundleCatalogue(list, BasePath()); };
+        Guarded(address, read, LogLevel::Warning) ? next() : onFailure();
+    };
+    g_state->Engine().StartLoadingText(address, onLoaded, onFailure);
+}
+
+void LoadSingleManifest(Action<> next, Action<> onFailure) {
+    const string address = JoinAddress(BasePath(), AssetBundleConst::PLATFORM_FOLDER);
+    const auto onLoaded = [=](const Ptr<Bundle>& bundle) {
+        const auto read = [&] {
+            g_state->Manifest =
+                BundleManifest::Parse(AsText(bundle->Read(AssetBundleConst::MANIFEST_ASSET_NAME)));
+        };
+        Guarded(address, read, LogLevel::Warning) ? next() : onFailure();
+    };
+    g_state->Engine().StartLoadingManifest(address, onLoaded, onFailure);
+}
+
+Routine CallNextFrame(Action<> action) {
+    co_await Wait::NextFrame();
+    action();
+}
+
+/// Decodes now, since the bundle may be unloaded by the next frame.
+void Deliver(const string& key, AssetKind kind, Action<Ptr<Object>> onLoaded) {
+    Ptr<Object> asset;
+    Guarded(
+        "asset load", [&] { asset = Assets::Load(key, *kind.Type, kind.Decode); }, LogLevel::Warning);
+    Routines::Start(CallNextFrame([=] { onLoaded(asset); }));
+}
+
+void StartScene(const string& name, bool isAdditive, Action<> onCompleted, Action<Action<>> onActivated,
+                Action<> onFailure) {
+    const Ptr<SceneLoad> load =
+        Scenes::Load(name, isAdditive ? SceneLoadMode::Additive : SceneLoadMode::Single, onCompleted);
+    if (onFailure) {
+        load->onFailed = [onFailure](const string& why) {
+            Log::Warning("{}", why);
+            onFailure();
+        };
+    }
+    if (onActivated) {
+        load->Hold();
+        onActivated([load] { load->Release(); });
+    }
+}
+
+} // namespace
+
+void Init(const string& basePath, Action<> onCompleted, Action<> onFailure) {
+    Clear();
+    g_state->BasePath = basePath;
+    for (FileAccessEngine& engine : g_state->Engines)
+        engine.OnError = [](const string&) { Report(Cancel(), nullptr); };
+
+    SingleTask task;
+    task.Add("LoadSettingText", [onFailure](Action<> next) { LoadSettingText(next, onFailure); });
+    task.Add("LoadSingleManifest", [onFailure](Action<> next) { LoadSingleManifest(next, onFailure); });
+    task.Play("AssetBundleAccesor.Init", onCompleted);
+}
+
+void Clear() {
+    for (const Ptr<AssetBundleData>& data : Catalogue().Bundles()) data->Unload();
+    Cancel();
+    g_state = New<State>();
+}
+
+void CleanCache(Action<> onCompleted) {
+    Clear();
+    DeviceBundleCache().Clear();
+    onCompleted();
+}
+
+bool IsCreated() {
+    return g_state->Catalogue.has_value();
+}
+
+bool IsLoadedManifest() {
+    return g_state->Manifest.has_value();
+}
+
+bool IsDownloading() {
+    return std::ranges::any_of(g_state->Pending, &PendingLoad::IsDownload);
+}
+
+int LoadedCount() {
+    return int(std::ranges::count_if(Catalogue().Bundles(), [](const auto& data) { return data->IsDone(); }));
+}
+
+const string& BasePath() {
+    return g_state->BasePath;
+}
+
+const BundleCatalogue& Catalogue() {
+    static const BundleCatalogue empty;
+    return IsCreated() ? *g_state->Catalogue : empty;
+}
+
+string GetHash(string_view bundleName) {
+    static const BundleManifest empty;
+    const Ptr<AssetBundleData> data = Catalogue().FindBundle(bundleName);
+    return (IsLoadedManifest() ? *g_state->Manifest : empty)
+        .HashOf(data ? data->AssetBundleName : bundleName);
+}
+
+bool IsCaching(string_view bundleName) {
+    const Ptr<AssetBundleData> data = Catalogue().FindBundle(bundleName);
+    return data && (Fetch::LocalPath(data->AccessUrl) ||
+                    DeviceBundleCache().Contains(data->AccessUrl, GetHash(bundleName)));
+}
+
+void Load(const string& bundleName, OnBundle onLoaded, Action<> onFailure, Action<float> onProgress) {
+    const Caller caller{onLoaded, onFailure};
+    const Ptr<AssetBundleData> data = Catalogue().FindBundle(bundleName);
+    if (IsCreated() && !data) return caller.Fail();
+    // Without the manifest there is no hash to ask for, or to check the download against.
+    if (!IsLoadedManifest())
+        return g_state->Deferred.push_back(
+            {[=] { Load(bundleName, onLoaded, onFailure, onProgress); }, caller});
+    if (data->IsDone()) return onLoaded(data);
+    if (data->IsLoading)
+        return std::ranges::find(g_state->Pending, data, &PendingLoad::Data)->Callers.push_back(caller);
+
+    data->IsLoading = true;
+    g_state->Pending.push_back({data, !IsCaching(bundleName), {caller}});
+    g_state->Engine().StartLoadingAssetBundle(
+        data->AccessUrl, GetHash(bundleName), [data](const Ptr<Bundle>& bundle) { FinishLoad(data, bundle); },
+        [data] { FinishLoad(data, nullptr); }, onProgress);
+}
+
+void LoadDependencies(const string& bundleName, OnBundle onLoaded, Action<> onFailure) {
+    const Caller caller{onLoaded, onFailure};
+    if (!IsLoadedManifest())
+        return g_state->Deferred.push_back(
+            {[=] { LoadDependencies(bundleName, onLoaded, onFailure); }, caller});
+
+    const auto loadOne = [caller](const string& name, Action<> next) {
+        Load(
+            name, [next](const Ptr<AssetBundleData>&) { next(); }, [caller] { caller.Fail(); });
+    };
+    SingleTask::Play(g_state->Manifest->AllDependencies(bundleName), loadOne,
+                     [=] { Load(bundleName, onLoaded, onFailure); });
+}
+
+void Download(const string& bundleName, bool isUnload, Action<> onCompleted, Action<> onFailure,
+              Action<float> onProgress) {
+    const Ptr<AssetBundleData> listed = Catalogue().FindBundle(bundleName);
+    // A bundle that somebody else has loaded, or is loading, is in use.
+    const bool isInUse = listed && (listed->IsDone() || listed->IsLoading);
+    const auto onLoaded = [=](const Ptr<AssetBundleData>& data) {
+        if (!data) return;
+        if (isUnload && !isInUse) data->Unload();
+        onCompleted();
+    };
+    Load(bundleName, onLoaded, onFailure, onProgress);
+}
+
+void LoadAsset(const string& key, AssetKind kind, Action<Ptr<Object>> onLoaded, Action<> onFailure) {
+    if (!onFailure) onFailure = [onLoaded] { onLoaded(nullptr); };
+    const InAssetData* row = Catalogue().FindAsset(key);
+    if (!row) return Assets::Exists(key) ? Deliver(key, kind, onLoaded) : onFailure();
+
+    const auto deliver = [=, path = row->AssetPath](const Ptr<AssetBundleData>& data) {
+        // An earlier caller of the same load may have unloaded it again.
+        data->IsDone() ? Deliver(path, kind, onLoaded) : LoadAsset(key, kind, onLoaded, onFailure);
+    };
+    LoadDependencies(row->AssetBundleName, deliver, onFailure);
+}
+
+void LoadLevel(const string& scenePath, bool isAdditive, Action<> onCompleted, Action<Action<>> onActivated,
+               Action<> onFailure) {
+    const string name = scenePath.substr(scenePath.rfind('/') + 1);
+    const auto start = [=] { StartScene(name, isAdditive, onCompleted, onActivated, onFailure); };
+    if (const InAssetData* row = Catalogue().FindAsset(Scenes::LayoutKey(name))) {
+        // Without its bundle the scene load fails in its turn, and reports that.
+        LoadDependencies(
+            row->AssetBundleName, [start](const Ptr<AssetBundleData>&) { start(); }, onFailure);
+    } else if (Scenes::CanLoad(name) || IsCreated()) {
+        start();
+    } else {
+        g_state->Deferred.push_back(
+            {[=] { LoadLevel(name, isAdditive, onCompleted, onActivated, onFailure); }, {{}, onFailure}});
+    }
+}
+
+void Unload(string_view bundleName, Action<> onCompleted) {
+    if (const Ptr<AssetBundleData> data = Catalogue().FindBundle(bundleName)) data->Unload();
+    onCompleted();
+}
+
+void UnloadForGroup(string_view groupName, Action<> onCompleted) {
+    if (!groupName.empty() && groupName != "none")
+        for (const Ptr<AssetBundleData>& data : Catalogue().Bundles())
+            if (data->UnloadGroup == groupName) data->Unload();
+    onCompleted();
+}
+
+} // namespace kelm::AssetBundleAccesor
+
+namespace kelm {
+
+void AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup group) {
+    AssetBundleAccesor::UnloadForGroup(EnumUtils<AssetBundleUnloadGroup>::ToLower(group));
+}
+
+void AssetBundleUnloader::Unload(Action<> onCompleted) {
+    for (const string& name : AssetBundleAccesor::Catalogue().BundlesOf(std::exchange(m_assetList, {})))
+        AssetBundleAccesor::Unload(name);
+    onCompleted();
+}
+
+} // namespace kelm

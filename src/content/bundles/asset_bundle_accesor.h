@@ -1,0 +1,93 @@
+#pragma once
+
+#include "content/bundles/bundle_catalogue.h"
+#include "platform/assets/assets.h"
+
+namespace kelm {
+
+/// An asset type, for code that is not a template.
+struct AssetKind {
+    const std::type_info* Type;
+    Assets::Decoder Decode;
+
+    template <class T>
+    static AssetKind Of() {
+        return {&typeid(T), [](const AssetFile& file) -> Ptr<Object> { return T::Decode(file); }};
+    }
+};
+
+/// The one way to the content bundles. It advances by itself once a frame, and shows nothing to the player.
+///
+/// A call that has no failure callback hands its success callback an empty result instead. When one fetch
+/// fails for good, every other pending load fails with it.
+namespace AssetBundleAccesor {
+
+using OnBundle = Action<Ptr<AssetBundleData>>;
+
+/// `Clear`, then reads the bundle list and the manifest below `basePath`.
+void Init(const string& basePath, Action<> onCompleted, Action<> onFailure);
+/// Unloads and forgets everything. Pending loads are dropped without a callback.
+void Clear();
+/// `Clear`, and deletes every cached bundle.
+void CleanCache(Action<> onCompleted = {});
+
+/// The bundle list has been read.
+bool IsCreated();
+bool IsLoadedManifest();
+/// A bundle that the cache lacks is being fetched: for the connecting indicator.
+bool IsDownloading();
+int LoadedCount();
+const string& BasePath();
+
+const BundleCatalogue& Catalogue();
+string GetHash(string_view bundleName);
+/// Whether the listed version is on the device: in the cache, or in the built content when that is the base.
+bool IsCaching(string_view bundleName);
+
+/// Waits for the bundle list. A loaded or unlisted bundle is reported inside the call.
+void Load(const string& bundleName, OnBundle onLoaded, Action<> onFailure = {},
+          Action<float> onProgress = {});
+/// Waits for the manifest, then loads the dependencies one after another, and the bundle.
+void LoadDependencies(const string& bundleName, OnBundle onLoaded, Action<> onFailure = {});
+/// Brings one bundle, without its dependencies, into the cache. With `isUnload` it does not stay loaded.
+void Download(const string& bundleName, bool isUnload, Action<> onCompleted, Action<> onFailure = {},
+              Action<float> onProgress = {});
+
+/// Loads an asset with its bundle, and reports it in a later frame: empty if it is damaged or of another
+/// kind. A key that the catalogue lacks is looked for among what ships inside the application.
+void LoadAsset(const string& key, AssetKind kind, Action<Ptr<Object>> onLoaded, Action<> onFailure = {});
+
+/// Loads a scene, by its name or by a path that ends in it, with its bundle if it has one. `onActivated` is
+/// handed an action, and the scene is held back until that is called.
+void LoadLevel(const string& scenePath, bool isAdditive, Action<> onCompleted,
+               Action<Action<>> onActivated = {}, Action<> onFailure = {});
+
+/// A bundle that is still loading is not affected.
+void Unload(string_view bundleName, Action<> onCompleted = {});
+void UnloadForGroup(string_view groupName, Action<> onCompleted = {});
+/// Unloads the bundles of all cards but those of the main deck.
+void UnloadForCard(Action<> onCompleted = {});
+
+} // namespace AssetBundleAccesor
+
+namespace AssetBundleUnloadGroupExt {
+void UnloadAll(AssetBundleUnloadGroup group);
+} // namespace AssetBundleUnloadGroupExt
+
+/// Collects asset keys, to unload their bundles in one go.
+class AssetBundleUnloader {
+public:
+    void Add(string key) { m_assetList.push_back(std::move(key)); }
+    void AddRange(const List<string>& keys) {
+        m_assetList.insert(m_assetList.end(), keys.begin(), keys.end());
+    }
+    int GetAssetCount() const { return m_assetList.Count(); }
+    const List<string>& GetAssets() const { return m_assetList; }
+    /// Also empties the list.
+    void Unload(Action<> onCompleted = {});
+
+private:
+    List<string> m_assetList;
+};
+
+} // namespace kelm

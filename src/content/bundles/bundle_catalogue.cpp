@@ -1,0 +1,71 @@
+#include "content/bundles/bundle_catalogue.h"
+
+#include "base/files.h"
+#include "content/content_lists.h"
+#include "content/downloads/file_download.h"
+#include "core/json.h"
+#include "core/packer.h"
+#include "core/parse.h"
+#include "core/strings.h"
+#include "platform/assets/bundle.h"
+
+namespace kelm {
+namespace {
+
+u32 CardIdOf(string bundleName) {
+    std::erase_if(bundleName, [](char c) { return c < '0' || c > '9'; });
+    return ParseOr<u32>(bundleName);
+}
+
+} // namespace
+
+bool AssetBundleData::IsIn(AssetBundleDownloadGroup group) const {
+    return DlGroup == EnumUtils<AssetBundleDownloadGroup>::ToLower(group);
+}
+
+void AssetBundleData::Unload() {
+    if (AssetBundle) Assets::Unmount(std::exchange(AssetBundle, {}));
+}
+
+BundleCatalogue::BundleCatalogue(const Bytes& packedList, string_view basePath) {
+    const auto list = JsonManager::FromJson<JsonAssetBundleSettingLineData>(Packer::UnpackText(packedList));
+    if (!list.Rows) Throw(ErrorKind::InvalidData, "it has no rows");
+
+    std::set<string_view> names;
+    for (const AssetBundleSettingLineData& row : *list.Rows) {
+        const string& name = row.AssetBundleName;
+        if (!IsSafeRelativePath(name) || Contains(name, "://"))
+            Throw(ErrorKind::InvalidData, "\"{}\" is no bundle name", name);
+        if (names.insert(name).second) {
+            m_bundleIndex.emplace(ToLower(name), m_bundles.size());
+            m_bundles.push_back(New<AssetBundleData>(
+                AssetBundleData{name, row.DLGroupName, row.UnloadGroupName, JoinAddress(basePath, name),
+                                row.FileSize, row.UnloadGroupName == "card" ? CardIdOf(name) : 0, nullptr}));
+        }
+        m_assetIndex.emplace(ToLower(row.Key), m_assets.size());
+        m_assets.push_back({name, row.AssetPath, row.Key});
+    }
+}
+
+Ptr<AssetBundleData> BundleCatalogue::FindBundle(string_view name) const {
+    const auto found = m_bundleIndex.find(ToLower(name));
+    return found == m_bundleIndex.end() ? nullptr : m_bundles[found->second];
+}
+
+const InAssetData* BundleCatalogue::FindAsset(string_view key) const {
+    const auto found = m_assetIndex.find(ToLower(key));
+    return found == m_assetIndex.end() ? nullptr : &m_assets[found->second];
+}
+
+List<string> BundleCatalogue::BundlesOf(const List<string>& keys) const {
+    List<string> names;
+    for (const InAssetData& asset : m_assets) {
+        const bool isAsked =
+            std::ranges::any_of(keys, [&](const string& key) { return EqualsIgnoreCase(key, asset.Key); });
+        if (isAsked && std::ranges::find(names, asset.AssetBundleName) == names.end())
+            names.push_back(asset.AssetBundleName);
+    }
+    return names;
+}
+
+} // namespace kelm

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/scene/component.h"
+
+#include <map>
+
+namespace kelm {
+
+class Texture;
+
+/// A screen's own cache of the pictures that it loads.
+class CachableTextureLoader : public Component {
+public:
+    /// A cached picture is handed back at once. Any other, or an empty result, comes later: if `context` is
+    /// still there then, and `condition` is empty or holds.
+    void Load(const Ref<Object>& context, const string& path, Func<bool()> condition,
+              Action<Ptr<Texture>> onLoaded);
+    void Dispose() { m_list.clear(); }
+
+private:
+    std::map<string, Ptr<Texture>> m_list;
+};
+
+} // namespace kelm

@@ -1,0 +1,74 @@
+#include "content/bundles/card_image_loader.h"
+
+#include "content/bundles/loader.h"
+#include "platform/render/texture.h"
+#include "platform/scene/frame.h"
+
+namespace kelm {
+namespace {
+
+using Loader::OnFailure;
+
+std::map<string, Ptr<Texture>> g_images;
+
+const FrameHook clearOnReset(FramePhase::Reset, [] { CardImageLoader::Clear(); });
+
+void LoadCached(OnFailure onFailure, const optional<Ref<Object>>& context, const string& path,
+                const CardImageLoader::OnLoaded& onLoaded) {
+    const auto deliver = [=](const Ptr<Texture>& texture) {
+        if (texture) g_images.emplace(path, texture);
+        if (!context || *context) onLoaded(texture);
+    };
+    if (const auto cached = g_images.find(path); cached != g_images.end())
+        deliver(Ptr(cached->second));
+    else
+        Loader::LoadAs<Texture>(onFailure, std::nullopt, path, deliver);
+}
+
+string ImagePath(string_view cardImageId, bool isAwake, string_view variant) {
+    return fmt::format("Textures/Card/{}card_{}{}.png", isAwake ? "awake_" : "", cardImageId, variant);
+}
+
+} // namespace
+
+namespace CardImageLoader {
+
+string GetCardImagePath(string_view cardImageId, bool isAwake) {
+    return ImagePath(cardImageId, isAwake, "");
+}
+
+string GetCardImageRimlessPath(string_view cardImageId, bool isAwake) {
+    return ImagePath(cardImageId, isAwake, "_rimless");
+}
+
+void Load(const string& path, OnLoaded onLoaded) {
+    LoadCached(OnFailure::Warn, std::nullopt, path, onLoaded);
+}
+
+void Load(const Ref<Object>& context, const string& path, OnLoaded onLoaded) {
+    LoadCached(OnFailure::Warn, context, path, onLoaded);
+}
+
+void Load(const Ref<Object>& context, const string& path, bool isWarning, OnLoaded onLoaded) {
+    LoadCached(isWarning ? OnFailure::Warn : OnFailure::Silent, context, path, onLoaded);
+}
+
+void LoadWithDownloadErrorDialog(const string& path, OnLoaded onLoaded) {
+    LoadCached(OnFailure::Dialog, std::nullopt, path, onLoaded);
+}
+
+void LoadWithDownloadErrorDialog(const Ref<Object>& context, const string& path, OnLoaded onLoaded) {
+    LoadCached(OnFailure::Dialog, context, path, onLoaded);
+}
+
+void Clear() {
+    g_images.clear();
+}
+
+int Count() {
+    return int(g_images.size());
+}
+
+} // namespace CardImageLoader
+
+} // namespace kelm

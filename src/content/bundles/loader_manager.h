@@ -1,0 +1,75 @@
+#pragma once
+
+#include "content/bundles/loader.h"
+#include "core/task.h"
+#include "platform/scene/component.h"
+
+#include <map>
+
+namespace kelm {
+
+/// The base of a singleton `Self` that loads a list of `LoadAssetType` assets side by side, keeps something
+/// made from each, and unloads their bundles when it is destroyed. `Managed` is a `Ptr` or a `Ref`.
+template <class Self, class LoadAssetType, class Managed>
+class LoaderManager : public Component {
+public:
+    static Ref<Self> Instance() { return s_instance; }
+
+    /// Appends to what `Load` loads.
+    void SetLoadList(const List<string>& keys) { m_unloader.AddRange(keys); }
+
+    /// An asset that cannot be loaded opens the download error dialog, and the load never completes.
+    virtual void Load(Action<> onCompleted) {
+        m_assetList.clear();
+        if (m_unloader.GetAssetCount() == 0) {
+            onCompleted();
+            return OnCompleted();
+        }
+        const auto loadOne = [self = Ref(this)](const string& key, Action<> next) {
+            self->LoadAsset(key, next);
+        };
+        MultiTask::Play(m_unloader.GetAssets(), loadOne, Weak(this, [this, onCompleted] {
+                            OnCompleted();
+                            onCompleted();
+                        }));
+    }
+
+    void LoadAsset(const string& key, Action<> onLoaded) {
+        Loader::LoadWithDownloadErrorDialog<LoadAssetType>(
+            key, Weak(this, [=, this](const Ptr<LoadAssetType>& asset) {
+                if (!m_assetList.contains(key)) m_assetList.emplace(key, OnLoadedAsset(asset));
+                onLoaded();
+            }));
+    }
+
+    /// Empty for a key that is not loaded.
+    Managed GetAsset(string_view key) const {
+        const auto found = m_assetList.find(key);
+        return found == m_assetList.end() ? Managed() : found->second;
+    }
+
+    /// Also empties the load list.
+    virtual void UnloadAssetBundle(Action<> onCompleted = {}) { m_unloader.Unload(onCompleted); }
+
+protected:
+    /// What to keep for an asset; once for each key.
+    virtual Managed OnLoadedAsset(const Ptr<LoadAssetType>& asset) = 0;
+    /// All assets are in.
+    virtual void OnCompleted() {}
+
+    // Overrides of these two call them.
+    void OnCreate() override { s_instance = static_cast<Self*>(this); }
+    void OnDestroy() override {
+        if (s_instance == static_cast<Self*>(this)) s_instance = nullptr;
+        m_assetList.clear();
+        m_unloader.Unload();
+    }
+
+    std::map<string, Managed, std::less<>> m_assetList;
+
+private:
+    static inline Ref<Self> s_instance;
+    AssetBundleUnloader m_unloader;
+};
+
+} // namespace kelm

@@ -1,0 +1,71 @@
+#pragma once
+
+// The lists that describe the content, as the builder writes them and the game reads them: JSON, packed by
+// `Packer`. docs/content.md has the layout of the folders.
+
+#include "base/enum.h"
+#include "base/fields.h"
+
+namespace kelm {
+
+namespace AssetBundleConst {
+constexpr string_view ASSETBUNDLE_EXTENSION = ".cask";
+constexpr string_view OUTPUT_PATH = "AssetBundles";
+/// Also the name of the bundle that holds the manifest.
+constexpr string_view PLATFORM_FOLDER = "PC";
+constexpr string_view MANIFEST_ASSET_NAME = "AssetBundleManifest";
+constexpr string_view LIST_FILE_NAME = "AssetBundleList.json";
+} // namespace AssetBundleConst
+
+/// One asset. The first row of a bundle sets its groups and its size.
+KELM_RECORD(AssetBundleSettingLineData, (string, AssetBundleName, "a"), (string, DLGroupName, "b"),
+            (string, UnloadGroupName, "c"), (string, AssetPath, "d"), (string, Key, "e"),
+            (u32, FileSize, "f"));
+KELM_RECORD(JsonAssetBundleSettingLineData, (optional<List<AssetBundleSettingLineData>>, Rows, "a"));
+
+namespace SoundConst {
+constexpr string_view FOLDER_NAME = "Sounds";
+constexpr string_view ACB_EXTENTION = ".acb";
+constexpr string_view AWB_EXTENTION = ".awb";
+constexpr string_view VERSION_FILE_NAME = "MiddlewareVersionList.json";
+constexpr string_view LOCAL_VERSION_FILE_NAME = "MiddlewareLocalSoundList.json";
+} // namespace SoundConst
+
+/// Where an installed sound file is kept. The two temporary folders are emptied at the title.
+KELM_ENUM(SoundDirectoryType, NONE, TEMP, ADV_SCENARIO_VOICE);
+/// `LOCAL` ships inside the application; `LATER` is fetched when it is first needed.
+KELM_ENUM(SoundDownloadType, LOCAL, PREFIRST, FIRST, LATER);
+KELM_ENUM(SoundFileType, BGM, SE, VOICE, JINGLE);
+
+/// One sound file.
+struct MiddlewareVersionData {
+    KELM_MEMBERS((string, FileName, "a"), (string, DirPath, "b"), (string, SoundTypeName, "c"),
+                 (i32, Version, "d"), (string, DownloadTypeName, "e"), (string, InstallTypeName, "f"),
+                 (u32, FileSize, "g"))
+
+    /// These two are absent for an unknown name.
+    optional<SoundFileType> SoundType() const { return ParseEnum<SoundFileType>(SoundTypeName); }
+    optional<SoundDownloadType> DownloadType() const {
+        return ParseEnum<SoundDownloadType>(DownloadTypeName);
+    }
+    SoundDirectoryType InstallType() const {
+        return EnumUtils<SoundDirectoryType>::FromString(InstallTypeName);
+    }
+
+    bool IsFirstDLTarget() const {
+        return DownloadType() == SoundDownloadType::FIRST || DownloadType() == SoundDownloadType::PREFIRST;
+    }
+};
+KELM_RECORD(JsonMiddlewareVersionTable, (List<MiddlewareVersionData>, Table, "a"));
+
+namespace MovieConst {
+constexpr string_view FOLDER_NAME = "Movies";
+constexpr string_view DATA_FILE_NAME = "MovieDataList.json";
+constexpr string_view MP4_EXTENSION = ".mp4";
+} // namespace MovieConst
+
+KELM_RECORD(MiddlewareMovieData, (string, FileName, "m_fileName"), (string, DirPath, "m_dirPath"),
+            (u32, FileSize, "m_fileSize"));
+KELM_RECORD(MiddlewareMovieDataTable, (optional<List<MiddlewareMovieData>>, Table, "m_table"));
+
+} // namespace kelm

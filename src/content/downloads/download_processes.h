@@ -1,0 +1,108 @@
+#pragma once
+
+#include "content/bundles/bundle_catalogue.h"
+#include "content/sound/sound_files.h"
+
+namespace kelm {
+
+/// One unit of a download. Made with `New`; it keeps itself while it plays.
+class IProcess : public Object {
+public:
+    const string& Name() const { return m_name; }
+    bool IsCompleted() const { return m_isCompleted; }
+    bool IsError() const { return m_isError; }
+    /// 0 to 1.
+    float Progress() const { return m_progress; }
+
+    /// Ends in one of `onError` and `onSuccess`, once. `onUpdate` is given the process that has progressed.
+    void Play(Action<IProcess&> onUpdate, Action<> onError, Action<> onSuccess);
+
+protected:
+    struct Callbacks {
+        Action<> OnCompleted, OnError;
+        Action<float> OnProgress;
+        Action<IProcess&> OnUpdate; ///< The caller's own, for a process that plays others.
+    };
+
+    explicit IProcess(string name) : m_name(std::move(name)) {}
+    virtual void Run(const Callbacks& callbacks) = 0;
+
+private:
+    string m_name;
+    bool m_isCompleted = false, m_isError = false;
+    float m_progress = 0;
+};
+
+using ProcessList = List<Ptr<IProcess>>;
+
+/// Brings a bundle into the cache.
+class AssetBundleProcess : public IProcess {
+public:
+    explicit AssetBundleProcess(const AssetBundleData& data) : IProcess(data.AssetBundleName) {}
+
+private:
+    void Run(const Callbacks& callbacks) override;
+};
+
+/// Plays its members side by side.
+class AssetBundleListProcess : public IProcess {
+public:
+    explicit AssetBundleListProcess(ProcessList members) : IProcess(""), m_list(std::move(members)) {}
+
+private:
+    void Run(const Callbacks& callbacks) override;
+
+    ProcessList m_list;
+};
+
+/// Installs a sound file.
+class MiddlewareProcess : public IProcess {
+public:
+    explicit MiddlewareProcess(const MiddlewareVersionData& file) : IProcess(file.FileName), m_file(file) {}
+
+private:
+    void Run(const Callbacks& callbacks) override;
+
+    MiddlewareVersionData m_file;
+};
+
+/// Downloads a movie; offline it succeeds at once.
+class MiddlewareMovieProcess : public IProcess {
+public:
+    explicit MiddlewareMovieProcess(string fileName) : IProcess(std::move(fileName)) {}
+
+private:
+    void Run(const Callbacks& callbacks) override;
+};
+
+/// Loads the master tables, and calls `onLoaded` just before it reports its success.
+class PreloadProcess : public IProcess {
+public:
+    explicit PreloadProcess(Action<> onLoaded) : IProcess(""), m_onLoaded(std::move(onLoaded)) {}
+
+    /// For the connecting indicator.
+    static bool IsPlaying() { return s_isPlaying; }
+    /// Called at the title.
+    static void Clear() { s_isPlaying = false; }
+
+private:
+    void Run(const Callbacks& callbacks) override;
+
+    static inline bool s_isPlaying = false;
+    Action<> m_onLoaded;
+};
+
+/// Lets up to half a second pass.
+class DummyProcess : public IProcess {
+public:
+    DummyProcess();
+
+private:
+    void Run(const Callbacks& callbacks) override;
+};
+
+/// One process for each `groupSize` bundles.
+ProcessList ToProcessList(const List<Ptr<AssetBundleData>>& bundles, int groupSize);
+ProcessList ToProcessList(const SoundFileList& files);
+
+} // namespace kelm

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "content/bundles/bundle_catalogue.h"
+#include "content/sound/sound_files.h"
+
+namespace kelm {
+
+struct StageMst;
+
+/// What the device lacks: of everything that is kept for good with `isAll`, otherwise of the first download.
+/// The lists are walked `chunkSize` entries a frame.
+namespace KelmDownloadUtils {
+
+void CreateDownloadAssetBundleList(bool isAll, int chunkSize, Action<List<Ptr<AssetBundleData>>> onCompleted);
+void CreateDownloadSoundList(bool isAll, int chunkSize, Action<SoundFileList> onCompleted);
+
+} // namespace KelmDownloadUtils
+
+namespace StageDownloadUtils {
+
+/// Whether the device has the stage's model.
+bool IsDownloaded(const StageMst& stage);
+/// The ids of the stages that it has, which a room is told on connecting.
+List<u32> GetDownloadedList();
+
+} // namespace StageDownloadUtils
+} // namespace kelm

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "base/action.h"
+#include "platform/scene/routine.h"
+
+namespace kelm {
+
+/// Seconds without progress after which a download has failed.
+constexpr float DOWNLOAD_STALL_SECONDS = 30;
+
+/// Joins with one "/". An empty `base` gives `name`.
+string JoinAddress(string_view base, string_view name);
+/// Appends "?time=" and the local time, which gets a request past caches on the way.
+string WithTimeStamp(string_view address);
+
+struct FileDownload {
+    string Address;
+    /// Unscaled seconds, counted while the progress stands still or, with `IsTotalTime`, from the start.
+    float Timeout = DOWNLOAD_STALL_SECONDS;
+    bool IsTotalTime = false;
+    /// Takes the whole file, and throws to refuse it.
+    Action<const Bytes&> Accept;
+    Action<float> OnProgress = {};
+    /// Runs once, never in the frame of the start. A failure has been logged as a warning.
+    Action<bool> OnEnded;
+};
+
+/// One attempt at one file.
+Routine Download(FileDownload download);
+
+} // namespace kelm

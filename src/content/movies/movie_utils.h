@@ -1,0 +1,52 @@
+#pragma once
+
+#include "content/downloads/download_processes.h"
+
+namespace kelm {
+
+/// Movies on the device. A file name may leave out its ".mp4". While the content address is relative, as it
+/// is offline, movies are played from the built content.
+namespace MovieUtils {
+
+/// The server's folder of movies.
+string DownloadPath();
+/// Throws for a name that would lead out of the folder.
+string ToStoragePath(string_view fileName);
+
+bool IsDownloaded(string_view fileName);
+/// What is no movie, or stalls, is an error and leaves the device as it was.
+void Download(const string& fileName, Action<> onCompleted, Action<> onError, Action<float> onUpdate = {});
+void DownloadWithOpenErrorDialog(const string& fileName, Action<> onCompleted, Action<float> onUpdate = {});
+/// For the connecting indicator.
+bool IsDownloading();
+/// Deletes every downloaded movie.
+void CleanCache();
+
+/// Adds the movie scene, unless it is there.
+void LoadScene(Action<> onCompleted);
+void UnloadScene();
+/// Plays to the end, or until the player skips. Without the scene it completes at once.
+void Play(const string& fileName, Action<> onCompleted);
+
+/// What the first download adds for the tutorial.
+ProcessList GetTutorialDownloadMovieList();
+
+} // namespace MovieUtils
+
+namespace MoviePlayTask {
+/// Loads the movie scene, which it leaves loaded, downloads the movie if need be, and plays it once `onStart`
+/// has called back. A movie that cannot be had is skipped.
+void Play(const string& fileName, Action<Action<>> onStart, Action<> onCompleted);
+} // namespace MoviePlayTask
+
+namespace OpMoviePlayer {
+
+inline const string FILE_NAME = "opening.mp4";
+inline bool IsDownloaded() {
+    return MovieUtils::IsDownloaded(FILE_NAME);
+}
+/// Called with the screen covered, and leaves it so.
+void Play(Action<> onCompleted);
+
+} // namespace OpMoviePlayer
+} // namespace kelm

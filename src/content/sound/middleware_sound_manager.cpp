@@ -1,0 +1,230 @@
+#include "content/sound/middleware_sound_manager.h"
+
+#include "base/files.h"
+#include "base/log.h"
+#include "content/content_events.h"
+#include "content/sound/sound_setting.h"
+#include "core/strings.h"
+#include "core/task.h"
+#include "platform/audio/audio.h"
+#include "platform/scene/frame.h"
+#include "platform/scene/time.h"
+
+namespace kelm {
+namespace {
+
+struct State {
+    Ref<MiddlewareSoundManager> Instance;
+    bool IsInitStarted = false;
+    bool IsInitialized = false;
+    bool IsInitialingVersion = false;
+    List<Action<>> OnInitialized, OnInitFailed;
+};
+
+State g_state;
+u32 g_latency = 0;
+
+const FrameHook clearOnReset(FramePhase::Reset, [] { MiddlewareSoundManager::Clear(); });
+
+void MeasureLatency() {
+    const optional<u32> measured = Audio::EstimateLatency();
+    g_latency = measured ? *measured : LatencyDataManager::Load();
+    LatencyDataManager::Save(g_latency);
+}
+
+/// Plays list-reading steps, then enters the shipped files in the device's list.
+void LoadLists(const List<void (*)(Action<>, Action<>)>& loads, Action<> onSuccess, Action<> onError) {
+    const Action<> onFailure = [onError] {
+        onError();
+        ContentEvents::DownloadFailed();
+    };
+    SingleTask::Play(
+        loads, [onFailure](auto load, Action<> next) { load(next, onFailure); },
+        [onSuccess] {
+            SoundFiles::UpdateLocalVersion(SoundFiles::InternalSoundList());
+            onSuccess();
+        });
+}
+
+void AnswerWaiters(bool isInitialized) {
+    const List<Action<>> successes = std::exchange(g_state.OnInitialized, {});
+    const List<Action<>> failures = std::exchange(g_state.OnInitFailed, {});
+    g_state.IsInitialized = isInitialized;
+    for (const Action<>& waiter : isInitialized ? successes : failures)
+        Guarded("sound initialisation", waiter);
+}
+
+void Init() {
+    if (!g_state.Instance || std::exchange(g_state.IsInitStarted, true)) return;
+    const auto onLoaded = [] {
+        SoundSetting::ApplayGameSoundData();
+        AnswerWaiters(true);
+    };
+    LoadLists({SoundFiles::LoadInternalSound, SoundFiles::LoadGlobalVersion, SoundFiles::LoadLocalVersion},
+              onLoaded, [] { AnswerWaiters(false); });
+}
+
+Ptr<SoundBank> OpenBank(const string& name) {
+    const auto pathOf = [&](string_view extension) {
+        const auto* record =
+            SoundFiles::FindAtFileName(SoundFiles::GlobalVersionList(), SafeAddExtension(name, extension));
+        return record ? SoundFiles::GetFileFullPath(*record) : string();
+    };
+    const string bankFile = pathOf(SoundConst::ACB_EXTENTION), waveFile = pathOf(SoundConst::AWB_EXTENTION);
+    if (!FileExists(bankFile) || (!waveFile.empty() && !FileExists(waveFile))) return {};
+
+    Ptr<SoundBank> bank;
+    if (!Guarded(
+            "cue sheet", [&] { bank = New<SoundBank>(bankFile, waveFile); }, LogLevel::Warning))
+        SoundFiles::Delete(name);
+    return bank;
+}
+
+struct Fade {
+    Ref<SoundSource> Source;
+    u32 PlayCount;
+    float From, To;
+    bool IsOver = false;
+
+    bool HoldsSource() const { return Source && Source->PlayCount() == PlayCount; }
+
+    void Finish() {
+        if (std::exchange(IsOver, true) || !HoldsSource()) return;
+        Source->SetVolume(To);
+        Source->Stop();
+    }
+};
+
+Routine RunFade(Ptr<Fade> fade, float time, Action<> onEnded) {
+    for (float elapsed = 0; !fade->IsOver && elapsed < time;) {
+        elapsed += Time::DeltaTime();
+        if (fade->HoldsSource())
+            fade->Source->SetVolume(fade->From + (fade->To - fade->From) * std::min(elapsed / time, 1.0f));
+        co_await Wait::NextFrame();
+    }
+    fade->Finish();
+    onEnded();
+}
+
+} // namespace
+
+KELM_COMPONENT(MiddlewareSoundManager)
+
+void MiddlewareSoundManager::OnCreate() {
+    if (g_state.Instance) return DestroySceneObject();
+    g_state.Instance = this;
+    DontDestroyOnLoad();
+    for (const SoundFileType kind : EnumValues<SoundFileType>()) {
+        const string name = SnakeToUpperCamel(ToLower(EnumName(kind)));
+        const Ref<SceneObject> group = SceneObject::Create(name + "Sources", this);
+        for (int i = 0; i < (kind == SoundFileType::SE ? MAX_CH_SE : 1); ++i)
+            m_sources[kind].push_back(
+                SceneObject::Create(name + std::to_string(i), group)->AddComponent<SoundSource>());
+    }
+    MeasureLatency();
+    if (!g_state.OnInitialized.empty()) Init();
+}
+
+Ref<MiddlewareSoundManager> MiddlewareSoundManager::Instance() {
+    return g_state.Instance;
+}
+
+bool MiddlewareSoundManager::Initialized() {
+    return g_state.IsInitialized;
+}
+
+bool MiddlewareSoundManager::IsInitialingVersion() {
+    return g_state.IsInitialingVersion;
+}
+
+void MiddlewareSoundManager::CallOrAdd(Action<> onSuccess, Action<> onError) {
+    if (Initialized()) return onSuccess();
+    g_state.OnInitialized.push_back(onSuccess);
+    g_state.OnInitFailed.push_back(onError);
+    Init();
+}
+
+void MiddlewareSoundManager::InitMiddleware(Action<> onCompleted) {
+    if (!Initialized()) {
+        MeasureLatency();
+        AnswerWaiters(true);
+    }
+    onCompleted();
+}
+
+void MiddlewareSoundManager::InitVersion(Action<> onSuccess, Action<> onError) {
+    const auto thenCall = [](Action<> callback) {
+        return [callback] {
+            g_state.IsInitialingVersion = false;
+            callback();
+        };
+    };
+    g_state.IsInitialingVersion = true;
+    LoadLists({SoundFiles::LoadLocalVersion, SoundFiles::LoadGlobalVersion}, thenCall(onSuccess),
+              thenCall(onError));
+}
+
+void MiddlewareSoundManager::Clear() {
+    if (g_state.Instance) g_state.Instance->DestroySceneObject();
+    g_state = {};
+    SoundFiles::Clear();
+    CueSheets::Clear();
+}
+
+bool MiddlewareSoundManager::SafeAddCueSheet(const string& cueSheetName) {
+    if (!Initialized()) return false;
+    if (CueSheets::Find(cueSheetName)) return true;
+    const Ptr<SoundBank> bank = OpenBank(cueSheetName);
+    if (bank) CueSheets::Add(cueSheetName, bank);
+    return bool(bank);
+}
+
+CueInfo MiddlewareSoundManager::GetCueInfo(const string& cueSheetName, string_view cueName) {
+    const Ptr<SoundBank> loaded = CueSheets::Find(cueSheetName),
+                         bank = loaded ? loaded : OpenBank(cueSheetName);
+    const CueInfo* cue = bank ? bank->Find(cueName) : nullptr;
+    return cue ? *cue : CueInfo();
+}
+
+Ptr<Playback> MiddlewareSoundManager::PlaySound(const Ref<SoundSource>& source, const string& cueSheetName,
+                                                const string& cueName, const PlayOptions& options) {
+    if (!source || !SafeAddCueSheet(cueSheetName)) return {};
+    if (!options.EnableDuplicate) source->Stop();
+    source->CueSheet = cueSheetName;
+    source->CueName = cueName;
+    source->StartTime = options.StartTime;
+    source->IsLoop = options.IsLoop;
+    source->Use3dPositioning = options.Use3dPositioning;
+    source->SetVolume(options.Volume);
+    return source->Play();
+}
+
+Action<> MiddlewareSoundManager::StopSound(const Ref<SoundSource>& source, float fadeTime, Action<> onEnded) {
+    return SoundFade(source, source ? source->Volume() : 0, 0, fadeTime, onEnded);
+}
+
+Action<> MiddlewareSoundManager::SoundFade(const Ref<SoundSource>& source, float from, float to, float time,
+                                           Action<> onEnded) {
+    if (!g_state.Instance || !source || !(time > 0)) {
+        if (source) source->Stop();
+        onEnded();
+        return {};
+    }
+    const auto fade = New<Fade>(Fade{source, source->PlayCount(), from, to});
+    g_state.Instance->StartRoutine(RunFade(fade, time, onEnded));
+    return [fade] { fade->Finish(); };
+}
+
+u32 MiddlewareSoundManager::EstimatedLatency() {
+    return g_latency;
+}
+
+List<Ref<SoundSource>> MiddlewareSoundManager::Sources(SoundFileType kind) {
+    return g_state.Instance ? g_state.Instance->m_sources[kind] : List<Ref<SoundSource>>();
+}
+
+Ref<SoundSource> MiddlewareSoundManager::ReadySource(SoundFileType kind) {
+    return Initialized() && g_state.Instance ? g_state.Instance->m_sources[kind][0] : nullptr;
+}
+
+} // namespace kelm

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "content/sound/sound_files.h"
+#include "platform/audio/sound_bank.h"
+#include "platform/audio/sound_source.h"
+
+namespace kelm {
+
+/// How `MiddlewareSoundManager::PlaySound` plays a cue.
+struct PlayOptions {
+    int StartTime = 0; ///< Milliseconds into the cue.
+    float Volume = 1;
+    bool EnableDuplicate = false; ///< Lets what the source is playing go on.
+    bool IsLoop = false;
+    bool Use3dPositioning = false;
+};
+
+/// The root of the sound system scene: owns the players' sources, starts sound up, and loads cue sheets.
+/// `SoundFiles` knows the files, and `Audio` has the category volumes and bus settings.
+class MiddlewareSoundManager : public Component {
+public:
+    static constexpr int MAX_CH_SE = 12;
+
+    static Ref<MiddlewareSoundManager> Instance();
+    static bool IsValid() { return bool(Instance()); }
+    static bool Initialized();
+    /// For the connecting indicator, like `SoundFiles::IsDownloading`.
+    static bool IsInitialingVersion();
+
+    /// For a scene that was started directly: calls back once sound is initialised, and does all of that if
+    /// nobody has. A failure also opens the download error dialog.
+    static void CallOrAdd(Action<> onSuccess, Action<> onError = {});
+    /// For the title, after `SoundFiles::LoadInternalSound`: enough for the shipped sounds.
+    static void InitMiddleware(Action<> onCompleted);
+    /// For the title's start: reads the server's and the device's list. A failure also opens the download
+    /// error dialog.
+    static void InitVersion(Action<> onSuccess, Action<> onError = {});
+    /// For the return to the title: destroys the instance, and with it every sound, fade and install.
+    static void Clear();
+
+    /// Loads the bank unless it is loaded. False before the initialisation, and when the files are not on the
+    /// device. Damaged ones are deleted, so that they are downloaded again.
+    static bool SafeAddCueSheet(const string& cueSheetName);
+    static void RemoveCueSheet(string_view cueSheetName) { CueSheets::Remove(cueSheetName); }
+    /// The default record when there is no such cue.
+    static CueInfo GetCueInfo(const string& cueSheetName, string_view cueName);
+
+    /// Empty, leaving the source alone, when the cue sheet cannot be loaded.
+    static Ptr<Playback> PlaySound(const Ref<SoundSource>& source, const string& cueSheetName,
+                                   const string& cueName, const PlayOptions& options = {});
+    /// `SoundFade` from the present volume to 0.
+    static Action<> StopSound(const Ref<SoundSource>& source, float fadeTime, Action<> onEnded = {});
+    /// Fades over `time` seconds of game time, then stops the source, unless it has been given another sound
+    /// meanwhile. The result cuts the fade short. Without time or source it ends inside the call.
+    static Action<> SoundFade(const Ref<SoundSource>& source, float from, float to, float time,
+                              Action<> onEnded = {});
+
+    /// The output latency, in milliseconds and in seconds; 0 before the first measurement.
+    static u32 EstimatedLatency();
+    static float EstimatedLatencySec() { return float(EstimatedLatency()) * 0.001f; }
+
+    /// The sources of one player; none without an instance.
+    static List<Ref<SoundSource>> Sources(SoundFileType kind);
+    /// The first of them, once sound is initialised.
+    static Ref<SoundSource> ReadySource(SoundFileType kind);
+
+private:
+    void OnCreate() override;
+
+    std::map<SoundFileType, List<Ref<SoundSource>>> m_sources;
+};
+
+} // namespace kelm

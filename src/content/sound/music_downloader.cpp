@@ -1,0 +1,69 @@
+#include "content/sound/music_downloader.h"
+
+#include "content/content_events.h"
+#include "content/sound/bgm_player.h"
+#include "content/sound/middleware_sound_manager.h"
+#include "content/sound/sound_download_task.h"
+#include "master/live/music.h"
+#include "master/sound/sound.h"
+#include "master/texts/local_system_text.h"
+
+namespace kelm {
+namespace {
+
+string g_previewName, g_previewCueSheet;
+
+string CueSheetOf(const MusicMst& music) {
+    const Ptr<BgmMst> bgm = BgmTable::FindAtBgmType(music.BgmType);
+    return bgm ? bgm->CueSheetName : string();
+}
+
+} // namespace
+
+bool MusicDownloadUtils::IsDownloaded(const MusicMst& music) {
+    return SoundFiles::IsDownloadedLatest(CueSheetOf(music));
+}
+
+List<u32> MusicDownloadUtils::GetDownloadedList() {
+    List<u32> ids;
+    for (const Ptr<MusicMst>& music : MusicTable::List())
+        if (music->NonPlayableFlag == 0 && IsDownloaded(*music)) ids.push_back(music->MusicId);
+    return ids;
+}
+
+bool MusicDownloader::IsDownloaded(u32 musicId) {
+    const Ptr<MusicMst> music = MusicTable::FindAtMusicId(musicId);
+    return music && MusicDownloadUtils::IsDownloaded(*music);
+}
+
+void MusicDownloader::Download(u32 musicId, Action<> onCompleted) {
+    const Ptr<MusicMst> music = MusicTable::FindAtMusicId(musicId);
+    if (!music || !MiddlewareSoundManager::Initialized()) return;
+    ContentEvents::ConfirmationAsked(ToText(LOCAL_SYSTEM_TEXT_ID::DOWNLOAD_DOWNLOAD_TITLE),
+                                     "楽曲をダウンロードします\n" + music->MusicName,
+                                     [=] { SoundDownloadTask().Play(CueSheetOf(*music), onCompleted); });
+}
+
+void MusicDownloader::SafeDownload(u32 musicId, Action<> onCompleted) {
+    IsDownloaded(musicId) ? onCompleted() : Download(musicId, onCompleted);
+}
+
+void MusicPreviewer::Play(const Ptr<MusicMst>& music) {
+    const string name = music ? music->PreviewBgmType : string(BgmPlayer::IgnoreBgmName);
+    if (name != g_previewName) Stop();
+    const Ref<SoundSource> source = BgmPlayer::Play(name);
+    g_previewName = name;
+    g_previewCueSheet = source ? source->CueSheet : string();
+}
+
+void MusicPreviewer::Play(u32 musicId) {
+    Play(MusicTable::FindAtMusicId(musicId));
+}
+
+void MusicPreviewer::Stop() {
+    BgmPlayer::Stop();
+    MiddlewareSoundManager::RemoveCueSheet(std::exchange(g_previewCueSheet, {}));
+    g_previewName.clear();
+}
+
+} // namespace kelm

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "base/action.h"
+#include "base/list.h"
+
+namespace kelm {
+
+struct MusicMst;
+
+namespace MusicDownloadUtils {
+
+/// Whether the device has the latest version of the song.
+bool IsDownloaded(const MusicMst& music);
+/// The ids of the playable songs that it has, which a room is told on connecting.
+List<u32> GetDownloadedList();
+
+} // namespace MusicDownloadUtils
+
+/// Songs are downloaded when the player asks for them.
+namespace MusicDownloader {
+
+bool IsDownloaded(u32 musicId);
+/// Asks the player first. Calls back only once the song is there: not after a cancel or a failure, and not
+/// for an unknown song.
+void Download(u32 musicId, Action<> onCompleted);
+/// Calls back at once, without asking, for a song that is there.
+void SafeDownload(u32 musicId, Action<> onCompleted);
+
+} // namespace MusicDownloader
+
+/// Loops the preview of a song in place of the music. Whoever stops it starts their own music again.
+namespace MusicPreviewer {
+
+/// The song that is being previewed plays on.
+void Play(const Ptr<MusicMst>& music);
+void Play(u32 musicId);
+/// Also unloads the preview.
+void Stop();
+
+} // namespace MusicPreviewer
+} // namespace kelm

@@ -1,0 +1,110 @@
+#include "content/sound/se_player.h"
+
+#include "base/event.h"
+#include "content/sound/middleware_sound_manager.h"
+#include "core/settings/config_manager.h"
+#include "core/task.h"
+#include "master/sound/sound.h"
+
+namespace kelm {
+namespace {
+
+using Manager = MiddlewareSoundManager;
+
+/// The tables spell this one key with a blank at its end.
+constexpr string_view GACHA_CHEER_KEY = "GACHA_CHEER ";
+
+template <class Row>
+Ref<SoundSource> PlayRow(const Ptr<Row>& row, bool isLoop, float volume) {
+    if (!row || !Manager::Initialized()) return {};
+    for (const Ref<SoundSource>& source : Manager::Sources(SoundFileType::SE)) {
+        if (source->Status() != SoundStatus::Stop && source->Status() != SoundStatus::PlayEnd) continue;
+        if (ConfigManager::IsDisableSe()) return source;
+        return Manager::PlaySound(source, row->CueSheetName, row->CueName,
+                                  {.Volume = volume, .IsLoop = isLoop})
+                   ? source
+                   : nullptr;
+    }
+    return {};
+}
+
+Action<> StopSources(bool isLoopOnly, float fadeTime, Action<> onEnded) {
+    const auto cutShort = New<Event<>>();
+    MultiTask task;
+    for (const Ref<SoundSource>& source : Manager::Sources(SoundFileType::SE))
+        if (!isLoopOnly || source->IsLoop)
+            task.Add([=](Action<> next) { cutShort->Add(Manager::StopSound(source, fadeTime, next)); });
+    task.Play(onEnded);
+    return [cutShort] { (*cutShort)(); };
+}
+
+Routine PlayLater(SeType type, float seconds, Func<bool()> condition, Action<SoundController> onPlay) {
+    co_await Wait::Seconds(seconds);
+    if (condition()) onPlay(SeTypeExt::Play(type));
+}
+
+} // namespace
+
+Ref<SoundSource> SePlayer::Play(string_view seName, bool isLoop, float volume, bool isLocalSound) {
+    return isLocalSound ? PlayRow(LocalSeTable::FindAtSeType(string(seName)), isLoop, volume)
+                        : PlayRow(SeTable::FindAtSeType(string(seName)), isLoop, volume);
+}
+
+Action<> SePlayer::StopAll(float fadeTime, Action<> onEnded) {
+    return StopSources(false, fadeTime, onEnded);
+}
+
+Action<> SePlayer::StopAllIfLoop(float fadeTime, Action<> onEnded) {
+    return StopSources(true, fadeTime, onEnded);
+}
+
+SoundController SeTypeExt::Play(SeType type, bool isLoop, float volume) {
+    return SePlayer::Play(ConvertToString(type), isLoop, volume);
+}
+
+void SeTypeExt::PlayDelay(SeType type, float seconds, Action<SoundController> onPlay) {
+    PlayDelayIf(
+        type, seconds, [] { return true; }, onPlay);
+}
+
+void SeTypeExt::PlayDelayIf(SeType type, float seconds, Func<bool()> condition,
+                            Action<SoundController> onPlay) {
+    Routines::Start(PlayLater(type, seconds, condition, onPlay));
+}
+
+string SeTypeExt::ConvertToString(SeType type) {
+    return string(type == SeType::GACHA_CHEER ? GACHA_CHEER_KEY : EnumName(type));
+}
+
+SeType SeTypeExt::ConvertToEnum(string_view name) {
+    const SeType type = name == GACHA_CHEER_KEY ? SeType::GACHA_CHEER : EnumUtils<SeType>::FromString(name);
+    return ConvertToString(type) == name ? type : SeType::NONE;
+}
+
+SoundController LocalSeTypeExt::Play(LocalSeType type, bool isLoop, float volume) {
+    return SePlayer::Play(EnumName(type), isLoop, volume, true);
+}
+
+LocalSeType ButtonSeTypeExtensions::ToLocalSeType(BUTTON_SE_TYPE type) {
+    switch (type) {
+    case BUTTON_SE_TYPE::DECIDE_1: return LocalSeType::DECISION_01;
+    case BUTTON_SE_TYPE::DECIDE_2: return LocalSeType::DECISION_02;
+    case BUTTON_SE_TYPE::CANCEL: return LocalSeType::CANCEL_01;
+    case BUTTON_SE_TYPE::SWITCHING: return LocalSeType::SWITCHING;
+    default: return LocalSeType::NONE;
+    }
+}
+
+SeType ButtonSeTypeExtensions::ToSeType(BUTTON_SE_TYPE type) {
+    // Every other kind bears the name of its effect.
+    return ToLocalSeType(type) == LocalSeType::NONE ? SeTypeExt::ConvertToEnum(EnumName(type)) : SeType::NONE;
+}
+
+void ButtonSeTypeExtensions::Play(BUTTON_SE_TYPE type) {
+    if (ToLocalSeType(type) != LocalSeType::NONE)
+        LocalSeTypeExt::Play(ToLocalSeType(type));
+    else if (ToSeType(type) != SeType::NONE)
+        SeTypeExt::Play(ToSeType(type));
+}
+
+} // namespace kelm

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "content/downloads/download_processes.h"
+
+namespace kelm {
+
+/// Makes sure that a cue sheet is on the device. A failed download opens the download error dialog, and
+/// nothing is called back. The task may be a temporary.
+class SoundDownloadTask {
+public:
+    enum class ERROR_CODE {
+        SOUND_MANAGER_INITIALIZATION_FAILURE,
+        SOUND_MANAGER_NOT_READY,
+        FILE_NAME_INVALID,
+        FILE_NAME_NOT_FOUND,
+    };
+
+    void Play(const string& cueSheetName, Action<> onCompleted = {}) const;
+    /// An unlisted name opens the sound-not-found dialog; without `onError`, so does an empty name or sound
+    /// that is not ready.
+    void Play(const string& cueSheetName, bool isWaitForManagerReady, bool isAllowOldVersion,
+              Action<ERROR_CODE> onError, Action<> onCompleted) const;
+
+    /// Installs whatever `files` the device lacks, one after another.
+    void InstallMissing(const SoundFileList& files, Action<> onCompleted) const;
+
+    Action<IProcess&> OnUpdateDLProcess;
+};
+
+/// Fetches a sheet of voices, if the device lacks it. An unlisted one completes at once.
+namespace VoiceDownloader {
+void Download(const string& cueSheetName, Action<> onCompleted);
+} // namespace VoiceDownloader
+
+/// Installs every sound file that is kept for good.
+namespace SoundBulkDounloadTask {
+void Play(Action<> onCompleted, Action<IProcess&> onUpdate = {});
+} // namespace SoundBulkDounloadTask
+
+} // namespace kelm

@@ -1,0 +1,225 @@
+#include "content/sound/sound_files.h"
+
+#include "base/files.h"
+#include "base/log.h"
+#include "content/downloads/file_download.h"
+#include "core/json.h"
+#include "core/packer.h"
+#include "core/sequence.h"
+#include "core/settings/config_manager.h"
+#include "core/settings/save_data_manager.h"
+#include "platform/audio/sound_bank.h"
+#include "platform/device/folders.h"
+#include "platform/net/fetch.h"
+
+namespace kelm::SoundFiles {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr SaveDataType SAVE_SLOT = SaveDataType::MIDDLEWARE_SOUND_VERSION;
+constexpr float LIST_TIMEOUT_SECONDS = 15;
+
+SoundFileList g_internal, g_global, g_local;
+List<RoutineId> g_downloads;
+int g_installCount = 0;
+
+string ServerUrl() {
+    return JoinAddress(ConfigManager::AssetBundleURL(), SoundConst::FOLDER_NAME);
+}
+
+fs::path InstallFolder(SoundDirectoryType type) {
+    const fs::path root = Folders::Data() / SoundConst::FOLDER_NAME;
+    switch (type) {
+    case SoundDirectoryType::TEMP: return root / "Temp";
+    case SoundDirectoryType::ADV_SCENARIO_VOICE: return root / "Temp/AdvScenarioVoice";
+    default: return root;
+    }
+}
+
+string StoragePath(const MiddlewareVersionData& record) {
+    return InstallFolder(record.InstallType()) / record.FileName;
+}
+
+/// The place of a file that needs no install.
+optional<string> ShippedPath(const MiddlewareVersionData& record) {
+    const bool isLocal = record.DownloadType() == SoundDownloadType::LOCAL;
+    const string root = isLocal ? string(SoundConst::FOLDER_NAME) : ServerUrl();
+    return Fetch::LocalPath(JoinAddress(root, JoinAddress(record.DirPath, record.FileName)));
+}
+
+string_view Stem(string_view name) {
+    name = name.substr(name.rfind('/') + 1);
+    return name.substr(0, name.rfind('.'));
+}
+
+SoundFileList FilesOf(const SoundFileList& list, string_view name) {
+    return FindAll(list,
+                   [&](const MiddlewareVersionData& record) { return Stem(record.FileName) == Stem(name); });
+}
+
+SoundFileList ParseList(string_view json) {
+    SoundFileList list = JsonManager::FromJson<JsonMiddlewareVersionTable>(json).Table;
+    std::erase_if(list, [](const MiddlewareVersionData& record) {
+        const bool isPlainName = IsSafeRelativePath(record.FileName) && record.FileName != "." &&
+                                 record.FileName.find('/') == string::npos;
+        const bool isSafe = isPlainName && (record.DirPath.empty() || IsSafeRelativePath(record.DirPath));
+        if (!isSafe)
+            Log::Warning("Dropping the sound file \"{}\" in \"{}\"", record.FileName, record.DirPath);
+        return !isSafe;
+    });
+    return list;
+}
+
+void Start(FileDownload download) {
+    std::erase_if(g_downloads, [](RoutineId id) { return !Routines::IsRunning(id); });
+    g_downloads.push_back(Routines::Start(Download(std::move(download))));
+}
+
+void LoadList(string address, Action<const SoundFileList&> take, Action<> onSuccess, Action<> onFailure) {
+    const auto accept = [take](const Bytes& packed) {
+        const SoundFileList list = ParseList(Packer::UnpackText(packed));
+        if (list.empty()) Throw(ErrorKind::InvalidData, "the list is empty");
+        take(list);
+    };
+    Start({.Address = std::move(address),
+           .Timeout = LIST_TIMEOUT_SECONDS,
+           .IsTotalTime = true,
+           .Accept = accept,
+           .OnEnded = [=](bool isLoaded) { isLoaded ? onSuccess() : onFailure(); }});
+}
+
+} // namespace
+
+const SoundFileList& GlobalVersionList() {
+    return g_global;
+}
+
+const SoundFileList& LocalVersionList() {
+    return g_local;
+}
+
+const SoundFileList& InternalSoundList() {
+    return g_internal;
+}
+
+void LoadInternalSound(Action<> onSuccess, Action<> onFailure) {
+    const auto take = [](const SoundFileList& list) { g_global = g_internal = list; };
+    LoadList(JoinAddress(SoundConst::FOLDER_NAME, SoundConst::LOCAL_VERSION_FILE_NAME), take, onSuccess,
+             onFailure);
+}
+
+void LoadGlobalVersion(Action<> onSuccess, Action<> onFailure) {
+    const auto take = [](const SoundFileList& list) {
+        g_global = list;
+        g_global.insert(g_global.end(), g_internal.begin(), g_internal.end());
+    };
+    LoadList(WithTimeStamp(JoinAddress(ServerUrl(), SoundConst::VERSION_FILE_NAME)), take, onSuccess,
+             onFailure);
+}
+
+void LoadLocalVersion(Action<> onSuccess, Action<> onFailure) {
+    const string json = SaveDataManager::Load(SAVE_SLOT);
+    const auto read = [&] { g_local = json.empty() ? g_internal : ParseList(json); };
+    Guarded("the device's sound list", read, LogLevel::Warning) ? onSuccess() : onFailure();
+}
+
+void UpdateLocalVersion(const SoundFileList& records) {
+    for (const MiddlewareVersionData& record : records) {
+        std::erase_if(g_local,
+                      [&](const MiddlewareVersionData& old) { return old.FileName == record.FileName; });
+        g_local.push_back(record);
+    }
+    SaveDataManager::Save(SAVE_SLOT, JsonManager::ToJson(JsonMiddlewareVersionTable{g_local}));
+}
+
+const MiddlewareVersionData* FindAtFileName(const SoundFileList& list, string_view fileName) {
+    const auto found = std::ranges::find(list, fileName, &MiddlewareVersionData::FileName);
+    return found == list.end() ? nullptr : &*found;
+}
+
+SoundFileList FilesOf(string_view name) {
+    return FilesOf(g_global, name);
+}
+
+string GetFileFullPath(const MiddlewareVersionData& record) {
+    return ShippedPath(record).value_or(StoragePath(record));
+}
+
+bool IsCache(string_view fileName) {
+    const MiddlewareVersionData* listed = FindAtFileName(g_global, fileName);
+    const MiddlewareVersionData* held = FindAtFileName(g_local, fileName);
+    if (!listed) return false;
+    return ShippedPath(*listed) ||
+           (held && held->Version == listed->Version && FileExists(StoragePath(*listed)));
+}
+
+bool IsDownloaded(string_view cueSheetName) {
+    const SoundFileList held = FilesOf(g_local, cueSheetName);
+    const auto exists = [](const MiddlewareVersionData& record) {
+        return FileExists(GetFileFullPath(record));
+    };
+    return (!held.empty() && std::ranges::all_of(held, exists)) || IsDownloadedLatest(cueSheetName);
+}
+
+bool IsDownloadedLatest(string_view cueSheetName) {
+    const SoundFileList listed = FilesOf(cueSheetName);
+    return !listed.empty() && std::ranges::all_of(listed, IsCache, &MiddlewareVersionData::FileName);
+}
+
+void PreInstall(const MiddlewareVersionData& record, Action<> onCompleted, Action<> onError,
+                Action<float> onUpdate) {
+    const auto accept = [record](const Bytes& file) {
+        if (IsInvalidDownloadPath) Throw(ErrorKind::Io, "sound downloads are switched off");
+        const ZipArchive checked(file, record.FileName);
+        WriteFileAtomically(StoragePath(record), file);
+        CueSheets::Remove(Stem(record.FileName)); // An older version may be loaded.
+        UpdateLocalVersion({record});
+    };
+    const auto onEnded = [=](bool isInstalled) {
+        --g_installCount;
+        isInstalled ? onCompleted() : onError();
+    };
+    ++g_installCount;
+    const string address = JoinAddress(ServerUrl(), JoinAddress(record.DirPath, record.FileName));
+    Start({.Address = fmt::format("{}?ver={}", address, record.Version),
+           .Accept = accept,
+           .OnProgress = onUpdate,
+           .OnEnded = onEnded});
+}
+
+bool IsDownloading() {
+    return g_installCount > 0;
+}
+
+void Delete(string_view cueSheetName) {
+    std::error_code ignored;
+    for (const MiddlewareVersionData& record : FilesOf(cueSheetName))
+        fs::remove(StoragePath(record), ignored);
+}
+
+void Refresh(SoundDirectoryType folder) {
+    Folders::Recreate(InstallFolder(folder));
+}
+
+void RefreshTempDirectory() {
+    Refresh(SoundDirectoryType::TEMP);
+    Refresh(SoundDirectoryType::ADV_SCENARIO_VOICE);
+}
+
+void CleanCache(Action<> onCompleted) {
+    g_global.clear();
+    g_local = g_internal;
+    SaveDataManager::Save(SAVE_SLOT, "");
+    Refresh(SoundDirectoryType::NONE);
+    onCompleted();
+}
+
+void Clear() {
+    for (const RoutineId id : std::exchange(g_downloads, {})) Routines::Stop(id);
+    g_installCount = 0;
+    g_global.clear();
+    g_local.clear();
+}
+
+} // namespace kelm::SoundFiles

@@ -1,0 +1,53 @@
+#include "content/sound/sound_setting.h"
+
+#include "core/parse.h"
+#include "core/settings/save_data_manager.h"
+#include "core/settings/saved_settings.h"
+#include "platform/audio/audio.h"
+
+namespace kelm {
+namespace {
+
+void Apply(SoundCategory category, const SoundSettingData& setting) {
+    SoundCategoryExt::SetCategoryVolume(category, setting.AppliedVolume());
+}
+
+} // namespace
+
+void SoundCategoryExt::SetCategoryVolume(SoundCategory category, float volume) {
+    Audio::SetCategoryVolume(EnumName(category), std::clamp(volume, 0.0f, 1.0f));
+}
+
+void SoundSetting::ApplayLiveSoundSetting(const LiveSettingData& setting) {
+    Apply(SoundCategory::LIVE_MUSIC, setting.MusicSettingData());
+    Apply(SoundCategory::LIVE_SHOUT, setting.ShoutSettingData());
+    Apply(SoundCategory::LIVE_CALL, setting.CallSettingData());
+    Apply(SoundCategory::LIVE_SOUND, setting.SoundSettingData());
+    Apply(SoundCategory::LIVE_VOICE, setting.VoiceSettingData());
+}
+
+void SoundSetting::ApplayGameSoundData(Action<> onCompleted) {
+    ApplayGameSoundData(*MngGameSettingData::Data());
+    onCompleted();
+}
+
+void SoundSetting::ApplayGameSoundData(const GameSettingData& setting) {
+    ApplayGameSoundData(setting.BgmSettingData(), setting.SeSettingData(), setting.VoiceSettingData());
+}
+
+void SoundSetting::ApplayGameSoundData(const SoundSettingData& bgm, const SoundSettingData& se,
+                                       const SoundSettingData& voice) {
+    Apply(SoundCategory::GAME_BGM, bgm);
+    Apply(SoundCategory::GAME_SE, se);
+    Apply(SoundCategory::GAME_VOICE, voice);
+}
+
+void LatencyDataManager::Save(u32 latency) {
+    SaveDataManager::Save(SaveDataType::ESTIMATED_LATENCY, std::to_string(latency));
+}
+
+u32 LatencyDataManager::Load() {
+    return ParseOr<u32>(SaveDataManager::Load(SaveDataType::ESTIMATED_LATENCY), DEFAULT_LATENCY);
+}
+
+} // namespace kelm

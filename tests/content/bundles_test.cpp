@@ -1,0 +1,171 @@
+#include "content/bundles/loader_manager.h"
+#include "content/bundles/loading_manager.h"
+#include "content/content_test.h"
+#include "content/downloads/download_processes.h"
+#include "content/downloads/download_utils.h"
+#include "platform/assets/bundle.h"
+
+namespace kelm::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class BundlesTest : public ContentTest {
+protected:
+    const string folder = "AssetBundles/PC/";
+
+    BundlesTest() {
+        Publish("a.cask", "Text/a.txt", "A", {"b.cask"});
+        Publish("b.cask", "Text/b.txt", "B");
+        Publish("card/12_3.cask", "Text/card.txt", "C", {}, "card");
+    }
+
+    void Publish(const string& bundle, const string& key, const string& text, List<string> needs = {},
+                 const string& unloadGroup = "none") {
+        const Bytes file = WriteZip({{key, ToBytes(text)}});
+        served[folder + bundle] = {.Body = file};
+        manifest.Bundles[bundle] = {Bundle::HashOf(file), needs};
+        rows.push_back({bundle, "first", unloadGroup, key, key, u32(file.size())});
+        served[folder + "PC"] = {.Body = WriteZip({{"AssetBundleManifest", ToBytes(manifest.ToText())}})};
+        served[folder + "AssetBundleList.json"] = {.Body = Packed(JsonAssetBundleSettingLineData{rows})};
+    }
+
+    static bool Start() { return Succeeds(LoadingManager::InitVersion); }
+
+    static void DownloadWhatIsMissing() {
+        ASSERT_TRUE(Start());
+        EXPECT_TRUE(Succeeds([](Action<> done, Action<> failed) {
+            KelmDownloadUtils::CreateDownloadAssetBundleList(
+                false, 2, [=](const List<Ptr<AssetBundleData>>& missing) {
+                    New<AssetBundleListProcess>(ToProcessList(missing, 2))->Play({}, failed, done);
+                });
+        }));
+        EXPECT_EQ(AssetBundleAccesor::LoadedCount(), 0);
+    }
+
+    static string LoadText(const string& key, float busySeconds = 0) {
+        optional<string> text;
+        Loader::Load<TextAsset>(key,
+                                [&](const Ptr<TextAsset>& asset) { text = asset ? asset->text : "failed"; });
+        RunUntil([&] { return text.has_value(); }, busySeconds);
+        return *text;
+    }
+
+    BundleManifest manifest;
+    List<AssetBundleSettingLineData> rows;
+};
+
+TEST_F(BundlesTest, FetchesEverythingOnceAndThenOnlyWhatChanged) {
+    DownloadWhatIsMissing();
+    EXPECT_THAT(server.Requests[1].Target,
+                testing::MatchesRegex(R"(/AssetBundles/PC/PC\?hash=\?time=[0-9]{14})"));
+    EXPECT_THAT(TakeRequests(".cask"), ElementsAre("12_3.cask", "a.cask", "b.cask"));
+
+    DownloadWhatIsMissing();
+    EXPECT_EQ(LoadText("TEXT/A.txt"), "A");
+    EXPECT_TRUE(Assets::Exists("Text/b.txt")) << "a dependency";
+    EXPECT_THAT(TakeRequests(".cask"), IsEmpty());
+
+    Publish("b.cask", "Text/b.txt", "B2");
+    DownloadWhatIsMissing();
+    EXPECT_THAT(TakeRequests(".cask"), ElementsAre("b.cask"));
+    EXPECT_EQ(LoadText("Text/b.txt"), "B2");
+}
+
+TEST_F(BundlesTest, ABadDownloadIsTriedThreeTimesAndLeavesNothingBehind) {
+    const Bytes good = served[folder + "b.cask"].Body;
+    const Reply badReplies[] = {{.Status = 404},
+                                {.Body = good, .How = Reply::Delivery::Truncated},
+                                {.Body = good, .How = Reply::Delivery::Stalled},
+                                {.Body = ToBytes("<html>Log in to this network</html>")},
+                                {.Body = served[folder + "a.cask"].Body}};
+    for (const Reply& reply : badReplies) {
+        served[folder + "b.cask"] = reply;
+        ASSERT_TRUE(Start());
+        dialogCount = 0;
+        Loader::LoadWithDownloadErrorDialog<TextAsset>("Text/a.txt",
+                                                       [](const Ptr<TextAsset>&) { ADD_FAILURE(); });
+        RunUntil([&] { return dialogCount > 0; }, reply.How == Reply::Delivery::Stalled ? 0.1f : 0);
+
+        EXPECT_THAT(TakeRequests(".cask"), ElementsAre("b.cask", "b.cask", "b.cask"));
+        EXPECT_THAT(ListFiles(Folders::Cache()), IsEmpty());
+        EXPECT_FALSE(AssetBundleAccesor::IsDownloading());
+    }
+    served[folder + "b.cask"] = {.Body = good};
+    EXPECT_EQ(LoadText("Text/a.txt"), "A");
+}
+
+TEST_F(BundlesTest, OneFailureIsReportedToEverybodyWhoWaits) {
+    ASSERT_TRUE(Start());
+    served[folder + "a.cask"].How = Reply::Delivery::Held;
+    served.erase(folder + "b.cask");
+    int failures = 0;
+    for (const char* name : {"a.cask", "A.CASK", "b.cask", "b.cask"})
+        AssetBundleAccesor::Load(
+            name, [](const Ptr<AssetBundleData>&) { ADD_FAILURE(); }, [&] { ++failures; });
+
+    RunUntil([&] { return failures == 4; });
+    EXPECT_FALSE(AssetBundleAccesor::Catalogue().FindBundle("a.cask")->IsLoading);
+
+    AssetBundleAccesor::Load("a.cask", {}, [] { ADD_FAILURE() << "Clear is silent"; });
+    AssetBundleAccesor::Clear();
+    StepFrames(3);
+}
+
+TEST_F(BundlesTest, AHostileOrDamagedListEndsInTheDialog) {
+    List<Bytes> lists{ToBytes("junk"), Packer::PackText("{}")};
+    for (const char* name : {"/etc/passwd", "../up.cask", "file:///etc/passwd"})
+        lists.push_back(Packed(JsonAssetBundleSettingLineData{{{{name, "first", "none", "k", "k", 1}}}}));
+    for (const Bytes& list : lists) {
+        served[folder + "AssetBundleList.json"].Body = list;
+        dialogCount = 0;
+        LoadingManager::CallOrAdd([] { ADD_FAILURE(); });
+        RunUntil([&] { return dialogCount == 1; });
+        EXPECT_FALSE(AssetBundleAccesor::IsCreated());
+    }
+}
+
+TEST_F(BundlesTest, OfflineLoadsFromTheBuiltContentAndUnloadsByGroup) {
+    Publish("scenes/x.cask", "Scenes/X.xml", "<Object name='X'/>");
+    GoOffline();
+    bool isSceneLoaded = false;
+    LoadingManager::CallOrAdd({});
+    AssetBundleAccesor::LoadLevel("scenes/any/x.cask/X", false, [&] { isSceneLoaded = true; });
+    RunUntil([&] { return isSceneLoaded; });
+    EXPECT_TRUE(Scenes::Find("X"));
+
+    EXPECT_EQ(LoadText("Text/card.txt"), "C");
+    EXPECT_EQ(AssetBundleAccesor::Catalogue().FindBundle("card/12_3.cask")->Param, 123u);
+    AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::NONE);
+    AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::CARD);
+    EXPECT_FALSE(Assets::Exists("Text/card.txt"));
+    EXPECT_EQ(AssetBundleAccesor::LoadedCount(), 1);
+
+    EXPECT_EQ(LoadText("../AssetBundles/PC/a.cask"), "failed");
+    EXPECT_FALSE(Succeeds(
+        [](Action<> done, Action<> failed) { AssetBundleAccesor::LoadLevel("Y", true, done, {}, failed); }));
+    EXPECT_THAT(server.Requests, IsEmpty());
+    EXPECT_THAT(ListFiles(Folders::Cache()), IsEmpty());
+}
+
+class TextManager : public LoaderManager<TextManager, TextAsset, Ptr<TextAsset>> {
+    Ptr<TextAsset> OnLoadedAsset(const Ptr<TextAsset>& asset) override { return asset; }
+};
+
+TEST_F(BundlesTest, AManagerKeepsItsAssetsUntilItIsDestroyed) {
+    ASSERT_TRUE(Start());
+    const auto manager = SceneObject::Create("Manager")->AddComponent<TextManager>();
+    manager->SetLoadList({"Text/b.txt", "Text/card.txt", "Text/b.txt"});
+    EXPECT_TRUE(Succeeds([&](Action<> done, Action<>) { manager->Load(done); }));
+    EXPECT_EQ(TextManager::Instance()->GetAsset("Text/b.txt")->text, "B");
+    EXPECT_THAT(TakeRequests(".cask"), ElementsAre("12_3.cask", "b.cask"));
+
+    Loader::Load<TextAsset>(manager, "Text/b.txt", [](const Ptr<TextAsset>&) { ADD_FAILURE(); });
+    manager->DestroyComponentImmediate();
+    StepFrames(3);
+    EXPECT_EQ(AssetBundleAccesor::LoadedCount(), 0);
+}
+
+} // namespace
+} // namespace kelm::test

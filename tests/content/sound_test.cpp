@@ -1,0 +1,198 @@
+#include "content/content_test.h"
+#include "content/sound/bgm_player.h"
+#include "content/sound/middleware_sound_manager.h"
+#include "content/sound/se_player.h"
+#include "content/sound/sound_download_task.h"
+#include "content/sound/sound_setting.h"
+#include "content/sound/voice_handle.h"
+#include "content/sound/voice_player.h"
+#include "core/settings/saved_settings.h"
+#include "master/sound/sound.h"
+#include "support/tones.h"
+
+namespace kelm::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class SoundTest : public ContentTest {
+protected:
+    SoundTest() {
+        WriteFileAtomically(shipped / "Sounds/Se/LOCAL.acb", ToneBank({"click"}, "GAME_SE", {0.2f, 0.2f}));
+        WriteFileAtomically(
+            shipped / "Sounds/MiddlewareLocalSoundList.json",
+            Packed(JsonMiddlewareVersionTable{{{"LOCAL.acb", "Se", "SE", 1, "LOCAL", "NONE", 0}}}));
+        Publish("MUSIC.acb", ToneBank({"home", "gacha"}, "GAME_BGM", {0.4f, 0.4f}, true));
+        Publish("VOICE_COMMON_007.acb", ToneBank({"1", "2", "3"}, "GAME_VOICE", {0.1f}));
+        LocalSeTable::LoadFromCsv("DECISION_01,LOCAL,click,\n");
+        SeTable::LoadFromCsv("GACHA_CHEER ,LOCAL,click,\n");
+        BgmTable::LoadFromCsv("HOME,MUSIC,home,\nGACHA_MENU,MUSIC,gacha,\n");
+        VoiceTable::LoadFromCsv("DAMAGE_L_001,VOICE_COMMON_{0},1,\nDAMAGE_L_002,VOICE_COMMON_{0},2,\n"
+                                "DAMAGE_L_003,VOICE_COMMON_{0},3,\n");
+        ContentEvents::ErrorRaised += Weak(this, [this](const string&, const string&) { ++notFoundCount; });
+    }
+    ~SoundTest() override { Audio::Close(); }
+
+    void Publish(const string& fileName, const Bytes& bank, int version = 1, const string& folder = "All") {
+        served["Sounds/All/" + fileName] = {.Body = bank};
+        std::erase_if(list.Table, [&](const MiddlewareVersionData& old) { return old.FileName == fileName; });
+        list.Table.push_back({fileName, folder, "BGM", version, "FIRST", "NONE", u32(bank.size())});
+        served["Sounds/MiddlewareVersionList.json"] = {.Body = Packed(list)};
+    }
+
+    static bool Start() {
+        MiddlewareSoundManager::Clear();
+        SceneObject::Create("SoundSystemScene")->AddComponent<MiddlewareSoundManager>();
+        return Succeeds(MiddlewareSoundManager::CallOrAdd);
+    }
+
+    static void StartAndInstall() {
+        ASSERT_TRUE(Start());
+        EXPECT_TRUE(Succeeds([](Action<> done, Action<>) { SoundBulkDounloadTask::Play(done); }));
+    }
+
+    /// Offline, at the default volumes: music 0.4, effects 0.5, voices 0.7.
+    void StartListening() {
+        GoOffline();
+        Audio::Open(Audio::Output::Loopback);
+        ASSERT_TRUE(Start());
+    }
+
+    /// Plays a frame of a fifth of a second, and gives how loud it is.
+    static float Hear() {
+        Frame::Step(0.2f, false);
+        return AmplitudeOf(Audio::Mix(0.2f));
+    }
+
+    JsonMiddlewareVersionTable list;
+    int notFoundCount = 0;
+};
+
+TEST_F(SoundTest, InstallsEverythingOnceAndThenOnlyWhatChanged) {
+    StartAndInstall();
+    EXPECT_EQ(server.Requests[1].Target, "/Sounds/All/MUSIC.acb?ver=1");
+    EXPECT_THAT(TakeRequests(".acb"), ElementsAre("MUSIC.acb", "VOICE_COMMON_007.acb"));
+    StartAndInstall();
+    EXPECT_THAT(TakeRequests(".acb"), IsEmpty());
+    EXPECT_TRUE(BgmTypeExt::Play(BgmType::HOME).IsValid());
+
+    Publish("MUSIC.acb", served["Sounds/All/MUSIC.acb"].Body, 0);
+    StartAndInstall();
+    EXPECT_THAT(TakeRequests(".acb"), ElementsAre("MUSIC.acb"));
+
+    WriteFileAtomically(device / "Sounds/MUSIC.acb", "rotten");
+    EXPECT_FALSE(BgmTypeExt::Play(BgmType::HOME).IsValid());
+    EXPECT_FALSE(SoundFiles::IsDownloaded("MUSIC"));
+}
+
+TEST_F(SoundTest, ABadDownloadEndsInTheDialogAndInstallsNothing) {
+    ASSERT_TRUE(Start());
+    const Bytes good = served["Sounds/All/MUSIC.acb"].Body;
+    for (const Reply& reply :
+         {Reply{.Status = 404}, Reply{.Body = good, .How = Reply::Delivery::Truncated},
+          Reply{.Body = good, .How = Reply::Delivery::Stalled}, Reply{.Body = ToBytes("<html>")}}) {
+        served["Sounds/All/MUSIC.acb"] = reply;
+        dialogCount = 0;
+        SoundDownloadTask().Play("MUSIC", [] { ADD_FAILURE(); });
+        EXPECT_TRUE(SoundFiles::IsDownloading());
+        RunUntil([&] { return dialogCount == 1; }, 0.1f);
+        EXPECT_FALSE(SoundFiles::IsDownloading());
+        EXPECT_THAT(ListFiles(device.Path()), IsEmpty());
+    }
+}
+
+TEST_F(SoundTest, HostileRecordsAreDroppedAndUnknownSheetsAreReported) {
+    SoundDownloadTask().Play("MUSIC", [] { ADD_FAILURE() << "not ready"; });
+    for (const char* name : {"../escape.acb", "/tmp/escape.acb", "sub/escape.acb", "."}) Publish(name, {});
+    for (const char* folder : {"..", "/etc"}) Publish(fmt::format("in{}.acb", strlen(folder)), {}, 1, folder);
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(SoundFiles::GlobalVersionList().size(), 3u);
+
+    for (const char* name : {"escape", ""}) SoundDownloadTask().Play(name, [] { ADD_FAILURE(); });
+    EXPECT_EQ(notFoundCount, 3);
+
+    served["Sounds/MiddlewareVersionList.json"].Body = Packer::PackText(R"({"a":[]})");
+    EXPECT_FALSE(Start());
+    EXPECT_EQ(dialogCount, 1);
+}
+
+TEST_F(SoundTest, EffectsOfOneFrameAddUpToTwelve) {
+    StartListening();
+    ButtonSeTypeExtensions::Play(BUTTON_SE_TYPE::DECIDE_1);
+    SeTypeExt::Play(SeType::GACHA_CHEER, 0.5f);
+    EXPECT_NEAR(Hear(), (0.2f + 0.1f) * 0.5f, 0.005f);
+
+    for (int i = 0; i < 10; ++i) EXPECT_TRUE(SeTypeExt::Play(SeType::GACHA_CHEER, true).IsValid());
+    EXPECT_FALSE(SeTypeExt::Play(SeType::GACHA_CHEER).IsValid());
+    SePlayer::StopAllIfLoop();
+    EXPECT_NEAR(Hear(), 0.15f, 0.005f);
+    Audio::Mix(1);
+    EXPECT_NEAR(Hear(), 0, 0.001f);
+}
+
+TEST_F(SoundTest, MusicPlaysOnFadesAndFollowsItsSetting) {
+    StartListening();
+    const SoundController music = BgmTypeExt::Play(BgmType::HOME);
+    EXPECT_NEAR(Hear(), 0.16f, 0.005f);
+    BgmTypeExt::Play(BgmType::HOME);
+    EXPECT_NEAR(music.Handle()->TimeMs(), 200, 2);
+    BgmTypeExt::Play(BgmType::GACHA_MENU);
+    EXPECT_NEAR(Hear(), 0.16f, 0.005f) << "one piece at a time";
+
+    GameSettingData setting;
+    setting.m_bgmSettingData.SetVolume(12);
+    SoundSetting::ApplayGameSoundData(setting);
+    bool hasEnded = false;
+    BgmPlayer::Stop(1, [&] { hasEnded = true; });
+    for (const float volume : {0.6f, 0.4f, 0.2f, 0.f}) EXPECT_NEAR(Hear(), 0.4f * volume, 0.005f);
+    StepFrames(2);
+    EXPECT_TRUE(hasEnded && BgmPlayer::IsStop());
+
+    BgmTypeExt::Play(BgmType::HOME);
+    BgmPlayer::Stop(0.5f);
+    BgmTypeExt::Play(BgmType::GACHA_MENU);
+    StepSeconds(1);
+    EXPECT_NEAR(Hear(), 0.4f, 0.005f) << "the old piece's fade leaves the new one alone";
+}
+
+TEST_F(SoundTest, AVoiceLineEndsExactlyOnce) {
+    StartListening();
+    const Ptr<VoiceHandle> handle = VoiceHandle::GetHandle(VoiceFileType::COMMON, 7);
+    int endCount = 0;
+    handle->Play("1", [&] { ++endCount; });
+    EXPECT_NEAR(Hear(), 0.07f, 0.005f);
+    handle->Stop();
+    EXPECT_EQ(endCount, 1);
+
+    handle->Play("2", [&] { endCount += 10; });
+    Hear();
+    EXPECT_EQ(endCount, 1) << "the first line's end does not cut the second";
+    for (int i = 0; i < 4; ++i) Hear();
+    EXPECT_EQ(endCount, 11);
+
+    handle->Play("unknown", [&] { endCount += 100; });
+    EXPECT_EQ(endCount, 111);
+    EXPECT_FALSE(VoiceHandle::GetHandle(VoiceFileType::COMMON, 8));
+}
+
+TEST_F(SoundTest, GroupsGoRoundWithoutRepeats) {
+    size_t lineCount = 0;
+    for (const VoiceGroupType group : EnumValues<VoiceGroupType>())
+        lineCount += VoiceGroupTypeExt::Lines(group).size();
+    EXPECT_EQ(lineCount, 101u);
+
+    StartListening();
+    RandomCharaVoicePlayer player(VoiceGroupType::LIVE_DAMAGE_L);
+    string heard;
+    for (int i = 0; i < 30; ++i) {
+        player.Play(7);
+        heard += Playback::All().back()->Settings().Cue;
+    }
+    EXPECT_EQ(std::ranges::adjacent_find(heard), heard.end()) << heard;
+    for (size_t i = 0; i < heard.size(); i += 3)
+        EXPECT_TRUE(std::ranges::is_permutation(heard.substr(i, 3), string("123")));
+}
+
+} // namespace
+} // namespace kelm::test
