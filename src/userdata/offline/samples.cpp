@@ -1,0 +1,269 @@
+#include "userdata/offline/samples.h"
+
+#include "core/format.h"
+#include "core/kelm_utils.h"
+#include "core/random_utils.h"
+#include "master/events/event.h"
+#include "master/events/login_bonus.h"
+#include "master/items/gacha.h"
+#include "master/items/item.h"
+#include "master/player/title.h"
+#include "master/texts/enum_string.h"
+#include "userdata/managers/mng_deck_data.h"
+#include "userdata/offline/mng_offline_config.h"
+#include "userdata/server_dates.h"
+
+namespace kelm::Samples {
+
+namespace {
+
+using RandomUtils::BoolValue;
+using RandomUtils::Flag;
+using RandomUtils::Range;
+
+constexpr int LIST_LENGTH = 100;
+
+/// `make` for each index from 0.
+template <class F>
+auto Generate(int count, F make) {
+    return Select(std::views::iota(0, count), make);
+}
+
+template <class Row>
+u32 RandomId(const PtrList<Row>& rows) {
+    return GetIdIfNotNull(ElementAtRandom(rows));
+}
+
+/// Counted round and round; an empty row of an empty table.
+template <class Row>
+const Row& RowAt(const PtrList<Row>& rows, int index) {
+    return OrEmpty(ElementAtOrDefault(rows, index % std::max(1, rows.Count())));
+}
+
+UserSummaryDataP User(int index, const PtrList<CharaMst>& favourites = CharaTable::MainList()) {
+    const u32 number = index + 1;
+    CardDataP card = CreateDummyCardDataP(index);
+    for (u32* value : {&card.vocal, &card.dance, &card.style}) *value = Range(99999u);
+    const PlayerSummaryDataP player{
+        .user_id = number,
+        .player_id = std::to_string(number),
+        .name = fmt::format("プレイヤー{}", number),
+        .level = Range<u16>(100),
+        .title_id = OrEmpty(ElementAtRandom(TitleTable::List())).TitleId,
+        .favorite_chara_id = RandomId(favourites),
+        .free_comment = fmt::format("プレイヤー{}です", number),
+        .total_param = Range(99999u),
+    };
+    return {player, card};
+}
+
+template <class Line>
+List<Line> Ranking(u32 firstRank, const PtrList<CharaMst>& favourites) {
+    return Generate(LIST_LENGTH, [&](int i) {
+        return Line{firstRank + i, User(i, favourites), Range(999999u)};
+    });
+}
+
+/// As the server sends another player's card: with finished parameters.
+CardDataP AsSupportCard(const Ptr<CardData>& card) {
+    CardDataP data = card->Data();
+    data.vocal = card->Vocal();
+    data.dance = card->Dance();
+    data.style = card->Style();
+    return data;
+}
+
+template <class Table>
+void AddEvents(List<EventDataP>& events, EVENT_TYPE type) {
+    for (const auto& row : Table::List()) {
+        const bool hasRanking = static_cast<bool>(EventRankingTable::FindAtEventId(row->EventId));
+        events.push_back({.event_id = row->EventId,
+                          .event_type = type,
+                          .event_ranking_flag = hasRanking,
+                          .sprite_name = "banner_weekevent_001"});
+    }
+}
+
+PresentDataP Present(u64 id, string_view kind, REWARD_TYPE type, u32 rewardId, u32 charaId = 0) {
+    const auto someTime = [] { return static_cast<u32>(DateManager::GetLongTimeAtRandom()); };
+    return {id,        {type, rewardId, 1, {}, charaId}, fmt::format("{}{}", kind, id), Flag(), 0, someTime(),
+            someTime()};
+}
+
+/// 0 unless the row exists and names a bonus that does.
+template <class Row>
+u32 BonusIdOf(const Ptr<Row>& reward) {
+    return OrEmpty(LoginBonusTable::FindAtLoginBonusId(OrEmpty(reward).LoginBonusId)).LoginBonusId;
+}
+
+} // namespace
+
+bool IsUsed() {
+#ifdef ENABLE_RELEASE
+    return false;
+#else
+    return KelmUtils::IsOffline();
+#endif
+}
+
+List<CostumeSetDataP> CostumeSets(u32 charaId) {
+    const auto any = [](COSTUME_TYPE type) {
+        return ElementAtRandom(CostumeTable::IdListAtCostumeType(type));
+    };
+    const auto anyOrNone = [&](COSTUME_TYPE type) { return BoolValue() ? 0 : any(type); };
+    return Generate(10, [&](int i) {
+        return CostumeSetDataP{charaId,
+                               static_cast<u8>(i + 1),
+                               "衣装セット" + ZeroFill(i + 1, 2),
+                               any(COSTUME_TYPE::BODY),
+                               anyOrNone(COSTUME_TYPE::HEAD),
+                               anyOrNone(COSTUME_TYPE::FACE),
+                               anyOrNone(COSTUME_TYPE::BACK)};
+    });
+}
+
+List<EventDataP> Events() {
+    List<EventDataP> events;
+    AddEvents<EventQuestTable>(events, EVENT_TYPE::QUEST);
+    AddEvents<EventLiveTable>(events, EVENT_TYPE::LIVE);
+    AddEvents<EventCoopLiveTable>(events, EVENT_TYPE::COOP_LIVE);
+    return Distinct(events, &EventDataP::event_id);
+}
+
+List<LinkDataP> Links() {
+    return Generate(20, [](int i) {
+        return i % 2 == 0 ? LinkDataP{"Official site", "https://example.com/"}
+                          : LinkDataP{"Fan club", "https://example.org/"};
+    });
+}
+
+LoadHomeDataP Home() {
+    return {.present_count = Range(100u),
+            .new_friend_list = Friends(10, {FRIEND_STATUS::FRIEND}),
+            .friend_pending_count = Range(100u),
+            .mission_receivable_count = Range(100u)};
+}
+
+LoginBonusDataP LoginBonus() {
+    LoginBonusDataP bonus;
+    if (const u32 id = BonusIdOf(LoginCountRewardTable::First()))
+        bonus.count_login_bonus_list.push_back({id, 1});
+    if (const u32 id = BonusIdOf(LoginDateRewardTable::FindAtLoginDay(DateManager::Today())))
+        bonus.date_login_bonus_list.push_back({id, {1, 2, 3}});
+    if (const u32 id = BonusIdOf(LoginTimeRewardTable::First()))
+        bonus.time_login_bonus_list.push_back({id, 0});
+    return bonus;
+}
+
+List<PresentDataP> Presents() {
+    List<PresentDataP> presents;
+    for (u64 id = 26; id <= 50; ++id)
+        presents.push_back(Present(id, "衣装", REWARD_TYPE::COSTUME, RandomId(CostumeTable::List()),
+                                   RandomId(CharaTable::MainList())));
+    for (u32 id = 1; id <= 25; ++id) {
+        const u32 currency = id % 4 + 1;
+        presents.push_back(
+            Present(id, ToText(static_cast<CURRENCY_TYPE>(currency)), REWARD_TYPE::CURRENCY, currency));
+    }
+    const OfflineConfig& config = MngOfflineConfig::Data();
+    for (u32 i = 0; i < config.m_itemPresentCount; ++i)
+        presents.push_back(
+            Present(presents.size() + 1, "アイテム", REWARD_TYPE::ITEM, RowAt(ItemTable::List(), i).ItemId));
+    for (u32 i = 0; i < config.m_cardPresentCount; ++i)
+        presents.push_back(Present(presents.size() + 1, "カード", REWARD_TYPE::CARD,
+                                   RowAt(CardTable::ListWithoutTutorial(), i).CardId));
+    return presents;
+}
+
+List<FriendDataP> Friends(int count, const List<FRIEND_STATUS>& states) {
+    return Generate(count, [&](int i) { return FriendDataP{User(i), ElementAtRandom(states)}; });
+}
+
+List<SupportUserDataP> SupportUsers() {
+    return Generate(LIST_LENGTH, [](int i) {
+        UserSummaryDataP user = User(i);
+        user.player_summary_data.total_param = 0;
+        return SupportUserDataP{user.player_summary_data, user.card_data, static_cast<u16>(10 * Range(6)),
+                                Flag(), Flag()};
+    });
+}
+
+List<FreeLiveBattleUserDataP> FreeLiveBattleUsers() {
+    const Ptr<MainDeckData> own = MngDeckData::MainDeckData();
+    BattleDeckDataP deck{Select(own->CardListWithoutNull(), AsSupportCard)};
+    for (const Ptr<CardData>& card : own->UnderCardList())
+        deck.under_card_list.push_back(card ? BattleCardDataP{{AsSupportCard(card)}} : BattleCardDataP());
+    return Generate(LIST_LENGTH, [&](int i) { return FreeLiveBattleUserDataP{User(i), Flag(), 0, deck}; });
+}
+
+List<RankingDataP> EventRanking(u32 firstRank) {
+    return Ranking<RankingDataP>(firstRank, CharaTable::SelectableList());
+}
+
+List<ProducerRankingDataP> ProducerRanking(u32 firstRank) {
+    return Ranking<ProducerRankingDataP>(firstRank, CharaTable::MainList());
+}
+
+List<ElectionRankingDataP> ElectionRanking() {
+    auto lines = Select(CharaTable::MainList(), [](const Ptr<CharaMst>& chara) {
+        return ElectionRankingDataP{0, chara->CharaId, Range(999999u)};
+    });
+    SortByDescending(lines, &ElectionRankingDataP::votes);
+    u32 rank = 0;
+    for (ElectionRankingDataP& line : lines) line.rank = ++rank;
+    return lines;
+}
+
+RecvGachaGetListInfoR Gachas() {
+    const auto offer = [](const Ptr<GachaMst>& gacha) {
+        return GachaDataP{.gacha_id = gacha->GachaId, .daily_once_flag = 1};
+    };
+    const auto pastDraw = [](int i) {
+        const CardDataP card = CreateDummyCardDataP(i);
+        return GachaHistoryDataP{RowAt(GachaTable::List(), i).GachaId,
+                                 {REWARD_TYPE::CARD, card.card_id, 1, {card}}};
+    };
+    return {.gacha_list = Select(GachaTable::List(), offer),
+            .gacha_history_list = Generate(LIST_LENGTH, pastDraw)};
+}
+
+RecvGachaResultInfoR GachaDraw(u8 dischargeNum, bool isFriendGacha) {
+    RecvGachaResultInfoR result;
+    for (int i = 0; i < dischargeNum; ++i) {
+        if (isFriendGacha)
+            result.item_list.push_back({RandomId(ItemTable::List()), 1});
+        else
+            result.card_list.push_back(
+                {CreateDummyCardDataP(Range(CardTable::ListWithoutTutorial().Count())), Flag()});
+    }
+    return result;
+}
+
+List<ShopGoodsDataP> ShopGoods() {
+    return Generate(LIST_LENGTH, [](int i) {
+        const string name = fmt::format("商品{}", i);
+        const RewardDataP card{REWARD_TYPE::CARD, RandomId(CardTable::ListWithoutTutorial()), 1};
+        const RewardDataP items{REWARD_TYPE::ITEM, RandomId(ItemTable::List()), 1 + Range(99u)};
+        return ShopGoodsDataP{
+            .goods_id = i + 1u,
+            .goods_name = name,
+            .goods_detail = name + "の説明",
+            .consume_type =
+                ElementAtRandom({CONSUME_TYPE::FREE, CONSUME_TYPE::BILLING, CONSUME_TYPE::BATTLE_MEDAL}),
+            .price = Range(10000u),
+            .reward_data = BoolValue() ? card : items,
+            .buy_limit = BoolValue() ? 0 : Range(100u),
+        };
+    });
+}
+
+List<ShopCostumeDataP> ShopCostumes() {
+    List<ShopCostumeDataP> offers;
+    for (const Ptr<CharaMst>& chara : CharaTable::MainList())
+        for (const Ptr<CostumeMst>& costume : CostumeTable::List())
+            offers.push_back({offers.Count() + 1u, costume->CostumeName, chara->CharaId, costume->CostumeId,
+                              ElementAtRandom({CONSUME_TYPE::FREE, CONSUME_TYPE::BILLING}), Range(100u)});
+    return offers;
+}
+
+} // namespace kelm::Samples

@@ -1,0 +1,23 @@
+#include "userdata/requests/card_requests.h"
+
+#include "protocol/messages/card.h"
+#include "protocol/messages/costume.h"
+#include "userdata/requests/collect.h"
+
+namespace kelm::Protocol {
+
+void SendSettingCard(const CardData& card, Action<> onCompleted) {
+    send_setting_card(card.UniqId(), static_cast<u8>(card.CharaId()), card.CostumeBodyId(),
+                      card.CostumeHeadId(), card.CostumeFaceId(), card.CostumeBackId(),
+                      card.IsCostumeHeadDisp(), card.IsCostumeFaceDisp(), card.IsCostumeBackDisp(),
+                      card.AbilityId1(), card.AbilityId2(), card.AbilityId3(), card.AbilityId4(),
+                      onCompleted);
+}
+
+void SendGetCostumeSetList(u32 charaId, Action<PtrList<CostumeSetData>> onCompleted) {
+    const auto info = Collect(recv_get_costume_set_list_info_r_once);
+    if (Samples::IsUsed()) info->costume_list = Samples::CostumeSets(charaId);
+    send_get_costume_set_list(charaId, [=] { onCompleted(ToWithMst<CostumeSetData>(info->costume_list)); });
+}
+
+} // namespace kelm::Protocol

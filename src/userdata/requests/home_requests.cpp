@@ -1,0 +1,70 @@
+#include "userdata/requests/home_requests.h"
+
+#include "protocol/messages/expedition.h"
+#include "protocol/messages/load.h"
+#include "protocol/messages/login_bonus.h"
+#include "protocol/messages/misc.h"
+#include "protocol/messages/present.h"
+#include "protocol/messages/quest.h"
+#include "userdata/managers/mng_tutorial_flag.h"
+#include "userdata/requests/collect.h"
+
+namespace kelm::Protocol {
+
+void SendLoadHome(bool isUseDummyData, Action<const LoadHomeDataP&> onCompleted) {
+    if (MngTutorialFlag::IsNotEnded(TUTORIAL_FLAG::TUTORIAL_END)) return onCompleted({});
+    const auto info = Collect(recv_load_home_info_r_once);
+    if (isUseDummyData && Samples::IsUsed()) info->load_home_data = Samples::Home();
+    send_load_home([=] { onCompleted(info->load_home_data); });
+}
+
+void SendLoginBonusCheck(Action<const LoginBonusDataP&> onCompleted) {
+    const auto info = CollectOrSample(recv_login_bonus_check_info_r_once,
+                                      &RecvLoginBonusCheckInfoR::login_bonus_data, Samples::LoginBonus);
+    send_login_bonus_check([=] { onCompleted(info->login_bonus_data); });
+}
+
+void SendQuestGetBannerList(Action<PtrList<BannerData>> onCompleted) {
+    const auto info = Collect(recv_quest_get_banner_list_info_r_once);
+    send_quest_get_banner_list([=] { onCompleted(ToWithMst<BannerData>(info->banner_list)); });
+}
+
+void SendLinkGetList(Action<PtrList<LinkData>> onCompleted) {
+    const auto info =
+        CollectOrSample(recv_link_get_list_info_r_once, &RecvLinkGetListInfoR::link_list, Samples::Links);
+    send_link_get_list([=] { onCompleted(ToWithMst<LinkData>(info->link_list)); });
+}
+
+void SendExpeditionGetList(Action<PtrList<ExpeditionMst>> onCompleted) {
+    if (Samples::IsUsed()) return onCompleted(ExpeditionTable::List());
+    const auto info = Collect(recv_expedition_get_list_info_r_once);
+    send_expedition_get_list([=] {
+        onCompleted(ExpeditionTable::FindEach(&ExpeditionMst::ExpeditionId, info->expedition_id_list));
+    });
+}
+
+void SendPresentGetList(Action<PtrList<PresentData>> onCompleted) {
+    const auto info = CollectOrSample(recv_present_get_list_info_r_once,
+                                      &RecvPresentGetListInfoR::present_list, Samples::Presents);
+    send_present_get_list([=] { onCompleted(ToWithMst<PresentData>(info->present_list)); });
+}
+
+void SendPresentGetHistory(Action<PtrList<PresentData>> onCompleted) {
+    const auto info = CollectOrSample(recv_present_get_history_info_r_once,
+                                      &RecvPresentGetHistoryInfoR::present_list, Samples::Presents);
+    send_present_get_history([=] { onCompleted(ToWithMst<PresentData>(info->present_list)); });
+}
+
+void SendPresentRead(const PtrList<PresentData>& presents, Action<> onSuccess) {
+    send_present_read(SelectUniqId(presents), onSuccess);
+}
+
+void SendPresentReceive(const PtrList<PresentData>& presents, Action<Ptr<PresentReceiveData>> onSuccess) {
+    const auto info = Collect(recv_present_receive_info_r_once);
+    send_present_receive(SelectUniqId(presents), [=] {
+        onSuccess(New<PresentReceiveData>(info->receive_present_uniqid_list, info->unable_receive_flag == 1,
+                                          ToWithMst<CostumeData>(info->already_get_costume_list)));
+    });
+}
+
+} // namespace kelm::Protocol

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "base/action.h"
+#include "master/quests/expedition.h"
+#include "protocol/records/load_records.h"
+#include "userdata/items/present_data.h"
+#include "userdata/social/banner_data.h"
+
+/// The requests of the home screen and its menus. Like all in this folder, each hands its answer over as
+/// records; a refusal opens an error dialog and never calls back.
+namespace kelm::Protocol {
+
+/// Until the tutorial is over it answers at once with an empty record. `isUseDummyData` asks for sample
+/// counts and new friends when offline.
+void SendLoadHome(bool isUseDummyData, Action<const LoadHomeDataP&> onCompleted);
+void SendLoginBonusCheck(Action<const LoginBonusDataP&> onCompleted);
+void SendQuestGetBannerList(Action<PtrList<BannerData>> onCompleted);
+void SendLinkGetList(Action<PtrList<LinkData>> onCompleted);
+/// Expeditions that the table lacks are left out.
+void SendExpeditionGetList(Action<PtrList<ExpeditionMst>> onCompleted);
+
+void SendPresentGetList(Action<PtrList<PresentData>> onCompleted);
+void SendPresentGetHistory(Action<PtrList<PresentData>> onCompleted);
+void SendPresentRead(const PtrList<PresentData>& presents, Action<> onSuccess);
+void SendPresentReceive(const PtrList<PresentData>& presents, Action<Ptr<PresentReceiveData>> onSuccess);
+
+} // namespace kelm::Protocol

@@ -1,0 +1,42 @@
+#include "userdata/requests/lobby_requests.h"
+
+#include "net/server_errors.h"
+#include "protocol/messages/lobby.h"
+#include "userdata/requests/collect.h"
+
+namespace kelm::Protocol {
+
+void SendMultiplayCheckStatus(Action<Ptr<MultiplayCheckStatus>> onCompleted) {
+    send_multiplay_check_status(
+        [=](const RecvMultiplayCheckStatusR& reply) { onCompleted(New<MultiplayCheckStatus>(reply)); });
+}
+
+void SendGetCoopLiveList(Action<PtrList<CoopLiveData>> onCompleted) {
+    const auto info = Collect(recv_coop_live_get_list_info_r_once);
+    if (Samples::IsUsed()) info->live_id_list = Select(CoopLiveTable::List(), &CoopLiveMst::LiveId);
+    send_coop_live_get_list([=] {
+        onCompleted(FindAll(ToWithMst<CoopLiveData>(info->live_id_list),
+                            [](const auto& live) { return live->Mst() != nullptr; }));
+    });
+}
+
+void SendGetMatchingServer(Action<string> onCompleted) {
+    send_matching_get_server_info(
+        [=](const RecvMatchingGetServerInfoR& reply) { onCompleted(reply.server_url); },
+        ServerErrors::OnCoopMatchingError);
+}
+
+void SendGetCoopRoomList(u32 liveId, ROOM_GUIDANCE_TYPE guidance, const string& ownerName,
+                         Action<PtrList<RoomSummaryData>> onCompleted) {
+    send_room_search(liveId, guidance, ownerName, [=](const RecvRoomSearchR& reply) {
+        onCompleted(ToWithMst<RoomSummaryData>(reply.room_list));
+    });
+}
+
+void SendPlayerIdRoomSearch(const string& playerId, Action<u32, string> onCompleted) {
+    send_room_search_player_id(
+        playerId, [=](const RecvRoomSearchPlayerIdR& reply) { onCompleted(reply.room_id, reply.server_url); },
+        ServerErrors::OnBattleMatchingError);
+}
+
+} // namespace kelm::Protocol

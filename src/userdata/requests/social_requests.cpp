@@ -1,0 +1,92 @@
+#include "userdata/requests/social_requests.h"
+
+#include "net/server_errors.h"
+#include "protocol/messages/free_live.h"
+#include "protocol/messages/friend.h"
+#include "protocol/messages/player.h"
+#include "userdata/requests/collect.h"
+
+namespace kelm::Protocol {
+
+namespace {
+
+/// The success callback of a request that lists players; samples get one of the given states.
+Action<> WithFriendList(const List<FRIEND_STATUS>& sampleStates, Action<PtrList<FriendData>> onCompleted) {
+    const auto info = Collect(recv_friend_list_r_once);
+    if (Samples::IsUsed()) info->friend_list = Samples::Friends(100, sampleStates);
+    return [=] { onCompleted(ToWithMst<FriendData>(info->friend_list)); };
+}
+
+Action<RESULT_CODE> ErrorAbout(const FriendData& other) {
+    return [name = other.Name()](RESULT_CODE code) { ServerErrors::OnFriendError(code, name); };
+}
+
+} // namespace
+
+void SendFriendGetList(Action<PtrList<FriendData>> onCompleted) {
+    send_friend_get_list(WithFriendList(EnumUtils<FRIEND_STATUS>::ListWithoutNone(), onCompleted));
+}
+
+void SendFriendSearchId(const string& playerId, Action<PtrList<FriendData>> onCompleted) {
+    send_friend_search_id(playerId, WithFriendList({FRIEND_STATUS::NONE}, onCompleted));
+}
+
+void SendFriendSearchTerms(FRIEND_SEARCH_TYPE type, Action<PtrList<FriendData>> onCompleted) {
+    send_friend_search_terms(type, WithFriendList({FRIEND_STATUS::NONE}, onCompleted));
+}
+
+void SendFriendRequest(const FriendData& other, Action<> onSuccess) {
+    send_friend_request(other.UserId(), onSuccess, ErrorAbout(other));
+}
+
+void SendFriendRequestCancel(const FriendData& other, Action<> onSuccess) {
+    send_friend_request_cancel(other.UserId(), onSuccess, ErrorAbout(other));
+}
+
+void SendFriendAccept(const FriendData& other, Action<> onSuccess) {
+    send_friend_accept(other.UserId(), onSuccess, ErrorAbout(other));
+}
+
+void SendFriendReject(const FriendData& other, Action<> onSuccess) {
+    send_friend_reject(other.UserId(), onSuccess, ErrorAbout(other));
+}
+
+void SendFriendDelete(const FriendData& other, Action<> onSuccess) {
+    send_friend_delete(other.UserId(), onSuccess, ErrorAbout(other));
+}
+
+void SendPlayerGetSupportList(Action<PtrList<SupportUserData>> onCompleted) {
+    const auto info =
+        CollectOrSample(recv_player_get_support_list_info_r_once,
+                        &RecvPlayerGetSupportListInfoR::support_user_list, Samples::SupportUsers);
+    send_player_get_support_list([=] { onCompleted(ToWithMst<SupportUserData>(info->support_user_list)); });
+}
+
+void SendFreeLiveBattleGetPoint(Action<> onCompleted) {
+    send_free_live_battle_get_point(onCompleted);
+}
+
+void SendFreeLiveBattleGetUser(Action<PtrList<FreeLiveBattleUserData>> onCompleted) {
+    const auto info =
+        CollectOrSample(recv_free_live_battle_get_user_info_r_once,
+                        &RecvFreeLiveBattleGetUserInfoR::battle_user_list, Samples::FreeLiveBattleUsers);
+    send_free_live_battle_get_user(
+        [=] { onCompleted(ToWithMst<FreeLiveBattleUserData>(info->battle_user_list)); });
+}
+
+void SendFreeLiveBattleStart(u32 musicId, u32 stageId, const FreeLiveBattleUserData& opponent,
+                             Action<Ptr<FreeLiveBattleStartData>> onCompleted) {
+    const auto info = Collect(recv_free_live_battle_start_info_r_once);
+    send_free_live_battle_start(musicId, stageId, opponent.UserSummaryData()->UserId(), [=] {
+        onCompleted(New<FreeLiveBattleStartData>(
+            ToWithMst<MasterSkillData>(info->active_master_skill_list),
+            ToWithMst<MasterSkillData>(info->battle_user_active_master_skill_list)));
+    });
+}
+
+void SendFreeLiveBattleEnd(Action<u32> onCompleted) {
+    const auto info = Collect(recv_free_live_battle_end_info_r_once);
+    send_free_live_battle_end([=] { onCompleted(info->friend_point); });
+}
+
+} // namespace kelm::Protocol

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "base/checkout.h"
+#include "base/files.h"
+#include "core/json.h"
+#include "core/settings/config_manager.h"
+#include "master/master_manager.h"
+#include "platform/scene/random.h"
+#include "userdata/offline/offline_player.h"
+#include "userdata/player_state.h"
+
+namespace kelm {
+
+/// The sample tables, and managers that listen but hold no player yet. A test may replace any table with
+/// `LoadFromCsv`; the next test starts from the samples again.
+class SampleTablesTest : public testing::Test {
+protected:
+    SampleTablesTest() {
+        Random::Seed(1);
+        MasterManager::LoadFolder(CheckoutPath("assets/master"));
+        PlayerState::RegisterNotify();
+    }
+
+    ~SampleTablesTest() override {
+        PlayerState::Clear();
+        ConfigManager::SetServerType(Config().m_server);
+    }
+};
+
+/// The same, offline, with the offline player logged in: a full deck around idol 1, and everything unlocked.
+class OfflinePlayerTest : public SampleTablesTest {
+protected:
+    OfflinePlayerTest() {
+        ConfigManager::SetServerType(SERVER_TYPE::OFF_LINE);
+        const Bytes config = ReadFile(CheckoutPath("assets/Config/OfflineConfig.json"));
+        LogInOfflinePlayer(JsonManager::FromJson<OfflineConfig>(AsText(config)));
+    }
+};
+
+} // namespace kelm
