@@ -1,0 +1,150 @@
+#include "userdata/rooms/coop_room_data.h"
+
+#include "core/kelm_utils.h"
+#include "core/random_utils.h"
+#include "core/settings/mng_server_info.h"
+#include "userdata/cards/card_list.h"
+#include "userdata/managers/mng_deck_data.h"
+#include "userdata/managers/mng_player_data.h"
+
+namespace kelm {
+namespace {
+
+constexpr int OTHER_SEATS = IDeckData::CARD_SLOT_COUNT - 1;
+constexpr u32 DUMMY_ROOM_SECONDS = 3600;
+
+PtrList<CardData> Without(const PtrList<CardData>& cards, const Ptr<CardData>& main) {
+    return FindAll(cards,
+                   [&](const Ptr<CardData>& card) { return !card || card->UniqId() != main->UniqId(); });
+}
+
+} // namespace
+
+CoopRoomUserData::CoopRoomUserData(const RoomUserDataP& data)
+    : Wrapper(data), m_mainCard(New<CardData>(data.deck_data.main_card_data)) {
+    for (const BattleCardDataP& slot : data.deck_data.under_card_list)
+        m_underCards.push_back(slot.card_data.empty() ? nullptr : New<CardData>(slot.card_data[0]));
+}
+
+CoopRoomUserData::CoopRoomUserData(u64 userId, string name, u16 level, u32 titleId, u32 totalParam,
+                                   POSITION_TYPE position, const IDeckData& deck)
+    : Wrapper({position, {userId, std::move(name), level, titleId, 0, totalParam}}),
+      m_underCards(Snapshot(deck.AllCardList())) {
+    m_mainCard = Dequeue(m_underCards);
+}
+
+CoopRoomUserData::CoopRoomUserData(const CoopRoomUserData& member, POSITION_TYPE position)
+    : Wrapper({position, member.m_data.player_summary_data}),
+      m_mainCard(New<CardData>(*member.MainList()[ToIndex(position)])),
+      m_underCards(Snapshot(Without(NotNull(member.AllCardList()), m_mainCard))) {}
+
+Ptr<CoopRoomUserData> CoopRoomUserData::CreateMyUserData(POSITION_TYPE position) {
+    const IDeckData& deck = *MngDeckData::MainDeckData();
+    return New<CoopRoomUserData>(MngPlayerData::UserId(), MngPlayerData::Name(), MngPlayerData::Level(),
+                                 MngPlayerData::TitleId(), GetTotalParam(deck.AllCardList()), position, deck);
+}
+
+Ptr<CoopRoomUserData> CoopRoomUserData::CreateDummy(u64 id, POSITION_TYPE position) {
+    const u16 level = RandomUtils::Range<u16>(100);
+    const u32 titleId = OrEmpty(ElementAtRandom(TitleTable::List())).TitleId;
+    const u32 totalParam = RandomUtils::Range(99999u);
+    const Ptr<IDeckData> deck = ElementAtRandom(MngDeckData::DeckList());
+    return New<CoopRoomUserData>(id, fmt::format("ダミー{}", id), level, titleId, totalParam, position,
+                                 *deck);
+}
+
+PtrList<CoopRoomUserData> CoopRoomUserData::CreateDummyList(int length, POSITION_TYPE myPosition) {
+    PtrList<CoopRoomUserData> members{CreateMyUserData(myPosition)};
+    for (const POSITION_TYPE seat : OrderByShuffle(EnumUtils<POSITION_TYPE>::ListWithoutNone()))
+        if (seat != myPosition && members.Count() < length)
+            members.push_back(CreateDummy(members.size(), seat));
+    return members;
+}
+
+PtrList<CardData> CoopRoomUserData::MainList() const {
+    PtrList<CardData> unit = Pager(m_underCards, 0, OTHER_SEATS);
+    InsertAt(unit, std::clamp(ToIndex(PositionType()), 0, unit.Count()), m_mainCard);
+    return unit;
+}
+
+PtrList<CardData> CoopRoomUserData::DefUnderList() const {
+    return {m_underCards.begin() + std::min(OTHER_SEATS, m_underCards.Count()), m_underCards.end()};
+}
+
+Ptr<MainDeckData> CoopRoomUserData::MainDeckData() const {
+    return New<kelm::MainDeckData>(MainDeckDataP{"", SelectUniqId(MainList()), SelectUniqId(DefUnderList())});
+}
+
+void CoopRoomUserData::ApplyDeckData(const kelm::MainDeckData& deck) {
+    m_mainCard = deck.CardList()[ToIndex(PositionType())];
+    m_underCards = Concat(Without(deck.CardList(), m_mainCard), deck.UnderCardList());
+    SetTotalParam(GetTotalParam(deck.AllCardList()));
+}
+
+void CoopRoomUserData::ChangeUnderCard(const CardDataP& data, int slot) {
+    if (m_underCards.empty()) return;
+    Ptr<CardData>& card = m_underCards[std::clamp(slot - 1, 0, m_underCards.Count() - 1)];
+    if (card)
+        card->Set(data);
+    else
+        card = New<CardData>(data);
+}
+
+void CoopRoomUserData::RemoveUnderCard(int index) {
+    if (m_underCards.HasIndex(index)) m_underCards[index] = nullptr;
+}
+
+Ptr<CoopRoomUserData> FindAtUserId(const PtrList<CoopRoomUserData>& members, u64 userId) {
+    return Find(members, [=](const auto& member) { return member && member->UserID() == userId; });
+}
+
+Ptr<CoopRoomUserData> FindAtPositionType(const PtrList<CoopRoomUserData>& members, POSITION_TYPE position) {
+    return Find(members, [=](const auto& member) { return member && member->PositionType() == position; });
+}
+
+PtrList<CoopRoomUserData> FindAllAtWithoutUserID(const PtrList<CoopRoomUserData>& members, u64 userId) {
+    return FindAll(members, [=](const auto& member) { return member && member->UserID() != userId; });
+}
+
+bool IsAllUserReady(const PtrList<CoopRoomUserData>& members) {
+    return All(NotNull(members), &CoopRoomUserData::IsReady);
+}
+
+bool IsFullMember(const PtrList<CoopRoomUserData>& members) {
+    return NotNull(members).Count() >= KelmUtils::MAX_COOP_ROOM_USER_NUM;
+}
+
+CoopRoomData::CoopRoomData(const RoomDataP& data)
+    : CoopRoomData(data.room_id, data.expire, New<kelm::RoomSettingData>(data.room_setting_data),
+                   ToWithMst<CoopRoomUserData>(data.user_list)) {}
+
+CoopRoomData::CoopRoomData(u32 roomId, u32 expire, Ptr<kelm::RoomSettingData> setting,
+                           PtrList<CoopRoomUserData> members)
+    : m_roomId(roomId), m_expire(expire), m_setting(std::move(setting)), m_members(std::move(members)) {}
+
+Ptr<CoopRoomData> CoopRoomData::CreateMyRoom(Ptr<kelm::RoomSettingData> setting, u32 roomId, u32 expire) {
+    const PtrList<CoopRoomUserData> members{CoopRoomUserData::CreateMyUserData(POSITION_TYPE::CENTER)};
+    return New<CoopRoomData>(roomId, expire, std::move(setting), members);
+}
+
+Ptr<CoopRoomData> CoopRoomData::CreateDummy(int userCount, u32 roomId, POSITION_TYPE myPosition) {
+    if (userCount == 0) userCount = RandomUtils::Range(KelmUtils::MAX_COOP_ROOM_USER_NUM);
+    const RoomSettingDataP setting{.room_guidance_type = RandomEnum<ROOM_GUIDANCE_TYPE>()};
+    return New<CoopRoomData>(roomId, MngServerInfo::NowUt() + DUMMY_ROOM_SECONDS,
+                             New<kelm::RoomSettingData>(setting),
+                             CoopRoomUserData::CreateDummyList(userCount, myPosition));
+}
+
+Ptr<CoopRoomUserData> CoopRoomData::MyData() const {
+    return FindAtUserId(m_members, MngPlayerData::UserId());
+}
+
+TimeSpan CoopRoomData::ExpireTimeSpan() const {
+    return MngServerInfo::OffsetTimeSpanInvOrDefault(ExpireDate());
+}
+
+bool CoopRoomData::IsTimeLimit() const {
+    return MngServerInfo::IsOver(ExpireDate());
+}
+
+} // namespace kelm

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "core/date_time.h"
+#include "userdata/cards/battle_card_data.h"
+#include "userdata/decks/deck_data.h"
+#include "userdata/rooms/room_data.h"
+
+namespace kelm {
+
+/// A member of a co-op room. The main card stands at the member's seat. The under cards are the other four of
+/// the unit and then the deck's own under cards; an empty slot is null.
+class CoopRoomUserData : public Wrapper<RoomUserDataP> {
+public:
+    explicit CoopRoomUserData(const RoomUserDataP& data);
+    /// The deck's centre becomes the main card. The cards are copies.
+    CoopRoomUserData(u64 userId, string name, u16 level, u32 titleId, u32 totalParam, POSITION_TYPE position,
+                     const IDeckData& deck);
+    /// Fills an empty seat with copies of another member's cards. Throws unless that unit reaches the seat.
+    CoopRoomUserData(const CoopRoomUserData& member, POSITION_TYPE position);
+
+    static Ptr<CoopRoomUserData> CreateMyUserData(POSITION_TYPE position);
+    /// Made-up members for playing offline. The list begins with the player.
+    static Ptr<CoopRoomUserData> CreateDummy(u64 id, POSITION_TYPE position);
+    static PtrList<CoopRoomUserData> CreateDummyList(int length, POSITION_TYPE myPosition);
+
+    u64 UserID() const { return m_data.player_summary_data.user_id; }
+    const string& Name() const { return m_data.player_summary_data.name; }
+    u16 Level() const { return m_data.player_summary_data.level; }
+    u32 TitleID() const { return m_data.player_summary_data.title_id; }
+    Ptr<kelm::TitleData> TitleData() const { return New<kelm::TitleData>(TitleID()); }
+    /// The favourite idol.
+    u32 FavoriteCardID() const { return m_data.player_summary_data.favorite_chara_id; }
+    POSITION_TYPE PositionType() const { return m_data.position_type; }
+
+    u32 TotalParam() const { return m_data.player_summary_data.total_param; }
+    void SetTotalParam(u32 totalParam) { m_data.player_summary_data.total_param = totalParam; }
+    bool IsReady() const { return m_data.ready_flag == 1; }
+    void SetReady(bool isReady) { m_data.ready_flag = isReady; }
+
+    const Ptr<CardData>& MainCard() const { return m_mainCard; }
+    const PtrList<CardData>& UnderCardList() const { return m_underCards; }
+    PtrList<CardData> UnderCardListWithoutNull() const { return NotNull(m_underCards); }
+    /// The unit of five in seat order, and the deck's own under cards.
+    PtrList<CardData> MainList() const;
+    PtrList<CardData> DefUnderList() const;
+    /// `MainList` and then `UnderCardList`, so four cards appear twice.
+    PtrList<CardData> AllCardList() const { return Concat(MainList(), m_underCards); }
+    Ptr<kelm::MainDeckData> MainDeckData() const;
+    Ptr<CoopCostumeData> CostumeData() const { return New<CoopCostumeData>(m_mainCard); }
+    Ptr<CoopAbilityData> AbilityfData() const { return New<CoopAbilityData>(m_mainCard); }
+
+    /// Takes the deck's own cards, not copies.
+    void ApplyDeckData(const kelm::MainDeckData& deck);
+    void ChangeMainCard(const CardDataP& data) { m_mainCard->Set(data); }
+    /// Slots count from 1; one that does not exist stands for the nearest.
+    void ChangeUnderCard(const CardDataP& data, int slot);
+    /// Indices count from 0; one that does not exist is ignored.
+    void RemoveUnderCard(int index);
+
+private:
+    Ptr<CardData> m_mainCard;
+    PtrList<CardData> m_underCards;
+};
+
+/// Null when nobody matches.
+Ptr<CoopRoomUserData> FindAtUserId(const PtrList<CoopRoomUserData>& members, u64 userId);
+Ptr<CoopRoomUserData> FindAtPositionType(const PtrList<CoopRoomUserData>& members, POSITION_TYPE position);
+PtrList<CoopRoomUserData> FindAllAtWithoutUserID(const PtrList<CoopRoomUserData>& members, u64 userId);
+bool IsAllUserReady(const PtrList<CoopRoomUserData>& members);
+bool IsFullMember(const PtrList<CoopRoomUserData>& members);
+
+/// A co-op room. Its expiry is in Unix seconds.
+class CoopRoomData {
+public:
+    explicit CoopRoomData(const RoomDataP& data);
+    CoopRoomData(u32 roomId, u32 expire, Ptr<kelm::RoomSettingData> setting,
+                 PtrList<CoopRoomUserData> members);
+
+    /// A room that the player has just opened, alone at the centre.
+    static Ptr<CoopRoomData> CreateMyRoom(Ptr<kelm::RoomSettingData> setting, u32 roomId, u32 expire);
+    /// A made-up room for playing offline; a count of 0 is drawn at random.
+    static Ptr<CoopRoomData> CreateDummy(int userCount, u32 roomId, POSITION_TYPE myPosition);
+
+    u32 RoomId() const { return m_roomId; }
+    const Ptr<kelm::RoomSettingData>& RoomSettingData() const { return m_setting; }
+    PtrList<CoopRoomUserData>& UserList() { return m_members; }
+    const PtrList<CoopRoomUserData>& UserList() const { return m_members; }
+    /// The player's own entry, or null.
+    Ptr<CoopRoomUserData> MyData() const;
+
+    u32 Expire() const { return m_expire; }
+    void SetTimeLimit(u32 expire) { m_expire = expire; }
+    DateTime ExpireDate() const { return DateManager::DateTimeFromUnixTime(m_expire); }
+    /// The time that is left, down to zero.
+    TimeSpan ExpireTimeSpan() const;
+    bool IsTimeLimit() const;
+
+private:
+    u32 m_roomId;
+    u32 m_expire;
+    Ptr<kelm::RoomSettingData> m_setting;
+    PtrList<CoopRoomUserData> m_members;
+};
+
+} // namespace kelm

@@ -1,0 +1,38 @@
+#include "userdata/rooms/coop_room_data.h"
+
+#include <gmock/gmock.h>
+
+namespace kelm {
+namespace {
+
+using testing::ElementsAre;
+
+/// Main card 1, unit cards 2 to 5, then an empty slot and card 6.
+CoopRoomUserData MemberAt(POSITION_TYPE seat) {
+    RoomUserDataP data{.position_type = seat, .deck_data = {{.card_uniqid = 1}}};
+    for (const u64 id : {2, 3, 4, 5, 0, 6})
+        data.deck_data.under_card_list.push_back({List<CardDataP>(id != 0, {.card_uniqid = id})});
+    return CoopRoomUserData(data);
+}
+
+TEST(CoopRoomUser, TheMainCardStandsAtTheMembersSeat) {
+    const CoopRoomUserData member = MemberAt(POSITION_TYPE::RIGHT_SIDE);
+    EXPECT_THAT(SelectUniqId(member.MainList()), ElementsAre(2, 3, 4, 5, 1));
+    EXPECT_THAT(SelectUniqId(member.DefUnderList()), ElementsAre(0, 6));
+
+    const CoopRoomUserData standIn(member, POSITION_TYPE::LEFT_FRONT);
+    EXPECT_THAT(SelectUniqId(standIn.MainList()), ElementsAre(2, 3, 4, 5, 1));
+    EXPECT_NE(standIn.MainCard(), member.MainList()[1]);
+}
+
+TEST(CoopRoomUser, SurvivesSlotsThatDoNotExist) {
+    CoopRoomUserData member = MemberAt(POSITION_TYPE::CENTER);
+    member.ChangeUnderCard({.card_uniqid = 7}, 0);
+    member.ChangeUnderCard({.card_uniqid = 8}, 5);
+    member.ChangeUnderCard({.card_uniqid = 9}, 200);
+    for (const int index : {-1, 1, 6}) member.RemoveUnderCard(index);
+    EXPECT_THAT(SelectUniqId(member.UnderCardList()), ElementsAre(7, 0, 4, 5, 8, 9));
+}
+
+} // namespace
+} // namespace kelm
