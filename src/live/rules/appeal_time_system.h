@@ -1,0 +1,39 @@
+#pragma once
+
+#include "base/event.h"
+#include "master/live/music.h"
+
+namespace kelm {
+
+/// Walks a song's appeal-time windows: one-second spans, each announced by a countdown, in which an appeal
+/// earns a bonus.
+class AppealTimeSystem {
+public:
+    static constexpr float DURATION = 1;
+    static constexpr float COUNTDOWN_TIME = 3;
+
+    /// Raised with the new state, before `OnStart` or `OnEnd`.
+    Event<bool> OnChanged;
+    Event<> OnStart, OnEnd, OnStartForCountdown;
+
+    /// The music times at which the windows open, in song order.
+    explicit AppealTimeSystem(List<float> startTimes = {}, float countdownTime = COUNTDOWN_TIME)
+        : m_startTimes(std::move(startTimes)), m_countdownTime(countdownTime) {}
+
+    /// The start times of one of the song's patterns; none for a song without any.
+    static List<float> PickTimingsAtRandom(const MusicMst& music);
+
+    void Update(float musicTime);
+    bool IsAppealTime() const { return m_isAppealTime; }
+
+private:
+    void SetState(bool isAppealTime);
+
+    List<float> m_startTimes;
+    float m_countdownTime;
+    int m_index = 0;
+    bool m_isAppealTime = false;
+    bool m_isCountingDown = false;
+};
+
+} // namespace kelm

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "base/action.h"
+#include "master/live/music.h"
+
+namespace kelm {
+
+/// The clock of one live. Music time counts seconds from the song's start, and is negative during the
+/// opening.
+class LiveTimeData {
+public:
+    explicit LiveTimeData(const Ptr<MusicMst>& music = New<MusicMst>());
+
+    float MusicTime() const { return m_musicTime; }
+    /// Where the audio is: the call chart and the glow sticks run on this.
+    float CallMusicTime() const { return m_musicTime - m_delay; }
+    /// The size of the last step.
+    float GetMusicDeltaTime() const { return m_musicTime - m_lastMusicTime; }
+    /// 0 to 1.
+    float GetMusicProgress() const;
+    float GetRemainingTime() const { return std::max(m_length - m_musicTime, 0.f); }
+    bool IsEnd() const { return GetMusicProgress() >= 1; }
+
+    void ResetTime() { m_musicTime = m_lastMusicTime = 0; }
+    /// Runs no actions.
+    void SetMusicTime(float time) { m_lastMusicTime = std::exchange(m_musicTime, time); }
+    /// Runs the actions that have come due, the one added last first, and gives the new music time.
+    float AdvanceTheMusicTime(float deltaTime);
+
+    /// Runs `action` once, in the first advance that reaches the music time `time`.
+    void AddAction(float time, Action<> action) { m_actions.push_back({time, std::move(action)}); }
+
+    bool IsPause() const { return m_isPause; }
+    /// Stops game time as a whole; resuming brings back the time scale that was in force.
+    void Pause(bool isPause);
+
+private:
+    struct PendingAction {
+        float time;
+        Action<> action;
+    };
+
+    List<PendingAction> m_actions;
+    float m_length, m_delay;
+    float m_musicTime = 0, m_lastMusicTime = 0;
+    float m_timeScaleBeforePause = 1;
+    bool m_isPause = false;
+};
+
+/// The clock of the live being played. Without one, times read 0, the live counts as paused and over, and
+/// changes do nothing.
+namespace LiveTimeManager {
+
+void SetInstance(Ptr<LiveTimeData> clock);
+const Ptr<LiveTimeData>& TimeData();
+
+float MusicTime();
+float CallMusicTime();
+float MusicDeltaTime();
+float MusicProgress();
+float RemainingTime();
+bool IsPause();
+bool IsEnd();
+
+void ResetTime();
+void SetMusicTime(float time);
+float AdvanceTheMusicTime(float deltaTime);
+/// By the length of this frame.
+float AdvanceTheMusicTime();
+void AddAction(float time, Action<> action);
+void Pause(bool isPause);
+
+} // namespace LiveTimeManager
+
+/// Callbacks that wait for some seconds of music time and can be called off together.
+class LiveTimedActionManager {
+public:
+    void Add(float seconds, Action<> onEnded);
+    /// Runs those that are due, in the order added.
+    void Update();
+    void RemoveAll() { m_actions.clear(); }
+
+private:
+    List<std::pair<float, Action<>>> m_actions;
+};
+
+} // namespace kelm

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "live/rules/appeal_time_system.h"
+#include "live/rules/live_player_data.h"
+#include "live/rules/live_result_data.h"
+#include "live/rules/stun_system.h"
+
+namespace kelm {
+
+/// What one side brings to a live. Only `Unit` is required.
+struct LiveSideSetup {
+    Ptr<UnitInfo> Unit;
+    u64 UserId = 0;
+    string UserName = {};
+    /// The computer's side plays automatically from the start.
+    bool IsCom = false;
+    bool IsValidShuffleAppeal = true;
+    u32 AiSettingId = 0;
+    float InitialAp = 0;
+    List<Ptr<MasterSkillData>> MasterSkills = {};
+    ProduceLiveContinueBuffData ContinueBuffs = {};
+    ProduceLiveItemBuffData ItemBuffs = {};
+    /// Whether the unit's supporter lends her centre skill.
+    bool IsSupporterFriend = false;
+};
+
+struct LiveSetup {
+    Ptr<MusicMst> Music;
+    Ptr<LiveSettingMst> Setting;
+    /// See `LiveModifiers::IsFixedMusic`.
+    bool IsFixedMusic = true;
+    /// Whether my side wins ties.
+    bool IsHost = true;
+    LiveSideSetup Mine, Rival;
+};
+
+/// A live between two sides, with the rules wired to each other: a screen only ticks it, listens and plays.
+/// Load the live constants and set the live clock before making one.
+///
+/// Every result is applied at once. A live played through a room replaces the sides' `UseAppeal` and
+/// `UseNormalAppeal` handlers to send results instead, and calls `Apply` with what the room reports.
+class LiveMatch : public Object {
+public:
+    StunSystem Stun;
+    AppealHistoryManager History;
+    AppealTimeSystem AppealTime;
+
+    explicit LiveMatch(const LiveSetup& setup);
+    LiveMatch(const LiveMatch&) = delete;
+
+    const Ptr<LivePlayerData>& Mine() const { return m_mine; }
+    const Ptr<LivePlayerData>& Rival() const { return m_rival; }
+    const Ptr<LivePlayerData>& Side(bool isMine) const { return isMine ? m_mine : m_rival; }
+
+    /// One frame of the rules, after the clock has been advanced. Stop calling it once the clock has ended.
+    void Update();
+    /// Only the voltage: all that goes on after the end, for results that arrive late.
+    void UpdateVoltage(bool isForce = false);
+
+    /// Effects, SP, scores, stun and history, in that order. The history works out by itself whether the
+    /// appeal was a counter, unless told what a room reported.
+    void Apply(bool isMine, const AppealResultData& result, optional<bool> isCounterSuccess = {});
+    void Apply(bool isMine, const NormalAppealResultData& result);
+
+    /// The scores, rates and counts as they stand.
+    LiveResultData Result() const;
+
+private:
+    void SetUpSide(bool isMine, const LiveSetup& setup, const Ptr<LiveAppealEffectManager>& effects);
+    void Wire(bool isMine);
+
+    Ptr<LivePlayerData> m_mine, m_rival;
+};
+
+} // namespace kelm

@@ -1,0 +1,48 @@
+#include "live/rules/live_score_data.h"
+
+#include "master/live/live_const.h"
+
+namespace kelm {
+
+namespace {
+
+i32 ClampScore(i64 score) {
+    return static_cast<i32>(std::clamp<i64>(score, 0, LiveScoreData::MAX_SCORE));
+}
+
+} // namespace
+
+LiveScoreData::LiveScoreData(const ParamData& maxParams) {
+    for (const PARAM_TYPE type : PARAM_TYPES)
+        m_baseValues[type] = static_cast<i32>(maxParams[type] * LiveConstIdExt::VoltageBaseCoefficient());
+}
+
+void LiveScoreData::SetScore(const Scores& scores) {
+    m_scores = Scores::From([&](PARAM_TYPE type) { return ClampScore(scores[type]); });
+    OnChanged(GetTotal());
+}
+
+void LiveScoreData::AddScore(const Scores& scores) {
+    SetScore(Scores::From([&](PARAM_TYPE type) { return ClampScore(i64{m_scores[type]} + scores[type]); }));
+}
+
+void LiveScoreData::AddVoltageBuff(PARAM_TYPE type, i32 points) {
+    if (IsParam(type)) m_voltageBuffs[type] = static_cast<i32>(i64{m_voltageBuffs[type]} + points);
+    if (type == PARAM_TYPE::NONE)
+        for (const PARAM_TYPE each : PARAM_TYPES) AddVoltageBuff(each, points);
+}
+
+void LiveScoreData::Sum(const List<Ptr<LiveScoreData>>& seats) {
+    Scores sums;
+    ClearVoltageBuff();
+    for (const auto& seat : seats) {
+        for (const PARAM_TYPE type : PARAM_TYPES) {
+            sums[type] = ClampScore(i64{sums[type]} + seat->m_scores[type]);
+            AddVoltageBuff(type, seat->m_voltageBuffs[type]);
+        }
+        seat->ClearVoltageBuff();
+    }
+    SetScore(sums);
+}
+
+} // namespace kelm

@@ -1,0 +1,52 @@
+#include "live/rules/master_skills.h"
+
+#include "core/sequence.h"
+#include "master/charas/chara.h"
+#include "userdata/cards/master_skill_data.h"
+
+namespace kelm {
+
+bool LiveMasterSkillEffectData::IsFilter(const LiveCardData& card) const {
+    switch (EffectTarget) {
+    case MASTER_SKILL_TARGET::SELF: return card.IsMain() && card.CharaId() == CharaId;
+    case MASTER_SKILL_TARGET::DECK_CARD: return true;
+    case MASTER_SKILL_TARGET::MAIN_CARD: return card.IsMain();
+    case MASTER_SKILL_TARGET::UNDER_CARD: return card.IsUnder();
+    case MASTER_SKILL_TARGET::DECK_UNIT_CARD: return card.UnitId() == UnitId;
+    case MASTER_SKILL_TARGET::MAIN_UNIT_CARD: return card.IsMain() && card.UnitId() == UnitId;
+    case MASTER_SKILL_TARGET::UNDER_UNIT_CARD: return card.IsUnder() && card.UnitId() == UnitId;
+    default: return false;
+    }
+}
+
+void LiveMasterSkillEffectManage::AddMasterSkillList(const List<Ptr<MasterSkillData>>& skills) {
+    for (const Ptr<MasterSkillData>& skill : skills) {
+        if (!skill || !skill->Mst()) continue;
+        const auto level = skill->Mst()->GetLevelTableMst(skill->MasterSkillLevel());
+        const auto chara = CharaTable::FindAtCharaId(skill->CharaId());
+        if (level && chara)
+            Add({skill->Mst()->SkillTarget, skill->Mst()->SkillEffect, level->EffectVal, chara->CharaId,
+                 chara->UnitId});
+    }
+}
+
+void LiveMasterSkillEffectManage::Add(const LiveMasterSkillEffectData& skill) {
+    m_skills.push_back(skill);
+    m_totals.Add(skill.EffectType, skill.EffectValue);
+}
+
+u32 LiveMasterSkillEffectManage::GetCardValue(const LiveCardData& card, MASTER_SKILL_EFFECT kind) const {
+    return Sum(m_skills, [&](const LiveMasterSkillEffectData& skill) {
+        return skill.EffectType == kind && skill.IsFilter(card) ? skill.EffectValue : 0;
+    });
+}
+
+ParamData LiveMasterSkillEffectManage::GetParamGain(const LiveCardData& card) const {
+    const ParamData own = ToParamData(*card.CardData());
+    return ParamData::From([&](PARAM_TYPE type) {
+        const u32 percent = GetCardValue(card, KindForParam(MASTER_SKILL_EFFECT::VOCAL_PARAM_UP, type));
+        return ApplyRate(own[type], percent * 100 + UNIT_RATE) - own[type];
+    });
+}
+
+} // namespace kelm

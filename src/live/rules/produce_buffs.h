@@ -1,0 +1,56 @@
+#pragma once
+
+#include "live/rules/effect_totals.h"
+#include "live/rules/live_clock.h"
+#include "live/rules/per_param.h"
+#include "master/items/item_buff.h"
+#include "master/quests/quest_continue_buff.h"
+
+namespace kelm {
+
+/// What the items brought to a produce live raise, in whole percents.
+class ProduceLiveItemBuffData {
+public:
+    ProduceLiveItemBuffData() = default;
+    /// Rows of one item add up, to 1000 at most. Timed buffs count from now on `clock`; without one they
+    /// never run out.
+    explicit ProduceLiveItemBuffData(const List<Ptr<ItemBuffMst>>& rows, Ptr<LiveTimeData> clock = nullptr);
+
+    u32 GetValue(ITEM_BUFF_TYPE type, ITEM_BUFF_EFFECT_TIME_TYPE timeType) const;
+    /// Timed and lasting buffs together.
+    u32 GetAllValue(ITEM_BUFF_TYPE type) const;
+    /// Each param's own buffs plus those for all params.
+    ParamData GetParamBuffData(ITEM_BUFF_EFFECT_TIME_TYPE timeType) const;
+
+    /// One line for each buff, for the debug displays.
+    string GetDetail(ITEM_BUFF_EFFECT_TIME_TYPE timeType) const;
+    string GetParamDetail(ITEM_BUFF_EFFECT_TIME_TYPE timeType) const;
+
+private:
+    struct Buff {
+        Ptr<ItemBuffMst> row;
+        u32 value = 0;
+    };
+
+    float Now() const { return m_clock ? m_clock->MusicTime() : 0; }
+    u32 CurrentValue(const Buff& buff) const;
+
+    Ptr<LiveTimeData> m_clock;
+    float m_startTime = 0;
+    List<Buff> m_buffs;
+};
+
+/// What continuing after a lost produce live raises, in whole percents.
+class ProduceLiveContinueBuffData {
+public:
+    ProduceLiveContinueBuffData() = default;
+    /// Rows of one buff add up to that buff's maximum.
+    explicit ProduceLiveContinueBuffData(const List<Ptr<QuestContinueBuffMst>>& rows);
+
+    u32 GetValue(CONTINUE_BUFF_TYPE type) const { return m_totals[type]; }
+
+private:
+    EffectTotals<CONTINUE_BUFF_TYPE> m_totals;
+};
+
+} // namespace kelm

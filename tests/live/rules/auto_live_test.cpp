@@ -1,0 +1,73 @@
+#include "support/auto_live.h"
+
+#include "base/checkout.h"
+#include "core/numbers.h"
+#include "rules_test.h"
+#include "userdata/quests/rival_data.h"
+
+namespace kelm::test {
+namespace {
+
+using AutoLiveTest = RulesTest;
+
+/// Any build on any machine must give these very numbers: two clients compute the same live.
+TEST_F(AutoLiveTest, ASeedFixesTheRecord) {
+    LoadConstants({{"APPEAL_SCORE_RANDOM_CORRECTION_MIN_VALUE", 0.9},
+                   {"APPEAL_SCORE_RANDOM_CORRECTION_MAX_VALUE", 1.1},
+                   {"ENABLE_VOLTAGE_GAUGE_RANGE", 60},
+                   {"VOLTAGE_BASE_COEFFICIENT", 5},
+                   {"DAMAGE_CORRECTION_VALUE", 0.7}});
+    const LiveResultData result =
+        PlayAutoLive({.Music = music, .Mine = {Unit({1, 2, 3, 4, 5})}, .Rival = {Unit({3, 3, 2, 1, 5})}}, 7);
+    EXPECT_EQ(result.MyScore, (Scores{33830, 39740, 136760}));
+    EXPECT_EQ(result.RivalScore, (Scores{48450, 61610, 227990}));
+    EXPECT_EQ(result.MyVoltage, (VoltageRates{39, 42, 44}));
+}
+
+struct SampleLiveTest : RulesTest {
+    SampleLiveTest() { MasterManager::LoadFolder(CheckoutPath("assets/master")); }
+
+    static Ptr<UnitInfo> RivalUnit(const Ptr<RivalUnitMst>& row) {
+        const RivalUnitData rival(row);
+        return LiveDataCreator::CreateUnitData(rival.CharaList(), rival.UnderCharaList());
+    }
+
+    static LiveResultData PlayChecked(const Ptr<UnitInfo>& mine, const Ptr<UnitInfo>& rival, int seed) {
+        const auto& songs = MusicTable::List();
+        const LiveSetup setup{.Music = songs[seed % songs.size()],
+                              .Setting = LiveSettingTable::First(),
+                              .Mine = {mine},
+                              .Rival = {rival}};
+        bool isInRange = true;
+        const LiveResultData result = PlayAutoLive(setup, seed, [&](const LiveMatch& match) {
+            for (const PARAM_TYPE type : PARAM_TYPES) {
+                const int rate = match.Mine()->VoltageData()->GetRate(type);
+                isInRange &=
+                    InRange(rate, 0, 100) && rate + match.Rival()->VoltageData()->GetRate(type) == 100;
+            }
+            isInRange &= InRange(match.Mine()->ApData().Value(), 0, 9);
+        });
+        EXPECT_TRUE(isInRange) << "seed " << seed;
+        return result;
+    }
+};
+
+TEST_F(SampleLiveTest, TheStrongerDeckUsuallyWins) {
+    const auto weaker = SampleUnit({102, 202, 302, 402, 502}),
+               stronger = SampleUnit({103, 203, 303, 403, 503});
+    int wins = 0;
+    for (int seed = 0; seed < 20; ++seed) wins += PlayChecked(weaker, stronger, seed).IsLose();
+    EXPECT_GE(wins, 14);
+}
+
+TEST_F(SampleLiveTest, EveryRivalUnitGivesAProperLive) {
+    int seed = 0;
+    for (const auto& row : RivalUnitTable::List()) {
+        const LiveResultData result = PlayChecked(RivalUnit(row), RivalUnit(row), ++seed);
+        EXPECT_GE(result.AppealCount, 6u) << row->RivalUnitId;
+        EXPECT_GE(result.SpAppealCount, 1u) << row->RivalUnitId;
+    }
+}
+
+} // namespace
+} // namespace kelm::test

@@ -1,0 +1,186 @@
+#include "rules_test.h"
+
+namespace kelm::test {
+namespace {
+
+using enum PARAM_TYPE;
+using enum DeckCardType;
+
+/// Three cards a side, so the hand stays vocal, dance, style; an appeal's base is 650/1300/2600.
+struct MatchTest : RulesTest {
+    Ptr<LiveMatch> match = Match(Unit({VOCAL_APPEAL, DANCE_APPEAL, STYLE_APPEAL}, New<FakeCard>()),
+                                 Unit({VOCAL_APPEAL, DANCE_APPEAL, STYLE_APPEAL}));
+    LivePlayerData& mine = *match->Mine();
+    LivePlayerData& rival = *match->Rival();
+};
+
+TEST_F(MatchTest, GaugesFillAndTheNormalAppealRestartsWithANewTarget) {
+    Play(*match, 4);
+    EXPECT_EQ(rival.ApData().Value(), 2);
+    EXPECT_EQ(rival.GetPowerValue(VOCAL), 4 * 30 + 5); // nothing to lose yet in the first frame
+    EXPECT_FALSE(rival.SetTargetTypeIfNotEquals(VOCAL));
+    EXPECT_TRUE(rival.SetTargetTypeIfNotEquals(DANCE));
+    Play(*match, 6);
+    EXPECT_EQ(rival.GetPowerValue(VOCAL), 125 - 6 * 20);
+    EXPECT_EQ(rival.DamageData()->GetTotal(), 0);
+    Play(*match);
+    EXPECT_EQ(rival.DamageData()->Values(), (Scores{0, 750, 0}));
+    EXPECT_EQ(rival.SpData().Value(), 24);
+}
+
+TEST_F(MatchTest, ARequestPaysAtOnceAndScoresInTheNextFrame) {
+    rival.AddApGaugeValue(4);
+    EXPECT_FALSE(rival.RequestLiveAppeal(HAND_04));
+    EXPECT_TRUE(rival.RequestLiveAppeal(HAND_01));
+    EXPECT_FALSE(rival.RequestLiveAppeal(HAND_02));
+    EXPECT_EQ(rival.Ap(), 1);
+
+    Scores seenByScreen;
+    rival.UseAppealForUI += [&](const AppealResultData&) { seenByScreen = rival.ScoreData()->Values(); };
+    Play(*match);
+    EXPECT_EQ(seenByScreen, (Scores{16250, 0, 0}));
+    EXPECT_EQ(rival.VoltageData()->Rates(), (VoltageRates{72, 50, 50}));
+    EXPECT_EQ(mine.VoltageData()->Rates(), (VoltageRates{28, 50, 50}));
+    EXPECT_EQ(match->Stun.MyData().Values.Vocal, 1000);
+}
+
+TEST_F(MatchTest, ACounterTakesOverHalfAndItsEffectHitsTheRivalForItsTime) {
+    mine.RequestLiveAppeal(HAND_02); // 2 × (7200 / 20 + 2400 / 2) on dance, with the supporter's share
+    Play(*match);
+    rival.RequestLiveAppeal(HAND_03);
+    Play(*match);
+    EXPECT_EQ(rival.DamageData()->Values(), (Scores{0, 1560, 7800}));
+    EXPECT_EQ(rival.CounterAppealCount(), 1);
+    EXPECT_EQ(mine.ParamCalculator().GetUnitParamData().Vocal, 1800u);
+    EXPECT_EQ(rival.ParamCalculator().GetUnitParamData().Vocal, 3000u);
+    Play(*match, 5);
+    EXPECT_EQ(mine.ParamCalculator().GetUnitParamData().Vocal, 3600u);
+}
+
+TEST_F(MatchTest, OnlyTheOwnSpAppealCostsSpAndItsStunMakesTheNextCritical) {
+    int stuns = 0;
+    List<bool> criticals;
+    rival.OnStun += [&] { ++stuns; };
+    mine.UseAppealForUI += [&](const AppealResultData& result) { criticals.push_back(result.IsCritical); };
+    mine.AddSpValue(5000);
+    mine.RequestSupportAppeal();
+    Play(*match);
+    EXPECT_TRUE(mine.IsActiveSpAppeal());
+    EXPECT_TRUE(rival.IsStun());
+    mine.RequestSpAppeal();
+    Play(*match);
+    EXPECT_EQ(mine.SpData().Value(), 0);
+    EXPECT_FALSE(rival.IsStun());
+    EXPECT_EQ(stuns, 1);
+    EXPECT_EQ(criticals, (List<bool>{false, true}));
+    EXPECT_EQ(match->Result().SpAppealCount, 2u);
+}
+
+TEST_F(MatchTest, BreaksMultiplyPointsButNotDamage) {
+    mine.VoltageData()->SetVoltageRate(VOCAL, 100);
+    mine.VoltageData()->SetVoltageRate(STYLE, 100);
+    mine.AddScore(DANCE, {100, 100, 100});
+    EXPECT_EQ(mine.ScoreData()->Values(), (Scores{1000, 3000, 1000}));
+    EXPECT_EQ(mine.DamageData()->Values(), (Scores{100, 100, 100}));
+}
+
+TEST_F(MatchTest, EffectsGrantApAndHoldTheCharge) {
+    Play(*match, 2);
+    rival.SetTargetTypeIfNotEquals(DANCE);
+    LiveAppealEffectTable::LoadFromCsv("1,AP_RECOVERY,3,OUR,PLAYER,PROMPT,0,,\n"
+                                       "2,AP_RECOVERY_SPEED_UP,100,OUR,PLAYER,NONE,0,,\n"
+                                       "3,NOT_DECREASE_FOR_CHARGE_VALUE,0,OUR,PLAYER,NONE,0,,\n");
+    for (const auto& row : LiveAppealEffectTable::List())
+        rival.AddAppealEffect({{nullptr, row, rival.MainCardData()}});
+    Play(*match, 2);
+    EXPECT_EQ(rival.ApData().Value(), 1 + 3 + 2);
+    EXPECT_EQ(rival.GetPowerValue(VOCAL), 65);
+    EXPECT_EQ(rival.GetPowerValue(DANCE), 2 * (30 + 20));
+}
+
+TEST_F(MatchTest, AContinueBuffMovesTheStartingVoltageOnceForBothSides) {
+    const ProduceLiveContinueBuffData buffs(
+        {New<QuestContinueBuffMst>(1u, CONTINUE_BUFF_TYPE::VOLTAGE_BAR_INITIAL_UP, 10u, 30u)});
+    LiveMatch continued(
+        {.Music = music, .Mine = {.Unit = Unit({1}), .ContinueBuffs = buffs}, .Rival = {Unit({1})}});
+    Play(continued);
+    EXPECT_EQ(continued.Result().MyVoltage, (VoltageRates{60, 60, 60}));
+    EXPECT_EQ(continued.Result().RivalVoltage, (VoltageRates{40, 40, 40}));
+}
+
+/// The hand costs 3, 5, 3 and 7 AP, for vocal, dance, style and all.
+struct AutoPlayerTest : RulesTest {
+    /// What my automatic side asks for in `seconds`, at the given rates; nothing is really played.
+    string Wishes(const string& setting, float seconds, VoltageRates rates = {40, 30, 70}, i32 sp = 0) {
+        AiSettingTable::LoadFromCsv("0," + setting + ",1,0,0\n");
+        LoadConstants({{"APPEAL_SCORE_CORRECTION_VALUE", 0}, {"SP_ADD_VALUE_FOR_NORMAL_APPEAL", 0}});
+        LiveTimeManager::ResetTime();
+        const auto match = Match(Unit({1, 2, 3, 4}), Unit({1}));
+        LivePlayerData& side = *match->Mine();
+        for (const PARAM_TYPE type : PARAM_TYPES) side.VoltageData()->SetVoltageRate(type, rates[type]);
+        side.AddApGaugeValue(9);
+        side.AddSpValue(sp);
+        side.SetEnableAutoPlay(true);
+
+        string wishes;
+        side.AutoUseAppeal = [&](DeckCardType slot) {
+            wishes += std::to_string(static_cast<int>(slot) + 1);
+            side.AutoSystem().RequestedAppeal(false);
+        };
+        side.AutoUseSpAppeal = [&] { wishes += '*'; };
+        side.OnChangedForTargetType += [&] { wishes += EnumName(side.TargetType())[0]; };
+        Play(*match, seconds);
+        return wishes;
+    }
+};
+
+TEST_F(AutoPlayerTest, ChoosesCardsByItsTwoPriorities) {
+    // The first card is chosen before the rates move.
+    const std::pair<string, string> cases[] = {
+        {"LOW_MOST_AP,RIGHT_MOST", "11111"}, {"LOW_MOST_AP,LEFT_MOST", "33333"},
+        {"LOW_MOST_AP,STYLE", "33333"},      {"LOW_MOST_AP,DANCE", "11111"},
+        {"HIGH_MOST_AP,VOCAL", "44444"},     {"RIGHT_TO_LEFT,RANDOM", "12341"},
+        {"LEFT_TO_RIGHT,RANDOM", "43214"},   {"LOSE_VOLTEGE,LEFT_MOST", "42222"},
+        {"WIN_VOLTEGE,LEFT_MOST", "13333"}};
+    for (const auto& [priorities, expected] : cases)
+        EXPECT_EQ(Wishes("PROMPT," + priorities + ",VOLTAGE_CHANGED,0,ORDER", 21), expected) << priorities;
+}
+
+TEST_F(AutoPlayerTest, UsesAFullSpGaugeWhenItsTriggerHoldsAndThenRestsLonger) {
+    const std::pair<string, string> cases[] = {{"PROMPT", "******"},
+                                               {"LOSE", "******"},
+                                               {"WIN", "111111111111"},
+                                               {"TEN_SEC_BEFORE_END", "1111111111*"},
+                                               {"SKILL_ACTIVATION", "111111111111"}};
+    for (const auto& [trigger, expected] : cases)
+        EXPECT_EQ(Wishes(trigger + ",LOW_MOST_AP,RIGHT_MOST,VOLTAGE_CHANGED,0,ORDER", 60, {40, 30, 70}, 1000),
+                  expected)
+            << trigger;
+}
+
+TEST_F(AutoPlayerTest, TargetsUnbrokenParamsOnItsTimer) {
+    const auto targets = [&](const string& priority, VoltageRates rates) {
+        string wishes = Wishes("PROMPT,LOW_MOST_AP,RIGHT_MOST,TIMER,2," + priority, 8, rates);
+        std::erase(wishes, '1');
+        return wishes;
+    };
+    EXPECT_EQ(targets("LOW_MOST", {40, 30, 70}), "D");
+    EXPECT_EQ(targets("HIGH_MOST", {40, 30, 70}), "S");
+    EXPECT_EQ(targets("HIGH_MOST", {40, 45, 100}), "D");
+    EXPECT_EQ(targets("ORDER", {40, 30, 70}), "DSV");
+    EXPECT_EQ(targets("HIGH_MOST", {0, 100, 0}), "D");
+}
+
+TEST_F(AutoPlayerTest, WaitsForTheWholeCostOfTheCardNowInItsSlot) {
+    AiSettingTable::LoadFromCsv("0,PROMPT,LOW_MOST_AP,RIGHT_MOST,VOLTAGE_CHANGED,0,ORDER,0,0,0\n");
+    const auto match = Match(Unit({1, 1, 1, 1, ALL_APPEAL}), Unit({1}));
+    match->Mine()->RequestLiveAppeal(HAND_01); // by hand: the slot's 3-AP card gives way to one of 7
+    match->Mine()->SetEnableAutoPlay(true);
+    Play(*match, 14);
+    EXPECT_EQ(match->Mine()->LiveAppealCount(), 1);
+    Play(*match);
+    EXPECT_EQ(match->Mine()->LiveAppealCount(), 2);
+}
+
+} // namespace
+} // namespace kelm::test

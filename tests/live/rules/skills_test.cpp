@@ -1,0 +1,193 @@
+#include "rules_test.h"
+
+#include "userdata/cards/skill_data.h"
+
+namespace kelm::test {
+namespace {
+
+using enum POSITION_TYPE;
+
+struct SkillsTest : RulesTest {
+    /// a: the owner, main, vocal. b: under behind her, dance, of unit 2. c: main, dance, idol 3 of unit 2.
+    /// d: under, vocal, the same idol as a.
+    List<Ptr<LiveCardData>> cards = {Idol(CENTER, LiveCardType::MAIN, PARAM_TYPE::VOCAL, 1, 1),
+                                     Idol(CENTER, LiveCardType::UNDER, PARAM_TYPE::DANCE, 2, 2),
+                                     Idol(LEFT_FRONT, LiveCardType::MAIN, PARAM_TYPE::DANCE, 3, 2),
+                                     Idol(LEFT_FRONT, LiveCardType::UNDER, PARAM_TYPE::VOCAL, 1, 1)};
+
+    static Ptr<LiveCardData> Idol(POSITION_TYPE position, LiveCardType cardType, PARAM_TYPE type, u32 chara,
+                                  u32 unit) {
+        FakeCard card;
+        card.type = type;
+        card.charaId = chara;
+        card.unitId = unit;
+        return Card(position, cardType, card);
+    }
+
+    string Reached(auto applies) const {
+        string letters;
+        for (int i = 0; i < cards.Count(); ++i)
+            if (applies(*cards[i])) letters += static_cast<char>('a' + i);
+        return letters;
+    }
+};
+
+TEST_F(SkillsTest, EachTriggerHoldsUpToItsBoundaryAndNoFurther) {
+    using enum SKILL_TRIGGER_TYPE;
+    const struct {
+        SKILL_TRIGGER_TYPE type;
+        SkillSituation holds, fails;
+    } cases[] = {
+        // The trigger's parameters are 40 and 60.
+        {AFTER_TIME_PARAM, {.MusicTime = 40}, {.MusicTime = 39.99f}},
+        {BETWEEN_TIME_PARAM, {.MusicTime = 60}, {.MusicTime = 60.01f}},
+        {BETWEEN_TIME_PARAM, {.MusicTime = 40}, {.MusicTime = 39.99f}},
+        {LESS_ALL_VOLTAGE_PARAM, {.VoltageRates = {40, 0, 40}}, {.VoltageRates = {0, 41, 0}}},
+        {LESS_VOCAL_VOLTAGE_PARAM, {.VoltageRates = {40, 99, 99}}, {.VoltageRates = {41, 0, 0}}},
+        {LESS_DANCE_VOLTAGE_PARAM, {.VoltageRates = {99, 40, 99}}, {.VoltageRates = {0, 41, 0}}},
+        {LESS_STYLE_VOLTAGE_PARAM, {.VoltageRates = {99, 99, 40}}, {.VoltageRates = {0, 0, 41}}},
+        {MORE_ALL_VOLTAGE_PARAM, {.VoltageRates = {40, 99, 40}}, {.VoltageRates = {99, 99, 39}}},
+        {MORE_VOCAL_VOLTAGE_PARAM, {.VoltageRates = {40, 0, 0}}, {.VoltageRates = {39, 99, 99}}},
+        {MORE_DANCE_VOLTAGE_PARAM, {.VoltageRates = {0, 40, 0}}, {.VoltageRates = {99, 39, 99}}},
+        {MORE_STYLE_VOLTAGE_PARAM, {.VoltageRates = {0, 0, 40}}, {.VoltageRates = {99, 99, 39}}},
+        {EQUAL_AP_PARAM, {.Ap = 40}, {.Ap = 41}},
+        {MORE_AP_PARAM, {.Ap = 40}, {.Ap = 39}},
+        {SP_MAX, {.IsSpMax = true}, {.IsRivalSpMax = true}},
+        {RIVAL_SP_MAX, {.IsRivalSpMax = true}, {.IsSpMax = true}},
+        {OUR_STUN, {.IsStun = true}, {.IsRivalStun = true}},
+        {RIVAL_STUN, {.IsRivalStun = true}, {.IsStun = true}},
+        {VOCAL_VOLTAGE_BROKEN, {.IsBroken = {true, false, false}}, {.IsBroken = {false, true, true}}},
+        {STYLE_VOLTAGE_BROKEN, {.IsBroken = {false, false, true}}, {.IsBroken = {true, true, false}}},
+        {VOLTAGE_BROKEN, {.IsBroken = {false, true, false}}, {}},
+        {TARGET_APPEAL_DANCE, {.TargetType = PARAM_TYPE::DANCE}, {.CenterType = PARAM_TYPE::DANCE}},
+        {CENTER_TYPE_STYLE, {.CenterType = PARAM_TYPE::STYLE}, {.TargetType = PARAM_TYPE::STYLE}},
+    };
+    for (const auto& each : cases) {
+        const SkillTrigger trigger(each.type, 40, 60, *cards[0]);
+        EXPECT_TRUE(trigger.Holds(each.holds)) << EnumName(each.type);
+        EXPECT_FALSE(trigger.Holds(each.fails)) << EnumName(each.type);
+    }
+
+    const auto owners = [&](SKILL_TRIGGER_TYPE type) {
+        return Reached([&](const LiveCardData& owner) {
+            return SkillTrigger(type, 0, 0, owner).Holds({.IsSpMax = true});
+        });
+    };
+    EXPECT_EQ(owners(ALWAYS), "abcd");
+    EXPECT_EQ(owners(IN_DECK_MAIN), "ac");
+    EXPECT_EQ(owners(IN_DECK_UNDER), "bd");
+    EXPECT_EQ(owners(SP_APPEAL) + owners(RIVAL_SP_APPEAL) + owners(SKILL_TRIGGER_TYPE(99)), "");
+}
+
+TEST_F(SkillsTest, TheTimeTypeSaysHowLongAnEffectOutlastsItsTrigger) {
+    using enum SKILL_EFFECT_TIME_TYPE;
+    const string gaugeIsFull = ".#....##.#...";
+    const std::pair<SKILL_EFFECT_TIME_TYPE, string> cases[] = {{INSTANT, gaugeIsFull},
+                                                               {TRIGGER_TRUE, gaugeIsFull},
+                                                               {SECOND, ".###..######."},
+                                                               {OCCUR_ALWAYS, ".############"}};
+    for (const auto& [timeType, expected] : cases) {
+        LiveSkillEffectManager skills;
+        skills.AddEffectList({{.Range = SKILL_EFFECT_RANGE::PLAYER,
+                               .Effect = SKILL_EFFECT::AP_RECOVERY_SPEED_UPDOWN,
+                               .TimeType = timeType,
+                               .EffectVal = 9000,
+                               .EffectTime = 2,
+                               .TriggerType = SKILL_TRIGGER_TYPE::SP_MAX}},
+                             cards[0]);
+        string inForce;
+        for (const char frame : gaugeIsFull) {
+            skills.Update(1, {.IsSpMax = frame == '#'});
+            const i32 offset = skills.GetPlayerEffectValue(SKILL_EFFECT::AP_RECOVERY_SPEED_UPDOWN);
+            inForce += offset == -1000 ? '#' : offset == 0 ? '.' : '?';
+        }
+        EXPECT_EQ(inForce, expected) << EnumName(timeType);
+    }
+}
+
+TEST_F(SkillsTest, ARangeSelectsCards) {
+    using enum SKILL_EFFECT_RANGE;
+    const auto reached = [&](SKILL_EFFECT_RANGE range, u32 param, SKILL_TARGET target) {
+        const LiveSkillEffectData effect({target, range, param}, cards[0]);
+        return Reached([&](const LiveCardData& card) { return effect.AppliesTo(card); });
+    };
+    const std::tuple<SKILL_EFFECT_RANGE, u32, string> cases[] = {{NONE, 0, ""},
+                                                                 {PLAYER, 0, ""},
+                                                                 {DECK_CARD, 0, "abcd"},
+                                                                 {MAIN_CARD, 0, "abcd"},
+                                                                 {DECK_VOCAL_CARD, 0, "ad"},
+                                                                 {DECK_STYLE_CARD, 0, ""},
+                                                                 {MAIN_DANCE_CARD, 0, "c"},
+                                                                 {UNDER_VOCAL_CARD, 0, "d"},
+                                                                 {UNDER_DANCE_CARD, 0, "b"},
+                                                                 {MAIN_UNIT_CARD, 2, "bc"},
+                                                                 {DECK_UNIT_CARD, 0, ""},
+                                                                 {UNDER_CHARA_CARD, 1, "ad"}};
+    for (const auto& [range, param, expected] : cases)
+        EXPECT_EQ(reached(range, param, SKILL_TARGET::DECK_OUR), expected) << EnumName(range);
+    EXPECT_EQ(reached(NONE, 0, SKILL_TARGET::SELF), "ab");
+    EXPECT_EQ(reached(DECK_DANCE_CARD, 0, SKILL_TARGET::SELF), "b");
+}
+
+TEST_F(SkillsTest, AMasterSkillsTargetSelectsCards) {
+    using enum MASTER_SKILL_TARGET;
+    const std::pair<MASTER_SKILL_TARGET, string> cases[] = {{NONE, ""},
+                                                            {SELF, "a"},
+                                                            {DECK_CARD, "abcd"},
+                                                            {MAIN_CARD, "ac"},
+                                                            {UNDER_CARD, "bd"},
+                                                            {DECK_UNIT_CARD, "bc"},
+                                                            {MAIN_UNIT_CARD, "c"},
+                                                            {UNDER_UNIT_CARD, "b"}};
+    for (const auto& [target, expected] : cases) {
+        const LiveMasterSkillEffectData skill{.EffectTarget = target, .CharaId = 1, .UnitId = 2};
+        EXPECT_EQ(Reached([&](const LiveCardData& card) { return skill.IsFilter(card); }), expected)
+            << EnumName(target);
+    }
+}
+
+TEST_F(SkillsTest, CentreSkillsComeOnlyFromTheCentreAndAFriend) {
+    SkillTable::LoadFromCsv(
+        "1,NONE,,,[OUR/RIVAL],[PLAYER/PLAYER],[0/0],ALWAYS,0,0,"
+        "[SP_INCREASE_SPEED_UPDOWN/SP_INCREASE_SPEED_UPDOWN],[INSTANT/INSTANT],[1/1],,\n");
+    SkillLevelTableTable::LoadFromCsv("1,1,10001,0,0\n1,2,10100,0,0\n");
+    const auto card = New<FakeCard>();
+    card->centerSkill = New<SkillData>(SkillDataP{1, 0, 2});
+    card->skills = {New<SkillData>(SkillDataP{1, 0, 1}), nullptr, New<SkillData>(SkillDataP{99, 0, 1})};
+    const auto unit =
+        LiveDataCreator::CreateUnitData(List<Ptr<FakeCard>>{card, card}, List<Ptr<FakeCard>>{card}, card);
+
+    LiveSkillEffectManager skills;
+    skills.AddUnit(*unit, CENTER, unit->SupporterCard());
+    skills.Update(0, {});
+    EXPECT_EQ(skills.GetPlayerEffectValue(SKILL_EFFECT::SP_INCREASE_SPEED_UPDOWN), 2 * 100 + 3 * 1);
+}
+
+TEST_F(SkillsTest, AnAppealEffectLastsAsItsEndTriggerSays) {
+    using enum APPEAL_EFFECT_END_TRIGGER;
+    const std::pair<APPEAL_EFFECT_END_TRIGGER, string> cases[] = {
+        {NONE, "!####"}, {TIMER, "!###!."}, {PROMPT, "!#!..."}, {NEXT_APPEAL, "!#!..."}};
+    for (const auto& [trigger, expected] : cases) {
+        LiveAppealEffectManager effects;
+        string trace;
+        effects.OnChanged += [&] { trace += '!'; };
+        const auto row =
+            New<LiveAppealEffectMst>(1u, APPEAL_EFFECT::AP_RECOVERY, 2u, APPEAL_EFFECT_TARGET::OUR,
+                                     APPEAL_EFFECT_RANGE::PLAYER, trigger, 3u);
+        effects.AddEffectList({{nullptr, row, cards[0]}});
+        for (int second = 0; second < 4; ++second, LiveTimeManager::AdvanceTheMusicTime(1)) {
+            effects.Update();
+            trace += effects.GetPlayerValue(APPEAL_EFFECT::AP_RECOVERY) == 2 ? '#' : '.';
+        }
+        EXPECT_EQ(trace, expected) << EnumName(trigger);
+    }
+
+    const auto onHerself =
+        New<LiveAppealEffectMst>(1u, APPEAL_EFFECT::ALL_PARAM_UP, 2u, APPEAL_EFFECT_TARGET::SELF);
+    const LiveAppealEffectData effect{nullptr, onHerself, cards[0]};
+    EXPECT_EQ(Reached([&](const LiveCardData& card) { return effect.AppliesToCardAt(card.PositionType()); }),
+              "ab");
+}
+
+} // namespace
+} // namespace kelm::test

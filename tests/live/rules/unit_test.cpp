@@ -1,0 +1,93 @@
+#include "rules_test.h"
+
+#include "core/sequence.h"
+#include "live/rules/live_utils.h"
+#include "master/cards/card.h"
+#include "master/player/player_level.h"
+
+namespace kelm::test {
+namespace {
+
+using enum POSITION_TYPE;
+using enum DeckCardType;
+using Cards = List<Ptr<FakeCard>>;
+using UnitTest = RulesTest;
+
+TEST_F(UnitTest, APositionSumsItsCardsAndAShareOfTheSupporter) {
+    const auto card = New<FakeCard>(), supporter = New<FakeCard>();
+    supporter->params = {1004, 0, 0};
+    const auto unit =
+        LiveDataCreator::CreateUnitData(Cards{card, nullptr, card}, Cards{card, card}, supporter);
+    EXPECT_EQ(unit->GetParamData(CENTER), (ParamData{2204, 4000, 8000}));
+    EXPECT_EQ(unit->GetParamData(LEFT_FRONT), ParamData{});
+    EXPECT_EQ(unit->Params().Vocal, 2204u + 1200);
+    EXPECT_EQ(unit->MaxParams(), card->params);
+
+    const auto seat = unit->CreateInfo(RIGHT_FRONT, false);
+    EXPECT_EQ(seat->Params().Vocal, 1200u);
+    EXPECT_EQ(seat->AllCardDataList(), UnitInfo::Cards{seat->GetMainCard()});
+}
+
+TEST_F(UnitTest, SpecialLivesItemsSongsAndPositionsRaiseValues) {
+    PositionLevelTable::LoadFromCsv("2,750\n");
+    const auto card = New<FakeCard>();
+    card->positionLevel = 2;
+    card->row = New<CardMst>();
+    card->row->SpecialLiveIdList = {7};
+    card->row->SpecialEffectCrrctionVal = 12340;
+    const ProduceLiveItemBuffData items(
+        {New<ItemBuffMst>(1u, "", ITEM_BUFF_TYPE::VOCAL_PARAM_UP, 15u, ITEM_BUFF_EFFECT_TIME_TYPE::ALWAYS)});
+    const auto unit = LiveDataCreator::CreateUnitData(Cards{card}, {}, nullptr, 500, 7, items);
+    EXPECT_EQ(unit->Params(), (ParamData{1419, 2468, 4936}));
+
+    music->CorrectionTargetChara = {card->charaId};
+    music->DanceCorrectionValue = 11000;
+    EXPECT_EQ(unit->GetMainCard()->GetParamRate(PARAM_TYPE::DANCE, music, nullptr), 1750);
+}
+
+TEST_F(UnitTest, AttackPowerDrawsOnTheAppealsParam) {
+    const auto power = [](u32 id) {
+        return LiveUtils::CalcAttackPower({100, 200, 334}, *LiveAppealTable::FindAtLiveAppealId(id));
+    };
+    EXPECT_EQ(power(STYLE_APPEAL), 668);
+    EXPECT_EQ(power(SELECT_APPEAL), 211);
+}
+
+struct DeckTest : RulesTest {
+    /// Unshuffled; 0 stands for a card without an appeal.
+    static AppealDeckData Deck(std::initializer_list<u32> appealIds) {
+        return AppealDeckData(Select(appealIds,
+                                     [](u32 id) {
+                                         return AppealCardData::CreateAppealData(
+                                             Card(CENTER, LiveCardType::MAIN, FakeCard(id)));
+                                     }),
+                              false);
+    }
+
+    static string Slots(const AppealDeckData& deck) {
+        string ids;
+        for (const DeckCardType slot : EnumValues<DeckCardType>())
+            ids += deck.GetCard(slot) ? std::to_string(deck.GetCard(slot)->AppealId()) : "-";
+        return ids;
+    }
+};
+
+TEST_F(DeckTest, TheNextCardMovesUpAndDiscardsComeBack) {
+    AppealDeckData deck = Deck({1, 2, 3, 4, 5, 6});
+    deck.Draw(HAND_02);
+    EXPECT_EQ(Slots(deck), "15346");
+    deck.Draw(HAND_01);
+    EXPECT_EQ(Slots(deck), "65342");
+    deck.Draw(NEXT);
+    EXPECT_EQ(Slots(deck), "65341");
+}
+
+TEST_F(DeckTest, ASmallHandStaysAndACardWithoutAnAppealJamsNothing) {
+    AppealDeckData small = Deck({1, 2, 3});
+    EXPECT_FALSE(small.Draw(HAND_01));
+    EXPECT_EQ(Slots(small), "123--");
+    EXPECT_EQ(Slots(Deck({1, 2, 3, 4, 0, 5})), "12345");
+}
+
+} // namespace
+} // namespace kelm::test
