@@ -1,0 +1,41 @@
+#pragma once
+
+#include "protocol/records/load_records.h"
+
+namespace kelm::server {
+
+/// The best that the lives of a course reached, under the keys of the client's live report.
+KELM_RECORD(LiveFeats, (u32, total_score), (u32, vocal_score), (u32, dance_score), (u32, style_score),
+            (u32, gauge_break), (u32, appeal_count), (u32, special_appeal_count));
+
+/// What the server remembers of a running course beyond what the client is shown.
+KELM_RECORD(CourseLedger, (bool, hasContinued), (u32, liveContinueCount), (u32, unpickedBuffs), (u32, fans),
+            (u32, dear), (u32, cardExp), (LiveFeats, feats));
+
+/// The claims of one login bonus. `days` are days of the month.
+KELM_RECORD(BonusProgress, (u32, bonusId), (u32, lastClaimTime), (u32, count), (List<u8>, days));
+
+/// All that is kept of one user. It is stored as JSON, so a field may be added without converting old data.
+struct Account {
+    KELM_MEMBERS((u64, userId), (LoadDataP, state), (CourseLedger, course), (List<BonusProgress>, bonuses),
+                 (u32, lastPlayTime), (u32, uniqIdCount), (u32, rollCount))
+
+    /// False from the creation of the user until the producer has a name.
+    bool HasPlayer() const { return state.player_data.user_id != 0; }
+    /// An id for a card or a stack that no other account uses.
+    u64 NextUniqId() { return userId << 32 | ++uniqIdCount; }
+};
+
+/// The nine digits that players see and search for.
+inline string PlayerIdOf(u64 userId) {
+    return std::to_string(100'000'000 + userId);
+}
+
+/// The first record whose field has this value, or null.
+template <class Records, class Record, class T>
+auto* FindBy(Records& records, T Record::*field, const std::type_identity_t<T>& value) {
+    const auto found = std::ranges::find(records, value, field);
+    return found == records.end() ? nullptr : &*found;
+}
+
+} // namespace kelm::server

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "core/json.h"
+#include "net/result_code.h"
+#include "net/wire_format.h"
+#include "server/account_store.h"
+
+#include <map>
+
+namespace kelm::server {
+
+/// Thrown to answer a request with an error code. Whatever its handler has changed is dropped.
+struct Refusal {
+    RESULT_CODE code;
+};
+
+inline void Require(bool isMet, RESULT_CODE otherwise = RESULT_CODE::ERROR_DATA_MISMATCH) {
+    if (!isMet) throw Refusal{otherwise};
+}
+
+/// What a look-up found; refuses the request if it found nothing.
+template <class Pointer>
+auto& Required(const Pointer& found, RESULT_CODE otherwise = RESULT_CODE::ERROR_NOT_EXISTS) {
+    Require(static_cast<bool>(found), otherwise);
+    return *found;
+}
+
+/// One request while it is being served. A handler changes `account`; the pushes that tell the client of
+/// those changes are added for it (server/pushes.h).
+struct Call {
+    AccountStore& store;
+    u32 now; ///< Unix seconds.
+    Account account = {};
+    string items = {};        ///< The reply's payload so far.
+    string newSessionId = {}; ///< Set by a login.
+
+    LoadDataP& State() { return account.state; }
+    PlayerDataP& Player() { return account.state.player_data; }
+
+    /// Adds an info item or a push to the reply.
+    template <class Item>
+    void Send(const Item& item) {
+        WireFormat::AppendItem(items, Item::Id, JsonManager::ToJson(item));
+    }
+};
+
+/// Who may send a request. `Call::account` is filled for all but `Anyone`.
+enum class Access { Anyone, User, Player };
+
+struct Route {
+    Access access;
+    /// Takes the request's JSON and gives the reply's.
+    std::function<string(Call&, string_view)> serve;
+};
+
+class Routes {
+public:
+    /// A handler returns the request's reply record, or nothing if that holds only the result.
+    template <class Request, class Reply>
+    void Add(Reply (*handler)(Call&, const Request&), Access access = Access::Player) {
+        const auto serve = [handler](Call& call, string_view json) {
+            Request request;
+            Read(json, &request, TypeOf<Request>());
+            typename Request::Reply reply;
+            if constexpr (std::is_void_v<Reply>)
+                handler(call, request);
+            else
+                reply = handler(call, request);
+            return JsonManager::ToJson(reply);
+        };
+        m_routes[Request::Id] = {access, serve};
+    }
+
+    /// Null for a request that is not handled.
+    const Route* Find(i32 id) const;
+
+    /// Refuses the request unless the text fits the record.
+    static void Read(string_view json, void* record, const TypeInfo& type);
+
+private:
+    std::map<i32, Route> m_routes;
+};
+
+// One for each file of server/handlers.
+void AddAccountRoutes(Routes& routes);
+void AddHomeRoutes(Routes& routes);
+void AddBelongingRoutes(Routes& routes);
+void AddQuestRoutes(Routes& routes);
+
+} // namespace kelm::server

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/net/http.h"
+#include "server/call.h"
+
+namespace kelm::server {
+
+/// The stand-in for the game's servers: the API for a POST, content and web pages for a GET. It needs the
+/// settings and the tables loaded (server/tables.h). See docs/server.md.
+class GameServer {
+public:
+    GameServer(const string& dataFolder, string contentFolder);
+
+    HttpResponse Serve(const HttpRequest& request);
+
+    /// Unix seconds.
+    std::function<u32()> Clock;
+
+private:
+    struct Envelope;
+
+    HttpResponse ServeFile(string_view target) const;
+    HttpResponse ServeApi(const HttpRequest& request);
+    /// Leaves the whole payload in `call.items`.
+    void Answer(Call& call, const Envelope& envelope);
+    void AnswerUser(Call& call, const Envelope& envelope, const Route& route);
+
+    string m_contentFolder;
+    AccountStore m_store;
+    Routes m_routes;
+};
+
+} // namespace kelm::server

@@ -1,0 +1,105 @@
+// The home screen, and the marks of what the player has seen and played.
+
+#include "core/sequence.h"
+#include "master/charas/chara.h"
+#include "master/player/topic.h"
+#include "master/quests/campus.h"
+#include "protocol/messages/album.h"
+#include "protocol/messages/campus.h"
+#include "protocol/messages/free_live.h"
+#include "protocol/messages/load.h"
+#include "protocol/messages/login_bonus.h"
+#include "protocol/messages/quest.h"
+#include "protocol/messages/tutorial.h"
+#include "server/login_bonus.h"
+#include "server/tables.h"
+
+namespace kelm::server {
+namespace {
+
+List<BannerDataP> Banners(BANNER_PLACE place) {
+    return Select(BannerTable::FindAllAtPlace(place), [](const Ptr<BannerMst>& row) {
+        return BannerDataP{row->BannerId, row->SpriteName, row->BannerType, row->Param1, row->Param2};
+    });
+}
+
+void LoadHome(Call& call, const RecvLoadHome&) {
+    LoadHomeDataP home;
+    home.banner_list = Banners(BANNER_PLACE::HOME);
+    home.login_bonus_data = ClaimLoginBonuses(call);
+    home.version_data = R"({"gacha_version":1,"item_lineup_version":1,"costume_lineup_version":1})";
+    call.Send(RecvLoadHomeInfoR{home});
+}
+
+void LoginBonusCheck(Call& call, const RecvLoginBonusCheck&) {
+    call.Send(RecvLoginBonusCheckInfoR{ClaimLoginBonuses(call)});
+}
+
+void QuestGetBannerList(Call& call, const RecvQuestGetBannerList&) {
+    call.Send(RecvQuestGetBannerListInfoR{Banners(BANNER_PLACE::PRODUCE)});
+}
+
+void CampusEventCheck(Call& call, const RecvCampusEventCheck&) {
+    call.Send(RecvCampusEventListR{Select(CampusAreaTable::List(), [](const Ptr<CampusAreaMst>& area) {
+        const auto event =
+            CampusEventTable::FindOrEmpty(&CampusEventMst::CampusEventId, area->DefaultCampusEventId);
+        return CampusAreaDataP{
+            area->CampusAreaId, event->CampusEventId, event->CharaIdList, AREA_STATUS::OPEN, 0, 1};
+    })});
+}
+
+void TutorialSetFlag(Call& call, const RecvTutorialSetFlag& request) {
+    List<TUTORIAL_FLAG>& flags = call.Player().tutorial_flag_list;
+    Require(Contains(EnumUtils<TUTORIAL_FLAG>::ListWithoutNone(), request.tutorial_flag));
+    if (!Contains(flags, request.tutorial_flag)) flags.push_back(request.tutorial_flag);
+}
+
+void AlbumTopicRegist(Call& call, const RecvAlbumTopicRegist& request) {
+    List<TopicDataP>& topics = call.State().topic_list;
+    Required(TopicTable::FindAtTopicId(request.topic_id));
+    if (!FindBy(topics, &TopicDataP::topic_id, request.topic_id)) topics.push_back({request.topic_id, 1});
+}
+
+void AlbumTopicView(Call& call, const RecvAlbumTopicView& request) {
+    for (const u32 id : request.topic_id_list)
+        Required(FindBy(call.State().topic_list, &TopicDataP::topic_id, id)).new_flag = 0;
+}
+
+void AlbumStoryPlay(Call& call, const RecvAlbumStoryPlay& request) {
+    Required(FindBy(call.State().story_list, &StoryDataP::story_id, request.story_id)).new_flag = 0;
+}
+
+void AlbumCardMemorialPlay(Call& call, const RecvAlbumCardMemorialPlay& request) {
+    List<CardMemorialDataP>& memorials = call.State().card_memorial_list;
+    const int index = FindIndex(memorials, [&](const CardMemorialDataP& memorial) {
+        return memorial.card_id == request.card_id && memorial.memorial_id == request.memorial_id;
+    });
+    Require(index >= 0, RESULT_CODE::ERROR_NOT_EXISTS);
+    memorials[index].play_flag = 1;
+}
+
+void FreeLiveStart(Call& call, const RecvFreeLiveStart& request) {
+    Required(FindBy(call.State().music_list, &MusicDataP::music_id, request.music_id)).new_flag = 0;
+    Required(FindBy(call.State().stage_list, &StageDataP::stage_id, request.stage_id)).new_flag = 0;
+}
+
+/// A free live costs nothing and earns nothing, and one with ten idols ends without having been started.
+void FreeLiveClear(Call&, const RecvFreeLiveClear&) {}
+
+} // namespace
+
+void AddHomeRoutes(Routes& routes) {
+    routes.Add(LoadHome);
+    routes.Add(LoginBonusCheck);
+    routes.Add(QuestGetBannerList);
+    routes.Add(CampusEventCheck);
+    routes.Add(TutorialSetFlag);
+    routes.Add(AlbumTopicRegist);
+    routes.Add(AlbumTopicView);
+    routes.Add(AlbumStoryPlay);
+    routes.Add(AlbumCardMemorialPlay);
+    routes.Add(FreeLiveStart);
+    routes.Add(FreeLiveClear);
+}
+
+} // namespace kelm::server

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/net/http.h"
+
+#include <functional>
+#include <memory>
+
+namespace kelm::server {
+
+/// A plain HTTP server on the loopback address. It has no thread of its own: requests are served one at a
+/// time inside `Run` or `Poll`.
+class HttpServer {
+public:
+    static constexpr size_t MAX_BODY_BYTES = 256 << 10;
+
+    /// The request's `Url` is its path and query. A handler that throws answers 500.
+    using Handler = std::function<HttpResponse(const HttpRequest&)>;
+
+    /// Port 0 takes any free one. Throws if the port is in use.
+    HttpServer(u16 port, Handler handler);
+    ~HttpServer();
+
+    u16 Port() const;
+    /// Serves until the process is told to end.
+    void Run();
+    /// Serves what has arrived, without waiting.
+    void Poll();
+
+private:
+    struct Listener;
+    std::unique_ptr<Listener> m_listener;
+};
+
+inline HttpResponse Status(int code) {
+    HttpResponse response;
+    response.StatusCode = code;
+    return response;
+}
+
+} // namespace kelm::server

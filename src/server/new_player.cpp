@@ -1,0 +1,63 @@
+#include "core/sequence.h"
+#include "master/items/item.h"
+#include "master/player/const.h"
+#include "master/story/story.h"
+#include "server/player.h"
+#include "userdata/offline/offline_player.h"
+
+namespace kelm::server {
+namespace {
+
+/// How many of each stamina item and live item a new player gets.
+constexpr u32 STARTER_STACK = 3;
+
+OfflineConfig StarterConfig() {
+    const CharaTable::Rows& idols = CharaTable::SelectableList();
+    OfflineConfig config;
+    config.m_favoriteCharaId = config.m_centerCharaId = idols.front()->CharaId;
+    config.m_cardCount = idols.Count();
+    config.m_abilityCount = 0;
+    config.m_maxCard = GetValue(CONST_ID::INIT_MAX_CARD);
+    config.m_starData = {GetValue(CONST_ID::INIT_VOCAL_STAR), GetValue(CONST_ID::INIT_DANCE_STAR),
+                         GetValue(CONST_ID::INIT_STYLE_STAR)};
+    config.m_freeCurrencyAmount = GetValue(CONST_ID::INIT_FREE);
+    config.m_billingCurrencyAmount = GetValue(CONST_ID::INIT_BILLING);
+    config.m_friendCurrencyAmount = config.m_battleMedalCurrencyAmount = 0;
+    config.m_tutorialFlag = MaxOf(EnumValues<TUTORIAL_FLAG>());
+    return config;
+}
+
+/// The builder numbers everyone's cards from 1.
+void RenumberCards(Call& call) {
+    std::map<u64, u64> newIds{{0, 0}};
+    for (CardDataP& card : call.State().card_list) {
+        u64& newId = newIds[card.card_uniqid];
+        card.card_uniqid = newId = call.account.NextUniqId();
+        card.created = call.now;
+    }
+    MainDeckDataP& deck = call.State().main_deck_data;
+    for (List<u64>* ids : {&deck.card_uniqid_list, &deck.under_card_uniqid_list})
+        for (u64& id : *ids) id = newIds.at(id);
+    for (u64* id : {&call.Player().support_card_uniqid, &call.Player().favorite_card_uniqid})
+        *id = newIds.at(*id);
+}
+
+} // namespace
+
+void CreatePlayer(Call& call, const string& name) {
+    call.State() = BuildOfflinePlayer(StarterConfig(), PlayerProgress::Beginner);
+    RenumberCards(call);
+
+    PlayerDataP& player = call.Player();
+    player.user_id = call.State().user_data.native_user_id = call.account.userId;
+    player.player_id = PlayerIdOf(player.user_id);
+    player.name = name;
+    player.stamina_recovery_time = player.battle_point_recovery_time = call.now;
+
+    for (const Ptr<ItemMst>& item : ItemTable::List())
+        if (ContainsAny(item->ItemType, ITEM_TYPE::STAMINA_RECOVERY, ITEM_TYPE::LIVE))
+            GainItem(call, item->ItemId, STARTER_STACK);
+    for (const Ptr<StoryMst>& story : StoryTable::FindAllAtPrologueFlag(1)) UnlockStory(call, story->StoryId);
+}
+
+} // namespace kelm::server

@@ -1,0 +1,158 @@
+#include "server/player.h"
+
+#include "master/cards/card.h"
+#include "master/cards/costume.h"
+#include "master/items/billing.h"
+#include "master/items/item.h"
+#include "master/player/const.h"
+#include "master/player/player_level.h"
+#include "master/story/story.h"
+#include "userdata/cards/card_data_base.h"
+
+namespace kelm::server {
+namespace {
+
+u32 LimitOf(CURRENCY_TYPE type) {
+    switch (type) {
+    case CURRENCY_TYPE::FREE: return GetValue(CONST_ID::MAX_FREE);
+    case CURRENCY_TYPE::FRIEND: return GetValue(CONST_ID::MAX_FRIEND_POINT);
+    case CURRENCY_TYPE::BILLING: return GetValue(CONST_ID::MAX_BILLING);
+    case CURRENCY_TYPE::BATTLE_MEDAL: return GetValue(CONST_ID::MAX_BATTLE_MEDAL);
+    default: return 0;
+    }
+}
+
+u32& Balance(Call& call, CURRENCY_TYPE type) {
+    List<CurrencyDataP>& balances = call.State().currency_list;
+    CurrencyDataP* balance = FindBy(balances, &CurrencyDataP::currency_type, type);
+    return (balance ? *balance : balances.emplace_back(CurrencyDataP{type, 0})).amount;
+}
+
+void SetBalance(Call& call, CURRENCY_TYPE type, u32 amount) {
+    Balance(call, type) = amount;
+    // Nothing is sold here, so every gem is a free one.
+    if (type == CURRENCY_TYPE::BILLING) call.State().point_details_data = {amount, 0, amount};
+}
+
+} // namespace
+
+void RecoverStamina(Call& call) {
+    PlayerDataP& player = call.Player();
+    const u32 full = PlayerLevelTable::GetMaxStamina(player.level);
+    const u32 interval = std::max(1u, GetValue(CONST_ID::STAMINA_RECOVERY_TIME));
+    const u32 points = (call.now - std::min(call.now, player.stamina_recovery_time)) / interval;
+    player.stamina = static_cast<u16>(AddUpTo(player.stamina, points, full));
+    player.stamina_recovery_time =
+        player.stamina >= full ? call.now : player.stamina_recovery_time + points * interval;
+}
+
+void SpendStamina(Call& call, u32 amount) {
+    Require(call.Player().stamina >= amount, RESULT_CODE::ERROR_SHORTAGE_STAMINA);
+    call.Player().stamina -= static_cast<u16>(amount);
+}
+
+void GainStamina(Call& call, u32 amount) {
+    u16& stamina = call.Player().stamina;
+    stamina = static_cast<u16>(AddUpTo(stamina, amount, GetValue(CONST_ID::MAX_STAMINA)));
+}
+
+void GainExp(Call& call, u32 exp) {
+    PlayerDataP& player = call.Player();
+    const u32 maxLevel = PlayerLevelTable::MaxLevel();
+    player.exp = AddUpTo(player.exp, exp, PlayerLevelTable::GetExp(maxLevel));
+    while (player.level < maxLevel && player.exp >= PlayerLevelTable::GetExp(player.level + 1))
+        GainStamina(call, PlayerLevelTable::GetMaxStamina(++player.level));
+}
+
+void GainStars(Call& call, const StarDataP& stars) {
+    StarDataP& owned = call.Player().star_data;
+    for (const auto kind : {&StarDataP::vocal_star, &StarDataP::dance_star, &StarDataP::style_star})
+        owned.*kind = AddUpTo(owned.*kind, stars.*kind, GetValue(CONST_ID::MAX_STAR));
+}
+
+void GainCurrency(Call& call, CURRENCY_TYPE type, u32 amount) {
+    if (LimitOf(type) != 0) SetBalance(call, type, AddUpTo(Balance(call, type), amount, LimitOf(type)));
+}
+
+void PayGems(Call& call, BILLING_ACTION_ID action) {
+    const u32 gems = Balance(call, CURRENCY_TYPE::BILLING);
+    Require(gems >= GetPrice(action), RESULT_CODE::ERROR_SHORTAGE_ITEM);
+    SetBalance(call, CURRENCY_TYPE::BILLING, gems - GetPrice(action));
+}
+
+void GainItem(Call& call, u32 itemId, u32 amount) {
+    if (amount == 0 || !ItemTable::FindAtItemId(itemId)) return;
+    List<ItemDataP>& items = call.State().item_list;
+    ItemDataP* stack = FindBy(items, &ItemDataP::item_id, itemId);
+    if (!stack) stack = &items.emplace_back(ItemDataP{call.account.NextUniqId(), itemId, 0, call.now});
+    stack->amount = AddUpTo(stack->amount, amount, GetValue(CONST_ID::MAX_STACK));
+}
+
+u32 SpendItem(Call& call, u64 itemUniqId) {
+    List<ItemDataP>& items = call.State().item_list;
+    ItemDataP& stack =
+        Required(FindBy(items, &ItemDataP::item_uniqid, itemUniqId), RESULT_CODE::ERROR_SHORTAGE_ITEM);
+    const u32 itemId = stack.item_id;
+    if (--stack.amount == 0) items.RemoveAt(&stack - items.data());
+    return itemId;
+}
+
+RewardCardDataP GainCard(Call& call, u32 cardId) {
+    LoadDataP& state = call.State();
+    CardDataP card = CreateCardDataP(cardId);
+    card.card_uniqid = call.account.NextUniqId();
+    card.created = call.now;
+    card.new_flag = 1;
+    state.card_list.push_back(card);
+
+    const u32 charaId = CharaIdOf(card);
+    if (!FindBy(state.chara_list, &CharaDataP::chara_id, charaId))
+        state.chara_list.push_back({.chara_id = charaId, .costume_bodyid = card.costume_bodyid});
+    for (const u32 id : {card.costume_bodyid, card.costume_headid, card.costume_faceid, card.costume_backid})
+        GainCostume(call, charaId, id);
+    const bool isFirst = !FindBy(state.card_album_list, &CardAlbumDataP::card_id, cardId);
+    if (isFirst) state.card_album_list.push_back({cardId, 0});
+    return {card, isFirst};
+}
+
+CardDataP& OwnCard(Call& call, u64 cardUniqId) {
+    return Required(FindBy(call.State().card_list, &CardDataP::card_uniqid, cardUniqId),
+                    RESULT_CODE::ERROR_CARD_NOT_FOUND);
+}
+
+u32 CharaIdOf(const CardDataP& card) {
+    return CardTable::FindOrEmpty(&CardMst::CardId, card.card_id)->CharaId;
+}
+
+CostumeDataP* FindCostume(Call& call, u32 charaId, u32 costumeId) {
+    for (CostumeDataP& costume : call.State().costume_list)
+        if (costume.chara_id == charaId && costume.costume_id == costumeId) return &costume;
+    return nullptr;
+}
+
+void GainCostume(Call& call, u32 charaId, u32 costumeId) {
+    if (costumeId != 0 && CostumeTable::FindAtCostumeId(costumeId) && !FindCostume(call, charaId, costumeId))
+        call.State().costume_list.push_back({costumeId, charaId, 0});
+}
+
+void UnlockStory(Call& call, u32 storyId) {
+    List<StoryDataP>& stories = call.State().story_list;
+    if (storyId != 0 && StoryTable::FindAtStoryId(storyId) &&
+        !FindBy(stories, &StoryDataP::story_id, storyId))
+        stories.push_back({storyId, 1});
+}
+
+void GainReward(Call& call, REWARD_TYPE type, u64 rewardId, u32 amount) {
+    const u32 id = static_cast<u32>(rewardId);
+    switch (type) {
+    case REWARD_TYPE::CURRENCY: return GainCurrency(call, CURRENCY_TYPE(id), amount);
+    case REWARD_TYPE::ITEM: return GainItem(call, id, amount);
+    case REWARD_TYPE::COSTUME: return GainCostume(call, call.Player().favorite_chara_id, id);
+    case REWARD_TYPE::CARD:
+        for (u32 i = 0; i < amount && CardTable::FindAtCardId(id); ++i) GainCard(call, id);
+        return;
+    case REWARD_TYPE::NONE: return;
+    }
+}
+
+} // namespace kelm::server

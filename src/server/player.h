@@ -1,0 +1,54 @@
+#pragma once
+
+#include "core/enums/billing_action_id.h"
+#include "master/items/reward.h"
+#include "server/call.h"
+
+// Giving to and taking from the caller's player. Gains stop at the game's limits, and a cost that cannot be
+// met refuses the request.
+namespace kelm::server {
+
+/// Fills the account with a producer at level 1 who has finished the tutorial.
+void CreatePlayer(Call& call, const string& name);
+
+void RecoverStamina(Call& call);
+void SpendStamina(Call& call, u32 amount);
+/// May go above the level's maximum.
+void GainStamina(Call& call, u32 amount);
+/// Each level gained refills stamina.
+void GainExp(Call& call, u32 exp);
+void GainStars(Call& call, const StarDataP& stars);
+
+void GainCurrency(Call& call, CURRENCY_TYPE type, u32 amount);
+void PayGems(Call& call, BILLING_ACTION_ID action);
+
+void GainItem(Call& call, u32 itemId, u32 amount);
+/// Uses up one of a stack, and gives its item id.
+u32 SpendItem(Call& call, u64 itemUniqId);
+
+/// The card comes with its idol, its costumes and its album entry.
+RewardCardDataP GainCard(Call& call, u32 cardId);
+CardDataP& OwnCard(Call& call, u64 cardUniqId);
+u32 CharaIdOf(const CardDataP& card);
+/// Null if that idol does not own it.
+CostumeDataP* FindCostume(Call& call, u32 charaId, u32 costumeId);
+void GainCostume(Call& call, u32 charaId, u32 costumeId);
+
+/// Does nothing for a story that the album has no page for.
+void UnlockStory(Call& call, u32 storyId);
+
+void GainReward(Call& call, REWARD_TYPE type, u64 rewardId, u32 amount);
+
+/// Gives every one of these rows of a reward table.
+template <class Row>
+void GainRewards(Call& call, const List<Ptr<Row>>& rows) {
+    for (const Ptr<Row>& row : rows)
+        GainReward(call, row->RewardType, ToRewardId(row->RewardId), row->RewardAmount);
+}
+
+/// `value` plus `gain`, but no higher than `limit` unless it already is.
+inline u32 AddUpTo(u32 value, u32 gain, u32 limit) {
+    return std::max(value, static_cast<u32>(std::min<u64>(u64{value} + gain, limit)));
+}
+
+} // namespace kelm::server

@@ -1,0 +1,78 @@
+#include "server/supporters.h"
+
+#include "master/player/const.h"
+#include "master/player/title.h"
+#include "userdata/cards/card_data.h"
+
+namespace kelm::server {
+namespace {
+
+struct Sample {
+    string_view name;
+    string_view comment;
+    u16 level;
+};
+
+/// Their user ids count from 1.
+constexpr std::array<Sample, 5> SAMPLES{{{"Aoba", "Just starting out!", 8},
+                                         {"Koharu", "Lessons every day.", 14},
+                                         {"Shigure", "Dance comes first.", 21},
+                                         {"Tsubame", "Aiming for the top!", 27},
+                                         {"Yuzuriha", "Borrow my centre any time.", 35}}};
+
+SupportUserDataP Lend(PlayerSummaryDataP player, CardDataP card, u32 lastPlayTime) {
+    const CardData grown(card);
+    card.vocal = grown.Vocal();
+    card.dance = grown.Dance();
+    card.style = grown.Style();
+    const auto point = static_cast<u16>(GetValue(CONST_ID::SUPPORT_POINT));
+    return {std::move(player), std::move(card), point, 0, 1, lastPlayTime};
+}
+
+SupportUserDataP SampleSupporter(Call& call, u32 userId) {
+    const Sample& sample = SAMPLES.at(userId - 1);
+    const CardTable::Rows& cards = CardTable::ListWithoutTutorial();
+    const Ptr<CardMst> row = cards[(userId * cards.size() - 1) / SAMPLES.size()];
+    CardDataP card = CreateCardDataP(row->CardId);
+    card.card_uniqid = u64{userId} << 32 | 1;
+    card.level = std::min(sample.level, card.max_level);
+    card.exp = CardLevelTable::GetExp(row->GrowthTableId, card.level);
+
+    return Lend({.user_id = userId,
+                 .player_id = PlayerIdOf(userId),
+                 .name = string(sample.name),
+                 .level = sample.level,
+                 .title_id = OrEmpty(TitleTable::First()).TitleId,
+                 .favorite_chara_id = row->CharaId,
+                 .free_comment = string(sample.comment),
+                 .total_fan = sample.level * 1200u,
+                 .total_param = CardData(card).TotalParam() * 5},
+                card, call.now - userId * 2400);
+}
+
+} // namespace
+
+optional<SupportUserDataP> FindSupporter(Call& call, u64 userId) {
+    if (userId >= 1 && userId <= SAMPLES.size()) return SampleSupporter(call, static_cast<u32>(userId));
+    const optional<Account> other = userId == call.account.userId ? std::nullopt : call.store.Load(userId);
+    if (!other) return {};
+    const PlayerDataP& player = other->state.player_data;
+    const CardDataP* card =
+        FindBy(other->state.card_list, &CardDataP::card_uniqid, player.support_card_uniqid);
+    if (!card) return {};
+    return Lend({player.user_id, player.player_id, player.name, player.level, player.title_id,
+                 player.favorite_chara_id, player.free_comment, player.multi_coop_data,
+                 player.multi_battle_data, player.total_fan, player.total_param},
+                *card, other->lastPlayTime);
+}
+
+List<SupportUserDataP> ListSupporters(Call& call) {
+    List<u64> userIds = call.store.RecentPlayers(static_cast<int>(GetValue(CONST_ID::MAX_SUPPORT_COUNT)));
+    for (u64 id = 1; id <= SAMPLES.size(); ++id) userIds.push_back(id);
+    List<SupportUserDataP> supporters;
+    for (const u64 id : userIds)
+        if (optional<SupportUserDataP> supporter = FindSupporter(call, id)) supporters.push_back(*supporter);
+    return supporters;
+}
+
+} // namespace kelm::server

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "server/call.h"
+
+// Who can lend a card to the caller's course: other accounts, and a few sample producers. A lent card holds
+// its finished parameters, where an owned one holds additions.
+namespace kelm::server {
+
+List<SupportUserDataP> ListSupporters(Call& call);
+/// Nothing for the caller and for an unknown user.
+optional<SupportUserDataP> FindSupporter(Call& call, u64 userId);
+
+} // namespace kelm::server

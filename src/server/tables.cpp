@@ -1,0 +1,18 @@
+#include "server/tables.h"
+
+#include "base/checkout.h"
+#include "base/files.h"
+#include "master/master_manager.h"
+
+namespace kelm::server {
+
+void LoadTables() {
+    const auto read = [](string_view name) {
+        return ReadTextFile(CheckoutPath(fmt::format("config/server/{}.csv", name)));
+    };
+    MasterManager::LoadFolder(CheckoutPath("assets/master"));
+    BannerTable::LoadFromCsv(read(BannerMst::FILE_NAME));
+    QuestMissionGoalTable::LoadFromCsv(read(QuestMissionGoalMst::FILE_NAME));
+}
+
+} // namespace kelm::server

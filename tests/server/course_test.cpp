@@ -1,0 +1,151 @@
+#include "core/sequence.h"
+#include "master/quests/quest.h"
+#include "protocol/messages/album.h"
+#include "protocol/messages/card.h"
+#include "protocol/messages/player.h"
+#include "protocol/messages/quest.h"
+#include "server/test_client.h"
+
+namespace kelm::server {
+namespace {
+
+using enum RESULT_CODE;
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
+
+// The first sample quest costs 8 stamina, and has four lessons and then one live.
+constexpr u32 QUEST = 100101000;
+constexpr u32 LIVE = 111;
+constexpr u32 MUSIC = 2;
+
+class CourseTest : public ServerTest {
+protected:
+    CourseTest() { client.SignUp(); }
+
+    void ReachTheLive(const RecvQuestReceive& start = {QUEST}) {
+        client.Do(start).Do(RecvQuestSetLessonPolicy{LESSON_POLICY_TYPE::VOCAL_EMPHASIS, 0});
+        for (int turn = 0; turn < 4; ++turn) client.Do(RecvQuestLesson{});
+    }
+
+    void PlayTheLive(u32 score, bool isWon) {
+        client.Do(RecvQuestLiveStart{LIVE, MUSIC});
+        client.Do(RecvQuestLiveEnd{score, isWon, R"({"special_appeal_count":1,"card_list":[null]})"});
+    }
+
+    TestClient client = Device("a");
+};
+
+TEST_F(CourseTest, AClearPaysAndUnlocks) {
+    const LoadDataP before = client.State();
+    const SupportUserDataP supporter =
+        client.Do(RecvPlayerGetSupportList{}).Got<RecvPlayerGetSupportListInfoR>().support_user_list[0];
+    ReachTheLive({QUEST, supporter.player_summary_data.user_id, supporter.support_card_data.card_uniqid});
+    PlayTheLive(299999, true);
+    const LessonDataP lesson = client.Got<RecvQuestLessonDataR>().lesson_data;
+    EXPECT_EQ(client.State().player_data.star_data.vocal_star, before.player_data.star_data.vocal_star);
+
+    const RecvQuestResultInfoR result = client.Do(RecvQuestResult{1}).Got<RecvQuestResultInfoR>();
+    EXPECT_THAT(
+        (std::array{result.mission1_clear_flag, result.mission2_clear_flag, result.mission3_clear_flag}),
+        ElementsAre(1, 0, 1));
+    EXPECT_THAT(Select(client.Got<RecvQuestOccurR>().quest_list, &QuestDataP::quest_id),
+                UnorderedElementsAre(100101001, 100102000));
+    EXPECT_THAT(Select(client.Got<RecvAlbumStoryInsertR>().story_list, &StoryDataP::story_id),
+                testing::Contains(10102));
+    EXPECT_THAT(Select(client.Got<RecvCardInsertR>().card_list, &CardDataP::card_id),
+                testing::Contains(1802));
+    EXPECT_EQ(Select(client.Got<RecvCardUpdateParamR>().card_list, &CardParamDataP::card_uniqid),
+              before.main_deck_data.card_uniqid_list);
+    EXPECT_GT(client.Got<RecvCardUpdateParamR>().card_list[0].level, 1);
+    EXPECT_EQ(client.Got<RecvPlayerUpdateExpR>().exp, result.exp);
+    EXPECT_EQ(client.Got<RecvPlayerUpdateTotalFanR>().total_fan, result.fan_number * 5);
+    EXPECT_EQ(client.Got<RecvPlayerUpdateStarR>().star_data.vocal_star,
+              before.player_data.star_data.vocal_star + lesson.star_data.vocal_star);
+    EXPECT_EQ(client.Balance(CURRENCY_TYPE::FRIEND), supporter.support_point);
+    EXPECT_EQ(client.Try(RecvQuestResult{1}), ERROR_QUEST_LESSON_IS_NULL);
+
+    // A second clear gives no first-clear reward, and its experience brings a level and a refill.
+    const u32 gems = client.Balance(CURRENCY_TYPE::BILLING);
+    ReachTheLive();
+    client.Do(RecvQuestLiveSkip{LIVE, MUSIC});
+    EXPECT_EQ(client.Got<RecvQuestLiveSkipR>().live_result, LIVE_RESULT_TYPE::WIN);
+    client.Do(RecvQuestResult{1});
+    EXPECT_FALSE(client.Has<RecvQuestOccurR>());
+    EXPECT_EQ(client.Got<RecvPlayerUpdateLevelR>().level, 2);
+    EXPECT_EQ(client.Got<RecvPlayerUpdateStaminaR>().stamina, 50 - 16 + 51);
+    const u32 missionGems = client.Balance(CURRENCY_TYPE::BILLING) - gems;
+    ReachTheLive();
+    client.Do(RecvQuestLiveSkip{LIVE, MUSIC}).Do(RecvQuestResult{1});
+    EXPECT_EQ(client.Balance(CURRENCY_TYPE::BILLING), gems + missionGems);
+}
+
+TEST_F(CourseTest, StaminaIsSpentAndRecovers) {
+    for (int i = 0; i < 6; ++i) client.Do(RecvQuestReceive{QUEST}).Do(RecvQuestResult{0});
+    EXPECT_EQ(client.Try(RecvQuestReceive{QUEST}), ERROR_SHORTAGE_STAMINA);
+    EXPECT_TRUE(client.State().suspend_data.empty());
+
+    now += 6 * 180 + 100;
+    client.Do(RecvQuestReceive{QUEST});
+    EXPECT_EQ(client.Got<RecvPlayerUpdateStaminaR>().stamina, 0);
+    EXPECT_EQ(client.Got<RecvPlayerUpdateStaminaRecoveryTimeR>().stamina_recovery_time, now - 100);
+    EXPECT_EQ(client.Try(RecvQuestSetLessonPolicy{LESSON_POLICY_TYPE::DANCE_EMPHASIS, 1}),
+              ERROR_SHORTAGE_STAMINA);
+    now += 1000000;
+    EXPECT_EQ(client.State().player_data.stamina, 50);
+}
+
+TEST_F(CourseTest, StepsOutOfOrderAreRefused) {
+    EXPECT_EQ(client.Try(RecvQuestReceive{100102000}), ERROR_QUEST_NOT_OPEN);
+    EXPECT_EQ(client.Try(RecvQuestReceive{QUEST, 1, 12345}), ERROR_PLAYER_SUPPORT_CARD_CHANGED);
+    client.Do(RecvQuestReceive{QUEST});
+    EXPECT_EQ(client.Try(RecvQuestReceive{QUEST}), ERROR_ALREADY_DO);
+    EXPECT_NE(client.Try(RecvQuestLiveStart{LIVE, MUSIC}), SUCCESS);
+    EXPECT_NE(client.Try(RecvQuestResult{1}), SUCCESS);
+
+    client.Do(RecvQuestSuspendDelete{});
+    ReachTheLive();
+    EXPECT_NE(client.Try(RecvQuestLesson{}), SUCCESS);
+    EXPECT_NE(client.Try(RecvQuestLiveEnd{1, 1, "{}"}), SUCCESS);
+    EXPECT_NE(client.Try(RecvQuestResult{1}), SUCCESS);
+    EXPECT_NE(client.Try(RecvQuestContinue{}), SUCCESS);
+    PlayTheLive(1, true);
+    EXPECT_NE(client.Try(RecvQuestLiveSkip{LIVE, MUSIC}), SUCCESS);
+}
+
+TEST_F(CourseTest, ALostLiveIsContinuedForGemsAndResumedAfterALogin) {
+    const u32 gems = client.Balance(CURRENCY_TYPE::BILLING);
+    ReachTheLive();
+    PlayTheLive(1, false);
+    EXPECT_NE(client.Try(RecvQuestResult{1}), SUCCESS);
+    EXPECT_NE(client.Try(RecvQuestLiveStart{LIVE, MUSIC}), SUCCESS);
+    client.Do(RecvQuestContinue{}).Do(RecvQuestContinueBuff{1});
+    EXPECT_EQ(client.Try(RecvQuestContinueBuff{1}), ERROR_ALREADY_DO);
+    EXPECT_EQ(client.Balance(CURRENCY_TYPE::BILLING), gems - 50);
+
+    const LessonDataP resumed = client.Do(RecvLogin{client.Auth}).State().suspend_data[0].lesson_data;
+    EXPECT_EQ(std::tuple(resumed.turn, resumed.live_music_id, resumed.live_play_flag, resumed.live_end_flag),
+              std::tuple(4, MUSIC, 1, 0));
+    EXPECT_THAT(resumed.live_continue_buff_list, ElementsAre(1));
+    client.Do(RecvQuestLiveEnd{1, 1, "{}"}).Do(RecvQuestResult{1});
+    EXPECT_EQ(client.Got<RecvQuestResultInfoR>().mission1_clear_flag, 0) << "win without continuing";
+}
+
+TEST_F(CourseTest, OtherAccountsLendTheirCards) {
+    Device("b").SignUp("ほのか");
+    const auto supporters =
+        client.Do(RecvPlayerGetSupportList{}).Got<RecvPlayerGetSupportListInfoR>().support_user_list;
+    const auto names =
+        Select(supporters, [](const SupportUserDataP& user) { return user.player_summary_data.name; });
+    EXPECT_EQ(names[0], "ほのか");
+    EXPECT_FALSE(Contains(names, "ひかり"));
+    for (const SupportUserDataP& user : supporters) EXPECT_GT(user.support_card_data.vocal, 0u);
+}
+
+TEST_F(CourseTest, EverySampleMissionHasAGoal) {
+    for (const Ptr<QuestMst>& quest : QuestTable::List())
+        for (const u32 id : {quest->MissionId1, quest->MissionId2, quest->MissionId3})
+            EXPECT_TRUE(id == 0 || QuestMissionGoalTable::FindAtQuestMissionId(id)) << id;
+}
+
+} // namespace
+} // namespace kelm::server

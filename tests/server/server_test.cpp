@@ -1,0 +1,212 @@
+#include "base/checkout.h"
+#include "base/files.h"
+#include "core/sequence.h"
+#include "protocol/messages/card.h"
+#include "protocol/messages/deck.h"
+#include "protocol/messages/gacha.h"
+#include "protocol/messages/login_bonus.h"
+#include "protocol/messages/player.h"
+#include "protocol/messages/shop.h"
+#include "server/http_server.h"
+#include "server/test_client.h"
+#include "support/checks.h"
+#include "support/loopback_listener.h"
+
+#include <signal.h>
+#include <sys/wait.h>
+
+namespace kelm::server {
+namespace {
+
+using enum RESULT_CODE;
+using testing::ElementsAre;
+
+HttpResponse Exchange(const string& url, HttpRequest request, const std::function<void()>& eachTurn = {}) {
+    request.Url = url;
+    const Ptr<HttpTransfer> transfer = HttpTransfer::Start(std::move(request));
+    test::PumpNetworkUntil([&] { return transfer->IsDone(); }, eachTurn);
+    return transfer->Response();
+}
+
+/// The real program.
+class ServerProcess {
+public:
+    explicit ServerProcess(const string& data) {
+        const string command =
+            fmt::format("echo $$; exec '{}' --port 0 --data '{}'", ProgramPath("kelm-server"), data);
+        m_output = popen(command.c_str(), "r");
+        int port = 0;
+        if (std::fscanf(m_output, "%d listening on 127.0.0.1:%d", &m_id, &port) != 2)
+            Throw(ErrorKind::Io, "kelm-server did not start");
+        Url = fmt::format("http://127.0.0.1:{}/", port);
+    }
+    ServerProcess(const ServerProcess&) = delete;
+    ~ServerProcess() {
+        kill(m_id, SIGKILL);
+        pclose(m_output);
+    }
+
+    string Url;
+
+private:
+    FILE* m_output;
+    int m_id = 0;
+};
+
+TEST_F(ServerTest, TheGamesClientSignsUpAndLoads) {
+    HttpServer http(0, [&](const HttpRequest& request) { return game.Serve(request); });
+    Protocol::Init(fmt::format("http://127.0.0.1:{}/", http.Port()));
+    const auto loaded = Protocol::Collect(Protocol::recv_load_data_r_once);
+    const AuthenticationP auth{"device"};
+    bool isDone = false;
+    Protocol::send_user_create(auth, [] {});
+    Protocol::send_login(auth, [&] {
+        Protocol::send_player_create("ひかり", [] {});
+        Protocol::send_load([&] { isDone = true; });
+    });
+    ASSERT_TRUE(test::PumpNetworkUntil([&] { return isDone; },
+                                       [&] {
+                                           http.Poll();
+                                           Protocol::Update(0);
+                                       }));
+
+    const LoadDataP& state = loaded->load_data;
+    EXPECT_EQ(state.player_data.name, "ひかり");
+    EXPECT_EQ(state.player_data.level, 1);
+    EXPECT_TRUE(Contains(state.player_data.tutorial_flag_list, TUTORIAL_FLAG::TUTORIAL_END));
+    EXPECT_THAT(Select(state.quest_list, &QuestDataP::quest_id), ElementsAre(100101000));
+    ASSERT_EQ(state.main_deck_data.card_uniqid_list.size(), 5u);
+    for (const u64 id : state.main_deck_data.card_uniqid_list)
+        EXPECT_TRUE(FindBy(state.card_list, &CardDataP::card_uniqid, id));
+}
+
+TEST_F(ServerTest, RefusesBadNames) {
+    TestClient client = Device("a");
+    client.Do(RecvUserCreate{client.Auth}).Do(RecvLogin{client.Auth});
+    const std::pair<string, RESULT_CODE> cases[] = {
+        {" ", ERROR_PLAYER_NAME_EMPTY},        {"あいうえおかきくけこさしす", ERROR_PLAYER_NAME_LENGTH},
+        {"The Admin", ERROR_NGWORD_FOUND},     {"a\nb", ERROR_NGWORD_FOUND},
+        {"あいうえおかきくけこさし", SUCCESS}, {"again", ERROR_ALREADY_DO}};
+    EXPECT_EQ(client.Try(RecvLoad{}), ERROR_PLAYER_NOT_FOUND);
+    for (const auto& [name, result] : cases) EXPECT_EQ(client.Try(RecvPlayerCreate{name}), result) << name;
+}
+
+TEST_F(ServerTest, OnlyTheLatestLoginHasASession) {
+    TestClient first = Device("a"), second = Device("a"), stranger = Device("b");
+    first.SignUp();
+    second.Do(RecvLogin{second.Auth});
+    EXPECT_EQ(second.Try(RecvLoad{}), SUCCESS);
+    EXPECT_EQ(stranger.Try(RecvLogin{stranger.Auth}), ERROR_USER_NOT_FOUND);
+    for (TestClient* client : {&first, &stranger}) {
+        EXPECT_EQ(client->Try(RecvLoad{}), ERROR_SESSION);
+        EXPECT_TRUE(client->Has<RecvErrorNotify>());
+    }
+}
+
+TEST_F(ServerTest, AResendGetsTheSameReplyAndPaysOnce) {
+    TestClient client = Device("a");
+    client.SignUp();
+    const u32 gems = client.Balance(CURRENCY_TYPE::BILLING);
+    const HttpRequest purchase = client.Compose(RecvShopBuyStaminaRecovery::Id, "{}");
+    const Bytes lostReply = game.Serve(purchase).Body;
+    EXPECT_EQ(game.Serve(purchase).Body, lostReply);
+    EXPECT_EQ(client.Balance(CURRENCY_TYPE::BILLING), gems - 50);
+
+    client.Do(RecvShopBuyStaminaRecovery{});
+    EXPECT_EQ(client.Got<RecvCurrencyUpdateAmountR>().amount, gems - 100);
+}
+
+TEST_F(ServerTest, AKillAfterAReplyLosesNothing) {
+    optional<ServerProcess> process(std::in_place, folder / "killed");
+    TestClient client([&](const HttpRequest& request) { return Exchange(process->Url, request); }, "a");
+    client.SignUp();
+    const u32 gems = client.Balance(CURRENCY_TYPE::BILLING);
+    const HttpRequest purchase = client.Compose(RecvShopBuyStaminaRecovery::Id, "{}");
+    ASSERT_EQ(client.Post(purchase), SUCCESS);
+
+    process.emplace(folder / "killed");
+    EXPECT_EQ(client.Post(purchase), SUCCESS);
+    EXPECT_EQ(client.Balance(CURRENCY_TYPE::BILLING), gems - 50);
+}
+
+TEST_F(ServerTest, OneAccountCannotTouchAnothersCards) {
+    TestClient owner = Device("a"), thief = Device("b");
+    owner.SignUp();
+    thief.SignUp();
+    const string ownerBefore = JsonManager::ToJson(owner.State());
+    const LoadDataP before = thief.State();
+    const u64 foreign = owner.State().card_list[0].card_uniqid;
+    MainDeckDataP deck = before.main_deck_data;
+    deck.card_uniqid_list[4] = foreign;
+
+    EXPECT_EQ(thief.Try(RecvUpdateCardLock{foreign, 1}), ERROR_CARD_NOT_FOUND);
+    EXPECT_EQ(thief.Try(RecvUpdateCardNew{{foreign}}), ERROR_CARD_NOT_FOUND);
+    EXPECT_EQ(thief.Try(RecvSetMainDeckData{deck}), ERROR_CARD_NOT_FOUND);
+    EXPECT_EQ(JsonManager::ToJson(owner.State()), ownerBefore);
+    EXPECT_EQ(JsonManager::ToJson(thief.State()), JsonManager::ToJson(before));
+}
+
+TEST_F(ServerTest, RefusesBadRequestsAndServesTheNextGoodOne) {
+    HttpServer http(0, [&](const HttpRequest& request) { return game.Serve(request); });
+    const auto send = [&](const HttpRequest& request) {
+        return Exchange(fmt::format("http://127.0.0.1:{}/", http.Port()), request, [&] { http.Poll(); });
+    };
+    TestClient client(send, "a");
+    client.SignUp();
+
+    const std::pair<int, std::function<void(HttpRequest&)>> cases[] = {
+        {401, [](HttpRequest& request) { request.Headers.RemoveAt(0); }},
+        {400, [](HttpRequest& request) { request.Body = ToBytes("garbage"); }},
+        {400, [](HttpRequest& request) { request.Body = Packer::PackText("rpc=%"); }},
+        {400,
+         [](HttpRequest& request) { request.Body = Packer::PackText("rpc=20&a=" + string(2 << 20, 'a')); }},
+        {413, [](HttpRequest& request) { request.Body.resize(HttpServer::MAX_BODY_BYTES + 1); }},
+        {403, [](HttpRequest& request) { request.Body = Packer::PackText("rpc=20&seq=1&param=e30%3d"); }},
+        {403, [](HttpRequest& request) { request.Headers[1].Value = "connect.sid=s%3Aother.0"; }},
+    };
+    for (const auto& [status, spoil] : cases) {
+        HttpRequest request = client.Compose(RecvPing::Id, "{}");
+        spoil(request);
+        EXPECT_EQ(send(request).StatusCode, status);
+        EXPECT_EQ(client.Do(RecvPing{}).Got<RecvPingR>().server_utc, "2027/01/01 09:00:00");
+    }
+
+    const test::LogCapture log;
+    EXPECT_EQ(client.Post(client.Compose(RecvUpdateCardLock::Id, R"({"lock_flag":"x"})")),
+              ERROR_PROTOCOL_IRREGULARITY);
+    EXPECT_EQ(client.Post(client.Compose(123456, "{}")), ERROR_PROTOCOL_IRREGULARITY);
+    EXPECT_EQ(client.Try(RecvGachaRun{}), ERROR_GENERIC);
+}
+
+TEST_F(ServerTest, ServesOnlyWhatIsInTheContentFolder) {
+    WriteFileAtomically(folder / "content/Sounds/a b+c.ogg", "inside");
+    WriteFileAtomically(folder / "content-secret", "outside");
+    std::filesystem::create_symlink(folder / "content-secret", folder / "content/link");
+    const auto get = [&](const string& target) { return game.Serve({.Url = target}); };
+
+    EXPECT_EQ(AsText(get("/Sounds/a%20b+c.ogg?v=1").Body), "inside");
+    for (const string target : {"/../content-secret", "/Sounds/%2e%2e/%2e%2e/content-secret", "/link",
+                                "/Sounds", "/..%2fdata/accounts.sqlite", "/Sounds/a%20b+c.ogg%00"})
+        EXPECT_EQ(get(target).StatusCode, 404) << target;
+    EXPECT_EQ(get("/" + (folder / "content-secret")).StatusCode, 404);
+}
+
+TEST_F(ServerTest, GivesLoginBonusesOnceADay) {
+    TestClient client = Device("a");
+    client.SignUp();
+    const LoginBonusDataP first =
+        client.Do(RecvLoadHome{}).Got<RecvLoadHomeInfoR>().load_home_data.login_bonus_data;
+    EXPECT_EQ(first.count_login_bonus_list[0].receive_count, 1);
+    EXPECT_GT(client.Items.size(), 2u) << "the rewards are pushed";
+
+    now += 15 * 3600 - 1;
+    EXPECT_EQ(client.Do(RecvLoginBonusCheck{}).Items.size(), 2u);
+    now += 1;
+    const LoginBonusDataP next =
+        client.Do(RecvLoginBonusCheck{}).Got<RecvLoginBonusCheckInfoR>().login_bonus_data;
+    EXPECT_EQ(next.count_login_bonus_list[0].receive_count, 2);
+    EXPECT_THAT(next.date_login_bonus_list[0].receive_day, ElementsAre(1, 2));
+}
+
+} // namespace
+} // namespace kelm::server

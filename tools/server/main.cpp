@@ -1,0 +1,37 @@
+#include "base/checkout.h"
+#include "core/settings/settings.h"
+#include "server/game_server.h"
+#include "server/http_server.h"
+#include "server/tables.h"
+
+#include <CLI/CLI.hpp>
+
+int main(int argc, char** argv) {
+    using namespace kelm;
+    u16 port = 3000;
+    string data = CheckoutPath("build/server-data");
+    string config = CheckoutPath("config/local.json");
+    string content = CheckoutPath("build/content");
+
+    CLI::App app(
+        "Stands in for Kelm's servers on this machine: the game API, the content and the web pages.");
+    app.add_option("--port", port, "The port; 0 takes any free one")->capture_default_str();
+    app.add_option("--data", data, "Where the accounts are kept");
+    app.add_option("--config", config, "The settings file");
+    app.add_option("--content", content, "The files to serve");
+    CLI11_PARSE(app, argc, argv);
+
+    try {
+        Settings::Load(config);
+        server::LoadTables();
+        server::GameServer game(data, content);
+        server::HttpServer http(port, [&](const HttpRequest& request) { return game.Serve(request); });
+        fmt::print("listening on 127.0.0.1:{}\n", http.Port());
+        std::fflush(stdout);
+        http.Run();
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "error: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}
