@@ -56,6 +56,10 @@ public:
     /// The part of the target that is drawn, in fractions from its bottom left.
     Rect Viewport() const { return m_viewport; }
     void SetViewport(const Rect& viewport) { m_viewport = viewport; }
+    void SetRectX(float x) { m_viewport.x = x; }
+    void SetRectY(float y) { m_viewport.y = y; }
+    void SetRectWidth(float width) { m_viewport.width = width; }
+    void SetRectHeight(float height) { m_viewport.height = height; }
     /// The viewport in whole pixels of the target.
     Rect PixelRect() const;
     float Aspect() const;
@@ -78,6 +82,10 @@ public:
     Vec3 ScreenToWorldPoint(const Vec3& screen) const;
     Vec3 ScreenToViewportPoint(const Vec3& screen) const;
     Vec3 ViewportToScreenPoint(const Vec3& viewport) const;
+    /// The same point in the local space of `root`.
+    Vec3 ScreenToTransformPoint(const Vec3& screen, const SceneNode& root) const {
+        return root.InverseTransformPoint(ScreenToWorldPoint(screen));
+    }
     /// Starts on the near plane.
     Ray ScreenPointToRay(const Vec2& screen) const;
 

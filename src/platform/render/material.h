@@ -31,6 +31,8 @@ public:
     void SetBlend(BlendMode blend);
     Ptr<Texture> MainTexture() const { return GetTexture("_MainTex"); }
     void SetMainTexture(Ptr<Texture> texture) { SetTexture("_MainTex", std::move(texture)); }
+    /// Of "_MainTexColor".
+    void SetAlpha(float alpha) { SetColor("_MainTexColor", GetColor("_MainTexColor").WithAlpha(alpha)); }
 
     /// Applies one of the settings "queue", "keywords", "blend", "cull", "depthTest" and "depthWrite" from
     /// its text, or returns false.

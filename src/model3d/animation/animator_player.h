@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/animation/animator.h"
+
+namespace kelm {
+
+/// Plays an animator's states by time in seconds, measured in its controller's first clip.
+class AnimatorPlayer {
+public:
+    AnimatorPlayer() = default;
+    AnimatorPlayer(string name, const Ref<Animator>& animator)
+        : m_name(std::move(name)), m_animator(animator) {}
+
+    const Ref<Animator>& GetAnimator() const { return m_animator; }
+    void SetAnimator(const Ref<Animator>& animator) { m_animator = animator; }
+    const Ptr<AnimatorController>& GetRac() const { return m_animator->Controller(); }
+    void SetAnimation(Ptr<AnimatorController> controller) {
+        m_animator->SetController(std::move(controller));
+    }
+    void ResetAnimatorController() { SetAnimation(nullptr); }
+    void SetEnableUnscaledGameTime(bool enable) { m_animator->SetUnscaled(enable); }
+
+    /// 1 for a controller without a clip of any length.
+    static float LengthOf(const Ptr<AnimatorController>& controller);
+    float GetLength() const { return LengthOf(GetRac()); }
+    AnimatorStateInfo GetStateInfo() const { return m_animator->CurrentState(); }
+    float GetNormalizedTime() const { return GetStateInfo().normalizedTime; }
+    float GetTime() const { return GetNormalizedTime() * GetLength(); }
+    /// 0 without a controller.
+    i32 GetPlayingStateHash() const { return GetStateInfo().fullPathHash; }
+    bool IsPlayingState(i32 stateHash) const { return GetPlayingStateHash() == stateHash; }
+
+    /// A time at or past the end starts one frame before it. Does nothing without a controller.
+    void Play(i32 hash, float startTime, Action<> onEnded = {});
+    /// Runs when the next state with an `AnimatorCallback` that is entered is left.
+    void SetAnimationEndCallback(Action<> onEnded);
+    void Stop() { m_animator->Stop(); }
+
+private:
+    string m_name;
+    Ref<Animator> m_animator;
+};
+
+} // namespace kelm

@@ -1,0 +1,67 @@
+#pragma once
+
+// A basic motion is three states of an idol's menu controller: start, loop and end. Code asks for one through
+// the parameter "MotionId" and follows it through the behaviours on those states.
+
+#include "core/enums/idol_basic_motion_type.h"
+#include "platform/animation/animator.h"
+
+namespace kelm {
+
+class BasicAnimBehaviour : public StateBehaviour {
+public:
+    /// The name of the motion's `IDOL_BASIC_MOTION_TYPE`.
+    const string& StateName() const { return m_stateName; }
+
+private:
+    string m_stateName;
+
+    KELM_FIELDS(m_stateName)
+};
+
+/// Uses the request up.
+class BasicAnimStartBehaviour : public BasicAnimBehaviour {
+public:
+    void OnStateEnter(Animator& animator, const AnimatorStateInfo&) override;
+};
+
+class BasicAnimLoopBehaviour : public BasicAnimBehaviour {
+public:
+    void OnStateEnter(Animator&, const AnimatorStateInfo&) override { OnEnter.Take()(); }
+    void OnStateExit(Animator& animator, const AnimatorStateInfo&) override;
+
+    Action<> OnEnter; ///< Runs once.
+};
+
+class BasicAnimEndBehaviour : public BasicAnimBehaviour {
+public:
+    void OnStateEnter(Animator&, const AnimatorStateInfo&) override { m_armed = m_onExit.Take(); }
+    void OnStateExit(Animator&, const AnimatorStateInfo&) override { m_armed.Take()(); }
+
+    /// Runs once, after the next visit: a motion that interrupts its own end does not count as over.
+    void SetOnExit(Action<> onExit);
+
+private:
+    Action<> m_onExit;
+    Action<> m_armed;
+};
+
+/// Hands callbacks to the behaviours of one animator. Without an animator it does nothing.
+class BasicAnimManager {
+public:
+    explicit BasicAnimManager(const Ref<Animator>& animator = nullptr) : m_animator(animator) {}
+
+    /// A callback whose state the controller lacks is never called.
+    void SetEvents(IDOL_BASIC_MOTION_TYPE type, Action<> loopOnEnter, Action<> endOnExit);
+    void ClearAllEvent();
+
+    bool IsPlaying(i32 stateHash) const {
+        return m_animator && m_animator->CurrentState().fullPathHash == stateHash;
+    }
+    bool IsIdling() const;
+
+private:
+    Ref<Animator> m_animator;
+};
+
+} // namespace kelm

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "base/enum.h"
+
+/// The rendering quality. It starts at `Medium` and `Full`.
+namespace kelm::GraphicsSettings {
+
+/// `Low` leaves out the idols' outlines; `High` adds depth of field.
+KELM_ENUM(QualityTypes, Low, Medium, High);
+KELM_ENUM(ResolutionTypes, Full, _66Percent, _50Percent);
+
+void Init();
+
+QualityTypes GetQuality();
+/// Sets the shaders' level of detail, and depth of field on for `High` only.
+void SetQuality(QualityTypes quality);
+inline void SetLowQuality() {
+    SetQuality(QualityTypes::Low);
+}
+inline void SetMediumQuality() {
+    SetQuality(QualityTypes::Medium);
+}
+inline void SetHighQuality() {
+    SetQuality(QualityTypes::High);
+}
+
+/// Post-effect cameras read this when they start.
+bool IsEnabledDof();
+void SetDof(bool enable);
+
+/// The choice is only stored.
+ResolutionTypes GetResolution();
+void SetResolution(ResolutionTypes resolution);
+float GetResolutionScale();
+
+} // namespace kelm::GraphicsSettings

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "platform/scene/component.h"
+
+namespace kelm {
+
+/// Hands a marker node to a callback each frame, after animation. Model files carry animated values as the
+/// local position of such nodes: a hundredth of the value, with x mirrored.
+class Locator : public Component {
+public:
+    static constexpr float SCALE = -100;
+
+    /// From a marker's local position to the vector that it stands for, and back.
+    static Vec3 MayaToEngine(const Vec3& v) { return v * Vec3(SCALE, -SCALE, -SCALE); }
+    static Vec3 EngineToMaya(const Vec3& v) { return v / Vec3(SCALE, -SCALE, -SCALE); }
+    /// The single number that a marker stands for.
+    static float ValueOf(const SceneNode& marker) { return marker.GetLocalPositionX() * SCALE; }
+
+    void SetTargetTrasform(const Ref<Transform>& target) { m_target = target; }
+    bool HasTarget() const { return static_cast<bool>(m_target); }
+
+    Action<Transform&> m_onUpdate;
+
+protected:
+    void OnCreate() override { SetUpdateOrder(UpdateOrder::LOCATORS); }
+    void OnDestroy() override { m_onUpdate = nullptr; }
+
+private:
+    void OnLateUpdate() override;
+
+    OptionalRef<Transform> m_target;
+
+    KELM_FIELDS(m_target)
+};
+
+/// A light whose colour a locator can scale.
+class ILight {
+public:
+    virtual ~ILight() = default;
+
+    /// These two take effect at `ApplyColor`.
+    virtual void SetRgbScale(const Vec3& scale) = 0;
+    virtual void SetAlphaScale(float scale) = 0;
+    virtual void ApplyColor() = 0;
+};
+
+/// A locator that drives a light. With no target of its own it watches its own object.
+class LightLocatorBase : public Locator {
+public:
+    void SetLight(const Ref<ILight>& light) { m_light = light; }
+
+protected:
+    void OnStart() override;
+    virtual void UpdateLight(ILight& light, const Transform& locator) = 0;
+
+private:
+    Ref<ILight> m_light;
+};
+
+class LightAlphaScalingLocator : public LightLocatorBase {
+    void UpdateLight(ILight& light, const Transform& locator) override;
+};
+
+class LightRgbScalingLocator : public LightLocatorBase {
+public:
+    /// Holds the light at this scale, whatever the animation does.
+    void EnalbeFixedScaling(const Vec3& scale) { m_fixedScale = scale; }
+    void DisableFixedScaling() { m_fixedScale.reset(); }
+
+private:
+    void UpdateLight(ILight& light, const Transform& locator) override;
+
+    optional<Vec3> m_fixedScale;
+};
+
+} // namespace kelm

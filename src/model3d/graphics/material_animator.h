@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/render/material.h"
+#include "platform/scene/component.h"
+
+namespace kelm {
+
+/// Drives one material from the marker nodes below a driver node: the child "Alpha..." gives the alpha of
+/// "_MainTexColor", and the child "UvOffset..." the texture's offset.
+class FbxMaterialAnimationNode {
+public:
+    FbxMaterialAnimationNode(const Transform& driverRoot, Ptr<Material> material);
+
+    void ApplyMaterial();
+
+private:
+    Ptr<Material> m_material;
+    Ref<Transform> m_alpha;    ///< Empty also when the material has no such property.
+    Ref<Transform> m_uvOffset; ///< Likewise.
+    Color m_defaultColor;
+};
+
+/// Lets a model's animation change its materials. Each child "Mat<name>" of the child "MatAnim" drives the
+/// material of that name; the model's renderers get copies for the purpose. Without "MatAnim" it does
+/// nothing.
+class FbxMaterialAnimator : public Component {
+public:
+    const List<Ptr<Material>>& GetMaterials() const { return m_materials; }
+
+protected:
+    void OnCreate() override;
+
+private:
+    void OnLateUpdate() override;
+    Ptr<Material> FindCopy(string_view name) const;
+
+    string m_animationRootName = "MatAnim";
+    List<FbxMaterialAnimationNode> m_nodeList;
+    List<Ptr<Material>> m_materials;
+
+    KELM_FIELDS(m_animationRootName)
+};
+
+} // namespace kelm

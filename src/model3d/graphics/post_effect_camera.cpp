@@ -1,0 +1,199 @@
+#include "model3d/graphics/post_effect_camera.h"
+
+#include <fmt/chrono.h>
+
+#include "base/log.h"
+#include "base/numeric.h"
+#include "model3d/graphics/graphics_settings.h"
+#include "model3d/graphics/post_effect_utils.h"
+#include "model3d/graphics/shader_property.h"
+#include "platform/input/input.h"
+#include "platform/render/graphics.h"
+#include "platform/render/screen.h"
+
+namespace kelm {
+namespace {
+
+using MaterialType = PostEffectMaterials::MaterialType;
+using ShaderProperty::Type;
+
+constexpr Rect WHOLE{0, 0, 1, 1};
+constexpr std::array BLOOM_TEXTURES{Type::BloomTex0, Type::BloomTex1, Type::BloomTex2, Type::BloomTex3};
+constexpr std::array BLOOM_POWERS{Type::BloomPower0, Type::BloomPower1, Type::BloomPower2, Type::BloomPower3};
+
+/// The material lets go of the source afterwards, which would otherwise never return to the pool.
+void DrawPass(Material& material, const Ptr<Texture>& source, const Ptr<RenderTarget>& destination,
+              const Rect& rect = WHOLE) {
+    material.SetTexture(GetID(Type::MainTex), source);
+    PostEffectUtils::DrawQuad(material, destination, rect);
+    material.SetTexture(GetID(Type::MainTex), nullptr);
+}
+
+glm::ivec2 ScaledSize(const Texture& texture, const Vec2& scale) {
+    return {ToInt(static_cast<float>(texture.Width()) * scale.x),
+            ToInt(static_cast<float>(texture.Height()) * scale.y)};
+}
+
+Ptr<RenderTarget> Temporary(const glm::ivec2& size) {
+    return RenderTarget::Temporary(size.x, size.y);
+}
+
+string NameFromClock() {
+    using namespace std::chrono;
+    const auto now = system_clock::now();
+    return fmt::format("Kelm{:%Y_%m%d_%H_%M_%S}_{:03}", fmt::localtime(system_clock::to_time_t(now)),
+                       duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000);
+}
+
+} // namespace
+
+KELM_COMPONENT(PostEffectMaterials)
+KELM_COMPONENT(PostEffectCamera)
+
+Material& PostEffectMaterials::GetMaterial(MaterialType type) {
+    const auto index = static_cast<size_t>(type);
+    Ptr<Material>& copy = m_materials.at(index);
+    if (!copy) {
+        const std::array sources{m_brightnessExtract, m_gaussianBlur, m_bloomMerge, m_downsampling, m_dof};
+        copy = sources[index] ? sources[index]->Copy()
+                              : New<Material>(Shader::Find(fmt::format("Shaders/PostEffect/{}.glsl", type)));
+    }
+    return *copy;
+}
+
+void PostEffectMaterials::EnableDofKeyword(string_view keyword) {
+    for (const string_view each :
+         {ShaderProperty::DOF_BACK, ShaderProperty::DOF_FRONT, ShaderProperty::DOF_ALL})
+        GetMaterial(MaterialType::Dof).SetKeyword(each, each == keyword);
+}
+
+void PostEffectCamera::OnEnable() {
+    Camera::OnAnyPreRender += Weak(this, [this](Camera& camera) {
+        if (GetCamera() != &camera) return;
+        // With nothing to add and no edges to smooth, the camera saves a copy of its picture.
+        const bool isNeeded = !m_bloomStg.m_isDisable || Graphics::AntiAliasing() > 1;
+        camera.SetImageEffect(
+            isNeeded ? Camera::ImageEffect(Weak(this, &PostEffectCamera::RenderPostEffectImage)) : nullptr);
+    });
+}
+
+void PostEffectCamera::OnStart() {
+    SetEnableDof(GraphicsSettings::IsEnabledDof());
+}
+
+void PostEffectCamera::OnDisable() {
+    Camera::OnAnyPreRender.Remove(this);
+    if (const Ref<Camera> camera = GetCamera()) camera->SetImageEffect(nullptr);
+}
+
+void PostEffectCamera::OnUpdate() {
+    const bool large = Input::IsKeyDown(Key::LargeScreenshot);
+    if (!large && !Input::IsKeyDown(Key::Screenshot)) return;
+    Guarded(
+        "saving a screenshot", [&] { large ? ScreenShot4K() : ScreenShotFullHD(); }, LogLevel::Warning);
+}
+
+PostEffectMaterials& PostEffectCamera::Materials() {
+    if (!m_materials) m_materials = SafeGetComponent<PostEffectMaterials>();
+    return *m_materials;
+}
+
+int PostEffectCamera::GetResolutionWidth() const {
+    return ToInt(static_cast<float>(Screen::Width()) * GetCamera()->Viewport().width);
+}
+
+int PostEffectCamera::GetResolutionHeight() const {
+    return ToInt(static_cast<float>(Screen::Height()) * GetCamera()->Viewport().height);
+}
+
+void PostEffectCamera::EnableDofBackBokeh() {
+    Materials().EnableDofKeyword(ShaderProperty::DOF_BACK);
+}
+
+void PostEffectCamera::EnableDofFrontBokeh() {
+    Materials().EnableDofKeyword(ShaderProperty::DOF_FRONT);
+}
+
+void PostEffectCamera::EnableDofAllBokeh() {
+    Materials().EnableDofKeyword(ShaderProperty::DOF_ALL);
+}
+
+void PostEffectCamera::ScreenShot(int width, int height, string name) {
+    if (name.empty()) name = NameFromClock();
+    PostEffectUtils::RenderCamera(*GetCamera(), width, height).SavePng("Screenshot/" + name + ".png");
+}
+
+Rect PostEffectCamera::OutputRect() const {
+    const Ref<Camera> camera = GetCamera();
+    if (!camera->Target()) return WHOLE;
+    const Rect viewport = camera->Viewport();
+    return {viewport.x, 1 - viewport.Max().y, viewport.width, viewport.height};
+}
+
+void PostEffectCamera::RenderPostEffectImage(const Target& source, const Target& destination) {
+    Material& bright = Materials().GetMaterial(MaterialType::BrightnessExtract);
+    bright.SetKeyword(ShaderProperty::BRIGHTNESS_DIRECT_DRAW_ON, m_bloomStg.m_isDisable);
+    bright.SetKeyword(ShaderProperty::BRIGHTNESS_DIRECT_DRAW_OFF, !m_bloomStg.m_isDisable);
+    if (m_bloomStg.m_isDisable) return DrawPass(bright, source, destination, OutputRect());
+
+    const List<Target> levels = BloomLevels(source);
+    Material& merge = Materials().GetMaterial(MaterialType::BloomMerge);
+    merge.SetKeyword("FOUR_LEVELS", levels.Count() == BloomSettings::MAX_LEVELS);
+    for (int i = 0; i < BloomSettings::MAX_LEVELS; ++i) {
+        merge.SetTexture(GetID(BLOOM_TEXTURES[i]), levels.HasIndex(i) ? levels[i] : nullptr);
+        merge.SetFloat(GetID(BLOOM_POWERS[i]), levels.HasIndex(i) ? m_bloomStg.m_filters[i].m_brightness : 0);
+    }
+    if (IsEnabledDof()) {
+        const Target merged = RenderTarget::Temporary(source->Width(), source->Height());
+        DrawPass(merge, source, merged);
+        Dof(merged, destination);
+    } else {
+        DrawPass(merge, source, destination, OutputRect());
+    }
+    for (const Type slot : BLOOM_TEXTURES) merge.SetTexture(GetID(slot), nullptr);
+}
+
+List<PostEffectCamera::Target> PostEffectCamera::BloomLevels(const Target& source) {
+    const glm::ivec2 size = ScaledSize(*source, m_textureSizeScale);
+    Target previous = Temporary(size);
+    DrawPass(Materials().GetMaterial(MaterialType::BrightnessExtract), source, previous);
+
+    List<Target> levels;
+    for (int i = 0; i < m_bloomStg.GetFilterNumber(); ++i) {
+        levels.push_back(Temporary(size / (1 << std::clamp(i + m_bloomStg.m_mgfOffset, 0, 16))));
+        Blur(previous, levels.back(), m_bloomStg.m_filters[i].m_blur * m_bloomStg.m_blurScale);
+        previous = levels.back();
+    }
+    return levels;
+}
+
+void PostEffectCamera::Blur(const Target& source, const Target& destination, const Vec2& step) {
+    Material& blur = Materials().GetMaterial(MaterialType::GaussianBlur);
+    const Target across = RenderTarget::Temporary(destination->Width(), destination->Height());
+    const Vec2 texels = PostEffectUtils::CalcTexel(*destination, step);
+    blur.SetVector(GetID(Type::Blur), {texels.x, 0, 0, 0});
+    DrawPass(blur, source, across);
+    blur.SetVector(GetID(Type::Blur), {0, texels.y, 0, 0});
+    DrawPass(blur, across, destination);
+}
+
+void PostEffectCamera::Dof(const Target& source, const Target& destination) {
+    const glm::ivec2 size = ScaledSize(*source, m_dofStg.m_srcTexScale);
+    const Target half = Temporary(size / 2), quarter = Temporary(size / 4);
+    Material& downsampling = Materials().GetMaterial(MaterialType::Downsampling);
+    DrawPass(downsampling, source, half);
+    DrawPass(downsampling, half, quarter);
+    Blur(quarter, quarter, m_dofStg.m_blurScale);
+
+    const Ref<Camera> camera = GetCamera();
+    const Vec3 focus = m_dofStg.m_focalTarget ? m_dofStg.m_focalTarget->Position() : Vec3(0);
+    Material& dof = Materials().GetMaterial(MaterialType::Dof);
+    dof.SetFloat(GetID(Type::FocalDepth), camera->WorldToViewportPoint(focus).z / camera->FarClip());
+    dof.SetFloat(GetID(Type::FocalLength), m_dofStg.m_focalDistance / camera->FarClip());
+    dof.SetFloat(GetID(Type::BokehPower), m_dofStg.m_bokehPower);
+    dof.SetTexture(GetID(Type::BlurTex), quarter);
+    DrawPass(dof, source, destination, OutputRect());
+    dof.SetTexture(GetID(Type::BlurTex), nullptr);
+}
+
+} // namespace kelm

@@ -1,0 +1,86 @@
+#include "model3d/graphics/post_effect_utils.h"
+
+#include "platform/render/graphics.h"
+#include "platform/render/screen.h"
+
+namespace kelm {
+
+KELM_COMPONENT(RenderTextureRenderer)
+
+void PostEffectUtils::DrawQuad(const Material& material, const Ptr<RenderTarget>& destination,
+                               const Rect& vertices, const Rect& uv, int pass) {
+    const auto corner = [&](const Vec2& share) {
+        const Vec2 position = vertices.Min() + share * vertices.Size(), texel = uv.Min() + share * uv.Size();
+        return QuadVertex{{position.x, 1 - position.y, 0}, {texel.x, 1 - texel.y}, {}};
+    };
+    const QuadVertex quad[] = {corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})};
+    Graphics::SetTarget(destination);
+    Graphics::DrawOverlay(quad, material, pass);
+}
+
+Vec2 PostEffectUtils::CalcTexel(const Texture& texture, const Vec2& scale) {
+    return scale / Vec2(texture.Width(), texture.Height());
+}
+
+void PostEffectUtils::ClearRenderTexture(const Ptr<RenderTarget>& target) {
+    const Ptr<RenderTarget> previous = Graphics::Target();
+    Graphics::SetTarget(target);
+    Graphics::Clear(Color::Clear());
+    Graphics::SetTarget(previous);
+}
+
+Image PostEffectUtils::RenderCamera(Camera& camera, int width, int height) {
+    const auto picture = New<RenderTarget>(width, height, true);
+    ClearRenderTexture(picture);
+    const Ptr<RenderTarget> previous = Graphics::Target(), ownTarget = camera.Target();
+    camera.SetTarget(picture);
+    try {
+        camera.Render();
+    } catch (...) {
+        camera.SetTarget(ownTarget);
+        throw;
+    }
+    camera.SetTarget(ownTarget);
+    Graphics::SetTarget(previous);
+
+    Image image = picture->ReadPixels();
+    for (Rgba8& pixel : image.pixels) pixel.a = 255;
+    return image;
+}
+
+ColorAttenuationFrameMesh::ColorAttenuationFrameMesh(const Rect& rect, const Vec2& frameWidth,
+                                                     const Color& color) {
+    const Vec2 stops[] = {Vec2(0), frameWidth, 1.0f - frameWidth, Vec2(1)};
+    const auto vertex = [&](int column, int row) {
+        const Vec2 uv(stops[column].x, stops[row].y);
+        const bool onBorder = column % 3 == 0 || row % 3 == 0;
+        return QuadVertex{{rect.Min() + uv * rect.Size(), 0}, uv, onBorder ? Rgba8::From(color) : Rgba8{}};
+    };
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column)
+            m_quads.insert(m_quads.end(), {vertex(column, row), vertex(column, row + 1),
+                                           vertex(column + 1, row + 1), vertex(column + 1, row)});
+}
+
+void ColorAttenuationFrameMesh::Draw(const Material& material, const Ptr<RenderTarget>& destination) const {
+    Graphics::SetTarget(destination);
+    Graphics::DrawOverlay(m_quads, material);
+}
+
+float CameraUtils::CalcFov(float horizontal, float width, float height) {
+    return glm::degrees(2 * std::atan(height * std::tan(glm::radians(horizontal) / 2) / width));
+}
+
+float CameraUtils::CalcFov(float horizontal) {
+    return CalcFov(horizontal, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
+}
+
+void RenderTextureRenderer::OnCreate() {
+    const Ref<Camera> camera = GetComponent<Camera>();
+    camera->SetClearMode(Camera::Clear::Nothing);
+    camera->OnPostRender += Weak(this, [this] {
+        if (m_rt) Graphics::Blit(m_rt, nullptr);
+    });
+}
+
+} // namespace kelm

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/render/camera.h"
+#include "platform/render/material.h"
+
+namespace kelm {
+
+namespace PostEffectUtils {
+
+/// Draws one white quad into `destination`, or onto the screen. Both rectangles are fractions, with y
+/// counted from the top.
+void DrawQuad(const Material& material, const Ptr<RenderTarget>& destination,
+              const Rect& vertices = {0, 0, 1, 1}, const Rect& uv = {0, 0, 1, 1}, int pass = 0);
+/// `scale` texels as texture coordinates.
+Vec2 CalcTexel(const Texture& texture, const Vec2& scale);
+/// To transparent black. The current target stays as it is.
+void ClearRenderTexture(const Ptr<RenderTarget>& target);
+/// What the camera sees, effects included, as an opaque picture of that size.
+Image RenderCamera(Camera& camera, int width, int height);
+
+} // namespace PostEffectUtils
+
+/// A rectangle that is white inside and fades to a colour across a frame along its edges.
+class ColorAttenuationFrameMesh {
+public:
+    /// `rect` is in fractions of the target and `frameWidth` in fractions of `rect`.
+    ColorAttenuationFrameMesh(const Rect& rect, const Vec2& frameWidth, const Color& color);
+
+    void Draw(const Material& material, const Ptr<RenderTarget>& destination) const;
+
+private:
+    std::vector<QuadVertex> m_quads;
+};
+
+namespace CameraUtils {
+/// The vertical field of view that keeps this horizontal one, in degrees.
+float CalcFov(float horizontal, float width, float height);
+/// The same for the screen's present shape.
+float CalcFov(float horizontal);
+} // namespace CameraUtils
+
+/// Makes the camera on its object show a render target over its whole viewport.
+class RenderTextureRenderer : public Component {
+public:
+    void SetRenderTexture(Ptr<RenderTarget> target) { m_rt = std::move(target); }
+
+protected:
+    void OnCreate() override;
+
+private:
+    Ptr<RenderTarget> m_rt;
+};
+
+} // namespace kelm

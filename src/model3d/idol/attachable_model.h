@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/scene/component.h"
+
+namespace kelm {
+
+class IdolModel;
+class Material;
+class Renderer;
+class SpringManager;
+struct IndividualAccessoryStgMst;
+
+/// A model that hangs on an idol's bones. Each node named "anything__Bone" is a piece that goes onto the
+/// bone of that name; the rest stays on the idol's root.
+class AttachableModel : public Component {
+public:
+    /// Finds each piece's bone; one whose bone is missing is parked out of sight. Call it before each
+    /// `Attach`. `mst`, which may be empty, lists the idol's bones to hide while this model shows.
+    void Init(const Ref<IdolModel>& idolModel, Ptr<IndividualAccessoryStgMst> mst);
+    virtual void Attach();
+    virtual void Detach();
+    /// While it shows, the idol's own ornaments at its bones are shrunk away.
+    void SetVisiblity(bool enabled);
+
+    /// Gives every renderer this one material.
+    void SetMaterial(const Ptr<Material>& material);
+    List<Ptr<Material>> GetMaterials() const;
+    void ResetSpringBones();
+
+protected:
+    void OnCreate() override;
+
+    Ref<IdolModel> m_idolModel;
+
+private:
+    struct Piece {
+        Ref<Transform> node;
+        Ref<Transform> bone;
+    };
+
+    List<Piece> m_modelList;
+    List<Ref<Renderer>> m_renderers;
+    List<Ref<SpringManager>> m_springManagers;
+    Ptr<IndividualAccessoryStgMst> m_mst;
+};
+
+class AccessoryModel : public AttachableModel {
+public:
+    void Attach() override;
+    void Detach() override;
+};
+
+/// What an idol holds in her hand; she puts it away for her appeals.
+class HoldingObjectModel : public AttachableModel {
+public:
+    void Attach() override;
+    void Detach() override;
+};
+
+} // namespace kelm

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "base/enum.h"
+#include "model3d/physics/limb_ik.h"
+#include "model3d/stage/transform_dictionary.h"
+
+namespace kelm {
+
+/// Finds the bones of one idol. Every rig gives them the same names; see docs/models.md.
+class IdolBone {
+public:
+    KELM_NESTED_ENUM(Type, Root, Pelvis, Spine1, Spine2, Waist, Head, HairRoot, HairHead, HairAttachRoot,
+                     Face, EyeRootL, EyeL, EyeRootR, EyeR, BreastC, ArmL, ForearmL, HandL, ArmR, ForearmR,
+                     HandR, SkirtRoot, FootL, FootR, IKElbowL, IKHandTargetL, IKHandWeightL, IKElbowR,
+                     IKHandTargetR, IKHandWeightR, MeshBone, EffectRoot, PhysicsLocator, FaceCollider);
+
+    IdolBone() = default;
+    /// Indexes everything below the model. Throws without a root or a pelvis.
+    explicit IdolBone(SceneNode& idolModel);
+
+    static string_view GetName(Type type);
+
+    /// Empty when the rig has no such bone. What was attached later is found too.
+    Ref<Transform> GetBone(Type type, bool includeInactive = false) const;
+    Ref<Transform> GetBone(string_view name, bool includeInactive = false) const;
+    /// Throws, naming the idol and the bone, when it is missing.
+    Ref<Transform> Require(Type type) const;
+
+    const Ref<TransformDictionary>& Dict() const { return m_dict; }
+    const Ref<Transform>& Root() const { return m_boneRoot; }
+    const Ref<Transform>& Pelvis() const { return m_bonePelvis; }
+
+private:
+    Ref<TransformDictionary> m_dict;
+    Ref<Transform> m_boneRoot;
+    Ref<Transform> m_bonePelvis;
+};
+
+/// Pulls one hand to its target bone, as strongly as the arm's weight marker says.
+class HandIK {
+public:
+    void SetupLeft(SceneNode& idolModel, const IdolBone& bones);
+    void SetupRight(SceneNode& idolModel, const IdolBone& bones);
+    /// Passes the marker's value to the solver, which rests at 0 and below.
+    void Update();
+
+private:
+    void Setup(SceneNode& idolModel, const IdolBone& bones, const std::array<IdolBone::Type, 6>& arm);
+
+    Ref<LimbIK> m_limbIK;
+    Ref<Transform> m_weight;
+};
+
+} // namespace kelm

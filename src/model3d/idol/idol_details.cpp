@@ -1,0 +1,54 @@
+#include "model3d/idol/idol_details.h"
+
+#include "model3d/graphics/shader_property.h"
+#include "platform/render/renderer.h"
+
+namespace kelm {
+
+KELM_COMPONENT(BlushAnimator)
+KELM_COMPONENT(PhysicsLocator)
+KELM_COMPONENT(FootShadow)
+
+Ptr<Material> BlushAnimator::GetMaterial() const {
+    const Ref<Renderer> renderer = GetComponentInChildren<Renderer>(true);
+    return renderer ? renderer->GetMaterial() : nullptr;
+}
+
+void BlushAnimator::OnStart() {
+    const Ptr<Material> material = GetMaterial();
+    if (!material) return;
+    SetTargetTrasform(Find("BlushLocator"));
+    m_onUpdate = Weak(this, [this, material](Transform& marker) {
+        const float value = ValueOf(marker);
+        material->SetFloat(GetID(ShaderProperty::Type::Blush),
+                           m_faceBlushType == FACE_BLUSH_TYPE::SHY ? std::abs(value) : std::max(0.0f, value));
+    });
+}
+
+void PhysicsLocator::Init(Action<> onReset) {
+    SetTargetTrasform(GetTransform());
+    m_onUpdate = Weak(this, [this, onReset](Transform& marker) {
+        const float value = ValueOf(marker);
+        if (std::exchange(m_prevValue, value) < 1 && value >= 1) onReset();
+    });
+}
+
+void FootShadow::OnCreate() {
+    SetUpdateOrder(UpdateOrder::SHADOWS);
+    const Ref<MeshRenderer> renderer = GetComponent<MeshRenderer>();
+    m_mesh = renderer->SharedMesh()->Copy();
+    m_mesh->colors.resize(m_mesh->positions.size(), Color::White());
+    for (Color& color : m_mesh->colors) m_srcVertexAlpha.push_back(std::exchange(color, m_color).a);
+    renderer->SetSharedMesh(m_mesh);
+}
+
+void FootShadow::OnLateUpdate() {
+    if (!m_target || !m_mesh) return;
+    const Vec3 foot = m_target->Position();
+    const float alpha = 1 - glm::clamp((foot.y - m_groundY) / m_fadeoutHeight, 0.0f, 1.0f);
+    for (size_t i = 0; i < m_srcVertexAlpha.size(); ++i) m_mesh->colors[i].a = m_srcVertexAlpha[i] * alpha;
+    m_mesh->MarkChanged();
+    SetPosition(foot.x, m_groundY, foot.z);
+}
+
+} // namespace kelm

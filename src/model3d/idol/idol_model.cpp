@@ -1,0 +1,222 @@
+#include "model3d/idol/idol_model.h"
+
+#include "model3d/graphics/shader_property.h"
+#include "model3d/idol/attachable_model.h"
+#include "model3d/idol/idol_details.h"
+#include "platform/render/renderer.h"
+#include "platform/scene/rotation.h"
+
+namespace kelm {
+
+using Bone = IdolBone::Type;
+
+KELM_COMPONENT(IdolModel)
+
+Ref<IdolModel> FindAtPositionType(const List<Ref<IdolModel>>& idolModels, POSITION_TYPE type) {
+    const int position =
+        type == POSITION_TYPE::NONE ? IdolModelCreateParameter::SUPPORTER_POSITION : static_cast<int>(type);
+    return idolModels.HasIndex(position - 1) ? idolModels[position - 1] : nullptr;
+}
+
+void IdolModel::CorrectRotation(SceneNode& part) {
+    part.SetLocalRotation(part.LocalRotation() * Rotations::AngleAxis(90, {0, 0, 1}));
+}
+
+void IdolModel::Init(Ptr<IdolModelCreateParameter> param) {
+    m_createParam = std::move(param);
+    SetName(m_createParam->SceneObjectName);
+    m_bones = IdolBone(*this);
+    InitSprings();
+    m_leftHandIK.SetupLeft(*this, m_bones);
+    m_rightHandIK.SetupRight(*this, m_bones);
+
+    const Ref<Transform> face = m_bones.Require(Bone::Face);
+    m_animPlayer = {AnimatorPlayer(Name(), SafeGetComponent<Animator>()),
+                    AnimatorPlayer(Name(), face->SafeGetComponent<Animator>())};
+    face->AddComponent<BlushAnimator>()->SetFaceBlushType(
+        m_createParam->GetCharaModelStgMst()->FaceBlushType);
+
+    m_figure = {.head = Vec3(m_createParam->HeadScale),
+                .breast = m_createParam->BreastScale,
+                .waist = m_createParam->WaistScale};
+    ConvertHeightToScale(m_createParam->BodyScale > 0 ? m_createParam->BodyScale : DEFAULT_HEIGHT);
+    ApplyScale();
+    ApplyBreastForce(m_createParam->BreastStiffness, m_createParam->BreastDragForce);
+    if (const Ref<Transform> marker = GetBone(Bone::PhysicsLocator))
+        marker->AddComponent<PhysicsLocator>()->Init(Weak(this, &IdolModel::ResetSpringBones));
+}
+
+void IdolModel::InitSprings() {
+    const auto tagged = [this](string_view tag) {
+        return SpringCollider::FindColliders(tag, m_bones.Pelvis());
+    };
+    const SpringColliders front = tagged("FrontBodyCollider"), back = tagged("BackBodyCollider");
+    m_faceSpringColliders = tagged("FaceCollider");
+    m_bodySpringColliders = tagged("SkirtCollider");
+    for (const SpringColliders& more : {front, back})
+        std::ranges::copy(more, std::back_inserter(m_bodySpringColliders));
+
+    m_hairSpringManager = m_bones.Require(Bone::HairHead)->SafeGetComponent<SpringManager>();
+    for (const Ref<SpringBone>& bone : m_hairSpringManager->GetSpringBones())
+        if (const auto hair = bone.As<HairSpringBone>())
+            hair->SetColliders(m_faceSpringColliders, front, back);
+    m_breastSpringManager = m_bones.Require(Bone::Spine2)->GetComponent<SpringManager>();
+    if (const Ref<Transform> skirt = GetBone(Bone::SkirtRoot))
+        m_skirtSpringManager = skirt->GetComponent<SpringManager>();
+}
+
+void IdolModel::SetFootShadowTemplate(const SceneObject& shadow) {
+    for (const Bone foot : {Bone::FootL, Bone::FootR}) {
+        const Ref<SceneObject> copy = SceneObject::Attach(CloneDetached(shadow), this);
+        copy->SafeGetComponent<FootShadow>()->SetTarget(m_bones.Require(foot));
+        copy->SetActive(true);
+    }
+}
+
+void IdolModel::Setup() {
+    SetInitialPosition(m_createParam->Position3d, m_createParam->Rotation);
+    SetupMotion();
+    if (m_createParam->Mode == Mode::Live) DestroyUnusedBones();
+    if (m_createParam->Mode == Mode::CostumeEdit) m_gazeController = New<kelm::GazeController>(m_bones);
+    ResetSpringBones();
+    CollectMaterials();
+    if (IsSupporterOrEnemy()) SetActive(false);
+    m_initialized = true;
+}
+
+void IdolModel::DestroyUnusedBones() {
+    const Ref<Transform> root = GetBone(Bone::HairAttachRoot);
+    if (!root) return;
+    for (const Ref<Transform>& bone : root->GetAllChild())
+        if (!bone->HasChild()) bone->DestroySceneObject();
+}
+
+Ref<Transform> IdolModel::GetBone(Bone type, bool includeInactive) const {
+    return m_bones.GetBone(type, includeInactive);
+}
+
+Ref<Transform> IdolModel::GetBone(string_view name, bool includeInactive) const {
+    return m_bones.GetBone(name, includeInactive);
+}
+
+Ref<Transform> IdolModel::GetBone(COSTUME_TYPE part, bool includeInactive) const {
+    switch (part) {
+    case COSTUME_TYPE::BODY: return GetBone(Bone::BreastC, includeInactive);
+    case COSTUME_TYPE::HEAD: return GetBone(Bone::Head, includeInactive);
+    case COSTUME_TYPE::FACE: return GetBone(Bone::Face, includeInactive);
+    case COSTUME_TYPE::BACK: return GetBone(Bone::Spine2, includeInactive);
+    default: return m_bones.Root();
+    }
+}
+
+Vec3 IdolModel::GetBonePosition(COSTUME_TYPE part, bool includeInactive) const {
+    return GetBone(part, includeInactive)->Position();
+}
+
+Ref<Transform> IdolModel::GetDefaultAccBone(string_view boneName) const {
+    for (const string& name : m_createParam->GetCharaModelStgMst()->DefaultAccessoryBones)
+        if (name.ends_with(boneName)) return GetBone(name, true);
+    return nullptr;
+}
+
+void IdolModel::SetInitialPosition(const Vec3& position, float rotation) {
+    m_initialPosition = position;
+    m_initialRotation = Rotations::FromEuler({0, rotation, 0});
+    MoveToInitialPosition();
+}
+
+void IdolModel::MoveToInitialPosition() {
+    SetLocalPosition(m_initialPosition);
+    SetLocalRotation(m_initialRotation);
+}
+
+void IdolModel::MoveToZeroPosition() {
+    ResetLocalPosition();
+    SetLocalRotation(Rotations::IDENTITY);
+}
+
+void IdolModel::SetLightColor(const Color& color) {
+    const PropertyId light = GetID(ShaderProperty::Type::PersonalLight);
+    for (const Ptr<Material>& material : m_materials) material->SetColor(light, color);
+}
+
+void IdolModel::CollectMaterials() {
+    m_materials.clear();
+    for (const Ref<Renderer>& renderer : GetComponentsInChildren<Renderer>(true))
+        if (!renderer->HasComponent<FootShadow>())
+            std::ranges::copy_if(renderer->Materials(), std::back_inserter(m_materials), &Ptr<Material>::Get);
+}
+
+void IdolModel::AddAccessory(const Ref<AccessoryModel>& accessory) {
+    if (std::ranges::find(m_accList, accessory) == m_accList.end()) m_accList.push_back(accessory);
+}
+
+void IdolModel::SetHoldingObjectModel(const Ref<HoldingObjectModel>& model) {
+    m_holdingObjectModel = model;
+}
+
+void IdolModel::ApplyFigure(const Figure& figure) {
+    m_bones.Root()->SetLocalScale(figure.body);
+    if (const Ref<Transform> effects = GetBone(Bone::EffectRoot)) effects->SetLocalScale(1, figure.body.y, 1);
+    // The head and the breast keep their own size whatever the body's.
+    m_bones.Require(Bone::Head)->SetLocalScale(figure.head / figure.body);
+    ApplyBreastScale(figure.breast / figure.body);
+    m_bones.Require(Bone::Waist)->SetLocalScale(figure.waist);
+    ApplySpringsScale();
+}
+
+void IdolModel::ApplyBreastScale(const Vec3& scale) {
+    if (!m_breastSpringManager) return;
+    for (const Ref<SpringBone>& bone : m_breastSpringManager->GetSpringBones()) bone->SetLocalScale(scale);
+    m_bones.Require(Bone::BreastC)
+        ->SetLocalScale(scale.x <= 1 ? Vec3((1 + scale.x) / 2, 1, 1) : Vec3(scale.x, 1, scale.z));
+}
+
+void IdolModel::ApplySpringsScale() {
+    const float head = GetBone(Bone::Head)->LossyScale().x, root = m_bones.Root()->LossyScale().x;
+    m_hairSpringManager->SetScale(head);
+    if (m_skirtSpringManager) m_skirtSpringManager->SetScale(root);
+    for (const Ref<SpringCollider>& collider : m_faceSpringColliders) collider->SetScale(head);
+    for (const Ref<SpringCollider>& collider : m_bodySpringColliders) collider->SetScale(root);
+}
+
+void IdolModel::ApplyBreastForce(float stiffness, float drag) {
+    if (!m_breastSpringManager) return;
+    for (const Ref<SpringBone>& bone : m_breastSpringManager->GetSpringBones()) {
+        bone->stiffnessForce = stiffness;
+        bone->dragForce = drag;
+    }
+}
+
+void IdolModel::SetActiveBreastSpringManager(bool active) {
+    if (!m_breastSpringManager) return;
+    m_breastSpringManager->ResetPosture();
+    m_breastSpringManager->SetEnabled(active);
+}
+
+void IdolModel::ResetSpringManager() {
+    for (SpringManager* manager :
+         {m_hairSpringManager.Get(), m_breastSpringManager.Get(), m_skirtSpringManager.Get()})
+        if (manager) manager->ResetPosture();
+    for (const Ref<AccessoryModel>& accessory : m_accList) accessory->ResetSpringBones();
+}
+
+void IdolModel::OnLateUpdate() {
+    if (!m_initialized) return;
+    CorrectPelvis();
+    if (std::exchange(m_isResetSpringBones, false)) ResetSpringManager();
+    m_leftHandIK.Update();
+    m_rightHandIK.Update();
+}
+
+// Tall and short idols cover the same ground in a dance.
+void IdolModel::CorrectPelvis() {
+    Transform& pelvis = *m_bones.Pelvis();
+    if (pelvis.LocalPosition() == m_correctedPelvis) return; // no motion has moved it since
+    const Vec3 scale = m_bones.Root()->LocalScale();
+    const Vec3 slot = Position();
+    pelvis.SetPosition(slot + (pelvis.Position() - slot) / Vec3(scale.x, 1, scale.z));
+    m_correctedPelvis = pelvis.LocalPosition();
+}
+
+} // namespace kelm

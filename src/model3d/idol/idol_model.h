@@ -1,0 +1,216 @@
+#pragma once
+
+#include <map>
+
+#include "core/enums/costume_type.h"
+#include "core/enums/position_type.h"
+#include "model3d/animation/animator_player.h"
+#include "model3d/animation/basic_anim.h"
+#include "model3d/idol/gaze.h"
+#include "model3d/idol/idol_bone.h"
+#include "model3d/idol/idol_model_create_parameter.h"
+#include "model3d/physics/spring_manager.h"
+
+namespace kelm {
+
+class AccessoryModel;
+class HoldingObjectModel;
+class Material;
+
+/// Loaded animation controllers by key, shared by all idols of a manager.
+using AnimationList = std::map<string, Ptr<AnimatorController>, std::less<>>;
+
+/// One assembled idol: her bones, figure, springs, accessories and motions. She faces +z.
+/// Screens get her from an `IdolModelManager`.
+class IdolModel : public Component {
+public:
+    using Mode = IdolModelMode;
+    /// A motion is a pair of controllers, one for each of her two animators.
+    enum class AnimationType { Body, Face };
+
+    /// The height of a rig at scale 1.
+    static constexpr float DEFAULT_HEIGHT = 1.6f;
+
+    // Building, in this order
+
+    /// Throws, naming the bone, when the rig lacks one that is needed.
+    void Init(Ptr<IdolModelCreateParameter> param);
+    void SetFootShadowTemplate(const SceneObject& shadow);
+    void SetAnimationList(Ptr<const AnimationList> list) { m_animationList = std::move(list); }
+    /// Puts her on her slot with the motion of her mode. A supporter or enemy is then hidden.
+    void Setup();
+    bool IsInitialized() const { return m_initialized; }
+    /// Hair and faces are modelled upright, but the head bone lies on its side: this turns them to fit.
+    static void CorrectRotation(SceneNode& part);
+
+    const Ptr<IdolModelCreateParameter>& CreateParam() const { return m_createParam; }
+    bool IsCenter() const { return m_createParam->IsCenter(); }
+    bool IsSupporterOrEnemy() const { return m_createParam->IsSupporterOrEnemy(); }
+
+    // Bones; empty when she has no such bone
+
+    const IdolBone& Bones() const { return m_bones; }
+    Ref<Transform> GetBone(IdolBone::Type type, bool includeInactive = false) const;
+    Ref<Transform> GetBone(string_view name, bool includeInactive = false) const;
+    /// Where a part of her outfit is worn.
+    Ref<Transform> GetBone(COSTUME_TYPE part, bool includeInactive = false) const;
+    Vec3 GetBonePosition(COSTUME_TYPE part, bool includeInactive = false) const;
+    /// The bone of her own ornament that an accessory on `boneName` replaces.
+    Ref<Transform> GetDefaultAccBone(string_view boneName) const;
+
+    // Place and look
+
+    /// `rotation` is in degrees about the vertical.
+    void SetInitialPosition(const Vec3& position, float rotation);
+    void MoveToInitialPosition();
+    void MoveToZeroPosition();
+    /// Tints all that `CollectMaterials` last found.
+    void SetLightColor(const Color& color);
+    void CollectMaterials();
+    /// Only in the mode `CostumeEdit`.
+    const Ptr<kelm::GazeController>& GazeController() const { return m_gazeController; }
+
+    /// For attachable models to report themselves.
+    void AddAccessory(const Ref<AccessoryModel>& accessory);
+    void RemoveAccessory(const Ref<AccessoryModel>& accessory) { std::erase(m_accList, accessory); }
+    void SetHoldingObjectModel(const Ref<HoldingObjectModel>& model);
+
+    // Figure. The setters only store; `ApplyScale` puts the values on the bones.
+
+    float GetHeight() const { return DEFAULT_HEIGHT * m_figure.body.y; }
+    float GetHeightScale() const { return m_figure.body.y; }
+    void ConvertHeightToScale(float height) { m_figure.body = Vec3(height / DEFAULT_HEIGHT); }
+    void SetBodyScale(const Vec3& scale) { m_figure.body = scale; }
+    Vec3 GetHeadScale() const { return m_figure.head; }
+    void SetHeadScale(const Vec3& scale) { m_figure.head = scale; }
+    Vec3 GetBreastScale() const { return m_figure.breast; }
+    void SetBreastScale(const Vec3& scale) { m_figure.breast = scale; }
+    Vec3 GetWaistScale() const { return m_figure.waist; }
+    void SetWaistScale(const Vec3& scale) { m_figure.waist = scale; }
+    void ApplyScale() { ApplyFigure(m_figure); }
+    /// Puts the bones at scale 1; the stored values stay.
+    void ResetScale() { ApplyFigure({}); }
+
+    // Springs
+
+    void ApplyBreastForce(float stiffness, float drag);
+    void SetActiveBreastSpringManager(bool active);
+    /// Takes all swing out of hair and clothes, once this frame's motion has posed her.
+    void ResetSpringBones() { m_isResetSpringBones = true; }
+
+    // Motions. Times are in seconds.
+
+    AnimatorPlayer& GetAnimatorPlayer(AnimationType type) {
+        return m_animPlayer.at(static_cast<size_t>(type));
+    }
+    /// Empty when that key was not loaded.
+    Ptr<AnimatorController> GetAnimation(string_view path) const;
+    /// Only stores the main motion; `ApplyMainAnimation` puts it on the animators.
+    void SetMainAnimation(const Ptr<CharaMotionMst>& mst) { m_mainAnimation = Controllers(mst); }
+    void ApplyMainAnimation();
+    void ApplyMainMotion(const Ptr<CharaMotionMst>& mst);
+    /// Plays a state on both animators.
+    void PlayAnimation(i32 hash, float startTime, bool resetSpringBone);
+
+    /// Starts the dance. With `isAll` her body lags the music by up to 0.1 s, as each dancer's does a little.
+    void PlayLiveAnimationFirst(bool isAll);
+    void PlayLiveAnimation(float time, bool resetSpringBone);
+    /// Back from an appeal to her slot and her dance.
+    void ReturnMainAnimation(float musicTime);
+    /// Shows her at her parent's origin, without the held object.
+    void PlayAppealAnimation(const Ptr<CharaMotionMst>& mst);
+    /// The pose beside the idol who appealed, for positions 0 to 3; any other takes that of 0.
+    void PlayAppealResultAnimation(int position);
+    /// Her own pose after an appeal.
+    void PlayAppealResultCenterAnimation() { PlayAppeal(m_appealResultAnimation); }
+
+    float GetMainAnimationLength(AnimationType type) const;
+    float GetMainAnimationNomralizedTime(AnimationType type) {
+        return GetAnimatorPlayer(type).GetNormalizedTime();
+    }
+    /// Measured in the length of the body's main motion.
+    float GetMainAnimationTime(AnimationType type);
+    void SetAnimationSpeed(float speed);
+    /// For the animators alone.
+    void SetIsIgnoreTimeScale(bool ignore);
+    /// For the animators and the springs.
+    void SetEnableUnscaledTime(bool enable);
+
+    // Basic motions, in the modes `Home` and `CostumeEdit`
+
+    /// Each callback runs once, when the motion's loop is entered or its end is left. The next request drops
+    /// both. `instant` skips the blend into the motion.
+    void PlayBasicMotion(IDOL_BASIC_MOTION_TYPE type, bool instant, Action<> loopOnEnter = {},
+                         Action<> endOnExit = {});
+    void PlayIdleMotion(bool instant) { PlayBasicMotion(IDOL_BASIC_MOTION_TYPE::IDLE, instant); }
+    void PlayLiveResultMotion(bool isWin) { isWin ? PlayWinMotion() : PlayLoseMotion(); }
+    void PlayWinMotion() { PlayBasicMotion(IDOL_BASIC_MOTION_TYPE::WIN, false); }
+    void PlayLoseMotion() { PlayBasicMotion(IDOL_BASIC_MOTION_TYPE::LOSE, false); }
+    void PlayDressUpMotion(Action<> onCompleted);
+    /// Lets a looping motion go on to its end.
+    void BreakLoopingMotion() { SetBreak(true); }
+    void ClearBreakLooping() { SetBreak(false); }
+    void ClearBasicMotionEvent() { m_basicAnimMngr.ClearAllEvent(); }
+    bool IsPlayingIdleMotion() const { return m_basicAnimMngr.IsIdling(); }
+
+protected:
+    void OnCreate() override { SetUpdateOrder(UpdateOrder::IDOL); }
+    void OnDestroy() override { ClearBasicMotionEvent(); }
+
+private:
+    struct Figure {
+        Vec3 body{1.0f};
+        Vec3 head{1.0f};
+        Vec3 breast{1.0f};
+        Vec3 waist{1.0f};
+    };
+    using Motion = std::array<Ptr<AnimatorController>, 2>; ///< By `AnimationType`.
+
+    void OnLateUpdate() override;
+    void InitSprings();
+    void SetupMotion();
+    void DestroyUnusedBones();
+    void ApplyFigure(const Figure& figure);
+    void ApplyBreastScale(const Vec3& scale);
+    void ApplySpringsScale();
+    void ResetSpringManager();
+    void CorrectPelvis();
+    Motion Controllers(const Ptr<CharaMotionMst>& mst) const;
+    void Restart(const Motion& motion);
+    void PlayAppeal(const Motion& motion);
+    void SetBreak(bool value);
+
+    Ptr<IdolModelCreateParameter> m_createParam;
+    IdolBone m_bones;
+    bool m_initialized = false;
+    Vec3 m_initialPosition;
+    Quat m_initialRotation;
+    Figure m_figure;
+    optional<Vec3> m_correctedPelvis; ///< Its local position as last corrected.
+
+    Ref<SpringManager> m_hairSpringManager;
+    Ref<SpringManager> m_breastSpringManager;
+    Ref<SpringManager> m_skirtSpringManager;
+    SpringColliders m_faceSpringColliders;
+    SpringColliders m_bodySpringColliders; ///< Front, back and skirt.
+    bool m_isResetSpringBones = false;
+    HandIK m_leftHandIK;
+    HandIK m_rightHandIK;
+    Ptr<kelm::GazeController> m_gazeController;
+
+    List<Ptr<Material>> m_materials;
+    List<Ref<AccessoryModel>> m_accList;
+    Ref<HoldingObjectModel> m_holdingObjectModel;
+
+    std::array<AnimatorPlayer, 2> m_animPlayer;
+    Ptr<const AnimationList> m_animationList;
+    Motion m_mainAnimation;
+    Motion m_appealResultAnimation;
+    float m_delayAnimationTime = 0;
+    BasicAnimManager m_basicAnimMngr;
+};
+
+/// The model at a position of the unit, or the sixth for `NONE`; empty when the list is too short.
+Ref<IdolModel> FindAtPositionType(const List<Ref<IdolModel>>& idolModels, POSITION_TYPE type);
+
+} // namespace kelm

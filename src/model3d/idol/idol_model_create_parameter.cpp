@@ -1,0 +1,138 @@
+#include "model3d/idol/idol_model_create_parameter.h"
+
+#include "master/charas/accessory_model.h"
+#include "master/charas/chara.h"
+#include "master/live/music.h"
+#include "userdata/cards/card_interfaces.h"
+#include "userdata/cards/costume_data.h"
+
+namespace kelm {
+namespace {
+
+u32 VisibleModelId(const IHaveCostumeData& card, COSTUME_TYPE type) {
+    return GetModelIdIfNotNull(card.GetCostumeDataIfVisible(type));
+}
+
+/// Axes that the table leaves out are not scaled.
+Vec3 ToScale(const List<float>& numbers) {
+    Vec3 scale(1);
+    for (int axis = 0; axis < std::min(numbers.Count(), 3); ++axis) scale[axis] = numbers[axis];
+    return scale;
+}
+
+} // namespace
+
+CharaMotionList JoinMotions(std::initializer_list<CharaMotionList> lists) {
+    CharaMotionList joined;
+    for (const CharaMotionList& list : lists)
+        for (const Ptr<CharaMotionMst>& row : list)
+            if (row && std::ranges::find(joined, row) == joined.end()) joined.push_back(row);
+    return joined;
+}
+
+IdolModelCreateParameter::IdolModelCreateParameter(u32 positionId, IdolModelMode mode,
+                                                   const IHaveCostumeData& card, const Vec3& position3d,
+                                                   float rotation, u32 musicId)
+    : IdolModelCreateParameter(
+          positionId, mode, card.CharaMst(), position3d, VisibleModelId(card, COSTUME_TYPE::BODY),
+          VisibleModelId(card, COSTUME_TYPE::HEAD), VisibleModelId(card, COSTUME_TYPE::FACE),
+          VisibleModelId(card, COSTUME_TYPE::BACK), musicId) {
+    Rotation = rotation;
+}
+
+IdolModelCreateParameter::IdolModelCreateParameter(u32 positionId, IdolModelMode mode,
+                                                   const Ptr<CharaMst>& charaMst, const Vec3& position3d,
+                                                   u32 costumeId, u32 headAccId, u32 faceAccId, u32 backAccId,
+                                                   u32 musicId)
+    : PositionId(positionId), Mode(mode), SceneObjectName(charaMst->FullName), Position3d(position3d),
+      MusicId(musicId), CostumeId(costumeId), HeadAccId(headAccId), FaceAccId(faceAccId),
+      BackAccId(backAccId) {
+    ChangeCharacter(charaMst);
+}
+
+void IdolModelCreateParameter::ChangeCharacter(const Ptr<CharaMst>& charaMst) {
+    const Ptr<CharaModelStgMst> settings = CharaModelStgMst::Find(charaMst);
+    CharaId = charaMst->CharaId;
+    FaceId = settings->FaceModelId;
+    HairId = settings->HairModelId;
+    BodyScale = settings->BodyScale;
+    HeadScale = settings->HeadScale;
+    BreastScale = ToScale(settings->BreastScale);
+    WaistScale = ToScale(settings->WaistScale);
+    BreastStiffness = settings->BreastStiffness;
+    BreastDragForce = settings->BreastDragForce;
+}
+
+void IdolModelCreateParameter::CopyCostumeAndAcc(const IdolModelCreateParameter& source) {
+    CostumeId = source.CostumeId;
+    HeadAccId = source.HeadAccId;
+    FaceAccId = source.FaceAccId;
+    BackAccId = source.BackAccId;
+}
+
+Ptr<CharaModelStgMst> IdolModelCreateParameter::GetCharaModelStgMst() const {
+    return CharaModelStgTable::FindOrFirst(&CharaModelStgMst::CharaId, CharaId);
+}
+
+string IdolModelCreateParameter::GetHairModelPath() const {
+    return FindModelRow<CharaHairModelMst>(HairId)->AssetPath;
+}
+
+string IdolModelCreateParameter::GetFaceModelPath() const {
+    return FindModelRow<CharaFaceModelMst>(FaceId)->AssetPath;
+}
+
+List<string> IdolModelCreateParameter::GetModelAssetsPath() const {
+    const auto costume = FindModelRow<CharaCostumeModelMst>(CostumeId);
+    List<string> paths{
+        costume->ModelAssetPath,
+        SkinMaterialTable::GetPath(GetCharaModelStgMst()->SkinTexType, costume->SkirtShadowType),
+        GetHairModelPath(), GetFaceModelPath()};
+    if (HeadAccId != 0) paths.push_back(FindModelRow<HeadAccessoryModelMst>(HeadAccId)->ModelAssetPath);
+    if (FaceAccId != 0) paths.push_back(FindModelRow<FaceAccessoryModelMst>(FaceAccId)->ModelAssetPath);
+    if (BackAccId != 0) paths.push_back(FindModelRow<BackAccessoryModelMst>(BackAccId)->ModelAssetPath);
+    if (HoldingModelId != 0) paths.push_back(FindModelRow<HoldingModelMst>(HoldingModelId)->AssetPath);
+    return paths;
+}
+
+Ptr<CharaMotionMst> IdolModelCreateParameter::GetMusicMotionMst() const {
+    const Ptr<MusicMst> music = MusicTable::FindOrEmpty(&MusicMst::MusicId, MusicId);
+    const i64 slot = IsSupporterOrEnemy() ? 0 : i64{PositionId} - 1;
+    return CharaMotionTable::FindAtMotionId(
+        music->IdolMotionIdList.HasIndex(slot) ? music->IdolMotionIdList[slot] : 0);
+}
+
+Ptr<CharaMotionMst> IdolModelCreateParameter::GetBasicMotionMst() const {
+    return CharaMotionTable::FindAtMotionId(GetCharaModelStgMst()->BasicMotionId);
+}
+
+Ptr<CharaMotionMst> IdolModelCreateParameter::GetAppealResultUniqueMotionMst() const {
+    return CharaMotionTable::FindAtMotionId(GetCharaModelStgMst()->AppealResultMotionId);
+}
+
+Ptr<CharaMotionMst> IdolModelCreateParameter::GetAppealResultMotionMst(int position) {
+    const CharaMotionList& rows = CharaMotionTable::List();
+    const bool isPose =
+        rows.HasIndex(position + 1) && rows[position + 1]->MotionType == MOTION_TYPE::APPEAL_RESULT_OTHER;
+    return isPose ? rows[position + 1] : nullptr;
+}
+
+CharaMotionList IdolModelCreateParameter::GetAppealResultMotionMst() {
+    CharaMotionList rows;
+    for (int position = 0; position < 4; ++position) rows.push_back(GetAppealResultMotionMst(position));
+    return JoinMotions({rows});
+}
+
+CharaMotionList IdolModelCreateParameter::GetAppealResultUniqueMotionMst(const IdolParameterList& idols) {
+    CharaMotionList rows;
+    for (const auto& idol : idols) rows.push_back(idol->GetAppealResultUniqueMotionMst());
+    return JoinMotions({rows});
+}
+
+CharaMotionList IdolModelCreateParameter::GetLiveMotionMst(u32 musicId, const IdolParameterList& idols) {
+    const Ptr<MusicMst> music = MusicTable::FindOrEmpty(&MusicMst::MusicId, musicId);
+    return JoinMotions({CharaMotionTable::FindEach(&CharaMotionMst::MotionId, music->IdolMotionIdList),
+                        GetAppealResultUniqueMotionMst(idols), GetAppealResultMotionMst()});
+}
+
+} // namespace kelm

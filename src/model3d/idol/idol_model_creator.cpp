@@ -1,0 +1,234 @@
+#include "model3d/idol/idol_model_creator.h"
+
+#include "content/bundles/loader.h"
+#include "core/scene/frame_wait_utils.h"
+#include "core/task.h"
+#include "master/charas/accessory_model.h"
+#include "model3d/idol/mesh_merge.h"
+#include "model3d/idol/part_loaders.h"
+#include "platform/scene/layout.h"
+#include "userdata/cards/card_interfaces.h"
+#include "userdata/cards/costume_data.h"
+
+namespace kelm {
+namespace {
+
+/// The bundles of exchanged parts are released after this many changes.
+constexpr int CHANGES_PER_RELEASE = 10;
+constexpr std::array ACCESSORY_TYPES{COSTUME_TYPE::HEAD, COSTUME_TYPE::FACE, COSTUME_TYPE::BACK};
+
+template <class Row>
+AccessoryLoader::Paths PathsOf(u32 modelId) {
+    const Ptr<Row> row = FindModelRow<Row>(modelId);
+    return {row->ModelAssetPath, row->MaterialAssetPath};
+}
+
+Ref<SceneObject> RequireNode(const SceneObject& part, IdolBone::Type type) {
+    const Ref<SceneObject> node = part.FindDeep(IdolBone::GetName(type), true);
+    if (!node)
+        Throw(ErrorKind::InvalidData, "the model {} has no bone '{}'", part.Name(), IdolBone::GetName(type));
+    return node;
+}
+
+/// The body's placeholder materials are named "Default-...": one is the costume, and the others are skin.
+void Dress(Renderer& renderer, const Costume& costume) {
+    List<Ptr<Material>> materials = renderer.SharedMaterials();
+    u32 placeholder = 0;
+    for (Ptr<Material>& material : materials) {
+        if (!material || !material->Name().starts_with("Default-")) continue;
+        const bool isCostume = placeholder++ == costume.GetCharaCostumeModelMst()->CosMaterialIndex;
+        material = isCostume ? costume.GetCostumeMaterial() : costume.GetSkinMaterial();
+    }
+    renderer.SetSharedMaterials(std::move(materials));
+}
+
+} // namespace
+
+KELM_COMPONENT(IdolModelCreator)
+
+Ref<IdolModelCreator> IdolModelCreator::Create(Mode mode, const Ptr<IdolModelCreateParameter>& parameter,
+                                               ModelCallback setupFunc, Action<> onCompleted,
+                                               ModelCallback onCompletedBuild) {
+    const auto object = SceneObject::Create(fmt::format("IdolModelCreator({})", parameter->SceneObjectName));
+    const Ref<IdolModelCreator> creator = object->AddComponent<IdolModelCreator>();
+    creator->m_mode = mode;
+    creator->m_param = parameter;
+    creator->m_setupFunc = std::move(setupFunc);
+    creator->InitModelLoader();
+    // Never inside this call, so that the caller can place the creator first.
+    FrameWaitUtils::CallWaitForEndOfFrame(creator, [=] {
+        creator->LoadParts(Weak(creator, [=] {
+            creator->RebuildIdolModel();
+            onCompletedBuild(creator->m_idolModel);
+            onCompleted();
+        }));
+    });
+    return creator;
+}
+
+template <class T>
+Ref<T> IdolModelCreator::AddLoader(string name, u32 id) {
+    const Ref<T> loader = SceneObject::Create(std::move(name), this)->template AddComponent<T>();
+    loader->Init(id);
+    loader->SetCharaId(m_param->CharaId);
+    loader->SetOnLoaded(Weak(this, [this](const string& key) { m_removableAssets.Add(key); }));
+    return loader;
+}
+
+void IdolModelCreator::InitModelLoader() {
+    m_costume = AddLoader<Costume>("CostumeLoader", m_param->CostumeId);
+    const auto addAccessory = [this](COSTUME_TYPE part, string name, u32 id, auto pathsOf) {
+        const Ref<AccessoryLoader> loader = m_accessories[part] =
+            AddLoader<AccessoryLoader>(std::move(name), id);
+        loader->SetPathFunc(pathsOf);
+        m_attachables.push_back(loader);
+    };
+    addAccessory(COSTUME_TYPE::HEAD, "HeadAccLoader", m_param->HeadAccId, PathsOf<HeadAccessoryModelMst>);
+    addAccessory(COSTUME_TYPE::FACE, "FaceAccLoader", m_param->FaceAccId, PathsOf<FaceAccessoryModelMst>);
+    addAccessory(COSTUME_TYPE::BACK, "BackAccLoader", m_param->BackAccId, PathsOf<BackAccessoryModelMst>);
+    m_attachables.push_back(AddLoader<HoldingObjectLoader>("HoldingObjectLoader", m_param->HoldingModelId));
+}
+
+Step IdolModelCreator::LoadFixedPart(const string& key, Ptr<SceneObject> IdolModelCreator::*slot) {
+    m_fixedAssets.Add(key);
+    return Weak(this, [this, key, slot](Action<> next) {
+        Loader::LoadWithDownloadErrorDialog<Layout>(this, key,
+                                                    Weak(this, [this, slot, next](const Ptr<Layout>& layout) {
+                                                        this->*slot = layout->BuildDetached().front();
+                                                        next();
+                                                    }));
+    });
+}
+
+void IdolModelCreator::LoadParts(Action<> onLoaded) {
+    MultiTask task;
+    task.Add(Weak(m_costume, &Costume::StartLoad));
+    task.Add(LoadFixedPart(m_param->GetHairModelPath(), &IdolModelCreator::m_hairModel));
+    task.Add(LoadFixedPart(m_param->GetFaceModelPath(), &IdolModelCreator::m_faceModel));
+    for (const Ref<AttachableLoader>& loader : m_attachables)
+        task.Add(Weak(loader, &AttachableLoader::StartLoad));
+    task.Play(std::move(onLoaded));
+}
+
+Ptr<SceneObject> IdolModelCreator::BuildModel() const {
+    using enum IdolBone::Type;
+    const Ptr<SceneObject> body = CloneDetached(*m_costume->GetModel());
+    const Ptr<SceneObject> hair = CloneDetached(*m_hairModel), face = CloneDetached(*m_faceModel);
+    const Ref<SceneObject> head = RequireNode(*body, Head), meshes = RequireNode(*body, MeshBone);
+
+    const Ref<SceneObject> hairRoot = RequireNode(*hair, HairRoot);
+    hairRoot->SetParent(head, false);
+    IdolModel::CorrectRotation(*hairRoot);
+
+    List<Ref<SkinnedMeshRenderer>> sources = body->GetComponentsInChildren<SkinnedMeshRenderer>(true);
+    std::ranges::copy(hair->GetComponentsInChildren<SkinnedMeshRenderer>(true), std::back_inserter(sources));
+    meshes->SetParent(hair, false); // to go with what is left of the hair
+    Dress(*MergeSkinnedMeshes(*body, sources, m_param->SceneObjectName + " BodyMesh"), *m_costume);
+
+    face->SetName(string(IdolBone::GetName(Face)));
+    SceneObject::Attach(face, head)->ResetLocalPosition();
+    IdolModel::CorrectRotation(*face);
+    face->SetActive(true);
+    body->SetActive(true);
+    return body;
+}
+
+void IdolModelCreator::RebuildIdolModel() {
+    // Built as a root, where its hooks run even while the creator is switched off.
+    const Ref<IdolModel> model = SceneObject::Attach(BuildModel())->AddComponent<IdolModel>();
+    try {
+        model->Init(m_param);
+    } catch (...) {
+        model->OwnObject().DestroyImmediate();
+        throw;
+    }
+
+    for (const Ref<AttachableLoader>& loader : m_attachables) loader->Detach();
+    if (m_idolModel) m_idolModel->DestroySceneObject();
+    m_idolModel = model;
+    model->SetParent(this, false);
+    for (const Ref<AttachableLoader>& loader : m_attachables) loader->Attach(model);
+    m_setupFunc(model);
+}
+
+void IdolModelCreator::OnUpdate() {
+    if (m_mode != Mode::Rebuild || !m_idolModel) return;
+    const auto isDue = [](const ModelLoaderBase& loader) {
+        return loader.IsRequest() && !loader.IsLoading();
+    };
+    if (isDue(*m_costume)) m_costume->StartLoad(Weak(this, &IdolModelCreator::RebuildIdolModel));
+    for (const auto& [part, loader] : m_accessories) {
+        if (!isDue(*loader)) continue;
+        loader->StartLoad(Weak(this, [this, loader = loader] {
+            loader->Detach(); // a rebuild during the load may have attached it
+            loader->Attach(m_idolModel);
+            m_idolModel->CollectMaterials();
+        }));
+    }
+}
+
+Ref<AccessoryLoader> IdolModelCreator::AccessoryOf(COSTUME_TYPE part) const {
+    const auto found = m_accessories.find(part);
+    return found == m_accessories.end() ? nullptr : found->second;
+}
+
+void IdolModelCreator::Change(COSTUME_TYPE part, u32 modelId, Action<> onEnded) {
+    const Ref<ModelLoaderBase> loader =
+        part == COSTUME_TYPE::BODY ? Ref<ModelLoaderBase>(m_costume) : AccessoryOf(part);
+    if (!loader) return onEnded();
+    loader->Request(modelId, Weak(this, [this, onEnded] {
+                        ChangedModel();
+                        onEnded();
+                    }));
+}
+
+void IdolModelCreator::Detach(COSTUME_TYPE part, Action<> onEnded) {
+    const Ref<AccessoryLoader> loader = AccessoryOf(part);
+    loader ? loader->Request(0, std::move(onEnded)) : onEnded();
+}
+
+void IdolModelCreator::ChangeCostumeAtCostumeData(COSTUME_TYPE part, const Ptr<CostumeData>& costume,
+                                                  Action<> onCompleted) {
+    costume ? Change(part, costume->ModelId(), std::move(onCompleted)) : Detach(part, std::move(onCompleted));
+}
+
+void IdolModelCreator::ChangeCostumeAtCardData(const IHaveCostumeData& card, Action<> onCompleted) {
+    const auto change = [&](COSTUME_TYPE part) -> Step {
+        return Weak(this, [this, part, costume = card.GetCostumeData(part)](Action<> next) {
+            ChangeCostumeAtCostumeData(part, costume, next);
+        });
+    };
+    const auto accessories = New<MultiTask>();
+    for (const COSTUME_TYPE part : ACCESSORY_TYPES) accessories->Add(change(part));
+    change(COSTUME_TYPE::BODY)([accessories, onCompleted] { accessories->Play(onCompleted); });
+}
+
+void IdolModelCreator::SetVisiblityOfAccessory(COSTUME_TYPE part, bool isVisible) {
+    if (const Ref<AccessoryLoader> loader = AccessoryOf(part)) loader->SetVisiblity(isVisible);
+}
+
+void IdolModelCreator::SetVisiblityOfAccessory(COSTUME_TYPE part, const IHaveCostumeData& card) {
+    if (GetCostumeIdIfNotNull(card.GetCostumeData(part)) != 0)
+        SetVisiblityOfAccessory(part, card.IsVisibleCostume(part));
+}
+
+void IdolModelCreator::ChangedModel() {
+    if (++m_changedCount < CHANGES_PER_RELEASE) return;
+    m_changedCount = 0;
+    m_removableAssets.Unload();
+}
+
+void IdolModelCreator::UnloadAssetBundle(Action<> onCompleted) {
+    SingleTask task;
+    task.Add("fixed assets", Keep(this, [this](Action<> next) { m_fixedAssets.Unload(next); }));
+    task.Add("removable assets", Keep(this, [this](Action<> next) { m_removableAssets.Unload(next); }));
+    task.Play("release an idol's bundles", std::move(onCompleted));
+}
+
+void IdolModelCreator::OnDestroy() {
+    m_setupFunc = nullptr;
+    m_fixedAssets.Unload();
+    m_removableAssets.Unload();
+}
+
+} // namespace kelm

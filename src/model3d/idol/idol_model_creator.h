@@ -1,0 +1,85 @@
+#pragma once
+
+#include "content/bundles/asset_bundle_accesor.h"
+#include "core/enums/costume_type.h"
+#include "model3d/idol/idol_model.h"
+
+namespace kelm {
+
+class AccessoryLoader;
+class AttachableLoader;
+class Costume;
+class CostumeData;
+
+/// Loads the parts of one idol and assembles her below itself. A load that fails opens the download error
+/// dialog and never calls back; nor does anything once the creator is destroyed.
+class IdolModelCreator : public Component {
+public:
+    /// Only in `Rebuild` are changes of clothes carried out.
+    enum class Mode { OnceBuild, Rebuild };
+    using ModelCallback = Action<Ref<IdolModel>>;
+
+    /// A new root object that starts loading. When the model is built, `setupFunc`, `onCompletedBuild` and
+    /// `onCompleted` run in this order; `setupFunc` runs again after each change of costume.
+    static Ref<IdolModelCreator> Create(Mode mode, const Ptr<IdolModelCreateParameter>& parameter,
+                                        ModelCallback setupFunc, Action<> onCompleted,
+                                        ModelCallback onCompletedBuild = {});
+
+    /// Empty before the first build. A change of costume replaces it.
+    const Ref<IdolModel>& GetIdolModel() const { return m_idolModel; }
+    bool IsOnceBuild() const { return m_mode == Mode::OnceBuild; }
+
+    /// Puts on the part with this model id; `onEnded` runs at once if she wears it already.
+    void Change(COSTUME_TYPE part, u32 modelId, Action<> onEnded);
+    void ChangeCostume(u32 modelId, Action<> onEnded) {
+        Change(COSTUME_TYPE::BODY, modelId, std::move(onEnded));
+    }
+    /// Takes off an accessory.
+    void Detach(COSTUME_TYPE part, Action<> onEnded);
+    /// `Change`, or `Detach` without a costume. She keeps her body's costume when given none.
+    void ChangeCostumeAtCostumeData(COSTUME_TYPE part, const Ptr<CostumeData>& costume, Action<> onCompleted);
+    /// The body first, then the three accessories together.
+    void ChangeCostumeAtCardData(const IHaveCostumeData& card, Action<> onCompleted);
+
+    void SetVisiblityOfAccessory(COSTUME_TYPE part, bool isVisible);
+    /// As the card says; nothing when it has no such part.
+    void SetVisiblityOfAccessory(COSTUME_TYPE part, const IHaveCostumeData& card);
+    void PlayDressUpMotion(Action<> onCompleted) { m_idolModel->PlayDressUpMotion(std::move(onCompleted)); }
+
+    /// Releases the bundles of all parts. The model stays as it is.
+    void UnloadAssetBundle(Action<> onCompleted);
+
+protected:
+    void OnDestroy() override;
+
+private:
+    void OnUpdate() override;
+
+    template <class T>
+    Ref<T> AddLoader(string name, u32 id);
+    void InitModelLoader();
+    Action<Action<>> LoadFixedPart(const string& key, Ptr<SceneObject> IdolModelCreator::*slot);
+    void LoadParts(Action<> onLoaded);
+    Ptr<SceneObject> BuildModel() const;
+    void RebuildIdolModel();
+    /// Empty for the body and for `NONE`.
+    Ref<AccessoryLoader> AccessoryOf(COSTUME_TYPE part) const;
+    void ChangedModel();
+
+    Mode m_mode = Mode::OnceBuild;
+    Ptr<IdolModelCreateParameter> m_param;
+    ModelCallback m_setupFunc;
+    Ref<IdolModel> m_idolModel;
+
+    Ref<Costume> m_costume;
+    std::map<COSTUME_TYPE, Ref<AccessoryLoader>> m_accessories;
+    List<Ref<AttachableLoader>> m_attachables; ///< The accessories, then the held object.
+    Ptr<SceneObject> m_hairModel;              ///< Templates outside the scene.
+    Ptr<SceneObject> m_faceModel;
+
+    AssetBundleUnloader m_fixedAssets;     ///< Hair and face.
+    AssetBundleUnloader m_removableAssets; ///< What the loaders have loaded.
+    int m_changedCount = 0;
+};
+
+} // namespace kelm

@@ -1,0 +1,245 @@
+#include "model3d/idol/idol_model_manager.h"
+
+#include "base/log.h"
+#include "content/bundles/loader.h"
+#include "core/scene/frame_wait_utils.h"
+#include "core/task.h"
+#include "master/live/music.h"
+#include "platform/scene/layout.h"
+#include "userdata/cards/card_interfaces.h"
+#include "userdata/cards/costume_data.h"
+
+namespace kelm {
+namespace {
+
+using Parameter = IdolModelCreateParameter;
+
+int g_releases = 0; ///< Under way, of all managers.
+
+void WaitOneFrame(Action<> next) {
+    FrameWaitUtils::CallWaitForEndOfFrame(std::move(next));
+}
+
+} // namespace
+
+KELM_COMPONENT(IdolModelManager)
+
+void IdolModelManager::CreateLoadList(IdolParameterList parameters, const CharaMotionList& motions) {
+    m_createParameters = std::move(parameters);
+    m_motMstList = JoinMotions({motions});
+    m_animationLoadList.clear();
+    for (const Ptr<CharaMotionMst>& motion : m_motMstList)
+        for (const string& path : {motion->BodyPath, motion->FacePath})
+            if (!path.empty() && std::ranges::count(m_animationLoadList, path) == 0)
+                m_animationLoadList.push_back(path);
+    m_unloader.AddRange(m_animationLoadList);
+    m_unloader.Add(string(SHADOW_TEMPLATE_PATH));
+}
+
+void IdolModelManager::CreateLoadListForLive(const IdolParameterList& parameters,
+                                             const CharaMotionList& appealMotions,
+                                             const Ptr<MusicMst>& music) {
+    CreateLoadList(parameters,
+                   JoinMotions({Parameter::GetLiveMotionMst(music->MusicId, parameters), appealMotions}));
+}
+
+void IdolModelManager::CreateLoadListForCostumeEdit(const IdolParameterList& parameters) {
+    CharaMotionList motions;
+    for (const Ptr<Parameter>& parameter : parameters) motions.push_back(parameter->GetBasicMotionMst());
+    CreateLoadList(parameters, motions);
+}
+
+void IdolModelManager::CreateLoadListForMotionViewer(const IdolParameterList& parameters,
+                                                     const CharaMotionList& appealMotions,
+                                                     const CharaMotionList& appealResults) {
+    CharaMotionList others = CharaMotionTable::List();
+    std::erase_if(others, [](const Ptr<CharaMotionMst>& row) { return row->IsMusic() || row->IsAppeal(); });
+    CreateLoadList(parameters, JoinMotions({others, appealMotions, appealResults}));
+}
+
+void IdolModelManager::CreateLoadListForAppealViewer(const IdolParameterList& parameters,
+                                                     const CharaMotionList& appealMotions) {
+    CreateLoadList(parameters,
+                   JoinMotions({CharaMotionTable::FindAllAtMotionType(MOTION_TYPE::TPOSE), appealMotions,
+                                Parameter::GetAppealResultUniqueMotionMst(parameters),
+                                Parameter::GetAppealResultMotionMst()}));
+}
+
+void IdolModelManager::CreateForLiveScene(Action<> onCompleted) {
+    LoadAndCreate(IdolModelCreator::Mode::OnceBuild, std::move(onCompleted));
+}
+
+void IdolModelManager::CreateForCostumeEditScene(const IdolParameterList& parameters, Action<> onCompleted,
+                                                 ModelCallback onCompletedBuild) {
+    CreateLoadListForCostumeEdit(parameters);
+    LoadAndCreate(IdolModelCreator::Mode::Rebuild, std::move(onCompleted), std::move(onCompletedBuild));
+}
+
+void IdolModelManager::CreateForMenuScene(const IHaveCostumeData& data, bool isEnableDispFlag,
+                                          Action<> onCompleted, ModelCallback onCompletedBuild) {
+    using enum COSTUME_TYPE;
+    const auto modelId = [&](COSTUME_TYPE part) {
+        const bool mayBeHidden = isEnableDispFlag && part != BODY;
+        return GetModelIdIfNotNull(mayBeHidden ? data.GetCostumeDataIfVisible(part)
+                                               : data.GetCostumeData(part));
+    };
+    const auto parameter = New<Parameter>(1, IdolModelMode::CostumeEdit, data.CharaMst(), Vec3(0),
+                                          modelId(BODY), modelId(HEAD), modelId(FACE), modelId(BACK), 0);
+    const auto onReady = [onCompleted] {
+        Assets::UnloadUnused();
+        onCompleted();
+    };
+    CreateForCostumeEditScene({parameter}, Weak(this, onReady), std::move(onCompletedBuild));
+}
+
+void IdolModelManager::LoadAndCreate(IdolModelCreator::Mode mode, Action<> onCompleted,
+                                     ModelCallback onCompletedBuild) {
+    m_creatorList.clear();
+    SingleTask task;
+    task.Add("load the shadow", Weak(this, &IdolModelManager::LoadShadow));
+    task.Add("load the animations", Weak(this, &IdolModelManager::LoadAnimations));
+    for (const Ptr<Parameter>& parameter : m_createParameters) {
+        task.Add(parameter->SceneObjectName, Weak(this, [=, this](Action<> next) {
+                     const Action<> onBuilt =
+                         Weak(this, [this, next] { FrameWaitUtils::CallWaitForEndOfFrame(this, next); });
+                     m_creatorList.push_back(IdolModelCreator::Create(
+                         mode, parameter, Weak(this, &IdolModelManager::SetupIdolModel), onBuilt,
+                         onCompletedBuild));
+                     m_creatorList.back()->SetParent(this, false);
+                 }));
+    }
+    task.Play("create the idols", std::move(onCompleted));
+}
+
+void IdolModelManager::LoadShadow(Action<> next) {
+    Loader::LoadWithDownloadErrorDialog<Layout>(this, string(SHADOW_TEMPLATE_PATH),
+                                                Weak(this, [this, next](const Ptr<Layout>& layout) {
+                                                    m_shadowTemplate = layout->BuildDetached().front();
+                                                    next();
+                                                }));
+}
+
+void IdolModelManager::LoadAnimations(Action<> next) {
+    m_animationList = New<AnimationList>();
+    const auto load = [this](const string& path, Action<> loaded) {
+        Loader::LoadWithDownloadErrorDialog<AnimatorController>(
+            this, path, [list = m_animationList, path, loaded](const Ptr<AnimatorController>& controller) {
+                (*list)[path] = controller;
+                loaded();
+            });
+    };
+    MultiTask::Play(m_animationLoadList, load, std::move(next));
+}
+
+void IdolModelManager::SetupIdolModel(const Ref<IdolModel>& model) {
+    model->SetFootShadowTemplate(*m_shadowTemplate);
+    model->SetAnimationList(m_animationList);
+    model->Setup();
+}
+
+List<Ref<IdolModel>> IdolModelManager::GetIdolModels() const {
+    List<Ref<IdolModel>> models;
+    for (const Ref<IdolModelCreator>& creator : m_creatorList)
+        if (creator && creator->GetIdolModel() && creator->GetIdolModel()->IsInitialized())
+            models.push_back(creator->GetIdolModel());
+    return models;
+}
+
+List<Ref<Transform>> IdolModelManager::GetBoneTransforms(IdolBone::Type type) const {
+    List<Ref<Transform>> bones;
+    for (const Ref<IdolModel>& model : GetIdolModels()) bones.push_back(model->GetBone(type, true));
+    return bones;
+}
+
+Ptr<AnimatorController> IdolModelManager::GetAnimation(const string& path) const {
+    if (!m_animationList->contains(path)) Throw(ErrorKind::KeyNotFound, "the motion {} is not loaded", path);
+    return m_animationList->at(path);
+}
+
+void IdolModelManager::PlayLiveAnimationFirst(bool isAll) {
+    for (const Ref<IdolModel>& model : GetIdolModels()) model->PlayLiveAnimationFirst(isAll);
+}
+
+void IdolModelManager::PlayLiveAnimation(float time) {
+    for (const Ref<IdolModel>& model : GetIdolModels()) model->PlayLiveAnimation(time, true);
+}
+
+void IdolModelManager::ReturnMainAnimation(float musicTime) {
+    for (const Ref<IdolModel>& model : GetIdolModels()) model->ReturnMainAnimation(musicTime);
+}
+
+void IdolModelManager::SetMainMotion(const Ptr<CharaMotionMst>& mst) {
+    for (const Ref<IdolModel>& model : GetIdolModels()) model->SetMainAnimation(mst);
+}
+
+void IdolModelManager::ApplyMainAnimation() {
+    for (const Ref<IdolModel>& model : GetIdolModels()) model->ApplyMainAnimation();
+    ApplyScale();
+}
+
+void IdolModelManager::ApplyScale() {
+    for (const Ref<IdolModel>& model : GetIdolModels()) model->ApplyScale();
+}
+
+void IdolModelManager::ShowOnly(const Ref<IdolModel>& idolModel) {
+    for (const Ref<IdolModel>& model : GetIdolModels()) model->SetActive(model == idolModel);
+}
+
+void IdolModelManager::PlayAppealAnimation(const Ref<IdolModel>& idolModel, u32 motionId) {
+    const Ptr<CharaMotionMst> motion = CharaMotionTable::FindAtMotionId(motionId);
+    if (!motion) return;
+    ShowOnly(idolModel);
+    idolModel->PlayAppealAnimation(motion);
+}
+
+void IdolModelManager::PlayAppealResultAnimation(const Ref<IdolModel>& idolModel) {
+    const bool byOutsider = idolModel->IsSupporterOrEnemy();
+    if (byOutsider) idolModel->SetActive(false);
+    int position = 0;
+    for (const Ref<IdolModel>& model : GetIdolModels()) {
+        if (model->IsSupporterOrEnemy()) continue;
+        if (byOutsider ? model->IsCenter() : model == idolModel)
+            model->PlayAppealResultCenterAnimation();
+        else
+            model->PlayAppealResultAnimation(position++);
+    }
+}
+
+void IdolModelManager::PlayAppealResultAnimationFor10Live(const Ref<IdolModel>& idolModel) {
+    ShowOnly(idolModel);
+    idolModel->PlayAppealResultCenterAnimation();
+}
+
+void IdolModelManager::UnloadAssetBundle(Action<> onCompleted) {
+    SingleTask task;
+    for (const Ref<IdolModelCreator>& creator : m_creatorList) {
+        if (!creator) continue;
+        task.Add(creator->Name(), Keep(creator, &IdolModelCreator::UnloadAssetBundle));
+        task.Add(WaitOneFrame);
+    }
+    task.Add("motions and shadow", Keep(this, [this](Action<> next) { m_unloader.Unload(next); }));
+    task.Add(WaitOneFrame);
+    ++g_releases;
+    task.Play("release the idols' bundles", [onCompleted] {
+        Guarded("after releasing the idols' bundles", onCompleted);
+        g_releases = std::max(g_releases - 1, 0);
+    });
+}
+
+void IdolModelManager::Dispose(Action<> onDispose, Action<> onCompleted) {
+    UnloadAssetBundle(Keep(this, [this, onDispose, onCompleted] {
+        DestroySceneObject();
+        onDispose();
+        WaitOneFrame(onCompleted);
+    }));
+}
+
+bool IdolModelManager::IsUnloading() {
+    return g_releases > 0;
+}
+
+void IdolModelManager::Clear() {
+    g_releases = 0;
+}
+
+} // namespace kelm

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "model3d/idol/idol_model_creator.h"
+
+namespace kelm {
+
+struct MusicMst;
+
+/// Where a screen gets its idols. Give it a load list, create, and wait for the completion; the idols then
+/// stand below its object. They are built one after another, with a frame between them.
+///
+///     m_idols->CreateLoadListForLive(parameters, appealMotions, music);
+///     m_idols->CreateForLiveScene(next);
+class IdolModelManager : public Component {
+public:
+    using ModelCallback = IdolModelCreator::ModelCallback;
+
+    static constexpr string_view SHADOW_TEMPLATE_PATH = "Idol/Shadow/foot_shadow.xml";
+
+    // Load lists: the idols, and the motions to load for them.
+
+    void CreateLoadList(IdolParameterList parameters, const CharaMotionList& motions);
+    /// The song's dances, all appeal-result poses, and the motions of the live's appeals.
+    void CreateLoadListForLive(const IdolParameterList& parameters, const CharaMotionList& appealMotions,
+                               const Ptr<MusicMst>& music);
+    void CreateLoadListForCostumeEdit(const IdolParameterList& parameters);
+    /// Every motion that is neither a dance nor an appeal, and those given.
+    void CreateLoadListForMotionViewer(const IdolParameterList& parameters,
+                                       const CharaMotionList& appealMotions,
+                                       const CharaMotionList& appealResults);
+    void CreateLoadListForAppealViewer(const IdolParameterList& parameters,
+                                       const CharaMotionList& appealMotions);
+    const CharaMotionList& GetAnimationMstList() const { return m_motMstList; }
+
+    // Creation. `onCompletedBuild` is given each model as soon as it is set up. If a download fails, or the
+    // manager is destroyed, there is no completion.
+
+    void LoadAndCreate(IdolModelCreator::Mode mode, Action<> onCompleted,
+                       ModelCallback onCompletedBuild = {});
+    void CreateForLiveScene(Action<> onCompleted);
+    /// Idols with basic motions, whose clothes can be changed. Needs no load list.
+    void CreateForCostumeEditScene(const IdolParameterList& parameters, Action<> onCompleted,
+                                   ModelCallback onCompletedBuild = {});
+    /// One such idol at the origin. With `isEnableDispFlag`, accessories that `data` hides are left off.
+    void CreateForMenuScene(const IHaveCostumeData& data, bool isEnableDispFlag, Action<> onCompleted,
+                            ModelCallback onCompletedBuild = {});
+
+    const Ref<IdolModelCreator>& GetCreator() const { return m_creatorList.front(); }
+    const List<Ref<IdolModelCreator>>& GetCreators() const { return m_creatorList; }
+    /// Those that are ready, in the order built.
+    List<Ref<IdolModel>> GetIdolModels() const;
+    List<Ref<Transform>> GetBoneTransforms(IdolBone::Type type) const;
+    /// Throws for a key that was not in the load list.
+    Ptr<AnimatorController> GetAnimation(const string& path) const;
+
+    // For all idols; see `IdolModel`.
+
+    void PlayLiveAnimationFirst(bool isAll);
+    void PlayLiveAnimation(float time);
+    void ReturnMainAnimation(float musicTime);
+    void SetMainMotion(const Ptr<CharaMotionMst>& mst);
+    void ApplyMainAnimation();
+    void ApplyScale();
+    /// She performs alone. An unknown motion does nothing.
+    void PlayAppealAnimation(const Ref<IdolModel>& idolModel, u32 motionId);
+    /// She strikes her own pose with the other performers round her; for a supporter or enemy the centre
+    /// does.
+    void PlayAppealResultAnimation(const Ref<IdolModel>& idolModel);
+    /// She strikes her own pose alone.
+    void PlayAppealResultAnimationFor10Live(const Ref<IdolModel>& idolModel);
+
+    /// Releases every bundle, a frame apart. The idols stay as they are.
+    void UnloadAssetBundle(Action<> onCompleted);
+    /// Releases the bundles, destroys the manager's object, runs `onDispose`, and completes a frame later.
+    void Dispose(Action<> onDispose, Action<> onCompleted);
+    /// Whether any manager is releasing bundles.
+    static bool IsUnloading();
+    /// For the return to the title.
+    static void Clear();
+
+protected:
+    void OnDestroy() override { m_unloader.Unload(); }
+
+private:
+    void LoadShadow(Action<> next);
+    void LoadAnimations(Action<> next);
+    void SetupIdolModel(const Ref<IdolModel>& model);
+    void ShowOnly(const Ref<IdolModel>& idolModel);
+
+    IdolParameterList m_createParameters;
+    CharaMotionList m_motMstList;
+    List<string> m_animationLoadList;
+    List<Ref<IdolModelCreator>> m_creatorList;
+    Ptr<SceneObject> m_shadowTemplate;
+    Ptr<AnimationList> m_animationList;
+    AssetBundleUnloader m_unloader;
+};
+
+} // namespace kelm

@@ -1,0 +1,143 @@
+#include "core/names/animator_names.h"
+#include "core/scene/frame_wait_utils.h"
+#include "model3d/idol/attachable_model.h"
+#include "model3d/idol/idol_model.h"
+#include "platform/scene/random.h"
+
+namespace kelm {
+
+void IdolModel::SetupMotion() {
+    const IdolModelCreateParameter& param = *m_createParam;
+    const Ptr<CharaMotionMst> restPose = CharaMotionTable::FindAtMotionType(MOTION_TYPE::TPOSE);
+    switch (param.Mode) {
+    case Mode::Live: ApplyMainMotion(param.GetMusicMotionMst()); break;
+    case Mode::Home:
+    case Mode::CostumeEdit:
+        ApplyMainMotion(param.GetBasicMotionMst());
+        m_basicAnimMngr = BasicAnimManager(GetAnimatorPlayer(AnimationType::Body).GetAnimator());
+        break;
+    case Mode::MotionViewer:
+    case Mode::AppealViewer: ApplyMainMotion(restPose); break;
+    case Mode::VrScene: ApplyMainMotion(param.InitialMotionMst); break;
+    }
+    if (param.Mode == Mode::Live || param.Mode == Mode::AppealViewer)
+        m_appealResultAnimation = Controllers(param.GetAppealResultUniqueMotionMst());
+}
+
+Ptr<AnimatorController> IdolModel::GetAnimation(string_view path) const {
+    if (!m_animationList) return nullptr;
+    const auto found = m_animationList->find(path);
+    return found == m_animationList->end() ? nullptr : found->second;
+}
+
+IdolModel::Motion IdolModel::Controllers(const Ptr<CharaMotionMst>& mst) const {
+    if (!mst) Throw(ErrorKind::InvalidData, "chara_motion lacks a motion that {} needs", Name());
+    return {GetAnimation(mst->BodyPath), GetAnimation(mst->FacePath)};
+}
+
+void IdolModel::Restart(const Motion& motion) {
+    for (size_t i = 0; i < motion.size(); ++i) m_animPlayer[i].SetAnimation(motion[i]);
+}
+
+void IdolModel::ApplyMainAnimation() {
+    Restart(m_mainAnimation);
+}
+
+void IdolModel::ApplyMainMotion(const Ptr<CharaMotionMst>& mst) {
+    SetMainAnimation(mst);
+    ApplyMainAnimation();
+}
+
+void IdolModel::PlayAnimation(i32 hash, float startTime, bool resetSpringBone) {
+    for (AnimatorPlayer& player : m_animPlayer) player.Play(hash, startTime);
+    if (resetSpringBone) ResetSpringBones();
+}
+
+void IdolModel::PlayLiveAnimationFirst(bool isAll) {
+    m_delayAnimationTime = isAll ? static_cast<float>(Random::Range(0, 5)) * 0.25f * 0.1f : 0;
+    if (!isAll) return PlayLiveAnimation(0, false);
+    GetAnimatorPlayer(AnimationType::Face).Play(AnimatorHash::MainState, 0);
+    FrameWaitUtils::CallWaitForSeconds(
+        this, m_delayAnimationTime,
+        Weak(this, [this] { GetAnimatorPlayer(AnimationType::Body).Play(AnimatorHash::MainState, 0); }));
+}
+
+void IdolModel::PlayLiveAnimation(float time, bool resetSpringBone) {
+    GetAnimatorPlayer(AnimationType::Body).Play(AnimatorHash::MainState, time - m_delayAnimationTime);
+    GetAnimatorPlayer(AnimationType::Face).Play(AnimatorHash::MainState, time);
+    if (resetSpringBone) ResetSpringBones();
+}
+
+void IdolModel::ReturnMainAnimation(float musicTime) {
+    SetActive(!IsSupporterOrEnemy());
+    MoveToInitialPosition();
+    ApplyMainAnimation();
+    PlayLiveAnimation(musicTime, true);
+    ApplyScale();
+    if (m_holdingObjectModel) m_holdingObjectModel->SetVisiblity(true);
+}
+
+void IdolModel::PlayAppeal(const Motion& motion) {
+    SetActive(true);
+    MoveToZeroPosition();
+    Restart(motion);
+    PlayAnimation(AnimatorHash::MainState, 0, true);
+    ApplyScale();
+}
+
+void IdolModel::PlayAppealAnimation(const Ptr<CharaMotionMst>& mst) {
+    PlayAppeal(Controllers(mst));
+    if (m_holdingObjectModel) m_holdingObjectModel->SetVisiblity(false);
+}
+
+void IdolModel::PlayAppealResultAnimation(int position) {
+    const Ptr<CharaMotionMst> pose = IdolModelCreateParameter::GetAppealResultMotionMst(position);
+    PlayAppealAnimation(pose ? pose : IdolModelCreateParameter::GetAppealResultMotionMst(0));
+}
+
+float IdolModel::GetMainAnimationLength(AnimationType type) const {
+    return AnimatorPlayer::LengthOf(m_mainAnimation.at(static_cast<size_t>(type)));
+}
+
+float IdolModel::GetMainAnimationTime(AnimationType type) {
+    return std::clamp(GetMainAnimationNomralizedTime(type), 0.0f, 1.0f) *
+           GetMainAnimationLength(AnimationType::Body);
+}
+
+void IdolModel::SetAnimationSpeed(float speed) {
+    for (AnimatorPlayer& player : m_animPlayer) player.GetAnimator()->SetSpeed(speed);
+}
+
+void IdolModel::SetIsIgnoreTimeScale(bool ignore) {
+    for (AnimatorPlayer& player : m_animPlayer) player.SetEnableUnscaledGameTime(ignore);
+}
+
+void IdolModel::SetEnableUnscaledTime(bool enable) {
+    SetIsIgnoreTimeScale(enable);
+    for (const Ref<SpringManager>& manager :
+         {m_hairSpringManager, m_breastSpringManager, m_skirtSpringManager})
+        if (manager) manager->SetEnableUnscaledDeltaTime(enable);
+}
+
+void IdolModel::PlayBasicMotion(IDOL_BASIC_MOTION_TYPE type, bool instant, Action<> loopOnEnter,
+                                Action<> endOnExit) {
+    m_basicAnimMngr.ClearAllEvent();
+    m_basicAnimMngr.SetEvents(type, std::move(loopOnEnter), std::move(endOnExit));
+    for (AnimatorPlayer& player : m_animPlayer) {
+        player.GetAnimator()->SetBool(AnimatorHash::ParamInstant, instant);
+        player.GetAnimator()->SetInteger(AnimatorHash::ParamMotionId, static_cast<int>(type));
+    }
+    ClearBreakLooping();
+    ResetSpringBones();
+}
+
+void IdolModel::PlayDressUpMotion(Action<> onCompleted) {
+    PlayBasicMotion(IDOL_BASIC_MOTION_TYPE::DRESSUP, true, {}, std::move(onCompleted));
+}
+
+void IdolModel::SetBreak(bool value) {
+    for (AnimatorPlayer& player : m_animPlayer)
+        player.GetAnimator()->SetBool(AnimatorHash::ParamBreak, value);
+}
+
+} // namespace kelm

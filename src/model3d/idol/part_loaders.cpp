@@ -1,0 +1,129 @@
+#include "model3d/idol/part_loaders.h"
+
+#include "content/bundles/loader.h"
+#include "core/task.h"
+#include "master/charas/accessory_model.h"
+#include "model3d/graphics/shader_property.h"
+#include "platform/scene/layout.h"
+
+namespace kelm {
+
+KELM_COMPONENT(Costume)
+KELM_COMPONENT(AccessoryLoader)
+KELM_COMPONENT(HoldingObjectLoader)
+
+void ModelLoaderBase::Request(u32 id, Action<> onEnded) {
+    m_requestId = id;
+    if (id == m_currentId) return onEnded();
+    m_onEnded = std::move(onEnded);
+}
+
+void ModelLoaderBase::StartLoad(Action<> onCompleted) {
+    const Action<> finish = Weak(this, [this, onCompleted] {
+        m_loading = false;
+        onCompleted();
+        // A request made during this load is not fulfilled yet.
+        if (!IsRequest()) m_onEnded.Take()();
+    });
+    m_currentId = m_requestId;
+    m_loading = m_currentId != 0 || IsAlwaysWorn();
+    if (m_loading) return Load(finish);
+    Clear();
+    finish();
+}
+
+void ModelLoaderBase::OnDestroy() {
+    m_onEnded = nullptr;
+    m_onLoaded = nullptr;
+}
+
+template <class T>
+Step ModelLoaderBase::Fetch(const string& key, Action<Ptr<T>> use) {
+    return Weak(this, [this, key, use](Action<> next) {
+        Loader::LoadWithDownloadErrorDialog<T>(this, key,
+                                               Weak(this, [this, key, use, next](const Ptr<T>& asset) {
+                                                   m_onLoaded(key);
+                                                   use(asset);
+                                                   next();
+                                               }));
+    });
+}
+
+Ptr<CharaCostumeModelMst> Costume::GetCharaCostumeModelMst() const {
+    return FindModelRow<CharaCostumeModelMst>(GetCurrentId());
+}
+
+void Costume::Load(Action<> onCompleted) {
+    const Ptr<CharaCostumeModelMst> row = GetCharaCostumeModelMst();
+    const auto settings = CharaModelStgTable::FindOrFirst(&CharaModelStgMst::CharaId, m_charaId);
+    MultiTask({Fetch<Layout>(row->ModelAssetPath,
+                             [this](const Ptr<Layout>& body) { m_costume = body->BuildDetached().front(); }),
+               Fetch<Material>(row->MaterialAssetPath,
+                               [this](const Ptr<Material>& loaded) {
+                                   m_cosMat = MaterialExtensions::SafeCreate(loaded);
+                               }),
+               Fetch<Material>(SkinMaterialTable::GetPath(settings->SkinTexType, row->SkirtShadowType),
+                               [this](const Ptr<Material>& loaded) {
+                                   m_skinMat = MaterialExtensions::SafeCreate(loaded);
+                               })})
+        .Play(std::move(onCompleted));
+}
+
+void AttachableLoader::Adopt(const Ref<AttachableModel>& model) {
+    DestroyModel();
+    m_model = model;
+    m_model->SetParent(this, false);
+    m_model->SetVisiblity(false);
+}
+
+void AttachableLoader::Attach(const Ref<IdolModel>& idolModel) {
+    if (!m_model) return;
+    m_model->Init(idolModel, FindSettings());
+    m_model->Attach();
+}
+
+void AttachableLoader::Detach() {
+    if (!m_model) return;
+    m_model->Detach();
+    m_model->SetParent(this, false);
+}
+
+void AttachableLoader::SetVisiblity(bool visible) {
+    if (m_model) m_model->SetVisiblity(visible);
+}
+
+void AttachableLoader::DestroyModel() {
+    Detach();
+    if (m_model) std::exchange(m_model, nullptr)->DestroySceneObject();
+}
+
+void AccessoryLoader::Load(Action<> onCompleted) {
+    const Paths paths = m_pathFunc(GetCurrentId());
+    MultiTask({Fetch<Layout>(paths.model,
+                             [this](const Ptr<Layout>& model) {
+                                 Adopt(model->Instantiate()->AddComponent<AccessoryModel>());
+                             }),
+               Fetch<Material>(paths.material,
+                               [this](const Ptr<Material>& loaded) {
+                                   m_material = MaterialExtensions::SafeCreate(loaded);
+                               })})
+        .Play(Weak(this, [this, onCompleted] {
+            m_model->SetMaterial(m_material);
+            onCompleted();
+        }));
+}
+
+Ptr<IndividualAccessoryStgMst> AccessoryLoader::FindSettings() const {
+    return FindAt(IndividualAccessoryStgTable::FindAllAtCharaId(m_charaId),
+                  &IndividualAccessoryStgMst::ModelId, GetCurrentId());
+}
+
+void HoldingObjectLoader::Load(Action<> onCompleted) {
+    const Step load = Fetch<Layout>(FindModelRow<HoldingModelMst>(GetCurrentId())->AssetPath,
+                                    [this](const Ptr<Layout>& model) {
+                                        Adopt(model->Instantiate()->AddComponent<HoldingObjectModel>());
+                                    });
+    load(onCompleted);
+}
+
+} // namespace kelm

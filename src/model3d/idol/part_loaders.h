@@ -1,0 +1,104 @@
+#pragma once
+
+#include "model3d/idol/attachable_model.h"
+#include "model3d/idol/idol_model_create_parameter.h"
+
+namespace kelm {
+
+/// Loads one exchangeable part of an idol. It knows the id that it shows and the id that is wanted; its
+/// owner starts a load when they differ. Id 0 is no part. A load that fails never calls back.
+class ModelLoaderBase : public Component {
+public:
+    void Init(u32 id) { m_currentId = m_requestId = id; }
+    void SetCharaId(u32 charaId) { m_charaId = charaId; }
+    /// Is told the key of each asset that arrives.
+    void SetOnLoaded(Action<string> onLoaded) { m_onLoaded = std::move(onLoaded); }
+
+    /// `onEnded` runs at once for the id that is shown, and otherwise when the load has finished.
+    /// A later request replaces it.
+    void Request(u32 id, Action<> onEnded);
+    bool IsRequest() const { return m_currentId != m_requestId; }
+    bool IsLoading() const { return m_loading; }
+    u32 GetCurrentId() const { return m_currentId; }
+    /// Loads or removes the part that is wanted; then runs `onCompleted`, then the request's callback.
+    void StartLoad(Action<> onCompleted);
+
+protected:
+    void OnDestroy() override;
+    virtual void Load(Action<> onCompleted) = 0;
+    virtual void Clear() {}
+    /// Whether id 0 stands for the first row rather than for no part.
+    virtual bool IsAlwaysWorn() const { return false; }
+
+    /// A step that loads an asset, reports its key and hands it to `use`, unless this loader has gone.
+    template <class T>
+    Action<Action<>> Fetch(const string& key, Action<Ptr<T>> use);
+
+    u32 m_charaId = 0;
+
+private:
+    u32 m_currentId = 0;
+    u32 m_requestId = 0;
+    bool m_loading = false;
+    Action<> m_onEnded;
+    Action<string> m_onLoaded;
+};
+
+/// The body with its two materials. It is only ever replaced, never removed.
+class Costume : public ModelLoaderBase {
+public:
+    /// A template outside the scene.
+    const Ptr<SceneObject>& GetModel() const { return m_costume; }
+    const Ptr<Material>& GetCostumeMaterial() const { return m_cosMat; }
+    const Ptr<Material>& GetSkinMaterial() const { return m_skinMat; }
+    Ptr<CharaCostumeModelMst> GetCharaCostumeModelMst() const;
+
+private:
+    void Load(Action<> onCompleted) override;
+    bool IsAlwaysWorn() const override { return true; }
+
+    Ptr<SceneObject> m_costume;
+    Ptr<Material> m_cosMat;
+    Ptr<Material> m_skinMat;
+};
+
+/// What the loaders of attachable parts share. Each operation does nothing while no model is loaded.
+class AttachableLoader : public ModelLoaderBase {
+public:
+    void Attach(const Ref<IdolModel>& idolModel);
+    /// Takes the model back under the loader, so that it outlives the idol.
+    void Detach();
+    void SetVisiblity(bool visible);
+    void DestroyModel();
+
+protected:
+    /// Replaces the model with this hidden one.
+    void Adopt(const Ref<AttachableModel>& model);
+    virtual Ptr<IndividualAccessoryStgMst> FindSettings() const { return nullptr; }
+
+    Ref<AttachableModel> m_model;
+};
+
+class AccessoryLoader : public AttachableLoader {
+public:
+    struct Paths {
+        string model;
+        string material;
+    };
+
+    void SetPathFunc(Func<Paths(u32)> pathsOfId) { m_pathFunc = std::move(pathsOfId); }
+
+private:
+    void Load(Action<> onCompleted) override;
+    void Clear() override { DestroyModel(); }
+    Ptr<IndividualAccessoryStgMst> FindSettings() const override;
+
+    Func<Paths(u32)> m_pathFunc;
+    Ptr<Material> m_material;
+};
+
+class HoldingObjectLoader : public AttachableLoader {
+    void Load(Action<> onCompleted) override;
+};
+
+} // namespace kelm

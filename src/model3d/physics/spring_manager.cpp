@@ -1,0 +1,50 @@
+#include "model3d/physics/spring_manager.h"
+
+#include "platform/scene/time.h"
+
+namespace kelm {
+
+KELM_COMPONENT(SpringManager)
+
+void SpringManager::AddComponentAutomatically(const Ref<SceneNode>& root) {
+    List<Ref<SpringBone>> bones;
+    for (Ref<SpringBone> bone : root->GetComponentsInChildren<SpringBone>()) {
+        if (!bone->HasParent() || bone->GetParent()->HasComponent<SpringBone>()) continue;
+        for (; bone && bone->ChildCount() == 1; bone = bone->child->GetComponent<SpringBone>()) {
+            if (!bone->child) return;
+            bones.push_back(bone);
+        }
+    }
+    const Ref<SpringManager> manager = root->SafeGetComponent<SpringManager>();
+    manager->SetSpringBones(std::move(bones));
+    manager->SetProfilePriority(40);
+}
+
+void SpringManager::SetSpringCollider(const SpringColliders& colliders) {
+    for (const Ref<SpringBone>& bone : springBones) bone->colliders = colliders;
+}
+
+void SpringManager::UpdateSprings(float deltaTime) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = m_isProfiled ? Clock::now() : Clock::time_point();
+    for (const Ref<SpringBone>& bone : springBones) bone->UpdateSpring(deltaTime);
+    if (m_isProfiled) OnProfiled(*this, std::chrono::duration<float>(Clock::now() - start).count());
+}
+
+void SpringManager::ResetPosture() {
+    for (const Ref<SpringBone>& bone : springBones) bone->ResetPosture();
+}
+
+void SpringManager::CalcBoneAxis() {
+    for (const Ref<SpringBone>& bone : springBones) bone->CalcBoneAxis();
+}
+
+void SpringManager::SetScale(float scale) {
+    for (const Ref<SpringBone>& bone : springBones) bone->SetScale(scale);
+}
+
+void SpringManager::OnLateUpdate() {
+    UpdateSprings(m_unscaledDeltaTime ? Time::UnscaledDeltaTime() : Time::DeltaTime());
+}
+
+} // namespace kelm

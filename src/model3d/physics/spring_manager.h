@@ -1,0 +1,51 @@
+#pragma once
+
+#include "base/event.h"
+#include "model3d/physics/spring_bone.h"
+
+namespace kelm {
+
+/// Steps one group of spring bones (hair, breast, skirt, an accessory) each frame, after animation.
+class SpringManager : public Component {
+public:
+    /// Gives `root` a manager of all the unbranched chains below it. If a bone of a chain has no `child`,
+    /// nothing is changed.
+    static void AddComponentAutomatically(const Ref<SceneNode>& root);
+
+    const List<Ref<SpringBone>>& GetSpringBones() const { return springBones; }
+    /// Parents must come before their children.
+    void SetSpringBones(List<Ref<SpringBone>> bones) { springBones = std::move(bones); }
+    /// Replaces the colliders of every bone.
+    void SetSpringCollider(const SpringColliders& colliders);
+
+    void UpdateSprings(float deltaTime);
+    void ResetPosture();
+    void CalcBoneAxis();
+    void SetScale(float scale);
+    void SetEnableUnscaledDeltaTime(bool enable) { m_unscaledDeltaTime = enable; }
+
+    /// The label and sort priority of the group's row in the profiler.
+    const string& ProfileName() const { return m_name; }
+    void SetProfileName(string name) { m_name = std::move(name); }
+    int ProfilePriority() const { return m_profilePriority; }
+    void SetProfilePriority(int priority) { m_profilePriority = priority; }
+    /// From now on `OnProfiled` reports the real seconds that each step of this group takes.
+    void EnteryProfiler() { m_isProfiled = true; }
+    static inline Event<SpringManager&, float> OnProfiled;
+
+protected:
+    void OnCreate() override { SetUpdateOrder(UpdateOrder::SPRINGS); }
+
+private:
+    void OnLateUpdate() override;
+
+    string m_name;
+    List<Ref<SpringBone>> springBones;
+    int m_profilePriority = 0;
+    bool m_unscaledDeltaTime = false;
+    bool m_isProfiled = false;
+
+    KELM_FIELDS(m_name, springBones, m_profilePriority, m_unscaledDeltaTime)
+};
+
+} // namespace kelm

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/render/camera.h"
+
+namespace kelm {
+
+/// Turns its object's +z towards a camera about one axis: the line from its parent to it.
+class AxisBillboard : public Component {
+public:
+    /// An empty camera changes nothing.
+    void SetCamera(const Ref<Camera>& camera);
+    /// Faces `cameraCenter` whenever one of the cameras draws.
+    void SetCamera(List<Ref<Camera>> cameraList, const Ref<Transform>& cameraCenter);
+
+protected:
+    void OnCreate() override;
+    void OnDestroy() override { Camera::OnAnyPreRender.Remove(this); }
+
+private:
+    void Face(Camera& camera);
+
+    List<Ref<Camera>> m_cameraList;
+    Ref<Transform> m_cameraCenter;
+    Vec3 m_baseAxis{0, 0, 1};
+    Quat m_localRotation;
+};
+
+} // namespace kelm

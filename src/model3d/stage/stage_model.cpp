@@ -1,0 +1,81 @@
+#include "model3d/stage/stage_model.h"
+
+#include "model3d/graphics/material_animator.h"
+#include "model3d/graphics/shader_property.h"
+#include "model3d/stage/axis_billboard.h"
+#include "platform/scene/time.h"
+
+namespace kelm {
+
+KELM_COMPONENT(StageModel)
+KELM_COMPONENT(Rotator)
+
+void StageModel::OnCreate() {
+    if (!m_charaLight && !m_stageLight) PrepareStageTemplate();
+    m_transformDictionary = SafeGetComponent<TransformDictionary>();
+    m_transformDictionary->SetDefaultTransform(GetTransform());
+    m_transformDictionary->SetAllTransform(GetTransform());
+}
+
+void StageModel::OnStart() {
+    m_materialAnimator = GetComponentInChildren<FbxMaterialAnimator>();
+    SetEnableAddMaterialLighting(false);
+}
+
+void StageModel::Setup(const Ref<Camera>& camera) {
+    AddAxisBillboard();
+    SetAxisBillboardCamera(camera);
+}
+
+void StageModel::AddAxisBillboard() {
+    m_axisBillboardList.clear();
+    for (const Ref<Transform>& node : GetComponentsInChildren<Transform>())
+        if (node->Name().starts_with("AxisBillboard"))
+            m_axisBillboardList.push_back(node->SafeGetComponent<AxisBillboard>());
+}
+
+void StageModel::SetAxisBillboardCamera(const Ref<Camera>& camera) {
+    for (const Ref<AxisBillboard>& billboard : m_axisBillboardList) billboard->SetCamera(camera);
+}
+
+void StageModel::SetAxisBillboardCameraList(const List<Ref<Camera>>& cameraList,
+                                            const Ref<Transform>& cameraCenter) {
+    for (const Ref<AxisBillboard>& billboard : m_axisBillboardList)
+        billboard->SetCamera(cameraList, cameraCenter);
+}
+
+Ref<Transform> StageModel::GetTransform(string_view name, bool includeInactive) const {
+    return m_transformDictionary->GetTransform(name, includeInactive);
+}
+
+void StageModel::SetEnableAddMaterialLighting(bool enable) {
+    if (!m_materialAnimator) return;
+    for (const Ptr<Material>& material : m_materialAnimator->GetMaterials()) {
+        material->SetKeyword(ShaderProperty::STAGE_LIGHTING_ON, enable);
+        material->SetKeyword(ShaderProperty::STAGE_LIGHTING_OFF, !enable);
+    }
+}
+
+Ref<SceneObject> StageModel::FindOrCreateChild(const string& name) {
+    const Ref<SceneObject> found = FindDeep(name);
+    if (!found) return SceneObject::Create(name, this);
+    found->SetParent(this);
+    return found;
+}
+
+void StageModel::PrepareStageTemplate() {
+    const Ref<SceneObject> node = FindOrCreateChild("CharacterLight");
+    m_charaLight = node->GetComponent<Light>();
+    if (!m_charaLight) {
+        m_charaLight = node->AddComponent<Light>();
+        m_charaLight->SetIntensity(1.0588236f);
+        node->SetLocalEulerAngles(80, -120, 0);
+    }
+    m_stageLight = FindOrCreateChild("StageLight")->SafeGetComponent<StageLight>();
+}
+
+void Rotator::OnUpdate() {
+    Rotate(m_speed * Time::DeltaTime());
+}
+
+} // namespace kelm

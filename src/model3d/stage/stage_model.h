@@ -1,0 +1,67 @@
+#pragma once
+
+#include "model3d/graphics/lights.h"
+#include "model3d/graphics/post_effect_settings.h"
+#include "model3d/stage/transform_dictionary.h"
+#include "platform/render/light.h"
+
+namespace kelm {
+
+class AxisBillboard;
+class Camera;
+class FbxMaterialAnimator;
+
+/// The root of a stage: finds its nodes by name, turns its billboards and holds its lights.
+class StageModel : public Component {
+public:
+    /// Makes every node named "AxisBillboard..." face this camera.
+    void Setup(const Ref<Camera>& camera);
+    void AddAxisBillboard();
+    void SetAxisBillboardCamera(const Ref<Camera>& camera);
+    /// For a stereo view: both eyes see the billboards face the centre between them.
+    void SetAxisBillboardCameraList(const List<Ref<Camera>>& cameraList, const Ref<Transform>& cameraCenter);
+
+    const Ref<TransformDictionary>& GetTransformDictionary() const { return m_transformDictionary; }
+    using Component::GetTransform;
+    /// "default" is the stage's root. Empty when no node has the name.
+    Ref<Transform> GetTransform(string_view name, bool includeInactive = false) const;
+
+    Ref<Light> GetCharacterLight() const { return m_charaLight; }
+    Ref<StageLight> GetStageLight() const { return m_stageLight; }
+    const DofController& GetDofController() const { return m_dofController; }
+
+    void SetVisible(bool visible) { SetActive(visible); }
+    /// Brightens the materials of the stage's material animator, if it has one. Off at the start.
+    void SetEnableAddMaterialLighting(bool enable);
+
+    /// Takes the lights on the nodes "CharacterLight" and "StageLight", making whatever is missing.
+    /// A stage whose layout binds neither does this when it is created.
+    void PrepareStageTemplate();
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+
+private:
+    Ref<SceneObject> FindOrCreateChild(const string& name);
+
+    OptionalRef<Light> m_charaLight;
+    OptionalRef<StageLight> m_stageLight;
+    DofController m_dofController;
+    Ref<TransformDictionary> m_transformDictionary;
+    List<Ref<AxisBillboard>> m_axisBillboardList;
+    Ref<FbxMaterialAnimator> m_materialAnimator;
+
+    KELM_FIELDS(m_charaLight, m_stageLight, m_dofController)
+};
+
+/// Spins its object about its own axes, in game time.
+class Rotator : public Component {
+    void OnUpdate() override;
+
+    Vec3 m_speed; ///< Degrees per second.
+
+    KELM_FIELDS(m_speed)
+};
+
+} // namespace kelm

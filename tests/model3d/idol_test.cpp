@@ -1,0 +1,314 @@
+#include "idol_fixture.h"
+#include "master/charas/accessory_model.h"
+#include "model3d/background/three_d_background_scene.h"
+#include "model3d/idol/mesh_merge.h"
+#include "platform/render/camera.h"
+#include "support/allocations.h"
+
+namespace kelm {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Bone = IdolBone::Type;
+using Motion = IDOL_BASIC_MOTION_TYPE;
+
+List<string> MaterialNames(const Ref<SceneNode>& node) {
+    List<string> names;
+    for (const auto& material : node->GetComponent<Renderer>()->SharedMaterials())
+        names.push_back(material->Name());
+    return names;
+}
+
+string Replaced(string text, string_view from, string_view to) {
+    for (size_t at; (at = text.find(from)) != string::npos;) text.replace(at, from.size(), to);
+    return text;
+}
+
+TEST_F(IdolTest, TheMergedMeshDeformsLikeItsPieces) {
+    const auto body = Build(COSTUME);
+    Build(HAIR, body->FindDeep("BodyHead"));
+    const auto pieces = body->GetComponentsInChildren<SkinnedMeshRenderer>();
+    pieces[0]->SharedMesh()->colors.assign(4, Color::White());
+    pieces[0]->SharedMesh()->uv2.resize(4);
+    const auto merged = MergeSkinnedMeshes(*body, pieces, "Merged");
+
+    body->FindDeep("BodySpine2")->SetLocalEulerAngles(20, 30, 40);
+    body->FindDeep("Tail")->SetLocalEulerAngles(-50, 0, 10);
+    List<Vec3> expected = pieces[0]->PosedPositions();
+    std::ranges::copy(pieces[1]->PosedPositions(), std::back_inserter(expected));
+    EXPECT_EQ(merged->PosedPositions(), expected);
+
+    const Mesh& mesh = *merged->SharedMesh();
+    EXPECT_THAT(mesh.submeshes[3], ElementsAre(4, 5, 6, 4, 6, 7));
+    EXPECT_EQ(mesh.colors[7], Color::Clear());
+    EXPECT_TRUE(mesh.uv2.empty());
+}
+
+TEST_F(IdolTest, IsAssembledUprightInHerOwnProportionsAndMaterials) {
+    const auto parameter = Parameter(1);
+    parameter->BodyScale = 1.76f;
+    CreateForMenu(parameter);
+    const auto idol = Idol();
+    const string costume = fmt::format("Costume{}", CharaCostumeModelTable::First()->ModelId);
+    EXPECT_THAT(MaterialNames(idol), ElementsAre("Toon", "Skin", costume, "Hair"));
+    EXPECT_EQ(idol->GetComponentsInChildren<SkinnedMeshRenderer>(true).size(), 1u);
+    for (const Bone part : {Bone::Face, Bone::HairRoot}) {
+        EXPECT_THAT(idol->GetBone(part)->Position(), IsNear(Vec3(0, 1.54f, 1)));
+        EXPECT_THAT(idol->GetBone(part)->UpAxis(), IsNear(Vec3(0, 1, 0)));
+        EXPECT_THAT(idol->GetBone(part)->LossyScale(), IsNear(Vec3(1)));
+    }
+    EXPECT_EQ(idol->GetBone("Tail")->GetComponent<SpringBone>()->colliders.size(), 1u);
+
+    const Vec3 pelvis = idol->GetBone(Bone::Pelvis)->Position();
+    StepFrames(30);
+    EXPECT_THAT(idol->GetBone(Bone::Pelvis)->Position(), IsNear(pelvis))
+        << "an unanimated pelvis does not creep";
+}
+
+TEST_F(IdolTest, IsDrawnInHerLightWithAnOutline) {
+    CreateForMenu(Parameter(1));
+    Idol()->SetLightColor({1, 0, 0});
+    Build(R"(<Camera pos="0 1.2 -2" orthographic="true" backgroundColor="#0000ff"/>)");
+    const Image image = Graphics::CaptureScreen();
+    EXPECT_GT(image.At(100, 60).r, 180);
+    EXPECT_LT(image.At(100, 60).g, 30);
+    EXPECT_EQ(Graphics::DrawCalls(), 10);
+}
+
+TEST_F(IdolTest, AMissingBoneIsNamed) {
+    const std::pair<string, string> cases[] = {
+        {"BodyHead", "BodyHead"}, {"BodyIKElbow", "BodyIKElbowL"}, {"BodyWaist", "BodyWaist"}};
+    for (const auto& [renamed, missing] : cases) {
+        AddAsset(CharaCostumeModelTable::First()->ModelAssetPath, Replaced(COSTUME, renamed, "Other"));
+        manager->CreateForCostumeEditScene({Parameter(1)}, [] { ADD_FAILURE(); });
+        StepFrames(30);
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no bone '" + missing + "'")));
+        EXPECT_TRUE(Scenes::FindComponents<IdolModel>().empty());
+    }
+}
+
+TEST_F(IdolTest, ChangesClothesAndKeepsHerAccessory) {
+    CreateForMenu(Parameter(1));
+    const auto creator = manager->GetCreator();
+    const auto& bows = HeadAccessoryModelTable::List();
+    Calls replaced, worn, changed, removed;
+    creator->Change(COSTUME_TYPE::HEAD, bows[0]->ModelId, replaced);
+    creator->Change(COSTUME_TYPE::HEAD, bows[1]->ModelId, worn);
+    ASSERT_TRUE(worn.Await());
+    EXPECT_EQ(replaced.count, 0);
+    const auto bow = Idol()->FindDeep("bow__BodyHead");
+    EXPECT_THAT(MaterialNames(bow), ElementsAre(fmt::format("Accessory{}", bows[1]->ModelId)));
+    EXPECT_EQ(Idol()->FindDeep("tail__NoSuchBone")->GetPositionY(), -100);
+    EXPECT_NE(Idol()->FindDeep("a__b__BodyHead")->GetParent(), Idol()->GetBone(Bone::Head));
+
+    const auto before = Idol();
+    const u32 costume = CharaCostumeModelTable::List()[1]->ModelId;
+    creator->ChangeCostume(costume, changed);
+    ASSERT_TRUE(changed.Await());
+    EXPECT_FALSE(before);
+    EXPECT_THAT(MaterialNames(Idol()), Contains(fmt::format("Costume{}", costume)));
+    ASSERT_TRUE(bow);
+    EXPECT_EQ(bow->GetParent(), Idol()->GetBone(Bone::Head));
+    EXPECT_EQ(bow->LocalPosition(), Vec3(0));
+
+    creator->Detach(COSTUME_TYPE::HEAD, removed);
+    ASSERT_TRUE(removed.Await());
+    EXPECT_FALSE(bow);
+}
+
+TEST_F(IdolTest, ARequestDuringALoadCompletesOnceWhenItsOwnPartIsOn) {
+    CreateForMenu(Parameter(1));
+    const auto& costumes = CharaCostumeModelTable::List();
+    manager->GetCreator()->ChangeCostume(costumes[1]->ModelId, {});
+    StepFrames();
+    List<List<string>> seen;
+    manager->GetCreator()->ChangeCostume(costumes[2]->ModelId,
+                                         [&] { seen.push_back(MaterialNames(Idol())); });
+    StepFrames(30);
+    EXPECT_THAT(seen, ElementsAre(Contains(fmt::format("Costume{}", costumes[2]->ModelId))));
+}
+
+TEST_F(IdolTest, BasicMotionsLoopUntilBrokenAndCallBackOnce) {
+    CreateForMenu(Parameter(1));
+    EXPECT_TRUE(Idol()->IsPlayingIdleMotion());
+    Calls dropped, looped, ended;
+    Idol()->PlayDressUpMotion(dropped);
+    StepSeconds(0.2f);
+    Idol()->PlayBasicMotion(Motion::JOY, false, looped, ended);
+    StepSeconds(3);
+    EXPECT_THAT((std::array{dropped.count, looped.count, ended.count}), ElementsAre(0, 1, 0));
+    Idol()->BreakLoopingMotion();
+    StepSeconds(0.7f);
+    EXPECT_EQ(ended.count, 1);
+    EXPECT_TRUE(Idol()->IsPlayingIdleMotion());
+
+    Calls dressed;
+    Idol()->PlayDressUpMotion({});
+    StepSeconds(1.2f);
+    Idol()->PlayDressUpMotion(dressed);
+    StepSeconds(1.2f);
+    EXPECT_EQ(dressed.count, 0) << "the end of the interrupted motion is not the new one's";
+    EXPECT_TRUE(dressed.Await());
+}
+
+TEST_F(IdolTest, MarkersDriveHerHandsBlushAndSprings) {
+    CreateForMenu(Parameter(1));
+    const auto idol = Idol();
+    idol->GetBone(Bone::IKHandWeightL)->SetLocalPositionX(-0.01f);
+    idol->GetBone("BlushLocator")->SetLocalPositionX(-0.005f);
+    StepFrames();
+    EXPECT_THAT(idol->GetBone(Bone::HandL)->Position(),
+                IsNear(idol->GetBone(Bone::IKHandTargetL)->Position()));
+    EXPECT_THAT(idol->GetBone(Bone::HandR)->Position(), IsNear(Vec3(0.6f, 1.3f, 1)));
+    EXPECT_FLOAT_EQ(idol->GetBone("FaceMesh")->GetComponent<Renderer>()->GetMaterial()->GetFloat("_Blush"),
+                    0.5f);
+
+    idol->SetLocalPositionX(0.2f);
+    idol->GetBone(Bone::PhysicsLocator)->SetLocalPositionX(-0.015f);
+    StepFrames();
+    EXPECT_LT(idol->GetBone("TailEnd")->GetPositionX(), 0.1f);
+    StepFrames();
+    EXPECT_NEAR(idol->GetBone("TailEnd")->GetPositionX(), 0.2f, 1e-3f);
+}
+
+TEST_F(IdolTest, HerEyesFollowATargetWithinTheirLimits) {
+    CreateForMenu(Parameter(1));
+    const auto target = SceneObject::Create("Target")->GetTransform();
+    const auto gaze = Idol()->GazeController();
+    gaze->SetTarget(target);
+    gaze->SetLerpRate(1);
+    gaze->SetGaze(true);
+    const auto lookTowards = [&](const Vec3& direction) {
+        target->SetPosition(Idol()->GetBone(Bone::EyeL)->Position() + direction);
+        StepFrames();
+        return -Idol()->GetBone(Bone::EyeL)->RightAxis();
+    };
+    const auto at = [](float degrees) {
+        return Vec2(std::sin(glm::radians(degrees)), std::cos(glm::radians(degrees)));
+    };
+    EXPECT_THAT(lookTowards({at(10).x, 0, at(10).y}), IsNear(Vec3(at(5).x, 0, at(5).y)));
+    EXPECT_THAT(lookTowards({-1, 0, 1}), IsNear(Vec3(-at(8).x, 0, at(8).y)));
+    EXPECT_THAT(lookTowards({0, -1, 1}), IsNear(Vec3(0, -at(2).x, at(2).y)));
+}
+
+TEST_F(IdolTest, ALiveGoesFromDanceToAppealAndBack) {
+    CreateForLive(6);
+    const auto shown = [&] {
+        string flags;
+        for (const auto& idol : manager->GetIdolModels()) flags += idol->IsActiveSelf() ? '1' : '0';
+        return flags;
+    };
+    const auto bodyMotion = [&](int index) {
+        return Idol(index)->GetAnimatorPlayer(IdolModel::AnimationType::Body).GetRac()->Key();
+    };
+    const auto holdsMic = [&](int index) {
+        return Idol(index)->GetBone("mic__BodyHandR")->GetComponent<Renderer>()->IsEnabled();
+    };
+    const auto pose = [](int position) {
+        return IdolModelCreateParameter::GetAppealResultMotionMst(position)->BodyPath;
+    };
+    EXPECT_EQ(shown(), "111110");
+    EXPECT_EQ(bodyMotion(5), bodyMotion(0)) << "the supporter has the centre's dance";
+    manager->PlayLiveAnimationFirst(true);
+    StepSeconds(1);
+
+    manager->PlayAppealAnimation(Idol(2), CharaMotionTable::FindAtMotionType(MOTION_TYPE::APPEAL)->MotionId);
+    EXPECT_EQ(shown(), "001000");
+    EXPECT_EQ(Idol(2)->Position(), Vec3(0));
+    EXPECT_FALSE(holdsMic(2));
+    manager->PlayAppealResultAnimation(Idol(2));
+    EXPECT_EQ(shown(), "111110");
+    EXPECT_THAT((std::array{bodyMotion(0), bodyMotion(1), bodyMotion(3), bodyMotion(4)}),
+                ElementsAre(pose(0), pose(1), pose(2), pose(3)));
+    manager->PlayAppealResultAnimation(Idol(5));
+    EXPECT_EQ(bodyMotion(0), Idol(0)->CreateParam()->GetAppealResultUniqueMotionMst()->BodyPath);
+    EXPECT_EQ(bodyMotion(1), pose(0));
+
+    manager->ReturnMainAnimation(30);
+    StepFrames();
+    EXPECT_EQ(shown(), "111110");
+    EXPECT_EQ(Idol(2)->Position(), Vec3(0, 0, 3));
+    EXPECT_TRUE(holdsMic(2));
+    EXPECT_NEAR(Idol(2)->GetBone(Bone::Face)->Find("Clock")->GetLocalPositionY(), 30, 1e-3f);
+    EXPECT_NEAR(Idol(2)->Find("Clock")->GetLocalPositionY(), 29.95f, 0.051f);
+
+    StepFrames(3);
+    const size_t allocations = test::AllocationCount();
+    StepFrames(10);
+    EXPECT_EQ(test::AllocationCount(), allocations);
+}
+
+TEST_F(IdolTest, DisposingReleasesFirstAndCompletesOnceTheIdolsAreGone) {
+    CreateForLive(2);
+    const auto idol = Idol();
+    Calls disposed, completed;
+    manager->Dispose(disposed, completed);
+    EXPECT_TRUE(IdolModelManager::IsUnloading());
+    ASSERT_TRUE(completed.Await());
+    EXPECT_EQ(disposed.count, 1);
+    EXPECT_FALSE(IdolModelManager::IsUnloading());
+    EXPECT_FALSE(idol);
+}
+
+class MenuBackground : public IdolTest {
+protected:
+    using Background = ThreeDBackgroundScene;
+    using enum ThreeDBackgroundType;
+
+    static constexpr const char* SCENE =
+        R"(<ThreeDBackgroundScene idolModelMngRoot="body" disableBaseObj="body"
+            m_2DBg="stage" cameraHeightRate="0.5" tweenDuration="1" tweenEase="Linear">
+        <cameraOffsets type="HOME" pos="1 0 -3" idolRotate="20"/><cameraOffsets type="SHOP" pos="3 0 -3"/>
+        <Object name="body"><Object name="cameraAxis"><Camera name="camera"/></Object><Object name="stage"/></Object>
+    </ThreeDBackgroundScene>)";
+    const Ref<SceneObject> root = Build(SCENE);
+    const Ref<SceneObject> camera = root->FindDeep("camera");
+};
+
+TEST_F(MenuBackground, WaitsForTheIdolThenGlidesBetweenFramings) {
+    Calls placed, interrupted, begun, arrived;
+    Background::SetTypeOr(HOME, true, placed);
+    ASSERT_TRUE(placed.Await());
+    const auto idol = Background::GetIdolModel();
+    EXPECT_THAT(camera->Position(), IsNear(Vec3(1, idol->GetHeight() / 2, -3)));
+    EXPECT_NEAR(idol->GetLocalEulerAngleY(), 20, 1e-3f);
+
+    Time::SetTimeScale(0);
+    Background::SetType(SHOP, false, begun, interrupted);
+    EXPECT_EQ(begun.count, 1);
+    StepSeconds(0.5f);
+    EXPECT_NEAR(camera->GetPositionX(), 2, 0.05f);
+    Background::SetType(HOME, false, {}, arrived);
+    StepSeconds(0.5f);
+    EXPECT_NEAR(camera->GetPositionX(), 1.5f, 0.05f);
+    EXPECT_TRUE(arrived.Await());
+    EXPECT_EQ(interrupted.count, 0);
+
+    EXPECT_FALSE(Build(SCENE)) << "a second one removes itself";
+    Background::Disable();
+    EXPECT_FALSE(camera->IsActiveInHierarchy());
+}
+
+TEST_F(MenuBackground, RebuildsTheIdolEvenWhileHidden) {
+    Background::SetRootActive(false);
+    ASSERT_TRUE(StepUntil([&] { return !root->IsActiveSelf(); }));
+    const auto old = Background::GetIdolModel();
+    Calls first, second;
+    Background::Recreate();
+    Background::SetType(HOME, false, {}, first);
+    Background::SetType(SHOP, false, {}, second);
+    ASSERT_TRUE(second.Await());
+    EXPECT_EQ(first.count, 1);
+    EXPECT_FALSE(old);
+    EXPECT_FALSE(Background::IsNeedRecreate());
+    EXPECT_EQ(camera->GetPositionX(), 3);
+
+    Background::SetRootActive(true);
+    StepFrames(2);
+    EXPECT_TRUE(Background::IsPlayingIdleMotionOfIdolModel());
+}
+
+} // namespace
+} // namespace kelm

@@ -1,0 +1,107 @@
+#include "model3d/physics/limb_ik.h"
+#include "model3d/physics/plane_skirt.h"
+#include "model3d/physics/spring_manager.h"
+#include "support/scene_test.h"
+
+namespace kelm {
+namespace {
+
+class Springs : public SceneTest {
+protected:
+    const Ref<SceneObject> root = Build(R"(<SpringManager springBones="upper lower">
+        <SpringBone name="upper" child="lower" boneAxis="0 -1 0" stiffnessForce="0.01" colliders="ball">
+          <SpringBone name="lower" y="-0.2" child="tip" boneAxis="0 -1 0" stiffnessForce="0.01" colliders="ball">
+            <Object name="tip" y="-0.2"/>
+          </SpringBone>
+        </SpringBone>
+        <SpringCollider name="ball" x="9" radius="0.1"/>
+    </SpringManager>)");
+    const Ref<SceneObject> lower = root->FindDeep("lower"), tip = root->FindDeep("tip"),
+                           ball = root->FindDeep("ball");
+};
+
+TEST_F(Springs, LagBehindKeepTheirLengthAndSettle) {
+    StepFrames();
+    root->SetLocalPositionX(0.1f);
+    StepFrames();
+    EXPECT_LT(tip->GetPositionX(), 0.05f);
+    for (int frame = 0; frame < 200; ++frame) {
+        StepFrames();
+        ASSERT_NEAR(glm::distance(lower->Position(), tip->Position()), 0.2f, 1e-4f);
+    }
+    EXPECT_THAT(tip->Position(), IsNear(Vec3(0.1f, -0.4f, 0)));
+}
+
+TEST_F(Springs, StayOutsideColliders) {
+    StepFrames();
+    for (float x = 0.3f; x > 0.02f; x -= 0.005f) {
+        ball->SetLocalPosition(x, -0.4f, 0);
+        StepFrames();
+        ASSERT_GT(glm::distance(tip->Position(), ball->Position()), 0.125f) << "ball at " << x;
+    }
+    EXPECT_LT(tip->GetPositionX(), -0.08f);
+}
+
+TEST_F(Springs, StandStillInAPauseAndLoseTheirSwingAtAReset) {
+    StepFrames();
+    Time::SetTimeScale(0);
+    root->SetLocalPositionX(0.1f);
+    StepFrames(2);
+    EXPECT_THAT(tip->Position(), IsNear(Vec3(0.1f, -0.4f, 0)));
+
+    const auto manager = root->GetComponent<SpringManager>();
+    manager->SetEnableUnscaledDeltaTime(true);
+    StepFrames();
+    EXPECT_LT(tip->GetPositionX(), 0.05f);
+    manager->ResetPosture();
+    StepFrames();
+    EXPECT_THAT(tip->Position(), IsNear(Vec3(0.1f, -0.4f, 0)));
+}
+
+using Limbs = SceneTest;
+
+TEST_F(Limbs, ReachTheirTargetWithTheElbowTowardsItsGoal) {
+    const auto root = Build(R"(<LimbIK positionWeight="1" rotationWeight="1" rot="20 50 0" scale="1.1">
+        <Object name="upper"><Object name="lower" x="0.3"><Object name="end" x="0.4"/></Object></Object>
+        <Object name="target" pos="0 0 0.5" rot="0 0 40"/>
+        <Object name="bendGoal" y="-1"/>
+    </LimbIK>)");
+    const auto hand = root->FindDeep("end"), target = root->FindDeep("target");
+    StepFrames();
+    EXPECT_THAT(hand->Position(), IsNear(target->Position()));
+    EXPECT_THAT(hand->UpAxis(), IsNear(target->UpAxis()));
+    EXPECT_THAT(root->InverseTransformPoint(root->FindDeep("lower")->Position()),
+                IsNear(Vec3(0, -0.24f, 0.18f)));
+
+    target->SetLocalPosition(0, 5, 0);
+    StepFrames();
+    EXPECT_THAT(root->InverseTransformPoint(hand->Position()), IsNear(Vec3(0, 0.7f, 0))) << "out of reach";
+
+    root->GetComponent<LimbIK>()->positionWeight = 0.5f;
+    target->SetLocalPosition(0.4f, 0.1f, 0);
+    StepFrames();
+    EXPECT_THAT(root->InverseTransformPoint(hand->Position()), IsNear(Vec3(0.2f, 0.4f, 0)));
+}
+
+using SkirtPanels = SceneTest;
+
+TEST_F(SkirtPanels, FollowTheFarthestKneeAndFallBack) {
+    const auto root = Build(R"(<Object>
+        <PlaneSkirt length="1" inside.width="0.2" outside.width="0.2" inside.widthCorrect="0.2"
+                    outside.widthCorrect="0.2" kneeRadius="0.1" knees="a b"/>
+        <Object name="a" pos="-0.5 0"/><Object name="b"/>
+    </Object>)");
+    const auto panel = root->Find("PlaneSkirt"), knee = root->Find("b");
+    const auto angleWithKneeAt = [&](const Vec3& position) {
+        knee->SetLocalPosition(position);
+        StepSeconds(0.5f);
+        return panel->GetLocalEulerAngleZ();
+    };
+    EXPECT_NEAR(angleWithKneeAt({-0.5f, -0.4f, 0}), 45, 0.5f);
+    EXPECT_NEAR(angleWithKneeAt({-0.5f, -0.4f, 0.2f}), 22.5f, 0.5f) << "halfway through the fade band";
+    root->Find("a")->SetLocalPositionY(1);
+    EXPECT_EQ(angleWithKneeAt({-0.5f, -0.4f, 0.31f}), 0);
+}
+
+} // namespace
+} // namespace kelm

@@ -1,0 +1,152 @@
+#include "model3d/graphics/graphics_settings.h"
+#include "model3d/graphics/post_effect_camera.h"
+#include "model3d/graphics/post_effect_utils.h"
+#include "model3d/stage/placement_collider.h"
+#include "model3d/stage/stage_model.h"
+#include "platform/render/renderer.h"
+#include "support/render_test.h"
+
+namespace kelm {
+namespace {
+
+using testing::ElementsAre;
+
+class Stages : public RenderTest {
+protected:
+    Stages() {
+        AddAsset("Lamp.mat", R"(<material shader="Shaders/Stage.glsl"/>)");
+        AddAsset(
+            "Dim.mat",
+            R"(<material shader="Shaders/Stage.glsl"><color name="_MainTexColor" value="#808080"/></material>)");
+    }
+    ~Stages() override { GraphicsSettings::Init(); }
+
+    /// At a distance of 10, one unit is 10 pixels.
+    static Ref<PostEffectCamera> EffectCamera(string_view more = "") {
+        const auto camera = Build(fmt::format(
+            R"(<Camera z="-10" fieldOfView="53.13" farClip="100" with="PostEffectCamera" {}/>)", more));
+        StepFrames();
+        return camera->GetComponent<PostEffectCamera>();
+    }
+};
+
+TEST_F(Stages, BloomSpreadsBrightThingsOnly) {
+    Build(R"(<Object><StageLight/><MeshRenderer materials="Lamp.mat" x="-6" scale="3"/>
+             <MeshRenderer materials="Dim.mat" x="6" scale="3"/></Object>)");
+    const auto camera = EffectCamera();
+    const Image glowing = Graphics::CaptureScreen();
+    EXPECT_GT(glowing.At(58, 50).r, 12) << "beside the lamp";
+    EXPECT_THAT(glowing.At(178, 50), IsRgb(0));
+    EXPECT_THAT(glowing.At(160, 50), IsRgb(0x808080));
+
+    const int pooled = RenderTarget::PoolSize();
+    Graphics::DrawFrame();
+    EXPECT_LE(RenderTarget::PoolSize(), pooled) << "each frame uses the same targets";
+
+    camera->SetEnableBloomEffect(false);
+    for (const int samples : {1, 4}) {
+        Graphics::SetAntiAliasing(samples);
+        const Image plain = Graphics::CaptureScreen();
+        EXPECT_THAT(plain.At(58, 50), IsRgb(0));
+        EXPECT_THAT(plain.At(40, 50), IsRgb(0xffffff));
+    }
+}
+
+TEST_F(Stages, DepthOfFieldBlursTheChosenSideOfTheFocus) {
+    // Three squares of 30 pixels: near, in focus and far.
+    Build(R"(<Object><StageLight/><MeshRenderer materials="Dim.mat" pos="-3 0 -5" scale="1.5"/>
+             <MeshRenderer materials="Dim.mat" scale="3"/>
+             <MeshRenderer materials="Dim.mat" pos="12 0 10" scale="6"/></Object>)");
+    const auto blurred = [] {
+        const Image image = Graphics::CaptureScreen();
+        return std::array{image.At(40, 35).r < 110, image.At(100, 35).r < 110, image.At(160, 35).r < 110};
+    };
+    const auto medium = EffectCamera();
+    EXPECT_THAT(blurred(), ElementsAre(false, false, false));
+    medium->DestroySceneObject();
+
+    GraphicsSettings::SetHighQuality();
+    const auto camera = EffectCamera();
+    camera->EnableDofBackBokeh();
+    EXPECT_THAT(blurred(), ElementsAre(false, false, true));
+    camera->EnableDofFrontBokeh();
+    EXPECT_THAT(blurred(), ElementsAre(true, false, false));
+    camera->EnableDofAllBokeh();
+    EXPECT_THAT(blurred(), ElementsAre(true, false, true));
+}
+
+TEST_F(Stages, TwoEyesShareOneTarget) {
+    GraphicsSettings::SetHighQuality();
+    const auto target = New<RenderTarget>(200, 100, true);
+    EffectCamera(R"(viewport="0 0 0.5 1" backgroundColor="#800000")")->SetRenderTexture(target);
+    EffectCamera(R"(viewport="0.5 0 0.5 1" backgroundColor="#008000")")->SetRenderTexture(target);
+    Build(R"(<RenderTextureRenderer with="Camera" depth="1"/>)")
+        ->GetComponent<RenderTextureRenderer>()
+        ->SetRenderTexture(target);
+    const Image image = Graphics::CaptureScreen();
+    EXPECT_THAT(image.At(50, 50), IsRgb(0x800000));
+    EXPECT_THAT(image.At(150, 50), IsRgb(0x008000));
+}
+
+TEST_F(Stages, MarkersDriveTheirLightAndMaterials) {
+    const auto root = Build(R"(<StageModel with="FbxMaterialAnimator">
+        <MeshRenderer materials="Dim.mat" scale="30"/>
+        <LightRgbScalingLocator name="rgb" pos="-0.005 0.01 0.02"/>
+        <Object name="MatAnim"><Object name="MatDim">
+            <Object name="Alpha" x="-0.01"/><Object name="UvOffset" pos="-0.002 0.003"/>
+        </Object></Object>
+    </StageModel>)");
+    const auto stage = root->GetComponent<StageModel>();
+    const auto locator = root->FindComponent<LightRgbScalingLocator>("rgb");
+    locator->SetLight(stage->GetStageLight());
+    EffectCamera()->SetEnableBloomEffect(false);
+    EXPECT_THAT(Graphics::CaptureScreen().At(100, 50), IsRgb(0x4080ff));
+
+    locator->EnalbeFixedScaling(Vec3(1));
+    stage->SetEnableAddMaterialLighting(true);
+    stage->GetTransform("Alpha")->SetLocalPositionX(-0.005f);
+    StepFrames();
+    EXPECT_THAT(Graphics::CaptureScreen().At(100, 50), IsRgb(0x565656));
+    const Vec4 uv = root->GetComponentInChildren<Renderer>()->SharedMaterials()[0]->GetVector("_MainTex_ST");
+    EXPECT_THAT(Vec3(uv.y, uv.z, uv.w), IsNear(Vec3(1, 0.2f, -0.3f)));
+    EXPECT_EQ(Assets::Load<Material>("Dim.mat")->GetColor("_MainTexColor").a, 1);
+}
+
+TEST_F(Stages, FindTheirNodesAndTurnTheirBillboards) {
+    const auto root = Build(R"(<StageModel>
+        <Object name="Pole"><Object name="AxisBillboardStar" y="2"/><Object name="NoAxisBillboard" y="2"/></Object>
+        <Object name="Hidden" active="false"/>
+    </StageModel>)");
+    const auto stage = root->GetComponent<StageModel>();
+    EXPECT_EQ(stage->GetTransform("default"), root->GetTransform());
+    EXPECT_FALSE(stage->GetTransform("Hidden"));
+    EXPECT_TRUE(stage->GetTransform("Hidden", true));
+
+    stage->Setup(Build(R"(<Camera pos="5 9 0"/>)")->GetComponent<Camera>());
+    Graphics::DrawFrame();
+    EXPECT_THAT(stage->GetTransform("AxisBillboardStar")->ForwardAxis(), IsNear(Vec3(1, 0, 0)));
+    EXPECT_THAT(stage->GetTransform("NoAxisBillboard")->ForwardAxis(), IsNear(Vec3(0, 0, 1)));
+}
+
+TEST_F(Stages, PlaceACrowdOnTheSurfacesOfThePlacementLayer) {
+    const auto root = Build(R"(<Object>
+        <PlacementColliderBase y="5" numX="2" numZ="2" variabilityScale="0 0 0" minOffsetY="0.1" maxOffsetY="0.1"/>
+        <MeshRenderer with="SurfaceCollider" layer="31" pos="1 1 0" rot="90 0 0" scale="1 9"/>
+        <MeshRenderer with="SurfaceCollider" layer="31" pos="0 0 1" rot="90 0 0" scale="9 1"/>
+        <MeshRenderer with="SurfaceCollider" pos="0 2 0" rot="90 0 0" scale="9"/>
+    </Object>)");
+    const auto placer = root->GetComponentInChildren<PlacementColliderBase>();
+    List<int> progress;
+    placer->Init([&](int, int done) { progress.push_back(done); }, {});
+    placer->SetRaycastRange({4, 2, 4});
+    EXPECT_THAT(placer->GetPositions(),
+                ElementsAre(IsNear(Vec3(1, 1.1f, -1)), IsNear(Vec3(-1, 0.1f, 1)), IsNear(Vec3(1, 1.1f, 1))));
+    EXPECT_THAT(progress, ElementsAre(1, 2, 3, 4));
+}
+
+TEST(CameraUtils, KeepsTheHorizontalView) {
+    EXPECT_NEAR(CameraUtils::CalcFov(90, 1920, 1080), 58.7f, 0.05f);
+}
+
+} // namespace
+} // namespace kelm
