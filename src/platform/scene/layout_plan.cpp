@@ -297,6 +297,7 @@ private:
             string value = Value(attribute.value(), element, scope);
             if (name == "name") {
                 object.name = value;
+                object.isNamed = true;
             } else if (name == "slot") {
                 object.slot = value;
             } else if (name == "with") {
@@ -363,7 +364,7 @@ private:
         LayoutObject object = std::move(body.children[0]);
         object.where = Where(use, scope);
         const bool isInclude = string_view(use.name()) == "Include";
-        if (!isInclude) object.name = use.name();
+        if (!isInclude && !object.isNamed) object.name = use.name();
         for (LayoutObject& child : handedIn) {
             if (!child.slot.empty()) Fail(use, scope, fmt::format("there is no slot '{}'", child.slot));
             object.children.push_back(std::move(child));

@@ -24,6 +24,7 @@ struct LayoutObject {
     List<const ComponentType*> components;
     List<LayoutSetting> settings; ///< Later ones override earlier ones.
     List<LayoutObject> children;
+    bool isNamed = false; ///< By an attribute, rather than after its element.
 };
 
 /// A layout with its pieces, repeats and constants written out.

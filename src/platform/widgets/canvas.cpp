@@ -76,17 +76,17 @@ Vec2 Canvas::DesignToScreen(Vec2 design) {
 }
 
 bool Canvas::HasOwnCamera() const {
-    return static_cast<bool>(m_camera);
+    return static_cast<bool>(m_worldCamera);
 }
 
 Ref<Camera> Canvas::GetCamera() const {
-    if (m_camera) return m_camera;
+    if (m_worldCamera) return m_worldCamera;
     return m_behind ? behindCamera : frontCamera;
 }
 
 Vec2 Canvas::ScreenToLocal(Vec2 screen) const {
-    if (!m_camera) return InverseTransformPoint(ScreenToWorld(screen));
-    const Ray ray = m_camera->ScreenPointToRay(screen);
+    if (!m_worldCamera) return InverseTransformPoint(ScreenToWorld(screen));
+    const Ray ray = m_worldCamera->ScreenPointToRay(screen);
     const Vec3 origin = InverseTransformPoint(ray.origin);
     const Vec3 direction = InverseTransformPoint(ray.origin + ray.direction) - origin;
     if (direction.z == 0 || origin.z / direction.z > 0) return Vec2(std::numeric_limits<float>::max());
@@ -95,7 +95,7 @@ Vec2 Canvas::ScreenToLocal(Vec2 screen) const {
 
 Vec2 Canvas::LocalToScreen(Vec2 local) const {
     const Vec3 world = TransformPoint(Vec3(local, 0));
-    return m_camera ? Vec2(m_camera->WorldToScreenPoint(world)) : WorldToScreen(world);
+    return m_worldCamera ? Vec2(m_worldCamera->WorldToScreenPoint(world)) : WorldToScreen(world);
 }
 
 Rect Canvas::LocalToScreen(const Rect& local) const {
@@ -109,7 +109,7 @@ bool Canvas::IsOutermost() const {
 }
 
 void Canvas::Settle() {
-    if (m_camera) return;
+    if (m_worldCamera) return;
     if (IsActiveAndEnabled()) SharedCamera(m_behind);
     if (Size() == ScreenExtent()) return;
     if (IsOutermost()) SetLocalScale(Vec3(WORLD_SCALE));
@@ -118,7 +118,7 @@ void Canvas::Settle() {
 
 void Canvas::OnCreate() {
     Settle();
-    if (!m_camera) PutOnWidgetLayer(OwnObject());
+    if (!m_worldCamera) PutOnWidgetLayer(OwnObject());
 }
 
 void Canvas::OnEnable() {

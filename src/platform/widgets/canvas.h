@@ -59,9 +59,9 @@ private:
     /// Drawn before the other cameras, as a backdrop; they must then clear only depth.
     bool m_behind = false;
     /// Drawn by this camera instead, as part of its world: the canvas then keeps its own size and scale.
-    OptionalRef<Camera> m_camera;
+    OptionalRef<Camera> m_worldCamera;
 
-    KELM_MORE_FIELDS(Panel, m_behind, m_camera)
+    KELM_MORE_FIELDS(Panel, m_behind, m_worldCamera)
 };
 
 } // namespace kelm

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/widgets/text/set_text.h"
 #include "platform/widgets/text/text_block.h"
 #include "platform/widgets/widget.h"
 
@@ -10,16 +11,11 @@ namespace kelm {
 ///
 /// Its look comes from a named style of the theme, of which each part can be overridden. See `MarkupLength`
 /// for the tags that a text may hold.
-class Label : public Widget {
+class Label : public Widget, public ISetText {
 public:
     const string& Text() const { return m_text; }
-    void SetText(string_view text);
-    /// Plain decimal digits.
-    template <std::integral Number>
-    void SetText(Number number) {
-        SetText(std::to_string(number));
-    }
-    void SetEmpty() { SetText(""); }
+    void SetText(string_view text) override;
+    using ISetText::SetText;
     /// Wraps the present text in bold tags.
     void SetBold() { SetText("[b]" + m_text + "[/b]"); }
 

@@ -93,11 +93,20 @@ void Click(const Ref<SceneObject>& object) {
     if (isDouble) Notify(object, &PointerListener::OnDoubleClick);
 }
 
+/// Whether a panel has been brought in front of the object under the finger, as when a hold opens a dialog.
+bool IsCovered(const Ref<SceneObject>& object) {
+    std::vector<StackedObject> stack;
+    CollectStack(stack);
+    const auto pressed = std::ranges::find(stack, object.Get(), &StackedObject::object);
+    const auto topmost = std::ranges::find(stack, TopmostAt(stack, router.position), &StackedObject::object);
+    return pressed < topmost && topmost != stack.end() && topmost->frontRank > pressed->frontRank;
+}
+
 void Release(const Contact& contact, bool canceled) {
     if (contact.dragging) Notify(contact.object, &PointerListener::OnDragEnd);
     if (contact.view) contact.view->Press(false);
     Notify(contact.object, &PointerListener::OnPress, false);
-    if (contact.canClick && !canceled) Click(contact.object);
+    if (contact.canClick && !canceled && !IsCovered(contact.object)) Click(contact.object);
 }
 
 void Route(const Touch& touch) {

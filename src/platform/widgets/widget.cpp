@@ -68,7 +68,7 @@ Rect Widget::GetLocalRect() const {
 }
 
 Color Widget::GetColor() const {
-    return (m_color ? *m_color : DefaultColor()).WithAlpha(Alpha());
+    return (m_color.r < 0 ? DefaultColor() : m_color).WithAlpha(Alpha());
 }
 
 void Widget::SetColor(const Color& color) {
@@ -77,7 +77,7 @@ void Widget::SetColor(const Color& color) {
 }
 
 void Widget::SetAlpha(float alpha) {
-    if (m_color) m_color->a = 1;
+    m_color.a = 1;
     m_alpha = alpha;
 }
 

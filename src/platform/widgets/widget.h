@@ -47,7 +47,7 @@ public:
     void SetColor(const Color& color);
     /// Keeps the alpha.
     void SetColor(float r, float g, float b) { SetColor(Color(r, g, b, Alpha())); }
-    float Alpha() const { return m_color ? m_color->a * m_alpha : m_alpha; }
+    float Alpha() const { return m_color.a * m_alpha; }
     void SetAlpha(float alpha);
     /// Times the alphas of all widgets above.
     float FinalAlpha() const;
@@ -94,7 +94,8 @@ private:
 
     Vec2 m_size;
     Pivot m_pivot = Pivot::Center;
-    optional<Color> m_color;
+    /// Negative until it is set, which stands for `DefaultColor`.
+    Color m_color{-1, -1, -1};
     float m_alpha = 1;
     int m_depth = 0;
     /// The point of the parent widget from which the object's position in the layout counts.

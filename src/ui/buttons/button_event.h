@@ -1,0 +1,117 @@
+#pragma once
+
+#include "core/enums/button_se_type.h"
+#include "core/enums/ui_label_color_type.h"
+#include "core/scene/cachable_behaviour.h"
+#include "platform/widgets/pointer.h"
+#include "platform/widgets/text/set_text.h"
+#include "ui/buttons/gate.h"
+
+namespace kelm {
+
+class Texture;
+
+/// Turns the touches on its object into the game's button events. Adds a collider if the object has none.
+///
+///     m_okButtonUI->mReleased = Weak(this, &ShopDialog::Buy);
+///
+/// Releases, holds and double taps are dropped while the game is busy or the button is greyed out. The
+/// setters act on the first fitting widget on or below the object, and do nothing without one.
+class UIButtonEvent : public CachableBehaviour, public PointerListener, public ISetText {
+public:
+    static constexpr int CAN_NOT_CLICK_FRAME_COUNT = 3;
+    /// World units.
+    static constexpr float HOLD_ALLOW_DISTANCE = 0.01f;
+    static constexpr float HOLD_TIME = 0.6f;
+
+    Action<> mReleased;
+    /// Once, after a still press of `HOLD_TIME`. The release still follows, unless `mCanRelease` refuses it.
+    Action<> mHold;
+    Action<> mReleasedOrHold;
+    /// After half a second of pressing, and then twenty times a second.
+    Action<> mHolding;
+    Action<> mDoubleTap;
+    /// These three follow the finger even while the game is busy.
+    Action<> mTapDown;
+    Action<> mTapUp;
+    Action<bool> mPressed;
+    /// For release and double tap, and for hold and holding.
+    Gate mCanRelease;
+    Gate mCanHold;
+    /// For the press feedback.
+    Event<bool> mPressedForSound;
+    Event<> mReleasedForSound;
+    Event<> mHoldForSound;
+
+    /// What makes the game busy, besides a slide-out: a scene that is loading, a request in flight. The
+    /// program's start-up fills it.
+    static List<Func<bool()>>& BusyChecks();
+    /// The global tap gate.
+    static bool CanTap(bool ignoreConnect = false);
+    /// The gate allows it, and the button is neither greyed out nor without a working collider.
+    bool CanTapSelf() const;
+    bool CannotTapSelf() const { return !CanTapSelf(); }
+
+    /// The first button that takes part in the long-press indicator and is far enough into a hold to show it.
+    static Ref<UIButtonEvent> LongPressAmountMax();
+    static bool IsLongPress() { return static_cast<bool>(LongPressAmountMax()); }
+    /// 0 at rest, 1 when the hold is due.
+    float LongPressAmount() const { return m_pressingTime / HOLD_TIME; }
+
+    string Text() const;
+    void SetText(string_view text) override;
+    using ISetText::SetText;
+    void SetTextActive(bool isActive);
+    void SetLabelColorType(UI_LABEL_COLOR_TYPE type);
+    void SetSpriteName(string_view name);
+    void SetSpriteNameAndSnap(string_view name);
+    void SetHeight(int height);
+    void SetTexture(const Ptr<Texture>& texture);
+    void SetAlpha(float alpha);
+    void SetColor(const Color& color);
+
+    Ref<Collider> GetCollider() const { return GetComponentInChildren<Collider>(true); }
+    void SetColliderEnabled(bool enabled);
+    bool IsGrayOut() const;
+    void SetGrayOut(bool isGrayOut);
+    void SetGrayOutWithoutChildren(bool isGrayOut);
+    void SetReleaseSeType(BUTTON_SE_TYPE type);
+    void SetHoldSeType(BUTTON_SE_TYPE type);
+    void SetIsLongPressIndicator(bool takesPart) { m_isLongPressIndicator = takesPart; }
+    void SetIgnoreGrayOut(bool ignore) { m_ignoreGrayOut = ignore; }
+    void SetIgnoreConnect(bool ignore) { m_ignoreConnect = ignore; }
+
+    void OnPress(bool isDown) override;
+    void OnClick() override;
+    void OnDoubleClick() override;
+
+protected:
+    void OnCreate() override;
+    void OnDisable() override;
+
+private:
+    void OnUpdate() override;
+    void UpdateHolding();
+    void UpdateHold();
+    bool RefusesAsGray() const { return !m_ignoreGrayOut && IsGrayOut(); }
+    bool PassesGates() const { return CanTap(m_ignoreConnect) && !RefusesAsGray(); }
+
+    bool m_ignoreGrayOut = false;
+    /// Takes taps while the game is busy.
+    bool m_ignoreConnect = false;
+    bool m_isLongPressIndicator = false;
+
+    int m_clickFrameCount = CAN_NOT_CLICK_FRAME_COUNT;
+    Vec2 m_pressStartPosition;
+    bool m_isDown = false;
+    bool m_mayHold = false;
+    float m_pressingTime = 0;
+    float m_untilHolding = 0;
+
+    KELM_FIELDS(m_ignoreGrayOut, m_ignoreConnect, m_isLongPressIndicator)
+};
+
+/// The back button in a page's header.
+class UIPageBackButton : public UIButtonEvent {};
+
+} // namespace kelm

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "core/sequence.h"
+#include "platform/tween/tween.h"
+#include "ui/buttons/button_event.h"
+#include "ui/buttons/choice_group.h"
+
+namespace kelm {
+
+/// The mark of a check box, which pops up when it is ticked.
+class UICheckMark : public CachableBehaviour {
+public:
+    /// Nothing plays for an untick.
+    void Play(bool isSelected);
+
+private:
+    Tween m_tween;
+};
+
+/// One check box: a button with a `UICheckMark` below it. Its owner decides what a tap does.
+class SimpleCheckBoxUI {
+public:
+    SimpleCheckBoxUI() = default;
+    /// The node is the button or has it below.
+    explicit SimpleCheckBoxUI(const Ref<SceneNode>& node);
+
+    void SetReleased(Action<> onReleased) { m_baseUI->mReleased = std::move(onReleased); }
+    void SetIsSelected(bool isSelected);
+    void SetIsSelectedWithoutTween(bool isSelected);
+    void SetColliderEnabled(bool enabled) { m_baseUI->SetColliderEnabled(enabled); }
+
+private:
+    Ref<UIButtonEvent> m_baseUI;
+    Ref<UICheckMark> m_markUI;
+    bool m_isSelected = false;
+};
+
+class CheckBoxGroup : public ChoiceGroup {
+public:
+    void InitSelected(const List<int>& values);
+    void SetSelected(List<int> values);
+    void SetIsAllClear(bool isAllClear) { SetSelected(isAllClear ? List<int>() : Values()); }
+    const List<int>& Selected() const { return m_selected; }
+    bool IsChanged() const { return m_selected != m_initial; }
+
+protected:
+    void Bind(int value, const Ref<SceneObject>& child) override;
+
+private:
+    void Toggle(int value);
+
+    List<std::pair<int, SimpleCheckBoxUI>> m_boxes;
+    List<int> m_selected;
+    List<int> m_initial;
+};
+
+/// A check box for each value of an enum, of which the player ticks any number.
+template <class E>
+class SimpleCheckBoxUIList : public ChoiceList<CheckBoxGroup, E> {
+public:
+    /// Starts over, without animation. An empty list ticks everything.
+    void InitSelectedList(const List<E>& values) { this->GetGroup().InitSelected(Cast<int>(values)); }
+    void SetSelectedList(const List<E>& values) { this->GetGroup().SetSelected(Cast<int>(values)); }
+    /// Unticks everything, or ticks everything.
+    void SetIsAllClear(bool isAllClear) { this->GetGroup().SetIsAllClear(isAllClear); }
+    /// In the order in which they were ticked.
+    List<E> SelectedList() const { return Cast<E>(this->GetGroup().Selected()); }
+    /// Since `InitSelectedList`. The same values in another order count as a change.
+    bool IsChanged() const { return this->GetGroup().IsChanged(); }
+
+private:
+    template <class To, class From>
+    static List<To> Cast(const List<From>& values) {
+        return Select(values, [](From value) { return static_cast<To>(value); });
+    }
+};
+
+/// The box that must be ticked before rare cards are used up.
+class WarningCheckBoxUI : public CachableBehaviour {
+public:
+    /// After each tick or untick by the player.
+    Action<> mChanged;
+
+    /// Shows the box unticked if any of the cards is rare. Otherwise it is hidden and counts as ticked.
+    template <class Cards>
+    void SetDisp(const Cards& cards) {
+        Show(ContainsRare(cards));
+    }
+    bool IsCheck() const { return m_isCheck; }
+
+private:
+    void Show(bool isNeeded);
+
+    SimpleCheckBoxUI m_box;
+    bool m_isCheck = false;
+};
+
+} // namespace kelm

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "base/enum.h"
+#include "core/scene/cachable_behaviour.h"
+
+namespace kelm {
+
+/// A row of widgets, one for each value of an enum, found among the children by the value's name: "LeftFront"
+/// for LEFT_FRONT. A value without a child is left out. The typed lists put their group on their root at
+/// first use.
+class ChoiceGroup : public CachableBehaviour {
+public:
+    template <class E>
+    void BindOnce() {
+        if (std::exchange(m_isBound, true)) return;
+        for (const E value : EnumValues<E>()) BindValue(static_cast<int>(value), EnumName(value));
+    }
+
+protected:
+    virtual void Bind(int value, const Ref<SceneObject>& child) = 0;
+    /// All of the enum, in ascending order.
+    const List<int>& Values() const { return m_values; }
+
+private:
+    void BindValue(int value, string_view name);
+
+    List<int> m_values;
+    bool m_isBound = false;
+};
+
+/// The base of the typed lists, which are fields of a screen's component: `tabList.sceneObject="tabs"`.
+template <class Group, class E>
+class ChoiceList {
+public:
+    void SetSceneObject(const Ref<SceneObject>& root) { m_sceneObject = root; }
+    void Init() { GetGroup(); }
+
+protected:
+    Group& GetGroup() const {
+        const Ref<Group> group = m_sceneObject->SafeGetComponent<Group>();
+        group->template BindOnce<E>();
+        return *group;
+    }
+
+private:
+    Ref<SceneObject> m_sceneObject;
+
+    KELM_FIELDS(m_sceneObject)
+};
+
+} // namespace kelm

@@ -1,0 +1,33 @@
+#include "ui/buttons/radio_button.h"
+
+#include "platform/widgets/sprite.h"
+
+namespace kelm {
+
+KELM_COMPONENT(RadioButtonUI)
+KELM_COMPONENT(RadioButtonUIList)
+
+void RadioButtonUI::SetIsSelected(bool isSelected) {
+    m_onUI->SetActive(isSelected);
+    m_buttonUI->SetColliderEnabled(!isSelected);
+    if (m_titleBaseUI) m_titleBaseUI->SetSpriteName(isSelected ? "base_option_pink_m" : "base_option_blue_m");
+    if (m_detailBaseUI) m_detailBaseUI->SetSpriteName(isSelected ? "base_text_s_pink" : "base_text_s_blue");
+}
+
+List<Ref<RadioButtonUI>> RadioButtonUIList::Options() const {
+    return m_buttonUIList.empty() ? GetComponentsInChildren<RadioButtonUI>(true) : m_buttonUIList;
+}
+
+void RadioButtonUIList::OnCreate() {
+    for (int index = 0; const Ref<RadioButtonUI>& option : Options()) {
+        option->SetReleased(Weak(this, [this, index] { mReleased(index); }));
+        ++index;
+    }
+}
+
+void RadioButtonUIList::SetIsSelected(int selected) {
+    for (int index = 0; const Ref<RadioButtonUI>& option : Options())
+        option->SetIsSelected(index++ == selected);
+}
+
+} // namespace kelm

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "base/action.h"
+#include "base/list.h"
+
+/// The stack of those who want the device's back key: scenes, dialogs, a running live. Only the newest is
+/// asked.
+namespace kelm::MngAndroidBackKey {
+
+/// A handler that answers true has used the key, and leaves the stack. One that answers false swallows it.
+/// An entry also goes when its owner is destroyed.
+void Add(const Object* owner, Func<bool()> handler);
+/// Removes the owner's oldest entry.
+void Remove(const Object* owner);
+int Count();
+
+/// Asks for a press from code, at the next `Update`.
+void SetIsPressedVirtual(bool pressed);
+/// What makes a press get lost, besides the tap gate and a playing `AnimeEventHandler`: a fade, the
+/// connecting indicator, a tutorial message. The program's start-up fills it.
+List<Func<bool()>>& BlockChecks();
+
+/// Offers this frame's press. The frame loop calls it after the updates; more calls in a frame do nothing.
+void Update();
+/// For the return to the title.
+void Clear();
+
+} // namespace kelm::MngAndroidBackKey

@@ -1,0 +1,117 @@
+#include "ui/dialogs/dialog.h"
+
+#include "ui/dialogs/back_key.h"
+#include "ui/layout/layout_helpers.h"
+#include "ui/layout/screen_size.h"
+#include "ui/slides/slide_mover.h"
+
+namespace kelm {
+namespace {
+
+constexpr float SLIDE_DISTANCE = 600;
+
+List<Ref<UIDialogBase>> opened;
+
+float SlideDistance() {
+    return SLIDE_DISTANCE * ScreenSize::InverseAspectOffset();
+}
+
+} // namespace
+
+KELM_COMPONENT(UIDialogSlide)
+KELM_COMPONENT(UIDialog)
+KELM_COMPONENT(UIDialogAlpha)
+
+void UIDialogSlide::UpdateParam(SlideMover& mover) {
+    if (const Ref<SceneObject> base = m_base ? nullptr : FindDeep("Base", true)) {
+        m_base = base->SafeGetComponent<UIDefaultPosition>();
+        m_fade = FindComponent<Widget>("fadeUI");
+        if (m_fade) m_fadeAlpha = m_fade->Alpha();
+        mover.objects = {m_base};
+    }
+    mover.timing = SimpleMenuSlideData::Dialog();
+    mover.distance = {0, SlideDistance()};
+}
+
+void UIDialogSlide::OnLateUpdate() {
+    constexpr float LEAST = 0.02f; // at alpha 0 the backdrop would let touches through
+    if (!m_base || !m_fade) return;
+    const float away = std::abs(m_base->GetLocalPositionY() - m_base->PosY()) / SlideDistance();
+    m_fade->SetAlpha(m_fadeAlpha * std::max(1 - away, LEAST));
+}
+
+List<Ref<UIDialogBase>> UIDialogBase::Opened() {
+    std::erase_if(opened, [](const Ref<UIDialogBase>& dialog) { return !dialog; });
+    return opened;
+}
+
+void UIDialogBase::OnCreate() {
+    if (std::ranges::count(opened, Ref(this)) == 0) SetShown(false);
+}
+
+void UIDialogBase::Open(Action<> onOpened) {
+    ReleaseScrollViews();
+    m_isClosing = false;
+    std::erase_if(opened, [this](const Ref<UIDialogBase>& dialog) { return !dialog || dialog == this; });
+    opened.push_back(this);
+    SetShown(true);
+    if (const Ref<Panel> panel = GetComponent<Panel>()) panel->BringToFront();
+    MngAndroidBackKey::Remove(this);
+    MngAndroidBackKey::Add(this, Weak(this, &UIDialogBase::OnBack));
+    SafeGetComponent<UIDialogSlide>()->PlaySlideIn(false, std::move(onOpened));
+}
+
+void UIDialogBase::CompleteOpen(const Action<>& onOpened) {
+    Open();
+    GetComponent<UIDialogSlide>()->CompleteSlideIn(onOpened);
+}
+
+void UIDialogBase::Close(Action<> onClosed) {
+    m_isClosing = true;
+    SafeGetComponent<UIDialogSlide>()->PlaySlideOut(
+        Weak(this, [this, onClosed] { CompleteClose(onClosed); }));
+}
+
+void UIDialogBase::CompleteClose(const Action<>& onClosed) {
+    const Ptr<UIDialogBase> kept = Ref(this).Lock(); // the callback may unload the scene
+    m_isClosing = false;
+    std::erase(opened, Ref(this));
+    SetShown(false);
+    MngAndroidBackKey::Remove(this);
+    onClosed();
+    AnnounceClosed();
+}
+
+Action<> UIDialogBase::Closer(Action<> onClosed) {
+    return Weak(this, [this, onClosed] {
+        if (!m_isClosing) Close(onClosed);
+    });
+}
+
+void UIDialogBase::SetBackEvent(Action<> onBack) {
+    m_onBack = [onBack] {
+        onBack();
+        return true;
+    };
+}
+
+bool UIDialog::IsOpenAny() {
+    return std::ranges::any_of(Opened(), [](const Ref<UIDialogBase>& dialog) {
+        return dialog.As<UIDialog>() && dialog->IsActiveInHierarchy();
+    });
+}
+
+bool UIDialogAlpha::IsOpenAny() {
+    return std::ranges::any_of(Opened(), [](const Ref<UIDialogBase>& dialog) {
+        return dialog.As<UIDialogAlpha>() && dialog->IsOpen();
+    });
+}
+
+bool UIDialogAlpha::IsOpen() const {
+    return GetComponent<Widget>()->Alpha() == 1;
+}
+void UIDialogAlpha::SetActiveAlpha(bool shown) {
+    GetComponent<Widget>()->SetAlpha(shown ? 1 : 0);
+}
+
+} // namespace kelm

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "base/event.h"
+#include "ui/slides/slide_ui.h"
+
+namespace kelm {
+
+class Widget;
+
+/// Drops the child "Base" in from above and lets it fall out below; a child "fadeUI" fades along with it.
+class UIDialogSlide : public SlideUIBase {
+protected:
+    void UpdateParam(SlideMover& mover) override;
+
+private:
+    void OnLateUpdate() override;
+
+    Ref<UIDefaultPosition> m_base;
+    Ref<Widget> m_fade;
+    float m_fadeAlpha = 1;
+};
+
+/// What the two kinds of dialog share: opening in front of the others, closing, and the back key. A dialog
+/// starts hidden. Its texts and buttons belong to the class that runs it:
+///
+///     const Action<> close = m_uiDialog->Closer();
+///     m_uiDialog->SetBackEvent(close);
+///     m_fadeUI->mReleased = m_closeButtonUI->mReleased = close;
+///     m_okButtonUI->mReleased = m_uiDialog->Closer(onDecided);
+///     m_uiDialog->Open();
+class UIDialogBase : public CachableBehaviour {
+public:
+    virtual bool IsOpen() const = 0;
+    bool IsClose() const { return !IsOpen(); }
+    /// Between `Close` and the end of its slide.
+    bool IsClosing() const { return m_isClosing; }
+
+    /// `onOpened` runs when it has slid in, unless it is closed before.
+    void Open(Action<> onOpened = {});
+    /// Without the slide.
+    void CompleteOpen(const Action<>& onOpened = {});
+    /// `onClosed` runs when it has slid out and is hidden.
+    void Close(Action<> onClosed = {});
+    void CompleteClose(const Action<>& onClosed = {});
+    /// A callback for a button, which calls `Close(onClosed)` unless the dialog is closing already.
+    Action<> Closer(Action<> onClosed = {});
+
+    /// What the back key does while this is the newest open dialog. Until one is set it does nothing.
+    void SetBackEvent(Action<> onBack);
+    /// The same, where the answer says whether the key was used.
+    void SetBackEvent(Func<bool()> onBack) { m_onBack = std::move(onBack); }
+    bool OnBack() const { return m_onBack(); }
+
+protected:
+    void OnCreate() override;
+    virtual void SetShown(bool shown) = 0;
+    virtual void AnnounceClosed() {}
+
+    /// The dialogs that have been opened and not closed since.
+    static List<Ref<UIDialogBase>> Opened();
+
+private:
+    Func<bool()> m_onBack;
+    bool m_isClosing = false;
+};
+
+/// A dialog that is hidden by deactivating its object.
+class UIDialog : public UIDialogBase {
+public:
+    /// Raised after any of them has closed and called its own callback.
+    static inline Event<> mClosed;
+
+    static bool IsOpenAny();
+    bool IsOpen() const override { return IsActiveSelf(); }
+
+protected:
+    void SetShown(bool shown) override { SetActive(shown); }
+    void AnnounceClosed() override { mClosed(); }
+};
+
+/// A dialog that stays active, and is hidden by the alpha of the widget on its object.
+class UIDialogAlpha : public UIDialogBase {
+public:
+    static bool IsOpenAny();
+    bool IsOpen() const override;
+    void SetActiveAlpha(bool shown);
+
+protected:
+    void SetShown(bool shown) override { SetActiveAlpha(shown); }
+};
+
+} // namespace kelm

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "ui/buttons/button_event.h"
+
+namespace kelm {
+
+class Label;
+
+/// The title and the message of a simple dialog.
+class DialogPanelUIBase : public CachableBehaviour {
+public:
+    /// A blank title hides its plate.
+    void SetTitle(string_view title);
+    void SetMessage(string_view message);
+
+private:
+    Ref<SceneObject> m_titleBaseUI;
+    Ref<Label> m_titleLabelUI;
+    Ref<Label> m_messageLabelUI;
+
+    KELM_FIELDS(m_titleBaseUI, m_titleLabelUI, m_messageLabelUI)
+};
+
+class OkPanelUI : public DialogPanelUIBase {
+public:
+    const Ref<UIButtonEvent>& OkButton() const { return m_okButtonUI; }
+
+private:
+    Ref<UIButtonEvent> m_okButtonUI;
+
+    KELM_MORE_FIELDS(DialogPanelUIBase, m_okButtonUI)
+};
+
+class OkCancelPanelUI : public OkPanelUI {
+public:
+    const Ref<UIButtonEvent>& CancelButton() const { return m_cancelButtonUI; }
+
+private:
+    Ref<UIButtonEvent> m_cancelButtonUI;
+
+    KELM_MORE_FIELDS(OkPanelUI, m_cancelButtonUI)
+};
+
+} // namespace kelm

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "ui/dialogs/ok_dialog.h"
+
+namespace kelm {
+
+/// The bodies of the global error dialog. They can be left by their buttons only.
+class ErrorOkDialogUI : public MessageDialogBase {
+public:
+    void Open(const TextArgument& title, const TextArgument& message, Action<> onOk) {
+        Show(title, message, std::move(onOk));
+    }
+    void Close(Action<> onClosed = {}) { m_uiDialog->Close(std::move(onClosed)); }
+};
+
+class ErrorOkCancelDialogUI : public MessageDialogBase {
+public:
+    void Open(const TextArgument& title, const TextArgument& message, Action<> onOk, Action<> onCancel) {
+        Show(title, message, std::move(onOk), std::move(onCancel));
+    }
+    void Close(Action<> onClosed = {}) { m_uiDialog->Close(std::move(onClosed)); }
+};
+
+} // namespace kelm

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "core/scene/cachable_behaviour.h"
+#include "master/texts/local_system_text.h"
+#include "master/texts/system_text.h"
+#include "platform/tween/tween.h"
+#include "ui/shared_instance.h"
+#include "ui/text/text_argument.h"
+
+namespace kelm {
+
+class Label;
+class Widget;
+
+/// The strip that shows a short notice over any screen and hides by itself. A new notice replaces the one
+/// shown. The static functions do nothing while there is no bar.
+class InfoBarUI : public CachableBehaviour, public SharedInstance<InfoBarUI> {
+public:
+    static void Open(const TextArgument& message);
+    /// `format` is a text or a text id.
+    template <class Text, class First, class... Rest>
+    static void Open(const Text& format, const First& first, const Rest&... rest) {
+        if constexpr (std::is_enum_v<Text>) {
+            Open(FormatWith(format, first, rest...));
+        } else {
+            Open(Format(format, first, rest...));
+        }
+    }
+    /// In yellow, and only while the debug menu is visible.
+    static void OpenDebug(const TextArgument& message);
+    static void Close();
+
+    /// Keeps the colour of the last notice.
+    void DoOpen(const TextArgument& message);
+    void DoClose() { m_tweener.Complete(); }
+
+protected:
+    void OnCreate() override;
+
+private:
+    static void OpenInColor(const TextArgument& message, const Color& color);
+
+    Ref<Widget> m_baseUI;
+    Ref<Label> m_labelUI;
+    float m_duration = 2.6f;
+    /// The bar's alpha over the showing.
+    Curve m_curve;
+    Tween m_tweener;
+
+    KELM_FIELDS(m_baseUI, m_labelUI, m_duration, m_curve)
+};
+
+inline void OpenInfoBarUI(SYSTEM_TEXT_ID id) {
+    InfoBarUI::Open(id);
+}
+
+} // namespace kelm

@@ -1,0 +1,63 @@
+#include "ui/dialogs/ok_dialog.h"
+
+#include "core/strings.h"
+#include "platform/widgets/label.h"
+#include "ui/dialogs/error_dialog.h"
+
+namespace kelm {
+
+KELM_COMPONENT(OkPanelUI)
+KELM_COMPONENT(OkCancelPanelUI)
+KELM_COMPONENT(OkDialogUI)
+KELM_COMPONENT(OkDialogAlphaUI)
+KELM_COMPONENT(OkDialogFrontFadeUI)
+KELM_COMPONENT(OkCancelDialogUI)
+KELM_COMPONENT(ErrorOkDialogUI)
+KELM_COMPONENT(ErrorOkCancelDialogUI)
+
+void DialogPanelUIBase::SetTitle(string_view title) {
+    m_titleBaseUI->SetActive(!IsNullOrWhiteSpace(title));
+    m_titleLabelUI->SetText(title);
+}
+
+void DialogPanelUIBase::SetMessage(string_view message) {
+    // The table may be the very thing that has failed to load.
+    const string worded = FormatWith(LOCAL_SYSTEM_TEXT_ID::COMMON_DIALOG_MESSAGE, message);
+    m_messageLabelUI->SetText(worded.empty() ? message : worded);
+}
+
+void MessageDialogBase::Show(const TextArgument& title, const TextArgument& message, Action<> onOk,
+                             Action<> onCancel) {
+    m_panelUI->SetTitle(title.text);
+    m_panelUI->SetMessage(message.text);
+    m_panelUI->OkButton()->mReleased = m_uiDialog->Closer(std::move(onOk));
+    if (const auto panel = m_panelUI.As<OkCancelPanelUI>())
+        panel->CancelButton()->mReleased = m_uiDialog->Closer(std::move(onCancel));
+    SetBackdropEvent({});
+    m_uiDialog->Open();
+}
+
+void MessageDialogBase::SetBackdropEvent(Action<> onTapped) {
+    m_fadeUI->SetReleaseSeType(onTapped ? BUTTON_SE_TYPE::CANCEL : BUTTON_SE_TYPE::NONE);
+    m_fadeUI->mReleased = std::move(onTapped);
+}
+
+void OkCancelDialogUI::Open(const TextArgument& title, const TextArgument& message, Action<> onOk,
+                            Action<> onCancel) {
+    const Ref<OkCancelDialogUI> dialog = Instance();
+    dialog->m_panelUI->OkButton()->SetReleaseSeType(BUTTON_SE_TYPE::DECIDE_1);
+    dialog->m_uiDialog->SetBackEvent(dialog->m_uiDialog->Closer(onCancel));
+    dialog->Show(title, message, std::move(onOk), std::move(onCancel));
+}
+
+void OkCancelDialogUI::Open2(const TextArgument& title, const TextArgument& message, Action<> onOk) {
+    Open(title, message, std::move(onOk));
+    Instance()->m_panelUI->OkButton()->SetReleaseSeType(BUTTON_SE_TYPE::DECIDE_2);
+}
+
+void OkCancelDialogUI::Close() {
+    if (const Ref<OkCancelDialogUI> dialog = Instance(); dialog && dialog->IsOpen())
+        dialog->m_uiDialog->Close();
+}
+
+} // namespace kelm

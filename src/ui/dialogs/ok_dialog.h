@@ -1,0 +1,99 @@
+#pragma once
+
+// The standard message dialogs. Titles and messages are texts or text ids. A callback runs after the dialog
+// has left the screen; opening one that is open replaces its texts and callbacks.
+
+#include "master/texts/dialog_text.h"
+#include "master/texts/local_system_text.h"
+#include "master/texts/system_text.h"
+#include "ui/dialogs/dialog.h"
+#include "ui/dialogs/dialog_panel.h"
+#include "ui/shared_instance.h"
+#include "ui/text/text_argument.h"
+
+namespace kelm {
+
+/// A dialog with a title, a message, an OK button and perhaps a Cancel button.
+class MessageDialogBase : public CachableBehaviour {
+public:
+    bool IsOpen() const { return m_uiDialog->IsOpen(); }
+
+protected:
+    /// Leaves the back key and the backdrop without effect.
+    void Show(const TextArgument& title, const TextArgument& message, Action<> onOk, Action<> onCancel = {});
+    void SetBackdropEvent(Action<> onTapped);
+
+    Ref<UIDialogBase> m_uiDialog;
+    Ref<OkPanelUI> m_panelUI;
+    Ref<UIButtonEvent> m_fadeUI;
+
+    KELM_FIELDS(m_uiDialog, m_panelUI, m_fadeUI)
+};
+
+/// The button, the backdrop and the back key all close it and call `onOk`.
+template <class Self>
+class OkDialogBase : public MessageDialogBase, public SharedInstance<Self> {
+public:
+    static void Open(const TextArgument& title, const TextArgument& message, Action<> onOk = {}) {
+        Self::Instance()->DoOpen(title, message, std::move(onOk));
+    }
+    static void OpenWithoutTitle(const TextArgument& message, Action<> onOk = {}) {
+        Open("", message, std::move(onOk));
+    }
+    /// Without the callback.
+    static void Close() {
+        if (const Ref<Self> dialog = Self::Instance(); dialog && dialog->IsOpen())
+            dialog->m_uiDialog->Close();
+    }
+    /// Whether a tap on the backdrop closes it. Every `Open` switches that on again.
+    static void SetIsEnableFade(bool isEnable) {
+        const Ref<Self> dialog = Self::Instance();
+        if (dialog) dialog->SetBackdropEvent(isEnable ? dialog->m_panelUI->OkButton()->mReleased : nullptr);
+    }
+
+    void DoOpen(const TextArgument& title, const TextArgument& message, Action<> onOk = {}) {
+        Show(title, message, onOk);
+        m_uiDialog->SetBackEvent(m_uiDialog->Closer(onOk));
+        SetBackdropEvent(m_uiDialog->Closer(onOk));
+    }
+};
+
+class OkDialogUI : public OkDialogBase<OkDialogUI> {};
+/// Hidden by its alpha.
+class OkDialogAlphaUI : public OkDialogBase<OkDialogAlphaUI> {};
+/// Shown in front of the screen fade.
+class OkDialogFrontFadeUI : public OkDialogBase<OkDialogFrontFadeUI> {};
+
+/// The back key cancels.
+class OkCancelDialogUI : public MessageDialogBase, public SharedInstance<OkCancelDialogUI> {
+public:
+    static void Open(const TextArgument& title, const TextArgument& message, Action<> onOk,
+                     Action<> onCancel = {});
+    /// With the weightier sound on OK.
+    static void Open2(const TextArgument& title, const TextArgument& message, Action<> onOk);
+    /// Without either callback.
+    static void Close();
+};
+
+// The standard dialogs with the wording of a dialog text.
+
+inline void OpenOk(const DialogText& text, Action<> onOk = {}) {
+    OkDialogUI::Open(text.Title, text.Message, std::move(onOk));
+}
+inline void OpenOkCancel(const DialogText& text, Action<> onOk, Action<> onCancel = {}) {
+    OkCancelDialogUI::Open(text.Title, text.Message, std::move(onOk), std::move(onCancel));
+}
+inline void OpenOkCancel2(const DialogText& text, Action<> onOk) {
+    OkCancelDialogUI::Open2(text.Title, text.Message, std::move(onOk));
+}
+inline void OpenOk(DIALOG_TEXT_ID id, Action<> onOk = {}) {
+    OpenOk(GetMst(id), std::move(onOk));
+}
+inline void OpenOkCancel(DIALOG_TEXT_ID id, Action<> onOk, Action<> onCancel = {}) {
+    OpenOkCancel(GetMst(id), std::move(onOk), std::move(onCancel));
+}
+inline void OpenOkCancel2(DIALOG_TEXT_ID id, Action<> onOk) {
+    OpenOkCancel2(GetMst(id), std::move(onOk));
+}
+
+} // namespace kelm

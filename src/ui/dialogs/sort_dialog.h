@@ -1,0 +1,61 @@
+#pragma once
+
+#include "ui/buttons/check_box.h"
+#include "ui/buttons/toggle_button.h"
+#include "ui/dialogs/dialog.h"
+
+namespace kelm {
+
+/// The frame of every sort and filter dialog, laid out by the `SortDialog` piece: the ways out, the decide
+/// button and the button that clears or ticks all filters.
+class SortDialogFrame : public CachableBehaviour {
+protected:
+    /// `onAllClear` is given true to untick every filter and false to tick them all.
+    void OpenFrame(Action<> onDecide, Action<bool> onAllClear);
+
+    Ref<UIDialog> m_uiDialog;
+    Ref<SceneObject> m_filters;
+    Ref<SceneObject> m_sorts;
+
+private:
+    void SetIsAllClear(bool isAllClear);
+
+    Ref<UIButtonEvent> m_fadeUI;
+    Ref<UIButtonEvent> m_closeButtonUI;
+    Ref<UIButtonEvent> m_decideButtonUI;
+    OptionalRef<UIButtonEvent> m_allButtonUI;
+    bool m_isAllClear = false;
+
+    KELM_FIELDS(m_uiDialog, m_filters, m_sorts, m_fadeUI, m_closeButtonUI, m_decideButtonUI, m_allButtonUI)
+};
+
+/// The dialog of a list with one filter enum and one sort enum. A list's own dialog is only a name:
+///
+///     class ItemSortDialogUI : public SortDialogUIBase<ItemSortData> {};
+template <class Data>
+class SortDialogUIBase : public SortDialogFrame {
+public:
+    /// `onCompleted` gets new data once the dialog has closed, and only if the player has decided on a
+    /// change.
+    void Open(const Data& data, Action<Data> onCompleted) {
+        m_filterButtonUIList.SetSceneObject(m_filters);
+        m_filterButtonUIList.InitSelectedList(data.FilterList());
+        m_sortButtonUIList.SetSceneObject(m_sorts);
+        m_sortButtonUIList.InitSelectedType(data.SortType());
+        OpenFrame(Weak(this, [this, data, onCompleted] { Decide(data, onCompleted); }),
+                  Weak(this, [this](bool isAllClear) { m_filterButtonUIList.SetIsAllClear(isAllClear); }));
+    }
+
+private:
+    void Decide(Data decided, const Action<Data>& onCompleted) {
+        if (!m_filterButtonUIList.IsChanged() && !m_sortButtonUIList.IsChanged()) return m_uiDialog->Close();
+        decided.SetFilterList(m_filterButtonUIList.SelectedList());
+        decided.SetSortType(m_sortButtonUIList.SelectedType());
+        m_uiDialog->Close([onCompleted, decided] { onCompleted(decided); });
+    }
+
+    SimpleCheckBoxUIList<typename Data::FilterFlag> m_filterButtonUIList;
+    SimpleToggleButtonUIList<typename Data::SortKey> m_sortButtonUIList;
+};
+
+} // namespace kelm

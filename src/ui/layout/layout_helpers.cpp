@@ -1,0 +1,117 @@
+#include "ui/layout/layout_helpers.h"
+
+#include "core/format.h"
+#include "platform/widgets/center_on_child.h"
+#include "platform/widgets/pointer.h"
+#include "platform/widgets/scroll_view.h"
+#include "platform/widgets/sprite.h"
+#include "ui/layout/screen_size.h"
+
+namespace kelm {
+namespace {
+
+/// A width of 0 is the sprite's own.
+constexpr struct {
+    string_view sprite;
+    float width, height;
+} TOUCH_AREAS[] = {
+    {"button_back", 80, 84},
+    {"button_close", 60, 61},
+    {"button_plus", 44, 44},
+    {"button_edit", 44, 44},
+    {"button_delete", 44, 44},
+    {"button_default_s_03", 0, 56},
+    {"button_default_s_04", 0, 56},
+    {"button_default_s_05", 0, 56},
+    {"button_default_s_06", 0, 56},
+    {"button_default_s_off", 0, 56},
+    {"button_lock_on", 64, 64},
+    {"button_lock_off", 64, 64},
+    {"button_radiobutton_off", 48, 48},
+    {"gauge_slider_01", 0, 56},
+    {"button_mute_on", 68, 56},
+    {"button_mute_off", 68, 56},
+    {"button_slider", 72, 56},
+    {"button_arrow_left_s", 48, 64},
+    {"button_arrow_right_s", 48, 64},
+    {"button_minus_m", 56, 56},
+    {"button_plus_m", 56, 56},
+    {"button_voice", 56, 56},
+    {"button_partystates", 60, 60},
+};
+
+} // namespace
+
+KELM_COMPONENT(UIDefaultPosition)
+KELM_COMPONENT(UIStretchCustom)
+KELM_COMPONENT(UIAnchorCustom)
+KELM_COMPONENT(UIDevelopment)
+KELM_COMPONENT(UIColliderAutoAdjust)
+KELM_COMPONENT(UIOutline)
+
+Vec3 UIDefaultPosition::Rest() {
+    const Ref<Widget> widget = GetComponent<Widget>();
+    const Vec3 shift(widget ? widget->AnchorShift() : Vec2(0), 0);
+    if (!m_fromAnchor) m_fromAnchor = LocalPosition() - shift;
+    return *m_fromAnchor + shift;
+}
+
+Vec3 GetParentGlobalPosition(const Ref<SceneNode>& node) {
+    return node ? node->GetGlobalPosition() - node->LocalPosition() : Vec3(0);
+}
+
+void SetGlobalPosition(const Ref<SceneNode>& node, Vec2 position) {
+    node->SetLocalPosition(position - Vec2(GetParentGlobalPosition(node)));
+}
+
+void ReleaseScrollViews() {
+    for (const Ref<ScrollView>& view : ScrollView::All()) {
+        if (view && view->IsPressed() && !view->GetComponentInChildren<CenterOnChild>()) view->Press(false);
+    }
+}
+
+void UIStretchCustom::OnCreate() {
+    if (const auto widget = GetComponent<Widget>())
+        widget->SetSize(glm::roundEven(widget->Size() * ScreenSize::InverseAspectOffset()));
+}
+
+void UIAnchorCustom::OnCreate() {
+    SetLocalPositionY(glm::roundEven(GetLocalPositionY() * ScreenSize::InverseAspectOffset()));
+}
+
+void UIColliderAutoAdjust::Apply() {
+    const Ref<Sprite> sprite = GetComponent<Sprite>();
+    const Ref<Collider> collider = GetComponent<Collider>();
+    if (!sprite || !collider) return;
+    for (const auto& area : TOUCH_AREAS) {
+        if (area.sprite == sprite->SpriteName()) collider->SetSize({area.width, area.height});
+    }
+}
+
+void UIOutline::Apply() {
+    const Ref<Widget> widget = GetComponent<Widget>();
+    if (!widget) return;
+    const Rect clip = m_panel->GetLocalRect();
+    if (m_applyWidth) {
+        widget->SetWidth(clip.width);
+        SetLocalPositionX(PointOf(clip, widget->GetPivot()).x);
+    }
+    if (m_applyHeight) {
+        widget->SetHeight(clip.height);
+        SetLocalPositionY(PointOf(clip, widget->GetPivot()).y);
+    }
+}
+
+List<Ref<SceneObject>> ContainerUI::Instantiate(int count) {
+    List<Ref<SceneObject>> copies;
+    m_original->SetActive(false);
+    for (int i = 0; i < count; ++i) {
+        copies.push_back(kelm::Instantiate(m_original, m_grid));
+        copies.back()->SetName(ZeroFill(i + 1, 4));
+        copies.back()->SetActive(true);
+    }
+    Reposition();
+    return copies;
+}
+
+} // namespace kelm

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "platform/widgets/grid.h"
+#include "platform/widgets/panel.h"
+#include "ui/layout/default_position.h"
+
+namespace kelm {
+
+// A global position is the sum of the local positions up to the root: design units from the middle of the
+// screen.
+
+Vec3 GetParentGlobalPosition(const Ref<SceneNode>& node);
+void SetGlobalPosition(const Ref<SceneNode>& node, Vec2 position);
+
+/// Ends any drag of the active scroll views, pagers aside, as a dialog does when it opens.
+void ReleaseScrollViews();
+
+/// Enlarges its widget, once, by as much as the screen is taller than 16:9.
+class UIStretchCustom : public CachableBehaviour {
+protected:
+    void OnCreate() override;
+};
+
+/// Moves its object's y outwards, once, by as much as the screen is taller than 16:9.
+class UIAnchorCustom : public CachableBehaviour {
+protected:
+    void OnCreate() override;
+};
+
+/// Hides something that is only for developers.
+class UIDevelopment : public CachableBehaviour {
+protected:
+    void OnCreate() override { SetActive(false); }
+};
+
+/// Gives a common button the touch area that goes with its sprite.
+class UIColliderAutoAdjust : public CachableBehaviour {
+public:
+    void Apply();
+
+protected:
+    void OnStart() override { Apply(); }
+};
+
+/// Makes its widget cover the clip region of a panel that has the same parent.
+class UIOutline : public CachableBehaviour {
+public:
+    void Apply();
+
+protected:
+    void OnCreate() override { Apply(); }
+
+private:
+    Ref<Panel> m_panel;
+    bool m_applyWidth = true;
+    bool m_applyHeight = true;
+
+    KELM_FIELDS(m_panel, m_applyWidth, m_applyHeight)
+};
+
+/// A grid, and a template of which it shows numbered copies. The template itself stays inactive.
+class ContainerUI {
+public:
+    /// Adds copies named 0001 and onwards, and arranges the grid.
+    List<Ref<SceneObject>> Instantiate(int count);
+    template <class T>
+    List<Ref<T>> Instantiate(int count) {
+        List<Ref<T>> components;
+        for (const Ref<SceneObject>& copy : Instantiate(count)) components.push_back(copy->GetComponent<T>());
+        return components;
+    }
+    void Reposition() { m_grid->Reposition(); }
+
+private:
+    Ref<Grid> m_grid;
+    Ref<SceneObject> m_original;
+
+    KELM_FIELDS(m_grid, m_original)
+};
+
+} // namespace kelm

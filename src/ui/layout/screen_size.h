@@ -1,0 +1,51 @@
+#pragma once
+
+#include <algorithm>
+
+#include "base/math.h"
+#include "platform/render/screen.h"
+
+/// The design screen, and how the real one differs from it. The functions follow the window as it is resized.
+namespace kelm::ScreenSize {
+
+constexpr float DEFAULT_WIDTH = 1024;
+constexpr float DEFAULT_HEIGHT = 576;
+constexpr float DEFAULT_ASPECT = DEFAULT_WIDTH / DEFAULT_HEIGHT;
+constexpr float DEFAULT_WIDTH_HALF = DEFAULT_WIDTH / 2;
+constexpr float DEFAULT_HEIGHT_HALF = DEFAULT_HEIGHT / 2;
+constexpr float DEFAULT_LEFT = -DEFAULT_WIDTH_HALF;
+constexpr float DEFAULT_TOP = DEFAULT_HEIGHT_HALF;
+constexpr float DEFAULT_RIGHT = DEFAULT_WIDTH_HALF;
+constexpr float DEFAULT_BOTTOM = -DEFAULT_HEIGHT_HALF;
+inline const Vec2 DEFAULT_SIZE(DEFAULT_WIDTH, DEFAULT_HEIGHT);
+
+/// Pixels.
+inline Vec2 Size() {
+    return Vec2(Screen::Width(), Screen::Height());
+}
+inline float Width() {
+    return Size().x;
+}
+inline float Height() {
+    return Size().y;
+}
+inline float Aspect() {
+    return Screen::Aspect();
+}
+
+/// 1 on a screen of 16:9 or wider, and less on a narrower one.
+inline float AspectOffset() {
+    return std::min(1.f, Aspect() / DEFAULT_ASPECT);
+}
+inline float InverseAspectOffset() {
+    return 1 / AspectOffset();
+}
+/// The design units that a narrower screen has over in height, and the same share of the width.
+inline float HeightOffset() {
+    return (InverseAspectOffset() - 1) * DEFAULT_HEIGHT;
+}
+inline float WidthOffset() {
+    return (InverseAspectOffset() - 1) * DEFAULT_WIDTH;
+}
+
+} // namespace kelm::ScreenSize

@@ -1,0 +1,69 @@
+#include "ui/layout/web_view.h"
+
+#include "platform/device/device.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/scroll_view.h"
+#include "ui/buttons/button_event.h"
+
+namespace kelm {
+namespace {
+
+constexpr float MARGIN = 12;
+
+/// By `WebPage::BlockKind`.
+constexpr struct {
+    string_view style;
+    string_view prefix;
+    float spaceAbove;
+} BLOCK_LOOKS[] = {{"Accent", "", 18}, {"Article", "", 8}, {"Article", "・", 4}, {"Link", "", 10}};
+
+} // namespace
+
+KELM_COMPONENT(UIWebView)
+
+void UIWebView::SetActive(bool isActive) {
+    m_isShown = isActive;
+    SceneNode::SetActive(isActive);
+}
+
+WebPageLoader& UIWebView::Loader(const string& url) {
+    m_url = url;
+    m_loader.OnChanged = Weak(this, &UIWebView::ShowPage);
+    m_loader.OnOutsideLink = [](const string& link) { Device::OpenUrl(link); };
+    return m_loader;
+}
+
+void UIWebView::LoadURL(const string& url) {
+    Loader(url).LoadUrl(url);
+}
+void UIWebView::PostURL(const string& url, const string& postData) {
+    Loader(url).PostUrl(url, postData);
+}
+void UIWebView::LoadHTML(const string& baseUrl, string_view html) {
+    Loader(baseUrl).LoadHtml(baseUrl, html);
+}
+
+void UIWebView::ShowPage() {
+    for (const Ref<Transform>& old : m_page->GetAllChild()) old->GetSceneObject()->DestroyImmediate();
+    const Ref<ScrollView> view = m_page->GetComponentInParent<ScrollView>();
+    const float width = view->GetPanel()->Size().x - 2 * MARGIN;
+    float y = 0;
+    for (const WebPage::Block& block : m_loader.Page().Blocks) {
+        const auto& look = BLOCK_LOOKS[static_cast<int>(block.Kind)];
+        const Ref<Label> label = SceneObject::Create("block", m_page)->AddComponent<Label>();
+        label->SetStyle(look.style);
+        label->SetMarkup(false);
+        label->SetPivot(Pivot::TopLeft);
+        label->SetWidth(width);
+        label->SetText(string(look.prefix) + block.Text);
+        label->SetLocalPosition(-width / 2, y -= look.spaceAbove);
+        y -= label->Size().y;
+        if (block.Kind != WebPage::BlockKind::Link) continue;
+        const Ref<UIButtonEvent> link = label->AddComponent<UIButtonEvent>();
+        link->SetIgnoreConnect(true);
+        link->mReleased = Weak(this, [this, url = block.Url] { m_loader.FollowLink(url); });
+    }
+    view->ResetPosition();
+}
+
+} // namespace kelm

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/scene/cachable_behaviour.h"
+#include "platform/net/web_page.h"
+
+namespace kelm {
+
+/// Shows a web page's text and links in the scroll area of the `WebPage` piece. It starts hidden. Links
+/// within the page's site load in place, and others open in the browser.
+class UIWebView : public CachableBehaviour {
+public:
+    void SetActive(bool isActive);
+
+    void LoadURL(const string& url);
+    void PostURL(const string& url, const string& postData);
+    void LoadHTML(const string& baseUrl, string_view html);
+    /// The address last asked for.
+    const string& Url() const { return m_url; }
+    /// Shown in place of a page that cannot be loaded.
+    void SetNetworkErrorText(string text) { m_loader.NetworkErrorText = std::move(text); }
+
+protected:
+    void OnCreate() override { SetActive(m_isShown); }
+
+private:
+    WebPageLoader& Loader(const string& url);
+    void ShowPage();
+
+    Ref<SceneObject> m_page;
+    WebPageLoader m_loader;
+    string m_url;
+    bool m_isShown = false;
+
+    KELM_FIELDS(m_page)
+};
+
+} // namespace kelm

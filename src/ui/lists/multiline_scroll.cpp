@@ -1,0 +1,88 @@
+#include "ui/lists/multiline_scroll.h"
+
+#include "base/error.h"
+#include "platform/widgets/grid.h"
+
+namespace kelm {
+namespace {
+
+List<Ref<ScrollItemBehaviour>> CellsOf(const Ref<SceneObject>& row) {
+    if (const auto own = row->GetComponent<ScrollItemBehaviour>()) return {own};
+    List<Ref<ScrollItemBehaviour>> cells;
+    for (const Ref<Transform>& child : row->GetAllChild()) {
+        if (const auto cell = child->GetComponent<ScrollItemBehaviour>()) cells.push_back(cell);
+    }
+    return cells;
+}
+
+} // namespace
+
+KELM_COMPONENT(UIScrollBounds)
+
+float ScrollItemBehaviour::Alpha() const {
+    const Ref<Widget> widget = GetComponent<Widget>();
+    return widget ? widget->Alpha() : 1;
+}
+
+void ScrollItemBehaviour::SetAlpha(float alpha) {
+    SafeGetComponent<Widget>()->SetAlpha(alpha);
+}
+
+EndlessScrollUI& MultilineScrollUI::Strip() {
+    m_scrollUI.SetDefaultSceneObject(GetSceneObject());
+    return m_scrollUI;
+}
+
+int MultilineScrollUI::Lines() {
+    if (m_lines > 0) return m_lines;
+    const Ref<SceneObject> row = Strip().ScrollItemObj();
+    const List<Ref<ScrollItemBehaviour>> cells = CellsOf(row);
+    if (cells.empty()) Throw(ErrorKind::Format, "The list {} has no cell in its row", GetRootPath());
+    m_lines = static_cast<int>(cells.size());
+    if (const Ref<Grid> grid = row->GetComponent<Grid>(); grid && cells.front()->GetSceneObject() != row) {
+        for (; m_lines < grid->MaxPerLine(); ++m_lines)
+            Instantiate(cells.front(), row)->SetName(cells.front()->Name());
+        grid->Reposition();
+    }
+    return m_lines;
+}
+
+void MultilineScrollUI::Rebuild(int count, const Action<>& onCompleted) {
+    Clear();
+    m_itemCount = count;
+    const int rows = (count + Lines() - 1) / Lines();
+    const auto collect = [this](const Ref<SceneObject>& row, int) {
+        for (const Ref<ScrollItemBehaviour>& cell : CellsOf(row)) m_cells.push_back(cell);
+    };
+    Strip().Create(rows, collect, Weak(this, [this](const Ref<SceneObject>&, int poolIndex, int row) {
+                       FillRow(poolIndex, row);
+                   }));
+    SetIsEnable(rows >= ItemCount() - 1);
+    onCompleted();
+}
+
+void MultilineScrollUI::Clear(const Action<>& onCompleted) {
+    m_cells.clear();
+    Strip().Clear();
+    onCompleted();
+}
+
+void MultilineScrollUI::FillRow(int poolIndex, int row) {
+    for (int column = 0; column < m_lines; ++column) {
+        const Ref<ScrollItemBehaviour> cell = m_cells[poolIndex * m_lines + column];
+        cell->SetIndex(row * m_lines + column);
+        cell->SetActive(cell->Index() < m_itemCount);
+        if (cell->Index() < m_itemCount) Bind(cell);
+    }
+}
+
+void UIScrollBounds::OnLateUpdate() {
+    const Ref<ScrollView> view = GetComponentInParent<ScrollView>();
+    const bool scrolls =
+        m_isArrowActive && view && (view->ShouldMoveHorizontally() || view->ShouldMoveVertically());
+    const Vec2 amount = scrolls ? view->DragAmount() : Vec2(0);
+    SetActiveIfNotNull(m_leftArrow, scrolls && amount.x + amount.y > m_epsilon);
+    SetActiveIfNotNull(m_rightArrow, scrolls && amount.x + amount.y < 1 - m_epsilon);
+}
+
+} // namespace kelm

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "core/scene/cachable_behaviour.h"
+#include "ui/lists/endless_scroll.h"
+
+namespace kelm {
+
+/// The base of a list's cells.
+class ScrollItemBehaviour : public CachableBehaviour {
+public:
+    /// Which item of the list the cell shows now.
+    int Index() const { return m_index; }
+    void SetIndex(int index) { m_index = index; }
+    /// Of the widget on the cell's object.
+    float Alpha() const;
+    void SetAlpha(float alpha);
+    void SetIsValid(bool isValid) { SetAlpha(isValid ? 1 : 0); }
+
+private:
+    int m_index = 0;
+};
+
+/// A recycling list of cells, one or more to a row. The row template is a cell, or has cells as its children;
+/// one with a `Grid` and a single cell is filled up with copies to the grid's line length. Cells past the end
+/// are inactive.
+class MultilineScrollUI : public CachableBehaviour {
+public:
+    /// Rebuilds the list for so many items, at its start. `onCompleted` runs inside the call.
+    void Rebuild(int count, const Action<>& onCompleted = {});
+    void Clear(const Action<>& onCompleted = {});
+    /// Back to the start, with every cell bound again.
+    void ResetPosition() { Strip().ResetPosition(); }
+    /// Scrolls so that this row is the first, as far as the list allows.
+    void MoveRelativeYFromIndex(int row) { Strip().MoveToRow(row); }
+
+    /// Cells to a row.
+    int Lines();
+    /// The size of the pool of rows.
+    int ItemCount() { return Strip().Count(); }
+    /// The rows of data.
+    int Limit() { return Strip().Limit(); }
+
+    bool IsEnable() { return Strip().IsEnable(); }
+    /// Whether the player can scroll.
+    void SetIsEnable(bool isEnable) { Strip().SetEnabled(isEnable); }
+    void SetAlpha(float alpha) { Strip().SetAlpha(alpha); }
+    Ref<ScrollView> GetScrollView() { return Strip().GetScrollView(); }
+    Ref<WrapContent> GetWrapContent() { return Strip().GetWrapContent(); }
+
+protected:
+    /// A cell has been given an index within the list.
+    virtual void Bind(const Ref<ScrollItemBehaviour>& cell) = 0;
+    /// Inactive ones too.
+    const List<Ref<ScrollItemBehaviour>>& Cells() const { return m_cells; }
+
+private:
+    EndlessScrollUI& Strip();
+    void FillRow(int poolIndex, int row);
+
+    EndlessScrollUI m_scrollUI;
+    List<Ref<ScrollItemBehaviour>> m_cells;
+    int m_lines = 0;
+    int m_itemCount = 0;
+
+    KELM_FIELDS(m_scrollUI)
+};
+
+/// Shows two arrows while the scroll view above has more towards its start or its end.
+class UIScrollBounds : public CachableBehaviour {
+public:
+    void SetIsArrowActive(bool isActive) { m_isArrowActive = isActive; }
+
+private:
+    void OnLateUpdate() override;
+
+    OptionalRef<SceneObject> m_leftArrow;
+    OptionalRef<SceneObject> m_rightArrow;
+    /// The share of the range at either end that counts as the end.
+    float m_epsilon = 0.01f;
+    bool m_isArrowActive = true;
+
+    KELM_FIELDS(m_leftArrow, m_rightArrow, m_epsilon)
+};
+
+} // namespace kelm

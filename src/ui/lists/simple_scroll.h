@@ -1,0 +1,81 @@
+#pragma once
+
+#include "ui/lists/multiline_scroll.h"
+
+namespace kelm {
+
+/// A list of `Data` shown in recycled cells. `Cell` derives from `ScrollItemBehaviour` and has
+/// `SetDisp(const Data&)`. A screen's list is a name, and a `ScrollList` piece with the cell inside:
+///
+///     class FriendListUI : public UISimpleScrollBase<FriendItemUI, Ptr<FriendData>> {};
+///
+///     <ScrollList name="listUI" with="FriendListUI" rowHeight="100"><ListCell
+///     with="FriendItemUI"/></ScrollList>
+template <class Cell, class Data>
+class UISimpleScrollBase : public MultilineScrollUI {
+public:
+    /// Called like `OnInitializedItem`, for an owner that needs no subclass.
+    Action<Ref<Cell>, int, Data> mInitializedItem;
+
+    /// Rebuilds the list at its start. `onCompleted` runs inside the call.
+    void ClearAndCreate(List<Data> items, const Action<>& onCompleted = {}) {
+        m_items = std::move(items);
+        Rebuild(static_cast<int>(m_items.size()), onCompleted);
+    }
+
+    /// For as many items in another order: back to the start without rebuilding.
+    void ResetPosition(List<Data> items) {
+        m_items = std::move(items);
+        ResetPosition();
+    }
+    using MultilineScrollUI::ResetPosition;
+
+    /// Binds the cells again where they are. Those for which the list is too short are hidden.
+    void SetList(List<Data> items) {
+        m_items = std::move(items);
+        for (const Ref<ScrollItemBehaviour>& cell : Cells()) Bind(cell);
+    }
+
+    /// Has the cells that are in use show their items anew: by their `UpdateDisp`, or else by `SetDisp`.
+    void UpdateDisp() {
+        for (const Ref<Cell>& cell : ItemList()) {
+            if (!cell->IsActiveSelf()) continue;
+            if constexpr (requires { cell->UpdateDisp(); }) {
+                cell->UpdateDisp();
+            } else {
+                Bind(cell);
+            }
+        }
+    }
+
+    const List<Data>& Items() const { return m_items; }
+    /// The cells, inactive ones too.
+    List<Ref<Cell>> ItemList() const {
+        List<Ref<Cell>> cells;
+        for (const Ref<ScrollItemBehaviour>& cell : Cells()) cells.push_back(cell.As<Cell>());
+        return cells;
+    }
+    void ForEach(const Action<Ref<Cell>>& visit) const {
+        for (const Ref<Cell>& cell : ItemList()) visit(cell);
+    }
+
+protected:
+    /// Before a cell is given its item: the place to set its callbacks.
+    virtual void OnInitializedItem(const Ref<Cell>& /*cell*/, int /*index*/, const Data& /*data*/) {}
+
+private:
+    void Bind(const Ref<ScrollItemBehaviour>& item) override {
+        const int index = item->Index();
+        item->SetActive(std::cmp_less(index, m_items.size()));
+        if (!std::cmp_less(index, m_items.size())) return;
+        const Ref<Cell> cell = item.As<Cell>();
+        const Data data = m_items[index];
+        OnInitializedItem(cell, index, data);
+        mInitializedItem(cell, index, data);
+        cell->SetDisp(data);
+    }
+
+    List<Data> m_items;
+};
+
+} // namespace kelm

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/scene/scenes.h"
+
+namespace kelm {
+
+/// For a component of a persistent scene that everybody reaches through static functions.
+template <class T>
+class SharedInstance {
+public:
+    static void SetInstance(const Ref<T>& instance) { m_instance = instance; }
+
+    /// The one that was registered, or else the first in any scene. Empty if there is none.
+    static Ref<T> Instance() {
+        if (!m_instance) {
+            const List<Ref<T>> all = Scenes::FindComponents<T>(true);
+            if (!all.empty()) m_instance = all.front();
+        }
+        return m_instance;
+    }
+
+private:
+    static inline Ref<T> m_instance;
+};
+
+} // namespace kelm

@@ -1,0 +1,37 @@
+#pragma once
+
+// All that a screen needs to fill labels: `label->SetText(SYSTEM_TEXT_ID::X, a, b)`, presets and the helpers
+// below.
+
+#include "master/texts/local_system_text.h"
+#include "master/texts/system_text.h"
+#include "platform/widgets/label.h"
+#include "ui/text/label_color.h"
+
+namespace kelm {
+
+/// For a label or button that a layout may leave out.
+template <class Holder, class... Args>
+void SetTextIfNotNull(const Ref<Holder>& holder, const Args&... args) {
+    if (holder) holder->SetText(args...);
+}
+
+/// Reveals the text with the label's `Typewriter`. Does nothing without one.
+inline void PlayProgress(const Ref<Label>& label, string_view text) {
+    const Ref<Typewriter> typewriter = label ? label->GetComponent<Typewriter>() : nullptr;
+    if (!typewriter) return;
+    typewriter->Finish();
+    typewriter->SetEnabled(false);
+    label->SetText(text);
+    typewriter->SetEnabled(true);
+}
+
+/// Ends the reveal with an empty text.
+inline void StopProgress(const Ref<Label>& label) {
+    const Ref<Typewriter> typewriter = label->GetComponent<Typewriter>();
+    if (!typewriter) return;
+    label->SetEmpty();
+    typewriter->SetEnabled(false);
+}
+
+} // namespace kelm
