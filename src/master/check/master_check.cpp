@@ -29,6 +29,7 @@ constexpr Link LINKS[] = {
     {"achievement.AchievementId", "quest.AchievementId?"},
     {"appeal_effect.CommandId", "live_appeal.LiveAppealId"},
     {"appeal_effect_path.EffectId", "appeal_effect.EffectId? appeal_effect.StageEffectId?"},
+    {"bgm.BgmType", "music.BgmType music.PreviewBgmType music.VrBgmType"},
     {"camera_motion.MotionId", "appeal_effect.CameraMotionId? music.CameraMotionId stage.CameraMotionId "
         "stage_effect_camera_motion.CameraMotionId"},
     {"campus_area.CampusAreaId", "campus_event.CampusAreaId"},
