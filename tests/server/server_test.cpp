@@ -1,6 +1,5 @@
 #include "base/checkout.h"
 #include "base/files.h"
-#include "core/sequence.h"
 #include "protocol/messages/card.h"
 #include "protocol/messages/deck.h"
 #include "protocol/messages/gacha.h"
@@ -52,33 +51,6 @@ private:
     FILE* m_output;
     int m_id = 0;
 };
-
-TEST_F(ServerTest, TheGamesClientSignsUpAndLoads) {
-    HttpServer http(0, [&](const HttpRequest& request) { return game.Serve(request); });
-    Protocol::Init(fmt::format("http://127.0.0.1:{}/", http.Port()));
-    const auto loaded = Protocol::Collect(Protocol::recv_load_data_r_once);
-    const AuthenticationP auth{"device"};
-    bool isDone = false;
-    Protocol::send_user_create(auth, [] {});
-    Protocol::send_login(auth, [&] {
-        Protocol::send_player_create("ひかり", [] {});
-        Protocol::send_load([&] { isDone = true; });
-    });
-    ASSERT_TRUE(test::PumpNetworkUntil([&] { return isDone; },
-                                       [&] {
-                                           http.Poll();
-                                           Protocol::Update(0);
-                                       }));
-
-    const LoadDataP& state = loaded->load_data;
-    EXPECT_EQ(state.player_data.name, "ひかり");
-    EXPECT_EQ(state.player_data.level, 1);
-    EXPECT_TRUE(Contains(state.player_data.tutorial_flag_list, TUTORIAL_FLAG::TUTORIAL_END));
-    EXPECT_THAT(Select(state.quest_list, &QuestDataP::quest_id), ElementsAre(100101000));
-    ASSERT_EQ(state.main_deck_data.card_uniqid_list.size(), 5u);
-    for (const u64 id : state.main_deck_data.card_uniqid_list)
-        EXPECT_TRUE(FindBy(state.card_list, &CardDataP::card_uniqid, id));
-}
 
 TEST_F(ServerTest, RefusesBadNames) {
     TestClient client = Device("a");

@@ -27,6 +27,7 @@ void LoadHome(Call& call, const RecvLoadHome&) {
     LoadHomeDataP home;
     home.banner_list = Banners(BANNER_PLACE::HOME);
     home.login_bonus_data = ClaimLoginBonuses(call);
+    home.sns_post_flag = 1; // There is nowhere to post to, so stamina is not offered for it.
     home.version_data = R"({"gacha_version":1,"item_lineup_version":1,"costume_lineup_version":1})";
     call.Send(RecvLoadHomeInfoR{home});
 }

@@ -3,6 +3,7 @@
 #include "core/sequence.h"
 #include "master/items/item_buff.h"
 #include "master/quests/quest_continue_buff.h"
+#include "protocol/messages/friend.h"
 #include "protocol/messages/player.h"
 #include "server/course.h"
 #include "server/player.h"
@@ -15,6 +16,13 @@ using enum RESULT_CODE;
 
 void PlayerGetSupportList(Call& call, const RecvPlayerGetSupportList&) {
     call.Send(RecvPlayerGetSupportListInfoR{ListSupporters(call)});
+}
+
+/// Offered after a course. It is noted, but nobody answers it yet.
+void FriendRequest(Call& call, const RecvFriendRequest& request) {
+    Required(FindSupporter(call, request.friend_user_id), ERROR_PLAYER_NOT_FOUND);
+    Require(!Contains(call.account.friendRequests, request.friend_user_id), ERROR_FRIEND_ALREADY_REQUEST);
+    call.account.friendRequests.push_back(request.friend_user_id);
 }
 
 void QuestReceive(Call& call, const RecvQuestReceive& request) {
@@ -141,6 +149,7 @@ void QuestSuspendDelete(Call& call, const RecvQuestSuspendDelete&) {
 
 void AddQuestRoutes(Routes& routes) {
     routes.Add(PlayerGetSupportList);
+    routes.Add(FriendRequest);
     routes.Add(QuestReceive);
     routes.Add(QuestSetLessonPolicy);
     routes.Add(QuestLesson);

@@ -1,0 +1,100 @@
+// The game's own client and managers against the server.
+
+#include "server/http_server.h"
+#include "server/test_client.h"
+#include "support/checks.h"
+#include "support/loopback_listener.h"
+#include "userdata/managers/mng_authentication.h"
+#include "userdata/managers/mng_card_data.h"
+#include "userdata/managers/mng_chara_data.h"
+#include "userdata/managers/mng_costume_data.h"
+#include "userdata/managers/mng_currency_data.h"
+#include "userdata/managers/mng_item_data.h"
+#include "userdata/managers/mng_lesson_data.h"
+#include "userdata/managers/mng_player_data.h"
+#include "userdata/managers/mng_quest_data.h"
+#include "userdata/managers/mng_story_data.h"
+#include "userdata/player_state.h"
+#include "userdata/requests/home_requests.h"
+
+namespace kelm::server {
+namespace {
+
+class ClientTest : public ServerTest {
+protected:
+    ClientTest() {
+        PlayerState::RegisterNotify();
+        Protocol::Init(fmt::format("http://127.0.0.1:{}/", http.Port()));
+    }
+    ~ClientTest() override { PlayerState::Clear(); }
+
+    /// Pass it as a request's completion, and then `Wait`.
+    auto Done() {
+        isDone = false;
+        return [this](const auto&...) { isDone = true; };
+    }
+
+    void Wait() {
+        const auto serve = [&] {
+            http.Poll();
+            Protocol::Update(0);
+        };
+        if (!test::PumpNetworkUntil([&] { return isDone; }, serve))
+            Throw(ErrorKind::InvalidOperation, "the request was refused");
+    }
+
+    void Clear(const Ptr<QuestData>& quest) {
+        quest->Read(); // The "new" mark has no push.
+        MngLessonData::SendQuestReceive(quest, nullptr, Done()), Wait();
+        MngLessonData::SendQuestSetLessonPolicy(LESSON_POLICY_TYPE::BALANCE_EMPHASIS, true, Done()), Wait();
+        while (MngLessonData::Data()->IsNotEnded()) {
+            MngLessonData::SendQuestLesson(Done()), Wait();
+            if (MngLessonData::Data()->IsNotLiveTurn()) continue;
+            const Ptr<QuestLiveMst> live = MngLessonData::Data()->CurrentLiveTurnData()->QuestLiveMst();
+            MngLessonData::SendQuestLiveStart(live->LiveId, live->IsAnyMusic() ? 1 : live->MusicIdList[0], {},
+                                              Done());
+            Wait();
+            MngLessonData::SendQuestLiveEnd({.score = {200000}, .card_list = MngCardData::List()}, true,
+                                            Done()),
+                Wait();
+        }
+        MngLessonData::SendQuestResultClear(Done()), Wait();
+    }
+
+    /// What the managers hold.
+    static List<string> Holdings() {
+        const auto json = [](const auto& records) {
+            return Select(records, [](const auto& record) { return JsonManager::ToJson(record->Data()); });
+        };
+        const PlayerDataP& player = MngPlayerData::Data();
+        return Concat(json(MngCardData::List()), json(MngCharaData::List()), json(MngCostumeData::List()),
+                      json(MngCurrencyData::List()), json(MngItemData::List()), json(MngStoryData::List()),
+                      json(MngQuestData::List()), List<string>{JsonManager::ToJson(player)});
+    }
+
+    HttpServer http{0, [this](const HttpRequest& request) { return game.Serve(request); }};
+    bool isDone = false;
+};
+
+TEST_F(ClientTest, PlaysTheWholeStoryAndThePushesKeepItCurrent) {
+    const test::LogCapture log;
+    MngAuthentication::SendUserCreateAndLogin(SERVER_TYPE::VELDRASK, Done()), Wait();
+    Protocol::send_player_create("ひかり", Action<>(Done())), Wait();
+    Protocol::send_load(Action<>(Done())), Wait();
+    EXPECT_EQ(MngPlayerData::Name(), "ひかり");
+    EXPECT_EQ(MngQuestData::List().size(), 1u);
+    Protocol::SendLoadHome(false, Done()), Wait();
+
+    while (!MngQuestData::CanPlayEnding()) {
+        Clear(Find(MngQuestData::List(), [](const Ptr<QuestData>& quest) {
+            return quest->IsNotClear() && quest->DifficultType() == QUEST_DIFFICULT_TYPE::EASY;
+        }));
+    }
+    const List<string> pushed = Holdings();
+    Protocol::send_load(Action<>(Done())), Wait();
+    EXPECT_THAT(pushed, testing::UnorderedElementsAreArray(Holdings()));
+    EXPECT_THAT(log.warnings, testing::IsEmpty());
+}
+
+} // namespace
+} // namespace kelm::server
