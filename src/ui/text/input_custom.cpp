@@ -1,0 +1,24 @@
+#include "ui/text/input_custom.h"
+
+#include "platform/widgets/text_input.h"
+
+namespace kelm {
+
+KELM_COMPONENT(UIInputCustom)
+
+void UIInputCustom::OnCreate() {
+    m_uiInput->OnChanged += Weak(this, &UIInputCustom::OnChange);
+}
+
+void UIInputCustom::OnChange() {
+    mChanged(m_uiInput->CharacterLimit());
+    const int lines = m_uiInput->GetLabel()->MaxLines();
+    if (lines <= 1 && !m_isReturnLimit) return;
+
+    string text = m_uiInput->Value();
+    const int allowed = m_isReturnLimit ? 0 : lines - 1;
+    while (std::ranges::count(text, '\n') > allowed) text.erase(text.rfind('\n'), 1);
+    if (text != m_uiInput->Value()) m_uiInput->SetValue(text);
+}
+
+} // namespace kelm

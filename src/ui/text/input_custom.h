@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/scene/cachable_behaviour.h"
+
+namespace kelm {
+
+class TextInput;
+
+/// Keeps the line breaks of the text input on its object within its label's lines, by joining the last ones.
+class UIInputCustom : public CachableBehaviour {
+public:
+    /// On every change, with the input's character limit.
+    Action<int> mChanged;
+
+protected:
+    void OnCreate() override;
+
+private:
+    void OnChange();
+
+    Ref<TextInput> m_uiInput;
+    /// No line breaks at all.
+    bool m_isReturnLimit = false;
+
+    KELM_FIELDS(m_uiInput, m_isReturnLimit)
+};
+
+} // namespace kelm

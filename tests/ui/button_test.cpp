@@ -1,0 +1,151 @@
+#include "platform/widgets/sprite.h"
+#include "ui/buttons/check_box.h"
+#include "ui/buttons/tab_button.h"
+#include "ui/buttons/toggle_button.h"
+#include "ui/kit_test.h"
+#include "ui/slides/elastic_mover.h"
+
+namespace kelm {
+
+KELM_ENUM(Seat, NONE, LEFT_FRONT, CENTER, RIGHT_FRONT);
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class ButtonTest : public KitTest {
+protected:
+    Ref<UIButtonEvent> ShowButton() {
+        Show(R"(<TextButton name="button" text="Go"/>)");
+        const Ref<UIButtonEvent> button = Get<UIButtonEvent>("button");
+        button->mTapDown = Note("down");
+        button->mReleased = Note("released");
+        button->mHold = Note("hold");
+        return button;
+    }
+};
+
+TEST_F(ButtonTest, AHoldNeedsAStillPressAndRepeatsWhileDown) {
+    const Ref<UIButtonEvent> button = ShowButton();
+    int repeats = 0;
+    button->mHolding = [&] { ++repeats; };
+    button->SetIsLongPressIndicator(true);
+    Tap({0, 0}, 0.4f);
+    EXPECT_THAT(TakeHeard(), ElementsAre("down", "released"));
+    EXPECT_EQ(repeats, 0);
+
+    Finger(TouchPhase::Began, {0, 0});
+    StepSeconds(0.2f);
+    EXPECT_EQ(UIButtonEvent::LongPressAmountMax(), button);
+    EXPECT_FLOAT_EQ(button->LocalScale().x, 0.95f);
+    StepSeconds(0.4f);
+    Finger(TouchPhase::Ended, {0, 0}); // straight after the hold, so no release
+    EXPECT_THAT(TakeHeard(), ElementsAre("down", "hold"));
+    EXPECT_GE(repeats, 2);
+
+    Finger(TouchPhase::Began, {0, 0});
+    button->AddLocalPositionY(4);
+    StepSeconds(1);
+    EXPECT_THAT(TakeHeard(), ElementsAre("down"));
+}
+
+TEST_F(ButtonTest, EachGateRefusesTheRelease) {
+    const Ref<UIButtonEvent> button = ShowButton();
+    m_isBusy = true;
+    Tap({0, 0}, 1);
+    EXPECT_THAT(TakeHeard(), ElementsAre("down"));
+    button->SetIgnoreConnect(true);
+    Tap({0, 0});
+    EXPECT_THAT(TakeHeard(), ElementsAre("down", "released"));
+
+    button->SetGrayOut(true);
+    Tap({0, 0});
+    EXPECT_THAT(TakeHeard(), IsEmpty());
+    EXPECT_TRUE(Get<Widget>("label")->IsDimmed());
+    button->SetGrayOut(false);
+
+    button->mCanRelease = [] { return true; };
+    button->mCanRelease += [] { return false; };
+    Tap({0, 0});
+    EXPECT_THAT(TakeHeard(), ElementsAre("down"));
+}
+
+TEST_F(ButtonTest, TwoClicksWithinThreeFramesReleaseOnce) {
+    ShowButton()->mDoubleTap = Note("double");
+    for (int i = 0; i < 2; ++i) {
+        Finger(TouchPhase::Began, {0, 0});
+        Finger(TouchPhase::Ended, {0, 0});
+    }
+    EXPECT_THAT(TakeHeard(), ElementsAre("down", "released", "down", "double"));
+}
+
+TEST(ElasticMoverTest, ComesToRestOnAKnownStep) {
+    for (auto [mover, steps] : {std::pair(ElasticMover{0.4f, 0.8f, 0.95f, 1}, 6),
+                                std::pair(ElasticMover{0.6f, 0.4f, 1.2f, 1}, 18)}) {
+        int taken = 1;
+        while (!mover.Update() && taken < 100) ++taken;
+        EXPECT_EQ(taken, steps);
+        EXPECT_EQ(mover.Scale, mover.TargetScale);
+    }
+}
+
+/// A list over the children of a grid of that piece. The enum's NONE has no child.
+template <class Choices>
+Choices ChoicesOn(const Ref<SceneObject>& canvas) {
+    Choices choices;
+    choices.SetSceneObject(canvas->FindDeep("Grid"));
+    return choices;
+}
+
+string RowOf(string_view piece) {
+    return fmt::format(
+        R"(<Grid cell="200 0"><Repeat each="LeftFront, Center, RightFront"><{} name="$item" text="$item"/></Repeat></Grid>)",
+        piece);
+}
+
+TEST_F(ButtonTest, CheckBoxesKeepTheOrderOfTicking) {
+    auto boxes = ChoicesOn<SimpleCheckBoxUIList<Seat>>(Show(RowOf("CheckBox")));
+    boxes.InitSelectedList({Seat::LEFT_FRONT, Seat::CENTER});
+    TapText("LeftFront");
+    EXPECT_FALSE(Get<Transform>("markUI")->IsActiveSelf());
+    TapText("LeftFront");
+    EXPECT_THAT(boxes.SelectedList(), ElementsAre(Seat::CENTER, Seat::LEFT_FRONT));
+    EXPECT_TRUE(boxes.IsChanged());
+
+    boxes.InitSelectedList({});
+    boxes.SetIsAllClear(true);
+    EXPECT_THAT(boxes.SelectedList(), IsEmpty());
+    boxes.SetIsAllClear(false);
+    EXPECT_FALSE(boxes.IsChanged());
+}
+
+TEST_F(ButtonTest, TheSelectedToggleTakesNoTaps) {
+    auto toggles = ChoicesOn<SimpleToggleButtonUIList<Seat>>(Show(RowOf("Toggle")));
+    toggles.InitSelectedType(Seat::LEFT_FRONT);
+    EXPECT_EQ(NameAt({0, 0}), "");
+    TapText("Center");
+    EXPECT_EQ(toggles.SelectedType(), Seat::CENTER);
+    TapText("LeftFront");
+    EXPECT_FALSE(toggles.IsChanged());
+}
+
+TEST_F(ButtonTest, ATabReportsItsValueAndWaitsToBeSelected) {
+    auto tabs = ChoicesOn<UITabButtonList<Seat>>(Show(RowOf("Tab")));
+    tabs.SetReleased([this](Seat seat) { m_heard.emplace_back(EnumName(seat)); });
+    tabs.SetType(Seat::LEFT_FRONT);
+    tabs.SetActive(Seat::NONE, false);
+    TapText("Center");
+    TapText("LeftFront");
+    tabs.SetCanRelease([] { return false; });
+    TapText("Center");
+    EXPECT_THAT(m_heard, ElementsAre("CENTER", "LEFT_FRONT"));
+    EXPECT_EQ(Get<Sprite>("Center")->SpriteName(), "button_tab_off");
+
+    tabs.SetTextSpriteName(Seat::CENTER, "buttontabtext_missiondaily");
+    tabs.SetType(Seat::CENTER);
+    EXPECT_THAT(Texts(), ElementsAre("LeftFront", "Daily", "RightFront"));
+}
+
+} // namespace
+} // namespace kelm

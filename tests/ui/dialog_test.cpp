@@ -1,0 +1,130 @@
+#include "core/settings/saved_settings.h"
+#include "ui/dialogs/back_key.h"
+#include "ui/dialogs/error_dialog.h"
+#include "ui/dialogs/info_bar.h"
+#include "ui/kit_test.h"
+
+namespace kelm {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+using DialogTest = KitTest;
+
+TEST_F(DialogTest, OnlyTheNewestDialogGetsTouchesAndTheBackKey) {
+    Show(R"(<Dialog name="upper" title="Upper"/><Dialog name="lower" title="Lower" active="false"/>)");
+    const Ref<UIDialog> upper = Get<UIDialog>("upper");
+    const Ref<UIDialog> lower = Get<UIDialog>("lower");
+    EXPECT_FALSE(UIDialog::IsOpenAny());
+    lower->SetBackEvent(lower->Closer(Note("lower")));
+    lower->Open();
+    upper->Open();
+    PressBack();
+    EXPECT_THAT(Texts(), ElementsAre("Lower", "Upper"));
+
+    upper->SetBackEvent(upper->Closer(Note("upper")));
+    upper->Open(); // once more, which must not leave a second entry
+    PressBack();
+    EXPECT_THAT(m_heard, ElementsAre("upper"));
+    PressBack();
+    PressBack();
+    EXPECT_THAT(m_heard, ElementsAre("upper", "lower"));
+    EXPECT_EQ(MngAndroidBackKey::Count(), 0);
+}
+
+TEST_F(DialogTest, ASlideOutLocksTapsUntilItEndsInAnyWay) {
+    Time::SetTimeScale(0);
+    const std::function<void(UIDialog&)> endings[] = {
+        [](UIDialog&) { StepSeconds(0.5f); },
+        [](UIDialog& dialog) { dialog.Open(); },
+        [](UIDialog& dialog) { dialog.GetComponent<SlideUIBase>()->CompleteSlideOut(); },
+        [](UIDialog& dialog) { dialog.GetSceneObject()->DestroyImmediate(); },
+    };
+    for (const auto& end : endings) {
+        Show(R"(<Dialog name="dialog"/>)");
+        Get<UIDialog>("dialog")->Open(Note("opened"));
+        EXPECT_TRUE(UIButtonEvent::CanTap());
+        Get<UIDialog>("dialog")->Close(Note("closed"));
+        EXPECT_FALSE(UIButtonEvent::CanTap());
+        end(*Get<UIDialog>("dialog"));
+        EXPECT_TRUE(UIButtonEvent::CanTap());
+        StepSeconds(0.5f);
+    }
+    EXPECT_THAT(m_heard, ElementsAre("closed"));
+}
+
+TEST_F(DialogTest, WithSlidesOffADialogThatReopensItselfKeepsTheBackKey) {
+    MngGameSettingData::Data()->m_isIgnoreMenuSlide = true;
+    Show("<OkDialogUI/>");
+    OkDialogUI::Open("", "First", [this] { OkDialogUI::Open("", "Second", Note("second")); });
+    PressBack();
+    EXPECT_THAT(Texts(), ElementsAre("Second", "OK"));
+    PressBack();
+    EXPECT_THAT(m_heard, ElementsAre("second"));
+    MngGameSettingData::Data()->m_isIgnoreMenuSlide = false;
+}
+
+TEST_F(DialogTest, EachWayOutRunsItsCallback) {
+    Show(R"(<OkDialogUI/><OkDialogAlphaUI/><OkCancelDialogUI/><ErrorOkDialogUI name="error"/>)");
+    const Action<> ok = [this] { OkDialogUI::Open("Title", "Message", Note("ok")); };
+    const Action<> okOnly = [&] {
+        ok();
+        OkDialogUI::SetIsEnableFade(false);
+    };
+    const Action<> alpha = [this] { OkDialogAlphaUI::Open("Title", "Message", Note("ok")); };
+    const Action<> ask = [this] { OkCancelDialogUI::Open("Title", "Message", Note("ok"), Note("cancel")); };
+    const Action<> error = [this] { Get<ErrorOkDialogUI>("error")->Open(" ", "Message", Note("ok")); };
+    const Action<> backdrop = [] { Tap({480, 0}); };
+    const Action<> both = [] { TapText("Cancel"), TapText("OK"); };
+    const std::tuple<Action<>, Action<>, const char*> cases[] = {
+        {okOnly, backdrop, nullptr}, {ok, backdrop, "ok"},     {ok, PressBack, "ok"},
+        {alpha, backdrop, "ok"},     {alpha, PressBack, "ok"}, {ask, backdrop, nullptr},
+        {ask, PressBack, "cancel"},  {ask, both, "cancel"},    {error, PressBack, nullptr},
+        {error, backdrop, nullptr},
+    };
+    for (int row = 0; const auto& [open, leave, answer] : cases) {
+        SCOPED_TRACE(row++);
+        open();
+        StepSeconds(0.5f);
+        leave();
+        StepSeconds(0.5f);
+        if (!answer) {
+            EXPECT_THAT(m_heard, IsEmpty());
+            TapText("OK");
+            StepSeconds(0.5f);
+        }
+        EXPECT_THAT(TakeHeard(), ElementsAre(answer ? answer : "ok"));
+        EXPECT_THAT(Texts(), IsEmpty());
+    }
+}
+
+TEST_F(DialogTest, ANewNoticeReplacesTheOldAndStartsOver) {
+    InfoBarUI::Open("Nobody shows this");
+    Show("<InfoBarUI/>");
+    InfoBarUI::Open("First");
+    StepSeconds(2);
+    InfoBarUI::Open("{0:N0} fans", 1234567);
+    StepSeconds(2);
+    EXPECT_THAT(Texts(), ElementsAre("1,234,567 fans"));
+    StepSeconds(1);
+    EXPECT_THAT(Texts(), IsEmpty());
+}
+
+TEST_F(DialogTest, AMenuSlidesInStaggeredToWhereItsAnchorsAre) {
+    Show(
+        R"(<SimpleMenuSlideUI name="menu"><Slide name="first" x="10"/><PageHeader name="second" title="Page"/></SimpleMenuSlideUI>)");
+    const Ref<SlideUIBase> menu = Get<SlideUIBase>("menu");
+    menu->PlaySlideIn(false, Note("in"));
+    menu->WaitCompleteSlideIn(Note("waited"));
+    StepFrames(2);
+    EXPECT_LT(Get<Transform>("first")->GetLocalPositionX(), 1100);
+    EXPECT_EQ(Get<Transform>("second")->GetLocalPositionX(), 512 + 1100);
+    Screen::SetSize(1200, 576);
+    StepSeconds(1);
+    EXPECT_THAT(m_heard, ElementsAre("in", "waited"));
+    EXPECT_EQ(Get<Transform>("second")->GetLocalPositionX(), 600);
+}
+
+} // namespace
+} // namespace kelm

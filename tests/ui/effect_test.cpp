@@ -1,0 +1,110 @@
+#include "platform/render/particle_system.h"
+#include "platform/widgets/text_input.h"
+#include "ui/effects/animation_players.h"
+#include "ui/effects/awake_effect.h"
+#include "ui/effects/motion_effects.h"
+#include "ui/effects/tap_effect.h"
+#include "ui/kit_test.h"
+#include "ui/text/sprite_number.h"
+#include "userdata/cards/card_data.h"
+
+namespace kelm {
+
+class InstantCardAnime : public Component, public ICardAnimePlayer {
+    void Ready() override {}
+    void Play(const Ptr<CardData>&, Action<>, Action<> onCompleted) override { onCompleted(); }
+};
+KELM_COMPONENT(InstantCardAnime)
+
+namespace {
+
+using testing::ElementsAre;
+using EffectTest = KitTest;
+
+TEST_F(EffectTest, LoopsAreInStepWheneverTheyBegan) {
+    Show(
+        R"(<Widget name="early" with="UILoopAlpha"/><Widget name="late" active="false" with="UILoopAlpha"/>)");
+    StepSeconds(0.25f);
+    Get<Widget>("late")->SetActive(true);
+    StepFrames(14);
+    EXPECT_NEAR(Get<Widget>("late")->Alpha(), 1, 0.001f);
+    EXPECT_EQ(Get<Widget>("early")->Alpha(), Get<Widget>("late")->Alpha());
+}
+
+TEST_F(EffectTest, ASecondShakeCompletesTheFirstAndEndsWhereThatBegan) {
+    Show(R"(<UIRandomShake name="shake" x="5"/>)");
+    const Ref<UIRandomShake> shake = Get<UIRandomShake>("shake");
+    shake->Play(Note("first"));
+    StepFrames(5);
+    EXPECT_NE(shake->GetLocalPositionX(), 5);
+    shake->Play(Note("second"));
+    StepSeconds(1.1f);
+    EXPECT_THAT(m_heard, ElementsAre("first", "second"));
+    EXPECT_EQ(shake->GetLocalPositionX(), 5);
+}
+
+TEST_F(EffectTest, AnimationsReportTheirEndOnceAndATapSkipsThem) {
+    AddAsset(
+        "pop.controller",
+        R"(<State name="pop"><Track x="0: 0, 1: 100"/><Event time="0.2" value="COMMON_1"/><Event value="END"/></State>)");
+    Show(
+        R"(<AnimePlayer name="anime"><Fade/><Animator name="animation" controller="pop.controller" with="AnimeEventHandler"/></AnimePlayer>
+            <Animator name="once" controller="pop.controller" with="AnimationPlayer"/>)");
+    const Ref<AnimePlayer> anime = Get<AnimePlayer>("anime");
+    anime->SetOnCommon(Note("cue"));
+    for (int round = 0; round < 2; ++round) {
+        anime->Play(Note("ended"));
+        Get<AnimationPlayer>("once")->Play(Note("once"));
+        StepSeconds(0.9f);
+        EXPECT_TRUE(AnimeEventHandler::IsPlayingAny());
+        StepSeconds(1);
+        EXPECT_THAT(TakeHeard(), ElementsAre("cue", "ended", "once"));
+    }
+    anime->Play(Note("skipped"));
+    Tap({0, 0});
+    EXPECT_EQ(NameAt({0, 0}), "");
+    StepSeconds(2);
+    EXPECT_THAT(m_heard, ElementsAre("skipped"));
+}
+
+TEST_F(EffectTest, AnAwakeningPlaysOnWithoutItsSilhouette) {
+    Show(
+        R"(<AwakeEffect name="awake"><InstantCardAnime name="awakeAnim"/><Picture name="silhouetteUI"/></AwakeEffect>)");
+    AddAsset("Textures/Character/Silhouette/001.png", "damaged");
+    CardDataP card;
+    card.card_id = 101;
+    Get<AwakeEffect>("awake")->Play(New<CardData>(card), {}, Note("played"));
+    StepSeconds(0.2f);
+    EXPECT_THAT(m_heard, ElementsAre("played"));
+    EXPECT_FALSE(AwakeEffect::IsLoading());
+}
+
+TEST_F(EffectTest, TheTapEffectShowsUnderTheFingerUnlessSwitchedOff) {
+    Show("<CommonTapEffect/>");
+    const Ref<ParticleSystem> burst = Get<ParticleSystem>("ParticleSystem");
+    StepSeconds(0.2f);
+    Tap({100, 50});
+    EXPECT_GT(burst->ParticleCount(), 0);
+    EXPECT_THAT(burst->GetGlobalPosition(), IsNear(Vec3(100, 50, 0)));
+    CommonTapEffect::Deactive();
+    StepSeconds(0.2f);
+    Tap({0, 0});
+    EXPECT_EQ(burst->ParticleCount(), 0);
+}
+
+TEST_F(EffectTest, SpriteNumbersPadAndCut) {
+    Show(
+        R"(<SpriteNumber name="plain" digits="3"/><SpriteNumber name="padded" digits="3" isZeroFill="true"/>)");
+    Get<UISpriteNumber>("plain")->SetValue(12345);
+    Get<UISpriteNumber>("padded")->SetValue(7);
+    EXPECT_THAT(Texts(), ElementsAre("3", "4", "5", "0", "0", "7"));
+}
+
+TEST_F(EffectTest, AnInputJoinsTheLinesThatItsLabelHasNoRoomFor) {
+    Show(R"(<InputField name="field" lines="3" height="100" multiline="true" with="UIInputCustom"/>)");
+    Get<TextInput>("field")->SetValue("a\nb\nc\nd");
+    EXPECT_EQ(Get<TextInput>("field")->Value(), "a\nb\ncd");
+}
+
+} // namespace
+} // namespace kelm

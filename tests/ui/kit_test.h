@@ -1,0 +1,33 @@
+#pragma once
+
+#include "master/master_manager.h"
+#include "support/widget_test.h"
+#include "ui/buttons/button_event.h"
+
+namespace kelm {
+
+/// A widget test with the sample tables, and a switch that makes the game busy.
+class KitTest : public WidgetTest {
+protected:
+    KitTest() {
+        MasterManager::LoadFolder(CheckoutPath("assets/master"));
+        UIButtonEvent::BusyChecks().push_back([this] { return m_isBusy; });
+    }
+    ~KitTest() override { UIButtonEvent::BusyChecks().pop_back(); }
+
+    /// A callback that notes its word in `m_heard`.
+    Action<> Note(string word) {
+        return [this, word] { m_heard.push_back(word); };
+    }
+    std::vector<string> TakeHeard() { return std::exchange(m_heard, {}); }
+
+    static void PressBack() {
+        Input::PostKey(Key::Back);
+        StepSeconds(0.5f);
+    }
+
+    bool m_isBusy = false;
+    std::vector<string> m_heard;
+};
+
+} // namespace kelm
