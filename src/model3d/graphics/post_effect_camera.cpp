@@ -18,6 +18,7 @@ using MaterialType = PostEffectMaterials::MaterialType;
 using ShaderProperty::Type;
 
 constexpr Rect WHOLE{0, 0, 1, 1};
+constexpr int SUM_PASS = 1; ///< Of the merge shader.
 constexpr std::array BLOOM_TEXTURES{Type::BloomTex0, Type::BloomTex1, Type::BloomTex2, Type::BloomTex3};
 constexpr std::array BLOOM_POWERS{Type::BloomPower0, Type::BloomPower1, Type::BloomPower2, Type::BloomPower3};
 
@@ -136,13 +137,9 @@ void PostEffectCamera::RenderPostEffectImage(const Target& source, const Target&
     bright.SetKeyword(ShaderProperty::BRIGHTNESS_DIRECT_DRAW_OFF, !m_bloomStg.m_isDisable);
     if (m_bloomStg.m_isDisable) return DrawPass(bright, source, destination, OutputRect());
 
-    const List<Target> levels = BloomLevels(source);
+    const Target glow = SumLevels(BloomLevels(source));
     Material& merge = Materials().GetMaterial(MaterialType::BloomMerge);
-    merge.SetKeyword("FOUR_LEVELS", levels.Count() == BloomSettings::MAX_LEVELS);
-    for (int i = 0; i < BloomSettings::MAX_LEVELS; ++i) {
-        merge.SetTexture(GetID(BLOOM_TEXTURES[i]), levels.HasIndex(i) ? levels[i] : nullptr);
-        merge.SetFloat(GetID(BLOOM_POWERS[i]), levels.HasIndex(i) ? m_bloomStg.m_filters[i].m_brightness : 0);
-    }
+    merge.SetTexture(GetID(Type::BloomTex0), glow);
     if (IsEnabledDof()) {
         const Target merged = RenderTarget::Temporary(source->Width(), source->Height());
         DrawPass(merge, source, merged);
@@ -150,7 +147,20 @@ void PostEffectCamera::RenderPostEffectImage(const Target& source, const Target&
     } else {
         DrawPass(merge, source, destination, OutputRect());
     }
+    merge.SetTexture(GetID(Type::BloomTex0), nullptr);
+}
+
+// Summed while they are small, the levels cost the full-size pass one texture read instead of one each.
+PostEffectCamera::Target PostEffectCamera::SumLevels(const List<Target>& levels) {
+    Material& merge = Materials().GetMaterial(MaterialType::BloomMerge);
+    for (int i = 0; i < BloomSettings::MAX_LEVELS; ++i) {
+        merge.SetTexture(GetID(BLOOM_TEXTURES[i]), levels.HasIndex(i) ? levels[i] : nullptr);
+        merge.SetFloat(GetID(BLOOM_POWERS[i]), levels.HasIndex(i) ? m_bloomStg.m_filters[i].m_brightness : 0);
+    }
+    const Target sum = Temporary(levels.empty() ? glm::ivec2(1) : ScaledSize(*levels.front(), Vec2(1)));
+    PostEffectUtils::DrawQuad(merge, sum, WHOLE, WHOLE, SUM_PASS);
     for (const Type slot : BLOOM_TEXTURES) merge.SetTexture(GetID(slot), nullptr);
+    return sum;
 }
 
 List<PostEffectCamera::Target> PostEffectCamera::BloomLevels(const Target& source) {

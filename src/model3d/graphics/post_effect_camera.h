@@ -66,6 +66,7 @@ private:
     void RenderPostEffectImage(const Target& source, const Target& destination);
     Rect OutputRect() const;
     List<Target> BloomLevels(const Target& source);
+    Target SumLevels(const List<Target>& levels);
     void Blur(const Target& source, const Target& destination, const Vec2& step);
     void Dof(const Target& source, const Target& destination);
 
