@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "core/packer.h"
+#include "core/settings/build_info.h"
+#include "core/settings/config_manager.h"
+#include "core/settings/mng_server_info.h"
+#include "core/settings/saved_settings.h"
+#include "core/settings/server_addresses.h"
+#include "core/settings/settings.h"
+#include "platform/device/preferences.h"
+#include "platform/scene/frame.h"
+#include "platform/scene/time.h"
+
+namespace kelm {
+namespace {
+
+TEST(SavedSettings, AreStoredEncipheredAndSurviveDamage) {
+    const string key = Packer::EncodeString("CacheData_GAME_SETTING");
+    GameSettingData settings{.m_isMenu30Fps = false};
+    settings.m_bgmSettingData.SetVolumeAmount(0.05f);
+    settings.m_bgmSettingData.ChangeMute();
+    MngGameSettingData::Save(settings);
+    const string stored = Preferences::GetString(key);
+    EXPECT_TRUE(Packer::DecodeString(stored).starts_with(
+        R"({"m_voiceSettingData":{"m_isMute":false,"m_volume":7,"m_defaultVolume":7},)"
+        R"("m_bgmSettingData":{"m_isMute":true,"m_volume":1,"m_defaultVolume":4},)"));
+
+    *MngGameSettingData::Data() = {};
+    MngGameSettingData::Load();
+    EXPECT_FALSE(MngGameSettingData::Data()->IsMenu30Fps());
+
+    for (const string& damaged :
+         {string("not Base64!"), stored.substr(0, 20), Packer::EncodeString("{\"m_is")}) {
+        MngGameSettingData::Save(settings);
+        Preferences::SetString(key, damaged);
+        MngGameSettingData::Load();
+        EXPECT_TRUE(MngGameSettingData::Data()->IsMenu30Fps()) << damaged;
+    }
+    Preferences::DeleteAll();
+}
+
+TEST(ServerClock, ReadsTheServersTextAndRunsOnUnscaledTime) {
+    for (const char* text :
+         {"2026/04/01 09:00:00", "2026-04-01T00:00:00.250Z", "2026-03-31 17:00:00 -07:00"}) {
+        MngServerInfo::Init();
+        EXPECT_TRUE(MngServerInfo::SetServerTime(text)) << text;
+        EXPECT_EQ(MngServerInfo::NowUt(), 1775001600u) << text;
+    }
+    for (const char* text :
+         {"", "soon", "2026/13/01 00:00:00", "2026/04/01 09:00:00+9", "9999/12/31 23:59:59Z"})
+        EXPECT_FALSE(MngServerInfo::SetServerTime(text)) << text;
+
+    Time::SetTimeScale(0);
+    for (int frame = 0; frame < 8; ++frame) {
+        Frame::Step(0.25f, false);
+        MngServerInfo::Update();
+    }
+    Time::SetTimeScale(1);
+    EXPECT_EQ(MngServerInfo::Now().ToString(), "2026/04/01 09:00:02");
+    EXPECT_EQ(MngServerInfo::OffsetTimeSpanInvOrDefault({2026, 4, 1}), TimeSpan());
+}
+
+TEST(ServerAddresses, ComeFromTheVersionReplyElseFromTheTypeAndItsHost) {
+    Settings::SetHost("qaApi", "api.test");
+    Settings::SetHost("qaPages", "pages.test");
+    Settings::SetHost("test", "box.test:4321");
+    EXPECT_EQ(GetHttpUrl(SERVER_TYPE::TEST), "http://box.test:4321/");
+    EXPECT_EQ(GetHtmlUrl(SERVER_TYPE::OFF_LINE), "");
+
+    ConfigManager::SetServerType(SERVER_TYPE::QA);
+    ConfigManager::SetVersionData({.http_url = "http://moved.test/", .html_url = " "});
+    EXPECT_EQ(ConfigManager::HttpURL(), "http://moved.test/");
+    EXPECT_EQ(ConfigManager::HtmlURL(), "http://pages.test/");
+    ConfigManager::Clear();
+    EXPECT_EQ(ConfigManager::HttpURL(), "http://api.test:8080");
+    ConfigManager::SetServerType(Config().m_server);
+}
+
+TEST(BuildInfo, ReadsAShortStamp) {
+    const BuildInfo info("nightly\u30002026-09-01_22-21-30\u300041");
+    EXPECT_EQ(info.BuildDate, "2026/09/01 22:21:30");
+    EXPECT_TRUE(info.ToString().starts_with("ジョブ名：nightly\nビルド番号：41\n"));
+    EXPECT_FALSE(BuildInfo(" ").IsValid);
+}
+
+} // namespace
+} // namespace kelm

@@ -1,0 +1,141 @@
+#include "tiny_game.h"
+#include "userdata/cards/battle_card_data.h"
+#include "userdata/cards/card_list.h"
+#include "userdata/decks/deck_edit.h"
+
+namespace kelm {
+namespace {
+
+using Cards = TinyGameTest;
+
+std::array<u32, 3> Params(const IParamData& card) {
+    return {card.Vocal(), card.Dance(), card.Style()};
+}
+
+TEST_F(Cards, ParametersAreBasePlusOwnPlusTalent) {
+    LogIn(PLAYER);
+    const Ptr<CardData> ann = MngCardData::Find(1);
+    // Bases 1100, 720 and 499 (from 499.5); two talent levels add a tenth of each; her own vocal is 7.
+    EXPECT_THAT(Params(*ann), ElementsAre(1217, 792, 548));
+    EXPECT_EQ(ann->ExpPercent(), 25);
+    EXPECT_EQ(ann->NeedExp(), 150u);
+    // With Bea's 1500 and Cat's 700.
+    EXPECT_EQ(MngDeckData::MainDeckData()->TotalParam(), 4757u);
+    EXPECT_EQ(MngDeckData::MainDeckData()->Rank(), RANK::D);
+
+    // The hat is Bea's, so only the gown counts. In a battle every part does.
+    EXPECT_EQ(ann->GetCostumeParam(PARAM_TYPE::VOCAL), 27u);
+    const BattleCardData inBattle(ann->Data());
+    EXPECT_EQ(inBattle.GetCostumeParam(PARAM_TYPE::VOCAL), 137u);
+    EXPECT_EQ(Params(inBattle), Params(*ann));
+    EXPECT_EQ(ann->CostumeBodyData()->CostumeExpPercent(), 99);
+
+    const CardData lent(ann->Data(), true);
+    EXPECT_THAT(Params(lent), ElementsAre(7, 0, 0));
+    EXPECT_FALSE(lent.IsLock() || lent.IsAnyDeck());
+    EXPECT_EQ(Params(CardData(lent)), Params(*ann));
+}
+
+TEST_F(Cards, MissingRowsAndConstantsReadAsZero) {
+    const CardData unknown(
+        CardDataP{.card_id = 999, .level = 1, .vocal = 5, .talent_level = 3, .max_level = 9});
+    EXPECT_THAT(Params(unknown), ElementsAre(5, 0, 0));
+    EXPECT_EQ(unknown.CardName(), "");
+    EXPECT_EQ(unknown.SellPrice() + unknown.ExpPercent() + unknown.LiveAppealLevel(), 0u);
+    EXPECT_EQ(CardData(999u).LevelMax(), 0);
+
+    ConstTable::LoadFromCsv("CARD_TALENT_PARAM_RATE,0\n");
+    EXPECT_EQ(BattleCardData(CardDataP{.card_id = 10, .level = 1, .talent_level = 3}).Vocal(), 1000u);
+}
+
+TEST_F(Cards, MaterialPassesOnItsExperience) {
+    const Ptr<CardData> bea = Card(2, 20);
+    bea->Data().exp = 1000;
+    EXPECT_EQ(bea->GetFabricExp(PARAM_TYPE::VOCAL), 900u);
+    EXPECT_EQ(bea->GetFabricExp(PARAM_TYPE::DANCE), 1080u);
+    bea->Data().exp = 1'000'000;
+    EXPECT_EQ(bea->GetFabricExp(PARAM_TYPE::DANCE), 960'120u);
+
+    const Ptr<CardData> ann = Card(1, 10);
+    EXPECT_EQ(GetMixLevel(*ann, {Card(4, 40), Card(5, 50)}, {}), 2u);
+    EXPECT_EQ(GetTrainingChanceRank(*ann, PtrList<CardData>(6, bea), {}), 4u);
+    ann->Data().awake = 1;
+    EXPECT_EQ(GetTrainingChanceRank(*ann, PtrList<CardData>(6, bea), {}), 5u);
+}
+
+TEST_F(Cards, ListsSortByKeyThenCardIdAndReverseWhole) {
+    const PtrList<CardData> cards = {Card(1, 30, 2), Card(2, 20, 2), Card(3, 10), Card(4, 40, 3)};
+    cards[2]->Data().created = 9;
+    cards[3]->Data().position_level_lf = 1;
+    const auto shown = [&](CardSortType type, const Action<CardSortData&>& choose = {}) {
+        CardSortData data;
+        data.SetSortType(type);
+        choose(data);
+        return SelectUniqId(SortAtData(cards, data));
+    };
+    using enum CardSortType;
+    EXPECT_THAT(shown(DATE_TIME), ElementsAre(3, 2, 1, 4));
+    EXPECT_THAT(shown(RARITY), ElementsAre(1, 4, 2, 3));
+    EXPECT_THAT(shown(STYLE), ElementsAre(4, 3, 2, 1));
+    EXPECT_THAT(shown(LEVEL), ElementsAre(3, 2, 1, 4));
+    EXPECT_THAT(shown(LEVEL, [](auto& data) { data.Reverse(); }), ElementsAre(4, 1, 2, 3));
+    EXPECT_THAT(
+        shown(LEVEL,
+              [](auto& data) {
+                  data.ParamFilterList = {CARD_PARAM_FILTER_FLAG::VOCAL, CARD_PARAM_FILTER_FLAG::STYLE};
+              }),
+        ElementsAre(3, 1, 4));
+    EXPECT_THAT(
+        shown(LEVEL, [](auto& data) { data.PositionFilterList = {CARD_POSITION_FILTER_FLAG::LEFT_FRONT}; }),
+        ElementsAre(4));
+    EXPECT_THAT(shown(LEVEL, [](auto& data) { data.UnitFilterFlag = CARD_UNIT_FILTER_FLAG::UNIT_B; }),
+                ElementsAre(4));
+    EXPECT_THAT(shown(LEVEL, [](auto& data) { data.UnitFilterFlag = CARD_UNIT_FILTER_FLAG::NONE; }),
+                IsEmpty());
+}
+
+TEST_F(Cards, DeckEditsSwapAndNeverHoldACardTwice) {
+    using Ids = List<u64>;
+    using enum POSITION_TYPE;
+    const struct {
+        Ids main, under;
+        POSITION_TYPE position;
+        u64 after;
+        Ids newMain, newUnder;
+    } cases[] = {
+        {{11, 12, 13}, {21, 22, 23}, LEFT_FRONT, 23, {11, 23, 13}, {21, 22, 12}},
+        {{11, 12, 13}, {21, 22, 23}, CENTER, 13, {13, 12, 11}, {21, 22, 23}},
+        {{11, 12, 13}, {21, 22, 23}, CENTER, 0, {0, 12, 13}, {21, 22, 23}},
+        {{11, 12, 13}, {21, 0, 23}, CENTER, 0, {0, 12, 13}, {21, 11, 23}},
+        {{0, 12, 13}, {21, 22, 23}, CENTER, 21, {21, 12, 13}, {0, 22, 23}},
+    };
+    for (const auto& c : cases) {
+        MainDeckData deck({"", c.main, c.under}), mirror({"", c.under, c.main});
+        deck.EditMainCard(c.position, c.main[ToIndex(c.position)], c.after);
+        mirror.EditUnderCard(c.position, c.main[ToIndex(c.position)], c.after);
+        EXPECT_TRUE(deck.IsEqualCardUniqIdList(MainDeckData({"", c.newMain, c.newUnder})));
+        EXPECT_TRUE(mirror.IsEqualCardUniqIdList(MainDeckData({"", c.newUnder, c.newMain})));
+    }
+}
+
+TEST_F(Cards, RecommendedAndRandomDecksHaveEachIdolOnce) {
+    PtrList<CardData> cards;
+    for (u32 id : {60, 50, 40, 30, 20, 11, 10}) cards.push_back(Card(id, id));
+
+    MainDeckDataP deck = RecommendEdit(cards, {});
+    EXPECT_THAT(deck.card_uniqid_list, ElementsAre(10, 20, 30, 40, 50));
+    EXPECT_THAT(deck.under_card_uniqid_list, ElementsAre(11, 60, 0, 0, 0));
+
+    // Unit B comes first, Fay at her best position; the strongest dancers of the rest fill up.
+    cards[0]->Data().position_level_rs = 2;
+    deck = RecommendEdit(cards, {UNIT_TYPE::UNIT_B, PARAM_TYPE::DANCE, POSITION_PATTERN_TYPE::BEST});
+    EXPECT_THAT(deck.card_uniqid_list, ElementsAre(50, 40, 11, 20, 60));
+    EXPECT_THAT(deck.under_card_uniqid_list, ElementsAre(10, 30, 0, 0, 0));
+
+    deck = RandomEdit({Card(10, 10), Card(11, 11), Card(20, 20)});
+    EXPECT_EQ(std::ranges::count(deck.card_uniqid_list, 0), 3);
+    EXPECT_THAT(deck.under_card_uniqid_list, ElementsAre(testing::AnyOf(10, 11), 0, 0, 0, 0));
+}
+
+} // namespace
+} // namespace kelm

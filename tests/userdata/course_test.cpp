@@ -1,0 +1,138 @@
+#include "tiny_game.h"
+#include "userdata/managers/mng_lesson_data.h"
+#include "userdata/managers/mng_quest_data.h"
+
+namespace kelm {
+namespace {
+
+class Course : public TinyGameTest {
+protected:
+    Course() {
+        // 30 stamina, missions 1 to 3, four lessons of kind 1 or 2, and lives 71 and 72 on turns 2 and 4.
+        QuestTable::LoadFromCsv(
+            "1,1,Debut,NORMAL,VOCAL,1,1,EASY,1,[],,30,1,2,3,0,4,[1/2],[],[2/4],[71/72],[9]\n");
+        QuestMissionRewardTable::LoadFromCsv("1,ITEM,5,1\n3,CURRENCY,BILLING,10\n");
+        QuestMissionCompleteRewardTable::LoadFromCsv("1,CARD,60,1\n");
+        LessonTable::LoadFromCsv("1,VOCAL\n2,DANCE\n");
+        LogIn(PLAYER);
+    }
+};
+
+TEST_F(Course, AResumedCourseKnowsWhereItStands) {
+    const auto at = [](u8 turn, u8 play, u8 end) {
+        return LessonData({.quest_id = 1, .turn = turn, .live_play_flag = play, .live_end_flag = end});
+    };
+    EXPECT_EQ(at(1, 0, 0).UntilNextLiveTurn(), 1u);
+    EXPECT_TRUE(at(2, 0, 0).IsResumeToLiveVsScene());
+    EXPECT_EQ(at(2, 0, 0).LiveBeforeStoryId(), 9u);
+    EXPECT_TRUE(at(2, 1, 0).IsResumeToProduceLiveScene());
+    EXPECT_TRUE(at(2, 0, 1).IsSuspendFromLiveLose());
+    EXPECT_EQ(at(2, 1, 1).NextLiveTurnData()->LiveId(), 72u);
+    EXPECT_TRUE(at(4, 1, 1).IsNotLiveTurn() && at(4, 1, 1).IsResumeToCourseResultScene());
+    EXPECT_EQ(LessonData({.quest_id = 404, .turn = 2}).RemainLessonCount(), 0u);
+}
+
+TEST_F(Course, TheResultComparesBeforeAndAfter) {
+    Push({{3022, R"({"lesson_data":{"q":1,"t":3}})"}});
+    MngLessonData::SendQuestLesson([](const Ptr<LessonData>& before) { EXPECT_EQ(before->Turn(), 3); });
+    Reply(3020, {{3022, R"({"lesson_data":{"q":1,"t":4}})"}});
+    EXPECT_EQ(MngLessonData::Data()->Turn(), 4);
+
+    Ptr<QuestResultData> result;
+    MngLessonData::SendQuestResultClear([&](const auto& answer) {
+        EXPECT_TRUE(MngLessonData::IsSuspend());
+        result = answer;
+    });
+    Reply(
+        3200,
+        {{2000, R"({"level":2})"},
+         {2500, R"({"currency_type":1,"amount":900})"},
+         {4903, R"({"card_list":[{"cu":"1","l":3}]})"},
+         {4911, R"({"chara_list":[{"ci":1,"sfn":1400}]})"},
+         {5901, R"({"costume_list":[{"ci":7,"chi":1,"ce":200},{"ci":8,"chi":2,"ce":5}]})"},
+         {3002, R"({"quest_list":[{"i":2}]})"},
+         {3202,
+          R"({"coin":400,"clear_flag":1,"mission1_clear_flag":1,"mission2_clear_flag":1,"mission3_clear_flag":1})"}});
+
+    EXPECT_FALSE(MngLessonData::IsSuspend());
+    EXPECT_TRUE(result->IsFirstClear && result->IsLevelUp());
+    EXPECT_EQ(MngQuestData::List()[0]->Status(), QuestStatus::COMPLETE);
+    EXPECT_EQ(result->Coin(), 400u);
+    EXPECT_EQ(result->OldCurrencyList[0]->Amount(), 500u);
+    EXPECT_EQ(result->OldCardList[0]->Level(), 2);
+    EXPECT_EQ(result->CardParamList[0]->CardData()->Level(), 3);
+    EXPECT_EQ(result->OldCharaList[0]->SumFanNumber(), 900u);
+    EXPECT_EQ(result->OldCostumeList[0][0]->CostumeExp(), 199u);
+    EXPECT_THAT(SelectId(result->CostumeExpMaxList), ElementsAre(7));
+    EXPECT_THAT(SelectId(result->ReleaseQuestList), ElementsAre(2));
+    // The third mission's gems, then the card for all three; the first mission had paid out before.
+    EXPECT_THAT(SelectId(result->MissionRewardList()), ElementsAre(3, 60));
+}
+
+TEST_F(Course, OfflineEachLiveIsPlayedOnceAndStaminaStopsAtZero) {
+    ConfigManager::SetServerType(SERVER_TYPE::OFF_LINE);
+    MngPlayerData::Data().stamina_recovery_time = 0;
+    MngLessonData::SendQuestReceive(MngQuestData::List()[0], nullptr, {});
+    EXPECT_EQ(MngPlayerData::Stamina(), 0u);
+    EXPECT_EQ(MngLessonData::Data()->MemberList()[1]->CharaName(), "Bea");
+
+    string steps;
+    while (steps.size() < 9) {
+        const Ptr<LessonData> now = MngLessonData::Data();
+        if (now->IsResumeToLiveVsScene()) {
+            steps += 'L';
+            MngLessonData::SendQuestLiveStart(now->CurrentLiveTurnData()->LiveId(), 1, {}, {});
+            MngLessonData::SendQuestLiveEnd({}, true, {});
+        } else if (now->IsEnded()) {
+            break;
+        } else {
+            steps += 't';
+            MngLessonData::SendQuestLesson({});
+        }
+    }
+    EXPECT_EQ(steps, "ttLttL");
+
+    Ptr<QuestResultData> result;
+    MngLessonData::SendQuestResultClear([&](const auto& answer) { result = answer; });
+    EXPECT_EQ(result->OldCardList[0]->Level(), 1);
+    EXPECT_EQ(MngCardData::Find(1)->Level(), 2);
+    EXPECT_FALSE(MngLessonData::IsSuspend());
+}
+
+TEST_F(Course, TheLiveResultTextHasLongKeysAndTenCardSlots) {
+    const Ptr<CardData> card = Card(UINT64_MAX, 60);
+    card->Data().card_skill_data = {{5, 1, 2}, {{6, 0, 3}}};
+    const PlayerResultData result{
+        {90'000'000, 9'000'000, 2'000'000}, 1, 2, 3, 4, 5, 6, 7, 500, 8, {nullptr, card}};
+    EXPECT_EQ(result.ToJson(),
+              R"({"total_score":99999999,"vocal_score":90000000,"dance_score":9000000,"style_score":2000000,)"
+              R"("vocal_rate":1,"dance_rate":2,"style_rate":3,"gauge_break":4,"appeal_count":5,)"
+              R"("special_appeal_count":6,"counter_count":7,"condition":500,"continue_count":8,)"
+              R"("total_param":300,"card_list":[null,{"card_uniqid":"18446744073709551615","card_id":60,)"
+              R"("level":1,"exp":0,"vocal":0,"dance":0,"style":0,"ap":0,"talent_level":0,"dear":0,)"
+              R"("ability_slot":0,"main_position":0,"position_level_c":0,"position_level_lf":0,)"
+              R"("position_level_rf":0,"position_level_ls":0,"position_level_rs":0,"chance_rank":0,)"
+              R"("card_skill_data":{"center_skill_data":{"skill_id":5,"skill_type":1,"skill_level":2},)"
+              R"("skill_data_list":[{"skill_id":6,"skill_type":0,"skill_level":3}]},"live_appeal_id":0,)"
+              R"("special_appeal_id":0,"costume_bodyid":0,"costume_headid":0,"costume_faceid":0,)"
+              R"("costume_backid":0,"costume_head_disp_flag":0,"costume_face_disp_flag":0,)"
+              R"("costume_back_disp_flag":0,"ability_id1":0,"ability_id2":0,"ability_id3":0,"ability_id4":0,)"
+              R"("lock_flag":0,"new_flag":0,"awake":0,"max_level":0,"created":0},)"
+              R"(null,null,null,null,null,null,null,null]})");
+}
+
+TEST_F(Course, RivalsShareTheirUnitsTotalAndMissingRowsAreEmpty) {
+    RivalCharaTable::LoadFromCsv("1,1,VOCAL,,2500\n2,2,VOCAL,,1000\n");
+    RivalUnitTable::LoadFromCsv("1,Foes,[1/404],[2],20000\n");
+    const RivalUnitData unit(RivalUnitTable::First());
+    EXPECT_EQ(unit.CharaList()[0]->Vocal(), 5000u);
+    EXPECT_FALSE(unit.CharaList()[1]);
+    EXPECT_EQ(unit.TotalParam(), 7000u);
+
+    QuestLiveTable::LoadFromCsv("71,0,[404]\n");
+    EXPECT_EQ(QuestLiveTurnData(0, 2, 404, 0, 0).RivalUnitData()->TotalParam(), 0u);
+    EXPECT_EQ(MngQuestData::List()[0]->ChallengeMusicList()[1]->UnitName, "");
+}
+
+} // namespace
+} // namespace kelm

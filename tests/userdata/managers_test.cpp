@@ -1,0 +1,266 @@
+#include "tiny_game.h"
+
+#include <ctime>
+
+#include "core/settings/mng_server_info.h"
+#include "core/settings/save_data_manager.h"
+#include "platform/device/preferences.h"
+#include "platform/scene/frame.h"
+#include "realtime/messages/pushes.h"
+#include "userdata/managers/mng_ability_data.h"
+#include "userdata/managers/mng_authentication.h"
+#include "userdata/managers/mng_costume_data.h"
+#include "userdata/managers/mng_currency_data.h"
+#include "userdata/managers/mng_expedition_data.h"
+#include "userdata/managers/mng_home_version_data.h"
+#include "userdata/managers/mng_item_data.h"
+#include "userdata/managers/mng_lesson_data.h"
+#include "userdata/managers/mng_mission_data.h"
+#include "userdata/managers/mng_title_data.h"
+#include "userdata/managers/mng_tutorial_flag.h"
+#include "userdata/managers/mng_version_data.h"
+#include "userdata/player_events.h"
+
+namespace kelm {
+namespace {
+
+class Managers : public TinyGameTest {
+protected:
+    ~Managers() override { Preferences::DeleteAll(); }
+
+    /// A callback that notes its name in `heard`.
+    Action<> Note(string name) {
+        return Weak(this, [this, name] { heard.push_back(name); });
+    }
+
+    List<string> heard;
+};
+
+TEST_F(Managers, PushesChangeTheRecordsInPlace) {
+    LogIn(PLAYER);
+    EXPECT_EQ(MngPlayerData::UserId(), UINT64_MAX);
+    EXPECT_EQ(MngPlayerData::ExpPercent(), 99);
+    EXPECT_EQ(MngItemData::GetAmount(101), 7u);
+    EXPECT_EQ(MngCurrencyData::GetAmount(CONSUME_TYPE::BILLING_PAY), 30u);
+    EXPECT_FALSE(MngCardData::IsLimit());
+    const auto ann = MngCardData::Find(1);
+    const auto deck = MngDeckData::MainDeckData();
+    const auto stack = MngItemData::List()[0];
+    PlayerEvents::OnCurrencyDataChanged += Note("currency");
+
+    Push({
+        {4900, R"({"card_list":[{"cu":"9","ca":50,"l":1}]})"},
+        {4902, R"({"card_list":[{"cu":"404","ca":50,"l":1}]})"},
+        {4903, R"({"card_list":[{"cu":"1","l":3,"e":300,"v":10}]})"},
+        {6911, R"({"main_deck_data":{"ui":["9","1","0","0","0"],"ucl":[]}})"},
+        {6900, R"({"save_deck_data":{"d":2,"ui":["2"],"ucl":["4"],"cce":{"h":8}}})"},
+        {7001, R"({"item_uniqid_list":["5"]})"},
+        {7002, R"({"item_list":[{"iu":"6","a":900},{"iu":"404","a":1}]})"},
+        {2500, R"({"currency_type":1,"amount":650})"},
+        {2500, R"({"currency_type":4,"amount":1})"},
+        {4920, R"({"ability_list":[{"ai":1,"ci":1,"al":1},{"ai":1,"ci":2,"al":1},{"ai":1,"ci":1,"al":2}]})"},
+        {4921, R"({"ability_list":[{"ai":404,"ci":1,"al":2}]})"},
+        {2000, R"({"level":2})"},
+    });
+
+    EXPECT_THAT(SelectUniqId(MngCardData::List()), ElementsAre(1, 2, 3, 4, 9));
+    EXPECT_EQ(MngCardData::FreeSpace(), -1);
+    EXPECT_EQ(ann->Vocal(), 2210u);
+    EXPECT_TRUE(ann->IsLock());
+    EXPECT_EQ(deck->Center()->CardName(), "Eve");
+    EXPECT_THAT(SelectUniqId(FindAll(MngCardData::List(), &CardData::CanSell)), ElementsAre(3));
+    EXPECT_EQ(MngDeckData::SaveDeckList()[0]->DeckCostumeList()[0]->CostumeHeadData()->CostumeName(), "Hat");
+    EXPECT_TRUE(stack->IsRemoved());
+    EXPECT_EQ(MngItemData::GetFreeSpace(101), 99);
+    EXPECT_EQ(MngCurrencyData::Free(), 650u);
+    EXPECT_EQ(MngCurrencyData::BattleMedal(), 0u);
+    EXPECT_THAT(heard, ElementsAre("currency"));
+    EXPECT_THAT(Select(MngAbilityData::List(), &AbilityData::Level), ElementsAre(2, 1));
+    EXPECT_EQ(MngPlayerData::StaminaMax(), 55u);
+
+    WebSocket::RecvPlayerUpdateTotalFanR fromRoom;
+    fromRoom.total_fan = 12;
+    WebSocketProtocol::recv_player_update_total_fan_r(fromRoom);
+    EXPECT_EQ(MngPlayerData::TotalFan(), 12u);
+}
+
+TEST_F(Managers, NothingOfTheFirstPlayerIsLeftForTheSecond) {
+    LogIn(string(PLAYER) +
+          R"(,"ed":[{"e":1,"c":["4"],"s":1}],"sud":[{"ld":{"q":1},"sud":[{"p":{"u":"5"}}]}])");
+    Push({{5900, R"({"costume_list":[{"ci":8,"chi":1}]})"},
+          {13000, R"({"title_list":[2]})"},
+          {19003, R"({"mission_id_list":[1]})"},
+          {2012, R"({"free_live_battle_point":3})"},
+          {1012, R"({"load_home_data":{"vd":"{\"gacha_version\":1}"}})"}});
+    ASSERT_TRUE(MngLessonData::IsSuspend() && MngCardData::Find(4)->IsExpedition() &&
+                MngHomeVersionData::IsNewGacha());
+    MissionTable::LoadFromCsv("1,First\n");
+    PlayerHooks::OpenNewCostumes = Weak(this, [](const auto&, const auto&) { ADD_FAILURE(); });
+    PlayerHooks::OpenNewTitle = Weak(this, [](const auto&, const auto&) { ADD_FAILURE(); });
+    PlayerHooks::OpenMissionNotice = Weak(this, [](const auto&, const auto&) { ADD_FAILURE(); });
+
+    PlayerState::Clear();
+    EXPECT_THAT(MngCardData::List(), IsEmpty());
+    LogIn(R"("pd":{"n":"Noa"},"cad":[{"cu":"4","ca":60,"l":1}])");
+
+    EXPECT_EQ(MngPlayerData::Name(), "Noa");
+    EXPECT_FALSE(MngCardData::Find(4)->IsExpedition());
+    EXPECT_FALSE(MngDeckData::CenterCardData());
+    EXPECT_FALSE(MngLessonData::IsSuspend() || MngLessonData::SupportUserData()->IsValid());
+    EXPECT_FALSE(MngHomeVersionData::IsNewGacha() || MngPlayerData::CanSnsPost());
+    EXPECT_EQ(MngPlayerData::FreeLiveBattlePoint() + MngCurrencyData::Free() + MngItemData::GetAmount(101),
+              0u);
+    EXPECT_THAT(MngTutorialFlag::List(), IsEmpty());
+    MngCostumeData::OpenNewCostumeUI(Note("costumes"));
+    MngTitleData::OpenNewTitleUI(Note("titles"));
+    MngMissionData::OpenMissionClearDialog();
+    EXPECT_THAT(heard, ElementsAre("costumes", "titles"));
+}
+
+TEST_F(Managers, StaminaRecoversAlikeInEveryTimeZone) {
+    LogIn(PLAYER);
+    // The stored values are from Unix time 1,000,000, which is 22:46:40 on the game's clock.
+    const struct {
+        const char* now;
+        u32 stamina;
+        const char* nextIn;
+        i64 fullIn;
+        u32 battlePoint;
+    } cases[] = {
+        {"1970/01/12 22:46:00", 10, "01:40", 2440, 2},  {"1970/01/12 22:49:39", 12, "00:01", 2221, 2},
+        {"1970-01-12T13:49:40Z", 13, "01:00", 2220, 2}, {"1970/01/12 22:56:40", 20, "01:00", 1800, 3},
+        {"2030/01/01 00:00:00", 50, "00:00", 0, 5},
+    };
+    for (const char* zone : {"UTC", "Asia/Tokyo", "America/Los_Angeles"}) {
+        setenv("TZ", zone, 1);
+        tzset();
+        for (const auto& c : cases) {
+            SCOPED_TRACE(fmt::format("{} in {}", c.now, zone));
+            ASSERT_TRUE(MngServerInfo::SetServerTime(c.now));
+            EXPECT_EQ(MngPlayerData::Stamina(), c.stamina);
+            EXPECT_EQ(MngPlayerData::StaminaRecvTime().ToString("mm:ss"), c.nextIn);
+            EXPECT_EQ(MngPlayerData::StaminaAllRecvTimeUT(), c.fullIn);
+            EXPECT_EQ(MngPlayerData::BattlePoint(), c.battlePoint);
+        }
+    }
+    unsetenv("TZ");
+    tzset();
+
+    Push({{2002, R"({"stamina":120})"}, {2009, R"({"battle_point":9})"}});
+    EXPECT_EQ(MngPlayerData::Stamina(), 120u);
+    EXPECT_EQ(MngPlayerData::BattlePoint(), 5u);
+}
+
+TEST_F(Managers, AMixSpendsItsMaterialOnlyWhenTheServerAgrees) {
+    LogIn(PLAYER);
+    const auto bea = MngCardData::Find(2), dot = MngCardData::Find(4);
+    Ptr<MixResultData> result;
+    const auto mix = [&] {
+        MngCardData::SendMixCard(bea, {dot}, {}, [&](const auto& answer) { result = answer; });
+    };
+
+    mix();
+    Refuse(4020);
+    EXPECT_THAT(errors, ElementsAre(ServerError::Kind::Card));
+    EXPECT_FALSE(result || dot->IsRemoved());
+
+    mix();
+    Reply(4020, {{4022, R"({"card_data":{"cu":"2","ca":20,"l":2},"success_type":2})"}});
+    EXPECT_TRUE(dot->IsRemoved() && !MngCardData::Find(4));
+    EXPECT_EQ(result->SuccessType, MIX_SUCCESS_TYPE::GREAT);
+    EXPECT_EQ(result->OldCardData->Level(), 1);
+    EXPECT_EQ(result->NowCardData->Level(), 2);
+}
+
+TEST_F(Managers, NewsIsAnnouncedOnceAndOneAtATime) {
+    LogIn(PLAYER);
+    MissionTable::LoadFromCsv("1,First\n2,Second\n");
+    Action<> close;
+    PlayerHooks::OpenMissionNotice = Weak(this, [&](const Ptr<MissionMst>& mission, Action<> onClosed) {
+        heard.push_back(mission->MissionName);
+        close = onClosed;
+    });
+    PlayerHooks::OpenNewCostumes = Weak(this, [&](const PtrList<CostumeData>& costumes, Action<> onClosed) {
+        AddRange(heard, Select(costumes, &CostumeData::CostumeName));
+        onClosed();
+    });
+    const auto play = [](int quarterSeconds) {
+        for (int i = 0; i < quarterSeconds; ++i) {
+            Frame::Step(0.25f, false);
+            MngMissionData::OpenMissionClearDialog();
+        }
+    };
+    Push({{19003, R"({"mission_id_list":[1,404,2]})"},
+          {5900, R"({"costume_list":[{"ci":7,"chi":1},{"ci":8,"chi":1}]})"}});
+
+    MngMissionData::SetDelay(1);
+    play(4);
+    EXPECT_THAT(heard, IsEmpty());
+    play(9);
+    EXPECT_THAT(heard, ElementsAre("First"));
+    close();
+    play(2);
+    MngCostumeData::OpenNewCostumeUI({});
+    MngCostumeData::OpenNewCostumeUI({});
+    EXPECT_THAT(heard, ElementsAre("First", "Second", "Hat"));
+}
+
+TEST_F(Managers, TheTutorialGoesOnWithoutACentreCardAndEndsOnce) {
+    LogIn(R"("pd":{})");
+    PlayerEvents::OnTutorialEnded += Note("ended");
+    MngTutorialFlag::SendTutorialSelectFavoriteChara(3, Note("chosen"));
+    Reply(23010);
+    Push({{2011, R"({"tutorial_flag_list":[7,8]})"}, {2011, R"({"tutorial_flag_list":[8]})"}});
+    EXPECT_EQ(MngPlayerData::FavoriteCharaId(), 3u);
+    EXPECT_THAT(heard, ElementsAre("chosen", "ended"));
+}
+
+TEST_F(Managers, SeenLineUpsAreRememberedOnTheDevice) {
+    const Items home = {
+        {1012, R"({"load_home_data":{"vd":"{\"gacha_version\":2,\"costume_lineup_version\":1}"}})"}};
+    Push(home);
+    MngHomeVersionData::UpdateGachaVersion();
+    PlayerState::Clear();
+    MngHomeVersionData::Load();
+    Push(home);
+    EXPECT_FALSE(MngHomeVersionData::IsNewGacha());
+    EXPECT_TRUE(MngHomeVersionData::IsNewShop());
+    Push({{1012, R"({"load_home_data":{"vd":"oops"}})"}});
+    EXPECT_FALSE(MngHomeVersionData::IsNewShop());
+}
+
+TEST_F(Managers, TheAccountIdIsStoredOnlyOnceTheServerHasAcceptedIt) {
+    const auto start = [&](const string& exists) {
+        MngAuthentication::SendUserCreateAndLogin(SERVER_TYPE::QA, Note("in"));
+        Reply(34, {}, R"({"result":0,"is_exist":)" + exists + "}");
+    };
+    start("0");
+    Refuse(100);
+    EXPECT_EQ(SaveDataManager::Load("QA_UUID"), "");
+
+    start("2");
+    Reply(100);
+    Reply(110, {}, R"({"result":0,"contact_code":"C-1"})");
+    const string uuid = MngAuthentication::UUID();
+    EXPECT_EQ(uuid.size(), 36u);
+    EXPECT_EQ(SaveDataManager::Load(SaveDataType::CONTACT_CODE), "C-1");
+
+    start("1");
+    EXPECT_FALSE(MngAuthentication::WasLogin());
+    Reply(110);
+    EXPECT_EQ(MngAuthentication::UUID(), uuid);
+    EXPECT_THAT(heard, ElementsAre("in", "in"));
+}
+
+TEST_F(Managers, TheVersionReplyRedirectsTheClientOnceATitleCycle) {
+    PlayerEvents::OnServerUrlsChanged += Note("urls");
+    MngVersionData::SendGetVersion(Note("first"));
+    Reply(50, {{52, R"({"version_info":"{\"http_url\":\"http://api.test/\"}"})"}});
+    MngVersionData::SendGetVersion(Note("second"));
+    EXPECT_THAT(heard, ElementsAre("urls", "first", "second"));
+    EXPECT_EQ(Protocol::Url(), "http://api.test/");
+    ConfigManager::Clear();
+}
+
+} // namespace
+} // namespace kelm

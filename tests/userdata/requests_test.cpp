@@ -1,0 +1,111 @@
+#include "tiny_game.h"
+#include "userdata/managers/mng_campus_event_data.h"
+#include "userdata/requests/home_requests.h"
+#include "userdata/requests/lobby_requests.h"
+#include "userdata/requests/ranking_requests.h"
+#include "userdata/requests/shop_requests.h"
+
+namespace kelm {
+namespace {
+
+using Requests = TinyGameTest;
+
+TEST_F(Requests, PresentsSortFilterAndPack) {
+    PtrList<PresentData> box;
+    Protocol::SendPresentGetList([&](const auto& presents) { box = presents; });
+    Reply(8010, {{8012, R"({"present_list":[
+        {"pu":"5","c":100,"rd":{"rt":3,"ri":"1","ra":100}}, {"pu":"7","c":100,"rd":{"rt":2,"ri":"5","ra":2}},
+        {"pu":"2","c":200,"rd":{"rt":1,"ri":"20","ra":1}}, {"pu":"9","c":50,"rd":{"rt":3,"ri":"1","ra":50}}]})"}});
+    using enum PRESENT_FILTER_FLAG;
+    EXPECT_THAT(SelectUniqId(SortAtData(box, {})), ElementsAre(2, 7, 5, 9));
+    EXPECT_THAT(SelectUniqId(SortAtData(box, {{FREE, ITEM, BILLING}, PresentSortType::NEW, true})),
+                ElementsAre(9, 5, 7));
+
+    const auto packed = OrderByTypeAndId(ToWithMst<RewardData>(Pack(Select(box, &PresentData::RewardData))));
+    EXPECT_THAT(Select(packed, &RewardData::Amount), ElementsAre(150, 1, 2));
+    EXPECT_EQ(packed[1]->Name(), "Bea");
+}
+
+TEST_F(Requests, ADrawIsRevealedRarestLastAndARefusalReachesTheCallerFirst) {
+    LogIn(R"("cud":[{"c":2,"a":250}],"id":[{"iu":"1","ii":901,"a":3}])");
+    GachaTable::LoadFromCsv(
+        "1,1,,,NORMAL,1,FRIEND,100,1,0,0,1,4,0,[901]\n2,1,,,NORMAL,1,FRIEND,0,1,0,0,1,4\n");
+    const GachaData gacha({1});
+    EXPECT_EQ(gacha.RunnableCount(), 5u);
+    EXPECT_EQ(gacha.RealDischargeNum(), 4u);
+    EXPECT_FALSE(GachaData({2}).CanRunFriend());
+
+    List<RARITY> revealed;
+    optional<size_t> dialogsAtRefusal;
+    const auto draw = [&] {
+        Protocol::SendGachaRun(
+            gacha, 4, [&](const auto& result) { revealed = result->RarityList(); },
+            [&] { dialogsAtRefusal = errors.size(); });
+    };
+    draw();
+    Refuse(9010);
+    EXPECT_EQ(dialogsAtRefusal, 0u);
+    EXPECT_THAT(errors, ElementsAre(ServerError::Kind::Card));
+
+    draw();
+    Reply(
+        9010,
+        {{9003, R"({"card_list":[{"c":{"ca":10}},{"c":{"ca":30}},{"c":{"ca":20}}],"currency_list":[{}]})"}});
+    EXPECT_THAT(revealed, ElementsAre(RARITY::N, RARITY::R, RARITY::SR, RARITY::N));
+}
+
+TEST_F(Requests, IdsWithoutARowAreLeftOutOrHidden) {
+    ExpeditionTable::LoadFromCsv("1\n2\n");
+    CoopLiveTable::LoadFromCsv("3\n");
+    List<u32> ids;
+    Protocol::SendExpeditionGetList(
+        [&](const auto& rows) { AddRange(ids, Select(rows, &ExpeditionMst::ExpeditionId)); });
+    Reply(20050, {{20052, R"({"expedition_id_list":[2,404,1]})"}});
+    Protocol::SendGetCoopLiveList(
+        [&](const auto& lives) { AddRange(ids, Select(lives, &CoopLiveData::LiveId)); });
+    Reply(30100, {{30102, R"({"live_id_list":[404,3]})"}});
+    EXPECT_THAT(ids, ElementsAre(2, 1, 3));
+
+    CampusAreaTable::LoadFromCsv("1,Yard,IN_CAMPUS,,,5\n2,Roof,IN_CAMPUS,,,404\n");
+    CampusEventTable::LoadFromCsv("5,0,1,Lunch,[1]\n");
+    Push(
+        {{24002,
+          R"({"campus_area_data_list":[{"cai":1,"cas":1},{"cai":2,"cas":1},{"cai":404,"cei":5,"cas":1}]})"}});
+    EXPECT_THAT(Select(MngCampusEventData::List(), &CampusAreaData::IsHide), ElementsAre(false, true, true));
+    EXPECT_EQ(MngCampusEventData::NoticeCount(), 1);
+    Push({{24100, R"({"campus_area":{"cai":1,"cas":1,"vf":1}})"}});
+    EXPECT_EQ(MngCampusEventData::NoticeCount(), 0);
+}
+
+TEST_F(Requests, RankingChainsAlwaysComplete) {
+    LogIn(PLAYER);
+    RankingElectionTable::LoadFromCsv("3\n");
+    Ptr<ElectionRankingGetInfoData> election;
+    const auto askElection = [&](const string& info) {
+        election = nullptr;
+        Protocol::SendElectionGetInfo([&](const auto& answer) { election = answer; });
+        Reply(21003, {{21005, info}});
+    };
+    askElection(R"({"ranking_id":3,"event_status":4})");
+    EXPECT_FALSE(election->m_isInvalid);
+    askElection(R"({"ranking_id":404,"event_status":1})");
+    EXPECT_TRUE(election->m_isInvalid);
+    askElection(R"({"ranking_id":3,"event_status":3})");
+    Reply(21420, {{21422, R"({"ranking_list":[{"r":1,"rc":-3,"c":2}]})"}});
+    EXPECT_EQ(election->m_electionRankingList[0]->GetRankChangeText(), "3");
+
+    Ptr<RankingGetInfoData> ranking;
+    Protocol::SendRankingGetInfo([&](const auto& answer) { ranking = answer; });
+    Reply(21000, {{21002, R"({"ranking_group_id":404})"}});
+    EXPECT_FALSE(ranking->IsValid());
+
+    Ptr<RankingData> own;
+    Protocol::SendEventRankingGetInfo(1, 1, [&](const auto& line, const auto&) { own = line; });
+    Reply(22100, {}, R"({"result":0,"ranking_list":[{"r":8,"u":{"p":{"u":"5"}}}]})");
+    Reply(22110);
+    EXPECT_EQ(own->Rank(), 0u);
+    EXPECT_EQ(own->UserSummaryData()->TotalParam(), 4757u);
+}
+
+} // namespace
+} // namespace kelm
