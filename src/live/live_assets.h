@@ -1,0 +1,40 @@
+#pragma once
+
+#include "content/bundles/loader.h"
+#include "core/dictionary.h"
+
+namespace kelm {
+
+/// Keeps the assets that a live asks for again and again, so that a repeat is answered at once.
+template <class T>
+class LiveAssetCache : public Object {
+public:
+    /// Gives an empty result for a failed load, and remembers nothing of it.
+    void Load(const string& key, Action<Ptr<T>> onLoaded) {
+        if (const Ptr<T> kept = GetOrDefault(m_assets, key)) return onLoaded(kept);
+        const Action<Ptr<T>> keep =
+            Weak(this, [this, key](const Ptr<T>& asset) { m_assets.emplace(key, asset); });
+        Loader::Load<T>(key, [keep, onLoaded](const Ptr<T>& asset) {
+            if (asset) keep(asset);
+            onLoaded(asset);
+        });
+    }
+
+    void Clear() { m_assets.clear(); }
+
+private:
+    Dictionary<string, Ptr<T>> m_assets;
+};
+
+namespace LiveUtils {
+
+/// For a live screen that closes.
+inline void UnloadUIAssetBundle() {
+    using enum AssetBundleUnloadGroup;
+    for (const auto group :
+         {LIVE_EFFECT, LIVE_IDOL_FACE, LIVE_CALL_INFO, TEXTURE_LIVE, ENGINE_ANIMATION_LIVE})
+        AssetBundleUnloadGroupExt::UnloadAll(group);
+}
+
+} // namespace LiveUtils
+} // namespace kelm
