@@ -88,7 +88,7 @@ private:
     void WritePictures(const Encoder& encoder) {
         const int width = m_content.Width, height = m_content.Height;
         const ffmpeg::Scaler scaler(sws_getContext(width, height, AV_PIX_FMT_RGBA, width, height,
-                                                   AV_PIX_FMT_YUV420P, SWS_FAST_BILINEAR, nullptr, nullptr,
+                                                   AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr, nullptr,
                                                    nullptr));
         for (int index = 0; index < m_content.FrameCount; ++index) {
             const ffmpeg::Frame frame(av_frame_alloc());

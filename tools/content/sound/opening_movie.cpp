@@ -49,11 +49,11 @@ string Sky(double bars) {
         svg += Sparkle(Scatter(i, 1) * WIDTH, y, 3 + 8 * Scatter(i, 3) * Scatter(i, 4), "#fff",
                        0.55 + 0.4 * std::sin(bars * 7 + i));
     }
-    for (int i = 0; i < 24; ++i) {
-        const double t = (bars - 0.2) / 1.5 - i * 0.011;
-        if (t > 0 && t < 1) svg += Sparkle(-40 + 1120 * t, 60 + 200 * t * t, 26 - i, "#ffe9a8", 1 - i / 24.0);
-    }
-    return svg;
+    const double flight = (bars - 0.2) / 1.5, x = -40 + 1400 * flight, y = 40 + 230 * flight;
+    svg += fmt::format(
+        R"svg(<path d="M0-6L-300-49L-2 6Z" fill="#ffe9a8" fill-opacity="0.6" transform="translate({:.1f} {:.1f})"/>)svg",
+        x, y);
+    return svg + Sparkle(x, y, 28, "#ffe9a8", 1);
 }
 
 string Idol(int index, double bars) {
@@ -69,7 +69,7 @@ string Idol(int index, double bars) {
         <path d="M-9-58L-13-2M9-58L15-2" stroke="#221a4d" stroke-width="11"/>
         <path d="M-13-122l-24 20l20 14" fill="none" stroke="#221a4d" stroke-width="8" stroke-linejoin="round"/>
         <path d="M0 0L16-26L20-52" fill="none" stroke="#221a4d" stroke-width="8" transform="translate(13 -122) rotate({:.1f})"/>
-        <path d="{}"/><circle cy="-154" r="23"/><path d="M-14-128H14L10-92H-10Z"/>
+        <path d="{}"/><circle cy="-149" r="23"/><path d="M-14-128H14L10-92H-10Z"/>
         <path d="M-11-94H11L36-54Q0-40-36-54ZM0-120l-12-7v14l24-14v14Z" fill="{}"/></g>)svg",
         212 + 150 * index + 10 * sway, 450 - 9 * std::abs(sway), size, 4 * sway, 28 + 22 * sway, hair,
         UNIT_COLORS[index]);

@@ -11,6 +11,8 @@ constexpr size_t CONTROL_STEP = 16;
 constexpr float VIBRATO_HERTZ = 5.5f, VIBRATO_DELAY = 0.35f;
 /// After so many decays a sound is inaudible.
 constexpr float SILENT_AFTER = 6;
+/// Of the detuned copies. Together they are weaker than the middle one, so they never cancel it.
+constexpr float SIDE_LEVEL = 0.4f;
 
 float Wrapped(float phase) {
     return phase - std::floor(phase);
@@ -86,10 +88,10 @@ Samples RenderNote(const Instrument& it, float pitch, float seconds) {
             modulator = Wrapped(modulator + step * it.fmRatio);
             float tone = 0;
             for (size_t copy = 0; copy < copies; ++copy) {
-                tone += Oscillate(it.wave, Wrapped(phases[copy] + shift), step);
+                tone += Oscillate(it.wave, Wrapped(phases[copy] + shift), step) * (copy ? SIDE_LEVEL : 1);
                 phases[copy] = Wrapped(phases[copy] + step * ratios[copy]);
             }
-            lowpass.Feed(std::lerp(tone / std::sqrt(float(copies)), noise.Next(), it.noise));
+            lowpass.Feed(std::lerp(copies > 1 ? 0.85f * tone : tone, noise.Next(), it.noise));
             highpass.Feed(lowpass.low);
             samples[i] = highpass.high * (level += rise) * it.gain;
         }
