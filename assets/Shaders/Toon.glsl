@@ -9,7 +9,7 @@
 #pragma property _OutlineColor 0.46 0.34 0.44 1
 #pragma property _OutlineWidth 0.0028
 #pragma property _PersonalLight 1 1 1 1
-#pragma property _BlushColor 1 0.52 0.56 1
+#pragma property _BlushColor 1 0.58 0.7 1
 #pragma property _BlushBase 0.3
 #pragma property _Blush 0
 #pragma property _Glow 0.2
@@ -22,10 +22,14 @@ VARYING vec2 v_uv;
 #define SHADED
 VARYING vec2 v_facing; // towards the light, towards the eye
 #endif
+#if !defined(OUTLINE) && defined(BLUSH)
+#define BLUSHING
+VARYING vec2 v_cheek;
+#endif
 
 #ifdef VERTEX
-uniform vec4 _MainTexColor, _MainTex_ST, _OutlineColor, _PersonalLight, _BlushColor;
-uniform float _OutlineWidth, _Blush, _BlushBase;
+uniform vec4 _MainTexColor, _MainTex_ST, _OutlineColor, _PersonalLight;
+uniform float _OutlineWidth;
 
 void main() {
     mat3x4 toWorld = ToWorld();
@@ -34,8 +38,8 @@ void main() {
     // Merging gives a piece without colours zeros.
     vec4 paint = a_color == vec4(0.0) ? vec4(1.0) : a_color;
     v_color = paint.rgb * _MainTexColor.rgb;
-#ifdef BLUSH
-    v_color = mix(v_color, _BlushColor.rgb, a_uv2.x * clamp(_BlushBase + 0.7 * _Blush, 0.0, 1.0));
+#ifdef BLUSHING
+    v_cheek = a_uv2;
 #endif
     v_color *= _PersonalLight.rgb * min(u_lightColor, 1.0);
 #ifdef TEXTURED
@@ -59,13 +63,17 @@ void main() {
 
 #else
 uniform sampler2D _MainTex;
-uniform vec4 _ShadeColor, _RimColor, _PersonalLight;
-uniform float _Glow;
+uniform vec4 _ShadeColor, _RimColor, _PersonalLight, _BlushColor;
+uniform float _Glow, _Blush, _BlushBase;
 
 void main() {
     vec3 color = v_color;
 #ifdef TEXTURED
     color *= texture(_MainTex, v_uv).rgb;
+#endif
+#ifdef BLUSHING
+    float cheek = 1.0 - smoothstep(0.15, 1.0, length(v_cheek));
+    color *= mix(vec3(1.0), _BlushColor.rgb, cheek * clamp(_BlushBase + 0.7 * _Blush, 0.0, 1.0));
 #endif
 #ifdef SHADED
     float lit = clamp((v_facing.x - 0.18) * 12.0, 0.0, 1.0);

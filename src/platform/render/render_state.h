@@ -5,7 +5,8 @@
 namespace kelm {
 
 /// Shaders put out premultiplied alpha, which `Alpha` lays over the picture and `Additive` adds to it.
-KELM_ENUM(BlendMode, Opaque, Alpha, Additive, Multiply);
+/// `Decal` is `Alpha` for paint on an opaque surface: it leaves the picture's alpha as it is.
+KELM_ENUM(BlendMode, Opaque, Alpha, Additive, Multiply, Decal);
 /// Which faces are left out. Front faces are those whose corners appear clockwise.
 KELM_ENUM(CullMode, Back, Front, None);
 

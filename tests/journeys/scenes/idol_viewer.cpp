@@ -1,0 +1,125 @@
+// A bare scene for looking at idols, costumes and motions; docs/idols.md lists its commands.
+
+#include "base/checkout.h"
+#include "base/text_scan.h"
+#include "core/names/animator_names.h"
+#include "core/parse.h"
+#include "driver.h"
+#include "master/charas/chara.h"
+#include "master/master_manager.h"
+#include "model3d/idol/idol_model_manager.h"
+#include "platform/render/camera.h"
+#include "platform/render/graphics.h"
+#include "platform/render/renderer.h"
+
+namespace kelm {
+
+class IdolViewer : public Component {
+public:
+    static inline Ref<IdolViewer> current;
+
+    Ref<Camera> m_camera;
+    Ref<Transform> m_stand;
+    OptionalRef<IdolModelManager> m_manager;
+
+    KELM_FIELDS(m_camera, m_stand)
+
+protected:
+    void OnCreate() override {
+        current = this;
+        MasterManager::LoadFolder(CheckoutPath("assets/master"));
+    }
+};
+KELM_COMPONENT(IdolViewer)
+
+namespace drive {
+namespace {
+
+List<Ref<IdolModel>> Idols() {
+    return IdolViewer::current->m_manager->GetIdolModels();
+}
+
+void ShowIdols(Driver& driver, const Line& line) {
+    IdolViewer& viewer = *IdolViewer::current;
+    if (viewer.m_manager) viewer.m_manager->OwnObject().Destroy();
+    viewer.m_manager = SceneObject::Create("idols", viewer.m_stand)->AddComponent<IdolModelManager>();
+
+    const int columns = static_cast<int>(line.Number(0));
+    IdolParameterList idols;
+    for (int i = 0; i + 3u < line.arguments.size(); ++i) {
+        List<u32> ids;
+        for (const string_view id : Tokenize(line.arguments[i + 3], "/")) ids.push_back(Parse<u32>(id));
+        ids.resize(5);
+        const Vec3 place(((columns - 1) / 2.f - i % columns) * line.Number(1),
+                         -(i / columns) * line.Number(2), -0.4f * (i / columns));
+        idols.push_back(New<IdolModelCreateParameter>(1, IdolModelMode::Home,
+                                                      CharaTable::FindAtCharaId(ids[0]), place, ids[1],
+                                                      ids[2], ids[3], ids[4], 1));
+    }
+    const auto isReady = std::make_shared<bool>();
+    viewer.m_manager->CreateLoadList(idols, CharaMotionTable::List());
+    viewer.m_manager->LoadAndCreate(IdolModelCreator::Mode::OnceBuild, [isReady] { *isReady = true; });
+    if (!driver.StepUntil([&] { return *isReady; }))
+        Throw(ErrorKind::InvalidOperation, "the idols were not built");
+}
+
+void Frame(Driver&, const Line& line) {
+    Graphics::SetAntiAliasing(4);
+    Camera& camera = *IdolViewer::current->m_camera;
+    camera.SetPosition(line.Number(0), line.Number(1),
+                       line.Number(2) / 2 / std::tan(glm::radians(camera.FieldOfView() / 2)));
+}
+
+void Turn(Driver&, const Line& line) {
+    float angle = line.Number(0);
+    for (const Ref<IdolModel>& idol : Idols()) {
+        idol->SetInitialPosition(idol->CreateParam()->Position3d,
+                                 std::exchange(angle, angle + line.Number(1)));
+        idol->ResetSpringBones();
+    }
+}
+
+void Perform(Driver&, const Line& line) {
+    int index = 0;
+    for (const Ref<IdolModel>& idol : Idols()) {
+        idol->ApplyMainMotion(CharaMotionTable::FindAtMotionId(line.Number(0) + index * line.Number(1)));
+        idol->PlayAnimation(AnimatorHash::MainState, line.Number(2) + index++ * line.Number(3), true);
+    }
+}
+
+void React(Driver&, const Line& line) {
+    int type = static_cast<int>(line.Number(0));
+    for (const Ref<IdolModel>& idol : Idols())
+        idol->PlayBasicMotion(static_cast<IDOL_BASIC_MOTION_TYPE>(type++), false);
+}
+
+void BreakLoops(Driver&, const Line&) {
+    for (const Ref<IdolModel>& idol : Idols()) idol->BreakLoopingMotion();
+}
+
+string MostTriangles() {
+    size_t most = 0;
+    for (const Ref<IdolModel>& idol : Idols()) {
+        size_t triangles = 0;
+        for (const auto& renderer : idol->GetComponentsInChildren<SkinnedMeshRenderer>())
+            for (const auto& indices : renderer->SharedMesh()->submeshes) triangles += indices.size() / 3;
+        most = std::max(most, triangles);
+    }
+    return fmt::to_string(most);
+}
+
+const Command COMMANDS[] = {{"viewer-idols", ShowIdols}, {"viewer-frame", Frame},
+                            {"viewer-turn", Turn},       {"viewer-perform", Perform},
+                            {"viewer-react", React},     {"viewer-break", BreakLoops}};
+const Probe PROBES[] = {
+    {"viewer-triangles", MostTriangles},
+    {"viewer-idling",
+     [] {
+         return fmt::to_string(
+             std::ranges::count_if(Idols(), [](const auto& idol) { return idol->IsPlayingIdleMotion(); }));
+     }},
+};
+
+} // namespace
+} // namespace drive
+} // namespace kelm
