@@ -99,10 +99,12 @@ IdolTest::IdolTest() {
     for (const auto& row : CharaCostumeModelTable::List()) {
         row->CosMaterialIndex = 1;
         AddAsset(row->ModelAssetPath, COSTUME);
+        row->MaterialAssetPath = fmt::format("Costume{}.mat", row->ModelId);
         material(row->MaterialAssetPath, fmt::format("Costume{}", row->ModelId));
     }
     for (const auto& row : HeadAccessoryModelTable::List()) {
         AddAsset(row->ModelAssetPath, ACCESSORY);
+        row->MaterialAssetPath = fmt::format("Accessory{}.mat", row->ModelId);
         material(row->MaterialAssetPath, fmt::format("Accessory{}", row->ModelId));
     }
     for (const auto& row : CharaHairModelTable::List()) AddAsset(row->AssetPath, HAIR);
