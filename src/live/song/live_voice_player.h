@@ -1,0 +1,30 @@
+#pragma once
+
+#include "content/sound/voice_player.h"
+#include "core/enums/damage_type.h"
+#include "master/live/live_appeal.h"
+
+namespace kelm {
+
+/// What the idols of one side call out during a live. The character id 0 is silent.
+class LiveVoicePlayer {
+public:
+    explicit LiveVoicePlayer(u32 mainCharaId = 0) : m_mainCharaId(mainCharaId) {}
+
+    // In the voice of the side's main idol.
+    void PlayDamageVoice(DamageType damageType);
+    void PlayStunVoice() const;
+    void PlayVoltageBreakVoice() const;
+
+    /// A line that suits what the appeal does; nothing without an appeal.
+    static void PlayAppealVoice(u32 charaId, const Ptr<LiveAppealMst>& mst);
+    static VoiceGroupType GetVoiceGroup(LIVE_APPEAL_EFFECT_CLASSIFICATION type);
+
+private:
+    u32 m_mainCharaId;
+    RandomCharaVoicePlayer m_largeDamageVoices{VoiceGroupType::LIVE_DAMAGE_L};
+    RandomCharaVoicePlayer m_middleDamageVoices{VoiceGroupType::LIVE_DAMAGE_M};
+    RandomCharaVoicePlayer m_smallDamageVoices{VoiceGroupType::LIVE_DAMAGE_S};
+};
+
+} // namespace kelm
