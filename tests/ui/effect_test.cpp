@@ -1,4 +1,7 @@
+#include "platform/render/graphics.h"
 #include "platform/render/particle_system.h"
+#include "platform/render/window.h"
+#include "platform/widgets/picture.h"
 #include "platform/widgets/text_input.h"
 #include "ui/effects/animation_players.h"
 #include "ui/effects/awake_effect.h"
@@ -90,6 +93,18 @@ TEST_F(EffectTest, TheTapEffectShowsUnderTheFingerUnlessSwitchedOff) {
     StepSeconds(0.2f);
     Tap({0, 0});
     EXPECT_EQ(burst->ParticleCount(), 0);
+}
+
+TEST_F(EffectTest, ABlurSpreadsAnEdgeUntilItIsSwitchedOff) {
+    const Window window({.width = 1024, .height = 576, .offScreen = true});
+    Show(R"(<Picture name="picture" size="200 200" with="UIBlurTexture"/>)");
+    Image halves(200, 1, {0, 0, 0, 255});
+    std::fill_n(halves.pixels.begin(), 100, Rgba8{});
+    Get<Picture>("picture")->SetTexture(New<Texture>(halves));
+    for (const bool isBlurred : {true, false}) {
+        Get<UIBlurTexture>("picture")->SetActiveBlur(isBlurred);
+        EXPECT_EQ(Graphics::CaptureScreen().At(514, 288).r > 20, isBlurred);
+    }
 }
 
 TEST_F(EffectTest, SpriteNumbersPadAndCut) {

@@ -1,5 +1,6 @@
 #include "base/checkout.h"
 #include "master/master_manager.h"
+#include "platform/render/camera.h"
 #include "platform/render/particle_system.h"
 #include "platform/widgets/center_on_child.h"
 #include "platform/widgets/slider.h"
@@ -82,6 +83,7 @@ private:
     void ShowTab(GalleryTab tab) {
         m_tabList.SetType(tab);
         m_songsPage->SetActive(tab == GalleryTab::SONGS);
+        m_dancerCamera->SetEnabled(tab == GalleryTab::SONGS);
         m_controlsPage->SetActive(tab == GalleryTab::CONTROLS);
         m_pagesPage->SetActive(tab == GalleryTab::PAGES);
     }
@@ -150,6 +152,7 @@ private:
 
     UITabButtonList<GalleryTab> m_tabList;
     Ref<SceneObject> m_songsPage, m_controlsPage, m_pagesPage;
+    Ref<Camera> m_dancerCamera;
     Ref<GallerySongListUI> m_listUI;
     Ref<SortButtonUI> m_sortButtonUI;
     Ref<AscButtonUI> m_ascButtonUI;
@@ -166,9 +169,9 @@ private:
     GallerySortData m_sortData;
     bool m_isBusy = false;
 
-    KELM_FIELDS(m_tabList, m_songsPage, m_controlsPage, m_pagesPage, m_listUI, m_sortButtonUI, m_ascButtonUI,
-                m_sortDialogUI, m_nameInputUI, m_volumeUI, m_volumeLabelUI, m_qualityUI, m_scoreUI, m_burstUI,
-                m_pages, m_helpDialog, m_webViewUI)
+    KELM_FIELDS(m_tabList, m_dancerCamera, m_songsPage, m_controlsPage, m_pagesPage, m_listUI, m_sortButtonUI,
+                m_ascButtonUI, m_sortDialogUI, m_nameInputUI, m_volumeUI, m_volumeLabelUI, m_qualityUI,
+                m_scoreUI, m_burstUI, m_pages, m_helpDialog, m_webViewUI)
 };
 
 KELM_COMPONENT(GallerySongUI)

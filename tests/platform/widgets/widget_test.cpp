@@ -4,6 +4,7 @@
 #include "platform/widgets/pointer.h"
 #include "platform/widgets/slider.h"
 #include "platform/widgets/sprite.h"
+#include "platform/widgets/widget_tweens.h"
 
 namespace kelm {
 namespace {
@@ -100,6 +101,20 @@ TEST_F(WidgetTest, ASliderFollowsTheFingerInSteps) {
     Get<Slider>("slider")->SetValueWithoutCallback(0.5f);
     EXPECT_THAT(values, ElementsAre(0.25f, 0.5f, 0.75f, 1.f));
     EXPECT_EQ(Get<Transform>("thumb")->GetLocalPositionX(), 0);
+}
+
+TEST_F(WidgetTest, ATweenWaitsPlaysOnceAndCanGoBack) {
+    Show(R"(<Widget name="fading" with="AlphaTween" delay="0.5" duration="1"/>)");
+    const Ref<AlphaTween> tween = Get<AlphaTween>("fading");
+    int finished = 0;
+    tween->OnFinished += [&] { ++finished; };
+    StepFrames(59);
+    EXPECT_NEAR(Get<Widget>("fading")->Alpha(), 0.5f, 0.001f);
+    StepSeconds(1);
+    tween->PlayReverse();
+    StepSeconds(1.1f);
+    EXPECT_EQ(Get<Widget>("fading")->Alpha(), 0);
+    EXPECT_EQ(finished, 2);
 }
 
 TEST_F(WidgetTest, ADamagedAtlasIsNamed) {
