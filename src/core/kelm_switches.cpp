@@ -1,3 +1,4 @@
+#include "core/kelm_tester.h"
 #include "core/kelm_utils.h"
 #include "core/settings/config_manager.h"
 #include "core/settings/saved_settings.h"
@@ -74,7 +75,7 @@ bool IsScreenSleepAllowed() {
 }
 
 void SleepTimeoutToDefault() {
-    isScreenSleepAllowed = !GetWiring().isTesting();
+    isScreenSleepAllowed = !KelmTester::IsAny();
 }
 
 void SleepTimeoutToLive() {

@@ -76,8 +76,6 @@ struct Wiring {
     Event<> initAll;
     List<Step> saveDataLoaders;
     Event<> cacheClear;
-    /// Whether an automatic test is playing, which keeps the screen awake.
-    Func<bool()> isTesting;
 };
 Wiring& GetWiring();
 

@@ -1,31 +1,78 @@
 #include "main/game.h"
 
+#include "app/frame/boot.h"
+#include "app/frame/errors/local_error_dialog_scene.h"
+#include "app/frame/scene_loader.h"
 #include "base/checkout.h"
 #include "base/files.h"
+#include "content/bundles/asset_bundle_accesor.h"
+#include "core/kelm_utils.h"
+#include "core/settings/config_manager.h"
 #include "core/settings/settings.h"
-#include "platform/assets/assets.h"
+#include "main/wiring.h"
+#include "platform/assets/bundle.h"
+#include "platform/audio/audio.h"
 #include "platform/device/folders.h"
 #include "platform/device/preferences.h"
 #include "platform/scene/frame.h"
 #include "platform/scene/scenes.h"
+#include "ui/buttons/button_event.h"
 
 namespace kelm {
 
+namespace {
+
+void MountContent(const string& folder) {
+    Folders::SetContent(folder);
+    const string builtIn = Folders::Content() / Bundle::BUILT_IN_FILE;
+    if (!FileExists(builtIn))
+        Throw(ErrorKind::Io, "there is no content in {}; scripts/build makes it", folder);
+    Assets::Mount(Bundle::FromFile(builtIn));
+}
+
+void ChooseServer(const GameOptions& options) {
+    if (options.offline) ConfigManager::SetServerType(SERVER_TYPE::OFF_LINE);
+    if (options.server.empty()) return;
+    constexpr string_view SCHEME = "http://";
+    if (!options.server.starts_with(SCHEME))
+        Throw(ErrorKind::Argument, "the server must be given as http://HOST:PORT");
+    const string address = options.server.substr(SCHEME.size());
+    Settings::SetHost("local", address.substr(0, address.find('/')));
+    ConfigManager::SetServerType(SERVER_TYPE::VELDRASK);
+}
+
+void LoadFirstScene(const string& name) {
+    if (name.empty()) return SceneTypeExt::Load(SceneType::AttentionScene);
+    if (Scenes::CanLoad(name)) return void(Scenes::Load(name));
+    const optional<SceneType> scene = ParseEnum<SceneType>(name);
+    if (!scene) Throw(ErrorKind::Argument, "there is no scene named {}", name);
+    // Its bundle can be had only once the boot has read the bundle list.
+    BootTask::Play([scene] { SceneTypeExt::Load(*scene); });
+}
+
+} // namespace
+
 Game::Game(const GameOptions& options) {
     Settings::Load(options.config.empty() ? CheckoutPath("config/local.json") : options.config);
-    Folders::SetContent(options.content.empty() ? CheckoutPath("build/content") : options.content);
+    MountContent(options.content.empty() ? CheckoutPath("build/content") : options.content);
     if (!options.data.empty()) Folders::SetData(options.data);
-    Scenes::Load(options.scene);
+    Preferences::Open(Folders::Data() / "preferences.sqlite");
+    ChooseServer(options);
+    WireLayers();
+    LoadFirstScene(options.scene);
 }
 
 Game::~Game() {
+    KelmUtils::InitAll();
+    AssetBundleAccesor::Clear();
     Frame::Reset();
     Assets::Clear();
+    Audio::Close();
     Preferences::Close();
 }
 
 bool Game::TakesInput() {
-    return !Scenes::IsLoading();
+    return LocalErrorDialogScene::IsError() || (!Scenes::IsLoading() && UIButtonEvent::CanTap(false));
 }
 
 } // namespace kelm

@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "core/kelm_utils.h"
+#include "platform/audio/audio.h"
 #include "platform/device/device.h"
 #include "platform/input/window_input.h"
 #include "platform/render/window.h"
@@ -46,6 +47,7 @@ void PlayInWindow(const GameOptions& options) {
     Window window({});
     Device::SetHooks(
         {ReadClipboard, [](const string& text) { SDL_SetClipboardText(text.c_str()); }, OpenBrowser});
+    Audio::Open(Audio::Output::Device);
     const Game game(options);
 
     const Action<const SDL_Event&> onEvent = OnEvent;

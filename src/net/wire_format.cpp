@@ -77,6 +77,12 @@ string SigningKey(string_view sessionCookie) {
     return Packer::GetHashKey() + KelmUtils::ExtractSessionId(sessionCookie);
 }
 
+string Escape(string_view text) {
+    string escaped;
+    AppendEscaped(escaped, text);
+    return escaped;
+}
+
 string EncodeForm(const List<FormField>& fields) {
     string text;
     for (const FormField& field : fields) {

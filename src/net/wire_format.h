@@ -24,6 +24,8 @@ struct FormField {
     string Value;
 };
 
+/// Percent-encodes a text for a form or a query.
+string Escape(string_view text);
 /// "name=value&..." with both sides percent-encoded.
 string EncodeForm(const List<FormField>& fields);
 /// Throws on a broken escape.

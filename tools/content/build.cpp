@@ -110,20 +110,28 @@ const string& Build::HashOfSource(const string& key) {
 }
 
 const string& Build::HashOfCode(const string& folder) {
-    const string path = CheckoutPath("tools/content/" + folder);
+    const string path = CheckoutPath("tools/content/" + folder),
+                 common = CheckoutPath("tools/content/common/");
     string& hash = m_hashes[path];
-    if (hash.empty()) {
-        string code;
-        for (const string& file : ListFiles(path)) code += ReadTextFile(path + "/" + file);
-        hash = Hash(code);
+    if (!hash.empty()) return hash;
+
+    string code;
+    for (const string& file : ListFiles(path)) code += ReadTextFile(path + "/" + file);
+    std::vector<string> unused = ListFiles(common);
+    const auto takeIfIncluded = [&](const string& file) {
+        const bool isIncluded =
+            code.find(fmt::format("common/{}.h", fs::path(file).stem().string())) != string::npos;
+        if (isIncluded) code += ReadTextFile(common + file);
+        return isIncluded;
+    };
+    while (std::erase_if(unused, takeIfIncluded) > 0) {
     }
-    return hash;
+    return hash = Hash(code);
 }
 
 void Build::Add(Job job, std::source_location addedBy) {
     const string folder = fs::path(addedBy.file_name()).parent_path().filename().string();
-    string recipe =
-        fmt::format("{}\n{}\n{}\n{}\n", job.name, job.parameters, HashOfCode(folder), HashOfCode("common"));
+    string recipe = fmt::format("{}\n{}\n{}\n", job.name, job.parameters, HashOfCode(folder));
     for (const string& key : job.inputs) recipe += fmt::format("{} {}\n", key, HashOfSource(key));
     m_jobs.push_back({std::move(job), fmt::format("{}/{}", m_options.cache, Hash(recipe))});
 }

@@ -114,6 +114,7 @@ void Driver::Shot(const string& name) {
     if (!m_window) {
         m_window = std::make_unique<Window>(
             Window::Options{.width = Screen::Width(), .height = Screen::Height(), .offScreen = true});
+        Graphics::SetAntiAliasing(4);
     }
     Graphics::CaptureScreen().SavePng(std::filesystem::path(m_shotFolder) / name);
 }

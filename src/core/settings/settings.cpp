@@ -29,11 +29,15 @@ Values Read(const string& file) {
 
     Values values{text("key", 32),   text("iv", 16),        text("hashKey"),
                   text("basicUser"), text("basicPassword"), {{"local", "127.0.0.1"}}};
-    if (const boost::json::value* hosts = entries.if_contains("hosts")) {
-        if (!hosts->is_object()) Throw(ErrorKind::Format, "{}: \"hosts\" must be an object", file);
-        for (const auto& host : hosts->get_object())
-            values.hosts[string(host.key())] = asText(&host.value(), string(host.key()));
-    }
+    const auto readGroup = [&](const char* name, auto& texts) {
+        const boost::json::value* group = entries.if_contains(name);
+        if (!group) return;
+        if (!group->is_object()) Throw(ErrorKind::Format, "{}: \"{}\" must be an object", file, name);
+        for (const auto& entry : group->get_object())
+            texts[string(entry.key())] = asText(&entry.value(), string(entry.key()));
+    };
+    readGroup("hosts", values.hosts);
+    readGroup("services", values.services);
     return values;
 }
 
@@ -52,6 +56,11 @@ string Host(string_view role) {
     const auto& hosts = Get().hosts;
     const auto found = hosts.find(role);
     return found != hosts.end() ? found->second : hosts.at("local");
+}
+
+string Service(string_view name) {
+    const auto found = Get().services.find(name);
+    return found != Get().services.end() ? found->second : "";
 }
 
 void SetHost(string_view role, string host) {

@@ -14,7 +14,8 @@ struct Values {
     string hashKey; ///< The first part of every signing key.
     string basicUser;
     string basicPassword;
-    std::map<string, string, std::less<>> hosts; ///< By role: "host" or "host:port".
+    std::map<string, string, std::less<>> hosts;    ///< By role: "host" or "host:port".
+    std::map<string, string, std::less<>> services; ///< Keys and ids at outside services.
 };
 
 /// Replaces the settings. Throws, naming the file and the entry, if it is missing or malformed.
@@ -26,5 +27,8 @@ const Values& Get();
 /// The host for a role, such as "local". A role that the file does not list gets the local host.
 string Host(string_view role);
 void SetHost(string_view role, string host);
+
+/// An entry of "services", such as "crashReportKey"; empty if the file does not list it.
+string Service(string_view name);
 
 } // namespace kelm::Settings

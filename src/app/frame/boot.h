@@ -1,0 +1,25 @@
+#pragma once
+
+#include "base/action.h"
+
+// The scenes that stay loaded for the whole run. Those that exist already are not loaded again.
+namespace kelm {
+
+/// The five that ship inside the application: loader, local system, both dialog scenes and sound.
+namespace LoadLocalCommonSceneTask {
+void Play(Action<> onCompleted);
+}
+
+/// The two that come in bundles: the shared popups and the 3D menu background.
+namespace LoadCommonSceneTask {
+void Play(Action<> onCompleted);
+}
+
+/// What the title does for a scene that is started directly. It runs once; later callers join it.
+namespace BootTask {
+void Play(Action<> onCompleted);
+bool IsPlaying();
+void Clear();
+} // namespace BootTask
+
+} // namespace kelm

@@ -1,0 +1,85 @@
+#include "app/frame/scene_base.h"
+
+#include "app/frame/boot.h"
+#include "app/frame/system_initializer.h"
+#include "content/bundles/asset_bundle_accesor.h"
+#include "content/bundles/card_image_loader.h"
+#include "core/kelm_utils.h"
+#include "core/scene/frame_wait_utils.h"
+#include "platform/assets/assets.h"
+#include "platform/scene/scenes.h"
+#include "ui/dialogs/back_key.h"
+
+namespace kelm {
+
+namespace {
+
+constexpr float SETTLE_SECONDS = 0.1f;
+
+List<Ref<SceneBase>> scenes;
+
+} // namespace
+
+bool SceneBase::IsLoadedAll() {
+    return std::ranges::all_of(scenes,
+                               [](const Ref<SceneBase>& scene) { return !scene || scene->m_isLoaded; });
+}
+
+void SceneBase::ClearSceneList() {
+    scenes.clear();
+}
+
+bool SceneBase::OnReleasedBackButtonUI() {
+    return IsActiveInHierarchy() && DoOnReleasedBackButtonUI();
+}
+
+void SceneBase::OnCreate() {
+    DoPreAwake();
+    scenes.push_back(this);
+    if (!KelmUtils::IsStartedFromTitle()) BootTask::Play([] { SystemInitializer::Load(); });
+    DoAwake();
+}
+
+void SceneBase::OnStart() {
+    DoStart();
+    SingleTask task;
+    if (!KelmUtils::IsStartedFromTitle()) {
+        task.Add(
+            Weak(this, [this](Action<> next) { CallWaitForCondition(SystemInitializer::IsLoaded, next); }));
+    }
+    task.Add(Weak(this, &SceneBase::LoadContent));
+    task.Add(Weak(this, [this](Action<> next) { CallWaitForSeconds(SETTLE_SECONDS, next); }));
+    task.Play(Name(), Weak(this, [this] {
+                  m_isLoaded = true;
+                  DoLateStart();
+              }));
+}
+
+void SceneBase::LoadContent(Action<> next) {
+    DoLoadContent(Weak(this, [this, next] {
+        MngAndroidBackKey::Add(this, Weak(this, &SceneBase::OnReleasedBackButtonUI));
+        next();
+    }));
+}
+
+void SceneBase::OnDestroy() {
+    std::erase(scenes, this);
+    MngAndroidBackKey::Remove(this);
+    CardImageLoader::Clear();
+    AssetBundleAccesor::UnloadForCard();
+    DoPreOnDestroy();
+    DoOnDestroy();
+    // The scene's widgets still hold their assets now.
+    FrameWaitUtils::CallWaitForEndOfFrame(Assets::UnloadUnused);
+}
+
+void MenuSceneBase::PreMoveAll(Action<> onCompleted) {
+    SingleTask task;
+    const auto menus = Scenes::FindComponents<MenuSceneBase>(true);
+    for (const auto& scene : menus | std::views::reverse) {
+        task.Add([scene](Action<> next) { scene ? scene->DoPreMove(next) : next(); });
+    }
+    task.Play(std::move(onCompleted));
+}
+
+} // namespace kelm

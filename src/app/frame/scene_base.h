@@ -1,0 +1,69 @@
+#pragma once
+
+#include "base/event.h"
+#include "core/scene/cachable_behaviour.h"
+
+namespace kelm {
+
+/// The root component of every screen after the title. It runs the hooks below in a fixed order, and keeps
+/// all taps refused until the scene has loaded.
+class SceneBase : public CachableBehaviour {
+public:
+    static bool IsLoadedAll();
+    static bool IsNotLoadedAll() { return !IsLoadedAll(); }
+    /// Stops waiting for the scenes that exist now.
+    static void ClearSceneList();
+
+    /// The back key, and a scene's own back button. False for an inactive scene.
+    bool OnReleasedBackButtonUI();
+
+protected:
+    virtual void DoPreAwake() {}
+    /// In a scene that was started directly, tables and player are not loaded yet, here or in `DoStart`.
+    virtual void DoAwake() {}
+    virtual void DoStart() {}
+    /// Loads what the scene needs and then calls back, once. From then on the back key is the scene's.
+    virtual void DoLoadContent(Action<> onCompleted) { onCompleted(); }
+    /// A moment later, when the scene has begun to take taps.
+    virtual void DoLateStart() {}
+    virtual void DoUpdate() {}
+    virtual void DoPreOnDestroy() {}
+    virtual void DoOnDestroy() {}
+    /// True when the key was handled.
+    virtual bool DoOnReleasedBackButtonUI() { return false; }
+
+private:
+    void OnCreate() final;
+    void OnStart() final;
+    void OnUpdate() final { DoUpdate(); }
+    void OnDestroy() final;
+
+    void LoadContent(Action<> next);
+
+    bool m_isLoaded = false;
+};
+
+/// A screen with the common header and footer.
+class MenuSceneBase : public SceneBase {
+public:
+    /// For the header and the footer, before they leave: runs every menu scene's `DoPreMove`, newest first.
+    static void PreMoveAll(Action<> onCompleted);
+
+protected:
+    virtual void DoPreMove(Action<> onCompleted) { onCompleted(); }
+};
+
+/// The root of the screens that come before the player's data: the notice, the title, the first download.
+class LocalSceneBase : public CachableBehaviour {
+protected:
+    virtual void DoAwake() {}
+    virtual void DoLoadContent() {}
+    virtual void DoOnDestroy() {}
+
+private:
+    void OnCreate() final { DoAwake(); }
+    void OnStart() final { DoLoadContent(); }
+    void OnDestroy() final { DoOnDestroy(); }
+};
+
+} // namespace kelm

@@ -1,0 +1,46 @@
+#include "app/frame/system/connecting_ui.h"
+
+namespace kelm {
+
+KELM_COMPONENT(ConnectingUI)
+
+namespace {
+
+/// How far the download indicator moves up to make room for the other.
+constexpr float STACKED_Y = 40;
+
+std::span<const ConnectingUI::Check> loadingChecks, downloadingChecks;
+bool isIndicatorVisible = true;
+
+bool AnyHolds(std::span<const ConnectingUI::Check> checks) {
+    return std::ranges::any_of(checks, [](ConnectingUI::Check check) { return check(); });
+}
+
+} // namespace
+
+void ConnectingUI::SetChecks(std::span<const Check> loading, std::span<const Check> downloading) {
+    loadingChecks = loading;
+    downloadingChecks = downloading;
+}
+
+bool ConnectingUI::IsLoading() {
+    return AnyHolds(loadingChecks);
+}
+
+bool ConnectingUI::IsDownloading() {
+    return AnyHolds(downloadingChecks);
+}
+
+void ConnectingUI::SetIsVisible(bool isVisible) {
+    isIndicatorVisible = isVisible;
+}
+
+void ConnectingUI::Refresh() {
+    const bool isLoading = isIndicatorVisible && IsLoading();
+    m_nowLoadingUI->SetActive(isLoading);
+    m_collider->SetActive(isLoading);
+    m_downloadingUI->SetActive(isIndicatorVisible && IsDownloading());
+    m_downloadingUI->SetLocalPositionY(isLoading ? STACKED_Y : 0);
+}
+
+} // namespace kelm

@@ -1,0 +1,88 @@
+#include "app/frame/services/crash_report_manager.h"
+#include "app/frame/services/notifications.h"
+#include "app/frame/system/connecting_ui.h"
+#include "core/kelm_utils.h"
+#include "core/scene/cachable_behaviour.h"
+#include "core/settings/mng_server_info.h"
+#include "core/settings/saved_settings.h"
+#include "platform/scene/time.h"
+#include "platform/widgets/sprite.h"
+#include "protocol/protocol.h"
+#include "realtime/web_socket_protocol.h"
+#include "ui/buttons/button_event.h"
+
+namespace kelm {
+
+/// A ring above the button that is being held, which fills as the hold comes due.
+class LongPressIndicatorUI {
+public:
+    void Update() const {
+        const Ref<UIButtonEvent> button = UIButtonEvent::LongPressAmountMax();
+        m_baseUI->SetActive(bool(button));
+        if (!button) return;
+        m_barUI->SetFillAmount(
+            std::clamp((button->LongPressAmount() - SHOWN_FROM) / (1 - SHOWN_FROM), 0.f, 1.f));
+        m_baseUI->SetPosition(button->Position());
+        m_baseUI->AddLocalPositionY(LIFT);
+    }
+
+private:
+    static constexpr float SHOWN_FROM = 0.2f;
+    static constexpr float LIFT = 80;
+
+    Ref<SceneObject> m_baseUI;
+    Ref<Sprite> m_barUI;
+    KELM_FIELDS(m_baseUI, m_barUI)
+};
+
+/// Schedules the local notifications and slows the game down while it is in the background.
+class SuspendResumeChecker {
+public:
+    void OnApplicationPause(bool paused) {
+        if (std::exchange(m_isSuspended, paused) != paused) paused ? Suspend() : Resume();
+    }
+
+private:
+    static constexpr int SUSPEND_FPS = 10;
+
+    void Suspend() {
+        if (!MngGameSettingData::Data()->IsNotSendLocalNotification()) LocalNotificationManager::Reserve();
+        m_previousFps = KelmUtils::TargetFrameRate();
+        KelmUtils::SetTargetFrameRate(SUSPEND_FPS);
+    }
+
+    void Resume() const {
+        LocalNotificationManager::CancelAll();
+        if (KelmUtils::TargetFrameRate() == SUSPEND_FPS) KelmUtils::SetTargetFrameRate(m_previousFps);
+    }
+
+    bool m_isSuspended = false;
+    int m_previousFps = SUSPEND_FPS;
+};
+
+/// The persistent scene that pumps the game's services, and holds the widgets that lie over every screen.
+class LocalSystemScene : public CachableBehaviour {
+    void OnCreate() override { DontDestroyOnLoad(); }
+    void OnDestroy() override { WebSocketProtocol::Clear(); }
+
+    void OnUpdate() override {
+        MngServerInfo::Update();
+        Protocol::Update(Time::UnscaledDeltaTime());
+        WebSocketProtocol::Update(Time::UnscaledDeltaTime());
+        m_longPressIndicatorUI.Update();
+        m_connectingUI->Refresh();
+    }
+
+    void OnApplicationPause(bool paused) override {
+        m_suspendResumeChecker.OnApplicationPause(paused);
+        CrashReportManager::OnApplicationPause(paused);
+    }
+
+    LongPressIndicatorUI m_longPressIndicatorUI;
+    Ref<ConnectingUI> m_connectingUI;
+    SuspendResumeChecker m_suspendResumeChecker;
+    KELM_FIELDS(m_longPressIndicatorUI, m_connectingUI)
+};
+KELM_COMPONENT(LocalSystemScene)
+
+} // namespace kelm

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "base/action.h"
+
+/// The dialog that shows the server's pages over the current screen. `onCompleted` runs when the player has
+/// closed it.
+namespace kelm::WebViewDialogUI {
+
+/// With `isCompleteOpen` the dialog is there at once, without sliding in.
+void OpenAtFilename(bool isCompleteOpen, const string& title, const string& filename,
+                    Action<> onCompleted = {});
+void OpenAtUrl(bool isCompleteOpen, const string& title, const string& url, Action<> onCompleted = {});
+/// Posts a form instead of loading the address.
+void OpenAtPostUrl(bool isCompleteOpen, const string& title, const string& url, const string& postData,
+                   Action<> onCompleted = {});
+
+/// Calls no pending completion.
+void Close();
+
+// These three work before the tables are downloaded.
+void OpenPolicy(Action<> onCompleted = {});
+void OpenMaintenance(Action<> onCompleted = {});
+void OpenQuestion(Action<> onCompleted = {});
+
+void OpenNotice(Action<> onCompleted = {});
+void OpenHelp(Action<> onCompleted = {});
+void OpenLegal(Action<> onCompleted = {});
+void OpenLegalSub(Action<> onCompleted = {});
+void OpenCopyright(Action<> onCompleted = {});
+void OpenEventSchedule(Action<> onCompleted = {});
+
+void OpenEventNotice(const string& filename, Action<> onCompleted = {});
+void OpenBanner(const string& filename, Action<> onCompleted = {});
+void OpenGacha(const string& filename, Action<> onCompleted = {});
+void OpenRanking(const string& filename, Action<> onCompleted = {});
+void OpenElectionRanking(const string& filename, Action<> onCompleted = {});
+void OpenEvent(const string& filename, Action<> onCompleted = {});
+void OpenEventList(const string& filename, Action<> onCompleted = {});
+
+} // namespace kelm::WebViewDialogUI
+
+/// The account-link pages. A desktop does not report the player's return from the browser, so they open in
+/// the dialog too, and closing it is that return.
+namespace kelm::OAuthView {
+void LoadUrl(const string& url, Action<> onCompleted);
+}

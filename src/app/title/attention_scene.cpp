@@ -1,0 +1,53 @@
+#include "app/frame/boot.h"
+#include "app/frame/fade_manager.h"
+#include "app/frame/scene_base.h"
+#include "app/frame/system/connecting_ui.h"
+#include "app/title/title_scene.h"
+#include "core/kelm_tester.h"
+#include "core/kelm_utils.h"
+#include "core/settings/config_manager.h"
+#include "platform/scene/time.h"
+#include "ui/buttons/button_event.h"
+
+namespace kelm::title {
+
+/// The notice that every run begins with. It ends on a tap, or by itself.
+class AttentionScene : public LocalSceneBase {
+    void DoAwake() override { StartOver(); }
+
+    void DoLoadContent() override {
+#ifdef ENABLE_RELEASE
+        ConfigManager::SetServerType(SERVER_TYPE::PRODUCT);
+#endif
+        Time::SetTimeScale(1);
+        ConnectingUI::SetIsVisible(false);
+        SingleTask task;
+        task.Add("local scenes", LoadLocalCommonSceneTask::Play);
+        task.Add("cover", FadeManager::CompleteFadeOut);
+        task.Add("frame", Weak(this, [this](Action<> next) { CallWaitForEndOfFrame(next); }));
+        task.Add("fade in", Weak(this, [this](Action<> next) {
+                     FadeManager::FadeIn(next);
+                     m_preFadeUI->SetActive(false);
+                 }));
+        task.Play("AttentionScene", Weak(this, [this] {
+                      m_screenTouchUI->mReleased = Weak(this, &AttentionScene::End);
+                      CallWaitForSeconds(KelmTester::IsAny() ? TEST_DURATION : m_duration,
+                                         Weak(this, &AttentionScene::End));
+                  }));
+    }
+
+    void End() {
+        if (!std::exchange(m_isEnded, true)) LoadFromAttention([] { ConnectingUI::SetIsVisible(true); });
+    }
+
+    static constexpr float TEST_DURATION = 0.2f;
+
+    Ref<SceneObject> m_preFadeUI;
+    Ref<UIButtonEvent> m_screenTouchUI;
+    float m_duration = 3;
+    bool m_isEnded = false;
+    KELM_FIELDS(m_preFadeUI, m_screenTouchUI, m_duration)
+};
+KELM_COMPONENT(AttentionScene)
+
+} // namespace kelm::title

@@ -1,0 +1,59 @@
+#include "app/title/first_download/first_download_task.h"
+
+#include "app/frame/busy_flag.h"
+#include "app/title/choice_dialog_ui.h"
+#include "app/title/first_download/download_size.h"
+#include "app/title/first_download/first_download_scene.h"
+#include "content/downloads/download_utils.h"
+#include "content/movies/movie_utils.h"
+#include "master/texts/local_system_text.h"
+#include "ui/dialogs/ok_dialog.h"
+
+namespace kelm::title {
+
+KELM_COMPONENT(FirstDownloadTask)
+
+namespace {
+
+using Bundles = List<Ptr<AssetBundleData>>;
+
+constexpr int BUNDLES_PER_PROCESS = 8;
+
+BusyFlag listing;
+
+void AskAndDownload(const Bundles& bundles, const SoundFileList& sounds, const Action<>& onCompleted) {
+    ProcessList processes = ToProcessList(bundles, BUNDLES_PER_PROCESS);
+    for (const ProcessList& more : {ToProcessList(sounds), MovieUtils::GetTutorialDownloadMovieList()}) {
+        processes.insert(processes.end(), more.begin(), more.end());
+    }
+    if (processes.empty()) return onCompleted();
+
+    const u32 megabytes = FirstDownloadSizeCalculator::CalculateMB(bundles, sounds);
+    OkDialogUI::Open(ToText(LOCAL_SYSTEM_TEXT_ID::DOWNLOAD_DOWNLOAD_TITLE),
+                     FormatWith(LOCAL_SYSTEM_TEXT_ID::DOWNLOAD_DOWNLOAD_MESSAGE_WITH_FILE_SIZE, megabytes),
+                     [=] {
+                         LoadFirstDownloadScene({processes, onCompleted});
+                     });
+    OkDialogUI::SetIsEnableFade(false);
+}
+
+} // namespace
+
+void FirstDownloadTask::Play(bool isNewUser, Action<> onCompleted) {
+    const auto download = [chunkSize = m_chunkSize, onCompleted](bool isAll) {
+        const Action<> settle = listing.Until();
+        KelmDownloadUtils::CreateDownloadAssetBundleList(isAll, chunkSize, [=](const Bundles& bundles) {
+            KelmDownloadUtils::CreateDownloadSoundList(isAll, chunkSize, [=](const SoundFileList& sounds) {
+                settle();
+                AskAndDownload(bundles, sounds, onCompleted);
+            });
+        });
+    };
+    isNewUser ? m_allDownloadCheckUI->Open(download) : download(false);
+}
+
+bool FirstDownloadTask::IsLoading() {
+    return listing.IsSet();
+}
+
+} // namespace kelm::title

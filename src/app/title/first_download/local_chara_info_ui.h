@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/scene/component.h"
+
+namespace kelm {
+class CachableTextureLoader;
+class Label;
+class Picture;
+struct CharaMst;
+} // namespace kelm
+
+namespace kelm::title {
+
+/// An idol's picture and profile, from content that is there before the first download.
+class LocalCharaInfoUI : public Component {
+public:
+    void SetDisp(const Ptr<CharaMst>& chara);
+
+private:
+    void LoadPicture(const string& path);
+
+    Ref<CachableTextureLoader> m_loader;
+    Ref<Picture> m_charaImageUI;
+    Ref<SceneObject> m_loadingIconUI;
+    Ref<Label> m_unitLabelUI, m_nameLabelUI, m_birthDayLabelUI, m_bloodTypeLabelUI, m_heightLabelUI,
+        m_threeSizeLabelUI, m_schoolYearLabelUI, m_idolRankLabelUI, m_detailLabelUI, m_cvLabelUI;
+    string m_shownPath;
+    KELM_FIELDS(m_loader, m_charaImageUI, m_loadingIconUI, m_unitLabelUI, m_nameLabelUI, m_birthDayLabelUI,
+                m_bloodTypeLabelUI, m_heightLabelUI, m_threeSizeLabelUI, m_schoolYearLabelUI,
+                m_idolRankLabelUI, m_detailLabelUI, m_cvLabelUI)
+};
+
+} // namespace kelm::title

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/scene/component.h"
+
+namespace kelm {
+class UIButtonEvent;
+}
+
+namespace kelm::title {
+
+class ChoiceDialogUI;
+class ProducerNameUI;
+
+/// The title's login. On a first start it also asks for the terms, for a new game or a transfer, and for a
+/// name.
+class OnlineLoginTask : public Component {
+public:
+    void Play(Action<> onCompleted);
+
+    /// The account had no player until this login.
+    bool IsNewUser() const { return m_isNewUser; }
+
+    /// A transfer was given up, and the login with it.
+    Action<> mCancel;
+
+private:
+    void CheckFirstStart(Action<> next);
+    void CreatePlayerIfMissing(Action<> next);
+    void AskName(Action<> next);
+
+    Ref<ChoiceDialogUI> m_policyCheckUI;
+    Ref<UIButtonEvent> m_policyButtonUI;
+    Ref<ChoiceDialogUI> m_backupCheckUI;
+    Ref<ProducerNameUI> m_producerNameUI;
+    bool m_isNewUser = false;
+    KELM_FIELDS(m_policyCheckUI, m_policyButtonUI, m_backupCheckUI, m_producerNameUI)
+};
+
+} // namespace kelm::title

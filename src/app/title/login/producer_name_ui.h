@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/scene/component.h"
+
+namespace kelm {
+class Label;
+class TextInput;
+class UIButtonEvent;
+class UIDialog;
+} // namespace kelm
+
+namespace kelm::title {
+
+/// Asks a new player's name. The rules for a name are the server's, so it stays open until it is closed.
+class ProducerNameUI : public Component {
+public:
+    /// Calls back at each tap on the decide button, with the text as it was typed.
+    void Open(Action<const string&> onDecided);
+    void Close();
+
+private:
+    void OnUpdate() override;
+
+    Ref<UIDialog> m_uiDialog;
+    Ref<Label> m_titleLabelUI;
+    Ref<Label> m_infoLabelUI;
+    Ref<TextInput> m_nameInputUI;
+    Ref<Label> m_warningLabelUI;
+    Ref<Label> m_warning2LabelUI;
+    Ref<UIButtonEvent> m_decideButtonUI;
+    KELM_FIELDS(m_uiDialog, m_titleLabelUI, m_infoLabelUI, m_nameInputUI, m_warningLabelUI, m_warning2LabelUI,
+                m_decideButtonUI)
+};
+
+} // namespace kelm::title

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/scene/component.h"
+
+namespace kelm {
+class Label;
+class UIButtonEvent;
+class UIDialog;
+} // namespace kelm
+
+namespace kelm::title {
+
+/// The title's menu. It stays open beneath whatever its buttons open.
+class MenuDialogUI : public Component {
+public:
+    void Open();
+
+private:
+    Ref<UIDialog> m_uiDialog;
+    Ref<Label> m_titleLabelUI;
+    Ref<UIButtonEvent> m_fadeUI;
+    Ref<UIButtonEvent> m_closeButtonUI;
+    Ref<UIButtonEvent> m_cacheClearButtonUI;
+    Ref<UIButtonEvent> m_contactButtonUI;
+    Ref<UIButtonEvent> m_recommendButtonUI;
+    Ref<UIButtonEvent> m_questionButtonUI;
+    KELM_FIELDS(m_uiDialog, m_titleLabelUI, m_fadeUI, m_closeButtonUI, m_cacheClearButtonUI,
+                m_contactButtonUI, m_recommendButtonUI, m_questionButtonUI)
+};
+
+} // namespace kelm::title

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "base/action.h"
+
+namespace kelm::title {
+
+/// Comes from the notice, which has just reset the game and loaded the persistent scenes. Everybody else
+/// returns to the title with `SceneTypeExt::LoadTitle`, and it then does both itself.
+void LoadFromAttention(Action<> onCompleted);
+
+/// What the notice and the title do first: stops and clears everything that the last session left.
+void StartOver();
+
+/// For the connecting indicator: the title is preparing itself or the download lists.
+bool IsLoading();
+
+} // namespace kelm::title

@@ -1,0 +1,183 @@
+#include "main/wiring.h"
+
+#include "app/frame/boot.h"
+#include "app/frame/errors/local_error_dialog_scene.h"
+#include "app/frame/fade_manager.h"
+#include "app/frame/scene_base.h"
+#include "app/frame/scene_loader.h"
+#include "app/frame/services/crash_report_manager.h"
+#include "app/frame/services/notifications.h"
+#include "app/frame/services/social_game_network.h"
+#include "app/frame/system/connecting_ui.h"
+#include "app/frame/system_initializer.h"
+#include "app/frame/web/web_view_dialog_ui.h"
+#include "app/title/title_scene.h"
+#include "content/bundles/asset_bundle_accesor.h"
+#include "content/bundles/card_image_loader.h"
+#include "content/bundles/loading_manager.h"
+#include "content/content_events.h"
+#include "content/downloads/download_processes.h"
+#include "content/downloads/download_utils.h"
+#include "content/movies/movie_data_loader.h"
+#include "content/movies/movie_utils.h"
+#include "content/sound/bgm_player.h"
+#include "content/sound/middleware_sound_manager.h"
+#include "content/sound/music_downloader.h"
+#include "content/sound/se_player.h"
+#include "content/sound/sound_files.h"
+#include "core/kelm_tester.h"
+#include "core/kelm_utils.h"
+#include "core/settings/config_manager.h"
+#include "core/settings/mng_server_info.h"
+#include "live/song/call_info_manager.h"
+#include "master/live/live_const.h"
+#include "master/master_manager.h"
+#include "model3d/background/three_d_background_scene.h"
+#include "model3d/idol/idol_model_manager.h"
+#include "platform/assets/assets.h"
+#include "protocol/messages/system.h"
+#include "realtime/messages/system.h"
+#include "realtime/web_socket_protocol.h"
+#include "ui/buttons/button_event.h"
+#include "ui/dialogs/back_key.h"
+#include "ui/dialogs/info_bar.h"
+#include "ui/dialogs/ok_dialog.h"
+#include "userdata/managers/mng_application_setting_data.h"
+#include "userdata/managers/mng_authentication.h"
+#include "userdata/managers/mng_player_data.h"
+#include "userdata/player_events.h"
+#include "userdata/player_state.h"
+
+namespace kelm {
+
+namespace {
+
+/// What is stopped and cleared on the return to the title, in order.
+constexpr void (*INIT_ALL[])() = {
+    CardImageLoader::Clear,
+    [] { BgmPlayer::Stop(); },
+    [] { SePlayer::StopAll(); },
+    Protocol::Cancel,
+    WebSocketProtocol::Clear,
+    SystemInitializer::Dispose,
+    LocalErrorDialogScene::Clear,
+    ConfigManager::Clear,
+    MasterManager::Clear,
+    BootTask::Clear,
+    PreloadProcess::Clear,
+    PlayerState::Clear,
+    MngAndroidBackKey::Clear,
+    CallInfoManager::Clear,
+    LiveConstIdExt::Clear,
+    IdolModelManager::Clear,
+    ThreeDBackgroundScene::Clear,
+    MiddlewareSoundManager::Clear,
+    SoundFiles::RefreshTempDirectory,
+    WebViewDialogUI::Close,
+};
+
+/// While any of these holds, the connecting indicator shows and taps are refused.
+constexpr ConnectingUI::Check LOADING[] = {
+    SceneBase::IsNotLoadedAll,
+    LevelLoader::IsLoading,
+    Protocol::IsSending,
+    WebSocketProtocol::IsSending,
+    LoadingManager::IsInitialingVersion,
+    BootTask::IsPlaying,
+    MasterManager::IsLoadingLocal,
+    MiddlewareSoundManager::IsInitialingVersion,
+    MovieDataLoader::IsLoading,
+    title::IsLoading,
+    PreloadProcess::IsPlaying,
+    RemoteNotificationRegistrar::IsRegistering,
+    SocialGameNetwork::IsProcessing,
+    IdolModelManager::IsUnloading,
+};
+
+constexpr ConnectingUI::Check DOWNLOADING[] = {
+    AssetBundleAccesor::IsDownloading,
+    SoundFiles::IsDownloading,
+    MovieUtils::IsDownloading,
+};
+
+/// While any of these holds, the back key is dropped.
+constexpr ConnectingUI::Check BACK_KEY_BLOCKS[] = {
+    FadeManager::IsActive,
+};
+
+/// The scenes in which a due ping waits.
+constexpr SceneType LIVE_SCENES[] = {SceneType::ProduceLiveScene, SceneType::FreeLiveScene,
+                                     SceneType::CoopLiveScene, SceneType::BattleLiveScene,
+                                     SceneType::TutorialLiveScene};
+
+void WireStartOver() {
+    KelmUtils::Wiring& wiring = KelmUtils::GetWiring();
+    for (const auto clear : INIT_ALL) wiring.initAll += clear;
+    wiring.saveDataLoaders = PlayerState::SaveDataLoaders();
+    wiring.cacheClear += [] {
+        AssetBundleAccesor::CleanCache();
+        SoundFiles::CleanCache();
+        MovieUtils::CleanCache();
+        Assets::UnloadUnused();
+    };
+}
+
+void WireBusyState() {
+    ConnectingUI::SetChecks(LOADING, DOWNLOADING);
+    UIButtonEvent::BusyChecks().push_back(ConnectingUI::IsLoading);
+    for (const auto blocks : BACK_KEY_BLOCKS) MngAndroidBackKey::BlockChecks().push_back(blocks);
+}
+
+bool IsPingHeld() {
+    return LocalErrorDialogScene::IsError() || Any(LIVE_SCENES, [](SceneType scene) {
+               return EnumName(scene) == LevelLoader::CurrentLevelName();
+           });
+}
+
+void WireNetwork() {
+    Protocol::SetSources(
+        {MngApplicationSettingData::ResourceVersion, MngAuthentication::WasLogin, IsPingHeld});
+    WebSocketProtocol::SetSources({MngPlayerData::UserId, MngApplicationSettingData::IsAts,
+                                   MusicDownloadUtils::GetDownloadedList,
+                                   StageDownloadUtils::GetDownloadedList});
+    Protocol::Pinged += [](const RecvPingR& reply) { MngServerInfo::SetServerTime(reply.server_utc); };
+    Protocol::RetryAsked += LocalErrorDialogScene::OpenNetworkErrorDialog;
+    ServerErrors::Raised += LocalErrorDialogScene::OnServerError;
+    const auto onNotice = [](const auto& notice) { LocalErrorDialogScene::RecvErrorNotify(notice.result); };
+    Protocol::recv_error_notify += onNotice;
+    WebSocketProtocol::recv_error_notify += onNotice;
+}
+
+void WireContent() {
+    ContentEvents::DownloadFailed += [] { LocalErrorDialogScene::OpenDownloadError(); };
+    ContentEvents::ErrorRaised += [](const string& title, const string& message) {
+        LocalErrorDialogScene::OpenCommon(title, message, SceneTypeExt::LoadTitle);
+    };
+    ContentEvents::ConfirmationAsked += [](const string& title, const string& message, Action<> onOk) {
+        OkCancelDialogUI::Open(title, message, onOk, {});
+    };
+    ThreeDBackgroundScene::IsSystemLoaded = SystemInitializer::IsLoaded;
+    ContentEvents::FadeIn = [](Action<> next) { FadeManager::FadeIn(next); };
+    ContentEvents::FadeOut = [](Action<> next) { FadeManager::FadeOut(next); };
+}
+
+void WirePlayer() {
+    PlayerState::RegisterNotify();
+    PlayerEvents::OnTutorialEnded += InstallTrackingManager::SendTutorialEndEvent;
+    PlayerHooks::IsProduceTest = KelmTester::IsProduce;
+    PlayerHooks::ShowInfoBar = [](const string& message) { InfoBarUI::Open(message); };
+    PlayerHooks::IsCueSheetDownloaded = SoundFiles::IsDownloadedLatest;
+    PlayerHooks::DeviceToken = RemoteNotificationRegistrar::DeviceToken;
+}
+
+} // namespace
+
+void WireLayers() {
+    WireStartOver();
+    WireBusyState();
+    WireNetwork();
+    WireContent();
+    WirePlayer();
+}
+
+} // namespace kelm
