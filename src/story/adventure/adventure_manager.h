@@ -1,0 +1,117 @@
+#pragma once
+
+#include "base/action.h"
+#include "base/enum.h"
+#include "base/list.h"
+#include "base/ref.h"
+#include "core/dictionary.h"
+#include "core/enums/adventure_page_title_type.h"
+
+namespace kelm {
+
+class TextAsset;
+
+namespace adventure {
+class AdventureScene;
+}
+
+/// The screen fades around a story: out before it loads, in after it has ended. Without the second, the
+/// screen is left dark for the caller to fade in.
+KELM_ENUM(FadeType, None, FadeInOut, FadeIn, FadeOut);
+
+/// One request to play a story. The callbacks run in the order in which they stand here.
+struct AdventureData {
+    u32 m_storyId = 0;
+    /// The menu offers to skip the story.
+    bool m_canSkip = true;
+    /// The story rushes by, stopping only at choices.
+    bool m_isAlwaysSkip = false;
+    /// The story's voice is downloaded and played. The `CheckAndPlay` forms decide this themselves.
+    bool m_isDownload = false;
+    /// `m_onChoice` takes the choices, until the player touches the screen.
+    bool m_isAutoChoice = false;
+    AdventurePageTitleType m_pageTitleType = AdventurePageTitleType::NONE;
+    FadeType m_fadeType = FadeType::None;
+
+    /// `CheckAndPlay` forms only: the question of voice is settled. The play waits for the given callback.
+    Action<Action<>> m_onChecked;
+    /// The story's screen is about to be switched on.
+    Action<> m_onStart;
+    /// From the number of choices to the index to take.
+    Func<int(int)> m_onChoice;
+    /// The script has run out. Its last picture stays until the given callback is called.
+    Action<Action<>> m_onLastCommand;
+    /// The story is over, and the screen dark. The manager still counts as playing.
+    Action<> m_onEnded;
+    /// The final fade is over too; the next story may be played from here.
+    Action<> m_onNext;
+};
+
+/// Plays stories over whatever is on the screen. Keep one as a field; all of them share one story scene.
+///
+///     m_advManager.Load(Weak(this, [this, next] {
+///         m_advManager.CheckAndPlayForProduce({.m_storyId = 10101, .m_onEnded = next});
+///     }));
+///
+/// A request before `Load` has completed, or while a story plays, is dropped without a callback.
+class AdventureManager : public Object {
+public:
+    KELM_NESTED_ENUM(State, NotReady, Loading, Wait, Setup, Ready, Playing);
+
+    /// For the connecting indicator: the scene, a script or a story's pictures are being loaded.
+    static bool IsLoading();
+    /// For the return to the title.
+    static void Clear();
+
+    /// Loads the story scene additively, unless it is there already.
+    void Load(Action<> onCompleted);
+
+    /// Plays a story of the story table, first asking whether to download its voice if need be. The player
+    /// may cancel that question, which drops the request.
+    void CheckAndPlay(const AdventureData& data);
+    /// The question cannot be cancelled.
+    void CheckAndPlayForProduce(const AdventureData& data);
+    /// The same, and it is asked even when voices download automatically.
+    void CheckAndPlayForViewer(const AdventureData& data);
+    /// Without the question. The story needs no row.
+    void Play(const AdventureData& data);
+
+    /// Skips the playing story to its end.
+    void Skip();
+    /// Shows or hides the story's screen.
+    void SetActive(bool active);
+
+    /// The indices of the choices taken in the current or last story, in order.
+    List<int> GetChoiceIndexList() const;
+
+    /// Judges a guest's choice: given its index, it calls back with success or failure. Without one the
+    /// verdict is left to chance.
+    Action<int, Action<bool>> OnSendGuestCharaEventChoice;
+    void SendGuestCharaEventChoice(int index, Action<bool> onCompleted) const;
+
+    State ManagerState() const { return m_state; }
+    /// 0 when no story plays.
+    u32 PlayingStoryId() const { return m_playingStoryId; }
+
+private:
+    void TakeScene();
+    void CheckAndPlay(AdventureData data, bool canCancel, bool isAutoDownload);
+    void LoadScript(u32 storyId, Action<Ptr<TextAsset>> onLoaded);
+    void PlayScript(const AdventureData& data, const List<string>& lines);
+    void EndPlay(const AdventureData& data);
+    void Refuse(const AdventureData& data, const string& message);
+
+    Ref<adventure::AdventureScene> m_uiRoot;
+    Dictionary<u32, Ptr<TextAsset>> m_scenarioData;
+    List<Action<>> m_onLoadedScene;
+    State m_state = State::NotReady;
+    u32 m_playingStoryId = 0;
+};
+
+namespace AdventureUtils {
+
+/// Whether the story has a script. It shows no dialog when there is none.
+void IsExistScenarioTextAsset(u32 storyId, Action<bool> onAnswered);
+
+} // namespace AdventureUtils
+} // namespace kelm

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "base/action.h"
+
+namespace kelm {
+
+struct EndingSceneData {
+    /// Runs when the ending is over or quit, with the screen dark. It should call `UnloadScene`.
+    Action<> m_onBack;
+};
+
+/// The ending: a live that fades into the credit roll, on top of the scene that opens it. Started without
+/// data, it leads to the produce scene.
+namespace EndingScene {
+
+/// `onCompleted` runs when the scene is there; it then loads and plays by itself.
+void LoadAdditive(EndingSceneData sceneData, Action<> onCompleted = {});
+/// Also unloads the stage.
+void UnloadScene();
+
+/// The ending is fading out and letting go of its stage.
+bool IsDuringCleanup();
+/// For the return to the title.
+void Clear();
+
+} // namespace EndingScene
+} // namespace kelm
