@@ -18,7 +18,9 @@ void main() {
     position += toEye * mix(0.003, a_uv2.x, smoothstep(0.2, 0.6, facing));
     v_uv = a_uv;
     v_light = _PersonalLight.rgb * min(u_lightColor, 1.0);
-    gl_Position = ClipPosition(position);
+    // A drawing is hidden by flattening it, which from above or below would still leave a sliver.
+    bool isFlat = length(vec4(0.0, 1.0, 0.0, 0.0) * toWorld) < 0.15;
+    gl_Position = isFlat ? vec4(2.0, 2.0, 2.0, 1.0) : ClipPosition(position);
 }
 
 #else

@@ -4,7 +4,7 @@
 #pragma pass define=OUTLINE cull=Front lod=300 unless=NO_OUTLINE
 #pragma property _MainTexColor 1 1 1 1
 #pragma property _MainTex_ST 1 1 0 0
-#pragma property _ShadeColor 0.80 0.72 0.86 1
+#pragma property _ShadeColor 0.83 0.78 0.91 1
 #pragma property _RimColor 0.20 0.17 0.20 1
 #pragma property _OutlineColor 0.46 0.34 0.44 1
 #pragma property _OutlineWidth 0.0028
@@ -56,7 +56,7 @@ void main() {
 #ifdef SHADED
     // The light leans towards the viewer, who should never see a figure all in shade.
     vec3 toEye = normalize(u_cameraPosition - position);
-    v_facing = vec2(dot(normal, normalize(0.8 * toEye - u_lightDirection)), abs(dot(normal, toEye)));
+    v_facing = vec2(dot(normal, normalize(0.7 * toEye - u_lightDirection)), abs(dot(normal, toEye)));
 #endif
     gl_Position = ClipPosition(position);
 }
@@ -69,14 +69,14 @@ uniform float _Glow, _Blush, _BlushBase;
 void main() {
     vec3 color = v_color;
 #ifdef TEXTURED
-    color *= texture(_MainTex, v_uv).rgb;
+    color *= texture(_MainTex, v_uv, -0.7).rgb;
 #endif
 #ifdef BLUSHING
     float cheek = 1.0 - smoothstep(0.15, 1.0, length(v_cheek));
     color *= mix(vec3(1.0), _BlushColor.rgb, cheek * clamp(_BlushBase + 0.7 * _Blush, 0.0, 1.0));
 #endif
 #ifdef SHADED
-    float lit = clamp((v_facing.x - 0.18) * 12.0, 0.0, 1.0);
+    float lit = clamp((v_facing.x - 0.42) * 9.0, 0.0, 1.0);
     float rim = clamp((0.34 - v_facing.y) * 7.0, 0.0, 1.0);
     color = color * mix(_ShadeColor.rgb, vec3(1.0), lit) + _RimColor.rgb * _PersonalLight.a * rim * (0.3 + 0.7 * lit);
 #endif

@@ -51,7 +51,7 @@ void ShowIdols(Driver& driver, const Line& line) {
         for (const string_view id : Tokenize(line.arguments[i + 3], "/")) ids.push_back(Parse<u32>(id));
         ids.resize(5);
         const Vec3 place(((columns - 1) / 2.f - i % columns) * line.Number(1),
-                         -(i / columns) * line.Number(2), -0.4f * (i / columns));
+                         -(i / columns) * line.Number(2), 0.4f * (i / columns));
         idols.push_back(New<IdolModelCreateParameter>(1, IdolModelMode::Home,
                                                       CharaTable::FindAtCharaId(ids[0]), place, ids[1],
                                                       ids[2], ids[3], ids[4], 1));
@@ -64,8 +64,11 @@ void ShowIdols(Driver& driver, const Line& line) {
 }
 
 void Frame(Driver&, const Line& line) {
-    Graphics::SetAntiAliasing(4);
     Camera& camera = *IdolViewer::current->m_camera;
+    // Only a camera with an image effect is multisampled.
+    Graphics::SetAntiAliasing(4);
+    camera.SetImageEffect(
+        [](const Ptr<RenderTarget>& from, const Ptr<RenderTarget>& to) { Graphics::Blit(from, to); });
     camera.SetPosition(line.Number(0), line.Number(1),
                        line.Number(2) / 2 / std::tan(glm::radians(camera.FieldOfView() / 2)));
 }
@@ -97,6 +100,38 @@ void BreakLoops(Driver&, const Line&) {
     for (const Ref<IdolModel>& idol : Idols()) idol->BreakLoopingMotion();
 }
 
+/// Plays on, and fails if the first idol sinks into the floor, skates, or puts a hand through herself.
+void CheckDance(Driver& driver, const Line& line) {
+    const Ref<IdolModel> idol = Idols().front();
+    const auto at = [&](const string& bone, Vec3 offset = {}) {
+        return Vec3(idol->GetBone(bone)->OwnObject().WorldMatrix() * Vec4(offset, 1));
+    };
+    std::map<string, Vec3> lastToes;
+    Vec3 lastFacing;
+    for (float seconds = 0; seconds < line.Number(0); seconds += Driver::STEP) {
+        driver.Step();
+        const auto require = [&](bool holds, string_view fault) {
+            if (!holds) Throw(ErrorKind::InvalidOperation, "{} at {:.2f} s", fault, seconds);
+        };
+        const Vec3 facing = at("BodyPelvis", {0, 0, 1}) - at("BodyPelvis");
+        const bool isTurning = glm::distance(facing, std::exchange(lastFacing, facing)) > 0.03f;
+        for (const string side : {"L", "R"}) {
+            const Vec3 toe = at("BodyFoot" + side, {0, -0.085f, 0.118f}),
+                       last = std::exchange(lastToes[side], toe);
+            require(toe.y > -0.01f, "a foot is in the floor");
+            require(isTurning || std::max(toe.y, last.y) > 0.004f || glm::distance(toe, last) < 0.008f,
+                    "a foot slides");
+            for (const string bone : {"BodyForearm", "BodyHand", "BodyMiddle"}) {
+                require(glm::distance(at(bone + side), at("BodyHead", {-0.105f, 0, 0.01f})) > 0.115f,
+                        "an arm is in her head");
+                require(glm::distance(at(bone + side), at("BodySpine2", {0, 0.04f, 0.01f})) > 0.095f,
+                        "an arm is in her chest");
+            }
+        }
+        require(glm::distance(at("BodyShinL"), at("BodyShinR")) > 0.055f, "her knees are in each other");
+    }
+}
+
 string MostTriangles() {
     size_t most = 0;
     for (const Ref<IdolModel>& idol : Idols()) {
@@ -110,7 +145,8 @@ string MostTriangles() {
 
 const Command COMMANDS[] = {{"viewer-idols", ShowIdols}, {"viewer-frame", Frame},
                             {"viewer-turn", Turn},       {"viewer-perform", Perform},
-                            {"viewer-react", React},     {"viewer-break", BreakLoops}};
+                            {"viewer-react", React},     {"viewer-break", BreakLoops},
+                            {"viewer-check", CheckDance}};
 const Probe PROBES[] = {
     {"viewer-triangles", MostTriangles},
     {"viewer-idling",

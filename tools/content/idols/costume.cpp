@@ -36,20 +36,20 @@ struct Limb {
 // clang-format off
 const List<Station> TORSO = {
     {1.39f, .027f, .027f, .027f, -.005f}, {1.298f, .026f, .026f, .028f, -.005f}, {1.272f, .048f, .036f, .04f, -.005f},
-    {1.25f, .112f, .046f, .05f, -.004f}, {1.205f, .113f, .072f, .061f}, {1.152f, .106f, .102f, .063f},
-    {1.105f, .096f, .086f, .059f}, {1.02f, .077f, .064f, .054f}, {.94f, .106f, .074f, .076f},
+    {1.248f, .102f, .046f, .05f, -.004f}, {1.205f, .104f, .072f, .061f}, {1.152f, .101f, .1f, .063f},
+    {1.105f, .092f, .086f, .059f}, {1.02f, .077f, .064f, .054f}, {.94f, .106f, .074f, .076f},
     {.86f, .132f, .08f, .09f}, {.79f, .125f, .06f, .07f}, {.78f, 0, 0, 0}};
 const List<Station> ARM = {
-    {.032f, 0, 0, 0}, {.02f, .024f, .025f, .025f}, {-.01f, .033f, .034f, .034f}, {-.09f, .029f, .03f, .03f},
+    {.026f, 0, 0, 0}, {.014f, .022f, .025f, .025f}, {-.014f, .031f, .033f, .033f}, {-.09f, .028f, .029f, .029f},
     {-.195f, .024f, .024f, .024f}, {-.225f, .023f, .023f, .025f}, {-.26f, .025f, .026f, .026f},
     {-.32f, .022f, .024f, .024f}, {-.42f, .0145f, .0165f, .0165f}, {-.44f, .008f, .01f, .01f}};
 const List<Station> LEG = {
-    {.86f, .06f, .064f, .068f}, {.77f, .064f, .066f, .068f}, {.65f, .055f, .058f, .056f}, {.53f, .041f, .044f, .042f},
+    {.86f, .06f, .064f, .068f}, {.77f, .064f, .066f, .068f}, {.66f, .056f, .059f, .057f}, {.595f, .049f, .052f, .05f}, {.53f, .041f, .044f, .042f},
     {.48f, .038f, .042f, .037f}, {.43f, .037f, .036f, .041f}, {.34f, .042f, .036f, .053f},
     {.21f, .029f, .028f, .034f}, {.12f, .022f, .024f, .025f}, {.07f, .023f, .025f, .026f}};
 const List<Station> FOOT = {
-    {.115f, .025f, .028f, .028f}, {.075f, .028f, .046f, .04f, .004f}, {.05f, .035f, .072f, .072f, .032f},
-    {.032f, .039f, .08f, .085f, .045f}, {.014f, .039f, .083f, .086f, .046f}, {.001f, .039f, .083f, .085f, .046f},
+    {.1f, .023f, .027f, .027f}, {.07f, .026f, .046f, .04f, .004f}, {.046f, .031f, .066f, .066f, .028f},
+    {.028f, .035f, .078f, .08f, .042f}, {.01f, .034f, .08f, .08f, .043f}, {.001f, .034f, .08f, .079f, .043f},
     {0, 0, 0, 0, .046f}};
 const List<Station> SKIRT = {
     {1.02f, .08f, .067f, .057f}, {.96f, .122f, .1f, .102f}, {.88f, .172f, .145f, .155f}, {.78f, .218f, .192f, .203f},
@@ -58,7 +58,7 @@ const List<Station> SKIRT = {
 /// The areas of a costume's picture, in its 512 pixels. Each runs from the front round to the side or back.
 const std::map<string, Rect, std::less<>> PAINTED_AREAS = {
     {"torso", {0, 0, 256, 256}}, {"skirt", {256, 0, 256, 256}}, {"frill", {0, 256, 256, 128}},
-    {"trim", {0, 384, 256, 128}}, {"leg", {256, 256, 224, 256}}};
+    {"trim", {0, 384, 256, 128}}, {"leg", {256, 256, 96, 256}}};
 // clang-format on
 
 constexpr int SKIRT_PANELS = 8;
@@ -84,7 +84,7 @@ Limb MakeSkirt(Figure& figure) {
     Limb skirt{SKIRT, 24, false, {}};
     figure.AddNode("SkirtRoot", "BodyPelvis", Body::PELVIS);
     const Spring spring{
-        "SkirtSpringBone", 0.085f, 0.004f, 0.2f, 0.03f, R"(colliders="ThighColliderL ThighColliderR")"};
+        "SkirtSpringBone", 0.06f, 0.004f, 0.17f, 0.03f, R"(colliders="ThighColliderL ThighColliderR")"};
     List<Chain> panels;
     for (int i = 0; i < SKIRT_PANELS; ++i) {
         const float azimuth = 360.f * i / SKIRT_PANELS;
@@ -195,6 +195,7 @@ void AddWrap(const Workbench& bench, const Recipe& part, const Limb& limb, Side 
         Color color = Blend(bench.color, part.Tint("fade", bench.color), down);
         if (part.Has("ruffle") && fold < 0) color = Blend(color, color * Color(0.8f, 0.76f, 0.88f), down);
         if (isSkin && y > 1.29f) color = color * Color(0.95f, 0.82f, 0.82f); // the shadow of the chin
+        if (isSkin && y > 0.6f && y < 0.8f) color = color * Color(0.95f, 0.82f, 0.82f); // and of the skirt
         return Vertex{side(limb.position + limb.rotation * local), side(limb.rotation * outwards),
                       limb.skin(side, y, azimuth), color,
                       PaintedUv(part, around * part.Number("repeat", 1), down)};

@@ -20,6 +20,7 @@ struct Decal {
     int columns = 1;
     int rows = 1;
     float pull = 0.006f; ///< Towards the camera: enough for the skin, or for a fringe too.
+    float curve = 1;     ///< Less keeps a coarse grid from cutting into the chin.
 };
 
 void AddDecal(Figure& figure, const Decal& decal, string_view bone, Side side = SIDES[0]) {
@@ -27,7 +28,10 @@ void AddDecal(Figure& figure, const Decal& decal, string_view bone, Side side = 
     figure.AddGrid(decal.rows + 1, decal.columns + 1, [&](int row, int column) {
         const Vec2 offset =
             (Vec2(column, row) / Vec2(decal.columns, decal.rows) - 0.5f) * Vec2(1, decal.heightShare);
-        const Vec3 position = Face::Surface(decal.middle + offset * Vec2(decal.size, -decal.size));
+        const Vec2 reach = offset * Vec2(decal.size, -decal.size);
+        const Vec3 position(
+            decal.middle + reach,
+            Face::Surface(decal.middle + reach * Vec2(decal.curve, 0.5f + decal.curve / 2)).z);
         return Vertex{side(position),
                       FORWARD,
                       figure.Find(bone),
@@ -43,7 +47,7 @@ void AddHead(Figure& figure) {
         const Vec3 position = Face::SECTIONS[row].At(azimuths[column]);
         Vertex vertex{position, position};
         if (azimuths[column] == 0 && std::abs(position.y - CHEEK.y) < 0.01f)
-            vertex.position.z += 0.006f; // the nose
+            vertex.position.z += 0.008f; // the nose
         if (position.y > 0)
             vertex.color = position.y > 0.02f ? Color(0.93f, 0.78f, 0.78f) : Color(0.98f, 0.91f, 0.9f);
         // The shader blushes within a unit circle. The file's v is turned over, and 1 is added to make up for
@@ -76,7 +80,7 @@ Figure MakeFace(const Traits& traits, string_view skinMaterial, string_view feat
     AddHead(figure);
 
     figure.Use(featuresMaterial);
-    AddDecal(figure, {.cell = NOSE, .middle = {0, -0.072f}, .size = 0.03f, .pull = 0.01f}, "FaceHead");
+    AddDecal(figure, {.cell = NOSE, .middle = {0, -0.072f}, .size = 0.03f, .pull = 0.012f}, "FaceHead");
     if (traits.contains("mole")) AddDecal(figure, {MOLE, {0.07f, -0.074f}, 0.012f}, "FaceHead", SIDES[1]);
     for (const Side side : SIDES) {
         const auto eye = [&](int cell, const string& bone) {
@@ -95,7 +99,7 @@ Figure MakeFace(const Traits& traits, string_view skinMaterial, string_view feat
         AddDecal(figure, {BROW, Face::BROW, 0.075f, 0.35f, 3, 1, 0.045f}, side.Bone("FaceBrow"), side);
     }
     for (int i = 0; i < std::ssize(Face::MOUTHS); ++i)
-        AddDecal(figure, {FIRST_MOUTH + i, Face::MOUTH, 0.052f, 0.8f, 2, 1},
+        AddDecal(figure, {FIRST_MOUTH + i, Face::MOUTH, 0.06f, 0.7f, 2, 1, 0.008f, 0.45f},
                  string("FaceMouth") + Face::MOUTHS[i]);
     return figure;
 }

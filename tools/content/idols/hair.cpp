@@ -7,7 +7,7 @@ namespace {
 
 /// The egg that hair lies on, from the head's centre.
 const Vec3 SCALP_CENTRE(0, 0.012f, -0.006f);
-const Vec3 SCALP_RADII(0.119f, 0.13f, 0.123f);
+const Vec3 SCALP_RADII(0.124f, 0.133f, 0.124f);
 
 /// Idol/Recipes/hair.svg is one lock, from the crown at the top. The band of light is at v = 0.3.
 Vec2 LockUv(float across, float v) {
@@ -84,11 +84,12 @@ Chain AddSwing(const Workbench& bench, const Recipe& part, const std::function<V
 /// Hair that lies flat, from the crown to the hairline.
 void AddCap(const Workbench& bench, const Recipe&) {
     constexpr int rows = 6, sides = 16;
-    const List<float> hairline = {58, 60, 72, 104, 108, 128, 138, 142, 142};
+    const List<float> hairline = {58, 60, 72, 104, 112, 138, 150, 154, 154};
     bench.figure.AddGrid(rows + 1, sides + 1, [&](int row, int column) {
         const float fall = hairline[std::min(column, sides - column)] * row / rows;
         const Vec3 outwards = Turn({fall, 360.f * column / sides, 0}) * UP;
-        Vertex vertex = bench.At(SCALP_CENTRE + outwards * (SCALP_RADII - 0.003f), outwards);
+        const Vec3 nape = Vec3(-0.02f, 0.006f, -0.004f) * Ramp(95, 140, fall);
+        Vertex vertex = bench.At(SCALP_CENTRE + outwards * (SCALP_RADII - 0.003f + nape), outwards);
         vertex.uv = LockUv(column % 4 == 0 ? 0.04f : column % 2 == 0 ? 0.96f : 0.5f, fall / 180);
         return vertex;
     });
@@ -128,10 +129,10 @@ void AddLocks(const Workbench& bench, const Recipe& part) {
         const float share = ends.size() == 1 ? 0.5f : i / (ends.Count() - 1.f), end = FallAt(ends[i]);
         const float start = std::min(swingStart, end - 35), chainPlace = share * (chainCount - 1);
         const int chain = static_cast<int>(chainPlace);
-        List<float> falls = {4, 30, 54};
-        const float lastFull = std::max(end - taper * 0.4f, 60.f);
+        List<float> falls = {3, 22, 41, 60};
+        const float lastFull = std::max(end - taper * 0.4f, 68.f);
         for (int row = 1; row < rows; ++row)
-            falls.push_back(glm::mix(54.f, lastFull, std::pow(row / (rows - 1.f), rows > 3 ? 1.25f : 1)));
+            falls.push_back(glm::mix(60.f, lastFull, std::pow(row / (rows - 1.f), rows > 3 ? 1.25f : 1)));
         falls.push_back(end);
 
         List<Rib> ribs;
@@ -148,7 +149,7 @@ void AddLocks(const Workbench& bench, const Recipe& part) {
             if (fall > 90)
                 ribs.back().v = glm::mix(0.5f, std::min(end / 180, 0.92f), (fall - 90) / (end - 90));
         }
-        AddLock(bench, ribs, 0.975f + 0.025f * Jitter(i + 1), end > 110 ? 3 : ribs.Count() - 1);
+        AddLock(bench, ribs, 0.975f + 0.025f * Jitter(i + 1), end > 110 ? 4 : ribs.Count() - 1);
     }
 }
 
@@ -162,14 +163,15 @@ void AddTail(const Workbench& bench, const Recipe& part) {
         const float reach = i == 0 ? 1 : 0.88f + 0.1f * Jitter(i);
         List<Rib> ribs;
         for (int row = 0; row <= rows; ++row) {
-            const float progress = static_cast<float>(row) / rows, t = std::pow(progress, 1.15f) * reach;
+            const float progress = static_cast<float>(row) / rows, t = std::pow(progress, 1.35f) * reach;
             const Quat axes =
                 Axes(Spline(points, t + 0.01f) - Spline(points, t - 0.01f), part.Vector("flat", FORWARD));
             const Vec3 outwards = axes * (Turn(360.f * i / count + part.Number("twist") * t, UP) * FORWARD);
-            const float radius = Along(radii, t),
-                        breadth = row == rows ? 0 : radius * (1 - 0.45f * std::pow(progress, 4.f));
-            const float spread =
-                count == 1 ? 0 : 0.6f * radius + part.Number("fray", 0.015f) * std::pow(progress, 3.f);
+            // Each lock's edges tuck in under its neighbours' ridges.
+            const float radius = Along(radii, t);
+            const float breadth = row == rows ? 0 : radius * std::min(2.75f / count, 1.f);
+            const float fray = part.Number("fray", 0.012f) * std::pow(progress, 4.f);
+            const float spread = count == 1 ? 0 : 0.78f * radius + fray;
             ribs.push_back({Spline(points, t) + outwards * spread, outwards, breadth, 0.7f * breadth,
                             0.08f + 0.84f * t + 0.02f * Jitter(i), chain.At(t)});
         }

@@ -1,10 +1,10 @@
 #include "base/text_scan.h"
+#include "base/type_info.h"
 #include "build.h"
 #include "common/bitmap.h"
 #include "idols/glb.h"
 #include "idols/models.h"
 #include "idols/motions/motions.h"
-#include "idols/workbench.h"
 
 namespace kelm::content {
 namespace {
@@ -31,6 +31,18 @@ void WritePaintedMaterial(const Output& output, const string& stem, string_view 
                     shader, stem, more));
 }
 
+Vec3 ToRgb(const string& text) {
+    Color color;
+    if (!ParseText(TypeOf<Color>(), text, &color))
+        Throw(ErrorKind::InvalidData, "{}: {} is no colour", LOOKS, text);
+    return color.ToVec4();
+}
+
+string ToHex(Vec3 color) {
+    const glm::ivec3 bytes(glm::clamp(color, 0.f, 1.f) * 255.f);
+    return fmt::format("#{:02x}{:02x}{:02x}", bytes.r, bytes.g, bytes.b);
+}
+
 /// A row of the table of looks, with lighter and darker forms of its colours: "hair", "hairLight",
 /// "hairDark"...
 Variables ReadLook(string_view header, string_view row) {
@@ -40,16 +52,16 @@ Variables ReadLook(string_view header, string_view row) {
     Variables look;
     for (size_t i = 0; i < columns.size(); ++i) look[string(columns[i])] = i < cells.size() ? cells[i] : "";
     for (const string name : {"hair", "eyes"}) {
-        const Vec3 color = Color::FromRgb(std::stoul(look[name].substr(1), nullptr, 16)).ToVec4();
-        const auto add = [&](const char* suffix, Vec3 value) {
-            const glm::ivec3 bytes(glm::clamp(value, 0.f, 1.f) * 255.f);
-            look[name + suffix] = fmt::format("#{:02x}{:02x}{:02x}", bytes.r, bytes.g, bytes.b);
-        };
+        const Vec3 color = ToRgb(look[name]);
         // Powers deepen a colour without greying it.
-        add("Light", glm::mix(glm::pow(color, Vec3(0.6f)) * 1.1f, Vec3(1), 0.25f));
-        add("Dark", glm::pow(color, Vec3(1.35f)) * Vec3(0.86f, 0.83f, 0.9f));
-        add("Line", glm::pow(color, Vec3(1.5f)) * Vec3(0.52f, 0.45f, 0.55f));
+        look[name + "Light"] = ToHex(glm::mix(glm::pow(color, Vec3(0.6f)) * 1.1f, Vec3(1), 0.25f));
+        look[name + "Dark"] = ToHex(glm::pow(color, Vec3(1.35f)) * Vec3(0.86f, 0.83f, 0.9f));
+        look[name + "Line"] = ToHex(glm::pow(color, Vec3(1.5f)) * Vec3(0.52f, 0.45f, 0.55f));
     }
+    // A ribbon that would be lost in her hair is a deeper shade of its colour.
+    const Vec3 signature = ToRgb(look["signature"]);
+    const bool isLost = glm::distance(signature, ToRgb(look["hair"])) < 0.3f;
+    look["ribbon"] = ToHex(isLost ? glm::pow(signature, Vec3(2.2f)) : signature);
     return look;
 }
 

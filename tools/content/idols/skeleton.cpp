@@ -63,11 +63,11 @@ const List<Face::Section> Face::SECTIONS = {
     {0.035f, 0.104f, 0.099f, -0.105f},
     {0.005f, 0.106f, 0.102f, -0.105f},
     {-0.035f, 0.104f, 0.1f, -0.098f},
-    {-0.066f, 0.099f, 0.103f, -0.082f},
-    {-0.09f, 0.085f, 0.1f, -0.055f},
-    {-0.11f, 0.061f, 0.095f, -0.02f},
-    {-0.126f, 0.03f, 0.089f, 0.025f},
-    {-0.135f, 0, 0.074f, 0.074f},
+    {-0.066f, 0.099f, 0.101f, -0.082f},
+    {-0.09f, 0.086f, 0.097f, -0.05f},
+    {-0.109f, 0.064f, 0.09f, -0.008f},
+    {-0.124f, 0.032f, 0.082f, 0.032f},
+    {-0.132f, 0, 0.069f, 0.069f},
 };
 
 Vec3 Face::Section::At(float azimuth) const {
@@ -99,7 +99,7 @@ Figure FaceSkeleton() {
     const Quat looking = Turn(90, UP); // an eye looks along its own -x
     for (const Side side : SIDES) {
         const Vec3 lid = side(Surface(EYE - Vec2(0, 0.012f))); // the line on which the eye shuts
-        figure.AddNode(side.Bone("FaceEyeRoot"), "", lid - EYE_PIVOT_DEPTH * FORWARD, looking);
+        figure.AddNode(side.Bone("FaceEyeRoot"), "FaceHead", lid - EYE_PIVOT_DEPTH * FORWARD, looking);
         figure.AddNode(side.Bone("FaceEye"), side.Bone("FaceEyeRoot"), lid - EYE_PIVOT_DEPTH * FORWARD,
                        looking);
         for (const string shut : SHUT_EYES) figure.AddNode(side.Bone("FaceEye" + shut), "FaceHead", lid);

@@ -10,7 +10,7 @@ inline const Vec3 PELVIS(0, 0.9f, 0);
 inline const Vec3 HEAD_JOINT(0, 1.35f, -0.005f);
 /// Hair, faces and what is worn on them are modelled round this point.
 inline const Vec3 HEAD_CENTRE(0, 1.455f, 0.005f);
-inline const Vec3 SHOULDER(0.116f, 1.228f, -0.004f);
+inline const Vec3 SHOULDER(0.105f, 1.222f, -0.004f);
 inline const Quat ARM_AT_REST = Turn(45, FORWARD);
 inline constexpr float UPPER_ARM = 0.225f;
 inline constexpr float FOREARM = 0.205f;
@@ -18,7 +18,7 @@ inline const Vec3 HIP(0.066f, 0.85f, 0);
 inline constexpr float KNEE_HEIGHT = 0.48f;
 inline constexpr float ANKLE_HEIGHT = 0.085f;
 /// From the ankle forwards to where a raised foot touches the floor.
-inline constexpr float TOE_REACH = 0.105f;
+inline constexpr float TOE_REACH = 0.118f;
 
 /// A digit with its knuckle in the hand's space, where the palm faces -x and the thumb is at +z.
 struct Finger {
@@ -44,7 +44,7 @@ inline constexpr std::array MOUTHS{"Smile", "Grin", "Ah", "Oh", "Ee", "Frown", "
 /// Middles of the drawings on the right half, from the head's centre.
 inline const Vec2 EYE(0.052f, -0.034f);
 inline const Vec2 BROW(0.052f, 0.012f);
-inline const Vec2 MOUTH(0, -0.097f);
+inline const Vec2 MOUTH(0, -0.095f);
 
 /// The head's horizontal section at a height.
 struct Section {

@@ -14,9 +14,9 @@ constexpr float SHIN = KNEE_HEIGHT - ANKLE_HEIGHT;
 struct Obstacle {
     Vec3 centre, radii;
 };
-const Obstacle OBSTACLES[] = {{{0, 1.46f, 0}, {0.15f, 0.165f, 0.145f}},    // head and hair
+const Obstacle OBSTACLES[] = {{{0, 1.475f, 0}, {0.165f, 0.175f, 0.155f}},  // head and hair
                               {{0, 1.13f, 0.015f}, {0.12f, 0.2f, 0.115f}}, // chest
-                              {{0, 0.72f, 0}, {0.27f, 0.31f, 0.25f}}};     // skirt
+                              {{0, 0.72f, 0}, {0.275f, 0.315f, 0.275f}}};  // skirt
 
 Vec3 WayOut(Vec3 point) {
     Vec3 push;
@@ -69,7 +69,8 @@ void RecordLegs(Recorder& recorder, const Pose& pose, Vec3 place) {
             foot.place + Turn(foot.yaw, UP) * (TOE_REACH * FORWARD +
                                                Turn(foot.heel, RIGHT) * Vec3(0, ANKLE_HEIGHT, -TOE_REACH));
         toAnkles[i] = ankle - (PELVIS + pelvis * (SIDES[i](HIP) - PELVIS));
-        const float leg = (THIGH + SHIN) * 0.999f, aside = glm::length((toAnkles[i] - shift) * Vec3(1, 0, 1));
+        const float leg = (THIGH + SHIN) * 0.9998f,
+                    aside = glm::length((toAnkles[i] - shift) * Vec3(1, 0, 1));
         shift.y = std::min(shift.y, toAnkles[i].y + std::sqrt(std::max(leg * leg - aside * aside, 0.f)));
     }
     const Quat turn = Turn(pose.turn, UP);

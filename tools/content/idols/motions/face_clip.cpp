@@ -12,7 +12,7 @@ constexpr float CHANGE = 0.3f;
 constexpr float NARROWEST = 0.35f;
 constexpr int CALM_EYE = 0;
 /// Of `Face::MOUTHS`, half a beat each. The last is a breath.
-constexpr int SYLLABLES[] = {2, 4, 3, 1, 2, 2, 4, 3, 1, 3, 2, 4, 2, 2, 3, 0};
+constexpr int SYLLABLES[] = {2, 4, 2, 1, 2, 3, 4, 2, 1, 4, 2, 3, 2, 1, 2, 0};
 
 /// 1 between blinks, which come at uneven times and never at the ends of a clip.
 float Blink(float seconds, float length, float seed) {
@@ -66,12 +66,13 @@ Clip BakeFace(const Figure& skeleton, const Take& take) {
         const float t = Ramp(0, CHANGE, beat + LEAD - key.beat);
 
         recorder.BeginFrame(take.SecondsAt(beat));
-        for (const int i : {0, 1})
-            RecordEye(recorder, i, from, to, t, Blink(take.SecondsAt(beat), length, seed));
+        const bool isWinking = to.shutEyes[0] != to.shutEyes[1];
+        const float blink = isWinking ? 1 : Blink(take.SecondsAt(beat), length, seed);
+        for (const int i : {0, 1}) RecordEye(recorder, i, from, to, t, blink);
         recorder.Move("BlushLocator", RIGHT * (-0.01f * glm::mix(from.blush, to.blush, t)));
 
         const float syllable = beat * (to.isTalking ? 3 : 2),
-                    pulse = 0.6f + 0.4f * Sin(180 * glm::fract(syllable));
+                    pulse = 0.65f + 0.35f * Sin(180 * glm::fract(syllable));
         if (key.isSinging)
             RecordMouth(recorder, SYLLABLES[static_cast<int>(syllable) % std::size(SYLLABLES)], pulse);
         else if (to.isTalking)

@@ -50,7 +50,7 @@ std::array<FootPose, 2> Step(const std::array<FootPose, 2>& from, const std::arr
         const float heading = to[0].place.x + to[1].place.x - from[0].place.x - from[1].place.x;
         const bool leads = (heading >= 0) == (i == 0);
         const float share = !inTurn ? Ramp(0, 1, t) : leads ? Ramp(0, 0.55f, t) : Ramp(0.45f, 1, t);
-        const float arc = isGrounded(i) ? Sin(180 * share) * std::min(stride(i) * 0.25f, 0.04f) : 0;
+        const float arc = 2 * std::sqrt(share * (1 - share)) * std::min(stride(i) * 0.4f, 0.04f);
         feet[i] = {glm::mix(from[i].place, to[i].place, share) + arc * UP,
                    glm::mix(from[i].yaw, to[i].yaw, share),
                    glm::mix(from[i].heel, to[i].heel, share) + arc * 400};
@@ -77,13 +77,16 @@ Pose Between(const Script& script, float beat) {
     const float swing =
         next.isFlowing ? smooth : Ramp(0, 0.85f, t) + 0.05f * std::pow(Sin(180 * Ramp(0.5f, 1, t)), 2.f);
 
+    // She steps onto her pivot before she spins.
+    const float stepping = next.spin != 0 ? std::min(t / 0.35f, 1.f) : t, weight = Ramp(0, 1, stepping);
+
     const Stance &from = before.pose.stance, &to = next.pose.stance;
     Pose pose;
-    pose.stance = {glm::mix(from.shift, to.shift, smooth), glm::mix(from.pelvis, to.pelvis, smooth),
+    pose.stance = {glm::mix(from.shift, to.shift, weight), glm::mix(from.pelvis, to.pelvis, weight),
                    glm::mix(from.chest, to.chest, swing), glm::mix(from.head, to.head, swing),
-                   Step(from.feet, to.feet, t)};
+                   Step(from.feet, to.feet, stepping)};
     for (const int i : {0, 1}) pose.arms[i] = Mix(before.pose.arms[i], next.pose.arms[i], swing);
-    pose.turn = next.spin * smooth;
+    pose.turn = next.spin * Ramp(0.15f, 1, t);
     pose.bounce = glm::mix(before.pose.bounce, next.pose.bounce, smooth);
     return pose;
 }
