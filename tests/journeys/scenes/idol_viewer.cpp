@@ -52,7 +52,7 @@ void ShowIdols(Driver& driver, const Line& line) {
         ids.resize(5);
         const Vec3 place(((columns - 1) / 2.f - i % columns) * line.Number(1),
                          -(i / columns) * line.Number(2), 0.4f * (i / columns));
-        idols.push_back(New<IdolModelCreateParameter>(1, IdolModelMode::Home,
+        idols.push_back(New<IdolModelCreateParameter>(1, IdolModelMode::CostumeEdit,
                                                       CharaTable::FindAtCharaId(ids[0]), place, ids[1],
                                                       ids[2], ids[3], ids[4], 1));
     }
@@ -86,7 +86,8 @@ void Perform(Driver&, const Line& line) {
     int index = 0;
     for (const Ref<IdolModel>& idol : Idols()) {
         idol->ApplyMainMotion(CharaMotionTable::FindAtMotionId(line.Number(0) + index * line.Number(1)));
-        idol->PlayAnimation(AnimatorHash::MainState, line.Number(2) + index++ * line.Number(3), true);
+        const float seconds = line.Number(2) + index++ * line.Number(3);
+        if (seconds >= 0) idol->PlayAnimation(AnimatorHash::MainState, seconds, true);
     }
 }
 
@@ -94,6 +95,13 @@ void React(Driver&, const Line& line) {
     int type = static_cast<int>(line.Number(0));
     for (const Ref<IdolModel>& idol : Idols())
         idol->PlayBasicMotion(static_cast<IDOL_BASIC_MOTION_TYPE>(type++), false);
+}
+
+void Gaze(Driver&, const Line&) {
+    for (const Ref<IdolModel>& idol : Idols()) {
+        idol->GazeController()->SetTarget(IdolViewer::current->m_camera->GetComponent<Transform>());
+        idol->GazeController()->SetGaze(true);
+    }
 }
 
 void BreakLoops(Driver&, const Line&) {
@@ -143,10 +151,9 @@ string MostTriangles() {
     return fmt::to_string(most);
 }
 
-const Command COMMANDS[] = {{"viewer-idols", ShowIdols}, {"viewer-frame", Frame},
-                            {"viewer-turn", Turn},       {"viewer-perform", Perform},
-                            {"viewer-react", React},     {"viewer-break", BreakLoops},
-                            {"viewer-check", CheckDance}};
+const Command COMMANDS[] = {{"viewer-idols", ShowIdols},  {"viewer-frame", Frame},     {"viewer-turn", Turn},
+                            {"viewer-perform", Perform},  {"viewer-react", React},     {"viewer-gaze", Gaze},
+                            {"viewer-break", BreakLoops}, {"viewer-check", CheckDance}};
 const Probe PROBES[] = {
     {"viewer-triangles", MostTriangles},
     {"viewer-idling",
