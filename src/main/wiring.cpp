@@ -9,6 +9,7 @@
 #include "app/frame/services/notifications.h"
 #include "app/frame/services/social_game_network.h"
 #include "app/frame/system/connecting_ui.h"
+#include "app/frame/system/system_scene.h"
 #include "app/frame/system_initializer.h"
 #include "app/frame/web/web_view_dialog_ui.h"
 #include "app/title/title_scene.h"
@@ -42,6 +43,7 @@
 #include "ui/dialogs/back_key.h"
 #include "ui/dialogs/info_bar.h"
 #include "ui/dialogs/ok_dialog.h"
+#include "ui/loading/loading_dialog.h"
 #include "userdata/managers/mng_application_setting_data.h"
 #include "userdata/managers/mng_authentication.h"
 #include "userdata/managers/mng_player_data.h"
@@ -70,6 +72,8 @@ constexpr void (*INIT_ALL[])() = {
     CallInfoManager::Clear,
     LiveConstIdExt::Clear,
     IdolModelManager::Clear,
+    SystemScene::Clear,
+    LoadingDialogUI::Clear,
     ThreeDBackgroundScene::Clear,
     MiddlewareSoundManager::Clear,
     SoundFiles::RefreshTempDirectory,
@@ -167,6 +171,8 @@ void WirePlayer() {
     PlayerHooks::IsProduceTest = KelmTester::IsProduce;
     PlayerHooks::ShowInfoBar = [](const string& message) { InfoBarUI::Open(message); };
     PlayerHooks::IsCueSheetDownloaded = SoundFiles::IsDownloadedLatest;
+    PlayerHooks::PlayTopic = TopicDialogUI::Play;
+    PlayerHooks::StopTopic = TopicDialogUI::Stop;
     PlayerHooks::DeviceToken = RemoteNotificationRegistrar::DeviceToken;
 }
 

@@ -1,0 +1,76 @@
+#include "ui/cards/ability_rows.h"
+
+#include "userdata/cards/ability_data.h"
+#include "userdata/cards/battle_card_data.h"
+#include "userdata/decks/deck_data.h"
+
+namespace kelm {
+
+KELM_COMPONENT(AbilityIconUIList)
+KELM_COMPONENT(AbilityBaseUIList)
+KELM_COMPONENT(AbilityBaseUITable)
+
+void AbilityIconUIList::SetDisp(const PtrList<AbilityData>& abilities, bool isPlay) {
+    const bool hasGrown = isPlay && abilities.size() > m_prevList.size();
+    Fill([&](const Ref<UIAbilityIcon>& icon, int i) {
+        const Ptr<AbilityData> ability = ElementAtOrDefault(abilities, i);
+        icon->SetActive(static_cast<bool>(ability));
+        if (!ability) return;
+        icon->SetDisp(ability);
+        icon->PlayOnceScale(hasGrown && GetIdIfNotNull(ElementAtOrDefault(m_prevList, i)) != ability->Id());
+        Report(icon, ability);
+    });
+    m_prevList = abilities;
+}
+
+void AbilityIconUIList::SetDisp(const Ptr<CardData>& card, bool isPlay) {
+    SetDisp(card->AbilityList(), isPlay);
+}
+
+void AbilityIconUIList::SetDispFromMst(const Ptr<CardData>& card) {
+    SetDisp(Select(card->AbilityMstList(), [&](const Ptr<AbilityMst>& mst) -> Ptr<AbilityData> {
+        if (!mst) return nullptr;
+        AbilityDataP ability;
+        ability.ability_id = mst->AbilityId;
+        ability.chara_id = card->CharaId();
+        ability.ability_level = 1;
+        return New<AbilityData>(ability);
+    }));
+}
+
+void AbilityIconUIList::SetLevelActive(bool isActive) {
+    for (const Ref<UIAbilityIcon>& icon : Cells()) icon->SetLevelActive(isActive);
+}
+
+void AbilityBaseUIList::SetDisp(const Ptr<CardData>& card) {
+    SetDisp(card, card ? card->AbilityMstListWithoutNull() : PtrList<AbilityMst>());
+}
+
+void AbilityBaseUIList::SetDisp(const Ptr<CardData>& card, const PtrList<AbilityMst>& abilities) {
+    Fill([&](const Ref<UIButtonEvent>& frame, int i) {
+        frame->SetActive(card && i < card->AbilitySlot() && !IsValid(ElementAtOrDefault(abilities, i)));
+        frame->mReleased = Weak(this, [this] { mReleased(); });
+    });
+}
+
+void AbilityBaseUIList::SetSpriteNameAll(string_view name) {
+    for (const Ref<UIButtonEvent>& frame : Cells()) frame->SetSpriteName(name);
+}
+
+void AbilityBaseUITable::SetDisp(const Ptr<IDeckData>& deck) {
+    SetDisp(deck->CardList());
+}
+
+void AbilityBaseUITable::SetDisp(const PtrList<CardData>& cards) {
+    Fill([&](const Ref<AbilityBaseUIList>& row, int i) {
+        const Ptr<CardData> card = ElementAtOrDefault(cards, i);
+        row->SetDisp(card);
+        row->mReleased = Weak(this, [this, card] { mReleased(card); });
+    });
+}
+
+void AbilityBaseUITable::SetDisp(const PtrList<CoopAbilityData>& members) {
+    SetDisp(Select(members, [](const Ptr<CoopAbilityData>& member) { return member->CardData(); }));
+}
+
+} // namespace kelm

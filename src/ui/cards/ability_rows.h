@@ -1,0 +1,48 @@
+#pragma once
+
+#include "ui/cards/widget_row.h"
+#include "ui/icons/skill_icon.h"
+#include "userdata/record.h"
+
+namespace kelm {
+
+class CardData;
+class CoopAbilityData;
+class IDeckData;
+
+/// The icons of a card's abilities, by slot: the `AbilityIconRow` piece.
+class AbilityIconUIList : public IconRow<UIAbilityIcon, Ptr<AbilityData>> {
+public:
+    /// With `isPlay`, and if the list has grown, the icons that have changed pop.
+    void SetDisp(const PtrList<AbilityData>& abilities, bool isPlay = false);
+    void SetDisp(const Ptr<CardData>& card, bool isPlay = false);
+    /// For a card that is not the player's own: its abilities at level 1.
+    void SetDispFromMst(const Ptr<CardData>& card);
+    void SetLevelActive(bool isActive);
+
+private:
+    PtrList<AbilityData> m_prevList;
+};
+
+/// The frames of a card's open ability slots: the `AbilitySlotRow` piece, which lies under the icons.
+class AbilityBaseUIList : public WidgetRow<UIButtonEvent> {
+public:
+    Action<> mReleased;
+
+    /// A null card has no slots.
+    void SetDisp(const Ptr<CardData>& card);
+    void SetDisp(const Ptr<CardData>& card, const PtrList<AbilityMst>& abilities);
+    void SetSpriteNameAll(string_view name);
+};
+
+/// Such a row for each card of a deck or a room.
+class AbilityBaseUITable : public WidgetRow<AbilityBaseUIList> {
+public:
+    Action<Ptr<CardData>> mReleased;
+
+    void SetDisp(const Ptr<IDeckData>& deck);
+    void SetDisp(const PtrList<CardData>& cards);
+    void SetDisp(const PtrList<CoopAbilityData>& members);
+};
+
+} // namespace kelm

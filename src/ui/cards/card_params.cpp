@@ -1,0 +1,84 @@
+#include "ui/cards/card_params.h"
+
+#include "core/show_only.h"
+#include "master/live/coop_live.h"
+#include "master/quests/quest.h"
+#include "master/texts/enum_string.h"
+#include "master/texts/system_text.h"
+#include "platform/widgets/sprite.h"
+#include "ui/text/label_ext.h"
+#include "userdata/cards/card_list.h"
+#include "userdata/cards/costume_data.h"
+#include "userdata/decks/deck_data.h"
+#include "userdata/social/support_user_data.h"
+
+namespace kelm {
+
+KELM_COMPONENT(CardParamUI)
+KELM_COMPONENT(SupportParamUI)
+KELM_COMPONENT(BestPositionUI)
+KELM_COMPONENT(RivalTrendUI)
+KELM_COMPONENT(SameUnitPlusUI)
+
+void CardParamUI::SetDisp(const PtrList<CardData>& cards) {
+    if (m_totalParamUI) m_totalParamUI->SetText(GetTotalParam(cards));
+    Show(GetVocalParam(cards), GetDanceParam(cards), GetStyleParam(cards));
+}
+
+void CardParamUI::SetDisp(const Ptr<MainDeckData>& deck) {
+    SetDisp(deck->AllCardList());
+}
+void CardParamUI::SetDisp(const Ptr<CardData>& card) {
+    Show(card->Vocal(), card->Dance(), card->Style());
+}
+void CardParamUI::SetDisp(const Ptr<CostumeData>& costume) {
+    Show(costume->VocalParam(), costume->DanceParam(), costume->StyleParam());
+}
+
+void CardParamUI::Show(u32 vocal, u32 dance, u32 style) {
+    m_vocalParamUI->SetText(vocal);
+    m_danceParamUI->SetText(dance);
+    m_styleParamUI->SetText(style);
+}
+
+void SupportParamUI::SetDisp(const Ptr<SupportUserData>& user) {
+    if (!user) return;
+    const CardData& card = *user->CardData();
+    if (m_totalParamUI) m_totalParamUI->SetText(SYSTEM_TEXT_ID::COMMON_PLUS, card.TotalParam());
+    m_vocalParamUI->SetText(SYSTEM_TEXT_ID::COMMON_PLUS, card.Vocal());
+    m_danceParamUI->SetText(SYSTEM_TEXT_ID::COMMON_PLUS, card.Dance());
+    m_styleParamUI->SetText(SYSTEM_TEXT_ID::COMMON_PLUS, card.Style());
+}
+
+void BestPositionUI::SetDisp(POSITION_TYPE position, const Ptr<CardData>& card) {
+    SetDisp(position, card->IsBestPosition(position), card->GetPositionLevel(position));
+}
+
+void BestPositionUI::SetDisp(POSITION_TYPE position, bool isBest, u32 level) {
+    m_baseUI->SetSpriteName(isBest ? ToBasePositionSpriteName(position) : "base_position_off");
+    m_iconUI->SetSpriteName(isBest ? ToOnIconSpriteName(position) : ToOffIconSpriteName(position));
+    m_levelLabelUI->SetActive(isBest);
+    m_levelLabelUI->SetText(fmt::format("Lv{}", level));
+}
+
+void RivalTrendUI::SetDisp(const Ptr<QuestMst>& quest) {
+    DoSetDisp(quest->TrendList);
+}
+void RivalTrendUI::SetDisp(const Ptr<CoopLiveMst>& live) {
+    DoSetDisp(live->TrendList);
+}
+
+void RivalTrendUI::DoSetDisp(const List<PARAM_TYPE>& trends) {
+    m_emptyLabelUI->SetActive(trends.empty());
+    for (int i = 0; i < m_iconUIList.Count(); ++i) {
+        const PARAM_TYPE type = ElementAtOrDefault(trends, i);
+        m_iconUIList[i]->SetActive(type != PARAM_TYPE::NONE);
+        m_iconUIList[i]->SetSpriteName(ToIconSpriteName(type));
+    }
+}
+
+void SameUnitPlusUI::SetDisp(SAME_UNIT_CORRECT_TYPE type) {
+    SetActiveOnly(m_list, type);
+}
+
+} // namespace kelm

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "core/enums/param_type.h"
+#include "core/enums/position_type.h"
+#include "core/enums/same_unit_correct_type.h"
+#include "core/scene/cachable_behaviour.h"
+#include "userdata/record.h"
+
+namespace kelm {
+
+class CardData;
+class CostumeData;
+class Label;
+class MainDeckData;
+class Sprite;
+class SupportUserData;
+class Widget;
+struct CoopLiveMst;
+struct QuestMst;
+
+/// The labels of the three parameters, and perhaps of their total: the `CardParams` piece.
+class ParamLabels : public CachableBehaviour {
+protected:
+    OptionalRef<Label> m_totalParamUI;
+    Ref<Label> m_vocalParamUI, m_danceParamUI, m_styleParamUI;
+    KELM_FIELDS(m_totalParamUI, m_vocalParamUI, m_danceParamUI, m_styleParamUI)
+};
+
+class CardParamUI : public ParamLabels {
+public:
+    void SetDisp(const PtrList<CardData>& cards);
+    /// Its main and its under cards.
+    void SetDisp(const Ptr<MainDeckData>& deck);
+    /// These two leave the total as it was.
+    void SetDisp(const Ptr<CardData>& card);
+    void SetDisp(const Ptr<CostumeData>& costume);
+
+private:
+    void Show(u32 vocal, u32 dance, u32 style);
+};
+
+/// What a supporter's card adds: "+120".
+class SupportParamUI : public ParamLabels {
+public:
+    /// Null changes nothing.
+    void SetDisp(const Ptr<SupportUserData>& user);
+};
+
+/// How well a card suits one position: the `BestPosition` piece.
+class BestPositionUI : public CachableBehaviour {
+public:
+    void SetDisp(POSITION_TYPE position, const Ptr<CardData>& card);
+    void SetDisp(POSITION_TYPE position, bool isBest, u32 level);
+
+private:
+    Ref<Sprite> m_baseUI, m_iconUI;
+    Ref<Label> m_levelLabelUI;
+    KELM_FIELDS(m_baseUI, m_iconUI, m_levelLabelUI)
+};
+
+/// The parameters that a rival favours: the `RivalTrend` piece.
+class RivalTrendUI : public CachableBehaviour {
+public:
+    void SetDisp(const Ptr<QuestMst>& quest);
+    void SetDisp(const Ptr<CoopLiveMst>& live);
+    void DoSetDisp(const List<PARAM_TYPE>& trends);
+
+private:
+    Ref<SceneObject> m_emptyLabelUI;
+    List<Ref<Sprite>> m_iconUIList;
+    KELM_FIELDS(m_emptyLabelUI, m_iconUIList)
+};
+
+/// How large a song's bonus for its own unit is: the `SameUnitPlus` piece.
+class SameUnitPlusUI : public CachableBehaviour {
+public:
+    void SetDisp(SAME_UNIT_CORRECT_TYPE type);
+
+private:
+    List<Ref<SceneObject>> m_list;
+    KELM_FIELDS(m_list)
+};
+
+} // namespace kelm

@@ -1,0 +1,67 @@
+#include "ui/cards/costume_rows.h"
+
+#include "userdata/cards/battle_card_data.h"
+#include "userdata/cards/costume_data.h"
+#include "userdata/decks/deck_data.h"
+
+namespace kelm {
+
+KELM_COMPONENT(UICostumeIconList)
+KELM_COMPONENT(CostumeBaseUIList)
+KELM_COMPONENT(CostumeBaseUITable)
+
+void UICostumeIconList::SetDisp(const Ptr<CardData>& card) {
+    SetDisp(card->CostumeList());
+}
+
+void UICostumeIconList::SetDisp(const PtrList<CostumeData>& costumes) {
+    Fill([&](const Ref<UICostumeIcon>& icon, int i) {
+        const Ptr<CostumeData> costume = ElementAtOrDefault(costumes, i);
+        icon->SetDisp(costume);
+        Report(icon, costume);
+    });
+}
+
+void CostumeBaseUIList::SetDisp(const Ptr<CardData>& card) {
+    SetDisp(card ? card->CostumeList() : PtrList<CostumeData>());
+}
+
+void CostumeBaseUIList::SetDisp(const PtrList<CostumeData>& costumes) {
+    Fill([&](const Ref<UIButtonEvent>& frame, int i) {
+        frame->SetActive(!IsValid(ElementAtOrDefault(costumes, i)));
+        frame->mReleased = Weak(this, [this, i] { mReleased(static_cast<COSTUME_TYPE>(i + 1)); });
+    });
+}
+
+void CostumeBaseUIList::SetSpriteNameAll(string_view name) {
+    for (const Ref<UIButtonEvent>& frame : Cells()) frame->SetSpriteName(name);
+}
+
+void CostumeBaseUITable::SetDisp(const Ptr<IDeckData>& deck) {
+    SetDisp(deck->CardList());
+}
+
+void CostumeBaseUITable::SetDisp(const PtrList<CardData>& cards) {
+    Fill([&](const Ref<CostumeBaseUIList>& row, int i) {
+        const Ptr<CardData> card = ElementAtOrDefault(cards, i);
+        row->SetDisp(card);
+        Report(row, card);
+    });
+}
+
+void CostumeBaseUITable::SetDisp(const PtrList<CoopCostumeData>& members) {
+    Fill([&](const Ref<CostumeBaseUIList>& row, int i) {
+        const Ptr<CoopCostumeData> member = ElementAtOrDefault(members, i);
+        const Ptr<CardData> card = member ? member->CardData() : nullptr;
+        row->SetDisp(card ? member->WornCostumeList() : PtrList<CostumeData>());
+        Report(row, card);
+    });
+}
+
+void CostumeBaseUITable::Report(const Ref<CostumeBaseUIList>& row, const Ptr<CardData>& card) {
+    row->mReleased = Weak(this, [this, card](COSTUME_TYPE type) {
+        if (IsValid(card)) mReleased(type, card);
+    });
+}
+
+} // namespace kelm

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/enums/costume_type.h"
+#include "ui/cards/widget_row.h"
+#include "ui/icons/costume_icon.h"
+#include "userdata/record.h"
+
+namespace kelm {
+
+class CardData;
+class CoopCostumeData;
+class IDeckData;
+
+/// The icons of what a card wears: body, head, face, back. The `CostumeIconRow` piece.
+class UICostumeIconList : public IconRow<UICostumeIcon, Ptr<CostumeData>> {
+public:
+    void SetDisp(const Ptr<CardData>& card);
+    void SetDisp(const PtrList<CostumeData>& costumes);
+};
+
+/// The frames of the parts that a card leaves bare: the `CostumeSlotRow` piece, which lies under the icons.
+class CostumeBaseUIList : public WidgetRow<UIButtonEvent> {
+public:
+    Action<COSTUME_TYPE> mReleased;
+
+    /// A null card wears nothing.
+    void SetDisp(const Ptr<CardData>& card);
+    void SetDisp(const PtrList<CostumeData>& costumes);
+    void SetSpriteNameAll(string_view name);
+};
+
+/// Such a row for each card of a deck or a room. The row of an empty position reports nothing.
+class CostumeBaseUITable : public WidgetRow<CostumeBaseUIList> {
+public:
+    Action<COSTUME_TYPE, Ptr<CardData>> mReleased;
+
+    void SetDisp(const Ptr<IDeckData>& deck);
+    void SetDisp(const PtrList<CardData>& cards);
+    void SetDisp(const PtrList<CoopCostumeData>& members);
+
+private:
+    void Report(const Ref<CostumeBaseUIList>& row, const Ptr<CardData>& card);
+};
+
+} // namespace kelm

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "core/scene/cachable_behaviour.h"
+#include "ui/buttons/gate.h"
+
+namespace kelm {
+
+/// The base of a row whose cells are the `Cell` components below it, in order, hidden ones included.
+template <class Cell>
+class WidgetRow : public CachableBehaviour {
+public:
+    /// Decides for every cell whether it takes a tap.
+    Gate mCanRelease;
+
+    void SetColliderEnabledAll(bool enabled) {
+        for (const Ref<Cell>& cell : Cells()) {
+            if constexpr (requires { cell->SetColliderEnabledAll(enabled); }) {
+                cell->SetColliderEnabledAll(enabled);
+            } else {
+                cell->SetColliderEnabled(enabled);
+            }
+        }
+    }
+
+protected:
+    List<Ref<Cell>> Cells() const { return GetComponentsInChildren<Cell>(true); }
+
+    /// Puts each cell under the row's gate, and calls `fill(cell, index)`.
+    template <class F>
+    void Fill(F fill) {
+        int index = 0;
+        for (const Ref<Cell>& cell : Cells()) {
+            cell->mCanRelease = Weak(this, [this] { return mCanRelease(); });
+            fill(cell, index++);
+        }
+    }
+};
+
+/// A row of icons, whose taps and holds it reports with the icon's `Subject`.
+template <class Icon, class... Subject>
+class IconRow : public WidgetRow<Icon> {
+public:
+    Action<Subject...> mReleased, mHold, mReleasedOrHold;
+
+protected:
+    void Report(const Ref<Icon>& icon, const Subject&... subject) {
+        icon->mReleased = Weak(this, [=, this](const auto&...) { mReleased(subject...); });
+        icon->mHold = Weak(this, [=, this](const auto&...) { mHold(subject...); });
+        icon->mReleasedOrHold = Weak(this, [=, this](const auto&...) { mReleasedOrHold(subject...); });
+    }
+};
+
+} // namespace kelm

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "core/enums/position_type.h"
+#include "ui/buttons/button_event.h"
+#include "userdata/cards/card_sort_data.h"
+#include "userdata/record.h"
+
+namespace kelm {
+
+class CardData;
+class IDeckData;
+class IUICardIconData;
+class Label;
+class RewardCardData;
+class Sprite;
+
+/// A card's face in the frames of its rarity and type, on a button.
+class CardIconBase : public CachableBehaviour {
+public:
+    /// Each is given the card that is shown, which is null for an icon of `IUICardIconData`.
+    Action<Ptr<CardData>> mReleased, mHold, mReleasedOrHold;
+    Gate mCanRelease;
+
+    void SetColliderEnabled(bool enabled) { m_baseUI->SetColliderEnabled(enabled); }
+    void SetIsLongPressIndicator(bool takesPart) { m_baseUI->SetIsLongPressIndicator(takesPart); }
+    void SetHoldSeType(BUTTON_SE_TYPE type) { m_baseUI->SetHoldSeType(type); }
+
+protected:
+    void OnCreate() override;
+    void ShowFace(const IUICardIconData& data);
+
+    Ref<UIButtonEvent> m_baseUI;
+    Ref<Sprite> m_backFrameUI, m_charaIconUI, m_frontFrameUI, m_paramIconUI;
+    Ref<SceneObject> m_newIconUI;
+    Ptr<CardData> m_data;
+    KELM_FIELDS(m_baseUI, m_backFrameUI, m_charaIconUI, m_frontFrameUI, m_paramIconUI, m_newIconUI)
+};
+
+/// The icon of rewards, results and popups: the `CardIconSimple` piece. A null card changes nothing.
+class UICardIconSimple : public CardIconBase {
+public:
+    void SetDisp(const Ptr<CardData>& data);
+    void SetDisp(const Ptr<CardData>& data, bool isNew);
+    void SetDisp(const Ptr<RewardCardData>& data);
+    void SetGrayOut(bool isGrayOut);
+};
+
+/// The icon of card lists and decks, with a value plate and marks: the `CardIcon` piece.
+class UICardIcon : public CardIconBase {
+public:
+    /// A null card leaves the picture as it was.
+    void SetDisp(const Ptr<CardData>& data);
+    /// For a card that is not the player's: no marks.
+    void SetDisp(const IUICardIconData& data);
+    /// Without the marks that say nothing inside a deck.
+    void SetDispFromDeck(const Ptr<CardData>& data);
+    void SetDispFromDeck(const IUICardIconData& data);
+
+    void SetLevelActive(bool isActive) { m_levelBaseUI->SetActive(isActive); }
+    void SetBestPositionActive(bool isActive) { m_bestPositionBaseUI->SetActive(isActive); }
+    /// Lights the best-position mark if that is where the card stands.
+    void SetIsBestPositionMatch(POSITION_TYPE position);
+    void SetGrayOut(bool isGrayOut) { m_baseUI->SetGrayOut(isGrayOut); }
+
+    // These two hold from the next `SetDisp` on.
+    /// The decks that the ribbons tell of, in place of the main deck.
+    void SetDeckList(optional<PtrList<IDeckData>> decks) { m_deckList = std::move(decks); }
+    /// Which value the plate shows.
+    void SetSortType(CardSortType type) { m_cardSortType = type; }
+
+private:
+    void ShowRibbons(const CardData& card);
+    void HideNewsAndRibbons();
+    void ShowValue(CardSortType type, u32 value);
+
+    Ref<SceneObject> m_deckRibbonUI, m_underRibbonUI, m_expeditionRibbonUI, m_keyIconUI, m_supportCardIconUI;
+    Ref<SceneObject> m_levelBaseUI, m_bestPositionBaseUI, m_bestPositionMatchUI;
+    Ref<Sprite> m_levelTitleUI, m_bestPositionIconUI;
+    Ref<Label> m_levelLabelUI;
+    optional<PtrList<IDeckData>> m_deckList;
+    CardSortType m_cardSortType = CardSortType::LEVEL;
+    KELM_MORE_FIELDS(CardIconBase, m_deckRibbonUI, m_underRibbonUI, m_expeditionRibbonUI, m_keyIconUI,
+                     m_supportCardIconUI, m_levelBaseUI, m_bestPositionBaseUI, m_bestPositionMatchUI,
+                     m_levelTitleUI, m_bestPositionIconUI, m_levelLabelUI)
+};
+
+} // namespace kelm

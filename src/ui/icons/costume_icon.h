@@ -1,0 +1,40 @@
+#pragma once
+
+#include "ui/buttons/button_event.h"
+
+namespace kelm {
+
+class CostumeData;
+class RewardData;
+class ShopCostumeData;
+class Sprite;
+struct CostumeMst;
+
+/// A costume in the frame of its rarity: the `CostumeIcon` piece. It hides itself for an unknown costume.
+class UICostumeIcon : public UIButtonEvent {
+public:
+    void SetDisp(const Ptr<CostumeMst>& mst);
+    void SetDisp(u32 costumeId);
+    void SetDisp(const Ptr<CostumeData>& data);
+    void SetDisp(const Ptr<ShopCostumeData>& data);
+    void SetDisp(const Ptr<RewardData>& data);
+
+private:
+    Ref<Sprite> m_frameUI, m_iconUI;
+    KELM_MORE_FIELDS(UIButtonEvent, m_frameUI, m_iconUI)
+};
+
+/// The same over a gauge of its experience, or marked as mastered: the `CostumeIconWithExp` piece.
+class UICostumeIconWithExp : public UICostumeIcon {
+public:
+    void SetDisp(const Ptr<CostumeData>& data);
+    void UpdateDisp();
+
+private:
+    Ref<SceneObject> m_expBaseUI, m_masterIconUI;
+    Ref<Sprite> m_expBarUI;
+    Ptr<CostumeData> m_data;
+    KELM_MORE_FIELDS(UICostumeIcon, m_expBaseUI, m_masterIconUI, m_expBarUI)
+};
+
+} // namespace kelm

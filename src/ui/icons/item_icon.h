@@ -1,0 +1,56 @@
+#pragma once
+
+#include "core/enums/currency_type.h"
+#include "ui/buttons/button_event.h"
+
+namespace kelm {
+
+class CurrencyData;
+class ItemData;
+class Label;
+class RewardData;
+class RewardItemData;
+class Sprite;
+struct ItemMst;
+
+/// An item or a currency, with an amount: the `ItemIcon` piece.
+class UIItemIcon : public UIButtonEvent {
+public:
+    void SetDisp(string_view spriteName);
+    /// These two show nothing for an unknown item.
+    void SetDisp(u32 itemId);
+    void SetDisp(const Ptr<ItemMst>& mst);
+    void SetDisp(const Ptr<ItemData>& data);
+    void SetDisp(const Ptr<RewardItemData>& data);
+    void SetDisp(const Ptr<RewardData>& data);
+    void SetDisp(CURRENCY_TYPE type);
+    void SetDisp(const Ptr<CurrencyData>& data);
+
+    /// 0 hides the amount.
+    void SetCount(u32 count);
+    void SetGrayOut(bool isGrayOut);
+
+private:
+    Ref<Sprite> m_iconUI;
+    Ref<Label> m_countUI;
+    KELM_MORE_FIELDS(UIButtonEvent, m_iconUI, m_countUI)
+};
+
+/// A slot that holds an item, or is empty and can be tapped: the `ItemIconWithBase` piece.
+class ItemIconWithBaseUI : public CachableBehaviour {
+public:
+    /// Empty for null and for item 0.
+    void SetDisp(const Ptr<ItemData>& data);
+
+    /// The two buttons, for their handlers.
+    const Ref<UIButtonEvent>& EmptyBaseUI() const { return m_emptyBaseUI; }
+    const Ref<UIItemIcon>& ItemIconUI() const { return m_itemIconUI; }
+
+private:
+    Ref<UIButtonEvent> m_emptyBaseUI;
+    Ref<SceneObject> m_itemBaseUI;
+    Ref<UIItemIcon> m_itemIconUI;
+    KELM_FIELDS(m_emptyBaseUI, m_itemBaseUI, m_itemIconUI)
+};
+
+} // namespace kelm

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "core/scene/cachable_behaviour.h"
+
+namespace kelm {
+
+class CardData;
+class CurrencyData;
+class ItemData;
+class RewardCardData;
+class RewardData;
+class RewardItemData;
+class UICardIconSimple;
+class UICostumeIcon;
+class UIItemIcon;
+
+/// Any reward, which opens its detail popup when tapped or held: the `RewardIcon` piece. `caller` is the
+/// screen that hides while a card is viewed full-screen.
+class UIRewardIcon : public CachableBehaviour {
+public:
+    void SetDisp(const Ptr<RewardData>& data, const Ref<SceneNode>& caller = {});
+    void SetDisp(const Ptr<CardData>& data, const Ref<SceneNode>& caller = {});
+    void SetDisp(const Ptr<RewardCardData>& data, const Ref<SceneNode>& caller = {});
+    void SetDisp(const Ptr<ItemData>& data);
+    void SetDisp(const Ptr<RewardItemData>& data);
+    void SetDisp(const Ptr<CurrencyData>& data);
+
+    void SetCount(u32 count);
+    void SetGrayOut(bool isGrayOut);
+    void SetIsLongPressIndicator(bool takesPart);
+    void SetColliderEnabled(bool enabled);
+
+private:
+    void ShowOnly(const Ref<SceneNode>& icon);
+    void ShowCard(const Ptr<CardData>& card, bool isNew, Action<> onOpen);
+    void ShowItem(u32 itemId, u32 count);
+    void ShowCurrency(string_view spriteName, u32 amount);
+
+    Ref<UICardIconSimple> m_cardIconUI;
+    Ref<UIItemIcon> m_itemIconUI;
+    Ref<UICostumeIcon> m_costumeIconUI;
+    /// Whether items show an amount above 1. Currencies always show theirs.
+    bool m_isDispItemCount = false;
+    KELM_FIELDS(m_cardIconUI, m_itemIconUI, m_costumeIconUI, m_isDispItemCount)
+};
+
+} // namespace kelm

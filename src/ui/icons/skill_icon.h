@@ -1,0 +1,65 @@
+#pragma once
+
+#include "ui/buttons/button_event.h"
+
+namespace kelm {
+
+class AbilityData;
+class Label;
+class MasterSkillData;
+class SkillData;
+class Sprite;
+struct AbilityMst;
+struct MasterSkillMst;
+struct SkillMst;
+
+/// A pictogram on its frame, with a level plate that is hidden until `SetLevelActive`. In the classes below,
+/// null changes nothing.
+class LeveledIcon : public UIButtonEvent {
+public:
+    void SetLevelActive(bool isActive) { m_levelBaseUI->SetActive(isActive); }
+
+protected:
+    void Show(string_view frameName, string_view iconName, u32 level);
+
+private:
+    Ref<Sprite> m_frameUI, m_iconUI;
+    Ref<SceneObject> m_levelBaseUI;
+    Ref<Label> m_levelLabelUI;
+    KELM_MORE_FIELDS(UIButtonEvent, m_frameUI, m_iconUI, m_levelBaseUI, m_levelLabelUI)
+};
+
+/// The `SkillIcon` piece.
+class UISkillIcon : public LeveledIcon {
+public:
+    void SetDisp(const Ptr<SkillData>& data);
+    void SetDisp(const Ptr<SkillMst>& mst, u32 level = 1);
+};
+
+/// The `MasterSkillIcon` piece.
+class UIMasterSkillIcon : public LeveledIcon {
+public:
+    void SetDisp(const Ptr<MasterSkillData>& data);
+    void SetDisp(const Ptr<MasterSkillMst>& mst, u32 level = 1);
+};
+
+/// The `AbilityIcon` piece.
+class UIAbilityIcon : public LeveledIcon {
+public:
+    void SetDisp(const Ptr<AbilityData>& data);
+    void SetDisp(const Ptr<AbilityMst>& mst, u32 level = 1);
+    void PlayOnceScale(bool condition = true);
+};
+
+/// A skill's name with its level, and what it does. A field of the screen that shows it.
+class SkillLabelUI {
+public:
+    void SetDisp(const Ptr<SkillData>& data, bool isOneLine);
+    void SetActive(bool isActive);
+
+private:
+    Ref<Label> m_skillNameUI, m_skillDetailUI;
+    KELM_FIELDS(m_skillNameUI, m_skillDetailUI)
+};
+
+} // namespace kelm

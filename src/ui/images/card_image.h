@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/kelm_utils.h"
+#include "ui/buttons/button_event.h"
+#include "ui/images/loaded_image.h"
+
+namespace kelm {
+
+class CardData;
+struct CardMst;
+
+/// A card's illustration: the `CardImage` piece. `onCompleted` runs when the picture has arrived or failed,
+/// at once for the picture last asked for, and never for a request that another has replaced.
+class UICardImage : public UILoadedImage {
+public:
+    void SetDisp(const Ptr<CardData>& card, Action<> onCompleted = {});
+    void SetDisp(const Ptr<CardMst>& mst, bool isAwaked, Action<> onCompleted = {});
+    /// Without the card's frame.
+    void SetDispRimless(const Ptr<CardData>& card, Action<> onCompleted = {});
+    void SetDispRimless(const Ptr<CardMst>& mst, bool isAwaked, Action<> onCompleted = {});
+    void SetDispImpl(const string& path, bool isWarning = true, Action<> onCompleted = {});
+
+    /// Moves the window onto the texture sideways, until the next picture arrives.
+    void SetUvRectX(float x);
+    /// Takes taps if the piece is `tappable`.
+    Ref<UIButtonEvent> Button() const { return GetComponent<UIButtonEvent>(); }
+
+private:
+    /// The window onto the texture; the whole card unless the layout gives another.
+    Rect m_uv = KelmUtils::GetCardImageUvRect();
+    KELM_MORE_FIELDS(UILoadedImage, m_uv)
+};
+
+} // namespace kelm

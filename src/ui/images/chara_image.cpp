@@ -1,0 +1,32 @@
+#include "ui/images/chara_image.h"
+
+#include "userdata/cards/chara_data.h"
+#include "userdata/managers/mng_deck_data.h"
+
+namespace kelm {
+
+KELM_COMPONENT(CharaImageUI)
+
+void CharaImageUI::SetDisp(const Ptr<CharaMst>& mst) {
+    if (IsValid(mst)) Show(mst->TexturePath());
+}
+
+void CharaImageUI::SetDisp(u32 charaId) {
+    SetDisp(CharaTable::FindAtCharaId(charaId));
+}
+void CharaImageUI::SetDisp(const Ptr<CardData>& card) {
+    SetDisp(card ? card->CharaId() : 0);
+}
+void CharaImageUI::SetDisp(const Ptr<CharaData>& chara) {
+    SetDisp(chara->CharaMst());
+}
+void CharaImageUI::SetDispFromCenter() {
+    SetDisp(MngDeckData::CenterCardData());
+}
+
+void CharaImageUI::SetGrayOut(bool isGrayOut) {
+    const float level = isGrayOut ? 49.f / 255 : 1;
+    SetColor(Color(level, level, level));
+}
+
+} // namespace kelm

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "core/scene/cachable_behaviour.h"
+#include "platform/widgets/picture.h"
+
+namespace kelm {
+
+class CachableTextureLoader;
+class MusicData;
+class StageData;
+class Texture;
+struct MusicMst;
+struct StageMst;
+
+/// The spinner over a picture that is on its way: the `LoadingIcon` piece. It starts hidden.
+class UILoadingIcon : public CachableBehaviour {
+public:
+    /// For developers: pictures never arrive, which shows every spinner.
+    static inline bool IsSkipLoad = false;
+
+    void SetIsLoading(bool isLoading) { SetActive(isLoading); }
+};
+
+inline void SetIsLoadingIfNotNull(const Ref<UILoadingIcon>& icon, bool isLoading) {
+    if (icon) icon->SetIsLoading(isLoading);
+}
+
+/// A picture that is loaded by its key, with a spinner meanwhile: the `LoadedImage` piece. Only the latest
+/// request is ever shown. It uses the nearest `CachableTextureLoader` above, if there is one.
+class UILoadedImage : public CachableBehaviour {
+public:
+    /// A picture that is not cached is shown only if `condition` is empty or holds when it arrives. One that
+    /// fails to load leaves the widget empty.
+    void Show(const string& path, Func<bool()> condition = {});
+    /// Removes the picture, and drops one that is on its way.
+    void Dispose();
+
+    bool IsLoading() const { return m_isLoading; }
+    void SetColor(const Color& color);
+    const Ref<Picture>& ImageUI() const { return m_imageUI; }
+
+protected:
+    /// The two halves of a request.
+    void Await(const string& path);
+    void Arrive(const Ptr<Texture>& texture);
+
+    Ref<Picture> m_imageUI;
+    string m_path;
+
+private:
+    OptionalRef<UILoadingIcon> m_loadingIconUI;
+    bool m_isLoading = false;
+    KELM_FIELDS(m_imageUI, m_loadingIconUI)
+};
+
+/// A song's square jacket: the `MusicImage` piece.
+class UIMusicImage : public UILoadedImage {
+public:
+    void SetDispMiddle(const Ptr<MusicMst>& mst, Func<bool()> condition = {});
+    void SetDispMiddle(const Ptr<MusicData>& data, Func<bool()> condition = {});
+    void SetDispLarge(const Ptr<MusicMst>& mst, Func<bool()> condition = {});
+    void SetDispLarge(const Ptr<MusicData>& data, Func<bool()> condition = {});
+    void SetDispImpl(const string& path, bool isLarge, Func<bool()> condition = {});
+};
+
+/// A picture of a stage, 5:3: the `StageImage` piece.
+class UIStageImage : public UILoadedImage {
+public:
+    void SetDisp(const Ptr<StageMst>& mst, Func<bool()> condition = {});
+    void SetDisp(const Ptr<StageData>& data, Func<bool()> condition = {});
+};
+
+} // namespace kelm

@@ -1,0 +1,147 @@
+#include "ui/popups/card_detail.h"
+
+#include "master/texts/bool_string.h"
+#include "master/texts/system_text.h"
+#include "platform/scene/scenes.h"
+#include "platform/widgets/label.h"
+#include "ui/cards/card_tasks.h"
+#include "ui/dialogs/info_bar.h"
+#include "ui/images/card_image.h"
+#include "ui/popups/card_sheet.h"
+#include "ui/popups/card_view.h"
+#include "ui/popups/popup.h"
+#include "userdata/items/reward_data.h"
+#include "userdata/managers/mng_card_data.h"
+
+namespace kelm {
+
+class CardDetailPopup : public PagedPopup {
+public:
+    struct Request {
+        PtrList<CardData> list;
+        Ref<SceneNode> caller;
+        bool canChange = false;
+        bool isPositionFix = true;
+        Action<> onChanged;
+    };
+
+    void Open(const Ptr<CardData>& card, Request request) {
+        m_request = std::move(request);
+        Show(Weak(this, [this] { SendLock(m_uiDialog->Closer()); }));
+        SetPageCount(m_request.list.size());
+        m_sheetUI->ShowFirstTab();
+        TurnTo(card);
+    }
+
+private:
+    void OnCreate() override {
+        m_cardImageUI->Button()->mReleased =
+            Weak(this, [this] { CardViewUI::Open(Weak(this, &CardDetailPopup::SetShown), m_cardData); });
+        m_lockButtonUI->mReleased = Weak(this, &CardDetailPopup::ToggleLock);
+        m_supportCardButtonUI->mReleased =
+            Weak(this, [this] { UpdateSupportCardTask::Play(m_cardData, m_request.onChanged); });
+    }
+
+    void Paging(int offset) override {
+        SendLock(Weak(this, [this, offset] {
+            TurnTo(
+                Neighbour(m_request.list, offset, [&](const Ptr<CardData>& card) { return IsShown(card); }));
+        }));
+    }
+
+    /// Cards that nobody owns all have the unique id 0.
+    bool IsShown(const Ptr<CardData>& card) const {
+        return card == m_cardData || (card->UniqId() != 0 && card->UniqId() == m_cardData->UniqId());
+    }
+
+    void TurnTo(const Ptr<CardData>& card) {
+        m_cardData = card;
+        m_isLockOnServer = card->IsLock();
+        m_titleLabelUI->SetText(card->CardName());
+        m_cardImageUI->SetDisp(card);
+        m_sheetUI->SetDisp(card, m_request.isPositionFix);
+
+        const bool canChange = m_request.canChange && card->IsMine();
+        for (const Ref<SceneObject>& control : m_changeUIList) control->SetActive(canChange);
+        m_memorialButtonUI->SetActive(canChange && card->CharaMst()->IsMain());
+        m_lockButtonUI->SetSpriteName(ToButtonLock(card->IsLock()));
+    }
+
+    /// Only here, so that any number of taps costs one request at most.
+    void ToggleLock() {
+        const bool isLock = !m_cardData->IsLock();
+        m_cardData->SetIsLock(isLock);
+        m_lockButtonUI->SetSpriteName(ToButtonLock(isLock));
+        InfoBarUI::Open(ToChangeLockMessage(isLock));
+        m_request.onChanged();
+    }
+
+    /// Before the card is left. After a refusal the popup stays, and the next try sends it again.
+    void SendLock(const Action<>& next) {
+        const bool isLock = m_cardData->IsLock();
+        if (isLock == m_isLockOnServer) return next();
+        MngCardData::SendUpdateCardLock(m_cardData, isLock, Weak(this, [=, this] {
+                                            m_isLockOnServer = isLock;
+                                            next();
+                                        }));
+    }
+
+    void SetShown(bool isShown) {
+        SetActiveIfNotNull(m_request.caller, isShown);
+        SetActive(isShown);
+    }
+
+    Ref<Label> m_titleLabelUI;
+    Ref<UICardImage> m_cardImageUI;
+    Ref<CardSheetUI> m_sheetUI;
+    Ref<UIButtonEvent> m_lockButtonUI, m_supportCardButtonUI, m_memorialButtonUI;
+    /// What is shown only for a card that may be changed.
+    List<Ref<SceneObject>> m_changeUIList;
+    Request m_request;
+    Ptr<CardData> m_cardData;
+    bool m_isLockOnServer = false;
+    KELM_MORE_FIELDS(PagedPopup, m_titleLabelUI, m_cardImageUI, m_sheetUI, m_lockButtonUI,
+                     m_supportCardButtonUI, m_memorialButtonUI, m_changeUIList)
+};
+KELM_COMPONENT(CardDetailPopup)
+
+namespace CardDetailUI {
+namespace {
+
+/// The first and the second, as the system scene lays them out.
+List<Ref<CardDetailPopup>> Popups() {
+    return Scenes::FindComponents<CardDetailPopup>(true);
+}
+
+} // namespace
+
+void OpenFromCardData(const Ptr<CardData>& card, const PtrList<CardData>& list, const Ref<SceneNode>& caller,
+                      Action<> onChanged) {
+    OpenFromCardData(card, list, caller, true, true, std::move(onChanged));
+}
+
+void OpenFromCardData(const Ptr<CardData>& card, const PtrList<CardData>& list, const Ref<SceneNode>& caller,
+                      bool canChange, bool isPositionFix, Action<> onChanged) {
+    Popups()[0]->Open(card, {NotNull(list), caller, canChange, isPositionFix, std::move(onChanged)});
+}
+
+void OpenFromCardData2(const Ptr<CardData>& card, const PtrList<CardData>& list, const Ref<SceneNode>& caller,
+                       bool canChange, bool isPositionFix, Action<> onChanged) {
+    Popups()[1]->Open(card, {NotNull(list), caller, canChange, isPositionFix, std::move(onChanged)});
+}
+
+void OpenFromRewardCard(const Ptr<RewardCardData>& reward, const Ref<SceneNode>& caller) {
+    OpenFromCardData(reward->CardData(), {}, caller);
+}
+
+void OpenFromRewardCard(const Ptr<CardData>& card, bool isPositionFix, const Ref<SceneNode>& caller) {
+    OpenFromCardData(card, {}, caller, false, isPositionFix);
+}
+
+void Close() {
+    for (const Ref<CardDetailPopup>& popup : Popups()) popup->Close();
+}
+
+} // namespace CardDetailUI
+
+} // namespace kelm

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/scene/component.h"
+#include "userdata/record.h"
+
+namespace kelm {
+
+class CardData;
+class RewardCardData;
+
+/// The shared popup of a card, which pages through `list`. `caller` is the screen that hides while the card
+/// is viewed full-screen. With `canChange` the player may lock an own card or lend it out, which `onChanged`
+/// is told of. Without `isPositionFix` its best positions are shown as not yet known.
+namespace CardDetailUI {
+
+void OpenFromCardData(const Ptr<CardData>& card, const PtrList<CardData>& list = {},
+                      const Ref<SceneNode>& caller = {}, Action<> onChanged = {});
+void OpenFromCardData(const Ptr<CardData>& card, const PtrList<CardData>& list, const Ref<SceneNode>& caller,
+                      bool canChange, bool isPositionFix, Action<> onChanged = {});
+/// In a second popup, for screens that are opened from the first.
+void OpenFromCardData2(const Ptr<CardData>& card, const PtrList<CardData>& list, const Ref<SceneNode>& caller,
+                       bool canChange, bool isPositionFix, Action<> onChanged = {});
+void OpenFromRewardCard(const Ptr<RewardCardData>& reward, const Ref<SceneNode>& caller = {});
+void OpenFromRewardCard(const Ptr<CardData>& card, bool isPositionFix, const Ref<SceneNode>& caller = {});
+/// Both of them.
+void Close();
+
+} // namespace CardDetailUI
+
+} // namespace kelm

@@ -1,0 +1,122 @@
+#include "ui/popups/card_sheet.h"
+
+#include "core/show_only.h"
+#include "live/rules/live_utils.h"
+#include "master/texts/enum_string.h"
+#include "master/texts/system_text.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/sprite.h"
+#include "ui/cards/ability_rows.h"
+#include "ui/lists/simple_scroll.h"
+#include "ui/popups/skill_details.h"
+#include "userdata/cards/ability_data.h"
+#include "userdata/cards/card_data.h"
+#include "userdata/cards/skill_data.h"
+
+namespace kelm {
+
+/// One appeal of a card. A special appeal has no cost.
+class AppealPlateUI : public CachableBehaviour {
+public:
+    /// Hidden for null.
+    void SetDisp(const Ptr<LiveAppealMst>& appeal) {
+        SetActive(static_cast<bool>(appeal));
+        if (!appeal) return;
+        m_nameUI->SetText(appeal->LiveAppealNameWithLevel());
+        m_detailUI->SetText(appeal->LiveAppealDetail);
+        m_powerUI->SetText(appeal->MainAppealPowerUint());
+        m_typeUI->SetSpriteName(ToIconTypeSpriteName(appeal->EffectiveAbility));
+        if (m_costUI) m_costUI->SetText(appeal->ConsumptionAp);
+    }
+
+private:
+    Ref<Label> m_nameUI, m_detailUI, m_powerUI;
+    OptionalRef<Label> m_costUI;
+    Ref<Sprite> m_typeUI;
+    KELM_FIELDS(m_nameUI, m_detailUI, m_powerUI, m_costUI, m_typeUI)
+};
+
+class CardSkillItemUI : public ScrollItemBehaviour {
+public:
+    void SetDisp(const Ptr<SkillData>& skill) {
+        m_skillIconUI->SetDisp(skill);
+        m_skillIconUI->SetLevelActive(true);
+    }
+
+    Ref<UISkillIcon> m_skillIconUI;
+    KELM_FIELDS(m_skillIconUI)
+};
+
+class CardSkillListUI : public UISimpleScrollBase<CardSkillItemUI, Ptr<SkillData>> {
+    void OnInitializedItem(const Ref<CardSkillItemUI>& cell, int, const Ptr<SkillData>& skill) override {
+        cell->m_skillIconUI->mReleasedOrHold =
+            Weak(this, [this, skill] { SkillDetailUI::Open(skill, Items()); });
+    }
+};
+
+KELM_COMPONENT(AppealPlateUI)
+KELM_COMPONENT(CardSkillItemUI)
+KELM_COMPONENT(CardSkillListUI)
+KELM_COMPONENT(CardSheetUI)
+
+void CardSheetUI::SetDisp(const Ptr<CardData>& card, bool isPositionFix) {
+    ShowGrowth(*card);
+    m_paramUI->SetDisp(card);
+    for (int i = 0; i < m_bestPositionUIList.Count(); ++i)
+        m_bestPositionUIList[i]->SetDisp(PositionTypeExt::FromIndex(i), card);
+    m_positionFixUI->SetActive(isPositionFix);
+    m_positionNotFixUI->SetActive(!isPositionFix);
+
+    const Ptr<LiveAppealMst> appeal = card->LiveAppealMst();
+    m_liveAppealUI->SetDisp(appeal);
+    m_attackPowerUI->SetText(
+        appeal ? LiveUtils::CalcAttackPower({card->Vocal(), card->Dance(), card->Style()}, *appeal) : 0);
+    m_specialAppealUI->SetDisp(card->HasSpecialAppeal() ? card->SpecialAppealMst() : nullptr);
+    m_specialAppealEmptyUI->SetActive(!card->HasSpecialAppeal());
+
+    ShowSkills(*card);
+    ShowAbilities(card);
+}
+
+void CardSheetUI::ShowTab(TabType tab) {
+    m_tabs.SetType(tab);
+    SetOpaqueOnly(m_pageUIList, tab);
+}
+
+void CardSheetUI::ShowGrowth(const CardData& card) {
+    m_levelUI->SetText(SYSTEM_TEXT_ID::COMMON_SLASH, card.Level(), card.LevelMax());
+    m_expUI->SetText(card.NeedExp());
+    m_expBarUI->SetFillAmount(card.ExpAmount());
+    m_chanceRankUI->SetText(card.ChanceRank());
+    m_dearUI->SetText(SYSTEM_TEXT_ID::COMMON_SLASH, card.Dear(), card.DearMax());
+    m_talentLevelUI->SetText(SYSTEM_TEXT_ID::COMMON_SLASH, card.TalentLevel(), card.TalentLevelMax());
+}
+
+void CardSheetUI::ShowSkills(const CardData& card) {
+    const Ptr<SkillData> center = card.CenterSkillData();
+    const bool hasCenter = IsValid(center);
+    m_centerSkillIconUI->SetActive(hasCenter);
+    m_centerSkillIconUI->SetDisp(center);
+    m_centerSkillIconUI->SetLevelActive(true);
+    m_centerSkillLabelUI.SetActive(hasCenter);
+    if (hasCenter) m_centerSkillLabelUI.SetDisp(center, false);
+    m_centerSkillEmptyUI->SetActive(!hasCenter);
+
+    m_skillListUI->ClearAndCreate(
+        FindAll(card.SkillList(), [](const Ptr<SkillData>& skill) { return IsValid(skill); }));
+    m_skillEmptyUI->SetActive(m_skillListUI->Items().empty());
+}
+
+void CardSheetUI::ShowAbilities(const Ptr<CardData>& card) {
+    const bool isMine = card->IsMine();
+    m_abilityBaseUIList->SetDisp(card);
+    m_abilityEmptyUI->SetActive(card->AbilitySlot() == 0);
+    m_abilityIconUIList->SetLevelActive(isMine);
+    isMine ? m_abilityIconUIList->SetDisp(card) : m_abilityIconUIList->SetDispFromMst(card);
+    m_abilityIconUIList->mReleasedOrHold = [card, isMine](const Ptr<AbilityData>& ability) {
+        AbilityDetailUI::Open(ability->Mst(), ability->Level(), isMine,
+                              isMine ? card->AbilityList() : PtrList<AbilityData>());
+    };
+}
+
+} // namespace kelm

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "ui/buttons/tab_button.h"
+#include "ui/cards/card_params.h"
+#include "ui/icons/skill_icon.h"
+
+namespace kelm {
+
+class AbilityBaseUIList;
+class AbilityIconUIList;
+class AppealPlateUI;
+class BestPositionUI;
+class CardSkillListUI;
+
+/// All that the card popup tells of a card: its growth and values, and the two tabs of what it can do.
+class CardSheetUI : public CachableBehaviour {
+public:
+    KELM_NESTED_ENUM(TabType, APPEAL, SKILL);
+
+    void SetDisp(const Ptr<CardData>& card, bool isPositionFix);
+    void ShowFirstTab() { ShowTab(TabType::APPEAL); }
+
+private:
+    void OnCreate() override { m_tabs.SetReleased(Weak(this, &CardSheetUI::ShowTab)); }
+    void ShowTab(TabType tab);
+    void ShowGrowth(const CardData& card);
+    void ShowSkills(const CardData& card);
+    void ShowAbilities(const Ptr<CardData>& card);
+
+    Ref<Label> m_levelUI, m_expUI, m_chanceRankUI, m_dearUI, m_talentLevelUI, m_attackPowerUI;
+    Ref<Sprite> m_expBarUI;
+    Ref<CardParamUI> m_paramUI;
+    List<Ref<BestPositionUI>> m_bestPositionUIList;
+    Ref<SceneObject> m_positionFixUI, m_positionNotFixUI;
+    UITabButtonList<TabType> m_tabs;
+    List<Ref<Widget>> m_pageUIList;
+    Ref<AppealPlateUI> m_liveAppealUI, m_specialAppealUI;
+    Ref<UISkillIcon> m_centerSkillIconUI;
+    SkillLabelUI m_centerSkillLabelUI;
+    Ref<CardSkillListUI> m_skillListUI;
+    Ref<AbilityBaseUIList> m_abilityBaseUIList;
+    Ref<AbilityIconUIList> m_abilityIconUIList;
+    Ref<SceneObject> m_specialAppealEmptyUI, m_centerSkillEmptyUI, m_skillEmptyUI, m_abilityEmptyUI;
+    KELM_FIELDS(m_levelUI, m_expUI, m_chanceRankUI, m_dearUI, m_talentLevelUI, m_attackPowerUI, m_expBarUI,
+                m_paramUI, m_bestPositionUIList, m_positionFixUI, m_positionNotFixUI, m_tabs, m_pageUIList,
+                m_liveAppealUI, m_specialAppealUI, m_centerSkillIconUI, m_centerSkillLabelUI, m_skillListUI,
+                m_abilityBaseUIList, m_abilityIconUIList, m_specialAppealEmptyUI, m_centerSkillEmptyUI,
+                m_skillEmptyUI, m_abilityEmptyUI)
+};
+
+} // namespace kelm

@@ -1,0 +1,112 @@
+#include "ui/popups/skill_details.h"
+
+#include "master/texts/system_text.h"
+#include "platform/widgets/label.h"
+#include "ui/icons/skill_icon.h"
+#include "ui/popups/popup.h"
+#include "ui/shared_instance.h"
+#include "userdata/cards/ability_data.h"
+#include "userdata/cards/master_skill_data.h"
+#include "userdata/cards/skill_data.h"
+
+namespace kelm {
+
+namespace {
+
+string NameOf(const SkillMst& mst) {
+    return mst.SkillName;
+}
+string NameOf(const AbilityMst& mst) {
+    return mst.AbilityName;
+}
+string NameOf(const MasterSkillMst& mst) {
+    return mst.MasterSkillName;
+}
+u32 LevelOf(const SkillData& skill) {
+    return skill.SkillLevel();
+}
+u32 LevelOf(const AbilityData& ability) {
+    return ability.Level();
+}
+u32 LevelOf(const MasterSkillData& skill) {
+    return skill.MasterSkillLevel();
+}
+
+} // namespace
+
+template <class Mst, class Data, class Icon>
+class EffectDetailPopup : public PagedPopup {
+public:
+    void Open(const Ptr<Mst>& mst, u32 level, bool isDispLevel, const PtrList<Data>& list) {
+        if (!mst) return;
+        m_isDispLevel = isDispLevel;
+        m_list = FindAll(list, [](const Ptr<Data>& data) { return data && data->Mst(); });
+        Show();
+        SetPageCount(m_list.size());
+        SetDisp(mst, level);
+    }
+
+private:
+    void Paging(int offset) override {
+        const Ptr<Data> next =
+            Neighbour(m_list, offset, [&](const Ptr<Data>& data) { return data->Mst() == m_mst; });
+        SetDisp(next->Mst(), LevelOf(*next));
+    }
+
+    void SetDisp(const Ptr<Mst>& mst, u32 level) {
+        m_mst = mst;
+        m_iconUI->SetDisp(mst);
+        m_nameLabelUI->SetText(m_isDispLevel
+                                   ? FormatWith(SYSTEM_TEXT_ID::COMMON_NAME_WITH_LEVEL, NameOf(*mst), level)
+                                   : NameOf(*mst));
+        m_detailLabelUI->SetText(mst->GetDetail(level));
+    }
+
+    Ref<Icon> m_iconUI;
+    Ref<Label> m_nameLabelUI, m_detailLabelUI;
+    Ptr<Mst> m_mst;
+    PtrList<Data> m_list;
+    bool m_isDispLevel = false;
+    KELM_MORE_FIELDS(PagedPopup, m_iconUI, m_nameLabelUI, m_detailLabelUI)
+};
+
+class SkillDetailPopup : public EffectDetailPopup<SkillMst, SkillData, UISkillIcon>,
+                         public SharedInstance<SkillDetailPopup> {};
+class AbilityDetailPopup : public EffectDetailPopup<AbilityMst, AbilityData, UIAbilityIcon>,
+                           public SharedInstance<AbilityDetailPopup> {};
+class MasterSkillDetailPopup : public EffectDetailPopup<MasterSkillMst, MasterSkillData, UIMasterSkillIcon>,
+                               public SharedInstance<MasterSkillDetailPopup> {};
+KELM_COMPONENT(SkillDetailPopup)
+KELM_COMPONENT(AbilityDetailPopup)
+KELM_COMPONENT(MasterSkillDetailPopup)
+
+void SkillDetailUI::Open(const Ptr<SkillData>& skill, PtrList<SkillData> list) {
+    Open(skill->Mst(), LevelOf(*skill), true, std::move(list));
+}
+
+void SkillDetailUI::Open(const Ptr<SkillMst>& mst, u32 level, bool isDispLevel, PtrList<SkillData> list) {
+    SkillDetailPopup::Instance()->Open(mst, level, isDispLevel, list);
+}
+
+void AbilityDetailUI::Open(const Ptr<AbilityData>& ability, PtrList<AbilityData> list) {
+    Open(ability->Mst(), LevelOf(*ability), true, std::move(list));
+}
+
+void AbilityDetailUI::Open(const Ptr<AbilityMst>& mst, u32 level, bool isDispLevel,
+                           PtrList<AbilityData> list) {
+    AbilityDetailPopup::Instance()->Open(mst, level, isDispLevel, list);
+}
+
+void AbilityDetailUI::Close() {
+    if (const auto popup = AbilityDetailPopup::Instance()) popup->Close();
+}
+
+void MasterSkillDetailUI::Open(const Ptr<MasterSkillData>& skill) {
+    Open(skill->Mst(), LevelOf(*skill), true);
+}
+
+void MasterSkillDetailUI::Open(const Ptr<MasterSkillMst>& mst, u32 level, bool isDispLevel) {
+    MasterSkillDetailPopup::Instance()->Open(mst, level, isDispLevel, {});
+}
+
+} // namespace kelm

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "userdata/record.h"
+
+namespace kelm {
+
+class AbilityData;
+class MasterSkillData;
+class SkillData;
+struct AbilityMst;
+struct MasterSkillMst;
+struct SkillMst;
+
+// The shared popups that say what a skill or an ability does at a level. `isDispLevel` puts the level after
+// the name, and the arrows page through `list`. None opens for a missing row.
+
+namespace SkillDetailUI {
+void Open(const Ptr<SkillData>& skill, PtrList<SkillData> list = {});
+void Open(const Ptr<SkillMst>& mst, u32 level, bool isDispLevel, PtrList<SkillData> list = {});
+} // namespace SkillDetailUI
+
+namespace AbilityDetailUI {
+void Open(const Ptr<AbilityData>& ability, PtrList<AbilityData> list = {});
+void Open(const Ptr<AbilityMst>& mst, u32 level, bool isDispLevel, PtrList<AbilityData> list = {});
+void Close();
+} // namespace AbilityDetailUI
+
+namespace MasterSkillDetailUI {
+void Open(const Ptr<MasterSkillData>& skill);
+void Open(const Ptr<MasterSkillMst>& mst, u32 level, bool isDispLevel);
+} // namespace MasterSkillDetailUI
+
+} // namespace kelm
