@@ -31,6 +31,7 @@
 #include "core/settings/config_manager.h"
 #include "core/settings/mng_server_info.h"
 #include "live/song/call_info_manager.h"
+#include "live/stage/live_three_d_scene.h"
 #include "master/live/live_const.h"
 #include "master/master_manager.h"
 #include "model3d/background/three_d_background_scene.h"
@@ -56,27 +57,17 @@ namespace {
 
 /// What is stopped and cleared on the return to the title, in order.
 constexpr void (*INIT_ALL[])() = {
-    CardImageLoader::Clear,
-    [] { BgmPlayer::Stop(); },
-    [] { SePlayer::StopAll(); },
-    Protocol::Cancel,
-    WebSocketProtocol::Clear,
-    SystemInitializer::Dispose,
-    LocalErrorDialogScene::Clear,
-    ConfigManager::Clear,
-    MasterManager::Clear,
-    BootTask::Clear,
-    PreloadProcess::Clear,
-    PlayerState::Clear,
-    MngAndroidBackKey::Clear,
-    CallInfoManager::Clear,
-    LiveConstIdExt::Clear,
-    IdolModelManager::Clear,
-    SystemScene::Clear,
-    LoadingDialogUI::Clear,
-    ThreeDBackgroundScene::Clear,
-    MiddlewareSoundManager::Clear,
-    SoundFiles::RefreshTempDirectory,
+    CardImageLoader::Clear,        [] { BgmPlayer::Stop(); },
+    [] { SePlayer::StopAll(); },   Protocol::Cancel,
+    WebSocketProtocol::Clear,      SystemInitializer::Dispose,
+    LocalErrorDialogScene::Clear,  ConfigManager::Clear,
+    MasterManager::Clear,          BootTask::Clear,
+    PreloadProcess::Clear,         PlayerState::Clear,
+    MngAndroidBackKey::Clear,      CallInfoManager::Clear,
+    LiveConstIdExt::Clear,         IdolModelManager::Clear,
+    LiveThreeDScene::Clear,        SystemScene::Clear,
+    LoadingDialogUI::Clear,        ThreeDBackgroundScene::Clear,
+    MiddlewareSoundManager::Clear, SoundFiles::RefreshTempDirectory,
     WebViewDialogUI::Close,
 };
 
@@ -102,6 +93,7 @@ constexpr ConnectingUI::Check DOWNLOADING[] = {
     AssetBundleAccesor::IsDownloading,
     SoundFiles::IsDownloading,
     MovieUtils::IsDownloading,
+    LiveThreeDScene::IsDownloading,
 };
 
 /// While any of these holds, the back key is dropped.

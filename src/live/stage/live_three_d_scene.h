@@ -123,6 +123,7 @@ private:
     Ptr<StageMst> m_stageMst;
     Ptr<LiveAppealPlayer> m_liveAppealPlayer;
     Ptr<kelm::AppluseManager> m_appluseManager;
+    bool m_isRegistered = false; ///< False for a duplicate, which destroys itself.
     bool m_isInitialized = false;
     bool m_isStarted = false;     ///< The opening has begun.
     bool m_isLiveStarted = false; ///< The song has.

@@ -1,0 +1,56 @@
+#pragma once
+
+// For tools that fill a modelled hall with a crowd. A live does not use them: its crowd comes as a finished
+// mesh.
+
+#include "model3d/stage/placement_collider.h"
+
+namespace kelm {
+
+struct AudiencePlacementData {
+    Vec3 m_position;
+    float m_period = 0; ///< The figure's phase, 0 to 1.
+};
+
+struct CyalumePlacementData {
+    Vec3 m_position;
+    Vec2 m_size;
+    float m_handInterval = 0;
+    int m_num = 1; ///< Sticks held, 1 to 3.
+
+    /// The level direction to the middle of the stage.
+    Vec3 GetToZeroVector() const;
+    Vec3 GetLeftHandPosition() const { return m_position - Vec3(m_handInterval / 2, 0, 0); }
+    Vec3 GetRightHandPosition() const { return m_position + Vec3(m_handInterval / 2, 0, 0); }
+};
+
+/// Casts its rays from a box round its object.
+class PlacementBox : public PlacementColliderBase {
+public:
+    void Init(Action<int, int> updateProgress, Action<> clearProgress) override;
+
+    Vec3 m_size{1.0f};
+
+    KELM_MORE_FIELDS(PlacementColliderBase, m_size)
+};
+
+class AudienceBoxCollider : public PlacementBox {
+public:
+    List<AudiencePlacementData> GetPlacementData();
+};
+
+class CyalumeBoxCollider : public PlacementBox {
+public:
+    List<CyalumePlacementData> GetPlacementData();
+    /// Gives three sticks to some people drawn at random, and two to some of the rest. They come first.
+    List<CyalumePlacementData> ApplyHoldingRate(List<CyalumePlacementData> people) const;
+
+    int m_tripleHoldingRate = 10; ///< Percent.
+    int m_doubleHoldingRate = 20;
+    float m_handInterval = 0.35f;
+    Vec2 m_cyalumeSize{0.03f, 0.25f};
+
+    KELM_MORE_FIELDS(PlacementBox, m_tripleHoldingRate, m_doubleHoldingRate, m_handInterval, m_cyalumeSize)
+};
+
+} // namespace kelm

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "model3d/animation/animator_player.h"
+#include "platform/render/camera.h"
+
+namespace kelm {
+
+class IdolModel;
+class PostEffectCamera;
+
+/// A camera rig. Its animator moves the children "CameraPosition", "UpPosition" and "LookAtPosition" and the
+/// markers "ViewAngle" (horizontal, in degrees) and "Latch" (anything but 0 holds the shot). While the state
+/// "Main" plays, the camera follows them.
+class CameraAnimator : public Component {
+public:
+    void SetAnimation(Ptr<AnimatorController> controller) {
+        m_animatorPlayer.SetAnimation(std::move(controller));
+    }
+    /// `onEnded` runs inside the animator, when the state is left.
+    void Play(i32 hash, float startTime, Action<> onEnded);
+    /// Leaves the camera where it is, until the next `Play`.
+    void Stop();
+
+    bool IsPlaying() const;
+    float GetLength() const { return m_animatorPlayer.GetLength(); }
+    float GetTime() const { return IsPlaying() ? m_animatorPlayer.GetTime() : 0; }
+
+protected:
+    void OnCreate() override;
+    virtual void UpdatePosture();
+
+private:
+    void OnLateUpdate() override;
+
+    Ref<Camera> m_camera;
+    Ref<Transform> m_cameraPosition;
+    Ref<Transform> m_upPosition;
+    Ref<Transform> m_lookAtPosition;
+    Ref<Transform> m_viewAngle;
+    Ref<Transform> m_latch;
+    AnimatorPlayer m_animatorPlayer;
+    bool m_update = true;
+
+    KELM_FIELDS(m_camera, m_cameraPosition, m_upPosition, m_lookAtPosition, m_viewAngle, m_latch)
+};
+
+/// The rig of a live. It grows with the idols in the shot, so that one motion frames a tall and a short one
+/// alike, and it drives the depth of field.
+class LiveCameraAnimator : public CameraAnimator {
+public:
+    void SetIdolModels(List<Ref<IdolModel>> models) { m_idolModels = std::move(models); }
+    /// She takes the place of the first idol, and the others do not count. Empty when no appeal is shown.
+    void SetAppealIdolModel(const Ref<IdolModel>& model) { m_appealIdolModel = model; }
+
+private:
+    void OnStart() override;
+    void UpdatePosture() override;
+    bool IsFramed(int index) const;
+    float HeightScale() const;
+    void UpdateDof(const Transform& locator);
+
+    Ref<PostEffectCamera> m_postEffectCamera;
+    /// By idol: while its x is not 0, her height counts.
+    List<Ref<Transform>> m_heightOffsetLocators;
+    OptionalRef<Transform> m_dofTargetLocator;
+    /// A marker: x is a hundredth of the bokeh power, and z blurs the back (1), the front (2) or both (3).
+    OptionalRef<Transform> m_dofParamLocator;
+    List<Ref<IdolModel>> m_idolModels;
+    Ref<IdolModel> m_appealIdolModel;
+
+    KELM_MORE_FIELDS(CameraAnimator, m_postEffectCamera, m_heightOffsetLocators, m_dofTargetLocator,
+                     m_dofParamLocator)
+};
+
+} // namespace kelm

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "content/bundles/loader_manager.h"
+#include "platform/scene/layout.h"
+
+namespace kelm {
+
+class Animator;
+class ParticleSystem;
+class TransformDictionary;
+
+/// Reports, once, that all particles below it have died and all animators have played through.
+class EffectOnEndedManager : public Component {
+public:
+    /// Lets it report again.
+    void Init() { m_calledAction = false; }
+    /// Ends emission; the end is then reported as usual.
+    void EndEffect();
+    void SetEmissionEnable(bool enable);
+
+    Action<> m_onEndedAction;
+
+private:
+    void OnCreate() override;
+    void OnLateUpdate() override;
+
+    List<Ref<ParticleSystem>> m_particleList;
+    List<Ref<Animator>> m_animatorList;
+    bool m_calledAction = false;
+};
+
+/// One effect, built once and played again and again. The children of its node "AttachRoot" are named after
+/// the bones or stage nodes on which they sit while it plays.
+class LiveEffectObject : public Component {
+public:
+    void Load(const Layout& layout);
+
+    /// Moves to the node "default", and hangs each part on the node of its name. An effect that plays is
+    /// stopped.
+    void Attach(TransformDictionary& destination);
+    /// From the beginning. At its end it calls back and stops.
+    void Play(Action<> onEnded = {});
+    void Stop();
+    bool IsPlaying() const { return m_isPlaying; }
+
+    void EndEffect() { m_effect->EndEffect(); }
+    void SetEmissionEnable(bool enable) { m_effect->SetEmissionEnable(enable); }
+
+private:
+    void OnCreate() override;
+    void OnDisable() override { m_isPlaying = false; }
+    void OnDestroy() override { m_onEnded = nullptr; }
+
+    /// For an effect that is placed in a scene.
+    Ptr<Layout> m_original;
+    Ref<EffectOnEndedManager> m_effect;
+    Ref<SceneObject> m_attachRoot;
+    List<Ref<Transform>> m_attachedEffect;
+    Action<> m_onEnded;
+    bool m_isPlaying = false;
+
+    KELM_FIELDS(m_original)
+};
+
+/// Loads the effects of a live; `GetAsset` finds one by its key.
+class LiveEffectManager : public LoaderManager<LiveEffectManager, Layout, Ref<LiveEffectObject>> {
+public:
+    static constexpr string_view SP_APPEAL_RESULT_PATH = "Live/Effect/special_result.xml";
+
+private:
+    Ref<LiveEffectObject> OnLoadedAsset(const Ptr<Layout>& layout) override;
+};
+
+} // namespace kelm

@@ -1,0 +1,101 @@
+// Drives the 3D stage as a live mode would, with no screen in front of it. docs/stages.md lists the commands.
+
+#include "app/frame/scene_loader.h"
+#include "core/sequence.h"
+#include "driver.h"
+#include "live/rules/live_clock.h"
+#include "live/song/music_manager.h"
+#include "live/stage/live_three_d_scene.h"
+#include "model3d/idol/idol_model_manager.h"
+#include "platform/render/graphics.h"
+#include "userdata/cards/card_data.h"
+
+namespace kelm::drive {
+namespace {
+
+bool isPlaying = false;
+int appealsEnded = 0;
+
+LiveThreeDScene& Stage() {
+    return *LiveThreeDScene::Instance();
+}
+
+void Await(Driver& driver, const Func<bool()>& condition) {
+    if (!driver.StepUntil(condition, 120))
+        Throw(ErrorKind::InvalidData, "the stage keeps the script waiting");
+}
+
+void StartLive(Driver& driver, const Line& line) {
+    if (LiveThreeDScene::IsValid()) SceneTypeExt::Unload(SceneType::LiveThreeDScene);
+    Await(driver, LiveThreeDScene::IsInvalid);
+
+    const u32 musicId = line.Number(0), stageId = line.Number(1);
+    List<Ptr<CardData>> cards;
+    for (size_t i = 2; i < line.arguments.size(); ++i) {
+        const u32 cardId = line.Number(i);
+        cards.push_back(cardId == 0 ? nullptr : New<CardData>(cardId));
+    }
+    isPlaying = false;
+    appealsEnded = 0;
+    LiveTimeManager::SetInstance(New<LiveTimeData>(MusicTable::FindAtMusicId(musicId)));
+    LiveThreeDScene::LoadAdditive(
+        {.m_mainCardList = cards,
+         .m_appealMstList = LiveAppealTable::List(),
+         .m_musicId = musicId,
+         .m_stageId = stageId,
+         .m_createModelParamMethod = LiveThreeDSceneUtils::ForceCreateIdolModelParam,
+         .m_onUpdate = [] { LiveTimeManager::AdvanceTheMusicTime(); }});
+    Await(driver, LiveThreeDScene::IsValid);
+    Stage().AddOrCall([] {
+        isPlaying = true;
+        Stage().StartOpning([] { Stage().StartLive({}, [] { isPlaying = false; }); });
+    });
+    Await(driver, [] { return isPlaying; });
+}
+
+void WaitForBeat(Driver& driver, const Line& line) {
+    const float seconds =
+        line.Number(0) * 60 / MusicTable::FindAtMusicId(LiveThreeDScene::SceneData()->m_musicId)->Bpm;
+    Await(driver, [=] { return LiveTimeManager::MusicTime() >= seconds; });
+}
+
+void Appeal(Driver&, const Line& line) {
+    Stage().PlayAppeal(static_cast<POSITION_TYPE>(line.Number(0)), line.Number(1), {},
+                       [] { ++appealsEnded; });
+}
+
+List<Ref<IdolModel>> ShownIdols() {
+    return FindAll(Stage().GetComponentInChildren<IdolModelManager>()->GetIdolModels(),
+                   &IdolModel::IsActiveSelf);
+}
+
+/// Milliseconds between the live clock and a time of the stage's.
+string Drift(float seconds) {
+    return fmt::format("{:.0f}", 1000 * std::abs(seconds - LiveTimeManager::MusicTime()));
+}
+
+const Command COMMANDS[] = {
+    {"stage-live", StartLive},
+    {"stage-beat", WaitForBeat},
+    {"stage-appeal", Appeal},
+    {"stage-pause", [](Driver&, const Line& line) { Stage().PauseLive(line.Number(0) != 0); }},
+    {"stage-end", [](Driver& driver, const Line&) { Await(driver, [] { return !isPlaying; }); }}};
+
+const Probe PROBES[] = {
+    {"stage-appeals-ended", [] { return std::to_string(appealsEnded); }},
+    {"stage-idols",
+     [] {
+         return fmt::format(
+             "{}",
+             fmt::join(Select(ShownIdols(), [](const auto& idol) { return idol->CreateParam()->PositionId; }),
+                       ","));
+     }},
+    {"stage-dance-drift",
+     [] { return Drift(ShownIdols()[0]->GetMainAnimationTime(IdolModel::AnimationType::Body)); }},
+    {"stage-music-drift",
+     [] { return Drift(Stage().GetComponentInChildren<MusicManager>()->GetMusicTime()); }},
+    {"stage-draw-calls", [] { return std::to_string(Graphics::DrawCalls()); }},
+    {"stage-triangles", [] { return std::to_string(Graphics::Triangles()); }}};
+
+} // namespace
+} // namespace kelm::drive

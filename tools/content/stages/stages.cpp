@@ -1,0 +1,67 @@
+#include "base/text_scan.h"
+#include "build.h"
+#include "stages/shows.h"
+#include "stages/venue.h"
+
+namespace kelm::content {
+namespace {
+
+const string CAMERAS = "Live/Recipes/cameras.xml";
+const string LIGHTS = "Live/Recipes/lights.xml";
+const string POSITIONS = "master/standing_position.csv";
+
+const std::pair<const char*, Venue (*)()> VENUES[] = {
+    {"Stage/stage_1", AcademyHall}, {"Stage/stage_2", StarlightArena}, {"Stage/special", DreamStage}};
+
+/// A song has a camera for each size of stage, with this reach.
+const std::pair<const char*, float> STAGE_SIZES[] = {{"small", 1}, {"middle", 1.25f}, {"large", 1.55f}};
+
+/// The first five rows of the table are the formation that the cameras are aimed at.
+List<Vec3> ReadSlots(const Build& build, const Recipe& cameras) {
+    const string table = build.ReadSource(POSITIONS);
+    List<Vec3> slots;
+    for (const string_view row : Tokenize(table, "\n")) {
+        const auto cells = Tokenize(row, ",[/]");
+        if (cells.size() >= 4 && slots.Count() < 5)
+            slots.emplace_back(cameras.ToNumber(cells[1]), cameras.ToNumber(cells[2]),
+                               cameras.ToNumber(cells[3]));
+    }
+    return slots;
+}
+
+void WriteCameras(const Build& build, const Output& output) {
+    const Recipe cameras = Recipe::Parse(CAMERAS, build.ReadSource(CAMERAS));
+    const List<Vec3> slots = ReadSlots(build, cameras);
+    for (const Recipe& sequence : cameras.Children()) {
+        const auto write = [&](const string& name, float reach) {
+            output.Write("Live/Camera/" + name + ".controller",
+                         CameraController(sequence, cameras, slots, reach));
+        };
+        if (sequence.Kind() == "Sequence") write(sequence.Text("name"), sequence.Number("reach", 1));
+        if (sequence.Kind() == "Song")
+            for (const auto& [size, reach] : STAGE_SIZES) write(sequence.Text("name") + "_" + size, reach);
+    }
+}
+
+void WriteLights(const Build& build, const Output& output) {
+    const Recipe lights = Recipe::Parse(LIGHTS, build.ReadSource(LIGHTS));
+    for (const Recipe& show : lights.Children())
+        if (show.Kind() == "Show")
+            output.Write("Live/Light/" + show.Text("name") + ".controller", LightController(show, lights));
+}
+
+void AddStages(Build& build) {
+    build.ClaimAll("Live/Recipes/");
+    for (const auto& venue : VENUES)
+        build.Add(
+            {venue.first, {}, [venue](const Output& output) { venue.second().Write(output, venue.first); }});
+    build.Add({"camera work", {CAMERAS, POSITIONS}, [&build](const Output& output) {
+                   WriteCameras(build, output);
+               }});
+    build.Add({"light shows", {LIGHTS}, [&build](const Output& output) { WriteLights(build, output); }});
+}
+
+const Step stages("stages", Stage::Generate, AddStages);
+
+} // namespace
+} // namespace kelm::content
