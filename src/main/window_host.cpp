@@ -3,6 +3,7 @@
 #include "base/log.h"
 #include "core/kelm_utils.h"
 #include "platform/audio/audio.h"
+#include "platform/device/application.h"
 #include "platform/device/device.h"
 #include "platform/input/window_input.h"
 #include "platform/render/window.h"
@@ -47,6 +48,10 @@ void PlayInWindow(const GameOptions& options) {
     Window window({});
     Device::SetHooks(
         {ReadClipboard, [](const string& text) { SDL_SetClipboardText(text.c_str()); }, OpenBrowser});
+    Application::QuitRequested += [] {
+        SDL_Event quit{.type = SDL_QUIT};
+        SDL_PushEvent(&quit);
+    };
     Audio::Open(Audio::Output::Device);
     const Game game(options);
 

@@ -30,10 +30,15 @@
 #include "core/kelm_utils.h"
 #include "core/settings/config_manager.h"
 #include "core/settings/mng_server_info.h"
+#include "debug/error_log_manager.h"
 #include "live/song/call_info_manager.h"
 #include "live/stage/live_three_d_scene.h"
 #include "master/live/live_const.h"
 #include "master/master_manager.h"
+#include "menus/home/home_scene.h"
+#include "menus/home/load_task.h"
+#include "menus/player_top/footer_ui.h"
+#include "menus/player_top/player_status_ui.h"
 #include "model3d/background/three_d_background_scene.h"
 #include "model3d/idol/idol_model_manager.h"
 #include "platform/assets/assets.h"
@@ -68,7 +73,7 @@ constexpr void (*INIT_ALL[])() = {
     LiveThreeDScene::Clear,        SystemScene::Clear,
     LoadingDialogUI::Clear,        ThreeDBackgroundScene::Clear,
     MiddlewareSoundManager::Clear, SoundFiles::RefreshTempDirectory,
-    WebViewDialogUI::Close,
+    WebViewDialogUI::Close,        HomeScene::Clear,
 };
 
 /// While any of these holds, the connecting indicator shows and taps are refused.
@@ -83,6 +88,7 @@ constexpr ConnectingUI::Check LOADING[] = {
     MiddlewareSoundManager::IsInitialingVersion,
     MovieDataLoader::IsLoading,
     title::IsLoading,
+    HomeScene::IsLoading,
     PreloadProcess::IsPlaying,
     RemoteNotificationRegistrar::IsRegistering,
     SocialGameNetwork::IsProcessing,
@@ -138,6 +144,7 @@ void WireNetwork() {
                                    StageDownloadUtils::GetDownloadedList});
     Protocol::Pinged += [](const RecvPingR& reply) { MngServerInfo::SetServerTime(reply.server_utc); };
     Protocol::RetryAsked += LocalErrorDialogScene::OpenNetworkErrorDialog;
+    LocalErrorDialogScene::mErrorLogged += ErrorLogManager::OnReceiveLogMessage;
     ServerErrors::Raised += LocalErrorDialogScene::OnServerError;
     const auto onNotice = [](const auto& notice) { LocalErrorDialogScene::RecvErrorNotify(notice.result); };
     Protocol::recv_error_notify += onNotice;
@@ -155,6 +162,19 @@ void WireContent() {
     ThreeDBackgroundScene::IsSystemLoaded = SystemInitializer::IsLoaded;
     ContentEvents::FadeIn = [](Action<> next) { FadeManager::FadeIn(next); };
     ContentEvents::FadeOut = [](Action<> next) { FadeManager::FadeOut(next); };
+}
+
+void WireMenus() {
+    using namespace PlayerEvents;
+    OnPlayerStatusChanged += PlayerStatusUI::UpdateDispAll;
+    OnSimpleStatusChanged += SimplePlayerStatusUI::UpdateDispAllSimple;
+    OnBattlePointChanged += SimplePlayerStatusUI::UpdateBattlePointDispAllSimple;
+    OnCardDataChanged += FooterUI::OnChangedCardDataAll;
+    OnCurrencyDataChanged += FooterUI::OnChangedCurrencyDataAll;
+    OnAlbumDataChanged += FooterUI::OnChangedAlbumDataAll;
+    OnCampusAreaDataChanged += FooterUI::OnChangedCampusAreaDataAll;
+    OnHomeVersionChanged += FooterUI::OnChangedHomeVersionAll;
+    LocalErrorDialogScene::mBackToTitle += home::LoadTask::OnBackToTitle;
 }
 
 void WirePlayer() {
@@ -176,6 +196,7 @@ void WireLayers() {
     WireNetwork();
     WireContent();
     WirePlayer();
+    WireMenus();
 }
 
 } // namespace kelm

@@ -89,7 +89,9 @@ GameServer::GameServer(const string& dataFolder, string contentFolder)
 }
 
 HttpResponse GameServer::Serve(const HttpRequest& request) {
-    if (request.Method == "POST") return ServeApi(request);
+    // The contact page is opened with a form.
+    if (request.Method == "POST")
+        return request.Url.ends_with(".html") ? ServeFile(request.Url) : ServeApi(request);
     if (request.Method == "GET") return ServeFile(request.Url);
     return Status(405);
 }
@@ -102,6 +104,7 @@ HttpResponse GameServer::ServeFile(string_view target) const {
         return Status(400);
     }
     if (path.empty() || path.ends_with('/')) path += "index.html";
+    if (path.starts_with("link/")) path += ".html"; // The account service's addresses have no extension.
     if (!IsSafeRelativePath(path)) return Status(404);
 
     // A link inside the folder could still lead out of it.

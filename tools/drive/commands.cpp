@@ -172,7 +172,11 @@ const Command COMMANDS[] = {
     {"allow-error", [](Driver& d, const Line& l) { d.AllowError(l.Text(0)); }},
 
     {"dump", [](Driver&, const Line&) { fmt::print("{}", View::Describe()); }},
-    {"print", [](Driver&, const Line& l) { fmt::print("{} = {}\n", l.Text(0), Probe::Read(l.Text(0))); }},
+    {"print",
+     [](Driver&, const Line& l) {
+         fmt::print("{} = {}\n", l.Text(0), Probe::Read(l.Text(0)));
+         std::fflush(stdout);
+     }},
     {"shot", [](Driver& d, const Line& l) { d.Shot(l.Text(0)); }},
     {"size",
      [](Driver& d, const Line& l) {

@@ -1,21 +1,22 @@
 #include "app/frame/web/web_view_dialog_ui.h"
 
+#include "core/kelm_utils.h"
 #include "core/settings/config_manager.h"
 #include "core/strings.h"
 #include "master/texts/local_system_text.h"
 #include "master/texts/system_text.h"
+#include "platform/assets/assets.h"
 #include "platform/widgets/label.h"
 #include "ui/buttons/button_event.h"
 #include "ui/dialogs/dialog.h"
 #include "ui/layout/web_view.h"
+#include "ui/shared_instance.h"
 #include "userdata/managers/mng_player_data.h"
 
 namespace kelm {
 
-class WebViewDialog : public Component {
+class WebViewDialog : public Component, public SharedInstance<WebViewDialog> {
 public:
-    static inline Ref<WebViewDialog> instance;
-
     void Open(bool isCompleteOpen, const string& title, const Action<UIWebView&>& load,
               const Action<>& onCompleted) {
         const Action<> close = Weak(this, [this, onCompleted] {
@@ -39,8 +40,6 @@ public:
     }
 
 private:
-    void OnCreate() override { instance = this; }
-
     void Blank() {
         m_webViewUI->LoadURL("");
         m_webViewUI->SetActive(false);
@@ -68,23 +67,28 @@ string ReplaceQueryParam(const string& url) {
 } // namespace
 
 void OpenAtFilename(bool isCompleteOpen, const string& title, const string& filename, Action<> onCompleted) {
+    // Without a server, the copy that ships with the game is shown.
+    if (const string key = "Web/" + filename; KelmUtils::IsOffline() && Assets::Exists(key)) {
+        const auto load = [key](UIWebView& view) { view.LoadHTML("", AsText(Assets::Read(key))); };
+        return WebViewDialog::Instance()->Open(isCompleteOpen, title, load, onCompleted);
+    }
     OpenAtUrl(isCompleteOpen, title, ConfigManager::HtmlURL() + filename, std::move(onCompleted));
 }
 
 void OpenAtUrl(bool isCompleteOpen, const string& title, const string& url, Action<> onCompleted) {
-    WebViewDialog::instance->Open(
+    WebViewDialog::Instance()->Open(
         isCompleteOpen, title, [url](UIWebView& view) { view.LoadURL(ReplaceQueryParam(url)); }, onCompleted);
 }
 
 void OpenAtPostUrl(bool isCompleteOpen, const string& title, const string& url, const string& postData,
                    Action<> onCompleted) {
-    WebViewDialog::instance->Open(
+    WebViewDialog::Instance()->Open(
         isCompleteOpen, title,
         [url, postData](UIWebView& view) { view.PostURL(ReplaceQueryParam(url), postData); }, onCompleted);
 }
 
 void Close() {
-    if (WebViewDialog::instance) WebViewDialog::instance->Close();
+    if (WebViewDialog::Instance()) WebViewDialog::Instance()->Close();
 }
 
 // A page is a pair of texts: its title, and its path, which may take a file name.

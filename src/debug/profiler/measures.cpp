@@ -1,0 +1,83 @@
+#include "debug/profiler/measures.h"
+
+#include "base/log.h"
+#include "core/kelm_utils.h"
+#include "platform/scene/time.h"
+
+#include <fstream>
+#include <malloc.h>
+#include <unistd.h>
+
+namespace kelm {
+
+namespace {
+
+const auto startup = std::chrono::steady_clock::now();
+u64 usedBytes = 0;
+u64 maxUsedBytes = 0;
+
+string ToMegabytes(u64 bytes) {
+    return fmt::format("{:.2f} MB", static_cast<double>(bytes) / (1024 * 1024));
+}
+
+} // namespace
+
+double RealTimeSinceStartup() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - startup).count();
+}
+
+void ProfileTimer::Stop() {
+    const double now = RealTimeSinceStartup();
+    m_totalSeconds += now - m_startedAt;
+    const i64 frames = Time::FrameCount() - m_windowStartFrame;
+    if (now - m_windowStart < m_intervalTime || frames <= 0) return;
+    m_averageTime = static_cast<float>(std::exchange(m_totalSeconds, 0) * 1000 / static_cast<double>(frames));
+    m_windowStart = now;
+    m_windowStartFrame = Time::FrameCount();
+}
+
+float ProfileTimer::GetRateOfAverageTime() const {
+    return m_averageTime / 1000 * static_cast<float>(KelmUtils::TargetFrameRate());
+}
+
+void CustomStopwatch::Start(string_view text) {
+    m_log += text;
+    m_startedAt = RealTimeSinceStartup();
+}
+
+void CustomStopwatch::AddLog(string_view line) {
+    m_log += fmt::format("{}\n", line);
+}
+
+void CustomStopwatch::Stop() {
+    const double seconds = RealTimeSinceStartup() - m_startedAt;
+    const int minutes = static_cast<int>(seconds / 60);
+    AddLog(fmt::format(" {:02}:{:02}:{:010.7f}", minutes / 60, minutes % 60, seconds - minutes * 60));
+    kelm::Log::Info("{}", m_log);
+}
+
+MemoryUse MemoryUse::OfHeap() {
+    const auto heap = mallinfo2();
+    return {heap.uordblks + heap.hblkhd, heap.arena + heap.hblkhd};
+}
+
+MemoryUse MemoryUse::OfProcess() {
+    u64 totalPages = 0, residentPages = 0;
+    std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
+    const auto pageSize = static_cast<u64>(sysconf(_SC_PAGESIZE));
+    return {residentPages * pageSize, totalPages * pageSize};
+}
+
+void UsedCpuMemory::UpdateUsedCpuMemorySize() {
+    usedBytes = MemoryUse::OfProcess().used;
+    maxUsedBytes = std::max(maxUsedBytes, usedBytes);
+}
+
+string UsedCpuMemory::UseCpuMemSizeText() {
+    return ToMegabytes(usedBytes);
+}
+string UsedCpuMemory::MaxUseCpuMemSizeText() {
+    return ToMegabytes(maxUsedBytes);
+}
+
+} // namespace kelm

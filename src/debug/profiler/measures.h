@@ -1,0 +1,65 @@
+#pragma once
+
+#include "base/types.h"
+
+#include <chrono>
+
+namespace kelm {
+
+/// Seconds on the machine's clock since the program started.
+double RealTimeSinceStartup();
+
+/// Times a span in every frame, and averages it over a window.
+class ProfileTimer {
+public:
+    void Start() { m_startedAt = RealTimeSinceStartup(); }
+    /// Adds the span to the window, and closes the window when it is due.
+    void Stop();
+    void SetIntervalTime(float seconds) { m_intervalTime = seconds; }
+    /// Milliseconds a frame in the last complete window; 0 before the first.
+    float GetAverageTime() const { return m_averageTime; }
+    /// The same as a share of one frame at the target rate.
+    float GetRateOfAverageTime() const;
+
+private:
+    float m_intervalTime = 30;
+    double m_startedAt = 0;
+    double m_windowStart = 0;
+    i64 m_windowStartFrame = 0;
+    double m_totalSeconds = 0;
+    float m_averageTime = 0;
+};
+
+/// Collects timings. Each `Stop` writes all of them so far to the log.
+class CustomStopwatch {
+public:
+    void Start(string_view text);
+    void AddLog(string_view line);
+    void Stop();
+    const string& Log() const { return m_log; }
+
+private:
+    double m_startedAt = 0;
+    string m_log;
+};
+
+struct MemoryUse {
+    u64 used = 0;     ///< Bytes.
+    u64 reserved = 0; ///< Bytes.
+
+    /// What the allocator has handed out, and what it has taken from the system.
+    static MemoryUse OfHeap();
+    /// What is resident, and the whole address space.
+    static MemoryUse OfProcess();
+};
+
+/// The process's memory as of the last update, and the most that any update has seen.
+namespace UsedCpuMemory {
+
+void UpdateUsedCpuMemorySize();
+/// As "12.34 MB".
+string UseCpuMemSizeText();
+string MaxUseCpuMemSizeText();
+
+} // namespace UsedCpuMemory
+} // namespace kelm

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/scene/component.h"
+
+namespace kelm {
+
+class Label;
+class Sprite;
+
+/// One row of the overlay: a text over a bar that grows to the left.
+class ProfileData : public Component {
+public:
+    // These do nothing until the row is on an overlay.
+
+    /// 1 is the whole bar. It is not clamped.
+    void SetRate(float rate);
+    void SetText(string_view text);
+
+private:
+    friend class ProfileManager;
+
+    int m_priority = 0; ///< The lowest is on top.
+    Vec2 m_size{160, 14};
+    float m_fontOffsetY = 2;
+    Color m_quadColor{0, 0, 0, 1};
+    Color m_textColor{1, 1, 1, 1};
+
+    Ref<Label> m_label;
+    Ref<Sprite> m_foreground;
+    Ref<Sprite> m_background;
+
+    KELM_FIELDS(m_priority, m_size, m_fontOffsetY, m_quadColor, m_textColor)
+};
+
+/// A developer's overlay: a column of rows that hangs to the left of its object. To see it over a screen, put
+/// `<Include file="Layouts/Debug/profiler.xml"/>` on that screen's canvas, or on LocalSystemScene's for all.
+class ProfileManager : public Component {
+public:
+    /// The newest overlay, if any.
+    static Ref<ProfileManager> GetInstance();
+    /// Without an overlay the row is never shown.
+    static void EntryProfileData(const Ref<ProfileData>& data);
+    /// By the name of its object.
+    static Ref<ProfileData> FindProfileData(string_view name);
+
+protected:
+    void OnCreate() override;
+
+private:
+    void CreateUI(ProfileData& data);
+    void Arrange();
+
+    float m_space = 1;
+    int m_fontSize = 16;
+    List<Ref<ProfileData>> m_profileDataList;
+
+    KELM_FIELDS(m_space, m_fontSize)
+};
+
+} // namespace kelm

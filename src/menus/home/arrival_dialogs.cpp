@@ -1,0 +1,164 @@
+#include "menus/home/arrival_dialogs.h"
+
+#include "content/sound/jingle_player.h"
+#include "master/player/const.h"
+#include "master/texts/enum_string.h"
+#include "platform/widgets/sprite.h"
+#include "ui/buttons/button_event.h"
+#include "ui/icons/card_icon.h"
+#include "ui/icons/reward_icon.h"
+#include "ui/icons/title_icon.h"
+#include "ui/lists/simple_scroll.h"
+#include "ui/text/label_ext.h"
+#include "ui/text/sprite_number.h"
+#include "userdata/events/ranking_data.h"
+#include "userdata/managers/mng_player_data.h"
+#include "userdata/social/friend_data.h"
+
+namespace kelm::home {
+
+namespace {
+
+/// Opens a dialog that `button` and the back key close.
+void OpenUntil(const Ref<UIDialog>& dialog, const Ref<UIButtonEvent>& button, Action<> onClosed) {
+    button->mReleased = dialog->Closer(std::move(onClosed));
+    dialog->SetBackEvent(button->mReleased);
+    dialog->Open();
+}
+
+} // namespace
+
+KELM_COMPONENT(FriendPointResultUI)
+
+void FriendPointResultUI::Open(u32 beforeFriendPoint, u32 addFriendPoint, Action<> onCompleted) {
+    using enum SYSTEM_TEXT_ID;
+    OpenUntil(m_uiDialog, m_okButtonUI, std::move(onCompleted));
+    const u64 max = GetValue(CONST_ID::MAX_FRIEND_POINT);
+    const u64 sum = u64{beforeFriendPoint} + addFriendPoint;
+    m_titleLabelUI->SetText(HOME_FRIEND_POINT_RESULT_TITLE);
+    m_infoLabelUI->SetText(sum > max ? HOME_FRIEND_POINT_RESULT_MESSAGE_LIMIT
+                                     : HOME_FRIEND_POINT_RESULT_MESSAGE,
+                           addFriendPoint);
+    m_beforePointUI->SetText(beforeFriendPoint);
+    m_afterPointUI->SetText(std::min(sum, max));
+}
+
+class NewFriendItemUI : public ScrollItemBehaviour {
+public:
+    void SetDisp(const Ptr<FriendData>& data) {
+        m_cardIconUI->SetDisp(data->CardData());
+        m_titleIconUI->SetDisp(data);
+        m_nameLabelUI->SetText(data->Name());
+        m_levelLabelUI->SetText(data->PlayerLevel());
+        m_rankIconUI->SetSpriteName(ToIconSpriteName(data->DeckRank()));
+        m_totalParamUI->SetText(data->TotalParam());
+        m_freeCommentUI->SetText(data->FreeCommentShrink());
+        m_lastLoginUI->SetText(data->LastPlayTimeText());
+    }
+
+private:
+    Ref<UICardIcon> m_cardIconUI;
+    Ref<UITitleIcon> m_titleIconUI;
+    Ref<Label> m_nameLabelUI;
+    Ref<Label> m_levelLabelUI;
+    Ref<Sprite> m_rankIconUI;
+    Ref<Label> m_totalParamUI;
+    Ref<Label> m_freeCommentUI;
+    Ref<Label> m_lastLoginUI;
+
+    KELM_FIELDS(m_cardIconUI, m_titleIconUI, m_nameLabelUI, m_levelLabelUI, m_rankIconUI, m_totalParamUI,
+                m_freeCommentUI, m_lastLoginUI)
+};
+KELM_COMPONENT(NewFriendItemUI)
+
+class NewFriendListUI : public UISimpleScrollBase<NewFriendItemUI, Ptr<FriendData>> {};
+KELM_COMPONENT(NewFriendListUI)
+
+KELM_COMPONENT(NewFriendUI)
+
+void NewFriendUI::Open(PtrList<FriendData> list, Action<> onCompleted) {
+    OpenUntil(m_uiDialog, m_okButtonUI, std::move(onCompleted));
+    m_friendListUI->ClearAndCreate(std::move(list));
+}
+
+class RankingRewardItemUI : public ScrollItemBehaviour {
+public:
+    void SetDisp(const Ptr<RewardData>& reward) {
+        m_rewardIconUI->SetDisp(reward);
+        m_rewardIconUI->SetColliderEnabled(false);
+    }
+
+private:
+    Ref<UIRewardIcon> m_rewardIconUI;
+
+    KELM_FIELDS(m_rewardIconUI)
+};
+KELM_COMPONENT(RankingRewardItemUI)
+
+class RankingRewardListUI : public UISimpleScrollBase<RankingRewardItemUI, Ptr<RewardData>> {};
+KELM_COMPONENT(RankingRewardListUI)
+
+struct TitleItemUIData {
+    Ptr<TitleData> m_titleData;
+    bool m_isAdd; ///< Gained, rather than lost.
+};
+
+class TitleItemUI : public ScrollItemBehaviour {
+public:
+    void SetDisp(const TitleItemUIData& data) {
+        m_titleIconUI->SetDisp(data.m_titleData, MngPlayerData::FavoriteCharaId());
+        m_addLabelUI->SetActive(data.m_isAdd);
+        m_deleteLabelUI->SetActive(!data.m_isAdd);
+    }
+
+private:
+    Ref<UITitleIcon> m_titleIconUI;
+    Ref<SceneObject> m_addLabelUI;
+    Ref<SceneObject> m_deleteLabelUI;
+
+    KELM_FIELDS(m_titleIconUI, m_addLabelUI, m_deleteLabelUI)
+};
+KELM_COMPONENT(TitleItemUI)
+
+class TitleListUI : public UISimpleScrollBase<TitleItemUI, TitleItemUIData> {};
+KELM_COMPONENT(TitleListUI)
+
+KELM_COMPONENT(RankingResultUI)
+
+void RankingResultUI::Open(RankingResultType type, const string& rankingName, const RankingDetailData& detail,
+                           Action<> onCompleted) {
+    JingleTypeExt::Play(JingleType::EVENT_RANKING_RESULT);
+    OpenUntil(m_uiDialog, m_closeButtonUI, std::move(onCompleted));
+
+    const bool isEvent = type == RankingResultType::EVENT_RANKING;
+    m_titleLabelUI->SetText(isEvent ? SYSTEM_TEXT_ID::RANKING_RESULT_EVENT_RANKING_TITLE
+                                    : SYSTEM_TEXT_ID::RANKING_RESULT_RANKING_TITE,
+                            rankingName);
+    m_rankingButtonUI->SetActive(!isEvent);
+    m_eventButtonUI->SetActive(isEvent);
+
+    m_insideBaseUI->SetActive(detail.IsRankIn());
+    m_outsideBaseUI->SetActive(detail.IsNotRankIn());
+    m_rankSpriteNumberUI->SetValue(detail.Rank());
+    m_pointLabelUI->SetText(detail.Point());
+
+    const PtrList<RewardData> rewards = detail.RewardList();
+    m_rewardListUI->ClearAndCreate(rewards);
+    m_rewardArrowUI->SetActive(!rewards.empty());
+    m_rewardEmptyUI->SetActive(rewards.empty());
+
+    List<TitleItemUIData> titles;
+    for (const Ptr<TitleData>& title : detail.AddTitleList()) titles.push_back({title, true});
+    for (const Ptr<TitleData>& title : detail.DeleteTitleList()) titles.push_back({title, false});
+    m_titleEmptyUI->SetActive(titles.empty());
+    m_titleListUI->ClearAndCreate(std::move(titles));
+}
+
+KELM_COMPONENT(ElectionRankingResultUI)
+
+void ElectionRankingResultUI::Open(Action<> onCompleted) {
+    JingleTypeExt::Play(JingleType::ELECTION_RANKING_RESULT);
+    OpenUntil(m_uiDialog, m_closeButtonUI, std::move(onCompleted));
+}
+
+} // namespace kelm::home

@@ -1,0 +1,90 @@
+#pragma once
+
+// The dialogs that tell what has happened since the last visit. Each calls back when it has closed.
+
+#include "ui/dialogs/dialog.h"
+#include "userdata/record.h"
+
+namespace kelm {
+
+class FriendData;
+class Label;
+class RankingDetailData;
+class UIButtonEvent;
+class UISpriteNumber;
+
+namespace home {
+
+class NewFriendListUI;
+class RankingRewardListUI;
+class TitleListUI;
+
+class FriendPointResultUI : public CachableBehaviour {
+public:
+    void Open(u32 beforeFriendPoint, u32 addFriendPoint, Action<> onCompleted);
+
+private:
+    Ref<UIDialog> m_uiDialog;
+    Ref<Label> m_titleLabelUI;
+    Ref<Label> m_infoLabelUI;
+    Ref<Label> m_beforePointUI;
+    Ref<Label> m_afterPointUI;
+    Ref<UIButtonEvent> m_okButtonUI;
+
+    KELM_FIELDS(m_uiDialog, m_titleLabelUI, m_infoLabelUI, m_beforePointUI, m_afterPointUI, m_okButtonUI)
+};
+
+class NewFriendUI : public CachableBehaviour {
+public:
+    void Open(PtrList<FriendData> list, Action<> onCompleted);
+
+private:
+    Ref<UIDialog> m_uiDialog;
+    Ref<NewFriendListUI> m_friendListUI;
+    Ref<UIButtonEvent> m_okButtonUI;
+
+    KELM_FIELDS(m_uiDialog, m_friendListUI, m_okButtonUI)
+};
+
+enum class RankingResultType { RANKING, EVENT_RANKING };
+
+class RankingResultUI : public CachableBehaviour {
+public:
+    /// Only an event's ranking has a name.
+    void Open(RankingResultType type, const string& rankingName, const RankingDetailData& detail,
+              Action<> onCompleted);
+
+private:
+    Ref<UIDialog> m_uiDialog;
+    Ref<Label> m_titleLabelUI;
+    Ref<UIButtonEvent> m_closeButtonUI;
+    Ref<SceneObject> m_insideBaseUI;
+    Ref<SceneObject> m_outsideBaseUI;
+    Ref<UISpriteNumber> m_rankSpriteNumberUI;
+    Ref<Label> m_pointLabelUI;
+    Ref<RankingRewardListUI> m_rewardListUI;
+    Ref<SceneObject> m_rewardArrowUI;
+    Ref<SceneObject> m_rewardEmptyUI;
+    Ref<TitleListUI> m_titleListUI;
+    Ref<SceneObject> m_titleEmptyUI;
+    Ref<UIButtonEvent> m_rankingButtonUI;
+    Ref<UIButtonEvent> m_eventButtonUI;
+
+    KELM_FIELDS(m_uiDialog, m_titleLabelUI, m_closeButtonUI, m_insideBaseUI, m_outsideBaseUI,
+                m_rankSpriteNumberUI, m_pointLabelUI, m_rewardListUI, m_rewardArrowUI, m_rewardEmptyUI,
+                m_titleListUI, m_titleEmptyUI, m_rankingButtonUI, m_eventButtonUI)
+};
+
+class ElectionRankingResultUI : public CachableBehaviour {
+public:
+    void Open(Action<> onCompleted);
+
+private:
+    Ref<UIDialog> m_uiDialog;
+    Ref<UIButtonEvent> m_closeButtonUI;
+
+    KELM_FIELDS(m_uiDialog, m_closeButtonUI)
+};
+
+} // namespace home
+} // namespace kelm

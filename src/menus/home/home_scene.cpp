@@ -1,0 +1,283 @@
+#include "menus/home/home_scene.h"
+
+#include "app/frame/fade_manager.h"
+#include "app/frame/scene_base.h"
+#include "app/frame/scene_loader.h"
+#include "app/frame/web/web_view_dialog_ui.h"
+#include "content/bundles/asset_bundle_accesor.h"
+#include "content/bundles/card_image_loader.h"
+#include "content/sound/bgm_player.h"
+#include "core/kelm_tester.h"
+#include "core/kelm_utils.h"
+#include "menus/home/banner_list_ui.h"
+#include "menus/home/expedition_button_ui.h"
+#include "menus/home/load_task.h"
+#include "menus/home/menu_idol_motion_manager.h"
+#include "menus/home/tween_controller.h"
+#include "menus/player_top/footer_ui.h"
+#include "model3d/background/three_d_background_scene.h"
+#include "platform/device/application.h"
+#include "platform/device/device.h"
+#include "platform/render/texture.h"
+#include "platform/scene/time.h"
+#include "ui/dialogs/ok_dialog.h"
+#include "ui/icons/notice_icon.h"
+#include "ui/images/card_image.h"
+#include "ui/loading/loading_dialog.h"
+#include "ui/text/label_ext.h"
+#include "userdata/managers/mng_campus_event_data.h"
+#include "userdata/managers/mng_currency_data.h"
+#include "userdata/managers/mng_deck_data.h"
+#include "userdata/managers/mng_lesson_data.h"
+#include "userdata/managers/mng_player_data.h"
+#include "userdata/managers/mng_quest_data.h"
+#include "userdata/managers/mng_tutorial_flag.h"
+#include "userdata/requests/home_requests.h"
+
+namespace kelm {
+
+namespace {
+
+struct HomeSceneData {
+    u32 m_beforeFriendPoint = 0; ///< The balance before the request, whose reply may raise it.
+    LoadHomeDataP m_data;
+};
+
+optional<HomeSceneData> pendingData;
+bool isLoading = false;
+
+void Fetch(bool isUseDummyData, Action<const HomeSceneData&> onFetched) {
+    const u32 before = MngCurrencyData::Friend();
+    Protocol::SendLoadHome(isUseDummyData, [=](const LoadHomeDataP& data) {
+        MngCampusEventData::SendCampusEventCheck([=] { onFetched({before, data}); });
+    });
+}
+
+bool IsTutorial() {
+    return MngTutorialFlag::IsNotEnded(TUTORIAL_FLAG::LESSON_PLAY);
+}
+
+} // namespace
+
+void HomeScene::SendAndLoad(Step onPreLoad, bool isFade) {
+    Fetch(false, [=](const HomeSceneData& data) {
+        SingleTask{onPreLoad}.Play([=] {
+            pendingData = data;
+            SceneTypeExt::Load(SceneType::HomeScene, isFade);
+        });
+    });
+}
+
+bool HomeScene::IsLoading() {
+    return isLoading;
+}
+
+void HomeScene::Clear() {
+    isLoading = false;
+    pendingData.reset();
+}
+
+namespace home {
+
+/// Presents, friends, missions, sharing, expeditions and the campus are still to be built. The layout greys
+/// their buttons out, and only their badges are kept here.
+class HomeScene : public MenuSceneBase {
+    void DoAwake() override { FooterUI::SetIsSelected(FooterType::HOME); }
+
+    void DoLoadContent(Action<> onCompleted) override {
+        m_tweener->Ready(true);
+        const bool isTutorial = IsTutorial();
+        m_footerUI->SetButtonGrayOutAll(isTutorial);
+        m_bannerListUI->SetColliderEnabled(!isTutorial);
+        m_noticeButtonUI->SetColliderEnabled(!isTutorial);
+        m_screenTouchUI->SetColliderEnabled(false);
+        isLoading = true;
+        BgmTypeExt::Play(BgmType::HOME);
+
+        SingleTask task;
+        task.Add("background", [](Action<> next) {
+            ThreeDBackgroundScene::SetType(ThreeDBackgroundType::HOME, false, next);
+        });
+        task.Add("stage", [](Action<> next) { ThreeDBackgroundScene::SetStageActive(true, next); });
+        task.Add("card", Weak(this, &HomeScene::LoadCardImage));
+        task.Add("payload", Weak(this, &HomeScene::ReceiveData));
+        task.Add("tips", [](Action<> next) { TipsDialogUI::Stop(next); });
+        task.Play("HomeScene.DoLoadContent", Weak(this, [this, onCompleted] {
+                      m_idolMotionManager.emplace(m_visit.m_data, MngPlayerData::FavoriteCharaId());
+                      SlideIn();
+                      onCompleted();
+                      UpdateDisp();
+                      RegisterButtons();
+                      KelmTester::IsAny() ? PlayTest() : ShowArrivalDialogs();
+                  }));
+    }
+
+    void DoUpdate() override {
+        if (!m_idolMotionManager) return;
+        m_idolMotionStartTimer.Update(Time::DeltaTime());
+        m_expeditionButtonUI->UpdateDisp();
+    }
+
+    void DoOnDestroy() override {
+        if (m_idolMotionManager) m_idolMotionManager->Clear();
+        AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::BANNER);
+        isLoading = false;
+    }
+
+    void DoPreMove(Action<> onCompleted) override {
+        m_tweener->Play({.isOut = true}, std::move(onCompleted));
+    }
+
+    bool DoOnReleasedBackButtonUI() override {
+        if (CanRelease()) OpenOkCancel(DIALOG_TEXT_ID::HOME_EXIT_CHECK, Application::Quit);
+        return false;
+    }
+
+    bool CanRelease() const { return m_isReady && m_tweener->IsIdle(); }
+
+    void LoadCardImage(Action<> next) {
+        const Ptr<CardData> card = MngDeckData::CenterCardData();
+        if (!card) return next();
+        CardImageLoader::Load(this, card->CardImageRimlessPath(), [next](const Ptr<Texture>&) { next(); });
+    }
+
+    void ReceiveData(Action<> next) {
+        const Action<const HomeSceneData&> receive = Weak(this, [this, next](const HomeSceneData& visit) {
+            m_visit = visit;
+            next();
+        });
+        if (const auto data = std::exchange(pendingData, {})) return receive(*data);
+        Fetch(m_isUseDummyData, receive);
+    }
+
+    void SlideIn() {
+        FadeManager::FadeIn();
+        m_tweener->Play({.isDelay = true}, Weak(this, [this] {
+                            isLoading = false;
+                            m_produceTapIconUI->SetActive(IsTutorial());
+                        }));
+    }
+
+    void UpdateDisp() {
+        const LoadHomeDataP& data = m_visit.m_data;
+        m_presentNoticeIconUI->SetDisp(data.present_count);
+        m_friendNoticeIconUI->SetDisp(data.friend_pending_count);
+        m_missionNoticeIconUI->SetDisp(data.mission_receivable_count);
+
+        m_expeditionLockBaseUI->SetActive(MngPlayerData::IsLockExpedition());
+        m_expeditionLockMessageUI->SetText(SYSTEM_TEXT_ID::HOME_EXPEDITION_LOCK,
+                                           MngPlayerData::ReleaseLevelExpedition());
+        m_expeditionButtonUI->UpdateDispForce();
+
+        const bool isBuiltIn = KelmUtils::IsOffline() || m_isUseDummyData;
+        m_bannerListUI->SetDisp(IsTutorial(),
+                                ToWithMst<BannerData>(isBuiltIn ? m_dummyBannerList : data.banner_list));
+
+        m_produceNewIconUI->SetActive(KelmUtils::IsNew(MngQuestData::List()));
+        m_suspendIconUI->SetActive(MngLessonData::IsSuspend());
+        ShowCenterCard();
+    }
+
+    void ShowCenterCard() {
+        const Ptr<CardData> card = MngDeckData::CenterCardData();
+        m_cardImageUI->SetActive(bool(card));
+        if (!card) return;
+        m_cardImageUI->SetDispRimless(card);
+        const Ptr<CardMst> mst = card->CardMst();
+        const bool isAwaked = card->IsAwaked();
+        m_cardImageUI->AddLocalPosition(-static_cast<float>(mst->GetHomeOffsetX(isAwaked)),
+                                        static_cast<float>(mst->GetHomeOffsetY(isAwaked)));
+        m_cardImageUI->SetLocalScale(Vec2(mst->GetHomeScale(isAwaked)));
+    }
+
+    void RegisterButtons() {
+        const auto bind = [this](const Ref<UIButtonEvent>& button, Action<> action) {
+            button->mCanRelease = Weak(this, &HomeScene::CanRelease);
+            button->mReleased = std::move(action);
+        };
+        bind(m_screenTouchUI, Weak(this, [this] { UpdateMessage(true); }));
+        bind(m_noticeButtonUI, [] { WebViewDialogUI::OpenNotice(); });
+        bind(m_produceButtonUI, Weak(this, &HomeScene::OnReleasedProduceButtonUI));
+        m_bannerListUI->mReleased = OnReleasedBanner;
+        m_idolMotionStartTimer.mOnExecute = Weak(this, [this] { UpdateMessage(false); });
+    }
+
+    void ShowArrivalDialogs() {
+        m_loadTask->Play(GetRoot(), m_visit.m_data, m_visit.m_beforeFriendPoint, Weak(this, [this] {
+                             m_isReady = true;
+                             m_screenTouchUI->SetColliderEnabled(!IsTutorial());
+                             m_idolMotionStartTimer.Restart();
+                         }));
+    }
+
+    /// Has the idol say something: at once for a touch, or else when her idle motion allows.
+    void UpdateMessage(bool instant) {
+        m_idolMotionStartTimer.End();
+        m_idolMotionManager->Play(instant, Weak(this, [this] { m_idolMotionStartTimer.Restart(); }));
+    }
+
+    void OnReleasedProduceButtonUI() {
+        DoPreMove([] { SceneTypeExt::Load(SceneType::ProduceScene); });
+    }
+
+    static void OnReleasedBanner(const Ptr<BannerData>& banner) {
+        switch (banner->BannerType()) {
+        case BANNER_TYPE::WEB_VIEW: return WebViewDialogUI::OpenBanner(banner->BannerParam1());
+        case BANNER_TYPE::WEB_BROWSER:
+            return OpenOkCancel(
+                GetMst(DIALOG_TEXT_ID::HOME_BANNER_WEB_BROWSER).FormatTitle(banner->BannerParam1()),
+                [url = banner->BannerParam2()] { Device::OpenUrl(url); });
+        default: return; // The gacha and the events are still to be built.
+        }
+    }
+
+    /// The automatic tester's move.
+    void PlayTest() {
+        const Action<> produce = Weak(this, &HomeScene::OnReleasedProduceButtonUI);
+        if (KelmTester::IsProduceOrFreeLive()) {
+            MngLessonData::SendQuestSuspendDelete(produce);
+        } else if (KelmTester::IsMainMenu()) {
+            MngLessonData::SendQuestSuspendDelete(Weak(this, [this] { m_footerUI->OnReleasedUIAtRandom(); }));
+        } else if (KelmTester::IsCostumeEdit()) {
+            FooterUI::OnReleased(FooterType::IDOL);
+        } else if (IsTutorial()) {
+            produce();
+        }
+    }
+
+    Ref<FooterUI> m_footerUI;
+    Ref<UIButtonEvent> m_noticeButtonUI;
+    Ref<NoticeIconUI> m_presentNoticeIconUI;
+    Ref<NoticeIconUI> m_friendNoticeIconUI;
+    Ref<NoticeIconUI> m_missionNoticeIconUI;
+    Ref<ExpeditionButtonUI> m_expeditionButtonUI;
+    Ref<SceneObject> m_expeditionLockBaseUI;
+    Ref<Label> m_expeditionLockMessageUI;
+    Ref<UIButtonEvent> m_produceButtonUI;
+    Ref<SceneObject> m_produceNewIconUI;
+    Ref<SceneObject> m_suspendIconUI;
+    Ref<SceneObject> m_produceTapIconUI;
+    Ref<UICardImage> m_cardImageUI;
+    Ref<BannerListUI> m_bannerListUI;
+    Ref<UIButtonEvent> m_screenTouchUI;
+    Ref<TweenController> m_tweener;
+    Ref<LoadTask> m_loadTask;
+    MenuIdolMotionManager::Timer m_idolMotionStartTimer;
+    /// Shows the built-in banners online too, and sample counts and friends offline.
+    bool m_isUseDummyData = false;
+    List<BannerDataP> m_dummyBannerList;
+
+    HomeSceneData m_visit;
+    optional<MenuIdolMotionManager> m_idolMotionManager; ///< Empty until the content has loaded.
+    bool m_isReady = false;                              ///< The arrival dialogs are over.
+
+    KELM_FIELDS(m_footerUI, m_noticeButtonUI, m_presentNoticeIconUI, m_friendNoticeIconUI,
+                m_missionNoticeIconUI, m_expeditionButtonUI, m_expeditionLockBaseUI,
+                m_expeditionLockMessageUI, m_produceButtonUI, m_produceNewIconUI, m_suspendIconUI,
+                m_produceTapIconUI, m_cardImageUI, m_bannerListUI, m_screenTouchUI, m_tweener, m_loadTask,
+                m_idolMotionStartTimer, m_isUseDummyData, m_dummyBannerList)
+};
+KELM_COMPONENT(HomeScene)
+
+} // namespace home
+} // namespace kelm

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/scene/component.h"
+#include "platform/tween/tween.h"
+
+namespace kelm::home {
+
+/// Slides the four edge groups of the home screen out of view and back.
+class TweenController : public Component {
+public:
+    struct Move {
+        bool isOut = false;
+        bool isDelay = false;
+        bool isHorizontalOnly = true;
+        /// Moves even if the player has switched the menus' slides off.
+        bool isIgnoreGameSetting = false;
+    };
+
+    /// Puts the groups where a move in starts.
+    void Ready(bool isHorizontalOnly);
+    void Play(const Move& move, Action<> onCompleted = {});
+    bool IsIdle() const { return m_tweener.IsIdle(); }
+
+protected:
+    void OnDestroy() override { m_tweener.Kill(); }
+
+private:
+    /// From 0, in view, to 1, moved out.
+    void Place(float out, bool isHorizontalOnly);
+
+    Ref<SceneObject> m_topUI;
+    Ref<SceneObject> m_bottomUI;
+    Ref<SceneObject> m_leftUI;
+    Ref<SceneObject> m_rightUI;
+    float m_horizontalOffset = 420;
+    float m_verticalOffset = 90;
+    float m_duration = 0.3f;
+    Ease m_ease = Ease::OutCubic;
+    float m_delay = 0.1f;
+    Tween m_tweener;
+
+    KELM_FIELDS(m_topUI, m_bottomUI, m_leftUI, m_rightUI, m_horizontalOffset, m_verticalOffset, m_duration,
+                m_ease, m_delay)
+};
+
+} // namespace kelm::home

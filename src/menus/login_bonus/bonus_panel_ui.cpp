@@ -1,0 +1,163 @@
+#include "menus/login_bonus/bonus_panel_ui.h"
+
+#include "app/frame/fade_manager.h"
+#include "content/bundles/loader.h"
+#include "content/sound/se_player.h"
+#include "core/kelm_tester.h"
+#include "core/scene/template_copies.h"
+#include "core/strings.h"
+#include "core/task.h"
+#include "master/texts/bool_string.h"
+#include "platform/render/texture.h"
+#include "platform/widgets/grid.h"
+#include "platform/widgets/picture.h"
+#include "platform/widgets/sprite.h"
+#include "ui/buttons/button_event.h"
+#include "ui/effects/animation_players.h"
+#include "ui/icons/reward_icon.h"
+#include "ui/text/label_ext.h"
+
+namespace kelm::login_bonus {
+
+namespace {
+
+constexpr float FIRST_WAIT_TIME = 0.5f;
+constexpr int MAX_CELLS_IN_ONE_ROW = 7;
+
+void ShowReward(const Ref<UIRewardIcon>& icon, const Ptr<RewardData>& reward) {
+    icon->SetActive(bool(reward));
+    if (!reward) return;
+    icon->SetDisp(reward);
+    icon->SetColliderEnabled(false);
+}
+
+} // namespace
+
+class BonusItemUI : public CachableBehaviour {
+public:
+    void SetDisp(const BonusCell& cell, bool isDispDay) {
+        m_titleBaseUI->SetActive(isDispDay);
+        m_titleLabelUI->SetText(m_isCount ? FormatWith(SYSTEM_TEXT_ID::LOGIN_BONUS_DAY, cell.m_count)
+                                          : std::to_string(cell.m_count));
+        ShowReward(m_rewardIconUI, cell.m_rewardData);
+        SetDispStamp(cell.m_isReceived);
+        SetHighlight(false);
+    }
+
+    void SetDispStamp(bool isReceived) { m_stampUI->SetAlpha(isReceived ? 1 : 0); }
+
+    void SetHighlight(bool isHighlight) {
+        m_titleBaseUI->SetSpriteName(ToLoginBonusNumberBase(isHighlight));
+        m_frameUI->SetSpriteName(ToLoginBonusFrameBase(isHighlight));
+    }
+
+private:
+    Ref<Sprite> m_titleBaseUI;
+    Ref<Label> m_titleLabelUI;
+    Ref<Sprite> m_frameUI;
+    Ref<UIRewardIcon> m_rewardIconUI;
+    Ref<Widget> m_stampUI;
+    bool m_isCount = false; ///< Titled "Day 3", rather than "3".
+
+    KELM_FIELDS(m_titleBaseUI, m_titleLabelUI, m_frameUI, m_rewardIconUI, m_stampUI, m_isCount)
+};
+KELM_COMPONENT(BonusItemUI)
+
+KELM_COMPONENT(BonusPanelUI)
+
+void BonusPanelUI::Play(BonusCard card, Action<> onVoice, Action<> onCompleted) {
+    m_card = std::move(card);
+    SetActive(true);
+    m_closeupAnim->mOnCommon = std::move(onVoice);
+
+    SingleTask task;
+    task.Add("show", Weak(this, &BonusPanelUI::UpdateDisp));
+    task.Add("fade in", [](Action<> next) { FadeManager::FadeIn(next); });
+    task.Add("effects", Weak(this, &BonusPanelUI::PlayEffects));
+    task.Add("fade out", [](Action<> next) { FadeManager::FadeOut(next); });
+    task.Play("BonusPanelUI.Play", Weak(this, [this, onCompleted] {
+                  m_stampAnim->Stop();
+                  m_closeupAnim->Stop();
+                  SetActive(false);
+                  onCompleted();
+              }));
+}
+
+void BonusPanelUI::UpdateDisp(Action<> next) {
+    for (const Ref<BonusItemUI>& old : m_itemUIList) old->GetSceneObject()->DestroyImmediate();
+    const int count = m_card.m_cells.Count();
+    m_itemUIList = KelmUtils::CreateChildren(m_gridUI, m_itemUIOriginal, count);
+    for (int i = 0; i < count; ++i) m_itemUIList[i]->SetDisp(m_card.m_cells[i], m_card.m_isDispDay);
+    if (m_isEvent) m_gridUI->SetMaxPerLine(count > MAX_CELLS_IN_ONE_ROW ? (count + 1) / 2 : 0);
+    m_gridUI->Reposition();
+
+    m_termLabelUI->SetText(m_card.m_term);
+    SetActiveIfNotNull(m_nextTermBaseUI, !m_card.m_nextTerm.empty());
+    SetTextIfNotNull<Label>(m_nextTermLabelUI, m_card.m_nextTerm);
+
+    if (!m_backgroundUI) return next();
+    m_backgroundUI->SetTexture(nullptr);
+    if (IsNullOrWhiteSpace(m_card.m_backgroundFilename)) return next();
+    const string path = fmt::format("Textures/Banner/LoginBonus/{}.png", m_card.m_backgroundFilename);
+    Loader::Load<Texture>(this, path, [this, next](const Ptr<Texture>& texture) {
+        m_backgroundUI->SetTexture(texture);
+        next();
+    });
+}
+
+void BonusPanelUI::PlayEffects(Action<> onFinished) {
+    m_onFinished = std::move(onFinished);
+    if (KelmTester::IsAny()) return Finish();
+    m_hitUI->mReleased = Weak(this, &BonusPanelUI::Finish);
+
+    SingleTask task;
+    const auto add = [&](auto effect) {
+        task.Add(Weak(this, [this, effect, round = m_round](Action<> next) {
+            if (round == m_round) effect(next);
+        }));
+    };
+    add([this](Action<> next) { CallWaitForSeconds(FIRST_WAIT_TIME, next); });
+    for (const auto effect : {&BonusPanelUI::PlayStamp, &BonusPanelUI::PlayCloseUpItem}) {
+        for (int i = 0; i < m_card.m_cells.Count(); ++i) {
+            if (m_card.m_cells[i].m_isNow) add([=, this](Action<> next) { (this->*effect)(i, next); });
+        }
+    }
+    add([this](Action<> next) {
+        for (int i = 0; i < m_card.m_cells.Count(); ++i)
+            m_itemUIList[i]->SetHighlight(m_card.m_cells[i].m_isNext);
+        m_hitUI->mReleased = Weak(this, &BonusPanelUI::Finish);
+        next();
+    });
+    task.Play();
+}
+
+void BonusPanelUI::PlayStamp(int index, Action<> next) {
+    const Ref<BonusItemUI> cell = m_itemUIList[index];
+    m_stampAnim->SetPosition(cell->Position());
+    SeTypeExt::Play(SeType::COMMON_GET);
+    m_stampAnim->Play(Weak(this, [this, cell, next] {
+        cell->SetDispStamp(true);
+        CallWaitForEndOfFrame(next);
+    }));
+}
+
+void BonusPanelUI::PlayCloseUpItem(int index, Action<> next) {
+    const Ptr<RewardData> reward = m_card.m_cells[index].m_rewardData;
+    if (!reward) return next();
+    SeTypeExt::Play(SeType::ITEM_GET);
+    m_closeupAnim->Play(Weak(this, [this, next] { CallWaitForEndOfFrame(next); }));
+    ShowReward(m_closeupAnimItemUI, reward);
+    m_closeupNameUI->SetText(fmt::format("{} × {}", reward->Name(), reward->Amount()));
+    m_hitUI->mReleased = Weak(this, [this] {
+        m_hitUI->mReleased = nullptr;
+        m_closeupAnim->GetComponent<Animator>()->SetTrigger("on_loop_end");
+    });
+}
+
+void BonusPanelUI::Finish() {
+    ++m_round;
+    m_hitUI->mReleased = nullptr;
+    m_onFinished.Take()();
+}
+
+} // namespace kelm::login_bonus

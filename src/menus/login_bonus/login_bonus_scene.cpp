@@ -1,0 +1,103 @@
+#include "menus/login_bonus/login_bonus_scene.h"
+
+#include "app/frame/scene_base.h"
+#include "app/frame/scene_loader.h"
+#include "content/bundles/asset_bundle_accesor.h"
+#include "content/sound/bgm_player.h"
+#include "core/settings/mng_server_info.h"
+#include "menus/home/home_scene.h"
+#include "menus/login_bonus/bonus_panel_ui.h"
+#include "menus/login_bonus/idol_motion_manager.h"
+#include "model3d/background/three_d_background_scene.h"
+#include "ui/loading/loading_dialog.h"
+#include "userdata/managers/mng_player_data.h"
+#include "userdata/requests/home_requests.h"
+#include "userdata/server_dates.h"
+
+namespace kelm {
+
+namespace {
+
+optional<LoginBonusSceneData> pendingData;
+
+} // namespace
+
+void LoginBonusScene::LoadWithFade(LoginBonusSceneData data, Action<> onLoaded) {
+    pendingData = std::move(data);
+    SceneTypeExt::LoadWithFade(SceneType::LoginBonusScene, std::move(onLoaded));
+}
+
+void LoginBonusScene::LoadAdditiveWithFade(LoginBonusSceneData data, Action<> onLoaded) {
+    pendingData = std::move(data);
+    SceneTypeExt::LoadAdditiveWithFade(SceneType::LoginBonusScene, std::move(onLoaded));
+}
+
+namespace login_bonus {
+
+class LoginBonusScene : public MenuSceneBase {
+    void DoLoadContent(Action<> onCompleted) override {
+        const Action<const LoginBonusSceneData&> start =
+            Weak(this, [this, onCompleted](const LoginBonusSceneData& data) {
+                m_idolMotionManager.emplace(MngPlayerData::FavoriteCharaId());
+                BgmTypeExt::Play(BgmType::HOME);
+                Play(data);
+                onCompleted();
+            });
+        if (const auto data = std::exchange(pendingData, {})) return start(*data);
+        Protocol::SendLoginBonusCheck([start](const LoginBonusDataP& bonuses) {
+            start(LoginBonusSceneData{bonuses, [] { HomeScene::SendAndLoad(); }});
+        });
+    }
+
+    void DoOnDestroy() override {
+        pendingData.reset();
+        if (m_idolMotionManager) m_idolMotionManager->Clear();
+        AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::ENGINE_ANIMATION_LOGIN_BONUS);
+    }
+
+    void Play(const LoginBonusSceneData& data) {
+        SingleTask task;
+        task.Add("tips", [](Action<> next) { TipsDialogUI::Play(next); });
+        task.Add("background", [](Action<> next) {
+            ThreeDBackgroundScene::SetType(ThreeDBackgroundType::LOGIN_BONUS, true, next);
+        });
+        task.Add("end tips", [](Action<> next) { TipsDialogUI::Stop(next); });
+
+        const Action<> react =
+            Weak(this, [this] { m_idolMotionManager->Play(LOGIN_VOICE_TYPE::ITEM_GET, true); });
+        const auto show = [&](const Ref<BonusPanelUI>& panel, const optional<BonusCard>& card,
+                              const Action<>& onVoice) {
+            if (!card) return;
+            task.Add("panel", [=](Action<> next) { panel->Play(*card, onVoice, next); });
+            task.Add(Weak(this, [this](Action<> next) {
+                m_idolMotionManager->Stop();
+                next();
+            }));
+        };
+        const LoginBonusDataP& bonuses = data.m_loginBonusData;
+        const auto counts = ToWithMst<CountLoginBonusData>(bonuses.count_login_bonus_list);
+        for (const auto& bonus : counts) {
+            if (bonus->IsEvent()) show(m_eventCountUI, ToCard(*bonus), {});
+        }
+        for (const auto& bonus : counts) {
+            if (bonus->IsNotEvent()) show(m_normalCountUI, ToCard(*bonus), react);
+        }
+        for (const auto& bonus : bonuses.date_login_bonus_list)
+            show(m_dayUI, ToCard(DateLoginBonusData(bonus), static_cast<int>(DateManager::Today())), react);
+        for (const auto& bonus : bonuses.time_login_bonus_list)
+            show(m_timeUI, ToCard(TimeLoginBonusData(bonus), MngServerInfo::NowUt()), {});
+        task.Play("LoginBonusScene.Play", data.m_onCompleted);
+    }
+
+    Ref<BonusPanelUI> m_eventCountUI;
+    Ref<BonusPanelUI> m_normalCountUI;
+    Ref<BonusPanelUI> m_dayUI;
+    Ref<BonusPanelUI> m_timeUI;
+    optional<IdolMotionManager> m_idolMotionManager;
+
+    KELM_FIELDS(m_eventCountUI, m_normalCountUI, m_dayUI, m_timeUI)
+};
+KELM_COMPONENT(LoginBonusScene)
+
+} // namespace login_bonus
+} // namespace kelm

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "core/scene/cachable_behaviour.h"
+
+namespace kelm {
+
+class FooterButtonUI;
+class NoticeIconUI;
+
+KELM_ENUM(FooterType, HOME, IDOL, GACHA, SHOP, CAMPUS, ALBUM, SUB_MENU);
+
+/// The bar of seven buttons under the top-level menus; in a layout, `<Footer/>`. A tap lets every menu scene
+/// play its `DoPreMove`, and then switches screens.
+class FooterUI : public CachableBehaviour {
+public:
+    /// Marks that button on every footer, also on those that start later.
+    static void SetIsSelected(FooterType type);
+
+    /// These switch the tap areas off or on, and leave the look alone.
+    void SetButtonGrayOut(FooterType type, bool isGrayOut);
+    void SetButtonGrayOutAll(bool isGrayOut);
+
+    /// As a tap on that button. Does nothing for a screen that the game does not have yet.
+    static void OnReleased(FooterType type);
+    /// For the automatic tester.
+    void OnReleasedUIAtRandom();
+
+    // Each refreshes one kind of badge, on every footer.
+    static void OnChangedCampusAreaDataAll();
+    static void OnChangedCardDataAll();
+    static void OnChangedAlbumDataAll();
+    static void OnChangedCurrencyDataAll();
+    static void OnChangedHomeVersionAll();
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnDestroy() override;
+
+private:
+    void DoSetIsSelected(FooterType type);
+    void OnChangedCampusAreaData();
+    void OnChangedCardData();
+    void OnChangedAlbumData();
+    void OnChangedCurrencyData();
+    void OnChangedHomeVersion();
+
+    List<Ref<FooterButtonUI>> m_buttonUIList; ///< In the order of `FooterType`.
+    Ref<NoticeIconUI> m_gachaNoticeIconUI;
+    OptionalRef<NoticeIconUI> m_campusNoticeIconUI;
+    Ref<SceneObject> m_idolNewIconUI;
+    Ref<SceneObject> m_gachaNewIconUI;
+    Ref<SceneObject> m_shopNewIconUI;
+    Ref<SceneObject> m_albumNewIconUI;
+
+    KELM_FIELDS(m_buttonUIList, m_gachaNoticeIconUI, m_campusNoticeIconUI, m_idolNewIconUI, m_gachaNewIconUI,
+                m_shopNewIconUI, m_albumNewIconUI)
+};
+
+} // namespace kelm
