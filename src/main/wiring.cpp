@@ -45,6 +45,8 @@
 #include "protocol/messages/system.h"
 #include "realtime/messages/system.h"
 #include "realtime/web_socket_protocol.h"
+#include "story/adventure/adventure_manager.h"
+#include "story/ending/ending_scene.h"
 #include "ui/buttons/button_event.h"
 #include "ui/dialogs/back_key.h"
 #include "ui/dialogs/info_bar.h"
@@ -62,18 +64,32 @@ namespace {
 
 /// What is stopped and cleared on the return to the title, in order.
 constexpr void (*INIT_ALL[])() = {
-    CardImageLoader::Clear,        [] { BgmPlayer::Stop(); },
-    [] { SePlayer::StopAll(); },   Protocol::Cancel,
-    WebSocketProtocol::Clear,      SystemInitializer::Dispose,
-    LocalErrorDialogScene::Clear,  ConfigManager::Clear,
-    MasterManager::Clear,          BootTask::Clear,
-    PreloadProcess::Clear,         PlayerState::Clear,
-    MngAndroidBackKey::Clear,      CallInfoManager::Clear,
-    LiveConstIdExt::Clear,         IdolModelManager::Clear,
-    LiveThreeDScene::Clear,        SystemScene::Clear,
-    LoadingDialogUI::Clear,        ThreeDBackgroundScene::Clear,
-    MiddlewareSoundManager::Clear, SoundFiles::RefreshTempDirectory,
-    WebViewDialogUI::Close,        HomeScene::Clear,
+    CardImageLoader::Clear,
+    [] { BgmPlayer::Stop(); },
+    [] { SePlayer::StopAll(); },
+    Protocol::Cancel,
+    WebSocketProtocol::Clear,
+    SystemInitializer::Dispose,
+    LocalErrorDialogScene::Clear,
+    ConfigManager::Clear,
+    MasterManager::Clear,
+    BootTask::Clear,
+    PreloadProcess::Clear,
+    PlayerState::Clear,
+    MngAndroidBackKey::Clear,
+    AdventureManager::Clear,
+    EndingScene::Clear,
+    CallInfoManager::Clear,
+    LiveConstIdExt::Clear,
+    IdolModelManager::Clear,
+    LiveThreeDScene::Clear,
+    SystemScene::Clear,
+    LoadingDialogUI::Clear,
+    ThreeDBackgroundScene::Clear,
+    MiddlewareSoundManager::Clear,
+    SoundFiles::RefreshTempDirectory,
+    WebViewDialogUI::Close,
+    HomeScene::Clear,
 };
 
 /// While any of these holds, the connecting indicator shows and taps are refused.
@@ -84,6 +100,7 @@ constexpr ConnectingUI::Check LOADING[] = {
     WebSocketProtocol::IsSending,
     LoadingManager::IsInitialingVersion,
     BootTask::IsPlaying,
+    AdventureManager::IsLoading,
     MasterManager::IsLoadingLocal,
     MiddlewareSoundManager::IsInitialingVersion,
     MovieDataLoader::IsLoading,

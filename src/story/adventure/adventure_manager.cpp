@@ -1,0 +1,166 @@
+#include "story/adventure/adventure_manager.h"
+
+#include "app/frame/busy_flag.h"
+#include "app/frame/fade_manager.h"
+#include "app/frame/scene_loader.h"
+#include "content/bundles/loader.h"
+#include "core/kelm_utils.h"
+#include "core/settings/saved_settings.h"
+#include "core/task.h"
+#include "master/story/story.h"
+#include "platform/scene/random.h"
+#include "story/adventure/adventure_scene.h"
+#include "story/adventure/panels/play_adventure_check_ui.h"
+#include "story/adventure/stage/story_sound.h"
+#include "ui/dialogs/ok_dialog.h"
+
+namespace kelm {
+
+using namespace adventure;
+
+namespace {
+
+BusyFlag loading;
+
+bool IsAutoVoiceDownload() {
+    return MngGameSettingData::Data()->IsAutoVoiceDownload();
+}
+
+} // namespace
+
+bool AdventureManager::IsLoading() {
+    return loading.IsSet();
+}
+
+void AdventureManager::Clear() {
+    loading.Clear();
+}
+
+void AdventureManager::Load(Action<> onCompleted) {
+    if (m_uiRoot) return onCompleted();
+    m_onLoadedScene.push_back(std::move(onCompleted));
+    if (m_state == State::Loading) return;
+    m_state = State::Loading;
+    if (AdventureScene::Instance()) return TakeScene();
+    SceneTypeExt::LoadAdditive(SceneType::AdventureScene,
+                               loading.Until(Keep(this, &AdventureManager::TakeScene)));
+}
+
+void AdventureManager::TakeScene() {
+    m_uiRoot = AdventureScene::Instance();
+    m_state = State::Wait;
+    for (const Action<>& onLoaded : std::exchange(m_onLoadedScene, {})) onLoaded();
+}
+
+void AdventureManager::CheckAndPlay(const AdventureData& data) {
+    CheckAndPlay(data, true, IsAutoVoiceDownload());
+}
+
+void AdventureManager::CheckAndPlayForProduce(const AdventureData& data) {
+    CheckAndPlay(data, false, IsAutoVoiceDownload());
+}
+
+void AdventureManager::CheckAndPlayForViewer(const AdventureData& data) {
+    CheckAndPlay(data, false, false);
+}
+
+void AdventureManager::CheckAndPlay(AdventureData data, bool canCancel, bool isAutoDownload) {
+    if (KelmUtils::IsDisableAdv()) return data.m_onEnded();
+
+    const Action<bool> play = Weak(this, [this, data](bool withVoice) {
+        AdventureData checked = data;
+        checked.m_isDownload = withVoice;
+        const Action<> next = Keep(this, [this, checked] { Play(checked); });
+        data.m_onChecked ? data.m_onChecked(next) : next();
+    });
+    const StoryVoiceData voice = StoryVoiceData::Of(data.m_storyId);
+    if (!voice.IsValid() || voice.IsDownloaded() || isAutoDownload) return play(voice.IsValid());
+    const Ptr<StoryMst> story = StoryTable::FindAtStoryId(data.m_storyId);
+    m_uiRoot->GetComponentInChildren<PlayAdventureCheckUI>(true)->Open(*story, canCancel, play);
+}
+
+void AdventureManager::Play(const AdventureData& data) {
+    if (KelmUtils::IsDisableAdv()) return data.m_onEnded();
+    if (m_state != State::Wait) return;
+    m_state = State::Setup;
+    LoadScript(data.m_storyId, Keep(this, [this, data](const Ptr<TextAsset>& script) {
+                   m_state = State::Ready;
+                   if (!m_uiRoot)
+                       return Refuse(data, "AdventureUIRootを保持していない為\n開始できませんでした。");
+                   if (script) return PlayScript(data, CreateCommands(script->text));
+                   Refuse(data,
+                          fmt::format("指定されたストーリーは読み込まれていません。\nストーリーID  : {}",
+                                      data.m_storyId));
+               }));
+}
+
+void AdventureManager::LoadScript(u32 storyId, Action<Ptr<TextAsset>> onLoaded) {
+    if (const Ptr<TextAsset> cached = GetOrDefault(m_scenarioData, storyId)) return onLoaded(cached);
+    Loader::LoadWithDownloadErrorDialog<TextAsset>(
+        this, CreateScenarioPath(storyId), [=, this, settle = loading.Until()](const Ptr<TextAsset>& script) {
+            settle();
+            onLoaded(m_scenarioData[storyId] = script);
+        });
+}
+
+void AdventureManager::PlayScript(const AdventureData& data, const List<string>& lines) {
+    const bool fadesOut = data.m_fadeType == FadeType::FadeInOut || data.m_fadeType == FadeType::FadeOut;
+    const bool fadesIn = data.m_fadeType == FadeType::FadeInOut || data.m_fadeType == FadeType::FadeIn;
+
+    SingleTask task;
+    task.Add("FadeManager.TryFadeOut", [=](Action<> next) { FadeManager::TryFadeOut(fadesOut, next); });
+    task.Add("LoadResources", Keep(this, [=, this](Action<> next) {
+                 data.m_onStart();
+                 m_playingStoryId = data.m_storyId;
+                 m_state = State::Playing;
+                 SetActive(true);
+                 const StoryVoiceData voice =
+                     data.m_isDownload ? StoryVoiceData::Of(data.m_storyId) : StoryVoiceData();
+                 m_uiRoot->LoadResources(lines, voice, loading.Until(next));
+             }));
+    task.Add("m_uiRoot.PlayScenario",
+             Keep(this, [=, this](Action<> next) { m_uiRoot->PlayScenario(this, lines, data, next); }));
+    task.Add("FadeManager.TryFadeIn", Keep(this, [=, this](Action<> next) {
+                 EndPlay(data);
+                 FadeManager::TryFadeIn(fadesIn, next);
+             }));
+    task.Play("AdventureManager.PlayScript", data.m_onNext);
+}
+
+void AdventureManager::EndPlay(const AdventureData& data) {
+    const Ref<AdventureManager> self = this; // the caller may let go of its manager
+    data.m_onEnded();
+    if (!self) return;
+    m_state = State::Wait;
+    m_playingStoryId = 0;
+}
+
+void AdventureManager::Refuse(const AdventureData& data, const string& message) {
+    OkDialogFrontFadeUI::OpenWithoutTitle(message, Weak(this, [this, data] { EndPlay(data); }));
+}
+
+void AdventureManager::Skip() {
+    if (m_state == State::Playing && m_uiRoot) m_uiRoot->SkipStart();
+}
+
+void AdventureManager::SetActive(bool active) {
+    if (m_uiRoot) m_uiRoot->SetActiveUIRoot(active);
+}
+
+List<int> AdventureManager::GetChoiceIndexList() const {
+    return m_uiRoot ? m_uiRoot->ChoicesTaken() : List<int>();
+}
+
+void AdventureManager::SendGuestCharaEventChoice(int index, Action<bool> onCompleted) const {
+    if (OnSendGuestCharaEventChoice) return OnSendGuestCharaEventChoice(index, onCompleted);
+    onCompleted(Random::Range(0, 2) == 0);
+}
+
+void AdventureUtils::IsExistScenarioTextAsset(u32 storyId, Action<bool> onAnswered) {
+    const string key = CreateScenarioPath(storyId);
+    if (!AssetBundleAccesor::Catalogue().FindAsset(key) && !Assets::Exists(key)) return onAnswered(false);
+    Loader::LoadWithDownloadErrorDialog<TextAsset>(
+        key, [onAnswered](const Ptr<TextAsset>& script) { onAnswered(bool(script)); });
+}
+
+} // namespace kelm

@@ -1,0 +1,261 @@
+// A play from start to end, and the modes of reading. The commands that steer a script are in
+// script_flow.cpp.
+
+#include "story/adventure/adventure_scene.h"
+
+#include "app/frame/fade_manager.h"
+#include "base/log.h"
+#include "content/bundles/asset_bundle_accesor.h"
+#include "content/sound/bgm_player.h"
+#include "content/sound/se_player.h"
+#include "core/kelm_tester.h"
+#include "master/texts/enum_string.h"
+#include "platform/scene/time.h"
+#include "platform/widgets/sprite.h"
+#include "story/adventure/panels/chara_profile_ui.h"
+#include "story/adventure/panels/choice_ui.h"
+#include "story/adventure/panels/log_dialog_ui.h"
+#include "story/adventure/panels/menu_ui.h"
+#include "story/adventure/panels/message_ui.h"
+#include "story/adventure/panels/telop_ui.h"
+#include "story/adventure/script/commands.h"
+#include "story/adventure/stage/background_manager.h"
+#include "story/adventure/stage/character_manager.h"
+#include "story/adventure/stage/picture_manager.h"
+#include "story/adventure/stage/resource_loader.h"
+#include "story/adventure/stage/screen_effects.h"
+#include "story/adventure/stage/story_sound.h"
+#include "ui/dialogs/back_key.h"
+#include "ui/dialogs/ok_dialog.h"
+
+namespace kelm::adventure {
+
+KELM_COMPONENT(AdventureScene)
+
+namespace {
+
+using enum AdventureState;
+
+Ref<AdventureScene> instance;
+
+} // namespace
+
+Ref<AdventureScene> AdventureScene::Instance() {
+    return instance;
+}
+
+void AdventureScene::OnCreate() {
+    if (instance) {
+        SetActive(false);
+        return DestroySceneObject();
+    }
+    instance = this;
+    RegisterCommands(m_runner, this);
+    m_runner.mEnded += Weak(this, &AdventureScene::OnScriptEnded);
+    RegisterControls();
+    SetActiveUIRoot(false);
+}
+
+void AdventureScene::OnDestroy() {
+    if (instance != this) return;
+    instance = nullptr;
+    using enum AssetBundleUnloadGroup;
+    for (const auto group :
+         {EVENT_SCRIPT, TEXTURE_ADVENTURE, CHARACTER_NAME, CHARACTER_ADVENTURE, ENGINE_ANIMATION_ADVENTURE})
+        AssetBundleUnloadGroupExt::UnloadAll(group);
+}
+
+void AdventureScene::RegisterControls() {
+    m_hitUI->mCanRelease = Weak(m_menuUI, &MenuUI::IsNotMoving);
+    m_hitUI->mHold = Weak(this, [this] { SetState(SKIP); });
+    m_hitUI->mTapUp = Weak(this, [this] { SetState(NORMAL); });
+    m_hitUI->mReleased = Weak(this, [this] {
+        Tap();
+        m_telopUI->CutWaitShort();
+    });
+    m_showButtonUI->mReleased = Weak(this, [this] { SetIsHidden(false); });
+
+    m_menuUI->OnAuto = Weak(this, [this] { SetState(AUTO); });
+    m_menuUI->OnSkip = Weak(this, &AdventureScene::OfferSkip);
+    m_menuUI->OnHide = Weak(this, [this] {
+        SetState(NORMAL);
+        SetIsHidden(true);
+    });
+    m_menuUI->OnLog = Weak(this, [this] {
+        SetState(NORMAL);
+        m_logDialogUI->Open(GetLogDialogTitle(m_play.m_storyId, m_play.m_pageTitleType),
+                            m_messageUI->Backlog());
+    });
+    m_messageUI->OnMessageShown = Weak(this, [this] { m_waitingTime = 0; });
+}
+
+void AdventureScene::SetActiveUIRoot(bool active) {
+    m_sceneUIRoot->SetActive(active);
+    if (active && m_isEnded) m_fadeManager->Init();
+}
+
+void AdventureScene::LoadResources(const List<string>& lines, const StoryVoiceData& voice,
+                                   Action<> onLoaded) {
+    GetComponentInChildren<StorySound>(true)->LoadVoice(
+        voice,
+        Weak(this, [=, this] { GetComponentInChildren<ResourceLoader>(true)->Load(lines, onLoaded); }));
+}
+
+void AdventureScene::PlayScenario(const Ref<AdventureManager>& manager, const List<string>& lines,
+                                  const AdventureData& data, Action<> onEnded) {
+    BgmPlayer::Stop();
+    EnterState(NORMAL);
+    m_advManager = manager;
+    m_play = data;
+    m_onEnded = std::move(onEnded);
+    m_waitingTime = 0;
+    m_canSkipCommand = false;
+    m_choicesTaken.clear();
+
+    SetIsHidden(false);
+    m_menuUI->Init(data.m_canSkip);
+    m_messageUI->Init();
+    const bool hasTitle = data.m_pageTitleType != AdventurePageTitleType::NONE;
+    m_pageTitleUI->SetActive(hasTitle);
+    if (hasTitle) m_pageTitleTextUI->SetSpriteNameAndSnap(ToPageTitleSpriteName(data.m_pageTitleType));
+    // The screen below must not be left by its back key while it is covered.
+    MngAndroidBackKey::Add(this, [] { return false; });
+
+    FadeManager::FadeIn(Weak(this, [this, lines] { Start(lines); }));
+}
+
+void AdventureScene::Start(const List<string>& lines) {
+    m_isEnded = false;
+    try {
+        m_runner.Start(lines);
+    } catch (const Error& error) {
+        return Abort(error);
+    }
+    if (m_play.m_isAlwaysSkip || KelmTester::IsAny()) EnterState(ALWAYS_SKIP);
+}
+
+void AdventureScene::OnUpdate() {
+    StepRunner();
+    m_skipTextUI->SetActive(IsSkipping());
+    UpdateAutoMode();
+}
+
+void AdventureScene::StepRunner() {
+    if (m_state == SKIP && m_updateTime <= m_updateInterval) {
+        m_updateTime += Time::DeltaTime();
+        return;
+    }
+    m_updateTime = 0;
+    try {
+        m_runner.Update();
+    } catch (const Error& error) {
+        Abort(error);
+    }
+}
+
+// A logged error opens the error dialog, which leads to the title.
+void AdventureScene::Abort(const Error& error) {
+    m_isEnded = true;
+    m_runner.Clear();
+    Log::Error("story {}, command {}: {}", m_play.m_storyId, m_runner.CurrentIndex() + 1, error.what());
+}
+
+void AdventureScene::UpdateAutoMode() {
+    m_waitingTime = m_state == AUTO && m_messageUI->IsWaiting() ? m_waitingTime + Time::DeltaTime() : 0;
+    if (m_waitingTime >= m_autoModeWaitTime) Tap();
+}
+
+void AdventureScene::Tap() {
+    m_messageUI->Next();
+    m_onTap.Take()();
+}
+
+void AdventureScene::SetState(AdventureState state) {
+    m_play.m_isAutoChoice = false;
+    EnterState(state == m_state ? NORMAL : state);
+}
+
+void AdventureScene::EnterState(AdventureState state) {
+    m_state = state;
+    m_menuUI->SetAutoModeState(state == AUTO);
+    if (IsInSkipState()) m_exitAction.Take()();
+}
+
+void AdventureScene::SetIsHidden(bool isHidden) {
+    m_frontUI->SetActive(!isHidden);
+    m_showButtonUI->SetActive(isHidden);
+}
+
+void AdventureScene::SkipOrRun(bool canSkip, const Func<Finish()>& work) {
+    m_canSkipCommand = canSkip;
+    const Action<> run = Weak(this, [this, work] {
+        if (const Finish finish = work()) m_exitAction = finish;
+    });
+    canSkip ? run() : SkipEnd(run);
+}
+
+void AdventureScene::OfferSkip() {
+    if (m_state == FADE_SKIP) return;
+    if (m_canSkipCommand && !IsInSkipState() && !m_isEnded) {
+        m_isOfferingSkip = true;
+        const Action<> onClosed = Weak(this, [this] { m_isOfferingSkip = false; });
+        const Action<> onOk = Weak(this, [this, onClosed] {
+            onClosed();
+            SkipStart();
+        });
+        OpenOkCancel(DIALOG_TEXT_ID::ADVENTURE_SKIP, onOk, onClosed);
+    }
+    SetState(NORMAL);
+}
+
+void AdventureScene::SkipStart() {
+    if (IsInSkipState() || m_isEnded) return;
+    m_fadeManager->SystemFadeInOut(false, Weak(this, [this] {
+                                       if (m_isEnded) return;
+                                       EndAdventure();
+                                       SetState(FADE_SKIP);
+                                   }));
+}
+
+void AdventureScene::SkipEnd(const Action<>& onEnded) {
+    if (!IsInSkipState()) return onEnded();
+    SetState(NORMAL);
+    m_fadeManager->SystemFadeInOut(true, onEnded);
+}
+
+void AdventureScene::OnScriptEnded() {
+    m_isEnded = true;
+    if (std::exchange(m_isOfferingSkip, false)) OkCancelDialogUI::Close();
+    const Action<> finish =
+        Weak(this, [this] { FadeManager::FadeOut(Weak(this, &AdventureScene::Cleanup)); });
+    m_play.m_onLastCommand ? m_play.m_onLastCommand.Take()(finish) : finish();
+}
+
+void AdventureScene::Cleanup() {
+    BgmPlayer::Stop();
+    SePlayer::StopAll();
+    MngAndroidBackKey::Remove(this);
+    m_advManager = nullptr;
+    m_play = {};
+    m_exitAction = {};
+    m_onTap.Clear();
+    m_saveCommandIndex.clear();
+    EnterState(NORMAL);
+
+    m_tapWaitIconUI->SetActive(false);
+    m_messageUI->Init();
+    m_telopUI->Cleanup();
+    m_choiceUI->Hide();
+    m_logDialogUI->CompleteClose();
+    GetComponentInChildren<CharaProfileUI>(true)->Cleanup();
+    GetComponentInChildren<ScreenEffectManager>(true)->Stop();
+    GetComponentInChildren<CharacterManager>(true)->RemoveAll();
+    GetComponentInChildren<PictureManager>(true)->RemoveAll();
+    GetComponentInChildren<BackgroundManager>(true)->Cleanup();
+    GetComponentInChildren<ResourceLoader>(true)->Unload();
+    GetComponentInChildren<StorySound>(true)->ReleaseVoice();
+    SetActiveUIRoot(false);
+    m_onEnded.Take()();
+}
+
+} // namespace kelm::adventure

@@ -1,0 +1,139 @@
+#pragma once
+
+#include "core/command_controller.h"
+#include "platform/scene/component.h"
+#include "story/adventure/adventure_manager.h"
+#include "story/adventure/script/script_format.h"
+#include "story/adventure/stage/cue.h"
+
+namespace kelm {
+class Sprite;
+class UIButtonEvent;
+} // namespace kelm
+
+namespace kelm::adventure {
+
+class AdvFadeManager;
+class ChoiceUI;
+class LogDialogUI;
+class MenuUI;
+class MessageUI;
+class StoryVoiceData;
+class TelopUI;
+
+/// How a story is being read.
+enum class AdventureState {
+    NORMAL,
+    AUTO,        ///< Pages turn by themselves.
+    SKIP,        ///< Fast, while the screen is held.
+    ALWAYS_SKIP, ///< A command every frame, as the caller asked.
+    FADE_SKIP,   ///< The screen is black, and the script is being ended.
+};
+
+/// The root of the story scene, and its interpreter. It runs a script one command at a time, and turns taps,
+/// holds and the menu into modes of reading. What a command shows is the work of the parts below it (see
+/// script/commands.cpp). The scene stays loaded, and hidden, between stories; `AdventureManager` is the way
+/// in.
+class AdventureScene : public Component {
+public:
+    static Ref<AdventureScene> Instance();
+
+    // For the manager, in the order of a play.
+
+    /// Switching it on also sets an empty, black stage.
+    void SetActiveUIRoot(bool active);
+    void LoadResources(const List<string>& lines, const StoryVoiceData& voice, Action<> onLoaded);
+    /// `onEnded` runs when the screen is dark and the stage cleared.
+    void PlayScenario(const Ref<AdventureManager>& manager, const List<string>& lines,
+                      const AdventureData& data, Action<> onEnded);
+    /// Fades to black and ends the script.
+    void SkipStart();
+    const List<int>& ChoicesTaken() const { return m_choicesTaken; }
+
+    // For the commands.
+
+    /// Every command passes here. One that may not be skipped first ends any skipping. What `work` gives is
+    /// run when the player starts to skip, unless a later command has given something by then.
+    void SkipOrRun(bool canSkip, const Func<Finish()>& work);
+    bool IsSkipping() const { return m_canSkipCommand && IsInSkipState(); }
+
+    Finish ShowChoices(const Cue& cue, const List<Choice>& choices);
+    /// A choice without a label of its own is judged by the manager, and leads to one of the two given.
+    Finish ShowChoicesForGuestCharaEvent(const Cue& cue, const List<Choice>& choices,
+                                         const string& successLabel, const string& failureLabel);
+    /// To the first line with that label, if there is one.
+    void JumpLabel(const string& label);
+    void JumpPoint() {}
+    void StartSubTask(const string& label);
+    void EndSubTask();
+    Finish WaitForSeconds(const Cue& cue, float seconds);
+    Finish WaitForTap(const Cue& cue);
+    void EndAdventure();
+
+private:
+    void OnCreate() override;
+    void OnUpdate() override;
+    void OnDestroy() override;
+
+    void RegisterControls();
+    void Start(const List<string>& lines);
+    void StepRunner();
+    void Abort(const Error& error);
+    void UpdateAutoMode();
+    void OnScriptEnded();
+    void Cleanup();
+
+    bool IsInSkipState() const { return m_state >= AdventureState::SKIP; }
+    /// The player's way to a mode: asking for the present one returns to normal.
+    void SetState(AdventureState state);
+    void EnterState(AdventureState state);
+    void SkipEnd(const Action<>& onEnded);
+    void OfferSkip();
+    void SetIsHidden(bool isHidden);
+    void Tap();
+    int FindAtLabel(const string& label) const;
+    /// `resolve` turns the index and label taken into the label to jump to.
+    using Resolve = Action<int, string, Action<string>>;
+    Finish Choose(const Cue& cue, const List<Choice>& choices, const Resolve& resolve);
+
+    Ref<SceneObject> m_sceneUIRoot;
+    /// What the hide button hides.
+    Ref<SceneObject> m_frontUI;
+    Ref<UIButtonEvent> m_hitUI;
+    Ref<UIButtonEvent> m_showButtonUI;
+    Ref<SceneObject> m_tapWaitIconUI;
+    Ref<SceneObject> m_skipTextUI;
+    Ref<SceneObject> m_pageTitleUI;
+    Ref<Sprite> m_pageTitleTextUI;
+    Ref<MenuUI> m_menuUI;
+    Ref<MessageUI> m_messageUI;
+    Ref<TelopUI> m_telopUI;
+    Ref<ChoiceUI> m_choiceUI;
+    Ref<LogDialogUI> m_logDialogUI;
+    Ref<AdvFadeManager> m_fadeManager;
+    /// Seconds between two steps of the runner in fast reading, at least.
+    float m_updateInterval = 0.017f;
+    float m_autoModeWaitTime = 2.5f;
+
+    CommandController m_runner;
+    Ref<AdventureManager> m_advManager;
+    AdventureData m_play;
+    Action<> m_onEnded;
+    AdventureState m_state = AdventureState::NORMAL;
+    bool m_isEnded = true;
+    bool m_canSkipCommand = false;
+    bool m_isOfferingSkip = false;
+    float m_updateTime = 0;
+    float m_waitingTime = 0;
+    Finish m_exitAction;
+    Event<> m_onTap;
+    /// The lines at which the running sub tasks were started.
+    List<int> m_saveCommandIndex;
+    List<int> m_choicesTaken;
+
+    KELM_FIELDS(m_sceneUIRoot, m_frontUI, m_hitUI, m_showButtonUI, m_tapWaitIconUI, m_skipTextUI,
+                m_pageTitleUI, m_pageTitleTextUI, m_menuUI, m_messageUI, m_telopUI, m_choiceUI, m_logDialogUI,
+                m_fadeManager, m_updateInterval, m_autoModeWaitTime)
+};
+
+} // namespace kelm::adventure

@@ -1,0 +1,100 @@
+#include "story/adventure/panels/chara_profile_ui.h"
+
+#include "core/task.h"
+#include "master/charas/chara_clothes.h"
+#include "platform/render/texture.h"
+#include "story/adventure/panels/message_ui.h"
+#include "story/adventure/stage/background_manager.h"
+#include "story/adventure/stage/character_ui.h"
+#include "story/adventure/stage/resource_loader.h"
+#include "ui/buttons/button_event.h"
+
+namespace kelm::adventure {
+
+KELM_COMPONENT(CharaProfileUI)
+
+namespace {
+
+/// The seconds of most steps, of the figure's and the name's entrance, and of the larger fades.
+constexpr float STEP = 0.25f, ENTRANCE = 0.5f, LONG_FADE = 0.3f;
+
+} // namespace
+
+Finish CharaProfileUI::Play(const Cue& cue, u32 profileId) {
+    const Ptr<CharaProfileMst> profile = CharaProfileTable::FindAtCharaProfileId(profileId);
+    if (cue.isSkip || profileId == 0 || !profile) return cue.End();
+    Cleanup();
+    Setup(*profile);
+
+    SingleTask task;
+    task.Add(Weak(this, [this](Action<> next) { m_animation = Enter().OnComplete(next); }));
+    task.Add(Weak(this, [this, profile](Action<> next) { ShowMessage(profile->Message, next); }));
+    task.Add(Weak(this, [this](Action<> next) { m_animation = Leave().OnComplete(next); }));
+    task.Play(Weak(this, [this, cue] {
+        Cleanup();
+        cue.onEnded();
+    }));
+    return {};
+}
+
+void CharaProfileUI::Setup(const CharaProfileMst& profile) {
+    m_root->SetActive(true);
+    m_mainBackgroundUI->SetTexture(m_backgrounds->MainTex());
+    m_presentation->SetAlpha(1);
+    for (const Ref<Widget>& widget : {m_backdrop, m_chara.widget, Ref<Widget>(m_nameTextureUI)})
+        widget->SetAlpha(0);
+    for (const Slider& slider : {m_chara, m_nameWindow, m_messageWindow})
+        slider.widget->SetLocalPosition(slider.from);
+
+    const Ptr<CharaClothesMst> clothes = CharaClothesTable::Find(profile.CharaImageId, profile.ClothesName);
+    m_figure->SetActive(bool(clothes));
+    m_nameTextureUI->SetTexture(clothes ? m_resources->Get(NameKey(clothes->CharaId)) : nullptr);
+    if (!clothes) return;
+    m_figure->SetClothes(*clothes, m_resources->Get(FigureKey(*clothes)));
+    m_figure->SetExpression(profile.ExpressionName);
+}
+
+Tween CharaProfileUI::Fade(const Ref<Widget>& widget, float from, float to, float seconds) {
+    return Tweens::To(Weak(widget, &Widget::SetAlpha), from, to, seconds).SetEase(Ease::Linear);
+}
+
+Tween CharaProfileUI::Slide(const Slider& slider, float seconds) {
+    return Glide(this, seconds, [slider](float share) {
+        slider.widget->SetLocalPosition(glm::mix(slider.from, slider.to, share));
+    });
+}
+
+Tween CharaProfileUI::Enter() {
+    return Tweens::Sequence()
+        .Append(Fade(m_baseUI, 1, 0, STEP))
+        .Append(Fade(m_backdrop, 0, 1, STEP))
+        .Append(Slide(m_chara, ENTRANCE))
+        .Join(Fade(m_chara.widget, 0, 1, LONG_FADE))
+        .Append(Slide(m_nameWindow, STEP))
+        .Append(Slide(m_messageWindow, STEP))
+        .Append(Fade(m_nameTextureUI, 0, 1, ENTRANCE).SetEase(Ease::InQuad))
+        .Join(Glide(this, STEP, [this](float share) { m_nameTextureUI->SetLocalScale(Vec3(share)); }));
+}
+
+void CharaProfileUI::ShowMessage(const string& message, Action<> onTapped) {
+    m_hitUI->mReleased = Weak(m_messageWriteEffect, &MessageWriteEffect::Complete);
+    m_messageWriteEffect->Play(message, false,
+                               Weak(this, [this, onTapped] { m_hitUI->mReleased = onTapped; }));
+}
+
+Tween CharaProfileUI::Leave() {
+    return Tweens::Sequence()
+        .Append(Fade(m_presentation, 1, 0, LONG_FADE))
+        .Append(Fade(m_baseUI, 0, 1, STEP));
+}
+
+void CharaProfileUI::Cleanup() {
+    m_animation.Kill();
+    m_hitUI->mReleased = {};
+    m_messageWriteEffect->Clear();
+    m_mainBackgroundUI->SetTexture(nullptr);
+    m_baseUI->SetAlpha(1);
+    m_root->SetActive(false);
+}
+
+} // namespace kelm::adventure

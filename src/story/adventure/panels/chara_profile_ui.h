@@ -1,0 +1,62 @@
+#pragma once
+
+#include "platform/widgets/picture.h"
+#include "story/adventure/stage/cue.h"
+
+namespace kelm {
+class UIButtonEvent;
+struct CharaProfileMst;
+} // namespace kelm
+
+namespace kelm::adventure {
+
+class BackgroundManager;
+class FigureUI;
+class MessageWriteEffect;
+class ResourceLoader;
+
+/// Interrupts the story to introduce an idol: her picture, her name and a few words, over the background.
+class CharaProfileUI : public Component {
+public:
+    /// Ends at once when skipping, and for an id without a row.
+    Finish Play(const Cue& cue, u32 profileId);
+    /// Takes it off the screen, without a callback.
+    void Cleanup();
+
+private:
+    /// Something that slides to its place.
+    struct Slider {
+        Ref<Widget> widget;
+        Vec2 from, to;
+        KELM_FIELDS(widget, from, to)
+    };
+
+    void Setup(const CharaProfileMst& profile);
+    Tween Fade(const Ref<Widget>& widget, float from, float to, float seconds);
+    Tween Slide(const Slider& slider, float seconds);
+    Tween Enter();
+    void ShowMessage(const string& message, Action<> onTapped);
+    Tween Leave();
+
+    Ref<ResourceLoader> m_resources;
+    Ref<BackgroundManager> m_backgrounds;
+    /// The story's own figures and windows, which make way.
+    Ref<Widget> m_baseUI;
+
+    Ref<SceneObject> m_root;
+    Ref<UIButtonEvent> m_hitUI;
+    Ref<Picture> m_mainBackgroundUI;
+    Ref<Widget> m_presentation;
+    Ref<Widget> m_backdrop;
+    Slider m_chara, m_nameWindow, m_messageWindow;
+    Ref<FigureUI> m_figure;
+    Ref<Picture> m_nameTextureUI;
+    Ref<MessageWriteEffect> m_messageWriteEffect;
+
+    Tween m_animation;
+    KELM_FIELDS(m_resources, m_backgrounds, m_baseUI, m_root, m_hitUI, m_mainBackgroundUI, m_presentation,
+                m_backdrop, m_chara, m_nameWindow, m_messageWindow, m_figure, m_nameTextureUI,
+                m_messageWriteEffect)
+};
+
+} // namespace kelm::adventure

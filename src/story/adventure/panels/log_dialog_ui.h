@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/scene/component.h"
+#include "story/adventure/panels/message_manager.h"
+
+namespace kelm {
+class Label;
+class UIButtonEvent;
+class UIDialog;
+class Widget;
+enum class AdventurePageTitleType : i32;
+
+KELM_ENUM(ADV_LOG_TITLE_TYPE, NONE, PROLOGUE, MAIN, AFTER, CHARA, MEMORIAL, DECK_CHARA_EVENT,
+          GUEST_CHARA_EVENT);
+} // namespace kelm
+
+namespace kelm::adventure {
+
+class LogListUI;
+class StorySound;
+
+string GetLogDialogTitle(u32 storyId, AdventurePageTitleType pageTitleType);
+
+/// The backlog, where pages can be read and heard again.
+class LogDialogUI : public Component {
+public:
+    void Open(const string& title, const List<LogItemUIData>& entries);
+    void CompleteClose();
+
+private:
+    Ref<StorySound> m_sound;
+    Ref<UIDialog> m_uiDialog;
+    Ref<UIButtonEvent> m_fadeUI;
+    Ref<UIButtonEvent> m_closeButtonUI;
+    Ref<Label> m_titleLabelUI;
+    Ref<Widget> m_titleBaseUI;
+    Ref<LogListUI> m_logListUI;
+    Ref<SceneObject> m_emptyLabelUI;
+    int m_sheetMinWidth = 428;
+    int m_sheetOffsetWidth = 30;
+    KELM_FIELDS(m_sound, m_uiDialog, m_fadeUI, m_closeButtonUI, m_titleLabelUI, m_titleBaseUI, m_logListUI,
+                m_emptyLabelUI, m_sheetMinWidth, m_sheetOffsetWidth)
+};
+
+} // namespace kelm::adventure

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "platform/widgets/label.h"
+#include "story/adventure/panels/message_manager.h"
+#include "story/adventure/stage/cue.h"
+
+namespace kelm {
+class Sprite;
+}
+
+namespace kelm::adventure {
+
+class CharacterManager;
+class StorySound;
+
+/// Writes a text into the label on its object letter by letter, in game time.
+class MessageWriteEffect : public Component {
+public:
+    void SetCharsPerSecond(int count) { m_charsPerSecond = std::max(count, 1); }
+    /// Finishes the write that is running. With `isContinued`, as much as was written before stays in view.
+    void Play(const string& text, bool isContinued, Action<> onEnded);
+    /// Shows the rest at once.
+    void Complete() { m_write.Complete(); }
+    bool IsWriting() const { return m_write.IsActive(); }
+    /// Empties the label, without a callback.
+    void Clear();
+
+private:
+    Ref<Label> m_messageLabel;
+    int m_charsPerSecond = 20;
+    Tween m_write;
+    KELM_FIELDS(m_messageLabel, m_charsPerSecond)
+};
+
+/// The window in which the cast speaks.
+class MessageUI : public Component {
+public:
+    /// Raised for every line.
+    Action<> OnMessageShown;
+
+    /// An empty window, and an empty backlog.
+    void Init();
+    void ShowWindow(bool isClear);
+    void HideWindow() { m_window->SetActive(false); }
+
+    /// A line that ends its page waits for `Next`; any other ends when it is written.
+    Finish ShowMessage(const Cue& cue, const MessageLine& line);
+    /// A tap: completes the text, or else turns the page.
+    void Next();
+    /// Nothing is being written or spoken.
+    bool IsWaiting() const;
+
+    const List<LogItemUIData>& Backlog() const { return m_pages.Backlog(); }
+
+private:
+    void SetSpeaker(const string& name, const string& mobSpriteName);
+    void Write(const MessageInfo& info, float interval, const Action<>& onEnded);
+    /// Gives whether a line was waiting.
+    bool TurnPage();
+
+    Ref<CharacterManager> m_characters;
+    Ref<StorySound> m_sound;
+    Ref<SceneObject> m_window;
+    Ref<Widget> m_nameSheetUI;
+    Ref<Label> m_nameUI;
+    Ref<Label> m_messageUI;
+    Ref<MessageWriteEffect> m_messageWriteEffect;
+    Ref<SceneObject> m_arrowUI;
+    Ref<Sprite> m_mobCharacterUI;
+    int m_sheetMinWidth = 210;
+    int m_sheetOffsetWidth = 22;
+
+    MessageManager m_pages;
+    /// Set while a written line waits for its tap.
+    optional<Action<>> m_onNext;
+    KELM_FIELDS(m_characters, m_sound, m_window, m_nameSheetUI, m_nameUI, m_messageUI, m_messageWriteEffect,
+                m_arrowUI, m_mobCharacterUI, m_sheetMinWidth, m_sheetOffsetWidth)
+};
+
+} // namespace kelm::adventure

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/scene/component.h"
+
+namespace kelm {
+class Label;
+class UIButtonEvent;
+class UIDialog;
+struct StoryMst;
+} // namespace kelm
+
+namespace kelm::adventure {
+
+/// Asks whether a story is to be played with its voice, which would have to be downloaded.
+class PlayAdventureCheckUI : public Component {
+public:
+    /// `onCompleted` is given whether to play the voice. Cancelling calls nothing.
+    void Open(const StoryMst& story, bool canCancel, Action<bool> onCompleted);
+
+private:
+    Ref<UIDialog> m_uiDialog;
+    Ref<UIButtonEvent> m_fadeUI;
+    Ref<Label> m_infoLabelUI;
+    Ref<UIButtonEvent> m_closeButtonUI;
+    Ref<UIButtonEvent> m_noneButtonUI;
+    Ref<UIButtonEvent> m_voiceButtonUI;
+    KELM_FIELDS(m_uiDialog, m_fadeUI, m_infoLabelUI, m_closeButtonUI, m_noneButtonUI, m_voiceButtonUI)
+};
+
+} // namespace kelm::adventure

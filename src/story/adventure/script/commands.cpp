@@ -1,0 +1,136 @@
+#include "story/adventure/script/commands.h"
+
+#include "story/adventure/adventure_scene.h"
+#include "story/adventure/panels/chara_profile_ui.h"
+#include "story/adventure/panels/message_ui.h"
+#include "story/adventure/panels/telop_ui.h"
+#include "story/adventure/script/parameters.h"
+#include "story/adventure/stage/background_manager.h"
+#include "story/adventure/stage/character_manager.h"
+#include "story/adventure/stage/picture_manager.h"
+#include "story/adventure/stage/screen_effects.h"
+#include "story/adventure/stage/story_sound.h"
+
+namespace kelm::adventure {
+namespace {
+
+/// What a line does, with its parameters bound.
+using Work = Func<Finish(const Ref<AdventureScene>&, const Cue&)>;
+using Parser = Func<Work(Parameters)>;
+
+template <class... Args>
+auto ReadAll([[maybe_unused]] Parameters parameters) {
+    return std::tuple<std::decay_t<Args>...>{parameters.Next<std::decay_t<Args>>()...};
+}
+
+/// A command that takes time is an operation of a part of the scene, which is given a cue and then the line's
+/// parameters.
+template <class Part, class... Args>
+Parser Calls(Finish (Part::*operation)(const Cue&, Args...)) {
+    return [operation](const Parameters& parameters) -> Work {
+        return [operation, values = ReadAll<Args...>(parameters)](const Ref<AdventureScene>& scene,
+                                                                  const Cue& cue) {
+            Part& part = *scene->GetComponentInChildren<Part>(true);
+            return std::apply([&](const auto&... value) { return (part.*operation)(cue, value...); }, values);
+        };
+    };
+}
+
+/// One without a cue ends at once.
+template <class Part, class... Args>
+Parser Calls(void (Part::*operation)(Args...)) {
+    return [operation](const Parameters& parameters) -> Work {
+        return [operation, values = ReadAll<Args...>(parameters)](const Ref<AdventureScene>& scene,
+                                                                  const Cue& cue) {
+            Part& part = *scene->GetComponentInChildren<Part>(true);
+            std::apply([&](const auto&... value) { (part.*operation)(value...); }, values);
+            return cue.End();
+        };
+    };
+}
+
+List<std::pair<string_view, Parser>> CommandTable() {
+    return {
+        {"SetBackground", Calls(&BackgroundManager::SetBackground)},
+        {"ChangeBackground", Calls(&BackgroundManager::ChangeBackground)},
+        {"EnableBackgroundBlur", Calls(&BackgroundManager::EnableBlur)},
+        {"DisableBackgroundBlur", Calls(&BackgroundManager::DisableBlur)},
+
+        {"ShowPicture", Calls(&PictureManager::Show)},
+        {"HidePicture", Calls(&PictureManager::Hide)},
+
+        {"FadeIn", Calls(&AdvFadeManager::FadeIn)},
+        {"FadeOut", Calls(&AdvFadeManager::FadeOut)},
+        {"ShakeScreen", Calls(&ScreenEffectManager::ShakeScreen)},
+        {"PlayScreenEffect", Calls(&ScreenEffectManager::Play)},
+        {"StopScreenEffect", Calls(&ScreenEffectManager::Stop)},
+
+        {"SetCharacter", Calls(&CharacterManager::SetCharacter)},
+        {"ShowCharacter", Calls(&CharacterManager::ShowCharacter)},
+        {"HideCharacter", Calls(&CharacterManager::HideCharacter)},
+        {"SetCharacterDirection", Calls(&CharacterManager::SetDirection)},
+        {"SetCharacterBrightness", Calls(&CharacterManager::SetBrightness)},
+        {"MoveCharacter", Calls(&CharacterManager::MoveCharacter)},
+        {"JumpCharacter", Calls(&CharacterManager::JumpCharacter)},
+        {"ShakeCharacter", Calls(&CharacterManager::ShakeCharacter)},
+        {"SetExpression", Calls(&CharacterManager::SetExpression)},
+        {"ShowEmotion", Calls(&CharacterManager::ShowEmotion)},
+        {"HideEmotion", Calls(&CharacterManager::HideEmotion)},
+
+        {"ShowTelop", Calls(&TelopUI::Play)},
+        {"ShowCharaProfile", Calls(&CharaProfileUI::Play)},
+        {"ShowMessageWindow", Calls(&MessageUI::ShowWindow)},
+        {"HideMessageWindow", Calls(&MessageUI::HideWindow)},
+        {"ShowMessage", Calls(&MessageUI::ShowMessage)},
+
+        {"PlaySe", Calls(&StorySound::PlaySe)},
+        {"StopSe", Calls(&StorySound::StopSe)},
+        {"PlayBgm", Calls(&StorySound::PlayBgm)},
+        {"StopBgm", Calls(&StorySound::StopBgm)},
+
+        {"ShowChoices", Calls(&AdventureScene::ShowChoices)},
+        {"ShowChoicesForGuestCharaEvent", Calls(&AdventureScene::ShowChoicesForGuestCharaEvent)},
+        {"JumpLabel", Calls(&AdventureScene::JumpLabel)},
+        {"JumpPoint", Calls(&AdventureScene::JumpPoint)},
+        {"StartSubTask", Calls(&AdventureScene::StartSubTask)},
+        {"EndSubTask", Calls(&AdventureScene::EndSubTask)},
+        {"Wait", Calls(&AdventureScene::WaitForSeconds)},
+        {"WaitForTap", Calls(&AdventureScene::WaitForTap)},
+        {"End", Calls(&AdventureScene::EndAdventure)},
+    };
+}
+
+class AdventureCommand : public CommandBase {
+public:
+    AdventureCommand(Ref<AdventureScene> scene, const CommandArguments& arguments, const Parser& parse)
+        : m_scene(std::move(scene)), m_canSkip(arguments.ToBool(ArgsType::CAN_SKIP)),
+          m_isEnd(!arguments.ToBool(ArgsType::WAIT)), m_work(parse(Parameters(arguments))) {}
+
+    bool IsEnd() const override { return m_isEnd; }
+
+private:
+    void DoStart() override {
+        const Action<> onEnded = Weak(this, [this] { m_isEnd = true; });
+        m_scene->SkipOrRun(m_canSkip, [scene = m_scene, work = m_work, onEnded] {
+            return work(scene, {scene->IsSkipping(), onEnded});
+        });
+    }
+
+    Ref<AdventureScene> m_scene;
+    bool m_canSkip;
+    bool m_isEnd;
+    Work m_work;
+};
+
+} // namespace
+
+void RegisterCommands(CommandController& runner, const Ref<AdventureScene>& scene) {
+    runner.SetSeparator(ARGS_SEPARATOR);
+    for (const auto& [name, parse] : CommandTable()) {
+        runner.Register(name, [scene, parse = parse](const CommandArguments& arguments) -> Ptr<CommandBase> {
+            return New<AdventureCommand>(scene, arguments, parse);
+        });
+    }
+}
+
+} // namespace kelm::adventure

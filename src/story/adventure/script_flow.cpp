@@ -1,0 +1,87 @@
+// The commands that steer a script: choices, jumps and waits.
+
+#include "core/kelm_tester.h"
+#include "story/adventure/adventure_scene.h"
+#include "story/adventure/panels/choice_ui.h"
+
+namespace kelm::adventure {
+
+Finish AdventureScene::ShowChoices(const Cue& cue, const List<Choice>& choices) {
+    return Choose(cue, choices, [](int, const string& label, const Action<string>& jump) { jump(label); });
+}
+
+Finish AdventureScene::ShowChoicesForGuestCharaEvent(const Cue& cue, const List<Choice>& choices,
+                                                     const string& successLabel, const string& failureLabel) {
+    return Choose(cue, choices,
+                  Weak(this, [=, this](int index, const string& label, const Action<string>& jump) {
+                      if (label != NONE_NAME) return jump(label);
+                      m_advManager->SendGuestCharaEventChoice(
+                          index, [=](bool isSuccess) { jump(isSuccess ? successLabel : failureLabel); });
+                  }));
+}
+
+Finish AdventureScene::Choose(const Cue& cue, const List<Choice>& choices, const Resolve& resolve) {
+    if (choices.empty()) return cue.End();
+
+    const bool resumesSkip = m_state == AdventureState::ALWAYS_SKIP || KelmTester::IsAny();
+    const Action<string> jump = Weak(this, [=, this](const string& label) {
+        if (m_isEnded) return; // the story was skipped meanwhile
+        JumpLabel(label);
+        cue.onEnded();
+        if (resumesSkip) EnterState(AdventureState::ALWAYS_SKIP);
+    });
+    m_choiceUI->Show(choices, Weak(this, [=, this](int index, const string& label) {
+                         m_choicesTaken.push_back(index);
+                         resolve(index, label, jump);
+                     }));
+
+    if (m_play.m_isAutoChoice && m_play.m_onChoice) {
+        m_choiceUI->SelectChoice(m_play.m_onChoice(choices.Count()));
+    } else {
+        SkipEnd(Weak(this, [this] {
+            if (KelmTester::IsAny()) m_choiceUI->SelectChoice(0);
+        }));
+    }
+    return {};
+}
+
+int AdventureScene::FindAtLabel(const string& label) const {
+    return m_runner.Commands().FindIndexOfTag(0, label, ArgsType::LABEL);
+}
+
+void AdventureScene::JumpLabel(const string& label) {
+    if (const int index = FindAtLabel(label); index >= 0) m_runner.JumpToIndex(index);
+}
+
+void AdventureScene::StartSubTask(const string& label) {
+    if (FindAtLabel(label) < 0) return;
+    m_saveCommandIndex.push_back(m_runner.CurrentIndex());
+    JumpLabel(label);
+}
+
+void AdventureScene::EndSubTask() {
+    if (m_saveCommandIndex.empty()) return;
+    m_runner.JumpToIndex(m_saveCommandIndex.back() + 1);
+    m_saveCommandIndex.pop_back();
+}
+
+Finish AdventureScene::WaitForSeconds(const Cue& cue, float seconds) {
+    return cue.Follow(Tweens::Sequence().AppendInterval(seconds));
+}
+
+Finish AdventureScene::WaitForTap(const Cue& cue) {
+    if (cue.isSkip) return cue.End();
+    m_tapWaitIconUI->SetActive(true);
+    m_onTap += Weak(this, [this, cue] {
+        m_tapWaitIconUI->SetActive(false);
+        cue.onEnded();
+    });
+    return Weak(this, [this] { m_onTap.Take()(); });
+}
+
+void AdventureScene::EndAdventure() {
+    m_isEnded = true;
+    m_runner.End();
+}
+
+} // namespace kelm::adventure

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/widgets/picture.h"
+#include "story/adventure/stage/cue.h"
+#include "story/adventure/stage/vocabulary.h"
+
+namespace kelm::adventure {
+
+class ResourceLoader;
+
+/// The story's background. The back layer shows it; the front layer is used only while it changes.
+class BackgroundManager : public Component {
+public:
+    void SetBackground(const string& name);
+    Finish ChangeBackground(const Cue& cue, const string& name, ShowType type);
+    void EnableBlur() { SetBlur(true); }
+    void DisableBlur() { SetBlur(false); }
+
+    /// The picture in force, which during a change is already the new one.
+    const Ptr<Texture>& MainTex() const { return m_texture; }
+    void Cleanup();
+
+private:
+    void SetBlur(bool isOn);
+    void Settle();
+
+    Ref<ResourceLoader> m_resources;
+    Ref<Picture> m_frontBg;
+    Ref<Picture> m_backBg;
+    Ptr<Texture> m_texture;
+    Tween m_change;
+    KELM_FIELDS(m_resources, m_frontBg, m_backBg)
+};
+
+} // namespace kelm::adventure

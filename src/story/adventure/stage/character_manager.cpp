@@ -1,0 +1,135 @@
+#include "story/adventure/stage/character_manager.h"
+
+#include "core/task.h"
+#include "master/charas/chara_clothes.h"
+#include "platform/render/texture.h"
+#include "story/adventure/stage/character_ui.h"
+#include "story/adventure/stage/resource_loader.h"
+#include "ui/effects/animation_players.h"
+
+namespace kelm::adventure {
+
+KELM_COMPONENT(CharacterManager)
+
+constexpr float LISTENER_BRIGHTNESS = 0.7f;
+
+void CharacterManager::SetCharacter(const string& id, u32 charaId, const string& clothesName,
+                                    const string& showName) {
+    const Ptr<CharaClothesMst> clothes = CharaClothesTable::Find(charaId, clothesName);
+    if (!clothes) return;
+    Ref<CharacterUI>& character = m_objects[id];
+    if (!character) {
+        character = Instantiate(m_template, this);
+        character->SetName(id);
+    }
+    character->m_showName = showName;
+    character->Figure().SetClothes(*clothes, m_resources->Get(FigureKey(*clothes)));
+}
+
+Ref<CharacterUI> CharacterManager::GetCharacter(const string& id) const {
+    return GetOrDefault(m_objects, id);
+}
+
+List<Ref<CharacterUI>> CharacterManager::GetCharacterList(const Ids& ids) const {
+    List<Ref<CharacterUI>> characters;
+    for (const string& id : ids)
+        if (const Ref<CharacterUI> character = GetCharacter(id)) characters.push_back(character);
+    return characters;
+}
+
+void CharacterManager::RemoveAll() {
+    m_showList.clear();
+    for (const auto& [id, character] : std::exchange(m_objects, {})) character->DestroySceneObject();
+}
+
+bool CharacterManager::IsShown(const CharacterUI& character) const {
+    return std::ranges::any_of(m_showList,
+                               [&](const Ref<CharacterUI>& shown) { return shown == &character; });
+}
+
+Finish CharacterManager::ForEach(const Cue& cue, const Ids& ids, const Operation& operation) const {
+    Event<> finishes;
+    const auto start = [&](const Ref<CharacterUI>& character, const Action<>& next) {
+        finishes += operation({cue.isSkip, next}, *character);
+    };
+    MultiTask::Play(GetCharacterList(ids), start, cue.onEnded);
+    if (finishes.IsEmpty()) return {};
+    return [finishes] { finishes(); };
+}
+
+Finish CharacterManager::ShowCharacter(const Cue& cue, const Ids& ids, Vec2 position, ShowType type,
+                                       float seconds, float brightness) {
+    SetBrightness(ids, brightness);
+    return ForEach(cue, ids, [&](const Cue& own, CharacterUI& character) {
+        if (IsShown(character)) return own.End();
+        m_showList.push_back(&character);
+        character.SetStandLayer(m_showList.Count());
+        return character.Show(own, position, type, seconds);
+    });
+}
+
+Finish CharacterManager::HideCharacter(const Cue& cue, const Ids& ids, ShowType type, float seconds) {
+    return ForEach(cue, ids, [&](const Cue& own, CharacterUI& character) {
+        if (!IsShown(character)) return own.End();
+        std::erase(m_showList, Ref(&character));
+        for (int layer = 0; layer < m_showList.Count(); ++layer) m_showList[layer]->SetStandLayer(layer);
+        return character.Hide(own, type, seconds);
+    });
+}
+
+Finish CharacterManager::MoveCharacter(const Cue& cue, const Ids& ids, Vec2 position, MoveType,
+                                       float seconds) {
+    return ForEach(cue, ids, [&](const Cue& own, CharacterUI& character) {
+        return character.Move(own, position, seconds);
+    });
+}
+
+Finish CharacterManager::JumpCharacter(const Cue& cue, const Ids& ids, float height, float seconds,
+                                       int count) {
+    return ForEach(cue, ids, [&](const Cue& own, CharacterUI& character) {
+        return character.Jump(own, height, seconds, count);
+    });
+}
+
+Finish CharacterManager::ShakeCharacter(const Cue& cue, const Ids& ids, ShakeType type, float seconds,
+                                        float power) {
+    return ForEach(cue, ids, [&](const Cue& own, CharacterUI& character) {
+        return character.Shake(own, type, seconds, power);
+    });
+}
+
+void CharacterManager::SetDirection(const Ids& ids, FlipType flip) {
+    for (const auto& character : GetCharacterList(ids)) character->SetDirection(flip);
+}
+
+void CharacterManager::SetBrightness(const Ids& ids, float brightness, float) {
+    for (const auto& character : GetCharacterList(ids)) character->Figure().SetBrightness(brightness);
+}
+
+void CharacterManager::SetExpression(const Ids& ids, ExpressionType type) {
+    for (const auto& character : GetCharacterList(ids)) character->Figure().SetExpression(ToSpriteName(type));
+}
+
+void CharacterManager::SetTalkCharacter(const Ids& talkers) {
+    for (const auto& character : m_showList) character->Figure().SetBrightness(LISTENER_BRIGHTNESS);
+    for (const auto& talker : GetCharacterList(talkers))
+        if (IsShown(*talker)) talker->Figure().SetBrightness(1);
+}
+
+Finish CharacterManager::ShowEmotion(const Cue& cue, const Ids& ids, const string& name,
+                                     const List<FlipType>& flips, Vec2 offset) {
+    const auto mark = m_emotions->FindComponent<AnimationPlayer>(name);
+    if (cue.isSkip || !mark) return cue.End();
+    ForEach(cue, ids, [&](const Cue& own, CharacterUI& character) {
+        const auto place = int(std::ranges::find(ids, character.Name()) - ids.begin());
+        character.ShowEmotion(mark, flips.HasIndex(place) ? flips[place] : flips.back(), offset, own.onEnded);
+        return Finish();
+    });
+    return cue.onEnded; // the marks play on
+}
+
+void CharacterManager::HideEmotion(const Ids& ids) {
+    for (const auto& character : GetCharacterList(ids)) character->HideEmotion();
+}
+
+} // namespace kelm::adventure

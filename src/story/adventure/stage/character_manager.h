@@ -1,0 +1,60 @@
+#pragma once
+
+#include "core/dictionary.h"
+#include "platform/scene/component.h"
+#include "story/adventure/script/script_format.h"
+#include "story/adventure/stage/cue.h"
+#include "story/adventure/stage/vocabulary.h"
+
+namespace kelm::adventure {
+
+class CharacterUI;
+class ResourceLoader;
+
+/// The cast of a story, by the object ids that its script gives them. An operation on several ids runs on all
+/// at once and ends with the last; ids that were never set are passed over.
+class CharacterManager : public Component {
+public:
+    /// Does nothing without a clothes row. A figure that exists changes her picture where she stands.
+    void SetCharacter(const string& id, u32 charaId, const string& clothesName, const string& showName);
+    /// Empty for an id that was never set.
+    Ref<CharacterUI> GetCharacter(const string& id) const;
+    void RemoveAll();
+
+    /// The newcomer stands in front. One who is shown already stays where she is.
+    Finish ShowCharacter(const Cue& cue, const Ids& ids, Vec2 position, ShowType type, float seconds,
+                         float brightness);
+    Finish HideCharacter(const Cue& cue, const Ids& ids, ShowType type, float seconds);
+    Finish MoveCharacter(const Cue& cue, const Ids& ids, Vec2 position, MoveType, float seconds);
+    Finish JumpCharacter(const Cue& cue, const Ids& ids, float height, float seconds, int count);
+    Finish ShakeCharacter(const Cue& cue, const Ids& ids, ShakeType type, float seconds, float power);
+
+    void SetDirection(const Ids& ids, FlipType flip);
+    /// At once, whatever time the script gives.
+    void SetBrightness(const Ids& ids, float brightness, float seconds = 0);
+    void SetExpression(const Ids& ids, ExpressionType type);
+    /// Dims everybody else on the stage.
+    void SetTalkCharacter(const Ids& talkers);
+
+    /// Each id takes the flip at its place in the list, or else the last.
+    Finish ShowEmotion(const Cue& cue, const Ids& ids, const string& name, const List<FlipType>& flips,
+                       Vec2 offset);
+    void HideEmotion(const Ids& ids);
+
+private:
+    using Operation = Func<Finish(const Cue&, CharacterUI&)>;
+    List<Ref<CharacterUI>> GetCharacterList(const Ids& ids) const;
+    Finish ForEach(const Cue& cue, const Ids& ids, const Operation& operation) const;
+    bool IsShown(const CharacterUI& character) const;
+
+    Ref<ResourceLoader> m_resources;
+    Ref<CharacterUI> m_template;
+    /// Holds an `AnimationPlayer` for each `EmotionType`, under its name.
+    Ref<SceneObject> m_emotions;
+    Dictionary<string, Ref<CharacterUI>> m_objects;
+    /// From the back to the front.
+    List<Ref<CharacterUI>> m_showList;
+    KELM_FIELDS(m_resources, m_template, m_emotions)
+};
+
+} // namespace kelm::adventure

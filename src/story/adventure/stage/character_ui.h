@@ -1,0 +1,72 @@
+#pragma once
+
+#include "platform/widgets/picture.h"
+#include "platform/widgets/sprite.h"
+#include "story/adventure/stage/cue.h"
+#include "story/adventure/stage/vocabulary.h"
+
+namespace kelm {
+class AnimationPlayer;
+struct CharaClothesMst;
+} // namespace kelm
+
+namespace kelm::adventure {
+
+/// A standing picture with a face laid over it.
+class FigureUI : public Component {
+public:
+    /// Starts with the normal face.
+    void SetClothes(const CharaClothesMst& clothes, Ptr<Texture> picture);
+    void SetExpression(string_view name);
+    /// 0 is black.
+    void SetBrightness(float brightness);
+
+    u32 CharaId() const { return m_charaId; }
+    /// In the space of the figure's parent.
+    Vec2 FacePosition() const;
+
+private:
+    Ref<Picture> m_character;
+    Ref<Sprite> m_expression;
+    u32 m_charaId = 0;
+    KELM_FIELDS(m_character, m_expression)
+};
+
+/// One member of a story's cast. It is inactive while it is off the stage.
+class CharacterUI : public Component {
+public:
+    /// The name under which she speaks.
+    string m_showName;
+
+    FigureUI& Figure() const { return *m_figure; }
+
+    Finish Show(const Cue& cue, Vec2 position, ShowType type, float seconds);
+    Finish Hide(const Cue& cue, ShowType type, float seconds);
+    Finish Move(const Cue& cue, Vec2 position, float seconds);
+    /// Each jump takes `seconds`.
+    Finish Jump(const Cue& cue, float height, float seconds, int count);
+    Finish Shake(const Cue& cue, ShakeType type, float seconds, float power);
+    void SetDirection(FlipType flip);
+    /// Higher layers stand in front.
+    void SetStandLayer(int layer) { m_rootUI->SetDepth(layer); }
+
+    /// Plays a copy of `mark` beside her face, in place of the one that is there.
+    void ShowEmotion(const Ref<AnimationPlayer>& mark, FlipType flip, Vec2 offset, Action<> onEnded);
+    void HideEmotion();
+
+private:
+    // Each kind of motion has an object of its own, so that they add up and none displaces her for good.
+    Ref<Widget> m_rootUI;
+    Ref<SceneObject> m_jumper;
+    Ref<SceneObject> m_characterRoot;
+    Ref<FigureUI> m_figure;
+    Curve m_moveEase;
+    Curve m_jumpEase;
+
+    Tween m_transition;
+    Tween m_move;
+    Ref<AnimationPlayer> m_playingEmotion;
+    KELM_FIELDS(m_rootUI, m_jumper, m_characterRoot, m_figure, m_moveEase, m_jumpEase)
+};
+
+} // namespace kelm::adventure

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/command_controller.h"
+#include "platform/scene/component.h"
+
+namespace kelm {
+class Texture;
+struct CharaClothesMst;
+struct OnePictureMst;
+} // namespace kelm
+
+namespace kelm::adventure {
+
+string BackgroundKey(string_view name);
+string FigureKey(const CharaClothesMst& clothes);
+string PictureKey(const OnePictureMst& picture);
+string NameKey(u32 charaId);
+
+/// The textures that a script line shows. A name without a master row has none.
+List<string> TextureKeysOf(const CommandArguments& line);
+
+/// Holds the textures of the playing story, so that nothing loads while it is read.
+class ResourceLoader : public Component {
+public:
+    /// A texture that cannot be had opens the download error dialog, and nothing is called back.
+    void Load(const List<string>& lines, Action<> onLoaded);
+    /// Empty for one that was not loaded.
+    Ptr<Texture> Get(const string& key) const;
+    void Unload() { m_textures.clear(); }
+
+private:
+    Dictionary<string, Ptr<Texture>> m_textures;
+};
+
+} // namespace kelm::adventure

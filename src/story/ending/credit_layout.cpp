@@ -1,0 +1,37 @@
+#include "story/ending/credit_layout.h"
+
+#include "master/story/ending.h"
+
+namespace kelm::ending {
+
+float FadeTimeData::AlphaAt(float time) const {
+    if (time < 0 || time >= EndTime()) return 0;
+    if (time < m_inTime) return time / m_inTime;
+    const float left = EndTime() - time;
+    return left < m_outTime ? left / m_outTime : 1;
+}
+
+List<ScrollObjectData> LayOutCredits(const List<Ptr<CreditMst>>& rows, const Func<float(CreditMst)>& heightOf,
+                                     float screenHeight, float startTime, float endTime) {
+    using enum ScrollObjectData::Position;
+    List<ScrollObjectData> objects;
+    float y = 0;
+    for (const Ptr<CreditMst>& row : rows) {
+        if (row->IsTop() || row->IsBottom()) continue;
+        const float height = heightOf(*row);
+        if (!row->IsEmptyLeft()) objects.push_back({row->IsCenter() ? Center : Left, row->TextL, y, height});
+        if (!row->IsEmptyRight()) objects.push_back({Right, row->TextR, y, height});
+        y += height;
+    }
+    if (objects.empty()) return objects;
+
+    const float distance = objects.back().m_positionY + objects.back().m_height + screenHeight;
+    const float secPerHeight = (endTime - startTime) / distance;
+    for (ScrollObjectData& object : objects) {
+        object.m_startingTime = startTime + secPerHeight * object.m_positionY;
+        object.m_duration = secPerHeight * (screenHeight + object.m_height);
+    }
+    return objects;
+}
+
+} // namespace kelm::ending

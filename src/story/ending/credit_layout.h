@@ -1,0 +1,48 @@
+#pragma once
+
+#include "base/action.h"
+#include "base/fields.h"
+#include "base/list.h"
+
+// When each thing of the credit roll appears. Times are seconds from the start of the roll.
+
+namespace kelm {
+struct CreditMst;
+}
+
+namespace kelm::ending {
+
+struct FadeTimeData {
+    float m_inTime = 0;
+    float m_keepTime = 0;
+    float m_outTime = 0;
+    KELM_FIELDS(m_inTime, m_keepTime, m_outTime)
+
+    float EndTime() const { return m_inTime + m_keepTime + m_outTime; }
+    /// 0 before the fade and after it.
+    float AlphaAt(float time) const;
+};
+
+/// A text or picture of the roll.
+struct ScrollObjectData {
+    enum class Position { Center, Left, Right };
+
+    Position m_position = Position::Center;
+    /// For a picture, its key.
+    string m_text;
+    /// From the top of the whole roll, in design units.
+    float m_positionY = 0;
+    float m_height = 0;
+    /// When its top crosses the bottom of the screen, and how long it takes to leave at the top.
+    float m_startingTime = 0;
+    float m_duration = 0;
+
+    bool IsTexture() const { return m_text.ends_with(".png"); }
+};
+
+/// Stacks the rows, and times them so that at one speed the first enters at `startTime` and the last has left
+/// at `endTime`.
+List<ScrollObjectData> LayOutCredits(const List<Ptr<CreditMst>>& rows, const Func<float(CreditMst)>& heightOf,
+                                     float screenHeight, float startTime, float endTime);
+
+} // namespace kelm::ending

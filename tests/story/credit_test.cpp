@@ -1,0 +1,37 @@
+#include "master/story/ending.h"
+#include "story/ending/credit_layout.h"
+
+#include <gtest/gtest.h>
+
+namespace kelm::ending {
+namespace {
+
+using enum ScrollObjectData::Position;
+
+TEST(CreditRoll, RowsKeepTheirSpacingAndTheLastLeavesOnTime) {
+    CreditTable::LoadFromCsv("top,top\nlogo.png,\n,\nSongs,One\n,Two\n,\nbottom,bottom");
+    const auto heightOf = [](const CreditMst& row) { return row.IsTexture() ? 120.f : 30.f; };
+    const List<ScrollObjectData> objects = LayOutCredits(CreditTable::List(), heightOf, 590, 5, 85);
+
+    // 210 units of rows and 590 of screen in 80 s make 10 units a second.
+    const std::tuple<ScrollObjectData::Position, string, float, float> expected[] = {
+        {Center, "logo.png", 5, 71}, {Left, "Songs", 20, 62}, {Right, "One", 20, 62}, {Right, "Two", 23, 62}};
+    ASSERT_EQ(objects.size(), std::size(expected));
+    for (int i = 0; const auto& [position, text, start, duration] : expected) {
+        const ScrollObjectData& object = objects[i++];
+        EXPECT_EQ(object.m_position, position);
+        EXPECT_EQ(object.m_text, text);
+        EXPECT_FLOAT_EQ(object.m_startingTime, start);
+        EXPECT_FLOAT_EQ(object.m_duration, duration);
+    }
+    EXPECT_TRUE(LayOutCredits({}, heightOf, 590, 5, 85).empty());
+}
+
+TEST(CreditRoll, AFadeIsOpaqueBetweenItsRamps) {
+    const std::pair<float, float> alphas[] = {{-1, 0}, {0.5f, 0.5f},  {1.01f, 1},
+                                              {3, 1},  {4.5f, 0.25f}, {5, 0}};
+    for (const auto& [time, alpha] : alphas) EXPECT_EQ((FadeTimeData{1, 2, 2}.AlphaAt(time)), alpha) << time;
+}
+
+} // namespace
+} // namespace kelm::ending

@@ -1,0 +1,76 @@
+#include "story/adventure/panels/message_manager.h"
+#include "story/adventure/script/script_check.h"
+#include "story/adventure/stage/vocabulary.h"
+#include "support/player_test.h"
+
+#include <gmock/gmock.h>
+
+namespace kelm::adventure {
+namespace {
+
+using namespace testing;
+using StoryScript = SampleTablesTest;
+
+TEST_F(StoryScript, OnlyTheFullSeparatorEndsACommand) {
+    EXPECT_THAT(CreateCommands("#EOL\r\nA|x\r\ny#EOL\r\n#EOL\r\nB#EOL\nC#EOL\r\n\n"),
+                ElementsAre("A|x\r\ny", "B#EOL\nC", "\n"));
+    EXPECT_EQ(CreateScenarioPath(1001), "EventScript/000001001.txt");
+}
+
+TEST_F(StoryScript, TheCheckNamesTheLineAndTheFault) {
+    const ScriptContent content{.hasAsset = [](const string& key) { return key.ends_with("uniform.png"); }};
+    const string opening = "FadeIn||1|1|0.5#EOL\r\nSetCharacter|top|1|1|a|1|uniform|Mio#EOL\r\n";
+    EXPECT_THAT(CheckScript(opening + "ShowCharacter||1|-1|a|0|0|5#EOL\r\nEnd", content), IsEmpty());
+    EXPECT_THAT(CheckScript("End", content), ElementsAre(HasSubstr("FadeIn")));
+
+    const std::pair<string, string> faults[] = {
+        {"Dance||1|1", "unknown script command"},
+        {"Wait||1|1|", "number"},
+        {"ShowCharacter||1|1|a|0|0|fade_in", "fade_in"},
+        {"ShowEmotion||1|1|a|LOVE", "FlipType"},
+        {"ShowEmotion||1|1|a|love|NORMAL", "emotion \"love\""},
+        {"End#EOL\nEnd", "CR LF"},
+        {"SetBackground||1|1|moon", "Textures/Adventure/moon.png"},
+        {"SetCharacter||1|1|b|1|Uniform|Mio", "\"Uniform\""},
+        {"HideCharacter||1|1|a/b", "character \"b\""},
+        {"SetExpression||1|1|a|OTHER_03", "0001_other_3"},
+        {"ShowChoices||1|1|Yes:top||No:Top", "label \"Top\""},
+        {"ShowPicture||1|1|moon", "picture \"moon\""},
+        {"PlayBgm||1|1|SILENCE", "music"},
+        {"ShowMessage||1|1|a|Hi|0|1|a|24||hello", "voice \"hello\""},
+    };
+    for (const auto& [line, fault] : faults)
+        EXPECT_THAT(CheckScript(opening + line, content),
+                    ElementsAre(AllOf(StartsWith("3: "), HasSubstr(fault))));
+}
+
+TEST_F(StoryScript, LinesGatherIntoPagesThatAreFiledWhenLeft) {
+    MessageManager pages;
+    const MessageInfo first = pages.UpdateData({.name = "Mio", .message = "One<br>", .voiceName = "v1"}, 1);
+    EXPECT_TRUE(first.m_isClear && first.m_autoNext);
+
+    const MessageInfo second =
+        pages.UpdateData({.message = "two[end]", .fontSize = 30, .voiceName = "v2"}, 0);
+    EXPECT_EQ(second.m_name, "Mio");
+    EXPECT_EQ(second.m_message, "[333333]One\ntwo");
+    EXPECT_FALSE(second.m_isClear || second.m_autoNext);
+    EXPECT_THAT(pages.Backlog(), IsEmpty());
+
+    EXPECT_EQ(pages.UpdateData({.name = "空白", .message = "Wind."}, 0).m_name, "");
+    pages.UpdateData({.message = "Rain.", .isClear = true}, 0);
+    EXPECT_THAT(pages.Backlog(),
+                ElementsAre(FieldsAre("", "[333333]Wind.", "", 18, "NONE"),
+                            FieldsAre("Mio", "[333333]One\ntwo", "icon_unitcos_001", 22, "v1")));
+}
+
+TEST_F(StoryScript, AShowTypeSaysWhereAndHow) {
+    const Vec2 place(100, 50);
+    EXPECT_EQ(Transition::Of(ShowType::SLIDE_IN_LEFT).Outside(place), Vec2(-1150, 50));
+    EXPECT_EQ(Transition::Of(ShowType::SLIDE_IN_LEFT).AlphaAt(0), 1);
+    EXPECT_EQ(Transition::Of(ShowType::SLIDE_FADE_OUT_UNDER).Outside(place), Vec2(100, -700));
+    EXPECT_EQ(Transition::Of(ShowType::SLIDE_FADE_OUT_UNDER).AlphaAt(0.25f), 0.75f);
+    EXPECT_EQ(Transition::Of(ShowType::SLIDE_OUT_TOP, Transition::Way::In).Outside(place), place);
+}
+
+} // namespace
+} // namespace kelm::adventure
