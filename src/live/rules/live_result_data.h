@@ -6,6 +6,7 @@
 namespace kelm {
 
 class CardData;
+struct ProduceLiveSceneData;
 
 /// Two of the three params decide; the host takes a tied one.
 bool IsWin(bool isHost, const VoltageRates& mine, const VoltageRates& rival);
@@ -19,7 +20,7 @@ VoiceGroupType GetVoiceGroupType(bool isWin, int myVoltageTotal);
 /// The outcome of a live. It holds values, so it outlives the live.
 struct LiveResultData {
     /// The set-up of a produce live, for its result flow; empty for any other.
-    Ptr<Object> ProduceLiveSceneData;
+    Ptr<kelm::ProduceLiveSceneData> ProduceLiveSceneData;
     bool IsFreeLive = false;
 
     Scores MyScore, RivalScore;

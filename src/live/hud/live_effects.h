@@ -1,0 +1,87 @@
+#pragma once
+
+#include "core/enums/timing_result.h"
+#include "ui/effects/motion_effects.h"
+
+// Effects of the live screen that need no data. Their pieces are in Layouts/Live/banners.xml.
+namespace kelm {
+
+class AnimationPlayer;
+class Animator;
+class AnimeEventHandler;
+class Picture;
+class Widget;
+
+/// The words that blink once the battle is decided and the song plays on. Hidden until then.
+class ExtraLiveUI : public Component {
+public:
+    void Show();
+
+private:
+    void OnCreate() override { SetActive(m_tweener.IsActive()); }
+    void OnDestroy() override { m_tweener.Kill(); }
+
+    Ref<Widget> m_extraLiveTextUI;
+    Tween m_tweener;
+    KELM_FIELDS(m_extraLiveTextUI)
+};
+
+KELM_ENUM(SYNC_EFFECT_TYPE, NONE, LIVE_COUNTER_VALID);
+
+/// Keeps the looping animator on its object in step with the first enabled one of the same type.
+class SyncAnimationUI : public Component {
+public:
+    /// Forgets all that are enabled now.
+    static void Clear();
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnUpdate() override;
+
+    SYNC_EFFECT_TYPE m_syncEffectType = SYNC_EFFECT_TYPE::NONE;
+    Ref<Animator> m_animator;
+    KELM_FIELDS(m_syncEffectType, m_animator)
+};
+
+/// Scrolls a picture's texture without end.
+class UVScrollUI : public Component {
+    void OnUpdate() override;
+
+    Ref<Picture> m_textureUI;
+    /// Textures per second.
+    Vec2 m_scrollUV;
+    KELM_FIELDS(m_textureUI, m_scrollUV)
+};
+
+/// A stun's animation, which shakes the screen at its start and a face at its first common event.
+class StunUI : public Component {
+public:
+    void Play();
+    void Stop();
+
+private:
+    Ref<AnimeEventHandler> m_animeEventHandler;
+    OptionalRef<UIRandomShake> m_screenShaker, m_charaFaceShaker;
+    UIRandomShakeData m_screenShakeData, m_charaFaceShakeData;
+    KELM_FIELDS(m_animeEventHandler, m_screenShaker, m_charaFaceShaker, m_screenShakeData,
+                m_charaFaceShakeData)
+};
+
+/// The verdicts on calls, from pools of copies that never grow.
+class CallTimingUI : public Component {
+public:
+    /// At a place in the world. `Invalid` shows nothing.
+    void Play(float x, float y, TimingResult timing);
+
+private:
+    void OnCreate() override;
+
+    Ref<AnimationPlayer> m_perfectEffectUI, m_greatEffectUI, m_goodEffectUI;
+    int m_numberOfStock = 5;
+    /// By `TimingResult`.
+    List<List<Ref<AnimationPlayer>>> m_pools;
+    KELM_FIELDS(m_perfectEffectUI, m_greatEffectUI, m_goodEffectUI, m_numberOfStock)
+};
+
+} // namespace kelm

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "core/enums/ui_sprite_number_type.h"
+#include "platform/scene/component.h"
+#include "platform/tween/tween.h"
+
+// The numbers of the live screen. Their pieces are in Layouts/Live/numbers.xml.
+namespace kelm {
+
+class AnimationPlayer;
+class Counter;
+class Grid;
+class LiveScoreData;
+class Sprite;
+class UIOnceScale;
+class Widget;
+
+/// A number shown by the sprites below its object, a character each in the order of their names. One that is
+/// too long loses its last digits.
+class UILiveNumber : public Component {
+public:
+    /// `format` is a numeric format, as "D4".
+    void SetValue(i64 value, string_view format = {});
+    void SetValue(string_view text);
+
+private:
+    void Init();
+
+    UISpriteNumberType m_type = UISpriteNumberType::LIVE_SCORE;
+    /// What the sprites' names begin with; empty for those of `m_type`.
+    string m_prefix;
+    OptionalRef<Grid> m_gridUI;
+    List<Ref<Sprite>> m_list;
+    string m_prevText;
+    KELM_FIELDS(m_type, m_prefix, m_gridUI)
+};
+
+/// A side's total score, which counts quickly to each new value.
+class ScoreUI : public Component {
+public:
+    void SetDisp(Ptr<LiveScoreData> data);
+    void UpdateDisp();
+    /// A running count first jumps to its end.
+    void PlayAnimation(int target, float seconds);
+    void Complete() { m_tweener.Complete(); }
+
+private:
+    Ref<UILiveNumber> m_numberUI;
+    string m_textFormat;
+    float m_duration = 0.15f;
+    Ptr<LiveScoreData> m_data;
+    int m_targetScore = 0;
+    Tween m_tweener;
+    KELM_FIELDS(m_numberUI, m_textFormat, m_duration)
+};
+
+/// The pop-up of what an appeal scored in one param.
+class AppealScoreUI : public Component {
+public:
+    /// Ends the running pop-up first. A score below 1 shows nothing, and calls back at once.
+    void Play(int score, Action<> onEnded = {});
+
+private:
+    Ref<UILiveNumber> m_scoreUI;
+    Ref<AnimationPlayer> m_animationPlayer;
+    KELM_FIELDS(m_scoreUI, m_animationPlayer)
+};
+
+/// The length of the player's run of counters. It is hidden while there is no run.
+class CounterHitCountUI : public Component {
+public:
+    /// The counter must outlive the widget's use.
+    void SetDisp(const Counter& counter);
+    void UpdateDisp();
+    /// Fades out.
+    void Hide();
+
+private:
+    void OnCreate() override { Init(); }
+    void Init();
+
+    Ref<Widget> m_baseUI;
+    Ref<UIOnceScale> m_oneScaleUI;
+    Ref<UILiveNumber> m_numberUI;
+    float m_hideDuration = 0.25f;
+    const Counter* m_data = nullptr;
+    Tween m_tweener;
+    KELM_FIELDS(m_baseUI, m_oneScaleUI, m_numberUI, m_hideDuration)
+};
+
+} // namespace kelm

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "platform/scene/component.h"
+#include "platform/tween/tween.h"
+
+// The two appeals that are not in the hand. Their pieces are in Layouts/Live/hand.xml.
+namespace kelm {
+
+class LiveCardData;
+class LiveCardIconUI;
+class UIButtonEvent;
+class Widget;
+
+/// The special appeal's button, which pulses while it is enabled.
+class SpAppealButtonUI : public Component {
+public:
+    Action<> OnReleased;
+
+    void SetEnable(bool isEnable);
+    /// By alpha; hidden, it takes no taps.
+    void Show(bool isShow);
+    /// As a tap. Does nothing unless it is enabled.
+    void Click();
+
+private:
+    void OnCreate() override;
+    void OnDestroy() override { m_tweener.Kill(); }
+    void OnUpdateEffect(float progress);
+
+    Ref<Widget> m_baseUI;
+    Ref<UIButtonEvent> m_appealButtonUI;
+    Ref<Widget> m_additiveSpriteUI, m_buttonEffectUI;
+    /// Of the glow, at the end of a pulse.
+    Vec3 m_maxScale{1};
+    /// The pulse goes on while the game is paused.
+    bool m_isTutorial = false;
+    bool m_isEnable = false;
+    Tween m_tweener;
+    KELM_FIELDS(m_baseUI, m_appealButtonUI, m_additiveSpriteUI, m_buttonEffectUI, m_maxScale, m_isTutorial)
+};
+
+/// The supporter's special appeal. It can be used once, and then vanishes.
+class SupportAppealButtonUI : public Component {
+public:
+    /// Answers whether the appeal was accepted.
+    Func<bool()> OnReleased;
+    /// Unset, it says no.
+    Func<bool()> CanRelease;
+
+    /// Shown only for a card that has a special appeal.
+    void SetDisp(const Ptr<LiveCardData>& supporter);
+    /// Stays bright while it vanishes.
+    void SetGrayOut(bool isGrayOut);
+    void Click();
+    bool IsPlaying() const { return m_tweener.IsActive(); }
+
+private:
+    void OnCreate() override;
+    /// 0 is at rest, 1 gone.
+    void ShowClickEffect(float progress);
+
+    Ref<Widget> m_baseUI, m_frameAdditiveUI, m_buttonEffectUI;
+    Ref<UIButtonEvent> m_appealButtonUI;
+    Ref<LiveCardIconUI> m_cardIconUI;
+    float m_animeDuration = 0.5f;
+    float m_maxButtonScale = 1.3f;
+    Tween m_tweener;
+    KELM_FIELDS(m_baseUI, m_frameAdditiveUI, m_buttonEffectUI, m_appealButtonUI, m_cardIconUI,
+                m_animeDuration, m_maxButtonScale)
+};
+
+} // namespace kelm
