@@ -2,6 +2,7 @@
 
 #include "base/checkout.h"
 #include "base/files.h"
+#include "base/list.h"
 #include "support/temp_folder.h"
 
 #include <chrono>

@@ -55,6 +55,10 @@ void AccountStore::SetSession(u64 userId, string_view sessionId) {
         {Sha256Hex(sessionId), to_string(userId)});
 }
 
+void AccountStore::EndSessions() {
+    Run("UPDATE users SET session = NULL");
+}
+
 optional<Account> AccountStore::Load(u64 userId) {
     const List<string> rows = Run("SELECT account FROM users WHERE id = ?", {to_string(userId)});
     if (rows.empty()) return {};

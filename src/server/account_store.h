@@ -26,6 +26,7 @@ public:
     u64 AddDevice(string_view uuid);
     /// Ends the user's former session.
     void SetSession(u64 userId, string_view sessionId);
+    void EndSessions();
 
     optional<Account> Load(u64 userId);
     void Save(const Account& account);

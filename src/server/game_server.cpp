@@ -134,8 +134,9 @@ HttpResponse GameServer::ServeApi(const HttpRequest& request) {
     try {
         m_store.Transact([&] { Answer(call, *envelope); });
     } catch (const Refusal& refusal) {
-        // These two are not about one request, and the client hears of them in a notice.
-        const bool isNotice = refusal.code == RESULT_CODE::ERROR_SESSION ||
+        // These are not about one request, and the client hears of them in a notice.
+        const bool isNotice = refusal.code == RESULT_CODE::ERROR_MAINTENANCE ||
+                              refusal.code == RESULT_CODE::ERROR_SESSION ||
                               refusal.code == RESULT_CODE::ERROR_PROTOCOL_IRREGULARITY;
         call.items.clear();
         call.newSessionId.clear();
@@ -154,6 +155,7 @@ HttpResponse GameServer::ServeApi(const HttpRequest& request) {
 }
 
 void GameServer::Answer(Call& call, const Envelope& envelope) {
+    Require(!IsInMaintenance, RESULT_CODE::ERROR_MAINTENANCE);
     const MessageType* type = Protocol::Catalogue().Find(envelope.rpc);
     Require(type && type->IsRequest(), RESULT_CODE::ERROR_PROTOCOL_IRREGULARITY);
     const Route* route = m_routes.Find(envelope.rpc);

@@ -12,9 +12,12 @@ public:
     GameServer(const string& dataFolder, string contentFolder);
 
     HttpResponse Serve(const HttpRequest& request);
+    void EndSessions() { m_store.EndSessions(); }
 
     /// Unix seconds.
     std::function<u32()> Clock;
+    /// Files are still served, the maintenance page among them.
+    bool IsInMaintenance = false;
 
 private:
     struct Envelope;

@@ -12,6 +12,7 @@ int main(int argc, char** argv) {
     string data = CheckoutPath("build/server-data");
     string config = CheckoutPath("config/local.json");
     string content = CheckoutPath("build/content");
+    bool maintenance = false, endSessions = false;
 
     CLI::App app(
         "Stands in for Kelm's servers on this machine: the game API, the content and the web pages.");
@@ -19,12 +20,16 @@ int main(int argc, char** argv) {
     app.add_option("--data", data, "Where the accounts are kept");
     app.add_option("--config", config, "The settings file");
     app.add_option("--content", content, "The files to serve");
+    app.add_flag("--maintenance", maintenance, "Answer every request with the maintenance notice");
+    app.add_flag("--end-sessions", endSessions, "Have every player log in again");
     CLI11_PARSE(app, argc, argv);
 
     try {
         Settings::Load(config);
         server::LoadTables();
         server::GameServer game(data, content);
+        game.IsInMaintenance = maintenance;
+        if (endSessions) game.EndSessions();
         server::HttpServer http(port, [&](const HttpRequest& request) { return game.Serve(request); });
         fmt::print("listening on 127.0.0.1:{}\n", http.Port());
         std::fflush(stdout);
