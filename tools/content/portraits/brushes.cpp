@@ -26,11 +26,7 @@ string StopsOf(std::span<const string_view> words) {
         const size_t at = words[i].find('@');
         const float offset = at == string::npos ? float(i) / float(words.size() - 1)
                                                 : ParseNumbers(words[i].substr(at + 1))[0];
-        // The renderer mishandles a stop whose colour carries its own alpha.
-        const string color(words[i].substr(0, at));
-        const float opacity = color.size() == 9 ? float(std::stoi(color.substr(7), nullptr, 16)) / 255 : 1;
-        stops += fmt::format(R"(<stop offset="{}" stop-color="{}" stop-opacity="{}"/>)", offset,
-                             color.substr(0, 7), opacity);
+        stops += fmt::format(R"(<stop offset="{}" stop-color="{}"/>)", offset, words[i].substr(0, at));
     }
     return stops;
 }

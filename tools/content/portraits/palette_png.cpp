@@ -63,6 +63,18 @@ std::vector<Cluster> Quantize(std::span<Shade> shades) {
     return clusters;
 }
 
+/// A faint, regular grain on opaque pixels, which breaks up the bands that a palette makes of gradients.
+void AddGrain(Bitmap& bitmap) {
+    constexpr int GRAIN[2][2] = {{-3, 1}, {3, -1}};
+    for (int y = 0; y < bitmap.height; ++y) {
+        for (int x = 0; x < bitmap.width; ++x) {
+            u8* pixel = bitmap.At(x, y);
+            for (int i = 0; i < 3 && pixel[3] == 255; ++i)
+                pixel[i] = u8(std::clamp(pixel[i] + GRAIN[y % 2][x % 2], 0, 255));
+        }
+    }
+}
+
 void AppendNumber(Bytes& bytes, size_t number) {
     for (int shift = 24; shift >= 0; shift -= 8) bytes.push_back(u8(number >> shift));
 }
@@ -86,7 +98,8 @@ Bytes Deflate(const Bytes& data) {
 
 } // namespace
 
-Bytes EncodePalettePng(const Bitmap& bitmap) {
+Bytes EncodePalettePng(Bitmap bitmap) {
+    AddGrain(bitmap);
     std::vector<u32> pixels(bitmap.pixels.size() / 4);
     std::memcpy(pixels.data(), bitmap.pixels.data(), bitmap.pixels.size());
     std::unordered_map<u32, int> counts;

@@ -5,6 +5,6 @@
 namespace kelm::content {
 
 /// A PNG of at most 256 colours. Flat art hardly shows the loss, and its file shrinks to a quarter.
-Bytes EncodePalettePng(const Bitmap& bitmap);
+Bytes EncodePalettePng(Bitmap bitmap);
 
 } // namespace kelm::content
