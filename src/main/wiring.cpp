@@ -52,6 +52,8 @@
 #include "ui/dialogs/info_bar.h"
 #include "ui/dialogs/ok_dialog.h"
 #include "ui/loading/loading_dialog.h"
+#include "ui/popups/new_item_popups.h"
+#include "ui/tutorial/tutorial_message.h"
 #include "userdata/managers/mng_application_setting_data.h"
 #include "userdata/managers/mng_authentication.h"
 #include "userdata/managers/mng_player_data.h"
@@ -122,6 +124,7 @@ constexpr ConnectingUI::Check DOWNLOADING[] = {
 /// While any of these holds, the back key is dropped.
 constexpr ConnectingUI::Check BACK_KEY_BLOCKS[] = {
     FadeManager::IsActive,
+    TutorialMessageUI::IsOpen,
 };
 
 /// The scenes in which a due ping waits.
@@ -200,6 +203,14 @@ void WirePlayer() {
     PlayerHooks::IsProduceTest = KelmTester::IsProduce;
     PlayerHooks::ShowInfoBar = [](const string& message) { InfoBarUI::Open(message); };
     PlayerHooks::IsCueSheetDownloaded = SoundFiles::IsDownloadedLatest;
+    PlayerHooks::OpenNewTitle = [](const Ptr<TitleData>& title, Action<> next) {
+        NewTitleUI::Open(true, title, next);
+    };
+    PlayerHooks::OpenNewCostumes = [](const PtrList<CostumeData>& costumes, Action<> next) {
+        costumes.size() == 1 ? NewCostumeUI::Open(costumes[0], 0, 1, next)
+                             : NewCostumeMultiUI::Open(costumes, next);
+    };
+    PlayerHooks::OpenMissionNotice = MissionNoticeUI::Open;
     PlayerHooks::PlayTopic = TopicDialogUI::Play;
     PlayerHooks::StopTopic = TopicDialogUI::Stop;
     PlayerHooks::DeviceToken = RemoteNotificationRegistrar::DeviceToken;

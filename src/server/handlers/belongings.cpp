@@ -9,6 +9,7 @@
 #include "protocol/messages/card.h"
 #include "protocol/messages/deck.h"
 #include "protocol/messages/item.h"
+#include "protocol/messages/player.h"
 #include "protocol/messages/shop.h"
 #include "server/player.h"
 
@@ -25,6 +26,10 @@ void UpdateCardNew(Call& call, const RecvUpdateCardNew& request) {
 
 void UpdateCardLock(Call& call, const RecvUpdateCardLock& request) {
     OwnCard(call, request.card_uniqid).lock_flag = request.lock_flag != 0;
+}
+
+void PlayerUpdateSupportCard(Call& call, const RecvPlayerUpdateSupportCard& request) {
+    call.Player().support_card_uniqid = OwnCard(call, request.card_uniqid).card_uniqid;
 }
 
 void SetMainDeckData(Call& call, const RecvSetMainDeckData& request) {
@@ -64,6 +69,7 @@ void ShopBuyStaminaRecovery(Call& call, const RecvShopBuyStaminaRecovery&) {
 void AddBelongingRoutes(Routes& routes) {
     routes.Add(UpdateCardNew);
     routes.Add(UpdateCardLock);
+    routes.Add(PlayerUpdateSupportCard);
     routes.Add(SetMainDeckData);
     routes.Add(ItemUse);
     routes.Add(ShopBuyStaminaRecovery);

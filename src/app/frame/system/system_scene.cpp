@@ -1,6 +1,8 @@
 #include "app/frame/system/system_scene.h"
 
 #include "platform/scene/component.h"
+#include "ui/tutorial/tutorial_highlight_ui.h"
+#include "ui/tutorial/tutorial_message.h"
 #include "userdata/managers/mng_mission_data.h"
 
 namespace kelm {
@@ -16,6 +18,9 @@ class SystemSceneRoot : public Component {
         if (instance) return DestroySceneObject();
         instance = this;
         DontDestroyOnLoad();
+        // Screens may have these too.
+        TutorialMessageUI::SetInstance(GetComponentInChildren<TutorialMessageUI>(true));
+        TutorialHighlightUI::SetInstance(GetComponentInChildren<TutorialHighlightUI>(true));
     }
 
     void OnUpdate() override { MngMissionData::OpenMissionClearDialog(); }

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "ui/dialogs/sort_dialog.h"
+#include "userdata/cards/card_sort_data.h"
+
+namespace kelm {
+
+/// Sorts and filters a list of cards: the `CardSortDialog` piece. The unit is chosen on a page of its own.
+class CardSortDialogUI : public SortDialogFrame {
+public:
+    /// `onCompleted` gets new data once the dialog has closed, and only if the player has decided on a
+    /// change. The direction stays as it is.
+    void Open(const CardSortData& data, Action<CardSortData> onCompleted);
+
+private:
+    void BindUnitPage();
+    void SelectUnit(CARD_UNIT_FILTER_FLAG unit);
+    void Decide(CardSortData data, const Action<CardSortData>& onCompleted);
+
+    Ref<SceneObject> m_positionFilters, m_unitListUI, m_unitButtonUIParent;
+    Ref<UIButtonEvent> m_changeUnitButtonUI, m_unitBlockUI;
+    SimpleCheckBoxUIList<CARD_PARAM_FILTER_FLAG> m_paramFilterButtonUIList;
+    SimpleCheckBoxUIList<CARD_POSITION_FILTER_FLAG> m_positionFilterButtonUIList;
+    SimpleToggleButtonUIList<CardSortType> m_sortButtonUIList;
+    CARD_UNIT_FILTER_FLAG m_selectedUnitFlag = CARD_UNIT_FILTER_FLAG::ALL;
+    bool m_isChangedUnitFlag = false;
+    KELM_MORE_FIELDS(SortDialogFrame, m_positionFilters, m_unitListUI, m_unitButtonUIParent,
+                     m_changeUnitButtonUI, m_unitBlockUI)
+};
+
+} // namespace kelm

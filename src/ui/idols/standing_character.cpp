@@ -1,0 +1,76 @@
+#include "ui/idols/standing_character.h"
+
+#include "base/log.h"
+#include "content/bundles/loader.h"
+#include "master/charas/chara_clothes.h"
+#include "platform/render/texture.h"
+#include "platform/widgets/picture.h"
+#include "platform/widgets/sprite.h"
+
+namespace kelm {
+
+KELM_COMPONENT(StandingCharacterUI)
+
+Ptr<CharaClothesMst> StandingCharacterUI::GetClothesMst(u32 charaId, string_view clothesName) {
+    Ptr<CharaClothesMst> clothes = CharaClothesTable::Find(charaId, clothesName);
+    if (!clothes) Log::Warning("idol {} has no clothes '{}'", charaId, clothesName);
+    return clothes;
+}
+
+string StandingCharacterUI::GetLoadPath(const CharaClothesMst& clothes) {
+    return "Textures/Character/Adventure/" + clothes.FileName + ".png";
+}
+
+void StandingCharacterUI::Init(u32 charaId, string_view expression, string_view clothesName,
+                               Action<> onLoaded) {
+    Init(GetClothesMst(charaId, clothesName), expression, std::move(onLoaded));
+}
+
+void StandingCharacterUI::Init(const Ptr<CharaClothesMst>& clothes, string_view expression,
+                               Action<> onLoaded) {
+    m_isInitialized = false;
+    if (!clothes) return onLoaded();
+    m_characterId = clothes->CharaId;
+    SetExpression(expression);
+    SetClothes(clothes, Action<>(Weak(this, [this, onLoaded] {
+                   m_isInitialized = true;
+                   onLoaded();
+               })));
+}
+
+void StandingCharacterUI::Init(const Ptr<CharaClothesMst>& clothes) {
+    m_characterId = clothes->CharaId;
+    m_isInitialized = true;
+}
+
+void StandingCharacterUI::SetExpression(string_view name) {
+    m_expression->SetSpriteNameAndSnap(fmt::format("{:04}_{}", m_characterId, name));
+}
+
+void StandingCharacterUI::SetClothes(string_view clothesName, Action<> onLoaded) {
+    SetClothes(GetClothesMst(m_characterId, clothesName), std::move(onLoaded));
+}
+
+void StandingCharacterUI::SetClothes(const Ptr<CharaClothesMst>& clothes, Action<> onLoaded) {
+    if (!clothes) return onLoaded();
+    Loader::Load<Texture>(GetLoadPath(*clothes), Weak(this, [=, this](const Ptr<Texture>& texture) {
+                              SetClothes(clothes, texture);
+                              onLoaded();
+                          }));
+}
+
+void StandingCharacterUI::SetClothes(const Ptr<CharaClothesMst>& clothes, const Ptr<Texture>& texture) {
+    m_base->SetTexture(texture);
+    m_expression->SetActive(clothes->IsNotExistExpressions());
+    m_expression->SetLocalPosition(clothes->FacePosition());
+}
+
+void StandingCharacterUI::SetDepth(int depth) {
+    m_base->SetDepth(depth);
+}
+
+void StandingCharacterUI::SetAlpha(float alpha) {
+    m_base->SetAlpha(std::clamp(alpha, 0.f, 1.f));
+}
+
+} // namespace kelm

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/scene/cachable_behaviour.h"
+
+namespace kelm {
+
+class Picture;
+class Sprite;
+class Texture;
+struct CharaClothesMst;
+
+/// An idol standing in some clothes, with a face that can be changed: the `StandingCharacter` piece. It is
+/// hidden until it has been loaded and shown.
+class StandingCharacterUI : public CachableBehaviour {
+public:
+    /// Null, with a warning, if she has no such clothes.
+    static Ptr<CharaClothesMst> GetClothesMst(u32 charaId, string_view clothesName);
+    static string GetLoadPath(const CharaClothesMst& clothes);
+
+    /// `onLoaded` also runs for clothes that do not exist, but the picture cannot be shown then.
+    void Init(u32 charaId, string_view expression, string_view clothesName, Action<> onLoaded);
+    void Init(const Ptr<CharaClothesMst>& clothes, string_view expression, Action<> onLoaded);
+    /// Loads nothing: for a caller that has the texture, and passes it to `SetClothes`.
+    void Init(const Ptr<CharaClothesMst>& clothes);
+
+    void Show(bool isShown) { SetActive(isShown && m_isInitialized); }
+    void SetExpression(string_view name);
+    /// Unknown clothes change nothing, and call back.
+    void SetClothes(string_view clothesName, Action<> onLoaded);
+    void SetClothes(const Ptr<CharaClothesMst>& clothes, Action<> onLoaded);
+    void SetClothes(const Ptr<CharaClothesMst>& clothes, const Ptr<Texture>& texture);
+    void SetDepth(int depth);
+    void SetAlpha(float alpha);
+
+private:
+    Ref<Picture> m_base;
+    Ref<Sprite> m_expression;
+    u32 m_characterId = 0;
+    bool m_isInitialized = false;
+    KELM_FIELDS(m_base, m_expression)
+};
+
+} // namespace kelm

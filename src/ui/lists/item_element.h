@@ -1,0 +1,32 @@
+#pragma once
+
+#include "ui/icons/item_icon.h"
+#include "ui/lists/multiline_scroll.h"
+#include "userdata/record.h"
+
+namespace kelm {
+
+/// An item that may be taken into a live, as a cell of a list: the `ItemElement` piece.
+class ItemElementUI : public ScrollItemBehaviour {
+public:
+    void SetDisp(const Ptr<ItemData>& item);
+    void UpdateDisp();
+    /// The items chosen so far, which show as ticked from the next display on.
+    void SetSelectedItemList(PtrList<ItemData> items) { m_selectedItemList = std::move(items); }
+
+    /// The two buttons, for their handlers.
+    const Ref<UIButtonEvent>& BaseUI() const { return m_baseUI; }
+    const Ref<UIItemIcon>& ItemIconUI() const { return m_itemIconUI; }
+
+private:
+    Ref<UIButtonEvent> m_baseUI;
+    Ref<UIItemIcon> m_itemIconUI;
+    Ref<Label> m_nameLabelUI, m_haveCountUI, m_detailLabelUI;
+    Ref<SceneObject> m_offIconUI, m_onIconUI;
+    Ptr<ItemData> m_data;
+    PtrList<ItemData> m_selectedItemList;
+    KELM_FIELDS(m_baseUI, m_itemIconUI, m_nameLabelUI, m_haveCountUI, m_detailLabelUI, m_offIconUI,
+                m_onIconUI)
+};
+
+} // namespace kelm

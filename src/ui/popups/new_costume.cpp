@@ -1,0 +1,108 @@
+#include "core/kelm_tester.h"
+#include "master/charas/chara.h"
+#include "master/texts/system_text.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/sprite.h"
+#include "ui/dialogs/dialog.h"
+#include "ui/icons/costume_icon.h"
+#include "ui/idols/idol_face_ui.h"
+#include "ui/lists/simple_scroll.h"
+#include "ui/popups/costume_detail.h"
+#include "ui/popups/new_item_popups.h"
+#include "ui/shared_instance.h"
+#include "userdata/cards/costume_data.h"
+
+namespace kelm {
+
+/// A popup whose OK button is the only way out.
+class NewCostumeDialog : public CachableBehaviour {
+protected:
+    void Show(Action<> onCompleted) {
+        const Action<> close = m_uiDialog->Closer(std::move(onCompleted));
+        m_okButtonUI->mReleased = close;
+        m_uiDialog->Open(KelmTester::IsTutorial() ? close : nullptr);
+    }
+
+    Ref<Label> m_infoLabelUI;
+
+private:
+    Ref<UIDialog> m_uiDialog;
+    Ref<UIButtonEvent> m_okButtonUI;
+    KELM_FIELDS(m_uiDialog, m_okButtonUI, m_infoLabelUI)
+};
+
+class NewCostumePopup : public NewCostumeDialog, public SharedInstance<NewCostumePopup> {
+public:
+    void Open(const CharaMst& chara, const Ptr<CostumeMst>& costume, int index, int count,
+              Action<> onCompleted) {
+        Show(std::move(onCompleted));
+        m_costumeIconUI->SetDisp(costume);
+        m_costumeNameUI->SetText(OrEmpty(costume).CostumeName);
+        m_charaIconUI->SetSpriteName("icon_unitcos_" + ZeroFill(chara.CharaImageId, 3));
+        m_infoLabelUI->SetText(SYSTEM_TEXT_ID::NEW_COSTUME_MESSAGE, chara.FullName);
+        m_pageNumber->SetActive(count > 1);
+        m_pageNumber->SetText(SYSTEM_TEXT_ID::COMMON_SLASH, index + 1, count);
+    }
+
+private:
+    Ref<UICostumeIcon> m_costumeIconUI;
+    Ref<Sprite> m_charaIconUI;
+    Ref<Label> m_costumeNameUI, m_pageNumber;
+    KELM_MORE_FIELDS(NewCostumeDialog, m_costumeIconUI, m_charaIconUI, m_costumeNameUI, m_pageNumber)
+};
+
+class NewCostumeItemUI : public ScrollItemBehaviour {
+public:
+    void SetDisp(const Ptr<CostumeData>& costume) {
+        m_idolFaceUI->SetDisp(costume->CharaId());
+        m_costumeIconUI->SetDisp(costume);
+        m_nameLabelUI->SetText(costume->CostumeName());
+    }
+
+    Ref<UICostumeIcon> m_costumeIconUI;
+
+private:
+    Ref<IdolFaceUI> m_idolFaceUI;
+    Ref<Label> m_nameLabelUI;
+    KELM_FIELDS(m_costumeIconUI, m_idolFaceUI, m_nameLabelUI)
+};
+
+class NewCostumeListUI : public UISimpleScrollBase<NewCostumeItemUI, Ptr<CostumeData>> {
+    void OnInitializedItem(const Ref<NewCostumeItemUI>& cell, int, const Ptr<CostumeData>& costume) override {
+        cell->m_costumeIconUI->mReleasedOrHold =
+            Weak(this, [this, costume] { CostumeDetailUI::Open(costume, Items()); });
+    }
+};
+
+class NewCostumeMultiPopup : public NewCostumeDialog, public SharedInstance<NewCostumeMultiPopup> {
+public:
+    void Open(const PtrList<CostumeData>& costumes, Action<> onCompleted) {
+        Show(Weak(this, [this, onCompleted] { m_costumeListUI->Clear(onCompleted); }));
+        m_infoLabelUI->SetText(SYSTEM_TEXT_ID::NEW_COSTUME_MULTI_MESSAGE);
+        m_costumeListUI->ClearAndCreate(costumes);
+    }
+
+private:
+    Ref<NewCostumeListUI> m_costumeListUI;
+    KELM_MORE_FIELDS(NewCostumeDialog, m_costumeListUI)
+};
+
+KELM_COMPONENT(NewCostumePopup)
+KELM_COMPONENT(NewCostumeItemUI)
+KELM_COMPONENT(NewCostumeListUI)
+KELM_COMPONENT(NewCostumeMultiPopup)
+
+void NewCostumeUI::Open(const Ptr<CostumeData>& costume, int index, int count, Action<> onCompleted) {
+    Open(costume->CharaMst(), costume->Mst(), index, count, std::move(onCompleted));
+}
+
+void NewCostumeUI::Open(const Ptr<CharaMst>& chara, const Ptr<CostumeMst>& costume, int index, int count,
+                        Action<> onCompleted) {
+    NewCostumePopup::Instance()->Open(OrEmpty(chara), costume, index, count, std::move(onCompleted));
+}
+
+void NewCostumeMultiUI::Open(const PtrList<CostumeData>& costumes, Action<> onCompleted) {
+    NewCostumeMultiPopup::Instance()->Open(costumes, std::move(onCompleted));
+}
+
+} // namespace kelm

@@ -1,0 +1,58 @@
+#include "content/sound/se_player.h"
+#include "core/task.h"
+#include "master/texts/system_text.h"
+#include "platform/widgets/label.h"
+#include "ui/buttons/button_event.h"
+#include "ui/dialogs/dialog.h"
+#include "ui/icons/title_icon.h"
+#include "ui/popups/new_item_popups.h"
+#include "ui/shared_instance.h"
+#include "userdata/managers/mng_player_data.h"
+
+namespace kelm {
+
+class NewTitlePopup : public CachableBehaviour, public SharedInstance<NewTitlePopup> {
+public:
+    void Open(bool isAdd, const Ptr<TitleMst>& title, Action<> onCompleted) {
+        SeTypeExt::Play(SeType::ITEM_GET);
+        m_uiDialog->Open();
+        m_okButtonUI->mReleased = m_uiDialog->Closer(std::move(onCompleted));
+        m_uiDialog->SetBackEvent(m_okButtonUI->mReleased);
+
+        m_titleIconUI->SetDisp(title, MngPlayerData::FavoriteCharaId());
+        m_detailLabelUI->SetText(title->TitleDetail);
+        m_infoLabelUI->SetText(isAdd ? SYSTEM_TEXT_ID::NEW_TITLE_INFO_ADD
+                                     : SYSTEM_TEXT_ID::NEW_TITLE_INFO_DELETE);
+        m_infoTipsLabelUI->SetText(SYSTEM_TEXT_ID::NEW_TITLE_INFO_TIPS);
+        m_addBaseUI->SetActive(isAdd);
+    }
+
+private:
+    Ref<UIDialog> m_uiDialog;
+    Ref<UIButtonEvent> m_okButtonUI;
+    Ref<UITitleIcon> m_titleIconUI;
+    Ref<Label> m_detailLabelUI, m_infoLabelUI, m_infoTipsLabelUI;
+    Ref<SceneObject> m_addBaseUI;
+    KELM_FIELDS(m_uiDialog, m_okButtonUI, m_titleIconUI, m_detailLabelUI, m_infoLabelUI, m_infoTipsLabelUI,
+                m_addBaseUI)
+};
+KELM_COMPONENT(NewTitlePopup)
+
+void NewTitleUI::Open(bool isAdd, const Ptr<TitleMst>& title, Action<> onCompleted) {
+    title ? NewTitlePopup::Instance()->Open(isAdd, title, std::move(onCompleted)) : onCompleted();
+}
+
+void NewTitleUI::Open(bool isAdd, const Ptr<TitleData>& title, Action<> onCompleted) {
+    Open(isAdd, title->Mst(), std::move(onCompleted));
+}
+
+void NewTitleUI::Open(bool isAdd, u32 titleId, Action<> onCompleted) {
+    Open(isAdd, TitleTable::FindAtTitleId(titleId), std::move(onCompleted));
+}
+
+void NewTitleUI::Open(bool isAdd, const List<u32>& titleIds, Action<> onCompleted) {
+    SingleTask::Play(
+        titleIds, [isAdd](u32 id, Action<> next) { Open(isAdd, id, next); }, std::move(onCompleted));
+}
+
+} // namespace kelm

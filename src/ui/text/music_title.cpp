@@ -1,0 +1,15 @@
+#include "ui/text/music_title.h"
+
+namespace kelm {
+
+KELM_COMPONENT(MusicTitleUI)
+
+void MusicTitleUI::SetDisp(const Ptr<MusicMst>& mst) {
+    GetComponent<Label>()->SetText(mst->MusicName);
+}
+
+void MusicTitleUI::SetDisp(const Ptr<MusicData>& data) {
+    if (data) SetDisp(data->Mst());
+}
+
+} // namespace kelm

@@ -1,0 +1,29 @@
+#include "ui/text/quest_summary.h"
+
+namespace kelm {
+
+KELM_COMPONENT(QuestSummaryUI)
+
+void QuestSummaryUI::Play() {
+    Stop();
+    const float width = m_baseUI->Size().x;
+    const Vec2 frame = m_panelUI->Size();
+    if (width < frame.x) return;
+    const Action<float> moveX = Weak(this, [this](float x) { m_baseUI->SetLocalPosition(x, 0); });
+    const Action<float> moveY = Weak(this, [this](float y) { m_baseUI->SetLocalPosition(0, y); });
+    m_tween =
+        Tweens::Sequence()
+            .AppendInterval(m_delay)
+            .Append(Tweens::To(moveX, 0, -width, width / frame.x * m_durationMoveX).SetEase(Ease::Linear))
+            .AppendInterval(m_interval)
+            .Append(Tweens::To(moveY, frame.y, 0, m_durationMoveY))
+            .SetLoops(Tween::ENDLESS)
+            .SetUnscaled();
+}
+
+void QuestSummaryUI::Stop() {
+    m_tween.Kill();
+    m_baseUI->ResetLocalPosition();
+}
+
+} // namespace kelm

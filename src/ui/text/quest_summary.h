@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/scene/cachable_behaviour.h"
+#include "platform/tween/tween.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/panel.h"
+
+namespace kelm {
+
+/// One line of text that scrolls when it is too wide for its frame: the `QuestSummary` piece.
+class QuestSummaryUI : public CachableBehaviour {
+public:
+    /// Call `Play` afterwards.
+    void SetText(string_view text) { m_baseUI->SetText(text); }
+    /// Starts over. A text that fits stays still.
+    void Play();
+    /// Back at its start.
+    void Stop();
+
+private:
+    void OnDestroy() override { m_tween.Kill(); }
+
+    Ref<Panel> m_panelUI;
+    Ref<Label> m_baseUI;
+    float m_delay = 1.5f;
+    /// Seconds to move by the frame's width.
+    float m_durationMoveX = 5;
+    float m_interval = 0.2f;
+    float m_durationMoveY = 0.3f;
+    Tween m_tween;
+    KELM_FIELDS(m_panelUI, m_baseUI, m_delay, m_durationMoveX, m_interval, m_durationMoveY)
+};
+
+} // namespace kelm

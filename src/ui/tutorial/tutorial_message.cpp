@@ -1,0 +1,119 @@
+#include "ui/tutorial/tutorial_message.h"
+
+#include "core/kelm_tester.h"
+#include "core/kelm_utils.h"
+#include "core/strings.h"
+#include "master/texts/local_system_text.h"
+#include "master/texts/tutorial_text.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/panel.h"
+#include "platform/widgets/sprite.h"
+#include "ui/dialogs/back_key.h"
+#include "ui/dialogs/ok_dialog.h"
+#include "ui/tutorial/tutorial_pages.h"
+
+namespace kelm {
+
+/// The guide's speech bubble, which a tap anywhere answers.
+class TextTutorialUI : public CachableBehaviour {
+public:
+    void SetDisp(const TutorialTextMst& mst, Action<> onCompleted) {
+        m_baseUI->SetLocalPosition(PositionOf(mst.PositionType));
+        m_messageLabelUI->SetText(LOCAL_SYSTEM_TEXT_ID::COMMON_DIALOG_MESSAGE, mst.Value);
+        m_expression->SetSpriteName(fmt::format(
+            "{:04}_{}", GUIDE_CHARA_ID, EnumUtils<TUTORIAL_MESSAGE_FACE_TYPE>::ToLower(mst.FaceType)));
+        m_fadeUI->SetActive(mst.FadeFlag == 1);
+        m_filterUI->mReleased = std::move(onCompleted);
+    }
+
+private:
+    static constexpr u32 GUIDE_CHARA_ID = 23;
+
+    /// The nine places come row by row, from the top left.
+    Vec2 PositionOf(TUTORIAL_MESSAGE_POSITION_TYPE type) const {
+        const int place = static_cast<int>(type);
+        return place >= 0 && place < 9 ? m_offset * Vec2(place % 3 - 1, 1 - place / 3) : Vec2(0);
+    }
+
+    Ref<SceneObject> m_baseUI, m_fadeUI;
+    Ref<UIButtonEvent> m_filterUI;
+    Ref<Label> m_messageLabelUI;
+    Ref<Sprite> m_expression;
+    Vec2 m_offset;
+    KELM_FIELDS(m_baseUI, m_fadeUI, m_filterUI, m_messageLabelUI, m_expression, m_offset)
+};
+KELM_COMPONENT(TextTutorialUI)
+KELM_COMPONENT(TutorialMessageUI)
+
+void TutorialMessageUI::Open(TUTORIAL_TEXT_ID id, Action<> onOk) {
+    Open(GetMst(id), std::move(onOk));
+}
+
+void TutorialMessageUI::Open(const Ptr<TutorialTextMst>& mst, Action<> onOk) {
+    Instance()->DoOpen(mst, std::move(onOk));
+}
+
+void TutorialMessageUI::Close() {
+    if (const auto window = Instance()) window->DoClose();
+}
+
+bool TutorialMessageUI::IsOpen() {
+    const Ref<TutorialMessageUI> window = Instance();
+    return window && window->m_textTutorialUI->IsActiveInHierarchy();
+}
+
+void TutorialMessageUI::DoOpen(const Ptr<TutorialTextMst>& mst, Action<> onOk) {
+    DoClose();
+    if (mst->IsTextOnly() && IsNullOrWhiteSpace(mst->Value)) return onOk();
+
+    m_onOk = std::move(onOk);
+    m_textTutorialUI->SetActive(mst->IsTextOnly());
+    m_imageTutorialUI->SetActive(mst->IsWithImage());
+    SetActive(true);
+    const Action<> finish = Weak(this, &TutorialMessageUI::Finish);
+    mst->IsTextOnly() ? m_textTutorialUI->SetDisp(*mst, finish) : ShowPages(*mst);
+
+    // Unscaled, since a live stands still while the guide speaks.
+    if (KelmUtils::IsEnableTutorialMessageAutoClose() || KelmTester::IsTutorial())
+        m_autoClose = Tweens::Sequence().AppendInterval(0.1f).SetUnscaled().OnComplete(finish);
+}
+
+void TutorialMessageUI::DoClose() {
+    if (m_imageTutorialUI->IsActiveInHierarchy()) m_pagesUI->Unload();
+    MngAndroidBackKey::Remove(this);
+    m_autoClose.Kill();
+    m_onOk = nullptr;
+    SetActive(false);
+}
+
+void TutorialMessageUI::ShowPages(const TutorialTextMst& mst) {
+    const auto toPath = [](const string& name) { return "Textures/Tutorial/message/" + name + ".png"; };
+    m_pagesUI->SetDisp(Select(mst.ImageFilenameList, toPath), Weak(this, [this] {
+                           OpenOkCancel(FormatTitle(DIALOG_TEXT_ID::SIMPLE_TUTORIAL_CLOSE_CHECK, ""),
+                                        Weak(this, &TutorialMessageUI::Finish));
+                       }));
+    m_imageTutorialUI->GetComponent<Panel>()->BringToFront();
+    MngAndroidBackKey::Add(this, Weak(this, [this] {
+                               m_pagesUI->OnBack();
+                               return false;
+                           }));
+}
+
+void TutorialMessageUI::Finish() {
+    const Action<> onOk = m_onOk.Take();
+    DoClose();
+    onOk();
+}
+
+void TutorialMessageTask::Add(TUTORIAL_TEXT_ID id) {
+    Add([id](Action<> next) { TutorialMessageUI::Open(id, next); });
+}
+
+void TutorialMessageTask::AddCallback(Action<> callback) {
+    Add([callback](Action<> next) {
+        callback();
+        next();
+    });
+}
+
+} // namespace kelm

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "core/enums/tutorial_text_id.h"
+#include "core/scene/cachable_behaviour.h"
+#include "core/task.h"
+#include "platform/tween/tween.h"
+#include "ui/shared_instance.h"
+
+namespace kelm {
+
+class TextTutorialUI;
+class TutorialPagesUI;
+struct TutorialTextMst;
+
+/// What the guide says: a speech bubble, or pages of pictures. The static functions use the system scene's
+/// window; a screen may have a `TutorialMessage` piece of its own. A blank message passes at once.
+class TutorialMessageUI : public CachableBehaviour, public SharedInstance<TutorialMessageUI> {
+public:
+    static void Open(TUTORIAL_TEXT_ID id, Action<> onOk = {});
+    static void Open(const Ptr<TutorialTextMst>& mst, Action<> onOk = {});
+    /// Without the callback.
+    static void Close();
+    /// Whether a bubble shows, which holds back the back key. Pictures handle that key themselves.
+    static bool IsOpen();
+
+    void DoOpen(const Ptr<TutorialTextMst>& mst, Action<> onOk);
+    void DoClose();
+
+private:
+    void ShowPages(const TutorialTextMst& mst);
+    void Finish();
+
+    Ref<TextTutorialUI> m_textTutorialUI;
+    Ref<SceneObject> m_imageTutorialUI;
+    Ref<TutorialPagesUI> m_pagesUI;
+    Action<> m_onOk;
+    Tween m_autoClose;
+    KELM_FIELDS(m_textTutorialUI, m_imageTutorialUI, m_pagesUI)
+};
+
+/// Messages, with other steps between them.
+class TutorialMessageTask : public SingleTask {
+public:
+    using SingleTask::Add;
+    void Add(TUTORIAL_TEXT_ID id);
+    /// A step that goes on at once.
+    void AddCallback(Action<> callback);
+};
+
+} // namespace kelm

@@ -1,0 +1,44 @@
+#include "ui/tutorial/tutorial_pages.h"
+
+#include "content/bundles/asset_bundle_accesor.h"
+#include "content/sound/se_player.h"
+#include "master/texts/system_text.h"
+#include "platform/widgets/label.h"
+#include "ui/buttons/button_event.h"
+#include "ui/images/loaded_image.h"
+
+namespace kelm {
+
+KELM_COMPONENT(TutorialPagesUI)
+
+void TutorialPagesUI::SetDisp(List<string> paths, Action<> onClose) {
+    m_paths = std::move(paths);
+    m_prevButtonUI->mReleased = Weak(this, [this] { TurnTo(m_index - 1); });
+    m_nextButtonUI->mReleased = Weak(this, [this] { TurnTo(m_index + 1); });
+    m_closeButtonUI->mReleased = std::move(onClose);
+    TurnTo(0);
+}
+
+void TutorialPagesUI::OnBack() {
+    if (m_paths.size() == 1) return m_closeButtonUI->mReleased();
+    if (m_index == 0) return;
+    SeTypeExt::Play(SeType::CANCEL_01);
+    TurnTo(m_index - 1);
+}
+
+void TutorialPagesUI::Unload() {
+    m_imageUI->Dispose();
+    AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::TUTORIAL_IMAGE);
+}
+
+void TutorialPagesUI::TurnTo(int index) {
+    m_index = index;
+    const bool isLast = index + 1 == m_paths.Count();
+    m_prevButtonUI->SetActive(index > 0);
+    m_nextButtonUI->SetActive(!isLast);
+    m_closeButtonUI->SetActive(isLast);
+    m_pageNumberUI->SetText(SYSTEM_TEXT_ID::COMMON_SLASH, index + 1, m_paths.Count());
+    m_imageUI->Show(m_paths[index]);
+}
+
+} // namespace kelm

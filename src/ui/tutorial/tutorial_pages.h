@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/scene/cachable_behaviour.h"
+
+namespace kelm {
+
+class Label;
+class UIButtonEvent;
+class UILoadedImage;
+
+/// The pictures of a tutorial, and the buttons that turn them: the `TutorialPages` piece.
+class TutorialPagesUI : public CachableBehaviour {
+public:
+    /// Shows the first. The last has a button that calls `onClose`.
+    void SetDisp(List<string> paths, Action<> onClose);
+    /// For the back key: turns back a page, or closes a tutorial that has only one.
+    void OnBack();
+    /// Lets go of the pictures and their bundles.
+    void Unload();
+
+private:
+    void TurnTo(int index);
+
+    Ref<UILoadedImage> m_imageUI;
+    Ref<UIButtonEvent> m_prevButtonUI, m_nextButtonUI, m_closeButtonUI;
+    Ref<Label> m_pageNumberUI;
+    List<string> m_paths;
+    int m_index = 0;
+    KELM_FIELDS(m_imageUI, m_prevButtonUI, m_nextButtonUI, m_closeButtonUI, m_pageNumberUI)
+};
+
+} // namespace kelm
