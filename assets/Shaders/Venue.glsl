@@ -45,7 +45,7 @@ void main() {
     v_uv = a_uv;
 #elif defined(BEAM)
     vec3 aim = Aim(position);
-    float level = mix(_ShowBeams.x * 0.5, _ShowBeams.w, a_color.b);
+    float level = mix(_ShowBeams.x * 0.62, _ShowBeams.w, a_color.b);
     float radius = level > 0.01 ? a_uv.x : 0.0; // a dark beam costs no pixels
     float across = (2.0 * a_color.r - 1.0) * radius;
     position += aim * a_uv.y + normalize(cross(aim, u_cameraPosition - position)) * across;
@@ -86,11 +86,11 @@ float Stripes(vec2 p, float beat) {
     if (pattern < 1.5) return (size.x + size.y) * 1.3 - beat * 0.5;
     if (pattern < 2.5) return 4.0 * p.x * sign(p.y) / (size.x + size.y + 0.001) + beat * 0.25;
     if (pattern < 3.5) return length(vec2(p.x, 1.15 * p.y + 0.15 - 0.62 * size.x)) * 1.7 - beat * 0.5;
-    if (pattern < 4.5) return p.y * 1.3 + 1.2 * smoothstep(0.0, 1.0, abs(fract(p.x * 0.3 + beat * 0.06) * 2.0 - 1.0)) * 0.5 - beat * 0.125;
+    if (pattern < 4.5) return p.y * 1.3 + 0.6 * smoothstep(0.0, 0.5, abs(fract(p.x * 0.3 + beat * 0.06) - 0.5)) - beat * 0.125;
     // A level meter that leaps on the beat.
     float bar = floor(size.x * 6.0);
     float top = fract((bar * bar + 3.0) * (floor(beat) + 1.0) * 0.1373) * 1.3 - 0.3 - 0.5 * fract(beat);
-    return p.y < top && fract(size.x * 6.0) < 0.8 ? mod(bar, 2.0) + 0.55 + 0.3 * (p.y - top) / (top + 1.01) + 0.15 : 0.0;
+    return p.y < top && fract(size.x * 6.0) < 0.8 ? mod(bar, 2.0) + 0.9 + 0.45 * (p.y - top) / (top + 1.01) : 0.0;
 }
 #endif
 
@@ -106,7 +106,7 @@ void main() {
     o_color = vec4(vec3(0.03, 0.025, 0.09) + (ink * light + 0.1 * (_ShowColorA.rgb + _ShowColorB.rgb)) * level, 0.5);
 #elif defined(BEAM)
     float across = v_shape.x / v_shape.y, core = max(1.0 - across * across, 0.0);
-    o_color = vec4(v_color * core * core * v_shape.z * (0.5 + v_shape.z * v_shape.z), 0.0);
+    o_color = vec4(v_color * core * core * min(3.0 * v_shape.z, 1.0) * (0.3 + v_shape.z * v_shape.z), 0.0);
 #elif defined(FLARE)
     float halo = max(1.0 - length(v_shape.xy), 0.0);
     o_color = vec4((v_color + max(halo - 0.62, 0.0) * 5.0 * (v_color.r + v_color.g + v_color.b)) * halo * halo, 0.0);

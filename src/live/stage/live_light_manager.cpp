@@ -69,7 +69,11 @@ void LiveLightManager::PlayMainAnimation(float startTime) {
 void LiveLightManager::PlayAppealAnimation(const Ref<IdolModel>& idolModel, u32 motionId) {
     const Ptr<AnimatorController> controller = GetAsset(MotionPath(motionId));
     if (!controller) return;
-    m_lightAnimator->SetIdolModels({idolModel});
+    // The first idol takes hers in exchange: she may stay in view, and must not be left without a light.
+    List<Ref<IdolModel>> idols = m_idolModels;
+    if (const auto her = std::ranges::find(idols, idolModel); her != idols.end())
+        std::iter_swap(idols.begin(), her);
+    m_lightAnimator->SetIdolModels(idols);
     m_lightAnimator->SetFixed(false);
     m_lightAnimator->Play(controller, AnimatorHash::MainState, 0);
 }

@@ -1,6 +1,7 @@
 // Drives the 3D stage as a live mode would, with no screen in front of it. docs/stages.md lists the commands.
 
 #include "app/frame/scene_loader.h"
+#include "core/parse.h"
 #include "core/sequence.h"
 #include "driver.h"
 #include "live/rules/live_clock.h"
@@ -53,6 +54,10 @@ void StartLive(Driver& driver, const Line& line) {
     Await(driver, [] { return isPlaying; });
 }
 
+void SetQuality(Driver&, const Line& line) {
+    MngLiveSettingData::Data()->m_graphicSettingType = Parse<GraphicSettingType>(line.arguments[0]);
+}
+
 void WaitForBeat(Driver& driver, const Line& line) {
     const float seconds =
         line.Number(0) * 60 / MusicTable::FindAtMusicId(LiveThreeDScene::SceneData()->m_musicId)->Bpm;
@@ -76,6 +81,7 @@ string Drift(float seconds) {
 
 const Command COMMANDS[] = {
     {"stage-live", StartLive},
+    {"stage-quality", SetQuality},
     {"stage-beat", WaitForBeat},
     {"stage-appeal", Appeal},
     {"stage-pause", [](Driver&, const Line& line) { Stage().PauseLive(line.Number(0) != 0); }},

@@ -7,8 +7,8 @@ namespace {
 
 constexpr float FADE_SECONDS = 0.25f;
 constexpr int IDOL_LIGHTS = 10;
-/// Of the idols outside a solo's spotlight.
-constexpr float UNLIT = 0.6f;
+/// Tints the idols outside a solo's spotlight.
+const Vec3 UNLIT(0.8f, 0.72f, 0.86f);
 /// The fields of `LightShow` that a look sets and a cue fades.
 constexpr const char* LEVELS[] = {"pulse", "chase", "beams", "swing", "fan", "lasers", "screen", "trim"};
 
@@ -33,8 +33,8 @@ public:
         const List<float> soloists = m_cue.Numbers("solo");
         for (int slot = 1; slot <= IDOL_LIGHTS; ++slot) {
             const bool isLit = soloists.empty() || std::ranges::count(soloists, slot) > 0;
-            const float level = Number("idols", 1) * (isLit ? 1 : UNLIT);
-            const Vec3 light = glm::mix(tint, Vec3(1), 0.94f * level) * level;
+            const Vec3 light =
+                glm::mix(Vec3(1), tint, 0.05f) * Number("idols", 1) * (isLit ? Vec3(1) : UNLIT);
             tracks.Key(fmt::format("IdolLight{}", slot), "pos", seconds, Tracks::Marker(light));
         }
     }

@@ -86,7 +86,7 @@ void HallDeck(Venue& venue) {
     Inlay(venue, {0, 0, -0.2f}, 2.3f);
     for (const float t : {0.2f, 0.33f, 0.67f, 0.8f}) venue.Monitor(edge(t) - FORWARD * 0.45f);
     venue.Tube(edge, 32, 0.04f, Led(Tone::A), 4);
-    Risers(venue, 5.4f, -3, 4);
+    Risers(venue, 5.4f, -3.3f, 3);
     venue.Sheet(40, 22, [&](float u, float v) {
         const Vec3 point = glm::mix(edge(u), Vec3(edge(u).x, 0, -5.4f), v);
         return Point{point, DeckPaint(point, -4)};
@@ -98,7 +98,7 @@ void HallDeck(Venue& venue) {
 }
 
 void HallSet(Venue& venue) {
-    venue.Screen({0, 2.95f, -5}, {7.2f, 3.8f});
+    venue.Screen({0, 2.75f, -5}, {7.2f, 4});
     for (const Side& side : SIDES) {
         for (int i = 0; i < 3; ++i)
             LedColumn(venue, side({4.15f + 0.75f * i, 0, -4.8f + 0.35f * i}), 12 - 2 * i, i % 2);
@@ -112,9 +112,9 @@ void HallSet(Venue& venue) {
     venue.Truss(Line({-6.5f, 5.75f, -2.6f}, {6.5f, 5.75f, -2.6f}), 20);
     Spots(venue, Line({-6, 5.35f, -2.6f}, {6, 5.35f, -2.6f}), 8, 6.5f,
           [](Vec3 at) { return Vec3(0.7f * at.x, 0, -1.4f); });
-    Spots(venue, Line({-4.5f, 1.2f, -4.6f}, {4.5f, 1.2f, -4.6f}), 6, 6,
+    Spots(venue, Line({-4.5f, 0.98f, -4.6f}, {4.5f, 0.98f, -4.6f}), 6, 6,
           [](Vec3 at) { return Vec3(1.7f * at.x, 6, -3); });
-    for (const Side& side : SIDES) venue.Laser(side({3.8f, 1.2f, -4.4f}), side({-2, 5, 12}), side.sign > 0);
+    for (const Side& side : SIDES) venue.Laser(side({3.8f, 0.98f, -4.4f}), side({-2, 5, 12}), side.sign > 0);
 }
 
 void HallArch(Venue& venue) {
@@ -205,7 +205,7 @@ void ArenaDeck(Venue& venue) {
     Inlay(venue, ARENA_CENTRE, 3.3f);
     for (const float angle : {-52.f, -26.f, 26.f, 52.f})
         venue.Monitor(Arc(ARENA_CENTRE, 4.1f, angle, angle)(0));
-    Risers(venue, 8, -4.4f, 6);
+    Risers(venue, 7.4f, -5.5f, 3);
     RoundDeck(venue, ARENA_CENTRE, ARENA_RADIUS, -5);
     const Path front = Line({-15, -0.02f, -2.6f}, {15, -0.02f, -2.6f});
     venue.Sheet(60, 6, [&](float u, float v) {
@@ -219,7 +219,7 @@ void ArenaDeck(Venue& venue) {
 }
 
 void ArenaSet(Venue& venue) {
-    venue.Screen({0, 4.5f, -7.6f}, {11, 6});
+    venue.Screen({0, 3.9f, -7.6f}, {11, 6.3f});
     for (const Side& side : SIDES) {
         venue.Screen(side({11.8f, 5, -5.6f}), {5.4f, 5.4f}, -24 * side.sign);
         for (int i = 0; i < 4; ++i)
@@ -233,7 +233,7 @@ void ArenaSet(Venue& venue) {
             venue.Spot(side({8 + 2.8f * i, 9.4f, -5 + 0.6f * i}), side({9 + 3.f * i, 0, 7}), 13, (i + 1) % 2,
                        0.3f * i);
         }
-        venue.Laser(side({5.6f, 1.7f, -6.9f}), side({-3, 6, 14}), side.sign > 0);
+        venue.Laser(side({4.8f, 0.98f, -6.9f}), side({-3, 6, 14}), side.sign > 0);
         venue.Laser(side({9, 9.3f, -4.6f}), side({0, 5, 16}), side.sign < 0);
     }
     NeonStar(venue, {0, 9, -5.8f}, 1.5f, Tone::WARM);
@@ -244,7 +244,7 @@ void ArenaSet(Venue& venue) {
     venue.Tube(Arc(crown - UP * 0.35f, 5.3f), 48, 0.05f, Led(Tone::B), 6);
     Spots(venue, Arc(crown - UP * 0.6f, 5.1f, 60, 300), 8, 8,
           [](Vec3 at) { return Vec3(0.6f * at.x, 0, 0.4f * at.z - 0.6f); });
-    Spots(venue, Line({-5.7f, 1.65f, -7}, {5.7f, 1.65f, -7}), 6, 9,
+    Spots(venue, Line({-5.7f, 0.98f, -7}, {5.7f, 0.98f, -7}), 6, 9,
           [](Vec3 at) { return Vec3(1.9f * at.x, 9, -4); });
 }
 

@@ -1,0 +1,103 @@
+#include <benchmark/benchmark.h>
+
+#include "live/rules/live_clock.h"
+#include "main/game.h"
+#include "platform/net/network.h"
+#include "platform/render/graphics.h"
+#include "platform/render/window.h"
+#include "platform/scene/frame.h"
+#include "support/allocations.h"
+#include "support/temp_folder.h"
+
+#include <sys/resource.h>
+#include <thread>
+
+namespace kelm {
+namespace {
+
+constexpr float FRAME_SECONDS = 1 / 60.0f;
+/// Each benchmark plays every second stretch of this many frames.
+constexpr int STRETCH = 120;
+/// Nearly the whole song, and so nearly all its shots and lights.
+constexpr int SONG_FRAMES = 34 * STRETCH;
+
+struct Figures {
+    double updateSeconds = 0; ///< Per frame.
+    double drawnSeconds = 0;
+    double allocations = 0; ///< Per frame that is not drawn.
+    int mostDrawCalls = 0;
+};
+
+/// False if the song's first note never comes.
+bool PlayToTheSong() {
+    for (int frame = 0; frame < 20000; ++frame) {
+        if (LiveTimeManager::MusicTime() > 0.1f) return true;
+        if (Network::IsBusy()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        Frame::Step(FRAME_SECONDS, false);
+    }
+    return false;
+}
+
+double TimeFrame(bool draw) {
+    const auto start = std::chrono::steady_clock::now();
+    Frame::Step(FRAME_SECONDS, draw);
+    if (draw) Graphics::Finish();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// Plays a free live of five idols in the whole game, at 1280 x 720 and the default quality.
+optional<Figures> PlayFreeLive() {
+    const test::TempFolder data;
+    const Window window({.offScreen = true});
+    const Game game({.data = data.Path(),
+                     .config = "",
+                     .content = "",
+                     .server = "",
+                     .scene = "LiveThreeDScene",
+                     .offline = true});
+    if (!PlayToTheSong()) return std::nullopt;
+    TimeFrame(true); // compiles the shaders
+
+    Figures figures;
+    constexpr double SHARE = 2.0 / SONG_FRAMES;
+    for (int frame = 0; frame < SONG_FRAMES; ++frame) {
+        if (frame / STRETCH % 2 == 0) {
+            const size_t before = test::AllocationCount();
+            figures.updateSeconds += SHARE * TimeFrame(false);
+            figures.allocations += SHARE * (test::AllocationCount() - before);
+        } else {
+            constexpr int STRIDE = 6; // drawing them all would only take longer
+            const bool draw = frame % STRIDE == 0;
+            const double seconds = TimeFrame(draw);
+            if (draw) figures.drawnSeconds += SHARE * STRIDE * seconds;
+            figures.mostDrawCalls = std::max(figures.mostDrawCalls, Graphics::DrawCalls());
+        }
+    }
+    return figures;
+}
+
+/// A process can start the game only once, so one live serves both benchmarks.
+Figures Report(benchmark::State& state, double Figures::*seconds) {
+    static const optional<Figures> figures = PlayFreeLive();
+    if (!figures) state.SkipWithError("the live does not start");
+    for (auto _ : state) state.SetIterationTime(*figures.*seconds);
+    return figures.value_or(Figures());
+}
+
+/// The mean frame of a live, without drawing.
+void LiveUpdate(benchmark::State& state) {
+    state.counters["allocations"] = Report(state, &Figures::updateSeconds).allocations;
+}
+BENCHMARK(LiveUpdate)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+/// The same frame, drawn and finished.
+void LiveFrame(benchmark::State& state) {
+    state.counters["most_draw_calls"] = Report(state, &Figures::drawnSeconds).mostDrawCalls;
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_megabytes"] = usage.ru_maxrss / 1024;
+}
+BENCHMARK(LiveFrame)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace kelm
