@@ -31,6 +31,8 @@
 #include "core/settings/config_manager.h"
 #include "core/settings/mng_server_info.h"
 #include "debug/error_log_manager.h"
+#include "live/frame/live_scene_base.h"
+#include "live/free_live_setup/free_live_setup_scene.h"
 #include "live/song/call_info_manager.h"
 #include "live/stage/live_three_d_scene.h"
 #include "master/live/live_const.h"
@@ -85,6 +87,8 @@ constexpr void (*INIT_ALL[])() = {
     LiveConstIdExt::Clear,
     IdolModelManager::Clear,
     LiveThreeDScene::Clear,
+    LiveSceneBase::Clear,
+    FreeLiveSetupScene::Clear,
     SystemScene::Clear,
     LoadingDialogUI::Clear,
     ThreeDBackgroundScene::Clear,
@@ -112,6 +116,7 @@ constexpr ConnectingUI::Check LOADING[] = {
     RemoteNotificationRegistrar::IsRegistering,
     SocialGameNetwork::IsProcessing,
     IdolModelManager::IsUnloading,
+    LiveSceneBase::IsDuringCleanup,
 };
 
 constexpr ConnectingUI::Check DOWNLOADING[] = {

@@ -5,18 +5,17 @@
 #include "core/enums/system_text_id.h"
 #include "core/enums/timing_result.h"
 #include "core/selectable.h"
+#include "live/call/call_manager.h"
+#include "live/dialogs/pause_dialog_ui.h"
+#include "live/hud/appeal_hand.h"
+#include "live/hud/music_info_ui.h"
+#include "live/hud/special_buttons.h"
+#include "live/hud/tween_controller.h"
+#include "platform/widgets/widget.h"
+#include "ui/buttons/button_event.h"
 
 namespace kelm {
 
-class AppealButtonUIList;
-class CallManager;
-class MusicInfoUI;
-class PauseDialogUI;
-class RetireDialogUI;
-class SpAppealButtonUI;
-class TweenController;
-class UIButtonEvent;
-class Widget;
 struct AppealCardData;
 struct MusicMst;
 

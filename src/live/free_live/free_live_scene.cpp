@@ -1,0 +1,98 @@
+#include "live/free_live/free_live_scene.h"
+
+#include "app/frame/scene_loader.h"
+#include "core/kelm_tester.h"
+#include "live/frame/live_scene_base.h"
+#include "live/free_live/free_live_ui_scene.h"
+#include "live/free_live_setup/free_live_setup_scene.h"
+#include "live/rules/unit_info.h"
+#include "live/stage/live_three_d_scene.h"
+#include "master/live/music.h"
+#include "userdata/cards/card_data.h"
+#include "userdata/managers/mng_deck_data.h"
+
+namespace kelm::free_live {
+
+namespace {
+optional<FreeLiveSceneData> pending;
+}
+
+class FreeLiveScene : public LiveSceneBase {
+    LiveThreeDSceneData CreateSceneData() override {
+        m_data = pending ? *std::exchange(pending, std::nullopt) : DummyData();
+        m_music = MusicTable::FindAtMusicId(m_data.m_musicId);
+        InstallClock(m_music);
+
+        List<Ptr<LiveAppealMst>> appeals;
+        for (const Ptr<CardData>& card : AllCards()) appeals.push_back(card->LiveAppealMst());
+        if (!m_data.m_mainCardList.empty() && m_data.m_mainCardList[0])
+            appeals.push_back(m_data.m_mainCardList[0]->SpecialAppealMst());
+        return {.m_mainCardList = m_data.m_mainCardList,
+                .m_appealMstList = NotNull(appeals),
+                .m_musicId = m_data.m_musicId,
+                .m_stageId = m_data.m_stageId,
+                .m_useSoundEffect = MngLiveSettingData::Data()->IsSoundEffect(),
+                .m_isHideBackDancer = m_data.m_isHideBackDancer};
+    }
+
+    void LoadUIScene(Action<> onCompleted) override {
+        const Ptr<UnitInfo> unit =
+            LiveDataCreator::CreateUnitData(m_data.m_mainCardList, m_data.m_underCardList, nullptr, 0);
+        const Ptr<UnitInfo> performers =
+            FreeLiveUtils::GetUnitInfo(unit, m_music->IsBackDancerList(), m_data.m_isHideBackDancer);
+        LoadFreeLiveUIScene({m_music, performers, m_data.m_uiType}, std::move(onCompleted));
+    }
+
+    void LoadResouces(Action<> onLoaded) override { LoadCardImages(LineUp(AllCards()), std::move(onLoaded)); }
+
+    bool IsAutoTest() const override { return KelmTester::IsFreeLive(); }
+
+    void OnSend(bool isFinish, Action<> next) override {
+        isFinish&& m_data.m_onSend ? m_data.m_onSend(next) : next();
+    }
+
+    void OnEnded(bool) override { FreeLiveSetupScene::Load(); }
+
+    /// For a scene that is started directly.
+    FreeLiveSceneData DummyData() const {
+        const Ptr<MainDeckData>& deck = MngDeckData::MainDeckData();
+        return {m_dummyMusicId, m_dummyStageId, deck->CardList(), deck->UnderCardList(), m_dummyUiType};
+    }
+
+    List<Ptr<CardData>> AllCards() const {
+        List<Ptr<CardData>> cards = m_data.m_mainCardList;
+        cards.insert(cards.end(), m_data.m_underCardList.begin(), m_data.m_underCardList.end());
+        return NotNull(cards);
+    }
+
+    u32 m_dummyMusicId = 100100000;
+    u32 m_dummyStageId = 111000100;
+    FreeLiveUiType m_dummyUiType = FreeLiveUiType::SHOW;
+
+    FreeLiveSceneData m_data;
+    Ptr<MusicMst> m_music;
+    KELM_MORE_FIELDS(LiveSceneBase, m_dummyMusicId, m_dummyStageId, m_dummyUiType)
+};
+KELM_COMPONENT(FreeLiveScene)
+
+} // namespace kelm::free_live
+
+namespace kelm {
+
+void FreeLiveScene::Load(FreeLiveSceneData data, Action<> onCompleted) {
+    free_live::pending = std::move(data);
+    SceneTypeExt::LoadWithFade(SceneType::FreeLiveScene, std::move(onCompleted));
+}
+
+Ptr<UnitInfo> FreeLiveUtils::GetUnitInfo(const Ptr<UnitInfo>& unit, const List<bool>& isBackDancerList,
+                                         bool isHideBackDancer) {
+    if (!isHideBackDancer) return unit;
+    List<POSITION_TYPE> positions;
+    for (int slot = 0; slot < UnitInfo::NUMBER_OF_POSITION; ++slot) {
+        if (slot >= isBackDancerList.Count() || !isBackDancerList[slot])
+            positions.push_back(static_cast<POSITION_TYPE>(slot + 1));
+    }
+    return unit->CreateInfo(positions, POSITION_TYPE::CENTER, false);
+}
+
+} // namespace kelm

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/settings/saved_settings.h"
+
+namespace kelm {
+class UnitInfo;
+struct MusicMst;
+} // namespace kelm
+
+namespace kelm::free_live {
+
+struct FreeLiveUISceneData {
+    Ptr<MusicMst> m_music;
+    Ptr<UnitInfo> m_unitInfo;
+    FreeLiveUiType m_uiType = FreeLiveUiType::SHOW;
+};
+
+/// The free live's screen, loaded additively: a hand of appeals that cost nothing, and the call pads.
+void LoadFreeLiveUIScene(FreeLiveUISceneData data, Action<> onCompleted);
+
+} // namespace kelm::free_live

@@ -1,0 +1,190 @@
+#include "live/free_live_setup/free_live_setup_scene.h"
+
+#include "app/frame/fade_manager.h"
+#include "app/frame/open_over.h"
+#include "app/frame/scene_base.h"
+#include "content/bundles/asset_bundle_accesor.h"
+#include "content/sound/bgm_player.h"
+#include "live/free_live_setup/free_live_task.h"
+#include "live/music_select/music_select_scene.h"
+#include "live/settings/live_setting_ui.h"
+#include "live/settings/ui_setting_ui.h"
+#include "live/stage_select/stage_select_scene.h"
+#include "live/timing_adjust/timing_adjust_scene.h"
+#include "master/texts/enum_string.h"
+#include "model3d/background/three_d_background_scene.h"
+#include "platform/widgets/label.h"
+#include "produce/top/produce_scene.h"
+#include "ui/buttons/gray_out.h"
+#include "ui/buttons/radio_button.h"
+#include "ui/cards/card_rows.h"
+#include "ui/dialogs/info_bar.h"
+#include "ui/images/loaded_image.h"
+#include "ui/popups/card_detail.h"
+#include "ui/slides/slide_ui.h"
+#include "userdata/managers/mng_deck_data.h"
+#include "userdata/managers/mng_music_data.h"
+#include "userdata/managers/mng_stage_data.h"
+
+namespace kelm::free_live_setup {
+
+namespace {
+
+/// Kept from one visit to the next.
+struct Choices {
+    Ptr<MusicData> music;
+    Ptr<StageData> stage;
+    bool showsBackDancers = true;
+} choices;
+
+Action<> pendingBack;
+
+} // namespace
+
+class FreeLiveSetupScene : public MenuSceneBase {
+    void DoLoadContent(Action<> onCompleted) override {
+        m_onBack = pendingBack.Take();
+        m_slideUI->ReadySlideIn();
+        m_slideUI->PlaySlideIn(true);
+        ThreeDBackgroundScene::Disable();
+        if (!choices.music && !MngMusicData::List().empty()) choices.music = MngMusicData::List()[0];
+        if (!choices.stage && !MngStageData::List().empty()) choices.stage = MngStageData::List()[0];
+
+        RegisterEvent();
+        UpdateDisp();
+        FadeManager::FadeIn([onCompleted] {
+            BgmTypeExt::Play(BgmType::HOME);
+            onCompleted();
+        });
+    }
+
+    void RegisterEvent() {
+        const auto slideOutThen = [this](void (FreeLiveSetupScene::*open)()) -> Action<> {
+            return Weak(this, [=, this] { DoPreMove(Weak(this, open)); });
+        };
+        m_backButtonUI->mReleased = Weak(this, [this] { OnReleasedBackButtonUI(); });
+        m_musicSelectButtonUI->mReleased = slideOutThen(&FreeLiveSetupScene::MoveToMusicSelect);
+        m_stageSelectButtonUI->mReleased = slideOutThen(&FreeLiveSetupScene::MoveToStageSelect);
+        m_timingButtonUI->mReleased = slideOutThen(&FreeLiveSetupScene::MoveToTimingAdjust);
+        m_menuButtonUI->mReleased = Weak(this, [this] { m_liveSettingUI->Open(false, false); });
+        m_uiSettingButtonUI->mReleased = Weak(
+            this, [this] { m_uiSettingUI->Open(MngLiveSettingData::Data()->FreeLiveUiType(), SaveUiType); });
+        m_backDancerRadioButtonUIList->mReleased = Weak(this, [this](int index) {
+            choices.showsBackDancers = index == 1;
+            UpdateDisp();
+        });
+        m_cardIconUIList->mReleasedOrHold = Weak(this, [this](POSITION_TYPE, const Ptr<CardData>& card) {
+            if (card)
+                CardDetailUI::OpenFromCardData(card, MngDeckData::MainDeckData()->CardListWithoutNull(), this,
+                                               Weak(this, &FreeLiveSetupScene::UpdateDisp));
+        });
+        m_startButtonUI->mReleased = Start;
+    }
+
+    void UpdateDisp() {
+        m_musicNameUI->SetText(GetMusicNameOrDefault(choices.music, ""));
+        m_stageNameUI->SetText(GetStageNameOrDefault(choices.stage, ""));
+        if (choices.music) m_musicImageUI->SetDispMiddle(choices.music->Mst());
+        if (choices.stage) m_stageImageUI->SetDisp(choices.stage);
+        m_cardIconUIList->SetDisp(MngDeckData::MainDeckData()->CardList());
+        m_backDancerRadioButtonUIList->SetIsSelected(choices.showsBackDancers);
+
+        const List<bool> isLeftOut =
+            choices.music && !choices.showsBackDancers ? choices.music->IsBackDancerList() : List<bool>();
+        for (int slot = 0; slot < m_cardIconBaseUIList.Count(); ++slot)
+            SetGrayOut(m_cardIconBaseUIList[slot], slot < isLeftOut.Count() && isLeftOut[slot]);
+    }
+
+    void MoveToMusicSelect() {
+        MusicSelectScene::LoadAdditive(
+            this, {.m_list = MngMusicData::List(),
+                   .m_selectedMusicData = choices.music,
+                   .m_isIgnoreUnloadAssetBundle = true,
+                   .m_onBack = Weak(this, &FreeLiveSetupScene::OnBack),
+                   .m_onDecide = [](const Ptr<MusicData>& music) { choices.music = music; }});
+    }
+
+    void MoveToStageSelect() {
+        StageSelectScene::LoadAdditive(this, choices.stage, Weak(this, &FreeLiveSetupScene::OnBack),
+                                       [](const Ptr<StageData>& stage) { choices.stage = stage; });
+    }
+
+    void MoveToTimingAdjust() {
+        TimingAdjustScene::LoadAdditive(this, Weak(this, &FreeLiveSetupScene::OnBack));
+    }
+
+    void OnBack() {
+        BgmTypeExt::Play(BgmType::HOME);
+        FadeManager::FadeIn();
+        m_slideUI->PlaySlideIn();
+        UpdateDisp();
+    }
+
+    static void SaveUiType(FreeLiveUiType type) {
+        LiveSettingData settings = *MngLiveSettingData::Data();
+        settings.m_freeLiveUiType = type;
+        MngLiveSettingData::Save(settings);
+        InfoBarUI::Open(SYSTEM_TEXT_ID::FREE_LIVE_SETUP_UI_SETTING_COMPLETE_MESSAGE, ToText(type));
+    }
+
+    static void Start() {
+        if (!choices.music || !choices.stage) return;
+        const FreeLiveUiType uiType = MngLiveSettingData::Data()->FreeLiveUiType();
+        FreeLiveTask::Play(
+            {choices.music->MusicId(), choices.stage->StageId(), uiType, !choices.showsBackDancers},
+            [music = choices.music] { music->SetIsNew(false); });
+    }
+
+    bool DoOnReleasedBackButtonUI() override {
+        if (m_backButtonUI->CannotTapSelf()) return false;
+        DoPreMove(m_onBack ? m_onBack
+                           : [] { ProduceScene::SendAndLoad(ProduceSceneState::FREE_LIVE, true, true); });
+        return true;
+    }
+
+    void DoPreMove(Action<> onCompleted) override { m_slideUI->PlaySlideOut(std::move(onCompleted)); }
+
+    void DoOnDestroy() override {
+        if (m_musicImageUI->IsLoading() || m_stageImageUI->IsLoading()) return;
+        AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::MUSIC_JACKET);
+        AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::STAGE_CAPTURE);
+    }
+
+    Ref<UIButtonEvent> m_backButtonUI, m_uiSettingButtonUI, m_menuButtonUI, m_timingButtonUI,
+        m_musicSelectButtonUI, m_stageSelectButtonUI, m_startButtonUI;
+    Ref<Label> m_musicNameUI, m_stageNameUI;
+    Ref<UIMusicImage> m_musicImageUI;
+    Ref<UIStageImage> m_stageImageUI;
+    Ref<RadioButtonUIList> m_backDancerRadioButtonUIList; ///< Hide, show.
+    Ref<CardIconUIList> m_cardIconUIList;
+    List<Ref<SceneObject>> m_cardIconBaseUIList; ///< In position order.
+    Ref<LiveSettingUI> m_liveSettingUI;
+    Ref<UiSettingUI> m_uiSettingUI;
+    Ref<SlideUIBase> m_slideUI;
+
+    Action<> m_onBack;
+    KELM_FIELDS(m_backButtonUI, m_uiSettingButtonUI, m_menuButtonUI, m_timingButtonUI, m_musicSelectButtonUI,
+                m_stageSelectButtonUI, m_startButtonUI, m_musicNameUI, m_stageNameUI, m_musicImageUI,
+                m_stageImageUI, m_backDancerRadioButtonUIList, m_cardIconUIList, m_cardIconBaseUIList,
+                m_liveSettingUI, m_uiSettingUI, m_slideUI)
+};
+KELM_COMPONENT(FreeLiveSetupScene)
+
+} // namespace kelm::free_live_setup
+
+namespace kelm {
+
+void FreeLiveSetupScene::Load() {
+    SceneTypeExt::Load(SceneType::FreeLiveSetupScene);
+}
+
+void FreeLiveSetupScene::LoadAdditive(const Ref<SceneNode>& caller, Action<> onBack) {
+    free_live_setup::pendingBack = OpenOver(caller, SceneType::FreeLiveSetupScene, std::move(onBack));
+}
+
+void FreeLiveSetupScene::Clear() {
+    free_live_setup::choices = {};
+    free_live_setup::pendingBack = {};
+}
+
+} // namespace kelm

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "ui/buttons/check_box.h"
+#include "ui/dialogs/sort_dialog.h"
+#include "userdata/album/music_data.h"
+
+namespace kelm {
+class Label;
+class ScrollView;
+class UIMusicImage;
+} // namespace kelm
+
+namespace kelm::music_select {
+
+/// A song's jacket and description. Its arrows page through the list.
+class MusicDetailDialogUI : public Component {
+public:
+    void Open(const Ptr<MusicData>& music, PtrList<MusicData> list);
+
+private:
+    void Page(int offset);
+
+    Ref<UIDialog> m_uiDialog;
+    Ref<UIButtonEvent> m_fadeUI, m_closeButtonUI, m_leftArrowUI, m_rightArrowUI;
+    Ref<Label> m_musicNameUI, m_infoLabelUI;
+    Ref<UIMusicImage> m_imageUI;
+    Ref<ScrollView> m_scrollView;
+    PtrList<MusicData> m_list;
+    int m_index = 0;
+    KELM_FIELDS(m_uiDialog, m_fadeUI, m_closeButtonUI, m_leftArrowUI, m_rightArrowUI, m_musicNameUI,
+                m_infoLabelUI, m_imageUI, m_scrollView)
+};
+
+/// Filters songs by unit, and by whether they are on the device.
+class MusicSortDialogUI : public SortDialogFrame {
+public:
+    /// Calls back once the dialog has closed, and only if the player has decided on a change.
+    void Open(const MusicSortData& data, Action<MusicSortData> onCompleted);
+
+private:
+    void Decide(MusicSortData data, const Action<MusicSortData>& onCompleted);
+
+    SimpleCheckBoxUIList<MUSIC_UNIT_FILTER_FLAG> m_units;
+    SimpleCheckBoxUIList<MUSIC_DOWNLOAD_FILTER_FLAG> m_downloads;
+    KELM_MORE_FIELDS(SortDialogFrame, m_units, m_downloads)
+};
+
+} // namespace kelm::music_select

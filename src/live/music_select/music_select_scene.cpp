@@ -1,0 +1,151 @@
+#include "live/music_select/music_select_scene.h"
+
+#include "app/frame/open_over.h"
+#include "content/bundles/asset_bundle_accesor.h"
+#include "content/sound/music_downloader.h"
+#include "core/selectable.h"
+#include "live/music_select/music_dialogs.h"
+#include "live/pickers/picker_scene_base.h"
+#include "master/charas/unit.h"
+#include "platform/widgets/label.h"
+#include "ui/buttons/sort_buttons.h"
+#include "ui/idols/unit_logo_ui.h"
+#include "ui/images/loaded_image.h"
+#include "ui/text/sprite_number.h"
+#include "userdata/managers/mng_music_data.h"
+
+namespace kelm::music_select {
+
+namespace {
+
+optional<MusicSelectSceneData> pending;
+/// Its order lasts for the run; its filters only while the screen is open.
+MusicSortData sortData;
+
+} // namespace
+
+class MusicItemUI : public CarouselItemUI {
+public:
+    void SetDisp(const MusicData& music) {
+        m_imageUI->SetDispLarge(music.Mst());
+        m_newIconUI->SetActive(music.IsNew());
+        m_downloadBaseUI->SetActive(!MusicDownloader::IsDownloaded(music.MusicId()));
+    }
+
+private:
+    void SetColor(const Color& color) override {
+        m_imageUI->SetColor(color);
+        m_newIconUI->SetColor(color);
+        m_downloadBaseUI->SetColor(color);
+        m_downloadLabelUI->SetColor(color);
+    }
+
+    Ref<UIMusicImage> m_imageUI;
+    Ref<Widget> m_newIconUI, m_downloadBaseUI, m_downloadLabelUI;
+    KELM_MORE_FIELDS(CarouselItemUI, m_imageUI, m_newIconUI, m_downloadBaseUI, m_downloadLabelUI)
+};
+KELM_COMPONENT(MusicItemUI)
+
+class MusicSelectScene : public PickerSceneBase {
+    void DoLoadContent(Action<> onCompleted) override {
+        if (!pending) pending.emplace().m_list = MngMusicData::List();
+        m_data = *std::exchange(pending, std::nullopt);
+        m_data.m_list = ToCarouselOrder(m_data.m_list, m_data.m_selectedMusicData);
+        sortData.ResetFilter();
+
+        RegisterEvent();
+        Filter();
+        Open(Weak(this, [this] { m_data.m_onDecide(m_selected.Value()); }), m_data.m_onBack,
+             Weak(this, [this] { Preview(m_selected.Value()); }));
+        onCompleted();
+    }
+
+    void RegisterEvent() {
+        m_selected.mChanged = Weak(this, &MusicSelectScene::UpdateDisp);
+        m_carouselUI->mChangeItem =
+            Weak(this, [this](int index) { m_selected.SetValueIfNotEqual(m_shown[index]); });
+        m_carouselUI->mCentered = Weak(this, [this](int index) { Preview(m_shown[index]); });
+        m_infoButtonUI->mReleased = Weak(this, [this] { m_musicInfoUI->Open(m_selected.Value(), m_shown); });
+        m_sortButtonUI->mReleased = Weak(this, [this] {
+            m_sortDialogUI->Open(sortData, Weak(this, [this](const MusicSortData& decided) {
+                                     sortData = decided;
+                                     Filter();
+                                     Preview(m_selected.Value());
+                                 }));
+        });
+    }
+
+    void Filter() {
+        m_shown = SortAtData(m_data.m_list, sortData);
+        if (!m_shown.empty()) m_selected.SetValueWithoutCallback(m_shown[0]);
+        UpdateDisp();
+        m_carouselUI->SetDisp(m_shown.Count(), Weak(this, [this](CarouselItemUI& item) {
+                                  item.GetComponent<MusicItemUI>()->SetDisp(*m_shown[item.Index]);
+                              }));
+    }
+
+    void UpdateDisp() {
+        m_existBaseUI->SetActive(!m_shown.empty());
+        m_notExistBaseUI->SetActive(m_shown.empty());
+        m_infoButtonUI->SetGrayOut(m_shown.empty());
+        m_sortButtonUI->SetGrayOut(m_data.m_list.Count() < 2);
+        m_sortButtonUI->SetDisp(sortData);
+        m_highScoreBaseUI->SetActive(m_data.m_isDispHighScore);
+
+        const Ptr<MusicData>& music = m_selected.Value();
+        if (!music) return;
+        const Ptr<UnitMst> unit = music->UnitMst();
+        m_highScoreUI->SetValue(music->HighScore());
+        m_musicNameUI->SetText(music->MusicName());
+        m_unitNameUI->SetText(unit ? unit->UnitName : "");
+        m_unitLogoUI->SetDisp(unit);
+    }
+
+    void Preview(const Ptr<MusicData>& music) {
+        if (music && !m_isLeaving) MusicPreviewer::Play(music->Mst());
+    }
+
+    void DoPreMove(Action<> onCompleted) override {
+        m_isLeaving = true;
+        MusicPreviewer::Stop();
+        PickerSceneBase::DoPreMove(std::move(onCompleted));
+    }
+
+    void DoOnDestroy() override {
+        if (!m_data.m_isIgnoreUnloadAssetBundle)
+            AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::MUSIC_JACKET);
+    }
+
+    Ref<SortButtonUI> m_sortButtonUI;
+    Ref<UIButtonEvent> m_infoButtonUI;
+    Ref<SceneObject> m_existBaseUI, m_notExistBaseUI, m_highScoreBaseUI;
+    Ref<UISpriteNumber> m_highScoreUI;
+    Ref<Label> m_musicNameUI, m_unitNameUI;
+    Ref<UnitLogoUI> m_unitLogoUI;
+    Ref<MusicDetailDialogUI> m_musicInfoUI;
+    Ref<MusicSortDialogUI> m_sortDialogUI;
+
+    MusicSelectSceneData m_data;
+    PtrList<MusicData> m_shown;
+    Selectable<Ptr<MusicData>> m_selected;
+    bool m_isLeaving = false;
+    KELM_MORE_FIELDS(PickerSceneBase, m_sortButtonUI, m_infoButtonUI, m_existBaseUI, m_notExistBaseUI,
+                     m_highScoreBaseUI, m_highScoreUI, m_musicNameUI, m_unitNameUI, m_unitLogoUI,
+                     m_musicInfoUI, m_sortDialogUI)
+};
+KELM_COMPONENT(MusicSelectScene)
+
+} // namespace kelm::music_select
+
+namespace kelm {
+
+void MusicSelectScene::LoadAdditive(const Ref<SceneNode>& caller, MusicSelectSceneData data) {
+    data.m_onBack = OpenOver(caller, SceneType::MusicSelectScene, data.m_onBack);
+    music_select::pending = std::move(data);
+}
+
+void MusicSelectScene::ResetSortData() {
+    music_select::sortData.Reset();
+}
+
+} // namespace kelm

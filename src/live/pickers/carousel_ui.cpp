@@ -1,0 +1,69 @@
+#include "live/pickers/carousel_ui.h"
+
+#include "base/numeric.h"
+#include "core/scene/mathf_utils.h"
+#include "core/scene/template_copies.h"
+#include "platform/scene/time.h"
+#include "platform/widgets/center_on_child.h"
+#include "platform/widgets/scroll_view.h"
+#include "platform/widgets/wrap_content.h"
+#include "ui/buttons/button_event.h"
+#include "ui/lists/scroll_sound.h"
+
+namespace kelm {
+
+KELM_COMPONENT(CarouselUI)
+
+void CarouselItemUI::FallOff(float distance) {
+    const float along = std::clamp((distance - m_distanceMin) / (m_distanceMax - m_distanceMin), 0.f, 1.f);
+    const float amount = m_animationCurve.Evaluate01(along);
+    SetLocalScale(Vec2(MathfUtils::Lerp(m_scaleMax, m_scaleMin, amount)));
+    m_baseUI->SetDepth(ToInt(MathfUtils::Lerp(float(m_depthMax), float(m_depthMin), amount)));
+    const float gray = MathfUtils::Lerp(m_colorMax, m_colorMin, amount);
+    SetColor({gray, gray, gray, 1});
+}
+
+void CarouselUI::Init() {
+    m_items = KelmUtils::CreateChildren(m_wrapContentUI, m_itemUIOriginal, m_count);
+    for (int i = 0; i < m_count; ++i) m_items[i]->SetName(fmt::format("{:04}", i));
+    m_centerOnChildUI->onCenter = Weak(this, [this](const Ref<SceneObject>& item) {
+        mCentered(item->GetComponent<CarouselItemUI>()->Index);
+    });
+    m_leftArrowUI->mReleased = Weak(this, [this] { m_centerOnChildUI->Step(-1); });
+    m_rightArrowUI->mReleased = Weak(this, [this] { m_centerOnChildUI->Step(+1); });
+}
+
+void CarouselUI::SetDisp(int count, Action<CarouselItemUI&> show) {
+    SetActive(count > 0);
+    if (count <= 0) return;
+    if (m_items.empty()) Init();
+
+    m_silentUntilFrame = Time::FrameCount() + 2;
+    m_wrapContentUI->onInitializeItem =
+        Weak(this, [=, this](const Ref<SceneObject>& object, int, int realIndex) {
+            PlayScrollSe();
+            CarouselItemUI& item = *object->GetComponent<CarouselItemUI>();
+            item.Index = MathfUtils::Wrap(realIndex, 0, count);
+            show(item);
+        });
+    m_scrollViewUI->Stop();
+    m_wrapContentUI->SortByName();
+    m_centerOnChildUI->CenterOnImmediateWithoutCallback(m_items[0]);
+}
+
+void CarouselUI::PlayScrollSe() {
+    if (Time::FrameCount() <= m_silentUntilFrame) return;
+    m_silentUntilFrame = Time::FrameCount();
+    KelmUtils::PlayScrollSe();
+}
+
+void CarouselUI::OnLateUpdate() {
+    if (m_items.empty()) return;
+    const auto distanceOf = [this](const Ref<CarouselItemUI>& item) {
+        return std::abs(InverseTransformPoint(item->Position()).x);
+    };
+    for (const Ref<CarouselItemUI>& item : m_items) item->FallOff(distanceOf(item));
+    mChangeItem(std::ranges::min(m_items, {}, distanceOf)->Index);
+}
+
+} // namespace kelm

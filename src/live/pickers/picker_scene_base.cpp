@@ -1,0 +1,32 @@
+#include "live/pickers/picker_scene_base.h"
+
+#include "app/frame/fade_manager.h"
+#include "live/free_live_setup/free_live_setup_scene.h"
+
+namespace kelm {
+
+void PickerSceneBase::Open(Action<> onDecide, Action<> onBack, Action<> onSlidIn) {
+    m_onBack = onBack ? onBack : FreeLiveSetupScene::Load;
+    m_backButtonUI->mReleased = Weak(this, [this] { OnReleasedBackButtonUI(); });
+    m_decideButtonUI->mReleased = Weak(this, [this, onDecide] {
+        DoPreMove([onDecide, onBack = m_onBack] {
+            onDecide();
+            onBack();
+        });
+    });
+    m_slideUI->ReadySlideIn();
+    m_slideUI->PlaySlideIn(true, std::move(onSlidIn));
+    FadeManager::FadeIn();
+}
+
+void PickerSceneBase::DoPreMove(Action<> onCompleted) {
+    m_slideUI->PlaySlideOut(std::move(onCompleted));
+}
+
+bool PickerSceneBase::DoOnReleasedBackButtonUI() {
+    if (m_backButtonUI->CannotTapSelf()) return false;
+    DoPreMove(m_onBack);
+    return true;
+}
+
+} // namespace kelm

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "app/frame/scene_base.h"
+#include "live/pickers/carousel_ui.h"
+#include "ui/buttons/button_event.h"
+#include "ui/slides/slide_ui.h"
+
+namespace kelm {
+
+/// A screen with a carousel, which the player leaves by deciding or by going back.
+class PickerSceneBase : public MenuSceneBase {
+protected:
+    /// Slides in and connects the two ways out: `onDecide`, if taken, and then `onBack`. Without `onBack`, as
+    /// when the scene was started directly, it leads to the free live's set-up.
+    void Open(Action<> onDecide, Action<> onBack, Action<> onSlidIn = {});
+    void DoPreMove(Action<> onCompleted) override;
+
+    Ref<CarouselUI> m_carouselUI;
+
+private:
+    bool DoOnReleasedBackButtonUI() final;
+
+    Ref<UIButtonEvent> m_backButtonUI, m_decideButtonUI;
+    Ref<SlideUIBase> m_slideUI;
+    Action<> m_onBack;
+    KELM_FIELDS(m_carouselUI, m_backButtonUI, m_decideButtonUI, m_slideUI)
+};
+
+} // namespace kelm

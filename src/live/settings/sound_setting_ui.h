@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/settings/saved_settings.h"
+#include "platform/scene/component.h"
+
+namespace kelm {
+
+class Label;
+class Slider;
+class Sprite;
+class UIButtonEvent;
+
+/// A row that edits one volume: mute, minus, a slider and plus.
+class SoundSettingUI : public Component {
+public:
+    /// The setting as the player has just changed it, which the row shows already.
+    Action<SoundSettingData> mChanged;
+    /// A finger has left one of the controls: the moment for a sample sound.
+    Action<> mOnPlaySound;
+
+    void SetDisp(const SoundSettingData& data);
+
+private:
+    void OnCreate() override;
+    void StepVolume(int step);
+    void OnSlid(float amount);
+    void Show();
+    void Announce();
+
+    Ref<UIButtonEvent> m_muteButtonUI, m_minButtonUI, m_maxButtonUI;
+    Ref<Slider> m_sliderUI;
+    Ref<Sprite> m_sliderForegroundUI, m_sliderThumbUI, m_voiceSmallIconUI, m_voiceLargeIconUI;
+    Ref<Label> m_volumeLabelUI;
+    SoundSettingData m_data;
+    KELM_FIELDS(m_muteButtonUI, m_minButtonUI, m_maxButtonUI, m_sliderUI, m_sliderForegroundUI,
+                m_sliderThumbUI, m_voiceSmallIconUI, m_voiceLargeIconUI, m_volumeLabelUI)
+};
+
+} // namespace kelm

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/settings/saved_settings.h"
+#include "ui/buttons/toggle_button.h"
+
+namespace kelm {
+
+class UIDialog;
+
+/// Asks how much of the screen's controls a live without a rival shows.
+class UiSettingUI : public Component {
+public:
+    /// Calls back once the dialog has closed by its decide button, changed or not.
+    void Open(FreeLiveUiType current, Action<FreeLiveUiType> onCompleted);
+
+private:
+    Ref<UIDialog> m_uiDialog;
+    Ref<UIButtonEvent> m_fadeUI, m_closeButtonUI, m_decideButtonUI;
+    SimpleToggleButtonUIList<FreeLiveUiType> m_checkListUI;
+    KELM_FIELDS(m_uiDialog, m_fadeUI, m_closeButtonUI, m_decideButtonUI, m_checkListUI)
+};
+
+} // namespace kelm

@@ -1,0 +1,66 @@
+#include "live/stage_select/stage_select_scene.h"
+
+#include "app/frame/open_over.h"
+#include "live/pickers/picker_scene_base.h"
+#include "platform/widgets/label.h"
+#include "ui/images/loaded_image.h"
+#include "userdata/managers/mng_stage_data.h"
+
+namespace kelm::stage_select {
+
+namespace {
+
+struct StageSelectSceneData {
+    Ptr<StageData> m_selectedStageData;
+    Action<> m_onBack;
+    Action<Ptr<StageData>> m_onDecide;
+};
+
+StageSelectSceneData pending;
+
+} // namespace
+
+class StageItemUI : public CarouselItemUI {
+public:
+    void SetDisp(const Ptr<StageData>& stage) { m_imageUI->SetDisp(stage); }
+
+private:
+    void SetColor(const Color& color) override { m_imageUI->SetColor(color); }
+
+    Ref<UIStageImage> m_imageUI;
+    KELM_MORE_FIELDS(CarouselItemUI, m_imageUI)
+};
+KELM_COMPONENT(StageItemUI)
+
+class StageSelectScene : public PickerSceneBase {
+    void DoLoadContent(Action<> onCompleted) override {
+        const StageSelectSceneData data = std::exchange(pending, {});
+        m_stages = ToCarouselOrder(MngStageData::List(), data.m_selectedStageData);
+        Open(Weak(this, [this, onDecide = data.m_onDecide] { onDecide(m_selected); }), data.m_onBack);
+
+        m_carouselUI->mChangeItem = Weak(this, [this](int index) {
+            if (m_stages[index] == m_selected) return;
+            m_selected = m_stages[index];
+            m_stageNameUI->SetText(m_selected->StageName());
+        });
+        m_carouselUI->SetDisp(m_stages.Count(), Weak(this, [this](CarouselItemUI& item) {
+                                  item.GetComponent<StageItemUI>()->SetDisp(m_stages[item.Index]);
+                              }));
+        onCompleted();
+    }
+
+    Ref<Label> m_stageNameUI;
+    List<Ptr<StageData>> m_stages;
+    Ptr<StageData> m_selected;
+    KELM_MORE_FIELDS(PickerSceneBase, m_stageNameUI)
+};
+KELM_COMPONENT(StageSelectScene)
+
+} // namespace kelm::stage_select
+
+void kelm::StageSelectScene::LoadAdditive(const Ref<SceneNode>& caller, Ptr<StageData> selected,
+                                          Action<> onBack, Action<Ptr<StageData>> onDecide) {
+    stage_select::pending = {std::move(selected),
+                             OpenOver(caller, SceneType::StageSelectScene, std::move(onBack)),
+                             std::move(onDecide)};
+}

@@ -1,0 +1,170 @@
+#include "produce/top/produce_scene.h"
+
+#include "app/frame/fade_manager.h"
+#include "app/frame/scene_base.h"
+#include "app/frame/scene_loader.h"
+#include "content/sound/bgm_player.h"
+#include "core/kelm_tester.h"
+#include "core/kelm_utils.h"
+#include "live/free_live_setup/free_live_setup_scene.h"
+#include "menus/home/home_scene.h"
+#include "menus/player_top/footer_ui.h"
+#include "model3d/background/three_d_background_scene.h"
+#include "ui/buttons/button_event.h"
+#include "ui/cards/card_tasks.h"
+#include "ui/images/loaded_image.h"
+#include "ui/slides/slide_ui.h"
+#include "ui/text/label_ext.h"
+#include "userdata/managers/mng_quest_data.h"
+#include "userdata/requests/home_requests.h"
+
+namespace kelm::produce_top {
+
+namespace {
+
+struct ProduceSceneData {
+    /// Not there when the scene was loaded by its type alone.
+    optional<PtrList<BannerData>> m_bannerList;
+    ProduceSceneState m_state = ProduceSceneState::TOP;
+    bool m_isForceMove = false;
+    bool m_isSlideIn = true;
+};
+
+ProduceSceneData pending;
+
+} // namespace
+
+class ProduceScene : public MenuSceneBase {
+    void DoAwake() override { FooterUI::SetIsSelected(FooterType::HOME); }
+
+    void DoLoadContent(Action<> onCompleted) override {
+        m_data = std::exchange(pending, {});
+        for (const Ref<SlideUIBase>& panel : m_panels) panel->ReadySlideIn();
+        m_mainStoryNewIconUI->SetActive(KelmUtils::IsNew(MngQuestData::List()));
+        m_mainStoryInfoUI->SetText(SYSTEM_TEXT_ID::PRODUCE_MAIN_STORY_INFO);
+        m_multiPlayInfoUI->SetText(SYSTEM_TEXT_ID::PRODUCE_MULTI_PLAY_INFO);
+
+        SingleTask task;
+        task.Add([isForceMove = m_data.m_isForceMove](Action<> next) {
+            ThreeDBackgroundScene::SetTypeOr(ThreeDBackgroundType::PRODUCE, isForceMove, next);
+        });
+        task.Add([](Action<> next) { ThreeDBackgroundScene::SetStageActive(true, next); });
+        task.Add([](Action<> next) { ThreeDBackgroundScene::SetIdolModelVisible(true, next); });
+        if (!m_data.m_bannerList) task.Add(Weak(this, &ProduceScene::SendQuestGetBannerList));
+        task.Play(Weak(this, [this, onCompleted] {
+            ShowPanel(m_data.m_state);
+            Panel().PlaySlideInIf(m_data.m_isSlideIn, true);
+            FadeManager::FadeIn();
+            BgmTypeExt::Play(BgmType::HOME);
+            RegisterEvent();
+            ShowQuestBanner();
+            onCompleted();
+        }));
+    }
+
+    void SendQuestGetBannerList(Action<> next) {
+        Protocol::SendQuestGetBannerList(Weak(this, [this, next](const PtrList<BannerData>& banners) {
+            m_data.m_bannerList = banners;
+            next();
+        }));
+    }
+
+    void DoLateStart() override {
+        if (KelmTester::IsProduce()) {
+            MoveToMainStory();
+        } else if (KelmTester::IsFreeLive()) {
+            MoveToFreeLiveSetup();
+        } else if (KelmTester::IsMainMenu()) {
+            m_footerUI->OnReleasedUIAtRandom();
+        }
+    }
+
+    void RegisterEvent() {
+        m_backButtonUI->mReleased = Weak(this, [this] { OnReleasedBackButtonUI(); });
+        m_mainStoryButtonUI->mReleased =
+            Weak(this, [this] { KelmUtils::OpenOverCardDialog(Weak(this, &ProduceScene::MoveToMainStory)); });
+        m_freeLiveButtonUI->mReleased = Weak(this, [this] { ChangeState(ProduceSceneState::FREE_LIVE); });
+        m_freeLiveSetupButtonUI->mReleased = Weak(this, &ProduceScene::MoveToFreeLiveSetup);
+    }
+
+    void ShowQuestBanner() {
+        const Ptr<BannerData> banner = kelm::Find(*m_data.m_bannerList, [](const Ptr<BannerData>& each) {
+            return each->BannerType() == BANNER_TYPE::QUEST;
+        });
+        m_eventButtonBaseUI->SetActive(bool(banner));
+        if (banner)
+            m_eventBannerUI->Show(fmt::format("Textures/Banner/Produce/{}.png", banner->BannerSpriteName()));
+    }
+
+    SlideUIBase& Panel() const { return *m_panels[static_cast<int>(m_data.m_state)]; }
+
+    void ShowPanel(ProduceSceneState state) {
+        m_data.m_state = state;
+        for (const Ref<SlideUIBase>& panel : m_panels) panel->SetActive(panel.Get() == &Panel());
+    }
+
+    void ChangeState(ProduceSceneState state) {
+        DoPreMove(Weak(this, [this, state] {
+            ShowPanel(state);
+            Panel().PlaySlideIn();
+        }));
+    }
+
+    void MoveToMainStory() {
+        DoPreMove([] { SceneTypeExt::Load(SceneType::ChapterSelectScene); });
+    }
+
+    void MoveToFreeLiveSetup() {
+        DoPreMove(Weak(
+            this, [this] { FreeLiveSetupScene::LoadAdditive(this, Weak(this, &ProduceScene::OnBack)); }));
+    }
+
+    void OnBack() {
+        Panel().PlaySlideIn();
+        ThreeDBackgroundScene::SetType(ThreeDBackgroundType::PRODUCE, false);
+    }
+
+    void DoPreMove(Action<> onCompleted) override { Panel().PlaySlideOut(std::move(onCompleted)); }
+
+    bool DoOnReleasedBackButtonUI() override {
+        if (m_backButtonUI->CannotTapSelf()) return false;
+        if (m_data.m_state == ProduceSceneState::FREE_LIVE) {
+            ChangeState(ProduceSceneState::TOP);
+            return false;
+        }
+        DoPreMove([] { HomeScene::SendAndLoad(); });
+        return true;
+    }
+
+    List<Ref<SlideUIBase>> m_panels; ///< By `ProduceSceneState`.
+    Ref<FooterUI> m_footerUI;
+    Ref<UIButtonEvent> m_backButtonUI, m_mainStoryButtonUI, m_freeLiveButtonUI, m_freeLiveSetupButtonUI;
+    Ref<Label> m_mainStoryInfoUI, m_multiPlayInfoUI;
+    Ref<SceneObject> m_mainStoryNewIconUI, m_eventButtonBaseUI;
+    Ref<UILoadedImage> m_eventBannerUI;
+
+    ProduceSceneData m_data;
+    KELM_FIELDS(m_panels, m_footerUI, m_backButtonUI, m_mainStoryButtonUI, m_freeLiveButtonUI,
+                m_freeLiveSetupButtonUI, m_mainStoryInfoUI, m_multiPlayInfoUI, m_mainStoryNewIconUI,
+                m_eventButtonBaseUI, m_eventBannerUI)
+};
+KELM_COMPONENT(ProduceScene)
+
+} // namespace kelm::produce_top
+
+namespace kelm {
+
+void ProduceScene::SendAndLoad(ProduceSceneState state, bool isForceMove, bool isSlideIn,
+                               Action<> onCompleted) {
+    Protocol::SendQuestGetBannerList([=](const PtrList<BannerData>& banners) {
+        produce_top::pending = {banners, state, isForceMove, isSlideIn};
+        SceneTypeExt::Load(SceneType::ProduceScene, onCompleted);
+    });
+}
+
+void ProduceScene::SendAndLoadWithFade(ProduceSceneState state, bool isForceMove, bool isSlideIn,
+                                       Action<> onCompleted) {
+    FadeManager::FadeOut([=] { SendAndLoad(state, isForceMove, isSlideIn, onCompleted); });
+}
+
+} // namespace kelm

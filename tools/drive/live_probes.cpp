@@ -1,0 +1,59 @@
+// What journeys need to play a live by its clock, and to check that everything keeps to it.
+
+#include "driver.h"
+
+#include "live/frame/live_ui_scene_base.h"
+#include "live/rules/live_clock.h"
+#include "live/song/music_manager.h"
+#include "model3d/idol/idol_model.h"
+#include "platform/scene/scenes.h"
+
+namespace kelm::drive {
+namespace {
+
+constexpr float LONGEST_SONG = 300;
+
+string lastCall = "none";
+
+string FramesFromClock(float seconds) {
+    return fmt::format("{:.2f}", std::abs(seconds - LiveTimeManager::MusicTime()) / Driver::STEP);
+}
+
+template <class T>
+List<Ref<T>> OnStage() {
+    const List<Ref<T>> found = Scenes::FindComponents<T>(false);
+    if (found.empty()) Throw(ErrorKind::Argument, "No live is playing");
+    return found;
+}
+
+/// Of the idol who is furthest out.
+string DanceDrift() {
+    float worst = LiveTimeManager::MusicTime();
+    for (const Ref<IdolModel>& idol : OnStage<IdolModel>()) {
+        const float time = idol->GetMainAnimationTime(IdolModel::AnimationType::Body);
+        if (std::abs(time - LiveTimeManager::MusicTime()) > std::abs(worst - LiveTimeManager::MusicTime()))
+            worst = time;
+    }
+    return FramesFromClock(worst);
+}
+
+void WaitMusic(Driver& driver, const Line& line) {
+    const float time = line.Number(0);
+    if (!driver.StepUntil([time] { return LiveTimeManager::MusicTime() >= time; }, LONGEST_SONG))
+        Throw(ErrorKind::Argument, "The song has not reached {} s", time);
+    if (const auto screen = LiveUISceneBase::Instance(); screen && !screen->OnCall) {
+        screen->OnCall = [](TimingResult result) { lastCall = EnumName(result); };
+    }
+}
+
+const Command WAIT_MUSIC("wait-music", WaitMusic);
+
+const Probe PROBES[] = {
+    {"music-time", [] { return fmt::to_string(LiveTimeManager::MusicTime()); }},
+    {"audio-drift", [] { return FramesFromClock(OnStage<MusicManager>()[0]->GetMusicTime()); }},
+    {"dance-drift", DanceDrift},
+    {"last-call", [] { return lastCall; }},
+};
+
+} // namespace
+} // namespace kelm::drive
