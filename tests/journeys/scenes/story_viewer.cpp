@@ -7,16 +7,18 @@
 #include "platform/widgets/picture.h"
 #include "platform/widgets/sprite.h"
 #include "story/adventure/adventure_scene.h"
+#include "story/ending/ending_scene.h"
 #include "ui/buttons/button_event.h"
 
 namespace kelm {
 
-/// Plays the story that a button is named after, and tells how it ended.
+/// Plays the story that a button is named after, or the ending, and tells how it ended.
 class StoryViewer : public SceneBase {
     void DoLoadContent(Action<> onCompleted) override {
         for (const auto& button : m_buttons) {
             button->mReleased = Weak(this, [this, storyId = Parse<u32>(button->Name())] { Play(storyId); });
         }
+        m_ending->mReleased = Weak(this, &StoryViewer::PlayEnding);
         m_manager.OnSendGuestCharaEventChoice = [](int index, const Action<bool>& judge) {
             judge(index == 0);
         };
@@ -27,6 +29,8 @@ class StoryViewer : public SceneBase {
         m_status->SetEmpty();
         AdventureData data{.m_storyId = storyId, .m_fadeType = FadeType::FadeInOut};
         if (storyId == GUEST_STORY) data.m_pageTitleType = AdventurePageTitleType::GUEST_EVENT;
+        data.m_isAlwaysSkip = data.m_isAutoChoice = storyId == RUSHED_STORY;
+        data.m_onChoice = [](int count) { return count - 1; };
         data.m_onLastCommand = Weak(this, [this](const Action<>& finish) {
             const string stage = DescribeStage();
             m_isSameStage = std::exchange(m_lastStage, stage) == stage;
@@ -41,6 +45,17 @@ class StoryViewer : public SceneBase {
                                                      exists ? m_manager.CheckAndPlay(data)
                                                             : m_status->SetText("No such story");
                                                  }));
+    }
+
+    void PlayEnding() {
+        m_status->SetEmpty();
+        SetActive(false);
+        EndingScene::LoadAdditive({Weak(this, [this] {
+            EndingScene::UnloadScene();
+            SetActive(true);
+            m_status->SetText("The ending is over");
+            FadeManager::FadeIn();
+        })});
     }
 
     /// All that can be seen of the stage and the message window.
@@ -65,14 +80,15 @@ class StoryViewer : public SceneBase {
         return picture && picture->GetTexture() ? picture->GetTexture()->Key() : "";
     }
 
-    static constexpr u32 GUEST_STORY = 700002;
+    static constexpr u32 RUSHED_STORY = 700001, GUEST_STORY = 700002;
 
     Ref<Label> m_status;
     List<Ref<UIButtonEvent>> m_buttons;
+    Ref<UIButtonEvent> m_ending;
     AdventureManager m_manager;
     string m_lastStage;
     bool m_isSameStage = false;
-    KELM_FIELDS(m_status, m_buttons)
+    KELM_FIELDS(m_status, m_buttons, m_ending)
 };
 KELM_COMPONENT(StoryViewer)
 
