@@ -34,6 +34,7 @@ void LiveUISceneBase::DoLoadContent(Action<> onCompleted) {
     m_pauseDialogUI->SetText(song.Music->MusicName, ToText(SYSTEM_TEXT_ID::LIVE_PAUSE_NOTE_OF_CAUTION));
     m_retireDialogUI->SetText(ToText(song.RetireNote));
     m_appealButtonUIList->SetGrayOutAll(true);
+    m_pauseButtonUI->SetGrayOut(true);
 
     m_callManager->Load(*song.Music, Weak(this, [this, onCompleted] {
         m_isInitialized = true;
@@ -89,6 +90,7 @@ void LiveUISceneBase::StartOpning(Action<> onCompleted) {
 void LiveUISceneBase::StartLive() {
     m_phase = Phase::Live;
     m_appealButtonUIList->SetGrayOutAll(false);
+    m_pauseButtonUI->SetGrayOut(false);
     OnStartLive();
 }
 
