@@ -2,7 +2,6 @@
 
 #include "base/type_info.h"
 #include "build.h"
-#include "core/format.h"
 #include "core/strings.h"
 #include "master/master_manager.h"
 #include "platform/assets/assets.h"
@@ -15,10 +14,17 @@ namespace {
 const string UNBUILT_KEY = "unbuilt.txt";
 
 /// Columns that name assets by a part of the key. Any other column whose name ends in "Path" holds a whole
-/// key, and one that ends in "SpriteName" names a sprite.
+/// key, and one that ends in "SpriteName", or is a "CardIconId", names a sprite.
 const std::multimap<string_view, string_view> KEY_FORMATS{
+    {"card.CardImageId", "Textures/Card/awake_card_{0}.png"},
+    {"card.CardImageId", "Textures/Card/awake_card_{0}_rimless.png"},
     {"card.CardImageId", "Textures/Card/card_{0}.png"},
     {"card.CardImageId", "Textures/Card/card_{0}_rimless.png"},
+    {"chara.CharaId", "Rig2D/Lesson/chara_{0:0>4}/sp_chara_{0:0>4}.xml"},
+    {"chara.CharaImageId", "Preload/Texture/Character/{0:0>4}.png"},
+    {"chara.CharaImageId", "Textures/Character/LiveFace/live_base_idolface_{0:0>3}_normal.png"},
+    {"chara.CharaImageId", "Textures/Character/Portrait/{0:0>4}.png"},
+    {"chara_clothes.FileName", "Textures/Character/Adventure/{0}.png"},
     {"gacha.BannerSpriteNameL", "Textures/Banner/Gacha/L/{0}.png"},
     {"gacha.BannerSpriteNameM", "Textures/Banner/Gacha/M/{0}.png"},
     {"music.JacketFilename", "Textures/MusicJacket/L/{0}.png"},
@@ -74,12 +80,13 @@ private:
         const string value = row.Cell(column);
         if (KEY_FORMATS.contains(fullName)) {
             for (auto [it, end] = KEY_FORMATS.equal_range(fullName); it != end; ++it)
-                if (const string missing = MissingAsset(Format(it->second, value)); !missing.empty())
+                if (const string missing = MissingAsset(fmt::format(fmt::runtime(it->second), value));
+                    !missing.empty())
                     return missing;
             return {};
         }
         if (column.ends_with("Path")) return MissingAsset(value);
-        if (column.ends_with("SpriteName"))
+        if (column.ends_with("SpriteName") || column == "CardIconId")
             return Contains(m_spriteLists, '"' + value + '"') ? "" : "sprite " + value;
         if (column.starts_with("CueSheet")) return m_banks.contains(SheetOf(row)) ? "" : "cue sheet " + value;
         if (column == "CueName" || column.ends_with("Cue")) {

@@ -140,10 +140,10 @@ string Canvas::PaintOf(const string& text) {
 
     const bool isRadial = words[0] == "radial", hasRange = !words[1].starts_with('#');
     const string_view from = hasRange ? words[1] : "0", to = hasRange ? words[2] : "1";
-    const string line =
-        isRadial ? ""
-                 : fmt::format(R"({0}1="{2}" {0}2="{3}" {1}1="0" {1}2="0")", words[0] == "down" ? 'y' : 'x',
-                               words[0] == "down" ? 'x' : 'y', from, to);
+    const char* extent = isRadial             ? R"(cx="{0}" cy="{0}" r="{1}")"
+                         : words[0] == "down" ? R"(x2="0" y1="{0}" y2="{1}")"
+                                              : R"(x1="{0}" x2="{1}")";
+    const string line = isRadial && !hasRange ? "" : fmt::format(fmt::runtime(extent), from, to);
     const string id = fmt::format("g{}", m_gradients.size());
     m_svg += fmt::format(R"(<{0}Gradient id="{1}" {2} gradientUnits="{3}">{4}</{0}Gradient>)",
                          isRadial ? "radial" : "linear", id, line,
