@@ -25,6 +25,7 @@
 #include "ui/images/card_image.h"
 #include "ui/loading/loading_dialog.h"
 #include "ui/text/label_ext.h"
+#include "ui/tutorial/tutorial_highlight_ui.h"
 #include "userdata/managers/mng_campus_event_data.h"
 #include "userdata/managers/mng_currency_data.h"
 #include "userdata/managers/mng_deck_data.h"
@@ -154,6 +155,7 @@ class HomeScene : public MenuSceneBase {
         FadeManager::FadeIn();
         m_tweener->Play({.isDelay = true}, Weak(this, [this] {
                             isLoading = false;
+                            TutorialHighlightUI::PlayIf(IsTutorial(), m_produceButtonUI);
                             m_produceTapIconUI->SetActive(IsTutorial());
                         }));
     }

@@ -4,6 +4,7 @@
 #include "platform/scene/time.h"
 #include "platform/widgets/sprite.h"
 #include "ui/buttons/button_event.h"
+#include "ui/popups/billing_dialogs.h"
 #include "ui/text/label_ext.h"
 #include "ui/text/sprite_number.h"
 #include "userdata/managers/mng_currency_data.h"
@@ -118,6 +119,11 @@ void SimplePlayerStatusUI::UpdateBattlePointDispAllSimple() {
 }
 
 KELM_COMPONENT(PlayerStatusUI)
+
+void PlayerStatusUI::OnCreate() {
+    SimplePlayerStatusUI::OnCreate();
+    m_billingBuffButtonUI->mReleased = BillingBuffInfoUI::Open;
+}
 
 void PlayerStatusUI::UpdateDispAll() {
     for (const auto& bar : bars) {

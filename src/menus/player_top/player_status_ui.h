@@ -55,6 +55,7 @@ public:
     static void UpdateDispAll();
 
 protected:
+    void OnCreate() override;
     void DoUpdateDisp() override;
 
 private:

@@ -2,6 +2,7 @@
 
 #include "driver.h"
 
+#include "base/log.h"
 #include "core/sequence.h"
 #include "core/settings/mng_server_info.h"
 #include "master/events/login_bonus.h"
@@ -67,8 +68,10 @@ void PlayCampaignBonuses(Driver&, const Line&) {
 }
 
 const Probe PROBES[] = {{"idol-idle", [] { return fmt::to_string(IsIdolIdle()); }}, {"banner", BannerPage}};
-const Command COMMANDS[] = {
-    {"wait-idol", WaitIdol}, {"home-arrivals", PlayArrivals}, {"campaign-bonuses", PlayCampaignBonuses}};
+const Command COMMANDS[] = {{"wait-idol", WaitIdol},
+                            {"log-error", [](Driver&, const Line& line) { Log::Error("{}", line.Text(0)); }},
+                            {"home-arrivals", PlayArrivals},
+                            {"campaign-bonuses", PlayCampaignBonuses}};
 
 } // namespace
 } // namespace kelm::drive
