@@ -47,7 +47,7 @@ TEST_F(CallControllerTest, TellsGesturesApart) {
     for (const auto& [path, restSeconds, expected] : cases) {
         heard.clear();
         Finger(TouchPhase::Began, {0, 0});
-        for (const Vec2 point : path) Finger(TouchPhase::Moved, point);
+        for (const Vec2& point : path) Finger(TouchPhase::Moved, point);
         StepSeconds(restSeconds);
         Finger(TouchPhase::Ended, path.empty() ? Vec2(0) : path.back());
         EXPECT_EQ(heard, expected);
