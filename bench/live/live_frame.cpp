@@ -53,7 +53,7 @@ optional<Figures> PlayFreeLive() {
                      .config = "",
                      .content = "",
                      .server = "",
-                     .scene = "LiveThreeDScene",
+                     .scene = "FreeLiveScene",
                      .offline = true});
     if (!PlayToTheSong()) return std::nullopt;
     TimeFrame(true); // compiles the shaders

@@ -12,7 +12,7 @@ namespace kelm {
 namespace {
 
 /// How many batches back a run of quads may be moved to join one of its kind.
-constexpr size_t BATCH_LOOK_BACK = 12;
+constexpr size_t BATCH_LOOK_BACK = 24;
 constexpr float DIMMED_BRIGHTNESS = 0.5f;
 
 /// Answers every camera with the widgets of the canvases that it draws.
@@ -143,12 +143,15 @@ void Painter::Flush() {
     m_run.clear();
 }
 
+// The earliest that it may join, which leaves the later ones open to what is drawn over it.
 Painter::Batch& Painter::BatchFor(const Rect& bounds) {
+    Batch* earliest = nullptr;
     for (size_t back = 1; back <= std::min(m_used, BATCH_LOOK_BACK); ++back) {
         Batch& batch = m_batches[m_used - back];
-        if (batch.state == m_state) return batch;
+        if (batch.state == m_state) earliest = &batch;
         if (batch.state.canvas != m_state.canvas || Overlap(batch.bounds, bounds)) break;
     }
+    if (earliest) return *earliest;
     if (m_used == m_batches.size()) m_batches.emplace_back();
     Batch& batch = m_batches[m_used++];
     batch.state = m_state;
