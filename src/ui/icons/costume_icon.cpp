@@ -13,7 +13,8 @@ KELM_COMPONENT(UICostumeIconWithExp)
 void UICostumeIcon::SetDisp(const Ptr<CostumeMst>& mst) {
     SetActive(IsValid(mst));
     if (!IsValid(mst)) return;
-    m_frameUI->SetSpriteName("base_costume_" + string(EnumUtils<RARITY>::ToLower(mst->Rarity)));
+    m_frameUI->SetSpriteName("base_costume_" +
+                             string(EnumUtils<RARITY>::ToLower(ToPlaneRarity(mst->Rarity))));
     m_iconUI->SetSpriteName(mst->SpriteName);
 }
 

@@ -7,6 +7,7 @@
 #include "master/quests/mission.h"
 #include "master/quests/quest.h"
 #include "master/texts/system_text.h"
+#include "platform/scene/time.h"
 #include "ui/buttons/sort_buttons.h"
 #include "ui/buttons/tab_button.h"
 #include "ui/cards/card_params.h"
@@ -180,6 +181,15 @@ class PopupGallery : public SceneBase {
                 The<TutorialTapIconUI>()->SetActive(true);
             }));
         });
+        Add("Paused guide", [] {
+            Time::SetTimeScale(0);
+            KelmUtils::SetIsEnableTutorialMessageAutoClose(true);
+            TutorialMessageUI::Open(TUTORIAL_TEXT_ID::COURSE_RESULT_101, [] {
+                Time::SetTimeScale(1);
+                KelmUtils::SetIsEnableTutorialMessageAutoClose(false);
+                InfoBarUI::Open("Closed by itself");
+            });
+        });
         Add("Pages", [this] { The<SimpleTutorialUI>()->Open("Live Controls", Say("Pages read")); });
         Add("Skip tutorial", [] {
             TutorialSkipUI::Open(EnumUtils<TUTORIAL_FLAG>::ListWithoutNone(),
@@ -213,7 +223,7 @@ class PopupGallery : public SceneBase {
         The<StandingCharacterUI>()->Init(2, "smile", "uniform",
                                          Weak(this, [this] { The<StandingCharacterUI>()->Show(true); }));
         The<ItemElementUI>()->SetDisp(
-            FindAtItemEffectType(MngItemData::List(), ITEM_EFFECT_TYPE::QUEST_BUFF));
+            kelm::Find(MngItemData::List(), [](const auto& item) { return !item->BuffDetail().empty(); }));
 
         const List<Ref<UIRewardIcon>> rewards = GetComponentsInChildren<UIRewardIcon>(true);
         rewards[0]->SetDisp(New<RewardData>(REWARD_TYPE::CARD, "104", 1, false));

@@ -1,0 +1,39 @@
+#include "debug/card_param_calculator.h"
+#include "support/player_test.h"
+#include "userdata/cards/ability_data.h"
+#include "userdata/managers/mng_deck_data.h"
+
+namespace kelm {
+
+namespace {
+
+class CardParamCalculatorTest : public OfflinePlayerTest {
+protected:
+    /// The report on the centre card with two vocal abilities of these values, and one that is not always on.
+    static string ReportWith(u32 first, u32 second) {
+        AbilityLevelTableTable::LoadFromCsv(fmt::format("1,1,{},0,0\n2,1,{},0,0\n", first, second));
+        const Ptr<CardData> card = MngDeckData::CenterCardData();
+        card->SetAbility(1, 2, 3, 0);
+        for (const Ptr<AbilityData>& ability : card->AbilityListWithoutNull()) {
+            ability->Data().ability_level = 1;
+            AbilityMst& row = *ability->Mst();
+            row.SkillEffect = {SKILL_EFFECT::VOCAL_PARAM_UPDOWN};
+            row.AbilityLevelTableId = {std::min(row.AbilityId, 2u)};
+            row.SkillTriggerType =
+                row.AbilityId == 3 ? SKILL_TRIGGER_TYPE::BETWEEN_TIME_PARAM : SKILL_TRIGGER_TYPE::ALWAYS;
+        }
+        return DebugCardParamCalculator::CreateReport(*card);
+    }
+};
+
+TEST_F(CardParamCalculatorTest, AlwaysOnEffectsAddUpAndStopAtZero) {
+    const string raised = ReportWith(11000, 12000);
+    const u32 vocal = MngDeckData::CenterCardData()->Vocal();
+    EXPECT_NE(raised.find("Vocal : 13000 / Dance : 10000 / Style : 10000"), string::npos) << raised;
+    EXPECT_NE(raised.find(fmt::format("適用後 Vocal : {} /", vocal * 13 / 10)), string::npos) << raised;
+    EXPECT_NE(ReportWith(2000, 3000).find("適用後 Vocal : 0 /"), string::npos);
+}
+
+} // namespace
+
+} // namespace kelm
