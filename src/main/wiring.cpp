@@ -44,6 +44,7 @@
 #include "model3d/background/three_d_background_scene.h"
 #include "model3d/idol/idol_model_manager.h"
 #include "platform/assets/assets.h"
+#include "produce/live/produce_live_scene.h"
 #include "protocol/messages/system.h"
 #include "realtime/messages/system.h"
 #include "realtime/web_socket_protocol.h"
@@ -85,6 +86,7 @@ constexpr void (*INIT_ALL[])() = {
     EndingScene::Clear,
     CallInfoManager::Clear,
     LiveConstIdExt::Clear,
+    ProduceLiveScene::Clear,
     IdolModelManager::Clear,
     LiveThreeDScene::Clear,
     LiveSceneBase::Clear,

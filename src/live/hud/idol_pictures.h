@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/scene/component.h"
+
+namespace kelm {
+
+class Picture;
+class Texture;
+
+KELM_ENUM(LiveIdolFaceType, SMILE, NORMAL, SAD);
+
+/// The pictures of the two main idols, loaded ahead of a live and kept until it is over. An idol is named by
+/// her image id. A kept picture is handed back inside the call; a missing one is empty.
+namespace LiveIdolPictures {
+
+void LoadFace(u32 charaImageId, LiveIdolFaceType type, Action<Ptr<Texture>> onLoaded);
+/// How she looks in the cut-in of a break.
+void LoadBreak(u32 charaImageId, bool isWin, Action<Ptr<Texture>> onLoaded);
+/// All five.
+void LoadAll(u32 charaImageId, Action<> onCompleted);
+void Clear();
+
+} // namespace LiveIdolPictures
+
+/// The face of a side's main idol.
+class LiveIdolFaceUI : public Component {
+public:
+    /// Shows her normal face.
+    void SetDisp(u32 charaImageId);
+    /// A face that she lacks falls back on the normal one.
+    void SetFaceType(LiveIdolFaceType type);
+
+private:
+    void Show(LiveIdolFaceType type);
+
+    Ref<Picture> m_baseUI;
+    u32 m_charaImageId = 0;
+    LiveIdolFaceType m_faceType = LiveIdolFaceType::NORMAL;
+    KELM_FIELDS(m_baseUI)
+};
+
+} // namespace kelm

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "core/enums/param_type.h"
+#include "platform/scene/component.h"
+#include "platform/tween/tween.h"
+
+// The parts of a side's panel (player_ui.h).
+namespace kelm {
+
+class AnimeEventHandler;
+class Sprite;
+class Widget;
+struct VoltageBreakData;
+
+/// A frame and a line that flash in the colour of the target.
+class TargetTypeChangeEffectUI : public Component {
+public:
+    /// Completes a running flash first.
+    void Play(PARAM_TYPE type, Action<> onCompleted = {});
+
+private:
+    void OnCreate() override { SetActive(m_tweener.IsActive()); }
+    void SetAlpha(float alpha);
+
+    Ref<Sprite> m_targetColorFrameUI, m_targetColorGaugeUI;
+    /// Over the progress.
+    Curve m_alphaAnimeCurve;
+    float m_duration = 0.5f;
+    Tween m_tweener;
+    KELM_FIELDS(m_targetColorFrameUI, m_targetColorGaugeUI, m_alphaAnimeCurve, m_duration)
+};
+
+/// The name of the param that a side aims at.
+class TargetTypeUI : public Component {
+public:
+    /// Also flashes.
+    void SetDisp(PARAM_TYPE type);
+    /// A glow that swells and fades. Completes a running one first.
+    void PlayEffect(Action<> onCompleted = {});
+
+private:
+    void OnCreate() override;
+
+    Ref<Sprite> m_textUI, m_additiveSpriteUI;
+    Ref<TargetTypeChangeEffectUI> m_targetChangeEffectUI;
+    float m_normalAppealDuration = 0.75f;
+    Vec3 m_maxScale{1};
+    Tween m_tweener;
+    KELM_FIELDS(m_textUI, m_additiveSpriteUI, m_targetChangeEffectUI, m_normalAppealDuration, m_maxScale)
+};
+
+/// One life. Once hidden it never comes back.
+class LifeIconUI : public Component {
+public:
+    void Hide();
+
+private:
+    Ref<Sprite> m_lifeIconUI;
+    OptionalRef<AnimeEventHandler> m_breakEffectUI;
+    KELM_FIELDS(m_lifeIconUI, m_breakEffectUI)
+};
+
+/// A side's lives: it loses one with each break that goes against it.
+class LifeUI : public Component {
+public:
+    void SetDisp(const List<VoltageBreakData>& breaks);
+
+private:
+    List<Ref<LifeIconUI>> m_lifeIconUIList;
+    KELM_FIELDS(m_lifeIconUIList)
+};
+
+/// The warning that flashes while a side is close to a stun.
+class DangerTextUI : public Component {
+public:
+    void PlayOrStop(bool isPlay);
+
+private:
+    void OnCreate() override { SetActive(m_tweener.IsActive()); }
+    void OnDestroy() override { m_tweener.Kill(); }
+
+    Ref<Widget> m_additiveUI;
+    Tween m_tweener;
+    KELM_FIELDS(m_additiveUI)
+};
+
+/// Shatters the panel of a side that has lost all three bars.
+class OverKillEffectUI : public Component {
+public:
+    void Play();
+
+private:
+    void OnCreate() override { ShowBase(false); }
+    void ShowBase(bool isLost);
+
+    Ref<Widget> m_normalBaseUI, m_loseBaseUI;
+    /// The bases change at its first common event, and the blow sounds at its second.
+    Ref<AnimeEventHandler> m_effectUI;
+    KELM_FIELDS(m_normalBaseUI, m_loseBaseUI, m_effectUI)
+};
+
+} // namespace kelm

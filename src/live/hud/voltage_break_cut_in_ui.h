@@ -1,0 +1,69 @@
+#pragma once
+
+#include "core/enums/param_type.h"
+#include "platform/scene/component.h"
+
+namespace kelm {
+
+class AnimeEventHandler;
+class Grid;
+class Picture;
+class Sprite;
+class Widget;
+
+/// After a break, the winning and the losing idol face to face, with the names of the broken params. Its
+/// piece is `VoltageBreakCutIn` in Layouts/Live/cut_ins.xml.
+class VoltageBreakCutInUI : public Component {
+public:
+    /// The words for a gained or for a lost break.
+    class BreakTextUI {
+    public:
+        void Show(bool isActive, const List<PARAM_TYPE>& types);
+        void Flash() const;
+
+    private:
+        Ref<Widget> m_rootUI;
+        Ref<Grid> m_gridUI;
+        Ref<Widget> m_vocalUI, m_danceUI, m_styleUI;
+        List<Ref<Widget>> m_additiveUIList;
+        KELM_FIELDS(m_rootUI, m_gridUI, m_vocalUI, m_danceUI, m_styleUI, m_additiveUIList)
+    };
+
+    /// What stands behind an idol, in her side's colours.
+    class IdolBaseUI {
+    public:
+        void SetIdolType(bool isMyIdol);
+
+    private:
+        Ref<Sprite> m_baseUI;
+        List<Ref<Sprite>> m_lineUIList;
+        string m_myBaseTex = "ef_break_base_you", m_myLineTex = "ef_break_line_you";
+        string m_rivalBaseTex = "ef_break_base_rival", m_rivalLineTex = "ef_break_line_rival";
+        KELM_FIELDS(m_baseUI, m_lineUIList, m_myBaseTex, m_myLineTex, m_rivalBaseTex, m_rivalLineTex)
+    };
+
+    /// Queues a break, which the player gained or lost. One that goes the other way drops those waiting.
+    void AddPlaylist(bool isWin, PARAM_TYPE type);
+    /// Shows all waiting breaks at once; without any it calls neither callback. A running cut-in ends, with
+    /// its callback, before `onPlay`. The idols are named by their image ids.
+    void Play(u32 myIdolId, u32 rivalIdolId, Action<> onPlay, Action<> onCompleted);
+
+private:
+    void OnCreate() override;
+    void Arrange(bool isWin, const List<PARAM_TYPE>& types);
+
+    /// Laid out for a gained break, and turned over for a lost one.
+    Ref<Widget> m_rootUI, m_breakTextRootUI;
+    IdolBaseUI m_winBaseUI, m_loseBaseUI;
+    Ref<Picture> m_winIdolUI, m_loseIdolUI;
+    BreakTextUI m_winBreakTextUI, m_loseBreakTextUI;
+    /// Its first common event flashes the words.
+    Ref<AnimeEventHandler> m_animeEventHandler;
+
+    List<PARAM_TYPE> m_playlist;
+    bool m_isPlaylistWin = false;
+    KELM_FIELDS(m_rootUI, m_breakTextRootUI, m_winBaseUI, m_loseBaseUI, m_winIdolUI, m_loseIdolUI,
+                m_winBreakTextUI, m_loseBreakTextUI, m_animeEventHandler)
+};
+
+} // namespace kelm

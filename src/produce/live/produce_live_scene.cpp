@@ -1,0 +1,187 @@
+#include "produce/live/produce_live_scene.h"
+
+#include "app/frame/scene_loader.h"
+#include "core/json.h"
+#include "core/kelm_tester.h"
+#include "core/task.h"
+#include "live/frame/live_scene_base.h"
+#include "live/rules/live_utils.h"
+#include "live/stage/live_three_d_scene.h"
+#include "live/versus/versus_ui_scene_base.h"
+#include "master/live/live_const.h"
+#include "produce/live/produce_live_ui_scene.h"
+#include "userdata/cards/card_data.h"
+#include "userdata/cards/master_skill_data.h"
+#include "userdata/items/item_data.h"
+#include "userdata/managers/mng_deck_data.h"
+#include "userdata/quests/rival_data.h"
+#include "userdata/social/support_user_data.h"
+
+namespace kelm::produce_live {
+namespace {
+
+constexpr u64 MY_USER_ID = 1000, RIVAL_USER_ID = 2000;
+
+optional<ProduceLiveSceneData> pending;
+
+Ptr<CardData> SupportCard(const ProduceLiveSceneData& data) {
+    return IsValid(data.m_supportUserData) ? data.m_supportUserData->CardData() : nullptr;
+}
+
+/// The live clock must be installed: timed item buffs count on it.
+LiveSideSetup MySide(const ProduceLiveSceneData& data, const MainDeckData& deck) {
+    const ProduceLiveItemBuffData itemBuffs(LiveUtils::GetItemBuffMst(data.m_itemList),
+                                            LiveTimeManager::TimeData());
+    const Ptr<CardData> supporter = SupportCard(data);
+    return {.Unit = LiveDataCreator::CreateUnitData(deck.CardList(), deck.UnderCardList(), supporter,
+                                                    data.m_condition, data.m_liveId, itemBuffs),
+            .UserId = MY_USER_ID,
+            .UserName = "自分",
+            .InitialAp = LiveConstIdExt::InitApValue(),
+            .MasterSkills = data.m_activeMasterSkillList,
+            .ContinueBuffs = ProduceLiveContinueBuffData(data.m_buffMstList),
+            .ItemBuffs = itemBuffs,
+            .IsSupporterFriend = supporter && data.m_supportUserData->IsFriend()};
+}
+
+LiveSideSetup RivalSide(const ProduceLiveSceneData& data) {
+    const RivalUnitData rival =
+        data.m_rivalUnitData ? *data.m_rivalUnitData : RivalUnitData(RivalUnitTable::First());
+    return {.Unit = LiveDataCreator::CreateUnitData(rival.CharaList(), rival.UnderCharaList()),
+            .UserId = RIVAL_USER_ID,
+            .UserName = "相手",
+            .IsCom = true};
+}
+
+LiveThreeDSceneData StageData(const ProduceLiveSceneData& data, const MainDeckData& deck) {
+    PtrList<LiveAppealMst> appeals;
+    for (const Ptr<CardData>& card : deck.AllCardListWithoutNull()) appeals.push_back(card->LiveAppealMst());
+    for (const Ptr<CardData>& card : {deck.Center(), SupportCard(data)})
+        if (card) appeals.push_back(card->SpecialAppealMst());
+
+    // Empty places stay, so that each idol stands where the rules have her.
+    PtrList<CardData> performers = deck.CardList();
+    performers.resize(UnitInfo::NUMBER_OF_POSITION);
+    if (const Ptr<CardData> supporter = SupportCard(data)) performers.push_back(supporter);
+    return {.m_mainCardList = performers,
+            .m_appealMstList = NotNull(appeals),
+            .m_musicId = data.m_musicId,
+            .m_stageId = data.m_stageId,
+            .m_useSoundEffect = MngLiveSettingData::Data()->IsSoundEffect(),
+            .m_createModelParamMethod = LiveThreeDSceneUtils::ForceCreateIdolModelParam,
+            .m_convertModelParamMethod = LiveThreeDSceneUtils::ConvertIdolModelParam};
+}
+
+KELM_RECORD(SerializableProduceLiveSceneData, (u32, m_liveId), (u32, m_musicId), (u32, m_stageId),
+            (u32, m_condition), (u32, m_continueCount), (List<ItemDataP>, m_itemList),
+            (List<QuestContinueBuffMst>, m_buffMstList), (List<MasterSkillDataP>, m_activeMasterSkillList),
+            (LiveControlType, m_liveControlType));
+
+} // namespace
+
+class ProduceLiveScene : public LiveSceneBase {
+    LiveThreeDSceneData CreateSceneData() override {
+        m_data = pending ? *std::exchange(pending, std::nullopt) : DummyData();
+        const Ptr<LiveSettingMst> setting =
+            LiveSettingTable::FindOrFirst(&LiveSettingMst::SettingId, m_data.m_liveSettingId);
+        LiveConstIdExt::Load(LiveConstType::PRODUCE, setting);
+        m_music = MusicTable::FindAtMusicId(m_data.m_musicId);
+        InstallClock(m_music);
+
+        const MainDeckData& deck = *MngDeckData::MainDeckData();
+        m_deckCardList = deck.AllCardList();
+        m_match = New<LiveMatch>(LiveSetup{.Music = m_music,
+                                           .Setting = setting,
+                                           .IsFixedMusic = m_data.m_isFixedMusic,
+                                           .Mine = MySide(m_data, deck),
+                                           .Rival = RivalSide(m_data)});
+        return StageData(m_data, deck);
+    }
+
+    void LoadUIScene(Action<> onCompleted) override {
+        LoadProduceLiveUIScene({.m_music = m_music,
+                                .m_match = m_match,
+                                .m_isUseCardEffect = MngLiveSettingData::Data()->IsUseEffect(),
+                                .m_canRetire = m_data.m_canRetire,
+                                .m_liveControlType = m_data.m_liveControlType,
+                                .m_isEnableAutoPlay = m_data.m_isEnableAutoPlay},
+                               std::move(onCompleted));
+    }
+
+    void LoadResouces(Action<> onLoaded) override {
+        List<Ptr<ICardData>> cards{SupportCard(m_data)};
+        for (const bool isMine : {true, false})
+            for (const auto& card : m_match->Side(isMine)->UnitInfo()->AllCardDataList())
+                cards.push_back(card->CardData());
+        const Action<> onOneLoaded = MultiTask::CallOfCounts(2, std::move(onLoaded));
+        LoadCardImages(cards, onOneLoaded);
+        VersusUISceneBase::LoadIdolPictures(*m_match, onOneLoaded);
+    }
+
+    bool IsAutoTest() const override { return KelmTester::IsProduce(); }
+
+    void RetireLive(Action<> onEnded) override {
+        VoiceGroupTypeExt::PlayAtRandom(VoiceGroupType::LESSON_GIVEUP,
+                                        m_match->Mine()->MainCardData()->CharaId());
+        EndLive(false, std::move(onEnded));
+    }
+
+    void OnEnded(bool isFinish) override {
+        if (isFinish)
+            return m_data.m_onFinish ? m_data.m_onFinish(Result())
+                                     : SceneTypeExt::Load(SceneType::LiveResultScene);
+        m_data.m_onRetire ? m_data.m_onRetire({}) : SceneTypeExt::Load(SceneType::ProduceScene);
+    }
+
+    void OnRelease() override { LiveConstIdExt::Clear(); }
+
+    LiveResultData Result() const {
+        LiveResultData result = m_match->Result();
+        result.ProduceLiveSceneData = New<ProduceLiveSceneData>(m_data);
+        result.CardList = m_deckCardList;
+        if (m_data.m_isForcedWin && result.IsLose()) result.ForceWin();
+        return result;
+    }
+
+    /// For a scene that is started directly.
+    ProduceLiveSceneData DummyData() const {
+        return {.m_musicId = m_dummyMusicId,
+                .m_stageId = m_dummyStageId,
+                .m_liveControlType = m_dummyControlType};
+    }
+
+    u32 m_dummyMusicId = 1;
+    u32 m_dummyStageId = 1;
+    LiveControlType m_dummyControlType = LiveControlType::SEMI_AUTO;
+
+    ProduceLiveSceneData m_data;
+    Ptr<MusicMst> m_music;
+    Ptr<LiveMatch> m_match;
+    PtrList<CardData> m_deckCardList;
+    KELM_MORE_FIELDS(LiveSceneBase, m_dummyMusicId, m_dummyStageId, m_dummyControlType)
+};
+KELM_COMPONENT(ProduceLiveScene)
+
+} // namespace kelm::produce_live
+
+namespace kelm {
+
+void ProduceLiveScene::Load(ProduceLiveSceneData sceneData, Action<> onCompleted) {
+    produce_live::pending = std::move(sceneData);
+    SceneTypeExt::LoadWithFade(SceneType::ProduceLiveScene, std::move(onCompleted));
+}
+
+void ProduceLiveScene::Clear() {
+    produce_live::pending.reset();
+    produce_live::ClearProduceLiveUIScene();
+}
+
+string ProduceLiveSceneData::ToJson() const {
+    const auto payload = [](const auto& record) { return record->Data(); };
+    return JsonManager::ToIndentJson(produce_live::SerializableProduceLiveSceneData{
+        m_liveId, m_musicId, m_stageId, m_condition, m_continueCount, Select(m_itemList, payload),
+        Select(m_buffMstList, [](const Ptr<QuestContinueBuffMst>& row) { return *row; }),
+        Select(m_activeMasterSkillList, payload), m_liveControlType});
+}
+
+} // namespace kelm

@@ -1,0 +1,62 @@
+#include "produce/live/produce_live_ui_scene.h"
+
+#include "app/frame/scene_loader.h"
+#include "core/kelm_tester.h"
+#include "live/dialogs/pause_dialog_ui.h"
+#include "live/hud/special_buttons.h"
+#include "live/versus/versus_ui_scene_base.h"
+#include "ui/tutorial/simple_tutorial.h"
+
+namespace kelm::produce_live {
+namespace {
+
+optional<ProduceLiveUISceneData> pending;
+
+} // namespace
+
+/// The versus screen, with the supporter's appeal and the help pages.
+class ProduceLiveUIScene : public VersusUISceneBase {
+    Song Init() override {
+        if (!pending)
+            Throw(ErrorKind::InvalidOperation, "ProduceLiveUIScene is loaded by ProduceLiveScene only");
+        const ProduceLiveUISceneData data = *std::exchange(pending, std::nullopt);
+        Bind(data.m_match, data.m_isUseCardEffect);
+        SetLiveControlType(data.m_liveControlType);
+        Mine().SetEnableAutoPlay(data.m_isEnableAutoPlay || KelmTester::IsProduce());
+        if (KelmTester::IsProduce()) {
+            Mine().SetIsIgnoreApConsumption(true);
+            Mine().AddApGaugeValue(LivePlayerData::MAX_AP);
+        }
+
+        m_supportAppealButtonUI->OnReleased = Weak(this, [this] { return Mine().RequestSupportAppeal(); });
+        m_supportAppealButtonUI->CanRelease = Weak(this, [this] { return CanStartAppeal(); });
+        m_supportAppealButtonUI->SetDisp(Mine().SupportCardData());
+        m_supportAppealButtonUI->SetGrayOut(true);
+
+        m_pauseDialogUI->SetGrayOutButton(PauseDialogButtonType::SUB_BUTTON, !data.m_canRetire);
+        m_pauseDialogUI->OnReleasedHelpButtonUI =
+            Weak(this, [this] { m_simpleTutorialUI->OpenIgnoreCheck(); });
+        return {data.m_music, SYSTEM_TEXT_ID::PRODUCE_LIVE_RETIRE_NOTE_OF_CAUTION};
+    }
+
+    void OnChangedAppeal() override {
+        VersusUISceneBase::OnChangedAppeal();
+        m_supportAppealButtonUI->SetGrayOut(!CanStartAppeal());
+    }
+
+    Ref<SupportAppealButtonUI> m_supportAppealButtonUI;
+    Ref<SimpleTutorialUI> m_simpleTutorialUI;
+    KELM_MORE_FIELDS(VersusUISceneBase, m_supportAppealButtonUI, m_simpleTutorialUI)
+};
+KELM_COMPONENT(ProduceLiveUIScene)
+
+void LoadProduceLiveUIScene(ProduceLiveUISceneData data, Action<> onCompleted) {
+    pending = std::move(data);
+    SceneTypeExt::LoadAdditive(SceneType::ProduceLiveUIScene, std::move(onCompleted));
+}
+
+void ClearProduceLiveUIScene() {
+    pending.reset();
+}
+
+} // namespace kelm::produce_live

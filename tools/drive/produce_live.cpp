@@ -1,0 +1,60 @@
+// Starts a produce live without a course, and tells how a live between two sides stands.
+
+#include "driver.h"
+
+#include "base/numeric.h"
+#include "live/versus/versus_ui_scene_base.h"
+#include "menus/home/home_scene.h"
+#include "produce/live/produce_live_scene.h"
+#include "userdata/offline/samples.h"
+#include "userdata/quests/rival_data.h"
+#include "userdata/social/support_user_data.h"
+
+namespace kelm::drive {
+namespace {
+
+string outcome = "none";
+
+void EndWith(string_view word) {
+    outcome = word;
+    HomeScene::SendAndLoad();
+}
+
+Ptr<SupportUserData> SupporterWithSpecialAppeal() {
+    for (const SupportUserDataP& sample : Samples::SupportUsers()) {
+        const auto supporter = New<SupportUserData>(sample);
+        if (supporter->CardData()->HasSpecialAppeal()) return supporter;
+    }
+    Throw(ErrorKind::KeyNotFound, "no sample supporter has a special appeal");
+}
+
+const Command START("produce-live", [](Driver&, const Line& line) {
+    const auto has = [&](const char* word) { return Contains(line.arguments, string(word)); };
+    outcome = "none";
+    ProduceLiveScene::Load({
+        .m_supportUserData = has("supporter") ? SupporterWithSpecialAppeal() : nullptr,
+        .m_rivalUnitData = New<RivalUnitData>(RivalUnitTable::FindAtRivalUnitId(ToUInt(line.Number(0)))),
+        .m_liveControlType = has("manual") ? LiveControlType::MANUAL : LiveControlType::SEMI_AUTO,
+        .m_isForcedWin = has("forced-win"),
+        .m_onFinish = [](const LiveResultData& result) { EndWith(result.IsWin() ? "won" : "lost"); },
+        .m_onRetire = [](Action<>) { EndWith("retired"); },
+    });
+});
+
+const LivePlayerData& Side(bool isMine) {
+    return *LiveUISceneBase::Instance()->GetComponent<VersusUISceneBase>()->Match()->Side(isMine);
+}
+
+const Probe PROBES[] = {
+    {"live-outcome", [] { return outcome; }},
+    {"my-voltage", [] { return fmt::to_string(Side(true).VoltageData()->Rates().Total()); }},
+    {"rival-voltage", [] { return fmt::to_string(Side(false).VoltageData()->Rates().Total()); }},
+    {"my-appeals", [] { return fmt::to_string(Side(true).LiveAppealCount()); }},
+    {"my-special-appeals", [] { return fmt::to_string(Side(true).SpAppealCount()); }},
+    {"rival-appeals", [] { return fmt::to_string(Side(false).LiveAppealCount()); }},
+    {"my-ap", [] { return fmt::to_string(Side(true).ApData().Value()); }},
+    {"my-target", [] { return string(EnumName(Side(true).TargetType())); }},
+};
+
+} // namespace
+} // namespace kelm::drive
