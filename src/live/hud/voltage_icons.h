@@ -73,8 +73,8 @@ private:
     int m_endRate = 0;
     bool m_isBreaked = false;
     Tween m_tweener;
-    KELM_FIELDS(m_baseUI, m_rateUI, m_trackUI, m_scoreUI, m_scoreOffset, m_dangerUI, m_damageEffectUI, m_breakEffectUI,
-                m_screenShaker, m_screenShakeData, m_duration)
+    KELM_FIELDS(m_baseUI, m_rateUI, m_trackUI, m_scoreUI, m_scoreOffset, m_dangerUI, m_damageEffectUI,
+                m_breakEffectUI, m_screenShaker, m_screenShakeData, m_duration)
 };
 
 /// The three markers. Anything but the three params is ignored.

@@ -86,8 +86,10 @@ private:
             return {};
         }
         if (column.ends_with("Path")) return MissingAsset(value);
-        if (column.ends_with("SpriteName") || column == "CardIconId")
-            return Contains(m_spriteLists, '"' + value + '"') ? "" : "sprite " + value;
+        if (column.ends_with("SpriteName") || column == "CardIconId") {
+            const bool isCaption = Contains(m_spriteLists, ' ' + value + " = ");
+            return isCaption || Contains(m_spriteLists, '"' + value + '"') ? "" : "sprite " + value;
+        }
         if (column.starts_with("CueSheet")) return m_banks.contains(SheetOf(row)) ? "" : "cue sheet " + value;
         if (column == "CueName" || column.ends_with("Cue")) {
             const auto bank = m_banks.find(SheetOf(row));
