@@ -26,7 +26,7 @@ List<Ref<T>> OnStage() {
     return found;
 }
 
-/// Of the idol who is furthest out.
+/// Of the idol who is furthest out. In a song for all units each lags by up to 0.1 s on purpose.
 string DanceDrift() {
     float worst = LiveTimeManager::MusicTime();
     for (const Ref<IdolModel>& idol : OnStage<IdolModel>()) {
