@@ -44,6 +44,7 @@
 #include "model3d/background/three_d_background_scene.h"
 #include "model3d/idol/idol_model_manager.h"
 #include "platform/assets/assets.h"
+#include "produce/lesson/lesson_scene.h"
 #include "produce/live/produce_live_scene.h"
 #include "protocol/messages/system.h"
 #include "realtime/messages/system.h"
@@ -70,6 +71,7 @@ namespace {
 /// What is stopped and cleared on the return to the title, in order.
 constexpr void (*INIT_ALL[])() = {
     CardImageLoader::Clear,
+    LoadCardImageTask::Clear,
     [] { BgmPlayer::Stop(); },
     [] { SePlayer::StopAll(); },
     Protocol::Cancel,
@@ -114,6 +116,8 @@ constexpr ConnectingUI::Check LOADING[] = {
     MovieDataLoader::IsLoading,
     title::IsLoading,
     HomeScene::IsLoading,
+    lesson::IsLoading,
+    LoadCardImageTask::IsLoading,
     PreloadProcess::IsPlaying,
     RemoteNotificationRegistrar::IsRegistering,
     SocialGameNetwork::IsProcessing,

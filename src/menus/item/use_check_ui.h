@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/scene/component.h"
+
+namespace kelm {
+
+class ItemData;
+class Label;
+class UIButtonEvent;
+class UIDialog;
+class UIItemIcon;
+
+/// Asks before one of an item is used, and shows what it would do.
+class UseCheckUI : public Component {
+public:
+    /// It stays open after a yes.
+    void Open(const Ptr<ItemData>& item, Action<> onYes);
+    void Close(Action<> onClosed = {});
+
+private:
+    void ShowEffect(const ItemData& item);
+
+    Ref<UIDialog> m_uiDialog;
+    Ref<UIItemIcon> m_itemIconUI;
+    Ref<Label> m_infoLabelUI, m_haveCountBeforeUI, m_haveCountAfterUI;
+    Ref<SceneObject> m_effectBaseUI;
+    Ref<Label> m_effectTitleUI, m_effectBeforeUI, m_effectAfterUI;
+    Ref<UIButtonEvent> m_cancelButtonUI, m_okButtonUI;
+    KELM_FIELDS(m_uiDialog, m_itemIconUI, m_infoLabelUI, m_haveCountBeforeUI, m_haveCountAfterUI,
+                m_effectBaseUI, m_effectTitleUI, m_effectBeforeUI, m_effectAfterUI, m_cancelButtonUI,
+                m_okButtonUI)
+};
+
+} // namespace kelm

@@ -1,0 +1,161 @@
+#include "produce/item_select/item_select_scene.h"
+
+#include "app/frame/scene_base.h"
+#include "app/frame/scene_loader.h"
+#include "produce/live_setup/total_param_ui.h"
+#include "ui/dialogs/dialog.h"
+#include "ui/dialogs/info_bar.h"
+#include "ui/icons/item_icon.h"
+#include "ui/lists/simple_scroll.h"
+#include "ui/popups/item_detail.h"
+#include "ui/text/label_ext.h"
+#include "userdata/managers/mng_item_data.h"
+
+namespace kelm {
+
+namespace {
+
+struct SceneData {
+    PtrList<ItemData> selected;
+    Action<> onBack = [] { SceneTypeExt::Load(SceneType::LiveSetupScene); };
+    Action<PtrList<ItemData>> onDecide;
+};
+
+SceneData pendingData;
+
+} // namespace
+
+void ItemSelectScene::LoadAdditive(PtrList<ItemData> selected, Action<bool> setActive,
+                                   Action<PtrList<ItemData>> onDecide) {
+    const auto back = [setActive] {
+        setActive(true);
+        SceneTypeExt::Unload(SceneType::ItemSelectScene);
+    };
+    pendingData = {std::move(selected), back, std::move(onDecide)};
+    SceneTypeExt::LoadAdditive(SceneType::ItemSelectScene, [setActive] { setActive(false); });
+}
+
+namespace item_select {
+
+class ItemElementUI : public ScrollItemBehaviour {
+public:
+    void SetDisp(const Ptr<ItemData>& item) {
+        m_itemIconUI->SetDisp(item);
+        m_nameLabelUI->SetText(item->ItemName());
+        m_amountLabelUI->SetText(fmt::format("×{}", item->Amount()));
+        m_detailLabelUI->SetText(item->BuffDetail());
+    }
+
+    Ref<UIButtonEvent> m_baseUI;
+    Ref<UIItemIcon> m_itemIconUI;
+    Ref<Label> m_nameLabelUI, m_amountLabelUI, m_detailLabelUI;
+    Ref<SceneObject> m_selectedUI;
+    KELM_FIELDS(m_baseUI, m_itemIconUI, m_nameLabelUI, m_amountLabelUI, m_detailLabelUI, m_selectedUI)
+};
+
+class ItemListUI : public UISimpleScrollBase<ItemElementUI, Ptr<ItemData>> {};
+
+class RemoveDialogUI : public Component {
+public:
+    void Open(const Ptr<ItemData>& item, Action<> onRemove) {
+        m_uiDialog->Open();
+        m_itemIconUI->SetDisp(item);
+        m_nameLabelUI->SetText(item->ItemName());
+        m_detailLabelUI->SetText(item->ItemDetail());
+        m_uiDialog->SetBackEvent(m_cancelButtonUI->mReleased = m_uiDialog->Closer());
+        m_okButtonUI->mReleased = m_uiDialog->Closer(std::move(onRemove));
+    }
+
+private:
+    Ref<UIDialog> m_uiDialog;
+    Ref<UIItemIcon> m_itemIconUI;
+    Ref<Label> m_nameLabelUI, m_detailLabelUI;
+    Ref<UIButtonEvent> m_cancelButtonUI, m_okButtonUI;
+    KELM_FIELDS(m_uiDialog, m_itemIconUI, m_nameLabelUI, m_detailLabelUI, m_cancelButtonUI, m_okButtonUI)
+};
+
+class ItemSelect : public MenuSceneBase {
+    void DoLoadContent(Action<> onCompleted) override {
+        m_data = std::exchange(pendingData, {});
+        auto offered = FindAll(FindAllAtItemType(MngItemData::List(), ITEM_TYPE::LIVE),
+                               [](const auto& item) { return item->IsNotRemoved(); });
+        SortBy(offered, [](const auto& item) { return item->ItemId(); });
+
+        m_infoLabelUI->SetText(SYSTEM_TEXT_ID::ITEM_SELECT_INFO);
+        m_totalParamWarningUI->SetText(SYSTEM_TEXT_ID::ITEM_SELECT_TOTAL_PARAM_WARNING);
+        m_emptyLabelUI->SetText(SYSTEM_TEXT_ID::ITEM_SELECT_EMPTY);
+        m_emptyLabelUI->SetActive(offered.empty());
+        m_decideButtonUI->SetGrayOut(offered.empty());
+        RegisterEvent();
+        m_itemListUI->ClearAndCreate(offered);
+        UpdateDisp();
+        onCompleted();
+    }
+
+    bool DoOnReleasedBackButtonUI() override {
+        if (m_backButtonUI->CannotTapSelf()) return false;
+        m_data.onBack();
+        return true;
+    }
+
+    void RegisterEvent() {
+        m_backButtonUI->mReleased = m_data.onBack;
+        m_itemListUI->mInitializedItem = Weak(this, &ItemSelect::BindCell);
+        m_itemIconUIList->mReleased = Weak(this, [this](const Ptr<ItemData>& item) {
+            if (item) m_removeDialogUI->Open(item, Weak(this, [this, item] { Toggle(item); }));
+        });
+        m_clearButtonUI->mReleased = Weak(this, [this] {
+            m_data.selected.clear();
+            UpdateDisp();
+        });
+        m_decideButtonUI->mReleased = Weak(this, [this] {
+            m_data.onDecide(m_data.selected);
+            m_data.onBack();
+        });
+    }
+
+    void BindCell(const Ref<ItemElementUI>& cell, int, const Ptr<ItemData>& item) {
+        cell->m_selectedUI->SetActive(bool(FindAtId(m_data.selected, item->Id())));
+        cell->m_baseUI->mReleased = Weak(this, [this, item] { Toggle(item); });
+        cell->m_itemIconUI->mReleasedOrHold = Weak(
+            this, [this, item] { ItemDetailUI::OpenFromItemData(item, ToMstList(m_itemListUI->Items())); });
+    }
+
+    void Toggle(const Ptr<ItemData>& item) {
+        if (std::erase_if(m_data.selected, [&](const auto& chosen) { return chosen->Id() == item->Id(); }) ==
+            0) {
+            if (m_data.selected.Count() >= m_count)
+                return InfoBarUI::Open(SYSTEM_TEXT_ID::COMMON_SELECT_LIMIT_MESSAGE);
+            m_data.selected.push_back(item);
+        }
+        UpdateDisp();
+    }
+
+    void UpdateDisp() {
+        m_itemListUI->UpdateDisp();
+        m_selectCountUI->SetText(SYSTEM_TEXT_ID::COMMON_SLASH, m_data.selected.Count(), m_count);
+        m_clearButtonUI->SetGrayOut(m_data.selected.empty());
+        m_itemIconUIList->SetDisp(m_data.selected);
+        m_totalParamUI->SetDisp(m_data.selected);
+    }
+
+    Ref<UIButtonEvent> m_backButtonUI, m_clearButtonUI, m_decideButtonUI;
+    Ref<ItemIconUIList> m_itemIconUIList;
+    Ref<ItemListUI> m_itemListUI;
+    Ref<Label> m_infoLabelUI, m_emptyLabelUI, m_selectCountUI, m_totalParamWarningUI;
+    Ref<RemoveDialogUI> m_removeDialogUI;
+    Ref<TotalParamUI> m_totalParamUI;
+    int m_count = 5;
+    SceneData m_data;
+    KELM_FIELDS(m_backButtonUI, m_clearButtonUI, m_decideButtonUI, m_itemIconUIList, m_itemListUI,
+                m_infoLabelUI, m_emptyLabelUI, m_selectCountUI, m_totalParamWarningUI, m_removeDialogUI,
+                m_totalParamUI, m_count)
+};
+
+KELM_COMPONENT(ItemElementUI)
+KELM_COMPONENT(ItemListUI)
+KELM_COMPONENT(RemoveDialogUI)
+KELM_COMPONENT(ItemSelect)
+
+} // namespace item_select
+} // namespace kelm

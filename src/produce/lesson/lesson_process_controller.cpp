@@ -1,0 +1,79 @@
+#include "produce/lesson/lesson_process_controller.h"
+
+#include "base/text_scan.h"
+#include "platform/scene/random.h"
+#include "produce/lesson/acquire_ui.h"
+#include "produce/lesson/member_rig_2d_ui.h"
+#include "ui/text/label_ext.h"
+#include "userdata/quests/lesson_data.h"
+
+namespace kelm::lesson {
+
+KELM_COMPONENT(LessonProcessController)
+
+void LessonProcessController::SetInitDisp(const LessonData& course, const Rig2DLoader& loader) {
+    for (int i = 0; i < m_members.Count(); ++i) m_members[i]->SetInitDisp(*course.MemberList()[i], loader);
+    m_resultTitleUI->SetText(SYSTEM_TEXT_ID::LESSON_RESULT_WINDOW_TITLE);
+    for (const auto& line : m_resultLines) line->SetEmpty();
+}
+
+void LessonProcessController::PlayAll(const Ptr<LessonData>& before, const Ptr<LessonData>& after,
+                                      Action<> onCompleted) {
+    m_before = before;
+    m_after = after;
+    m_onCompleted = std::move(onCompleted);
+    m_index = 0;
+    m_stackEffectIndex = Random::Range(0, m_members.Count());
+    for (int i = 0; i < m_members.Count(); ++i) m_members[i]->PlayIdolEffect(*before->MemberList()[i]);
+    PlayMemberEffect();
+}
+
+bool LessonProcessController::HasMembersLeft() const {
+    return m_after && m_index < m_members.Count();
+}
+
+void LessonProcessController::PlayMemberEffect() {
+    if (!HasMembersLeft()) return m_onCompleted.Take()();
+    m_tween.Kill();
+    StopResultEffect();
+    PresentMember(m_index++);
+    m_tween = Tweens::Sequence()
+                  .AppendInterval(m_interval)
+                  .AppendCallback(Weak(this, &LessonProcessController::StopResultEffect))
+                  .AppendInterval(m_endWaitTime)
+                  .OnComplete(Weak(this, &LessonProcessController::PlayMemberEffect));
+}
+
+void LessonProcessController::PresentMember(int index) {
+    const LessonMemberData& member = *m_after->MemberList()[index];
+    const u32 items = index == m_stackEffectIndex ? m_after->ItemAddNum() : 0;
+    const u32 cards = index == m_stackEffectIndex ? m_after->CardAddNum() : 0;
+    const Ptr<StarData> stars = member.StarData();
+    const u32 gains[] = {stars->VocalStar(), stars->DanceStar(), stars->StyleStar(), cards, items};
+    for (const LessonAcquireType type : EnumValues<LessonAcquireType>()) {
+        m_acquireUI->Play(type, gains[static_cast<int>(type)], m_members[index]->Position());
+    }
+    m_members[index]->PlayResultEffect(member);
+
+    const string report = member.GetResultText(*m_before, items, cards);
+    const auto lines = Tokenize(report, "\n");
+    for (size_t i = 0; i < m_resultLines.size(); ++i)
+        m_resultLines[i]->SetText(i < lines.size() ? lines[i] : "");
+}
+
+void LessonProcessController::Stop() {
+    m_tween.Kill();
+    m_onCompleted = nullptr;
+    m_after = nullptr;
+    StopResultEffect();
+}
+
+void LessonProcessController::StopResultEffect() {
+    for (const auto& member : m_members) member->StopResultEffect();
+}
+
+void LessonProcessController::PlayIdleAll() {
+    for (const auto& member : m_members) member->PlayIdle();
+}
+
+} // namespace kelm::lesson

@@ -1,0 +1,249 @@
+#include "produce/lesson/lesson_scene.h"
+
+#include "app/frame/errors/local_error_dialog_scene.h"
+#include "app/frame/fade_manager.h"
+#include "app/frame/scene_base.h"
+#include "app/frame/scene_loader.h"
+#include "content/bundles/asset_bundle_accesor.h"
+#include "content/bundles/card_image_loader.h"
+#include "content/bundles/rig_2d_loader.h"
+#include "content/sound/bgm_player.h"
+#include "content/sound/se_player.h"
+#include "content/sound/voice_player.h"
+#include "core/kelm_tester.h"
+#include "core/kelm_utils.h"
+#include "core/settings/saved_settings.h"
+#include "master/texts/enum_string.h"
+#include "model3d/background/three_d_background_scene.h"
+#include "platform/scene/time.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/sprite.h"
+#include "produce/lesson/acquire_ui.h"
+#include "produce/lesson/lesson_process_controller.h"
+#include "produce/lesson/lesson_tutorial.h"
+#include "produce/lesson/next_task.h"
+#include "produce/lesson/policy_select_ui.h"
+#include "story/adventure/adventure_manager.h"
+#include "ui/buttons/button_event.h"
+#include "ui/effects/animation_players.h"
+#include "ui/effects/motion_effects.h"
+#include "ui/tutorial/tutorial_highlight_ui.h"
+#include "userdata/managers/mng_deck_data.h"
+#include "userdata/managers/mng_lesson_data.h"
+#include "userdata/managers/mng_quest_data.h"
+
+namespace kelm::lesson {
+
+namespace {
+
+/// The course of a scene that is started directly, offline.
+constexpr u32 SAMPLE_QUEST_ID = 100101000;
+/// By `LessonTimeScaleType`.
+constexpr float TIME_SCALES[] = {1, 2, 4, 6};
+
+LessonSceneData pendingData;
+
+/// The voices go round the deck, one card a turn.
+void PlayTurnVoice() {
+    const auto cards = MngDeckData::MainDeckData()->CardList();
+    if (cards.empty()) return;
+    const Ptr<CardData> card = cards[(cards.size() + MngLessonData::Data()->Turn() - 1) % cards.size()];
+    if (card) VoiceGroupTypeExt::PlayAtRandom(VoiceGroupType::LESSON_GOOD, card->CharaId());
+}
+
+void ReceiveSampleQuestIfNone(Action<> next) {
+    if (MngLessonData::IsSuspend() || KelmUtils::IsOnline()) return next();
+    MngLessonData::SendQuestReceive(FindAtId(MngQuestData::List(), SAMPLE_QUEST_ID), nullptr, next);
+}
+
+void LoadMemberImages(Action<> next) {
+    const auto cards =
+        Select(MngLessonData::Data()->MemberList(), [](const auto& member) { return member->CardData(); });
+    LoadCardImageTask::Play(true, true, cards, next);
+}
+
+} // namespace
+
+void LoadWithFade(LessonSceneData data, Action<> onCompleted) {
+    pendingData = data;
+    SceneTypeExt::LoadWithFade(SceneType::LessonScene, std::move(onCompleted));
+}
+
+/// A turn is a lesson, its presentation and its follow-up. It runs by itself, and a tap hurries it along.
+class LessonScene : public MenuSceneBase {
+    void DoAwake() override {
+        m_data = std::exchange(pendingData, {});
+        LocalErrorDialogScene::mError += Weak(this, [this] { m_isAuto = false; });
+    }
+
+    void DoLoadContent(Action<> onCompleted) override {
+        ThreeDBackgroundScene::Disable();
+        m_speed = MngLessonSettingData::Data()->LessonTimeScaleType();
+        m_screenTouchUI->mReleased = Weak(this, &LessonScene::OnReleasedScreenTouchUI);
+        m_timeButtonUI->mReleased = Weak(this, &LessonScene::NextSpeed);
+
+        SingleTask task;
+        task.Add("sample quest", ReceiveSampleQuestIfNone);
+        task.Add("figures", Weak(m_loader, &Rig2DLoader::LoadFromMainDeckData));
+        task.Add("card images", LoadMemberImages);
+        task.Add("display", Weak(this, &LessonScene::UpdateInitDisp));
+        task.Add("story player", [story = m_advManager](Action<> next) { story->Load(next); });
+        task.Play("LessonScene.DoLoadContent", Weak(this, [this, onCompleted] {
+                      onCompleted(); // The start animation takes a tap.
+                      Begin();
+                  }));
+    }
+
+    void DoOnDestroy() override {
+        AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::RIG2D);
+        if (m_speed) MngLessonSettingData::Save({*m_speed});
+        Time::SetTimeScale(1);
+    }
+
+    void Begin() {
+        PlayBgm();
+        FadeManager::FadeIn();
+        SingleTask task;
+        if (m_data.isStart) task.Add("start", Weak(this, &LessonScene::PlayStartAnimation));
+        if (!MngLessonData::Data()->IsSetPolicyType())
+            task.Add("policy", Weak(this, &LessonScene::ChoosePolicy));
+        task.Play("LessonScene.Begin", Weak(this, [this] {
+                      m_isAuto = true;
+                      SetTimeScale(true);
+                      StartTurn();
+                  }));
+    }
+
+    void PlayStartAnimation(Action<> next) {
+        if (const auto centre = MngDeckData::CenterCardData())
+            VoiceGroupTypeExt::PlayAtRandom(VoiceGroupType::LESSON_START, centre->CharaId());
+        m_startAnimation->Play(next);
+    }
+
+    void ChoosePolicy(Action<> next) {
+        m_policySelectUI->Open(MngLessonData::Data(), LessonTutorial::IsDue(),
+                               [next](LESSON_POLICY_TYPE policy, bool isHot) {
+                                   MngLessonData::SendQuestSetLessonPolicy(policy, isHot, next);
+                               });
+        if (LessonTutorial::IsDue())
+            LessonTutorial::PlayStart(
+                Weak(this, [this] { m_tutorialHighlightUI = TutorialHighlightUI::Play(m_policySelectUI); }));
+    }
+
+    // The turn
+
+    void StartTurn() {
+        if (m_isAuto) CallWaitForSeconds(m_autoDelayBeforeStart, Weak(this, &LessonScene::SendLesson));
+    }
+
+    void SendLesson() {
+        if (m_isAuto) MngLessonData::SendQuestLesson(Weak(this, &LessonScene::PresentLesson));
+    }
+
+    void PresentLesson(const Ptr<LessonData>& before) {
+        SeTypeExt::Play(SeType::MIX_DECIDE);
+        m_policySelectUI->Close();
+        StopIfNotNull(std::exchange(m_tutorialHighlightUI, nullptr));
+        UpdateCounters();
+        for (const auto& label : {m_remainCountUI, m_nextLiveCountUI})
+            label->GetComponent<UIOnceScale>()->Play();
+
+        const Ptr<LessonData> after = m_awaitingFollowUp = MngLessonData::Data();
+        m_processController->PlayAll(before, after, Weak(this, [this, after] {
+                                         CallWaitForSeconds(m_autoDelayAfterLesson,
+                                                            Weak(this, [this, after] { FollowUp(after); }));
+                                     }));
+    }
+
+    void OnReleasedScreenTouchUI() {
+        m_processController->HasMembersLeft() ? m_processController->PlayMemberEffect()
+                                              : FollowUp(m_awaitingFollowUp);
+    }
+
+    /// Once for each lesson, whether a tap or the automatic progress gets here first.
+    void FollowUp(Ptr<LessonData> course) {
+        if (!course || course != m_awaitingFollowUp) return;
+        m_awaitingFollowUp = nullptr;
+        m_processController->Stop();
+        const NextTask task{course, m_advManager, m_rootUI, Weak(this, &LessonScene::UpdateDispForNextTurn),
+                            Weak(this, &LessonScene::SetTimeScale)};
+        task.Play(Weak(this, [this](bool hadStory) {
+            PlayBgm();
+            if (!hadStory) PlayTurnVoice();
+            StartTurn();
+        }));
+    }
+
+    // The display
+
+    void UpdateInitDisp(Action<> next) {
+        m_processController->SetInitDisp(*MngLessonData::Data(), *m_loader);
+        m_acquireUI->SetDisp(*MngLessonData::Data());
+        m_timeSpriteUI->SetSpriteName(ToTextSpriteName(*m_speed));
+        UpdateCounters();
+        next();
+    }
+
+    void UpdateCounters() {
+        const Ptr<LessonData> course = MngLessonData::Data();
+        m_remainCountUI->SetText(course->RemainLessonCount());
+        m_nextLiveCountUI->SetText(course->UntilNextLiveTurn());
+        m_nextLiveUI->SetActive(course->IsExistNextLive());
+        m_noNextLiveUI->SetActive(!course->IsExistNextLive());
+    }
+
+    void UpdateDispForNextTurn() {
+        m_processController->PlayIdleAll();
+        m_acquireUI->SetDisp(*MngLessonData::Data());
+    }
+
+    void PlayBgm() {
+        CallWaitForEndOfFrame([] { BgmTypeExt::Play(BgmType::LESSON); });
+    }
+
+    // The speed
+
+    void NextSpeed() {
+        m_speed = static_cast<LessonTimeScaleType>((static_cast<int>(*m_speed) + 1) % std::size(TIME_SCALES));
+        m_timeSpriteUI->SetSpriteName(ToTextSpriteName(*m_speed));
+        SetTimeScale(m_isAtLessonSpeed);
+    }
+
+    /// Stories and moves to other scenes run at the normal speed.
+    void SetTimeScale(bool isLesson) {
+        m_isAtLessonSpeed = isLesson;
+        if (KelmTester::IsProduce()) return;
+        const size_t index = static_cast<size_t>(*m_speed);
+        Time::SetTimeScale(isLesson && index < std::size(TIME_SCALES) ? TIME_SCALES[index] : 1);
+    }
+
+    Ref<SceneObject> m_rootUI;
+    Ref<Rig2DLoader> m_loader;
+    Ref<LessonProcessController> m_processController;
+    Ref<AcquireUI> m_acquireUI;
+    Ref<PolicySelectUI> m_policySelectUI;
+    Ref<AnimePlayer> m_startAnimation;
+    Ref<Label> m_remainCountUI;
+    Ref<Label> m_nextLiveCountUI;
+    Ref<SceneObject> m_nextLiveUI;
+    Ref<SceneObject> m_noNextLiveUI;
+    Ref<UIButtonEvent> m_screenTouchUI;
+    Ref<UIButtonEvent> m_timeButtonUI;
+    Ref<Sprite> m_timeSpriteUI;
+    float m_autoDelayBeforeStart = 0.5f;
+    float m_autoDelayAfterLesson = 0.3f;
+
+    LessonSceneData m_data;
+    Ref<TutorialHighlightUI> m_tutorialHighlightUI;
+    Ptr<AdventureManager> m_advManager = New<AdventureManager>();
+    optional<LessonTimeScaleType> m_speed; ///< Absent until the saved settings are there.
+    Ptr<LessonData> m_awaitingFollowUp;    ///< The course after a lesson that has not been followed up.
+    bool m_isAuto = false;                 ///< Lessons are sent; an error stops them.
+    bool m_isAtLessonSpeed = false;
+    KELM_FIELDS(m_rootUI, m_loader, m_processController, m_acquireUI, m_policySelectUI, m_startAnimation,
+                m_remainCountUI, m_nextLiveCountUI, m_nextLiveUI, m_noNextLiveUI, m_screenTouchUI,
+                m_timeButtonUI, m_timeSpriteUI, m_autoDelayBeforeStart, m_autoDelayAfterLesson)
+};
+KELM_COMPONENT(LessonScene)
+
+} // namespace kelm::lesson

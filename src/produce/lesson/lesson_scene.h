@@ -1,0 +1,18 @@
+#pragma once
+
+#include "base/action.h"
+
+namespace kelm::lesson {
+
+struct LessonSceneData {
+    /// The course has just begun, and opens with its start animation.
+    bool isStart = false;
+};
+
+/// Plays the course of `MngLessonData` turn by turn, until a live is due or the course has ended.
+void LoadWithFade(LessonSceneData data, Action<> onCompleted = {});
+
+/// For the connecting indicator: a story script is being looked up.
+bool IsLoading();
+
+} // namespace kelm::lesson

@@ -1,0 +1,42 @@
+#include "produce/lesson/live_task.h"
+
+#include "app/frame/fade_manager.h"
+#include "content/sound/bgm_player.h"
+#include "content/sound/voice_player.h"
+#include "live/versus/live_vs_scene.h"
+#include "produce/live_setup/live_setup_scene.h"
+#include "userdata/managers/mng_deck_data.h"
+#include "userdata/managers/mng_player_data.h"
+#include "userdata/quests/lesson_data.h"
+
+namespace kelm::lesson {
+
+namespace {
+
+template <class Card>
+LiveVsSceneData::Side ToSide(const string& name, const PtrList<Card>& cards) {
+    return {.name = name,
+            .cards = Select(cards, [](const Ptr<Card>& card) -> Ptr<ICardData> { return card; })};
+}
+
+void MoveToLive(const LessonData& course) {
+    const Ptr<RivalUnitData> rival = course.CurrentLiveTurnData()->RivalUnitData();
+    LiveVsScene::Load({.masterSkills = course.ActiveMasterSkillList(),
+                       .mine = ToSide(MngPlayerData::Name(), MngDeckData::MainDeckData()->CardList()),
+                       .rival = ToSide(rival->RivalUnitName(), rival->CharaList()),
+                       .onCompleted = LiveSetupScene::Load});
+}
+
+} // namespace
+
+void LiveTask::Play(const Ptr<LessonData>& course, Action<> onLeaving, Action<> onCompleted) {
+    if (course->IsNotLiveTurn()) return onCompleted();
+    FadeManager::FadeOutIgnoreTimeScale([course, onLeaving] {
+        onLeaving();
+        MoveToLive(*course);
+    });
+    BgmPlayer::Stop();
+    VoicePlayer::Stop();
+}
+
+} // namespace kelm::lesson

@@ -1,0 +1,117 @@
+#include "produce/live_result/continue_task.h"
+
+#include "content/sound/voice_player.h"
+#include "core/random_utils.h"
+#include "master/items/billing.h"
+#include "produce/live/produce_live_scene.h"
+#include "ui/buttons/button_event.h"
+#include "ui/dialogs/ok_dialog.h"
+#include "ui/text/label_ext.h"
+#include "userdata/managers/mng_currency_data.h"
+#include "userdata/managers/mng_deck_data.h"
+#include "userdata/managers/mng_lesson_data.h"
+
+namespace kelm::live_result {
+
+using Buff = Ptr<QuestContinueBuffMst>;
+
+/// Names the price. A no is asked about once more.
+class ContinueCheckUI : public Component {
+public:
+    void Open(Action<> onYes, Action<> onNo) {
+        const i64 price = GetPrice(BILLING_ACTION_ID::LIVE_CONTINUE), balance = MngCurrencyData::Billing();
+        m_uiDialog->Open();
+        m_infoLabelUI->SetText(SYSTEM_TEXT_ID::LIVE_RESULT_CONTINUE_CHECK_INFO, price);
+        m_beforeBillingUI->SetText(balance);
+        m_afterBillingUI->SetText(balance - price);
+        m_lackBaseUI->SetActive(balance < price);
+        m_yesButtonUI->SetGrayOut(balance < price);
+        m_yesButtonUI->mReleased = m_uiDialog->Closer(std::move(onYes));
+
+        const Action<> refuse = [close = m_uiDialog->Closer(std::move(onNo))] {
+            OpenOkCancel(DIALOG_TEXT_ID::LIVE_RESULT_CONTINUE_LAST_CHECK, close);
+        };
+        m_noButtonUI->mReleased = refuse;
+        m_uiDialog->SetBackEvent([refuse] {
+            refuse();
+            return false; // Keeps the dialog on the back key's stack.
+        });
+    }
+
+private:
+    Ref<UIDialog> m_uiDialog;
+    Ref<SceneObject> m_lackBaseUI;
+    Ref<Label> m_infoLabelUI, m_beforeBillingUI, m_afterBillingUI;
+    Ref<UIButtonEvent> m_noButtonUI, m_yesButtonUI;
+    KELM_FIELDS(m_uiDialog, m_lackBaseUI, m_infoLabelUI, m_beforeBillingUI, m_afterBillingUI, m_noButtonUI,
+                m_yesButtonUI)
+};
+
+/// A page of cards to pick from, and then one that sums up the next attempt's bonuses.
+class ContinueBonusUI : public Component {
+public:
+    /// Calls back at every tap on the second page, and stays open: a report that fails can be sent again.
+    void Open(const List<Buff>& current, Action<Buff> onChosen) {
+        const List<Buff> offers = OrderByShuffle(QuestContinueBuffTable::List());
+        m_uiDialog->Open();
+        m_topBaseUI->SetActive(true);
+        m_resultBaseUI->SetActive(false);
+        m_screenTouchUI->SetActive(false);
+        for (int i = 0; i < m_cards.Count(); ++i) {
+            m_cards[i]->SetActive(offers.HasIndex(i));
+            if (!offers.HasIndex(i)) continue;
+            m_cards[i]->SetText(offers[i]->BuffName);
+            m_cards[i]->mReleased = Weak(this, [=, this] {
+                m_cards[i]->SetSpriteName("button_tile_pink");
+                m_screenTouchUI->SetActive(true);
+                m_screenTouchUI->mReleased =
+                    Weak(this, [=, this] { ShowResult(current, offers[i], onChosen); });
+            });
+        }
+    }
+
+private:
+    void ShowResult(List<Buff> buffs, const Buff& chosen, const Action<Buff>& onChosen) {
+        buffs.push_back(chosen);
+        m_topBaseUI->SetActive(false);
+        m_resultBaseUI->SetActive(true);
+        m_selecteBuffDetailUI->SetText(chosen->BuffDetail());
+        m_totalBuffDetailUI->SetText(ConcatWith(
+            Select(ToPlaneList(buffs), [](const Buff& buff) { return buff->BuffDetail(); }), "\n"));
+        m_screenTouchUI->mReleased = [onChosen, chosen] { onChosen(chosen); };
+    }
+
+    Ref<UIDialog> m_uiDialog;
+    List<Ref<UIButtonEvent>> m_cards;
+    Ref<SceneObject> m_topBaseUI, m_resultBaseUI;
+    Ref<UIButtonEvent> m_screenTouchUI;
+    Ref<Label> m_selecteBuffDetailUI, m_totalBuffDetailUI;
+    KELM_FIELDS(m_uiDialog, m_cards, m_topBaseUI, m_resultBaseUI, m_screenTouchUI, m_selecteBuffDetailUI,
+                m_totalBuffDetailUI)
+};
+
+KELM_COMPONENT(ContinueCheckUI)
+KELM_COMPONENT(ContinueBonusUI)
+KELM_COMPONENT(ContinueTask)
+
+void ContinueTask::Play(const Ptr<ProduceLiveSceneData>& live, Action<> stopBgm, Action<> onRetire) {
+    if (live->m_continueCount >= MngLessonData::Data()->QuestMst()->ContinueCountMax) {
+        return OpenOk(DIALOG_TEXT_ID::LIVE_RESULT_CONTINUE_LIMIT, onRetire);
+    }
+    const Action<> onPaid = Weak(this, [=, this] { ChooseBonus(live, stopBgm); });
+    m_continueCheckUI->Open([onPaid] { MngLessonData::SendQuestContinue(onPaid); }, onRetire);
+}
+
+void ContinueTask::ChooseBonus(const Ptr<ProduceLiveSceneData>& live, const Action<>& stopBgm) {
+    m_continueBonusUI->Open(live->m_buffMstList, [live, stopBgm](const Buff& chosen) {
+        MngLessonData::SendQuestContinueBuff(chosen->ContinueBuffId, [=] {
+            stopBgm();
+            if (const auto centre = MngDeckData::CenterCardData())
+                VoiceGroupTypeExt::PlayAtRandom(VoiceGroupType::LESSON_CONTINUE, centre->CharaId());
+            ProduceLiveScene::Load(ProduceLiveSceneData::Create(
+                *live, live->m_continueCount + 1, Concat(live->m_buffMstList, List<Buff>{chosen})));
+        });
+    });
+}
+
+} // namespace kelm::live_result

@@ -1,0 +1,228 @@
+#include "produce/live_result/live_result_scene.h"
+
+#include "app/frame/fade_manager.h"
+#include "app/frame/scene_base.h"
+#include "app/frame/scene_loader.h"
+#include "content/sound/bgm_player.h"
+#include "content/sound/voice_player.h"
+#include "core/kelm_tester.h"
+#include "core/kelm_utils.h"
+#include "core/random_utils.h"
+#include "live/result/effect_sound.h"
+#include "live/result/unit_result_ui.h"
+#include "live/stage/live_stage_manager.h"
+#include "master/live/stage.h"
+#include "master/texts/tips.h"
+#include "model3d/background/three_d_background_scene.h"
+#include "model3d/idol/idol_model.h"
+#include "model3d/idol/idol_model_manager.h"
+#include "platform/widgets/label.h"
+#include "produce/lesson/lesson_tutorial.h"
+#include "produce/live/produce_live_scene.h"
+#include "produce/live_result/continue_task.h"
+#include "produce/live_result/param_info_ui.h"
+#include "produce/live_result/win_task.h"
+#include "story/adventure/adventure_manager.h"
+#include "ui/buttons/button_event.h"
+#include "ui/dialogs/dialog.h"
+#include "userdata/managers/mng_deck_data.h"
+#include "userdata/managers/mng_lesson_data.h"
+#include "userdata/managers/mng_player_data.h"
+
+namespace kelm {
+
+namespace {
+
+optional<LiveResultSceneData> pendingData;
+
+/// For a scene that is started on its own.
+LiveResultSceneData SampleData() {
+    return {{.MyScore{41000, 52000, 30000},
+             .RivalScore{36000, 31000, 38000},
+             .MyVoltage{56, 78, 41},
+             .RivalVoltage{44, 22, 59}},
+            New<QuestLiveResultData>()};
+}
+
+} // namespace
+
+void LiveResultScene::Load(LiveResultSceneData data) {
+    pendingData = std::move(data);
+    SceneTypeExt::Load(SceneType::LiveResultScene);
+}
+
+void LiveResultScene::LoadWithFade(LiveResultSceneData data) {
+    FadeManager::FadeOut([data] { Load(data); });
+}
+
+namespace live_result {
+
+/// A random word of advice for a player who has given up.
+class AdviceDialogUI : public Component {
+public:
+    void Open(Action<> onClosed) {
+        const auto advice = ElementAtRandom(AdviceTable::List());
+        m_uiDialog->Open();
+        m_titleLabelUI->SetText(KelmUtils::ReplaceNewLine(advice->AdviceTitle));
+        m_messageLabelUI->SetText(KelmUtils::ReplaceNewLine(advice->AdviceMessage));
+        m_uiDialog->SetBackEvent(m_fadeUI->mReleased = m_okButtonUI->mReleased =
+                                     m_uiDialog->Closer(std::move(onClosed)));
+    }
+
+private:
+    Ref<UIDialog> m_uiDialog;
+    Ref<UIButtonEvent> m_fadeUI, m_okButtonUI;
+    Ref<Label> m_titleLabelUI, m_messageLabelUI;
+    KELM_FIELDS(m_uiDialog, m_fadeUI, m_okButtonUI, m_titleLabelUI, m_messageLabelUI)
+};
+KELM_COMPONENT(AdviceDialogUI)
+
+class ResultScene : public MenuSceneBase {
+    void DoLoadContent(Action<> onCompleted) override {
+        m_data = pendingData ? *std::exchange(pendingData, std::nullopt) : SampleData();
+        m_centre = MngDeckData::CenterCardData();
+        BgmTypeExt::Play(BgmType::LIVE_RESULT);
+        if (m_data.result.IsWin()) m_winSeController = SeTypeExt::Play(SeType::LIVE_WIN, m_winSeVolume);
+        UpdateDisp();
+
+        SingleTask task;
+        task.Add("idol", Weak(this, &ResultScene::CreateIdolModel));
+        task.Add("stage", Weak(this, &ResultScene::CreateLiveStageModel));
+        task.Add("camera", [](Action<> next) {
+            ThreeDBackgroundScene::SetTypeOr(ThreeDBackgroundType::LIVE_RESULT, true, next);
+        });
+        task.Add("hide lounge", [](Action<> next) { ThreeDBackgroundScene::SetStageActive(false, next); });
+        task.Add("hide its idol",
+                 [](Action<> next) { ThreeDBackgroundScene::SetIdolModelVisible(false, next); });
+        task.Add("fade in", [](Action<> next) { FadeManager::FadeIn(next); });
+        task.Play("LiveResultScene.DoLoadContent", Weak(this, [this, onCompleted] {
+                      Play();
+                      onCompleted();
+                  }));
+    }
+
+    void DoOnDestroy() override {
+        m_sequence.Kill();
+        ThreeDBackgroundScene::SetEnableBloomEffect(false);
+        ThreeDBackgroundScene::BreakIdolModelLoopingMotion();
+    }
+
+    void CreateIdolModel(Action<> next) {
+        m_idolModelMng->CreateForMenuScene(*m_centre, true, next,
+                                           [isWin = m_data.result.IsWin()](const Ref<IdolModel>& idol) {
+                                               idol->SetIsIgnoreTimeScale(true);
+                                               idol->PlayLiveResultMotion(isWin);
+                                           });
+    }
+
+    void CreateLiveStageModel(Action<> next) {
+        const auto& live = m_data.result.ProduceLiveSceneData;
+        m_liveStageManager->Create(
+            StageTable::FindOrFirst(&StageMst::StageId, live ? live->m_stageId : 0)->ModelId, next);
+    }
+
+    void UpdateDisp() {
+        const LiveResultData& result = m_data.result;
+        const auto current = MngLessonData::Data()->CurrentLiveTurnData();
+        const QuestLiveTurnData turn = current ? *current : QuestLiveTurnData();
+        m_unitResultUIList->SetDisp({true, MngPlayerData::Name(), result.MyScore, result.MyVoltage,
+                                     result.RivalVoltage,
+                                     turn.QuestLiveMst()->GetRank(result.MyScore.Total())},
+                                    {false, turn.RivalUnitData()->RivalUnitName(), result.RivalScore,
+                                     result.RivalVoltage, result.MyVoltage});
+        m_paramInfoUI->SetDisp(*m_data.rewards);
+    }
+
+    void Play() {
+        const LiveResultData& result = m_data.result;
+        m_voiceController = VoiceGroupTypeExt::PlayAtRandom(
+            GetVoiceGroupType(result.IsWin(), result.MyVoltage.Total()), m_centre->CharaId());
+        ThreeDBackgroundScene::SetEnableBloomEffect(true);
+        m_sequence = m_unitResultUIList->GetSequence(result.IsWin())
+                         .AppendInterval(m_paramDelay)
+                         .AppendCallback(SoundCue(SeType::COOP_LIVE_RESULT_MOVE_WINDOW))
+                         .Append(m_paramInfoUI->GetSequence())
+                         .SetUnscaled(!KelmTester::IsProduce())
+                         .OnComplete(Weak(this, &ResultScene::OnComplete));
+        m_skipButtonUI->mReleased = Weak(this, [this] { m_sequence.Complete(); });
+        m_okButtonUI->mReleased = Weak(this, [this] {
+            lesson::LessonTutorial::PlayLiveResult(Weak(this, &ResultScene::OnReleasedOkButtonUI));
+        });
+    }
+
+    void OnComplete() {
+        m_unitResultUIList->StopEffects();
+        m_skipButtonUI->SetActive(false);
+        m_okButtonUI->SetActive(true);
+        if (KelmTester::IsProduce()) OnReleasedOkButtonUI();
+    }
+
+    void OnReleasedOkButtonUI() {
+        if (m_data.onEnd) return m_data.onEnd();
+        const auto& live = m_data.result.ProduceLiveSceneData;
+        const bool isLost = m_data.result.IsLose() && !KelmTester::IsProduce();
+        // After a loss it stays, under the dialogs: a request that is refused leads back to it.
+        m_okButtonUI->SetActive(isLost);
+        if (!live) {
+            LeaveToProduceTop();
+        } else if (!isLost) {
+            WinTask{m_rootUI, &m_advManager, Weak(this, &ResultScene::StopBgm),
+                    Weak(this, &ResultScene::Leave)}
+                .Play();
+        } else if (MngLessonData::Data()->QuestMst()->CanLiveContinue()) {
+            m_continueTask->Play(live, Weak(this, &ResultScene::StopBgm), Weak(this, &ResultScene::GiveUp));
+        } else {
+            GiveUp();
+        }
+    }
+
+    void GiveUp() {
+        MngLessonData::SendQuestResultFailure(Weak(this, [this] {
+            m_okButtonUI->SetActive(false);
+            m_adviceDialogUI->Open(Weak(this, [this] {
+                LeaveToProduceTop();
+                VoiceGroupTypeExt::PlayAtRandom(VoiceGroupType::LESSON_GIVEUP, m_centre->CharaId());
+            }));
+        }));
+    }
+
+    void LeaveToProduceTop() {
+        Leave([] { SceneTypeExt::Load(SceneType::ProduceScene); });
+    }
+
+    void StopBgm() {
+        BgmPlayer::Stop();
+        std::exchange(m_voiceController, {}).Stop();
+        std::exchange(m_winSeController, {}).Stop();
+    }
+
+    void Leave(Action<> next) {
+        StopBgm();
+        FadeManager::FadeOut(Weak(this, [this, next] {
+            m_idolModelMng->Dispose({}, [next] { ThreeDBackgroundScene::SetIdolModelVisible(true, next); });
+        }));
+    }
+
+    Ref<SceneObject> m_rootUI;
+    Ref<LiveStageManager> m_liveStageManager;
+    Ref<IdolModelManager> m_idolModelMng;
+    Ref<UnitResultUIList> m_unitResultUIList;
+    Ref<ParamInfoUI> m_paramInfoUI;
+    Ref<UIButtonEvent> m_skipButtonUI, m_okButtonUI;
+    Ref<AdviceDialogUI> m_adviceDialogUI;
+    Ref<ContinueTask> m_continueTask;
+    float m_paramDelay = 0.3f;
+    float m_winSeVolume = 0.5f;
+
+    LiveResultSceneData m_data;
+    Ptr<CardData> m_centre;
+    AdventureManager m_advManager;
+    SoundController m_voiceController, m_winSeController;
+    Tween m_sequence;
+    KELM_FIELDS(m_rootUI, m_liveStageManager, m_idolModelMng, m_unitResultUIList, m_paramInfoUI,
+                m_skipButtonUI, m_okButtonUI, m_adviceDialogUI, m_continueTask, m_paramDelay, m_winSeVolume)
+};
+KELM_COMPONENT(ResultScene)
+
+} // namespace live_result
+} // namespace kelm

@@ -1,0 +1,43 @@
+#include "produce/live_result/param_info_ui.h"
+
+#include "live/result/effect_sound.h"
+#include "ui/text/label_ext.h"
+#include "userdata/quests/live_result_records.h"
+
+namespace kelm::live_result {
+
+KELM_COMPONENT(ParamInfoUI)
+
+namespace {
+constexpr float SLIDE_SECONDS = 0.35f;
+constexpr float POP_SECONDS = 0.2f;
+} // namespace
+
+void ParamInfoUI::SetDisp(const QuestLiveResultData& rewards) {
+    const Ptr<StarData> stars = rewards.StarData();
+    const u32 values[] = {stars->VocalStar(),   stars->DanceStar(), stars->StyleStar(), rewards.CardNumber(),
+                          rewards.ItemNumber(), rewards.Dear(),     rewards.FanNumber()};
+    for (size_t i = 0; i < std::size(values); ++i) {
+        m_labels[i]->SetText(SYSTEM_TEXT_ID::COMMON_PLUS, values[i]);
+        m_labels[i]->SetAlpha(0);
+    }
+    m_baseUI->SetLocalPositionX(m_moveFrom);
+}
+
+TweenSequence ParamInfoUI::GetSequence() {
+    const auto slide = [this](float x) { m_baseUI->SetLocalPositionX(x); };
+    const TweenSequence sequence = Tweens::Sequence().Append(
+        TweenUtils::To(this, slide, m_moveFrom, 0, SLIDE_SECONDS).SetEase(Ease::OutCubic));
+    for (int i = 0; i < m_labels.Count(); ++i) {
+        const auto pop = [this, label = m_labels[i]](float t) {
+            label->SetAlpha(t);
+            label->SetLocalPositionY(m_offsetY * (1 - t));
+        };
+        const float at = SLIDE_SECONDS + i * m_atPosition;
+        sequence.InsertCallback(at, SoundCue(SeType::COMMON_GET))
+            .Insert(at, TweenUtils::To(this, pop, 0, 1, POP_SECONDS));
+    }
+    return sequence;
+}
+
+} // namespace kelm::live_result

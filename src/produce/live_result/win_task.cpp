@@ -1,0 +1,67 @@
+#include "produce/live_result/win_task.h"
+
+#include "app/frame/scene_loader.h"
+#include "core/kelm_utils.h"
+#include "master/story/ending.h"
+#include "produce/lesson/lesson_scene.h"
+#include "story/adventure/adventure_manager.h"
+#include "story/ending/ending_scene.h"
+#include "userdata/managers/mng_lesson_data.h"
+
+namespace kelm::live_result {
+
+namespace {
+
+/// 0 for none.
+u32 StoryAfterLive(const LessonData& course) {
+    const Ptr<QuestData> quest = course.QuestData();
+    if (!course.CurrentLiveTurnData() || (quest && quest->IsSkipAdv()) ||
+        KelmUtils::IsIgnoreLessonAdventure())
+        return 0;
+    return course.CurrentLiveTurnData()->LiveAfterStoryId();
+}
+
+/// The first clear of the last episode, on the easy difficulty.
+bool IsEndingDue(const LessonData& course) {
+    const Ptr<QuestData> quest = course.QuestData();
+    return course.IsEnded() && quest && quest->IsNotClear() && quest->IsEasyDifficulty() &&
+           EndingStgTable::First()->CheckEndingQuest(quest->ChapterId(), quest->EpisodeNumber());
+}
+
+void PlayStory(const WinTask& win, u32 storyId, const Action<>& next) {
+    const AdventureData story{.m_storyId = storyId,
+                              .m_onChecked =
+                                  [win](Action<> start) {
+                                      win.stopBgm();
+                                      start();
+                                  },
+                              .m_onStart = [win] { win.root->SetActive(false); },
+                              .m_onNext = next};
+    win.story->Load([win, story] { win.story->CheckAndPlayForProduce(story); });
+}
+
+void PlayEnding(const WinTask& win, const Action<>& next) {
+    win.root->SetActive(false);
+    EndingScene::LoadAdditive({[next] {
+        EndingScene::UnloadScene();
+        next();
+    }});
+}
+
+} // namespace
+
+void WinTask::Play() const {
+    const WinTask win = *this;
+    const Ptr<LessonData> course = MngLessonData::Data();
+    SingleTask task;
+    if (const u32 storyId = StoryAfterLive(*course))
+        task.Add("story", [win, storyId](Action<> next) { PlayStory(win, storyId, next); });
+    task.Add("leave", leave);
+    if (IsEndingDue(*course)) task.Add("ending", [win](Action<> next) { PlayEnding(win, next); });
+    task.Play("WinTask", [course] {
+        if (course->IsNotEnded()) return lesson::LoadWithFade({});
+        SceneTypeExt::LoadWithFade(SceneType::CourseResultScene);
+    });
+}
+
+} // namespace kelm::live_result

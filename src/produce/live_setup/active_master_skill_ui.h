@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/scene/component.h"
+
+namespace kelm {
+class Label;
+class MasterSkillData;
+class UIButtonEvent;
+class UIDialog;
+} // namespace kelm
+
+namespace kelm::live_setup {
+
+class ActiveMasterSkillListUI;
+
+/// Lists the master skills that act in a course's lives.
+class ActiveMasterSkillUI : public Component {
+public:
+    void Open(List<Ptr<MasterSkillData>> skills);
+
+private:
+    Ref<UIDialog> m_uiDialog;
+    Ref<UIButtonEvent> m_fadeUI, m_closeButtonUI;
+    Ref<ActiveMasterSkillListUI> m_listUI;
+    Ref<Label> m_emptyLabelUI;
+    KELM_FIELDS(m_uiDialog, m_fadeUI, m_closeButtonUI, m_listUI, m_emptyLabelUI)
+};
+
+} // namespace kelm::live_setup

@@ -1,0 +1,262 @@
+#include "produce/live_setup/live_setup_scene.h"
+
+#include "app/frame/fade_manager.h"
+#include "app/frame/scene_base.h"
+#include "app/frame/scene_loader.h"
+#include "content/sound/bgm_player.h"
+#include "content/sound/music_downloader.h"
+#include "content/sound/voice_player.h"
+#include "core/kelm_tester.h"
+#include "core/task.h"
+#include "live/music_select/music_select_scene.h"
+#include "live/settings/live_setting_ui.h"
+#include "live/versus/side_slide_ui.h"
+#include "model3d/background/three_d_background_scene.h"
+#include "produce/item_select/item_select_scene.h"
+#include "produce/lesson/lesson_tutorial.h"
+#include "produce/live/produce_live_scene.h"
+#include "produce/live_result/live_result_scene.h"
+#include "produce/live_setup/active_master_skill_ui.h"
+#include "produce/live_setup/total_param_ui.h"
+#include "ui/cards/card_rows.h"
+#include "ui/dialogs/info_bar.h"
+#include "ui/dialogs/ok_dialog.h"
+#include "ui/idols/idol_face_ui.h"
+#include "ui/idols/unit_logo_ui.h"
+#include "ui/images/loaded_image.h"
+#include "ui/loading/loading_dialog.h"
+#include "ui/text/label_ext.h"
+#include "ui/tutorial/simple_tutorial.h"
+#include "ui/tutorial/tutorial_highlight_ui.h"
+#include "userdata/managers/mng_deck_data.h"
+#include "userdata/managers/mng_lesson_data.h"
+#include "userdata/managers/mng_player_data.h"
+
+namespace kelm {
+
+void LiveSetupScene::Load() {
+    SceneTypeExt::LoadWithFade(SceneType::LiveSetupScene);
+}
+
+namespace live_setup {
+
+using lesson::LessonTutorial::IsDue;
+
+/// One side's name, centre and cards.
+class DeckInfoUI : public Component {
+public:
+    template <class Card>
+    void SetDisp(const string& name, const PtrList<Card>& cards) {
+        m_nameLabelUI->SetText(name);
+        m_cardIconUIList->SetDispSimple(cards);
+        const Ptr<Card> centre = ElementAtOrDefault(cards, 0);
+        m_idolFaceUI->SetActive(bool(centre));
+        if (centre) m_idolFaceUI->SetDisp(centre);
+    }
+
+private:
+    Ref<Label> m_nameLabelUI;
+    Ref<CardIconUIList> m_cardIconUIList;
+    Ref<IdolFaceUI> m_idolFaceUI;
+    KELM_FIELDS(m_nameLabelUI, m_cardIconUIList, m_idolFaceUI)
+};
+KELM_COMPONENT(DeckInfoUI)
+
+/// Its buttons open their dialogs above it.
+class LiveMenuUI : public Component {
+public:
+    void Open() {
+        m_uiDialog->Open();
+        m_uiDialog->SetBackEvent(m_fadeUI->mReleased = m_closeButtonUI->mReleased = m_uiDialog->Closer());
+        m_liveSettingButtonUI->mReleased = Weak(this, [this] { m_liveSettingUI->Open(true, true); });
+        m_liveSettingUI->mReleasedHelpButtonUI =
+            Weak(this, [this] { m_liveControlSimpleTutorialUI->OpenIgnoreCheck(); });
+        m_helpButtonUI->mReleased = Weak(this, [this] { m_produceLiveSimpleTutorialUI->OpenIgnoreCheck(); });
+        m_activeMasterSkillButtonUI->mReleased = Weak(
+            this, [this] { m_activeMasterSkillUI->Open(MngLessonData::Data()->ActiveMasterSkillList()); });
+    }
+
+private:
+    Ref<UIDialog> m_uiDialog;
+    Ref<UIButtonEvent> m_fadeUI, m_closeButtonUI, m_liveSettingButtonUI, m_challengeMissionButtonUI,
+        m_activeMasterSkillButtonUI, m_helpButtonUI;
+    Ref<LiveSettingUI> m_liveSettingUI;
+    Ref<ActiveMasterSkillUI> m_activeMasterSkillUI;
+    Ref<SimpleTutorialUI> m_liveControlSimpleTutorialUI, m_produceLiveSimpleTutorialUI;
+    KELM_FIELDS(m_uiDialog, m_fadeUI, m_closeButtonUI, m_liveSettingButtonUI, m_challengeMissionButtonUI,
+                m_activeMasterSkillButtonUI, m_helpButtonUI, m_liveSettingUI, m_activeMasterSkillUI,
+                m_liveControlSimpleTutorialUI, m_produceLiveSimpleTutorialUI)
+};
+KELM_COMPONENT(LiveMenuUI)
+
+class SetupScene : public MenuSceneBase {
+    void DoLoadContent(Action<> onCompleted) override {
+        const auto current = MngLessonData::Data()->CurrentLiveTurnData();
+        m_turn = current ? current : New<QuestLiveTurnData>();
+        m_music = DefaultMusicData(*m_turn->QuestLiveMst());
+        UpdateDisp();
+        RegisterEvent();
+        m_vsIconUI->SetActive(false);
+        for (const auto& side : m_sides) side->ReadySlideIn();
+        FadeManager::FadeIn(Weak(this, [this, onCompleted] {
+            MultiTask::Play(
+                m_sides, [](const auto& side, Action<> next) { side->PlaySlideIn(next); },
+                Weak(this, &SetupScene::OnSlidIn));
+            PlayPreview();
+            onCompleted();
+        }));
+    }
+
+    void OnSlidIn() {
+        m_slideInSkipButtonUI->SetActive(false);
+        m_vsIconUI->SetActive(true);
+        if (IsDue())
+            lesson::LessonTutorial::PlayLiveSetup(
+                Weak(this, [this] { m_highlightUI = TutorialHighlightUI::Play(m_startButtonUI); }));
+        if (KelmTester::IsProduce()) SendStart();
+    }
+
+    void RegisterEvent() {
+        m_slideInSkipButtonUI->mReleased = Weak(this, [this] {
+            for (const auto& side : m_sides) side->Complete();
+        });
+        m_menuButtonUI->mReleased = Weak(m_liveMenuUI, &LiveMenuUI::Open);
+        m_selectMusicButtonUI->mReleased = Weak(this, &SetupScene::MoveToMusicSelectScene);
+        m_itemIconUIList->mReleased = Weak(this, [this](const Ptr<ItemData>&) { MoveToItemSelectScene(); });
+        m_startButtonUI->mReleased = Weak(this, [this] {
+            if (IsDue()) return SendStart();
+            OpenOkCancel2(DIALOG_TEXT_ID::LIVE_SETUP_LIVE_START, Weak(this, &SetupScene::SendStart));
+        });
+        m_skipButtonUI->mReleased = Weak(this, [this] {
+            OpenOkCancel(m_items.empty() ? DIALOG_TEXT_ID::LIVE_SETUP_LIVE_SKIP
+                                         : DIALOG_TEXT_ID::LIVE_SETUP_LIVE_SKIP_IF_SET_ITEM,
+                         Weak(this, &SetupScene::SendSkip));
+        });
+    }
+
+    void UpdateDisp() {
+        m_selectMusicButtonUI->SetActive(m_turn->QuestLiveMst()->CanSelectMusic());
+        m_selectMusicButtonUI->SetColliderEnabled(!IsDue());
+        m_skipButtonUI->SetColliderEnabled(!IsDue());
+        m_musicTitleUI->SetText(m_music->MusicName());
+        m_musicImageUI->SetDispMiddle(m_music);
+        m_unitLogoUI->SetActive(!m_music->IsAll());
+        if (!m_music->IsAll()) m_unitLogoUI->SetDisp(m_music->Mst()->UnitId);
+
+        const Ptr<RivalUnitData> rival = m_turn->RivalUnitData();
+        m_playerDeckInfoUI->SetDisp(MngPlayerData::Name(), MngDeckData::MainDeckData()->CardList());
+        m_opponentDeckInfoUI->SetDisp(rival->RivalUnitName(), rival->CharaList());
+        m_opponentTotalParamLabelUI->SetText(rival->TotalParam());
+        m_itemIconUIList->SetDisp(m_items);
+        m_totalParamUI->SetDisp(m_items);
+    }
+
+    void PlayPreview() { MusicPreviewer::Play(m_music->MusicId()); }
+
+    void MoveToMusicSelectScene() {
+        MusicSelectScene::LoadAdditive(this, {.m_list = MusicList(*m_turn->QuestLiveMst()),
+                                              .m_selectedMusicData = m_music,
+                                              .m_onBack = Weak(this, &SetupScene::PlayPreview),
+                                              .m_onDecide = Weak(this, [this](const Ptr<MusicData>& music) {
+                                                  m_music = music;
+                                                  UpdateDisp();
+                                              })});
+    }
+
+    void MoveToItemSelectScene() {
+        ItemSelectScene::LoadAdditive(
+            m_items, Weak(this, &SetupScene::SetActive), Weak(this, [this](const PtrList<ItemData>& items) {
+                m_items = items;
+                UpdateDisp();
+                InfoBarUI::Open(items.empty() ? SYSTEM_TEXT_ID::LIVE_SETUP_REMOVE_ITEM_COMPLETE_MESSAGE
+                                              : SYSTEM_TEXT_ID::LIVE_SETUP_CHANGE_ITEM_COMPLETE_MESSAGE);
+            }));
+    }
+
+    ProduceLiveSceneData MakeLiveSceneData() const {
+        const Ptr<QuestLiveMst> live = m_turn->QuestLiveMst();
+        const Ptr<LessonData> course = MngLessonData::Data();
+        return {.m_liveId = m_turn->LiveId(),
+                .m_musicId = m_music->MusicId(),
+                .m_stageId = live->StageId,
+                .m_liveSettingId = live->LiveSettingId,
+                .m_condition = course->Condition(),
+                .m_supportUserData = MngLessonData::SupportUserData(),
+                .m_rivalUnitData = m_turn->RivalUnitData(),
+                .m_itemList = m_items,
+                .m_activeMasterSkillList = course->ActiveMasterSkillList(),
+                .m_liveControlType = MngLiveSettingData::Data()->LiveControlType(),
+                .m_isEnableAutoPlay = MngLiveSettingData::Data()->IsAutoStart(),
+                .m_canRetire = !IsDue(),
+                .m_isFixedMusic = live->IsFixedMusic(),
+                .m_isForcedWin = IsDue(),
+                .m_onFinish = LiveSetupScene::OnFinish,
+                .m_onRetire = LiveSetupScene::OnRetire};
+    }
+
+    void SendStart() {
+        StopIfNotNull(std::exchange(m_highlightUI, nullptr));
+        const auto itemIds = Select(m_items, [](const auto& item) { return item->UniqId(); });
+        MngLessonData::SendQuestLiveStart(m_turn->LiveId(), m_music->MusicId(), itemIds,
+                                          Weak(this, &SetupScene::MoveToLive));
+    }
+
+    void MoveToLive() {
+        InfoBarUI::Close();
+        MusicPreviewer::Stop();
+        BgmPlayer::Stop();
+        if (const auto centre = MngDeckData::CenterCardData())
+            VoiceGroupTypeExt::PlayAtRandom(VoiceGroupType::LIVE_BEFORE, centre->CharaId());
+        ThreeDBackgroundScene::SetRootActive(false);
+        FadeManager::FadeOut([live = MakeLiveSceneData()] {
+            LoadingDialogUI::Play([live] { ProduceLiveScene::Load(live); });
+        });
+    }
+
+    void SendSkip() {
+        MngLessonData::SendQuestLiveSkip(m_turn->LiveId(), m_music->MusicId(),
+                                         Weak(this, &SetupScene::SkipLive));
+    }
+
+    void SkipLive(const Ptr<ProduceLiveSkipData>& reply) {
+        const auto toScores = [](const ScoreDataP& score) {
+            return Scores{i32(score.vocal), i32(score.dance), i32(score.style)};
+        };
+        const Scores mine = toScores(reply->m_scoreInfo.user_score_data),
+                     rival = toScores(reply->m_scoreInfo.rival_score_data);
+        MusicPreviewer::Stop();
+        LiveResultScene::LoadWithFade(
+            {{.ProduceLiveSceneData = New<ProduceLiveSceneData>(MakeLiveSceneData()),
+              .MyScore = mine,
+              .RivalScore = rival,
+              .MyVoltage = SkipVoltageRates(mine, rival),
+              .RivalVoltage = SkipVoltageRates(rival, mine),
+              .CardList = MngDeckData::MainDeckData()->AllCardList()},
+             New<QuestLiveResultData>(MngLessonData::Data()->QuestId(),
+                                      reply->m_resultInfo.live_result_data)});
+    }
+
+    Ref<UIButtonEvent> m_menuButtonUI, m_selectMusicButtonUI, m_skipButtonUI, m_startButtonUI,
+        m_slideInSkipButtonUI;
+    Ref<Label> m_musicTitleUI, m_opponentTotalParamLabelUI;
+    Ref<UIMusicImage> m_musicImageUI;
+    Ref<UnitLogoUI> m_unitLogoUI;
+    Ref<DeckInfoUI> m_playerDeckInfoUI, m_opponentDeckInfoUI;
+    Ref<ItemIconUIList> m_itemIconUIList;
+    Ref<TotalParamUI> m_totalParamUI;
+    Ref<LiveMenuUI> m_liveMenuUI;
+    Ref<SceneObject> m_vsIconUI;
+    List<Ref<SideSlideUI>> m_sides;
+
+    Ref<TutorialHighlightUI> m_highlightUI;
+    Ptr<QuestLiveTurnData> m_turn;
+    Ptr<MusicData> m_music;
+    PtrList<ItemData> m_items;
+    KELM_FIELDS(m_menuButtonUI, m_selectMusicButtonUI, m_skipButtonUI, m_startButtonUI, m_slideInSkipButtonUI,
+                m_musicTitleUI, m_opponentTotalParamLabelUI, m_musicImageUI, m_unitLogoUI, m_playerDeckInfoUI,
+                m_opponentDeckInfoUI, m_itemIconUIList, m_totalParamUI, m_liveMenuUI, m_vsIconUI, m_sides)
+};
+KELM_COMPONENT(SetupScene)
+
+} // namespace live_setup
+} // namespace kelm

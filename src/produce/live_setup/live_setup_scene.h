@@ -1,0 +1,23 @@
+#pragma once
+
+#include "base/action.h"
+
+namespace kelm {
+
+struct LiveResultData;
+
+/// The screen before each live of a course: song, units and items, then start or skip.
+namespace LiveSetupScene {
+
+/// For the live that is due in `MngLessonData`.
+void Load();
+
+// How a produce live ends; a resumed one gets them too.
+
+/// Reports the live and shows its result.
+void OnFinish(const LiveResultData& result);
+/// Gives the course up, and goes to the produce top. `onEnded` runs behind the fade.
+void OnRetire(Action<> onEnded);
+
+} // namespace LiveSetupScene
+} // namespace kelm

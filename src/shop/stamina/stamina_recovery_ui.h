@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/scene/component.h"
+
+namespace kelm {
+
+class Label;
+class SnsPostUI;
+class UIButtonEvent;
+class UIDialog;
+class UseBillingCheckUI;
+class UseItemCheckUI;
+
+/// Stands before anything that costs stamina: the `StaminaRecoveryUI` piece of Layouts/Produce/stamina.xml.
+class StaminaRecoveryUI : public Component {
+public:
+    /// Calls back at once if there is enough. Otherwise it offers a post, gems or an item, and calls back
+    /// only once those have made up the need.
+    void Open(u32 useStamina, Action<> onCompleted);
+
+private:
+    void UpdateDisp();
+    void AfterRecovery();
+    void OfferGems();
+
+    Ref<UIDialog> m_uiDialog;
+    Ref<UIButtonEvent> m_fadeUI, m_closeButtonUI, m_snsButtonUI, m_billingButtonUI, m_itemButtonUI;
+    Ref<Label> m_currentStaminaUI, m_useStaminaUI, m_useBillingLabelUI;
+    Ref<SnsPostUI> m_snsPostUI;
+    Ref<UseBillingCheckUI> m_useBillingCheckUI;
+    Ref<UseItemCheckUI> m_useItemCheckUI;
+    u32 m_useStamina = 0;
+    Action<> m_onCompleted;
+    KELM_FIELDS(m_uiDialog, m_fadeUI, m_closeButtonUI, m_snsButtonUI, m_billingButtonUI, m_itemButtonUI,
+                m_currentStaminaUI, m_useStaminaUI, m_useBillingLabelUI, m_snsPostUI, m_useBillingCheckUI,
+                m_useItemCheckUI)
+};
+
+} // namespace kelm
