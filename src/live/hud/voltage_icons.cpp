@@ -62,6 +62,10 @@ void VoltageIconUI::ShowRate(float rate) {
     SetLocalPositionX(std::lerp(m_left, m_right, share));
     m_rateUI->SetValue(ToInt(rate));
     if (m_trackUI) m_trackUI->SetFillAmount(share);
+
+    constexpr float ROOM_NEEDED = 0.25f;
+    m_scoreUI->SetLocalPositionX(share > 1 - ROOM_NEEDED ? -m_sideOffset : m_sideOffset);
+    m_dangerUI->SetLocalPositionX(share < ROOM_NEEDED ? m_sideOffset : -m_sideOffset);
 }
 
 void VoltageIconUI::PlayBreakAnimation() {
@@ -81,8 +85,6 @@ void VoltageIconUI::OnDamage(DamageType damageType) {
 }
 
 void VoltageIconUI::ShowScoreUI(int score, Action<> onEnded) {
-    constexpr int LAST_RATE_WITH_ROOM = 75; // Beyond it the pop-up would run off the track.
-    m_scoreUI->SetLocalPositionX(m_endRate > LAST_RATE_WITH_ROOM ? -m_scoreOffset : m_scoreOffset);
     m_scoreUI->Play(score, std::move(onEnded));
 }
 

@@ -60,9 +60,9 @@ private:
     /// Filled up to the marker.
     OptionalRef<Sprite> m_trackUI;
     Ref<AppealScoreUI> m_scoreUI;
-    /// How far beside the marker it pops up.
-    float m_scoreOffset = 74;
     Ref<DangerIconUI> m_dangerUI;
+    /// How far those two stand to the right and left of the marker. Near an end both take the inner side.
+    float m_sideOffset = 74;
     Ref<DamageEffectUI> m_damageEffectUI;
     OptionalRef<AnimeEventHandler> m_breakEffectUI;
     OptionalRef<UIRandomShake> m_screenShaker;
@@ -73,7 +73,7 @@ private:
     int m_endRate = 0;
     bool m_isBreaked = false;
     Tween m_tweener;
-    KELM_FIELDS(m_baseUI, m_rateUI, m_trackUI, m_scoreUI, m_scoreOffset, m_dangerUI, m_damageEffectUI,
+    KELM_FIELDS(m_baseUI, m_rateUI, m_trackUI, m_scoreUI, m_sideOffset, m_dangerUI, m_damageEffectUI,
                 m_breakEffectUI, m_screenShaker, m_screenShakeData, m_duration)
 };
 
