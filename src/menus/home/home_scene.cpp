@@ -20,6 +20,7 @@
 #include "platform/device/device.h"
 #include "platform/render/texture.h"
 #include "platform/scene/time.h"
+#include "produce/resume/resume_check_ui.h"
 #include "ui/dialogs/ok_dialog.h"
 #include "ui/icons/notice_icon.h"
 #include "ui/images/card_image.h"
@@ -219,7 +220,8 @@ class HomeScene : public MenuSceneBase {
     }
 
     void OnReleasedProduceButtonUI() {
-        DoPreMove([] { SceneTypeExt::Load(SceneType::ProduceScene); });
+        m_resumeCheckUI->Play(
+            Weak(this, [this] { DoPreMove([] { SceneTypeExt::Load(SceneType::ProduceScene); }); }));
     }
 
     static void OnReleasedBanner(const Ptr<BannerData>& banner) {
@@ -264,6 +266,7 @@ class HomeScene : public MenuSceneBase {
     Ref<UIButtonEvent> m_screenTouchUI;
     Ref<TweenController> m_tweener;
     Ref<LoadTask> m_loadTask;
+    Ref<ResumeCheckUI> m_resumeCheckUI;
     MenuIdolMotionManager::Timer m_idolMotionStartTimer;
     /// Shows the built-in banners online too, and sample counts and friends offline.
     bool m_isUseDummyData = false;
@@ -277,7 +280,7 @@ class HomeScene : public MenuSceneBase {
                 m_missionNoticeIconUI, m_expeditionButtonUI, m_expeditionLockBaseUI,
                 m_expeditionLockMessageUI, m_produceButtonUI, m_produceNewIconUI, m_suspendIconUI,
                 m_produceTapIconUI, m_cardImageUI, m_bannerListUI, m_screenTouchUI, m_tweener, m_loadTask,
-                m_idolMotionStartTimer, m_isUseDummyData, m_dummyBannerList)
+                m_resumeCheckUI, m_idolMotionStartTimer, m_isUseDummyData, m_dummyBannerList)
 };
 KELM_COMPONENT(HomeScene)
 

@@ -18,6 +18,7 @@
 #include "produce/live_result/live_result_scene.h"
 #include "produce/live_setup/active_master_skill_ui.h"
 #include "produce/live_setup/total_param_ui.h"
+#include "produce/missions/challenge_mission_detail_ui.h"
 #include "ui/cards/card_rows.h"
 #include "ui/dialogs/info_bar.h"
 #include "ui/dialogs/ok_dialog.h"
@@ -71,6 +72,8 @@ public:
         m_liveSettingButtonUI->mReleased = Weak(this, [this] { m_liveSettingUI->Open(true, true); });
         m_liveSettingUI->mReleasedHelpButtonUI =
             Weak(this, [this] { m_liveControlSimpleTutorialUI->OpenIgnoreCheck(); });
+        m_challengeMissionButtonUI->mReleased =
+            Weak(this, [this] { m_missionDetailUI->Open(MngLessonData::Data()); });
         m_helpButtonUI->mReleased = Weak(this, [this] { m_produceLiveSimpleTutorialUI->OpenIgnoreCheck(); });
         m_activeMasterSkillButtonUI->mReleased = Weak(
             this, [this] { m_activeMasterSkillUI->Open(MngLessonData::Data()->ActiveMasterSkillList()); });
@@ -82,10 +85,11 @@ private:
         m_activeMasterSkillButtonUI, m_helpButtonUI;
     Ref<LiveSettingUI> m_liveSettingUI;
     Ref<ActiveMasterSkillUI> m_activeMasterSkillUI;
+    Ref<ChallengeMissionDetailUI> m_missionDetailUI;
     Ref<SimpleTutorialUI> m_liveControlSimpleTutorialUI, m_produceLiveSimpleTutorialUI;
     KELM_FIELDS(m_uiDialog, m_fadeUI, m_closeButtonUI, m_liveSettingButtonUI, m_challengeMissionButtonUI,
                 m_activeMasterSkillButtonUI, m_helpButtonUI, m_liveSettingUI, m_activeMasterSkillUI,
-                m_liveControlSimpleTutorialUI, m_produceLiveSimpleTutorialUI)
+                m_missionDetailUI, m_liveControlSimpleTutorialUI, m_produceLiveSimpleTutorialUI)
 };
 KELM_COMPONENT(LiveMenuUI)
 

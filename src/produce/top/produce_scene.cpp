@@ -10,6 +10,7 @@
 #include "menus/home/home_scene.h"
 #include "menus/player_top/footer_ui.h"
 #include "model3d/background/three_d_background_scene.h"
+#include "produce/chapter_select/chapter_select_scene.h"
 #include "ui/buttons/button_event.h"
 #include "ui/cards/card_tasks.h"
 #include "ui/images/loaded_image.h"
@@ -111,7 +112,7 @@ class ProduceScene : public MenuSceneBase {
     }
 
     void MoveToMainStory() {
-        DoPreMove([] { SceneTypeExt::Load(SceneType::ChapterSelectScene); });
+        DoPreMove([] { ChapterSelectScene::SendAndLoad(false); });
     }
 
     void MoveToFreeLiveSetup() {

@@ -1,0 +1,148 @@
+#include "produce/chapter_select/chapter_select_scene.h"
+
+#include "app/frame/scene_loader.h"
+#include "content/sound/bgm_player.h"
+#include "core/kelm_tester.h"
+#include "core/random_utils.h"
+#include "core/task.h"
+#include "model3d/background/three_d_background_scene.h"
+#include "produce/course_menu/chapter_info_ui.h"
+#include "produce/course_menu/course_menu_scene.h"
+#include "produce/course_menu/quest_widgets.h"
+#include "produce/episode_select/episode_select_scene.h"
+#include "ui/buttons/sort_buttons.h"
+#include "ui/lists/simple_scroll.h"
+#include "ui/slides/slide_ui.h"
+#include "userdata/managers/mng_quest_data.h"
+#include "userdata/quests/chapter_data.h"
+#include "userdata/requests/social_requests.h"
+
+namespace kelm::chapter_select {
+
+namespace {
+
+struct ChapterSelectSceneData {
+    /// Not there when the scene was loaded by its type alone.
+    optional<PtrList<SupportUserData>> m_supportUserList;
+    bool m_isForceMove = false;
+};
+
+ChapterSelectSceneData pending;
+/// The order of chapters and episodes alike, kept for the whole run.
+const Ptr<QuestSortData> sortData = New<QuestSortData>();
+
+ChapterHeading HeadingOf(const ChapterData& chapter) {
+    return {chapter.ChapterNumber(), chapter.Name(), chapter.Progress(), chapter.IsComplete()};
+}
+
+} // namespace
+
+class ChapterItemUI : public ScrollItemBehaviour {
+public:
+    void SetDisp(const Ptr<ChapterData>& chapter) {
+        m_infoUI->SetDisp(HeadingOf(*chapter));
+        m_statusUI->SetDisp(chapter->Status());
+    }
+    UIButtonEvent& Button() const { return *m_baseUI; }
+
+private:
+    Ref<UIButtonEvent> m_baseUI;
+    Ref<ChapterInfoUI> m_infoUI;
+    Ref<QuestStatusUI> m_statusUI;
+    KELM_FIELDS(m_baseUI, m_infoUI, m_statusUI)
+};
+KELM_COMPONENT(ChapterItemUI)
+
+class ChapterListUI : public UISimpleScrollBase<ChapterItemUI, Ptr<ChapterData>> {};
+KELM_COMPONENT(ChapterListUI)
+
+class ChapterSelectScene : public CourseMenuScene {
+    void DoLoadContent(Action<> onCompleted) override {
+        m_data = std::exchange(pending, {});
+        m_slideUI->ReadySlideIn();
+
+        SingleTask task;
+        task.Add([isForceMove = m_data.m_isForceMove](Action<> next) {
+            ThreeDBackgroundScene::SetTypeOr(ThreeDBackgroundType::COURSE_SELECT, isForceMove, next);
+        });
+        task.Add([](Action<> next) { ThreeDBackgroundScene::SetStageActive(true, next); });
+        if (!m_data.m_supportUserList) task.Add(Weak(this, &ChapterSelectScene::SendGetSupportList));
+        task.Play(Weak(this, [this, onCompleted] {
+            BgmTypeExt::Play(BgmType::HOME);
+            RegisterEvent();
+            CreateChapterList();
+            Open(
+                PRODUCE_TYPE::MAIN_STORY, [] { SceneTypeExt::Load(SceneType::ProduceScene); },
+                Weak(this, &ChapterSelectScene::OnSlidIn));
+            onCompleted();
+        }));
+    }
+
+    void SendGetSupportList(Action<> next) {
+        Protocol::SendPlayerGetSupportList(Weak(this, [this, next](const PtrList<SupportUserData>& users) {
+            m_data.m_supportUserList = users;
+            next();
+        }));
+    }
+
+    void RegisterEvent() {
+        m_ascButtonUI->mReleased = Weak(this, [this] {
+            sortData->Reverse();
+            CreateChapterList();
+        });
+        m_chapterListUI->mInitializedItem =
+            Weak(this, [this](Ref<ChapterItemUI> cell, int, Ptr<ChapterData> chapter) {
+                cell->Button().mReleased = Weak(this, [this, chapter] { MoveToEpisodeSelectScene(chapter); });
+            });
+    }
+
+    void CreateChapterList() {
+        PtrList<ChapterData> chapters =
+            ToChapterList(FindAll(MngQuestData::List(), [](const Ptr<QuestData>& quest) {
+                return quest->IsTutorialQuest() || (quest->IsNormalQuest() && !IsTutorial());
+            }));
+        if (sortData->IsDesc()) std::ranges::reverse(chapters);
+        m_chapterListUI->ClearAndCreate(std::move(chapters));
+        if (IsTutorial()) m_chapterListUI->SetIsEnable(false);
+        m_ascButtonUI->SetDisp(*sortData);
+    }
+
+    void OnSlidIn() {
+        const PtrList<ChapterData>& chapters = m_chapterListUI->Items();
+        if (chapters.empty()) return;
+        Guide(m_chapterListUI->ItemList()[0]);
+        if (KelmTester::IsProduce()) {
+            MoveToEpisodeSelectScene(ElementAtRandom(chapters));
+        } else if (KelmTester::IsTutorial()) {
+            MoveToEpisodeSelectScene(chapters[0]);
+        }
+    }
+
+    void MoveToEpisodeSelectScene(const Ptr<ChapterData>& chapter) {
+        const EpisodeSelectSceneData data{.m_sortData = sortData,
+                                          .m_supportUserList = *m_data.m_supportUserList,
+                                          .m_heading = HeadingOf(*chapter),
+                                          .m_questList = chapter->QuestList(),
+                                          .m_onBack = Weak(this, [this, wasDesc = sortData->IsDesc()] {
+                                              ReturnFrom(SceneType::EpisodeSelectScene);
+                                              if (sortData->IsDesc() != wasDesc) CreateChapterList();
+                                              m_slideUI->PlaySlideIn();
+                                          })};
+        DoPreMove([data, hide = Hider()] { EpisodeSelectScene::LoadAdditive(data, hide); });
+    }
+
+    Ref<AscButtonUI> m_ascButtonUI;
+    Ref<ChapterListUI> m_chapterListUI;
+    ChapterSelectSceneData m_data;
+    KELM_MORE_FIELDS(CourseMenuScene, m_ascButtonUI, m_chapterListUI)
+};
+KELM_COMPONENT(ChapterSelectScene)
+
+} // namespace kelm::chapter_select
+
+void kelm::ChapterSelectScene::SendAndLoad(bool isForceMove, Action<> onCompleted) {
+    Protocol::SendPlayerGetSupportList([=](const PtrList<SupportUserData>& users) {
+        chapter_select::pending = {users, isForceMove};
+        SceneTypeExt::Load(SceneType::ChapterSelectScene, onCompleted);
+    });
+}

@@ -1,0 +1,24 @@
+#include "produce/course_menu/chapter_info_ui.h"
+
+#include "platform/widgets/sprite.h"
+#include "ui/text/label_ext.h"
+
+namespace kelm {
+
+KELM_COMPONENT(ChapterInfoUI)
+
+void ChapterInfoUI::SetDisp(const ChapterHeading& heading) {
+    m_numberBaseUI->SetActive(heading.number != 0);
+    m_noNumberBaseUI->SetActive(heading.number == 0);
+    m_numberLabelUI->SetText(heading.number);
+    m_nameLabelUI->SetText(heading.name);
+
+    m_progressBaseUI->SetActive(heading.progress.has_value());
+    if (!heading.progress) return;
+    m_progressGaugeUI->SetFillAmount(static_cast<float>(*heading.progress) / 100);
+    m_progressLabelUI->SetText(SYSTEM_TEXT_ID::COMMON_PERCENT, *heading.progress);
+    m_progressLabelUI->SetActive(!heading.isComplete);
+    m_maxProgressIconUI->SetActive(heading.isComplete);
+}
+
+} // namespace kelm

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/scene/component.h"
+
+namespace kelm {
+
+class Label;
+class Sprite;
+
+/// What heads the episodes of a chapter or of an event.
+struct ChapterHeading {
+    /// 0 for none.
+    u32 number = 0;
+    string name;
+    /// In percent. An event has none.
+    optional<int> progress;
+    bool isComplete = false;
+};
+
+/// Shows a `ChapterHeading`.
+class ChapterInfoUI : public Component {
+public:
+    void SetDisp(const ChapterHeading& heading);
+
+private:
+    Ref<SceneObject> m_numberBaseUI, m_noNumberBaseUI, m_progressBaseUI, m_maxProgressIconUI;
+    Ref<Label> m_numberLabelUI, m_nameLabelUI, m_progressLabelUI;
+    Ref<Sprite> m_progressGaugeUI;
+    KELM_FIELDS(m_numberBaseUI, m_noNumberBaseUI, m_progressBaseUI, m_maxProgressIconUI, m_numberLabelUI,
+                m_nameLabelUI, m_progressLabelUI, m_progressGaugeUI)
+};
+
+} // namespace kelm

@@ -1,0 +1,67 @@
+#include "produce/course_menu/course_menu_scene.h"
+
+#include "app/frame/fade_manager.h"
+#include "app/frame/scene_loader.h"
+#include "ui/layout/layout_helpers.h"
+#include "ui/tutorial/tutorial_highlight_ui.h"
+#include "userdata/managers/mng_tutorial_flag.h"
+
+namespace kelm {
+
+bool CourseMenuScene::IsTutorial() {
+    return MngTutorialFlag::IsNotEnded(TUTORIAL_FLAG::LESSON_PLAY);
+}
+
+void CourseMenuScene::Open(PRODUCE_TYPE type, Action<> onBack, Action<> onSlidIn) {
+    m_onBack = std::move(onBack);
+    m_pageTitleUI->SetSpriteName(type == PRODUCE_TYPE::MAIN_STORY ? "pagetitle_story" : "pagetitle_event");
+    m_playerStatusUI->SetButtonGrayOut(IsTutorial());
+    m_footerUI->SetButtonGrayOutAll(IsTutorial());
+    m_backButtonUI->SetColliderEnabled(!IsTutorial());
+    m_backButtonUI->mReleased = Weak(this, [this] { OnReleasedBackButtonUI(); });
+
+    m_slideUI->ReadySlideIn();
+    m_slideUI->PlaySlideIn(true, [onSlidIn] {
+        FadeManager::FadeIn();
+        onSlidIn();
+    });
+}
+
+void CourseMenuScene::Guide(const Ref<SceneNode>& target) {
+    EndGuide();
+    if (!IsTutorial()) return;
+    m_highlightUI = TutorialHighlightUI::Play(target);
+    SetGlobalPosition(m_tapIconUI, GetParentGlobalPosition(target) + target->LocalPosition());
+    m_tapIconUI->SetActive(true);
+}
+
+void CourseMenuScene::EndGuide() {
+    StopIfNotNull(std::exchange(m_highlightUI, nullptr));
+    m_tapIconUI->SetActive(false);
+}
+
+Action<> CourseMenuScene::Hider() {
+    return Weak(this, [this] {
+        EndGuide();
+        SetActive(false);
+    });
+}
+
+void CourseMenuScene::ReturnFrom(SceneType scene) {
+    SceneTypeExt::Unload(scene);
+    SetActive(true);
+}
+
+void CourseMenuScene::DoPreMove(Action<> onCompleted) {
+    if (!IsActiveSelf()) return onCompleted();
+    EndGuide();
+    m_slideUI->PlaySlideOut(std::move(onCompleted));
+}
+
+bool CourseMenuScene::DoOnReleasedBackButtonUI() {
+    if (m_backButtonUI->CannotTapSelf()) return false;
+    DoPreMove(m_onBack);
+    return true;
+}
+
+} // namespace kelm

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "app/frame/scene_base.h"
+#include "core/enums/produce_type.h"
+#include "core/enums/scene_type.h"
+#include "menus/player_top/footer_ui.h"
+#include "menus/player_top/player_status_ui.h"
+#include "ui/buttons/button_event.h"
+#include "ui/slides/slide_ui.h"
+
+namespace kelm {
+
+class TutorialHighlightUI;
+
+/// The frame of the four screens that lead into a course: chapter, episode, supporter and unit. Each is
+/// loaded over the one before, which is inactive meanwhile. In a layout, `CourseMenu` of
+/// Layouts/Produce/course_menu.xml.
+class CourseMenuScene : public MenuSceneBase {
+protected:
+    /// The player's first course, on which there is one way to go.
+    static bool IsTutorial();
+
+    /// Sets up the header and the footer, and slides in. `onBack` runs when the player has backed out.
+    void Open(PRODUCE_TYPE type, Action<> onBack, Action<> onSlidIn = {});
+    /// In the tutorial, dims all but `target` and points at it, until the next target or the next screen.
+    void Guide(const Ref<SceneNode>& target);
+    void EndGuide();
+    /// For the completion of the next screen's load.
+    Action<> Hider();
+    /// Unloads the next screen and shows this one as it was left.
+    void ReturnFrom(SceneType scene);
+    void DoPreMove(Action<> onCompleted) override;
+
+    Ref<SlideUIBase> m_slideUI;
+
+private:
+    bool DoOnReleasedBackButtonUI() final;
+
+    Ref<SimplePlayerStatusUI> m_playerStatusUI;
+    Ref<FooterUI> m_footerUI;
+    Ref<Sprite> m_pageTitleUI;
+    Ref<UIButtonEvent> m_backButtonUI;
+    Ref<SceneObject> m_tapIconUI;
+    Ref<TutorialHighlightUI> m_highlightUI;
+    Action<> m_onBack;
+    KELM_FIELDS(m_slideUI, m_playerStatusUI, m_footerUI, m_pageTitleUI, m_backButtonUI, m_tapIconUI)
+};
+
+} // namespace kelm

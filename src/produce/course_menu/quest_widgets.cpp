@@ -1,0 +1,67 @@
+#include "produce/course_menu/quest_widgets.h"
+
+#include "master/texts/bool_string.h"
+#include "platform/widgets/sprite.h"
+#include "ui/cards/card_params.h"
+#include "ui/icons/reward_icon.h"
+#include "ui/idols/unit_logo_ui.h"
+#include "ui/images/loaded_image.h"
+#include "ui/text/label_ext.h"
+
+namespace kelm {
+
+KELM_COMPONENT(QuestStatusUI)
+KELM_COMPONENT(MissionTrophiesUI)
+KELM_COMPONENT(OnceRewardUI)
+KELM_COMPONENT(RivalInfoUI)
+KELM_COMPONENT(ChallengeMusicItemUI)
+KELM_COMPONENT(ChallengeMusicListUI)
+
+void QuestStatusUI::SetDisp(QuestStatus status) {
+    m_newIconUI->SetActive(status == QuestStatus::NEW);
+    m_clearIconUI->SetActive(status == QuestStatus::CLEAR);
+    m_completeIconUI->SetActive(status == QuestStatus::COMPLETE);
+}
+
+void MissionTrophiesUI::SetDisp(const Ptr<QuestData>& quest) {
+    m_iconUIList[0]->SetSpriteName(ToIconTrophy(quest && quest->IsClearMission1()));
+    m_iconUIList[1]->SetSpriteName(ToIconTrophy(quest && quest->IsClearMission2()));
+    m_iconUIList[2]->SetSpriteName(ToIconTrophy(quest && quest->IsClearMission3()));
+}
+
+void OnceRewardUI::SetDisp(const Ptr<RewardData>& reward, bool isGot) {
+    SetActive(bool(reward));
+    if (!reward) return;
+    m_rewardIconUI->SetDisp(reward);
+    m_rewardIconUI->SetGrayOut(isGot);
+    m_rewardIconUI->SetColliderEnabled(m_isTappable);
+    m_rewardGetUI->SetActive(isGot);
+}
+
+void RivalInfoUI::SetDisp(const QuestData& quest) {
+    SetActive(quest.IsExistLive());
+    m_levelLabelUI->SetText(quest.Mst()->DifficultLevel);
+    m_rivalTrendUI->SetDisp(quest.Mst());
+}
+
+void ChallengeMusicItemUI::SetDisp(const Ptr<ChallengeMusicData>& music) {
+    m_validBaseUI->SetActive(bool(music));
+    m_invalidBaseUI->SetActive(!music);
+    if (!music) return;
+    m_numberLabelUI->SetText(music->Number);
+    m_musicNameUI->SetText(music->MusicName);
+    m_sameUnitPlusUI->SetDisp(music->SameUnitCorrectType);
+    m_unitLogoUI->SetDisp(music->UnitId);
+    if (m_imageUI) m_imageUI->SetDispMiddle(music->MusicMst);
+    SetTextIfNotNull(m_unitNameUI, music->UnitName);
+}
+
+void ChallengeMusicListUI::SetDisp(const QuestData& quest) {
+    const PtrList<ChallengeMusicData> songs = quest.ChallengeMusicList();
+    m_musicBaseUI->SetActive(!songs.empty());
+    m_musicEmptyUI->SetActive(songs.empty());
+    for (int i = 0; i < m_musicInfoUIList.Count(); ++i)
+        m_musicInfoUIList[i]->SetDisp(ElementAtOrDefault(songs, i));
+}
+
+} // namespace kelm

@@ -1,0 +1,159 @@
+#include "produce/deck_confirm/deck_confirm_scene.h"
+
+#include "app/frame/scene_loader.h"
+#include "core/kelm_tester.h"
+#include "core/settings/saved_settings.h"
+#include "master/texts/enum_string.h"
+#include "platform/widgets/sprite.h"
+#include "produce/course_menu/course_menu_scene.h"
+#include "produce/course_menu/quest_widgets.h"
+#include "produce/deck_confirm/card_info_ui.h"
+#include "produce/deck_confirm/start_task.h"
+#include "ui/cards/card_params.h"
+#include "ui/icons/card_icon.h"
+#include "ui/icons/skill_icon.h"
+#include "ui/popups/card_detail.h"
+#include "ui/text/label_ext.h"
+#include "userdata/managers/mng_deck_data.h"
+#include "userdata/managers/mng_quest_data.h"
+#include "userdata/social/support_user_data.h"
+
+namespace kelm::deck_confirm {
+
+namespace {
+
+DeckConfirmSceneData pending;
+
+/// By `DeckConfirmDispType`.
+constexpr SYSTEM_TEXT_ID DISP_TEXTS[] = {
+    SYSTEM_TEXT_ID::DECK_CONFIRM_DISP_TEXT_MAIN, SYSTEM_TEXT_ID::DECK_CONFIRM_DISP_TEXT_UNDER,
+    SYSTEM_TEXT_ID::DECK_CONFIRM_DISP_TEXT_COSTUME, SYSTEM_TEXT_ID::DECK_CONFIRM_DISP_TEXT_ABILITY};
+
+/// False when there is no card, or it has no centre skill.
+bool ShowCenterSkill(SkillLabelUI& labels, const Ptr<CardData>& card) {
+    const Ptr<SkillData> skill = card ? card->CenterSkillData() : nullptr;
+    labels.SetActive(bool(skill));
+    if (skill) labels.SetDisp(skill, true);
+    return bool(skill);
+}
+
+} // namespace
+
+class DeckConfirmScene : public CourseMenuScene {
+    void DoLoadContent(Action<> onCompleted) override {
+        m_data = std::exchange(pending, {});
+        if (!m_data.m_questData) m_data.m_questData = MngQuestData::List()[0];
+        if (!m_data.m_supportUserData) m_data.m_supportUserData = New<SupportUserData>();
+        RegisterEvent();
+        ShowQuest(*m_data.m_questData);
+        ShowDeck(MngDeckData::MainDeckData());
+        ShowSupporter(m_data.m_supportUserData);
+        SetDispType(DeckConfirmDispType::MAIN);
+
+        const Action<> loadSupporters = [] { SceneTypeExt::Load(SceneType::SupportSelectScene); };
+        Open(m_data.m_produceType, m_data.m_onBack ? m_data.m_onBack : loadSupporters,
+             Weak(this, &DeckConfirmScene::OnSlidIn));
+        onCompleted();
+    }
+
+    void RegisterEvent() {
+        m_supportCardIconUI->SetColliderEnabled(!IsTutorial());
+        m_supportCardIconUI->mReleasedOrHold =
+            Weak(this, [this](Ptr<CardData> card) { CardDetailUI::OpenFromCardData(card, {}, this); });
+        m_changeDispButtonUI->SetColliderEnabled(!IsTutorial());
+        m_changeDispButtonUI->mReleased = Weak(this, [this] {
+            SetDispType(static_cast<DeckConfirmDispType>((static_cast<size_t>(m_dispType) + 1) %
+                                                         std::size(DISP_TEXTS)));
+        });
+        m_startButtonUI->mReleased = Weak(this, &DeckConfirmScene::OnReleasedStartButton);
+    }
+
+    void ShowQuest(const QuestData& quest) {
+        m_titleLabelUI->SetText(quest.Name());
+        m_staminaLabelUI->SetText(SYSTEM_TEXT_ID::COMMON_MINUS, quest.UseStamina());
+        m_musicListUI->SetDisp(quest);
+        m_rivalInfoUI->SetDisp(quest);
+    }
+
+    void ShowDeck(const Ptr<MainDeckData>& deck) {
+        m_deckRankUI->SetSpriteName(ToIconSpriteName(deck->Rank()));
+        m_cardParamUI->SetDisp(deck);
+        m_noSkillUI->SetActive(!ShowCenterSkill(m_skillLabelUI, deck->Center()));
+        const PtrList<CardData> mains = deck->CardList(), unders = deck->UnderCardList();
+        for (int i = 0; i < m_cardInfoUIList.Count(); ++i) {
+            m_cardInfoUIList[i]->SetDisp(this, {static_cast<POSITION_TYPE>(i + 1),
+                                                ElementAtOrDefault(mains, i), ElementAtOrDefault(unders, i)});
+            m_cardInfoUIList[i]->SetColliderEnabled(!IsTutorial());
+        }
+    }
+
+    void ShowSupporter(const Ptr<SupportUserData>& user) {
+        const bool exists = IsValid(user);
+        m_supportValidBaseUI->SetActive(exists);
+        m_supportParamUI->SetActive(exists);
+        m_supportInvalidBaseUI->SetActive(!exists);
+        m_supportInvalidBaseUI->SetText(SYSTEM_TEXT_ID::DECK_CONFIRM_SUPPORT_NOT_EXIST);
+        if (!exists) return;
+        m_supportCardIconUI->SetDisp(user->CardData());
+        m_supportParamUI->SetDisp(user);
+        // Only a friend's centre skill takes effect.
+        ShowCenterSkill(m_supportSkillLabelUI, user->IsFriend() ? user->CardData() : nullptr);
+        m_supportSkillWarningUI->SetActive(!user->IsFriend());
+    }
+
+    void SetDispType(DeckConfirmDispType type) {
+        m_dispType = type;
+        m_changeDispButtonUI->SetText(DISP_TEXTS[static_cast<int>(type)]);
+        for (const Ref<CardInfoUI>& position : m_cardInfoUIList) position->SetDispType(type);
+    }
+
+    void OnSlidIn() {
+        Guide(m_startButtonUI);
+        if (KelmTester::IsProduce() || KelmTester::IsTutorial()) OnReleasedStartButton();
+    }
+
+    void OnReleasedStartButton() {
+        EndGuide();
+        if (KelmTester::IsProduce()) {
+            MngLiveSettingData::Data()->Random();
+            MngDeckData::RandomCardEdit();
+            MngDeckData::RandomCostumeEdit();
+        }
+        m_startTask->Play(m_data.m_questData, m_data.m_supportUserData);
+    }
+
+    Ref<Label> m_titleLabelUI, m_staminaLabelUI;
+    Ref<ChallengeMusicListUI> m_musicListUI;
+    Ref<RivalInfoUI> m_rivalInfoUI;
+
+    List<Ref<CardInfoUI>> m_cardInfoUIList;
+    Ref<Sprite> m_deckRankUI;
+    Ref<CardParamUI> m_cardParamUI;
+    SkillLabelUI m_skillLabelUI;
+    Ref<SceneObject> m_noSkillUI;
+
+    Ref<SceneObject> m_supportValidBaseUI, m_supportSkillWarningUI;
+    Ref<Label> m_supportInvalidBaseUI;
+    Ref<UICardIconSimple> m_supportCardIconUI;
+    Ref<SupportParamUI> m_supportParamUI;
+    SkillLabelUI m_supportSkillLabelUI;
+
+    Ref<UIButtonEvent> m_changeDispButtonUI, m_startButtonUI;
+    Ref<StartTask> m_startTask;
+
+    DeckConfirmSceneData m_data;
+    DeckConfirmDispType m_dispType = DeckConfirmDispType::MAIN;
+    KELM_MORE_FIELDS(CourseMenuScene, m_titleLabelUI, m_staminaLabelUI, m_musicListUI, m_rivalInfoUI,
+                     m_cardInfoUIList, m_deckRankUI, m_cardParamUI, m_skillLabelUI, m_noSkillUI,
+                     m_supportValidBaseUI, m_supportSkillWarningUI, m_supportInvalidBaseUI,
+                     m_supportCardIconUI, m_supportParamUI, m_supportSkillLabelUI, m_changeDispButtonUI,
+                     m_startButtonUI, m_startTask)
+};
+KELM_COMPONENT(DeckConfirmScene)
+
+} // namespace kelm::deck_confirm
+
+void kelm::DeckConfirmScene::LoadAdditive(DeckConfirmSceneData data, Action<> onCompleted) {
+    deck_confirm::pending = std::move(data);
+    SceneTypeExt::LoadAdditive(SceneType::DeckConfirmScene, std::move(onCompleted));
+}

@@ -1,0 +1,111 @@
+#include "produce/episode_select/course_detail_ui.h"
+
+#include "core/strings.h"
+#include "ui/buttons/tab_button.h"
+#include "ui/idols/idol_face_ui.h"
+#include "ui/slides/slide_ui.h"
+#include "ui/text/label_ext.h"
+#include "ui/text/quest_summary.h"
+
+namespace kelm::episode_select {
+
+/// A difficulty, with what the player has won on it. A locked one still takes taps.
+class CourseDetailTabButtonUI : public UITabButton {
+public:
+    void SetDisp(const Ptr<QuestData>& quest) {
+        m_statusUI->SetDisp(quest ? quest->Status() : QuestStatus::NONE);
+        m_trophiesUI->SetDisp(quest);
+        m_keyIconUI->SetActive(!quest);
+    }
+
+private:
+    Ref<QuestStatusUI> m_statusUI;
+    Ref<MissionTrophiesUI> m_trophiesUI;
+    Ref<SceneObject> m_keyIconUI;
+    KELM_MORE_FIELDS(UITabButton, m_statusUI, m_trophiesUI, m_keyIconUI)
+};
+KELM_COMPONENT(CourseDetailTabButtonUI)
+KELM_COMPONENT(CourseDetailUI)
+
+void CourseDetailUI::Open(bool isTutorial, QUEST_DIFFICULT_TYPE type, Ptr<EpisodeData> episode,
+                          PtrList<EpisodeData> episodes) {
+    m_episodeData = std::move(episode);
+    m_episodeList = std::move(episodes);
+    Show(isTutorial ? Action<>() : m_uiDialog->Closer());
+    GetComponent<SlideUIBase>()->WaitCompleteSlideIn(mOpened);
+    SetPageCount(m_episodeList.size());
+    RegisterEvent(isTutorial);
+    UpdateDisp(type);
+}
+
+void CourseDetailUI::RegisterEvent(bool isTutorial) {
+    const auto withQuest = [this](const Action<Ptr<QuestData>>& action) {
+        return Weak(this, [this, action] { action(m_episodeData->GetData(m_selectedTabType)); });
+    };
+    m_detailButtonUI->mReleased = withQuest(mReleasedDetailButtonUI);
+    m_itemButtonUI->mReleased = withQuest(mReleasedItemButtonUI);
+    m_decideButtonUI->mReleased = withQuest(mReleasedDecideButtonUI);
+    m_detailButtonUI->SetColliderEnabled(!isTutorial);
+    m_itemButtonUI->SetColliderEnabled(!isTutorial);
+    for (const QUEST_DIFFICULT_TYPE type : EnumValues<QUEST_DIFFICULT_TYPE>()) {
+        CourseDetailTabButtonUI& tab = *m_tabButtonUIList[static_cast<int>(type)];
+        tab.mReleased = Weak(this, [this, type] { mReleasedTabButtonUI(type); });
+        tab.SetColliderEnabled(!isTutorial);
+    }
+}
+
+void CourseDetailUI::Paging(int offset) {
+    m_episodeData = Neighbour(m_episodeList, offset, [this](const Ptr<EpisodeData>& episode) {
+        return episode->EpisodeId() == m_episodeData->EpisodeId();
+    });
+    UpdateDisp(m_selectedTabType);
+}
+
+void CourseDetailUI::UpdateDisp(QUEST_DIFFICULT_TYPE type) {
+    if (!m_episodeData) return;
+    m_selectedTabType = type;
+    for (const QUEST_DIFFICULT_TYPE each : EnumValues<QUEST_DIFFICULT_TYPE>()) {
+        CourseDetailTabButtonUI& tab = *m_tabButtonUIList[static_cast<int>(each)];
+        const Ptr<QuestData> quest = m_episodeData->GetData(each);
+        tab.SetIsSelected(each == type);
+        tab.SetDisp(quest);
+        // Any difficulty gives the title, which a locked one thus has too.
+        if (!quest) continue;
+        if (quest->EpisodeNumber() == 0) {
+            m_titleLabelUI->SetText(quest->Name());
+        } else {
+            m_titleLabelUI->SetText(SYSTEM_TEXT_ID::COURSE_SELECT_COURSE_DETAIL_TITLE, quest->EpisodeNumber(),
+                                    quest->Name());
+        }
+    }
+
+    const Ptr<QuestData> quest = m_episodeData->GetData(type);
+    m_questBaseUI->SetActive(bool(quest));
+    m_lockedBaseUI->SetActive(!quest);
+    for (const auto& button : {m_detailButtonUI, m_itemButtonUI, m_decideButtonUI})
+        button->SetGrayOut(!quest);
+    if (quest) ShowQuest(quest);
+}
+
+void CourseDetailUI::ShowQuest(const Ptr<QuestData>& quest) {
+    m_questSummaryUI->SetText(Replace(quest->Mst()->Summary, "\n", " "));
+    m_questSummaryUI->Play();
+    m_useStaminaUI->SetText(SYSTEM_TEXT_ID::COMMON_MINUS, quest->UseStamina());
+    m_liveCountUI->SetText(quest->LiveCount());
+    m_rivalInfoUI->SetDisp(*quest);
+    m_musicListUI->SetDisp(*quest);
+    m_missionIconsUI->SetDisp(quest);
+
+    const Ptr<RewardData> reward = ElementAtOrDefault(quest->FirstClearRewardList(), 0);
+    m_firstRewardUI->SetDisp(reward, quest->IsClear());
+    m_firstRewardNameUI->SetText(reward ? reward->Name() : string());
+
+    m_guestCharaExistUI->SetActive(quest->IsExistLesson());
+    m_guestCharaNotExistUI->SetActive(quest->IsNotExistLesson());
+    if (quest->IsNotExistLesson()) return;
+    const Ptr<QuestGuestCharaData> guest = quest->GuestCharaData();
+    m_guestCharaIconUI->SetDisp(guest->CharaId());
+    m_guestCharaNameUI->SetText(guest->Name());
+}
+
+} // namespace kelm::episode_select

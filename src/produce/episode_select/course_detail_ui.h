@@ -1,0 +1,58 @@
+#pragma once
+
+#include "produce/course_menu/quest_widgets.h"
+#include "ui/popups/popup.h"
+
+namespace kelm {
+class IdolFaceUI;
+class QuestSummaryUI;
+} // namespace kelm
+
+namespace kelm::episode_select {
+
+class CourseDetailTabButtonUI;
+
+/// One episode in depth, with a tab for each difficulty and arrows to its neighbours.
+class CourseDetailUI : public PagedPopup {
+public:
+    /// A tab selects nothing by itself: the scene, whose list follows it, calls `UpdateDisp`.
+    Action<QUEST_DIFFICULT_TYPE> mReleasedTabButtonUI;
+    /// These are raised only while the chosen difficulty is unlocked.
+    Action<Ptr<QuestData>> mReleasedDetailButtonUI, mReleasedItemButtonUI, mReleasedDecideButtonUI;
+    /// It has slid in.
+    Action<> mOpened;
+
+    /// In the tutorial there is no way out but to decide.
+    void Open(bool isTutorial, QUEST_DIFFICULT_TYPE type, Ptr<EpisodeData> episode,
+              PtrList<EpisodeData> episodes);
+    /// Does nothing before the first `Open`.
+    void UpdateDisp(QUEST_DIFFICULT_TYPE type);
+    const Ref<UIButtonEvent>& DecideButton() const { return m_decideButtonUI; }
+
+private:
+    void Paging(int offset) override;
+    void RegisterEvent(bool isTutorial);
+    void ShowQuest(const Ptr<QuestData>& quest);
+
+    Ref<Label> m_titleLabelUI, m_useStaminaUI, m_liveCountUI, m_firstRewardNameUI, m_guestCharaNameUI;
+    Ref<QuestSummaryUI> m_questSummaryUI;
+    Ref<SceneObject> m_questBaseUI, m_lockedBaseUI, m_guestCharaExistUI, m_guestCharaNotExistUI;
+    Ref<OnceRewardUI> m_firstRewardUI;
+    Ref<RivalInfoUI> m_rivalInfoUI;
+    Ref<ChallengeMusicListUI> m_musicListUI;
+    Ref<IdolFaceUI> m_guestCharaIconUI;
+    Ref<MissionTrophiesUI> m_missionIconsUI;
+    Ref<UIButtonEvent> m_detailButtonUI, m_itemButtonUI, m_decideButtonUI;
+    List<Ref<CourseDetailTabButtonUI>> m_tabButtonUIList; ///< By difficulty.
+
+    Ptr<EpisodeData> m_episodeData;
+    PtrList<EpisodeData> m_episodeList;
+    QUEST_DIFFICULT_TYPE m_selectedTabType = QUEST_DIFFICULT_TYPE::EASY;
+    KELM_MORE_FIELDS(PagedPopup, m_titleLabelUI, m_questSummaryUI, m_useStaminaUI, m_liveCountUI,
+                     m_firstRewardNameUI, m_guestCharaNameUI, m_questBaseUI, m_lockedBaseUI,
+                     m_guestCharaExistUI, m_guestCharaNotExistUI, m_firstRewardUI, m_rivalInfoUI,
+                     m_musicListUI, m_guestCharaIconUI, m_missionIconsUI, m_detailButtonUI, m_itemButtonUI,
+                     m_decideButtonUI, m_tabButtonUIList)
+};
+
+} // namespace kelm::episode_select

@@ -1,0 +1,155 @@
+#include "produce/episode_select/episode_select_scene.h"
+
+#include "app/frame/scene_loader.h"
+#include "content/bundles/asset_bundle_accesor.h"
+#include "core/kelm_tester.h"
+#include "core/random_utils.h"
+#include "model3d/background/three_d_background_scene.h"
+#include "produce/course_menu/course_menu_scene.h"
+#include "produce/episode_select/available_item_ui.h"
+#include "produce/episode_select/course_detail_ui.h"
+#include "produce/episode_select/story_list_ui.h"
+#include "produce/missions/challenge_mission_detail_ui.h"
+#include "produce/support_select/support_select_scene.h"
+#include "ui/buttons/sort_buttons.h"
+#include "ui/buttons/tab_button.h"
+#include "ui/dialogs/ok_dialog.h"
+#include "userdata/managers/mng_player_data.h"
+
+namespace kelm::episode_select {
+
+namespace {
+
+EpisodeSelectSceneData pending;
+
+void ShowBackground() {
+    ThreeDBackgroundScene::SetType(ThreeDBackgroundType::COURSE_SELECT, false);
+}
+
+PtrList<EpisodeData> ToEpisodeList(const PtrList<QuestData>& quests, bool isDesc) {
+    List<u32> ids = OrderBy(
+        Distinct(Select(quests, [](const Ptr<QuestData>& quest) -> u32 { return quest->EpisodeId(); })));
+    if (isDesc) std::ranges::reverse(ids);
+    return Select(ids, [&](u32 id) { return New<EpisodeData>(id, quests); });
+}
+
+} // namespace
+
+class EpisodeSelectScene : public CourseMenuScene {
+    void DoLoadContent(Action<> onCompleted) override {
+        m_data = std::exchange(pending, {});
+        m_episodeList = ToEpisodeList(m_data.m_questList, m_data.m_sortData->IsDesc());
+        ShowBackground();
+        m_chapterInfoUI->SetDisp(m_data.m_heading);
+        RegisterEvent();
+        m_tabButtonUIList.SetColliderEnabledAll(!IsTutorial());
+        ShowFirstList();
+
+        const Action<> loadChapters = [] { SceneTypeExt::Load(SceneType::ChapterSelectScene); };
+        Open(m_data.m_produceType, m_data.m_onBack ? m_data.m_onBack : loadChapters,
+             Weak(this, &EpisodeSelectScene::OnSlidIn));
+        onCompleted();
+    }
+
+    void DoOnDestroy() override {
+        AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::MUSIC_JACKET);
+    }
+
+    void RegisterEvent() {
+        const Action<QUEST_DIFFICULT_TYPE> selectTab = Weak(this, [this](QUEST_DIFFICULT_TYPE type) {
+            if (type != m_selectedTabType) SelectTab(type);
+        });
+        m_tabButtonUIList.SetReleased(selectTab);
+        m_ascButtonUI->mReleased = Weak(this, [this] {
+            m_data.m_sortData->Reverse();
+            CreateStoryList();
+        });
+        m_storyListUI->mReleased = Weak(this, [this](Ptr<QuestData> quest) {
+            EndGuide();
+            m_courseDetailUI->Open(IsTutorial(), m_selectedTabType,
+                                   New<EpisodeData>(quest->EpisodeId(), m_data.m_questList), m_episodeList);
+        });
+        m_courseDetailUI->mOpened = Weak(this, [this] { Guide(m_courseDetailUI->DecideButton()); });
+        m_courseDetailUI->mReleasedTabButtonUI = selectTab;
+        m_courseDetailUI->mReleasedDetailButtonUI =
+            Weak(this, [this](Ptr<QuestData> quest) { m_missionDetailUI->Open(quest); });
+        m_courseDetailUI->mReleasedItemButtonUI =
+            Weak(this, [this](Ptr<QuestData> quest) { m_availableItemUI->Open(*quest); });
+        m_courseDetailUI->mReleasedDecideButtonUI = Weak(this, &EpisodeSelectScene::Decide);
+    }
+
+    /// The easy episodes, unless the opener has asked for a quest.
+    void ShowFirstList() {
+        const Ptr<QuestData> quest = FindAtId(m_data.m_questList, m_data.m_selectedQuestId);
+        SelectTab(quest ? quest->DifficultType() : QUEST_DIFFICULT_TYPE::EASY);
+        if (const int row = IndexOf(m_storyListUI->Items(), quest) - m_focusIndexOffset; row > 0)
+            m_storyListUI->MoveRelativeYFromIndex(row);
+    }
+
+    void SelectTab(QUEST_DIFFICULT_TYPE type) {
+        m_selectedTabType = type;
+        m_tabButtonUIList.SetType(type);
+        m_courseDetailUI->UpdateDisp(type);
+        CreateStoryList();
+    }
+
+    void CreateStoryList() {
+        PtrList<QuestData> quests =
+            SortAtData(FindAllAtDifficultType(m_data.m_questList, m_selectedTabType), *m_data.m_sortData);
+        std::ranges::reverse(quests);
+        m_emptyLabelUI->SetActive(quests.empty());
+        m_storyListUI->ClearAndCreate(std::move(quests));
+        if (IsTutorial()) m_storyListUI->SetIsEnable(false);
+        m_ascButtonUI->SetDisp(*m_data.m_sortData);
+    }
+
+    void OnSlidIn() {
+        if (m_storyListUI->Items().empty()) return;
+        Guide(m_storyListUI->ItemList()[0]);
+        if (KelmTester::IsProduce()) {
+            Decide(ElementAtRandom(m_data.m_questList));
+        } else if (KelmTester::IsTutorial()) {
+            Decide(m_data.m_questList.back());
+        }
+    }
+
+    void Decide(Ptr<QuestData> quest) {
+        // Stamina that is only short for now can be restored on the last screen.
+        if (std::max(MngPlayerData::Stamina(), MngPlayerData::StaminaMax()) < quest->UseStamina())
+            return OpenOk(DIALOG_TEXT_ID::COURSE_SELECT_LACK_STAMINA_MAX);
+
+        const Action<> onBack = Weak(this, [this] {
+            ReturnFrom(SceneType::SupportSelectScene);
+            ShowBackground();
+        });
+        SupportSelectScene::LoadAdditive({m_data.m_produceType, quest, m_data.m_supportUserList, onBack},
+                                         Hider());
+    }
+
+    Ref<ChapterInfoUI> m_chapterInfoUI;
+    UITabButtonList<QUEST_DIFFICULT_TYPE> m_tabButtonUIList;
+    Ref<AscButtonUI> m_ascButtonUI;
+    Ref<StoryListUI> m_storyListUI;
+    Ref<SceneObject> m_emptyLabelUI;
+    Ref<CourseDetailUI> m_courseDetailUI;
+    Ref<ChallengeMissionDetailUI> m_missionDetailUI;
+    Ref<AvailableItemUI> m_availableItemUI;
+    /// How many rows stay above a quest that is brought into view.
+    int m_focusIndexOffset = 2;
+
+    EpisodeSelectSceneData m_data;
+    QUEST_DIFFICULT_TYPE m_selectedTabType = QUEST_DIFFICULT_TYPE::EASY;
+    /// The detail dialog's pages, in the order at opening.
+    PtrList<EpisodeData> m_episodeList;
+    KELM_MORE_FIELDS(CourseMenuScene, m_chapterInfoUI, m_tabButtonUIList, m_ascButtonUI, m_storyListUI,
+                     m_emptyLabelUI, m_courseDetailUI, m_missionDetailUI, m_availableItemUI,
+                     m_focusIndexOffset)
+};
+KELM_COMPONENT(EpisodeSelectScene)
+
+} // namespace kelm::episode_select
+
+void kelm::EpisodeSelectScene::LoadAdditive(EpisodeSelectSceneData data, Action<> onCompleted) {
+    episode_select::pending = std::move(data);
+    SceneTypeExt::LoadAdditive(SceneType::EpisodeSelectScene, std::move(onCompleted));
+}

@@ -1,0 +1,42 @@
+#include "produce/missions/challenge_mission_detail_ui.h"
+
+#include "master/texts/bool_string.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/sprite.h"
+#include "produce/course_menu/quest_widgets.h"
+#include "userdata/quests/lesson_data.h"
+
+namespace kelm {
+
+class ChallengeMissionItemUI : public Component {
+public:
+    void SetDisp(const QuestMissionData& mission) {
+        m_textUI->SetText(mission.Name());
+        m_iconUI->SetSpriteName(ToIconTrophy(mission.IsClear()));
+        m_rewardUI->SetDisp(mission.RewardData(), mission.IsClear());
+    }
+
+private:
+    Ref<Sprite> m_iconUI;
+    Ref<Label> m_textUI;
+    Ref<OnceRewardUI> m_rewardUI;
+    KELM_FIELDS(m_iconUI, m_textUI, m_rewardUI)
+};
+KELM_COMPONENT(ChallengeMissionItemUI)
+KELM_COMPONENT(ChallengeMissionDetailUI)
+
+void ChallengeMissionDetailUI::Open(const Ptr<QuestData>& quest) {
+    if (!quest) return;
+    Show();
+    const PtrList<QuestMissionData> missions = quest->MissionList();
+    for (int i = 0; i < missions.Count(); ++i) m_missionItemUIList[i]->SetDisp(*missions[i]);
+    const Ptr<RewardData> reward = quest->CompleteRewardData();
+    m_completeRewardUI->SetDisp(reward, All(missions, &QuestMissionData::IsClear));
+    m_completeRewardNameUI->SetText(reward->Name());
+}
+
+void ChallengeMissionDetailUI::Open(const Ptr<LessonData>& course) {
+    if (course) Open(course->QuestData());
+}
+
+} // namespace kelm

@@ -1,0 +1,56 @@
+#include "produce/resume/resume_task.h"
+
+#include "app/frame/fade_manager.h"
+#include "app/frame/scene_loader.h"
+#include "content/sound/bgm_player.h"
+#include "model3d/background/three_d_background_scene.h"
+#include "produce/lesson/lesson_scene.h"
+#include "produce/lesson/live_task.h"
+#include "produce/live/produce_live_scene.h"
+#include "produce/live_setup/live_setup_scene.h"
+#include "ui/dialogs/info_bar.h"
+#include "userdata/managers/mng_lesson_data.h"
+
+namespace kelm {
+
+namespace {
+
+/// The live starts over, with the song and the items that were chosen for it.
+void ResumeLive(const LessonData& course) {
+    const QuestLiveMst live = OrEmpty(QuestLiveTable::FindAtLiveId(course.LiveId()));
+    const auto settings = MngLiveSettingData::Data();
+    const ProduceLiveSceneData data{.m_liveId = course.LiveId(),
+                                    .m_musicId = course.LiveMusicId(),
+                                    .m_stageId = live.StageId,
+                                    .m_liveSettingId = live.LiveSettingId,
+                                    .m_condition = course.Condition(),
+                                    .m_supportUserData = MngLessonData::SupportUserData(),
+                                    .m_rivalUnitData = New<RivalUnitData>(live.RivalUnitMst()),
+                                    .m_itemList = course.LiveBuffItemList(),
+                                    .m_buffMstList = course.BuffMstList(),
+                                    .m_activeMasterSkillList = course.ActiveMasterSkillList(),
+                                    .m_liveControlType = settings->LiveControlType(),
+                                    .m_isEnableAutoPlay = settings->IsAutoStart(),
+                                    .m_isFixedMusic = live.IsFixedMusic(),
+                                    .m_onFinish = LiveSetupScene::OnFinish,
+                                    .m_onRetire = LiveSetupScene::OnRetire};
+    BgmPlayer::Stop();
+    FadeManager::FadeOut([data] {
+        ThreeDBackgroundScene::SetRootActive(false);
+        ProduceLiveScene::Load(data);
+    });
+}
+
+} // namespace
+
+void ResumeTask::Play(const Ptr<LessonData>& course) {
+    OpenInfoBarUI(SYSTEM_TEXT_ID::PRODUCE_RESUME_SUSPEND_QUEST_MESSAGE);
+    if (course->IsResumeToLiveVsScene()) return lesson::LiveTask::Play(course);
+    if (course->IsResumeToProduceLiveScene()) return ResumeLive(*course);
+    if (course->IsResumeToCourseResultScene())
+        return SceneTypeExt::LoadWithFade(SceneType::CourseResultScene);
+    BgmPlayer::Stop();
+    lesson::LoadWithFade({});
+}
+
+} // namespace kelm

@@ -1,0 +1,129 @@
+#include "produce/support_select/support_select_scene.h"
+
+#include "app/frame/scene_loader.h"
+#include "core/kelm_tester.h"
+#include "model3d/background/three_d_background_scene.h"
+#include "produce/course_menu/course_menu_scene.h"
+#include "produce/deck_confirm/deck_confirm_scene.h"
+#include "produce/support_select/support_item_ui.h"
+#include "ui/buttons/sort_buttons.h"
+#include "ui/dialogs/ok_dialog.h"
+#include "ui/dialogs/sort_dialog.h"
+#include "ui/lists/simple_scroll.h"
+#include "ui/popups/card_detail.h"
+#include "ui/slides/slide_ui.h"
+#include "ui/text/label_ext.h"
+#include "ui/tutorial/tutorial_message.h"
+#include "userdata/social/support_user_data.h"
+
+namespace kelm::support_select {
+
+namespace {
+
+SupportSelectSceneData pending;
+/// Key and direction are kept for the whole run, the filters for one visit.
+SupportUserSortData sortData;
+
+} // namespace
+
+class SupportListUI : public UISimpleScrollBase<SupportItemUI, Ptr<SupportUserData>> {};
+KELM_COMPONENT(SupportListUI)
+
+class SupportUserSortDialogUI : public SortDialogUIBase<SupportUserSortData> {};
+KELM_COMPONENT(SupportUserSortDialogUI)
+
+class SupportSelectScene : public CourseMenuScene {
+    void DoLoadContent(Action<> onCompleted) override {
+        m_data = std::exchange(pending, {});
+        ThreeDBackgroundScene::Disable();
+        sortData.ResetFilter();
+        m_infoLabelUI->SetText(SYSTEM_TEXT_ID::SUPPORT_SELECT_INFO);
+        m_warningLabelUI->SetText(SYSTEM_TEXT_ID::SUPPORT_SELECT_WARNING);
+        RegisterEvent();
+        UpdateList();
+
+        const Action<> loadEpisodes = [] { SceneTypeExt::Load(SceneType::EpisodeSelectScene); };
+        Open(m_data.m_produceType, m_data.m_onBack ? m_data.m_onBack : loadEpisodes,
+             Weak(this, &SupportSelectScene::OnSlidIn));
+        onCompleted();
+    }
+
+    void RegisterEvent() {
+        m_sortButtonUI->SetColliderEnabled(!IsTutorial());
+        m_sortButtonUI->mReleased = Weak(this, [this] {
+            m_sortDialogUI->Open(sortData, Weak(this, [this](SupportUserSortData decided) {
+                                     sortData = std::move(decided);
+                                     UpdateList();
+                                 }));
+        });
+        m_ascButtonUI->SetColliderEnabled(!IsTutorial());
+        m_ascButtonUI->mReleased = Weak(this, [this] {
+            sortData.Reverse();
+            UpdateList();
+        });
+        m_supportListUI->mInitializedItem =
+            Weak(this, [this](Ref<SupportItemUI> cell, int, Ptr<SupportUserData> user) {
+                Action<Ptr<CardData>> onCard;
+                if (!IsTutorial()) onCard = Weak(this, &SupportSelectScene::OpenCardDetail);
+                cell->SetEvents(Weak(this, [this, user] { Choose(user); }), onCard);
+            });
+    }
+
+    void UpdateList() {
+        PtrList<SupportUserData> users = SortAtData(m_data.m_supportUserList, sortData);
+        users.push_back(New<SupportUserData>());
+        m_supportListUI->ClearAndCreate(std::move(users));
+        m_sortButtonUI->SetDisp(sortData);
+        m_ascButtonUI->SetDisp(sortData);
+    }
+
+    void OnSlidIn() {
+        TutorialMessageTask task;
+        if (IsTutorial()) {
+            using enum TUTORIAL_TEXT_ID;
+            for (const auto id : {SUPPORT_SELECT_101, SUPPORT_SELECT_102, SUPPORT_SELECT_103}) task.Add(id);
+        }
+        task.Play(Weak(this, [this] {
+            Guide(m_supportListUI->ItemList()[0]);
+            if (KelmTester::IsProduce() || KelmTester::IsTutorial())
+                MoveToDeckConfirmScene(ElementAtOrDefault(m_data.m_supportUserList, 0));
+        }));
+    }
+
+    void OpenCardDetail(Ptr<CardData> card) {
+        const auto supporters = FindAll(m_supportListUI->Items(), &SupportUserData::IsValid);
+        CardDetailUI::OpenFromCardData(card, Select(supporters, &SupportUserData::CardData), this);
+    }
+
+    void Choose(const Ptr<SupportUserData>& user) {
+        if (IsValid(user)) return MoveToDeckConfirmScene(user);
+        OpenOkCancel(DIALOG_TEXT_ID::COURSE_SELECT_NON_SUPPORTER,
+                     Weak(this, [this, user] { MoveToDeckConfirmScene(user); }));
+    }
+
+    void MoveToDeckConfirmScene(const Ptr<SupportUserData>& user) {
+        const Action<> onBack = Weak(this, [this] {
+            ReturnFrom(SceneType::DeckConfirmScene);
+            m_slideUI->PlaySlideIn();
+        });
+        const DeckConfirmSceneData data{m_data.m_produceType, m_data.m_questData, user, onBack};
+        DoPreMove([data, hide = Hider()] { DeckConfirmScene::LoadAdditive(data, hide); });
+    }
+
+    Ref<Label> m_infoLabelUI, m_warningLabelUI;
+    Ref<SortButtonUI> m_sortButtonUI;
+    Ref<AscButtonUI> m_ascButtonUI;
+    Ref<SupportListUI> m_supportListUI;
+    Ref<SupportUserSortDialogUI> m_sortDialogUI;
+    SupportSelectSceneData m_data;
+    KELM_MORE_FIELDS(CourseMenuScene, m_infoLabelUI, m_warningLabelUI, m_sortButtonUI, m_ascButtonUI,
+                     m_supportListUI, m_sortDialogUI)
+};
+KELM_COMPONENT(SupportSelectScene)
+
+} // namespace kelm::support_select
+
+void kelm::SupportSelectScene::LoadAdditive(SupportSelectSceneData data, Action<> onCompleted) {
+    support_select::pending = std::move(data);
+    SceneTypeExt::LoadAdditive(SceneType::SupportSelectScene, std::move(onCompleted));
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "base/action.h"
+#include "core/enums/produce_type.h"
+#include "userdata/record.h"
+
+namespace kelm {
+
+class QuestData;
+class SupportUserData;
+
+struct SupportSelectSceneData {
+    PRODUCE_TYPE m_produceType = PRODUCE_TYPE::MAIN_STORY;
+    Ptr<QuestData> m_questData;
+    PtrList<SupportUserData> m_supportUserList;
+    /// Unloads the scene. Unset, the episode select is loaded.
+    Action<> m_onBack;
+};
+
+/// The producers who can lend a card to a course.
+namespace SupportSelectScene {
+
+void LoadAdditive(SupportSelectSceneData data, Action<> onCompleted);
+
+} // namespace SupportSelectScene
+} // namespace kelm
