@@ -16,8 +16,8 @@ class Completion {
 public:
     Completion() = default;
     template <class F>
-    requires std::is_convertible_v<F, Action<const Reply&>> || std::is_convertible_v<F, Action<>>
-    Completion(F callback) {
+    requires(!std::is_same_v<F, Completion>) && (std::is_convertible_v<F, Action<const Reply&>> ||
+                                                 std::is_convertible_v<F, Action<>>)Completion(F callback) {
         if constexpr (std::is_convertible_v<F, Action<const Reply&>>)
             m_withReply = std::move(callback);
         else
