@@ -5,11 +5,19 @@
 #include "platform/assets/assets.h"
 #include "platform/scene/time.h"
 
+#include <malloc.h>
+
 namespace kelm::drive {
 namespace {
 
+string HeapKilobytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return fmt::to_string((heap.uordblks + heap.hblkhd) / 1024);
+}
+
 const Probe PROBES[] = {
     {"time-scale", [] { return fmt::to_string(Time::TimeScale()); }},
+    {"heap-kilobytes", HeapKilobytes},
     {"loaded-assets", [] { return fmt::to_string(Assets::LoadedCount()); }},
 };
 
