@@ -49,6 +49,12 @@ void ChallengeMusicItemUI::SetDisp(const Ptr<ChallengeMusicData>& music) {
     m_invalidBaseUI->SetActive(!music);
     if (!music) return;
     m_numberLabelUI->SetText(music->Number);
+
+    // A live that leaves the song to the player names none.
+    const bool isNamed = !music->MusicName.empty();
+    m_songBaseUI->SetActive(isNamed);
+    m_anySongBaseUI->SetActive(!isNamed);
+    if (!isNamed) return;
     m_musicNameUI->SetText(music->MusicName);
     m_sameUnitPlusUI->SetDisp(music->SameUnitCorrectType);
     m_unitLogoUI->SetDisp(music->UnitId);

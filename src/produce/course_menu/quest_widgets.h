@@ -66,14 +66,14 @@ public:
     void SetDisp(const Ptr<ChallengeMusicData>& music);
 
 private:
-    Ref<SceneObject> m_validBaseUI, m_invalidBaseUI;
+    Ref<SceneObject> m_validBaseUI, m_invalidBaseUI, m_songBaseUI, m_anySongBaseUI;
     Ref<Label> m_numberLabelUI, m_musicNameUI;
     Ref<SameUnitPlusUI> m_sameUnitPlusUI;
     Ref<UnitLogoUI> m_unitLogoUI;
     OptionalRef<UIMusicImage> m_imageUI;
     OptionalRef<Label> m_unitNameUI;
-    KELM_FIELDS(m_validBaseUI, m_invalidBaseUI, m_numberLabelUI, m_musicNameUI, m_sameUnitPlusUI,
-                m_unitLogoUI, m_imageUI, m_unitNameUI)
+    KELM_FIELDS(m_validBaseUI, m_invalidBaseUI, m_songBaseUI, m_anySongBaseUI, m_numberLabelUI, m_musicNameUI,
+                m_sameUnitPlusUI, m_unitLogoUI, m_imageUI, m_unitNameUI)
 };
 
 /// The songs of a course, or a note that it has none.

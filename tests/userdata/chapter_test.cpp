@@ -1,0 +1,59 @@
+#include "userdata/quests/chapter_data.h"
+
+#include "support/player_test.h"
+
+namespace kelm {
+namespace {
+
+using ChapterTest = SampleTablesTest;
+
+/// The first quests of the nine in chapter 1, each with so many points: its clear, then its missions.
+ChapterData FirstChapter(const List<int>& points) {
+    PtrList<QuestData> quests;
+    for (int i = 0; i < points.Count(); ++i) {
+        QuestDataP data;
+        data.quest_id = QuestTable::FindAllAtChapterId(1)[i]->QuestId;
+        data.new_flag = points[i] == 0;
+        data.clear_flag = points[i] > 0;
+        quests.push_back(New<QuestData>(data));
+        quests.back()->SetMissionClearFlagAll(points[i] > 1, points[i] > 2, points[i] > 3);
+    }
+    return {1, quests};
+}
+
+TEST_F(ChapterTest, CountsLockedQuestsTowardsProgressAndStatus) {
+    const struct {
+        List<int> points;
+        int progress;
+        QuestStatus status;
+    } cases[] = {{{0}, 0, QuestStatus::NEW},
+                 {{3, 1, 1, 0}, 13, QuestStatus::NEW},
+                 {{4, 4, 4, 4, 4, 4, 4, 4}, 88, QuestStatus::NONE},
+                 {{4, 4, 4, 4, 4, 4, 4, 4, 3}, 97, QuestStatus::CLEAR},
+                 {{4, 4, 4, 4, 4, 4, 4, 4, 4}, 100, QuestStatus::COMPLETE}};
+    for (const auto& each : cases) {
+        const ChapterData chapter = FirstChapter(each.points);
+        EXPECT_EQ(chapter.Progress(), each.progress);
+        EXPECT_EQ(chapter.Status(), each.status) << each.progress;
+    }
+}
+
+TEST_F(ChapterTest, GroupsQuestsInTheOrderTheyCome) {
+    const auto quests = Select(List<u32>{100201000, 100101000, 100202000},
+                               [](u32 id) { return New<QuestData>(QuestDataP{.quest_id = id}); });
+    const PtrList<ChapterData> chapters = ToChapterList(quests);
+    ASSERT_EQ(chapters.size(), 2);
+    EXPECT_EQ(chapters[0]->Name(), "Road to Starlight");
+    EXPECT_EQ(chapters[0]->QuestList().size(), 2);
+    EXPECT_EQ(chapters[1]->ChapterNumber(), 1);
+}
+
+TEST_F(ChapterTest, OneWithoutARowHasNoNumberAndNoName) {
+    const ChapterData chapter(77, {});
+    EXPECT_EQ(chapter.ChapterNumber(), 0);
+    EXPECT_EQ(chapter.Name(), "");
+    EXPECT_EQ(chapter.Progress(), 0);
+}
+
+} // namespace
+} // namespace kelm
