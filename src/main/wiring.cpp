@@ -44,6 +44,7 @@
 #include "model3d/background/three_d_background_scene.h"
 #include "model3d/idol/idol_model_manager.h"
 #include "platform/assets/assets.h"
+#include "produce/course_result/course_result_scene.h"
 #include "produce/lesson/lesson_scene.h"
 #include "produce/live/produce_live_scene.h"
 #include "protocol/messages/system.h"
@@ -100,6 +101,7 @@ constexpr void (*INIT_ALL[])() = {
     SoundFiles::RefreshTempDirectory,
     WebViewDialogUI::Close,
     HomeScene::Clear,
+    CourseResultScene::Clear,
 };
 
 /// While any of these holds, the connecting indicator shows and taps are refused.
@@ -116,6 +118,7 @@ constexpr ConnectingUI::Check LOADING[] = {
     MovieDataLoader::IsLoading,
     title::IsLoading,
     HomeScene::IsLoading,
+    CourseResultScene::IsLoading,
     lesson::IsLoading,
     LoadCardImageTask::IsLoading,
     PreloadProcess::IsPlaying,

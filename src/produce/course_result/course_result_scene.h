@@ -1,12 +1,34 @@
 #pragma once
 
-#include "base/types.h"
+#include "base/action.h"
+#include "base/ptr.h"
 
-/// The screen that follows a produce course and hands out its rewards.
-namespace kelm::CourseResultScene {
+namespace kelm {
 
-/// Asks the server for the result of the course in progress, then fades to the screen.
-/// `achievementId` is the achievement that the course ended with.
-void SendQuestResultNewAndLoad(u32 achievementId);
+class SupportUserData;
+struct QuestResultData;
 
-} // namespace kelm::CourseResultScene
+struct CourseResultSceneData {
+    /// The guide explains each page.
+    bool m_isTutorial = false;
+    Ptr<QuestResultData> m_questResultData;
+    /// Null or invalid if nobody helped.
+    Ptr<SupportUserData> m_supportUserData;
+};
+
+/// The screen that follows a produce course and hands out its rewards. Loaded by its type alone, it shows a
+/// made-up result.
+namespace CourseResultScene {
+
+/// Unlocks the quest's achievement (0 for none), ends the course in progress as cleared, and fades to the
+/// screen.
+void SendQuestResultNewAndLoad(u32 achievementId, Action<> onCompleted = {});
+/// For a result that is already at hand.
+void LoadWithFade(const CourseResultSceneData& data, Action<> onCompleted = {});
+
+/// From the start of `SendQuestResultNewAndLoad` until its scene is there.
+bool IsLoading();
+void Clear();
+
+} // namespace CourseResultScene
+} // namespace kelm

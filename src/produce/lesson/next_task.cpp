@@ -2,11 +2,11 @@
 
 #include "app/frame/busy_flag.h"
 #include "app/frame/fade_manager.h"
-#include "app/frame/scene_loader.h"
 #include "content/sound/bgm_player.h"
 #include "content/sound/voice_player.h"
 #include "core/kelm_utils.h"
 #include "core/scene/frame_wait_utils.h"
+#include "produce/course_result/course_result_scene.h"
 #include "produce/lesson/lesson_scene.h"
 #include "produce/lesson/lesson_tutorial.h"
 #include "produce/lesson/live_task.h"
@@ -71,7 +71,7 @@ void PlayStories(const NextTask& turn, const List<u32>& stories, const Action<>&
 void MoveToCourseResultIfEnded(const NextTask& turn, const Action<>& next) {
     if (turn.course->IsNotEnded()) return next();
     turn.onSetTimeScale(false);
-    SceneTypeExt::LoadWithFade(SceneType::CourseResultScene);
+    CourseResultScene::SendQuestResultNewAndLoad(turn.course->QuestMst()->AchievementId);
 }
 
 } // namespace

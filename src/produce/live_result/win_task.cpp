@@ -1,8 +1,8 @@
 #include "produce/live_result/win_task.h"
 
-#include "app/frame/scene_loader.h"
 #include "core/kelm_utils.h"
 #include "master/story/ending.h"
+#include "produce/course_result/course_result_scene.h"
 #include "produce/lesson/lesson_scene.h"
 #include "story/adventure/adventure_manager.h"
 #include "story/ending/ending_scene.h"
@@ -60,7 +60,7 @@ void WinTask::Play() const {
     if (IsEndingDue(*course)) task.Add("ending", [win](Action<> next) { PlayEnding(win, next); });
     task.Play("WinTask", [course] {
         if (course->IsNotEnded()) return lesson::LoadWithFade({});
-        SceneTypeExt::LoadWithFade(SceneType::CourseResultScene);
+        CourseResultScene::SendQuestResultNewAndLoad(course->QuestMst()->AchievementId);
     });
 }
 

@@ -1,9 +1,9 @@
 #include "produce/resume/resume_task.h"
 
 #include "app/frame/fade_manager.h"
-#include "app/frame/scene_loader.h"
 #include "content/sound/bgm_player.h"
 #include "model3d/background/three_d_background_scene.h"
+#include "produce/course_result/course_result_scene.h"
 #include "produce/lesson/lesson_scene.h"
 #include "produce/lesson/live_task.h"
 #include "produce/live/produce_live_scene.h"
@@ -48,7 +48,7 @@ void ResumeTask::Play(const Ptr<LessonData>& course) {
     if (course->IsResumeToLiveVsScene()) return lesson::LiveTask::Play(course);
     if (course->IsResumeToProduceLiveScene()) return ResumeLive(*course);
     if (course->IsResumeToCourseResultScene())
-        return SceneTypeExt::LoadWithFade(SceneType::CourseResultScene);
+        return CourseResultScene::SendQuestResultNewAndLoad(course->QuestMst()->AchievementId);
     BgmPlayer::Stop();
     lesson::LoadWithFade({});
 }

@@ -1,6 +1,7 @@
 #include "userdata/quests/quest_result_data.h"
 
 #include "core/random_utils.h"
+#include "master/player/player_level.h"
 #include "userdata/managers/mng_currency_data.h"
 #include "userdata/managers/mng_deck_data.h"
 #include "userdata/managers/mng_player_data.h"
@@ -11,7 +12,7 @@ namespace kelm {
 namespace {
 
 Ptr<QuestData> QuestWithMissions(const std::array<bool, 3>& isClear) {
-    const auto quest = New<QuestData>();
+    const auto quest = New<QuestData>(QuestDataP{.quest_id = OrEmpty(QuestTable::First()).QuestId});
     quest->SetMissionClearFlagAll(isClear[0], isClear[1], isClear[2]);
     return quest;
 }
@@ -36,7 +37,7 @@ void RewindSnapshots(QuestResultData& result) {
     result.OldLevel = 1;
     result.NewLevel = 5;
     result.OldExp = 50;
-    result.NewExp = 450;
+    result.NewExp = PlayerLevelTable::GetExp(result.NewLevel) + 50;
 }
 
 } // namespace
@@ -70,6 +71,10 @@ Ptr<QuestResultData> QuestResultData::CreateDummy(QUEST_RESULT_TYPE type, bool i
     result->QuestData = QuestWithMissions(missions.m_isMissionClear);
     result->IsMultiPlay = isMultiPlay;
     result->Data.star_data = {1000, 2000, 3000};
+    result->Data.coin = 1500;
+    result->Data.card_exp = 300;
+    result->Data.dear = 20;
+    result->Data.fan_number = 500;
     for (int i = 0; i < itemCount; ++i)
         result->Data.item_list.push_back({ElementAtRandom(ItemTable::IdList()), 1});
     for (int i = 0; i < cardCount; ++i)

@@ -1,0 +1,115 @@
+// The third window: the experience that each card gathered in what it wore.
+
+#include "platform/widgets/sprite.h"
+#include "produce/course_result/result_step.h"
+#include "produce/course_result/result_widgets.h"
+#include "ui/effects/animation_players.h"
+#include "ui/icons/card_icon.h"
+#include "ui/icons/costume_icon.h"
+#include "userdata/managers/mng_card_data.h"
+
+namespace kelm::course_result {
+
+class CostumeResultItemUI : public CachableBehaviour {
+public:
+    /// Either may be null. It hides itself if nothing is worn.
+    void SetDisp(const Ptr<CostumeData>& before, const Ptr<CostumeData>& after) {
+        SetActive(IsValid(after));
+        if (!IsValid(after)) return;
+        m_exp = {(IsValid(before) ? before : after)->CostumeExp(), after->CostumeExp()};
+        m_maxExp = after->CostumeExpMax();
+        m_costumeIconUI->SetDisp(after);
+        m_addExpLabelUI->SetText(SYSTEM_TEXT_ID::COMMON_PLUS, Gain());
+        ShowExp(m_exp.before);
+    }
+
+    u32 Gain() const { return m_exp.Gain(); }
+
+    /// A whole gauge takes `duration` seconds.
+    Tween GetTween(float duration, const Action<>& onMastered) {
+        return TweenUtils::To(
+                   this, [this](float v) { ShowExp(m_exp.At(v)); }, 0, 1, Ratio(Gain(), m_maxExp) * duration)
+            .SetEase(Ease::Linear)
+            .OnComplete(Weak(this, [this, onMastered] { Complete(onMastered); }));
+    }
+
+    void Complete(const Action<>& onMastered = {}) {
+        ShowExp(m_exp.after);
+        if (std::exchange(m_isCompleted, true) || !m_exp.Reaches(m_maxExp)) return;
+        m_maxEffect->Replay();
+        onMastered();
+    }
+
+private:
+    void ShowExp(u32 exp) {
+        m_expBarUI->SetFillAmount(Ratio(exp, m_maxExp));
+        m_expGaugeUI->SetActive(exp < m_maxExp);
+        m_masterIconUI->SetActive(exp >= m_maxExp);
+    }
+
+    Ref<UICostumeIcon> m_costumeIconUI;
+    Ref<SceneObject> m_expGaugeUI, m_masterIconUI;
+    Ref<Sprite> m_expBarUI;
+    Ref<AnimeEventHandler> m_maxEffect;
+    Ref<Label> m_addExpLabelUI;
+    Rise m_exp;
+    u32 m_maxExp = 0;
+    bool m_isCompleted = false;
+    KELM_FIELDS(m_costumeIconUI, m_expGaugeUI, m_masterIconUI, m_expBarUI, m_maxEffect, m_addExpLabelUI)
+};
+KELM_COMPONENT(CostumeResultItemUI)
+
+/// A card over its four costume slots.
+class CostumeResultItemUIList : public CachableBehaviour {
+public:
+    void SetDisp(const Ptr<CardData>& card, const PtrList<CostumeData>& oldCostumes) {
+        SetActive(bool(card));
+        if (!card) return;
+        m_cardIconUI->SetDisp(card, false);
+        m_nameLabelUI->SetText(card->CharaMst()->FirstName);
+        const PtrList<CostumeData> costumes = card->CostumeList();
+        for (int slot = 0; slot < m_iconUIList.Count(); ++slot)
+            m_iconUIList[slot]->SetDisp(ElementAtOrDefault(oldCostumes, slot),
+                                        ElementAtOrDefault(costumes, slot));
+    }
+
+private:
+    Ref<UICardIconSimple> m_cardIconUI;
+    Ref<Label> m_nameLabelUI;
+    List<Ref<CostumeResultItemUI>> m_iconUIList;
+    KELM_FIELDS(m_cardIconUI, m_nameLabelUI, m_iconUIList)
+};
+KELM_COMPONENT(CostumeResultItemUIList)
+
+class CostumeResultUI : public ResultWindow {
+    void SetDisp(const QuestResultData& result) override {
+        for (int i = 0; i < m_itemUIList.Count(); ++i) {
+            const Ptr<CardData> oldCard = ElementAtOrDefault(result.OldCardList, i);
+            m_itemUIList[i]->SetDisp(oldCard ? MngCardData::Find(oldCard->UniqId()) : nullptr,
+                                     ElementAtOrDefault(result.OldCostumeList, i));
+        }
+        m_worn = GetComponentsInChildren<CostumeResultItemUI>();
+        m_expLabelUI->SetText(SYSTEM_TEXT_ID::COMMON_PLUS, MaxOf(m_worn, &CostumeResultItemUI::Gain));
+    }
+
+    void Compose(const TweenSequence& sequence) override {
+        const Action<> onMastered = Weak(this, [this] { m_masteredSound.Play(); });
+        sequence.AppendInterval(m_delay).Append(Together(
+            m_worn, [&](CostumeResultItemUI& item) { return item.GetTween(m_duration, onMastered); }));
+    }
+
+    void ShowEnd() override {
+        for (const Ref<CostumeResultItemUI>& item : m_worn) item->Complete();
+    }
+
+    List<Ref<CostumeResultItemUIList>> m_itemUIList; ///< By position.
+    Ref<Label> m_expLabelUI;
+    float m_delay = 0.3f;
+    float m_duration = 2;
+    List<Ref<CostumeResultItemUI>> m_worn;
+    SpacedSound m_masteredSound{SeType::COSTUME_EXP_MAX};
+    KELM_FIELDS(m_itemUIList, m_expLabelUI, m_delay, m_duration)
+};
+KELM_COMPONENT(CostumeResultUI)
+
+} // namespace kelm::course_result

@@ -1,0 +1,202 @@
+#include "produce/course_result/course_result_scene.h"
+
+#include "app/frame/busy_flag.h"
+#include "app/frame/fade_manager.h"
+#include "app/frame/scene_base.h"
+#include "app/frame/scene_loader.h"
+#include "app/frame/services/social_game_network.h"
+#include "content/bundles/asset_bundle_accesor.h"
+#include "content/sound/bgm_player.h"
+#include "content/sound/voice_player.h"
+#include "core/kelm_tester.h"
+#include "core/kelm_utils.h"
+#include "master/events/achievement.h"
+#include "master/player/const.h"
+#include "model3d/background/three_d_background_scene.h"
+#include "produce/chapter_select/chapter_select_scene.h"
+#include "produce/course_result/friend_request_ui.h"
+#include "produce/course_result/result_step.h"
+#include "produce/top/produce_scene.h"
+#include "ui/dialogs/ok_dialog.h"
+#include "ui/slides/slide_ui.h"
+#include "userdata/managers/mng_card_data.h"
+#include "userdata/managers/mng_deck_data.h"
+#include "userdata/managers/mng_lesson_data.h"
+#include "userdata/managers/mng_mission_data.h"
+#include "userdata/managers/mng_tutorial_flag.h"
+
+namespace kelm::course_result {
+
+namespace {
+
+CourseResultSceneData pending;
+BusyFlag loading;
+
+void AchieveAchievement(u32 achievementId, const Action<>& onCompleted) {
+    const Ptr<AchievementMst> row = AchievementTable::FindAtAchievementId(achievementId);
+    if (achievementId == 0 || !row || !SocialGameNetwork::IsAuthenticated()) return onCompleted();
+
+    // Mission notices wait while the platform shows its own banner, for so many hundredths of a second.
+    const DEVICE_TYPE device = KelmUtils::DeviceType();
+    const auto bannerTime = GetValue(device == DEVICE_TYPE::ANDROID ? CONST_ID::ACHIEVEMENT_DISP_TIME_ANDROID
+                                                                    : CONST_ID::ACHIEVEMENT_DISP_TIME_IOS);
+    MngMissionData::SetDelay(static_cast<float>(bannerTime) / 100);
+    SocialGameNetwork::AchieveAchievement(row->PlatformId(device), onCompleted);
+}
+
+/// The produce top stands in for the screens that do not exist yet: events, multiplayer and the idol hub.
+void Leave(QUEST_RESULT_TYPE type) {
+    const auto toProduceTop = [] {
+        BgmPlayer::Stop();
+        ProduceScene::SendAndLoadWithFade(ProduceSceneState::TOP, true, false);
+    };
+    if (MngCardData::IsLimit()) return OpenOk(DIALOG_TEXT_ID::COURSE_RESULT_LIMIT_CARD, toProduceTop);
+    if (type != QUEST_RESULT_TYPE::MAIN_STORY) return toProduceTop();
+    BgmPlayer::Stop();
+    FadeManager::FadeOut([] { ChapterSelectScene::SendAndLoad(true); });
+}
+
+} // namespace
+
+class CourseResultScene : public MenuSceneBase {
+    enum State { PRODUCE_RESULT, CARD_RESULT, COSTUME_RESULT, CHALLENGE_MISSION_LIST, FRIEND_REQUEST };
+
+    void DoLoadContent(Action<> onCompleted) override {
+        ThreeDBackgroundScene::Disable();
+        m_data = std::exchange(pending, {});
+        if (!m_data.m_questResultData) m_data = SampleData();
+        BgmTypeExt::Play(BgmType::COURSE_RESULT);
+
+        for (const Ref<ResultWindow>& window : m_windows) window->SetDisp(Result());
+        if (CanRequestFriend()) m_friendRequestUI->SetDisp(m_data.m_isTutorial, m_data.m_supportUserData);
+        ShowState(PRODUCE_RESULT);
+        m_slides[m_state]->ReadySlideIn();
+
+        FadeManager::FadeIn(Weak(this, [this, onCompleted] {
+            KelmTester::IsProduce()
+                ? OnEnd()
+                : m_slides[m_state]->PlaySlideIn(true, Weak(this, &CourseResultScene::Begin));
+            onCompleted();
+        }));
+    }
+
+    void DoOnDestroy() override {
+        using enum AssetBundleUnloadGroup;
+        for (const auto group :
+             {MUSIC_JACKET, STAGE_CAPTURE, CHARACTER_SIMPLE, ENGINE_ANIMATION_COURSERESULT})
+            AssetBundleUnloadGroupExt::UnloadAll(group);
+    }
+
+    CourseResultSceneData SampleData() const {
+        return {m_dummyIsTutorial, QuestResultData::CreateDummy(
+                                       QUEST_RESULT_TYPE::MAIN_STORY, false, m_dummyCardCount,
+                                       m_dummyItemCount, {m_dummyOldMissionClear, m_dummyMissionClear})};
+    }
+
+    const QuestResultData& Result() const { return *m_data.m_questResultData; }
+    bool CanRequestFriend() const {
+        return m_data.m_supportUserData && m_data.m_supportUserData->CanRequest();
+    }
+
+    void Begin() {
+        if (const Ptr<CardData> center = MngDeckData::CenterCardData())
+            VoiceGroupTypeExt::PlayAtRandom(VoiceGroupType::LESSON_RESULT, center->CharaId());
+        m_okButtonUI->mReleased = m_screenTouchUI->mReleased =
+            Weak(this, &CourseResultScene::OnReleasedOkButtonUI);
+        PlayWindow();
+    }
+
+    void ShowState(State state) {
+        m_state = state;
+        m_isConfirmed = false;
+        for (const Ref<SlideUIBase>& slide : m_slides) slide->SetActive(slide == m_slides[state]);
+        m_screenTouchUI->SetActive(state != FRIEND_REQUEST);
+        m_okButtonUI->SetActive(state != FRIEND_REQUEST);
+    }
+
+    void PlayWindow() {
+        m_windows[m_state]->Play(Weak(this, [this] {
+            if (KelmTester::IsTutorial()) OnReleasedOkButtonUI();
+        }));
+    }
+
+    /// The first tap completes a window, and the next moves on.
+    void OnReleasedOkButtonUI() {
+        if (m_state == FRIEND_REQUEST || m_isConfirmed) return;
+        if (m_windows[m_state]->IsPlaying()) return m_windows[m_state]->Complete();
+        m_isConfirmed = true;
+        m_tasks[m_state]->Play(m_data.m_isTutorial, m_data.m_questResultData,
+                               Weak(this, &CourseResultScene::MoveOn));
+    }
+
+    void MoveOn() {
+        if (m_state == COSTUME_RESULT && Result().IsMultiPlay) return OnEnd();
+        if (m_state == CHALLENGE_MISSION_LIST && !CanRequestFriend()) return OnEnd();
+        m_slides[m_state]->PlaySlideOut(Weak(this, [this] {
+            if (m_state == PRODUCE_RESULT) VoicePlayer::Stop();
+            ShowState(static_cast<State>(m_state + 1));
+            if (m_state != FRIEND_REQUEST)
+                return m_slides[m_state]->PlaySlideIn(false, Weak(this, &CourseResultScene::PlayWindow));
+            m_slides[m_state]->PlaySlideIn();
+            m_friendRequestUI->Play(Weak(this, &CourseResultScene::OnEnd));
+        }));
+    }
+
+    void OnEnd() {
+        MngMissionData::SetDelay(0);
+        Leave(Result().QuestResultType);
+    }
+
+    /// These three are by `State`; the friend request has only a slide.
+    List<Ref<SlideUIBase>> m_slides;
+    List<Ref<ResultWindow>> m_windows;
+    List<Ref<ResultTask>> m_tasks;
+    Ref<FriendRequestUI> m_friendRequestUI;
+    Ref<UIButtonEvent> m_okButtonUI, m_screenTouchUI;
+
+    bool m_dummyIsTutorial = false;
+    int m_dummyCardCount = 8;
+    int m_dummyItemCount = 8;
+    std::array<bool, 3> m_dummyOldMissionClear{}, m_dummyMissionClear{};
+
+    CourseResultSceneData m_data;
+    State m_state = PRODUCE_RESULT;
+    /// The notices of this state have begun, and further taps must not start them again.
+    bool m_isConfirmed = false;
+    KELM_FIELDS(m_slides, m_windows, m_tasks, m_friendRequestUI, m_okButtonUI, m_screenTouchUI,
+                m_dummyIsTutorial, m_dummyCardCount, m_dummyItemCount, m_dummyOldMissionClear,
+                m_dummyMissionClear)
+};
+KELM_COMPONENT(CourseResultScene)
+
+} // namespace kelm::course_result
+
+namespace kelm::CourseResultScene {
+
+void SendQuestResultNewAndLoad(u32 achievementId, Action<> onCompleted) {
+    // Read first, since the reply ends this step of the tutorial.
+    const bool isTutorial = MngTutorialFlag::IsNotEnded(TUTORIAL_FLAG::LESSON_PLAY);
+    course_result::AchieveAchievement(
+        achievementId, [isTutorial, onLoaded = course_result::loading.Until(onCompleted)] {
+            MngLessonData::SendQuestResultClear([=](const Ptr<QuestResultData>& result) {
+                MngTutorialFlag::ClearTutorialFlagIfOffline(TUTORIAL_FLAG::LESSON_PLAY);
+                LoadWithFade({isTutorial, result, MngLessonData::SupportUserData()}, onLoaded);
+            });
+        });
+}
+
+void LoadWithFade(const CourseResultSceneData& data, Action<> onCompleted) {
+    course_result::pending = data;
+    SceneTypeExt::LoadWithFade(SceneType::CourseResultScene, std::move(onCompleted));
+}
+
+bool IsLoading() {
+    return course_result::loading.IsSet();
+}
+
+void Clear() {
+    course_result::loading.Clear();
+    course_result::pending = {};
+}
+
+} // namespace kelm::CourseResultScene

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "base/action.h"
+#include "platform/tween/tween.h"
+
+namespace kelm::course_result {
+
+/// A number before and after the course.
+struct Rise {
+    u32 before = 0;
+    u32 after = 0;
+
+    /// From a balance that the reward has been added to. One that is at its limit stands still.
+    static Rise EndingAt(u32 balance, u32 reward, bool isLimit) {
+        return {isLimit ? balance : balance - std::min(balance, reward), balance};
+    }
+    /// From a balance that the reward is still to be added to.
+    static Rise StartingAt(u32 balance, u32 reward, u32 limit) {
+        return {balance, static_cast<u32>(std::min<u64>(u64{balance} + reward, limit))};
+    }
+
+    u32 Gain() const { return after - std::min(before, after); }
+    bool Reaches(u32 mark) const { return before < mark && mark <= after; }
+    /// `progress` is 0 to 1.
+    u32 At(float progress) const;
+};
+
+/// The way of an experience gauge through the levels gained.
+struct LevelGrowth {
+    Rise level;
+    Rise exp;
+    /// The total experience at which a level begins; 0 if there is no such level.
+    Func<u32(u32)> expOf;
+
+    /// How full the gauge of that level is. It is empty where no level follows.
+    float FillAt(u32 atLevel, u32 atExp) const;
+
+    /// A whole level takes `levelDuration` seconds, and a part of one its share. `onExp` is given a level and
+    /// the experience, and `onLevelUp` the level reached.
+    TweenSequence CreateSequence(float levelDuration, const Action<u32, u32>& onExp,
+                                 const Action<u32>& onLevelUp) const;
+};
+
+} // namespace kelm::course_result

@@ -1,0 +1,176 @@
+#include "produce/course_result/result_dialogs.h"
+
+#include "content/sound/se_player.h"
+#include "content/sound/voice_player.h"
+#include "core/kelm_utils.h"
+#include "master/player/player_level.h"
+#include "ui/popups/skill_details.h"
+#include "userdata/managers/mng_ability_data.h"
+#include "userdata/managers/mng_deck_data.h"
+#include "userdata/managers/mng_master_skill_data.h"
+
+namespace kelm::course_result {
+
+KELM_COMPONENT(ChangeUI)
+KELM_COMPONENT(LevelUpUI)
+KELM_COMPONENT(EventPointUI)
+KELM_COMPONENT(RewardLineUI)
+KELM_COMPONENT(RewardListUI)
+KELM_COMPONENT(RewardDialogUI)
+KELM_COMPONENT(ReleasePictureUI)
+KELM_COMPONENT(ReleaseStoryUI)
+KELM_COMPONENT(CostumeExpMaxUI)
+
+void NoticeDialog::Show(Action<> onClosed) {
+    if (m_sound != SeType::NONE) SeTypeExt::Play(m_sound);
+    if (m_hasVoice) VoicePlayer::Stop();
+    m_uiDialog->Open();
+    m_okButtonUI->mReleased = [hasVoice = m_hasVoice, close = m_uiDialog->Closer(std::move(onClosed))] {
+        if (hasVoice) VoicePlayer::Stop();
+        close();
+    };
+    m_uiDialog->SetBackEvent(m_okButtonUI->mReleased);
+}
+
+void ChangeUI::SetDisp(u64 before, u64 after) {
+    const bool isUp = after > before;
+    m_before->SetText(before);
+    m_after->SetText(after);
+    SetColorType(m_after, isUp ? UI_LABEL_COLOR_TYPE::PINK : UI_LABEL_COLOR_TYPE::PARAM_DOWN);
+    m_arrow->SetSpriteName(isUp ? "icon_arrowtrpl" : "icon_arrowtrpl_blue");
+}
+
+void LevelUpUI::Open(u32 oldLevel, u32 newLevel, Action<> onCompleted) {
+    Show(std::move(onCompleted));
+    if (const Ptr<CardData> center = MngDeckData::CenterCardData())
+        VoiceTypeExt::Play(VoiceType::PLVUP_001, center->CharaId());
+    m_levelUI->SetDisp(oldLevel, newLevel);
+    m_staminaMaxUI->SetDisp(PlayerLevelTable::GetMaxStamina(oldLevel),
+                            PlayerLevelTable::GetMaxStamina(newLevel));
+    m_friendMaxUI->SetDisp(PlayerLevelTable::GetMaxFriend(oldLevel),
+                           PlayerLevelTable::GetMaxFriend(newLevel));
+}
+
+void EventPointUI::Open(u64 afterPoint, u32 addPoint, Action<> onCompleted) {
+    Show(std::move(onCompleted));
+    m_infoLabelUI->SetText(SYSTEM_TEXT_ID::COURSE_RESULT_EVENT_POINT_MESSAGE, addPoint);
+    m_pointUI->SetDisp(afterPoint - std::min<u64>(afterPoint, addPoint), afterPoint);
+}
+
+void RewardLineUI::SetDisp(const Ptr<RewardData>& reward) {
+    m_rewardIconUI->SetDisp(reward);
+    m_rewardIconUI->SetCount(0);
+    m_nameLabelUI->SetText(SYSTEM_TEXT_ID::COMMON_FIRST_REWARD_NAME, reward->MultilineName(),
+                           FormatWith(SYSTEM_TEXT_ID::COMMON_MULTI, reward->Amount()));
+}
+
+void RewardDialogUI::Open(const PtrList<RewardData>& rewards, Action<> onCompleted) {
+    if (rewards.empty()) return onCompleted();
+    Show(std::move(onCompleted));
+    m_titleLabelUI->SetText(m_titleId);
+    m_infoLabelUI->SetText(m_infoId);
+    m_rewardListUI->ClearAndCreate(rewards);
+}
+
+void ReleasePictureUI::Open(const Ptr<MusicData>& music, int index, int count, Action<> onCompleted) {
+    ShowPage(index, count, std::move(onCompleted));
+    m_musicImageUI->SetActive(true);
+    m_musicImageUI->SetDispLarge(music);
+    m_nameLabelUI->SetText(SYSTEM_TEXT_ID::COURSE_RESULT_RELEASE_MUSIC_NAME, music->MusicName());
+    m_infoLabelUI->SetText(SYSTEM_TEXT_ID::COURSE_RESULT_RELEASE_MUSIC_INFO);
+}
+
+void ReleasePictureUI::Open(const Ptr<StageData>& stage, int index, int count, Action<> onCompleted) {
+    ShowPage(index, count, std::move(onCompleted));
+    m_stageImageUI->SetActive(true);
+    m_stageImageUI->SetDisp(stage);
+    m_nameLabelUI->SetText(SYSTEM_TEXT_ID::COURSE_RESULT_RELEASE_STAGE_NAME, stage->StageName());
+    m_infoLabelUI->SetText(SYSTEM_TEXT_ID::COURSE_RESULT_RELEASE_STAGE_INFO);
+}
+
+void ReleasePictureUI::ShowPage(int index, int count, Action<> onCompleted) {
+    Show(Weak(this, [this, onCompleted] {
+        m_musicImageUI->Dispose();
+        m_stageImageUI->Dispose();
+        onCompleted();
+    }));
+    m_musicImageUI->SetActive(false);
+    m_stageImageUI->SetActive(false);
+    m_pageNumber->SetActive(count > 1);
+    m_pageNumber->SetText(SYSTEM_TEXT_ID::COMMON_SLASH, index + 1, count);
+}
+
+void ReleaseStoryUI::Open(const Ptr<StoryData>& story, Action<> onCompleted) {
+    using enum SYSTEM_TEXT_ID;
+    Show(std::move(onCompleted));
+    const Ptr<CharaMst> chara = story->CharaMst();
+    ShowIcon(chara);
+    if (chara) {
+        m_subjectLabelUI->SetText(COURSE_RESULT_RELEASE_CHARA_STORY_CHARA_NAME, chara->FullName);
+        m_nameLabelUI->SetText(COURSE_RESULT_RELEASE_CHARA_STORY_NAME, story->StoryName());
+        m_warningLabelUI->SetText(COURSE_RESULT_RELEASE_CHARA_STORY_WARNING);
+    } else {
+        m_subjectLabelUI->SetText(COURSE_RESULT_RELEASE_AFTER_STORY_CHAPTER_NAME, story->ChapterNumber());
+        m_nameLabelUI->SetText(COURSE_RESULT_RELEASE_AFTER_STORY_NAME, story->StoryName());
+        m_warningLabelUI->SetText(COURSE_RESULT_RELEASE_AFTER_STORY_WARNING);
+    }
+}
+
+void ReleaseStoryUI::Open(const Ptr<VrCommunicationSceneMst>& scene, Action<> onCompleted) {
+    Show(std::move(onCompleted));
+    const Ptr<CharaMst> chara = CharaTable::FindAtCharaId(scene->CharaId);
+    ShowIcon(chara);
+    m_subjectLabelUI->SetEmpty();
+    m_nameLabelUI->SetText(SYSTEM_TEXT_ID::COURSE_RESULT_RELEASE_VR_COMMUNICATION_INFO,
+                           OrEmpty(chara).FullName, scene->ReleaseFanNumber);
+    m_warningLabelUI->SetEmpty();
+}
+
+void ReleaseStoryUI::ShowIcon(const Ptr<CharaMst>& chara) {
+    m_bookIconUI->SetActive(!chara);
+    m_charaIconUI->SetActive(bool(chara));
+    if (chara) m_charaIconUI->SetSpriteName(fmt::format("icon_unitcos_{:03}", chara->CharaImageId));
+}
+
+void CostumeExpMaxUI::Open(const Ptr<CostumeData>& costume, const Ptr<QuestResultData>& result,
+                           Action<> onCompleted) {
+    Show(std::move(onCompleted));
+    VoiceGroupTypeExt::PlayAtRandom(VoiceGroupType::COSTUMEMAX, costume->CharaId());
+    m_costumeIconUI->SetDisp(costume);
+    m_nameLabelUI->SetText(SYSTEM_TEXT_ID::COURSE_RESULT_COSTUME_CHARA, OrEmpty(costume->CharaMst()).FullName,
+                           costume->CostumeName());
+    ShowMasterSkill(*costume, result->OldMasterSkillList);
+    ShowAbility(*costume, result->OldAbilityList);
+}
+
+void CostumeExpMaxUI::ShowMasterSkill(const CostumeData& costume, const PtrList<MasterSkillData>& oldSkills) {
+    const Ptr<MasterSkillMst> row = costume.MasterSkillMst();
+    const auto old = FindAtCharaIdAndId(oldSkills, costume.CharaId(), costume.MasterSkillId());
+    const u32 level = GetLevelIfNotNull(
+        FindAtCharaIdAndId(MngMasterSkillData::List(), costume.CharaId(), costume.MasterSkillId()));
+    m_masterSkillIconUI->SetDisp(row, level);
+    m_masterSkillIconUI->mReleasedOrHold = [=] { MasterSkillDetailUI::Open(row, level, true); };
+    m_masterSkill.Show(*m_masterSkillIconUI, row ? optional(row->MasterSkillName) : std::nullopt,
+                       old && old->MasterSkillLevel() < level);
+}
+
+void CostumeExpMaxUI::ShowAbility(const CostumeData& costume, const PtrList<AbilityData>& oldAbilities) {
+    const Ptr<AbilityMst> row = costume.AbilityMst();
+    const auto old = FindAtCharaIdAndId(oldAbilities, costume.CharaId(), costume.AbilityId());
+    const u32 level =
+        GetLevelIfNotNull(FindAtCharaIdAndId(MngAbilityData::List(), costume.CharaId(), costume.AbilityId()));
+    m_abilityIconUI->SetDisp(row, level);
+    m_abilityIconUI->mReleasedOrHold = [=] { AbilityDetailUI::Open(row, level, true); };
+    m_ability.Show(*m_abilityIconUI, row ? optional(row->AbilityName) : std::nullopt,
+                   old && old->Level() < level);
+}
+
+void CostumeExpMaxUI::Line::Show(LeveledIcon& icon, const optional<string>& text, bool isLevelUp) const {
+    icon.SetActive(text.has_value());
+    icon.SetLevelActive(true);
+    name->SetText(text.value_or(""));
+    empty->SetActive(!text);
+    levelUp->SetActive(text && (isLevelUp || KelmUtils::IsOffline()));
+}
+
+} // namespace kelm::course_result

@@ -1,0 +1,146 @@
+#pragma once
+
+#include "core/enums/se_type.h"
+#include "master/vr/vr.h"
+#include "platform/widgets/sprite.h"
+#include "ui/dialogs/dialog.h"
+#include "ui/icons/costume_icon.h"
+#include "ui/icons/reward_icon.h"
+#include "ui/icons/skill_icon.h"
+#include "ui/images/loaded_image.h"
+#include "ui/lists/simple_scroll.h"
+#include "ui/text/label_ext.h"
+#include "userdata/quests/quest_result_data.h"
+
+// The notices of the result. Each `Open` calls back once its dialog has closed.
+namespace kelm::course_result {
+
+/// A dialog that makes a sound as it opens, and that OK and the back key both close.
+class NoticeDialog : public CachableBehaviour {
+protected:
+    void Show(Action<> onClosed);
+
+private:
+    Ref<UIDialogBase> m_uiDialog;
+    Ref<UIButtonEvent> m_okButtonUI;
+    SeType m_sound = SeType::ITEM_GET;
+    /// An idol speaks in it, and is cut off when it is dismissed.
+    bool m_hasVoice = false;
+    KELM_FIELDS(m_uiDialog, m_okButtonUI, m_sound, m_hasVoice)
+};
+
+/// A number before and after: the `Change` piece.
+class ChangeUI : public CachableBehaviour {
+public:
+    /// In pink if it has risen, and otherwise in blue.
+    void SetDisp(u64 before, u64 after);
+
+private:
+    Ref<Label> m_before, m_after;
+    Ref<Sprite> m_arrow;
+    KELM_FIELDS(m_before, m_after, m_arrow)
+};
+
+class LevelUpUI : public NoticeDialog {
+public:
+    void Open(u32 oldLevel, u32 newLevel, Action<> onCompleted);
+
+private:
+    Ref<ChangeUI> m_levelUI, m_staminaMaxUI, m_friendMaxUI;
+    KELM_MORE_FIELDS(NoticeDialog, m_levelUI, m_staminaMaxUI, m_friendMaxUI)
+};
+
+class EventPointUI : public NoticeDialog {
+public:
+    void Open(u64 afterPoint, u32 addPoint, Action<> onCompleted);
+
+private:
+    Ref<Label> m_infoLabelUI;
+    Ref<ChangeUI> m_pointUI;
+    KELM_MORE_FIELDS(NoticeDialog, m_infoLabelUI, m_pointUI)
+};
+
+class RewardLineUI : public ScrollItemBehaviour {
+public:
+    void SetDisp(const Ptr<RewardData>& reward);
+
+private:
+    Ref<UIRewardIcon> m_rewardIconUI;
+    Ref<Label> m_nameLabelUI;
+    KELM_FIELDS(m_rewardIconUI, m_nameLabelUI)
+};
+
+class RewardListUI : public UISimpleScrollBase<RewardLineUI, Ptr<RewardData>> {};
+
+/// The rewards of a first clear, or of challenges. An empty list is passed over.
+class RewardDialogUI : public NoticeDialog {
+public:
+    void Open(const PtrList<RewardData>& rewards, Action<> onCompleted);
+
+private:
+    Ref<Label> m_titleLabelUI, m_infoLabelUI;
+    Ref<RewardListUI> m_rewardListUI;
+    SYSTEM_TEXT_ID m_titleId{}, m_infoId{};
+    KELM_MORE_FIELDS(NoticeDialog, m_titleLabelUI, m_infoLabelUI, m_rewardListUI, m_titleId, m_infoId)
+};
+
+/// A song or a stage that can now be played; number `index`, from 0, of `count`.
+class ReleasePictureUI : public NoticeDialog {
+public:
+    void Open(const Ptr<MusicData>& music, int index, int count, Action<> onCompleted);
+    void Open(const Ptr<StageData>& stage, int index, int count, Action<> onCompleted);
+
+private:
+    void ShowPage(int index, int count, Action<> onCompleted);
+
+    Ref<UIMusicImage> m_musicImageUI;
+    Ref<UIStageImage> m_stageImageUI;
+    Ref<Label> m_nameLabelUI, m_infoLabelUI, m_pageNumber;
+    KELM_MORE_FIELDS(NoticeDialog, m_musicImageUI, m_stageImageUI, m_nameLabelUI, m_infoLabelUI, m_pageNumber)
+};
+
+/// Something new in the album: an after-story, an idol's story or a VR chat.
+class ReleaseStoryUI : public NoticeDialog {
+public:
+    void Open(const Ptr<StoryData>& story, Action<> onCompleted);
+    void Open(const Ptr<VrCommunicationSceneMst>& scene, Action<> onCompleted);
+
+private:
+    /// A book, for null.
+    void ShowIcon(const Ptr<CharaMst>& chara);
+
+    Ref<Sprite> m_charaIconUI;
+    Ref<SceneObject> m_bookIconUI;
+    Ref<Label> m_subjectLabelUI, m_nameLabelUI, m_warningLabelUI;
+    KELM_MORE_FIELDS(NoticeDialog, m_charaIconUI, m_bookIconUI, m_subjectLabelUI, m_nameLabelUI,
+                     m_warningLabelUI)
+};
+
+/// A costume that has been mastered, and what its wearer has learnt from it.
+class CostumeExpMaxUI : public NoticeDialog {
+public:
+    void Open(const Ptr<CostumeData>& costume, const Ptr<QuestResultData>& result, Action<> onCompleted);
+
+private:
+    struct Line {
+        Ref<Label> name;
+        Ref<SceneObject> empty, levelUp;
+        KELM_FIELDS(name, empty, levelUp)
+
+        /// No `text` if the costume teaches nothing of the kind.
+        void Show(LeveledIcon& icon, const optional<string>& text, bool isLevelUp) const;
+    };
+
+    void ShowMasterSkill(const CostumeData& costume, const PtrList<MasterSkillData>& oldSkills);
+    void ShowAbility(const CostumeData& costume, const PtrList<AbilityData>& oldAbilities);
+
+    Ref<UICostumeIcon> m_costumeIconUI;
+    Ref<Label> m_nameLabelUI;
+    Ref<UIMasterSkillIcon> m_masterSkillIconUI;
+    Ref<UIAbilityIcon> m_abilityIconUI;
+    Line m_masterSkill, m_ability;
+    KELM_MORE_FIELDS(NoticeDialog, m_costumeIconUI, m_nameLabelUI, m_masterSkillIconUI, m_abilityIconUI,
+                     m_masterSkill, m_ability)
+};
+
+} // namespace kelm::course_result

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "content/sound/sound_controller.h"
+#include "core/enums/tutorial_text_id.h"
+#include "core/scene/cachable_behaviour.h"
+#include "core/task.h"
+#include "platform/tween/tween.h"
+#include "userdata/quests/quest_result_data.h"
+
+// Each step of the result is a window that counts up what was gained, and then a task of notices.
+namespace kelm::course_result {
+
+class ResultWindow : public CachableBehaviour {
+public:
+    /// Shows how things stood before the course.
+    virtual void SetDisp(const QuestResultData& result) = 0;
+    /// In unscaled time. `onCompleted` comes only if it ends by itself, or had been completed beforehand.
+    void Play(Action<> onCompleted);
+    /// Until the end is shown, and so also while the window is still sliding in.
+    bool IsPlaying() const { return !m_isCompleted; }
+    /// Jumps to the end.
+    void Complete();
+
+protected:
+    virtual void Compose(const TweenSequence& sequence) = 0;
+    /// Shows how things stand now, however far the sequence has come.
+    virtual void ShowEnd() = 0;
+
+    /// Appends `gauges`, with the looping sound of a gauge for as long as it runs if `isRising`.
+    void AppendGauges(const TweenSequence& sequence, const Tween& gauges, bool isRising);
+
+private:
+    void OnDestroy() override { Silence(); }
+    void Silence();
+    void StopGaugeSound() { std::exchange(m_gaugeSound, {}).Stop(); }
+
+    Tween m_tween;
+    SoundController m_gaugeSound;
+    bool m_isCompleted = false;
+};
+
+/// The dialogs that follow a window, which are the objects below its own.
+class ResultTask : public CachableBehaviour {
+public:
+    /// Calls back once, and at once if there is nothing to show.
+    void Play(bool isTutorial, const Ptr<QuestResultData>& result, Action<> onCompleted);
+
+protected:
+    virtual void AddNotices(Task& task, const Ptr<QuestResultData>& result) = 0;
+
+    /// Adds the step `dialog->Open(args..., next)`.
+    template <class Dialog, class... Args>
+    static void AddOpen(Task& task, const Ref<Dialog>& dialog, const Args&... args) {
+        task.Add([=](Action<> next) { dialog->Open(args..., next); });
+    }
+
+private:
+    /// What the guide says afterwards, in the tutorial.
+    List<TUTORIAL_TEXT_ID> m_tutorialTexts;
+    KELM_FIELDS(m_tutorialTexts)
+};
+
+} // namespace kelm::course_result

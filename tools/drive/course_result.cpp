@@ -1,0 +1,53 @@
+// Opens the course result with every notice due, which no single course brings about.
+
+#include "driver.h"
+
+#include "produce/course_result/course_result_scene.h"
+#include "userdata/managers/mng_deck_data.h"
+#include "userdata/offline/samples.h"
+#include "userdata/quests/quest_result_data.h"
+#include "userdata/social/support_user_data.h"
+
+namespace kelm::drive {
+namespace {
+
+constexpr u32 IDOL_STORY = 900101, AFTER_STORY = 10401, MAIN_STORY = 10101;
+constexpr u32 HARD_QUEST = 100101002, NEXT_QUEST = 100102000;
+
+/// Gives the unit what a made-up result then shows as just gained.
+void GrowUnit() {
+    for (const Ptr<CardData>& card : MngDeckData::MainDeckData()->CardListWithoutNull()) {
+        const bool isCenter = card == MngDeckData::CenterCardData();
+        card->Data().level = 10;
+        card->Data().exp = (card->ExpMaxPrev() + card->ExpMaxNext()) / 2;
+        card->Data().dear = card->DearMax() / (isCenter ? 1 : 2);
+        for (const Ptr<CostumeData>& costume : card->CostumeListWithoutNull())
+            costume->Data().costume_exp = costume->CostumeExpMax() / (isCenter ? 1 : 2);
+    }
+}
+
+Ptr<QuestResultData> FullResult() {
+    GrowUnit();
+    const auto result =
+        QuestResultData::CreateDummy(QUEST_RESULT_TYPE::MAIN_STORY, false, 0, 2, {{}, {true, false, true}});
+    result->ReleaseQuestList = {New<QuestData>(QuestDataP{HARD_QUEST}),
+                                New<QuestData>(QuestDataP{NEXT_QUEST})};
+    for (const u32 id : {IDOL_STORY, AFTER_STORY, MAIN_STORY})
+        result->ReleaseStoryList.push_back(New<StoryData>(StoryDataP{id}));
+    result->ReleaseMusicList = {New<MusicData>(2u), New<MusicData>(3u)};
+    result->ReleaseStageList = {New<StageData>(StageDataP{2})};
+    result->EventUpdatePoint.Data().point = 5'000'000'120;
+    result->EventUpdatePoint.Data().add_point = 120;
+    return result;
+}
+
+const Command OPEN("course-result", [](Driver&, const Line& line) {
+    SupportUserDataP supporter = Samples::SupportUsers().back();
+    supporter.friend_flag = 0;
+    supporter.first_flag = 1;
+    CourseResultScene::LoadWithFade(
+        {Contains(line.arguments, string("tutorial")), FullResult(), New<SupportUserData>(supporter)});
+});
+
+} // namespace
+} // namespace kelm::drive
