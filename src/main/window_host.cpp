@@ -52,8 +52,8 @@ void PlayInWindow(const GameOptions& options) {
         SDL_Event quit{.type = SDL_QUIT};
         SDL_PushEvent(&quit);
     };
-    Audio::Open(Audio::Output::Device);
     const Game game(options);
+    Audio::Open(Audio::Output::Device);
 
     const Action<const SDL_Event&> onEvent = OnEvent;
     for (auto last = Clock::now(); window.PollEvents(onEvent);) {

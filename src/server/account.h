@@ -18,7 +18,8 @@ KELM_RECORD(BonusProgress, (u32, bonusId), (u32, lastClaimTime), (u32, count), (
 /// All that is kept of one user. It is stored as JSON, so a field may be added without converting old data.
 struct Account {
     KELM_MEMBERS((u64, userId), (LoadDataP, state), (CourseLedger, course), (List<BonusProgress>, bonuses),
-                 (List<u64>, friendRequests), (u32, lastPlayTime), (u32, uniqIdCount), (u32, rollCount))
+                 (List<u64>, friendRequests), (u32, lastPlayTime), (u32, uniqIdCount), (u32, rollCount),
+                 (u32, lastShareTime))
 
     /// False from the creation of the user until the producer has a name.
     bool HasPlayer() const { return state.player_data.user_id != 0; }

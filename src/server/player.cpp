@@ -1,5 +1,6 @@
 #include "server/player.h"
 
+#include "core/date_time.h"
 #include "master/cards/card.h"
 #include "master/cards/costume.h"
 #include "master/items/billing.h"
@@ -49,6 +50,11 @@ void RecoverStamina(Call& call) {
 void SpendStamina(Call& call, u32 amount) {
     Require(call.Player().stamina >= amount, RESULT_CODE::ERROR_SHORTAGE_STAMINA);
     call.Player().stamina -= static_cast<u16>(amount);
+}
+
+bool HasSharedToday(const Call& call) {
+    const auto dayOf = [](u32 time) { return DateManager::DateTimeFromUnixTime(time).Date(); };
+    return dayOf(call.account.lastShareTime) >= dayOf(call.now);
 }
 
 void GainStamina(Call& call, u32 amount) {

@@ -15,6 +15,8 @@ void RecoverStamina(Call& call);
 void SpendStamina(Call& call, u32 amount);
 /// May go above the level's maximum.
 void GainStamina(Call& call, u32 amount);
+/// Sharing a post refills stamina once a day.
+bool HasSharedToday(const Call& call);
 /// Each level gained refills stamina.
 void GainExp(Call& call, u32 exp);
 void GainStars(Call& call, const StarDataP& stars);

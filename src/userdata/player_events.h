@@ -22,7 +22,6 @@ inline Event<> OnAlbumDataChanged;      ///< `FooterUI::OnChangedAlbumDataAll`
 inline Event<> OnCampusAreaDataChanged; ///< `FooterUI::OnChangedCampusAreaDataAll`
 inline Event<> OnHomeVersionChanged;    ///< `FooterUI::OnChangedHomeVersionAll`
 inline Event<> OnTutorialEnded;         ///< `InstallTrackingManager::SendTutorialEndEvent`
-inline Event<> OnServerUrlsChanged;     ///< `SetupServerUrl` of the bundle loader and of the sound manager
 
 } // namespace PlayerEvents
 

@@ -253,11 +253,10 @@ TEST_F(Managers, TheAccountIdIsStoredOnlyOnceTheServerHasAcceptedIt) {
 }
 
 TEST_F(Managers, TheVersionReplyRedirectsTheClientOnceATitleCycle) {
-    PlayerEvents::OnServerUrlsChanged += Note("urls");
     MngVersionData::SendGetVersion(Note("first"));
     Reply(50, {{52, R"({"version_info":"{\"http_url\":\"http://api.test/\"}"})"}});
     MngVersionData::SendGetVersion(Note("second"));
-    EXPECT_THAT(heard, ElementsAre("urls", "first", "second"));
+    EXPECT_THAT(heard, ElementsAre("first", "second"));
     EXPECT_EQ(Protocol::Url(), "http://api.test/");
     ConfigManager::Clear();
 }

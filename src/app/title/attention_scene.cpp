@@ -6,7 +6,6 @@
 #include "core/kelm_tester.h"
 #include "core/kelm_utils.h"
 #include "core/settings/config_manager.h"
-#include "platform/scene/time.h"
 #include "ui/buttons/button_event.h"
 
 namespace kelm::title {
@@ -19,7 +18,6 @@ class AttentionScene : public LocalSceneBase {
 #ifdef ENABLE_RELEASE
         ConfigManager::SetServerType(SERVER_TYPE::PRODUCT);
 #endif
-        Time::SetTimeScale(1);
         ConnectingUI::SetIsVisible(false);
         SingleTask task;
         task.Add("local scenes", LoadLocalCommonSceneTask::Play);

@@ -27,8 +27,8 @@ BusyFlag loading;
 
 void LoadInternalSound(Action<> next) {
     SoundFiles::LoadInternalSound(next, [next] {
-        OkDialogUI::Open(LOCAL_SYSTEM_TEXT_ID::ERROR_LOAD_SOUND_TITLE,
-                         LOCAL_SYSTEM_TEXT_ID::ERROR_LOAD_SOUND_MESSAGE, next);
+        OkDialogFrontFadeUI::Open(LOCAL_SYSTEM_TEXT_ID::ERROR_LOAD_SOUND_TITLE,
+                                  LOCAL_SYSTEM_TEXT_ID::ERROR_LOAD_SOUND_MESSAGE, next);
     });
 }
 

@@ -7,6 +7,7 @@
 #include "app/title/login/online_login_task.h"
 #include "app/title/menu_dialog_ui.h"
 #include "app/title/move_to_menu_task.h"
+#include "app/title/move_to_tutorial_task.h"
 #include "app/title/start_task.h"
 #include "content/sound/bgm_player.h"
 #include "content/sound/voice_player.h"
@@ -16,10 +17,12 @@
 #include "master/texts/local_system_text.h"
 #include "platform/animation/animator.h"
 #include "platform/scene/random.h"
+#include "platform/scene/time.h"
 #include "platform/widgets/label.h"
 #include "ui/buttons/button_event.h"
 #include "userdata/managers/mng_application_setting_data.h"
 #include "userdata/managers/mng_contact_code.h"
+#include "userdata/managers/mng_tutorial_flag.h"
 
 namespace kelm::title {
 
@@ -37,6 +40,12 @@ void PlayTitleCall() {
     }
 }
 
+void Leave() {
+    BgmPlayer::Stop();
+    MngTutorialFlag::IsEnded(TUTORIAL_FLAG::TUTORIAL_END) ? MoveToMenuTask::Play()
+                                                          : MoveToTutorialTask::Play();
+}
+
 } // namespace
 
 void LoadFromAttention(Action<> onCompleted) {
@@ -45,6 +54,9 @@ void LoadFromAttention(Action<> onCompleted) {
 }
 
 void StartOver() {
+    // An error may have cut short a screen that had stopped time or kept the display awake.
+    Time::SetTimeScale(1);
+    KelmUtils::SleepTimeoutToDefault();
     KelmUtils::FpsToDefault();
     KelmUtils::InitAll();
     KelmUtils::SetIsStartedFromTitle(true);
@@ -95,12 +107,8 @@ class TitleScene : public LocalSceneBase {
         PlayTitleCall();
         m_isStarting = true;
         m_sreenTouchAnimUI->Play("title_ef_screen_touch_end");
-        CallWaitForSeconds(m_touchEffectDelay, Weak(this, [this] {
-                               StartTask::Play(m_onlineTask, m_downloadTask, [] {
-                                   BgmPlayer::Stop();
-                                   MoveToMenuTask::Play();
-                               });
-                           }));
+        CallWaitForSeconds(m_touchEffectDelay,
+                           Weak(this, [this] { StartTask::Play(m_onlineTask, m_downloadTask, Leave); }));
     }
 
     Ref<Label> m_versionLabelUI;

@@ -2,6 +2,7 @@
 
 #include "app/frame/errors/local_error_dialog_scene.h"
 #include "app/frame/fade_manager.h"
+#include "app/frame/services/device_helpers.h"
 #include "content/bundles/card_image_loader.h"
 #include "content/sound/sound_setting.h"
 #include "core/kelm_utils.h"
@@ -52,6 +53,7 @@ void LiveSceneBase::DoAwake() {
         PauseLive(true);
         m_isEnded = true;
     });
+    ScreenshotDetector::OnTook += Weak(this, [this] { OnApplicationPause(true); });
     KelmUtils::SleepTimeoutToLive();
 }
 

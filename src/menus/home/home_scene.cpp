@@ -21,6 +21,8 @@
 #include "platform/render/texture.h"
 #include "platform/scene/time.h"
 #include "produce/resume/resume_check_ui.h"
+#include "shop/stamina/refill_dialogs.h"
+#include "ui/dialogs/info_bar.h"
 #include "ui/dialogs/ok_dialog.h"
 #include "ui/icons/notice_icon.h"
 #include "ui/images/card_image.h"
@@ -81,7 +83,7 @@ void HomeScene::Clear() {
 
 namespace home {
 
-/// Presents, friends, missions, sharing, expeditions and the campus are still to be built. The layout greys
+/// Presents, friends, missions, expeditions and the campus are still to be built. The layout greys
 /// their buttons out, and only their badges are kept here.
 class HomeScene : public MenuSceneBase {
     void DoAwake() override { FooterUI::SetIsSelected(FooterType::HOME); }
@@ -92,6 +94,7 @@ class HomeScene : public MenuSceneBase {
         m_footerUI->SetButtonGrayOutAll(isTutorial);
         m_bannerListUI->SetColliderEnabled(!isTutorial);
         m_noticeButtonUI->SetColliderEnabled(!isTutorial);
+        m_staminaRecoveryButtonUI->SetColliderEnabled(!isTutorial);
         m_screenTouchUI->SetColliderEnabled(false);
         isLoading = true;
         BgmTypeExt::Play(BgmType::HOME);
@@ -171,6 +174,7 @@ class HomeScene : public MenuSceneBase {
         m_expeditionLockMessageUI->SetText(SYSTEM_TEXT_ID::HOME_EXPEDITION_LOCK,
                                            MngPlayerData::ReleaseLevelExpedition());
         m_expeditionButtonUI->UpdateDispForce();
+        m_staminaRecoveryButtonUI->SetGrayOut(MngPlayerData::CannotSnsPost());
 
         const bool isBuiltIn = KelmUtils::IsOffline() || m_isUseDummyData;
         m_bannerListUI->SetDisp(IsTutorial(),
@@ -200,6 +204,7 @@ class HomeScene : public MenuSceneBase {
         };
         bind(m_screenTouchUI, Weak(this, [this] { UpdateMessage(true); }));
         bind(m_noticeButtonUI, [] { WebViewDialogUI::OpenNotice(); });
+        bind(m_staminaRecoveryButtonUI, Weak(this, &HomeScene::PlayStaminaRecoveryTask));
         bind(m_produceButtonUI, Weak(this, &HomeScene::OnReleasedProduceButtonUI));
         m_bannerListUI->mReleased = OnReleasedBanner;
         m_idolMotionStartTimer.mOnExecute = Weak(this, [this] { UpdateMessage(false); });
@@ -217,6 +222,15 @@ class HomeScene : public MenuSceneBase {
     void UpdateMessage(bool instant) {
         m_idolMotionStartTimer.End();
         m_idolMotionManager->Play(instant, Weak(this, [this] { m_idolMotionStartTimer.Restart(); }));
+    }
+
+    void PlayStaminaRecoveryTask() {
+        using enum SYSTEM_TEXT_ID;
+        if (MngPlayerData::CannotSnsPost()) return InfoBarUI::Open(HOME_STAMINA_RECOVERY_WARNING);
+        m_snsPostUI->Open(Weak(this, [this] {
+            InfoBarUI::Open(HOME_STAMINA_RECOVERY_COMPLETE_MESSAGE);
+            m_staminaRecoveryButtonUI->SetGrayOut(MngPlayerData::CannotSnsPost());
+        }));
     }
 
     void OnReleasedProduceButtonUI() {
@@ -254,6 +268,8 @@ class HomeScene : public MenuSceneBase {
     Ref<NoticeIconUI> m_presentNoticeIconUI;
     Ref<NoticeIconUI> m_friendNoticeIconUI;
     Ref<NoticeIconUI> m_missionNoticeIconUI;
+    Ref<UIButtonEvent> m_staminaRecoveryButtonUI;
+    Ref<SnsPostUI> m_snsPostUI;
     Ref<ExpeditionButtonUI> m_expeditionButtonUI;
     Ref<SceneObject> m_expeditionLockBaseUI;
     Ref<Label> m_expeditionLockMessageUI;
@@ -277,10 +293,11 @@ class HomeScene : public MenuSceneBase {
     bool m_isReady = false;                              ///< The arrival dialogs are over.
 
     KELM_FIELDS(m_footerUI, m_noticeButtonUI, m_presentNoticeIconUI, m_friendNoticeIconUI,
-                m_missionNoticeIconUI, m_expeditionButtonUI, m_expeditionLockBaseUI,
-                m_expeditionLockMessageUI, m_produceButtonUI, m_produceNewIconUI, m_suspendIconUI,
-                m_produceTapIconUI, m_cardImageUI, m_bannerListUI, m_screenTouchUI, m_tweener, m_loadTask,
-                m_resumeCheckUI, m_idolMotionStartTimer, m_isUseDummyData, m_dummyBannerList)
+                m_missionNoticeIconUI, m_staminaRecoveryButtonUI, m_snsPostUI, m_expeditionButtonUI,
+                m_expeditionLockBaseUI, m_expeditionLockMessageUI, m_produceButtonUI, m_produceNewIconUI,
+                m_suspendIconUI, m_produceTapIconUI, m_cardImageUI, m_bannerListUI, m_screenTouchUI,
+                m_tweener, m_loadTask, m_resumeCheckUI, m_idolMotionStartTimer, m_isUseDummyData,
+                m_dummyBannerList)
 };
 KELM_COMPONENT(HomeScene)
 

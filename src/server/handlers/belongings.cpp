@@ -64,6 +64,13 @@ void ShopBuyStaminaRecovery(Call& call, const RecvShopBuyStaminaRecovery&) {
     RecoverStaminaBy(call, PlayerLevelTable::GetMaxStamina(call.Player().level));
 }
 
+/// The client's word is taken for the post.
+void PlayerSnsPostStaminaRecovery(Call& call, const RecvPlayerSnsPostStaminaRecovery&) {
+    Require(!HasSharedToday(call), ERROR_ALREADY_DO);
+    call.account.lastShareTime = call.now;
+    RecoverStaminaBy(call, PlayerLevelTable::GetMaxStamina(call.Player().level));
+}
+
 } // namespace
 
 void AddBelongingRoutes(Routes& routes) {
@@ -73,6 +80,7 @@ void AddBelongingRoutes(Routes& routes) {
     routes.Add(SetMainDeckData);
     routes.Add(ItemUse);
     routes.Add(ShopBuyStaminaRecovery);
+    routes.Add(PlayerSnsPostStaminaRecovery);
 }
 
 } // namespace kelm::server

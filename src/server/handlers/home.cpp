@@ -12,6 +12,7 @@
 #include "protocol/messages/quest.h"
 #include "protocol/messages/tutorial.h"
 #include "server/login_bonus.h"
+#include "server/player.h"
 #include "server/tables.h"
 
 namespace kelm::server {
@@ -27,8 +28,9 @@ void LoadHome(Call& call, const RecvLoadHome&) {
     LoadHomeDataP home;
     home.banner_list = Banners(BANNER_PLACE::HOME);
     home.login_bonus_data = ClaimLoginBonuses(call);
-    home.sns_post_flag = 1; // There is nowhere to post to, so stamina is not offered for it.
-    home.version_data = R"({"gacha_version":1,"item_lineup_version":1,"costume_lineup_version":1})";
+    home.sns_post_flag = HasSharedToday(call);
+    // There is no gacha or shop to announce.
+    home.version_data = R"({"gacha_version":0,"item_lineup_version":0,"costume_lineup_version":0})";
     call.Send(RecvLoadHomeInfoR{home});
 }
 

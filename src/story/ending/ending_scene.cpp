@@ -3,6 +3,7 @@
 #include "app/frame/errors/local_error_dialog_scene.h"
 #include "app/frame/fade_manager.h"
 #include "app/frame/scene_loader.h"
+#include "app/frame/services/device_helpers.h"
 #include "content/bundles/asset_bundle_accesor.h"
 #include "content/sound/sound_setting.h"
 #include "core/kelm_tester.h"
@@ -13,7 +14,6 @@
 #include "live/stage/appluse_manager.h"
 #include "live/stage/live_three_d_scene.h"
 #include "master/story/ending.h"
-#include "platform/input/input.h"
 #include "platform/scene/time.h"
 #include "platform/tween/tween.h"
 #include "story/ending/credit_manager.h"
@@ -44,6 +44,7 @@ class EndingScene : public SceneBase {
             Pause(true);
             m_state = State::End;
         });
+        ScreenshotDetector::OnTook += Weak(this, &EndingScene::OpenQuitDialog);
         KelmUtils::SleepTimeoutToLive();
     }
 
@@ -102,7 +103,6 @@ class EndingScene : public SceneBase {
         if (m_state == State::Initialize) return;
         LiveTimeManager::AdvanceTheMusicTime();
         m_elapsedTime += Time::DeltaTime();
-        if (Input::IsKeyDown(Key::Screenshot)) OpenQuitDialog();
 
         if (m_state == State::Live && m_elapsedTime >= m_mst->LiveFadeoutStartTime) {
             FadeOutToCredit(m_mst->LiveFadeoutDuration);
@@ -162,6 +162,7 @@ class EndingScene : public SceneBase {
         CallInfoManager::Clear();
         LiveTimeManager::Pause(false);
         LiveTimeManager::SetInstance(nullptr);
+        CommonTapEffect::Active();
         kelm::EndingScene::Clear();
         AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::ENDING_TEXTURE);
     }

@@ -1,6 +1,7 @@
 #include "ui/layout/web_view.h"
 
 #include "platform/device/device.h"
+#include "platform/scene/scenes.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/scroll_view.h"
 #include "ui/buttons/button_event.h"
@@ -64,6 +65,10 @@ void UIWebView::ShowPage() {
         link->mReleased = Weak(this, [this, url = block.Url] { m_loader.FollowLink(url); });
     }
     view->ResetPosition();
+}
+
+void KelmUtils::InvisibleWebViewAll() {
+    for (const Ref<UIWebView>& view : Scenes::FindComponents<UIWebView>()) view->SetActive(false);
 }
 
 } // namespace kelm

@@ -34,4 +34,9 @@ private:
     KELM_FIELDS(m_page)
 };
 
+namespace KelmUtils {
+/// Hides every page, for an error dialog.
+void InvisibleWebViewAll();
+} // namespace KelmUtils
+
 } // namespace kelm

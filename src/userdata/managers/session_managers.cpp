@@ -27,7 +27,6 @@ void SendGetVersion(Action<> onCompleted) {
     Protocol::send_get_version(string(BuildInfo::APP_VERSION), MngAuthentication::DeviceType(), [=] {
         ConfigManager::SetVersionData(JsonManager::FromJsonOrDefault<VersionData>(info->version_info));
         Protocol::SetUrl(ConfigManager::HttpURL());
-        PlayerEvents::OnServerUrlsChanged();
         onCompleted();
     });
 }

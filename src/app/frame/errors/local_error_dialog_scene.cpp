@@ -1,5 +1,6 @@
 #include "app/frame/errors/local_error_dialog_scene.h"
 
+#include "app/frame/fade_manager.h"
 #include "app/frame/scene_base.h"
 #include "app/frame/scene_loader.h"
 #include "app/frame/web/web_view_dialog_ui.h"
@@ -7,6 +8,7 @@
 #include "core/format.h"
 #include "core/kelm_utils.h"
 #include "core/strings.h"
+#include "master/master_manager.h"
 #include "master/texts/enum_string.h"
 #include "master/texts/local_system_text.h"
 #include "platform/net/network.h"
@@ -16,6 +18,7 @@
 #include "realtime/web_socket_protocol.h"
 #include "ui/dialogs/error_dialog.h"
 #include "ui/dialogs/ok_dialog.h"
+#include "ui/layout/web_view.h"
 #include "userdata/managers/mng_contact_code.h"
 #include "userdata/managers/mng_player_data.h"
 
@@ -98,6 +101,8 @@ class ErrorDialogs : public Component {
     void OnCreate() override {
         instance = this;
         DontDestroyOnLoad();
+        // The wording, for a failure that comes before anybody else has needed it.
+        MasterManager::LoadLocalAll();
         Log::Logged() += Weak(this, LocalErrorDialogScene::OnLogged);
     }
 
@@ -127,6 +132,7 @@ bool IsMaintenance() {
 
 void OpenCommon(const string& title, const string& message, Action<> onClosed) {
     if (!dialogs || IsOpen()) return;
+    KelmUtils::InvisibleWebViewAll();
     dialogs->m_okDialogUI->Open(title, message, [onClosed] {
         Time::SetTimeScale(1);
         onClosed();
@@ -136,6 +142,7 @@ void OpenCommon(const string& title, const string& message, Action<> onClosed) {
 void OpenDownloadError(Action<> onClosed) {
     if (!dialogs) return;
     const Text message = Network::IsReachable() ? Text::ERROR_DOWNLOAD : Text::ERROR_DOWNLOAD_NOT_REACHABLE;
+    KelmUtils::InvisibleWebViewAll();
     dialogs->m_okDialogUI->Open("", ToText(message), onClosed ? onClosed : SceneTypeExt::LoadTitle);
 }
 
@@ -143,14 +150,16 @@ void OpenNetworkErrorDialog(Action<> onRetry) {
     if (!dialogs || IsOpen()) return;
     const string message = MngContactCode::GetMessage(
         Text::ERROR_SERVER_ERROR_RETRY_MESSAGE, Text::ERROR_SERVER_ERROR_RETRY_MESSAGE_WITH_CONTACT_CODE);
+    KelmUtils::InvisibleWebViewAll();
     dialogs->m_okCancelDialogUI->Open(ToText(Text::ERROR_SERVER_ERROR_TITLE), message, onRetry,
                                       SceneTypeExt::LoadTitle);
 }
 
 void OnError(const string& message, Action<> onCompleted) {
     if (!IsNullOrWhiteSpace(message)) {
-        return OkDialogUI::Open(ToText(Text::ERROR_LOW_LEVEL_TITLE),
-                                FormatWith(Text::ERROR_LOW_LEVEL_MESSAGE, message), onCompleted);
+        const auto open = FadeManager::IsActive() ? OkDialogFrontFadeUI::Open : OkDialogUI::Open;
+        return open(ToText(Text::ERROR_LOW_LEVEL_TITLE), FormatWith(Text::ERROR_LOW_LEVEL_MESSAGE, message),
+                    onCompleted);
     }
     OpenAndLeave(ToText(Text::ERROR_SERVER_ERROR_TITLE),
                  MngContactCode::GetMessage(Text::ERROR_SERVER_ERROR_MESSAGE,

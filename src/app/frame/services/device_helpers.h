@@ -1,8 +1,9 @@
 #pragma once
 
+#include "base/event.h"
 #include "base/types.h"
 
-// What a phone would know, and a desktop does not.
+// The desktop's answers to what the game would ask of a phone.
 namespace kelm {
 
 namespace SoftwareKeyboaryArea {
@@ -11,6 +12,11 @@ constexpr int Height() {
     return 0;
 }
 } // namespace SoftwareKeyboaryArea
+
+namespace ScreenshotDetector {
+/// The player has pressed the screenshot key. Lives and the ending pause on it.
+inline Event<> OnTook;
+} // namespace ScreenshotDetector
 
 namespace DeviceManager {
 /// The name for a player who is created without being asked. The user's login name is not given away.

@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "core/scene/frame_wait_utils.h"
+#include "core/settings/config_manager.h"
 #include "core/settings/settings.h"
 #include "net/wire_format.h"
 #include "platform/device/device.h"
@@ -24,15 +25,20 @@ string ScreenShotPath() {
     return Folders::Data() / "share_img.png";
 }
 
+/// For a service whose host the settings do not name, one of the game's own pages stands in.
+string WebPage(string_view role, string_view scheme, const string& path) {
+    if (!Settings::Get().hosts.contains(role)) return ConfigManager::HtmlURL() + "share.html";
+    return fmt::format("{}://{}{}", scheme, Settings::Host(role), path);
+}
+
 Post TwitterPost(const string& message, const string& imagePath) {
     return {"Twitter", message, imagePath,
-            fmt::format("https://{}/intent/tweet?text={}&url=", Settings::Host("twitter"),
-                        WireFormat::Escape(message))};
+            WebPage("twitter", "https", "/intent/tweet?text=" + WireFormat::Escape(message) + "&url=")};
 }
 
 Post LinePost(const string& message, const string& imagePath) {
     const string page = imagePath.empty() ? "text/?" + WireFormat::Escape(message) : "image/?" + imagePath;
-    return {"LINE", message, imagePath, fmt::format("http://{}/R/msg/{}", Settings::Host("line"), page)};
+    return {"LINE", message, imagePath, WebPage("line", "http", "/R/msg/" + page)};
 }
 
 void Share(const Post& post, const Action<>& onCompleted, const Action<>& onError) {

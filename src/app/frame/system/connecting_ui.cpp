@@ -1,5 +1,7 @@
 #include "app/frame/system/connecting_ui.h"
 
+#include "app/frame/errors/local_error_dialog_scene.h"
+
 namespace kelm {
 
 KELM_COMPONENT(ConnectingUI)
@@ -24,7 +26,8 @@ void ConnectingUI::SetChecks(std::span<const Check> loading, std::span<const Che
 }
 
 bool ConnectingUI::IsLoading() {
-    return AnyHolds(loadingChecks);
+    // Maintenance leaves the interrupted work pending for good, and its page has to take taps.
+    return AnyHolds(loadingChecks) && !LocalErrorDialogScene::IsMaintenance();
 }
 
 bool ConnectingUI::IsDownloading() {

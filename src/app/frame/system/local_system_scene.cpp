@@ -1,10 +1,12 @@
 #include "app/frame/services/crash_report_manager.h"
+#include "app/frame/services/device_helpers.h"
 #include "app/frame/services/notifications.h"
 #include "app/frame/system/connecting_ui.h"
 #include "core/kelm_utils.h"
 #include "core/scene/cachable_behaviour.h"
 #include "core/settings/mng_server_info.h"
 #include "core/settings/saved_settings.h"
+#include "platform/input/input.h"
 #include "platform/scene/time.h"
 #include "platform/widgets/sprite.h"
 #include "protocol/protocol.h"
@@ -71,6 +73,8 @@ class LocalSystemScene : public CachableBehaviour {
         WebSocketProtocol::Update(Time::UnscaledDeltaTime());
         m_longPressIndicatorUI.Update();
         m_connectingUI->Refresh();
+        if (Input::IsKeyDown(Key::Screenshot) || Input::IsKeyDown(Key::LargeScreenshot))
+            ScreenshotDetector::OnTook();
     }
 
     void OnApplicationPause(bool paused) override {

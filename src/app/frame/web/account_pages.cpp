@@ -10,12 +10,30 @@
 #include "platform/device/device.h"
 #include "protocol/messages/system.h"
 #include "ui/dialogs/ok_dialog.h"
+#include "userdata/managers/mng_application_setting_data.h"
 #include "userdata/managers/mng_authentication.h"
 #include "userdata/managers/mng_native_tag_name.h"
 
 namespace kelm {
 
 using Text = LOCAL_SYSTEM_TEXT_ID;
+
+namespace {
+
+void AskToLink(Action<> onOk, Action<> onCancel) {
+    OkCancelDialogUI::Open(Text::TITLE_DATA_BACKUP_CHECK_TITLE, Text::TITLE_DATA_BACKUP_CHECK_MESSAGE,
+                           std::move(onOk), std::move(onCancel));
+}
+
+void CheckLink(Action<> onLinked) {
+    const auto onChecked = [onLinked](const RecvLoginCheckR& reply) {
+        if (reply.success_flag == 1) onLinked();
+    };
+    Protocol::send_login_check(MngAuthentication::Authentication(MngAuthentication::UUID()), onChecked,
+                               [](RESULT_CODE) {});
+}
+
+} // namespace
 
 void ContactTask::Play(Action<> onCompleted) {
     const string tagName = MngNativeTagName::TagName();
@@ -27,10 +45,7 @@ void ContactTask::Play(Action<> onCompleted) {
 
 void BackupRegistrationTask::Play(Action<> onCancel, Action<> onCompleted) {
     SingleTask task;
-    task.Add([onCancel](Action<> next) {
-        OkCancelDialogUI::Open(Text::TITLE_DATA_BACKUP_CHECK_TITLE, Text::TITLE_DATA_BACKUP_CHECK_MESSAGE,
-                               next, onCancel);
-    });
+    task.Add([onCancel](Action<> next) { AskToLink(next, onCancel); });
     task.Add([](Action<> next) { OAuthView::LoadUrl(MngTether::RegistUrl(), next); });
     task.Add([](Action<> next) { Protocol::send_backup_check(next); });
     task.Play(std::move(onCompleted));
@@ -49,6 +64,33 @@ void DataBackupTask2::Play(Action<> onCancel, Action<> onCompleted) {
         Protocol::send_login_check(account, onChecked,
                                    [giveUp](RESULT_CODE) { giveUp(Text::TITLE_BACKUP_ERROR); });
     });
+}
+
+void DataBackupTask::Play(Action<> onCompleted) {
+    if (KelmUtils::IsOffline()) return onCompleted();
+    if (m_isLoggedin) return;
+    SingleTask task;
+    task.Add(Weak(this, &DataBackupTask::CreateId));
+    task.Add([](Action<> next) { AskToLink(next, {}); });
+    task.Add(MngApplicationSettingData::SendLoadApplicationSetting);
+    task.Add([](Action<> next) { KelmUtils::OpenBrowserOrWebView(MngTether::UpdateUrl(), next); });
+    task.Add(CheckLink);
+    task.Play(Weak(this, [this, onCompleted] {
+        m_isLoggedin = true;
+        onCompleted();
+    }));
+}
+
+void DataBackupTask::CreateId(Action<> next) {
+    if (m_isCreatedUuid) return next();
+    MngAuthentication::CreateOrLoadUUID(Weak(this, [this, next] {
+        m_isCreatedUuid = true;
+        next();
+    }));
+}
+
+void KelmUtils::OpenBrowserOrWebView(const string& url, Action<> onCompleted) {
+    WebViewDialogUI::OpenAtUrl(false, "", url, std::move(onCompleted));
 }
 
 void OpenRecommendationPage() {

@@ -21,6 +21,24 @@ namespace DataBackupTask2 {
 void Play(Action<> onCancel, Action<> onCompleted);
 }
 
+/// The transfer that needs no title: it saves a new id first, and links that. With an id on the device
+/// already, or once it has succeeded, it does nothing. It completes only on success, or at once offline.
+class DataBackupTask : public Object {
+public:
+    void Play(Action<> onCompleted);
+
+private:
+    void CreateId(Action<> next);
+
+    bool m_isCreatedUuid = false;
+    bool m_isLoggedin = false;
+};
+
+namespace KelmUtils {
+/// Always in the page dialog, where the player's return can be seen.
+void OpenBrowserOrWebView(const string& url, Action<> onCompleted = {});
+} // namespace KelmUtils
+
 /// In the browser.
 void OpenRecommendationPage();
 

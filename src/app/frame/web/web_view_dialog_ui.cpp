@@ -1,5 +1,6 @@
 #include "app/frame/web/web_view_dialog_ui.h"
 
+#include "app/frame/errors/local_error_dialog_scene.h"
 #include "core/kelm_utils.h"
 #include "core/settings/config_manager.h"
 #include "core/strings.h"
@@ -29,7 +30,8 @@ public:
 
         const Action<> show = Weak(this, [this, load] {
             load(*m_webViewUI);
-            m_webViewUI->SetActive(true);
+            m_hasPage = true;
+            ShowPageIfAllowed();
         });
         Blank();
         isCompleteOpen ? m_uiDialog->CompleteOpen(show) : m_uiDialog->Open(show);
@@ -40,7 +42,15 @@ public:
     }
 
 private:
+    void OnUpdate() override { ShowPageIfAllowed(); }
+
+    /// An error dialog hides the page, which comes back after a retry.
+    void ShowPageIfAllowed() {
+        if (m_hasPage && !LocalErrorDialogScene::IsOpen()) m_webViewUI->SetActive(true);
+    }
+
     void Blank() {
+        m_hasPage = false;
         m_webViewUI->LoadURL("");
         m_webViewUI->SetActive(false);
     }
@@ -50,6 +60,7 @@ private:
     Ref<UIButtonEvent> m_closeButtonUI;
     Ref<Label> m_titleLabelUI;
     Ref<UIWebView> m_webViewUI;
+    bool m_hasPage = false;
     KELM_FIELDS(m_uiDialog, m_fadeUI, m_closeButtonUI, m_titleLabelUI, m_webViewUI)
 };
 KELM_COMPONENT(WebViewDialog)

@@ -1,6 +1,7 @@
 #include "app/title/first_download/download_progress_ui.h"
 
 #include "base/numeric.h"
+#include "content/downloads/download_processes.h"
 #include "core/format.h"
 #include "platform/tween/tween.h"
 #include "platform/widgets/label.h"
@@ -9,6 +10,7 @@
 namespace kelm::title {
 
 KELM_COMPONENT(DownloadProgressUI)
+KELM_COMPONENT(DownloadStatusUI)
 
 namespace {
 float Fraction(int progress, int max) {
@@ -36,6 +38,32 @@ string DownloadProgressUI::GetProgressText(ProgressType type, int progress, int 
     const float percent = Fraction(progress, max) * 100;
     if (type == ProgressType::COUNTER) return Format("{0}/{1}", progress, max);
     return type == ProgressType::PERCENTAGE_INT ? Format("{0}%", ToInt(percent)) : Format("{0}%", percent);
+}
+
+void DownloadProgressUI::SetDispDebug(const IProcess& process) {
+    m_fileNameUI->SetText(process.Name());
+    m_singleProgressUI->SetText(Format("{0}%", process.Progress() * 100));
+}
+
+void DownloadProgressUI::ToggleActiveDebugUI() {
+    m_debugBaseUI->SetActive(!m_debugBaseUI->IsActiveSelf());
+}
+
+void DownloadProgressUI::ChangeDispType() {
+    m_type = m_type == ProgressType::COUNTER ? ProgressType::PERCENTAGE_INT
+                                             : static_cast<ProgressType>(static_cast<int>(m_type) + 1);
+}
+
+void DownloadStatusUI::Add(const IProcess& process) {
+    auto entry = std::ranges::find(m_entries, process.Name(), &Entry::name);
+    if (entry == m_entries.end()) entry = m_entries.insert(m_entries.begin(), Entry{process.Name()});
+    entry->progress = process.Progress();
+    while (!m_entries.empty() && m_entries.Count() >= m_lines) m_entries.pop_back();
+
+    string text;
+    for (const auto& [name, progress] : m_entries)
+        text += fmt::format("{}{:06.2f}%:{}", text.empty() ? "" : "\n", progress * 100, name);
+    m_textUI->SetText(text);
 }
 
 } // namespace kelm::title

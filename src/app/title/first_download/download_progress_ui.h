@@ -3,6 +3,7 @@
 #include "platform/scene/component.h"
 
 namespace kelm {
+class IProcess;
 class Label;
 class Picture;
 } // namespace kelm
@@ -17,15 +18,42 @@ public:
     void SetDisp(int progress, int max);
     static string GetProgressText(ProgressType type, int progress, int max);
 
+    // For developers: a readout of the process that reported last, and the other forms of the text.
+    void SetDispDebug(const IProcess& process);
+    void ToggleActiveDebugUI();
+    void ChangeDispType();
+
 private:
     void OnCreate() override;
 
     ProgressType m_type = ProgressType::PERCENTAGE_INT;
     Ref<Picture> m_barSpriteUI;
     Ref<Label> m_percentageUI;
+    Ref<SceneObject> m_debugBaseUI;
+    Ref<Label> m_fileNameUI;
+    Ref<Label> m_singleProgressUI;
     float m_to = -1;      ///< How far the stripes move in one loop, in widths of their picture.
     float m_duration = 1; ///< Seconds.
-    KELM_FIELDS(m_type, m_barSpriteUI, m_percentageUI, m_to, m_duration)
+    KELM_FIELDS(m_type, m_barSpriteUI, m_percentageUI, m_debugBaseUI, m_fileNameUI, m_singleProgressUI, m_to,
+                m_duration)
+};
+
+/// For developers: the latest processes with their progress, newest first. The layout leaves it hidden.
+class DownloadStatusUI : public Component {
+public:
+    /// A process that is listed already keeps its place.
+    void Add(const IProcess& process);
+
+private:
+    struct Entry {
+        string name;
+        float progress;
+    };
+
+    Ref<Label> m_textUI;
+    int m_lines = 29; ///< One more than it shows.
+    List<Entry> m_entries;
+    KELM_FIELDS(m_textUI, m_lines)
 };
 
 } // namespace kelm::title

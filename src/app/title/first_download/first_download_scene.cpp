@@ -3,12 +3,14 @@
 #include "app/frame/errors/local_error_dialog_scene.h"
 #include "app/frame/scene_base.h"
 #include "app/frame/scene_loader.h"
+#include "app/frame/system_initializer.h"
 #include "app/title/first_download/download_progress_ui.h"
 #include "app/title/first_download/local_chara_info_ui.h"
 #include "content/bundles/asset_bundle_accesor.h"
 #include "content/sound/voice_player.h"
 #include "core/kelm_utils.h"
 #include "master/charas/chara.h"
+#include "menus/home/home_scene.h"
 #include "ui/buttons/button_event.h"
 
 namespace kelm::title {
@@ -66,25 +68,33 @@ class FirstDownloadScene : public LocalSceneBase {
             task.Add(processes[i]->Name(),
                      Weak(this, [this, process = processes[i], i, count](Action<> next) {
                          m_progressUI->SetDisp(i, count);
-                         process->IsCompleted()
-                             ? next()
-                             : process->Play(
-                                   {}, [] { LocalErrorDialogScene::OpenDownloadError(); }, next);
+                         process->IsCompleted() ? next() : PlayProcess(*process, next);
                      }));
         }
         task.Play("DownloadTask", Weak(this, &FirstDownloadScene::OnComplete));
+    }
+
+    void PlayProcess(IProcess& process, Action<> onSuccess) {
+        const auto showProgress = [this](IProcess& advanced) {
+            m_progressUI->SetDispDebug(advanced);
+            if (m_downloadStatusUI->IsActiveSelf()) m_downloadStatusUI->Add(advanced);
+        };
+        const auto showError = [] { LocalErrorDialogScene::OpenDownloadError(); };
+        process.Play(Weak(this, showProgress), showError, std::move(onSuccess));
     }
 
     void OnComplete() {
         m_progressUI->SetDisp(1, 1);
         KelmUtils::SleepTimeoutToDefault();
         VoicePlayer::StopCharaIntroduce();
-        m_data.onCompleted ? m_data.onCompleted.Take()() : SceneTypeExt::LoadTitle();
+        if (m_data.onCompleted) return m_data.onCompleted.Take()();
+        SystemInitializer::IsLoaded() ? HomeScene::SendAndLoad() : SceneTypeExt::LoadTitle();
     }
 
     Ref<SceneObject> m_baseUI;
     Ref<LocalCharaInfoUI> m_charaInfoUI;
     Ref<DownloadProgressUI> m_progressUI;
+    Ref<DownloadStatusUI> m_downloadStatusUI;
     Ref<UIButtonEvent> m_voiceButtonUI;
     Ref<UIButtonEvent> m_leftArrowUI;
     Ref<UIButtonEvent> m_rightArrowUI;
@@ -92,8 +102,8 @@ class FirstDownloadScene : public LocalSceneBase {
     int m_dummyCount = 100;
     int m_selectedCharaIndex = 0;
     FirstDownloadSceneData m_data;
-    KELM_FIELDS(m_baseUI, m_charaInfoUI, m_progressUI, m_voiceButtonUI, m_leftArrowUI, m_rightArrowUI,
-                m_isDummy, m_dummyCount)
+    KELM_FIELDS(m_baseUI, m_charaInfoUI, m_progressUI, m_downloadStatusUI, m_voiceButtonUI, m_leftArrowUI,
+                m_rightArrowUI, m_isDummy, m_dummyCount)
 };
 KELM_COMPONENT(FirstDownloadScene)
 

@@ -6,8 +6,10 @@
 #include "app/title/first_download/first_download_scene.h"
 #include "content/downloads/download_utils.h"
 #include "content/movies/movie_utils.h"
+#include "master/story/story.h"
 #include "master/texts/local_system_text.h"
 #include "ui/dialogs/ok_dialog.h"
+#include "userdata/managers/mng_tutorial_flag.h"
 
 namespace kelm::title {
 
@@ -21,7 +23,20 @@ constexpr int BUNDLES_PER_PROCESS = 8;
 
 BusyFlag listing;
 
-void AskAndDownload(const Bundles& bundles, const SoundFileList& sounds, const Action<>& onCompleted) {
+/// The tutorial plays the prologues without asking about their voices.
+void AddTutorialVoices(SoundFileList& sounds) {
+    if (MngTutorialFlag::IsEnded(TUTORIAL_FLAG::ADV_AFTER_LIVE_PLAY)) return;
+    for (const Ptr<StoryMst>& story : StoryTable::List()) {
+        if (story->IsNotPrologue()) continue;
+        for (const MiddlewareVersionData& file : SoundFiles::FilesOf(story->CueSheetName)) {
+            if (!SoundFiles::IsCache(file.FileName) && !SoundFiles::FindAtFileName(sounds, file.FileName))
+                sounds.push_back(file);
+        }
+    }
+}
+
+void AskAndDownload(const Bundles& bundles, SoundFileList sounds, const Action<>& onCompleted) {
+    AddTutorialVoices(sounds);
     ProcessList processes = ToProcessList(bundles, BUNDLES_PER_PROCESS);
     for (const ProcessList& more : {ToProcessList(sounds), MovieUtils::GetTutorialDownloadMovieList()}) {
         processes.insert(processes.end(), more.begin(), more.end());

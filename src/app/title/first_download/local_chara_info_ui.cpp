@@ -5,19 +5,18 @@
 #include "platform/render/texture.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"
+#include "ui/idols/unit_logo_ui.h"
 
 namespace kelm::title {
 
 KELM_COMPONENT(LocalCharaInfoUI)
 
 void LocalCharaInfoUI::SetDisp(const Ptr<CharaMst>& chara) {
-    const Ptr<UnitMst> unit = chara->UnitMst();
-    m_unitLabelUI->SetText(unit ? unit->UnitName : "");
+    m_unitLogoUI->SetDisp(chara->UnitMst());
     m_nameLabelUI->SetText(chara->FullName);
     m_birthDayLabelUI->SetText(chara->Birthday);
     m_bloodTypeLabelUI->SetText(chara->Bloodtype);
     m_heightLabelUI->SetText(chara->HeightWithUnit());
-    m_threeSizeLabelUI->SetText(chara->ThreeSize());
     m_schoolYearLabelUI->SetText(chara->SchoolNameWithYear());
     m_idolRankLabelUI->SetText(chara->IdolRank);
     m_detailLabelUI->SetText(chara->Detail);

@@ -6,6 +6,7 @@ namespace kelm {
 class CachableTextureLoader;
 class Label;
 class Picture;
+class UnitLogoUI;
 struct CharaMst;
 } // namespace kelm
 
@@ -22,12 +23,13 @@ private:
     Ref<CachableTextureLoader> m_loader;
     Ref<Picture> m_charaImageUI;
     Ref<SceneObject> m_loadingIconUI;
-    Ref<Label> m_unitLabelUI, m_nameLabelUI, m_birthDayLabelUI, m_bloodTypeLabelUI, m_heightLabelUI,
-        m_threeSizeLabelUI, m_schoolYearLabelUI, m_idolRankLabelUI, m_detailLabelUI, m_cvLabelUI;
+    Ref<UnitLogoUI> m_unitLogoUI;
+    Ref<Label> m_nameLabelUI, m_birthDayLabelUI, m_bloodTypeLabelUI, m_heightLabelUI, m_schoolYearLabelUI,
+        m_idolRankLabelUI, m_detailLabelUI, m_cvLabelUI;
     string m_shownPath;
-    KELM_FIELDS(m_loader, m_charaImageUI, m_loadingIconUI, m_unitLabelUI, m_nameLabelUI, m_birthDayLabelUI,
-                m_bloodTypeLabelUI, m_heightLabelUI, m_threeSizeLabelUI, m_schoolYearLabelUI,
-                m_idolRankLabelUI, m_detailLabelUI, m_cvLabelUI)
+    KELM_FIELDS(m_loader, m_charaImageUI, m_loadingIconUI, m_unitLogoUI, m_nameLabelUI, m_birthDayLabelUI,
+                m_bloodTypeLabelUI, m_heightLabelUI, m_schoolYearLabelUI, m_idolRankLabelUI, m_detailLabelUI,
+                m_cvLabelUI)
 };
 
 } // namespace kelm::title

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "core/enums/tutorial_flag.h"
+
+/// Leads a player who has not finished the tutorial back to where they left it.
+namespace kelm::title::MoveToTutorialTask {
+
+/// The first part that the player has not finished; `NONE` after the last.
+TUTORIAL_FLAG NextPart();
+
+/// Opens that part's screen. With no part left, or one whose screen the game does not have yet, it moves to
+/// the menu instead.
+void Play();
+
+} // namespace kelm::title::MoveToTutorialTask

@@ -1,0 +1,150 @@
+#include "app/frame/fade_manager.h"
+#include "app/frame/frame_test.h"
+#include "app/frame/scene_base.h"
+#include "app/frame/scene_loader.h"
+#include "app/frame/system/timeout_checker.h"
+#include "core/kelm_utils.h"
+#include "platform/widgets/widget.h"
+#include "ui/dialogs/back_key.h"
+
+namespace kelm {
+
+/// A screen whose content is loaded when the test says so.
+class SlowScene : public SceneBase {
+public:
+    static inline Action<> finishLoading;
+    static inline int backKeys = 0;
+
+private:
+    void DoLoadContent(Action<> onCompleted) override { finishLoading = onCompleted; }
+    bool DoOnReleasedBackButtonUI() override {
+        ++backKeys;
+        return false;
+    }
+};
+KELM_COMPONENT(SlowScene)
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+using FadeTest = FrameTest;
+
+float Cover() {
+    const Ref<SceneObject> cover = Scenes::Find("LocalSystemScene/fade/cover");
+    return cover ? cover->GetComponent<Widget>()->Alpha() : 0;
+}
+
+TEST_F(FadeTest, ASecondRequestJoinsTheRunningFade) {
+    FadeManager::FadeIn(Note("already in"));
+    EXPECT_THAT(TakeHeard(), ElementsAre("already in"));
+
+    FadeManager::FadeOut(Note("first"));
+    StepSeconds(0.1f);
+    EXPECT_NEAR(Cover(), 2 / 3.f, 0.01f);
+    FadeManager::FadeOut(5, Note("second"));
+    EXPECT_THAT(m_heard, IsEmpty());
+    StepSeconds(0.07f);
+    EXPECT_THAT(TakeHeard(), ElementsAre("first", "second"));
+    EXPECT_EQ(Cover(), 1);
+    EXPECT_TRUE(FadeManager::IsActive());
+}
+
+TEST_F(FadeTest, AnOvertakenFadeCallsBackOnceAndTheLaterOneWins) {
+    FadeManager::FadeOut(Note("out"));
+    StepFrames(3);
+    FadeManager::FadeIn(Note("in"));
+    StepFrames(3);
+    FadeManager::FadeOut([this] { FadeManager::FadeIn(Note("from a callback")); });
+    StepSeconds(1);
+    EXPECT_THAT(m_heard, ElementsAre("out", "in", "from a callback"));
+    EXPECT_EQ(Cover(), 0);
+    EXPECT_FALSE(FadeManager::IsActive());
+}
+
+TEST_F(FadeTest, OnlyRealTimeFadesRunWhileTimeIsStopped) {
+    Time::SetTimeScale(0);
+    FadeManager::FadeOutIgnoreTimeScale(Note("real"));
+    StepSeconds(0.2f);
+    FadeManager::FadeIn(Note("game"));
+    StepSeconds(1);
+    EXPECT_THAT(m_heard, ElementsAre("real"));
+}
+
+class SceneLoaderTest : public FrameTest {
+protected:
+    SceneLoaderTest() {
+        KelmUtils::SetIsStartedFromTitle(true);
+        AddAsset("Scenes/ShopScene.xml", R"(<SlowScene name="ShopScene"/>)");
+        AddAsset("Scenes/ItemScene.xml", R"(<Object name="ItemScene"/>)");
+        AddAsset("Scenes/GachaScene.xml", "<Object");
+    }
+    ~SceneLoaderTest() override { SlowScene::finishLoading = nullptr; }
+};
+
+TEST_F(SceneLoaderTest, OnlyASingleLoadChangesTheCurrentScene) {
+    SceneTypeExt::LoadTitle();
+    StepFrames(5);
+    SceneTypeExt::LoadWithFade(SceneType::ShopScene, Note("shop"));
+    StepSeconds(0.1f);
+    EXPECT_TRUE(Scenes::IsLoaded("TitleScene"));
+    StepSeconds(0.2f);
+    EXPECT_FALSE(Scenes::IsLoaded("TitleScene"));
+
+    SceneTypeExt::LoadAdditiveIfNotExist(SceneType::ItemScene, Note("item"));
+    EXPECT_TRUE(LevelLoader::IsLoading());
+    StepFrames(5);
+    SceneTypeExt::LoadAdditiveIfNotExist(SceneType::ItemScene, Note("at once"));
+    EXPECT_THAT(m_heard, ElementsAre("shop", "item", "at once"));
+    EXPECT_FALSE(LevelLoader::IsLoading());
+    EXPECT_EQ(LevelLoader::CurrentLevelName(), "ShopScene");
+    EXPECT_EQ(LevelLoader::BeforeLevelName(), "TitleScene");
+}
+
+TEST_F(SceneLoaderTest, AFailedLoadKeepsTheGameBusyUntilItsDialogHasLedToTheTitle) {
+    SceneTypeExt::Load(SceneType::GachaScene, Note("loaded"));
+    StepSeconds(0.5f);
+    EXPECT_TRUE(Shows("The download failed"));
+    EXPECT_TRUE(LevelLoader::IsLoading());
+    Answer("OK");
+    EXPECT_TRUE(Scenes::IsLoaded("TitleScene"));
+    EXPECT_FALSE(LevelLoader::IsLoading());
+    EXPECT_THAT(m_heard, IsEmpty());
+}
+
+TEST_F(SceneLoaderTest, ASceneTakesTheBackKeyFromItsLoadToItsEndWhileItIsActive) {
+    SceneTypeExt::Load(SceneType::ShopScene);
+    StepFrames(5);
+    PressBack();
+    EXPECT_TRUE(SceneBase::IsNotLoadedAll());
+
+    SlowScene::finishLoading();
+    StepFrames(3);
+    EXPECT_TRUE(SceneBase::IsNotLoadedAll());
+    StepSeconds(0.1f);
+    EXPECT_TRUE(SceneBase::IsLoadedAll());
+    PressBack();
+    Scenes::Find("ShopScene")->SetActive(false);
+    PressBack();
+    EXPECT_EQ(SlowScene::backKeys, 1);
+
+    SceneTypeExt::Unload(SceneType::ShopScene);
+    StepFrames(2);
+    EXPECT_EQ(MngAndroidBackKey::Count(), 0);
+}
+
+TEST_F(FrameTest, ATimeoutCountsRealTimeAndYieldsToASuccess) {
+    Time::SetTimeScale(0);
+    bool hasAnswered = false;
+    TimeoutChecker::Check([&] { return hasAnswered; }, 1, Note("answered"));
+    TimeoutChecker::Check([] { return false; }, 1, Note("silent"));
+    StepSeconds(0.9f);
+    EXPECT_THAT(m_heard, IsEmpty());
+    hasAnswered = true;
+    StepSeconds(2);
+    EXPECT_THAT(m_heard, ElementsAre("silent"));
+}
+
+} // namespace
+} // namespace kelm

@@ -1,0 +1,41 @@
+// Lets journeys see whether content is fetched, and changes what the local server says at a login.
+
+#include "driver.h"
+
+#include "app/frame/system/connecting_ui.h"
+#include "base/enum.h"
+#include "platform/scene/frame.h"
+#include "platform/scene/time.h"
+#include "protocol/messages/load.h"
+#include "userdata/managers/mng_tutorial_flag.h"
+
+namespace kelm::drive {
+namespace {
+
+int downloadFrames = 0;
+const FrameHook countDownloads(FramePhase::EndOfFrame,
+                               [] { downloadFrames += ConnectingUI::IsDownloading(); });
+
+/// `unfinish FLAG...` takes those parts of the tutorial from the player whom the next login loads.
+void Unfinish(Driver&, const Line& line) {
+    Protocol::recv_load_r += [names = line.arguments](const auto&) {
+        for (const string& name : names)
+            MngTutorialFlag::SetTutorialFlag(false, ParseEnum<TUTORIAL_FLAG>(name).value());
+    };
+}
+
+/// `require-version V` has the server ask for that version, in place of all its other settings.
+void RequireVersion(Driver&, const Line& line) {
+    Protocol::recv_load_application_setting_r += [version = line.Text(0)](const auto&) {
+        Protocol::recv_load_application_setting_info_r(
+            {fmt::format(R"({{"android_version":"{}"}})", version)});
+    };
+}
+
+const Probe PROBES[] = {{"download-frames", [] { return std::to_string(downloadFrames); }}};
+const Command COMMANDS[] = {{"unfinish", Unfinish},
+                            {"require-version", RequireVersion},
+                            {"stop-time", [](Driver&, const Line&) { Time::SetTimeScale(0); }}};
+
+} // namespace
+} // namespace kelm::drive
