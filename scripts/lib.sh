@@ -7,10 +7,11 @@ fail() {
     exit 1
 }
 
+# install_packages [MORE...]
 install_packages() {
     command -v dpkg-query >/dev/null || fail "Kelm builds on Debian 12; it needs the packages in scripts/packages.txt."
     local package missing=() as_root=()
-    for package in $(sed 's/#.*//' scripts/packages.txt); do
+    for package in $(sed 's/#.*//' scripts/packages.txt) "$@"; do
         [[ $(dpkg-query -W -f '${Status}' "$package" 2>/dev/null) == *"ok installed"* ]] || missing+=("$package")
     done
     ((${#missing[@]})) || return 0

@@ -59,8 +59,9 @@ void WWWNetworkGameEngine::Post() {
 void WWWNetworkGameEngine::OnRequestFinished(const HttpResponse& response) {
     const Ptr<HttpTransfer> ownerOfResponse = std::exchange(m_transfer, {});
     if (response.IsSuccess()) return ReadReply(response);
-    Log::Warning("Request {} failed: {} {}{}", m_current.Rpc, response.StatusCode, response.StatusMessage,
-                 response.Error);
+    Log::Warning("Request {} failed: {}", m_current.Rpc,
+                 response.Error.empty() ? fmt::format("{} {}", response.StatusCode, response.StatusMessage)
+                                        : response.Error);
     ResendOrRetire(response.StatusMessage);
 }
 

@@ -11,6 +11,10 @@ namespace kelm::server {
 
 using std::to_string;
 
+/// A request that the client has given up on and resent can still arrive, after later ones. This is far below
+/// the count at which sequence numbers come round.
+constexpr int KEPT_REPLIES = 64;
+
 AccountStore::AccountStore(const string& file) : m_file(file), m_database(nullptr, sqlite3_close) {
     sqlite3* database = nullptr;
     const int result = sqlite3_open(file.c_str(), &database);
@@ -20,7 +24,10 @@ AccountStore::AccountStore(const string& file) : m_file(file), m_database(nullpt
     Run("PRAGMA journal_mode = WAL");
     Run("PRAGMA synchronous = FULL");
     Run("CREATE TABLE IF NOT EXISTS users (id INTEGER PRIMARY KEY, device TEXT NOT NULL UNIQUE,"
-        " session TEXT UNIQUE, played INTEGER NOT NULL DEFAULT 0, request TEXT, reply TEXT, account TEXT)");
+        " session TEXT UNIQUE, played INTEGER NOT NULL DEFAULT 0, account TEXT)");
+    Run("CREATE TABLE IF NOT EXISTS replies (id INTEGER PRIMARY KEY, user INTEGER NOT NULL,"
+        " request TEXT NOT NULL, reply TEXT NOT NULL)");
+    Run("CREATE INDEX IF NOT EXISTS replies_by_user ON replies (user)");
 }
 
 void AccountStore::Transact(const std::function<void()>& work) {
@@ -51,8 +58,8 @@ u64 AccountStore::AddDevice(string_view uuid) {
 }
 
 void AccountStore::SetSession(u64 userId, string_view sessionId) {
-    Run("UPDATE users SET session = ?, request = NULL, reply = NULL WHERE id = ?",
-        {Sha256Hex(sessionId), to_string(userId)});
+    Run("UPDATE users SET session = ? WHERE id = ?", {Sha256Hex(sessionId), to_string(userId)});
+    Run("DELETE FROM replies WHERE user = ?", {to_string(userId)});
 }
 
 void AccountStore::EndSessions() {
@@ -78,15 +85,18 @@ List<u64> AccountStore::RecentPlayers(int limit) {
 }
 
 optional<string> AccountStore::FindReply(u64 userId, string_view request) {
-    const List<string> rows =
-        Run("SELECT reply FROM users WHERE id = ? AND request = ?", {to_string(userId), Sha256Hex(request)});
+    const List<string> rows = Run("SELECT reply FROM replies WHERE user = ? AND request = ?",
+                                  {to_string(userId), Sha256Hex(request)});
     if (rows.empty()) return {};
     return rows[0];
 }
 
 void AccountStore::SetReply(u64 userId, string_view request, string_view reply) {
-    Run("UPDATE users SET request = ?, reply = ? WHERE id = ?",
-        {Sha256Hex(request), string(reply), to_string(userId)});
+    Run("INSERT INTO replies (user, request, reply) VALUES (?, ?, ?)",
+        {to_string(userId), Sha256Hex(request), string(reply)});
+    Run("DELETE FROM replies WHERE id IN"
+        " (SELECT id FROM replies WHERE user = ? ORDER BY id DESC LIMIT -1 OFFSET ?)",
+        {to_string(userId), to_string(KEPT_REPLIES)});
 }
 
 List<string> AccountStore::Run(const char* sql, std::initializer_list<string> arguments) {

@@ -33,7 +33,7 @@ public:
     /// Users who have a producer, the most recently active first.
     List<u64> RecentPlayers(int limit);
 
-    /// The reply to the user's latest request, if `request` is that one again.
+    /// The reply that `request` got, if it is one of the latest of the user's session.
     optional<string> FindReply(u64 userId, string_view request);
     void SetReply(u64 userId, string_view request, string_view reply);
 

@@ -82,6 +82,8 @@ TEST_F(ServerTest, AResendGetsTheSameReplyAndPaysOnce) {
     const HttpRequest purchase = client.Compose(RecvShopBuyStaminaRecovery::Id, "{}");
     const Bytes lostReply = game.Serve(purchase).Body;
     EXPECT_EQ(game.Serve(purchase).Body, lostReply);
+    client.Do(RecvPing{});
+    EXPECT_EQ(game.Serve(purchase).Body, lostReply) << "a copy that is overtaken by a later request";
     EXPECT_EQ(client.Balance(CURRENCY_TYPE::BILLING), gems - 50);
 
     client.Do(RecvShopBuyStaminaRecovery{});

@@ -167,7 +167,8 @@ private:
 
 class LoopbackListener::Server : public std::enable_shared_from_this<Server> {
 public:
-    Server(LoopbackListener& listener, bool isSecure) : IsSecure(isSecure), m_listener(listener) {
+    Server(LoopbackListener& listener, bool isSecure, u16 port)
+        : IsSecure(isSecure), Acceptor(Io(), {asio::ip::address_v4::loopback(), port}), m_listener(listener) {
         if (isSecure) UseSelfSignedCertificate(m_tls);
     }
 
@@ -184,7 +185,7 @@ public:
     }
 
     const bool IsSecure;
-    tcp::acceptor Acceptor{Io(), {asio::ip::address_v4::loopback(), 0}};
+    tcp::acceptor Acceptor;
     List<std::shared_ptr<Peer>> Peers;
 
 private:
@@ -192,8 +193,8 @@ private:
     asio::ssl::context m_tls{asio::ssl::context::tls_server};
 };
 
-LoopbackListener::LoopbackListener(Security security)
-    : m_server(std::make_shared<Server>(*this, security == Security::SelfSignedTls)) {
+LoopbackListener::LoopbackListener(Security security, u16 port)
+    : m_server(std::make_shared<Server>(*this, security == Security::SelfSignedTls, port)) {
     m_server->Accept();
 }
 

@@ -37,7 +37,8 @@ class LoopbackListener {
 public:
     enum class Security { Plain, SelfSignedTls };
 
-    explicit LoopbackListener(Security security = Security::Plain);
+    /// Port 0 takes any free one.
+    explicit LoopbackListener(Security security = Security::Plain, u16 port = 0);
     ~LoopbackListener();
 
     u16 Port() const;

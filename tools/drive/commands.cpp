@@ -38,11 +38,12 @@ Vec2 PointOf(const Line& line, size_t index) {
     return View::ToPixels({line.Number(index), line.Number(index + 1)});
 }
 
-/// What a condition is called in a script: `text T`, `no-text T`, `scene S`, `target T` or `no-target T`.
+/// What a condition is called in a script: `text T`, `scene S`, `target T` or `positive VALUE`.
 bool Holds(const string& kind, const string& name) {
     if (kind.starts_with("no-")) return !Holds(kind.substr(3), name);
     if (kind == "text") return View::Shows(name);
     if (kind == "target") return View::Find(name).has_value();
+    if (kind == "positive") return std::stod(Probe::Read(name)) > 0;
     Require(kind == "scene", "there is no condition {}", kind);
     return Scenes::IsLoaded(name);
 }
@@ -67,12 +68,15 @@ void WaitScene(Driver& driver, const Line& line) {
             "the scene is not loaded, or takes no taps");
 }
 
-/// `until CONDITION NAME COMMAND...` repeats a command, for ten minutes of game time at most.
+/// `until CONDITION NAME COMMAND...` repeats commands, parted by ";", for ten minutes of game time at most.
 void Until(Driver& driver, const Line& line) {
     constexpr float PAUSE = 0.2f;
+    List<Line> body{{line.place}};
+    for (const string& word : line.arguments | std::views::drop(2))
+        word == ";" ? body.push_back({line.place}) : body.back().arguments.push_back(word);
     for (float waited = 0; !Holds(line.Text(0), line.Text(1)); waited += PAUSE) {
         Require(waited < 600, "that did not come true");
-        driver.Run(line.Rest(2));
+        for (const Line& command : body) driver.Run(command.Rest(0));
         driver.Wait(PAUSE);
     }
 }

@@ -1,5 +1,9 @@
 #include "driver.h"
 
+#include "bad_network.h"
+#include "view.h"
+
+#include "app/frame/errors/local_error_dialog_scene.h"
 #include "base/log.h"
 #include "platform/input/input.h"
 #include "platform/net/network.h"
@@ -7,6 +11,7 @@
 #include "platform/render/screen.h"
 #include "platform/render/window.h"
 #include "platform/scene/frame.h"
+#include "protocol/protocol.h"
 
 #include <filesystem>
 #include <thread>
@@ -64,6 +69,10 @@ void Driver::AwaitNetwork() {
     if (m_server && m_server->IsPaused()) return;
     const auto deadline = std::chrono::steady_clock::now() + NETWORK_PATIENCE;
     while (Network::IsBusy() && std::chrono::steady_clock::now() < deadline) {
+        if (m_badNetwork) {
+            test::PollListeners();
+            if (m_badNetwork->IsDelaying()) return;
+        }
         std::this_thread::sleep_for(std::chrono::microseconds(200));
         Guarded("network", Network::Poll);
     }
@@ -75,6 +84,24 @@ void Driver::Step(float seconds) {
     if (!m_errors.empty())
         Throw(ErrorKind::InvalidOperation, "the game logged an error: {}",
               std::exchange(m_errors, {}).front());
+    if (!m_badNetwork) return;
+    m_badNetwork->Update(seconds);
+    if (std::exchange(m_isSittingOut, true)) return;
+    SitOutTrouble();
+    m_isSittingOut = false;
+}
+
+void Driver::SitOutTrouble() {
+    const auto findRetry = [] {
+        return LocalErrorDialogScene::IsOpen() ? View::Find("Retry") : std::nullopt;
+    };
+    const auto isWaiting = [&] { return m_badNetwork->IsDelaying() || Protocol::IsSending() || findRetry(); };
+    for (float waited = 0; isWaiting(); waited += STEP) {
+        if (waited > 5 * PATIENCE)
+            Throw(ErrorKind::InvalidOperation, "a request neither ends nor offers a retry");
+        if (const auto retry = findRetry()) Press(retry->position);
+        Step();
+    }
 }
 
 void Driver::Wait(float seconds) {

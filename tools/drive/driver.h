@@ -13,6 +13,8 @@ class Window;
 
 namespace kelm::drive {
 
+class BadNetwork;
+
 /// Plays the game with a fixed step, through the same input as a player's. Failures are thrown.
 class Driver : public Object {
 public:
@@ -44,10 +46,16 @@ public:
 
     LocalServer& Server() const;
 
+    /// From now on `Step` sits out its delays and taps Retry, so that a script need not know of them.
+    void Endure(BadNetwork& network) { m_badNetwork = &network; }
+
 private:
     void AwaitNetwork();
+    void SitOutTrouble();
 
     LocalServer* m_server;
+    BadNetwork* m_badNetwork = nullptr;
+    bool m_isSittingOut = false;
     string m_shotFolder;
     List<string> m_allowedErrors;
     List<string> m_errors;

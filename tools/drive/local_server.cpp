@@ -48,6 +48,7 @@ void LocalServer::Start(const std::vector<string>& moreFlags) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         std::signal(SIGPIPE, SIG_IGN);
         dup2(output[1], STDOUT_FILENO);
+        close_range(STDERR_FILENO + 1, ~0u, 0);
         execv(arguments[0], arguments.data());
         _exit(EXIT_FAILURE);
     }

@@ -1,3 +1,5 @@
+#include "account_check.h"
+#include "bad_network.h"
 #include "driver.h"
 #include "view.h"
 
@@ -23,6 +25,9 @@ struct Options {
     string shots = CheckoutPath("build/shots");
     u64 seed = 1;
     int monkeyTaps = 0;
+    optional<u64> troubleSeed;
+    bool harsh = false;
+    int kills = 0;
     bool loose = false;
     bool verbose = false;
 };
@@ -41,6 +46,11 @@ void AddFlags(CLI::App& app, Options& options) {
     app.add_option("--scene", options.game.scene, "Start this scene directly");
     app.add_flag("--loose", options.loose,
                  "Have every built file at hand, whether or not its bundle is loaded");
+    app.add_option("--trouble", options.troubleSeed, "Spoil the game's requests and replies, by this seed")
+        ->excludes(server);
+    app.add_flag("--harsh", options.harsh, "With --trouble: spoil downloads too");
+    app.add_option("--kills", options.kills,
+                   "With --trouble: kill the game up to this often, and begin again");
     app.add_option("--shots", options.shots, "The folder for screenshots");
     app.add_flag("--verbose", options.verbose, "Print each step, the game's whole log and its step chains");
 }
@@ -50,12 +60,24 @@ void ReportFailure(Driver& driver, const Line& line, const std::exception& error
     Guarded("failure.png", [&] { driver.Shot("failure.png"); });
 }
 
+/// They stay the same over restarts, since downloads are kept by their address.
+struct Ports {
+    int server = LocalServer::FindFreePort();
+    int proxy = LocalServer::FindFreePort();
+};
+
 /// One run of the game, from its start to the end of `lines`.
-bool Play(Options options, const List<Line>& lines, int port) {
+bool Play(Options options, const List<Line>& lines, Ports ports) {
+    const string serverData = options.game.data + "/server";
     optional<LocalServer> server;
+    optional<BadNetwork> proxy;
     if (!options.game.offline && options.game.server.empty()) {
-        server.emplace(port, options.game.data + "/server", options.game.config).Start();
-        options.game.server = server->Url();
+        server.emplace(ports.server, serverData, options.game.config).Start();
+        if (const auto seed = options.troubleSeed) {
+            proxy.emplace(*server, BadNetwork::Options{u16(ports.proxy), *seed * 1000 + options.kills,
+                                                       options.harsh, options.kills > 0});
+        }
+        options.game.server = proxy ? proxy->Url() : server->Url();
     }
     if (options.verbose) Log::SetPrintLevel(LogLevel::Info);
     Task::IsLogEnabled = options.verbose;
@@ -64,6 +86,7 @@ bool Play(Options options, const List<Line>& lines, int port) {
     if (options.loose) Assets::Mount(MakeFolderSource(CheckoutPath("build/content/files")));
 
     Driver driver(server ? &*server : nullptr, options.shots);
+    if (proxy) driver.Endure(*proxy);
     const Game game(options.game);
     for (const Line& line : lines) {
         if (options.verbose) fmt::print(stderr, "> {}\n", line.ToString());
@@ -74,25 +97,28 @@ bool Play(Options options, const List<Line>& lines, int port) {
             return false;
         }
     }
+    if (proxy) fmt::print("account:{}\n", CheckAccount(serverData));
     return true;
 }
 
 /// `restart` ends the game and the server and starts both again, so each stretch between two runs in a
-/// process of its own.
-bool PlayStretches(const Options& options, const List<Line>& lines) {
-    const int port = LocalServer::FindFreePort();
+/// process of its own. A stretch in which the game is killed is played again.
+bool PlayStretches(Options options, const List<Line>& lines) {
+    const Ports ports;
     for (auto begin = lines.begin(); begin != lines.end();) {
         const auto end =
             std::find_if(begin, lines.end(), [](const Line& line) { return line.command == "restart"; });
-        if (end == lines.end()) return Play(options, {begin, end}, port);
+        if (end == lines.end() && options.kills == 0) return Play(options, {begin, end}, ports);
         const pid_t process = fork();
         if (process == 0) {
             bool passed = false;
-            Guarded("start", [&] { passed = Play(options, {begin, end}, port); });
+            Guarded("start", [&] { passed = Play(options, {begin, end}, ports); });
             std::exit(passed ? EXIT_SUCCESS : EXIT_FAILURE);
         }
         int status = 0;
-        if (waitpid(process, &status, 0) < 0 || status != 0) return false;
+        if (waitpid(process, &status, 0) < 0) return false;
+        if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL && options.kills-- > 0) continue;
+        if (status != 0 || end == lines.end()) return status == 0;
         begin = end + 1;
     }
     return true;

@@ -1,0 +1,83 @@
+// What the game reads from its downloads.
+
+#include "base/checkout.h"
+#include "base/files.h"
+#include "content/bundles/bundle_catalogue.h"
+#include "content/content_lists.h"
+#include "core/json.h"
+#include "core/packer.h"
+#include "fuzz/fuzz_target.h"
+#include "master/master_manager.h"
+#include "platform/assets/bundle.h"
+#include "story/adventure/script/script_check.h"
+
+namespace kelm::fuzz {
+namespace {
+
+/// A table's name on the first line, and then its text.
+void FeedTable(string_view input) {
+    const size_t end = std::min(input.find('\n'), input.size());
+    ForgetTables();
+    for (const MasterTableInfo& table : MasterManager::Tables())
+        if (table.name == input.substr(0, end)) table.loadFromCsv(input.substr(end));
+}
+
+List<string> TableSeeds() {
+    List<string> seeds;
+    for (const MasterTableInfo& table : MasterManager::Tables()) {
+        const string text = ReadTextFile(CheckoutPath(fmt::format("assets/master/{}.csv", table.name)));
+        seeds.push_back(fmt::format("{}\n{}", table.name, text.substr(0, 300)));
+    }
+    return seeds;
+}
+
+/// Builds the command of every line, as the story scene would.
+void FeedStory(string_view input) {
+    NeedTables();
+    const auto exists = [](const string&) { return true; };
+    adventure::CheckScript(input, {exists, exists, exists, exists});
+}
+
+void FeedBundle(string_view input) {
+    const Bundle bundle(ToBytes(input), "input");
+    for (const string& key : bundle.Keys()) bundle.Read(key);
+}
+
+List<string> BundleSeeds() {
+    return {string(AsText(WriteZip({{"Textures/a.png", ToBytes("stored")}, {"b.xml", Bytes(200, 'x')}})))};
+}
+
+/// The bundle, sound or movie list before it is packed, or else the bundle manifest.
+void FeedList(string_view input) {
+    if (!input.starts_with('{')) {
+        const BundleManifest manifest = BundleManifest::Parse(input);
+        for (const auto& [name, entry] : manifest.Bundles) manifest.AllDependencies(name);
+        return;
+    }
+    for (const auto& sound : JsonManager::FromJsonOrDefault<JsonMiddlewareVersionTable>(input).Table)
+        sound.SoundType(), sound.InstallType(), sound.IsFirstDLTarget();
+    JsonManager::FromJsonOrDefault<MiddlewareMovieDataTable>(input);
+
+    constexpr string_view BASE = "http://host/bundles";
+    const BundleCatalogue catalogue(Packer::PackText(input), BASE);
+    for (const auto& bundle : catalogue.Bundles())
+        Expect(bundle->AccessUrl.starts_with(BASE) && bundle->AccessUrl.find("/../") == string::npos,
+               "a bundle's address stays below the base");
+}
+
+List<string> ListSeeds() {
+    return {
+        fmt::format("a\t{0}\tb\tc\nb\t{0}\tc\nc\t{0}\ta\n", string(32, 'f')),
+        SampleJson(TypeOf<JsonMiddlewareVersionTable>()), SampleJson(TypeOf<MiddlewareMovieDataTable>()),
+        R"({"a":[{"a":"card/101.cask","b":"first","c":"card","d":"Card/101.png","e":"card_101","f":9}]})"};
+}
+
+const Target TARGETS[] = {
+    {"table", FeedTable, TableSeeds},
+    {"story", FeedStory, [] { return FilesIn("assets/EventScript", ".txt"); }},
+    {"bundle", FeedBundle, BundleSeeds},
+    {"list", FeedList, ListSeeds},
+};
+
+} // namespace
+} // namespace kelm::fuzz

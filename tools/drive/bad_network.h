@@ -1,0 +1,60 @@
+#pragma once
+
+#include "base/enum.h"
+#include "local_server.h"
+#include "support/loopback_listener.h"
+
+#include <map>
+#include <random>
+
+namespace kelm::drive {
+
+/// A proxy between the game and its server that spoils exchanges, as a seed decides. It serves inside
+/// `test::PollListeners`. See docs/testing.md.
+class BadNetwork {
+public:
+    struct Options {
+        u16 port = 0;
+        u64 seed = 0;
+        /// Spoils downloads too, which may send the player back to the title.
+        bool isHarsh = false;
+        /// May kill this process.
+        bool killsGame = false;
+    };
+
+    BadNetwork(LocalServer& server, Options options);
+    ~BadNetwork();
+
+    string Url() const { return "http://" + m_listener.HostAndPort(); }
+
+    /// Whether a reply is being held back, for which game time has to pass.
+    bool IsDelaying() const { return m_delaySeconds > 0; }
+    /// Once a frame. Throws if the server has served a repeated request anew.
+    void Update(float seconds);
+
+private:
+    KELM_NESTED_ENUM(Fault, None, DropRequest, DropReply, Truncate, Corrupt, Gateway, Delay, Duplicate,
+                     Straggle, KillServer, KillGame);
+
+    Fault Choose(const test::ReceivedRequest& request);
+    test::Reply Serve(const test::ReceivedRequest& request);
+    test::Reply Spoil(const test::ReceivedRequest& request, Fault fault);
+    test::Reply Forward(const test::ReceivedRequest& request);
+    [[noreturn]] void KillGame();
+
+    LocalServer& m_server;
+    Options m_options;
+    std::mt19937_64 m_random;
+    test::LoopbackListener m_listener;
+    float m_delaySeconds = 0;
+    float m_secondsToLive;
+    /// A copy of an earlier request that has yet to reach the server.
+    optional<test::ReceivedRequest> m_straggler;
+    /// Of the present session, by request.
+    std::map<Bytes, Bytes> m_replies;
+    string m_cookie;
+    bool m_wasServedTwice = false;
+    std::map<string_view, int> m_counts;
+};
+
+} // namespace kelm::drive
