@@ -16,6 +16,9 @@ constexpr int LESSON_DROPS_ITEM = 50;
 constexpr int LESSON_DROPS_CARD = 10;
 constexpr int LIVE_DROPS_RARE_ITEM = 30;
 
+/// Places in the card box that drops leave free, for the cards of first clears.
+constexpr size_t ROOM_FOR_REWARD_CARDS = 10;
+
 /// `NONE` for a lesson that trains all three.
 PARAM_TYPE TrainedBy(LESSON_MENU_TYPE menu) {
     using enum LESSON_MENU_TYPE;
@@ -182,8 +185,11 @@ bool Course::DropItem(u32 itemTableId) {
     return itemId != 0;
 }
 
-/// Only cards of the lowest rarity drop.
+/// Only cards of the lowest rarity drop, and none that would crowd the card box: an overfull one bars the
+/// player from every course.
 bool Course::DropCard() {
+    const size_t owned = m_call.State().card_list.size() + Lesson().card_list.size();
+    if (owned + ROOM_FOR_REWARD_CARDS >= m_call.Player().max_card) return false;
     const auto cards = MinElementsBy(CardTable::ListWithoutTutorial(), &CardMst::Rarity);
     if (!cards.empty()) Lesson().card_list.push_back(cards[Roll(cards.Count())]->CardId);
     return !cards.empty();

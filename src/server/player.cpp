@@ -3,6 +3,7 @@
 #include "core/date_time.h"
 #include "master/cards/card.h"
 #include "master/cards/costume.h"
+#include "master/cards/initial.h"
 #include "master/items/billing.h"
 #include "master/items/item.h"
 #include "master/player/const.h"
@@ -109,6 +110,9 @@ RewardCardDataP GainCard(Call& call, u32 cardId) {
     card.card_uniqid = call.account.NextUniqId();
     card.created = call.now;
     card.new_flag = 1;
+    // An owned card holds only what has been added to its initial values.
+    card.vocal = card.dance = card.style = 0;
+    card.main_position = static_cast<u8>(GetMainPositionType(OrEmpty(InitialTable::FindAtCardId(cardId))));
     state.card_list.push_back(card);
 
     const u32 charaId = CharaIdOf(card);

@@ -79,6 +79,27 @@ TEST_F(CourseTest, AClearPaysAndUnlocks) {
     EXPECT_EQ(client.Balance(CURRENCY_TYPE::BILLING), gems + missionGems);
 }
 
+TEST_F(CourseTest, WonCardsStartAtTheirInitialValuesAndDropsNeverOverfillTheBox) {
+    const auto clear = [this] {
+        now += 86400;
+        ReachTheLive();
+        client.Do(RecvQuestLiveSkip{LIVE, MUSIC}).Do(RecvQuestResult{1});
+    };
+    clear();
+    for (const CardDataP& card : client.Got<RecvCardInsertR>().card_list) {
+        EXPECT_EQ(card.vocal + card.dance + card.style, 0u);
+        EXPECT_NE(card.main_position, 0);
+    }
+
+    const u32 owned = client.State().card_list.size();
+    AccountStore store(folder / "data/accounts.sqlite");
+    Account account = store.Load(AccountStore::FIRST_USER_ID).value();
+    account.state.player_data.max_card = owned;
+    store.Save(account);
+    for (int i = 0; i < 10; ++i) clear();
+    EXPECT_EQ(client.State().card_list.size(), owned);
+}
+
 TEST_F(CourseTest, StaminaIsSpentAndRecovers) {
     for (int i = 0; i < 6; ++i) client.Do(RecvQuestReceive{QUEST}).Do(RecvQuestResult{0});
     EXPECT_EQ(client.Try(RecvQuestReceive{QUEST}), ERROR_SHORTAGE_STAMINA);

@@ -60,9 +60,9 @@ bool HasSoundPlaceholders(const string& text) {
     }
 }
 
-/// Every id that `isShown` needs wording, and every row needs an id of its own.
+/// Every id needs wording, and every row needs an id of its own.
 template <class Id, class Row>
-void CheckTexts(Requirements& check, string Row::*wording, bool (*isShown)(Id) = nullptr) {
+void CheckTexts(Requirements& check, string Row::*wording) {
     std::set<string> worded;
     for (const Ptr<Row>& row : MasterTable<Row>::List()) {
         const string name = row->Category + '_' + row->Key;
@@ -73,24 +73,16 @@ void CheckTexts(Requirements& check, string Row::*wording, bool (*isShown)(Id) =
             check.Require<Row>(worded.insert(name).second, "{} has two rows", name);
     }
     for (const Id id : EnumValues<Id>()) {
-        if (id == Id::None || (isShown && !isShown(id))) continue;
+        if (id == Id::None) continue;
         check.Require<Row>(worded.contains(string(EnumName(id))), "{} has no wording", id);
     }
-}
-
-/// The lesson and the live show only a few of the guide messages that have ids.
-bool IsShownByGuide(TUTORIAL_TEXT_ID id) {
-    using enum TUTORIAL_TEXT_ID;
-    const auto isIn = [id](auto first, auto last) { return first <= id && id <= last; };
-    return !isIn(LESSON_101_01, LESSON_703_03) && !isIn(LESSON_SUB_101_01, LESSON_SUB_303_03) &&
-           !isIn(LIVE_101, LIVE_1804);
 }
 
 void CheckWording(Requirements& check) {
     CheckTexts<SYSTEM_TEXT_ID>(check, &SystemTextMst::Value);
     CheckTexts<LOCAL_SYSTEM_TEXT_ID>(check, &LocalSystemTextMst::Value);
     CheckTexts<DIALOG_TEXT_ID>(check, &DialogTextMst::Message);
-    CheckTexts<TUTORIAL_TEXT_ID>(check, &TutorialTextMst::Value, IsShownByGuide);
+    CheckTexts<TUTORIAL_TEXT_ID>(check, &TutorialTextMst::Value);
     check.Require<LocalSystemTextMst>(Contains(ToText(LOCAL_SYSTEM_TEXT_ID::COMMON_DIALOG_MESSAGE), "{0}"),
                                       "COMMON_DIALOG_MESSAGE must hold {{0}}");
 }

@@ -3,7 +3,11 @@
 #include "support/checks.h"
 #include "support/temp_folder.h"
 
+#include <csignal>
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace kelm::test {
 namespace {
@@ -51,6 +55,35 @@ TEST(BundleCache, KeepsOneSoundVersionPerAddress) {
     EXPECT_FALSE(cache.Load("http://h/a.cask", secondHash));
     EXPECT_TRUE(ListFiles(folder.Path()).empty());
     EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("a.cask")));
+}
+
+TEST(BundleCache, SurvivesBeingKilledWhileWriting) {
+    const TempFolder folder;
+    const BundleCache cache(folder.Path());
+    const Bytes kept = BundleOf("kept"), rewritten = BundleOf(string(1'000'000, 'x'));
+    const string hash = Bundle::HashOf(rewritten);
+    cache.Store("http://h/kept.cask", Bundle::HashOf(kept), kept);
+
+    // The size limit ends the writer with a signal when half of the file is on disk.
+    const pid_t writer = fork();
+    if (writer == 0) {
+        const rlimit half{rewritten.size() / 2, rewritten.size() / 2}, none{};
+        setrlimit(RLIMIT_FSIZE, &half);
+        setrlimit(RLIMIT_CORE, &none);
+        std::signal(SIGXFSZ, SIG_DFL);
+        cache.Store("http://h/a.cask", hash, rewritten);
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(writer, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_EQ(ListFiles(folder.Path()).size(), 2u);
+
+    EXPECT_TRUE(cache.Load("http://h/kept.cask", Bundle::HashOf(kept)));
+    EXPECT_FALSE(cache.Contains("http://h/a.cask", hash));
+    cache.Store("http://h/a.cask", hash, rewritten);
+    EXPECT_TRUE(cache.Load("http://h/a.cask", hash));
+    EXPECT_EQ(ListFiles(folder.Path()).size(), 2u) << "the torn file is gone";
 }
 
 TEST(BundleManifest, OrdersDependenciesAndSurvivesCycles) {

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "base/fields.h"
+#include "core/dictionary.h"
+
+namespace kelm {
+
+/// A dictionary that a layout fills. For a field `m_pages`:
+///
+///     <pages><list key="ALBUM" value="albumPage"/><list key="TOPIC" value="topicPage"/></pages>
+template <class Key, class Value>
+class SerializableDictionary {
+public:
+    KELM_RECORD(Pair, (Key, key), (Value, value));
+
+    /// The value of the first pair with that key. Throws when there is none.
+    const Value& operator[](const Key& key) const {
+        for (const Pair& pair : m_list)
+            if (pair.key == key) return pair.value;
+        Throw(ErrorKind::KeyNotFound, "no pair has that key");
+    }
+
+    /// For whatever takes a `Dictionary`, such as `SetActiveOnly`. Throws when a key comes twice.
+    Dictionary<Key, Value> Table() const {
+        Dictionary<Key, Value> table;
+        for (const Pair& pair : m_list)
+            if (!table.emplace(pair.key, pair.value).second) Throw(ErrorKind::Argument, "a key comes twice");
+        return table;
+    }
+
+    /// The pairs, in the order of the layout.
+    auto begin() const { return m_list.begin(); }
+    auto end() const { return m_list.end(); }
+
+private:
+    List<Pair> m_list;
+    KELM_FIELDS(m_list)
+};
+
+} // namespace kelm
