@@ -120,10 +120,18 @@ RecvQuestLiveScoreInfoR Course::EstimateScores() const {
     const RivalUnitMst rival = OrEmpty(live->RivalUnitMst());
     const MainDeckDataP& deck = m_call.State().main_deck_data;
     ScoreDataP own;
+    const auto add = [&](u32 vocal, u32 dance, u32 style) {
+        own = {own.vocal + vocal, own.dance + dance, own.style + style};
+    };
     for (const u64 id : Concat(deck.card_uniqid_list, deck.under_card_uniqid_list)) {
         if (id == 0) continue;
         const CardData card(OwnCard(m_call, id));
-        own = {own.vocal + card.Vocal(), own.dance + card.Dance(), own.style + card.Style()};
+        add(card.Vocal(), card.Dance(), card.Style());
+    }
+    // A lent card carries its finished values.
+    for (const SupportUserDataP& supporter : m_saved.support_user_data) {
+        const CardDataP& card = supporter.support_card_data;
+        add(card.vocal, card.dance, card.style);
     }
 
     // The rival scores a B, and the player in proportion.

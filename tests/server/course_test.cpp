@@ -5,6 +5,7 @@
 #include "protocol/messages/player.h"
 #include "protocol/messages/quest.h"
 #include "server/test_client.h"
+#include "userdata/quests/quest_data.h"
 
 namespace kelm::server {
 namespace {
@@ -40,7 +41,7 @@ TEST_F(CourseTest, AClearPaysAndUnlocks) {
     const SupportUserDataP supporter =
         client.Do(RecvPlayerGetSupportList{}).Got<RecvPlayerGetSupportListInfoR>().support_user_list[0];
     ReachTheLive({QUEST, supporter.player_summary_data.user_id, supporter.support_card_data.card_uniqid});
-    PlayTheLive(299999, true);
+    PlayTheLive(699999, true);
     const LessonDataP lesson = client.Got<RecvQuestLessonDataR>().lesson_data;
     EXPECT_EQ(client.State().player_data.star_data.vocal_star, before.player_data.star_data.vocal_star);
 
@@ -162,7 +163,12 @@ TEST_F(CourseTest, OtherAccountsLendTheirCards) {
     for (const SupportUserDataP& user : supporters) EXPECT_GT(user.support_card_data.vocal, 0u);
 }
 
-TEST_F(CourseTest, EverySampleMissionHasAGoal) {
+TEST_F(CourseTest, EverySampleMissionHasTheGoalThatItNames) {
+    for (const Ptr<QuestMissionGoalMst>& goal : QuestMissionGoalTable::List()) {
+        if (goal->Value <= 1) continue;
+        EXPECT_THAT(QuestMissionData(goal->QuestMissionId, false).Name(),
+                    testing::HasSubstr(fmt::format(" {} ", goal->Value)));
+    }
     for (const Ptr<QuestMst>& quest : QuestTable::List())
         for (const u32 id : {quest->MissionId1, quest->MissionId2, quest->MissionId3})
             EXPECT_TRUE(id == 0 || QuestMissionGoalTable::FindAtQuestMissionId(id)) << id;

@@ -5,10 +5,13 @@
 
 #include "base/type_info.h"
 #include "main/game.h"
+#include "platform/device/folders.h"
 #include "platform/input/input.h"
 #include "platform/render/screen.h"
 #include "platform/scene/frame.h"
 #include "platform/scene/scenes.h"
+
+#include <fstream>
 
 namespace kelm::drive {
 namespace {
@@ -88,14 +91,23 @@ void TapAny(Driver& driver, const Line& line) {
     }
 }
 
-std::map<string, string> remembered;
+/// Kept in a file, so that it outlasts a `restart`.
+string MemoryOf(const string& probe) {
+    return fmt::format("{}/remembered-{}", string(Folders::Data()), probe);
+}
+
+string Remembered(const string& probe) {
+    string value;
+    Require(bool(std::getline(std::ifstream(MemoryOf(probe)), value)), "{} was not remembered", probe);
+    return value;
+}
 
 /// `expect NAME [<|>|!=] VALUE`; the value "remembered" is what `remember NAME` saw.
 void Expect(Driver&, const Line& line) {
     const string actual = Probe::Read(line.Text(0));
     const string relation = line.arguments.size() > 2 ? line.Text(1) : "==";
     const string wanted =
-        line.arguments.back() == "remembered" ? remembered.at(line.Text(0)) : line.arguments.back();
+        line.arguments.back() == "remembered" ? Remembered(line.Text(0)) : line.arguments.back();
     const bool holds = relation == "<"    ? std::stod(actual) < std::stod(wanted)
                        : relation == ">"  ? std::stod(actual) > std::stod(wanted)
                        : relation == "!=" ? actual != wanted
@@ -172,7 +184,8 @@ const Command COMMANDS[] = {
     {"expect-target", ExpectSoon},
     {"expect-no-target", ExpectSoon},
     {"expect", Expect},
-    {"remember", [](Driver&, const Line& l) { remembered[l.Text(0)] = Probe::Read(l.Text(0)); }},
+    {"remember",
+     [](Driver&, const Line& l) { std::ofstream(MemoryOf(l.Text(0))) << Probe::Read(l.Text(0)) << '\n'; }},
     {"allow-error", [](Driver& d, const Line& l) { d.AllowError(l.Text(0)); }},
 
     {"dump", [](Driver&, const Line&) { fmt::print("{}", View::Describe()); }},

@@ -1,6 +1,7 @@
 #include "live/result/unit_result_ui.h"
 
 #include "base/numeric.h"
+#include "content/sound/jingle_player.h"
 #include "live/result/effect_sound.h"
 #include "live/rules/live_result_data.h"
 #include "master/texts/bool_string.h"
@@ -95,9 +96,9 @@ void UnitResultUIList::SetDisp(const UnitResultUIData& mine, const UnitResultUID
 
 TweenSequence UnitResultUIList::GetSequence(bool isWin) {
     const TweenSequence show = Tweens::Sequence();
-    const auto onBoth = [&](float pause, SeType sound, auto part) {
+    const auto onBoth = [&](float pause, const Action<>& sound, auto part) {
         show.AppendInterval(pause)
-            .AppendCallback(SoundCue(sound))
+            .AppendCallback(sound)
             .Append(part(*m_myUnitResultUI))
             .Join(part(*m_rivalUnitResultUI));
     };
@@ -107,23 +108,22 @@ TweenSequence UnitResultUIList::GetSequence(bool isWin) {
     show.Append(TweenUtils::To(this, drop, m_moveFrom, 0, 0.45f).SetEase(Ease::OutBack))
         .Append(Stamp(m_vsIconUI));
     for (int i = 0; i < PARAM_COUNT; ++i) {
-        onBoth(0.1f, SeType::COOP_LIVE_RESULT_MOVE_RANK,
+        onBoth(0.1f, SoundCue(SeType::COOP_LIVE_RESULT_MOVE_RANK),
                [i](UnitResultUI& side) { return side.GetVoltageTween(i); });
     }
-    onBoth(0.3f, SeType::COMMON_GET, [](UnitResultUI& side) { return side.GetCrownTween(); });
+    onBoth(0.3f, SoundCue(SeType::COMMON_GET), [](UnitResultUI& side) { return side.GetCrownTween(); });
 
     show.AppendInterval(0.3f).AppendCallback(Weak(this, [this, isWin] {
         SeTypeExt::Play(isWin ? SeType::COOP_LIVE_RESULT_APPEAL_RANK_MARK_1 : SeType::LIVE_LOSE);
         (isWin ? m_screenWinAnim : m_screenLoseAnim)->Play();
     }));
-    onBoth(1.5f, SeType::COOP_LIVE_RESULT_MOVE_RANK,
+    onBoth(1.5f, SoundCue(SeType::COOP_LIVE_RESULT_MOVE_RANK),
            [](UnitResultUI& side) { return side.GetResultIconTween(); });
-    onBoth(0.1f, SeType::COOP_LIVE_RESULT_MOVE_WINDOW,
+    onBoth(0.1f, SoundCue(SeType::COOP_LIVE_RESULT_MOVE_WINDOW),
            [](UnitResultUI& side) { return side.GetTotalTween(0.7f); });
     if (const auto rank = m_myUnitResultUI->Data().rank) {
-        onBoth(0.2f,
-               rank == LiveRank::S ? SeType::COOP_LIVE_RESULT_APPEAL_RANK_MARK_1
-                                   : SeType::COOP_LIVE_RESULT_APPEAL_RANK_MARK_2_5,
+        const Action<> jingle = [] { JingleTypeExt::Play(JingleType::MIX_GREAT_SUCCESS); };
+        onBoth(0.2f, rank == LiveRank::S ? jingle : SoundCue(SeType::COOP_LIVE_RESULT_APPEAL_RANK_MARK_2_5),
                [](UnitResultUI& side) { return side.GetRankTween(); });
     }
     return show;

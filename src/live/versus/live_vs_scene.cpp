@@ -7,6 +7,7 @@
 #include "content/bundles/loader.h"
 #include "content/sound/se_player.h"
 #include "core/kelm_tester.h"
+#include "core/random_utils.h"
 #include "core/task.h"
 #include "live/versus/master_skill_ticker_ui.h"
 #include "live/versus/side_slide_ui.h"
@@ -16,6 +17,7 @@
 #include "ui/buttons/button_event.h"
 #include "ui/effects/animation_players.h"
 #include "ui/idols/idol_face_ui.h"
+#include "userdata/cards/master_skill_data.h"
 #include "userdata/managers/mng_deck_data.h"
 #include "userdata/managers/mng_player_data.h"
 #include "userdata/quests/rival_data.h"
@@ -30,7 +32,13 @@ optional<LiveVsSceneData> pendingData;
 LiveVsSceneData StandByData() {
     const RivalUnitData rival(RivalUnitTable::First());
     const auto cards = MngDeckData::MainDeckData()->CardList();
-    return {.mine{MngPlayerData::Name(), {cards.begin(), cards.end()}},
+    PtrList<MasterSkillData> skills;
+    for (const auto& card : cards) {
+        const u32 skillId = ElementAtRandom(MasterSkillTable::List())->MasterSkillId;
+        skills.push_back(New<MasterSkillData>(MasterSkillDataP{skillId, card->CharaId(), 1}));
+    }
+    return {.masterSkills = skills,
+            .mine{MngPlayerData::Name(), {cards.begin(), cards.end()}},
             .rival{rival.RivalUnitName(), {rival.CharaList().begin(), rival.CharaList().end()}}};
 }
 

@@ -5,7 +5,7 @@
 #include "produce/live_setup/total_param_ui.h"
 #include "ui/dialogs/dialog.h"
 #include "ui/dialogs/info_bar.h"
-#include "ui/icons/item_icon.h"
+#include "ui/lists/item_element.h"
 #include "ui/lists/simple_scroll.h"
 #include "ui/popups/item_detail.h"
 #include "ui/text/label_ext.h"
@@ -36,22 +36,6 @@ void ItemSelectScene::LoadAdditive(PtrList<ItemData> selected, Action<bool> setA
 }
 
 namespace item_select {
-
-class ItemElementUI : public ScrollItemBehaviour {
-public:
-    void SetDisp(const Ptr<ItemData>& item) {
-        m_itemIconUI->SetDisp(item);
-        m_nameLabelUI->SetText(item->ItemName());
-        m_amountLabelUI->SetText(fmt::format("×{}", item->Amount()));
-        m_detailLabelUI->SetText(item->BuffDetail());
-    }
-
-    Ref<UIButtonEvent> m_baseUI;
-    Ref<UIItemIcon> m_itemIconUI;
-    Ref<Label> m_nameLabelUI, m_amountLabelUI, m_detailLabelUI;
-    Ref<SceneObject> m_selectedUI;
-    KELM_FIELDS(m_baseUI, m_itemIconUI, m_nameLabelUI, m_amountLabelUI, m_detailLabelUI, m_selectedUI)
-};
 
 class ItemListUI : public UISimpleScrollBase<ItemElementUI, Ptr<ItemData>> {};
 
@@ -115,9 +99,10 @@ class ItemSelect : public MenuSceneBase {
     }
 
     void BindCell(const Ref<ItemElementUI>& cell, int, const Ptr<ItemData>& item) {
-        cell->m_selectedUI->SetActive(bool(FindAtId(m_data.selected, item->Id())));
-        cell->m_baseUI->mReleased = Weak(this, [this, item] { Toggle(item); });
-        cell->m_itemIconUI->mReleasedOrHold = Weak(
+        cell->SetSelectedItemList(m_data.selected);
+        cell->UpdateDisp();
+        cell->BaseUI()->mReleased = Weak(this, [this, item] { Toggle(item); });
+        cell->ItemIconUI()->mReleasedOrHold = Weak(
             this, [this, item] { ItemDetailUI::OpenFromItemData(item, ToMstList(m_itemListUI->Items())); });
     }
 
@@ -132,6 +117,7 @@ class ItemSelect : public MenuSceneBase {
     }
 
     void UpdateDisp() {
+        for (const auto& cell : m_itemListUI->ItemList()) cell->SetSelectedItemList(m_data.selected);
         m_itemListUI->UpdateDisp();
         m_selectCountUI->SetText(SYSTEM_TEXT_ID::COMMON_SLASH, m_data.selected.Count(), m_count);
         m_clearButtonUI->SetGrayOut(m_data.selected.empty());
@@ -152,7 +138,6 @@ class ItemSelect : public MenuSceneBase {
                 m_totalParamUI, m_count)
 };
 
-KELM_COMPONENT(ItemElementUI)
 KELM_COMPONENT(ItemListUI)
 KELM_COMPONENT(RemoveDialogUI)
 KELM_COMPONENT(ItemSelect)

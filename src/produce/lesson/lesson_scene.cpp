@@ -87,7 +87,7 @@ class LessonScene : public MenuSceneBase {
         task.Add("figures", Weak(m_loader, &Rig2DLoader::LoadFromMainDeckData));
         task.Add("card images", LoadMemberImages);
         task.Add("display", Weak(this, &LessonScene::UpdateInitDisp));
-        task.Add("story player", [story = m_advManager](Action<> next) { story->Load(next); });
+        task.Add("story player", Weak(this, [this](Action<> next) { m_advManager.Load(next); }));
         task.Play("LessonScene.DoLoadContent", Weak(this, [this, onCompleted] {
                       onCompleted(); // The start animation takes a tap.
                       Begin();
@@ -165,7 +165,7 @@ class LessonScene : public MenuSceneBase {
         if (!course || course != m_awaitingFollowUp) return;
         m_awaitingFollowUp = nullptr;
         m_processController->Stop();
-        const NextTask task{course, m_advManager, m_rootUI, Weak(this, &LessonScene::UpdateDispForNextTurn),
+        const NextTask task{course, &m_advManager, m_rootUI, Weak(this, &LessonScene::UpdateDispForNextTurn),
                             Weak(this, &LessonScene::SetTimeScale)};
         task.Play(Weak(this, [this](bool hadStory) {
             PlayBgm();
@@ -235,7 +235,7 @@ class LessonScene : public MenuSceneBase {
 
     LessonSceneData m_data;
     Ref<TutorialHighlightUI> m_tutorialHighlightUI;
-    Ptr<AdventureManager> m_advManager = New<AdventureManager>();
+    AdventureManager m_advManager;
     optional<LessonTimeScaleType> m_speed; ///< Absent until the saved settings are there.
     Ptr<LessonData> m_awaitingFollowUp;    ///< The course after a lesson that has not been followed up.
     bool m_isAuto = false;                 ///< Lessons are sent; an error stops them.

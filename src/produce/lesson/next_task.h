@@ -12,7 +12,7 @@ namespace kelm::lesson {
 /// What follows a lesson: the tutorial's last words, the turn's stories, its live, or the course's end.
 struct NextTask {
     Ptr<LessonData> course;
-    Ptr<AdventureManager> advManager;
+    Ref<AdventureManager> advManager;
     Ref<SceneObject> root; ///< Hidden while a story plays.
     Action<> onUpdateDisp;
     /// True for the lesson speed, false for the normal one.

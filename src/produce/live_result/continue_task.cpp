@@ -3,6 +3,7 @@
 #include "content/sound/voice_player.h"
 #include "core/random_utils.h"
 #include "master/items/billing.h"
+#include "platform/widgets/sprite.h"
 #include "produce/live/produce_live_scene.h"
 #include "ui/buttons/button_event.h"
 #include "ui/dialogs/ok_dialog.h"
@@ -61,6 +62,7 @@ public:
             m_cards[i]->SetActive(offers.HasIndex(i));
             if (!offers.HasIndex(i)) continue;
             m_cards[i]->SetText(offers[i]->BuffName);
+            m_icons[i]->SetSpriteName(offers[i]->SpriteName);
             m_cards[i]->mReleased = Weak(this, [=, this] {
                 m_cards[i]->SetSpriteName("button_tile_pink");
                 m_screenTouchUI->SetActive(true);
@@ -83,11 +85,12 @@ private:
 
     Ref<UIDialog> m_uiDialog;
     List<Ref<UIButtonEvent>> m_cards;
+    List<Ref<Sprite>> m_icons;
     Ref<SceneObject> m_topBaseUI, m_resultBaseUI;
     Ref<UIButtonEvent> m_screenTouchUI;
     Ref<Label> m_selecteBuffDetailUI, m_totalBuffDetailUI;
-    KELM_FIELDS(m_uiDialog, m_cards, m_topBaseUI, m_resultBaseUI, m_screenTouchUI, m_selecteBuffDetailUI,
-                m_totalBuffDetailUI)
+    KELM_FIELDS(m_uiDialog, m_cards, m_icons, m_topBaseUI, m_resultBaseUI, m_screenTouchUI,
+                m_selecteBuffDetailUI, m_totalBuffDetailUI)
 };
 
 KELM_COMPONENT(ContinueCheckUI)

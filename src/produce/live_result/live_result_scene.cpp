@@ -16,6 +16,7 @@
 #include "model3d/background/three_d_background_scene.h"
 #include "model3d/idol/idol_model.h"
 #include "model3d/idol/idol_model_manager.h"
+#include "platform/render/screen.h"
 #include "platform/widgets/label.h"
 #include "produce/lesson/lesson_tutorial.h"
 #include "produce/live/produce_live_scene.h"
@@ -99,6 +100,12 @@ class ResultScene : public MenuSceneBase {
                       Play();
                       onCompleted();
                   }));
+    }
+
+    /// The camera fits the height and the panels the width, so on a narrow screen the idol steps inwards.
+    void OnLateUpdate() override {
+        if (m_idolModelMng)
+            m_idolModelMng->SetLocalPositionX(m_idolShift * std::max(0.f, 1 - Screen::Aspect() * 9 / 16));
     }
 
     void DoOnDestroy() override {
@@ -211,6 +218,7 @@ class ResultScene : public MenuSceneBase {
     Ref<UIButtonEvent> m_skipButtonUI, m_okButtonUI;
     Ref<AdviceDialogUI> m_adviceDialogUI;
     Ref<ContinueTask> m_continueTask;
+    float m_idolShift = -0.8f; ///< Metres from the idol to the middle of the picture.
     float m_paramDelay = 0.3f;
     float m_winSeVolume = 0.5f;
 
@@ -220,7 +228,8 @@ class ResultScene : public MenuSceneBase {
     SoundController m_voiceController, m_winSeController;
     Tween m_sequence;
     KELM_FIELDS(m_rootUI, m_liveStageManager, m_idolModelMng, m_unitResultUIList, m_paramInfoUI,
-                m_skipButtonUI, m_okButtonUI, m_adviceDialogUI, m_continueTask, m_paramDelay, m_winSeVolume)
+                m_skipButtonUI, m_okButtonUI, m_adviceDialogUI, m_continueTask, m_idolShift, m_paramDelay,
+                m_winSeVolume)
 };
 KELM_COMPONENT(ResultScene)
 

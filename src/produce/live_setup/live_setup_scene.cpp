@@ -128,7 +128,7 @@ class SetupScene : public MenuSceneBase {
         m_selectMusicButtonUI->mReleased = Weak(this, &SetupScene::MoveToMusicSelectScene);
         m_itemIconUIList->mReleased = Weak(this, [this](const Ptr<ItemData>&) { MoveToItemSelectScene(); });
         m_startButtonUI->mReleased = Weak(this, [this] {
-            if (IsDue()) return SendStart();
+            StopIfNotNull(std::exchange(m_highlightUI, nullptr));
             OpenOkCancel2(DIALOG_TEXT_ID::LIVE_SETUP_LIVE_START, Weak(this, &SetupScene::SendStart));
         });
         m_skipButtonUI->mReleased = Weak(this, [this] {
@@ -163,6 +163,7 @@ class SetupScene : public MenuSceneBase {
                                               .m_onBack = Weak(this, &SetupScene::PlayPreview),
                                               .m_onDecide = Weak(this, [this](const Ptr<MusicData>& music) {
                                                   m_music = music;
+                                                  PlayPreview();
                                                   UpdateDisp();
                                               })});
     }
@@ -199,7 +200,6 @@ class SetupScene : public MenuSceneBase {
     }
 
     void SendStart() {
-        StopIfNotNull(std::exchange(m_highlightUI, nullptr));
         const auto itemIds = Select(m_items, [](const auto& item) { return item->UniqId(); });
         MngLessonData::SendQuestLiveStart(m_turn->LiveId(), m_music->MusicId(), itemIds,
                                           Weak(this, &SetupScene::MoveToLive));

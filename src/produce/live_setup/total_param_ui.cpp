@@ -3,6 +3,8 @@
 #include "core/kelm_utils.h"
 #include "live/rules/live_utils.h"
 #include "master/player/const.h"
+#include "master/texts/enum_string.h"
+#include "platform/widgets/sprite.h"
 #include "ui/icons/item_icon.h"
 #include "ui/popups/item_detail.h"
 #include "ui/text/label_ext.h"
@@ -38,6 +40,11 @@ void TotalParamUI::SetDisp(const PtrList<ItemData>& items) {
     SetColorType(m_totalParamLabelUI, ToLabelColorType(arrow));
     m_totalAddParamLabelUI->SetActive(added != 0);
     m_totalAddParamLabelUI->SetText(KelmUtils::WithSign(added));
+    SetColorType(m_totalAddParamLabelUI, added < 0 ? UI_LABEL_COLOR_TYPE::WHITE_OUTLINE_BLUE
+                                                   : UI_LABEL_COLOR_TYPE::WHITE_OUTLINE_RED);
+    const string base = ToBaseSpriteName(arrow);
+    m_totalParamBaseUI->SetActive(!base.empty());
+    m_totalParamBaseUI->SetSpriteName(base);
     m_upObj->SetActive(arrow == UP || arrow == UP_SMALL);
     m_downObj->SetActive(arrow == DOWN || arrow == DOWN_SMALL);
     for (const auto& object : {m_upObj, m_downObj})

@@ -8,6 +8,7 @@ namespace kelm {
 class ItemData;
 class ItemIconWithBaseUI;
 class Label;
+class Sprite;
 
 /// `UP` from the share of the deck's total that the game's constant gives.
 TotalParamArrowType GetTotalScoreArrowType(u32 defaultTotalParam, i32 totalAddParam);
@@ -19,8 +20,9 @@ public:
 
 private:
     Ref<Label> m_totalParamLabelUI, m_totalAddParamLabelUI;
+    Ref<Sprite> m_totalParamBaseUI; ///< Tints the plate when the items change the total.
     Ref<SceneObject> m_upObj, m_downObj;
-    KELM_FIELDS(m_totalParamLabelUI, m_totalAddParamLabelUI, m_upObj, m_downObj)
+    KELM_FIELDS(m_totalParamLabelUI, m_totalAddParamLabelUI, m_totalParamBaseUI, m_upObj, m_downObj)
 };
 
 /// The five slots of the items that are taken into a live. Holding an item shows its details.

@@ -4,7 +4,15 @@
 
 namespace kelm {
 
+/// Has its object fade as well while it is greyed out: half brightness alone makes a white button look dirty.
+class UIGrayOutFade : public Component {
+public:
+    float m_grayAlpha = 0.35f;
+    KELM_FIELDS(m_grayAlpha)
+};
+
 KELM_COMPONENT(UIGrayOut)
+KELM_COMPONENT(UIGrayOutFade)
 
 void UIGrayOut::OnCreate() {
     if (m_isGrayOut && !m_isApplied) SetGrayOutInChildren(true);
@@ -13,7 +21,10 @@ void UIGrayOut::OnCreate() {
 void UIGrayOut::SetGrayOut(bool isGrayOut) {
     m_isGrayOut = isGrayOut;
     m_isApplied = true;
-    if (const Ref<Widget> widget = GetComponent<Widget>()) widget->SetDimmed(isGrayOut);
+    const Ref<Widget> widget = GetComponent<Widget>();
+    if (!widget) return;
+    widget->SetDimmed(isGrayOut);
+    if (const auto fade = GetComponent<UIGrayOutFade>()) widget->SetAlpha(isGrayOut ? fade->m_grayAlpha : 1);
 }
 
 void UIGrayOut::SetGrayOutInChildren(bool isGrayOut) {

@@ -1,7 +1,11 @@
-// Lets journeys see the course in progress, and use up stamina without playing for it.
+// Lets journeys see the course in progress, and use up stamina or clear episodes without playing.
 
 #include "driver.h"
 
+#include "platform/scene/scenes.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/sprite.h"
+#include "userdata/managers/mng_currency_data.h"
 #include "userdata/managers/mng_lesson_data.h"
 #include "userdata/managers/mng_player_data.h"
 #include "userdata/managers/mng_quest_data.h"
@@ -9,16 +13,42 @@
 namespace kelm::drive {
 namespace {
 
+/// Sends a request and waits for its success.
+void Ask(Driver& driver, const Action<Action<>>& send) {
+    const auto isDone = std::make_shared<bool>(false);
+    send([isDone] { *isDone = true; });
+    if (!driver.StepUntil([isDone] { return *isDone; }, 10))
+        Throw(ErrorKind::InvalidOperation, "the server refused a step of the course");
+}
+
 /// Starts and discards the first quest until it cannot be paid for.
 void DrainStamina(Driver& driver, const Line&) {
     const Ptr<QuestData> quest = MngQuestData::List()[0];
     while (MngPlayerData::Stamina() >= quest->UseStamina()) {
-        const auto isDone = std::make_shared<bool>(false);
-        MngLessonData::SendQuestReceive(quest, nullptr, [isDone] {
-            MngLessonData::SendQuestSuspendDelete([isDone] { *isDone = true; });
-        });
-        if (!driver.StepUntil([isDone] { return *isDone; }, 10))
-            Throw(ErrorKind::InvalidOperation, "the server refused the course");
+        Ask(driver, [&](Action<> next) { MngLessonData::SendQuestReceive(quest, nullptr, next); });
+        Ask(driver, MngLessonData::SendQuestSuspendDelete);
+    }
+}
+
+void ClaimWin(Driver& driver, const QuestLiveMst& live) {
+    const u32 musicId = DefaultMusicData(live)->MusicId();
+    Ask(driver, [&](Action<> next) { MngLessonData::SendQuestLiveStart(live.LiveId, musicId, {}, next); });
+    Ask(driver, [](Action<> next) { MngLessonData::SendQuestLiveEnd({}, true, [next](auto) { next(); }); });
+}
+
+/// `clear-episodes N` sends the requests of the next N easy episodes, with every live won.
+void ClearEpisodes(Driver& driver, const Line& line) {
+    using namespace MngLessonData;
+    for (int i = 0; i < line.Number(0); ++i) {
+        const Ptr<QuestData> quest = FindAll(MngQuestData::List(), [](const Ptr<QuestData>& open) {
+            return open->IsEasyDifficulty() && open->IsNotClear();
+        })[0];
+        Ask(driver, [&](Action<> next) { SendQuestReceive(quest, nullptr, next); });
+        while (Data()->IsNotEnded()) {
+            Ask(driver, [](Action<> next) { SendQuestLesson([next](auto) { next(); }); });
+            if (Data()->IsLiveTurn()) ClaimWin(driver, *Data()->CurrentLiveTurnData()->QuestLiveMst());
+        }
+        Ask(driver, [](Action<> next) { SendQuestResultClear([next](auto) { next(); }); });
     }
 }
 
@@ -27,12 +57,36 @@ void WaitTurn(Driver& driver, const Line& line) {
     if (!driver.StepUntil(isReached, 60)) Throw(ErrorKind::InvalidOperation, "the course has stopped");
 }
 
+/// "won" or "lost", if the rates on the result screen, its WIN or LOSE and the server all say so.
+string ResultByRates() {
+    const auto panel = Scenes::Find("myUnitResultUI");
+    const auto rateOf = [](const Ref<SceneObject>& side, int row) {
+        return std::stoi(side->Find(fmt::format("row{}/rate", row))->GetComponent<Label>()->Text());
+    };
+    int leads = 0;
+    for (int row = 0; row < 3; ++row)
+        leads += rateOf(panel, row) >= rateOf(Scenes::Find("rivalUnitResultUI"), row);
+    const bool isWin = leads >= 2;
+    const bool showsWin = panel->Find("resultIconUI")->GetComponent<Sprite>()->SpriteName() == "icon_vs_win";
+    if (isWin != showsWin || isWin != MngLessonData::Data()->IsLiveClear()) return "disputed";
+    return isWin ? "won" : "lost";
+}
+
 const Probe PROBES[] = {
+    {"result-by-rates", ResultByRates},
+    {"gems", [] { return fmt::to_string(MngCurrencyData::Billing()); }},
+    {"coins", [] { return fmt::to_string(MngCurrencyData::Free()); }},
+    {"player-exp", [] { return fmt::to_string(MngPlayerData::Exp()); }},
+    {"vocal-stars", [] { return fmt::to_string(MngPlayerData::StarData()->VocalStar()); }},
+    {"open-quests", [] { return fmt::to_string(MngQuestData::List().size()); }},
+    {"cleared-quests", [] { return fmt::to_string(Count(MngQuestData::List(), &QuestData::IsClear)); }},
+    {"course-bonuses", [] { return fmt::to_string(MngLessonData::Data()->BuffIdList().size()); }},
     {"stamina", [] { return fmt::to_string(MngPlayerData::Stamina()); }},
     {"course-quest", [] { return fmt::to_string(MngLessonData::Data()->QuestId()); }},
     {"course-turn", [] { return fmt::to_string(int{MngLessonData::Data()->Turn()}); }},
 };
-const Command COMMANDS[] = {{"drain-stamina", DrainStamina}, {"wait-turn", WaitTurn}};
+const Command COMMANDS[] = {
+    {"drain-stamina", DrainStamina}, {"clear-episodes", ClearEpisodes}, {"wait-turn", WaitTurn}};
 
 } // namespace
 } // namespace kelm::drive
