@@ -11,6 +11,7 @@
 #include "live/rules/live_clock.h"
 #include "live/song/call_info_manager.h"
 #include "live/stage/live_three_d_scene.h"
+#include "platform/input/input.h"
 #include "ui/dialogs/back_key.h"
 #include "ui/effects/tap_effect.h"
 #include "ui/loading/loading_dialog.h"
@@ -139,6 +140,11 @@ void LiveSceneBase::StartLive(Action<> onEnded) {
                                if (m_canPause) m_uiScene->OpenPauseDialog();
                                return false;
                            }));
+}
+
+/// Whoever takes a screenshot is not playing meanwhile.
+void LiveSceneBase::DoUpdate() {
+    if (m_canPause && Input::IsKeyDown(Key::Screenshot)) m_uiScene->OpenPauseDialog();
 }
 
 void LiveSceneBase::OnApplicationPause(bool) {

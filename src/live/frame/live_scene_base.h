@@ -52,6 +52,7 @@ protected:
 private:
     void DoAwake() final;
     void DoLoadContent(Action<> onCompleted) final;
+    void DoUpdate() final;
     void DoOnDestroy() final;
     void OnApplicationPause(bool paused) final;
 

@@ -4,6 +4,7 @@
 #include "core/task.h"
 #include "model3d/graphics/post_effect_camera.h"
 #include "model3d/idol/idol_model_manager.h"
+#include "platform/render/screen.h"
 #include "userdata/cards/chara_data.h"
 #include "userdata/managers/mng_player_data.h"
 
@@ -75,7 +76,9 @@ ThreeDBackgroundScene::CameraOffset ThreeDBackgroundScene::GetOffset(ThreeDBackg
 
 void ThreeDBackgroundScene::Place(const CameraOffset& offset) {
     m_current = offset;
-    m_camera->SetLocalPosition(offset.m_pos);
+    // A screen narrower than 16:9 shows less to either side, so she stands that much nearer its middle.
+    const float width = static_cast<float>(Screen::Width()) * 9 / (static_cast<float>(Screen::Height()) * 16);
+    m_camera->SetLocalPosition(offset.m_pos * Vec3(std::min(1.0f, width), 1, 1));
     m_camera->SetLocalEulerAngleY(offset.m_rotate);
     if (const Ref<IdolModel> idol = GetIdolModel()) idol->SetLocalEulerAngleY(offset.m_idolRotate);
 }

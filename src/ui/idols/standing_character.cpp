@@ -21,6 +21,10 @@ string StandingCharacterUI::GetLoadPath(const CharaClothesMst& clothes) {
     return "Textures/Character/Adventure/" + clothes.FileName + ".png";
 }
 
+string StandingCharacterUI::FaceSpriteName(u32 charaId, string_view expression) {
+    return fmt::format("{:04}_{}", charaId, expression);
+}
+
 void StandingCharacterUI::Init(u32 charaId, string_view expression, string_view clothesName,
                                Action<> onLoaded) {
     Init(GetClothesMst(charaId, clothesName), expression, std::move(onLoaded));
@@ -38,13 +42,15 @@ void StandingCharacterUI::Init(const Ptr<CharaClothesMst>& clothes, string_view 
                })));
 }
 
-void StandingCharacterUI::Init(const Ptr<CharaClothesMst>& clothes) {
+void StandingCharacterUI::Init(const Ptr<CharaClothesMst>& clothes, const Ptr<Texture>& texture) {
     m_characterId = clothes->CharaId;
     m_isInitialized = true;
+    SetClothes(clothes, texture);
+    SetExpression("normal");
 }
 
 void StandingCharacterUI::SetExpression(string_view name) {
-    m_expression->SetSpriteNameAndSnap(fmt::format("{:04}_{}", m_characterId, name));
+    m_expression->SetSpriteNameAndSnap(FaceSpriteName(m_characterId, name));
 }
 
 void StandingCharacterUI::SetClothes(string_view clothesName, Action<> onLoaded) {
@@ -71,6 +77,16 @@ void StandingCharacterUI::SetDepth(int depth) {
 
 void StandingCharacterUI::SetAlpha(float alpha) {
     m_base->SetAlpha(std::clamp(alpha, 0.f, 1.f));
+}
+
+void StandingCharacterUI::SetBrightness(float brightness) {
+    const float level = std::clamp(brightness, 0.f, 1.f);
+    m_base->SetColor(level, level, level);
+    m_expression->SetColor(level, level, level);
+}
+
+Vec2 StandingCharacterUI::FacePosition() const {
+    return LocalPosition() + m_expression->LocalPosition() * LocalScale();
 }
 
 } // namespace kelm

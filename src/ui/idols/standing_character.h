@@ -16,12 +16,13 @@ public:
     /// Null, with a warning, if she has no such clothes.
     static Ptr<CharaClothesMst> GetClothesMst(u32 charaId, string_view clothesName);
     static string GetLoadPath(const CharaClothesMst& clothes);
+    static string FaceSpriteName(u32 charaId, string_view expression);
 
     /// `onLoaded` also runs for clothes that do not exist, but the picture cannot be shown then.
     void Init(u32 charaId, string_view expression, string_view clothesName, Action<> onLoaded);
     void Init(const Ptr<CharaClothesMst>& clothes, string_view expression, Action<> onLoaded);
-    /// Loads nothing: for a caller that has the texture, and passes it to `SetClothes`.
-    void Init(const Ptr<CharaClothesMst>& clothes);
+    /// Loads nothing, for a caller that has the picture. She starts with her normal face.
+    void Init(const Ptr<CharaClothesMst>& clothes, const Ptr<Texture>& texture);
 
     void Show(bool isShown) { SetActive(isShown && m_isInitialized); }
     void SetExpression(string_view name);
@@ -31,6 +32,12 @@ public:
     void SetClothes(const Ptr<CharaClothesMst>& clothes, const Ptr<Texture>& texture);
     void SetDepth(int depth);
     void SetAlpha(float alpha);
+    /// 0 is black.
+    void SetBrightness(float brightness);
+
+    u32 CharaId() const { return m_characterId; }
+    /// In the space of her parent.
+    Vec2 FacePosition() const;
 
 private:
     Ref<Picture> m_base;

@@ -11,6 +11,7 @@
 #include "menus/home/load_task.h"
 #include "menus/login_bonus/login_bonus_scene.h"
 #include "model3d/background/three_d_background_scene.h"
+#include "model3d/idol/idol_model.h"
 #include "platform/scene/scenes.h"
 #include "platform/widgets/grid.h"
 #include "platform/widgets/sprite.h"
@@ -32,6 +33,23 @@ string BannerPage() {
     const auto dots = Home()->FindDeep("bannerCircleUI")->GetComponentsInChildren<Sprite>();
     return std::to_string(
         FindIndex(dots, [](const Ref<Sprite>& dot) { return dot->SpriteName() == "icon_on"; }));
+}
+
+/// Waits until she has blinked and her hair has swung by a degree.
+void WatchIdol(Driver& driver, const Line&) {
+    const Ref<IdolModel> idol = ThreeDBackgroundScene::GetIdolModel();
+    const Ref<Transform> eye = idol->GetBone(IdolBone::Type::EyeRootL);
+    const Ref<HairSpringBone> hair = idol->GetComponentInChildren<HairSpringBone>();
+    const Quat first = hair->LocalRotation();
+    bool wasOpen = false, hasBlinked = false, hasSwung = false;
+    const auto watch = [&] {
+        wasOpen |= eye->LocalScale().y > 0.9f;
+        hasBlinked |= wasOpen && eye->LocalScale().y < 0.1f;
+        hasSwung |= std::abs(glm::dot(first, hair->LocalRotation())) < std::cos(glm::radians(0.5f));
+        return hasBlinked && hasSwung;
+    };
+    if (!driver.StepUntil(watch, 8))
+        Throw(ErrorKind::InvalidOperation, "{}", hasBlinked ? "her hair stood still" : "she never blinked");
 }
 
 void WaitIdol(Driver& driver, const Line& line) {
@@ -69,6 +87,7 @@ void PlayCampaignBonuses(Driver&, const Line&) {
 
 const Probe PROBES[] = {{"idol-idle", [] { return fmt::to_string(IsIdolIdle()); }}, {"banner", BannerPage}};
 const Command COMMANDS[] = {{"wait-idol", WaitIdol},
+                            {"watch-idol", WatchIdol},
                             {"log-error", [](Driver&, const Line& line) { Log::Error("{}", line.Text(0)); }},
                             {"home-arrivals", PlayArrivals},
                             {"campaign-bonuses", PlayCampaignBonuses}};

@@ -7,9 +7,11 @@
 #include "master/quests/mission.h"
 #include "master/quests/quest.h"
 #include "master/texts/system_text.h"
+#include "master/texts/tutorial_text.h"
 #include "platform/scene/time.h"
 #include "ui/buttons/sort_buttons.h"
 #include "ui/buttons/tab_button.h"
+#include "ui/cards/ability_rows.h"
 #include "ui/cards/card_params.h"
 #include "ui/cards/card_rows.h"
 #include "ui/cards/card_sort_dialog.h"
@@ -31,6 +33,7 @@
 #include "ui/popups/dear_max.h"
 #include "ui/popups/item_detail.h"
 #include "ui/popups/new_item_popups.h"
+#include "ui/popups/set_dialog.h"
 #include "ui/popups/skill_details.h"
 #include "ui/popups/title_condition.h"
 #include "ui/popups/topic_view.h"
@@ -66,7 +69,7 @@ class GalleryCardListUI : public UISimpleScrollBase<GalleryCardUI, Ptr<CardData>
 
 /// The player's cards, a button for every popup, and the widgets that show the game's things.
 class PopupGallery : public SceneBase {
-    KELM_NESTED_ENUM(Tab, CARDS, POPUPS, WIDGETS, IDOLS);
+    KELM_NESTED_ENUM(Tab, CARDS, POPUPS, WIDGETS, IDOLS, SLOTS);
 
     template <class T>
     Ref<T> The() const {
@@ -84,6 +87,7 @@ class PopupGallery : public SceneBase {
         BindAnnouncements();
         BindGuides();
         ShowWidgets();
+        ShowSlots();
         ShowTab(Tab::CARDS);
         onCompleted();
     }
@@ -135,6 +139,15 @@ class PopupGallery : public SceneBase {
             CardDetailUI::OpenFromCardData(card);
         });
         Add("Reward card", [] { CardDetailUI::OpenFromRewardCard(New<CardData>(204u), false); });
+        Add("Two cards", [] {
+            CardDetailUI::OpenFromCardData(MngCardData::List()[0]);
+            CardDetailUI::OpenFromCardData2(MngCardData::List()[6], {}, {}, false, true);
+        });
+        for (const bool canDecide : {true, false}) {
+            Add(canDecide ? "Free ability" : "Taken ability", [=, this] {
+                The<SetDialogUI>()->Open(MngAbilityData::List()[0], canDecide, Say("Ability set"));
+            });
+        }
         Add("Items", [] { ItemDetailUI::Open(ItemTable::First(), ItemTable::List()); });
         Add("Wardrobe",
             [] { CostumeDetailUI::Open(CostumeTable::FindAtCostumeId(102), MngCostumeData::List()); });
@@ -190,6 +203,11 @@ class PopupGallery : public SceneBase {
                 InfoBarUI::Open("Closed by itself");
             });
         });
+        Add("Guide's picture", [] {
+            const auto message = New<TutorialTextMst>();
+            message->ImageFilenameList = {"sample"};
+            TutorialMessageUI::Open(message, Say("Picture seen"));
+        });
         Add("Pages", [this] { The<SimpleTutorialUI>()->Open("Live Controls", Say("Pages read")); });
         Add("Skip tutorial", [] {
             TutorialSkipUI::Open(EnumUtils<TUTORIAL_FLAG>::ListWithoutNone(),
@@ -230,6 +248,21 @@ class PopupGallery : public SceneBase {
         rewards[1]->SetDisp(New<RewardData>(REWARD_TYPE::ITEM, "101", 5, false));
         rewards[2]->SetDisp(New<RewardData>(REWARD_TYPE::CURRENCY, "FREE", 1200, false));
         rewards[3]->SetDisp(New<RewardData>(REWARD_TYPE::COSTUME, "102", 1, false));
+    }
+
+    /// The first four of the deck, and an empty position.
+    void ShowSlots() {
+        PtrList<CardData> cards = MngDeckData::MainDeckData()->CardList();
+        cards.back() = nullptr;
+        for (int i = 0; i < 4; ++i) cards[i]->Data().ability_slot = 4 - i;
+        The<AbilityBaseUITable>()->SetDisp(cards);
+        The<AbilityBaseUITable>()->mReleased = [](const Ptr<CardData>& card) {
+            InfoBarUI::Open("One of {0} slots", card->AbilitySlot());
+        };
+        The<CostumeBaseUITable>()->SetDisp(cards);
+        The<CostumeBaseUITable>()->mReleased = [](COSTUME_TYPE part, const Ptr<CardData>& card) {
+            InfoBarUI::Open("{0} of {1}", EnumName(part), card->CharaId());
+        };
     }
 
     UITabButtonList<Tab> m_tabs;

@@ -1,5 +1,7 @@
+#include "live/call/call_info_ui.h"
 #include "live/hud/appeal_hand.h"
 #include "live/hud/gauges.h"
+#include "live/hud/live_effects.h"
 #include "live/hud/live_icons.h"
 #include "live/hud/live_number.h"
 #include "live/hud/stamp_tasks.h"
@@ -7,8 +9,10 @@
 #include "live/hud/voltage_break_cut_in_ui.h"
 #include "live/hud/voltage_icons.h"
 #include "live/hud/voltage_rate_ui.h"
+#include "live/rules/call_info.h"
 #include "master/live/live_const.h"
 #include "master/master_manager.h"
+#include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
 #include "support/widget_test.h"
 #include "userdata/quests/rival_data.h"
@@ -249,34 +253,117 @@ TEST_F(HudTest, TheTargetDrawerFinishesOneSlideBeforeTheNext) {
 }
 
 struct StampRoom : Component {
-    BattleStampTask m_stamps;
-    KELM_FIELDS(m_stamps)
+    BattleStampTask m_battle;
+    CoopStampTask m_coop;
+    KELM_FIELDS(m_battle, m_coop)
 };
 KELM_COMPONENT(StampRoom)
 
-TEST_F(HudTest, AStampIsShownOnlyWhenPickedAndFadesEvenInAPause) {
-    const auto room = ShowPiece<StampRoom>("stamps", R"(
-        <StampRoom><stamps stampSelectUI="stampSelectUI" myStampMessageUI="mine" opponentStampMessageUI="theirs"/>
-          <StampMessage name="mine"/><StampMessage name="theirs"/><StampSelect/>
+class StampTest : public HudTest {
+protected:
+    /// "Balloon:sprite" of every stamp that shows.
+    List<string> Shown() const {
+        List<string> shown;
+        for (const auto& balloon : m_root->GetComponentsInChildren<StampMessageUI>())
+            if (const auto stamp = balloon->GetComponentInChildren<Sprite>())
+                shown.push_back(balloon->Name() + ":" + stamp->SpriteName());
+        return shown;
+    }
+
+    static void PickThird() {
+        StepSeconds(1);
+        Tap({83, 116});
+        StepSeconds(1);
+    }
+
+    Ref<StampRoom> m_room = ShowPiece<StampRoom>("stamps", R"(
+        <StampRoom>
+          <battle stampSelectUI="stampSelectUI" myStampMessageUI="mine" opponentStampMessageUI="theirs"/>
+          <coop stampSelectUI="stampSelectUI" stampContainerUI.grid="seats" stampContainerUI.original="seat"/>
+          <StampMessage name="mine"/><StampMessage name="theirs"/>
+          <Grid name="seats" cell="150 0"/><StampMessage name="seat"/>
+          <StampSelect/>
         </StampRoom>)");
+};
+
+TEST_F(StampTest, AStampIsShownOnlyWhenPickedAndFadesEvenInAPause) {
     int sent = 0;
-    room->m_stamps.PlaySend([&] { ++sent; });
+    m_room->m_battle.PlaySend([&] { ++sent; });
     StepSeconds(1);
     Tap({-500, 0});
     StepSeconds(1);
     EXPECT_EQ(sent, 0);
-    EXPECT_THAT(Texts(), IsEmpty());
+    EXPECT_THAT(Shown(), IsEmpty());
 
     Time::SetTimeScale(0);
-    room->m_stamps.PlaySend([&] { ++sent; });
-    StepSeconds(1);
-    TapText("Nice!");
-    room->m_stamps.PlayRecv(999);
-    StepSeconds(1);
+    m_room->m_battle.PlaySend([&] { ++sent; });
+    PickThird();
+    m_room->m_battle.PlayRecv(999);
     EXPECT_EQ(sent, 1);
-    EXPECT_THAT(Texts(), ElementsAre("Nice!", "Hello!"));
-    StepSeconds(2.5f);
+    EXPECT_THAT(Shown(), ElementsAre("mine:text_stamp_3", "theirs:text_stamp_1"));
+    StepSeconds(3);
+    EXPECT_THAT(Shown(), IsEmpty());
+}
+
+TEST_F(StampTest, InACoopRoomEachPositionHasItsBalloon) {
+    m_room->m_coop.PlayRecv(7, POSITION_TYPE::RIGHT_SIDE);
+    m_room->m_coop.PlayRecv(8, 5);
+    EXPECT_THAT(Shown(), ElementsAre("0005:text_stamp_7"));
+    StepSeconds(3);
+
+    m_room->m_coop.PlaySend(POSITION_TYPE::LEFT_FRONT);
+    PickThird();
+    EXPECT_THAT(Shown(), ElementsAre("0002:text_stamp_3"));
+}
+
+TEST_F(HudTest, VerdictsComeFromPoolsThatDoNotGrow) {
+    const auto verdicts = ShowPiece<CallTimingUI>("banners", "<CallTiming/>");
+    verdicts->Play(0, 0, TimingResult::Invalid);
+    verdicts->Play(0, 0, TimingResult::Good);
+    for (int i = 0; i < 6; ++i) verdicts->Play(0, 0, TimingResult::Perfect);
+    StepSeconds(0.2f);
+    EXPECT_THAT(Texts(), ElementsAre("PERFECT", "PERFECT", "PERFECT", "PERFECT", "PERFECT", "GOOD"));
+    StepSeconds(3);
     EXPECT_THAT(Texts(), IsEmpty());
+}
+
+TEST_F(HudTest, AStunShakesTheScreenAndThenTheFaceAndShowsUntilStopped) {
+    const auto stun = ShowPiece<StunUI>("parts", R"(
+        <StunUI screenShaker="screen" charaFaceShaker="face">
+          <UIRandomShake name="screen"/><UIRandomShake name="face"/>
+          <LiveEffect name="animeEventHandler" clip="stun">
+            <Object name="orbit"/><Label name="word" text="STUN"/>
+          </LiveEffect>
+        </StunUI>)");
+    const auto isShaking = [&](string_view name) { return stun->FindDeep(name)->LocalPosition() != Vec3(0); };
+    stun->Play();
+    StepFrames(2);
+    EXPECT_TRUE(isShaking("screen") && !isShaking("face"));
+    StepSeconds(0.2f);
+    EXPECT_TRUE(isShaking("face"));
+    StepSeconds(3);
+    EXPECT_THAT(Texts(), ElementsAre("STUN"));
+    stun->Stop();
+    EXPECT_THAT(Texts(), IsEmpty());
+}
+
+TEST_F(HudTest, AChartsMarkersReachTheirTemplatesPlaceOnTheirBeat) {
+    const auto strip = ShowPiece<CallInfoUI>("parts", R"(
+        <CallInfoUI>
+          <Repeat each="touch, cyalumeState, cyalumeColor"><Label name="${item}Marker" active="false"/></Repeat>
+        </CallInfoUI>)");
+    CallInfo chart;
+    chart.Touchs = {{2, 2}, {4, 4.75f}};
+    chart.CyalumeStates = {{6, 3}};
+    strip->Create(chart, 120);
+    strip->OnGetCurrentTime = [] { return 2.f; };
+    StepFrames();
+
+    const auto describe = [](const Ref<Label>& marker) {
+        return fmt::format("{}{}", marker->VisibleText(), marker->GetLocalPositionX());
+    };
+    EXPECT_THAT(Select(strip->GetComponentsInChildren<Label>(), describe),
+                ElementsAre("×-200", "<0", "=25", "=50", ">75", "(4)200"));
 }
 
 } // namespace

@@ -5,9 +5,9 @@
 #include "platform/render/texture.h"
 #include "story/adventure/panels/message_ui.h"
 #include "story/adventure/stage/background_manager.h"
-#include "story/adventure/stage/character_ui.h"
 #include "story/adventure/stage/resource_loader.h"
 #include "ui/buttons/button_event.h"
+#include "ui/idols/standing_character.h"
 
 namespace kelm::adventure {
 
@@ -50,7 +50,7 @@ void CharaProfileUI::Setup(const CharaProfileMst& profile) {
     m_figure->SetActive(bool(clothes));
     m_nameTextureUI->SetTexture(clothes ? m_resources->Get(NameKey(clothes->CharaId)) : nullptr);
     if (!clothes) return;
-    m_figure->SetClothes(*clothes, m_resources->Get(FigureKey(*clothes)));
+    m_figure->Init(clothes, m_resources->Get(StandingCharacterUI::GetLoadPath(*clothes)));
     m_figure->SetExpression(profile.ExpressionName);
 }
 

@@ -4,6 +4,7 @@
 #include "story/adventure/stage/cue.h"
 
 namespace kelm {
+class StandingCharacterUI;
 class UIButtonEvent;
 struct CharaProfileMst;
 } // namespace kelm
@@ -11,7 +12,6 @@ struct CharaProfileMst;
 namespace kelm::adventure {
 
 class BackgroundManager;
-class FigureUI;
 class MessageWriteEffect;
 class ResourceLoader;
 
@@ -49,7 +49,7 @@ private:
     Ref<Widget> m_presentation;
     Ref<Widget> m_backdrop;
     Slider m_chara, m_nameWindow, m_messageWindow;
-    Ref<FigureUI> m_figure;
+    Ref<StandingCharacterUI> m_figure;
     Ref<Picture> m_nameTextureUI;
     Ref<MessageWriteEffect> m_messageWriteEffect;
 

@@ -3,6 +3,7 @@
 #include "base/numeric.h"
 #include "content/sound/se_player.h"
 #include "core/strings.h"
+#include "platform/widgets/sprite.h"
 #include "story/adventure/stage/character_manager.h"
 #include "story/adventure/stage/character_ui.h"
 #include "story/adventure/stage/story_sound.h"

@@ -8,6 +8,7 @@
 #include "story/adventure/script/parameters.h"
 #include "story/adventure/stage/resource_loader.h"
 #include "story/adventure/stage/vocabulary.h"
+#include "ui/idols/standing_character.h"
 
 namespace kelm::adventure {
 namespace {
@@ -102,7 +103,8 @@ private:
         } else if (command == "SetExpression") {
             const auto expression = parameters.Next<ExpressionType>();
             for (const string& id : ids) {
-                const string face = FaceSpriteName(GetOrDefault(m_cast, id), ToSpriteName(expression));
+                const string face =
+                    StandingCharacterUI::FaceSpriteName(GetOrDefault(m_cast, id), ToSpriteName(expression));
                 Need(!m_cast.contains(id) || m_content.hasSprite(face), "sprite", face);
             }
         }

@@ -23,7 +23,7 @@ void CharacterManager::SetCharacter(const string& id, u32 charaId, const string&
         character->SetName(id);
     }
     character->m_showName = showName;
-    character->Figure().SetClothes(*clothes, m_resources->Get(FigureKey(*clothes)));
+    character->Figure().Init(clothes, m_resources->Get(StandingCharacterUI::GetLoadPath(*clothes)));
 }
 
 Ref<CharacterUI> CharacterManager::GetCharacter(const string& id) const {

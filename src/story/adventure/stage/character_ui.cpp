@@ -1,13 +1,10 @@
 #include "story/adventure/stage/character_ui.h"
 
-#include "master/charas/chara_clothes.h"
-#include "platform/render/texture.h"
 #include "story/adventure/stage/screen_effects.h"
 #include "ui/effects/animation_players.h"
 
 namespace kelm::adventure {
 
-KELM_COMPONENT(FigureUI)
 KELM_COMPONENT(CharacterUI)
 
 namespace {
@@ -35,28 +32,6 @@ float Eased(const Curve& curve, float share) {
 }
 
 } // namespace
-
-void FigureUI::SetClothes(const CharaClothesMst& clothes, Ptr<Texture> picture) {
-    m_charaId = clothes.CharaId;
-    m_character->SetTexture(std::move(picture));
-    m_expression->SetLocalPosition(clothes.FacePosition());
-    m_expression->SetActive(clothes.IsNotExistExpressions());
-    SetExpression(ToSpriteName(ExpressionType::NORMAL));
-}
-
-void FigureUI::SetExpression(string_view name) {
-    m_expression->SetSpriteNameAndSnap(FaceSpriteName(m_charaId, name));
-}
-
-void FigureUI::SetBrightness(float brightness) {
-    const float level = std::clamp(brightness, 0.f, 1.f);
-    m_character->SetColor(level, level, level);
-    m_expression->SetColor(level, level, level);
-}
-
-Vec2 FigureUI::FacePosition() const {
-    return LocalPosition() + m_expression->LocalPosition() * LocalScale();
-}
 
 Finish CharacterUI::Show(const Cue& cue, Vec2 position, ShowType type, float seconds) {
     m_move.Complete();

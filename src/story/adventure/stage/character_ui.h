@@ -1,36 +1,15 @@
 #pragma once
 
-#include "platform/widgets/picture.h"
-#include "platform/widgets/sprite.h"
+#include "platform/widgets/widget.h"
 #include "story/adventure/stage/cue.h"
 #include "story/adventure/stage/vocabulary.h"
+#include "ui/idols/standing_character.h"
 
 namespace kelm {
 class AnimationPlayer;
-struct CharaClothesMst;
 } // namespace kelm
 
 namespace kelm::adventure {
-
-/// A standing picture with a face laid over it.
-class FigureUI : public Component {
-public:
-    /// Starts with the normal face.
-    void SetClothes(const CharaClothesMst& clothes, Ptr<Texture> picture);
-    void SetExpression(string_view name);
-    /// 0 is black.
-    void SetBrightness(float brightness);
-
-    u32 CharaId() const { return m_charaId; }
-    /// In the space of the figure's parent.
-    Vec2 FacePosition() const;
-
-private:
-    Ref<Picture> m_character;
-    Ref<Sprite> m_expression;
-    u32 m_charaId = 0;
-    KELM_FIELDS(m_character, m_expression)
-};
 
 /// One member of a story's cast. It is inactive while it is off the stage.
 class CharacterUI : public Component {
@@ -38,7 +17,7 @@ public:
     /// The name under which she speaks.
     string m_showName;
 
-    FigureUI& Figure() const { return *m_figure; }
+    StandingCharacterUI& Figure() const { return *m_figure; }
 
     Finish Show(const Cue& cue, Vec2 position, ShowType type, float seconds);
     Finish Hide(const Cue& cue, ShowType type, float seconds);
@@ -59,7 +38,7 @@ private:
     Ref<Widget> m_rootUI;
     Ref<SceneObject> m_jumper;
     Ref<SceneObject> m_characterRoot;
-    Ref<FigureUI> m_figure;
+    Ref<StandingCharacterUI> m_figure;
     Curve m_moveEase;
     Curve m_jumpEase;
 

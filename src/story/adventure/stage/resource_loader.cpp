@@ -7,6 +7,7 @@
 #include "master/story/one_picture.h"
 #include "platform/render/texture.h"
 #include "story/adventure/script/script_format.h"
+#include "ui/idols/standing_character.h"
 
 #include <set>
 
@@ -16,10 +17,6 @@ KELM_COMPONENT(ResourceLoader)
 
 string BackgroundKey(string_view name) {
     return fmt::format("Textures/Adventure/{}.png", name);
-}
-
-string FigureKey(const CharaClothesMst& clothes) {
-    return fmt::format("Textures/Character/Adventure/{}.png", clothes.FileName);
 }
 
 string PictureKey(const OnePictureMst& picture) {
@@ -37,14 +34,14 @@ List<string> TextureKeysOf(const CommandArguments& line) {
     if (command == "SetCharacter") {
         const u32 charaId = ParseOr<u32>(line.ToStr(ArgsType::PARAM_02));
         if (const auto clothes = CharaClothesTable::Find(charaId, line.ToStr(ArgsType::PARAM_03)))
-            return {FigureKey(*clothes)};
+            return {StandingCharacterUI::GetLoadPath(*clothes)};
     } else if (command == "ShowPicture") {
         if (const auto picture = OnePictureTable::FindAtPictureName(name)) return {PictureKey(*picture)};
     } else if (command == "ShowCharaProfile") {
         const auto profile = CharaProfileTable::FindAtCharaProfileId(ParseOr<u32>(name));
         if (!profile) return {};
         if (const auto clothes = CharaClothesTable::Find(profile->CharaImageId, profile->ClothesName))
-            return {FigureKey(*clothes), NameKey(clothes->CharaId)};
+            return {StandingCharacterUI::GetLoadPath(*clothes), NameKey(clothes->CharaId)};
     }
     return {};
 }

@@ -5,14 +5,12 @@
 
 namespace kelm {
 class Texture;
-struct CharaClothesMst;
 struct OnePictureMst;
 } // namespace kelm
 
 namespace kelm::adventure {
 
 string BackgroundKey(string_view name);
-string FigureKey(const CharaClothesMst& clothes);
 string PictureKey(const OnePictureMst& picture);
 string NameKey(u32 charaId);
 

@@ -43,8 +43,4 @@ struct Transition {
 /// "smile", "other_1".
 string ToSpriteName(ExpressionType type);
 
-inline string FaceSpriteName(u32 charaId, string_view expression) {
-    return fmt::format("{:04}_{}", charaId, expression);
-}
-
 } // namespace kelm::adventure

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace kelm {
+
+/// How the chosen row of a list steps out of line. Positions are local x, in design units.
+struct SelectIconAnimData {
+    float UnselectedPosX = 0;
+    float SelectedPosX = 20;
+    /// The share of the way that a row goes each frame, whatever the frame's length.
+    float Speed = 0.25f;
+
+    float GetTargetPosX(bool isSelected) const { return isSelected ? SelectedPosX : UnselectedPosX; }
+    /// Where a row that is at `x` stands a frame later.
+    float Step(float x, bool isSelected) const { return x + (GetTargetPosX(isSelected) - x) * Speed; }
+};
+
+} // namespace kelm
