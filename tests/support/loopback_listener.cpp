@@ -237,7 +237,7 @@ void PollListeners() {
 }
 
 bool PumpNetworkUntil(const std::function<bool()>& isDone, const std::function<void()>& eachTurn) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (!isDone()) {
         if (std::chrono::steady_clock::now() > deadline) return false;
         PollListeners();

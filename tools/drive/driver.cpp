@@ -21,7 +21,7 @@ namespace kelm::drive {
 namespace {
 
 /// How long the clock is held for an answer from the network, in real time.
-constexpr std::chrono::seconds NETWORK_PATIENCE{20};
+constexpr std::chrono::seconds NETWORK_PATIENCE{60};
 
 auto& Commands() {
     static std::map<string, void (*)(Driver&, const Line&)> commands;

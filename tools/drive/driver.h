@@ -40,6 +40,7 @@ public:
 
     /// Draws the screen into a PNG file. A relative name is in the shot folder.
     void Shot(const string& name);
+    const string& ShotFolder() const { return m_shotFolder; }
 
     /// Lets logged errors that contain `text` pass.
     void AllowError(string text) { m_allowedErrors.push_back(std::move(text)); }

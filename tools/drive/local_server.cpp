@@ -2,6 +2,7 @@
 
 #include "base/checkout.h"
 #include "base/error.h"
+#include "platform/device/wall_clock.h"
 
 #include <csignal>
 #include <fcntl.h>
@@ -36,6 +37,7 @@ void LocalServer::Start(const std::vector<string>& moreFlags) {
                               m_dataFolder,
                               "--config",
                               m_configFile};
+    if (WallClock::HeldAt) words.insert(words.end(), {"--time", std::to_string(*WallClock::HeldAt)});
     words.insert(words.end(), moreFlags.begin(), moreFlags.end());
     std::vector<char*> arguments;
     for (string& word : words) arguments.push_back(word.data());

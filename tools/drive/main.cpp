@@ -9,6 +9,7 @@
 #include "core/task.h"
 #include "main/game.h"
 #include "platform/assets/assets.h"
+#include "platform/device/wall_clock.h"
 #include "platform/scene/random.h"
 #include "support/temp_folder.h"
 
@@ -18,6 +19,9 @@
 
 namespace kelm::drive {
 namespace {
+
+/// Noon of 1 June 2026 in the game's time zone, so that no run meets a change of day by chance.
+constexpr i64 NOON = 1780282800;
 
 struct Options {
     GameOptions game{.config = CheckoutPath("config/local.json")};
@@ -142,6 +146,7 @@ int Main(int argc, char** argv) {
 
     List<Line> lines = ParseScript(text, options.script);
     if (options.monkeyTaps > 0) lines.push_back({"--monkey", "monkey", {std::to_string(options.monkeyTaps)}});
+    if (options.game.server.empty()) WallClock::HeldAt = NOON;
     const test::TempFolder fresh;
     if (options.game.data.empty()) options.game.data = fresh.Path();
     return PlayStretches(options, lines) ? EXIT_SUCCESS : EXIT_FAILURE;

@@ -1,4 +1,4 @@
-// `monkey TAPS` plays at random, and on a failure prints the script that leads there.
+// `monkey MOVES` plays at random. It fails when the game logs an error, or when a player would be stuck.
 
 #include "driver.h"
 #include "view.h"
@@ -7,44 +7,96 @@
 #include "platform/scene/random.h"
 #include "platform/scene/scenes.h"
 
+#include <filesystem>
 #include <fmt/ranges.h>
+#include <fstream>
 
 namespace kelm::drive {
 namespace {
 
+/// Seconds of game time for which a screen may offer nothing to tap: a song can be watched without a HUD.
+constexpr float MAX_IDLE_SECONDS = 180;
+/// Moves after which the same things to tap, or the same scenes, mean that there is no way on.
+constexpr int MAX_MOVES_ON_SAME_TARGETS = 400;
+constexpr int MAX_MOVES_IN_SAME_SCENES = 2500;
+
+/// Counts for how many moves in a row something has been the same.
+class Streak {
+public:
+    int Extend(string state) {
+        m_length = state == m_state ? m_length + 1 : 0;
+        m_state = std::move(state);
+        return m_length;
+    }
+
+private:
+    string m_state;
+    int m_length = 0;
+};
+
 class Monkey {
 public:
     explicit Monkey(Driver& driver)
-        : m_driver(driver), m_random(RandomGenerator(Random::Shared()).NextBits()) {}
+        : m_driver(driver), m_random(RandomGenerator(Random::Shared()).NextBits()) {
+        std::filesystem::create_directories(driver.ShotFolder());
+        m_script.open(driver.ShotFolder() + "/monkey.steps");
+    }
 
     void Play(int moves) {
-        try {
-            for (int i = 0; i < moves; ++i) Move();
-        } catch (const std::exception&) {
-            fmt::print("# In place of `monkey`, with the same seed:\n{}", m_script);
-            throw;
+        for (int i = 0; i < moves; ++i) {
+            const List<View::Target> targets = AwaitTargets();
+            CheckProgress(targets);
+            Move(Choose(targets));
+            DrawNewScenes();
         }
         fmt::print("scenes reached: {}\n", fmt::join(m_scenes, " "));
     }
 
 private:
+    /// Writes the command down first, so that even a crash leaves the way to it.
     void Do(const string& command) {
-        m_script += command + "\n";
+        m_script << command << std::endl;
         m_driver.Run(ParseScript(command, "monkey").front());
     }
 
     /// Mostly waits for the game to listen, but now and then taps into a transition.
     List<View::Target> AwaitTargets() {
         const bool isPatient = m_random.Range(0, 4) != 0;
-        for (float waited = 0; waited < Driver::PATIENCE; waited += 0.25f) {
+        for (float waited = 0; waited < MAX_IDLE_SECONDS; waited += 0.25f) {
             const bool takesInput = Game::TakesInput();
             if (takesInput) m_impatientMoves = 0;
             if (takesInput || (!isPatient && ++m_impatientMoves < 20)) {
                 if (auto targets = View::Targets(); !targets.empty()) return targets;
             }
             Do("wait 0.25");
+            NoteScenes();
         }
-        Throw(ErrorKind::InvalidOperation, "the screen took no input for {} s", Driver::PATIENCE);
+        Throw(ErrorKind::InvalidOperation, "stuck: the screen took no input for {} s", MAX_IDLE_SECONDS);
+    }
+
+    void CheckProgress(const List<View::Target>& targets) {
+        string paths;
+        for (const View::Target& target : targets) paths += target.path;
+        if (m_sameTargets.Extend(paths) > MAX_MOVES_ON_SAME_TARGETS)
+            Throw(ErrorKind::InvalidOperation, "stuck: no tap changes what can be tapped");
+        if (m_sameScenes.Extend(fmt::to_string(fmt::join(Scenes::LoadedNames(), " "))) >
+            MAX_MOVES_IN_SAME_SCENES)
+            Throw(ErrorKind::InvalidOperation, "stuck: no tap leads to another scene");
+    }
+
+    void NoteScenes() {
+        for (const string& scene : Scenes::LoadedNames()) m_scenes.insert(scene);
+    }
+
+    /// Drawing is too slow for every frame, so each scene is drawn once, when it first takes taps.
+    void DrawNewScenes() {
+        NoteScenes();
+        if (!Game::TakesInput()) return;
+        string newest;
+        for (const string& scene : Scenes::LoadedNames()) {
+            if (m_drawnScenes.insert(scene).second) newest = scene;
+        }
+        if (!newest.empty()) Do(fmt::format("shot monkey_{}.png", newest));
     }
 
     /// Prefers what it has tapped least, so that it gets deeper than the first menu.
@@ -56,14 +108,15 @@ private:
         return chosen;
     }
 
-    void Move() {
-        const View::Target target = Choose(AwaitTargets());
-        for (const string& scene : Scenes::LoadedNames()) m_scenes.insert(scene);
+    void Move(const View::Target& target) {
         const Vec2 origin = View::ToPixels({}),
                    at = (target.position - origin) / (View::ToPixels({1, 1}) - origin);
         const int roll = m_random.Range(0, 100);
-        if (roll < 4) {
-            Do("back");
+        if (roll < 3) {
+            Do("key Back");
+        } else if (roll < 4) {
+            Do("suspend");
+            Do("resume");
         } else if (roll < 8) {
             Do(fmt::format("tap-at {:.1f} {:.1f} 0.8  # {}", at.x, at.y, target.path));
         } else if (roll < 16) {
@@ -78,9 +131,12 @@ private:
 
     Driver& m_driver;
     RandomGenerator m_random; ///< Its own, so that a replay leaves the game's draws as they were.
-    string m_script;
+    std::ofstream m_script;
     std::map<string, int> m_taps;
     std::set<string> m_scenes;
+    std::set<string> m_drawnScenes;
+    Streak m_sameTargets;
+    Streak m_sameScenes;
     int m_impatientMoves = 0;
 };
 

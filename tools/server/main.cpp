@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
     string config = CheckoutPath("config/local.json");
     string content = CheckoutPath("build/content");
     bool maintenance = false, endSessions = false;
+    optional<u32> heldTime;
 
     CLI::App app(
         "Stands in for Kelm's servers on this machine: the game API, the content and the web pages.");
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
     app.add_option("--content", content, "The files to serve");
     app.add_flag("--maintenance", maintenance, "Answer every request with the maintenance notice");
     app.add_flag("--end-sessions", endSessions, "Have every player log in again");
+    app.add_option("--time", heldTime, "Hold the clock at this Unix time")->take_last();
     CLI11_PARSE(app, argc, argv);
 
     try {
@@ -29,6 +31,7 @@ int main(int argc, char** argv) {
         server::LoadTables();
         server::GameServer game(data, content);
         game.IsInMaintenance = maintenance;
+        if (heldTime) game.Clock = [&] { return *heldTime; };
         if (endSessions) game.EndSessions();
         server::HttpServer http(port, [&](const HttpRequest& request) { return game.Serve(request); });
         fmt::print("listening on 127.0.0.1:{}\n", http.Port());

@@ -1,9 +1,8 @@
 #include "core/settings/mng_server_info.h"
 
-#include <ctime>
-
 #include "core/parse.h"
 #include "core/strings.h"
+#include "platform/device/wall_clock.h"
 #include "platform/scene/time.h"
 
 namespace kelm::MngServerInfo {
@@ -58,7 +57,7 @@ void SetUnixTime(i64 unixTime) {
 }
 
 void SetToDeviceTime() {
-    SetUnixTime(std::time(nullptr));
+    SetUnixTime(WallClock::UnixTime());
 }
 
 void Update() {

@@ -1,8 +1,11 @@
 #include "platform/render/window.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include "base/error.h"
+#include "base/list.h"
 #include "platform/render/gpu.h"
 #include "platform/render/screen.h"
 
@@ -13,6 +16,21 @@ namespace {
 bool HasDisplay() {
     const string_view driver = SDL_GetCurrentVideoDriver();
     return driver != "offscreen" && driver != "dummy" && driver != "evdev";
+}
+
+/// Mesa unloads its driver with the last context, and the driver then loses the tables that it keeps for the
+/// life of the process. Pinned, it leaks nothing, and a later window opens sooner.
+void KeepDriverLoaded() {
+    List<string> libraries;
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, size_t, void* list) {
+            static_cast<List<string>*>(list)->push_back(library->dlpi_name);
+            return 0;
+        },
+        &libraries);
+    for (const string& path : libraries) {
+        if (path.ends_with("_dri.so")) dlopen(path.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+    }
 }
 
 } // namespace
@@ -56,6 +74,7 @@ Window::Window(const Options& options) : m_native(std::make_unique<Native>()) {
                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
     if (m_native->window) m_native->context = SDL_GL_CreateContext(m_native->window);
     if (!m_native->context) Throw(ErrorKind::Io, "OpenGL ES 3.0 is not available: {}", SDL_GetError());
+    KeepDriverLoaded();
 
     Screen::SetSize(options.width, options.height);
     if (!options.offScreen) {
