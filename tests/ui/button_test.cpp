@@ -26,6 +26,14 @@ protected:
     }
 };
 
+TEST_F(ButtonTest, AButtonWithoutAHoldClicksEvenAfterASlowFrame) {
+    ShowButton()->mHold = nullptr;
+    Finger(TouchPhase::Began, {0, 0});
+    Frame::Step(0.7f, false);
+    Finger(TouchPhase::Ended, {0, 0});
+    EXPECT_THAT(m_heard, ElementsAre("down", "released"));
+}
+
 TEST_F(ButtonTest, AHoldNeedsAStillPressAndRepeatsWhileDown) {
     const Ref<UIButtonEvent> button = ShowButton();
     int repeats = 0;

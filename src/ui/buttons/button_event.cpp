@@ -106,7 +106,8 @@ void UIButtonEvent::UpdateHold() {
     m_mayHold = false;
     m_pressingTime = 0;
     if (strayed) return;
-    m_clickFrameCount = 0;
+    // A button that does nothing on a hold must not lose its click to one, as it would on a slow frame.
+    if (mHold || mReleasedOrHold) m_clickFrameCount = 0;
     mHoldForSound();
     mHold();
     mReleasedOrHold();
