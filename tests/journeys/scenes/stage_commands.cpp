@@ -7,6 +7,7 @@
 #include "live/rules/live_clock.h"
 #include "live/song/music_manager.h"
 #include "live/stage/live_three_d_scene.h"
+#include "master/live/appeal_effect.h"
 #include "model3d/idol/idol_model_manager.h"
 #include "platform/render/graphics.h"
 #include "userdata/cards/card_data.h"
@@ -26,7 +27,7 @@ void Await(Driver& driver, const Func<bool()>& condition) {
         Throw(ErrorKind::InvalidData, "the stage keeps the script waiting");
 }
 
-void StartLive(Driver& driver, const Line& line) {
+void LoadLive(Driver& driver, const Line& line) {
     if (LiveThreeDScene::IsValid()) SceneTypeExt::Unload(SceneType::LiveThreeDScene);
     Await(driver, LiveThreeDScene::IsInvalid);
 
@@ -46,12 +47,25 @@ void StartLive(Driver& driver, const Line& line) {
          .m_stageId = stageId,
          .m_createModelParamMethod = LiveThreeDSceneUtils::ForceCreateIdolModelParam,
          .m_onUpdate = [] { LiveTimeManager::AdvanceTheMusicTime(); }});
+}
+
+void StartLive(Driver& driver, const Line& line) {
+    LoadLive(driver, line);
     Await(driver, LiveThreeDScene::IsValid);
     Stage().AddOrCall([] {
         isPlaying = true;
         Stage().StartOpning([] { Stage().StartLive({}, [] { isPlaying = false; }); });
     });
     Await(driver, [] { return isPlaying; });
+}
+
+void LoadWithoutMusic(Driver& driver, const Line& line) {
+    MusicTable::FindAtMusicId(line.Number(0))->BgmType = {};
+    LoadLive(driver, line);
+}
+
+void LoseCamera(Driver&, const Line& line) {
+    AppealEffectTable::FindAtCommandId(line.Number(0))->CameraMotionId = 99999;
 }
 
 void SetQuality(Driver&, const Line& line) {
@@ -81,6 +95,8 @@ string Drift(float seconds) {
 
 const Command COMMANDS[] = {
     {"stage-live", StartLive},
+    {"stage-live-without-music", LoadWithoutMusic},
+    {"stage-lose-camera", LoseCamera},
     {"stage-quality", SetQuality},
     {"stage-beat", WaitForBeat},
     {"stage-appeal", Appeal},
