@@ -104,7 +104,7 @@ TEST_F(SoundTest, ABadDownloadEndsInTheDialogAndInstallsNothing) {
 
 TEST_F(SoundTest, HostileRecordsAreDroppedAndUnknownSheetsAreReported) {
     SoundDownloadTask().Play("MUSIC", [] { ADD_FAILURE() << "not ready"; });
-    for (const char* name : {"../escape.acb", "/tmp/escape.acb", "sub/escape.acb", "."}) Publish(name, {});
+    for (const char* name : {"../escape.acb", "/var/escape.acb", "sub/escape.acb", "."}) Publish(name, {});
     for (const char* folder : {"..", "/etc"}) Publish(fmt::format("in{}.acb", strlen(folder)), {}, 1, folder);
     ASSERT_TRUE(Start());
     EXPECT_EQ(SoundFiles::GlobalVersionList().size(), 3u);
