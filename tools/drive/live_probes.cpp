@@ -2,6 +2,7 @@
 
 #include "driver.h"
 
+#include "content/sound/middleware_sound_manager.h"
 #include "live/frame/live_ui_scene_base.h"
 #include "live/rules/live_clock.h"
 #include "live/song/music_manager.h"
@@ -37,6 +38,17 @@ string DanceDrift() {
     return FramesFromClock(worst);
 }
 
+/// The call chart counts from the audio's first sample, so the call clock must read what is heard of the
+/// song, measured on the music's own source rather than through the live's music manager.
+string CallDrift() {
+    OnStage<MusicManager>();
+    const Ref<SoundSource> source = MiddlewareSoundManager::ReadySource(SoundFileType::BGM);
+    if (!source || source->Status() != SoundStatus::Playing) Throw(ErrorKind::Argument, "No song is heard");
+    const i64 heardMs = source->TimeMs() - MiddlewareSoundManager::EstimatedLatency();
+    const float heard = static_cast<float>(heardMs) * 0.001f;
+    return fmt::format("{:.2f}", std::abs(LiveTimeManager::CallMusicTime() - heard) / Driver::STEP);
+}
+
 void WaitMusic(Driver& driver, const Line& line) {
     const float time = line.Number(0);
     if (!driver.StepUntil([time] { return LiveTimeManager::MusicTime() >= time; }, LONGEST_SONG))
@@ -52,6 +64,7 @@ const Probe PROBES[] = {
     {"music-time", [] { return fmt::to_string(LiveTimeManager::MusicTime()); }},
     {"audio-drift", [] { return FramesFromClock(OnStage<MusicManager>()[0]->GetMusicTime()); }},
     {"dance-drift", DanceDrift},
+    {"call-drift", CallDrift},
     {"last-call", [] { return lastCall; }},
 };
 

@@ -9,6 +9,7 @@
 #include "live/free_live_setup/free_live_setup_scene.h"
 #include "menus/home/home_scene.h"
 #include "menus/player_top/footer_ui.h"
+#include "menus/player_top/player_status_ui.h"
 #include "model3d/background/three_d_background_scene.h"
 #include "produce/chapter_select/chapter_select_scene.h"
 #include "ui/buttons/button_event.h"
@@ -16,7 +17,10 @@
 #include "ui/images/loaded_image.h"
 #include "ui/slides/slide_ui.h"
 #include "ui/text/label_ext.h"
+#include "ui/tutorial/tutorial_highlight_ui.h"
+#include "ui/tutorial/tutorial_message.h"
 #include "userdata/managers/mng_quest_data.h"
+#include "userdata/managers/mng_tutorial_flag.h"
 #include "userdata/requests/home_requests.h"
 
 namespace kelm::produce_top {
@@ -33,6 +37,30 @@ struct ProduceSceneData {
 
 ProduceSceneData pending;
 
+// The parts of the tutorial that lead away from here, in the order they are played.
+bool IsTutorialMoveToDeckEdit() {
+    return MngTutorialFlag::IsNotEnded(TUTORIAL_FLAG::DECK_EDIT_PLAY);
+}
+bool IsTutorialMoveToCourseSelect() {
+    return MngTutorialFlag::IsNotEnded(TUTORIAL_FLAG::LESSON_PLAY);
+}
+bool IsTutorialMoveToIdolSphere() {
+    return MngTutorialFlag::IsNotEnded(TUTORIAL_FLAG::IDOL_SPHERE_PLAY);
+}
+bool IsTutorial() {
+    return IsTutorialMoveToDeckEdit() || IsTutorialMoveToCourseSelect() || IsTutorialMoveToIdolSphere();
+}
+
+/// One part of the tutorial: what the guide says, then the button to tap, marked and pointed at.
+struct TutorialStep {
+    bool isPending;
+    List<TUTORIAL_TEXT_ID> messages;
+    Ref<SceneNode> target;
+    Ref<TutorialTapIconUI> tapIcon;
+    /// The automatic tester's tap.
+    Action<> testTap;
+};
+
 } // namespace
 
 class ProduceScene : public MenuSceneBase {
@@ -41,9 +69,7 @@ class ProduceScene : public MenuSceneBase {
     void DoLoadContent(Action<> onCompleted) override {
         m_data = std::exchange(pending, {});
         for (const Ref<SlideUIBase>& panel : m_panels) panel->ReadySlideIn();
-        m_mainStoryNewIconUI->SetActive(KelmUtils::IsNew(MngQuestData::List()));
-        m_mainStoryInfoUI->SetText(SYSTEM_TEXT_ID::PRODUCE_MAIN_STORY_INFO);
-        m_multiPlayInfoUI->SetText(SYSTEM_TEXT_ID::PRODUCE_MULTI_PLAY_INFO);
+        PreUpdateDisp();
 
         SingleTask task;
         task.Add([isForceMove = m_data.m_isForceMove](Action<> next) {
@@ -59,8 +85,66 @@ class ProduceScene : public MenuSceneBase {
             BgmTypeExt::Play(BgmType::HOME);
             RegisterEvent();
             ShowQuestBanner();
+            m_panels[static_cast<int>(ProduceSceneState::TOP)]->WaitCompleteSlideIn(
+                Weak(this, &ProduceScene::PlayTutorial));
             onCompleted();
         }));
+    }
+
+    /// While a part of the tutorial is due, only its way on takes taps. The idol button is the way to two of
+    /// them, and the main story the way to the lesson once the unit is ready.
+    void PreUpdateDisp() {
+        const bool isTutorial = IsTutorial();
+        m_playerStatusUI->SetButtonGrayOut(isTutorial);
+        m_footerUI->SetButtonGrayOutAll(isTutorial);
+        m_footerUI->SetButtonGrayOut(FooterType::IDOL,
+                                     IsTutorialMoveToDeckEdit() || IsTutorialMoveToCourseSelect());
+        for (const Ref<UIButtonEvent>& button : {m_backButtonUI, m_freeLiveSetupButtonUI})
+            button->SetColliderEnabled(!isTutorial);
+        m_mainStoryButtonUI->SetColliderEnabled(
+            !isTutorial || (IsTutorialMoveToCourseSelect() && !IsTutorialMoveToDeckEdit()));
+
+        m_mainStoryNewIconUI->SetActive(KelmUtils::IsNew(MngQuestData::List()));
+        m_mainStoryInfoUI->SetText(SYSTEM_TEXT_ID::PRODUCE_MAIN_STORY_INFO);
+        m_multiPlayInfoUI->SetText(SYSTEM_TEXT_ID::PRODUCE_MULTI_PLAY_INFO);
+    }
+
+    void PlayTutorial() {
+        using enum TUTORIAL_TEXT_ID;
+        const Action<> tapIdol = [] { FooterUI::OnReleased(FooterType::IDOL); };
+        const TutorialStep steps[] = {
+            {IsTutorialMoveToDeckEdit(),
+             {PRODUCE_101, PRODUCE_102, PRODUCE_103},
+             m_idolButtonObj,
+             m_deckEditTapIconUI,
+             tapIdol},
+            {IsTutorialMoveToCourseSelect(),
+             {},
+             m_mainStoryButtonUI->GetParent(),
+             m_mainStoryTapIconUI,
+             Weak(this, &ProduceScene::OnReleasedMainStoryButtonUI)},
+            {IsTutorialMoveToIdolSphere(),
+             {TO_IDOL_SPHERE_101, TO_IDOL_SPHERE_102, TO_IDOL_SPHERE_103},
+             m_idolButtonObj,
+             m_idolTapIconUI,
+             tapIdol},
+        };
+        const int index = FindIndex(steps, &TutorialStep::isPending);
+        if (index < 0) return;
+        const TutorialStep& step = steps[index];
+
+        TutorialMessageTask task;
+        // Greyed out while the deck edit is due, it comes to life when it is the way on.
+        if (step.target == m_idolButtonObj)
+            task.AddCallback(Weak(this, [this] { m_footerUI->SetButtonGrayOut(FooterType::IDOL, false); }));
+        for (const TUTORIAL_TEXT_ID id : step.messages) task.Add(id);
+        task.AddCallback(Weak(this, [target = step.target, tapIcon = step.tapIcon] {
+            TutorialHighlightUI::Play(target);
+            tapIcon->SetActive(true);
+        }));
+        task.Play([testTap = step.testTap] {
+            if (KelmTester::IsTutorial()) testTap();
+        });
     }
 
     void SendQuestGetBannerList(Action<> next) {
@@ -82,8 +166,7 @@ class ProduceScene : public MenuSceneBase {
 
     void RegisterEvent() {
         m_backButtonUI->mReleased = Weak(this, [this] { OnReleasedBackButtonUI(); });
-        m_mainStoryButtonUI->mReleased =
-            Weak(this, [this] { KelmUtils::OpenOverCardDialog(Weak(this, &ProduceScene::MoveToMainStory)); });
+        m_mainStoryButtonUI->mReleased = Weak(this, &ProduceScene::OnReleasedMainStoryButtonUI);
         m_freeLiveButtonUI->mReleased = Weak(this, [this] { ChangeState(ProduceSceneState::FREE_LIVE); });
         m_freeLiveSetupButtonUI->mReleased = Weak(this, &ProduceScene::MoveToFreeLiveSetup);
     }
@@ -109,6 +192,10 @@ class ProduceScene : public MenuSceneBase {
             ShowPanel(state);
             Panel().PlaySlideIn();
         }));
+    }
+
+    void OnReleasedMainStoryButtonUI() {
+        KelmUtils::OpenOverCardDialog(Weak(this, &ProduceScene::MoveToMainStory));
     }
 
     void MoveToMainStory() {
@@ -138,16 +225,20 @@ class ProduceScene : public MenuSceneBase {
     }
 
     List<Ref<SlideUIBase>> m_panels; ///< By `ProduceSceneState`.
+    Ref<SimplePlayerStatusUI> m_playerStatusUI;
     Ref<FooterUI> m_footerUI;
+    Ref<SceneObject> m_idolButtonObj;
     Ref<UIButtonEvent> m_backButtonUI, m_mainStoryButtonUI, m_freeLiveButtonUI, m_freeLiveSetupButtonUI;
     Ref<Label> m_mainStoryInfoUI, m_multiPlayInfoUI;
     Ref<SceneObject> m_mainStoryNewIconUI, m_eventButtonBaseUI;
     Ref<UILoadedImage> m_eventBannerUI;
+    Ref<TutorialTapIconUI> m_deckEditTapIconUI, m_mainStoryTapIconUI, m_idolTapIconUI;
 
     ProduceSceneData m_data;
-    KELM_FIELDS(m_panels, m_footerUI, m_backButtonUI, m_mainStoryButtonUI, m_freeLiveButtonUI,
-                m_freeLiveSetupButtonUI, m_mainStoryInfoUI, m_multiPlayInfoUI, m_mainStoryNewIconUI,
-                m_eventButtonBaseUI, m_eventBannerUI)
+    KELM_FIELDS(m_panels, m_playerStatusUI, m_footerUI, m_idolButtonObj, m_backButtonUI, m_mainStoryButtonUI,
+                m_freeLiveButtonUI, m_freeLiveSetupButtonUI, m_mainStoryInfoUI, m_multiPlayInfoUI,
+                m_mainStoryNewIconUI, m_eventButtonBaseUI, m_eventBannerUI, m_deckEditTapIconUI,
+                m_mainStoryTapIconUI, m_idolTapIconUI)
 };
 KELM_COMPONENT(ProduceScene)
 
