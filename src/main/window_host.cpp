@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "core/kelm_utils.h"
+#include "core/strings.h"
 #include "platform/audio/audio.h"
 #include "platform/device/application.h"
 #include "platform/device/device.h"
@@ -11,6 +12,7 @@
 
 #include <SDL.h>
 #include <thread>
+#include <unistd.h>
 
 namespace kelm {
 
@@ -24,8 +26,26 @@ string ReadClipboard() {
     return text ? text.get() : "";
 }
 
-void OpenBrowser(const string& url) {
-    if (SDL_OpenURL(url.c_str()) != 0) Log::Warning("cannot open the browser: {}", SDL_GetError());
+/// On Linux SDL starts xdg-open in a process of its own and reports success even when there is none to
+/// start, so its absence is found out first.
+bool HasBrowserLauncher() {
+#ifdef __linux__
+    const char* path = SDL_getenv("PATH");
+    for (const string& folder : Split(path ? path : "", ':')) {
+        if (access(((folder.empty() ? "." : folder) + "/xdg-open").c_str(), X_OK) == 0) return true;
+    }
+    Log::Warning("cannot open the browser: xdg-open is not installed (Debian has it in xdg-utils)");
+    return false;
+#else
+    return true;
+#endif
+}
+
+bool OpenBrowser(const string& url) {
+    if (!HasBrowserLauncher()) return false;
+    if (SDL_OpenURL(url.c_str()) == 0) return true;
+    Log::Warning("cannot open the browser: {}", SDL_GetError());
+    return false;
 }
 
 /// A minimised window is the desktop's form of an application in the background.

@@ -40,8 +40,9 @@ bool OpenUrl(const string& url) {
         return false;
     }
     Log::Info("Opening {} in the browser", page);
-    g_hooks.OpenUrl(url);
-    return true;
+    if (!g_hooks.OpenUrl || g_hooks.OpenUrl(url)) return true;
+    Log::Warning("{} could not be opened: no browser was started", page);
+    return false;
 }
 
 string Name() {

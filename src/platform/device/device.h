@@ -10,15 +10,16 @@ namespace kelm::Device {
 struct Hooks {
     Func<string()> GetClipboardText;
     Action<const string&> SetClipboardText;
-    /// Hands an address to the browser, without a shell.
-    Action<const string&> OpenUrl;
+    /// Hands an address to the browser, without a shell; false when no browser could be started.
+    Func<bool(const string&)> OpenUrl;
 };
 void SetHooks(Hooks hooks);
 
 string ClipboardText();
 void SetClipboardText(const string& text);
 
-/// Opens an http or https address in the browser. Anything else is refused with a warning, giving false.
+/// Opens an http or https address in the browser. Anything else is refused with a warning, giving false, and
+/// so is an address that the desktop has no browser for.
 bool OpenUrl(const string& url);
 
 /// The machine's name, and its system's name and version, for reports.

@@ -54,11 +54,18 @@ TEST(Preferences, ADamagedStoreIsReportedAndLeftAlone) {
 TEST(Device, OpensOnlyWebAddresses) {
     List<string> opened;
     Device::Hooks hooks;
-    hooks.OpenUrl = [&](const string& url) { opened.push_back(url); };
+    hooks.OpenUrl = [&](const string& url) {
+        opened.push_back(url);
+        return true;
+    };
     Device::SetHooks(hooks);
     for (const char* url : {"file:///etc/passwd", "--help", "", "http://a/\nb", "https://a/?q=1"})
-        Device::OpenUrl(url);
+        EXPECT_EQ(Device::OpenUrl(url), url == string_view("https://a/?q=1")) << url;
     EXPECT_EQ(opened, List<string>{"https://a/?q=1"});
+
+    // A desktop with no browser to start.
+    Device::SetHooks({.OpenUrl = [](const string&) { return false; }});
+    EXPECT_FALSE(Device::OpenUrl("https://a/"));
     Device::SetHooks({});
 }
 

@@ -44,7 +44,7 @@ Post LinePost(const string& message, const string& imagePath) {
 void Share(const Post& post, const Action<>& onCompleted, const Action<>& onError) {
     ShareService::Post(post.service, post.message, post.imagePath, [=](ShareService::Result result) {
         if (result == ShareService::Result::Error) return onError();
-        if (result == ShareService::Result::NotAvailable) Device::OpenUrl(post.webPage);
+        if (result == ShareService::Result::NotAvailable && !Device::OpenUrl(post.webPage)) return onError();
         onCompleted();
     });
 }
