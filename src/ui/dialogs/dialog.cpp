@@ -40,9 +40,39 @@ void UIDialogSlide::OnLateUpdate() {
     m_fade->SetAlpha(m_fadeAlpha * std::max(1 - away, LEAST));
 }
 
+Vec3 UIDialogSlide::RestShift() const {
+    const Ref<Transform> parent = m_base ? m_base->GetParent() : nullptr;
+    if (!parent) return Vec3(0);
+    return parent->TransformPoint(Vec3(m_base->Pos(), m_base->PosZ())) -
+           parent->TransformPoint(m_base->GetLocalPosition());
+}
+
 List<Ref<UIDialogBase>> UIDialogBase::Opened() {
     std::erase_if(opened, [](const Ref<UIDialogBase>& dialog) { return !dialog; });
     return opened;
+}
+
+Ref<UIDialogBase> UIDialogBase::Newest() {
+    const List<Ref<UIDialogBase>> all = Opened();
+    const auto newest = std::ranges::find_if(all.rbegin(), all.rend(), [](const Ref<UIDialogBase>& dialog) {
+        return dialog->IsActiveInHierarchy() && dialog->IsOpen();
+    });
+    return newest == all.rend() ? nullptr : *newest;
+}
+
+optional<Rect> UIDialogBase::HeaderRect(const SceneNode& node) const {
+    const Ref<UIDialogSlide> slide = GetComponent<UIDialogSlide>();
+    const Mat4 shift = glm::translate(Mat4(1), slide ? slide->RestShift() : Vec3(0));
+    optional<Rect> header;
+    for (const string_view name : {"titleBaseUI", "closeButtonUI"}) {
+        const Ref<SceneObject> part = FindDeep(name);
+        const Ref<Widget> widget = part ? part->GetComponent<Widget>() : nullptr;
+        if (!widget) continue;
+        const Rect rect =
+            TransformRect(node.WorldToLocal() * shift * widget->LocalToWorld(), widget->LocalRect());
+        header = header ? Union(*header, rect) : rect;
+    }
+    return header;
 }
 
 void UIDialogBase::OnCreate() {
