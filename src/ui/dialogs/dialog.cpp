@@ -9,6 +9,8 @@ namespace kelm {
 namespace {
 
 constexpr float SLIDE_DISTANCE = 600;
+/// What a window keeps at its top for the title, which also heads a window without one.
+constexpr float TITLE_BAND = 30;
 
 List<Ref<UIDialogBase>> opened;
 
@@ -64,12 +66,13 @@ optional<Rect> UIDialogBase::HeaderRect(const SceneNode& node) const {
     const Ref<UIDialogSlide> slide = GetComponent<UIDialogSlide>();
     const Mat4 shift = glm::translate(Mat4(1), slide ? slide->RestShift() : Vec3(0));
     optional<Rect> header;
-    for (const string_view name : {"titleBaseUI", "closeButtonUI"}) {
+    for (const string_view name : {"window", "titleBaseUI", "closeButtonUI"}) {
         const Ref<SceneObject> part = FindDeep(name);
         const Ref<Widget> widget = part ? part->GetComponent<Widget>() : nullptr;
         if (!widget) continue;
-        const Rect rect =
-            TransformRect(node.WorldToLocal() * shift * widget->LocalToWorld(), widget->LocalRect());
+        Rect local = widget->LocalRect();
+        if (name == "window") local = RectBetween({local.x, local.Max().y - TITLE_BAND}, local.Max());
+        const Rect rect = TransformRect(node.WorldToLocal() * shift * widget->LocalToWorld(), local);
         header = header ? Union(*header, rect) : rect;
     }
     return header;

@@ -57,8 +57,8 @@ public:
 
     /// The newest dialog that is open, if any.
     static Ref<UIDialogBase> Newest();
-    /// Around the title and the close button, where they are once the dialog has slid in, in the space of
-    /// `node`; empty when it has neither.
+    /// Around the top of the window, its title and its close button, where they are once the dialog has slid
+    /// in, in the space of `node`; empty when it has none of them.
     optional<Rect> HeaderRect(const SceneNode& node) const;
 
 protected:
