@@ -111,6 +111,50 @@ TEST_F(DialogTest, ANewNoticeReplacesTheOldAndStartsOver) {
     EXPECT_THAT(Texts(), IsEmpty());
 }
 
+TEST_F(DialogTest, ANoticeKeepsClearOfTheTopOfTheNewestDialog) {
+    const auto rectOf = [this](string_view name) {
+        const Ref<Widget> widget = Get<Widget>(name);
+        return TransformRect(widget->LocalToWorld(), widget->LocalRect());
+    };
+    const auto check = [&](int screenHeight, int height, bool titled) {
+        SCOPED_TRACE(
+            fmt::format("a dialog {} high on a screen {} high, titled {}", height, screenHeight, titled));
+        Screen::SetSize(1024, screenHeight);
+        const Ref<SceneObject> canvas =
+            Show(fmt::format(R"(<InfoBarUI/><Dialog name="dialog" title="{}" close="{}" height="{}"/>)",
+                             titled ? "Title" : "", titled, height));
+        InfoBarUI::Open("Before");
+        StepFrames(2);
+        const Rect alone = rectOf("baseUI");
+        Get<UIDialog>("dialog")->Open();
+        InfoBarUI::Open("Notice");
+        StepFrames(2);
+        const Rect sliding = rectOf("baseUI");
+        StepSeconds(1);
+        const Rect bar = rectOf("baseUI");
+        const Rect window = rectOf("window");
+        EXPECT_NEAR(bar.y, sliding.y, 1e-4f);
+        EXPECT_FALSE(Overlap(bar, RectBetween({window.x, window.Max().y - 0.01f}, window.Max())));
+        if (titled) {
+            EXPECT_FALSE(Overlap(bar, rectOf("titleBaseUI")));
+            EXPECT_FALSE(Overlap(bar, rectOf("closeButtonUI")));
+        }
+        EXPECT_EQ(Intersection(bar, rectOf("infoBarUI")), bar);
+        Get<UIDialog>("dialog")->CompleteClose();
+        InfoBarUI::Open("After");
+        StepFrames(2);
+        EXPECT_EQ(rectOf("baseUI"), alone);
+        canvas->DestroyImmediate();
+    };
+    // Dialogs low enough to leave room above them, and too tall for that, on a wide and a taller screen.
+    for (const int screenHeight : {576, 768}) {
+        for (const int height : {300, 440, 560}) {
+            check(screenHeight, height, true);
+            check(screenHeight, height, false);
+        }
+    }
+}
+
 TEST_F(DialogTest, AMenuSlidesInStaggeredToWhereItsAnchorsAre) {
     Show(
         R"(<SimpleMenuSlideUI name="menu"><Slide name="first" x="10"/><PageHeader name="second" title="Page"/></SimpleMenuSlideUI>)");

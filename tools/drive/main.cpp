@@ -10,6 +10,7 @@
 #include "main/game.h"
 #include "platform/assets/assets.h"
 #include "platform/device/wall_clock.h"
+#include "platform/render/screen.h"
 #include "platform/scene/random.h"
 #include "support/temp_folder.h"
 
@@ -34,6 +35,7 @@ struct Options {
     int kills = 0;
     bool loose = false;
     bool verbose = false;
+    std::pair<int, int> size{1280, 720};
 };
 
 void AddFlags(CLI::App& app, Options& options) {
@@ -56,6 +58,7 @@ void AddFlags(CLI::App& app, Options& options) {
     app.add_option("--kills", options.kills,
                    "With --trouble: kill the game up to this often, and begin again");
     app.add_option("--shots", options.shots, "The folder for screenshots");
+    app.add_option("--size", options.size, "The screen's width and height in pixels, until a size command");
     app.add_flag("--verbose", options.verbose, "Print each step, the game's whole log and its step chains");
 }
 
@@ -86,6 +89,7 @@ bool Play(Options options, const List<Line>& lines, Ports ports) {
     if (options.verbose) Log::SetPrintLevel(LogLevel::Info);
     Task::IsLogEnabled = options.verbose;
     Random::Seed(options.seed);
+    Screen::SetSize(options.size.first, options.size.second);
     Assets::Mount(MakeFolderSource(CheckoutPath("tests/journeys/assets")));
     if (options.loose) Assets::Mount(MakeFolderSource(CheckoutPath("build/content/files")));
 

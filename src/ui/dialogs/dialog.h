@@ -9,6 +9,10 @@ class Widget;
 
 /// Drops the child "Base" in from above and lets it fall out below; a child "fadeUI" fades along with it.
 class UIDialogSlide : public SlideUIBase {
+public:
+    /// How far, in world space, "Base" still has to go to where it rests.
+    Vec3 RestShift() const;
+
 protected:
     void UpdateParam(SlideMover& mover) override;
 
@@ -50,6 +54,12 @@ public:
     /// The same, where the answer says whether the key was used.
     void SetBackEvent(Func<bool()> onBack) { m_onBack = std::move(onBack); }
     bool OnBack() const { return m_onBack(); }
+
+    /// The newest dialog that is open, if any.
+    static Ref<UIDialogBase> Newest();
+    /// Around the top of the window, its title and its close button, where they are once the dialog has slid
+    /// in, in the space of `node`; empty when it has none of them.
+    optional<Rect> HeaderRect(const SceneNode& node) const;
 
 protected:
     void OnCreate() override;

@@ -2,6 +2,7 @@
 
 #include "core/kelm_utils.h"
 #include "platform/widgets/label.h"
+#include "ui/dialogs/dialog.h"
 
 namespace kelm {
 
@@ -9,6 +10,24 @@ KELM_COMPONENT(InfoBarUI)
 
 void InfoBarUI::OnCreate() {
     if (!m_tweener.IsActive()) m_baseUI->SetActive(false);
+}
+
+void InfoBarUI::OnLateUpdate() {
+    if (m_baseUI->IsActiveSelf()) m_baseUI->SetLocalPositionY(ClearOfDialog());
+}
+
+float InfoBarUI::ClearOfDialog() const {
+    constexpr float GAP = 6;
+    const Ref<UIDialogBase> dialog = UIDialogBase::Newest();
+    const Ref<Transform> place = m_baseUI->GetParent();
+    const optional<Rect> header = dialog ? dialog->HeaderRect(*place) : std::nullopt;
+    const Rect bar = RectAround(Vec2(0), m_baseUI->Size() + Vec2(2 * GAP));
+    if (!header || !Overlap(bar, *header)) return 0;
+    const float up = header->Max().y - bar.Min().y;
+    const Ref<Widget> screen = GetComponent<Widget>();
+    const float top =
+        TransformRect(place->WorldToLocal() * screen->LocalToWorld(), screen->LocalRect()).Max().y;
+    return bar.Max().y + up <= top ? up : header->Min().y - bar.Max().y;
 }
 
 void InfoBarUI::OpenInColor(const TextArgument& message, const Color& color) {

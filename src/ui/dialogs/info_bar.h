@@ -13,7 +13,7 @@ class Label;
 class Widget;
 
 /// The strip that shows a short notice over any screen and hides by itself. A new notice replaces the one
-/// shown. The static functions do nothing while there is no bar.
+/// shown. Its place is that of the parent of "baseUI". The static functions do nothing while there is no bar.
 class InfoBarUI : public CachableBehaviour, public SharedInstance<InfoBarUI> {
 public:
     static void Open(const TextArgument& message);
@@ -36,9 +36,13 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnLateUpdate() override;
 
 private:
     static void OpenInColor(const TextArgument& message, const Color& color);
+    /// How far the bar moves up from its place to keep clear of the newest dialog's title and close button:
+    /// above them while the screen has room, else below them.
+    float ClearOfDialog() const;
 
     Ref<Widget> m_baseUI;
     Ref<Label> m_labelUI;
