@@ -122,6 +122,23 @@ struct EnumUtils {
     }
 
     static const kelm::List<E>& List() { return EnumValues<E>(); }
+    static kelm::List<E> GetValues() { return EnumValues<E>(); }
+    /// The members that pass, in declaration order.
+    template <class F>
+    static kelm::List<E> GetValuesWhere(F match) {
+        kelm::List<E> values;
+        for (const E value : EnumValues<E>())
+            if (match(value)) values.push_back(value);
+        return values;
+    }
+    template <class F>
+    static auto GetValuesSelect(F selector) {
+        kelm::List<std::remove_cvref_t<decltype(selector(E{}))>> selected;
+        for (const E value : EnumValues<E>()) selected.push_back(selector(value));
+        return selected;
+    }
+    /// The value of that number, even one that no member has.
+    static constexpr E ToObject(i32 number) { return static_cast<E>(number); }
     static const kelm::List<E>& ListWithoutNone() {
         static const kelm::List<E> values = detail::EnumValuesExcept<E>("NONE");
         return values;

@@ -101,11 +101,32 @@ private:
     TimeSpan m_sinceYearOne;
 };
 
+/// Also the value that stands for no time at all.
+inline const DateTime UNIX_EPOCH = DateTime::UnixEpoch();
+
+// The fixed patterns by name. A span prints as the moment that long after the start of year 1.
+#define KELM_DATE_PATTERN(Name, PATTERN)                                                                     \
+    inline string Name(const DateTime& date) {                                                               \
+        return date.ToString(DatePattern::PATTERN);                                                          \
+    }                                                                                                        \
+    inline string Name(const TimeSpan& span) {                                                               \
+        return span.ToString(DatePattern::PATTERN);                                                          \
+    }
+KELM_DATE_PATTERN(ToPattern, DEFAULT)
+KELM_DATE_PATTERN(ToShortDatePattern, SHORT_DATE)
+KELM_DATE_PATTERN(ToLongDatePattern, LONG_DATE)
+KELM_DATE_PATTERN(ToFullDateTimePattern, FULL_DATE_TIME)
+KELM_DATE_PATTERN(ToMiddleDateTimePattern, MIDDLE_DATE_TIME)
+KELM_DATE_PATTERN(ToShortTimePattern, SHORT_TIME)
+KELM_DATE_PATTERN(ToLongTimePattern, LONG_TIME)
+#undef KELM_DATE_PATTERN
+
 /// How far the game's clock, Japan's, is ahead of UTC, in seconds.
 inline constexpr int GMT_SHIFT_TIME = 32400;
 
 /// Converts between the server's Unix seconds and the game's clock, whatever the device's time zone.
 namespace DateManager {
+inline constexpr string_view D_FORMAT = "d";
 inline constexpr string_view YMD_FORMAT = "yyyy/M/d";
 inline constexpr string_view HM_FORMAT = "HH:mm";
 inline constexpr string_view FORMAT = "yyyy/M/d HH:mm:ss";

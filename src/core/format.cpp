@@ -184,4 +184,10 @@ string StringAppender::ToString() const {
     return TrimEnd(m_text);
 }
 
+string& AppendSummary(string& text, std::span<const string> values) {
+    text.append("/// <summary>\n");
+    for (const string& value : values) text.append("/// ").append(value) += '\n';
+    return text.append("/// </summary>\n");
+}
+
 } // namespace kelm

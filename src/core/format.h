@@ -74,6 +74,26 @@ string ConcatWith(const Range& values, string_view separator, string_view format
     return joined;
 }
 
+// Appends to a text under construction; each gives the text back. A line ends in a line feed.
+
+inline string& AppendIfTrue(string& text, bool condition, string_view value) {
+    return condition ? text.append(value) : text;
+}
+inline string& AppendLineIfTrue(string& text, bool condition, string_view value) {
+    return condition ? text.append(value) += '\n' : text;
+}
+template <class... Args>
+string& AppendLine(string& text, string_view format, const Args&... args) {
+    return text.append(Format(format, args...)) += '\n';
+}
+/// A documentation comment of the lines: "/// <summary>", "/// " and each value, "/// </summary>".
+string& AppendSummary(string& text, std::span<const string> values);
+template <class... Args>
+string& AppendSummaryFormat(string& text, string_view format, const Args&... args) {
+    const string line = Format(format, args...);
+    return AppendSummary(text, std::span(&line, 1));
+}
+
 /// Collects the lines of a report or a debug text.
 class StringAppender {
 public:

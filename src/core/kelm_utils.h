@@ -28,6 +28,9 @@ bool IsOffline();
 inline bool IsOnline() {
     return !IsOffline();
 }
+inline bool IsNotOffline() {
+    return !IsOffline();
+}
 
 #define KELM_SWITCH(Type, Name)                                                                              \
     namespace switches {                                                                                     \
@@ -64,6 +67,26 @@ bool IsDisableFirstNotice();
 
 constexpr bool IsEnableShowDownloadSize() {
     return true;
+}
+constexpr bool IsDisableShowDownloadSize() {
+    return !IsEnableShowDownloadSize();
+}
+/// The debug menu is reached from the local system scene's own button, never from this switch.
+constexpr bool IsEnabledDebugMenu() {
+    return false;
+}
+/// One switch logs the steps of every chain, single and parallel alike.
+inline bool IsSingleTaskLogEnabled() {
+    return Task::IsLogEnabled;
+}
+inline void SetIsSingleTaskLogEnabled(bool enabled) {
+    Task::IsLogEnabled = enabled;
+}
+inline bool IsMultiTaskLogEnabled() {
+    return Task::IsLogEnabled;
+}
+inline void SetIsMultiTaskLogEnabled(bool enabled) {
+    Task::IsLogEnabled = enabled;
 }
 constexpr bool CanCancelResourceDownload() {
     return false;
@@ -122,6 +145,14 @@ string ExtractSessionId(string_view cookie);
 
 bool IsIgnoreError(string_view message);
 bool IsIgnoreErrorButSendLog(string_view message);
+
+/// Whether a line of that level leads to the error dialog.
+constexpr bool IsError(LogLevel level) {
+    return level == LogLevel::Error;
+}
+constexpr bool IsNotError(LogLevel level) {
+    return !IsError(level);
+}
 
 // Table cells.
 

@@ -24,6 +24,36 @@ constexpr int Repeat(int index, int step, int length) {
     return length == 0 ? index : static_cast<int>((i64{index} + step + length) % length);
 }
 
+/// The familiar spelling; false whenever `min` is above `max`, or any of them is NaN.
+template <class T>
+constexpr bool Inrange(T value, std::type_identity_t<T> min, std::type_identity_t<T> max) {
+    return InRange(value, min, max);
+}
+
+template <std::integral T>
+constexpr bool IsEven(T value) {
+    return (value & 1) == 0;
+}
+template <std::integral T>
+constexpr bool IsOdd(T value) {
+    return !IsEven(value);
+}
+
+/// Neither infinite nor NaN.
+inline bool IsValidated(float value) {
+    return std::isfinite(value);
+}
+
+/// Calls `act` with 0 to `count` - 1, or downwards from `count` - 1 to 0; a count below 1 calls nothing.
+template <class F>
+void Times(int count, F act) {
+    for (int index = 0; index < count; ++index) act(index);
+}
+template <class F>
+void TimesReverse(int count, F act) {
+    for (int index = count - 1; index >= 0; --index) act(index);
+}
+
 inline bool SafeEquals(float a, float b, float threshold = 0.001f) {
     return std::abs(a - b) <= threshold;
 }

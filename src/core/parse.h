@@ -68,4 +68,10 @@ T ParseOr(string_view text, T fallback = {}) {
     return TryParse<T>(text).value_or(fallback);
 }
 
+/// Whether `TryParse` reads the text as a value of the enum.
+template <DescribedEnum E>
+bool IsEnum(string_view text) {
+    return TryParse<E>(text).has_value();
+}
+
 } // namespace kelm

@@ -19,6 +19,20 @@ T Range(T max) {
     return static_cast<T>(Random::Range(0, static_cast<int>(max)));
 }
 
+// The same by the result's width, which keeps the draw's low bits.
+inline u8 RangeByte(u8 max) {
+    return Range(max);
+}
+inline u16 RangeUshort(u32 max) {
+    return static_cast<u16>(Random::Range(0, static_cast<int>(max)));
+}
+inline u32 RangeUint(u32 max) {
+    return static_cast<u32>(Random::Range(0, static_cast<int>(max)));
+}
+inline u64 RangeUlong(u64 max) {
+    return static_cast<u64>(Random::Range(0, static_cast<int>(max)));
+}
+
 inline bool BoolValue() {
     return Range(2) == 0;
 }
@@ -40,6 +54,12 @@ ElementOf<R> ElementAtRandom(const R& items, RandomGenerator& random = Random::S
 template <class T>
 T ElementAtRandom(std::initializer_list<T> items) {
     return ElementAtRandom(items, Random::Shared());
+}
+
+/// One of the candidates listed at the call: a value listed twice is twice as likely.
+template <class T>
+T RandomAt(std::initializer_list<T> candidates) {
+    return ElementAtRandom(candidates, Random::Shared());
 }
 
 template <DescribedEnum E>

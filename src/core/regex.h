@@ -35,6 +35,20 @@ private:
     std::shared_ptr<const Code> m_code;
 };
 
+// The same with the pattern as a text, compiled on each call.
+inline bool IsMatch(string_view text, string_view pattern) {
+    return Regex(pattern).IsMatch(text);
+}
+inline optional<Regex::Match> Match(string_view text, string_view pattern) {
+    return Regex(pattern).Find(text);
+}
+inline List<Regex::Match> Matches(string_view text, string_view pattern) {
+    return Regex(pattern).FindAll(text);
+}
+inline string ReplaceRegex(string_view text, string_view pattern, string_view replacement) {
+    return Regex(pattern).Replace(text, replacement);
+}
+
 // The square-bracket mark-up of labels. A tag without its partner on the same line stays.
 bool ContainsColorTag(string_view text);
 string RemoveBBCodeColorTag(string_view text);

@@ -156,6 +156,14 @@ string Replace(string_view text, string_view part, string_view replacement) {
     return replaced.append(text);
 }
 
+string ReplaceIfNotNullOrEmpty(string_view text, string_view part, string_view replacement) {
+    return replacement.empty() ? string(text) : Replace(text, part, replacement);
+}
+
+string ReplaceIfNotNullOrWhiteSpace(string_view text, string_view part, string_view replacement) {
+    return IsNullOrWhiteSpace(replacement) ? string(text) : Replace(text, part, replacement);
+}
+
 string Reduce(string_view text, string_view part, int remaining) {
     string reduced(text);
     while (CountString(reduced, part) > std::max(remaining, 0))

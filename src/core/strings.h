@@ -5,6 +5,14 @@
 
 namespace kelm {
 
+/// A text has no null, so this is the empty test under its familiar name.
+inline bool IsNullOrEmpty(string_view text) {
+    return text.empty();
+}
+inline bool IsNotNullOrEmpty(string_view text) {
+    return !text.empty();
+}
+
 /// White space here and in trimming is Unicode's, the ideographic space included.
 bool IsNullOrWhiteSpace(string_view text);
 inline bool IsNotNullOrWhiteSpace(string_view text) {
@@ -39,6 +47,10 @@ inline bool Contains(string_view text, string_view part) {
 }
 bool IncludeAny(string_view text, const List<string>& parts);
 bool ContainsIgnoreWidthAndCase(string_view text, string_view part);
+/// The familiar name of `ContainsIgnoreWidthAndCase`: a containment test, not an ordering.
+inline bool CompareIgnoreWidthAndCase(string_view text, string_view part) {
+    return ContainsIgnoreWidthAndCase(text, part);
+}
 bool EqualsIgnoreCase(string_view a, string_view b);
 
 // Occurrences count from the left and do not overlap. An empty `part` throws.
@@ -47,6 +59,9 @@ string Replace(string_view text, string_view part, string_view replacement);
 inline string ReplaceEmpty(string_view text, string_view part) {
     return Replace(text, part, {});
 }
+/// `text` unchanged while the replacement is empty, or blank; otherwise `Replace`.
+string ReplaceIfNotNullOrEmpty(string_view text, string_view part, string_view replacement);
+string ReplaceIfNotNullOrWhiteSpace(string_view text, string_view part, string_view replacement);
 /// Removes occurrences of `part` from the front until at most `remaining` are left.
 string Reduce(string_view text, string_view part, int remaining);
 /// The same from the back.
@@ -59,6 +74,9 @@ string RemoveNewLine(string_view text);
 string Limit(string_view text, int maxLength, string_view suffix = {});
 string Repeat(string_view text, int count);
 string SafeAddExtension(string_view path, string_view extension);
+inline string AddFront(string_view text, string_view front) {
+    return string(front).append(text);
+}
 
 // Letter case, for ASCII letters.
 string ToUpper(string_view text);

@@ -106,4 +106,8 @@ std::u32string WidenKatakana(std::u32string_view text) {
     return wide;
 }
 
+string SafeSubstringInByte(string_view text, int byteCount) {
+    return byteCount >= GetByteCount(text) ? string(text) : SubstringInByte(text, byteCount);
+}
+
 } // namespace kelm

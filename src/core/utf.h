@@ -28,6 +28,8 @@ int GetByteCount(string_view text);
 
 /// The longest beginning of `text` that is at most `byteCount` half-width cells wide.
 string SubstringInByte(string_view text, int byteCount);
+/// The same, but `text` itself when it fits whole.
+string SafeSubstringInByte(string_view text, int byteCount);
 
 /// Full-width ASCII as ASCII; any other character as it is.
 char32_t ToHalfWidth(char32_t c);

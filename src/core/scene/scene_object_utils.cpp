@@ -68,10 +68,18 @@ void RoundLocalPosition(const Ref<SceneNode>& node) {
     node->SetLocalPosition(Rounded(node->LocalPosition()));
 }
 
+void RoundLocalEulerAngles(const Ref<SceneNode>& node) {
+    node->SetLocalEulerAngles(Rounded(node->LocalEulerAngles()));
+}
+
+void RoundLocalScale(const Ref<SceneNode>& node) {
+    node->SetLocalScale(Rounded(node->LocalScale()));
+}
+
 void RoundLocalPose(const Ref<SceneNode>& node) {
     RoundLocalPosition(node);
-    node->SetLocalEulerAngles(Rounded(node->LocalEulerAngles()));
-    node->SetLocalScale(Rounded(node->LocalScale()));
+    RoundLocalEulerAngles(node);
+    RoundLocalScale(node);
 }
 
 namespace SceneObjectUtils {

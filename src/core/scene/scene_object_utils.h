@@ -25,6 +25,8 @@ void SetLossyScale(const Ref<SceneNode>& node, const Vec3& scale);
 /// Rounds the local position, angles and scale to whole numbers, halves to even.
 void RoundLocalPose(const Ref<SceneNode>& node);
 void RoundLocalPosition(const Ref<SceneNode>& node);
+void RoundLocalEulerAngles(const Ref<SceneNode>& node);
+void RoundLocalScale(const Ref<SceneNode>& node);
 
 /// The component of the object at `path`, added if it has none; empty if there is no such object.
 template <class T>

@@ -1,4 +1,5 @@
 #include "core/scene/color_utils.h"
+#include "core/scene/component_utils.h"
 #include "core/scene/mathf_utils.h"
 #include "core/scene/resources_utils.h"
 #include "core/scene/scene_object_utils.h"
@@ -43,6 +44,36 @@ TEST_F(SceneHelpersTest, ClonesRoundsAndScales) {
     root->SetActive(false);
     EXPECT_EQ(SceneObjectUtils::GetRootList().size(), 1u);
     EXPECT_EQ(SceneObjectUtils::FindAllInScene().size(), 4u);
+}
+
+TEST_F(SceneHelpersTest, ComponentHelpersFindAddAndRemove) {
+    const auto root = Build("<Object scale='2 3 1'><Object name='Child' scale='5 1 1'/></Object>");
+    const auto child = root->Find("Child");
+    EXPECT_FALSE(GetComponentInChildrenWithoutSelf<CachableBehaviour>(root));
+    const auto added = SafeGetComponentAtName<CachableBehaviour>(root, "Child");
+    EXPECT_EQ(SafeGetComponentAtName<CachableBehaviour>(root, "Child"), added);
+    EXPECT_FALSE(SafeGetComponentAtName<CachableBehaviour>(root, "Nobody"));
+    EXPECT_EQ(GetComponentInChildrenWithoutSelf<CachableBehaviour>(root), added);
+    EXPECT_EQ(FindChildComponent<CachableBehaviour>(root, "Child"), added);
+    EXPECT_THROW(FindChildComponent<CachableBehaviour>(root, "Nobody"), Error);
+    EXPECT_EQ(GetGlobalScaleX(child), 10);
+    EXPECT_EQ(GetGlobalScaleY(child), 3);
+    EXPECT_EQ(GetAllChild_Deep(root).size(), 1u);
+
+    root->AddComponent<CachableBehaviour>();
+    root->AddComponent<CachableBehaviour>();
+    RemoveComponent<CachableBehaviour>(root);
+    EXPECT_EQ(root->GetComponents<CachableBehaviour>().size(), 2u) << "removal waits for the frame's end";
+    StepFrames(1);
+    EXPECT_EQ(root->GetComponents<CachableBehaviour>().size(), 1u);
+    RemoveComponentsImmediate<CachableBehaviour>(root);
+    EXPECT_TRUE(root->GetComponents<CachableBehaviour>().empty());
+
+    DestroyObject(added);
+    StepFrames(1);
+    EXPECT_TRUE(HasBeenDestroyed(added));
+    EXPECT_FALSE(HasBeenDestroyed(child));
+    DestroyIfNotNull(nullptr);
 }
 
 TEST(MathfUtilsTest, GivesKnownValues) {

@@ -1,4 +1,6 @@
 #include "base/files.h"
+#include "platform/assets/assets.h"
+#include "platform/assets/bundle.h"
 #include "platform/audio/sound_source.h"
 #include "platform/scene/frame.h"
 #include "support/checks.h"
@@ -113,6 +115,42 @@ TEST_F(AudioTest, DamageIsAWarningThatNamesTheFile) {
     EXPECT_THAT(log.warnings, testing::ElementsAre(testing::HasSubstr("steps/bad.ogg")));
     Frame::Step(0.1f, false);
     EXPECT_EQ(source->Status(), SoundStatus::Stop);
+}
+
+// Anything logged as an error sends the player to the title, so these harmless slips must stay below that.
+TEST_F(AudioTest, HarmlessSlipsAreWarningsNotErrors) {
+    const auto bundle = New<Bundle>(WriteZip({{"Sounds/steps.txt", ToBytes("steps")}}), "sounds.cask");
+    struct Case {
+        const char* name;
+        std::function<void()> slip;
+        const char* warning; ///< Empty where nothing at all is worth a line.
+    };
+    const Case cases[] = {
+        {"a missing cue",
+         [&] {
+             source->CueName = "nobody";
+             source->Play();
+         },
+         "Cannot play \"nobody\" of cue sheet \"steps\""},
+        {"a bundle loaded twice",
+         [&] {
+             Assets::Mount(bundle);
+             Assets::Mount(bundle);
+             EXPECT_EQ(Assets::Read("Sounds/steps.txt"), ToBytes("steps"));
+         },
+         ""},
+    };
+    for (const Case& test : cases) {
+        const LogCapture log;
+        test.slip();
+        EXPECT_THAT(log.errors, testing::IsEmpty()) << test.name;
+        if (*test.warning) {
+            EXPECT_THAT(log.warnings, testing::ElementsAre(testing::HasSubstr(test.warning))) << test.name;
+        } else {
+            EXPECT_THAT(log.warnings, testing::IsEmpty()) << test.name;
+        }
+    }
+    Assets::Unmount(bundle);
 }
 
 } // namespace

@@ -1,0 +1,208 @@
+#pragma once
+
+#include "core/sequence.h"
+
+// The less common list helpers, under their familiar names. Most are one line over core/sequence.h.
+
+namespace kelm {
+
+// Making lists.
+
+/// A list of the one value.
+template <class T>
+List<T> ToSequence(const T& value) {
+    return {value};
+}
+
+/// What `selection` gives for 0 to `count` - 1, in order; empty for a count below 1.
+template <std::invocable<int> F>
+auto ToSequence(int count, F selection) {
+    List<std::remove_cvref_t<std::invoke_result_t<F&, int>>> made;
+    for (int index = 0; index < count; ++index) made.push_back(std::invoke(selection, index));
+    return made;
+}
+
+/// The values, then the sequence.
+template <Sequence R>
+List<ElementOf<R>> StartWith(const R& items, std::initializer_list<ElementOf<R>> front) {
+    return Concat(front, items);
+}
+
+/// The sequence, with `item` at its end when `condition` holds.
+template <Sequence R>
+List<ElementOf<R>> ConcatIf(const R& items, bool condition, const ElementOf<R>& item) {
+    auto all = ToList(items);
+    if (condition) all.push_back(item);
+    return all;
+}
+
+template <class T>
+struct WithIndex {
+    T value;
+    int index = 0;
+};
+
+/// Each element with its position from 0.
+template <Sequence R>
+List<WithIndex<ElementOf<R>>> SelectWithIndex(const R& items) {
+    int index = 0;
+    return Select(items, [&](const auto& item) { return WithIndex<ElementOf<R>>{item, index++}; });
+}
+
+template <Sequence R, Selector<R> F>
+List<ElementOf<R>> WhereNot(const R& items, F match) {
+    return FindAll(items, [&](const auto& item) { return !std::invoke(match, item); });
+}
+
+/// Whether both have as many elements, with equal keys position by position.
+template <Sequence A, Sequence B, Selector<A> F = std::identity>
+bool SequenceEqual(const A& first, const B& second, F key = {}) {
+    return std::ranges::equal(first, second, {}, key, key);
+}
+
+/// Stable, by the first key and then the second.
+template <Sequence R, Selector<R> F, Selector<R> G>
+List<ElementOf<R>> OrderByCompositeKey(const R& items, F first, G second) {
+    return OrderBy(items, [&](const auto& item) {
+        return std::tuple(std::invoke(first, item), std::invoke(second, item));
+    });
+}
+
+// Searching by position.
+
+/// The first of the elements with the largest key, or nothing.
+template <Sequence R, Selector<R> F>
+ElementOf<R> FindMax(const R& items, F key) {
+    return MaxBy(items, key);
+}
+template <Sequence R, Selector<R> F>
+ElementOf<R> FindMin(const R& items, F key) {
+    return MinBy(items, key);
+}
+
+template <Sequence R, Selector<R> F>
+bool TrueForAll(const R& items, F match) {
+    return All(items, match);
+}
+
+template <Sequence R>
+int LastIndexOf(const R& items, const ElementOf<R>& value) {
+    return FindLastIndex(items, [&](const auto& item) { return item == value; });
+}
+
+/// Throws for an empty range.
+template <Sequence R>
+ElementOf<R> Last(const R& items) {
+    if (std::ranges::empty(items)) Throw(ErrorKind::Index, "the last element of an empty list");
+    return *std::ranges::rbegin(items);
+}
+
+/// From the last element to the first; `act` may take the index as its second argument.
+template <class T, class F>
+void ForEachReverse(const List<T>& items, F act) {
+    for (int index = static_cast<int>(items.size()) - 1; index >= 0; --index) {
+        if constexpr (std::invocable<F&, const T&, int>) {
+            std::invoke(act, items[index], index);
+        } else {
+            std::invoke(act, items[index]);
+        }
+    }
+}
+
+// Changing a list.
+
+/// Makes the first `count` positions hold `value`, or what `make(index)` gives, growing the list as needed.
+template <class T, class F>
+void FillBy(List<T>& items, F make, int count) {
+    for (int index = 0; index < count; ++index) {
+        T value = [&] {
+            if constexpr (std::invocable<F&, int>) {
+                return static_cast<T>(std::invoke(make, index));
+            } else {
+                return static_cast<T>(make);
+            }
+        }();
+        if (index < std::ssize(items)) {
+            items[index] = std::move(value);
+        } else {
+            items.push_back(std::move(value));
+        }
+    }
+}
+
+template <class T>
+void AddIfTrue(List<T>& items, bool condition, std::type_identity_t<T> item) {
+    if (condition) items.push_back(std::move(item));
+}
+
+template <class T>
+void InsertFirst(List<T>& items, std::type_identity_t<T> item) {
+    items.insert(items.begin(), std::move(item));
+}
+
+/// Drops elements from the end while at least `count` are left, so a list of `count` or more keeps
+/// `count` - 1: a history of at most `count` entries makes room for one more.
+template <class T>
+void RemoveSince(List<T>& items, int count) {
+    while (!items.empty() && std::ssize(items) >= count) items.pop_back();
+}
+
+template <class T>
+List<T>& ReverseIf(List<T>& items, bool condition) {
+    if (condition) std::ranges::reverse(items);
+    return items;
+}
+
+template <class T, Selector<List<T>> F>
+void SortDescending(List<T>& items, F key) {
+    SortByDescending(items, key);
+}
+
+/// Descending by the first key; among equal first keys, ascending by the second.
+template <class T, Selector<List<T>> F, Selector<List<T>> G>
+void SortDescending(List<T>& items, F first, G second) {
+    std::ranges::stable_sort(items, [&](const T& a, const T& b) {
+        const auto ka = std::invoke(first, a), kb = std::invoke(first, b);
+        if (kb < ka) return true;
+        if (ka < kb) return false;
+        return std::invoke(second, a) < std::invoke(second, b);
+    });
+}
+
+// Nearest keys. Among equally near elements the first wins. The forms that allow the target itself, and
+// `Nearest`, throw when nothing qualifies; the strict forms give the element type's default.
+
+namespace detail {
+template <Sequence R, Selector<R> F>
+ElementOf<R> FindNearestOn(const R& items, i64 target, NearestSide side, F key) {
+    auto found = FindNearest(items, target, side, key);
+    if (found) return *found;
+    if (side == NearestSide::Less || side == NearestSide::More) return {};
+    Throw(ErrorKind::InvalidOperation, "no element lies on that side of {}", target);
+}
+} // namespace detail
+
+#define KELM_NEAREST(Name, Side)                                                                             \
+    template <Sequence R, Selector<R> F = std::identity>                                                     \
+    ElementOf<R> Find##Name(const R& items, i64 target, F key = {}) {                                        \
+        return detail::FindNearestOn(items, target, NearestSide::Side, key);                                 \
+    }                                                                                                        \
+    template <Sequence R, Selector<R> F = std::identity>                                                     \
+    KeyOf<R, F> Name(const R& items, i64 target, F key = {}) {                                               \
+        return std::invoke(key, Find##Name(items, target, key));                                             \
+    }
+
+KELM_NEAREST(NearestOrLess, OrLess)
+KELM_NEAREST(NearestOrMore, OrMore)
+KELM_NEAREST(NearestMoreThan, More)
+KELM_NEAREST(NearestMoreLess, Less)
+
+#undef KELM_NEAREST
+
+/// The key nearest to `target`, either side. The element itself is `FindNearest`.
+template <Sequence R, Selector<R> F = std::identity>
+KeyOf<R, F> Nearest(const R& items, i64 target, F key = {}) {
+    return std::invoke(key, detail::FindNearestOn(items, target, NearestSide::Either, key));
+}
+
+} // namespace kelm

@@ -1,0 +1,40 @@
+#include "core/member_dump.h"
+
+#include "base/enum.h"
+#include "core/format.h"
+#include "core/json.h"
+
+namespace kelm {
+namespace {
+
+string ValueText(const void* value, const TypeInfo& type) {
+    switch (type.kind) {
+    case TypeKind::Int: return FormatArg(type.GetInteger(value)).ToString();
+    case TypeKind::UInt: return FormatArg(static_cast<u64>(type.GetInteger(value))).ToString();
+    case TypeKind::Float:
+        return type.size == sizeof(float) ? FormatArg(*static_cast<const float*>(value)).ToString()
+                                          : FormatArg(*static_cast<const double*>(value)).ToString();
+    case TypeKind::String: return *static_cast<const string*>(value);
+    case TypeKind::Enum: {
+        const auto number = static_cast<i32>(type.GetInteger(value));
+        const string_view name = type.enumInfo().NameOf(number);
+        return name.empty() ? std::to_string(number) : string(name);
+    }
+    default: return JsonManager::ToJson(value, type);
+    }
+}
+
+} // namespace
+
+string ToStringFields(const void* record, const TypeInfo& type, string_view separator) {
+    if (type.kind != TypeKind::Record) Throw(ErrorKind::Argument, "{} is not a record", TypeName(*type.id));
+    string dump;
+    string_view gap;
+    for (const FieldInfo& field : type.fields()) {
+        dump.append(gap).append(field.key).append(":").append(ValueText(field.In(record), *field.type));
+        gap = separator;
+    }
+    return dump;
+}
+
+} // namespace kelm

@@ -1,0 +1,198 @@
+#pragma once
+
+// Component and tree helpers under their familiar names. A component search already takes a base class or an
+// interface, so the `Interface` forms are the plain ones. The `WithLog` forms once wrote to the log and now
+// behave as the plain ones; they stay so that the familiar calls read as they always did.
+
+#include "core/scene/scene_object_utils.h"
+
+namespace kelm {
+
+/// True for an empty reference and for one whose target is destroyed.
+inline bool HasBeenDestroyed(const Ref<SceneNode>& node) {
+    return !node;
+}
+inline bool IsNotNullOrInactive(const Ref<SceneNode>& node) {
+    return !IsNullOrInactive(node);
+}
+
+/// A component goes alone, an object with all below it; both at the end of the frame.
+inline void DestroyObject(const Ref<Component>& component) {
+    component->DestroyComponent();
+}
+inline void DestroyObject(const Ref<SceneObject>& object) {
+    object->Destroy();
+}
+inline void DestroyIfNotNull(const Ref<SceneObject>& object) {
+    if (object) object->Destroy();
+}
+inline void DestroySceneObjectIfExists(const Ref<SceneNode>& node) {
+    DestroySceneObjectIfNotNull(node);
+}
+
+/// The first component of the class goes at the end of the frame; nothing happens if there is none.
+template <class T>
+void RemoveComponent(const Ref<SceneNode>& node) {
+    if (const Ref<T> found = node->GetComponent<T>()) found->DestroyComponent();
+}
+template <class T>
+void RemoveComponentImmediate(const Ref<SceneNode>& node) {
+    if (const Ref<T> found = node->GetComponent<T>()) found->DestroyComponentImmediate();
+}
+template <class T>
+void RemoveComponentsImmediate(const Ref<SceneNode>& node) {
+    for (const auto& component : node->GetComponents<T>()) component->DestroyComponentImmediate();
+}
+
+template <class T>
+Ref<T> GetComponentInterface(const Ref<SceneNode>& node) {
+    return node->GetComponent<T>();
+}
+template <class T>
+List<Ref<T>> GetComponentInterfaces(const Ref<SceneNode>& node) {
+    return node->GetComponents<T>();
+}
+template <class T>
+Ref<T> GetComponentInterfaceInChildren(const Ref<SceneNode>& node, bool includeInactive = false) {
+    return node->GetComponentInChildren<T>(includeInactive);
+}
+template <class T>
+List<Ref<T>> GetComponentInterfacesInChildren(const Ref<SceneNode>& node, bool includeInactive = false) {
+    return node->GetComponentsInChildren<T>(includeInactive);
+}
+template <class T>
+Ref<T> GetComponentInChildrenIncludeInactive(const Ref<SceneNode>& node) {
+    return node->GetComponentInChildren<T>(true);
+}
+/// The first below the node, the node itself left out.
+template <class T>
+Ref<T> GetComponentInChildrenWithoutSelf(const Ref<SceneNode>& node) {
+    const List<Ref<T>> all = GetComponentsInChildrenWithoutSelf<T>(node);
+    return all.empty() ? nullptr : all.front();
+}
+
+/// Empty for an empty node.
+inline Ref<SceneObject> SafeFindSceneObject(const Ref<SceneNode>& node, string_view path) {
+    return node ? node->FindSceneObject(path) : nullptr;
+}
+template <class T>
+Ref<T> FindInterface(const Ref<SceneNode>& node, string_view path) {
+    return node->FindComponent<T>(path);
+}
+
+/// Every descendant, the node left out, depth first.
+inline List<Ref<SceneObject>> GetAllChild_Deep(const Ref<SceneNode>& node, bool includeInactive = true) {
+    return node->GetChildren(includeInactive);
+}
+/// The component of a child that must exist; throws if it does not.
+template <class T>
+Ref<T> FindChildComponent(const Ref<SceneNode>& node, string_view name) {
+    return node->Find(name)->template GetComponent<T>();
+}
+/// The component of a child, added if it has none; empty if there is no such child.
+template <class T>
+Ref<T> SafeGetComponentAtName(const Ref<SceneNode>& node, string_view name) {
+    const Ref<Transform> child = node->Find(name);
+    return child ? child->template SafeGetComponent<T>() : nullptr;
+}
+
+// The product of one axis of the local scales up to the root, rotations ignored.
+inline float GetGlobalScaleX(const Ref<SceneNode>& node) {
+    return node->GetGlobalScale().x;
+}
+inline float GetGlobalScaleY(const Ref<SceneNode>& node) {
+    return node->GetGlobalScale().y;
+}
+inline float GetGlobalScaleZ(const Ref<SceneNode>& node) {
+    return node->GetGlobalScale().z;
+}
+
+inline Ref<Transform> FindWithLog(const Ref<SceneNode>& node, string_view path) {
+    return node->Find(path);
+}
+inline Ref<Transform> FindChildWithLog(const Ref<SceneNode>& node, string_view name) {
+    return node->Find(name);
+}
+inline Ref<SceneObject> FindSceneObjectWithLog(const Ref<SceneNode>& node, string_view path) {
+    return node->FindSceneObject(path);
+}
+inline Ref<SceneObject> FindDeepWithLog(const Ref<SceneNode>& node, string_view name,
+                                        bool includeInactive = false) {
+    return node->FindDeep(name, includeInactive);
+}
+template <class T>
+Ref<T> GetComponentWithLog(const Ref<SceneNode>& node) {
+    return node->GetComponent<T>();
+}
+template <class T>
+List<Ref<T>> GetComponentsWithLog(const Ref<SceneNode>& node) {
+    return node->GetComponents<T>();
+}
+template <class T>
+Ref<T> GetComponentInChildrenWithLog(const Ref<SceneNode>& node, bool includeInactive = false) {
+    return node->GetComponentInChildren<T>(includeInactive);
+}
+template <class T>
+List<Ref<T>> GetComponentsInChildrenWithLog(const Ref<SceneNode>& node, bool includeInactive = false) {
+    return node->GetComponentsInChildren<T>(includeInactive);
+}
+template <class T>
+List<Ref<T>> GetComponentsInChildrenWithoutSelfWithLog(const Ref<SceneNode>& node,
+                                                       bool includeInactive = false) {
+    return GetComponentsInChildrenWithoutSelf<T>(node, includeInactive);
+}
+template <class T>
+Ref<T> FindComponentWithLog(const Ref<SceneNode>& node, string_view path) {
+    return node->FindComponent<T>(path);
+}
+template <class T>
+Ref<T> FindChildComponentWithLog(const Ref<SceneNode>& node, string_view name) {
+    return FindChildComponent<T>(node, name);
+}
+
+namespace SceneObjectUtils {
+
+/// The components of a class or interface, inactive ones too.
+template <class T>
+List<Ref<T>> FindObjectsOfTypeAll() {
+    return Scenes::FindComponents<T>(true);
+}
+template <class T>
+Ref<T> FindObjectOfInterface() {
+    return FindObjectOfType<T>();
+}
+template <class T>
+List<Ref<T>> FindObjectsOfInterface() {
+    return FindObjectsOfType<T>();
+}
+
+/// One active object with the tag, or nothing.
+inline Ref<SceneObject> FindSceneObjectWithTag(string_view tag) {
+    const List<Ref<SceneObject>> all = FindWithTag(tag);
+    return all.empty() ? nullptr : all.front();
+}
+
+inline Ref<SceneObject> FindWithLog(string_view name) {
+    return Find(name);
+}
+inline Ref<SceneObject> FindSceneObjectWithTagWithLog(string_view tag) {
+    return FindSceneObjectWithTag(tag);
+}
+inline List<Ref<SceneObject>> FindSceneObjectsWithTagWithLog(string_view tag) {
+    return FindWithTag(tag);
+}
+template <class T>
+Ref<T> FindComponentWithLog(string_view name) {
+    return FindComponent<T>(name);
+}
+template <class T>
+Ref<T> FindObjectOfTypeWithLog() {
+    return FindObjectOfType<T>();
+}
+template <class T>
+List<Ref<T>> FindObjectsOfTypeWithLog() {
+    return FindObjectsOfType<T>();
+}
+
+} // namespace SceneObjectUtils
+} // namespace kelm

@@ -1,0 +1,213 @@
+#include "core/callbacks.h"
+#include "core/date_time.h"
+#include "core/debug_utils.h"
+#include "core/dictionary.h"
+#include "core/format.h"
+#include "core/list_helpers.h"
+#include "core/markup.h"
+#include "core/member_dump.h"
+#include "core/numbers.h"
+#include "core/parse.h"
+#include "core/regex.h"
+#include "core/strings.h"
+#include "core/time_scale_utils.h"
+#include "core/utf.h"
+#include "support/checks.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace kelm {
+namespace {
+
+using test::ThrownKind;
+using Ints = List<int>;
+
+KELM_ENUM(Tone, NONE, WARM, COOL = 4);
+KELM_RECORD(Badge, (u32, id), (string, label), (Tone, tone), (List<u8>, marks), (float, rate));
+
+TEST(LibraryHelpers, BuildTexts) {
+    string builder;
+    AppendLine(AppendLineIfTrue(AppendIfTrue(builder, false, "no"), true, "a"), "{0}-{1}", 1, "b");
+    string summary;
+    AppendSummary(summary, List<string>{"a", ""});
+    AppendSummaryFormat(summary, "{0}%", 5);
+    const DateTime date(2017, 3, 5, 7, 8, 9);
+    const TimeSpan span = TimeSpan::FromSeconds(86400 + 3600 * 2 + 61);
+    const std::pair<string, string> cases[] = {
+        {ReplaceIfNotNullOrEmpty("a-b", "-", ""), "a-b"},
+        {ReplaceIfNotNullOrEmpty("a-b", "-", " "), "a b"},
+        {ReplaceIfNotNullOrWhiteSpace("a-b", "-", "\u3000"), "a-b"},
+        {ReplaceIfNotNullOrWhiteSpace("a-b", "-", "+"), "a+b"},
+        {AddFront("b", "a"), "ab"},
+        {SafeSubstringInByte("Aあい", 5), "Aあい"},
+        {SafeSubstringInByte("Aあい", 4), "Aあ"},
+        {ReplaceRegex("x12y3", "(\\d+)", "<$1>"), "x<12>y<3>"},
+        {Red(Bold("hp")), "<color=red><b>hp</b></color>"},
+        {Large(Italic("")), "<size=16><i></i></size>"},
+        {Coloring("x", ""), "<color=>x</color>"},
+        {Small("s") + Medium("m"), "<size=9>s</size><size=11>m</size>"},
+        {builder, "a\n1-b\n"},
+        {summary, "/// <summary>\n/// a\n/// \n/// </summary>\n/// <summary>\n/// 5%\n/// </summary>\n"},
+        {ToPattern(date), "2017/03/05 07:08:09"},
+        {ToLongDatePattern(date), "2017年3月5日"},
+        {ToMiddleDateTimePattern(date), "03/05 07:08"},
+        {ToShortDatePattern(span), "0001/01/02"},
+        {ToLongTimePattern(span), "02:01:01"},
+        {ToPattern(UNIX_EPOCH), "1970/01/01 00:00:00"},
+        {ToStringFields(Badge{7, "x", Tone::COOL, {1, 2}, 0.5f}),
+         "id:7,label:x,tone:COOL,marks:[1,2],rate:0.5"},
+        {ToStringFields(Badge{0, "", Tone(9), {}, 0}, " "), "id:0 label: tone:9 marks:[] rate:0"},
+    };
+    for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
+    EXPECT_TRUE(IsMatch("ab12", "\\d$"));
+    EXPECT_EQ(Matches("a1b22", "\\d+").size(), 2u);
+    EXPECT_FALSE(Match("ab", "\\d").has_value());
+    EXPECT_TRUE(CompareIgnoreWidthAndCase("ＫＥＬＭ idol", "kelm"));
+}
+
+TEST(LibraryHelpers, ChangeListsInPlace) {
+    struct Case {
+        const char* name;
+        std::function<void(Ints&)> change;
+        Ints before, after;
+    };
+    const Case cases[] = {
+        {"remove since keeps count - 1", [](Ints& l) { RemoveSince(l, 3); }, {1, 2, 3, 4}, {1, 2}},
+        {"remove since leaves a short list", [](Ints& l) { RemoveSince(l, 3); }, {1, 2}, {1, 2}},
+        {"fill by a value grows the list", [](Ints& l) { FillBy(l, 9, 3); }, {1}, {9, 9, 9}},
+        {"fill by a function keeps the tail",
+         [](Ints& l) {
+             FillBy(
+                 l, [](int i) { return i * i; }, 2);
+         },
+         {5, 5, 5},
+         {0, 1, 5}},
+        {"sort descending, then ascending",
+         [](Ints& l) {
+             SortDescending(
+                 l, [](int v) { return v / 10; }, std::negate());
+         },
+         {11, 25, 12, 21},
+         {25, 21, 12, 11}},
+        {"reverse if false", [](Ints& l) { ReverseIf(l, false); }, {1, 2}, {1, 2}},
+        {"reverse if true", [](Ints& l) { ReverseIf(l, true); }, {1, 2}, {2, 1}},
+        {"insert first and add if true",
+         [](Ints& l) { InsertFirst(l, 0), AddIfTrue(l, false, 8), AddIfTrue(l, true, 9); },
+         {1},
+         {0, 1, 9}},
+    };
+    for (const Case& test : cases) {
+        Ints list = test.before;
+        test.change(list);
+        EXPECT_EQ(list, test.after) << test.name;
+    }
+}
+
+TEST(LibraryHelpers, AnswerQuestionsAboutLists) {
+    const Ints keys = {5, 9, 1, 9, 3};
+    Ints visited;
+    ForEachReverse(keys, [&](int value, int index) { visited.push_back(value * 10 + index); });
+    EXPECT_EQ(visited, (Ints{34, 93, 12, 91, 50}));
+    EXPECT_EQ(LastIndexOf(keys, 9), 3);
+    EXPECT_EQ(Last(keys), 3);
+    EXPECT_EQ(ThrownKind([] { Last(Ints{}); }), ErrorKind::Index);
+    EXPECT_EQ(StartWith(keys, {7, 8}), (Ints{7, 8, 5, 9, 1, 9, 3}));
+    EXPECT_EQ(ConcatIf(Ints{1}, false, 2), Ints{1});
+    EXPECT_EQ(WhereNot(keys, [](int v) { return v > 4; }), (Ints{1, 3}));
+    EXPECT_EQ(ToSequence(3, [](int i) { return i + 1; }), (Ints{1, 2, 3}));
+    EXPECT_EQ(SelectWithIndex(Ints{7, 8})[1].index, 1);
+    EXPECT_TRUE(SequenceEqual(Ints{1, 12}, Ints{21, 2}, [](int v) { return v % 10; }));
+    EXPECT_FALSE(SequenceEqual(Ints{1}, Ints{1, 1}));
+    EXPECT_EQ(OrderByCompositeKey(
+                  Ints{21, 12, 11, 22}, [](int v) { return v % 10; }, [](int v) { return v / 10; }),
+              (Ints{11, 21, 12, 22}));
+
+    // Equally near keys: the first in order wins.
+    struct Case {
+        const char* name;
+        int found;
+        int expected;
+    };
+    const Case cases[] = {
+        {"nearest of a tie", Nearest(Ints{4, 6}, 5), 4},
+        {"or less takes the target", NearestOrLess(keys, 3), 3},
+        {"or more", NearestOrMore(keys, 6), 9},
+        {"more than is strict", NearestMoreThan(keys, 5), 9},
+        {"more less is strict", NearestMoreLess(keys, 3), 1},
+        {"strict forms give the default", NearestMoreThan(keys, 9), 0},
+        {"keyed", NearestOrLess(keys, 40, [](int v) { return v * 10; }), 30},
+    };
+    for (const Case& test : cases) EXPECT_EQ(test.found, test.expected) << test.name;
+    EXPECT_EQ(ThrownKind([&] { NearestOrMore(keys, 10); }), ErrorKind::InvalidOperation);
+    EXPECT_EQ(ThrownKind([] { Nearest(Ints{}, 0); }), ErrorKind::InvalidOperation);
+}
+
+TEST(LibraryHelpers, NumbersDictionariesAndEnums) {
+    EXPECT_TRUE(IsEven(-4) && IsOdd(-3) && IsEven(0u));
+    EXPECT_TRUE(Inrange(2, 2, 3));
+    EXPECT_FALSE(Inrange(2, 3, 1));
+    EXPECT_FALSE(Inrange(NAN, 0.f, 1.f));
+    EXPECT_FALSE(IsValidated(INFINITY) || IsValidated(NAN));
+    Ints order;
+    TimesReverse(3, [&](int i) { order.push_back(i); });
+    Times(2, [&](int i) { order.push_back(i); });
+    EXPECT_EQ(order, (Ints{2, 1, 0, 0, 1}));
+
+    Dictionary<int, string> names;
+    SafeAdd(names, 1, "a");
+    SafeAdd(names, 1, "b");
+    AddOrReplace(names, 2, "c");
+    AddOrReplace(names, 2, "d");
+    AddIfNotNull(names, 3, optional<string>());
+    AddIfNotNull(names, 4, optional<string>("e"));
+    string called;
+    SafeCall(names, 2, [&](const string& value) { called = value; });
+    SafeCall(names, 3, [&](const string&) { called = "wrong"; });
+    EXPECT_EQ(ToDictionary(names), (Dictionary<string, string>{{"1", "a"}, {"2", "d"}, {"4", "e"}}));
+    EXPECT_EQ(called, "d");
+
+    EXPECT_TRUE(IsEnum<Tone>("cool") && IsEnum<Tone>("7"));
+    EXPECT_FALSE(IsEnum<Tone>("HOT"));
+    EXPECT_EQ(EnumUtils<Tone>::GetValuesWhere([](Tone t) { return t != Tone::NONE; }),
+              (List<Tone>{Tone::WARM, Tone::COOL}));
+    EXPECT_EQ(EnumUtils<Tone>::GetValuesSelect([](Tone t) { return static_cast<int>(t); }), (Ints{0, 1, 4}));
+    EXPECT_EQ(EnumUtils<Tone>::ToObject(9), Tone(9));
+}
+
+TEST(LibraryHelpers, CallbacksAndTheTimeScale) {
+    string calls;
+    const Action<int> none;
+    CallOrDefault<int>(none, 1, [&] { calls += "fallback "; });
+    CallOrDefault<int>([&](int v) { calls += std::to_string(v); }, 2, [&] { calls += "wrong"; });
+    EXPECT_EQ(calls, "fallback 2");
+    EXPECT_EQ(ThrownKind([&] { CallOrDefault<int>(none, 1, {}); }), ErrorKind::NullReference);
+    EXPECT_EQ(CallOrDefault(Func<int()>(), 7), 7);
+
+    Event<> event;
+    EXPECT_TRUE(IsNullOrEmpty(event) && IsNullOrEmpty(none));
+    event += [] {};
+    event += [] {};
+    EXPECT_EQ(GetLengthIfNotNull(event), 2);
+    EXPECT_TRUE(IsNotNullOrEmpty(event));
+
+    const test::LogCapture log;
+    DebugUtils::WarningFormat(true, "held {0}", 1);
+    DebugUtils::WarningFormat(false, "failed {0}", 2);
+    DebugUtils::WarningFormat("always {0}", "3");
+    EXPECT_EQ(log.warnings, (std::vector<string>{"failed 2", "always 3"}));
+
+    int changes = 0;
+    TimeScaleUtils::mChanged = [&] { ++changes; };
+    TimeScaleUtils::SetValue(4);
+    EXPECT_EQ(TimeScaleUtils::InverseValue(), 0.25f);
+    TimeScaleUtils::SetValueWithoutCallback(0);
+    EXPECT_EQ(TimeScaleUtils::InverseValue(), INFINITY);
+    TimeScaleUtils::SetValue(1);
+    TimeScaleUtils::mChanged = {};
+    EXPECT_EQ(changes, 2);
+}
+
+} // namespace
+} // namespace kelm
