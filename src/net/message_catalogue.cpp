@@ -1,6 +1,7 @@
 #include "net/message_catalogue.h"
 
 #include "core/json.h"
+#include "core/strings.h"
 
 namespace kelm {
 namespace {
@@ -56,6 +57,12 @@ const MessageType* MessageCatalogue::FindReceived(i32 id) const {
     return type && !type->IsRequest() ? type : nullptr;
 }
 
+const MessageNames& MessageCatalogue::NamesOf(i32 id) const {
+    static const MessageNames none;
+    const MessageType* type = Find(id);
+    return type ? type->Names : none;
+}
+
 void MessageCatalogue::ClearOnceEvents() const {
     for (const auto& [id, type] : m_types)
         if (type.Once) type.Once->Clear();
@@ -69,8 +76,10 @@ std::map<string, int> MessageCatalogue::CountTable() const {
 }
 
 bool MessageCatalogue::Add(const MessageType& type) {
-    if (!m_types.emplace(type.Id, type).second)
-        Throw(ErrorKind::Argument, "the id {} of message {} is taken", type.Id, type.Name);
+    const auto [entry, isNew] = m_types.emplace(type.Id, type);
+    if (!isNew) Throw(ErrorKind::Argument, "the id {} of message {} is taken", type.Id, type.Name);
+    entry->second.Names = {ToUpper(type.Name), type.Name, SnakeToUpperCamel(type.Name),
+                           SnakeToLowerCamel(type.Name)};
     return true;
 }
 

@@ -8,6 +8,20 @@
 
 namespace kelm {
 
+/// The forms of a message's name that logs and tools show, made once when the message is catalogued.
+struct MessageNames {
+    string Upper;      ///< "QUEST_LESSON_CONDITION_ADJUST_R"
+    string_view Lower; ///< "quest_lesson_condition_adjust_r"
+    string UpperCamel; ///< "QuestLessonConditionAdjustR"
+    string LowerCamel; ///< "questLessonConditionAdjustR"
+};
+
+/// How a protocol tells its kinds of message apart by the upper-case name.
+struct MessageKinds {
+    bool (*IsNotify)(string_view upperName);
+    bool (*IsReceive)(string_view upperName);
+};
+
 /// What is known of one message at run time.
 struct MessageType {
     i32 Id = 0;
@@ -20,6 +34,7 @@ struct MessageType {
     detail::Subscribers* Once = nullptr;
     Ptr<char> (*NewRecord)() = nullptr;
     void (*Call)(const detail::Callback& handler, const void* record) = nullptr;
+    MessageNames Names; ///< Filled by the catalogue.
 
     bool IsRequest() const { return !Persistent; }
     /// The label after a marker for the direction: "[送信]定期通信".
@@ -47,11 +62,19 @@ private:
 /// All messages of one protocol, by id.
 class MessageCatalogue {
 public:
+    explicit MessageCatalogue(MessageKinds kinds) : m_kinds(kinds) {}
+
     /// Null for an unknown id.
     const MessageType* Find(i32 id) const;
     /// Null for a request too.
     const MessageType* FindReceived(i32 id) const;
     const std::map<i32, MessageType>& All() const { return m_types; }
+    /// Every form is empty for an unknown id.
+    const MessageNames& NamesOf(i32 id) const;
+    /// Judged by the name alone, so an unknown id is judged by the empty name.
+    bool IsNotify(i32 id) const { return m_kinds.IsNotify(NamesOf(id).Upper); }
+    bool IsReceive(i32 id) const { return m_kinds.IsReceive(NamesOf(id).Upper); }
+    bool IsNotifyOrReceive(i32 id) const { return IsNotify(id) || IsReceive(id); }
 
     /// Drops every waiting callback without calling it.
     void ClearOnceEvents() const;
@@ -83,6 +106,7 @@ public:
     }
 
 private:
+    MessageKinds m_kinds;
     std::map<i32, MessageType> m_types;
 };
 

@@ -34,7 +34,10 @@
 namespace kelm {
 
 MessageCatalogue& Protocol::Catalogue() {
-    static MessageCatalogue catalogue;
+    // An information item extends a reply; everything else counts as received.
+    static MessageCatalogue catalogue(
+        {.IsNotify = [](string_view name) { return name.ends_with("INFO_R"); },
+         .IsReceive = [](string_view name) { return !name.ends_with("INFO_R"); }});
     return catalogue;
 }
 

@@ -14,7 +14,8 @@
 namespace kelm {
 
 MessageCatalogue& WebSocketProtocol::Catalogue() {
-    static MessageCatalogue catalogue;
+    static MessageCatalogue catalogue({.IsNotify = [](string_view name) { return name.ends_with("_NOTIFY"); },
+                                       .IsReceive = [](string_view name) { return name.ends_with("_R"); }});
     return catalogue;
 }
 

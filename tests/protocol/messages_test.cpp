@@ -1,5 +1,6 @@
 #include "core/json.h"
 #include "core/settings/config_manager.h"
+#include "core/strings.h"
 #include "net/message_catalogue.h"
 #include "net/wire_format.h"
 #include "protocol/messages/card.h"
@@ -23,6 +24,43 @@ TEST(Messages, TheCatalogueIsComplete) {
     EXPECT_EQ(Protocol::Catalogue().All().size(), 392u);
     EXPECT_EQ(Protocol::Catalogue().CountTable().size(), 141u);
     EXPECT_EQ(Protocol::Catalogue().Find(20)->ToLog(), "[ping][[送信]定期通信]");
+}
+
+TEST(Messages, NamesAndKindsComeFromTheDeclaration) {
+    const struct {
+        i32 id;
+        string_view upper, upperCamel, lowerCamel;
+        bool isNotify;
+    } cases[] = {
+        {3028, "QUEST_LESSON_CONDITION_ADJUST_R", "QuestLessonConditionAdjustR",
+         "questLessonConditionAdjustR", false},
+        {2013, "PLAYER_UPDATE_BILLING_BUFF_ID_R", "PlayerUpdateBillingBuffIdR", "playerUpdateBillingBuffIdR",
+         false},
+        {20, "PING", "Ping", "ping", false},
+        {21, "PING_R", "PingR", "pingR", false},
+        {1, "ERROR_NOTIFY", "ErrorNotify", "errorNotify", false},
+        {1010, "LOAD_HOME", "LoadHome", "loadHome", false},
+        {1011, "LOAD_HOME_R", "LoadHomeR", "loadHomeR", false},
+        {1012, "LOAD_HOME_INFO_R", "LoadHomeInfoR", "loadHomeInfoR", true},
+        {2111, "PLAYER_GET_MULTI_INFO_R", "PlayerGetMultiInfoR", "playerGetMultiInfoR", true},
+        {9010, "GACHA_RUN", "GachaRun", "gachaRun", false},
+        {0, "", "", "", false},
+        {12345, "", "", "", false},
+    };
+    const MessageCatalogue& catalogue = Protocol::Catalogue();
+    for (const auto& [id, upper, upperCamel, lowerCamel, isNotify] : cases) {
+        const MessageNames& names = catalogue.NamesOf(id);
+        EXPECT_EQ(names.Upper, upper);
+        EXPECT_EQ(names.Lower, ToLower(upper));
+        EXPECT_EQ(names.UpperCamel, upperCamel);
+        EXPECT_EQ(names.LowerCamel, lowerCamel);
+        EXPECT_EQ(catalogue.IsNotify(id), isNotify) << upper;
+        EXPECT_EQ(catalogue.IsReceive(id), !isNotify) << upper;
+        EXPECT_TRUE(catalogue.IsNotifyOrReceive(id));
+    }
+    EXPECT_EQ(std::ranges::count_if(catalogue.All(),
+                                    [&](const auto& entry) { return catalogue.IsNotify(entry.first); }),
+              46);
 }
 
 TEST(Messages, RecordsHaveTheirWireKeysInOrder) {

@@ -67,6 +67,29 @@ protected:
     List<Kind> errors;
 };
 
+TEST(RoomMessages, NamesAndKindsComeFromTheDeclaration) {
+    const struct {
+        i32 id;
+        string_view upper, upperCamel, lowerCamel;
+        bool isNotify, isReceive;
+    } cases[] = {
+        {20, "PING", "Ping", "ping", false, false},
+        {1011, "ROOM_JOIN_R", "RoomJoinR", "roomJoinR", false, true},
+        {2050, "BATTLE_ROOM_JOIN_NOTIFY", "BattleRoomJoinNotify", "battleRoomJoinNotify", true, false},
+        {0, "", "", "", false, false},
+    };
+    const MessageCatalogue& catalogue = Catalogue();
+    for (const auto& [id, upper, upperCamel, lowerCamel, isNotify, isReceive] : cases) {
+        const MessageNames& names = catalogue.NamesOf(id);
+        EXPECT_EQ(names.Upper, upper);
+        EXPECT_EQ(names.UpperCamel, upperCamel);
+        EXPECT_EQ(names.LowerCamel, lowerCamel);
+        EXPECT_EQ(catalogue.IsNotify(id), isNotify) << upper;
+        EXPECT_EQ(catalogue.IsReceive(id), isReceive) << upper;
+        EXPECT_EQ(catalogue.IsNotifyOrReceive(id), isNotify || isReceive) << upper;
+    }
+}
+
 TEST_F(Link, ConnectsPingsAndCloses) {
     EXPECT_EQ(Catalogue().All().size(), 161u);
     Open();

@@ -2,6 +2,7 @@
 #include "userdata/cards/battle_card_data.h"
 #include "userdata/cards/card_list.h"
 #include "userdata/decks/deck_edit.h"
+#include "userdata/managers/mng_ability_data.h"
 
 namespace kelm {
 namespace {
@@ -135,6 +136,93 @@ TEST_F(Cards, RecommendedAndRandomDecksHaveEachIdolOnce) {
     deck = RandomEdit({Card(10, 10), Card(11, 11), Card(20, 20)});
     EXPECT_EQ(std::ranges::count(deck.card_uniqid_list, 0), 3);
     EXPECT_THAT(deck.under_card_uniqid_list, ElementsAre(testing::AnyOf(10, 11), 0, 0, 0, 0));
+}
+
+/// With no server, the client saves and loads slots itself.
+TEST_F(Cards, ADeckSavedOfflineKeepsEachPositionsOutfitAndAbilities) {
+    LogIn(string(PLAYER) + R"(,"abd":[{"ai":5,"ci":1,"al":1},{"ai":6,"ci":2,"al":1}])");
+    MngCardData::Find(1)->SetAbility(5, 6, 0, 0);
+    const Ptr<MainDeckData> main = MngDeckData::MainDeckData();
+
+    const SaveDeckDataP saved = CreateSaveDeckDataP(2, *main);
+    EXPECT_EQ(saved.deck_num, 2);
+    EXPECT_EQ(saved.deck_name, "デッキ");
+    EXPECT_THAT(saved.card_uniqid_list, ElementsAre(1, 2, 0, 0, 0));
+    EXPECT_THAT(saved.under_card_uniqid_list, ElementsAre(3, 0, 0, 0, 0));
+    const auto costumeIds = [](const DeckCostumeDataP& ids) {
+        return std::array{ids.bodyid, ids.headid, ids.faceid, ids.backid};
+    };
+    EXPECT_THAT(costumeIds(saved.costume_data_ce), ElementsAre(7, 8, 0, 0));
+    EXPECT_THAT(costumeIds(saved.costume_data_lf), ElementsAre(0, 0, 0, 0));
+    EXPECT_THAT(saved.ability_id_list_ce, ElementsAre(5, 6, 0, 0));
+    EXPECT_THAT(saved.ability_id_list_lf, ElementsAre(0, 0, 0, 0));
+    EXPECT_THAT(saved.ability_id_list_rf, IsEmpty());
+
+    // Saving into a slot that is there re-binds it; saving into a new one appends.
+    MngDeckData::SetSaveDeckData(saved);
+    const Ptr<SaveDeckData> slot = MngDeckData::SaveDeckList()[0];
+    main->EditMainCard(POSITION_TYPE::RIGHT_FRONT, 0, 4);
+    MngDeckData::SetSaveDeckData(CreateSaveDeckDataP(2, *main));
+    MngDeckData::SetSaveDeckData(CreateSaveDeckDataP(1, *main));
+    EXPECT_THAT(Select(MngDeckData::SaveDeckList(), &SaveDeckData::DeckNum), ElementsAre(2, 1));
+    EXPECT_EQ(FindAtDeckNum(MngDeckData::SaveDeckList(), 2), slot);
+    EXPECT_THAT(slot->CardUniqIdList(), ElementsAre(1, 2, 4, 0, 0));
+    EXPECT_EQ(FindIndexAtDeckNum(MngDeckData::SaveDeckList(), 1), 1);
+    EXPECT_EQ(FindIndexAtDeckNum(MngDeckData::SaveDeckList(), 3), -1);
+    EXPECT_FALSE(FindAtDeckNum(MngDeckData::SaveDeckList(), 3));
+
+    // Each position's ids stand for what that position's idol owns: Ann has the gown and ability 5 but
+    // neither Bea's hat nor her ability.
+    const auto outfit = slot->DeckCostumeList()[0];
+    EXPECT_EQ(outfit->CostumeBodyData()->CostumeName(), "Gown");
+    EXPECT_FALSE(outfit->CostumeHeadData());
+    const auto abilities = slot->DeckAbilityList()[0]->AbilityList();
+    ASSERT_EQ(abilities.size(), 4u);
+    EXPECT_EQ(abilities[0]->Id(), 5u);
+    EXPECT_FALSE(abilities[1]);
+    EXPECT_EQ(slot->DeckAbilityList().size(), 5u);
+
+    // Loading a slot gives the main deck its cards alone, under an empty name.
+    main->EditMainCard(POSITION_TYPE::CENTER, 1, 0);
+    main->Set(slot->ToMainDeckDataP());
+    EXPECT_EQ(main->DeckName(), "");
+    EXPECT_THAT(main->CardUniqIdList(), ElementsAre(1, 2, 4, 0, 0));
+    EXPECT_EQ(main->Center()->CardName(), "Ann");
+}
+
+TEST_F(Cards, AnEmptySlotShowsNothingUntilFilledAndADeletedOneKeepsItsLook) {
+    LogIn(PLAYER);
+    SaveDeckData placeholder({.deck_num = 4}, true);
+    EXPECT_TRUE(placeholder.IsInvalid());
+    EXPECT_EQ(placeholder.DeckNum(), 4);
+    EXPECT_EQ(placeholder.DeckName(), "");
+    placeholder.Set(CreateSaveDeckDataP(4, *MngDeckData::MainDeckData()));
+    EXPECT_TRUE(placeholder.IsInvalid());
+    EXPECT_THAT(placeholder.DeckCostumeList(), IsEmpty());
+    EXPECT_THAT(placeholder.DeckAbilityList(), IsEmpty());
+
+    placeholder.SetDummyData(CreateSaveDeckDataP(4, *MngDeckData::MainDeckData()));
+    EXPECT_TRUE(placeholder.IsValid());
+    EXPECT_EQ(placeholder.DeckCostumeList().size(), 5u);
+    placeholder.Delete();
+    EXPECT_TRUE(placeholder.IsInvalid());
+    EXPECT_EQ(placeholder.DeckCostumeList()[0]->CostumeBodyData()->CostumeName(), "Gown");
+    EXPECT_EQ(placeholder.TotalParam(), MngDeckData::MainDeckData()->TotalParam());
+}
+
+/// The server's pushes: an update for a slot the client does not hold changes nothing, and a removal takes
+/// every slot it names.
+TEST_F(Cards, SavedDeckPushesAddressSlotsByNumber) {
+    LogIn(string(PLAYER) +
+          R"(,"sdl":[{"d":1,"dn":"One","ui":["1"]},{"d":2,"dn":"Two"},{"d":3,"dn":"Three"}])");
+    const Ptr<SaveDeckData> first = MngDeckData::SaveDeckList()[0];
+    Push({{6901, R"({"save_deck_data":{"d":1,"dn":"Uno","ui":["18446744073709551615"]}})"},
+          {6901, R"({"save_deck_data":{"d":9,"dn":"Nine"}})"},
+          {6900, R"({"save_deck_data":{"d":4,"dn":"Four"}})"},
+          {6902, R"({"save_deck_num":[2,3,7]})"}});
+    EXPECT_THAT(Select(MngDeckData::SaveDeckList(), &SaveDeckData::DeckName), ElementsAre("Uno", "Four"));
+    EXPECT_EQ(MngDeckData::SaveDeckList()[0], first);
+    EXPECT_THAT(first->CardUniqIdList(), ElementsAre(UINT64_MAX));
 }
 
 } // namespace

@@ -61,6 +61,7 @@ TEST_F(Managers, PushesChangeTheRecordsInPlace) {
         {4920, R"({"ability_list":[{"ai":1,"ci":1,"al":1},{"ai":1,"ci":2,"al":1},{"ai":1,"ci":1,"al":2}]})"},
         {4921, R"({"ability_list":[{"ai":404,"ci":1,"al":2}]})"},
         {2000, R"({"level":2})"},
+        {2014, R"({"premium_box_expire_time":4294967295})"},
     });
 
     EXPECT_THAT(SelectUniqId(MngCardData::List()), ElementsAre(1, 2, 3, 4, 9));
@@ -77,6 +78,7 @@ TEST_F(Managers, PushesChangeTheRecordsInPlace) {
     EXPECT_THAT(heard, ElementsAre("currency"));
     EXPECT_THAT(Select(MngAbilityData::List(), &AbilityData::Level), ElementsAre(2, 1));
     EXPECT_EQ(MngPlayerData::StaminaMax(), 55u);
+    EXPECT_EQ(MngPlayerData::Data().premium_box_expire_time, UINT32_MAX);
 
     WebSocket::RecvPlayerUpdateTotalFanR fromRoom;
     fromRoom.total_fan = 12;

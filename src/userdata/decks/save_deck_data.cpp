@@ -18,7 +18,6 @@ constexpr std::array ABILITIES = {&SaveDeckDataP::ability_id_list_ce, &SaveDeckD
 template <class T, class Fields>
 PtrList<T> ByPosition(const SaveDeckData& deck, const Fields& fields) {
     PtrList<T> records;
-    if (deck.IsInvalid()) return records;
     const PtrList<CardData> cards = deck.CardList();
     for (const auto field : fields) {
         const Ptr<CardData> card = ElementAtOrDefault(cards, records.Count());
@@ -42,15 +41,15 @@ PtrList<AbilityData> DeckAbilityData::AbilityList() const {
 
 void SaveDeckData::SetDummyData(SaveDeckDataP data) {
     Set(std::move(data));
-    m_isInvalid = false;
+    m_isInvalid = m_isPlaceholder = false;
 }
 
 PtrList<DeckCostumeData> SaveDeckData::DeckCostumeList() const {
-    return ByPosition<DeckCostumeData>(*this, COSTUMES);
+    return m_isPlaceholder ? PtrList<DeckCostumeData>() : ByPosition<DeckCostumeData>(*this, COSTUMES);
 }
 
 PtrList<DeckAbilityData> SaveDeckData::DeckAbilityList() const {
-    return ByPosition<DeckAbilityData>(*this, ABILITIES);
+    return m_isPlaceholder ? PtrList<DeckAbilityData>() : ByPosition<DeckAbilityData>(*this, ABILITIES);
 }
 
 MainDeckDataP SaveDeckData::ToMainDeckDataP() const {

@@ -28,11 +28,12 @@ private:
     List<u32> m_abilityIds;
 };
 
-/// A snapshot of the main deck in a numbered slot. An invalid one stands for an empty slot.
+/// A snapshot of the main deck in a numbered slot. One made invalid stands for an empty slot; one deleted
+/// later keeps what it showed.
 class SaveDeckData final : public Wrapper<SaveDeckDataP>, public IDeckData {
 public:
     explicit SaveDeckData(SaveDeckDataP data = {}, bool isInvalid = false)
-        : Wrapper(std::move(data)), m_isInvalid(isInvalid) {}
+        : Wrapper(std::move(data)), m_isInvalid(isInvalid), m_isPlaceholder(isInvalid) {}
     void Set(SaveDeckDataP data) { m_data = std::move(data); }
     /// `Set`, and the slot is no longer empty.
     void SetDummyData(SaveDeckDataP data);
@@ -47,7 +48,7 @@ public:
     void SetDeckName(string name) { m_data.deck_name = std::move(name); }
     const List<u64>& CardUniqIdList() const override { return m_data.card_uniqid_list; }
     const List<u64>& UnderCardUniqIdList() const override { return m_data.under_card_uniqid_list; }
-    /// One per position; none in an empty slot.
+    /// One per position; none in an empty slot that was never filled.
     PtrList<DeckCostumeData> DeckCostumeList() const;
     PtrList<DeckAbilityData> DeckAbilityList() const;
     /// The cards alone, under an empty name.
@@ -55,6 +56,7 @@ public:
 
 private:
     bool m_isInvalid;
+    bool m_isPlaceholder;
 };
 
 Ptr<SaveDeckData> FindAtDeckNum(const PtrList<SaveDeckData>& decks, u8 deckNum);

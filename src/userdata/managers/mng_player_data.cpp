@@ -232,6 +232,7 @@ void RegisterNotify() {
     KELM_ON_BOTH_LINKS(recv_player_update_multi_battle_info_r, TAKE(multi_battle_data));
     KELM_ON_BOTH_LINKS(recv_player_update_total_fan_r, TAKE(total_fan));
     Protocol::recv_player_update_max_card_r += TAKE(max_card);
+    Protocol::recv_player_update_premium_box_expire_time_r += TAKE(premium_box_expire_time);
     Protocol::recv_player_update_billing_buff_id_r += TAKE(billing_buff_id, OnSimpleStatusChanged);
     Protocol::recv_player_update_title_info_r += TAKE(title_id);
 #undef TAKE

@@ -60,6 +60,48 @@ TEST_F(SampleLiveTest, TheStrongerDeckUsuallyWins) {
     EXPECT_GE(wins, 14);
 }
 
+/// The sample decks' numbers of a whole live, written out. Both builds run this, so that a compiler that
+/// reorders float arithmetic or a read of uninitialised state shows up as a different record.
+TEST_F(SampleLiveTest, SeedsFixTheRecordsOfSampleDecks) {
+    const List<u32> rookies = {102, 202, 302, 402, 502},
+                    leaders = {104, 204, 1004, 1404, 2104, 601, 701, 801, 901, 1101},
+                    rivals = {603, 703, 803, 903, 1103, 1201, 1301, 1501, 1601, 1701};
+    const struct {
+        const List<u32>& mine;
+        const List<u32>& rival;
+        int seed;
+        string_view record;
+    } cases[] = {
+        {rookies, leaders, 1,
+         "scores 420690/345570/216880 against 4169420/1968840/1564460"
+         ", rates 0/0/0, 12 appeals, 1 special, 0 counters, 0 breaks"},
+        {leaders, rivals, 2,
+         "scores 1424280/2745400/1062450 against 457520/888540/844050"
+         ", rates 100/100/25, 13 appeals, 1 special, 3 counters, 2 breaks"},
+        {rivals, leaders, 3,
+         "scores 276810/918010/757840 against 1240470/1156120/2523270"
+         ", rates 0/0/14, 12 appeals, 1 special, 0 counters, 0 breaks"},
+        {leaders, leaders, 4,
+         "scores 1766190/2095500/1166760 against 744070/1065940/692680"
+         ", rates 100/66/50, 12 appeals, 1 special, 0 counters, 1 breaks"},
+        {rivals, rivals, 5,
+         "scores 432460/1061150/587460 against 400090/1351480/445930"
+         ", rates 49/8/68, 13 appeals, 1 special, 0 counters, 0 breaks"},
+    };
+    for (const auto& [mine, rival, seed, record] : cases) {
+        const LiveResultData result = PlayChecked(SampleUnit(mine), SampleUnit(rival), seed);
+        EXPECT_EQ(fmt::format("scores {}/{}/{} against {}/{}/{}, rates {}/{}/{}, {} appeals, {} special, "
+                              "{} counters, {} breaks",
+                              result.MyScore.Vocal, result.MyScore.Dance, result.MyScore.Style,
+                              result.RivalScore.Vocal, result.RivalScore.Dance, result.RivalScore.Style,
+                              result.MyVoltage.Vocal, result.MyVoltage.Dance, result.MyVoltage.Style,
+                              result.AppealCount, result.SpAppealCount, result.CounterCount,
+                              result.GaugeBreak),
+                  record)
+            << "seed " << seed;
+    }
+}
+
 TEST_F(SampleLiveTest, EveryRivalUnitGivesAProperLive) {
     int seed = 0;
     for (const auto& row : RivalUnitTable::List()) {
