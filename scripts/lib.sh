@@ -25,10 +25,10 @@ install_packages() {
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# build PRESET [TARGET...]
+# build PRESET [TARGET...], running KELM_JOBS jobs at once if that is set
 build() {
     local preset=$1
     shift
     [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset" --log-level=WARNING >/dev/null
-    ninja -C "build/$preset" -j "$(nproc)" "$@"
+    ninja -C "build/$preset" -j "${KELM_JOBS:-$(nproc)}" "$@"
 }

@@ -45,10 +45,13 @@ void ForgetTables() {
 }
 
 List<string> FilesIn(string_view folder, string_view extension) {
-    List<string> texts;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(CheckoutPath(folder)))
-        if (entry.path().extension() == extension) texts.push_back(ReadTextFile(entry.path()));
-    return texts;
+    List<string> files;
+    const string path = CheckoutPath(folder);
+    if (!std::filesystem::is_directory(path)) return files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(path))
+        if (entry.path().extension() == extension && entry.file_size() <= LONGEST_INPUT)
+            files.emplace_back(AsText(ReadFile(entry.path())));
+    return files;
 }
 
 string SampleJson(const TypeInfo& type) {

@@ -34,7 +34,12 @@ void Expect(bool holds, string_view promise);
 void NeedTables();
 void ForgetTables();
 
-/// The texts of the files with that extension below a folder of the checkout.
+/// The longest input that `scripts/fuzz` lets the fuzzer write. A longer seed would be cut short.
+constexpr size_t LONGEST_INPUT = 8192;
+
+/// The files with that extension below a folder of the checkout, as they are, leaving out those longer than
+/// `LONGEST_INPUT`. None when the folder does not exist, as build/content does not until the content is
+/// built.
 List<string> FilesIn(string_view folder, string_view extension);
 
 /// JSON of a record in which every number is 1 and every list has an item.

@@ -11,7 +11,8 @@ namespace kelm {
 namespace {
 
 constexpr int MAX_DEPTH = 100;
-constexpr int MAX_ELEMENTS = 200'000;
+/// A screen has a few hundred. More would take seconds to build, and come of a fault.
+constexpr int MAX_ELEMENTS = 20'000;
 
 bool IsUpper(string_view text) {
     return !text.empty() && text[0] >= 'A' && text[0] <= 'Z';
@@ -91,8 +92,9 @@ private:
     /// Counts one level of nesting, so that a piece or constant that uses itself is an error.
     struct Nested {
         Nested(Planner& planner, pugi::xml_node element, const Scope& scope) : depth(planner.m_depth) {
-            if (++depth > MAX_DEPTH || ++planner.m_elements > MAX_ELEMENTS)
-                Fail(element, scope, "the layout goes on without end");
+            if (++depth > MAX_DEPTH) Fail(element, scope, "the layout goes on without end");
+            if (++planner.m_elements > MAX_ELEMENTS)
+                Fail(element, scope, fmt::format("the layout has more than {} elements", MAX_ELEMENTS));
         }
         ~Nested() { --depth; }
         int& depth;

@@ -2,7 +2,7 @@
 
 #include "base/text_scan.h"
 
-#include <algorithm>
+#include <unordered_set>
 
 namespace kelm {
 namespace {
@@ -49,20 +49,35 @@ Object* ObjectFinder::TargetIn(SceneObject& object) const {
     return Fits(transform) ? transform : nullptr;
 }
 
-void ObjectFinder::Follow(SceneObject& from, std::span<const string_view> steps, bool wantsAll,
-                          List<Object*>& found) const {
-    if (steps.empty()) {
-        Object* target = TargetIn(from);
-        if (target && std::ranges::find(found, target) == found.end()) found.push_back(target);
-    } else if (steps[0] == "." || steps[0] == "..") {
-        SceneObject* next = steps[0] == "." ? &from : from.ParentObject();
-        if (next) Follow(*next, steps.subspan(1), wantsAll, found);
-    } else {
-        // A bare star means the direct children; a name is looked for at any depth.
-        const Objects children = Addresses(from.ChildObjects());
-        for (SceneObject* below : steps[0] == "*" ? children : Subtrees(children, wantsAll))
-            if (Matches(steps[0], below->Name())) Follow(*below, steps.subspan(1), wantsAll, found);
+// One step at a time, so that paths that meet again, as "*/../*" does, are followed from there only once.
+ObjectFinder::Objects ObjectFinder::Follow(Objects from, std::span<const string_view> steps,
+                                           bool wantsAll) const {
+    for (const string_view step : steps) {
+        Objects next;
+        std::unordered_set<SceneObject*> reached;
+        const auto reach = [&](SceneObject* object) {
+            if (object && reached.insert(object).second) next.push_back(object);
+        };
+        for (SceneObject* each : from) {
+            if (step == "." || step == "..") {
+                reach(step == "." ? each : each->ParentObject());
+                continue;
+            }
+            // A bare star means the direct children; a name is looked for at any depth.
+            const Objects children = Addresses(each->ChildObjects());
+            for (SceneObject* below : step == "*" ? children : Subtrees(children, wantsAll))
+                if (Matches(step, below->Name())) reach(below);
+        }
+        from = std::move(next);
     }
+    return from;
+}
+
+List<Object*> ObjectFinder::TargetsIn(const Objects& objects) const {
+    List<Object*> targets;
+    for (SceneObject* object : objects)
+        if (Object* target = TargetIn(*object)) targets.push_back(target);
+    return targets;
 }
 
 List<Object*> ObjectFinder::Find(string_view path) const {
@@ -72,12 +87,13 @@ List<Object*> ObjectFinder::Find(string_view path) const {
     if (steps.empty()) return found;
     const bool isRelative = steps[0] == "." || steps[0] == ".." || steps[0] == "*";
     for (SceneObject* scope = &m_owner.OwnObject(); scope && found.empty(); scope = scope->ParentObject()) {
-        Follow(*scope, steps, wantsAll, found);
+        found = TargetsIn(Follow({scope}, steps, wantsAll));
         if (isRelative) break;
     }
     if (found.empty() && !isRelative) {
-        for (SceneObject* each : Subtrees(Addresses(m_roots), wantsAll))
-            if (Matches(steps[0], each->Name())) Follow(*each, std::span(steps).subspan(1), wantsAll, found);
+        Objects tops = Subtrees(Addresses(m_roots), wantsAll);
+        std::erase_if(tops, [&](SceneObject* each) { return !Matches(steps[0], each->Name()); });
+        found = TargetsIn(Follow(std::move(tops), std::span(steps).subspan(1), wantsAll));
     }
     if (!wantsAll && !found.empty()) found.resize(1);
     return found;

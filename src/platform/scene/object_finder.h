@@ -25,8 +25,9 @@ private:
     /// The object, its transform or one of its components, whichever the type takes.
     Object* TargetIn(SceneObject& object) const;
     bool Fits(Object* candidate) const;
-    void Follow(SceneObject& from, std::span<const string_view> steps, bool wantsAll,
-                List<Object*>& found) const;
+    /// Where the steps of a path lead from any of those objects: each object once, in the order written.
+    Objects Follow(Objects from, std::span<const string_view> steps, bool wantsAll) const;
+    List<Object*> TargetsIn(const Objects& objects) const;
 
     const List<Ptr<SceneObject>>& m_roots;
     const Component& m_owner;

@@ -14,6 +14,9 @@
 namespace kelm::fuzz {
 namespace {
 
+/// Where the content builder writes.
+constexpr string_view BUILT = "build/content";
+
 /// A table's name on the first line, and then its text.
 void FeedTable(string_view input) {
     const size_t end = std::min(input.find('\n'), input.size());
@@ -44,7 +47,9 @@ void FeedBundle(string_view input) {
 }
 
 List<string> BundleSeeds() {
-    return {string(AsText(WriteZip({{"Textures/a.png", ToBytes("stored")}, {"b.xml", Bytes(200, 'x')}})))};
+    List<string> seeds = FilesIn(BUILT, ".cask");
+    seeds.emplace_back(AsText(WriteZip({{"Textures/a.png", ToBytes("stored")}, {"b.xml", Bytes(200, 'x')}})));
+    return seeds;
 }
 
 /// The bundle, sound or movie list before it is packed, or else the bundle manifest.
@@ -65,11 +70,41 @@ void FeedList(string_view input) {
                "a bundle's address stays below the base");
 }
 
+/// The lists and the manifest that the content builder wrote, unpacked and cut to fit.
+List<string> BuiltLists() {
+    const auto built = [](string_view folder, string_view name) {
+        return CheckoutPath(fmt::format("{}/{}/{}", BUILT, folder, name));
+    };
+    const string platform =
+        fmt::format("{}/{}", AssetBundleConst::OUTPUT_PATH, AssetBundleConst::PLATFORM_FOLDER);
+    List<string> lists;
+    if (!FileExists(built(platform, AssetBundleConst::LIST_FILE_NAME))) return lists;
+
+    const Bytes manifest = Bundle::FromFile(built(platform, AssetBundleConst::PLATFORM_FOLDER))
+                               ->Read(AssetBundleConst::MANIFEST_ASSET_NAME);
+    const string_view lines = AsText(manifest);
+    lists.emplace_back(lines.substr(0, lines.rfind('\n', LONGEST_INPUT - 1) + 1));
+    auto bundles = JsonManager::FromJson<JsonAssetBundleSettingLineData>(
+        Packer::UnpackText(ReadFile(built(platform, AssetBundleConst::LIST_FILE_NAME))));
+    for (string text; (text = JsonManager::ToJson(bundles)).size() > LONGEST_INPUT;)
+        bundles.Rows->resize(bundles.Rows->size() * LONGEST_INPUT / text.size());
+    lists.push_back(JsonManager::ToJson(bundles));
+    for (const auto& [folder, name] : {std::pair(SoundConst::FOLDER_NAME, SoundConst::VERSION_FILE_NAME),
+                                       {SoundConst::FOLDER_NAME, SoundConst::LOCAL_VERSION_FILE_NAME},
+                                       {MovieConst::FOLDER_NAME, MovieConst::DATA_FILE_NAME}})
+        if (string list = Packer::UnpackText(ReadFile(built(folder, name))); list.size() <= LONGEST_INPUT)
+            lists.push_back(std::move(list));
+    return lists;
+}
+
 List<string> ListSeeds() {
-    return {
-        fmt::format("a\t{0}\tb\tc\nb\t{0}\tc\nc\t{0}\ta\n", string(32, 'f')),
-        SampleJson(TypeOf<JsonMiddlewareVersionTable>()), SampleJson(TypeOf<MiddlewareMovieDataTable>()),
-        R"({"a":[{"a":"card/101.cask","b":"first","c":"card","d":"Card/101.png","e":"card_101","f":9}]})"};
+    List<string> seeds = BuiltLists();
+    seeds.insert(
+        seeds.end(),
+        {fmt::format("a\t{0}\tb\tc\nb\t{0}\tc\nc\t{0}\ta\n", string(32, 'f')),
+         SampleJson(TypeOf<JsonMiddlewareVersionTable>()), SampleJson(TypeOf<MiddlewareMovieDataTable>()),
+         R"({"a":[{"a":"card/101.cask","b":"first","c":"card","d":"Card/101.png","e":"card_101","f":9}]})"});
+    return seeds;
 }
 
 const Target TARGETS[] = {

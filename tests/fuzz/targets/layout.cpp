@@ -42,7 +42,7 @@ void FeedLayout(string_view input) {
     layout->Instantiate();
 }
 
-List<string> LayoutSeeds() {
+List<string> OwnLayouts() {
     return {
         R"(<Layout namespace="fuzz"><Use file="input.xml"/><Object><Include file="a.xml"/></Object></Layout>)",
         R"(<Branch pos="1 2" rot="90" scale="2" layer="UI" tag="a" points="1 2, 3 4" rows="1 2; 3" anchor="../x"
@@ -62,6 +62,18 @@ List<string> LayoutSeeds() {
     <Box title="Help" y="20"><Leaf/><Leaf slot="foot"/><Set target="title" color="$pink"/></Box>
   </Branch>
 </Layout>)"};
+}
+
+/// The game's layouts, whose components the fuzzer mostly does not know, and then its own.
+List<string> LayoutSeeds() {
+    List<string> seeds;
+    for (const string_view folder : {"assets/Layouts", "assets/Scenes"}) {
+        const List<string> layouts = FilesIn(folder, ".xml");
+        seeds.insert(seeds.end(), layouts.begin(), layouts.end());
+    }
+    const List<string> own = OwnLayouts();
+    seeds.insert(seeds.end(), own.begin(), own.end());
+    return seeds;
 }
 
 const Target TARGET("layout", FeedLayout, LayoutSeeds);

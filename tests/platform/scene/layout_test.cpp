@@ -135,7 +135,7 @@ TEST_F(LayoutTest, FaultsNameFileAndLine) {
         {"<Piece name='P'><Object/></Piece><P><Object slot='top'/></P>", "no slot 'top'"},
         {"<Piece name='P'><Q/></Piece><Piece name='Q'><P/></Piece><P/>", "without end"},
         {"<Constants a='$a'/><Tag text='$a'/>", "without end"},
-        {"<Repeat count='2000000000'/>", "without end"}};
+        {"<Repeat count='2000000000'/>", "more than 20000 elements"}};
     for (const auto& [xml, message] : cases) {
         const auto layout = ParseLayout("<Layout>\n\n" + xml + "</Layout>");
         EXPECT_THAT(layout->Check().errors,
