@@ -4,19 +4,33 @@
 #include "core/strings.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
+#include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace kelm::MasterCsv {
 namespace {
 
-/// Visits the pieces that are not empty, without copying them.
+/// Where `c` first stands, or `end`. Cells are short, and on them a plain loop beats a call to `memchr`.
+const char* FindInCell(const char* at, const char* end, char c) {
+    while (at != end && *at != c) ++at;
+    return at;
+}
+
+bool CellHas(string_view cell, char c) {
+    return FindInCell(cell.data(), cell.data() + cell.size(), c) != cell.data() + cell.size();
+}
+
+/// Visits the pieces of a cell that are not empty, without copying them.
 template <class Visit>
-void ForEachPiece(string_view text, char separator, Visit visit) {
-    for (size_t start = 0; start < text.size();) {
-        const size_t end = std::min(text.find(separator, start), text.size());
-        if (end > start) visit(text.substr(start, end - start));
-        start = end + 1;
+void ForEachPiece(string_view cell, char separator, Visit visit) {
+    const char* const end = cell.data() + cell.size();
+    for (const char* start = cell.data(); start < end;) {
+        const char* stop = FindInCell(start, end, separator);
+        if (stop > start) visit(string_view(start, stop));
+        start = stop + 1;
     }
 }
 
@@ -35,7 +49,7 @@ bool ReadEnum(string_view cell, const EnumInfo& info, void* value) {
 }
 
 void ReadText(string_view cell, string& text) {
-    if (Contains(cell, "<br>")) {
+    if (CellHas(cell, '<') && Contains(cell, "<br>")) {
         text = Replace(cell, "<br>", "\n");
     } else {
         text = cell;
@@ -44,40 +58,124 @@ void ReadText(string_view cell, string& text) {
 
 bool ReadList(string_view cell, const TypeInfo& type, void* list) {
     if (IsNullOrWhiteSpace(cell)) return true;
-    string bare(cell);
-    std::erase_if(bare, [](char c) { return c == '[' || c == ']'; });
+    // Brackets are dropped wherever they stand. Mostly they only enclose the items, and the cell is read in
+    // place.
+    string_view items = cell;
+    if (items.starts_with('[')) items.remove_prefix(1);
+    if (items.ends_with(']')) items.remove_suffix(1);
+    string bare;
+    if (CellHas(items, '[') || CellHas(items, ']')) {
+        bare = items;
+        std::erase_if(bare, [](char c) { return c == '[' || c == ']'; });
+        items = bare;
+    }
     size_t count = 0;
-    ForEachPiece(bare, '/', [&](string_view) { ++count; });
+    ForEachPiece(items, '/', [&](string_view) { ++count; });
     type.resize(list, count);
 
     const TypeInfo& itemType = type.element();
     bool isGood = true;
     size_t index = 0;
-    ForEachPiece(bare, '/',
+    ForEachPiece(items, '/',
                  [&](string_view item) { isGood &= ReadCell(item, itemType, type.at(list, index++)); });
     return isGood;
 }
 
-/// Most cells are a few plain digits. This reads such a cell while looking for its end, which it gives; null
-/// for any other cell.
-const char* ReadPlainNumber(const char* at, const char* end, u32& value) {
-    u32 number = 0;
-    const auto [stop, error] = std::from_chars(at, end, number);
-    if (error != std::errc() || (stop != end && *stop != ',')) return nullptr;
-    value = number;
-    return stop;
+/// True when `stop`, where a number's digits ended, is also where its cell ends.
+bool EndsCell(const char* stop, const char* end, char separator) {
+    return stop == end || *stop == separator;
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+/// Reads the digits at `at`, giving where they end; null when there are none or their number passes `limit`.
+const char* ReadDigitsOneByOne(const char* at, const char* end, u64 limit, u64& number) {
+    const char* digit = at;
+    for (number = 0; digit != end && IsDigit(*digit); ++digit) {
+        number = number * 10 + static_cast<u64>(*digit - '0');
+        if (number > limit) return nullptr;
+    }
+    return digit == at ? nullptr : digit;
+}
+
+/// As `ReadDigitsOneByOne`, but for up to seven digits it reads eight characters at once, without a branch
+/// on each: most cells are that short, and a loop that stops at a different place in every cell guesses
+/// wrong.
+inline const char* ReadDigits(const char* at, const char* end, u64 limit, u64& number) {
+    constexpr u64 ONES = 0x0101010101010101, HIGH_NIBBLES = 0xF0 * ONES;
+    if (std::endian::native != std::endian::little || end - at < 8)
+        return ReadDigitsOneByOne(at, end, limit, number);
+    u64 chunk = 0;
+    std::memcpy(&chunk, at, sizeof chunk);
+    // A byte is a digit when its high half is 3 and adding 6 leaves it so. A carry out of a byte that is not
+    // a digit only spoils the bytes after it, which are not looked at.
+    const u64 notDigits =
+        ((chunk & HIGH_NIBBLES) ^ (0x30 * ONES)) | (((chunk + 0x06 * ONES) & HIGH_NIBBLES) ^ (0x30 * ONES));
+    const int count = std::countr_zero(notDigits) / 8;
+    if (count == 0) return nullptr;
+    if (count == 8) return ReadDigitsOneByOne(at, end, limit, number);
+    // The digits move to the top, first digit highest, and pairs, fours and eights of them are joined.
+    u64 digits = ((chunk & (0x0F * ONES)) << (8 * (8 - count)));
+    digits = (digits * 10 + (digits >> 8)) & 0x00FF00FF00FF00FF;
+    digits = (digits * 100 + (digits >> 16)) & 0x0000FFFF0000FFFF;
+    number = (digits * 10000 + (digits >> 32)) & 0xFFFFFFFF;
+    return number > limit ? nullptr : at + count;
+}
+
+/// Most cells are plain numbers: digits, with a minus for signed ones and a point for floats. This reads such
+/// a cell up to the separator or `end`, and gives where it stopped; null for any other cell, which is left to
+/// the general reader. Both agree on every cell that this one takes.
+inline const char* ReadPlainNumber(const char* at, const char* end, char separator, TypeKind kind,
+                                   void* value) {
+    if (at == end) return nullptr;
+    switch (kind) {
+    case TypeKind::UInt: {
+        u64 number = 0;
+        const char* stop = ReadDigits(at, end, UINT32_MAX, number);
+        if (!stop || !EndsCell(stop, end, separator)) return nullptr;
+        *static_cast<u32*>(value) = static_cast<u32>(number);
+        return stop;
+    }
+    case TypeKind::Int: {
+        const bool isNegative = *at == '-';
+        u64 magnitude = 0;
+        const char* stop = ReadDigits(at + isNegative, end, u64{INT32_MAX} + isNegative, magnitude);
+        if (!stop || !EndsCell(stop, end, separator)) return nullptr;
+        const i64 number = isNegative ? -static_cast<i64>(magnitude) : static_cast<i64>(magnitude);
+        *static_cast<i32*>(value) = static_cast<i32>(number);
+        return stop;
+    }
+    case TypeKind::Float: {
+        if (!IsDigit(*at) && !(*at == '-' && end - at > 1 && IsDigit(at[1]))) return nullptr;
+        double number = 0;
+        const auto [stop, error] = std::from_chars(at, end, number, std::chars_format::fixed);
+        if (error != std::errc() || !EndsCell(stop, end, separator)) return nullptr;
+        if (!(std::abs(number) <= std::numeric_limits<float>::max())) return nullptr;
+        *static_cast<float*>(value) = static_cast<float>(number);
+        return stop;
+    }
+    default: return nullptr;
+    }
 }
 
 } // namespace
 
+bool HasRows(string_view csv) {
+    return !IsNullOrWhiteSpace(csv);
+}
+
 std::vector<string_view> SplitLines(string_view csv) {
     std::vector<string_view> lines;
-    if (!IsNullOrWhiteSpace(csv)) ForEachPiece(csv, '\n', [&](string_view line) { lines.push_back(line); });
+    ForEachLine(csv, [&](string_view line) { lines.push_back(line); });
     return lines;
 }
 
 bool ReadCell(string_view cell, const TypeInfo& type, void* value) {
     if (cell.empty()) return true;
+    const char* const end = cell.data() + cell.size();
+    if (ReadPlainNumber(cell.data(), end, '\0', type.kind, value) == end) return true;
     switch (type.kind) {
     case TypeKind::UInt: return ReadNumber<u32>(cell, value);
     case TypeKind::Int: return ReadNumber<i32>(cell, value);
@@ -94,10 +192,9 @@ void ReadRow(string_view line, std::span<const FieldInfo> columns, void* row) {
     const char* const end = at + line.size();
     for (const FieldInfo& column : columns) {
         void* value = column.In(row);
-        const bool isUnsigned = column.type->kind == TypeKind::UInt;
-        const char* stop = isUnsigned ? ReadPlainNumber(at, end, *static_cast<u32*>(value)) : nullptr;
+        const char* stop = ReadPlainNumber(at, end, ',', column.type->kind, value);
         if (!stop) {
-            stop = std::find(at, end, ',');
+            stop = FindInCell(at, end, ',');
             ReadCell({at, stop}, *column.type, value);
         }
         if (stop == end) return;

@@ -79,15 +79,19 @@ public:
 
     /// Replaces all rows. Rows that were handed out before keep their values.
     static void LoadFromCsv(string_view csv) {
-        const std::vector<string_view> lines = MasterCsv::SplitLines(csv);
-        const auto block = New<std::vector<Row>>(lines.size());
+        const auto block = New<std::vector<Row>>();
+        // The block never grows beyond what is reserved, so the rows stay where they are. Each is zeroed just
+        // before it is read, while it is in the cache.
+        const size_t count = MasterCsv::RowCount(csv);
+        block->reserve(count);
         const std::span<const FieldInfo> columns = TypeOf<Row>().fields();
         Rows rows;
-        rows.reserve(lines.size());
-        for (size_t i = 0; i < lines.size(); ++i) {
-            MasterCsv::ReadRow(lines[i], columns, &(*block)[i]);
-            rows.emplace_back(block, &(*block)[i]);
-        }
+        rows.reserve(count);
+        MasterCsv::ForEachLine(csv, [&](string_view line) {
+            Row& row = block->emplace_back();
+            MasterCsv::ReadRow(line, columns, &row);
+            rows.emplace_back(block, &row);
+        });
         s_rows = std::move(rows);
         ++s_loadCount;
     }

@@ -41,6 +41,9 @@ TEST(MasterTable, ReadsAnAwkwardNumberAsZeroAndKeepsItsPlace) {
                                             {"+12", 12},
                                             {"12\r", 12},
                                             {"0042", 42},
+                                            {"1234567", 1234567},
+                                            {"12345678", 12345678},
+                                            {"000000000123", 123},
                                             {"4294967295", 4294967295},
                                             {"4294967296", 0},
                                             {"-1", 0},
@@ -48,13 +51,18 @@ TEST(MasterTable, ReadsAnAwkwardNumberAsZeroAndKeepsItsPlace) {
                                             {"1.0", 0},
                                             {"1 2", 0},
                                             {"", 0}};
-    for (const auto& [cell, value] : cases) {
-        const SampleMst row = Read(cell + ",9");
-        EXPECT_EQ(row.Id, value) << cell;
-        EXPECT_EQ(row.Offset, 9) << cell;
+    // Short cells at the end of a line are read one character at a time, the others several at once.
+    for (const string tail : {",9", ",9,,,,,,and a text to follow"}) {
+        for (const auto& [cell, value] : cases) {
+            const SampleMst row = Read(cell + tail);
+            EXPECT_EQ(row.Id, value) << cell << tail;
+            EXPECT_EQ(row.Offset, 9) << cell << tail;
+        }
+        EXPECT_EQ(Read("1,2147483648,x" + tail).Offset, 0);
+        EXPECT_EQ(Read("1,-2147483648,-0.5" + tail).Offset, INT32_MIN);
+        EXPECT_EQ(Read("1,-2147483648,-0.5" + tail).Scale, -0.5f);
+        EXPECT_EQ(Read("1,2,x" + tail).Scale, 0.0f);
     }
-    EXPECT_EQ(Read("1,2147483648,x").Offset, 0);
-    EXPECT_EQ(Read("1,2,x").Scale, 0.0f);
 }
 
 TEST(MasterTable, ReadsAnEnumByNameInAnyCaseOrByNumber) {

@@ -2,6 +2,7 @@
 
 #include "driver.h"
 
+#include "debug/profiler/measures.h"
 #include "platform/assets/assets.h"
 #include "platform/scene/time.h"
 
@@ -18,6 +19,7 @@ string HeapKilobytes() {
 const Probe PROBES[] = {
     {"time-scale", [] { return fmt::to_string(Time::TimeScale()); }},
     {"heap-kilobytes", HeapKilobytes},
+    {"resident-kilobytes", [] { return fmt::to_string(MemoryUse::OfProcess().used / 1024); }},
     {"loaded-assets", [] { return fmt::to_string(Assets::LoadedCount()); }},
 };
 

@@ -1,6 +1,7 @@
 #include "platform/animation/animator.h"
 #include "platform/scene/frame.h"
 #include "platform/scene/rotation.h"
+#include "support/allocations.h"
 
 #include <benchmark/benchmark.h>
 
@@ -58,10 +59,13 @@ void RigAnimation(benchmark::State& state) {
     }
     Frame::Step(1 / 60.f, false);
 
+    const size_t before = test::AllocationCount();
     for (auto _ : state) {
         Frame::Step(1 / 60.f, false);
         for (const SceneObject* node : nodes) benchmark::DoNotOptimize(&node->WorldMatrix());
     }
+    state.counters["allocations"] =
+        benchmark::Counter(test::AllocationCount() - before, benchmark::Counter::kAvgIterations);
     Frame::Reset();
 }
 BENCHMARK(RigAnimation)->Unit(benchmark::kMicrosecond);
