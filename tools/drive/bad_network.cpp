@@ -95,7 +95,7 @@ void BadNetwork::Update(float seconds) {
 
 BadNetwork::Fault BadNetwork::Choose(const ReceivedRequest& request) {
     const bool isApi = IsApi(request);
-    if (!isApi && !m_options.isHarsh) return Fault::None;
+    if (!m_server.IsServing() || (!isApi && !m_options.isHarsh)) return Fault::None;
     if (m_random() % 100 >= (isApi ? REQUEST_FAULT_PERCENT : DOWNLOAD_FAULT_PERCENT)) return Fault::None;
     const Fault last = m_options.killsGame ? Fault::KillGame : Fault::KillServer;
     return Fault(1 + m_random() % u64(last));
@@ -109,6 +109,7 @@ Reply BadNetwork::Serve(const ReceivedRequest& request) {
     const optional<ReceivedRequest> straggler =
         IsApi(request) ? std::exchange(m_straggler, {}) : std::nullopt;
     const Fault fault = Choose(request);
+    if (IsApi(request)) m_hasSpoiltLast = fault != Fault::None;
     ++m_counts[EnumName(fault)];
     if (fault != Fault::None) Log::Info("Fault: {} for {}", EnumName(fault), request.Target);
     const Reply reply = Spoil(request, fault);

@@ -29,6 +29,8 @@ public:
 
     /// Whether a reply is being held back, for which game time has to pass.
     bool IsDelaying() const { return m_delaySeconds > 0; }
+    /// Whether the last request went wrong by this proxy's doing, not by the server's or the script's.
+    bool IsToBlame() const { return IsDelaying() || m_hasSpoiltLast; }
     /// Once a frame. Throws if the server has served a repeated request anew.
     void Update(float seconds);
 
@@ -54,6 +56,7 @@ private:
     std::map<Bytes, Bytes> m_replies;
     string m_cookie;
     bool m_wasServedTwice = false;
+    bool m_hasSpoiltLast = false;
     std::map<string_view, int> m_counts;
 };
 

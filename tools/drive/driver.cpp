@@ -86,7 +86,8 @@ void Driver::Step(float seconds) {
               std::exchange(m_errors, {}).front());
     if (!m_badNetwork) return;
     m_badNetwork->Update(seconds);
-    if (std::exchange(m_isSittingOut, true)) return;
+    // A failure that the script brought about, by stopping or pausing the server, is the script's to answer.
+    if (!m_server->IsServing() || std::exchange(m_isSittingOut, true)) return;
     SitOutTrouble();
     m_isSittingOut = false;
 }
@@ -95,7 +96,10 @@ void Driver::SitOutTrouble() {
     const auto findRetry = [] {
         return LocalErrorDialogScene::IsOpen() ? View::Find("Retry") : std::nullopt;
     };
-    const auto isWaiting = [&] { return m_badNetwork->IsDelaying() || Protocol::IsSending() || findRetry(); };
+    const auto isWaiting = [&] {
+        return m_badNetwork->IsToBlame() &&
+               (m_badNetwork->IsDelaying() || Protocol::IsSending() || findRetry());
+    };
     for (float waited = 0; isWaiting(); waited += STEP) {
         if (waited > 5 * PATIENCE)
             Throw(ErrorKind::InvalidOperation, "a request neither ends nor offers a retry");

@@ -24,6 +24,8 @@ public:
     /// A paused server accepts connections and answers none.
     void SetPaused(bool paused);
     bool IsPaused() const { return m_isPaused; }
+    /// Running and not paused.
+    bool IsServing() const { return m_process > 0 && !m_isPaused; }
 
     string Url() const;
 

@@ -48,12 +48,13 @@ void AddFlags(CLI::App& app, Options& options) {
     app.add_option("--config", options.game.config, "The settings file");
     auto* server = app.add_option("--server", options.game.server,
                                   "Play against this server, instead of one of our own");
-    app.add_flag("--offline", options.game.offline, "Play without a server")->excludes(server);
+    auto* offline =
+        app.add_flag("--offline", options.game.offline, "Play without a server")->excludes(server);
     app.add_option("--scene", options.game.scene, "Start this scene directly");
     app.add_flag("--loose", options.loose,
                  "Have every built file at hand, whether or not its bundle is loaded");
     app.add_option("--trouble", options.troubleSeed, "Spoil the game's requests and replies, by this seed")
-        ->excludes(server);
+        ->excludes(server, offline);
     app.add_flag("--harsh", options.harsh, "With --trouble: spoil downloads too");
     app.add_option("--kills", options.kills,
                    "With --trouble: kill the game up to this often, and begin again");
