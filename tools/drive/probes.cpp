@@ -2,6 +2,7 @@
 
 #include "driver.h"
 
+#include "core/settings/mng_server_info.h"
 #include "platform/assets/assets.h"
 #include "platform/scene/time.h"
 
@@ -19,6 +20,7 @@ const Probe PROBES[] = {
     {"time-scale", [] { return fmt::to_string(Time::TimeScale()); }},
     {"heap-kilobytes", HeapKilobytes},
     {"loaded-assets", [] { return fmt::to_string(Assets::LoadedCount()); }},
+    {"server-clock", [] { return fmt::to_string(MngServerInfo::NowUt()); }},
 };
 
 } // namespace
