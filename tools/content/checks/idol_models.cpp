@@ -44,12 +44,12 @@ std::span<const u8> BytesOf(const tinygltf::Model& model, int index, List<string
         view.byteOffset + view.byteLength > model.buffers[view.buffer].data.size())
         return fault(fmt::format("reads bufferView {}, which goes past its buffer", accessor.bufferView));
     const size_t stride = view.byteStride != 0 ? view.byteStride : size;
-    const size_t end =
-        accessor.byteOffset + (accessor.count == 0 ? 0 : stride * (accessor.count - 1) + size);
+    const size_t end = accessor.byteOffset + (accessor.count == 0 ? 0 : stride * (accessor.count - 1) + size);
     if (end > view.byteLength)
         return fault(fmt::format("needs {} bytes of bufferView {}, which has {}", end, accessor.bufferView,
                                  view.byteLength));
-    return std::span(model.buffers[view.buffer].data).subspan(view.byteOffset + accessor.byteOffset, end - accessor.byteOffset);
+    return std::span(model.buffers[view.buffer].data)
+        .subspan(view.byteOffset + accessor.byteOffset, end - accessor.byteOffset);
 }
 
 u32 IndexAt(std::span<const u8> bytes, size_t size, size_t stride, size_t i) {
@@ -63,7 +63,8 @@ void SurveyPrimitive(const tinygltf::Model& model, const tinygltf::Primitive& pr
     if (position == primitive.attributes.end()) return survey.faults.push_back("a primitive has no POSITION");
     for (const auto& [name, accessor] : primitive.attributes) BytesOf(model, accessor, survey.faults);
     const size_t vertexCount = model.accessors.at(position->second).count;
-    if (primitive.mode != TINYGLTF_MODE_TRIANGLES) return survey.faults.push_back("a primitive is no triangles");
+    if (primitive.mode != TINYGLTF_MODE_TRIANGLES)
+        return survey.faults.push_back("a primitive is no triangles");
     if (primitive.indices < 0) {
         survey.triangles += int(vertexCount / 3);
         return;
@@ -77,8 +78,8 @@ void SurveyPrimitive(const tinygltf::Model& model, const tinygltf::Primitive& pr
         return survey.faults.push_back(fmt::format("accessor {} holds no triangles", primitive.indices));
     for (size_t i = 0; i < indices.count; ++i) {
         if (const u32 index = IndexAt(bytes, size, stride, i); index >= vertexCount)
-            return survey.faults.push_back(fmt::format("accessor {} names vertex {} of {}", primitive.indices,
-                                                       index, vertexCount));
+            return survey.faults.push_back(
+                fmt::format("accessor {} names vertex {} of {}", primitive.indices, index, vertexCount));
     }
     survey.triangles += int(indices.count / 3);
 }
@@ -99,7 +100,8 @@ Survey SurveyModel(const string& key) {
     Survey survey;
     if (model.asset.version != "2.0") survey.faults.push_back("asset.version is not 2.0");
     for (const tinygltf::Mesh& mesh : model.meshes) {
-        for (const tinygltf::Primitive& primitive : mesh.primitives) SurveyPrimitive(model, primitive, survey);
+        for (const tinygltf::Primitive& primitive : mesh.primitives)
+            SurveyPrimitive(model, primitive, survey);
     }
     return survey;
 }
@@ -134,9 +136,9 @@ void CheckIdolModels(Build& build) {
         }
         const int head = hairTriangles + found->second;
         if (head + fewest < MIN_IDOL_TRIANGLES || head + most > MAX_IDOL_TRIANGLES)
-            build.Problem(fmt::format("{}: with her face she has {} to {} triangles in a costume, not {} to {}",
-                                      hair, head + fewest, head + most, MIN_IDOL_TRIANGLES,
-                                      MAX_IDOL_TRIANGLES));
+            build.Problem(
+                fmt::format("{}: with her face she has {} to {} triangles in a costume, not {} to {}", hair,
+                            head + fewest, head + most, MIN_IDOL_TRIANGLES, MAX_IDOL_TRIANGLES));
     }
 }
 
