@@ -61,8 +61,11 @@ u32 IndexAt(std::span<const u8> bytes, size_t size, size_t stride, size_t i) {
 void SurveyPrimitive(const tinygltf::Model& model, const tinygltf::Primitive& primitive, Survey& survey) {
     const auto position = primitive.attributes.find("POSITION");
     if (position == primitive.attributes.end()) return survey.faults.push_back("a primitive has no POSITION");
-    for (const auto& [name, accessor] : primitive.attributes) BytesOf(model, accessor, survey.faults);
-    const size_t vertexCount = model.accessors.at(position->second).count;
+    bool isWhole = true;
+    for (const auto& [name, accessor] : primitive.attributes)
+        isWhole = !BytesOf(model, accessor, survey.faults).empty() && isWhole;
+    if (!isWhole) return;
+    const size_t vertexCount = model.accessors[position->second].count;
     if (primitive.mode != TINYGLTF_MODE_TRIANGLES)
         return survey.faults.push_back("a primitive is no triangles");
     if (primitive.indices < 0) {
