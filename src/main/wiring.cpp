@@ -19,6 +19,7 @@
 #include "content/content_events.h"
 #include "content/downloads/download_processes.h"
 #include "content/downloads/download_utils.h"
+#include "content/movies/middleware_movie_system_scene.h"
 #include "content/movies/movie_data_loader.h"
 #include "content/movies/movie_utils.h"
 #include "content/sound/bgm_player.h"
@@ -98,6 +99,7 @@ constexpr void (*INIT_ALL[])() = {
     LoadingDialogUI::Clear,
     ThreeDBackgroundScene::Clear,
     MiddlewareSoundManager::Clear,
+    MiddlewareMovieSystemScene::Clear,
     SoundFiles::RefreshTempDirectory,
     WebViewDialogUI::Close,
     HomeScene::Clear,
@@ -129,10 +131,8 @@ constexpr ConnectingUI::Check LOADING[] = {
 };
 
 constexpr ConnectingUI::Check DOWNLOADING[] = {
-    AssetBundleAccesor::IsDownloading,
-    SoundFiles::IsDownloading,
-    MovieUtils::IsDownloading,
-    LiveThreeDScene::IsDownloading,
+    AssetBundleAccesor::IsDownloading,         SoundFiles::IsDownloading,      MovieUtils::IsDownloading,
+    MiddlewareMovieSystemScene::IsDownloading, LiveThreeDScene::IsDownloading,
 };
 
 /// While any of these holds, the back key is dropped.
@@ -154,6 +154,7 @@ void WireStartOver() {
         AssetBundleAccesor::CleanCache();
         SoundFiles::CleanCache();
         MovieUtils::CleanCache();
+        MiddlewareMovieSystemScene::CacheClear();
         Assets::UnloadUnused();
     };
 }

@@ -33,6 +33,7 @@ struct Call {
     Account account = {};
     string items = {};        ///< The reply's payload so far.
     string newSessionId = {}; ///< Set by a login.
+    bool isClockBroken = false;
 
     LoadDataP& State() { return account.state; }
     PlayerDataP& Player() { return account.state.player_data; }

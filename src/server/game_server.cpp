@@ -131,6 +131,7 @@ HttpResponse GameServer::ServeApi(const HttpRequest& request) {
     if (!envelope->IsSigned()) return Status(403);
 
     Call call{m_store, Clock()};
+    call.isClockBroken = IsClockBroken;
     try {
         m_store.Transact([&] { Answer(call, *envelope); });
     } catch (const Refusal& refusal) {

@@ -18,6 +18,8 @@ public:
     std::function<u32()> Clock;
     /// Files are still served, the maintenance page among them.
     bool IsInMaintenance = false;
+    /// Pings are answered with a time that cannot be read.
+    bool IsClockBroken = false;
 
 private:
     struct Envelope;

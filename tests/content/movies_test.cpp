@@ -1,10 +1,15 @@
 #include "content/content_test.h"
+#include "content/movies/middleware_movie_system_scene.h"
 #include "content/movies/movie_data_loader.h"
 #include "content/movies/movie_system_scene.h"
 #include "content/movies/movie_utils.h"
+#include "content/sound/middleware_sound_manager.h"
 #include "core/kelm_utils.h"
 #include "platform/video/movie_writer.h"
+#include "platform/video/video_player.h"
+#include "platform/widgets/picture.h"
 #include "platform/widgets/pointer.h"
+#include "support/tones.h"
 
 namespace kelm::test {
 namespace {
@@ -19,8 +24,9 @@ protected:
             </Canvas></MovieSystemScene>)");
     }
 
+    template <class Scene = MovieSystemScene>
     static Ref<Button> ButtonNamed(string_view name) {
-        return MovieSystemScene::Instance()->FindDeep(name, true)->GetComponent<Button>();
+        return Scene::Instance()->FindDeep(name, true)->template GetComponent<Button>();
     }
 };
 
@@ -72,6 +78,120 @@ TEST_F(MoviesTest, TheListStopsLoadingWhateverBecomesOfItsOwner) {
         EXPECT_TRUE(Succeeds([this](Action<> done, Action<>) { MovieDataLoader::Load(this, done); }));
     EXPECT_EQ(MovieDataLoader::DataList()[0].FileSize, 7u);
     EXPECT_EQ(TakeRequests(".json").size(), 2u) << "once more after the time-out, and then never again";
+}
+
+class MiddlewareMoviesTest : public MoviesTest {
+protected:
+    MiddlewareMoviesTest() {
+        served["Movies/intro.usme"] = served["Movies/opening.mp4"];
+        AddAsset("Scenes/MiddlewareMovieSystemScene.xml", R"(<MiddlewareMovieSystemScene><Canvas>
+            <Widget name="hitUI" with="Button"/><Picture name="screenUI"/><Widget name="skipButtonUI" with="Button"/>
+            </Canvas></MiddlewareMovieSystemScene>)");
+        WriteFileAtomically(shipped / "Sounds/Se/LOCAL.acb", ToneBank({"click"}, "GAME_SE", {0.2f}));
+        const MiddlewareVersionData local{"LOCAL.acb", "Se", "SE", 1, "LOCAL", "NONE", 0};
+        WriteFileAtomically(shipped / "Sounds/MiddlewareLocalSoundList.json",
+                            Packed(JsonMiddlewareVersionTable{{local}}));
+        served["Sounds/MiddlewareVersionList.json"] = {.Body = Packed(JsonMiddlewareVersionTable{{local}})};
+    }
+    ~MiddlewareMoviesTest() override {
+        MiddlewareMovieSystemScene::Clear();
+        MiddlewareSoundManager::Clear();
+    }
+
+    /// With the sound system, which is made ready when somebody waits for it.
+    static void StartLoading() {
+        SceneObject::Create("SoundSystemScene")->AddComponent<MiddlewareSoundManager>();
+        MiddlewareMovieSystemScene::LoadAdditive([] {});
+    }
+
+    /// Loads the scene and waits until it is ready, or has failed to be; true when it is ready.
+    static bool LoadScene() {
+        StartLoading();
+        return Succeeds(MiddlewareMovieSystemScene::CallOrAdd, 0.1f);
+    }
+
+    static Ref<Picture> Screen() {
+        return MiddlewareMovieSystemScene::Instance()->FindDeep("screenUI", true)->GetComponent<Picture>();
+    }
+};
+
+TEST_F(MiddlewareMoviesTest, AnInstallIsCountedUntilItEndsAndIsKeptBesideTheSounds) {
+    served["Movies/intro.usme"].How = Reply::Delivery::Held;
+    int installCount = 0;
+    MiddlewareMovieSystemScene::Install(
+        "intro", [&] { ++installCount; }, [] { ADD_FAILURE(); });
+    EXPECT_TRUE(MiddlewareMovieSystemScene::IsDownloading());
+    EXPECT_FALSE(MovieUtils::IsDownloading());
+    RunUntil([&] { return !server.Requests.empty(); });
+    StepFrames(5);
+    EXPECT_TRUE(MiddlewareMovieSystemScene::IsDownloading());
+
+    server.ReleaseHeld();
+    RunUntil([&] { return installCount == 1; });
+    EXPECT_FALSE(MiddlewareMovieSystemScene::IsDownloading());
+    EXPECT_TRUE(FileExists(device / "Sounds/Movies/intro.usme"));
+    EXPECT_TRUE(MiddlewareMovieSystemScene::IsDownloaded("intro.usme"));
+    EXPECT_FALSE(MovieUtils::IsDownloaded("intro"));
+
+    MiddlewareMovieSystemScene::CacheClear();
+    EXPECT_FALSE(MiddlewareMovieSystemScene::IsDownloaded("intro"));
+    EXPECT_THAT(ListFiles(device / "Sounds/Movies"), testing::IsEmpty());
+}
+
+TEST_F(MiddlewareMoviesTest, IsReadyOnceSoundIs) {
+    const Reply list = std::exchange(served["Sounds/MiddlewareVersionList.json"], {.Status = 404});
+    EXPECT_FALSE(LoadScene());
+    EXPECT_FALSE(MiddlewareMovieSystemScene::IsInitialized());
+
+    MiddlewareMovieSystemScene::Clear();
+    MiddlewareSoundManager::Clear();
+    served["Sounds/MiddlewareVersionList.json"] = list;
+    served["Sounds/MiddlewareVersionList.json"].How = Reply::Delivery::Held;
+    TakeRequests(".json");
+    StartLoading();
+    bool isReady = false;
+    MiddlewareMovieSystemScene::CallOrAdd([&] { isReady = true; }, [] { ADD_FAILURE(); });
+    RunUntil([&] { return !TakeRequests(".json").empty(); });
+    StepFrames(5);
+    EXPECT_FALSE(isReady);
+    server.ReleaseHeld();
+    RunUntil([&] { return isReady; });
+    EXPECT_TRUE(MiddlewareMovieSystemScene::IsInitialized());
+}
+
+TEST_F(MiddlewareMoviesTest, PlaysOnAPlayerOfItsOwnToTheEndOrASkip) {
+    GoOffline();
+    int endCount = 0;
+    const auto play = [&](const string& fileName) {
+        MiddlewareMovieSystemScene::Play(fileName, [&] { ++endCount; });
+    };
+    play("intro");
+    EXPECT_EQ(endCount, 1) << "without the scene";
+    ASSERT_TRUE(LoadScene());
+    EXPECT_FALSE(Screen()->IsActiveSelf());
+    play("");
+    EXPECT_EQ(endCount, 2);
+
+    KelmUtils::SetTargetFrameRate(45);
+    const double start = Time::UnscaledNow();
+    play("intro");
+    EXPECT_TRUE(Screen()->IsActiveSelf());
+    EXPECT_TRUE(Screen()->GetTexture()) << "from the first picture";
+    EXPECT_EQ(KelmUtils::TargetFrameRate(), 30);
+    RunUntil([&] { return endCount == 3; });
+    EXPECT_NEAR(Time::UnscaledNow() - start, 4.75, 0.25);
+    EXPECT_EQ(KelmUtils::TargetFrameRate(), 45);
+    EXPECT_FALSE(Screen()->GetTexture());
+    StepFrames(1);
+    EXPECT_FALSE(Screen()->GetComponent<VideoPlayer>());
+
+    play("intro");
+    StepSeconds(1);
+    ButtonNamed<MiddlewareMovieSystemScene>("hitUI")->OnClick();
+    ButtonNamed<MiddlewareMovieSystemScene>("skipButtonUI")->OnClick();
+    EXPECT_EQ(endCount, 4);
+    StepSeconds(5);
+    EXPECT_EQ(endCount, 4);
 }
 
 } // namespace

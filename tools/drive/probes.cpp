@@ -2,6 +2,7 @@
 
 #include "driver.h"
 
+#include "core/settings/mng_server_info.h"
 #include "debug/profiler/measures.h"
 #include "platform/assets/assets.h"
 #include "platform/scene/time.h"
@@ -21,6 +22,7 @@ const Probe PROBES[] = {
     {"heap-kilobytes", HeapKilobytes},
     {"resident-kilobytes", [] { return fmt::to_string(MemoryUse::OfProcess().used / 1024); }},
     {"loaded-assets", [] { return fmt::to_string(Assets::LoadedCount()); }},
+    {"server-clock", [] { return fmt::to_string(MngServerInfo::NowUt()); }},
 };
 
 } // namespace

@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
     string data = CheckoutPath("build/server-data");
     string config = CheckoutPath("config/local.json");
     string content = CheckoutPath("build/content");
-    bool maintenance = false, endSessions = false;
+    bool maintenance = false, endSessions = false, brokenClock = false;
     optional<u32> heldTime;
 
     CLI::App app(
@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
     app.add_option("--config", config, "The settings file");
     app.add_option("--content", content, "The files to serve");
     app.add_flag("--maintenance", maintenance, "Answer every request with the maintenance notice");
+    app.add_flag("--bad-clock", brokenClock, "Answer pings with a time that cannot be read");
     app.add_flag("--end-sessions", endSessions, "Have every player log in again");
     app.add_option("--time", heldTime, "Hold the clock at this Unix time")->take_last();
     CLI11_PARSE(app, argc, argv);
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
         server::LoadTables();
         server::GameServer game(data, content);
         game.IsInMaintenance = maintenance;
+        game.IsClockBroken = brokenClock;
         if (heldTime) game.Clock = [&] { return *heldTime; };
         if (endSessions) game.EndSessions();
         server::HttpServer http(port, [&](const HttpRequest& request) { return game.Serve(request); });

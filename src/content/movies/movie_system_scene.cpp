@@ -1,8 +1,6 @@
 #include "content/movies/movie_system_scene.h"
 
-#include "core/kelm_utils.h"
 #include "platform/render/texture.h"
-#include "platform/scene/time.h"
 #include "platform/video/video_player.h"
 #include "platform/widgets/picture.h"
 #include "platform/widgets/pointer.h"
@@ -17,10 +15,7 @@ void MovieSystemScene::Clear() {
 
 void MovieSystemScene::Play(const string& file, Action<> onCompleted) {
     Complete();
-    m_onCompleted = std::move(onCompleted);
-    m_defaultFrameRate = KelmUtils::TargetFrameRate();
-    KelmUtils::SetTargetFrameRate(m_targetFrameRate);
-    KelmUtils::SleepTimeoutToLive();
+    BeginMovie(std::move(onCompleted));
     m_mediaPlayer->Play(file);
     m_screenUI->SetTexture(m_mediaPlayer->GetTexture());
 }
@@ -28,35 +23,27 @@ void MovieSystemScene::Play(const string& file, Action<> onCompleted) {
 void MovieSystemScene::OnCreate() {
     if (s_instance) return DestroySceneObject();
     s_instance = this;
-    m_skipButtonUI->SetActive(false);
-    m_hitUI->OnClicked += Weak(this, [this] {
-        m_skipButtonUI->SetActive(m_mediaPlayer->IsPlaying() && !m_skipButtonUI->IsActiveSelf());
-        m_skipButtonHideTime = Time::UnscaledNow() + m_skipButtonVisibleTime;
-    });
-    m_skipButtonUI->OnClicked += Weak(this, &MovieSystemScene::Complete);
+    MovieScreen::OnCreate();
     m_mediaPlayer->OnEnd = Weak(this, &MovieSystemScene::Complete);
-}
-
-void MovieSystemScene::OnUpdate() {
-    if (Time::UnscaledNow() >= m_skipButtonHideTime) m_skipButtonUI->SetActive(false);
 }
 
 void MovieSystemScene::OnDestroy() {
     Stop();
 }
 
-void MovieSystemScene::Complete() {
-    Stop();
-    m_onCompleted.Take()();
+bool MovieSystemScene::IsPlaying() const {
+    return m_mediaPlayer->IsPlaying();
 }
 
-void MovieSystemScene::Stop() {
-    if (!m_defaultFrameRate) return;
-    KelmUtils::SetTargetFrameRate(*std::exchange(m_defaultFrameRate, {}));
-    KelmUtils::SleepTimeoutToDefault();
+void MovieSystemScene::Complete() {
+    Stop()();
+}
+
+Action<> MovieSystemScene::Stop() {
     m_mediaPlayer->Stop();
     m_screenUI->SetTexture(nullptr);
-    m_skipButtonUI->SetActive(false);
+    HideSkipButton();
+    return EndMovie();
 }
 
 } // namespace kelm

@@ -1,16 +1,14 @@
 #pragma once
 
-#include "platform/scene/component.h"
+#include "content/movies/movie_screen.h"
 
 namespace kelm {
 
-class Button;
-class Picture;
 class VideoPlayer;
 
 /// Plays a movie over everything else. A tap shows the skip button for a moment. Reached through
 /// `MovieUtils`.
-class MovieSystemScene : public Component {
+class MovieSystemScene : public MovieScreen {
 public:
     /// Empty while the scene is not loaded.
     static Ref<MovieSystemScene> Instance() { return s_instance; }
@@ -22,27 +20,17 @@ public:
 
 private:
     void OnCreate() override;
-    void OnUpdate() override;
     void OnDestroy() override;
-
-    void Complete();
-    void Stop();
+    bool IsPlaying() const override;
+    void Complete() override;
+    /// Gives the completion of the movie that played.
+    Action<> Stop();
 
     static inline Ref<MovieSystemScene> s_instance;
 
-    Ref<Button> m_hitUI;
-    Ref<Button> m_skipButtonUI;
-    Ref<Picture> m_screenUI;
     Ref<VideoPlayer> m_mediaPlayer;
-    float m_skipButtonVisibleTime = 2;
-    int m_targetFrameRate = 30;
 
-    double m_skipButtonHideTime = 0;
-    optional<int> m_defaultFrameRate; ///< The rate to go back to; set while a movie plays.
-    Action<> m_onCompleted;
-
-    KELM_FIELDS(m_hitUI, m_skipButtonUI, m_screenUI, m_mediaPlayer, m_skipButtonVisibleTime,
-                m_targetFrameRate)
+    KELM_MORE_FIELDS(MovieScreen, m_mediaPlayer)
 };
 
 } // namespace kelm

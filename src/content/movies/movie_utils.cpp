@@ -1,49 +1,27 @@
 #include "content/movies/movie_utils.h"
 
-#include "base/files.h"
 #include "content/bundles/asset_bundle_accesor.h"
 #include "content/content_events.h"
-#include "content/downloads/file_download.h"
+#include "content/content_lists.h"
+#include "content/movies/movie_store.h"
 #include "content/movies/movie_system_scene.h"
-#include "core/settings/config_manager.h"
-#include "core/strings.h"
 #include "core/task.h"
 #include "platform/device/folders.h"
-#include "platform/net/fetch.h"
 #include "platform/scene/frame.h"
 #include "platform/scene/scenes.h"
-#include "platform/video/movie_file.h"
 
 namespace kelm {
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr const char* SCENE_NAME = "MovieSystemScene";
 
-int g_downloadCount = 0;
-const FrameHook clearOnReset(FramePhase::Reset, [] { g_downloadCount = 0; });
-
-fs::path StorageFolder() {
-    return Folders::Data() / MovieConst::FOLDER_NAME;
+MovieStore& Store() {
+    static MovieStore store([] { return Folders::Data() / MovieConst::FOLDER_NAME; },
+                            MovieConst::MP4_EXTENSION);
+    return store;
 }
 
-string WithExtension(string_view fileName) {
-    if (!IsSafeRelativePath(fileName)) Throw(ErrorKind::Argument, "\"{}\" is no movie name", fileName);
-    return SafeAddExtension(fileName, MovieConst::MP4_EXTENSION);
-}
-
-void Store(const string& fileName, const Bytes& movie) {
-    const string path = StorageFolder() / WithExtension(fileName), unchecked = path + ".part";
-    WriteFileAtomically(unchecked, movie);
-    try {
-        const MovieFile checked(unchecked);
-    } catch (const Error&) {
-        fs::remove(unchecked);
-        throw;
-    }
-    fs::rename(unchecked, path);
-}
+const FrameHook clearOnReset(FramePhase::Reset, [] { Store().ForgetDownloads(); });
 
 void RunOrSkip(const Step& step, Action<> next) {
     step ? step(next) : next();
@@ -54,29 +32,19 @@ void RunOrSkip(const Step& step, Action<> next) {
 namespace MovieUtils {
 
 string DownloadPath() {
-    return JoinAddress(ConfigManager::AssetBundleURL(), MovieConst::FOLDER_NAME);
+    return MovieStore::DownloadPath();
 }
 
 string ToStoragePath(string_view fileName) {
-    return fs::path(Fetch::LocalPath(DownloadPath()).value_or(StorageFolder())) / WithExtension(fileName);
+    return Store().ToStoragePath(fileName);
 }
 
 bool IsDownloaded(string_view fileName) {
-    return IsSafeRelativePath(fileName) && FileExists(ToStoragePath(fileName));
+    return Store().IsDownloaded(fileName);
 }
 
 void Download(const string& fileName, Action<> onCompleted, Action<> onError, Action<float> onUpdate) {
-    if (fileName.empty()) return onCompleted();
-    const string address = WithTimeStamp(JoinAddress(DownloadPath(), WithExtension(fileName)));
-    const auto onEnded = [=](bool isStored) {
-        --g_downloadCount;
-        isStored ? onCompleted() : onError();
-    };
-    ++g_downloadCount;
-    Routines::Start(kelm::Download({.Address = address,
-                                    .Accept = [fileName](const Bytes& movie) { Store(fileName, movie); },
-                                    .OnProgress = onUpdate,
-                                    .OnEnded = onEnded}));
+    Store().Download(fileName, std::move(onCompleted), std::move(onError), std::move(onUpdate));
 }
 
 void DownloadWithOpenErrorDialog(const string& fileName, Action<> onCompleted, Action<float> onUpdate) {
@@ -84,11 +52,11 @@ void DownloadWithOpenErrorDialog(const string& fileName, Action<> onCompleted, A
 }
 
 bool IsDownloading() {
-    return g_downloadCount > 0;
+    return Store().IsDownloading();
 }
 
 void CleanCache() {
-    Folders::Recreate(StorageFolder());
+    Store().CleanCache();
 }
 
 void LoadScene(Action<> onCompleted) {

@@ -24,6 +24,8 @@ public:
     bool IsPlaying() const { return m_isPlaying; }
     /// Holds the first picture as soon as `Play` returns; empty without a movie.
     const Ptr<Texture>& GetTexture() const { return m_texture; }
+    /// For the movie's sound; the next `Play` takes it.
+    void SetSoundCategory(string category) { m_soundCategory = std::move(category); }
 
     Action<> OnEnd;
 

@@ -55,6 +55,7 @@ RecvLoginCheckR LoginCheck(Call& call, const RecvLoginCheck& request) {
 }
 
 RecvPingR Ping(Call& call, const RecvPing&) {
+    if (call.isClockBroken) return {SUCCESS, "--:--"};
     return {SUCCESS, DateManager::DateTimeFromUnixTime(call.now).ToString()};
 }
 

@@ -1,0 +1,152 @@
+#include "content/movies/middleware_movie_system_scene.h"
+
+#include "content/bundles/asset_bundle_accesor.h"
+#include "content/content_events.h"
+#include "content/content_lists.h"
+#include "content/movies/movie_store.h"
+#include "content/sound/middleware_sound_manager.h"
+#include "core/task.h"
+#include "platform/device/folders.h"
+#include "platform/render/texture.h"
+#include "platform/scene/frame.h"
+#include "platform/scene/scenes.h"
+#include "platform/video/video_player.h"
+#include "platform/widgets/picture.h"
+#include "platform/widgets/pointer.h"
+
+namespace kelm {
+namespace {
+
+constexpr const char* SCENE_NAME = "MiddlewareMovieSystemScene";
+
+/// Beside the installed sounds.
+MovieStore& Store() {
+    static MovieStore store(
+        [] { return Folders::Data() / SoundConst::FOLDER_NAME / MovieConst::FOLDER_NAME; },
+        MiddlewareMovieSystemScene::USME_EXTENTION);
+    return store;
+}
+
+const FrameHook clearOnReset(FramePhase::Reset, [] { Store().ForgetDownloads(); });
+
+} // namespace
+
+KELM_COMPONENT(MiddlewareMovieSystemScene)
+
+bool MiddlewareMovieSystemScene::IsDownloading() {
+    return Store().IsDownloading();
+}
+
+string MiddlewareMovieSystemScene::ToStoragePath(string_view fileName) {
+    return Store().ToStoragePath(fileName);
+}
+
+bool MiddlewareMovieSystemScene::IsDownloaded(string_view fileName) {
+    return Store().IsDownloaded(fileName);
+}
+
+void MiddlewareMovieSystemScene::Install(const string& fileName, Action<> onCompleted, Action<> onError,
+                                         Action<float> onUpdate, float timeout) {
+    Store().Download(fileName, std::move(onCompleted), std::move(onError), std::move(onUpdate), timeout);
+}
+
+void MiddlewareMovieSystemScene::CacheClear() {
+    Store().CleanCache();
+}
+
+void MiddlewareMovieSystemScene::LoadAdditive(Action<> onCompleted) {
+    if (s_instance) return onCompleted();
+    AssetBundleAccesor::LoadLevel(SCENE_NAME, true, onCompleted, {}, ContentEvents::OpenDownloadError);
+}
+
+void MiddlewareMovieSystemScene::Clear() {
+    if (s_instance) {
+        std::exchange(s_instance, {})->DestroySceneObject();
+        // So that the next `LoadAdditive` loads it again.
+        Scenes::Unload(SCENE_NAME);
+    }
+    Store().ForgetDownloads();
+    s_isInitialized = false;
+    s_waiting.clear();
+}
+
+void MiddlewareMovieSystemScene::SetActive(bool isActive) {
+    if (s_instance) s_instance->GetSceneObject()->SetActive(isActive);
+}
+
+void MiddlewareMovieSystemScene::CallOrAdd(Action<> onSuccess, Action<> onError) {
+    if (s_isInitialized) return onSuccess();
+    s_waiting.emplace_back(std::move(onSuccess), std::move(onError));
+}
+
+void MiddlewareMovieSystemScene::Play(const string& fileName, Action<> onCompleted) {
+    s_instance ? s_instance->DoPlay(fileName, std::move(onCompleted)) : onCompleted();
+}
+
+void MiddlewareMovieSystemScene::DoPlay(const string& fileName, Action<> onCompleted) {
+    if (fileName.empty()) return onCompleted();
+    Complete();
+    m_screenUI->SetActive(true);
+    m_handle = m_screenUI->GetSceneObject()->AddComponent<VideoPlayer>();
+    m_handle->SetSoundCategory(m_soundCategory);
+    m_handle->Play(ToStoragePath(fileName));
+    BeginMovie(std::move(onCompleted));
+    m_isPlaying = true;
+    FollowThePlayer();
+}
+
+void MiddlewareMovieSystemScene::OnCreate() {
+    if (s_instance) return DestroySceneObject();
+    s_instance = this;
+    Store().CreateFolder();
+    MovieScreen::OnCreate();
+    m_screenUI->SetActive(false);
+
+    SingleTask task;
+    task.Add("sound", [](Action<> next) {
+        MiddlewareSoundManager::CallOrAdd(next, [] {
+            for (auto& [onSuccess, onError] : std::exchange(s_waiting, {})) onError();
+        });
+    });
+    task.Play(Weak(this, [] {
+        s_isInitialized = true;
+        for (auto& [onSuccess, onError] : std::exchange(s_waiting, {})) onSuccess();
+    }));
+}
+
+void MiddlewareMovieSystemScene::OnUpdate() {
+    MovieScreen::OnUpdate();
+    FollowThePlayer();
+}
+
+void MiddlewareMovieSystemScene::FollowThePlayer() {
+    if (!m_isPlaying) return;
+    // The screen keeps its look until the movie has a picture.
+    if (!m_screenUI->GetTexture() && m_handle->GetTexture()) m_screenUI->SetTexture(m_handle->GetTexture());
+    if (!m_handle->IsPlaying()) Complete();
+}
+
+void MiddlewareMovieSystemScene::OnDestroy() {
+    Stop();
+    EndMovie();
+    if (s_instance != this) return;
+    s_instance = {};
+    Store().ForgetDownloads();
+    s_isInitialized = false;
+    s_waiting.clear();
+}
+
+void MiddlewareMovieSystemScene::Complete() {
+    Stop();
+    EndMovie()();
+}
+
+void MiddlewareMovieSystemScene::Stop() {
+    if (!m_isPlaying) return;
+    m_isPlaying = false;
+    m_handle->Stop();
+    std::exchange(m_handle, {})->DestroyComponent();
+    m_screenUI->SetTexture(nullptr);
+}
+
+} // namespace kelm

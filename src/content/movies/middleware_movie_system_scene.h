@@ -1,0 +1,67 @@
+#pragma once
+
+#include "content/downloads/file_download.h"
+#include "content/movies/movie_screen.h"
+
+namespace kelm {
+
+class VideoPlayer;
+
+/// The second movie player, for ".usme" movies that it installs beside the installed sounds. It is ready once
+/// sound is, and gives each movie a player of its own on the screen, which shows from the movie's first
+/// picture. A tap shows the skip button for a moment.
+class MiddlewareMovieSystemScene : public MovieScreen {
+public:
+    static constexpr string_view USME_EXTENTION = ".usme";
+
+    /// Empty while the scene is not loaded.
+    static Ref<MiddlewareMovieSystemScene> Instance() { return s_instance; }
+    static bool IsInitialized() { return s_isInitialized; }
+    /// For the connecting indicator.
+    static bool IsDownloading();
+
+    /// A file name may leave out its ".usme". Offline, movies are read from the built content.
+    static string ToStoragePath(string_view fileName);
+    static bool IsDownloaded(string_view fileName);
+    /// What is no movie, or stalls for `timeout` seconds, is an error and leaves the device as it was.
+    static void Install(const string& fileName, Action<> onCompleted, Action<> onError,
+                        Action<float> onUpdate = {}, float timeout = DOWNLOAD_STALL_SECONDS);
+    /// Deletes every installed movie.
+    static void CacheClear();
+
+    /// Adds the scene, unless it is there.
+    static void LoadAdditive(Action<> onCompleted);
+    /// Destroys the scene's objects and forgets the installs and whoever waits for the scene.
+    static void Clear();
+    static void SetActive(bool isActive);
+    /// Calls back once the scene is ready; `onError` when sound could not be made ready.
+    static void CallOrAdd(Action<> onSuccess, Action<> onError = {});
+    /// Plays to the end, or until the player skips. Without the scene, or a name, it completes at once.
+    static void Play(const string& fileName, Action<> onCompleted);
+
+    /// Completes the movie that is playing, if any, first.
+    void DoPlay(const string& fileName, Action<> onCompleted);
+
+private:
+    void OnCreate() override;
+    void OnUpdate() override;
+    void OnDestroy() override;
+    bool IsPlaying() const override { return m_isPlaying; }
+    void Complete() override;
+    void Stop();
+    /// Shows the movie's first picture, and completes at its end.
+    void FollowThePlayer();
+
+    static inline Ref<MiddlewareMovieSystemScene> s_instance;
+    static inline bool s_isInitialized = false;
+    /// Whoever waits for the scene to be ready, and what each does when it cannot be.
+    static inline List<std::pair<Action<>, Action<>>> s_waiting;
+
+    string m_soundCategory = "GAME_BGM";
+    KELM_MORE_FIELDS(MovieScreen, m_soundCategory)
+
+    Ref<VideoPlayer> m_handle; ///< The player of the movie that plays.
+    bool m_isPlaying = false;
+};
+
+} // namespace kelm

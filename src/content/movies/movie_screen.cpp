@@ -1,0 +1,41 @@
+#include "content/movies/movie_screen.h"
+
+#include "core/kelm_utils.h"
+#include "platform/scene/time.h"
+#include "platform/widgets/pointer.h"
+
+namespace kelm {
+
+void MovieScreen::OnCreate() {
+    HideSkipButton();
+    m_hitUI->OnClicked += Weak(this, [this] {
+        m_skipButtonUI->SetActive(IsPlaying() && !m_skipButtonUI->IsActiveSelf());
+        m_skipButtonHideTime = Time::UnscaledNow() + m_skipButtonVisibleTime;
+    });
+    m_skipButtonUI->OnClicked += Weak(this, &MovieScreen::Complete);
+}
+
+void MovieScreen::OnUpdate() {
+    if (Time::UnscaledNow() >= m_skipButtonHideTime) HideSkipButton();
+}
+
+void MovieScreen::BeginMovie(Action<> onCompleted) {
+    m_onCompleted = std::move(onCompleted);
+    m_defaultFrameRate = KelmUtils::TargetFrameRate();
+    KelmUtils::SetTargetFrameRate(m_targetFrameRate);
+    KelmUtils::SleepTimeoutToLive();
+}
+
+Action<> MovieScreen::EndMovie() {
+    if (m_defaultFrameRate) {
+        KelmUtils::SetTargetFrameRate(*std::exchange(m_defaultFrameRate, {}));
+        KelmUtils::SleepTimeoutToDefault();
+    }
+    return m_onCompleted.Take();
+}
+
+void MovieScreen::HideSkipButton() {
+    m_skipButtonUI->SetActive(false);
+}
+
+} // namespace kelm

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/scene/component.h"
+
+namespace kelm {
+
+class Button;
+class Picture;
+
+/// What both movie scenes share: the screen, a tap area that shows the skip button for a moment, and the
+/// frame rate and the awake screen of a movie that plays.
+class MovieScreen : public Component {
+protected:
+    /// Wires the tap area and the skip button, which it hides.
+    void OnCreate() override;
+    void OnUpdate() override;
+
+    /// Whether a tap may show the skip button.
+    virtual bool IsPlaying() const = 0;
+    /// Ends the movie that plays, if any, and calls its completion.
+    virtual void Complete() = 0;
+
+    /// Plays at the movie's frame rate, with the screen kept awake, until `EndMovie`.
+    void BeginMovie(Action<> onCompleted);
+    /// Back to the frame rate from before the movie. Gives the movie's completion, which it forgets.
+    Action<> EndMovie();
+    void HideSkipButton();
+
+    Ref<Button> m_hitUI;
+    Ref<Button> m_skipButtonUI;
+    Ref<Picture> m_screenUI;
+    float m_skipButtonVisibleTime = 2;
+    int m_targetFrameRate = 30;
+
+    KELM_FIELDS(m_hitUI, m_skipButtonUI, m_screenUI, m_skipButtonVisibleTime, m_targetFrameRate)
+
+private:
+    double m_skipButtonHideTime = 0;
+    optional<int> m_defaultFrameRate; ///< The rate to go back to; set while a movie plays.
+    Action<> m_onCompleted;
+};
+
+} // namespace kelm

@@ -1,0 +1,71 @@
+#include "content/movies/movie_store.h"
+
+#include "base/files.h"
+#include "content/content_lists.h"
+#include "core/settings/config_manager.h"
+#include "core/strings.h"
+#include "platform/device/folders.h"
+#include "platform/net/fetch.h"
+#include "platform/video/movie_file.h"
+
+namespace kelm {
+
+namespace fs = std::filesystem;
+
+string MovieStore::DownloadPath() {
+    return JoinAddress(ConfigManager::AssetBundleURL(), MovieConst::FOLDER_NAME);
+}
+
+string MovieStore::ToStoragePath(string_view fileName) const {
+    return fs::path(Fetch::LocalPath(DownloadPath()).value_or(m_folder())) / WithExtension(fileName);
+}
+
+bool MovieStore::IsDownloaded(string_view fileName) const {
+    return IsSafeRelativePath(fileName) && FileExists(ToStoragePath(fileName));
+}
+
+void MovieStore::Download(const string& fileName, Action<> onCompleted, Action<> onError,
+                          Action<float> onUpdate, float timeout) {
+    if (fileName.empty()) return onCompleted();
+    CreateFolder();
+    const string address = WithTimeStamp(JoinAddress(DownloadPath(), WithExtension(fileName)));
+    const auto onEnded = [=, this](bool isStored) {
+        if (const auto found = std::ranges::find(m_requests, address); found != m_requests.end())
+            m_requests.erase(found);
+        isStored ? onCompleted() : onError();
+    };
+    m_requests.push_back(address);
+    Routines::Start(
+        kelm::Download({.Address = address,
+                        .Timeout = timeout,
+                        .Accept = [this, fileName](const Bytes& movie) { Store(fileName, movie); },
+                        .OnProgress = onUpdate,
+                        .OnEnded = onEnded}));
+}
+
+void MovieStore::CleanCache() const {
+    Folders::Recreate(m_folder());
+}
+
+void MovieStore::CreateFolder() const {
+    fs::create_directories(m_folder());
+}
+
+string MovieStore::WithExtension(string_view fileName) const {
+    if (!IsSafeRelativePath(fileName)) Throw(ErrorKind::Argument, "\"{}\" is no movie name", fileName);
+    return SafeAddExtension(fileName, m_extension);
+}
+
+void MovieStore::Store(const string& fileName, const Bytes& movie) const {
+    const string path = m_folder() / WithExtension(fileName), unchecked = path + ".part";
+    WriteFileAtomically(unchecked, movie);
+    try {
+        const MovieFile checked(unchecked);
+    } catch (const Error&) {
+        fs::remove(unchecked);
+        throw;
+    }
+    fs::rename(unchecked, path);
+}
+
+} // namespace kelm
