@@ -2,7 +2,10 @@
 
 #include "driver.h"
 
+#include "content/sound/middleware_sound_manager.h"
+#include "core/sequence.h"
 #include "platform/assets/assets.h"
+#include "platform/audio/sound_source.h"
 #include "platform/scene/time.h"
 
 #include <malloc.h>
@@ -15,7 +18,15 @@ string HeapKilobytes() {
     return fmt::to_string((heap.uordblks + heap.hblkhd) / 1024);
 }
 
+/// Sound effects that loop, and so never end by themselves.
+string LoopingSe() {
+    return fmt::to_string(Count(MiddlewareSoundManager::Sources(SoundFileType::SE), [](const auto& source) {
+        return source->IsLoop && source->Status() == SoundStatus::Playing;
+    }));
+}
+
 const Probe PROBES[] = {
+    {"looping-se", LoopingSe},
     {"time-scale", [] { return fmt::to_string(Time::TimeScale()); }},
     {"heap-kilobytes", HeapKilobytes},
     {"loaded-assets", [] { return fmt::to_string(Assets::LoadedCount()); }},
