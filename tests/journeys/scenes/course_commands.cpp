@@ -56,19 +56,24 @@ void ClaimWin(Driver& driver, const QuestLiveMst& live) {
     Ask(driver, [](Action<> next) { MngLessonData::SendQuestLiveEnd({}, true, [next](auto) { next(); }); });
 }
 
+/// Takes the next easy episode and sends its lessons, with every live won, up to its result.
+void PlayEasyEpisode(Driver& driver) {
+    using namespace MngLessonData;
+    const Ptr<QuestData> quest = FindAll(MngQuestData::List(), [](const Ptr<QuestData>& open) {
+        return open->IsEasyDifficulty() && open->IsNotClear();
+    })[0];
+    Ask(driver, [&](Action<> next) { SendQuestReceive(quest, nullptr, next); });
+    while (Data()->IsNotEnded()) {
+        Ask(driver, [](Action<> next) { SendQuestLesson([next](auto) { next(); }); });
+        if (Data()->IsLiveTurn()) ClaimWin(driver, *Data()->CurrentLiveTurnData()->QuestLiveMst());
+    }
+}
+
 /// `clear-episodes N` sends the requests of the next N easy episodes, with every live won.
 void ClearEpisodes(Driver& driver, const Line& line) {
-    using namespace MngLessonData;
     for (int i = 0; i < line.Number(0); ++i) {
-        const Ptr<QuestData> quest = FindAll(MngQuestData::List(), [](const Ptr<QuestData>& open) {
-            return open->IsEasyDifficulty() && open->IsNotClear();
-        })[0];
-        Ask(driver, [&](Action<> next) { SendQuestReceive(quest, nullptr, next); });
-        while (Data()->IsNotEnded()) {
-            Ask(driver, [](Action<> next) { SendQuestLesson([next](auto) { next(); }); });
-            if (Data()->IsLiveTurn()) ClaimWin(driver, *Data()->CurrentLiveTurnData()->QuestLiveMst());
-        }
-        Ask(driver, [](Action<> next) { SendQuestResultClear([next](auto) { next(); }); });
+        PlayEasyEpisode(driver);
+        Ask(driver, [](Action<> next) { MngLessonData::SendQuestResultClear([next](auto) { next(); }); });
     }
 }
 
@@ -108,6 +113,7 @@ const Probe PROBES[] = {
 const Command COMMANDS[] = {{"drain-stamina", DrainStamina},
                             {"spend-gems", SpendGems},
                             {"clear-episodes", ClearEpisodes},
+                            {"end-episode", [](Driver& driver, const Line&) { PlayEasyEpisode(driver); }},
                             {"wait-turn", WaitTurn}};
 
 } // namespace
