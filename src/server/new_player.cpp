@@ -1,6 +1,5 @@
 #include "core/sequence.h"
 #include "master/items/item.h"
-#include "master/player/const.h"
 #include "master/story/story.h"
 #include "server/player.h"
 #include "userdata/offline/offline_player.h"
@@ -10,22 +9,6 @@ namespace {
 
 /// How many of each stamina item and live item a new player gets.
 constexpr u32 STARTER_STACK = 3;
-
-OfflineConfig StarterConfig() {
-    const CharaTable::Rows& idols = CharaTable::SelectableList();
-    OfflineConfig config;
-    config.m_favoriteCharaId = config.m_centerCharaId = idols.front()->CharaId;
-    config.m_cardCount = idols.Count();
-    config.m_abilityCount = 0;
-    config.m_maxCard = GetValue(CONST_ID::INIT_MAX_CARD);
-    config.m_starData = {GetValue(CONST_ID::INIT_VOCAL_STAR), GetValue(CONST_ID::INIT_DANCE_STAR),
-                         GetValue(CONST_ID::INIT_STYLE_STAR)};
-    config.m_freeCurrencyAmount = GetValue(CONST_ID::INIT_FREE);
-    config.m_billingCurrencyAmount = GetValue(CONST_ID::INIT_BILLING);
-    config.m_friendCurrencyAmount = config.m_battleMedalCurrencyAmount = 0;
-    config.m_tutorialFlag = MaxOf(EnumValues<TUTORIAL_FLAG>());
-    return config;
-}
 
 /// The builder numbers everyone's cards from 1.
 void RenumberCards(Call& call) {
@@ -45,7 +28,7 @@ void RenumberCards(Call& call) {
 } // namespace
 
 void CreatePlayer(Call& call, const string& name) {
-    call.State() = BuildOfflinePlayer(StarterConfig(), PlayerProgress::Beginner);
+    call.State() = BuildOfflinePlayer(NewAccountConfig(), PlayerProgress::Beginner);
     RenumberCards(call);
 
     PlayerDataP& player = call.Player();

@@ -2,9 +2,12 @@
 
 #include "driver.h"
 
+#include "content/sound/middleware_sound_manager.h"
+#include "core/sequence.h"
 #include "core/settings/mng_server_info.h"
 #include "debug/profiler/measures.h"
 #include "platform/assets/assets.h"
+#include "platform/audio/sound_source.h"
 #include "platform/scene/time.h"
 
 #include <malloc.h>
@@ -17,7 +20,15 @@ string HeapKilobytes() {
     return fmt::to_string((heap.uordblks + heap.hblkhd) / 1024);
 }
 
+/// Sound effects that loop, and so never end by themselves.
+string LoopingSe() {
+    return fmt::to_string(Count(MiddlewareSoundManager::Sources(SoundFileType::SE), [](const auto& source) {
+        return source->IsLoop && source->Status() == SoundStatus::Playing;
+    }));
+}
+
 const Probe PROBES[] = {
+    {"looping-se", LoopingSe},
     {"time-scale", [] { return fmt::to_string(Time::TimeScale()); }},
     {"heap-kilobytes", HeapKilobytes},
     {"resident-kilobytes", [] { return fmt::to_string(MemoryUse::OfProcess().used / 1024); }},

@@ -1,6 +1,7 @@
 #include "live/result/score_ranking_ui.h"
 
 #include "core/sequence.h"
+#include "live/rules/live_score_data.h"
 #include "ui/text/label_ext.h"
 
 namespace kelm {
@@ -9,13 +10,16 @@ KELM_COMPONENT(ScoreRankingUIList)
 
 void ScoreRankingUIList::SetDisp(List<Member> team, const List<u64>& leftUserIds) {
     m_ranking = std::move(team);
-    SortBy(m_ranking, [](const Member& member) { return -i64{member.score.Total()}; });
+    const auto totalOf = [](const Member& member) {
+        return std::clamp(member.score.Total(), 0, LiveScoreData::MAX_SCORE);
+    };
+    SortByDescending(m_ranking, totalOf);
     for (int i = 0; i < m_ranking.Count(); ++i) {
-        const auto& [user, score] = m_ranking[i];
+        const LiveUserData& user = m_ranking[i].user;
         m_rows[i].name->SetText(
             user.IsComUser ? FormatWith(SYSTEM_TEXT_ID::COOP_LIVE_CPU_NAME_FORMAT, user.Name, user.ComNumber)
                            : user.Name);
-        m_rows[i].score->SetText(score.Total());
+        m_rows[i].score->SetText(totalOf(m_ranking[i]));
         m_rows[i].leaveIcon->SetActive(user.IsComUser || Contains(leftUserIds, user.UserID));
     }
 }

@@ -34,6 +34,7 @@ LiveVsSceneData StandByData() {
     const auto cards = MngDeckData::MainDeckData()->CardList();
     PtrList<MasterSkillData> skills;
     for (const auto& card : cards) {
+        if (!card) continue;
         const u32 skillId = ElementAtRandom(MasterSkillTable::List())->MasterSkillId;
         skills.push_back(New<MasterSkillData>(MasterSkillDataP{skillId, card->CharaId(), 1}));
     }

@@ -76,4 +76,8 @@ void LessonProcessController::PlayIdleAll() {
     for (const auto& member : m_members) member->PlayIdle();
 }
 
+void LessonProcessController::SetFiguresShown(bool shown) {
+    for (const auto& member : m_members) member->SetShown(shown);
+}
+
 } // namespace kelm::lesson

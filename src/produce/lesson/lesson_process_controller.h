@@ -29,11 +29,13 @@ public:
 
     /// Drops what is left of the presentation, completion included.
     void Stop();
+    void StopResultEffect();
     void PlayIdleAll();
+    /// The figures of the members who are there.
+    void SetFiguresShown(bool shown);
 
 private:
     void OnDestroy() override { m_tween.Kill(); }
-    void StopResultEffect();
     void PresentMember(int index);
 
     List<Ref<MemberRig2DUI>> m_members;

@@ -149,6 +149,7 @@ class LessonScene : public MenuSceneBase {
             label->GetComponent<UIOnceScale>()->Play();
 
         const Ptr<LessonData> after = m_awaitingFollowUp = MngLessonData::Data();
+        m_processController->SetFiguresShown(true);
         m_processController->PlayAll(before, after, Weak(this, [this, after] {
                                          CallWaitForSeconds(m_autoDelayAfterLesson,
                                                             Weak(this, [this, after] { FollowUp(after); }));
@@ -192,9 +193,18 @@ class LessonScene : public MenuSceneBase {
         m_noNextLiveUI->SetActive(!course->IsExistNextLive());
     }
 
+    /// The figures go idle at once. A frame later, unless the course goes on to a live or its result, the
+    /// presentation is cleared away and the counters start the new turn.
     void UpdateDispForNextTurn() {
         m_processController->PlayIdleAll();
-        m_acquireUI->SetDisp(*MngLessonData::Data());
+        CallWaitForEndOfFrame(Weak(this, [this] {
+            const Ptr<LessonData> course = MngLessonData::Data();
+            // A lesson answered within the frame is already being shown.
+            if (!course->IsNotEnded() || course->IsLiveTurn() || m_awaitingFollowUp) return;
+            if (!m_isAuto) m_processController->SetFiguresShown(false);
+            m_processController->StopResultEffect();
+            m_acquireUI->SetDisp(*course);
+        }));
     }
 
     void PlayBgm() {

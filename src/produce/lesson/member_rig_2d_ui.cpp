@@ -31,7 +31,8 @@ string GetAnimationName(const LessonMemberData& member) {
 
 void MemberRig2DUI::SetInitDisp(const LessonMemberData& member, const Rig2DLoader& loader) {
     const Ptr<CardData> card = member.CardData();
-    SetActive(bool(card));
+    m_isFilled = bool(card);
+    SetActive(m_isFilled);
     if (!card) return;
     m_rigUI->Setting(loader.FindAtCharaId(card->CharaId()));
     m_nameLabelUI->SetText(OrEmpty(member.CharaMst()).FirstName);

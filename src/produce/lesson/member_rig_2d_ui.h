@@ -22,12 +22,15 @@ public:
     void PlayResultEffect(const LessonMemberData& member);
     void StopResultEffect();
     void PlayIdle();
+    /// An empty place stays hidden.
+    void SetShown(bool shown) { SetActive(shown && m_isFilled); }
 
 private:
     Ref<UIRig2DObject> m_rigUI;
     Ref<Label> m_nameLabelUI;
     Ref<AnimeEventHandler> m_successEffect;
     Ref<AnimeEventHandler> m_failureEffect;
+    bool m_isFilled = false;
     KELM_FIELDS(m_rigUI, m_nameLabelUI, m_successEffect, m_failureEffect)
 };
 

@@ -16,36 +16,58 @@ namespace kelm::live_result {
 
 using Buff = Ptr<QuestContinueBuffMst>;
 
-/// Names the price. A no is asked about once more.
+/// Names the price, and asks once more before a no. The balance is read again at a yes: the server may
+/// have changed it while the dialog was open.
 class ContinueCheckUI : public Component {
 public:
-    void Open(Action<> onYes, Action<> onNo) {
-        const i64 price = GetPrice(BILLING_ACTION_ID::LIVE_CONTINUE), balance = MngCurrencyData::Billing();
+    void Open(Action<bool> onCompleted) {
+        m_onCompleted = std::move(onCompleted);
         m_uiDialog->Open();
-        m_infoLabelUI->SetText(SYSTEM_TEXT_ID::LIVE_RESULT_CONTINUE_CHECK_INFO, price);
-        m_beforeBillingUI->SetText(balance);
-        m_afterBillingUI->SetText(balance - price);
-        m_lackBaseUI->SetActive(balance < price);
-        m_yesButtonUI->SetGrayOut(balance < price);
-        m_yesButtonUI->mReleased = m_uiDialog->Closer(std::move(onYes));
-
-        const Action<> refuse = [close = m_uiDialog->Closer(std::move(onNo))] {
-            OpenOkCancel(DIALOG_TEXT_ID::LIVE_RESULT_CONTINUE_LAST_CHECK, close);
-        };
+        UpdateDisp();
+        const Action<> refuse = Weak(this, [this] {
+            // The price dialog stays open underneath: the give-up path takes the scene away.
+            OpenOkCancel(DIALOG_TEXT_ID::LIVE_RESULT_CONTINUE_LAST_CHECK,
+                         Weak(this, [this] { Answer(false); }));
+        });
         m_noButtonUI->mReleased = refuse;
         m_uiDialog->SetBackEvent([refuse] {
             refuse();
             return false; // Keeps the dialog on the back key's stack.
         });
+        m_yesButtonUI->mReleased = Weak(this, &ContinueCheckUI::OnDecide);
+    }
+
+    void UpdateDisp() {
+        const i64 price = GetPrice(BILLING_ACTION_ID::LIVE_CONTINUE), balance = MngCurrencyData::Billing();
+        m_lackBaseUI->SetActive(balance < price);
+        m_notLackBaseUI->SetActive(balance >= price);
+        m_infoLabelUI->SetText(SYSTEM_TEXT_ID::LIVE_RESULT_CONTINUE_CHECK_INFO, price);
+        for (const auto& label : m_beforeBillingUIList) label->SetText(balance);
+        m_afterBillingUI->SetText(balance - price);
     }
 
 private:
+    void OnDecide() {
+        UpdateDisp();
+        if (MngCurrencyData::Billing() < GetPrice(BILLING_ACTION_ID::LIVE_CONTINUE)) return;
+        m_uiDialog->Close(Weak(this, [this] { Answer(true); }));
+    }
+
+    /// Kept for another answer: a give-up that the server refuses can be asked for again.
+    void Answer(bool isContinue) {
+        const Action<bool> onCompleted = m_onCompleted;
+        onCompleted(isContinue);
+    }
+
     Ref<UIDialog> m_uiDialog;
-    Ref<SceneObject> m_lackBaseUI;
-    Ref<Label> m_infoLabelUI, m_beforeBillingUI, m_afterBillingUI;
+    Ref<SceneObject> m_lackBaseUI, m_notLackBaseUI;
+    Ref<Label> m_infoLabelUI;
+    List<Ref<Label>> m_beforeBillingUIList;
+    Ref<Label> m_afterBillingUI;
     Ref<UIButtonEvent> m_noButtonUI, m_yesButtonUI;
-    KELM_FIELDS(m_uiDialog, m_lackBaseUI, m_infoLabelUI, m_beforeBillingUI, m_afterBillingUI, m_noButtonUI,
-                m_yesButtonUI)
+    Action<bool> m_onCompleted;
+    KELM_FIELDS(m_uiDialog, m_lackBaseUI, m_notLackBaseUI, m_infoLabelUI, m_beforeBillingUIList,
+                m_afterBillingUI, m_noButtonUI, m_yesButtonUI)
 };
 
 /// A page of cards to pick from, and then one that sums up the next attempt's bonuses.
@@ -102,7 +124,10 @@ void ContinueTask::Play(const Ptr<ProduceLiveSceneData>& live, Action<> stopBgm,
         return OpenOk(DIALOG_TEXT_ID::LIVE_RESULT_CONTINUE_LIMIT, onRetire);
     }
     const Action<> onPaid = Weak(this, [=, this] { ChooseBonus(live, stopBgm); });
-    m_continueCheckUI->Open([onPaid] { MngLessonData::SendQuestContinue(onPaid); }, onRetire);
+    m_continueCheckUI->Open([onPaid, onRetire](bool isContinue) {
+        if (!isContinue) return onRetire();
+        MngLessonData::SendQuestContinue(onPaid);
+    });
 }
 
 void ContinueTask::ChooseBonus(const Ptr<ProduceLiveSceneData>& live, const Action<>& stopBgm) {

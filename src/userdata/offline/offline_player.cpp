@@ -125,6 +125,22 @@ PlayerDataP BuildProfile(const OfflineConfig& config, u32 level) {
 
 } // namespace
 
+OfflineConfig NewAccountConfig() {
+    const CharaTable::Rows& idols = CharaTable::SelectableList();
+    OfflineConfig config;
+    config.m_favoriteCharaId = config.m_centerCharaId = idols.front()->CharaId;
+    config.m_cardCount = idols.Count();
+    config.m_abilityCount = 0;
+    config.m_maxCard = GetValue(CONST_ID::INIT_MAX_CARD);
+    config.m_starData = {GetValue(CONST_ID::INIT_VOCAL_STAR), GetValue(CONST_ID::INIT_DANCE_STAR),
+                         GetValue(CONST_ID::INIT_STYLE_STAR)};
+    config.m_freeCurrencyAmount = GetValue(CONST_ID::INIT_FREE);
+    config.m_billingCurrencyAmount = GetValue(CONST_ID::INIT_BILLING);
+    config.m_friendCurrencyAmount = config.m_battleMedalCurrencyAmount = 0;
+    config.m_tutorialFlag = MaxOf(EnumValues<TUTORIAL_FLAG>());
+    return config;
+}
+
 LoadDataP BuildOfflinePlayer(const OfflineConfig& unresolved, PlayerProgress progress) {
     const OfflineConfig config = unresolved.Resolved();
     const bool isVeteran = progress == PlayerProgress::Veteran;

@@ -13,6 +13,10 @@ enum class PlayerProgress {
     Veteran,
 };
 
+/// A new account's start: one plain card of each idol, the first of them in the centre and the favourite,
+/// no abilities, and the tables' initial stars, currencies and card box; the tutorial is finished.
+OfflineConfig NewAccountConfig();
+
 /// The login payload of a made-up player with a full deck, every song and stage, and full stamina. It needs
 /// the tables and touches no manager. Cards and item stacks are numbered from 1, and so is the user.
 LoadDataP BuildOfflinePlayer(const OfflineConfig& config, PlayerProgress progress = PlayerProgress::Veteran);

@@ -2,9 +2,11 @@
 
 #include "driver.h"
 
+#include "master/items/billing.h"
 #include "platform/scene/scenes.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
+#include "protocol/messages/shop.h"
 #include "userdata/managers/mng_currency_data.h"
 #include "userdata/managers/mng_lesson_data.h"
 #include "userdata/managers/mng_player_data.h"
@@ -21,13 +23,31 @@ void Ask(Driver& driver, const Action<Action<>>& send) {
         Throw(ErrorKind::InvalidOperation, "the server refused a step of the course");
 }
 
-/// Starts and discards the first quest until it cannot be paid for.
-void DrainStamina(Driver& driver, const Line&) {
+/// Starts and discards a quest.
+void UseStamina(Driver& driver, const Ptr<QuestData>& quest) {
+    Ask(driver, [&](Action<> next) { MngLessonData::SendQuestReceive(quest, nullptr, next); });
+    Ask(driver, MngLessonData::SendQuestSuspendDelete);
+}
+
+/// `drain-stamina [N]` starts and discards the first quest until no more than N are left, or it cannot be
+/// paid for.
+void DrainStamina(Driver& driver, const Line& line) {
     const Ptr<QuestData> quest = MngQuestData::List()[0];
-    while (MngPlayerData::Stamina() >= quest->UseStamina()) {
-        Ask(driver, [&](Action<> next) { MngLessonData::SendQuestReceive(quest, nullptr, next); });
-        Ask(driver, MngLessonData::SendQuestSuspendDelete);
+    const auto left = static_cast<u32>(line.NumberOr(0, 0));
+    while (MngPlayerData::Stamina() > left && MngPlayerData::Stamina() >= quest->UseStamina())
+        UseStamina(driver, quest);
+}
+
+/// `spend-gems N` buys stamina with gems until N are left. A full stamina is first used on a quest, which
+/// cannot be done inside a course.
+void SpendGems(Driver& driver, const Line& line) {
+    const u32 left = static_cast<u32>(line.Number(0)), price = GetPrice(BILLING_ACTION_ID::STAMINA_RECOVERY);
+    while (MngCurrencyData::Billing() > left && MngCurrencyData::Billing() >= price) {
+        if (MngPlayerData::IsStaminaLimit()) UseStamina(driver, MngQuestData::List()[0]);
+        Ask(driver, [](Action<> next) { Protocol::send_shop_buy_stamina_recovery(next); });
     }
+    if (MngCurrencyData::Billing() != left)
+        Throw(ErrorKind::InvalidOperation, "gems cannot be spent down to that number");
 }
 
 void ClaimWin(Driver& driver, const QuestLiveMst& live) {
@@ -36,19 +56,24 @@ void ClaimWin(Driver& driver, const QuestLiveMst& live) {
     Ask(driver, [](Action<> next) { MngLessonData::SendQuestLiveEnd({}, true, [next](auto) { next(); }); });
 }
 
+/// Takes the next easy episode and sends its lessons, with every live won, up to its result.
+void PlayEasyEpisode(Driver& driver) {
+    using namespace MngLessonData;
+    const Ptr<QuestData> quest = FindAll(MngQuestData::List(), [](const Ptr<QuestData>& open) {
+        return open->IsEasyDifficulty() && open->IsNotClear();
+    })[0];
+    Ask(driver, [&](Action<> next) { SendQuestReceive(quest, nullptr, next); });
+    while (Data()->IsNotEnded()) {
+        Ask(driver, [](Action<> next) { SendQuestLesson([next](auto) { next(); }); });
+        if (Data()->IsLiveTurn()) ClaimWin(driver, *Data()->CurrentLiveTurnData()->QuestLiveMst());
+    }
+}
+
 /// `clear-episodes N` sends the requests of the next N easy episodes, with every live won.
 void ClearEpisodes(Driver& driver, const Line& line) {
-    using namespace MngLessonData;
     for (int i = 0; i < line.Number(0); ++i) {
-        const Ptr<QuestData> quest = FindAll(MngQuestData::List(), [](const Ptr<QuestData>& open) {
-            return open->IsEasyDifficulty() && open->IsNotClear();
-        })[0];
-        Ask(driver, [&](Action<> next) { SendQuestReceive(quest, nullptr, next); });
-        while (Data()->IsNotEnded()) {
-            Ask(driver, [](Action<> next) { SendQuestLesson([next](auto) { next(); }); });
-            if (Data()->IsLiveTurn()) ClaimWin(driver, *Data()->CurrentLiveTurnData()->QuestLiveMst());
-        }
-        Ask(driver, [](Action<> next) { SendQuestResultClear([next](auto) { next(); }); });
+        PlayEasyEpisode(driver);
+        Ask(driver, [](Action<> next) { MngLessonData::SendQuestResultClear([next](auto) { next(); }); });
     }
 }
 
@@ -85,8 +110,11 @@ const Probe PROBES[] = {
     {"course-quest", [] { return fmt::to_string(MngLessonData::Data()->QuestId()); }},
     {"course-turn", [] { return fmt::to_string(int{MngLessonData::Data()->Turn()}); }},
 };
-const Command COMMANDS[] = {
-    {"drain-stamina", DrainStamina}, {"clear-episodes", ClearEpisodes}, {"wait-turn", WaitTurn}};
+const Command COMMANDS[] = {{"drain-stamina", DrainStamina},
+                            {"spend-gems", SpendGems},
+                            {"clear-episodes", ClearEpisodes},
+                            {"end-episode", [](Driver& driver, const Line&) { PlayEasyEpisode(driver); }},
+                            {"wait-turn", WaitTurn}};
 
 } // namespace
 } // namespace kelm::drive

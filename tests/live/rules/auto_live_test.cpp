@@ -2,7 +2,11 @@
 
 #include "base/checkout.h"
 #include "core/numbers.h"
+#include "master/player/const.h"
+#include "master/quests/quest_live.h"
 #include "rules_test.h"
+#include "userdata/cards/card_list.h"
+#include "userdata/offline/offline_player.h"
 #include "userdata/quests/rival_data.h"
 
 namespace kelm::test {
@@ -100,6 +104,29 @@ TEST_F(SampleLiveTest, SeedsFixTheRecordsOfSampleDecks) {
                   record)
             << "seed " << seed;
     }
+}
+
+/// A new account's main deck in a course's live, at the condition a course starts with, with no supporter.
+struct NewAccountTest : SampleLiveTest {
+    /// The wins in 20 lives against the rival of the course's live `liveId`, over the sample songs.
+    static int WinsAgainst(u32 liveId) {
+        const LoadDataP player = BuildOfflinePlayer(NewAccountConfig(), PlayerProgress::Beginner);
+        const PtrList<CardData> cards = ToWithMst<CardData>(player.card_list);
+        const MainDeckDataP& deck = player.main_deck_data;
+        const Ptr<UnitInfo> mine =
+            LiveDataCreator::CreateUnitData(ToListFromCardUniqIdList(cards, deck.card_uniqid_list),
+                                            ToListFromCardUniqIdList(cards, deck.under_card_uniqid_list),
+                                            nullptr, GetValue(CONST_ID::INIT_LESSON_CONDITION), liveId);
+        const Ptr<UnitInfo> rival = RivalUnit(QuestLiveTable::FindAtLiveId(liveId)->RivalUnitMst());
+        int wins = 0;
+        for (int seed = 0; seed < 20; ++seed) wins += !PlayChecked(mine, rival, seed).IsLose();
+        return wins;
+    }
+};
+
+TEST_F(NewAccountTest, WinsTheFirstEpisodeAndCanLoseInTheSecondChapter) {
+    EXPECT_GE(WinsAgainst(111), 17); // the first episode, easy
+    EXPECT_LE(WinsAgainst(211), 15); // the first episode of chapter 2, easy
 }
 
 TEST_F(SampleLiveTest, EveryRivalUnitGivesAProperLive) {
