@@ -63,7 +63,6 @@ void SceneBase::LoadContent(Action<> next) {
 }
 
 void SceneBase::OnDestroy() {
-    std::erase(scenes, this);
     MngAndroidBackKey::Remove(this);
     CardImageLoader::Clear();
     AssetBundleAccesor::UnloadForCard();
@@ -71,6 +70,7 @@ void SceneBase::OnDestroy() {
     DoOnDestroy();
     // The scene's widgets still hold their assets now.
     FrameWaitUtils::CallWaitForEndOfFrame(Assets::UnloadUnused);
+    std::erase(scenes, this);
 }
 
 void MenuSceneBase::PreMoveAll(Action<> onCompleted) {

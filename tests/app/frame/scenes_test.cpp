@@ -4,6 +4,7 @@
 #include "app/frame/scene_loader.h"
 #include "app/frame/system/timeout_checker.h"
 #include "core/kelm_utils.h"
+#include "platform/scene/frame.h"
 #include "platform/widgets/widget.h"
 #include "ui/dialogs/back_key.h"
 
@@ -144,6 +145,24 @@ TEST_F(FrameTest, ATimeoutCountsRealTimeAndYieldsToASuccess) {
     hasAnswered = true;
     StepSeconds(2);
     EXPECT_THAT(m_heard, ElementsAre("silent"));
+}
+
+TEST_F(FrameTest, TheBackgroundSlowsTheGameOnceAndTheResumeRestoresItFramesLater) {
+    KelmUtils::SetTargetFrameRate(30);
+    Frame::SetApplicationPaused(true);
+    Frame::SetApplicationPaused(true);
+    EXPECT_EQ(KelmUtils::TargetFrameRate(), 10);
+    Frame::SetApplicationPaused(false);
+    EXPECT_EQ(KelmUtils::TargetFrameRate(), 10);
+    StepFrames(3);
+    EXPECT_EQ(KelmUtils::TargetFrameRate(), 30);
+
+    // A rate that a screen chose meanwhile is kept.
+    Frame::SetApplicationPaused(true);
+    Frame::SetApplicationPaused(false);
+    KelmUtils::SetTargetFrameRate(60);
+    StepFrames(3);
+    EXPECT_EQ(KelmUtils::TargetFrameRate(), 60);
 }
 
 } // namespace

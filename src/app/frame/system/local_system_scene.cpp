@@ -2,6 +2,7 @@
 #include "app/frame/services/device_helpers.h"
 #include "app/frame/services/notifications.h"
 #include "app/frame/system/connecting_ui.h"
+#include "app/frame/system_initializer.h"
 #include "core/kelm_utils.h"
 #include "core/scene/cachable_behaviour.h"
 #include "core/settings/mng_server_info.h"
@@ -40,34 +41,60 @@ private:
 /// Schedules the local notifications and slows the game down while it is in the background.
 class SuspendResumeChecker {
 public:
-    void OnApplicationPause(bool paused) {
-        if (std::exchange(m_isSuspended, paused) != paused) paused ? Suspend() : Resume();
+    /// The restore of the frame rate waits on `owner`.
+    void OnApplicationPause(bool paused, CachableBehaviour& owner) {
+        if (std::exchange(m_isSuspended, paused) == paused) return;
+        paused ? Suspend() : Resume(owner);
     }
 
 private:
     static constexpr int SUSPEND_FPS = 10;
+    /// The first frames after a resume still run at the slow rate.
+    static constexpr i64 WAIT_FRAME_COUNT = 2;
 
     void Suspend() {
         if (!MngGameSettingData::Data()->IsNotSendLocalNotification()) LocalNotificationManager::Reserve();
+        if (std::exchange(m_isReservedFps, true)) return;
         m_previousFps = KelmUtils::TargetFrameRate();
         KelmUtils::SetTargetFrameRate(SUSPEND_FPS);
     }
 
-    void Resume() const {
+    void Resume(CachableBehaviour& owner) {
         LocalNotificationManager::CancelAll();
-        if (KelmUtils::TargetFrameRate() == SUSPEND_FPS) KelmUtils::SetTargetFrameRate(m_previousFps);
+        if (!m_isReservedFps) return;
+        const i64 resumedAt = Time::FrameCount();
+        owner.CallWaitForCondition([resumedAt] { return Time::FrameCount() - resumedAt >= WAIT_FRAME_COUNT; },
+                                   [this] {
+                                       m_isReservedFps = false;
+                                       // A rate that someone set meanwhile stays.
+                                       if (KelmUtils::TargetFrameRate() == SUSPEND_FPS)
+                                           KelmUtils::SetTargetFrameRate(m_previousFps);
+                                   });
     }
 
     bool m_isSuspended = false;
+    bool m_isReservedFps = false;
     int m_previousFps = SUSPEND_FPS;
 };
 
 /// The persistent scene that pumps the game's services, and holds the widgets that lie over every screen.
 class LocalSystemScene : public CachableBehaviour {
-    void OnCreate() override { DontDestroyOnLoad(); }
-    void OnDestroy() override { WebSocketProtocol::Clear(); }
+    void OnCreate() override {
+        if (instance) return DestroySceneObject();
+        instance = this;
+        DontDestroyOnLoad();
+    }
+
+    void OnDestroy() override {
+        // A second copy leaves the services to the first.
+        if (instance && instance != this) return;
+        WebSocketProtocol::Clear();
+        SystemInitializer::Dispose();
+        instance = nullptr;
+    }
 
     void OnUpdate() override {
+        if (instance != this) return;
         MngServerInfo::Update();
         Protocol::Update(Time::UnscaledDeltaTime());
         WebSocketProtocol::Update(Time::UnscaledDeltaTime());
@@ -78,13 +105,14 @@ class LocalSystemScene : public CachableBehaviour {
     }
 
     void OnApplicationPause(bool paused) override {
-        m_suspendResumeChecker.OnApplicationPause(paused);
+        m_suspendResumeChecker.OnApplicationPause(paused, *this);
         CrashReportManager::OnApplicationPause(paused);
     }
 
     LongPressIndicatorUI m_longPressIndicatorUI;
     Ref<ConnectingUI> m_connectingUI;
     SuspendResumeChecker m_suspendResumeChecker;
+    static inline Ref<LocalSystemScene> instance;
     KELM_FIELDS(m_longPressIndicatorUI, m_connectingUI)
 };
 KELM_COMPONENT(LocalSystemScene)
