@@ -56,9 +56,10 @@ void PauseDialogUI::Open(Action<> onEnded) {
     Connect(m_resumeButtonUI, SeType::LIVE_CANCEL_01, OnReleasedResumeButtonUI);
     Connect(m_uiShowButtonUI, SeType::LIVE_DECISION_01, OnReleasedUIShowButtonUI);
     Connect(m_uiHideButtonUI, SeType::LIVE_DECISION_01, OnReleasedUIHideButtonUI);
-    Connect(m_helpButtonUI, SeType::LIVE_DECISION_01, OnReleasedHelpButtonUI);
     Connect(m_subButtonUI, SeType::LIVE_DECISION_01,
             Weak(this, [this] { OnReleasedSubButtonUI(m_subButtonType); }));
+    if (!m_helpButtonUI) return; // not every layout has one
+    Connect(m_helpButtonUI, SeType::LIVE_DECISION_01, OnReleasedHelpButtonUI);
     m_helpButtonUI->SetActive(bool(OnReleasedHelpButtonUI));
 }
 

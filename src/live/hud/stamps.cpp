@@ -44,8 +44,7 @@ void StampMessageUI::Init() {
 }
 
 void StampMessageUI::Play(u32 stampId) {
-    const Ptr<StampMst> stamp = StampTable::FindAtStampId(stampId);
-    Play(stamp || StampTable::List().empty() ? stamp : StampTable::List().front());
+    Play(StampTable::FindOrFirst(&StampMst::StampId, stampId));
 }
 
 void StampMessageUI::Play(const Ptr<StampMst>& stamp) {

@@ -1,4 +1,5 @@
 #include "live/call/call_info_ui.h"
+#include "live/dialogs/pause_dialog_ui.h"
 #include "live/hud/appeal_hand.h"
 #include "live/hud/gauges.h"
 #include "live/hud/live_effects.h"
@@ -364,6 +365,26 @@ TEST_F(HudTest, AChartsMarkersReachTheirTemplatesPlaceOnTheirBeat) {
     };
     EXPECT_THAT(Select(strip->GetComponentsInChildren<Label>(), describe),
                 ElementsAre("×-200", "<0", "=25", "=50", ">75", "(4)200"));
+}
+
+TEST_F(HudTest, ThePauseDialogShowsHelpOnlyWhenAskedAndOpensWithoutIt) {
+    const struct {
+        bool hasButton, hasHelp, isShown;
+    } cases[] = {{true, false, false}, {true, true, true}, {false, true, false}};
+    for (const auto& [hasButton, hasHelp, isShown] : cases) {
+        const auto dialog = ShowPiece<PauseDialogUI>("dialogs", "<PauseDialogUI/>");
+        const Ref<SceneObject> help = dialog->FindDeep("helpButtonUI", true);
+        if (!hasButton) help->DestroyImmediate();
+        int resumed = 0;
+        dialog->OnReleasedResumeButtonUI = [&] { ++resumed; };
+        if (hasHelp) dialog->OnReleasedHelpButtonUI = [] {};
+        dialog->Open(Action<>{});
+        StepSeconds(1);
+        EXPECT_EQ(hasButton && help->IsActiveInHierarchy(), isShown) << hasButton << hasHelp;
+        TapText("Resume");
+        EXPECT_EQ(resumed, 1) << hasButton << hasHelp;
+        m_root->DestroyImmediate();
+    }
 }
 
 } // namespace

@@ -4,11 +4,13 @@
 #include "live/stage/audience/audience_controllers.h"
 #include "live/stage/audience/audience_placement.h"
 #include "live/stage/line_up.h"
+#include "live/stage/live_appeal_player.h"
 #include "live/stage/live_camera_manager.h"
 #include "live/stage/live_effect.h"
 #include "master/charas/chara.h"
 #include "master/live/appeal_effect.h"
 #include "master/live/live_motion.h"
+#include "model3d/idol/idol_model.h"
 #include "model3d/stage/transform_dictionary.h"
 #include "platform/render/shader.h"
 #include "platform/scene/frame.h"
@@ -146,6 +148,26 @@ TEST_F(LiveStageTest, SomeFansHoldSeveralSticks) {
     for (const CyalumePlacementData& fan : box->ApplyHoldingRate(List<CyalumePlacementData>(100)))
         ++people[fan.m_num];
     EXPECT_EQ(people, (std::map<int, int>{{1, 72}, {2, 18}, {3, 10}}));
+}
+
+TEST_F(LiveStageTest, AnAppealThatCannotBePlayedIsOverAtOnce) {
+    const auto mst = New<LiveAppealMst>();
+    mst->LiveAppealId = 7;
+    AppealInfo withoutCamera(mst, 0);
+    withoutCamera.CameraPath.clear();
+    LiveAppealPlayer player({}, {withoutCamera}, false);
+    const Ref<IdolModel> idol = SceneObject::Create("Idol")->AddComponent<IdolModel>();
+
+    const struct {
+        Ref<IdolModel> idol;
+        u32 appealId;
+    } cases[] = {{nullptr, 7}, {idol, 8}, {idol, 7}};
+    for (const auto& [who, appealId] : cases) {
+        List<string> calls;
+        player.Play(
+            who, appealId, [&] { calls.push_back("started"); }, [&] { calls.push_back("ended"); });
+        EXPECT_EQ(calls, (List<string>{"started", "ended"})) << appealId;
+    }
 }
 
 } // namespace
