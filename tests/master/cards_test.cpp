@@ -1,3 +1,5 @@
+#include "core/enums/currency_type.h"
+#include "core/sequence.h"
 #include "master/cards/ability.h"
 #include "master/cards/card.h"
 #include "master/cards/card_level.h"
@@ -6,8 +8,11 @@
 #include "master/cards/master_skill.h"
 #include "master/cards/rarity.h"
 #include "master/cards/sphere.h"
+#include "master/charas/chara.h"
 #include "master/charas/chara_model.h"
+#include "master/items/item.h"
 #include "master/items/reward.h"
+#include "master/texts/enum_string.h"
 #include "master/texts/system_text.h"
 
 #include <gmock/gmock.h>
@@ -119,6 +124,70 @@ TEST(Rewards, NamesACostumeWithItsIdol) {
     EXPECT_EQ(ToMultilineName(REWARD_TYPE::COSTUME, 4, 8), "Star\nlight");
     EXPECT_EQ(ToRewardId("BILLING"), 3u);
     EXPECT_EQ(ToRewardId("007"), 7u);
+}
+
+TEST(Items, ListTheMaterialsOfEachGrowthInFileOrder) {
+    ItemTable::LoadFromCsv("1,,,,,,,,[TRAINING/MIX]\n2,,,,,,,,[MIX]\n3,,,,,,,,\n4,,,,,,,,[TALENT_MIX]");
+    const auto ids = [](ITEM_MATERIAL_TYPE type) {
+        return Select(ItemTable::FabricList(type), &ItemMst::ItemId);
+    };
+    using enum ITEM_MATERIAL_TYPE;
+    const std::pair<ITEM_MATERIAL_TYPE, List<u32>> cases[] = {
+        {MIX, {1, 2}}, {TRAINING, {1}}, {TALENT_MIX, {4}}, {ADD_STAR, {}}};
+    for (const auto& [type, expected] : cases) EXPECT_EQ(ids(type), expected) << EnumName(type);
+}
+
+TEST(Rewards, GivesEachKindItsReadingAndSprite) {
+    SystemTextTable::LoadFromCsv("PRESENT_BOX,CHARA_COSTUME,{1} for {0}");
+    EnumStringTable::LoadFromCsv("CURRENCY_TYPE,BILLING,jemu,ToHuriganaName\n"
+                                 "CURRENCY_TYPE,BILLING,icon_gem,ToIconSpriteName");
+    CharaTable::LoadFromCsv("7,1,3,Mio,,,mio");
+    CardTable::LoadFromCsv("5,0,Card,,,kaado,7");
+    ItemTable::LoadFromCsv("2,Item,aitemu,,icon_item");
+    CostumeTable::LoadFromCsv("4,Dress,doresu");
+    struct Case {
+        REWARD_TYPE type;
+        u64 id;
+        u32 charaId;
+        const char* reading;
+        const char* sprite;
+    };
+    using enum REWARD_TYPE;
+    const Case cases[] = {
+        {CARD, 5, 0, "kaado", ""},
+        {ITEM, 2, 0, "aitemu", "icon_item"},
+        {ITEM, 3, 0, "", ""},                                 // no such row
+        {ITEM, (u64{1} << 32) + 2, 0, "aitemu", "icon_item"}, // a master id has 32 bits
+        {CURRENCY, u64(CURRENCY_TYPE::BILLING), 0, "jemu", "icon_gem"},
+        {CURRENCY, u64(CURRENCY_TYPE::FREE), 0, "", ""},
+        {COSTUME, 4, 0, "doresu", ""},
+        {COSTUME, 4, 7, "doresu for mio", ""},
+        {NONE, 2, 0, "", ""},
+    };
+    for (const Case& each : cases) {
+        EXPECT_EQ(ToHuriganaName(each.type, each.id, each.charaId), each.reading)
+            << EnumName(each.type) << ' ' << each.id;
+        EXPECT_EQ(ToSpriteName(each.type, each.id), each.sprite) << EnumName(each.type) << ' ' << each.id;
+    }
+}
+
+TEST(Charas, KeepTheirFormattedTextsFromTheFirstRead) {
+    SystemTextTable::LoadFromCsv("");
+    CharaTable::LoadFromCsv("7,1,3,Mio,,,,,,,Hill School,2nd,,,,,,,,158,80,58,82,,,,,,,,12");
+    const Ptr<CharaMst> early = CharaTable::First();
+    const auto texts = [](const CharaMst& chara) {
+        return List<string>{chara.HeightWithUnit(), chara.ThreeSize(), chara.SchoolNameWithYear(),
+                            chara.TexturePath()};
+    };
+    EXPECT_EQ(texts(*early), List<string>(4));
+
+    SystemTextTable::LoadFromCsv("IDOL_DETAIL,HEIGHT_UNIT,{0} cm\nIDOL_DETAIL,THREE_SIZE,{0}-{1}-{2}\n"
+                                 "IDOL_DETAIL,SCHOOL_NAME_FORMAT,{0} ({1})\n"
+                                 "COMMON,CHARA_IMAGE_PATH_FORMAT,Portrait/{0}.png");
+    EXPECT_EQ(texts(*early), List<string>(4)); // until the next load makes new rows
+    CharaTable::LoadFromCsv("7,1,3,Mio,,,,,,,Hill School,2nd,,,,,,,,158,80,58,82,,,,,,,,12");
+    EXPECT_EQ(texts(*CharaTable::First()),
+              (List<string>{"158 cm", "80-58-82", "Hill School (2nd)", "Portrait/0012.png"}));
 }
 
 } // namespace

@@ -1,7 +1,9 @@
+#include "master/live/battle_rank.h"
 #include "master/live/coop_live.h"
 #include "master/live/live_appeal.h"
 #include "master/live/live_const.h"
 #include "master/live/live_motion.h"
+#include "master/live/live_setting.h"
 
 #include <gtest/gtest.h>
 
@@ -75,6 +77,34 @@ TEST(StageEffectCamera, FallsBackOnFirstRows) {
     EXPECT_EQ(camera(1, STAGE_EFFECT_TYPE::FLOOR), 3u);
     EXPECT_EQ(camera(2, STAGE_EFFECT_TYPE::FLOOR), 2u);
     EXPECT_EQ(camera(2, STAGE_EFFECT_TYPE::JET), 1u);
+}
+
+TEST(BattleRank, SpansTheLowestAndTheHighestRankInAnyOrder) {
+    struct Case {
+        const char* csv;
+        u32 min, max;
+    };
+    const Case cases[] = {
+        {"3,30\n1,10\n2,20", 1, 3}, // file order does not matter
+        {"4,1\n,2\n4,3", 0, 4},     // a blank rank is rank 0; the highest twice is still one rank
+        {"", 0, 0},
+    };
+    for (const Case& each : cases) {
+        BattleRankTable::LoadFromCsv(each.csv);
+        EXPECT_EQ(BattleRankTable::MinRank(), each.min) << each.csv;
+        EXPECT_EQ(BattleRankTable::MaxRank(), each.max) << each.csv;
+    }
+}
+
+TEST(LiveSetting, AddsTheApOfACallByItsTiming) {
+    LiveSettingTable::LoadFromCsv("1,,,0.5,1.5,2.5,3.5");
+    const std::pair<TimingResult, float> cases[] = {{TimingResult::Perfect, 3.5f},
+                                                    {TimingResult::Great, 2.5f},
+                                                    {TimingResult::Good, 1.5f},
+                                                    {TimingResult::Invalid, 0.5f},
+                                                    {TimingResult(9), 0.5f}};
+    for (const auto& [timing, ap] : cases)
+        EXPECT_EQ(LiveSettingTable::First()->GetCallAddApValue(timing), ap) << EnumName(timing);
 }
 
 } // namespace

@@ -20,6 +20,9 @@ TEST(MasterCheck, FindsPlantedFaults) {
         const char* csv; ///< Replaces the file; null removes it.
         const char* problem;
     };
+    // A table may take several lines, each with a problem of its own.
+    const char* const boolRows = "1,a,ToSortButton\r\n2,b,ToIconTrophy\n0,c,ToIconTrophy\n";
+    const char* const enumRows = "CURRENCY_TYPE,GOLD,Gold,ToText\nCURRENCY_TYPE,FREE,Coins,ToCoinText\n";
     const Fault faults[] = {
         {"topic", "1,1,a,b\n\n2,254,a,b\n", "topic.csv:3: CharaId 254 is not in chara.CharaId"},
         {"mission", "1,a,b,DAILY,[77777],1,NONE,0\n", "mission.csv:1: MissionRewardList 77777 is not in"},
@@ -29,7 +32,12 @@ TEST(MasterCheck, FindsPlantedFaults) {
         {"deck_rank", "F,0,9\n", "deck_rank.csv:1: DeckRank cannot be \"F\""},
         {"lesson_call", "[1/x]\n", "lesson_call.csv:1: UseStamina cannot be"},
         {"advice", "1,Well,Yes, and no\n", "advice.csv:1: 4 cells for 3 columns"},
-        {"bool_string", "1,a,ToSortButton\r\n", "bool_string.csv:1: a line must end with a line feed alone"},
+        {"bool_string", boolRows, "bool_string.csv:1: a line must end with a line feed alone"},
+        {"bool_string", boolRows, "bool_string.csv: ToSortButton has no row for true"},
+        {"bool_string", boolRows, "bool_string.csv: ToIconTrophy has a flag of 2"},
+        {"enum_string", enumRows, "enum_string.csv: ToText has no row for CURRENCY_TYPE FREE"},
+        {"enum_string", enumRows, "enum_string.csv: CURRENCY_TYPE has no member GOLD"},
+        {"enum_string", enumRows, "enum_string.csv: no accessor ToCoinText takes CURRENCY_TYPE"},
         {"tips", nullptr, "tips.csv: the file is missing"},
         {"dialog_text", "", "dialog_text.csv: ADVENTURE_SKIP has no wording"},
         {"system_text", "COMMON,PLUS,{0\n", "system_text.csv: COMMON_PLUS has a malformed placeholder"},
@@ -46,6 +54,10 @@ TEST(MasterCheck, FindsPlantedFaults) {
     const List<string> problems = CheckMasterData(folder.Path());
     for (const Fault& fault : faults)
         EXPECT_THAT(problems, testing::Contains(testing::HasSubstr(fault.problem)));
+    // Members that no accessor shows need no row, and result codes are worded only where a feature wants it.
+    for (const char* unasked :
+         {"CURRENCY_TYPE NONE", "TotalParamArrowType DEFAULT", "TUTORIAL_FLAG LIVE_PLAY", "RESULT_CODE"})
+        EXPECT_THAT(problems, testing::Not(testing::Contains(testing::HasSubstr(unasked))));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "core/sequence.h"
 #include "master/events/login_bonus.h"
+#include "master/events/ranking.h"
 #include "master/items/gacha.h"
 #include "master/quests/campus.h"
 #include "master/quests/expedition.h"
@@ -117,6 +118,46 @@ TEST(Vr, ReleasesASceneAtItsFanNumber) {
     VrCommunicationSceneTable::LoadFromCsv("2,1,,,,,,0\n1,7,,,,,,500");
     EXPECT_FALSE(VrCommunicationSceneTable::FindReleasedVrMstAtRandom(1, 499));
     EXPECT_EQ(VrCommunicationSceneTable::FindReleasedVrMstAtRandom(1, 500)->CharaMotionId, 7u);
+}
+
+TEST(QuestParamBonus, GradesATotalByTheFirstBandThatHoldsIt) {
+    QuestParamBonusTable::LoadFromCsv("BLUE,0,9\nAQUA,10,19\nGREEN,20,29\nRED,-10,0\nYELLOW,25,40");
+    using enum QUEST_PARAM_BONUS_TYPE;
+    const std::pair<i32, QUEST_PARAM_BONUS_TYPE> cases[] = {
+        {9, BLUE}, {10, AQUA}, {29, GREEN}, {30, YELLOW}, {41, NONE}, // edges, and overlaps go to the first
+        {0, BLUE}, {-1, RED},  {-10, RED},  {-11, NONE},
+    };
+    for (const auto& [total, type] : cases)
+        EXPECT_EQ(QuestParamBonusTable::GetParamBonusType(total), type) << total;
+}
+
+TEST(Campus, BoundsItsIdolsButNotTheOthers) {
+    CampusEventTable::LoadFromCsv("1,,,,[3/4],[100/-60],[20/80],,,,,,[9],[-500],[900]");
+    const CampusEventMst& event = *CampusEventTable::First();
+    struct Case {
+        float yScale;
+        Vec2 min, max;
+    };
+    const Case cases[] = {{1, {-60, 20}, {100, 80}}, {1.5f, {-60, 30}, {100, 120}}};
+    for (const Case& each : cases) {
+        EXPECT_EQ(event.MinPos(each.yScale), each.min) << each.yScale;
+        EXPECT_EQ(event.MaxPos(each.yScale), each.max) << each.yScale;
+    }
+}
+
+TEST(RankingElection, RunsInJapanTime) {
+    RankingElectionTable::LoadFromCsv("1,5,1,0,4294967295\n2,5,1,1490972399,1490972400");
+    const std::pair<u32, const char*> cases[] = {
+        {0, "1970/01/01 09:00:00"},
+        {4294967295, "2106/02/07 15:28:15"},
+        {1490972399, "2017/03/31 23:59:59"},
+        {1490972400, "2017/04/01 00:00:00"},
+    };
+    const auto& rows = RankingElectionTable::List();
+    const DateTime dates[] = {rows[0]->BeginDate(), rows[0]->EndDate(), rows[1]->BeginDate(),
+                              rows[1]->EndDate()};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(dates[i].ToString("yyyy/MM/dd HH:mm:ss"), cases[i].second) << cases[i].first;
 }
 
 } // namespace

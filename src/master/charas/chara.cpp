@@ -26,20 +26,27 @@ string CharaMst::Rig2DPath() const {
     return fmt::format("Rig2D/Lesson/chara_{0:04}/sp_chara_{0:04}.xml", CharaId);
 }
 
-string CharaMst::HeightWithUnit() const {
-    return FormatWith(SYSTEM_TEXT_ID::IDOL_DETAIL_HEIGHT_UNIT, Height);
+const string& CharaMst::HeightWithUnit() const {
+    if (!m_heightWithUnit) m_heightWithUnit = FormatWith(SYSTEM_TEXT_ID::IDOL_DETAIL_HEIGHT_UNIT, Height);
+    return *m_heightWithUnit;
 }
 
-string CharaMst::ThreeSize() const {
-    return FormatWith(SYSTEM_TEXT_ID::IDOL_DETAIL_THREE_SIZE, Bust, Waist, Hip);
+const string& CharaMst::ThreeSize() const {
+    if (!m_threeSize) m_threeSize = FormatWith(SYSTEM_TEXT_ID::IDOL_DETAIL_THREE_SIZE, Bust, Waist, Hip);
+    return *m_threeSize;
 }
 
-string CharaMst::SchoolNameWithYear() const {
-    return FormatWith(SYSTEM_TEXT_ID::IDOL_DETAIL_SCHOOL_NAME_FORMAT, SchoolName, Year);
+const string& CharaMst::SchoolNameWithYear() const {
+    if (!m_schoolNameWithYear)
+        m_schoolNameWithYear = FormatWith(SYSTEM_TEXT_ID::IDOL_DETAIL_SCHOOL_NAME_FORMAT, SchoolName, Year);
+    return *m_schoolNameWithYear;
 }
 
-string CharaMst::TexturePath() const {
-    return FormatWith(SYSTEM_TEXT_ID::COMMON_CHARA_IMAGE_PATH_FORMAT, fmt::format("{:04}", CharaImageId));
+const string& CharaMst::TexturePath() const {
+    if (!m_texturePath)
+        m_texturePath =
+            FormatWith(SYSTEM_TEXT_ID::COMMON_CHARA_IMAGE_PATH_FORMAT, fmt::format("{:04}", CharaImageId));
+    return *m_texturePath;
 }
 
 string CharaMst::PreloadTexturePath() const {

@@ -37,12 +37,16 @@ struct CharaMst {
     /// The content key of her small figure for the lesson screen.
     string Rig2DPath() const;
 
-    string HeightWithUnit() const;
-    string ThreeSize() const;
-    string SchoolNameWithYear() const;
+    // The formatted texts are kept from their first read, even one before the system texts were loaded.
+    const string& HeightWithUnit() const;
+    const string& ThreeSize() const;
+    const string& SchoolNameWithYear() const;
     /// Her portrait, and its copy that can be shown during the first download.
-    string TexturePath() const;
+    const string& TexturePath() const;
     string PreloadTexturePath() const;
+
+private:
+    mutable optional<string> m_heightWithUnit, m_threeSize, m_schoolNameWithYear, m_texturePath;
 };
 
 struct CharaTable : MasterTable<CharaMst> {

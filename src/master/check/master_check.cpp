@@ -6,6 +6,7 @@
 #include "core/parse.h"
 #include "core/sequence.h"
 #include "core/strings.h"
+#include "master/check/enum_text_rows.h"
 #include "master/check/required_rows.h"
 #include "master/csv.h"
 #include "master/master_manager.h"
@@ -247,7 +248,7 @@ List<string> CheckMasterData(const string& folder) {
     }
     for (const Link& link : LINKS) checker.CheckLink(link);
     checker.CheckRewards();
-    return Concat(checker.problems, FindMissingRows());
+    return Concat(checker.problems, FindMissingRows(), FindMissingEnumTexts());
 }
 
 } // namespace kelm

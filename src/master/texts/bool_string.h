@@ -12,37 +12,46 @@ namespace BoolStringExt {
 string GetValue(string_view methodName, bool flag);
 } // namespace BoolStringExt
 
-#define KELM_BOOL_TEXT(Accessor, flag)                                                                       \
+/// Every accessor with the meaning of its flag. Each has a row for true and one for false.
+#define KELM_BOOL_TEXTS(X)                                                                                   \
+    X(ToIconTrophy, isCleared)                                                                               \
+    X(ToIconTrophySmall, isCleared)                                                                          \
+    X(ToIconTrophyMiddle, isCleared)                                                                         \
+    X(ToSortButton, isSelected)                                                                              \
+    X(ToButtonLock, isLocked)                                                                                \
+    X(ToChangeLockMessage, isLocked)                                                                         \
+    X(ToAscDescText, isDescending)                                                                           \
+    X(ToButtonIconOrderSpriteName, isDescending)                                                             \
+    X(ToFilterMessage, isFiltered)                                                                           \
+    X(ToFilterAllClearMessage, isAllClear)                                                                   \
+    X(ToAbilityBase, isActive)                                                                               \
+    X(ToLoginBonusTitleBase, isLoading)                                                                      \
+    X(ToLoginBonusFrameBase, isHighlighted)                                                                  \
+    X(ToLoginBonusNumberBase, isHighlighted)                                                                 \
+    X(ToMuteButtonSpriteName, isMuted)                                                                       \
+    X(ToIconVolume01SpriteName, isAudible)                                                                   \
+    X(ToIconVolume02SpriteName, isAudible)                                                                   \
+    X(ToGaugeSlider01SpriteName, isAudible)                                                                  \
+    X(ToGaugeSlider02SpriteName, isAudible)                                                                  \
+    X(ToButtonSliderSpriteName, isAudible)                                                                   \
+    X(ToDeckSavePageTitleSpriteName, isLoading)                                                              \
+    X(ToIconVsSpriteName, hasWon)                                                                            \
+    X(ToButtonTabSpriteName, isSelected)                                                                     \
+    X(ToButtonTabLeftCosSpriteName, isSelected)
+
+#define KELM_DETAIL_BOOL_TEXT(Accessor, flag)                                                                \
     inline string Accessor(bool flag) {                                                                      \
         return BoolStringExt::GetValue(#Accessor, flag);                                                     \
-    }                                                                                                        \
-    static_assert(true)
+    }
+KELM_BOOL_TEXTS(KELM_DETAIL_BOOL_TEXT)
+#undef KELM_DETAIL_BOOL_TEXT
 
-KELM_BOOL_TEXT(ToIconTrophy, isCleared);
-KELM_BOOL_TEXT(ToIconTrophySmall, isCleared);
-KELM_BOOL_TEXT(ToIconTrophyMiddle, isCleared);
-KELM_BOOL_TEXT(ToSortButton, isSelected);
-KELM_BOOL_TEXT(ToButtonLock, isLocked);
-KELM_BOOL_TEXT(ToChangeLockMessage, isLocked);
-KELM_BOOL_TEXT(ToAscDescText, isDescending);
-KELM_BOOL_TEXT(ToButtonIconOrderSpriteName, isDescending);
-KELM_BOOL_TEXT(ToFilterMessage, isFiltered);
-KELM_BOOL_TEXT(ToFilterAllClearMessage, isAllClear);
-KELM_BOOL_TEXT(ToAbilityBase, isActive);
-KELM_BOOL_TEXT(ToLoginBonusTitleBase, isLoading);
-KELM_BOOL_TEXT(ToLoginBonusFrameBase, isHighlighted);
-KELM_BOOL_TEXT(ToLoginBonusNumberBase, isHighlighted);
-KELM_BOOL_TEXT(ToMuteButtonSpriteName, isMuted);
-KELM_BOOL_TEXT(ToIconVolume01SpriteName, isAudible);
-KELM_BOOL_TEXT(ToIconVolume02SpriteName, isAudible);
-KELM_BOOL_TEXT(ToGaugeSlider01SpriteName, isAudible);
-KELM_BOOL_TEXT(ToGaugeSlider02SpriteName, isAudible);
-KELM_BOOL_TEXT(ToButtonSliderSpriteName, isAudible);
-KELM_BOOL_TEXT(ToDeckSavePageTitleSpriteName, isLoading);
-KELM_BOOL_TEXT(ToIconVsSpriteName, hasWon);
-KELM_BOOL_TEXT(ToButtonTabSpriteName, isSelected);
-KELM_BOOL_TEXT(ToButtonTabLeftCosSpriteName, isSelected);
-
-#undef KELM_BOOL_TEXT
+/// For the content check.
+inline constexpr string_view BOOL_TEXT_ACCESSORS[] = {
+#define KELM_DETAIL_LIST_BOOL_TEXT(Accessor, flag) #Accessor,
+    KELM_BOOL_TEXTS(KELM_DETAIL_LIST_BOOL_TEXT)
+#undef KELM_DETAIL_LIST_BOOL_TEXT
+};
+#undef KELM_BOOL_TEXTS
 
 } // namespace kelm

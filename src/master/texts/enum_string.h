@@ -48,59 +48,71 @@ enum class VR_MODE : i32;
 template <class E, class... Allowed>
 concept IsOneOf = (std::is_same_v<E, Allowed> || ...);
 
-/// Declares an accessor for the listed enums: `ToShortText(CURRENCY_TYPE::FREE)`.
-#define KELM_ENUM_TEXT(Accessor, ...)                                                                        \
+/// Every accessor with the enums that it takes: `ToShortText(CURRENCY_TYPE::FREE)`.
+#define KELM_ENUM_TEXTS(X)                                                                                   \
+    /* Wording. */                                                                                           \
+    X(ToPlayerMessage, RESULT_CODE)                                                                          \
+    X(ToFriendMessage, RESULT_CODE)                                                                          \
+    X(ToItemMessage, RESULT_CODE)                                                                            \
+    X(ToCardMessage, RESULT_CODE)                                                                            \
+    X(ToCoopMultiPlayMessage, RESULT_CODE)                                                                   \
+    X(ToBattleMultiPlayMessage, RESULT_CODE)                                                                 \
+    X(ToText, FRIEND_SEARCH_TYPE, CURRENCY_TYPE, PARAM_TYPE, ROOM_GUIDANCE_TYPE, VR_MODE, FreeLiveUiType,    \
+      TUTORIAL_FLAG, LESSON_POLICY_TYPE)                                                                     \
+    X(ToShortText, CURRENCY_TYPE)                                                                            \
+    X(ToHuriganaName, CURRENCY_TYPE)                                                                         \
+    X(ToStarText, PARAM_TYPE)                                                                                \
+    X(ToName, LESSON_MENU_TYPE)                                                                              \
+    X(ToNameWithColorTag, LESSON_MENU_TYPE)                                                                  \
+    X(ToLogTitleText, ADV_LOG_TITLE_TYPE)                                                                    \
+    /* Sprite names. */                                                                                      \
+    X(ToIconSpriteName, RANK, CURRENCY_TYPE, PARAM_TYPE, ParamChangeType, LiveRank, COSTUME_TYPE,            \
+      EXPEDITION_SUCCESS_TYPE, APPEAL_EFFECT)                                                                \
+    X(ToSmallIconSpriteName, CURRENCY_TYPE, PARAM_TYPE)                                                      \
+    X(ToDialogIconSpriteName, CURRENCY_TYPE)                                                                 \
+    X(ToMiddleIconSpriteName, PARAM_TYPE)                                                                    \
+    X(ToStarSpriteName, PARAM_TYPE)                                                                          \
+    X(ToBasePositionSpriteName, POSITION_TYPE)                                                               \
+    X(ToOffIconSpriteName, POSITION_TYPE)                                                                    \
+    X(ToOnIconSpriteName, POSITION_TYPE)                                                                     \
+    X(ToBalloonPositionSpriteName, POSITION_TYPE)                                                            \
+    X(ToFrameSpriteName, POSITION_TYPE)                                                                      \
+    X(ToSortIconSpriteName, POSITION_TYPE)                                                                   \
+    X(ToMatchIconSpriteName, POSITION_TYPE)                                                                  \
+    X(ToElectionIconSpriteName, ParamChangeType)                                                             \
+    X(ToTextSpriteName, CardSortType, LessonTimeScaleType)                                                   \
+    X(ToLessonIconSpriteName, QUEST_CONDITION_TYPE)                                                          \
+    X(ToLessonGaugeSpriteName, QUEST_CONDITION_TYPE)                                                         \
+    X(ToBaseSpriteName, QUEST_PARAM_BONUS_TYPE, TotalParamArrowType)                                         \
+    X(ToNumberSpriteName, UISpriteNumberType)                                                                \
+    X(ToCardFrameSpriteName, ABILITY_TYPE)                                                                   \
+    X(ToIconTypeSpriteName, ABILITY_TYPE)                                                                    \
+    X(ToIconTextSpriteName, TimingResult)                                                                    \
+    X(ToButtonOnIconSpriteName, COSTUME_TYPE)                                                                \
+    X(ToButtonOffIconSpriteName, COSTUME_TYPE)                                                               \
+    X(ToCardTypeSpriteName, LIVE_APPEAL_EFFECT_CLASSIFICATION)                                               \
+    X(ToPageTitleSpriteName, AdventurePageTitleType)
+
+#define KELM_DETAIL_ENUM_TEXT(Accessor, ...)                                                                 \
     template <IsOneOf<__VA_ARGS__> E>                                                                        \
     string Accessor(E value) {                                                                               \
         return EnumStringExt::GetValue(EnumInfoOf<E>().Name(), #Accessor, fmt::format("{}", value));         \
-    }                                                                                                        \
-    static_assert(true)
+    }
+KELM_ENUM_TEXTS(KELM_DETAIL_ENUM_TEXT)
+#undef KELM_DETAIL_ENUM_TEXT
 
-// Wording.
-KELM_ENUM_TEXT(ToPlayerMessage, RESULT_CODE);
-KELM_ENUM_TEXT(ToFriendMessage, RESULT_CODE);
-KELM_ENUM_TEXT(ToItemMessage, RESULT_CODE);
-KELM_ENUM_TEXT(ToCardMessage, RESULT_CODE);
-KELM_ENUM_TEXT(ToCoopMultiPlayMessage, RESULT_CODE);
-KELM_ENUM_TEXT(ToBattleMultiPlayMessage, RESULT_CODE);
-KELM_ENUM_TEXT(ToText, FRIEND_SEARCH_TYPE, CURRENCY_TYPE, PARAM_TYPE, ROOM_GUIDANCE_TYPE, VR_MODE,
-               FreeLiveUiType, TUTORIAL_FLAG, LESSON_POLICY_TYPE);
-KELM_ENUM_TEXT(ToShortText, CURRENCY_TYPE);
-KELM_ENUM_TEXT(ToHuriganaName, CURRENCY_TYPE);
-KELM_ENUM_TEXT(ToStarText, PARAM_TYPE);
-KELM_ENUM_TEXT(ToName, LESSON_MENU_TYPE);
-KELM_ENUM_TEXT(ToNameWithColorTag, LESSON_MENU_TYPE);
-KELM_ENUM_TEXT(ToLogTitleText, ADV_LOG_TITLE_TYPE);
+struct EnumTextAccessor {
+    string_view name;
+    string_view enums; ///< Their names, as "A, B".
+};
 
-// Sprite names.
-KELM_ENUM_TEXT(ToIconSpriteName, RANK, CURRENCY_TYPE, PARAM_TYPE, ParamChangeType, LiveRank, COSTUME_TYPE,
-               EXPEDITION_SUCCESS_TYPE, APPEAL_EFFECT);
-KELM_ENUM_TEXT(ToSmallIconSpriteName, CURRENCY_TYPE, PARAM_TYPE);
-KELM_ENUM_TEXT(ToDialogIconSpriteName, CURRENCY_TYPE);
-KELM_ENUM_TEXT(ToMiddleIconSpriteName, PARAM_TYPE);
-KELM_ENUM_TEXT(ToStarSpriteName, PARAM_TYPE);
-KELM_ENUM_TEXT(ToBasePositionSpriteName, POSITION_TYPE);
-KELM_ENUM_TEXT(ToOffIconSpriteName, POSITION_TYPE);
-KELM_ENUM_TEXT(ToOnIconSpriteName, POSITION_TYPE);
-KELM_ENUM_TEXT(ToBalloonPositionSpriteName, POSITION_TYPE);
-KELM_ENUM_TEXT(ToFrameSpriteName, POSITION_TYPE);
-KELM_ENUM_TEXT(ToSortIconSpriteName, POSITION_TYPE);
-KELM_ENUM_TEXT(ToMatchIconSpriteName, POSITION_TYPE);
-KELM_ENUM_TEXT(ToElectionIconSpriteName, ParamChangeType);
-KELM_ENUM_TEXT(ToTextSpriteName, CardSortType, LessonTimeScaleType);
-KELM_ENUM_TEXT(ToLessonIconSpriteName, QUEST_CONDITION_TYPE);
-KELM_ENUM_TEXT(ToLessonGaugeSpriteName, QUEST_CONDITION_TYPE);
-KELM_ENUM_TEXT(ToBaseSpriteName, QUEST_PARAM_BONUS_TYPE, TotalParamArrowType);
-KELM_ENUM_TEXT(ToNumberSpriteName, UISpriteNumberType);
-KELM_ENUM_TEXT(ToCardFrameSpriteName, ABILITY_TYPE);
-KELM_ENUM_TEXT(ToIconTypeSpriteName, ABILITY_TYPE);
-KELM_ENUM_TEXT(ToIconTextSpriteName, TimingResult);
-KELM_ENUM_TEXT(ToButtonOnIconSpriteName, COSTUME_TYPE);
-KELM_ENUM_TEXT(ToButtonOffIconSpriteName, COSTUME_TYPE);
-KELM_ENUM_TEXT(ToCardTypeSpriteName, LIVE_APPEAL_EFFECT_CLASSIFICATION);
-KELM_ENUM_TEXT(ToPageTitleSpriteName, AdventurePageTitleType);
-
-#undef KELM_ENUM_TEXT
+/// For the content check, which needs to know every row that an accessor may ask for.
+inline constexpr EnumTextAccessor ENUM_TEXT_ACCESSORS[] = {
+#define KELM_DETAIL_LIST_ENUM_TEXT(Accessor, ...) {#Accessor, #__VA_ARGS__},
+    KELM_ENUM_TEXTS(KELM_DETAIL_LIST_ENUM_TEXT)
+#undef KELM_DETAIL_LIST_ENUM_TEXT
+};
+#undef KELM_ENUM_TEXTS
 
 // A way of paying is shown as its currency.
 string ToText(CONSUME_TYPE type);

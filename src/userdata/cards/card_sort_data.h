@@ -1,11 +1,11 @@
 #pragma once
 
+#include "core/enums/card_sort_type.h"
 #include "core/enums/card_unit_filter_flag.h"
 #include "userdata/sort_data.h"
 
 namespace kelm {
 
-KELM_ENUM(CardSortType, DATE_TIME, RARITY, LEVEL, CHANCE_RANK, TOTAL_PARAM, VOCAL, DANCE, STYLE);
 KELM_ENUM(CARD_PARAM_FILTER_FLAG, VOCAL, DANCE, STYLE);
 KELM_ENUM(CARD_POSITION_FILTER_FLAG, CENTER, LEFT_FRONT, RIGHT_FRONT, LEFT_SIDE, RIGHT_SIDE);
 

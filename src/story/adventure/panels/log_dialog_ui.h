@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/enums/adv_log_title_type.h"
 #include "platform/scene/component.h"
 #include "story/adventure/panels/message_manager.h"
 
@@ -9,9 +10,6 @@ class UIButtonEvent;
 class UIDialog;
 class Widget;
 enum class AdventurePageTitleType : i32;
-
-KELM_ENUM(ADV_LOG_TITLE_TYPE, NONE, PROLOGUE, MAIN, AFTER, CHARA, MEMORIAL, DECK_CHARA_EVENT,
-          GUEST_CHARA_EVENT);
 } // namespace kelm
 
 namespace kelm::adventure {
