@@ -59,7 +59,7 @@ TEST_F(StoryScript, LinesGatherIntoPagesThatAreFiledWhenLeft) {
     EXPECT_EQ(pages.UpdateData({.name = "空白", .message = "Wind."}, 0).m_name, "");
     pages.UpdateData({.message = "Rain.", .isClear = true}, 0);
     EXPECT_THAT(pages.Backlog(),
-                ElementsAre(FieldsAre("", "[333333]Wind.", "", 18, "NONE"),
+                ElementsAre(FieldsAre("", "[333333]Wind.", "icon_unitcos_001", 18, "NONE"),
                             FieldsAre("Mio", "[333333]One\ntwo", "icon_unitcos_001", 22, "v1")));
 }
 

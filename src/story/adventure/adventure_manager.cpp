@@ -109,30 +109,35 @@ void AdventureManager::PlayScript(const AdventureData& data, const List<string>&
 
     SingleTask task;
     task.Add("FadeManager.TryFadeOut", [=](Action<> next) { FadeManager::TryFadeOut(fadesOut, next); });
-    task.Add("LoadResources", Keep(this, [=, this](Action<> next) {
+    task.Add("SetActive( true )", Keep(this, [=, this](Action<> next) {
                  data.m_onStart();
                  m_playingStoryId = data.m_storyId;
                  m_state = State::Playing;
                  SetActive(true);
+                 next();
+             }));
+    task.Add("LoadResources", Keep(this, [=, this](Action<> next) {
                  const StoryVoiceData voice =
                      data.m_isDownload ? StoryVoiceData::Of(data.m_storyId) : StoryVoiceData();
                  m_uiRoot->LoadResources(lines, voice, loading.Until(next));
              }));
     task.Add("m_uiRoot.PlayScenario",
              Keep(this, [=, this](Action<> next) { m_uiRoot->PlayScenario(this, lines, data, next); }));
-    task.Add("FadeManager.TryFadeIn", Keep(this, [=, this](Action<> next) {
-                 EndPlay(data);
-                 FadeManager::TryFadeIn(fadesIn, next);
+    task.Add("SetActive( false )", Keep(this, [=, this](Action<> next) {
+                 if (EndPlay(data)) SetActive(false);
+                 next();
              }));
+    task.Add("FadeManager.TryFadeIn", [=](Action<> next) { FadeManager::TryFadeIn(fadesIn, next); });
     task.Play("AdventureManager.PlayScript", data.m_onNext);
 }
 
-void AdventureManager::EndPlay(const AdventureData& data) {
+bool AdventureManager::EndPlay(const AdventureData& data) {
     const Ref<AdventureManager> self = this; // the caller may let go of its manager
     data.m_onEnded();
-    if (!self) return;
+    if (!self) return false;
     m_state = State::Wait;
     m_playingStoryId = 0;
+    return true;
 }
 
 void AdventureManager::Refuse(const AdventureData& data, const string& message) {

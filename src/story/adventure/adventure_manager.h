@@ -98,7 +98,8 @@ private:
     void CheckAndPlay(AdventureData data, bool canCancel, bool isAutoDownload);
     void LoadScript(u32 storyId, Action<Ptr<TextAsset>> onLoaded);
     void PlayScript(const AdventureData& data, const List<string>& lines);
-    void EndPlay(const AdventureData& data);
+    /// Whether the manager outlived the caller's `m_onEnded`.
+    bool EndPlay(const AdventureData& data);
     void Refuse(const AdventureData& data, const string& message);
 
     Ref<adventure::AdventureScene> m_uiRoot;

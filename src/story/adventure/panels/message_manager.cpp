@@ -39,7 +39,8 @@ string MessageManager::Page() const {
 
 void MessageManager::FilePage() {
     if (m_message.empty()) return;
-    const Ptr<CharaClothesMst> clothes = CharaClothesTable::FindAtCharaId(m_charaId);
+    // A speaker without a picture of their own borrows the first one.
+    const Ptr<CharaClothesMst> clothes = CharaClothesTable::FindOrFirst(&CharaClothesMst::CharaId, m_charaId);
     const int fontSize = ToInt(float(m_fontSize) * LOG_FONT_SIZE / MSG_FONT_SIZE);
     m_backlog.insert(m_backlog.begin(),
                      {m_name, Page(), clothes ? clothes->LogIconSpriteName : "", fontSize, m_voice});
