@@ -57,6 +57,13 @@ TEST_F(MatchTest, ACounterTakesOverHalfAndItsEffectHitsTheRivalForItsTime) {
     EXPECT_EQ(mine.ParamCalculator().GetUnitParamData().Vocal, 3600u);
 }
 
+TEST_F(MatchTest, ASideGivenNoEffectManagerLeavesTheSharedOne) {
+    mine.SetLiveAppealEffectMng(nullptr);
+    rival.RequestLiveAppeal(HAND_03); // its effect lands in the manager that my side had
+    Play(*match);
+    EXPECT_EQ(mine.ParamCalculator().GetUnitParamData().Vocal, 3600u);
+}
+
 TEST_F(MatchTest, OnlyTheOwnSpAppealCostsSpAndItsStunMakesTheNextCritical) {
     int stuns = 0;
     List<bool> criticals;
