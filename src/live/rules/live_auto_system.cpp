@@ -34,9 +34,8 @@ void LiveAutoSystem::Appeal(int ap, bool isSpReady) {
         m_coolTime = SPECIAL_APPEAL_COOL_TIME;
         return;
     }
-    // The slot's card as it is now: the player may have played the one that was chosen.
-    const Ptr<AppealCardData>& card = m_deck->GetCard(m_nextSlot);
-    if (!card || ap < i64{card->ConsumptionAp()}) return;
+    // The cost is that of the card chosen, even when a tap has since put another in its slot.
+    if (!m_nextCard || ap < i64{m_nextCard->ConsumptionAp()}) return;
     DoLiveAppeal(m_nextSlot);
     ChooseNextCard();
 }
@@ -46,6 +45,7 @@ void LiveAutoSystem::ChooseNextCard() {
         FindAll(AppealDeckData::HAND_SLOTS, [&](DeckCardType slot) { return !!m_deck->GetCard(slot); });
     m_nextSlot =
         ElementAtOrDefault(m_secondPriority.Think(m_firstPriority.Think(filled)), 0, DeckCardType::HAND_01);
+    m_nextCard = m_deck->GetCard(m_nextSlot);
 }
 
 void LiveAutoSystem::SelectTarget() {

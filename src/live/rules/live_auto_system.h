@@ -42,7 +42,9 @@ private:
     Priority<DeckCardType> m_firstPriority, m_secondPriority;
     Priority<PARAM_TYPE> m_targetPriority;
 
+    /// Chosen after each card that it plays itself; a card played by hand leaves the choice as it was.
     DeckCardType m_nextSlot{};
+    Ptr<AppealCardData> m_nextCard;
     float m_coolTime = 0;
     float m_targetInterval = 0, m_targetTimerStart = 0;
     bool m_isAppealing = false, m_isTargeting = false;

@@ -60,7 +60,7 @@ void LivePlayerData::SetMasterSkillData(const List<Ptr<MasterSkillData>>& skills
 
 void LivePlayerData::SetLiveAppealEffectMng(Ptr<LiveAppealEffectManager> manager) {
     AppealEffects().OnChanged.Remove(this);
-    if (manager) m_calculator.Modifiers.AppealEffects = std::move(manager);
+    m_calculator.Modifiers.AppealEffects = manager ? std::move(manager) : New<LiveAppealEffectManager>();
     AppealEffects().OnChanged +=
         Weak(this, [this] { OnUpdateLiveAppealEffectList(AppealEffects().ActiveEffectList()); });
 }

@@ -61,6 +61,7 @@ public:
     void Init(Ptr<kelm::VoltageData> voltage, Ptr<MusicMst> music, Ptr<LiveSettingMst> setting,
               bool isFixedMusic, u32 aiSettingId);
     void SetMasterSkillData(const List<Ptr<MasterSkillData>>& skills);
+    /// Without one, the side takes a fresh manager of its own.
     void SetLiveAppealEffectMng(Ptr<LiveAppealEffectManager> manager);
     /// The voltage buff among them takes effect with the next voltage update.
     void SetContinueBuffData(const ProduceLiveContinueBuffData& buffs);

@@ -41,12 +41,4 @@ u32 LiveMasterSkillEffectManage::GetCardValue(const LiveCardData& card, MASTER_S
     });
 }
 
-ParamData LiveMasterSkillEffectManage::GetParamGain(const LiveCardData& card) const {
-    const ParamData own = ToParamData(*card.CardData());
-    return ParamData::From([&](PARAM_TYPE type) {
-        const u32 percent = GetCardValue(card, KindForParam(MASTER_SKILL_EFFECT::VOCAL_PARAM_UP, type));
-        return ApplyRate(own[type], percent * 100 + UNIT_RATE) - own[type];
-    });
-}
-
 } // namespace kelm

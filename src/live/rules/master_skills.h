@@ -31,9 +31,6 @@ public:
     u32 GetValue(MASTER_SKILL_EFFECT kind) const { return m_totals[kind]; }
     u32 GetCardValue(const LiveCardData& card, MASTER_SKILL_EFFECT kind) const;
 
-    /// The points that the skills add to the values of the card's record.
-    ParamData GetParamGain(const LiveCardData& card) const;
-
 private:
     List<LiveMasterSkillEffectData> m_skills;
     EffectTotals<MASTER_SKILL_EFFECT> m_totals;

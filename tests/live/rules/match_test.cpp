@@ -57,6 +57,13 @@ TEST_F(MatchTest, ACounterTakesOverHalfAndItsEffectHitsTheRivalForItsTime) {
     EXPECT_EQ(mine.ParamCalculator().GetUnitParamData().Vocal, 3600u);
 }
 
+TEST_F(MatchTest, ASideGivenNoEffectManagerLeavesTheSharedOne) {
+    mine.SetLiveAppealEffectMng(nullptr);
+    rival.RequestLiveAppeal(HAND_03); // its effect lands in the manager that my side had
+    Play(*match);
+    EXPECT_EQ(mine.ParamCalculator().GetUnitParamData().Vocal, 3600u);
+}
+
 TEST_F(MatchTest, OnlyTheOwnSpAppealCostsSpAndItsStunMakesTheNextCritical) {
     int stuns = 0;
     List<bool> criticals;
@@ -171,15 +178,19 @@ TEST_F(AutoPlayerTest, TargetsUnbrokenParamsOnItsTimer) {
     EXPECT_EQ(targets("HIGH_MOST", {0, 100, 0}), "D");
 }
 
-TEST_F(AutoPlayerTest, WaitsForTheWholeCostOfTheCardNowInItsSlot) {
+TEST_F(AutoPlayerTest, KeepsItsChoiceWhenATapPutsADearerCardInItsSlot) {
     AiSettingTable::LoadFromCsv("0,PROMPT,LOW_MOST_AP,RIGHT_MOST,VOLTAGE_CHANGED,0,ORDER,0,0,0\n");
     const auto match = Match(Unit({1, 1, 1, 1, ALL_APPEAL}), Unit({1}));
-    match->Mine()->RequestLiveAppeal(HAND_01); // by hand: the slot's 3-AP card gives way to one of 7
-    match->Mine()->SetEnableAutoPlay(true);
-    Play(*match, 14);
-    EXPECT_EQ(match->Mine()->LiveAppealCount(), 1);
+    LivePlayerData& side = *match->Mine();
+    side.RequestLiveAppeal(HAND_01); // by hand: the chosen slot's 3-AP card gives way to one of 7
+    side.SetEnableAutoPlay(true);
+    Play(*match, 5.75f);
+    EXPECT_EQ(side.Ap(), 2);
+    // AP refills by half a point a second. Three points pay for the choice; the card of 7 takes them all.
     Play(*match);
-    EXPECT_EQ(match->Mine()->LiveAppealCount(), 2);
+    EXPECT_EQ(side.ApData().Value(), 0);
+    Play(*match);
+    EXPECT_EQ(side.LiveAppealCount(), 2);
 }
 
 } // namespace
