@@ -225,6 +225,14 @@ TEST_F(IdolTest, ALiveGoesFromDanceToAppealAndBack) {
     manager->PlayAppealResultAnimation(Idol(5));
     EXPECT_EQ(bodyMotion(0), Idol(0)->CreateParam()->GetAppealResultUniqueMotionMst()->BodyPath);
     EXPECT_EQ(bodyMotion(1), pose(0));
+    // With the centre third in build order, the performers keep the poses of their places in that order,
+    // and the first, before the centre, takes the first pose.
+    std::swap(Idol(0)->CreateParam()->PositionId, Idol(2)->CreateParam()->PositionId);
+    manager->PlayAppealResultAnimation(Idol(5));
+    EXPECT_EQ(bodyMotion(2), Idol(2)->CreateParam()->GetAppealResultUniqueMotionMst()->BodyPath);
+    EXPECT_THAT((std::array{bodyMotion(0), bodyMotion(1), bodyMotion(3), bodyMotion(4)}),
+                ElementsAre(pose(0), pose(0), pose(2), pose(3)));
+    std::swap(Idol(0)->CreateParam()->PositionId, Idol(2)->CreateParam()->PositionId);
 
     manager->ReturnMainAnimation(30);
     StepFrames();

@@ -193,12 +193,23 @@ void IdolModelManager::PlayAppealAnimation(const Ref<IdolModel>& idolModel, u32 
 }
 
 void IdolModelManager::PlayAppealResultAnimation(const Ref<IdolModel>& idolModel) {
-    const bool byOutsider = idolModel->IsSupporterOrEnemy();
-    if (byOutsider) idolModel->SetActive(false);
+    List<Ref<IdolModel>> performers = GetIdolModels();
+    std::erase_if(performers, [](const Ref<IdolModel>& model) { return model->IsSupporterOrEnemy(); });
+    if (idolModel->IsSupporterOrEnemy()) {
+        // The centre takes the supporter's place; the others keep the poses of their build order.
+        idolModel->SetActive(false);
+        for (size_t i = 0; i < performers.size(); ++i) {
+            if (performers[i]->IsCenter())
+                performers[i]->PlayAppealResultCenterAnimation();
+            else
+                performers[i]->PlayAppealResultAnimation(static_cast<int>(i) - 1);
+        }
+        return;
+    }
     int position = 0;
-    for (const Ref<IdolModel>& model : GetIdolModels()) {
-        if (model->IsSupporterOrEnemy()) continue;
-        if (byOutsider ? model->IsCenter() : model == idolModel)
+    for (const Ref<IdolModel>& model : performers) {
+        model->SetActive(true);
+        if (model == idolModel)
             model->PlayAppealResultCenterAnimation();
         else
             model->PlayAppealResultAnimation(position++);

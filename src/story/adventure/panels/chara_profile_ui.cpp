@@ -24,22 +24,20 @@ Finish CharaProfileUI::Play(const Cue& cue, u32 profileId) {
     const Ptr<CharaProfileMst> profile = CharaProfileTable::FindAtCharaProfileId(profileId);
     if (cue.isSkip || profileId == 0 || !profile) return cue.End();
     Cleanup();
+    m_onCompleted = cue.onEnded;
     Setup(*profile);
 
     SingleTask task;
     task.Add(Weak(this, [this](Action<> next) { m_animation = Enter().OnComplete(next); }));
     task.Add(Weak(this, [this, profile](Action<> next) { ShowMessage(profile->Message, next); }));
     task.Add(Weak(this, [this](Action<> next) { m_animation = Leave().OnComplete(next); }));
-    task.Play(Weak(this, [this, cue] {
-        Cleanup();
-        cue.onEnded();
-    }));
-    return {};
+    task.Play(Weak(this, &CharaProfileUI::Cleanup));
+    return Weak(this, &CharaProfileUI::Cleanup);
 }
 
 void CharaProfileUI::Setup(const CharaProfileMst& profile) {
     m_root->SetActive(true);
-    m_mainBackgroundUI->SetTexture(m_backgrounds->MainTex());
+    SetMainBG(m_backgrounds->MainTex());
     m_presentation->SetAlpha(1);
     for (const Ref<Widget>& widget : {m_backdrop, m_chara.widget, Ref<Widget>(m_nameTextureUI)})
         widget->SetAlpha(0);
@@ -88,13 +86,19 @@ Tween CharaProfileUI::Leave() {
         .Append(Fade(m_baseUI, 0, 1, STEP));
 }
 
+void CharaProfileUI::SetMainBG(Ptr<Texture> texture) {
+    m_mainBackgroundUI->SetActive(bool(texture));
+    m_mainBackgroundUI->SetTexture(std::move(texture));
+}
+
 void CharaProfileUI::Cleanup() {
     m_animation.Kill();
     m_hitUI->mReleased = {};
     m_messageWriteEffect->Clear();
-    m_mainBackgroundUI->SetTexture(nullptr);
+    SetMainBG(nullptr);
     m_baseUI->SetAlpha(1);
     m_root->SetActive(false);
+    m_onCompleted.Take()();
 }
 
 } // namespace kelm::adventure

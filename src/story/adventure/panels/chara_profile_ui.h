@@ -20,7 +20,7 @@ class CharaProfileUI : public Component {
 public:
     /// Ends at once when skipping, and for an id without a row.
     Finish Play(const Cue& cue, u32 profileId);
-    /// Takes it off the screen, without a callback.
+    /// Takes it off the screen; a presentation still running ends there and reports its end.
     void Cleanup();
 
 private:
@@ -32,6 +32,8 @@ private:
     };
 
     void Setup(const CharaProfileMst& profile);
+    /// The story's background behind the presentation; hidden without one.
+    void SetMainBG(Ptr<Texture> texture);
     Tween Fade(const Ref<Widget>& widget, float from, float to, float seconds);
     Tween Slide(const Slider& slider, float seconds);
     Tween Enter();
@@ -54,6 +56,8 @@ private:
     Ref<MessageWriteEffect> m_messageWriteEffect;
 
     Tween m_animation;
+    /// The end of the running presentation, until it is reported.
+    Action<> m_onCompleted;
     KELM_FIELDS(m_resources, m_backgrounds, m_baseUI, m_root, m_hitUI, m_mainBackgroundUI, m_presentation,
                 m_backdrop, m_chara, m_nameWindow, m_messageWindow, m_figure, m_nameTextureUI,
                 m_messageWriteEffect)
