@@ -1,5 +1,6 @@
 #include "content/content_test.h"
 #include "content/sound/bgm_player.h"
+#include "content/sound/cue_sheet.h"
 #include "content/sound/middleware_sound_manager.h"
 #include "content/sound/se_player.h"
 #include "content/sound/sound_download_task.h"
@@ -84,6 +85,23 @@ TEST_F(SoundTest, InstallsEverythingOnceAndThenOnlyWhatChanged) {
     WriteFileAtomically(device / "Sounds/MUSIC.acb", "rotten");
     EXPECT_FALSE(BgmTypeExt::Play(BgmType::HOME).IsValid());
     EXPECT_FALSE(SoundFiles::IsDownloaded("MUSIC"));
+}
+
+TEST_F(SoundTest, ASheetIsCachedWithItsBankAndTheStreamIfItHasOne) {
+    const Bytes bank = ToneBank({"click"}, "GAME_SE", {0.2f});
+    Publish("SE_GAME.acb", bank);
+    Publish("SE_GAME.awb", bank);
+    Publish("SE_ADV.awb", bank);
+    Publish("VOICE_SELF_INTRODUCE.acb", bank);
+    StartAndInstall();
+    EXPECT_TRUE(CueSheetTypeExt::IsCache(CueSheetType::SE_GAME));
+    EXPECT_TRUE(CueSheetTypeExt::IsCache(CueSheetType::VOICE_SELF_INTRODUCE));
+    EXPECT_FALSE(CueSheetTypeExt::IsCache(CueSheetType::SE_ADV)) << "a stream without its bank";
+    EXPECT_FALSE(CueSheetTypeExt::IsCache(CueSheetType::LIVE_SOUND)) << "not listed";
+    EXPECT_FALSE(CueSheetTypeExt::IsCache(CueSheetType::NONE));
+
+    std::filesystem::remove(device / "Sounds/SE_GAME.awb");
+    EXPECT_FALSE(CueSheetTypeExt::IsCache(CueSheetType::SE_GAME));
 }
 
 TEST_F(SoundTest, ABadDownloadEndsInTheDialogAndInstallsNothing) {

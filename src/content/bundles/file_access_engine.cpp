@@ -87,7 +87,8 @@ void FileAccessEngine::Advance() {
 
     if (transfer && !transfer->IsDone()) {
         const float progress = transfer->Progress();
-        const bool isStalled = progress == std::exchange(attempt->LastProgress, progress);
+        // A transfer that has all its bytes is finishing, not stalled.
+        const bool isStalled = progress == std::exchange(attempt->LastProgress, progress) && progress < 1;
         attempt->StalledSeconds = isStalled ? attempt->StalledSeconds + Time::UnscaledDeltaTime() : 0;
         if (attempt->StalledSeconds > DOWNLOAD_STALL_SECONDS) return Fail("stalled");
         return m_queue.front().OnProgress(progress);

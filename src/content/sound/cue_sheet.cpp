@@ -3,6 +3,7 @@
 #include "content/sound/middleware_sound_manager.h"
 #include "content/sound/sound_download_task.h"
 #include "content/sound/voice_handle.h"
+#include "core/strings.h"
 
 namespace kelm::CueSheetTypeExt {
 
@@ -19,7 +20,11 @@ void Delete(CueSheetType sheet) {
 }
 
 bool IsCache(CueSheetType sheet) {
-    return SoundFiles::IsDownloadedLatest(ToName(sheet));
+    const string bank = SafeAddExtension(ToName(sheet), SoundConst::ACB_EXTENTION),
+                 stream = SafeAddExtension(ToName(sheet), SoundConst::AWB_EXTENTION);
+    // A sheet is its bank, and the stream of the bank if it has one. An unlisted file is not cached.
+    const bool hasStream = SoundFiles::FindAtFileName(SoundFiles::GlobalVersionList(), stream);
+    return SoundFiles::IsCache(bank) && (!hasStream || SoundFiles::IsCache(stream));
 }
 
 bool AddCueSheet(CueSheetType sheet) {

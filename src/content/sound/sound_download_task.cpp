@@ -29,7 +29,7 @@ void SoundDownloadTask::Play(const string& cueSheetName, bool isWaitForManagerRe
         files.empty() ? fail(ERROR_CODE::FILE_NAME_NOT_FOUND) : task.InstallMissing(files, onCompleted);
     };
 
-    if (MiddlewareSoundManager::Initialized())
+    if (MiddlewareSoundManager::Initialized() && MiddlewareSoundManager::IsValid())
         install();
     else if (isWaitForManagerReady)
         MiddlewareSoundManager::CallOrAdd(
