@@ -77,7 +77,10 @@ KELM_COMPONENT(NewFriendListUI)
 KELM_COMPONENT(NewFriendUI)
 
 void NewFriendUI::Open(PtrList<FriendData> list, Action<> onCompleted) {
-    OpenUntil(m_uiDialog, m_okButtonUI, std::move(onCompleted));
+    OpenUntil(m_uiDialog, m_okButtonUI, Weak(this, [this, onCompleted] {
+                  m_friendListUI->ClearAndCreate({});
+                  onCompleted();
+              }));
     m_friendListUI->ClearAndCreate(std::move(list));
 }
 
@@ -128,7 +131,11 @@ KELM_COMPONENT(RankingResultUI)
 void RankingResultUI::Open(RankingResultType type, const string& rankingName, const RankingDetailData& detail,
                            Action<> onCompleted) {
     JingleTypeExt::Play(JingleType::EVENT_RANKING_RESULT);
-    OpenUntil(m_uiDialog, m_closeButtonUI, std::move(onCompleted));
+    OpenUntil(m_uiDialog, m_closeButtonUI, Weak(this, [this, onCompleted] {
+                  m_rewardListUI->ClearAndCreate({});
+                  m_titleListUI->ClearAndCreate({});
+                  onCompleted();
+              }));
 
     const bool isEvent = type == RankingResultType::EVENT_RANKING;
     m_titleLabelUI->SetText(isEvent ? SYSTEM_TEXT_ID::RANKING_RESULT_EVENT_RANKING_TITLE

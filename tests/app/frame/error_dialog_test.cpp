@@ -46,6 +46,21 @@ TEST_F(ErrorDialogTest, EachNoticeExplainsItselfAndLeadsToTheTitle) {
     }
 }
 
+TEST_F(ErrorDialogTest, ASecondCopyOfTheSceneLeavesTheFirstInCharge) {
+    Scenes::Load("LocalErrorDialogScene", SceneLoadMode::Additive);
+    StepUntil([] { return !Scenes::IsLoading(); });
+    StepFrames(2);
+    const auto isDialogScene = [](const Ref<SceneObject>& root) {
+        return root->Name() == "LocalErrorDialogScene";
+    };
+    EXPECT_EQ(std::ranges::count_if(Scenes::Roots(), isDialogScene), 1);
+
+    LocalErrorDialogScene::OpenCommon("", "Only", Note("closed"));
+    Answer("OK");
+    EXPECT_THAT(m_heard, ElementsAre("closed"));
+    EXPECT_FALSE(LocalErrorDialogScene::IsOpen());
+}
+
 TEST_F(ErrorDialogTest, TheFirstErrorStaysAndOnlyItsButtonClosesIt) {
     Time::SetTimeScale(0);
     LocalErrorDialogScene::OpenCommon("", "First", Note("first"));

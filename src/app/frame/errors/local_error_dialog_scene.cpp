@@ -99,6 +99,8 @@ string MessageOf(const ServerError& error) {
 /// The root of the scene of the error dialogs.
 class ErrorDialogs : public Component {
     void OnCreate() override {
+        // A second copy leaves the dialogs to the first.
+        if (instance) return DestroySceneObject();
         instance = this;
         DontDestroyOnLoad();
         // The wording, for a failure that comes before anybody else has needed it.

@@ -21,6 +21,7 @@ public:
     void Open(bool isCompleteOpen, const string& title, const Action<UIWebView&>& load,
               const Action<>& onCompleted) {
         const Action<> close = Weak(this, [this, onCompleted] {
+            m_titleLabelUI->SetText("");
             Blank();
             m_uiDialog->Close(onCompleted);
         });

@@ -21,6 +21,7 @@ float Fraction(int progress, int max) {
 void DownloadProgressUI::OnCreate() {
     m_barSpriteUI->SetFillAmount(0);
     m_percentageUI->SetText("---");
+    m_debugBaseUI->SetActive(false);
     const auto scroll = [this](float offset) {
         Rect uv = m_barSpriteUI->UvRect();
         uv.x = offset;

@@ -59,8 +59,9 @@ void FirstDownloadTask::Play(bool isNewUser, Action<> onCompleted) {
         const Action<> settle = listing.Until();
         KelmDownloadUtils::CreateDownloadAssetBundleList(isAll, chunkSize, [=](const Bundles& bundles) {
             KelmDownloadUtils::CreateDownloadSoundList(isAll, chunkSize, [=](const SoundFileList& sounds) {
-                settle();
+                // Still listing until the question is up, so that the indicator does not blink off.
                 AskAndDownload(bundles, sounds, onCompleted);
+                settle();
             });
         });
     };
