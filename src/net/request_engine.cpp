@@ -73,12 +73,17 @@ void WWWNetworkGameEngine::ReadReply(const HttpResponse& response) {
     try {
         const string text = Packer::UnpackText(response.Body);
         const optional<string_view> payload = WireFormat::Verify(text, m_owner.ReplyKey());
-        if (!payload) Throw(ErrorKind::Format, "the signature is wrong");
+        if (!payload) {
+            Log::Warning("The reply to request {} has a wrong signature", rpc);
+            m_owner.OnError(rpc);
+            return ResendOrRetire({});
+        }
         isHandled = m_owner.Dispatch(*payload, rpc);
     } catch (const std::exception& error) {
+        if (m_state != State::Connect) return; // A handler cancelled, and nothing is pending any more.
         Log::Warning("The reply to request {} was rejected: {}", rpc, error.what());
         m_owner.OnError(rpc);
-        return ResendOrRetire({});
+        return ResendOrRetire(response.StatusMessage);
     }
 
     if (m_state != State::Connect) return; // A handler cancelled.

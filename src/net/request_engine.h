@@ -33,8 +33,8 @@ public:
         virtual void OnConnectedSuccess(i32 rpc) = 0;
         /// A reply arrived and was rejected.
         virtual void OnError(i32 rpc) = 0;
-        /// Nothing more is posted until `RetrySend`, `CancelSend` or `Cancel`. `error` is the last reason
-        /// phrase.
+        /// Nothing more is posted until `RetrySend`, `CancelSend` or `Cancel`. `error` is the reason phrase
+        /// of the last reply, or "" when there was none or its signature was wrong.
         virtual void OnRetired(i32 rpc, const string& error) = 0;
 
     protected:

@@ -1,0 +1,119 @@
+#include "net/request_engine.h"
+
+#include "base/error.h"
+#include "core/packer.h"
+#include "support/loopback_listener.h"
+
+#include <gmock/gmock.h>
+
+namespace kelm {
+namespace {
+
+using test::ReceivedRequest;
+using test::Reply;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr i32 RPC = 7;
+
+Reply Signed(string_view key) {
+    string payload;
+    WireFormat::AppendItem(payload, RPC + 1, "{}");
+    return {.Body = Packer::PackText(WireFormat::Sign(payload, key))};
+}
+
+/// The engine under an owner that writes down what it hears.
+class Engine : public testing::Test, public WWWNetworkGameEngine::Owner {
+protected:
+    string Url() const override { return server.Url(); }
+    string ReplyKey() const override { return WireFormat::SigningKey("1"); }
+    void OnSetCookie(string_view) override {}
+    bool Dispatch(string_view, i32) override { return onDispatch(); }
+    void OnConnectedSuccess(i32 rpc) override { heard.push_back(fmt::format("success {}", rpc)); }
+    void OnError(i32 rpc) override { heard.push_back(fmt::format("error {}", rpc)); }
+    void OnRetired(i32 rpc, const string& error) override {
+        heard.push_back(fmt::format("retired {} '{}'", rpc, error));
+    }
+
+    bool PumpUntilHeard(size_t count) {
+        return test::PumpNetworkUntil([&] { return heard.size() >= count; }, [&] { engine.Update(); });
+    }
+
+    test::LoopbackListener server;
+    WWWNetworkGameEngine engine{*this};
+    std::function<bool()> onDispatch = [] { return true; };
+    List<string> heard;
+};
+
+TEST_F(Engine, TheOwnerHearsEachFailureAndTheLastReasonPhrase) {
+    struct Case {
+        const char* name;
+        Reply reply;
+        bool isDispatched;
+        List<string> heard;
+        size_t posts;
+    };
+    const Case cases[] = {
+        {"status 500", {500}, true, {"retired 7 'Internal Server Error'"}, 2},
+        {"not packed", {200, ToBytes("hello")}, true, {"error 7", "error 7", "retired 7 'OK'"}, 2},
+        {"wrong signature", Signed("other"), true, {"error 7", "error 7", "retired 7 ''"}, 2},
+        {"refused by dispatch", Signed(WireFormat::SigningKey("1")), false, {"error 7", "retired 7 ''"}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine.Cancel();
+        heard.clear();
+        server.Requests.clear();
+        server.OnRequest = [&](const ReceivedRequest&) { return c.reply; };
+        onDispatch = [&] { return c.isDispatched; };
+        engine.Request({RPC, "1", {{"seq", std::to_string(engine.IncrementSequenceNum())}}});
+        ASSERT_TRUE(PumpUntilHeard(c.heard.size()));
+        EXPECT_EQ(heard, c.heard);
+        EXPECT_EQ(server.Requests.size(), c.posts);
+
+        server.OnRequest = [](const ReceivedRequest&) { return Signed(WireFormat::SigningKey("1")); };
+        onDispatch = [] { return true; };
+        heard.clear();
+        engine.RetrySend();
+        ASSERT_TRUE(PumpUntilHeard(1));
+        EXPECT_THAT(heard, ElementsAre("success 7"));
+        EXPECT_EQ(server.Requests.back().Body, server.Requests.front().Body);
+    }
+}
+
+TEST_F(Engine, AHandlerThatCancelsAndThrowsLeavesTheEngineIdle) {
+    server.OnRequest = [](const ReceivedRequest&) { return Signed(WireFormat::SigningKey("1")); };
+    bool isCancelled = false;
+    onDispatch = [&]() -> bool {
+        engine.Cancel();
+        isCancelled = true;
+        Throw(ErrorKind::InvalidOperation, "after the cancel");
+    };
+    engine.Request({RPC, "1", {}});
+    ASSERT_TRUE(test::PumpNetworkUntil([&] { return isCancelled; }, [&] { engine.Update(); }));
+
+    onDispatch = [] { return true; };
+    engine.Request({RPC + 2, "1", {}});
+    ASSERT_TRUE(PumpUntilHeard(1));
+    EXPECT_THAT(heard, ElementsAre("success 9"));
+    EXPECT_EQ(server.Requests.size(), 2u);
+}
+
+TEST_F(Engine, SequenceNumbersWrapAndAFullQueueRefuses) {
+    List<int> numbers;
+    for (int i = 0; i < WWWNetworkGameEngine::SEQUENCE_MAX + 1; ++i)
+        numbers.push_back(engine.IncrementSequenceNum());
+    EXPECT_EQ(numbers[0], 1);
+    EXPECT_EQ(numbers[998], 999);
+    EXPECT_EQ(numbers[999], 0);
+    engine.Cancel();
+    EXPECT_EQ(engine.IncrementSequenceNum(), 1);
+
+    for (size_t i = 0; i < WWWNetworkGameEngine::MAX_QUEUED; ++i) engine.Request({RPC, "1", {}});
+    EXPECT_THROW(engine.Request({RPC, "1", {}}), std::exception);
+    engine.Cancel();
+    EXPECT_THAT(heard, IsEmpty());
+}
+
+} // namespace
+} // namespace kelm
