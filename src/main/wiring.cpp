@@ -104,6 +104,7 @@ constexpr void (*INIT_ALL[])() = {
     WebViewDialogUI::Close,
     HomeScene::Clear,
     CourseResultScene::Clear,
+    lesson::Clear,
 };
 
 /// While any of these holds, the connecting indicator shows and taps are refused.

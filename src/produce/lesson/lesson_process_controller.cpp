@@ -12,7 +12,9 @@ namespace kelm::lesson {
 KELM_COMPONENT(LessonProcessController)
 
 void LessonProcessController::SetInitDisp(const LessonData& course, const Rig2DLoader& loader) {
-    for (int i = 0; i < m_members.Count(); ++i) m_members[i]->SetInitDisp(*course.MemberList()[i], loader);
+    for (int i = 0; i < m_members.Count(); ++i)
+        if (const auto member = ElementAtOrDefault(course.MemberList(), i))
+            m_members[i]->SetInitDisp(*member, loader);
     m_resultTitleUI->SetText(SYSTEM_TEXT_ID::LESSON_RESULT_WINDOW_TITLE);
     for (const auto& line : m_resultLines) line->SetEmpty();
 }

@@ -69,6 +69,11 @@ void LoadWithFade(LessonSceneData data, Action<> onCompleted) {
     SceneTypeExt::LoadWithFade(SceneType::LessonScene, std::move(onCompleted));
 }
 
+void Clear() {
+    pendingData = {};
+    ClearLoading();
+}
+
 /// A turn is a lesson, its presentation and its follow-up. It runs by itself, and a tap hurries it along.
 class LessonScene : public MenuSceneBase {
     void DoAwake() override {

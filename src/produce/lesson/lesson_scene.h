@@ -14,5 +14,7 @@ void LoadWithFade(LessonSceneData data, Action<> onCompleted = {});
 
 /// For the connecting indicator: a story script is being looked up.
 bool IsLoading();
+/// For the return to the title.
+void Clear();
 
 } // namespace kelm::lesson

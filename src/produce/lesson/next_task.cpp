@@ -80,6 +80,10 @@ bool IsLoading() {
     return lookingUp.IsSet();
 }
 
+void ClearLoading() {
+    lookingUp.Clear();
+}
+
 void NextTask::Play(Action<bool> onCompleted) const {
     const NextTask turn = *this;
     const List<u32> stories = StoriesOf(*course);

@@ -22,4 +22,7 @@ struct NextTask {
     void Play(Action<bool> onCompleted) const;
 };
 
+/// Forgets a script that is still being looked up.
+void ClearLoading();
+
 } // namespace kelm::lesson

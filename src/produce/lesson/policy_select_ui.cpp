@@ -63,7 +63,9 @@ void PolicySelectUI::Open(const Ptr<LessonData>& course, bool isTutorial,
     m_course = course;
     m_onDecided = std::move(onDecided);
     SetActive(true);
-    for (int i = 0; i < m_members.Count(); ++i) m_members[i]->SetInitDisp(*course->MemberList()[i]);
+    for (int i = 0; i < m_members.Count(); ++i)
+        if (const auto member = ElementAtOrDefault(course->MemberList(), i))
+            m_members[i]->SetInitDisp(*member);
     for (const auto& button : m_buttons)
         button->SetReleased(Weak(this, [this, type = button->Type()] { OnReleased(type); }));
 

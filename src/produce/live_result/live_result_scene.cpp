@@ -95,6 +95,7 @@ class ResultScene : public MenuSceneBase {
         task.Add("hide lounge", [](Action<> next) { ThreeDBackgroundScene::SetStageActive(false, next); });
         task.Add("hide its idol",
                  [](Action<> next) { ThreeDBackgroundScene::SetIdolModelVisible(false, next); });
+        task.Add("wait", Weak(this, [this](Action<> next) { CallWaitForSeconds(m_waitDuration, next); }));
         task.Add("fade in", [](Action<> next) { FadeManager::FadeIn(next); });
         task.Play("LiveResultScene.DoLoadContent", Weak(this, [this, onCompleted] {
                       Play();
@@ -132,9 +133,11 @@ class ResultScene : public MenuSceneBase {
         const LiveResultData& result = m_data.result;
         const auto current = MngLessonData::Data()->CurrentLiveTurnData();
         const QuestLiveTurnData turn = current ? *current : QuestLiveTurnData();
+        // A turn whose live has no row is ranked by the first.
+        Ptr<QuestLiveMst> live = QuestLiveTable::FindOrFirst(&QuestLiveMst::LiveId, turn.LiveId());
+        if (!live) live = New<QuestLiveMst>();
         m_unitResultUIList->SetDisp({true, MngPlayerData::Name(), result.MyScore, result.MyVoltage,
-                                     result.RivalVoltage,
-                                     turn.QuestLiveMst()->GetRank(result.MyScore.Total())},
+                                     result.RivalVoltage, live->GetRank(result.MyScore.Total())},
                                     {false, turn.RivalUnitData()->RivalUnitName(), result.RivalScore,
                                      result.RivalVoltage, result.MyVoltage});
         m_paramInfoUI->SetDisp(*m_data.rewards);
@@ -176,7 +179,8 @@ class ResultScene : public MenuSceneBase {
             WinTask{m_rootUI, &m_advManager, Weak(this, &ResultScene::StopBgm),
                     Weak(this, &ResultScene::Leave)}
                 .Play();
-        } else if (MngLessonData::Data()->QuestMst()->CanLiveContinue()) {
+        } else if (const Ptr<QuestMst> quest = MngLessonData::Data()->QuestMst();
+                   quest && quest->CanLiveContinue()) {
             m_continueTask->Play(live, Weak(this, &ResultScene::StopBgm), Weak(this, &ResultScene::GiveUp));
         } else {
             GiveUp();
@@ -219,6 +223,7 @@ class ResultScene : public MenuSceneBase {
     Ref<AdviceDialogUI> m_adviceDialogUI;
     Ref<ContinueTask> m_continueTask;
     float m_idolShift = -0.8f; ///< Metres from the idol to the middle of the picture.
+    float m_waitDuration = 0;  ///< Seconds for the stage to settle before the screen is uncovered.
     float m_paramDelay = 0.3f;
     float m_winSeVolume = 0.5f;
 
@@ -228,8 +233,8 @@ class ResultScene : public MenuSceneBase {
     SoundController m_voiceController, m_winSeController;
     Tween m_sequence;
     KELM_FIELDS(m_rootUI, m_liveStageManager, m_idolModelMng, m_unitResultUIList, m_paramInfoUI,
-                m_skipButtonUI, m_okButtonUI, m_adviceDialogUI, m_continueTask, m_idolShift, m_paramDelay,
-                m_winSeVolume)
+                m_skipButtonUI, m_okButtonUI, m_adviceDialogUI, m_continueTask, m_idolShift, m_waitDuration,
+                m_paramDelay, m_winSeVolume)
 };
 KELM_COMPONENT(ResultScene)
 

@@ -36,6 +36,7 @@ void PlayStory(const WinTask& win, u32 storyId, const Action<>& next) {
                                       start();
                                   },
                               .m_onStart = [win] { win.root->SetActive(false); },
+                              .m_onEnded = [win] { win.root->SetActive(true); },
                               .m_onNext = next};
     win.story->Load([win, story] { win.story->CheckAndPlayForProduce(story); });
 }
