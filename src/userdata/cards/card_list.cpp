@@ -1,6 +1,5 @@
 #include "userdata/cards/card_list.h"
 
-#include "core/format.h"
 #include "userdata/managers/mng_player_data.h"
 
 namespace kelm {
@@ -23,11 +22,6 @@ PtrList<CardData> ToListFromCardUniqIdList(const PtrList<CardData>& cards, const
 
 int FindIndexAtUniqId(const PtrList<CardData>& cards, u64 uniqId) {
     return FindIndex(cards, [=](const Ptr<CardData>& card) { return card && card->UniqId() == uniqId; });
-}
-
-Ptr<CardData> FindAtDefaultPositionType(const PtrList<CardData>& cards, POSITION_TYPE position) {
-    return Find(cards,
-                [=](const Ptr<CardData>& card) { return card && card->DefaultPositionType() == position; });
 }
 
 u32 GetTotalParam(const PtrList<CardData>& cards) {
@@ -72,16 +66,6 @@ PtrList<CardData> OrderByAtParamType(PtrList<CardData> cards, PARAM_TYPE type) {
 PtrList<CardData> SortAtData(const PtrList<CardData>& cards, const CardSortData& data) {
     return FilterAndReverse(OrderByAtType(cards, data.SortType()), data,
                             [&](const CardData& card) { return card.IsFilter(data); });
-}
-
-string ToBattleCardInfo(const PtrList<CardData>& cards) {
-    List<string> lines;
-    for (const Ptr<CardData>& card : NotNull(cards)) {
-        const POSITION_TYPE position = PositionTypeExt::FromIndex(lines.Count() % 5);
-        lines.push_back(Format("{0}    {1}    {2}", lines.Count() < 5 ? "メイン" : "アンダー", position,
-                               card->CardName()));
-    }
-    return ConcatWith(lines, "\n");
 }
 
 } // namespace kelm

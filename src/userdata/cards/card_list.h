@@ -8,7 +8,6 @@ namespace kelm {
 PtrList<CardData> ToListFromCardUniqIdList(const PtrList<CardData>& cards, const List<u64>& ids);
 /// -1 if it is not there.
 int FindIndexAtUniqId(const PtrList<CardData>& cards, u64 uniqId);
-Ptr<CardData> FindAtDefaultPositionType(const PtrList<CardData>& cards, POSITION_TYPE position);
 
 /// Sums pass over null cards.
 u32 GetTotalParam(const PtrList<CardData>& cards);
@@ -25,8 +24,5 @@ PtrList<CardData> OrderByAtType(PtrList<CardData> cards, CardSortType type);
 /// Strongest first; `NONE` compares the total.
 PtrList<CardData> OrderByAtParamType(PtrList<CardData> cards, PARAM_TYPE type);
 PtrList<CardData> SortAtData(const PtrList<CardData>& cards, const CardSortData& data);
-
-/// A line for each card of a deck, for logs.
-string ToBattleCardInfo(const PtrList<CardData>& cards);
 
 } // namespace kelm
