@@ -1,3 +1,4 @@
+#include "model3d/graphics/fov_adjuster.h"
 #include "model3d/graphics/graphics_settings.h"
 #include "model3d/graphics/post_effect_camera.h"
 #include "model3d/graphics/post_effect_utils.h"
@@ -144,8 +145,26 @@ TEST_F(Stages, PlaceACrowdOnTheSurfacesOfThePlacementLayer) {
     EXPECT_THAT(progress, ElementsAre(1, 2, 3, 4));
 }
 
-TEST(CameraUtils, KeepsTheHorizontalView) {
+using FovAdjusters = SceneTest;
+
+TEST_F(FovAdjusters, KeepTheHorizontalViewOnEveryScreenShape) {
     EXPECT_NEAR(CameraUtils::CalcFov(90, 1920, 1080), 58.7f, 0.05f);
+    const auto camera = Build(R"(<Camera fieldOfView="60" with="FovAdjuster"/>)")->GetComponent<Camera>();
+    const auto adjuster = camera->GetComponent<FovAdjuster>();
+    EXPECT_EQ(adjuster->HorizontalFov(), 51);
+    const int width = Screen::Width(), height = Screen::Height();
+    struct Case {
+        int width, height;
+        float horizontal, vertical;
+    };
+    for (const Case c : {Case{1920, 1080, 51, 30.04f}, Case{1024, 768, 51, 39.37f},
+                         Case{1080, 1920, 51, 80.59f}, Case{1920, 1080, 20, 11.33f}}) {
+        Screen::SetSize(c.width, c.height);
+        adjuster->SetHorizontalFov(c.horizontal);
+        StepFrames();
+        EXPECT_NEAR(camera->FieldOfView(), c.vertical, 0.01f) << c.width << " x " << c.height;
+    }
+    Screen::SetSize(width, height);
 }
 
 } // namespace

@@ -16,6 +16,11 @@ namespace kelm::title {
 class LocalCharaInfoUI : public Component {
 public:
     void SetDisp(const Ptr<CharaMst>& chara);
+    /// Empties the panel, once.
+    void Init();
+
+protected:
+    void OnCreate() override { Init(); }
 
 private:
     void LoadPicture(const string& path);
@@ -24,12 +29,13 @@ private:
     Ref<Picture> m_charaImageUI;
     Ref<SceneObject> m_loadingIconUI;
     Ref<UnitLogoUI> m_unitLogoUI;
-    Ref<Label> m_nameLabelUI, m_birthDayLabelUI, m_bloodTypeLabelUI, m_heightLabelUI, m_schoolYearLabelUI,
-        m_idolRankLabelUI, m_detailLabelUI, m_cvLabelUI;
-    string m_shownPath;
+    Ref<Label> m_nameLabelUI, m_birthDayLabelUI, m_bloodTypeLabelUI, m_heightLabelUI, m_threeSizeLabelUI,
+        m_schoolYearLabelUI, m_idolRankLabelUI, m_detailLabelUI, m_cvLabelUI;
+    Ptr<CharaMst> m_charaMst;
+    bool m_isInit = false;
     KELM_FIELDS(m_loader, m_charaImageUI, m_loadingIconUI, m_unitLogoUI, m_nameLabelUI, m_birthDayLabelUI,
-                m_bloodTypeLabelUI, m_heightLabelUI, m_schoolYearLabelUI, m_idolRankLabelUI, m_detailLabelUI,
-                m_cvLabelUI)
+                m_bloodTypeLabelUI, m_heightLabelUI, m_threeSizeLabelUI, m_schoolYearLabelUI,
+                m_idolRankLabelUI, m_detailLabelUI, m_cvLabelUI)
 };
 
 } // namespace kelm::title
