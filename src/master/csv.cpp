@@ -41,6 +41,16 @@ bool ReadNumber(string_view cell, void* value) {
     return number.has_value();
 }
 
+/// A float cell holds a decimal number; the words for not-a-number and infinity that other readers take are
+/// bad cells here.
+bool ReadFloat(string_view cell, void* value) {
+    if (!ReadNumber<float>(cell, value)) return false;
+    float& number = *static_cast<float*>(value);
+    if (std::isfinite(number)) return true;
+    number = 0;
+    return false;
+}
+
 bool ReadEnum(string_view cell, const EnumInfo& info, void* value) {
     i32 number = 0;
     if (detail::ReadEnum(cell, info, true, number) != detail::Reading::Ok) return false;
@@ -179,7 +189,7 @@ bool ReadCell(string_view cell, const TypeInfo& type, void* value) {
     switch (type.kind) {
     case TypeKind::UInt: return ReadNumber<u32>(cell, value);
     case TypeKind::Int: return ReadNumber<i32>(cell, value);
-    case TypeKind::Float: return ReadNumber<float>(cell, value);
+    case TypeKind::Float: return ReadFloat(cell, value);
     case TypeKind::Enum: return ReadEnum(cell, type.enumInfo(), value);
     case TypeKind::String: ReadText(cell, *static_cast<string*>(value)); return true;
     case TypeKind::List: return ReadList(cell, type, value);

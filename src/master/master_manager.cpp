@@ -50,8 +50,9 @@ void LoadLocalAll(Action<> onCompleted) {
     isLoadingLocal = true;
     for (const MasterTableInfo& table : Tables())
         if (table.isLocal) LoadTable(table, {});
-    isLoadingLocal = false;
+    // The load still counts as under way while its callback runs, as the full load does.
     onCompleted();
+    isLoadingLocal = false;
 }
 
 void Load(string_view name, Action<> onLoaded) {

@@ -58,8 +58,9 @@ TEST_F(MasterManagerTest, LoadsTheLocalTablesAtOnceAndTakesAMissingOneAsEmpty) {
     LocalBgmTable::LoadFromCsv("TITLE");
     Assets::Mount(MakeMemorySource({{"Master/local_se.csv", "CANCEL_01,SE_LOCAL,cancel,"}}));
     bool isCompleted = false;
-    MasterManager::LoadLocalAll([&] { isCompleted = true; });
-    EXPECT_TRUE(isCompleted);
+    MasterManager::LoadLocalAll([&] { isCompleted = MasterManager::IsLoadingLocal(); });
+    EXPECT_TRUE(isCompleted) << "the callback runs while the load still counts as under way";
+    EXPECT_FALSE(MasterManager::IsLoadingLocal());
     EXPECT_EQ(LocalSeTable::FindAtSeType("CANCEL_01")->CueName, "cancel");
     EXPECT_TRUE(LocalBgmTable::List().empty());
     EXPECT_TRUE(m_asked.empty());
