@@ -11,7 +11,6 @@
 #include "live/rules/live_clock.h"
 #include "live/song/call_info_manager.h"
 #include "live/stage/live_three_d_scene.h"
-#include "platform/input/input.h"
 #include "ui/dialogs/back_key.h"
 #include "ui/effects/tap_effect.h"
 #include "ui/loading/loading_dialog.h"
@@ -54,7 +53,10 @@ void LiveSceneBase::DoAwake() {
         PauseLive(true);
         m_isEnded = true;
     });
-    ScreenshotDetector::OnTook += Weak(this, [this] { OnApplicationPause(true); });
+    // Whoever takes a screenshot is not playing meanwhile, also in an automatic run.
+    ScreenshotDetector::OnTook += Weak(this, [this] {
+        if (m_canPause) m_uiScene->OpenPauseDialog();
+    });
     KelmUtils::SleepTimeoutToLive();
 }
 
@@ -136,15 +138,10 @@ void LiveSceneBase::StartLive(Action<> onEnded) {
     if (m_isEnded) return;
     LiveThreeDScene::Instance()->StartLive(Weak(m_uiScene, &LiveUISceneBase::StartLive), std::move(onEnded));
     m_canPause = true;
-    MngAndroidBackKey::Add(m_uiScene.Get(), Weak(this, [this] {
-                               if (m_canPause) m_uiScene->OpenPauseDialog();
+    MngAndroidBackKey::Add(this, Weak(this, [this] {
+                               m_uiScene->OpenPauseDialog();
                                return false;
                            }));
-}
-
-/// Whoever takes a screenshot is not playing meanwhile.
-void LiveSceneBase::DoUpdate() {
-    if (m_canPause && Input::IsKeyDown(Key::Screenshot)) m_uiScene->OpenPauseDialog();
 }
 
 void LiveSceneBase::OnApplicationPause(bool) {
@@ -159,6 +156,7 @@ void LiveSceneBase::EndLive(bool isFinish, Action<> onEnded) {
     if (std::exchange(m_isEnded, true)) return onEnded();
     isDuringCleanup = true;
     m_canPause = false;
+    MngAndroidBackKey::Remove(this);
 
     const Ref<LiveThreeDScene> stage = LiveThreeDScene::Instance();
     SingleTask task;

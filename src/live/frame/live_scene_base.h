@@ -52,7 +52,6 @@ protected:
 private:
     void DoAwake() final;
     void DoLoadContent(Action<> onCompleted) final;
-    void DoUpdate() final;
     void DoOnDestroy() final;
     void OnApplicationPause(bool paused) final;
 

@@ -6,6 +6,7 @@
 #include "model3d/graphics/post_effect_camera.h"
 #include "model3d/graphics/post_effect_utils.h"
 #include "model3d/idol/idol_model.h"
+#include "platform/animation/state_behaviour.h"
 
 namespace kelm {
 
@@ -25,6 +26,10 @@ void CameraAnimator::Play(i32 hash, float startTime, Action<> onEnded) {
 void CameraAnimator::Stop() {
     m_update = false;
     m_animatorPlayer.Stop();
+    // A later `Play` leaves the state, which must not end the stopped shot.
+    if (const Ref<AnimatorCallback> callback =
+            m_animatorPlayer.GetAnimator()->GetBehaviour<AnimatorCallback>())
+        callback->SetOnStateExitCallback({});
 }
 
 bool CameraAnimator::IsPlaying() const {

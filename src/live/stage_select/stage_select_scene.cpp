@@ -39,14 +39,18 @@ class StageSelectScene : public PickerSceneBase {
         Open(Weak(this, [this, onDecide = data.m_onDecide] { onDecide(m_selected); }), data.m_onBack);
 
         m_carouselUI->mChangeItem = Weak(this, [this](int index) {
-            if (m_stages[index] == m_selected) return;
-            m_selected = m_stages[index];
-            m_stageNameUI->SetText(m_selected->StageName());
+            if (m_stages[index] != m_selected) Select(m_stages[index]);
         });
+        Select(m_stages.empty() ? nullptr : m_stages[0]);
         m_carouselUI->SetDisp(m_stages.Count(), Weak(this, [this](CarouselItemUI& item) {
                                   item.GetComponent<StageItemUI>()->SetDisp(m_stages[item.Index]);
                               }));
         onCompleted();
+    }
+
+    void Select(const Ptr<StageData>& stage) {
+        m_selected = stage;
+        m_stageNameUI->SetText(stage ? stage->StageName() : "");
     }
 
     Ref<Label> m_stageNameUI;
