@@ -6,6 +6,7 @@
 #include "platform/render/graphics.h"
 #include "platform/render/window.h"
 #include "platform/scene/frame.h"
+#include "platform/scene/random.h"
 #include "support/allocations.h"
 #include "support/temp_folder.h"
 
@@ -48,6 +49,7 @@ double TimeFrame(bool draw) {
 /// Plays a free live of five idols in the whole game, at 1280 x 720 and the default quality.
 optional<Figures> PlayFreeLive() {
     const test::TempFolder data;
+    Random::Seed(1); // the deck, and so the idols and cards on the screen, are dealt at random
     const Window window({.offScreen = true});
     const Game game({.data = data.Path(),
                      .config = "",

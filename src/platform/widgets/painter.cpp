@@ -11,8 +11,6 @@
 namespace kelm {
 namespace {
 
-/// How many batches back a run of quads may be moved to join one of its kind.
-constexpr size_t BATCH_LOOK_BACK = 24;
 constexpr float DIMMED_BRIGHTNESS = 0.5f;
 
 /// Answers every camera with the widgets of the canvases that it draws.
@@ -138,30 +136,41 @@ void Painter::Flush() {
     if (!m_state.clip || Overlap(bounds, *m_state.clip)) {
         Batch& batch = BatchFor(bounds);
         batch.bounds = Union(batch.bounds, bounds);
+        batch.areas.push_back(bounds);
         batch.vertices.insert(batch.vertices.end(), m_run.begin(), m_run.end());
     }
     m_run.clear();
 }
 
-// The earliest that it may join, which leaves the later ones open to what is drawn over it.
 Painter::Batch& Painter::BatchFor(const Rect& bounds) {
-    Batch* earliest = nullptr;
-    for (size_t back = 1; back <= std::min(m_used, BATCH_LOOK_BACK); ++back) {
-        Batch& batch = m_batches[m_used - back];
-        if (batch.state == m_state) earliest = &batch;
-        if (batch.state.canvas != m_state.canvas || Overlap(batch.bounds, bounds)) break;
-    }
-    if (earliest) return *earliest;
+    // Canvases place their quads in spaces of their own, so each is drawn after those painted before it.
+    const auto covers = [&](const Batch& batch) {
+        if (batch.state.canvas != m_state.canvas) return true;
+        if (!Overlap(batch.bounds, bounds)) return false;
+        return std::ranges::any_of(batch.areas, [&](const Rect& area) { return Overlap(area, bounds); });
+    };
+    int layer = 0;
+    for (const Batch& batch : std::span(m_batches).first(m_used))
+        if (covers(batch)) layer = std::max(layer, batch.layer + (batch.state == m_state ? 0 : 1));
+    for (Batch& batch : std::span(m_batches).first(m_used))
+        if (batch.layer == layer && batch.state == m_state) return batch;
     if (m_used == m_batches.size()) m_batches.emplace_back();
     Batch& batch = m_batches[m_used++];
     batch.state = m_state;
+    batch.layer = layer;
     batch.bounds = bounds;
+    batch.areas.clear();
     batch.vertices.clear();
     return batch;
 }
 
 void Painter::Submit(DrawList& list) {
-    for (const Batch& batch : std::span(m_batches).first(m_used)) {
+    // Batches of one layer do not overlap, so within it they keep the order in which they were begun.
+    m_order.clear();
+    for (const Batch& batch : std::span(m_batches).first(m_used)) m_order.push_back(&batch);
+    std::ranges::stable_sort(m_order, {}, &Batch::layer);
+    for (const Batch* each : m_order) {
+        const Batch& batch = *each;
         const State& state = batch.state;
         list.Add(QuadBatch{.vertices = batch.vertices,
                            .toWorld = state.canvas->LocalToWorld(),

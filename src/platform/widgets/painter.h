@@ -11,7 +11,8 @@ namespace kelm {
 class ParticleSystem;
 
 /// Takes the quads of widgets, in each widget's own space, and gathers them into as few batches as their
-/// overlaps allow.
+/// overlaps allow: a run of quads is drawn in the earliest layer that comes after everything it covers that
+/// was painted before it, and each layer draws one batch for each texture and setting.
 class Painter {
 public:
     struct Corner {
@@ -52,7 +53,9 @@ private:
     };
     struct Batch {
         State state;
-        Rect bounds;
+        int layer = 0;
+        Rect bounds;             ///< Around all of `areas`.
+        std::vector<Rect> areas; ///< One for each run of quads.
         std::vector<QuadVertex> vertices;
     };
 
@@ -68,6 +71,7 @@ private:
     std::vector<QuadVertex> m_run;
     std::vector<Batch> m_batches; ///< Those past `m_used` are kept for their memory.
     size_t m_used = 0;
+    std::vector<const Batch*> m_order;
 };
 
 } // namespace kelm

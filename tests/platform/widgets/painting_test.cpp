@@ -1,4 +1,5 @@
 #include "platform/render/graphics.h"
+#include "platform/widgets/picture.h"
 #include "support/render_test.h"
 #include "support/widget_test.h"
 
@@ -35,6 +36,22 @@ TEST_F(PaintingTest, RowsOfSpritesAndTextShareTwoDrawCalls) {
         R"(<Repeat count="10"><Sprite sprite="base_card" size="300 50" y="${i*55 - 250}"><Label text="Row $i"/></Sprite></Repeat>)");
     Graphics::DrawFrame();
     EXPECT_EQ(Graphics::DrawCalls(), 2);
+}
+
+TEST_F(PaintingTest, CardsWithPicturesOfTheirOwnShareTheirFramesAndText) {
+    Show(R"(<Repeat count="5"><Widget x="${i*150 - 300}">
+                <Picture name="picture$i" size="100 100"/>
+                <Sprite sprite="shape_box" size="100 20" color="#ff0000"><Label text="$i"/></Sprite>
+            </Widget></Repeat>)");
+    for (int i = 0; i < 5; ++i)
+        Get<Picture>("picture" + std::to_string(i))
+            ->SetTexture(New<Texture>(Image(1, 1, Rgba8{0, 0, 255, 255})));
+    const Image screen = Graphics::CaptureScreen();
+    EXPECT_EQ(Graphics::DrawCalls(), 5 + 2); // each picture, then all the frames and all the text
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_THAT(At(screen, i * 150 - 300 - 40, 30), IsRgb(0x0000ff)) << i;
+        EXPECT_THAT(At(screen, i * 150 - 300 - 40, 0), IsRgb(0xff0000)) << i;
+    }
 }
 
 } // namespace
