@@ -11,7 +11,8 @@ KELM_COMPONENT(AbilityBaseUIList)
 KELM_COMPONENT(AbilityBaseUITable)
 
 void AbilityIconUIList::SetDisp(const PtrList<AbilityData>& abilities, bool isPlay) {
-    const bool hasGrown = isPlay && abilities.size() > m_prevList.size();
+    // A card's list always has its four positions, so it is the abilities in them that are counted.
+    const bool hasGrown = isPlay && NotNull(abilities).size() > NotNull(m_prevList).size();
     Fill([&](const Ref<UIAbilityIcon>& icon, int i) {
         const Ptr<AbilityData> ability = ElementAtOrDefault(abilities, i);
         icon->SetActive(static_cast<bool>(ability));

@@ -13,7 +13,7 @@ class IDeckData;
 /// The icons of a card's abilities, by slot: the `AbilityIconRow` piece.
 class AbilityIconUIList : public IconRow<UIAbilityIcon, Ptr<AbilityData>> {
 public:
-    /// With `isPlay`, and if the list has grown, the icons that have changed pop.
+    /// With `isPlay`, and if it holds more abilities than before, the icons that have changed pop.
     void SetDisp(const PtrList<AbilityData>& abilities, bool isPlay = false);
     void SetDisp(const Ptr<CardData>& card, bool isPlay = false);
     /// For a card that is not the player's own: its abilities at level 1.

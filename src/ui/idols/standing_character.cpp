@@ -73,6 +73,7 @@ void StandingCharacterUI::SetClothes(const Ptr<CharaClothesMst>& clothes, const 
 
 void StandingCharacterUI::SetDepth(int depth) {
     m_base->SetDepth(depth);
+    m_expression->SetDepth(depth + m_expressionDepthOffset);
 }
 
 void StandingCharacterUI::SetAlpha(float alpha) {

@@ -30,6 +30,7 @@ public:
     void SetClothes(string_view clothesName, Action<> onLoaded);
     void SetClothes(const Ptr<CharaClothesMst>& clothes, Action<> onLoaded);
     void SetClothes(const Ptr<CharaClothesMst>& clothes, const Ptr<Texture>& texture);
+    /// Her face stays in front of her clothes.
     void SetDepth(int depth);
     void SetAlpha(float alpha);
     /// 0 is black.
@@ -42,9 +43,10 @@ public:
 private:
     Ref<Picture> m_base;
     Ref<Sprite> m_expression;
+    int m_expressionDepthOffset = 1;
     u32 m_characterId = 0;
     bool m_isInitialized = false;
-    KELM_FIELDS(m_base, m_expression)
+    KELM_FIELDS(m_base, m_expression, m_expressionDepthOffset)
 };
 
 } // namespace kelm

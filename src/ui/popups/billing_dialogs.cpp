@@ -35,14 +35,21 @@ private:
 
 class BillingBuffItemUI : public CachableBehaviour {
 public:
-    void SetDisp(const BillingBuffMst& buff) {
-        m_iconUI->SetSpriteName(buff.SpriteName);
-        m_balloonUI->SetActive(buff.BillingBuffId == MngPlayerData::BillingBuffId());
-        m_conditionUI->SetText(buff.BillingBuffCondition);
-        m_detailUI->SetText(buff.BillingBuffDetail);
+    void SetDisp(Ptr<BillingBuffMst> buff) {
+        m_mst = std::move(buff);
+        UpdateDisp();
+    }
+
+    /// Marks the bonus anew, since the player's can change between openings.
+    void UpdateDisp() {
+        m_iconUI->SetSpriteName(m_mst->SpriteName);
+        m_balloonUI->SetActive(m_mst->BillingBuffId == MngPlayerData::BillingBuffId());
+        m_conditionUI->SetText(m_mst->BillingBuffCondition);
+        m_detailUI->SetText(m_mst->BillingBuffDetail);
     }
 
 private:
+    Ptr<BillingBuffMst> m_mst;
     Ref<Sprite> m_iconUI;
     Ref<SceneObject> m_balloonUI;
     Ref<Label> m_conditionUI, m_detailUI;
@@ -52,15 +59,29 @@ private:
 class BillingBuffInfoPopup : public Popup, public SharedInstance<BillingBuffInfoPopup> {
 public:
     void Open() {
-        const auto buffs =
-            FindAll(BillingBuffTable::List(), [](const auto& buff) { return buff->BillingBuffId != 0; });
-        if (m_itemUIList.empty()) m_itemUIList = m_containerUI.Instantiate<BillingBuffItemUI>(buffs.Count());
+        Build();
         Show();
         m_titleLabelUI->SetText(SYSTEM_TEXT_ID::HOME_BILLING_BUFF_INFO_TITLE);
-        for (int i = 0; i < m_itemUIList.Count(); ++i) m_itemUIList[i]->SetDisp(*buffs[i]);
+        for (const Ref<BillingBuffItemUI>& item : m_itemUIList) item->UpdateDisp();
     }
 
 private:
+    /// One item per bonus, each keeping its row. The items are made on the first opening, and again only
+    /// when the tables have been loaded anew since.
+    void Build() {
+        PtrList<BillingBuffMst> buffs =
+            FindAll(BillingBuffTable::List(), [](const auto& buff) { return buff->BillingBuffId != 0; });
+        if (!m_itemUIList.empty() && buffs == m_buffs) return;
+        for (const Ref<BillingBuffItemUI>& item : m_itemUIList) {
+            item->SetActive(false);
+            item->DestroySceneObject();
+        }
+        m_buffs = std::move(buffs);
+        m_itemUIList = m_containerUI.Instantiate<BillingBuffItemUI>(m_buffs.Count());
+        for (int i = 0; i < m_itemUIList.Count(); ++i) m_itemUIList[i]->SetDisp(m_buffs[i]);
+    }
+
+    PtrList<BillingBuffMst> m_buffs;
     Ref<Label> m_titleLabelUI;
     ContainerUI m_containerUI;
     List<Ref<BillingBuffItemUI>> m_itemUIList;

@@ -27,11 +27,14 @@ public:
 
     void Open(const Ptr<CardData>& card, Request request) {
         m_request = std::move(request);
-        Show(Weak(this, [this] { SendLock(m_uiDialog->Closer()); }));
+        Show(Weak(this, [this] { SendLock(m_uiDialog->Closer(Weak(this, &CardDetailPopup::Forget))); }));
         SetPageCount(m_request.list.size());
         m_sheetUI->ShowFirstTab();
         TurnTo(card);
     }
+
+    /// Without sending the lock.
+    void Close() { Popup::Close(Weak(this, &CardDetailPopup::Forget)); }
 
 private:
     void OnCreate() override {
@@ -84,6 +87,12 @@ private:
                                             m_isLockOnServer = isLock;
                                             next();
                                         }));
+    }
+
+    /// Once closed, it holds neither the card nor what the caller gave.
+    void Forget() {
+        m_cardData = nullptr;
+        m_request = {};
     }
 
     void SetShown(bool isShown) {
