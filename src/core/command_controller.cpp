@@ -13,14 +13,14 @@ string CommandArguments::ToString() const {
     return ConcatWith(m_fields, ",");
 }
 
-bool CommandList::HasTag(int index, string_view tag, int field) const {
+bool CommandList::FindTagContains(int index, string_view tag, int field) const {
     const List<string> fields = Split(m_lines[index], '|');
     return fields.HasIndex(field) && fields[field] == tag;
 }
 
 int CommandList::FindIndexOfTag(int start, string_view tag, int field) const {
     for (int index = start; index < Count(); ++index)
-        if (!m_lines[index].empty() && HasTag(index, tag, field)) return index;
+        if (!m_lines[index].empty() && FindTagContains(index, tag, field)) return index;
     return -1;
 }
 

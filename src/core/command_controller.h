@@ -63,10 +63,10 @@ public:
     int Count() const { return m_lines.Count(); }
 
     bool CheckCommandName(int index, string_view name) const {
-        return !name.empty() && HasTag(index, name, 0);
+        return !name.empty() && FindTagContains(index, name, 0);
     }
     /// Whether field number `field` of the line at `index` is `tag`.
-    bool HasTag(int index, string_view tag, int field) const;
+    bool FindTagContains(int index, string_view tag, int field) const;
 
     /// The first such line at or after `start`, or -1.
     int FindIndexOfTag(int start, string_view tag, int field) const;
@@ -90,6 +90,9 @@ public:
     }
     using Factory = Func<Ptr<CommandBase>(const CommandArguments&)>;
     void Register(string_view name, Factory factory) { m_factories[string(name)] = std::move(factory); }
+
+    /// Drops every handler of `mEnded`, which outlive runs, before a new run adds its own.
+    void InitEvent() { mEnded.Clear(); }
 
     void SetSeparator(string_view separator) { m_separator = separator; }
 

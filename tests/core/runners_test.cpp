@@ -54,6 +54,22 @@ TEST(CommandList, FindsTaggedLines) {
     EXPECT_EQ(lines.FindIndexOfCommand(1, "Label"), 3);
     EXPECT_EQ(lines.FindStringOfTag("end", 1), "Label|end");
     EXPECT_EQ(lines.FindIndexOfTag(0, "", 0), -1);
+    EXPECT_TRUE(lines.FindTagContains(3, "end", 1));
+    EXPECT_FALSE(lines.FindTagContains(2, "end", 1));
+    EXPECT_THROW(lines.FindTagContains(4, "end", 1), Error);
+}
+
+TEST_F(CommandControllerTest, InitEventDropsTheHandlersOfEarlierRuns) {
+    string ends;
+    runner.Register("Say", [this](const CommandArguments& arguments) { return New<Say>(*this, arguments); });
+    runner.mEnded += [&] { ends += "first "; };
+    runner.Start({"Say|a"});
+    runner.Update();
+    runner.InitEvent();
+    runner.mEnded += [&] { ends += "second "; };
+    runner.Start({"Say|b"});
+    runner.Update();
+    EXPECT_EQ(ends, "first second ");
 }
 
 TEST(StateMachine, EndsTheOldStateBeforeTheNewOneBegins) {

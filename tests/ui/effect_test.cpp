@@ -5,6 +5,7 @@
 #include "platform/widgets/text_input.h"
 #include "ui/effects/animation_players.h"
 #include "ui/effects/awake_effect.h"
+#include "ui/effects/loop_effects.h"
 #include "ui/effects/motion_effects.h"
 #include "ui/effects/tap_effect.h"
 #include "ui/kit_test.h"
@@ -122,4 +123,17 @@ TEST_F(EffectTest, AnInputJoinsTheLinesThatItsLabelHasNoRoomFor) {
 }
 
 } // namespace
+TEST(LoopMoveTest, AnArrowBouncesTheWayItsValueChanged) {
+    using enum UILoopMove::DirectionType;
+    const std::pair<ParamChangeType, UILoopMove::DirectionType> cases[] = {
+        {ParamChangeType::UP, BottomToTop},
+        {ParamChangeType::DOWN, TopToBottom},
+        {ParamChangeType::EQUAL, LeftToRight},
+        {ParamChangeType::NONE, LeftToRight},
+        {static_cast<ParamChangeType>(9), LeftToRight},
+    };
+    for (const auto& [change, direction] : cases)
+        EXPECT_EQ(KelmUtils::ToDirectionType(change), direction) << static_cast<int>(change);
+}
+
 } // namespace kelm

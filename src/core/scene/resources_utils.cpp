@@ -1,9 +1,26 @@
 #include "core/scene/resources_utils.h"
 
+#include "core/strings.h"
+#include "platform/scene/time.h"
+
 #include <filesystem>
 
 namespace kelm {
 namespace {
+
+struct ResourceRequestData {
+    Ptr<AssetRequest> RequestData;
+    Action<> LoadComplete;
+};
+
+List<ResourceRequestData>& LoadRequestList() {
+    static List<ResourceRequestData> requests;
+    return requests;
+}
+
+constexpr std::array<string_view, 32> INVALID_VARIABLE_STRINGS = {
+    " ", "!", "\"", "#", "$", "%", "&", "'", "(", ")", "-", "=", "^", "~", "\\", "|",
+    "[", "{", "@",  "`", "]", "}", ":", "*", ";", "+", "/", "?", ".", ">", ",",  "<"};
 
 string After(string_view path, string_view folder) {
     const size_t at = path.find(folder);
@@ -11,6 +28,41 @@ string After(string_view path, string_view folder) {
 }
 
 } // namespace
+
+AssetRequest::AssetRequest(Ptr<Object> asset) : m_asset(std::move(asset)), m_startFrame(Time::FrameCount()) {}
+
+bool AssetRequest::IsDone() const {
+    return Time::FrameCount() > m_startFrame;
+}
+
+void ResourcesUtils::Enqueue(const Ptr<AssetRequest>& request, Action<> loadComplete) {
+    LoadRequestList().push_back({request, std::move(loadComplete)});
+}
+
+void ResourcesUtils::UpdateAsyncLoadRequest() {
+    List<ResourceRequestData>& requests = LoadRequestList();
+    // Backwards, so that a load queued by a callback waits for the next call.
+    for (size_t index = requests.size(); index-- > 0;) {
+        if (!requests[index].RequestData->IsDone()) continue;
+        const Action<> loadComplete = requests[index].LoadComplete;
+        loadComplete();
+        requests.erase(requests.begin() + static_cast<std::ptrdiff_t>(index));
+    }
+}
+
+int ResourcesUtils::PendingLoadCount() {
+    return LoadRequestList().Count();
+}
+
+Ptr<Object> AssetBundleExtensions::LoadAsset(const AssetSource& self, string_view name,
+                                             Assets::Decoder decode) {
+    if (!self.Contains(name)) return nullptr;
+    try {
+        return decode(AssetFile{string(name), self.Read(name)});
+    } catch (const Error&) {
+        return nullptr; // a file of another kind
+    }
+}
 
 string DirectoryUtils::CurrentDirectory() {
     return std::filesystem::current_path();
@@ -23,10 +75,12 @@ bool DirectoryUtils::SafeCreateDirectory(const string& path) {
     return created;
 }
 
+const std::array<string_view, 32>& PathUtils::InvalidVariableStrings() {
+    return INVALID_VARIABLE_STRINGS;
+}
+
 string PathUtils::RemoveInvalidVariableStrings(string text) {
-    std::erase_if(text, [](char c) {
-        return string_view(R"( !"#$%&'()-=^~\|[{@`]}:*;+/?.>,<)").find(c) != string::npos;
-    });
+    for (const string_view invalid : INVALID_VARIABLE_STRINGS) text = ReplaceEmpty(text, invalid);
     return text;
 }
 

@@ -1,9 +1,25 @@
 #pragma once
 
-#include "core/scene/frame_wait_utils.h"
 #include "platform/assets/assets.h"
 
+#include <array>
+
 namespace kelm {
+
+/// A load that finishes in a later frame. The platform decodes at once, so the request holds its asset from
+/// the start and counts as done from the frame after the one that started it.
+class AssetRequest {
+public:
+    explicit AssetRequest(Ptr<Object> asset);
+
+    bool IsDone() const;
+    /// Empty until the request is done, and when nothing of the kind was found.
+    Ptr<Object> Asset() const { return IsDone() ? m_asset : nullptr; }
+
+private:
+    Ptr<Object> m_asset;
+    i64 m_startFrame;
+};
 
 /// Assets that need no download.
 namespace ResourcesUtils {
@@ -13,14 +29,66 @@ template <class T>
 Ptr<T> Load(string_view key) {
     return Assets::Find<T>(key);
 }
-
-/// Answers in the next frame.
 template <class T>
-void LoadAsync(string key, Action<Ptr<T>> onLoaded) {
-    FrameWaitUtils::CallWaitForEndOfFrame([key, onLoaded] { onLoaded(Load<T>(key)); });
+Ptr<T> LoadWithLog(string_view key) {
+    return Load<T>(key);
 }
 
+/// Queues a load, which `UpdateAsyncLoadRequest` completes.
+void Enqueue(const Ptr<AssetRequest>& request, Action<> loadComplete);
+
+/// `loadComplete` gets the asset, or empty, in the first `UpdateAsyncLoadRequest` after the load is done.
+template <class T>
+void LoadAsyncWithLog(string_view key, Action<Ptr<T>> loadComplete) {
+    if (!loadComplete) Throw(ErrorKind::ArgumentNull, "a load of {} needs a callback", key);
+    const auto request = New<AssetRequest>(Load<T>(key));
+    Enqueue(request, [request, loadComplete] { loadComplete(request->Asset().template As<T>()); });
+}
+
+/// Completes every queued load that is done, the latest started first. Call it once a frame.
+void UpdateAsyncLoadRequest();
+int PendingLoadCount();
+
 } // namespace ResourcesUtils
+
+/// Loads from one bundle alone, whether or not it is mounted. What the bundle lacks, or cannot decode as the
+/// kind asked for, gives empty.
+namespace AssetBundleExtensions {
+
+Ptr<Object> LoadAsset(const AssetSource& self, string_view name, Assets::Decoder decode);
+
+template <class T>
+Ptr<T> LoadAsset(const AssetSource& self, string_view name) {
+    return LoadAsset(self, name, [](const AssetFile& file) -> Ptr<Object> { return T::Decode(file); })
+        .template As<T>();
+}
+
+/// Every file of the bundle that decodes as a `T`, in key order.
+template <class T>
+List<Ptr<T>> LoadAllAssets(const AssetSource& self) {
+    List<Ptr<T>> assets;
+    for (const string& key : self.Keys())
+        if (Ptr<T> asset = LoadAsset<T>(self, key)) assets.push_back(std::move(asset));
+    return assets;
+}
+
+template <class T>
+Ptr<AssetRequest> LoadAssetAsync(const AssetSource& self, string_view name) {
+    return New<AssetRequest>(LoadAsset<T>(self, name));
+}
+
+} // namespace AssetBundleExtensions
+
+namespace AssetBundleRequestExtensions {
+
+inline bool IsNullOrUndone(const Ptr<AssetRequest>& self) {
+    return !self || !self->IsDone();
+}
+inline Ptr<TextAsset> GetTextAsset(const AssetRequest& self) {
+    return self.Asset().As<TextAsset>();
+}
+
+} // namespace AssetBundleRequestExtensions
 
 namespace DirectoryUtils {
 
@@ -32,7 +100,8 @@ bool SafeCreateDirectory(const string& path);
 
 namespace PathUtils {
 
-/// Without spaces and ASCII punctuation; the underscore stays.
+/// The characters that a generated identifier may not hold: the space and ASCII punctuation but "_".
+const std::array<string_view, 32>& InvalidVariableStrings();
 string RemoveInvalidVariableStrings(string text);
 /// What follows the first "Assets/"; empty if there is none.
 string RelativeToAssetsPath(string_view path);

@@ -83,7 +83,7 @@ void UIDialogBase::OnCreate() {
 }
 
 void UIDialogBase::Open(Action<> onOpened) {
-    ReleaseScrollViews();
+    KelmUtils::SetScrollViewPressAll(false);
     m_isClosing = false;
     std::erase_if(opened, [this](const Ref<UIDialogBase>& dialog) { return !dialog || dialog == this; });
     opened.push_back(this);

@@ -3,6 +3,7 @@
 // Endless decorations. Each is a function of the unscaled clock, so all of one kind are in step on every
 // screen.
 
+#include "core/enums/param_change_type.h"
 #include "core/scene/cachable_behaviour.h"
 
 namespace kelm {
@@ -109,5 +110,17 @@ class UIBackgroundCircle : public LoopEffect {
 
     KELM_FIELDS(m_circleUI1, m_circleUI2, m_circleUI3)
 };
+
+namespace KelmUtils {
+
+/// Which way a value's arrow bounces: up for a rise, down for a fall, sideways otherwise.
+constexpr UILoopMove::DirectionType ToDirectionType(ParamChangeType change) {
+    using enum UILoopMove::DirectionType;
+    return change == ParamChangeType::UP     ? BottomToTop
+           : change == ParamChangeType::DOWN ? TopToBottom
+                                             : LeftToRight;
+}
+
+} // namespace KelmUtils
 
 } // namespace kelm

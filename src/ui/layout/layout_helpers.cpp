@@ -64,9 +64,11 @@ void SetGlobalPosition(const Ref<SceneNode>& node, Vec2 position) {
     node->SetLocalPosition(position - Vec2(GetParentGlobalPosition(node)));
 }
 
-void ReleaseScrollViews() {
-    for (const Ref<ScrollView>& view : ScrollView::All()) {
-        if (view && view->IsPressed() && !view->GetComponentInChildren<CenterOnChild>()) view->Press(false);
+void KelmUtils::SetScrollViewPressAll(bool isPress) {
+    // Counted again for each view, since a press may switch views on or off.
+    for (int index = 0; index < ScrollView::All().Count(); ++index) {
+        const Ref<ScrollView> view = ScrollView::All()[index];
+        if (view && !view->GetComponentInChildren<CenterOnChild>()) view->Press(isPress);
     }
 }
 

@@ -12,8 +12,11 @@ namespace kelm {
 Vec3 GetParentGlobalPosition(const Ref<SceneNode>& node);
 void SetGlobalPosition(const Ref<SceneNode>& node, Vec2 position);
 
-/// Ends any drag of the active scroll views, pagers aside, as a dialog does when it opens.
-void ReleaseScrollViews();
+namespace KelmUtils {
+/// Presses or releases the active scroll views, pagers aside. A dialog releases them when it opens, so that
+/// no list keeps dragging under it.
+void SetScrollViewPressAll(bool isPress);
+} // namespace KelmUtils
 
 /// Enlarges its widget, once, by as much as the screen is taller than 16:9.
 class UIStretchCustom : public CachableBehaviour {

@@ -34,4 +34,15 @@ inline void StopProgress(const Ref<Label>& label) {
     typewriter->SetEnabled(false);
 }
 
+namespace KelmUtils {
+
+/// A result screen's value with its gain over the old one, or with 0 when it did not grow.
+inline void SetCombineResultText(const Ref<Label>& label, u32 nowValue, u32 oldValue) {
+    const u32 gain = nowValue > oldValue ? nowValue - oldValue : 0;
+    label->SetText(gain != 0 ? SYSTEM_TEXT_ID::TRAINING_RESULT_CHANCE_RANK : SYSTEM_TEXT_ID::COMMON_BLUE,
+                   nowValue, gain);
+}
+
+} // namespace KelmUtils
+
 } // namespace kelm

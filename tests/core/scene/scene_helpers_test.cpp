@@ -1,3 +1,4 @@
+#include "core/parse.h"
 #include "core/scene/color_utils.h"
 #include "core/scene/component_utils.h"
 #include "core/scene/mathf_utils.h"
@@ -114,6 +115,69 @@ TEST(PathUtilsTest, CutsPaths) {
     EXPECT_EQ(PathUtils::GetPathWithoutExtension("dir.old/file"), "dir.old/file");
     EXPECT_EQ(PathUtils::GetPathWithoutExtension("file."), "file.");
     EXPECT_EQ(PathUtils::RemoveInvalidVariableStrings("my-var._name (1)"), "myvar_name1");
+    EXPECT_EQ(PathUtils::RemoveInvalidVariableStrings("caf\u00e9_9"), "caf\u00e9_9");
+    string punctuation;
+    for (char c = 0x20; c < 0x7F; ++c)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') punctuation += c;
+    EXPECT_EQ(PathUtils::RemoveInvalidVariableStrings(punctuation + "_"), "_");
+}
+
+TEST_F(SceneHelpersTest, QueuedLoadsCompleteOnceDoneTheLatestFirst) {
+    AddAsset("Config/A.txt", "a");
+    AddAsset("Config/B.txt", "b");
+    string calls;
+    const auto note = [&](string_view name) {
+        return [&calls, name](const Ptr<TextAsset>& asset) {
+            calls += fmt::format("{}={} ", name, asset ? asset->text : "-");
+        };
+    };
+    ResourcesUtils::LoadAsyncWithLog<TextAsset>("Config/A.txt", note("a"));
+    ResourcesUtils::LoadAsyncWithLog<TextAsset>("Config/B.txt", [&](const Ptr<TextAsset>& asset) {
+        note("b")(asset);
+        ResourcesUtils::LoadAsyncWithLog<TextAsset>("Config/None.txt", note("none"));
+    });
+    ResourcesUtils::UpdateAsyncLoadRequest();
+    EXPECT_EQ(calls, "");
+    StepFrames(1);
+    ResourcesUtils::UpdateAsyncLoadRequest();
+    EXPECT_EQ(calls, "b=b a=a ");
+    EXPECT_EQ(ResourcesUtils::PendingLoadCount(), 1);
+    StepFrames(1);
+    ResourcesUtils::UpdateAsyncLoadRequest();
+    EXPECT_EQ(calls, "b=b a=a none=- ");
+    EXPECT_EQ(ResourcesUtils::PendingLoadCount(), 0);
+    EXPECT_THROW(ResourcesUtils::LoadAsyncWithLog<TextAsset>("Config/A.txt", {}), Error);
+}
+
+TEST_F(SceneHelpersTest, LoadsFromOneBundleAlone) {
+    struct Number : Asset {
+        static Ptr<Number> Decode(const AssetFile& file) {
+            auto number = New<Number>();
+            number->value = Parse<int>(file.Text());
+            return number;
+        }
+        int value = 0;
+    };
+    const auto bundle = MakeMemorySource({{"n/one", "1"}, {"n/word", "one"}, {"n/two", "2"}});
+    AddAsset("n/three", "3");
+    EXPECT_EQ(AssetBundleExtensions::LoadAsset<Number>(*bundle, "n/two")->value, 2);
+    EXPECT_EQ(AssetBundleExtensions::LoadAsset<Number>(*bundle, "n/word"), nullptr);
+    EXPECT_EQ(AssetBundleExtensions::LoadAsset<Number>(*bundle, "n/three"), nullptr);
+    string values;
+    for (const auto& number : AssetBundleExtensions::LoadAllAssets<Number>(*bundle))
+        values += std::to_string(number->value);
+    EXPECT_EQ(values, "12");
+
+    using namespace AssetBundleRequestExtensions;
+    EXPECT_TRUE(IsNullOrUndone(nullptr));
+    const auto text = AssetBundleExtensions::LoadAssetAsync<TextAsset>(*bundle, "n/word");
+    const auto number = AssetBundleExtensions::LoadAssetAsync<Number>(*bundle, "n/one");
+    EXPECT_TRUE(IsNullOrUndone(text));
+    EXPECT_EQ(GetTextAsset(*text), nullptr);
+    StepFrames(1);
+    EXPECT_FALSE(IsNullOrUndone(text));
+    EXPECT_EQ(GetTextAsset(*text)->text, "one");
+    EXPECT_EQ(GetTextAsset(*number), nullptr);
 }
 
 } // namespace
