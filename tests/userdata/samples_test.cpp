@@ -6,6 +6,7 @@
 #include "support/player_test.h"
 #include "userdata/offline/mng_offline_config.h"
 #include "userdata/offline/samples.h"
+#include "userdata/requests/ranking_requests.h"
 
 namespace kelm {
 namespace {
@@ -162,6 +163,28 @@ TEST_F(SamplesTest, TheHomeHasTenFriends) {
     EXPECT_TRUE(home.present_count < 100 && home.friend_pending_count < 100 &&
                 home.mission_receivable_count < 100);
 }
+
+#ifndef ENABLE_RELEASE
+TEST_F(SamplesTest, RankingChainsAnswerAtOnceOffline) {
+    Ptr<RankingData> own;
+    PtrList<RankingData> lines;
+    Protocol::SendEventRankingGetInfo(1, 51,
+                                      [&](const Ptr<RankingData>& line, const PtrList<RankingData>& all) {
+                                          own = line;
+                                          lines = all;
+                                      });
+    ASSERT_TRUE(own);
+    EXPECT_EQ(own->Rank(), 1u);
+    EXPECT_EQ(own->Point(), 999999u);
+    ASSERT_EQ(lines.size(), 100u);
+    EXPECT_EQ(lines[0]->Rank(), 51u);
+
+    RecvElectionGetInfoR election;
+    Protocol::SendElectionGet([&](const RecvElectionGetInfoR& info) { election = info; });
+    EXPECT_EQ(election.ranking_id, OrEmpty(RankingElectionTable::First()).RankingId);
+    EXPECT_EQ(election.event_status, EVENT_STATUS::RUNNING);
+}
+#endif
 
 } // namespace
 } // namespace kelm
