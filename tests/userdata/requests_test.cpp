@@ -93,6 +93,9 @@ TEST_F(Requests, RankingChainsAlwaysComplete) {
     askElection(R"({"ranking_id":3,"event_status":3})");
     Reply(21420, {{21422, R"({"ranking_list":[{"r":1,"rc":-3,"c":2}]})"}});
     EXPECT_EQ(election->m_electionRankingList[0]->GetRankChangeText(), "3");
+    askElection(R"({"ranking_id":3,"event_status":2})");
+    Reply(21400, {{21402, R"({"ranking_list":[{"r":1,"c":2,"v":"9"},{"r":2,"c":1,"v":"4"}]})"}});
+    EXPECT_EQ(election->m_electionRankingList.size(), 2u);
 
     Ptr<RankingGetInfoData> ranking;
     Protocol::SendRankingGetInfo([&](const auto& answer) { ranking = answer; });

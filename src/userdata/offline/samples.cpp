@@ -40,27 +40,28 @@ const Row& RowAt(const PtrList<Row>& rows, int index) {
     return OrEmpty(ElementAtOrDefault(rows, index % std::max(1, rows.Count())));
 }
 
+/// Another player; the draws run in field order, the summary's before the card's.
 UserSummaryDataP User(int index, const PtrList<CharaMst>& favourites = CharaTable::MainList()) {
     const u32 number = index + 1;
+    PlayerSummaryDataP player{.user_id = number,
+                              .player_id = std::to_string(number),
+                              .name = fmt::format("プレイヤー{}", number),
+                              .free_comment = fmt::format("プレイヤー{}です", number)};
+    player.level = Range<u16>(100);
+    player.favorite_chara_id = RandomId(favourites);
+    player.title_id = OrEmpty(ElementAtRandom(TitleTable::List())).TitleId;
+    player.total_param = Range(99999u);
     CardDataP card = CreateDummyCardDataP(index);
     for (u32* value : {&card.vocal, &card.dance, &card.style}) *value = Range(99999u);
-    const PlayerSummaryDataP player{
-        .user_id = number,
-        .player_id = std::to_string(number),
-        .name = fmt::format("プレイヤー{}", number),
-        .level = Range<u16>(100),
-        .title_id = OrEmpty(ElementAtRandom(TitleTable::List())).TitleId,
-        .favorite_chara_id = RandomId(favourites),
-        .free_comment = fmt::format("プレイヤー{}です", number),
-        .total_param = Range(99999u),
-    };
     return {player, card};
 }
 
+/// The score is drawn first.
 template <class Line>
 List<Line> Ranking(u32 firstRank, const PtrList<CharaMst>& favourites) {
     return Generate(LIST_LENGTH, [&](int i) {
-        return Line{firstRank + i, User(i, favourites), Range(999999u)};
+        const u64 score = Range(999999u);
+        return Line{firstRank + i, User(i, favourites), score};
     });
 }
 
@@ -84,10 +85,11 @@ void AddEvents(List<EventDataP>& events, EVENT_TYPE type) {
     }
 }
 
-PresentDataP Present(u64 id, string_view kind, REWARD_TYPE type, u32 rewardId, u32 charaId = 0) {
-    const auto someTime = [] { return static_cast<u32>(DateManager::GetLongTimeAtRandom()); };
-    return {id,        {type, rewardId, 1, {}, charaId}, fmt::format("{}{}", kind, id), Flag(), 0, someTime(),
-            someTime()};
+PresentDataP Present(u64 id, string_view kind, const RewardDataP& reward) {
+    PresentDataP present{id, reward, fmt::format("{}{}", kind, id), Flag()};
+    present.created = static_cast<u32>(DateManager::GetLongTimeAtRandom());
+    present.receive_time = static_cast<u32>(DateManager::GetLongTimeAtRandom());
+    return present;
 }
 
 /// 0 unless the row exists and names a bonus that does.
@@ -138,10 +140,11 @@ List<LinkDataP> Links() {
 }
 
 LoadHomeDataP Home() {
-    return {.present_count = Range(100u),
-            .new_friend_list = Friends(10, {FRIEND_STATUS::FRIEND}),
-            .friend_pending_count = Range(100u),
-            .mission_receivable_count = Range(100u)};
+    LoadHomeDataP home{.new_friend_list = Friends(10, {FRIEND_STATUS::FRIEND})};
+    home.present_count = Range(100u);
+    home.friend_pending_count = Range(100u);
+    home.mission_receivable_count = Range(100u);
+    return home;
 }
 
 LoginBonusDataP LoginBonus() {
@@ -157,21 +160,24 @@ LoginBonusDataP LoginBonus() {
 
 List<PresentDataP> Presents() {
     List<PresentDataP> presents;
-    for (u64 id = 26; id <= 50; ++id)
-        presents.push_back(Present(id, "衣装", REWARD_TYPE::COSTUME, RandomId(CostumeTable::List()),
-                                   RandomId(CharaTable::MainList())));
+    for (u64 id = 26; id <= 50; ++id) {
+        const u32 costumeId = RandomId(CostumeTable::List());
+        const u32 charaId = RandomId(CharaTable::MainList());
+        presents.push_back(Present(id, "衣装", {REWARD_TYPE::COSTUME, costumeId, 1, {}, charaId}));
+    }
     for (u32 id = 1; id <= 25; ++id) {
         const u32 currency = id % 4 + 1;
         presents.push_back(
-            Present(id, ToText(static_cast<CURRENCY_TYPE>(currency)), REWARD_TYPE::CURRENCY, currency));
+            Present(id, ToText(static_cast<CURRENCY_TYPE>(currency)), {REWARD_TYPE::CURRENCY, currency, 1}));
     }
     const OfflineConfig& config = MngOfflineConfig::Data();
     for (u32 i = 0; i < config.m_itemPresentCount; ++i)
-        presents.push_back(
-            Present(presents.size() + 1, "アイテム", REWARD_TYPE::ITEM, RowAt(ItemTable::List(), i).ItemId));
+        presents.push_back(Present(presents.size() + 1, "アイテム",
+                                   {REWARD_TYPE::ITEM, RowAt(ItemTable::List(), i).ItemId, 1}));
     for (u32 i = 0; i < config.m_cardPresentCount; ++i)
-        presents.push_back(Present(presents.size() + 1, "カード", REWARD_TYPE::CARD,
-                                   RowAt(CardTable::ListWithoutTutorial(), i).CardId));
+        presents.push_back(
+            Present(presents.size() + 1, "カード",
+                    {REWARD_TYPE::CARD, RowAt(CardTable::ListWithoutTutorial(), i).CardId, 1}));
     return presents;
 }
 
@@ -241,19 +247,18 @@ RecvGachaResultInfoR GachaDraw(u8 dischargeNum, bool isFriendGacha) {
 
 List<ShopGoodsDataP> ShopGoods() {
     return Generate(LIST_LENGTH, [](int i) {
-        const string name = fmt::format("商品{}", i);
-        const RewardDataP card{REWARD_TYPE::CARD, RandomId(CardTable::ListWithoutTutorial()), 1};
-        const RewardDataP items{REWARD_TYPE::ITEM, RandomId(ItemTable::List()), 1 + Range(99u)};
-        return ShopGoodsDataP{
-            .goods_id = i + 1u,
-            .goods_name = name,
-            .goods_detail = name + "の説明",
-            .consume_type =
-                ElementAtRandom({CONSUME_TYPE::FREE, CONSUME_TYPE::BILLING, CONSUME_TYPE::BATTLE_MEDAL}),
-            .price = Range(10000u),
-            .reward_data = BoolValue() ? card : items,
-            .buy_limit = BoolValue() ? 0 : Range(100u),
-        };
+        ShopGoodsDataP goods{.goods_id = i + 1u, .goods_name = fmt::format("商品{}", i)};
+        const bool isCard = BoolValue();
+        const u32 rewardId =
+            isCard ? RandomId(CardTable::ListWithoutTutorial()) : RandomId(ItemTable::List());
+        goods.buy_limit = BoolValue() ? 0 : Range(100u);
+        goods.reward_data = {isCard ? REWARD_TYPE::CARD : REWARD_TYPE::ITEM, rewardId,
+                             isCard ? 1 : 1 + Range(99u)};
+        goods.goods_detail = goods.goods_name + "の説明";
+        goods.consume_type =
+            ElementAtRandom({CONSUME_TYPE::FREE, CONSUME_TYPE::BILLING, CONSUME_TYPE::BATTLE_MEDAL});
+        goods.price = Range(10000u);
+        return goods;
     });
 }
 

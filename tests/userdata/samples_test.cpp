@@ -1,0 +1,190 @@
+#include "core/format.h"
+#include "core/sequence.h"
+#include "master/events/event.h"
+#include "master/items/gacha.h"
+#include "master/texts/enum_string.h"
+#include "support/player_test.h"
+#include "userdata/offline/mng_offline_config.h"
+#include "userdata/offline/samples.h"
+#include "userdata/requests/ranking_requests.h"
+
+namespace kelm {
+namespace {
+
+using SamplesTest = OfflinePlayerTest;
+
+TEST_F(SamplesTest, CostumeSetsAreNumberedForTheIdol) {
+    const List<CostumeSetDataP> sets = Samples::CostumeSets(5);
+    ASSERT_EQ(sets.size(), 10u);
+    for (u8 n = 1; n <= 10; ++n) {
+        const CostumeSetDataP& set = sets[n - 1];
+        EXPECT_EQ(set.set_num, n);
+        EXPECT_EQ(set.set_name, "衣装セット" + ZeroFill(n, 2));
+        EXPECT_EQ(set.chara_id, 5u);
+        EXPECT_NE(set.costume_bodyid, 0u);
+    }
+}
+
+TEST_F(SamplesTest, AnEventInTwoTablesKeepsTheTypeOfTheFirst) {
+    EventQuestTable::LoadFromCsv("7,1\n8,1\n");
+    EventLiveTable::LoadFromCsv("8,2\n9,2\n");
+    EventCoopLiveTable::LoadFromCsv("9,1\n10,1\n");
+    List<std::pair<u32, EVENT_TYPE>> events;
+    for (const EventDataP& event : Samples::Events()) {
+        events.emplace_back(event.event_id, event.event_type);
+        EXPECT_EQ(event.sprite_name, "banner_weekevent_001");
+    }
+    const List<std::pair<u32, EVENT_TYPE>> expected{
+        {7, EVENT_TYPE::QUEST}, {8, EVENT_TYPE::QUEST}, {9, EVENT_TYPE::LIVE}, {10, EVENT_TYPE::COOP_LIVE}};
+    EXPECT_EQ(events, expected);
+}
+
+TEST_F(SamplesTest, RankingsStartAtTheGivenRank) {
+    for (const u32 firstRank : {1u, 51u}) {
+        const List<RankingDataP> event = Samples::EventRanking(firstRank);
+        const List<ProducerRankingDataP> producer = Samples::ProducerRanking(firstRank);
+        ASSERT_EQ(event.size(), 100u);
+        ASSERT_EQ(producer.size(), 100u);
+        for (u32 i = 0; i < 100; ++i) {
+            EXPECT_EQ(event[i].rank, firstRank + i);
+            EXPECT_EQ(producer[i].rank, firstRank + i);
+            EXPECT_EQ(event[i].user_summary_data.player_summary_data.user_id, i + 1);
+            EXPECT_EQ(producer[i].user_summary_data.player_summary_data.name,
+                      fmt::format("プレイヤー{}", i + 1));
+            EXPECT_LT(event[i].point, 999999u);
+        }
+    }
+}
+
+TEST_F(SamplesTest, GachaHistoryCyclesThroughTheGachas) {
+    const auto& gachas = GachaTable::List();
+    ASSERT_FALSE(gachas.empty());
+    const RecvGachaGetListInfoR info = Samples::Gachas();
+    EXPECT_EQ(info.gacha_list.size(), gachas.size());
+    ASSERT_EQ(info.gacha_history_list.size(), 100u);
+    for (size_t i = 0; i < 100; ++i) {
+        const GachaHistoryDataP& past = info.gacha_history_list[i];
+        EXPECT_EQ(past.gacha_id, gachas[i % gachas.size()]->GachaId);
+        ASSERT_EQ(past.reward_data.reward_card_data.size(), 1u);
+        EXPECT_EQ(past.reward_data.reward_id, past.reward_data.reward_card_data[0].card_id);
+    }
+}
+
+TEST_F(SamplesTest, AFriendGachaGivesItemsAndAnyOtherCards) {
+    struct Case {
+        u8 draws;
+        bool isFriend;
+        size_t cards, items;
+    };
+    for (const Case& c : {Case{10, true, 0, 10}, Case{10, false, 10, 0}, Case{0, true, 0, 0}}) {
+        const RecvGachaResultInfoR result = Samples::GachaDraw(c.draws, c.isFriend);
+        EXPECT_EQ(result.card_list.size(), c.cards);
+        EXPECT_EQ(result.item_list.size(), c.items);
+        EXPECT_TRUE(result.currency_list.empty());
+        for (const RewardItemDataP& item : result.item_list) EXPECT_EQ(item.amount, 1u);
+    }
+}
+
+TEST_F(SamplesTest, LinksAlternate) {
+    const List<LinkDataP> links = Samples::Links();
+    ASSERT_EQ(links.size(), 20u);
+    EXPECT_NE(links[0].link_url, links[1].link_url);
+    for (size_t i = 2; i < 20; ++i) EXPECT_EQ(links[i].link_url, links[i % 2].link_url);
+}
+
+TEST_F(SamplesTest, PresentsAreCostumesThenCurrenciesThenTheConfiguredOnes) {
+    const List<PresentDataP> presents = Samples::Presents();
+    const OfflineConfig& config = MngOfflineConfig::Data();
+    ASSERT_EQ(presents.size(), 50u + config.m_itemPresentCount + config.m_cardPresentCount);
+    for (u64 i = 0; i < 25; ++i) {
+        EXPECT_EQ(presents[i].present_uniqid, 26 + i);
+        EXPECT_EQ(presents[i].message_body, fmt::format("衣装{}", 26 + i));
+        EXPECT_EQ(presents[i].reward_data.reward_type, REWARD_TYPE::COSTUME);
+        EXPECT_EQ(presents[25 + i].present_uniqid, 1 + i);
+        EXPECT_EQ(presents[25 + i].reward_data.reward_type, REWARD_TYPE::CURRENCY);
+    }
+    EXPECT_EQ(presents[25].reward_data.reward_id, 2u);
+    EXPECT_EQ(presents[28].reward_data.reward_id, 1u);
+    EXPECT_EQ(presents[28].message_body, ToText(CURRENCY_TYPE(1)) + "4");
+    EXPECT_EQ(Distinct(presents, &PresentDataP::present_uniqid).size(), presents.size());
+    EXPECT_TRUE(All(presents, [](const PresentDataP& present) {
+        return present.reward_data.reward_amount == 1 && present.receive_flag == 0;
+    }));
+}
+
+TEST_F(SamplesTest, ElectionRanksRunFromTheMostVotes) {
+    const List<ElectionRankingDataP> lines = Samples::ElectionRanking();
+    ASSERT_EQ(lines.size(), CharaTable::MainList().size());
+    for (size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_EQ(lines[i].rank, i + 1);
+        if (i > 0) {
+            EXPECT_GE(lines[i - 1].votes, lines[i].votes);
+        }
+    }
+}
+
+TEST_F(SamplesTest, ShopLineUps) {
+    const List<ShopCostumeDataP> costumes = Samples::ShopCostumes();
+    const size_t costumeRows = CostumeTable::List().size();
+    ASSERT_EQ(costumes.size(), CharaTable::MainList().size() * costumeRows);
+    for (size_t i = 0; i < costumes.size(); ++i) {
+        EXPECT_EQ(costumes[i].goods_id, i + 1);
+        EXPECT_EQ(costumes[i].chara_id, CharaTable::MainList()[i / costumeRows]->CharaId);
+    }
+
+    const List<ShopGoodsDataP> goods = Samples::ShopGoods();
+    ASSERT_EQ(goods.size(), 100u);
+    EXPECT_EQ(goods[0].goods_id, 1u);
+    EXPECT_EQ(goods[0].goods_name, "商品0");
+    EXPECT_EQ(goods[0].goods_detail, "商品0の説明");
+    for (const ShopGoodsDataP& line : goods) {
+        const RewardDataP& reward = line.reward_data;
+        const bool isCard = reward.reward_type == REWARD_TYPE::CARD;
+        EXPECT_TRUE(isCard ? reward.reward_amount == 1
+                           : reward.reward_type == REWARD_TYPE::ITEM && reward.reward_amount >= 1);
+        EXPECT_NE(line.consume_type, CONSUME_TYPE::NONE);
+    }
+}
+
+TEST_F(SamplesTest, SupportUsersComeInStepsOfTenPoints) {
+    const List<SupportUserDataP> users = Samples::SupportUsers();
+    ASSERT_EQ(users.size(), 100u);
+    for (const SupportUserDataP& user : users) {
+        EXPECT_TRUE(user.support_point <= 50 && user.support_point % 10 == 0) << user.support_point;
+        EXPECT_EQ(user.player_summary_data.total_param, 0u);
+    }
+}
+
+TEST_F(SamplesTest, TheHomeHasTenFriends) {
+    const LoadHomeDataP home = Samples::Home();
+    ASSERT_EQ(home.new_friend_list.size(), 10u);
+    EXPECT_TRUE(All(home.new_friend_list,
+                    [](const auto& friendData) { return friendData.status == FRIEND_STATUS::FRIEND; }));
+    EXPECT_TRUE(home.present_count < 100 && home.friend_pending_count < 100 &&
+                home.mission_receivable_count < 100);
+}
+
+#ifndef ENABLE_RELEASE
+TEST_F(SamplesTest, RankingChainsAnswerAtOnceOffline) {
+    Ptr<RankingData> own;
+    PtrList<RankingData> lines;
+    Protocol::SendEventRankingGetInfo(1, 51,
+                                      [&](const Ptr<RankingData>& line, const PtrList<RankingData>& all) {
+                                          own = line;
+                                          lines = all;
+                                      });
+    ASSERT_TRUE(own);
+    EXPECT_EQ(own->Rank(), 1u);
+    EXPECT_EQ(own->Point(), 999999u);
+    ASSERT_EQ(lines.size(), 100u);
+    EXPECT_EQ(lines[0]->Rank(), 51u);
+
+    RecvElectionGetInfoR election;
+    Protocol::SendElectionGet([&](const RecvElectionGetInfoR& info) { election = info; });
+    EXPECT_EQ(election.ranking_id, OrEmpty(RankingElectionTable::First()).RankingId);
+    EXPECT_EQ(election.event_status, EVENT_STATUS::RUNNING);
+}
+#endif
+
+} // namespace
+} // namespace kelm
