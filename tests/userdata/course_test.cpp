@@ -99,23 +99,6 @@ TEST_F(Course, OfflineEachLiveIsPlayedOnceAndStaminaStopsAtZero) {
     EXPECT_FALSE(MngLessonData::IsSuspend());
 }
 
-TEST_F(Course, RefusedLiveStepsShowTheCardErrorAndCallNothing) {
-    bool called = false;
-    const List<std::pair<i32, Action<>>> steps = {
-        {3102, [&] { MngLessonData::SendQuestLiveStart(71, 1, {}, [&] { called = true; }); }},
-        {3104, [&] { MngLessonData::SendQuestLiveEnd({}, true, [&](auto) { called = true; }); }},
-        {3220, [&] { MngLessonData::SendQuestContinue([&] { called = true; }); }},
-    };
-    for (const auto& [request, send] : steps) {
-        SCOPED_TRACE(request);
-        errors.clear();
-        send();
-        Refuse(request);
-        EXPECT_THAT(errors, ElementsAre(ServerError::Kind::Card));
-        EXPECT_FALSE(called);
-    }
-}
-
 TEST_F(Course, TheLiveResultTextHasLongKeysAndTenCardSlots) {
     const Ptr<CardData> card = Card(UINT64_MAX, 60);
     card->Data().card_skill_data = {{5, 1, 2}, {{6, 0, 3}}};

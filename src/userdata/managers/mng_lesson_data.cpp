@@ -217,8 +217,9 @@ void SendQuestLiveEnd(PlayerResultData result, bool isClear, Action<Ptr<QuestLiv
     const auto onSuccess = [=, questId = Data()->QuestId()] {
         onCompleted(New<QuestLiveResultData>(questId, rewards->live_result_data));
     };
+    // The live has faded out by now, so there is no screen to stay on: a failure leads to the title.
     Protocol::send_quest_live_end(result.TotalScore(), isClear, result.ToJson(), onSuccess,
-                                  ServerErrors::OnCardError);
+                                  ServerErrors::OnError);
 }
 
 void SendQuestContinue(Action<> onCompleted) {
