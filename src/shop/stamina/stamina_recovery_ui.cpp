@@ -16,6 +16,7 @@ void StaminaRecoveryUI::Open(u32 useStamina, Action<> onCompleted) {
     if (MngPlayerData::Stamina() >= useStamina) return onCompleted();
     m_useStamina = useStamina;
     m_onCompleted = std::move(onCompleted);
+    m_billingAtOpen = MngCurrencyData::Billing();
     m_uiDialog->Open();
     m_uiDialog->SetBackEvent(m_fadeUI->mReleased = m_closeButtonUI->mReleased = m_uiDialog->Closer());
     const Action<> after = Weak(this, &StaminaRecoveryUI::AfterRecovery);
@@ -26,7 +27,7 @@ void StaminaRecoveryUI::Open(u32 useStamina, Action<> onCompleted) {
 }
 
 void StaminaRecoveryUI::OfferGems() {
-    if (MngCurrencyData::Billing() < UseBillingCheckUI::Price())
+    if (m_billingAtOpen < UseBillingCheckUI::Price())
         return OpenOk(DIALOG_TEXT_ID::SHOP_RECOVERY_STAMINA_BLOCK);
     m_useBillingCheckUI->Open(Weak(this, &StaminaRecoveryUI::AfterRecovery));
 }

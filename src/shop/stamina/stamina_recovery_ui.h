@@ -30,6 +30,8 @@ private:
     Ref<UseBillingCheckUI> m_useBillingCheckUI;
     Ref<UseItemCheckUI> m_useItemCheckUI;
     u32 m_useStamina = 0;
+    /// The gems owned when the dialog opened: they decide whether buying is offered.
+    u32 m_billingAtOpen = 0;
     Action<> m_onCompleted;
     KELM_FIELDS(m_uiDialog, m_fadeUI, m_closeButtonUI, m_snsButtonUI, m_billingButtonUI, m_itemButtonUI,
                 m_currentStaminaUI, m_useStaminaUI, m_useBillingLabelUI, m_snsPostUI, m_useBillingCheckUI,

@@ -38,7 +38,8 @@ void UseItemCheckUI::Open(Action<> onUsed) {
         FindAll(FindAllAtItemEffectType(MngItemData::List(), ITEM_EFFECT_TYPE::STAMINA_RECOVERY),
                 [](const Ptr<ItemData>& item) { return item->IsNotEmpty(); });
     m_uiDialog->Open();
-    m_uiDialog->SetBackEvent(m_fadeUI->mReleased = m_closeButtonUI->mReleased = m_uiDialog->Closer());
+    m_uiDialog->SetBackEvent(m_fadeUI->mReleased = m_closeButtonUI->mReleased =
+                                 Weak(this, [this] { Close(); }));
     m_emptyLabelUI->SetActive(items.empty());
     m_itemListUI->mInitializedItem =
         Weak(this, [this, onUsed](const Ref<UseItemElementUI>& cell, int, const Ptr<ItemData>& item) {
@@ -49,12 +50,17 @@ void UseItemCheckUI::Open(Action<> onUsed) {
 
 void UseItemCheckUI::Use(const Ptr<ItemData>& item, const Action<>& onUsed) {
     const Action<> onSuccess = Weak(this, [this, onUsed] {
-        m_useCheckUI->Close(m_uiDialog->Closer(onUsed));
+        m_useCheckUI->Close(Weak(this, [this, onUsed] { Close(onUsed); }));
         InfoBarUI::Open(SYSTEM_TEXT_ID::SHOP_RECOVERY_STAMINA_COMPLETE_MESSAGE);
     });
     m_useCheckUI->Open(item, [item, onSuccess] {
         Protocol::send_item_use(item->ItemUniqId(), onSuccess, ServerErrors::OnItemError);
     });
+}
+
+void UseItemCheckUI::Close(Action<> onClosed) {
+    m_itemListUI->ClearAndCreate({});
+    m_uiDialog->Close(std::move(onClosed));
 }
 
 } // namespace kelm

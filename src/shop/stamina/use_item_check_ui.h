@@ -18,6 +18,8 @@ public:
 
 private:
     void Use(const Ptr<ItemData>& item, const Action<>& onUsed);
+    /// Empties the list first, so that no row outlives the dialog.
+    void Close(Action<> onClosed = {});
 
     Ref<UIDialog> m_uiDialog;
     Ref<UIButtonEvent> m_fadeUI, m_closeButtonUI;
