@@ -43,6 +43,10 @@ TEST(MasterCheck, FindsPlantedFaults) {
         {"system_text", "COMMON,PLUS,{0\n", "system_text.csv: COMMON_PLUS has a malformed placeholder"},
         {"card_level", "1,1,0,0,0,0\n", "can reach level 2, which has no row"},
         {"const", "", "const.csv: STAMINA_RECOVERY_TIME must not be 0"},
+        {"lesson_acquire_effect_star", "big,100\nnone,0\n", "the star none needs a threshold above 0"},
+        {"holding_model", "", "holding_model.csv: needs at least one row"},
+        {"music", "9,Short\n", "music 9 needs 3 camera motions, one per stage size"},
+        {"story_chara", "", "story_chara.csv: idol story"},
     };
     const test::TempFolder folder;
     std::filesystem::copy(CheckoutPath("assets/master"), folder.Path());

@@ -1,5 +1,6 @@
 #include "master/check/required_rows.h"
 
+#include "core/enums/stage_scale_type.h"
 #include "core/sequence.h"
 #include "core/strings.h"
 #include "master/cards/card.h"
@@ -18,11 +19,14 @@
 #include "master/items/item_growth.h"
 #include "master/live/ai_setting.h"
 #include "master/live/live_const.h"
+#include "master/live/music.h"
 #include "master/player/const.h"
 #include "master/player/player_level.h"
 #include "master/player/title.h"
 #include "master/player/topic.h"
+#include "master/quests/lesson.h"
 #include "master/story/ending.h"
+#include "master/story/story.h"
 #include "master/texts/dialog_text.h"
 #include "master/texts/local_system_text.h"
 #include "master/texts/system_text.h"
@@ -153,12 +157,35 @@ void CheckLives(Requirements& check) {
     check.Require<AiSettingMst>(ai && ai->TargetSelectTrigger == AI_TARGET_SELECT_TRIGGER_TYPE::TIMER,
                                 "the first row needs the target trigger TIMER");
 
+    // The main camera of a live is picked from the song's list by the stage's size.
+    const size_t stageSizes = EnumValues<STAGE_SCALE_TYPE>().size();
+    for (const auto& music : MusicTable::List())
+        check.Require<MusicMst>(music->CameraMotionId.size() == stageSizes,
+                                "music {} needs {} camera motions, one per stage size", music->MusicId,
+                                stageSizes);
+
     const auto& motions = CharaMotionTable::List();
     for (int i = 0; i < 5; ++i) {
         const MOTION_TYPE type = i == 0 ? MOTION_TYPE::TPOSE : MOTION_TYPE::APPEAL_RESULT_OTHER;
         check.Require<CharaMotionMst>(motions.HasIndex(i) && motions[i]->MotionType == type,
                                       "row {} must be {}", i + 1, type);
     }
+}
+
+void CheckModels(Requirements& check) {
+    // The model builder falls back on the first row of these.
+    check.RequireRows<CharaFaceModelMst, CharaHairModelMst, CharaCostumeModelMst, HeadAccessoryModelMst,
+                      HoldingModelMst>();
+}
+
+void CheckCourse(Requirements& check) {
+    for (const auto& star : LessonAcquireEffectStarTable::List())
+        check.Require<LessonAcquireEffectStarMst>(star->EffectStarThreshold > 0,
+                                                  "the star {} needs a threshold above 0",
+                                                  star->EffectStarSizeSpriteName);
+    for (const auto& story : StoryTable::List())
+        check.Require<StoryCharaMst>(!story->IsChara() || story->StoryCharaMst(), "idol story {} has no row",
+                                     story->StoryId);
 }
 
 void CheckPlayer(Requirements& check) {
@@ -174,7 +201,9 @@ void CheckPlayer(Requirements& check) {
 
 List<string> FindMissingRows() {
     Requirements check;
-    for (const auto part : {CheckWording, CheckCards, CheckItems, CheckLives, CheckPlayer}) part(check);
+    for (const auto part :
+         {CheckWording, CheckCards, CheckModels, CheckItems, CheckLives, CheckCourse, CheckPlayer})
+        part(check);
     return check.problems;
 }
 
