@@ -161,8 +161,14 @@ void SendPing(float seconds) {
     });
 }
 
+/// The id and the record of an item; unlike an API reply, an item may carry more ";" parts after them.
+string_view IdAndRecord(string_view item) {
+    const size_t first = item.find(';');
+    return first == string_view::npos ? item : item.substr(0, item.find(';', first + 1));
+}
+
 void DispatchItem(string_view text) {
-    const optional<WireFormat::Item> item = WireFormat::ParseItem(text);
+    const optional<WireFormat::Item> item = WireFormat::ParseItem(IdAndRecord(text));
     if (!item) Throw(ErrorKind::Format, "an item is not an id and a record");
     const MessageType* type = Catalogue().FindReceived(item->Id);
     if (!type) return;

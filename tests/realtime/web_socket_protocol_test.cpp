@@ -43,6 +43,9 @@ protected:
     void Push(const List<WireFormat::Item>& items) {
         string payload;
         for (const auto& item : items) WireFormat::AppendItem(payload, item.Id, item.Json);
+        PushPayload(payload);
+    }
+    void PushPayload(string_view payload) {
         server.SendFrame(Packer::PackText(WireFormat::Sign(payload, Packer::GetHashKey())));
     }
 
@@ -170,10 +173,11 @@ TEST_F(Link, BadFramesAreReportedAndNothingIsRaisedTwice) {
     server.SendFrame(ToBytes(WireFormat::Sign("4000;e30=", "another key")), true);
     Push({{4000, R"({"level":1})"}, {1015, R"({"user_id":"x"})"}, {4000, R"({"level":2})"}, {4008, "{}"}});
     Push({{4000, R"({"level":3})"}});
-    ASSERT_TRUE(Hears(3));
+    PushPayload("4000;" + Base64Encoder::Encode(R"({"level":4})") + ";more");
+    ASSERT_TRUE(Hears(4));
     Update(0);
 
-    EXPECT_THAT(heard, ElementsAre("1", "2", "3"));
+    EXPECT_THAT(heard, ElementsAre("1", "2", "3", "4"));
     EXPECT_THAT(errors, ElementsAre(Kind::LinkTampered, Kind::LinkTampered, Kind::LinkTampered));
     EXPECT_EQ(log.errors.size(), 2u);
     EXPECT_TRUE(IsConnect());

@@ -94,7 +94,7 @@ void SendCoopChangeAbility(const CardData& card, Action<> onCompleted) {
 }
 
 void SendStamp(u32 stampId, Action<> onCompleted) {
-    if (ReadyState() == WebSocketState::OPEN) send_stamp_async(stampId, [] {});
+    if (ReadyState() == WebSocketState::OPEN) send_stamp_async(stampId);
     onCompleted();
 }
 

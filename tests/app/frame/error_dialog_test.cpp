@@ -46,6 +46,22 @@ TEST_F(ErrorDialogTest, EachNoticeExplainsItselfAndLeadsToTheTitle) {
     }
 }
 
+TEST_F(ErrorDialogTest, ARoomLinkThatFailsStaysAndATamperedOneLeadsToTheTitle) {
+    const std::tuple<ServerError::Kind, string, bool> failures[] = {
+        {ServerError::Kind::LinkFailed, "connection to the room was lost", false},
+        {ServerError::Kind::LinkTampered, "could not handle the request", true},
+    };
+    for (const auto& [kind, words, leaves] : failures) {
+        SCOPED_TRACE(words);
+        LocalErrorDialogScene::OnServerError({kind, RESULT_CODE::ERROR_GENERIC, "", Note("closed")});
+        StepSeconds(0.5f);
+        EXPECT_TRUE(Shows(words));
+        Answer("OK");
+        EXPECT_EQ(TakeTitle(), leaves);
+        EXPECT_EQ(TakeHeard(), leaves ? std::vector<string>{} : std::vector<string>{"closed"});
+    }
+}
+
 TEST_F(ErrorDialogTest, ASecondCopyOfTheSceneLeavesTheFirstInCharge) {
     Scenes::Load("LocalErrorDialogScene", SceneLoadMode::Additive);
     StepUntil([] { return !Scenes::IsLoading(); });

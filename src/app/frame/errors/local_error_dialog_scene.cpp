@@ -172,11 +172,11 @@ void OnServerError(const ServerError& error) {
     switch (error.About) {
     case ServerError::Kind::Notify: return RecvErrorNotify(error.Code);
     case ServerError::Kind::LinkFailed:
-    case ServerError::Kind::LinkTampered:
         return OpenCommon(ToText(Text::ERROR_WEB_SOCKET_SERVER_ERROR_TITLE),
-                          ToText(Text::ERROR_WEB_SOCKET_SERVER_ERROR_MESSAGE),
-                          error.About == ServerError::Kind::LinkFailed ? error.OnClosed
-                                                                       : SceneTypeExt::LoadTitle);
+                          ToText(Text::ERROR_WEB_SOCKET_SERVER_ERROR_MESSAGE), error.OnClosed);
+    case ServerError::Kind::LinkTampered:
+        return OpenAndLeave(ToText(Text::ERROR_SERVER_ERROR_TITLE),
+                            FormatWith(Text::ERROR_SERVER_ERROR_MESSAGE, MngPlayerData::UserId()));
     default: return OnError(MessageOf(error), error.OnClosed);
     }
 }
