@@ -110,6 +110,27 @@ TEST(Sphere, DescribesAPanelOfTheRightBoard) {
     EXPECT_EQ(detail(3), "マスタ設定エラー");
 }
 
+/// A skill-related panel shows a caption and the skill's icon; every other kind but a skill change has its
+/// own picture.
+TEST(Sphere, GivesEachPanelKindItsPictureOrCaption) {
+    using enum PANEL_TYPE;
+    const auto sprites = [](PANEL_TYPE type) {
+        return std::tuple(string(ToBaseSpriteName(type)), string(ToTextSpriteName(type)),
+                          IsSkillRelated(type));
+    };
+    EXPECT_EQ(sprites(VOCAL), std::tuple("sphereicon_vocalup", "", false));
+    EXPECT_EQ(sprites(AWAKE), std::tuple("sphereicon_awakening", "", false));
+    EXPECT_EQ(sprites(CENTER_SKILL_LEVEL_UP), std::tuple("", "sphereicontext_centerskilllevelup", true));
+    EXPECT_EQ(sprites(MASTER_SKILL_GET), std::tuple("", "sphereicontext_get", true));
+    EXPECT_EQ(sprites(SKILL_LEVEL_UP), std::tuple("", "sphereicontext_lvup", true));
+    EXPECT_EQ(sprites(SKILL_CHANGE), std::tuple("", "", false));
+    EXPECT_EQ(sprites(PANEL_TYPE(16)), std::tuple("", "", false));
+    // Every other kind has a picture and no caption.
+    EXPECT_EQ(
+        Count(EnumUtils<PANEL_TYPE>::List(), [](PANEL_TYPE type) { return !ToBaseSpriteName(type).empty(); }),
+        10);
+}
+
 TEST(Models, FallsBackOnTheFirstSkinMaterial) {
     SkinMaterialTable::LoadFromCsv("1,BASE,NONE,a\n2,BASE,SHORT,b");
     EXPECT_EQ(SkinMaterialTable::GetPath(SKIN_TEX_TYPE::BASE, SKIRT_SHADOW_TYPE::SHORT), "b");

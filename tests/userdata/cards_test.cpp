@@ -208,6 +208,11 @@ TEST_F(Cards, AnEmptySlotShowsNothingUntilFilledAndADeletedOneKeepsItsLook) {
     EXPECT_TRUE(placeholder.IsInvalid());
     EXPECT_EQ(placeholder.DeckCostumeList()[0]->CostumeBodyData()->CostumeName(), "Gown");
     EXPECT_EQ(placeholder.TotalParam(), MngDeckData::MainDeckData()->TotalParam());
+    // A record bound to a deleted slot does not change what it shows.
+    placeholder.Set({.deck_num = 4});
+    EXPECT_THAT(placeholder.CardUniqIdList(), IsEmpty());
+    ASSERT_EQ(placeholder.DeckCostumeList().size(), 5u);
+    EXPECT_EQ(placeholder.DeckCostumeList()[0]->CostumeBodyData()->CostumeName(), "Gown");
 }
 
 /// The server's pushes: an update for a slot the client does not hold changes nothing, and a removal takes

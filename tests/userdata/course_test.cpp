@@ -1,6 +1,9 @@
+#include "master/texts/enum_string.h"
+#include "master/texts/system_text.h"
 #include "tiny_game.h"
 #include "userdata/managers/mng_lesson_data.h"
 #include "userdata/managers/mng_quest_data.h"
+#include "userdata/quests/lesson_event_data.h"
 
 namespace kelm {
 namespace {
@@ -30,6 +33,29 @@ TEST_F(Course, AResumedCourseKnowsWhereItStands) {
     EXPECT_EQ(at(2, 1, 1).NextLiveTurnData()->LiveId(), 72u);
     EXPECT_TRUE(at(4, 1, 1).IsNotLiveTurn() && at(4, 1, 1).IsResumeToCourseResultScene());
     EXPECT_EQ(LessonData({.quest_id = 404, .turn = 2}).RemainLessonCount(), 0u);
+}
+
+/// An event's text: each member's effects, stamina and lesson change, a text shared by two members once, then
+/// the course's condition (as a size) and stars.
+TEST_F(Course, ALessonEventTellsEachChangeOnce) {
+    SystemTextTable::LoadFromCsv(
+        "LESSON_EVENT,MEMBER_STAMINA_DOWN,{0} {1}\nLESSON_EVENT,MEMBER_CHANGE_LESSON,{0}: {1}\n"
+        "LESSON_EVENT,CONDITION_DOWN,down {0}\nLESSON_EVENT,OBTAIN_DANCE_STAR,{0} dance");
+    EnumStringTable::LoadFromCsv("LESSON_MENU_TYPE,DANCE,Dance lesson,ToName\n");
+    LessonEventEffectTable::LoadFromCsv(
+        "1,$chara_name$ and $chara_name$ cheer,NONE,NONE,0,0\n2,Rain,NONE,NONE,0,0\n");
+    Push({{3022, R"({"lesson_data":{"q":1,"t":1,"md1":{"cu":"1"},"md2":{"cu":"2"},"md3":{"cu":"3"}}})"}});
+
+    LessonEventDataP data{.change_condition = -10, .star_data = {.dance_star = 4}, .success_flag = 2};
+    data.member_effect_data1 = {.change_stamina = -10, .change_lesson = 2, .effect_data = {{.effect_id = 1}}};
+    data.member_effect_data2.effect_data = data.member_effect_data3.effect_data = {{.effect_id = 2}};
+    const LessonEventData event(data);
+    EXPECT_EQ(event.GetDetail(), "Ann and Ann cheer\nAnn -10\nAnn: Dance lesson\nRain\ndown 10\n4 dance");
+    EXPECT_FALSE(event.IsSuccess());
+
+    // A lesson row whose menu has no name gives no line.
+    EnumStringTable::LoadFromCsv("");
+    EXPECT_EQ(event.GetMemberDetail(0), "Ann and Ann cheer\nAnn -10");
 }
 
 TEST_F(Course, TheResultComparesBeforeAndAfter) {

@@ -18,6 +18,13 @@ struct SphereCardNames {
     string specialAppeal;
 };
 
+/// The picture of a panel of this kind; empty for a kind that shows a skill icon instead.
+string_view ToBaseSpriteName(PANEL_TYPE type);
+/// The caption over a panel that shows a skill icon; empty for the other kinds.
+string_view ToTextSpriteName(PANEL_TYPE type);
+/// Whether a panel of this kind shows a skill icon and offers a skill's detail.
+bool IsSkillRelated(PANEL_TYPE type);
+
 /// What one panel of a board costs and grants. A condition of 0 is no condition. Panel ids repeat between
 /// boards.
 struct SpherePanelMst {

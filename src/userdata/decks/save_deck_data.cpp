@@ -39,17 +39,21 @@ PtrList<AbilityData> DeckAbilityData::AbilityList() const {
                   [this](u32 id) { return FindAtCharaIdAndId(MngAbilityData::List(), m_charaId, id); });
 }
 
+void SaveDeckData::Set(SaveDeckDataP data) {
+    m_data = std::move(data);
+    // An empty or deleted slot keeps showing what it showed.
+    if (IsValid()) BuildPositions();
+}
+
 void SaveDeckData::SetDummyData(SaveDeckDataP data) {
-    Set(std::move(data));
-    m_isInvalid = m_isPlaceholder = false;
+    m_data = std::move(data);
+    BuildPositions();
+    m_isInvalid = false;
 }
 
-PtrList<DeckCostumeData> SaveDeckData::DeckCostumeList() const {
-    return m_isPlaceholder ? PtrList<DeckCostumeData>() : ByPosition<DeckCostumeData>(*this, COSTUMES);
-}
-
-PtrList<DeckAbilityData> SaveDeckData::DeckAbilityList() const {
-    return m_isPlaceholder ? PtrList<DeckAbilityData>() : ByPosition<DeckAbilityData>(*this, ABILITIES);
+void SaveDeckData::BuildPositions() {
+    m_deckCostumeList = ByPosition<DeckCostumeData>(*this, COSTUMES);
+    m_deckAbilityList = ByPosition<DeckAbilityData>(*this, ABILITIES);
 }
 
 MainDeckDataP SaveDeckData::ToMainDeckDataP() const {

@@ -32,9 +32,11 @@ private:
 /// later keeps what it showed.
 class SaveDeckData final : public Wrapper<SaveDeckDataP>, public IDeckData {
 public:
-    explicit SaveDeckData(SaveDeckDataP data = {}, bool isInvalid = false)
-        : Wrapper(std::move(data)), m_isInvalid(isInvalid), m_isPlaceholder(isInvalid) {}
-    void Set(SaveDeckDataP data) { m_data = std::move(data); }
+    explicit SaveDeckData(SaveDeckDataP data = {}, bool isInvalid = false) : m_isInvalid(isInvalid) {
+        Set(std::move(data));
+    }
+    /// Takes the record; a valid deck also takes the outfit and abilities of the idols who stand in it now.
+    void Set(SaveDeckDataP data);
     /// `Set`, and the slot is no longer empty.
     void SetDummyData(SaveDeckDataP data);
 
@@ -49,14 +51,17 @@ public:
     const List<u64>& CardUniqIdList() const override { return m_data.card_uniqid_list; }
     const List<u64>& UnderCardUniqIdList() const override { return m_data.under_card_uniqid_list; }
     /// One per position; none in an empty slot that was never filled.
-    PtrList<DeckCostumeData> DeckCostumeList() const;
-    PtrList<DeckAbilityData> DeckAbilityList() const;
+    const PtrList<DeckCostumeData>& DeckCostumeList() const { return m_deckCostumeList; }
+    const PtrList<DeckAbilityData>& DeckAbilityList() const { return m_deckAbilityList; }
     /// The cards alone, under an empty name.
     MainDeckDataP ToMainDeckDataP() const;
 
 private:
+    void BuildPositions();
+
     bool m_isInvalid;
-    bool m_isPlaceholder;
+    PtrList<DeckCostumeData> m_deckCostumeList;
+    PtrList<DeckAbilityData> m_deckAbilityList;
 };
 
 Ptr<SaveDeckData> FindAtDeckNum(const PtrList<SaveDeckData>& decks, u8 deckNum);

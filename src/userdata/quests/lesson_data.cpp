@@ -148,8 +148,10 @@ string LessonEventData::GetMemberDetail(int index) const {
     if (const int stamina = change.change_stamina)
         lines.push_back(FormatWith(
             stamina > 0 ? LESSON_EVENT_MEMBER_STAMINA_UP : LESSON_EVENT_MEMBER_STAMINA_DOWN, name, stamina));
-    if (const Ptr<LessonMst> lesson = LessonTable::FindAtLessonId(change.change_lesson))
-        lines.push_back(FormatWith(LESSON_EVENT_MEMBER_CHANGE_LESSON, name, ToName(lesson->LessonMenuType)));
+    const Ptr<LessonMst> lesson =
+        change.change_lesson ? LessonTable::FindAtLessonId(change.change_lesson) : nullptr;
+    if (const string menu = lesson ? ToName(lesson->LessonMenuType) : ""; IsNotNullOrWhiteSpace(menu))
+        lines.push_back(FormatWith(LESSON_EVENT_MEMBER_CHANGE_LESSON, name, menu));
     return JoinLines(lines);
 }
 
