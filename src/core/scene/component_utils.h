@@ -44,22 +44,23 @@ void RemoveComponentsImmediate(const Ref<SceneNode>& node) {
     for (const auto& component : node->GetComponents<T>()) component->DestroyComponentImmediate();
 }
 
+// The four plain searches. Each is an object, so that the `WithLog` names below can be the same object.
 template <class T>
-Ref<T> GetComponentInterface(const Ref<SceneNode>& node) {
-    return node->GetComponent<T>();
-}
+inline constexpr auto GetComponentInterface =
+    [](const Ref<SceneNode>& node) { return node->GetComponent<T>(); };
 template <class T>
-List<Ref<T>> GetComponentInterfaces(const Ref<SceneNode>& node) {
-    return node->GetComponents<T>();
-}
+inline constexpr auto GetComponentInterfaces =
+    [](const Ref<SceneNode>& node) { return node->GetComponents<T>(); };
 template <class T>
-Ref<T> GetComponentInterfaceInChildren(const Ref<SceneNode>& node, bool includeInactive = false) {
-    return node->GetComponentInChildren<T>(includeInactive);
-}
+inline constexpr auto GetComponentInterfaceInChildren =
+    [](const Ref<SceneNode>& node, bool includeInactive = false) {
+        return node->GetComponentInChildren<T>(includeInactive);
+    };
 template <class T>
-List<Ref<T>> GetComponentInterfacesInChildren(const Ref<SceneNode>& node, bool includeInactive = false) {
-    return node->GetComponentsInChildren<T>(includeInactive);
-}
+inline constexpr auto GetComponentInterfacesInChildren =
+    [](const Ref<SceneNode>& node, bool includeInactive = false) {
+        return node->GetComponentsInChildren<T>(includeInactive);
+    };
 template <class T>
 Ref<T> GetComponentInChildrenIncludeInactive(const Ref<SceneNode>& node) {
     return node->GetComponentInChildren<T>(true);
@@ -121,21 +122,13 @@ inline Ref<SceneObject> FindDeepWithLog(const Ref<SceneNode>& node, string_view 
     return node->FindDeep(name, includeInactive);
 }
 template <class T>
-Ref<T> GetComponentWithLog(const Ref<SceneNode>& node) {
-    return node->GetComponent<T>();
-}
+inline constexpr const auto& GetComponentWithLog = GetComponentInterface<T>;
 template <class T>
-List<Ref<T>> GetComponentsWithLog(const Ref<SceneNode>& node) {
-    return node->GetComponents<T>();
-}
+inline constexpr const auto& GetComponentsWithLog = GetComponentInterfaces<T>;
 template <class T>
-Ref<T> GetComponentInChildrenWithLog(const Ref<SceneNode>& node, bool includeInactive = false) {
-    return node->GetComponentInChildren<T>(includeInactive);
-}
+inline constexpr const auto& GetComponentInChildrenWithLog = GetComponentInterfaceInChildren<T>;
 template <class T>
-List<Ref<T>> GetComponentsInChildrenWithLog(const Ref<SceneNode>& node, bool includeInactive = false) {
-    return node->GetComponentsInChildren<T>(includeInactive);
-}
+inline constexpr const auto& GetComponentsInChildrenWithLog = GetComponentInterfacesInChildren<T>;
 template <class T>
 List<Ref<T>> GetComponentsInChildrenWithoutSelfWithLog(const Ref<SceneNode>& node,
                                                        bool includeInactive = false) {

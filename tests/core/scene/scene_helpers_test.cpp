@@ -55,6 +55,10 @@ TEST_F(SceneHelpersTest, ComponentHelpersFindAddAndRemove) {
     EXPECT_EQ(SafeGetComponentAtName<CachableBehaviour>(root, "Child"), added);
     EXPECT_FALSE(SafeGetComponentAtName<CachableBehaviour>(root, "Nobody"));
     EXPECT_EQ(GetComponentInChildrenWithoutSelf<CachableBehaviour>(root), added);
+    EXPECT_EQ(GetComponentInterfaceInChildren<CachableBehaviour>(root), added);
+    EXPECT_EQ(GetComponentsInChildrenWithLog<CachableBehaviour>(root).size(), 1u);
+    EXPECT_FALSE(GetComponentWithLog<CachableBehaviour>(root)) << "the node itself has none";
+    EXPECT_TRUE(GetComponentInterfaces<CachableBehaviour>(root).empty());
     EXPECT_EQ(FindChildComponent<CachableBehaviour>(root, "Child"), added);
     EXPECT_THROW(FindChildComponent<CachableBehaviour>(root, "Nobody"), Error);
     EXPECT_EQ(GetGlobalScaleX(child), 10);
