@@ -12,7 +12,6 @@
 #include "app/frame/system/system_scene.h"
 #include "app/frame/system_initializer.h"
 #include "app/frame/web/web_view_dialog_ui.h"
-#include "app/title/title_scene.h"
 #include "content/bundles/asset_bundle_accesor.h"
 #include "content/bundles/card_image_loader.h"
 #include "content/bundles/loading_manager.h"
@@ -32,27 +31,29 @@
 #include "core/settings/config_manager.h"
 #include "core/settings/mng_server_info.h"
 #include "debug/error_log_manager.h"
-#include "live/frame/live_scene_base.h"
-#include "live/free_live_setup/free_live_setup_scene.h"
-#include "live/song/call_info_manager.h"
-#include "live/stage/live_three_d_scene.h"
+#include "doors/adventure_manager.h"
+#include "doors/course_result_scene.h"
+#include "doors/ending_scene.h"
+#include "doors/free_live_setup_scene.h"
+#include "doors/home_scene.h"
+#include "doors/lesson_scene.h"
+#include "doors/produce_live_scene.h"
+#include "doors/scene_door.h"
+#include "doors/title_scene.h"
+#include "live/kit/frame/live_scene_base.h"
+#include "live/kit/song/call_info_manager.h"
+#include "live/kit/stage/live_three_d_scene.h"
 #include "master/live/live_const.h"
 #include "master/master_manager.h"
-#include "menus/home/home_scene.h"
 #include "menus/home/load_task.h"
-#include "menus/player_top/footer_ui.h"
-#include "menus/player_top/player_status_ui.h"
+#include "menus/kit/player_top/footer_ui.h"
+#include "menus/kit/player_top/player_status_ui.h"
 #include "model3d/background/three_d_background_scene.h"
 #include "model3d/idol/idol_model_manager.h"
 #include "platform/assets/assets.h"
-#include "produce/course_result/course_result_scene.h"
-#include "produce/lesson/lesson_scene.h"
-#include "produce/live/produce_live_scene.h"
 #include "protocol/messages/system.h"
 #include "realtime/messages/system.h"
 #include "realtime/web_socket_protocol.h"
-#include "story/adventure/adventure_manager.h"
-#include "story/ending/ending_scene.h"
 #include "ui/buttons/button_event.h"
 #include "ui/dialogs/back_key.h"
 #include "ui/dialogs/info_bar.h"
@@ -105,6 +106,7 @@ constexpr void (*INIT_ALL[])() = {
     HomeScene::Clear,
     CourseResultScene::Clear,
     lesson::Clear,
+    SceneDoors::ClearAll,
 };
 
 /// While any of these holds, the connecting indicator shows and taps are refused.
@@ -233,6 +235,14 @@ void WirePlayer() {
 }
 
 } // namespace
+
+std::span<void (*const)()> StartOverList() {
+    return INIT_ALL;
+}
+
+std::span<const ConnectingUI::Check> LoadingList() {
+    return LOADING;
+}
 
 void WireLayers() {
     WireStartOver();

@@ -1,9 +1,16 @@
 #pragma once
 
+#include <span>
+
 namespace kelm {
 
 /// Connects the layers: fills the lists that name everybody, and the events by which a lower layer tells a
 /// higher one. Once, before the first scene.
 void WireLayers();
+
+/// What is cleared on the return to the title, in order.
+std::span<void (*const)()> StartOverList();
+/// While any of these holds, the connecting indicator shows.
+std::span<bool (*const)()> LoadingList();
 
 } // namespace kelm

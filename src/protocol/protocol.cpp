@@ -3,7 +3,7 @@
 #include "core/codecs.h"
 #include "core/kelm_utils.h"
 #include "net/message_catalogue.h"
-#include "net/request_engine.h"
+#include "net/www_network_game_engine.h"
 #include "protocol/messages/system.h"
 
 namespace kelm::Protocol {

@@ -1,4 +1,4 @@
-#include "net/request_engine.h"
+#include "net/www_network_game_engine.h"
 
 #include "base/error.h"
 #include "core/packer.h"

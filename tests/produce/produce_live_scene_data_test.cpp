@@ -1,4 +1,4 @@
-#include "produce/live/produce_live_scene.h"
+#include "doors/produce_live_scene.h"
 
 #include <boost/json.hpp>
 #include <gmock/gmock.h>

@@ -1,6 +1,6 @@
+#include "content/story/vocabulary.h"
 #include "story/adventure/panels/message_manager.h"
 #include "story/adventure/script/script_check.h"
-#include "story/adventure/stage/vocabulary.h"
 #include "support/player_test.h"
 
 #include <gmock/gmock.h>

@@ -2,7 +2,7 @@
 
 #include "driver.h"
 
-#include "produce/course_result/course_result_scene.h"
+#include "doors/course_result_scene.h"
 #include "userdata/managers/mng_deck_data.h"
 #include "userdata/offline/samples.h"
 #include "userdata/quests/quest_result_data.h"

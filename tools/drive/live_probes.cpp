@@ -3,9 +3,9 @@
 #include "driver.h"
 
 #include "content/sound/middleware_sound_manager.h"
-#include "live/frame/live_ui_scene_base.h"
+#include "live/kit/frame/live_ui_scene_base.h"
+#include "live/kit/song/music_manager.h"
 #include "live/rules/live_clock.h"
-#include "live/song/music_manager.h"
 #include "model3d/idol/idol_model.h"
 #include "platform/scene/scenes.h"
 

@@ -3,9 +3,9 @@
 #include "driver.h"
 
 #include "base/numeric.h"
-#include "live/versus/versus_ui_scene_base.h"
-#include "menus/home/home_scene.h"
-#include "produce/live/produce_live_scene.h"
+#include "doors/home_scene.h"
+#include "doors/produce_live_scene.h"
+#include "live/kit/versus/versus_ui_scene_base.h"
 #include "userdata/offline/samples.h"
 #include "userdata/quests/rival_data.h"
 #include "userdata/social/support_user_data.h"

@@ -2,10 +2,10 @@
 #include "app/frame/fade_manager.h"
 #include "app/frame/scene_base.h"
 #include "app/frame/system/connecting_ui.h"
-#include "app/title/title_scene.h"
 #include "core/kelm_tester.h"
 #include "core/kelm_utils.h"
 #include "core/settings/config_manager.h"
+#include "doors/title_scene.h"
 #include "ui/buttons/button_event.h"
 
 namespace kelm::title {

@@ -1,8 +1,8 @@
 #include "app/title/move_to_menu_task.h"
 
 #include "app/frame/fade_manager.h"
-#include "menus/home/home_scene.h"
-#include "menus/login_bonus/login_bonus_scene.h"
+#include "doors/home_scene.h"
+#include "doors/login_bonus_scene.h"
 #include "ui/loading/loading_dialog.h"
 #include "userdata/events/login_bonus_data.h"
 #include "userdata/requests/home_requests.h"

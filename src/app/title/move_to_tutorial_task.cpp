@@ -1,7 +1,7 @@
 #include "app/title/move_to_tutorial_task.h"
 
 #include "app/title/move_to_menu_task.h"
-#include "produce/top/produce_scene.h"
+#include "doors/produce_scene.h"
 #include "userdata/managers/mng_tutorial_flag.h"
 
 namespace kelm::title::MoveToTutorialTask {

@@ -1,4 +1,4 @@
-#include "app/title/title_scene.h"
+#include "doors/title_scene.h"
 
 #include "app/frame/scene_base.h"
 #include "app/frame/scene_loader.h"
@@ -14,6 +14,7 @@
 #include "core/kelm_tester.h"
 #include "core/kelm_utils.h"
 #include "core/settings/build_info.h"
+#include "doors/scene_door.h"
 #include "master/texts/local_system_text.h"
 #include "platform/animation/animator.h"
 #include "platform/scene/random.h"
@@ -127,3 +128,5 @@ class TitleScene : public LocalSceneBase {
 KELM_COMPONENT(TitleScene)
 
 } // namespace kelm::title
+
+KELM_SCENE_STATE(TitleScene, nullptr, kelm::title::IsLoading);

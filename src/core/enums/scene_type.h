@@ -5,74 +5,75 @@
 namespace kelm {
 
 /// Every scene. A member's name is also the name of its layout under assets/Scenes and of its root object.
+/// The comments name the folders of src/ where the scenes of each group live.
 KELM_ENUM(SceneType,
-          // Inside the application
+          // Inside the application: app/title, app/frame, content/movies, content/sound and debug
           TestStartScene, AttentionScene, TitleScene, FirstDownloadScene, LoaderScene, LocalDialogScene,
           LocalErrorDialogScene, LocalSystemScene, MovieSystemScene, MiddlewareMovieSystemScene,
           SoundSystemScene, DebugMenuScene, AdventureTest, LiveTest, MovieTest = 15,
-          // adventure
+          // story/adventure
           AdventureScene,
-          // album
+          // story: the album and its story lists
           AlbumScene, IdolStoryScene, MainStoryScene, MemorialScene, TopicsScene,
-          // campus
+          // menus/campus
           CampusMapScene, CampusScene,
-          // course
+          // produce/course_result
           CourseResultScene,
-          // ending
+          // story/ending
           EndingScene,
-          // expedition
+          // menus/expedition
           ExpeditionEditScene, ExpeditionListScene, ExpeditionScene,
-          // freeplay
+          // live: the free lives and their set-ups; vr: the VR settings
           FreeLiveBattleResultScene, FreeLiveBattleSetupScene, FreeLiveBattleUserSelectScene,
           FreeLiveSetupScene, TenIdolCardSelectScene, TenIdolLiveSetupScene, VrCommunicationSettingScene,
           VrDanceLessonSettingScene, VrKaraokeLessonSettingScene,
-          // friend
+          // menus/friend
           FriendScene,
-          // gacha
+          // shop/gacha
           GachaEffectScene, GachaScene,
-          // home
+          // menus/home
           HomeScene,
-          // idol
+          // cards
           AbilityEditScene, CardListScene, CardSelectScene, CostumeEditScene, CostumeSaveScene, DeckEditScene,
           DeckSaveScene, IdolDetailScene, IdolListScene, IdolScene, IdolSphereScene, MixScene, TalentMixScene,
           TrainingScene, TransferScene,
-          // item
+          // menus/item
           ItemScene,
-          // lesson
+          // produce/lesson
           LessonScene,
-          // live
+          // live and produce: the lives of each mode; live/kit: LiveThreeDScene; multiplay: co-op and battle
           BattleLiveScene, BattleLiveUIScene, CoopLiveScene, CoopLiveUIScene, FreeLiveBattleScene,
           FreeLiveBattleUIScene, FreeLiveScene, FreeLiveUIScene, ItemSelectScene, LiveResultScene,
           LiveSetupScene, LiveThreeDScene, LiveVsScene, ProduceLiveScene, ProduceLiveUIScene,
           TenIdolLiveScene, TenIdolLiveUIScene, TimingAdjustScene, TutorialLiveScene, TutorialLiveUIScene,
-          // loginbonus
+          // menus/login_bonus
           LoginBonusScene,
-          // mission
+          // menus/mission
           MissionScene,
-          // multiplay
+          // multiplay; live: the song and stage pickers
           BattleLiveResultScene, BattleRoomScene, CoopLiveResultScene, CoopRoomCreateScene,
           CoopRoomGuestScene, CoopRoomHostScene, CoopRoomSearchScene, CoopRoomSelectScene, GameIDSearchScene,
           MatchingTopScene, MusicSelectScene, StageSelectScene,
-          // presentbox
+          // menus/present_box
           PresentBoxScene,
           // produce
           ChapterSelectScene, DeckConfirmScene, EpisodeSelectScene, EventRankingScene, EventScene,
           ProduceScene, SupportSelectScene,
-          // producerinfo
+          // menus/producer_info
           ProducerInfoScene, TitleEditScene,
-          // ranking
+          // menus/ranking
           ElectionRankingScene, RankingScene,
           // shop
           CostumeBuyLineupScene = 106, CostumeBuyScene, LineupScene, ShopScene,
-          // submenu
+          // menus/sub_menu
           CreditScene, LinkScene, SubMenuScene, TipsListScene,
-          // system
+          // app/frame
           SystemScene,
-          // threedbackground
+          // model3d/background
           ThreeDBackgroundScene,
-          // tutorial
+          // app/title/tutorial
           TutorialScene,
-          // viewer
+          // debug: the viewers
           AbilityIconViewer, AdventureBackgroundCheckScene, AdventureViewer, CampusEventViewer,
           CardIconViewer, CardImageViewer, CostumeIconViewer, ItemIconViewer, MasterSkillIconViewer,
           ModelViewer, SkillDetailCheckScene, SkillIconViewer, Rig2DViewer, TipsViewer, TitleIconViewer,

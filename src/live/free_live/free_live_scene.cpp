@@ -1,25 +1,21 @@
-#include "live/free_live/free_live_scene.h"
+#include "doors/free_live_scene.h"
 
 #include "app/frame/scene_loader.h"
 #include "core/kelm_tester.h"
-#include "live/frame/live_scene_base.h"
-#include "live/free_live/free_live_ui_scene.h"
-#include "live/free_live_setup/free_live_setup_scene.h"
+#include "doors/free_live_setup_scene.h"
+#include "doors/free_live_ui_scene.h"
+#include "live/kit/frame/live_scene_base.h"
+#include "live/kit/stage/live_three_d_scene.h"
 #include "live/rules/unit_info.h"
-#include "live/stage/live_three_d_scene.h"
 #include "master/live/music.h"
 #include "userdata/cards/card_data.h"
 #include "userdata/managers/mng_deck_data.h"
 
 namespace kelm::free_live {
 
-namespace {
-optional<FreeLiveSceneData> pending;
-}
-
 class FreeLiveScene : public LiveSceneBase {
     LiveThreeDSceneData CreateSceneData() override {
-        m_data = pending ? *std::exchange(pending, std::nullopt) : DummyData();
+        m_data = kelm::FreeLiveScene::door.TakeOr([this] { return DummyData(); });
         m_music = MusicTable::FindAtMusicId(m_data.m_musicId);
         InstallClock(m_music);
 
@@ -78,11 +74,6 @@ KELM_COMPONENT(FreeLiveScene)
 } // namespace kelm::free_live
 
 namespace kelm {
-
-void FreeLiveScene::Load(FreeLiveSceneData data, Action<> onCompleted) {
-    free_live::pending = std::move(data);
-    SceneTypeExt::LoadWithFade(SceneType::FreeLiveScene, std::move(onCompleted));
-}
 
 Ptr<UnitInfo> FreeLiveUtils::GetUnitInfo(const Ptr<UnitInfo>& unit, const List<bool>& isBackDancerList,
                                          bool isHideBackDancer) {

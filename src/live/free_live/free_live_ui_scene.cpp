@@ -1,14 +1,14 @@
-#include "live/free_live/free_live_ui_scene.h"
+#include "doors/free_live_ui_scene.h"
 
 #include "app/frame/scene_loader.h"
 #include "content/sound/se_player.h"
 #include "core/bounded_value.h"
 #include "core/kelm_tester.h"
-#include "live/frame/live_ui_scene_base.h"
+#include "live/kit/frame/live_ui_scene_base.h"
+#include "live/kit/song/live_voice_player.h"
 #include "live/rules/action_timer.h"
 #include "live/rules/appeal_deck.h"
 #include "live/rules/unit_info.h"
-#include "live/song/live_voice_player.h"
 #include "master/live/music.h"
 #include "platform/scene/random.h"
 #include "platform/scene/time.h"
@@ -20,8 +20,6 @@ namespace {
 
 constexpr float MAX_AP_VALUE = 9;
 
-optional<FreeLiveUISceneData> pending;
-
 FreeLiveUISceneData EmptyStage() {
     return {MusicTable::FindAtMusicId(1), LiveDataCreator::CreateUnitData({}, {}, nullptr, 0)};
 }
@@ -30,7 +28,7 @@ FreeLiveUISceneData EmptyStage() {
 
 class FreeLiveUIScene : public LiveUISceneBase {
     Song Init() override {
-        const FreeLiveUISceneData data = pending ? *std::exchange(pending, std::nullopt) : EmptyStage();
+        const FreeLiveUISceneData data = uiDoor.TakeOr(EmptyStage);
         m_unit = data.m_unitInfo;
         m_callManager->SetIsIgnoreCount(true);
         InitAppeals();
@@ -135,10 +133,5 @@ class FreeLiveUIScene : public LiveUISceneBase {
                      m_dummyAutoAppealInterval, m_dummyAutoUseSpAppealRate)
 };
 KELM_COMPONENT(FreeLiveUIScene)
-
-void LoadFreeLiveUIScene(FreeLiveUISceneData data, Action<> onCompleted) {
-    pending = std::move(data);
-    SceneTypeExt::LoadAdditive(SceneType::FreeLiveUIScene, std::move(onCompleted));
-}
 
 } // namespace kelm::free_live

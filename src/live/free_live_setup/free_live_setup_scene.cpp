@@ -1,20 +1,21 @@
-#include "live/free_live_setup/free_live_setup_scene.h"
+#include "doors/free_live_setup_scene.h"
 
 #include "app/frame/fade_manager.h"
 #include "app/frame/open_over.h"
 #include "app/frame/scene_base.h"
 #include "content/bundles/asset_bundle_accesor.h"
 #include "content/sound/bgm_player.h"
+#include "doors/music_select_scene.h"
+#include "doors/produce_scene.h"
+#include "doors/scene_door.h"
+#include "doors/stage_select_scene.h"
+#include "doors/timing_adjust_scene.h"
 #include "live/free_live_setup/free_live_task.h"
-#include "live/music_select/music_select_scene.h"
-#include "live/settings/live_setting_ui.h"
-#include "live/settings/ui_setting_ui.h"
-#include "live/stage_select/stage_select_scene.h"
-#include "live/timing_adjust/timing_adjust_scene.h"
+#include "live/kit/settings/live_setting_ui.h"
+#include "live/kit/settings/ui_setting_ui.h"
 #include "master/texts/enum_string.h"
 #include "model3d/background/three_d_background_scene.h"
 #include "platform/widgets/label.h"
-#include "produce/top/produce_scene.h"
 #include "ui/buttons/gray_out.h"
 #include "ui/buttons/radio_button.h"
 #include "ui/cards/card_rows.h"
@@ -37,13 +38,11 @@ struct Choices {
     bool showsBackDancers = true;
 } choices;
 
-Action<> pendingBack;
-
 } // namespace
 
 class FreeLiveSetupScene : public MenuSceneBase {
     void DoLoadContent(Action<> onCompleted) override {
-        m_onBack = pendingBack.Take();
+        m_onBack = kelm::FreeLiveSetupScene::door.Take().m_onBack;
         m_slideUI->ReadySlideIn();
         m_slideUI->PlaySlideIn(true);
         ThreeDBackgroundScene::Disable();
@@ -174,17 +173,10 @@ KELM_COMPONENT(FreeLiveSetupScene)
 
 namespace kelm {
 
-void FreeLiveSetupScene::Load() {
-    SceneTypeExt::Load(SceneType::FreeLiveSetupScene);
-}
-
-void FreeLiveSetupScene::LoadAdditive(const Ref<SceneNode>& caller, Action<> onBack) {
-    free_live_setup::pendingBack = OpenOver(caller, SceneType::FreeLiveSetupScene, std::move(onBack));
-}
-
 void FreeLiveSetupScene::Clear() {
     free_live_setup::choices = {};
-    free_live_setup::pendingBack = {};
 }
 
 } // namespace kelm
+
+KELM_SCENE_STATE(FreeLiveSetupScene, kelm::FreeLiveSetupScene::Clear);

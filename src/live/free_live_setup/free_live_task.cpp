@@ -2,7 +2,7 @@
 
 #include "content/sound/bgm_player.h"
 #include "core/kelm_tester.h"
-#include "live/free_live/free_live_scene.h"
+#include "doors/free_live_scene.h"
 #include "protocol/messages/free_live.h"
 #include "ui/dialogs/info_bar.h"
 #include "ui/dialogs/ok_dialog.h"

@@ -1,4 +1,4 @@
-#include "live/music_select/music_select_scene.h"
+#include "doors/music_select_scene.h"
 
 #include "app/frame/open_over.h"
 #include "content/bundles/asset_bundle_accesor.h"
@@ -18,7 +18,6 @@ namespace kelm::music_select {
 
 namespace {
 
-optional<MusicSelectSceneData> pending;
 /// Its order lasts for the run; its filters only while the screen is open.
 MusicSortData sortData;
 
@@ -48,8 +47,8 @@ KELM_COMPONENT(MusicItemUI)
 
 class MusicSelectScene : public PickerSceneBase {
     void DoLoadContent(Action<> onCompleted) override {
-        if (!pending) pending.emplace().m_list = MngMusicData::List();
-        m_data = *std::exchange(pending, std::nullopt);
+        m_data =
+            kelm::MusicSelectScene::door.TakeOr([] { return MusicSelectSceneData{MngMusicData::List()}; });
         m_data.m_list = ToCarouselOrder(m_data.m_list, m_data.m_selectedMusicData);
         sortData.ResetFilter();
 
@@ -138,11 +137,6 @@ KELM_COMPONENT(MusicSelectScene)
 } // namespace kelm::music_select
 
 namespace kelm {
-
-void MusicSelectScene::LoadAdditive(const Ref<SceneNode>& caller, MusicSelectSceneData data) {
-    data.m_onBack = OpenOver(caller, SceneType::MusicSelectScene, data.m_onBack);
-    music_select::pending = std::move(data);
-}
 
 void MusicSelectScene::ResetSortData() {
     music_select::sortData.Reset();

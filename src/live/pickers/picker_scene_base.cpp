@@ -1,7 +1,7 @@
 #include "live/pickers/picker_scene_base.h"
 
 #include "app/frame/fade_manager.h"
-#include "live/free_live_setup/free_live_setup_scene.h"
+#include "doors/free_live_setup_scene.h"
 
 namespace kelm {
 

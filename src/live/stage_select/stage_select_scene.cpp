@@ -1,4 +1,4 @@
-#include "live/stage_select/stage_select_scene.h"
+#include "doors/stage_select_scene.h"
 
 #include "app/frame/open_over.h"
 #include "live/pickers/picker_scene_base.h"
@@ -7,18 +7,6 @@
 #include "userdata/managers/mng_stage_data.h"
 
 namespace kelm::stage_select {
-
-namespace {
-
-struct StageSelectSceneData {
-    Ptr<StageData> m_selectedStageData;
-    Action<> m_onBack;
-    Action<Ptr<StageData>> m_onDecide;
-};
-
-StageSelectSceneData pending;
-
-} // namespace
 
 class StageItemUI : public CarouselItemUI {
 public:
@@ -34,7 +22,7 @@ KELM_COMPONENT(StageItemUI)
 
 class StageSelectScene : public PickerSceneBase {
     void DoLoadContent(Action<> onCompleted) override {
-        const StageSelectSceneData data = std::exchange(pending, {});
+        const StageSelectSceneData data = kelm::StageSelectScene::door.Take();
         m_stages = ToCarouselOrder(MngStageData::List(), data.m_selectedStageData);
         Open(Weak(this, [this, onDecide = data.m_onDecide] { onDecide(m_selected); }), data.m_onBack);
 
@@ -61,10 +49,3 @@ class StageSelectScene : public PickerSceneBase {
 KELM_COMPONENT(StageSelectScene)
 
 } // namespace kelm::stage_select
-
-void kelm::StageSelectScene::LoadAdditive(const Ref<SceneNode>& caller, Ptr<StageData> selected,
-                                          Action<> onBack, Action<Ptr<StageData>> onDecide) {
-    stage_select::pending = {std::move(selected),
-                             OpenOver(caller, SceneType::StageSelectScene, std::move(onBack)),
-                             std::move(onDecide)};
-}

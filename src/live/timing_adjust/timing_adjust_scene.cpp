@@ -1,4 +1,4 @@
-#include "live/timing_adjust/timing_adjust_scene.h"
+#include "doors/timing_adjust_scene.h"
 
 #include "app/frame/fade_manager.h"
 #include "app/frame/open_over.h"
@@ -6,7 +6,7 @@
 #include "content/sound/bgm_player.h"
 #include "content/sound/middleware_sound_manager.h"
 #include "core/settings/saved_settings.h"
-#include "live/free_live_setup/free_live_setup_scene.h"
+#include "doors/free_live_setup_scene.h"
 #include "live/timing_adjust/result_dialog_ui.h"
 #include "live/timing_adjust/timing_measurement.h"
 #include "model3d/background/three_d_background_scene.h"
@@ -19,10 +19,6 @@
 
 namespace kelm::timing_adjust {
 
-namespace {
-Action<> pendingBack;
-}
-
 class TimingAdjustScene : public MenuSceneBase {
     /// The music is playing, and its beats are being counted.
     struct Beat {
@@ -33,7 +29,9 @@ class TimingAdjustScene : public MenuSceneBase {
     };
 
     void DoLoadContent(Action<> onCompleted) override {
-        m_onBack = pendingBack ? pendingBack.Take() : FreeLiveSetupScene::Load;
+        m_onBack = kelm::TimingAdjustScene::door
+                       .TakeOr([] { return TimingAdjustSceneData{FreeLiveSetupScene::Load}; })
+                       .m_onBack;
         ThreeDBackgroundScene::Disable();
         BgmPlayer::Stop();
         BgmPlayer::WaitForStop(this, Weak(this, [this, onCompleted] {
@@ -144,7 +142,3 @@ class TimingAdjustScene : public MenuSceneBase {
 KELM_COMPONENT(TimingAdjustScene)
 
 } // namespace kelm::timing_adjust
-
-void kelm::TimingAdjustScene::LoadAdditive(const Ref<SceneNode>& caller, Action<> onBack) {
-    timing_adjust::pendingBack = OpenOver(caller, SceneType::TimingAdjustScene, std::move(onBack), true);
-}

@@ -1,4 +1,4 @@
-#include "menus/home/home_scene.h"
+#include "doors/home_scene.h"
 
 #include "app/frame/fade_manager.h"
 #include "app/frame/scene_base.h"
@@ -9,19 +9,20 @@
 #include "content/sound/bgm_player.h"
 #include "core/kelm_tester.h"
 #include "core/kelm_utils.h"
+#include "doors/scene_door.h"
 #include "menus/home/banner_list_ui.h"
 #include "menus/home/expedition_button_ui.h"
 #include "menus/home/load_task.h"
 #include "menus/home/menu_idol_motion_manager.h"
 #include "menus/home/tween_controller.h"
-#include "menus/player_top/footer_ui.h"
+#include "menus/kit/player_top/footer_ui.h"
+#include "menus/kit/resume_check_ui.h"
+#include "menus/kit/stamina/refill_dialogs.h"
 #include "model3d/background/three_d_background_scene.h"
 #include "platform/device/application.h"
 #include "platform/device/device.h"
 #include "platform/render/texture.h"
 #include "platform/scene/time.h"
-#include "produce/resume/resume_check_ui.h"
-#include "shop/stamina/refill_dialogs.h"
 #include "ui/dialogs/info_bar.h"
 #include "ui/dialogs/ok_dialog.h"
 #include "ui/icons/notice_icon.h"
@@ -42,12 +43,6 @@ namespace kelm {
 
 namespace {
 
-struct HomeSceneData {
-    u32 m_beforeFriendPoint = 0; ///< The balance before the request, whose reply may raise it.
-    LoadHomeDataP m_data;
-};
-
-optional<HomeSceneData> pendingData;
 bool isLoading = false;
 
 void Fetch(bool isUseDummyData, Action<const HomeSceneData&> onFetched) {
@@ -64,12 +59,8 @@ bool IsTutorial() {
 } // namespace
 
 void HomeScene::SendAndLoad(Step onPreLoad, bool isFade) {
-    Fetch(false, [=](const HomeSceneData& data) {
-        SingleTask{onPreLoad}.Play([=] {
-            pendingData = data;
-            SceneTypeExt::Load(SceneType::HomeScene, isFade);
-        });
-    });
+    Fetch(false,
+          [=](const HomeSceneData& data) { SingleTask{onPreLoad}.Play([=] { door.Load(data, isFade); }); });
 }
 
 bool HomeScene::IsLoading() {
@@ -78,7 +69,7 @@ bool HomeScene::IsLoading() {
 
 void HomeScene::Clear() {
     isLoading = false;
-    pendingData.reset();
+    door.Clear();
 }
 
 namespace home {
@@ -151,7 +142,7 @@ class HomeScene : public MenuSceneBase {
             m_visit = visit;
             next();
         });
-        if (const auto data = std::exchange(pendingData, {})) return receive(*data);
+        if (const auto data = kelm::HomeScene::door.TryTake()) return receive(*data);
         Fetch(m_isUseDummyData, receive);
     }
 
@@ -303,3 +294,5 @@ KELM_COMPONENT(HomeScene)
 
 } // namespace home
 } // namespace kelm
+
+KELM_SCENE_STATE(HomeScene, kelm::HomeScene::Clear, kelm::HomeScene::IsLoading);

@@ -1,11 +1,11 @@
-#include "menus/login_bonus/login_bonus_scene.h"
+#include "doors/login_bonus_scene.h"
 
 #include "app/frame/scene_base.h"
 #include "app/frame/scene_loader.h"
 #include "content/bundles/asset_bundle_accesor.h"
 #include "content/sound/bgm_player.h"
 #include "core/settings/mng_server_info.h"
-#include "menus/home/home_scene.h"
+#include "doors/home_scene.h"
 #include "menus/login_bonus/bonus_panel_ui.h"
 #include "menus/login_bonus/idol_motion_manager.h"
 #include "model3d/background/three_d_background_scene.h"
@@ -15,22 +15,6 @@
 #include "userdata/server_dates.h"
 
 namespace kelm {
-
-namespace {
-
-optional<LoginBonusSceneData> pendingData;
-
-} // namespace
-
-void LoginBonusScene::LoadWithFade(LoginBonusSceneData data, Action<> onLoaded) {
-    pendingData = std::move(data);
-    SceneTypeExt::LoadWithFade(SceneType::LoginBonusScene, std::move(onLoaded));
-}
-
-void LoginBonusScene::LoadAdditiveWithFade(LoginBonusSceneData data, Action<> onLoaded) {
-    pendingData = std::move(data);
-    SceneTypeExt::LoadAdditiveWithFade(SceneType::LoginBonusScene, std::move(onLoaded));
-}
 
 namespace login_bonus {
 
@@ -43,14 +27,14 @@ class LoginBonusScene : public MenuSceneBase {
                 Play(data);
                 onCompleted();
             });
-        if (const auto data = std::exchange(pendingData, {})) return start(*data);
+        if (const auto data = kelm::LoginBonusScene::door.TryTake()) return start(*data);
         Protocol::SendLoginBonusCheck([start](const LoginBonusDataP& bonuses) {
             start(LoginBonusSceneData{bonuses, [] { HomeScene::SendAndLoad(); }});
         });
     }
 
     void DoOnDestroy() override {
-        pendingData.reset();
+        kelm::LoginBonusScene::door.Clear();
         if (m_idolMotionManager) m_idolMotionManager->Clear();
         AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::ENGINE_ANIMATION_LOGIN_BONUS);
     }

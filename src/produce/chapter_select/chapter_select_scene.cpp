@@ -1,15 +1,15 @@
-#include "produce/chapter_select/chapter_select_scene.h"
+#include "doors/chapter_select_scene.h"
 
 #include "app/frame/scene_loader.h"
 #include "content/sound/bgm_player.h"
 #include "core/kelm_tester.h"
 #include "core/random_utils.h"
 #include "core/task.h"
+#include "doors/episode_select_scene.h"
 #include "model3d/background/three_d_background_scene.h"
 #include "produce/course_menu/chapter_info_ui.h"
 #include "produce/course_menu/course_menu_scene.h"
 #include "produce/course_menu/quest_widgets.h"
-#include "produce/episode_select/episode_select_scene.h"
 #include "ui/buttons/sort_buttons.h"
 #include "ui/lists/simple_scroll.h"
 #include "ui/slides/slide_ui.h"
@@ -21,13 +21,6 @@ namespace kelm::chapter_select {
 
 namespace {
 
-struct ChapterSelectSceneData {
-    /// Not there when the scene was loaded by its type alone.
-    optional<PtrList<SupportUserData>> m_supportUserList;
-    bool m_isForceMove = false;
-};
-
-ChapterSelectSceneData pending;
 /// The order of chapters and episodes alike, kept for the whole run.
 const Ptr<QuestSortData> sortData = New<QuestSortData>();
 
@@ -58,7 +51,7 @@ KELM_COMPONENT(ChapterListUI)
 
 class ChapterSelectScene : public CourseMenuScene {
     void DoLoadContent(Action<> onCompleted) override {
-        m_data = std::exchange(pending, {});
+        m_data = kelm::ChapterSelectScene::door.Take();
         m_slideUI->ReadySlideIn();
 
         SingleTask task;
@@ -142,7 +135,6 @@ KELM_COMPONENT(ChapterSelectScene)
 
 void kelm::ChapterSelectScene::SendAndLoad(bool isForceMove, Action<> onCompleted) {
     Protocol::SendPlayerGetSupportList([=](const PtrList<SupportUserData>& users) {
-        chapter_select::pending = {users, isForceMove};
-        SceneTypeExt::Load(SceneType::ChapterSelectScene, onCompleted);
+        door.Load({users, isForceMove}, onCompleted);
     });
 }

@@ -1,21 +1,12 @@
 #pragma once
 
+#include "doors/episode_select_scene.h"
 #include "platform/scene/component.h"
 
 namespace kelm {
 
 class Label;
 class Sprite;
-
-/// What heads the episodes of a chapter or of an event.
-struct ChapterHeading {
-    /// 0 for none.
-    u32 number = 0;
-    string name;
-    /// In percent. An event has none.
-    optional<int> progress;
-    bool isComplete = false;
-};
 
 /// Shows a `ChapterHeading`.
 class ChapterInfoUI : public Component {

@@ -3,8 +3,8 @@
 #include "app/frame/scene_base.h"
 #include "core/enums/produce_type.h"
 #include "core/enums/scene_type.h"
-#include "menus/player_top/footer_ui.h"
-#include "menus/player_top/player_status_ui.h"
+#include "menus/kit/player_top/footer_ui.h"
+#include "menus/kit/player_top/player_status_ui.h"
 #include "ui/buttons/button_event.h"
 #include "ui/slides/slide_ui.h"
 

@@ -1,4 +1,4 @@
-#include "produce/course_result/course_result_scene.h"
+#include "doors/course_result_scene.h"
 
 #include "app/frame/busy_flag.h"
 #include "app/frame/fade_manager.h"
@@ -10,13 +10,14 @@
 #include "content/sound/voice_player.h"
 #include "core/kelm_tester.h"
 #include "core/kelm_utils.h"
+#include "doors/chapter_select_scene.h"
+#include "doors/produce_scene.h"
+#include "doors/scene_door.h"
 #include "master/events/achievement.h"
 #include "master/player/const.h"
 #include "model3d/background/three_d_background_scene.h"
-#include "produce/chapter_select/chapter_select_scene.h"
 #include "produce/course_result/friend_request_ui.h"
 #include "produce/course_result/result_step.h"
-#include "produce/top/produce_scene.h"
 #include "ui/dialogs/ok_dialog.h"
 #include "ui/slides/slide_ui.h"
 #include "userdata/managers/mng_card_data.h"
@@ -29,7 +30,6 @@ namespace kelm::course_result {
 
 namespace {
 
-CourseResultSceneData pending;
 BusyFlag loading;
 
 void AchieveAchievement(u32 achievementId, const Action<>& onCompleted) {
@@ -63,7 +63,7 @@ class CourseResultScene : public MenuSceneBase {
 
     void DoLoadContent(Action<> onCompleted) override {
         ThreeDBackgroundScene::Disable();
-        m_data = std::exchange(pending, {});
+        m_data = kelm::CourseResultScene::door.Take();
         if (!m_data.m_questResultData) m_data = SampleData();
         BgmTypeExt::Play(BgmType::COURSE_RESULT);
 
@@ -185,18 +185,15 @@ void SendQuestResultNewAndLoad(u32 achievementId, Action<> onCompleted) {
         });
 }
 
-void LoadWithFade(const CourseResultSceneData& data, Action<> onCompleted) {
-    course_result::pending = data;
-    SceneTypeExt::LoadWithFade(SceneType::CourseResultScene, std::move(onCompleted));
-}
-
 bool IsLoading() {
     return course_result::loading.IsSet();
 }
 
 void Clear() {
     course_result::loading.Clear();
-    course_result::pending = {};
+    door.Clear();
 }
 
 } // namespace kelm::CourseResultScene
+
+KELM_SCENE_STATE(CourseResultScene, kelm::CourseResultScene::Clear, kelm::CourseResultScene::IsLoading);

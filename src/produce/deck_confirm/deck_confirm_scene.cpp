@@ -1,4 +1,4 @@
-#include "produce/deck_confirm/deck_confirm_scene.h"
+#include "doors/deck_confirm_scene.h"
 
 #include "app/frame/scene_loader.h"
 #include "core/kelm_tester.h"
@@ -22,8 +22,6 @@ namespace kelm::deck_confirm {
 
 namespace {
 
-DeckConfirmSceneData pending;
-
 /// By `DeckConfirmDispType`.
 constexpr SYSTEM_TEXT_ID DISP_TEXTS[] = {
     SYSTEM_TEXT_ID::DECK_CONFIRM_DISP_TEXT_MAIN, SYSTEM_TEXT_ID::DECK_CONFIRM_DISP_TEXT_UNDER,
@@ -41,7 +39,7 @@ bool ShowCenterSkill(SkillLabelUI& labels, const Ptr<CardData>& card) {
 
 class DeckConfirmScene : public CourseMenuScene {
     void DoLoadContent(Action<> onCompleted) override {
-        m_data = std::exchange(pending, {});
+        m_data = kelm::DeckConfirmScene::door.Take();
         if (!m_data.m_questData) m_data.m_questData = MngQuestData::List()[0];
         if (!m_data.m_supportUserData) m_data.m_supportUserData = New<SupportUserData>();
         RegisterEvent();
@@ -152,8 +150,3 @@ class DeckConfirmScene : public CourseMenuScene {
 KELM_COMPONENT(DeckConfirmScene)
 
 } // namespace kelm::deck_confirm
-
-void kelm::DeckConfirmScene::LoadAdditive(DeckConfirmSceneData data, Action<> onCompleted) {
-    deck_confirm::pending = std::move(data);
-    SceneTypeExt::LoadAdditive(SceneType::DeckConfirmScene, std::move(onCompleted));
-}

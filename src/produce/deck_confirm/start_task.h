@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/scene/cachable_behaviour.h"
-#include "story/adventure/adventure_manager.h"
+#include "doors/adventure_manager.h"
 
 namespace kelm {
 class QuestData;

@@ -1,16 +1,17 @@
-#include "produce/episode_select/episode_select_scene.h"
+#include "doors/episode_select_scene.h"
 
 #include "app/frame/scene_loader.h"
 #include "content/bundles/asset_bundle_accesor.h"
 #include "core/kelm_tester.h"
 #include "core/random_utils.h"
+#include "doors/support_select_scene.h"
 #include "model3d/background/three_d_background_scene.h"
+#include "produce/course_menu/chapter_info_ui.h"
 #include "produce/course_menu/course_menu_scene.h"
 #include "produce/episode_select/available_item_ui.h"
 #include "produce/episode_select/course_detail_ui.h"
 #include "produce/episode_select/story_list_ui.h"
 #include "produce/missions/challenge_mission_detail_ui.h"
-#include "produce/support_select/support_select_scene.h"
 #include "ui/buttons/sort_buttons.h"
 #include "ui/buttons/tab_button.h"
 #include "ui/dialogs/ok_dialog.h"
@@ -19,8 +20,6 @@
 namespace kelm::episode_select {
 
 namespace {
-
-EpisodeSelectSceneData pending;
 
 void ShowBackground() {
     ThreeDBackgroundScene::SetType(ThreeDBackgroundType::COURSE_SELECT, false);
@@ -37,7 +36,7 @@ PtrList<EpisodeData> ToEpisodeList(const PtrList<QuestData>& quests, bool isDesc
 
 class EpisodeSelectScene : public CourseMenuScene {
     void DoLoadContent(Action<> onCompleted) override {
-        m_data = std::exchange(pending, {});
+        m_data = kelm::EpisodeSelectScene::door.Take();
         m_episodeList = ToEpisodeList(m_data.m_questList, m_data.m_sortData->IsDesc());
         ShowBackground();
         m_chapterInfoUI->SetDisp(m_data.m_heading);
@@ -148,8 +147,3 @@ class EpisodeSelectScene : public CourseMenuScene {
 KELM_COMPONENT(EpisodeSelectScene)
 
 } // namespace kelm::episode_select
-
-void kelm::EpisodeSelectScene::LoadAdditive(EpisodeSelectSceneData data, Action<> onCompleted) {
-    episode_select::pending = std::move(data);
-    SceneTypeExt::LoadAdditive(SceneType::EpisodeSelectScene, std::move(onCompleted));
-}

@@ -1,4 +1,4 @@
-#include "produce/item_select/item_select_scene.h"
+#include "doors/item_select_scene.h"
 
 #include "app/frame/scene_base.h"
 #include "app/frame/scene_loader.h"
@@ -13,26 +13,13 @@
 
 namespace kelm {
 
-namespace {
-
-struct SceneData {
-    PtrList<ItemData> selected;
-    Action<> onBack = [] { SceneTypeExt::Load(SceneType::LiveSetupScene); };
-    Action<PtrList<ItemData>> onDecide;
-};
-
-SceneData pendingData;
-
-} // namespace
-
 void ItemSelectScene::LoadAdditive(PtrList<ItemData> selected, Action<bool> setActive,
                                    Action<PtrList<ItemData>> onDecide) {
     const auto back = [setActive] {
         setActive(true);
         SceneTypeExt::Unload(SceneType::ItemSelectScene);
     };
-    pendingData = {std::move(selected), back, std::move(onDecide)};
-    SceneTypeExt::LoadAdditive(SceneType::ItemSelectScene, [setActive] { setActive(false); });
+    door.LoadAdditive({std::move(selected), back, std::move(onDecide)}, [setActive] { setActive(false); });
 }
 
 namespace item_select {
@@ -60,7 +47,7 @@ private:
 
 class ItemSelect : public MenuSceneBase {
     void DoLoadContent(Action<> onCompleted) override {
-        m_data = std::exchange(pendingData, {});
+        m_data = ItemSelectScene::door.Take();
         auto offered = FindAll(FindAllAtItemType(MngItemData::List(), ITEM_TYPE::LIVE),
                                [](const auto& item) { return item->IsNotRemoved(); });
         SortBy(offered, [](const auto& item) { return item->ItemId(); });
@@ -132,7 +119,7 @@ class ItemSelect : public MenuSceneBase {
     Ref<RemoveDialogUI> m_removeDialogUI;
     Ref<TotalParamUI> m_totalParamUI;
     int m_count = 5;
-    SceneData m_data;
+    ItemSelectSceneData m_data;
     KELM_FIELDS(m_backButtonUI, m_clearButtonUI, m_decideButtonUI, m_itemIconUIList, m_itemListUI,
                 m_infoLabelUI, m_emptyLabelUI, m_selectCountUI, m_totalParamWarningUI, m_removeDialogUI,
                 m_totalParamUI, m_count)

@@ -1,4 +1,4 @@
-#include "produce/lesson/lesson_scene.h"
+#include "doors/lesson_scene.h"
 
 #include "app/frame/errors/local_error_dialog_scene.h"
 #include "app/frame/fade_manager.h"
@@ -13,6 +13,8 @@
 #include "core/kelm_tester.h"
 #include "core/kelm_utils.h"
 #include "core/settings/saved_settings.h"
+#include "doors/adventure_manager.h"
+#include "doors/scene_door.h"
 #include "master/texts/enum_string.h"
 #include "model3d/background/three_d_background_scene.h"
 #include "platform/scene/time.h"
@@ -23,7 +25,6 @@
 #include "produce/lesson/lesson_tutorial.h"
 #include "produce/lesson/next_task.h"
 #include "produce/lesson/policy_select_ui.h"
-#include "story/adventure/adventure_manager.h"
 #include "ui/buttons/button_event.h"
 #include "ui/effects/animation_players.h"
 #include "ui/effects/motion_effects.h"
@@ -40,8 +41,6 @@ namespace {
 constexpr u32 SAMPLE_QUEST_ID = 100101000;
 /// By `LessonTimeScaleType`.
 constexpr float TIME_SCALES[] = {1, 2, 4, 6};
-
-LessonSceneData pendingData;
 
 /// The voices go round the deck, one card a turn.
 void PlayTurnVoice() {
@@ -64,20 +63,15 @@ void LoadMemberImages(Action<> next) {
 
 } // namespace
 
-void LoadWithFade(LessonSceneData data, Action<> onCompleted) {
-    pendingData = data;
-    SceneTypeExt::LoadWithFade(SceneType::LessonScene, std::move(onCompleted));
-}
-
 void Clear() {
-    pendingData = {};
+    door.Clear();
     ClearLoading();
 }
 
 /// A turn is a lesson, its presentation and its follow-up. It runs by itself, and a tap hurries it along.
 class LessonScene : public MenuSceneBase {
     void DoAwake() override {
-        m_data = std::exchange(pendingData, {});
+        m_data = door.Take();
         LocalErrorDialogScene::mError += Weak(this, [this] { m_isAuto = false; });
     }
 
@@ -262,3 +256,5 @@ class LessonScene : public MenuSceneBase {
 KELM_COMPONENT(LessonScene)
 
 } // namespace kelm::lesson
+
+KELM_SCENE_STATE(LessonScene, kelm::lesson::Clear, kelm::lesson::IsLoading);

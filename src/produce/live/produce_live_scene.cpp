@@ -1,15 +1,16 @@
-#include "produce/live/produce_live_scene.h"
+#include "doors/produce_live_scene.h"
 
 #include "app/frame/scene_loader.h"
 #include "core/json.h"
 #include "core/kelm_tester.h"
 #include "core/task.h"
-#include "live/frame/live_scene_base.h"
+#include "doors/produce_live_ui_scene.h"
+#include "doors/scene_door.h"
+#include "live/kit/frame/live_scene_base.h"
+#include "live/kit/stage/live_three_d_scene.h"
+#include "live/kit/versus/versus_ui_scene_base.h"
 #include "live/rules/live_utils.h"
-#include "live/stage/live_three_d_scene.h"
-#include "live/versus/versus_ui_scene_base.h"
 #include "master/live/live_const.h"
-#include "produce/live/produce_live_ui_scene.h"
 #include "userdata/cards/card_data.h"
 #include "userdata/cards/master_skill_data.h"
 #include "userdata/items/item_data.h"
@@ -21,8 +22,6 @@ namespace kelm::produce_live {
 namespace {
 
 constexpr u64 MY_USER_ID = 1000, RIVAL_USER_ID = 2000;
-
-optional<ProduceLiveSceneData> pending;
 
 Ptr<CardData> SupportCard(const ProduceLiveSceneData& data) {
     return IsValid(data.m_supportUserData) ? data.m_supportUserData->CardData() : nullptr;
@@ -81,7 +80,7 @@ KELM_RECORD(SerializableProduceLiveSceneData, (u32, m_liveId), (u32, m_musicId),
 
 class ProduceLiveScene : public LiveSceneBase {
     LiveThreeDSceneData CreateSceneData() override {
-        m_data = pending ? *std::exchange(pending, std::nullopt) : DummyData();
+        m_data = kelm::ProduceLiveScene::door.TakeOr([this] { return DummyData(); });
         const Ptr<LiveSettingMst> setting =
             LiveSettingTable::FindOrFirst(&LiveSettingMst::SettingId, m_data.m_liveSettingId);
         LiveConstIdExt::Load(LiveConstType::PRODUCE, setting);
@@ -166,13 +165,8 @@ KELM_COMPONENT(ProduceLiveScene)
 
 namespace kelm {
 
-void ProduceLiveScene::Load(ProduceLiveSceneData sceneData, Action<> onCompleted) {
-    produce_live::pending = std::move(sceneData);
-    SceneTypeExt::LoadWithFade(SceneType::ProduceLiveScene, std::move(onCompleted));
-}
-
 void ProduceLiveScene::Clear() {
-    produce_live::pending.reset();
+    door.Clear();
     produce_live::ClearProduceLiveUIScene();
 }
 
@@ -185,3 +179,5 @@ string ProduceLiveSceneData::ToJson() const {
 }
 
 } // namespace kelm
+
+KELM_SCENE_STATE(ProduceLiveScene, kelm::ProduceLiveScene::Clear);

@@ -1,25 +1,19 @@
-#include "produce/live/produce_live_ui_scene.h"
+#include "doors/produce_live_ui_scene.h"
 
 #include "app/frame/scene_loader.h"
 #include "core/kelm_tester.h"
-#include "live/dialogs/pause_dialog_ui.h"
-#include "live/hud/special_buttons.h"
-#include "live/versus/versus_ui_scene_base.h"
+#include "live/kit/dialogs/pause_dialog_ui.h"
+#include "live/kit/hud/special_buttons.h"
+#include "live/kit/versus/versus_ui_scene_base.h"
 #include "ui/tutorial/simple_tutorial.h"
 
 namespace kelm::produce_live {
-namespace {
-
-optional<ProduceLiveUISceneData> pending;
-
-} // namespace
-
 /// The versus screen, with the supporter's appeal and the help pages.
 class ProduceLiveUIScene : public VersusUISceneBase {
     Song Init() override {
-        if (!pending)
+        if (!uiDoor.HasData())
             Throw(ErrorKind::InvalidOperation, "ProduceLiveUIScene is loaded by ProduceLiveScene only");
-        const ProduceLiveUISceneData data = *std::exchange(pending, std::nullopt);
+        const ProduceLiveUISceneData data = uiDoor.Take();
         Bind(data.m_match, data.m_isUseCardEffect);
         SetLiveControlType(data.m_liveControlType);
         Mine().SetEnableAutoPlay(data.m_isEnableAutoPlay || KelmTester::IsProduce());
@@ -50,13 +44,8 @@ class ProduceLiveUIScene : public VersusUISceneBase {
 };
 KELM_COMPONENT(ProduceLiveUIScene)
 
-void LoadProduceLiveUIScene(ProduceLiveUISceneData data, Action<> onCompleted) {
-    pending = std::move(data);
-    SceneTypeExt::LoadAdditive(SceneType::ProduceLiveUIScene, std::move(onCompleted));
-}
-
 void ClearProduceLiveUIScene() {
-    pending.reset();
+    uiDoor.Clear();
 }
 
 } // namespace kelm::produce_live

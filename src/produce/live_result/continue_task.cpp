@@ -2,9 +2,9 @@
 
 #include "content/sound/voice_player.h"
 #include "core/random_utils.h"
+#include "doors/produce_live_scene.h"
 #include "master/items/billing.h"
 #include "platform/widgets/sprite.h"
-#include "produce/live/produce_live_scene.h"
 #include "ui/buttons/button_event.h"
 #include "ui/dialogs/ok_dialog.h"
 #include "ui/text/label_ext.h"

@@ -1,4 +1,4 @@
-#include "produce/live_result/live_result_scene.h"
+#include "doors/live_result_scene.h"
 
 #include "app/frame/fade_manager.h"
 #include "app/frame/scene_base.h"
@@ -8,9 +8,11 @@
 #include "core/kelm_tester.h"
 #include "core/kelm_utils.h"
 #include "core/random_utils.h"
-#include "live/result/effect_sound.h"
-#include "live/result/unit_result_ui.h"
-#include "live/stage/live_stage_manager.h"
+#include "doors/adventure_manager.h"
+#include "doors/produce_live_scene.h"
+#include "live/kit/result/effect_sound.h"
+#include "live/kit/result/unit_result_ui.h"
+#include "live/kit/stage/live_stage_manager.h"
 #include "master/live/stage.h"
 #include "master/texts/tips.h"
 #include "model3d/background/three_d_background_scene.h"
@@ -19,11 +21,9 @@
 #include "platform/render/screen.h"
 #include "platform/widgets/label.h"
 #include "produce/lesson/lesson_tutorial.h"
-#include "produce/live/produce_live_scene.h"
 #include "produce/live_result/continue_task.h"
 #include "produce/live_result/param_info_ui.h"
 #include "produce/live_result/win_task.h"
-#include "story/adventure/adventure_manager.h"
 #include "ui/buttons/button_event.h"
 #include "ui/dialogs/dialog.h"
 #include "userdata/managers/mng_deck_data.h"
@@ -33,8 +33,6 @@
 namespace kelm {
 
 namespace {
-
-optional<LiveResultSceneData> pendingData;
 
 /// For a scene that is started on its own.
 LiveResultSceneData SampleData() {
@@ -46,11 +44,6 @@ LiveResultSceneData SampleData() {
 }
 
 } // namespace
-
-void LiveResultScene::Load(LiveResultSceneData data) {
-    pendingData = std::move(data);
-    SceneTypeExt::Load(SceneType::LiveResultScene);
-}
 
 void LiveResultScene::LoadWithFade(LiveResultSceneData data) {
     FadeManager::FadeOut([data] { Load(data); });
@@ -80,7 +73,7 @@ KELM_COMPONENT(AdviceDialogUI)
 
 class ResultScene : public MenuSceneBase {
     void DoLoadContent(Action<> onCompleted) override {
-        m_data = pendingData ? *std::exchange(pendingData, std::nullopt) : SampleData();
+        m_data = kelm::LiveResultScene::door.TakeOr(SampleData);
         m_centre = MngDeckData::CenterCardData();
         BgmTypeExt::Play(BgmType::LIVE_RESULT);
         if (m_data.result.IsWin()) m_winSeController = SeTypeExt::Play(SeType::LIVE_WIN, m_winSeVolume);

@@ -1,11 +1,11 @@
 #include "produce/live_result/win_task.h"
 
 #include "core/kelm_utils.h"
+#include "doors/adventure_manager.h"
+#include "doors/course_result_scene.h"
+#include "doors/ending_scene.h"
+#include "doors/lesson_scene.h"
 #include "master/story/ending.h"
-#include "produce/course_result/course_result_scene.h"
-#include "produce/lesson/lesson_scene.h"
-#include "story/adventure/adventure_manager.h"
-#include "story/ending/ending_scene.h"
 #include "userdata/managers/mng_lesson_data.h"
 
 namespace kelm::live_result {

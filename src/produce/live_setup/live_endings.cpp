@@ -1,8 +1,8 @@
 #include "app/frame/fade_manager.h"
 #include "app/frame/scene_loader.h"
-#include "produce/live/produce_live_scene.h"
-#include "produce/live_result/live_result_scene.h"
-#include "produce/live_setup/live_setup_scene.h"
+#include "doors/live_result_scene.h"
+#include "doors/live_setup_scene.h"
+#include "doors/produce_live_scene.h"
 #include "userdata/managers/mng_lesson_data.h"
 
 namespace kelm {

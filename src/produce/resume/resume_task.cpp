@@ -1,13 +1,13 @@
-#include "produce/resume/resume_task.h"
+#include "doors/resume_task.h"
 
 #include "app/frame/fade_manager.h"
 #include "content/sound/bgm_player.h"
+#include "doors/course_result_scene.h"
+#include "doors/lesson_scene.h"
+#include "doors/live_setup_scene.h"
+#include "doors/produce_live_scene.h"
 #include "model3d/background/three_d_background_scene.h"
-#include "produce/course_result/course_result_scene.h"
-#include "produce/lesson/lesson_scene.h"
 #include "produce/lesson/live_task.h"
-#include "produce/live/produce_live_scene.h"
-#include "produce/live_setup/live_setup_scene.h"
 #include "ui/dialogs/info_bar.h"
 #include "userdata/managers/mng_lesson_data.h"
 

@@ -1,10 +1,10 @@
-#include "produce/support_select/support_select_scene.h"
+#include "doors/support_select_scene.h"
 
 #include "app/frame/scene_loader.h"
 #include "core/kelm_tester.h"
+#include "doors/deck_confirm_scene.h"
 #include "model3d/background/three_d_background_scene.h"
 #include "produce/course_menu/course_menu_scene.h"
-#include "produce/deck_confirm/deck_confirm_scene.h"
 #include "produce/support_select/support_item_ui.h"
 #include "ui/buttons/sort_buttons.h"
 #include "ui/dialogs/ok_dialog.h"
@@ -20,7 +20,6 @@ namespace kelm::support_select {
 
 namespace {
 
-SupportSelectSceneData pending;
 /// Key and direction are kept for the whole run, the filters for one visit.
 SupportUserSortData sortData;
 
@@ -34,7 +33,7 @@ KELM_COMPONENT(SupportUserSortDialogUI)
 
 class SupportSelectScene : public CourseMenuScene {
     void DoLoadContent(Action<> onCompleted) override {
-        m_data = std::exchange(pending, {});
+        m_data = kelm::SupportSelectScene::door.Take();
         ThreeDBackgroundScene::Disable();
         sortData.ResetFilter();
         m_infoLabelUI->SetText(SYSTEM_TEXT_ID::SUPPORT_SELECT_INFO);
@@ -122,8 +121,3 @@ class SupportSelectScene : public CourseMenuScene {
 KELM_COMPONENT(SupportSelectScene)
 
 } // namespace kelm::support_select
-
-void kelm::SupportSelectScene::LoadAdditive(SupportSelectSceneData data, Action<> onCompleted) {
-    support_select::pending = std::move(data);
-    SceneTypeExt::LoadAdditive(SceneType::SupportSelectScene, std::move(onCompleted));
-}

@@ -1,4 +1,4 @@
-#include "produce/top/produce_scene.h"
+#include "doors/produce_scene.h"
 
 #include "app/frame/fade_manager.h"
 #include "app/frame/scene_base.h"
@@ -6,12 +6,12 @@
 #include "content/sound/bgm_player.h"
 #include "core/kelm_tester.h"
 #include "core/kelm_utils.h"
-#include "live/free_live_setup/free_live_setup_scene.h"
-#include "menus/home/home_scene.h"
-#include "menus/player_top/footer_ui.h"
-#include "menus/player_top/player_status_ui.h"
+#include "doors/chapter_select_scene.h"
+#include "doors/free_live_setup_scene.h"
+#include "doors/home_scene.h"
+#include "menus/kit/player_top/footer_ui.h"
+#include "menus/kit/player_top/player_status_ui.h"
 #include "model3d/background/three_d_background_scene.h"
-#include "produce/chapter_select/chapter_select_scene.h"
 #include "ui/buttons/button_event.h"
 #include "ui/cards/card_tasks.h"
 #include "ui/images/loaded_image.h"
@@ -26,16 +26,6 @@
 namespace kelm::produce_top {
 
 namespace {
-
-struct ProduceSceneData {
-    /// Not there when the scene was loaded by its type alone.
-    optional<PtrList<BannerData>> m_bannerList;
-    ProduceSceneState m_state = ProduceSceneState::TOP;
-    bool m_isForceMove = false;
-    bool m_isSlideIn = true;
-};
-
-ProduceSceneData pending;
 
 // The parts of the tutorial that lead away from here, in the order they are played.
 bool IsTutorialMoveToDeckEdit() {
@@ -67,7 +57,7 @@ class ProduceScene : public MenuSceneBase {
     void DoAwake() override { FooterUI::SetIsSelected(FooterType::HOME); }
 
     void DoLoadContent(Action<> onCompleted) override {
-        m_data = std::exchange(pending, {});
+        m_data = kelm::ProduceScene::door.Take();
         for (const Ref<SlideUIBase>& panel : m_panels) panel->ReadySlideIn();
         PreUpdateDisp();
 
@@ -249,8 +239,7 @@ namespace kelm {
 void ProduceScene::SendAndLoad(ProduceSceneState state, bool isForceMove, bool isSlideIn,
                                Action<> onCompleted) {
     Protocol::SendQuestGetBannerList([=](const PtrList<BannerData>& banners) {
-        produce_top::pending = {banners, state, isForceMove, isSlideIn};
-        SceneTypeExt::Load(SceneType::ProduceScene, onCompleted);
+        door.Load({banners, state, isForceMove, isSlideIn}, onCompleted);
     });
 }
 

@@ -1,4 +1,4 @@
-#include "story/adventure/adventure_manager.h"
+#include "doors/adventure_manager.h"
 
 #include "app/frame/busy_flag.h"
 #include "app/frame/fade_manager.h"
@@ -7,6 +7,7 @@
 #include "core/kelm_utils.h"
 #include "core/settings/saved_settings.h"
 #include "core/task.h"
+#include "doors/scene_door.h"
 #include "master/story/story.h"
 #include "platform/scene/random.h"
 #include "story/adventure/adventure_scene.h"
@@ -169,3 +170,5 @@ void AdventureUtils::IsExistScenarioTextAsset(u32 storyId, Action<bool> onAnswer
 }
 
 } // namespace kelm
+
+KELM_SCENE_STATE(AdventureScene, kelm::AdventureManager::Clear, kelm::AdventureManager::IsLoading);

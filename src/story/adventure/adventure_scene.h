@@ -1,9 +1,9 @@
 #pragma once
 
+#include "content/story/script_format.h"
 #include "core/command_controller.h"
+#include "doors/adventure_manager.h"
 #include "platform/scene/component.h"
-#include "story/adventure/adventure_manager.h"
-#include "story/adventure/script/script_format.h"
 #include "story/adventure/stage/cue.h"
 
 namespace kelm {

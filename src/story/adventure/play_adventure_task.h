@@ -1,6 +1,6 @@
 #pragma once
 
-#include "story/adventure/adventure_manager.h"
+#include "doors/adventure_manager.h"
 
 namespace kelm {
 

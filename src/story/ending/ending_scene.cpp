@@ -1,4 +1,4 @@
-#include "story/ending/ending_scene.h"
+#include "doors/ending_scene.h"
 
 #include "app/frame/errors/local_error_dialog_scene.h"
 #include "app/frame/fade_manager.h"
@@ -9,10 +9,11 @@
 #include "core/kelm_tester.h"
 #include "core/kelm_utils.h"
 #include "core/task.h"
+#include "doors/scene_door.h"
+#include "live/kit/song/call_info_manager.h"
+#include "live/kit/stage/appluse_manager.h"
+#include "live/kit/stage/live_three_d_scene.h"
 #include "live/rules/live_clock.h"
-#include "live/song/call_info_manager.h"
-#include "live/stage/appluse_manager.h"
-#include "live/stage/live_three_d_scene.h"
 #include "master/story/ending.h"
 #include "platform/scene/time.h"
 #include "platform/tween/tween.h"
@@ -208,3 +209,5 @@ void EndingScene::Clear() {
 }
 
 } // namespace kelm
+
+KELM_SCENE_STATE(EndingScene, kelm::EndingScene::Clear);

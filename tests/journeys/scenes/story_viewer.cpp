@@ -2,12 +2,12 @@
 #include "app/frame/scene_base.h"
 #include "core/format.h"
 #include "core/parse.h"
+#include "doors/ending_scene.h"
 #include "platform/render/texture.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"
 #include "platform/widgets/sprite.h"
 #include "story/adventure/adventure_scene.h"
-#include "story/ending/ending_scene.h"
 #include "ui/buttons/button_event.h"
 
 namespace kelm {

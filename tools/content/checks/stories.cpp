@@ -1,6 +1,7 @@
 // Checks that every story has a script, and that a script can be run and names only what has been built.
 
 #include "build.h"
+#include "content/story/script_format.h"
 #include "core/parse.h"
 #include "core/strings.h"
 #include "master/master_manager.h"
@@ -8,7 +9,6 @@
 #include "platform/assets/assets.h"
 #include "platform/audio/sound_bank.h"
 #include "story/adventure/script/script_check.h"
-#include "story/adventure/script/script_format.h"
 
 namespace kelm::content {
 namespace {

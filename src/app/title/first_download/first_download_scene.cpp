@@ -1,4 +1,4 @@
-#include "app/title/first_download/first_download_scene.h"
+#include "doors/first_download_scene.h"
 
 #include "app/frame/errors/local_error_dialog_scene.h"
 #include "app/frame/scene_base.h"
@@ -9,24 +9,15 @@
 #include "content/bundles/asset_bundle_accesor.h"
 #include "content/sound/voice_player.h"
 #include "core/kelm_utils.h"
+#include "doors/home_scene.h"
 #include "master/charas/chara.h"
-#include "menus/home/home_scene.h"
 #include "ui/buttons/button_event.h"
 
 namespace kelm::title {
 
-namespace {
-FirstDownloadSceneData pendingData;
-}
-
-void LoadFirstDownloadScene(FirstDownloadSceneData data) {
-    pendingData = std::move(data);
-    SceneTypeExt::Load(SceneType::FirstDownloadScene);
-}
-
 class FirstDownloadScene : public LocalSceneBase {
     void DoAwake() override {
-        m_data = std::exchange(pendingData, {});
+        m_data = firstDownloadDoor.Take();
         m_baseUI->SetActive(false);
     }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "story/adventure/script/script_format.h"
+#include "content/story/script_format.h"
 
 namespace kelm::adventure {
 

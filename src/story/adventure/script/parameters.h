@@ -1,8 +1,8 @@
 #pragma once
 
+#include "content/story/script_format.h"
 #include "core/command_controller.h"
 #include "core/strings.h"
-#include "story/adventure/script/script_format.h"
 
 namespace kelm::adventure {
 

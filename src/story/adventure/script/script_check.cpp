@@ -1,5 +1,6 @@
 #include "story/adventure/script/script_check.h"
 
+#include "content/story/vocabulary.h"
 #include "core/sequence.h"
 #include "master/charas/chara_clothes.h"
 #include "master/sound/sound.h"
@@ -7,7 +8,6 @@
 #include "story/adventure/script/commands.h"
 #include "story/adventure/script/parameters.h"
 #include "story/adventure/stage/resource_loader.h"
-#include "story/adventure/stage/vocabulary.h"
 #include "ui/idols/standing_character.h"
 
 namespace kelm::adventure {

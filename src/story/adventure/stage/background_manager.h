@@ -1,8 +1,8 @@
 #pragma once
 
+#include "content/story/vocabulary.h"
 #include "platform/widgets/picture.h"
 #include "story/adventure/stage/cue.h"
-#include "story/adventure/stage/vocabulary.h"
 
 namespace kelm::adventure {
 

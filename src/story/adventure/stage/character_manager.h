@@ -1,10 +1,10 @@
 #pragma once
 
+#include "content/story/script_format.h"
+#include "content/story/vocabulary.h"
 #include "core/dictionary.h"
 #include "platform/scene/component.h"
-#include "story/adventure/script/script_format.h"
 #include "story/adventure/stage/cue.h"
-#include "story/adventure/stage/vocabulary.h"
 
 namespace kelm::adventure {
 

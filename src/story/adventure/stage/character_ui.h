@@ -1,8 +1,8 @@
 #pragma once
 
+#include "content/story/vocabulary.h"
 #include "platform/widgets/widget.h"
 #include "story/adventure/stage/cue.h"
-#include "story/adventure/stage/vocabulary.h"
 #include "ui/idols/standing_character.h"
 
 namespace kelm {

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "content/story/vocabulary.h"
 #include "core/dictionary.h"
 #include "platform/widgets/picture.h"
 #include "story/adventure/stage/cue.h"
-#include "story/adventure/stage/vocabulary.h"
 
 namespace kelm::adventure {
 

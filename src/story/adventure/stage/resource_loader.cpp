@@ -1,12 +1,12 @@
 #include "story/adventure/stage/resource_loader.h"
 
 #include "content/bundles/loader.h"
+#include "content/story/script_format.h"
 #include "core/strings.h"
 #include "core/task.h"
 #include "master/charas/chara_clothes.h"
 #include "master/story/one_picture.h"
 #include "platform/render/texture.h"
-#include "story/adventure/script/script_format.h"
 #include "ui/idols/standing_character.h"
 
 #include <set>

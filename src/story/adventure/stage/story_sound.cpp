@@ -6,9 +6,9 @@
 #include "content/sound/sound_download_task.h"
 #include "content/sound/sound_files.h"
 #include "content/sound/voice_handle.h"
+#include "content/story/script_format.h"
 #include "master/story/story.h"
 #include "platform/audio/sound_source.h"
-#include "story/adventure/script/script_format.h"
 
 namespace kelm::adventure {
 

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "base/action.h"
+#include "doors/scene_door.h"
+
+namespace kelm {
+
+class SupportUserData;
+
+struct ChapterSelectSceneData {
+    /// Not there when the scene was loaded by its type alone.
+    optional<PtrList<SupportUserData>> m_supportUserList;
+    bool m_isForceMove = false;
+};
+
+} // namespace kelm
+
+/// The chapters of the main story that the player has reached.
+namespace kelm::ChapterSelectScene {
+
+inline SceneDoor<ChapterSelectSceneData> door{SceneType::ChapterSelectScene};
+
+/// Fetches the supporters, then loads the scene. With `isForceMove` the 3D background jumps into place.
+void SendAndLoad(bool isForceMove, Action<> onCompleted = {});
+
+} // namespace kelm::ChapterSelectScene

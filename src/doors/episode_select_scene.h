@@ -1,0 +1,46 @@
+#pragma once
+
+#include "base/action.h"
+#include "core/enums/produce_type.h"
+#include "doors/scene_door.h"
+#include "userdata/quests/quest_data.h"
+
+namespace kelm {
+
+/// What heads the episodes of a chapter or of an event.
+struct ChapterHeading {
+    /// 0 for none.
+    u32 number = 0;
+    string name;
+    /// In percent. An event has none.
+    optional<int> progress;
+    bool isComplete = false;
+};
+
+class SupportUserData;
+
+struct EpisodeSelectSceneData {
+    PRODUCE_TYPE m_produceType = PRODUCE_TYPE::MAIN_STORY;
+    /// Shared with the opener, who sees the order flipped.
+    Ptr<QuestSortData> m_sortData = New<QuestSortData>();
+    PtrList<SupportUserData> m_supportUserList = {};
+    ChapterHeading m_heading = {};
+    /// Of every difficulty.
+    PtrList<QuestData> m_questList = {};
+    /// One to bring into view, or 0.
+    u32 m_selectedQuestId = 0;
+    /// Unloads the scene. Unset, the chapter select is loaded.
+    Action<> m_onBack = {};
+};
+
+/// The episodes of one chapter or event, a difficulty at a time.
+namespace EpisodeSelectScene {
+
+inline SceneDoor<EpisodeSelectSceneData> door{SceneType::EpisodeSelectScene};
+
+inline void LoadAdditive(EpisodeSelectSceneData data, Action<> onCompleted) {
+    door.LoadAdditive(std::move(data), std::move(onCompleted));
+}
+
+} // namespace EpisodeSelectScene
+} // namespace kelm

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "base/action.h"
+#include "base/ref.h"
+#include "doors/scene_door.h"
+
+namespace kelm {
+
+class SceneNode;
+
+struct FreeLiveSetupSceneData {
+    /// Unset, the back button leads to the produce top.
+    Action<> m_onBack;
+};
+
+/// Where the song, the stage and the display of a free live are chosen.
+namespace FreeLiveSetupScene {
+
+inline SceneDoor<FreeLiveSetupSceneData> door{SceneType::FreeLiveSetupScene};
+
+/// Its back button then leads to the produce top.
+inline void Load() {
+    door.Load({});
+}
+/// Opens it over `caller`, which is inactive until `onBack`.
+inline void LoadAdditive(const Ref<SceneNode>& caller, Action<> onBack) {
+    door.OpenOver(caller, {std::move(onBack)}, &FreeLiveSetupSceneData::m_onBack);
+}
+/// For the return to the title: forgets the choices, which belong to the last player.
+void Clear();
+
+} // namespace FreeLiveSetupScene
+} // namespace kelm

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/settings/saved_settings.h"
+#include "doors/scene_door.h"
+
+namespace kelm {
+class UnitInfo;
+struct MusicMst;
+} // namespace kelm
+
+namespace kelm::free_live {
+
+struct FreeLiveUISceneData {
+    Ptr<MusicMst> m_music;
+    Ptr<UnitInfo> m_unitInfo;
+    FreeLiveUiType m_uiType = FreeLiveUiType::SHOW;
+};
+
+/// The free live's screen, loaded additively: a hand of appeals that cost nothing, and the call pads.
+inline SceneDoor<FreeLiveUISceneData> uiDoor{SceneType::FreeLiveUIScene};
+inline void LoadFreeLiveUIScene(FreeLiveUISceneData data, Action<> onCompleted) {
+    uiDoor.LoadAdditive(std::move(data), std::move(onCompleted));
+}
+
+} // namespace kelm::free_live

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "base/action.h"
+#include "base/list.h"
+#include "doors/scene_door.h"
+
+namespace kelm {
+
+class ItemData;
+
+struct ItemSelectSceneData {
+    PtrList<ItemData> selected;
+    Action<> onBack = [] { SceneTypeExt::Load(SceneType::LiveSetupScene); };
+    Action<PtrList<ItemData>> onDecide;
+};
+
+/// Chooses up to five items to take into a live.
+namespace ItemSelectScene {
+
+inline SceneDoor<ItemSelectSceneData> door{SceneType::ItemSelectScene};
+
+/// Opens over the caller, whom `setActive` hides meanwhile. Going back does not call `onDecide`.
+void LoadAdditive(List<Ptr<ItemData>> selected, Action<bool> setActive, Action<List<Ptr<ItemData>>> onDecide);
+} // namespace ItemSelectScene
+
+} // namespace kelm

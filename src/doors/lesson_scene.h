@@ -1,0 +1,25 @@
+#pragma once
+
+#include "base/action.h"
+#include "doors/scene_door.h"
+
+namespace kelm::lesson {
+
+struct LessonSceneData {
+    /// The course has just begun, and opens with its start animation.
+    bool isStart = false;
+};
+
+inline SceneDoor<LessonSceneData> door{SceneType::LessonScene};
+
+/// Plays the course of `MngLessonData` turn by turn, until a live is due or the course has ended.
+inline void LoadWithFade(LessonSceneData data, Action<> onCompleted = {}) {
+    door.LoadWithFade(data, std::move(onCompleted));
+}
+
+/// For the connecting indicator: a story script is being looked up.
+bool IsLoading();
+/// For the return to the title.
+void Clear();
+
+} // namespace kelm::lesson

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "base/action.h"
+#include "doors/scene_door.h"
+#include "protocol/records/reward_records.h"
+
+namespace kelm {
+
+struct LoginBonusSceneData {
+    LoginBonusDataP m_loginBonusData;
+    /// Runs after the last panel, with the screen faded out.
+    Action<> m_onCompleted;
+};
+
+/// Presents the bonuses that the server has granted, one panel after another. `onLoaded` runs when the scene
+/// is there. Started without data, it asks for them itself and then goes to the home screen.
+namespace LoginBonusScene {
+
+inline SceneDoor<LoginBonusSceneData> door{SceneType::LoginBonusScene};
+
+inline void LoadWithFade(LoginBonusSceneData data, Action<> onLoaded = {}) {
+    door.LoadWithFade(std::move(data), std::move(onLoaded));
+}
+inline void LoadAdditiveWithFade(LoginBonusSceneData data, Action<> onLoaded = {}) {
+    door.LoadAdditiveWithFade(std::move(data), std::move(onLoaded));
+}
+
+} // namespace LoginBonusScene
+} // namespace kelm

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "base/action.h"
+#include "base/list.h"
+#include "base/ref.h"
+#include "doors/scene_door.h"
+
+namespace kelm {
+
+class MusicData;
+class SceneNode;
+
+struct MusicSelectSceneData {
+    List<Ptr<MusicData>> m_list;
+    /// The song to start on; may be empty.
+    Ptr<MusicData> m_selectedMusicData;
+    /// Keeps the jackets loaded when the screen closes.
+    bool m_isIgnoreUnloadAssetBundle = false;
+    bool m_isDispHighScore = true;
+    /// Runs when the screen has closed, also after a decision. The preview has replaced the caller's music.
+    Action<> m_onBack;
+    Action<Ptr<MusicData>> m_onDecide;
+};
+
+/// The carousel of songs.
+namespace MusicSelectScene {
+
+inline SceneDoor<MusicSelectSceneData> door{SceneType::MusicSelectScene};
+
+/// Opens it over `caller`, which is inactive meanwhile.
+inline void LoadAdditive(const Ref<SceneNode>& caller, MusicSelectSceneData data) {
+    door.OpenOver(caller, std::move(data), &MusicSelectSceneData::m_onBack);
+}
+void ResetSortData();
+
+} // namespace MusicSelectScene
+} // namespace kelm

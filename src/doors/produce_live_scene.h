@@ -1,0 +1,74 @@
+#pragma once
+
+#include "core/settings/saved_settings.h"
+#include "doors/scene_door.h"
+#include "live/rules/live_result_data.h"
+#include "userdata/record.h"
+
+namespace kelm {
+
+class ItemData;
+class MasterSkillData;
+class RivalUnitData;
+class SupportUserData;
+struct QuestContinueBuffMst;
+
+/// Everything that a produce live needs besides the main deck. Its result keeps it, for a continue.
+struct ProduceLiveSceneData {
+    /// The quest's live, in which some cards are boosted.
+    u32 m_liveId = 0;
+    u32 m_musicId = 1;
+    u32 m_stageId = 1;
+    /// An id without a row means the first row.
+    u32 m_liveSettingId = 0;
+    u32 m_condition = 500;
+    /// Continues already used on this live.
+    u32 m_continueCount = 0;
+    /// Empty or invalid for no supporter.
+    Ptr<SupportUserData> m_supportUserData = {};
+    /// Empty stands for the first unit of the table.
+    Ptr<RivalUnitData> m_rivalUnitData = {};
+    PtrList<ItemData> m_itemList = {};
+    /// The bonuses of all continues so far, in the order chosen.
+    PtrList<QuestContinueBuffMst> m_buffMstList = {};
+    PtrList<MasterSkillData> m_activeMasterSkillList = {};
+    LiveControlType m_liveControlType = LiveControlType::SEMI_AUTO;
+    bool m_isEnableAutoPlay = false;
+    bool m_canRetire = true;
+    bool m_isFixedMusic = true;
+    /// A loss is turned into the narrowest of wins.
+    bool m_isForcedWin = false;
+
+    // One of these runs when the live is over and the screen is covered. It must load the next scene.
+    /// The song has ended, or its rest was skipped. Unset, the live result is loaded.
+    Action<LiveResultData> m_onFinish = {};
+    /// The player has given up. Unset, the produce top is loaded.
+    Action<Action<>> m_onRetire = {};
+
+    /// The same live again, for a continue.
+    static ProduceLiveSceneData Create(ProduceLiveSceneData sceneData, u32 continueCount,
+                                       PtrList<QuestContinueBuffMst> buffMstList) {
+        sceneData.m_continueCount = continueCount;
+        sceneData.m_buffMstList = std::move(buffMstList);
+        return sceneData;
+    }
+
+    /// What decides the player's strength, as indented text for a bug report.
+    string ToJson() const;
+};
+
+/// The live of a produce course: the main deck against a rival unit that plays by itself. It sends nothing to
+/// the server. Started on its own (`--scene ProduceLiveScene`), it plays what its layout names.
+namespace ProduceLiveScene {
+
+inline SceneDoor<ProduceLiveSceneData> door{SceneType::ProduceLiveScene};
+
+/// Behind a fade.
+inline void Load(ProduceLiveSceneData sceneData, Action<> onCompleted = {}) {
+    door.LoadWithFade(std::move(sceneData), std::move(onCompleted));
+}
+/// For the return to the title.
+void Clear();
+
+} // namespace ProduceLiveScene
+} // namespace kelm

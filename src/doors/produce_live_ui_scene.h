@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/settings/saved_settings.h"
+#include "doors/scene_door.h"
+#include "live/rules/live_match.h"
+
+namespace kelm::produce_live {
+
+struct ProduceLiveUISceneData {
+    Ptr<MusicMst> m_music;
+    /// Shared with the live scene.
+    Ptr<LiveMatch> m_match;
+    /// Whether appeals have cut-ins.
+    bool m_isUseCardEffect = true;
+    bool m_canRetire = true;
+    LiveControlType m_liveControlType = LiveControlType::SEMI_AUTO;
+    bool m_isEnableAutoPlay = false;
+};
+
+/// Loads the produce live's screen beside the live scene. It cannot be started on its own.
+inline SceneDoor<ProduceLiveUISceneData> uiDoor{SceneType::ProduceLiveUIScene};
+inline void LoadProduceLiveUIScene(ProduceLiveUISceneData data, Action<> onCompleted) {
+    uiDoor.LoadAdditive(std::move(data), std::move(onCompleted));
+}
+/// Drops the data of a load that was never finished.
+void ClearProduceLiveUIScene();
+
+} // namespace kelm::produce_live

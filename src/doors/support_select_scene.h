@@ -1,0 +1,31 @@
+#pragma once
+
+#include "base/action.h"
+#include "core/enums/produce_type.h"
+#include "doors/scene_door.h"
+#include "userdata/record.h"
+
+namespace kelm {
+
+class QuestData;
+class SupportUserData;
+
+struct SupportSelectSceneData {
+    PRODUCE_TYPE m_produceType = PRODUCE_TYPE::MAIN_STORY;
+    Ptr<QuestData> m_questData;
+    PtrList<SupportUserData> m_supportUserList;
+    /// Unloads the scene. Unset, the episode select is loaded.
+    Action<> m_onBack;
+};
+
+/// The producers who can lend a card to a course.
+namespace SupportSelectScene {
+
+inline SceneDoor<SupportSelectSceneData> door{SceneType::SupportSelectScene};
+
+inline void LoadAdditive(SupportSelectSceneData data, Action<> onCompleted) {
+    door.LoadAdditive(std::move(data), std::move(onCompleted));
+}
+
+} // namespace SupportSelectScene
+} // namespace kelm

@@ -1,0 +1,174 @@
+#include "core/sequence.h"
+#include "live/kit/stage/appeal_info.h"
+#include "live/kit/stage/audience/audience_controllers.h"
+#include "live/kit/stage/audience/audience_placement.h"
+#include "live/kit/stage/line_up.h"
+#include "live/kit/stage/live_appeal_player.h"
+#include "live/kit/stage/live_camera_manager.h"
+#include "live/kit/stage/live_effect.h"
+#include "live/rules/live_clock.h"
+#include "master/charas/chara.h"
+#include "master/live/appeal_effect.h"
+#include "master/live/live_motion.h"
+#include "model3d/idol/idol_model.h"
+#include "model3d/stage/transform_dictionary.h"
+#include "platform/render/shader.h"
+#include "platform/scene/frame.h"
+#include "support/player_test.h"
+#include "userdata/cards/card_data.h"
+
+namespace kelm {
+namespace {
+
+using namespace LiveThreeDSceneUtils;
+
+struct LiveStageTest : OfflinePlayerTest {
+    ~LiveStageTest() override {
+        LiveTimeManager::SetInstance(nullptr);
+        Frame::Reset();
+        Assets::Clear();
+    }
+
+    static IdolParameterList LineUp(const List<u32>& cardIds, const MusicMst& music = *MusicTable::First(),
+                                    bool hideBackDancers = false) {
+        const auto cards = Select(cardIds, [](u32 id) { return id ? New<CardData>(id) : nullptr; });
+        return CreateLineUp(cards, music, hideBackDancers, ForceCreateIdolModelParam);
+    }
+    static List<u32> Positions(const IdolParameterList& idols) {
+        return Select(idols, &IdolModelCreateParameter::PositionId);
+    }
+
+    static void StepTo(float musicTime) {
+        LiveTimeManager::SetMusicTime(musicTime);
+        Frame::Step(0.01f, false);
+    }
+};
+
+TEST_F(LiveStageTest, TheLineUpLeavesOutEmptySlotsAndHiddenBackDancers) {
+    MusicMst music = *MusicTable::First();
+    music.BackDancerSetting = {0, 0, 0, 1};
+    EXPECT_EQ(Positions(LineUp({101, 0, 301, 401, 501}, music, true)), (List<u32>{1, 3, 5}));
+    const IdolParameterList all = LineUp({101, 0, 301, 401, 501}, music, false);
+    EXPECT_EQ(Positions(all), (List<u32>{1, 3, 4, 5}));
+    EXPECT_EQ(all[1]->Position3d, music.GetStandingPosition(2));
+}
+
+TEST_F(LiveStageTest, NoCharacterStandsOnStageTwice) {
+    IdolParameterList idols =
+        ConvertDuplicateIdleModel(LineUp({101, 201, 101, 201, 501}), POSITION_TYPE::RIGHT_FRONT);
+    EXPECT_EQ(Positions(idols), (List<u32>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(Distinct(Select(idols, &IdolModelCreateParameter::CharaId)).Count(), 5);
+    EXPECT_EQ(idols[2]->CharaId, 1u);
+
+    // With only two main characters, the player's idol keeps her place although she comes last.
+    for (const Ptr<CharaMst>& chara : CharaTable::List()) chara->MainFlag = chara->CharaId <= 2;
+    idols = ConvertDuplicateIdleModel(LineUp({101, 101, 101, 101}), POSITION_TYPE::LEFT_SIDE);
+    EXPECT_EQ(Positions(idols), (List<u32>{1, 4}));
+    EXPECT_EQ(idols[0]->CharaId, 2u);
+}
+
+TEST_F(LiveStageTest, CamerasAreChosenByStage) {
+    EXPECT_EQ(LiveCameraManager::GetMainAnimationPath(2, 2), "Live/Camera/m002_large.controller");
+    EXPECT_EQ(LiveCameraManager::GetMainAnimationPath(99, 99), "Live/Camera/m001_small.controller");
+    MusicTable::FindAtMusicId(2)->CameraMotionId = {201};
+    EXPECT_EQ(LiveCameraManager::GetMainAnimationPath(2, 2), "Live/Camera/m002_small.controller");
+
+    AppealEffectTable::LoadFromCsv(
+        "111,1,0,0,NONE,31,11,31\n112,1,5,0,FLOOR,31,11,0\n113,0,0,0,NONE,77,12,0\n");
+    StageEffectCameraMotionTable::LoadFromCsv("1,JET,35\n2,FLOOR,32\n");
+    const auto appeal = [](u32 id, u32 stage) {
+        return AppealInfo(LiveAppealTable::FindAtLiveAppealId(id), stage);
+    };
+    EXPECT_EQ(appeal(112, 1).CameraMotionId, 35u);
+    const List<AppealInfo> appeals{appeal(111, 2), appeal(112, 2), appeal(113, 2), appeal(999, 2)};
+    EXPECT_EQ(Select(appeals, &AppealInfo::CameraMotionId), (List<u32>{31, 32, 0, 0}));
+    EXPECT_EQ(AppealInfoExt::GetDistinct(appeals, &AppealInfo::EffectPath),
+              List<string>{"Live/Effect/appeal_vocal.xml"});
+}
+
+TEST_F(LiveStageTest, AnEffectSitsOnItsBonesUntilItsLastParticleIsGone) {
+    Assets::Mount(MakeMemorySource({{"effect.xml", R"(<Object>
+        <ParticleSystem burst="1" lifetime="0.2"/>
+        <Object name="AttachRoot"><ParticleSystem name="Hand" burst="1" lifetime="0.5"/></Object>
+    </Object>)"}}));
+    const auto bones = SceneObject::Create("Idol")->AddComponent<TransformDictionary>();
+    const Ref<SceneObject> hand = SceneObject::Create("Hand", bones);
+    const auto effect = SceneObject::Create("Effect")->AddComponent<LiveEffectObject>();
+    effect->Load(*Assets::Load<Layout>("effect.xml"));
+    const auto wait = [](int tenths) {
+        while (tenths-- > 0) Frame::Step(0.1f, false);
+    };
+
+    int ends = 0;
+    for (const int play : {1, 2}) {
+        effect->Attach(*bones);
+        effect->Play([&] { ++ends; });
+        wait(4);
+        EXPECT_EQ(hand->ChildCount(), 1);
+        EXPECT_EQ(ends, play - 1);
+        wait(6);
+        EXPECT_EQ(hand->ChildCount(), 0);
+        EXPECT_EQ(ends, play);
+    }
+}
+
+TEST_F(LiveStageTest, TheGlowSticksFollowTheChart) {
+    Assets::Mount(MakeMemorySource({{"sticks.xml", R"(<CyalumeController>
+        <animations heightCurve="0 0, 1 1"/>
+        <animations beatLength="4" heightCurve="0 5, 1 6" rotationXCurve="0 0, 1 1"/>
+    </CyalumeController>)"}}));
+    LiveTimeManager::SetInstance(New<LiveTimeData>());
+    const auto sticks = Assets::Load<Layout>("sticks.xml")->Instantiate()->GetComponent<CyalumeController>();
+    const Color red(1, 0, 0), blue(0, 0, 1);
+    CallInfo::CyalumeColor colors;
+    colors.Colors = {blue, Color::Clear(), blue, blue, blue};
+    colors.PositionTypes[2] = POSITION_TYPE::CENTER;
+    sticks->SetCallInfo(120, {red}, {{2, 1}, {3, 99}}, {colors});
+    const auto global = [](const char* name) { return Shader::Globals().GetVector(name); };
+
+    StepTo(0.4f); // half of a 0.8 s cycle, whatever the tempo
+    EXPECT_NEAR(global("_Height").x, 0.5f, 1e-4);
+    const std::vector<Vec4>& slots = Shader::Globals().Find("_ColorArray")->vectors;
+    EXPECT_EQ(slots[0], blue.ToVec4());
+    EXPECT_EQ(slots[1], Vec4(0.1f, 0.3f, 1, 1));
+    EXPECT_EQ(slots[2], red.ToVec4());
+
+    // The second half of the audience changes a tenth of a second later.
+    for (const float time : {1.f, 1.05f}) StepTo(time);
+    EXPECT_GT(global("_Height").x, 2);
+    EXPECT_LT(global("_Height").y, 1);
+    for (const float time : {1.25f, 1.5f}) StepTo(time);
+    const Vec4 shake = global("_ShakeXSinCos"); // a quarter and an eighth of a turn
+    EXPECT_LT(glm::distance(shake, Vec4(1, std::sqrt(0.5f), 0, std::sqrt(0.5f))), 1e-3);
+}
+
+TEST_F(LiveStageTest, SomeFansHoldSeveralSticks) {
+    const auto box = SceneObject::Create("Seats")->AddComponent<CyalumeBoxCollider>();
+    std::map<int, int> people;
+    for (const CyalumePlacementData& fan : box->ApplyHoldingRate(List<CyalumePlacementData>(100)))
+        ++people[fan.m_num];
+    EXPECT_EQ(people, (std::map<int, int>{{1, 72}, {2, 18}, {3, 10}}));
+}
+
+TEST_F(LiveStageTest, AnAppealThatCannotBePlayedIsOverAtOnce) {
+    const auto mst = New<LiveAppealMst>();
+    mst->LiveAppealId = 7;
+    AppealInfo withoutCamera(mst, 0);
+    withoutCamera.CameraPath.clear();
+    LiveAppealPlayer player({}, {withoutCamera}, false);
+    const Ref<IdolModel> idol = SceneObject::Create("Idol")->AddComponent<IdolModel>();
+
+    const struct {
+        Ref<IdolModel> idol;
+        u32 appealId;
+    } cases[] = {{nullptr, 7}, {idol, 8}, {idol, 7}};
+    for (const auto& [who, appealId] : cases) {
+        List<string> calls;
+        player.Play(
+            who, appealId, [&] { calls.push_back("started"); }, [&] { calls.push_back("ended"); });
+        EXPECT_EQ(calls, (List<string>{"started", "ended"})) << appealId;
+    }
+}
+
+} // namespace
+} // namespace kelm
