@@ -17,7 +17,11 @@ Event<> Snapshot(const detail::Subscribers& event) {
 
 string MessageType::ToComment() const {
     const string_view direction = IsRequest() ? "[送信]" : Name.ends_with("_notify") ? "[通知]" : "[応答]";
-    return fmt::format("{}{}{}", Name.starts_with("dev_") ? "[開発]" : "", direction, Label);
+    const size_t bar = Label.find('|');
+    const string_view label = bar == string_view::npos ? Label
+                              : IsRequest()            ? Label.substr(0, bar)
+                                                       : Label.substr(bar + 1);
+    return fmt::format("{}{}{}", Name.starts_with("dev_") ? "[開発]" : "", direction, label);
 }
 
 string MessageType::ToLog() const {

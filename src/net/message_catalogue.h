@@ -26,6 +26,7 @@ struct MessageKinds {
 struct MessageType {
     i32 Id = 0;
     string_view Name; ///< In lower snake case.
+    /// What the message is for. A request's label may say "request|reply" when its reply is described apart.
     string_view Label;
     const TypeInfo* Record = nullptr;
 

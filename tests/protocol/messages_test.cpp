@@ -63,6 +63,29 @@ TEST(Messages, NamesAndKindsComeFromTheDeclaration) {
               46);
 }
 
+TEST(Messages, CommentsTellTheDirection) {
+    const std::pair<i32, string_view> cases[] = {
+        {20, "[送信]定期通信"},
+        {21, "[応答]定期通信"},
+        {3010, "[送信]クエスト受注"},
+        {3011, "[応答]クエストチェック"},
+        {30, "[開発][送信]クライアントエラー文言"},
+        {31, "[開発][応答]クライアントエラー文言"},
+        {1, "[通知]汎用エラー"},
+        {2, "[通知]未定義エラー"},
+        {99992, "[通知]テスト"},
+        {1012, "[応答]ホーム画面読込"},
+        {8012, "[応答]プレゼント一覧"},
+        {2015, "[応答]称号更新"},
+        {2051, "[応答]称号更新"},
+        {5900, "[応答]衣装追加"},
+        {99983, "[応答]衣装追加"},
+        {9012, "[送信]ガチャ実行(チケット使用)"},
+    };
+    for (const auto& [id, comment] : cases)
+        EXPECT_EQ(Protocol::Catalogue().Find(id)->ToComment(), comment) << id;
+}
+
 TEST(Messages, RecordsHaveTheirWireKeysInOrder) {
     CardDataP card{.card_uniqid = LARGEST, .card_id = 7, .level = 3, .created = 9};
     card.card_skill_data.skill_data_list = {{1, 2, 3}};
