@@ -72,6 +72,12 @@ void MessageCatalogue::ClearOnceEvents() const {
         if (type.Once) type.Once->Clear();
 }
 
+const string& MessageCatalogue::KeptJson(i32 id) const {
+    static const string none;
+    const auto found = m_json.find(id);
+    return found == m_json.end() ? none : found->second;
+}
+
 std::map<string, int> MessageCatalogue::CountTable() const {
     std::map<string, int> counts;
     for (const auto& [id, type] : m_types)

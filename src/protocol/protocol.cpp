@@ -66,7 +66,6 @@ public:
     bool WasRejected = false;
     bool IsLogEnabled = true;
     std::map<int, SequenceAction> SequenceTable;
-    std::map<i32, string> JsonTable; ///< The last JSON of each message, for debugging.
     float PingTimer = 0;
     float PingInterval = INTERVAL_PING_SEC;
 
@@ -106,7 +105,7 @@ void SetSources(Sources sources) {
 
 void Init(string url) {
     client.SequenceTable.clear();
-    client.JsonTable.clear();
+    Catalogue().ClearKeptJson();
     client.Engine.Cancel();
     client.SyncList.clear();
     client.SendList.clear();
@@ -193,12 +192,10 @@ void SetLogEnabled(bool isEnabled) {
     client.IsLogEnabled = isEnabled;
 }
 void OnRecvDebug(i32 rpc, string json) {
-    client.JsonTable[rpc] = std::move(json);
+    Catalogue().KeepJson(rpc, std::move(json));
 }
 const string& GetJsonData(i32 rpc) {
-    static const string none;
-    const auto found = client.JsonTable.find(rpc);
-    return found == client.JsonTable.end() ? none : found->second;
+    return Catalogue().KeptJson(rpc);
 }
 void OnSentDebug(i32, string_view) {}
 void onExceptionRecv(i32, const std::exception&) {}

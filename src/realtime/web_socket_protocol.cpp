@@ -14,7 +14,6 @@
 #include "realtime/messages/system.h"
 
 #include <deque>
-#include <map>
 
 namespace kelm::WebSocketProtocol {
 
@@ -35,7 +34,6 @@ struct Link {
     List<Action<>> OnCloseOnce;
     List<WebSocketParameter> Pending; ///< Blocking or not, the oldest first.
     std::deque<string> Received;      ///< Verified payloads.
-    std::map<i32, string> JsonTable;  ///< The last JSON of each message, for debugging.
     float PingTimer = 0;
     float PingInterval = PING_INTERVAL;
     int PingFailureCount = 0;
@@ -140,7 +138,7 @@ void ConnectImpl(List<u32> musicIds, List<u32> stageIds, string_view address, Ac
     if (address.find_first_not_of(" \t\r\n") == string_view::npos || KelmUtils::IsDisableWebSocketUrl())
         return OnOpeningFailed();
 
-    link.JsonTable.clear();
+    Catalogue().ClearKeptJson();
     Catalogue().ClearOnceEvents();
     link.PingTimer = 0;
     link.PingFailureCount = 0;
@@ -243,7 +241,7 @@ void Clear() {
     link.Socket.reset();
     link.Received.clear();
     ForgetConnection();
-    link.JsonTable.clear();
+    Catalogue().ClearKeptJson();
     mOnDisconnect = {};
     mOnClose = {};
     mOnError = {};
@@ -301,12 +299,10 @@ void SetLogEnabled(bool isEnabled) {
     link.IsLogEnabled = isEnabled;
 }
 void OnRecvDebug(i32 rpc, string json) {
-    link.JsonTable[rpc] = std::move(json);
+    Catalogue().KeepJson(rpc, std::move(json));
 }
 const string& GetJsonData(i32 rpc) {
-    static const string none;
-    const auto found = link.JsonTable.find(rpc);
-    return found == link.JsonTable.end() ? none : found->second;
+    return Catalogue().KeptJson(rpc);
 }
 
 void SendDummyProtocol() {
