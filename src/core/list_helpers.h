@@ -130,21 +130,74 @@ void FillBy(List<T>& items, F make, int count) {
     }
 }
 
+/// Replaces the contents by the elements of `collection`, in order. The list is unchanged when copying fails.
+template <class T, Sequence R>
+void Set(List<T>& items, const R& collection) {
+    List<T> copy(std::ranges::begin(collection), std::ranges::end(collection));
+    items = std::move(copy);
+}
+
+template <class T, Sequence R>
+void Add(List<T>& items, const R& collection) {
+    AddRange(items, collection);
+}
+
+/// The elements of each list in turn, first list first.
+template <class T, Sequence R>
+requires(!std::convertible_to<ElementOf<R>, T> && Sequence<ElementOf<R>>) void AddRange(List<T>& items,
+                                                                                        const R& lists) {
+    for (const auto& list : lists) AddRange(items, list);
+}
+
 template <class T>
 void AddIfTrue(List<T>& items, bool condition, std::type_identity_t<T> item) {
     if (condition) items.push_back(std::move(item));
 }
 
+/// Asks `condition` once.
+template <class T, std::invocable F>
+void AddIfTrue(List<T>& items, F condition, std::type_identity_t<T> item) {
+    if (std::invoke(condition)) items.push_back(std::move(item));
+}
+
+/// Inserts at `index` (0 to the count) when `condition` holds; the index is not looked at otherwise.
+template <class T>
+List<T>& Insert(List<T>& items, bool condition, int index, std::type_identity_t<T> item) {
+    if (condition) InsertAt(items, index, std::move(item));
+    return items;
+}
+
 template <class T>
 void InsertFirst(List<T>& items, std::type_identity_t<T> item) {
-    items.insert(items.begin(), std::move(item));
+    InsertAt(items, 0, std::move(item));
+}
+
+/// Appends `value` `endIndex` - `startIndex` times. Callers pass the count as `startIndex`, so that the
+/// positions up to `endIndex` - 1 hold `value`: `Fill(rewards, rewards.Count(), 8, nullptr)`.
+template <class T>
+void Fill(List<T>& items, int startIndex, int endIndex, const std::type_identity_t<T>& value) {
+    if (endIndex > startIndex) items.insert(items.end(), static_cast<size_t>(endIndex - startIndex), value);
+}
+
+/// Calls `act` with the position of the first match, and not at all when nothing matches.
+template <Sequence R, Selector<R> F, std::invocable<int> A>
+void FindIndex(const R& items, F match, A act) {
+    if (const int index = FindIndex(items, match); index >= 0) std::invoke(act, index);
+}
+
+/// Removes the first match only.
+template <class T, Selector<List<T>> F>
+void Remove(List<T>& items, F match) {
+    RemoveFirst(items, match);
 }
 
 /// Drops elements from the end while at least `count` are left, so a list of `count` or more keeps
-/// `count` - 1: a history of at most `count` entries makes room for one more.
+/// `count` - 1: a history of at most `count` entries makes room for one more. A `count` below 1 would empty
+/// the list and still not be met, so it throws and leaves the list alone.
 template <class T>
 void RemoveSince(List<T>& items, int count) {
-    while (!items.empty() && std::ssize(items) >= count) items.pop_back();
+    if (count < 1) Throw(ErrorKind::Index, "keep fewer than {} of {} elements", count, items.size());
+    while (std::ssize(items) >= count) items.pop_back();
 }
 
 template <class T>
@@ -153,15 +206,52 @@ List<T>& ReverseIf(List<T>& items, bool condition) {
     return items;
 }
 
+// Sorting in place, stable. A failure inside a comparison ends the sort with an invalid-operation error that
+// names it; the order is then unspecified.
+
+namespace detail {
+template <class T, class Less>
+void SortWith(List<T>& items, Less less) {
+    try {
+        std::ranges::stable_sort(items, less);
+    } catch (const Error& failure) {
+        Throw(ErrorKind::InvalidOperation, "a comparison failed: {}", failure.what());
+    }
+}
+} // namespace detail
+
+/// By a comparison that is negative when the first comes first, 0 for equals.
+template <class T, std::invocable<const T&, const T&> F>
+void Sort(List<T>& items, F comparison) {
+    detail::SortWith(items, [&](const T& a, const T& b) { return std::invoke(comparison, a, b) < 0; });
+}
+
+/// Ascending by the key.
+template <class T, Selector<List<T>> F>
+requires(!std::invocable<F&, const T&, const T&>) void Sort(List<T>& items, F key) {
+    detail::SortWith(items, [&](const T& a, const T& b) { return std::invoke(key, a) < std::invoke(key, b); });
+}
+
 template <class T, Selector<List<T>> F>
 void SortDescending(List<T>& items, F key) {
-    SortByDescending(items, key);
+    detail::SortWith(items, [&](const T& a, const T& b) { return std::invoke(key, b) < std::invoke(key, a); });
+}
+
+/// Ascending by the first key, then by the second. The second key is asked only for equal first keys.
+template <class T, Selector<List<T>> F, Selector<List<T>> G>
+void Sort(List<T>& items, F first, G second) {
+    detail::SortWith(items, [&](const T& a, const T& b) {
+        const auto ka = std::invoke(first, a), kb = std::invoke(first, b);
+        if (ka < kb) return true;
+        if (kb < ka) return false;
+        return std::invoke(second, a) < std::invoke(second, b);
+    });
 }
 
 /// Descending by the first key; among equal first keys, ascending by the second.
 template <class T, Selector<List<T>> F, Selector<List<T>> G>
 void SortDescending(List<T>& items, F first, G second) {
-    std::ranges::stable_sort(items, [&](const T& a, const T& b) {
+    detail::SortWith(items, [&](const T& a, const T& b) {
         const auto ka = std::invoke(first, a), kb = std::invoke(first, b);
         if (kb < ka) return true;
         if (ka < kb) return false;

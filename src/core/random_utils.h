@@ -77,16 +77,18 @@ ElementOf<R> RandomAtWeight(const R& items, F weight, RandomGenerator& random = 
     return Find(items, [&](const auto& item) { return (rest -= weigh(item)) < 0; });
 }
 
-/// Unlike `std::shuffle`, gives the same order for the same seed with every standard library.
-template <class T>
-List<T>& Shuffle(List<T>& items, RandomGenerator& random = Random::Shared()) {
+/// Fisher-Yates: n - 1 draws, with upper bounds n, n - 1, ..., 2. Unlike `std::shuffle`, gives the same order
+/// for the same seed with every standard library. `random` is anything with `Range(min, max)`.
+template <class T, class G = RandomGenerator>
+List<T>& Shuffle(List<T>& items, G& random = Random::Shared()) {
     for (int count = items.Count(); count > 1; --count)
         std::swap(items[random.Range(0, count)], items[count - 1]);
     return items;
 }
 
-template <Sequence R>
-List<ElementOf<R>> OrderByShuffle(const R& items, RandomGenerator& random = Random::Shared()) {
+/// A shuffled copy; `items` stays as it is.
+template <Sequence R, class G = RandomGenerator>
+List<ElementOf<R>> OrderByShuffle(const R& items, G& random = Random::Shared()) {
     auto shuffled = ToList(items);
     Shuffle(shuffled, random);
     return shuffled;

@@ -330,11 +330,13 @@ void SetSize(List<T>& items, int size) {
     if (size < std::ssize(items)) items.erase(items.begin() + size, items.end());
 }
 
-/// Pads with empty entries to whole rows of `columns`, and to one row at least, as a scrolling grid shows.
+/// Pads with empty entries to whole rows of `columns`, and to one row at least, as a scrolling grid shows. A
+/// negative row length counts as its magnitude; rows of 0 cells throw.
 template <class T>
 List<T>& FillEmpty(List<T>& items, int columns) {
-    if (columns < 1) Throw(ErrorKind::Argument, "rows of {} cells", columns);
-    while (items.empty() || items.size() % columns != 0) items.emplace_back();
+    if (columns == 0) Throw(ErrorKind::Argument, "rows of 0 cells");
+    const i64 cells = std::abs(i64{columns});
+    while (items.empty() || std::ssize(items) % cells != 0) items.emplace_back();
     return items;
 }
 

@@ -8,6 +8,7 @@
 #include "core/member_dump.h"
 #include "core/numbers.h"
 #include "core/parse.h"
+#include "core/random_utils.h"
 #include "core/regex.h"
 #include "core/strings.h"
 #include "core/time_scale_utils.h"
@@ -16,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 
 namespace kelm {
@@ -97,12 +99,107 @@ TEST(LibraryHelpers, ChangeListsInPlace) {
          [](Ints& l) { InsertFirst(l, 0), AddIfTrue(l, false, 8), AddIfTrue(l, true, 9); },
          {1},
          {0, 1, 9}},
+        {"set replaces", [](Ints& l) { Set(l, Ints{3}); }, {1, 2}, {3}},
+        {"set from nothing empties", [](Ints& l) { Set(l, Ints{}); }, {1, 2}, {}},
+        {"set from an array", [](Ints& l) { Set(l, std::array{4, 5}); }, {1}, {4, 5}},
+        {"add appends", [](Ints& l) { Add(l, Ints{3, 4}); }, {1}, {1, 3, 4}},
+        {"add range of lists, first first", [](Ints& l) { AddRange(l, List<Ints>{{2, 3}, {}, {4}}); }, {1},
+         {1, 2, 3, 4}},
+        {"insert if false ignores the index", [](Ints& l) { Insert(l, false, 9, 7); }, {1}, {1}},
+        {"insert at the count appends", [](Ints& l) { Insert(Insert(l, true, 1, 7), true, 0, 6); }, {1},
+         {6, 1, 7}},
+        {"fill pads to the end index", [](Ints& l) { Fill(l, 3, 8, 0); }, {1, 2, 3}, {1, 2, 3, 0, 0, 0, 0, 0}},
+        {"fill backwards does nothing", [](Ints& l) { Fill(l, 8, 3, 0); }, {1, 2, 3}, {1, 2, 3}},
+        {"fill empty pads to whole rows", [](Ints& l) { FillEmpty(l, 3); }, {1, 2, 3, 4}, {1, 2, 3, 4, 0, 0}},
+        {"fill empty gives an empty list one row", [](Ints& l) { FillEmpty(l, 3); }, {}, {0, 0, 0}},
+        {"fill empty leaves whole rows", [](Ints& l) { FillEmpty(l, 3); }, {1, 2, 3}, {1, 2, 3}},
+        {"fill empty by a negative row", [](Ints& l) { FillEmpty(l, -3); }, {1}, {1, 0, 0}},
+        {"fill empty of rows of one", [](Ints& l) { FillEmpty(l, 1); }, {}, {0}},
+        {"remove takes the first match only", [](Ints& l) { Remove(l, [](int v) { return v == 1; }); },
+         {1, 2, 1}, {2, 1}},
+        {"remove since over five keeps two", [](Ints& l) { RemoveSince(l, 3); }, {1, 2, 3, 4, 5}, {1, 2}},
+        {"remove since above the count", [](Ints& l) { RemoveSince(l, 6); }, {1, 2, 3}, {1, 2, 3}},
+        {"set size cuts", [](Ints& l) { SetSize(l, 2); }, {1, 2, 3, 4}, {1, 2}},
+        {"set size never grows", [](Ints& l) { SetSize(l, 10); }, {1, 2}, {1, 2}},
+        {"sort by a comparison", [](Ints& l) { Sort(l, [](int a, int b) { return b - a; }); }, {1, 3, 2},
+         {3, 2, 1}},
+        {"sort by a key", [](Ints& l) { Sort(l, [](int v) { return -v; }); }, {1, 3, 2}, {3, 2, 1}},
+        {"sort descending by a key", [](Ints& l) { SortDescending(l, std::negate()); }, {1, 3, 2}, {1, 2, 3}},
+        {"sort by two keys", [](Ints& l) { Sort(l, [](int v) { return v / 10; }, std::identity()); },
+         {25, 13, 24}, {13, 24, 25}},
+        {"sort descending by two keys, ties ascending",
+         [](Ints& l) { SortDescending(l, [](int v) { return v / 10; }, std::identity()); },
+         {25, 13, 24},
+         {24, 25, 13}},
     };
     for (const Case& test : cases) {
         Ints list = test.before;
         test.change(list);
         EXPECT_EQ(list, test.after) << test.name;
     }
+}
+
+TEST(LibraryHelpers, ListChangesFailWithoutLosingTheList) {
+    Ints list = {1, 2};
+    const auto kept = [&](auto change) {
+        const auto kind = ThrownKind([&] { change(list); });
+        EXPECT_EQ(list, (Ints{1, 2}));
+        return kind;
+    };
+    EXPECT_EQ(kept([](Ints& l) { Insert(l, true, 3, 9); }), ErrorKind::Index);
+    EXPECT_EQ(kept([](Ints& l) { SetSize(l, -1); }), ErrorKind::Index);
+    EXPECT_EQ(kept([](Ints& l) { RemoveSince(l, 0); }), ErrorKind::Index);
+    EXPECT_EQ(kept([](Ints& l) { FillEmpty(l, 0); }), ErrorKind::Argument);
+    const auto failing = [](int v) {
+        if (v == 2) Throw(ErrorKind::KeyNotFound, "no key for {}", v);
+        return v;
+    };
+    EXPECT_EQ(ThrownKind([&] { Sort(list, failing); }), ErrorKind::InvalidOperation);
+}
+
+TEST(LibraryHelpers, ConditionsAndKeysAreAskedOnlyAsNeeded) {
+    Ints list = {1};
+    int asked = 0;
+    AddIfTrue(list, [&] { return ++asked > 1; }, 5);
+    AddIfTrue(list, [&] { return ++asked > 1; }, 6);
+    EXPECT_EQ(list, (Ints{1, 6}));
+    EXPECT_EQ(asked, 2);
+
+    int found = -1;
+    FindIndex(Ints{4, 5, 5}, [](int v) { return v == 5; }, [&](int index) { found = index; });
+    FindIndex(Ints{4}, [](int v) { return v == 5; }, [&](int) { found = 99; });
+    EXPECT_EQ(found, 1);
+
+    const auto counted = [&](int v) { return ++asked, v; };
+    asked = 0;
+    Ints one = {3};
+    Sort(one, counted);
+    SortDescending(one, counted, counted);
+    EXPECT_EQ(asked, 0) << "a list of one is never compared";
+    int tieBreaks = 0;
+    Ints distinct = {3, 1, 2};
+    Sort(distinct, counted, [&](int v) { return ++tieBreaks, v; });
+    EXPECT_EQ(distinct, (Ints{1, 2, 3}));
+    EXPECT_EQ(tieBreaks, 0) << "the second key breaks ties only";
+}
+
+TEST(LibraryHelpers, ShuffleDrawsOncePerPlaceFromTheTop) {
+    struct Dice {
+        Ints bounds;
+        int Range(int min, int max) { return bounds.push_back(max - min), 0; }
+    };
+    Dice dice;
+    List<string> letters = {"a", "b", "c"};
+    Shuffle(letters, dice);
+    EXPECT_EQ(letters, (List<string>{"b", "c", "a"}));
+    dice.bounds.clear();
+    Ints five = {1, 2, 3, 4, 5}, one = {1};
+    Shuffle(one, dice);
+    EXPECT_TRUE(dice.bounds.empty());
+    const Ints copy = OrderByShuffle(five, dice);
+    EXPECT_EQ(dice.bounds, (Ints{5, 4, 3, 2}));
+    EXPECT_EQ(five, (Ints{1, 2, 3, 4, 5}));
+    EXPECT_EQ(copy, (Ints{2, 3, 4, 5, 1}));
 }
 
 TEST(LibraryHelpers, AnswerQuestionsAboutLists) {
