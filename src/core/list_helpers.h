@@ -229,34 +229,40 @@ void Sort(List<T>& items, F comparison) {
 /// Ascending by the key.
 template <class T, Selector<List<T>> F>
 requires(!std::invocable<F&, const T&, const T&>) void Sort(List<T>& items, F key) {
-    detail::SortWith(items, [&](const T& a, const T& b) { return std::invoke(key, a) < std::invoke(key, b); });
+    detail::SortWith(items,
+                     [&](const T& a, const T& b) { return std::invoke(key, a) < std::invoke(key, b); });
 }
 
 template <class T, Selector<List<T>> F>
 void SortDescending(List<T>& items, F key) {
-    detail::SortWith(items, [&](const T& a, const T& b) { return std::invoke(key, b) < std::invoke(key, a); });
+    detail::SortWith(items,
+                     [&](const T& a, const T& b) { return std::invoke(key, b) < std::invoke(key, a); });
 }
 
-/// Ascending by the first key, then by the second. The second key is asked only for equal first keys.
-template <class T, Selector<List<T>> F, Selector<List<T>> G>
-void Sort(List<T>& items, F first, G second) {
+namespace detail {
+/// Among equal first keys, always ascending by the second, which is asked only then.
+template <class T, class F, class G>
+void SortByTwoKeys(List<T>& items, F first, G second, bool isDescending) {
     detail::SortWith(items, [&](const T& a, const T& b) {
-        const auto ka = std::invoke(first, a), kb = std::invoke(first, b);
+        const auto ka = std::invoke(first, isDescending ? b : a),
+                   kb = std::invoke(first, isDescending ? a : b);
         if (ka < kb) return true;
         if (kb < ka) return false;
         return std::invoke(second, a) < std::invoke(second, b);
     });
 }
+} // namespace detail
+
+/// Ascending by the first key, then by the second.
+template <class T, Selector<List<T>> F, Selector<List<T>> G>
+void Sort(List<T>& items, F first, G second) {
+    detail::SortByTwoKeys(items, first, second, false);
+}
 
 /// Descending by the first key; among equal first keys, ascending by the second.
 template <class T, Selector<List<T>> F, Selector<List<T>> G>
 void SortDescending(List<T>& items, F first, G second) {
-    detail::SortWith(items, [&](const T& a, const T& b) {
-        const auto ka = std::invoke(first, a), kb = std::invoke(first, b);
-        if (kb < ka) return true;
-        if (ka < kb) return false;
-        return std::invoke(second, a) < std::invoke(second, b);
-    });
+    detail::SortByTwoKeys(items, first, second, true);
 }
 
 // Nearest keys. Among equally near elements the first wins. The forms that allow the target itself, and

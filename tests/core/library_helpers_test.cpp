@@ -101,34 +101,65 @@ TEST(LibraryHelpers, ChangeListsInPlace) {
          {0, 1, 9}},
         {"set replaces", [](Ints& l) { Set(l, Ints{3}); }, {1, 2}, {3}},
         {"set from nothing empties", [](Ints& l) { Set(l, Ints{}); }, {1, 2}, {}},
-        {"set from an array", [](Ints& l) { Set(l, std::array{4, 5}); }, {1}, {4, 5}},
-        {"add appends", [](Ints& l) { Add(l, Ints{3, 4}); }, {1}, {1, 3, 4}},
-        {"add range of lists, first first", [](Ints& l) { AddRange(l, List<Ints>{{2, 3}, {}, {4}}); }, {1},
+        {"set from an array",
+         [](Ints& l) {
+             Set(l, std::array{4, 5});
+         },
+         {1},
+         {4, 5}},
+        {"add appends",
+         [](Ints& l) {
+             Add(l, Ints{3, 4});
+         },
+         {1},
+         {1, 3, 4}},
+        {"add range of lists, first first",
+         [](Ints& l) {
+             AddRange(l, List<Ints>{{2, 3}, {}, {4}});
+         },
+         {1},
          {1, 2, 3, 4}},
         {"insert if false ignores the index", [](Ints& l) { Insert(l, false, 9, 7); }, {1}, {1}},
-        {"insert at the count appends", [](Ints& l) { Insert(Insert(l, true, 1, 7), true, 0, 6); }, {1},
+        {"insert at the count appends",
+         [](Ints& l) { Insert(Insert(l, true, 1, 7), true, 0, 6); },
+         {1},
          {6, 1, 7}},
-        {"fill pads to the end index", [](Ints& l) { Fill(l, 3, 8, 0); }, {1, 2, 3}, {1, 2, 3, 0, 0, 0, 0, 0}},
+        {"fill pads to the end index",
+         [](Ints& l) { Fill(l, 3, 8, 0); },
+         {1, 2, 3},
+         {1, 2, 3, 0, 0, 0, 0, 0}},
         {"fill backwards does nothing", [](Ints& l) { Fill(l, 8, 3, 0); }, {1, 2, 3}, {1, 2, 3}},
         {"fill empty pads to whole rows", [](Ints& l) { FillEmpty(l, 3); }, {1, 2, 3, 4}, {1, 2, 3, 4, 0, 0}},
         {"fill empty gives an empty list one row", [](Ints& l) { FillEmpty(l, 3); }, {}, {0, 0, 0}},
         {"fill empty leaves whole rows", [](Ints& l) { FillEmpty(l, 3); }, {1, 2, 3}, {1, 2, 3}},
         {"fill empty by a negative row", [](Ints& l) { FillEmpty(l, -3); }, {1}, {1, 0, 0}},
         {"fill empty of rows of one", [](Ints& l) { FillEmpty(l, 1); }, {}, {0}},
-        {"remove takes the first match only", [](Ints& l) { Remove(l, [](int v) { return v == 1; }); },
-         {1, 2, 1}, {2, 1}},
+        {"remove takes the first match only",
+         [](Ints& l) { Remove(l, [](int v) { return v == 1; }); },
+         {1, 2, 1},
+         {2, 1}},
         {"remove since over five keeps two", [](Ints& l) { RemoveSince(l, 3); }, {1, 2, 3, 4, 5}, {1, 2}},
         {"remove since above the count", [](Ints& l) { RemoveSince(l, 6); }, {1, 2, 3}, {1, 2, 3}},
         {"set size cuts", [](Ints& l) { SetSize(l, 2); }, {1, 2, 3, 4}, {1, 2}},
         {"set size never grows", [](Ints& l) { SetSize(l, 10); }, {1, 2}, {1, 2}},
-        {"sort by a comparison", [](Ints& l) { Sort(l, [](int a, int b) { return b - a; }); }, {1, 3, 2},
+        {"sort by a comparison",
+         [](Ints& l) { Sort(l, [](int a, int b) { return b - a; }); },
+         {1, 3, 2},
          {3, 2, 1}},
         {"sort by a key", [](Ints& l) { Sort(l, [](int v) { return -v; }); }, {1, 3, 2}, {3, 2, 1}},
         {"sort descending by a key", [](Ints& l) { SortDescending(l, std::negate()); }, {1, 3, 2}, {1, 2, 3}},
-        {"sort by two keys", [](Ints& l) { Sort(l, [](int v) { return v / 10; }, std::identity()); },
-         {25, 13, 24}, {13, 24, 25}},
+        {"sort by two keys",
+         [](Ints& l) {
+             Sort(
+                 l, [](int v) { return v / 10; }, std::identity());
+         },
+         {25, 13, 24},
+         {13, 24, 25}},
         {"sort descending by two keys, ties ascending",
-         [](Ints& l) { SortDescending(l, [](int v) { return v / 10; }, std::identity()); },
+         [](Ints& l) {
+             SortDescending(
+                 l, [](int v) { return v / 10; }, std::identity());
+         },
          {25, 13, 24},
          {24, 25, 13}},
     };
@@ -160,14 +191,18 @@ TEST(LibraryHelpers, ListChangesFailWithoutLosingTheList) {
 TEST(LibraryHelpers, ConditionsAndKeysAreAskedOnlyAsNeeded) {
     Ints list = {1};
     int asked = 0;
-    AddIfTrue(list, [&] { return ++asked > 1; }, 5);
-    AddIfTrue(list, [&] { return ++asked > 1; }, 6);
+    AddIfTrue(
+        list, [&] { return ++asked > 1; }, 5);
+    AddIfTrue(
+        list, [&] { return ++asked > 1; }, 6);
     EXPECT_EQ(list, (Ints{1, 6}));
     EXPECT_EQ(asked, 2);
 
     int found = -1;
-    FindIndex(Ints{4, 5, 5}, [](int v) { return v == 5; }, [&](int index) { found = index; });
-    FindIndex(Ints{4}, [](int v) { return v == 5; }, [&](int) { found = 99; });
+    FindIndex(
+        Ints{4, 5, 5}, [](int v) { return v == 5; }, [&](int index) { found = index; });
+    FindIndex(
+        Ints{4}, [](int v) { return v == 5; }, [&](int) { found = 99; });
     EXPECT_EQ(found, 1);
 
     const auto counted = [&](int v) { return ++asked, v; };

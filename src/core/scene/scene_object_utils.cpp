@@ -33,7 +33,8 @@ bool IsNullOrInactive(const Ref<SceneNode>& node) {
 
 List<Ref<Transform>> GetAllChild_Deep(const Ref<SceneNode>& node, bool includeInactive) {
     List<Ref<Transform>> descendants;
-    for (const auto& object : node->GetChildren(includeInactive)) descendants.push_back(object->GetTransform());
+    for (const auto& object : node->GetChildren(includeInactive))
+        descendants.push_back(object->GetTransform());
     return descendants;
 }
 
