@@ -80,6 +80,17 @@ ElementOf<R> FindMin(const R& items, F key) {
     return MinBy(items, key);
 }
 
+/// The largest key; the key type's lowest value for an empty range.
+template <Sequence R, Selector<R> F>
+KeyOf<R, F> Max(const R& items, F key) {
+    return MaxOf(items, key);
+}
+/// The smallest key; the key type's highest value for an empty range.
+template <Sequence R, Selector<R> F>
+KeyOf<R, F> Min(const R& items, F key) {
+    return MinOf(items, key);
+}
+
 template <Sequence R, Selector<R> F>
 bool TrueForAll(const R& items, F match) {
     return All(items, match);
@@ -109,7 +120,29 @@ void ForEachReverse(const List<T>& items, F act) {
     }
 }
 
+/// From the first element on, with its index; the count is read before every step, so elements that `act`
+/// appends are visited too.
+template <class T, std::invocable<const T&, int> F>
+void ForEach(const List<T>& items, F act) {
+    for (int index = 0; index < items.Count(); ++index) {
+        const T item = items[index]; // `act` may grow the list under the reference
+        std::invoke(act, item, index);
+    }
+}
+
 // Changing a list.
+
+/// Replaces every element, from the first, by what `change` gives for it (and its index, if it takes one).
+template <class T, class F>
+void Apply(List<T>& items, F change) {
+    for (int index = 0; index < items.Count(); ++index) {
+        if constexpr (std::invocable<F&, const T&, int>) {
+            items[index] = std::invoke(change, std::as_const(items[index]), index);
+        } else {
+            items[index] = std::invoke(change, std::as_const(items[index]));
+        }
+    }
+}
 
 /// Makes the first `count` positions hold `value`, or what `make(index)` gives, growing the list as needed.
 template <class T, class F>
@@ -265,40 +298,52 @@ void SortDescending(List<T>& items, F first, G second) {
     detail::SortByTwoKeys(items, first, second, true);
 }
 
-// Nearest keys. Among equally near elements the first wins. The forms that allow the target itself, and
-// `Nearest`, throw when nothing qualifies; the strict forms give the element type's default.
+// Nearest keys. Among equally near elements the first wins; distances are exact, however far apart. When
+// nothing qualifies, the `OrDefault` forms give the element type's default, and so do the strict forms
+// (`MoreThan`, `MoreLess`) over a range that is not a `List`; the rest throw.
 
 namespace detail {
+template <class R>
+inline constexpr bool IS_LIST = false;
+template <class T>
+inline constexpr bool IS_LIST<List<T>> = true;
+
 template <Sequence R, Selector<R> F>
-ElementOf<R> FindNearestOn(const R& items, i64 target, NearestSide side, F key) {
+ElementOf<R> FindNearestOn(const R& items, i64 target, NearestSide side, F key, bool orDefault) {
     auto found = FindNearest(items, target, side, key);
     if (found) return *found;
-    if (side == NearestSide::Less || side == NearestSide::More) return {};
+    const bool isStrict = side == NearestSide::Less || side == NearestSide::More;
+    if (orDefault || (isStrict && !IS_LIST<R>)) return {};
     Throw(ErrorKind::InvalidOperation, "no element lies on that side of {}", target);
 }
 } // namespace detail
 
-#define KELM_NEAREST(Name, Side)                                                                             \
+#define KELM_NEAREST_FORMS(Name, Side, orDefault)                                                            \
     template <Sequence R, Selector<R> F = std::identity>                                                     \
     ElementOf<R> Find##Name(const R& items, i64 target, F key = {}) {                                        \
-        return detail::FindNearestOn(items, target, NearestSide::Side, key);                                 \
+        return detail::FindNearestOn(items, target, NearestSide::Side, key, orDefault);                      \
     }                                                                                                        \
     template <Sequence R, Selector<R> F = std::identity>                                                     \
     KeyOf<R, F> Name(const R& items, i64 target, F key = {}) {                                               \
         return std::invoke(key, Find##Name(items, target, key));                                             \
     }
+#define KELM_NEAREST(Name, Side)                                                                             \
+    KELM_NEAREST_FORMS(Name, Side, false)                                                                    \
+    KELM_NEAREST_FORMS(Name##OrDefault, Side, true)
 
 KELM_NEAREST(NearestOrLess, OrLess)
 KELM_NEAREST(NearestOrMore, OrMore)
 KELM_NEAREST(NearestMoreThan, More)
 KELM_NEAREST(NearestMoreLess, Less)
+KELM_NEAREST_FORMS(NearestOrDefault, Either, true)
 
 #undef KELM_NEAREST
+#undef KELM_NEAREST_FORMS
 
-/// The key nearest to `target`, either side. The element itself is `FindNearest`.
+/// The key nearest to `target`, either side; throws for an empty range. The element itself is `FindNearest`.
 template <Sequence R, Selector<R> F = std::identity>
 KeyOf<R, F> Nearest(const R& items, i64 target, F key = {}) {
-    return std::invoke(key, detail::FindNearestOn(items, target, NearestSide::Either, key));
+    return std::invoke(key, detail::FindNearestOn(items, target, NearestSide::Either, key, false));
 }
 
 } // namespace kelm

@@ -268,12 +268,39 @@ TEST(LibraryHelpers, AnswerQuestionsAboutLists) {
         {"or more", NearestOrMore(keys, 6), 9},
         {"more than is strict", NearestMoreThan(keys, 5), 9},
         {"more less is strict", NearestMoreLess(keys, 3), 1},
-        {"strict forms give the default", NearestMoreThan(keys, 9), 0},
+        {"or default forms give the default", NearestMoreThanOrDefault(keys, 9), 0},
+        {"strict forms over a sequence give the default", NearestMoreThan(std::array{2, 6, 9}, 9), 0},
+        {"strict forms skip the target", NearestMoreLess(std::array{2, 6, 9}, 6), 2},
+        {"or less below the target", NearestOrLess(Ints{1, 3, 5}, 4), 3},
+        {"or more at the target", NearestOrMore(Ints{1, 3, 5}, 5), 5},
         {"keyed", NearestOrLess(keys, 40, [](int v) { return v * 10; }), 30},
+        {"far keys are exact", NearestOrMore(Ints{INT32_MAX, 0}, INT32_MIN), 0},
+        {"nearest or default of nothing", NearestOrDefault(Ints{}, 3), 0},
     };
     for (const Case& test : cases) EXPECT_EQ(test.found, test.expected) << test.name;
     EXPECT_EQ(ThrownKind([&] { NearestOrMore(keys, 10); }), ErrorKind::InvalidOperation);
     EXPECT_EQ(ThrownKind([] { Nearest(Ints{}, 0); }), ErrorKind::InvalidOperation);
+    EXPECT_EQ(ThrownKind([] {
+                  NearestMoreThan(Ints{1, 3, 5}, 5);
+              }),
+              ErrorKind::InvalidOperation)
+        << "a list's strict forms throw";
+    EXPECT_EQ(FindNearestOrLessOrDefault(List<string>{"bb"}, 1, &string::size), "");
+
+    Ints grown = {1, 2};
+    string walked;
+    ForEach(grown, [&](int value, int index) {
+        walked += fmt::format("{}@{} ", value, index);
+        if (index == 0) grown.push_back(3);
+    });
+    EXPECT_EQ(walked, "1@0 2@1 3@2 ") << "a forward walk sees what it appends";
+    Apply(grown, [](int value) { return value * 10; });
+    Apply(grown, [](int value, int index) { return value + index; });
+    EXPECT_EQ(grown, (Ints{10, 21, 32}));
+    EXPECT_EQ(Max(Ints{}, std::identity()), INT32_MIN);
+    EXPECT_EQ(Min(List<u32>{}, std::identity()), UINT32_MAX);
+    EXPECT_EQ(Max(List<u32>{}, std::identity()), 0u);
+    EXPECT_EQ(Min(Ints{4, -2}, std::identity()), -2);
 }
 
 TEST(LibraryHelpers, NumbersDictionariesAndEnums) {
