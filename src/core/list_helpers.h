@@ -73,11 +73,11 @@ List<ElementOf<R>> OrderByCompositeKey(const R& items, F first, G second) {
 /// The first of the elements with the largest key, or nothing.
 template <Sequence R, Selector<R> F>
 ElementOf<R> FindMax(const R& items, F key) {
-    return MaxBy(items, key);
+    return std::ranges::empty(items) ? ElementOf<R>{} : MaxBy(items, key);
 }
 template <Sequence R, Selector<R> F>
 ElementOf<R> FindMin(const R& items, F key) {
-    return MinBy(items, key);
+    return std::ranges::empty(items) ? ElementOf<R>{} : MinBy(items, key);
 }
 
 /// The largest key; the key type's lowest value for an empty range.
@@ -117,16 +117,6 @@ void ForEachReverse(const List<T>& items, F act) {
         } else {
             std::invoke(act, items[index]);
         }
-    }
-}
-
-/// From the first element on, with its index; the count is read before every step, so elements that `act`
-/// appends are visited too.
-template <class T, std::invocable<const T&, int> F>
-void ForEach(const List<T>& items, F act) {
-    for (int index = 0; index < items.Count(); ++index) {
-        const T item = items[index]; // `act` may grow the list under the reference
-        std::invoke(act, item, index);
     }
 }
 

@@ -72,7 +72,8 @@ template <Sequence R, Selector<R> F>
 ElementOf<R> RandomAtWeight(const R& items, F weight, RandomGenerator& random = Random::Shared()) {
     const auto weigh = [&](const auto& item) { return static_cast<i64>(std::invoke(weight, item)); };
     const i64 total = Sum(items, weigh);
-    if (total < 0 || total > INT32_MAX) Throw(ErrorKind::Overflow, "the weights add up to {}", total);
+    if (total < INT32_MIN || total > INT32_MAX) Throw(ErrorKind::Overflow, "the weights add up to {}", total);
+    if (total < 0) Throw(ErrorKind::Argument, "the weights add up to {}", total);
     i64 rest = random.Range(0, static_cast<int>(total));
     return Find(items, [&](const auto& item) { return (rest -= weigh(item)) < 0; });
 }
