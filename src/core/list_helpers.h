@@ -2,6 +2,8 @@
 
 #include "core/sequence.h"
 
+#include <utility>
+
 // The less common list helpers, under their familiar names. Most are one line over core/sequence.h.
 
 namespace kelm {

@@ -51,6 +51,16 @@ ElementOf<R> ElementAtRandom(const R& items, RandomGenerator& random = Random::S
     return count == 0 ? ElementOf<R>{} : *std::next(std::ranges::begin(items), random.Range(0, count));
 }
 
+/// The value of any one entry of a map.
+template <Sequence M>
+requires requires {
+    typename M::mapped_type;
+}
+typename M::mapped_type ElementAtRandom(const M& map, RandomGenerator& random = Random::Shared()) {
+    if (map.empty()) Throw(ErrorKind::ArgumentOutOfRange, "an entry at random of an empty map");
+    return std::next(map.begin(), random.Range(0, static_cast<int>(map.size())))->second;
+}
+
 template <class T>
 T ElementAtRandom(std::initializer_list<T> items) {
     return ElementAtRandom(items, Random::Shared());

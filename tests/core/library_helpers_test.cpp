@@ -1,3 +1,4 @@
+#include "core/array_helpers.h"
 #include "core/callbacks.h"
 #include "core/date_time.h"
 #include "core/debug_utils.h"
@@ -237,6 +238,46 @@ TEST(LibraryHelpers, ShuffleDrawsOncePerPlaceFromTheTop) {
     EXPECT_EQ(copy, (Ints{2, 3, 4, 5, 1}));
 }
 
+TEST(LibraryHelpers, SearchAndChangePartsOfAnArray) {
+    const Ints items = {5, 7, 5, 7, 5};
+    const auto isSeven = [](int v) { return v == 7; };
+    const std::pair<int, int> found[] = {
+        {FindIndex(items, 2, isSeven), 3},
+        {FindIndex(items, 5, isSeven), -1},
+        {FindIndex(items, 0, 1, isSeven), -1},
+        {FindLastIndex(items, 1, isSeven), 3},
+        {FindLastIndex(items, 0, 3, isSeven), 1},
+        {IndexOf(items, 5, 1), 2},
+        {IndexOf(items, 5, 3, 1), -1},
+        {LastIndexOf(items, 5, 3), 2},
+        {LastIndexOf(items, 7, 4, 1), -1},
+        {LastIndexOf(Ints{}, 7, 0), -1},
+        {First(items), 5},
+    };
+    for (const auto& [actual, expected] : found) EXPECT_EQ(actual, expected);
+    EXPECT_TRUE(Exists(items, isSeven));
+    const auto kind = [](auto search) { return ThrownKind(search); };
+    EXPECT_EQ(kind([&] { FindIndex(items, 6, isSeven); }), ErrorKind::ArgumentOutOfRange);
+    EXPECT_EQ(kind([&] { FindIndex(items, 3, 3, isSeven); }), ErrorKind::ArgumentOutOfRange);
+    EXPECT_EQ(kind([&] { LastIndexOf(items, 5, 1, 3); }), ErrorKind::ArgumentOutOfRange);
+    EXPECT_EQ(kind([] { First(Ints{}); }), ErrorKind::Index);
+
+    Ints changed = {1, 2, 3, 4, 5};
+    const auto view = AsReadOnly(changed);
+    Reverse(changed, 1, 3);
+    EXPECT_EQ(changed, (Ints{1, 4, 3, 2, 5}));
+    EXPECT_EQ(view[1], 4) << "the view reads through";
+    Clear(changed, 3);
+    EXPECT_EQ(changed, (Ints{1, 4, 3, 0, 0}));
+    Clear(changed, 0, 1);
+    Sort(Reverse(changed));
+    EXPECT_EQ(changed, (Ints{0, 0, 0, 3, 4}));
+    Clear(changed);
+    EXPECT_EQ(changed, Ints(5, 0));
+    EXPECT_EQ(kind([&] { Clear(changed, 4, 2); }), ErrorKind::Index);
+    EXPECT_EQ(kind([&] { Reverse(changed, 4, 2); }), ErrorKind::ArgumentOutOfRange);
+}
+
 TEST(LibraryHelpers, AnswerQuestionsAboutLists) {
     const Ints keys = {5, 9, 1, 9, 3};
     Ints visited;
@@ -326,6 +367,17 @@ TEST(LibraryHelpers, NumbersDictionariesAndEnums) {
     SafeCall(names, 3, [&](const string&) { called = "wrong"; });
     EXPECT_EQ(ToDictionary(names), (Dictionary<string, string>{{"1", "a"}, {"2", "d"}, {"4", "e"}}));
     EXPECT_EQ(called, "d");
+    Remove(names, 4, [&](const string& value) { called = value + std::to_string(names.count(4)); });
+    Remove(names, 9, [&](const string&) { called = "wrong"; });
+    EXPECT_EQ(called, "e1") << "the entry goes once its value was handed over";
+    EXPECT_FALSE(names.contains(4));
+    EXPECT_EQ(ElementAtRandom(Dictionary<int, string>{{5, "only"}}), "only");
+    EXPECT_EQ(ThrownKind([] { ElementAtRandom(Dictionary<int, int>()); }), ErrorKind::ArgumentOutOfRange);
+    MultiDictionary<string, int> groups;
+    Add(groups, "a", 1);
+    Add(groups, "a", Ints{1, 2});
+    Add(groups, "b", Ints{});
+    EXPECT_EQ(groups, (MultiDictionary<string, int>{{"a", {1, 1, 2}}}));
 
     EXPECT_TRUE(IsEnum<Tone>("cool") && IsEnum<Tone>("7"));
     EXPECT_FALSE(IsEnum<Tone>("HOT"));
