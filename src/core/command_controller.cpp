@@ -5,11 +5,11 @@
 
 namespace kelm {
 
-string CommandArguments::ToStr(int index, string_view fallback) const {
+string CommandArugments::ToStr(int index, string_view fallback) const {
     return m_fields.HasIndex(index) ? m_fields[index] : string(fallback);
 }
 
-string CommandArguments::ToString() const {
+string CommandArugments::ToString() const {
     return ConcatWith(m_fields, ",");
 }
 
@@ -66,7 +66,7 @@ void CommandController::End() {
 }
 
 Ptr<CommandBase> CommandController::CreateCommand(string_view line) const {
-    const CommandArguments arguments(Split(line, m_separator));
+    const CommandArugments arguments(Split(line, m_separator));
     const Factory factory = GetOrDefault(m_factories, arguments[0]);
     if (!factory) Throw(ErrorKind::Argument, "unknown script command in \"{}\"", line);
     return factory(arguments);

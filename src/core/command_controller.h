@@ -11,15 +11,17 @@ namespace kelm {
 
 /// The fields of one script line. Field 0 is the command's name, so parameters start at 1. The typed readers
 /// take `fallback` for a field that is missing, and throw for a text that is not of the type.
-class CommandArguments {
+class CommandArugments {
 public:
-    explicit CommandArguments(List<string> fields) : m_fields(std::move(fields)) {}
+    explicit CommandArugments(List<string> fields) : m_fields(std::move(fields)) {}
 
     const string& operator[](int index) const { return m_fields[index]; }
     int Count() const { return m_fields.Count(); }
 
     string ToStr(int index, string_view fallback = {}) const;
     int ToInt(int index, string_view fallback = "0") const { return Parse<int>(ToStr(index, fallback)); }
+    /// Read as text, then as an unsigned decimal.
+    u32 ToUint(int index, string_view fallback = "0") const { return Parse<u32>(ToStr(index, fallback)); }
     float ToFloat(int index, string_view fallback = "0") const {
         return Parse<float>(ToStr(index, fallback));
     }
@@ -83,12 +85,12 @@ public:
     /// Raised once, in the update that passes the last line.
     Event<> mEnded;
 
-    /// Lines that begin with `name` make a `Command` from their `CommandArguments`.
+    /// Lines that begin with `name` make a `Command` from their `CommandArugments`.
     template <class Command>
     void Register(string_view name) {
-        Register(name, [](const CommandArguments& arguments) { return New<Command>(arguments); });
+        Register(name, [](const CommandArugments& arguments) { return New<Command>(arguments); });
     }
-    using Factory = Func<Ptr<CommandBase>(const CommandArguments&)>;
+    using Factory = Func<Ptr<CommandBase>(const CommandArugments&)>;
     void Register(string_view name, Factory factory) { m_factories[string(name)] = std::move(factory); }
 
     /// Drops every handler of `mEnded`, which outlive runs, before a new run adds its own.

@@ -111,6 +111,15 @@ private:
 
 namespace AdventureUtils {
 
+/// Loads the story's script, or opens the download error dialog; the callback gets none when the bundle holds
+/// no script.
+void LoadScenarioTextAsset(u32 storyId, Action<Ptr<TextAsset>> onLoaded);
+/// The OK dialog without a title; `onClosed` runs when it is closed.
+void OpenErrorDialogUI(const string& message, Action<> onClosed);
+/// A callback that runs `action` the first time it is called and never again, for a completion that two
+/// ways can reach. An empty `action` makes one that does nothing.
+Action<> ToOnceAction(Action<> action);
+
 /// Whether the story has a script. It shows no dialog when there is none.
 void IsExistScenarioTextAsset(u32 storyId, Action<bool> onAnswered);
 

@@ -9,7 +9,7 @@ namespace {
 /// Runs scripts of "Say|name" lines; a third field is a line to jump to, or -1 to end the script.
 struct CommandControllerTest : testing::Test {
     struct Say : CommandBase {
-        Say(CommandControllerTest& test, CommandArguments arguments) : test(test), arguments(arguments) {}
+        Say(CommandControllerTest& test, CommandArugments arguments) : test(test), arguments(arguments) {}
         void DoStart() override { test.trace += arguments[1]; }
         void DoUpdate() override {
             if (arguments.ToInt(2) > 0) test.runner.JumpToIndex(arguments.ToInt(2));
@@ -18,13 +18,13 @@ struct CommandControllerTest : testing::Test {
         void DoDispose() override { test.trace += ';'; }
 
         CommandControllerTest& test;
-        CommandArguments arguments;
+        CommandArugments arguments;
     };
 
     string Run(List<string> lines) {
         trace.clear();
         runner.Register("Say",
-                        [this](const CommandArguments& arguments) { return New<Say>(*this, arguments); });
+                        [this](const CommandArugments& arguments) { return New<Say>(*this, arguments); });
         runner.mEnded.Set([this] { trace += '.'; });
         runner.Start(lines);
         for (int frame = 0; frame < 10; ++frame) runner.Update();
@@ -61,7 +61,7 @@ TEST(CommandList, FindsTaggedLines) {
 
 TEST_F(CommandControllerTest, InitEventDropsTheHandlersOfEarlierRuns) {
     string ends;
-    runner.Register("Say", [this](const CommandArguments& arguments) { return New<Say>(*this, arguments); });
+    runner.Register("Say", [this](const CommandArugments& arguments) { return New<Say>(*this, arguments); });
     runner.mEnded += [&] { ends += "first "; };
     runner.Start({"Say|a"});
     runner.Update();

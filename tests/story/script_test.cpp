@@ -1,4 +1,6 @@
 #include "content/story/vocabulary.h"
+#include "core/command_controller.h"
+#include "doors/adventure_manager.h"
 #include "story/adventure/panels/message_manager.h"
 #include "story/adventure/script/script_check.h"
 #include "support/player_test.h"
@@ -14,7 +16,7 @@ using StoryScript = SampleTablesTest;
 TEST_F(StoryScript, OnlyTheFullSeparatorEndsACommand) {
     EXPECT_THAT(CreateCommands("#EOL\r\nA|x\r\ny#EOL\r\n#EOL\r\nB#EOL\nC#EOL\r\n\n"),
                 ElementsAre("A|x\r\ny", "B#EOL\nC", "\n"));
-    EXPECT_EQ(CreateScenarioPath(1001), "EventScript/000001001.txt");
+    EXPECT_EQ(CreatrScenarioPath(1001), "EventScript/000001001.txt");
 }
 
 TEST_F(StoryScript, TheCheckNamesTheLineAndTheFault) {
@@ -70,6 +72,24 @@ TEST_F(StoryScript, AShowTypeSaysWhereAndHow) {
     EXPECT_EQ(Transition::Of(ShowType::SLIDE_FADE_OUT_UNDER).Outside(place), Vec2(100, -700));
     EXPECT_EQ(Transition::Of(ShowType::SLIDE_FADE_OUT_UNDER).AlphaAt(0.25f), 0.75f);
     EXPECT_EQ(Transition::Of(ShowType::SLIDE_OUT_TOP, Transition::Way::In).Outside(place), place);
+}
+
+TEST(AdventureUtils, AOnceActionRunsOnlyTheFirstTime) {
+    int runs = 0;
+    const Action<> once = AdventureUtils::ToOnceAction([&] { ++runs; });
+    once();
+    once();
+    Action<> copy = once;
+    copy();
+    EXPECT_EQ(runs, 1) << "copies share the one callback";
+    AdventureUtils::ToOnceAction({})();
+}
+
+TEST(AdventureUtils, ArgumentsReadAnUnsignedNumberFromTheText) {
+    const CommandArugments line(List<string>{"SetCharacter", "4000000000", "7"});
+    EXPECT_EQ(line.ToUint(1), 4000000000u);
+    EXPECT_EQ(line.ToUint(2), 7u);
+    EXPECT_EQ(line.ToUint(5, "12"), 12u) << "a missing field reads the fallback";
 }
 
 } // namespace

@@ -17,7 +17,7 @@ namespace ArgsType {
 enum : int { COMMAND_NAME, LABEL, WAIT, CAN_SKIP, PARAM_01, PARAM_02, PARAM_03 };
 }
 
-inline string CreateScenarioPath(u32 storyId) {
+inline string CreatrScenarioPath(u32 storyId) {
     return fmt::format("EventScript/{:09}.txt", storyId);
 }
 

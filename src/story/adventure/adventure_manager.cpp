@@ -97,16 +97,16 @@ void AdventureManager::Play(const AdventureData& data) {
 
 void AdventureManager::LoadScript(u32 storyId, Action<Ptr<TextAsset>> onLoaded) {
     if (const Ptr<TextAsset> cached = GetOrDefault(m_scenarioData, storyId)) return onLoaded(cached);
-    Loader::LoadWithDownloadErrorDialog<TextAsset>(
-        this, CreateScenarioPath(storyId), [=, this, settle = loading.Until()](const Ptr<TextAsset>& script) {
+    AdventureUtils::LoadScenarioTextAsset(
+        storyId, Weak(this, [=, this, settle = loading.Until()](const Ptr<TextAsset>& script) {
             settle();
             if (script) return onLoaded(m_scenarioData[storyId] = script);
             // The bundle came, without the script: say so, and let the set-up refuse the story too.
-            OkDialogFrontFadeUI::OpenWithoutTitle(
+            AdventureUtils::OpenErrorDialogUI(
                 fmt::format("指定されたストーリーが読み込めませんでした。\nストーリーID  : {}", storyId),
                 Weak(this, [this] { m_state = State::Wait; }));
             onLoaded(nullptr);
-        });
+        }));
 }
 
 void AdventureManager::PlayScript(const AdventureData& data, const List<string>& lines) {
@@ -147,7 +147,7 @@ bool AdventureManager::EndPlay(const AdventureData& data) {
 }
 
 void AdventureManager::Refuse(const AdventureData& data, const string& message) {
-    OkDialogFrontFadeUI::OpenWithoutTitle(message, Weak(this, [this, data] { EndPlay(data); }));
+    AdventureUtils::OpenErrorDialogUI(message, Weak(this, [this, data] { EndPlay(data); }));
 }
 
 void AdventureManager::Skip() {
@@ -167,8 +167,20 @@ void AdventureManager::SendGuestCharaEventChoice(int index, Action<bool> onCompl
     onCompleted(Random::Range(0, 2) == 0);
 }
 
+void AdventureUtils::LoadScenarioTextAsset(u32 storyId, Action<Ptr<TextAsset>> onLoaded) {
+    Loader::LoadWithDownloadErrorDialog<TextAsset>(CreatrScenarioPath(storyId), std::move(onLoaded));
+}
+
+void AdventureUtils::OpenErrorDialogUI(const string& message, Action<> onClosed) {
+    OkDialogFrontFadeUI::OpenWithoutTitle(message, std::move(onClosed));
+}
+
+Action<> AdventureUtils::ToOnceAction(Action<> action) {
+    return [slot = std::make_shared<Action<>>(std::move(action))] { slot->Take()(); };
+}
+
 void AdventureUtils::IsExistScenarioTextAsset(u32 storyId, Action<bool> onAnswered) {
-    const string key = CreateScenarioPath(storyId);
+    const string key = CreatrScenarioPath(storyId);
     if (!AssetBundleAccesor::Catalogue().FindAsset(key) && !Assets::Exists(key)) return onAnswered(false);
     Loader::LoadWithDownloadErrorDialog<TextAsset>(
         key, [onAnswered](const Ptr<TextAsset>& script) { onAnswered(bool(script)); });

@@ -92,6 +92,8 @@ private:
     void SetIsHidden(bool isHidden);
     void Tap();
     int FindAtLabel(const string& label) const;
+    /// Goes on at `index`; false, and nothing done, for a negative one.
+    bool JumpCommand(int index);
     /// `resolve` turns the index and label taken into the label to jump to.
     using Resolve = Action<int, string, Action<string>>;
     Finish Choose(const Cue& cue, const List<Choice>& choices, const Resolve& resolve);

@@ -49,8 +49,14 @@ int AdventureScene::FindAtLabel(const string& label) const {
     return m_runner.Commands().FindIndexOfTag(0, label, ArgsType::LABEL);
 }
 
+bool AdventureScene::JumpCommand(int index) {
+    if (index < 0) return false;
+    m_runner.JumpToIndex(index);
+    return true;
+}
+
 void AdventureScene::JumpLabel(const string& label) {
-    if (const int index = FindAtLabel(label); index >= 0) m_runner.JumpToIndex(index);
+    JumpCommand(FindAtLabel(label));
 }
 
 void AdventureScene::StartSubTask(const string& label) {

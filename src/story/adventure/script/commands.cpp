@@ -102,7 +102,7 @@ List<std::pair<string_view, Parser>> CommandTable() {
 
 class AdventureCommand : public CommandBase {
 public:
-    AdventureCommand(Ref<AdventureScene> scene, const CommandArguments& arguments, const Parser& parse)
+    AdventureCommand(Ref<AdventureScene> scene, const CommandArugments& arguments, const Parser& parse)
         : m_scene(std::move(scene)), m_canSkip(arguments.ToBool(ArgsType::CAN_SKIP)),
           m_isEnd(!arguments.ToBool(ArgsType::WAIT)), m_work(parse(Parameters(arguments))) {}
 
@@ -127,7 +127,7 @@ private:
 void RegisterCommands(CommandController& runner, const Ref<AdventureScene>& scene) {
     runner.SetSeparator(ARGS_SEPARATOR);
     for (const auto& [name, parse] : CommandTable()) {
-        runner.Register(name, [scene, parse = parse](const CommandArguments& arguments) -> Ptr<CommandBase> {
+        runner.Register(name, [scene, parse = parse](const CommandArugments& arguments) -> Ptr<CommandBase> {
             return New<AdventureCommand>(scene, arguments, parse);
         });
     }

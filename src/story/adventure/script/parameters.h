@@ -10,7 +10,7 @@ namespace kelm::adventure {
 /// is empty or zero; one that is not of its type throws.
 class Parameters {
 public:
-    explicit Parameters(const CommandArguments& arguments) : m_arguments(arguments) {}
+    explicit Parameters(const CommandArugments& arguments) : m_arguments(arguments) {}
 
     template <class T>
     T Next() {
@@ -50,7 +50,7 @@ private:
                                                          line.mobSpriteName, line.commonVoiceName);
     }
 
-    const CommandArguments& m_arguments;
+    const CommandArugments& m_arguments;
     int m_position = ArgsType::PARAM_01;
 };
 

@@ -47,7 +47,7 @@ private:
     void CheckLine(const string& line) {
         if (Contains(line, "#EOL")) return Report("#EOL must be followed by CR LF");
         m_runner.CreateCommand(line);
-        const CommandArguments arguments(Split(line, ARGS_SEPARATOR));
+        const CommandArugments arguments(Split(line, ARGS_SEPARATOR));
         for (const string& key : TextureKeysOf(arguments)) Need(m_content.hasAsset(key), "asset", key);
 
         const string& command = arguments[ArgsType::COMMAND_NAME];

@@ -27,7 +27,7 @@ string NameKey(u32 charaId) {
     return fmt::format("Textures/CharacterName/charaname_text_{:03}.png", charaId);
 }
 
-List<string> TextureKeysOf(const CommandArguments& line) {
+List<string> TextureKeysOf(const CommandArugments& line) {
     const string& command = line[ArgsType::COMMAND_NAME];
     const string name = line.ToStr(ArgsType::PARAM_01);
     if (command == "SetBackground" || command == "ChangeBackground") return {BackgroundKey(name)};
@@ -49,7 +49,7 @@ List<string> TextureKeysOf(const CommandArguments& line) {
 void ResourceLoader::Load(const List<string>& lines, Action<> onLoaded) {
     std::set<string> keys;
     for (const string& line : lines)
-        for (const string& key : TextureKeysOf(CommandArguments(Split(line, ARGS_SEPARATOR))))
+        for (const string& key : TextureKeysOf(CommandArugments(Split(line, ARGS_SEPARATOR))))
             keys.insert(key);
 
     const auto load = [this](const string& key, const Action<>& next) {

@@ -15,7 +15,7 @@ string PictureKey(const OnePictureMst& picture);
 string NameKey(u32 charaId);
 
 /// The textures that a script line shows. A name without a master row has none.
-List<string> TextureKeysOf(const CommandArguments& line);
+List<string> TextureKeysOf(const CommandArugments& line);
 
 /// Holds the textures of the playing story, so that nothing loads while it is read.
 class ResourceLoader : public Component {
