@@ -98,6 +98,7 @@ private:
     void CheckAndPlay(AdventureData data, bool canCancel, bool isAutoDownload);
     void LoadScript(u32 storyId, Action<Ptr<TextAsset>> onLoaded);
     void PlayScript(const AdventureData& data, const List<string>& lines);
+    void LoadResources(const AdventureData& data, const List<string>& lines, Action<> onCompleted);
     /// Whether the manager outlived the caller's `m_onEnded`.
     bool EndPlay(const AdventureData& data);
     void Refuse(const AdventureData& data, const string& message);

@@ -77,7 +77,7 @@ void AdventureManager::CheckAndPlay(AdventureData data, bool canCancel, bool isA
     const StoryVoiceData voice = StoryVoiceData::Of(data.m_storyId);
     if (!voice.IsValid() || voice.IsDownloaded() || isAutoDownload) return play(voice.IsValid());
     const Ptr<StoryMst> story = StoryTable::FindAtStoryId(data.m_storyId);
-    m_uiRoot->GetComponentInChildren<PlayAdventureCheckUI>(true)->Open(*story, canCancel, play);
+    m_uiRoot->OpenPlayAdvCheckUI(*story, canCancel, play);
 }
 
 void AdventureManager::Play(const AdventureData& data) {
@@ -122,11 +122,7 @@ void AdventureManager::PlayScript(const AdventureData& data, const List<string>&
                  SetActive(true);
                  next();
              }));
-    task.Add("LoadResources", Keep(this, [=, this](Action<> next) {
-                 const StoryVoiceData voice =
-                     data.m_isDownload ? StoryVoiceData::Of(data.m_storyId) : StoryVoiceData();
-                 m_uiRoot->LoadResources(lines, voice, loading.Until(next));
-             }));
+    task.Add("LoadResources", Keep(this, [=, this](Action<> next) { LoadResources(data, lines, next); }));
     task.Add("m_uiRoot.PlayScenario",
              Keep(this, [=, this](Action<> next) { m_uiRoot->PlayScenario(this, lines, data, next); }));
     task.Add("SetActive( false )", Keep(this, [=, this](Action<> next) {
@@ -135,6 +131,18 @@ void AdventureManager::PlayScript(const AdventureData& data, const List<string>&
              }));
     task.Add("FadeManager.TryFadeIn", [=](Action<> next) { FadeManager::TryFadeIn(fadesIn, next); });
     task.Play("AdventureManager.PlayScript", data.m_onNext);
+}
+
+void AdventureManager::LoadResources(const AdventureData& data, const List<string>& lines,
+                                     Action<> onCompleted) {
+    if (!m_uiRoot) return onCompleted();
+    SingleTask task;
+    task.Add("m_uiRoot.LoadVoiceData", Weak(this, [this, data](Action<> next) {
+                 m_uiRoot->LoadVoiceData(StoryVoiceData::Of(data.m_storyId), data.m_isDownload, next);
+             }));
+    task.Add("m_uiRoot.LoadResouces",
+             Weak(this, [this, lines](Action<> next) { m_uiRoot->LoadResouces(lines, next); }));
+    task.Play("AdventureManager.LoadResources", loading.Until(std::move(onCompleted)));
 }
 
 bool AdventureManager::EndPlay(const AdventureData& data) {
@@ -159,7 +167,7 @@ void AdventureManager::SetActive(bool active) {
 }
 
 List<int> AdventureManager::GetChoiceIndexList() const {
-    return m_uiRoot ? m_uiRoot->ChoicesTaken() : List<int>();
+    return m_uiRoot ? m_uiRoot->SelectChoicID() : List<int>();
 }
 
 void AdventureManager::SendGuestCharaEventChoice(int index, Action<bool> onCompleted) const {

@@ -17,6 +17,7 @@
 #include "story/adventure/panels/log_dialog_ui.h"
 #include "story/adventure/panels/menu_ui.h"
 #include "story/adventure/panels/message_ui.h"
+#include "story/adventure/panels/play_adventure_check_ui.h"
 #include "story/adventure/panels/telop_ui.h"
 #include "story/adventure/script/commands.h"
 #include "story/adventure/stage/background_manager.h"
@@ -67,7 +68,7 @@ void AdventureScene::OnDestroy() {
 
 void AdventureScene::RegisterControls() {
     m_hitUI->mCanRelease = Weak(m_menuUI, &MenuUI::IsNotMoving);
-    m_hitUI->mHold = Weak(this, [this] { SetState(SKIP); });
+    m_hitUI->mHold = Weak(this, &AdventureScene::StartFastRead);
     m_hitUI->mTapUp = Weak(this, [this] { SetState(NORMAL); });
     m_hitUI->mReleased = Weak(this, [this] {
         Tap();
@@ -94,11 +95,29 @@ void AdventureScene::SetActiveUIRoot(bool active) {
     if (active && m_isEnded) m_fadeManager->Init();
 }
 
-void AdventureScene::LoadResources(const List<string>& lines, const StoryVoiceData& voice,
-                                   Action<> onLoaded) {
-    GetComponentInChildren<StorySound>(true)->LoadVoice(
-        voice,
-        Weak(this, [=, this] { GetComponentInChildren<ResourceLoader>(true)->Load(lines, onLoaded); }));
+void AdventureScene::LoadVoiceData(const StoryVoiceData& voice, bool isDownload, Action<> onEnded) {
+    GetComponentInChildren<StorySound>(true)->LoadVoice(isDownload ? voice : StoryVoiceData(),
+                                                        std::move(onEnded));
+}
+
+void AdventureScene::LoadResouces(const List<string>& lines, Action<> onEnded) {
+    GetComponentInChildren<ResourceLoader>(true)->Load(lines, std::move(onEnded));
+}
+
+void AdventureScene::OpenPlayAdvCheckUI(const StoryMst& story, bool canCancel, Action<bool> onAnswered) {
+    GetComponentInChildren<PlayAdventureCheckUI>(true)->Open(story, canCancel, std::move(onAnswered));
+}
+
+void AdventureScene::StartFastRead() {
+    SetState(SKIP);
+}
+
+void AdventureScene::StopFastRead(bool isStop) {
+    if (isStop) SetState(NORMAL);
+}
+
+void AdventureScene::SetEnableAlwaysSkipState(bool isEnable) {
+    if (isEnable) EnterState(ALWAYS_SKIP);
 }
 
 void AdventureScene::PlayScenario(const Ref<AdventureManager>& manager, const List<string>& lines,
@@ -189,7 +208,7 @@ void AdventureScene::SetIsHidden(bool isHidden) {
 void AdventureScene::SkipOrRun(bool canSkip, const Func<Finish()>& work) {
     m_canSkipCommand = canSkip;
     const Action<> run = Weak(this, [this, work] {
-        if (const Finish finish = work()) m_exitAction = finish;
+        if (const Finish finish = work()) AddExitCommandEvent(finish);
     });
     canSkip ? run() : SkipEnd(run);
 }

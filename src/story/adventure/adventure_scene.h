@@ -7,6 +7,7 @@
 #include "story/adventure/stage/cue.h"
 
 namespace kelm {
+struct StoryMst;
 class Sprite;
 class UIButtonEvent;
 } // namespace kelm
@@ -42,19 +43,34 @@ public:
 
     /// Switching it on also sets an empty, black stage.
     void SetActiveUIRoot(bool active);
-    void LoadResources(const List<string>& lines, const StoryVoiceData& voice, Action<> onLoaded);
+    /// The story's voice, when `isDownload` lets it be fetched and played; nothing otherwise.
+    void LoadVoiceData(const StoryVoiceData& voice, bool isDownload, Action<> onEnded);
+    /// The pictures that the script's lines name.
+    void LoadResouces(const List<string>& lines, Action<> onEnded);
+    /// Asks whether to fetch the story's voice; `onAnswered` gets whether it is to be played.
+    void OpenPlayAdvCheckUI(const StoryMst& story, bool canCancel, Action<bool> onAnswered);
     /// `onEnded` runs when the screen is dark and the stage cleared.
     void PlayScenario(const Ref<AdventureManager>& manager, const List<string>& lines,
                       const AdventureData& data, Action<> onEnded);
     /// Fades to black and ends the script.
     void SkipStart();
-    const List<int>& ChoicesTaken() const { return m_choicesTaken; }
+    /// The indices of the choices taken, in order.
+    const List<int>& SelectChoicID() const { return m_choicesTaken; }
+    bool IsAuto() const { return m_state == AdventureState::AUTO; }
+    /// Fast read, as a hold on the screen starts it; with `isStop`, back to normal reading.
+    void StartFastRead();
+    void StopFastRead(bool isStop);
+    /// With `isEnable`, every command runs at once until one may not be skipped.
+    void SetEnableAlwaysSkipState(bool isEnable);
 
     // For the commands.
 
     /// Every command passes here. One that may not be skipped first ends any skipping. What `work` gives is
     /// run when the player starts to skip, unless a later command has given something by then.
     void SkipOrRun(bool canSkip, const Func<Finish()>& work);
+    /// What finishes the running command's work at once when the player starts to skip. It replaces the one
+    /// kept before, and stays after its work has ended.
+    void AddExitCommandEvent(Finish exitAction) { m_exitAction = std::move(exitAction); }
     bool IsSkipping() const { return m_canSkipCommand && IsInSkipState(); }
 
     Finish ShowChoices(const Cue& cue, const List<Choice>& choices);

@@ -25,7 +25,7 @@ Func<bool(string)> CuesOf(const Build& build, const string& sheet) {
 void CheckStories(Build& build) {
     MasterManager::LoadFolder(build.SourcePath("master"));
     for (const Ptr<StoryMst>& story : StoryTable::List()) {
-        const string key = adventure::CreateScenarioPath(story->StoryId);
+        const string key = adventure::CreatrScenarioPath(story->StoryId);
         if (!build.Files().contains(key)) build.Problem("master/story.csv: there is no script " + key);
     }
 
