@@ -9,8 +9,8 @@
 #include "app/frame/services/notifications.h"
 #include "app/frame/services/social_game_network.h"
 #include "app/frame/system/connecting_ui.h"
+#include "app/frame/system/local_system_scene.h"
 #include "app/frame/system/system_scene.h"
-#include "app/frame/system_initializer.h"
 #include "app/frame/web/web_view_dialog_ui.h"
 #include "content/bundles/asset_bundle_accesor.h"
 #include "content/bundles/card_image_loader.h"
@@ -71,42 +71,53 @@ namespace kelm {
 
 namespace {
 
+/// The static state that is reset for a start at the attention or the title scene, in order.
+constexpr void (*SYSTEM_CLEAR[])() = {
+    ConfigManager::Clear,
+    MasterManager::Clear,
+    BootTask::Clear,
+    LoadCardImageTask::Clear,
+    PreloadProcess::Clear,
+    HomeScene::Clear,
+    SceneDoors::ClearAll,
+    lesson::Clear,
+    LoadingDialogUI::Clear,
+    CourseResultScene::Clear,
+    LiveThreeDScene::Clear,
+    ProduceLiveScene::Clear,
+    LiveSceneBase::Clear,
+    FreeLiveSetupScene::Clear,
+    CallInfoManager::Clear,
+    LiveConstIdExt::Clear,
+    AdventureManager::Clear,
+    EndingScene::Clear,
+    PlayerState::Clear,
+    MngAndroidBackKey::Clear,
+    IdolModelManager::Clear,
+};
+
+/// Once for the process, when the local system scene is made.
+constexpr void (*REGISTER_NOTIFY[])() = {
+    PlayerState::RegisterNotify,
+};
+
 /// What is stopped and cleared on the return to the title, in order.
 constexpr void (*INIT_ALL[])() = {
     CardImageLoader::Clear,
-    LoadCardImageTask::Clear,
     [] { BgmPlayer::Stop(); },
     [] { SePlayer::StopAll(); },
     Protocol::Cancel,
     WebSocketProtocol::Clear,
-    SystemInitializer::Dispose,
+    LocalSystemScene::Clear,
     LocalErrorDialogScene::Clear,
-    ConfigManager::Clear,
-    MasterManager::Clear,
-    BootTask::Clear,
-    PreloadProcess::Clear,
-    PlayerState::Clear,
-    MngAndroidBackKey::Clear,
-    AdventureManager::Clear,
-    EndingScene::Clear,
-    CallInfoManager::Clear,
-    LiveConstIdExt::Clear,
-    ProduceLiveScene::Clear,
-    IdolModelManager::Clear,
-    LiveThreeDScene::Clear,
-    LiveSceneBase::Clear,
-    FreeLiveSetupScene::Clear,
+    SystemInitializer::Clear,
     SystemScene::Clear,
-    LoadingDialogUI::Clear,
     ThreeDBackgroundScene::Clear,
     MiddlewareSoundManager::Clear,
-    MiddlewareMovieSystemScene::Clear,
     SoundFiles::RefreshTempDirectory,
+    MiddlewareMovieSystemScene::Clear,
+    [] { TipsDialogUI::Stop(); },
     WebViewDialogUI::Close,
-    HomeScene::Clear,
-    CourseResultScene::Clear,
-    lesson::Clear,
-    SceneDoors::ClearAll,
 };
 
 /// While any of these holds, the connecting indicator shows and taps are refused.
@@ -152,6 +163,7 @@ constexpr SceneType LIVE_SCENES[] = {SceneType::ProduceLiveScene, SceneType::Fre
 void WireStartOver() {
     KelmUtils::Wiring& wiring = KelmUtils::GetWiring();
     for (const auto clear : INIT_ALL) wiring.initAll += clear;
+    SystemInitializer::SetClearList(SYSTEM_CLEAR);
     wiring.saveDataLoaders = PlayerState::SaveDataLoaders();
     wiring.cacheClear += [] {
         AssetBundleAccesor::CleanCache();
@@ -197,7 +209,7 @@ void WireContent() {
     ContentEvents::ConfirmationAsked += [](const string& title, const string& message, Action<> onOk) {
         OkCancelDialogUI::Open(title, message, onOk, {});
     };
-    ThreeDBackgroundScene::IsSystemLoaded = SystemInitializer::IsLoaded;
+    ThreeDBackgroundScene::IsSystemLoaded = LocalSystemScene::IsLoaded;
     ContentEvents::FadeIn = [](Action<> next) { FadeManager::FadeIn(next); };
     ContentEvents::FadeOut = [](Action<> next) { FadeManager::FadeOut(next); };
 }
@@ -216,7 +228,7 @@ void WireMenus() {
 }
 
 void WirePlayer() {
-    PlayerState::RegisterNotify();
+    SystemInitializer::SetRegisterNotifyList(REGISTER_NOTIFY);
     PlayerEvents::OnTutorialEnded += InstallTrackingManager::SendTutorialEndEvent;
     PlayerHooks::IsProduceTest = KelmTester::IsProduce;
     PlayerHooks::ShowInfoBar = [](const string& message) { InfoBarUI::Open(message); };
@@ -238,6 +250,10 @@ void WirePlayer() {
 
 std::span<void (*const)()> StartOverList() {
     return INIT_ALL;
+}
+
+std::span<void (*const)()> SystemClearList() {
+    return SYSTEM_CLEAR;
 }
 
 std::span<const ConnectingUI::Check> LoadingList() {

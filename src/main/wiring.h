@@ -8,8 +8,10 @@ namespace kelm {
 /// higher one. Once, before the first scene.
 void WireLayers();
 
-/// What is cleared on the return to the title, in order.
+/// What is stopped and cleared on the return to the title, in order.
 std::span<void (*const)()> StartOverList();
+/// The static state that the system initializer resets within that, in order.
+std::span<void (*const)()> SystemClearList();
 /// While any of these holds, the connecting indicator shows.
 std::span<bool (*const)()> LoadingList();
 

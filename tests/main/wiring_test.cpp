@@ -19,14 +19,15 @@ TEST(Wiring, ListsEveryStateThatAScreenStates) {
     ASSERT_FALSE(SceneDoors::States().empty());
     for (const SceneState& state : SceneDoors::States()) {
         if (state.clear) {
-            EXPECT_TRUE(Lists(StartOverList(), state.clear)) << EnumName(state.scene) << " is not cleared";
+            EXPECT_TRUE(Lists(StartOverList(), state.clear) || Lists(SystemClearList(), state.clear))
+                << EnumName(state.scene) << " is not cleared";
         }
         if (state.isLoading) {
             EXPECT_TRUE(Lists(LoadingList(), state.isLoading))
                 << EnumName(state.scene) << " is not a loading check";
         }
     }
-    EXPECT_TRUE(Lists(StartOverList(), &SceneDoors::ClearAll));
+    EXPECT_TRUE(Lists(SystemClearList(), &SceneDoors::ClearAll));
 }
 
 TEST(Wiring, GivesEveryScreenOneDoor) {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "master/master_manager.h"
+#include "platform/scene/frame.h"
 #include "support/widget_test.h"
 #include "ui/buttons/button_event.h"
+#include "ui/dialogs/back_key.h"
 
 namespace kelm {
 
@@ -28,6 +30,10 @@ protected:
 
     bool m_isBusy = false;
     std::vector<string> m_heard;
+
+private:
+    /// What the local system scene's pump does for the back key, where there is none.
+    static inline const FrameHook backKeyPump{FramePhase::Update, [] { MngAndroidBackKey::Update(); }};
 };
 
 } // namespace kelm

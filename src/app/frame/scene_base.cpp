@@ -1,7 +1,7 @@
 #include "app/frame/scene_base.h"
 
 #include "app/frame/boot.h"
-#include "app/frame/system_initializer.h"
+#include "app/frame/system/local_system_scene.h"
 #include "content/bundles/asset_bundle_accesor.h"
 #include "content/bundles/card_image_loader.h"
 #include "core/kelm_utils.h"
@@ -36,7 +36,7 @@ bool SceneBase::OnReleasedBackButtonUI() {
 void SceneBase::OnCreate() {
     DoPreAwake();
     scenes.push_back(this);
-    if (!KelmUtils::IsStartedFromTitle()) BootTask::Play([] { SystemInitializer::Load(); });
+    if (!KelmUtils::IsStartedFromTitle()) BootTask::Play([] { LocalSystemScene::Load(); });
     DoAwake();
 }
 
@@ -44,8 +44,7 @@ void SceneBase::OnStart() {
     DoStart();
     SingleTask task;
     if (!KelmUtils::IsStartedFromTitle()) {
-        task.Add(
-            Weak(this, [this](Action<> next) { CallWaitForCondition(SystemInitializer::IsLoaded, next); }));
+        task.Add(Weak(this, [](Action<> next) { LocalSystemScene::WaitForLoad(next); }));
     }
     task.Add(Weak(this, &SceneBase::LoadContent));
     task.Add(Weak(this, [this](Action<> next) { CallWaitForSeconds(SETTLE_SECONDS, next); }));

@@ -23,19 +23,18 @@ namespace kelm {
 
 namespace {
 
-bool isLoaded = false;
-bool isStartedDirectly = false;
+std::span<void (*const)()> clearList, registerNotifyList;
 
-void CreatePlayerIfMissing(Action<> next) {
-    Protocol::send_player_exist([next](const RecvPlayerExistR& reply) {
-        if (reply.is_exist == 1) return next();
-        const string name = DeviceManager::GetUserNameAtDefault("テストプレイヤー") +
-                            DateTime::FromUnixTime(std::time(nullptr)).ToString("MMdd");
-        Protocol::send_player_create(Limit(name, GetValue(CONST_ID::MAX_PLAYER_NAME)), next);
-    });
+/// A made-up name: the device's, or a stand-in, with the month and the day.
+string DefaultPlayerName() {
+    const string name = DeviceManager::GetUserNameAtDefault("テストプレイヤー") +
+                        DateTime::FromUnixTime(std::time(nullptr)).ToString("MMdd");
+    return Limit(name, GetValue(CONST_ID::MAX_PLAYER_NAME));
 }
 
-void PlayOnlineTask(Action<> onCompleted) {
+} // namespace
+
+void OnlineTask::Play(Action<> onCompleted) {
     Protocol::Init(ConfigManager::HttpURL());
     SingleTask task;
     task.Add("local tables", MasterManager::LoadLocalAll);
@@ -44,41 +43,72 @@ void PlayOnlineTask(Action<> onCompleted) {
     task.Add("version", MngVersionData::SendGetVersion);
     task.Add("application settings", MngApplicationSettingData::SendLoadApplicationSetting);
     task.Add("login", LoginSteps::CreateUserAndLogin);
-    task.Add("player", CreatePlayerIfMissing);
+    task.Add("player exists", [isExistPlayer = m_isExistPlayer](Action<> next) {
+        Protocol::send_player_exist([isExistPlayer, next](const RecvPlayerExistR& reply) {
+            *isExistPlayer = reply.is_exist == 1;
+            next();
+        });
+    });
+    task.Add("player", [isExistPlayer = m_isExistPlayer](Action<> next) {
+        *isExistPlayer ? next() : Protocol::send_player_create(DefaultPlayerName(), next);
+    });
     task.Add("load", LoginSteps::LoadPlayer);
     task.Add("clock", LoginSteps::SyncClock);
     task.Add("tutorial", LoginSteps::CheckTutorial);
+    task.Add("success", [](Action<> next) { next(); });
+    task.Add("tutorial skip", MngTutorialFlag::SendTutorialSkip);
     task.Play("OnlineTask", std::move(onCompleted));
 }
 
-void PlayOfflineTask(Action<> onCompleted) {
-    MasterManager::LoadLocalAll([onCompleted] { LoginSteps::PlayOffline(onCompleted); });
+void OfflineTask::Play(Action<> onCompleted) {
+    SingleTask task;
+    task.Add("local tables", MasterManager::LoadLocalAll);
+    task.Add("offline login", LoginSteps::PlayOffline);
+    task.Add("tutorial skip", MngTutorialFlag::SendTutorialSkip);
+    task.Play("OfflineTask", std::move(onCompleted));
 }
 
-} // namespace
-
-void SystemInitializer::Load() {
-    // A live and its screen are two scenes, and both come here.
-    if (!std::exchange(isStartedDirectly, true)) Load(PlayOnlineTask, PlayOfflineTask, {});
+void SystemInitializer::Load(Action<> onCompleted) {
+    if (!m_state->isLoaded && m_state->isLoading) {
+        if (onCompleted) m_state->onLoaded += onCompleted;
+        return;
+    }
+    Load([task = m_onlineTask](Action<> next) mutable { task.Play(next); },
+         [task = m_offlineTask](Action<> next) mutable { task.Play(next); }, std::move(onCompleted));
 }
 
 void SystemInitializer::Load(const Step& onlineTask, const Step& offlineTask, Action<> onCompleted) {
-    if (isLoaded) return onCompleted();
-    (KelmUtils::IsOffline() ? offlineTask : onlineTask)([onCompleted] {
+    if (m_state->isLoaded) {
+        if (onCompleted) onCompleted();
+        return;
+    }
+    m_state->isLoading = true;
+    (KelmUtils::IsOffline() ? offlineTask : onlineTask)([state = m_state, onCompleted] {
         KelmUtils::FpsToMenu();
-        MiddlewareSoundManager::CallOrAdd([onCompleted] {
-            isLoaded = true;
-            onCompleted();
+        MiddlewareSoundManager::CallOrAdd([state, onCompleted] {
+            state->isLoaded = true;
+            state->isLoading = false;
+            if (onCompleted) onCompleted();
+            state->onLoaded.Take()();
         });
     });
 }
 
-bool SystemInitializer::IsLoaded() {
-    return isLoaded;
+void SystemInitializer::SetClearList(std::span<void (*const)()> clears) {
+    clearList = clears;
 }
 
-void SystemInitializer::Dispose() {
-    isLoaded = isStartedDirectly = false;
+void SystemInitializer::Clear() {
+    for (const auto clear : clearList) clear();
+}
+
+void SystemInitializer::SetRegisterNotifyList(std::span<void (*const)()> registrations) {
+    registerNotifyList = registrations;
+}
+
+void SystemInitializer::RegisterNotify() {
+    if (std::exchange(m_isRegisterEvent, true)) return;
+    for (const auto registerNotify : registerNotifyList) registerNotify();
 }
 
 void LoginSteps::CreateUserAndLogin(Action<> next) {

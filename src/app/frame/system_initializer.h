@@ -1,20 +1,63 @@
 #pragma once
 
+#include "base/event.h"
 #include "core/task.h"
 
 namespace kelm {
 
-/// Logs the player in, once between two visits to the title.
-namespace SystemInitializer {
+/// The start of a scene that was started directly, against the server: it asks nothing, and makes up a name
+/// for a new player.
+class OnlineTask {
+public:
+    void Play(Action<> onCompleted);
+    /// The answer of the last run.
+    bool IsExistPlayer() const { return *m_isExistPlayer; }
 
-/// For a scene that is started directly: asks nothing, and makes up a name for a new player.
-void Load();
-/// Plays one of the two logins, and then waits for the sound system. Completes at once when loaded.
-void Load(const Step& onlineTask, const Step& offlineTask, Action<> onCompleted);
-bool IsLoaded();
-void Dispose();
+private:
+    Ptr<bool> m_isExistPlayer = New<bool>(false);
+};
 
-} // namespace SystemInitializer
+/// The same without a server: every request is answered here.
+class OfflineTask {
+public:
+    void Play(Action<> onCompleted);
+};
+
+/// Logs the player in, once between two visits to the title. The local system scene owns the one there is.
+class SystemInitializer {
+public:
+    /// With the two tasks above. A call while a load is under way joins it: a live and its screen, two scenes
+    /// started directly, do not log the player in twice.
+    void Load(Action<> onCompleted = {});
+    /// Plays one of the two tasks, by the server type, and then waits for the sound system. Completes at once
+    /// when loaded; a second call before that plays a task again.
+    void Load(const Step& onlineTask, const Step& offlineTask, Action<> onCompleted);
+    bool IsLoaded() const { return m_state->isLoaded; }
+    /// The next `Load` plays again; one that is under way no longer counts.
+    void Dispose() { m_state = New<State>(); }
+
+    /// Resets the static state of everybody, for a start at the attention or the title scene. The program's
+    /// start-up supplies the list, in order.
+    static void SetClearList(std::span<void (*const)()> clears);
+    static void Clear();
+    /// Subscribes the player's managers to the replies and pushes, once for the process. The program's
+    /// start-up supplies the list.
+    static void SetRegisterNotifyList(std::span<void (*const)()> registrations);
+    static void RegisterNotify();
+
+private:
+    struct State {
+        bool isLoaded = false;
+        bool isLoading = false;
+        Event<> onLoaded;
+    };
+
+    OfflineTask m_offlineTask;
+    OnlineTask m_onlineTask;
+    /// Shared with the load under way, which a `Dispose` leaves to itself.
+    Ptr<State> m_state = New<State>();
+    static inline bool m_isRegisterEvent = false;
+};
 
 /// Steps that the title's login and a direct start have in common.
 namespace LoginSteps {

@@ -2,6 +2,8 @@
 #include "app/frame/fade_manager.h"
 #include "app/frame/scene_base.h"
 #include "app/frame/system/connecting_ui.h"
+#include "app/frame/system/local_system_scene.h"
+#include "doors/title_scene.h"
 #include "core/kelm_tester.h"
 #include "core/kelm_utils.h"
 #include "core/settings/config_manager.h"
@@ -18,7 +20,7 @@ class AttentionScene : public LocalSceneBase {
 #ifdef ENABLE_RELEASE
         ConfigManager::SetServerType(SERVER_TYPE::PRODUCT);
 #endif
-        ConnectingUI::SetIsVisible(false);
+        LocalSystemScene::SetIsVisibleConnectingUI(false);
         SingleTask task;
         task.Add("local scenes", LoadLocalCommonSceneTask::Play);
         task.Add("cover", FadeManager::CompleteFadeOut);
@@ -35,7 +37,8 @@ class AttentionScene : public LocalSceneBase {
     }
 
     void End() {
-        if (!std::exchange(m_isEnded, true)) LoadFromAttention([] { ConnectingUI::SetIsVisible(true); });
+        if (!std::exchange(m_isEnded, true))
+            LoadFromAttention([] { LocalSystemScene::SetIsVisibleConnectingUI(true); });
     }
 
     static constexpr float TEST_DURATION = 0.2f;

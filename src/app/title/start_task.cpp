@@ -1,7 +1,7 @@
 #include "app/title/start_task.h"
 
 #include "app/frame/boot.h"
-#include "app/frame/system_initializer.h"
+#include "app/frame/system/local_system_scene.h"
 #include "app/title/first_download/first_download_task.h"
 #include "app/title/login/online_login_task.h"
 #include "content/bundles/loading_manager.h"
@@ -21,8 +21,7 @@ void StartTask::Play(const Ref<OnlineLoginTask>& login, const Ref<FirstDownloadT
     task.Add("bundle list", [](Action<> next) { LoadingManager::InitVersion(next); });
     task.Add("sound list", [](Action<> next) { MiddlewareSoundManager::InitVersion(next); });
     task.Add("login", [login](Action<> next) {
-        if (login)
-            SystemInitializer::Load(Weak(login, &OnlineLoginTask::Play), LoginSteps::PlayOffline, next);
+        if (login) LocalSystemScene::Load(Weak(login, &OnlineLoginTask::Play), LoginSteps::PlayOffline, next);
     });
     task.Add("movie list", [login](Action<> next) { MovieDataLoader::Load(login, next); });
     task.Add("download", [login, download](Action<> next) { download->Play(login->IsNewUser(), next); });

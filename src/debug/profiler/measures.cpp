@@ -68,19 +68,6 @@ MemoryUse MemoryUse::OfProcess() {
     return {residentPages * pageSize, totalPages * pageSize};
 }
 
-void MemoryChecker::Update() {
-    m_time += Time::UnscaledDeltaTime();
-    if (m_time < INTERVAL) return;
-    m_time -= INTERVAL;
-    m_usedMemSize = MemoryUse::OfHeap().used;
-    m_maxUsedMemSize = std::max(m_maxUsedMemSize, m_usedMemSize);
-}
-
-string MemoryChecker::ToString() const {
-    return fmt::format("Used Mem: {}\nMax Used Mem: {}", ToMegabytes(m_usedMemSize),
-                       ToMegabytes(m_maxUsedMemSize));
-}
-
 void UsedCpuMemory::UpdateUsedCpuMemorySize() {
     usedBytes = MemoryUse::OfProcess().used;
     maxUsedBytes = std::max(maxUsedBytes, usedBytes);

@@ -53,25 +53,6 @@ struct MemoryUse {
     static MemoryUse OfProcess();
 };
 
-/// Looks at the heap once a second, and keeps the peak.
-class MemoryChecker {
-public:
-    /// For every frame.
-    void Update();
-    /// Seconds since it was made.
-    double ElapsedTime() const { return RealTimeSinceStartup() - m_startedTime; }
-    /// Both sizes, a line each. They are 0 until the first update.
-    string ToString() const;
-
-private:
-    static constexpr float INTERVAL = 1;
-
-    double m_startedTime = RealTimeSinceStartup();
-    float m_time = INTERVAL;
-    u64 m_usedMemSize = 0;
-    u64 m_maxUsedMemSize = 0;
-};
-
 /// The process's memory as of the last update, and the most that any update has seen.
 namespace UsedCpuMemory {
 

@@ -21,7 +21,6 @@ u64 lastSerial = 0;
 bool isPressedVirtual = false;
 i64 lastUpdateFrame = -1;
 
-const FrameHook update(FramePhase::Update, [] { Update(); });
 const FrameHook reset(FramePhase::Reset, [] {
     Clear();
     lastUpdateFrame = -1;

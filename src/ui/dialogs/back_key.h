@@ -20,7 +20,8 @@ void SetIsPressedVirtual(bool pressed);
 /// connecting indicator, a tutorial message. The program's start-up fills it.
 List<Func<bool()>>& BlockChecks();
 
-/// Offers this frame's press. The frame loop calls it after the updates; more calls in a frame do nothing.
+/// Offers this frame's press. The local system scene's pump calls it once a frame; more calls in a frame do
+/// nothing.
 void Update();
 /// For the return to the title.
 void Clear();

@@ -61,6 +61,10 @@ KELM_COMPONENT(TutorialItemUI)
 KELM_COMPONENT(TutorialListUI)
 KELM_COMPONENT(TutorialSkipDialog)
 
+void TutorialSkipUI::SetInstance(const Ref<SceneObject>& dialog) {
+    TutorialSkipDialog::SetInstance(dialog->GetComponent<TutorialSkipDialog>());
+}
+
 void TutorialSkipUI::Open(const List<TUTORIAL_FLAG>& steps, Action<TUTORIAL_FLAG> onCompleted) {
     TutorialSkipDialog::Instance()->Open(steps, std::move(onCompleted));
 }

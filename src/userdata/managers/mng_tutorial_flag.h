@@ -15,6 +15,11 @@ inline bool IsNotEnded(TUTORIAL_FLAG flag) {
 /// Each calls back at once if there is nothing to tell the server.
 void SendTutorialSetFlag(TUTORIAL_FLAG flag, Action<> onSuccess);
 void SendTutorialSelectFavoriteChara(u32 charaId, Action<> onCompleted);
+/// The last step of the start chains. Skipping is the developers' dialog's business now, so this sends
+/// nothing.
+inline void SendTutorialSkip(Action<> next) {
+    next();
+}
 
 /// Changes only the client's copy.
 void SetTutorialFlag(bool isFinished, TUTORIAL_FLAG flag);

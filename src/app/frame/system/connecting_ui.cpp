@@ -1,6 +1,7 @@
 #include "app/frame/system/connecting_ui.h"
 
 #include "app/frame/errors/local_error_dialog_scene.h"
+#include "platform/animation/animator.h"
 
 namespace kelm {
 
@@ -8,11 +9,7 @@ KELM_COMPONENT(ConnectingUI)
 
 namespace {
 
-/// How far the download indicator moves up to make room for the other.
-constexpr float STACKED_Y = 40;
-
 std::span<const ConnectingUI::Check> loadingChecks, downloadingChecks;
-bool isIndicatorVisible = true;
 
 bool AnyHolds(std::span<const ConnectingUI::Check> checks) {
     return std::ranges::any_of(checks, [](ConnectingUI::Check check) { return check(); });
@@ -34,16 +31,19 @@ bool ConnectingUI::IsDownloading() {
     return AnyHolds(downloadingChecks);
 }
 
-void ConnectingUI::SetIsVisible(bool isVisible) {
-    isIndicatorVisible = isVisible;
+void ConnectingUI::UpdateActive(bool isLoading) {
+    Place(m_nowLoadingUI, isLoading);
+    Place(m_downloadingUI, m_isVisible && IsDownloading());
+    m_downloadingUI->SetLocalPositionY(isLoading ? STACKED_Y : 0);
+    m_collider->SetActive(isLoading);
 }
 
-void ConnectingUI::Refresh() {
-    const bool isLoading = isIndicatorVisible && IsLoading();
-    m_nowLoadingUI->SetActive(isLoading);
-    m_collider->SetActive(isLoading);
-    m_downloadingUI->SetActive(isIndicatorVisible && IsDownloading());
-    m_downloadingUI->SetLocalPositionY(isLoading ? STACKED_Y : 0);
+void ConnectingUI::Place(const Ref<SceneObject>& indicator, bool isShown) {
+    const bool wasShown = indicator->GetLocalPositionX() == 0;
+    indicator->SetLocalPositionX(isShown ? 0 : HIDDEN_X);
+    // Most waits are over before it has faded in, so it does not flicker.
+    if (isShown && !wasShown)
+        if (const Ref<Animator> animator = indicator->GetComponent<Animator>()) animator->Play("appear");
 }
 
 } // namespace kelm

@@ -4,7 +4,8 @@
 
 namespace kelm {
 
-/// The "Now Loading" and "Downloading" indicators, and the sheet that takes all touches meanwhile.
+/// The "Now Loading" and "Downloading" indicators, and the sheet that takes all touches meanwhile. The
+/// indicators are moved off the screen rather than switched off.
 class ConnectingUI : public Component {
 public:
     using Check = bool (*)();
@@ -16,15 +17,27 @@ public:
     static bool IsNotLoading() { return !IsLoading(); }
     static bool IsDownloading();
 
-    /// While false, nothing shows and nothing is blocked.
-    static void SetIsVisible(bool isVisible);
-
-    void Refresh();
+    /// Nothing shows and nothing is blocked.
+    void Init() { UpdateActive(false); }
+    /// Shows the loading indicator and blocks touches when `isLoading`; shows the download indicator, above
+    /// the other when both show, while something downloads.
+    void UpdateActive(bool isLoading);
+    /// For every frame.
+    void Update() { UpdateActive(m_isVisible && IsLoading()); }
+    /// While false, nothing shows and nothing is blocked, from the next `Update`.
+    void SetIsVisible(bool isVisible) { m_isVisible = isVisible; }
 
 private:
+    static constexpr float HIDDEN_X = 9999;
+    /// How far the download indicator moves up to make room for the other.
+    static constexpr float STACKED_Y = 40;
+
+    void Place(const Ref<SceneObject>& indicator, bool isShown);
+
     Ref<SceneObject> m_nowLoadingUI;
     Ref<SceneObject> m_downloadingUI;
     Ref<SceneObject> m_collider;
+    bool m_isVisible = true;
     KELM_FIELDS(m_nowLoadingUI, m_downloadingUI, m_collider)
 };
 

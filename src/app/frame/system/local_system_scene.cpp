@@ -1,120 +1,154 @@
+#include "app/frame/system/local_system_scene.h"
+
 #include "app/frame/services/crash_report_manager.h"
 #include "app/frame/services/device_helpers.h"
 #include "app/frame/services/notifications.h"
-#include "app/frame/system/connecting_ui.h"
-#include "app/frame/system_initializer.h"
+#include "app/frame/web/web_view_dialog_ui.h"
 #include "core/kelm_utils.h"
-#include "core/scene/cachable_behaviour.h"
+#include "core/scene/frame_wait_utils.h"
 #include "core/settings/mng_server_info.h"
 #include "core/settings/saved_settings.h"
+#include "core/time_scale_utils.h"
 #include "platform/input/input.h"
 #include "platform/scene/time.h"
 #include "platform/widgets/sprite.h"
 #include "protocol/protocol.h"
 #include "realtime/web_socket_protocol.h"
 #include "ui/buttons/button_event.h"
+#include "ui/dialogs/back_key.h"
+#include "ui/dialogs/info_bar.h"
+#include "ui/effects/tap_effect.h"
+#include "ui/tutorial/tutorial_highlight_ui.h"
+#include "ui/tutorial/tutorial_skip.h"
 
 namespace kelm {
 
-/// A ring above the button that is being held, which fills as the hold comes due.
-class LongPressIndicatorUI {
-public:
-    void Update() const {
-        const Ref<UIButtonEvent> button = UIButtonEvent::LongPressAmountMax();
-        m_baseUI->SetActive(bool(button));
-        if (!button) return;
-        m_barUI->SetFillAmount(
-            std::clamp((button->LongPressAmount() - SHOWN_FROM) / (1 - SHOWN_FROM), 0.f, 1.f));
-        m_baseUI->SetPosition(button->Position());
-        m_baseUI->AddLocalPositionY(LIFT);
-    }
-
-private:
-    static constexpr float SHOWN_FROM = 0.2f;
-    static constexpr float LIFT = 80;
-
-    Ref<SceneObject> m_baseUI;
-    Ref<Sprite> m_barUI;
-    KELM_FIELDS(m_baseUI, m_barUI)
-};
-
-/// Schedules the local notifications and slows the game down while it is in the background.
-class SuspendResumeChecker {
-public:
-    /// The restore of the frame rate waits on `owner`.
-    void OnApplicationPause(bool paused, CachableBehaviour& owner) {
-        if (std::exchange(m_isSuspended, paused) == paused) return;
-        paused ? Suspend() : Resume(owner);
-    }
-
-private:
-    static constexpr int SUSPEND_FPS = 10;
-    /// The first frames after a resume still run at the slow rate.
-    static constexpr i64 WAIT_FRAME_COUNT = 2;
-
-    void Suspend() {
-        if (!MngGameSettingData::Data()->IsNotSendLocalNotification()) LocalNotificationManager::Reserve();
-        if (std::exchange(m_isReservedFps, true)) return;
-        m_previousFps = KelmUtils::TargetFrameRate();
-        KelmUtils::SetTargetFrameRate(SUSPEND_FPS);
-    }
-
-    void Resume(CachableBehaviour& owner) {
-        LocalNotificationManager::CancelAll();
-        if (!m_isReservedFps) return;
-        const i64 resumedAt = Time::FrameCount();
-        owner.CallWaitForCondition([resumedAt] { return Time::FrameCount() - resumedAt >= WAIT_FRAME_COUNT; },
-                                   [this] {
-                                       m_isReservedFps = false;
-                                       // A rate that someone set meanwhile stays.
-                                       if (KelmUtils::TargetFrameRate() == SUSPEND_FPS)
-                                           KelmUtils::SetTargetFrameRate(m_previousFps);
-                                   });
-    }
-
-    bool m_isSuspended = false;
-    bool m_isReservedFps = false;
-    int m_previousFps = SUSPEND_FPS;
-};
-
-/// The persistent scene that pumps the game's services, and holds the widgets that lie over every screen.
-class LocalSystemScene : public CachableBehaviour {
-    void OnCreate() override {
-        if (instance) return DestroySceneObject();
-        instance = this;
-        DontDestroyOnLoad();
-    }
-
-    void OnDestroy() override {
-        // A second copy leaves the services to the first.
-        if (instance && instance != this) return;
-        WebSocketProtocol::Clear();
-        SystemInitializer::Dispose();
-        instance = nullptr;
-    }
-
-    void OnUpdate() override {
-        if (instance != this) return;
-        MngServerInfo::Update();
-        Protocol::Update(Time::UnscaledDeltaTime());
-        WebSocketProtocol::Update(Time::UnscaledDeltaTime());
-        m_longPressIndicatorUI.Update();
-        m_connectingUI->Refresh();
-        if (Input::IsKeyDown(Key::Screenshot) || Input::IsKeyDown(Key::LargeScreenshot))
-            ScreenshotDetector::OnTook();
-    }
-
-    void OnApplicationPause(bool paused) override {
-        m_suspendResumeChecker.OnApplicationPause(paused, *this);
-        CrashReportManager::OnApplicationPause(paused);
-    }
-
-    LongPressIndicatorUI m_longPressIndicatorUI;
-    Ref<ConnectingUI> m_connectingUI;
-    SuspendResumeChecker m_suspendResumeChecker;
-    static inline Ref<LocalSystemScene> instance;
-    KELM_FIELDS(m_longPressIndicatorUI, m_connectingUI)
-};
 KELM_COMPONENT(LocalSystemScene)
+
+void LongPressIndicatorUI::Update() const {
+    m_baseUI->SetActive(UIButtonEvent::IsLongPress());
+    if (!UIButtonEvent::IsLongPress()) return;
+    const Ref<UIButtonEvent> button = UIButtonEvent::LongPressAmountMax();
+    m_barUI->SetFillAmount(std::clamp((button->LongPressAmount() - SHOWN_FROM) / (1 - SHOWN_FROM), 0.f, 1.f));
+    m_baseUI->SetPosition(button->Position());
+    m_baseUI->AddLocalPositionY(LIFT);
+}
+
+void SuspendResumeChecker::OnApplicationPause(bool paused, CachableBehaviour& owner) {
+    if (std::exchange(m_isSuspended, paused) == paused) return;
+    paused ? Suspend() : Resume(owner);
+}
+
+void SuspendResumeChecker::Suspend() {
+    if (!MngGameSettingData::Data()->IsNotSendLocalNotification()) LocalNotificationManager::Reserve();
+    if (std::exchange(m_isReservedFps, true)) return;
+    m_previousFps = KelmUtils::TargetFrameRate();
+    KelmUtils::SetTargetFrameRate(SUSPEND_FPS);
+}
+
+void SuspendResumeChecker::Resume(CachableBehaviour& owner) {
+    LocalNotificationManager::CancelAll();
+    if (!m_isReservedFps) return;
+    const i64 resumedAt = Time::FrameCount();
+    // The wait is the owner's, and so is this checker.
+    owner.CallWaitForCondition([resumedAt] { return Time::FrameCount() - resumedAt >= WAIT_FRAME_COUNT; },
+                               [this] {
+                                   m_isReservedFps = false;
+                                   // A rate that someone set meanwhile stays.
+                                   if (KelmUtils::TargetFrameRate() == SUSPEND_FPS)
+                                       KelmUtils::SetTargetFrameRate(m_previousFps);
+                               });
+}
+
+bool LocalSystemScene::IsLoaded() {
+    return m_instance && m_instance->m_initializer.IsLoaded();
+}
+
+void LocalSystemScene::Load(Action<> onCompleted) {
+    if (m_instance) m_instance->m_initializer.Load(std::move(onCompleted));
+}
+
+void LocalSystemScene::Load(const Step& onlineTask, const Step& offlineTask, Action<> onCompleted) {
+    m_instance->m_initializer.Load(onlineTask, offlineTask, std::move(onCompleted));
+}
+
+void LocalSystemScene::WaitForLoad(Action<> onLoaded) {
+    if (m_instance) return m_instance->DoWaitForLoad(std::move(onLoaded));
+    FrameWaitUtils::CallWaitForCondition([] { return bool(m_instance); },
+                                         [onLoaded] { m_instance->DoWaitForLoad(onLoaded); });
+}
+
+void LocalSystemScene::Clear() {
+    if (!m_instance) return;
+    m_instance->m_onLoaded.Take();
+    m_instance->m_initializer.Dispose();
+}
+
+void LocalSystemScene::SetIsVisibleConnectingUI(bool isVisible) {
+    if (std::exchange(m_isVisibleConnectingUI, isVisible) == isVisible) return;
+    if (m_instance && m_instance->m_connectingUI) m_instance->m_connectingUI->SetIsVisible(isVisible);
+}
+
+const MemoryChecker* LocalSystemScene::GetMemoryChecker() {
+    return m_instance ? &m_instance->m_memoryChecker : nullptr;
+}
+
+void LocalSystemScene::ChangeTimeScale(float scale) {
+    TimeScaleUtils::SetValue(scale);
+}
+
+void LocalSystemScene::OnCreate() {
+    // Before anything static is touched.
+    if (m_instance) return DestroySceneObject();
+    m_instance = this;
+    DontDestroyOnLoad();
+    for (const Ref<SceneObject>& object : m_activeObjectList) object->SetActive(true);
+    for (const Ref<SceneObject>& object : m_deactiveObjectList) object->SetActive(false);
+    m_connectingUI->Init();
+    m_connectingUI->SetIsVisible(m_isVisibleConnectingUI);
+    HandOverInstances();
+    SystemInitializer::RegisterNotify();
+}
+
+void LocalSystemScene::HandOverInstances() const {
+    InfoBarUI::SetInstance(m_infoBarUI);
+    CommonTapEffect::SetInstance(m_commonTapEffect);
+    WebViewDialogUI::SetInstance(m_webViewDialogUI);
+    TutorialSkipUI::SetInstance(m_tutorialSkipUI);
+    if (m_tutorialHighlightUI) TutorialHighlightUI::SetInstance(m_tutorialHighlightUI);
+}
+
+void LocalSystemScene::OnUpdate() {
+    if (m_instance != this) return;
+    MngServerInfo::Update();
+    Protocol::Update(Time::UnscaledDeltaTime());
+    WebSocketProtocol::Update(Time::UnscaledDeltaTime());
+    m_longPressIndicatorUI.Update();
+    m_connectingUI->Update();
+    MngAndroidBackKey::Update();
+    if (Input::IsKeyDown(Key::Screenshot) || Input::IsKeyDown(Key::LargeScreenshot))
+        ScreenshotDetector::OnTook();
+}
+
+void LocalSystemScene::OnDestroy() {
+    // A second copy leaves the connection and the login to the first.
+    if (m_instance != this) return;
+    WebSocketProtocol::Disconnect();
+    m_initializer.Dispose();
+    m_instance = nullptr;
+}
+
+void LocalSystemScene::OnApplicationPause(bool paused) {
+    if (m_instance != this) return;
+    m_suspendResumeChecker.OnApplicationPause(paused, *this);
+    CrashReportManager::OnApplicationPause(paused);
+}
+
+void LocalSystemScene::DoWaitForLoad(Action<> onLoaded) {
+    if (m_initializer.IsLoaded()) return onLoaded();
+    m_onLoaded += onLoaded;
+    CallWaitForConditionOnSelf(Weak(this, [this] { return m_initializer.IsLoaded(); }),
+                               Weak(this, [this] { m_onLoaded.Take()(); }));
+}
 
 } // namespace kelm

@@ -99,6 +99,10 @@ void OpenAtPostUrl(bool isCompleteOpen, const string& title, const string& url, 
         [url, postData](UIWebView& view) { view.PostURL(ReplaceQueryParam(url), postData); }, onCompleted);
 }
 
+void SetInstance(const Ref<SceneObject>& dialog) {
+    WebViewDialog::SetInstance(dialog->GetComponent<WebViewDialog>());
+}
+
 void Close() {
     if (WebViewDialog::Instance()) WebViewDialog::Instance()->Close();
 }

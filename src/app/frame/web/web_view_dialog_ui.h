@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/action.h"
+#include "platform/scene/scene_object.h"
 
 /// The dialog that shows the server's pages over the current screen. `onCompleted` runs when the player has
 /// closed it.
@@ -13,6 +14,9 @@ void OpenAtUrl(bool isCompleteOpen, const string& title, const string& url, Acti
 /// Posts a form instead of loading the address.
 void OpenAtPostUrl(bool isCompleteOpen, const string& title, const string& url, const string& postData,
                    Action<> onCompleted = {});
+
+/// The dialog that the functions here open, from the local system scene.
+void SetInstance(const Ref<SceneObject>& dialog);
 
 /// Calls no pending completion.
 void Close();

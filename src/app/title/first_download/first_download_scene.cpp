@@ -3,7 +3,7 @@
 #include "app/frame/errors/local_error_dialog_scene.h"
 #include "app/frame/scene_base.h"
 #include "app/frame/scene_loader.h"
-#include "app/frame/system_initializer.h"
+#include "app/frame/system/local_system_scene.h"
 #include "app/title/first_download/download_progress_ui.h"
 #include "app/title/first_download/local_chara_info_ui.h"
 #include "content/bundles/asset_bundle_accesor.h"
@@ -79,7 +79,7 @@ class FirstDownloadScene : public LocalSceneBase {
         KelmUtils::SleepTimeoutToDefault();
         VoicePlayer::StopCharaIntroduce();
         if (m_data.onCompleted) return m_data.onCompleted.Take()();
-        SystemInitializer::IsLoaded() ? HomeScene::SendAndLoad() : SceneTypeExt::LoadTitle();
+        LocalSystemScene::IsLoaded() ? HomeScene::SendAndLoad() : SceneTypeExt::LoadTitle();
     }
 
     Ref<SceneObject> m_baseUI;

@@ -1,7 +1,7 @@
 #include "menus/kit/player_top/footer_ui.h"
 
 #include "app/frame/scene_base.h"
-#include "app/frame/system_initializer.h"
+#include "app/frame/system/local_system_scene.h"
 #include "core/kelm_utils.h"
 #include "core/random_utils.h"
 #include "doors/home_scene.h"
@@ -78,7 +78,7 @@ void FooterUI::OnStart() {
         OnChangedCurrencyData();
         OnChangedHomeVersion();
     };
-    SystemInitializer::IsLoaded() ? initDisp() : CallWaitForCondition(SystemInitializer::IsLoaded, initDisp);
+    LocalSystemScene::IsLoaded() ? initDisp() : CallWaitForCondition(LocalSystemScene::IsLoaded, initDisp);
 }
 
 void FooterUI::OnDestroy() {

@@ -1,6 +1,6 @@
 #include "menus/kit/player_top/player_status_ui.h"
 
-#include "app/frame/system_initializer.h"
+#include "app/frame/system/local_system_scene.h"
 #include "platform/scene/time.h"
 #include "platform/widgets/sprite.h"
 #include "ui/buttons/button_event.h"
@@ -70,15 +70,15 @@ void SimplePlayerStatusUI::OnDestroy() {
 }
 
 void SimplePlayerStatusUI::OnStart() {
-    if (SystemInitializer::IsLoaded()) return InitDisp();
-    CallWaitForCondition(SystemInitializer::IsLoaded, [this] { InitDisp(); });
+    if (LocalSystemScene::IsLoaded()) return InitDisp();
+    CallWaitForCondition(LocalSystemScene::IsLoaded, [this] { InitDisp(); });
 }
 
 void SimplePlayerStatusUI::OnUpdate() {
     m_timer += Time::DeltaTime();
     if (m_timer < INTERVAL) return;
     m_timer -= INTERVAL;
-    if (!SystemInitializer::IsLoaded()) return;
+    if (!LocalSystemScene::IsLoaded()) return;
     m_staminaUI->UpdateDisp();
     m_battlePointUI->UpdateDisp();
 }
