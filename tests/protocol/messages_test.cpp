@@ -187,6 +187,14 @@ TEST_F(Dispatch, AnswersTrueOnceEveryItemIsRead) {
     }
 }
 
+TEST_F(Dispatch, ReadsA64BitNumberFromItsDecimalText) {
+    for (const string_view text : {R"("0")", R"(" 42 ")", R"("+42")", R"("18446744073709551615")"})
+        EXPECT_TRUE(Run(Item(2007, fmt::format(R"({{"total_fan":{}}})", text))));
+    EXPECT_THAT(heard, ElementsAre("0", "42", "42", "18446744073709551615"));
+    for (const string_view text : {R"("-1")", R"("")", R"("4 2")"})
+        EXPECT_THROW(Run(Item(2007, fmt::format(R"({{"total_fan":{}}})", text))), Error) << text;
+}
+
 TEST_F(Dispatch, AMalformedItemThrowsBeforeAnythingIsRaised) {
     bool isRemoved = false;
     Protocol::AddSequenceAction(0, [&] { isRemoved = true; });
