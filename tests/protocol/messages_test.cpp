@@ -82,8 +82,10 @@ TEST(Messages, CommentsTellTheDirection) {
         {99983, "[応答]衣装追加"},
         {9012, "[送信]ガチャ実行(チケット使用)"},
     };
-    for (const auto& [id, comment] : cases)
-        EXPECT_EQ(Protocol::Catalogue().Find(id)->ToComment(), comment) << id;
+    for (const auto& [id, comment] : cases) EXPECT_EQ(Protocol::Catalogue().ToComment(id), comment) << id;
+    EXPECT_EQ(Protocol::Catalogue().ToComment(12345), "");
+    EXPECT_EQ(Protocol::Catalogue().ToLog(20), "【通信】[ping][[送信]定期通信]");
+    EXPECT_EQ(Protocol::Catalogue().ToLog(3), "【通信】[][]");
 }
 
 TEST(Messages, RecordsHaveTheirWireKeysInOrder) {
