@@ -67,6 +67,15 @@ const MessageNames& MessageCatalogue::NamesOf(i32 id) const {
     return type ? type->Names : none;
 }
 
+string MessageCatalogue::ToComment(i32 id) const {
+    const MessageType* type = Find(id);
+    return type ? type->ToComment() : "";
+}
+
+string MessageCatalogue::ToLog(i32 id) const {
+    return fmt::format("{}[{}][{}]", m_kinds.LogTag, NamesOf(id).Lower, ToComment(id));
+}
+
 void MessageCatalogue::ClearOnceEvents() const {
     for (const auto& [id, type] : m_types)
         if (type.Once) type.Once->Clear();

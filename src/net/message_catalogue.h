@@ -20,6 +20,7 @@ struct MessageNames {
 struct MessageKinds {
     bool (*IsNotify)(string_view upperName);
     bool (*IsReceive)(string_view upperName);
+    string_view LogTag; ///< Leads the log label of each message: "【通信】".
 };
 
 /// What is known of one message at run time.
@@ -76,6 +77,11 @@ public:
     bool IsNotify(i32 id) const { return m_kinds.IsNotify(NamesOf(id).Upper); }
     bool IsReceive(i32 id) const { return m_kinds.IsReceive(NamesOf(id).Upper); }
     bool IsNotifyOrReceive(i32 id) const { return IsNotify(id) || IsReceive(id); }
+    /// "[送信]定期通信", or "" for an unknown id.
+    string ToComment(i32 id) const;
+    /// "【通信】[ping][[送信]定期通信]", or "【通信】[][]" for an unknown id.
+    string ToLog(i32 id) const;
+    string_view LogTag() const { return m_kinds.LogTag; }
 
     /// Drops every waiting callback without calling it.
     void ClearOnceEvents() const;

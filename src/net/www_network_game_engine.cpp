@@ -20,7 +20,7 @@ void WWWNetworkGameEngine::Update() {
     if (m_state != State::Ready || m_queue.empty()) return;
     m_current = std::move(m_queue.front());
     m_queue.pop_front();
-    m_isResend = false;
+    m_retryCount = 0;
     Post();
 }
 
@@ -99,13 +99,13 @@ void WWWNetworkGameEngine::ReadReply(const HttpResponse& response) {
 }
 
 void WWWNetworkGameEngine::ResendOrRetire(const string& error) {
-    if (m_isResend) return Retire(error);
-    m_isResend = true;
+    if (m_retryCount >= DEFAULT_RETRY_COUNT) return Retire(error);
+    ++m_retryCount;
     Post();
 }
 
 void WWWNetworkGameEngine::Retire(const string& error) {
-    m_isResend = false;
+    m_retryCount = 0;
     m_state = State::RetryWait;
     m_owner.OnRetired(m_current.Rpc, error);
 }

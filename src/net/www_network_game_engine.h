@@ -19,6 +19,10 @@ struct WWWNetworkParameter {
 /// that fails is resent once without a word; after that the owner decides.
 class WWWNetworkGameEngine {
 public:
+    /// Silent resends of a failed request before the owner is asked.
+    static constexpr int DEFAULT_RETRY_COUNT = 1;
+    /// Seconds to connect.
+    static constexpr float DEFAULT_TIMEOUT_SEC = 30;
     static constexpr int SEQUENCE_MAX = 1000;
     static constexpr size_t MAX_QUEUED = 1000;
 
@@ -62,7 +66,7 @@ public:
     void RetrySend();
     void CancelSend();
 
-    float ConnectTimeoutSeconds = 30;
+    float ConnectTimeoutSeconds = DEFAULT_TIMEOUT_SEC;
     float TimeoutSeconds = 60;
 
 private:
@@ -79,7 +83,7 @@ private:
     std::deque<WWWNetworkParameter> m_queue;
     WWWNetworkParameter m_current;
     Ptr<HttpTransfer> m_transfer;
-    bool m_isResend = false;
+    int m_retryCount = 0; ///< Silent resends so far of the current request.
     int m_sequenceNum = 0;
     int m_currentSequenceNum = 0;
 };

@@ -37,7 +37,8 @@ MessageCatalogue& Protocol::Catalogue() {
     // An information item extends a reply; everything else counts as received.
     static MessageCatalogue catalogue(
         {.IsNotify = [](string_view name) { return name.ends_with("INFO_R"); },
-         .IsReceive = [](string_view name) { return !name.ends_with("INFO_R"); }});
+         .IsReceive = [](string_view name) { return !name.ends_with("INFO_R"); },
+         .LogTag = "【通信】"});
     return catalogue;
 }
 

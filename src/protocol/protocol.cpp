@@ -241,7 +241,7 @@ bool Dispatch(string_view payload, FUNCTIONS request) {
     }
 
     for (const Decoded& item : items) {
-        item.Message.Raise("【通信】", LogLevel::Warning);
+        item.Message.Raise(Catalogue().LogTag(), LogLevel::Warning);
         OnReceived(item.Id, item.Json);
     }
     RemoveSequenceAction(client.Engine.CurrentSequenceNum());

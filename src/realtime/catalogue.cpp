@@ -15,7 +15,8 @@ namespace kelm {
 
 MessageCatalogue& WebSocketProtocol::Catalogue() {
     static MessageCatalogue catalogue({.IsNotify = [](string_view name) { return name.ends_with("_NOTIFY"); },
-                                       .IsReceive = [](string_view name) { return name.ends_with("_R"); }});
+                                       .IsReceive = [](string_view name) { return name.ends_with("_R"); },
+                                       .LogTag = "【WebSocket】"});
     return catalogue;
 }
 

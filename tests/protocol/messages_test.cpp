@@ -82,8 +82,10 @@ TEST(Messages, CommentsTellTheDirection) {
         {99983, "[応答]衣装追加"},
         {9012, "[送信]ガチャ実行(チケット使用)"},
     };
-    for (const auto& [id, comment] : cases)
-        EXPECT_EQ(Protocol::Catalogue().Find(id)->ToComment(), comment) << id;
+    for (const auto& [id, comment] : cases) EXPECT_EQ(Protocol::Catalogue().ToComment(id), comment) << id;
+    EXPECT_EQ(Protocol::Catalogue().ToComment(12345), "");
+    EXPECT_EQ(Protocol::Catalogue().ToLog(20), "【通信】[ping][[送信]定期通信]");
+    EXPECT_EQ(Protocol::Catalogue().ToLog(3), "【通信】[][]");
 }
 
 TEST(Messages, RecordsHaveTheirWireKeysInOrder) {
@@ -185,6 +187,14 @@ TEST_F(Dispatch, AnswersTrueOnceEveryItemIsRead) {
         EXPECT_EQ(isRemoved, answer) << "the sequence action runs only for a reply read whole";
         Protocol::Init("");
     }
+}
+
+TEST_F(Dispatch, ReadsA64BitNumberFromItsDecimalText) {
+    for (const string_view text : {R"("0")", R"(" 42 ")", R"("+42")", R"("18446744073709551615")"})
+        EXPECT_TRUE(Run(Item(2007, fmt::format(R"({{"total_fan":{}}})", text))));
+    EXPECT_THAT(heard, ElementsAre("0", "42", "42", "18446744073709551615"));
+    for (const string_view text : {R"("-1")", R"("")", R"("4 2")"})
+        EXPECT_THROW(Run(Item(2007, fmt::format(R"({{"total_fan":{}}})", text))), Error) << text;
 }
 
 TEST_F(Dispatch, AMalformedItemThrowsBeforeAnythingIsRaised) {

@@ -1,6 +1,8 @@
 #include "core/codecs.h"
 #include "core/kelm_utils.h"
 #include "core/packer.h"
+#include "net/message_catalogue.h"
+#include "net/request_engine.h"
 #include "net/wire_format.h"
 #include "platform/net/network.h"
 #include "protocol/messages/player.h"
@@ -200,6 +202,17 @@ TEST_F(Client, TheSequenceActionOfARequestRunsAfterItsCallback) {
     Protocol::send_player_exist([&] { heard.emplace_back("second"); });
     ASSERT_TRUE(Settle());
     EXPECT_THAT(heard, ElementsAre("first", "first removed", "second", "second removed"));
+}
+
+TEST_F(Client, ARefusedRequestStaysBlockingAndWaitingButIsNotSending) {
+    for (size_t i = 0; i < WWWNetworkGameEngine::MAX_QUEUED; ++i) Protocol::send_backup_check(count);
+    EXPECT_THROW(Protocol::send_player_exist(count), Error);
+    EXPECT_THAT(Protocol::SyncList(), ElementsAre(130, 32));
+    EXPECT_EQ(Protocol::SendList().size(), WWWNetworkGameEngine::MAX_QUEUED);
+    EXPECT_EQ(Protocol::Catalogue().CountTable()["recv_player_exist_r_once"], 1);
+    Protocol::Cancel();
+    EXPECT_THAT(Protocol::SyncList(), ElementsAre());
+    EXPECT_TRUE(Protocol::IsNotSending());
 }
 
 TEST_F(Client, ACallbackMayCancelAndSendAgain) {

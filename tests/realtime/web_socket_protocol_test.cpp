@@ -92,6 +92,8 @@ TEST(RoomMessages, NamesAndKindsComeFromTheDeclaration) {
         EXPECT_EQ(catalogue.IsReceive(id), isReceive) << upper;
         EXPECT_EQ(catalogue.IsNotifyOrReceive(id), isNotify || isReceive) << upper;
     }
+    EXPECT_EQ(catalogue.ToLog(1011), "【WebSocket】[room_join_r][[応答]ルーム参加]");
+    EXPECT_EQ(catalogue.ToLog(0), "【WebSocket】[][]");
 }
 
 TEST_F(Link, ConnectsPingsAndCloses) {

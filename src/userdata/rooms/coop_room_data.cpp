@@ -129,10 +129,17 @@ Ptr<CoopRoomData> CoopRoomData::CreateMyRoom(Ptr<kelm::RoomSettingData> setting,
 
 Ptr<CoopRoomData> CoopRoomData::CreateDummy(int userCount, u32 roomId, POSITION_TYPE myPosition) {
     if (userCount == 0) userCount = RandomUtils::Range(KelmUtils::MAX_COOP_ROOM_USER_NUM);
-    const RoomSettingDataP setting{.room_guidance_type = RandomEnum<ROOM_GUIDANCE_TYPE>()};
     return New<CoopRoomData>(roomId, MngServerInfo::NowUt() + DUMMY_ROOM_SECONDS,
-                             New<kelm::RoomSettingData>(setting),
+                             New<kelm::RoomSettingData>(CreateDummyRoomSetting(roomId)),
                              CoopRoomUserData::CreateDummyList(userCount, myPosition));
+}
+
+RoomSettingDataP CoopRoomData::CreateDummyRoomSetting(u32) {
+    return {.room_guidance_type = RandomEnum<ROOM_GUIDANCE_TYPE>()};
+}
+
+List<RoomUserDataP> CoopRoomData::CreateDummyPlayer(int length) {
+    return List<RoomUserDataP>(size_t(std::max(length, 0)));
 }
 
 Ptr<CoopRoomUserData> CoopRoomData::MyData() const {

@@ -80,6 +80,10 @@ public:
     static Ptr<CoopRoomData> CreateMyRoom(Ptr<kelm::RoomSettingData> setting, u32 roomId, u32 expire);
     /// A made-up room for playing offline; a count of 0 is drawn at random.
     static Ptr<CoopRoomData> CreateDummy(int userCount, u32 roomId, POSITION_TYPE myPosition);
+    /// Made-up settings of some guidance type; `id` is not read.
+    static RoomSettingDataP CreateDummyRoomSetting(u32 id);
+    /// `length` empty members.
+    static List<RoomUserDataP> CreateDummyPlayer(int length);
 
     u32 RoomId() const { return m_roomId; }
     const Ptr<kelm::RoomSettingData>& RoomSettingData() const { return m_setting; }
