@@ -4,6 +4,7 @@
 #include "menus/home/home_scene.h"
 #include "menus/login_bonus/login_bonus_scene.h"
 #include "ui/loading/loading_dialog.h"
+#include "ui/loading/tips_dialog.h"
 #include "userdata/events/login_bonus_data.h"
 #include "userdata/requests/home_requests.h"
 
