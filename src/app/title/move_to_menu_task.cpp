@@ -4,6 +4,7 @@
 #include "doors/home_scene.h"
 #include "doors/login_bonus_scene.h"
 #include "ui/loading/loading_dialog.h"
+#include "ui/loading/tips_dialog.h"
 #include "userdata/events/login_bonus_data.h"
 #include "userdata/requests/home_requests.h"
 

@@ -28,6 +28,7 @@
 #include "ui/icons/notice_icon.h"
 #include "ui/images/card_image.h"
 #include "ui/loading/loading_dialog.h"
+#include "ui/loading/tips_dialog.h"
 #include "ui/text/label_ext.h"
 #include "ui/tutorial/tutorial_highlight_ui.h"
 #include "userdata/managers/mng_campus_event_data.h"

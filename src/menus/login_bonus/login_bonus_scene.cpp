@@ -10,6 +10,7 @@
 #include "menus/login_bonus/idol_motion_manager.h"
 #include "model3d/background/three_d_background_scene.h"
 #include "ui/loading/loading_dialog.h"
+#include "ui/loading/tips_dialog.h"
 #include "userdata/managers/mng_player_data.h"
 #include "userdata/requests/home_requests.h"
 #include "userdata/server_dates.h"

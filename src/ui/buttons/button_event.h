@@ -114,4 +114,23 @@ private:
 /// The back button in a page's header.
 class UIPageBackButton : public UIButtonEvent {};
 
+// For a button that a layout may leave out: each does nothing without one.
+
+inline void SetColor(const Ref<UIButtonEvent>& button, const Color& color) {
+    if (button) button->SetColor(color);
+}
+/// Each replaces the callback of its name.
+#define KELM_BUTTON_SETTER(Name, field, Callback)                                                            \
+    inline void Name##IfNotNull(const Ref<UIButtonEvent>& button, Callback callback) {                       \
+        if (button) button->field = std::move(callback);                                                     \
+    }
+KELM_BUTTON_SETTER(SetReleased, mReleased, Action<>)
+KELM_BUTTON_SETTER(SetHold, mHold, Action<>)
+KELM_BUTTON_SETTER(SetPressed, mPressed, Action<bool>)
+KELM_BUTTON_SETTER(SetTapDown, mTapDown, Action<>)
+KELM_BUTTON_SETTER(SetTapUp, mTapUp, Action<>)
+KELM_BUTTON_SETTER(SetHolding, mHolding, Action<>)
+KELM_BUTTON_SETTER(SetReleasedOrHold, mReleasedOrHold, Action<>)
+#undef KELM_BUTTON_SETTER
+
 } // namespace kelm

@@ -17,7 +17,7 @@ struct Feedback {
 };
 
 /// By `UIButtonPress::Type`.
-constexpr Feedback FEEDBACK[] = {{0.95f, 0.4f, 0.8f, 1.155f}, {1.2f, 0.6f, 0.4f, 1}};
+constexpr Feedback FEEDBACK[] = {{0.95f, 0.4f, 0.8f, 1.155f}, {1.2f, 0.6f, 0.4f, 1}, {1, 0, 0, 1}};
 
 constexpr float HOVER_BRIGHTNESS = 0.6f;
 
@@ -47,6 +47,12 @@ void UIButtonPress::ApplyFade() {
     m_releaseSeType = BUTTON_SE_TYPE::CANCEL;
 }
 
+void UIButtonPress::ApplySettings() {
+    const Feedback& feedback = FEEDBACK[static_cast<int>(m_type)];
+    m_elasticMover.Deceleration = feedback.deceleration;
+    m_elasticMover.Friction = feedback.friction;
+}
+
 void UIButtonPress::PlaySe(BUTTON_SE_TYPE type) const {
     if (m_canUpdate) ButtonSeTypeExtensions::Play(type);
 }
@@ -55,8 +61,7 @@ void UIButtonPress::Press(bool isPressed) {
     if (m_type == Type::NONE || (isPressed ? !m_canUpdate : !m_restScale)) return;
     const Feedback& feedback = FEEDBACK[static_cast<int>(m_type)];
     m_elasticMover.TargetScale = isPressed ? feedback.pressedScale : 1;
-    m_elasticMover.Deceleration = feedback.deceleration;
-    m_elasticMover.Friction = feedback.friction;
+    ApplySettings();
     if (!m_restScale) m_restScale = LocalScale();
     if (const auto collider = GetComponent<Collider>())
         collider->SetScale(isPressed ? feedback.pressedColliderScale : 1);
@@ -65,6 +70,8 @@ void UIButtonPress::Press(bool isPressed) {
 
 void UIButtonPress::OnUpdate() {
     if (!m_restScale) return;
+    // A press under way still springs back when its button has meanwhile lost its feedback.
+    if (m_type != Type::NONE) ApplySettings();
     const bool settled = m_elasticMover.Update();
     ShowScale(m_elasticMover.Scale);
     if (settled && m_elasticMover.Scale == 1) m_restScale.reset();

@@ -20,6 +20,8 @@ public:
     void SetHoldSeType(BUTTON_SE_TYPE type) { m_holdSeType = type; }
     /// Behaves like a dialog's backdrop.
     void ApplyFade();
+    /// Takes the scales and the spring of its type again, so that a type changed meanwhile takes effect.
+    void ApplySettings();
 
     void PlayPressSe() const { PlaySe(m_pressSeType); }
     void PlayReleaseSe() const { PlaySe(m_releaseSeType); }
@@ -47,6 +49,16 @@ private:
 
     KELM_FIELDS(m_type, m_pressSeType, m_releaseSeType, m_holdSeType)
 };
+
+inline void PlayPressSeIfNotNull(const Ref<UIButtonPress>& press) {
+    if (press) press->PlayPressSe();
+}
+inline void PlayReleaseSeIfNotNull(const Ref<UIButtonPress>& press) {
+    if (press) press->PlayReleaseSe();
+}
+inline void PlayHoldSeIfNotNull(const Ref<UIButtonPress>& press) {
+    if (press) press->PlayHoldSe();
+}
 
 /// Darkens the sprite on its object while the mouse is over it.
 class UIButtonHover : public CachableBehaviour, public PointerListener {

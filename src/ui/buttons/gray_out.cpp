@@ -14,7 +14,7 @@ public:
 KELM_COMPONENT(UIGrayOut)
 KELM_COMPONENT(UIGrayOutFade)
 
-void UIGrayOut::OnCreate() {
+void UIGrayOut::UpdateGrayOut() {
     if (m_isGrayOut && !m_isApplied) SetGrayOutInChildren(true);
 }
 

@@ -13,9 +13,11 @@ public:
     /// Also every widget and every `UIGrayOut` below, active or not. A button below refuses taps only if it
     /// has one.
     void SetGrayOutInChildren(bool isGrayOut);
+    /// Applies the state as it is, if that has not happened yet.
+    void UpdateGrayOut();
 
 protected:
-    void OnCreate() override;
+    void OnCreate() override { UpdateGrayOut(); }
 
 private:
     /// Set in a layout, it greys out all below too: for a button that leads nowhere yet.

@@ -14,13 +14,39 @@ void UpdateCardNewTask::Play(const PtrList<CardData>& cards, Action<> onComplete
 }
 
 void UpdateSupportCardTask::Play(const Ptr<CardData>& card, Action<> onCompleted) {
-    if (card->IsSupportCard()) return InfoBarUI::Open(SYSTEM_TEXT_ID::CARD_DETAIL_ALREADY_SUPPORT_CARD);
-    OpenOkCancel(FormatMessage(DIALOG_TEXT_ID::CARD_DETAIL_UPDATE_SUPPORT_CARD_CHECK, card->CardName()), [=] {
-        MngPlayerData::SendPlayerUpdateSupportCard(card, [onCompleted] {
-            InfoBarUI::Open(SYSTEM_TEXT_ID::CARD_DETAIL_UPDATE_SUPPORT_CARD_COMPLETE);
-            onCompleted();
+    m_request->card = card;
+    if (!std::exchange(m_isInit, true)) {
+        const Ptr<Request> request = m_request;
+        m_task.Add("already", [request](Action<> next) {
+            if (!request->card->IsSupportCard()) return next();
+            InfoBarUI::Open(SYSTEM_TEXT_ID::CARD_DETAIL_ALREADY_SUPPORT_CARD);
         });
-    });
+        m_task.Add("check", [request](Action<> next) {
+            OpenOkCancel(FormatMessage(DIALOG_TEXT_ID::CARD_DETAIL_UPDATE_SUPPORT_CARD_CHECK,
+                                       request->card->CardName()),
+                         next);
+        });
+        m_task.Add("send", [request](Action<> next) {
+            MngPlayerData::SendPlayerUpdateSupportCard(request->card, next);
+        });
+        m_task.Add("complete", [](Action<> next) {
+            InfoBarUI::Open(SYSTEM_TEXT_ID::CARD_DETAIL_UPDATE_SUPPORT_CARD_COMPLETE);
+            next();
+        });
+    }
+    m_task.Play(std::move(onCompleted));
+}
+
+void LockTask::Play(const Ptr<CardData>& card, bool isLock, Action<> onCompleted) {
+    *m_request = {card, isLock};
+    if (!std::exchange(m_isInit, true)) {
+        const Ptr<Request> request = m_request;
+        m_task.Add("send", [request](Action<> next) {
+            MngCardData::SendUpdateCardLock(request->card, request->isLock, next);
+        });
+        m_task.Add("complete", [](Action<> next) { next(); });
+    }
+    m_task.Play(std::move(onCompleted));
 }
 
 void KelmUtils::OpenOverCardDialog(const Action<>& onCompleted) {

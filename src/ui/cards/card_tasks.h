@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/action.h"
+#include "core/task.h"
 #include "userdata/record.h"
 
 namespace kelm {
@@ -12,10 +13,39 @@ namespace UpdateCardNewTask {
 void Play(const PtrList<CardData>& cards, Action<> onCompleted);
 } // namespace UpdateCardNewTask
 
-namespace UpdateSupportCardTask {
-/// Asks, and then makes it the card that is lent to other players. Completes only if that has changed.
-void Play(const Ptr<CardData>& card, Action<> onCompleted);
-} // namespace UpdateSupportCardTask
+/// Asks, and then makes a card the one that is lent to other players. Completes only if that has changed.
+/// Its steps are made once and played again for each card.
+class UpdateSupportCardTask {
+public:
+    void Play(const Ptr<CardData>& card, Action<> onCompleted);
+
+private:
+    struct Request {
+        Ptr<CardData> card;
+    };
+
+    /// What the steps read: that of the latest run.
+    Ptr<Request> m_request = New<Request>();
+    SingleTaskReusable m_task;
+    bool m_isInit = false;
+};
+
+/// Tells the server whether a card is locked. Completes only when the server has agreed; a refusal ends
+/// the run.
+class LockTask {
+public:
+    void Play(const Ptr<CardData>& card, bool isLock, Action<> onCompleted);
+
+private:
+    struct Request {
+        Ptr<CardData> card;
+        bool isLock = false;
+    };
+
+    Ptr<Request> m_request = New<Request>();
+    SingleTaskReusable m_task;
+    bool m_isInit = false;
+};
 
 namespace KelmUtils {
 /// Goes on at once, unless the card box is overfull: then it says so, and does not go on.

@@ -5,39 +5,62 @@
 #include "userdata/managers/mng_card_memorial_data.h"
 
 namespace kelm {
+namespace {
 
-KELM_COMPONENT(StoryListUI)
+using enum CARD_MEMORIAL_TERMS;
 
-void StoryListUI::SetDisp(const Ptr<CardMst>& card) {
-    using enum CARD_MEMORIAL_TERMS;
-    const PtrList<CardMemorialData> owned = FindAll(
-        MngCardMemorialData::List(), [&](const auto& story) { return story->CardId() == card->CardId; });
-    const auto withTerms = [&](CARD_MEMORIAL_TERMS terms) {
-        return kelm::Find(owned, [&](const auto& story) { return story->CardMemorialTerms() == terms; });
-    };
-    const auto ofRow = [&](const Ptr<CardMemorialMst>& row) {
-        return kelm::Find(owned,
-                          [&](const auto& story) { return row && story->MemorialId() == row->MemorialId; });
-    };
-    const auto dearRows = FindAll(CardMemorialTable::FindAllAtCardId(card->CardId),
-                                  [](const auto& row) { return row->CardMemorialTerms == DEAR; });
-    const auto affection = [](const Ptr<CardMemorialMst>& row) { return row->TermsValue; };
-
-    const RARITY rarity = ToPlaneRarity(card->MemorialRarity);
-    Show(m_storyButtonUI, rarity != RARITY::NONE,
-         rarity < RARITY::SR ? ElementAtOrDefault(owned, 0) : withTerms(NONE));
-    Show(m_awakedStoryButtonUI, rarity >= RARITY::SR, withTerms(AWAKE));
-    Show(m_dearStoryButtonUI, rarity == RARITY::SSR,
-         dearRows.empty() ? nullptr : ofRow(MinBy(dearRows, affection)));
-    Show(m_awakedDearStoryButtonUI, rarity == RARITY::SSR,
-         dearRows.empty() ? nullptr : ofRow(MaxBy(dearRows, affection)));
+Ptr<CardMemorialData> WithTerms(const List<Ptr<CardMemorialData>>& owned, CARD_MEMORIAL_TERMS terms) {
+    return kelm::Find(owned, [&](const auto& story) { return story->CardMemorialTerms() == terms; });
 }
 
-void StoryListUI::Show(const Ref<UIButtonEvent>& button, bool isOffered, const Ptr<CardMemorialData>& story) {
-    button->SetActive(isOffered);
+} // namespace
+
+KELM_COMPONENT(StoryListNUI)
+KELM_COMPONENT(StoryListSRUI)
+KELM_COMPONENT(StoryListSSRUI)
+
+void StoryListUIBase::SetDisp(const Ptr<CardMst>& card) {
+    const bool isShown = IsShownFor(ToPlaneRarity(card->MemorialRarity));
+    SetActive(isShown);
+    if (!isShown) return;
+    Fill(*card, FindAll(MngCardMemorialData::List(),
+                        [&](const auto& story) { return story->CardId() == card->CardId; }));
+}
+
+void StoryListUIBase::Show(const Ref<UIButtonEvent>& button, const Ref<SceneObject>& newIcon,
+                           const Ptr<CardMemorialData>& story) {
     button->SetGrayOut(!story);
-    button->FindSceneObject("newIconUI")->SetActive(story && story->IsNotPlay());
+    newIcon->SetActive(story && story->IsNotPlay());
     button->mReleased = Weak(this, [this, story] { mReleased(story); });
+}
+
+void StoryListNUI::Fill(const CardMst&, const List<Ptr<CardMemorialData>>& owned) {
+    Show(m_storyButtonUI, m_newIconUI, ElementAtOrDefault(owned, 0));
+}
+
+void StoryListSRUI::Fill(const CardMst&, const List<Ptr<CardMemorialData>>& owned) {
+    Show(m_nonAwakedStoryButtonUI, m_nonAwakedNewIconUI, WithTerms(owned, NONE));
+    Show(m_awakedStoryButtonUI, m_awakedNewIconUI, WithTerms(owned, AWAKE));
+}
+
+void StoryListSSRUI::Fill(const CardMst& card, const List<Ptr<CardMemorialData>>& owned) {
+    // The affection stories are told apart by the affection that unlocks them: the lesser before the
+    // awakening, the greater after it.
+    const auto dearRows = FindAll(CardMemorialTable::FindAllAtCardId(card.CardId),
+                                  [](const auto& row) { return row->CardMemorialTerms == DEAR; });
+    const auto affection = [](const Ptr<CardMemorialMst>& row) { return row->TermsValue; };
+    const auto dearStory = [&](const Ptr<CardMemorialMst>& row) {
+        return kelm::Find(owned, [&](const auto& story) {
+            return story->CardMemorialTerms() == DEAR && story->MemorialId() == row->MemorialId;
+        });
+    };
+    const bool hasDear = !dearRows.empty() && WithTerms(owned, DEAR);
+    Show(m_nonAwakedStoryButtonUI, m_nonAwakedNewIconUI, WithTerms(owned, NONE));
+    Show(m_nonAwakedDearStoryButtonUI, m_nonAwakedDearNewIconUI,
+         hasDear ? dearStory(MinBy(dearRows, affection)) : nullptr);
+    Show(m_awakedStoryButtonUI, m_awakedNewIconUI, WithTerms(owned, AWAKE));
+    Show(m_awakedDearStoryButtonUI, m_awakedDearNewIconUI,
+         hasDear ? dearStory(MaxBy(dearRows, affection)) : nullptr);
 }
 
 } // namespace kelm

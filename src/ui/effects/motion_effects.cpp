@@ -44,11 +44,14 @@ void UIBlurTexture::SetBlurPower(float power) {
     if (!picture->GetMaterial())
         picture->SetMaterial(New<Material>(Shader::Find("Shaders/widget_blur.glsl")));
 
-    const Vec2 texel = 1.f / glm::max(picture->Size(), Vec2(1));
     Material& material = *picture->GetMaterial();
     material.SetFloat("_BlurPower", std::min(power, 1.f));
     material.SetFloat("_BlurOffset", BLUR_OFFSET);
-    material.SetVector("_TexelSize", Vec4(texel, texel));
+    material.SetVector("_TexelSize", Vec4(m_calcTexelSize, m_calcTexelSize));
+}
+
+void UIBlurTexture::CalcTexelSize() {
+    m_calcTexelSize = 1.f / glm::max(GetComponent<Picture>()->Size(), Vec2(1));
 }
 
 } // namespace kelm

@@ -47,10 +47,18 @@ private:
     KELM_FIELDS(m_defaultDuration, m_defaultPower)
 };
 
-/// Without a shaker, the callback runs at once.
+// Without a shaker, the callback runs at once.
+
+inline void PlayIfNotNull(const Ref<UIRandomShake>& shaker, const Action<>& onCompleted = {}) {
+    shaker ? shaker->Play(onCompleted) : onCompleted();
+}
 inline void PlayIfNotNull(const Ref<UIRandomShake>& shaker, const UIRandomShakeData& data,
                           const Action<>& onCompleted = {}) {
     shaker ? shaker->Play(data, onCompleted) : onCompleted();
+}
+inline void PlayIfNotNull(const Ref<UIRandomShake>& shaker, float duration, float power,
+                          const Action<>& onCompleted = {}) {
+    shaker ? shaker->Play(duration, power, onCompleted) : onCompleted();
 }
 
 /// Blurs the picture on its object.
@@ -59,6 +67,14 @@ public:
     void SetActiveBlur(bool isActive) { SetBlurPower(isActive ? 1 : 0); }
     /// Clamped to 0..1.
     void SetBlurPower(float power);
+    /// Takes the picture's present size as the blur's step. Otherwise it keeps the size it was created with.
+    void CalcTexelSize();
+
+protected:
+    void OnCreate() override { CalcTexelSize(); }
+
+private:
+    Vec2 m_calcTexelSize{1};
 };
 
 } // namespace kelm

@@ -1,14 +1,30 @@
 #include "ui/icons/notice_icon.h"
 
+#include "core/scene/template_copies.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/sprite.h"
 
 namespace kelm {
 
 KELM_COMPONENT(NoticeIconUI)
+KELM_COMPONENT(UINewIcon)
 
 void NoticeIconUI::SetDisp(i64 count) {
     SetActive(count > 0);
     m_label->SetText(std::min<i64>(count, 99));
+}
+
+void UINewIcon::OnCreate() {
+    if (!m_template || std::exchange(m_isInit, true)) return;
+    const Ref<SceneObject> marker =
+        KelmUtils::CreateChild(m_widgetUI->GetSceneObject(), Ref<SceneObject>(m_template));
+    marker->SetLocalPosition(Vec3(0));
+    marker->SetLocalRotation(Quat(1, 0, 0, 0));
+    marker->SetLocalScale(Vec3(1));
+    marker->SetActive(true); // the template may be kept hidden in the layout
+    for (const Ref<Sprite>& sprite : marker->GetComponentsInChildren<Sprite>())
+        sprite->SetDepth(sprite->Depth() + m_widgetUI->Depth());
+    m_widgetUI->SetEnabled(false);
 }
 
 } // namespace kelm

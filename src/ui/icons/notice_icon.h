@@ -5,6 +5,7 @@
 namespace kelm {
 
 class Label;
+class Widget;
 
 /// The count of what waits behind a button: the `NoticeIcon` piece. It starts hidden.
 class NoticeIconUI : public CachableBehaviour {
@@ -20,5 +21,19 @@ private:
 inline void SetDispIfNotNull(const Ref<NoticeIconUI>& icon, i64 count) {
     if (icon) icon->SetDisp(count);
 }
+
+/// A "new" marker made from a template in place of a placeholder widget, which it takes the depth of and
+/// then leaves switched off. Without a template the placeholder stays as it is.
+class UINewIcon : public CachableBehaviour {
+protected:
+    void OnCreate() override;
+
+private:
+    OptionalRef<SceneObject> m_template;
+    Ref<Widget> m_widgetUI;
+    bool m_isInit = false;
+
+    KELM_FIELDS(m_template, m_widgetUI)
+};
 
 } // namespace kelm

@@ -17,14 +17,8 @@ bool IsPlaying();
 void Clear();
 } // namespace LoadingDialogUI
 
-// The two overlays. Each calls back at once, without waiting for its picture, and also if it does not exist.
-
-namespace TipsDialogUI {
-void Play(const Action<>& onCompleted = {});
-void PlayImpl(bool isTextOnly, const Action<>& onCompleted = {});
-void Stop(const Action<>& onCompleted = {});
-} // namespace TipsDialogUI
-
+/// The topic overlay. Each calls back at once, without waiting for its picture, and also if it does not
+/// exist.
 namespace TopicDialogUI {
 void Play(const Ptr<TopicMst>& topic, const Action<>& onCompleted = {});
 void Stop(const Action<>& onCompleted = {});

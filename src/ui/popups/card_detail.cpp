@@ -36,13 +36,25 @@ public:
     /// Without sending the lock.
     void Close() { Popup::Close(Weak(this, &CardDetailPopup::Forget)); }
 
+    /// Shows the card again, as it is now.
+    void UpdateDisp() {
+        m_titleLabelUI->SetText(m_cardData->CardName());
+        m_cardImageUI->SetDisp(m_cardData);
+        m_sheetUI->SetDisp(m_cardData, m_request.isPositionFix);
+
+        const bool canChange = m_request.canChange && m_cardData->IsMine();
+        for (const Ref<SceneObject>& control : m_changeUIList) control->SetActive(canChange);
+        m_memorialButtonUI->SetActive(canChange && m_cardData->CharaMst()->IsMain());
+        m_lockButtonUI->SetSpriteName(ToButtonLock(m_cardData->IsLock()));
+    }
+
 private:
     void OnCreate() override {
         m_cardImageUI->Button()->mReleased =
             Weak(this, [this] { CardViewUI::Open(Weak(this, &CardDetailPopup::SetShown), m_cardData); });
         m_lockButtonUI->mReleased = Weak(this, &CardDetailPopup::ToggleLock);
         m_supportCardButtonUI->mReleased =
-            Weak(this, [this] { UpdateSupportCardTask::Play(m_cardData, m_request.onChanged); });
+            Weak(this, [this] { m_updateSupportCardTask.Play(m_cardData, m_request.onChanged); });
     }
 
     void Paging(int offset) override {
@@ -60,33 +72,26 @@ private:
     void TurnTo(const Ptr<CardData>& card) {
         m_cardData = card;
         m_isLockOnServer = card->IsLock();
-        m_titleLabelUI->SetText(card->CardName());
-        m_cardImageUI->SetDisp(card);
-        m_sheetUI->SetDisp(card, m_request.isPositionFix);
-
-        const bool canChange = m_request.canChange && card->IsMine();
-        for (const Ref<SceneObject>& control : m_changeUIList) control->SetActive(canChange);
-        m_memorialButtonUI->SetActive(canChange && card->CharaMst()->IsMain());
-        m_lockButtonUI->SetSpriteName(ToButtonLock(card->IsLock()));
+        UpdateDisp();
     }
 
     /// Only here, so that any number of taps costs one request at most.
     void ToggleLock() {
         const bool isLock = !m_cardData->IsLock();
         m_cardData->SetIsLock(isLock);
-        m_lockButtonUI->SetSpriteName(ToButtonLock(isLock));
         InfoBarUI::Open(ToChangeLockMessage(isLock));
         m_request.onChanged();
+        UpdateDisp();
     }
 
     /// Before the card is left. After a refusal the popup stays, and the next try sends it again.
     void SendLock(const Action<>& next) {
         const bool isLock = m_cardData->IsLock();
         if (isLock == m_isLockOnServer) return next();
-        MngCardData::SendUpdateCardLock(m_cardData, isLock, Weak(this, [=, this] {
-                                            m_isLockOnServer = isLock;
-                                            next();
-                                        }));
+        m_lockTask.Play(m_cardData, isLock, Weak(this, [=, this] {
+                            m_isLockOnServer = isLock;
+                            next();
+                        }));
     }
 
     /// Once closed, it holds neither the card nor what the caller gave.
@@ -109,6 +114,8 @@ private:
     Request m_request;
     Ptr<CardData> m_cardData;
     bool m_isLockOnServer = false;
+    LockTask m_lockTask;
+    UpdateSupportCardTask m_updateSupportCardTask;
     KELM_MORE_FIELDS(PagedPopup, m_titleLabelUI, m_cardImageUI, m_sheetUI, m_lockButtonUI,
                      m_supportCardButtonUI, m_memorialButtonUI, m_changeUIList)
 };

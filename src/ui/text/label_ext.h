@@ -16,6 +16,15 @@ void SetTextIfNotNull(const Ref<Holder>& holder, const Args&... args) {
     if (holder) holder->SetText(args...);
 }
 
+/// The outline or shadow colour.
+inline void SetEffectColorIfNotNull(const Ref<Label>& label, const Color& color) {
+    if (label) label->SetEffectColor(color);
+}
+/// Clear black without a label.
+inline Color GetEffectColorIfNotNull(const Ref<Label>& label) {
+    return label ? label->EffectColor() : Color(0, 0, 0, 0);
+}
+
 /// Reveals the text with the label's `Typewriter`. Does nothing without one.
 inline void PlayProgress(const Ref<Label>& label, string_view text) {
     const Ref<Typewriter> typewriter = label ? label->GetComponent<Typewriter>() : nullptr;

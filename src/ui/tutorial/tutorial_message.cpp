@@ -42,7 +42,44 @@ private:
     Vec2 m_offset;
     KELM_FIELDS(m_baseUI, m_fadeUI, m_filterUI, m_messageLabelUI, m_expression, m_offset)
 };
+/// The guide's pages of pictures, which ask before they close. The back key turns back a page.
+class ImageTutorialUI : public CachableBehaviour {
+public:
+    void SetDisp(const TutorialTextMst& mst, Action<> onCompleted) {
+        const auto toPath = [](const string& name) { return "Textures/Tutorial/message/" + name + ".png"; };
+        m_pagesUI->SetDisp(Select(mst.ImageFilenameList, toPath),
+                           Weak(this, [this, onCompleted] { OnReleasedCloseButtonUI(onCompleted); }));
+        GetComponent<Panel>()->BringToFront();
+        MngAndroidBackKey::Add(this, Weak(this, [this] {
+                                   m_pagesUI->OnBack();
+                                   return false;
+                               }));
+    }
+
+    void OnReleasedCloseButtonUI(const Action<>& onCompleted) {
+        OpenOkCancel(FormatTitle(DIALOG_TEXT_ID::SIMPLE_TUTORIAL_CLOSE_CHECK, ""),
+                     Weak(this, [this, onCompleted] { Close(onCompleted); }));
+    }
+
+    /// Calls back, then lets go of the pictures.
+    void Close(const Action<>& onCompleted) {
+        RemoveAndroidBackKey();
+        onCompleted();
+        m_pagesUI->Unload();
+    }
+
+    void RemoveAndroidBackKey() { MngAndroidBackKey::Remove(this); }
+
+protected:
+    void OnDestroy() override { RemoveAndroidBackKey(); }
+
+private:
+    Ref<TutorialPagesUI> m_pagesUI;
+    KELM_FIELDS(m_pagesUI)
+};
+
 KELM_COMPONENT(TextTutorialUI)
+KELM_COMPONENT(ImageTutorialUI)
 KELM_COMPONENT(TutorialMessageUI)
 
 void TutorialMessageUI::Open(TUTORIAL_TEXT_ID id, Action<> onOk) {
@@ -71,7 +108,7 @@ void TutorialMessageUI::DoOpen(const Ptr<TutorialTextMst>& mst, Action<> onOk) {
     m_imageTutorialUI->SetActive(mst->IsWithImage());
     SetActive(true);
     const Action<> finish = Weak(this, &TutorialMessageUI::Finish);
-    mst->IsTextOnly() ? m_textTutorialUI->SetDisp(*mst, finish) : ShowPages(*mst);
+    mst->IsTextOnly() ? m_textTutorialUI->SetDisp(*mst, finish) : m_imageTutorialUI->SetDisp(*mst, finish);
 
     // Unscaled, since a live stands still while the guide speaks.
     if (KelmUtils::IsEnableTutorialMessageAutoClose() || KelmTester::IsTutorial())
@@ -80,23 +117,10 @@ void TutorialMessageUI::DoOpen(const Ptr<TutorialTextMst>& mst, Action<> onOk) {
 
 void TutorialMessageUI::DoClose() {
     if (m_imageTutorialUI->IsActiveInHierarchy()) m_pagesUI->Unload();
-    MngAndroidBackKey::Remove(this);
+    m_imageTutorialUI->RemoveAndroidBackKey();
     m_autoClose.Kill();
     m_onOk = nullptr;
     SetActive(false);
-}
-
-void TutorialMessageUI::ShowPages(const TutorialTextMst& mst) {
-    const auto toPath = [](const string& name) { return "Textures/Tutorial/message/" + name + ".png"; };
-    m_pagesUI->SetDisp(Select(mst.ImageFilenameList, toPath), Weak(this, [this] {
-                           OpenOkCancel(FormatTitle(DIALOG_TEXT_ID::SIMPLE_TUTORIAL_CLOSE_CHECK, ""),
-                                        Weak(this, &TutorialMessageUI::Finish));
-                       }));
-    m_imageTutorialUI->GetComponent<Panel>()->BringToFront();
-    MngAndroidBackKey::Add(this, Weak(this, [this] {
-                               m_pagesUI->OnBack();
-                               return false;
-                           }));
 }
 
 void TutorialMessageUI::Finish() {

@@ -8,6 +8,7 @@
 
 namespace kelm {
 
+class ImageTutorialUI;
 class TextTutorialUI;
 class TutorialPagesUI;
 struct TutorialTextMst;
@@ -27,11 +28,10 @@ public:
     void DoClose();
 
 private:
-    void ShowPages(const TutorialTextMst& mst);
     void Finish();
 
     Ref<TextTutorialUI> m_textTutorialUI;
-    Ref<SceneObject> m_imageTutorialUI;
+    Ref<ImageTutorialUI> m_imageTutorialUI;
     Ref<TutorialPagesUI> m_pagesUI;
     Action<> m_onOk;
     Tween m_autoClose;

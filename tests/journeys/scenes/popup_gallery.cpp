@@ -226,7 +226,8 @@ class PopupGallery : public SceneBase {
         The<CardParamUI>()->SetDisp(deck);
         The<UICostumeIconList>()->SetDisp(deck->Center());
         The<CostumeBaseUIList>()->SetDisp(deck->Center());
-        The<StoryListUI>()->SetDisp(CardTable::FindAtCardId(104));
+        for (const Ref<StoryListUIBase>& list : GetComponentsInChildren<StoryListUIBase>(true))
+            list->SetDisp(CardTable::FindAtCardId(104));
         The<UITitleIcon>()->SetPlayerDisp();
         The<NoticeIconUI>()->SetDisp(150);
         The<RivalTrendUI>()->DoSetDisp({PARAM_TYPE::VOCAL, PARAM_TYPE::STYLE});

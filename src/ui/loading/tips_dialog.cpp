@@ -1,0 +1,95 @@
+#include "ui/loading/tips_dialog.h"
+
+#include "content/bundles/asset_bundle_accesor.h"
+#include "core/kelm_utils.h"
+#include "core/random_utils.h"
+#include "master/player/const.h"
+#include "master/texts/system_text.h"
+#include "master/texts/tips.h"
+#include "platform/widgets/label.h"
+#include "ui/buttons/button_event.h"
+#include "ui/images/loaded_image.h"
+#include "userdata/managers/mng_player_data.h"
+
+namespace kelm {
+
+KELM_COMPONENT(TextTipsUI)
+KELM_COMPONENT(ImageTipsUI)
+KELM_COMPONENT(TipsDialogUI)
+
+void TipsListUI::Play() {
+    if (!std::exchange(m_isInit, true)) Init();
+    m_list = OrderByShuffle(FindAll(TipsTable::List(), [&](const Ptr<TipsMst>& tip) {
+        return tip->ReleaseLevel <= MngPlayerData::Level() && tip->IsTextOnly() == IsTextOnly();
+    }));
+    UpdateMessage(0);
+}
+
+void TipsListUI::UpdateMessage(int index) {
+    if (m_list.empty()) return;
+    m_index = index % m_list.Count();
+    SetDisp(*m_list[m_index]);
+}
+
+void TipsListUI::SetDisp(const TipsMst& tip) {
+    m_titleLabelUI->SetText(tip.Title);
+    m_messageLabelUI->SetText(SYSTEM_TEXT_ID::COMMON_BLUE, tip.Message);
+}
+
+void TextTipsUI::Init() {
+    if (m_buttonUI) m_buttonUI->mReleased = Weak(this, [this] { UpdateMessage(m_index + 1); });
+}
+
+void ImageTipsUI::Init() {
+    if (m_buttonUI) m_buttonUI->mReleased = [] {};
+    m_path.clear();
+}
+
+void ImageTipsUI::SetDisp(const TipsMst& tip) {
+    TipsListUI::SetDisp(tip);
+    m_path = tip.TexturePath();
+    m_imageUI->Show(m_path);
+}
+
+void ImageTipsUI::Dispose() {
+    m_imageUI->Dispose();
+}
+
+void TipsDialogUI::OnCreate() {
+    if (!std::exchange(m_isInit, true)) SetActive(false);
+}
+
+void TipsDialogUI::OnDestroy() {
+    m_imageTipsUI->Dispose();
+    AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::TIPS);
+}
+
+void TipsDialogUI::Play(const Action<>& onCompleted) {
+    const bool isTextDrawn = std::cmp_less(Random::Range(0, 100), GetValue(CONST_ID::TIPS_TEXT_ONLY_RATE));
+    const LOADING_DIALOG_TYPE type = KelmUtils::LoadingDialogType();
+    PlayImpl(type == LOADING_DIALOG_TYPE::TIPS_TEXT ||
+                 (isTextDrawn && type != LOADING_DIALOG_TYPE::TIPS_IMAGE),
+             onCompleted);
+}
+
+void TipsDialogUI::PlayImpl(bool isTextOnly, const Action<>& onCompleted) {
+    if (const Ref<TipsDialogUI> overlay = Instance()) {
+        overlay->m_isInit = true;
+        overlay->SetActive(true);
+        overlay->m_textTipsUI->SetActive(isTextOnly);
+        overlay->m_imageTipsUI->SetActive(!isTextOnly);
+        isTextOnly ? overlay->m_textTipsUI->Play() : overlay->m_imageTipsUI->Play();
+    }
+    onCompleted();
+}
+
+void TipsDialogUI::Stop(const Action<>& onCompleted) {
+    if (const Ref<TipsDialogUI> overlay = Instance()) {
+        overlay->SetActive(false);
+        overlay->m_imageTipsUI->Dispose();
+        AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::TIPS);
+    }
+    onCompleted();
+}
+
+} // namespace kelm

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "core/scene/cachable_behaviour.h"
+#include "ui/shared_instance.h"
+
+namespace kelm {
+
+class Label;
+class Texture;
+class UIButtonEvent;
+class UILoadedImage;
+struct TipsMst;
+
+/// The tips that the player's level has reached, of one kind, shuffled; each shows a title and a message.
+class TipsListUI : public CachableBehaviour {
+public:
+    /// Shuffles anew and shows the first.
+    void Play();
+    /// Shows that tip, counted round the list. Nothing without tips.
+    void UpdateMessage(int index);
+    virtual void SetDisp(const TipsMst& tip);
+
+protected:
+    virtual bool IsTextOnly() const = 0;
+    virtual void Init() {}
+
+    Ref<Label> m_titleLabelUI;
+    Ref<Label> m_messageLabelUI;
+    OptionalRef<UIButtonEvent> m_buttonUI;
+    bool m_isInit = false;
+    List<Ptr<TipsMst>> m_list;
+    int m_index = 0;
+
+    KELM_FIELDS(m_titleLabelUI, m_messageLabelUI, m_buttonUI)
+};
+
+/// A tip without a picture; a tap turns to the next.
+class TextTipsUI : public TipsListUI {
+protected:
+    bool IsTextOnly() const override { return true; }
+    void Init() override;
+};
+
+/// A tip with its picture, which is loaded as it is shown. A tap changes nothing.
+class ImageTipsUI : public TipsListUI {
+public:
+    void SetDisp(const TipsMst& tip) override;
+    /// Drops the picture; also when destroyed.
+    void Dispose();
+
+protected:
+    bool IsTextOnly() const override { return false; }
+    void Init() override;
+    void OnDestroy() override { Dispose(); }
+
+private:
+    Ref<UILoadedImage> m_imageUI;
+    /// Of the picture wanted last.
+    string m_path;
+
+    KELM_MORE_FIELDS(TipsListUI, m_imageUI)
+};
+
+/// What the player reads while the game loads behind the fade: a tip, with or without a picture. Each of
+/// these calls back at once, without waiting for a picture, and also when there is no overlay.
+class TipsDialogUI : public CachableBehaviour, public SharedInstance<TipsDialogUI> {
+public:
+    /// Draws the kind by the game's rate, unless the loading overlay kind is fixed.
+    static void Play(const Action<>& onCompleted = {});
+    static void PlayImpl(bool isTextOnly, const Action<>& onCompleted = {});
+    /// Hides the overlay, drops the picture and unloads the tips' bundles.
+    static void Stop(const Action<>& onCompleted = {});
+
+protected:
+    /// Hides itself, the first time.
+    void OnCreate() override;
+    void OnDestroy() override;
+
+private:
+    Ref<TextTipsUI> m_textTipsUI;
+    Ref<ImageTipsUI> m_imageTipsUI;
+    bool m_isInit = false;
+
+    KELM_FIELDS(m_textTipsUI, m_imageTipsUI)
+};
+
+} // namespace kelm
