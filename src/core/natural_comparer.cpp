@@ -170,8 +170,22 @@ struct Cursor {
 } // namespace
 
 NaturalComparer::NaturalComparer(NaturalSortOrder order, u32 options, string_view ignoredCharacters)
-    : m_sign((order == NaturalSortOrder::Ascending) - (order == NaturalSortOrder::Descending)),
-      m_options(options), m_ignored(ToUtf32(ignoredCharacters)) {
+    : m_ignoreCharacters(ToUtf32(ignoredCharacters)) {
+    SetSortOrder(order);
+    SetOptions(options);
+}
+
+NaturalSortOrder NaturalComparer::SortOrder() const {
+    return m_sign == -1 ? NaturalSortOrder::Descending : NaturalSortOrder::Ascending;
+}
+
+void NaturalComparer::SetSortOrder(NaturalSortOrder order) {
+    m_sign = (order == NaturalSortOrder::Ascending) - (order == NaturalSortOrder::Descending);
+}
+
+void NaturalComparer::SetOptions(u32 options) {
+    m_options = options;
+    m_ignored = m_ignoreCharacters;
     if (options & Options::IgnoreSpace) m_ignored += U" \u3000\t";
 }
 

@@ -35,6 +35,18 @@ public:
     /// Negative when `a` comes first, 0 when they are alike.
     int Compare(string_view a, string_view b) const;
 
+    /// `Descending` or `Ascending`; an order of `None` reads as `Ascending` but makes every result 0.
+    NaturalSortOrder SortOrder() const;
+    void SetSortOrder(NaturalSortOrder order);
+    u32 Options() const { return m_options; }
+    /// Also decides whether blanks join the ignored characters.
+    void SetOptions(u32 options);
+    bool IgnoreSpace() const { return m_options & NaturalComparerOptions::IgnoreSpace; }
+    bool IgnoreNumber() const { return m_options & NaturalComparerOptions::IgnoreNumber; }
+    bool IgnoreWide() const { return m_options & NaturalComparerOptions::IgnoreWide; }
+    bool IgnoreCase() const { return m_options & NaturalComparerOptions::IgnoreCase; }
+    bool IgnoreKana() const { return m_options & NaturalComparerOptions::IgnoreKana; }
+
     /// A stable sort by each item's `name`.
     template <class T, Selector<List<T>> F = std::identity>
     void Sort(List<T>& items, F name = {}) const {
@@ -48,9 +60,10 @@ private:
     std::u32string Normalize(string_view text) const;
     int CompareNormalized(std::u32string_view a, std::u32string_view b) const;
 
-    int m_sign;
-    u32 m_options;
-    std::u32string m_ignored;
+    int m_sign = 1;
+    u32 m_options = 0;
+    std::u32string m_ignoreCharacters; ///< as given
+    std::u32string m_ignored;          ///< with the blanks, when they are ignored
 };
 
 } // namespace kelm

@@ -44,10 +44,17 @@ inline bool IsValidated(float value) {
     return std::isfinite(value);
 }
 
-/// Calls `act` with 0 to `count` - 1, or downwards from `count` - 1 to 0; a count below 1 calls nothing.
-template <class F>
-void Times(int count, F act) {
-    for (int index = 0; index < count; ++index) act(index);
+/// Calls `act` `count` times, with 0 to `count` - 1 if it takes an index, or downwards from `count` - 1 to 0;
+/// a count below 1 calls nothing.
+template <std::integral N, class F>
+void Times(N count, F act) {
+    for (N index = 0; index < count; ++index) {
+        if constexpr (std::invocable<F&, N>) {
+            act(index);
+        } else {
+            act();
+        }
+    }
 }
 template <class F>
 void TimesReverse(int count, F act) {

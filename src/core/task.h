@@ -67,11 +67,20 @@ public:
     }
 };
 
+using ITask = Task;
+
 /// Runs its steps one after another and keeps them for the next run. Held as a field, its steps must bind
 /// the owner with `Weak`: `Keep` would make the owner keep itself.
 class SingleTaskReusable : public Task {
 public:
     SingleTaskReusable(std::initializer_list<Step> steps = {}) : Task(Kind::SerialReusable, steps) {}
+
+    /// A one-off chain, so a plain one.
+    using Task::Play;
+    template <class Range, class Each>
+    static void Play(const Range& list, Each each, Action<> onCompleted) {
+        SingleTask::Play(list, std::move(each), std::move(onCompleted));
+    }
 };
 
 /// Starts all its steps at once and completes when each has called back.
@@ -88,6 +97,10 @@ public:
     /// A callback that runs `onUpdated` on each of its first `count` calls (at least one) and `onCompleted`
     /// after the last of them. Calls made from inside either are not counted.
     static Action<> CallOfCounts(int count, Action<> onCompleted, Action<> onUpdated = {});
+    /// The countdown is itself the callback here, so both names give it.
+    static Action<> CallOfCountsFromDelegate(int count, Action<> onCompleted, Action<> onUpdated = {}) {
+        return CallOfCounts(count, std::move(onCompleted), std::move(onUpdated));
+    }
 };
 
 using SingleTaskWithLog = SingleTask;

@@ -137,7 +137,10 @@ public:
         return found;
     }
 
-    /// What the lambda `make` computes from the rows, kept until the table is loaded again.
+    /// Drops what `Derived` keeps, so that it is made again on next use. The rows stay.
+    static void Clear() { ++s_loadCount; }
+
+    /// What the lambda `make` computes from the rows, kept until the table is loaded again or cleared.
     template <class Make>
     static const auto& Derived(Make make) {
         static decltype(make()) value = make();

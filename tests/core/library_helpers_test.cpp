@@ -353,7 +353,9 @@ TEST(LibraryHelpers, NumbersDictionariesAndEnums) {
     Ints order;
     TimesReverse(3, [&](int i) { order.push_back(i); });
     Times(2, [&](int i) { order.push_back(i); });
-    EXPECT_EQ(order, (Ints{2, 1, 0, 0, 1}));
+    Times(2u, [&] { order.push_back(9); });
+    Times(-1, [&] { order.push_back(8); });
+    EXPECT_EQ(order, (Ints{2, 1, 0, 0, 1, 9, 9}));
 
     Dictionary<int, string> names;
     SafeAdd(names, 1, "a");

@@ -124,6 +124,18 @@ TEST(NaturalComparer, ComparesNumbersByValueInEveryNotation) {
     Texts names{"b10", "b-2", "a", "B02"};
     NaturalComparer(NaturalSortOrder::Descending, NaturalComparerOptions::Default, "-").Sort(names);
     EXPECT_EQ(names, (Texts{"b10", "b-2", "B02", "a"}));
+
+    NaturalComparer changed(NaturalSortOrder::Descending, NaturalComparerOptions::NumberAll, "-");
+    EXPECT_EQ(changed.SortOrder(), NaturalSortOrder::Descending);
+    EXPECT_FALSE(changed.IgnoreSpace() || changed.IgnoreCase());
+    EXPECT_NE(changed.Compare("a-1", "a 1"), 0) << "blanks count until they are ignored";
+    changed.SetOptions(NaturalComparerOptions::Default);
+    EXPECT_TRUE(changed.IgnoreSpace() && changed.IgnoreWide() && !changed.IgnoreKana());
+    EXPECT_EQ(changed.Compare("a-1", "a 1"), 0) << "the given characters stay ignored";
+    EXPECT_GT(changed.Compare("a", "b"), 0);
+    changed.SetSortOrder(NaturalSortOrder::None);
+    EXPECT_EQ(changed.SortOrder(), NaturalSortOrder::Ascending);
+    EXPECT_EQ(changed.Compare("a", "b"), 0);
 }
 
 } // namespace

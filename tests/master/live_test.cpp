@@ -1,3 +1,4 @@
+#include "core/settings/mng_server_info.h"
 #include "master/live/appeal_timing.h"
 #include "master/live/battle_rank.h"
 #include "master/live/coop_live.h"
@@ -20,6 +21,10 @@ TEST(LiveConst, ReadsTheColumnOfTheLiveUnlessASettingReplacesIt) {
     EXPECT_EQ(LiveConstIdExt::ApAddValuePerSecond(), 1.5f);
     EXPECT_EQ(LiveConstIdExt::VoltageBaseCoefficient(), 7);
     EXPECT_EQ(LiveConstIdExt::InitApValue(), 0.0f);
+    EXPECT_EQ(LiveConstIdExt::GetValueFromLiveConstMst(LIVE_CONST_ID::VOLTAGE_BASE_COEFFICIENT), 2.0f);
+    EXPECT_EQ(LiveConstIdExt::GetValueFromLiveSettingMst(LIVE_CONST_ID::VOLTAGE_BASE_COEFFICIENT), 7.0f);
+    EXPECT_EQ(LiveConstIdExt::GetValueFromLiveSettingMst(LIVE_CONST_ID::AP_ADD_VALUE_PER_SECOND), 0.0f);
+    EXPECT_FALSE(LiveConstIdExt::HasNotSettingMst());
 
     LiveConstIdExt::Clear();
     LiveConstIdExt::Load(LiveConstType::BATTLE);
@@ -99,6 +104,12 @@ TEST(CoopLive, RanksFromTheTopAndIsOpenAtBothEndsOfItsTerm) {
     const std::pair<u32, int> open[] = {{99, 0}, {100, 1}, {200, 1}, {201, 0}};
     for (const auto& [time, count] : open)
         EXPECT_EQ(CoopLiveTable::FindAllAtOpenTime(time).Count(), count) << time;
+    MngServerInfo::SetUnixTime(150);
+    EXPECT_EQ(CoopLiveTable::FindAllAtNowTime().Count(), 1);
+    EXPECT_TRUE(CoopLiveTable::FindAllAtNowTime({}).empty());
+    MngServerInfo::SetUnixTime(201);
+    EXPECT_TRUE(CoopLiveTable::FindAllAtNowTime().empty());
+    MngServerInfo::Init();
 }
 
 TEST(StageEffectCamera, FallsBackOnFirstRows) {

@@ -1,3 +1,4 @@
+#include "master/player/const.h"
 #include "master/table.h"
 
 #include <gmock/gmock.h>
@@ -100,6 +101,16 @@ TEST(MasterTable, FindsRowsInFileOrder) {
     EXPECT_EQ(SampleTable::FindOrFirst(&SampleMst::Id, 2), rows[0]);
     EXPECT_EQ(SampleTable::FindOrEmpty(&SampleMst::Id, 2)->Offset, 0);
     EXPECT_THAT(SampleTable::FindEach(&SampleMst::Id, {3, 2, 1}), ElementsAre(rows[1], rows[0]));
+}
+
+TEST(Const, GivesTheFirstRowOfAnIdOrARowOfZeros) {
+    ConstTable::LoadFromCsv("MAX_PLAYER_LEVEL,90\nMAX_PLAYER_LEVEL,80\nNOT_A_CONSTANT,4");
+    EXPECT_EQ(GetValue(CONST_ID::MAX_PLAYER_LEVEL), 90u);
+    EXPECT_EQ(ConstIdExt::GetMst(CONST_ID::MAX_LESSON_CONDITION), ConstIdExt::DUMMY_MST)
+        << "a name that is no constant's finds nothing";
+    EXPECT_EQ(ConstIdExt::GetValue(CONST_ID::INIT_LESSON_CONDITION), 0u);
+    ConstTable::LoadFromCsv("MAX_PLAYER_LEVEL,70");
+    EXPECT_EQ(GetValue(CONST_ID::MAX_PLAYER_LEVEL), 70u) << "a reload takes effect";
 }
 
 TEST(MasterTable, KeepsHandedOutRowsAcrossAReload) {

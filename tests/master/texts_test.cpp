@@ -39,12 +39,20 @@ TEST(Texts, TellsEnumTextsApartByEnumMemberAndAccessor) {
     EXPECT_EQ(ToShortText(CONSUME_TYPE::BILLING_PAY), "G");
     EXPECT_EQ(ToText(static_cast<CURRENCY_TYPE>(9)), "nine");
     EXPECT_EQ(ToText(CURRENCY_TYPE::FREE), "");
+    EXPECT_EQ(EnumStringExt::GetMst("CURRENCY_TYPE", "ToShortText", "BILLING")->Value, "G");
+    EXPECT_EQ(EnumStringExt::GetMst("CURRENCY_TYPE", "ToShortText", "FREE"), EnumStringExt::DUMMY_MST);
+    EnumStringExt::Clear();
+    EXPECT_EQ(ToText(CURRENCY_TYPE::BILLING), "Gems") << "a cleared index is made again";
 }
 
 TEST(Texts, FindsYesNoTextsByExactFlag) {
     BoolStringTable::LoadFromCsv("2,two,ToAscDescText\n1,down,ToAscDescText\nx,up,ToAscDescText");
     EXPECT_EQ(ToAscDescText(true), "down");
     EXPECT_EQ(ToAscDescText(false), "up");
+    EXPECT_EQ(BoolStringExt::GetMst("ToAscDescText", true)->Value, "down");
+    EXPECT_EQ(BoolStringExt::GetMst("ToSortButton", true), BoolStringExt::DUMMY_MST);
+    BoolStringExt::Clear();
+    EXPECT_EQ(BoolStringExt::GetValue("ToAscDescText", true), "down");
 }
 
 TEST(Texts, GivesABlankGuideMessageForAMissingRow) {

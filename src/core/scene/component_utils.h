@@ -72,6 +72,10 @@ Ref<T> GetComponentInChildrenWithoutSelf(const Ref<SceneNode>& node) {
     return all.empty() ? nullptr : all.front();
 }
 
+inline void SetLocalPositionXIfNotNull(const Ref<SceneNode>& node, float x) {
+    if (node) node->SetLocalPositionX(x);
+}
+
 /// Empty for an empty node.
 inline Ref<SceneObject> SafeFindSceneObject(const Ref<SceneNode>& node, string_view path) {
     return node ? node->FindSceneObject(path) : nullptr;

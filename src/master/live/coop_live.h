@@ -35,7 +35,12 @@ struct CoopLiveMst {
 };
 
 struct CoopLiveTable : MasterTable<CoopLiveMst> {
+    /// The rows open at that second, both ends of their term included, in order; of the table without rows.
     static Rows FindAllAtOpenTime(u32 unixTime);
+    static Rows FindAllAtOpenTime(const Rows& rows, u32 unixTime);
+    /// Open at the server's time now.
+    static Rows FindAllAtNowTime();
+    static Rows FindAllAtNowTime(const Rows& rows);
 };
 
 } // namespace kelm

@@ -1,5 +1,6 @@
 #include "base/numeric.h"
 #include "core/sequence.h"
+#include "core/settings/mng_server_info.h"
 #include "master/live/battle_rank.h"
 #include "master/live/coop_live.h"
 #include "master/live/live_appeal.h"
@@ -85,8 +86,21 @@ List<Ptr<CoopLiveRewardMst>> CoopLiveMst::RewardMstList() const {
 }
 
 CoopLiveTable::Rows CoopLiveTable::FindAllAtOpenTime(u32 unixTime) {
-    return FindAllIf(
-        [&](const CoopLiveMst& row) { return row.BeginTime <= unixTime && unixTime <= row.EndTime; });
+    return FindAllAtOpenTime(List(), unixTime);
+}
+
+CoopLiveTable::Rows CoopLiveTable::FindAllAtOpenTime(const Rows& rows, u32 unixTime) {
+    return FindAll(rows, [&](const Ptr<CoopLiveMst>& row) {
+        return row->BeginTime <= unixTime && unixTime <= row->EndTime;
+    });
+}
+
+CoopLiveTable::Rows CoopLiveTable::FindAllAtNowTime() {
+    return FindAllAtNowTime(List());
+}
+
+CoopLiveTable::Rows CoopLiveTable::FindAllAtNowTime(const Rows& rows) {
+    return FindAllAtOpenTime(rows, MngServerInfo::NowUt());
 }
 
 } // namespace kelm

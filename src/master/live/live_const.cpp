@@ -46,10 +46,29 @@ bool HasSettingMst() {
     return static_cast<bool>(loadedSetting);
 }
 
+bool HasNotSettingMst() {
+    return !HasSettingMst();
+}
+
+namespace {
+bool IsInSetting(LIVE_CONST_ID id) {
+    return id == VOLTAGE_BASE_COEFFICIENT || id == ENABLE_VOLTAGE_GAUGE_RANGE;
+}
+} // namespace
+
 float GetValue(LIVE_CONST_ID id) {
-    if (loadedSetting && id == VOLTAGE_BASE_COEFFICIENT) return loadedSetting->VoltageBaseCoefficient;
-    if (loadedSetting && id == ENABLE_VOLTAGE_GAUGE_RANGE) return loadedSetting->EnableVoltageGaugeRange;
-    auto found = loadedValues.find(id);
+    return HasSettingMst() && IsInSetting(id) ? GetValueFromLiveSettingMst(id) : GetValueFromLiveConstMst(id);
+}
+
+float GetValueFromLiveSettingMst(LIVE_CONST_ID id) {
+    if (!loadedSetting) return 0;
+    if (id == VOLTAGE_BASE_COEFFICIENT) return static_cast<float>(loadedSetting->VoltageBaseCoefficient);
+    if (id == ENABLE_VOLTAGE_GAUGE_RANGE) return static_cast<float>(loadedSetting->EnableVoltageGaugeRange);
+    return 0;
+}
+
+float GetValueFromLiveConstMst(LIVE_CONST_ID id) {
+    const auto found = loadedValues.find(id);
     return found != loadedValues.end() ? found->second : 0;
 }
 

@@ -27,8 +27,14 @@ namespace LiveConstIdExt {
 void Load(LiveConstType constType, const Ptr<LiveSettingMst>& setting = {});
 void Clear();
 bool HasSettingMst();
+bool HasNotSettingMst();
 
+/// The setting's value of the two that it replaces, when one is loaded, or else the loaded constant.
 float GetValue(LIVE_CONST_ID id);
+/// The setting's value of the two that it replaces; 0 for the others and without a setting.
+float GetValueFromLiveSettingMst(LIVE_CONST_ID id);
+/// The loaded constant; 0 when none was loaded for the id.
+float GetValueFromLiveConstMst(LIVE_CONST_ID id);
 /// Reads the table itself, whatever is loaded.
 float GetValue(LIVE_CONST_ID id, LiveConstType constType);
 

@@ -5,9 +5,19 @@
 namespace kelm {
 
 u32 GetValue(CONST_ID id) {
-    auto row = ConstTable::FindAtConstId(id);
-    return row ? row->Value : 0;
+    return ConstIdExt::GetMst(id)->Value;
 }
+
+namespace ConstIdExt {
+
+const Ptr<ConstMst> DUMMY_MST = New<ConstMst>();
+
+Ptr<ConstMst> GetMst(CONST_ID id) {
+    const Ptr<ConstMst> row = ConstTable::FindAtConstId(id);
+    return row ? row : DUMMY_MST;
+}
+
+} // namespace ConstIdExt
 
 u32 PlayerLevelTable::MaxLevel() {
     return MaxOf(List(), &PlayerLevelMst::Level);

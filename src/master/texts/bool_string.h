@@ -8,8 +8,14 @@ namespace kelm {
 KELM_TABLE(BoolString, "bool_string", (u32, Flag), (string, Value), (string, Methodname));
 
 namespace BoolStringExt {
+/// A row of empty texts, for an accessor that the table lacks.
+extern const Ptr<BoolStringMst> DUMMY_MST;
+/// The first row of the accessor and flag, or `DUMMY_MST`.
+Ptr<BoolStringMst> GetMst(string_view methodName, bool flag);
 /// Empty while the table has no such row.
 string GetValue(string_view methodName, bool flag);
+/// Drops the index of the rows, which is made again on the next look-up.
+void Clear();
 } // namespace BoolStringExt
 
 /// Every accessor with the meaning of its flag. Each has a row for true and one for false.

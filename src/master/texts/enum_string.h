@@ -11,8 +11,14 @@ KELM_TABLE(EnumString, "enum_string", (string, Category), // the enum's name
            (string, Value), (string, Methodname));        // the accessor's name
 
 namespace EnumStringExt {
+/// A row of empty texts, for a member that the table lacks.
+extern const Ptr<EnumStringMst> DUMMY_MST;
+/// The first row of the three names, or `DUMMY_MST`.
+Ptr<EnumStringMst> GetMst(string_view category, string_view methodName, string_view key);
 /// Empty while the table has no such row.
 string GetValue(string_view category, string_view methodName, string_view key);
+/// Drops the index of the rows, which is made again on the next look-up.
+void Clear();
 } // namespace EnumStringExt
 
 // A caller includes the enum that it passes.

@@ -80,13 +80,43 @@ bool TipsMst::IsTextOnly() const {
     return IsNullOrWhiteSpace(ImageFilename);
 }
 
-string EnumStringExt::GetValue(string_view category, string_view methodName, string_view key) {
-    return ValueNamed<EnumStringMst>(fmt::format("{},{},{}", category, methodName, key));
+namespace EnumStringExt {
+
+const Ptr<EnumStringMst> DUMMY_MST = New<EnumStringMst>();
+
+Ptr<EnumStringMst> GetMst(string_view category, string_view methodName, string_view key) {
+    const auto row = FindNamed<EnumStringMst>(fmt::format("{},{},{}", category, methodName, key));
+    return row ? row : DUMMY_MST;
 }
 
-string BoolStringExt::GetValue(string_view methodName, bool flag) {
-    return ValueNamed<BoolStringMst>(fmt::format("{},{:d}", methodName, flag));
+string GetValue(string_view category, string_view methodName, string_view key) {
+    return GetMst(category, methodName, key)->Value;
 }
+
+void Clear() {
+    EnumStringTable::Clear();
+}
+
+} // namespace EnumStringExt
+
+namespace BoolStringExt {
+
+const Ptr<BoolStringMst> DUMMY_MST = New<BoolStringMst>();
+
+Ptr<BoolStringMst> GetMst(string_view methodName, bool flag) {
+    const auto row = FindNamed<BoolStringMst>(fmt::format("{},{:d}", methodName, flag));
+    return row ? row : DUMMY_MST;
+}
+
+string GetValue(string_view methodName, bool flag) {
+    return GetMst(methodName, flag)->Value;
+}
+
+void Clear() {
+    BoolStringTable::Clear();
+}
+
+} // namespace BoolStringExt
 
 string ToText(CONSUME_TYPE type) {
     return ToText(ToCurrencyType(type));

@@ -84,6 +84,9 @@ TEST_F(SceneHelpersTest, TransformTreeHelpers) {
     b->SetParent(other);
     EXPECT_EQ(names(chain), "B Z ") << "each walk reads the tree afresh";
 
+    SetLocalPositionXIfNotNull(nullptr, 1);
+    SetLocalPositionXIfNotNull(b, 4);
+    EXPECT_EQ(b->LocalPosition().x, 4);
     DestroyAllChild(nullptr);
     DestroyAllChild(other->Find("B"));
     StepFrames(1);
