@@ -22,6 +22,8 @@ void GainExp(Call& call, u32 exp);
 void GainStars(Call& call, const StarDataP& stars);
 
 void GainCurrency(Call& call, CURRENCY_TYPE type, u32 amount);
+/// Sets a balance as it stands, past the limit too.
+void SetBalance(Call& call, CURRENCY_TYPE type, u32 amount);
 void PayGems(Call& call, BILLING_ACTION_ID action);
 
 void GainItem(Call& call, u32 itemId, u32 amount);
