@@ -32,6 +32,7 @@
 #include "core/settings/mng_server_info.h"
 #include "debug/error_log_manager.h"
 #include "doors/adventure_manager.h"
+#include "doors/card_list_scene.h"
 #include "doors/course_result_scene.h"
 #include "doors/ending_scene.h"
 #include "doors/free_live_setup_scene.h"
@@ -104,6 +105,7 @@ constexpr void (*INIT_ALL[])() = {
     SoundFiles::RefreshTempDirectory,
     WebViewDialogUI::Close,
     HomeScene::Clear,
+    CardListScene::ResetSortData,
     CourseResultScene::Clear,
     lesson::Clear,
     SceneDoors::ClearAll,
