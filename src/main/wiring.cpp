@@ -32,6 +32,7 @@
 #include "core/settings/mng_server_info.h"
 #include "debug/error_log_manager.h"
 #include "doors/adventure_manager.h"
+#include "doors/card_list_scene.h"
 #include "doors/course_result_scene.h"
 #include "doors/ending_scene.h"
 #include "doors/free_live_setup_scene.h"
@@ -59,6 +60,7 @@
 #include "ui/dialogs/info_bar.h"
 #include "ui/dialogs/ok_dialog.h"
 #include "ui/loading/loading_dialog.h"
+#include "ui/loading/tips_dialog.h"
 #include "ui/popups/new_item_popups.h"
 #include "ui/tutorial/tutorial_message.h"
 #include "userdata/managers/mng_application_setting_data.h"
@@ -80,6 +82,7 @@ constexpr void (*SYSTEM_CLEAR[])() = {
     PreloadProcess::Clear,
     HomeScene::Clear,
     SceneDoors::ClearAll,
+    CardListScene::ResetSortData,
     lesson::Clear,
     LoadingDialogUI::Clear,
     CourseResultScene::Clear,

@@ -2,7 +2,7 @@
 #include "core/kelm_utils.h"
 #include "core/packer.h"
 #include "net/message_catalogue.h"
-#include "net/request_engine.h"
+#include "net/www_network_game_engine.h"
 #include "net/wire_format.h"
 #include "platform/net/network.h"
 #include "protocol/messages/player.h"

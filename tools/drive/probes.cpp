@@ -9,6 +9,7 @@
 #include "platform/assets/assets.h"
 #include "platform/audio/sound_source.h"
 #include "platform/scene/time.h"
+#include "userdata/managers/mng_card_data.h"
 
 #include <malloc.h>
 
@@ -34,6 +35,10 @@ const Probe PROBES[] = {
     {"resident-kilobytes", [] { return fmt::to_string(MemoryUse::OfProcess().used / 1024); }},
     {"loaded-assets", [] { return fmt::to_string(Assets::LoadedCount()); }},
     {"server-clock", [] { return fmt::to_string(MngServerInfo::NowUt()); }},
+    {"locked-cards",
+     [] {
+         return fmt::to_string(Count(MngCardData::List(), [](const auto& card) { return card->IsLock(); }));
+     }},
 };
 
 } // namespace

@@ -31,7 +31,7 @@ namespace {
 /// whose button is greyed out; a part of the tutorial that leads there waits for it.
 struct Destinations {
     Action<> deckEdit;
-    Action<> cardList;
+    Action<> cardList = [] { CardListScene::Load(); };
     Action<> idolList;
     Action<> idolSphere;
     Action<> transfer;

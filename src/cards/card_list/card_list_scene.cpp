@@ -1,0 +1,309 @@
+#include "doors/card_list_scene.h"
+
+#include "app/frame/fade_manager.h"
+#include "app/frame/scene_base.h"
+#include "app/frame/scene_loader.h"
+#include "cards/card_list/card_list_ui.h"
+#include "cards/card_list/member_change_ui.h"
+#include "core/kelm_tester.h"
+#include "core/strings.h"
+#include "core/task.h"
+#include "doors/idol_scene.h"
+#include "menus/kit/player_top/footer_ui.h"
+#include "menus/kit/player_top/player_status_ui.h"
+#include "model3d/background/three_d_background_scene.h"
+#include "ui/buttons/sort_buttons.h"
+#include "ui/cards/card_sort_dialog.h"
+#include "ui/cards/card_tasks.h"
+#include "ui/popups/card_detail.h"
+#include "ui/slides/slide_ui.h"
+#include "ui/text/label_ext.h"
+#include "ui/tutorial/tutorial_highlight_ui.h"
+#include "userdata/cards/card_list.h"
+#include "userdata/managers/mng_card_data.h"
+#include "userdata/managers/mng_deck_data.h"
+#include "userdata/managers/mng_player_data.h"
+
+namespace kelm {
+
+namespace {
+
+/// The order and filters of the list, kept from visit to visit for the whole run.
+CardSortData sortData;
+
+} // namespace
+
+void CardListScene::ResetSortData() {
+    sortData.Reset();
+}
+
+void CardListScene::LoadEditMode(const Ref<SceneNode>& caller, EditMode mode, Action<Ptr<CardData>> onChanged,
+                                 Action<> onBack, Action<> onUpdate, Action<> onCompleted) {
+    const Action<> leave = [caller, onBack, onUpdate] {
+        SceneTypeExt::Unload(SceneType::CardListScene);
+        if (caller) caller->SetActive(true);
+        onBack();
+        onUpdate();
+    };
+    CardListSceneData data{
+        .m_isTutorialDeckEdit = mode.isTutorialDeckEdit,
+        .m_isTutorialIdolSphere = mode.isTutorialIdolSphere,
+        .m_pageTitleType = mode.pageTitleType,
+        .m_cardList = std::move(mode.cardList),
+        .m_isChangeMember = true,
+        .m_canRemove = mode.canRemove,
+        .m_beforeCardData = std::move(mode.beforeCardData),
+        .m_deckList = std::move(mode.deckList),
+        .m_positionType = mode.positionType,
+        .m_canMove = mode.canMove,
+        .m_isResetFilter = mode.isResetFilter,
+        .m_isDispBestPositionIcon = mode.isDispBestPositionIcon,
+        .m_isSkipMemberChangeUI = mode.isSkipMemberChangeUI,
+        .m_onReleased =
+            [onChanged, leave](const Ref<SceneNode>&, const Ptr<CardData>& card) {
+                onChanged(card);
+                leave();
+            },
+        .m_onBack = [leave](const Ref<SceneNode>&) { leave(); },
+    };
+    door.LoadAdditive(std::move(data), [caller, onCompleted] {
+        onCompleted();
+        if (caller) caller->SetActive(false);
+    });
+}
+
+KELM_SCENE_STATE(CardListScene, kelm::CardListScene::ResetSortData);
+
+namespace card_list {
+
+class CardListScene : public MenuSceneBase {
+public:
+    /// For a flow that chose a card here and comes back: sorts and shows the cards anew.
+    void ReloadList(bool isBack) {
+        SortList();
+        UpdateList(isBack);
+        UpdateDisp();
+    }
+
+    void PlaySlideIn() { m_slideUI->PlaySlideIn(); }
+
+    /// Once the idol sphere's part of the tutorial is done: no card takes taps, and back is the way on.
+    void SetIdolSphereTutorialAfter() {
+        m_cardListUI->SetCanTapCardUniqIdList(List<u64>{});
+        m_cardListUI->UpdateDisp();
+        m_backButtonTapIconUI->SetActive(true);
+        m_backButtonUI->SetColliderEnabled(true);
+        TutorialHighlightUI::Play(m_backButtonUI, 3);
+        if (KelmTester::IsTutorial()) OnReleasedBackButtonUI();
+    }
+
+private:
+    void DoLoadContent(Action<> onCompleted) override {
+        m_slideUI->ReadySlideIn();
+        m_slideUI->PlaySlideIn(true);
+        ThreeDBackgroundScene::Disable();
+        m_ascButtonUI->SetDisp(sortData);
+
+        m_data = kelm::CardListScene::door.Take();
+        m_deckList = m_data.m_deckList ? *m_data.m_deckList : PtrList<IDeckData>{MngDeckData::MainDeckData()};
+        if (m_data.m_isResetFilter) sortData.ResetFilter();
+
+        m_playerStatusUI->SetCanMove(m_data.m_canMove);
+        m_footerUI->SetActive(m_data.m_canMove);
+        for (const CardListPageTitleType type : EnumValues<CardListPageTitleType>())
+            m_pageTitleUIList[static_cast<int>(type)]->SetActive(type == m_data.m_pageTitleType);
+        if (!IsNullOrWhiteSpace(m_data.m_emptyText)) m_emptyLabelUI->SetText(m_data.m_emptyText);
+        m_list = m_data.m_cardList ? *m_data.m_cardList : MngCardData::List();
+
+        m_slideUI->WaitCompleteSlideIn(Weak(this, [this] {
+            m_isSlideInCompleted = true;
+            m_editCardTapIconUI->SetActive(IsTutorial());
+            if (IsTutorial() && KelmTester::IsTutorial() && !m_list.empty()) OnReleasedCardIconUI(m_list[0]);
+        }));
+
+        RegisterEvent();
+        SortList();
+        UpdateList(false);
+        UpdateDisp();
+        FadeManager::FadeIn();
+        onCompleted();
+    }
+
+    void DoUpdate() override {
+        if (!IsTutorial()) return;
+        m_editCardTapIconBaseUI->SetPosition(m_cardListUI->GetCanTapCardItemUIGlobalPos());
+        m_editCardTapIconBaseUI->AddLocalPosition(m_editCardTapIconOffset.x, m_editCardTapIconOffset.y);
+    }
+
+    void DoPreMove(Action<> onCompleted) override {
+        SingleTask task;
+        task.Add([list = m_list](Action<> next) { UpdateCardNewTask::Play(list, next); });
+        task.Add(Weak(this, [this](Action<> next) { m_slideUI->PlaySlideOut(next); }));
+        task.Play(std::move(onCompleted));
+    }
+
+    bool DoOnReleasedBackButtonUI() override {
+        if (m_backButtonUI->CannotTapSelf()) return false;
+        DoPreMove(Weak(this, [this] {
+            if (m_data.m_onBack) return m_data.m_onBack(this);
+            IdolScene::Load({.m_isForceMove = true, .m_isSlideIn = true});
+        }));
+        return true;
+    }
+
+    void DoOnDestroy() override { m_data = {}; }
+
+    bool IsTutorial() const { return m_data.m_isTutorialDeckEdit || m_data.m_isTutorialIdolSphere; }
+
+    void RegisterEvent() {
+        m_backButtonUI->mReleased = Weak(this, [this] { OnReleasedBackButtonUI(); });
+        m_sortButtonUI->mReleased = Weak(this, [this] {
+            m_cardSortDialogUI->Open(sortData, Weak(this, [this](const CardSortData& data) {
+                                         sortData = data;
+                                         ReloadList(false);
+                                     }));
+        });
+        m_ascButtonUI->mReleased = Weak(this, [this] {
+            sortData.Reverse();
+            SortList();
+            m_cardListUI->ResetPosition(m_sortedList);
+            UpdateDisp();
+        });
+        m_cardListUI->mReleased = Weak(this, &CardListScene::OnReleasedCardIconUI);
+        m_cardListUI->mHold =
+            Weak(this, [this](const Ptr<CardData>& card) { OpenCardDetailUI(card, m_sortedList); });
+        m_cardListUI->mReleasedRemoveButtonUI = Weak(this, [this] {
+            DoPreMove(Weak(this, [this] { m_data.m_onReleased(this, CardData::DUMMY()); }));
+        });
+        const auto openDetail = Weak(this, [this](const Ptr<CardData>& card) { OpenCardDetailUI(card, {}); });
+        m_memberChangeUI->mReleasedOrHoldBeforeCardIconUI(openDetail);
+        m_memberChangeUI->mReleasedOrHoldAfterCardIconUI(openDetail);
+    }
+
+    /// The owned cards in the order and with the filters of the sort data, then those that the caller lists,
+    /// filled up to whole rows.
+    void SortList() {
+        m_sortedList = FindAll(SortAtData(m_list, sortData), [this](const Ptr<CardData>& card) {
+            return card->IsNotRemoved() && m_data.m_condition(card);
+        });
+        if (m_data.m_canRemove && IsValid(m_data.m_beforeCardData))
+            m_sortedList.insert(m_sortedList.begin(), CardData::DUMMY());
+        const int lines = std::max(m_cardListUI->Lines(), 1);
+        while (m_sortedList.empty() || m_sortedList.Count() % lines != 0) m_sortedList.push_back(nullptr);
+    }
+
+    void UpdateList(bool isBack) {
+        m_cardListUI->SetSortType(sortData.SortType());
+        m_cardListUI->SetDeckList(m_deckList);
+        m_cardListUI->SetCannotSelectedCardUniqIdList(m_data.m_cannotSelectedCardUniqIdList);
+        m_cardListUI->SetIsDispBestPositionIcon(m_data.m_isDispBestPositionIcon);
+        m_cardListUI->SetPositionType(m_data.m_positionType);
+        m_cardListUI->SetIsGrayOut(m_data.m_isGrayOut);
+        if (m_data.m_isTutorialDeckEdit || (m_data.m_isTutorialIdolSphere && !isBack)) {
+            m_tutorialTargetId = TutorialTargetId();
+            m_cardListUI->SetCanTapCardUniqIdList(List<u64>{m_tutorialTargetId});
+        }
+        m_cardListUI->ClearAndCreate(m_sortedList);
+        m_emptyLabelUI->SetActive(!Any(m_sortedList, [](const Ptr<CardData>& card) { return bool(card); }));
+
+        if (!IsTutorial() || (m_data.m_isTutorialIdolSphere && isBack)) return;
+        MultiTask task;
+        task.Add(Weak(this, [this](Action<> next) {
+            m_isSlideInCompleted ? next() : m_slideUI->WaitCompleteSlideIn(next);
+        }));
+        task.Add(Weak(this, [this](Action<> next) { CallWaitForEndOfFrame(next); }));
+        task.Play(Weak(this, [this] {
+            if (const Ref<CardItemUI> cell = m_cardListUI->GetCanTapCardItemUI())
+                m_tutorialHighlightUI = TutorialHighlightUI::Play(cell, 2);
+        }));
+    }
+
+    /// The one card that a tutorial lets the player tap: in the unit's, the first that is not in the main
+    /// unit; in the idol sphere's, the centre. 0 when there is no such card.
+    u64 TutorialTargetId() const {
+        const Ptr<CardData> centre = MngDeckData::CenterCardData();
+        const Ptr<CardData> target = kelm::Find(m_sortedList, [&](const Ptr<CardData>& card) {
+            if (IsInvalid(card)) return false;
+            return m_data.m_isTutorialDeckEdit ? !card->IsAnyDeckMain()
+                                               : centre && card->UniqId() == centre->UniqId();
+        });
+        return target ? target->UniqId() : 0;
+    }
+
+    void UpdateDisp() {
+        const bool isTutorial = IsTutorial();
+        m_playerStatusUI->SetButtonGrayOut(isTutorial);
+        m_footerUI->SetButtonGrayOutAll(isTutorial);
+        // A tutorial that finds no card to tap would otherwise leave the player no way out.
+        m_backButtonUI->SetColliderEnabled(!isTutorial || m_tutorialTargetId == 0);
+        m_addMaxCartButtonUI->SetGrayOut(true);
+        for (const Ref<UIButtonEvent>& button :
+             {Ref<UIButtonEvent>(m_sortButtonUI), Ref<UIButtonEvent>(m_ascButtonUI)})
+            button->SetColliderEnabled(!isTutorial);
+        m_cardListUI->SetIsEnable(!isTutorial);
+
+        m_countLabelUI->SetText(SYSTEM_TEXT_ID::COMMON_SLASH, MngCardData::Count(), MngPlayerData::MaxCard());
+        m_cardListUI->UpdateDisp();
+        m_memberChangeUI->UpdateDisp();
+        m_sortButtonUI->SetDisp(sortData);
+        m_ascButtonUI->SetDisp(sortData);
+    }
+
+    void OnReleasedCardIconUI(const Ptr<CardData>& card) {
+        m_editCardTapIconUI->SetActive(false);
+        if (m_tutorialHighlightUI) m_tutorialHighlightUI->Stop();
+        const Action<> choose = Weak(
+            this, [this, card] { DoPreMove(Weak(this, [this, card] { m_data.m_onReleased(this, card); })); });
+        if (m_data.m_isChangeMember) {
+            if (m_data.m_isSkipMemberChangeUI) return choose();
+            return m_memberChangeUI->Open(m_data.m_isTutorialDeckEdit, m_data.m_positionType,
+                                          m_data.m_beforeCardData, card, m_deckList, choose);
+        }
+        if (!m_data.m_onReleased) return OpenCardDetailUI(card, m_sortedList);
+        choose();
+    }
+
+    /// Pages over the cards of `list`, without the gaps and the remove entry.
+    void OpenCardDetailUI(const Ptr<CardData>& card, const PtrList<CardData>& list) {
+        const PtrList<CardData> pages =
+            FindAll(list, [](const Ptr<CardData>& each) { return IsValid(each); });
+        CardDetailUI::OpenFromCardData(card, pages, this, m_data.m_canMove, true,
+                                       Weak(this, &CardListScene::UpdateDisp));
+    }
+
+    Ref<SimplePlayerStatusUI> m_playerStatusUI;
+    Ref<FooterUI> m_footerUI;
+    /// One per `CardListPageTitleType`, in its order.
+    List<Ref<SceneObject>> m_pageTitleUIList;
+    Ref<UIPageBackButton> m_backButtonUI;
+    Ref<Label> m_countLabelUI;
+    /// Raising the card limit is for the shop, which is still to come: the button stays greyed.
+    Ref<UIButtonEvent> m_addMaxCartButtonUI;
+    Ref<SortButtonUI> m_sortButtonUI;
+    Ref<AscButtonUI> m_ascButtonUI;
+    Ref<CardListUI> m_cardListUI;
+    Ref<CardSortDialogUI> m_cardSortDialogUI;
+    Ref<MemberChangeUI> m_memberChangeUI;
+    Ref<Label> m_emptyLabelUI;
+    Ref<SceneObject> m_backButtonTapIconUI, m_editCardTapIconUI;
+    Ref<SceneNode> m_editCardTapIconBaseUI;
+    Vec2 m_editCardTapIconOffset{0, 40};
+    Ref<SlideUIBase> m_slideUI;
+
+    CardListSceneData m_data;
+    PtrList<CardData> m_list, m_sortedList;
+    PtrList<IDeckData> m_deckList;
+    /// The card that the tutorial lets the player tap, 0 for none.
+    u64 m_tutorialTargetId = 0;
+    bool m_isSlideInCompleted = false;
+    Ref<TutorialHighlightUI> m_tutorialHighlightUI;
+
+    KELM_FIELDS(m_playerStatusUI, m_footerUI, m_pageTitleUIList, m_backButtonUI, m_countLabelUI,
+                m_addMaxCartButtonUI, m_sortButtonUI, m_ascButtonUI, m_cardListUI, m_cardSortDialogUI,
+                m_memberChangeUI, m_emptyLabelUI, m_backButtonTapIconUI, m_editCardTapIconUI,
+                m_editCardTapIconBaseUI, m_editCardTapIconOffset, m_slideUI)
+};
+KELM_COMPONENT(CardListScene)
+
+} // namespace card_list
+} // namespace kelm

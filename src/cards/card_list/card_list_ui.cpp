@@ -1,0 +1,68 @@
+#include "cards/card_list/card_list_ui.h"
+
+namespace kelm::card_list {
+
+KELM_COMPONENT(CardItemUI)
+KELM_COMPONENT(CardListUI)
+
+void CardItemUI::SetDisp(const Ptr<CardData>& data) {
+    m_data = data;
+    SetIsValid(bool(data));
+    if (!data) return;
+
+    const bool isRemoveEntry = IsInvalid(data);
+    m_cardIconUI->SetActive(!isRemoveEntry);
+    if (m_removeButtonUI) {
+        m_removeButtonUI->SetActive(isRemoveEntry);
+        m_removeButtonUI->SetColliderEnabled(!IsTutorial());
+        m_removeButtonUI->mReleased = Weak(this, [this] { mReleasedRemoveButtonUI(); });
+    }
+    if (isRemoveEntry) return;
+
+    const bool isGrayOut = Contains(m_settings.cannotSelectedCardUniqIdList, data->UniqId()) ||
+                           (m_settings.isGrayOut && m_settings.isGrayOut(data));
+    m_cardIconUI->SetSortType(m_settings.cardSortType);
+    m_cardIconUI->SetDeckList(m_settings.deckList);
+    m_cardIconUI->SetDisp(data);
+    m_cardIconUI->SetGrayOut(isGrayOut);
+    m_cardIconUI->SetBestPositionActive(m_settings.isDispBestPositionIcon);
+    m_cardIconUI->SetIsBestPositionMatch(m_settings.positionType);
+
+    const bool isTutorial = IsTutorial();
+    m_cardIconUI->SetIsLongPressIndicator(!isTutorial);
+    m_cardIconUI->SetHoldSeType(isTutorial ? BUTTON_SE_TYPE::NONE : BUTTON_SE_TYPE::DECIDE_1);
+    m_cardIconUI->SetColliderEnabled(!isTutorial || CanTap());
+    m_cardIconUI->mReleased = Weak(this, [this](const Ptr<CardData>&) { mReleased(m_data); });
+    m_cardIconUI->mHold = Weak(this, [this](const Ptr<CardData>&) {
+        if (!IsTutorial()) mHold(m_data);
+    });
+}
+
+bool CardItemUI::CanTap() const {
+    return IsValid(m_data) && m_settings.canTapCardUniqIdList &&
+           Contains(*m_settings.canTapCardUniqIdList, m_data->UniqId());
+}
+
+Vec3 CardItemUI::Pos() const {
+    return m_cardIconUI->Position();
+}
+
+void CardListUI::OnInitializedItem(const Ref<CardItemUI>& cell, int, const Ptr<CardData>&) {
+    cell->SetSettings(m_settings);
+    cell->mReleased = Weak(this, [this](const Ptr<CardData>& card) { mReleased(card); });
+    cell->mHold = Weak(this, [this](const Ptr<CardData>& card) { mHold(card); });
+    cell->mReleasedRemoveButtonUI = Weak(this, [this] { mReleasedRemoveButtonUI(); });
+}
+
+Ref<CardItemUI> CardListUI::GetCanTapCardItemUI() const {
+    for (const Ref<CardItemUI>& cell : ItemList())
+        if (cell->IsActiveSelf() && cell->CanTap()) return cell;
+    return nullptr;
+}
+
+Vec3 CardListUI::GetCanTapCardItemUIGlobalPos() const {
+    const Ref<CardItemUI> cell = GetCanTapCardItemUI();
+    return cell ? cell->Pos() : Vec3(9999, 9999, 0);
+}
+
+} // namespace kelm::card_list

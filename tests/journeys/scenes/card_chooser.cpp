@@ -1,0 +1,63 @@
+#include "app/frame/scene_base.h"
+#include "app/frame/scene_loader.h"
+#include "doors/card_list_scene.h"
+#include "ui/buttons/button_event.h"
+#include "ui/dialogs/info_bar.h"
+#include "userdata/cards/card_data.h"
+#include "userdata/managers/mng_card_data.h"
+#include "userdata/managers/mng_deck_data.h"
+
+namespace kelm {
+
+/// Opens the card list in the ways that the screens still to come will: to change a member of the unit, to
+/// choose a card for another screen, and in the unit's tutorial.
+class CardChooser : public SceneBase {
+    static void Say(const Ptr<CardData>& card) {
+        InfoBarUI::Open(IsInvalid(card) ? string("Removed") : "Chose " + card->CardName());
+    }
+
+    void DoLoadContent(Action<> onCompleted) override {
+        const auto edit = [this](CardListScene::EditMode mode) {
+            return Weak(this, [this, mode] { CardListScene::LoadEditMode(this, mode, &CardChooser::Say); });
+        };
+        const Ptr<CardData> centre = MngDeckData::CenterCardData();
+        m_changeButtonUI->mReleased = edit({.canRemove = true,
+                                            .positionType = POSITION_TYPE::CENTER,
+                                            .beforeCardData = centre,
+                                            .isDispBestPositionIcon = true});
+        m_tutorialButtonUI->mReleased = edit({.isTutorialDeckEdit = true, .beforeCardData = centre});
+        // Only the cards of the unit: the tutorial finds none to put in.
+        m_noTargetButtonUI->mReleased =
+            edit({.isTutorialDeckEdit = true,
+                  .cardList = FindAll(MngCardData::List(), &CardData::IsAnyDeckMain),
+                  .beforeCardData = centre});
+        m_chooseButtonUI->mReleased = Weak(this, [this] {
+            const Action<> back = Weak(this, [this] {
+                SceneTypeExt::Unload(SceneType::CardListScene);
+                SetActive(true);
+            });
+            CardListScene::LoadAdditive(
+                {
+                    .m_pageTitleType = CardListPageTitleType::MIX,
+                    .m_emptyText = "No card can be mixed.",
+                    .m_canMove = false,
+                    .m_condition = [](const Ptr<CardData>& card) { return !card->IsAnyDeckMain(); },
+                    .m_isGrayOut = [](const Ptr<CardData>& card) { return card->IsLock(); },
+                    .m_onReleased =
+                        [back](const Ref<SceneNode>&, const Ptr<CardData>& card) {
+                            back();
+                            Say(card);
+                        },
+                    .m_onBack = [back](const Ref<SceneNode>&) { back(); },
+                },
+                Weak(this, [this] { SetActive(false); }));
+        });
+        onCompleted();
+    }
+
+    Ref<UIButtonEvent> m_changeButtonUI, m_tutorialButtonUI, m_noTargetButtonUI, m_chooseButtonUI;
+    KELM_FIELDS(m_changeButtonUI, m_tutorialButtonUI, m_noTargetButtonUI, m_chooseButtonUI)
+};
+KELM_COMPONENT(CardChooser)
+
+} // namespace kelm
