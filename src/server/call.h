@@ -87,5 +87,6 @@ void AddAccountRoutes(Routes& routes);
 void AddHomeRoutes(Routes& routes);
 void AddBelongingRoutes(Routes& routes);
 void AddQuestRoutes(Routes& routes);
+void AddGachaRoutes(Routes& routes);
 
 } // namespace kelm::server
