@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/records/load_records.h"
+#include "protocol/records/shop_records.h"
 
 namespace kelm::server {
 
@@ -15,11 +16,14 @@ KELM_RECORD(CourseLedger, (bool, hasContinued), (u32, liveContinueCount), (u32, 
 /// The claims of one login bonus. `days` are days of the month.
 KELM_RECORD(BonusProgress, (u32, bonusId), (u32, lastClaimTime), (u32, count), (List<u8>, days));
 
+/// How often a player has drawn one gacha, and when its once-a-day draw was last taken.
+KELM_RECORD(GachaTally, (u32, gachaId), (u32, count), (u32, lastOnceTime));
+
 /// All that is kept of one user. It is stored as JSON, so a field may be added without converting old data.
 struct Account {
     KELM_MEMBERS((u64, userId), (LoadDataP, state), (CourseLedger, course), (List<BonusProgress>, bonuses),
                  (List<u64>, friendRequests), (u32, lastPlayTime), (u32, uniqIdCount), (u32, rollCount),
-                 (u32, lastShareTime))
+                 (u32, lastShareTime), (List<GachaTally>, gachas), (List<GachaHistoryDataP>, gachaHistory))
 
     /// False from the creation of the user until the producer has a name.
     bool HasPlayer() const { return state.player_data.user_id != 0; }

@@ -172,11 +172,8 @@ LiveResultDataP Course::EndLive(bool isWon, const LiveFeats& feats) {
     return result;
 }
 
-/// The dice belong to the account, so the same requests always bring the same luck.
 int Course::Roll(int sides) {
-    return RandomGenerator(
-               RandomGenerator(m_call.account.userId << 32 | ++m_call.account.rollCount).NextBits())
-        .Range(0, sides);
+    return Dice(m_call).Range(0, sides);
 }
 
 void Course::AddStars(const StarDataP& stars) {

@@ -53,9 +53,17 @@ void SpendStamina(Call& call, u32 amount) {
     call.Player().stamina -= static_cast<u16>(amount);
 }
 
-bool HasSharedToday(const Call& call) {
+bool IsToday(const Call& call, u32 time) {
     const auto dayOf = [](u32 time) { return DateManager::DateTimeFromUnixTime(time).Date(); };
-    return dayOf(call.account.lastShareTime) >= dayOf(call.now);
+    return dayOf(time) >= dayOf(call.now);
+}
+
+bool HasSharedToday(const Call& call) {
+    return IsToday(call, call.account.lastShareTime);
+}
+
+RandomGenerator Dice(Call& call) {
+    return RandomGenerator(RandomGenerator(call.account.userId << 32 | ++call.account.rollCount).NextBits());
 }
 
 void GainStamina(Call& call, u32 amount) {
@@ -81,10 +89,14 @@ void GainCurrency(Call& call, CURRENCY_TYPE type, u32 amount) {
     if (LimitOf(type) != 0) SetBalance(call, type, AddUpTo(Balance(call, type), amount, LimitOf(type)));
 }
 
+void SpendCurrency(Call& call, CURRENCY_TYPE type, u32 amount) {
+    const u32 balance = Balance(call, type);
+    Require(balance >= amount, RESULT_CODE::ERROR_SHORTAGE_ITEM);
+    SetBalance(call, type, balance - amount);
+}
+
 void PayGems(Call& call, BILLING_ACTION_ID action) {
-    const u32 gems = Balance(call, CURRENCY_TYPE::BILLING);
-    Require(gems >= GetPrice(action), RESULT_CODE::ERROR_SHORTAGE_ITEM);
-    SetBalance(call, CURRENCY_TYPE::BILLING, gems - GetPrice(action));
+    SpendCurrency(call, CURRENCY_TYPE::BILLING, GetPrice(action));
 }
 
 void GainItem(Call& call, u32 itemId, u32 amount) {
@@ -93,6 +105,14 @@ void GainItem(Call& call, u32 itemId, u32 amount) {
     ItemDataP* stack = FindBy(items, &ItemDataP::item_id, itemId);
     if (!stack) stack = &items.emplace_back(ItemDataP{call.account.NextUniqId(), itemId, 0, call.now});
     stack->amount = AddUpTo(stack->amount, amount, GetValue(CONST_ID::MAX_STACK));
+}
+
+void SpendItems(Call& call, u32 itemId, u32 amount) {
+    List<ItemDataP>& items = call.State().item_list;
+    ItemDataP& stack = Required(FindBy(items, &ItemDataP::item_id, itemId), RESULT_CODE::ERROR_SHORTAGE_ITEM);
+    Require(stack.amount >= amount, RESULT_CODE::ERROR_SHORTAGE_ITEM);
+    stack.amount -= amount;
+    if (stack.amount == 0) items.RemoveAt(&stack - items.data());
 }
 
 u32 SpendItem(Call& call, u64 itemUniqId) {

@@ -2,6 +2,7 @@
 
 #include "core/enums/billing_action_id.h"
 #include "master/items/reward.h"
+#include "platform/scene/random.h"
 #include "server/call.h"
 
 // Giving to and taking from the caller's player. Gains stop at the game's limits, and a cost that cannot be
@@ -15,8 +16,13 @@ void RecoverStamina(Call& call);
 void SpendStamina(Call& call, u32 amount);
 /// May go above the level's maximum.
 void GainStamina(Call& call, u32 amount);
+/// Whether a time falls on the caller's game day; a day begins at midnight, UTC+9.
+bool IsToday(const Call& call, u32 time);
 /// Sharing a post refills stamina once a day.
 bool HasSharedToday(const Call& call);
+/// A generator of the account's own, seeded afresh on every call: the same requests always bring the same
+/// luck.
+RandomGenerator Dice(Call& call);
 /// Each level gained refills stamina.
 void GainExp(Call& call, u32 exp);
 void GainStars(Call& call, const StarDataP& stars);
@@ -24,9 +30,12 @@ void GainStars(Call& call, const StarDataP& stars);
 void GainCurrency(Call& call, CURRENCY_TYPE type, u32 amount);
 /// Sets a balance as it stands, past the limit too.
 void SetBalance(Call& call, CURRENCY_TYPE type, u32 amount);
+void SpendCurrency(Call& call, CURRENCY_TYPE type, u32 amount);
 void PayGems(Call& call, BILLING_ACTION_ID action);
 
 void GainItem(Call& call, u32 itemId, u32 amount);
+/// Uses up `amount` of an item, which the player must own.
+void SpendItems(Call& call, u32 itemId, u32 amount);
 /// Uses up one of a stack, and gives its item id.
 u32 SpendItem(Call& call, u64 itemUniqId);
 

@@ -2,6 +2,7 @@
 
 #include "core/enums/banner_type.h"
 #include "core/enums/quest_mission_type.h"
+#include "core/enums/reward_type.h"
 #include "master/table.h"
 
 // The tables that only the server reads. They lie in config/server, in the form of the master tables.
@@ -16,6 +17,10 @@ KELM_TABLE(Banner, "banner", (u32, BannerId), (BANNER_PLACE, Place), (string, Sp
 /// quest.
 KELM_TABLE(QuestMissionGoal, "quest_mission_goal", (u32, QuestMissionId), (QUEST_MISSION_TYPE, MissionType),
            (u32, Value));
+
+/// What a gacha draws from. A reward's chance is its weight over the sum of its lineup's weights.
+KELM_TABLE(GachaLineup, "gacha_lineup", (u32, LineupId), (REWARD_TYPE, RewardType), (u32, RewardId),
+           (u32, RewardAmount), (u32, Weight));
 
 /// Loads these and the master tables from the checkout.
 void LoadTables();

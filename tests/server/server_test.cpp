@@ -2,8 +2,8 @@
 #include "base/files.h"
 #include "protocol/messages/card.h"
 #include "protocol/messages/deck.h"
-#include "protocol/messages/gacha.h"
 #include "protocol/messages/login_bonus.h"
+#include "protocol/messages/mission.h"
 #include "protocol/messages/player.h"
 #include "protocol/messages/shop.h"
 #include "server/http_server.h"
@@ -149,7 +149,7 @@ TEST_F(ServerTest, RefusesBadRequestsAndServesTheNextGoodOne) {
     EXPECT_EQ(client.Post(client.Compose(RecvUpdateCardLock::Id, R"({"lock_flag":"x"})")),
               ERROR_PROTOCOL_IRREGULARITY);
     EXPECT_EQ(client.Post(client.Compose(123456, "{}")), ERROR_PROTOCOL_IRREGULARITY);
-    EXPECT_EQ(client.Try(RecvGachaRun{}), ERROR_GENERIC);
+    EXPECT_EQ(client.Try(RecvMissionGetList{}), ERROR_GENERIC);
 }
 
 TEST_F(ServerTest, ServesOnlyWhatIsInTheContentFolder) {

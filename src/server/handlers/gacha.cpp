@@ -1,0 +1,109 @@
+// Gachas: the offer, the odds and the draws.
+
+#include "protocol/messages/gacha.h"
+#include "core/sequence.h"
+#include "master/items/item.h"
+#include "server/gacha.h"
+#include "server/player.h"
+
+namespace kelm::server {
+namespace {
+
+using enum RESULT_CODE;
+
+bool IsOffered(const Call& call, const GachaMst& gacha) {
+    return gacha.BeginTime <= call.now && call.now < gacha.EndTime;
+}
+
+const GachaMst& OfferedGacha(const Call& call, u32 gachaId) {
+    const GachaMst& gacha = Required(GachaTable::FindAtGachaId(gachaId), ERROR_GACHA_NOT_OPEN);
+    Require(IsOffered(call, gacha), ERROR_GACHA_NOT_OPEN);
+    return gacha;
+}
+
+bool HasDailyDraw(const GachaMst& gacha) {
+    return gacha.ConsumeType == CONSUME_TYPE::FREE || gacha.DailyOncePrice != 0;
+}
+
+GachaDataP Offer(Call& call, const GachaMst& gacha) {
+    const GachaTally* found = FindBy(call.account.gachas, &GachaTally::gachaId, gacha.GachaId);
+    const GachaTally tally = found ? *found : GachaTally{gacha.GachaId};
+    const bool isDailyOpen =
+        HasDailyDraw(gacha) && (tally.lastOnceTime == 0 || !IsToday(call, tally.lastOnceTime));
+    return {gacha.GachaId, tally.count, static_cast<u8>(isDailyOpen), gacha.BeginTime, gacha.EndTime};
+}
+
+/// Paid coins are the part of the gems that was bought, and nothing is sold here.
+void Pay(Call& call, CONSUME_TYPE type, u32 amount) {
+    if (type == CONSUME_TYPE::BILLING_PAY)
+        Require(call.State().point_details_data.has_paid_coins >= amount, ERROR_SHORTAGE_ITEM);
+    const CURRENCY_TYPE currency = ToCurrencyType(type);
+    Require(currency != CURRENCY_TYPE::NONE || amount == 0, ERROR_DATA_MISMATCH);
+    if (amount != 0) SpendCurrency(call, currency, amount);
+}
+
+void GachaGetList(Call& call, const RecvGachaGetList&) {
+    RecvGachaGetListInfoR list;
+    for (const Ptr<GachaMst>& gacha : GachaTable::List())
+        if (IsOffered(call, *gacha)) list.gacha_list.push_back(Offer(call, *gacha));
+    list.gacha_history_list = call.account.gachaHistory;
+    call.Send(list);
+}
+
+void GachaGetRate(Call& call, const RecvGachaGetRate& request) {
+    Require(!GachaLineupTable::FindAllAtLineupId(request.lineup_id).empty(), ERROR_NOT_EXISTS);
+    call.Send(RecvGachaGetRateInfoR{RatesOf(request.lineup_id)});
+}
+
+/// A friend-point draw takes as many cards as are paid for, up to its limit; any other gives its row's
+/// number.
+void GachaRun(Call& call, const RecvGachaRun& request) {
+    const GachaMst& gacha = OfferedGacha(call, request.gacha_id);
+    Require(gacha.ConsumeType != CONSUME_TYPE::TICKET && gacha.ConsumeType != CONSUME_TYPE::NONE);
+    if (gacha.IsFriend()) {
+        Require(request.discharge_num >= 1 && request.discharge_num <= std::max(1u, gacha.MaxBulkNum));
+        Pay(call, gacha.ConsumeType, gacha.Price * request.discharge_num);
+        return DeliverDraw(call, gacha, request.discharge_num);
+    }
+    Require(request.discharge_num == static_cast<u8>(gacha.DischargeNum));
+    Pay(call, gacha.ConsumeType, gacha.Price);
+    DeliverDraw(call, gacha, 1);
+}
+
+/// Each ticket pays for one draw of the row's number of cards.
+void GachaRunTicket(Call& call, const RecvGachaRunTicket& request) {
+    const GachaMst& gacha = OfferedGacha(call, request.gacha_id);
+    Require(gacha.IsTicket() && request.discharge_num >= 1);
+    const auto owned = [&](u32 itemId) {
+        const ItemDataP* stack = FindBy(call.State().item_list, &ItemDataP::item_id, itemId);
+        return stack ? stack->amount : 0u;
+    };
+    const auto ticket = std::ranges::find_if(gacha.TicketItemIdList,
+                                             [&](u32 id) { return owned(id) >= request.discharge_num; });
+    Require(ticket != gacha.TicketItemIdList.end(), ERROR_SHORTAGE_ITEM);
+    SpendItems(call, *ticket, request.discharge_num);
+    DeliverDraw(call, gacha, request.discharge_num);
+}
+
+/// The once-a-day draw: free, or at the row's once-a-day price.
+void GachaRunOnce(Call& call, const RecvGachaRunOnce& request) {
+    const GachaMst& gacha = OfferedGacha(call, request.gacha_id);
+    Require(HasDailyDraw(gacha));
+    Require(Offer(call, gacha).daily_once_flag == 1, ERROR_ALREADY_DO);
+    TallyOf(call, gacha.GachaId).lastOnceTime = call.now;
+    Pay(call, gacha.ConsumeType,
+        gacha.ConsumeType == CONSUME_TYPE::FREE ? gacha.Price : gacha.DailyOncePrice);
+    DeliverDraw(call, gacha, 1);
+}
+
+} // namespace
+
+void AddGachaRoutes(Routes& routes) {
+    routes.Add(GachaGetList);
+    routes.Add(GachaGetRate);
+    routes.Add(GachaRun);
+    routes.Add(GachaRunTicket);
+    routes.Add(GachaRunOnce);
+}
+
+} // namespace kelm::server
