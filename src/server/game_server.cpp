@@ -85,8 +85,8 @@ struct GameServer::Envelope {
 GameServer::GameServer(const string& dataFolder, string contentFolder)
     : Clock([] { return static_cast<u32>(std::time(nullptr)); }), m_contentFolder(std::move(contentFolder)),
       m_store(DatabaseIn(dataFolder)), m_chat(dataFolder + "/chat") {
-    for (const auto add : {AddAccountRoutes, AddHomeRoutes, AddBelongingRoutes, AddQuestRoutes, AddCheatRoutes,
-                           AddGachaRoutes})
+    for (const auto add : {AddAccountRoutes, AddHomeRoutes, AddBelongingRoutes, AddQuestRoutes,
+                           AddCheatRoutes, AddGachaRoutes})
         add(m_routes);
 }
 

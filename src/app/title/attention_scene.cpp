@@ -3,7 +3,6 @@
 #include "app/frame/scene_base.h"
 #include "app/frame/system/connecting_ui.h"
 #include "app/frame/system/local_system_scene.h"
-#include "doors/title_scene.h"
 #include "core/kelm_tester.h"
 #include "core/kelm_utils.h"
 #include "core/settings/config_manager.h"
