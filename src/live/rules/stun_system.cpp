@@ -5,13 +5,6 @@
 
 namespace kelm {
 
-StunSystem::State StunSystem::StunData::GetState(PARAM_TYPE type) const {
-    const i32 value = Values.Get(type);
-    return value >= STUN_RANGE_VALUE         ? State::STUN
-           : value >= DANGER_STATE_THRESHOLD ? State::DANGER
-                                             : State::NORMAL;
-}
-
 bool StunSystem::StunData::IsAny(State state) const {
     return Any(PARAM_TYPES, [&](PARAM_TYPE type) { return GetState(type) == state; });
 }

@@ -12,15 +12,29 @@ class StunSystem {
 public:
     static constexpr i32 STUN_RANGE_VALUE = 10000;
     static constexpr i32 DANGER_STATE_THRESHOLD = 8000;
+    static constexpr i32 STUN_STATE_THRESHOLD = 10000;
     static constexpr float STUN_STATE_RESTORATION_TIME = 7;
 
     enum class State { NORMAL, DANGER, STUN };
+
+    /// A negative value is always normal.
+    static State CheckState(i32 value) {
+        return value >= STUN_STATE_THRESHOLD     ? State::STUN
+               : value >= DANGER_STATE_THRESHOLD ? State::DANGER
+                                                 : State::NORMAL;
+    }
 
     struct StunData {
         /// Each within the range, either way.
         PerParam<i32> Values;
 
-        State GetState(PARAM_TYPE type) const;
+        State GetState(PARAM_TYPE type) const { return CheckState(Values.Get(type)); }
+        i32 VocalValue() const { return Values.Vocal; }
+        i32 DanceValue() const { return Values.Dance; }
+        i32 StyleValue() const { return Values.Style; }
+        bool IsVocalDanger() const { return GetState(PARAM_TYPE::VOCAL) == State::DANGER; }
+        bool IsDanceDanger() const { return GetState(PARAM_TYPE::DANCE) == State::DANGER; }
+        bool IsStyleDanger() const { return GetState(PARAM_TYPE::STYLE) == State::DANGER; }
         /// Whether any param is in that state.
         bool IsDanger() const { return IsAny(State::DANGER); }
         bool IsStun() const { return IsAny(State::STUN); }

@@ -122,6 +122,13 @@ TEST_F(StunTest, ALaterParamInDangerDoesNotHideTheStun) {
     EXPECT_FALSE(isRivalStunned);
 }
 
+TEST(StunState, FollowsTheThresholds) {
+    using enum StunSystem::State;
+    const std::pair<i32, StunSystem::State> cases[] = {{-10000, NORMAL}, {0, NORMAL},    {7999, NORMAL},
+                                                       {8000, DANGER},   {9999, DANGER}, {10000, STUN}};
+    for (const auto& [value, state] : cases) EXPECT_EQ(StunSystem::CheckState(value), state) << value;
+}
+
 TEST(AppealHistory, ACounterIsTheOtherSidesNextParamWithinTwoSeconds) {
     AppealHistoryManager history;
     EXPECT_FALSE(history.CanCounter(NONE, 0, true));
