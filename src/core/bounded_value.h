@@ -15,6 +15,11 @@ public:
     Event<> OnChanged;
 
     BoundedValue(T init, T min, T max) : m_init(init), m_min(min), m_max(max), m_value(Clamp(init)) {}
+    /// From `min` to `max`, starting at 0.
+    BoundedValue(T min, T max) requires std::is_signed_v<T> : BoundedValue(0, min, max) {}
+    /// From 0 to `max`, starting at `init`.
+    BoundedValue(T init, T max) requires std::is_unsigned_v<T> : BoundedValue(init, 0, max) {}
+    explicit BoundedValue(T max) requires std::is_unsigned_v<T> : BoundedValue(0, 0, max) {}
 
     T Value() const { return m_value; }
     T Min() const { return m_min; }
@@ -43,5 +48,26 @@ private:
 using FloatValue = BoundedValue<float>;
 using IntValue = BoundedValue<i32>;
 using UintValue = BoundedValue<u32>;
+
+/// Refills a gauge over time: `OneSecondAddValue` a second, times `Magnification`.
+class AutoAdder {
+public:
+    float OneSecondAddValue = 0;
+    float Magnification = 0;
+
+    /// `data` must outlive the adder, or be let go by `Clear`.
+    void SetData(FloatValue* data, float oneSecondAddValue, float magnification) {
+        m_data = data;
+        OneSecondAddValue = oneSecondAddValue;
+        Magnification = magnification;
+    }
+    void Clear() { m_data = nullptr; }
+    void Update(float deltaTime) {
+        if (m_data) m_data->AddValue(OneSecondAddValue * deltaTime * Magnification);
+    }
+
+private:
+    FloatValue* m_data = nullptr;
+};
 
 } // namespace kelm

@@ -64,6 +64,30 @@ TEST(BoundedValue, StopsAtItsBoundsInsteadOfWrapping) {
     EXPECT_EQ(seen, (List<u32>{0, 5, 10, 10}));
 }
 
+TEST(BoundedValue, TheShortFormsStartAtZeroOrAtTheirBottom) {
+    FloatValue power(0, 1000);
+    power.AddValue(1500);
+    EXPECT_EQ(power.Value(), 1000);
+    IntValue stun(-10000, 10000);
+    stun.AddValue(-20000);
+    EXPECT_EQ(stun.Value(), -10000);
+    UintValue counter(5, 10);
+    counter.SubValue(7);
+    EXPECT_EQ(counter.Value(), 0u);
+    EXPECT_EQ(UintValue(10).Max(), 10u);
+}
+
+TEST(AutoAdder, RefillsBySecondsTimesTheMagnificationUntilCleared) {
+    FloatValue ap(0, 0, 9);
+    AutoAdder adder;
+    adder.SetData(&ap, 0.3f, 2);
+    adder.Update(1);
+    EXPECT_FLOAT_EQ(ap.Value(), 0.6f);
+    adder.Clear();
+    adder.Update(1);
+    EXPECT_FLOAT_EQ(ap.Value(), 0.6f);
+}
+
 TEST(ShowOnly, HidesEverythingBeforeShowingTheChosenPage) {
     struct Page {
         string trace;

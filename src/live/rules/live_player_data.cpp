@@ -30,6 +30,7 @@ LivePlayerData::LivePlayerData(Ptr<kelm::UnitInfo> unit, u64 userId, string user
       m_supportAppeal(AppealCardData::CreateSpAppealData(m_unit->SupporterCard())),
       m_damage(New<LiveScoreData>(m_unit->MaxParams())), m_score(New<LiveScoreData>(m_unit->MaxParams())),
       m_calculator(m_unit) {
+    m_apValueAdder.SetData(&m_ap, m_tuning.ApPerSecond, 1);
     AutoUseAppeal = Weak(this, [this](DeckCardType slot) { RequestLiveAppeal(slot); });
     AutoUseSpAppeal = Weak(this, [this] { RequestSpAppeal(); });
     OnSelectTarget = Weak(this, [this](PARAM_TYPE type) { SetTargetTypeIfNotEqualsWithoutCallback(type); });
@@ -86,9 +87,10 @@ void LivePlayerData::Update(float musicTime, float deltaTime) {
     for (const PARAM_TYPE type : PARAM_TYPES)
         m_damage->AddVoltageBuff(type, m_calculator.GetAddVoltageRate(type));
 
+    m_apValueAdder.Magnification = m_calculator.GetApRecoverySpeed();
     if (const u32 granted = m_calculator.GetApRecoveryValue()) m_ap.AddValue(static_cast<float>(granted));
-    m_ap.AddValue(m_tuning.ApPerSecond * deltaTime * m_calculator.GetApRecoverySpeed());
     m_normalAppealTimer.SetTimeScale(m_calculator.GetAttackSpeed(m_targetType));
+    m_apValueAdder.Update(deltaTime);
     m_normalAppealTimer.Update(deltaTime);
     m_autoSystem->Update(deltaTime, Ap(), IsActiveSpAppeal());
     UpdatePowers(deltaTime);

@@ -177,6 +177,7 @@ private:
     PARAM_TYPE m_targetType = PARAM_TYPE::VOCAL;
     PerParam<float> m_powers;
     FloatValue m_ap{0, 0, MAX_AP};
+    AutoAdder m_apValueAdder;
     IntValue m_sp{0, 0, MAX_SP};
     ActionTimer m_normalAppealTimer;
     float m_normalAppealPower = 1;
