@@ -1,6 +1,7 @@
 #include "content/content_test.h"
 #include "content/sound/bgm_player.h"
 #include "content/sound/cue_sheet.h"
+#include "content/sound/jingle_player.h"
 #include "content/sound/middleware_sound_manager.h"
 #include "content/sound/se_player.h"
 #include "content/sound/sound_download_task.h"
@@ -172,6 +173,16 @@ TEST_F(SoundTest, MusicPlaysOnFadesAndFollowsItsSetting) {
     BgmTypeExt::Play(BgmType::GACHA_MENU);
     StepSeconds(1);
     EXPECT_NEAR(Hear(), 0.4f, 0.005f) << "the old piece's fade leaves the new one alone";
+}
+
+TEST_F(SoundTest, APieceWithoutARowOrNamesIsNothing) {
+    StartListening();
+    EXPECT_FALSE(BgmPlayer::Play("NO_SUCH_PIECE"));
+    EXPECT_TRUE(BgmPlayer::GetBgmInfo("", "home").Name.empty());
+    EXPECT_FALSE(JinglePlayer::Play(LocalJingleType::NONE)) << "no jingle ships inside the game";
+    EXPECT_FALSE(JinglePlayer::Play("NO_SUCH_JINGLE"));
+    JingleTable::LoadFromCsv("LIVE_VS,NO_SUCH_SHEET,vs,\n");
+    EXPECT_TRUE(JinglePlayer::Play(JingleType::LIVE_VS)) << "the source, whether or not the cue starts";
 }
 
 TEST_F(SoundTest, AVoiceLineEndsExactlyOnce) {

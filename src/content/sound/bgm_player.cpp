@@ -23,15 +23,11 @@ bool IsCurrent(string_view name) {
 }
 
 template <class Row>
-Ref<SoundSource> PlayRow(const Ptr<Row>& row, string name, const PlayOptions& options) {
-    const Ref<SoundSource> source = Source();
-    if (!row || !source) return {};
-    if (ConfigManager::IsDisableBgm()) return source;
-    const Ptr<Playback> playback = Manager::PlaySound(source, row->CueSheetName, row->CueName, options);
-    if (!playback) return {};
-    g_currentName = std::move(name);
-    g_current = playback;
-    return source;
+Ref<SoundSource> PlayRow(const Ptr<Row>& row, string_view name, bool isLoop, int startTime, float volume,
+                         bool isLocalSound) {
+    if (!row) return {};
+    return BgmPlayer::PlayCore(name, row->CueSheetName, row->CueName, startTime, volume, isLoop,
+                               isLocalSound);
 }
 
 Routine CallWhenStopped(Ref<Object> owner, Action<> onCompleted) {
@@ -44,15 +40,41 @@ Routine CallWhenStopped(Ref<Object> owner, Action<> onCompleted) {
 Ref<SoundSource> BgmPlayer::Play(string_view bgmName, bool isLoop, bool isAbsolute, int startTime,
                                  float volume, bool isLocalSound) {
     if (!isAbsolute && IsCurrent(bgmName)) return Source();
-    const string name(bgmName);
-    const PlayOptions options{
-        .StartTime = startTime, .Volume = volume, .EnableDuplicate = true, .IsLoop = isLoop};
-    return isLocalSound ? PlayRow(LocalBgmTable::FindAtBgmType(name), "Local" + name, options)
-                        : PlayRow(BgmTable::FindAtBgmType(name), name, options);
+    return isLocalSound ? PlayLocalBgm(bgmName, isLoop, startTime, volume)
+                        : PlayBgm(bgmName, isLoop, startTime, volume);
 }
 
 Ref<SoundSource> BgmPlayer::Play(BgmType type, bool isLoop, bool isAbsolute, int startTime, float volume) {
     return Play(EnumName(type), isLoop, isAbsolute, startTime, volume);
+}
+
+Ref<SoundSource> BgmPlayer::Play(LocalBgmType type, bool isLoop, bool isAbsolute, int startTime,
+                                 float volume) {
+    return Play(EnumName(type), isLoop, isAbsolute, startTime, volume, true);
+}
+
+Ref<SoundSource> BgmPlayer::PlayBgm(string_view bgmName, bool isLoop, int startTime, float volume) {
+    return PlayRow(BgmTable::FindAtBgmType(string(bgmName)), bgmName, isLoop, startTime, volume, false);
+}
+
+Ref<SoundSource> BgmPlayer::PlayLocalBgm(string_view bgmName, bool isLoop, int startTime, float volume) {
+    const string name(bgmName);
+    return PlayRow(LocalBgmTable::FindAtBgmType(name), "Local" + name, isLoop, startTime, volume, true);
+}
+
+Ref<SoundSource> BgmPlayer::PlayCore(string_view bgmType, const string& cueSheetName, const string& cueName,
+                                     int startTime, float volume, bool isLoop, bool isLocalSound) {
+    const Ref<SoundSource> source = Source();
+    if (!Manager::Initialized() || !source) return {};
+    if (ConfigManager::IsDisableBgm()) return source;
+    // What played is not stopped first: a caller that changes the music fades the old piece out itself.
+    const PlayOptions options{
+        .StartTime = startTime, .Volume = volume, .EnableDuplicate = true, .IsLoop = isLoop};
+    const Ptr<Playback> playback = Manager::PlaySound(source, cueSheetName, cueName, options);
+    if (!playback) return {};
+    g_currentName = bgmType;
+    g_current = playback;
+    return source;
 }
 
 Action<> BgmPlayer::Stop(float fadeTime, Action<> onEnded) {
@@ -70,7 +92,17 @@ void BgmPlayer::WaitForStop(const Ref<Object>& owner, Action<> onCompleted) {
 
 CueInfo BgmPlayer::GetBgmInfo(BgmType type) {
     const Ptr<BgmMst> row = BgmTable::FindAtBgmType(string(EnumName(type)));
-    return row ? Manager::GetCueInfo(row->CueSheetName, row->CueName) : CueInfo();
+    return row ? GetBgmInfo(row->CueSheetName, row->CueName) : CueInfo();
+}
+
+CueInfo BgmPlayer::GetBgmInfo(LocalBgmType type) {
+    const Ptr<LocalBgmMst> row = LocalBgmTable::FindAtBgmType(string(EnumName(type)));
+    return row ? GetBgmInfo(row->CueSheetName, row->CueName) : CueInfo();
+}
+
+CueInfo BgmPlayer::GetBgmInfo(const string& cueSheetName, const string& cueName) {
+    if (cueSheetName.empty() || cueName.empty()) return {};
+    return Manager::GetCueInfo(cueSheetName, cueName);
 }
 
 SoundController BgmTypeExt::Play(BgmType type, bool isLoop, float volume) {
@@ -78,7 +110,7 @@ SoundController BgmTypeExt::Play(BgmType type, bool isLoop, float volume) {
 }
 
 SoundController LocalBgmTypeExt::Play(LocalBgmType type, bool isLoop, float volume) {
-    return BgmPlayer::Play(EnumName(type), isLoop, false, 0, volume, true);
+    return BgmPlayer::Play(type, isLoop, false, 0, volume);
 }
 
 } // namespace kelm

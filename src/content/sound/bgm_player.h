@@ -19,6 +19,15 @@ Ref<SoundSource> Play(string_view bgmName, bool isLoop = true, bool isAbsolute =
                       float volume = 1, bool isLocalSound = false);
 Ref<SoundSource> Play(BgmType type, bool isLoop = true, bool isAbsolute = false, int startTime = 0,
                       float volume = 1);
+/// A piece shipped inside the game.
+Ref<SoundSource> Play(LocalBgmType type, bool isLoop = true, bool isAbsolute = false, int startTime = 0,
+                      float volume = 1);
+/// By the key of a downloaded row or a shipped one, whatever is playing.
+Ref<SoundSource> PlayBgm(string_view bgmName, bool isLoop, int startTime, float volume);
+Ref<SoundSource> PlayLocalBgm(string_view bgmName, bool isLoop, int startTime, float volume);
+/// Starts the cue on the music's source and remembers `bgmType` as what plays, unless music is switched off.
+Ref<SoundSource> PlayCore(string_view bgmType, const string& cueSheetName, const string& cueName,
+                          int startTime, float volume, bool isLoop, bool isLocalSound);
 
 /// The result cuts the fade short.
 Action<> Stop(float fadeTime = 0, Action<> onEnded = {});
@@ -29,6 +38,9 @@ void WaitForStop(const Ref<Object>& owner, Action<> onCompleted);
 
 /// The default record when there is no such piece.
 CueInfo GetBgmInfo(BgmType type);
+CueInfo GetBgmInfo(LocalBgmType type);
+/// The default record when either name is empty.
+CueInfo GetBgmInfo(const string& cueSheetName, const string& cueName);
 
 } // namespace BgmPlayer
 

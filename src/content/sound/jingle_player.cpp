@@ -18,11 +18,35 @@ Routine PlayLater(JingleType type, Ref<Object> owner, float delay, Func<bool()> 
 
 } // namespace
 
-Ref<SoundSource> JinglePlayer::Play(string_view jingleName, float volume) {
+Ref<SoundSource> JinglePlayer::Play(JingleType type, float volume) {
+    return Play(EnumName(type), volume);
+}
+
+Ref<SoundSource> JinglePlayer::Play(LocalJingleType type, float volume) {
+    return Play(EnumName(type), volume, true);
+}
+
+Ref<SoundSource> JinglePlayer::Play(string_view jingleName, float volume, bool isLocalSound) {
+    return isLocalSound ? PlayLocalJingle(jingleName, volume) : PlayJingle(jingleName, volume);
+}
+
+Ref<SoundSource> JinglePlayer::PlayJingle(string_view jingleName, float volume) {
     const Ptr<JingleMst> row = JingleTable::FindAtJingleType(string(jingleName));
     if (!row) return {};
-    MiddlewareSoundManager::PlaySound(Source(), row->CueSheetName, row->CueName, {.Volume = volume});
-    return Source();
+    return PlayCore(row->CueSheetName, row->CueName, volume, false);
+}
+
+Ref<SoundSource> JinglePlayer::PlayLocalJingle(string_view, float) {
+    return {};
+}
+
+Ref<SoundSource> JinglePlayer::PlayCore(const string& cueSheetName, const string& cueName, float volume,
+                                        bool useLowLatencyPlayback) {
+    // The sound layer has no separate low-latency path: every cue starts on the next mix.
+    const Ref<SoundSource> source = Source();
+    if (!MiddlewareSoundManager::Initialized() || !source) return {};
+    MiddlewareSoundManager::PlaySound(source, cueSheetName, cueName, {.Volume = volume});
+    return source;
 }
 
 void JinglePlayer::StopAll() {
@@ -30,7 +54,11 @@ void JinglePlayer::StopAll() {
 }
 
 SoundController JingleTypeExt::Play(JingleType type) {
-    return JinglePlayer::Play(EnumName(type));
+    return JinglePlayer::Play(type);
+}
+
+SoundController LocalJingleTypeExt::Play(LocalJingleType type) {
+    return JinglePlayer::Play(type);
 }
 
 void JingleTypeExt::PlayDelay(JingleType type, const Ref<Object>& owner, float delay,

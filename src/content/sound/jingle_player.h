@@ -9,7 +9,16 @@ namespace kelm {
 /// Short fanfares; each cuts off the one before.
 namespace JinglePlayer {
 
-Ref<SoundSource> Play(string_view jingleName, float volume = 1);
+Ref<SoundSource> Play(JingleType type, float volume = 1);
+/// Shipped jingles: there are none, so this gives none.
+Ref<SoundSource> Play(LocalJingleType type, float volume = 1);
+/// By the key of its row. Gives the source, or none when there is no such jingle.
+Ref<SoundSource> Play(string_view jingleName, float volume = 1, bool isLocalSound = false);
+Ref<SoundSource> PlayJingle(string_view jingleName, float volume);
+Ref<SoundSource> PlayLocalJingle(string_view jingleName, float volume);
+/// Cuts off the jingle that plays. Gives the source whether or not the cue could start.
+Ref<SoundSource> PlayCore(const string& cueSheetName, const string& cueName, float volume,
+                          bool useLowLatencyPlayback);
 void StopAll();
 
 } // namespace JinglePlayer
@@ -23,4 +32,8 @@ void PlayDelayIf(JingleType type, const Ref<Object>& owner, float delay, Func<bo
                  Action<SoundController> onPlay = {});
 
 } // namespace JingleTypeExt
+
+namespace LocalJingleTypeExt {
+SoundController Play(LocalJingleType type);
+} // namespace LocalJingleTypeExt
 } // namespace kelm
