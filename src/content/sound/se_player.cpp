@@ -15,17 +15,9 @@ using Manager = MiddlewareSoundManager;
 constexpr string_view GACHA_CHEER_KEY = "GACHA_CHEER ";
 
 template <class Row>
-Ref<SoundSource> PlayRow(const Ptr<Row>& row, bool isLoop, float volume) {
-    if (!row || !Manager::Initialized()) return {};
-    for (const Ref<SoundSource>& source : Manager::Sources(SoundFileType::SE)) {
-        if (source->Status() != SoundStatus::Stop && source->Status() != SoundStatus::PlayEnd) continue;
-        if (ConfigManager::IsDisableSe()) return source;
-        return Manager::PlaySound(source, row->CueSheetName, row->CueName,
-                                  {.Volume = volume, .IsLoop = isLoop})
-                   ? source
-                   : nullptr;
-    }
-    return {};
+Ref<SoundSource> PlayRow(const Ptr<Row>& row, bool isLoop, float volume, bool isLocalSound) {
+    if (!row) return {};
+    return SePlayer::PlayCore(row->CueSheetName, row->CueName, isLoop, volume, true, isLocalSound);
 }
 
 Action<> StopSources(bool isLoopOnly, float fadeTime, Action<> onEnded) {
@@ -46,8 +38,41 @@ Routine PlayLater(SeType type, float seconds, Func<bool()> condition, Action<Sou
 } // namespace
 
 Ref<SoundSource> SePlayer::Play(string_view seName, bool isLoop, float volume, bool isLocalSound) {
-    return isLocalSound ? PlayRow(LocalSeTable::FindAtSeType(string(seName)), isLoop, volume)
-                        : PlayRow(SeTable::FindAtSeType(string(seName)), isLoop, volume);
+    return isLocalSound ? PlayLocalSe(seName, isLoop, volume) : PlaySe(seName, isLoop, volume);
+}
+
+Ref<SoundSource> SePlayer::Play(SeType type, bool isLoop, float volume) {
+    return Play(SeTypeExt::ConvertToString(type), isLoop, volume);
+}
+
+Ref<SoundSource> SePlayer::Play(LocalSeType type, bool isLoop, float volume) {
+    return Play(EnumName(type), isLoop, volume, true);
+}
+
+Ref<SoundSource> SePlayer::PlaySe(string_view seName, bool isLoop, float volume) {
+    return PlayRow(SeTable::FindAtSeType(string(seName)), isLoop, volume, false);
+}
+
+Ref<SoundSource> SePlayer::PlayLocalSe(string_view seName, bool isLoop, float volume) {
+    return PlayRow(LocalSeTable::FindAtSeType(string(seName)), isLoop, volume, true);
+}
+
+Ref<SoundSource> SePlayer::PlayCore(const string& cueSheetName, const string& cueName, bool isLoop,
+                                    float volume, bool useLowLatencyPlayback, bool isLocalSound) {
+    // Every cue starts on the next mix, so low latency asks nothing more of the sound layer.
+    if (!Manager::Initialized()) return {};
+    for (const Ref<SoundSource>& source : Manager::Sources(SoundFileType::SE)) {
+        if (!IsUnusedSoundSource(source)) continue;
+        if (ConfigManager::IsDisableSe()) return source;
+        return Manager::PlaySound(source, cueSheetName, cueName, {.Volume = volume, .IsLoop = isLoop})
+                   ? source
+                   : nullptr;
+    }
+    return {};
+}
+
+bool SePlayer::IsUnusedSoundSource(const Ref<SoundSource>& source) {
+    return source->Status() == SoundStatus::Stop || source->Status() == SoundStatus::PlayEnd;
 }
 
 Action<> SePlayer::StopAll(float fadeTime, Action<> onEnded) {
@@ -82,7 +107,7 @@ SeType SeTypeExt::ConvertToEnum(string_view name) {
 }
 
 SoundController LocalSeTypeExt::Play(LocalSeType type, bool isLoop, float volume) {
-    return SePlayer::Play(EnumName(type), isLoop, volume, true);
+    return SePlayer::Play(type, isLoop, volume);
 }
 
 LocalSeType ButtonSeTypeExtensions::ToLocalSeType(BUTTON_SE_TYPE type) {

@@ -14,6 +14,16 @@ namespace SePlayer {
 
 /// By the key of its row, as story scripts name it. Gives the source, or none.
 Ref<SoundSource> Play(string_view seName, bool isLoop = false, float volume = 1, bool isLocalSound = false);
+Ref<SoundSource> Play(SeType type, bool isLoop, float volume);
+Ref<SoundSource> Play(LocalSeType type, bool isLoop, float volume);
+/// By the key of a downloaded row or a shipped one.
+Ref<SoundSource> PlaySe(string_view seName, bool isLoop, float volume);
+Ref<SoundSource> PlayLocalSe(string_view seName, bool isLoop, float volume);
+/// On the first free source; none when all twelve are busy, so that no running effect is cut off.
+Ref<SoundSource> PlayCore(const string& cueSheetName, const string& cueName, bool isLoop, float volume,
+                          bool useLowLatencyPlayback, bool isLocalSound);
+/// Stopped, or played to its end.
+bool IsUnusedSoundSource(const Ref<SoundSource>& source);
 /// Fades every source, playing or not. The result cuts the fades short.
 Action<> StopAll(float fadeTime = 0, Action<> onEnded = {});
 /// The same for the sources whose last effect was a loop.
