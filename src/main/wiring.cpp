@@ -73,6 +73,8 @@ namespace {
 /// The static state that is reset for a start at the attention or the title scene, in order.
 constexpr void (*SYSTEM_CLEAR[])() = {
     ConfigManager::Clear,
+    LoadLocalCommonSceneTask::Clear,
+    LoadCommonSceneTask::Clear,
     MasterManager::Clear,
     BootTask::Clear,
     LoadCardImageTask::Clear,
@@ -125,6 +127,8 @@ constexpr ConnectingUI::Check LOADING[] = {
     Protocol::IsSending,
     WebSocketProtocol::IsSending,
     LoadingManager::IsInitialingVersion,
+    LoadLocalCommonSceneTask::IsPlaying,
+    LoadCommonSceneTask::IsPlaying,
     BootTask::IsPlaying,
     AdventureManager::IsLoading,
     MasterManager::IsLoadingLocal,

@@ -1,3 +1,4 @@
+#include "app/frame/boot.h"
 #include "app/frame/fade_manager.h"
 #include "app/frame/frame_test.h"
 #include "app/frame/scene_base.h"
@@ -64,6 +65,19 @@ TEST_F(FadeTest, AnOvertakenFadeCallsBackOnceAndTheLaterOneWins) {
     EXPECT_FALSE(FadeManager::IsActive());
 }
 
+TEST_F(FadeTest, AJumpCoversAtOnceAndTheNextFadeInStartsFromFull) {
+    FadeManager::CompleteFadeOut(Note("covered"));
+    EXPECT_THAT(TakeHeard(), ElementsAre("covered"));
+    EXPECT_EQ(Cover(), 1);
+    FadeManager::FadeIn(Note("uncovered"));
+    StepFrames();
+    EXPECT_GT(Cover(), 0.5f);
+    StepSeconds(0.15f);
+    EXPECT_THAT(TakeHeard(), ElementsAre("uncovered"));
+    EXPECT_FALSE(Scenes::Find("LocalSystemScene/fade/cover")) << "hidden once uncovered";
+    EXPECT_TRUE(FadeManager::IsValid());
+}
+
 TEST_F(FadeTest, OnlyRealTimeFadesRunWhileTimeIsStopped) {
     Time::SetTimeScale(0);
     FadeManager::FadeOutIgnoreTimeScale(Note("real"));
@@ -103,7 +117,7 @@ TEST_F(SceneLoaderTest, OnlyASingleLoadChangesTheCurrentScene) {
     EXPECT_EQ(LevelLoader::BeforeLevelName(), "TitleScene");
 }
 
-TEST_F(SceneLoaderTest, TheFadeBeforeALoadAlreadyCountsAsLoading) {
+TEST_F(SceneLoaderTest, ALoadCountsAsLoadingFromTheFadeBeforeItToItsCallback) {
     using Change = void (*)(SceneType, Action<>);
     const Change changes[] = {
         &SceneTypeExt::LoadWithFade,
@@ -113,11 +127,12 @@ TEST_F(SceneLoaderTest, TheFadeBeforeALoadAlreadyCountsAsLoading) {
     };
     for (const Change change : changes) {
         FadeManager::CompleteFadeIn();
-        change(SceneType::ItemScene, Note("loaded"));
+        change(SceneType::ItemScene,
+               [this] { m_heard.push_back(LevelLoader::IsLoading() ? "loading" : "idle"); });
         StepSeconds(0.1f);
         EXPECT_TRUE(LevelLoader::IsLoading() && FadeManager::IsActive() && !Scenes::IsLoading());
         StepSeconds(0.2f);
-        EXPECT_THAT(TakeHeard(), ElementsAre("loaded"));
+        EXPECT_THAT(TakeHeard(), ElementsAre("loading")) << "the callback comes first";
         EXPECT_FALSE(LevelLoader::IsLoading());
     }
 }
@@ -152,6 +167,20 @@ TEST_F(SceneLoaderTest, ASceneTakesTheBackKeyFromItsLoadToItsEndWhileItIsActive)
     SceneTypeExt::Unload(SceneType::ShopScene);
     StepFrames(2);
     EXPECT_EQ(MngAndroidBackKey::Count(), 0);
+}
+
+TEST_F(SceneLoaderTest, TheCommonScenesAreBusyWhileTheyLoadAndNotLoadedTwice) {
+    for (const char* scene : {"SystemScene", "ThreeDBackgroundScene"})
+        AddAsset(Scenes::LayoutKey(scene), fmt::format(R"(<Object name="{}"/>)", scene));
+    LoadCommonSceneTask::Play(Note("loaded"));
+    EXPECT_TRUE(LoadCommonSceneTask::IsPlaying());
+    StepFrames(3);
+    EXPECT_THAT(TakeHeard(), ElementsAre("loaded"));
+    EXPECT_FALSE(LoadCommonSceneTask::IsPlaying());
+
+    LoadCommonSceneTask::Play(Note("at once"));
+    EXPECT_THAT(TakeHeard(), ElementsAre("at once"));
+    EXPECT_FALSE(LoadCommonSceneTask::IsPlaying());
 }
 
 TEST_F(FrameTest, ATimeoutCountsRealTimeAndYieldsToASuccess) {
