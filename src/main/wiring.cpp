@@ -32,6 +32,7 @@
 #include "core/settings/config_manager.h"
 #include "core/settings/mng_server_info.h"
 #include "debug/error_log_manager.h"
+#include "debug/profiler/measures.h"
 #include "live/frame/live_scene_base.h"
 #include "live/free_live_setup/free_live_setup_scene.h"
 #include "live/song/call_info_manager.h"
@@ -57,6 +58,7 @@
 #include "ui/dialogs/back_key.h"
 #include "ui/dialogs/info_bar.h"
 #include "ui/dialogs/ok_dialog.h"
+#include "ui/effects/awake_effect.h"
 #include "ui/loading/loading_dialog.h"
 #include "ui/popups/new_item_popups.h"
 #include "ui/tutorial/tutorial_message.h"
@@ -139,6 +141,7 @@ constexpr ConnectingUI::Check LOADING[] = {
     CourseResultScene::IsLoading,
     lesson::IsLoading,
     LoadCardImageTask::IsLoading,
+    AwakeEffect::IsLoading,
     PreloadProcess::IsPlaying,
     RemoteNotificationRegistrar::IsRegistering,
     SocialGameNetwork::IsProcessing,
@@ -233,6 +236,7 @@ void WirePlayer() {
     SystemInitializer::SetRegisterNotifyList(REGISTER_NOTIFY);
     PlayerEvents::OnTutorialEnded += InstallTrackingManager::SendTutorialEndEvent;
     PlayerHooks::IsProduceTest = KelmTester::IsProduce;
+    KelmTester::mLiveCounted = UsedCpuMemory::UpdateUsedCpuMemorySize;
     PlayerHooks::ShowInfoBar = [](const string& message) { InfoBarUI::Open(message); };
     PlayerHooks::IsCueSheetDownloaded = SoundFiles::IsDownloadedLatest;
     PlayerHooks::OpenNewTitle = [](const Ptr<TitleData>& title, Action<> next) {
