@@ -57,6 +57,15 @@ public:
 
 protected:
     virtual void DoPreMove(Action<> onCompleted) { onCompleted(); }
+    /// Switches the objects of the two lists on and off.
+    void DoPreAwake() override;
+
+private:
+    List<Ref<SceneObject>> m_activeObjectList;
+    List<Ref<SceneObject>> m_deactiveObjectList;
+
+    // A screen that lists fields of its own names these with `KELM_MORE_FIELDS(MenuSceneBase, ...)`.
+    KELM_FIELDS(m_activeObjectList, m_deactiveObjectList)
 };
 
 /// The root of the screens that come before the player's data: the notice, the title, the first download.

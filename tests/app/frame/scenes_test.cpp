@@ -26,6 +26,10 @@ private:
 };
 KELM_COMPONENT(SlowScene)
 
+/// A menu screen with nothing of its own.
+class PlainMenu : public MenuSceneBase {};
+KELM_COMPONENT(PlainMenu)
+
 namespace {
 
 using testing::ElementsAre;
@@ -135,6 +139,17 @@ TEST_F(SceneLoaderTest, ALoadCountsAsLoadingFromTheFadeBeforeItToItsCallback) {
         EXPECT_THAT(TakeHeard(), ElementsAre("loading")) << "the callback comes first";
         EXPECT_FALSE(LevelLoader::IsLoading());
     }
+}
+
+TEST_F(SceneLoaderTest, AMenuSwitchesItsListedObjectsAsItIsCreated) {
+    AddAsset("Scenes/IdolScene.xml", R"(<PlainMenu name="IdolScene" activeObjectList="shown"
+                                                   deactiveObjectList="hidden">
+                                          <Object name="shown" active="false"/><Object name="hidden"/>
+                                        </PlainMenu>)");
+    SceneTypeExt::Load(SceneType::IdolScene);
+    StepFrames(3);
+    EXPECT_TRUE(Scenes::Find("IdolScene/shown"));
+    EXPECT_FALSE(Scenes::Find("IdolScene/hidden"));
 }
 
 TEST_F(SceneLoaderTest, AFailedLoadKeepsTheGameBusyUntilItsDialogHasLedToTheTitle) {
