@@ -12,6 +12,8 @@
 #include "app/frame/system/local_system_scene.h"
 #include "app/frame/system/system_scene.h"
 #include "app/frame/web/web_view_dialog_ui.h"
+#include "app/title/first_download/first_download_task.h"
+#include "app/title/init_task.h"
 #include "app/title/title_scene.h"
 #include "content/bundles/asset_bundle_accesor.h"
 #include "content/bundles/card_image_loader.h"
@@ -78,8 +80,10 @@ constexpr void (*SYSTEM_CLEAR[])() = {
     LoadLocalCommonSceneTask::Clear,
     LoadCommonSceneTask::Clear,
     MasterManager::Clear,
+    title::InitTask::Clear,
     BootTask::Clear,
     LoadCardImageTask::Clear,
+    title::FirstDownloadTask::Clear,
     PreloadProcess::Clear,
     HomeScene::Clear,
     lesson::Clear,
