@@ -105,6 +105,7 @@ constexpr void (*SYSTEM_CLEAR[])() = {
 /// Once for the process, when the local system scene is made.
 constexpr void (*REGISTER_NOTIFY[])() = {
     PlayerState::RegisterNotify,
+    [] { LocalErrorDialogScene::mBackToTitle += home::LoadTask::OnBackToTitle; },
 };
 
 /// What is stopped and cleared on the return to the title, in order.
@@ -233,7 +234,6 @@ void WireMenus() {
     OnAlbumDataChanged += FooterUI::OnChangedAlbumDataAll;
     OnCampusAreaDataChanged += FooterUI::OnChangedCampusAreaDataAll;
     OnHomeVersionChanged += FooterUI::OnChangedHomeVersionAll;
-    LocalErrorDialogScene::mBackToTitle += home::LoadTask::OnBackToTitle;
 }
 
 void WirePlayer() {

@@ -112,6 +112,23 @@ TEST_F(LocalSystemSceneTest, TheGesturesCanBeSwitchedOffAndTheirUICamerasChanged
     LocalSystemScene::SetTouchGestureActive(true);
 }
 
+TEST_F(LocalSystemSceneTest, TheStartUpListsRunInOrderAndTheSubscriptionsOnlyOnce) {
+    static std::vector<string> calls;
+    static constexpr void (*CLEARS[])() = {[] { calls.push_back("config"); },
+                                           [] { calls.push_back("tables"); }};
+    SystemInitializer::SetClearList(CLEARS);
+    SystemInitializer::Clear();
+    EXPECT_THAT(calls, ElementsAre("config", "tables"));
+
+    // The scene has subscribed everybody as it was made.
+    static constexpr void (*REGISTRATIONS[])() = {[] { calls.push_back("again"); }};
+    SystemInitializer::SetRegisterNotifyList(REGISTRATIONS);
+    SystemInitializer::RegisterNotify();
+    EXPECT_THAT(calls, ElementsAre("config", "tables"));
+    SystemInitializer::SetClearList({});
+    SystemInitializer::SetRegisterNotifyList({});
+}
+
 TEST_F(FrameTest, ATimeoutWithNoTimeLeftIsCalledInsideTheCallAndAnOwnerThatWentIsNot) {
     TimeoutChecker::Check([] { return false; }, 0, Note("at once"));
     EXPECT_THAT(TakeHeard(), ElementsAre("at once"));
