@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/action.h"
 #include "base/enum.h"
 
 namespace kelm {
@@ -11,12 +12,22 @@ KELM_ENUM(TEST_FLAG, NONE = 1, MAIN_MENU = 2, PRODUCE = 4, FREE_LIVE = 8, TUTORI
 /// return to the title.
 namespace KelmTester {
 
+/// Called for each live that a run counts; the program's start-up has it refresh the profiler's figures.
+inline Action<> mLiveCounted;
+
 /// `flags` may be several, joined by their bits. The screen stays awake during a run.
 void SetFlags(TEST_FLAG flags);
-inline void Clear() {
-    SetFlags(TEST_FLAG::NONE);
-}
+/// Ends the run, and starts both counts again.
+void Clear();
 bool Has(TEST_FLAG flag);
+
+/// Counts a free live, during a free-live run only.
+void SendFreeLiveResult();
+/// Counts a produce live, during a produce run only.
+void SendProduceLiveResult(u32 questId);
+/// Since the last `Clear`.
+int FreeLiveCount();
+int ProduceLiveCount();
 
 inline bool IsMainMenu() {
     return Has(TEST_FLAG::MAIN_MENU);
@@ -32,6 +43,25 @@ inline bool IsTutorial() {
 }
 inline bool IsCostumeEdit() {
     return Has(TEST_FLAG::COSTUME_EDIT);
+}
+/// Defined for an error run, which nothing starts.
+inline bool IsError() {
+    return Has(TEST_FLAG::ERROR);
+}
+inline bool IsNotProduce() {
+    return !IsProduce();
+}
+inline bool IsNotFreeLive() {
+    return !IsFreeLive();
+}
+inline bool IsNotTutorial() {
+    return !IsTutorial();
+}
+inline bool IsNotCostumeEdit() {
+    return !IsCostumeEdit();
+}
+inline bool IsNotError() {
+    return !IsError();
 }
 inline bool IsProduceOrFreeLive() {
     return IsProduce() || IsFreeLive();

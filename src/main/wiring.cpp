@@ -12,6 +12,8 @@
 #include "app/frame/system/local_system_scene.h"
 #include "app/frame/system/system_scene.h"
 #include "app/frame/web/web_view_dialog_ui.h"
+#include "app/title/first_download/first_download_task.h"
+#include "app/title/init_task.h"
 #include "content/bundles/asset_bundle_accesor.h"
 #include "content/bundles/card_image_loader.h"
 #include "content/bundles/loading_manager.h"
@@ -31,6 +33,7 @@
 #include "core/settings/config_manager.h"
 #include "core/settings/mng_server_info.h"
 #include "debug/error_log_manager.h"
+#include "debug/profiler/measures.h"
 #include "doors/adventure_manager.h"
 #include "doors/card_list_scene.h"
 #include "doors/course_result_scene.h"
@@ -59,6 +62,7 @@
 #include "ui/dialogs/back_key.h"
 #include "ui/dialogs/info_bar.h"
 #include "ui/dialogs/ok_dialog.h"
+#include "ui/effects/awake_effect.h"
 #include "ui/loading/loading_dialog.h"
 #include "ui/loading/tips_dialog.h"
 #include "ui/popups/new_item_popups.h"
@@ -75,19 +79,38 @@ namespace {
 
 /// The static state that is reset for a start at the attention or the title scene, in order.
 constexpr void (*SYSTEM_CLEAR[])() = {
-    ConfigManager::Clear,     MasterManager::Clear,         BootTask::Clear,
-    LoadCardImageTask::Clear, PreloadProcess::Clear,        HomeScene::Clear,
-    SceneDoors::ClearAll,     CardListScene::ResetSortData, lesson::Clear,
-    LoadingDialogUI::Clear,   CourseResultScene::Clear,     LiveThreeDScene::Clear,
-    ProduceLiveScene::Clear,  LiveSceneBase::Clear,         FreeLiveSetupScene::Clear,
-    CallInfoManager::Clear,   LiveConstIdExt::Clear,        AdventureManager::Clear,
-    EndingScene::Clear,       PlayerState::Clear,           MngAndroidBackKey::Clear,
+    ConfigManager::Clear,
+    LoadLocalCommonSceneTask::Clear,
+    LoadCommonSceneTask::Clear,
+    MasterManager::Clear,
+    title::InitTask::Clear,
+    BootTask::Clear,
+    LoadCardImageTask::Clear,
+    title::FirstDownloadTask::Clear,
+    PreloadProcess::Clear,
+    HomeScene::Clear,
+    SceneDoors::ClearAll,
+    CardListScene::ResetSortData,
+    lesson::Clear,
+    LoadingDialogUI::Clear,
+    CourseResultScene::Clear,
+    LiveThreeDScene::Clear,
+    ProduceLiveScene::Clear,
+    LiveSceneBase::Clear,
+    FreeLiveSetupScene::Clear,
+    CallInfoManager::Clear,
+    LiveConstIdExt::Clear,
+    AdventureManager::Clear,
+    EndingScene::Clear,
+    PlayerState::Clear,
+    MngAndroidBackKey::Clear,
     IdolModelManager::Clear,
 };
 
 /// Once for the process, when the local system scene is made.
 constexpr void (*REGISTER_NOTIFY[])() = {
     PlayerState::RegisterNotify,
+    [] { LocalErrorDialogScene::mBackToTitle += home::LoadTask::OnBackToTitle; },
 };
 
 /// What is stopped and cleared on the return to the title, in order.
@@ -116,6 +139,8 @@ constexpr ConnectingUI::Check LOADING[] = {
     Protocol::IsSending,
     WebSocketProtocol::IsSending,
     LoadingManager::IsInitialingVersion,
+    LoadLocalCommonSceneTask::IsPlaying,
+    LoadCommonSceneTask::IsPlaying,
     BootTask::IsPlaying,
     AdventureManager::IsLoading,
     MasterManager::IsLoadingLocal,
@@ -126,6 +151,7 @@ constexpr ConnectingUI::Check LOADING[] = {
     CourseResultScene::IsLoading,
     lesson::IsLoading,
     LoadCardImageTask::IsLoading,
+    AwakeEffect::IsLoading,
     PreloadProcess::IsPlaying,
     RemoteNotificationRegistrar::IsRegistering,
     SocialGameNetwork::IsProcessing,
@@ -213,13 +239,13 @@ void WireMenus() {
     OnAlbumDataChanged += FooterUI::OnChangedAlbumDataAll;
     OnCampusAreaDataChanged += FooterUI::OnChangedCampusAreaDataAll;
     OnHomeVersionChanged += FooterUI::OnChangedHomeVersionAll;
-    LocalErrorDialogScene::mBackToTitle += home::LoadTask::OnBackToTitle;
 }
 
 void WirePlayer() {
     SystemInitializer::SetRegisterNotifyList(REGISTER_NOTIFY);
     PlayerEvents::OnTutorialEnded += InstallTrackingManager::SendTutorialEndEvent;
     PlayerHooks::IsProduceTest = KelmTester::IsProduce;
+    KelmTester::mLiveCounted = UsedCpuMemory::UpdateUsedCpuMemorySize;
     PlayerHooks::ShowInfoBar = [](const string& message) { InfoBarUI::Open(message); };
     PlayerHooks::IsCueSheetDownloaded = SoundFiles::IsDownloadedLatest;
     PlayerHooks::OpenNewTitle = [](const Ptr<TitleData>& title, Action<> next) {

@@ -27,7 +27,12 @@ TEST_F(IdolLinesTest, EachRoundHasEveryFittingLineOnce) {
 
     MenuIdolMotionManager withPresents({.present_count = 1}, 1);
     EXPECT_THAT(Draw(withPresents, false, 3), UnorderedElementsAre("a", "b", "present"));
+    EXPECT_EQ(withPresents.CommentMstList().size(), 4u) << "the touch line is in the pool";
     EXPECT_FALSE(MenuIdolMotionManager({}, 3).Draw(true));
+
+    bool hasEnded = false;
+    MenuIdolMotionManagerExt::PlayIfNotNull(nullptr, false, [&hasEnded] { hasEnded = true; });
+    EXPECT_TRUE(hasEnded) << "without a manager, at once";
 }
 
 } // namespace

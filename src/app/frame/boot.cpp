@@ -19,15 +19,35 @@ bool isStarted = false;
 bool isCompleted = false;
 Event<> waiting;
 BusyFlag booting;
+BusyFlag loadingLocalScenes;
+BusyFlag loadingCommonScenes;
 
 } // namespace
 
 void LoadLocalCommonSceneTask::Play(Action<> onCompleted) {
-    MultiTask::Play(LOCAL_SCENES, &SceneTypeExt::LoadAdditiveIfNotExist, std::move(onCompleted));
+    MultiTask::Play(LOCAL_SCENES, &SceneTypeExt::LoadAdditiveIfNotExist,
+                    loadingLocalScenes.Until(std::move(onCompleted)));
+}
+
+bool LoadLocalCommonSceneTask::IsPlaying() {
+    return loadingLocalScenes.IsSet();
+}
+
+void LoadLocalCommonSceneTask::Clear() {
+    loadingLocalScenes.Clear();
 }
 
 void LoadCommonSceneTask::Play(Action<> onCompleted) {
-    MultiTask::Play(COMMON_SCENES, &SceneTypeExt::LoadAdditiveIfNotExist, std::move(onCompleted));
+    MultiTask::Play(COMMON_SCENES, &SceneTypeExt::LoadAdditiveIfNotExist,
+                    loadingCommonScenes.Until(std::move(onCompleted)));
+}
+
+bool LoadCommonSceneTask::IsPlaying() {
+    return loadingCommonScenes.IsSet();
+}
+
+void LoadCommonSceneTask::Clear() {
+    loadingCommonScenes.Clear();
 }
 
 void BootTask::Play(Action<> onCompleted) {
@@ -43,6 +63,10 @@ void BootTask::Play(Action<> onCompleted) {
         isCompleted = true;
         waiting.Take()();
     }));
+}
+
+bool BootTask::IsCompletedLoad() {
+    return isCompleted;
 }
 
 bool BootTask::IsPlaying() {

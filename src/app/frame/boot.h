@@ -8,17 +8,28 @@ namespace kelm {
 /// The five that ship inside the application: loader, local system, both dialog scenes and sound.
 namespace LoadLocalCommonSceneTask {
 void Play(Action<> onCompleted);
-}
+/// One flag for calls that overlap.
+bool IsPlaying();
+void Clear();
+} // namespace LoadLocalCommonSceneTask
 
 /// The two that come in bundles: the shared popups and the 3D menu background.
 namespace LoadCommonSceneTask {
 void Play(Action<> onCompleted);
-}
+bool IsPlaying();
+void Clear();
+} // namespace LoadCommonSceneTask
 
 /// What the title does for a scene that is started directly. It runs once; later callers join it.
 namespace BootTask {
 void Play(Action<> onCompleted);
+/// Once completed, for the rest of the process.
+bool IsCompletedLoad();
+inline bool IsNotCompletedLoad() {
+    return !IsCompletedLoad();
+}
 bool IsPlaying();
+/// Clears only the running flag: a completed boot stays completed.
 void Clear();
 } // namespace BootTask
 

@@ -9,50 +9,72 @@ namespace kelm {
 /// Animates the widget that covers the screen. The first one created serves `FadeManager`.
 class FadeAnimBehaviour : public Component {
 public:
+    enum class State { FADE_IN_COMPLETED, FADE_OUT, FADE_OUT_COMPLETED, FADE_IN };
+
     static inline Ref<FadeAnimBehaviour> instance;
 
-    bool IsActive() const { return m_covers || m_isFading; }
+    State GetState() const { return m_state; }
+    bool IsActive() const { return m_state != State::FADE_IN_COMPLETED; }
 
-    /// A duration of 0 jumps.
-    void Fade(bool covers, float duration, bool isIgnoreTimeScale, const Action<>& onCompleted) {
-        if (covers == m_covers && duration > 0) {
-            m_isFading ? void(m_onCompleted += onCompleted) : onCompleted();
-            return;
-        }
-        const Event<> overtaken = m_onCompleted.Take();
-        m_covers = covers;
-        m_isFading = duration > 0;
-        m_duration = duration;
-        m_elapsed = 0;
-        m_isIgnoreTimeScale = isIgnoreTimeScale;
-        Show(m_isFading ? 0 : 1);
-        if (m_isFading) m_onCompleted += onCompleted;
-        overtaken();
-        if (duration <= 0) onCompleted();
+    /// Joins a running fade-in; calls back at once when uncovered.
+    void FadeIn(bool isIgnoreTimeScale, float duration, const Action<>& onCompleted) {
+        if (m_state == State::FADE_IN) return void(m_onCompleted += onCompleted);
+        if (m_state == State::FADE_IN_COMPLETED) return onCompleted();
+        FadeInForce(isIgnoreTimeScale, duration, onCompleted);
+    }
+    /// Fades in whatever the state; a duration of 0 jumps.
+    void FadeInForce(bool isIgnoreTimeScale, float duration, const Action<>& onCompleted) {
+        DoFade(State::FADE_IN, isIgnoreTimeScale, duration, onCompleted);
+    }
+    void FadeOut(bool isIgnoreTimeScale, float duration, const Action<>& onCompleted) {
+        if (m_state == State::FADE_OUT) return void(m_onCompleted += onCompleted);
+        if (m_state == State::FADE_OUT_COMPLETED) return onCompleted();
+        FadeOutForce(isIgnoreTimeScale, duration, onCompleted);
+    }
+    void FadeOutForce(bool isIgnoreTimeScale, float duration, const Action<>& onCompleted) {
+        DoFade(State::FADE_OUT, isIgnoreTimeScale, duration, onCompleted);
     }
 
 private:
     void OnCreate() override {
         if (!instance) instance = this;
-        Show(1);
+        Show(0);
+    }
+
+    bool Covers() const { return m_state == State::FADE_OUT || m_state == State::FADE_OUT_COMPLETED; }
+
+    /// A fade that is running is overtaken: its callbacks run now, and the new one starts from its own end.
+    void DoFade(State fading, bool isIgnoreTimeScale, float duration, const Action<>& onCompleted) {
+        const Event<> overtaken = m_onCompleted.Take();
+        m_state = fading;
+        m_duration = duration;
+        m_elapsed = 0;
+        m_isIgnoreTimeScale = isIgnoreTimeScale;
+        m_onCompleted += onCompleted;
+        overtaken();
+        duration > 0 ? Show(0) : End();
     }
 
     void OnUpdate() override {
-        if (!m_isFading) return;
+        if (m_state != State::FADE_IN && m_state != State::FADE_OUT) return;
         m_elapsed += m_isIgnoreTimeScale ? Time::UnscaledDeltaTime() : Time::DeltaTime();
-        m_isFading = m_elapsed < m_duration;
-        Show(m_isFading ? m_elapsed / m_duration : 1);
-        if (!m_isFading) m_onCompleted.Take()();
+        m_elapsed < m_duration ? Show(m_elapsed / m_duration) : End();
     }
 
+    void End() {
+        m_state = Covers() ? State::FADE_OUT_COMPLETED : State::FADE_IN_COMPLETED;
+        Show(1);
+        m_onCompleted.Take()();
+    }
+
+    /// The alpha runs linearly with the progress; uncovered, the widget is hidden.
     void Show(float progress) {
-        m_cover->SetAlpha(m_covers ? progress : 1 - progress);
+        m_cover->SetAlpha(Covers() ? progress : 1 - progress);
         m_cover->SetActive(IsActive());
     }
 
     Ref<Widget> m_cover;
-    bool m_covers = false; ///< Where the last fade leads.
-    bool m_isFading = false;
+    State m_state = State::FADE_IN_COMPLETED;
     bool m_isIgnoreTimeScale = false;
     float m_duration = 0;
     float m_elapsed = 0;
@@ -69,8 +91,19 @@ constexpr bool IN = false, OUT = true;
 constexpr bool GAME_TIME = false, REAL_TIME = true;
 
 void Fade(bool covers, float duration, bool isIgnoreTimeScale, const Action<>& onCompleted) {
+    if (IsInvalid()) return onCompleted();
     const Ref<FadeAnimBehaviour> fade = FadeAnimBehaviour::instance;
-    fade ? fade->Fade(covers, duration, isIgnoreTimeScale, onCompleted) : onCompleted();
+    covers ? fade->FadeOut(isIgnoreTimeScale, duration, onCompleted)
+           : fade->FadeIn(isIgnoreTimeScale, duration, onCompleted);
+}
+
+/// Neither waits for the fade that is running.
+void Jump(bool covers, const Action<>& onCompleted) {
+    if (IsValid()) {
+        const Ref<FadeAnimBehaviour> fade = FadeAnimBehaviour::instance;
+        covers ? fade->FadeOutForce(REAL_TIME, 0, {}) : fade->FadeInForce(REAL_TIME, 0, {});
+    }
+    onCompleted();
 }
 
 } // namespace
@@ -91,7 +124,7 @@ void TryFadeIn(bool isFade, Action<> onCompleted) {
     isFade ? FadeIn(onCompleted) : onCompleted();
 }
 void CompleteFadeIn(Action<> onCompleted) {
-    Fade(IN, 0, REAL_TIME, onCompleted);
+    Jump(IN, onCompleted);
 }
 
 void FadeOut(Action<> onCompleted) {
@@ -110,11 +143,15 @@ void TryFadeOut(bool isFade, Action<> onCompleted) {
     isFade ? FadeOut(onCompleted) : onCompleted();
 }
 void CompleteFadeOut(Action<> onCompleted) {
-    Fade(OUT, 0, REAL_TIME, onCompleted);
+    Jump(OUT, onCompleted);
+}
+
+bool IsValid() {
+    return bool(FadeAnimBehaviour::instance);
 }
 
 bool IsActive() {
-    return FadeAnimBehaviour::instance && FadeAnimBehaviour::instance->IsActive();
+    return IsValid() && FadeAnimBehaviour::instance->IsActive();
 }
 
 } // namespace FadeManager

@@ -15,6 +15,7 @@ void FadeIn(float duration, Action<> onCompleted = {});
 void FadeInIgnoreTimeScale(Action<> onCompleted = {});
 void FadeInIgnoreTimeScale(float duration, Action<> onCompleted = {});
 void TryFadeIn(bool isFade, Action<> onCompleted = {});
+/// Uncovers the screen at once, and ends a fade that is running, with its callbacks.
 void CompleteFadeIn(Action<> onCompleted = {});
 
 /// Covers the screen.
@@ -23,8 +24,14 @@ void FadeOut(float duration, Action<> onCompleted = {});
 void FadeOutIgnoreTimeScale(Action<> onCompleted = {});
 void FadeOutIgnoreTimeScale(float duration, Action<> onCompleted = {});
 void TryFadeOut(bool isFade, Action<> onCompleted = {});
+/// Covers the screen at once, and ends a fade that is running, with its callbacks.
 void CompleteFadeOut(Action<> onCompleted = {});
 
+/// Whether there is a fade to drive. Without one, every request calls back at once.
+bool IsValid();
+inline bool IsInvalid() {
+    return !IsValid();
+}
 /// Whether the screen is covered, wholly or in part.
 bool IsActive();
 

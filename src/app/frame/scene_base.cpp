@@ -72,6 +72,13 @@ void SceneBase::OnDestroy() {
     std::erase(scenes, this);
 }
 
+void MenuSceneBase::DoPreAwake() {
+    for (const Ref<SceneObject>& object : m_activeObjectList)
+        if (object) object->SetActive(true);
+    for (const Ref<SceneObject>& object : m_deactiveObjectList)
+        if (object) object->SetActive(false);
+}
+
 void MenuSceneBase::PreMoveAll(Action<> onCompleted) {
     SingleTask task;
     const auto menus = Scenes::FindComponents<MenuSceneBase>(true);

@@ -16,6 +16,8 @@ public:
 
     /// The back key, and a scene's own back button. False for an inactive scene.
     bool OnReleasedBackButtonUI();
+    /// Runs `DoUnitTest`, which nothing else calls.
+    void UnitTest() { DoUnitTest(); }
 
 protected:
     virtual void DoPreAwake() {}
@@ -26,7 +28,10 @@ protected:
     virtual void DoLoadContent(Action<> onCompleted) { onCompleted(); }
     /// A moment later, when the scene has begun to take taps.
     virtual void DoLateStart() {}
+    virtual void DoUnitTest() {}
     virtual void DoUpdate() {}
+    /// Never run: a late update of a scene goes in a component of its own.
+    virtual void DoLateUpdate() {}
     virtual void DoPreOnDestroy() {}
     virtual void DoOnDestroy() {}
     /// True when the key was handled.
@@ -48,21 +53,39 @@ class MenuSceneBase : public SceneBase {
 public:
     /// For the header and the footer, before they leave: runs every menu scene's `DoPreMove`, newest first.
     static void PreMoveAll(Action<> onCompleted);
+    void PreMove(Action<> onCompleted) { DoPreMove(std::move(onCompleted)); }
 
 protected:
     virtual void DoPreMove(Action<> onCompleted) { onCompleted(); }
+    /// Switches the objects of the two lists on and off.
+    void DoPreAwake() override;
+
+private:
+    List<Ref<SceneObject>> m_activeObjectList;
+    List<Ref<SceneObject>> m_deactiveObjectList;
+
+    // A screen that lists fields of its own names these with `KELM_MORE_FIELDS(MenuSceneBase, ...)`.
+    KELM_FIELDS(m_activeObjectList, m_deactiveObjectList)
 };
 
 /// The root of the screens that come before the player's data: the notice, the title, the first download.
+/// They take no part in the list of scenes, the boot or the back key.
 class LocalSceneBase : public CachableBehaviour {
 protected:
     virtual void DoAwake() {}
-    virtual void DoLoadContent() {}
+    virtual void DoStart() {}
+    /// Nothing follows the completion.
+    virtual void DoLoadContent(Action<> onCompleted) { onCompleted(); }
     virtual void DoOnDestroy() {}
+    virtual void DoUpdate() {}
 
 private:
     void OnCreate() final { DoAwake(); }
-    void OnStart() final { DoLoadContent(); }
+    void OnStart() final {
+        DoStart();
+        DoLoadContent([] {});
+    }
+    void OnUpdate() final { DoUpdate(); }
     void OnDestroy() final { DoOnDestroy(); }
 };
 

@@ -28,8 +28,9 @@ void LoadLevel(SceneType scene, bool isAdditive, Action<> onLoaded) {
     const auto onSuccess = [=] {
         if (!isAdditive) beforeLevelName = std::exchange(currentLevelName, name);
         hasFailed = false;
-        settle();
+        // Still loading while the callback runs.
         onLoaded();
+        settle();
     };
     const auto onFailure = [settle] {
         hasFailed = true;
@@ -52,6 +53,15 @@ const string& LevelLoader::CurrentLevelName() {
 
 const string& LevelLoader::BeforeLevelName() {
     return beforeLevelName;
+}
+
+void LevelLoader::SetBeforeLevelName(string name) {
+    beforeLevelName = std::move(name);
+}
+
+void LevelLoader::Reload(Action<> onLoaded) {
+    if (const optional<SceneType> scene = ParseEnum<SceneType>(CurrentLevelName()))
+        SceneTypeExt::Load(*scene, std::move(onLoaded));
 }
 
 namespace SceneTypeExt {

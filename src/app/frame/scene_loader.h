@@ -28,11 +28,15 @@ void LoadTitle();
 
 namespace LevelLoader {
 
-/// Stays set after a failed load, until the next one completes.
+/// Set from the fade-out before a load until its callback has run. Stays set after a failed load, until the
+/// next one completes.
 bool IsLoading();
 /// The scene of the last single load, and the one before it.
 const string& CurrentLevelName();
 const string& BeforeLevelName();
+void SetBeforeLevelName(string name);
+/// Loads the current scene again.
+void Reload(Action<> onLoaded = {});
 
 } // namespace LevelLoader
 } // namespace kelm

@@ -15,7 +15,7 @@ namespace kelm::title {
 class AttentionScene : public LocalSceneBase {
     void DoAwake() override { StartOver(); }
 
-    void DoLoadContent() override {
+    void DoLoadContent(Action<>) override {
 #ifdef ENABLE_RELEASE
         ConfigManager::SetServerType(SERVER_TYPE::PRODUCT);
 #endif

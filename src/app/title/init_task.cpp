@@ -71,4 +71,8 @@ bool IsLoading() {
     return loading.IsSet();
 }
 
+void Clear() {
+    loading.Clear();
+}
+
 } // namespace kelm::title::InitTask

@@ -7,5 +7,7 @@ namespace kelm::title::InitTask {
 
 void Play(const Ref<CachableBehaviour>& owner, Action<> onCompleted);
 bool IsLoading();
+/// For the return to the title: stops counting what is still under way.
+void Clear();
 
 } // namespace kelm::title::InitTask

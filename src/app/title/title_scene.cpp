@@ -72,7 +72,7 @@ class TitleScene : public LocalSceneBase {
         if (!std::exchange(isComingFromAttention, false)) StartOver();
     }
 
-    void DoLoadContent() override {
+    void DoLoadContent(Action<>) override {
         m_versionLabelUI->SetActive(false);
         m_contactCodeLabelUI->SetActive(false);
         InitTask::Play(this, Weak(this, &TitleScene::OnLoaded));

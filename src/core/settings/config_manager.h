@@ -20,9 +20,14 @@ struct Config {
     bool m_isEnableTutorialMessageAutoClose = false;
     bool m_isDisableAdv = false;
     bool m_isDisableFirstNotice = false;
+    // Switches that a build may set and that nothing reads yet.
+    bool m_isEnableRemocon = false;
+    bool m_isEnableBackKey = false;
+    bool m_isDebugMenuInvisible = false;
     KELM_FIELDS(m_server, m_assetBundleServer, m_dummyUUID, m_isUseDummyUUID, m_isDisableSe, m_isDisableBgm,
                 m_isDisableSlide, m_isDisableTutorialSkipCheck, m_isEnableTutorialMessageAutoClose,
-                m_isDisableAdv, m_isDisableFirstNotice)
+                m_isDisableAdv, m_isDisableFirstNotice, m_isEnableRemocon, m_isEnableBackKey,
+                m_isDebugMenuInvisible)
 };
 
 /// The addresses that the server names in its version reply; a blank one leaves the server type's own.
@@ -73,6 +78,15 @@ inline bool IsDisableAdv() {
 }
 inline bool IsDisableFirstNotice() {
     return Instance().m_isDisableFirstNotice;
+}
+inline bool IsEnableRemocon() {
+    return Instance().m_isEnableRemocon;
+}
+inline bool IsEnableBackKey() {
+    return Instance().m_isEnableBackKey;
+}
+inline bool IsDebugMenuInvisible() {
+    return Instance().m_isDebugMenuInvisible;
 }
 
 } // namespace ConfigManager

@@ -26,14 +26,18 @@ double RealTimeSinceStartup() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - startup).count();
 }
 
-void ProfileTimer::Stop() {
+void ProfileTimer::Update() {
+    m_totalMilliseconds += GetMilliseconds();
     const double now = RealTimeSinceStartup();
-    m_totalSeconds += now - m_startedAt;
     const i64 frames = Time::FrameCount() - m_windowStartFrame;
     if (now - m_windowStart < m_intervalTime || frames <= 0) return;
-    m_averageTime = static_cast<float>(std::exchange(m_totalSeconds, 0) * 1000 / static_cast<double>(frames));
+    m_averageTime = static_cast<float>(std::exchange(m_totalMilliseconds, 0) / static_cast<double>(frames));
     m_windowStart = now;
     m_windowStartFrame = Time::FrameCount();
+}
+
+float ProfileTimer::GetRateOfOneFrame() const {
+    return static_cast<float>(GetSeconds()) * static_cast<float>(KelmUtils::TargetFrameRate());
 }
 
 float ProfileTimer::GetRateOfAverageTime() const {

@@ -12,10 +12,19 @@ double RealTimeSinceStartup();
 /// Times a span in every frame, and averages it over a window.
 class ProfileTimer {
 public:
+    void Reset() { m_startedAt = m_lastSeconds = 0; }
     void Start() { m_startedAt = RealTimeSinceStartup(); }
-    /// Adds the span to the window, and closes the window when it is due.
-    void Stop();
+    /// Ends the span.
+    void Stop() { m_lastSeconds = RealTimeSinceStartup() - m_startedAt; }
+    /// Adds the last span to the window, and closes the window when it is due.
+    void Update();
     void SetIntervalTime(float seconds) { m_intervalTime = seconds; }
+
+    /// The last span.
+    double GetSeconds() const { return m_lastSeconds; }
+    double GetMilliseconds() const { return GetSeconds() * 1000; }
+    /// The last span as a share of one frame at the target rate.
+    float GetRateOfOneFrame() const;
     /// Milliseconds a frame in the last complete window; 0 before the first.
     float GetAverageTime() const { return m_averageTime; }
     /// The same as a share of one frame at the target rate.
@@ -24,10 +33,29 @@ public:
 private:
     float m_intervalTime = 30;
     double m_startedAt = 0;
+    double m_lastSeconds = 0;
     double m_windowStart = 0;
     i64 m_windowStartFrame = 0;
-    double m_totalSeconds = 0;
+    double m_totalMilliseconds = 0;
     float m_averageTime = 0;
+};
+
+/// A component's own timer, for its profiler to read.
+class ProfileTimerBase {
+public:
+    void StartTimer() {
+        m_timer.Reset();
+        m_timer.Start();
+    }
+    void StopTimer() { m_timer.Stop(); }
+    void UpdateTimer() { m_timer.Update(); }
+    double GetMilliseconds() const { return m_timer.GetMilliseconds(); }
+    float GetRateOfOneFrame() const { return m_timer.GetRateOfOneFrame(); }
+    float GetRateOfAverageTime() const { return m_timer.GetRateOfAverageTime(); }
+    float GetAverageTime() const { return m_timer.GetAverageTime(); }
+
+private:
+    ProfileTimer m_timer;
 };
 
 /// Collects timings. Each `Stop` writes all of them so far to the log.

@@ -16,6 +16,12 @@ public:
     void SetRate(float rate);
     void SetText(string_view text);
 
+    // A text built in parts, shown by `ApplyText`.
+    void ResetText() { m_text.clear(); }
+    void AppendText(string_view text) { m_text += text; }
+    void AppendTextLine(string_view text) { (m_text += text) += '\n'; }
+    void ApplyText() { SetText(m_text); }
+
 private:
     friend class ProfileManager;
 
@@ -25,6 +31,7 @@ private:
     Color m_quadColor{0, 0, 0, 1};
     Color m_textColor{1, 1, 1, 1};
 
+    string m_text;
     Ref<Label> m_label;
     Ref<Sprite> m_foreground;
     Ref<Sprite> m_background;

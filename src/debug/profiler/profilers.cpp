@@ -102,6 +102,7 @@ private:
 
     void Stop() {
         m_timer.Stop();
+        m_timer.Update();
         m_data->SetRate(m_timer.GetRateOfAverageTime());
         m_data->SetText(fmt::format("{} {:06.3f}ms", EnumName(m_phase), m_timer.GetAverageTime()));
     }

@@ -18,9 +18,21 @@ public:
     public:
         Action<> mOnExecute;
 
+        /// After a random wait between the two bounds.
+        void Start(Action<> onExecute) {
+            mOnExecute = std::move(onExecute);
+            Restart();
+        }
+        void Start(Action<> onExecute, float seconds) {
+            mOnExecute = std::move(onExecute);
+            m_remaining = seconds;
+        }
+        /// A new random wait, for the same action.
         void Restart();
         void End() { m_remaining.reset(); }
         void Update(float deltaTime);
+        float MinTime() const { return m_minTime; }
+        float MaxTime() const { return m_maxTime; }
 
     private:
         float m_minTime = 2;
@@ -43,11 +55,26 @@ public:
     void Stop();
     /// Also lets go of the idol and her voice's cue sheet.
     void Clear();
+    /// The lines that suit this visit.
+    const List<Ptr<CharaCommentMst>>& CommentMstList() const { return m_commentMstList; }
 
 private:
     List<Ptr<CharaCommentMst>> m_commentMstList;
     List<Ptr<CharaCommentMst>> m_notPlayCommentMstList;
     Ptr<VoiceHandle> m_voiceHandle;
 };
+
+/// The same on a manager that may not be there yet; without one, `onEnded` runs at once.
+namespace MenuIdolMotionManagerExt {
+inline void PlayIfNotNull(MenuIdolMotionManager* manager, bool instant, Action<> onEnded) {
+    manager ? manager->Play(instant, std::move(onEnded)) : onEnded();
+}
+inline void StopIfNotNull(MenuIdolMotionManager* manager) {
+    if (manager) manager->Stop();
+}
+inline void ClearIfNotNull(MenuIdolMotionManager* manager) {
+    if (manager) manager->Clear();
+}
+} // namespace MenuIdolMotionManagerExt
 
 } // namespace kelm

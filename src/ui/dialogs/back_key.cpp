@@ -16,7 +16,7 @@ struct Entry {
     u64 serial;
 };
 
-List<Entry> stack;
+kelm::List<Entry> stack;
 u64 lastSerial = 0;
 bool isPressedVirtual = false;
 i64 lastUpdateFrame = -1;
@@ -52,8 +52,8 @@ void SetIsPressedVirtual(bool pressed) {
     isPressedVirtual = pressed;
 }
 
-List<Func<bool()>>& BlockChecks() {
-    static List<Func<bool()>> checks;
+kelm::List<Func<bool()>>& BlockChecks() {
+    static kelm::List<Func<bool()>> checks;
     return checks;
 }
 
@@ -65,8 +65,16 @@ void Update() {
     const Entry newest = stack.back();
     if (!newest.handler()) return;
     SeTypeExt::Play(SeType::CANCEL_01);
-    // By serial, since the handler may have closed its dialog and opened it again.
+    // By serial, not the owner's oldest entry: a dialog that the handler closed and opened again has only its
+    // new entry left, and keeps it.
     std::erase_if(stack, [&](const Entry& entry) { return entry.serial == newest.serial; });
+}
+
+kelm::List<Func<bool()>> List() {
+    Count();
+    kelm::List<Func<bool()>> handlers;
+    for (const Entry& entry : stack) handlers.push_back(entry.handler);
+    return handlers;
 }
 
 void Clear() {

@@ -13,12 +13,14 @@ void Add(const Object* owner, Func<bool()> handler);
 /// Removes the owner's oldest entry.
 void Remove(const Object* owner);
 int Count();
+/// The handlers, oldest first.
+kelm::List<Func<bool()>> List();
 
 /// Asks for a press from code, at the next `Update`.
 void SetIsPressedVirtual(bool pressed);
 /// What makes a press get lost, besides the tap gate and a playing `AnimeEventHandler`: a fade, the
 /// connecting indicator, a tutorial message. The program's start-up fills it.
-List<Func<bool()>>& BlockChecks();
+kelm::List<Func<bool()>>& BlockChecks();
 
 /// Offers this frame's press. The local system scene's pump calls it once a frame; more calls in a frame do
 /// nothing.

@@ -141,3 +141,21 @@ TEST_F(ErrorDialogTest, OnlyALoggedErrorStopsTheGame) {
 
 } // namespace
 } // namespace kelm
+
+namespace kelm {
+namespace {
+
+TEST_F(ErrorDialogTest, CloseTakesDownBothDialogsAndCallsNothing) {
+    LocalErrorDialogScene::OpenNetworkErrorDialog(Note("retry"));
+    StepSeconds(0.5f);
+    EXPECT_TRUE(Shows(LocalErrorDialogScene::GetErrorMessage().substr(0, 20)));
+    EXPECT_TRUE(LocalErrorDialogScene::IsOpen());
+    LocalErrorDialogScene::Close();
+    StepSeconds(0.5f);
+    EXPECT_TRUE(LocalErrorDialogScene::IsNotOpen());
+    EXPECT_THAT(m_heard, testing::IsEmpty());
+    EXPECT_FALSE(TakeTitle());
+}
+
+} // namespace
+} // namespace kelm

@@ -3,6 +3,8 @@
 #include "app/frame/system/timeout_checker.h"
 #include "content/sound/middleware_sound_manager.h"
 #include "core/kelm_utils.h"
+#include "platform/widgets/canvas.h"
+#include "platform/widgets/touch_gesture.h"
 
 namespace kelm {
 namespace {
@@ -96,6 +98,35 @@ TEST_F(LocalSystemSceneTest, ASecondCopyLeavesEverythingToTheFirst) {
     EXPECT_EQ(Scenes::FindComponents<LocalSystemScene>(true).size(), 1u);
     EXPECT_TRUE(LocalSystemScene::IsLoaded());
     EXPECT_TRUE(LocalSystemScene::GetMemoryChecker());
+}
+
+TEST_F(LocalSystemSceneTest, TheGesturesCanBeSwitchedOffAndTheirUICamerasChanged) {
+    const Ref<TouchGesture> gesture = Scenes::Find("LocalSystemScene")->GetComponent<TouchGesture>();
+    const Vec2 button = Canvas::DesignToScreen({0, 0});
+    Show(R"(<Widget size="200 200" with="Collider"/>)");
+    EXPECT_TRUE(gesture->IsUITouch(button)) << "the camera that all canvases share";
+    LocalSystemScene::RemoveUICamera(Scenes::Find("LocalSystemScene")->GetComponent<Canvas>()->GetCamera());
+    EXPECT_FALSE(gesture->IsUITouch(button));
+    LocalSystemScene::SetTouchGestureActive(false);
+    EXPECT_FALSE(gesture->IsEnabled());
+    LocalSystemScene::SetTouchGestureActive(true);
+}
+
+TEST_F(LocalSystemSceneTest, TheStartUpListsRunInOrderAndTheSubscriptionsOnlyOnce) {
+    static std::vector<string> calls;
+    static constexpr void (*CLEARS[])() = {[] { calls.push_back("config"); },
+                                           [] { calls.push_back("tables"); }};
+    SystemInitializer::SetClearList(CLEARS);
+    SystemInitializer::Clear();
+    EXPECT_THAT(calls, ElementsAre("config", "tables"));
+
+    // The scene has subscribed everybody as it was made.
+    static constexpr void (*REGISTRATIONS[])() = {[] { calls.push_back("again"); }};
+    SystemInitializer::SetRegisterNotifyList(REGISTRATIONS);
+    SystemInitializer::RegisterNotify();
+    EXPECT_THAT(calls, ElementsAre("config", "tables"));
+    SystemInitializer::SetClearList({});
+    SystemInitializer::SetRegisterNotifyList({});
 }
 
 TEST_F(FrameTest, ATimeoutWithNoTimeLeftIsCalledInsideTheCallAndAnOwnerThatWentIsNot) {

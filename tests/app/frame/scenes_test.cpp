@@ -1,3 +1,4 @@
+#include "app/frame/boot.h"
 #include "app/frame/fade_manager.h"
 #include "app/frame/frame_test.h"
 #include "app/frame/scene_base.h"
@@ -24,6 +25,10 @@ private:
     }
 };
 KELM_COMPONENT(SlowScene)
+
+/// A menu screen with nothing of its own.
+class PlainMenu : public MenuSceneBase {};
+KELM_COMPONENT(PlainMenu)
 
 namespace {
 
@@ -62,6 +67,19 @@ TEST_F(FadeTest, AnOvertakenFadeCallsBackOnceAndTheLaterOneWins) {
     EXPECT_THAT(m_heard, ElementsAre("out", "in", "from a callback"));
     EXPECT_EQ(Cover(), 0);
     EXPECT_FALSE(FadeManager::IsActive());
+}
+
+TEST_F(FadeTest, AJumpCoversAtOnceAndTheNextFadeInStartsFromFull) {
+    FadeManager::CompleteFadeOut(Note("covered"));
+    EXPECT_THAT(TakeHeard(), ElementsAre("covered"));
+    EXPECT_EQ(Cover(), 1);
+    FadeManager::FadeIn(Note("uncovered"));
+    StepFrames();
+    EXPECT_GT(Cover(), 0.5f);
+    StepSeconds(0.15f);
+    EXPECT_THAT(TakeHeard(), ElementsAre("uncovered"));
+    EXPECT_FALSE(Scenes::Find("LocalSystemScene/fade/cover")) << "hidden once uncovered";
+    EXPECT_TRUE(FadeManager::IsValid());
 }
 
 TEST_F(FadeTest, OnlyRealTimeFadesRunWhileTimeIsStopped) {
@@ -103,7 +121,7 @@ TEST_F(SceneLoaderTest, OnlyASingleLoadChangesTheCurrentScene) {
     EXPECT_EQ(LevelLoader::BeforeLevelName(), "TitleScene");
 }
 
-TEST_F(SceneLoaderTest, TheFadeBeforeALoadAlreadyCountsAsLoading) {
+TEST_F(SceneLoaderTest, ALoadCountsAsLoadingFromTheFadeBeforeItToItsCallback) {
     using Change = void (*)(SceneType, Action<>);
     const Change changes[] = {
         &SceneTypeExt::LoadWithFade,
@@ -113,13 +131,25 @@ TEST_F(SceneLoaderTest, TheFadeBeforeALoadAlreadyCountsAsLoading) {
     };
     for (const Change change : changes) {
         FadeManager::CompleteFadeIn();
-        change(SceneType::ItemScene, Note("loaded"));
+        change(SceneType::ItemScene,
+               [this] { m_heard.push_back(LevelLoader::IsLoading() ? "loading" : "idle"); });
         StepSeconds(0.1f);
         EXPECT_TRUE(LevelLoader::IsLoading() && FadeManager::IsActive() && !Scenes::IsLoading());
         StepSeconds(0.2f);
-        EXPECT_THAT(TakeHeard(), ElementsAre("loaded"));
+        EXPECT_THAT(TakeHeard(), ElementsAre("loading")) << "the callback comes first";
         EXPECT_FALSE(LevelLoader::IsLoading());
     }
+}
+
+TEST_F(SceneLoaderTest, AMenuSwitchesItsListedObjectsAsItIsCreated) {
+    AddAsset("Scenes/IdolScene.xml", R"(<PlainMenu name="IdolScene" activeObjectList="shown"
+                                                   deactiveObjectList="hidden">
+                                          <Object name="shown" active="false"/><Object name="hidden"/>
+                                        </PlainMenu>)");
+    SceneTypeExt::Load(SceneType::IdolScene);
+    StepFrames(3);
+    EXPECT_TRUE(Scenes::Find("IdolScene/shown"));
+    EXPECT_FALSE(Scenes::Find("IdolScene/hidden"));
 }
 
 TEST_F(SceneLoaderTest, AFailedLoadKeepsTheGameBusyUntilItsDialogHasLedToTheTitle) {
@@ -152,6 +182,20 @@ TEST_F(SceneLoaderTest, ASceneTakesTheBackKeyFromItsLoadToItsEndWhileItIsActive)
     SceneTypeExt::Unload(SceneType::ShopScene);
     StepFrames(2);
     EXPECT_EQ(MngAndroidBackKey::Count(), 0);
+}
+
+TEST_F(SceneLoaderTest, TheCommonScenesAreBusyWhileTheyLoadAndNotLoadedTwice) {
+    for (const char* scene : {"SystemScene", "ThreeDBackgroundScene"})
+        AddAsset(Scenes::LayoutKey(scene), fmt::format(R"(<Object name="{}"/>)", scene));
+    LoadCommonSceneTask::Play(Note("loaded"));
+    EXPECT_TRUE(LoadCommonSceneTask::IsPlaying());
+    StepFrames(3);
+    EXPECT_THAT(TakeHeard(), ElementsAre("loaded"));
+    EXPECT_FALSE(LoadCommonSceneTask::IsPlaying());
+
+    LoadCommonSceneTask::Play(Note("at once"));
+    EXPECT_THAT(TakeHeard(), ElementsAre("at once"));
+    EXPECT_FALSE(LoadCommonSceneTask::IsPlaying());
 }
 
 TEST_F(FrameTest, ATimeoutCountsRealTimeAndYieldsToASuccess) {

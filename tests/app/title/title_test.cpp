@@ -31,6 +31,17 @@ TEST(DownloadSize, IsRoundedUpAndCountsABundleOnce) {
     EXPECT_EQ(CalculateMB({BundleOf("a", 3000 * MEGABYTE)}, {SoundOf(2000 * MEGABYTE)}), 5000u);
 }
 
+TEST(DownloadSize, ReportsEachPartInMegabytes) {
+    using namespace FirstDownloadSizeCalculator;
+    EXPECT_EQ(GetAssetBundleFileSize({BundleOf("a", 5), BundleOf("b", 7), BundleOf("a", 5)}), 12u);
+    EXPECT_EQ(GetSoundFileSize({SoundOf(3), SoundOf(3)}), 6u);
+    EXPECT_EQ(ToMB(MEGABYTE / 2), 0.5f);
+    EXPECT_EQ(LogSizes(MEGABYTE, MEGABYTE / 4, 0), "【初回DL】ダウンロードサイズ\n"
+                                                   "・アセットバンドル   : 1\n"
+                                                   "・サウンド           : 0.25\n"
+                                                   "・ムービー           : 0");
+}
+
 TEST(DownloadProgress, HasThreeForms) {
     using enum DownloadProgressUI::ProgressType;
     EXPECT_EQ(DownloadProgressUI::GetProgressText(PERCENTAGE_INT, 2, 3), "66%");

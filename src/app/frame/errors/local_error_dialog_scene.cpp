@@ -57,7 +57,7 @@ constexpr Notice UNEXPECTED_NOTICE{RESULT_CODE::ERROR_GENERIC, Text::ERROR_SERVE
                                    false, true};
 
 void OpenAndLeave(const string& title, const string& message) {
-    OpenCommon(title, message, SceneTypeExt::LoadTitle);
+    OpenCommon(title, message, OnClosedExceptionDialog);
 }
 
 void OpenAppErrorDialog(const string& line) {
@@ -145,16 +145,29 @@ void OpenDownloadError(Action<> onClosed) {
     if (!dialogs) return;
     const Text message = Network::IsReachable() ? Text::ERROR_DOWNLOAD : Text::ERROR_DOWNLOAD_NOT_REACHABLE;
     KelmUtils::InvisibleWebViewAll();
-    dialogs->m_okDialogUI->Open("", ToText(message), onClosed ? onClosed : SceneTypeExt::LoadTitle);
+    dialogs->m_okDialogUI->Open("", ToText(message), onClosed ? onClosed : OnClosedExceptionDialog);
 }
 
 void OpenNetworkErrorDialog(Action<> onRetry) {
     if (!dialogs || IsOpen()) return;
-    const string message = MngContactCode::GetMessage(
-        Text::ERROR_SERVER_ERROR_RETRY_MESSAGE, Text::ERROR_SERVER_ERROR_RETRY_MESSAGE_WITH_CONTACT_CODE);
     KelmUtils::InvisibleWebViewAll();
-    dialogs->m_okCancelDialogUI->Open(ToText(Text::ERROR_SERVER_ERROR_TITLE), message, onRetry,
-                                      SceneTypeExt::LoadTitle);
+    dialogs->m_okCancelDialogUI->Open(ToText(Text::ERROR_SERVER_ERROR_TITLE), GetErrorMessage(), onRetry,
+                                      OnClosedExceptionDialog);
+}
+
+string GetErrorMessage() {
+    return MngContactCode::GetMessage(Text::ERROR_SERVER_ERROR_RETRY_MESSAGE,
+                                      Text::ERROR_SERVER_ERROR_RETRY_MESSAGE_WITH_CONTACT_CODE);
+}
+
+void Close() {
+    if (!dialogs) return;
+    if (dialogs->m_okDialogUI->IsOpen()) dialogs->m_okDialogUI->Close();
+    if (dialogs->m_okCancelDialogUI->IsOpen()) dialogs->m_okCancelDialogUI->Close();
+}
+
+void OnClosedExceptionDialog() {
+    SceneTypeExt::LoadTitle();
 }
 
 void OnError(const string& message, Action<> onCompleted) {

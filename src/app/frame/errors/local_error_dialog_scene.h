@@ -18,6 +18,9 @@ extern Event<> mBackToTitle;
 extern Event<const string&> mErrorLogged;
 
 bool IsOpen();
+inline bool IsNotOpen() {
+    return !IsOpen();
+}
 bool IsMaintenance();
 inline bool IsError() {
     return IsOpen() || IsMaintenance();
@@ -29,6 +32,12 @@ void OpenCommon(const string& title, const string& message, Action<> onClosed);
 void OpenDownloadError(Action<> onClosed = {});
 /// Asks whether to send a failed request again.
 void OpenNetworkErrorDialog(Action<> onRetry);
+/// What that dialog says.
+string GetErrorMessage();
+/// Closes both error dialogs at once, and calls nothing.
+void Close();
+/// Where an error dialog without a callback of its own leads: the title.
+void OnClosedExceptionDialog();
 
 /// Explains `message` and leaves the player where they are; a blank one is a server error, and then
 /// `onCompleted` is not called.

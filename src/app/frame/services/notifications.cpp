@@ -29,19 +29,29 @@ void Schedule(NotificationType id, u32 seconds, Text title, Text message) {
 
 } // namespace
 
+bool IsHalfOrLessStamina() {
+    return MngPlayerData::Stamina() <= MngPlayerData::StaminaMax() / 2;
+}
+
+void ReserveStamina() {
+    if (!IsHalfOrLessStamina()) return;
+    Schedule(STAMINA, MngPlayerData::StaminaAllRecvTimeUT(), Text::LOCAL_NOTIFICATION_STAMINA_MAX_TITLE,
+             Text::LOCAL_NOTIFICATION_STAMINA_MAX_MESSAGE);
+}
+
+void ReserveExpedition() {
+    if (!MngExpeditionData::IsRunnning()) return;
+    const u32 due = MngExpeditionData::Data()->CompleteTimeUt(), now = MngServerInfo::NowUt();
+    if (due < now) return;
+    Schedule(EXPEDITION, due - now, Text::LOCAL_NOTIFICATION_EXPEDITION_COMPLETE_TITME,
+             Text::LOCAL_NOTIFICATION_EXPEDITION_COMPLETE_MESSAGE);
+}
+
 void Reserve() {
     if (IsInvalid()) return;
     CancelAll();
-    if (MngPlayerData::Stamina() <= MngPlayerData::StaminaMax() / 2) {
-        Schedule(STAMINA, MngPlayerData::StaminaAllRecvTimeUT(), Text::LOCAL_NOTIFICATION_STAMINA_MAX_TITLE,
-                 Text::LOCAL_NOTIFICATION_STAMINA_MAX_MESSAGE);
-    }
-    if (!MngExpeditionData::IsRunnning()) return;
-    const u32 due = MngExpeditionData::Data()->CompleteTimeUt(), now = MngServerInfo::NowUt();
-    if (due >= now) {
-        Schedule(EXPEDITION, due - now, Text::LOCAL_NOTIFICATION_EXPEDITION_COMPLETE_TITME,
-                 Text::LOCAL_NOTIFICATION_EXPEDITION_COMPLETE_MESSAGE);
-    }
+    ReserveStamina();
+    ReserveExpedition();
 }
 
 void CancelAll() {

@@ -7,8 +7,14 @@ namespace kelm {
 /// Tells a player who has left the game that stamina is full, or that an expedition is back.
 /// Does nothing offline or before the login.
 namespace LocalNotificationManager {
+/// Both notices below, after cancelling what was scheduled.
 void Reserve();
 void CancelAll();
+/// When stamina will be full, if it is at half or less now.
+void ReserveStamina();
+/// When the running expedition comes back, unless that is past.
+void ReserveExpedition();
+bool IsHalfOrLessStamina();
 } // namespace LocalNotificationManager
 
 /// Gets the token by which the server can push to this device.

@@ -11,7 +11,9 @@
 #include "core/time_scale_utils.h"
 #include "platform/input/input.h"
 #include "platform/scene/time.h"
+#include "platform/widgets/canvas.h"
 #include "platform/widgets/sprite.h"
+#include "platform/widgets/touch_gesture.h"
 #include "protocol/protocol.h"
 #include "realtime/web_socket_protocol.h"
 #include "ui/buttons/button_event.h"
@@ -89,6 +91,18 @@ void LocalSystemScene::SetIsVisibleConnectingUI(bool isVisible) {
     if (m_instance && m_instance->m_connectingUI) m_instance->m_connectingUI->SetIsVisible(isVisible);
 }
 
+void LocalSystemScene::SetTouchGestureActive(bool isActive) {
+    if (m_instance && m_instance->m_touchGesture) m_instance->m_touchGesture->SetEnabled(isActive);
+}
+
+void LocalSystemScene::AddUICamera(const Ref<Camera>& camera) {
+    if (m_instance && m_instance->m_touchGesture) m_instance->m_touchGesture->AddUICamera(camera);
+}
+
+void LocalSystemScene::RemoveUICamera(const Ref<Camera>& camera) {
+    if (m_instance && m_instance->m_touchGesture) m_instance->m_touchGesture->RemoveUICamera(camera);
+}
+
 const MemoryChecker* LocalSystemScene::GetMemoryChecker() {
     return m_instance ? &m_instance->m_memoryChecker : nullptr;
 }
@@ -108,6 +122,8 @@ void LocalSystemScene::OnCreate() {
     m_connectingUI->SetIsVisible(m_isVisibleConnectingUI);
     HandOverInstances();
     SystemInitializer::RegisterNotify();
+    // The camera that every canvas shares.
+    if (const Ref<Canvas> canvas = GetComponent<Canvas>()) m_touchGesture->AddUICamera(canvas->GetCamera());
 }
 
 void LocalSystemScene::HandOverInstances() const {

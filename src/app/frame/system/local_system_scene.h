@@ -10,8 +10,10 @@
 
 namespace kelm {
 
+class Camera;
 class CommonTapEffect;
 class InfoBarUI;
+class TouchGesture;
 class TutorialHighlightUI;
 
 /// The persistent scene at the heart of the frame: it pumps the server clock, both clients, the long-press
@@ -34,6 +36,12 @@ public:
 
     /// The attention scene hides the connecting indicator while its notice shows.
     static void SetIsVisibleConnectingUI(bool isVisible);
+
+    /// The gestures of the touches that miss every widget of the UI cameras; on at first.
+    static void SetTouchGestureActive(bool isActive);
+    /// A camera whose widgets take their touches from the gestures.
+    static void AddUICamera(const Ref<Camera>& camera);
+    static void RemoveUICamera(const Ref<Camera>& camera);
 
     /// What the frame's reports read. Empty without the scene.
     static const MemoryChecker* GetMemoryChecker();
@@ -68,8 +76,9 @@ private:
     Ref<SceneObject> m_tutorialSkipUI;
     /// The system scene has one as well.
     OptionalRef<TutorialHighlightUI> m_tutorialHighlightUI;
+    Ref<TouchGesture> m_touchGesture;
     KELM_FIELDS(m_activeObjectList, m_deactiveObjectList, m_longPressIndicatorUI, m_connectingUI, m_infoBarUI,
-                m_commonTapEffect, m_webViewDialogUI, m_tutorialSkipUI, m_tutorialHighlightUI)
+                m_commonTapEffect, m_webViewDialogUI, m_tutorialSkipUI, m_tutorialHighlightUI, m_touchGesture)
 
     SystemInitializer m_initializer;
     SuspendResumeChecker m_suspendResumeChecker;

@@ -3,6 +3,7 @@
 #include "content/bundles/bundle_catalogue.h"
 #include "content/movies/movie_data_loader.h"
 #include "content/movies/movie_utils.h"
+#include "core/format.h"
 
 namespace kelm::FirstDownloadSizeCalculator {
 
@@ -10,22 +11,44 @@ namespace {
 
 constexpr u64 MEGABYTE = 1024 * 1024;
 
+} // namespace
+
 u64 GetMovieFileSize() {
     const auto& movies = MovieDataLoader::DataList();
     const auto opening = std::ranges::find(movies, OpMoviePlayer::FILE_NAME, &MiddlewareMovieData::FileName);
     return opening == movies.end() || OpMoviePlayer::IsDownloaded() ? 0 : opening->FileSize;
 }
 
-} // namespace
-
-u64 Calculate(const List<Ptr<AssetBundleData>>& bundles, const SoundFileList& sounds) {
-    u64 bytes = GetMovieFileSize();
+u64 GetAssetBundleFileSize(const List<Ptr<AssetBundleData>>& bundles) {
+    u64 bytes = 0;
     std::set<string> counted;
     for (const auto& bundle : bundles) {
         if (counted.insert(bundle->AssetBundleName).second) bytes += bundle->FileSize;
     }
+    return bytes;
+}
+
+u64 GetSoundFileSize(const SoundFileList& sounds) {
+    u64 bytes = 0;
     for (const auto& sound : sounds) bytes += sound.FileSize;
     return bytes;
+}
+
+u64 Calculate(const List<Ptr<AssetBundleData>>& bundles, const SoundFileList& sounds) {
+    return GetAssetBundleFileSize(bundles) + GetSoundFileSize(sounds) + GetMovieFileSize();
+}
+
+float ToMB(u64 bytes) {
+    return static_cast<float>(bytes) / MEGABYTE;
+}
+
+string LogSizes(u64 assetBundleSize, u64 soundSize, u64 movieSize) {
+    return StringAppender()
+        .Add("【初回DL】ダウンロードサイズ")
+        .Add("・アセットバンドル   : {0}", ToMB(assetBundleSize))
+        .Add("・サウンド           : {0}", ToMB(soundSize))
+        .Add("・ムービー           : {0}", ToMB(movieSize))
+        .ToString();
 }
 
 u32 CalculateMB(const List<Ptr<AssetBundleData>>& bundles, const SoundFileList& sounds) {

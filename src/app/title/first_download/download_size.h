@@ -9,4 +9,14 @@ u64 Calculate(const List<Ptr<AssetBundleData>>& bundles, const SoundFileList& so
 /// The same in megabytes, rounded up.
 u32 CalculateMB(const List<Ptr<AssetBundleData>>& bundles, const SoundFileList& sounds);
 
+/// Each name once.
+u64 GetAssetBundleFileSize(const List<Ptr<AssetBundleData>>& bundles);
+u64 GetSoundFileSize(const SoundFileList& sounds);
+/// The opening movie's, while the device lacks it; 0 before the movie list is loaded.
+u64 GetMovieFileSize();
+/// Not rounded.
+float ToMB(u64 bytes);
+/// The three sizes in megabytes, a line each under a heading, for a log.
+string LogSizes(u64 assetBundleSize, u64 soundSize, u64 movieSize);
+
 } // namespace kelm::FirstDownloadSizeCalculator

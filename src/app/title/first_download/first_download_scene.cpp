@@ -21,7 +21,7 @@ class FirstDownloadScene : public LocalSceneBase {
         m_baseUI->SetActive(false);
     }
 
-    void DoLoadContent() override {
+    void DoLoadContent(Action<>) override {
         KelmUtils::SleepTimeoutToLive();
         m_leftArrowUI->mReleased = Weak(this, [this] { Browse(-1); });
         m_rightArrowUI->mReleased = Weak(this, [this] { Browse(1); });

@@ -72,4 +72,8 @@ bool FirstDownloadTask::IsLoading() {
     return listing.IsSet();
 }
 
+void FirstDownloadTask::Clear() {
+    listing.Clear();
+}
+
 } // namespace kelm::title

@@ -14,6 +14,8 @@ public:
 
     /// The lists are being made.
     static bool IsLoading();
+    /// For the return to the title.
+    static void Clear();
 
 private:
     Ref<ChoiceDialogUI> m_allDownloadCheckUI;

@@ -78,7 +78,7 @@ void FooterUI::OnStart() {
         OnChangedCurrencyData();
         OnChangedHomeVersion();
     };
-    LocalSystemScene::IsLoaded() ? initDisp() : CallWaitForCondition(LocalSystemScene::IsLoaded, initDisp);
+    LocalSystemScene::IsLoaded() ? initDisp() : LocalSystemScene::WaitForLoad(Weak(this, initDisp));
 }
 
 void FooterUI::OnDestroy() {

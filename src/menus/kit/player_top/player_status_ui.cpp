@@ -50,10 +50,18 @@ public:
     void UpdateDisp() {
         const u32 points = MngPlayerData::BattlePoint();
         for (size_t i = 0; i < m_iconUIList.size(); ++i) m_iconUIList[i]->SetActive(i < points);
+        m_shownPoints = points;
+    }
+
+    /// Leaves the icons alone once they show the maximum.
+    void UpdateDispIfNotMax() {
+        if (MngPlayerData::IsBattlePointMax() && m_shownPoints == MngPlayerData::BattlePoint()) return;
+        UpdateDisp();
     }
 
 private:
     List<Ref<SceneObject>> m_iconUIList;
+    optional<u32> m_shownPoints;
 
     KELM_FIELDS(m_iconUIList)
 };
@@ -80,7 +88,7 @@ void SimplePlayerStatusUI::OnUpdate() {
     m_timer -= INTERVAL;
     if (!LocalSystemScene::IsLoaded()) return;
     m_staminaUI->UpdateDisp();
-    m_battlePointUI->UpdateDisp();
+    m_battlePointUI->UpdateDispIfNotMax();
 }
 
 void SimplePlayerStatusUI::InitDisp() {

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "base/event.h"
+#include "platform/scene/component.h"
+
+namespace kelm {
+
+class Camera;
+
+/// Turns the touches that do not begin on a widget of its UI cameras into gestures: a tap, a drag with one
+/// finger, a pinch with two. Positions and distances are pixels. A disabled one forgets its fingers.
+class TouchGesture : public Component {
+public:
+    /// Where a finger was lifted that had not moved.
+    Event<Vec2> mTapped;
+    /// How far the one finger moved in this frame.
+    Event<Vec2> mDragged;
+    /// How much the distance between two fingers grew in this frame.
+    Event<float> mPinched;
+
+    void AddUICamera(const Ref<Camera>& camera);
+    void RemoveUICamera(const Ref<Camera>& camera);
+    /// Whether a touch there lands on a widget that one of the UI cameras draws.
+    bool IsUITouch(Vec2 screen) const;
+
+private:
+    /// How far a finger may wander and still tap.
+    static constexpr float TAP_SLOP = 12;
+
+    struct Finger {
+        int id = 0;
+        Vec2 start{0.f};
+        bool hasMoved = false;
+    };
+
+    void OnUpdate() override;
+    void OnDisable() override { m_fingers.clear(); }
+    void Recognize();
+
+    List<Ref<Camera>> m_uiCameras;
+    /// The fingers of gestures, in the order they came down; touches on widgets are left out.
+    List<Finger> m_fingers;
+    KELM_FIELDS(m_uiCameras)
+};
+
+} // namespace kelm

@@ -1,0 +1,60 @@
+#include "support/widget_test.h"
+
+#include "platform/widgets/canvas.h"
+#include "platform/widgets/touch_gesture.h"
+#include "platform/widgets/widget.h"
+
+namespace kelm {
+namespace {
+
+using testing::ElementsAre;
+
+class TouchGestureTest : public WidgetTest {
+protected:
+    TouchGestureTest() {
+        Show(R"(<Widget name="button" size="100 100" x="-300" with="Collider"/>
+                <Object name="gestures" with="TouchGesture"/>)");
+        m_gesture = Get<TouchGesture>("gestures");
+        m_gesture->mTapped += [this](Vec2) { m_heard.push_back("tap"); };
+        m_gesture->mDragged += [this](Vec2 delta) { m_dragged += delta; };
+        m_gesture->mPinched += [this](float growth) { m_pinched += growth; };
+    }
+
+    static void Touch(int finger, TouchPhase phase, Vec2 point) {
+        Input::PostTouch(finger, phase, Canvas::DesignToScreen(point));
+        StepFrames();
+    }
+
+    Ref<TouchGesture> m_gesture;
+    std::vector<string> m_heard;
+    Vec2 m_dragged{0.f};
+    float m_pinched = 0;
+};
+
+TEST_F(TouchGestureTest, TapsDragsAndPinchesMissTheWidgetsOfItsCameras) {
+    Tap({200, 0});
+    EXPECT_THAT(m_heard, ElementsAre("tap"));
+    Drag({200, 0}, {300, 0});
+    // From where the finger has left the slop of a tap: the first tenth stays within it.
+    EXPECT_NEAR(m_dragged.x, 90 * Canvas::PixelsPerUnit(), 0.5f);
+    EXPECT_THAT(m_heard, ElementsAre("tap")) << "a finger that moved does not tap";
+
+    Touch(0, TouchPhase::Began, {100, 0});
+    Touch(1, TouchPhase::Began, {200, 0});
+    Touch(1, TouchPhase::Moved, {250, 0});
+    Touch(1, TouchPhase::Ended, {250, 0});
+    Touch(0, TouchPhase::Ended, {100, 0});
+    EXPECT_NEAR(m_pinched, 50 * Canvas::PixelsPerUnit(), 0.5f);
+    EXPECT_THAT(m_heard, ElementsAre("tap")) << "nor does a finger of a pinch";
+
+    m_gesture->AddUICamera(Get<Widget>("button")->GetComponentInParent<Canvas>()->GetCamera());
+    Tap({-300, 0});
+    Tap({200, 0});
+    EXPECT_THAT(m_heard, ElementsAre("tap", "tap")) << "only the tap beside the button";
+    m_gesture->SetEnabled(false);
+    Tap({200, 0});
+    EXPECT_EQ(m_heard.size(), 2u);
+}
+
+} // namespace
+} // namespace kelm
