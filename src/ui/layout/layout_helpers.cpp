@@ -1,6 +1,7 @@
 #include "ui/layout/layout_helpers.h"
 
 #include "core/format.h"
+#include "platform/widgets/atlas.h"
 #include "platform/widgets/center_on_child.h"
 #include "platform/widgets/pointer.h"
 #include "platform/widgets/scroll_view.h"
@@ -8,6 +9,22 @@
 #include "ui/layout/screen_size.h"
 
 namespace kelm {
+
+void SetSpriteNameIfNotNull(const Ref<Sprite>& sprite, string_view name) {
+    if (sprite) sprite->SetSpriteName(name);
+}
+
+void SetSpriteNameAndSnapIfNotNull(const Ref<Sprite>& sprite, string_view name) {
+    if (sprite) sprite->SetSpriteNameAndSnap(name);
+}
+
+string GetAtlasNameIfNotNull(const Ref<Sprite>& sprite) {
+    return sprite && sprite->GetAtlas() ? sprite->GetAtlas()->Name() : "";
+}
+
+void RecenterIfNotNull(const Ref<CenterOnChild>& centre) {
+    if (centre) centre->Recenter();
+}
 namespace {
 
 /// A width of 0 is the sprite's own.
