@@ -2,6 +2,7 @@
 
 #include "base/numeric.h"
 #include "platform/widgets/slider.h"
+#include "ui/lists/multiline_scroll.h"
 
 namespace kelm {
 
@@ -47,6 +48,8 @@ void EndlessScrollUI::Create(int limit, const OnCreate& onCreate, OnInitializeIt
                                                             int index) {
         onInitializeItem(row, poolIndex, std::abs(index));
     };
+    if (const Ref<UIScrollBounds> bounds = GetWrapContent()->GetComponent<UIScrollBounds>())
+        bounds->CalcSize();
     ResetPosition();
 }
 
