@@ -3,6 +3,7 @@
 #include "core/format.h"
 #include "platform/widgets/atlas.h"
 #include "platform/widgets/center_on_child.h"
+#include "platform/widgets/picture.h"
 #include "platform/widgets/pointer.h"
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/sprite.h"
@@ -24,6 +25,10 @@ string GetAtlasNameIfNotNull(const Ref<Sprite>& sprite) {
 
 void RecenterIfNotNull(const Ref<CenterOnChild>& centre) {
     if (centre) centre->Recenter();
+}
+
+void SetTextureIfNotNull(const Ref<Picture>& picture, const Ptr<Texture>& texture) {
+    if (picture) picture->SetTexture(texture);
 }
 namespace {
 

@@ -7,7 +7,9 @@
 namespace kelm {
 
 class CenterOnChild;
+class Picture;
 class Sprite;
+class Texture;
 
 // A global position is the sum of the local positions up to the root: design units from the middle of the
 // screen.
@@ -25,6 +27,8 @@ inline void RepositionIfNotNull(const Ref<Grid>& grid) {
     if (grid) grid->Reposition();
 }
 void RecenterIfNotNull(const Ref<CenterOnChild>& centre);
+/// Empty clears the picture.
+void SetTextureIfNotNull(const Ref<Picture>& picture, const Ptr<Texture>& texture);
 
 namespace KelmUtils {
 /// Presses or releases the active scroll views, pagers aside. A dialog releases them when it opens, so that
