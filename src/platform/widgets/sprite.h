@@ -30,6 +30,7 @@ public:
     /// Takes the picture's size, sliced or not.
     void Snap() { Widget::MakePixelPerfect(); }
     bool IsSnapped() const { return Size() == NaturalSize(); }
+    bool IsNotSnapped() const { return !IsSnapped(); }
 
     string VisibleText() const override;
     void Paint(Painter& painter) override;

@@ -7,8 +7,8 @@
 #include "produce/course_menu/course_menu_scene.h"
 #include "produce/support_select/support_item_ui.h"
 #include "ui/buttons/sort_buttons.h"
+#include "ui/dialogs/list_sort_dialogs.h"
 #include "ui/dialogs/ok_dialog.h"
-#include "ui/dialogs/sort_dialog.h"
 #include "ui/lists/simple_scroll.h"
 #include "ui/popups/card_detail.h"
 #include "ui/slides/slide_ui.h"
@@ -27,9 +27,6 @@ SupportUserSortData sortData;
 
 class SupportListUI : public UISimpleScrollBase<SupportItemUI, Ptr<SupportUserData>> {};
 KELM_COMPONENT(SupportListUI)
-
-class SupportUserSortDialogUI : public SortDialogUIBase<SupportUserSortData> {};
-KELM_COMPONENT(SupportUserSortDialogUI)
 
 class SupportSelectScene : public CourseMenuScene {
     void DoLoadContent(Action<> onCompleted) override {

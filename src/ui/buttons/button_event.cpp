@@ -7,6 +7,7 @@
 #include "platform/widgets/sprite.h"
 #include "ui/buttons/button_press.h"
 #include "ui/buttons/gray_out.h"
+#include "ui/lists/endless_scroll.h"
 #include "ui/slides/slide_ui.h"
 #include "ui/text/label_color.h"
 
@@ -30,6 +31,7 @@ List<Func<bool()>>& UIButtonEvent::BusyChecks() {
 }
 
 bool UIButtonEvent::CanTap(bool ignoreConnect) {
+    if (EndlessScrollUI::IsCreating()) return false;
     return ignoreConnect ||
            (!SlideUIBase::IsPlaying() && !Any(BusyChecks(), [](const auto& isBusy) { return isBusy(); }));
 }

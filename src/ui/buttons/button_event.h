@@ -119,6 +119,15 @@ class UIPageBackButton : public UIButtonEvent {};
 inline void SetColor(const Ref<UIButtonEvent>& button, const Color& color) {
     if (button) button->SetColor(color);
 }
+/// For any kind of button, an icon too.
+template <std::derived_from<UIButtonEvent> Button>
+void SetColliderEnabledIfNotNull(const Ref<Button>& button, bool enabled) {
+    if (button) button->SetColliderEnabled(enabled);
+}
+template <std::derived_from<UIButtonEvent> Button>
+void SetIsLongPressIndicatorIfNotNull(const Ref<Button>& button, bool takesPart) {
+    if (button) button->SetIsLongPressIndicator(takesPart);
+}
 /// Each replaces the callback of its name.
 #define KELM_BUTTON_SETTER(Name, field, Callback)                                                            \
     inline void Name##IfNotNull(const Ref<UIButtonEvent>& button, Callback callback) {                       \

@@ -34,7 +34,11 @@ void InfoBarUI::OpenInColor(const TextArgument& message, const Color& color) {
     const Ref<InfoBarUI> bar = Instance();
     if (!bar) return;
     bar->DoOpen(message);
-    bar->m_labelUI->SetColor(color);
+    bar->DoSetLabelColor(color);
+}
+
+void InfoBarUI::DoSetLabelColor(const Color& color) {
+    m_labelUI->SetColor(color);
 }
 
 void InfoBarUI::Open(const TextArgument& message) {

@@ -33,6 +33,7 @@ public:
     /// Keeps the colour of the last notice.
     void DoOpen(const TextArgument& message);
     void DoClose() { m_tweener.Complete(); }
+    void DoSetLabelColor(const Color& color);
 
 protected:
     void OnCreate() override;
@@ -53,6 +54,10 @@ private:
 
     KELM_FIELDS(m_baseUI, m_labelUI, m_duration, m_curve)
 };
+
+inline void DoOpenIfNotNull(const Ref<InfoBarUI>& bar, const TextArgument& message) {
+    if (bar) bar->DoOpen(message);
+}
 
 inline void OpenInfoBarUI(SYSTEM_TEXT_ID id) {
     InfoBarUI::Open(id);

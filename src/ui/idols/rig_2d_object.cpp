@@ -15,12 +15,18 @@ void UIRig2DObject::Setting(const Ptr<NewRig2DData>& data) {
     DestroySceneObjectIfNotNull(m_figure);
     m_figure = data->RigDataAsset->Instantiate(this);
     m_animator = m_figure->GetComponentInChildren<Animator>(true);
-    m_animator->SetUnscaled(true);
+    UpdateTimeScale();
     m_animator->SetLoopOverride(true);
 }
 
+void UIRig2DObject::UpdateTimeScale() {
+    if (m_animator) m_animator->SetUnscaled(true);
+}
+
 void UIRig2DObject::Play(string_view animationName, bool isLoop, float delay) {
-    if (!m_animator || !m_animator->HasState(animationName)) return;
+    if (!m_animator) return;
+    UpdateTimeScale();
+    if (!m_animator->HasState(animationName)) return;
     // A delayed start must not overtake a motion that was asked for later.
     m_wait.Kill();
     const Action<> start = Weak(this, [this, isLoop, name = string(animationName)] {

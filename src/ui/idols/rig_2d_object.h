@@ -16,6 +16,9 @@ public:
     /// Starts after a random wait of up to `delay` real seconds, so that a row of figures is out of step. A
     /// motion that the figure lacks changes nothing.
     void Play(string_view animationName, bool isLoop, float delay = 0);
+    /// Keeps the figure at its own speed whatever the game's time scale, 0 included: it runs on the unscaled
+    /// clock, so a change of the time scale needs no second call.
+    void UpdateTimeScale();
 
 private:
     Ref<SceneObject> m_figure;

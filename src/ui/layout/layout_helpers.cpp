@@ -1,13 +1,35 @@
 #include "ui/layout/layout_helpers.h"
 
 #include "core/format.h"
+#include "platform/widgets/atlas.h"
 #include "platform/widgets/center_on_child.h"
+#include "platform/widgets/picture.h"
 #include "platform/widgets/pointer.h"
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/sprite.h"
 #include "ui/layout/screen_size.h"
 
 namespace kelm {
+
+void SetSpriteNameIfNotNull(const Ref<Sprite>& sprite, string_view name) {
+    if (sprite) sprite->SetSpriteName(name);
+}
+
+void SetSpriteNameAndSnapIfNotNull(const Ref<Sprite>& sprite, string_view name) {
+    if (sprite) sprite->SetSpriteNameAndSnap(name);
+}
+
+string GetAtlasNameIfNotNull(const Ref<Sprite>& sprite) {
+    return sprite && sprite->GetAtlas() ? sprite->GetAtlas()->Name() : "";
+}
+
+void RecenterIfNotNull(const Ref<CenterOnChild>& centre) {
+    if (centre) centre->Recenter();
+}
+
+void SetTextureIfNotNull(const Ref<Picture>& picture, const Ptr<Texture>& texture) {
+    if (picture) picture->SetTexture(texture);
+}
 namespace {
 
 /// A width of 0 is the sprite's own.

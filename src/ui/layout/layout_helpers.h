@@ -6,11 +6,29 @@
 
 namespace kelm {
 
+class CenterOnChild;
+class Picture;
+class Sprite;
+class Texture;
+
 // A global position is the sum of the local positions up to the root: design units from the middle of the
 // screen.
 
 Vec3 GetParentGlobalPosition(const Ref<SceneNode>& node);
 void SetGlobalPosition(const Ref<SceneNode>& node, Vec2 position);
+
+// For widgets that a layout may leave out: each does nothing without one.
+
+void SetSpriteNameIfNotNull(const Ref<Sprite>& sprite, string_view name);
+void SetSpriteNameAndSnapIfNotNull(const Ref<Sprite>& sprite, string_view name);
+/// Empty for the common atlas, and without a sprite.
+string GetAtlasNameIfNotNull(const Ref<Sprite>& sprite);
+inline void RepositionIfNotNull(const Ref<Grid>& grid) {
+    if (grid) grid->Reposition();
+}
+void RecenterIfNotNull(const Ref<CenterOnChild>& centre);
+/// Empty clears the picture.
+void SetTextureIfNotNull(const Ref<Picture>& picture, const Ptr<Texture>& texture);
 
 namespace KelmUtils {
 /// Presses or releases the active scroll views, pagers aside. A dialog releases them when it opens, so that

@@ -1,5 +1,6 @@
 #include "ui/layout/web_view.h"
 
+#include "core/settings/config_manager.h"
 #include "platform/device/device.h"
 #include "platform/scene/scenes.h"
 #include "platform/widgets/label.h"
@@ -10,6 +11,8 @@ namespace kelm {
 namespace {
 
 constexpr float MARGIN = 12;
+
+kelm::List<Ref<UIWebView>> views;
 
 /// By `WebPage::BlockKind`.
 constexpr struct {
@@ -27,11 +30,33 @@ void UIWebView::SetActive(bool isActive) {
     SceneNode::SetActive(isActive);
 }
 
+const kelm::List<Ref<UIWebView>>& UIWebView::List() {
+    std::erase_if(views, [](const Ref<UIWebView>& view) { return !view; });
+    return views;
+}
+
+void UIWebView::Clear() {
+    views.clear();
+}
+
+void UIWebView::OnCreate() {
+    SetActive(m_isShown);
+    views.push_back(this);
+}
+
+void UIWebView::OnDestroy() {
+    std::erase(views, Ref(this));
+}
+
 WebPageLoader& UIWebView::Loader(const string& url) {
     m_url = url;
     m_loader.OnChanged = Weak(this, &UIWebView::ShowPage);
     m_loader.OnOutsideLink = [](const string& link) { Device::OpenUrl(link); };
     return m_loader;
+}
+
+void UIWebView::LoadAtFileName(const string& fileName) {
+    LoadURL(ConfigManager::HtmlURL() + fileName);
 }
 
 void UIWebView::LoadURL(const string& url) {
@@ -68,7 +93,7 @@ void UIWebView::ShowPage() {
 }
 
 void KelmUtils::InvisibleWebViewAll() {
-    for (const Ref<UIWebView>& view : Scenes::FindComponents<UIWebView>()) view->SetActive(false);
+    for (const Ref<UIWebView>& view : UIWebView::List()) view->SetActive(false);
 }
 
 } // namespace kelm

@@ -11,6 +11,8 @@ class UIWebView : public CachableBehaviour {
 public:
     void SetActive(bool isActive);
 
+    /// A page of the game's own web site.
+    void LoadAtFileName(const string& fileName);
     void LoadURL(const string& url);
     void PostURL(const string& url, const string& postData);
     void LoadHTML(const string& baseUrl, string_view html);
@@ -19,8 +21,14 @@ public:
     /// Shown in place of a page that cannot be loaded.
     void SetNetworkErrorText(string text) { m_loader.NetworkErrorText = std::move(text); }
 
+    /// The views that have been created and are not destroyed, oldest first.
+    static const kelm::List<Ref<UIWebView>>& List();
+    /// Forgets them all, for the return to the title.
+    static void Clear();
+
 protected:
-    void OnCreate() override { SetActive(m_isShown); }
+    void OnCreate() override;
+    void OnDestroy() override;
 
 private:
     WebPageLoader& Loader(const string& url);

@@ -2,6 +2,7 @@
 
 #include "base/numeric.h"
 #include "platform/widgets/slider.h"
+#include "ui/lists/multiline_scroll.h"
 
 namespace kelm {
 
@@ -43,11 +44,37 @@ void EndlessScrollUI::Create(int limit, const OnCreate& onCreate, OnInitializeIt
         m_rows.push_back(row);
         onCreate(row, index);
     }
+    SetOnInitializeItem(std::move(onInitializeItem));
+    if (const Ref<UIScrollBounds> bounds = GetWrapContent()->GetComponent<UIScrollBounds>()) {
+        ++creating;
+        bounds->CalcSize();
+        --creating;
+    }
+    ResetPosition();
+}
+
+void EndlessScrollUI::SetOnInitializeItem(OnInitializeItem onInitializeItem) {
+    if (!onInitializeItem) return void(GetWrapContent()->onInitializeItem = {});
     GetWrapContent()->onInitializeItem = [onInitializeItem](const Ref<SceneObject>& row, int poolIndex,
                                                             int index) {
         onInitializeItem(row, poolIndex, std::abs(index));
     };
-    ResetPosition();
+}
+
+void EndlessScrollUI::ResetName() {
+    for (int index = 0; index < m_rows.Count(); ++index) {
+        if (m_rows[index]) m_rows[index]->SetName(IndexToName(index));
+    }
+}
+
+void EndlessScrollUI::Scroll(float delta) {
+    if (GetScrollView()->ShouldMoveVertically()) GetScrollView()->Scroll(delta);
+}
+
+void EndlessScrollUI::SetClipOffsetX(float x) {
+    const Ref<ScrollView> view = GetScrollView();
+    view->SetLocalPositionX(-x);
+    view->GetPanel()->SetClipOffset({x, view->GetPanel()->ClipOffset().y});
 }
 
 void EndlessScrollUI::Clear() {
@@ -58,6 +85,7 @@ void EndlessScrollUI::Clear() {
 }
 
 void EndlessScrollUI::ResetPosition() {
+    ResetName();
     GetWrapContent()->ClearChildren(); // so that the move fills no row, and the sort each row once
     GetScrollView()->ResetPosition();
     GetWrapContent()->SortByName();

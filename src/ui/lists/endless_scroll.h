@@ -30,11 +30,31 @@ public:
 
     /// Builds the pool, and shows the first rows. `Clear` comes first where there are rows already.
     void Create(int limit, const OnCreate& onCreate, OnInitializeItem onInitializeItem);
+    /// Whether a list is being built, during which buttons take no taps.
+    static bool IsCreating() { return creating > 0; }
+    /// How a row is filled again as it comes into view: with its place in the pool and its row of data, both
+    /// from 0. Empty fills nothing.
+    void SetOnInitializeItem(OnInitializeItem onInitializeItem);
+    /// Renames the rows by their places in the pool.
+    void ResetName();
     void Clear();
     /// Back to the start, with every row filled again.
     void ResetPosition();
     /// Scrolls so that this row is the first, as far as the list allows.
     void MoveToRow(int row);
+    /// Positive y brings later rows into view.
+    void MoveRelative(Vec2 offset) { GetScrollView()->MoveRelative(offset); }
+    void MoveRelativeX(float x) { MoveRelative({x, 0}); }
+    void MoveRelativeY(float y) { MoveRelative({0, y}); }
+    /// To that offset from the start.
+    void MoveAbsolute(Vec2 offset) { GetScrollView()->MoveAbsolute(offset); }
+    void MoveAbsoluteX(float x) { MoveAbsolute({x, 0}); }
+    void MoveAbsoluteY(float y) { MoveAbsolute({0, y}); }
+    void ResetCurrentMomentum() { GetScrollView()->Stop(); }
+    /// As the wheel would, and only for a list taller than its view.
+    void Scroll(float delta);
+    /// Moves the clip by `x` while the rows stay where they are on the screen.
+    void SetClipOffsetX(float x);
 
     bool IsEnable() const { return GetScrollView()->IsEnabled(); }
     /// Whether the player can scroll.
@@ -51,6 +71,8 @@ private:
     OptionalRef<SceneObject> m_sceneObject;
     OptionalRef<SceneObject> m_scrollItemObj;
     int m_count = 0;
+
+    static inline int creating = 0;
 
     List<Ref<SceneObject>> m_rows;
     int m_limit = 2;

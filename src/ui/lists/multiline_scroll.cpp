@@ -1,7 +1,10 @@
 #include "ui/lists/multiline_scroll.h"
 
 #include "base/error.h"
+#include "base/numeric.h"
 #include "platform/widgets/grid.h"
+#include "platform/widgets/scroll_view.h"
+#include "platform/widgets/wrap_content.h"
 
 namespace kelm {
 namespace {
@@ -76,10 +79,24 @@ void MultilineScrollUI::FillRow(int poolIndex, int row) {
     }
 }
 
-void UIScrollBounds::OnLateUpdate() {
+void UIScrollBounds::CalcSize() {
     const Ref<ScrollView> view = GetComponentInParent<ScrollView>();
+    const Ref<WrapContent> wrap = GetComponent<WrapContent>();
+    if (!view || !wrap) return;
+    const int min = wrap->MinIndex(), max = wrap->MaxIndex();
+    const int count = std::abs(min < 0 ? max - min + 1 : max - min);
+    m_widgetSize = count == 0 ? 2 : ToInt(static_cast<float>(count) * wrap->ItemSize());
+    const Vec2 clip = view->GetPanel()->LocalRect().Size();
+    if (view->GetMovement() == ScrollView::Movement::Vertical) m_scrollViewSize = ToInt(clip.y);
+    if (view->GetMovement() == ScrollView::Movement::Horizontal) m_scrollViewSize = ToInt(clip.x);
+}
+
+void UIScrollBounds::OnLateUpdate() {
+    constexpr int FITTING_SPARE = 20;
+    const Ref<ScrollView> view = GetComponentInParent<ScrollView>();
+    const bool fits = m_widgetSize && *m_widgetSize <= m_scrollViewSize - FITTING_SPARE;
     const bool scrolls =
-        m_isArrowActive && view && (view->ShouldMoveHorizontally() || view->ShouldMoveVertically());
+        m_isArrowActive && !fits && view && (view->ShouldMoveHorizontally() || view->ShouldMoveVertically());
     const Vec2 amount = scrolls ? view->DragAmount() : Vec2(0);
     SetActiveIfNotNull(m_leftArrow, scrolls && amount.x + amount.y > m_epsilon);
     SetActiveIfNotNull(m_rightArrow, scrolls && amount.x + amount.y < 1 - m_epsilon);

@@ -65,10 +65,14 @@ private:
     KELM_FIELDS(m_scrollUI)
 };
 
-/// Shows two arrows while the scroll view above has more towards its start or its end.
+/// Shows two arrows while the scroll view above has more towards its start or its end. After `CalcSize` a
+/// list that fits with 20 units to spare shows neither.
 class UIScrollBounds : public CachableBehaviour {
 public:
     void SetIsArrowActive(bool isActive) { m_isArrowActive = isActive; }
+    /// Takes the length of the whole list from the item count and size of the wrap content on this object,
+    /// and the visible length from the scroll view's clip region. Nothing without either.
+    void CalcSize();
 
 private:
     void OnLateUpdate() override;
@@ -78,6 +82,9 @@ private:
     /// The share of the range at either end that counts as the end.
     float m_epsilon = 0.01f;
     bool m_isArrowActive = true;
+    /// In design units; none until `CalcSize`.
+    optional<int> m_widgetSize;
+    int m_scrollViewSize = 0;
 
     KELM_FIELDS(m_leftArrow, m_rightArrow, m_epsilon)
 };

@@ -58,6 +58,11 @@ public:
     void ForEach(const Action<Ref<Cell>>& visit) const {
         for (const Ref<Cell>& cell : ItemList()) visit(cell);
     }
+    /// With each cell's place in `ItemList`.
+    void ForEach(const Action<Ref<Cell>, int>& visit) const {
+        const List<Ref<Cell>> cells = ItemList();
+        for (int i = 0; i < cells.Count(); ++i) visit(cells[i], i);
+    }
 
 protected:
     /// Before a cell is given its item: the place to set its callbacks.

@@ -12,6 +12,7 @@
 #include "ui/popups/skill_details.h"
 #include "ui/shared_instance.h"
 #include "userdata/cards/costume_data.h"
+#include "userdata/items/reward_data.h"
 
 namespace kelm {
 
@@ -22,6 +23,11 @@ public:
         Show();
         SetPageCount(m_costumeList.size());
         SetDisp(costume);
+    }
+
+    /// Shows the costume again, as it is now.
+    void UpdateDisp() {
+        if (m_costumeData) SetDisp(m_costumeData);
     }
 
 private:
@@ -93,6 +99,22 @@ void CostumeDetailUI::Open(const Ptr<CostumeMst>& mst, const PtrList<CostumeData
 
 void CostumeDetailUI::OpenFromCostumeId(u32 costumeId) {
     Open(CostumeTable::FindAtCostumeId(costumeId));
+}
+
+void CostumeDetailUI::OpenIfNotNull(const Ptr<CostumeData>& costume, const PtrList<CostumeData>& list) {
+    if (costume) Open(costume, list);
+}
+
+void CostumeDetailUI::OpenFromRewardId(u64 rewardId) {
+    OpenFromCostumeId(static_cast<u32>(rewardId));
+}
+
+void CostumeDetailUI::OpenFromRewardData(const Ptr<RewardData>& reward) {
+    OpenFromRewardId(reward->RewardId());
+}
+
+void CostumeDetailUI::UpdateDisp() {
+    if (const auto popup = CostumeDetailPopup::Instance()) popup->UpdateDisp();
 }
 
 void CostumeDetailUI::Close() {

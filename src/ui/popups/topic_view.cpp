@@ -17,19 +17,6 @@ void TopicViewUI::Open(const Ptr<TopicMst>& topic, PtrList<TopicMst> list, Actio
     SetDisp(*topic);
 }
 
-void TopicViewUI::View(const Ptr<TopicMst>& topic, PtrList<TopicMst> list, Action<> onCompleted) {
-    Open(topic, std::move(list), [onCompleted](const List<u32>& viewedIds) {
-        const PtrList<TopicData> unread =
-            FindAll(ToListFromIdList(MngTopicData::List(), viewedIds),
-                    [](const Ptr<TopicData>& owned) { return owned && owned->IsNew(); });
-        if (unread.empty()) return onCompleted();
-        Protocol::send_album_topic_view(SelectId(unread), [unread, onCompleted] {
-            for (const Ptr<TopicData>& owned : unread) owned->Read();
-            onCompleted();
-        });
-    });
-}
-
 void TopicViewUI::Paging(int offset) {
     SetDisp(*Neighbour(m_topicMstList, offset,
                        [&](const Ptr<TopicMst>& topic) { return topic->TopicId == m_topicId; }));
@@ -40,6 +27,33 @@ void TopicViewUI::SetDisp(const TopicMst& topic) {
     if (!Contains(m_viewedTopicIdList, m_topicId)) m_viewedTopicIdList.push_back(m_topicId);
     m_titleLabelUI->SetText(topic.TopicName);
     m_imageUI->Show(topic.TexturePath());
+}
+
+void ViewTask::Play(const Ptr<TopicMst>& topic, PtrList<TopicMst> list, Action<> onCompleted) {
+    m_state->m_topicMst = topic;
+    m_state->m_topicMstList = std::move(list);
+    m_state->m_viewedTopicList.clear();
+    if (!std::exchange(m_isInit, true)) {
+        const Ptr<State> state = m_state;
+        m_task.Add("view", [state](Action<> next) {
+            state->m_topicCheckUI->Open(
+                state->m_topicMst, state->m_topicMstList, [state, next](const List<u32>& viewedIds) {
+                    state->m_viewedTopicList =
+                        FindAll(ToListFromIdList(MngTopicData::List(), viewedIds),
+                                [](const Ptr<TopicData>& owned) { return owned && owned->IsNew(); });
+                    next();
+                });
+        });
+        m_task.Add("send", [state](Action<> next) {
+            if (state->m_viewedTopicList.empty()) return next();
+            Protocol::send_album_topic_view(SelectId(state->m_viewedTopicList), next);
+        });
+        m_task.Add("read", [state](Action<> next) {
+            for (const Ptr<TopicData>& owned : state->m_viewedTopicList) owned->Read();
+            next();
+        });
+    }
+    m_task.Play(std::move(onCompleted));
 }
 
 } // namespace kelm

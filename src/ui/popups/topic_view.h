@@ -1,11 +1,13 @@
 #pragma once
 
+#include "core/task.h"
 #include "ui/popups/popup.h"
 #include "userdata/record.h"
 
 namespace kelm {
 
 class Label;
+class TopicData;
 class UILoadedImage;
 struct TopicMst;
 
@@ -14,8 +16,6 @@ class TopicViewUI : public PagedPopup {
 public:
     /// Once it has closed, `onClosed` is given the ids of the topics that were shown, each once.
     void Open(const Ptr<TopicMst>& topic, PtrList<TopicMst> list, Action<List<u32>> onClosed);
-    /// The same, after which the new ones among them are marked as read, here and on the server.
-    void View(const Ptr<TopicMst>& topic, PtrList<TopicMst> list, Action<> onCompleted);
 
 private:
     void Paging(int offset) override;
@@ -27,6 +27,28 @@ private:
     List<u32> m_viewedTopicIdList;
     u32 m_topicId = 0;
     KELM_MORE_FIELDS(PagedPopup, m_titleLabelUI, m_imageUI)
+};
+
+/// Shows the player's topics from the album and then marks the new ones that were shown as read, here and
+/// on the server. Its steps are made once and played again for each viewing.
+class ViewTask {
+public:
+    explicit ViewTask(Ref<TopicViewUI> topicCheckUI) : m_state(New<State>(State{std::move(topicCheckUI)})) {}
+
+    void Play(const Ptr<TopicMst>& topic, PtrList<TopicMst> list, Action<> onCompleted);
+
+private:
+    /// What the steps read: that of the latest viewing.
+    struct State {
+        Ref<TopicViewUI> m_topicCheckUI;
+        Ptr<TopicMst> m_topicMst;
+        PtrList<TopicMst> m_topicMstList;
+        PtrList<TopicData> m_viewedTopicList;
+    };
+
+    Ptr<State> m_state;
+    SingleTaskReusable m_task;
+    bool m_isInit = false;
 };
 
 } // namespace kelm

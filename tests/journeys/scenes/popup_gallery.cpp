@@ -153,7 +153,10 @@ class PopupGallery : public SceneBase {
             [] { CostumeDetailUI::Open(CostumeTable::FindAtCostumeId(102), MngCostumeData::List()); });
         Add("Title list",
             [this] { The<TitleConditionUI>()->Open(TitleTable::First(), 1, false, TitleTable::List()); });
-        Add("Album", [this] { The<TopicViewUI>()->View(TopicTable::First(), TopicTable::List(), {}); });
+        Add("Album", [this] {
+            if (!m_viewTask) m_viewTask.emplace(The<TopicViewUI>());
+            m_viewTask->Play(TopicTable::First(), TopicTable::List(), {});
+        });
         Add("Bonuses", BillingBuffInfoUI::Open);
         Add("Spend", [] {
             BillingCheckUI::Open("Restore Stamina", "Spend 50 gems to restore your stamina?", 50,
@@ -272,6 +275,7 @@ class PopupGallery : public SceneBase {
     Ref<Label> m_countUI;
     CardSortData m_sortData;
     TutorialLiveHighlightUI m_highlight;
+    optional<ViewTask> m_viewTask;
     KELM_FIELDS(m_tabs, m_pages, m_opener, m_countUI)
 };
 
