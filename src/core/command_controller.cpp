@@ -34,6 +34,11 @@ void CommandController::Start(List<string> lines) {
     Restart();
 }
 
+void CommandController::Start(const CommandList& commands) {
+    m_commands.Set(commands);
+    Restart();
+}
+
 void CommandController::Restart() {
     m_currentIndex = 0;
     m_jumpIndex = NO_JUMP;

@@ -2,6 +2,7 @@
 
 #include "base/event.h"
 #include "base/ptr.h"
+#include "core/array_helpers.h"
 #include "core/dictionary.h"
 #include "core/parse.h"
 
@@ -19,6 +20,8 @@ public:
     int Count() const { return m_fields.Count(); }
 
     string ToStr(int index, string_view fallback = {}) const;
+    /// The field, or `fallback` for an index outside the fields.
+    string ElementAtOrDefault(int index, string_view fallback) const { return ToStr(index, fallback); }
     int ToInt(int index, string_view fallback = "0") const { return Parse<int>(ToStr(index, fallback)); }
     /// Read as text, then as an unsigned decimal.
     u32 ToUint(int index, string_view fallback = "0") const { return Parse<u32>(ToStr(index, fallback)); }
@@ -35,8 +38,12 @@ public:
     /// The fields joined with commas.
     string ToString() const;
 
+    /// Kept for the commands that report a failure of their own.
+    static void OnError(Action<> onError) { s_onError = std::move(onError); }
+
 private:
     List<string> m_fields;
+    static inline Action<> s_onError;
 };
 
 /// One running line. It is an `Object`, so its callbacks can be bound with `Weak` and `Keep`.
@@ -44,6 +51,13 @@ class CommandBase : public Object {
 public:
     /// Asked after each update: a command that leaves this alone lasts one frame.
     virtual bool IsEnd() const { return true; }
+
+    /// Once, right after the command is made.
+    void Start() { DoStart(); }
+    /// Once a frame while the command is current.
+    void Update() { DoUpdate(); }
+    /// Once, when the runner leaves the line.
+    void Dispose() { DoDispose(); }
 
 protected:
     friend class CommandController;
@@ -63,6 +77,27 @@ public:
     const List<string>& Lines() const { return m_lines; }
     const string& operator[](int index) const { return m_lines[index]; }
     int Count() const { return m_lines.Count(); }
+
+    void Set(const CommandList& commands) { m_lines = commands.m_lines; }
+    void Clear() { m_lines.clear(); }
+
+    /// Over every line, from `start`, or over `count` lines from `start`; -1 when none matches.
+    template <class F>
+    int FindIndex(F match) const {
+        return kelm::FindIndex(m_lines, 0, match);
+    }
+    template <class F>
+    int FindIndex(int start, F match) const {
+        return kelm::FindIndex(m_lines, start, match);
+    }
+    template <class F>
+    int FindIndex(int start, int count, F match) const {
+        return kelm::FindIndex(m_lines, start, count, match);
+    }
+    template <class F>
+    int FindLastIndex(F match) const {
+        return kelm::FindLastIndex(m_lines, match);
+    }
 
     bool CheckCommandName(int index, string_view name) const {
         return !name.empty() && FindTagContains(index, name, 0);
@@ -96,7 +131,11 @@ public:
     /// Drops every handler of `mEnded`, which outlive runs, before a new run adds its own.
     void InitEvent() { mEnded.Clear(); }
 
+    const string& Separator() const { return m_separator; }
     void SetSeparator(string_view separator) { m_separator = separator; }
+    /// Which command each name makes.
+    const Dictionary<string, Factory>& CommandType() const { return m_factories; }
+    void SetCommandType(Dictionary<string, Factory> factories) { m_factories = std::move(factories); }
 
     const CommandList& Commands() const { return m_commands; }
     int Count() const { return m_commands.Count(); }
@@ -104,6 +143,7 @@ public:
 
     /// Starts the command of line 0. An empty script, or a line with an unregistered name, throws.
     void Start(List<string> lines);
+    void Start(const CommandList& commands);
     void Restart();
 
     /// Updates the current command and, if that has ended, starts the next.
@@ -116,7 +156,26 @@ public:
     /// Ends the script in the next update, or in this one when a command calls it.
     void End();
     /// Forgets the script, without raising `mEnded` or disposing the current command.
-    void Clear() { m_commands = {}; }
+    void Clear() { m_commands.Clear(); }
+    /// Drops the handlers of `mEnded`; the current command is left alone.
+    void Dispose() { InitEvent(); }
+
+    template <class F>
+    int FindIndex(F match) const {
+        return m_commands.FindIndex(match);
+    }
+    template <class F>
+    int FindIndex(int start, F match) const {
+        return m_commands.FindIndex(start, match);
+    }
+    template <class F>
+    int FindIndex(int start, int count, F match) const {
+        return m_commands.FindIndex(start, count, match);
+    }
+    template <class F>
+    int FindLastIndex(F match) const {
+        return m_commands.FindLastIndex(match);
+    }
 
     Ptr<CommandBase> CreateCommand(string_view line) const;
 

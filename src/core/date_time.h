@@ -123,6 +123,8 @@ KELM_DATE_PATTERN(ToLongTimePattern, LONG_TIME)
 
 /// How far the game's clock, Japan's, is ahead of UTC, in seconds.
 inline constexpr int GMT_SHIFT_TIME = 32400;
+/// The game's wall clock at Unix time 0: adding Unix seconds gives that clock at the instant.
+inline const DateTime UNIX_EPOCH_TOKYO = DateTime::UnixEpoch().AddSeconds(GMT_SHIFT_TIME);
 
 /// Converts between the server's Unix seconds and the game's clock, whatever the device's time zone.
 namespace DateManager {

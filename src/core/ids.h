@@ -64,5 +64,27 @@ template <Sequence R>
 List<u64> SelectUniqId(const R& records) {
     return Select(records, [](const auto& record) { return GetUniqIdIfNotNull(record); });
 }
+/// The same: an empty slot is already 0.
+template <Sequence R>
+List<u64> SelectUniqIdOrDefault(const R& records) {
+    return SelectUniqId(records);
+}
+
+// The new mark of a record that has `SetIsNew(u8)`: 1 new, 0 seen.
+
+template <class P>
+concept NewMarked = requires(const P& record) {
+    record->SetIsNew(u8{0});
+};
+
+template <NewMarked P>
+void SetIsNew(const P& record, bool isNew) {
+    record->SetIsNew(static_cast<u8>(isNew ? 1 : 0));
+}
+/// The record counts as seen.
+template <NewMarked P>
+void Read(const P& record) {
+    record->SetIsNew(u8{0});
+}
 
 } // namespace kelm

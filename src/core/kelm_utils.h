@@ -110,6 +110,8 @@ void InitAll();
 void LoadAllSaveData(Action<> onCompleted = {});
 /// Deletes the downloaded content.
 void CacheClear(Action<> onCompleted = {});
+/// The home screen calls this when it loads; nothing needs resetting then yet.
+inline void ResetAll() {}
 
 // The device. The window follows `TargetFrameRate` and `IsScreenSleepAllowed`.
 

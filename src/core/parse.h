@@ -10,6 +10,7 @@
 //   integers  an optional sign and digits, within the type's range
 //   floats    also a point, an exponent, commas among the whole digits, NaN, Infinity and -Infinity
 //   bool      "true" or "false" in any letter case
+//   char      exactly one byte, white space included
 //   enums     a member's name, a number (even one that no member has), or names joined by commas for flags
 
 namespace kelm {
@@ -33,6 +34,10 @@ Reading Read(string_view text, bool ignoreCase, T& value) {
         const Reading reading = ReadEnum(text, EnumInfoOf<T>(), ignoreCase, number);
         value = static_cast<T>(number);
         return reading;
+    } else if constexpr (std::same_as<T, char>) {
+        if (text.size() != 1) return Reading::Malformed;
+        value = text[0];
+        return Reading::Ok;
     } else if constexpr (std::integral<T> && !std::same_as<T, bool>) {
         std::conditional_t<std::is_signed_v<T>, i64, u64> wide = 0;
         const Reading reading = ReadValue(text, wide);
@@ -52,7 +57,10 @@ T Parse(string_view text) {
     const detail::Reading reading = detail::Read(text, false, value);
     if (reading == detail::Reading::Ok) return value;
     if constexpr (DescribedEnum<T>) detail::ThrowUnreadable(reading, text, EnumInfoOf<T>().Name());
-    detail::ThrowUnreadable(reading, text, std::same_as<T, bool> ? "truth value" : "number");
+    detail::ThrowUnreadable(reading, text,
+                            std::same_as<T, bool>   ? "truth value"
+                            : std::same_as<T, char> ? "character"
+                                                    : "number");
 }
 
 /// Nothing for a bad text. An enum's name may be in any letter case.

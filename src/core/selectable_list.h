@@ -26,6 +26,15 @@ public:
     int Count() const { return static_cast<int>(m_items.size()); }
     int IndexOf(const T& item) const { return kelm::IndexOf(m_items, item); }
     bool Contains(const T& item) const { return IndexOf(item) >= 0; }
+    /// Copies, apart from the list.
+    List<T> ToArray() const { return m_items; }
+    List<T> ToList() const { return m_items; }
+    /// Writes the items into `array` from `arrayIndex` on; throws, writing nothing, when they do not fit.
+    void CopyTo(List<T>& array, int arrayIndex) const {
+        if (arrayIndex < 0 || i64{arrayIndex} + Count() > std::ssize(array))
+            Throw(ErrorKind::Argument, "{} items from {} into {} places", Count(), arrayIndex, array.size());
+        std::ranges::copy(m_items, array.begin() + arrayIndex);
+    }
 
     void SetWithoutCallback(List<T> items) { m_items = std::move(items); }
     void AddWithoutCallback(T item) { m_items.push_back(std::move(item)); }

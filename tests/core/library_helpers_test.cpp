@@ -59,6 +59,8 @@ TEST(LibraryHelpers, BuildTexts) {
         {ToShortDatePattern(span), "0001/01/02"},
         {ToLongTimePattern(span), "02:01:01"},
         {ToPattern(UNIX_EPOCH), "1970/01/01 00:00:00"},
+        {ToPattern(UNIX_EPOCH_TOKYO.AddSeconds(86400)), ToPattern(DateManager::DateTimeFromUnixTime(86400))},
+        {ToPattern(UNIX_EPOCH_TOKYO), "1970/01/01 09:00:00"},
         {ToStringFields(Badge{7, "x", Tone::COOL, {1, 2}, 0.5f}),
          "id:7,label:x,tone:COOL,marks:[1,2],rate:0.5"},
         {ToStringFields(Badge{0, "", Tone(9), {}, 0}, " "), "id:0 label: tone:9 marks:[] rate:0"},

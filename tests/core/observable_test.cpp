@@ -51,6 +51,16 @@ TEST(SelectableList, PickingStopsAtTheLimitAndAnnouncesOncePerOperation) {
     EXPECT_THROW(picked.Insert(3, 0), Error);
     EXPECT_EQ(picked.Items(), (List<int>{2, 3}));
     EXPECT_EQ(announced, 3);
+
+    List<int> target = {7, 7, 7};
+    picked.CopyTo(target, 1);
+    EXPECT_EQ(target, (List<int>{7, 2, 3}));
+    EXPECT_THROW(picked.CopyTo(target, 2), Error);
+    EXPECT_EQ(target, (List<int>{7, 2, 3})) << "nothing is written when the items do not fit";
+    auto copy = picked.ToList();
+    copy.push_back(4);
+    EXPECT_EQ(picked.ToArray(), (List<int>{2, 3}));
+    EXPECT_EQ(announced, 3);
 }
 
 TEST(BoundedValue, StopsAtItsBoundsInsteadOfWrapping) {

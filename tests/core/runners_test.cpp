@@ -57,6 +57,41 @@ TEST(CommandList, FindsTaggedLines) {
     EXPECT_TRUE(lines.FindTagContains(3, "end", 1));
     EXPECT_FALSE(lines.FindTagContains(2, "end", 1));
     EXPECT_THROW(lines.FindTagContains(4, "end", 1), Error);
+
+    const auto isLabel = [](const string& line) { return line.starts_with("Label"); };
+    EXPECT_EQ(lines.FindIndex(isLabel), 0);
+    EXPECT_EQ(lines.FindIndex(1, isLabel), 3);
+    EXPECT_EQ(lines.FindIndex(1, 2, isLabel), -1);
+    EXPECT_EQ(lines.FindLastIndex(isLabel), 3);
+    EXPECT_THROW(lines.FindIndex(5, isLabel), Error);
+    CommandList copy;
+    copy.Set(lines);
+    EXPECT_EQ(copy.Count(), 4);
+    copy.Clear();
+    EXPECT_EQ(copy.Count(), 0);
+
+    const CommandArguments arguments({"Say", "x"});
+    EXPECT_EQ(arguments.ElementAtOrDefault(1, "-"), "x");
+    EXPECT_EQ(arguments.ElementAtOrDefault(2, "-"), "-");
+    EXPECT_EQ(arguments.ElementAtOrDefault(-1, "-"), "-");
+}
+
+TEST_F(CommandControllerTest, RunsAListAndFindsItsLines) {
+    runner.Register("Say", [this](const CommandArguments& arguments) { return New<Say>(*this, arguments); });
+    runner.Start(CommandList({"Say|a", "Say|b"}));
+    runner.Update();
+    runner.Update();
+    EXPECT_EQ(trace, "a;b;");
+    EXPECT_EQ(runner.FindLastIndex([](const string& line) { return line == "Say|a"; }), 0);
+    EXPECT_EQ(runner.Separator(), "|");
+    EXPECT_TRUE(runner.CommandType().contains("Say"));
+    int ends = 0;
+    runner.mEnded += [&] { ++ends; };
+    runner.Dispose();
+    runner.Restart();
+    runner.Update();
+    runner.Update();
+    EXPECT_EQ(ends, 0) << "dispose drops the end handlers";
 }
 
 TEST_F(CommandControllerTest, InitEventDropsTheHandlersOfEarlierRuns) {

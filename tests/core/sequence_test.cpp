@@ -19,6 +19,7 @@ struct Row {
     u32 Id;
     int Power;
     u64 UniqId() const { return Id + 100; }
+    void SetIsNew(u8 flag) { Power = flag; }
 };
 
 List<Ptr<Row>> Rows() {
@@ -41,6 +42,11 @@ TEST(Sequence, NothingIsADefaultValue) {
     auto rows = Rows();
     FillEmpty(rows, 3);
     EXPECT_EQ(SelectUniqId(rows), (List<u64>{101, 102, 103, 104, 0, 0}));
+    EXPECT_EQ(SelectUniqIdOrDefault(rows), SelectUniqId(rows));
+    SetIsNew(rows[0], true);
+    Read(rows[1]);
+    EXPECT_EQ(rows[0]->Power, 1);
+    EXPECT_EQ(rows[1]->Power, 0);
     EXPECT_FALSE(FindAtId(rows, 0));
     EXPECT_TRUE(IsValid(FindAtUniqId(rows, 103)));
     EXPECT_THROW(MinBy(List<Ptr<Row>>(), &Row::Power), Error) << "an empty range has no smallest number";

@@ -52,6 +52,10 @@ TEST(Parse, ReadsOnlyWholeValuesInRange) {
     for (const char* bad : {"1e39", "1e400", "inf", "1.5x", "1.0,5"})
         EXPECT_EQ(ParseOr(bad, 7.f), 7.f) << bad;
     EXPECT_FALSE(TryParse<bool>("1"));
+    EXPECT_EQ(TryParse<char>("a"), 'a');
+    EXPECT_EQ(TryParse<char>(" "), ' ');
+    EXPECT_FALSE(TryParse<char>("") || TryParse<char>("ab"));
+    EXPECT_EQ(ThrownKind([] { Parse<char>("ab"); }), ErrorKind::Format);
 }
 
 TEST(Parse, ReadsEnumsByNameNumberOrFlagList) {

@@ -147,6 +147,35 @@ Ref<T> InstantiateWithoutClone(const Ref<T>& original, const Ref<SceneNode>& par
 /// Builds the template layout of that key.
 Ref<SceneObject> InstantiateWithoutClone(string_view layoutKey, const Ref<SceneNode>& parent = nullptr);
 
+/// A root copy at a place in the world, turned by `rotation` (none by default).
+template <class T>
+Ref<T> Instantiate(const Ref<T>& original, const Vec3& position, const Quat& rotation = Quat(1, 0, 0, 0)) {
+    const Ref<T> copy = kelm::Instantiate(original);
+    copy->SetPosition(position);
+    copy->SetRotation(rotation);
+    return copy;
+}
+template <class T>
+Ref<T> InstantiateWithoutClone(const Ref<T>& original, const Vec3& position,
+                               const Quat& rotation = Quat(1, 0, 0, 0)) {
+    const Ref<T> copy = Instantiate(original, position, rotation);
+    RemoveCloneMark(copy);
+    return copy;
+}
+/// The template layout of that key at a place in the world; then its first component of the class.
+template <class T = SceneObject>
+Ref<T> InstantiateWithoutClone(string_view layoutKey, const Vec3& position,
+                               const Quat& rotation = Quat(1, 0, 0, 0)) {
+    const Ref<SceneObject> copy = InstantiateWithoutClone(layoutKey);
+    copy->SetPosition(position);
+    copy->SetRotation(rotation);
+    if constexpr (std::same_as<T, SceneObject>) {
+        return copy;
+    } else {
+        return copy->GetComponent<T>();
+    }
+}
+
 /// A sibling with the same local pose, named "Name(Clone)".
 template <class T>
 Ref<T> Clone(const Ref<T>& original) {

@@ -45,6 +45,9 @@ TEST_F(SceneHelpersTest, ClonesRoundsAndScales) {
     root->SetActive(false);
     EXPECT_EQ(SceneObjectUtils::GetRootList().size(), 1u);
     EXPECT_EQ(SceneObjectUtils::FindAllInScene().size(), 4u);
+    const auto placed = SceneObjectUtils::InstantiateWithoutClone(card, Vec3(7, 8, 9));
+    EXPECT_EQ(placed->GetRootPath(), "/Card");
+    EXPECT_EQ(placed->Position(), Vec3(7, 8, 9));
 }
 
 TEST_F(SceneHelpersTest, TransformTreeHelpers) {
