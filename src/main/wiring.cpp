@@ -41,6 +41,7 @@
 #include "doors/produce_live_scene.h"
 #include "doors/scene_door.h"
 #include "doors/title_scene.h"
+#include "doors/transfer_scene.h"
 #include "live/kit/frame/live_scene_base.h"
 #include "live/kit/song/call_info_manager.h"
 #include "live/kit/stage/live_three_d_scene.h"
@@ -106,6 +107,7 @@ constexpr void (*INIT_ALL[])() = {
     WebViewDialogUI::Close,
     HomeScene::Clear,
     CardListScene::ResetSortData,
+    TransferScene::ResetSortData,
     CourseResultScene::Clear,
     lesson::Clear,
     SceneDoors::ClearAll,
