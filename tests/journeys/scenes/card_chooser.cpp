@@ -1,5 +1,6 @@
 #include "app/frame/scene_base.h"
 #include "app/frame/scene_loader.h"
+#include "cards/card_list/recommend_edit_ui.h"
 #include "doors/card_list_scene.h"
 #include "ui/buttons/button_event.h"
 #include "ui/dialogs/info_bar.h"
@@ -52,11 +53,21 @@ class CardChooser : public SceneBase {
                 },
                 Weak(this, [this] { SetActive(false); }));
         });
+        m_recommendButtonUI->mReleased = Weak(this, [this] {
+            m_recommendEditUI->Open({.m_paramType = PARAM_TYPE::DANCE}, [](const RecommendEditData& data) {
+                InfoBarUI::Open(fmt::format("Recommend {} {} {}", EnumName(data.m_unitType),
+                                            EnumName(data.m_paramType),
+                                            EnumName(data.m_positionPatternType)));
+            });
+        });
         onCompleted();
     }
 
-    Ref<UIButtonEvent> m_changeButtonUI, m_tutorialButtonUI, m_noTargetButtonUI, m_chooseButtonUI;
-    KELM_FIELDS(m_changeButtonUI, m_tutorialButtonUI, m_noTargetButtonUI, m_chooseButtonUI)
+    Ref<UIButtonEvent> m_changeButtonUI, m_tutorialButtonUI, m_noTargetButtonUI, m_chooseButtonUI,
+        m_recommendButtonUI;
+    Ref<card_list::RecommendEditUI> m_recommendEditUI;
+    KELM_FIELDS(m_changeButtonUI, m_tutorialButtonUI, m_noTargetButtonUI, m_chooseButtonUI,
+                m_recommendButtonUI, m_recommendEditUI)
 };
 KELM_COMPONENT(CardChooser)
 
