@@ -44,6 +44,7 @@
 #include "doors/produce_live_scene.h"
 #include "doors/scene_door.h"
 #include "doors/title_scene.h"
+#include "doors/transfer_scene.h"
 #include "live/kit/frame/live_scene_base.h"
 #include "live/kit/song/call_info_manager.h"
 #include "live/kit/stage/live_three_d_scene.h"
@@ -91,6 +92,7 @@ constexpr void (*SYSTEM_CLEAR[])() = {
     HomeScene::Clear,
     SceneDoors::ClearAll,
     CardListScene::ResetSortData,
+    TransferScene::ResetSortData,
     lesson::Clear,
     LoadingDialogUI::Clear,
     CourseResultScene::Clear,

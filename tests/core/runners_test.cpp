@@ -70,14 +70,14 @@ TEST(CommandList, FindsTaggedLines) {
     copy.Clear();
     EXPECT_EQ(copy.Count(), 0);
 
-    const CommandArguments arguments({"Say", "x"});
+    const CommandArugments arguments({"Say", "x"});
     EXPECT_EQ(arguments.ElementAtOrDefault(1, "-"), "x");
     EXPECT_EQ(arguments.ElementAtOrDefault(2, "-"), "-");
     EXPECT_EQ(arguments.ElementAtOrDefault(-1, "-"), "-");
 }
 
 TEST_F(CommandControllerTest, RunsAListAndFindsItsLines) {
-    runner.Register("Say", [this](const CommandArguments& arguments) { return New<Say>(*this, arguments); });
+    runner.Register("Say", [this](const CommandArugments& arguments) { return New<Say>(*this, arguments); });
     runner.Start(CommandList({"Say|a", "Say|b"}));
     runner.Update();
     runner.Update();

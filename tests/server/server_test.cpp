@@ -120,6 +120,44 @@ TEST_F(ServerTest, OneAccountCannotTouchAnothersCards) {
     EXPECT_EQ(JsonManager::ToJson(thief.State()), JsonManager::ToJson(before));
 }
 
+TEST_F(ServerTest, TransfersOnlySpareCardsAndPaysForThem) {
+    TestClient client = Device("a");
+    client.SignUp();
+    const LoadDataP before = client.State();
+    const auto spare = [&](int index) {
+        const List<u64> used =
+            Concat(before.main_deck_data.card_uniqid_list, before.main_deck_data.under_card_uniqid_list);
+        List<u64> ids;
+        for (const CardDataP& card : before.card_list)
+            if (!Contains(used, card.card_uniqid) &&
+                card.card_uniqid != before.player_data.support_card_uniqid)
+                ids.push_back(card.card_uniqid);
+        return ids.at(index);
+    };
+    const u64 locked = spare(0), sold = spare(1), other = spare(2);
+    client.Do(RecvUpdateCardLock{locked, 1});
+    const u32 coins = client.Balance(CURRENCY_TYPE::FREE);
+
+    const std::pair<List<u64>, RESULT_CODE> refused[] = {
+        {{}, ERROR_CARD_UNIQID_DUPLICATE},
+        {{sold, sold}, ERROR_CARD_UNIQID_DUPLICATE},
+        {{sold, locked}, ERROR_CARD_IS_LOCKED},
+        {{before.main_deck_data.card_uniqid_list[0]}, ERROR_CARD_IN_DECK},
+        {{before.player_data.support_card_uniqid}, ERROR_CARD_IN_DECK},
+        {{sold, 999999}, ERROR_CARD_NOT_FOUND},
+    };
+    for (const auto& [ids, result] : refused) EXPECT_EQ(client.Try(RecvSellCard{ids}), result) << ids.size();
+    EXPECT_EQ(client.State().card_list.size(), before.card_list.size());
+    EXPECT_EQ(client.Balance(CURRENCY_TYPE::FREE), coins);
+
+    client.Do(RecvSellCard{{sold, other}});
+    const LoadDataP after = client.State();
+    EXPECT_EQ(after.card_list.size(), before.card_list.size() - 2);
+    EXPECT_FALSE(FindBy(after.card_list, &CardDataP::card_uniqid, sold));
+    // The sample cards are all of the lowest rarity, which brings 100 coins each.
+    EXPECT_EQ(client.Balance(CURRENCY_TYPE::FREE), coins + 200);
+}
+
 TEST_F(ServerTest, RefusesBadRequestsAndServesTheNextGoodOne) {
     HttpServer http(0, [&](const HttpRequest& request) { return game.Serve(request); });
     const auto send = [&](const HttpRequest& request) {

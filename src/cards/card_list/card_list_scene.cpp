@@ -1,20 +1,18 @@
 #include "doors/card_list_scene.h"
 
 #include "app/frame/fade_manager.h"
-#include "app/frame/scene_base.h"
 #include "app/frame/scene_loader.h"
+#include "cards/card_box_scene.h"
 #include "cards/card_list/card_list_ui.h"
 #include "cards/card_list/member_change_ui.h"
 #include "core/kelm_tester.h"
 #include "core/strings.h"
 #include "core/task.h"
-#include "doors/idol_scene.h"
 #include "menus/kit/player_top/footer_ui.h"
 #include "menus/kit/player_top/player_status_ui.h"
 #include "model3d/background/three_d_background_scene.h"
 #include "ui/buttons/sort_buttons.h"
 #include "ui/cards/card_sort_dialog.h"
-#include "ui/cards/card_tasks.h"
 #include "ui/popups/card_detail.h"
 #include "ui/slides/slide_ui.h"
 #include "ui/text/label_ext.h"
@@ -76,7 +74,7 @@ KELM_SCENE_STATE(CardListScene, kelm::CardListScene::ResetSortData);
 
 namespace card_list {
 
-class CardListScene : public MenuSceneBase {
+class CardListScene : public CardBoxSceneBase {
 public:
     /// For a flow that chose a card here and comes back: sorts and shows the cards anew.
     void ReloadList(bool isBack) {
@@ -135,20 +133,9 @@ private:
         m_editCardTapIconBaseUI->AddLocalPosition(m_editCardTapIconOffset.x, m_editCardTapIconOffset.y);
     }
 
-    void DoPreMove(Action<> onCompleted) override {
-        SingleTask task;
-        task.Add([list = m_list](Action<> next) { UpdateCardNewTask::Play(list, next); });
-        task.Add(Weak(this, [this](Action<> next) { m_slideUI->PlaySlideOut(next); }));
-        task.Play(std::move(onCompleted));
-    }
-
-    bool DoOnReleasedBackButtonUI() override {
-        if (m_backButtonUI->CannotTapSelf()) return false;
-        DoPreMove(Weak(this, [this] {
-            if (m_data.m_onBack) return m_data.m_onBack(this);
-            IdolScene::Load({.m_isForceMove = true, .m_isSlideIn = true});
-        }));
-        return true;
+    Action<> OnBack() override {
+        if (!m_data.m_onBack) return {};
+        return Weak(this, [this] { m_data.m_onBack(this); });
     }
 
     void DoOnDestroy() override { m_data = {}; }
@@ -275,7 +262,6 @@ private:
     Ref<FooterUI> m_footerUI;
     /// One per `CardListPageTitleType`, in its order.
     List<Ref<SceneObject>> m_pageTitleUIList;
-    Ref<UIPageBackButton> m_backButtonUI;
     Ref<Label> m_countLabelUI;
     /// Raising the card limit is for the shop, which is still to come: the button stays greyed.
     Ref<UIButtonEvent> m_addMaxCartButtonUI;
@@ -288,20 +274,19 @@ private:
     Ref<SceneObject> m_backButtonTapIconUI, m_editCardTapIconUI;
     Ref<SceneNode> m_editCardTapIconBaseUI;
     Vec2 m_editCardTapIconOffset{0, 40};
-    Ref<SlideUIBase> m_slideUI;
 
     CardListSceneData m_data;
-    PtrList<CardData> m_list, m_sortedList;
+    PtrList<CardData> m_sortedList;
     PtrList<IDeckData> m_deckList;
     /// The card that the tutorial lets the player tap, 0 for none.
     u64 m_tutorialTargetId = 0;
     bool m_isSlideInCompleted = false;
     Ref<TutorialHighlightUI> m_tutorialHighlightUI;
 
-    KELM_FIELDS(m_playerStatusUI, m_footerUI, m_pageTitleUIList, m_backButtonUI, m_countLabelUI,
-                m_addMaxCartButtonUI, m_sortButtonUI, m_ascButtonUI, m_cardListUI, m_cardSortDialogUI,
-                m_memberChangeUI, m_emptyLabelUI, m_backButtonTapIconUI, m_editCardTapIconUI,
-                m_editCardTapIconBaseUI, m_editCardTapIconOffset, m_slideUI)
+    KELM_MORE_FIELDS(CardBoxSceneBase, m_playerStatusUI, m_footerUI, m_pageTitleUIList, m_countLabelUI,
+                     m_addMaxCartButtonUI, m_sortButtonUI, m_ascButtonUI, m_cardListUI, m_cardSortDialogUI,
+                     m_memberChangeUI, m_emptyLabelUI, m_backButtonTapIconUI, m_editCardTapIconUI,
+                     m_editCardTapIconBaseUI, m_editCardTapIconOffset)
 };
 KELM_COMPONENT(CardListScene)
 

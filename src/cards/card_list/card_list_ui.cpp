@@ -5,11 +5,7 @@ namespace kelm::card_list {
 KELM_COMPONENT(CardItemUI)
 KELM_COMPONENT(CardListUI)
 
-void CardItemUI::SetDisp(const Ptr<CardData>& data) {
-    m_data = data;
-    SetIsValid(bool(data));
-    if (!data) return;
-
+void CardItemUI::Show(const Ptr<CardData>& data) {
     const bool isRemoveEntry = IsInvalid(data);
     m_cardIconUI->SetActive(!isRemoveEntry);
     if (m_removeButtonUI) {
@@ -47,10 +43,8 @@ Vec3 CardItemUI::Pos() const {
     return m_cardIconUI->Position();
 }
 
-void CardListUI::OnInitializedItem(const Ref<CardItemUI>& cell, int, const Ptr<CardData>&) {
-    cell->SetSettings(m_settings);
-    cell->mReleased = Weak(this, [this](const Ptr<CardData>& card) { mReleased(card); });
-    cell->mHold = Weak(this, [this](const Ptr<CardData>& card) { mHold(card); });
+void CardListUI::OnInitializedItem(const Ref<CardItemUI>& cell, int index, const Ptr<CardData>& data) {
+    CardGridBase::OnInitializedItem(cell, index, data);
     cell->mReleasedRemoveButtonUI = Weak(this, [this] { mReleasedRemoveButtonUI(); });
 }
 

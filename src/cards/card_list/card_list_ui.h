@@ -1,9 +1,8 @@
 #pragma once
 
+#include "cards/card_grid.h"
 #include "core/enums/position_type.h"
 #include "ui/icons/card_icon.h"
-#include "ui/lists/simple_scroll.h"
-#include "userdata/cards/card_data.h"
 
 namespace kelm::card_list {
 
@@ -21,16 +20,10 @@ struct GridSettings {
 
 /// One card of the grid, or the entry that takes the card out of its slot (`CardData::DUMMY()`), or a gap
 /// (null) that keeps the last row full.
-class CardItemUI : public ScrollItemBehaviour {
+class CardItemUI : public CardCellBase<GridSettings> {
 public:
-    Action<Ptr<CardData>> mReleased, mHold;
     Action<> mReleasedRemoveButtonUI;
 
-    void SetSettings(const GridSettings& settings) { m_settings = settings; }
-    void SetDisp(const Ptr<CardData>& data);
-    void UpdateDisp() { SetDisp(m_data); }
-
-    const Ptr<CardData>& Data() const { return m_data; }
     bool IsTutorial() const { return m_settings.canTapCardUniqIdList.has_value(); }
     /// In a tutorial, whether this cell's card is the one to tap.
     bool CanTap() const;
@@ -38,20 +31,18 @@ public:
     Vec3 Pos() const;
 
 private:
+    void Show(const Ptr<CardData>& data) override;
+
     Ref<UICardIcon> m_cardIconUI;
     OptionalRef<UIButtonEvent> m_removeButtonUI;
-    Ptr<CardData> m_data;
-    GridSettings m_settings;
     KELM_FIELDS(m_cardIconUI, m_removeButtonUI)
 };
 
 /// The grid of the card list, recycled row by row.
-class CardListUI : public UISimpleScrollBase<CardItemUI, Ptr<CardData>> {
+class CardListUI : public CardGridBase<CardItemUI, GridSettings> {
 public:
-    Action<Ptr<CardData>> mReleased, mHold;
     Action<> mReleasedRemoveButtonUI;
 
-    // Each holds for the cells there are and for those bound later.
     void SetSortType(CardSortType type) { Change(&GridSettings::cardSortType, type); }
     void SetDeckList(optional<PtrList<IDeckData>> decks) {
         Change(&GridSettings::deckList, std::move(decks));
@@ -75,15 +66,6 @@ public:
 
 protected:
     void OnInitializedItem(const Ref<CardItemUI>& cell, int index, const Ptr<CardData>& data) override;
-
-private:
-    template <class T, class V>
-    void Change(T GridSettings::*field, V&& value) {
-        m_settings.*field = std::forward<V>(value);
-        for (const Ref<CardItemUI>& cell : ItemList()) cell->SetSettings(m_settings);
-    }
-
-    GridSettings m_settings;
 };
 
 } // namespace kelm::card_list

@@ -8,6 +8,7 @@
 #include "core/task.h"
 #include "doors/card_list_scene.h"
 #include "doors/home_scene.h"
+#include "doors/transfer_scene.h"
 #include "master/player/const.h"
 #include "menus/kit/player_top/footer_ui.h"
 #include "menus/kit/player_top/player_status_ui.h"
@@ -34,7 +35,7 @@ struct Destinations {
     Action<> cardList = [] { CardListScene::Load(); };
     Action<> idolList;
     Action<> idolSphere;
-    Action<> transfer;
+    Action<> transfer = [] { TransferScene::Load(); };
     /// Card growth: the mix, the training and the talent mix.
     Action<> mix, training, talentMix;
 };

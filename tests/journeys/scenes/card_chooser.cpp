@@ -1,5 +1,6 @@
 #include "app/frame/scene_base.h"
 #include "app/frame/scene_loader.h"
+#include "cards/card_list/recommend_edit_ui.h"
 #include "doors/card_list_scene.h"
 #include "ui/buttons/button_event.h"
 #include "ui/dialogs/info_bar.h"
@@ -31,32 +32,48 @@ class CardChooser : public SceneBase {
             edit({.isTutorialDeckEdit = true,
                   .cardList = FindAll(MngCardData::List(), &CardData::IsAnyDeckMain),
                   .beforeCardData = centre});
-        m_chooseButtonUI->mReleased = Weak(this, [this] {
-            const Action<> back = Weak(this, [this] {
-                SceneTypeExt::Unload(SceneType::CardListScene);
-                SetActive(true);
+        m_chooseButtonUI->mReleased =
+            Weak(this, [this] { Choose([](const Ptr<CardData>& card) { return !card->IsAnyDeckMain(); }); });
+        m_chooseNoneButtonUI->mReleased =
+            Weak(this, [this] { Choose([](const Ptr<CardData>&) { return false; }); });
+        m_recommendButtonUI->mReleased = Weak(this, [this] {
+            m_recommendEditUI->Open({.m_paramType = PARAM_TYPE::DANCE}, [](const RecommendEditData& data) {
+                InfoBarUI::Open(fmt::format("Recommend {} {} {}", EnumName(data.m_unitType),
+                                            EnumName(data.m_paramType),
+                                            EnumName(data.m_positionPatternType)));
             });
-            CardListScene::LoadAdditive(
-                {
-                    .m_pageTitleType = CardListPageTitleType::MIX,
-                    .m_emptyText = "No card can be mixed.",
-                    .m_canMove = false,
-                    .m_condition = [](const Ptr<CardData>& card) { return !card->IsAnyDeckMain(); },
-                    .m_isGrayOut = [](const Ptr<CardData>& card) { return card->IsLock(); },
-                    .m_onReleased =
-                        [back](const Ref<SceneNode>&, const Ptr<CardData>& card) {
-                            back();
-                            Say(card);
-                        },
-                    .m_onBack = [back](const Ref<SceneNode>&) { back(); },
-                },
-                Weak(this, [this] { SetActive(false); }));
         });
         onCompleted();
     }
 
-    Ref<UIButtonEvent> m_changeButtonUI, m_tutorialButtonUI, m_noTargetButtonUI, m_chooseButtonUI;
-    KELM_FIELDS(m_changeButtonUI, m_tutorialButtonUI, m_noTargetButtonUI, m_chooseButtonUI)
+    /// For another screen, such as a mix, which takes the cards that `condition` accepts.
+    void Choose(CardListSceneData::CardTest condition) {
+        const Action<> back = Weak(this, [this] {
+            SceneTypeExt::Unload(SceneType::CardListScene);
+            SetActive(true);
+        });
+        CardListScene::LoadAdditive(
+            {
+                .m_pageTitleType = CardListPageTitleType::MIX,
+                .m_emptyText = "No card can be mixed.",
+                .m_canMove = false,
+                .m_condition = std::move(condition),
+                .m_isGrayOut = [](const Ptr<CardData>& card) { return card->IsLock(); },
+                .m_onReleased =
+                    [back](const Ref<SceneNode>&, const Ptr<CardData>& card) {
+                        back();
+                        Say(card);
+                    },
+                .m_onBack = [back](const Ref<SceneNode>&) { back(); },
+            },
+            Weak(this, [this] { SetActive(false); }));
+    }
+
+    Ref<UIButtonEvent> m_changeButtonUI, m_tutorialButtonUI, m_noTargetButtonUI, m_chooseButtonUI,
+        m_chooseNoneButtonUI, m_recommendButtonUI;
+    Ref<card_list::RecommendEditUI> m_recommendEditUI;
+    KELM_FIELDS(m_changeButtonUI, m_tutorialButtonUI, m_noTargetButtonUI, m_chooseButtonUI,
+                m_chooseNoneButtonUI, m_recommendButtonUI, m_recommendEditUI)
 };
 KELM_COMPONENT(CardChooser)
 

@@ -1,0 +1,134 @@
+#include <benchmark/benchmark.h>
+
+#include "doors/card_list_scene.h"
+#include "main/game.h"
+#include "platform/render/window.h"
+#include "platform/scene/frame.h"
+#include "platform/scene/random.h"
+#include "platform/scene/scenes.h"
+#include "platform/widgets/scroll_view.h"
+#include "protocol/messages/card.h"
+#include "support/temp_folder.h"
+#include "ui/lists/multiline_scroll.h"
+#include "userdata/managers/mng_card_data.h"
+#include "userdata/offline/mng_offline_config.h"
+
+#include <chrono>
+#include <map>
+
+namespace kelm {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr float FRAME_SECONDS = 1 / 60.0f;
+constexpr int BOX = 1000;
+
+/// The work of one undrawn frame, in seconds.
+double TimeFrame() {
+    const auto start = Clock::now();
+    Frame::Step(FRAME_SECONDS, false);
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+/// The work of the frames until the card list takes taps; nothing if it never does.
+optional<double> OpenCardList(CardListSceneData data) {
+    double seconds = 0;
+    const auto start = Clock::now();
+    CardListScene::Load(std::move(data));
+    seconds += std::chrono::duration<double>(Clock::now() - start).count();
+    for (int frame = 0; frame < 600; ++frame) {
+        seconds += TimeFrame();
+        if (Scenes::IsLoaded("CardListScene") && Game::TakesInput()) return seconds;
+    }
+    return std::nullopt;
+}
+
+struct Figures {
+    double openSeconds = 0;
+    /// One frame of scrolling, by the number of cards.
+    std::map<int, double> scrollSeconds;
+    int rows = 0;
+};
+
+/// One undrawn frame after another of the grid running to and fro, half a row a frame; their mean work.
+double TimeScrolling(const Ref<ScrollView>& view, int frames) {
+    float step = 57;
+    double seconds = 0;
+    for (int frame = 0; frame < frames; ++frame) {
+        const float amount = view->DragAmount().y;
+        if (amount <= 0 || amount >= 1) step = std::copysign(step, 0.5f - amount);
+        view->MoveRelative({0, step});
+        seconds += TimeFrame();
+    }
+    return seconds / frames;
+}
+
+/// Plays the game offline to its home screen, fills its box to 1,000 cards, and opens the card list: of the
+/// whole box, then of some of its cards, scrolling them. A process can start the game only once.
+optional<Figures> Measure() {
+    const test::TempFolder data;
+    const Window window({.offScreen = true});
+    Random::Seed(1);
+    const Game game({.data = data.Path(),
+                     .config = "",
+                     .content = "",
+                     .server = "",
+                     .scene = "HomeScene",
+                     .offline = true});
+    for (int frame = 0; frame < 3000 && !Game::TakesInput(); ++frame) Frame::Step(FRAME_SECONDS, false);
+    RecvCardInsertR push;
+    for (int i = MngCardData::Count(); i < BOX; ++i) {
+        push.card_list.push_back(CreateDummyCardDataP(i));
+        push.card_list.back().card_uniqid = 9'000'000 + i;
+    }
+    Protocol::recv_card_insert_r(push);
+    if (MngCardData::Count() != BOX) return std::nullopt;
+
+    Figures figures;
+    constexpr int OPENINGS = 5;
+    for (int i = 0; i < OPENINGS; ++i) {
+        const optional<double> seconds = OpenCardList({});
+        if (!seconds) return std::nullopt;
+        figures.openSeconds += *seconds / OPENINGS;
+    }
+    for (const int count : {10, 100, BOX}) {
+        const PtrList<CardData> cards(MngCardData::List().begin(), MngCardData::List().begin() + count);
+        if (!OpenCardList({.m_cardList = cards})) return std::nullopt;
+        const Ref<MultilineScrollUI> grid =
+            Scenes::Find("CardListScene")->GetComponentInChildren<MultilineScrollUI>();
+        TimeScrolling(grid->GetScrollView(), 60);
+        figures.scrollSeconds[count] = TimeScrolling(grid->GetScrollView(), 20000);
+        figures.rows = grid->ItemCount();
+    }
+    return figures;
+}
+
+const optional<Figures>& Measured() {
+    static const optional<Figures> figures = Measure();
+    return figures;
+}
+
+/// From the call that opens the card list of a full box to a list that takes taps, in frame work.
+void CardListOpen(benchmark::State& state) {
+    if (!Measured()) return state.SkipWithError("the card list does not open");
+    for (auto _ : state) state.SetIterationTime(Measured()->openSeconds);
+}
+BENCHMARK(CardListOpen)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// One undrawn frame of the grid over so many cards, scrolling half a row a frame.
+void CardListScroll(benchmark::State& state) {
+    if (!Measured()) return state.SkipWithError("the card list does not open");
+    for (auto _ : state)
+        state.SetIterationTime(Measured()->scrollSeconds.at(static_cast<int>(state.range())));
+    state.counters["rows"] = Measured()->rows;
+}
+BENCHMARK(CardListScroll)
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(BOX)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMicrosecond);
+
+} // namespace
+} // namespace kelm

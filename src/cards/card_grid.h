@@ -1,0 +1,54 @@
+#pragma once
+
+#include "ui/lists/simple_scroll.h"
+#include "userdata/cards/card_data.h"
+
+namespace kelm {
+
+/// A cell of such a grid: a card, or a gap (null) that keeps the last row full and is hidden.
+template <class Settings>
+class CardCellBase : public ScrollItemBehaviour {
+public:
+    Action<Ptr<CardData>> mReleased, mHold;
+
+    void SetSettings(const Settings& settings) { m_settings = settings; }
+    void SetDisp(const Ptr<CardData>& data) {
+        m_data = data;
+        SetIsValid(bool(data));
+        if (data) Show(data);
+    }
+    void UpdateDisp() { SetDisp(m_data); }
+    const Ptr<CardData>& Data() const { return m_data; }
+
+protected:
+    virtual void Show(const Ptr<CardData>& data) = 0;
+
+    Ptr<CardData> m_data;
+    Settings m_settings;
+};
+
+/// A recycled grid of cards whose cells all show a `Settings` alike. A cell has `SetSettings` and the events
+/// `mReleased` and `mHold`, which the grid's own forward.
+template <class Cell, class Settings>
+class CardGridBase : public UISimpleScrollBase<Cell, Ptr<CardData>> {
+public:
+    Action<Ptr<CardData>> mReleased, mHold;
+
+protected:
+    /// Holds for the cells there are and for those bound later.
+    template <class T, class V>
+    void Change(T Settings::*field, V&& value) {
+        m_settings.*field = std::forward<V>(value);
+        for (const Ref<Cell>& cell : this->ItemList()) cell->SetSettings(m_settings);
+    }
+
+    void OnInitializedItem(const Ref<Cell>& cell, int, const Ptr<CardData>&) override {
+        cell->SetSettings(m_settings);
+        cell->mReleased = Weak(this, [this](const Ptr<CardData>& card) { mReleased(card); });
+        cell->mHold = Weak(this, [this](const Ptr<CardData>& card) { mHold(card); });
+    }
+
+    Settings m_settings;
+};
+
+} // namespace kelm
