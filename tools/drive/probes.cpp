@@ -9,6 +9,8 @@
 #include "platform/assets/assets.h"
 #include "platform/audio/sound_source.h"
 #include "platform/scene/time.h"
+#include "userdata/managers/mng_card_data.h"
+#include "userdata/managers/mng_currency_data.h"
 
 #include <malloc.h>
 
@@ -34,6 +36,9 @@ const Probe PROBES[] = {
     {"resident-kilobytes", [] { return fmt::to_string(MemoryUse::OfProcess().used / 1024); }},
     {"loaded-assets", [] { return fmt::to_string(Assets::LoadedCount()); }},
     {"server-clock", [] { return fmt::to_string(MngServerInfo::NowUt()); }},
+    {"gems", [] { return fmt::to_string(MngCurrencyData::Billing()); }},
+    {"friend-points", [] { return fmt::to_string(MngCurrencyData::Friend()); }},
+    {"cards", [] { return fmt::to_string(MngCardData::List().size()); }},
 };
 
 } // namespace

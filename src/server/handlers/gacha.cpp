@@ -11,18 +11,22 @@ namespace {
 
 using enum RESULT_CODE;
 
-bool IsOffered(const Call& call, const GachaMst& gacha) {
+/// The tutorial's gacha only to a player who has not drawn from it.
+bool IsOffered(Call& call, const GachaMst& gacha) {
+    if (gacha.IsTutorial() && Contains(call.Player().tutorial_flag_list, TUTORIAL_FLAG::GACHA_PLAY))
+        return false;
     return gacha.BeginTime <= call.now && call.now < gacha.EndTime;
 }
 
-const GachaMst& OfferedGacha(const Call& call, u32 gachaId) {
+const GachaMst& OfferedGacha(Call& call, u32 gachaId) {
     const GachaMst& gacha = Required(GachaTable::FindAtGachaId(gachaId), ERROR_GACHA_NOT_OPEN);
     Require(IsOffered(call, gacha), ERROR_GACHA_NOT_OPEN);
     return gacha;
 }
 
+/// A friend-point gacha gives one free draw a day; a gacha with a once-a-day price sells one for paid gems.
 bool HasDailyDraw(const GachaMst& gacha) {
-    return gacha.ConsumeType == CONSUME_TYPE::FREE || gacha.DailyOncePrice != 0;
+    return gacha.GachaType == GACHA_TYPE::NORMAL || gacha.DailyOncePrice != 0;
 }
 
 GachaDataP Offer(Call& call, const GachaMst& gacha) {

@@ -4,6 +4,7 @@
 #include "app/frame/system_initializer.h"
 #include "core/kelm_utils.h"
 #include "core/random_utils.h"
+#include "doors/gacha_scene.h"
 #include "doors/home_scene.h"
 #include "master/items/gacha.h"
 #include "platform/widgets/sprite.h"
@@ -26,6 +27,7 @@ FooterType selectedType = FooterType::HOME;
 Action<> Destination(FooterType type) {
     switch (type) {
     case FooterType::HOME: return [] { HomeScene::SendAndLoad(); };
+    case FooterType::GACHA: return [] { GachaScene::SendAndLoad(); };
     default: return {};
     }
 }
