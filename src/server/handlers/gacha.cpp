@@ -89,14 +89,13 @@ void GachaRunTicket(Call& call, const RecvGachaRunTicket& request) {
     DeliverDraw(call, gacha, request.discharge_num);
 }
 
-/// The once-a-day draw: free, or at the row's once-a-day price.
+/// The once-a-day draw: free for a friend-point gacha, at its once-a-day price in paid gems for another.
 void GachaRunOnce(Call& call, const RecvGachaRunOnce& request) {
     const GachaMst& gacha = OfferedGacha(call, request.gacha_id);
     Require(HasDailyDraw(gacha));
     Require(Offer(call, gacha).daily_once_flag == 1, ERROR_ALREADY_DO);
     TallyOf(call, gacha.GachaId).lastOnceTime = call.now;
-    Pay(call, gacha.ConsumeType,
-        gacha.ConsumeType == CONSUME_TYPE::FREE ? gacha.Price : gacha.DailyOncePrice);
+    if (gacha.GachaType != GACHA_TYPE::NORMAL) Pay(call, CONSUME_TYPE::BILLING_PAY, gacha.DailyOncePrice);
     DeliverDraw(call, gacha, 1);
 }
 
