@@ -88,5 +88,6 @@ void AddHomeRoutes(Routes& routes);
 void AddBelongingRoutes(Routes& routes);
 void AddQuestRoutes(Routes& routes);
 void AddGachaRoutes(Routes& routes);
+void AddShopRoutes(Routes& routes);
 
 } // namespace kelm::server

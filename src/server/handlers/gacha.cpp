@@ -37,15 +37,6 @@ GachaDataP Offer(Call& call, const GachaMst& gacha) {
     return {gacha.GachaId, tally.count, static_cast<u8>(isDailyOpen), gacha.BeginTime, gacha.EndTime};
 }
 
-/// Paid coins are the part of the gems that was bought, and nothing is sold here.
-void Pay(Call& call, CONSUME_TYPE type, u32 amount) {
-    if (type == CONSUME_TYPE::BILLING_PAY)
-        Require(call.State().point_details_data.has_paid_coins >= amount, ERROR_SHORTAGE_ITEM);
-    const CURRENCY_TYPE currency = ToCurrencyType(type);
-    Require(currency != CURRENCY_TYPE::NONE || amount == 0, ERROR_DATA_MISMATCH);
-    if (amount != 0) SpendCurrency(call, currency, amount);
-}
-
 void GachaGetList(Call& call, const RecvGachaGetList&) {
     RecvGachaGetListInfoR list;
     for (const Ptr<GachaMst>& gacha : GachaTable::List())
@@ -66,11 +57,11 @@ void GachaRun(Call& call, const RecvGachaRun& request) {
     Require(gacha.ConsumeType != CONSUME_TYPE::TICKET && gacha.ConsumeType != CONSUME_TYPE::NONE);
     if (gacha.IsFriend()) {
         Require(request.discharge_num >= 1 && request.discharge_num <= std::max(1u, gacha.MaxBulkNum));
-        Pay(call, gacha.ConsumeType, gacha.Price * request.discharge_num);
+        SpendCurrency(call, gacha.ConsumeType, gacha.Price * request.discharge_num);
         return DeliverDraw(call, gacha, request.discharge_num);
     }
     Require(request.discharge_num == static_cast<u8>(gacha.DischargeNum));
-    Pay(call, gacha.ConsumeType, gacha.Price);
+    SpendCurrency(call, gacha.ConsumeType, gacha.Price);
     DeliverDraw(call, gacha, 1);
 }
 
@@ -95,7 +86,8 @@ void GachaRunOnce(Call& call, const RecvGachaRunOnce& request) {
     Require(HasDailyDraw(gacha));
     Require(Offer(call, gacha).daily_once_flag == 1, ERROR_ALREADY_DO);
     TallyOf(call, gacha.GachaId).lastOnceTime = call.now;
-    if (gacha.GachaType != GACHA_TYPE::NORMAL) Pay(call, CONSUME_TYPE::BILLING_PAY, gacha.DailyOncePrice);
+    if (gacha.GachaType != GACHA_TYPE::NORMAL)
+        SpendCurrency(call, CONSUME_TYPE::BILLING_PAY, gacha.DailyOncePrice);
     DeliverDraw(call, gacha, 1);
 }
 
