@@ -11,6 +11,7 @@
 #include "platform/scene/time.h"
 #include "userdata/managers/mng_card_data.h"
 #include "userdata/managers/mng_currency_data.h"
+#include "userdata/managers/mng_player_data.h"
 
 #include <malloc.h>
 
@@ -39,6 +40,8 @@ const Probe PROBES[] = {
     {"gems", [] { return fmt::to_string(MngCurrencyData::Billing()); }},
     {"friend-points", [] { return fmt::to_string(MngCurrencyData::Friend()); }},
     {"cards", [] { return fmt::to_string(MngCardData::List().size()); }},
+    {"max-card", [] { return fmt::to_string(MngPlayerData::MaxCard()); }},
+    {"stamina", [] { return fmt::to_string(MngPlayerData::Stamina()); }},
 };
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "core/random_utils.h"
 #include "doors/gacha_scene.h"
 #include "doors/home_scene.h"
+#include "doors/shop_scene.h"
 #include "master/items/gacha.h"
 #include "platform/widgets/sprite.h"
 #include "ui/buttons/button_event.h"
@@ -28,6 +29,7 @@ Action<> Destination(FooterType type) {
     switch (type) {
     case FooterType::HOME: return [] { HomeScene::SendAndLoad(); };
     case FooterType::GACHA: return [] { GachaScene::SendAndLoad(); };
+    case FooterType::SHOP: return ShopScene::Load;
     default: return {};
     }
 }
