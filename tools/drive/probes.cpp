@@ -37,6 +37,7 @@ const Probe PROBES[] = {
     {"resident-kilobytes", [] { return fmt::to_string(MemoryUse::OfProcess().used / 1024); }},
     {"loaded-assets", [] { return fmt::to_string(Assets::LoadedCount()); }},
     {"server-clock", [] { return fmt::to_string(MngServerInfo::NowUt()); }},
+    {"coins", [] { return fmt::to_string(MngCurrencyData::Free()); }},
     {"gems", [] { return fmt::to_string(MngCurrencyData::Billing()); }},
     {"friend-points", [] { return fmt::to_string(MngCurrencyData::Friend()); }},
     {"cards", [] { return fmt::to_string(MngCardData::List().size()); }},

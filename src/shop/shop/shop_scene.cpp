@@ -6,6 +6,7 @@
 #include "core/kelm_tester.h"
 #include "core/task.h"
 #include "doors/home_scene.h"
+#include "doors/lineup_scene.h"
 #include "master/items/billing.h"
 #include "master/player/const.h"
 #include "menus/kit/player_top/footer_ui.h"
@@ -128,6 +129,11 @@ class ShopScene : public MenuSceneBase {
         m_addMaxCardBillingUI->SetText(GetPrice(BILLING_ACTION_ID::ADDITION_MAX_CARD));
         m_recoveryBattlePointBillingUI->SetText(GetPrice(BILLING_ACTION_ID::BATTLE_POINT_RECOVERY));
         m_recoveryStaminaBillingUI->SetText(GetPrice(BILLING_ACTION_ID::STAMINA_RECOVERY));
+        m_lineupButtonUI->mReleased = Weak(this, [this] {
+            m_slideUI->PlaySlideOut(Weak(this, [this] {
+                LineupScene::SendAndLoadAdditive(0, GetSceneObject(), Weak(this, &ShopScene::OnBack));
+            }));
+        });
         m_addMaxCardButtonUI->mReleased = Weak(this, [this] { Play(ADD_MAX_CARD, m_addMaxCardUI); });
         m_recoveryBattlePointButtonUI->mReleased =
             Weak(this, [this] { Play(RECOVERY_BATTLE_POINT, m_recoveryBattlePointUI); });
@@ -151,7 +157,14 @@ class ShopScene : public MenuSceneBase {
         return true;
     }
 
-    /// The goods and costume line-ups are still to be built; the layout greys their buttons out.
+    /// A line-up has come back.
+    void OnBack() {
+        ThreeDBackgroundScene::SetTypeOr(ThreeDBackgroundType::SHOP, false);
+        UpdateDisp();
+        m_slideUI->PlaySlideIn();
+    }
+
+    /// The costume line-up is still to be built; the layout greys its button out.
     void UpdateDisp() {
         m_lineupNewIconUI->SetActive(MngHomeVersionData::IsNewItemLineup());
         m_costumeLineupNewIconUI->SetActive(MngHomeVersionData::IsNewCostumeLineup());
