@@ -19,11 +19,15 @@ KELM_RECORD(BonusProgress, (u32, bonusId), (u32, lastClaimTime), (u32, count), (
 /// How often a player has drawn one gacha, and when its once-a-day draw was last taken.
 KELM_RECORD(GachaTally, (u32, gachaId), (u32, count), (u32, lastOnceTime));
 
+/// How many of one goods a player has bought.
+KELM_RECORD(GoodsTally, (u32, goodsId), (u32, count));
+
 /// All that is kept of one user. It is stored as JSON, so a field may be added without converting old data.
 struct Account {
     KELM_MEMBERS((u64, userId), (LoadDataP, state), (CourseLedger, course), (List<BonusProgress>, bonuses),
                  (List<u64>, friendRequests), (u32, lastPlayTime), (u32, uniqIdCount), (u32, rollCount),
-                 (u32, lastShareTime), (List<GachaTally>, gachas), (List<GachaHistoryDataP>, gachaHistory))
+                 (u32, lastShareTime), (List<GachaTally>, gachas), (List<GachaHistoryDataP>, gachaHistory),
+                 (List<GoodsTally>, goods))
 
     /// False from the creation of the user until the producer has a name.
     bool HasPlayer() const { return state.player_data.user_id != 0; }

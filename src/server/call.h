@@ -90,5 +90,6 @@ void AddBelongingRoutes(Routes& routes);
 void AddQuestRoutes(Routes& routes);
 void AddCheatRoutes(Routes& routes);
 void AddGachaRoutes(Routes& routes);
+void AddShopRoutes(Routes& routes);
 
 } // namespace kelm::server

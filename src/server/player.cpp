@@ -95,6 +95,14 @@ void SpendCurrency(Call& call, CURRENCY_TYPE type, u32 amount) {
     SetBalance(call, type, balance - amount);
 }
 
+void SpendCurrency(Call& call, CONSUME_TYPE type, u32 amount) {
+    if (type == CONSUME_TYPE::BILLING_PAY)
+        Require(call.State().point_details_data.has_paid_coins >= amount, RESULT_CODE::ERROR_SHORTAGE_ITEM);
+    const CURRENCY_TYPE currency = ToCurrencyType(type);
+    Require(currency != CURRENCY_TYPE::NONE || amount == 0, RESULT_CODE::ERROR_DATA_MISMATCH);
+    if (amount != 0) SpendCurrency(call, currency, amount);
+}
+
 void PayGems(Call& call, BILLING_ACTION_ID action) {
     SpendCurrency(call, CURRENCY_TYPE::BILLING, GetPrice(action));
 }

@@ -71,6 +71,11 @@ void PushPlayer(Call& call, const PlayerDataP& before) {
     PushValue<RecvPlayerUpdateStarR>(call, before.star_data, after.star_data);
     PushValue<RecvPlayerUpdateTotalFanR>(call, before.total_fan, after.total_fan);
     PushValue<RecvPlayerUpdateTutorialFlagR>(call, before.tutorial_flag_list, after.tutorial_flag_list);
+    PushValue<RecvPlayerUpdateMaxCardR>(call, before.max_card, after.max_card);
+    if (before.battle_point != after.battle_point) {
+        call.Send(RecvPlayerUpdateBattlePointR{after.battle_point});
+        call.Send(RecvPlayerUpdateBattlePointRecoveryTimeR{after.battle_point_recovery_time});
+    }
     if (before.stamina != after.stamina) {
         call.Send(RecvPlayerUpdateStaminaR{after.stamina});
         call.Send(RecvPlayerUpdateStaminaRecoveryTimeR{after.stamina_recovery_time});

@@ -14,6 +14,8 @@ void LoadTables() {
     BannerTable::LoadFromCsv(read(BannerMst::FILE_NAME));
     QuestMissionGoalTable::LoadFromCsv(read(QuestMissionGoalMst::FILE_NAME));
     GachaLineupTable::LoadFromCsv(read(GachaLineupMst::FILE_NAME));
+    ShopGoodsTable::LoadFromCsv(read(ShopGoodsMst::FILE_NAME));
+    ShopCostumeTable::LoadFromCsv(read(ShopCostumeMst::FILE_NAME));
 }
 
 } // namespace kelm::server

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/enums/banner_type.h"
+#include "core/enums/consume_type.h"
 #include "core/enums/quest_mission_type.h"
 #include "core/enums/reward_type.h"
 #include "master/table.h"
@@ -21,6 +22,16 @@ KELM_TABLE(QuestMissionGoal, "quest_mission_goal", (u32, QuestMissionId), (QUEST
 /// What a gacha draws from. A reward's chance is its weight over the sum of its lineup's weights.
 KELM_TABLE(GachaLineup, "gacha_lineup", (u32, LineupId), (REWARD_TYPE, RewardType), (u32, RewardId),
            (u32, RewardAmount), (u32, Weight));
+
+/// What the shop sells. A `BuyLimit` or `BuyExpireTime` of 0 means none.
+KELM_TABLE(ShopGoods, "shop_goods", (u32, GoodsId), (u32, LineupId), (string, GoodsName),
+           (string, HuriganaName), (string, GoodsDetail), (CONSUME_TYPE, ConsumeType), (u32, Price),
+           (REWARD_TYPE, RewardType), (u32, RewardId), (u32, RewardAmount), (u32, BuyLimit),
+           (u32, BuyExpireTime));
+
+/// The costumes on sale, each for one idol; their names are the costume table's.
+KELM_TABLE(ShopCostume, "shop_costume", (u32, GoodsId), (u32, CharaId), (u32, CostumeId),
+           (CONSUME_TYPE, ConsumeType), (u32, Price));
 
 /// Loads these and the master tables from the checkout.
 void LoadTables();

@@ -129,7 +129,7 @@ TEST_F(GachaTest, RefusesWhatCannotBePaidOrIsNotOffered) {
     EXPECT_EQ(JsonManager::ToJson(client.State()), before);
 }
 
-TEST_F(GachaTest, FriendPointsPayPerCardAndTheDailyDrawOpensOnceADay) {
+TEST_F(GachaTest, FriendPointsPayPerCardAndTheFreeDrawOpensOnceADay) {
     EarnFriendPoints();
     const u32 points = client.Balance(CURRENCY_TYPE::FRIEND);
     const u8 paid = static_cast<u8>(points / 100);
@@ -141,18 +141,20 @@ TEST_F(GachaTest, FriendPointsPayPerCardAndTheDailyDrawOpensOnceADay) {
     EXPECT_EQ(result.card_list.size() + result.item_list.size(), paid);
     EXPECT_EQ(client.Balance(CURRENCY_TYPE::FRIEND), points % 100);
 
-    const auto isOpen = [&] {
+    const auto isOpen = [&](u32 gachaId) {
         const auto list = client.Do(RecvGachaGetList{}).Got<RecvGachaGetListInfoR>();
-        return FindBy(list.gacha_list, &GachaDataP::gacha_id, SINGLE)->daily_once_flag;
+        return FindBy(list.gacha_list, &GachaDataP::gacha_id, gachaId)->daily_once_flag;
     };
-    const u32 gems = client.Balance(CURRENCY_TYPE::BILLING);
-    EXPECT_EQ(isOpen(), 1);
-    client.Do(RecvGachaRunOnce{SINGLE});
-    EXPECT_EQ(client.Balance(CURRENCY_TYPE::BILLING), gems - 60);
-    EXPECT_EQ(isOpen(), 0);
-    EXPECT_EQ(client.Try(RecvGachaRunOnce{SINGLE}), ERROR_ALREADY_DO);
+    EXPECT_EQ(isOpen(FRIEND), 1);
+    client.Do(RecvGachaRunOnce{FRIEND});
+    EXPECT_EQ(client.Balance(CURRENCY_TYPE::FRIEND), points % 100) << "free";
+    EXPECT_EQ(isOpen(FRIEND), 0);
+    EXPECT_EQ(client.Try(RecvGachaRunOnce{FRIEND}), ERROR_ALREADY_DO);
     now += 24 * 3600;
-    EXPECT_EQ(isOpen(), 1);
+    EXPECT_EQ(isOpen(FRIEND), 1);
+
+    EXPECT_EQ(isOpen(SINGLE), 1);
+    EXPECT_EQ(client.Try(RecvGachaRunOnce{SINGLE}), ERROR_SHORTAGE_ITEM) << "only paid gems buy it";
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 #include "platform/audio/sound_source.h"
 #include "platform/scene/time.h"
 #include "userdata/managers/mng_card_data.h"
+#include "userdata/managers/mng_currency_data.h"
+#include "userdata/managers/mng_player_data.h"
 
 #include <malloc.h>
 
@@ -39,6 +41,12 @@ const Probe PROBES[] = {
      [] {
          return fmt::to_string(Count(MngCardData::List(), [](const auto& card) { return card->IsLock(); }));
      }},
+    {"coins", [] { return fmt::to_string(MngCurrencyData::Free()); }},
+    {"gems", [] { return fmt::to_string(MngCurrencyData::Billing()); }},
+    {"friend-points", [] { return fmt::to_string(MngCurrencyData::Friend()); }},
+    {"cards", [] { return fmt::to_string(MngCardData::List().size()); }},
+    {"max-card", [] { return fmt::to_string(MngPlayerData::MaxCard()); }},
+    {"stamina", [] { return fmt::to_string(MngPlayerData::Stamina()); }},
 };
 
 } // namespace

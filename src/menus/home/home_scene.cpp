@@ -9,6 +9,8 @@
 #include "content/sound/bgm_player.h"
 #include "core/kelm_tester.h"
 #include "core/kelm_utils.h"
+#include "core/parse.h"
+#include "doors/gacha_scene.h"
 #include "doors/scene_door.h"
 #include "menus/home/banner_list_ui.h"
 #include "menus/home/expedition_button_ui.h"
@@ -198,7 +200,7 @@ class HomeScene : public MenuSceneBase {
         bind(m_noticeButtonUI, [] { WebViewDialogUI::OpenNotice(); });
         bind(m_staminaRecoveryButtonUI, Weak(this, &HomeScene::PlayStaminaRecoveryTask));
         bind(m_produceButtonUI, Weak(this, &HomeScene::OnReleasedProduceButtonUI));
-        m_bannerListUI->mReleased = OnReleasedBanner;
+        m_bannerListUI->mReleased = Weak(this, &HomeScene::OnReleasedBanner);
         m_idolMotionStartTimer.mOnExecute = Weak(this, [this] { UpdateMessage(false); });
     }
 
@@ -230,14 +232,16 @@ class HomeScene : public MenuSceneBase {
             Weak(this, [this] { DoPreMove([] { SceneTypeExt::Load(SceneType::ProduceScene); }); }));
     }
 
-    static void OnReleasedBanner(const Ptr<BannerData>& banner) {
+    void OnReleasedBanner(const Ptr<BannerData>& banner) {
         switch (banner->BannerType()) {
+        case BANNER_TYPE::GACHA:
+            return DoPreMove([id = ParseOr<u32>(banner->BannerParam1())] { GachaScene::SendAndLoad(id); });
         case BANNER_TYPE::WEB_VIEW: return WebViewDialogUI::OpenBanner(banner->BannerParam1());
         case BANNER_TYPE::WEB_BROWSER:
             return OpenOkCancel(
                 GetMst(DIALOG_TEXT_ID::HOME_BANNER_WEB_BROWSER).FormatTitle(banner->BannerParam1()),
                 [url = banner->BannerParam2()] { Device::OpenUrl(url); });
-        default: return; // The gacha and the events are still to be built.
+        default: return; // The events are still to be built.
         }
     }
 

@@ -11,18 +11,22 @@ namespace {
 
 using enum RESULT_CODE;
 
-bool IsOffered(const Call& call, const GachaMst& gacha) {
+/// The tutorial's gacha only to a player who has not drawn from it.
+bool IsOffered(Call& call, const GachaMst& gacha) {
+    if (gacha.IsTutorial() && Contains(call.Player().tutorial_flag_list, TUTORIAL_FLAG::GACHA_PLAY))
+        return false;
     return gacha.BeginTime <= call.now && call.now < gacha.EndTime;
 }
 
-const GachaMst& OfferedGacha(const Call& call, u32 gachaId) {
+const GachaMst& OfferedGacha(Call& call, u32 gachaId) {
     const GachaMst& gacha = Required(GachaTable::FindAtGachaId(gachaId), ERROR_GACHA_NOT_OPEN);
     Require(IsOffered(call, gacha), ERROR_GACHA_NOT_OPEN);
     return gacha;
 }
 
+/// A friend-point gacha gives one free draw a day; a gacha with a once-a-day price sells one for paid gems.
 bool HasDailyDraw(const GachaMst& gacha) {
-    return gacha.ConsumeType == CONSUME_TYPE::FREE || gacha.DailyOncePrice != 0;
+    return gacha.GachaType == GACHA_TYPE::NORMAL || gacha.DailyOncePrice != 0;
 }
 
 GachaDataP Offer(Call& call, const GachaMst& gacha) {
@@ -31,15 +35,6 @@ GachaDataP Offer(Call& call, const GachaMst& gacha) {
     const bool isDailyOpen =
         HasDailyDraw(gacha) && (tally.lastOnceTime == 0 || !IsToday(call, tally.lastOnceTime));
     return {gacha.GachaId, tally.count, static_cast<u8>(isDailyOpen), gacha.BeginTime, gacha.EndTime};
-}
-
-/// Paid coins are the part of the gems that was bought, and nothing is sold here.
-void Pay(Call& call, CONSUME_TYPE type, u32 amount) {
-    if (type == CONSUME_TYPE::BILLING_PAY)
-        Require(call.State().point_details_data.has_paid_coins >= amount, ERROR_SHORTAGE_ITEM);
-    const CURRENCY_TYPE currency = ToCurrencyType(type);
-    Require(currency != CURRENCY_TYPE::NONE || amount == 0, ERROR_DATA_MISMATCH);
-    if (amount != 0) SpendCurrency(call, currency, amount);
 }
 
 void GachaGetList(Call& call, const RecvGachaGetList&) {
@@ -62,11 +57,11 @@ void GachaRun(Call& call, const RecvGachaRun& request) {
     Require(gacha.ConsumeType != CONSUME_TYPE::TICKET && gacha.ConsumeType != CONSUME_TYPE::NONE);
     if (gacha.IsFriend()) {
         Require(request.discharge_num >= 1 && request.discharge_num <= std::max(1u, gacha.MaxBulkNum));
-        Pay(call, gacha.ConsumeType, gacha.Price * request.discharge_num);
+        SpendCurrency(call, gacha.ConsumeType, gacha.Price * request.discharge_num);
         return DeliverDraw(call, gacha, request.discharge_num);
     }
     Require(request.discharge_num == static_cast<u8>(gacha.DischargeNum));
-    Pay(call, gacha.ConsumeType, gacha.Price);
+    SpendCurrency(call, gacha.ConsumeType, gacha.Price);
     DeliverDraw(call, gacha, 1);
 }
 
@@ -85,14 +80,14 @@ void GachaRunTicket(Call& call, const RecvGachaRunTicket& request) {
     DeliverDraw(call, gacha, request.discharge_num);
 }
 
-/// The once-a-day draw: free, or at the row's once-a-day price.
+/// The once-a-day draw: free for a friend-point gacha, at its once-a-day price in paid gems for another.
 void GachaRunOnce(Call& call, const RecvGachaRunOnce& request) {
     const GachaMst& gacha = OfferedGacha(call, request.gacha_id);
     Require(HasDailyDraw(gacha));
     Require(Offer(call, gacha).daily_once_flag == 1, ERROR_ALREADY_DO);
     TallyOf(call, gacha.GachaId).lastOnceTime = call.now;
-    Pay(call, gacha.ConsumeType,
-        gacha.ConsumeType == CONSUME_TYPE::FREE ? gacha.Price : gacha.DailyOncePrice);
+    if (gacha.GachaType != GACHA_TYPE::NORMAL)
+        SpendCurrency(call, CONSUME_TYPE::BILLING_PAY, gacha.DailyOncePrice);
     DeliverDraw(call, gacha, 1);
 }
 

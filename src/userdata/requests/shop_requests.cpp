@@ -51,6 +51,11 @@ void SendGachaRunOnce(const GachaData& gacha, Action<Ptr<GachaResultData>> onSuc
                         ThenShowError(onError));
 }
 
+void SendGachaGetRate(u32 lineupId, Action<Ptr<GachaRateData>> onCompleted) {
+    const auto info = Collect(recv_gacha_get_rate_info_r_once);
+    send_gacha_get_rate(lineupId, [=] { onCompleted(New<GachaRateData>(info->gacha_rate_data)); });
+}
+
 void SendShopGetLineup(u32 lineupId, Action<PtrList<ShopGoodsData>> onCompleted) {
     const auto info = CollectOrSample(recv_shop_get_lineup_info_r_once,
                                       &RecvShopGetLineupInfoR::shop_goods_list, Samples::ShopGoods);

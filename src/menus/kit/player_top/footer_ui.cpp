@@ -4,8 +4,10 @@
 #include "app/frame/system/local_system_scene.h"
 #include "core/kelm_utils.h"
 #include "core/random_utils.h"
+#include "doors/gacha_scene.h"
 #include "doors/home_scene.h"
 #include "doors/idol_scene.h"
+#include "doors/shop_scene.h"
 #include "master/items/gacha.h"
 #include "platform/widgets/sprite.h"
 #include "ui/buttons/button_event.h"
@@ -28,6 +30,8 @@ Action<> Destination(FooterType type) {
     switch (type) {
     case FooterType::HOME: return [] { HomeScene::SendAndLoad(); };
     case FooterType::IDOL: return [] { IdolScene::door.Load({}); };
+    case FooterType::GACHA: return [] { GachaScene::SendAndLoad(); };
+    case FooterType::SHOP: return ShopScene::Load;
     default: return {};
     }
 }

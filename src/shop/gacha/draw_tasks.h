@@ -1,0 +1,82 @@
+#pragma once
+
+#include "base/object.h"
+#include "core/scene/cachable_behaviour.h"
+#include "shop/gacha/gacha_dialogs.h"
+#include "ui/dialogs/dialog.h"
+
+namespace kelm {
+class Label;
+class UIItemIcon;
+class TutorialHighlightUI;
+} // namespace kelm
+
+// The seven ways to draw share one chain: close the last result, show new costumes, check the balance,
+// confirm, send, stage the draw and show the result. What differs is a row of one table (draw_tasks.cpp).
+namespace kelm::gacha {
+
+KELM_ENUM(DrawKind, NORMAL_ONCE, NORMAL, PREMIUM_ONCE, PREMIUM, PREMIUM_TICKET, EVENT, EXPIRE);
+
+/// Asks before a draw: what it costs, and the balance before and after. Yes goes on and leaves the dialog
+/// open until the task closes it; No and the back key close it and drop the draw.
+class GachaCheckUI : public CachableBehaviour {
+public:
+    struct Balance {
+        Action<Ref<UIItemIcon>> showIcon; ///< Empty: the dialog shows no balance.
+        i64 before = 0, after = 0;
+    };
+
+    void Open(const string& title, const string& message, const Balance& balance, bool isTutorial,
+              Action<> onCompleted);
+    void CompleteClose(const Action<>& onClosed = {});
+
+private:
+    Ref<UIDialog> m_uiDialog;
+    Ref<Label> m_titleLabelUI, m_messageLabelUI, m_beforeLabelUI, m_afterLabelUI;
+    Ref<UIButtonEvent> m_noButtonUI, m_yesButtonUI;
+    Ref<SceneObject> m_balanceBaseUI, m_tapIconUI;
+    Ref<UIItemIcon> m_balanceIconUI;
+    Ref<TutorialHighlightUI> m_tutorialHighlightUI;
+    KELM_FIELDS(m_uiDialog, m_titleLabelUI, m_messageLabelUI, m_beforeLabelUI, m_afterLabelUI, m_noButtonUI,
+                m_yesButtonUI, m_balanceBaseUI, m_tapIconUI, m_balanceIconUI)
+};
+
+/// One way to draw, reused for every draw of its kind.
+class RunGachaTask : public Object {
+public:
+    struct Widgets {
+        Ref<GachaCheckUI> checkUI;
+        Ref<GachaResultUI> resultUI;
+        Ref<SceneNode> closeButtonObj, homeButtonObj;
+    };
+
+    RunGachaTask(DrawKind kind, Widgets widgets) : m_kind(kind), m_widgets(std::move(widgets)) {}
+
+    /// `dischargeNum` is the cards of a draw, or the tickets that it spends. `onCompleted` runs once the
+    /// result is open, and never for a draw that stops.
+    void Play(const Ref<SceneNode>& root, Ptr<GachaData> gachaData, u32 dischargeNum, bool isMulti,
+              bool isTutorial, Action<> onCompleted);
+
+    DrawKind Kind() const { return m_kind; }
+    const GachaData& Gacha() const { return *m_gachaData; }
+    u32 DischargeNum() const { return m_dischargeNum; }
+    bool IsMulti() const { return m_isMulti; }
+
+private:
+    void DoPlay();
+    void OpenResult(Action<> next);
+    void DoCancel();
+    void DoOnceAgain();
+
+    DrawKind m_kind;
+    Widgets m_widgets;
+    Ref<SceneNode> m_root;
+    Ptr<GachaData> m_gachaData;
+    Ptr<GachaResultData> m_resultData;
+    u32 m_dischargeNum = 0;
+    bool m_isMulti = false, m_isTutorial = false;
+    Action<> m_onCompleted;
+    Ref<TutorialHighlightUI> m_closeHighlight;
+};
+
+} // namespace kelm::gacha

@@ -1,0 +1,147 @@
+#pragma once
+
+#include "core/scene/cachable_behaviour.h"
+#include "core/task.h"
+#include "ui/buttons/button_event.h"
+#include "ui/dialogs/dialog.h"
+#include "ui/lists/simple_scroll.h"
+#include "userdata/shop/gacha_data.h"
+
+namespace kelm {
+class Label;
+class Sprite;
+class UIRewardIcon;
+} // namespace kelm
+
+// What a draw gave, the history of draws and the odds.
+namespace kelm::gacha {
+
+/// Shares a screenshot with the touch effect switched off.
+class SnsPostTask {
+public:
+    void Play(Step onSend, Action<> onCompleted = {});
+};
+
+class GachaResultUI : public CachableBehaviour {
+public:
+    /// `onRun` draws again; `onClosed` follows any closing, `onCancel` the player's.
+    void Open(Ptr<GachaData> gachaData, Ptr<GachaResultData> resultData, bool canRunOnceAgain,
+              bool isTutorial, Action<> onRun, Action<> onClosed, Action<> onCancel);
+    void Close(Action<> onClosed = {});
+    void Cancel();
+    bool IsOpen() const { return m_uiDialog->IsOpen(); }
+
+private:
+    void UpdateDisp();
+    void OnDestroy() override;
+
+    Ref<UIDialog> m_uiDialog;
+    Ref<UIButtonEvent> m_closeButtonUI, m_twitterButtonUI, m_lineButtonUI, m_runButtonUI;
+    Ref<Label> m_titleLabelUI;
+    List<Ref<UIRewardIcon>> m_rewardIconUIList;
+    Ref<SceneObject> m_tapIconUI;
+    Ptr<GachaData> m_gachaData;
+    Ptr<GachaResultData> m_resultData;
+    bool m_canRunOnceAgain = false, m_isTutorial = false;
+    Action<> m_onRun, m_onClosed, m_onCancel;
+    SnsPostTask m_snsPostTask;
+    KELM_FIELDS(m_uiDialog, m_closeButtonUI, m_twitterButtonUI, m_lineButtonUI, m_runButtonUI, m_titleLabelUI,
+                m_rewardIconUIList, m_tapIconUI)
+};
+
+class HistoryItemUI : public ScrollItemBehaviour {
+public:
+    void SetDisp(const Ptr<GachaHistoryData>& data);
+    void UpdateDisp();
+
+private:
+    Ref<UIRewardIcon> m_rewardIconUI;
+    Ref<Label> m_rewardNameUI, m_gachaNameUI, m_dateTimeLabelUI;
+    Ptr<GachaHistoryData> m_data;
+    KELM_FIELDS(m_rewardIconUI, m_rewardNameUI, m_gachaNameUI, m_dateTimeLabelUI)
+};
+
+class HistoryListUI : public UISimpleScrollBase<HistoryItemUI, Ptr<GachaHistoryData>> {};
+
+class GachaHistoryUI : public CachableBehaviour {
+public:
+    /// Newest first.
+    void Open(const PtrList<GachaHistoryData>& history);
+    void Close();
+
+private:
+    Ref<UIDialog> m_uiDialog;
+    Ref<UIButtonEvent> m_fadeUI, m_closeButtonUI;
+    Ref<HistoryListUI> m_historyListUI;
+    Ref<Label> m_emptyLabelUI;
+    KELM_FIELDS(m_uiDialog, m_fadeUI, m_closeButtonUI, m_historyListUI, m_emptyLabelUI)
+};
+
+/// A line of the odds: a class header, or one reward with its chance.
+struct RateItemUIData {
+    bool m_isHeader = false;
+    string m_name, m_rate;
+};
+
+class RateItemUI : public ScrollItemBehaviour {
+public:
+    void SetDisp(const RateItemUIData& data);
+    void UpdateDisp() { SetDisp(m_data); }
+
+private:
+    Ref<Sprite> m_baseUI;
+    Ref<Label> m_nameLabelUI, m_rateLabelUI;
+    RateItemUIData m_data;
+    KELM_FIELDS(m_baseUI, m_nameLabelUI, m_rateLabelUI)
+};
+
+class RateListUI : public UISimpleScrollBase<RateItemUI, RateItemUIData> {};
+
+class GachaRateUI : public CachableBehaviour {
+public:
+    void Open(const Ptr<GachaRateData>& data, Action<> onCompleted);
+    void Close(Action<> onClosed = {});
+    /// Cards by rarity, then items and currencies, each lowest rate first, with an empty line for a class
+    /// that has none.
+    static List<RateItemUIData> Rows(const GachaRateData& data);
+
+private:
+    Ref<UIDialog> m_uiDialog;
+    Ref<UIButtonEvent> m_fadeUI, m_closeButtonUI;
+    Ref<Label> m_titleLabelUI, m_ssrRateHeaderUI, m_srRateHeaderUI, m_rRateHeaderUI, m_nRateHeaderUI,
+        m_itemRateHeaderUI, m_currencyRateHeaderUI, m_ssrRateUI, m_srRateUI, m_rRateUI, m_nRateUI,
+        m_itemRateUI, m_currencyRateUI;
+    Ref<RateListUI> m_rateListUI;
+    KELM_FIELDS(m_uiDialog, m_fadeUI, m_closeButtonUI, m_titleLabelUI, m_rateListUI, m_ssrRateHeaderUI,
+                m_srRateHeaderUI, m_rRateHeaderUI, m_nRateHeaderUI, m_itemRateHeaderUI,
+                m_currencyRateHeaderUI, m_ssrRateUI, m_srRateUI, m_rRateUI, m_nRateUI, m_itemRateUI,
+                m_currencyRateUI)
+};
+
+KELM_ENUM(GACHA_RATE_TYPE, NORMAL, SR_DECISION);
+
+/// Which odds of a ten-draw: those of every card, or of its promised one.
+class GachaRateTopUI : public CachableBehaviour {
+public:
+    void Open(Action<GACHA_RATE_TYPE> onSelected);
+    void Close(Action<> onClosed = {});
+
+private:
+    Ref<UIDialog> m_uiDialog;
+    Ref<UIButtonEvent> m_fadeUI, m_closeButtonUI, m_normalButtonUI, m_srDecisionButtonUI;
+    Ref<Label> m_titleLabelUI, m_infoLabelUI;
+    KELM_FIELDS(m_uiDialog, m_fadeUI, m_closeButtonUI, m_titleLabelUI, m_normalButtonUI, m_srDecisionButtonUI,
+                m_infoLabelUI)
+};
+
+/// Fetches a lineup's odds and shows them until the dialog is closed.
+class GetRateTask {
+public:
+    explicit GetRateTask(Ref<GachaRateUI> rateUI) : m_gachaRateUI(std::move(rateUI)) {}
+    void Play(u32 lineupId, Action<> onCompleted = {});
+
+private:
+    Ref<GachaRateUI> m_gachaRateUI;
+};
+
+} // namespace kelm::gacha

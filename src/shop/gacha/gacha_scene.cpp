@@ -1,0 +1,320 @@
+#include "doors/gacha_scene.h"
+
+#include "app/frame/fade_manager.h"
+#include "app/frame/scene_base.h"
+#include "app/frame/web/web_view_dialog_ui.h"
+#include "content/sound/bgm_player.h"
+#include "core/kelm_tester.h"
+#include "core/kelm_utils.h"
+#include "core/sequence.h"
+#include "core/strings.h"
+#include "doors/home_scene.h"
+#include "menus/kit/player_top/footer_ui.h"
+#include "menus/kit/player_top/player_status_ui.h"
+#include "model3d/background/three_d_background_scene.h"
+#include "platform/render/texture.h"
+#include "protocol/messages/gacha.h"
+#include "shop/gacha/draw_tasks.h"
+#include "shop/gacha/gacha_list_ui.h"
+#include "shop/gacha/info_panels.h"
+#include "ui/dialogs/ok_dialog.h"
+#include "ui/images/loaded_image.h"
+#include "ui/slides/slide_ui.h"
+#include "ui/tutorial/tutorial_highlight_ui.h"
+#include "ui/tutorial/tutorial_message.h"
+#include "userdata/managers/mng_home_version_data.h"
+#include "userdata/managers/mng_tutorial_flag.h"
+#include "userdata/requests/shop_requests.h"
+
+namespace kelm {
+
+void GachaScene::SendAndLoad(u32 selectedGachaGroupId, Action<> onBack, Action<> onCompleted) {
+    Protocol::SendGachaGetList([=](const PtrList<GachaData>& list, const PtrList<GachaHistoryData>& history) {
+        Load({list, history, selectedGachaGroupId, onBack}, onCompleted);
+    });
+}
+
+namespace gacha {
+
+/// The tutorial's draw is the premium single; until it is made only that button and the draw's own dialogs
+/// take taps, and after it the footer's home button.
+class GachaScene : public MenuSceneBase {
+    void DoAwake() override {
+        FooterUI::SetIsSelected(FooterType::GACHA);
+        Protocol::recv_gacha_history_insert_r.Add(Weak(this, &GachaScene::OnRecvGachaHistoryInsertR));
+        m_getRateTask = New<GetRateTask>(m_gachaRateUI);
+        const RunGachaTask::Widgets widgets{m_checkUI, m_gachaResultUI, m_closeButtonObj, m_homeButtonObj};
+        for (const DrawKind kind : EnumValues<DrawKind>())
+            m_tasks.push_back(New<RunGachaTask>(kind, widgets));
+    }
+
+    void DoLoadContent(Action<> onCompleted) override {
+        m_slideUI->ReadySlideIn();
+        m_slideUI->PlaySlideIn(true);
+        ThreeDBackgroundScene::Disable();
+        m_isTutorial = MngTutorialFlag::IsNotEnded(TUTORIAL_FLAG::GACHA_PLAY);
+        BgmTypeExt::Play(BgmType::GACHA_MENU);
+
+        SingleTask task;
+        task.Add(Weak(this, [this](Action<> next) {
+            if (optional<GachaSceneData> data = kelm::GachaScene::door.TryTake()) {
+                m_data = std::move(*data);
+                return next();
+            }
+            Protocol::SendGachaGetList(Weak(
+                this, [this, next](const PtrList<GachaData>& list, const PtrList<GachaHistoryData>& history) {
+                    m_data.m_list = list;
+                    m_data.m_historyList = history;
+                    next();
+                }));
+        }));
+        task.Play(Weak(this, [this, onCompleted] {
+            FadeManager::FadeIn();
+            RegisterEvent();
+            UpdateList();
+            UpdateDisp();
+            if (m_selected) m_gachaListUI->CompleteMove(m_selected->GachaGroupId);
+            if (KelmTester::IsMainMenu()) m_footerUI->OnReleasedUIAtRandom();
+            if (m_isTutorial) m_slideUI->WaitCompleteSlideIn(Weak(this, &GachaScene::PlayTutorial));
+            onCompleted();
+        }));
+    }
+
+    bool DoOnReleasedBackButtonUI() override {
+        if (m_backButtonUI->CannotTapSelf()) return false;
+        DoPreMove([onBack = m_data.m_onBack] { onBack ? onBack() : HomeScene::SendAndLoad(); });
+        return true;
+    }
+
+    void DoPreMove(Action<> onCompleted) override {
+        kelm::GachaScene::door.Clear();
+        SingleTask task;
+        task.Add(Weak(this, [this](Action<> next) { m_slideUI->PlaySlideOut(next); }));
+        task.Add([](Action<> next) { MngHomeVersionData::UpdateGachaVersion(next); });
+        task.Play(std::move(onCompleted));
+    }
+
+    void DoOnDestroy() override {
+        m_data.m_onBack = {};
+        Protocol::recv_gacha_history_insert_r.Remove(this);
+    }
+
+    void RegisterEvent() {
+        m_backButtonUI->mReleased =
+            Weak(this, [this] { DoPreMove([onBack = m_data.m_onBack] { onBack(); }); });
+        m_gachaListUI->mReleased = Weak(this, [this](const Ptr<GachaGroupData>& group) {
+            if (m_selected != group) Select(group);
+        });
+        m_helpButtonUI->mReleased = Weak(this, [this] {
+            if (m_selected) WebViewDialogUI::OpenGacha(m_selected->HelpUrl);
+        });
+        m_historyButtonUI->mReleased = Weak(this, [this] { m_gachaHistoryUI->Open(m_data.m_historyList); });
+        m_rateButtonUI->mReleased = Weak(this, &GachaScene::OnReleasedRateButton);
+
+        NormalGachaInfoUI& normal = *m_normalGachaInfoUI;
+        normal.mReleasedFreeButtonUI =
+            Weak(this, [this] { Run(DrawKind::NORMAL_ONCE, &GachaGroupData::FreeGachaData, 1); });
+        normal.mReleasedSingleButtonUI =
+            Weak(this, [this] { Run(DrawKind::NORMAL, &GachaGroupData::NormalGachaData, 1); });
+        normal.mReleasedMultiButtonUI = Weak(this, [this] {
+            if (m_selected && m_selected->NormalGachaData)
+                Run(DrawKind::NORMAL, &GachaGroupData::NormalGachaData,
+                    static_cast<u8>(m_selected->NormalGachaData->RealDischargeNum()), true);
+        });
+
+        PremiumGachaInfoUI& premium = *m_premiumGachaInfoUI;
+        premium.mReleasedLimitButtonUI = Weak(this, [this](bool canPay) {
+            canPay ? Run(DrawKind::PREMIUM_ONCE, &GachaGroupData::PremiumSingleGachaData, 1)
+                   : OpenBillingLackUI(true);
+        });
+        premium.mReleasedSingleTicketButtonUI =
+            Weak(this, [this] { Run(DrawKind::PREMIUM_TICKET, &GachaGroupData::SingleTicketGachaData, 1); });
+        premium.mReleasedSingleButtonUI = Weak(this, &GachaScene::OnReleasedPremiumGachaSingleButtonUI);
+        premium.mReleasedMultiTicketButtonUI = Weak(
+            this, [this] { Run(DrawKind::PREMIUM_TICKET, &GachaGroupData::MultiTicketGachaData, 1, true); });
+        premium.mReleasedMultiButtonUI = Weak(this, [this](bool canPay) {
+            canPay ? Run(DrawKind::PREMIUM, &GachaGroupData::PremiumMultiGachaData, 10, false, m_isTutorial)
+                   : OpenBillingLackUI(false);
+        });
+
+        m_eventGachaInfoUI->mReleasedSingleButtonUI =
+            Weak(this, [this] { Run(DrawKind::EVENT, &GachaGroupData::EventGachaData, 1); });
+        m_eventGachaInfoUI->mReleasedMultiButtonUI = Weak(this, [this] {
+            if (m_selected)
+                Run(DrawKind::EVENT, &GachaGroupData::EventGachaData, EventDrawCount(*m_selected));
+        });
+        m_expireGachaInfoUI->mReleasedMultiButtonUI = Weak(this, [this](bool canPay) {
+            if (!canPay) return OpenBillingLackUI(true);
+            if (!m_selected || !m_selected->ExpireGachaData) return;
+            const Ptr<GachaGroupData> group = m_selected;
+            Task(DrawKind::EXPIRE)
+                .Play(GetSceneObject(), group->ExpireGachaData, group->ExpireGachaData->DischargeNum(), false,
+                      false, Weak(this, [this, group] { OnCompletedRunExpireGachaTask(group); }));
+        });
+    }
+
+    RunGachaTask& Task(DrawKind kind) { return *m_tasks[static_cast<int>(kind)]; }
+
+    /// Draws from the selected group's gacha; without a selection or that gacha the press is ignored.
+    void Run(DrawKind kind, Ptr<GachaData> GachaGroupData::*gacha, u32 count, bool isMulti = false,
+             bool isTutorial = false, Action<> onCompleted = {}) {
+        if (!m_selected || !((*m_selected).*gacha)) return;
+        Task(kind).Play(GetSceneObject(), (*m_selected).*gacha, count, isMulti, isTutorial,
+                        onCompleted ? std::move(onCompleted) : Weak(this, &GachaScene::UpdateDisp));
+    }
+
+    void OnReleasedPremiumGachaSingleButtonUI(bool canPay) {
+        if (!canPay) return OpenBillingLackUI(false);
+        m_runButtonTapIconUI->SetActive(false);
+        if (m_tutorialHighlightUI) m_tutorialHighlightUI->Stop();
+        Run(DrawKind::PREMIUM, &GachaGroupData::PremiumSingleGachaData, 1, false, m_isTutorial,
+            Weak(this, [this] {
+                m_tutorialState = 1;
+                UpdateDisp();
+            }));
+    }
+
+    void OnReleasedRateButton() {
+        if (!m_selected) return;
+        const GachaGroupData& group = *m_selected;
+        const u32 normal = OrEmpty(group.Mst).LineupId;
+        u32 special = 0;
+        if (group.IsPremium && !group.IsExpire && group.MultiMst)
+            special = group.MultiMst->SrDecisionLineupId;
+        if (group.IsExpire && group.ExpireGachaData && group.ExpireGachaData->Mst())
+            special = group.ExpireGachaData->Mst()->SrDecisionLineupId;
+        if (special == 0) return m_getRateTask->Play(normal);
+        m_gachaRateTopUI->Open([task = m_getRateTask, normal, special](GACHA_RATE_TYPE type) {
+            task->Play(type == GACHA_RATE_TYPE::NORMAL ? normal : special);
+        });
+    }
+
+    void OnCompletedRunExpireGachaTask(const Ptr<GachaGroupData>& group) {
+        std::erase_if(m_groups, [&](const auto& each) { return each->GachaGroupId == group->GachaGroupId; });
+        m_selected = m_groups.empty() ? nullptr : m_groups.front();
+        m_gachaListUI->ClearAndCreate(m_groups);
+        UpdateDisp();
+    }
+
+    void OpenBillingLackUI(bool isPaidOnly) {
+        OpenOk(isPaidOnly ? DIALOG_TEXT_ID::GACHA_BILLING_LACK_PAID : DIALOG_TEXT_ID::GACHA_BILLING_LACK);
+    }
+
+    void OnRecvGachaHistoryInsertR(const RecvGachaHistoryInsertR& insert) {
+        for (const GachaHistoryDataP& row : insert.gacha_history_list)
+            m_data.m_historyList.push_back(New<GachaHistoryData>(row));
+    }
+
+    void Select(const Ptr<GachaGroupData>& group) {
+        m_selected = group;
+        UpdateDisp();
+    }
+
+    void UpdateList() {
+        m_groups = GachaGroupData::Build(m_data.m_list, m_isTutorial);
+        if (m_groups.empty()) {
+            m_selected = nullptr;
+            m_gachaListUI->Clear();
+            m_baseUI->SetActive(false);
+            return;
+        }
+        m_selected =
+            kelm::Find(m_groups, [id = m_data.m_selectedGachaGroupId](const Ptr<GachaGroupData>& group) {
+                return group->GachaGroupId == id;
+            });
+        if (!m_selected) m_selected = m_groups.front();
+        m_gachaListUI->SetSelectedGroupId(m_selected->GachaGroupId);
+        m_gachaListUI->SetIsTutorial(m_isTutorial);
+        m_gachaListUI->ClearAndCreate(
+            m_groups,
+            Weak(this, [this] { m_gachaListUI->MoveRelativeYFromIndex(IndexOf(m_groups, m_selected)); }));
+    }
+
+    void UpdateDisp() {
+        const bool isRunAfter = m_isTutorial && m_tutorialState == 1;
+        const bool isHomeLocked = m_isTutorial && m_tutorialState == 0;
+        m_playerStatusUI->SetButtonGrayOut(m_isTutorial);
+        m_footerUI->SetButtonGrayOutAll(m_isTutorial);
+        m_footerUI->SetButtonGrayOut(FooterType::HOME, isHomeLocked);
+        m_gachaListUI->SetColliderEnabled(!m_isTutorial);
+        m_historyButtonUI->SetColliderEnabled(!m_isTutorial);
+        m_rateButtonUI->SetColliderEnabled(!m_isTutorial);
+        m_homeButtonTapIconUI->SetActive(isRunAfter);
+        m_backButtonUI->SetActive(static_cast<bool>(m_data.m_onBack));
+        m_backButtonUI->SetColliderEnabled(!m_isTutorial);
+
+        // With no group left, as after the last time-limited draw, the panel area goes too.
+        m_baseUI->SetActive(static_cast<bool>(m_selected));
+        if (!m_selected) return;
+        const GachaGroupData& group = *m_selected;
+        m_gachaBannerUI->Show(group.BannerSpriteNameL, Weak(this, [this, id = group.GachaGroupId] {
+                                  return m_selected && m_selected->GachaGroupId == id;
+                              }));
+
+        const bool isPremium = group.GachaType == GACHA_TYPE::PREMIUM || group.IsTutorial;
+        m_normalGachaInfoUI->SetActive(group.GachaType == GACHA_TYPE::NORMAL && !group.IsTutorial);
+        m_premiumGachaInfoUI->SetActive(isPremium && !group.IsExpire);
+        m_eventGachaInfoUI->SetActive(group.GachaType == GACHA_TYPE::EVENT);
+        m_expireGachaInfoUI->SetActive(isPremium && group.IsExpire);
+        if (m_normalGachaInfoUI->IsActiveSelf()) m_normalGachaInfoUI->SetDisp(group);
+        if (m_premiumGachaInfoUI->IsActiveSelf())
+            m_premiumGachaInfoUI->SetDisp(group, m_isTutorial, isRunAfter);
+        if (m_eventGachaInfoUI->IsActiveSelf()) m_eventGachaInfoUI->SetDisp(group);
+        if (m_expireGachaInfoUI->IsActiveSelf()) m_expireGachaInfoUI->SetDisp(group);
+
+        m_gachaListUI->SetSelectedGroupId(group.GachaGroupId);
+        m_gachaListUI->UpdateDisp();
+        m_helpButtonUI->SetActive(!IsNullOrWhiteSpace(group.HelpUrl));
+    }
+
+    void PlayTutorial() {
+        TutorialMessageTask task;
+        for (const auto id :
+             {TUTORIAL_TEXT_ID::GACHA_101, TUTORIAL_TEXT_ID::GACHA_102, TUTORIAL_TEXT_ID::GACHA_103})
+            task.Add(id);
+        task.AddCallback(Weak(this, [this] {
+            m_tutorialHighlightUI = TutorialHighlightUI::Play(m_runButtonObj, 3);
+            m_runButtonTapIconUI->SetActive(true);
+            if (KelmTester::IsTutorial()) OnReleasedPremiumGachaSingleButtonUI(true);
+        }));
+        task.Play();
+    }
+
+    Ref<SimplePlayerStatusUI> m_playerStatusUI;
+    Ref<FooterUI> m_footerUI;
+    Ref<UIPageBackButton> m_backButtonUI;
+    Ref<SceneObject> m_baseUI, m_runButtonTapIconUI, m_homeButtonTapIconUI, m_runButtonObj, m_closeButtonObj,
+        m_homeButtonObj;
+    Ref<UIButtonEvent> m_helpButtonUI, m_historyButtonUI, m_rateButtonUI;
+    Ref<GachaHistoryUI> m_gachaHistoryUI;
+    Ref<GachaRateTopUI> m_gachaRateTopUI;
+    Ref<GachaRateUI> m_gachaRateUI;
+    Ref<UILoadedImage> m_gachaBannerUI;
+    Ref<GachaListUI> m_gachaListUI;
+    Ref<NormalGachaInfoUI> m_normalGachaInfoUI;
+    Ref<PremiumGachaInfoUI> m_premiumGachaInfoUI;
+    Ref<EventGachaInfoUI> m_eventGachaInfoUI;
+    Ref<ExpireGachaInfoUI> m_expireGachaInfoUI;
+    Ref<GachaCheckUI> m_checkUI;
+    Ref<GachaResultUI> m_gachaResultUI;
+    Ref<SlideUIBase> m_slideUI;
+    KELM_FIELDS(m_playerStatusUI, m_footerUI, m_backButtonUI, m_baseUI, m_runButtonTapIconUI,
+                m_homeButtonTapIconUI, m_runButtonObj, m_closeButtonObj, m_homeButtonObj, m_helpButtonUI,
+                m_historyButtonUI, m_rateButtonUI, m_gachaHistoryUI, m_gachaRateTopUI, m_gachaRateUI,
+                m_gachaBannerUI, m_gachaListUI, m_normalGachaInfoUI, m_premiumGachaInfoUI, m_eventGachaInfoUI,
+                m_expireGachaInfoUI, m_checkUI, m_gachaResultUI, m_slideUI)
+
+    GachaSceneData m_data;
+    List<Ptr<RunGachaTask>> m_tasks;
+    Ptr<GetRateTask> m_getRateTask;
+    List<Ptr<GachaGroupData>> m_groups;
+    Ptr<GachaGroupData> m_selected;
+    bool m_isTutorial = false;
+    int m_tutorialState = 0;
+    Ref<TutorialHighlightUI> m_tutorialHighlightUI;
+};
+
+KELM_COMPONENT(GachaScene)
+
+} // namespace gacha
+} // namespace kelm

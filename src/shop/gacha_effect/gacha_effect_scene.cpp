@@ -1,0 +1,357 @@
+#include "doors/gacha_effect_scene.h"
+
+#include "app/frame/fade_manager.h"
+#include "app/frame/scene_base.h"
+#include "content/bundles/card_image_loader.h"
+#include "content/sound/se_player.h"
+#include "core/scene/frame_wait_utils.h"
+#include "core/sequence.h"
+#include "platform/animation/animator.h"
+#include "platform/scene/random.h"
+#include "platform/widgets/picture.h"
+#include "shop/gacha_effect/state_behaviours.h"
+#include "ui/buttons/button_event.h"
+#include "ui/icons/item_icon.h"
+#include "ui/images/card_image.h"
+#include "userdata/shop/gacha_data.h"
+
+namespace kelm::gacha_effect {
+
+/// The opening and stage of a draw.
+enum class RarePattern { FRIEND, OVER_R, OVER_SR };
+/// How one reward is revealed.
+enum class LastRarePattern { N_OR_R, SSR, SR };
+
+constexpr LastRarePattern ToLastRarePattern(RARITY rare) {
+    switch (rare) {
+    case RARITY::SR: return LastRarePattern::SR;
+    case RARITY::SSR: return LastRarePattern::SSR;
+    default: return LastRarePattern::N_OR_R;
+    }
+}
+
+/// The rarity one below, for a reward that is first shown lower and then rises.
+constexpr RARITY OneBelow(RARITY rare) {
+    switch (ToPlaneRarity(rare)) {
+    case RARITY::SSR: return RARITY::SR;
+    case RARITY::SR: return RARITY::R;
+    case RARITY::R: return RARITY::N;
+    default: return ToPlaneRarity(rare);
+    }
+}
+
+/// How one reward is staged.
+struct EffectUIData {
+    RARITY FirstRarity = RARITY::NONE;
+    RARITY OriginRarity = RARITY::NONE;
+    bool IsFloatee = false;
+    u32 UnitId = 0;
+    bool IsChanged = false;
+
+    RARITY ViewRarity() const { return IsFloatee && !IsChanged ? FirstRarity : OriginRarity; }
+    /// The last reward of a multi draw rising from R to SR is shown at SR from the start.
+    bool CheckSkipFloateeEffect(bool isMulti, bool isLast) const {
+        return isMulti && isLast && FirstRarity == RARITY::R && OriginRarity == RARITY::SR;
+    }
+};
+
+/// One frame of the film strip: a picture per plain rarity, N, R, SR, SSR.
+class FilmCardUI : public CachableBehaviour {
+public:
+    static int ToIndex(RARITY rare) {
+        switch (ToPlaneRarity(rare)) {
+        case RARITY::R: return 1;
+        case RARITY::SR: return 2;
+        case RARITY::SSR: return 3;
+        default: return 0;
+        }
+    }
+    void SetDisp(RARITY rare) {
+        for (const Ref<SceneObject>& texture : m_textureUIList) texture->SetActive(false);
+        const int index = ToIndex(rare);
+        if (index < m_textureUIList.Count()) m_textureUIList[index]->SetActive(true);
+    }
+
+private:
+    List<Ref<SceneObject>> m_textureUIList;
+    KELM_FIELDS(m_textureUIList)
+};
+
+/// The strip of the rewards still to come, the next first.
+class FilmSetUI : public CachableBehaviour {
+public:
+    void SetDisp(bool isMulti, int num, const List<EffectUIData>& list) {
+        Init();
+        for (int i = 0; i < m_list.Count(); ++i) {
+            m_list[i]->SetActive(i < list.Count() - num);
+            const int reward = i + num;
+            if (reward >= list.Count()) continue;
+            const EffectUIData& data = list[reward];
+            const bool isShownRisen = !data.IsFloatee || data.IsChanged ||
+                                      data.CheckSkipFloateeEffect(isMulti, reward == list.Count() - 1);
+            m_list[i]->SetDisp(isShownRisen ? data.OriginRarity : data.FirstRarity);
+        }
+    }
+    void SetDisp(int index, RARITY rare) {
+        Init();
+        if (index < m_list.Count()) m_list[index]->SetDisp(rare);
+    }
+
+private:
+    void OnCreate() override { Init(); }
+    void Init() {
+        if (m_list.empty()) m_list = GetComponentsInChildren<FilmCardUI>(true);
+    }
+
+    List<Ref<FilmCardUI>> m_list;
+};
+
+/// A backdrop per opening pattern.
+class StageBgUI : public CachableBehaviour {
+public:
+    void SetDisp(int index) {
+        for (int i = 0; i < m_bgUIList.Count(); ++i) m_bgUIList[i]->SetActive(i == index);
+    }
+
+private:
+    List<Ref<SceneObject>> m_bgUIList;
+    KELM_FIELDS(m_bgUIList)
+};
+
+/// Stages a draw by the animator's states: each reward is a pass through the controller's reveal, and the
+/// states report back through the receiver. The scene only picks the look; what was drawn came from the
+/// server.
+class GachaEffectScene : public MenuSceneBase {
+    static constexpr float STOP_SE_FADE_TIME = 0.3f;
+
+    void DoAwake() override {
+        m_animatorRoot->SetActive(false);
+        m_itemIconUI->SetActive(false);
+        m_itemIconUI->SetColliderEnabled(false);
+        m_itemIconUI->SetParent(m_itemIconUIRoot);
+    }
+
+    void DoLoadContent(Action<> onCompleted) override {
+        GachaEffectSceneData data = kelm::GachaEffectScene::door.Take();
+        m_onCompleted = std::move(data.m_onCompleted);
+        m_gachaData = std::move(data.m_gachaData);
+        m_resultData = std::move(data.m_resultData);
+        m_skipButtonUI->mPressed = Weak(this, [this](bool isDown) { m_isTapSkipButton = isDown; });
+        m_skipButtonUI->mReleased = Weak(this, &GachaEffectScene::Skip);
+        const PtrList<CardData> cards =
+            m_resultData ? Select(m_resultData->CardList(), &RewardCardData::CardData) : PtrList<CardData>{};
+        LoadCardImageTask::Play(true, false, cards, Weak(this, [this, onCompleted] {
+                                    Play();
+                                    onCompleted();
+                                }));
+    }
+
+    void DoOnDestroy() override {
+        kelm::GachaEffectScene::door.Clear();
+        m_isPlayingCheerSe = false;
+        StopCheerLoopSe();
+        SePlayer::StopAll(STOP_SE_FADE_TIME);
+    }
+
+    int Length() const { return m_resultData ? m_resultData->RewardCount() : 1; }
+
+    void Play() {
+        m_isMulti = Length() > 1;
+        // A draw that brought nothing has nothing to stage.
+        if (m_resultData && m_resultData->RewardCount() == 0) return OnComplete();
+        DoPlay();
+    }
+
+    void DoPlay() {
+        if (!m_animatorRoot) return OnComplete();
+        m_animatorRoot->SetActive(true);
+        OnStartEffect();
+        m_isPlayingCheerSe = true;
+        m_cheerLoopSound = SeTypeExt::Play(SeType::GACHA_CHEER, true);
+        m_filmSetUI->SetDisp(m_isMulti, 0, m_effectDataList);
+        m_animator->ResetTrigger("is_tap");
+        m_animator->SetBool("is_multi", m_isMulti);
+        m_animator->SetInteger("repeat_count", 0);
+        m_receiver->mOnEnter = Weak(this, &GachaEffectScene::OnEnter);
+        m_receiver->mOnExit = Weak(this, &GachaEffectScene::OnExit);
+        m_receiver->mOnChangeCard = Weak(this, [this] {
+            const int num = m_animator->GetInteger("repeat_count");
+            if (num < Length()) OnChangeCard(num);
+        });
+        m_receiver->mOnTap = Weak(this, &GachaEffectScene::OnTap);
+        m_animator->SetSpeed(1);
+        m_animator->Play("gacha_ef_one_1");
+    }
+
+    GACHA_TYPE GachaType() const { return m_gachaData ? m_gachaData->GachaType() : GACHA_TYPE::PREMIUM; }
+
+    void OnStartEffect() {
+        List<RARITY> rarities;
+        if (m_resultData) {
+            rarities = m_resultData->RarityList();
+        } else {
+            const int count = Random::Range(1, 11);
+            for (int i = 0; i < count; ++i) rarities.push_back(ToPlaneRarity(RARITY(Random::Range(1, 9))));
+        }
+        const RARITY targetRare = MaxOf(rarities);
+        const Ptr<GachaSpecialEffectRateMst> opening =
+            GachaSpecialEffectRateTable::Pick(GachaType(), m_isMulti, targetRare);
+        const auto pattern = static_cast<RarePattern>(opening->RarePattern);
+        const bool isGreat = opening->IsResultBool();
+
+        m_effectDataList.clear();
+        for (int i = 0; i < rarities.Count(); ++i) {
+            const RARITY rare = rarities[i];
+            const bool isFloatee =
+                GachaRiseupEffectRateTable::PickRiseUp(GachaType(), m_isMulti, *opening, rare);
+            const u32 unitId = m_resultData && i < m_resultData->CardList().Count()
+                                   ? m_resultData->CardList()[i]->CardData()->UnitId()
+                                   : 0;
+            m_effectDataList.push_back({isFloatee ? OneBelow(rare) : rare, rare, isFloatee, unitId});
+        }
+        SetCardDisp(0);
+        SetStateParam(0);
+        m_animator->SetInteger("rare", static_cast<int>(pattern));
+        m_animator->SetBool("is_great", isGreat);
+        m_stageBgUI->SetDisp(static_cast<int>(pattern));
+    }
+
+    void OnEnter() {
+        const int num = m_animator->GetInteger("repeat_count");
+        PlayCardAppearSe(num);
+        SetCardDisp(num);
+        m_animator->SetInteger("repeat_count", num + 1);
+        SetStateParam(num + 1);
+    }
+
+    void OnExit() {
+        const int num = m_animator->GetInteger("repeat_count");
+        m_filmSetUI->SetDisp(m_isMulti, num, m_effectDataList);
+        if (num < Length()) return;
+        m_animator->SetSpeed(0);
+        OnComplete();
+    }
+
+    void OnTap() {
+        StopCheerLoopSe();
+        if (m_isTapSkipButton) return;
+        m_animator->SetTrigger("is_tap");
+        if (m_animator->GetInteger("repeat_count") != m_repeatCount && m_isReadyAppearSe) {
+            m_isReadyAppearSe = false;
+            SeTypeExt::Play(m_appearSeType);
+        }
+        if (!std::exchange(m_isPlayGachaShot, true)) SeTypeExt::Play(SeType::GACHA_SHOT_TAP);
+    }
+
+    void SetStateParam(int num) {
+        if (num >= m_effectDataList.Count()) return;
+        const EffectUIData& data = m_effectDataList[num];
+        const bool isSkip = data.CheckSkipFloateeEffect(m_isMulti, num == m_effectDataList.Count() - 1);
+        m_animator->SetInteger("last_rare", static_cast<int>(ToLastRarePattern(data.OriginRarity)));
+        m_animator->SetBool("is_floatee", data.IsFloatee && !isSkip);
+        m_animator->SetInteger("unit_id", static_cast<int>(data.UnitId));
+        m_animator->SetFloat("unit_se_delay", GetDelay(data.UnitId));
+    }
+
+    float GetDelay(u32 unitId) const {
+        const float delays[] = {0, m_delay1, m_delay2, m_delay3, m_delay4, m_delay5};
+        return unitId <= 5 ? delays[unitId] : 0;
+    }
+
+    void SetCardDisp(int num) {
+        m_cardImageUI->SetActive(false);
+        m_itemIconUI->SetActive(false);
+        if (m_resultData) {
+            const int cards = m_resultData->CardList().Count();
+            const int items = m_resultData->ItemList().Count();
+            if (num < cards) {
+                m_cardImageUI->SetDisp(m_resultData->CardList()[num]->CardData());
+                m_cardImageUI->SetActive(true);
+            } else if (num - cards < items) {
+                m_itemIconUI->SetDisp(m_resultData->ItemList()[num - cards]);
+                m_itemIconUI->SetActive(true);
+            } else if (num - cards - items < m_resultData->CurrencyList().Count()) {
+                m_itemIconUI->SetDisp(m_resultData->CurrencyList()[num - cards - items]);
+                m_itemIconUI->SetActive(true);
+            }
+        }
+        m_filmSetUI->SetDisp(m_isMulti, num, m_effectDataList);
+    }
+
+    void OnChangeCard(int num) {
+        m_effectDataList[num].IsChanged = true;
+        m_filmSetUI->SetDisp(0, m_effectDataList[num].OriginRarity);
+    }
+
+    void PlayCardAppearSe(int num) {
+        if (num >= m_effectDataList.Count()) return;
+        const RARITY rare = ToPlaneRarity(m_effectDataList[num].OriginRarity);
+        const bool isLow = rare == RARITY::N || rare == RARITY::R;
+        if (!isLow && rare != RARITY::SR) return;
+        m_isReadyAppearSe = true;
+        m_repeatCount = num;
+        m_appearSeType = isLow ? SeType::GACHA_N_CARD : SeType::GACHA_SR_CARD;
+        SeTypeExt::PlayDelayIf(
+            m_appearSeType, isLow ? m_appearCardNorRSeDelay : m_appearCardSRSeDelay,
+            Weak(this, [this, num] { return m_isReadyAppearSe && m_repeatCount == num && !m_isEnded; }),
+            Weak(this, [this](SoundController) { m_isReadyAppearSe = false; }));
+    }
+
+    void StopCheerLoopSe() {
+        if (m_cheerLoopSound.IsValid()) m_cheerLoopSound.Stop();
+        m_cheerLoopSound = {};
+    }
+
+    void Skip() {
+        m_receiver->Init();
+        m_effectDataList.clear();
+        m_animator->SetSpeed(0);
+        OnComplete();
+    }
+
+    void OnComplete() {
+        if (std::exchange(m_isEnded, true)) return;
+        m_animator->SetSpeed(0);
+        SingleTask task;
+        task.Add([](Action<> next) { FadeManager::CompleteFadeOut(next); });
+        task.Add([](Action<> next) { FrameWaitUtils::CallWaitForEndOfFrame(next); });
+        task.Add([onCompleted = m_onCompleted](Action<> next) {
+            onCompleted();
+            next();
+        });
+        task.Add([](Action<> next) { FrameWaitUtils::CallWaitForEndOfFrame(next); });
+        task.Add([](Action<> next) { FadeManager::FadeIn(next); });
+        task.Play();
+    }
+
+    Ref<SceneObject> m_animatorRoot, m_itemIconUIRoot;
+    Ref<Animator> m_animator;
+    Ref<ResultReceiver> m_receiver;
+    Ref<UICardImage> m_cardImageUI;
+    Ref<UIItemIcon> m_itemIconUI;
+    Ref<StageBgUI> m_stageBgUI;
+    Ref<FilmSetUI> m_filmSetUI;
+    Ref<UIButtonEvent> m_skipButtonUI;
+    float m_appearCardNorRSeDelay = 0.1f, m_appearCardSRSeDelay = 0.2f;
+    float m_delay1 = 0, m_delay2 = 0, m_delay3 = 0, m_delay4 = 0, m_delay5 = 0;
+    KELM_FIELDS(m_animatorRoot, m_animator, m_receiver, m_cardImageUI, m_itemIconUIRoot, m_itemIconUI,
+                m_stageBgUI, m_filmSetUI, m_skipButtonUI, m_appearCardNorRSeDelay, m_appearCardSRSeDelay,
+                m_delay1, m_delay2, m_delay3, m_delay4, m_delay5)
+
+    List<EffectUIData> m_effectDataList;
+    Ptr<GachaData> m_gachaData;
+    Ptr<GachaResultData> m_resultData;
+    Action<> m_onCompleted;
+    SoundController m_cheerLoopSound;
+    int m_repeatCount = 0;
+    SeType m_appearSeType = SeType::NONE;
+    bool m_isPlayGachaShot = false, m_isPlayingCheerSe = false, m_isReadyAppearSe = false,
+         m_isTapSkipButton = false, m_isMulti = false, m_isEnded = false;
+};
+
+KELM_COMPONENT(FilmCardUI)
+KELM_COMPONENT(FilmSetUI)
+KELM_COMPONENT(StageBgUI)
+KELM_COMPONENT(GachaEffectScene)
+
+} // namespace kelm::gacha_effect

@@ -1,0 +1,138 @@
+#include "shop/lineup/buy_dialogs.h"
+
+#include "master/texts/enum_string.h"
+#include "net/server_errors.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/slider.h"
+#include "platform/widgets/sprite.h"
+#include "protocol/messages/shop.h"
+#include "ui/buttons/button_event.h"
+#include "ui/dialogs/dialog.h"
+#include "ui/icons/reward_icon.h"
+#include "ui/text/label_ext.h"
+#include "userdata/managers/mng_currency_data.h"
+
+namespace kelm::lineup {
+
+namespace {
+
+i64 Owned(const ShopGoodsData& goods) {
+    return MngCurrencyData::GetAmount(goods.ConsumeType());
+}
+
+void ShowCurrencyIcons(const List<Ref<Sprite>>& icons, CONSUME_TYPE type) {
+    for (const Ref<Sprite>& icon : icons) icon->SetSpriteNameAndSnap(ToDialogIconSpriteName(type));
+}
+
+} // namespace
+
+u32 MaxBuyCountOf(const ShopGoodsData& goods, u32 maxBuyCount) {
+    u64 count = goods.IsInfinite() ? maxBuyCount : std::min(goods.RemainBuyCount(), maxBuyCount);
+    const u32 amount = goods.RewardData()->Amount();
+    const int space = GetFreeSpace(goods.RewardData()->RewardType(), goods.RewardData()->RewardId());
+    count = std::min<u64>(count, amount == 0 || space <= 0 ? 0 : u64(space) / amount);
+    count = std::min<u64>(count, goods.Price() == 0 ? count : u64(Owned(goods)) / goods.Price());
+    return static_cast<u32>(count);
+}
+
+void BuyGoodsTask::Play(const Ptr<ShopGoodsData>& data, u32 buyCount, Action<> onCompleted) {
+    Protocol::send_shop_buy_goods(
+        data->GoodsId(), buyCount,
+        [data, buyCount, onCompleted] {
+            data->AddBuyCount(buyCount);
+            onCompleted();
+        },
+        ServerErrors::OnItemError);
+}
+
+void BuyCheckUI::Open(const Ptr<ShopGoodsData>& data, u32 buyCount, Action<> onCompleted, Action<> onCancel) {
+    using enum SYSTEM_TEXT_ID;
+    m_uiDialog->Open();
+    const CONSUME_TYPE type = data->ConsumeType();
+    const i64 need = i64{data->Price()} * buyCount, have = Owned(*data);
+    m_titleLabelUI->SetText(LINEUP_BUY_CHECK_TITLE);
+    m_rewardIconUI->SetDisp(data->RewardData());
+    m_infoLabelUI->SetText(LINEUP_BUY_CHECK_INFO, data->GoodsName(), ToText(type), buyCount);
+    m_needCurrencyNameUI->SetText(LINEUP_NEED_TITLE, ToShortText(type));
+    m_haveCurrencyNameUI->SetText(LINEUP_HAVE_TITLE, ToShortText(type));
+    m_needCurrencyUI->SetText(need);
+    m_beforeCurrencyUI->SetText(have);
+    m_afterCurrencyUI->SetText(have - need);
+    ShowCurrencyIcons(m_currencyIconUIList, type);
+    const Action<> cancel = m_uiDialog->Closer(std::move(onCancel));
+    m_uiDialog->SetBackEvent(cancel);
+    m_noButtonUI->mReleased = cancel;
+    m_yesButtonUI->mReleased = Weak(this, [this, data, buyCount, onCompleted] {
+        m_buyGoodsTask.Play(data, buyCount,
+                            Weak(this, [this, onCompleted] { m_uiDialog->Close(onCompleted); }));
+    });
+}
+
+void BuySettingUI::OnCreate() {
+    m_minusButtonUI->mReleased = Weak(this, [this] { SetCount(std::max(1u, m_buyCount - 1)); });
+    m_plusButtonUI->mReleased = Weak(this, [this] { SetCount(std::min(m_maxBuyCount, m_buyCount + 1)); });
+    m_sliderUI->OnChanged.Add(Weak(this, [this](float value) {
+        const u32 count = static_cast<u32>(std::max(0.f, (float(m_maxBuyCount) - 0.5f) * value + 1));
+        if (count != m_buyCount) SetCount(count, true);
+    }));
+}
+
+void BuySettingUI::Open(const Ptr<ShopGoodsData>& data, u32 maxBuyCount, Action<> onCompleted,
+                        Action<> onCancel) {
+    using enum SYSTEM_TEXT_ID;
+    m_data = data;
+    m_maxBuyCount = MaxBuyCountOf(*data, maxBuyCount);
+    m_onCancel = std::move(onCancel);
+    if (m_maxBuyCount < 2) return m_buyCheckUI->Open(data, 1, std::move(onCompleted));
+
+    m_buyCount = 1;
+    m_uiDialog->Open();
+    const CONSUME_TYPE type = data->ConsumeType();
+    m_nameLabelUI->SetText(data->GoodsName());
+    m_rewardIconUI->SetDisp(data->RewardData());
+    m_sliderUI->SetValueWithoutCallback(0);
+    m_titleLabelUI->SetText(LINEUP_BUY_SETTING_TITLE, ToText(type));
+    m_infoLabelUI->SetText(LINEUP_BUY_SETTING_INFO, maxBuyCount);
+    ShowCurrencyIcons(m_currencyIconUIList, type);
+    m_currencyNameUI->SetText(LINEUP_HAVE_TITLE, ToShortText(type));
+    const Action<> cancel = Weak(this, &BuySettingUI::Cancel);
+    m_uiDialog->SetBackEvent(cancel);
+    m_fadeUI->mReleased = m_closeButtonUI->mReleased = cancel;
+    m_decideButtonUI->mReleased = Weak(this, [this, onCompleted] {
+        m_buyCheckUI->Open(m_data, m_buyCount,
+                           Weak(this, [this, onCompleted] { m_uiDialog->Close(onCompleted); }));
+    });
+    UpdateDisp(false);
+}
+
+void BuySettingUI::SetCount(u32 count, bool isFromSlider) {
+    m_buyCount = count;
+    UpdateDisp(isFromSlider);
+}
+
+void BuySettingUI::UpdateDisp(bool isFromSlider) {
+    using enum SYSTEM_TEXT_ID;
+    const ShopGoodsData& goods = *m_data;
+    const i64 need = i64{goods.Price()} * m_buyCount, have = Owned(goods);
+    if (goods.IsInfinite())
+        m_buyCountUI->SetText(m_buyCount);
+    else
+        m_buyCountUI->SetText(COMMON_SLASH, m_buyCount, goods.BuyLimit());
+    m_beforeCurrencyUI->SetText(have);
+    m_afterCurrencyUI->SetText(have - need);
+    m_minusButtonUI->SetGrayOut(m_buyCount < 2);
+    m_plusButtonUI->SetGrayOut(m_buyCount >= m_maxBuyCount);
+    m_needTitleUI->SetText(LINEUP_NEED_TITLE, ToShortText(goods.ConsumeType()));
+    m_needValueUI->SetText(need);
+    if (!isFromSlider)
+        m_sliderUI->SetValueWithoutCallback(float(m_buyCount - 1) / float(std::max(1u, m_maxBuyCount - 1)));
+}
+
+void BuySettingUI::Cancel() {
+    m_uiDialog->Close(m_onCancel);
+}
+
+KELM_COMPONENT(BuyCheckUI)
+KELM_COMPONENT(BuySettingUI)
+
+} // namespace kelm::lineup

@@ -1,0 +1,188 @@
+#include "doors/lineup_scene.h"
+
+#include "app/frame/fade_manager.h"
+#include "app/frame/scene_base.h"
+#include "core/sequence.h"
+#include "core/task.h"
+#include "doors/shop_scene.h"
+#include "master/player/const.h"
+#include "master/texts/enum_string.h"
+#include "model3d/background/three_d_background_scene.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/sprite.h"
+#include "shop/lineup/buy_dialogs.h"
+#include "ui/buttons/button_event.h"
+#include "ui/dialogs/info_bar.h"
+#include "ui/dialogs/ok_dialog.h"
+#include "ui/icons/reward_icon.h"
+#include "ui/lists/simple_scroll.h"
+#include "ui/slides/slide_ui.h"
+#include "ui/text/label_color.h"
+#include "ui/text/label_ext.h"
+#include "userdata/managers/mng_costume_data.h"
+#include "userdata/managers/mng_currency_data.h"
+#include "userdata/managers/mng_home_version_data.h"
+#include "userdata/requests/shop_requests.h"
+
+namespace kelm {
+
+void LineupScene::SendAndLoadAdditive(u32 goodsId, const Ref<SceneNode>& caller, Action<> onBack) {
+    Protocol::SendShopGetLineup(
+        GetValue(CONST_ID::DEFAULT_LINEUP_ID), [=](const PtrList<ShopGoodsData>& list) {
+            door.OpenOver(caller, {goodsId, list, onBack}, &LineupSceneData::m_onBack);
+        });
+}
+
+namespace lineup {
+
+class GoodsItemUI : public ScrollItemBehaviour {
+public:
+    void SetDisp(const Ptr<ShopGoodsData>& data) {
+        m_data = data;
+        UpdateDisp();
+    }
+
+    void UpdateDisp() {
+        using enum SYSTEM_TEXT_ID;
+        const ShopGoodsData& goods = *m_data;
+        m_rewardIconUI->SetDisp(goods.RewardData());
+        m_currencyIconUI->SetSpriteName(ToSmallIconSpriteName(goods.ConsumeType()));
+        m_priceLabelUI->SetText(goods.Price());
+        const bool isAffordable = MngCurrencyData::GetAmount(goods.ConsumeType()) >= goods.Price();
+        SetColorType(m_priceLabelUI, isAffordable ? UI_LABEL_COLOR_TYPE::BLACK : UI_LABEL_COLOR_TYPE::RED);
+        m_nameLabelUI->SetText(goods.GoodsName());
+        m_unlimitLabelUI->SetActive(goods.IsInfinite());
+        m_buyCountUI->SetActive(!goods.IsInfinite());
+        if (goods.IsInfinite()) {
+            m_unlimitLabelUI->SetText(LINEUP_WARNING_UNLIMIT);
+        } else {
+            m_buyCountUI->SetText(LINEUP_BUY_COUNT, goods.BuyCount(), goods.BuyLimit());
+            SetColorType(m_buyCountUI,
+                         goods.IsLimit() ? UI_LABEL_COLOR_TYPE::RED : UI_LABEL_COLOR_TYPE::BLACK);
+        }
+        m_expireBaseUI->SetActive(goods.IsBuyExpire());
+        if (goods.IsBuyExpire())
+            m_expireLabelUI->SetText(LINEUP_EXPIRE_FORMAT,
+                                     goods.BuyExpireTime().ToString(ToText(LINEUP_EXPIRE_DATETIME_FORMAT)));
+    }
+
+    const Ref<UIButtonEvent>& BuyButtonUI() const { return m_buyButtonUI; }
+
+private:
+    Ref<UIRewardIcon> m_rewardIconUI;
+    Ref<Label> m_nameLabelUI, m_priceLabelUI, m_buyCountUI, m_unlimitLabelUI, m_expireLabelUI;
+    Ref<Sprite> m_currencyIconUI;
+    Ref<SceneObject> m_expireBaseUI;
+    Ref<UIButtonEvent> m_buyButtonUI;
+    Ptr<ShopGoodsData> m_data;
+    KELM_FIELDS(m_rewardIconUI, m_nameLabelUI, m_currencyIconUI, m_priceLabelUI, m_buyCountUI,
+                m_unlimitLabelUI, m_expireBaseUI, m_expireLabelUI, m_buyButtonUI)
+};
+
+class GoodsListUI : public UISimpleScrollBase<GoodsItemUI, Ptr<ShopGoodsData>> {};
+
+/// Sorting and filtering are still to be built; the goods come in their filter kind's order.
+class LineupScene : public MenuSceneBase {
+    void DoLoadContent(Action<> onCompleted) override {
+        m_slideUI->ReadySlideIn();
+        m_slideUI->PlaySlideIn(true);
+        ThreeDBackgroundScene::Disable();
+        SingleTask task;
+        task.Add(Weak(this, [this](Action<> next) {
+            if (optional<LineupSceneData> data = kelm::LineupScene::door.TryTake()) {
+                m_data = std::move(*data);
+                return next();
+            }
+            Protocol::SendShopGetLineup(GetValue(CONST_ID::DEFAULT_LINEUP_ID),
+                                        Weak(this, [this, next](const PtrList<ShopGoodsData>& list) {
+                                            m_data.m_list = list;
+                                            next();
+                                        }));
+        }));
+        task.Play(Weak(this, [this, onCompleted] {
+            m_backButtonUI->mReleased = Weak(this, [this] { DoOnReleasedBackButtonUI(); });
+            m_goodsListUI->mInitializedItem =
+                Weak(this, [this](const Ref<GoodsItemUI>& cell, int, const Ptr<ShopGoodsData>& goods) {
+                    cell->BuyButtonUI()->mReleased =
+                        Weak(this, [this, goods] { OnReleasedBuyButtonUI(goods); });
+                });
+            m_sortedList = SortAtData(m_data.m_list, {});
+            UpdateList();
+            UpdateDisp();
+            FadeManager::FadeIn();
+            onCompleted();
+        }));
+    }
+
+    bool DoOnReleasedBackButtonUI() override {
+        if (m_backButtonUI->CannotTapSelf()) return false;
+        DoPreMove([onBack = m_data.m_onBack] { onBack ? onBack() : ShopScene::Load(); });
+        return true;
+    }
+
+    void DoPreMove(Action<> onCompleted) override {
+        SingleTask task;
+        task.Add(Weak(this, [this](Action<> next) { m_slideUI->PlaySlideOut(next); }));
+        task.Add([](Action<> next) { MngHomeVersionData::UpdateItemLineupVersion(next); });
+        task.Play(std::move(onCompleted));
+    }
+
+    void DoOnDestroy() override { kelm::LineupScene::door.Clear(); }
+
+    void UpdateList() {
+        m_emptyLabelUI->SetActive(m_sortedList.empty());
+        m_goodsListUI->ClearAndCreate(
+            m_sortedList, Weak(this, [this] {
+                const int index =
+                    FindIndex(m_sortedList, [id = m_data.m_goodsId](const Ptr<ShopGoodsData>& goods) {
+                        return goods->GoodsId() == id;
+                    });
+                if (index > 0) m_goodsListUI->MoveRelativeYFromIndex(index);
+            }));
+    }
+
+    void UpdateDisp() {
+        m_battleMedalCountUI->SetText(SYSTEM_TEXT_ID::COMMON_SHEET, MngCurrencyData::BattleMedal());
+        m_goodsListUI->UpdateDisp();
+    }
+
+    void OnReleasedBuyButtonUI(const Ptr<ShopGoodsData>& goods) {
+        using enum SYSTEM_TEXT_ID;
+        const Ptr<RewardData>& reward = goods->RewardData();
+        const int space = GetFreeSpace(reward->RewardType(), reward->RewardId());
+        if (goods->IsLimit()) return OkDialogUI::OpenWithoutTitle(ToText(LINEUP_WARNING_BUY_LIMIT));
+        if (reward->Amount() == 0 || space / static_cast<int>(reward->Amount()) <= 0)
+            return OkDialogUI::OpenWithoutTitle(ToText(LINEUP_WARNING_HAVE_LIMIT));
+        if (MngCurrencyData::GetAmount(goods->ConsumeType()) < goods->Price())
+            return OkDialogUI::OpenWithoutTitle(
+                FormatWith(LINEUP_WARNING_LACK_CURRENCY, ToText(goods->ConsumeType())));
+        m_buySettingUI->Open(goods, m_maxBuyCount,
+                             Weak(this,
+                                  [this] {
+                                      MngCostumeData::OpenNewCostumeUI(Weak(this, [this] {
+                                          InfoBarUI::Open(SYSTEM_TEXT_ID::LINEUP_BUY_COMPLETE_MESSAGE);
+                                          UpdateDisp();
+                                      }));
+                                  }),
+                             {});
+    }
+
+    Ref<UIPageBackButton> m_backButtonUI;
+    Ref<Label> m_battleMedalCountUI, m_emptyLabelUI;
+    Ref<GoodsListUI> m_goodsListUI;
+    Ref<BuySettingUI> m_buySettingUI;
+    Ref<SlideUIBase> m_slideUI;
+    u32 m_maxBuyCount = 99;
+    KELM_FIELDS(m_backButtonUI, m_battleMedalCountUI, m_goodsListUI, m_emptyLabelUI, m_buySettingUI,
+                m_slideUI, m_maxBuyCount)
+
+    LineupSceneData m_data;
+    PtrList<ShopGoodsData> m_sortedList;
+};
+
+KELM_COMPONENT(GoodsItemUI)
+KELM_COMPONENT(GoodsListUI)
+KELM_COMPONENT(LineupScene)
+
+} // namespace lineup
+} // namespace kelm
