@@ -39,6 +39,7 @@
 #include "doors/lesson_scene.h"
 #include "doors/produce_live_scene.h"
 #include "doors/scene_door.h"
+#include "doors/sub_menu_scene.h"
 #include "doors/title_scene.h"
 #include "live/kit/frame/live_scene_base.h"
 #include "live/kit/song/call_info_manager.h"
@@ -104,6 +105,7 @@ constexpr void (*INIT_ALL[])() = {
     SoundFiles::RefreshTempDirectory,
     WebViewDialogUI::Close,
     HomeScene::Clear,
+    SubMenuScene::Clear,
     CourseResultScene::Clear,
     lesson::Clear,
     SceneDoors::ClearAll,
@@ -123,6 +125,7 @@ constexpr ConnectingUI::Check LOADING[] = {
     MovieDataLoader::IsLoading,
     title::IsLoading,
     HomeScene::IsLoading,
+    SubMenuScene::IsLoading,
     CourseResultScene::IsLoading,
     lesson::IsLoading,
     LoadCardImageTask::IsLoading,

@@ -34,6 +34,8 @@ struct Call {
     string items = {};        ///< The reply's payload so far.
     string newSessionId = {}; ///< Set by a login.
     bool isClockBroken = false;
+    /// Where the client reached the server, as "http://127.0.0.1:3000": the start of the server's own pages.
+    string origin = {};
 
     LoadDataP& State() { return account.state; }
     PlayerDataP& Player() { return account.state.player_data; }
@@ -85,6 +87,7 @@ private:
 // One for each file of server/handlers.
 void AddAccountRoutes(Routes& routes);
 void AddHomeRoutes(Routes& routes);
+void AddSubMenuRoutes(Routes& routes);
 void AddBelongingRoutes(Routes& routes);
 void AddQuestRoutes(Routes& routes);
 

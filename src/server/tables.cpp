@@ -13,6 +13,7 @@ void LoadTables() {
     MasterManager::LoadFolder(CheckoutPath("assets/master"));
     BannerTable::LoadFromCsv(read(BannerMst::FILE_NAME));
     QuestMissionGoalTable::LoadFromCsv(read(QuestMissionGoalMst::FILE_NAME));
+    LinkTable::LoadFromCsv(read(LinkMst::FILE_NAME));
 }
 
 } // namespace kelm::server

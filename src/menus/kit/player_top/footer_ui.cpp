@@ -5,6 +5,7 @@
 #include "core/kelm_utils.h"
 #include "core/random_utils.h"
 #include "doors/home_scene.h"
+#include "doors/sub_menu_scene.h"
 #include "master/items/gacha.h"
 #include "platform/widgets/sprite.h"
 #include "ui/buttons/button_event.h"
@@ -26,6 +27,7 @@ FooterType selectedType = FooterType::HOME;
 Action<> Destination(FooterType type) {
     switch (type) {
     case FooterType::HOME: return [] { HomeScene::SendAndLoad(); };
+    case FooterType::SUB_MENU: return [] { SubMenuScene::SendAndLoad(); };
     default: return {};
     }
 }
