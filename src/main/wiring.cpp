@@ -38,6 +38,7 @@
 #include "doors/home_scene.h"
 #include "doors/lesson_scene.h"
 #include "doors/produce_live_scene.h"
+#include "doors/producer_info_scene.h"
 #include "doors/scene_door.h"
 #include "doors/sub_menu_scene.h"
 #include "doors/title_scene.h"
@@ -106,6 +107,7 @@ constexpr void (*INIT_ALL[])() = {
     WebViewDialogUI::Close,
     HomeScene::Clear,
     SubMenuScene::Clear,
+    ProducerInfoScene::Clear,
     CourseResultScene::Clear,
     lesson::Clear,
     SceneDoors::ClearAll,
@@ -126,6 +128,7 @@ constexpr ConnectingUI::Check LOADING[] = {
     title::IsLoading,
     HomeScene::IsLoading,
     SubMenuScene::IsLoading,
+    ProducerInfoScene::IsRecreating,
     CourseResultScene::IsLoading,
     lesson::IsLoading,
     LoadCardImageTask::IsLoading,

@@ -88,6 +88,10 @@ private:
 void AddAccountRoutes(Routes& routes);
 void AddHomeRoutes(Routes& routes);
 void AddSubMenuRoutes(Routes& routes);
+void AddProfileRoutes(Routes& routes);
+
+/// Refuses an empty or too long name, or one with a control character or a word kept for the staff.
+void RequireGoodName(const string& name);
 void AddBelongingRoutes(Routes& routes);
 void AddQuestRoutes(Routes& routes);
 

@@ -8,6 +8,7 @@
 #include "core/task.h"
 #include "doors/home_scene.h"
 #include "doors/link_scene.h"
+#include "doors/producer_info_scene.h"
 #include "doors/timing_adjust_scene.h"
 #include "doors/tips_list_scene.h"
 #include "live/kit/settings/live_setting_ui.h"
@@ -41,8 +42,8 @@ void SubMenuScene::Clear() {
 
 namespace sub_menu {
 
-/// The entries whose screens the game does not have yet (the item list, the rankings, the producer's profile,
-/// the credits) are greyed out.
+/// The entries whose screens the game does not have yet (the item list, the rankings, the credits) are greyed
+/// out.
 class SubMenuScene : public SlideMenuSceneBase {
     void DoAwake() override { FooterUI::SetIsSelected(FooterType::SUB_MENU); }
 
@@ -106,7 +107,7 @@ class SubMenuScene : public SlideMenuSceneBase {
         bind(m_liveSettingButtonUI, Weak(this, [this] { m_liveSettingUI->Open(true, false); }));
         bind(m_rankingButtonUI, notBuilt);
         bind(m_electionRankingButtonUI, notBuilt);
-        bind(m_playerInfoButtonUI, notBuilt);
+        bind(m_playerInfoButtonUI, over([this, back] { ProducerInfoScene::LoadAdditive(this, back); }));
         bind(m_linkButtonUI, Weak(this, [this, back] {
                  Protocol::SendLinkGetList(Weak(this, [this, back](const PtrList<LinkData>& links) {
                      DoPreMove(
