@@ -14,6 +14,7 @@ void LoadTables() {
     BannerTable::LoadFromCsv(read(BannerMst::FILE_NAME));
     QuestMissionGoalTable::LoadFromCsv(read(QuestMissionGoalMst::FILE_NAME));
     LinkTable::LoadFromCsv(read(LinkMst::FILE_NAME));
+    TitleGoalTable::LoadFromCsv(read(TitleGoalMst::FILE_NAME));
 }
 
 } // namespace kelm::server

@@ -17,6 +17,9 @@ KELM_TABLE(Banner, "banner", (u32, BannerId), (BANNER_PLACE, Place), (string, Sp
 KELM_TABLE(QuestMissionGoal, "quest_mission_goal", (u32, QuestMissionId), (QUEST_MISSION_TYPE, MissionType),
            (u32, Value));
 
+/// A title that the first clear of a quest earns.
+KELM_TABLE(TitleGoal, "title_goal", (u32, TitleId), (u32, QuestId));
+
 /// A link of the sub menu: a page of this server, by its path.
 KELM_TABLE(Link, "link", (string, LinkName), (string, Page));
 

@@ -3,6 +3,7 @@
 #include "app/frame/open_over.h"
 #include "core/task.h"
 #include "doors/sub_menu_scene.h"
+#include "doors/title_edit_scene.h"
 #include "master/charas/chara.h"
 #include "menus/kit/player_top/deck_rank_ui.h"
 #include "menus/kit/slide_menu_scene.h"
@@ -138,7 +139,6 @@ private:
     Ptr<Ptr<CharaMst>> m_newCharaMst = New<Ptr<CharaMst>>();
 };
 
-/// The title edit screen is still to be built, so its button is greyed out.
 class ProducerInfoScene : public SlideMenuSceneBase {
     void DoLoadContent(Action<> onCompleted) override {
         m_onBack = kelm::ProducerInfoScene::door.Take().m_onBack;
@@ -192,7 +192,12 @@ class ProducerInfoScene : public SlideMenuSceneBase {
         m_commentBaseUI->mReleased = m_changeCommentButtonUI->mReleased = changeComment;
         m_changeFavoriteButtonUI->mReleased =
             Weak(this, [this, update] { m_changeFavoriteCharaTask.Play(update); });
-        m_changeTitleButtonUI->SetGrayOut(true);
+        m_changeTitleButtonUI->mReleased = Weak(this, [this, update] {
+            DoPreMove(Weak(this, [this, update] {
+                TitleEditScene::SendAndLoadAdditive(
+                    this, Weak(this, [this] { m_slideUI->PlaySlideIn(false); }), update);
+            }));
+        });
         m_copyIdButtonUI->mReleased = [] { CopyPlayerIdTask::Play(); };
         m_cardButtonUI->mReleased = Weak(this, [this] {
             if (m_cardData) CardDetailUI::OpenFromCardData(m_cardData);
