@@ -42,7 +42,9 @@
 #include "doors/home_scene.h"
 #include "doors/lesson_scene.h"
 #include "doors/produce_live_scene.h"
+#include "doors/producer_info_scene.h"
 #include "doors/scene_door.h"
+#include "doors/sub_menu_scene.h"
 #include "doors/title_scene.h"
 #include "doors/transfer_scene.h"
 #include "live/kit/frame/live_scene_base.h"
@@ -85,6 +87,8 @@ constexpr void (*SYSTEM_CLEAR[])() = {
     LoadCommonSceneTask::Clear,
     MasterManager::Clear,
     title::InitTask::Clear,
+    SubMenuScene::Clear,
+    ProducerInfoScene::Clear,
     BootTask::Clear,
     LoadCardImageTask::Clear,
     title::FirstDownloadTask::Clear,
@@ -150,6 +154,8 @@ constexpr ConnectingUI::Check LOADING[] = {
     MovieDataLoader::IsLoading,
     title::IsLoading,
     HomeScene::IsLoading,
+    SubMenuScene::IsLoading,
+    ProducerInfoScene::IsRecreating,
     CourseResultScene::IsLoading,
     lesson::IsLoading,
     LoadCardImageTask::IsLoading,

@@ -35,6 +35,8 @@ struct Call {
     string newSessionId = {}; ///< Set by a login.
     bool isClockBroken = false;
     bool allowsCheats = false; ///< Whether developer commands may change the account.
+    /// Where the client reached the server, as "http://127.0.0.1:3000": the start of the server's own pages.
+    string origin = {};
 
     LoadDataP& State() { return account.state; }
     PlayerDataP& Player() { return account.state.player_data; }
@@ -86,6 +88,11 @@ private:
 // One for each file of server/handlers.
 void AddAccountRoutes(Routes& routes);
 void AddHomeRoutes(Routes& routes);
+void AddSubMenuRoutes(Routes& routes);
+void AddProfileRoutes(Routes& routes);
+
+/// Refuses an empty or too long name, or one with a control character or a word kept for the staff.
+void RequireGoodName(const string& name);
 void AddBelongingRoutes(Routes& routes);
 void AddQuestRoutes(Routes& routes);
 void AddCheatRoutes(Routes& routes);

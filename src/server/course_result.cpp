@@ -164,7 +164,12 @@ void Course::MarkCleared(RecvQuestResultInfoR& result) {
         return isCleared;
     };
 
-    if (!record.clear_flag) GainRewards(m_call, QuestFirstClearRewardTable::FindAllAtQuestId(questId));
+    if (!record.clear_flag) {
+        GainRewards(m_call, QuestFirstClearRewardTable::FindAllAtQuestId(questId));
+        for (const Ptr<TitleGoalMst>& goal : TitleGoalTable::FindAllAtQuestId(questId))
+            if (!Contains(m_call.State().title_list, goal->TitleId))
+                m_call.State().title_list.push_back(goal->TitleId);
+    }
     result.clear_flag = record.clear_flag = 1;
     const bool wasComplete = isComplete();
     result.mission1_clear_flag = judge(m_quest->MissionId1, record.mission1_clear_flag);

@@ -1,5 +1,6 @@
 #include "server/pushes.h"
 
+#include "core/sequence.h"
 #include "protocol/messages/album.h"
 #include "protocol/messages/card.h"
 #include "protocol/messages/costume.h"
@@ -7,6 +8,7 @@
 #include "protocol/messages/item.h"
 #include "protocol/messages/player.h"
 #include "protocol/messages/quest.h"
+#include "protocol/messages/title.h"
 
 namespace kelm::server {
 namespace {
@@ -62,6 +64,11 @@ void PushList(Call& call, const LoadDataP& before, List<T> LoadDataP::*list, Key
     if (!changes.inserted.empty()) call.Send(Insert{changes.inserted});
     if constexpr (!std::is_void_v<Update>)
         if (!changes.updated.empty()) call.Send(Update{changes.updated});
+}
+
+void PushTitles(Call& call, const List<u32>& before) {
+    const List<u32> won = FindAll(call.State().title_list, [&](u32 id) { return !Contains(before, id); });
+    if (!won.empty()) call.Send(RecvTitleInsertR{won});
 }
 
 void PushPlayer(Call& call, const PlayerDataP& before) {
@@ -132,6 +139,7 @@ void PushChanges(Call& call, const LoadDataP& before) {
     PushList<RecvAlbumStoryInsertR>(call, before, &State::story_list, &StoryDataP::story_id);
     PushList<RecvAlbumTopicInsertR>(call, before, &State::topic_list, &TopicDataP::topic_id);
     PushList<RecvQuestOccurR>(call, before, &State::quest_list, &QuestDataP::quest_id);
+    PushTitles(call, before.title_list);
 }
 
 } // namespace kelm::server

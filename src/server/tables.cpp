@@ -16,6 +16,8 @@ void LoadTables() {
     GachaLineupTable::LoadFromCsv(read(GachaLineupMst::FILE_NAME));
     ShopGoodsTable::LoadFromCsv(read(ShopGoodsMst::FILE_NAME));
     ShopCostumeTable::LoadFromCsv(read(ShopCostumeMst::FILE_NAME));
+    LinkTable::LoadFromCsv(read(LinkMst::FILE_NAME));
+    TitleGoalTable::LoadFromCsv(read(TitleGoalMst::FILE_NAME));
 }
 
 } // namespace kelm::server

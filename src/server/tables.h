@@ -33,6 +33,12 @@ KELM_TABLE(ShopGoods, "shop_goods", (u32, GoodsId), (u32, LineupId), (string, Go
 KELM_TABLE(ShopCostume, "shop_costume", (u32, GoodsId), (u32, CharaId), (u32, CostumeId),
            (CONSUME_TYPE, ConsumeType), (u32, Price));
 
+/// A title that the first clear of a quest earns.
+KELM_TABLE(TitleGoal, "title_goal", (u32, TitleId), (u32, QuestId));
+
+/// A link of the sub menu: a page of this server, by its path.
+KELM_TABLE(Link, "link", (string, LinkName), (string, Page));
+
 /// Loads these and the master tables from the checkout.
 void LoadTables();
 

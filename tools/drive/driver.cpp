@@ -5,6 +5,7 @@
 
 #include "app/frame/errors/local_error_dialog_scene.h"
 #include "base/log.h"
+#include "platform/device/device.h"
 #include "platform/input/input.h"
 #include "platform/net/network.h"
 #include "platform/render/graphics.h"
@@ -23,6 +24,8 @@ namespace {
 /// How long the clock is held for an answer from the network, in real time.
 constexpr std::chrono::seconds NETWORK_PATIENCE{60};
 
+string openedUrl = "none";
+
 auto& Commands() {
     static std::map<string, void (*)(Driver&, const Line&)> commands;
     return commands;
@@ -39,6 +42,10 @@ Command::Command(const char* name, void (*run)(Driver&, const Line&)) {
     Commands()[name] = run;
 }
 
+string OpenedUrl() {
+    return openedUrl;
+}
+
 Probe::Probe(const char* name, string (*read)()) {
     Probes()[name] = read;
 }
@@ -50,6 +57,11 @@ string Probe::Read(const string& name) {
 
 Driver::Driver(LocalServer* server, string shotFolder)
     : m_server(server), m_shotFolder(std::move(shotFolder)) {
+    // No browser is started: a journey checks the address that the game handed over.
+    Device::SetHooks({.OpenUrl = [](const string& url) {
+        openedUrl = url;
+        return true;
+    }});
     Log::Logged() += Weak(this, [this](LogLevel level, const string& line) {
         const auto allows = [&](const string& text) { return line.find(text) != string::npos; };
         if (level == LogLevel::Error && std::ranges::none_of(m_allowedErrors, allows))

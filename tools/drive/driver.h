@@ -75,4 +75,7 @@ struct Probe {
     static string Read(const string& name);
 };
 
+/// The last address that the game handed to the browser, or "none".
+string OpenedUrl();
+
 } // namespace kelm::drive

@@ -3,6 +3,7 @@
 #include "driver.h"
 
 #include "content/sound/middleware_sound_manager.h"
+#include "core/kelm_utils.h"
 #include "core/sequence.h"
 #include "core/settings/mng_server_info.h"
 #include "debug/profiler/measures.h"
@@ -30,6 +31,14 @@ string LoopingSe() {
     }));
 }
 
+/// The last address handed to the browser, with a page of the local server's given by its path alone, since
+/// its port changes from run to run.
+string OpenedPage() {
+    const string url = OpenedUrl();
+    constexpr string_view local = "http://127.0.0.1:";
+    return url.starts_with(local) ? url.substr(std::min(url.find('/', local.size()), url.size())) : url;
+}
+
 const Probe PROBES[] = {
     {"looping-se", LoopingSe},
     {"time-scale", [] { return fmt::to_string(Time::TimeScale()); }},
@@ -47,6 +56,8 @@ const Probe PROBES[] = {
     {"cards", [] { return fmt::to_string(MngCardData::List().size()); }},
     {"max-card", [] { return fmt::to_string(MngPlayerData::MaxCard()); }},
     {"stamina", [] { return fmt::to_string(MngPlayerData::Stamina()); }},
+    {"opened-page", OpenedPage},
+    {"menu-frame-rate", [] { return fmt::to_string(KelmUtils::TargetFrameRate()); }},
 };
 
 } // namespace

@@ -17,8 +17,6 @@ namespace {
 using enum RESULT_CODE;
 
 /// Nobody may pass for the staff.
-constexpr string_view RESERVED_WORDS[] = {"運営", "admin"};
-
 void GetVersion(Call& call, const RecvGetVersion&) {
     // Empty addresses keep the client on this one.
     call.Send(RecvGetVersionInfoR{R"({"http_url":"","assetbundle_url":"","html_url":""})"});
@@ -64,15 +62,9 @@ RecvPlayerExistR PlayerExist(Call& call, const RecvPlayerExist&) {
 }
 
 void PlayerCreate(Call& call, const RecvPlayerCreate& request) {
-    const string& name = request.name;
-    const auto isControl = [](unsigned char c) { return c < ' ' || c == 0x7f; };
-    const auto isInName = [&](string_view word) { return ToLower(name).find(word) != string::npos; };
     Require(!call.account.HasPlayer(), ERROR_ALREADY_DO);
-    Require(!IsNullOrWhiteSpace(name), ERROR_PLAYER_NAME_EMPTY);
-    Require(static_cast<u32>(Utf16Length(name)) <= GetValue(CONST_ID::MAX_PLAYER_NAME),
-            ERROR_PLAYER_NAME_LENGTH);
-    Require(!Any(name, isControl) && !Any(RESERVED_WORDS, isInName), ERROR_NGWORD_FOUND);
-    CreatePlayer(call, name);
+    RequireGoodName(request.name);
+    CreatePlayer(call, request.name);
 }
 
 void Load(Call& call, const RecvLoad&) {

@@ -83,4 +83,17 @@ private:
     List<Data> m_items;
 };
 
+/// One whose cells each have an `Action<> mReleased`; the list raises its own with the released cell's item.
+template <class Cell, class Data>
+class UIReleasedScrollBase : public UISimpleScrollBase<Cell, Data> {
+public:
+    Action<Data> mReleased;
+
+protected:
+    void OnInitializedItem(const Ref<Cell>& cell, int, const Data& data) override {
+        cell->mReleased = Weak(this, [this, data] { mReleased(data); });
+    }
+    void OnDestroy() override { mReleased = {}; }
+};
+
 } // namespace kelm

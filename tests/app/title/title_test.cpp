@@ -1,6 +1,6 @@
 #include "app/title/first_download/download_progress_ui.h"
-#include "app/title/first_download/download_size.h"
 #include "app/title/move_to_tutorial_task.h"
+#include "content/downloads/download_size.h"
 #include "support/widget_test.h"
 #include "userdata/managers/mng_tutorial_flag.h"
 

@@ -2,7 +2,7 @@
 
 #include "app/frame/busy_flag.h"
 #include "app/title/choice_dialog_ui.h"
-#include "app/title/first_download/download_size.h"
+#include "content/downloads/download_size.h"
 #include "content/downloads/download_utils.h"
 #include "content/movies/movie_utils.h"
 #include "doors/first_download_scene.h"

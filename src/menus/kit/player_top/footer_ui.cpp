@@ -8,6 +8,7 @@
 #include "doors/home_scene.h"
 #include "doors/idol_scene.h"
 #include "doors/shop_scene.h"
+#include "doors/sub_menu_scene.h"
 #include "master/items/gacha.h"
 #include "platform/widgets/sprite.h"
 #include "ui/buttons/button_event.h"
@@ -32,6 +33,7 @@ Action<> Destination(FooterType type) {
     case FooterType::IDOL: return [] { IdolScene::door.Load({}); };
     case FooterType::GACHA: return [] { GachaScene::SendAndLoad(); };
     case FooterType::SHOP: return ShopScene::Load;
+    case FooterType::SUB_MENU: return [] { SubMenuScene::SendAndLoad(); };
     default: return {};
     }
 }

@@ -1,4 +1,4 @@
-#include "app/title/first_download/download_size.h"
+#include "content/downloads/download_size.h"
 
 #include "content/bundles/bundle_catalogue.h"
 #include "content/movies/movie_data_loader.h"

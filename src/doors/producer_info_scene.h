@@ -1,0 +1,31 @@
+#pragma once
+
+#include "base/action.h"
+#include "base/ref.h"
+#include "doors/scene_door.h"
+
+namespace kelm {
+
+class SceneNode;
+
+struct ProducerInfoSceneData {
+    Action<> m_onBack;
+};
+
+/// The player's own profile: name, comment, favourite idol, title, records and the card lent to others.
+/// Loaded by its type alone, leaving it opens the sub menu.
+namespace ProducerInfoScene {
+
+inline SceneDoor<ProducerInfoSceneData> door{SceneType::ProducerInfoScene};
+
+/// Fetches the player's co-op and battle records, then opens over `caller`, which is inactive meanwhile.
+/// `onBack` runs once the caller is back.
+void LoadAdditive(const Ref<SceneNode>& caller, Action<> onBack);
+
+/// While leaving rebuilds the 3D background for a new favourite idol.
+bool IsRecreating();
+/// For the return to the title.
+void Clear();
+
+} // namespace ProducerInfoScene
+} // namespace kelm

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "base/action.h"
+#include "doors/scene_door.h"
+
+namespace kelm {
+
+struct SubMenuSceneData {
+    /// The election ranking can be opened, so its entry is shown.
+    bool m_isRunningElectionRanking = false;
+    /// What the back button does; empty when the footer opened the menu, which then has no back button.
+    Action<> m_onBack;
+};
+
+/// The grid of entries behind the footer's menu button: items, settings, profile, links, tips and the pages.
+namespace SubMenuScene {
+
+inline SceneDoor<SubMenuSceneData> door{SceneType::SubMenuScene};
+
+/// Asks whether an election runs, then loads the menu in place of every scene.
+void SendAndLoad(Action<> onCompleted = {});
+
+/// While the full download builds its lists.
+bool IsLoading();
+/// For the return to the title.
+void Clear();
+
+inline void Load(SubMenuSceneData data, Action<> onCompleted = {}) {
+    door.Load(std::move(data), std::move(onCompleted));
+}
+inline void LoadAdditive(SubMenuSceneData data, Action<> onCompleted = {}) {
+    door.LoadAdditive(std::move(data), std::move(onCompleted));
+}
+
+} // namespace SubMenuScene
+} // namespace kelm

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "base/action.h"
+#include "base/ref.h"
+#include "doors/scene_door.h"
+
+namespace kelm {
+
+class SceneNode;
+
+struct TipsListSceneData {
+    Action<> m_onBack;
+};
+
+/// Every tip, those above the player's level locked, with a detail that pages through the open ones.
+namespace TipsListScene {
+
+inline SceneDoor<TipsListSceneData> door{SceneType::TipsListScene};
+
+/// Opens over `caller`, which is inactive meanwhile; `onBack` runs once the caller is back.
+inline void LoadAdditive(const Ref<SceneNode>& caller, Action<> onBack) {
+    door.OpenOver(caller, {std::move(onBack)}, &TipsListSceneData::m_onBack);
+}
+
+} // namespace TipsListScene
+} // namespace kelm

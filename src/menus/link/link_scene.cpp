@@ -1,0 +1,88 @@
+#include "doors/link_scene.h"
+
+#include "core/task.h"
+#include "doors/sub_menu_scene.h"
+#include "menus/kit/slide_menu_scene.h"
+#include "platform/device/device.h"
+#include "ui/dialogs/info_bar.h"
+#include "ui/dialogs/ok_dialog.h"
+#include "ui/lists/simple_scroll.h"
+#include "ui/slides/slide_ui.h"
+#include "ui/text/label_ext.h"
+#include "userdata/requests/home_requests.h"
+#include "userdata/social/banner_data.h"
+
+namespace kelm::link {
+
+class LinkItemUI : public ScrollItemBehaviour {
+public:
+    Action<> mReleased;
+
+    void SetDisp(const Ptr<LinkData>& link) {
+        m_data = link;
+        m_nameLabelUI->SetText(link->LinkName());
+    }
+
+private:
+    void OnCreate() override {
+        m_baseUI->mReleased = Weak(this, [this] { mReleased(); });
+    }
+
+    Ref<UIButtonEvent> m_baseUI;
+    Ref<Label> m_nameLabelUI;
+    Ptr<LinkData> m_data;
+    KELM_FIELDS(m_baseUI, m_nameLabelUI)
+};
+KELM_COMPONENT(LinkItemUI)
+
+class LinkListUI : public UIReleasedScrollBase<LinkItemUI, Ptr<LinkData>> {};
+KELM_COMPONENT(LinkListUI)
+
+/// Opens the link in the browser once the player has agreed. An address that is not a web page is refused
+/// with a message, and so is one for which there is no browser.
+void OpenLink(const Ptr<LinkData>& link) {
+    OpenOkCancel(GetMst(DIALOG_TEXT_ID::LINK_CHECK_OPEN).FormatMessage(link->LinkName()), [link] {
+        if (!Device::OpenUrl(link->LinkUrl())) OpenInfoBarUI(SYSTEM_TEXT_ID::LINK_CANNOT_OPEN);
+    });
+}
+
+class LinkScene : public SlideMenuSceneBase {
+    void DoLoadContent(Action<> onCompleted) override {
+        m_slideUI->ReadySlideIn();
+        m_slideUI->PlaySlideIn(true);
+        SingleTask{Weak(this, &LinkScene::ReceiveList)}.Play(Weak(this, [this, onCompleted] {
+            m_emptyLabelUI->SetActive(m_list.empty());
+            BindBackButton();
+            m_linkListUI->mReleased = OpenLink;
+            m_linkListUI->ClearAndCreate(m_list);
+            onCompleted();
+        }));
+    }
+
+    void ReceiveList(Action<> next) {
+        if (auto data = kelm::LinkScene::door.TryTake()) {
+            m_list = std::move(data->m_list);
+            m_onBack = std::move(data->m_onBack);
+            return next();
+        }
+        Protocol::SendLinkGetList(Weak(this, [this, next](const PtrList<LinkData>& links) {
+            m_list = links;
+            next();
+        }));
+    }
+
+    void OnBackByDefault() override { SubMenuScene::SendAndLoad(); }
+
+    void DoOnDestroy() override {
+        kelm::LinkScene::door.Clear();
+        m_onBack = {};
+    }
+
+    Ref<LinkListUI> m_linkListUI;
+    Ref<Label> m_emptyLabelUI;
+    PtrList<LinkData> m_list;
+    KELM_MORE_FIELDS(SlideMenuSceneBase, m_linkListUI, m_emptyLabelUI)
+};
+KELM_COMPONENT(LinkScene)
+
+} // namespace kelm::link

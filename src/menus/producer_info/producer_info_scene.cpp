@@ -1,0 +1,259 @@
+#include "doors/producer_info_scene.h"
+
+#include "app/frame/open_over.h"
+#include "core/task.h"
+#include "doors/sub_menu_scene.h"
+#include "doors/title_edit_scene.h"
+#include "master/charas/chara.h"
+#include "menus/kit/player_top/deck_rank_ui.h"
+#include "menus/kit/slide_menu_scene.h"
+#include "menus/producer_info/profile_dialogs.h"
+#include "model3d/background/three_d_background_scene.h"
+#include "protocol/messages/player.h"
+#include "ui/dialogs/info_bar.h"
+#include "ui/dialogs/ok_dialog.h"
+#include "ui/icons/title_icon.h"
+#include "ui/images/card_image.h"
+#include "ui/popups/card_detail.h"
+#include "ui/slides/slide_ui.h"
+#include "ui/text/label_ext.h"
+#include "ui/text/sprite_number.h"
+#include "userdata/managers/copy_player_id_task.h"
+#include "userdata/managers/mng_deck_data.h"
+#include "userdata/managers/mng_player_data.h"
+#include "userdata/managers/mng_title_data.h"
+
+namespace kelm {
+
+namespace {
+
+bool isRecreating = false;
+
+} // namespace
+
+void ProducerInfoScene::LoadAdditive(const Ref<SceneNode>& caller, Action<> onBack) {
+    Protocol::send_player_get_multi_info(
+        [caller, onBack] { door.OpenOver(caller, {onBack}, &ProducerInfoSceneData::m_onBack); });
+}
+
+bool ProducerInfoScene::IsRecreating() {
+    return isRecreating;
+}
+
+void ProducerInfoScene::Clear() {
+    isRecreating = false;
+}
+
+namespace producer_info {
+
+/// Sends a changed line of the profile, closes its dialog and says so. The same text as before is not sent.
+class ChangeTextTask {
+public:
+    using Send = void (*)(const string&, Action<>);
+
+    ChangeTextTask(const string& (*current)(), Send send, string (*message)(const string&))
+        : m_current(current), m_send(send), m_message(message) {}
+
+    void SetUI(Ref<ChangeTextUI> ui) { m_ui = std::move(ui); }
+
+    void Play(const string& text, Action<> onCompleted) {
+        m_newText = text;
+        if (!m_task.IsPlaying()) Build();
+        m_task.Play(std::move(onCompleted));
+    }
+
+private:
+    void Build() {
+        if (m_isBuilt) return;
+        m_isBuilt = true;
+        m_task.Add("Send",
+                   [this](Action<> next) { m_newText == m_current() ? next() : m_send(m_newText, next); });
+        m_task.Add("Close", [this](Action<> next) { m_ui->Close(next); });
+        m_task.Add("Report", [this](Action<> next) {
+            InfoBarUI::Open(m_message(m_newText));
+            next();
+        });
+    }
+
+    const string& (*m_current)();
+    Send m_send;
+    string (*m_message)(const string&);
+    Ref<ChangeTextUI> m_ui;
+    string m_newText;
+    bool m_isBuilt = false;
+    SingleTaskReusable m_task;
+};
+
+struct ChangeNameTask : ChangeTextTask {
+    ChangeNameTask()
+        : ChangeTextTask(MngPlayerData::Name, MngPlayerData::SendPlayerUpdateName, [](const string& name) {
+              return FormatWith(SYSTEM_TEXT_ID::PRODUCER_INFO_CHANGE_NAME_COMPLETE_MESSAGE, name);
+          }) {}
+};
+
+struct ChangeCommentTask : ChangeTextTask {
+    ChangeCommentTask()
+        : ChangeTextTask(MngPlayerData::FreeComment, MngPlayerData::SendPlayerUpdateFreeComment,
+                         [](const string&) {
+                             return ToText(SYSTEM_TEXT_ID::PRODUCER_INFO_CHANGE_COMMENT_COMPLETE_MESSAGE);
+                         }) {}
+};
+
+/// Chooses, sends, closes and reports a new favourite idol. The costume edit is still to be built, so the
+/// report is a plain dialog.
+class ChangeFavoriteCharaTask {
+public:
+    void SetUI(Ref<ChangeFavoriteCharaUI> ui) { m_changeFavoriteCharaUI = std::move(ui); }
+
+    void Play(Action<> onUpdate) {
+        const Ref<ChangeFavoriteCharaUI> ui = m_changeFavoriteCharaUI;
+        SingleTask task;
+        task.Add("Choose", [ui, chosen = m_newCharaMst](Action<> next) {
+            ui->Open(
+                [chosen, next](const Ptr<CharaMst>& chara) {
+                    *chosen = chara;
+                    next();
+                },
+                {});
+        });
+        task.Add("Send", [chosen = m_newCharaMst](Action<> next) {
+            const u32 id = (*chosen)->CharaId;
+            id == MngPlayerData::FavoriteCharaId() ? next()
+                                                   : MngPlayerData::SendPlayerUpdateFavoriteChara(id, next);
+        });
+        task.Add("Close", [ui](Action<> next) { ui->Close(next); });
+        task.Add("Update", [onUpdate](Action<> next) {
+            onUpdate();
+            next();
+        });
+        task.Add("Report", [chosen = m_newCharaMst](Action<> next) {
+            OpenOk(GetMst(DIALOG_TEXT_ID::PRODUCER_INFO_CHANGE_FAVORITE_CHARA_COMPLETE)
+                       .FormatMessage((*chosen)->FullName),
+                   next);
+        });
+        task.Play();
+    }
+
+private:
+    Ref<ChangeFavoriteCharaUI> m_changeFavoriteCharaUI;
+    Ptr<Ptr<CharaMst>> m_newCharaMst = New<Ptr<CharaMst>>();
+};
+
+class ProducerInfoScene : public SlideMenuSceneBase {
+    void DoLoadContent(Action<> onCompleted) override {
+        m_onBack = kelm::ProducerInfoScene::door.Take().m_onBack;
+        m_cardData = MngPlayerData::SupportCardData();
+        m_prevFavoriteCharaId = MngPlayerData::FavoriteCharaId();
+        m_changeNameTask.SetUI(m_changeNameUI);
+        m_changeCommentTask.SetUI(m_changeCommentUI);
+        m_changeFavoriteCharaTask.SetUI(m_changeFavoriteCharaUI);
+        m_slideUI->ReadySlideIn();
+        m_slideUI->PlaySlideIn(true);
+        MngTitleData::OpenNewTitleUI({});
+        RegisterEvent();
+        UpdateDisp();
+        onCompleted();
+    }
+
+    void OnBackByDefault() override { SubMenuScene::SendAndLoad(); }
+
+    /// A new favourite idol stands in the 3D background from now on, which is rebuilt for her.
+    void DoPreMove(Action<> onCompleted) override {
+        if (MngPlayerData::FavoriteCharaId() == m_prevFavoriteCharaId &&
+            !ThreeDBackgroundScene::IsNeedRecreate())
+            return SlideMenuSceneBase::DoPreMove(std::move(onCompleted));
+        isRecreating = true;
+        ThreeDBackgroundScene::Recreate();
+        ThreeDBackgroundScene::SetType(ThreeDBackgroundType::HOME, true, Weak(this, [this, onCompleted] {
+                                           isRecreating = false;
+                                           SlideMenuSceneBase::DoPreMove(onCompleted);
+                                       }));
+    }
+
+    void DoOnDestroy() override {
+        kelm::ProducerInfoScene::door.Clear();
+        m_onBack = {};
+    }
+
+    void RegisterEvent() {
+        BindBackButton();
+        const Action<> update = Weak(this, &ProducerInfoScene::UpdateDisp);
+        m_changeNameButtonUI->mReleased = Weak(this, [this, update] {
+            m_changeNameUI->Open(MngPlayerData::Name(), Weak(this, [this, update](const string& name) {
+                                     m_changeNameTask.Play(name, update);
+                                 }));
+        });
+        const Action<> changeComment = Weak(this, [this, update] {
+            m_changeCommentUI->Open(MngPlayerData::FreeComment(),
+                                    Weak(this, [this, update](const string& comment) {
+                                        m_changeCommentTask.Play(comment, update);
+                                    }));
+        });
+        m_commentBaseUI->mReleased = m_changeCommentButtonUI->mReleased = changeComment;
+        m_changeFavoriteButtonUI->mReleased =
+            Weak(this, [this, update] { m_changeFavoriteCharaTask.Play(update); });
+        m_changeTitleButtonUI->mReleased = Weak(this, [this, update] {
+            DoPreMove(Weak(this, [this, update] {
+                TitleEditScene::SendAndLoadAdditive(
+                    this, Weak(this, [this] { m_slideUI->PlaySlideIn(false); }), update);
+            }));
+        });
+        m_copyIdButtonUI->mReleased = [] { CopyPlayerIdTask::Play(); };
+        m_cardButtonUI->mReleased = Weak(this, [this] {
+            if (m_cardData) CardDetailUI::OpenFromCardData(m_cardData);
+        });
+    }
+
+    void UpdateDisp() {
+        const PlayerDataP& player = MngPlayerData::Data();
+        m_cardImageUI->SetActive(bool(m_cardData));
+        if (m_cardData) m_cardImageUI->SetDisp(m_cardData);
+        m_nameLabelUI->SetText(player.name);
+        m_favoriteCharaUI->SetText(SYSTEM_TEXT_ID::PRODUCER_INFO_FAVORITE_CHARA_FULLNAME,
+                                   MngPlayerData::FavoriteCharaData()->Nickname());
+        m_levelUI->SetValue(player.level);
+        m_expLabelUI->SetText(MngPlayerData::NeedExp());
+        m_deckRankUI.SetDisp(MngDeckData::MainDeckData());
+        m_coopMultiWinUI->SetText(player.multi_coop_data.win);
+        m_battleMultiWinUI->SetText(player.multi_battle_data.win);
+        m_battleRankUI->SetText(player.multi_battle_data.rank);
+        m_battlePointUI->SetText(player.multi_battle_data.point);
+        m_totalFanLabelUI->SetText(player.total_fan);
+        m_gameIdLabelUI->SetText(player.player_id);
+        m_commentLabelUI->SetText(player.free_comment);
+        m_titleIconUI->SetPlayerDisp();
+        m_expGaugeUI->SetFillAmount(MngPlayerData::ExpAmount());
+    }
+
+    Ref<Label> m_nameLabelUI, m_favoriteCharaUI, m_expLabelUI, m_coopMultiWinUI, m_battleMultiWinUI,
+        m_battleRankUI, m_battlePointUI, m_totalFanLabelUI, m_gameIdLabelUI, m_commentLabelUI;
+    Ref<UICardImage> m_cardImageUI;
+    Ref<UIButtonEvent> m_cardButtonUI;
+    Ref<UISpriteNumber> m_levelUI;
+    DeckRankUI m_deckRankUI;
+    Ref<UITitleIcon> m_titleIconUI;
+    Ref<Sprite> m_expGaugeUI;
+    Ref<UIButtonEvent> m_changeNameButtonUI, m_changeFavoriteButtonUI, m_changeTitleButtonUI,
+        m_copyIdButtonUI, m_commentBaseUI, m_changeCommentButtonUI;
+    Ref<ChangeNameUI> m_changeNameUI;
+    Ref<ChangeCommentUI> m_changeCommentUI;
+    Ref<ChangeFavoriteCharaUI> m_changeFavoriteCharaUI;
+    ChangeNameTask m_changeNameTask;
+    ChangeCommentTask m_changeCommentTask;
+    ChangeFavoriteCharaTask m_changeFavoriteCharaTask;
+    u32 m_prevFavoriteCharaId = 0;
+    Ptr<CardData> m_cardData;
+    KELM_MORE_FIELDS(SlideMenuSceneBase, m_nameLabelUI, m_favoriteCharaUI, m_expLabelUI, m_coopMultiWinUI,
+                     m_battleMultiWinUI, m_battleRankUI, m_battlePointUI, m_totalFanLabelUI, m_gameIdLabelUI,
+                     m_commentLabelUI, m_cardImageUI, m_cardButtonUI, m_levelUI, m_deckRankUI, m_titleIconUI,
+                     m_expGaugeUI, m_changeNameButtonUI, m_changeFavoriteButtonUI, m_changeTitleButtonUI,
+                     m_copyIdButtonUI, m_commentBaseUI, m_changeCommentButtonUI, m_changeNameUI,
+                     m_changeCommentUI, m_changeFavoriteCharaUI)
+};
+KELM_COMPONENT(ProducerInfoScene)
+
+} // namespace producer_info
+
+KELM_SCENE_STATE(ProducerInfoScene, kelm::ProducerInfoScene::Clear, kelm::ProducerInfoScene::IsRecreating);
+
+} // namespace kelm

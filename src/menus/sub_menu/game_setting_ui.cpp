@@ -1,0 +1,103 @@
+#include "menus/sub_menu/game_setting_ui.h"
+
+#include "content/sound/sound_setting.h"
+#include "content/sound/voice_player.h"
+#include "core/kelm_utils.h"
+#include "core/scene/frame_wait_utils.h"
+#include "live/kit/settings/sound_setting_ui.h"
+#include "ui/buttons/radio_button.h"
+#include "ui/dialogs/dialog.h"
+#include "ui/dialogs/info_bar.h"
+#include "userdata/managers/mng_player_data.h"
+
+namespace kelm {
+
+KELM_COMPONENT(GameSettingUI)
+
+namespace {
+
+/// In the order of the rows of `m_optionUIList`.
+constexpr bool GameSettingData::*OPTIONS[] = {
+    &GameSettingData::m_isAutoVoiceDownload,       &GameSettingData::m_isMenu30Fps,
+    &GameSettingData::m_isReverseCameraHorizontal, &GameSettingData::m_isReverseCameraVertical,
+    &GameSettingData::m_isIgnoreMenuSlide,         &GameSettingData::m_isNotSendLocalNotification,
+    &GameSettingData::m_isSkipClearedProduceAdv,
+};
+
+} // namespace
+
+void GameSettingUI::Open() {
+    m_data = *MngGameSettingData::Data();
+    m_uiDialog->Open();
+    const Action<> cancel = Weak(this, [this] {
+        SoundSetting::ApplayGameSoundData();
+        Close();
+    });
+    m_fadeUI->mReleased = m_closeButtonUI->mReleased = cancel;
+    m_uiDialog->SetBackEvent(cancel);
+    m_tabButtonUIList.SetReleased(Weak(this, &GameSettingUI::ShowTab));
+    m_defaultButtonUI->mReleased = Weak(this, [this] {
+        for (SoundSettingData* volume :
+             {&m_data.m_voiceSettingData, &m_data.m_bgmSettingData, &m_data.m_seSettingData})
+            volume->Reset();
+        PreviewVolumes();
+        BindVolumes();
+    });
+    m_senarioVoiceDeleteButtonUI->mReleased = Weak(this, [this] { m_deleteScenarioVoiceTask.Play(); });
+    m_cacheClearButtonUI->mReleased = Weak(this, [this] { m_cacheClearTask.Play(); });
+    m_decideButtonUI->mReleased = Weak(this, &GameSettingUI::OnDecide);
+    m_voiceSettingUI->mOnPlaySound = Weak(this, [this] {
+        FrameWaitUtils::CallWaitForEndOfFrame(
+            [] { VoiceTypeExt::Play(VoiceType::OPTIONVOICE_001, MngPlayerData::FavoriteCharaId()); });
+    });
+
+    for (int row = 0; row < m_optionUIList.Count(); ++row) {
+        const Ref<RadioButtonUIList> options = m_optionUIList[row];
+        bool GameSettingData::*const field = OPTIONS[row];
+        options->SetIsSelected(m_data.*field ? 1 : 0);
+        options->mReleased = Weak(this, [this, options, field](int index) {
+            m_data.*field = index == 1;
+            options->SetIsSelected(index);
+        });
+    }
+    BindVolumes();
+    ShowTab(TabType::GRAPHIC);
+}
+
+void GameSettingUI::Close(Action<> onClosed) {
+    VoicePlayer::Stop(0);
+    m_uiDialog->Close(std::move(onClosed));
+}
+
+void GameSettingUI::BindVolumes() {
+    const auto bind = [this](const Ref<SoundSettingUI>& row, SoundSettingData GameSettingData::*volume) {
+        row->SetDisp(m_data.*volume);
+        row->mChanged = Weak(this, [this, volume](const SoundSettingData& changed) {
+            m_data.*volume = changed;
+            PreviewVolumes();
+        });
+    };
+    bind(m_voiceSettingUI, &GameSettingData::m_voiceSettingData);
+    bind(m_bgmSettingUI, &GameSettingData::m_bgmSettingData);
+    bind(m_seSettingUI, &GameSettingData::m_seSettingData);
+}
+
+void GameSettingUI::PreviewVolumes() {
+    SoundSetting::ApplayGameSoundData(m_data.m_bgmSettingData, m_data.m_seSettingData,
+                                      m_data.m_voiceSettingData);
+}
+
+void GameSettingUI::ShowTab(TabType tab) {
+    m_tabButtonUIList.SetType(tab);
+    for (int page = 0; page < m_baseUIList.Count(); ++page)
+        m_baseUIList[page]->SetActive(page == static_cast<int>(tab));
+}
+
+void GameSettingUI::OnDecide() {
+    MngGameSettingData::Save(m_data);
+    KelmUtils::FpsToMenu();
+    SoundSetting::ApplayGameSoundData();
+    Close([] { OpenInfoBarUI(SYSTEM_TEXT_ID::OPTION_SAVE_GAME_SETTING_COMPLETE_MESSAGE); });
+}
+
+} // namespace kelm

@@ -1,0 +1,138 @@
+#include "doors/tips_list_scene.h"
+
+#include "content/bundles/asset_bundle_accesor.h"
+#include "core/sequence.h"
+#include "doors/sub_menu_scene.h"
+#include "master/texts/tips.h"
+#include "menus/kit/slide_menu_scene.h"
+#include "ui/images/loaded_image.h"
+#include "ui/lists/simple_scroll.h"
+#include "ui/popups/popup.h"
+#include "ui/slides/slide_ui.h"
+#include "ui/text/label_ext.h"
+#include "userdata/managers/mng_player_data.h"
+
+namespace kelm::tips_list {
+
+namespace {
+
+bool IsLocked(const TipsMst& tip) {
+    return MngPlayerData::Level() < tip.ReleaseLevel;
+}
+
+} // namespace
+
+class TipsItemUI : public ScrollItemBehaviour {
+public:
+    Action<> mReleased;
+
+    void SetDisp(const Ptr<TipsMst>& tip) {
+        m_data = tip;
+        UpdateDisp();
+    }
+    void UpdateDisp() {
+        const bool isLocked = IsLocked(*m_data);
+        m_baseUI->SetGrayOut(isLocked);
+        m_nameLabelUI->SetText(m_data->Title);
+        m_lockBaseUI->SetActive(isLocked);
+        if (isLocked)
+            m_lockMessageLabelUI->SetText(SYSTEM_TEXT_ID::TIPS_LIST_RELEASE_LEVEL_WARNING,
+                                          m_data->ReleaseLevel);
+    }
+
+private:
+    void OnCreate() override {
+        m_baseUI->mReleased = Weak(this, [this] { mReleased(); });
+    }
+
+    Ref<UIButtonEvent> m_baseUI;
+    Ref<Label> m_nameLabelUI, m_lockMessageLabelUI;
+    Ref<SceneObject> m_lockBaseUI;
+    Ptr<TipsMst> m_data;
+    KELM_FIELDS(m_baseUI, m_nameLabelUI, m_lockMessageLabelUI, m_lockBaseUI)
+};
+KELM_COMPONENT(TipsItemUI)
+
+class TipsListUI : public UIReleasedScrollBase<TipsItemUI, Ptr<TipsMst>> {};
+KELM_COMPONENT(TipsListUI)
+
+/// One way of showing a tip: in words alone, or with its picture.
+class TipsViewUI : public CachableBehaviour {
+public:
+    void SetDisp(const TipsMst& tip) {
+        m_titleLabelUI->SetText(tip.Title);
+        m_messageLabelUI->SetText(SYSTEM_TEXT_ID::COMMON_BLUE, tip.Message);
+        if (m_imageUI) m_imageUI->Show(tip.TexturePath());
+    }
+
+private:
+    Ref<Label> m_titleLabelUI, m_messageLabelUI;
+    OptionalRef<UILoadedImage> m_imageUI;
+    KELM_FIELDS(m_titleLabelUI, m_messageLabelUI, m_imageUI)
+};
+KELM_COMPONENT(TipsViewUI)
+
+/// Pages through the tips that are open, round the ends.
+class TipsDetailUI : public PagedPopup {
+public:
+    void Open(const Ptr<TipsMst>& tip, PtrList<TipsMst> list) {
+        m_list = std::move(list);
+        Show();
+        SetPageCount(m_list.size());
+        SetDisp(tip);
+    }
+
+private:
+    void Paging(int offset) override {
+        SetDisp(
+            Neighbour(m_list, offset, [id = m_data->TipsId](const auto& tip) { return tip->TipsId == id; }));
+    }
+
+    void SetDisp(const Ptr<TipsMst>& tip) {
+        m_data = tip;
+        m_textTipsUI->SetActive(tip->IsTextOnly());
+        m_imageTipsUI->SetActive(tip->IsWithImage());
+        (tip->IsTextOnly() ? m_textTipsUI : m_imageTipsUI)->SetDisp(*tip);
+    }
+
+    Ref<TipsViewUI> m_textTipsUI, m_imageTipsUI;
+    Ptr<TipsMst> m_data;
+    PtrList<TipsMst> m_list;
+    KELM_MORE_FIELDS(PagedPopup, m_textTipsUI, m_imageTipsUI)
+};
+KELM_COMPONENT(TipsDetailUI)
+
+class TipsListScene : public SlideMenuSceneBase {
+    void DoLoadContent(Action<> onCompleted) override {
+        m_onBack = kelm::TipsListScene::door.Take().m_onBack;
+        m_slideUI->ReadySlideIn();
+        m_slideUI->PlaySlideIn(true);
+        m_list = TipsTable::List();
+        SortBy(m_list, [](const Ptr<TipsMst>& tip) { return std::pair(tip->ReleaseLevel, tip->TipsId); });
+        m_emptyLabelUI->SetActive(m_list.empty());
+
+        BindBackButton();
+        m_tipsListUI->mReleased = Weak(this, [this](const Ptr<TipsMst>& tip) {
+            m_tipsDetailUI->Open(tip, FindAll(m_list, [](const auto& each) { return !IsLocked(*each); }));
+        });
+        m_tipsListUI->ClearAndCreate(m_list);
+        onCompleted();
+    }
+
+    void OnBackByDefault() override { SubMenuScene::SendAndLoad(); }
+
+    void DoOnDestroy() override {
+        kelm::TipsListScene::door.Clear();
+        m_onBack = {};
+        AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::TIPS);
+    }
+
+    Ref<TipsListUI> m_tipsListUI;
+    Ref<Label> m_emptyLabelUI;
+    Ref<TipsDetailUI> m_tipsDetailUI;
+    PtrList<TipsMst> m_list;
+    KELM_MORE_FIELDS(SlideMenuSceneBase, m_tipsListUI, m_emptyLabelUI, m_tipsDetailUI)
+};
+KELM_COMPONENT(TipsListScene)
+
+} // namespace kelm::tips_list

@@ -1,0 +1,318 @@
+#include "doors/title_edit_scene.h"
+
+#include "app/frame/open_over.h"
+#include "core/selectable.h"
+#include "core/sequence.h"
+#include "master/texts/bool_string.h"
+#include "menus/kit/slide_menu_scene.h"
+#include "platform/widgets/sprite.h"
+#include "platform/widgets/widget.h"
+#include "protocol/messages/title.h"
+#include "ui/buttons/sort_buttons.h"
+#include "ui/dialogs/info_bar.h"
+#include "ui/dialogs/ok_dialog.h"
+#include "ui/dialogs/sort_dialog.h"
+#include "ui/icons/title_icon.h"
+#include "ui/lists/simple_scroll.h"
+#include "ui/popups/title_condition.h"
+#include "ui/slides/slide_ui.h"
+#include "ui/text/label_ext.h"
+#include "userdata/managers/mng_player_data.h"
+#include "userdata/managers/mng_title_data.h"
+
+namespace kelm {
+
+void TitleEditScene::SendAndLoadAdditive(const Ref<SceneNode>& caller, Action<> onBack, Action<> onUpdate) {
+    Protocol::send_title_get_list([=] {
+        door.OpenOver(caller, {onBack, onUpdate}, &TitleEditSceneData::m_onBack);
+    });
+}
+
+namespace title_edit {
+
+namespace {
+
+/// The direction of the list, kept for the whole run; the filter is emptied on every visit.
+const Ptr<TitleSortData> sortData = New<TitleSortData>();
+
+} // namespace
+
+/// A title that the list may offer. An empty one pads the compact grid's last row.
+struct TitleItemUIData {
+    u32 m_titleId = 0;
+    Ptr<TitleMst> m_titleMst;
+    bool m_isHave = false;
+    bool m_isEvent = false;
+
+    bool IsEmpty() const { return !m_titleMst; }
+    bool IsFilter(const List<TITLE_FILTER_FLAG>& filters) const {
+        return filters.empty() || (m_isHave && Contains(filters, TITLE_FILTER_FLAG::HAVE)) ||
+               (!m_isHave && Contains(filters, TITLE_FILTER_FLAG::NOT_HAVE));
+    }
+};
+
+class TitleItemUI : public ScrollItemBehaviour {
+public:
+    Action<> mReleased, mHold, mReleasedOrHoldEmptyBaseUI;
+
+    void SetSelectedTitleId(u32 id) { m_selectedTitleId = id; }
+    void SetDisp(const TitleItemUIData& data) {
+        m_data = data;
+        UpdateDisp();
+    }
+    void UpdateDisp() {
+        m_baseUI->SetActive(!m_data.IsEmpty());
+        if (m_data.IsEmpty()) return;
+        const bool isSelected = m_data.m_titleId == m_selectedTitleId;
+        m_baseSpriteUI->SetSpriteName(m_data.m_isHave ? ToAbilityBase(isSelected)
+                                                      : string("window_frame_s_purple"));
+        m_emptyBaseUI->SetActive(!m_data.m_isHave);
+        m_baseUI->SetColliderEnabled(m_data.m_isHave);
+        m_titleIconUI->SetActive(m_data.m_isHave);
+        m_titleIconUI->SetDisp(m_data.m_titleMst, MngPlayerData::FavoriteCharaId());
+        if (m_detailLabelUI) m_detailLabelUI->SetText(m_data.m_titleMst->TitleDetail);
+        if (m_setRibbonUI) m_setRibbonUI->SetActive(isSelected);
+    }
+
+private:
+    void OnCreate() override {
+        m_baseUI->mReleased = Weak(this, [this] { mReleased(); });
+        m_baseUI->mHold = Weak(this, [this] { mHold(); });
+        m_emptyButtonUI->mReleased = m_emptyButtonUI->mHold =
+            Weak(this, [this] { mReleasedOrHoldEmptyBaseUI(); });
+    }
+
+    Ref<UIButtonEvent> m_baseUI, m_emptyButtonUI;
+    Ref<Sprite> m_baseSpriteUI;
+    Ref<SceneObject> m_emptyBaseUI;
+    Ref<UITitleIcon> m_titleIconUI;
+    OptionalRef<SceneObject> m_setRibbonUI;
+    OptionalRef<Label> m_detailLabelUI;
+    u32 m_selectedTitleId = 0;
+    TitleItemUIData m_data;
+    KELM_FIELDS(m_baseUI, m_emptyButtonUI, m_baseSpriteUI, m_emptyBaseUI, m_titleIconUI, m_setRibbonUI,
+                m_detailLabelUI)
+};
+KELM_COMPONENT(TitleItemUI)
+
+/// Raises its events with the title id of the cell.
+class TitleListUI : public UISimpleScrollBase<TitleItemUI, TitleItemUIData> {
+public:
+    Action<u32> mReleased, mHold, mReleasedOrHoldEmptyBaseUI;
+
+    /// Given to every cell without redrawing it.
+    void SetSelectedTitleId(u32 id) {
+        m_selectedTitleId = id;
+        ForEach([id](const Ref<TitleItemUI>& cell) { cell->SetSelectedTitleId(id); });
+    }
+
+private:
+    void OnInitializedItem(const Ref<TitleItemUI>& cell, int, const TitleItemUIData& data) override {
+        const u32 id = data.m_titleId;
+        cell->mReleased = Weak(this, [this, id] { mReleased(id); });
+        cell->mHold = Weak(this, [this, id] { mHold(id); });
+        cell->mReleasedOrHoldEmptyBaseUI = Weak(this, [this, id] { mReleasedOrHoldEmptyBaseUI(id); });
+        cell->SetSelectedTitleId(m_selectedTitleId);
+    }
+    void OnDestroy() override { mReleased = mHold = mReleasedOrHoldEmptyBaseUI = {}; }
+
+    u32 m_selectedTitleId = 0;
+};
+KELM_COMPONENT(TitleListUI)
+
+/// Filters by whether a title is held. The order is always the table's, so there is nothing to sort by.
+class TitleSortDialogUI : public SortDialogFrame {
+public:
+    /// `onCompleted` gets new data once the dialog has closed, and only if the player has changed the filter.
+    void Open(const TitleSortData& data, Action<TitleSortData> onCompleted) {
+        m_filterButtonUIList.SetSceneObject(m_filters);
+        m_filterButtonUIList.InitSelectedList(data.FilterList());
+        OpenFrame(Weak(this,
+                       [this, data, onCompleted] {
+                           if (!m_filterButtonUIList.IsChanged()) return m_uiDialog->Close();
+                           TitleSortData decided = data;
+                           decided.SetFilterList(m_filterButtonUIList.SelectedList());
+                           m_uiDialog->Close([onCompleted, decided] { onCompleted(decided); });
+                       }),
+                  Weak(this, [this](bool isAllClear) { m_filterButtonUIList.SetIsAllClear(isAllClear); }));
+    }
+
+private:
+    SimpleCheckBoxUIList<TITLE_FILTER_FLAG> m_filterButtonUIList;
+};
+KELM_COMPONENT(TitleSortDialogUI)
+
+class TitleEditScene : public SlideMenuSceneBase {
+    void DoLoadContent(Action<> onCompleted) override {
+        m_slideUI->ReadySlideIn();
+        m_slideUI->PlaySlideIn(true);
+        sortData->ResetFilter();
+        const TitleEditSceneData data = kelm::TitleEditScene::door.Take();
+        m_onBack = data.m_onBack;
+        m_onDecide = data.m_onDecide;
+        m_selectedTitleId.SetValueWithoutCallback(MngPlayerData::TitleId());
+        CreateList();
+        RegisterEvent();
+        OnChangeIsSimple();
+        SortList();
+        UpdateList();
+        UpdateDisp();
+        onCompleted();
+    }
+
+    void OnBackByDefault() override { SceneTypeExt::Load(SceneType::ProducerInfoScene); }
+
+    bool IsChange() const { return m_selectedTitleId.Value() != MngPlayerData::TitleId(); }
+
+    /// A choice that was not sent is confirmed as dropped first.
+    void DoPreMove(Action<> onCompleted) override {
+        if (!IsChange()) return SlideMenuSceneBase::DoPreMove(std::move(onCompleted));
+        OpenOkCancel(DIALOG_TEXT_ID::TITLE_EDIT_DECIDE_CHECK,
+                     Weak(this, [this, onCompleted] { SlideMenuSceneBase::DoPreMove(onCompleted); }));
+    }
+
+    void DoOnDestroy() override {
+        kelm::TitleEditScene::door.Clear();
+        m_onBack = m_onDecide = {};
+    }
+
+    void CreateList() {
+        m_list.clear();
+        for (const Ptr<TitleMst>& mst : TitleTable::List()) {
+            const bool isHave = Any(MngTitleData::List(), [&](const Ptr<TitleData>& held) {
+                return held->TitleId() == mst->TitleId;
+            });
+            if (mst->EventFlag == 1 && !isHave) continue;
+            m_list.push_back({mst->TitleId, mst, isHave, mst->EventFlag == 1});
+        }
+    }
+
+    /// Both lists show one padded list: whole rows of the compact grid, at least one.
+    void SortList() {
+        List<TitleItemUIData> sorted = FindAll(
+            m_list, [](const TitleItemUIData& item) { return item.IsFilter(sortData->FilterList()); });
+        SortBy(sorted, [](const TitleItemUIData& item) { return item.m_titleMst->SortId; });
+        if (sortData->IsDesc()) std::ranges::reverse(sorted);
+        m_isEmpty = sorted.empty();
+        if (m_isEmpty) sorted.push_back({});
+        while (sorted.Count() % m_columnCount != 0) sorted.push_back({});
+        m_sortedList = std::move(sorted);
+    }
+
+    void UpdateList() {
+        for (const Ref<TitleListUI>& list : {m_titleListUI, m_simpleTitleListUI}) {
+            list->SetSelectedTitleId(m_selectedTitleId.Value());
+            list->ClearAndCreate(m_sortedList);
+        }
+        m_emptyLabelUI->SetActive(m_isEmpty);
+        m_emptyLabelUI->SetText(SYSTEM_TEXT_ID::TITLE_EDIT_EMPTY);
+    }
+
+    void UpdateDisp() {
+        const u32 favorite = MngPlayerData::FavoriteCharaId();
+        m_haveCountLabelUI->SetText(MngTitleData::List().Count());
+        for (const Ref<TitleListUI>& list : {m_titleListUI, m_simpleTitleListUI}) {
+            list->SetSelectedTitleId(m_selectedTitleId.Value());
+            list->UpdateDisp();
+        }
+        m_beforeTitleIconUI->SetDisp(MngPlayerData::TitleId(), favorite);
+        m_afterTitleIconUI->SetDisp(m_selectedTitleId.Value(), favorite);
+        m_sortButtonUI->SetDisp(*sortData);
+        m_ascButtonUI->SetDisp(*sortData);
+        m_decideButtonUI->SetGrayOut(!IsChange());
+        m_sortButtonUI->SetGrayOut(m_list.empty());
+        m_ascButtonUI->SetGrayOut(m_list.empty());
+    }
+
+    void OnChangeIsSimple() {
+        m_simpleTitleListBaseUI->SetAlpha(m_isSimple.Value() ? 1 : 0);
+        m_titleListBaseUI->SetAlpha(m_isSimple.Value() ? 0 : 1);
+    }
+
+    void OpenCondition(u32 titleId, PtrList<TitleMst> list) {
+        m_titleConditionUI->Open(TitleTable::FindAtTitleId(titleId), MngPlayerData::FavoriteCharaId(), false,
+                                 std::move(list));
+    }
+
+    void RegisterEvent() {
+        BindBackButton();
+        m_selectedTitleId.mChanged = Weak(this, &TitleEditScene::UpdateDisp);
+        m_isSimple.mChanged = Weak(this, [this] {
+            OnChangeIsSimple();
+            m_titleListUI->ResetPosition(m_sortedList);
+            m_simpleTitleListUI->ResetPosition(m_sortedList);
+        });
+        m_changeDispButtonUI->mReleased = Weak(this, [this] { m_isSimple.Not(); });
+        m_sortButtonUI->mReleased = Weak(this, [this] {
+            m_sortDialogUI->Open(*sortData, Weak(this, [this](const TitleSortData& decided) {
+                *sortData = decided;
+                SortList();
+                UpdateList();
+                UpdateDisp();
+            }));
+        });
+        m_ascButtonUI->mReleased = Weak(this, [this] {
+            sortData->SetIsDesc(!sortData->IsDesc());
+            SortList();
+            m_titleListUI->ResetPosition(m_sortedList);
+            m_simpleTitleListUI->ResetPosition(m_sortedList);
+            UpdateDisp();
+        });
+        const Action<u32> choose = Weak(this, [this](u32 id) { m_selectedTitleId.SetValueIfNotEqual(id); });
+        m_titleListUI->mReleased = m_simpleTitleListUI->mReleased = choose;
+        m_simpleTitleListUI->mHold = m_simpleTitleListUI->mReleasedOrHoldEmptyBaseUI =
+            Weak(this, [this](u32 id) {
+                PtrList<TitleMst> list;
+                for (const TitleItemUIData& item : m_sortedList)
+                    if (!item.IsEmpty()) list.push_back(item.m_titleMst);
+                OpenCondition(id, list);
+            });
+        m_beforeTitleButtonUI->mReleased = m_beforeTitleButtonUI->mHold =
+            Weak(this, [this] { OpenCondition(MngPlayerData::TitleId(), {}); });
+        m_afterTitleButtonUI->mReleased = m_afterTitleButtonUI->mHold =
+            Weak(this, [this] { OpenCondition(m_selectedTitleId.Value(), {}); });
+        m_decideButtonUI->mReleased = Weak(this, &TitleEditScene::OnDecide);
+    }
+
+    void OnDecide() {
+        MngPlayerData::SendPlayerUpdateTitle(m_selectedTitleId.Value(), Weak(this, [this] {
+                                                 OpenInfoBarUI(
+                                                     SYSTEM_TEXT_ID::TITLE_EDIT_EDIT_COMPLETE_MESSAGE);
+                                                 SlideMenuSceneBase::DoPreMove(Weak(this, [this] {
+                                                     if (!m_onBack && !m_onDecide) return OnBackByDefault();
+                                                     const Action<> onDecide = m_onDecide;
+                                                     m_onBack();
+                                                     onDecide();
+                                                 }));
+                                             }));
+    }
+
+    Ref<Label> m_haveCountLabelUI, m_emptyLabelUI;
+    Ref<SortButtonUI> m_sortButtonUI;
+    Ref<AscButtonUI> m_ascButtonUI;
+    Ref<UIButtonEvent> m_changeDispButtonUI, m_beforeTitleButtonUI, m_afterTitleButtonUI, m_decideButtonUI;
+    Ref<Widget> m_titleListBaseUI, m_simpleTitleListBaseUI;
+    Ref<TitleListUI> m_titleListUI, m_simpleTitleListUI;
+    Ref<UITitleIcon> m_beforeTitleIconUI, m_afterTitleIconUI;
+    Ref<TitleSortDialogUI> m_sortDialogUI;
+    Ref<TitleConditionUI> m_titleConditionUI;
+    /// The compact grid's cells to a row.
+    int m_columnCount = 3;
+
+    List<TitleItemUIData> m_list;
+    List<TitleItemUIData> m_sortedList;
+    bool m_isEmpty = false;
+    Selectable<u32> m_selectedTitleId;
+    SelectableBool m_isSimple{true};
+    Action<> m_onDecide;
+    KELM_MORE_FIELDS(SlideMenuSceneBase, m_haveCountLabelUI, m_emptyLabelUI, m_sortButtonUI, m_ascButtonUI,
+                     m_changeDispButtonUI, m_beforeTitleButtonUI, m_afterTitleButtonUI, m_decideButtonUI,
+                     m_titleListBaseUI, m_simpleTitleListBaseUI, m_titleListUI, m_simpleTitleListUI,
+                     m_beforeTitleIconUI, m_afterTitleIconUI, m_sortDialogUI, m_titleConditionUI,
+                     m_columnCount)
+};
+KELM_COMPONENT(TitleEditScene)
+
+} // namespace title_edit
+
+} // namespace kelm
