@@ -22,7 +22,7 @@ TEST_F(StoryScript, OnlyTheFullSeparatorEndsACommand) {
 TEST_F(StoryScript, TheCheckNamesTheLineAndTheFault) {
     const ScriptContent content{.hasAsset = [](const string& key) { return key.ends_with("uniform.png"); }};
     const string opening = "FadeIn||1|1|0.5#EOL\r\nSetCharacter|top|1|1|a|1|uniform|Mio#EOL\r\n";
-    EXPECT_THAT(CheckScript(opening + "ShowCharacter||1|-1|a|0|0|5#EOL\r\nEnd", content), IsEmpty());
+    EXPECT_THAT(CheckScript(opening + "ShowCharacter||1|-1|a|0|0|5#EOL\r\nEnd", content), testing::IsEmpty());
     EXPECT_THAT(CheckScript("End", content), ElementsAre(HasSubstr("FadeIn")));
 
     const std::pair<string, string> faults[] = {
@@ -56,7 +56,7 @@ TEST_F(StoryScript, LinesGatherIntoPagesThatAreFiledWhenLeft) {
     EXPECT_EQ(second.m_name, "Mio");
     EXPECT_EQ(second.m_message, "[333333]One\ntwo");
     EXPECT_FALSE(second.m_isClear || second.m_autoNext);
-    EXPECT_THAT(pages.Backlog(), IsEmpty());
+    EXPECT_THAT(pages.Backlog(), testing::IsEmpty());
 
     EXPECT_EQ(pages.UpdateData({.name = "空白", .message = "Wind."}, 0).m_name, "");
     pages.UpdateData({.message = "Rain.", .isClear = true}, 0);
