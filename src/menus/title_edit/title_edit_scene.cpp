@@ -229,9 +229,11 @@ class TitleEditScene : public SlideMenuSceneBase {
         m_titleListBaseUI->SetAlpha(m_isSimple.Value() ? 0 : 1);
     }
 
+    /// A player without a title, or a title the table lacks, has no condition to show.
     void OpenCondition(u32 titleId, PtrList<TitleMst> list) {
-        m_titleConditionUI->Open(TitleTable::FindAtTitleId(titleId), MngPlayerData::FavoriteCharaId(), false,
-                                 std::move(list));
+        const Ptr<TitleMst> title = TitleTable::FindAtTitleId(titleId);
+        if (!title) return;
+        m_titleConditionUI->Open(title, MngPlayerData::FavoriteCharaId(), false, std::move(list));
     }
 
     void RegisterEvent() {
