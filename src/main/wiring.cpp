@@ -57,6 +57,7 @@
 #include "realtime/messages/system.h"
 #include "realtime/web_socket_protocol.h"
 #include "ui/buttons/button_event.h"
+#include "ui/cards/card_presentation.h"
 #include "ui/dialogs/back_key.h"
 #include "ui/dialogs/info_bar.h"
 #include "ui/dialogs/ok_dialog.h"
@@ -77,6 +78,7 @@ namespace {
 constexpr void (*INIT_ALL[])() = {
     CardImageLoader::Clear,
     LoadCardImageTask::Clear,
+    CardAnimePlayer::Clear,
     [] { BgmPlayer::Stop(); },
     [] { SePlayer::StopAll(); },
     Protocol::Cancel,
@@ -130,6 +132,7 @@ constexpr ConnectingUI::Check LOADING[] = {
     CourseResultScene::IsLoading,
     lesson::IsLoading,
     LoadCardImageTask::IsLoading,
+    CardAnimePlayer::IsLoading,
     PreloadProcess::IsPlaying,
     RemoteNotificationRegistrar::IsRegistering,
     SocialGameNetwork::IsProcessing,
