@@ -62,6 +62,7 @@
 #include "realtime/messages/system.h"
 #include "realtime/web_socket_protocol.h"
 #include "ui/buttons/button_event.h"
+#include "ui/cards/card_presentation.h"
 #include "ui/dialogs/back_key.h"
 #include "ui/dialogs/info_bar.h"
 #include "ui/dialogs/ok_dialog.h"
@@ -87,6 +88,7 @@ constexpr void (*SYSTEM_CLEAR[])() = {
     title::InitTask::Clear,       SubMenuScene::Clear,
     ProducerInfoScene::Clear,     BootTask::Clear,
     LoadCardImageTask::Clear,     title::FirstDownloadTask::Clear,
+    CardAnimePlayer::Clear,
     PreloadProcess::Clear,        HomeScene::Clear,
     SceneDoors::ClearAll,         CardListScene::ResetSortData,
     TransferScene::ResetSortData, lesson::Clear,
@@ -146,6 +148,7 @@ constexpr ConnectingUI::Check LOADING[] = {
     lesson::IsLoading,
     LoadCardImageTask::IsLoading,
     AwakeEffect::IsLoading,
+    CardAnimePlayer::IsLoading,
     PreloadProcess::IsPlaying,
     RemoteNotificationRegistrar::IsRegistering,
     SocialGameNetwork::IsProcessing,

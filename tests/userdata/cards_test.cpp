@@ -1,6 +1,7 @@
 #include "tiny_game.h"
 #include "userdata/cards/battle_card_data.h"
 #include "userdata/cards/card_list.h"
+#include "userdata/cards/card_sale.h"
 #include "userdata/decks/deck_edit.h"
 #include "userdata/managers/mng_ability_data.h"
 
@@ -139,6 +140,34 @@ TEST_F(Cards, RecommendedAndRandomDecksHaveEachIdolOnce) {
 }
 
 /// With no server, the client saves and loads slots itself.
+TEST_F(Cards, ATransferIsRefusedForTheFirstReasonThatHolds) {
+    // Dot (4) is on an expedition and in the saved deck "Spare", Cat (3) is also under the saved "Old", and
+    // the support card is Bea (2). Ann and Dot get locked.
+    LogIn(string(PLAYER) + R"(,
+        "sdl":[{"d":1,"dn":"Spare","ui":["4","0","0","0","0"],"ucl":[]},
+               {"d":2,"dn":"Old","ui":["0","0","0","0","0"],"ucl":["3"]}],
+        "ed":[{"e":1,"c":["4"],"s":1}])");
+    Push({{4900, R"({"card_list":[{"cu":"5","ca":50,"l":1,"ml":3},{"cu":"6","ca":60,"l":1,"ml":3}]})"}});
+    for (const u64 id : {1, 4, 5}) MngCardData::Find(id)->SetIsLock(true);
+    MngPlayerData::Data().support_card_uniqid = 6;
+
+    const std::pair<u64, optional<string>> cases[] = {
+        {4, "This card is on an expedition."}, {1, "This card is in your unit."},
+        {3, "This card is in your unit."},     {5, "This card is locked."},
+        {6, "This is your support card."},
+    };
+    for (const auto& [id, message] : cases)
+        EXPECT_EQ(CannotSellMessage(*MngCardData::Find(id)), message) << id;
+
+    // Out of the main deck, Cat is still held by the saved deck, which is named.
+    MainDeckDataP deck = MngDeckData::MainDeckData()->Data();
+    deck.under_card_uniqid_list = {0, 0, 0, 0, 0};
+    MngDeckData::MainDeckData()->Set(deck);
+    EXPECT_EQ(CannotSellMessage(*MngCardData::Find(3)), "This card is in the saved unit Old.");
+    MngCardData::Find(5)->SetIsLock(false);
+    EXPECT_EQ(CannotSellMessage(*MngCardData::Find(5)), std::nullopt);
+}
+
 TEST_F(Cards, ADeckSavedOfflineKeepsEachPositionsOutfitAndAbilities) {
     LogIn(string(PLAYER) + R"(,"abd":[{"ai":5,"ci":1,"al":1},{"ai":6,"ci":2,"al":1}])");
     MngCardData::Find(1)->SetAbility(5, 6, 0, 0);

@@ -15,8 +15,8 @@
 #include "ui/slides/slide_ui.h"
 #include "ui/text/label_ext.h"
 #include "userdata/cards/card_list.h"
+#include "userdata/cards/card_sale.h"
 #include "userdata/managers/mng_card_data.h"
-#include "userdata/managers/mng_deck_data.h"
 #include "userdata/managers/mng_player_data.h"
 
 namespace kelm {
@@ -133,17 +133,7 @@ class TransferScene : public CardBoxSceneBase {
 
     /// The first rule that refuses the card says why; otherwise the card is picked or put back.
     void OnReleasedCardItemUI(const Ptr<CardData>& card) {
-        const auto refusal = [&]() -> optional<string> {
-            if (card->IsExpedition()) return ToText(SYSTEM_TEXT_ID::TRANSFER_CANNOT_SELL_EXPEDITION);
-            if (const Ptr<IDeckData> deck = card->ContainsDeckData()) {
-                if (deck == MngDeckData::MainDeckData())
-                    return ToText(SYSTEM_TEXT_ID::TRANSFER_CANNOT_SELL_MAIN_DECK);
-                return FormatWith(SYSTEM_TEXT_ID::TRANSFER_CANNOT_SELL_SAVE_DECK, deck->DeckName());
-            }
-            if (card->IsLock()) return ToText(SYSTEM_TEXT_ID::TRANSFER_CANNOT_SELL_LOCK);
-            if (card->IsSupportCard()) return ToText(SYSTEM_TEXT_ID::TRANSFER_CANNOT_SELL_SUPPORT_CARD);
-            return std::nullopt;
-        }();
+        const optional<string> refusal = CannotSellMessage(*card);
         if (refusal) return InfoBarUI::Open(*refusal);
         const auto isCard = [&](const Ptr<CardData>& each) { return each->UniqId() == card->UniqId(); };
         if (!m_selectedCardList.AddOrRemove(isCard, card, m_maxSellCount))

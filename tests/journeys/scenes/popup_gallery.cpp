@@ -2,6 +2,7 @@
 #include "core/kelm_utils.h"
 #include "core/show_only.h"
 #include "debug/debug_dialog.h"
+#include "master/cards/card.h"
 #include "master/cards/master_skill.h"
 #include "master/live/music.h"
 #include "master/quests/mission.h"
@@ -13,6 +14,7 @@
 #include "ui/buttons/tab_button.h"
 #include "ui/cards/ability_rows.h"
 #include "ui/cards/card_params.h"
+#include "ui/cards/card_presentation.h"
 #include "ui/cards/card_rows.h"
 #include "ui/cards/card_sort_dialog.h"
 #include "ui/cards/costume_rows.h"
@@ -174,6 +176,13 @@ class PopupGallery : public SceneBase {
         Add("Two titles", [] { NewTitleUI::Open(true, List<u32>{2, 9999, 3}, Say("Both shown")); });
         Add("Mission", [] { MissionNoticeUI::Open(MissionTable::First(), Say("Banner gone")); });
         Add("Affection", [this] { The<DearMaxUI>()->Open(MngDeckData::CenterCardData(), {}); });
+        Add("Card appears", [this] {
+            The<CardAnimePlayer>()->Play(MngCardData::List()[3], Say("Card shown"), Say("Card gone"));
+        });
+        Add("Card preview", [this] {
+            const CardTable::Rows& cards = CardTable::List();
+            The<CardCheckUI>()->Open(this, cards[0], PtrList<CardMst>(cards.begin(), cards.begin() + 3));
+        });
         for (const LOADING_DIALOG_TYPE type : EnumUtils<LOADING_DIALOG_TYPE>::ListWithoutNone()) {
             Add(fmt::format("Load {}", type), [this, type] {
                 KelmUtils::SetLoadingDialogType(type);

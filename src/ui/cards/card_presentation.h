@@ -1,0 +1,74 @@
+#pragma once
+
+#include "core/enums/jingle_type.h"
+#include "core/scene/cachable_behaviour.h"
+#include "userdata/record.h"
+
+namespace kelm {
+
+class AnimePlayer;
+class CardData;
+class CardMemorialData;
+class Label;
+class StoryListUI;
+class UIButtonEvent;
+class UICardImage;
+class UIDialog;
+struct CardMst;
+
+/// Brings one card on: loads its illustration, shows it, then plays the animation with the jingle, if any.
+/// The `CardAnime` piece.
+class CardAnimePlayer : public CachableBehaviour {
+public:
+    void Play(const Ptr<CardData>& card, Action<> onCompleted = {}) {
+        Play(card, {}, std::move(onCompleted));
+    }
+    /// `onLoaded` runs once the illustration is at hand, before it shows.
+    void Play(const Ptr<CardData>& card, Action<> onLoaded, Action<> onCompleted);
+    /// Shows the backdrop ahead of playing.
+    void Ready();
+
+    /// From the start of an illustration's load until it shows: the connecting indicator counts it.
+    static bool IsLoading();
+    /// For the return to the title.
+    static void Clear();
+
+private:
+    void OnCreate() override;
+
+    Ref<UICardImage> m_cardImageUI;
+    Ref<AnimePlayer> m_animePlayer;
+    JingleType m_jingleType = JingleType::NONE;
+    KELM_FIELDS(m_jingleType)
+};
+
+/// The preview of a card as the album has it: the normal and the awakened illustration as far as the player
+/// has owned them, and its memorial stories. Pages through a list of cards. The `CardCheck` piece.
+class CardCheckUI : public CachableBehaviour {
+public:
+    /// A tap on a story.
+    Action<Ptr<CardMemorialData>> mReleased;
+
+    /// Without a list, or with one card, there is no paging. `caller` hides while an illustration is viewed
+    /// full-screen.
+    void Open(const Ref<SceneNode>& caller, const Ptr<CardMst>& cardMst, PtrList<CardMst> cardMstList = {});
+    void UpdateDisp();
+
+private:
+    void RegisterEvent();
+    void Page(int offset);
+    void Close();
+
+    Ref<UIDialog> m_uiDialog;
+    Ref<UIButtonEvent> m_fadeUI, m_closeButtonUI, m_leftArrowUI, m_rightArrowUI;
+    Ref<Label> m_titleLabelUI;
+    Ref<UICardImage> m_normalImageUI, m_awakedImageUI;
+    Ref<StoryListUI> m_storyListUI;
+    Ref<SceneNode> m_caller;
+    Ptr<CardMst> m_cardMst;
+    PtrList<CardMst> m_cardMstList;
+    KELM_FIELDS(m_uiDialog, m_fadeUI, m_closeButtonUI, m_leftArrowUI, m_rightArrowUI, m_titleLabelUI,
+                m_normalImageUI, m_awakedImageUI, m_storyListUI)
+};
+
+} // namespace kelm
