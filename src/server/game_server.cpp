@@ -20,6 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr size_t MAX_FORM_BYTES = 1 << 20;
+constexpr size_t MAX_API_BYTES = 256 << 10;
 
 string DatabaseIn(const string& folder) {
     fs::create_directories(folder);
@@ -83,7 +84,7 @@ struct GameServer::Envelope {
 
 GameServer::GameServer(const string& dataFolder, string contentFolder)
     : Clock([] { return static_cast<u32>(std::time(nullptr)); }), m_contentFolder(std::move(contentFolder)),
-      m_store(DatabaseIn(dataFolder)) {
+      m_store(DatabaseIn(dataFolder)), m_chat(dataFolder + "/chat") {
     for (const auto add :
          {AddAccountRoutes, AddHomeRoutes, AddBelongingRoutes, AddQuestRoutes, AddCheatRoutes})
         add(m_routes);
@@ -91,6 +92,7 @@ GameServer::GameServer(const string& dataFolder, string contentFolder)
 
 HttpResponse GameServer::Serve(const HttpRequest& request) {
     // The contact page is opened with a form.
+    if (request.Method == "POST" && ChatInbox::Takes(request.Url)) return m_chat.Receive(request);
     if (request.Method == "POST")
         return request.Url.ends_with(".html") ? ServeFile(request.Url) : ServeApi(request);
     if (request.Method == "GET") return ServeFile(request.Url);
@@ -122,6 +124,7 @@ HttpResponse GameServer::ServeFile(string_view target) const {
 }
 
 HttpResponse GameServer::ServeApi(const HttpRequest& request) {
+    if (request.Body.size() > MAX_API_BYTES) return Status(413);
     if (!SecretsEqual(FindHeader(request.Headers, "Authorization"), WireFormat::BasicAuthorization())) {
         HttpResponse response = Status(401);
         response.Headers.push_back({"WWW-Authenticate", "Basic realm=\"kelm\""});

@@ -2,6 +2,7 @@
 
 #include "platform/net/http.h"
 #include "server/call.h"
+#include "server/chat_inbox.h"
 
 namespace kelm::server {
 
@@ -13,6 +14,8 @@ public:
 
     HttpResponse Serve(const HttpRequest& request);
     void EndSessions() { m_store.EndSessions(); }
+    /// What the bug reporter has posted here.
+    const ChatInbox& Chat() const { return m_chat; }
 
     /// Unix seconds.
     std::function<u32()> Clock;
@@ -35,6 +38,7 @@ private:
     string m_contentFolder;
     AccountStore m_store;
     Routes m_routes;
+    ChatInbox m_chat;
 };
 
 } // namespace kelm::server

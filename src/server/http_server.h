@@ -11,7 +11,8 @@ namespace kelm::server {
 /// time inside `Run` or `Poll`.
 class HttpServer {
 public:
-    static constexpr size_t MAX_BODY_BYTES = 256 << 10;
+    /// Screenshots for the chat are the largest bodies; the game API takes far less.
+    static constexpr size_t MAX_BODY_BYTES = 16 << 20;
 
     /// The request's `Url` is its path and query. A handler that throws answers 500.
     using Handler = std::function<HttpResponse(const HttpRequest&)>;

@@ -134,7 +134,7 @@ TEST_F(ServerTest, RefusesBadRequestsAndServesTheNextGoodOne) {
         {400, [](HttpRequest& request) { request.Body = Packer::PackText("rpc=%"); }},
         {400,
          [](HttpRequest& request) { request.Body = Packer::PackText("rpc=20&a=" + string(2 << 20, 'a')); }},
-        {413, [](HttpRequest& request) { request.Body.resize(HttpServer::MAX_BODY_BYTES + 1); }},
+        {413, [](HttpRequest& request) { request.Body.resize((256 << 10) + 1); }}, // the game API's limit
         {403, [](HttpRequest& request) { request.Body = Packer::PackText("rpc=20&seq=1&param=e30%3d"); }},
         {403, [](HttpRequest& request) { request.Headers[1].Value = "connect.sid=s%3Aother.0"; }},
     };
