@@ -1,0 +1,79 @@
+// Offline, the cheat wrappers change the managers' records themselves, or only complete.
+
+#include "master/cards/card_level.h"
+#include "master/cards/rarity.h"
+#include "support/player_test.h"
+#include "userdata/cards/card_data.h"
+#include "userdata/cheats/mng_cheat_command.h"
+#include "userdata/managers/mng_card_data.h"
+#include "userdata/managers/mng_player_data.h"
+#include "userdata/managers/mng_tutorial_flag.h"
+
+#include <gmock/gmock.h>
+
+namespace kelm {
+namespace {
+
+class CheatOffline : public OfflinePlayerTest {
+protected:
+    /// A completion that counts its calls.
+    Action<> Done() {
+        return [this] { ++completions; };
+    }
+
+    int completions = 0;
+};
+
+TEST_F(CheatOffline, WrappersWithoutALocalChangeOnlyComplete) {
+    const u32 stamina = MngPlayerData::Stamina();
+    const int cards = MngCardData::Count();
+    MngCheatCommand::SendUpdateStamina(stamina + 5, Done());
+    MngCheatCommand::SendAddCardList({101, 101}, Done());
+    MngCheatCommand::SendUpdateCurrencyAll(7, Done());
+    MngCheatCommand::SendOnceGachaReset(Done());
+    MngCheatCommand::SendDeleteItemList({}, Done());
+    EXPECT_EQ(completions, 5);
+    EXPECT_EQ(MngPlayerData::Stamina(), stamina);
+    EXPECT_EQ(MngCardData::Count(), cards);
+}
+
+TEST_F(CheatOffline, CardWrappersChangeTheCardAndReadCapsAsEachStepStarts) {
+    const Ptr<CardData> card = MngCardData::List().front();
+    const u32 growth = card->GrowthTableId();
+    MngCheatCommand::SendUpdateCardAllParamMin(card, Done());
+    EXPECT_EQ(card->Level(), 1);
+    EXPECT_EQ(card->Data().awake, 0);
+    EXPECT_EQ(card->TalentLevel(), 1u);
+
+    // Between the exp of two levels the card is at the lower one.
+    const u32 exp = CardLevelTable::GetExp(growth, 3) - 1;
+    MngCheatCommand::SendUpdateCardExp(card->UniqId(), exp, Done());
+    EXPECT_EQ(card->Level(), 2);
+    EXPECT_EQ(card->Exp(), exp);
+
+    // Awakening raises the cap to the next grade's, and the level step then reaches it.
+    MngCheatCommand::SendUpdateCardAllParamMax(card, Done());
+    const auto above = static_cast<RARITY>(static_cast<i32>(card->Mst()->Rarity) + 1);
+    EXPECT_EQ(card->Data().awake, 1);
+    EXPECT_EQ(card->LevelMax(), RarityTable::FindAtRarity(above)->LevelMax);
+    EXPECT_EQ(card->Level(), card->LevelMax());
+    EXPECT_EQ(card->Dear(), card->DearMax());
+    EXPECT_EQ(completions, 3);
+
+    // A level that the growth table lacks changes nothing.
+    MngCheatCommand::SendUpdateCardLevel(card->UniqId(), 9999, Done());
+    EXPECT_EQ(card->Level(), card->LevelMax());
+    EXPECT_EQ(completions, 4);
+}
+
+TEST_F(CheatOffline, TutorialFlagsFollowTheAnswer) {
+    MngCheatCommand::SendUpdateTutorialFlagAllNotClear(Done());
+    EXPECT_THAT(MngTutorialFlag::List(), testing::IsEmpty());
+    MngCheatCommand::SendUpdateTutorialFlagList(true, {TUTORIAL_FLAG::LIVE_PLAY, TUTORIAL_FLAG::LIVE_PLAY},
+                                                Done());
+    EXPECT_THAT(MngTutorialFlag::List(), testing::ElementsAre(TUTORIAL_FLAG::LIVE_PLAY));
+    EXPECT_EQ(completions, 2);
+}
+
+} // namespace
+} // namespace kelm
