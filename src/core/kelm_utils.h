@@ -44,6 +44,8 @@ inline bool IsNotOffline() {
     }
 
 KELM_SWITCH(bool, IsStartedFromTitle)
+/// The developer's tools are on: `kelm --developer`. Screens then fill their debug panels.
+KELM_SWITCH(bool, IsDeveloperBuild)
 KELM_SWITCH(bool, IsDebugMenuInvisible)
 KELM_SWITCH(bool, IsDefaultOpenDebugPanelUI)
 KELM_SWITCH(bool, IsIgnoreLessonAdventure)

@@ -32,6 +32,7 @@ void MountContent(const string& folder) {
 
 void ChooseServer(const GameOptions& options) {
     if (options.offline) ConfigManager::SetServerType(SERVER_TYPE::OFF_LINE);
+    KelmUtils::SetIsDeveloperBuild(options.developer);
     if (options.server.empty()) return;
     constexpr string_view SCHEME = "http://";
     if (!options.server.starts_with(SCHEME))

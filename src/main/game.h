@@ -12,6 +12,7 @@ struct GameOptions {
     string server;  ///< As "http://127.0.0.1:3000".
     string scene;   ///< Started directly, instead of the notice and the title.
     bool offline = false;
+    bool developer = false; ///< Screens show their debug panels.
 };
 
 /// The whole game, without a window or a clock: its host supplies those and calls `Frame::Step`.

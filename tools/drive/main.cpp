@@ -61,6 +61,7 @@ void AddFlags(CLI::App& app, Options& options) {
                    "With --trouble: kill the game up to this often, and begin again");
     app.add_option("--shots", options.shots, "The folder for screenshots");
     app.add_option("--size", options.size, "The screen's width and height in pixels, until a size command");
+    app.add_flag("--developer", options.game.developer, "Show the developer's debug panels");
     app.add_flag("--cheats", options.cheats, "Let our own server accept developer commands (the cheat step)");
     app.add_flag("--verbose", options.verbose, "Print each step, the game's whole log and its step chains");
 }

@@ -19,6 +19,8 @@ int main(int argc, char** argv) {
     app.add_option("--data", options.data, "Keep saves and caches in this folder");
     app.add_option("--config", options.config, "The settings file (config/local.json)");
     app.add_option("--content", options.content, "The built content (build/content)");
+    app.add_flag("--developer", options.developer,
+                 "Show the developer's debug panels on the screens that carry one");
     app.add_flag("--verbose", verbose, "Print the whole log");
     CLI11_PARSE(app, argc, argv);
 

@@ -13,6 +13,7 @@
 #include "core/kelm_tester.h"
 #include "core/kelm_utils.h"
 #include "core/settings/saved_settings.h"
+#include "debug/kit/debug_panel/debug_panel_ui.h"
 #include "doors/adventure_manager.h"
 #include "doors/scene_door.h"
 #include "master/texts/enum_string.h"
@@ -80,6 +81,7 @@ class LessonScene : public MenuSceneBase {
         m_speed = MngLessonSettingData::Data()->LessonTimeScaleType();
         m_screenTouchUI->mReleased = Weak(this, &LessonScene::OnReleasedScreenTouchUI);
         m_timeButtonUI->mReleased = Weak(this, &LessonScene::NextSpeed);
+        DebugPanelUIExt::ShowCatalogue(m_debugPanelUI);
 
         SingleTask task;
         task.Add("sample quest", ReceiveSampleQuestIfNone);
@@ -237,6 +239,7 @@ class LessonScene : public MenuSceneBase {
     Ref<SceneObject> m_nextLiveUI;
     Ref<SceneObject> m_noNextLiveUI;
     Ref<UIButtonEvent> m_screenTouchUI;
+    OptionalRef<DebugPanelUI> m_debugPanelUI;
     Ref<UIButtonEvent> m_timeButtonUI;
     Ref<Sprite> m_timeSpriteUI;
     float m_autoDelayBeforeStart = 0.5f;
@@ -251,7 +254,8 @@ class LessonScene : public MenuSceneBase {
     bool m_isAtLessonSpeed = false;
     KELM_FIELDS(m_rootUI, m_loader, m_processController, m_acquireUI, m_policySelectUI, m_startAnimation,
                 m_remainCountUI, m_nextLiveCountUI, m_nextLiveUI, m_noNextLiveUI, m_screenTouchUI,
-                m_timeButtonUI, m_timeSpriteUI, m_autoDelayBeforeStart, m_autoDelayAfterLesson)
+                m_debugPanelUI, m_timeButtonUI, m_timeSpriteUI, m_autoDelayBeforeStart,
+                m_autoDelayAfterLesson)
 };
 KELM_COMPONENT(LessonScene)
 

@@ -2,6 +2,7 @@
 
 #include "app/frame/scene_loader.h"
 #include "core/kelm_tester.h"
+#include "debug/kit/debug_panel/debug_panel_ui.h"
 #include "live/kit/dialogs/pause_dialog_ui.h"
 #include "live/kit/hud/special_buttons.h"
 #include "live/kit/versus/versus_ui_scene_base.h"
@@ -30,6 +31,7 @@ class ProduceLiveUIScene : public VersusUISceneBase {
         m_pauseDialogUI->SetGrayOutButton(PauseDialogButtonType::SUB_BUTTON, !data.m_canRetire);
         m_pauseDialogUI->OnReleasedHelpButtonUI =
             Weak(this, [this] { m_simpleTutorialUI->OpenIgnoreCheck(); });
+        DebugPanelUIExt::ShowCatalogue(m_effectDebugPanelUI);
         return {data.m_music, SYSTEM_TEXT_ID::PRODUCE_LIVE_RETIRE_NOTE_OF_CAUTION};
     }
 
@@ -40,7 +42,8 @@ class ProduceLiveUIScene : public VersusUISceneBase {
 
     Ref<SupportAppealButtonUI> m_supportAppealButtonUI;
     Ref<SimpleTutorialUI> m_simpleTutorialUI;
-    KELM_MORE_FIELDS(VersusUISceneBase, m_supportAppealButtonUI, m_simpleTutorialUI)
+    OptionalRef<DebugPanelUI> m_effectDebugPanelUI;
+    KELM_MORE_FIELDS(VersusUISceneBase, m_supportAppealButtonUI, m_simpleTutorialUI, m_effectDebugPanelUI)
 };
 KELM_COMPONENT(ProduceLiveUIScene)
 
