@@ -1,0 +1,112 @@
+#pragma once
+
+#include "base/math.h"
+#include "core/scene/cachable_behaviour.h"
+#include "core/selectable.h"
+#include "ui/lists/multiline_scroll.h"
+
+#include <map>
+
+// Small widgets of the developer's screens.
+namespace kelm {
+
+class Label;
+class UIButtonEvent;
+
+namespace DebugMenu {
+
+/// A page of a developer menu. Pages override the `Do` hooks, which do nothing here.
+class HierarchyUIBase : public CachableBehaviour {
+public:
+    virtual void Scroll(float delta) { DoScroll(delta); }
+    /// Shows or hides the page, then tells it which.
+    virtual void SetActive(bool isActive);
+
+protected:
+    virtual void DoActive() {}
+    virtual void DoDeactive() {}
+    virtual void DoScroll(float /*delta*/) {}
+};
+
+/// Hides every page of the map, then shows the page of `key`, if there is one.
+template <class Key, class Page>
+void SetActive(const std::map<Key, Ref<Page>>& pages, const Key& key) {
+    for (const auto& [each, page] : pages) page->SetActive(false);
+    if (const auto found = pages.find(key); found != pages.end()) found->second->SetActive(true);
+}
+
+/// A button of two states, on the button of its own object.
+class SelectButtonUI : public CachableBehaviour {
+public:
+    void SetReleased(Action<> onReleased);
+    /// Selected is white on a dark button, otherwise black on a light one.
+    void SetIsSelected(bool isSelected);
+    virtual void SetText(string_view text);
+
+protected:
+    void OnCreate() override { Lookup(); }
+
+private:
+    UIButtonEvent& Lookup();
+
+    Ref<UIButtonEvent> m_buttonUI;
+    bool m_isInit = false;
+};
+
+/// A cell of a developer list: a button with a label.
+class SceneObjectButtonUI : public ScrollItemBehaviour {
+public:
+    void SetReleased(Action<> onReleased);
+    virtual void SetText(string_view text);
+    void SetLabelColor(const Color& color);
+
+private:
+    Ref<Label> m_labelUI;
+    Ref<UIButtonEvent> m_buttonUI;
+    KELM_FIELDS(m_labelUI, m_buttonUI)
+};
+
+/// A panel of test posts to the sharing services, which an open button shows and hides. It starts closed.
+class SnsUI : public Component {
+protected:
+    void OnStart() override;
+
+private:
+    Ref<SceneObject> m_openBaseUI;
+    Ref<UIButtonEvent> m_openButtonEvent;
+    Ref<UIButtonEvent> m_postTextToTwitterButtonEvent;
+    Ref<UIButtonEvent> m_postTextToLineButtonEvent;
+    Ref<UIButtonEvent> m_postImageToTwitterButtonEvent;
+    Ref<UIButtonEvent> m_postImageToLineButtonEvent;
+    SelectableBool m_isOpen;
+    KELM_FIELDS(m_openBaseUI, m_openButtonEvent, m_postTextToTwitterButtonEvent, m_postTextToLineButtonEvent,
+                m_postImageToTwitterButtonEvent, m_postImageToLineButtonEvent)
+};
+
+/// A recycled list that fills itself from entries: each cell that is given an index below the count raises
+/// `mInitialized` with the index, the entry and the cell. Derive a class for each kind of list.
+template <class Entry, class Cell>
+class MultilineScrollUIEx : public MultilineScrollUI {
+public:
+    Event<int, const Entry&, const Ref<Cell>&> mInitialized;
+
+    /// An empty list clears the scroller without raising anything.
+    void CreateFromList(List<Entry> list) {
+        m_entries = std::move(list);
+        if (m_entries.empty()) return Clear();
+        Rebuild(m_entries.Count());
+    }
+
+protected:
+    void Bind(const Ref<ScrollItemBehaviour>& item) override {
+        const int index = item->Index();
+        item->SetActive(index >= 0 && index < m_entries.Count());
+        if (index >= 0 && index < m_entries.Count()) mInitialized(index, m_entries[index], item.As<Cell>());
+    }
+
+private:
+    List<Entry> m_entries;
+};
+
+} // namespace DebugMenu
+} // namespace kelm
