@@ -1,0 +1,21 @@
+// The developer's aids that no screen of a journey reaches.
+
+#include "driver.h"
+
+#include "debug/kit/colliders/collider_visualizationer.h"
+
+namespace kelm::drive {
+namespace {
+
+/// `colliders on|off`: outlines every touch area there is now, or removes the outlines.
+const Command COLLIDERS("colliders", [](Driver& driver, const Line& line) {
+    ColliderVisualizationer::SetIsEnableColliderRenderer(line.Text(0) == "on");
+    driver.Step();
+});
+
+const Probe PROBES[] = {
+    {"collider-outlines", [] { return fmt::to_string(ColliderVisualizationer::Count()); }},
+};
+
+} // namespace
+} // namespace kelm::drive
