@@ -1,0 +1,239 @@
+// The developers' entry screen: the server, a dummy account id and the debug switches, then a normal start,
+// the offline trial, an automatic test run, or a jump to a test scene.
+
+#include "app/frame/scene_loader.h"
+#include "content/bundles/loading_manager.h"
+#include "core/kelm_tester.h"
+#include "core/kelm_utils.h"
+#include "core/settings/config_manager.h"
+#include "core/settings/server_addresses.h"
+#include "debug/kit/colliders/collider_visualizationer.h"
+#include "debug/kit/debug_menu/debug_menu_widgets.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/text_input.h"
+#include "protocol/protocol.h"
+#include "ui/buttons/button_event.h"
+#include "ui/lists/simple_scroll.h"
+#include "userdata/managers/mng_authentication.h"
+
+namespace kelm::test_start {
+
+/// One server of the list.
+struct ServerItemUIData {
+    explicit ServerItemUIData(SERVER_TYPE type) : m_type(type) {}
+    const SERVER_TYPE m_type;
+};
+
+class ServerItemUI : public ScrollItemBehaviour {
+public:
+    virtual void UpdateDisp() {
+        if (m_data) m_labelUI->SetText(GetName(m_data->m_type));
+    }
+    virtual void SetDisp(const Ptr<ServerItemUIData>& data) {
+        m_data = data;
+        UpdateDisp();
+    }
+    void SetReleased(Action<> onReleased) { m_baseUI->mReleased = std::move(onReleased); }
+
+private:
+    Ref<UIButtonEvent> m_baseUI;
+    Ref<Label> m_labelUI;
+    Ptr<ServerItemUIData> m_data;
+    KELM_FIELDS(m_baseUI, m_labelUI)
+};
+KELM_COMPONENT(ServerItemUI)
+
+/// The list of every server type; a tap raises `mReleased` with its entry.
+class ServerListUI : public UISimpleScrollBase<ServerItemUI, Ptr<ServerItemUIData>> {
+public:
+    Action<Ptr<ServerItemUIData>> mReleased;
+
+protected:
+    void OnInitializedItem(const Ref<ServerItemUI>& cell, int, const Ptr<ServerItemUIData>& data) override {
+        cell->SetReleased(Weak(this, [this, data] { mReleased(data); }));
+    }
+    void OnDestroy() override { mReleased = {}; }
+};
+KELM_COMPONENT(ServerListUI)
+
+/// The dummy account id: used in place of the stored one while its switch is on, for this run only.
+class DummyUUIDSetting : public Component {
+public:
+    void SetUp() {
+        Config& config = ConfigManager::Instance();
+        m_isDummyUUIDButtonUI->SetIsSelected(config.m_isUseDummyUUID);
+        m_dummyUUIDInputUI->SetValue(config.m_dummyUUID);
+        m_dummyUUIDInputUI->OnChanged += Weak(this, &DummyUUIDSetting::OnCangeDummyUUID);
+        m_randomDummyUUIDButtonUI->mReleased = Weak(this, [this] {
+            ConfigManager::Instance().m_dummyUUID = KelmUtils::CreateNewUUID();
+            m_dummyUUIDInputUI->SetValue(ConfigManager::Instance().m_dummyUUID);
+        });
+        m_isDummyUUIDButtonUI->SetReleased(Weak(this, [this] {
+            bool& isUsed = ConfigManager::Instance().m_isUseDummyUUID;
+            isUsed = !isUsed;
+            m_isDummyUUIDButtonUI->SetIsSelected(isUsed);
+        }));
+    }
+    void OnCangeDummyUUID() { ConfigManager::Instance().m_dummyUUID = m_dummyUUIDInputUI->Value(); }
+
+private:
+    Ref<UIButtonEvent> m_randomDummyUUIDButtonUI;
+    Ref<DebugMenu::SelectButtonUI> m_isDummyUUIDButtonUI;
+    Ref<TextInput> m_dummyUUIDInputUI;
+    KELM_FIELDS(m_randomDummyUUIDButtonUI, m_isDummyUUIDButtonUI, m_dummyUUIDInputUI)
+};
+KELM_COMPONENT(DummyUUIDSetting)
+
+class TestStartScene : public CachableBehaviour {
+    KELM_NESTED_ENUM(HierarchyType, SERVER_SELECT, LAST_CONFIRM);
+
+    void OnCreate() override {
+        KelmUtils::InitAll();
+        m_hierarchyUIList = {m_serverSelectUI, m_lastConfirmUI};
+        const std::pair<Ref<UIButtonEvent>*, void (TestStartScene::*)()> actions[] = {
+            {&m_backButtonUI, &TestStartScene::Back},
+            {&m_startButtonUI, &TestStartScene::Start},
+            {&m_trialButtonUI, &TestStartScene::Trial},
+            {&m_moveToAutoTestButtonUI, &TestStartScene::MainMenuRun},
+            {&m_mainStoryAutoTestButtonUI, &TestStartScene::ProduceRun},
+            {&m_freeLiveAutoTestButtonUI, &TestStartScene::FreeLiveRun},
+            {&m_costumeEditAutoTestButtonUI, &TestStartScene::CostumeEditRun},
+            {&m_tutorialAutoTestButtonUI, &TestStartScene::TutorialRun},
+            {&m_deleteUserButtonUI, &TestStartScene::DeleteUser},
+            {&m_cacheClearButtonUI, &TestStartScene::CacheClear},
+            {&m_colliderButtonUI, &TestStartScene::ToggleColliders},
+            {&m_advButtonUI, &TestStartScene::ToggleStories},
+            {&m_detailLogButtonUI, &TestStartScene::ToggleDetailLog},
+            {&m_logButtonUI, &TestStartScene::ToggleLog},
+        };
+        for (const auto& [button, action] : actions) {
+            (*button)->mReleased = Weak(this, action);
+            (*button)->mCanRelease = Weak(this, [this] { return !m_isMoved; });
+        }
+        // What has no screen or no switch here yet is shown greyed out.
+        for (const auto& button :
+             {m_remoconButtonUI, m_backKeyButtonUI, m_profilerButtonUI, m_assetBundleLogButtonUI,
+              m_liveButtonUI, m_modelViewerButtonUI, m_rig2DViewerButtonUI, m_cardImageViewerButtonUI,
+              m_adventureCheckButtonUI, m_adventureBgButtonUI})
+            button->SetGrayOut(true);
+
+        m_selectableHierarchyType.mChanged = Weak(this, &TestStartScene::ShowPage);
+        m_serverListUI->mReleased = Weak(this, &TestStartScene::OnReleasedServerListUI);
+        m_dummyUUIDSetting->SetUp();
+        ShowPage();
+        List<Ptr<ServerItemUIData>> servers;
+        for (const SERVER_TYPE type : EnumUtils<SERVER_TYPE>::ListWithoutNone())
+            servers.push_back(New<ServerItemUIData>(type));
+        m_serverListUI->ClearAndCreate(servers);
+        UpdateSwitchTexts();
+    }
+
+    void OnDestroy() override { m_selectableHierarchyType.Dispose(); }
+
+    void ShowPage() {
+        for (int i = 0; i < m_hierarchyUIList.Count(); ++i)
+            m_hierarchyUIList[i]->SetActive(i == static_cast<int>(m_selectableHierarchyType.Value()));
+    }
+
+    void OnReleasedServerListUI(Ptr<ServerItemUIData> data) {
+        if (m_isMoved) return;
+        if (data->m_type != SERVER_TYPE::OFF_LINE) Protocol::Init(GetHttpUrl(data->m_type));
+        m_serverType = data->m_type;
+        ConfigManager::SetServerType(m_serverType);
+        UpdateBuildInfoUIDisp();
+        m_selectableHierarchyType.SetValue(HierarchyType::LAST_CONFIRM);
+    }
+
+    void UpdateBuildInfoUIDisp() {
+        m_buildInfoLabelUI->SetText(fmt::format("Kelm developer build\nサーバタイプ：{}\nHTTP URL：{}\n",
+                                                GetName(m_serverType), GetHttpUrl(m_serverType)));
+    }
+
+    void UpdateSwitchTexts() {
+        const auto onOff = [](bool isOn) { return isOn ? "on" : "off"; };
+        m_colliderButtonUI->SetText(
+            fmt::format("Touch areas: {}", onOff(ColliderVisualizationer::IsEnableColliderRenderer())));
+        m_advButtonUI->SetText(fmt::format("Stories: {}", onOff(!KelmUtils::IsDisableAdv())));
+        m_detailLogButtonUI->SetText(fmt::format("Detail log: {}", onOff(KelmUtils::IsEnabledDetailLog())));
+        m_logButtonUI->SetText(fmt::format("Log: {}", onOff(!m_isLogQuiet)));
+    }
+
+    static void LoadAttention() { SceneTypeExt::Load(SceneType::AttentionScene); }
+
+    void StartAutoTest(TEST_FLAG flag) {
+        if (m_serverType != SERVER_TYPE::OFF_LINE) return;
+        KelmTester::SetFlags(flag);
+        LoadAttention();
+    }
+
+    void Back() { m_selectableHierarchyType.SetValue(HierarchyType::SERVER_SELECT); }
+    void Start() {
+        KelmTester::Clear();
+        LoadAttention();
+    }
+    void Trial() {
+        ConfigManager::SetServerType(SERVER_TYPE::OFF_LINE);
+        KelmTester::Clear();
+        LoadAttention();
+    }
+    void MainMenuRun() { StartAutoTest(TEST_FLAG::MAIN_MENU); }
+    void ProduceRun() { StartAutoTest(TEST_FLAG::PRODUCE); }
+    void FreeLiveRun() { StartAutoTest(TEST_FLAG::FREE_LIVE); }
+    void CostumeEditRun() { StartAutoTest(TEST_FLAG::COSTUME_EDIT); }
+    void TutorialRun() {
+        KelmTester::SetFlags(TEST_FLAG::TUTORIAL);
+        LoadAttention();
+    }
+    void DeleteUser() { MngAuthentication::DeleteUser(); }
+    void CacheClear() { KelmUtils::CacheClear(); }
+    void ToggleColliders() {
+        ColliderVisualizationer::SetIsEnableColliderRenderer(
+            !ColliderVisualizationer::IsEnableColliderRenderer());
+        UpdateSwitchTexts();
+    }
+    void ToggleStories() {
+        KelmUtils::SetIsDisableAdv(!KelmUtils::IsDisableAdv());
+        UpdateSwitchTexts();
+    }
+    void ToggleDetailLog() {
+        KelmUtils::SetIsEnabledDetailLog(!KelmUtils::IsEnabledDetailLog());
+        UpdateSwitchTexts();
+    }
+    /// Quiet prints errors only.
+    void ToggleLog() {
+        m_isLogQuiet = !m_isLogQuiet;
+        Log::SetPrintLevel(m_isLogQuiet ? LogLevel::Error : LogLevel::Warning);
+        UpdateSwitchTexts();
+    }
+
+    Ref<SceneObject> m_serverSelectUI;
+    Ref<SceneObject> m_lastConfirmUI;
+    Ref<ServerListUI> m_serverListUI;
+    Ref<Label> m_buildInfoLabelUI;
+    Ref<UIButtonEvent> m_backButtonUI, m_startButtonUI, m_trialButtonUI, m_moveToAutoTestButtonUI,
+        m_mainStoryAutoTestButtonUI, m_freeLiveAutoTestButtonUI, m_costumeEditAutoTestButtonUI,
+        m_tutorialAutoTestButtonUI, m_deleteUserButtonUI, m_cacheClearButtonUI, m_remoconButtonUI,
+        m_backKeyButtonUI, m_profilerButtonUI, m_colliderButtonUI, m_advButtonUI, m_detailLogButtonUI,
+        m_assetBundleLogButtonUI, m_logButtonUI, m_liveButtonUI, m_modelViewerButtonUI, m_rig2DViewerButtonUI,
+        m_cardImageViewerButtonUI, m_adventureCheckButtonUI, m_adventureBgButtonUI;
+    Ref<DummyUUIDSetting> m_dummyUUIDSetting;
+
+    Selectable<HierarchyType> m_selectableHierarchyType;
+    SERVER_TYPE m_serverType = SERVER_TYPE::TEST;
+    List<Ref<SceneObject>> m_hierarchyUIList;
+    /// No test scene is built yet, so nothing sets it; it would hold every button once a move has begun.
+    bool m_isMoved = false;
+    bool m_isLogQuiet = false;
+
+    KELM_FIELDS(m_serverSelectUI, m_lastConfirmUI, m_serverListUI, m_buildInfoLabelUI, m_backButtonUI,
+                m_startButtonUI, m_trialButtonUI, m_moveToAutoTestButtonUI, m_mainStoryAutoTestButtonUI,
+                m_freeLiveAutoTestButtonUI, m_costumeEditAutoTestButtonUI, m_tutorialAutoTestButtonUI,
+                m_deleteUserButtonUI, m_cacheClearButtonUI, m_remoconButtonUI, m_backKeyButtonUI,
+                m_profilerButtonUI, m_colliderButtonUI, m_advButtonUI, m_detailLogButtonUI,
+                m_assetBundleLogButtonUI, m_logButtonUI, m_liveButtonUI, m_modelViewerButtonUI,
+                m_rig2DViewerButtonUI, m_cardImageViewerButtonUI, m_adventureCheckButtonUI,
+                m_adventureBgButtonUI, m_dummyUUIDSetting)
+};
+KELM_COMPONENT(TestStartScene)
+
+} // namespace kelm::test_start
