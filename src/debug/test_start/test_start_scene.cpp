@@ -1,8 +1,8 @@
 // The developers' entry screen: the server, a dummy account id and the debug switches, then a normal start,
 // the offline trial, an automatic test run, or a jump to a test scene.
 
+#include "app/frame/boot.h"
 #include "app/frame/scene_loader.h"
-#include "content/bundles/loading_manager.h"
 #include "core/kelm_tester.h"
 #include "core/kelm_utils.h"
 #include "core/settings/config_manager.h"
@@ -105,16 +105,16 @@ class TestStartScene : public CachableBehaviour {
             {&m_advButtonUI, &TestStartScene::ToggleStories},
             {&m_detailLogButtonUI, &TestStartScene::ToggleDetailLog},
             {&m_logButtonUI, &TestStartScene::ToggleLog},
+            {&m_adventureCheckButtonUI, &TestStartScene::MoveToAdventureTest},
         };
         for (const auto& [button, action] : actions) {
             (*button)->mReleased = Weak(this, action);
             (*button)->mCanRelease = Weak(this, [this] { return !m_isMoved; });
         }
         // What has no screen or no switch here yet is shown greyed out.
-        for (const auto& button :
-             {m_remoconButtonUI, m_backKeyButtonUI, m_profilerButtonUI, m_assetBundleLogButtonUI,
-              m_liveButtonUI, m_modelViewerButtonUI, m_rig2DViewerButtonUI, m_cardImageViewerButtonUI,
-              m_adventureCheckButtonUI, m_adventureBgButtonUI})
+        for (const auto& button : {m_remoconButtonUI, m_backKeyButtonUI, m_profilerButtonUI,
+                                   m_assetBundleLogButtonUI, m_liveButtonUI, m_modelViewerButtonUI,
+                                   m_rig2DViewerButtonUI, m_cardImageViewerButtonUI, m_adventureBgButtonUI})
             button->SetGrayOut(true);
 
         m_selectableHierarchyType.mChanged = Weak(this, &TestStartScene::ShowPage);
@@ -184,6 +184,13 @@ class TestStartScene : public CachableBehaviour {
         KelmTester::SetFlags(TEST_FLAG::TUTORIAL);
         LoadAttention();
     }
+    void MoveToAdventureTest() { MoveToOther(SceneType::AdventureTest); }
+    /// Once the game has booted as for a direct start. Every button and the server list are held from then
+    /// on.
+    void MoveToOther(SceneType sceneType) {
+        if (std::exchange(m_isMoved, true)) return;
+        BootTask::Play([sceneType] { SceneTypeExt::Load(sceneType); });
+    }
     void DeleteUser() { MngAuthentication::DeleteUser(); }
     void CacheClear() { KelmUtils::CacheClear(); }
     void ToggleColliders() {
@@ -221,7 +228,7 @@ class TestStartScene : public CachableBehaviour {
     Selectable<HierarchyType> m_selectableHierarchyType;
     SERVER_TYPE m_serverType = SERVER_TYPE::TEST;
     List<Ref<SceneObject>> m_hierarchyUIList;
-    /// No test scene is built yet, so nothing sets it; it would hold every button once a move has begun.
+    /// Holds every button once a move to a test scene has begun.
     bool m_isMoved = false;
     bool m_isLogQuiet = false;
 
