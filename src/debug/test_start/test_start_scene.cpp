@@ -106,6 +106,7 @@ class TestStartScene : public CachableBehaviour {
             {&m_detailLogButtonUI, &TestStartScene::ToggleDetailLog},
             {&m_logButtonUI, &TestStartScene::ToggleLog},
             {&m_adventureCheckButtonUI, &TestStartScene::MoveToAdventureTest},
+            {&m_movieButtonUI, &TestStartScene::MoveToMovieTest},
         };
         for (const auto& [button, action] : actions) {
             (*button)->mReleased = Weak(this, action);
@@ -185,6 +186,7 @@ class TestStartScene : public CachableBehaviour {
         LoadAttention();
     }
     void MoveToAdventureTest() { MoveToOther(SceneType::AdventureTest); }
+    void MoveToMovieTest() { MoveToOther(SceneType::MovieTest); }
     /// Once the game has booted as for a direct start. Every button and the server list are held from then
     /// on.
     void MoveToOther(SceneType sceneType) {
@@ -222,7 +224,7 @@ class TestStartScene : public CachableBehaviour {
         m_tutorialAutoTestButtonUI, m_deleteUserButtonUI, m_cacheClearButtonUI, m_remoconButtonUI,
         m_backKeyButtonUI, m_profilerButtonUI, m_colliderButtonUI, m_advButtonUI, m_detailLogButtonUI,
         m_assetBundleLogButtonUI, m_logButtonUI, m_liveButtonUI, m_modelViewerButtonUI, m_rig2DViewerButtonUI,
-        m_cardImageViewerButtonUI, m_adventureCheckButtonUI, m_adventureBgButtonUI;
+        m_cardImageViewerButtonUI, m_adventureCheckButtonUI, m_adventureBgButtonUI, m_movieButtonUI;
     Ref<DummyUUIDSetting> m_dummyUUIDSetting;
 
     Selectable<HierarchyType> m_selectableHierarchyType;
@@ -239,7 +241,7 @@ class TestStartScene : public CachableBehaviour {
                 m_profilerButtonUI, m_colliderButtonUI, m_advButtonUI, m_detailLogButtonUI,
                 m_assetBundleLogButtonUI, m_logButtonUI, m_liveButtonUI, m_modelViewerButtonUI,
                 m_rig2DViewerButtonUI, m_cardImageViewerButtonUI, m_adventureCheckButtonUI,
-                m_adventureBgButtonUI, m_dummyUUIDSetting)
+                m_adventureBgButtonUI, m_movieButtonUI, m_dummyUUIDSetting)
 };
 KELM_COMPONENT(TestStartScene)
 

@@ -1,0 +1,53 @@
+// Plays one movie, for checking how movies are downloaded and shown.
+
+#include "app/frame/boot.h"
+#include "app/frame/fade_manager.h"
+#include "content/movies/movie_utils.h"
+#include "core/task.h"
+#include "ui/buttons/button_event.h"
+
+namespace kelm::test_movie {
+
+class MovieTestScene : public CachableBehaviour {
+    void OnCreate() override {
+        SetButtonsActive(false);
+        BootTask::Play(Weak(this, [this] {
+            m_playButtonUI->mReleased = Weak(this, &MovieTestScene::PlayMovie);
+            m_cacheClearButtonUI->mReleased = [] { MovieUtils::CleanCache(); };
+            SetButtonsActive(true);
+            FadeManager::FadeIn();
+        }));
+    }
+
+    void SetButtonsActive(bool isActive) {
+        m_playButtonUI->SetActive(isActive);
+        m_cacheClearButtonUI->SetActive(isActive);
+    }
+
+    void PlayMovie() {
+        const auto onStart = Weak(this, [this](Action<> next) {
+            GetSceneObject()->SetActive(false);
+            FadeManager::FadeIn(next);
+        });
+        SingleTask task;
+        task.Add("fade out", [](Action<> next) { FadeManager::FadeOut(next); });
+        task.Add("movie", [file = m_movieFileName, onStart](Action<> next) {
+            MoviePlayTask::Play(file, onStart, next);
+        });
+        task.Add("fade out", [](Action<> next) { FadeManager::FadeOut(next); });
+        task.Play(Weak(this, [this] {
+            MovieUtils::UnloadScene();
+            GetSceneObject()->SetActive(true);
+            FadeManager::FadeIn();
+        }));
+    }
+
+    Ref<UIButtonEvent> m_playButtonUI;
+    Ref<UIButtonEvent> m_cacheClearButtonUI;
+    string m_movieFileName = "opening.mp4";
+
+    KELM_FIELDS(m_playButtonUI, m_cacheClearButtonUI, m_movieFileName)
+};
+KELM_COMPONENT(MovieTestScene)
+
+} // namespace kelm::test_movie
