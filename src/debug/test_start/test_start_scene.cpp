@@ -113,9 +113,10 @@ class TestStartScene : public CachableBehaviour {
             (*button)->mCanRelease = Weak(this, [this] { return !m_isMoved; });
         }
         // What has no screen or no switch here yet is shown greyed out.
-        for (const auto& button : {m_remoconButtonUI, m_backKeyButtonUI, m_profilerButtonUI,
-                                   m_assetBundleLogButtonUI, m_liveButtonUI, m_modelViewerButtonUI,
-                                   m_rig2DViewerButtonUI, m_cardImageViewerButtonUI, m_adventureBgButtonUI})
+        for (const auto& button :
+             {m_remoconButtonUI, m_backKeyButtonUI, m_profilerButtonUI, m_assetBundleLogButtonUI,
+              m_liveButtonUI, m_modelViewerButtonUI, m_rig2DViewerButtonUI, m_cardImageViewerButtonUI,
+              m_adventureBgButtonUI, m_vrLiveButtonUI})
             button->SetGrayOut(true);
 
         m_selectableHierarchyType.mChanged = Weak(this, &TestStartScene::ShowPage);
@@ -224,7 +225,8 @@ class TestStartScene : public CachableBehaviour {
         m_tutorialAutoTestButtonUI, m_deleteUserButtonUI, m_cacheClearButtonUI, m_remoconButtonUI,
         m_backKeyButtonUI, m_profilerButtonUI, m_colliderButtonUI, m_advButtonUI, m_detailLogButtonUI,
         m_assetBundleLogButtonUI, m_logButtonUI, m_liveButtonUI, m_modelViewerButtonUI, m_rig2DViewerButtonUI,
-        m_cardImageViewerButtonUI, m_adventureCheckButtonUI, m_adventureBgButtonUI, m_movieButtonUI;
+        m_cardImageViewerButtonUI, m_adventureCheckButtonUI, m_adventureBgButtonUI, m_movieButtonUI,
+        m_vrLiveButtonUI;
     Ref<DummyUUIDSetting> m_dummyUUIDSetting;
 
     Selectable<HierarchyType> m_selectableHierarchyType;
@@ -241,7 +243,7 @@ class TestStartScene : public CachableBehaviour {
                 m_profilerButtonUI, m_colliderButtonUI, m_advButtonUI, m_detailLogButtonUI,
                 m_assetBundleLogButtonUI, m_logButtonUI, m_liveButtonUI, m_modelViewerButtonUI,
                 m_rig2DViewerButtonUI, m_cardImageViewerButtonUI, m_adventureCheckButtonUI,
-                m_adventureBgButtonUI, m_movieButtonUI, m_dummyUUIDSetting)
+                m_adventureBgButtonUI, m_movieButtonUI, m_vrLiveButtonUI, m_dummyUUIDSetting)
 };
 KELM_COMPONENT(TestStartScene)
 
