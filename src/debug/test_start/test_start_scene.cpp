@@ -107,16 +107,16 @@ class TestStartScene : public CachableBehaviour {
             {&m_logButtonUI, &TestStartScene::ToggleLog},
             {&m_adventureCheckButtonUI, &TestStartScene::MoveToAdventureTest},
             {&m_movieButtonUI, &TestStartScene::MoveToMovieTest},
+            {&m_liveButtonUI, &TestStartScene::MoveToLiveTest},
         };
         for (const auto& [button, action] : actions) {
             (*button)->mReleased = Weak(this, action);
             (*button)->mCanRelease = Weak(this, [this] { return !m_isMoved; });
         }
         // What has no screen or no switch here yet is shown greyed out.
-        for (const auto& button :
-             {m_remoconButtonUI, m_backKeyButtonUI, m_profilerButtonUI, m_assetBundleLogButtonUI,
-              m_liveButtonUI, m_modelViewerButtonUI, m_rig2DViewerButtonUI, m_cardImageViewerButtonUI,
-              m_adventureBgButtonUI, m_vrLiveButtonUI})
+        for (const auto& button : {m_remoconButtonUI, m_backKeyButtonUI, m_profilerButtonUI,
+                                   m_assetBundleLogButtonUI, m_modelViewerButtonUI, m_rig2DViewerButtonUI,
+                                   m_cardImageViewerButtonUI, m_adventureBgButtonUI, m_vrLiveButtonUI})
             button->SetGrayOut(true);
 
         m_selectableHierarchyType.mChanged = Weak(this, &TestStartScene::ShowPage);
@@ -188,6 +188,7 @@ class TestStartScene : public CachableBehaviour {
     }
     void MoveToAdventureTest() { MoveToOther(SceneType::AdventureTest); }
     void MoveToMovieTest() { MoveToOther(SceneType::MovieTest); }
+    void MoveToLiveTest() { MoveToOther(SceneType::LiveTest); }
     /// Once the game has booted as for a direct start. Every button and the server list are held from then
     /// on.
     void MoveToOther(SceneType sceneType) {
