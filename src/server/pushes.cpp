@@ -113,6 +113,19 @@ void PushItems(Call& call, const List<ItemDataP>& before) {
     if (!amounts.item_list.empty()) call.Send(amounts);
 }
 
+/// Titles are bare ids.
+void PushTitles(Call& call, const List<u32>& before) {
+    const List<u32>& after = call.State().title_list;
+    RecvTitleInsertR inserted;
+    RecvTitleRemoveR removed;
+    for (const u32 id : after)
+        if (!Contains(before, id)) inserted.title_list.push_back(id);
+    for (const u32 id : before)
+        if (!Contains(after, id)) removed.title_list.push_back(id);
+    if (!removed.title_list.empty()) call.Send(removed);
+    if (!inserted.title_list.empty()) call.Send(inserted);
+}
+
 } // namespace
 
 void PushChanges(Call& call, const LoadDataP& before) {
@@ -133,7 +146,8 @@ void PushChanges(Call& call, const LoadDataP& before) {
     PushList<RecvCardInsertR, RecvCardUpdateR>(call, before, &State::card_list, &CardDataP::card_uniqid);
     PushValue<RecvMainDeckUpdateR>(call, before.main_deck_data, call.State().main_deck_data);
 
-    PushList<RecvAlbumCardInsertR>(call, before, &State::card_album_list, &CardAlbumDataP::card_id);
+    PushList<RecvAlbumCardInsertR, RecvAlbumCardUpdateR>(call, before, &State::card_album_list,
+                                                         &CardAlbumDataP::card_id);
     PushList<RecvAlbumCardMemorialInsertR>(call, before, &State::card_memorial_list,
                                            &CardMemorialDataP::card_id, &CardMemorialDataP::memorial_id);
     PushList<RecvAlbumStoryInsertR>(call, before, &State::story_list, &StoryDataP::story_id);

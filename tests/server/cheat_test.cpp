@@ -1,4 +1,5 @@
 #include "protocol/messages/debug.h"
+#include "protocol/messages/title.h"
 #include "server/test_client.h"
 #include "support/checks.h"
 
@@ -58,6 +59,12 @@ TEST_F(CheatTest, CommandsChangeTheAccount) {
     const CardDataP grown = *FindBy(after.card_list, &CardDataP::card_uniqid, card);
     EXPECT_EQ(grown.dear, 42u);
     EXPECT_EQ(grown.level, 5);
+
+    // The client hears of what changed, titles too.
+    EXPECT_EQ(Cheat("ADD_TITLE", {"2"}), SUCCESS);
+    EXPECT_THAT(client.Got<RecvTitleInsertR>().title_list, testing::ElementsAre(2));
+    EXPECT_EQ(Cheat("DELETE_TITLE", {"2"}), SUCCESS);
+    EXPECT_THAT(client.Got<RecvTitleRemoveR>().title_list, testing::ElementsAre(2));
 }
 
 TEST_F(CheatTest, WithoutTheSettingCommandsAreRefusedAndLogged) {

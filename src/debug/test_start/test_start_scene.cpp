@@ -107,6 +107,7 @@ class TestStartScene : public CachableBehaviour {
             {&m_logButtonUI, &TestStartScene::ToggleLog},
             {&m_adventureCheckButtonUI, &TestStartScene::MoveToAdventureTest},
             {&m_movieButtonUI, &TestStartScene::MoveToMovieTest},
+            {&m_liveButtonUI, &TestStartScene::MoveToLiveTest},
         };
         for (const auto& [button, action] : actions) {
             (*button)->mReleased = Weak(this, action);
@@ -114,8 +115,8 @@ class TestStartScene : public CachableBehaviour {
         }
         // What has no screen or no switch here yet is shown greyed out.
         for (const auto& button : {m_remoconButtonUI, m_backKeyButtonUI, m_profilerButtonUI,
-                                   m_assetBundleLogButtonUI, m_liveButtonUI, m_modelViewerButtonUI,
-                                   m_rig2DViewerButtonUI, m_cardImageViewerButtonUI, m_adventureBgButtonUI})
+                                   m_assetBundleLogButtonUI, m_modelViewerButtonUI, m_rig2DViewerButtonUI,
+                                   m_cardImageViewerButtonUI, m_adventureBgButtonUI, m_vrLiveButtonUI})
             button->SetGrayOut(true);
 
         m_selectableHierarchyType.mChanged = Weak(this, &TestStartScene::ShowPage);
@@ -187,6 +188,7 @@ class TestStartScene : public CachableBehaviour {
     }
     void MoveToAdventureTest() { MoveToOther(SceneType::AdventureTest); }
     void MoveToMovieTest() { MoveToOther(SceneType::MovieTest); }
+    void MoveToLiveTest() { MoveToOther(SceneType::LiveTest); }
     /// Once the game has booted as for a direct start. Every button and the server list are held from then
     /// on.
     void MoveToOther(SceneType sceneType) {
@@ -224,7 +226,8 @@ class TestStartScene : public CachableBehaviour {
         m_tutorialAutoTestButtonUI, m_deleteUserButtonUI, m_cacheClearButtonUI, m_remoconButtonUI,
         m_backKeyButtonUI, m_profilerButtonUI, m_colliderButtonUI, m_advButtonUI, m_detailLogButtonUI,
         m_assetBundleLogButtonUI, m_logButtonUI, m_liveButtonUI, m_modelViewerButtonUI, m_rig2DViewerButtonUI,
-        m_cardImageViewerButtonUI, m_adventureCheckButtonUI, m_adventureBgButtonUI, m_movieButtonUI;
+        m_cardImageViewerButtonUI, m_adventureCheckButtonUI, m_adventureBgButtonUI, m_movieButtonUI,
+        m_vrLiveButtonUI;
     Ref<DummyUUIDSetting> m_dummyUUIDSetting;
 
     Selectable<HierarchyType> m_selectableHierarchyType;
@@ -241,7 +244,7 @@ class TestStartScene : public CachableBehaviour {
                 m_profilerButtonUI, m_colliderButtonUI, m_advButtonUI, m_detailLogButtonUI,
                 m_assetBundleLogButtonUI, m_logButtonUI, m_liveButtonUI, m_modelViewerButtonUI,
                 m_rig2DViewerButtonUI, m_cardImageViewerButtonUI, m_adventureCheckButtonUI,
-                m_adventureBgButtonUI, m_movieButtonUI, m_dummyUUIDSetting)
+                m_adventureBgButtonUI, m_movieButtonUI, m_vrLiveButtonUI, m_dummyUUIDSetting)
 };
 KELM_COMPONENT(TestStartScene)
 
