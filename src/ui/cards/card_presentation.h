@@ -10,7 +10,6 @@ class AnimePlayer;
 class CardData;
 class CardMemorialData;
 class Label;
-class StoryListUI;
 class UIButtonEvent;
 class UICardImage;
 class UIDialog;
@@ -63,7 +62,8 @@ private:
     Ref<UIButtonEvent> m_fadeUI, m_closeButtonUI, m_leftArrowUI, m_rightArrowUI;
     Ref<Label> m_titleLabelUI;
     Ref<UICardImage> m_normalImageUI, m_awakedImageUI;
-    Ref<StoryListUI> m_storyListUI;
+    /// Holds a list of memorial buttons for each class of rarity; the one of the card shows itself.
+    Ref<SceneObject> m_storyListUI;
     Ref<SceneNode> m_caller;
     Ptr<CardMst> m_cardMst;
     PtrList<CardMst> m_cardMstList;
