@@ -231,7 +231,8 @@ void InsertFirst(List<T>& items, std::type_identity_t<T> item) {
 /// positions up to `endIndex` - 1 hold `value`: `Fill(rewards, rewards.Count(), 8, nullptr)`.
 template <class T>
 void Fill(List<T>& items, int startIndex, int endIndex, const std::type_identity_t<T>& value) {
-    if (endIndex > startIndex) items.insert(items.end(), static_cast<size_t>(endIndex - startIndex), value);
+    if (endIndex > startIndex)
+        items.insert(items.end(), static_cast<size_t>(i64{endIndex} - startIndex), value);
 }
 
 /// Calls `act` with the position of the first match, and not at all when nothing matches.
