@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <map>
+#include <utility>
 
 namespace kelm {
 
@@ -51,6 +52,31 @@ template <class Map, class Key, class F>
 void SafeCall(const Map& map, const Key& key, F act) {
     const auto found = map.find(key);
     if (found != map.end()) std::invoke(act, found->second);
+}
+
+/// Calls `act` with the value of `key`, while the entry is still there, and then removes it; nothing happens
+/// without the key.
+template <class Map, class Key, class F>
+requires requires {
+    typename Map::mapped_type;
+}
+void Remove(Map& map, const Key& key, F act) {
+    const auto found = map.find(key);
+    if (found == map.end()) return;
+    std::invoke(act, std::as_const(found->second));
+    if (const auto again = map.find(key); again != map.end()) map.erase(again); // `act` may change the map
+}
+
+/// Appends to the key's list, which is made when the key is new.
+template <class Key, class Value, class K>
+void Add(MultiDictionary<Key, Value>& map, K&& key, Value value) {
+    map[std::forward<K>(key)].push_back(std::move(value));
+}
+
+/// Extends the key's list one by one; no values leave the key out as it was.
+template <class Key, class Value, class K>
+void Add(MultiDictionary<Key, Value>& map, K&& key, const List<Value>& values) {
+    for (const Value& value : values) Add(map, key, value);
 }
 
 /// Keys and values as the texts that `fmt` prints; of two keys with the same text, the later wins.

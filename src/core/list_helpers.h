@@ -2,6 +2,8 @@
 
 #include "core/sequence.h"
 
+#include <utility>
+
 // The less common list helpers, under their familiar names. Most are one line over core/sequence.h.
 
 namespace kelm {
@@ -73,11 +75,22 @@ List<ElementOf<R>> OrderByCompositeKey(const R& items, F first, G second) {
 /// The first of the elements with the largest key, or nothing.
 template <Sequence R, Selector<R> F>
 ElementOf<R> FindMax(const R& items, F key) {
-    return MaxBy(items, key);
+    return std::ranges::empty(items) ? ElementOf<R>{} : MaxBy(items, key);
 }
 template <Sequence R, Selector<R> F>
 ElementOf<R> FindMin(const R& items, F key) {
-    return MinBy(items, key);
+    return std::ranges::empty(items) ? ElementOf<R>{} : MinBy(items, key);
+}
+
+/// The largest key; the key type's lowest value for an empty range.
+template <Sequence R, Selector<R> F>
+KeyOf<R, F> Max(const R& items, F key) {
+    return MaxOf(items, key);
+}
+/// The smallest key; the key type's highest value for an empty range.
+template <Sequence R, Selector<R> F>
+KeyOf<R, F> Min(const R& items, F key) {
+    return MinOf(items, key);
 }
 
 template <Sequence R, Selector<R> F>
@@ -111,6 +124,18 @@ void ForEachReverse(const List<T>& items, F act) {
 
 // Changing a list.
 
+/// Replaces every element, from the first, by what `change` gives for it (and its index, if it takes one).
+template <class T, class F>
+void Apply(List<T>& items, F change) {
+    for (int index = 0; index < items.Count(); ++index) {
+        if constexpr (std::invocable<F&, const T&, int>) {
+            items[index] = std::invoke(change, std::as_const(items[index]), index);
+        } else {
+            items[index] = std::invoke(change, std::as_const(items[index]));
+        }
+    }
+}
+
 /// Makes the first `count` positions hold `value`, or what `make(index)` gives, growing the list as needed.
 template <class T, class F>
 void FillBy(List<T>& items, F make, int count) {
@@ -130,21 +155,74 @@ void FillBy(List<T>& items, F make, int count) {
     }
 }
 
+/// Replaces the contents by the elements of `collection`, in order. The list is unchanged when copying fails.
+template <class T, Sequence R>
+void Set(List<T>& items, const R& collection) {
+    List<T> copy(std::ranges::begin(collection), std::ranges::end(collection));
+    items = std::move(copy);
+}
+
+template <class T, Sequence R>
+void Add(List<T>& items, const R& collection) {
+    AddRange(items, collection);
+}
+
+/// The elements of each list in turn, first list first.
+template <class T, Sequence R>
+requires(!std::convertible_to<ElementOf<R>, T> && Sequence<ElementOf<R>>) void AddRange(List<T>& items,
+                                                                                        const R& lists) {
+    for (const auto& list : lists) AddRange(items, list);
+}
+
 template <class T>
 void AddIfTrue(List<T>& items, bool condition, std::type_identity_t<T> item) {
     if (condition) items.push_back(std::move(item));
 }
 
+/// Asks `condition` once.
+template <class T, std::invocable F>
+void AddIfTrue(List<T>& items, F condition, std::type_identity_t<T> item) {
+    if (std::invoke(condition)) items.push_back(std::move(item));
+}
+
+/// Inserts at `index` (0 to the count) when `condition` holds; the index is not looked at otherwise.
+template <class T>
+List<T>& Insert(List<T>& items, bool condition, int index, std::type_identity_t<T> item) {
+    if (condition) InsertAt(items, index, std::move(item));
+    return items;
+}
+
 template <class T>
 void InsertFirst(List<T>& items, std::type_identity_t<T> item) {
-    items.insert(items.begin(), std::move(item));
+    InsertAt(items, 0, std::move(item));
+}
+
+/// Appends `value` `endIndex` - `startIndex` times. Callers pass the count as `startIndex`, so that the
+/// positions up to `endIndex` - 1 hold `value`: `Fill(rewards, rewards.Count(), 8, nullptr)`.
+template <class T>
+void Fill(List<T>& items, int startIndex, int endIndex, const std::type_identity_t<T>& value) {
+    if (endIndex > startIndex) items.insert(items.end(), static_cast<size_t>(endIndex - startIndex), value);
+}
+
+/// Calls `act` with the position of the first match, and not at all when nothing matches.
+template <Sequence R, Selector<R> F, std::invocable<int> A>
+void FindIndex(const R& items, F match, A act) {
+    if (const int index = FindIndex(items, match); index >= 0) std::invoke(act, index);
+}
+
+/// Removes the first match only.
+template <class T, Selector<List<T>> F>
+void Remove(List<T>& items, F match) {
+    RemoveFirst(items, match);
 }
 
 /// Drops elements from the end while at least `count` are left, so a list of `count` or more keeps
-/// `count` - 1: a history of at most `count` entries makes room for one more.
+/// `count` - 1: a history of at most `count` entries makes room for one more. A `count` below 1 would empty
+/// the list and still not be met, so it throws and leaves the list alone.
 template <class T>
 void RemoveSince(List<T>& items, int count) {
-    while (!items.empty() && std::ssize(items) >= count) items.pop_back();
+    if (count < 1) Throw(ErrorKind::Index, "keep fewer than {} of {} elements", count, items.size());
+    while (std::ssize(items) >= count) items.pop_back();
 }
 
 template <class T>
@@ -153,56 +231,111 @@ List<T>& ReverseIf(List<T>& items, bool condition) {
     return items;
 }
 
+// Sorting in place, stable. A failure inside a comparison ends the sort with an invalid-operation error that
+// names it; the order is then unspecified.
+
+namespace detail {
+template <class T, class Less>
+void SortWith(List<T>& items, Less less) {
+    try {
+        std::ranges::stable_sort(items, less);
+    } catch (const Error& failure) {
+        Throw(ErrorKind::InvalidOperation, "a comparison failed: {}", failure.what());
+    }
+}
+} // namespace detail
+
+/// By a comparison that is negative when the first comes first, 0 for equals.
+template <class T, std::invocable<const T&, const T&> F>
+void Sort(List<T>& items, F comparison) {
+    detail::SortWith(items, [&](const T& a, const T& b) { return std::invoke(comparison, a, b) < 0; });
+}
+
+/// Ascending by the key.
+template <class T, Selector<List<T>> F>
+requires(!std::invocable<F&, const T&, const T&>) void Sort(List<T>& items, F key) {
+    detail::SortWith(items,
+                     [&](const T& a, const T& b) { return std::invoke(key, a) < std::invoke(key, b); });
+}
+
 template <class T, Selector<List<T>> F>
 void SortDescending(List<T>& items, F key) {
-    SortByDescending(items, key);
+    detail::SortWith(items,
+                     [&](const T& a, const T& b) { return std::invoke(key, b) < std::invoke(key, a); });
+}
+
+namespace detail {
+/// Among equal first keys, always ascending by the second, which is asked only then.
+template <class T, class F, class G>
+void SortByTwoKeys(List<T>& items, F first, G second, bool isDescending) {
+    detail::SortWith(items, [&](const T& a, const T& b) {
+        const auto ka = std::invoke(first, isDescending ? b : a),
+                   kb = std::invoke(first, isDescending ? a : b);
+        if (ka < kb) return true;
+        if (kb < ka) return false;
+        return std::invoke(second, a) < std::invoke(second, b);
+    });
+}
+} // namespace detail
+
+/// Ascending by the first key, then by the second.
+template <class T, Selector<List<T>> F, Selector<List<T>> G>
+void Sort(List<T>& items, F first, G second) {
+    detail::SortByTwoKeys(items, first, second, false);
 }
 
 /// Descending by the first key; among equal first keys, ascending by the second.
 template <class T, Selector<List<T>> F, Selector<List<T>> G>
 void SortDescending(List<T>& items, F first, G second) {
-    std::ranges::stable_sort(items, [&](const T& a, const T& b) {
-        const auto ka = std::invoke(first, a), kb = std::invoke(first, b);
-        if (kb < ka) return true;
-        if (ka < kb) return false;
-        return std::invoke(second, a) < std::invoke(second, b);
-    });
+    detail::SortByTwoKeys(items, first, second, true);
 }
 
-// Nearest keys. Among equally near elements the first wins. The forms that allow the target itself, and
-// `Nearest`, throw when nothing qualifies; the strict forms give the element type's default.
+// Nearest keys. Among equally near elements the first wins; distances are exact, however far apart. When
+// nothing qualifies, the `OrDefault` forms give the element type's default, and so do the strict forms
+// (`MoreThan`, `MoreLess`) over a range that is not a `List`; the rest throw.
 
 namespace detail {
+template <class R>
+inline constexpr bool IS_LIST = false;
+template <class T>
+inline constexpr bool IS_LIST<List<T>> = true;
+
 template <Sequence R, Selector<R> F>
-ElementOf<R> FindNearestOn(const R& items, i64 target, NearestSide side, F key) {
+ElementOf<R> FindNearestOn(const R& items, i64 target, NearestSide side, F key, bool orDefault) {
     auto found = FindNearest(items, target, side, key);
     if (found) return *found;
-    if (side == NearestSide::Less || side == NearestSide::More) return {};
+    const bool isStrict = side == NearestSide::Less || side == NearestSide::More;
+    if (orDefault || (isStrict && !IS_LIST<R>)) return {};
     Throw(ErrorKind::InvalidOperation, "no element lies on that side of {}", target);
 }
 } // namespace detail
 
-#define KELM_NEAREST(Name, Side)                                                                             \
+#define KELM_NEAREST_FORMS(Name, Side, orDefault)                                                            \
     template <Sequence R, Selector<R> F = std::identity>                                                     \
     ElementOf<R> Find##Name(const R& items, i64 target, F key = {}) {                                        \
-        return detail::FindNearestOn(items, target, NearestSide::Side, key);                                 \
+        return detail::FindNearestOn(items, target, NearestSide::Side, key, orDefault);                      \
     }                                                                                                        \
     template <Sequence R, Selector<R> F = std::identity>                                                     \
     KeyOf<R, F> Name(const R& items, i64 target, F key = {}) {                                               \
         return std::invoke(key, Find##Name(items, target, key));                                             \
     }
+#define KELM_NEAREST(Name, Side)                                                                             \
+    KELM_NEAREST_FORMS(Name, Side, false)                                                                    \
+    KELM_NEAREST_FORMS(Name##OrDefault, Side, true)
 
 KELM_NEAREST(NearestOrLess, OrLess)
 KELM_NEAREST(NearestOrMore, OrMore)
 KELM_NEAREST(NearestMoreThan, More)
 KELM_NEAREST(NearestMoreLess, Less)
+KELM_NEAREST_FORMS(NearestOrDefault, Either, true)
 
 #undef KELM_NEAREST
+#undef KELM_NEAREST_FORMS
 
-/// The key nearest to `target`, either side. The element itself is `FindNearest`.
+/// The key nearest to `target`, either side; throws for an empty range. The element itself is `FindNearest`.
 template <Sequence R, Selector<R> F = std::identity>
 KeyOf<R, F> Nearest(const R& items, i64 target, F key = {}) {
-    return std::invoke(key, detail::FindNearestOn(items, target, NearestSide::Either, key));
+    return std::invoke(key, detail::FindNearestOn(items, target, NearestSide::Either, key, false));
 }
 
 } // namespace kelm

@@ -51,6 +51,16 @@ ElementOf<R> ElementAtRandom(const R& items, RandomGenerator& random = Random::S
     return count == 0 ? ElementOf<R>{} : *std::next(std::ranges::begin(items), random.Range(0, count));
 }
 
+/// The value of any one entry of a map.
+template <Sequence M>
+requires requires {
+    typename M::mapped_type;
+}
+typename M::mapped_type ElementAtRandom(const M& map, RandomGenerator& random = Random::Shared()) {
+    if (map.empty()) Throw(ErrorKind::ArgumentOutOfRange, "an entry at random of an empty map");
+    return std::next(map.begin(), random.Range(0, static_cast<int>(map.size())))->second;
+}
+
 template <class T>
 T ElementAtRandom(std::initializer_list<T> items) {
     return ElementAtRandom(items, Random::Shared());
@@ -72,21 +82,24 @@ template <Sequence R, Selector<R> F>
 ElementOf<R> RandomAtWeight(const R& items, F weight, RandomGenerator& random = Random::Shared()) {
     const auto weigh = [&](const auto& item) { return static_cast<i64>(std::invoke(weight, item)); };
     const i64 total = Sum(items, weigh);
-    if (total < 0 || total > INT32_MAX) Throw(ErrorKind::Overflow, "the weights add up to {}", total);
+    if (total < INT32_MIN || total > INT32_MAX) Throw(ErrorKind::Overflow, "the weights add up to {}", total);
+    if (total < 0) Throw(ErrorKind::Argument, "the weights add up to {}", total);
     i64 rest = random.Range(0, static_cast<int>(total));
     return Find(items, [&](const auto& item) { return (rest -= weigh(item)) < 0; });
 }
 
-/// Unlike `std::shuffle`, gives the same order for the same seed with every standard library.
-template <class T>
-List<T>& Shuffle(List<T>& items, RandomGenerator& random = Random::Shared()) {
+/// Fisher-Yates: n - 1 draws, with upper bounds n, n - 1, ..., 2. Unlike `std::shuffle`, gives the same order
+/// for the same seed with every standard library. `random` is anything with `Range(min, max)`.
+template <class T, class G = RandomGenerator>
+List<T>& Shuffle(List<T>& items, G& random = Random::Shared()) {
     for (int count = items.Count(); count > 1; --count)
         std::swap(items[random.Range(0, count)], items[count - 1]);
     return items;
 }
 
-template <Sequence R>
-List<ElementOf<R>> OrderByShuffle(const R& items, RandomGenerator& random = Random::Shared()) {
+/// A shuffled copy; `items` stays as it is.
+template <Sequence R, class G = RandomGenerator>
+List<ElementOf<R>> OrderByShuffle(const R& items, G& random = Random::Shared()) {
     auto shuffled = ToList(items);
     Shuffle(shuffled, random);
     return shuffled;

@@ -107,6 +107,38 @@ bool ContainsAny(const T& value, const Candidates&... candidates) {
     return ((value == candidates) || ...);
 }
 
+/// `IsNullOrEmpty` and `IsEmpty` of a range are the same question: a range cannot be absent.
+template <Sequence R>
+requires(!std::convertible_to<const R&, string_view>) bool IsNullOrEmpty(const R& items) {
+    return std::ranges::empty(items);
+}
+template <Sequence R>
+bool IsEmpty(const R& items) {
+    return std::ranges::empty(items);
+}
+
+/// Each element in order; `act` may take the index as its second argument. A `List` is walked by index with
+/// its count read before every step, so elements that `act` appends are visited too.
+template <Sequence R, class F>
+void ForEach(const R& items, F act) {
+    const auto visit = [&](const ElementOf<R>& item, int index) {
+        if constexpr (std::invocable<F&, const ElementOf<R>&, int>) {
+            std::invoke(act, item, index);
+        } else {
+            std::invoke(act, item);
+        }
+    };
+    if constexpr (requires { items.Count(); }) {
+        for (int index = 0; index < items.Count(); ++index) {
+            const ElementOf<R> item = items[index]; // `act` may grow the list under a reference
+            visit(item, index);
+        }
+    } else {
+        int index = 0;
+        for (const auto& item : items) visit(item, index++);
+    }
+}
+
 // New lists.
 
 template <Sequence R, Selector<R> F>
@@ -148,6 +180,22 @@ List<ElementOf<R>> Concat(const R& first, const More&... more) {
     return all;
 }
 
+/// The sequence, then one more element.
+template <Sequence R, class E>
+requires(!Sequence<E> &&
+         std::convertible_to<const E&, ElementOf<R>>) List<ElementOf<R>> Concat(const R& first,
+                                                                                const E& last) {
+    List<ElementOf<R>> all = ToList(first);
+    all.push_back(last);
+    return all;
+}
+
+/// `Distinct` by the key when `condition` holds, else the whole sequence.
+template <Sequence R, Selector<R> F>
+List<ElementOf<R>> Distinct(const R& items, bool condition, F key) {
+    return condition ? Distinct(items, key) : ToList(items);
+}
+
 /// Page `page` (from 0) of pages of `size` elements; empty past the end.
 template <Sequence R>
 List<ElementOf<R>> Pager(const R& items, int page, int size) {
@@ -187,15 +235,30 @@ KeyOf<R, F> Sum(const R& items, F selector = {}) {
     return static_cast<Key>(total);
 }
 
-/// The element with the largest key, or nothing.
+namespace detail {
+/// An empty range has no extreme key. Keys that can be absent (handles) make that nothing; for the others it
+/// is an error.
+template <Sequence R, Selector<R> F>
+bool HasExtreme(const R& items) {
+    using Key = KeyOf<R, F>;
+    constexpr bool canBeAbsent =
+        std::is_constructible_v<bool, const Key&> && !std::is_arithmetic_v<Key> && !std::is_enum_v<Key>;
+    if (!std::ranges::empty(items)) return true;
+    if (!canBeAbsent) Throw(ErrorKind::InvalidOperation, "an empty range has no extreme key");
+    return false;
+}
+} // namespace detail
+
+/// The first element with the largest key. An empty range throws, unless its keys are handles: then nothing.
+/// `FindMax` gives nothing for any empty range.
 template <Sequence R, Selector<R> F>
 ElementOf<R> MaxBy(const R& items, F key) {
-    return std::ranges::empty(items) ? ElementOf<R>{} : *std::ranges::max_element(items, {}, key);
+    return detail::HasExtreme<R, F>(items) ? *std::ranges::max_element(items, {}, key) : ElementOf<R>{};
 }
 
 template <Sequence R, Selector<R> F>
 ElementOf<R> MinBy(const R& items, F key) {
-    return std::ranges::empty(items) ? ElementOf<R>{} : *std::ranges::min_element(items, {}, key);
+    return detail::HasExtreme<R, F>(items) ? *std::ranges::min_element(items, {}, key) : ElementOf<R>{};
 }
 
 /// The largest key; the type's lowest value for an empty range.
@@ -212,13 +275,16 @@ KeyOf<R, F> MinOf(const R& items, F key = {}) {
     return std::invoke(key, MinBy(items, key));
 }
 
+/// Empty ranges as in `MaxBy`.
 template <Sequence R, Selector<R> F>
 List<ElementOf<R>> MaxElementsBy(const R& items, F key) {
+    if (!detail::HasExtreme<R, F>(items)) return {};
     return FindAll(items, [&, max = MaxOf(items, key)](auto& item) { return std::invoke(key, item) == max; });
 }
 
 template <Sequence R, Selector<R> F>
 List<ElementOf<R>> MinElementsBy(const R& items, F key) {
+    if (!detail::HasExtreme<R, F>(items)) return {};
     return FindAll(items, [&, min = MinOf(items, key)](auto& item) { return std::invoke(key, item) == min; });
 }
 
@@ -251,6 +317,22 @@ optional<ElementOf<R>> FindNearest(const R& items, i64 target, NearestSide side 
     if (candidates.empty()) return std::nullopt;
     return MinBy(candidates, [&](const auto& item) { return std::abs(offset(item)); });
 }
+
+namespace EnumerableUtils {
+
+/// 0 to `count` - 1; a negative count throws.
+inline List<int> Range(int count) {
+    if (count < 0) Throw(ErrorKind::Argument, "a range of {} numbers", count);
+    List<int> numbers(static_cast<size_t>(count));
+    for (int index = 0; index < count; ++index) numbers[index] = index;
+    return numbers;
+}
+/// A count beyond the signed range throws.
+inline List<int> Range(u32 count) {
+    return Range(static_cast<int>(count));
+}
+
+} // namespace EnumerableUtils
 
 // Ordering, always stable. For several keys return a tuple.
 
@@ -330,11 +412,13 @@ void SetSize(List<T>& items, int size) {
     if (size < std::ssize(items)) items.erase(items.begin() + size, items.end());
 }
 
-/// Pads with empty entries to whole rows of `columns`, and to one row at least, as a scrolling grid shows.
+/// Pads with empty entries to whole rows of `columns`, and to one row at least, as a scrolling grid shows. A
+/// negative row length counts as its magnitude; rows of 0 cells throw.
 template <class T>
 List<T>& FillEmpty(List<T>& items, int columns) {
-    if (columns < 1) Throw(ErrorKind::Argument, "rows of {} cells", columns);
-    while (items.empty() || items.size() % columns != 0) items.emplace_back();
+    if (columns == 0) Throw(ErrorKind::Argument, "rows of 0 cells");
+    const i64 cells = std::abs(i64{columns});
+    while (items.empty() || std::ssize(items) % cells != 0) items.emplace_back();
     return items;
 }
 

@@ -17,44 +17,69 @@ public:
     virtual void End(Owner&) {}
 };
 
+/// The core of a state machine: the current state, and the owner that every hook is handed.
+template <class Owner>
+class CFSM {
+public:
+    using State = std::shared_ptr<IState<Owner>>;
+
+    explicit CFSM(Owner& owner) : m_owner(owner) {}
+
+    /// Empty before the first switch and after a switch to an empty state.
+    const State& GetState() const { return m_current; }
+    /// Makes `state` current without calling a hook.
+    void Set(State state) { m_current = std::move(state); }
+
+    /// Ends the current state, then begins `state`, even when they are the same.
+    void SetState(State state) {
+        Call(&IState<Owner>::End);
+        m_current = std::move(state);
+        Call(&IState<Owner>::Begin);
+    }
+
+    void Update() { Call(&IState<Owner>::Update); }
+    void LateUpdate() { Call(&IState<Owner>::LateUpdate); }
+    /// Ends the current state for good; it stays current.
+    void Destroy() { Call(&IState<Owner>::End); }
+
+private:
+    void Call(void (IState<Owner>::*hook)(Owner&)) {
+        if (const State state = m_current) ((*state).*hook)(m_owner);
+    }
+
+    Owner& m_owner;
+    State m_current;
+};
+
 /// A table of states numbered 0 to `count` - 1 by `Id` (an integer or an enum), driven by its owner's frames.
 /// A switch asked for inside a hook happens at once.
 template <class Owner, class Id = int>
 class StateMachine {
 public:
-    StateMachine(Owner& owner, int count) : m_owner(owner), m_states(count) {}
+    StateMachine(Owner& owner, int count) : m_fsm(owner), m_states(count) {}
 
+    /// Calls no hook, even for the current number.
     void Add(Id id, std::shared_ptr<IState<Owner>> state) {
         m_states[static_cast<int>(id)] = std::move(state);
     }
 
     /// Ends the current state and begins the new one, even when they are the same. An empty slot leaves the
-    /// machine idle.
+    /// machine idle. A number outside the table throws once it is stored, with the current state unchanged.
     void SetState(Id id) {
-        auto next = m_states[static_cast<int>(id)];
         m_id = id;
-        Call(&IState<Owner>::End);
-        m_current = std::move(next);
-        Call(&IState<Owner>::Begin);
+        m_fsm.SetState(m_states[static_cast<int>(id)]);
     }
 
     /// The state last asked for; 0 before the first switch.
     Id GetState() const { return m_id; }
 
-    void Update() { Call(&IState<Owner>::Update); }
-    void LateUpdate() { Call(&IState<Owner>::LateUpdate); }
-
-    /// Ends the current state for good.
-    void Destroy() { Call(&IState<Owner>::End); }
+    void Update() { m_fsm.Update(); }
+    void LateUpdate() { m_fsm.LateUpdate(); }
+    void Destroy() { m_fsm.Destroy(); }
 
 private:
-    void Call(void (IState<Owner>::*hook)(Owner&)) {
-        if (const auto state = m_current) ((*state).*hook)(m_owner);
-    }
-
-    Owner& m_owner;
+    CFSM<Owner> m_fsm;
     List<std::shared_ptr<IState<Owner>>> m_states;
-    std::shared_ptr<IState<Owner>> m_current;
     Id m_id{};
 };
 

@@ -10,36 +10,43 @@ class ICardData;
 class MasterSkillData;
 class MultiBattleData;
 
+/// What the versus introduction shows and whom it tells when it is over. Loaded by its type alone, it shows
+/// stand-by data and tells nobody.
 struct LiveVsSceneData {
-    struct Side {
-        string name;
-        /// Up to five; an empty entry shows no face.
-        List<Ptr<ICardData>> cards;
-        /// Whose picture stands large. The first card if it is empty.
-        Ptr<ICardData> centre;
-        /// Wins, rank and points, in a battle.
-        Ptr<MultiBattleData> record;
-    };
-
-    List<Ptr<MasterSkillData>> masterSkills;
-    Side mine;
-    Side rival;
-    /// A touch fades out instead of sliding the panels out.
-    bool isFadeOut = false;
-    /// Seconds after which it ends by itself.
-    optional<float> duration;
-    /// Called once, and loads the next scene.
-    Action<> onCompleted;
+    /// Shown in this order.
+    List<Ptr<MasterSkillData>> m_activeMasterSkillList;
+    string m_myName;
+    /// Up to five.
+    List<Ptr<ICardData>> m_myCardList;
+    /// Whose picture stands large on the local side.
+    Ptr<ICardData> m_myCenterCardData;
+    /// Wins, rank and points, in a battle.
+    Ptr<MultiBattleData> m_myMultiBattleData;
+    string m_rivalName;
+    /// The first stands large on the rival's side.
+    List<Ptr<ICardData>> m_rivalCardList;
+    Ptr<MultiBattleData> m_rivalMultiBattleData;
+    /// A touch while the panels rest fades out instead of sliding them out.
+    bool m_isFadeOut = false;
+    /// Seconds after the slide-in at which it fades out and ends by itself.
+    optional<float> m_duration;
+    /// Called once, when the screen ends; it loads the next scene.
+    Action<> m_onCompleted;
 };
 
 /// The short introduction before a live against a rival.
 namespace LiveVsScene {
 
 inline SceneDoor<LiveVsSceneData> door{SceneType::LiveVsScene};
-inline void Load(LiveVsSceneData data) {
-    door.Load(std::move(data));
+
+/// The end is told through the data's `m_onCompleted`; `onCompleted` only says that the scene is in.
+inline void Load(LiveVsSceneData data, Action<> onCompleted = {}) {
+    door.Load(std::move(data), std::move(onCompleted));
 }
-void LoadWithFade(LiveVsSceneData data);
+inline void LoadWithFade(LiveVsSceneData data, Action<> onCompleted = {}) {
+    door.LoadWithFade(std::move(data), std::move(onCompleted));
+}
+
 } // namespace LiveVsScene
 
 } // namespace kelm

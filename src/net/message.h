@@ -43,9 +43,10 @@ struct SendImpl {
 
     void operator()(const Fields&... fields, Completion<Reply> onCompleted = {}, bool isSync = true) const {
         if (Channel::AnswersLocally()) return onCompleted(Reply{});
+        // Waiting before the request is queued; it stays waiting if the queue refuses the request.
+        if (onCompleted) once += std::move(onCompleted);
         const Request request{fields...};
         Channel::Send(Request::Id, &request, isSync);
-        if (onCompleted) once += std::move(onCompleted);
     }
 };
 

@@ -17,7 +17,11 @@ Event<> Snapshot(const detail::Subscribers& event) {
 
 string MessageType::ToComment() const {
     const string_view direction = IsRequest() ? "[送信]" : Name.ends_with("_notify") ? "[通知]" : "[応答]";
-    return fmt::format("{}{}{}", Name.starts_with("dev_") ? "[開発]" : "", direction, Label);
+    const size_t bar = Label.find('|');
+    const string_view label = bar == string_view::npos ? Label
+                              : IsRequest()            ? Label.substr(0, bar)
+                                                       : Label.substr(bar + 1);
+    return fmt::format("{}{}{}", Name.starts_with("dev_") ? "[開発]" : "", direction, label);
 }
 
 string MessageType::ToLog() const {
@@ -66,6 +70,12 @@ const MessageNames& MessageCatalogue::NamesOf(i32 id) const {
 void MessageCatalogue::ClearOnceEvents() const {
     for (const auto& [id, type] : m_types)
         if (type.Once) type.Once->Clear();
+}
+
+const string& MessageCatalogue::KeptJson(i32 id) const {
+    static const string none;
+    const auto found = m_json.find(id);
+    return found == m_json.end() ? none : found->second;
 }
 
 std::map<string, int> MessageCatalogue::CountTable() const {

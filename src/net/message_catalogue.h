@@ -26,6 +26,7 @@ struct MessageKinds {
 struct MessageType {
     i32 Id = 0;
     string_view Name; ///< In lower snake case.
+    /// What the message is for. A request's label may say "request|reply" when its reply is described apart.
     string_view Label;
     const TypeInfo* Record = nullptr;
 
@@ -78,6 +79,12 @@ public:
 
     /// Drops every waiting callback without calling it.
     void ClearOnceEvents() const;
+
+    /// A copy of a message's JSON for debugging, which replaces the one before.
+    void KeepJson(i32 id, string json) { m_json[id] = std::move(json); }
+    /// The copy kept for `id`, or "".
+    const string& KeptJson(i32 id) const;
+    void ClearKeptJson() { m_json.clear(); }
     /// How many callbacks wait for each request's reply, by the name of its one-shot event.
     std::map<string, int> CountTable() const;
 
@@ -108,6 +115,7 @@ public:
 private:
     MessageKinds m_kinds;
     std::map<i32, MessageType> m_types;
+    std::map<i32, string> m_json;
 };
 
 } // namespace kelm

@@ -71,4 +71,6 @@ KELM_ENUM_COMMENTS(
     "協力ライブが開催中ではない", "総選挙：投票数が最大", "総選挙：開催期間ではない",
     "ショップ：購入期限が過ぎている");
 
+using ResultCodeUtils = EnumUtils<RESULT_CODE>;
+
 } // namespace kelm

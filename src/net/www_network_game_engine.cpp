@@ -29,6 +29,7 @@ void WWWNetworkGameEngine::Cancel() {
     m_transfer = {};
     m_queue.clear();
     m_sequenceNum = 0;
+    m_currentSequenceNum = 0;
     m_state = State::Ready;
 }
 
@@ -51,6 +52,7 @@ void WWWNetworkGameEngine::Post() {
     request.ConnectTimeoutSeconds = ConnectTimeoutSeconds;
     request.TimeoutSeconds = TimeoutSeconds;
     m_state = State::Connect;
+    m_currentSequenceNum = m_current.SequenceNum;
     // The one engine lives as long as the process.
     m_transfer = HttpTransfer::Start(std::move(request),
                                      [this](const HttpResponse& response) { OnRequestFinished(response); });

@@ -12,6 +12,7 @@ struct WWWNetworkParameter {
     i32 Rpc = 0;
     string Cookie;
     List<WireFormat::FormField> Form;
+    int SequenceNum = 0; ///< The one in the form's "seq".
 };
 
 /// The transport under `Protocol`: posts queued requests one at a time and checks their replies. A request
@@ -45,6 +46,9 @@ public:
 
     /// 1 after a `Cancel`, then counting up modulo `SEQUENCE_MAX`.
     int IncrementSequenceNum() { return m_sequenceNum = (m_sequenceNum + 1) % SEQUENCE_MAX; }
+    /// The sequence number of the request posted last; 0 before the first post and after a `Cancel`.
+    int CurrentSequenceNum() const { return m_currentSequenceNum; }
+    static constexpr int SequenceMax() { return SEQUENCE_MAX; }
     /// Throws if `MAX_QUEUED` requests are waiting.
     void Request(WWWNetworkParameter parameter);
     /// Gives the waiting requests a new cookie; the one in flight keeps its own.
@@ -77,6 +81,7 @@ private:
     Ptr<HttpTransfer> m_transfer;
     bool m_isResend = false;
     int m_sequenceNum = 0;
+    int m_currentSequenceNum = 0;
 };
 
 } // namespace kelm

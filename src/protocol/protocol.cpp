@@ -6,6 +6,8 @@
 #include "net/www_network_game_engine.h"
 #include "protocol/messages/system.h"
 
+#include <map>
+
 namespace kelm::Protocol {
 
 Event<Action<>> RetryAsked;
@@ -30,10 +32,7 @@ public:
 
     void OnSetCookie(string_view header) override {
         const string_view cookie = WireFormat::FindSessionCookie(header);
-        if (cookie.empty()) return;
-        Cookie = cookie;
-        BareSessionId = KelmUtils::ExtractSessionId(Cookie);
-        Engine.SetSendQueueSessionID(Cookie);
+        if (!cookie.empty()) SetSeesionId(string(cookie));
     }
 
     void OnConnectedSuccess(i32 rpc) override {
@@ -65,6 +64,8 @@ public:
     List<i32> SendList; ///< Every unfinished request, the one in flight first.
     List<i32> SyncList; ///< The ids of the blocking ones, once each.
     bool WasRejected = false;
+    bool IsLogEnabled = true;
+    std::map<int, SequenceAction> SequenceTable;
     float PingTimer = 0;
     float PingInterval = INTERVAL_PING_SEC;
 
@@ -103,16 +104,22 @@ void SetSources(Sources sources) {
 }
 
 void Init(string url) {
+    client.SequenceTable.clear();
+    Catalogue().ClearKeptJson();
     client.Engine.Cancel();
-    Cancel();
+    client.SyncList.clear();
+    client.SendList.clear();
     client.WasRejected = false;
     client.Cookie = WireFormat::DEFAULT_SESSION_ID;
     client.BareSessionId.clear();
     client.PingTimer = 0;
     SetUrl(std::move(url));
+    Catalogue().ClearOnceEvents();
 }
 
 void Cancel() {
+    // The numbers start again after a cancel, so an action kept here would run for some later request too.
+    for (const auto& [seq, action] : std::exchange(client.SequenceTable, {})) action.OnRemoved();
     if (!client.SendList.empty()) client.Engine.Cancel();
     client.SyncList.clear();
     client.SendList.clear();
@@ -141,6 +148,58 @@ bool IsSending() {
     return std::ranges::any_of(client.SendList, [](i32 id) { return id != PING; });
 }
 
+bool IsNotSending() {
+    return !IsSending();
+}
+const List<i32>& SyncList() {
+    return client.SyncList;
+}
+const List<i32>& SendList() {
+    return client.SendList;
+}
+void AddSyncList(i32 rpc) {
+    if (!Holds(client.SyncList, rpc)) client.SyncList.push_back(rpc);
+}
+void OnRequested(i32 rpc) {
+    client.SendList.push_back(rpc);
+}
+
+void SetSeesionId(string sessionId) {
+    client.Cookie = std::move(sessionId);
+    client.BareSessionId = KelmUtils::ExtractSessionId(client.Cookie);
+    client.Engine.SetSendQueueSessionID(client.Cookie);
+}
+
+void AddSequenceAction(int seq, Action<> onRemoved, Action<> onIncreased) {
+    SequenceAction& action = client.SequenceTable[seq];
+    if (onRemoved) action.mRemoved += std::move(onRemoved);
+    if (onIncreased) action.mIncreased += std::move(onIncreased);
+}
+
+void RemoveSequenceAction(int seq) {
+    const auto found = client.SequenceTable.find(seq);
+    if (found == client.SequenceTable.end()) return;
+    // Taken out first: the callbacks may send, and so keep new actions.
+    const SequenceAction action = std::move(found->second);
+    client.SequenceTable.erase(found);
+    action.OnRemoved();
+}
+
+bool IsLogEnabled() {
+    return client.IsLogEnabled;
+}
+void SetLogEnabled(bool isEnabled) {
+    client.IsLogEnabled = isEnabled;
+}
+void OnRecvDebug(i32 rpc, string json) {
+    Catalogue().KeepJson(rpc, std::move(json));
+}
+const string& GetJsonData(i32 rpc) {
+    return Catalogue().KeptJson(rpc);
+}
+void OnSentDebug(i32, string_view) {}
+void onExceptionRecv(i32, const std::exception&) {}
+
 bool IsOffline() {
     return KelmUtils::IsOffline();
 }
@@ -151,22 +210,41 @@ void SetTimeout(float seconds) {
     client.Engine.TimeoutSeconds = seconds;
 }
 
-bool Dispatch(string_view payload, FUNCTIONS request) {
-    // Nothing is raised before everything is decoded: a failed reply is asked for again, and its pushes must
-    // not be applied twice.
-    List<DecodedMessage> messages;
-    bool isAnswered = false;
-    for (const string_view text : WireFormat::SplitItems(payload)) {
-        const optional<WireFormat::Item> item = WireFormat::ParseItem(text);
-        const MessageType* type = item ? Catalogue().FindReceived(item->Id) : nullptr;
-        if (!type) continue;
-        if (item->Json.empty() || item->Json == "null") return false;
-        messages.emplace_back(*type, item->Json);
-        isAnswered |= item->Id == i32(request) + 1 || item->Id == i32(FUNCTIONS::ERROR_NOTIFY);
-    }
-    if (!isAnswered) return false;
+bool OnPrereceived(i32, string_view) {
+    return true;
+}
+void onErrorParseJson(i32, string_view) {}
+void OnReceived(i32, string_view) {}
 
-    for (const DecodedMessage& message : messages) message.Raise("【通信】", LogLevel::Warning);
+bool Dispatch(string_view payload, FUNCTIONS request) {
+    if (payload.empty()) return false;
+    // Nothing is raised before everything is decoded: a reply that fails is posted again, and the same answer
+    // comes back, so pushes raised before the failing item would be applied twice.
+    struct Decoded {
+        i32 Id;
+        string Json;
+        DecodedMessage Message;
+    };
+    List<Decoded> items;
+    for (const string_view text : WireFormat::SplitItems(payload)) {
+        optional<WireFormat::Item> item = WireFormat::ParseItem(text);
+        if (!item || !OnPrereceived(item->Id, item->Json)) continue;
+        const MessageType* type = Catalogue().FindReceived(item->Id);
+        if (!type) continue;
+        if (item->Json.empty() || item->Json == "null") {
+            Log::Warning("The reply to request {} holds item {} without a record", i32(request), item->Id);
+            onErrorParseJson(item->Id, item->Json);
+            return false;
+        }
+        DecodedMessage message(*type, item->Json);
+        items.push_back({item->Id, std::move(item->Json), std::move(message)});
+    }
+
+    for (const Decoded& item : items) {
+        item.Message.Raise("【通信】", LogLevel::Warning);
+        OnReceived(item.Id, item.Json);
+    }
+    RemoveSequenceAction(client.Engine.CurrentSequenceNum());
     return true;
 }
 
@@ -181,10 +259,10 @@ bool ApiChannel::AnswersLocally() {
 void ApiChannel::Send(i32 rpc, const void* request, bool isSync) {
     using namespace Protocol;
     const string json = Catalogue().Find(rpc)->Encode(request);
+    if (isSync) AddSyncList(rpc);
     const int sequence = client.Engine.IncrementSequenceNum();
-    client.Engine.Request({rpc, client.Cookie, CreateFormData(rpc, sequence, json)});
-    client.SendList.push_back(rpc);
-    if (isSync && !Holds(client.SyncList, rpc)) client.SyncList.push_back(rpc);
+    client.Engine.Request({rpc, client.Cookie, CreateFormData(rpc, sequence, json), sequence});
+    OnRequested(rpc);
 }
 
 } // namespace kelm

@@ -2,7 +2,10 @@
 
 #include "base/action.h"
 #include "base/event.h"
+#include "base/list.h"
 #include "base/types.h"
+
+#include <exception>
 
 namespace kelm {
 
@@ -16,7 +19,19 @@ enum class FUNCTIONS : i32 { ERROR_NOTIFY = 1, PING = 20, DEV_CLIENT_ERROR = 30 
 /// The client of the game API. Its messages are in protocol/messages/; see docs/protocol.md.
 namespace Protocol {
 
+constexpr i32 PROTOCOL_ID = 1;
 constexpr float INTERVAL_PING_SEC = 60;
+
+/// Callbacks kept under the sequence number of a request.
+struct SequenceAction {
+    /// Runs once every item of the request's reply has been raised, or when the client is cancelled.
+    Event<> mRemoved;
+    /// Nothing raises it yet.
+    Event<> mIncreased;
+
+    void OnRemoved() const { mRemoved(); }
+    void OnIncreased() const { mIncreased(); }
+};
 
 /// What the client needs to know from the layers above it. Each may be left empty.
 struct Sources {
@@ -50,6 +65,33 @@ const string& WebSocketSessionId();
 
 /// Whether a request other than the ping is queued or in flight. Still true inside its callbacks.
 bool IsSending();
+bool IsNotSending();
+/// The ids of the blocking requests not yet answered, once each.
+const List<i32>& SyncList();
+/// The ids of every unfinished request in the order sent, the one in flight first.
+const List<i32>& SendList();
+/// Enters a blocking request in `SyncList` unless it is there.
+void AddSyncList(i32 rpc);
+/// A request was queued: it goes to the end of `SendList`.
+void OnRequested(i32 rpc);
+
+/// Stores the session cookie item (name, "=" and value) for the requests to come and those still queued.
+void SetSeesionId(string sessionId);
+
+/// Adds the callbacks to those kept for the sequence number `seq`. Both stay until that number's reply.
+void AddSequenceAction(int seq, Action<> onRemoved, Action<> onIncreased = {});
+/// Runs and forgets the callbacks kept for `seq`; nothing if there are none.
+void RemoveSequenceAction(int seq);
+
+/// Whether the client logs; nothing reads it yet.
+bool IsLogEnabled();
+void SetLogEnabled(bool isEnabled);
+/// Keeps a copy of a message's JSON, replacing the one before.
+void OnRecvDebug(i32 rpc, string json);
+/// The copy kept for `rpc`, or "".
+const string& GetJsonData(i32 rpc);
+void OnSentDebug(i32 rpc, string_view json);
+void onExceptionRecv(i32 rpc, const std::exception& error);
 /// Offline, every request succeeds at once with an empty reply and raises no event.
 bool IsOffline();
 
@@ -57,9 +99,20 @@ void SetPingInterval(float seconds);
 /// Of one whole exchange; 60 by default.
 void SetTimeout(float seconds);
 
-/// Decodes a verified payload and then raises its items in order. Raises nothing and answers false if an item
-/// is empty, or if there is neither the reply to `request` nor an error notice; throws if one is malformed.
+/// Decodes a verified payload, then raises its items in the order they stand, then runs the sequence action
+/// of the request being answered. Empty items, items that are not an id, ";" and Base64, and items of
+/// requests or unknown ids are passed over. Answers false, raising nothing, for an empty payload or an item
+/// of a known reply without a record (empty JSON or null). Throws, raising nothing, if an item's Base64 or
+/// the JSON of a known reply is malformed. `request` is the id of the request answered; only logs read it.
 bool Dispatch(string_view payload, FUNCTIONS request);
+
+/// Asked of every readable item once its JSON is decoded, before its id is looked up. An item it refuses is
+/// passed over; it refuses none.
+bool OnPrereceived(i32 id, string_view json);
+/// An item of a known reply gave no record: the reply is refused.
+void onErrorParseJson(i32 id, string_view json);
+/// An item has been raised.
+void OnReceived(i32 id, string_view json);
 
 /// Every message of the game API.
 MessageCatalogue& Catalogue();

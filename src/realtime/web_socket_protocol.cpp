@@ -9,6 +9,8 @@
 #include "net/wire_format.h"
 #include "platform/net/web_socket.h"
 #include "protocol/protocol.h"
+#include "realtime/messages/battle.h"
+#include "realtime/messages/room.h"
 #include "realtime/messages/system.h"
 
 #include <deque>
@@ -17,14 +19,9 @@ namespace kelm::WebSocketProtocol {
 
 Action<> mOnDisconnect;
 Action<> mOnClose;
+Action<> mOnError;
 
 namespace {
-
-struct PendingRequest {
-    i32 ReplyId = 0;
-    bool IsSync = false;
-    float SecondsLeft = TIME_OUT;
-};
 
 struct Link {
     Sources From;
@@ -35,10 +32,12 @@ struct Link {
     bool IsDisconnecting = false;
     List<Action<>> OnOpenOnce;
     List<Action<>> OnCloseOnce;
-    List<PendingRequest> Pending;
-    std::deque<string> Received; ///< Verified payloads.
+    List<WebSocketParameter> Pending; ///< Blocking or not, the oldest first.
+    std::deque<string> Received;      ///< Verified payloads.
     float PingTimer = 0;
     float PingInterval = PING_INTERVAL;
+    int PingFailureCount = 0;
+    bool IsLogEnabled = true;
 } link;
 
 bool IsOpen() {
@@ -80,6 +79,7 @@ void OnSocketClosed() {
     if (link.IsDisconnecting) {
         link.IsConnect = link.IsConnecting = link.IsDisconnecting = false;
         link.PingTimer = 0;
+        link.PingFailureCount = 0;
         link.Pending.clear();
     }
     RunOnce(link.OnCloseOnce);
@@ -88,8 +88,15 @@ void OnSocketClosed() {
 }
 
 void OnSocketError(const string& message) {
+    if (message.find_first_not_of(" \t\r\n") == string::npos) return;
     Log::Warning("【WebSocket】{}", message);
     if (link.State == WebSocketState::CONNECTING) return OnOpeningFailed();
+    // The socket reports an error only once it is broken, so the link counts as lost whatever the listener
+    // does.
+    if (link.State == WebSocketState::OPEN) {
+        const Action<> listener = mOnError;
+        listener();
+    }
     link.State = WebSocketState::CLOSED;
 }
 
@@ -131,8 +138,10 @@ void ConnectImpl(List<u32> musicIds, List<u32> stageIds, string_view address, Ac
     if (address.find_first_not_of(" \t\r\n") == string_view::npos || KelmUtils::IsDisableWebSocketUrl())
         return OnOpeningFailed();
 
+    Catalogue().ClearKeptJson();
     Catalogue().ClearOnceEvents();
     link.PingTimer = 0;
+    link.PingFailureCount = 0;
     link.OnOpenOnce.push_back([musicIds, stageIds, onConnect] {
         const auto onAccepted = [onConnect] {
             link.IsConnecting = false;
@@ -145,9 +154,11 @@ void ConnectImpl(List<u32> musicIds, List<u32> stageIds, string_view address, Ac
 }
 
 void CheckTimeouts(float seconds) {
-    for (PendingRequest& request : link.Pending) request.SecondsLeft -= seconds;
-    if (std::ranges::any_of(link.Pending,
-                            [](const PendingRequest& request) { return request.SecondsLeft < 0; }))
+    for (WebSocketParameter& request : link.Pending) {
+        request.Update(seconds);
+        if (request.IsTimeout()) request.Deactivate();
+    }
+    if (std::erase_if(link.Pending, [](const WebSocketParameter& request) { return request.IsDisable; }) > 0)
         OnErrorDisconnect();
 }
 
@@ -157,8 +168,22 @@ void SendPing(float seconds) {
     if (link.PingTimer <= link.PingInterval) return;
     link.PingTimer = 0;
     send_ping_async([](const WebSocket::RecvPingR& reply) {
-        if (reply.IsError()) OnErrorDisconnect();
+        if (reply.IsSuccess()) {
+            link.PingFailureCount = 0;
+        } else if (++link.PingFailureCount >= PING_RETRY_COUNT) {
+            OnErrorDisconnect();
+        }
     });
+}
+
+/// Sends nothing while the link is down or going down, or when there is no socket.
+void SendAwaiting(i32 rpc, i32 recvRpc, const void* request, bool isSync) {
+    if (!link.Socket || Protocol::IsOffline() || !link.IsConnect || link.IsDisconnecting) return;
+    const string param = Base64Encoder::Encode(Catalogue().Find(rpc)->Encode(request));
+    link.Socket->Send(Packer::PackText(fmt::format("rpc={}&param={}&hash={}", rpc, param,
+                                                   KelmUtils::CreateHash(param, Packer::GetHashKey()))));
+    WebSocketParameter& pending = link.Pending.emplace_back(rpc, recvRpc, TIME_OUT);
+    pending.IsSync = isSync;
 }
 
 /// The id and the record of an item; unlike an API reply, an item may carry more ";" parts after them.
@@ -174,7 +199,7 @@ void DispatchItem(string_view text) {
     if (!type) return;
 
     const DecodedMessage message(*type, item->Json);
-    const auto oldest = std::ranges::find(link.Pending, item->Id, &PendingRequest::ReplyId);
+    const auto oldest = std::ranges::find(link.Pending, item->Id, &WebSocketParameter::RecvRPC);
     if (oldest != link.Pending.end()) link.Pending.erase(oldest);
     message.Raise("【WebSocket】", LogLevel::Error);
 }
@@ -216,8 +241,10 @@ void Clear() {
     link.Socket.reset();
     link.Received.clear();
     ForgetConnection();
+    Catalogue().ClearKeptJson();
     mOnDisconnect = {};
     mOnClose = {};
+    mOnError = {};
 }
 
 void Update(float unscaledSeconds) {
@@ -236,7 +263,7 @@ bool IsNotConnect() {
 
 bool IsSending() {
     return link.IsConnecting || link.IsDisconnecting ||
-           std::ranges::any_of(link.Pending, &PendingRequest::IsSync);
+           std::ranges::any_of(link.Pending, &WebSocketParameter::IsSync);
 }
 
 WebSocketState ReadyState() {
@@ -244,6 +271,43 @@ WebSocketState ReadyState() {
 }
 void SetPingInterval(float seconds) {
     link.PingInterval = seconds;
+}
+void DefaultPingInterval() {
+    link.PingInterval = PING_INTERVAL;
+}
+bool IsOffline() {
+    return Protocol::IsOffline();
+}
+
+List<WebSocketParameter> SyncList() {
+    List<WebSocketParameter> waiting;
+    for (const WebSocketParameter& request : link.Pending)
+        if (request.IsSync) waiting.push_back(request);
+    return waiting;
+}
+
+List<i32> WaitList() {
+    List<i32> ids;
+    for (const WebSocketParameter& request : SyncList()) ids.push_back(request.RecvRPC);
+    return ids;
+}
+
+bool IsLogEnabled() {
+    return link.IsLogEnabled;
+}
+void SetLogEnabled(bool isEnabled) {
+    link.IsLogEnabled = isEnabled;
+}
+void OnRecvDebug(i32 rpc, string json) {
+    Catalogue().KeepJson(rpc, std::move(json));
+}
+const string& GetJsonData(i32 rpc) {
+    return Catalogue().KeptJson(rpc);
+}
+
+void SendDummyProtocol() {
+    const WebSocket::RecvStamp stamp{0};
+    SendAwaiting(WebSocket::RecvStamp::Id, WebSocket::RecvBattleReadyR::Id, &stamp, true);
 }
 
 } // namespace kelm::WebSocketProtocol
@@ -255,12 +319,7 @@ bool RoomChannel::AnswersLocally() {
 }
 
 void RoomChannel::Send(i32 rpc, const void* request, bool isSync) {
-    using WebSocketProtocol::link;
-    if (!link.IsConnect || link.IsDisconnecting) return;
-    const string param = Base64Encoder::Encode(WebSocketProtocol::Catalogue().Find(rpc)->Encode(request));
-    link.Socket->Send(Packer::PackText(fmt::format("rpc={}&param={}&hash={}", rpc, param,
-                                                   KelmUtils::CreateHash(param, Packer::GetHashKey()))));
-    link.Pending.push_back({rpc + 1, isSync});
+    WebSocketProtocol::SendAwaiting(rpc, rpc + 1, request, isSync);
 }
 
 } // namespace kelm

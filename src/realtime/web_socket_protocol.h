@@ -18,8 +18,31 @@ enum class WebSocketState : u8 { CONNECTING, OPEN, CLOSING, CLOSED };
 namespace WebSocketProtocol {
 
 constexpr float PING_INTERVAL = 5;
+/// How many refused pings are borne before the link is taken down: none.
+constexpr int PING_RETRY_COUNT = 0;
 /// A request that waits longer than this for its reply takes the link down.
 constexpr float TIME_OUT = 5;
+
+/// A request sent and not yet answered.
+class WebSocketParameter {
+public:
+    WebSocketParameter(i32 rpc, i32 recvRpc, float timeout)
+        : SendRpc(rpc), RecvRPC(recvRpc), m_waitTime(timeout) {}
+
+    void Update(float deltaTime) { m_waitTime -= deltaTime; }
+    /// Only once the time left is below zero.
+    bool IsTimeout() const { return m_waitTime < 0; }
+    void Deactivate() { IsDisable = true; }
+
+    i32 SendRpc;
+    /// The id of the reply awaited.
+    i32 RecvRPC;
+    bool IsDisable = false;
+    bool IsSync = false;
+
+private:
+    float m_waitTime;
+};
 
 /// What the link needs to know from the layers above it. Each may be left empty.
 struct Sources {
@@ -35,6 +58,8 @@ void SetSources(Sources sources);
 extern Action<> mOnDisconnect;
 /// The socket has closed, whoever began it.
 extern Action<> mOnClose;
+/// The open link reported an error.
+extern Action<> mOnError;
 
 /// Opens the link to "host:port" and introduces the player. `onConnect` runs once the server has accepted,
 /// and at once if the link is open or the game offline. A failure goes to `ServerErrors` and never calls
@@ -59,6 +84,24 @@ bool IsSending();
 WebSocketState ReadyState();
 
 void SetPingInterval(float seconds = PING_INTERVAL);
+void DefaultPingInterval();
+bool IsOffline();
+
+/// The blocking requests awaiting their reply, the oldest first.
+List<WebSocketParameter> SyncList();
+/// The reply ids that `SyncList` awaits.
+List<i32> WaitList();
+
+/// Whether the link logs; nothing reads it yet.
+bool IsLogEnabled();
+void SetLogEnabled(bool isEnabled);
+/// Keeps a copy of a message's JSON, replacing the one before; the copies are dropped at each connection.
+void OnRecvDebug(i32 rpc, string json);
+/// The copy kept for `rpc`, or "".
+const string& GetJsonData(i32 rpc);
+/// Sends a stamp as a blocking request that waits for a battle's ready reply instead of its own, so that
+/// without one the link times out: a way to try the time-out by hand.
+void SendDummyProtocol();
 
 /// Every message of the link.
 MessageCatalogue& Catalogue();

@@ -34,6 +34,7 @@ struct Call {
     string items = {};        ///< The reply's payload so far.
     string newSessionId = {}; ///< Set by a login.
     bool isClockBroken = false;
+    bool allowsCheats = false; ///< Whether developer commands may change the account.
 
     LoadDataP& State() { return account.state; }
     PlayerDataP& Player() { return account.state.player_data; }
@@ -87,6 +88,7 @@ void AddAccountRoutes(Routes& routes);
 void AddHomeRoutes(Routes& routes);
 void AddBelongingRoutes(Routes& routes);
 void AddQuestRoutes(Routes& routes);
+void AddCheatRoutes(Routes& routes);
 void AddGachaRoutes(Routes& routes);
 void AddShopRoutes(Routes& routes);
 

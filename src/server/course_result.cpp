@@ -1,5 +1,6 @@
 // What a finished course gives and unlocks.
 
+#include "core/list_helpers.h"
 #include "master/cards/ability.h"
 #include "master/cards/card_memorial.h"
 #include "master/cards/costume.h"
@@ -23,7 +24,7 @@ std::tuple<u32, u32> EpisodeOf(const QuestMst& quest) {
 }
 
 void OpenEasiest(Call& call, const QuestTable::Rows& quests) {
-    const Ptr<QuestMst> quest = MinBy(
+    const Ptr<QuestMst> quest = FindMin(
         quests, [](const Ptr<QuestMst>& row) { return std::tuple(EpisodeOf(*row), row->DifficultType); });
     if (quest && !FindBy(call.State().quest_list, &QuestDataP::quest_id, quest->QuestId))
         call.State().quest_list.push_back({.quest_id = quest->QuestId, .new_flag = 1});

@@ -84,8 +84,8 @@ struct GameServer::Envelope {
 GameServer::GameServer(const string& dataFolder, string contentFolder)
     : Clock([] { return static_cast<u32>(std::time(nullptr)); }), m_contentFolder(std::move(contentFolder)),
       m_store(DatabaseIn(dataFolder)) {
-    for (const auto add :
-         {AddAccountRoutes, AddHomeRoutes, AddBelongingRoutes, AddQuestRoutes, AddGachaRoutes, AddShopRoutes})
+    for (const auto add : {AddAccountRoutes, AddHomeRoutes, AddBelongingRoutes, AddQuestRoutes,
+                           AddCheatRoutes, AddGachaRoutes, AddShopRoutes})
         add(m_routes);
 }
 
@@ -133,6 +133,7 @@ HttpResponse GameServer::ServeApi(const HttpRequest& request) {
 
     Call call{m_store, Clock()};
     call.isClockBroken = IsClockBroken;
+    call.allowsCheats = AllowsCheats;
     try {
         m_store.Transact([&] { Answer(call, *envelope); });
     } catch (const Refusal& refusal) {

@@ -20,6 +20,8 @@ public:
     bool IsInMaintenance = false;
     /// Pings are answered with a time that cannot be read.
     bool IsClockBroken = false;
+    /// Developer commands may change accounts. Without it they are refused, and the refusal is logged.
+    bool AllowsCheats = false;
 
 private:
     struct Envelope;

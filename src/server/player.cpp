@@ -30,13 +30,13 @@ u32& Balance(Call& call, CURRENCY_TYPE type) {
     return (balance ? *balance : balances.emplace_back(CurrencyDataP{type, 0})).amount;
 }
 
+} // namespace
+
 void SetBalance(Call& call, CURRENCY_TYPE type, u32 amount) {
     Balance(call, type) = amount;
     // Nothing is sold here, so every gem is a free one.
     if (type == CURRENCY_TYPE::BILLING) call.State().point_details_data = {amount, 0, amount};
 }
-
-} // namespace
 
 void RecoverStamina(Call& call) {
     PlayerDataP& player = call.Player();

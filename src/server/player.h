@@ -32,6 +32,8 @@ void GainCurrency(Call& call, CURRENCY_TYPE type, u32 amount);
 void SpendCurrency(Call& call, CURRENCY_TYPE type, u32 amount);
 /// In the currency of a way of paying. Paid coins are the gems that were bought, and nothing is sold here.
 void SpendCurrency(Call& call, CONSUME_TYPE type, u32 amount);
+/// Sets a balance as it stands, past the limit too.
+void SetBalance(Call& call, CURRENCY_TYPE type, u32 amount);
 void PayGems(Call& call, BILLING_ACTION_ID action);
 
 void GainItem(Call& call, u32 itemId, u32 amount);

@@ -1,3 +1,4 @@
+#include "core/array_helpers.h"
 #include "core/callbacks.h"
 #include "core/date_time.h"
 #include "core/debug_utils.h"
@@ -8,6 +9,7 @@
 #include "core/member_dump.h"
 #include "core/numbers.h"
 #include "core/parse.h"
+#include "core/random_utils.h"
 #include "core/regex.h"
 #include "core/strings.h"
 #include "core/time_scale_utils.h"
@@ -16,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 
 namespace kelm {
@@ -97,12 +100,182 @@ TEST(LibraryHelpers, ChangeListsInPlace) {
          [](Ints& l) { InsertFirst(l, 0), AddIfTrue(l, false, 8), AddIfTrue(l, true, 9); },
          {1},
          {0, 1, 9}},
+        {"set replaces", [](Ints& l) { Set(l, Ints{3}); }, {1, 2}, {3}},
+        {"set from nothing empties", [](Ints& l) { Set(l, Ints{}); }, {1, 2}, {}},
+        {"set from an array",
+         [](Ints& l) {
+             Set(l, std::array{4, 5});
+         },
+         {1},
+         {4, 5}},
+        {"add appends",
+         [](Ints& l) {
+             Add(l, Ints{3, 4});
+         },
+         {1},
+         {1, 3, 4}},
+        {"add range of lists, first first",
+         [](Ints& l) {
+             AddRange(l, List<Ints>{{2, 3}, {}, {4}});
+         },
+         {1},
+         {1, 2, 3, 4}},
+        {"insert if false ignores the index", [](Ints& l) { Insert(l, false, 9, 7); }, {1}, {1}},
+        {"insert at the count appends",
+         [](Ints& l) { Insert(Insert(l, true, 1, 7), true, 0, 6); },
+         {1},
+         {6, 1, 7}},
+        {"fill pads to the end index",
+         [](Ints& l) { Fill(l, 3, 8, 0); },
+         {1, 2, 3},
+         {1, 2, 3, 0, 0, 0, 0, 0}},
+        {"fill backwards does nothing", [](Ints& l) { Fill(l, 8, 3, 0); }, {1, 2, 3}, {1, 2, 3}},
+        {"fill empty pads to whole rows", [](Ints& l) { FillEmpty(l, 3); }, {1, 2, 3, 4}, {1, 2, 3, 4, 0, 0}},
+        {"fill empty gives an empty list one row", [](Ints& l) { FillEmpty(l, 3); }, {}, {0, 0, 0}},
+        {"fill empty leaves whole rows", [](Ints& l) { FillEmpty(l, 3); }, {1, 2, 3}, {1, 2, 3}},
+        {"fill empty by a negative row", [](Ints& l) { FillEmpty(l, -3); }, {1}, {1, 0, 0}},
+        {"fill empty of rows of one", [](Ints& l) { FillEmpty(l, 1); }, {}, {0}},
+        {"remove takes the first match only",
+         [](Ints& l) { Remove(l, [](int v) { return v == 1; }); },
+         {1, 2, 1},
+         {2, 1}},
+        {"remove since over five keeps two", [](Ints& l) { RemoveSince(l, 3); }, {1, 2, 3, 4, 5}, {1, 2}},
+        {"remove since above the count", [](Ints& l) { RemoveSince(l, 6); }, {1, 2, 3}, {1, 2, 3}},
+        {"set size cuts", [](Ints& l) { SetSize(l, 2); }, {1, 2, 3, 4}, {1, 2}},
+        {"set size never grows", [](Ints& l) { SetSize(l, 10); }, {1, 2}, {1, 2}},
+        {"sort by a comparison",
+         [](Ints& l) { Sort(l, [](int a, int b) { return b - a; }); },
+         {1, 3, 2},
+         {3, 2, 1}},
+        {"sort by a key", [](Ints& l) { Sort(l, [](int v) { return -v; }); }, {1, 3, 2}, {3, 2, 1}},
+        {"sort descending by a key", [](Ints& l) { SortDescending(l, std::negate()); }, {1, 3, 2}, {1, 2, 3}},
+        {"sort by two keys",
+         [](Ints& l) {
+             Sort(
+                 l, [](int v) { return v / 10; }, std::identity());
+         },
+         {25, 13, 24},
+         {13, 24, 25}},
+        {"sort descending by two keys, ties ascending",
+         [](Ints& l) {
+             SortDescending(
+                 l, [](int v) { return v / 10; }, std::identity());
+         },
+         {25, 13, 24},
+         {24, 25, 13}},
     };
     for (const Case& test : cases) {
         Ints list = test.before;
         test.change(list);
         EXPECT_EQ(list, test.after) << test.name;
     }
+}
+
+TEST(LibraryHelpers, ListChangesFailWithoutLosingTheList) {
+    Ints list = {1, 2};
+    const auto kept = [&](auto change) {
+        const auto kind = ThrownKind([&] { change(list); });
+        EXPECT_EQ(list, (Ints{1, 2}));
+        return kind;
+    };
+    EXPECT_EQ(kept([](Ints& l) { Insert(l, true, 3, 9); }), ErrorKind::Index);
+    EXPECT_EQ(kept([](Ints& l) { SetSize(l, -1); }), ErrorKind::Index);
+    EXPECT_EQ(kept([](Ints& l) { RemoveSince(l, 0); }), ErrorKind::Index);
+    EXPECT_EQ(kept([](Ints& l) { FillEmpty(l, 0); }), ErrorKind::Argument);
+    const auto failing = [](int v) {
+        if (v == 2) Throw(ErrorKind::KeyNotFound, "no key for {}", v);
+        return v;
+    };
+    EXPECT_EQ(ThrownKind([&] { Sort(list, failing); }), ErrorKind::InvalidOperation);
+}
+
+TEST(LibraryHelpers, ConditionsAndKeysAreAskedOnlyAsNeeded) {
+    Ints list = {1};
+    int asked = 0;
+    AddIfTrue(
+        list, [&] { return ++asked > 1; }, 5);
+    AddIfTrue(
+        list, [&] { return ++asked > 1; }, 6);
+    EXPECT_EQ(list, (Ints{1, 6}));
+    EXPECT_EQ(asked, 2);
+
+    int found = -1;
+    FindIndex(
+        Ints{4, 5, 5}, [](int v) { return v == 5; }, [&](int index) { found = index; });
+    FindIndex(
+        Ints{4}, [](int v) { return v == 5; }, [&](int) { found = 99; });
+    EXPECT_EQ(found, 1);
+
+    const auto counted = [&](int v) { return ++asked, v; };
+    asked = 0;
+    Ints one = {3};
+    Sort(one, counted);
+    SortDescending(one, counted, counted);
+    EXPECT_EQ(asked, 0) << "a list of one is never compared";
+    int tieBreaks = 0;
+    Ints distinct = {3, 1, 2};
+    Sort(distinct, counted, [&](int v) { return ++tieBreaks, v; });
+    EXPECT_EQ(distinct, (Ints{1, 2, 3}));
+    EXPECT_EQ(tieBreaks, 0) << "the second key breaks ties only";
+}
+
+TEST(LibraryHelpers, ShuffleDrawsOncePerPlaceFromTheTop) {
+    struct Dice {
+        Ints bounds;
+        int Range(int min, int max) { return bounds.push_back(max - min), 0; }
+    };
+    Dice dice;
+    List<string> letters = {"a", "b", "c"};
+    Shuffle(letters, dice);
+    EXPECT_EQ(letters, (List<string>{"b", "c", "a"}));
+    dice.bounds.clear();
+    Ints five = {1, 2, 3, 4, 5}, one = {1};
+    Shuffle(one, dice);
+    EXPECT_TRUE(dice.bounds.empty());
+    const Ints copy = OrderByShuffle(five, dice);
+    EXPECT_EQ(dice.bounds, (Ints{5, 4, 3, 2}));
+    EXPECT_EQ(five, (Ints{1, 2, 3, 4, 5}));
+    EXPECT_EQ(copy, (Ints{2, 3, 4, 5, 1}));
+}
+
+TEST(LibraryHelpers, SearchAndChangePartsOfAnArray) {
+    const Ints items = {5, 7, 5, 7, 5};
+    const auto isSeven = [](int v) { return v == 7; };
+    const std::pair<int, int> found[] = {
+        {FindIndex(items, 2, isSeven), 3},
+        {FindIndex(items, 5, isSeven), -1},
+        {FindIndex(items, 0, 1, isSeven), -1},
+        {FindLastIndex(items, 1, isSeven), 3},
+        {FindLastIndex(items, 0, 3, isSeven), 1},
+        {IndexOf(items, 5, 1), 2},
+        {IndexOf(items, 5, 3, 1), -1},
+        {LastIndexOf(items, 5, 3), 2},
+        {LastIndexOf(items, 7, 4, 1), -1},
+        {LastIndexOf(Ints{}, 7, 0), -1},
+        {First(items), 5},
+    };
+    for (const auto& [actual, expected] : found) EXPECT_EQ(actual, expected);
+    EXPECT_TRUE(Exists(items, isSeven));
+    const auto kind = [](auto search) { return ThrownKind(search); };
+    EXPECT_EQ(kind([&] { FindIndex(items, 6, isSeven); }), ErrorKind::ArgumentOutOfRange);
+    EXPECT_EQ(kind([&] { FindIndex(items, 3, 3, isSeven); }), ErrorKind::ArgumentOutOfRange);
+    EXPECT_EQ(kind([&] { LastIndexOf(items, 5, 1, 3); }), ErrorKind::ArgumentOutOfRange);
+    EXPECT_EQ(kind([] { First(Ints{}); }), ErrorKind::Index);
+
+    Ints changed = {1, 2, 3, 4, 5};
+    const auto view = AsReadOnly(changed);
+    Reverse(changed, 1, 3);
+    EXPECT_EQ(changed, (Ints{1, 4, 3, 2, 5}));
+    EXPECT_EQ(view[1], 4) << "the view reads through";
+    Clear(changed, 3);
+    EXPECT_EQ(changed, (Ints{1, 4, 3, 0, 0}));
+    Clear(changed, 0, 1);
+    Sort(Reverse(changed));
+    EXPECT_EQ(changed, (Ints{0, 0, 0, 3, 4}));
+    Clear(changed);
+    EXPECT_EQ(changed, Ints(5, 0));
+    EXPECT_EQ(kind([&] { Clear(changed, 4, 2); }), ErrorKind::Index);
+    EXPECT_EQ(kind([&] { Reverse(changed, 4, 2); }), ErrorKind::ArgumentOutOfRange);
 }
 
 TEST(LibraryHelpers, AnswerQuestionsAboutLists) {
@@ -136,12 +309,39 @@ TEST(LibraryHelpers, AnswerQuestionsAboutLists) {
         {"or more", NearestOrMore(keys, 6), 9},
         {"more than is strict", NearestMoreThan(keys, 5), 9},
         {"more less is strict", NearestMoreLess(keys, 3), 1},
-        {"strict forms give the default", NearestMoreThan(keys, 9), 0},
+        {"or default forms give the default", NearestMoreThanOrDefault(keys, 9), 0},
+        {"strict forms over a sequence give the default", NearestMoreThan(std::array{2, 6, 9}, 9), 0},
+        {"strict forms skip the target", NearestMoreLess(std::array{2, 6, 9}, 6), 2},
+        {"or less below the target", NearestOrLess(Ints{1, 3, 5}, 4), 3},
+        {"or more at the target", NearestOrMore(Ints{1, 3, 5}, 5), 5},
         {"keyed", NearestOrLess(keys, 40, [](int v) { return v * 10; }), 30},
+        {"far keys are exact", NearestOrMore(Ints{INT32_MAX, 0}, INT32_MIN), 0},
+        {"nearest or default of nothing", NearestOrDefault(Ints{}, 3), 0},
     };
     for (const Case& test : cases) EXPECT_EQ(test.found, test.expected) << test.name;
     EXPECT_EQ(ThrownKind([&] { NearestOrMore(keys, 10); }), ErrorKind::InvalidOperation);
     EXPECT_EQ(ThrownKind([] { Nearest(Ints{}, 0); }), ErrorKind::InvalidOperation);
+    EXPECT_EQ(ThrownKind([] {
+                  NearestMoreThan(Ints{1, 3, 5}, 5);
+              }),
+              ErrorKind::InvalidOperation)
+        << "a list's strict forms throw";
+    EXPECT_EQ(FindNearestOrLessOrDefault(List<string>{"bb"}, 1, &string::size), "");
+
+    Ints grown = {1, 2};
+    string walked;
+    ForEach(grown, [&](int value, int index) {
+        walked += fmt::format("{}@{} ", value, index);
+        if (index == 0) grown.push_back(3);
+    });
+    EXPECT_EQ(walked, "1@0 2@1 3@2 ") << "a forward walk sees what it appends";
+    Apply(grown, [](int value) { return value * 10; });
+    Apply(grown, [](int value, int index) { return value + index; });
+    EXPECT_EQ(grown, (Ints{10, 21, 32}));
+    EXPECT_EQ(Max(Ints{}, std::identity()), INT32_MIN);
+    EXPECT_EQ(Min(List<u32>{}, std::identity()), UINT32_MAX);
+    EXPECT_EQ(Max(List<u32>{}, std::identity()), 0u);
+    EXPECT_EQ(Min(Ints{4, -2}, std::identity()), -2);
 }
 
 TEST(LibraryHelpers, NumbersDictionariesAndEnums) {
@@ -167,6 +367,17 @@ TEST(LibraryHelpers, NumbersDictionariesAndEnums) {
     SafeCall(names, 3, [&](const string&) { called = "wrong"; });
     EXPECT_EQ(ToDictionary(names), (Dictionary<string, string>{{"1", "a"}, {"2", "d"}, {"4", "e"}}));
     EXPECT_EQ(called, "d");
+    Remove(names, 4, [&](const string& value) { called = value + std::to_string(names.count(4)); });
+    Remove(names, 9, [&](const string&) { called = "wrong"; });
+    EXPECT_EQ(called, "e1") << "the entry goes once its value was handed over";
+    EXPECT_FALSE(names.contains(4));
+    EXPECT_EQ(ElementAtRandom(Dictionary<int, string>{{5, "only"}}), "only");
+    EXPECT_EQ(ThrownKind([] { ElementAtRandom(Dictionary<int, int>()); }), ErrorKind::ArgumentOutOfRange);
+    MultiDictionary<string, int> groups;
+    Add(groups, "a", 1);
+    Add(groups, "a", Ints{1, 2});
+    Add(groups, "b", Ints{});
+    EXPECT_EQ(groups, (MultiDictionary<string, int>{{"a", {1, 1, 2}}}));
 
     EXPECT_TRUE(IsEnum<Tone>("cool") && IsEnum<Tone>("7"));
     EXPECT_FALSE(IsEnum<Tone>("HOT"));

@@ -91,6 +91,20 @@ TEST(StateMachine, EndsTheOldStateBeforeTheNewOneBegins) {
     machine.Update();
     EXPECT_EQ(trace, "+aa-a+bb-b+bb-b");
     EXPECT_THROW(machine.SetState(3), Error);
+    EXPECT_EQ(machine.GetState(), 3) << "the number is kept before the table is read";
+
+    trace.clear();
+    const auto a = std::make_shared<Named>('a');
+    CFSM<string> core(trace);
+    core.Update();
+    core.Set(a);
+    EXPECT_EQ(core.GetState(), a);
+    core.Destroy();
+    core.Destroy();
+    core.SetState(nullptr);
+    core.LateUpdate();
+    EXPECT_EQ(trace, "-a-a-a") << "set calls no hook, and the state stays current after destroy";
+    EXPECT_FALSE(core.GetState());
 }
 
 } // namespace

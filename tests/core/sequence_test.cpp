@@ -2,10 +2,13 @@
 
 #include "base/ptr.h"
 #include "core/ids.h"
+#include "core/list_helpers.h"
 #include "core/numbers.h"
 #include "core/random_utils.h"
 
 #include <gtest/gtest.h>
+
+#include <array>
 
 namespace kelm {
 namespace {
@@ -40,7 +43,11 @@ TEST(Sequence, NothingIsADefaultValue) {
     EXPECT_EQ(SelectUniqId(rows), (List<u64>{101, 102, 103, 104, 0, 0}));
     EXPECT_FALSE(FindAtId(rows, 0));
     EXPECT_TRUE(IsValid(FindAtUniqId(rows, 103)));
-    EXPECT_FALSE(MinBy(List<Ptr<Row>>(), &Row::Power));
+    EXPECT_THROW(MinBy(List<Ptr<Row>>(), &Row::Power), Error) << "an empty range has no smallest number";
+    EXPECT_THROW(MaxElementsBy(Ints(), std::identity()), Error);
+    EXPECT_FALSE(MinBy(List<Ptr<Row>>(), [](const Ptr<Row>&) { return optional<int>(); }))
+        << "but a handle can be empty";
+    EXPECT_FALSE(FindMin(List<Ptr<Row>>(), &Row::Power));
     EXPECT_EQ(MinOf(Ints()), INT32_MAX);
     EXPECT_EQ(ElementAtOrDefault(Ints{1}, -1, 9), 9);
 }
@@ -50,6 +57,23 @@ TEST(Sequence, PagesChunksAndWraps) {
     EXPECT_EQ(Chunks(Ints{1, 2, 3}, 2), (List<Ints>{{1, 2}, {3}}));
     EXPECT_EQ(Sum(Ints{INT32_MAX, 1}), INT32_MIN);
     EXPECT_EQ(Repeat(0, -1, 5), 4);
+}
+
+TEST(Sequence, WalksBuildsAndCounts) {
+    string walked;
+    ForEach(std::set<int>{3, 1}, [&](int value) { walked += std::to_string(value); });
+    ForEach(std::array{7, 8}, [&](int value, int index) { walked += fmt::format(" {}@{}", value, index); });
+    EXPECT_EQ(walked, "13 7@0 8@1");
+    EXPECT_EQ(Concat(Ints{1, 2}, 3), (Ints{1, 2, 3}));
+    EXPECT_EQ(Concat(Ints{1}, Ints{2}, Ints{3, 4}), (Ints{1, 2, 3, 4}));
+    EXPECT_EQ(Distinct(Ints{1, 11, 2}, true, [](int v) { return v % 10; }), (Ints{1, 2}));
+    EXPECT_EQ(Distinct(Ints{1, 11, 2}, false, [](int v) { return v % 10; }), (Ints{1, 11, 2}));
+    EXPECT_EQ(EnumerableUtils::Range(3), (Ints{0, 1, 2}));
+    EXPECT_TRUE(EnumerableUtils::Range(0u).empty());
+    EXPECT_THROW(EnumerableUtils::Range(-1), Error);
+    EXPECT_THROW(EnumerableUtils::Range(0x80000000u), Error);
+    EXPECT_TRUE(IsEmpty(Ints{}) && IsNullOrEmpty(std::set<int>{}));
+    EXPECT_FALSE(IsNullOrEmpty(Ints{0}));
 }
 
 TEST(RandomUtils, WeightsSetTheOdds) {
@@ -62,6 +86,13 @@ TEST(RandomUtils, WeightsSetTheOdds) {
     EXPECT_EQ(drawn[4], 0);
     EXPECT_FALSE(RandomAtWeight(
         rows, [](auto&) { return 0; }, random));
+    try {
+        RandomAtWeight(
+            rows, [](auto&) { return -1; }, random);
+        ADD_FAILURE() << "a negative total draws nothing";
+    } catch (const Error& error) {
+        EXPECT_EQ(error.Kind(), ErrorKind::Argument);
+    }
 
     std::set<Ints> orders;
     for (int i = 0; i < 100; ++i) orders.insert(OrderByShuffle(Ints{1, 2, 3}, random));

@@ -1,9 +1,11 @@
+#include "master/live/appeal_timing.h"
 #include "master/live/battle_rank.h"
 #include "master/live/coop_live.h"
 #include "master/live/live_appeal.h"
 #include "master/live/live_const.h"
 #include "master/live/live_motion.h"
 #include "master/live/live_setting.h"
+#include "master/live/music.h"
 
 #include <gtest/gtest.h>
 
@@ -48,6 +50,37 @@ TEST(Music, CorrectsItsOwnIdolsAndPlacesItsSlots) {
     EXPECT_EQ(music.GetStandingRotation(5), 0.0f);
     EXPECT_TRUE(music.IsBackDancerExist());
     EXPECT_EQ(music.IsBackDancerList(), (List<bool>{false, false}));
+}
+
+TEST(AppealTiming, PicksASongsPatternByIdOrAtRandom) {
+    using namespace AppealTimingMstExt;
+    AppealTimingTable::LoadFromCsv("1,1,[10.5/30/45.25]\n2,1,[5]\n1,2,[7]\n1,2,[8]\n3,1,[]");
+    MusicTable::LoadFromCsv("1\n2\n9");
+    const auto rows = MusicTable::FindAtMusicId(1)->GetAppealTimingMstList();
+    ASSERT_EQ(rows.size(), 3u);
+
+    const auto starts = [](const Ptr<AppealTimingMst>& row) {
+        List<float> times;
+        for (const AppealTimeData& window : GetAppealTimingDataIfNotNull(row))
+            times.push_back(window.StartTime());
+        return times;
+    };
+    EXPECT_EQ(starts(GetMstAtPatternId(rows, 1)), (List<float>{10.5f, 30, 45.25f}));
+    EXPECT_EQ(starts(GetMstAtPatternId(rows, 2)), List<float>{7}) << "the first row of a pattern wins";
+    EXPECT_FALSE(GetMstAtPatternId(rows, 3));
+    EXPECT_TRUE(starts(nullptr).empty());
+    EXPECT_TRUE(AppealTimingTable::FindAtMusicId(3)->GetAppealTimingData().empty());
+
+    const auto none = MusicTable::FindAtMusicId(9)->GetAppealTimingMstList();
+    EXPECT_FALSE(GetMstAtRandom(none));
+    std::set<u32> drawn;
+    for (int i = 0; i < 50; ++i) drawn.insert(GetMstAtRandom(rows)->PatternId);
+    EXPECT_EQ(drawn, (std::set<u32>{1, 2}));
+
+    const AppealTimeData window(10.5f);
+    EXPECT_EQ(window.EndTime(), 11.5f);
+    EXPECT_FALSE(window.IsStarted(10.4f));
+    EXPECT_TRUE(window.IsStarted(10.5f) && !window.IsEnded(11.4f) && window.IsEnded(11.5f));
 }
 
 TEST(LiveAppeal, RoundsItsPowerToEvenAndFindsItsNextLevel) {

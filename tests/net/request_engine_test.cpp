@@ -28,7 +28,10 @@ protected:
     string Url() const override { return server.Url(); }
     string ReplyKey() const override { return WireFormat::SigningKey("1"); }
     void OnSetCookie(string_view) override {}
-    bool Dispatch(string_view, i32) override { return onDispatch(); }
+    bool Dispatch(string_view, i32) override {
+        dispatchedSequences.push_back(engine.CurrentSequenceNum());
+        return onDispatch();
+    }
     void OnConnectedSuccess(i32 rpc) override { heard.push_back(fmt::format("success {}", rpc)); }
     void OnError(i32 rpc) override { heard.push_back(fmt::format("error {}", rpc)); }
     void OnRetired(i32 rpc, const string& error) override {
@@ -43,6 +46,7 @@ protected:
     WWWNetworkGameEngine engine{*this};
     std::function<bool()> onDispatch = [] { return true; };
     List<string> heard;
+    List<int> dispatchedSequences;
 };
 
 TEST_F(Engine, TheOwnerHearsEachFailureAndTheLastReasonPhrase) {
@@ -97,6 +101,18 @@ TEST_F(Engine, AHandlerThatCancelsAndThrowsLeavesTheEngineIdle) {
     ASSERT_TRUE(PumpUntilHeard(1));
     EXPECT_THAT(heard, ElementsAre("success 9"));
     EXPECT_EQ(server.Requests.size(), 2u);
+}
+
+TEST_F(Engine, TheCurrentSequenceNumberIsThatOfTheRequestAnswered) {
+    server.OnRequest = [](const ReceivedRequest&) { return Signed(WireFormat::SigningKey("1")); };
+    engine.Request({RPC, "1", {}, 41});
+    engine.Request({RPC, "1", {}, 42});
+    EXPECT_EQ(engine.CurrentSequenceNum(), 0);
+    ASSERT_TRUE(PumpUntilHeard(2));
+    EXPECT_THAT(dispatchedSequences, ElementsAre(41, 42));
+    EXPECT_EQ(engine.CurrentSequenceNum(), 42);
+    engine.Cancel();
+    EXPECT_EQ(engine.CurrentSequenceNum(), 0);
 }
 
 TEST_F(Engine, SequenceNumbersWrapAndAFullQueueRefuses) {

@@ -63,6 +63,29 @@ TEST(Messages, NamesAndKindsComeFromTheDeclaration) {
               46);
 }
 
+TEST(Messages, CommentsTellTheDirection) {
+    const std::pair<i32, string_view> cases[] = {
+        {20, "[送信]定期通信"},
+        {21, "[応答]定期通信"},
+        {3010, "[送信]クエスト受注"},
+        {3011, "[応答]クエストチェック"},
+        {30, "[開発][送信]クライアントエラー文言"},
+        {31, "[開発][応答]クライアントエラー文言"},
+        {1, "[通知]汎用エラー"},
+        {2, "[通知]未定義エラー"},
+        {99992, "[通知]テスト"},
+        {1012, "[応答]ホーム画面読込"},
+        {8012, "[応答]プレゼント一覧"},
+        {2015, "[応答]称号更新"},
+        {2051, "[応答]称号更新"},
+        {5900, "[応答]衣装追加"},
+        {99983, "[応答]衣装追加"},
+        {9012, "[送信]ガチャ実行(チケット使用)"},
+    };
+    for (const auto& [id, comment] : cases)
+        EXPECT_EQ(Protocol::Catalogue().Find(id)->ToComment(), comment) << id;
+}
+
 TEST(Messages, RecordsHaveTheirWireKeysInOrder) {
     CardDataP card{.card_uniqid = LARGEST, .card_id = 7, .level = 3, .created = 9};
     card.card_skill_data.skill_data_list = {{1, 2, 3}};
@@ -126,17 +149,79 @@ TEST_F(Dispatch, OfflineRequestsSucceedAtOnceWithoutEvents) {
     ConfigManager::SetServerType(type);
 }
 
-TEST_F(Dispatch, AFaultyReplyRaisesNothing) {
-    EXPECT_FALSE(Run(""));
-    EXPECT_FALSE(Run(push)) << "no answer to the request";
-    EXPECT_FALSE(Run(push + Item(111, "{}"))) << "the answer to another request";
-    EXPECT_FALSE(Run(push + Item(2002, "") + reply));
-    for (const string& bad : {Item(2007, R"({"total_fan":"18446744073709551616"})"), Item(2002, "{"),
-                              Item(2002, R"({"stamina":70000})"), string("777;!!#")})
+TEST_F(Dispatch, AnswersTrueOnceEveryItemIsRead) {
+    Protocol::recv_undefined_notify += Weak(this, [this](const RecvUndefinedNotify& notice) {
+        heard.push_back(fmt::format("undefined {}", i32(notice.result)));
+    });
+    Protocol::recv_login_r +=
+        Weak(this, [this](const RecvLoginR& login) { heard.push_back(login.contact_code); });
+    const struct {
+        const char* name;
+        string payload;
+        bool answer;
+        List<string> heard;
+    } cases[] = {
+        {"empty", "", false, {}},
+        {"one separator", "#", true, {}},
+        {"two separators", "##", true, {}},
+        {"a push without the reply", push, true, {"18446744073709551615"}},
+        {"only an undefined notice", Item(2, R"({"result":5})"), true, {"undefined 5"}},
+        {"a long contact code",
+         Item(111, R"({"contact_code":"ABCDEFGHIJKLMNOP"})"),
+         true,
+         {"ABCDEFGHIJKLMNOP"}},
+        {"unreadable items", "bare#1;2;3#x;e30=#9999999999;e30=#-2147483649;e30=#" + reply, true, {"now"}},
+        {"a request's item", Item(20, R"({"server_utc":"request"})") + reply, true, {"now"}},
+        {"an empty record", push + Item(2002, "") + reply, false, {}},
+        {"a null record", push + Item(2002, "null") + reply, false, {}},
+    };
+    for (const auto& [name, payload, answer, expected] : cases) {
+        SCOPED_TRACE(name);
+        heard.clear();
+        bool isRemoved = false;
+        Protocol::AddSequenceAction(0, [&] { isRemoved = true; });
+        EXPECT_EQ(Run(payload), answer);
+        EXPECT_EQ(heard, expected);
+        EXPECT_EQ(isRemoved, answer) << "the sequence action runs only for a reply read whole";
+        Protocol::Init("");
+    }
+}
+
+TEST_F(Dispatch, AMalformedItemThrowsBeforeAnythingIsRaised) {
+    bool isRemoved = false;
+    Protocol::AddSequenceAction(0, [&] { isRemoved = true; });
+    for (const string& bad :
+         {Item(2007, R"({"total_fan":"18446744073709551616"})"), Item(2007, R"({"total_fan":"12a"})"),
+          Item(2002, "{"), Item(2002, R"({"stamina":70000})"), string("777;!!#"), string("20;!!#")})
         EXPECT_THROW(Run(push + bad + reply), Error) << bad;
     EXPECT_THAT(heard, ElementsAre());
+    EXPECT_FALSE(isRemoved);
+}
 
-    EXPECT_TRUE(Run(Item(1, R"({"result":2})"))) << "an error notice stands in for the answer";
+TEST_F(Dispatch, SequenceActionsRunAfterTheItemsOfTheirReply) {
+    const auto note = [this](string text) { return [this, text] { heard.push_back(text); }; };
+    Protocol::AddSequenceAction(0, note("first"));
+    Protocol::AddSequenceAction(0, note("second"), note("never"));
+    Protocol::AddSequenceAction(1, note("cancelled"));
+    Protocol::RemoveSequenceAction(5);
+    EXPECT_TRUE(Run(push + reply));
+    EXPECT_TRUE(Run(reply));
+    EXPECT_THAT(heard, ElementsAre("18446744073709551615", "now", "first", "second", "now"));
+
+    heard.clear();
+    Protocol::Cancel();
+    Protocol::Cancel();
+    Protocol::RemoveSequenceAction(1);
+    EXPECT_THAT(heard, ElementsAre("cancelled"));
+}
+
+TEST_F(Dispatch, KeepsTheLastJsonOfEachMessageForDebugging) {
+    Protocol::OnRecvDebug(21, "{}");
+    Protocol::OnRecvDebug(21, R"({"result":0})");
+    EXPECT_EQ(Protocol::GetJsonData(21), R"({"result":0})");
+    EXPECT_EQ(Protocol::GetJsonData(11), "");
+    Protocol::Init("");
+    EXPECT_EQ(Protocol::GetJsonData(21), "");
 }
 
 TEST_F(Dispatch, AThrowingHandlerDoesNotStopTheOthers) {

@@ -192,6 +192,16 @@ TEST_F(Client, TheLateReplyToACancelledRequestAnswersNobody) {
     EXPECT_THAT(Sent("seq"), ElementsAre("1", "1"));
 }
 
+TEST_F(Client, TheSequenceActionOfARequestRunsAfterItsCallback) {
+    List<string> heard;
+    Protocol::AddSequenceAction(2, [&] { heard.emplace_back("second removed"); });
+    Protocol::AddSequenceAction(1, [&] { heard.emplace_back("first removed"); });
+    Protocol::send_backup_check([&] { heard.emplace_back("first"); });
+    Protocol::send_player_exist([&] { heard.emplace_back("second"); });
+    ASSERT_TRUE(Settle());
+    EXPECT_THAT(heard, ElementsAre("first", "first removed", "second", "second removed"));
+}
+
 TEST_F(Client, ACallbackMayCancelAndSendAgain) {
     Protocol::send_backup_check([&] {
         Protocol::Cancel();

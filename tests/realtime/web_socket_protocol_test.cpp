@@ -32,6 +32,7 @@ protected:
                         }});
         mOnDisconnect = [this] { heard.push_back("lost"); };
         mOnClose = [this] { heard.push_back("closed"); };
+        mOnError = [this] { heard.push_back("broken"); };
         ServerErrors::Raised +=
             Weak(this, [this](const ServerError& error) { errors.push_back(error.About); });
         server.OnFrame = [this](const Bytes& frame) {
@@ -119,7 +120,7 @@ TEST_F(Link, ConnectsPingsAndCloses) {
 }
 
 TEST_F(Link, GoesDownWhenTheServerFailsIt) {
-    const std::pair<const char*, std::function<void()>> failures[] = {
+    const std::tuple<const char*, std::function<void()>, int> failures[] = {
         {"no reply",
          [&] {
              answer = "";
@@ -127,16 +128,18 @@ TEST_F(Link, GoesDownWhenTheServerFailsIt) {
              Update(5);
              EXPECT_TRUE(IsSending());
              Update(0.1f);
-         }},
+         },
+         0},
         {"refused ping",
          [&] {
              answer = R"({"result":9})";
              Update(5.1f);
-         }},
-        {"closed", [&] { server.CloseSockets(); }},
-        {"cut", [&] { server.DropConnections(); }},
+         },
+         0},
+        {"closed", [&] { server.CloseSockets(); }, 0},
+        {"cut", [&] { server.DropConnections(); }, 1},
     };
-    for (const auto& [name, fail] : failures) {
+    for (const auto& [name, fail, breaks] : failures) {
         SCOPED_TRACE(name);
         answer = R"({"result":0})";
         Open();
@@ -145,9 +148,30 @@ TEST_F(Link, GoesDownWhenTheServerFailsIt) {
         ASSERT_TRUE(Pump([] { return !IsConnect(); }));
         Update(10);
         EXPECT_EQ(std::ranges::count(heard, "lost"), 1);
+        EXPECT_EQ(std::ranges::count(heard, "broken"), breaks);
         EXPECT_FALSE(IsSending());
     }
     EXPECT_THAT(errors, ElementsAre());
+}
+
+TEST_F(Link, TheDummyRequestWaitsForAnotherReplyAndTimesOut) {
+    Open();
+    OnRecvDebug(1501, "{}");
+    EXPECT_EQ(GetJsonData(1501), "{}");
+    SendDummyProtocol();
+    EXPECT_THAT(WaitList(), ElementsAre(2201));
+    EXPECT_TRUE(IsSending());
+    ASSERT_TRUE(Pump([&] { return server.Frames.size() == 2; }));
+    EXPECT_THAT(Packer::UnpackText(server.Frames[1]),
+                testing::StartsWith("rpc=1500&param=eyJzdGFtcF9pZCI6MH0=&"));
+    Update(4.9f);
+    EXPECT_THAT(heard, ElementsAre());
+    Update(0.2f);
+    EXPECT_THAT(heard, ElementsAre("lost"));
+    EXPECT_THAT(WaitList(), ElementsAre());
+
+    Open();
+    EXPECT_EQ(GetJsonData(1501), "") << "each connection starts afresh";
 }
 
 TEST_F(Link, AFailedOpeningShowsTheDialogAndNeverCallsBack) {

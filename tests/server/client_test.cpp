@@ -4,6 +4,7 @@
 #include "server/test_client.h"
 #include "support/checks.h"
 #include "support/loopback_listener.h"
+#include "userdata/cheats/mng_cheat_command.h"
 #include "userdata/managers/mng_authentication.h"
 #include "userdata/managers/mng_card_data.h"
 #include "userdata/managers/mng_chara_data.h"
@@ -14,6 +15,7 @@
 #include "userdata/managers/mng_player_data.h"
 #include "userdata/managers/mng_quest_data.h"
 #include "userdata/managers/mng_story_data.h"
+#include "userdata/managers/mng_tutorial_flag.h"
 #include "userdata/player_state.h"
 #include "userdata/requests/home_requests.h"
 
@@ -94,6 +96,49 @@ TEST_F(ClientTest, PlaysTheWholeStoryAndThePushesKeepItCurrent) {
     Protocol::send_load(Action<>(Done())), Wait();
     EXPECT_THAT(pushed, testing::UnorderedElementsAreArray(Holdings()));
     EXPECT_THAT(log.warnings, testing::IsEmpty());
+}
+
+TEST_F(ClientTest, CheatWrappersSetUpTheAccountAndARefusalStopsTheirChain) {
+    MngAuthentication::SendUserCreateAndLogin(SERVER_TYPE::VELDRASK, Done()), Wait();
+    Protocol::send_player_create("ひかり", Action<>(Done())), Wait();
+    Protocol::send_load(Action<>(Done())), Wait();
+    game.AllowsCheats = true;
+    const auto balances = [] {
+        return List<u32>{MngCurrencyData::Free(), MngCurrencyData::Friend(), MngCurrencyData::Billing(),
+                         MngCurrencyData::BattleMedal()};
+    };
+
+    MngCheatCommand::SendUpdateCurrencyAll(1000, Done()), Wait();
+    EXPECT_THAT(balances(), testing::ElementsAre(1000, 1000, 1000, 1000));
+    MngCheatCommand::SendUpdateFreeBillingMax(Done()), Wait();
+    EXPECT_EQ(MngCurrencyData::Billing(), 60000u);
+    // The other two stars travel as empty texts, which the server leaves.
+    MngCheatCommand::SendUpdateDanceStar(9, Done()), Wait();
+    EXPECT_EQ(MngPlayerData::StarData()->DanceStar(), 9u);
+    EXPECT_EQ(MngPlayerData::StarData()->VocalStar(), 50u);
+    MngCheatCommand::SendUpdateTutorialFlagNotClear(TUTORIAL_FLAG::LIVE_PLAY, Done()), Wait();
+    EXPECT_TRUE(MngTutorialFlag::IsNotEnded(TUTORIAL_FLAG::LIVE_PLAY));
+    MngCheatCommand::SendAddCardLimit(102, Done()), Wait();
+    EXPECT_EQ(MngCardData::Count(), static_cast<int>(MngPlayerData::MaxCard()));
+    bool isDoneAtOnce = false;
+    MngCheatCommand::SendAddCardLimit(102, [&] { isDoneAtOnce = true; });
+    EXPECT_TRUE(isDoneAtOnce);
+
+    game.AllowsCheats = false;
+    int dialogs = 0;
+    const Object listener;
+    ServerErrors::Raised += Weak(&listener, [&](const ServerError&) { ++dialogs; });
+    const test::LogCapture log;
+    MngCheatCommand::SendUpdateCurrencyAll(5, Done());
+    test::PumpNetworkUntil([] { return !Protocol::IsSending(); },
+                           [&] {
+                               http.Poll();
+                               Protocol::Update(0);
+                           });
+    EXPECT_FALSE(isDone);
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_EQ(log.warnings.size(), 1u); // the server's, for the first step only
+    EXPECT_THAT(balances(), testing::ElementsAre(1000, 1000, 60000, 1000));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "ui/effects/awake_effect.h"
 #include "ui/effects/loop_effects.h"
 #include "ui/effects/motion_effects.h"
+#include "ui/effects/particle_ui.h"
 #include "ui/effects/tap_effect.h"
 #include "ui/kit_test.h"
 #include "ui/text/sprite_number.h"
@@ -94,6 +95,98 @@ TEST_F(EffectTest, TheTapEffectShowsUnderTheFingerUnlessSwitchedOff) {
     StepSeconds(0.2f);
     Tap({0, 0});
     EXPECT_EQ(burst->ParticleCount(), 0);
+}
+
+TEST_F(EffectTest, TheTapEffectBurstsOncePerPressAndParksTheTrailWhenNoFingerIsDown) {
+    Show("<CommonTapEffect/>");
+    const Ref<SceneObject> trail = Get<Transform>("loopParticleParent")->GetSceneObject();
+    const Ref<SceneObject> bursts = Get<Transform>("oneShotParticleParent")->GetSceneObject();
+    const Ref<ParticleSystem> burst = bursts->GetComponentInChildren<ParticleSystem>();
+    const auto parked = [&] { return trail->GetLocalPositionY() > 1e6f; };
+    EXPECT_TRUE(parked());
+
+    CommonTapEffect::Active();
+    StepFrames(4);
+    Finger(TouchPhase::Began, {100, 50}); // in the fifth frame
+    EXPECT_EQ(burst->ParticleCount(), 0);
+    EXPECT_TRUE(parked()) << "the first ten frames follow no touch";
+    StepFrames(5);
+    EXPECT_EQ(burst->ParticleCount(), 0);
+    StepFrames();
+    EXPECT_GT(burst->ParticleCount(), 0) << "the eleventh does";
+    EXPECT_THAT(trail->GetLocalPosition(), IsNear(Vec3(100, 50, 0)));
+
+    // A still finger, a second finger and a moving first one give no second burst; the trail stays on the
+    // first.
+    burst->Clear();
+    Finger(TouchPhase::Stationary, {100, 50});
+    Input::PostTouch(1, TouchPhase::Began, Canvas::DesignToScreen({-200, 0}));
+    Finger(TouchPhase::Moved, {120, 60});
+    EXPECT_EQ(burst->ParticleCount(), 0);
+    EXPECT_THAT(trail->GetLocalPosition(), IsNear(Vec3(120, 60, 0)));
+    EXPECT_THAT(bursts->GetLocalPosition(), IsNear(Vec3(100, 50, 0)));
+
+    // Switched off with the finger down: all is cleared, and the trail stays until tracking resumes.
+    CommonTapEffect::Deactive();
+    EXPECT_EQ(burst->ParticleCount(), 0);
+    StepFrames(20);
+    EXPECT_THAT(trail->GetLocalPosition(), IsNear(Vec3(120, 60, 0)));
+    // Back on with the finger still down: the trail but no burst, as the press was followed before.
+    CommonTapEffect::Active();
+    StepFrames(11);
+    EXPECT_THAT(trail->GetLocalPosition(), IsNear(Vec3(120, 60, 0)));
+    EXPECT_EQ(burst->ParticleCount(), 0);
+
+    Input::PostTouch(1, TouchPhase::Ended, Canvas::DesignToScreen({-200, 0}));
+    Finger(TouchPhase::Ended, {120, 60});
+    StepFrames();
+    EXPECT_TRUE(parked());
+}
+
+TEST_F(EffectTest, AParticleWidgetPutsEveryRendererBelowIntoItsQueue) {
+    Show(R"(<Object name="holder" with="ParticleUI" renderQueue="3500" particleSystem="effect">
+              <ParticleSystem name="effect" burst="3" lifetime="1" playOnActivate="false">
+                <ParticleSystem name="spark" burst="2" lifetime="1" playOnActivate="false"/>
+                <ParticleSystem name="off" active="false"/>
+              </ParticleSystem>
+            </Object>)");
+    const Ref<ParticleUI> holder = Get<ParticleUI>("holder");
+    const Ref<ParticleSystem> effect = Get<ParticleSystem>("effect");
+    holder->Init();
+    EXPECT_EQ(effect->Queue(), 3500);
+    EXPECT_EQ(Get<ParticleSystem>("spark")->Queue(), 3500);
+    EXPECT_EQ(Get<ParticleSystem>("off")->Queue(), RenderQueue::TRANSPARENT) << "inactive ones are left";
+    holder->Init(effect, 4100);
+    EXPECT_EQ(effect->Queue(), 4100);
+    holder->SetRenderQueue(4200);
+    EXPECT_EQ(effect->Queue(), 4200);
+    EXPECT_EQ(Get<ParticleSystem>("spark")->Queue(), 4100);
+
+    EXPECT_FALSE(holder->IsAlive());
+    holder->Play();
+    StepFrames();
+    EXPECT_TRUE(holder->IsAlive());
+    EXPECT_GT(Get<ParticleSystem>("spark")->ParticleCount(), 0);
+    holder->Stop();
+    EXPECT_FALSE(holder->IsAlive()) << "stopped and cleared";
+
+    const Ref<ParticleUI> empty = Show("<Object with=\"ParticleUI\"/>")->GetComponentInChildren<ParticleUI>();
+    empty->Play();
+    empty->Stop();
+    EXPECT_FALSE(empty->IsAlive());
+}
+
+TEST_F(EffectTest, AParticleSystemThatIgnoresTheTimeScalePlaysOnWhileTheGameIsPaused) {
+    Show(
+        R"(<ParticleSystem name="effect" rate="10" duration="1" lifetime="5" with="ParticleSystemIgnoreTimeScale"/>
+            <ParticleSystem name="plain" rate="10" duration="1" lifetime="5"/>)");
+    Time::SetTimeScale(0);
+    StepSeconds(0.5f);
+    EXPECT_NEAR(Get<ParticleSystem>("effect")->ParticleCount(), 5, 1);
+    EXPECT_EQ(Get<ParticleSystem>("plain")->ParticleCount(), 0);
+    Time::SetTimeScale(1);
+    StepSeconds(0.3f);
+    EXPECT_NEAR(Get<ParticleSystem>("effect")->ParticleCount(), 8, 1) << "stepped once a frame, not twice";
 }
 
 TEST_F(EffectTest, ABlurSpreadsAnEdgeUntilItIsSwitchedOff) {

@@ -38,6 +38,7 @@ void LocalServer::Start(const std::vector<string>& moreFlags) {
                               "--config",
                               m_configFile};
     if (WallClock::HeldAt) words.insert(words.end(), {"--time", std::to_string(*WallClock::HeldAt)});
+    if (AllowsCheats) words.push_back("--cheats");
     words.insert(words.end(), moreFlags.begin(), moreFlags.end());
     std::vector<char*> arguments;
     for (string& word : words) arguments.push_back(word.data());

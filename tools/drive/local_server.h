@@ -28,6 +28,10 @@ public:
     bool IsServing() const { return m_process > 0 && !m_isPaused; }
 
     string Url() const;
+    const string& DataFolder() const { return m_dataFolder; }
+
+    /// Developer commands may change accounts, from the next start on.
+    bool AllowsCheats = false;
 
 private:
     int m_port;

@@ -35,6 +35,7 @@ struct Options {
     int kills = 0;
     bool loose = false;
     bool verbose = false;
+    bool cheats = false;
     std::pair<int, int> size{1280, 720};
 };
 
@@ -60,6 +61,7 @@ void AddFlags(CLI::App& app, Options& options) {
                    "With --trouble: kill the game up to this often, and begin again");
     app.add_option("--shots", options.shots, "The folder for screenshots");
     app.add_option("--size", options.size, "The screen's width and height in pixels, until a size command");
+    app.add_flag("--cheats", options.cheats, "Let our own server accept developer commands (the cheat step)");
     app.add_flag("--verbose", options.verbose, "Print each step, the game's whole log and its step chains");
 }
 
@@ -80,7 +82,9 @@ bool Play(Options options, const List<Line>& lines, Ports ports) {
     optional<LocalServer> server;
     optional<BadNetwork> proxy;
     if (!options.game.offline && options.game.server.empty()) {
-        server.emplace(ports.server, serverData, options.game.config).Start();
+        server.emplace(ports.server, serverData, options.game.config);
+        server->AllowsCheats = options.cheats;
+        server->Start();
         if (const auto seed = options.troubleSeed) {
             proxy.emplace(*server, BadNetwork::Options{u16(ports.proxy), *seed * 1000 + options.kills,
                                                        options.harsh, options.kills > 0});

@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
     string data = CheckoutPath("build/server-data");
     string config = CheckoutPath("config/local.json");
     string content = CheckoutPath("build/content");
-    bool maintenance = false, endSessions = false, brokenClock = false;
+    bool maintenance = false, endSessions = false, brokenClock = false, cheats = false;
     optional<u32> heldTime;
 
     CLI::App app(
@@ -24,6 +24,7 @@ int main(int argc, char** argv) {
     app.add_flag("--maintenance", maintenance, "Answer every request with the maintenance notice");
     app.add_flag("--bad-clock", brokenClock, "Answer pings with a time that cannot be read");
     app.add_flag("--end-sessions", endSessions, "Have every player log in again");
+    app.add_flag("--cheats", cheats, "Let developer commands change accounts; without it they are refused");
     app.add_option("--time", heldTime, "Hold the clock at this Unix time")->take_last();
     CLI11_PARSE(app, argc, argv);
 
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
         server::GameServer game(data, content);
         game.IsInMaintenance = maintenance;
         game.IsClockBroken = brokenClock;
+        game.AllowsCheats = cheats;
         if (heldTime) game.Clock = [&] { return *heldTime; };
         if (endSessions) game.EndSessions();
         server::HttpServer http(port, [&](const HttpRequest& request) { return game.Serve(request); });

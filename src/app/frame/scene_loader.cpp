@@ -15,6 +15,13 @@ bool hasFailed = false;
 string currentLevelName;
 string beforeLevelName;
 
+/// The fade-out before a load is part of the scene change, so that buttons and the back key refuse to start
+/// another meanwhile: two changes at once leave a scene that was already gone as the way back.
+void FadeOutThen(bool isIgnoreTimeScale, Action<> load) {
+    const Action<> loadNow = loading.Until(std::move(load));
+    isIgnoreTimeScale ? FadeManager::FadeOutIgnoreTimeScale(loadNow) : FadeManager::FadeOut(loadNow);
+}
+
 void LoadLevel(SceneType scene, bool isAdditive, Action<> onLoaded) {
     const string name(EnumName(scene));
     const Action<> settle = loading.Until();
@@ -54,15 +61,15 @@ void Load(SceneType scene, Action<> onCompleted) {
 }
 
 void Load(SceneType scene, bool isFade, Action<> onCompleted) {
-    FadeManager::TryFadeOut(isFade, [=] { Load(scene, onCompleted); });
+    isFade ? LoadWithFade(scene, std::move(onCompleted)) : Load(scene, std::move(onCompleted));
 }
 
 void LoadWithFade(SceneType scene, Action<> onCompleted) {
-    Load(scene, true, std::move(onCompleted));
+    FadeOutThen(false, [=] { Load(scene, onCompleted); });
 }
 
 void LoadWithFadeIgnoreTimeScale(SceneType scene, Action<> onCompleted) {
-    FadeManager::FadeOutIgnoreTimeScale([=] { Load(scene, onCompleted); });
+    FadeOutThen(true, [=] { Load(scene, onCompleted); });
 }
 
 void LoadAdditive(SceneType scene, Action<> onCompleted) {
@@ -70,7 +77,7 @@ void LoadAdditive(SceneType scene, Action<> onCompleted) {
 }
 
 void LoadAdditiveWithFade(SceneType scene, Action<> onCompleted) {
-    FadeManager::FadeOut([=] { LoadAdditive(scene, onCompleted); });
+    FadeOutThen(false, [=] { LoadAdditive(scene, onCompleted); });
 }
 
 void LoadAdditiveIfNotExist(SceneType scene, Action<> onCompleted) {

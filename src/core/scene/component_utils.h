@@ -81,10 +81,6 @@ Ref<T> FindInterface(const Ref<SceneNode>& node, string_view path) {
     return node->FindComponent<T>(path);
 }
 
-/// Every descendant, the node left out, depth first.
-inline List<Ref<SceneObject>> GetAllChild_Deep(const Ref<SceneNode>& node, bool includeInactive = true) {
-    return node->GetChildren(includeInactive);
-}
 /// The component of a child that must exist; throws if it does not.
 template <class T>
 Ref<T> FindChildComponent(const Ref<SceneNode>& node, string_view name) {

@@ -31,11 +31,24 @@ bool IsNullOrInactive(const Ref<SceneNode>& node) {
     return !node || !node->IsActiveInHierarchy();
 }
 
-List<Ref<SceneObject>> GetAllParent(const Ref<SceneNode>& node) {
-    List<Ref<SceneObject>> parents;
-    for (auto parent = node->GetParent(); parent; parent = parent->GetParent())
-        parents.push_back(parent->GetSceneObject());
-    return parents;
+List<Ref<Transform>> GetAllChild_Deep(const Ref<SceneNode>& node, bool includeInactive) {
+    List<Ref<Transform>> descendants;
+    for (const auto& object : node->GetChildren(includeInactive))
+        descendants.push_back(object->GetTransform());
+    return descendants;
+}
+
+Ref<Transform> Find(const Ref<SceneNode>& node, string_view name, bool includeInactive) {
+    Ref<Transform> found = node->Find(name);
+    return found && (includeInactive || found->IsActiveInHierarchy()) ? found : nullptr;
+}
+
+Vec3 GetGlobalPosition(const Ref<SceneNode>& node) {
+    return node ? node->GetGlobalPosition() : Vec3(0);
+}
+
+void DestroyAllChild(const Ref<SceneNode>& node) {
+    if (node) node->DestroyAllChild();
 }
 
 Ref<Transform> FindParent(const Ref<SceneNode>& node, string_view name) {
@@ -76,7 +89,7 @@ void RoundLocalScale(const Ref<SceneNode>& node) {
     node->SetLocalScale(Rounded(node->LocalScale()));
 }
 
-void RoundLocalPose(const Ref<SceneNode>& node) {
+void Round(const Ref<SceneNode>& node) {
     RoundLocalPosition(node);
     RoundLocalEulerAngles(node);
     RoundLocalScale(node);

@@ -9,8 +9,42 @@ namespace kelm {
 
 class Layout;
 
-/// Nearest first.
-List<Ref<SceneObject>> GetAllParent(const Ref<SceneNode>& node);
+/// The chain of a node's ancestors, nearest first, the node itself left out. Nothing is read until it is
+/// walked, and each step reads the parent of the last one, so a walk sees the tree as it is then.
+class ParentChain {
+public:
+    class iterator {
+    public:
+        using value_type = Ref<Transform>;
+        using difference_type = std::ptrdiff_t;
+
+        iterator() = default;
+        explicit iterator(Ref<Transform> at) : m_at(std::move(at)) {}
+        const Ref<Transform>& operator*() const { return m_at; }
+        iterator& operator++() {
+            m_at = m_at->GetParent();
+            return *this;
+        }
+        void operator++(int) { ++*this; }
+        bool operator==(const iterator& other) const { return m_at == other.m_at; }
+
+    private:
+        Ref<Transform> m_at;
+    };
+
+    explicit ParentChain(Ref<SceneNode> node) : m_node(std::move(node)) {}
+    /// Starts again from the node on every walk.
+    iterator begin() const { return iterator(m_node->GetParent()); }
+    iterator end() const { return {}; }
+
+private:
+    Ref<SceneNode> m_node;
+};
+
+/// Nearest first; empty for a root.
+inline ParentChain GetAllParent(const Ref<SceneNode>& node) {
+    return ParentChain(node);
+}
 /// The first of that name from the node itself upwards; empty for an empty node.
 Ref<Transform> FindParent(const Ref<SceneNode>& node, string_view name);
 /// The node's object and its descendants, where they pass the test.
@@ -21,9 +55,27 @@ void SafeSetActive(const Ref<SceneNode>& node, string_view path, bool active);
 /// Destroys every object of that name; the list stays as it is.
 void DestoryIfExist(const List<Ref<SceneObject>>& objects, string_view name);
 
+/// The direct children, inactive ones too, that `isWanted` accepts; it is asked once per child, in order.
+template <std::predicate<const Ref<Transform>&> F>
+List<Ref<Transform>> GetAllChild(const Ref<SceneNode>& node, F isWanted) {
+    List<Ref<Transform>> children = node->GetAllChild(true);
+    std::erase_if(children, [&](const Ref<Transform>& child) { return !std::invoke(isWanted, child); });
+    return children;
+}
+/// Every descendant, the node left out, depth first with parents before children.
+List<Ref<Transform>> GetAllChild_Deep(const Ref<SceneNode>& node, bool includeInactive = true);
+/// The child of that name or path; empty too when `includeInactive` is false and the child is not active in
+/// the hierarchy.
+Ref<Transform> Find(const Ref<SceneNode>& node, string_view name, bool includeInactive);
+/// The sum of the local positions up to the root, rotations and scales left out; 0 for an empty node.
+Vec3 GetGlobalPosition(const Ref<SceneNode>& node);
+/// Destroys every child at the end of the frame; nothing for an empty node.
+void DestroyAllChild(const Ref<SceneNode>& node);
+
+/// The local scale that gives this world scale under the parent's, divided axis by axis without a test.
 void SetLossyScale(const Ref<SceneNode>& node, const Vec3& scale);
 /// Rounds the local position, angles and scale to whole numbers, halves to even.
-void RoundLocalPose(const Ref<SceneNode>& node);
+void Round(const Ref<SceneNode>& node);
 void RoundLocalPosition(const Ref<SceneNode>& node);
 void RoundLocalEulerAngles(const Ref<SceneNode>& node);
 void RoundLocalScale(const Ref<SceneNode>& node);

@@ -8,10 +8,15 @@
 #include "content/sound/se_player.h"
 #include "core/kelm_tester.h"
 #include "core/random_utils.h"
+#include "core/selectable.h"
 #include "core/task.h"
-#include "live/kit/versus/master_skill_ticker_ui.h"
-#include "live/kit/versus/side_slide_ui.h"
+#include "live/live_vs/active_master_skill_list_ui.h"
+#include "live/live_vs/slide_ui.h"
+#include "live/live_vs/unit_info_ui.h"
+#include "master/cards/master_skill.h"
+#include "master/charas/chara.h"
 #include "platform/render/texture.h"
+#include "platform/scene/random.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"
 #include "ui/buttons/button_event.h"
@@ -22,7 +27,7 @@
 #include "userdata/managers/mng_player_data.h"
 #include "userdata/quests/rival_data.h"
 
-namespace kelm {
+namespace kelm::versus {
 
 namespace {
 
@@ -30,145 +35,194 @@ namespace {
 LiveVsSceneData StandByData() {
     const RivalUnitData rival(RivalUnitTable::First());
     const auto cards = MngDeckData::MainDeckData()->CardList();
-    PtrList<MasterSkillData> skills;
-    for (const auto& card : cards) {
-        if (!card) continue;
-        const u32 skillId = ElementAtRandom(MasterSkillTable::List())->MasterSkillId;
-        skills.push_back(New<MasterSkillData>(MasterSkillDataP{skillId, card->CharaId(), 1}));
+    LiveVsSceneData data;
+    data.m_myName = MngPlayerData::Name();
+    data.m_myCardList.assign(cards.begin(), cards.end());
+    data.m_myCenterCardData = MngDeckData::CenterCardData();
+    data.m_rivalName = rival.RivalUnitName();
+    data.m_rivalCardList.assign(rival.CharaList().begin(), rival.CharaList().end());
+    return data;
+}
+
+/// Random skills of random idols at random levels, for stand-by data.
+List<Ptr<MasterSkillData>> StandBySkills(u32 count) {
+    List<Ptr<MasterSkillData>> skills;
+    if (MasterSkillTable::List().empty() || CharaTable::MainList().empty()) return skills;
+    for (u32 i = 0; i < count; ++i) {
+        const Ptr<MasterSkillMst> skill = ElementAtRandom(MasterSkillTable::List());
+        const u32 charaId = ElementAtRandom(CharaTable::MainList())->CharaId;
+        const auto level = static_cast<u16>(Random::Range(0, static_cast<int>(skill->MaxLevel())));
+        skills.push_back(New<MasterSkillData>(MasterSkillDataP{skill->MasterSkillId, charaId, level}));
     }
-    return {.masterSkills = skills,
-            .mine{MngPlayerData::Name(), {cards.begin(), cards.end()}},
-            .rival{rival.RivalUnitName(), {rival.CharaList().begin(), rival.CharaList().end()}}};
+    return skills;
 }
 
 } // namespace
 
-void LiveVsScene::LoadWithFade(LiveVsSceneData data) {
-    FadeManager::FadeOut([data] { Load(data); });
-}
-
-namespace versus {
-
-class UnitInfoUI : public Component {
+/// The two sides slide in and meet, their master skills scroll by, and a touch, a timer or the end of the
+/// produce test run ends it. The opener's callback runs once, whichever comes first.
+class LiveVsScene : public MenuSceneBase {
 public:
-    /// Calls back when the large picture is there.
-    void SetDisp(const LiveVsSceneData::Side& side, Action<> onCompleted) {
-        m_nameLabelUI->SetText(side.name);
-        // A small unit fills the faces from the end.
-        const int missing = m_faces.Count() - side.cards.Count();
-        for (int i = 0; i < m_faces.Count(); ++i) {
-            const Ptr<ICardData> card = ElementAtOrDefault(side.cards, i - missing);
-            m_faces[i]->SetActive(bool(card));
-            if (card) m_faces[i]->SetDisp(card->CharaId());
-        }
-        ShowRecord(side.record);
+    KELM_NESTED_ENUM(State, SLIDE_IN, IDLE, SLIDE_OUT, END);
 
-        const Ptr<ICardData> centre = side.centre ? side.centre : ElementAtOrDefault(side.cards, 0);
-        if (!centre) return onCompleted();
-        Loader::Load<Texture>(
-            this, fmt::format("Textures/Character/Live/live_idol_face_{:03}.png", centre->CharaId()),
-            Weak(this, [this, onCompleted](const Ptr<Texture>& texture) {
-                m_imageUI->SetTexture(texture);
-                onCompleted();
-            }));
+    /// Ends the screen, once.
+    void OnEnd() {
+        if (std::exchange(m_isEnded, true)) return;
+        m_onCompleted.Take()();
     }
 
 private:
-    void ShowRecord(const Ptr<MultiBattleData>& record) {
-        m_battleInfoUI->SetActive(bool(record));
-        if (!record) return;
-        m_battleMultiWinUI->SetText(record->Win());
-        m_battleRankUI->SetText(record->Rank());
-        m_battlePointUI->SetText(record->Point());
-    }
-
-    Ref<Picture> m_imageUI;
-    Ref<Label> m_nameLabelUI;
-    List<Ref<IdolFaceUI>> m_faces;
-    Ref<SceneObject> m_battleInfoUI;
-    Ref<Label> m_battleMultiWinUI, m_battleRankUI, m_battlePointUI;
-    KELM_FIELDS(m_imageUI, m_nameLabelUI, m_faces, m_battleInfoUI, m_battleMultiWinUI, m_battleRankUI,
-                m_battlePointUI)
-};
-KELM_COMPONENT(UnitInfoUI)
-
-/// A touch hurries each stage along: it ends the slide-in, begins the slide-out, ends the slide-out.
-class VersusScene : public MenuSceneBase {
-    enum class State { SLIDE_IN, IDLE, SLIDE_OUT, END };
-
     void DoLoadContent(Action<> onCompleted) override {
-        m_data = kelm::LiveVsScene::door.TakeOr(StandByData);
-        m_masterSkillListUI->SetDisp(m_data.masterSkills);
-        m_vsIconUI->SetActive(false);
-        for (const auto& side : m_sides) side->ReadySlideIn();
+        const optional<LiveVsSceneData> given = kelm::LiveVsScene::door.TryTake();
+        const LiveVsSceneData data = given ? *given : StandByData();
+        m_masterSkillIListUI->SetDisp(given ? data.m_activeMasterSkillList
+                                            : StandBySkills(m_dummyMasterSkillCount));
+        m_masterSkillIListUI->Ready();
+        m_myName = data.m_myName;
+        m_myCardList = data.m_myCardList;
+        m_myCenterCardData = data.m_myCenterCardData;
+        m_rivalName = data.m_rivalName;
+        m_rivalCardList = data.m_rivalCardList;
+        m_isFadeOut = data.m_isFadeOut;
+        m_duration = data.m_duration;
+        m_onCompleted = data.m_onCompleted;
 
-        MultiTask pictures;
-        pictures.Add(Weak(this, [this](Action<> next) { m_myUnitInfoUI->SetDisp(m_data.mine, next); }));
-        pictures.Add(Weak(this, [this](Action<> next) { m_rivalUnitInfoUI->SetDisp(m_data.rival, next); }));
-        pictures.Play(Weak(this, [this, onCompleted] {
-            onCompleted();
-            FadeManager::FadeIn();
-            SeTypeExt::Play(SeType::LIVE_VS_LOGO);
-            m_startAnime->Play(Weak(this, &VersusScene::PlaySlideIn));
-        }));
+        m_selectedState.mChanged = Weak(this, &LiveVsScene::ApplyState);
+        m_selectedState.SetValue(State::SLIDE_IN);
+        RegisterEvent();
+        for (const auto& side : Sides()) side->SetParam(m_slideInTweenParam, m_slideOutTweenParam);
+        m_myBattleInfoUI->SetDisp(data.m_myMultiBattleData);
+        m_rivalBattleInfoUI->SetDisp(data.m_rivalMultiBattleData);
+        for (const auto& side : Sides()) side->ReadySlideIn();
+        m_vsIconUI->SetActive(false);
+
+        SingleTask task;
+        task.Add("UpdateDisp", Weak(this, &LiveVsScene::UpdateDisp));
+        task.Add("m_startAnime.Play", Weak(this, [this](Action<> next) {
+                     SeTypeExt::Play(SeType::LIVE_VS_LOGO);
+                     m_startAnime->Play(next);
+                 }));
+        task.Add("FadeManager.FadeIn", [](Action<> next) { FadeManager::FadeIn(next); });
+        task.Play("LiveVsScene.DoLoadContent", Weak(this, [this, onCompleted] {
+                      PlaySlideIn(true, {});
+                      onCompleted();
+                  }));
     }
 
     void DoOnDestroy() override {
+        kelm::LiveVsScene::door.Clear();
+        m_onCompleted = {};
+        m_selectedState.Dispose();
         AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::CHARACTER_LIVE_FACE);
+        AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::ENGINE_ANIMATION_LIVESETUP);
     }
 
-    void PlaySlideIn() {
-        m_screenTouchUI->mReleased = Weak(this, &VersusScene::OnTouch);
+    List<Ref<SlideUI>> Sides() const { return {m_leftSlideUI, m_rightSlideUI}; }
+
+    void UpdateDisp(Action<> onCompleted) {
+        MultiTask pictures;
+        pictures.Add(Weak(this, [this](Action<> next) {
+            m_myUnitInfoUI->SetDisp({m_myName, m_myCardList, m_myCenterCardData}, next);
+        }));
+        pictures.Add(Weak(this, [this](Action<> next) {
+            m_rivalUnitInfoUI->SetDisp({m_rivalName, m_rivalCardList, ElementAtOrDefault(m_rivalCardList, 0)},
+                                       next);
+        }));
+        pictures.Play(std::move(onCompleted));
+    }
+
+    void ApplyState() {
+        const State state = m_selectedState.Value();
+        m_slideInSkipButtonUI->SetActive(state == State::SLIDE_IN);
+        m_screenTouchUI->SetActive(state == State::IDLE);
+        m_vsIconUI->SetActive(state == State::IDLE);
+        m_slideOutSkipButtonUI->SetActive(state == State::SLIDE_OUT);
+    }
+
+    void RegisterEvent() {
+        m_slideInSkipButtonUI->mReleased = Weak(this, [this] {
+            if (!m_isEnded) CompleteSlideIn();
+        });
+        m_screenTouchUI->mReleased = Weak(this, [this] {
+            if (m_isEnded) return;
+            m_isFadeOut ? FadeOutAndEnd() : PlaySlideOut(Weak(this, &LiveVsScene::OnEnd));
+        });
+        m_slideOutSkipButtonUI->mReleased = Weak(this, [this] {
+            if (m_isEnded) return;
+            CompleteSlideOut();
+            OnEnd();
+        });
+    }
+
+    void PlaySlideIn(bool isDelay, Action<> onCompleted) {
+        m_selectedState.SetValue(State::SLIDE_IN);
+        m_sparkEffectUI->Stop();
+        m_masterSkillIListUI->Ready();
         SeTypeExt::PlayDelay(SeType::LIVE_VS, m_liveVsSeDelay);
-        MultiTask::Play(
-            m_sides, [](const auto& side, Action<> next) { side->PlaySlideIn(next); },
-            Weak(this, &VersusScene::OnSlidIn));
+        MultiTask sides;
+        sides.Add(Weak(this, [this, isDelay](Action<> next) {
+            m_leftSlideUI->PlaySlideIn(isDelay, Weak(this, [this] { m_vsIconUI->SetActive(true); }), next);
+        }));
+        sides.Add(
+            Weak(this, [this, isDelay](Action<> next) { m_rightSlideUI->PlaySlideIn(isDelay, {}, next); }));
+        sides.Play(Weak(this, [this, onCompleted] {
+            m_sparkEffectUI->Play();
+            m_masterSkillIListUI->Play();
+            if (m_duration) CallWaitForSeconds(*m_duration, Weak(this, &LiveVsScene::FadeOutAndEnd));
+            if (KelmTester::IsProduce()) PlaySlideOut(Weak(this, &LiveVsScene::OnEnd));
+            CompleteSlideIn();
+            onCompleted();
+        }));
     }
 
-    void OnSlidIn() {
-        m_state = State::IDLE;
-        m_vsIconUI->SetActive(true);
-        m_masterSkillListUI->Play();
-        if (m_data.duration) CallWaitForSeconds(*m_data.duration, Weak(this, &VersusScene::FadeOutAndEnd));
-        if (KelmTester::IsProduce()) PlaySlideOut();
+    void CompleteSlideIn() {
+        m_isEnded = false;
+        m_selectedState.SetValue(State::IDLE);
+        for (const auto& side : Sides()) side->CompleteSlideIn();
     }
 
-    void OnTouch() {
-        if (m_state == State::IDLE) return m_data.isFadeOut ? FadeOutAndEnd() : PlaySlideOut();
-        const bool isLeaving = m_state == State::SLIDE_OUT;
-        for (const auto& side : m_sides) side->Complete();
-        if (isLeaving) End();
-    }
-
-    void PlaySlideOut() {
-        m_state = State::SLIDE_OUT;
-        m_vsIconUI->SetActive(false);
+    void PlaySlideOut(Action<> onCompleted) {
+        m_selectedState.SetValue(State::SLIDE_OUT);
+        m_sparkEffectUI->Stop();
         MultiTask task;
-        task.Add(Weak(m_masterSkillListUI, &ActiveMasterSkillListUI::PlayEnd));
-        for (const auto& side : m_sides) task.Add(Weak(side, &SideSlideUI::PlaySlideOut));
-        task.Play(Weak(this, &VersusScene::End));
+        task.Add(Weak(m_masterSkillIListUI, &ActiveMasterSkillListUI::PlayEnd));
+        task.Add(Weak(this, [this](Action<> next) { m_leftSlideUI->PlaySlideOut(next); }));
+        task.Add(Weak(this, [this](Action<> next) { m_rightSlideUI->PlaySlideOut(next); }));
+        task.Play(std::move(onCompleted));
     }
 
-    void FadeOutAndEnd() { FadeManager::FadeOut(Weak(this, &VersusScene::End)); }
-
-    void End() {
-        m_state = State::END;
-        m_data.onCompleted.Take()();
+    void CompleteSlideOut() {
+        m_selectedState.SetValue(State::END);
+        for (const auto& side : Sides()) side->CompleteSlideOut();
     }
+
+    void FadeOutAndEnd() { FadeManager::FadeOut(Weak(this, &LiveVsScene::OnEnd)); }
+
+    string m_myName, m_rivalName;
+    List<Ptr<ICardData>> m_myCardList, m_rivalCardList;
+    Ptr<ICardData> m_myCenterCardData;
+    bool m_isFadeOut = false;
+    optional<float> m_duration;
+    Action<> m_onCompleted;
+    Selectable<State> m_selectedState;
+    bool m_isEnded = false;
 
     Ref<UnitInfoUI> m_myUnitInfoUI, m_rivalUnitInfoUI;
-    List<Ref<SideSlideUI>> m_sides;
-    Ref<SceneObject> m_vsIconUI; ///< With its spark, which plays when it is shown.
-    Ref<UIButtonEvent> m_screenTouchUI;
-    Ref<AnimeEventHandler> m_startAnime;
-    Ref<ActiveMasterSkillListUI> m_masterSkillListUI;
+    Ref<BattleInfoUI> m_myBattleInfoUI, m_rivalBattleInfoUI;
+    Ref<SceneObject> m_vsIconUI;
+    Ref<UIButtonEvent> m_slideInSkipButtonUI, m_slideOutSkipButtonUI, m_screenTouchUI;
+    Ref<AnimeEventHandler> m_sparkEffectUI, m_startAnime;
+    Ref<ActiveMasterSkillListUI> m_masterSkillIListUI;
+    Ref<SlideUI> m_leftSlideUI, m_rightSlideUI;
+    SlideInTweenParam m_slideInTweenParam;
+    SlideOutTweenParam m_slideOutTweenParam;
     float m_liveVsSeDelay = 0.35f;
-    LiveVsSceneData m_data;
-    State m_state = State::SLIDE_IN;
-    KELM_FIELDS(m_myUnitInfoUI, m_rivalUnitInfoUI, m_sides, m_vsIconUI, m_screenTouchUI, m_startAnime,
-                m_masterSkillListUI, m_liveVsSeDelay)
+    u32 m_dummyMasterSkillCount = 3;
+    KELM_FIELDS(m_myUnitInfoUI, m_rivalUnitInfoUI, m_myBattleInfoUI, m_rivalBattleInfoUI, m_vsIconUI,
+                m_slideInSkipButtonUI, m_slideOutSkipButtonUI, m_screenTouchUI, m_sparkEffectUI, m_startAnime,
+                m_masterSkillIListUI, m_leftSlideUI, m_rightSlideUI, m_slideInTweenParam,
+                m_slideOutTweenParam, m_liveVsSeDelay, m_dummyMasterSkillCount)
 };
-KELM_COMPONENT(VersusScene)
+KELM_COMPONENT(LiveVsScene)
 
-} // namespace versus
-} // namespace kelm
+} // namespace kelm::versus

@@ -1,12 +1,14 @@
 #include "live/rules/appeal_time_system.h"
 
-#include "core/random_utils.h"
+#include "core/sequence.h"
 
 namespace kelm {
 
-List<float> AppealTimeSystem::PickTimingsAtRandom(const MusicMst& music) {
-    const Ptr<AppealTimingMst> pattern = ElementAtRandom(music.GetAppealTimingMstList());
-    return pattern ? pattern->Timing : List<float>();
+List<float> AppealTimeSystem::PickTimings(const MusicMst& music, optional<u32> patternId) {
+    using namespace AppealTimingMstExt;
+    const auto rows = music.GetAppealTimingMstList();
+    const auto row = patternId ? GetMstAtPatternId(rows, *patternId) : GetMstAtRandom(rows);
+    return Select(GetAppealTimingDataIfNotNull(row), &AppealTimeData::StartTime);
 }
 
 void AppealTimeSystem::Update(float musicTime) {

@@ -20,8 +20,9 @@ public:
     explicit AppealTimeSystem(List<float> startTimes = {}, float countdownTime = COUNTDOWN_TIME)
         : m_startTimes(std::move(startTimes)), m_countdownTime(countdownTime) {}
 
-    /// The start times of one of the song's patterns; none for a song without any.
-    static List<float> PickTimingsAtRandom(const MusicMst& music);
+    /// The start times of the song's pattern of that id, or of one at random without an id; none when the
+    /// song has no such pattern.
+    static List<float> PickTimings(const MusicMst& music, optional<u32> patternId = {});
 
     void Update(float musicTime);
     bool IsAppealTime() const { return m_isAppealTime; }

@@ -14,8 +14,8 @@ Ptr<LivePlayerData> MakeSide(const LiveSideSetup& side) {
 } // namespace
 
 LiveMatch::LiveMatch(const LiveSetup& setup)
-    : AppealTime(AppealTimeSystem::PickTimingsAtRandom(*setup.Music)), m_mine(MakeSide(setup.Mine)),
-      m_rival(MakeSide(setup.Rival)) {
+    : AppealTime(AppealTimeSystem::PickTimings(*setup.Music, setup.AppealTimingPatternId)),
+      m_mine(MakeSide(setup.Mine)), m_rival(MakeSide(setup.Rival)) {
     const auto myEffects = New<LiveAppealEffectManager>(), rivalEffects = New<LiveAppealEffectManager>();
     LiveAppealEffectManager::Connect(myEffects, rivalEffects);
     for (const bool isMine : {true, false}) {

@@ -31,6 +31,8 @@ struct LiveSetup {
     bool IsFixedMusic = true;
     /// Whether my side wins ties.
     bool IsHost = true;
+    /// The song's pattern of appeal windows that a room chose for all its clients; one at random without.
+    optional<u32> AppealTimingPatternId = {};
     LiveSideSetup Mine, Rival;
 };
 

@@ -3,6 +3,7 @@
 #include "base/math.h"
 #include "core/enums/music_genre_type.h"
 #include "core/enums/param_type.h"
+#include "master/live/appeal_timing.h"
 #include "master/live/live_setting.h"
 #include "master/live/stage.h"
 #include "master/table.h"
@@ -17,9 +18,6 @@ struct StandingPositionMst {
     Vec3 GetPosition() const;
 };
 using StandingPositionTable = MasterTable<StandingPositionMst>;
-
-/// One pattern of the music times, in seconds, at which a song's appeal windows open.
-KELM_TABLE(AppealTiming, "appeal_timing", (u32, MusicId), (u32, PatternId), (List<float>, Timing));
 
 /// A song. Times are in seconds. A `positionId` is the number of a stage slot minus one.
 struct MusicMst {

@@ -271,7 +271,7 @@ class HomeScene : public MenuSceneBase {
     Ref<UIButtonEvent> m_produceButtonUI;
     Ref<SceneObject> m_produceNewIconUI;
     Ref<SceneObject> m_suspendIconUI;
-    Ref<SceneObject> m_produceTapIconUI;
+    Ref<TutorialTapIconUI> m_produceTapIconUI;
     Ref<UICardImage> m_cardImageUI;
     Ref<BannerListUI> m_bannerListUI;
     Ref<UIButtonEvent> m_screenTouchUI;

@@ -39,6 +39,7 @@ void ParticleSystem::OnDisable() {
 }
 
 void ParticleSystem::OnLateUpdate() {
+    if (m_byHand) return;
     Step(m_unscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime());
 }
 
@@ -49,6 +50,7 @@ void ParticleSystem::ForEachSystem(bool withChildren, void (*work)(ParticleSyste
 
 void ParticleSystem::Play(bool withChildren) {
     ForEachSystem(withChildren, [](ParticleSystem& system) {
+        system.m_byHand = false;
         if (!system.m_playing || !system.m_loop) system.Restart();
     });
 }
@@ -62,8 +64,12 @@ void ParticleSystem::Clear(bool withChildren) {
 }
 
 void ParticleSystem::Simulate(float seconds, bool withChildren) {
-    if (!withChildren) return Step(seconds);
-    for (const Ref<ParticleSystem>& system : GetComponentsInChildren<ParticleSystem>()) system->Step(seconds);
+    const auto byHand = [seconds](ParticleSystem& system) {
+        system.m_byHand = true;
+        system.Step(seconds);
+    };
+    if (!withChildren) return byHand(*this);
+    for (const Ref<ParticleSystem>& system : GetComponentsInChildren<ParticleSystem>()) byHand(*system);
 }
 
 bool ParticleSystem::IsAlive(bool withChildren) const {

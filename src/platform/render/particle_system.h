@@ -24,8 +24,10 @@ public:
     /// Ends emission; the particles in flight live on.
     void Stop(bool withChildren = true);
     void Clear(bool withChildren = true);
-    /// Advances by `seconds` now, beside the frame's own step.
+    /// Advances by `seconds` now. A system that is simulated by hand no longer steps itself with the frame,
+    /// until it is played again; so a caller that simulates it every frame decides its clock.
     void Simulate(float seconds, bool withChildren = true);
+    bool IsSimulatedByHand() const { return m_byHand; }
     /// Whether it is emitting or has particles.
     bool IsAlive(bool withChildren = true) const;
 
@@ -40,6 +42,8 @@ public:
     void SetTint(const Color& tint) { m_tint = tint; }
     int Queue() const { return m_queue; }
     void SetQueue(int queue) { m_queue = queue; }
+    /// A system draws with a material of its own making, whose queue is `Queue`.
+    void SetMaterialQueue(int queue) override { SetQueue(queue); }
 
     /// For a widget that draws the system in its own order: cameras then leave the system alone, and the
     /// widget adds `BuildBatch` to the draw list.
@@ -113,6 +117,7 @@ private:
     bool m_emissionEnabled = true;
     bool m_visible = true;
     bool m_drawnByOwner = false;
+    bool m_byHand = false;
     float m_cycleTime = 0; // negative during the delay
     float m_owed = 0;      // a fraction of a particle
     bool m_burstDone = false;

@@ -21,6 +21,10 @@ Ptr<Material> Renderer::GetMaterial() {
     return m_materials.empty() ? nullptr : Materials().front();
 }
 
+void Renderer::SetMaterialQueue(int queue) {
+    if (const Ptr<Material> material = GetMaterial()) material->SetQueue(queue);
+}
+
 void Renderer::SubmitMesh(DrawList& list, MeshDraw draw, const Vec3& centre) const {
     draw.sortingOrder = m_sortingOrder;
     const int count = std::min(m_materials.Count(), draw.mesh->submeshes.Count());

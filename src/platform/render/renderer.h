@@ -18,6 +18,8 @@ public:
     const List<Ptr<Material>>& Materials();
     /// The first of `Materials`, or empty.
     Ptr<Material> GetMaterial();
+    /// Sets the queue of the renderer's own first material, if it has one.
+    virtual void SetMaterialQueue(int queue);
 
     int SortingOrder() const { return m_sortingOrder; }
     void SetSortingOrder(int order) { m_sortingOrder = order; }

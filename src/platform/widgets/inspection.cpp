@@ -32,6 +32,15 @@ optional<Vec2> PointReaching(const Stack& stack, const SceneObject* object, cons
     return {};
 }
 
+/// Whether `object` is on or below `tappable`, and no other object that takes touches lies between.
+bool IsHeldBy(const SceneObject* object, const SceneObject* tappable) {
+    for (; object; object = object->ParentObject()) {
+        if (object == tappable) return true;
+        if (ComponentOf<Collider>(*object)) return false;
+    }
+    return false;
+}
+
 } // namespace
 
 List<Text> Texts() {
@@ -64,7 +73,7 @@ List<Tappable> Tappables() {
         const Rect rect = area ? entry.ToScreen(*area) : Rect();
         if (!HasArea(rect)) continue;
         const auto own = std::ranges::find_if(
-            texts, [&](const Text& text) { return text.object->IsChildOf(entry.object); });
+            texts, [&](const Text& text) { return IsHeldBy(text.object.Get(), entry.object); });
         tappables.push_back({entry.object, own == texts.end() ? "" : own->text, rect,
                              PointReaching(stack, entry.object, rect)});
     }

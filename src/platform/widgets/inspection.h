@@ -19,7 +19,7 @@ struct Text {
 
 struct Tappable {
     Ref<SceneObject> object;
-    /// The first text on or below it.
+    /// The first text on or below it that no other tappable below it holds.
     string text;
     Rect screenRect;
     /// A point at which a tap reaches it; none while it is covered.

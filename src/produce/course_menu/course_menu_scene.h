@@ -7,10 +7,9 @@
 #include "menus/kit/player_top/player_status_ui.h"
 #include "ui/buttons/button_event.h"
 #include "ui/slides/slide_ui.h"
+#include "ui/tutorial/tutorial_highlight_ui.h"
 
 namespace kelm {
-
-class TutorialHighlightUI;
 
 /// The frame of the four screens that lead into a course: chapter, episode, supporter and unit. Each is
 /// loaded over the one before, which is inactive meanwhile. In a layout, `CourseMenu` of
@@ -40,7 +39,7 @@ private:
     Ref<FooterUI> m_footerUI;
     Ref<Sprite> m_pageTitleUI;
     Ref<UIButtonEvent> m_backButtonUI;
-    Ref<SceneObject> m_tapIconUI;
+    Ref<TutorialTapIconUI> m_tapIconUI;
     Ref<TutorialHighlightUI> m_highlightUI;
     Action<> m_onBack;
     KELM_FIELDS(m_slideUI, m_playerStatusUI, m_footerUI, m_pageTitleUI, m_backButtonUI, m_tapIconUI)

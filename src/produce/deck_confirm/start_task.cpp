@@ -33,11 +33,12 @@ void MoveToVersus() {
     const PtrList<CardData> cards = MngDeckData::MainDeckData()->CardList();
     const Ptr<RivalUnitData> rival = MngLessonData::Data()->CurrentLiveTurnData()->RivalUnitData();
     LiveVsSceneData data;
-    data.mine.name = MngPlayerData::Name();
-    data.mine.cards.assign(cards.begin(), cards.end());
-    data.rival.name = rival->RivalUnitName();
-    data.rival.cards.assign(rival->CharaList().begin(), rival->CharaList().end());
-    data.onCompleted = [] { LiveSetupScene::Load(); };
+    data.m_myName = MngPlayerData::Name();
+    data.m_myCardList.assign(cards.begin(), cards.end());
+    data.m_myCenterCardData = ElementAtOrDefault(data.m_myCardList, 0);
+    data.m_rivalName = rival->RivalUnitName();
+    data.m_rivalCardList.assign(rival->CharaList().begin(), rival->CharaList().end());
+    data.m_onCompleted = [] { LiveSetupScene::Load(); };
     LiveVsScene::LoadWithFade(std::move(data));
 }
 

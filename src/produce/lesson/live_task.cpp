@@ -14,17 +14,20 @@ namespace kelm::lesson {
 namespace {
 
 template <class Card>
-LiveVsSceneData::Side ToSide(const string& name, const PtrList<Card>& cards) {
-    return {.name = name,
-            .cards = Select(cards, [](const Ptr<Card>& card) -> Ptr<ICardData> { return card; })};
+List<Ptr<ICardData>> AsCards(const PtrList<Card>& cards) {
+    return Select(cards, [](const Ptr<Card>& card) -> Ptr<ICardData> { return card; });
 }
 
 void MoveToLive(const LessonData& course) {
     const Ptr<RivalUnitData> rival = course.CurrentLiveTurnData()->RivalUnitData();
-    LiveVsScene::Load({.masterSkills = course.ActiveMasterSkillList(),
-                       .mine = ToSide(MngPlayerData::Name(), MngDeckData::MainDeckData()->CardList()),
-                       .rival = ToSide(rival->RivalUnitName(), rival->CharaList()),
-                       .onCompleted = LiveSetupScene::Load});
+    const auto myCards = AsCards(MngDeckData::MainDeckData()->CardList());
+    LiveVsScene::Load({.m_activeMasterSkillList = course.ActiveMasterSkillList(),
+                       .m_myName = MngPlayerData::Name(),
+                       .m_myCardList = myCards,
+                       .m_myCenterCardData = ElementAtOrDefault(myCards, 0),
+                       .m_rivalName = rival->RivalUnitName(),
+                       .m_rivalCardList = AsCards(rival->CharaList()),
+                       .m_onCompleted = LiveSetupScene::Load});
 }
 
 } // namespace

@@ -19,8 +19,8 @@ KELM_ITEM(quest_buff_remove_r, QuestBuffRemoveR, 3005, "クエストバフ削除
 KELM_ITEM(quest_lesson_data_r, QuestLessonDataR, 3022, "レッスンデータ", (LessonDataP, lesson_data));
 
 /// Starts a course. Both supporter ids are 0 when there is none.
-KELM_REQUEST(quest_receive, QuestReceive, 3010, "クエスト受注", (u32, quest_id), (u64, support_user_id),
-             (u64, support_card_uniqid));
+KELM_REQUEST(quest_receive, QuestReceive, 3010, "クエスト受注|クエストチェック", (u32, quest_id),
+             (u64, support_user_id), (u64, support_card_uniqid));
 KELM_REQUEST(quest_set_lesson_policy, QuestSetLessonPolicy, 3012, "レッスン方針設定",
              (LESSON_POLICY_TYPE, lesson_policy_type), (u8, hot_flag));
 KELM_REQUEST(quest_lesson, QuestLesson, 3020, "クエストレッスン");

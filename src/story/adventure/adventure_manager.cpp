@@ -100,7 +100,12 @@ void AdventureManager::LoadScript(u32 storyId, Action<Ptr<TextAsset>> onLoaded) 
     Loader::LoadWithDownloadErrorDialog<TextAsset>(
         this, CreateScenarioPath(storyId), [=, this, settle = loading.Until()](const Ptr<TextAsset>& script) {
             settle();
-            onLoaded(m_scenarioData[storyId] = script);
+            if (script) return onLoaded(m_scenarioData[storyId] = script);
+            // The bundle came, without the script: say so, and let the set-up refuse the story too.
+            OkDialogFrontFadeUI::OpenWithoutTitle(
+                fmt::format("指定されたストーリーが読み込めませんでした。\nストーリーID  : {}", storyId),
+                Weak(this, [this] { m_state = State::Wait; }));
+            onLoaded(nullptr);
         });
 }
 

@@ -1,6 +1,7 @@
 #include "ui/effects/tap_effect.h"
 
 #include "platform/input/input.h"
+#include "platform/render/camera.h"
 #include "platform/render/particle_system.h"
 #include "platform/widgets/canvas.h"
 
@@ -9,26 +10,29 @@ namespace {
 
 /// The tap that has switched the effect on is not to show it.
 constexpr int FRAMES_BEFORE_FOLLOWING = 10;
+/// Where the trail waits while no finger is down: far above the screen, in design units.
+constexpr float PARKED_Y = 9999999;
 
 } // namespace
 
 KELM_COMPONENT(CommonTapEffect)
 
-void CommonTapEffect::ChangeActive(bool isActive, const Action<>& onCompleted) {
-    if (const Ref<CommonTapEffect> effect = Instance()) {
-        effect->m_isPlaying = isActive;
-        effect->m_frameCount = 0;
-        effect->SetTrailEmitting(false);
-        for (const auto& burst : effect->m_oneShotParticleParent->GetComponentsInChildren<ParticleSystem>())
-            burst->Stop();
-        for (const auto& system : effect->GetComponentsInChildren<ParticleSystem>()) system->Clear();
-    }
-    onCompleted();
+void CommonTapEffect::OnCreate() {
+    m_oneShotParticleList = m_oneShotParticleParent->GetComponentsInChildren<ParticleSystem>();
+    m_loopParticleList = m_loopParticleParent->GetComponentsInChildren<ParticleSystem>();
+    DeactiveLoopParticle();
 }
 
-void CommonTapEffect::SetTrailEmitting(bool emitting) {
-    for (const auto& trail : m_loopParticleParent->GetComponentsInChildren<ParticleSystem>(true))
-        trail->SetEmissionEnabled(emitting);
+void CommonTapEffect::ChangeActive(bool isActive, const Action<>& onCompleted) {
+    if (const Ref<CommonTapEffect> effect = Instance()) {
+        for (const auto& system : effect->m_oneShotParticleList) system->Stop(false);
+        for (const auto& system : effect->m_loopParticleList)
+            isActive ? system->Play(false) : system->Stop(false);
+        effect->m_isPlaying = isActive;
+        effect->m_frameCount = 0;
+        effect->Clear();
+    }
+    onCompleted();
 }
 
 void CommonTapEffect::OnUpdate() {
@@ -38,17 +42,33 @@ void CommonTapEffect::OnUpdate() {
         return;
     }
     const auto touch = std::ranges::find_if(Input::Touches(), &Touch::IsDown);
-    const bool isPressing = touch != Input::Touches().end();
-    const bool wasPressing = std::exchange(m_isPrevPressing, isPressing);
-    if (isPressing || wasPressing) SetTrailEmitting(isPressing);
-    if (!isPressing) return;
+    if (touch == Input::Touches().end()) return DeactiveLoopParticle();
+    SetPosition(m_loopParticleParent, touch->position);
+    PlayOneShot(touch->position);
+    m_isPrevPressing = true;
+}
 
-    const Vec3 position = Canvas::ScreenToWorld(touch->position);
-    m_loopParticleParent->SetPosition(position);
-    if (wasPressing) return;
-    m_oneShotParticleParent->SetPosition(position);
-    for (const auto& burst : m_oneShotParticleParent->GetComponentsInChildren<ParticleSystem>())
-        burst->Play(false);
+void CommonTapEffect::SetPosition(const Ref<SceneObject>& target, Vec2 screen) {
+    const Ref<Canvas> canvas = GetComponentInParent<Canvas>();
+    const Ref<Camera> camera = canvas ? canvas->GetCamera() : nullptr;
+    if (!camera) return;
+    target->SetLocalPosition(camera->ScreenToTransformPoint(Vec3(screen, 0), *this));
+}
+
+void CommonTapEffect::PlayOneShot(Vec2 screen) {
+    if (m_isPrevPressing) return;
+    SetPosition(m_oneShotParticleParent, screen);
+    for (const auto& system : m_oneShotParticleList) system->Play(false);
+}
+
+void CommonTapEffect::Clear() {
+    for (const auto& system : m_oneShotParticleList) system->Clear(false);
+    for (const auto& system : m_loopParticleList) system->Clear(false);
+}
+
+void CommonTapEffect::DeactiveLoopParticle() {
+    m_isPrevPressing = false;
+    m_loopParticleParent->SetLocalPosition(0, PARKED_Y, m_loopParticleParent->GetLocalPositionZ());
 }
 
 } // namespace kelm

@@ -5,26 +5,40 @@
 
 namespace kelm {
 
-/// The burst where a finger comes down, and the trail that follows it, on every screen.
+class ParticleSystem;
+
+/// The burst where a finger comes down, and the trail that follows it, on every screen. The first finger
+/// that is down is followed; when none is, the trail's parent is parked far off the screen.
 class CommonTapEffect : public CachableBehaviour, public SharedInstance<CommonTapEffect> {
 public:
-    /// Both clear what is on screen, and call back at once, with or without an effect.
+    /// Both clear what is on screen and follow no touch for the next ten frames. They call back at once,
+    /// with or without an effect.
     static void Active(const Action<>& onCompleted = {}) { ChangeActive(true, onCompleted); }
     static void Deactive(const Action<>& onCompleted = {}) { ChangeActive(false, onCompleted); }
     static void ChangeActive(bool isActive, const Action<>& onCompleted = {});
 
+    /// Puts `target` under a pixel of the screen, if the canvas has a camera.
+    void SetPosition(const Ref<SceneObject>& target, Vec2 screen);
+    /// The burst, in the first followed frame of a press only.
+    void PlayOneShot(Vec2 screen);
+    /// Drops every particle, of the bursts and then of the trail.
+    void Clear();
+    void DeactiveLoopParticle();
+
 protected:
-    void OnCreate() override { SetTrailEmitting(false); }
+    void OnCreate() override;
 
 private:
     void OnUpdate() override;
-    void SetTrailEmitting(bool emitting);
 
     Ref<SceneObject> m_oneShotParticleParent;
     Ref<SceneObject> m_loopParticleParent;
+    List<Ref<ParticleSystem>> m_oneShotParticleList;
+    List<Ref<ParticleSystem>> m_loopParticleList;
     bool m_isPlaying = true;
-    bool m_isPrevPressing = false;
+    /// Frames waited since creation or the last switch.
     int m_frameCount = 0;
+    bool m_isPrevPressing = false;
 
     KELM_FIELDS(m_oneShotParticleParent, m_loopParticleParent)
 };

@@ -1,50 +1,145 @@
 #include "ui/tutorial/tutorial_highlight_ui.h"
 
+#include <cmath>
+
 #include "platform/widgets/canvas.h"
+#include "platform/widgets/hierarchy.h"
 #include "platform/widgets/panel.h"
+#include "platform/widgets/pointer.h"
+#include "ui/tutorial/scene_object_container_ui.h"
 
 namespace kelm {
+namespace {
+
+/// How far the dimming reaches past the screen's edges, in design units.
+constexpr float FADE_OVERHANG = 4;
+
+/// The layer that an object draws in: that of the nearest panel, on it or above, that has one of its own.
+int LayerOf(const SceneNode& node) {
+    for (const SceneObject* object = &node.OwnObject(); object; object = object->ParentObject()) {
+        const Panel* panel = ComponentOf<Panel>(*object);
+        if (panel && panel->SortingOrder() != 0) return panel->SortingOrder();
+    }
+    return 0;
+}
+
+} // namespace
 
 KELM_COMPONENT(TutorialHighlightUI)
 KELM_COMPONENT(TutorialTapIconUI)
 
-Ref<TutorialHighlightUI> TutorialHighlightUI::Play(const Ref<SceneNode>& target, optional<int> sortingOrder) {
-    return PlayAll({target}, sortingOrder);
-}
-
-Ref<TutorialHighlightUI> TutorialHighlightUI::PlayAll(const List<Ref<SceneNode>>& targets,
-                                                      optional<int> sortingOrder) {
-    const Ref<TutorialHighlightUI> original = Instance();
-    const Ref<TutorialHighlightUI> highlight =
-        Instantiate(original, targets[0]->GetComponentInParent<Canvas>());
-    highlight->DoPlay(targets, sortingOrder.value_or(original->m_panelUI->SortingOrder()));
+Ref<TutorialHighlightUI> TutorialHighlightUI::Play(const Ref<SceneNode>& target, optional<int> depth) {
+    const Ref<TutorialHighlightUI> highlight = Instantiate(Instance(), target->GetParent());
+    highlight->DoPlay(target, depth);
     return highlight;
 }
 
-void TutorialHighlightUI::DoPlay(const List<Ref<SceneNode>>& targets, int sortingOrder) {
-    m_panelUI->SetSortingOrder(sortingOrder);
-    for (const Ref<SceneNode>& target : targets) {
-        const Ref<Panel> own = target->GetComponent<Panel>();
-        m_lifts.push_back(own ? Lift{own, own->SortingOrder()} : Lift{target->AddComponent<Panel>(), {}});
-        m_lifts.back().panel->SetSortingOrder(sortingOrder + 1);
-    }
-    SetActive(true);
+void TutorialHighlightUI::Init() {
+    if (std::exchange(m_isInit, true)) return;
+    m_defaultAlpha = m_fadeUI->Alpha();
+    SetActive(false);
+}
 
-    const float alpha = m_fadeUI->Alpha();
+void TutorialHighlightUI::DoPlay(const Ref<SceneNode>& target, optional<int> depth) {
+    Init();
+    const Ref<Transform> parent = target->GetParent();
+    if (!depth) depth = std::max(LayerOf(*parent) + 1, m_panelUI->SortingOrder());
+    m_panelUI->SetDepth(*depth);
+    m_panelUI->SetSortingOrder(*depth);
+
+    m_target = target->GetSceneObject();
+    m_defaultParent = parent;
+    m_defaultSiblingIndex = m_target->SiblingIndex();
+    SafeSetParent(parent);
+    // The panel takes the parent's rectangle, so that what the target is anchored to stays where it was.
+    if (const Ref<Widget> frame = parent->GetComponent<Widget>()) {
+        m_panelUI->SetPivot(frame->GetPivot());
+        m_panelUI->SetSize(frame->GetLocalRect().Size());
+    }
+    SetLocalPosition(Vec3(0));
+    m_target->SafeSetParent(m_panelUI);
+    LiftPanels(*depth);
+
+    SetActive(false);
+    SetActive(true);
+    CoverScreen();
     m_fadeUI->SetAlpha(0);
-    TweenUtils::To(
-        this, [this](float value) { m_fadeUI->SetAlpha(value); }, 0, alpha, m_duration)
-        .SetDelay(m_delay)
-        .SetUnscaled();
+    m_tween.Kill();
+    m_tween = TweenUtils::To(
+                  this, [this](float alpha) { m_fadeUI->SetAlpha(alpha); }, 0, m_defaultAlpha, m_duration)
+                  .SetDelay(m_delay)
+                  .SetUnscaled();
+}
+
+// Here a panel's sorting order is the layer it draws in among all, and one of 0 follows the panel above. So
+// what is below the target follows the dimming's layer by itself, and only a panel with a lower layer of its
+// own needs lifting over it.
+void TutorialHighlightUI::LiftPanels(int depth) {
+    for (const Ref<Panel>& panel : m_panelUI->GetComponentsInChildren<Panel>(true)) {
+        if (panel == m_panelUI || panel->SortingOrder() == 0 || panel->SortingOrder() > depth) continue;
+        m_lifts.push_back({panel, panel->SortingOrder()});
+        panel->SetSortingOrder(panel->SortingOrder() + depth);
+    }
+}
+
+void TutorialHighlightUI::CoverScreen() {
+    const Ref<Canvas> canvas = GetComponentInParent<Canvas>();
+    if (!canvas) return;
+    const Vec2 half = Canvas::ScreenExtent() / 2.f + FADE_OVERHANG;
+    Vec2 min(INFINITY), max(-INFINITY);
+    for (const Vec2& corner : {Vec2(-half.x, -half.y), Vec2(half.x, -half.y), Vec2(-half.x, half.y), half}) {
+        const Vec2 local = InverseTransformPoint(canvas->TransformPoint(Vec3(corner, 0)));
+        min = glm::min(min, local);
+        max = glm::max(max, local);
+    }
+    if (!std::isfinite(min.x + min.y + max.x + max.y)) return;
+    const Vec2 centre = (min + max) / 2.f;
+    m_fadeUI->SetPivot(Pivot::Center);
+    m_fadeUI->SetSize(max - min);
+    m_fadeUI->SetLocalPosition(Vec3(centre, 0));
+    // The panel keeps touches from the screen even while the dimming is still clear.
+    const Ref<Collider> collider = GetComponent<Collider>();
+    collider->SetSize(max - min);
+    collider->SetCenter(centre - m_panelUI->GetLocalRect().Center());
 }
 
 void TutorialHighlightUI::Stop() {
-    for (const Lift& lift : std::exchange(m_lifts, {})) {
-        if (!lift.panel) continue;
-        lift.ownOrder ? lift.panel->SetSortingOrder(*lift.ownOrder) : lift.panel->DestroyComponentImmediate();
+    Init();
+    if (m_target) {
+        m_target->SafeSetParent(m_defaultParent);
+        m_target->SetSiblingIndex(m_defaultSiblingIndex);
     }
-    SetActive(false);
+    // The target goes back among widgets that the dimming's layer no longer covers.
+    for (const Lift& lift : std::exchange(m_lifts, {}))
+        if (lift.panel) lift.panel->SetSortingOrder(lift.sortingOrder);
+    m_tween.Kill();
     DestroySceneObject();
+}
+
+void TutorialTapIconUI::Init() {
+    if (!std::exchange(m_isInit, true)) CachableBehaviour::SetActive(false);
+}
+
+void TutorialTapIconUI::SetActive(bool isActive) {
+    Init();
+    CachableBehaviour::SetActive(isActive);
+}
+
+void TutorialLiveHighlightUI::Play(const List<Ref<Component>>& targets, const Ref<SceneNode>& parent,
+                                   optional<int> depth) {
+    Stop();
+    m_containerUI = SceneObjectContainerUI::Create(targets, parent);
+    m_highlightUI = TutorialHighlightUI::Play(m_containerUI, depth);
+}
+
+void TutorialLiveHighlightUI::Play(const Ref<Component>& target, optional<int> depth) {
+    Stop();
+    m_highlightUI = TutorialHighlightUI::Play(target, depth);
+}
+
+void TutorialLiveHighlightUI::Stop() {
+    StopIfNotNull(std::exchange(m_highlightUI, nullptr));
+    CleanupIfNotNull(std::exchange(m_containerUI, nullptr));
 }
 
 } // namespace kelm

@@ -7,38 +7,52 @@
 namespace kelm {
 
 class Panel;
+class SceneObjectContainerUI;
 class Widget;
 
-/// Dims the screen and keeps touches from it, all but its targets. Each `Play` makes a copy of the system
-/// scene's template, which lasts until `Stop` or the end of the targets' scene.
+/// Dims the screen and keeps touches from it, all but its target. Each `Play` makes a copy of the system
+/// scene's template and puts it beside the target, which it takes under its own panel until `Stop`.
 class TutorialHighlightUI : public CachableBehaviour, public SharedInstance<TutorialHighlightUI> {
 public:
-    /// `sortingOrder` is the layer of the dimming; by default, just below the tutorial's messages.
-    static Ref<TutorialHighlightUI> Play(const Ref<SceneNode>& target, optional<int> sortingOrder = {});
-    static Ref<TutorialHighlightUI> PlayAll(const List<Ref<SceneNode>>& targets,
-                                            optional<int> sortingOrder = {});
+    /// `depth` is the layer of the dimming. By default it is one above the layer of the target, and no lower
+    /// than the template's, so that the bars and dialogs of a screen are dimmed with it.
+    static Ref<TutorialHighlightUI> Play(const Ref<SceneNode>& target, optional<int> depth = {});
     /// Empty unless the condition holds.
     static Ref<TutorialHighlightUI> PlayIf(bool condition, const Ref<SceneNode>& target,
-                                           optional<int> sortingOrder = {}) {
-        return condition ? Play(target, sortingOrder) : nullptr;
+                                           optional<int> depth = {}) {
+        return condition ? Play(target, depth) : nullptr;
     }
 
+    /// Puts the target back where it was and destroys the highlight.
     void Stop();
 
+protected:
+    void OnDestroy() override { m_tween.Kill(); }
+
 private:
-    /// A target is lifted by a panel on its object, and so keeps its place in the tree.
+    /// A panel below the target whose own layer was lifted over the dimming, and that layer.
     struct Lift {
         Ref<Panel> panel;
-        /// None for a panel that was added.
-        optional<int> ownOrder;
+        int sortingOrder;
     };
 
-    void DoPlay(const List<Ref<SceneNode>>& targets, int sortingOrder);
+    void Init();
+    void DoPlay(const Ref<SceneNode>& target, optional<int> depth);
+    void LiftPanels(int depth);
+    /// The dimming covers the screen wherever the target's parent is.
+    void CoverScreen();
+    void OnLateUpdate() override { CoverScreen(); }
 
     Ref<Panel> m_panelUI;
     Ref<Widget> m_fadeUI;
     float m_delay = 0;
     float m_duration = 0.3f;
+    bool m_isInit = false;
+    Ref<SceneObject> m_target;
+    Ref<Transform> m_defaultParent;
+    int m_defaultSiblingIndex = 0;
+    Tween m_tween;
+    float m_defaultAlpha = 0;
     List<Lift> m_lifts;
     KELM_FIELDS(m_panelUI, m_fadeUI, m_delay, m_duration)
 };
@@ -50,17 +64,37 @@ inline void StopIfNotNull(const Ref<TutorialHighlightUI>& highlight) {
 /// One highlight at a time: each replaces the one before.
 class TutorialLiveHighlightUI {
 public:
-    void Play(const List<Ref<SceneNode>>& targets, optional<int> sortingOrder = {}) {
-        Stop();
-        m_highlightUI = TutorialHighlightUI::PlayAll(targets, sortingOrder);
-    }
-    void Stop() { StopIfNotNull(std::exchange(m_highlightUI, nullptr)); }
+    /// Gathers the targets under `parent` and lifts them together.
+    void Play(const List<Ref<Component>>& targets, const Ref<SceneNode>& parent, optional<int> depth = {});
+    void Play(const Ref<Component>& target, optional<int> depth = {});
+    void Stop();
 
 private:
+    Ref<SceneObjectContainerUI> m_containerUI;
     Ref<TutorialHighlightUI> m_highlightUI;
 };
 
 /// The hand that points at what to tap: the `TutorialTapIcon` piece. It is hidden until `SetActive`.
-class TutorialTapIconUI : public CachableBehaviour {};
+class TutorialTapIconUI : public CachableBehaviour {
+public:
+    /// Hides the icon, the first time only.
+    void Init();
+    /// Shows or hides the icon's object.
+    void SetActive(bool isActive);
+
+protected:
+    void OnCreate() override { Init(); }
+
+private:
+    bool m_isInit = false;
+};
+
+inline void SetActiveIfNotNull(const Ref<TutorialTapIconUI>& icon, bool isActive) {
+    if (icon) icon->SetActive(isActive);
+}
+/// Skips the icons that are gone.
+inline void SetActiveAll(const List<Ref<TutorialTapIconUI>>& icons, bool isActive) {
+    for (const Ref<TutorialTapIconUI>& icon : icons) SetActiveIfNotNull(icon, isActive);
+}
 
 } // namespace kelm

@@ -103,6 +103,25 @@ TEST_F(SceneLoaderTest, OnlyASingleLoadChangesTheCurrentScene) {
     EXPECT_EQ(LevelLoader::BeforeLevelName(), "TitleScene");
 }
 
+TEST_F(SceneLoaderTest, TheFadeBeforeALoadAlreadyCountsAsLoading) {
+    using Change = void (*)(SceneType, Action<>);
+    const Change changes[] = {
+        &SceneTypeExt::LoadWithFade,
+        &SceneTypeExt::LoadWithFadeIgnoreTimeScale,
+        &SceneTypeExt::LoadAdditiveWithFade,
+        [](SceneType scene, Action<> onCompleted) { SceneTypeExt::Load(scene, true, onCompleted); },
+    };
+    for (const Change change : changes) {
+        FadeManager::CompleteFadeIn();
+        change(SceneType::ItemScene, Note("loaded"));
+        StepSeconds(0.1f);
+        EXPECT_TRUE(LevelLoader::IsLoading() && FadeManager::IsActive() && !Scenes::IsLoading());
+        StepSeconds(0.2f);
+        EXPECT_THAT(TakeHeard(), ElementsAre("loaded"));
+        EXPECT_FALSE(LevelLoader::IsLoading());
+    }
+}
+
 TEST_F(SceneLoaderTest, AFailedLoadKeepsTheGameBusyUntilItsDialogHasLedToTheTitle) {
     SceneTypeExt::Load(SceneType::GachaScene, Note("loaded"));
     StepSeconds(0.5f);

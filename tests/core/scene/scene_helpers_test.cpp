@@ -38,13 +38,73 @@ TEST_F(SceneHelpersTest, ClonesRoundsAndScales) {
     const auto twin = SceneObjectUtils::Clone(card);
     EXPECT_EQ(twin->GetRootPath(), "Object/Card(Clone)");
     EXPECT_EQ(SceneObjectUtils::InstantiateWithoutClone(twin)->GetRootPath(), "/Card");
-    RoundLocalPose(twin);
+    Round(twin);
     EXPECT_EQ(twin->LocalPosition(), Vec3(0, 2, -2));
     SetLossyScale(twin, Vec3(2));
     EXPECT_EQ(twin->LocalScale(), Vec3(0.5f, 2, 4));
     root->SetActive(false);
     EXPECT_EQ(SceneObjectUtils::GetRootList().size(), 1u);
     EXPECT_EQ(SceneObjectUtils::FindAllInScene().size(), 4u);
+}
+
+TEST_F(SceneHelpersTest, TransformTreeHelpers) {
+    const auto root = Build(R"(<Object name='A' pos='0 2 0' rot='0 0 90' scale='3 3 3'>
+        <Object name='B' pos='1 0 0'><Object name='B1'/><Object name='B2'/></Object>
+        <Object name='Off' active='false'><Object name='Under'/></Object></Object>)");
+    const auto b = root->Find("B");
+    const auto names = [](const auto& nodes) {
+        string joined;
+        for (const auto& node : nodes) joined += node->Name() + " ";
+        return joined;
+    };
+    EXPECT_EQ(names(root->GetAllChild()), "B Off ");
+    EXPECT_EQ(names(root->GetAllChild(false)), "B ");
+    EXPECT_EQ(names(root->Find("Off")->GetAllChild(false)), "") << "the child's own flag is on";
+    int asked = 0;
+    EXPECT_EQ(names(GetAllChild(root, [&](const Ref<Transform>& t) { return ++asked, t->Name() != "B"; })),
+              "Off ");
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(names(GetAllChild_Deep(root)), "B B1 B2 Off Under ");
+    EXPECT_EQ(names(GetAllChild_Deep(root, false)), "B B1 B2 ");
+    EXPECT_EQ(Find(root, "Off", true)->Name(), "Off");
+    EXPECT_FALSE(Find(root, "Off", false));
+    EXPECT_FALSE(Find(root, "Off/Under", false));
+    EXPECT_EQ(FindParent(b, "B"), b);
+    EXPECT_EQ(FindParent(b->Find("B1"), "A"), root->GetTransform());
+    EXPECT_FALSE(FindParent(b, "Nobody") || FindParent(nullptr, "A"));
+    EXPECT_EQ(root->GetRootPath(), "/A");
+    EXPECT_EQ(b->Find("B2")->GetRootPath(), "A/B/B2");
+    EXPECT_EQ(GetGlobalPosition(b), Vec3(1, 2, 0)) << "rotation and scale of the parent do not enter";
+    EXPECT_EQ(GetGlobalPosition(nullptr), Vec3(0));
+
+    const auto chain = GetAllParent(b->Find("B1"));
+    EXPECT_EQ(names(chain), "B A ");
+    EXPECT_EQ(names(GetAllParent(root)), "");
+    const auto other = Build("<Object name='Z'/>");
+    b->SetParent(other);
+    EXPECT_EQ(names(chain), "B Z ") << "each walk reads the tree afresh";
+
+    DestroyAllChild(nullptr);
+    DestroyAllChild(other->Find("B"));
+    StepFrames(1);
+    EXPECT_EQ(other->Find("B")->ChildCount(), 0);
+}
+
+TEST_F(SceneHelpersTest, RoundingGoesToTheEvenNeighbour) {
+    const auto node = Build("<Object pos='0.5 1.5 -2.5' scale='0.99 1.01 2.6'/>");
+    Round(node);
+    EXPECT_EQ(node->LocalPosition(), Vec3(0, 2, -2));
+    EXPECT_EQ(node->LocalScale(), Vec3(1, 1, 3));
+    node->SetLocalPosition({2.4f, -1.5f, 0.49999997f});
+    node->SetLocalScale({8388609.f, -0.5f, 2.6f});
+    RoundLocalPosition(node);
+    RoundLocalScale(node);
+    EXPECT_EQ(node->LocalPosition(), Vec3(2, -2, 0)) << "just under a half stays below";
+    EXPECT_EQ(node->LocalScale(), Vec3(8388609.f, 0, 3)) << "a whole number keeps its value";
+    node->SetLocalEulerAngles({10.5f, 20.4f, 0});
+    RoundLocalEulerAngles(node);
+    EXPECT_NEAR(node->LocalEulerAngles().x, 10, 1e-3f);
+    EXPECT_NEAR(node->LocalEulerAngles().y, 20, 1e-3f);
 }
 
 TEST_F(SceneHelpersTest, ComponentHelpersFindAddAndRemove) {

@@ -52,6 +52,18 @@ TEST(AppealTime, CountsDownToEachWindow) {
     EXPECT_EQ(trace, "count 7, on 10, off 11, count 17, on 20, off 21, on 21, off 21.5, ");
 }
 
+TEST(AppealTime, EveryClientOfARoomOpensThePatternItSends) {
+    AppealTimingTable::LoadFromCsv("4,1,[10]\n4,2,[20/30]\n5,1,[99]");
+    MusicTable::LoadFromCsv("4\n6");
+    const MusicMst& song = *MusicTable::First();
+    EXPECT_EQ(AppealTimeSystem::PickTimings(song, 2), (List<float>{20, 30}));
+    EXPECT_EQ(AppealTimeSystem::PickTimings(song, 1), List<float>{10});
+    EXPECT_TRUE(AppealTimeSystem::PickTimings(song, 3).empty());
+    EXPECT_TRUE(AppealTimeSystem::PickTimings(*MusicTable::FindAtMusicId(6)).empty());
+    const auto drawn = AppealTimeSystem::PickTimings(song);
+    EXPECT_TRUE(drawn == List<float>{10} || drawn == (List<float>{20, 30}));
+}
+
 TEST(BeatEventScheduler, FiresOneOverdueEntryPerUpdate) {
     BeatEventScheduler<CallInfo::CyalumeState> scheduler(120, {{4, 1}, {5, 2}, {6, 3}});
     string trace;

@@ -6,6 +6,7 @@
 #include "core/random_utils.h"
 #include "doors/gacha_scene.h"
 #include "doors/home_scene.h"
+#include "doors/idol_scene.h"
 #include "doors/shop_scene.h"
 #include "master/items/gacha.h"
 #include "platform/widgets/sprite.h"
@@ -28,6 +29,7 @@ FooterType selectedType = FooterType::HOME;
 Action<> Destination(FooterType type) {
     switch (type) {
     case FooterType::HOME: return [] { HomeScene::SendAndLoad(); };
+    case FooterType::IDOL: return [] { IdolScene::door.Load({}); };
     case FooterType::GACHA: return [] { GachaScene::SendAndLoad(); };
     case FooterType::SHOP: return ShopScene::Load;
     default: return {};

@@ -1,0 +1,243 @@
+#include "doors/idol_scene.h"
+
+#include "app/frame/fade_manager.h"
+#include "app/frame/scene_base.h"
+#include "content/sound/bgm_player.h"
+#include "core/kelm_tester.h"
+#include "core/kelm_utils.h"
+#include "core/task.h"
+#include "doors/card_list_scene.h"
+#include "doors/home_scene.h"
+#include "master/player/const.h"
+#include "menus/kit/player_top/footer_ui.h"
+#include "menus/kit/player_top/player_status_ui.h"
+#include "model3d/background/three_d_background_scene.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/widget.h"
+#include "ui/buttons/button_event.h"
+#include "ui/slides/slide_ui.h"
+#include "ui/text/label_ext.h"
+#include "ui/tutorial/tutorial_highlight_ui.h"
+#include "ui/tutorial/tutorial_message.h"
+#include "userdata/managers/mng_card_data.h"
+#include "userdata/managers/mng_player_data.h"
+#include "userdata/managers/mng_tutorial_flag.h"
+
+namespace kelm::idol {
+
+namespace {
+
+/// The screens that the buttons open, once the page has slid out. Empty for one that is still to be built,
+/// whose button is greyed out; a part of the tutorial that leads there waits for it.
+struct Destinations {
+    Action<> deckEdit;
+    Action<> cardList;
+    Action<> idolList;
+    Action<> idolSphere;
+    Action<> transfer;
+    /// Card growth: the mix, the training and the talent mix.
+    Action<> mix, training, talentMix;
+};
+
+bool IsTutorialMoveToDeckEdit() {
+    return MngTutorialFlag::IsNotEnded(TUTORIAL_FLAG::DECK_EDIT_PLAY) && Destinations{}.deckEdit;
+}
+
+} // namespace
+
+class IdolScene : public MenuSceneBase {
+public:
+    void OnReleasedDeckEditButtonUI() { Move(m_ways.deckEdit); }
+
+    void OnReleasedIdolSphereButtonUI() {
+        Move(m_ways.idolSphere, Weak(this, [this] {
+                 if (m_tutorialHighlightUI) m_tutorialHighlightUI->Stop();
+             }));
+    }
+
+    /// When a flow that chose a card over the page comes back.
+    void BackFromCardListScene() {
+        ThreeDBackgroundScene::SetType(ThreeDBackgroundType::IDOL, false);
+        UpdateDisp();
+        m_slideUI->PlaySlideIn();
+    }
+
+private:
+    void DoAwake() override { FooterUI::SetIsSelected(FooterType::IDOL); }
+
+    void DoLoadContent(Action<> onCompleted) override {
+        m_slideUI->ReadySlideIn();
+        const IdolSceneData data = kelm::IdolScene::door.Take();
+        m_onBack = data.m_onBack;
+        m_isTutorialMoveToIdolSphere = !IsTutorialMoveToDeckEdit() &&
+                                       MngTutorialFlag::IsNotEnded(TUTORIAL_FLAG::IDOL_SPHERE_PLAY) &&
+                                       m_ways.idolSphere;
+        RegisterEvent();
+        UpdateDisp();
+
+        SingleTask task;
+        task.Add([isForceMove = data.m_isForceMove](Action<> next) {
+            ThreeDBackgroundScene::SetTypeOr(ThreeDBackgroundType::IDOL, isForceMove, next);
+        });
+        task.Add([](Action<> next) { ThreeDBackgroundScene::SetStageActive(true, next); });
+        task.Play(Weak(this, [this, onCompleted, isSlideIn = data.m_isSlideIn] {
+            const Action<> start = Weak(this, &IdolScene::StartTutorial);
+            isSlideIn ? m_slideUI->PlaySlideIn(true, start) : m_slideUI->CompleteSlideIn(start);
+            FadeManager::FadeIn();
+            BgmTypeExt::Play(BgmType::HOME);
+            onCompleted();
+        }));
+    }
+
+    void DoOnDestroy() override { m_onBack = {}; }
+
+    bool DoOnReleasedBackButtonUI() override {
+        if (m_backButtonUI->CannotTapSelf()) return false;
+        DoPreMove(Weak(this, [this] {
+            if (const Action<> back = std::exchange(m_onBack, {})) return back();
+            HomeScene::SendAndLoad();
+        }));
+        return true;
+    }
+
+    void DoPreMove(Action<> onCompleted) override { m_slideUI->PlaySlideOut(std::move(onCompleted)); }
+
+    /// One button: its widget, and where it leads.
+    struct Button {
+        Ref<UIButtonEvent> IdolScene::*button;
+        Action<> Destinations::*way;
+    };
+    static std::span<const Button> Buttons() {
+        static constexpr Button buttons[] = {
+            {&IdolScene::m_deckEditButtonUI, &Destinations::deckEdit},
+            {&IdolScene::m_cardListButtonUI, &Destinations::cardList},
+            {&IdolScene::m_idolListButtonUI, &Destinations::idolList},
+            {&IdolScene::m_idolSphereButtonUI, &Destinations::idolSphere},
+            {&IdolScene::m_transferButtonUI, &Destinations::transfer},
+            {&IdolScene::m_mixButtonUI, &Destinations::mix},
+            {&IdolScene::m_trainingButtonUI, &Destinations::training},
+            {&IdolScene::m_talentMixButtonUI, &Destinations::talentMix},
+        };
+        return buttons;
+    }
+
+    void RegisterEvent() {
+        m_backButtonUI->mReleased = Weak(this, [this] { OnReleasedBackButtonUI(); });
+        for (const Button& each : Buttons()) {
+            const Action<>& way = m_ways.*each.way;
+            (this->*each.button)->mReleased = Weak(this, [this, way] { Move(way); });
+        }
+        m_deckEditButtonUI->mReleased = Weak(this, &IdolScene::OnReleasedDeckEditButtonUI);
+        m_idolSphereButtonUI->mReleased = Weak(this, &IdolScene::OnReleasedIdolSphereButtonUI);
+    }
+
+    void Move(const Action<>& way, Action<> onCompleted = {}) {
+        if (!way) return;
+        DoPreMove([way, onCompleted] {
+            way();
+            if (onCompleted) onCompleted();
+        });
+    }
+
+    /// D: the way to the unit is due; S0: the way to the idol sphere, and she has not been there yet.
+    void UpdateDisp() {
+        const bool d = IsTutorialMoveToDeckEdit();
+        const bool s0 = m_isTutorialMoveToIdolSphere && m_tutorialState == 0;
+        const bool isTutorial = d || m_isTutorialMoveToIdolSphere;
+
+        m_playerStatusUI->SetButtonGrayOut(isTutorial);
+        m_footerUI->SetButtonGrayOutAll(isTutorial);
+        m_footerUI->SetButtonGrayOut(FooterType::GACHA, s0 || d);
+        for (const Button& each : Buttons()) {
+            const Ref<UIButtonEvent>& button = this->*each.button;
+            button->SetColliderEnabled(!isTutorial);
+            if (!(m_ways.*each.way)) button->SetGrayOut(true);
+        }
+        m_deckEditButtonUI->SetColliderEnabled(!isTutorial || d);
+        m_idolSphereButtonUI->SetColliderEnabled(!isTutorial || s0);
+        m_backButtonUI->SetActive(bool(m_onBack));
+        m_backButtonUI->SetColliderEnabled(!isTutorial);
+        m_deckEditButtonTapIconUI->SetActive(d);
+        m_idolSphereButtonTapIconUI->SetActive(s0);
+        m_cardListNewIconUI->SetActive(KelmUtils::IsNew(MngCardData::List()));
+
+        const u32 releaseLevel = GetValue(CONST_ID::RELEASE_LEVEL_TALENT_MIX);
+        const bool isLocked = MngPlayerData::Level() < releaseLevel;
+        if (isLocked) m_talentMixButtonUI->SetGrayOut(true);
+        m_talentMixLockBaseUI->SetActive(isLocked);
+        m_talentMixLockMessageUI->SetText(SYSTEM_TEXT_ID::IDOL_LOCK_TALENT_MIX, releaseLevel);
+        m_talentMixLockBaseUI->SetWidth(m_talentMixLockMessageUI->PrintedSize().x +
+                                        static_cast<float>(m_talentMixLockMessageWidthOffset));
+    }
+
+    void StartTutorial() {
+        if (IsTutorialMoveToDeckEdit()) TutorialHighlightUI::Play(m_deckEditButtonBaseUI);
+        if (m_isTutorialMoveToIdolSphere)
+            m_tutorialHighlightUI = TutorialHighlightUI::Play(m_idolSphereButtonBaseUI);
+
+        if (KelmTester::IsMainMenu()) {
+            m_footerUI->OnReleasedUIAtRandom();
+        } else if (KelmTester::IsCostumeEdit()) {
+            OnReleasedDeckEditButtonUI();
+        }
+        if (!KelmTester::IsTutorial()) return;
+        if (IsTutorialMoveToDeckEdit()) {
+            OnReleasedDeckEditButtonUI();
+        } else if (MngTutorialFlag::IsNotEnded(TUTORIAL_FLAG::LESSON_PLAY)) {
+            FooterUI::OnReleased(FooterType::HOME);
+        } else if (m_isTutorialMoveToIdolSphere) {
+            OnReleasedIdolSphereButtonUI();
+        }
+    }
+
+    /// After the idol sphere, in its tutorial: the guide sends the player on to the gacha.
+    void OnBackFromIdolSphere() {
+        if (m_isTutorialMoveToIdolSphere) {
+            m_tutorialState = 1;
+            TutorialMessageTask task;
+            for (const TUTORIAL_TEXT_ID id : {TUTORIAL_TEXT_ID::TO_GACHA_101, TUTORIAL_TEXT_ID::TO_GACHA_102,
+                                              TUTORIAL_TEXT_ID::TO_GACHA_103})
+                task.Add(id);
+            task.AddCallback(Weak(this, [this] {
+                TutorialHighlightUI::Play(m_gachaButtonObj);
+                m_homeButtonTapIconUI->SetActive(true);
+            }));
+            task.Play([] {
+                if (KelmTester::IsTutorial()) FooterUI::OnReleased(FooterType::GACHA);
+            });
+        }
+        BackFromCardListScene();
+    }
+
+    Ref<SimplePlayerStatusUI> m_playerStatusUI;
+    Ref<FooterUI> m_footerUI;
+    Ref<UIPageBackButton> m_backButtonUI;
+    Ref<Widget> m_deckEditButtonBaseUI, m_idolSphereButtonBaseUI;
+    Ref<UIButtonEvent> m_deckEditButtonUI, m_cardListButtonUI, m_idolListButtonUI, m_idolSphereButtonUI,
+        m_transferButtonUI, m_mixButtonUI, m_trainingButtonUI, m_talentMixButtonUI;
+    Ref<Widget> m_talentMixLockBaseUI;
+    Ref<Label> m_talentMixLockMessageUI;
+    Ref<SceneObject> m_cardListNewIconUI;
+    Ref<SceneObject> m_gachaButtonObj;
+    Ref<TutorialTapIconUI> m_deckEditButtonTapIconUI, m_idolSphereButtonTapIconUI, m_homeButtonTapIconUI;
+    Ref<SlideUIBase> m_slideUI;
+    /// The lock plate's width beyond its label.
+    int m_talentMixLockMessageWidthOffset = 24;
+
+    Destinations m_ways;
+    /// 1 once the player is back from the idol sphere in its tutorial.
+    int m_tutorialState = 0;
+    bool m_isTutorialMoveToIdolSphere = false;
+    Action<> m_onBack;
+    Ref<TutorialHighlightUI> m_tutorialHighlightUI;
+
+    KELM_FIELDS(m_playerStatusUI, m_footerUI, m_backButtonUI, m_deckEditButtonBaseUI,
+                m_idolSphereButtonBaseUI, m_deckEditButtonUI, m_cardListButtonUI, m_idolListButtonUI,
+                m_idolSphereButtonUI, m_transferButtonUI, m_mixButtonUI, m_trainingButtonUI,
+                m_talentMixButtonUI, m_talentMixLockBaseUI, m_talentMixLockMessageUI, m_cardListNewIconUI,
+                m_gachaButtonObj, m_deckEditButtonTapIconUI, m_idolSphereButtonTapIconUI,
+                m_homeButtonTapIconUI, m_slideUI, m_talentMixLockMessageWidthOffset)
+};
+KELM_COMPONENT(IdolScene)
+
+} // namespace kelm::idol

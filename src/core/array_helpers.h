@@ -1,0 +1,124 @@
+#pragma once
+
+#include "core/list_helpers.h"
+
+#include <span>
+
+// The helpers of fixed-length arrays: searches over a part of a list, and changes that keep its length. A
+// range that leaves the list throws before any element is looked at. Indexes found are counted from 0, and -1
+// means none.
+
+namespace kelm {
+
+namespace detail {
+/// `start` may equal the size, for an empty range at the end.
+inline void CheckRange(size_t size, int start, int count) {
+    if (start < 0 || count < 0 || i64{start} + count > static_cast<i64>(size))
+        Throw(ErrorKind::ArgumentOutOfRange, "{} elements from {} in a list of {}", count, start, size);
+}
+
+template <class T, class F>
+int FindIndexIn(const List<T>& items, int start, int count, F match, bool fromTheEnd) {
+    CheckRange(items.size(), start, count);
+    for (int step = 0; step < count; ++step) {
+        const int index = fromTheEnd ? start + count - 1 - step : start + step;
+        if (std::invoke(match, items[index])) return index;
+    }
+    return -1;
+}
+} // namespace detail
+
+template <class T, Selector<List<T>> F>
+bool Exists(const List<T>& items, F match) {
+    return Any(items, match);
+}
+
+/// Throws for an empty list.
+template <class T>
+const T& First(const List<T>& items) {
+    if (items.empty()) Throw(ErrorKind::Index, "the first element of an empty list");
+    return items.front();
+}
+
+/// A view that reads through to the list and cannot change it.
+template <class T>
+std::span<const T> AsReadOnly(const List<T>& items) {
+    return items;
+}
+
+// Searching a part. `FindIndex(items, match)`, `FindLastIndex`, `IndexOf` and `LastIndexOf` of the whole list
+// are in "core/sequence.h" and "core/list_helpers.h".
+
+/// From `start` to the end.
+template <class T, Selector<List<T>> F>
+int FindIndex(const List<T>& items, int start, F match) {
+    return detail::FindIndexIn(items, start, items.Count() - std::max(start, 0), match, false);
+}
+template <class T, Selector<List<T>> F>
+int FindIndex(const List<T>& items, int start, int count, F match) {
+    return detail::FindIndexIn(items, start, count, match, false);
+}
+/// The last match from `start` to the end, searched from the end.
+template <class T, Selector<List<T>> F>
+int FindLastIndex(const List<T>& items, int start, F match) {
+    return detail::FindIndexIn(items, start, items.Count() - std::max(start, 0), match, true);
+}
+template <class T, Selector<List<T>> F>
+int FindLastIndex(const List<T>& items, int start, int count, F match) {
+    return detail::FindIndexIn(items, start, count, match, true);
+}
+
+template <class T>
+int IndexOf(const List<T>& items, const std::type_identity_t<T>& value, int start) {
+    return FindIndex(items, start, [&](const T& item) { return item == value; });
+}
+template <class T>
+int IndexOf(const List<T>& items, const std::type_identity_t<T>& value, int start, int count) {
+    return FindIndex(items, start, count, [&](const T& item) { return item == value; });
+}
+/// The last equal element from `start` down to 0; -1 for an empty list.
+template <class T>
+int LastIndexOf(const List<T>& items, const std::type_identity_t<T>& value, int start) {
+    return items.empty() ? -1 : LastIndexOf(items, value, start, start + 1);
+}
+/// The last equal element of the `count` that end at `start`.
+template <class T>
+int LastIndexOf(const List<T>& items, const std::type_identity_t<T>& value, int start, int count) {
+    if (start >= items.Count()) Throw(ErrorKind::ArgumentOutOfRange, "index {} of {}", start, items.size());
+    return detail::FindIndexIn(
+        items, start - count + 1, count, [&](const T& item) { return item == value; }, true);
+}
+
+// Changes that keep the length.
+
+/// Sets the `length` elements from `index` on to their default.
+template <class T>
+void Clear(List<T>& items, int index, int length) {
+    if (index < 0 || length < 0 || i64{index} + length > std::ssize(items))
+        Throw(ErrorKind::Index, "clear {} elements from {} of {}", length, index, items.size());
+    std::fill_n(items.begin() + index, length, T{});
+}
+/// Sets the elements from `index` to the end to their default.
+template <class T>
+void Clear(List<T>& items, int index = 0) {
+    Clear(items, index, items.Count() - index);
+}
+
+template <class T>
+List<T>& Reverse(List<T>& items) {
+    std::ranges::reverse(items);
+    return items;
+}
+template <class T>
+void Reverse(List<T>& items, int index, int length) {
+    detail::CheckRange(items.size(), index, length);
+    std::reverse(items.begin() + index, items.begin() + index + length);
+}
+
+/// By the elements' own order.
+template <class T>
+void Sort(List<T>& items) {
+    Sort(items, std::identity());
+}
+
+} // namespace kelm

@@ -1,0 +1,53 @@
+#include "ui/tutorial/scene_object_container_ui.h"
+
+#include <ranges>
+
+namespace kelm {
+
+KELM_COMPONENT(SceneObjectContainerUI)
+
+SceneObjectContainerUIData::SceneObjectContainerUIData(const Ref<SceneObject>& object)
+    : m_object(object), m_instansId(object->GetInstanceID()), m_origialParent(object->GetParent()),
+      m_siblingIndex(object->SiblingIndex()) {}
+
+void SceneObjectContainerUIData::SetParent(const Ref<SceneNode>& parent) const {
+    m_object->SafeSetParent(parent);
+}
+
+void SceneObjectContainerUIData::ResetParent() const {
+    m_object->SafeSetParent(m_origialParent);
+    m_object->SetSiblingIndex(m_siblingIndex);
+}
+
+Ref<SceneObjectContainerUI> SceneObjectContainerUI::Create(const List<Ref<SceneObject>>& children,
+                                                           const Ref<SceneNode>& parent) {
+    const Ref<SceneObjectContainerUI> container =
+        SceneObject::Create("ContainerUI", parent)->AddComponent<SceneObjectContainerUI>();
+    container->Set(children);
+    return container;
+}
+
+Ref<SceneObjectContainerUI> SceneObjectContainerUI::Create(const List<Ref<Component>>& children,
+                                                           const Ref<SceneNode>& parent) {
+    List<Ref<SceneObject>> objects;
+    for (const Ref<Component>& child : children) objects.push_back(child->GetSceneObject());
+    return Create(objects, parent);
+}
+
+void SceneObjectContainerUI::Set(const List<Ref<SceneObject>>& children) {
+    for (const Ref<SceneObject>& child : children) Add(SceneObjectContainerUIData(child));
+}
+
+void SceneObjectContainerUI::Add(SceneObjectContainerUIData data) {
+    data.SetParent(GetSceneObject());
+    m_table.push_back(std::move(data));
+}
+
+void SceneObjectContainerUI::Cleanup() {
+    // Last first, so that each old place among the siblings is there again when its object returns.
+    for (const SceneObjectContainerUIData& data : std::views::reverse(m_table)) data.ResetParent();
+    m_table.clear();
+    DestroySceneObject();
+}
+
+} // namespace kelm

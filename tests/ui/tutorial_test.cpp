@@ -1,0 +1,124 @@
+#include "platform/widgets/panel.h"
+#include "platform/widgets/sprite.h"
+#include "ui/kit_test.h"
+#include "ui/tutorial/scene_object_container_ui.h"
+#include "ui/tutorial/tutorial_highlight_ui.h"
+
+namespace kelm {
+namespace {
+
+using testing::ElementsAre;
+
+using TutorialTest = KitTest;
+
+// The template as the system scene has it, a bar of buttons, and a layer of menu bars over the screen.
+constexpr const char* SCREEN = R"(
+    <Panel name="TutorialHighlightUI" sortingOrder="180" with="Collider TutorialHighlightUI" active="false">
+      <Sprite name="fadeUI" sprite="fade" alpha="0.5"/>
+    </Panel>
+    <Widget name="bar" size="400 200" pivot="BottomLeft" pos="-300 -200">
+      <TextButton name="left" text="Left" width="120" height="60" pos="60 100"/>
+      <TextButton name="corner" text="Corner" width="120" height="60" anchor="TopRight" pos="-60 -30"/>
+      <Panel name="badge" sortingOrder="20"><TextButton name="right" text="Right" width="80" height="60" pos="340 100"/></Panel>
+    </Widget>
+    <Panel sortingOrder="20"><TextButton name="menu" text="Menu" width="120" height="60" pos="300 -250"/></Panel>)";
+
+TEST_F(TutorialTest, AHighlightTakesItsTargetOverTheDimmingAndGivesItBack) {
+    Show(SCREEN);
+    TutorialHighlightUI::SetInstance(Get<TutorialHighlightUI>("TutorialHighlightUI"));
+    const Ref<SceneObject> corner = Get<Transform>("corner")->GetSceneObject();
+    const Vec3 place = corner->GetGlobalPosition();
+    const int index = corner->SiblingIndex();
+
+    const Ref<TutorialHighlightUI> highlight = TutorialHighlightUI::Play(corner);
+    const Ref<Widget> fade = highlight->GetComponentInChildren<Sprite>();
+    EXPECT_FLOAT_EQ(fade->Alpha(), 0) << "fades in from clear";
+    StepFrames();
+    EXPECT_EQ(corner->GetParent()->Name(), "TutorialHighlightUI(Clone)");
+    EXPECT_EQ(highlight->GetParent()->Name(), "bar");
+    EXPECT_THAT(corner->GetGlobalPosition(), IsNear(place)) << "anchored to the same rectangle";
+    EXPECT_EQ(NameAt(Vec2(place)), "corner");
+    // All else, the menu bars' layer and the far corners of the screen too, is behind the dimming.
+    for (const Vec2& point : {Vec2(-240, -100), Vec2(40, -100), Vec2(300, -250), Vec2(-508, 284)})
+        EXPECT_EQ(NameAt(point), "TutorialHighlightUI(Clone)") << point.x << " " << point.y;
+
+    StepSeconds(1);
+    EXPECT_FLOAT_EQ(fade->Alpha(), 0.5f);
+
+    highlight->Stop();
+    StepFrames();
+    EXPECT_EQ(corner->GetParent()->Name(), "bar");
+    EXPECT_EQ(corner->SiblingIndex(), index);
+    EXPECT_THAT(corner->GetGlobalPosition(), IsNear(place));
+    EXPECT_EQ(NameAt(Vec2(-240, -100)), "left");
+    EXPECT_EQ(NameAt(Vec2(300, -250)), "menu");
+}
+
+TEST_F(TutorialTest, APanelOfItsOwnUnderTheTargetIsLiftedOverTheDimmingWhileItLasts) {
+    Show(SCREEN);
+    TutorialHighlightUI::SetInstance(Get<TutorialHighlightUI>("TutorialHighlightUI"));
+    const Ref<Panel> badge = Get<Panel>("badge");
+    const Ref<TutorialHighlightUI> highlight = TutorialHighlightUI::Play(badge, 50);
+    StepFrames();
+    EXPECT_EQ(highlight->GetComponent<Panel>()->SortingOrder(), 50);
+    EXPECT_EQ(badge->SortingOrder(), 70);
+    EXPECT_EQ(NameAt(Vec2(40, -100)), "right");
+    highlight->Stop();
+    EXPECT_EQ(badge->SortingOrder(), 20);
+}
+
+TEST_F(TutorialTest, AContainerGathersObjectsAndPutsEachBackInItsPlace) {
+    Show(SCREEN);
+    const auto object = [&](string_view name) { return Get<Transform>(name)->GetSceneObject(); };
+    const Ref<SceneObject> bar = object("bar");
+    const Ref<SceneObject> left = object("left"), right = object("right");
+    const Ref<SceneObjectContainerUI> container = SceneObjectContainerUI::Create({left, right}, bar);
+    EXPECT_EQ(container->Name(), "ContainerUI");
+    EXPECT_EQ(left->GetParent()->Name(), "ContainerUI");
+    EXPECT_EQ(right->GetParent()->Name(), "ContainerUI");
+    ASSERT_EQ(container->Table().size(), 2u);
+    EXPECT_EQ(container->Table()[0].ID(), left->GetInstanceID());
+    EXPECT_EQ(container->Table()[1].OriginalParent()->Name(), "badge");
+
+    const Ref<SceneObject> holder = container->GetSceneObject();
+    CleanupIfNotNull(container);
+    StepFrames();
+    EXPECT_FALSE(holder);
+    EXPECT_EQ(left->GetParent()->Name(), "bar");
+    EXPECT_EQ(left->SiblingIndex(), 0);
+    EXPECT_EQ(right->GetParent()->Name(), "badge");
+}
+
+TEST_F(TutorialTest, ALiveHighlightLiftsItsGatheredTargetsTogetherAndOneAtATime) {
+    Show(SCREEN);
+    TutorialHighlightUI::SetInstance(Get<TutorialHighlightUI>("TutorialHighlightUI"));
+    const Ref<SceneObject> bar = Get<Transform>("bar")->GetSceneObject();
+    TutorialLiveHighlightUI live;
+    live.Play({Get<Component>("left"), Get<Component>("corner")}, bar);
+    StepFrames();
+    EXPECT_EQ(NameAt(Vec2(-240, -100)), "left");
+    EXPECT_EQ(NameAt(Vec2(40, -30)), "corner");
+    EXPECT_EQ(NameAt(Vec2(40, -100)), "TutorialHighlightUI(Clone)");
+
+    live.Play(Get<Component>("right"));
+    StepFrames();
+    EXPECT_EQ(Get<Transform>("left")->GetParent()->Name(), "bar");
+    EXPECT_EQ(NameAt(Vec2(-240, -100)), "TutorialHighlightUI(Clone)");
+    EXPECT_EQ(NameAt(Vec2(40, -100)), "right");
+    live.Stop();
+    StepFrames();
+    EXPECT_EQ(NameAt(Vec2(-240, -100)), "left");
+}
+
+TEST_F(TutorialTest, TapIconsHideUntilShownAndAbsentOnesAreSkipped) {
+    Show(R"(<Panel name="icon" with="TutorialTapIconUI"/>)");
+    const Ref<TutorialTapIconUI> icon = Get<TutorialTapIconUI>("icon");
+    EXPECT_FALSE(icon->GetSceneObject()->IsActiveSelf()) << "hidden once as it wakes";
+    SetActiveAll({nullptr, icon}, true);
+    EXPECT_TRUE(icon->GetSceneObject()->IsActiveSelf());
+    SetActiveIfNotNull(icon, false);
+    EXPECT_FALSE(icon->GetSceneObject()->IsActiveSelf());
+}
+
+} // namespace
+} // namespace kelm
