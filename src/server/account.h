@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/enums/friend_status.h"
 #include "protocol/records/load_records.h"
 
 namespace kelm::server {
@@ -15,10 +16,13 @@ KELM_RECORD(CourseLedger, (bool, hasContinued), (u32, liveContinueCount), (u32, 
 /// The claims of one login bonus. `days` are days of the month.
 KELM_RECORD(BonusProgress, (u32, bonusId), (u32, lastClaimTime), (u32, count), (List<u8>, days));
 
+/// One side of a relation between two producers; the other producer keeps the mirror of it.
+KELM_RECORD(FriendLink, (u64, userId), (FRIEND_STATUS, status), (u32, requestTime), (u32, registTime));
+
 /// All that is kept of one user. It is stored as JSON, so a field may be added without converting old data.
 struct Account {
     KELM_MEMBERS((u64, userId), (LoadDataP, state), (CourseLedger, course), (List<BonusProgress>, bonuses),
-                 (List<u64>, friendRequests), (u32, lastPlayTime), (u32, uniqIdCount), (u32, rollCount),
+                 (List<FriendLink>, friends), (u32, lastPlayTime), (u32, uniqIdCount), (u32, rollCount),
                  (u32, lastShareTime))
 
     /// False from the creation of the user until the producer has a name.

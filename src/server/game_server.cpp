@@ -95,7 +95,7 @@ GameServer::GameServer(const string& dataFolder, string contentFolder)
     : Clock([] { return static_cast<u32>(std::time(nullptr)); }), m_contentFolder(std::move(contentFolder)),
       m_store(DatabaseIn(dataFolder)) {
     for (const auto add : {AddAccountRoutes, AddHomeRoutes, AddBelongingRoutes, AddQuestRoutes,
-                           AddSubMenuRoutes, AddProfileRoutes})
+                           AddSubMenuRoutes, AddProfileRoutes, AddFriendRoutes})
         add(m_routes);
 }
 
