@@ -160,6 +160,8 @@ private:
 
     void OnChangedSelectedTabType() {
         m_changedStatusList.clear();
+        m_friendListUI->SetGrayOut({});
+        m_friendSearchUI->SetGrayOut({});
         const TabType tab = m_selectedTabType.Value();
         m_tabButtonUIList.SetType(tab);
         for (const TabType each : EnumValues<TabType>())
