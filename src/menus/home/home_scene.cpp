@@ -1,4 +1,5 @@
 #include "doors/home_scene.h"
+#include "doors/friend_scene.h"
 
 #include "app/frame/fade_manager.h"
 #include "app/frame/scene_base.h"
@@ -77,7 +78,7 @@ void HomeScene::Clear() {
 
 namespace home {
 
-/// Presents, friends, missions, expeditions and the campus are still to be built. The layout greys
+/// Presents, missions, expeditions and the campus are still to be built. The layout greys
 /// their buttons out, and only their badges are kept here.
 class HomeScene : public MenuSceneBase {
     void DoAwake() override { FooterUI::SetIsSelected(FooterType::HOME); }
@@ -200,6 +201,7 @@ class HomeScene : public MenuSceneBase {
         bind(m_noticeButtonUI, [] { WebViewDialogUI::OpenNotice(); });
         bind(m_staminaRecoveryButtonUI, Weak(this, &HomeScene::PlayStaminaRecoveryTask));
         bind(m_produceButtonUI, Weak(this, &HomeScene::OnReleasedProduceButtonUI));
+        bind(m_friendButtonUI, Weak(this, [this] { DoPreMove([] { FriendScene::SendAndLoad(); }); }));
         m_bannerListUI->mReleased = Weak(this, &HomeScene::OnReleasedBanner);
         m_idolMotionStartTimer.mOnExecute = Weak(this, [this] { UpdateMessage(false); });
     }
@@ -260,7 +262,7 @@ class HomeScene : public MenuSceneBase {
     }
 
     Ref<FooterUI> m_footerUI;
-    Ref<UIButtonEvent> m_noticeButtonUI;
+    Ref<UIButtonEvent> m_noticeButtonUI, m_friendButtonUI;
     Ref<NoticeIconUI> m_presentNoticeIconUI;
     Ref<NoticeIconUI> m_friendNoticeIconUI;
     Ref<NoticeIconUI> m_missionNoticeIconUI;
@@ -288,7 +290,7 @@ class HomeScene : public MenuSceneBase {
     optional<MenuIdolMotionManager> m_idolMotionManager; ///< Empty until the content has loaded.
     bool m_isReady = false;                              ///< The arrival dialogs are over.
 
-    KELM_FIELDS(m_footerUI, m_noticeButtonUI, m_presentNoticeIconUI, m_friendNoticeIconUI,
+    KELM_FIELDS(m_footerUI, m_noticeButtonUI, m_friendButtonUI, m_presentNoticeIconUI, m_friendNoticeIconUI,
                 m_missionNoticeIconUI, m_staminaRecoveryButtonUI, m_snsPostUI, m_expeditionButtonUI,
                 m_expeditionLockBaseUI, m_expeditionLockMessageUI, m_produceButtonUI, m_produceNewIconUI,
                 m_suspendIconUI, m_produceTapIconUI, m_cardImageUI, m_bannerListUI, m_screenTouchUI,

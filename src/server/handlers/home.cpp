@@ -29,6 +29,8 @@ void LoadHome(Call& call, const RecvLoadHome&) {
     home.banner_list = Banners(BANNER_PLACE::HOME);
     home.login_bonus_data = ClaimLoginBonuses(call);
     home.sns_post_flag = HasSharedToday(call);
+    home.friend_pending_count = static_cast<u32>(Count(
+        call.account.friends, [](const FriendLink& link) { return link.status == FRIEND_STATUS::PENDING; }));
     // There is no gacha or shop to announce.
     home.version_data = R"({"gacha_version":0,"item_lineup_version":0,"costume_lineup_version":0})";
     call.Send(RecvLoadHomeInfoR{home});
