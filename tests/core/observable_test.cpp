@@ -96,6 +96,8 @@ TEST(AutoAdder, RefillsBySecondsTimesTheMagnificationUntilCleared) {
     adder.Clear();
     adder.Update(1);
     EXPECT_FLOAT_EQ(ap.Value(), 0.6f);
+}
+
 TEST(BoundedValue, ASubclassDecidesHowToClampAndAdd) {
     /// A dial that wraps round instead of stopping.
     struct Dial final : ValueBase<int> {
