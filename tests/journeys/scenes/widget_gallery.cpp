@@ -9,6 +9,7 @@
 #include "ui/buttons/radio_button.h"
 #include "ui/buttons/sort_buttons.h"
 #include "ui/buttons/tab_button.h"
+#include "ui/dialogs/back_key.h"
 #include "ui/dialogs/info_bar.h"
 #include "ui/dialogs/ok_dialog.h"
 #include "ui/dialogs/sort_dialog.h"
@@ -62,6 +63,9 @@ class GallerySortDialogUI : public SortDialogUIBase<GallerySortData> {};
 /// Runs the screen that shows every shared piece.
 class WidgetGallery : public CachableBehaviour {
 protected:
+    /// Without the persistent scenes there is no pump to offer the back key.
+    void OnUpdate() override { MngAndroidBackKey::Update(); }
+
     void OnStart() override {
         MasterManager::LoadFolder(CheckoutPath("assets/master"));
         UIButtonEvent::BusyChecks().push_back(Weak(this, [this] { return m_isBusy; }));
