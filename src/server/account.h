@@ -15,11 +15,14 @@ KELM_RECORD(CourseLedger, (bool, hasContinued), (u32, liveContinueCount), (u32, 
 /// The claims of one login bonus. `days` are days of the month.
 KELM_RECORD(BonusProgress, (u32, bonusId), (u32, lastClaimTime), (u32, count), (List<u8>, days));
 
+/// A present in the box or its history, with the time after which it can no longer be received (0: never).
+KELM_RECORD(StoredPresent, (PresentDataP, present), (u32, expireTime));
+
 /// All that is kept of one user. It is stored as JSON, so a field may be added without converting old data.
 struct Account {
     KELM_MEMBERS((u64, userId), (LoadDataP, state), (CourseLedger, course), (List<BonusProgress>, bonuses),
                  (List<u64>, friendRequests), (u32, lastPlayTime), (u32, uniqIdCount), (u32, rollCount),
-                 (u32, lastShareTime))
+                 (u32, lastShareTime), (List<StoredPresent>, presents))
 
     /// False from the creation of the user until the producer has a name.
     bool HasPlayer() const { return state.player_data.user_id != 0; }

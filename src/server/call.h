@@ -89,5 +89,6 @@ void AddHomeRoutes(Routes& routes);
 void AddBelongingRoutes(Routes& routes);
 void AddQuestRoutes(Routes& routes);
 void AddCheatRoutes(Routes& routes);
+void AddPresentRoutes(Routes& routes);
 
 } // namespace kelm::server

@@ -84,8 +84,8 @@ struct GameServer::Envelope {
 GameServer::GameServer(const string& dataFolder, string contentFolder)
     : Clock([] { return static_cast<u32>(std::time(nullptr)); }), m_contentFolder(std::move(contentFolder)),
       m_store(DatabaseIn(dataFolder)) {
-    for (const auto add :
-         {AddAccountRoutes, AddHomeRoutes, AddBelongingRoutes, AddQuestRoutes, AddCheatRoutes})
+    for (const auto add : {AddAccountRoutes, AddHomeRoutes, AddBelongingRoutes, AddQuestRoutes,
+                           AddCheatRoutes, AddPresentRoutes})
         add(m_routes);
 }
 

@@ -9,6 +9,7 @@
 #include "content/sound/bgm_player.h"
 #include "core/kelm_tester.h"
 #include "core/kelm_utils.h"
+#include "doors/present_box_scene.h"
 #include "doors/scene_door.h"
 #include "menus/home/banner_list_ui.h"
 #include "menus/home/expedition_button_ui.h"
@@ -74,7 +75,7 @@ void HomeScene::Clear() {
 
 namespace home {
 
-/// Presents, friends, missions, expeditions and the campus are still to be built. The layout greys
+/// Friends, missions, expeditions and the campus are still to be built. The layout greys
 /// their buttons out, and only their badges are kept here.
 class HomeScene : public MenuSceneBase {
     void DoAwake() override { FooterUI::SetIsSelected(FooterType::HOME); }
@@ -195,6 +196,7 @@ class HomeScene : public MenuSceneBase {
         };
         bind(m_screenTouchUI, Weak(this, [this] { UpdateMessage(true); }));
         bind(m_noticeButtonUI, [] { WebViewDialogUI::OpenNotice(); });
+        bind(m_presentButtonUI, Weak(this, [this] { DoPreMove([] { PresentBoxScene::SendAndLoad(); }); }));
         bind(m_staminaRecoveryButtonUI, Weak(this, &HomeScene::PlayStaminaRecoveryTask));
         bind(m_produceButtonUI, Weak(this, &HomeScene::OnReleasedProduceButtonUI));
         m_bannerListUI->mReleased = OnReleasedBanner;
@@ -256,6 +258,7 @@ class HomeScene : public MenuSceneBase {
 
     Ref<FooterUI> m_footerUI;
     Ref<UIButtonEvent> m_noticeButtonUI;
+    Ref<UIButtonEvent> m_presentButtonUI;
     Ref<NoticeIconUI> m_presentNoticeIconUI;
     Ref<NoticeIconUI> m_friendNoticeIconUI;
     Ref<NoticeIconUI> m_missionNoticeIconUI;
@@ -283,7 +286,7 @@ class HomeScene : public MenuSceneBase {
     optional<MenuIdolMotionManager> m_idolMotionManager; ///< Empty until the content has loaded.
     bool m_isReady = false;                              ///< The arrival dialogs are over.
 
-    KELM_FIELDS(m_footerUI, m_noticeButtonUI, m_presentNoticeIconUI, m_friendNoticeIconUI,
+    KELM_FIELDS(m_footerUI, m_noticeButtonUI, m_presentButtonUI, m_presentNoticeIconUI, m_friendNoticeIconUI,
                 m_missionNoticeIconUI, m_staminaRecoveryButtonUI, m_snsPostUI, m_expeditionButtonUI,
                 m_expeditionLockBaseUI, m_expeditionLockMessageUI, m_produceButtonUI, m_produceNewIconUI,
                 m_suspendIconUI, m_produceTapIconUI, m_cardImageUI, m_bannerListUI, m_screenTouchUI,

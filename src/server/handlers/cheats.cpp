@@ -25,6 +25,7 @@
 #include "master/story/story.h"
 #include "protocol/messages/debug.h"
 #include "server/player.h"
+#include "server/presents.h"
 #include "userdata/cards/card_data.h"
 
 #include <map>
@@ -33,6 +34,8 @@ namespace kelm::server {
 namespace {
 
 using enum RESULT_CODE;
+
+constexpr const char* CHEAT_PRESENT_MESSAGE = "A present from the developers.";
 
 /// A command's arguments, read in order. Each is a decimal number unless said otherwise; a text that is not
 /// one, a missing argument or one left over refuses the command.
@@ -291,6 +294,34 @@ const std::map<CHEAT_COMMAND, Cheat> CHEATS = {
      [](Call& call, Arguments& args) {
          const u32 itemId = Existing<ItemTable>(args.Next(), &ItemMst::ItemId);
          GainItem(call, itemId, args.Next());
+     }},
+    {ADD_PRESENT,
+     [](Call& call, Arguments& args) {
+         const auto type = static_cast<REWARD_TYPE>(args.Next<i32>());
+         Require(!EnumName(type).empty());
+         const RewardDataP reward{
+             .reward_type = type, .reward_id = args.Next<u64>(), .reward_amount = args.Next()};
+         const u32 count = args.Next();
+         Require(count <= GetValue(CONST_ID::MAX_PRESENT));
+         for (u32 i = 0; i < count; ++i) SendPresent(call, reward, CHEAT_PRESENT_MESSAGE);
+     }},
+    {ADD_PRESENT_COSTUME,
+     [](Call& call, Arguments& args) {
+         const u32 costumeId = Existing<CostumeTable>(args.Next(), &CostumeMst::CostumeId);
+         const u32 charaId = Existing<CharaTable>(args.Next(), &CharaMst::CharaId);
+         SendPresent(call,
+                     {.reward_type = REWARD_TYPE::COSTUME,
+                      .reward_id = costumeId,
+                      .reward_amount = 1,
+                      .chara_id = charaId},
+                     CHEAT_PRESENT_MESSAGE);
+     }},
+    {DELETE_PRESENT,
+     [](Call& call, Arguments& args) {
+         const List<u64> ids = args.Rest<u64>();
+         std::erase_if(call.account.presents, [&](const StoredPresent& stored) {
+             return Contains(ids, stored.present.present_uniqid);
+         });
      }},
     {DELETE_ITEM,
      [](Call& call, Arguments& args) {

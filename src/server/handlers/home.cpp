@@ -13,6 +13,7 @@
 #include "protocol/messages/tutorial.h"
 #include "server/login_bonus.h"
 #include "server/player.h"
+#include "server/presents.h"
 #include "server/tables.h"
 
 namespace kelm::server {
@@ -29,6 +30,7 @@ void LoadHome(Call& call, const RecvLoadHome&) {
     home.banner_list = Banners(BANNER_PLACE::HOME);
     home.login_bonus_data = ClaimLoginBonuses(call);
     home.sns_post_flag = HasSharedToday(call);
+    home.present_count = static_cast<u32>(PresentsInBox(call).size());
     // There is no gacha or shop to announce.
     home.version_data = R"({"gacha_version":0,"item_lineup_version":0,"costume_lineup_version":0})";
     call.Send(RecvLoadHomeInfoR{home});
