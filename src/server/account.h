@@ -22,7 +22,7 @@ KELM_RECORD(StoredPresent, (PresentDataP, present), (u32, expireTime));
 struct Account {
     KELM_MEMBERS((u64, userId), (LoadDataP, state), (CourseLedger, course), (List<BonusProgress>, bonuses),
                  (List<u64>, friendRequests), (u32, lastPlayTime), (u32, uniqIdCount), (u32, rollCount),
-                 (u32, lastShareTime), (List<StoredPresent>, presents))
+                 (u32, lastShareTime), (List<StoredPresent>, presents), (List<MissionDataP>, missions))
 
     /// False from the creation of the user until the producer has a name.
     bool HasPlayer() const { return state.player_data.user_id != 0; }

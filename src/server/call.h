@@ -90,5 +90,6 @@ void AddBelongingRoutes(Routes& routes);
 void AddQuestRoutes(Routes& routes);
 void AddCheatRoutes(Routes& routes);
 void AddPresentRoutes(Routes& routes);
+void AddMissionRoutes(Routes& routes);
 
 } // namespace kelm::server

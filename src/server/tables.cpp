@@ -13,6 +13,7 @@ void LoadTables() {
     MasterManager::LoadFolder(CheckoutPath("assets/master"));
     BannerTable::LoadFromCsv(read(BannerMst::FILE_NAME));
     QuestMissionGoalTable::LoadFromCsv(read(QuestMissionGoalMst::FILE_NAME));
+    MissionGoalTable::LoadFromCsv(read(MissionGoalMst::FILE_NAME));
 }
 
 } // namespace kelm::server

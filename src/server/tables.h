@@ -17,6 +17,11 @@ KELM_TABLE(Banner, "banner", (u32, BannerId), (BANNER_PLACE, Place), (string, Sp
 KELM_TABLE(QuestMissionGoal, "quest_mission_goal", (u32, QuestMissionId), (QUEST_MISSION_TYPE, MissionType),
            (u32, Value));
 
+/// What moves a mission on. A mission without a row never moves.
+KELM_ENUM(MISSION_GOAL, NONE, COURSE_CLEAR, FREE_LIVE, CARD_LEVEL_UP, PLAYER_LEVEL, GACHA, SPHERE_PANEL,
+          EXPEDITION, FRIEND, COOP_WIN);
+KELM_TABLE(MissionGoal, "mission_goal", (u32, MissionId), (MISSION_GOAL, Goal));
+
 /// Loads these and the master tables from the checkout.
 void LoadTables();
 

@@ -9,6 +9,7 @@
 #include "content/sound/bgm_player.h"
 #include "core/kelm_tester.h"
 #include "core/kelm_utils.h"
+#include "doors/mission_scene.h"
 #include "doors/present_box_scene.h"
 #include "doors/scene_door.h"
 #include "menus/home/banner_list_ui.h"
@@ -75,7 +76,7 @@ void HomeScene::Clear() {
 
 namespace home {
 
-/// Friends, missions, expeditions and the campus are still to be built. The layout greys
+/// Friends, expeditions and the campus are still to be built. The layout greys
 /// their buttons out, and only their badges are kept here.
 class HomeScene : public MenuSceneBase {
     void DoAwake() override { FooterUI::SetIsSelected(FooterType::HOME); }
@@ -197,6 +198,8 @@ class HomeScene : public MenuSceneBase {
         bind(m_screenTouchUI, Weak(this, [this] { UpdateMessage(true); }));
         bind(m_noticeButtonUI, [] { WebViewDialogUI::OpenNotice(); });
         bind(m_presentButtonUI, Weak(this, [this] { DoPreMove([] { PresentBoxScene::SendAndLoad(); }); }));
+        bind(m_missionButtonUI,
+             Weak(this, [this] { MissionScene::SendAndLoad(Weak(this, &HomeScene::DoPreMove)); }));
         bind(m_staminaRecoveryButtonUI, Weak(this, &HomeScene::PlayStaminaRecoveryTask));
         bind(m_produceButtonUI, Weak(this, &HomeScene::OnReleasedProduceButtonUI));
         m_bannerListUI->mReleased = OnReleasedBanner;
@@ -261,6 +264,7 @@ class HomeScene : public MenuSceneBase {
     Ref<UIButtonEvent> m_presentButtonUI;
     Ref<NoticeIconUI> m_presentNoticeIconUI;
     Ref<NoticeIconUI> m_friendNoticeIconUI;
+    Ref<UIButtonEvent> m_missionButtonUI;
     Ref<NoticeIconUI> m_missionNoticeIconUI;
     Ref<UIButtonEvent> m_staminaRecoveryButtonUI;
     Ref<SnsPostUI> m_snsPostUI;
@@ -287,11 +291,11 @@ class HomeScene : public MenuSceneBase {
     bool m_isReady = false;                              ///< The arrival dialogs are over.
 
     KELM_FIELDS(m_footerUI, m_noticeButtonUI, m_presentButtonUI, m_presentNoticeIconUI, m_friendNoticeIconUI,
-                m_missionNoticeIconUI, m_staminaRecoveryButtonUI, m_snsPostUI, m_expeditionButtonUI,
-                m_expeditionLockBaseUI, m_expeditionLockMessageUI, m_produceButtonUI, m_produceNewIconUI,
-                m_suspendIconUI, m_produceTapIconUI, m_cardImageUI, m_bannerListUI, m_screenTouchUI,
-                m_tweener, m_loadTask, m_resumeCheckUI, m_idolMotionStartTimer, m_isUseDummyData,
-                m_dummyBannerList)
+                m_missionButtonUI, m_missionNoticeIconUI, m_staminaRecoveryButtonUI, m_snsPostUI,
+                m_expeditionButtonUI, m_expeditionLockBaseUI, m_expeditionLockMessageUI, m_produceButtonUI,
+                m_produceNewIconUI, m_suspendIconUI, m_produceTapIconUI, m_cardImageUI, m_bannerListUI,
+                m_screenTouchUI, m_tweener, m_loadTask, m_resumeCheckUI, m_idolMotionStartTimer,
+                m_isUseDummyData, m_dummyBannerList)
 };
 KELM_COMPONENT(HomeScene)
 

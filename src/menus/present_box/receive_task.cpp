@@ -2,7 +2,6 @@
 
 #include "core/sequence.h"
 #include "ui/dialogs/ok_dialog.h"
-#include "userdata/managers/mng_costume_data.h"
 #include "userdata/requests/home_requests.h"
 
 namespace kelm::present_box {
@@ -33,17 +32,9 @@ void ReceiveResultUI::Open(const PtrList<RewardData>& rewards, const List<u64>& 
     if (rewards.empty()) return OpenOk(DIALOG_TEXT_ID::PRESENT_BOX_CANNOT_RECEIVE, std::move(onCompleted));
 
     using enum SYSTEM_TEXT_ID;
-    m_infoLabelUI->SetText(isUnableReceive ? PRESENT_BOX_RECEIVE_RESULT_WARNING
-                                           : PRESENT_BOX_RECEIVE_RESULT_INFO,
-                           receivedIds.size());
-    const Action<> close = m_uiDialog->Closer(Weak(this, [this, onCompleted] {
-        m_rewardListUI->ClearAndCreate({});
-        onCompleted();
-    }));
-    m_uiDialog->SetBackEvent(close);
-    m_okButtonUI->mReleased = close;
-    m_uiDialog->Open();
-    m_rewardListUI->ClearAndCreate(rewards);
+    Show(FormatWith(isUnableReceive ? PRESENT_BOX_RECEIVE_RESULT_WARNING : PRESENT_BOX_RECEIVE_RESULT_INFO,
+                    receivedIds.size()),
+         rewards, std::move(onCompleted));
 }
 
 void ReceiveTask::Play(const Ptr<PresentData>& present, Action<> onUpdate) {
@@ -60,7 +51,7 @@ void ReceiveTask::Play(const PtrList<PresentData>& list, Action<> onUpdate) {
         m_task->Add("send", Weak(this, &ReceiveTask::Send));
         m_task->Add("mark", Weak(this, &ReceiveTask::Mark));
         m_task->Add("result", Weak(this, &ReceiveTask::ShowResult));
-        m_task->Add("costumes", [](Action<> next) { MngCostumeData::OpenNewCostumeUI(next); });
+        m_task->Add("costumes", ShowNewCostumes);
     }
     m_task->Play();
 }

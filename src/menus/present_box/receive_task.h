@@ -1,25 +1,16 @@
 #pragma once
 
 #include "core/task.h"
-#include "ui/buttons/button_event.h"
-#include "ui/dialogs/dialog.h"
-#include "ui/lists/reward_list.h"
+#include "menus/kit/receive/receive_result_ui.h"
 #include "userdata/items/present_data.h"
 
 namespace kelm::present_box {
 
 /// What was received: the count and the rewards, with a warning when some presents stayed in the box.
-class ReceiveResultUI : public CachableBehaviour {
+class ReceiveResultUI : public ReceiveResultUIBase {
 public:
     void Open(const PtrList<RewardData>& rewards, const List<u64>& receivedIds, bool isUnableReceive,
               const PtrList<CostumeData>& alreadyGetCostumes, Action<> onCompleted);
-
-private:
-    Ref<UIDialog> m_uiDialog;
-    Ref<Label> m_infoLabelUI;
-    Ref<RewardListUI> m_rewardListUI;
-    Ref<UIButtonEvent> m_okButtonUI;
-    KELM_FIELDS(m_uiDialog, m_infoLabelUI, m_rewardListUI, m_okButtonUI)
 };
 
 /// Receives one present or many: asks the server, marks what it took, shows the rewards and then the new

@@ -24,6 +24,7 @@
 #include "master/quests/quest.h"
 #include "master/story/story.h"
 #include "protocol/messages/debug.h"
+#include "server/missions.h"
 #include "server/player.h"
 #include "server/presents.h"
 #include "userdata/cards/card_data.h"
@@ -477,6 +478,15 @@ const std::map<CHEAT_COMMAND, Cheat> CHEATS = {
          trip.complete_time =
              Narrow<u32>(static_cast<u64>(std::max<i64>(0, i64{call.now} + args.Next<i32>())));
      }},
+    {MISSION_PROGRESS_UPDATE,
+     [](Call& call, Arguments& args) {
+         const u32 missionId = args.Next();
+         SetMissionProgress(call, missionId, args.Next());
+     }},
+    {MISSION_RESET, [](Call& call, Arguments&) { ResetMissions(call, MISSION_TYPE::NONE); }},
+    {MISSION_INITIALIZE, [](Call& call, Arguments&) { ResetMissions(call, MISSION_TYPE::NONE); }},
+    {DAILY_MISSION_RESET, [](Call& call, Arguments&) { ResetMissions(call, MISSION_TYPE::DAILY); }},
+    {WEEKLY_MISSION_RESET, [](Call& call, Arguments&) { ResetMissions(call, MISSION_TYPE::WEEKLY); }},
     {SNS_POST_FLAG_RESET, [](Call& call, Arguments&) { call.account.lastShareTime = 0; }},
     {UPDATE_TUTORIAL_FLAG,
      [](Call& call, Arguments& args) {

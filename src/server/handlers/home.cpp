@@ -12,6 +12,7 @@
 #include "protocol/messages/quest.h"
 #include "protocol/messages/tutorial.h"
 #include "server/login_bonus.h"
+#include "server/missions.h"
 #include "server/player.h"
 #include "server/presents.h"
 #include "server/tables.h"
@@ -31,6 +32,7 @@ void LoadHome(Call& call, const RecvLoadHome&) {
     home.login_bonus_data = ClaimLoginBonuses(call);
     home.sns_post_flag = HasSharedToday(call);
     home.present_count = static_cast<u32>(PresentsInBox(call).size());
+    home.mission_receivable_count = ReceivableMissionCount(call);
     // There is no gacha or shop to announce.
     home.version_data = R"({"gacha_version":0,"item_lineup_version":0,"costume_lineup_version":0})";
     call.Send(RecvLoadHomeInfoR{home});
@@ -88,8 +90,11 @@ void FreeLiveStart(Call& call, const RecvFreeLiveStart& request) {
     Required(FindBy(call.State().stage_list, &StageDataP::stage_id, request.stage_id)).new_flag = 0;
 }
 
-/// A free live costs nothing and earns nothing, and one with ten idols ends without having been started.
-void FreeLiveClear(Call&, const RecvFreeLiveClear&) {}
+/// A free live costs nothing and earns nothing but the missions that count lives, and one with ten idols ends
+/// without having been started.
+void FreeLiveClear(Call& call, const RecvFreeLiveClear&) {
+    CountMission(call, MISSION_GOAL::FREE_LIVE);
+}
 
 } // namespace
 
