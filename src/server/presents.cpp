@@ -4,14 +4,12 @@
 #include "master/player/const.h"
 #include "server/player.h"
 
-namespace kelm::server {
-namespace {
+#include <unordered_set>
 
+namespace kelm::server {
 bool IsWaiting(const StoredPresent& stored, u32 now) {
     return stored.present.receive_flag == 0 && (stored.expireTime == 0 || now < stored.expireTime);
 }
-
-} // namespace
 
 void SendPresent(Call& call, const RewardDataP& reward, string message, u32 lifetime) {
     PresentDataP present{.present_uniqid = call.account.NextUniqId(),
@@ -41,6 +39,24 @@ List<PresentDataP> PresentHistory(const Call& call) {
 
 bool HasNoRoomFor(Call& call, const RewardDataP& reward) {
     return !HasRoomFor(call, reward.reward_type, reward.reward_id, reward.reward_amount);
+}
+
+void ForgetOldPresents(Call& call) {
+    std::unordered_set<u64> shown;
+    for (const PresentDataP& present : PresentHistory(call)) shown.insert(present.present_uniqid);
+    std::erase_if(call.account.presents, [&](const StoredPresent& stored) {
+        return stored.present.receive_flag == 0 ? !IsWaiting(stored, call.now)
+                                                : !shown.contains(stored.present.present_uniqid);
+    });
+}
+
+void HandOut(Call& call, const RewardDataP& reward, List<CostumeDataP>& alreadyOwned) {
+    if (reward.reward_type != REWARD_TYPE::COSTUME)
+        return GainReward(call, reward.reward_type, reward.reward_id, reward.reward_amount);
+    const u32 charaId = reward.chara_id != 0 ? reward.chara_id : call.Player().favorite_chara_id;
+    const u32 costumeId = static_cast<u32>(reward.reward_id);
+    if (FindCostume(call, charaId, costumeId)) alreadyOwned.push_back({costumeId, charaId, 0});
+    GainCostume(call, charaId, costumeId);
 }
 
 } // namespace kelm::server

@@ -18,5 +18,13 @@ List<PresentDataP> PresentHistory(const Call& call);
 
 /// Whether a present would be refused for want of room.
 bool HasNoRoomFor(Call& call, const RewardDataP& reward);
+/// Whether a present can be received now.
+bool IsWaiting(const StoredPresent& stored, u32 now);
+/// Drops the presents past their time and the receipts that the history no longer shows.
+void ForgetOldPresents(Call& call);
+
+/// Gives the player a reward that was sent: a costume to the idol that it names, or else to the favourite. A
+/// costume that she has already is noted in `alreadyOwned`.
+void HandOut(Call& call, const RewardDataP& reward, List<CostumeDataP>& alreadyOwned);
 
 } // namespace kelm::server

@@ -40,15 +40,10 @@ void MissionRewardReceive(Call& call, const RecvMissionRewardReceive& request) {
         const bool fits =
             All(rewards, [&](const RewardDataP& reward) { return !HasNoRoomFor(call, reward); });
         for (const RewardDataP& reward : rewards) {
-            if (!fits) {
-                SendPresent(call, reward, fmt::format("The reward of the mission \"{}\".", mst->MissionName));
-            } else if (reward.reward_type == REWARD_TYPE::COSTUME) {
-                const u32 costumeId = static_cast<u32>(reward.reward_id);
-                if (FindCostume(call, reward.chara_id, costumeId))
-                    owned.already_get_costume_list.push_back({costumeId, reward.chara_id, 0});
-                GainCostume(call, reward.chara_id, costumeId);
+            if (fits) {
+                HandOut(call, reward, owned.already_get_costume_list);
             } else {
-                GainReward(call, reward.reward_type, reward.reward_id, reward.reward_amount);
+                SendPresent(call, reward, fmt::format("The reward of the mission \"{}\".", mst->MissionName));
             }
         }
         if (!fits) refused.mission_id_list.push_back(id);

@@ -4,6 +4,8 @@
 #include "protocol/messages/present.h"
 #include "server/player.h"
 
+#include <unordered_map>
+
 namespace kelm::server {
 namespace {
 
@@ -30,31 +32,26 @@ void PresentRead(Call& call, const RecvPresentRead& request) {
 /// Takes what it can of the chosen presents. One that is gone, spent or past its time, or that there is no
 /// room for, stays where it is, and the reply says that some were left.
 void PresentReceive(Call& call, const RecvPresentReceive& request) {
+    std::unordered_map<u64, StoredPresent*> waiting;
+    for (StoredPresent& stored : call.account.presents)
+        if (IsWaiting(stored, call.now)) waiting.emplace(stored.present.present_uniqid, &stored);
+
     RecvPresentReceiveInfoR reply;
-    const List<PresentDataP> box = PresentsInBox(call);
     for (const u64 id : request.present_uniqid_list) {
-        const bool isWaiting = FindBy(box, &PresentDataP::present_uniqid, id) != nullptr;
-        StoredPresent* stored = isWaiting ? FindPresent(call, id) : nullptr;
-        if (!stored || HasNoRoomFor(call, stored->present.reward_data)) {
+        const auto found = waiting.find(id);
+        if (found == waiting.end() || HasNoRoomFor(call, found->second->present.reward_data)) {
             reply.unable_receive_flag = 1;
             continue;
         }
-        PresentDataP& present = stored->present;
-        const RewardDataP& reward = present.reward_data;
-        if (reward.reward_type == REWARD_TYPE::COSTUME) {
-            const u32 charaId = reward.chara_id != 0 ? reward.chara_id : call.Player().favorite_chara_id;
-            const u32 costumeId = static_cast<u32>(reward.reward_id);
-            if (FindCostume(call, charaId, costumeId))
-                reply.already_get_costume_list.push_back({costumeId, charaId, 0});
-            GainCostume(call, charaId, costumeId);
-        } else {
-            GainReward(call, reward.reward_type, reward.reward_id, reward.reward_amount);
-        }
+        PresentDataP& present = found->second->present;
+        waiting.erase(found);
+        HandOut(call, present.reward_data, reply.already_get_costume_list);
         present.receive_flag = 1;
         present.read_flag = 1;
         present.receive_time = call.now;
         reply.receive_present_uniqid_list.push_back(id);
     }
+    ForgetOldPresents(call);
     call.Send(reply);
 }
 
