@@ -99,5 +99,7 @@ void AddQuestRoutes(Routes& routes);
 void AddCheatRoutes(Routes& routes);
 void AddGachaRoutes(Routes& routes);
 void AddShopRoutes(Routes& routes);
+void AddPresentRoutes(Routes& routes);
+void AddMissionRoutes(Routes& routes);
 
 } // namespace kelm::server

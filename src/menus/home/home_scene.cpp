@@ -12,6 +12,8 @@
 #include "core/kelm_utils.h"
 #include "core/parse.h"
 #include "doors/gacha_scene.h"
+#include "doors/mission_scene.h"
+#include "doors/present_box_scene.h"
 #include "doors/scene_door.h"
 #include "menus/home/banner_list_ui.h"
 #include "menus/home/expedition_button_ui.h"
@@ -78,7 +80,7 @@ void HomeScene::Clear() {
 
 namespace home {
 
-/// Presents, missions, expeditions and the campus are still to be built. The layout greys
+/// Expeditions and the campus are still to be built. The layout greys
 /// their buttons out, and only their badges are kept here.
 class HomeScene : public MenuSceneBase {
     void DoAwake() override { FooterUI::SetIsSelected(FooterType::HOME); }
@@ -199,6 +201,9 @@ class HomeScene : public MenuSceneBase {
         };
         bind(m_screenTouchUI, Weak(this, [this] { UpdateMessage(true); }));
         bind(m_noticeButtonUI, [] { WebViewDialogUI::OpenNotice(); });
+        bind(m_presentButtonUI, Weak(this, [this] { DoPreMove([] { PresentBoxScene::SendAndLoad(); }); }));
+        bind(m_missionButtonUI,
+             Weak(this, [this] { MissionScene::SendAndLoad(Weak(this, &HomeScene::DoPreMove)); }));
         bind(m_staminaRecoveryButtonUI, Weak(this, &HomeScene::PlayStaminaRecoveryTask));
         bind(m_produceButtonUI, Weak(this, &HomeScene::OnReleasedProduceButtonUI));
         bind(m_friendButtonUI, Weak(this, [this] { DoPreMove([] { FriendScene::SendAndLoad(); }); }));
@@ -263,8 +268,10 @@ class HomeScene : public MenuSceneBase {
 
     Ref<FooterUI> m_footerUI;
     Ref<UIButtonEvent> m_noticeButtonUI, m_friendButtonUI;
+    Ref<UIButtonEvent> m_presentButtonUI;
     Ref<NoticeIconUI> m_presentNoticeIconUI;
     Ref<NoticeIconUI> m_friendNoticeIconUI;
+    Ref<UIButtonEvent> m_missionButtonUI;
     Ref<NoticeIconUI> m_missionNoticeIconUI;
     Ref<UIButtonEvent> m_staminaRecoveryButtonUI;
     Ref<SnsPostUI> m_snsPostUI;
@@ -290,12 +297,12 @@ class HomeScene : public MenuSceneBase {
     optional<MenuIdolMotionManager> m_idolMotionManager; ///< Empty until the content has loaded.
     bool m_isReady = false;                              ///< The arrival dialogs are over.
 
-    KELM_FIELDS(m_footerUI, m_noticeButtonUI, m_friendButtonUI, m_presentNoticeIconUI, m_friendNoticeIconUI,
-                m_missionNoticeIconUI, m_staminaRecoveryButtonUI, m_snsPostUI, m_expeditionButtonUI,
-                m_expeditionLockBaseUI, m_expeditionLockMessageUI, m_produceButtonUI, m_produceNewIconUI,
-                m_suspendIconUI, m_produceTapIconUI, m_cardImageUI, m_bannerListUI, m_screenTouchUI,
-                m_tweener, m_loadTask, m_resumeCheckUI, m_idolMotionStartTimer, m_isUseDummyData,
-                m_dummyBannerList)
+    KELM_FIELDS(m_footerUI, m_noticeButtonUI, m_friendButtonUI, m_presentButtonUI, m_presentNoticeIconUI,
+                m_friendNoticeIconUI, m_missionButtonUI, m_missionNoticeIconUI, m_staminaRecoveryButtonUI,
+                m_snsPostUI, m_expeditionButtonUI, m_expeditionLockBaseUI, m_expeditionLockMessageUI,
+                m_produceButtonUI, m_produceNewIconUI, m_suspendIconUI, m_produceTapIconUI, m_cardImageUI,
+                m_bannerListUI, m_screenTouchUI, m_tweener, m_loadTask, m_resumeCheckUI,
+                m_idolMotionStartTimer, m_isUseDummyData, m_dummyBannerList)
 };
 KELM_COMPONENT(HomeScene)
 
