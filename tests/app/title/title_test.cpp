@@ -72,7 +72,7 @@ TEST_F(DownloadTaskTest, PlaysTheUnfinishedProcessesInTurnAndCountsThoseThatSucc
     const auto first = New<HeldProcess>("first"), done = New<HeldProcess>("done"),
                last = New<HeldProcess>("last");
     done->Play({}, {}, {});
-    done->finish();
+    done->finish.Take()();
     bool isCompleted = false;
     DownloadTask(Get<DownloadProgressUI>("progress"), {})
         .Play(
@@ -80,10 +80,10 @@ TEST_F(DownloadTaskTest, PlaysTheUnfinishedProcessesInTurnAndCountsThoseThatSucc
     const auto bar = [this] { return Get<Label>("percentageUI")->Text(); };
     EXPECT_EQ(bar(), "0/3");
     EXPECT_FALSE(last->finish) << "one after another";
-    first->finish();
+    first->finish.Take()();
     EXPECT_EQ(bar(), "1/3");
     ASSERT_TRUE(last->finish) << "the finished one is passed over";
-    last->finish();
+    last->finish.Take()();
     EXPECT_EQ(bar(), "2/3");
     EXPECT_TRUE(isCompleted);
 }
