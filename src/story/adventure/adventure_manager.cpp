@@ -4,15 +4,18 @@
 #include "app/frame/fade_manager.h"
 #include "app/frame/scene_loader.h"
 #include "content/bundles/loader.h"
+#include "core/enums/adv_log_title_type.h"
+#include "core/format.h"
 #include "core/kelm_utils.h"
 #include "core/settings/saved_settings.h"
 #include "core/task.h"
 #include "doors/scene_door.h"
 #include "master/story/story.h"
+#include "master/texts/enum_string.h"
 #include "platform/scene/random.h"
 #include "story/adventure/adventure_scene.h"
 #include "story/adventure/panels/play_adventure_check_ui.h"
-#include "story/adventure/stage/story_sound.h"
+#include "story/adventure/voice/adventure_voice.h"
 #include "ui/dialogs/ok_dialog.h"
 
 namespace kelm {
@@ -185,6 +188,21 @@ void AdventureUtils::OpenErrorDialogUI(const string& message, Action<> onClosed)
 
 Action<> AdventureUtils::ToOnceAction(Action<> action) {
     return [slot = std::make_shared<Action<>>(std::move(action))] { slot->Take()(); };
+}
+
+string AdventureUtils::GetLogDialogTitle(u32 storyId, AdventurePageTitleType pageTitleType) {
+    using enum ADV_LOG_TITLE_TYPE;
+    if (pageTitleType == AdventurePageTitleType::GUEST_EVENT) return ToLogTitleText(GUEST_CHARA_EVENT);
+    if (pageTitleType == AdventurePageTitleType::CHARA_EVENT) return ToLogTitleText(DECK_CHARA_EVENT);
+
+    const Ptr<StoryMst> story = StoryTable::FindAtStoryId(storyId);
+    if (!story) return ToLogTitleText(NONE);
+    if (story->IsPrologue()) return Format(ToLogTitleText(PROLOGUE), story->StoryName);
+    if (story->IsAfter()) return Format(ToLogTitleText(AFTER), story->ChapterNumber);
+    if (story->IsMain())
+        return Format(ToLogTitleText(MAIN), story->ChapterNumber, story->StoryNumber, story->StoryName);
+    if (story->IsChara()) return Format(ToLogTitleText(CHARA), story->StoryNumber, story->StoryName);
+    return ToLogTitleText(story->IsMemorial() ? MEMORIAL : NONE);
 }
 
 void AdventureUtils::IsExistScenarioTextAsset(u32 storyId, Action<bool> onAnswered) {

@@ -25,7 +25,7 @@
 #include "story/adventure/stage/picture_manager.h"
 #include "story/adventure/stage/resource_loader.h"
 #include "story/adventure/stage/screen_effects.h"
-#include "story/adventure/stage/story_sound.h"
+#include "story/adventure/voice/adventure_voice.h"
 #include "ui/dialogs/back_key.h"
 #include "ui/dialogs/ok_dialog.h"
 
@@ -60,6 +60,7 @@ void AdventureScene::OnCreate() {
 void AdventureScene::OnDestroy() {
     if (instance != this) return;
     instance = nullptr;
+    AdventureVoiceManager::Cleanup();
     using enum AssetBundleUnloadGroup;
     for (const auto group :
          {EVENT_SCRIPT, TEXTURE_ADVENTURE, CHARACTER_NAME, CHARACTER_ADVENTURE, ENGINE_ANIMATION_ADVENTURE})
@@ -84,7 +85,7 @@ void AdventureScene::RegisterControls() {
     });
     m_menuUI->OnLog = Weak(this, [this] {
         SetState(NORMAL);
-        m_logDialogUI->Open(GetLogDialogTitle(m_play.m_storyId, m_play.m_pageTitleType),
+        m_logDialogUI->Open(AdventureUtils::GetLogDialogTitle(m_play.m_storyId, m_play.m_pageTitleType),
                             m_messageUI->Backlog());
     });
     m_messageUI->OnMessageShown = Weak(this, [this] { m_waitingTime = 0; });
@@ -96,8 +97,11 @@ void AdventureScene::SetActiveUIRoot(bool active) {
 }
 
 void AdventureScene::LoadVoiceData(const StoryVoiceData& voice, bool isDownload, Action<> onEnded) {
-    GetComponentInChildren<StorySound>(true)->LoadVoice(isDownload ? voice : StoryVoiceData(),
-                                                        std::move(onEnded));
+    m_voiceData = AdvVoiceData(voice, isDownload);
+    m_voiceData.DoDownload(Weak(this, [this, onEnded] {
+        AdventureVoiceManager::Init(m_voiceData);
+        onEnded();
+    }));
 }
 
 void AdventureScene::LoadResouces(const List<string>& lines, Action<> onEnded) {
@@ -272,7 +276,8 @@ void AdventureScene::Cleanup() {
     GetComponentInChildren<PictureManager>(true)->RemoveAll();
     GetComponentInChildren<BackgroundManager>(true)->Cleanup();
     GetComponentInChildren<ResourceLoader>(true)->Unload();
-    GetComponentInChildren<StorySound>(true)->ReleaseVoice();
+    AdventureVoiceManager::Cleanup();
+    m_voiceData = {};
     SetActiveUIRoot(false);
     m_onEnded.Take()();
 }

@@ -5,6 +5,7 @@
 #include "doors/adventure_manager.h"
 #include "platform/scene/component.h"
 #include "story/adventure/stage/cue.h"
+#include "story/adventure/voice/adventure_voice.h"
 
 namespace kelm {
 struct StoryMst;
@@ -19,7 +20,6 @@ class ChoiceUI;
 class LogDialogUI;
 class MenuUI;
 class MessageUI;
-class StoryVoiceData;
 class TelopUI;
 
 /// How a story is being read.
@@ -136,6 +136,7 @@ private:
     CommandController m_runner;
     Ref<AdventureManager> m_advManager;
     AdventureData m_play;
+    AdvVoiceData m_voiceData;
     Action<> m_onEnded;
     AdventureState m_state = AdventureState::NORMAL;
     bool m_isEnded = true;

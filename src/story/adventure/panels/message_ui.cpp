@@ -6,7 +6,7 @@
 #include "platform/widgets/sprite.h"
 #include "story/adventure/stage/character_manager.h"
 #include "story/adventure/stage/character_ui.h"
-#include "story/adventure/stage/story_sound.h"
+#include "story/adventure/voice/adventure_voice.h"
 
 namespace kelm::adventure {
 
@@ -64,7 +64,12 @@ Finish MessageUI::ShowMessage(const Cue& cue, const MessageLine& line) {
     m_characters->SetTalkCharacter(line.talkers);
     SetSpeaker(info.m_name, line.mobSpriteName);
     Write(info, line.interval, cue.onEnded);
-    if (info.m_isClear) m_sound->StopVoice();
+    if (info.m_isClear) {
+        AdventureVoiceManager::StopVoice();
+        m_isPlayingVoice = true;
+        AdventureVoiceManager::PlayVoice(!cue.isSkip, line.voiceName,
+                                         Weak(this, [this] { m_isPlayingVoice = false; }));
+    }
 
     const Finish finish = Weak(this, [this] {
         m_messageWriteEffect->Complete();
@@ -74,8 +79,7 @@ Finish MessageUI::ShowMessage(const Cue& cue, const MessageLine& line) {
         finish();
         return {};
     }
-    if (info.m_isClear) m_sound->PlayVoice(line.voiceName);
-    m_sound->PlayCommonVoice(line.commonVoiceName);
+    AdventureVoiceManager::PlayCommonVocie(line.commonVoiceName);
     return finish;
 }
 
@@ -101,13 +105,13 @@ void MessageUI::Next() {
 bool MessageUI::TurnPage() {
     if (!m_onNext) return false;
     m_arrowUI->SetActive(false);
-    m_sound->StopVoice();
+    AdventureVoiceManager::StopVoice();
     (*std::exchange(m_onNext, std::nullopt))();
     return true;
 }
 
 bool MessageUI::IsWaiting() const {
-    return !m_messageWriteEffect->IsWriting() && !m_sound->IsPlayingVoice();
+    return !m_messageWriteEffect->IsWriting() && !m_isPlayingVoice;
 }
 
 } // namespace kelm::adventure

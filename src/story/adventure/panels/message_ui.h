@@ -11,7 +11,6 @@ class Sprite;
 namespace kelm::adventure {
 
 class CharacterManager;
-class StorySound;
 
 /// Writes a text into the label on its object letter by letter, in game time.
 class MessageWriteEffect : public Component {
@@ -59,7 +58,6 @@ private:
     bool TurnPage();
 
     Ref<CharacterManager> m_characters;
-    Ref<StorySound> m_sound;
     Ref<SceneObject> m_window;
     Ref<Widget> m_nameSheetUI;
     Ref<Label> m_nameUI;
@@ -71,10 +69,12 @@ private:
     int m_sheetOffsetWidth = 22;
 
     MessageManager m_pages;
+    /// The voice of the page is still speaking.
+    bool m_isPlayingVoice = false;
     /// Set while a written line waits for its tap.
     optional<Action<>> m_onNext;
-    KELM_FIELDS(m_characters, m_sound, m_window, m_nameSheetUI, m_nameUI, m_messageUI, m_messageWriteEffect,
-                m_arrowUI, m_mobCharacterUI, m_sheetMinWidth, m_sheetOffsetWidth)
+    KELM_FIELDS(m_characters, m_window, m_nameSheetUI, m_nameUI, m_messageUI, m_messageWriteEffect, m_arrowUI,
+                m_mobCharacterUI, m_sheetMinWidth, m_sheetOffsetWidth)
 };
 
 } // namespace kelm::adventure
