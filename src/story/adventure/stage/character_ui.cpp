@@ -41,7 +41,7 @@ Finish CharacterUI::Show(const Cue& cue, Vec2 position, ShowType type, float sec
     SetLocalPosition(position);
     m_transition = Glide(this, seconds, [=, this](float share) {
         if (transition.Slides()) SetLocalPosition(glm::mix(Wing(transition, position), position, share));
-        m_rootUI->SetAlpha(transition.AlphaAt(share));
+        RootUI().SetAlpha(transition.AlphaAt(share));
     });
     return Cue{cue.isSkip || seconds <= 0, cue.onEnded}.Follow(m_transition);
 }
@@ -51,7 +51,7 @@ Finish CharacterUI::Hide(const Cue& cue, ShowType type, float seconds) {
     const Transition transition = TransitionOf(type, Transition::Way::Out);
     m_transition = Glide(this, seconds, [=, this, position = Vec2(LocalPosition())](float share) {
         if (transition.Slides()) SetLocalPosition(glm::mix(position, Wing(transition, position), share));
-        m_rootUI->SetAlpha(transition.AlphaAt(share));
+        RootUI().SetAlpha(transition.AlphaAt(share));
     });
     return cue.Follow(m_transition, Weak(this, [this] {
                           HideEmotion();

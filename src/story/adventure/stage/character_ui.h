@@ -3,6 +3,7 @@
 #include "content/story/vocabulary.h"
 #include "platform/widgets/widget.h"
 #include "story/adventure/stage/cue.h"
+#include "story/adventure/stage/object_base.h"
 #include "ui/idols/standing_character.h"
 
 namespace kelm {
@@ -12,7 +13,7 @@ class AnimationPlayer;
 namespace kelm::adventure {
 
 /// One member of a story's cast. It is inactive while it is off the stage.
-class CharacterUI : public Component {
+class CharacterUI : public ObjectBase {
 public:
     /// The name under which she speaks.
     string m_showName;
@@ -27,7 +28,7 @@ public:
     Finish Shake(const Cue& cue, ShakeType type, float seconds, float power);
     void SetDirection(FlipType flip);
     /// Higher layers stand in front.
-    void SetStandLayer(int layer) { m_rootUI->SetDepth(layer); }
+    void SetStandLayer(int layer) { RootUI().SetDepth(layer); }
 
     /// Plays a copy of `mark` beside her face, in place of the one that is there.
     void ShowEmotion(const Ref<AnimationPlayer>& mark, FlipType flip, Vec2 offset, Action<> onEnded);
@@ -35,7 +36,6 @@ public:
 
 private:
     // Each kind of motion has an object of its own, so that they add up and none displaces her for good.
-    Ref<Widget> m_rootUI;
     Ref<SceneObject> m_jumper;
     Ref<SceneObject> m_characterRoot;
     Ref<StandingCharacterUI> m_figure;
@@ -45,7 +45,7 @@ private:
     Tween m_transition;
     Tween m_move;
     Ref<AnimationPlayer> m_playingEmotion;
-    KELM_FIELDS(m_rootUI, m_jumper, m_characterRoot, m_figure, m_moveEase, m_jumpEase)
+    KELM_MORE_FIELDS(ObjectBase, m_jumper, m_characterRoot, m_figure, m_moveEase, m_jumpEase)
 };
 
 } // namespace kelm::adventure

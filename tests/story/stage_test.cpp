@@ -1,0 +1,89 @@
+#include "story/adventure/stage/object_base.h"
+#include "support/widget_test.h"
+
+#include "platform/widgets/picture.h"
+
+namespace kelm::adventure {
+namespace {
+
+using namespace testing;
+
+class StoryStage : public WidgetTest {
+protected:
+    StoryStage() {
+        Show(R"(<Picture name="object" with="TextureUI"/><Picture name="animated" with="TweenAnimationUI"/>
+                <Widget name="layers" with="LayerManager" layer00="zero" layer01="one" layer02="two" layer03="three"
+                        layer04="four" talkLayer="talk">
+                  <Widget name="zero"/><Widget name="one"/><Widget name="two"/><Widget name="three"/>
+                  <Widget name="four"/><Widget name="talk"/>
+                </Widget>)");
+        object = Get<TextureUI>("object");
+        animated = Get<TweenAnimationUI>("animated");
+    }
+
+    Ref<TextureUI> object;
+    Ref<TweenAnimationUI> animated;
+};
+
+TEST_F(StoryStage, ObjectsClampTheirAlphaAndEaseButAnimationsStartAtOnce) {
+    int endCount = 0;
+    object->SetAlpha(0.5f);
+    object->SetAlpha(1.5f, 0.5f, Ease::Linear, [&] { ++endCount; });
+    animated->SetAlpha(1.5f, 0.5f, Ease::Linear, [&] { ++endCount; });
+    animated->PlayCore<Vec3>(
+        Vec3(5, 0, 0), Vec3(25, 0, 0), 0.5f, Ease::Linear,
+        [](Vec3 from, Vec3 to, float share) { return glm::mix(from, to, share); },
+        [&](Vec3 position) { animated->SetPosition(position); }, {});
+    object->SetPosition(Vec3(100, 0, 0), 0.5f, Ease::OutBack);
+    EXPECT_EQ(animated->LocalPosition(), Vec3(5, 0, 0)) << "the animation shows its start before any step";
+    EXPECT_EQ(object->LocalPosition(), Vec3(0)) << "the object waits for the first step";
+
+    float farthest = 0;
+    for (int i = 0; i < 40; ++i) {
+        StepFrames();
+        farthest = std::max(farthest, object->LocalPosition().x);
+    }
+    EXPECT_EQ(endCount, 2);
+    EXPECT_FLOAT_EQ(object->GetComponent<Picture>()->Alpha(), 1);
+    EXPECT_FLOAT_EQ(animated->GetComponent<Picture>()->Alpha(), 1.5f);
+    EXPECT_EQ(farthest, 100) << "an overshooting ease stops at the target";
+    EXPECT_EQ(animated->LocalPosition(), Vec3(25, 0, 0));
+}
+
+TEST_F(StoryStage, AnglesTurnAsPlainNumbers) {
+    object->SetAngle(350);
+    object->SetAngle(10, 1, Ease::Linear);
+    StepSeconds(0.5f);
+    EXPECT_NEAR(object->LocalEulerAngles().z, 180, 1);
+    StepSeconds(0.6f);
+    EXPECT_NEAR(object->LocalEulerAngles().z, 10, 1e-3f);
+}
+
+TEST_F(StoryStage, AGoneObjectRunsNothing) {
+    bool isEnded = false;
+    const Tween running = object->SetAlpha(0, 0.5f, Ease::Linear, [&] { isEnded = true; });
+    object->DestroySceneObject();
+    StepFrames();
+    EXPECT_FALSE(
+        ObjectBaseExt::SetAlphaIfNotNull(object, 0, 0.5f, Ease::Linear, [&] { isEnded = true; }).IsActive());
+    StepSeconds(1);
+    EXPECT_FALSE(isEnded) << "nor does a tween that it had begun";
+}
+
+TEST_F(StoryStage, TexturesAndLayers) {
+    object->SetBrightness(0.5f);
+    EXPECT_EQ(object->GetComponent<Picture>()->GetColor(), Color(0.5f, 0.5f, 0.5f, 0.5f));
+
+    const Ref<LayerManager> layers = Get<LayerManager>("layers");
+    EXPECT_EQ(layers->GetLayer(ShowLayerType::LAYER_02)->Name(), "two");
+    EXPECT_EQ(layers->GetLayer(ShowLayerType::TALK_LAYER)->Name(), "talk");
+    EXPECT_FALSE(layers->GetLayer(ShowLayerType(6)));
+
+    object->SetLocalPosition(Vec3(30, 40, 0));
+    layers->SetLayer(object, ShowLayerType::LAYER_02);
+    EXPECT_EQ(object->GetParent()->Name(), "two");
+    EXPECT_EQ(object->LocalPosition(), Vec3(30, 40, 0));
+}
+
+} // namespace
+} // namespace kelm::adventure
