@@ -1,4 +1,6 @@
+#include "master/story/one_picture.h"
 #include "story/adventure/stage/object_base.h"
+#include "story/adventure/stage/picture_manager.h"
 #include "support/widget_test.h"
 
 #include "platform/widgets/picture.h"
@@ -83,6 +85,81 @@ TEST_F(StoryStage, TexturesAndLayers) {
     layers->SetLayer(object, ShowLayerType::LAYER_02);
     EXPECT_EQ(object->GetParent()->Name(), "two");
     EXPECT_EQ(object->LocalPosition(), Vec3(30, 40, 0));
+}
+
+class StoryPictures : public WidgetTest {
+protected:
+    StoryPictures() {
+        OnePictureTable::LoadFromCsv("1,bell,Adventure/still_bell.png,150,0,0,400,300,0,0,0\n");
+        Show(R"(<PictureManager name="pictures"><Picture name="baseUI" active="false"
+                                                           with="OnePictureUI TweenAnimationUI"/></PictureManager>)");
+        pictures = Get<PictureManager>("pictures");
+    }
+    ~StoryPictures() override { OnePictureUI::Clear(); }
+
+    Ref<Picture> Bell() const {
+        return pictures->GetComponentsInChildren<OnePictureUI>(true).at(1)->GetComponent<Picture>();
+    }
+
+    Cue Counted(bool isSkip = false) {
+        return {isSkip, [this] { ++endCount; }};
+    }
+
+    Ref<PictureManager> pictures;
+    int endCount = 0;
+};
+
+TEST_F(StoryPictures, APictureSlidesInFromItsEdgeAndOutToAnother) {
+    EXPECT_TRUE(pictures->Show(Counted(), "bell", Vec2(100, 50), ShowType::SLIDE_IN_LEFT, 0.5f));
+    const Ref<Picture> bell = Bell();
+    EXPECT_EQ(bell->LocalPosition(), Vec3(-1150, 50, 0)) << "at the edge before the first frame";
+    EXPECT_EQ(bell->Alpha(), 1);
+    StepSeconds(0.25f);
+    EXPECT_NEAR(bell->LocalPosition().x, -525, 25) << "at an even speed";
+    StepSeconds(0.3f);
+    EXPECT_EQ(bell->LocalPosition(), Vec3(100, 50, 0));
+    EXPECT_EQ(bell->Size(), Vec2(600, 450)) << "150% of its rectangle";
+    EXPECT_EQ(endCount, 1);
+
+    pictures->Hide(Counted(), "bell", ShowType::SLIDE_OUT_TOP, 0.2f);
+    StepSeconds(0.3f);
+    EXPECT_EQ(bell->LocalPosition(), Vec3(100, 700, 0));
+    EXPECT_FALSE(bell->IsActiveSelf());
+    EXPECT_EQ(endCount, 2);
+}
+
+TEST_F(StoryPictures, ATypeOfTheOtherWayActsAsNone) {
+    pictures->Show(Counted(), "bell", Vec2(0), ShowType::FADE_OUT, 0.5f);
+    const Ref<Picture> bell = Bell();
+    EXPECT_EQ(bell->Alpha(), 1);
+    StepSeconds(0.4f);
+    EXPECT_EQ(endCount, 0) << "the command still waits its time";
+
+    StepSeconds(0.2f);
+    pictures->Hide(Counted(), "bell", ShowType::SLIDE_IN_TOP, 0.5f);
+    EXPECT_EQ(bell->Alpha(), 0) << "transparent at once";
+    StepSeconds(0.4f);
+    EXPECT_TRUE(bell->IsActiveSelf());
+    StepSeconds(0.2f);
+    EXPECT_FALSE(bell->IsActiveSelf());
+    EXPECT_EQ(endCount, 2);
+}
+
+TEST_F(StoryPictures, SkippingLandsAtOnceAndUnknownNamesEndAtOnce) {
+    EXPECT_FALSE(pictures->Show(Counted(true), "bell", Vec2(100, 50), ShowType::SLIDE_FADE_IN_RIGHT, 0.5f));
+    EXPECT_EQ(endCount, 1);
+    EXPECT_EQ(Bell()->LocalPosition(), Vec3(100, 50, 0));
+    EXPECT_EQ(Bell()->Alpha(), 1);
+
+    EXPECT_FALSE(pictures->Show(Counted(), "moon", Vec2(0), ShowType::NONE, 0.5f));
+    EXPECT_FALSE(pictures->Hide(Counted(), "sun", ShowType::NONE, 0.5f));
+    EXPECT_EQ(endCount, 3);
+
+    const Finish hide = pictures->Hide(Counted(), "bell", ShowType::FADE_OUT, 5);
+    pictures->Show(Counted(), "bell", Vec2(0), ShowType::NONE, 0.1f);
+    StepSeconds(0.2f);
+    EXPECT_TRUE(Bell()->IsActiveSelf()) << "a show ends the hide before it";
+    EXPECT_EQ(endCount, 5);
 }
 
 } // namespace

@@ -138,9 +138,7 @@ void AdventureScene::PlayScenario(const Ref<AdventureManager>& manager, const Li
     SetIsHidden(false);
     m_menuUI->Init(data.m_canSkip);
     m_messageUI->Init();
-    const bool hasTitle = data.m_pageTitleType != AdventurePageTitleType::NONE;
-    m_pageTitleUI->SetActive(hasTitle);
-    if (hasTitle) m_pageTitleTextUI->SetSpriteNameAndSnap(ToPageTitleSpriteName(data.m_pageTitleType));
+    m_pageTitleUI->SetDisp(data.m_pageTitleType);
     // The screen below must not be left by its back key while it is covered.
     MngAndroidBackKey::Add(this, [] { return false; });
 
@@ -273,7 +271,9 @@ void AdventureScene::Cleanup() {
     GetComponentInChildren<CharaProfileUI>(true)->Cleanup();
     GetComponentInChildren<ScreenEffectManager>(true)->Stop();
     GetComponentInChildren<CharacterManager>(true)->RemoveAll();
-    GetComponentInChildren<PictureManager>(true)->RemoveAll();
+    const Ref<PictureManager> pictures = GetComponentInChildren<PictureManager>(true);
+    pictures->RemoveAll();
+    pictures->UnloadTextures();
     GetComponentInChildren<BackgroundManager>(true)->Cleanup();
     GetComponentInChildren<ResourceLoader>(true)->Unload();
     AdventureVoiceManager::Cleanup();

@@ -20,6 +20,7 @@ class ChoiceUI;
 class LogDialogUI;
 class MenuUI;
 class MessageUI;
+class PageTitleUI;
 class TelopUI;
 
 /// How a story is being read.
@@ -121,8 +122,7 @@ private:
     Ref<UIButtonEvent> m_showButtonUI;
     Ref<SceneObject> m_tapWaitIconUI;
     Ref<SceneObject> m_skipTextUI;
-    Ref<SceneObject> m_pageTitleUI;
-    Ref<Sprite> m_pageTitleTextUI;
+    Ref<PageTitleUI> m_pageTitleUI;
     Ref<MenuUI> m_menuUI;
     Ref<MessageUI> m_messageUI;
     Ref<TelopUI> m_telopUI;
@@ -151,8 +151,8 @@ private:
     List<int> m_choicesTaken;
 
     KELM_FIELDS(m_sceneUIRoot, m_frontUI, m_hitUI, m_showButtonUI, m_tapWaitIconUI, m_skipTextUI,
-                m_pageTitleUI, m_pageTitleTextUI, m_menuUI, m_messageUI, m_telopUI, m_choiceUI, m_logDialogUI,
-                m_fadeManager, m_updateInterval, m_autoModeWaitTime)
+                m_pageTitleUI, m_menuUI, m_messageUI, m_telopUI, m_choiceUI, m_logDialogUI, m_fadeManager,
+                m_updateInterval, m_autoModeWaitTime)
 };
 
 } // namespace kelm::adventure

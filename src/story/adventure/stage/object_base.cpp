@@ -138,8 +138,13 @@ void TweenAnimationUI::OnCreate() {
     if (!m_baseUI) DestroyComponent();
 }
 
+Widget& TweenAnimationUI::BaseUI() {
+    if (!m_baseUI) m_baseUI = GetComponent<Widget>();
+    return *m_baseUI;
+}
+
 void TweenAnimationUI::SetAlpha(float alpha) {
-    m_baseUI->SetAlpha(alpha);
+    BaseUI().SetAlpha(alpha);
 }
 
 Tween TweenAnimationUI::SetPosition(Vec3 to, float duration, Ease easeType, Action<> onCompleted) {
@@ -156,7 +161,7 @@ Tween TweenAnimationUI::SetScale(Vec3 to, float duration, Ease easeType, Action<
 
 Tween TweenAnimationUI::SetAlpha(float to, float duration, Ease easeType, Action<> onCompleted) {
     return PlayCore<float>(
-        m_baseUI->Alpha(), to, duration, easeType, Lerp<float>, [this](float alpha) { SetAlpha(alpha); },
+        BaseUI().Alpha(), to, duration, easeType, Lerp<float>, [this](float alpha) { SetAlpha(alpha); },
         std::move(onCompleted));
 }
 

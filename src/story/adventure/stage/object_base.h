@@ -125,6 +125,8 @@ public:
 
 private:
     void OnCreate() override;
+    /// `m_baseUI`, found before the object is created if need be.
+    Widget& BaseUI();
 
     OptionalRef<Widget> m_baseUI;
     KELM_FIELDS(m_baseUI)
