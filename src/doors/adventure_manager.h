@@ -20,6 +20,17 @@ class AdventureScene;
 /// screen is left dark for the caller to fade in.
 KELM_ENUM(FadeType, None, FadeInOut, FadeIn, FadeOut);
 
+namespace FadeTypeExt {
+/// The screen fades in after the story.
+inline bool IsFadeIn(FadeType self) {
+    return self == FadeType::FadeInOut || self == FadeType::FadeIn;
+}
+/// The screen fades out before the story.
+inline bool IsFadeOut(FadeType self) {
+    return self == FadeType::FadeInOut || self == FadeType::FadeOut;
+}
+} // namespace FadeTypeExt
+
 /// One request to play a story. The callbacks run in the order in which they stand here.
 struct AdventureData {
     u32 m_storyId = 0;

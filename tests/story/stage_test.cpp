@@ -1,6 +1,8 @@
 #include "master/story/one_picture.h"
 #include "story/adventure/stage/object_base.h"
 #include "story/adventure/stage/picture_manager.h"
+#include "story/adventure/stage/screen_effects.h"
+#include "story/adventure/stage/shake_manager.h"
 #include "support/widget_test.h"
 
 #include "platform/widgets/picture.h"
@@ -85,6 +87,78 @@ TEST_F(StoryStage, TexturesAndLayers) {
     layers->SetLayer(object, ShowLayerType::LAYER_02);
     EXPECT_EQ(object->GetParent()->Name(), "two");
     EXPECT_EQ(object->LocalPosition(), Vec3(30, 40, 0));
+}
+
+TEST_F(StoryStage, AFadeTowardsTheStateItHasEndsAtOnceAndASkipEndsInBlack) {
+    Show(R"(<Widget name="fades" with="AdvFadeManager">
+              <Widget name="frontFadeUI" with="FadeUI"><Widget name="filterUI"/></Widget>
+              <Widget name="backFadeUI" with="FadeUI"><Widget name="filterUI"/></Widget>
+              <Widget name="systemFadeUI" with="FadeUI"><Widget name="filterUI"/></Widget>
+            </Widget>)");
+    const Ref<AdvFadeManager> fades = Get<AdvFadeManager>("fades");
+    const Ref<Widget> filter = fades->GetFadeUI(LayerType::BACK)->GetComponentsInChildren<Widget>(true).at(1);
+    fades->Init();
+    int endCount = 0;
+    const Cue cue{false, [&] { ++endCount; }};
+
+    EXPECT_FALSE(fades->FadeIn(cue, 1, "#ffffff", LayerType::BACK));
+    EXPECT_FALSE(fades->FadeIn(cue, 1, "#ffffff", LayerType(2)));
+    EXPECT_EQ(endCount, 2);
+    EXPECT_EQ(filter->GetColor(), Color(0, 0, 0, 0)) << "nothing changed";
+
+    EXPECT_TRUE(fades->FadeOut(cue, 1, "white", LayerType::BACK));
+    StepSeconds(0.5f);
+    EXPECT_NEAR(filter->Alpha(), 0.5f, 0.05f);
+    StepSeconds(0.6f);
+    EXPECT_EQ(filter->GetColor(), Color::White());
+    fades->FadeIn(cue, 1, "#000000", LayerType::BACK);
+    EXPECT_EQ(filter->GetColor(), Color::Black()) << "black at once, then clearing";
+    StepSeconds(1.1f);
+    EXPECT_EQ(filter->Alpha(), 0);
+    EXPECT_FALSE(filter->GetParent()->IsActiveSelf());
+
+    EXPECT_FALSE(fades->FadeOut({true, cue.onEnded}, 1, "#ffffff", LayerType::BACK));
+    EXPECT_EQ(filter->GetColor(), Color::Black()) << "a skipped fade ends opaque, in black";
+    fades->GetFadeUI(LayerType::BACK)->SetColor("000000");
+    EXPECT_EQ(filter->GetColor(), Color::Black()) << "no colour without its #";
+    EXPECT_EQ(endCount, 5);
+}
+
+TEST_F(StoryStage, AShakeSwingsAroundItsStartAndStandsThereWhenItEnds) {
+    ShakeManager shakes;
+    object->SetLocalPosition(Vec3(30, 40, 0));
+    int endCount = 0;
+    EXPECT_FALSE(shakes.Shake(object, ShakeType::VERTICAL, 0, 10, 100, false, [&] { ++endCount; }));
+    EXPECT_EQ(endCount, 1);
+
+    shakes.Shake(object, ShakeType::VERTICAL, 1, 10, ShakeManager::SCREEN_CYCLE, false, [&] { ++endCount; });
+    float highest = 0;
+    int crossings = 0;
+    float last = 0;
+    for (int i = 0; i < 70 && endCount == 1; ++i) {
+        StepFrames();
+        shakes.DoUpdate();
+        const Vec3 at = object->LocalPosition() - Vec3(30, 40, 0);
+        EXPECT_EQ(at.x, 0);
+        highest = std::max(highest, std::abs(at.y));
+        if ((at.y > 0) != (last > 0)) ++crossings;
+        last = at.y;
+    }
+    EXPECT_EQ(endCount, 2);
+    EXPECT_LE(highest, 10);
+    EXPECT_GT(highest, 8);
+    EXPECT_GT(crossings, 20) << "about 16 swings";
+    EXPECT_EQ(object->LocalPosition(), Vec3(30, 40, 0));
+
+    const Finish finish = shakes.Shake(object, ShakeType::RANDOM, 5, 10, 100, false, [&] { ++endCount; });
+    StepFrames();
+    shakes.DoUpdate();
+    finish();
+    EXPECT_EQ(object->LocalPosition(), Vec3(30, 40, 0));
+    StepFrames();
+    shakes.DoUpdate();
+    EXPECT_EQ(object->LocalPosition(), Vec3(30, 40, 0)) << "no later update moves it";
+    EXPECT_EQ(endCount, 3);
 }
 
 class StoryPictures : public WidgetTest {

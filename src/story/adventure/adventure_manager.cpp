@@ -113,8 +113,8 @@ void AdventureManager::LoadScript(u32 storyId, Action<Ptr<TextAsset>> onLoaded) 
 }
 
 void AdventureManager::PlayScript(const AdventureData& data, const List<string>& lines) {
-    const bool fadesOut = data.m_fadeType == FadeType::FadeInOut || data.m_fadeType == FadeType::FadeOut;
-    const bool fadesIn = data.m_fadeType == FadeType::FadeInOut || data.m_fadeType == FadeType::FadeIn;
+    const bool fadesOut = FadeTypeExt::IsFadeOut(data.m_fadeType);
+    const bool fadesIn = FadeTypeExt::IsFadeIn(data.m_fadeType);
 
     SingleTask task;
     task.Add("FadeManager.TryFadeOut", [=](Action<> next) { FadeManager::TryFadeOut(fadesOut, next); });

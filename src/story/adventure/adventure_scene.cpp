@@ -39,6 +39,9 @@ using enum AdventureState;
 
 Ref<AdventureScene> instance;
 
+/// Of the black fade around skipping.
+constexpr float SYSTEM_FADE_TIME = 0.25f;
+
 } // namespace
 
 Ref<AdventureScene> AdventureScene::Instance() {
@@ -172,6 +175,7 @@ void AdventureScene::StepRunner() {
     } catch (const Error& error) {
         Abort(error);
     }
+    m_shakeManager.DoUpdate();
 }
 
 // A logged error opens the error dialog, which leads to the title.
@@ -231,7 +235,7 @@ void AdventureScene::OfferSkip() {
 
 void AdventureScene::SkipStart() {
     if (IsInSkipState() || m_isEnded) return;
-    m_fadeManager->SystemFadeInOut(false, Weak(this, [this] {
+    m_fadeManager->SystamFadeInOut(SYSTEM_FADE_TIME, false, Weak(this, [this] {
                                        if (m_isEnded) return;
                                        EndAdventure();
                                        SetState(FADE_SKIP);
@@ -241,7 +245,7 @@ void AdventureScene::SkipStart() {
 void AdventureScene::SkipEnd(const Action<>& onEnded) {
     if (!IsInSkipState()) return onEnded();
     SetState(NORMAL);
-    m_fadeManager->SystemFadeInOut(true, onEnded);
+    m_fadeManager->SystamFadeInOut(SYSTEM_FADE_TIME, true, onEnded);
 }
 
 void AdventureScene::OnScriptEnded() {
@@ -270,6 +274,7 @@ void AdventureScene::Cleanup() {
     m_logDialogUI->CompleteClose();
     GetComponentInChildren<CharaProfileUI>(true)->Cleanup();
     GetComponentInChildren<ScreenEffectManager>(true)->Stop();
+    m_shakeManager.Cleanup();
     GetComponentInChildren<CharacterManager>(true)->RemoveAll();
     const Ref<PictureManager> pictures = GetComponentInChildren<PictureManager>(true);
     pictures->RemoveAll();

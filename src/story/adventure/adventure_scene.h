@@ -5,6 +5,7 @@
 #include "doors/adventure_manager.h"
 #include "platform/scene/component.h"
 #include "story/adventure/stage/cue.h"
+#include "story/adventure/stage/shake_manager.h"
 #include "story/adventure/voice/adventure_voice.h"
 
 namespace kelm {
@@ -83,6 +84,14 @@ public:
     void JumpPoint() {}
     void StartSubTask(const string& label);
     void EndSubTask();
+    /// The whole screen, around where it stands.
+    Finish DoShakeScreen(const Cue& cue, ShakeType shakeType, float time, float power);
+    /// Each of the characters; ids without one are passed over.
+    Finish DoShakeCharacter(const Cue& cue, const Ids& objectId, ShakeType shakeType, float time,
+                            float power);
+    /// The ripple; none while skipping.
+    Finish DoPlayScreenEffect(const Cue& cue);
+    void DoStopScreenEffect();
     Finish WaitForSeconds(const Cue& cue, float seconds);
     Finish WaitForTap(const Cue& cue);
     void EndAdventure();
@@ -116,6 +125,8 @@ private:
     Finish Choose(const Cue& cue, const List<Choice>& choices, const Resolve& resolve);
 
     Ref<SceneObject> m_sceneUIRoot;
+    /// What the screen shakes move.
+    Ref<SceneObject> m_screenRoot;
     /// What the hide button hides.
     Ref<SceneObject> m_frontUI;
     Ref<UIButtonEvent> m_hitUI;
@@ -134,6 +145,7 @@ private:
     float m_autoModeWaitTime = 2.5f;
 
     CommandController m_runner;
+    ShakeManager m_shakeManager;
     Ref<AdventureManager> m_advManager;
     AdventureData m_play;
     AdvVoiceData m_voiceData;
@@ -150,9 +162,9 @@ private:
     List<int> m_saveCommandIndex;
     List<int> m_choicesTaken;
 
-    KELM_FIELDS(m_sceneUIRoot, m_frontUI, m_hitUI, m_showButtonUI, m_tapWaitIconUI, m_skipTextUI,
-                m_pageTitleUI, m_menuUI, m_messageUI, m_telopUI, m_choiceUI, m_logDialogUI, m_fadeManager,
-                m_updateInterval, m_autoModeWaitTime)
+    KELM_FIELDS(m_sceneUIRoot, m_screenRoot, m_frontUI, m_hitUI, m_showButtonUI, m_tapWaitIconUI,
+                m_skipTextUI, m_pageTitleUI, m_menuUI, m_messageUI, m_telopUI, m_choiceUI, m_logDialogUI,
+                m_fadeManager, m_updateInterval, m_autoModeWaitTime)
 };
 
 } // namespace kelm::adventure

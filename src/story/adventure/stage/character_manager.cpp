@@ -91,13 +91,6 @@ Finish CharacterManager::JumpCharacter(const Cue& cue, const Ids& ids, float hei
     });
 }
 
-Finish CharacterManager::ShakeCharacter(const Cue& cue, const Ids& ids, ShakeType type, float seconds,
-                                        float power) {
-    return ForEach(cue, ids, [&](const Cue& own, CharacterUI& character) {
-        return character.Shake(own, type, seconds, power);
-    });
-}
-
 void CharacterManager::SetDirection(const Ids& ids, FlipType flip) {
     for (const auto& character : GetCharacterList(ids)) character->SetDirection(flip);
 }

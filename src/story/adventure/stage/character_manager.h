@@ -27,7 +27,6 @@ public:
     Finish HideCharacter(const Cue& cue, const Ids& ids, ShowType type, float seconds);
     Finish MoveCharacter(const Cue& cue, const Ids& ids, Vec2 position, MoveType, float seconds);
     Finish JumpCharacter(const Cue& cue, const Ids& ids, float height, float seconds, int count);
-    Finish ShakeCharacter(const Cue& cue, const Ids& ids, ShakeType type, float seconds, float power);
 
     void SetDirection(const Ids& ids, FlipType flip);
     /// At once, whatever time the script gives.
@@ -41,10 +40,12 @@ public:
                        Vec2 offset);
     void HideEmotion(const Ids& ids);
 
-private:
     using Operation = Func<Finish(const Cue&, CharacterUI&)>;
-    List<Ref<CharacterUI>> GetCharacterList(const Ids& ids) const;
+    /// Runs on every character of the ids side by side, and ends with the last; at once with none.
     Finish ForEach(const Cue& cue, const Ids& ids, const Operation& operation) const;
+
+private:
+    List<Ref<CharacterUI>> GetCharacterList(const Ids& ids) const;
     bool IsShown(const CharacterUI& character) const;
 
     Ref<ResourceLoader> m_resources;

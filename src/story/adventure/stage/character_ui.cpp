@@ -1,6 +1,5 @@
 #include "story/adventure/stage/character_ui.h"
 
-#include "story/adventure/stage/screen_effects.h"
 #include "ui/effects/animation_players.h"
 
 namespace kelm::adventure {
@@ -73,10 +72,6 @@ Finish CharacterUI::Jump(const Cue& cue, float height, float seconds, int count)
         m_jumper->SetLocalPositionY(share < 1 ? height * Eased(m_jumpEase, share) : 0);
     });
     return cue.Follow(jumps.SetLoops(count));
-}
-
-Finish CharacterUI::Shake(const Cue& cue, ShakeType type, float seconds, float power) {
-    return adventure::Shake(cue, m_characterRoot, type, seconds, power);
 }
 
 void CharacterUI::SetDirection(FlipType flip) {

@@ -25,7 +25,8 @@ public:
     Finish Move(const Cue& cue, Vec2 position, float seconds);
     /// Each jump takes `seconds`.
     Finish Jump(const Cue& cue, float height, float seconds, int count);
-    Finish Shake(const Cue& cue, ShakeType type, float seconds, float power);
+    /// What a shake moves, so that it adds to her other motions.
+    const Ref<SceneObject>& ShakeRoot() const { return m_characterRoot; }
     void SetDirection(FlipType flip);
     /// Higher layers stand in front.
     void SetStandLayer(int layer) { RootUI().SetDepth(layer); }
