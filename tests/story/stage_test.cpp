@@ -1,4 +1,8 @@
+#include "base/checkout.h"
+#include "master/master_manager.h"
 #include "master/story/one_picture.h"
+#include "story/adventure/stage/character_manager.h"
+#include "story/adventure/stage/character_ui.h"
 #include "story/adventure/stage/object_base.h"
 #include "story/adventure/stage/picture_manager.h"
 #include "story/adventure/stage/screen_effects.h"
@@ -234,6 +238,63 @@ TEST_F(StoryPictures, SkippingLandsAtOnceAndUnknownNamesEndAtOnce) {
     StepSeconds(0.2f);
     EXPECT_TRUE(Bell()->IsActiveSelf()) << "a show ends the hide before it";
     EXPECT_EQ(endCount, 5);
+}
+
+class StoryCast : public WidgetTest {
+protected:
+    StoryCast() {
+        MasterManager::LoadFolder(CheckoutPath("assets/master"));
+        Show(R"(<Widget name="resources" with="ResourceLoader"/>
+                <CharacterManager name="characters" resources="resources">
+                  <Widget name="template" active="false" with="CharacterUI" moveEase="0 0, 1 1" jumpEase="0 0, 1 1">
+                    <Object name="jumper"><Object name="characterRoot"><StandingCharacter name="figure"/></Object></Object>
+                  </Widget>
+                  <Object name="emotions"/>
+                </CharacterManager>)");
+        characters = Get<CharacterManager>("characters");
+        for (const string id : {"a", "b", "c"}) characters->SetCharacter(id, 1, "uniform", id);
+    }
+
+    int DepthOf(const string& id) const { return characters->GetCharacter(id)->Depth(); }
+
+    Ref<CharacterManager> characters;
+};
+
+TEST_F(StoryCast, TheLatestShownStandsInFrontAndAHideRenumbers) {
+    const Cue cue{true, [] {}};
+    characters->ShowCharacter(cue, Ids{{"a"}}, Vec2(0), ShowType::NONE, 0, 1);
+    characters->ShowCharacter(cue, Ids{{"b"}}, Vec2(0), ShowType::NONE, 0, 1);
+    EXPECT_EQ(DepthOf("a"), 5);
+    EXPECT_EQ(DepthOf("b"), 10);
+    characters->HideCharacter(cue, Ids{{"a"}}, ShowType::NONE, 0);
+    EXPECT_EQ(DepthOf("b"), 0);
+    characters->ShowCharacter(cue, Ids{{"c"}}, Vec2(0), ShowType::NONE, 0, 1);
+    EXPECT_EQ(DepthOf("c"), 10);
+
+    characters->RemoveCharacter(Ids{{"b"}});
+    EXPECT_FALSE(characters->GetCharacter("b"));
+}
+
+TEST_F(StoryCast, ASlideComesFromTheWingAndAFadeDoesNotMove) {
+    int endCount = 0;
+    characters->ShowCharacter({false, [&] { ++endCount; }}, Ids{{"a"}}, Vec2(300, -50),
+                              ShowType::SLIDE_IN_LEFT, 0.5f, 1);
+    const Ref<CharacterUI> a = characters->GetCharacter("a");
+    EXPECT_EQ(a->LocalPosition(), Vec3(-900, 0, 0));
+    StepSeconds(0.25f);
+    EXPECT_NEAR(a->LocalPosition().x, -300, 20);
+    EXPECT_NEAR(a->GetComponent<Widget>()->Alpha(), 1, 1e-6f);
+    StepSeconds(0.3f);
+    EXPECT_EQ(a->LocalPosition(), Vec3(300, -50, 0));
+    EXPECT_EQ(endCount, 1);
+
+    characters->HideCharacter({false, [&] { ++endCount; }}, Ids{{"a"}}, ShowType::SLIDE_OUT_TOP, 0.2f);
+    StepSeconds(0.1f);
+    EXPECT_EQ(a->LocalPosition(), Vec3(300, -50, 0)) << "figures slide only sideways";
+    EXPECT_EQ(a->GetComponent<Widget>()->Alpha(), 1);
+    StepSeconds(0.2f);
+    EXPECT_FALSE(a->IsActiveSelf());
+    EXPECT_EQ(endCount, 2);
 }
 
 } // namespace

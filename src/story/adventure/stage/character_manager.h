@@ -19,6 +19,9 @@ public:
     void SetCharacter(const string& id, u32 charaId, const string& clothesName, const string& showName);
     /// Empty for an id that was never set.
     Ref<CharacterUI> GetCharacter(const string& id) const;
+    /// A new one is named after its id, and stands off the stage.
+    Ref<CharacterUI> GetOrCreateCharacter(const string& id);
+    void RemoveCharacter(const Ids& ids);
     void RemoveAll();
 
     /// The newcomer stands in front. One who is shown already stays where she is.
@@ -32,8 +35,9 @@ public:
     /// At once, whatever time the script gives.
     void SetBrightness(const Ids& ids, float brightness, float seconds = 0);
     void SetExpression(const Ids& ids, ExpressionType type);
-    /// Dims everybody else on the stage.
-    void SetTalkCharacter(const Ids& talkers);
+    /// The talkers on the stage take the one brightness, and everybody else on it the other.
+    void SetTalkCharacter(const Ids& talkers, float talking = 1, float other = LISTENER_BRIGHTNESS);
+    static constexpr float LISTENER_BRIGHTNESS = 0.7f;
 
     /// Each id takes the flip at its place in the list, or else the last.
     Finish ShowEmotion(const Cue& cue, const Ids& ids, const string& name, const List<FlipType>& flips,

@@ -38,6 +38,12 @@ struct ShowTypeComparer {
 
 using ShowTypeTable = std::unordered_map<ShowType, ShowTypeData, ShowTypeComparer, ShowTypeComparer>;
 
+/// The row for `type`, or else the table's `NONE` row, which every table has.
+inline const ShowTypeData& EntryOf(const ShowTypeTable& table, ShowType type) {
+    const auto found = table.find(type);
+    return found == table.end() ? table.at(ShowType::NONE) : found->second;
+}
+
 /// A thing on the stage. The timed setters apply nothing before their first step, land exactly on their
 /// target, and end without a callback if the object is destroyed first.
 class ObjectBase : public Component {

@@ -27,11 +27,6 @@ string PathOf(const OnePictureMst& mst) {
     return fmt::format(OnePictureUI::PATH_FORMAT, mst.FilePath);
 }
 
-const ShowTypeData& Entry(const ShowTypeTable& table, ShowType type) {
-    const auto found = table.find(type);
-    return found == table.end() ? table.at(NONE) : found->second;
-}
-
 } // namespace
 
 void OnePictureUI::SetData(const Ptr<OnePictureMst>& mst, Action<> onCompleted) {
@@ -129,7 +124,7 @@ Finish PictureManager::Show(const Cue& cue, const string& pictureName, Vec2 posi
 
     picture.SetData(row);
     picture.SetLocalPosition(Vec3(position, picture.LocalPosition().z));
-    const ShowTypeData& entry = Entry(SHOW_TYPE_DATA, showType);
+    const ShowTypeData& entry = EntryOf(SHOW_TYPE_DATA, showType);
     const Vec3 start = GetTargetPosition(picture, entry.startPos);
     const Vec3 end = GetTargetPosition(picture, entry.endPos);
     picture.Animator().SetAlpha(entry.startAlpha);
@@ -143,7 +138,7 @@ Finish PictureManager::Hide(const Cue& cue, const string& pictureName, ShowType 
     if (!picture) return cue.End();
     Settle(pictureName);
 
-    const ShowTypeData& entry = Entry(HIDE_TYPE_DATA, hideType);
+    const ShowTypeData& entry = EntryOf(HIDE_TYPE_DATA, hideType);
     picture->Animator().SetAlpha(entry.startAlpha);
     return Play(cue, pictureName, GetTargetPosition(*picture, entry.endPos), entry.endAlpha, time,
                 Weak(picture, [picture] { picture->SetActive(false); }));
