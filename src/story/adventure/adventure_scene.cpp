@@ -80,17 +80,22 @@ void AdventureScene::RegisterControls() {
     });
     m_showButtonUI->mReleased = Weak(this, [this] { SetIsHidden(false); });
 
-    m_menuUI->OnAuto = Weak(this, [this] { SetState(AUTO); });
-    m_menuUI->OnSkip = Weak(this, &AdventureScene::OfferSkip);
-    m_menuUI->OnHide = Weak(this, [this] {
+    m_menuUI->mCanRelease(Weak(m_menuUI, &MenuUI::IsNotMoving));
+    m_menuUI->mReleasedAutoButtonUI(Weak(this, [this] { SetState(AUTO); }));
+    m_menuUI->mReleasedSkipButtonUI(Weak(this, &AdventureScene::OfferSkip));
+    m_menuUI->mReleasedOpenButtonUI(Weak(this, [this] {
+        m_isOpenMenu = !m_isOpenMenu;
+        m_menuUI->Open(m_isOpenMenu);
+    }));
+    m_menuUI->mReleasedHideButtonUI(Weak(this, [this] {
         SetState(NORMAL);
         SetIsHidden(true);
-    });
-    m_menuUI->OnLog = Weak(this, [this] {
+    }));
+    m_menuUI->mReleasedLogButtonUI(Weak(this, [this] {
         SetState(NORMAL);
         m_logDialogUI->Open(AdventureUtils::GetLogDialogTitle(m_play.m_storyId, m_play.m_pageTitleType),
                             m_messageUI->Backlog());
-    });
+    }));
     m_messageUI->OnMessageShown = Weak(this, [this] { m_waitingTime = 0; });
 }
 
@@ -136,10 +141,12 @@ void AdventureScene::PlayScenario(const Ref<AdventureManager>& manager, const Li
     m_onEnded = std::move(onEnded);
     m_waitingTime = 0;
     m_canSkipCommand = false;
-    m_choicesTaken.clear();
+    m_choiceResult.Clear();
 
     SetIsHidden(false);
-    m_menuUI->Init(data.m_canSkip);
+    m_isOpenMenu = false;
+    m_menuUI->Init();
+    m_menuUI->CanSkip(data.m_canSkip);
     m_messageUI->Init();
     m_pageTitleUI->SetDisp(data.m_pageTitleType);
     // The screen below must not be left by its back key while it is covered.

@@ -4,6 +4,7 @@
 #include "core/command_controller.h"
 #include "doors/adventure_manager.h"
 #include "platform/scene/component.h"
+#include "story/adventure/panels/choice_ui.h"
 #include "story/adventure/stage/cue.h"
 #include "story/adventure/stage/shake_manager.h"
 #include "story/adventure/voice/adventure_voice.h"
@@ -17,7 +18,6 @@ class UIButtonEvent;
 namespace kelm::adventure {
 
 class AdvFadeManager;
-class ChoiceUI;
 class LogDialogUI;
 class MenuUI;
 class MessageUI;
@@ -57,7 +57,7 @@ public:
     /// Fades to black and ends the script.
     void SkipStart();
     /// The indices of the choices taken, in order.
-    const List<int>& SelectChoicID() const { return m_choicesTaken; }
+    const List<int>& SelectChoicID() const { return m_choiceResult.SelectChoiceId(); }
     bool IsAuto() const { return m_state == AdventureState::AUTO; }
     /// Fast read, as a hold on the screen starts it; with `isStop`, back to normal reading.
     void StartFastRead();
@@ -154,13 +154,14 @@ private:
     bool m_isEnded = true;
     bool m_canSkipCommand = false;
     bool m_isOfferingSkip = false;
+    bool m_isOpenMenu = false;
     float m_updateTime = 0;
     float m_waitingTime = 0;
     Finish m_exitAction;
     Event<> m_onTap;
     /// The lines at which the running sub tasks were started.
     List<int> m_saveCommandIndex;
-    List<int> m_choicesTaken;
+    ChoicResultData m_choiceResult;
 
     KELM_FIELDS(m_sceneUIRoot, m_screenRoot, m_frontUI, m_hitUI, m_showButtonUI, m_tapWaitIconUI,
                 m_skipTextUI, m_pageTitleUI, m_menuUI, m_messageUI, m_telopUI, m_choiceUI, m_logDialogUI,
