@@ -48,11 +48,25 @@ public:
     void Next();
     /// Nothing is being written or spoken.
     bool IsWaiting() const;
+    bool IsNotWaiting() const { return !IsWaiting(); }
+    bool IsWriting() const { return m_messageWriteEffect->IsWriting(); }
+    bool IsNotWriting() const { return !IsWriting(); }
+
+    /// The plate shows only for a name that is not blank, and grows with it.
+    void SetName(const string& name);
+    void ClearName() { SetName(""); }
+    void ClearMessage() { m_messageWriteEffect->Clear(); }
+    void SetFontSize(int size) { m_messageUI->SetFontSize(float(size)); }
+    /// Seconds a letter, within 0.0001 to 1.
+    void SetTextInterval(float interval);
+    void SetCharaPerSecond(int count) { m_messageWriteEffect->SetCharsPerSecond(count); }
+    /// The picture of a speaker who is no idol; none for a blank name.
+    void SetMobCharaSpriteName(const string& spriteName);
+    void ClearMobTesture() { SetMobCharaSpriteName(""); }
 
     const List<LogItemUIData>& Backlog() const { return m_pages.Backlog(); }
 
 private:
-    void SetSpeaker(const string& name, const string& mobSpriteName);
     void Write(const MessageInfo& info, float interval, const Action<>& onEnded);
     /// Gives whether a line was waiting.
     bool TurnPage();
