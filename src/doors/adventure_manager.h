@@ -4,6 +4,7 @@
 #include "base/enum.h"
 #include "base/list.h"
 #include "base/ref.h"
+#include "content/sound/sound_files.h"
 #include "core/dictionary.h"
 #include "core/enums/adventure_page_title_type.h"
 
@@ -18,6 +19,17 @@ class AdventureScene;
 /// The screen fades around a story: out before it loads, in after it has ended. Without the second, the
 /// screen is left dark for the caller to fade in.
 KELM_ENUM(FadeType, None, FadeInOut, FadeIn, FadeOut);
+
+namespace FadeTypeExt {
+/// The screen fades in after the story.
+inline bool IsFadeIn(FadeType self) {
+    return self == FadeType::FadeInOut || self == FadeType::FadeIn;
+}
+/// The screen fades out before the story.
+inline bool IsFadeOut(FadeType self) {
+    return self == FadeType::FadeInOut || self == FadeType::FadeOut;
+}
+} // namespace FadeTypeExt
 
 /// One request to play a story. The callbacks run in the order in which they stand here.
 struct AdventureData {
@@ -120,6 +132,13 @@ void OpenErrorDialogUI(const string& message, Action<> onClosed);
 /// A callback that runs `action` the first time it is called and never again, for a completion that two
 /// ways can reach. An empty `action` makes one that does nothing.
 Action<> ToOnceAction(Action<> action);
+
+/// The voices of the prologues, which the first download fetches while the tutorial still has them to play:
+/// each bank once, in the order of the story table.
+SoundFileList GetTutorialDownloadVoiceList();
+
+/// The title of the backlog: by the kind of page when it has one, else by the kind of story.
+string GetLogDialogTitle(u32 storyId, AdventurePageTitleType pageTitleType);
 
 /// Whether the story has a script. It shows no dialog when there is none.
 void IsExistScenarioTextAsset(u32 storyId, Action<bool> onAnswered);

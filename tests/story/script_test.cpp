@@ -65,6 +65,23 @@ TEST_F(StoryScript, LinesGatherIntoPagesThatAreFiledWhenLeft) {
                             FieldsAre("Mio", "[333333]One\ntwo", "icon_unitcos_001", 22, "v1")));
 }
 
+TEST_F(StoryScript, AChangeOfFontIsToldAndColoursThePage) {
+    MessageManager pages;
+    List<int> sizes;
+    List<string> filed;
+    pages.OnChangeSetting = [&](int size) { sizes.push_back(size); };
+    pages.OnCreateLogData = [&](const LogItemUIData& entry) { filed.push_back(entry.m_text); };
+    pages.Init();
+
+    pages.UpdateData({.name = "Mio", .message = "One"}, 1);
+    pages.SetFontColor("ff0000");
+    EXPECT_EQ(pages.UpdateData({.message = "Two"}, 1).m_message, "[ff0000]OneTwo");
+    pages.UpdateData({.message = "Big", .fontSize = 32}, 1);
+    pages.UpdateData({.name = "Rin", .message = "Three"}, 2);
+    EXPECT_THAT(sizes, ElementsAre(24, 32, 24)) << "colour, size, and back to the default size";
+    EXPECT_THAT(filed, ElementsAre("[ff0000]OneTwoBig"));
+}
+
 TEST_F(StoryScript, AShowTypeSaysWhereAndHow) {
     const Vec2 place(100, 50);
     EXPECT_EQ(Transition::Of(ShowType::SLIDE_IN_LEFT).Outside(place), Vec2(-1150, 50));

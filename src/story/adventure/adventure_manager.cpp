@@ -4,15 +4,18 @@
 #include "app/frame/fade_manager.h"
 #include "app/frame/scene_loader.h"
 #include "content/bundles/loader.h"
+#include "core/enums/adv_log_title_type.h"
+#include "core/format.h"
 #include "core/kelm_utils.h"
 #include "core/settings/saved_settings.h"
 #include "core/task.h"
 #include "doors/scene_door.h"
 #include "master/story/story.h"
+#include "master/texts/enum_string.h"
 #include "platform/scene/random.h"
 #include "story/adventure/adventure_scene.h"
 #include "story/adventure/panels/play_adventure_check_ui.h"
-#include "story/adventure/stage/story_sound.h"
+#include "story/adventure/voice/adventure_voice.h"
 #include "ui/dialogs/ok_dialog.h"
 
 namespace kelm {
@@ -110,8 +113,8 @@ void AdventureManager::LoadScript(u32 storyId, Action<Ptr<TextAsset>> onLoaded) 
 }
 
 void AdventureManager::PlayScript(const AdventureData& data, const List<string>& lines) {
-    const bool fadesOut = data.m_fadeType == FadeType::FadeInOut || data.m_fadeType == FadeType::FadeOut;
-    const bool fadesIn = data.m_fadeType == FadeType::FadeInOut || data.m_fadeType == FadeType::FadeIn;
+    const bool fadesOut = FadeTypeExt::IsFadeOut(data.m_fadeType);
+    const bool fadesIn = FadeTypeExt::IsFadeIn(data.m_fadeType);
 
     SingleTask task;
     task.Add("FadeManager.TryFadeOut", [=](Action<> next) { FadeManager::TryFadeOut(fadesOut, next); });
@@ -185,6 +188,21 @@ void AdventureUtils::OpenErrorDialogUI(const string& message, Action<> onClosed)
 
 Action<> AdventureUtils::ToOnceAction(Action<> action) {
     return [slot = std::make_shared<Action<>>(std::move(action))] { slot->Take()(); };
+}
+
+string AdventureUtils::GetLogDialogTitle(u32 storyId, AdventurePageTitleType pageTitleType) {
+    using enum ADV_LOG_TITLE_TYPE;
+    if (pageTitleType == AdventurePageTitleType::GUEST_EVENT) return ToLogTitleText(GUEST_CHARA_EVENT);
+    if (pageTitleType == AdventurePageTitleType::CHARA_EVENT) return ToLogTitleText(DECK_CHARA_EVENT);
+
+    const Ptr<StoryMst> story = StoryTable::FindAtStoryId(storyId);
+    if (!story) return ToLogTitleText(NONE);
+    if (story->IsPrologue()) return Format(ToLogTitleText(PROLOGUE), story->StoryName);
+    if (story->IsAfter()) return Format(ToLogTitleText(AFTER), story->ChapterNumber);
+    if (story->IsMain())
+        return Format(ToLogTitleText(MAIN), story->ChapterNumber, story->StoryNumber, story->StoryName);
+    if (story->IsChara()) return Format(ToLogTitleText(CHARA), story->StoryNumber, story->StoryName);
+    return ToLogTitleText(story->IsMemorial() ? MEMORIAL : NONE);
 }
 
 void AdventureUtils::IsExistScenarioTextAsset(u32 storyId, Action<bool> onAnswered) {

@@ -25,7 +25,7 @@
 #include "story/adventure/stage/picture_manager.h"
 #include "story/adventure/stage/resource_loader.h"
 #include "story/adventure/stage/screen_effects.h"
-#include "story/adventure/stage/story_sound.h"
+#include "story/adventure/voice/adventure_voice.h"
 #include "ui/dialogs/back_key.h"
 #include "ui/dialogs/ok_dialog.h"
 
@@ -38,6 +38,9 @@ namespace {
 using enum AdventureState;
 
 Ref<AdventureScene> instance;
+
+/// Of the black fade around skipping.
+constexpr float SYSTEM_FADE_TIME = 0.25f;
 
 } // namespace
 
@@ -60,6 +63,7 @@ void AdventureScene::OnCreate() {
 void AdventureScene::OnDestroy() {
     if (instance != this) return;
     instance = nullptr;
+    AdventureVoiceManager::Cleanup();
     using enum AssetBundleUnloadGroup;
     for (const auto group :
          {EVENT_SCRIPT, TEXTURE_ADVENTURE, CHARACTER_NAME, CHARACTER_ADVENTURE, ENGINE_ANIMATION_ADVENTURE})
@@ -76,17 +80,22 @@ void AdventureScene::RegisterControls() {
     });
     m_showButtonUI->mReleased = Weak(this, [this] { SetIsHidden(false); });
 
-    m_menuUI->OnAuto = Weak(this, [this] { SetState(AUTO); });
-    m_menuUI->OnSkip = Weak(this, &AdventureScene::OfferSkip);
-    m_menuUI->OnHide = Weak(this, [this] {
+    m_menuUI->mCanRelease(Weak(m_menuUI, &MenuUI::IsNotMoving));
+    m_menuUI->mReleasedAutoButtonUI(Weak(this, [this] { SetState(AUTO); }));
+    m_menuUI->mReleasedSkipButtonUI(Weak(this, &AdventureScene::OfferSkip));
+    m_menuUI->mReleasedOpenButtonUI(Weak(this, [this] {
+        m_isOpenMenu = !m_isOpenMenu;
+        m_menuUI->Open(m_isOpenMenu);
+    }));
+    m_menuUI->mReleasedHideButtonUI(Weak(this, [this] {
         SetState(NORMAL);
         SetIsHidden(true);
-    });
-    m_menuUI->OnLog = Weak(this, [this] {
+    }));
+    m_menuUI->mReleasedLogButtonUI(Weak(this, [this] {
         SetState(NORMAL);
-        m_logDialogUI->Open(GetLogDialogTitle(m_play.m_storyId, m_play.m_pageTitleType),
+        m_logDialogUI->Open(AdventureUtils::GetLogDialogTitle(m_play.m_storyId, m_play.m_pageTitleType),
                             m_messageUI->Backlog());
-    });
+    }));
     m_messageUI->OnMessageShown = Weak(this, [this] { m_waitingTime = 0; });
 }
 
@@ -96,8 +105,11 @@ void AdventureScene::SetActiveUIRoot(bool active) {
 }
 
 void AdventureScene::LoadVoiceData(const StoryVoiceData& voice, bool isDownload, Action<> onEnded) {
-    GetComponentInChildren<StorySound>(true)->LoadVoice(isDownload ? voice : StoryVoiceData(),
-                                                        std::move(onEnded));
+    m_voiceData = AdvVoiceData(voice, isDownload);
+    m_voiceData.DoDownload(Weak(this, [this, onEnded] {
+        AdventureVoiceManager::Init(m_voiceData);
+        onEnded();
+    }));
 }
 
 void AdventureScene::LoadResouces(const List<string>& lines, Action<> onEnded) {
@@ -129,14 +141,14 @@ void AdventureScene::PlayScenario(const Ref<AdventureManager>& manager, const Li
     m_onEnded = std::move(onEnded);
     m_waitingTime = 0;
     m_canSkipCommand = false;
-    m_choicesTaken.clear();
+    m_choiceResult.Clear();
 
     SetIsHidden(false);
-    m_menuUI->Init(data.m_canSkip);
+    m_isOpenMenu = false;
+    m_menuUI->Init();
+    m_menuUI->CanSkip(data.m_canSkip);
     m_messageUI->Init();
-    const bool hasTitle = data.m_pageTitleType != AdventurePageTitleType::NONE;
-    m_pageTitleUI->SetActive(hasTitle);
-    if (hasTitle) m_pageTitleTextUI->SetSpriteNameAndSnap(ToPageTitleSpriteName(data.m_pageTitleType));
+    m_pageTitleUI->SetDisp(data.m_pageTitleType);
     // The screen below must not be left by its back key while it is covered.
     MngAndroidBackKey::Add(this, [] { return false; });
 
@@ -170,6 +182,7 @@ void AdventureScene::StepRunner() {
     } catch (const Error& error) {
         Abort(error);
     }
+    m_shakeManager.DoUpdate();
 }
 
 // A logged error opens the error dialog, which leads to the title.
@@ -229,7 +242,7 @@ void AdventureScene::OfferSkip() {
 
 void AdventureScene::SkipStart() {
     if (IsInSkipState() || m_isEnded) return;
-    m_fadeManager->SystemFadeInOut(false, Weak(this, [this] {
+    m_fadeManager->SystamFadeInOut(SYSTEM_FADE_TIME, false, Weak(this, [this] {
                                        if (m_isEnded) return;
                                        EndAdventure();
                                        SetState(FADE_SKIP);
@@ -239,7 +252,7 @@ void AdventureScene::SkipStart() {
 void AdventureScene::SkipEnd(const Action<>& onEnded) {
     if (!IsInSkipState()) return onEnded();
     SetState(NORMAL);
-    m_fadeManager->SystemFadeInOut(true, onEnded);
+    m_fadeManager->SystamFadeInOut(SYSTEM_FADE_TIME, true, onEnded);
 }
 
 void AdventureScene::OnScriptEnded() {
@@ -268,11 +281,15 @@ void AdventureScene::Cleanup() {
     m_logDialogUI->CompleteClose();
     GetComponentInChildren<CharaProfileUI>(true)->Cleanup();
     GetComponentInChildren<ScreenEffectManager>(true)->Stop();
+    m_shakeManager.Cleanup();
     GetComponentInChildren<CharacterManager>(true)->RemoveAll();
-    GetComponentInChildren<PictureManager>(true)->RemoveAll();
+    const Ref<PictureManager> pictures = GetComponentInChildren<PictureManager>(true);
+    pictures->RemoveAll();
+    pictures->UnloadTextures();
     GetComponentInChildren<BackgroundManager>(true)->Cleanup();
     GetComponentInChildren<ResourceLoader>(true)->Unload();
-    GetComponentInChildren<StorySound>(true)->ReleaseVoice();
+    AdventureVoiceManager::Cleanup();
+    m_voiceData = {};
     SetActiveUIRoot(false);
     m_onEnded.Take()();
 }

@@ -4,7 +4,10 @@
 #include "core/command_controller.h"
 #include "doors/adventure_manager.h"
 #include "platform/scene/component.h"
+#include "story/adventure/panels/choice_ui.h"
 #include "story/adventure/stage/cue.h"
+#include "story/adventure/stage/shake_manager.h"
+#include "story/adventure/voice/adventure_voice.h"
 
 namespace kelm {
 struct StoryMst;
@@ -15,11 +18,10 @@ class UIButtonEvent;
 namespace kelm::adventure {
 
 class AdvFadeManager;
-class ChoiceUI;
 class LogDialogUI;
 class MenuUI;
 class MessageUI;
-class StoryVoiceData;
+class PageTitleUI;
 class TelopUI;
 
 /// How a story is being read.
@@ -55,7 +57,7 @@ public:
     /// Fades to black and ends the script.
     void SkipStart();
     /// The indices of the choices taken, in order.
-    const List<int>& SelectChoicID() const { return m_choicesTaken; }
+    const List<int>& SelectChoicID() const { return m_choiceResult.SelectChoiceId(); }
     bool IsAuto() const { return m_state == AdventureState::AUTO; }
     /// Fast read, as a hold on the screen starts it; with `isStop`, back to normal reading.
     void StartFastRead();
@@ -82,6 +84,14 @@ public:
     void JumpPoint() {}
     void StartSubTask(const string& label);
     void EndSubTask();
+    /// The whole screen, around where it stands.
+    Finish DoShakeScreen(const Cue& cue, ShakeType shakeType, float time, float power);
+    /// Each of the characters; ids without one are passed over.
+    Finish DoShakeCharacter(const Cue& cue, const Ids& objectId, ShakeType shakeType, float time,
+                            float power);
+    /// The ripple; none while skipping.
+    Finish DoPlayScreenEffect(const Cue& cue);
+    void DoStopScreenEffect();
     Finish WaitForSeconds(const Cue& cue, float seconds);
     Finish WaitForTap(const Cue& cue);
     void EndAdventure();
@@ -115,14 +125,15 @@ private:
     Finish Choose(const Cue& cue, const List<Choice>& choices, const Resolve& resolve);
 
     Ref<SceneObject> m_sceneUIRoot;
+    /// What the screen shakes move.
+    Ref<SceneObject> m_screenRoot;
     /// What the hide button hides.
     Ref<SceneObject> m_frontUI;
     Ref<UIButtonEvent> m_hitUI;
     Ref<UIButtonEvent> m_showButtonUI;
     Ref<SceneObject> m_tapWaitIconUI;
     Ref<SceneObject> m_skipTextUI;
-    Ref<SceneObject> m_pageTitleUI;
-    Ref<Sprite> m_pageTitleTextUI;
+    Ref<PageTitleUI> m_pageTitleUI;
     Ref<MenuUI> m_menuUI;
     Ref<MessageUI> m_messageUI;
     Ref<TelopUI> m_telopUI;
@@ -134,23 +145,26 @@ private:
     float m_autoModeWaitTime = 2.5f;
 
     CommandController m_runner;
+    ShakeManager m_shakeManager;
     Ref<AdventureManager> m_advManager;
     AdventureData m_play;
+    AdvVoiceData m_voiceData;
     Action<> m_onEnded;
     AdventureState m_state = AdventureState::NORMAL;
     bool m_isEnded = true;
     bool m_canSkipCommand = false;
     bool m_isOfferingSkip = false;
+    bool m_isOpenMenu = false;
     float m_updateTime = 0;
     float m_waitingTime = 0;
     Finish m_exitAction;
     Event<> m_onTap;
     /// The lines at which the running sub tasks were started.
     List<int> m_saveCommandIndex;
-    List<int> m_choicesTaken;
+    ChoicResultData m_choiceResult;
 
-    KELM_FIELDS(m_sceneUIRoot, m_frontUI, m_hitUI, m_showButtonUI, m_tapWaitIconUI, m_skipTextUI,
-                m_pageTitleUI, m_pageTitleTextUI, m_menuUI, m_messageUI, m_telopUI, m_choiceUI, m_logDialogUI,
+    KELM_FIELDS(m_sceneUIRoot, m_screenRoot, m_frontUI, m_hitUI, m_showButtonUI, m_tapWaitIconUI,
+                m_skipTextUI, m_pageTitleUI, m_menuUI, m_messageUI, m_telopUI, m_choiceUI, m_logDialogUI,
                 m_fadeManager, m_updateInterval, m_autoModeWaitTime)
 };
 

@@ -1,22 +1,36 @@
 #include "story/adventure/play_adventure_task.h"
 
 #include "content/sound/bgm_player.h"
+#include "master/story/story.h"
 #include "ui/dialogs/info_bar.h"
 
 namespace kelm {
 
-void PlayAdventureTask::Play(u32 storyId, Action<> onStarted, Action<> onEnded, Action<> onCompleted) {
-    AdventureData data{.m_storyId = storyId, .m_fadeType = FadeType::FadeInOut, .m_onStart = onStarted};
-    data.m_onChecked = [](const Action<>& next) {
-        InfoBarUI::Close();
-        BgmPlayer::Stop();
-        next();
-    };
-    data.m_onEnded = [=] {
-        onEnded();
-        onCompleted();
-    };
-    m_advManager.Load(Weak(this, [this, data] { m_advManager.CheckAndPlay(data); }));
+void PlayAdventureTask::Play(Ptr<StoryMst> storyMst, Action<> onStartedAdventure, Action<> onEndedAdventure,
+                             Action<> onCompleted) {
+    m_storyMst = std::move(storyMst);
+    m_onStartedAdventure = std::move(onStartedAdventure);
+    m_onEndedAdventure = std::move(onEndedAdventure);
+    if (!std::exchange(m_isTaskBuilt, true)) BuildTask();
+    m_task.Play("PlayAdventureTask.Play", std::move(onCompleted));
+}
+
+void PlayAdventureTask::BuildTask() {
+    m_task.Add("m_advManager.Load", Weak(this, [this](Action<> next) { m_advManager.Load(next); }));
+    m_task.Add("m_advManager.CheckAndPlay", Weak(this, [this](Action<> next) {
+                   AdventureData data{.m_storyId = m_storyMst->StoryId, .m_fadeType = FadeType::FadeInOut};
+                   data.m_onChecked = [](const Action<>& onChecked) {
+                       InfoBarUI::Close();
+                       BgmPlayer::Stop();
+                       onChecked();
+                   };
+                   data.m_onStart = m_onStartedAdventure;
+                   data.m_onEnded = [onEnded = m_onEndedAdventure, next] {
+                       onEnded();
+                       next();
+                   };
+                   m_advManager.CheckAndPlay(data);
+               }));
 }
 
 } // namespace kelm

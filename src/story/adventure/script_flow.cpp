@@ -31,7 +31,7 @@ Finish AdventureScene::Choose(const Cue& cue, const List<Choice>& choices, const
         if (resumesSkip) EnterState(AdventureState::ALWAYS_SKIP);
     });
     m_choiceUI->Show(choices, Weak(this, [=, this](int index, const string& label) {
-                         m_choicesTaken.push_back(index);
+                         m_choiceResult.SetSelectId(index);
                          resolve(index, label, jump);
                      }));
 

@@ -5,11 +5,10 @@
 #include "content/downloads/download_size.h"
 #include "content/downloads/download_utils.h"
 #include "content/movies/movie_utils.h"
+#include "doors/adventure_manager.h"
 #include "doors/first_download_scene.h"
-#include "master/story/story.h"
 #include "master/texts/local_system_text.h"
 #include "ui/dialogs/ok_dialog.h"
-#include "userdata/managers/mng_tutorial_flag.h"
 
 namespace kelm::title {
 
@@ -25,13 +24,9 @@ BusyFlag listing;
 
 /// The tutorial plays the prologues without asking about their voices.
 void AddTutorialVoices(SoundFileList& sounds) {
-    if (MngTutorialFlag::IsEnded(TUTORIAL_FLAG::ADV_AFTER_LIVE_PLAY)) return;
-    for (const Ptr<StoryMst>& story : StoryTable::List()) {
-        if (story->IsNotPrologue()) continue;
-        for (const MiddlewareVersionData& file : SoundFiles::FilesOf(story->CueSheetName)) {
-            if (!SoundFiles::IsCache(file.FileName) && !SoundFiles::FindAtFileName(sounds, file.FileName))
-                sounds.push_back(file);
-        }
+    for (const MiddlewareVersionData& file : AdventureUtils::GetTutorialDownloadVoiceList()) {
+        if (!SoundFiles::IsCache(file.FileName) && !SoundFiles::FindAtFileName(sounds, file.FileName))
+            sounds.push_back(file);
     }
 }
 

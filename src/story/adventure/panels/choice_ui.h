@@ -9,6 +9,21 @@ class Grid;
 
 namespace kelm::adventure {
 
+/// The indices of the choices taken in one story, in order.
+class ChoicResultData {
+public:
+    void SetSelectId(int index) { m_selectChoiceId.push_back(index); }
+    const List<int>& SelectChoiceId() const { return m_selectChoiceId; }
+    /// -1 past the end.
+    int GetSelectChoicId(int position) const {
+        return m_selectChoiceId.HasIndex(position) ? m_selectChoiceId[position] : -1;
+    }
+    void Clear() { m_selectChoiceId.clear(); }
+
+private:
+    List<int> m_selectChoiceId;
+};
+
 /// Offers as many choices as it has buttons, and reports one of them.
 class ChoiceUI : public Component {
 public:

@@ -1,13 +1,9 @@
 #include "story/adventure/panels/log_dialog_ui.h"
 
-#include "core/enums/adventure_page_title_type.h"
-#include "core/format.h"
 #include "core/strings.h"
-#include "master/story/story.h"
-#include "master/texts/enum_string.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
-#include "story/adventure/stage/story_sound.h"
+#include "story/adventure/voice/adventure_voice.h"
 #include "ui/buttons/button_event.h"
 #include "ui/dialogs/dialog.h"
 #include "ui/lists/simple_scroll.h"
@@ -23,18 +19,19 @@ public:
         m_charaIconUI->SetSpriteNameOrEnabled(data.m_iconSpriteName);
         m_otherIconUI->SetActive(data.m_iconSpriteName.empty());
         const bool isVoiced = !data.m_voice.empty() && data.m_voice != NONE_NAME;
-        m_voiceButtonUI->SetActive(isVoiced && m_sound->HasStoryVoice());
-        m_voiceButtonUI->mReleased = Weak(this, [this, voice = data.m_voice] { m_sound->PlayVoice(voice); });
+        m_voiceButtonUI->SetActive(isVoiced && !AdventureVoiceManager::IsInvalid());
+        m_voiceButtonUI->mReleased = [voice = data.m_voice] {
+            AdventureVoiceManager::PlayVoice(true, voice);
+        };
     }
 
 private:
-    Ref<StorySound> m_sound;
     Ref<Label> m_nameLabelUI;
     Ref<Label> m_textLabelUI;
     Ref<Sprite> m_charaIconUI;
     Ref<SceneObject> m_otherIconUI;
     Ref<UIButtonEvent> m_voiceButtonUI;
-    KELM_FIELDS(m_sound, m_nameLabelUI, m_textLabelUI, m_charaIconUI, m_otherIconUI, m_voiceButtonUI)
+    KELM_FIELDS(m_nameLabelUI, m_textLabelUI, m_charaIconUI, m_otherIconUI, m_voiceButtonUI)
 };
 
 class LogListUI : public UISimpleScrollBase<LogItemUI, LogItemUIData> {};
@@ -43,24 +40,9 @@ KELM_COMPONENT(LogItemUI)
 KELM_COMPONENT(LogListUI)
 KELM_COMPONENT(LogDialogUI)
 
-string GetLogDialogTitle(u32 storyId, AdventurePageTitleType pageTitleType) {
-    using enum ADV_LOG_TITLE_TYPE;
-    if (pageTitleType == AdventurePageTitleType::GUEST_EVENT) return ToLogTitleText(GUEST_CHARA_EVENT);
-    if (pageTitleType == AdventurePageTitleType::CHARA_EVENT) return ToLogTitleText(DECK_CHARA_EVENT);
-
-    const Ptr<StoryMst> story = StoryTable::FindAtStoryId(storyId);
-    if (!story) return ToLogTitleText(NONE);
-    if (story->IsPrologue()) return Format(ToLogTitleText(PROLOGUE), story->StoryName);
-    if (story->IsAfter()) return Format(ToLogTitleText(AFTER), story->ChapterNumber);
-    if (story->IsMain())
-        return Format(ToLogTitleText(MAIN), story->ChapterNumber, story->StoryNumber, story->StoryName);
-    if (story->IsChara()) return Format(ToLogTitleText(CHARA), story->StoryNumber, story->StoryName);
-    return ToLogTitleText(story->IsMemorial() ? MEMORIAL : NONE);
-}
-
 void LogDialogUI::Open(const string& title, const List<LogItemUIData>& entries) {
     const Action<> close = Weak(this, [this] {
-        m_sound->StopVoice();
+        AdventureVoiceManager::StopVoice();
         m_uiDialog->Closer()();
     });
     m_fadeUI->mReleased = m_closeButtonUI->mReleased = close;

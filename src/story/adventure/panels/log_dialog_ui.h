@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/enums/adv_log_title_type.h"
 #include "platform/scene/component.h"
 #include "story/adventure/panels/message_manager.h"
 
@@ -9,15 +8,11 @@ class Label;
 class UIButtonEvent;
 class UIDialog;
 class Widget;
-enum class AdventurePageTitleType : i32;
 } // namespace kelm
 
 namespace kelm::adventure {
 
 class LogListUI;
-class StorySound;
-
-string GetLogDialogTitle(u32 storyId, AdventurePageTitleType pageTitleType);
 
 /// The backlog, where pages can be read and heard again.
 class LogDialogUI : public Component {
@@ -26,7 +21,6 @@ public:
     void CompleteClose();
 
 private:
-    Ref<StorySound> m_sound;
     Ref<UIDialog> m_uiDialog;
     Ref<UIButtonEvent> m_fadeUI;
     Ref<UIButtonEvent> m_closeButtonUI;
@@ -36,7 +30,7 @@ private:
     Ref<SceneObject> m_emptyLabelUI;
     int m_sheetMinWidth = 428;
     int m_sheetOffsetWidth = 30;
-    KELM_FIELDS(m_sound, m_uiDialog, m_fadeUI, m_closeButtonUI, m_titleLabelUI, m_titleBaseUI, m_logListUI,
+    KELM_FIELDS(m_uiDialog, m_fadeUI, m_closeButtonUI, m_titleLabelUI, m_titleBaseUI, m_logListUI,
                 m_emptyLabelUI, m_sheetMinWidth, m_sheetOffsetWidth)
 };
 

@@ -6,38 +6,52 @@ namespace kelm::adventure {
 
 KELM_COMPONENT(MenuUI)
 
-void MenuUI::OnCreate() {
-    m_openButtonUI->mReleased = Weak(this, &MenuUI::Toggle);
-    m_autoButtonUI->mReleased = Weak(this, [this] { OnAuto(); });
-    m_skipButtonUI->mReleased = Weak(this, [this] { OnSkip(); });
-    m_logButtonUI->mReleased = Weak(this, [this] { OnLog(); });
-    m_hideButtonUI->mReleased = Weak(this, [this] { OnHide(); });
-    for (const auto& button : GetComponentsInChildren<UIButtonEvent>(true))
-        button->mCanRelease = Weak(this, &MenuUI::IsNotMoving);
+void MenuUI::Init() {
+    m_slide.Kill();
+    m_isMoving = false;
+    SetLocalPositionX(m_closedPosX);
+    SetArrowSpriteName(false);
 }
 
-void MenuUI::Init(bool canSkip) {
+void MenuUI::Open(bool isOpen) {
+    m_isMoving = true;
+    const float from = isOpen ? m_closedPosX : m_openedPosX;
+    const float to = isOpen ? m_openedPosX : m_closedPosX;
     m_slide.Kill();
-    SetIsOpen(false);
-    SetLocalPositionX(m_closedPosX);
-    m_skipButtonUI->SetActive(canSkip);
+    m_slide = TweenUtils::To(
+                  this, [this](float x) { SetLocalPositionX(x); }, from, to, m_openDuration)
+                  .SetEase(m_openEase)
+                  .SetUnscaled()
+                  .OnCompleteSafe(this, [this] { m_isMoving = false; });
+    SetArrowSpriteName(isOpen);
 }
 
 void MenuUI::SetAutoModeState(bool isAuto) {
     m_autoButtonUI->SetSpriteName(isAuto ? "button_adv_auto_on" : "button_adv_auto");
 }
 
-void MenuUI::SetIsOpen(bool isOpen) {
-    m_isOpen = isOpen;
+void MenuUI::SetArrowSpriteName(bool isOpen) {
     m_arrowUI->SetSpriteName(isOpen ? "window_frame_adv_arrow_right" : "window_frame_adv_arrow_left");
 }
 
-void MenuUI::Toggle() {
-    SetIsOpen(!m_isOpen);
-    const auto place = [this](float x) { SetLocalPositionX(x); };
-    const float target = m_isOpen ? m_openedPosX : m_closedPosX;
-    m_slide = TweenUtils::To(this, place, GetLocalPositionX(), target, m_openDuration);
-    m_slide.SetEase(m_openEase).SetUnscaled();
+void MenuUI::CanSkip(bool canSkip) {
+    if (m_skipButtonUI) m_skipButtonUI->SetActive(canSkip);
+}
+
+List<Ref<UIButtonEvent>> MenuUI::GatedButtons() const {
+    return {m_autoButtonUI, m_skipButtonUI, m_openButtonUI, m_hideButtonUI, m_logButtonUI};
+}
+
+void MenuUI::mCanRelease(const Func<bool()>& canRelease) {
+    for (const Ref<UIButtonEvent>& button : GatedButtons()) button->mCanRelease = canRelease;
+}
+
+void MenuUI::mReleasedShowButtonUI(Action<> onReleased) {
+    if (m_showButtonUI) m_showButtonUI->mReleased = std::move(onReleased);
+}
+
+void MenuUI::IsGrayOut(bool isGrayOut) {
+    for (const Ref<UIButtonEvent>& button : GatedButtons()) button->SetGrayOut(isGrayOut);
 }
 
 } // namespace kelm::adventure

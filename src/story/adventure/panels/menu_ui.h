@@ -12,18 +12,36 @@ namespace kelm::adventure {
 /// The drawer at the edge of the screen. It opens and closes by its own handle, and refuses taps meanwhile.
 class MenuUI : public Component {
 public:
-    Action<> OnAuto, OnSkip, OnLog, OnHide;
-
-    /// Closed.
-    void Init(bool canSkip);
+    /// Closed, with the arrow pointing the way it will open.
+    void Init();
+    /// Slides between the two places, in real time.
+    void Open(bool isOpen);
     void SetAutoModeState(bool isAuto);
-    bool IsNotMoving() const { return !m_slide.IsActive(); }
+    void SetArrowSpriteName(bool isOpen);
+    void CanSkip(bool canSkip);
+    bool IsMoving() const { return m_isMoving; }
+    bool IsNotMoving() const { return !m_isMoving; }
+
+    /// The release gate of every button but the drawer's unbound show button.
+    void mCanRelease(const Func<bool()>& canRelease);
+    void mReleasedShowButtonUI(Action<> onReleased);
+    void mReleasedAutoButtonUI(Action<> onReleased) { m_autoButtonUI->mReleased = std::move(onReleased); }
+    void mReleasedSkipButtonUI(Action<> onReleased) { m_skipButtonUI->mReleased = std::move(onReleased); }
+    void mReleasedOpenButtonUI(Action<> onReleased) { m_openButtonUI->mReleased = std::move(onReleased); }
+    void mReleasedHideButtonUI(Action<> onReleased) { m_hideButtonUI->mReleased = std::move(onReleased); }
+    void mReleasedLogButtonUI(Action<> onReleased) { m_logButtonUI->mReleased = std::move(onReleased); }
+
+    void IsGrayOut(bool isGrayOut);
+    void IsGrayOutAutoButtonUI(bool isGrayOut) { m_autoButtonUI->SetGrayOut(isGrayOut); }
+    void IsGrayOutSkipButtonUI(bool isGrayOut) { m_skipButtonUI->SetGrayOut(isGrayOut); }
+    void IsGrayOutOpenButtonUI(bool isGrayOut) { m_openButtonUI->SetGrayOut(isGrayOut); }
+    void IsGrayOutHideButtonUI(bool isGrayOut) { m_hideButtonUI->SetGrayOut(isGrayOut); }
+    void IsGrayOutLogButtonUI(bool isGrayOut) { m_logButtonUI->SetGrayOut(isGrayOut); }
 
 private:
-    void OnCreate() override;
-    void Toggle();
-    void SetIsOpen(bool isOpen);
+    List<Ref<UIButtonEvent>> GatedButtons() const;
 
+    OptionalRef<UIButtonEvent> m_showButtonUI;
     Ref<UIButtonEvent> m_openButtonUI;
     Ref<UIButtonEvent> m_autoButtonUI;
     Ref<UIButtonEvent> m_skipButtonUI;
@@ -35,10 +53,10 @@ private:
     float m_openedPosX = 0;
     float m_closedPosX = 0;
 
-    bool m_isOpen = false;
+    bool m_isMoving = false;
     Tween m_slide;
-    KELM_FIELDS(m_openButtonUI, m_autoButtonUI, m_skipButtonUI, m_logButtonUI, m_hideButtonUI, m_arrowUI,
-                m_openDuration, m_openEase, m_openedPosX, m_closedPosX)
+    KELM_FIELDS(m_showButtonUI, m_openButtonUI, m_autoButtonUI, m_skipButtonUI, m_logButtonUI, m_hideButtonUI,
+                m_arrowUI, m_openDuration, m_openEase, m_openedPosX, m_closedPosX)
 };
 
 } // namespace kelm::adventure

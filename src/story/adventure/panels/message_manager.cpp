@@ -9,18 +9,30 @@ namespace kelm::adventure {
 
 constexpr string_view LAST_SENTENCE_SYMBOL = "[end]";
 constexpr string_view NO_SPEAKER = "空白";
-constexpr string_view DEFAULT_FONT_COLOR = "333333";
+
+void MessageManager::Init() {
+    const Action<int> onChangeSetting = OnChangeSetting;
+    const Action<LogItemUIData> onCreateLogData = OnCreateLogData;
+    *this = {};
+    OnChangeSetting = onChangeSetting;
+    OnCreateLogData = onCreateLogData;
+}
 
 MessageInfo MessageManager::UpdateData(const MessageLine& line, u32 charaId) {
+    SetFontSize(line.fontSize > 0 ? line.fontSize : MSG_FONT_SIZE);
     const string name = ConvertToName(line.name);
     const bool isLast = line.message.ends_with(LAST_SENTENCE_SYMBOL);
     const bool isClear = line.isClear || name != m_name;
     if (isClear) {
-        FilePage();
+        CreateLogData(m_charaId);
         m_message.clear();
         m_voice = line.voiceName;
     }
-    m_fontSize = line.fontSize > 0 ? line.fontSize : MSG_FONT_SIZE;
+    if (m_nextFontSize != m_fontSize || m_nextFontColor != m_fontColot) {
+        m_fontSize = m_nextFontSize;
+        m_fontColot = m_nextFontColor;
+        OnChangeSetting(m_fontSize);
+    }
     m_name = name;
     if (!line.name.empty()) m_charaId = charaId;
     m_message +=
@@ -34,16 +46,18 @@ string MessageManager::ConvertToName(const string& speaker) const {
 }
 
 string MessageManager::Page() const {
-    return fmt::format("[{}]{}", DEFAULT_FONT_COLOR, m_message);
+    return fmt::format("[{}]{}", m_fontColot, m_message);
 }
 
-void MessageManager::FilePage() {
+void MessageManager::CreateLogData(u32 charaId) {
     if (m_message.empty()) return;
     // A speaker without a picture of their own borrows the first one.
-    const Ptr<CharaClothesMst> clothes = CharaClothesTable::FindOrFirst(&CharaClothesMst::CharaId, m_charaId);
+    Ptr<CharaClothesMst>& clothes = m_icons[charaId];
+    if (!clothes) clothes = CharaClothesTable::FindOrFirst(&CharaClothesMst::CharaId, charaId);
     const int fontSize = ToInt(float(m_fontSize) * LOG_FONT_SIZE / MSG_FONT_SIZE);
-    m_backlog.insert(m_backlog.begin(),
-                     {m_name, Page(), clothes ? clothes->LogIconSpriteName : "", fontSize, m_voice});
+    const LogItemUIData entry{m_name, Page(), clothes ? clothes->LogIconSpriteName : "", fontSize, m_voice};
+    m_backlog.insert(m_backlog.begin(), entry);
+    OnCreateLogData(entry);
 }
 
 } // namespace kelm::adventure

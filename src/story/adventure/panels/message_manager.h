@@ -1,6 +1,13 @@
 #pragma once
 
+#include "base/action.h"
+#include "base/ptr.h"
 #include "content/story/script_format.h"
+#include "core/dictionary.h"
+
+namespace kelm {
+struct CharaClothesMst;
+}
 
 namespace kelm::adventure {
 
@@ -32,6 +39,21 @@ class MessageManager {
 public:
     static constexpr int MSG_FONT_SIZE = 24;
     static constexpr int LOG_FONT_SIZE = 18;
+    static constexpr string_view DEFAULT_FONT_COLOR = "333333";
+
+    /// Raised with the font size when the size or colour of the text changes.
+    Action<int> OnChangeSetting;
+    /// Raised with each page as it is filed.
+    Action<LogItemUIData> OnCreateLogData;
+
+    /// An empty page, the default font, and no backlog.
+    void Init();
+    /// Forgets the icons looked up for the backlog.
+    void Clear() { m_icons.clear(); }
+    /// For the next line.
+    void SetFontSize(int size) { m_nextFontSize = size; }
+    /// Six hexadecimal digits, for the next line.
+    void SetFontColor(string_view color) { m_nextFontColor = color; }
 
     /// The line's name is the one to show; `charaId` is 0 for a speaker who is no idol.
     MessageInfo UpdateData(const MessageLine& line, u32 charaId);
@@ -42,13 +64,18 @@ public:
 private:
     string ConvertToName(const string& speaker) const;
     string Page() const;
-    void FilePage();
+    /// Files the page, if it has any text, under the icon of the character.
+    void CreateLogData(u32 charaId);
 
     string m_name;
     string m_message;
     string m_voice;
     u32 m_charaId = 0;
     int m_fontSize = MSG_FONT_SIZE;
+    int m_nextFontSize = MSG_FONT_SIZE;
+    string m_fontColot{DEFAULT_FONT_COLOR};
+    string m_nextFontColor{DEFAULT_FONT_COLOR};
+    Dictionary<u32, Ptr<CharaClothesMst>> m_icons;
     List<LogItemUIData> m_backlog;
 };
 

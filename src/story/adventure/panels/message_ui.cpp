@@ -6,7 +6,7 @@
 #include "platform/widgets/sprite.h"
 #include "story/adventure/stage/character_manager.h"
 #include "story/adventure/stage/character_ui.h"
-#include "story/adventure/stage/story_sound.h"
+#include "story/adventure/voice/adventure_voice.h"
 
 namespace kelm::adventure {
 
@@ -32,7 +32,7 @@ void MessageWriteEffect::Clear() {
 }
 
 void MessageUI::Init() {
-    m_pages = {};
+    m_pages.Init();
     m_onNext.reset();
     m_arrowUI->SetActive(false);
     m_messageWriteEffect->Clear();
@@ -44,14 +44,22 @@ void MessageUI::ShowWindow(bool isClear) {
     if (!isClear) return;
     m_messageWriteEffect->Complete();
     m_messageWriteEffect->Clear();
-    SetSpeaker("", "");
+    ClearName();
+    ClearMobTesture();
 }
 
-void MessageUI::SetSpeaker(const string& name, const string& mobSpriteName) {
+void MessageUI::SetName(const string& name) {
     m_nameUI->SetText(name);
     m_nameSheetUI->SetActive(IsNotNullOrWhiteSpace(name));
     m_nameSheetUI->SetWidth(float(std::max(m_nameUI->Width() + m_sheetOffsetWidth, m_sheetMinWidth)));
-    m_mobCharacterUI->SetSpriteNameOrEnabled(mobSpriteName);
+}
+
+void MessageUI::SetMobCharaSpriteName(const string& spriteName) {
+    m_mobCharacterUI->SetSpriteNameOrEnabled(spriteName);
+}
+
+void MessageUI::SetTextInterval(float interval) {
+    SetCharaPerSecond(ToInt(1 / std::clamp(interval, SHORTEST_INTERVAL, 1.f)));
 }
 
 Finish MessageUI::ShowMessage(const Cue& cue, const MessageLine& line) {
@@ -62,9 +70,15 @@ Finish MessageUI::ShowMessage(const Cue& cue, const MessageLine& line) {
 
     OnMessageShown();
     m_characters->SetTalkCharacter(line.talkers);
-    SetSpeaker(info.m_name, line.mobSpriteName);
+    SetName(info.m_name);
+    SetMobCharaSpriteName(line.mobSpriteName);
     Write(info, line.interval, cue.onEnded);
-    if (info.m_isClear) m_sound->StopVoice();
+    if (info.m_isClear) {
+        AdventureVoiceManager::StopVoice();
+        m_isPlayingVoice = true;
+        AdventureVoiceManager::PlayVoice(!cue.isSkip, line.voiceName,
+                                         Weak(this, [this] { m_isPlayingVoice = false; }));
+    }
 
     const Finish finish = Weak(this, [this] {
         m_messageWriteEffect->Complete();
@@ -74,8 +88,7 @@ Finish MessageUI::ShowMessage(const Cue& cue, const MessageLine& line) {
         finish();
         return {};
     }
-    if (info.m_isClear) m_sound->PlayVoice(line.voiceName);
-    m_sound->PlayCommonVoice(line.commonVoiceName);
+    AdventureVoiceManager::PlayCommonVocie(line.commonVoiceName);
     return finish;
 }
 
@@ -88,8 +101,8 @@ void MessageUI::Write(const MessageInfo& info, float interval, const Action<>& o
         m_onNext = onEnded;
         m_arrowUI->SetActive(true);
     });
-    m_messageUI->SetFontSize(float(info.m_fontSize));
-    m_messageWriteEffect->SetCharsPerSecond(ToInt(1 / std::clamp(interval, SHORTEST_INTERVAL, 1.f)));
+    SetFontSize(info.m_fontSize);
+    SetTextInterval(interval);
     m_messageWriteEffect->Play(info.m_message, !info.m_isClear, info.m_autoNext ? onEnded : waitForTap);
 }
 
@@ -101,13 +114,13 @@ void MessageUI::Next() {
 bool MessageUI::TurnPage() {
     if (!m_onNext) return false;
     m_arrowUI->SetActive(false);
-    m_sound->StopVoice();
+    AdventureVoiceManager::StopVoice();
     (*std::exchange(m_onNext, std::nullopt))();
     return true;
 }
 
 bool MessageUI::IsWaiting() const {
-    return !m_messageWriteEffect->IsWriting() && !m_sound->IsPlayingVoice();
+    return IsNotWriting() && !m_isPlayingVoice;
 }
 
 } // namespace kelm::adventure

@@ -11,7 +11,6 @@ class Sprite;
 namespace kelm::adventure {
 
 class CharacterManager;
-class StorySound;
 
 /// Writes a text into the label on its object letter by letter, in game time.
 class MessageWriteEffect : public Component {
@@ -49,17 +48,30 @@ public:
     void Next();
     /// Nothing is being written or spoken.
     bool IsWaiting() const;
+    bool IsNotWaiting() const { return !IsWaiting(); }
+    bool IsWriting() const { return m_messageWriteEffect->IsWriting(); }
+    bool IsNotWriting() const { return !IsWriting(); }
+
+    /// The plate shows only for a name that is not blank, and grows with it.
+    void SetName(const string& name);
+    void ClearName() { SetName(""); }
+    void ClearMessage() { m_messageWriteEffect->Clear(); }
+    void SetFontSize(int size) { m_messageUI->SetFontSize(float(size)); }
+    /// Seconds a letter, within 0.0001 to 1.
+    void SetTextInterval(float interval);
+    void SetCharaPerSecond(int count) { m_messageWriteEffect->SetCharsPerSecond(count); }
+    /// The picture of a speaker who is no idol; none for a blank name.
+    void SetMobCharaSpriteName(const string& spriteName);
+    void ClearMobTesture() { SetMobCharaSpriteName(""); }
 
     const List<LogItemUIData>& Backlog() const { return m_pages.Backlog(); }
 
 private:
-    void SetSpeaker(const string& name, const string& mobSpriteName);
     void Write(const MessageInfo& info, float interval, const Action<>& onEnded);
     /// Gives whether a line was waiting.
     bool TurnPage();
 
     Ref<CharacterManager> m_characters;
-    Ref<StorySound> m_sound;
     Ref<SceneObject> m_window;
     Ref<Widget> m_nameSheetUI;
     Ref<Label> m_nameUI;
@@ -71,10 +83,12 @@ private:
     int m_sheetOffsetWidth = 22;
 
     MessageManager m_pages;
+    /// The voice of the page is still speaking.
+    bool m_isPlayingVoice = false;
     /// Set while a written line waits for its tap.
     optional<Action<>> m_onNext;
-    KELM_FIELDS(m_characters, m_sound, m_window, m_nameSheetUI, m_nameUI, m_messageUI, m_messageWriteEffect,
-                m_arrowUI, m_mobCharacterUI, m_sheetMinWidth, m_sheetOffsetWidth)
+    KELM_FIELDS(m_characters, m_window, m_nameSheetUI, m_nameUI, m_messageUI, m_messageWriteEffect, m_arrowUI,
+                m_mobCharacterUI, m_sheetMinWidth, m_sheetOffsetWidth)
 };
 
 } // namespace kelm::adventure

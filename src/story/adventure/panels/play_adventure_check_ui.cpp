@@ -2,7 +2,7 @@
 
 #include "core/kelm_tester.h"
 #include "master/story/story.h"
-#include "story/adventure/stage/story_sound.h"
+#include "story/adventure/voice/adventure_voice.h"
 #include "ui/buttons/button_event.h"
 #include "ui/dialogs/dialog.h"
 #include "ui/text/label_ext.h"
@@ -28,6 +28,10 @@ void PlayAdventureCheckUI::Open(const StoryMst& story, bool canCancel, Action<bo
     else
         m_infoLabelUI->SetText(SYSTEM_TEXT_ID::MAIN_STORY_PLAY_CHECK_INFO, story.StoryNumber,
                                story.StoryName);
+}
+
+void PlayAdventureCheckUI::CompleteClose() {
+    if (m_uiDialog->IsOpen()) m_uiDialog->CompleteClose();
 }
 
 } // namespace kelm::adventure

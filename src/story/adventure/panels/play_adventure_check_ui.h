@@ -14,8 +14,15 @@ namespace kelm::adventure {
 /// Asks whether a story is to be played with its voice, which would have to be downloaded.
 class PlayAdventureCheckUI : public Component {
 public:
-    /// `onCompleted` is given whether to play the voice. Cancelling calls nothing.
+    /// `onCompleted` is given whether to play the voice. Cancelling, by the close button, the dimmed area or
+    /// the back key, only closes the dialog. A tester answers without voice, and sees no dialog.
     void Open(const StoryMst& story, bool canCancel, Action<bool> onCompleted);
+    void Open(const StoryMst& story, Action<bool> onCompleted) { Open(story, true, std::move(onCompleted)); }
+    void OpenWithoutCancel(const StoryMst& story, Action<bool> onCompleted) {
+        Open(story, false, std::move(onCompleted));
+    }
+    /// Without the closing animation.
+    void CompleteClose();
 
 private:
     Ref<UIDialog> m_uiDialog;

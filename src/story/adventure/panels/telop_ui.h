@@ -2,11 +2,12 @@
 
 #include "platform/widgets/label.h"
 #include "story/adventure/stage/cue.h"
+#include "story/adventure/stage/object_base.h"
 
 namespace kelm::adventure {
 
 /// A caption on a plate, which slides in, stays a while and slides out.
-class TelopUI : public Component {
+class TelopUI : public ObjectBase {
 public:
     Finish Play(const Cue& cue, const string& text, float waitSeconds, int fontSize);
     /// Ends the stay, if the caption is at rest.
@@ -28,8 +29,8 @@ private:
 
     Tween m_slide, m_wait;
     Action<> m_onEnded;
-    KELM_FIELDS(m_sheetUI, m_labelUI, m_slideDuration, m_sheetMinWidth, m_sheetOffsetWidth, m_startPosition,
-                m_waitPosition, m_endPosition)
+    KELM_MORE_FIELDS(ObjectBase, m_sheetUI, m_labelUI, m_slideDuration, m_sheetMinWidth, m_sheetOffsetWidth,
+                     m_startPosition, m_waitPosition, m_endPosition)
 };
 
 } // namespace kelm::adventure

@@ -61,9 +61,9 @@ List<std::pair<string_view, Parser>> CommandTable() {
 
         {"FadeIn", Calls(&AdvFadeManager::FadeIn)},
         {"FadeOut", Calls(&AdvFadeManager::FadeOut)},
-        {"ShakeScreen", Calls(&ScreenEffectManager::ShakeScreen)},
-        {"PlayScreenEffect", Calls(&ScreenEffectManager::Play)},
-        {"StopScreenEffect", Calls(&ScreenEffectManager::Stop)},
+        {"ShakeScreen", Calls(&AdventureScene::DoShakeScreen)},
+        {"PlayScreenEffect", Calls(&AdventureScene::DoPlayScreenEffect)},
+        {"StopScreenEffect", Calls(&AdventureScene::DoStopScreenEffect)},
 
         {"SetCharacter", Calls(&CharacterManager::SetCharacter)},
         {"ShowCharacter", Calls(&CharacterManager::ShowCharacter)},
@@ -72,7 +72,7 @@ List<std::pair<string_view, Parser>> CommandTable() {
         {"SetCharacterBrightness", Calls(&CharacterManager::SetBrightness)},
         {"MoveCharacter", Calls(&CharacterManager::MoveCharacter)},
         {"JumpCharacter", Calls(&CharacterManager::JumpCharacter)},
-        {"ShakeCharacter", Calls(&CharacterManager::ShakeCharacter)},
+        {"ShakeCharacter", Calls(&AdventureScene::DoShakeCharacter)},
         {"SetExpression", Calls(&CharacterManager::SetExpression)},
         {"ShowEmotion", Calls(&CharacterManager::ShowEmotion)},
         {"HideEmotion", Calls(&CharacterManager::HideEmotion)},

@@ -11,23 +11,35 @@ namespace kelm::adventure {
 
 KELM_COMPONENT(CharacterManager)
 
-constexpr float LISTENER_BRIGHTNESS = 0.7f;
-
 void CharacterManager::SetCharacter(const string& id, u32 charaId, const string& clothesName,
                                     const string& showName) {
     const Ptr<CharaClothesMst> clothes = CharaClothesTable::Find(charaId, clothesName);
     if (!clothes) return;
-    Ref<CharacterUI>& character = m_objects[id];
-    if (!character) {
-        character = Instantiate(m_template, this);
-        character->SetName(id);
-    }
+    const Ref<CharacterUI> character = GetOrCreateCharacter(id);
     character->m_showName = showName;
     character->Figure().Init(clothes, m_resources->Get(StandingCharacterUI::GetLoadPath(*clothes)));
 }
 
 Ref<CharacterUI> CharacterManager::GetCharacter(const string& id) const {
     return GetOrDefault(m_objects, id);
+}
+
+Ref<CharacterUI> CharacterManager::GetOrCreateCharacter(const string& id) {
+    Ref<CharacterUI>& character = m_objects[id];
+    if (!character) {
+        character = Instantiate(m_template, this);
+        character->SetName(id);
+        character->SetActive(false);
+    }
+    return character;
+}
+
+void CharacterManager::RemoveCharacter(const Ids& ids) {
+    for (const Ref<CharacterUI>& character : GetCharacterList(ids)) {
+        std::erase(m_showList, character);
+        m_objects.erase(character->Name());
+        character->DestroySceneObject();
+    }
 }
 
 List<Ref<CharacterUI>> CharacterManager::GetCharacterList(const Ids& ids) const {
@@ -91,13 +103,6 @@ Finish CharacterManager::JumpCharacter(const Cue& cue, const Ids& ids, float hei
     });
 }
 
-Finish CharacterManager::ShakeCharacter(const Cue& cue, const Ids& ids, ShakeType type, float seconds,
-                                        float power) {
-    return ForEach(cue, ids, [&](const Cue& own, CharacterUI& character) {
-        return character.Shake(own, type, seconds, power);
-    });
-}
-
 void CharacterManager::SetDirection(const Ids& ids, FlipType flip) {
     for (const auto& character : GetCharacterList(ids)) character->SetDirection(flip);
 }
@@ -110,10 +115,10 @@ void CharacterManager::SetExpression(const Ids& ids, ExpressionType type) {
     for (const auto& character : GetCharacterList(ids)) character->Figure().SetExpression(ToSpriteName(type));
 }
 
-void CharacterManager::SetTalkCharacter(const Ids& talkers) {
-    for (const auto& character : m_showList) character->Figure().SetBrightness(LISTENER_BRIGHTNESS);
+void CharacterManager::SetTalkCharacter(const Ids& talkers, float talking, float other) {
+    for (const auto& character : m_showList) character->Figure().SetBrightness(other);
     for (const auto& talker : GetCharacterList(talkers))
-        if (IsShown(*talker)) talker->Figure().SetBrightness(1);
+        if (IsShown(*talker)) talker->Figure().SetBrightness(talking);
 }
 
 Finish CharacterManager::ShowEmotion(const Cue& cue, const Ids& ids, const string& name,

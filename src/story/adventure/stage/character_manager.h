@@ -19,6 +19,9 @@ public:
     void SetCharacter(const string& id, u32 charaId, const string& clothesName, const string& showName);
     /// Empty for an id that was never set.
     Ref<CharacterUI> GetCharacter(const string& id) const;
+    /// A new one is named after its id, and stands off the stage.
+    Ref<CharacterUI> GetOrCreateCharacter(const string& id);
+    void RemoveCharacter(const Ids& ids);
     void RemoveAll();
 
     /// The newcomer stands in front. One who is shown already stays where she is.
@@ -27,24 +30,26 @@ public:
     Finish HideCharacter(const Cue& cue, const Ids& ids, ShowType type, float seconds);
     Finish MoveCharacter(const Cue& cue, const Ids& ids, Vec2 position, MoveType, float seconds);
     Finish JumpCharacter(const Cue& cue, const Ids& ids, float height, float seconds, int count);
-    Finish ShakeCharacter(const Cue& cue, const Ids& ids, ShakeType type, float seconds, float power);
 
     void SetDirection(const Ids& ids, FlipType flip);
     /// At once, whatever time the script gives.
     void SetBrightness(const Ids& ids, float brightness, float seconds = 0);
     void SetExpression(const Ids& ids, ExpressionType type);
-    /// Dims everybody else on the stage.
-    void SetTalkCharacter(const Ids& talkers);
+    /// The talkers on the stage take the one brightness, and everybody else on it the other.
+    void SetTalkCharacter(const Ids& talkers, float talking = 1, float other = LISTENER_BRIGHTNESS);
+    static constexpr float LISTENER_BRIGHTNESS = 0.7f;
 
     /// Each id takes the flip at its place in the list, or else the last.
     Finish ShowEmotion(const Cue& cue, const Ids& ids, const string& name, const List<FlipType>& flips,
                        Vec2 offset);
     void HideEmotion(const Ids& ids);
 
-private:
     using Operation = Func<Finish(const Cue&, CharacterUI&)>;
-    List<Ref<CharacterUI>> GetCharacterList(const Ids& ids) const;
+    /// Runs on every character of the ids side by side, and ends with the last; at once with none.
     Finish ForEach(const Cue& cue, const Ids& ids, const Operation& operation) const;
+
+private:
+    List<Ref<CharacterUI>> GetCharacterList(const Ids& ids) const;
     bool IsShown(const CharacterUI& character) const;
 
     Ref<ResourceLoader> m_resources;

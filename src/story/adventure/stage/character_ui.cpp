@@ -1,6 +1,5 @@
 #include "story/adventure/stage/character_ui.h"
 
-#include "story/adventure/stage/screen_effects.h"
 #include "ui/effects/animation_players.h"
 
 namespace kelm::adventure {
@@ -13,15 +12,8 @@ namespace {
 const Vec2 EMOTION_OFFSET(80, 120);
 constexpr float OFF_STAGE_X = 900;
 
-/// Figures slide only sideways.
-Transition TransitionOf(ShowType type, Transition::Way way) {
-    const Transition transition = Transition::Of(type, way);
-    return transition.side.y == 0 ? transition : Transition();
-}
-
-Vec2 Wing(const Transition& transition, Vec2 position) {
-    return transition.Slides() ? transition.side * OFF_STAGE_X : position;
-}
+using enum ShowType;
+using enum ShowPositionType;
 
 float Sign(FlipType flip) {
     return flip == FlipType::REVERSE ? -1 : 1;
@@ -33,30 +25,64 @@ float Eased(const Curve& curve, float share) {
 
 } // namespace
 
+const ShowTypeTable CharacterUI::SHOW_TYPE_DATA = {
+    {NONE, {CURRENT, CURRENT, 1, 1}},
+    {FADE_IN, {CURRENT, CURRENT, 0, 1}},
+    {SLIDE_IN_LEFT, {LEFT_OUT, CURRENT, 1, 1}},
+    {SLIDE_IN_RIGHT, {RIGHT_OUT, CURRENT, 1, 1}},
+    {SLIDE_FADE_IN_LEFT, {LEFT_OUT, CURRENT, 0, 1}},
+    {SLIDE_FADE_IN_RIGHT, {RIGHT_OUT, CURRENT, 0, 1}},
+};
+
+const ShowTypeTable CharacterUI::HIDE_TYPE_DATA = {
+    {NONE, {CURRENT, CURRENT, 1, 1}},
+    {FADE_OUT, {CURRENT, CURRENT, 1, 0}},
+    {SLIDE_OUT_LEFT, {CURRENT, LEFT_OUT, 1, 1}},
+    {SLIDE_OUT_RIGHT, {CURRENT, RIGHT_OUT, 1, 1}},
+    {SLIDE_FADE_OUT_LEFT, {CURRENT, LEFT_OUT, 1, 0}},
+    {SLIDE_FADE_OUT_RIGHT, {CURRENT, RIGHT_OUT, 1, 0}},
+};
+
+Vec3 CharacterUI::GetTargetPosition(ShowPositionType type) const {
+    if (type == LEFT_OUT) return {-OFF_STAGE_X, 0, 0};
+    if (type == RIGHT_OUT) return {OFF_STAGE_X, 0, 0};
+    return LocalPosition();
+}
+
 Finish CharacterUI::Show(const Cue& cue, Vec2 position, ShowType type, float seconds) {
     m_move.Complete();
     m_transition.Complete();
+    SetLocalPosition(Vec3(position, 0));
+    RootUI().SetAlpha(0);
     SetActive(true);
-    const Transition transition = TransitionOf(type, Transition::Way::In);
-    SetLocalPosition(position);
-    m_transition = Glide(this, seconds, [=, this](float share) {
-        if (transition.Slides()) SetLocalPosition(glm::mix(Wing(transition, position), position, share));
-        m_rootUI->SetAlpha(transition.AlphaAt(share));
-    });
-    return Cue{cue.isSkip || seconds <= 0, cue.onEnded}.Follow(m_transition);
+    return Transit({cue.isSkip || seconds <= 0, cue.onEnded}, SHOW_TYPE_DATA, type, seconds, {});
 }
 
 Finish CharacterUI::Hide(const Cue& cue, ShowType type, float seconds) {
     m_transition.Complete();
-    const Transition transition = TransitionOf(type, Transition::Way::Out);
-    m_transition = Glide(this, seconds, [=, this, position = Vec2(LocalPosition())](float share) {
-        if (transition.Slides()) SetLocalPosition(glm::mix(position, Wing(transition, position), share));
-        m_rootUI->SetAlpha(transition.AlphaAt(share));
-    });
-    return cue.Follow(m_transition, Weak(this, [this] {
-                          HideEmotion();
-                          SetActive(false);
-                      }));
+    return Transit(cue, HIDE_TYPE_DATA, type, seconds, Weak(this, [this] {
+                       HideEmotion();
+                       SetActive(false);
+                   }));
+}
+
+Finish CharacterUI::Transit(const Cue& cue, const ShowTypeTable& table, ShowType type, float seconds,
+                            Action<> last) {
+    const ShowTypeData& entry = EntryOf(table, type);
+    const Vec3 start = GetTargetPosition(entry.startPos);
+    const Vec3 end = GetTargetPosition(entry.endPos);
+    const bool moves = type >= SLIDE_IN_TOP;
+    if (moves) SetLocalPosition(start);
+    RootUI().SetAlpha(entry.startAlpha);
+    m_transition = Tweens::Sequence()
+                       .Append(SetAlpha(entry.endAlpha, seconds, Ease::Linear))
+                       .Join(moves ? SetPosition(end, seconds, Ease::Linear) : Tween());
+    return cue.Follow(m_transition, std::move(last));
+}
+
+void CharacterUI::SetStandLayer(int layer) {
+    m_depth = layer * BASE_DEPTH;
+    RootUI().SetDepth(m_depth);
 }
 
 Finish CharacterUI::Move(const Cue& cue, Vec2 position, float seconds) {
@@ -75,10 +101,6 @@ Finish CharacterUI::Jump(const Cue& cue, float height, float seconds, int count)
     return cue.Follow(jumps.SetLoops(count));
 }
 
-Finish CharacterUI::Shake(const Cue& cue, ShakeType type, float seconds, float power) {
-    return adventure::Shake(cue, m_characterRoot, type, seconds, power);
-}
-
 void CharacterUI::SetDirection(FlipType flip) {
     m_characterRoot->SetLocalScaleX(Sign(flip));
 }
@@ -91,6 +113,8 @@ void CharacterUI::ShowEmotion(const Ref<AnimationPlayer>& mark, FlipType flip, V
     const Ref<AnimationPlayer> copy = m_playingEmotion = Instantiate(mark, m_characterRoot);
     copy->SetLocalPosition((m_figure->FacePosition() + EMOTION_OFFSET + offset) * mirror);
     copy->SetLocalScale(mirror);
+    if (const Ref<Widget> widget = copy->GetComponent<Widget>())
+        widget->SetDepth(m_depth + EMOTION_DEPTH_OFFSET);
     copy->Play([copy, onEnded] {
         copy->DestroySceneObject();
         onEnded();

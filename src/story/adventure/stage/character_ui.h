@@ -3,6 +3,7 @@
 #include "content/story/vocabulary.h"
 #include "platform/widgets/widget.h"
 #include "story/adventure/stage/cue.h"
+#include "story/adventure/stage/object_base.h"
 #include "ui/idols/standing_character.h"
 
 namespace kelm {
@@ -12,7 +13,7 @@ class AnimationPlayer;
 namespace kelm::adventure {
 
 /// One member of a story's cast. It is inactive while it is off the stage.
-class CharacterUI : public Component {
+class CharacterUI : public ObjectBase {
 public:
     /// The name under which she speaks.
     string m_showName;
@@ -24,18 +25,30 @@ public:
     Finish Move(const Cue& cue, Vec2 position, float seconds);
     /// Each jump takes `seconds`.
     Finish Jump(const Cue& cue, float height, float seconds, int count);
-    Finish Shake(const Cue& cue, ShakeType type, float seconds, float power);
+    /// Where emotion marks are placed, and what a shake moves, so that it adds to her other motions.
+    const Ref<SceneObject>& CharacterRoot() const { return m_characterRoot; }
+    const Ref<SceneObject>& ShakeRoot() const { return m_characterRoot; }
     void SetDirection(FlipType flip);
-    /// Higher layers stand in front.
-    void SetStandLayer(int layer) { m_rootUI->SetDepth(layer); }
+    /// Higher layers stand in front: each takes `BASE_DEPTH` depths, for her body, face and mark.
+    void SetStandLayer(int layer);
+    int Depth() const { return m_depth; }
+
+    static constexpr int BASE_DEPTH = 5;
+    static constexpr int EMOTION_DEPTH_OFFSET = 2;
+    /// Only the sideways slides move a figure; the other types only fade, or neither.
+    static const ShowTypeTable SHOW_TYPE_DATA;
+    static const ShowTypeTable HIDE_TYPE_DATA;
 
     /// Plays a copy of `mark` beside her face, in place of the one that is there.
     void ShowEmotion(const Ref<AnimationPlayer>& mark, FlipType flip, Vec2 offset, Action<> onEnded);
     void HideEmotion();
 
 private:
+    Vec3 GetTargetPosition(ShowPositionType type) const;
+    /// Along the table's row for `type`; `last` runs after the command has ended.
+    Finish Transit(const Cue& cue, const ShowTypeTable& table, ShowType type, float seconds, Action<> last);
+
     // Each kind of motion has an object of its own, so that they add up and none displaces her for good.
-    Ref<Widget> m_rootUI;
     Ref<SceneObject> m_jumper;
     Ref<SceneObject> m_characterRoot;
     Ref<StandingCharacterUI> m_figure;
@@ -43,9 +56,10 @@ private:
     Curve m_jumpEase;
 
     Tween m_transition;
+    int m_depth = 0;
     Tween m_move;
     Ref<AnimationPlayer> m_playingEmotion;
-    KELM_FIELDS(m_rootUI, m_jumper, m_characterRoot, m_figure, m_moveEase, m_jumpEase)
+    KELM_MORE_FIELDS(ObjectBase, m_jumper, m_characterRoot, m_figure, m_moveEase, m_jumpEase)
 };
 
 } // namespace kelm::adventure

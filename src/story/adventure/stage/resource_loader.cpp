@@ -7,6 +7,7 @@
 #include "master/charas/chara_clothes.h"
 #include "master/story/one_picture.h"
 #include "platform/render/texture.h"
+#include "story/adventure/stage/picture_manager.h"
 #include "ui/idols/standing_character.h"
 
 #include <set>
@@ -17,10 +18,6 @@ KELM_COMPONENT(ResourceLoader)
 
 string BackgroundKey(string_view name) {
     return fmt::format("Textures/Adventure/{}.png", name);
-}
-
-string PictureKey(const OnePictureMst& picture) {
-    return "Textures/" + picture.FilePath;
 }
 
 string NameKey(u32 charaId) {
@@ -35,8 +32,6 @@ List<string> TextureKeysOf(const CommandArugments& line) {
         const u32 charaId = ParseOr<u32>(line.ToStr(ArgsType::PARAM_02));
         if (const auto clothes = CharaClothesTable::Find(charaId, line.ToStr(ArgsType::PARAM_03)))
             return {StandingCharacterUI::GetLoadPath(*clothes)};
-    } else if (command == "ShowPicture") {
-        if (const auto picture = OnePictureTable::FindAtPictureName(name)) return {PictureKey(*picture)};
     } else if (command == "ShowCharaProfile") {
         const auto profile = CharaProfileTable::FindAtCharaProfileId(ParseOr<u32>(name));
         if (!profile) return {};
@@ -48,9 +43,14 @@ List<string> TextureKeysOf(const CommandArugments& line) {
 
 void ResourceLoader::Load(const List<string>& lines, Action<> onLoaded) {
     std::set<string> keys;
-    for (const string& line : lines)
-        for (const string& key : TextureKeysOf(CommandArugments(Split(line, ARGS_SEPARATOR))))
-            keys.insert(key);
+    List<Ptr<OnePictureMst>> pictures;
+    for (const string& line : lines) {
+        const CommandArugments command(Split(line, ARGS_SEPARATOR));
+        for (const string& key : TextureKeysOf(command)) keys.insert(key);
+        if (command[ArgsType::COMMAND_NAME] != "ShowPicture") continue;
+        const auto picture = OnePictureTable::FindAtPictureName(command.ToStr(ArgsType::PARAM_01));
+        if (picture && !Contains(pictures, picture)) pictures.push_back(picture);
+    }
 
     const auto load = [this](const string& key, const Action<>& next) {
         Loader::LoadWithDownloadErrorDialog<Texture>(this, key,
@@ -59,7 +59,9 @@ void ResourceLoader::Load(const List<string>& lines, Action<> onLoaded) {
                                                          next();
                                                      });
     };
-    MultiTask::Play(keys, load, std::move(onLoaded));
+    MultiTask task;
+    task.Add([pictures](Action<> next) { OnePictureUI::LoadTextures(pictures, {}, next); });
+    task.PlayAll(keys, load, std::move(onLoaded));
 }
 
 Ptr<Texture> ResourceLoader::Get(const string& key) const {

@@ -5,19 +5,18 @@
 
 namespace kelm {
 class Texture;
-struct OnePictureMst;
 } // namespace kelm
 
 namespace kelm::adventure {
 
 string BackgroundKey(string_view name);
-string PictureKey(const OnePictureMst& picture);
 string NameKey(u32 charaId);
 
-/// The textures that a script line shows. A name without a master row has none.
+/// The textures that a script line shows, pictures aside. A name without a master row has none.
 List<string> TextureKeysOf(const CommandArugments& line);
 
-/// Holds the textures of the playing story, so that nothing loads while it is read.
+/// Holds the textures of the playing story, so that nothing loads while it is read. Pictures are kept in
+/// their own cache.
 class ResourceLoader : public Component {
 public:
     /// A texture that cannot be had opens the download error dialog, and nothing is called back.

@@ -1,7 +1,6 @@
 #include "story/adventure/stage/screen_effects.h"
 
 #include "core/scene/color_utils.h"
-#include "platform/scene/random.h"
 #include "ui/effects/animation_players.h"
 
 namespace kelm::adventure {
@@ -11,20 +10,6 @@ KELM_COMPONENT(FadeUI)
 KELM_COMPONENT(AdvFadeManager)
 
 namespace {
-
-constexpr float SYSTEM_FADE_DURATION = 0.25f;
-/// Radians that a wave runs through, however long it lasts.
-constexpr float SHAKE_CYCLE = 100;
-
-Vec2 ShakeOffset(ShakeType type, float share) {
-    const float wave = std::sin(share * SHAKE_CYCLE);
-    switch (type) {
-    case ShakeType::RANDOM: return {Random::Range(-1.f, 1.f), Random::Range(-1.f, 1.f)};
-    case ShakeType::HORAIZONTAL: return {wave, 0};
-    case ShakeType::VERTICAL: return {0, wave};
-    }
-    return Vec2(0);
-}
 
 /// "#rgb", "#rgba", "#rrggbb", "#rrggbbaa" or a name.
 optional<Color> ParseHtmlColor(string_view text) {
@@ -40,46 +25,73 @@ optional<Color> ParseHtmlColor(string_view text) {
 
 } // namespace
 
-Finish Shake(const Cue& cue, const Ref<SceneNode>& target, ShakeType type, float seconds, float power) {
-    if (cue.isSkip || seconds <= 0) return cue.End();
-    return cue.Follow(Glide(target, seconds, [=](float share) {
-        target->SetLocalPosition(ShakeOffset(type, share) * power * (1 - share));
-    }));
+void ScreenEffectManager::Data::Play(Action<> onCompleted) const {
+    m_effectUI->Stop();
+    m_effectUI->Play(std::move(onCompleted));
 }
 
-Finish ScreenEffectManager::ShakeScreen(const Cue& cue, ShakeType type, float seconds, float power) {
-    return Shake(cue, m_screenRoot, type, seconds, power);
+void ScreenEffectManager::Data::Stop() const {
+    m_effectUI->Stop();
 }
 
-Finish ScreenEffectManager::Play(const Cue& cue) {
-    if (cue.isSkip) return cue.End();
+void ScreenEffectManager::Play(ScreenEffectType type, Action<> onCompleted) {
+    const auto entry =
+        std::ranges::find_if(m_table, [type](const Data& data) { return data.IsEquals(type); });
+    if (entry == m_table.end() || type == ScreenEffectType::NONE) return onCompleted();
     Stop();
-    m_ripple->Play(cue.onEnded);
-    return Weak(this, &ScreenEffectManager::Stop);
+    m_onComplted = std::move(onCompleted);
+    m_plauingData = *entry;
+    m_plauingData->Play(Weak(this, &ScreenEffectManager::OnCompleted));
 }
 
 void ScreenEffectManager::Stop() {
-    m_ripple->Stop();
+    if (!m_plauingData) return;
+    OnCompleted();
+    std::exchange(m_plauingData, std::nullopt)->Stop();
+}
+
+void ScreenEffectManager::OnCompleted() {
+    m_onComplted.Take()();
 }
 
 void FadeUI::Init(bool isIn) {
     m_fade.Kill();
     m_isIn = isIn;
     m_filterUI->SetColor(Color::Black());
-    m_filterUI->SetAlpha(isIn ? 0 : 1);
+    SetAlpha(isIn ? 0 : 1);
     SetActive(!isIn);
 }
 
-Finish FadeUI::FadeInOut(const Cue& cue, bool fadeIn, float seconds, string_view hexColor) {
-    if (cue.isSkip) Init(fadeIn);
-    if (fadeIn == m_isIn) return cue.End();
+void FadeUI::SetColor(string_view hexColor) {
+    if (const optional<Color> color = ParseHtmlColor(hexColor)) m_filterUI->SetColor(*color);
+}
+
+void FadeUI::SetAlpha(float value) {
+    m_filterUI->SetAlpha(value);
+}
+
+Finish FadeUI::FadeInOut(float time, string_view hexColor, bool fadeIn, Action<> onEnded) {
+    if (fadeIn == m_isIn) {
+        onEnded();
+        return {};
+    }
+    // A fade that ran on would set its own alpha when it ends, over this one's.
     m_fade.Complete();
     m_isIn = fadeIn;
-    if (const optional<Color> color = ParseHtmlColor(hexColor)) m_filterUI->SetColor(*color);
+    const float from = fadeIn ? 1 : 0;
+    const float to = 1 - from;
+    SetColor(hexColor);
+    SetAlpha(from);
     SetActive(true);
-    m_fade =
-        Glide(this, seconds, [=, this](float share) { m_filterUI->SetAlpha(fadeIn ? 1 - share : share); });
-    return cue.Follow(m_fade, Weak(this, [this] { SetActive(!m_isIn); }));
+    m_fade = TweenUtils::To(
+                 this, [this](float alpha) { SetAlpha(alpha); }, from, to, time)
+                 .SetEase(Ease::Linear)
+                 .OnCompleteSafe(this, [this, to, onEnded] {
+                     SetAlpha(to);
+                     SetActive(!m_isIn);
+                     onEnded();
+                 });
+    return [fade = m_fade] { fade.Complete(); };
 }
 
 void AdvFadeManager::Init() {
@@ -88,23 +100,25 @@ void AdvFadeManager::Init() {
     m_systemFadeUI->Init(true);
 }
 
-Finish AdvFadeManager::FadeIn(const Cue& cue, float seconds, const string& hexColor, LayerType layer) {
-    return FadeInOut(cue, true, seconds, hexColor, layer);
+Finish AdvFadeManager::FadeInOut(const Cue& cue, float time, const string& hexColor, LayerType layerType,
+                                 bool fadeIn) {
+    const Ref<FadeUI> layer = GetFadeUI(layerType);
+    if (!layer) return cue.End();
+    if (!cue.isSkip) return layer->FadeInOut(time, hexColor, fadeIn, cue.onEnded);
+    layer->Init(fadeIn);
+    return cue.End();
 }
 
-Finish AdvFadeManager::FadeOut(const Cue& cue, float seconds, const string& hexColor, LayerType layer) {
-    return FadeInOut(cue, false, seconds, hexColor, layer);
+Ref<FadeUI> AdvFadeManager::GetFadeUI(LayerType layerType) const {
+    switch (layerType) {
+    case LayerType::BACK: return m_backFadeUI;
+    case LayerType::FRONT: return m_frontFadeUI;
+    }
+    return {};
 }
 
-Finish AdvFadeManager::FadeInOut(const Cue& cue, bool fadeIn, float seconds, const string& hexColor,
-                                 LayerType layer) {
-    if (layer != LayerType::FRONT && layer != LayerType::BACK) return cue.End();
-    return (layer == LayerType::FRONT ? m_frontFadeUI : m_backFadeUI)
-        ->FadeInOut(cue, fadeIn, seconds, hexColor);
-}
-
-void AdvFadeManager::SystemFadeInOut(bool isFadeIn, Action<> onCompleted) {
-    m_systemFadeUI->FadeInOut({.onEnded = std::move(onCompleted)}, isFadeIn, SYSTEM_FADE_DURATION);
+void AdvFadeManager::SystamFadeInOut(float time, bool isFadeIn, Action<> onCompleted) {
+    m_systemFadeUI->FadeInOut(time, SYSTEM_FADE_COLOR_CODE, isFadeIn, std::move(onCompleted));
 }
 
 } // namespace kelm::adventure

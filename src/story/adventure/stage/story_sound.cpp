@@ -1,13 +1,7 @@
 #include "story/adventure/stage/story_sound.h"
 
 #include "content/sound/bgm_player.h"
-#include "content/sound/cue_sheet.h"
 #include "content/sound/se_player.h"
-#include "content/sound/sound_download_task.h"
-#include "content/sound/sound_files.h"
-#include "content/sound/voice_handle.h"
-#include "content/story/script_format.h"
-#include "master/story/story.h"
 #include "platform/audio/sound_source.h"
 
 namespace kelm::adventure {
@@ -15,12 +9,6 @@ namespace kelm::adventure {
 KELM_COMPONENT(StorySound)
 
 namespace {
-
-void Speak(const Ptr<VoiceHandle>& bank, const string& cueName) {
-    if (!bank || cueName.empty() || cueName == NONE_NAME) return;
-    bank->Stop();
-    bank->Play(cueName);
-}
 
 Routine CallWhen(Func<bool()> condition, Action<> action) {
     while (!condition()) co_await Wait::NextFrame();
@@ -35,18 +23,6 @@ Finish FadeSound(const Cue& cue, Action<> (*stop)(float, Action<>), bool fadeOut
 }
 
 } // namespace
-
-StoryVoiceData::StoryVoiceData(string_view cueSheetName)
-    : m_cueSheetName(cueSheetName == NONE_NAME ? "" : cueSheetName) {}
-
-StoryVoiceData StoryVoiceData::Of(u32 storyId) {
-    const Ptr<StoryMst> story = StoryTable::FindAtStoryId(storyId);
-    return StoryVoiceData(story ? story->CueSheetName : "");
-}
-
-bool StoryVoiceData::IsDownloaded() const {
-    return IsValid() && SoundFiles::IsDownloadedLatest(m_cueSheetName);
-}
 
 Finish StorySound::PlaySe(const Cue& cue, const string& name, float volume, bool isLoop) {
     if (cue.isSkip && !isLoop) return cue.End();
@@ -75,38 +51,6 @@ void StorySound::PlayBgm(const string& name, float volume, bool isLoop) {
 
 Finish StorySound::StopBgm(const Cue& cue, bool fadeOut, float seconds) {
     return FadeSound(cue, BgmPlayer::Stop, fadeOut, seconds);
-}
-
-void StorySound::LoadVoice(const StoryVoiceData& voice, Action<> onLoaded) {
-    const Action<> open = Weak(this, [this, voice, onLoaded] {
-        m_storyVoice = voice.IsDownloaded() ? VoiceHandle::GetHandle(voice.CueSheetName()) : nullptr;
-        m_commonVoice = CueSheetTypeExt::GetVoiceHandle(CueSheetType::ADV_COMMON_VOICE);
-        for (const auto& bank : {m_storyVoice, m_commonVoice}) VoiceHandleExt::AddCueSheetIfNotNull(bank);
-        onLoaded();
-    });
-    voice.IsValid() ? SoundDownloadTask().Play(voice.CueSheetName(), open) : open();
-}
-
-void StorySound::ReleaseVoice() {
-    StopVoice();
-    VoiceHandleExt::RemoveCueSheetIfNotNull(std::exchange(m_storyVoice, nullptr));
-    VoiceHandleExt::RemoveCueSheetIfNotNull(std::exchange(m_commonVoice, nullptr));
-}
-
-void StorySound::PlayVoice(const string& cueName) {
-    Speak(m_storyVoice, cueName);
-}
-
-void StorySound::PlayCommonVoice(const string& cueName) {
-    Speak(m_commonVoice, cueName);
-}
-
-bool StorySound::IsPlayingVoice() const {
-    return m_storyVoice && m_storyVoice->IsPlaying();
-}
-
-void StorySound::StopVoice() {
-    for (const auto& bank : {m_storyVoice, m_commonVoice}) VoiceHandleExt::StopIfNotNll(bank);
 }
 
 } // namespace kelm::adventure

@@ -1,0 +1,35 @@
+// The commands that the scene carries out itself on its stage: shakes and the screen effect.
+
+#include "story/adventure/adventure_scene.h"
+#include "story/adventure/stage/character_manager.h"
+#include "story/adventure/stage/character_ui.h"
+#include "story/adventure/stage/screen_effects.h"
+
+namespace kelm::adventure {
+
+Finish AdventureScene::DoShakeScreen(const Cue& cue, ShakeType shakeType, float time, float power) {
+    return m_shakeManager.Shake(m_screenRoot, shakeType, time, power, ShakeManager::SCREEN_CYCLE, cue.isSkip,
+                                cue.onEnded);
+}
+
+Finish AdventureScene::DoShakeCharacter(const Cue& cue, const Ids& objectId, ShakeType shakeType, float time,
+                                        float power) {
+    return GetComponentInChildren<CharacterManager>(true)->ForEach(
+        cue, objectId, [&](const Cue& own, CharacterUI& character) {
+            return m_shakeManager.Shake(character.ShakeRoot(), shakeType, time, power,
+                                        ShakeManager::SCREEN_CYCLE, own.isSkip, own.onEnded);
+        });
+}
+
+Finish AdventureScene::DoPlayScreenEffect(const Cue& cue) {
+    if (cue.isSkip) return cue.End();
+    const Ref<ScreenEffectManager> effects = GetComponentInChildren<ScreenEffectManager>(true);
+    effects->Play(ScreenEffectType::RIPPLE, cue.onEnded);
+    return Weak(effects, &ScreenEffectManager::Stop);
+}
+
+void AdventureScene::DoStopScreenEffect() {
+    GetComponentInChildren<ScreenEffectManager>(true)->Stop();
+}
+
+} // namespace kelm::adventure

@@ -1,0 +1,61 @@
+#include "platform/widgets/sprite.h"
+#include "story/adventure/panels/choice_ui.h"
+#include "story/adventure/panels/menu_ui.h"
+#include "ui/kit_test.h"
+
+namespace kelm::adventure {
+namespace {
+
+TEST(StoryChoices, TheTakenIndicesAreKeptInOrder) {
+    ChoicResultData result;
+    result.SetSelectId(1);
+    result.SetSelectId(0);
+    EXPECT_EQ(result.SelectChoiceId(), List<int>({1, 0}));
+    EXPECT_EQ(result.GetSelectChoicId(0), 1);
+    EXPECT_EQ(result.GetSelectChoicId(1), 0);
+    EXPECT_EQ(result.GetSelectChoicId(2), -1);
+    EXPECT_EQ(result.GetSelectChoicId(-1), -1);
+    result.Clear();
+    EXPECT_EQ(result.GetSelectChoicId(0), -1);
+}
+
+class StoryMenu : public KitTest {};
+
+TEST_F(StoryMenu, TheDrawerSlidesBetweenItsPlacesAndRefusesTapsMeanwhile) {
+    Show(
+        R"(<Widget name="menu" with="MenuUI" openedPosX="-300" closedPosX="0" openDuration="0.2" openEase="Linear">
+              <TextButton name="openButtonUI" text="Menu"><Sprite name="arrowUI"/></TextButton>
+              <TextButton name="autoButtonUI" text="Auto" y="100"/>
+              <TextButton name="skipButtonUI" text="Skip" y="200"/>
+              <TextButton name="logButtonUI" text="Log" y="-100"/>
+              <TextButton name="hideButtonUI" text="Hide" y="-200"/>
+            </Widget>)");
+    const Ref<MenuUI> menu = Get<MenuUI>("menu");
+    int autoCount = 0;
+    menu->mCanRelease(Weak(menu, &MenuUI::IsNotMoving));
+    menu->mReleasedAutoButtonUI([&] { ++autoCount; });
+    menu->Init();
+
+    menu->Open(true);
+    EXPECT_TRUE(menu->IsMoving());
+    EXPECT_EQ(Get<Sprite>("arrowUI")->SpriteName(), "window_frame_adv_arrow_right")
+        << "at the start of the slide";
+    StepSeconds(0.1f);
+    EXPECT_NEAR(menu->GetLocalPositionX(), -150, 10);
+    TapText("Auto");
+    EXPECT_EQ(autoCount, 0) << "refused while it slides";
+    StepSeconds(0.15f);
+    EXPECT_FALSE(menu->IsMoving());
+    EXPECT_EQ(menu->GetLocalPositionX(), -300);
+    TapText("Auto");
+    EXPECT_EQ(autoCount, 1);
+
+    menu->Open(false);
+    StepSeconds(0.25f);
+    EXPECT_EQ(menu->GetLocalPositionX(), 0);
+    menu->CanSkip(false);
+    EXPECT_FALSE(Get<UIButtonEvent>("skipButtonUI")->IsActiveSelf());
+}
+
+} // namespace
+} // namespace kelm::adventure

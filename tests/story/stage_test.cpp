@@ -1,0 +1,301 @@
+#include "base/checkout.h"
+#include "master/master_manager.h"
+#include "master/story/one_picture.h"
+#include "story/adventure/stage/character_manager.h"
+#include "story/adventure/stage/character_ui.h"
+#include "story/adventure/stage/object_base.h"
+#include "story/adventure/stage/picture_manager.h"
+#include "story/adventure/stage/screen_effects.h"
+#include "story/adventure/stage/shake_manager.h"
+#include "support/widget_test.h"
+
+#include "platform/widgets/picture.h"
+
+namespace kelm::adventure {
+namespace {
+
+using namespace testing;
+
+class StoryStage : public WidgetTest {
+protected:
+    StoryStage() {
+        Show(R"(<Picture name="object" with="TextureUI"/><Picture name="animated" with="TweenAnimationUI"/>
+                <Widget name="layers" with="LayerManager" layer00="zero" layer01="one" layer02="two" layer03="three"
+                        layer04="four" talkLayer="talk">
+                  <Widget name="zero"/><Widget name="one"/><Widget name="two"/><Widget name="three"/>
+                  <Widget name="four"/><Widget name="talk"/>
+                </Widget>)");
+        object = Get<TextureUI>("object");
+        animated = Get<TweenAnimationUI>("animated");
+    }
+
+    Ref<TextureUI> object;
+    Ref<TweenAnimationUI> animated;
+};
+
+TEST_F(StoryStage, ObjectsClampTheirAlphaAndEaseButAnimationsStartAtOnce) {
+    int endCount = 0;
+    object->SetAlpha(0.5f);
+    object->SetAlpha(1.5f, 0.5f, Ease::Linear, [&] { ++endCount; });
+    animated->SetAlpha(1.5f, 0.5f, Ease::Linear, [&] { ++endCount; });
+    animated->PlayCore<Vec3>(
+        Vec3(5, 0, 0), Vec3(25, 0, 0), 0.5f, Ease::Linear,
+        [](Vec3 from, Vec3 to, float share) { return glm::mix(from, to, share); },
+        [&](Vec3 position) { animated->SetPosition(position); }, {});
+    object->SetPosition(Vec3(100, 0, 0), 0.5f, Ease::OutBack);
+    EXPECT_EQ(animated->LocalPosition(), Vec3(5, 0, 0)) << "the animation shows its start before any step";
+    EXPECT_EQ(object->LocalPosition(), Vec3(0)) << "the object waits for the first step";
+
+    float farthest = 0;
+    for (int i = 0; i < 40; ++i) {
+        StepFrames();
+        farthest = std::max(farthest, object->LocalPosition().x);
+    }
+    EXPECT_EQ(endCount, 2);
+    EXPECT_FLOAT_EQ(object->GetComponent<Picture>()->Alpha(), 1);
+    EXPECT_FLOAT_EQ(animated->GetComponent<Picture>()->Alpha(), 1.5f);
+    EXPECT_EQ(farthest, 100) << "an overshooting ease stops at the target";
+    EXPECT_EQ(animated->LocalPosition(), Vec3(25, 0, 0));
+}
+
+TEST_F(StoryStage, AnglesTurnAsPlainNumbers) {
+    object->SetAngle(350);
+    object->SetAngle(10, 1, Ease::Linear);
+    StepSeconds(0.5f);
+    EXPECT_NEAR(object->LocalEulerAngles().z, 180, 1);
+    StepSeconds(0.6f);
+    EXPECT_NEAR(object->LocalEulerAngles().z, 10, 1e-3f);
+}
+
+TEST_F(StoryStage, AGoneObjectRunsNothing) {
+    bool isEnded = false;
+    const Tween running = object->SetAlpha(0, 0.5f, Ease::Linear, [&] { isEnded = true; });
+    object->DestroySceneObject();
+    StepFrames();
+    EXPECT_FALSE(
+        ObjectBaseExt::SetAlphaIfNotNull(object, 0, 0.5f, Ease::Linear, [&] { isEnded = true; }).IsActive());
+    StepSeconds(1);
+    EXPECT_FALSE(isEnded) << "nor does a tween that it had begun";
+}
+
+TEST_F(StoryStage, TexturesAndLayers) {
+    object->SetBrightness(0.5f);
+    EXPECT_EQ(object->GetComponent<Picture>()->GetColor(), Color(0.5f, 0.5f, 0.5f, 0.5f));
+
+    const Ref<LayerManager> layers = Get<LayerManager>("layers");
+    EXPECT_EQ(layers->GetLayer(ShowLayerType::LAYER_02)->Name(), "two");
+    EXPECT_EQ(layers->GetLayer(ShowLayerType::TALK_LAYER)->Name(), "talk");
+    EXPECT_FALSE(layers->GetLayer(ShowLayerType(6)));
+
+    object->SetLocalPosition(Vec3(30, 40, 0));
+    layers->SetLayer(object, ShowLayerType::LAYER_02);
+    EXPECT_EQ(object->GetParent()->Name(), "two");
+    EXPECT_EQ(object->LocalPosition(), Vec3(30, 40, 0));
+}
+
+TEST_F(StoryStage, AFadeTowardsTheStateItHasEndsAtOnceAndASkipEndsInBlack) {
+    Show(R"(<Widget name="fades" with="AdvFadeManager">
+              <Widget name="frontFadeUI" with="FadeUI"><Widget name="filterUI"/></Widget>
+              <Widget name="backFadeUI" with="FadeUI"><Widget name="filterUI"/></Widget>
+              <Widget name="systemFadeUI" with="FadeUI"><Widget name="filterUI"/></Widget>
+            </Widget>)");
+    const Ref<AdvFadeManager> fades = Get<AdvFadeManager>("fades");
+    const Ref<Widget> filter = fades->GetFadeUI(LayerType::BACK)->GetComponentsInChildren<Widget>(true).at(1);
+    fades->Init();
+    int endCount = 0;
+    const Cue cue{false, [&] { ++endCount; }};
+
+    EXPECT_FALSE(fades->FadeIn(cue, 1, "#ffffff", LayerType::BACK));
+    EXPECT_FALSE(fades->FadeIn(cue, 1, "#ffffff", LayerType(2)));
+    EXPECT_EQ(endCount, 2);
+    EXPECT_EQ(filter->GetColor(), Color(0, 0, 0, 0)) << "nothing changed";
+
+    EXPECT_TRUE(fades->FadeOut(cue, 1, "white", LayerType::BACK));
+    StepSeconds(0.5f);
+    EXPECT_NEAR(filter->Alpha(), 0.5f, 0.05f);
+    StepSeconds(0.6f);
+    EXPECT_EQ(filter->GetColor(), Color::White());
+    fades->FadeIn(cue, 1, "#000000", LayerType::BACK);
+    EXPECT_EQ(filter->GetColor(), Color::Black()) << "black at once, then clearing";
+    StepSeconds(1.1f);
+    EXPECT_EQ(filter->Alpha(), 0);
+    EXPECT_FALSE(filter->GetParent()->IsActiveSelf());
+
+    EXPECT_FALSE(fades->FadeOut({true, cue.onEnded}, 1, "#ffffff", LayerType::BACK));
+    EXPECT_EQ(filter->GetColor(), Color::Black()) << "a skipped fade ends opaque, in black";
+    fades->GetFadeUI(LayerType::BACK)->SetColor("000000");
+    EXPECT_EQ(filter->GetColor(), Color::Black()) << "no colour without its #";
+    EXPECT_EQ(endCount, 5);
+}
+
+TEST_F(StoryStage, AShakeSwingsAroundItsStartAndStandsThereWhenItEnds) {
+    ShakeManager shakes;
+    object->SetLocalPosition(Vec3(30, 40, 0));
+    int endCount = 0;
+    EXPECT_FALSE(shakes.Shake(object, ShakeType::VERTICAL, 0, 10, 100, false, [&] { ++endCount; }));
+    EXPECT_EQ(endCount, 1);
+
+    shakes.Shake(object, ShakeType::VERTICAL, 1, 10, ShakeManager::SCREEN_CYCLE, false, [&] { ++endCount; });
+    float highest = 0;
+    int crossings = 0;
+    float last = 0;
+    for (int i = 0; i < 70 && endCount == 1; ++i) {
+        StepFrames();
+        shakes.DoUpdate();
+        const Vec3 at = object->LocalPosition() - Vec3(30, 40, 0);
+        EXPECT_EQ(at.x, 0);
+        highest = std::max(highest, std::abs(at.y));
+        if ((at.y > 0) != (last > 0)) ++crossings;
+        last = at.y;
+    }
+    EXPECT_EQ(endCount, 2);
+    EXPECT_LE(highest, 10);
+    EXPECT_GT(highest, 8);
+    EXPECT_GT(crossings, 20) << "about 16 swings";
+    EXPECT_EQ(object->LocalPosition(), Vec3(30, 40, 0));
+
+    const Finish finish = shakes.Shake(object, ShakeType::RANDOM, 5, 10, 100, false, [&] { ++endCount; });
+    StepFrames();
+    shakes.DoUpdate();
+    finish();
+    EXPECT_EQ(object->LocalPosition(), Vec3(30, 40, 0));
+    StepFrames();
+    shakes.DoUpdate();
+    EXPECT_EQ(object->LocalPosition(), Vec3(30, 40, 0)) << "no later update moves it";
+    EXPECT_EQ(endCount, 3);
+}
+
+class StoryPictures : public WidgetTest {
+protected:
+    StoryPictures() {
+        OnePictureTable::LoadFromCsv("1,bell,Adventure/still_bell.png,150,0,0,400,300,0,0,0\n");
+        Show(R"(<PictureManager name="pictures"><Picture name="baseUI" active="false"
+                                                           with="OnePictureUI TweenAnimationUI"/></PictureManager>)");
+        pictures = Get<PictureManager>("pictures");
+    }
+    ~StoryPictures() override { OnePictureUI::Clear(); }
+
+    Ref<Picture> Bell() const {
+        return pictures->GetComponentsInChildren<OnePictureUI>(true).at(1)->GetComponent<Picture>();
+    }
+
+    Cue Counted(bool isSkip = false) {
+        return {isSkip, [this] { ++endCount; }};
+    }
+
+    Ref<PictureManager> pictures;
+    int endCount = 0;
+};
+
+TEST_F(StoryPictures, APictureSlidesInFromItsEdgeAndOutToAnother) {
+    EXPECT_TRUE(pictures->Show(Counted(), "bell", Vec2(100, 50), ShowType::SLIDE_IN_LEFT, 0.5f));
+    const Ref<Picture> bell = Bell();
+    EXPECT_EQ(bell->LocalPosition(), Vec3(-1150, 50, 0)) << "at the edge before the first frame";
+    EXPECT_EQ(bell->Alpha(), 1);
+    StepSeconds(0.25f);
+    EXPECT_NEAR(bell->LocalPosition().x, -525, 25) << "at an even speed";
+    StepSeconds(0.3f);
+    EXPECT_EQ(bell->LocalPosition(), Vec3(100, 50, 0));
+    EXPECT_EQ(bell->Size(), Vec2(600, 450)) << "150% of its rectangle";
+    EXPECT_EQ(endCount, 1);
+
+    pictures->Hide(Counted(), "bell", ShowType::SLIDE_OUT_TOP, 0.2f);
+    StepSeconds(0.3f);
+    EXPECT_EQ(bell->LocalPosition(), Vec3(100, 700, 0));
+    EXPECT_FALSE(bell->IsActiveSelf());
+    EXPECT_EQ(endCount, 2);
+}
+
+TEST_F(StoryPictures, ATypeOfTheOtherWayActsAsNone) {
+    pictures->Show(Counted(), "bell", Vec2(0), ShowType::FADE_OUT, 0.5f);
+    const Ref<Picture> bell = Bell();
+    EXPECT_EQ(bell->Alpha(), 1);
+    StepSeconds(0.4f);
+    EXPECT_EQ(endCount, 0) << "the command still waits its time";
+
+    StepSeconds(0.2f);
+    pictures->Hide(Counted(), "bell", ShowType::SLIDE_IN_TOP, 0.5f);
+    EXPECT_EQ(bell->Alpha(), 0) << "transparent at once";
+    StepSeconds(0.4f);
+    EXPECT_TRUE(bell->IsActiveSelf());
+    StepSeconds(0.2f);
+    EXPECT_FALSE(bell->IsActiveSelf());
+    EXPECT_EQ(endCount, 2);
+}
+
+TEST_F(StoryPictures, SkippingLandsAtOnceAndUnknownNamesEndAtOnce) {
+    EXPECT_FALSE(pictures->Show(Counted(true), "bell", Vec2(100, 50), ShowType::SLIDE_FADE_IN_RIGHT, 0.5f));
+    EXPECT_EQ(endCount, 1);
+    EXPECT_EQ(Bell()->LocalPosition(), Vec3(100, 50, 0));
+    EXPECT_EQ(Bell()->Alpha(), 1);
+
+    EXPECT_FALSE(pictures->Show(Counted(), "moon", Vec2(0), ShowType::NONE, 0.5f));
+    EXPECT_FALSE(pictures->Hide(Counted(), "sun", ShowType::NONE, 0.5f));
+    EXPECT_EQ(endCount, 3);
+
+    const Finish hide = pictures->Hide(Counted(), "bell", ShowType::FADE_OUT, 5);
+    pictures->Show(Counted(), "bell", Vec2(0), ShowType::NONE, 0.1f);
+    StepSeconds(0.2f);
+    EXPECT_TRUE(Bell()->IsActiveSelf()) << "a show ends the hide before it";
+    EXPECT_EQ(endCount, 5);
+}
+
+class StoryCast : public WidgetTest {
+protected:
+    StoryCast() {
+        MasterManager::LoadFolder(CheckoutPath("assets/master"));
+        Show(R"(<Widget name="resources" with="ResourceLoader"/>
+                <CharacterManager name="characters" resources="resources">
+                  <Widget name="template" active="false" with="CharacterUI" moveEase="0 0, 1 1" jumpEase="0 0, 1 1">
+                    <Object name="jumper"><Object name="characterRoot"><StandingCharacter name="figure"/></Object></Object>
+                  </Widget>
+                  <Object name="emotions"/>
+                </CharacterManager>)");
+        characters = Get<CharacterManager>("characters");
+        for (const string id : {"a", "b", "c"}) characters->SetCharacter(id, 1, "uniform", id);
+    }
+
+    int DepthOf(const string& id) const { return characters->GetCharacter(id)->Depth(); }
+
+    Ref<CharacterManager> characters;
+};
+
+TEST_F(StoryCast, TheLatestShownStandsInFrontAndAHideRenumbers) {
+    const Cue cue{true, [] {}};
+    characters->ShowCharacter(cue, Ids{{"a"}}, Vec2(0), ShowType::NONE, 0, 1);
+    characters->ShowCharacter(cue, Ids{{"b"}}, Vec2(0), ShowType::NONE, 0, 1);
+    EXPECT_EQ(DepthOf("a"), 5);
+    EXPECT_EQ(DepthOf("b"), 10);
+    characters->HideCharacter(cue, Ids{{"a"}}, ShowType::NONE, 0);
+    EXPECT_EQ(DepthOf("b"), 0);
+    characters->ShowCharacter(cue, Ids{{"c"}}, Vec2(0), ShowType::NONE, 0, 1);
+    EXPECT_EQ(DepthOf("c"), 10);
+
+    characters->RemoveCharacter(Ids{{"b"}});
+    EXPECT_FALSE(characters->GetCharacter("b"));
+}
+
+TEST_F(StoryCast, ASlideComesFromTheWingAndAFadeDoesNotMove) {
+    int endCount = 0;
+    characters->ShowCharacter({false, [&] { ++endCount; }}, Ids{{"a"}}, Vec2(300, -50),
+                              ShowType::SLIDE_IN_LEFT, 0.5f, 1);
+    const Ref<CharacterUI> a = characters->GetCharacter("a");
+    EXPECT_EQ(a->LocalPosition(), Vec3(-900, 0, 0));
+    StepSeconds(0.25f);
+    EXPECT_NEAR(a->LocalPosition().x, -300, 20);
+    EXPECT_NEAR(a->GetComponent<Widget>()->Alpha(), 1, 1e-6f);
+    StepSeconds(0.3f);
+    EXPECT_EQ(a->LocalPosition(), Vec3(300, -50, 0));
+    EXPECT_EQ(endCount, 1);
+
+    characters->HideCharacter({false, [&] { ++endCount; }}, Ids{{"a"}}, ShowType::SLIDE_OUT_TOP, 0.2f);
+    StepSeconds(0.1f);
+    EXPECT_EQ(a->LocalPosition(), Vec3(300, -50, 0)) << "figures slide only sideways";
+    EXPECT_EQ(a->GetComponent<Widget>()->Alpha(), 1);
+    StepSeconds(0.2f);
+    EXPECT_FALSE(a->IsActiveSelf());
+    EXPECT_EQ(endCount, 2);
+}
+
+} // namespace
+} // namespace kelm::adventure

@@ -1,0 +1,112 @@
+#include "content/content_test.h"
+#include "content/sound/middleware_sound_manager.h"
+#include "content/sound/voice_handle.h"
+#include "doors/adventure_manager.h"
+#include "master/story/story.h"
+#include "platform/audio/audio.h"
+#include "story/adventure/voice/adventure_voice.h"
+#include "support/tones.h"
+
+#include <gmock/gmock.h>
+
+namespace kelm::adventure {
+namespace {
+
+using namespace testing;
+using test::ContentTest;
+
+TEST(StoryVoice, OnlyANamedBankIsAVoice) {
+    const std::tuple<string, bool, string> cases[] = {
+        {"ADV_MAIN_000101", true, "ADV_MAIN_000101"},
+        {"NONE", false, ""},
+        {"", false, ""},
+        {"none", true, "none"}, // names match exactly
+    };
+    for (const auto& [name, isValid, cueSheetName] : cases) {
+        const StoryVoiceData voice(name);
+        EXPECT_EQ(voice.IsValid(), isValid) << name;
+        EXPECT_EQ(voice.IsInvalid(), !isValid) << name;
+        EXPECT_EQ(voice.CueSheetName(), cueSheetName) << name;
+    }
+    EXPECT_TRUE(StoryVoiceData().IsInvalid());
+
+    EXPECT_FALSE(AdvVoiceData(std::nullopt, true).IsDownload());
+    EXPECT_FALSE(AdvVoiceData(StoryVoiceData("NONE"), true).IsDownload());
+    EXPECT_FALSE(AdvVoiceData(StoryVoiceData("ADV_MAIN_000101"), false).IsDownload());
+    EXPECT_TRUE(AdvVoiceData(StoryVoiceData("ADV_MAIN_000101"), true).IsDownload());
+}
+
+class StoryVoiceChannels : public ContentTest {
+protected:
+    StoryVoiceChannels() {
+        WriteFileAtomically(shipped / "Sounds/Se/LOCAL.acb", test::ToneBank({"click"}, "GAME_SE", {0.2f}));
+        WriteFileAtomically(
+            shipped / "Sounds/MiddlewareLocalSoundList.json",
+            Packed(JsonMiddlewareVersionTable{{{"LOCAL.acb", "Se", "SE", 1, "LOCAL", "NONE", 0}}}));
+        Publish("ADV_MAIN_000101.acb", test::ToneBank({"v1", "v2"}, "GAME_VOICE", {0.1f}));
+        Publish("ADV_MAIN_000102.acb", test::ToneBank({"v1"}, "GAME_VOICE", {0.1f}));
+        GoOffline();
+        Audio::Open(Audio::Output::Loopback);
+        MiddlewareSoundManager::Clear();
+        SceneObject::Create("SoundSystemScene")->AddComponent<MiddlewareSoundManager>();
+        EXPECT_TRUE(Succeeds(MiddlewareSoundManager::CallOrAdd));
+    }
+    ~StoryVoiceChannels() override {
+        AdventureVoiceManager::Cleanup();
+        Audio::Close();
+    }
+
+    void Publish(const string& fileName, const Bytes& bank) {
+        served["Sounds/All/" + fileName] = {.Body = bank};
+        list.Table.push_back({fileName, "All", "VOICE", 1, "FIRST", "NONE", u32(bank.size())});
+        served["Sounds/MiddlewareVersionList.json"] = {.Body = Packed(list)};
+    }
+
+    /// Plays `cueName` and tells whether it had ended by the time the call returned.
+    static bool EndsAtOnce(bool condition, const string& cueName) {
+        bool isEnded = false;
+        AdventureVoiceManager::PlayVoice(condition, cueName, [&] { isEnded = true; });
+        const bool atOnce = isEnded;
+        AdventureVoiceManager::StopVoice();
+        EXPECT_TRUE(isEnded) << cueName << " ends when it is stopped";
+        return atOnce;
+    }
+
+    JsonMiddlewareVersionTable list;
+};
+
+TEST_F(StoryVoiceChannels, ASilentPlayOrLineEndsAtOnce) {
+    EXPECT_TRUE(AdventureVoiceManager::IsInvalid());
+    EXPECT_TRUE(EndsAtOnce(true, "v1")) << "no bank yet";
+
+    AdventureVoiceManager::Init(AdvVoiceData(StoryVoiceData("ADV_MAIN_000101"), false));
+    EXPECT_TRUE(AdventureVoiceManager::IsInvalid()) << "the player chose to play it silent";
+
+    AdventureVoiceManager::Init(AdvVoiceData(StoryVoiceData("ADV_MAIN_000101"), true));
+    EXPECT_FALSE(AdventureVoiceManager::IsInvalid());
+    EXPECT_FALSE(EndsAtOnce(true, "v1"));
+    EXPECT_TRUE(EndsAtOnce(true, "NONE"));
+    EXPECT_TRUE(EndsAtOnce(true, ""));
+    EXPECT_TRUE(EndsAtOnce(false, "v1")) << "skipping";
+
+    bool isCommonEnded = false;
+    AdventureVoiceManager::PlayCommonVocie("v1", [&] { isCommonEnded = true; });
+    EXPECT_TRUE(isCommonEnded) << "no common bank is listed here";
+
+    AdventureVoiceManager::Cleanup();
+    EXPECT_TRUE(AdventureVoiceManager::IsInvalid());
+}
+
+TEST_F(StoryVoiceChannels, TheTutorialFetchesEachPrologueBankOnce) {
+    StoryTable::LoadFromCsv("101,MAIN,0,1,100,1,0,One,ADV_MAIN_000101\n"
+                            "102,MAIN,0,2,100,1,0,Two,ADV_MAIN_000101\n"
+                            "103,MAIN,0,3,100,1,0,Three,NONE\n"
+                            "10101,MAIN,1,1,1,0,0,Four,ADV_MAIN_000102\n");
+    List<string> names;
+    for (const MiddlewareVersionData& file : AdventureUtils::GetTutorialDownloadVoiceList())
+        names.push_back(file.FileName);
+    EXPECT_THAT(names, ElementsAre("ADV_MAIN_000101.acb"));
+}
+
+} // namespace
+} // namespace kelm::adventure
