@@ -2,6 +2,7 @@
 
 #include "core/bounded_value.h"
 #include "live/rules/action_timer.h"
+#include "live/rules/holder.h"
 #include "live/rules/live_auto_system.h"
 #include "live/rules/live_param_calculator.h"
 
@@ -180,9 +181,9 @@ private:
     AutoAdder m_apValueAdder;
     IntValue m_sp{0, 0, MAX_SP};
     ActionTimer m_normalAppealTimer;
-    float m_normalAppealPower = 1;
-    optional<AppealRequestData> m_request;
-    optional<NormalAppealRequestData> m_normalRequest;
+    AppealPowerData m_liveAppealPowerData, m_normalAppealPowerData;
+    Holder<AppealRequestData> m_request;
+    Holder<NormalAppealRequestData> m_normalRequest;
     Counter m_appealCount{0, 99}, m_spAppealCount{0, 99}, m_counterCount{0, 99};
     bool m_isAutoPlay = false, m_isStun = false, m_isAppealTime = false;
     bool m_isApFree = false, m_isSpFree = false;

@@ -5,6 +5,8 @@
 #include "master/cards/card.h"
 #include "master/player/player_level.h"
 
+#include <set>
+
 namespace kelm::test {
 namespace {
 
@@ -87,6 +89,43 @@ TEST_F(DeckTest, ASmallHandStaysAndACardWithoutAnAppealJamsNothing) {
     EXPECT_FALSE(small.Draw(HAND_01));
     EXPECT_EQ(Slots(small), "123--");
     EXPECT_EQ(Slots(Deck({1, 2, 3, 4, 0, 5})), "12345");
+}
+
+TEST_F(DeckTest, AFilterChoosesTheDeckAndTheDealCountsWhatItFilled) {
+    // (filter's appeal ids, slots after the deal, cards dealt)
+    const std::tuple<std::set<u32>, string, int> cases[] = {
+        {{1, 2, 3, 4, 5, 6}, "12345", 5}, {{2, 4, 6}, "246--", 3}, {{}, "-----", 0}};
+    for (const auto& [accepted, slots, dealt] : cases) {
+        AppealDeckData deck = Deck({1, 2, 3, 4, 5, 6});
+        deck.Init(false,
+                  [&](const Ptr<AppealCardData>& card) { return accepted.contains(card->AppealId()); });
+        EXPECT_EQ(Slots(deck), slots);
+        EXPECT_EQ(deck.NumberOfCard(), dealt);
+        EXPECT_EQ(deck.ChargeProgress(), List<float>(dealt, 0.0f));
+        EXPECT_EQ(deck.AppealList().Count(), int(accepted.size()));
+        EXPECT_EQ(deck.Hand().Count(), 4);
+    }
+
+    const AppealDeckData deck = Deck({1, 2, 3});
+    EXPECT_TRUE(deck.IsInvalidShuffle());
+    EXPECT_EQ(
+        deck.Find([](const Ptr<AppealCardData>& card) { return card->ConsumptionAp() == 3; })->AppealId(),
+        VOCAL_APPEAL);
+    EXPECT_FALSE(deck.Find([](const Ptr<AppealCardData>&) { return false; }));
+}
+
+TEST_F(DeckTest, FiveCardsBringThePlayedOneStraightBack) {
+    AppealDeckData deck = Deck({1, 2, 3, 4, 5});
+    EXPECT_EQ(deck.Draw(HAND_03)->AppealId(), 5u);
+    EXPECT_EQ(Slots(deck), "12543");
+
+    const Ptr<AppealCardData> under =
+        AppealCardData::CreateUnderAppealData(Card(LEFT_FRONT, LiveCardType::MAIN, FakeCard(DANCE_APPEAL)));
+    EXPECT_TRUE(under->IsUnder());
+    EXPECT_EQ(under->PositionType(), LEFT_FRONT);
+    EXPECT_EQ(under->EffectiveVal(), 2);
+    EXPECT_EQ(under->StunValue(), 1000u);
+    EXPECT_FALSE(AppealCardData::CreateCard(under->Owner, CENTER, 99, false, false, false));
 }
 
 } // namespace
