@@ -45,6 +45,10 @@ private:
     T m_init, m_min, m_max, m_value;
 };
 
+/// The name the rooms know it by.
+template <class T>
+using ValueBase = BoundedValue<T>;
+
 using FloatValue = BoundedValue<float>;
 using IntValue = BoundedValue<i32>;
 using UintValue = BoundedValue<u32>;

@@ -53,6 +53,34 @@ void LivePlayerData::SetMasterSkillData(const List<Ptr<MasterSkillData>>& skills
     m_calculator.Modifiers.MasterSkills.AddMasterSkillList(skills);
 }
 
+void LivePlayerData::Dispose() {
+    for (Event<>* each :
+         {&ExecuteNormalAppeal, &OnStun, &OnChangedForTargetType, &OnChangedForAutoPlay, &OnChangedForScore,
+          &OnChangedForSpValue, &OnChangedForApValue, &OnChangedForAppealPower})
+        each->Clear();
+    UseAppeal.Clear();
+    UseAppealForUI.Clear();
+    UseNormalAppeal.Clear();
+    UseNormalAppealForUI.Clear();
+    OnUpdateLiveAppealEffectList.Clear();
+    AutoUseAppeal = nullptr;
+    AutoUseSpAppeal = nullptr;
+    OnSelectTarget = nullptr;
+    IsCounter = nullptr;
+    IsCritical = nullptr;
+    m_damage->Dispose();
+    m_score->Dispose();
+    if (m_autoSystem) {
+        m_autoSystem->DoLiveAppeal.Clear();
+        m_autoSystem->DoSpAppeal.Clear();
+        m_autoSystem->DoSelectedTarget.Clear();
+    }
+    m_normalAppealTimer.Dispose();
+    m_appealCount.Dispose();
+    m_spAppealCount.Dispose();
+    m_counterCount.Dispose();
+}
+
 void LivePlayerData::SetLiveAppealEffectMng(Ptr<LiveAppealEffectManager> manager) {
     AppealEffects().OnChanged.Remove(this);
     m_calculator.Modifiers.AppealEffects = manager ? std::move(manager) : New<LiveAppealEffectManager>();

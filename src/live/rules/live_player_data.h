@@ -95,11 +95,23 @@ public:
     void ChangeEnableAutoPlay() { SetEnableAutoPlay(!m_isAutoPlay); }
     /// For forcing one half of the automatic player on.
     LiveAutoSystem& AutoSystem() { return *m_autoSystem; }
+    void SetIsForceEnableAutoAppealSystem(bool force) {
+        m_autoSystem->SetIsForceEnableAutoAppealSystem(force);
+    }
+    void SetIsForceEnableAutoSelectTargetSystem(bool force) {
+        m_autoSystem->SetIsForceEnableAutoSelectTargetSystem(force);
+    }
+    /// Drops every listener, wish and hook, and those of the records, timer and counters.
+    void Dispose();
 
     // Applying results.
 
     void AddAppealEffect(const List<LiveAppealEffectData>& effects) {
-        AppealEffects().AddEffectList(effects);
+        if (!effects.empty()) AppealEffects().AddEffectList(effects);
+    }
+    /// The card's effects; no card adds nothing.
+    void AddAppealEffect(const Ptr<AppealCardData>& card) {
+        if (card) AddAppealEffect(card->EffectList);
     }
     void AddApGaugeValue(float amount) { m_ap.AddValue(amount); }
     void AddSpValue(i32 amount) { m_sp.AddValue(amount); }
@@ -129,6 +141,7 @@ public:
     const Ptr<AppealDeckData>& AppealDeck() const { return m_deck; }
     const Ptr<AppealCardData>& SpAppealData() const { return m_spAppeal; }
     const Ptr<kelm::VoltageData>& VoltageData() const { return m_voltage; }
+    const List<VoltageBreakData>& BreakedVoltageList() const { return m_voltage->BreakedVoltageList(); }
     const Ptr<LiveScoreData>& DamageData() const { return m_damage; }
     const Ptr<LiveScoreData>& ScoreData() const { return m_score; }
     const LiveParamCalculator& ParamCalculator() const { return m_calculator; }
@@ -136,6 +149,9 @@ public:
     PARAM_TYPE TargetType() const { return m_targetType; }
     /// A param's charge, 0 to `MAX_POWER`, on which its normal appeal's strength depends.
     float GetPowerValue(PARAM_TYPE type) const { return m_powers.Get(type); }
+    float VocalPower() const { return m_powers.Vocal; }
+    float DancePower() const { return m_powers.Dance; }
+    float StylePower() const { return m_powers.Style; }
     const FloatValue& ApData() const { return m_ap; }
     /// The whole points.
     int Ap() const;
