@@ -55,6 +55,45 @@ TEST_F(UnitTest, AttackPowerDrawsOnTheAppealsParam) {
     EXPECT_EQ(power(SELECT_APPEAL), 211);
 }
 
+TEST_F(UnitTest, RateHelpersAndThePositionSum) {
+    using namespace LiveUtils;
+    EXPECT_EQ(ToConditionRate(80), 10000u);
+    EXPECT_EQ(GetConditonRate(80), 0u);
+    EXPECT_EQ(CalcAddParamFromCondition(500, 80), 0u);
+    EXPECT_FLOAT_EQ(ToCorrectionRate(20), 1.2f);
+    // (value, percent bonus, value at that bonus, gain)
+    const std::tuple<u32, u32, u32, u32> rates[] = {{1000, 20, 1200, 200}, {999, 5, 1048, 49}, {7, 0, 7, 0}};
+    for (const auto& [value, percent, raised, gain] : rates) {
+        EXPECT_EQ(GetParamValue(value, ToParamRate(percent)), raised) << value;
+        EXPECT_EQ(CalcDiffValue(value, ToParamRate(percent)), gain) << value;
+    }
+
+    FakeCard supporter;
+    supporter.params = {1004, 9, 0};
+    const Ptr<LiveCardData> centre = Card(CENTER, LiveCardType::MAIN),
+                            side = Card(LEFT_SIDE, LiveCardType::MAIN);
+    const Ptr<LiveCardData> support = Card(CENTER, LiveCardType::SUPPORT, supporter);
+    EXPECT_EQ(CalcPositionParam(*centre, {Card(CENTER, LiveCardType::UNDER), nullptr}, support),
+              (ParamData{1000 + 1000 + 204, 2000 + 2000 + 5, 8000}));
+    EXPECT_EQ(CalcPositionFinalParam(*side, nullptr, support), (ParamData{1000 + 200, 2000 + 1, 4000}));
+    EXPECT_EQ(CalcPositionFinalParam(*side, nullptr, nullptr), (ParamData{1000, 2000, 4000}));
+    EXPECT_EQ(GetAppealEffectDataList(STYLE_APPEAL, centre).Count(), 1);
+    EXPECT_TRUE(GetAppealEffectDataList(99, centre).empty());
+}
+
+TEST(LiveUtils, ACountdownCompletesOnItsLastCallOnly) {
+    // (count, calls, updates, completions)
+    const std::tuple<int, int, int, int> cases[] = {{3, 2, 2, 0}, {3, 5, 3, 1}, {1, 2, 1, 1}, {0, 2, 1, 1}};
+    for (const auto& [count, calls, updates, completions] : cases) {
+        int updated = 0, completed = 0;
+        const Action<> countdown = LiveUtils::CallOfCountsFromDelegate(
+            count, [&] { ++completed; }, [&] { ++updated; });
+        for (int call = 0; call < calls; ++call) countdown();
+        EXPECT_EQ(updated, updates) << count << " after " << calls;
+        EXPECT_EQ(completed, completions) << count << " after " << calls;
+    }
+}
+
 struct DeckTest : RulesTest {
     /// Unshuffled; 0 stands for a card without an appeal.
     static AppealDeckData Deck(std::initializer_list<u32> appealIds) {
