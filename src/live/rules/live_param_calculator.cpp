@@ -118,12 +118,15 @@ LiveParamCalculator::CalcNormalAppealParam(const NormalAppealRequestData& reques
     const i64 net = i64{Modifiers.AppealEffects->GetPlayerValue(Appeal::NORMAL_APPEAL_ALL_POWER_UP, type)} -
                     Modifiers.AppealEffects->GetPlayerValue(Appeal::NORMAL_APPEAL_ALL_POWER_DOWN, type);
     const float effects = std::max(0.f, static_cast<float>(100 + net) / 100);
-    const float charge =
-        Modifiers.Setting ? Modifiers.Setting->GetVoltageCorrectionValue(request.ChargeValue) : 1;
+    const float charge = GetVoltageChargeCorrVal(request.ChargeValue);
     const float power = ((request.AppealPower[type] * effects) * m_normalAppealPower) * charge;
     result.Score[type] = Scale(Scale(request.UnitParams[type], power * m_normalAppealScoreFactor),
                                LiveConstIdExt::DamageCoefficientValue());
     return result;
+}
+
+float LiveParamCalculator::GetVoltageChargeCorrVal(u32 chargeValue, bool isIgnore) const {
+    return isIgnore || !Modifiers.Setting ? 1 : Modifiers.Setting->GetVoltageCorrectionValue(chargeValue);
 }
 
 ParamData LiveParamCalculator::GetUnitParamData() const {

@@ -189,5 +189,45 @@ TEST_F(SkillsTest, AnAppealEffectLastsAsItsEndTriggerSays) {
               "ab");
 }
 
+TEST_F(SkillsTest, AnEffectOnTheRivalTravelsAndEachReaderSeesItsOwn) {
+    using enum APPEAL_EFFECT_TARGET;
+    using APPEAL_EFFECT_RANGE::DECK_CARD, APPEAL_EFFECT_RANGE::PLAYER;
+    const Ptr<LiveAppealEffectManager> mine = New<LiveAppealEffectManager>(),
+                                       rival = New<LiveAppealEffectManager>();
+    mine->SendRivalTargetEffect = [&](const LiveAppealEffectManager::Playback& effect) {
+        rival->RecvActiveEffct(effect);
+    };
+    const auto row = [](APPEAL_EFFECT_TARGET target, APPEAL_EFFECT_RANGE range, u32 value) {
+        return New<LiveAppealEffectMst>(1u, APPEAL_EFFECT::ALL_PARAM_UP, value, target, range,
+                                        APPEAL_EFFECT_END_TRIGGER::NONE, 0u);
+    };
+    mine->AddEffectList({{nullptr, row(RIVAL, DECK_CARD, 5), cards[0]},
+                         {nullptr, row(SELF, APPEAL_EFFECT_RANGE::NONE, 7), cards[0]},
+                         {nullptr, row(OUR, PLAYER, 11), cards[2]}});
+
+    // (accessor, value of ALL_PARAM_UP)
+    const std::pair<LiveAppealEffectAccessor, u32> reads[] = {
+        {mine->GetActiveEffectForPlayer(), 11},
+        {mine->GetActiveEffectForCard(*cards[0]), 7},
+        {mine->GetActiveEffectForCard(*cards[1]), 7},
+        {mine->GetActiveEffectForCard(*cards[2]), 0},
+        {rival->GetActiveEffectForCard(*cards[2]), 5},
+        {rival->GetActiveEffect(POSITION_TYPE::NONE, EffectTargetType::PLAYER), 0},
+    };
+    for (const auto& [accessor, value] : reads) {
+        EXPECT_EQ(accessor.GetValue(APPEAL_EFFECT::ALL_PARAM_UP), value);
+        EXPECT_EQ(accessor.IsActive(APPEAL_EFFECT::ALL_PARAM_UP), value > 0);
+    }
+    EXPECT_EQ(mine->GetValue(APPEAL_EFFECT::ALL_PARAM_UP), 18u);
+    EXPECT_EQ(mine->GetActiveEffectList(*cards[1]).Count(), 1);
+    ASSERT_EQ(rival->ActiveEffectList().Count(), 1);
+    EXPECT_TRUE(rival->ActiveEffectList()[0].IsRivalAppealEffect());
+    EXPECT_FALSE(mine->ActiveEffectList()[0].IsRivalAppealEffect());
+
+    mine->Dispose();
+    mine->AddEffectList({{nullptr, row(RIVAL, DECK_CARD, 5), cards[0]}});
+    EXPECT_EQ(rival->ActiveEffectList().Count(), 1);
+}
+
 } // namespace
 } // namespace kelm::test
