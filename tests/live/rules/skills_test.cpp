@@ -146,6 +146,25 @@ TEST_F(SkillsTest, AMasterSkillsTargetSelectsCards) {
     }
 }
 
+TEST_F(SkillsTest, TheSideShareOfMasterSkillsCountsOnlyThoseWithATarget) {
+    using enum MASTER_SKILL_EFFECT;
+    LiveMasterSkillEffectManage skills;
+    skills.AddMasterSkill(nullptr);
+    skills.Add({MASTER_SKILL_TARGET::NONE, AP_RECOVERY_SPEED_UP, 5});
+    skills.Add({MASTER_SKILL_TARGET::DECK_CARD, AP_RECOVERY_SPEED_UP, 7});
+    skills.Add({MASTER_SKILL_TARGET::SELF, DANCE_NORMAL_APPEAL_SPEED_UP, 3});
+    skills.Add({MASTER_SKILL_TARGET::MAIN_CARD, STYLE_TARGET_APPEAL_CHARGE_SPEED_UP, 2});
+    EXPECT_EQ(skills.GetEffectList().Count(), 4);
+    EXPECT_TRUE(skills.GetEffectList()[0].IsPlayerData());
+    EXPECT_EQ(skills.GetValue(AP_RECOVERY_SPEED_UP), 12u);
+    const MasterSkillPlayerEffectData side = skills.GetPlayerValue();
+    EXPECT_EQ(side.ApRecoverySpeedUp, 7u);
+    EXPECT_EQ(side.DanceNormalAppealSpeedUp(), 3u);
+    EXPECT_EQ(side.StyleTargetAppealChargeSpeedUp(), 2u);
+    EXPECT_EQ(side.VocalNormalAppealSpeedUp(), 0u);
+    EXPECT_EQ(skills.GetEffectList()[0].SkillName(), "");
+}
+
 TEST_F(SkillsTest, CentreSkillsComeOnlyFromTheCentreAndAFriend) {
     SkillTable::LoadFromCsv(
         "1,NONE,,,[OUR/RIVAL],[PLAYER/PLAYER],[0/0],ALWAYS,0,0,"
