@@ -129,6 +129,53 @@ TEST_F(SkillsTest, ARangeSelectsCards) {
     EXPECT_EQ(reached(DECK_DANCE_CARD, 0, SKILL_TARGET::SELF), "b");
 }
 
+TEST_F(SkillsTest, EachCardTestConcernsOnlyItsKindOfRange) {
+    using enum SKILL_EFFECT_RANGE;
+    // (range, param, target, cards passing IsSelf, unit, chara, param type)
+    const std::tuple<SKILL_EFFECT_RANGE, u32, SKILL_TARGET, string, string, string, string> cases[] = {
+        {MAIN_UNIT_CARD, 2, SKILL_TARGET::OUR, "abcd", "bc", "abcd", "abcd"},
+        {DECK_CHARA_CARD, 3, SKILL_TARGET::SELF, "ab", "abcd", "c", "abcd"},
+        {MAIN_VOCAL_CARD, 0, SKILL_TARGET::OUR, "abcd", "abcd", "abcd", "a"},
+    };
+    for (const auto& [range, param, target, self, unit, chara, type] : cases) {
+        const LiveSkillEffectData effect({target, range, param}, cards[0]);
+        EXPECT_TRUE(effect.IsCardTarget());
+        EXPECT_FALSE(effect.IsPlayerTarget());
+        EXPECT_EQ(Reached([&](const LiveCardData& card) { return effect.IsSelf(card); }), self);
+        EXPECT_EQ(Reached([&](const LiveCardData& card) { return effect.IsEqualsForUnitID(card); }), unit);
+        EXPECT_EQ(Reached([&](const LiveCardData& card) { return effect.IsEqualsForCharaID(card); }), chara);
+        EXPECT_EQ(Reached([&](const LiveCardData& card) { return effect.IsEqualsForParamType(card); }), type);
+    }
+    EXPECT_FALSE(LiveSkillEffectData({SKILL_TARGET::OUR, PLAYER}, cards[0]).IsCardTarget());
+}
+
+TEST_F(SkillsTest, SkillsAimedAtTheRivalLeaveTheSideAndDisposingEndsTheRest) {
+    LiveSkillEffectManager skills;
+    List<SKILL_TARGET> sent;
+    skills.SendRivalTargetEffect = [&](const LiveSkillEffectData& skill) {
+        sent.push_back(skill.Entry().Target);
+    };
+    const SkillEffectEntry always{.Target = SKILL_TARGET::OUR,
+                                  .Range = SKILL_EFFECT_RANGE::DECK_CARD,
+                                  .Effect = SKILL_EFFECT::APPEAL_POWER_UPDOWN,
+                                  .TimeType = SKILL_EFFECT_TIME_TYPE::OCCUR_ALWAYS,
+                                  .EffectVal = 12000};
+    SkillEffectEntry atRival = always;
+    atRival.Target = SKILL_TARGET::DECK_RIVAL;
+    skills.AddEffectList({always, atRival}, cards[0]);
+    EXPECT_EQ(sent, List<SKILL_TARGET>{SKILL_TARGET::DECK_RIVAL});
+    EXPECT_EQ(skills.EffectList().Count(), 1);
+    skills.RecvRivalTargetEffect(LiveSkillEffectData(atRival, cards[2]));
+    EXPECT_EQ(skills.GetCardEffectList(*cards[1]).Count(), 2);
+
+    skills.Update(0, {});
+    EXPECT_EQ(skills.GetCardEffectValue(*cards[1], SKILL_EFFECT::APPEAL_POWER_UPDOWN), 2 * 2000);
+    skills.Dispose();
+    EXPECT_TRUE(skills.EffectList().empty());
+    skills.AddSkill(LiveSkillEffectData(atRival, cards[0]));
+    EXPECT_EQ(sent.size(), 1u);
+}
+
 TEST_F(SkillsTest, AMasterSkillsTargetSelectsCards) {
     using enum MASTER_SKILL_TARGET;
     const std::pair<MASTER_SKILL_TARGET, string> cases[] = {{NONE, ""},
