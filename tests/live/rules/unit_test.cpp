@@ -81,6 +81,31 @@ TEST_F(UnitTest, RateHelpersAndThePositionSum) {
     EXPECT_TRUE(GetAppealEffectDataList(99, centre).empty());
 }
 
+TEST_F(UnitTest, CardsMatchTheirCriteriaAndUnitsFindTheirUnderCards) {
+    const Ptr<LiveCardData> card = Card(LEFT_FRONT, LiveCardType::UNDER);
+    EXPECT_TRUE(card->EqualsByCharaId(0) && card->EqualsByCharaId(1) && !card->EqualsByCharaId(2));
+    EXPECT_TRUE(card->EqualsByUnitId(0) && !card->EqualsByUnitId(2));
+    EXPECT_TRUE(card->EqualsByParamType(PARAM_TYPE::NONE) && !card->EqualsByParamType(PARAM_TYPE::DANCE));
+    EXPECT_TRUE(card->EqualsByCardType(LiveCardType::UNDER) && !card->EqualsByCardType(LiveCardType::MAIN));
+
+    const auto main = New<FakeCard>(), under = New<FakeCard>();
+    under->params = {1, 2, 3};
+    const auto unit =
+        LiveDataCreator::CreateUnitData(Cards{main, main}, Cards{under, nullptr, under}, nullptr);
+    EXPECT_EQ(unit->GetUnderCardList(CENTER).Count(), 1);
+    EXPECT_EQ(unit->GetUnderCardList(RIGHT_FRONT).Count(), 1);
+    EXPECT_TRUE(unit->GetUnderCardList(LEFT_FRONT).empty());
+    EXPECT_EQ(unit->MaxStyle(), 4000u);
+
+    // (value, parts, with the remainder, share)
+    const std::tuple<u32, u32, bool, u32> shares[] = {
+        {1004, 5, false, 200}, {1004, 5, true, 204}, {7, 0, true, 0}};
+    for (const auto& [value, parts, withRemainder, share] : shares)
+        EXPECT_EQ(GetEquallyDividedValue(ParamData{value, 0, 0}, PARAM_TYPE::VOCAL, parts, withRemainder),
+                  share);
+    EXPECT_EQ(GetDiffValue(ParamData{0, 1000, 0}, PARAM_TYPE::DANCE, 12000), 200u);
+}
+
 TEST(LiveUtils, ACountdownCompletesOnItsLastCallOnly) {
     // (count, calls, updates, completions)
     const std::tuple<int, int, int, int> cases[] = {{3, 2, 2, 0}, {3, 5, 3, 1}, {1, 2, 1, 1}, {0, 2, 1, 1}};
