@@ -77,6 +77,10 @@ private:
     }
 };
 
+/// The name the rooms know it by.
+template <class T>
+using ValueBase = BoundedValue<T>;
+
 using FloatValue = BoundedValue<float>;
 using IntValue = BoundedValue<i32>;
 using UintValue = BoundedValue<u32>;

@@ -24,7 +24,11 @@ public:
         m_isEnd = true;
         if (callEvent) m_onExecute();
     }
+    /// Ends without calling anything.
+    void Kill() { m_isEnd = true; }
     void SetTimeScale(float scale) { m_timeScale = scale; }
+    /// Drops the callback.
+    void Dispose() { m_onExecute = nullptr; }
 
     void Update(float deltaTime) {
         if (m_isEnd || m_isPause) return;

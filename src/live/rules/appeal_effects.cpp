@@ -2,6 +2,7 @@
 
 #include "core/sequence.h"
 #include "live/rules/live_clock.h"
+#include "live/rules/live_conditions.h"
 
 namespace kelm {
 
@@ -14,21 +15,47 @@ List<LiveAppealEffectData> LiveAppealEffectData::ListOf(const Ptr<LiveAppealMst>
                   });
 }
 
-bool LiveAppealEffectData::AppliesToCardAt(POSITION_TYPE position) const {
-    return EffectMst->EffectRange == APPEAL_EFFECT_RANGE::DECK_CARD ||
-           (EffectMst->EffectTarget == APPEAL_EFFECT_TARGET::SELF && Owner->PositionType() == position);
+bool LiveAppealEffectData::IsFilter(EffectTargetType targetType, POSITION_TYPE position) const {
+    if (EffectMst->EffectTarget == APPEAL_EFFECT_TARGET::SELF && Owner->PositionType() == position)
+        return true;
+    if (targetType == EffectTargetType::CARD && EffectMst->EffectRange == APPEAL_EFFECT_RANGE::DECK_CARD)
+        return true;
+    return targetType == EffectTargetType::PLAYER && EffectMst->EffectRange == APPEAL_EFFECT_RANGE::PLAYER;
 }
 
-LiveAppealEffectData::Playback::Playback(const LiveAppealEffectData& effect)
-    : LiveAppealEffectData(effect), m_startTime(LiveTimeManager::MusicTime()) {}
-
-bool LiveAppealEffectData::Playback::CheckEnd() {
+Ptr<ICondition> LiveAppealEffectData::CreateCondition() const {
     switch (EffectMst->EndTrigger) {
-    case APPEAL_EFFECT_END_TRIGGER::NONE: return false;
+    case APPEAL_EFFECT_END_TRIGGER::NONE: return New<Conditions::Endless>();
     case APPEAL_EFFECT_END_TRIGGER::TIMER:
-        return static_cast<float>(EffectMst->EndTriggerParam) <= LiveTimeManager::MusicTime() - m_startTime;
-    default: return std::exchange(m_wasChecked, true);
+        return New<Conditions::Timer>(static_cast<float>(EffectMst->EndTriggerParam),
+                                      &LiveTimeManager::MusicTime);
+    default: return New<Conditions::Prompt>();
     }
+}
+
+LiveAppealEffectData::Playback LiveAppealEffectData::Execute() const {
+    return Playback(*this, CreateCondition());
+}
+
+LiveAppealEffectData::Playback::Playback(const LiveAppealEffectData& effect, Ptr<ICondition> condition)
+    : LiveAppealEffectData(effect), m_condition(std::move(condition)) {}
+
+void LiveAppealEffectData::Playback::UpdateCondition() {
+    m_isEnd = m_condition->CheckCondition();
+}
+
+u32 LiveAppealEffectAccessor::GetValue(APPEAL_EFFECT effectType) const {
+    u32 sum = 0;
+    for (const auto& effect : m_mng->ActiveEffectList())
+        if (effect.EffectMst->AppealEffect == effectType && effect.IsFilter(m_targetType, m_position))
+            sum += effect.EffectMst->EffectValue;
+    return sum;
+}
+
+bool LiveAppealEffectAccessor::IsActive(APPEAL_EFFECT effectType) const {
+    return Any(m_mng->ActiveEffectList(), [&](const LiveAppealEffectData::Playback& effect) {
+        return effect.EffectMst->AppealEffect == effectType && effect.IsFilter(m_targetType, m_position);
+    });
 }
 
 void LiveAppealEffectManager::Connect(const Ptr<LiveAppealEffectManager>& a,
@@ -37,19 +64,45 @@ void LiveAppealEffectManager::Connect(const Ptr<LiveAppealEffectManager>& a,
     b->m_rival = a;
 }
 
-void LiveAppealEffectManager::AddEffectList(const List<LiveAppealEffectData>& effects) {
-    for (const LiveAppealEffectData& effect : effects) {
-        m_isChanged = true;
-        if (effect.EffectMst->EffectTarget != APPEAL_EFFECT_TARGET::RIVAL)
-            Start(effect);
-        else if (m_rival)
-            m_rival->Start(effect);
-    }
+void LiveAppealEffectManager::AddEffct(const LiveAppealEffectData& effect) {
+    m_isChanged = true;
+    if (effect.EffectMst->EffectTarget != APPEAL_EFFECT_TARGET::RIVAL)
+        Start(effect.Execute());
+    else if (SendRivalTargetEffect)
+        SendRivalTargetEffect(effect.Execute());
+    else if (m_rival)
+        m_rival->RecvActiveEffct(effect.Execute());
 }
 
-void LiveAppealEffectManager::Start(const LiveAppealEffectData& effect) {
-    m_active.emplace_back(effect);
+void LiveAppealEffectManager::AddEffectList(const List<LiveAppealEffectData>& effects) {
+    for (const LiveAppealEffectData& effect : effects) AddEffct(effect);
+}
+
+void LiveAppealEffectManager::RecvActiveEffct(Playback effect) {
+    effect.m_isRivalAppealEffect = true;
+    Start(std::move(effect));
+}
+
+void LiveAppealEffectManager::Start(Playback effect) {
+    m_active.push_back(std::move(effect));
     OnListChanged();
+}
+
+void LiveAppealEffectManager::Dispose() {
+    OnChanged.Clear();
+    SendRivalTargetEffect = nullptr;
+}
+
+List<LiveAppealEffectManager::Playback>
+LiveAppealEffectManager::GetActiveEffectList(const LiveCardData& card) const {
+    return FindAll(m_active, [&](const Playback& effect) { return effect.IsFilter(card); });
+}
+
+u32 LiveAppealEffectManager::GetValue(APPEAL_EFFECT kind) const {
+    const u64 sum = Sum(m_active, [&](const Playback& effect) {
+        return effect.EffectMst->AppealEffect == kind ? u64{effect.EffectMst->EffectValue} : u64{0};
+    });
+    return static_cast<u32>(sum);
 }
 
 void LiveAppealEffectManager::Update() {

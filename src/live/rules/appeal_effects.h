@@ -8,6 +8,11 @@
 
 namespace kelm {
 
+class ICondition;
+
+/// Which kind of reader asks after effects: the whole side or one card.
+enum class EffectTargetType { NONE, PLAYER, CARD };
+
 /// One effect that an appeal leaves behind.
 struct LiveAppealEffectData {
     class Playback;
@@ -21,23 +26,61 @@ struct LiveAppealEffectData {
     static List<LiveAppealEffectData> ListOf(const Ptr<LiveAppealMst>& appeal,
                                              const Ptr<LiveCardData>& owner);
 
-    bool AppliesToSide() const { return EffectMst->EffectRange == APPEAL_EFFECT_RANGE::PLAYER; }
-    /// An effect on the owner herself also reaches the card that shares her position.
-    bool AppliesToCardAt(POSITION_TYPE position) const;
+    /// Whether it reaches a reader of that kind at that position. An effect on the owner herself also reaches
+    /// the card that shares her position; a side reads at `NONE`.
+    bool IsFilter(EffectTargetType targetType, POSITION_TYPE position) const;
+    bool AppliesToSide() const { return IsFilter(EffectTargetType::PLAYER, POSITION_TYPE::NONE); }
+    bool AppliesToCardAt(POSITION_TYPE position) const { return IsFilter(EffectTargetType::CARD, position); }
+
+    /// When it ends, by its row's end trigger: never, after its seconds of music time, or at the second
+    /// check.
+    Ptr<ICondition> CreateCondition() const;
+    /// Starts it now.
+    Playback Execute() const;
 };
 
-/// An effect in force.
+/// An effect in force. Copies share one end condition.
 class LiveAppealEffectData::Playback : public LiveAppealEffectData {
 public:
-    /// Starts at the current music time.
-    explicit Playback(const LiveAppealEffectData& effect);
+    Playback(const LiveAppealEffectData& effect, Ptr<ICondition> condition);
 
     /// Asked once per update. An effect that is neither timed nor endless survives exactly one.
-    bool CheckEnd();
+    void UpdateCondition();
+    bool CheckEnd() {
+        UpdateCondition();
+        return m_isEnd;
+    }
+    bool IsEnd() const { return m_isEnd; }
+    /// Whether the other side's appeal sent it here.
+    bool IsRivalAppealEffect() const { return m_isRivalAppealEffect; }
+    bool IsFilter(const LiveCardData& card) const {
+        return LiveAppealEffectData::IsFilter(EffectTargetType::CARD, card.PositionType());
+    }
+    using LiveAppealEffectData::IsFilter;
 
 private:
-    float m_startTime;
-    bool m_wasChecked = false;
+    friend class LiveAppealEffectManager;
+
+    Ptr<ICondition> m_condition;
+    bool m_isEnd = false, m_isRivalAppealEffect = false;
+};
+
+class LiveAppealEffectManager;
+
+/// What the effects in force give one kind of reader at one position, at the time it asks.
+class LiveAppealEffectAccessor {
+public:
+    LiveAppealEffectAccessor(Ref<LiveAppealEffectManager> mng, POSITION_TYPE position,
+                             EffectTargetType targetType)
+        : m_mng(std::move(mng)), m_position(position), m_targetType(targetType) {}
+
+    u32 GetValue(APPEAL_EFFECT effectType) const;
+    bool IsActive(APPEAL_EFFECT effectType) const;
+
+private:
+    Ref<LiveAppealEffectManager> m_mng;
+    POSITION_TYPE m_position;
+    EffectTargetType m_targetType;
 };
 
 /// The appeal effects in force on one side. Their values are whole percents or points, and simply add up.
@@ -51,10 +94,33 @@ public:
     /// From now on each one's effects aimed at the rival land in the other; before, they are lost.
     static void Connect(const Ptr<LiveAppealEffectManager>& a, const Ptr<LiveAppealEffectManager>& b);
 
+    /// Where an effect aimed at the rival goes, in place of the connected manager.
+    Action<Playback> SendRivalTargetEffect;
+
+    void AddEffct(const LiveAppealEffectData& effect);
     void AddEffectList(const List<LiveAppealEffectData>& effects);
+    /// Takes an effect that the other side started, with its clock running on.
+    void RecvActiveEffct(Playback effect);
     void Update();
+    /// Drops the listeners; the effects stay.
+    void Dispose();
 
     const List<Playback>& ActiveEffectList() const { return m_active; }
+    /// Those that reach the card.
+    List<Playback> GetActiveEffectList(const LiveCardData& card) const;
+
+    LiveAppealEffectAccessor GetActiveEffectForPlayer() {
+        return {Ref(this), POSITION_TYPE::NONE, EffectTargetType::PLAYER};
+    }
+    LiveAppealEffectAccessor GetActiveEffectForCard(const LiveCardData& card) {
+        return {Ref(this), card.PositionType(), EffectTargetType::CARD};
+    }
+    LiveAppealEffectAccessor GetActiveEffect(POSITION_TYPE position, EffectTargetType targetType) {
+        return {Ref(this), position, targetType};
+    }
+
+    /// Every effect of the kind, whoever it reaches.
+    u32 GetValue(APPEAL_EFFECT kind) const;
 
     u32 GetPlayerValue(APPEAL_EFFECT kind) const { return m_sideTotals[kind]; }
     /// Whether such an effect is on the side, whatever its value.
@@ -75,7 +141,7 @@ private:
         return static_cast<APPEAL_EFFECT>(static_cast<int>(allKind) + static_cast<int>(type));
     }
 
-    void Start(const LiveAppealEffectData& effect);
+    void Start(Playback effect);
     void OnListChanged();
 
     List<Playback> m_active;

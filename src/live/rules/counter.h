@@ -38,6 +38,14 @@ public:
     bool Increment() { return !IsMax() && SetValue(m_value + 1); }
     bool Decrement() { return !IsMin() && SetValue(m_value - 1); }
 
+    /// Drops the listeners.
+    void Dispose() {
+        OnAdd.Clear();
+        OnSub.Clear();
+        OnChanged.Clear();
+        OnReset.Clear();
+    }
+
 private:
     int m_init, m_min, m_max, m_value;
 };

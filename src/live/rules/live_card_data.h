@@ -44,6 +44,12 @@ public:
 
     /// A criterion of 0 or `NONE` accepts any card.
     bool IsFilter(LiveCardType cardType, PARAM_TYPE paramType, u32 unitId, u32 charaId) const;
+    bool EqualsByCharaId(u32 charaId) const { return charaId == 0 || charaId == m_charaId; }
+    bool EqualsByUnitId(u32 unitId) const { return unitId == 0 || unitId == m_unitId; }
+    bool EqualsByParamType(PARAM_TYPE type) const { return type == PARAM_TYPE::NONE || type == m_paramType; }
+    bool EqualsByCardType(LiveCardType type) const {
+        return type == LiveCardType::NONE || type == m_cardType;
+    }
 
 private:
     Ptr<ICardData> m_card;

@@ -68,8 +68,9 @@ optional<AppealResultData> LiveParamCalculator::CalcAppealParam(const AppealRequ
             NetPercent(*card, Appeal::LIVE_APPEAL_ALL_POWER_UP, Appeal::LIVE_APPEAL_ALL_POWER_DOWN, type));
         const float share = IsALL(appeal.EffectiveAbility) || paramType == type ? strength : 0;
         const float luck = RandomUtils::Range(m_randomMin, m_randomMax);
-        const i32 amount =
-            Scale(base, ((power * share) * Multiplier(request, *card, type, targetType)) * luck);
+        const i32 amount = Scale(base, (((request.AppealPower[type] * power) * share) *
+                                        Multiplier(request, *card, type, targetType)) *
+                                           luck);
         return static_cast<i32>(i64{amount} + request.CounterData.Share(type));
     });
     const Scores spilled = WithSpill(totals, request.BreakedVoltage);
@@ -85,6 +86,7 @@ optional<AppealResultData> LiveParamCalculator::CalcAppealParam(const AppealRequ
         .IsCounterSuccess = request.CounterData.IsSuccess,
         .IsAppealTime = request.IsAppealTime,
         .IsCritical = request.IsCritical,
+        .RequestData = New<AppealRequestData>(request),
     };
 }
 
@@ -116,12 +118,15 @@ LiveParamCalculator::CalcNormalAppealParam(const NormalAppealRequestData& reques
     const i64 net = i64{Modifiers.AppealEffects->GetPlayerValue(Appeal::NORMAL_APPEAL_ALL_POWER_UP, type)} -
                     Modifiers.AppealEffects->GetPlayerValue(Appeal::NORMAL_APPEAL_ALL_POWER_DOWN, type);
     const float effects = std::max(0.f, static_cast<float>(100 + net) / 100);
-    const float charge =
-        Modifiers.Setting ? Modifiers.Setting->GetVoltageCorrectionValue(request.ChargeValue) : 1;
-    const float power = ((request.AppealPower * effects) * m_normalAppealPower) * charge;
+    const float charge = GetVoltageChargeCorrVal(request.ChargeValue);
+    const float power = ((request.AppealPower[type] * effects) * m_normalAppealPower) * charge;
     result.Score[type] = Scale(Scale(request.UnitParams[type], power * m_normalAppealScoreFactor),
                                LiveConstIdExt::DamageCoefficientValue());
     return result;
+}
+
+float LiveParamCalculator::GetVoltageChargeCorrVal(u32 chargeValue, bool isIgnore) const {
+    return isIgnore || !Modifiers.Setting ? 1 : Modifiers.Setting->GetVoltageCorrectionValue(chargeValue);
 }
 
 ParamData LiveParamCalculator::GetUnitParamData() const {

@@ -49,6 +49,8 @@ public:
     /// How fast the normal-appeal timer runs, and the power charges, while `type` is the target.
     float GetAttackSpeed(PARAM_TYPE type) const;
     float GetAttackChargeSpeed(PARAM_TYPE type) const;
+    /// The factor of a normal appeal by the target's charge, 0 to 1000; 1 when ignored or without a setting.
+    float GetVoltageChargeCorrVal(u32 chargeValue, bool isIgnore = false) const;
 
     // What effects add in every frame in which they are in force.
     u32 GetApRecoveryValue() const;

@@ -6,12 +6,6 @@
 
 namespace kelm {
 
-namespace {
-
-constexpr float MAX_APPEAL_POWER = 10;
-
-} // namespace
-
 LiveTuning LiveTuning::FromLiveConstants() {
     using namespace LiveConstIdExt;
     return {NormalAppealExecuteRequiredTime(), ApAddValuePerSecond(), VoltageChargeAddValuePerSecond(),
@@ -59,6 +53,34 @@ void LivePlayerData::SetMasterSkillData(const List<Ptr<MasterSkillData>>& skills
     m_calculator.Modifiers.MasterSkills.AddMasterSkillList(skills);
 }
 
+void LivePlayerData::Dispose() {
+    for (Event<>* each :
+         {&ExecuteNormalAppeal, &OnStun, &OnChangedForTargetType, &OnChangedForAutoPlay, &OnChangedForScore,
+          &OnChangedForSpValue, &OnChangedForApValue, &OnChangedForAppealPower})
+        each->Clear();
+    UseAppeal.Clear();
+    UseAppealForUI.Clear();
+    UseNormalAppeal.Clear();
+    UseNormalAppealForUI.Clear();
+    OnUpdateLiveAppealEffectList.Clear();
+    AutoUseAppeal = nullptr;
+    AutoUseSpAppeal = nullptr;
+    OnSelectTarget = nullptr;
+    IsCounter = nullptr;
+    IsCritical = nullptr;
+    m_damage->Dispose();
+    m_score->Dispose();
+    if (m_autoSystem) {
+        m_autoSystem->DoLiveAppeal.Clear();
+        m_autoSystem->DoSpAppeal.Clear();
+        m_autoSystem->DoSelectedTarget.Clear();
+    }
+    m_normalAppealTimer.Dispose();
+    m_appealCount.Dispose();
+    m_spAppealCount.Dispose();
+    m_counterCount.Dispose();
+}
+
 void LivePlayerData::SetLiveAppealEffectMng(Ptr<LiveAppealEffectManager> manager) {
     AppealEffects().OnChanged.Remove(this);
     m_calculator.Modifiers.AppealEffects = manager ? std::move(manager) : New<LiveAppealEffectManager>();
@@ -71,7 +93,7 @@ void LivePlayerData::SetContinueBuffData(const ProduceLiveContinueBuffData& buff
     m_damage->AddVoltageBuff(PARAM_TYPE::NONE,
                              static_cast<i32>(buffs.GetValue(CONTINUE_BUFF_TYPE::VOLTAGE_BAR_INITIAL_UP)));
     const float gain = static_cast<float>(buffs.GetValue(CONTINUE_BUFF_TYPE::NORMAL_APPEAL_POWER_UP)) / 100;
-    m_normalAppealPower = std::min(m_normalAppealPower + gain, MAX_APPEAL_POWER);
+    m_normalAppealPowerData.AppealPowerUp(PARAM_TYPE::NONE, gain);
 }
 
 void LivePlayerData::SetupCardSkillEffect(const Ptr<LivePlayerData>& rival,
@@ -97,9 +119,8 @@ void LivePlayerData::Update(float musicTime, float deltaTime) {
 }
 
 void LivePlayerData::ResolveRequests() {
-    if (m_request) {
-        const optional<AppealResultData> result = m_calculator.CalcAppealParam(*m_request, m_targetType);
-        m_request.reset();
+    if (const optional<AppealRequestData> request = m_request.GetAndClearData()) {
+        const optional<AppealResultData> result = m_calculator.CalcAppealParam(*request, m_targetType);
         if (result) {
             (result->Card->IsSpAppeal ? m_spAppealCount : m_appealCount).Increment();
             if (result->IsCounterSuccess) m_counterCount.Increment();
@@ -107,9 +128,8 @@ void LivePlayerData::ResolveRequests() {
             UseAppealForUI(*result);
         }
     }
-    if (m_normalRequest) {
-        const NormalAppealResultData result = m_calculator.CalcNormalAppealParam(*m_normalRequest);
-        m_normalRequest.reset();
+    if (const optional<NormalAppealRequestData> request = m_normalRequest.GetAndClearData()) {
+        const NormalAppealResultData result = m_calculator.CalcNormalAppealParam(*request);
         UseNormalAppeal(result);
         UseNormalAppealForUI(result);
     }
@@ -154,31 +174,34 @@ bool LivePlayerData::RequestLiveAppeal(DeckCardType slot) {
 }
 
 bool LivePlayerData::RequestAppeal(const Ptr<AppealCardData>& card) {
-    if (!card || m_request) return false;
+    if (!card || m_request.HasData()) return false;
     m_autoSystem->RequestedAppeal(card->IsSpAppeal);
     m_ap.SubValue(m_isApFree ? 0 : static_cast<float>(card->ConsumptionAp()));
     m_sp.SubValue(card->IsSpAppeal && !card->IsSupport() && !m_isSpFree ? MAX_SP : 0);
 
-    m_request = AppealRequestData{
+    m_request.SetData(AppealRequestData{
         .Card = card,
+        .TargetType = m_targetType,
         .UnitParams = m_calculator.GetUnitParamData(),
         .CardParams = m_calculator.GetCardParamData(card->PositionType()),
         .CounterData = IsCounter(ToParamType(card->EffectiveAbility(), m_targetType)),
         .IsAppealTime = std::exchange(m_isAppealTime, false),
         .IsCritical = IsCritical(m_targetType),
+        .AppealPower = m_liveAppealPowerData.GetInfo(),
         .SpIncreaseValue = m_calculator.GetSpIncreaseValue(),
         .BreakedVoltage = m_voltage->GetBreakdVoltageType(true),
-    };
+    });
     if (KelmUtils::IsEnabledLiveDetailLog())
-        Log::Info("{}/counter:{}/critical:{}/isAppealTime:{}", m_userName, m_request->CounterData.IsSuccess,
-                  m_request->IsCritical, m_request->IsAppealTime);
+        Log::Info("{}/counter:{}/critical:{}/isAppealTime:{}", m_userName,
+                  m_request.GetData().IsCounterSuccess(), m_request.GetData().IsCritical,
+                  m_request.GetData().IsAppealTime);
     return true;
 }
 
 void LivePlayerData::RequestNormalAppeal() {
-    m_normalRequest =
+    m_normalRequest.SetData(
         NormalAppealRequestData{m_targetType, m_calculator.GetUnitParamData(), ToUInt(m_powers[m_targetType]),
-                                m_normalAppealPower, m_calculator.GetSpIncreaseValue()};
+                                m_normalAppealPowerData.GetInfo(), m_calculator.GetSpIncreaseValue()});
 }
 
 bool LivePlayerData::SetTargetTypeIfNotEquals(PARAM_TYPE type) {

@@ -2,6 +2,7 @@
 
 #include "core/bounded_value.h"
 #include "live/rules/action_timer.h"
+#include "live/rules/holder.h"
 #include "live/rules/live_auto_system.h"
 #include "live/rules/live_param_calculator.h"
 
@@ -94,11 +95,23 @@ public:
     void ChangeEnableAutoPlay() { SetEnableAutoPlay(!m_isAutoPlay); }
     /// For forcing one half of the automatic player on.
     LiveAutoSystem& AutoSystem() { return *m_autoSystem; }
+    void SetIsForceEnableAutoAppealSystem(bool force) {
+        m_autoSystem->SetIsForceEnableAutoAppealSystem(force);
+    }
+    void SetIsForceEnableAutoSelectTargetSystem(bool force) {
+        m_autoSystem->SetIsForceEnableAutoSelectTargetSystem(force);
+    }
+    /// Drops every listener, wish and hook, and those of the records, timer and counters.
+    void Dispose();
 
     // Applying results.
 
     void AddAppealEffect(const List<LiveAppealEffectData>& effects) {
-        AppealEffects().AddEffectList(effects);
+        if (!effects.empty()) AppealEffects().AddEffectList(effects);
+    }
+    /// The card's effects; no card adds nothing.
+    void AddAppealEffect(const Ptr<AppealCardData>& card) {
+        if (card) AddAppealEffect(card->EffectList);
     }
     void AddApGaugeValue(float amount) { m_ap.AddValue(amount); }
     void AddSpValue(i32 amount) { m_sp.AddValue(amount); }
@@ -128,6 +141,7 @@ public:
     const Ptr<AppealDeckData>& AppealDeck() const { return m_deck; }
     const Ptr<AppealCardData>& SpAppealData() const { return m_spAppeal; }
     const Ptr<kelm::VoltageData>& VoltageData() const { return m_voltage; }
+    const List<VoltageBreakData>& BreakedVoltageList() const { return m_voltage->BreakedVoltageList(); }
     const Ptr<LiveScoreData>& DamageData() const { return m_damage; }
     const Ptr<LiveScoreData>& ScoreData() const { return m_score; }
     const LiveParamCalculator& ParamCalculator() const { return m_calculator; }
@@ -135,6 +149,9 @@ public:
     PARAM_TYPE TargetType() const { return m_targetType; }
     /// A param's charge, 0 to `MAX_POWER`, on which its normal appeal's strength depends.
     float GetPowerValue(PARAM_TYPE type) const { return m_powers.Get(type); }
+    float VocalPower() const { return m_powers.Vocal; }
+    float DancePower() const { return m_powers.Dance; }
+    float StylePower() const { return m_powers.Style; }
     const FloatValue& ApData() const { return m_ap; }
     /// The whole points.
     int Ap() const;
@@ -180,9 +197,9 @@ private:
     AutoAdder m_apValueAdder;
     IntValue m_sp{0, 0, MAX_SP};
     ActionTimer m_normalAppealTimer;
-    float m_normalAppealPower = 1;
-    optional<AppealRequestData> m_request;
-    optional<NormalAppealRequestData> m_normalRequest;
+    AppealPowerData m_liveAppealPowerData, m_normalAppealPowerData;
+    Holder<AppealRequestData> m_request;
+    Holder<NormalAppealRequestData> m_normalRequest;
     Counter m_appealCount{0, 99}, m_spAppealCount{0, 99}, m_counterCount{0, 99};
     bool m_isAutoPlay = false, m_isStun = false, m_isAppealTime = false;
     bool m_isApFree = false, m_isSpFree = false;

@@ -1,21 +1,11 @@
 #pragma once
 
-#include "core/enums/voice_group_type.h"
 #include "live/rules/voltage_data.h"
 
 namespace kelm {
 
 class CardData;
 struct ProduceLiveSceneData;
-
-/// Two of the three params decide; the host takes a tied one.
-bool IsWin(bool isHost, const VoltageRates& mine, const VoltageRates& rival);
-
-/// The rates of a live that was skipped: each side's share of the final scores.
-VoltageRates SkipVoltageRates(const Scores& mine, const Scores& rival);
-
-/// What the idol says on the result screen, by the sum of her side's rates.
-VoiceGroupType GetVoiceGroupType(bool isWin, int myVoltageTotal);
 
 /// The outcome of a live. It holds values, so it outlives the live.
 struct LiveResultData {

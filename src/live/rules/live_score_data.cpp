@@ -4,26 +4,22 @@
 
 namespace kelm {
 
-namespace {
-
-i32 ClampScore(i64 score) {
-    return static_cast<i32>(std::clamp<i64>(score, 0, LiveScoreData::MAX_SCORE));
-}
-
-} // namespace
-
-LiveScoreData::LiveScoreData(const ParamData& maxParams) {
+LiveScoreData::LiveScoreData(const ParamData& maxParams, const Scores& scores, i32 minValue, i32 maxValue)
+    : m_minValue(minValue), m_maxValue(maxValue) {
+    SetScore(scores);
     for (const PARAM_TYPE type : PARAM_TYPES)
         m_baseValues[type] = static_cast<i32>(maxParams[type] * LiveConstIdExt::VoltageBaseCoefficient());
 }
 
-void LiveScoreData::SetScore(const Scores& scores) {
-    m_scores = Scores::From([&](PARAM_TYPE type) { return ClampScore(scores[type]); });
-    OnChanged(GetTotal());
+i32 LiveScoreData::SetScore(const Scores& scores) {
+    m_scores = Scores::From([&](PARAM_TYPE type) { return Clamp(scores[type]); });
+    const i32 total = GetTotal();
+    OnChanged(total);
+    return total;
 }
 
-void LiveScoreData::AddScore(const Scores& scores) {
-    SetScore(Scores::From([&](PARAM_TYPE type) { return ClampScore(i64{m_scores[type]} + scores[type]); }));
+i32 LiveScoreData::AddScore(const Scores& scores) {
+    return SetScore(Scores::From([&](PARAM_TYPE type) { return Clamp(i64{m_scores[type]} + scores[type]); }));
 }
 
 void LiveScoreData::AddVoltageBuff(PARAM_TYPE type, i32 points) {
@@ -37,7 +33,7 @@ void LiveScoreData::Sum(const List<Ptr<LiveScoreData>>& seats) {
     ClearVoltageBuff();
     for (const auto& seat : seats) {
         for (const PARAM_TYPE type : PARAM_TYPES) {
-            sums[type] = ClampScore(i64{sums[type]} + seat->m_scores[type]);
+            sums[type] = Clamp(i64{sums[type]} + seat->m_scores[type]);
             AddVoltageBuff(type, seat->m_voltageBuffs[type]);
         }
         seat->ClearVoltageBuff();

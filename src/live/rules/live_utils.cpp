@@ -2,10 +2,13 @@
 
 #include "base/numeric.h"
 #include "core/sequence.h"
+#include "live/rules/master_skills.h"
 #include "userdata/cards/ability_data.h"
 #include "userdata/cards/costume_data.h"
 #include "userdata/cards/skill_data.h"
 #include "userdata/items/item_data.h"
+
+#include <memory>
 
 namespace kelm {
 
@@ -68,5 +71,57 @@ int CalcAddParamForSetupScene(const LineUp& mainCards, const LineUp& underCards,
 }
 
 } // namespace LiveUtils
+
+ParamData LiveUtils::CalcPositionParam(const LiveCardData& mainCard,
+                                       const List<Ptr<LiveCardData>>& underCards,
+                                       const Ptr<LiveCardData>& supportCard) {
+    ParamData sum = mainCard.Params();
+    const auto add = [&sum](const ParamData& more) {
+        for (const PARAM_TYPE type : PARAM_TYPES) sum[type] += more[type];
+    };
+    for (const Ptr<LiveCardData>& under : underCards)
+        if (under) add(under->Params());
+    if (supportCard) add(SupporterShare(supportCard->Params(), mainCard.PositionType()));
+    return sum;
+}
+
+ParamData LiveUtils::CalcPositionFinalParam(const LiveCardData& mainCard, const Ptr<LiveCardData>& underCard,
+                                            const Ptr<LiveCardData>& supportCard) {
+    return CalcPositionParam(mainCard, {underCard}, supportCard);
+}
+
+ParamData LiveUtils::GetMasterSkillBuff(const LiveCardData& cardData,
+                                        const LiveMasterSkillEffectManage& mng) {
+    using enum MASTER_SKILL_EFFECT;
+    const PerParam<MASTER_SKILL_EFFECT> kinds{VOCAL_PARAM_UP, DANCE_PARAM_UP, STYLE_PARAM_UP};
+    const ICardData& card = *cardData.CardData();
+    const ParamData values{card.Vocal(), card.Dance(), card.Style()};
+    return ParamData::From([&](PARAM_TYPE type) {
+        return CalcDiffValue(values[type], ToParamRate(mng.GetCardValue(cardData, kinds[type])));
+    });
+}
+
+List<LiveAppealEffectData> LiveUtils::GetAppealEffectDataList(u32 appealId,
+                                                              const Ptr<LiveCardData>& cardData) {
+    const Ptr<LiveAppealMst> appeal = LiveAppealTable::FindAtLiveAppealId(appealId);
+    return appeal ? LiveAppealEffectData::ListOf(appeal, cardData) : List<LiveAppealEffectData>{};
+}
+
+Action<> LiveUtils::CallOfCountsFromDelegate(int count, Action<> onCompleted, Action<> onUpdated) {
+    struct Countdown {
+        int left;
+        Action<> onCompleted, onUpdated;
+        bool isEnd = false;
+    };
+    const auto state = std::make_shared<Countdown>(count, std::move(onCompleted), std::move(onUpdated));
+    return [state] {
+        if (state->isEnd) return;
+        state->onUpdated();
+        if (state->left-- > 1) return;
+        state->isEnd = true;
+        state->onUpdated = nullptr;
+        state->onCompleted.Take()();
+    };
+}
 
 } // namespace kelm

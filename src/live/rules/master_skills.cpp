@@ -19,15 +19,41 @@ bool LiveMasterSkillEffectData::IsFilter(const LiveCardData& card) const {
     }
 }
 
+string LiveMasterSkillEffectData::SkillName() const {
+    return Data ? Data->MasterSkillName() : string();
+}
+
+string LiveMasterSkillEffectData::SkillDetail() const {
+    return Data ? Data->MasterSkillDetail() : string();
+}
+
 void LiveMasterSkillEffectManage::AddMasterSkillList(const List<Ptr<MasterSkillData>>& skills) {
-    for (const Ptr<MasterSkillData>& skill : skills) {
-        if (!skill || !skill->Mst()) continue;
-        const auto level = skill->Mst()->GetLevelTableMst(skill->MasterSkillLevel());
-        const auto chara = CharaTable::FindAtCharaId(skill->CharaId());
-        if (level && chara)
-            Add({skill->Mst()->SkillTarget, skill->Mst()->SkillEffect, level->EffectVal, chara->CharaId,
-                 chara->UnitId});
-    }
+    for (const Ptr<MasterSkillData>& skill : skills) AddMasterSkill(skill);
+}
+
+void LiveMasterSkillEffectManage::AddMasterSkill(const Ptr<MasterSkillData>& skill) {
+    if (!skill || !skill->Mst()) return;
+    const auto level = skill->Mst()->GetLevelTableMst(skill->MasterSkillLevel());
+    const auto chara = CharaTable::FindAtCharaId(skill->CharaId());
+    if (level && chara)
+        Add({skill->Mst()->SkillTarget, skill->Mst()->SkillEffect, level->EffectVal, chara->CharaId,
+             chara->UnitId, skill});
+}
+
+u32 LiveMasterSkillEffectManage::GetPlayerValue(MASTER_SKILL_EFFECT kind) const {
+    return Sum(m_skills, [&](const LiveMasterSkillEffectData& skill) {
+        return skill.EffectType == kind && !skill.IsPlayerData() ? skill.EffectValue : 0u;
+    });
+}
+
+MasterSkillPlayerEffectData LiveMasterSkillEffectManage::GetPlayerValue() const {
+    using enum MASTER_SKILL_EFFECT;
+    return {GetPlayerValue(AP_RECOVERY_SPEED_UP),
+            {GetPlayerValue(VOCAL_NORMAL_APPEAL_SPEED_UP), GetPlayerValue(DANCE_NORMAL_APPEAL_SPEED_UP),
+             GetPlayerValue(STYLE_NORMAL_APPEAL_SPEED_UP)},
+            {GetPlayerValue(VOCAL_TARGET_APPEAL_CHARGE_SPEED_UP),
+             GetPlayerValue(DANCE_TARGET_APPEAL_CHARGE_SPEED_UP),
+             GetPlayerValue(STYLE_TARGET_APPEAL_CHARGE_SPEED_UP)}};
 }
 
 void LiveMasterSkillEffectManage::Add(const LiveMasterSkillEffectData& skill) {

@@ -50,4 +50,15 @@ constexpr u32 ApplyRate(u32 value, u32 rate) {
     return rate * value / UNIT_RATE;
 }
 
+/// What a rate adds to one of the values.
+inline u32 GetDiffValue(const ParamData& self, PARAM_TYPE type, u32 rate) {
+    return ApplyRate(self.Get(type), rate) - self.Get(type);
+}
+/// An equal share of one of the values, with what is left over if asked.
+inline u32 GetEquallyDividedValue(const ParamData& self, PARAM_TYPE type, u32 num,
+                                  bool isIncludingRemainder) {
+    if (num == 0) return 0;
+    return self.Get(type) / num + (isIncludingRemainder ? self.Get(type) % num : 0);
+}
+
 } // namespace kelm

@@ -20,32 +20,58 @@ void LiveSkillEffectData::UpdateCondition(float deltaTime, const SkillSituation&
         m_elapsedTime += deltaTime;
     } else {
         m_elapsedTime = 0;
-        m_isValid = m_trigger.Holds(now);
+        m_isValid = !m_isDisposed && m_trigger.Holds(now);
     }
 }
 
 bool LiveSkillEffectData::AppliesTo(const LiveCardData& card) const {
-    using enum SKILL_EFFECT_RANGE;
-    const SKILL_EFFECT_RANGE range = m_entry.Range;
-    const bool isSelf = m_entry.Target == SKILL_TARGET::SELF;
-    if (isSelf ? m_owner->PositionType() != card.PositionType() : range <= PLAYER) return false;
+    return IsCardTarget() && IsSelf(card) && IsEqualsForUnitID(card) && IsEqualsForCharaID(card) &&
+           IsEqualsForParamType(card);
+}
 
-    // Only the ranges by param tell main cards from under cards; the others reach both, whatever their names.
-    if (InRange(range, DECK_VOCAL_CARD, UNDER_STYLE_CARD)) {
-        constexpr LiveCardType CARD_TYPES[] = {LiveCardType::NONE, LiveCardType::MAIN, LiveCardType::UNDER};
-        const int index = static_cast<int>(range) - static_cast<int>(DECK_VOCAL_CARD);
-        return card.IsFilter(CARD_TYPES[index / 3], PARAM_TYPES[index % 3], 0, 0);
-    }
-    if (InRange(range, DECK_UNIT_CARD, UNDER_UNIT_CARD)) return card.UnitId() == m_entry.RangeParam;
-    if (InRange(range, DECK_CHARA_CARD, UNDER_CHARA_CARD)) return card.CharaId() == m_entry.RangeParam;
-    return true;
+bool LiveSkillEffectData::IsSelf(const LiveCardData& card) const {
+    return m_entry.Target != SKILL_TARGET::SELF || m_owner->PositionType() == card.PositionType();
+}
+
+bool LiveSkillEffectData::IsEqualsForUnitID(const LiveCardData& card) const {
+    using enum SKILL_EFFECT_RANGE;
+    return !InRange(m_entry.Range, DECK_UNIT_CARD, UNDER_UNIT_CARD) || card.UnitId() == m_entry.RangeParam;
+}
+
+bool LiveSkillEffectData::IsEqualsForCharaID(const LiveCardData& card) const {
+    using enum SKILL_EFFECT_RANGE;
+    return !InRange(m_entry.Range, DECK_CHARA_CARD, UNDER_CHARA_CARD) || card.CharaId() == m_entry.RangeParam;
+}
+
+bool LiveSkillEffectData::IsEqualsForParamType(const LiveCardData& card) const {
+    using enum SKILL_EFFECT_RANGE;
+    if (!InRange(m_entry.Range, DECK_VOCAL_CARD, UNDER_STYLE_CARD)) return true;
+    constexpr LiveCardType CARD_TYPES[] = {LiveCardType::NONE, LiveCardType::MAIN, LiveCardType::UNDER};
+    const int index = static_cast<int>(m_entry.Range) - static_cast<int>(DECK_VOCAL_CARD);
+    return card.IsFilter(CARD_TYPES[index / 3], PARAM_TYPES[index % 3], 0, 0);
+}
+
+void LiveSkillEffectManager::AddSkill(const LiveSkillEffectData& skill) {
+    if (!ContainsAny(skill.Entry().Target, SKILL_TARGET::RIVAL, SKILL_TARGET::DECK_RIVAL))
+        m_effects.push_back(skill);
+    else
+        SendRivalTargetEffect(skill);
+}
+
+void LiveSkillEffectManager::Dispose() {
+    for (LiveSkillEffectData& effect : m_effects) effect.Dispose();
+    m_effects.clear();
+    m_sideTotals = {};
+    SendRivalTargetEffect = nullptr;
+}
+
+List<LiveSkillEffectData> LiveSkillEffectManager::GetCardEffectList(const LiveCardData& card) const {
+    return FindAll(m_effects, [&](const LiveSkillEffectData& effect) { return effect.AppliesTo(card); });
 }
 
 void LiveSkillEffectManager::AddEffectList(const List<SkillEffectEntry>& entries,
                                            const Ptr<LiveCardData>& owner) {
-    for (const SkillEffectEntry& entry : entries)
-        if (!ContainsAny(entry.Target, SKILL_TARGET::RIVAL, SKILL_TARGET::DECK_RIVAL))
-            m_effects.emplace_back(entry, owner);
+    for (const SkillEffectEntry& entry : entries) AddSkill(LiveSkillEffectData(entry, owner));
 }
 
 void LiveSkillEffectManager::AddUnit(const UnitInfo& unit, POSITION_TYPE mainPosition,

@@ -21,14 +21,30 @@ public:
     /// once, so one that still holds leaves no gap.
     void UpdateCondition(float deltaTime, const SkillSituation& now);
 
-    bool AppliesToSide() const { return m_entry.Range == SKILL_EFFECT_RANGE::PLAYER; }
+    bool AppliesToSide() const { return IsPlayerTarget(); }
     bool AppliesTo(const LiveCardData& card) const;
+
+    bool IsPlayerTarget() const { return m_entry.Range == SKILL_EFFECT_RANGE::PLAYER; }
+    /// Cards read it: a range above the side's, or the owner herself.
+    bool IsCardTarget() const {
+        return m_entry.Range > SKILL_EFFECT_RANGE::PLAYER || m_entry.Target == SKILL_TARGET::SELF;
+    }
+    // The card tests: each passes every card that its kind of range does not concern.
+    /// The owner herself reaches the card that shares her position.
+    bool IsSelf(const LiveCardData& card) const;
+    bool IsEqualsForUnitID(const LiveCardData& card) const;
+    bool IsEqualsForCharaID(const LiveCardData& card) const;
+    /// Only the ranges by param tell main cards from under cards; the others reach both, whatever their
+    /// names.
+    bool IsEqualsForParamType(const LiveCardData& card) const;
+    /// Never in force again.
+    void Dispose() { m_isDisposed = true; }
 
 private:
     SkillEffectEntry m_entry;
     Ptr<LiveCardData> m_owner;
     SkillTrigger m_trigger;
-    bool m_isValid = false;
+    bool m_isValid = false, m_isDisposed = false;
     float m_elapsedTime = 0;
 };
 
@@ -36,8 +52,15 @@ private:
 /// 12000 and 9000 give 1000.
 class LiveSkillEffectManager {
 public:
-    /// Effects aimed at the rival are dropped: they act on neither side.
+    /// Where effects aimed at the rival go; nothing sets it, so they act on neither side.
+    Action<LiveSkillEffectData> SendRivalTargetEffect;
+
+    void AddSkill(const LiveSkillEffectData& skill);
     void AddEffectList(const List<SkillEffectEntry>& entries, const Ptr<LiveCardData>& owner);
+    /// Takes one that the other side aimed here, as it is.
+    void RecvRivalTargetEffect(const LiveSkillEffectData& skill) { m_effects.push_back(skill); }
+    /// Ends every effect and forgets them, and the rival slot.
+    void Dispose();
 
     /// Adds the centre skills of the card at `mainPosition` and of `friendCard` (if any), the abilities of
     /// the main cards, and the skills of all cards and their costumes.
@@ -48,6 +71,8 @@ public:
     const List<LiveSkillEffectData>& EffectList() const { return m_effects; }
     i32 GetPlayerEffectValue(SKILL_EFFECT kind) const { return static_cast<i32>(m_sideTotals[kind]); }
     i32 GetCardEffectValue(const LiveCardData& card, SKILL_EFFECT kind) const;
+    /// Those of every kind that reach the card, in force or not.
+    List<LiveSkillEffectData> GetCardEffectList(const LiveCardData& card) const;
 
 private:
     List<LiveSkillEffectData> m_effects;

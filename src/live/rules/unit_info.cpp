@@ -87,6 +87,11 @@ Ptr<UnitInfo> LiveDataCreator::CreateUnitData(const LineUp& mainCards, const Lin
         condition, itemBuffs);
 }
 
+UnitInfo::Cards UnitInfo::GetUnderCardList(POSITION_TYPE position) const {
+    return FindAll(m_underCards,
+                   [&](const Ptr<LiveCardData>& card) { return card->PositionType() == position; });
+}
+
 ParamData SupporterShare(const ParamData& supporter, POSITION_TYPE position) {
     constexpr u32 SHARES = UnitInfo::NUMBER_OF_POSITION;
     return ParamData::From([&](PARAM_TYPE type) {

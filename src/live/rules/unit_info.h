@@ -40,6 +40,8 @@ public:
     Ptr<LiveCardData> GetCard(POSITION_TYPE position, bool isUnder) const;
     Ptr<LiveCardData> GetMainCard(POSITION_TYPE position) const { return GetCard(position, false); }
     Ptr<LiveCardData> GetMainCard() const { return GetMainCard(m_mainPosition); }
+    /// In list order.
+    Cards GetUnderCardList(POSITION_TYPE position) const;
 
     /// Zero for a position without a main card.
     ParamData GetParamData(POSITION_TYPE position) const;
@@ -47,6 +49,10 @@ public:
     ParamData Params() const;
     /// The largest of the main cards' own values.
     ParamData MaxParams() const;
+    u32 GetMaxParamValue(PARAM_TYPE type) const { return MaxParams().Get(type); }
+    u32 MaxVocal() const { return MaxParams().Vocal; }
+    u32 MaxDance() const { return MaxParams().Dance; }
+    u32 MaxStyle() const { return MaxParams().Style; }
 
 private:
     Cards m_mainCards, m_underCards;

@@ -223,18 +223,15 @@ class SetupScene : public MenuSceneBase {
     }
 
     void SkipLive(const Ptr<ProduceLiveSkipData>& reply) {
-        const auto toScores = [](const ScoreDataP& score) {
-            return Scores{i32(score.vocal), i32(score.dance), i32(score.style)};
-        };
-        const Scores mine = toScores(reply->m_scoreInfo.user_score_data),
-                     rival = toScores(reply->m_scoreInfo.rival_score_data);
+        const Scores mine = ScoresOf(reply->m_scoreInfo.user_score_data),
+                     rival = ScoresOf(reply->m_scoreInfo.rival_score_data);
         MusicPreviewer::Stop();
         LiveResultScene::LoadWithFade(
             {{.ProduceLiveSceneData = New<ProduceLiveSceneData>(MakeLiveSceneData()),
               .MyScore = mine,
               .RivalScore = rival,
-              .MyVoltage = SkipVoltageRates(mine, rival),
-              .RivalVoltage = SkipVoltageRates(rival, mine),
+              .MyVoltage = SkipVoltageData(mine, rival),
+              .RivalVoltage = SkipVoltageData(rival, mine),
               .CardList = MngDeckData::MainDeckData()->AllCardList()},
              New<QuestLiveResultData>(MngLessonData::Data()->QuestId(),
                                       reply->m_resultInfo.live_result_data)});

@@ -1,6 +1,7 @@
 #include "rules_test.h"
 
 #include "core/sequence.h"
+#include "live/rules/holder.h"
 
 namespace kelm::test {
 namespace {
@@ -197,6 +198,44 @@ TEST_F(CalculatorTest, BuffsAreCappedAndTimedOnesRunOut) {
     LiveTimeManager::SetMusicTime(30);
     EXPECT_EQ(calculator.GetUnitParamData(), (ParamData{1000, 2000, 4000}));
     EXPECT_EQ(calculator.GetApRecoverySpeed(), 11);
+}
+
+TEST(AppealPower, StaysWithinZeroAndTenAndSumsWithTheCommonPower) {
+    using enum PARAM_TYPE;
+    AppealPowerData powers;
+    EXPECT_EQ(powers.GetInfo(), (AppealPowerData::Info{1, 1, 1}));
+    // (type, change, stored power of that type)
+    const std::tuple<PARAM_TYPE, float, float> changes[] = {{DANCE, 9, 9},
+                                                            {DANCE, 3, 10},
+                                                            {STYLE, -2, 0},
+                                                            {NONE, 0.5f, 1.5f},
+                                                            {static_cast<PARAM_TYPE>(4), 5, 1}};
+    for (const auto& [type, change, stored] : changes) {
+        powers.AppealPowerUp(type, change);
+        EXPECT_EQ(powers.GetAppealPower(type), stored) << static_cast<int>(type);
+    }
+    powers.AppealPowerDown(VOCAL, 1);
+    EXPECT_EQ(powers.GetInfo(), (AppealPowerData::Info{1.5f, 11.5f, 1.5f}));
+    powers.Reset();
+    EXPECT_EQ(powers.GetInfo(), (AppealPowerData::Info{1, 1, 1}));
+}
+
+TEST(AppealHolder, GivesItsValueOnce) {
+    Holder<NormalAppealRequestData> holder;
+    EXPECT_FALSE(holder.GetAndClearData());
+    EXPECT_FALSE(holder.HasData());
+    holder.SetData({.TargetType = PARAM_TYPE::DANCE});
+    holder.SetData({.TargetType = PARAM_TYPE::STYLE});
+    EXPECT_EQ(holder.GetData().TargetType, PARAM_TYPE::STYLE);
+    EXPECT_EQ(holder.GetAndClearData()->TargetType, PARAM_TYPE::STYLE);
+    EXPECT_FALSE(holder.HasData());
+
+    const NormalAppealResultData normal{PARAM_TYPE::VOCAL, {-1, 2, 3}, 24};
+    EXPECT_EQ(normal.TotalScore(), 4);
+    const LiveAppealDataP payload = normal.ToPayload();
+    EXPECT_EQ(payload.live_appeal_id, 0u);
+    EXPECT_EQ(payload.vocal_score, 0xFFFF'FFFFu);
+    EXPECT_EQ(payload.stun, 0u);
 }
 
 } // namespace

@@ -193,5 +193,27 @@ TEST_F(AutoPlayerTest, KeepsItsChoiceWhenATapPutsADearerCardInItsSlot) {
     EXPECT_EQ(side.LiveAppealCount(), 2);
 }
 
+TEST_F(MatchTest, ARequestCarriesItsTargetAndADisposedSideTellsNobody) {
+    rival.AddApGaugeValue(4);
+    rival.SetTargetTypeIfNotEqualsWithoutCallback(STYLE);
+    optional<AppealResultData> seen;
+    rival.UseAppealForUI += [&](const AppealResultData& result) { seen = result; };
+    EXPECT_TRUE(rival.RequestLiveAppeal(HAND_01));
+    Play(*match);
+    ASSERT_TRUE(seen && seen->RequestData);
+    EXPECT_EQ(seen->RequestData->TargetType, STYLE);
+    EXPECT_EQ(seen->RequestData->AppealPower, (AppealPowerData::Info{1, 1, 1}));
+    EXPECT_EQ(seen->TotalScore(), seen->Score.Vocal + seen->Score.Dance + seen->Score.Style);
+    EXPECT_EQ(rival.StylePower(), rival.GetPowerValue(STYLE));
+
+    rival.AddAppealEffect(Ptr<AppealCardData>());
+    rival.Dispose();
+    seen.reset();
+    rival.AddApGaugeValue(4);
+    EXPECT_TRUE(rival.RequestLiveAppeal(HAND_02));
+    Play(*match);
+    EXPECT_FALSE(seen);
+}
+
 } // namespace
 } // namespace kelm::test

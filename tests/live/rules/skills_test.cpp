@@ -129,6 +129,53 @@ TEST_F(SkillsTest, ARangeSelectsCards) {
     EXPECT_EQ(reached(DECK_DANCE_CARD, 0, SKILL_TARGET::SELF), "b");
 }
 
+TEST_F(SkillsTest, EachCardTestConcernsOnlyItsKindOfRange) {
+    using enum SKILL_EFFECT_RANGE;
+    // (range, param, target, cards passing IsSelf, unit, chara, param type)
+    const std::tuple<SKILL_EFFECT_RANGE, u32, SKILL_TARGET, string, string, string, string> cases[] = {
+        {MAIN_UNIT_CARD, 2, SKILL_TARGET::OUR, "abcd", "bc", "abcd", "abcd"},
+        {DECK_CHARA_CARD, 3, SKILL_TARGET::SELF, "ab", "abcd", "c", "abcd"},
+        {MAIN_VOCAL_CARD, 0, SKILL_TARGET::OUR, "abcd", "abcd", "abcd", "a"},
+    };
+    for (const auto& [range, param, target, self, unit, chara, type] : cases) {
+        const LiveSkillEffectData effect({target, range, param}, cards[0]);
+        EXPECT_TRUE(effect.IsCardTarget());
+        EXPECT_FALSE(effect.IsPlayerTarget());
+        EXPECT_EQ(Reached([&](const LiveCardData& card) { return effect.IsSelf(card); }), self);
+        EXPECT_EQ(Reached([&](const LiveCardData& card) { return effect.IsEqualsForUnitID(card); }), unit);
+        EXPECT_EQ(Reached([&](const LiveCardData& card) { return effect.IsEqualsForCharaID(card); }), chara);
+        EXPECT_EQ(Reached([&](const LiveCardData& card) { return effect.IsEqualsForParamType(card); }), type);
+    }
+    EXPECT_FALSE(LiveSkillEffectData({SKILL_TARGET::OUR, PLAYER}, cards[0]).IsCardTarget());
+}
+
+TEST_F(SkillsTest, SkillsAimedAtTheRivalLeaveTheSideAndDisposingEndsTheRest) {
+    LiveSkillEffectManager skills;
+    List<SKILL_TARGET> sent;
+    skills.SendRivalTargetEffect = [&](const LiveSkillEffectData& skill) {
+        sent.push_back(skill.Entry().Target);
+    };
+    const SkillEffectEntry always{.Target = SKILL_TARGET::OUR,
+                                  .Range = SKILL_EFFECT_RANGE::DECK_CARD,
+                                  .Effect = SKILL_EFFECT::APPEAL_POWER_UPDOWN,
+                                  .TimeType = SKILL_EFFECT_TIME_TYPE::OCCUR_ALWAYS,
+                                  .EffectVal = 12000};
+    SkillEffectEntry atRival = always;
+    atRival.Target = SKILL_TARGET::DECK_RIVAL;
+    skills.AddEffectList({always, atRival}, cards[0]);
+    EXPECT_EQ(sent, List<SKILL_TARGET>{SKILL_TARGET::DECK_RIVAL});
+    EXPECT_EQ(skills.EffectList().Count(), 1);
+    skills.RecvRivalTargetEffect(LiveSkillEffectData(atRival, cards[2]));
+    EXPECT_EQ(skills.GetCardEffectList(*cards[1]).Count(), 2);
+
+    skills.Update(0, {});
+    EXPECT_EQ(skills.GetCardEffectValue(*cards[1], SKILL_EFFECT::APPEAL_POWER_UPDOWN), 2 * 2000);
+    skills.Dispose();
+    EXPECT_TRUE(skills.EffectList().empty());
+    skills.AddSkill(LiveSkillEffectData(atRival, cards[0]));
+    EXPECT_EQ(sent.size(), 1u);
+}
+
 TEST_F(SkillsTest, AMasterSkillsTargetSelectsCards) {
     using enum MASTER_SKILL_TARGET;
     const std::pair<MASTER_SKILL_TARGET, string> cases[] = {{NONE, ""},
@@ -144,6 +191,25 @@ TEST_F(SkillsTest, AMasterSkillsTargetSelectsCards) {
         EXPECT_EQ(Reached([&](const LiveCardData& card) { return skill.IsFilter(card); }), expected)
             << EnumName(target);
     }
+}
+
+TEST_F(SkillsTest, TheSideShareOfMasterSkillsCountsOnlyThoseWithATarget) {
+    using enum MASTER_SKILL_EFFECT;
+    LiveMasterSkillEffectManage skills;
+    skills.AddMasterSkill(nullptr);
+    skills.Add({MASTER_SKILL_TARGET::NONE, AP_RECOVERY_SPEED_UP, 5});
+    skills.Add({MASTER_SKILL_TARGET::DECK_CARD, AP_RECOVERY_SPEED_UP, 7});
+    skills.Add({MASTER_SKILL_TARGET::SELF, DANCE_NORMAL_APPEAL_SPEED_UP, 3});
+    skills.Add({MASTER_SKILL_TARGET::MAIN_CARD, STYLE_TARGET_APPEAL_CHARGE_SPEED_UP, 2});
+    EXPECT_EQ(skills.GetEffectList().Count(), 4);
+    EXPECT_TRUE(skills.GetEffectList()[0].IsPlayerData());
+    EXPECT_EQ(skills.GetValue(AP_RECOVERY_SPEED_UP), 12u);
+    const MasterSkillPlayerEffectData side = skills.GetPlayerValue();
+    EXPECT_EQ(side.ApRecoverySpeedUp, 7u);
+    EXPECT_EQ(side.DanceNormalAppealSpeedUp(), 3u);
+    EXPECT_EQ(side.StyleTargetAppealChargeSpeedUp(), 2u);
+    EXPECT_EQ(side.VocalNormalAppealSpeedUp(), 0u);
+    EXPECT_EQ(skills.GetEffectList()[0].SkillName(), "");
 }
 
 TEST_F(SkillsTest, CentreSkillsComeOnlyFromTheCentreAndAFriend) {
@@ -187,6 +253,46 @@ TEST_F(SkillsTest, AnAppealEffectLastsAsItsEndTriggerSays) {
     const LiveAppealEffectData effect{nullptr, onHerself, cards[0]};
     EXPECT_EQ(Reached([&](const LiveCardData& card) { return effect.AppliesToCardAt(card.PositionType()); }),
               "ab");
+}
+
+TEST_F(SkillsTest, AnEffectOnTheRivalTravelsAndEachReaderSeesItsOwn) {
+    using enum APPEAL_EFFECT_TARGET;
+    using APPEAL_EFFECT_RANGE::DECK_CARD, APPEAL_EFFECT_RANGE::PLAYER;
+    const Ptr<LiveAppealEffectManager> mine = New<LiveAppealEffectManager>(),
+                                       rival = New<LiveAppealEffectManager>();
+    mine->SendRivalTargetEffect = [&](const LiveAppealEffectManager::Playback& effect) {
+        rival->RecvActiveEffct(effect);
+    };
+    const auto row = [](APPEAL_EFFECT_TARGET target, APPEAL_EFFECT_RANGE range, u32 value) {
+        return New<LiveAppealEffectMst>(1u, APPEAL_EFFECT::ALL_PARAM_UP, value, target, range,
+                                        APPEAL_EFFECT_END_TRIGGER::NONE, 0u);
+    };
+    mine->AddEffectList({{nullptr, row(RIVAL, DECK_CARD, 5), cards[0]},
+                         {nullptr, row(SELF, APPEAL_EFFECT_RANGE::NONE, 7), cards[0]},
+                         {nullptr, row(OUR, PLAYER, 11), cards[2]}});
+
+    // (accessor, value of ALL_PARAM_UP)
+    const std::pair<LiveAppealEffectAccessor, u32> reads[] = {
+        {mine->GetActiveEffectForPlayer(), 11},
+        {mine->GetActiveEffectForCard(*cards[0]), 7},
+        {mine->GetActiveEffectForCard(*cards[1]), 7},
+        {mine->GetActiveEffectForCard(*cards[2]), 0},
+        {rival->GetActiveEffectForCard(*cards[2]), 5},
+        {rival->GetActiveEffect(POSITION_TYPE::NONE, EffectTargetType::PLAYER), 0},
+    };
+    for (const auto& [accessor, value] : reads) {
+        EXPECT_EQ(accessor.GetValue(APPEAL_EFFECT::ALL_PARAM_UP), value);
+        EXPECT_EQ(accessor.IsActive(APPEAL_EFFECT::ALL_PARAM_UP), value > 0);
+    }
+    EXPECT_EQ(mine->GetValue(APPEAL_EFFECT::ALL_PARAM_UP), 18u);
+    EXPECT_EQ(mine->GetActiveEffectList(*cards[1]).Count(), 1);
+    ASSERT_EQ(rival->ActiveEffectList().Count(), 1);
+    EXPECT_TRUE(rival->ActiveEffectList()[0].IsRivalAppealEffect());
+    EXPECT_FALSE(mine->ActiveEffectList()[0].IsRivalAppealEffect());
+
+    mine->Dispose();
+    mine->AddEffectList({{nullptr, row(RIVAL, DECK_CARD, 5), cards[0]}});
+    EXPECT_EQ(rival->ActiveEffectList().Count(), 1);
 }
 
 } // namespace

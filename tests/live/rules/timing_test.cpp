@@ -2,7 +2,10 @@
 
 #include "live/rules/beat_event_scheduler.h"
 #include "live/rules/call_judge.h"
+#include "live/rules/live_conditions.h"
+#include "live/rules/live_event_manager.h"
 #include "live/rules/song_start.h"
+#include "platform/scene/random.h"
 #include "platform/scene/time.h"
 
 namespace kelm::test {
@@ -93,6 +96,122 @@ TEST(Calls, RatesATapByItsPressAndAHoldByItsLength) {
         judge.SetIsIgnoreCount(true);
         EXPECT_TRUE(judge.Judge(0, release));
     }
+}
+
+TEST(ActionTimer, FiresOnceAtItsScaledTimeAndKillingIsSilent) {
+    int fired = 0;
+    ActionTimer timer;
+    // (seconds, time scale, deltas, fires)
+    const std::tuple<float, float, List<float>, int> cases[] = {
+        {0, 1, {0}, 1}, {10, 2, {2.5f, 2.5f}, 1}, {10, 2, {2.5f, 2.4f}, 0}, {10, 0, {100}, 0}};
+    for (const auto& [seconds, scale, deltas, fires] : cases) {
+        fired = 0;
+        timer.Start(seconds, [&] { ++fired; });
+        timer.SetTimeScale(scale);
+        for (const float delta : deltas) timer.Update(delta);
+        timer.Update(0);
+        EXPECT_EQ(fired, fires) << seconds << " s at " << scale;
+    }
+    timer.Restart();
+    timer.Kill();
+    timer.Update(100);
+    timer.Restart();
+    timer.Stop(false);
+    timer.Update(100);
+    EXPECT_EQ(fired, 0);
+    timer.Dispose();
+    timer.Stop(true);
+    EXPECT_EQ(fired, 0);
+}
+
+TEST(Counter, AChangeTellsItsDirectionOnce) {
+    Counter counter(0, 99);
+    string trace;
+    counter.OnAdd += [&] { trace += "add "; };
+    counter.OnSub += [&] { trace += "sub "; };
+    counter.OnChanged += [&] { trace += "changed "; };
+    counter.OnReset += [&] { trace += "reset "; };
+    EXPECT_TRUE(counter.SetValue(120));
+    EXPECT_FALSE(counter.SetValue(99));
+    EXPECT_FALSE(counter.Increment());
+    EXPECT_TRUE(counter.Decrement());
+    counter.Init();
+    EXPECT_EQ(trace, "add changed sub changed reset ");
+    counter.Dispose();
+    counter.Increment();
+    EXPECT_EQ(trace, "add changed sub changed reset ");
+}
+
+TEST(Conditions, EachEndsInItsOwnWay) {
+    float now = 5, delta = 0.25f;
+    Conditions::Timer timer(2, [&] { return now; });
+    Conditions::DeltaTimer deltaTimer(0.5f, [&] { return delta; });
+    Conditions::Prompt prompt;
+    Conditions::Endless endless;
+    bool checked = false;
+    Conditions::Event event([&] { return checked; });
+    EXPECT_FALSE(timer.CheckCondition());
+    EXPECT_FALSE(deltaTimer.CheckCondition());
+    EXPECT_FALSE(prompt.CheckCondition());
+    now = 7;
+    checked = true;
+    EXPECT_TRUE(timer.CheckCondition());
+    EXPECT_TRUE(deltaTimer.CheckCondition());
+    prompt.Init();
+    EXPECT_TRUE(prompt.CheckCondition());
+    EXPECT_FALSE(endless.CheckCondition());
+    EXPECT_TRUE(event.CheckCondition());
+    EXPECT_FALSE(Conditions::Event(nullptr).CheckCondition());
+    timer.Init();
+    deltaTimer.Init();
+    EXPECT_FALSE(timer.CheckCondition());
+    EXPECT_FALSE(deltaTimer.CheckCondition());
+
+    // Every draw lies between both ends.
+    Random::Seed(7);
+    for (int draw = 0; draw < 20; ++draw) {
+        Conditions::RandomTimer random(8, 12, [&] { return now; });
+        now += 7.99f;
+        EXPECT_FALSE(random.CheckCondition());
+        now += 4.01f;
+        EXPECT_TRUE(random.CheckCondition());
+    }
+}
+
+TEST(RandomSelector, DrawsByWeightAndNeverAZeroWeight) {
+    Random::Seed(11);
+    std::array<int, 3> chosen{};
+    for (int draw = 0; draw < 400; ++draw) ++chosen.at(RandomSelector::Choice({1, 0, 3}));
+    EXPECT_EQ(chosen[1], 0);
+    EXPECT_GT(chosen[2], chosen[0] * 2);
+    EXPECT_GT(chosen[0], 0);
+    EXPECT_EQ(RandomSelector::Choice({0, 0}), -1);
+    EXPECT_EQ(RandomSelector::Choice({}), -1);
+    EXPECT_TRUE(RandomSelector::DecisionByProbability(1.5f));
+    EXPECT_FALSE(RandomSelector::DecisionByProbability(-1));
+}
+
+TEST(LiveEvents, ACombinedFlagMatchesOnlyItself) {
+    using enum LiveEventType;
+    EXPECT_TRUE(LiveEventManager::IsInvalid());
+    LiveEventManager::OnFlag(STUN);
+    EXPECT_FALSE(LiveEventManager::HasFlag(STUN));
+
+    const Ptr<LiveEventManager> events = New<LiveEventManager>();
+    LiveEventManager::SetInstance(events);
+    LiveEventManager::OnFlag(TEAM_A);
+    LiveEventManager::OnFlag(STUN);
+    EXPECT_TRUE(LiveEventManager::HasFlag(STUN));
+    EXPECT_FALSE(LiveEventManager::HasFlag(TEAM_A_STUN));
+    LiveEventManager::OnFlag(LiveEventTypeExt::OnFlag(TEAM_A, STUN));
+    EXPECT_TRUE(LiveEventManager::HasFlag(TEAM_A_STUN));
+    events->ResetFlags();
+    EXPECT_FALSE(LiveEventManager::HasFlag(TEAM_A));
+    LiveEventManager::SetInstance(nullptr);
+
+    EXPECT_TRUE(LiveEventTypeExt::HasFlag(TEAM_B_BREAK, BREAK));
+    EXPECT_FALSE(LiveEventTypeExt::HasFlag(TEAM_B, TEAM_B_BREAK));
+    EXPECT_EQ(LiveEventTypeExt::OffFlag(TEAM_B_BREAK, TEAM_B), BREAK);
 }
 
 } // namespace

@@ -75,10 +75,120 @@ TEST_F(VoltageTest, AUnitRecordSumsItsSeatsAndTakesOverTheirBuffs) {
     EXPECT_EQ(mine->GetVoltageBuff(VOCAL), 0);
 }
 
+TEST_F(VoltageTest, AScoreRecordKeepsItsBoundsAndTellsEveryWrite) {
+    LiveScoreData record(ParamData{10, 20, 30}, {}, 0, LiveScoreData::MAX_SCORE);
+    List<i32> totals;
+    record.OnChanged += [&](i32 total) { totals.push_back(total); };
+    EXPECT_EQ(record.SetScore({-1, 100'000'000, 7}), LiveScoreData::MAX_SCORE);
+    EXPECT_EQ(record.Values(), (Scores{0, LiveScoreData::MAX_SCORE, 7}));
+    EXPECT_EQ(record.AddScore({}), LiveScoreData::MAX_SCORE);
+    EXPECT_EQ(record.SetScore({LiveScoreData::MAX_SCORE, LiveScoreData::MAX_SCORE, LiveScoreData::MAX_SCORE}),
+              LiveScoreData::MAX_SCORE);
+    EXPECT_EQ(totals.size(), 3u);
+    EXPECT_EQ(record.TotalStyle(), LiveScoreData::MAX_SCORE + 30);
+    EXPECT_EQ(record.GetBaseValue(NONE), 0);
+
+    record.AddVoltageBuff(NONE, 5);
+    record.AddVoltageBuff(VOCAL, 3);
+    record.AddVoltageBuff(static_cast<PARAM_TYPE>(4), 9);
+    EXPECT_EQ(record.VocalVoltageBuff(), 8);
+    EXPECT_EQ(record.DanceVoltageBuff(), 5);
+    EXPECT_EQ(record.GetVoltageBuff(NONE), 0);
+
+    LiveScoreData bounded({}, {50, 50, 50}, 10, 100);
+    EXPECT_EQ(bounded.AddScore({-45, 60, 0}), 10 + 100 + 50);
+
+    record.Dispose();
+    record.AddScore({});
+    EXPECT_EQ(totals.size(), 3u);
+}
+
+TEST_F(VoltageTest, UnplayedRecordsHaveNoBarAndAUnitOfNoSeatsScoresNothing) {
+    const DummyScoreData dummy(1, 2, 3);
+    const SkipScoreData skipped(ScoreDataP{10, 20, 30});
+    EXPECT_EQ(dummy.GetTotal(), 6);
+    EXPECT_EQ(skipped.Values(), (Scores{10, 20, 30}));
+    EXPECT_EQ(skipped.BaseValues(), Scores{});
+    EXPECT_EQ(skipped.GetVoltageBuff(VOCAL), 0);
+
+    const Ptr<LiveScoreData> unit = New<LiveScoreData>();
+    unit->AddScore({4, 4, 4});
+    unit->AddVoltageBuff(NONE, 2);
+    LiveScoreManager nobody(unit, {});
+    EXPECT_EQ(nobody.Sum()->Values(), Scores{});
+    EXPECT_EQ(unit->VoltageBuffs(), Scores{});
+}
+
+TEST(VoltageArithmetic, SharesRoundHalfUpAndTheLargerGivesWay) {
+    using namespace LiveUtils;
+    const std::tuple<i64, i64, i64> shares[] = {
+        {0, 0, 50}, {1, 2, 333}, {2, 1, 667}, {1, 0, 1000}, {1, 1, 500}};
+    for (const auto& [mine, rival, permille] : shares)
+        EXPECT_EQ(CalcVoltageRate(mine, rival), permille) << mine;
+    EXPECT_EQ(RoundingOffForVoltageRate(505), 51);
+    EXPECT_EQ(RoundingOffForVoltageRate(504), 50);
+
+    // (mine, rival, adjusted, adjusted without a break)
+    const std::tuple<int, int, int, int> adjustments[] = {
+        {51, 50, 50, 50}, {50, 51, 50, 50}, {60, 40, 60, 60}, {100, 0, 100, 99}, {0, 100, 0, 1}};
+    for (const auto& [mine, rival, adjusted, withoutBreak] : adjustments) {
+        EXPECT_EQ(AdjustmentForVoltageRate(mine, rival), adjusted) << mine << '/' << rival;
+        EXPECT_EQ(AdjustmentForVoltageRateWithoutBreak(mine, rival), withoutBreak) << mine << '/' << rival;
+    }
+
+    // (mine, rival, rate)
+    const std::tuple<u32, u32, int> skipped[] = {{2, 1, 67}, {1, 2, 33}, {0, 0, 50}, {1, 1, 50}, {0, 5, 0}};
+    for (const auto& [mine, rival, rate] : skipped) EXPECT_EQ(SkipVoltageData::GetRate(mine, rival), rate);
+    EXPECT_EQ(SkipVoltageData(ScoreDataP{2, 0, 1}, ScoreDataP{1, 0, 2}), (VoltageRates{67, 50, 33}));
+    EXPECT_EQ(DummyVoltageData(), (VoltageRates{50, 50, 50}));
+}
+
+TEST_F(VoltageTest, AParamShowsItsBarAndTakesAnAdjustment) {
+    VoltageData voltage(mine, rival, true);
+    mine->AddScore({100, 0, 0});
+    voltage.DoUpdata();
+    const VoltageData::ParamData& vocal = voltage.VocalData();
+    EXPECT_EQ(vocal.ParamType(), VOCAL);
+    EXPECT_EQ(vocal.MyRate(), 52);
+    EXPECT_EQ(vocal.RivalRate(), 48);
+    EXPECT_EQ(vocal.MyRateDiff(), 2);
+    EXPECT_EQ(vocal.RivalRateDiff(), -2);
+    EXPECT_EQ(vocal.GetRateData().MyBaseValue(), 1048);
+    EXPECT_EQ(vocal.GetRateData().MyRate(), 524);
+    EXPECT_EQ(vocal.GetRateData().RivalRate(), 476);
+    EXPECT_EQ(voltage.GetRateData(NONE), nullptr);
+    EXPECT_EQ(voltage.GetRate(NONE), 0);
+
+    // Kept out of the breaks, a forced rate stops at 99; the default adjustment lets it reach 100.
+    int updates = 0;
+    voltage.OnUpdate += [&] { ++updates; };
+    voltage.SetAdjustmentForVoltageRateFunc(LiveUtils::AdjustmentForVoltageRateWithoutBreak);
+    voltage.SetVoltageRate(100, 0, 50);
+    EXPECT_EQ(voltage.Rates(), (VoltageRates{99, 1, 50}));
+    EXPECT_FALSE(voltage.IsVocalBreaked());
+    voltage.SetVoltageRate(DANCE, 0, true);
+    EXPECT_TRUE(voltage.IsDanceBreaked());
+    voltage.SetVoltageRate(DANCE, 60, true);
+    EXPECT_EQ(voltage.DanceRate(), 0);
+    EXPECT_EQ(updates, 0);
+    voltage.DoUpdata();
+    EXPECT_EQ(updates, 1);
+
+    voltage.Dispose();
+    voltage.SetVoltageRate(STYLE, 0, true);
+    EXPECT_FALSE(voltage.IsStyleBreaked());
+}
+
+TEST(VoltageBreak, GivesTenSecondsOfBonusTime) {
+    const VoltageBreakData broken{.BreakType = PARAM_TYPE::DANCE, .MusicTime = 20, .IsGet = true};
+    EXPECT_TRUE(broken.IsBonusTime(30));
+    EXPECT_FALSE(broken.IsBonusTime(30.01f));
+}
+
 TEST(LiveResult, TwoParamsDecide) {
     EXPECT_TRUE(IsWin(true, {50, 50, 40}, {50, 50, 60}));
     EXPECT_FALSE(IsWin(false, {50, 50, 40}, {50, 50, 60}));
-    EXPECT_EQ(SkipVoltageRates({2, 0, 1}, {1, 0, 2}), (VoltageRates{67, 50, 33}));
+    EXPECT_EQ(SkipVoltageData(Scores{2, 0, 1}, Scores{1, 0, 2}), (VoltageRates{67, 50, 33}));
     EXPECT_EQ(GetVoiceGroupType(true, 201), VoiceGroupType::LIVE_WIN_NORMAL);
     EXPECT_EQ(GetVoiceGroupType(false, 50), VoiceGroupType::LIVE_LOSE_GREAT_DIFF);
 
@@ -148,6 +258,39 @@ TEST(AppealHistory, ACounterIsTheOtherSidesNextParamWithinTwoSeconds) {
     EXPECT_EQ(history.MyCounterValidType(), NONE);
     EXPECT_EQ(history.MyContinuousCounterCount.Value(), 0);
     EXPECT_EQ(history.RivalContinuousCounterCount.Value(), 2);
+}
+
+TEST(AppealHistory, TheOtherSideKeepsTheCounterOfTheLatestAppealAndTheRunEndsLate) {
+    const std::pair<PARAM_TYPE, PARAM_TYPE> cycle[] = {
+        {VOCAL, DANCE}, {DANCE, STYLE}, {STYLE, VOCAL}, {NONE, NONE}};
+    for (const auto& [type, next] : cycle) EXPECT_EQ(AppealHistoryManager::GetCanCounterType(type), next);
+
+    const CounterInfo counter(true, 101, 0, -3);
+    EXPECT_EQ((PerParam<i32>{counter.Vocal(), counter.Dance(), counter.Style()}), (PerParam<i32>{50, 0, -1}));
+    EXPECT_EQ(CounterInfo(false, 101, 0, -3).Vocal(), 0);
+
+    AppealHistoryManager history;
+    history.SetHistory(nullptr, 0, true);
+    EXPECT_EQ(history.Data().TargetType, NONE);
+    int rivalChanges = 0;
+    history.OnChangedCounterValidTypeForRival += [&] { ++rivalChanges; };
+    history.SetHistory(VOCAL, {10, 0, 0}, 10, true);
+    history.SetHistory(DANCE, {0, 20, 0}, 10.5f, true);
+    EXPECT_EQ(history.RivalCounterValidType(), STYLE);
+    EXPECT_EQ(history.GetHistoryData(STYLE, 11, false).Dance(), 10);
+    EXPECT_EQ(rivalChanges, 2);
+
+    AppealResultData answer{.TargetType = STYLE, .Score = {0, 0, 30}};
+    history.SetHistory(&answer, 12, false);
+    EXPECT_EQ(history.RivalContinuousCounterCount.Value(), 1);
+    history.SetHistory(VOCAL, {}, 13, true);
+    history.DoUpdate(15.5f);
+    EXPECT_EQ(history.RivalCounterValidType(), NONE);
+    EXPECT_EQ(history.RivalContinuousCounterCount.Value(), 0);
+    EXPECT_EQ(history.Data().UseTime, 13);
+    history.Dispose();
+    history.SetHistory(VOCAL, {}, 20, true);
+    EXPECT_EQ(rivalChanges, 5);
 }
 
 } // namespace

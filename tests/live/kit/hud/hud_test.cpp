@@ -177,7 +177,7 @@ TEST_F(HudTest, EffectsThatLookAlikeShareAnIcon) {
         const auto mst = New<LiveAppealEffectMst>();
         mst->AppealEffect = kind;
         mst->EffectRange = range;
-        return LiveAppealEffectData::Playback({.EffectMst = mst});
+        return LiveAppealEffectData{.EffectMst = mst}.Execute();
     };
     using enum APPEAL_EFFECT_RANGE;
     list->SetDisp({effect(APPEAL_EFFECT::ALL_PARAM_UP, PLAYER), effect(APPEAL_EFFECT::NONE, PLAYER),

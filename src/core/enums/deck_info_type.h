@@ -1,0 +1,10 @@
+#pragma once
+
+#include "base/enum.h"
+
+namespace kelm {
+
+/// The pages of a deck panel in a room: under cards, costumes, abilities.
+KELM_ENUM(DeckInfoType, UNDER, COSTUME, ABILITY);
+
+} // namespace kelm
