@@ -66,11 +66,6 @@ void PushList(Call& call, const LoadDataP& before, List<T> LoadDataP::*list, Key
         if (!changes.updated.empty()) call.Send(Update{changes.updated});
 }
 
-void PushTitles(Call& call, const List<u32>& before) {
-    const List<u32> won = FindAll(call.State().title_list, [&](u32 id) { return !Contains(before, id); });
-    if (!won.empty()) call.Send(RecvTitleInsertR{won});
-}
-
 void PushPlayer(Call& call, const PlayerDataP& before) {
     const PlayerDataP& after = call.Player();
     PushValue<RecvPlayerUpdateLevelR>(call, before.level, after.level);

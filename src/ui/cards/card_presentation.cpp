@@ -6,6 +6,7 @@
 #include "core/task.h"
 #include "master/cards/card.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/widget.h"
 #include "ui/cards/story_list.h"
 #include "ui/dialogs/dialog.h"
 #include "ui/effects/animation_players.h"
@@ -92,7 +93,8 @@ void CardCheckUI::RegisterEvent() {
         Weak(this, [this] { CardViewUI::Open(m_caller, m_cardMst, false); });
     m_awakedImageUI->Button()->mReleased =
         Weak(this, [this] { CardViewUI::Open(m_caller, m_cardMst, true); });
-    m_storyListUI->mReleased = Weak(this, [this](const Ptr<CardMemorialData>& story) { mReleased(story); });
+    for (const Ref<StoryListUIBase>& list : m_storyListUI->GetComponentsInChildren<StoryListUIBase>(true))
+        list->mReleased = Weak(this, [this](const Ptr<CardMemorialData>& story) { mReleased(story); });
 }
 
 void CardCheckUI::UpdateDisp() {
@@ -107,7 +109,8 @@ void CardCheckUI::UpdateDisp() {
     m_normalImageUI->SetDisp(m_cardMst, false);
     m_awakedImageUI->SetDisp(m_cardMst, true);
     m_titleLabelUI->SetText(m_cardMst->CardName);
-    m_storyListUI->SetDisp(m_cardMst);
+    for (const Ref<StoryListUIBase>& list : m_storyListUI->GetComponentsInChildren<StoryListUIBase>(true))
+        list->SetDisp(m_cardMst);
     const bool canPage = KelmUtils::CanPaging(m_cardMstList);
     m_leftArrowUI->SetActive(canPage);
     m_rightArrowUI->SetActive(canPage);

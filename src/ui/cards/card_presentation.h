@@ -10,10 +10,11 @@ class AnimePlayer;
 class CardData;
 class CardMemorialData;
 class Label;
-class StoryListUI;
+class StoryListUIBase;
 class UIButtonEvent;
 class UICardImage;
 class UIDialog;
+class Widget;
 struct CardMst;
 
 /// Brings one card on: loads its illustration, shows it, then plays the animation with the jingle, if any.
@@ -63,7 +64,8 @@ private:
     Ref<UIButtonEvent> m_fadeUI, m_closeButtonUI, m_leftArrowUI, m_rightArrowUI;
     Ref<Label> m_titleLabelUI;
     Ref<UICardImage> m_normalImageUI, m_awakedImageUI;
-    Ref<StoryListUI> m_storyListUI;
+    /// Holds a story list for each class of rarity.
+    Ref<Widget> m_storyListUI;
     Ref<SceneNode> m_caller;
     Ptr<CardMst> m_cardMst;
     PtrList<CardMst> m_cardMstList;
