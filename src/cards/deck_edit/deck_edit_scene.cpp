@@ -49,34 +49,6 @@ u64 UniqIdOf(const Ptr<CardData>& card) {
     return card ? card->UniqId() : 0;
 }
 
-/// Which cards may take a main position from `before`: none of an idol who stands in another position,
-/// unless it is that position's own card, so the five main idols stay distinct.
-PtrList<CardData> MainCandidates(const MainDeckData& deck, const Ptr<CardData>& before) {
-    const PtrList<CardData> mains = deck.CardListWithoutNull();
-    List<u32> blocked;
-    for (const Ptr<CardData>& main : mains)
-        if (!before || main->CharaId() != before->CharaId()) blocked.push_back(main->CharaId());
-    return FindAll(CardsNotOnExpedition(), [&](const Ptr<CardData>& card) {
-        return (!Contains(blocked, card->CharaId()) || deck.ContainsMain(card->UniqId())) &&
-               card->UniqId() != UniqIdOf(before);
-    });
-}
-
-/// Which cards may take an under slot from `before` (the dummy for an empty one). An empty slot takes no main
-/// card; a card of an idol who also stands in front is swapped only with her own main card.
-PtrList<CardData> UnderCandidates(const MainDeckData& deck, const Ptr<CardData>& before) {
-    const bool isDummy = UniqIdOf(before) == 0;
-    const PtrList<CardData> mains = deck.CardListWithoutNull();
-    const bool isInMain =
-        !isDummy && Any(mains, [&](const auto& main) { return main->CharaId() == before->CharaId(); });
-    List<u64> excluded;
-    for (const Ptr<CardData>& main : mains)
-        if (isDummy || (isInMain && main->CharaId() != before->CharaId())) excluded.push_back(main->UniqId());
-    return FindAll(CardsNotOnExpedition(), [&](const Ptr<CardData>& card) {
-        return !Contains(excluded, card->UniqId()) && card->UniqId() != UniqIdOf(before);
-    });
-}
-
 } // namespace
 
 class DeckEditScene : public MenuSceneBase {
@@ -211,15 +183,16 @@ private:
 
     void MoveToCardListFromMain(POSITION_TYPE position, const Ptr<CardData>& before) {
         if (OpenCheckSuspendDialog()) return;
-        MoveToCardList(MainCandidates(*m_mainDeckData, before), false, position, before, true,
-                       [deck = m_mainDeckData, position, before](const Ptr<CardData>& after) {
+        MoveToCardList(MainCandidates(*m_mainDeckData, before, CardsNotOnExpedition()), false, position,
+                       before, true, [deck = m_mainDeckData, position, before](const Ptr<CardData>& after) {
                            deck->EditMainCard(position, UniqIdOf(before), UniqIdOf(after));
                        });
     }
 
     void MoveToCardListFromUnder(POSITION_TYPE position, const Ptr<CardData>& before) {
         if (OpenCheckSuspendDialog()) return;
-        MoveToCardList(UnderCandidates(*m_mainDeckData, before), true, POSITION_TYPE::NONE, before, false,
+        MoveToCardList(UnderCandidates(*m_mainDeckData, before, CardsNotOnExpedition()), true,
+                       POSITION_TYPE::NONE, before, false,
                        [deck = m_mainDeckData, position, before](const Ptr<CardData>& after) {
                            deck->EditUnderCard(position, UniqIdOf(before), UniqIdOf(after));
                        });
