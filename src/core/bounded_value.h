@@ -3,46 +3,78 @@
 #include "base/event.h"
 #include "base/types.h"
 
+#include <limits>
 #include <type_traits>
 
 namespace kelm {
 
-/// A gauge: a number kept within fixed bounds. `OnChanged` fires on every write, also one that leaves the
-/// value as it was.
+/// A number kept within fixed bounds, with an event that fires on every write, also one that leaves the value
+/// as it was. Subclasses say how a value is clamped and how two are added and subtracted; every change goes
+/// through `SetValue`, which clamps, stores and then raises `OnChanged`.
 template <class T>
-class BoundedValue {
+class ValueBase {
 public:
     Event<> OnChanged;
 
-    BoundedValue(T init, T min, T max) : m_init(init), m_min(min), m_max(max), m_value(Clamp(init)) {}
-    /// From `min` to `max`, starting at 0.
-    BoundedValue(T min, T max) requires std::is_signed_v<T> : BoundedValue(0, min, max) {}
-    /// From 0 to `max`, starting at `init`.
-    BoundedValue(T init, T max) requires std::is_unsigned_v<T> : BoundedValue(init, 0, max) {}
-    explicit BoundedValue(T max) requires std::is_unsigned_v<T> : BoundedValue(0, 0, max) {}
+    virtual ~ValueBase() = default;
 
     T Value() const { return m_value; }
     T Min() const { return m_min; }
     T Max() const { return m_max; }
 
     /// Back to the initial value.
-    void Init() { Store(m_init); }
-    void SetValue(T value) { Store(value); }
-    void AddValue(T amount) { Store(Wide(m_value) + Wide(amount)); }
-    void SubValue(T amount) { Store(Wide(m_value) - Wide(amount)); }
-    void RemoveAllEvent() { OnChanged.Clear(); }
-
-private:
-    /// Integer sums stop at the bounds instead of wrapping.
-    using Wide = std::conditional_t<std::is_integral_v<T>, i64, T>;
-
-    T Clamp(Wide value) const { return value < m_min ? m_min : value > m_max ? m_max : T(value); }
-    void Store(Wide value) {
+    void Init() { SetValue(m_init); }
+    void SetValue(T value) {
         m_value = Clamp(value);
         OnChanged();
     }
+    void AddValue(T amount) { SetValue(Add(m_value, amount)); }
+    void SubValue(T amount) { SetValue(Sub(m_value, amount)); }
+    void RemoveAllEvent() { OnChanged.Clear(); }
 
-    T m_init, m_min, m_max, m_value;
+    /// `value` brought within the bounds.
+    virtual T Clamp(T value) const = 0;
+    /// The sum and the difference, not yet clamped.
+    virtual T Add(T value, T amount) const = 0;
+    virtual T Sub(T value, T amount) const = 0;
+
+protected:
+    /// A subclass calls `SetValue(init)` once it can clamp, before anyone can listen.
+    ValueBase(T init, T min, T max) : m_init(init), m_min(min), m_max(max) {}
+
+private:
+    T m_value{}, m_init{}, m_min{}, m_max{};
+};
+
+/// A gauge of the live. Integer sums and differences stop at the type's limits instead of wrapping, so an
+/// amount larger than the room left fills the gauge rather than emptying it.
+template <class T>
+class BoundedValue final : public ValueBase<T> {
+public:
+    BoundedValue(T init, T min, T max) : ValueBase<T>(init, min, max) { this->SetValue(init); }
+    /// From `min` to `max`, starting at 0.
+    BoundedValue(T min, T max) requires std::is_signed_v<T> : BoundedValue(0, min, max) {}
+    /// From 0 to `max`, starting at `init`.
+    BoundedValue(T init, T max) requires std::is_unsigned_v<T> : BoundedValue(init, 0, max) {}
+    explicit BoundedValue(T max) requires std::is_unsigned_v<T> : BoundedValue(0, 0, max) {}
+
+    T Clamp(T value) const override {
+        return value < this->Min() ? this->Min() : value > this->Max() ? this->Max() : value;
+    }
+    T Add(T value, T amount) const override { return Narrow(Wide(value) + Wide(amount)); }
+    T Sub(T value, T amount) const override { return Narrow(Wide(value) - Wide(amount)); }
+
+private:
+    using Wide = std::conditional_t<std::is_integral_v<T>, i64, T>;
+
+    static T Narrow(Wide value) {
+        if constexpr (std::is_integral_v<T>) {
+            constexpr Wide LOW = std::numeric_limits<T>::min(), HIGH = std::numeric_limits<T>::max();
+            return static_cast<T>(value < LOW ? LOW : value > HIGH ? HIGH : value);
+        } else {
+            return value;
+        }
+    }
 };
 
 using FloatValue = BoundedValue<float>;

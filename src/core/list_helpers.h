@@ -51,6 +51,36 @@ List<WithIndex<ElementOf<R>>> SelectWithIndex(const R& items) {
     return Select(items, [&](const auto& item) { return WithIndex<ElementOf<R>>{item, index++}; });
 }
 
+/// The elements that `match` accepts, in order; `match` may take the position as its second argument.
+template <Sequence R, class F>
+List<ElementOf<R>> Where(const R& items, F match) {
+    List<ElementOf<R>> kept;
+    int index = 0;
+    for (const auto& item : items) {
+        bool isKept;
+        if constexpr (std::invocable<F&, const ElementOf<R>&, int>) {
+            isKept = std::invoke(match, item, index);
+        } else {
+            isKept = std::invoke(match, item);
+        }
+        if (isKept) kept.push_back(item);
+        ++index;
+    }
+    return kept;
+}
+
+/// The first match; throws when nothing matches. `FirstOrDefault` gives nothing instead.
+template <Sequence R, Selector<R> F>
+ElementOf<R> First(const R& items, F match) {
+    const int index = FindIndex(items, match);
+    if (index < 0) Throw(ErrorKind::InvalidOperation, "no element matches");
+    return *std::next(std::ranges::begin(items), index);
+}
+template <Sequence R, Selector<R> F>
+ElementOf<R> FirstOrDefault(const R& items, F match) {
+    return Find(items, match);
+}
+
 template <Sequence R, Selector<R> F>
 List<ElementOf<R>> WhereNot(const R& items, F match) {
     return FindAll(items, [&](const auto& item) { return !std::invoke(match, item); });
@@ -201,7 +231,8 @@ void InsertFirst(List<T>& items, std::type_identity_t<T> item) {
 /// positions up to `endIndex` - 1 hold `value`: `Fill(rewards, rewards.Count(), 8, nullptr)`.
 template <class T>
 void Fill(List<T>& items, int startIndex, int endIndex, const std::type_identity_t<T>& value) {
-    if (endIndex > startIndex) items.insert(items.end(), static_cast<size_t>(endIndex - startIndex), value);
+    if (endIndex > startIndex)
+        items.insert(items.end(), static_cast<size_t>(i64{endIndex} - startIndex), value);
 }
 
 /// Calls `act` with the position of the first match, and not at all when nothing matches.

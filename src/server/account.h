@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/enums/friend_status.h"
 #include "protocol/records/load_records.h"
 #include "protocol/records/shop_records.h"
 
@@ -21,13 +22,17 @@ KELM_RECORD(GachaTally, (u32, gachaId), (u32, count), (u32, lastOnceTime));
 
 /// How many of one goods a player has bought.
 KELM_RECORD(GoodsTally, (u32, goodsId), (u32, count));
+/// One side of a relation between two producers; the other producer keeps the mirror of it.
+KELM_RECORD(FriendLink, (u64, userId), (FRIEND_STATUS, status), (u32, requestTime), (u32, registTime));
+/// A present in the box or its history, with the time after which it can no longer be received (0: never).
+KELM_RECORD(StoredPresent, (PresentDataP, present), (u32, expireTime));
 
 /// All that is kept of one user. It is stored as JSON, so a field may be added without converting old data.
 struct Account {
     KELM_MEMBERS((u64, userId), (LoadDataP, state), (CourseLedger, course), (List<BonusProgress>, bonuses),
-                 (List<u64>, friendRequests), (u32, lastPlayTime), (u32, uniqIdCount), (u32, rollCount),
+                 (List<FriendLink>, friends), (u32, lastPlayTime), (u32, uniqIdCount), (u32, rollCount),
                  (u32, lastShareTime), (List<GachaTally>, gachas), (List<GachaHistoryDataP>, gachaHistory),
-                 (List<GoodsTally>, goods))
+                 (List<GoodsTally>, goods), (List<StoredPresent>, presents), (List<MissionDataP>, missions))
 
     /// False from the creation of the user until the producer has a name.
     bool HasPlayer() const { return state.player_data.user_id != 0; }

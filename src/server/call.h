@@ -90,6 +90,7 @@ void AddAccountRoutes(Routes& routes);
 void AddHomeRoutes(Routes& routes);
 void AddSubMenuRoutes(Routes& routes);
 void AddProfileRoutes(Routes& routes);
+void AddFriendRoutes(Routes& routes);
 
 /// Refuses an empty or too long name, or one with a control character or a word kept for the staff.
 void RequireGoodName(const string& name);
@@ -98,5 +99,7 @@ void AddQuestRoutes(Routes& routes);
 void AddCheatRoutes(Routes& routes);
 void AddGachaRoutes(Routes& routes);
 void AddShopRoutes(Routes& routes);
+void AddPresentRoutes(Routes& routes);
+void AddMissionRoutes(Routes& routes);
 
 } // namespace kelm::server

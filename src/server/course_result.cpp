@@ -10,6 +10,7 @@
 #include "master/story/story.h"
 #include "protocol/messages/card.h"
 #include "server/course.h"
+#include "server/missions.h"
 #include "server/player.h"
 #include "server/tables.h"
 #include "userdata/cards/card_data.h"
@@ -131,6 +132,7 @@ RecvQuestResultInfoR Course::PayOut() {
     GrowMembers(result);
     MarkCleared(result);
     UnlockWhatFollows(m_call, *m_quest);
+    CountMission(m_call, MISSION_GOAL::COURSE_CLEAR);
     return result;
 }
 

@@ -8,6 +8,7 @@
 #include "net/message_catalogue.h"
 #include "protocol/messages/system.h"
 #include "server/http_server.h"
+#include "server/missions.h"
 #include "server/player.h"
 #include "server/pushes.h"
 
@@ -96,7 +97,8 @@ GameServer::GameServer(const string& dataFolder, string contentFolder)
     : Clock([] { return static_cast<u32>(std::time(nullptr)); }), m_contentFolder(std::move(contentFolder)),
       m_store(DatabaseIn(dataFolder)), m_chat(dataFolder + "/chat") {
     for (const auto add : {AddAccountRoutes, AddHomeRoutes, AddBelongingRoutes, AddQuestRoutes,
-                           AddCheatRoutes, AddGachaRoutes, AddShopRoutes, AddSubMenuRoutes, AddProfileRoutes})
+                           AddCheatRoutes, AddGachaRoutes, AddShopRoutes, AddSubMenuRoutes, AddProfileRoutes,
+                           AddFriendRoutes, AddPresentRoutes, AddMissionRoutes})
         add(m_routes);
 }
 
@@ -202,7 +204,10 @@ void GameServer::AnswerUser(Call& call, const Envelope& envelope, const Route& r
     const LoadDataP before = call.State();
     const string reply = route.serve(call, envelope.json);
     const string info = std::exchange(call.items, {});
-    if (hadPlayer) PushChanges(call, before);
+    if (hadPlayer) {
+        FollowMissions(call, before);
+        PushChanges(call, before);
+    }
     if (!info.empty()) call.items += (call.items.empty() ? "" : "#") + info;
     WireFormat::AppendItem(call.items, envelope.rpc + 1, reply);
 

@@ -193,4 +193,21 @@ void GainReward(Call& call, REWARD_TYPE type, u64 rewardId, u32 amount) {
     }
 }
 
+bool HasRoomFor(Call& call, REWARD_TYPE type, u64 rewardId, u32 amount) {
+    const u32 id = static_cast<u32>(rewardId);
+    switch (type) {
+    case REWARD_TYPE::CURRENCY:
+        return LimitOf(CURRENCY_TYPE(id)) == 0 ||
+               u64{Balance(call, CURRENCY_TYPE(id))} + amount <= LimitOf(CURRENCY_TYPE(id));
+    case REWARD_TYPE::ITEM: {
+        const ItemDataP* stack = FindBy(call.State().item_list, &ItemDataP::item_id, id);
+        return u64{stack ? stack->amount : 0} + amount <= GetValue(CONST_ID::MAX_STACK);
+    }
+    case REWARD_TYPE::CARD: return call.State().card_list.size() + amount <= call.Player().max_card;
+    case REWARD_TYPE::COSTUME:
+    case REWARD_TYPE::NONE: return true;
+    }
+    return true;
+}
+
 } // namespace kelm::server

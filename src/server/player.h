@@ -54,6 +54,8 @@ void GainCostume(Call& call, u32 charaId, u32 costumeId);
 void UnlockStory(Call& call, u32 storyId);
 
 void GainReward(Call& call, REWARD_TYPE type, u64 rewardId, u32 amount);
+/// Whether the whole of such a reward would be kept: no balance, stack or card box would overflow.
+bool HasRoomFor(Call& call, REWARD_TYPE type, u64 rewardId, u32 amount);
 
 /// Gives every one of these rows of a reward table.
 template <class Row>

@@ -18,6 +18,7 @@ void LoadTables() {
     ShopCostumeTable::LoadFromCsv(read(ShopCostumeMst::FILE_NAME));
     LinkTable::LoadFromCsv(read(LinkMst::FILE_NAME));
     TitleGoalTable::LoadFromCsv(read(TitleGoalMst::FILE_NAME));
+    MissionGoalTable::LoadFromCsv(read(MissionGoalMst::FILE_NAME));
 }
 
 } // namespace kelm::server

@@ -39,6 +39,11 @@ KELM_TABLE(TitleGoal, "title_goal", (u32, TitleId), (u32, QuestId));
 /// A link of the sub menu: a page of this server, by its path.
 KELM_TABLE(Link, "link", (string, LinkName), (string, Page));
 
+/// What moves a mission on. A mission without a row never moves.
+KELM_ENUM(MISSION_GOAL, NONE, COURSE_CLEAR, FREE_LIVE, CARD_LEVEL_UP, PLAYER_LEVEL, GACHA, SPHERE_PANEL,
+          EXPEDITION, FRIEND, COOP_WIN);
+KELM_TABLE(MissionGoal, "mission_goal", (u32, MissionId), (MISSION_GOAL, Goal));
+
 /// Loads these and the master tables from the checkout.
 void LoadTables();
 

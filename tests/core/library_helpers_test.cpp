@@ -291,6 +291,11 @@ TEST(LibraryHelpers, AnswerQuestionsAboutLists) {
     EXPECT_EQ(StartWith(keys, {7, 8}), (Ints{7, 8, 5, 9, 1, 9, 3}));
     EXPECT_EQ(ConcatIf(Ints{1}, false, 2), Ints{1});
     EXPECT_EQ(WhereNot(keys, [](int v) { return v > 4; }), (Ints{1, 3}));
+    EXPECT_EQ(Where(keys, [](int v) { return v > 4; }), (Ints{5, 9, 9}));
+    EXPECT_EQ(Where(keys, [](int, int index) { return index % 2 == 0; }), (Ints{5, 1, 3}));
+    EXPECT_EQ(First(keys, [](int v) { return v < 5; }), 1);
+    EXPECT_EQ(FirstOrDefault(keys, [](int v) { return v > 9; }), 0);
+    EXPECT_EQ(ThrownKind([&] { First(keys, [](int v) { return v > 9; }); }), ErrorKind::InvalidOperation);
     EXPECT_EQ(ToSequence(3, [](int i) { return i + 1; }), (Ints{1, 2, 3}));
     EXPECT_EQ(SelectWithIndex(Ints{7, 8})[1].index, 1);
     EXPECT_TRUE(SequenceEqual(Ints{1, 12}, Ints{21, 2}, [](int v) { return v % 10; }));

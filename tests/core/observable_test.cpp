@@ -98,6 +98,27 @@ TEST(AutoAdder, RefillsBySecondsTimesTheMagnificationUntilCleared) {
     EXPECT_FLOAT_EQ(ap.Value(), 0.6f);
 }
 
+TEST(BoundedValue, ASubclassDecidesHowToClampAndAdd) {
+    /// A dial that wraps round instead of stopping.
+    struct Dial final : ValueBase<int> {
+        Dial() : ValueBase(14, 0, 11) { SetValue(14); }
+        int Clamp(int value) const override { return ((value % 12) + 12) % 12; }
+        int Add(int value, int amount) const override { return value + amount; }
+        int Sub(int value, int amount) const override { return value - amount; }
+    };
+    Dial dial;
+    int changes = 0;
+    dial.OnChanged += [&] { ++changes; };
+    EXPECT_EQ(dial.Value(), 2);
+    dial.AddValue(11);
+    EXPECT_EQ(dial.Value(), 1);
+    dial.SubValue(3);
+    EXPECT_EQ(dial.Value(), 10);
+    dial.Init();
+    EXPECT_EQ(dial.Value(), 2);
+    EXPECT_EQ(changes, 3);
+}
+
 TEST(ShowOnly, HidesEverythingBeforeShowingTheChosenPage) {
     struct Page {
         string trace;

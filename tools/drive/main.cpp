@@ -78,8 +78,7 @@ struct Ports {
 };
 
 /// One run of the game, from its start to the end of `lines`.
-bool Play(Options options, const List<Line>& lines, Ports ports) {
-    const string serverData = options.game.data + "/server";
+bool Play(Options options, const List<Line>& lines, Ports ports, const string& serverData) {
     optional<LocalServer> server;
     optional<BadNetwork> proxy;
     if (!options.game.offline && options.game.server.empty()) {
@@ -117,22 +116,27 @@ bool Play(Options options, const List<Line>& lines, Ports ports) {
 
 /// `restart` ends the game and the server and starts both again, so each stretch between two runs in a
 /// process of its own. A stretch in which the game is killed is played again.
+/// `restart PLAYER` starts the game of another player, with data of its own, on the same server; a plain
+/// `restart` goes back to the first player's.
 bool PlayStretches(Options options, const List<Line>& lines) {
     const Ports ports;
+    const string firstPlayer = options.game.data;
+    const string serverData = firstPlayer + "/server";
     for (auto begin = lines.begin(); begin != lines.end();) {
         const auto end =
             std::find_if(begin, lines.end(), [](const Line& line) { return line.command == "restart"; });
-        if (end == lines.end() && options.kills == 0) return Play(options, {begin, end}, ports);
+        if (end == lines.end() && options.kills == 0) return Play(options, {begin, end}, ports, serverData);
         const pid_t process = fork();
         if (process == 0) {
             bool passed = false;
-            Guarded("start", [&] { passed = Play(options, {begin, end}, ports); });
+            Guarded("start", [&] { passed = Play(options, {begin, end}, ports, serverData); });
             std::exit(passed ? EXIT_SUCCESS : EXIT_FAILURE);
         }
         int status = 0;
         if (waitpid(process, &status, 0) < 0) return false;
         if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL && options.kills-- > 0) continue;
         if (status != 0 || end == lines.end()) return status == 0;
+        options.game.data = end->arguments.empty() ? firstPlayer : firstPlayer + "/players/" + end->Text(0);
         begin = end + 1;
     }
     return true;

@@ -64,7 +64,6 @@ void OfflineTask::Play(Action<> onCompleted) {
     SingleTask task;
     task.Add("local tables", MasterManager::LoadLocalAll);
     task.Add("offline login", LoginSteps::PlayOffline);
-    task.Add("tutorial skip", MngTutorialFlag::SendTutorialSkip);
     task.Play("OfflineTask", std::move(onCompleted));
 }
 
@@ -137,11 +136,13 @@ void LoginSteps::PlayOffline(Action<> onCompleted) {
     task.Add("saved settings", KelmUtils::LoadAllSaveData);
     task.Add("tables", MasterManager::LoadAll);
     task.Add("login", CreateUserAndLogin);
-    task.Add("player", [](Action<> next) {
+    // The clock at the device's time, the offline configuration, and a player for the managers.
+    task.Add("success", [](Action<> next) {
         LogInOfflinePlayer();
         next();
     });
-    task.Play("OfflineTask", std::move(onCompleted));
+    task.Add("tutorial skip", MngTutorialFlag::SendTutorialSkip);
+    task.Play("OfflineLoginTask", std::move(onCompleted));
 }
 
 } // namespace kelm

@@ -27,6 +27,7 @@ struct Waiter {
 List<Waiter> g_waiters;
 List<string> g_lastDownload;
 bool g_isInitialingVersion = false;
+string g_assetBundleBasePath;
 
 const FrameHook clearOnReset(FramePhase::Reset, [] { Clear(); });
 
@@ -58,11 +59,19 @@ void CallOrAdd(Action<> onCompleted, Action<> onFailure) {
 void InitVersion(Action<> onCompleted, Action<> onFailure) {
     Enqueue(onCompleted, onFailure);
     g_isInitialingVersion = true;
+    SetupServerUrl();
     MasterManager::SetSource(LoadTable);
-    const string basePath = fmt::format("{}{}/{}", ConfigManager::AssetBundleURL(),
-                                        AssetBundleConst::OUTPUT_PATH, AssetBundleConst::PLATFORM_FOLDER);
     AssetBundleAccesor::Init(
-        basePath, [] { Answer(&Waiter::OnCompleted); }, [] { Answer(&Waiter::OnFailure); });
+        g_assetBundleBasePath, [] { Answer(&Waiter::OnCompleted); }, [] { Answer(&Waiter::OnFailure); });
+}
+
+void SetupServerUrl() {
+    g_assetBundleBasePath = fmt::format("{}{}/{}", ConfigManager::AssetBundleURL(),
+                                        AssetBundleConst::OUTPUT_PATH, AssetBundleConst::PLATFORM_FOLDER);
+}
+
+const string& AssetBundleBasePath() {
+    return g_assetBundleBasePath;
 }
 
 bool IsInitialingVersion() {

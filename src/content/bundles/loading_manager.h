@@ -14,6 +14,10 @@ void CallOrAdd(Action<> onCompleted, Action<> onFailure = {});
 void InitVersion(Action<> onCompleted, Action<> onFailure = {});
 /// For the connecting indicator.
 bool IsInitialingVersion();
+/// Takes the bundles' base address from the configured bundle server.
+void SetupServerUrl();
+/// Empty until the first `SetupServerUrl`.
+const string& AssetBundleBasePath();
 
 /// Downloads the bundles side by side.
 void DownloadStart(const List<string>& bundleNames, bool isUnload, Action<> onCompleted);

@@ -1,4 +1,5 @@
 #include "doors/home_scene.h"
+#include "doors/friend_scene.h"
 
 #include "app/frame/fade_manager.h"
 #include "app/frame/scene_base.h"
@@ -11,6 +12,8 @@
 #include "core/kelm_utils.h"
 #include "core/parse.h"
 #include "doors/gacha_scene.h"
+#include "doors/mission_scene.h"
+#include "doors/present_box_scene.h"
 #include "doors/scene_door.h"
 #include "menus/home/banner_list_ui.h"
 #include "menus/home/expedition_button_ui.h"
@@ -77,7 +80,7 @@ void HomeScene::Clear() {
 
 namespace home {
 
-/// Presents, friends, missions, expeditions and the campus are still to be built. The layout greys
+/// Expeditions and the campus are still to be built. The layout greys
 /// their buttons out, and only their badges are kept here.
 class HomeScene : public MenuSceneBase {
     void DoAwake() override { FooterUI::SetIsSelected(FooterType::HOME); }
@@ -198,8 +201,12 @@ class HomeScene : public MenuSceneBase {
         };
         bind(m_screenTouchUI, Weak(this, [this] { UpdateMessage(true); }));
         bind(m_noticeButtonUI, [] { WebViewDialogUI::OpenNotice(); });
+        bind(m_presentButtonUI, Weak(this, [this] { DoPreMove([] { PresentBoxScene::SendAndLoad(); }); }));
+        bind(m_missionButtonUI,
+             Weak(this, [this] { MissionScene::SendAndLoad(Weak(this, &HomeScene::DoPreMove)); }));
         bind(m_staminaRecoveryButtonUI, Weak(this, &HomeScene::PlayStaminaRecoveryTask));
         bind(m_produceButtonUI, Weak(this, &HomeScene::OnReleasedProduceButtonUI));
+        bind(m_friendButtonUI, Weak(this, [this] { DoPreMove([] { FriendScene::SendAndLoad(); }); }));
         m_bannerListUI->mReleased = Weak(this, &HomeScene::OnReleasedBanner);
         m_idolMotionStartTimer.mOnExecute = Weak(this, [this] { UpdateMessage(false); });
     }
@@ -260,9 +267,11 @@ class HomeScene : public MenuSceneBase {
     }
 
     Ref<FooterUI> m_footerUI;
-    Ref<UIButtonEvent> m_noticeButtonUI;
+    Ref<UIButtonEvent> m_noticeButtonUI, m_friendButtonUI;
+    Ref<UIButtonEvent> m_presentButtonUI;
     Ref<NoticeIconUI> m_presentNoticeIconUI;
     Ref<NoticeIconUI> m_friendNoticeIconUI;
+    Ref<UIButtonEvent> m_missionButtonUI;
     Ref<NoticeIconUI> m_missionNoticeIconUI;
     Ref<UIButtonEvent> m_staminaRecoveryButtonUI;
     Ref<SnsPostUI> m_snsPostUI;
@@ -288,12 +297,12 @@ class HomeScene : public MenuSceneBase {
     optional<MenuIdolMotionManager> m_idolMotionManager; ///< Empty until the content has loaded.
     bool m_isReady = false;                              ///< The arrival dialogs are over.
 
-    KELM_FIELDS(m_footerUI, m_noticeButtonUI, m_presentNoticeIconUI, m_friendNoticeIconUI,
-                m_missionNoticeIconUI, m_staminaRecoveryButtonUI, m_snsPostUI, m_expeditionButtonUI,
-                m_expeditionLockBaseUI, m_expeditionLockMessageUI, m_produceButtonUI, m_produceNewIconUI,
-                m_suspendIconUI, m_produceTapIconUI, m_cardImageUI, m_bannerListUI, m_screenTouchUI,
-                m_tweener, m_loadTask, m_resumeCheckUI, m_idolMotionStartTimer, m_isUseDummyData,
-                m_dummyBannerList)
+    KELM_FIELDS(m_footerUI, m_noticeButtonUI, m_friendButtonUI, m_presentButtonUI, m_presentNoticeIconUI,
+                m_friendNoticeIconUI, m_missionButtonUI, m_missionNoticeIconUI, m_staminaRecoveryButtonUI,
+                m_snsPostUI, m_expeditionButtonUI, m_expeditionLockBaseUI, m_expeditionLockMessageUI,
+                m_produceButtonUI, m_produceNewIconUI, m_suspendIconUI, m_produceTapIconUI, m_cardImageUI,
+                m_bannerListUI, m_screenTouchUI, m_tweener, m_loadTask, m_resumeCheckUI,
+                m_idolMotionStartTimer, m_isUseDummyData, m_dummyBannerList)
 };
 KELM_COMPONENT(HomeScene)
 

@@ -14,8 +14,6 @@ namespace kelm::course_result {
 KELM_COMPONENT(ChangeUI)
 KELM_COMPONENT(LevelUpUI)
 KELM_COMPONENT(EventPointUI)
-KELM_COMPONENT(RewardLineUI)
-KELM_COMPONENT(RewardListUI)
 KELM_COMPONENT(RewardDialogUI)
 KELM_COMPONENT(ReleasePictureUI)
 KELM_COMPONENT(ReleaseStoryUI)
@@ -55,13 +53,6 @@ void EventPointUI::Open(u64 afterPoint, u32 addPoint, Action<> onCompleted) {
     Show(std::move(onCompleted));
     m_infoLabelUI->SetText(SYSTEM_TEXT_ID::COURSE_RESULT_EVENT_POINT_MESSAGE, addPoint);
     m_pointUI->SetDisp(afterPoint - std::min<u64>(afterPoint, addPoint), afterPoint);
-}
-
-void RewardLineUI::SetDisp(const Ptr<RewardData>& reward) {
-    m_rewardIconUI->SetDisp(reward);
-    m_rewardIconUI->SetCount(0);
-    m_nameLabelUI->SetText(SYSTEM_TEXT_ID::COMMON_FIRST_REWARD_NAME, reward->MultilineName(),
-                           FormatWith(SYSTEM_TEXT_ID::COMMON_MULTI, reward->Amount()));
 }
 
 void RewardDialogUI::Open(const PtrList<RewardData>& rewards, Action<> onCompleted) {

@@ -8,6 +8,7 @@
 #include "ui/icons/reward_icon.h"
 #include "ui/icons/skill_icon.h"
 #include "ui/images/loaded_image.h"
+#include "ui/lists/reward_list.h"
 #include "ui/lists/simple_scroll.h"
 #include "ui/text/label_ext.h"
 #include "userdata/quests/quest_result_data.h"
@@ -59,18 +60,6 @@ private:
     Ref<ChangeUI> m_pointUI;
     KELM_MORE_FIELDS(NoticeDialog, m_infoLabelUI, m_pointUI)
 };
-
-class RewardLineUI : public ScrollItemBehaviour {
-public:
-    void SetDisp(const Ptr<RewardData>& reward);
-
-private:
-    Ref<UIRewardIcon> m_rewardIconUI;
-    Ref<Label> m_nameLabelUI;
-    KELM_FIELDS(m_rewardIconUI, m_nameLabelUI)
-};
-
-class RewardListUI : public UISimpleScrollBase<RewardLineUI, Ptr<RewardData>> {};
 
 /// The rewards of a first clear, or of challenges. An empty list is passed over.
 class RewardDialogUI : public NoticeDialog {

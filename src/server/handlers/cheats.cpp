@@ -24,7 +24,9 @@
 #include "master/quests/quest.h"
 #include "master/story/story.h"
 #include "protocol/messages/debug.h"
+#include "server/missions.h"
 #include "server/player.h"
+#include "server/presents.h"
 #include "userdata/cards/card_data.h"
 
 #include <map>
@@ -33,6 +35,8 @@ namespace kelm::server {
 namespace {
 
 using enum RESULT_CODE;
+
+constexpr const char* CHEAT_PRESENT_MESSAGE = "A present from the developers.";
 
 /// A command's arguments, read in order. Each is a decimal number unless said otherwise; a text that is not
 /// one, a missing argument or one left over refuses the command.
@@ -292,6 +296,34 @@ const std::map<CHEAT_COMMAND, Cheat> CHEATS = {
          const u32 itemId = Existing<ItemTable>(args.Next(), &ItemMst::ItemId);
          GainItem(call, itemId, args.Next());
      }},
+    {ADD_PRESENT,
+     [](Call& call, Arguments& args) {
+         const auto type = static_cast<REWARD_TYPE>(args.Next<i32>());
+         Require(!EnumName(type).empty());
+         const RewardDataP reward{
+             .reward_type = type, .reward_id = args.Next<u64>(), .reward_amount = args.Next()};
+         const u32 count = args.Next();
+         Require(count <= GetValue(CONST_ID::MAX_PRESENT));
+         for (u32 i = 0; i < count; ++i) SendPresent(call, reward, CHEAT_PRESENT_MESSAGE);
+     }},
+    {ADD_PRESENT_COSTUME,
+     [](Call& call, Arguments& args) {
+         const u32 costumeId = Existing<CostumeTable>(args.Next(), &CostumeMst::CostumeId);
+         const u32 charaId = Existing<CharaTable>(args.Next(), &CharaMst::CharaId);
+         SendPresent(call,
+                     {.reward_type = REWARD_TYPE::COSTUME,
+                      .reward_id = costumeId,
+                      .reward_amount = 1,
+                      .chara_id = charaId},
+                     CHEAT_PRESENT_MESSAGE);
+     }},
+    {DELETE_PRESENT,
+     [](Call& call, Arguments& args) {
+         const List<u64> ids = args.Rest<u64>();
+         std::erase_if(call.account.presents, [&](const StoredPresent& stored) {
+             return Contains(ids, stored.present.present_uniqid);
+         });
+     }},
     {DELETE_ITEM,
      [](Call& call, Arguments& args) {
          RemoveEach(call.State().item_list, &ItemDataP::item_id, args.Rest());
@@ -446,6 +478,15 @@ const std::map<CHEAT_COMMAND, Cheat> CHEATS = {
          trip.complete_time =
              Narrow<u32>(static_cast<u64>(std::max<i64>(0, i64{call.now} + args.Next<i32>())));
      }},
+    {MISSION_PROGRESS_UPDATE,
+     [](Call& call, Arguments& args) {
+         const u32 missionId = args.Next();
+         SetMissionProgress(call, missionId, args.Next());
+     }},
+    {MISSION_RESET, [](Call& call, Arguments&) { ResetMissions(call, MISSION_TYPE::NONE); }},
+    {MISSION_INITIALIZE, [](Call& call, Arguments&) { ResetMissions(call, MISSION_TYPE::NONE); }},
+    {DAILY_MISSION_RESET, [](Call& call, Arguments&) { ResetMissions(call, MISSION_TYPE::DAILY); }},
+    {WEEKLY_MISSION_RESET, [](Call& call, Arguments&) { ResetMissions(call, MISSION_TYPE::WEEKLY); }},
     {SNS_POST_FLAG_RESET, [](Call& call, Arguments&) { call.account.lastShareTime = 0; }},
     {UPDATE_TUTORIAL_FLAG,
      [](Call& call, Arguments& args) {

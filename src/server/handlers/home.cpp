@@ -12,7 +12,9 @@
 #include "protocol/messages/quest.h"
 #include "protocol/messages/tutorial.h"
 #include "server/login_bonus.h"
+#include "server/missions.h"
 #include "server/player.h"
+#include "server/presents.h"
 #include "server/tables.h"
 
 namespace kelm::server {
@@ -29,6 +31,10 @@ void LoadHome(Call& call, const RecvLoadHome&) {
     home.banner_list = Banners(BANNER_PLACE::HOME);
     home.login_bonus_data = ClaimLoginBonuses(call);
     home.sns_post_flag = HasSharedToday(call);
+    home.friend_pending_count = static_cast<u32>(Count(
+        call.account.friends, [](const FriendLink& link) { return link.status == FRIEND_STATUS::PENDING; }));
+    home.present_count = static_cast<u32>(PresentsInBox(call).size());
+    home.mission_receivable_count = ReceivableMissionCount(call);
     // There is no gacha or shop to announce.
     home.version_data = R"({"gacha_version":0,"item_lineup_version":0,"costume_lineup_version":0})";
     call.Send(RecvLoadHomeInfoR{home});
@@ -86,8 +92,11 @@ void FreeLiveStart(Call& call, const RecvFreeLiveStart& request) {
     Required(FindBy(call.State().stage_list, &StageDataP::stage_id, request.stage_id)).new_flag = 0;
 }
 
-/// A free live costs nothing and earns nothing, and one with ten idols ends without having been started.
-void FreeLiveClear(Call&, const RecvFreeLiveClear&) {}
+/// A free live costs nothing and earns nothing but the missions that count lives, and one with ten idols ends
+/// without having been started.
+void FreeLiveClear(Call& call, const RecvFreeLiveClear&) {
+    CountMission(call, MISSION_GOAL::FREE_LIVE);
+}
 
 } // namespace
 

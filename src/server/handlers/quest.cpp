@@ -18,13 +18,6 @@ void PlayerGetSupportList(Call& call, const RecvPlayerGetSupportList&) {
     call.Send(RecvPlayerGetSupportListInfoR{ListSupporters(call)});
 }
 
-/// Offered after a course. It is noted, but nobody answers it yet.
-void FriendRequest(Call& call, const RecvFriendRequest& request) {
-    Required(FindSupporter(call, request.friend_user_id), ERROR_PLAYER_NOT_FOUND);
-    Require(!Contains(call.account.friendRequests, request.friend_user_id), ERROR_FRIEND_ALREADY_REQUEST);
-    call.account.friendRequests.push_back(request.friend_user_id);
-}
-
 void QuestReceive(Call& call, const RecvQuestReceive& request) {
     Require(call.State().suspend_data.empty(), ERROR_ALREADY_DO);
     Required(FindBy(call.State().quest_list, &QuestDataP::quest_id, request.quest_id), ERROR_QUEST_NOT_OPEN)
@@ -149,7 +142,6 @@ void QuestSuspendDelete(Call& call, const RecvQuestSuspendDelete&) {
 
 void AddQuestRoutes(Routes& routes) {
     routes.Add(PlayerGetSupportList);
-    routes.Add(FriendRequest);
     routes.Add(QuestReceive);
     routes.Add(QuestSetLessonPolicy);
     routes.Add(QuestLesson);

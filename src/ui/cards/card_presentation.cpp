@@ -6,7 +6,6 @@
 #include "core/task.h"
 #include "master/cards/card.h"
 #include "platform/widgets/label.h"
-#include "platform/widgets/widget.h"
 #include "ui/cards/story_list.h"
 #include "ui/dialogs/dialog.h"
 #include "ui/effects/animation_players.h"

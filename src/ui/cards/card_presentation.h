@@ -10,11 +10,9 @@ class AnimePlayer;
 class CardData;
 class CardMemorialData;
 class Label;
-class StoryListUIBase;
 class UIButtonEvent;
 class UICardImage;
 class UIDialog;
-class Widget;
 struct CardMst;
 
 /// Brings one card on: loads its illustration, shows it, then plays the animation with the jingle, if any.
@@ -64,8 +62,8 @@ private:
     Ref<UIButtonEvent> m_fadeUI, m_closeButtonUI, m_leftArrowUI, m_rightArrowUI;
     Ref<Label> m_titleLabelUI;
     Ref<UICardImage> m_normalImageUI, m_awakedImageUI;
-    /// Holds a story list for each class of rarity.
-    Ref<Widget> m_storyListUI;
+    /// Holds a list of memorial buttons for each class of rarity; the one of the card shows itself.
+    Ref<SceneObject> m_storyListUI;
     Ref<SceneNode> m_caller;
     Ptr<CardMst> m_cardMst;
     PtrList<CardMst> m_cardMstList;

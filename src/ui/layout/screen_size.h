@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/math.h"
+#include "base/numeric.h"
 #include "platform/render/screen.h"
 
 /// The design screen, and how the real one differs from it. The functions follow the window as it is resized.
@@ -46,6 +47,11 @@ inline float HeightOffset() {
 }
 inline float WidthOffset() {
     return (InverseAspectOffset() - 1) * DEFAULT_WIDTH;
+}
+
+/// A window of that many times the design size, in whole pixels. A desktop window is not made full screen.
+inline void SetScale(float scale) {
+    Screen::SetSize(ToInt(scale * DEFAULT_WIDTH), ToInt(scale * DEFAULT_HEIGHT));
 }
 
 } // namespace kelm::ScreenSize

@@ -13,6 +13,7 @@
 #include "userdata/managers/mng_mission_data.h"
 #include "userdata/managers/mng_quest_data.h"
 #include "userdata/managers/subscribe.h"
+#include "userdata/requests/collect.h"
 
 namespace kelm {
 
@@ -75,7 +76,8 @@ void SetIsEnable(bool isEnable) {
 }
 
 void SendMissionGetList(Action<PtrList<MissionData>> onCompleted) {
-    const auto info = Protocol::Collect(Protocol::recv_mission_get_list_info_r_once);
+    const auto info = CollectOrSample(Protocol::recv_mission_get_list_info_r_once,
+                                      &RecvMissionGetListInfoR::mission_list, Samples::Missions);
     Protocol::send_mission_get_list([=] { onCompleted(ToWithMst<MissionData>(info->mission_list)); });
 }
 

@@ -1,9 +1,11 @@
 #include "userdata/requests/home_requests.h"
 
+#include "protocol/messages/costume.h"
 #include "protocol/messages/expedition.h"
 #include "protocol/messages/load.h"
 #include "protocol/messages/login_bonus.h"
 #include "protocol/messages/misc.h"
+#include "protocol/messages/mission.h"
 #include "protocol/messages/present.h"
 #include "protocol/messages/quest.h"
 #include "userdata/managers/mng_tutorial_flag.h"
@@ -61,9 +63,19 @@ void SendPresentRead(const PtrList<PresentData>& presents, Action<> onSuccess) {
 
 void SendPresentReceive(const PtrList<PresentData>& presents, Action<Ptr<PresentReceiveData>> onSuccess) {
     const auto info = Collect(recv_present_receive_info_r_once);
+    // Offline every present is taken.
+    if (Samples::IsUsed()) info->receive_present_uniqid_list = SelectUniqId(presents);
     send_present_receive(SelectUniqId(presents), [=] {
         onSuccess(New<PresentReceiveData>(info->receive_present_uniqid_list, info->unable_receive_flag == 1,
                                           ToWithMst<CostumeData>(info->already_get_costume_list)));
+    });
+}
+
+void SendMissionRewardReceive(const PtrList<MissionData>& missions, Action<MissionReceiveData> onSuccess) {
+    const auto refused = Collect(recv_mission_no_receive_r_once);
+    const auto owned = Collect(recv_already_get_costume_r_once);
+    send_mission_reward_receive(Select(missions, &MissionData::MissionId), [=] {
+        onSuccess({refused->mission_id_list, ToWithMst<CostumeData>(owned->already_get_costume_list)});
     });
 }
 

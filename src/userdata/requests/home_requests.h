@@ -4,6 +4,7 @@
 #include "master/quests/expedition.h"
 #include "protocol/records/load_records.h"
 #include "userdata/items/present_data.h"
+#include "userdata/quests/mission_data.h"
 #include "userdata/social/banner_data.h"
 
 /// The requests of the home screen and its menus. Like all in this folder, each hands its answer over as
@@ -23,5 +24,12 @@ void SendPresentGetList(Action<PtrList<PresentData>> onCompleted);
 void SendPresentGetHistory(Action<PtrList<PresentData>> onCompleted);
 void SendPresentRead(const PtrList<PresentData>& presents, Action<> onSuccess);
 void SendPresentReceive(const PtrList<PresentData>& presents, Action<Ptr<PresentReceiveData>> onSuccess);
+
+/// The missions whose rewards were not handed out, and the costumes among them that were owned already.
+struct MissionReceiveData {
+    List<u32> m_unreceiveMissionIdList;
+    PtrList<CostumeData> m_alreadyGetCostumeList;
+};
+void SendMissionRewardReceive(const PtrList<MissionData>& missions, Action<MissionReceiveData> onSuccess);
 
 } // namespace kelm::Protocol

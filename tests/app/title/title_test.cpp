@@ -1,6 +1,8 @@
 #include "app/title/first_download/download_progress_ui.h"
+#include "app/title/first_download/download_task.h"
 #include "app/title/move_to_tutorial_task.h"
 #include "content/downloads/download_size.h"
+#include "platform/widgets/label.h"
 #include "support/widget_test.h"
 #include "userdata/managers/mng_tutorial_flag.h"
 
@@ -48,6 +50,42 @@ TEST(DownloadProgress, HasThreeForms) {
     EXPECT_EQ(DownloadProgressUI::GetProgressText(PERCENTAGE_INT, 0, 0), "0%");
     EXPECT_EQ(DownloadProgressUI::GetProgressText(PERCENTAGE_FLOAT, 1, 3), "33.33334%");
     EXPECT_EQ(DownloadProgressUI::GetProgressText(COUNTER, 3, 10), "3/10");
+}
+
+/// Succeeds when the test says so.
+class HeldProcess : public IProcess {
+public:
+    explicit HeldProcess(string name) : IProcess(std::move(name)) {}
+    Action<> finish;
+
+private:
+    void Run(const Callbacks& callbacks) override { finish = callbacks.OnCompleted; }
+};
+
+using DownloadTaskTest = WidgetTest;
+
+TEST_F(DownloadTaskTest, PlaysTheUnfinishedProcessesInTurnAndCountsThoseThatSucceed) {
+    Show(R"(<title.DownloadProgressUI name="progress" type="COUNTER">
+              <Picture name="barSpriteUI"/><Label name="percentageUI"/>
+              <Widget name="debugBaseUI"><Label name="fileNameUI"/><Label name="singleProgressUI"/></Widget>
+            </title.DownloadProgressUI>)");
+    const auto first = New<HeldProcess>("first"), done = New<HeldProcess>("done"),
+               last = New<HeldProcess>("last");
+    done->Play({}, {}, {});
+    done->finish.Take()();
+    bool isCompleted = false;
+    DownloadTask(Get<DownloadProgressUI>("progress"), {})
+        .Play(
+            {first, done, last}, [] { ADD_FAILURE(); }, [&isCompleted] { isCompleted = true; });
+    const auto bar = [this] { return Get<Label>("percentageUI")->Text(); };
+    EXPECT_EQ(bar(), "0/3");
+    EXPECT_FALSE(last->finish) << "one after another";
+    first->finish.Take()();
+    EXPECT_EQ(bar(), "1/3");
+    ASSERT_TRUE(last->finish) << "the finished one is passed over";
+    last->finish.Take()();
+    EXPECT_EQ(bar(), "2/3");
+    EXPECT_TRUE(isCompleted);
 }
 
 using DownloadStatusTest = WidgetTest;

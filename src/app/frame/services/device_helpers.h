@@ -2,6 +2,7 @@
 
 #include "base/event.h"
 #include "base/types.h"
+#include "platform/device/device.h"
 
 // The desktop's answers to what the game would ask of a phone.
 namespace kelm {
@@ -23,6 +24,31 @@ namespace DeviceManager {
 inline string GetUserNameAtDefault(string defaultValue) {
     return defaultValue;
 }
+inline string GetUserName(const string& /*deviceName*/, string defaultValue) {
+    return defaultValue;
+}
+inline string GetUserName(string deviceName) {
+    return deviceName;
+}
 } // namespace DeviceManager
+
+/// The system's clipboard; a number goes in as its decimal digits.
+namespace Clipboard {
+inline void SetText(const string& text) {
+    Device::SetClipboardText(text);
+}
+inline void SetText(i32 value) {
+    SetText(std::to_string(value));
+}
+inline void SetText(u32 value) {
+    SetText(std::to_string(value));
+}
+inline void SetText(u64 value) {
+    SetText(std::to_string(value));
+}
+inline string GetText() {
+    return Device::ClipboardText();
+}
+} // namespace Clipboard
 
 } // namespace kelm

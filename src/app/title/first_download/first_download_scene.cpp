@@ -5,6 +5,7 @@
 #include "app/frame/scene_loader.h"
 #include "app/frame/system/local_system_scene.h"
 #include "app/title/first_download/download_progress_ui.h"
+#include "app/title/first_download/download_task.h"
 #include "app/title/first_download/local_chara_info_ui.h"
 #include "content/bundles/asset_bundle_accesor.h"
 #include "content/sound/voice_player.h"
@@ -54,24 +55,10 @@ class FirstDownloadScene : public LocalSceneBase {
 
     /// A failure stops at that process, and the error dialog leads back to the title.
     void Download(const ProcessList& processes) {
-        SingleTask task;
-        for (int i = 0, count = processes.Count(); i < count; ++i) {
-            task.Add(processes[i]->Name(),
-                     Weak(this, [this, process = processes[i], i, count](Action<> next) {
-                         m_progressUI->SetDisp(i, count);
-                         process->IsCompleted() ? next() : PlayProcess(*process, next);
-                     }));
-        }
-        task.Play("DownloadTask", Weak(this, &FirstDownloadScene::OnComplete));
-    }
-
-    void PlayProcess(IProcess& process, Action<> onSuccess) {
-        const auto showProgress = [this](IProcess& advanced) {
-            m_progressUI->SetDispDebug(advanced);
-            if (m_downloadStatusUI->IsActiveSelf()) m_downloadStatusUI->Add(advanced);
-        };
-        const auto showError = [] { LocalErrorDialogScene::OpenDownloadError(); };
-        process.Play(Weak(this, showProgress), showError, std::move(onSuccess));
+        DownloadTask(m_progressUI, m_downloadStatusUI)
+            .Play(
+                processes, [] { LocalErrorDialogScene::OpenDownloadError(); },
+                Weak(this, &FirstDownloadScene::OnComplete));
     }
 
     void OnComplete() {

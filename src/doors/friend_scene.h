@@ -1,0 +1,24 @@
+#pragma once
+
+#include "base/list.h"
+#include "doors/scene_door.h"
+
+namespace kelm {
+
+class FriendData;
+
+struct FriendSceneData {
+    /// Friends and requests both ways; missing when the scene was loaded by its type alone.
+    optional<PtrList<FriendData>> m_list;
+};
+
+/// The player's friends, the requests sent and received, and the search for new ones. Leaving it goes home.
+namespace FriendScene {
+
+inline SceneDoor<FriendSceneData> door{SceneType::FriendScene};
+
+/// Asks for the relations, then loads the scene in place of every scene.
+void SendAndLoad();
+
+} // namespace FriendScene
+} // namespace kelm

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/task.h"
+#include "doors/scene_door.h"
+
+namespace kelm {
+
+class PresentData;
+
+struct PresentBoxSceneData {
+    /// The box as the server last gave it.
+    PtrList<PresentData> m_list;
+    /// Unloads the scene. Unset, the back button leads home.
+    Action<> m_onBack;
+};
+
+} // namespace kelm
+
+/// The presents that wait for the player, and those received.
+namespace kelm::PresentBoxScene {
+
+inline SceneDoor<PresentBoxSceneData> door{SceneType::PresentBoxScene};
+
+/// Fetches the box and loads it as the only screen.
+void SendAndLoad(Action<> onCompleted = {});
+/// Fetches the box and opens it over `caller`, which is hidden meanwhile; the way back shows it again and
+/// then runs `onBack`.
+void SendAndLoadAdditive(const Ref<SceneNode>& caller, Action<> onBack = {});
+/// The next visit sorts by the newest again, ascending.
+void ResetSortData();
+
+} // namespace kelm::PresentBoxScene

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "ui/lists/simple_scroll.h"
+#include "userdata/social/friend_data.h"
+
+namespace kelm {
+
+class Label;
+class Sprite;
+class UIButtonEvent;
+class UICardIcon;
+class UITitleIcon;
+
+namespace friends {
+
+/// One producer of a list. It is greyed out while an action on her has just succeeded.
+class FriendItemUI : public ScrollItemBehaviour {
+public:
+    Action<> mReleased;
+    Action<> mReleasedOrHoldCardIconUI;
+
+    void SetDisp(const Ptr<FriendData>& data);
+    void UpdateDisp();
+    void SetGrayOut(const PtrList<FriendData>& changed);
+
+private:
+    void OnCreate() override;
+
+    Ref<UIButtonEvent> m_baseUI;
+    Ref<SceneObject> m_grayOutBaseUI;
+    Ref<UICardIcon> m_cardIconUI;
+    Ref<UITitleIcon> m_titleIconUI;
+    Ref<Label> m_nameLabelUI, m_levelLabelUI, m_totalParamLabelUI, m_commentLabelUI, m_lastPlayLabelUI;
+    Ref<Sprite> m_deckRankIconUI;
+    Ptr<FriendData> m_data;
+    PtrList<FriendData> m_changedList;
+    KELM_FIELDS(m_baseUI, m_grayOutBaseUI, m_cardIconUI, m_titleIconUI, m_nameLabelUI, m_levelLabelUI,
+                m_totalParamLabelUI, m_commentLabelUI, m_lastPlayLabelUI, m_deckRankIconUI)
+};
+
+/// The recycled list of the friend screen's tabs and of its search.
+class FriendListUI : public UISimpleScrollBase<FriendItemUI, Ptr<FriendData>> {
+public:
+    Action<Ptr<FriendData>> mReleasedItemUI;
+    Action<Ptr<CardData>> mReleasedOrHoldCardIconUI;
+
+    /// Greys out the live cells of the producers in `changed`, and the cells bound later.
+    void SetGrayOut(PtrList<FriendData> changed);
+
+private:
+    void OnInitializedItem(const Ref<FriendItemUI>& cell, int, const Ptr<FriendData>& data) override;
+    void OnDestroy() override;
+
+    PtrList<FriendData> m_changedList;
+};
+
+} // namespace friends
+} // namespace kelm

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/widgets/slider.h"
+#include "ui/buttons/button_event.h"
+#include "ui/buttons/gray_out.h"
+#include "ui/lists/simple_scroll.h"
+#include "ui/text/label_ext.h"
+#include "userdata/quests/mission_data.h"
+
+namespace kelm::mission {
+
+/// The progress of a mission, as a cell and the detail dialog show it.
+void ShowProgress(const MissionData& mission, Label& label, ProgressBar& bar);
+
+/// One mission: its name, time left and progress, with buttons to receive it and to see it in full.
+class MissionItemUI : public ScrollItemBehaviour {
+public:
+    void Initialize(Action<> onReceive, Action<> onDetail);
+    void SetDisp(const Ptr<MissionData>& mission);
+    /// Shows the bound mission again.
+    void UpdateDisp();
+
+private:
+    Ref<UIGrayOut> m_baseUI;
+    Ref<SceneObject> m_clearIconUI;
+    Ref<Label> m_nameLabelUI, m_limitLabelUI, m_progressLabelUI;
+    Ref<ProgressBar> m_progressBarUI;
+    Ref<UIButtonEvent> m_receiveButtonUI, m_detailButtonUI;
+    Ptr<MissionData> m_data;
+    KELM_FIELDS(m_baseUI, m_clearIconUI, m_nameLabelUI, m_limitLabelUI, m_progressLabelUI, m_progressBarUI,
+                m_receiveButtonUI, m_detailButtonUI)
+};
+
+/// The missions of one tab. Its events tell which mission's button was tapped.
+class MissionListUI : public UISimpleScrollBase<MissionItemUI, Ptr<MissionData>> {
+public:
+    Action<Ptr<MissionData>> mReleasedReceiveButtonUI;
+    Action<Ptr<MissionData>> mReleasedDetailButtonUI;
+
+protected:
+    void OnInitializedItem(const Ref<MissionItemUI>& cell, int index, const Ptr<MissionData>& data) override;
+    void OnDestroy() override {
+        mReleasedReceiveButtonUI = {};
+        mReleasedDetailButtonUI = {};
+    }
+};
+
+/// The same cells with nothing of their own.
+class MissionScrollUI : public UISimpleScrollBase<MissionItemUI, Ptr<MissionData>> {};
+
+} // namespace kelm::mission

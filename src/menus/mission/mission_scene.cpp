@@ -1,0 +1,200 @@
+#include "doors/mission_scene.h"
+
+#include "app/frame/fade_manager.h"
+#include "app/frame/scene_base.h"
+#include "core/selectable.h"
+#include "core/sequence.h"
+#include "doors/chapter_select_scene.h"
+#include "doors/home_scene.h"
+#include "doors/idol_scene.h"
+#include "doors/present_box_scene.h"
+#include "menus/mission/mission_detail_ui.h"
+#include "menus/mission/receive_task.h"
+#include "model3d/background/three_d_background_scene.h"
+#include "platform/widgets/sprite.h"
+#include "ui/buttons/tab_button.h"
+#include "ui/icons/notice_icon.h"
+#include "ui/slides/slide_ui.h"
+#include "userdata/managers/mng_mission_data.h"
+
+namespace kelm {
+
+void MissionScene::SendAndLoad(Step onPreLoad) {
+    MngMissionData::SendMissionGetList(
+        [onPreLoad](PtrList<MissionData> list) { SingleTask{onPreLoad}.Play([list] { Load({list}); }); });
+}
+
+namespace mission {
+
+class MissionScene : public MenuSceneBase {
+public:
+    KELM_NESTED_ENUM(TabType, NORMAL, EVENT, DAILY, WEEKLY, BEGINNER);
+
+    static MISSION_TYPE ToMissionType(TabType tab) {
+        switch (tab) {
+        case TabType::NORMAL: return MISSION_TYPE::NORMAL;
+        case TabType::EVENT: return MISSION_TYPE::EVENT;
+        case TabType::DAILY: return MISSION_TYPE::DAILY;
+        case TabType::WEEKLY: return MISSION_TYPE::WEEKLY;
+        case TabType::BEGINNER: return MISSION_TYPE::BEGINNER;
+        }
+        return MISSION_TYPE::NONE;
+    }
+
+    /// The jumps that lead to a screen of the game; the others wait for theirs.
+    static bool CanChallenge(const MissionData& mission) {
+        return ContainsAny(mission.MissionChallengeType(), MISSION_CHALLENGE_TYPE::COURSE_SELECT,
+                           MISSION_CHALLENGE_TYPE::IDOL);
+    }
+
+    MISSION_TYPE SelectedMissionType() const { return ToMissionType(m_selectedTabType.Value()); }
+
+private:
+    void DoAwake() override {
+        m_selectedTabType.mChanged = Weak(this, [this] {
+            OnChangedSelectedMissionType();
+            UpdateAllReceiveButtonUI();
+        });
+    }
+
+    void DoLoadContent(Action<> onCompleted) override {
+        m_slideUI->ReadySlideIn();
+        ThreeDBackgroundScene::Disable();
+        m_selectedTabType.SetValueWithoutCallback(TabType::NORMAL);
+        SingleTask task;
+        task.Add("list", Weak(this, &MissionScene::FetchList));
+        task.Play("MissionScene.DoLoadContent", Weak(this, [this, onCompleted] {
+                      m_slideUI->PlaySlideIn(true);
+                      RegisterEvents();
+                      UpdateDisp();
+                      UpdateAllReceiveButtonUI();
+                      OnChangedSelectedMissionType();
+                      FadeManager::FadeIn();
+                      onCompleted();
+                  }));
+    }
+
+    void DoPreMove(Action<> next) override { m_slideUI->PlaySlideOut(std::move(next)); }
+
+    bool DoOnReleasedBackButtonUI() override {
+        if (m_backButtonUI->CannotTapSelf()) return false;
+        HomeScene::SendAndLoad(Weak(this, &MissionScene::DoPreMove));
+        return true;
+    }
+
+    void DoOnDestroy() override {
+        kelm::MissionScene::door.Clear();
+        m_selectedTabType.Dispose();
+    }
+
+    void FetchList(Action<> next) {
+        if (auto data = kelm::MissionScene::door.TryTake()) {
+            m_list = std::move(data->m_list);
+            return next();
+        }
+        MngMissionData::SendMissionGetList(Weak(this, [this, next](PtrList<MissionData> list) {
+            m_list = std::move(list);
+            next();
+        }));
+    }
+
+    void RegisterEvents() {
+        m_backButtonUI->mReleased = Weak(this, [this] { OnReleasedBackButtonUI(); });
+        m_tabButtonUIList.SetReleased(
+            Weak(this, [this](TabType type) { m_selectedTabType.SetValueIfNotEqual(type); }));
+        m_detailUI->mCanChallenge = CanChallenge;
+        m_missionListUI->mReleasedDetailButtonUI = Weak(this, [this](Ptr<MissionData> mission) {
+            m_detailUI->Open(mission, m_sortedList, Weak(this, &MissionScene::ChallengeMission));
+        });
+        m_missionListUI->mReleasedReceiveButtonUI = Weak(this, [this](Ptr<MissionData> mission) {
+            m_receiveTask->Play(mission, Weak(this, &MissionScene::OnReceived));
+        });
+        m_allReceiveButtonUI->mReleased =
+            Weak(this, [this] { m_receiveTask->Play(Receivable(), Weak(this, &MissionScene::OnReceived)); });
+        m_presentBoxButtonUI->mReleased = Weak(this, [this] {
+            DoPreMove(Weak(this, [this] {
+                PresentBoxScene::SendAndLoadAdditive(GetRoot(),
+                                                     Weak(this, [this] { m_slideUI->PlaySlideIn(); }));
+            }));
+        });
+    }
+
+    /// The missions of the shown tab whose rewards can be received, in the server's order.
+    PtrList<MissionData> Receivable() const {
+        const MISSION_TYPE type = SelectedMissionType();
+        return FindAll(m_list, [type](const Ptr<MissionData>& m) {
+            return m->MissionType() == type && m->CanReceive();
+        });
+    }
+
+    void OnReceived(PtrList<MissionData> list) {
+        m_list = std::move(list);
+        UpdateDisp();
+        UpdateAllReceiveButtonUI();
+        OnChangedSelectedMissionType();
+    }
+
+    void OnChangedSelectedMissionType() {
+        const TabType tab = m_selectedTabType.Value();
+        const MISSION_TYPE type = ToMissionType(tab);
+        m_tabButtonUIList.SetType(tab);
+        m_sortedList =
+            FindAll(m_list, [type](const Ptr<MissionData>& m) { return m->MissionType() == type; });
+        std::ranges::stable_sort(m_sortedList, {}, [](const Ptr<MissionData>& m) {
+            return std::pair(m->IsReceived(), m->IsNotClear());
+        });
+        m_missionListUI->ClearAndCreate(m_sortedList);
+        for (size_t i = 0; i < m_emptyLabelUIList.size(); ++i)
+            m_emptyLabelUIList[i]->SetActive(i == static_cast<size_t>(tab) && m_sortedList.empty());
+    }
+
+    void UpdateAllReceiveButtonUI() { m_allReceiveButtonUI->SetGrayOut(Receivable().empty()); }
+
+    void UpdateDisp() {
+        const auto ofType = [this](MISSION_TYPE type) {
+            return FindAll(m_list, [type](const Ptr<MissionData>& m) { return m->MissionType() == type; });
+        };
+        const bool isBeginnerDone = All(ofType(MISSION_TYPE::BEGINNER), &MissionData::IsReceived);
+        m_beginnerTabIconUI->SetSpriteName(isBeginnerDone ? m_beginnerTabSpriteNameClear
+                                                          : m_beginnerTabSpriteNameDefault);
+        for (const TabType tab : EnumValues<TabType>())
+            m_noticeIconUIList[static_cast<size_t>(tab)]->SetDisp(
+                std::min(99, Count(ofType(ToMissionType(tab)), &MissionData::CanReceive)));
+        m_missionListUI->UpdateDisp();
+    }
+
+    void ChallengeMission(Ptr<MissionData> mission) {
+        switch (mission->MissionChallengeType()) {
+        case MISSION_CHALLENGE_TYPE::COURSE_SELECT: return ChapterSelectScene::SendAndLoad(true);
+        case MISSION_CHALLENGE_TYPE::IDOL: return IdolScene::Load();
+        default:
+            return; // The gacha, friends, the sub menu, expeditions, multiplay, the album and events are
+                    // still to be built, and the button is greyed for them.
+        }
+    }
+
+    UITabButtonList<TabType> m_tabButtonUIList;
+    Ref<UIPageBackButton> m_backButtonUI;
+    /// In the order of the tabs.
+    List<Ref<NoticeIconUI>> m_noticeIconUIList;
+    List<Ref<SceneObject>> m_emptyLabelUIList;
+    Ref<MissionListUI> m_missionListUI;
+    Ref<MissionDetailUI> m_detailUI;
+    Ref<ReceiveTask> m_receiveTask;
+    Ref<UIButtonEvent> m_presentBoxButtonUI, m_allReceiveButtonUI;
+    Ref<Sprite> m_beginnerTabIconUI;
+    string m_beginnerTabSpriteNameDefault = "glyph_sparkle";
+    string m_beginnerTabSpriteNameClear = "glyph_check";
+    Ref<SlideUIBase> m_slideUI;
+
+    PtrList<MissionData> m_list, m_sortedList;
+    Selectable<TabType> m_selectedTabType{TabType::NORMAL};
+
+    KELM_FIELDS(m_tabButtonUIList, m_backButtonUI, m_noticeIconUIList, m_emptyLabelUIList, m_missionListUI,
+                m_detailUI, m_receiveTask, m_presentBoxButtonUI, m_allReceiveButtonUI, m_beginnerTabIconUI,
+                m_beginnerTabSpriteNameDefault, m_beginnerTabSpriteNameClear, m_slideUI)
+};
+KELM_COMPONENT(MissionScene)
+
+} // namespace mission
+} // namespace kelm

@@ -1,0 +1,79 @@
+#include "menus/mission/receive_task.h"
+
+#include "content/sound/voice_player.h"
+#include "core/sequence.h"
+#include "ui/dialogs/ok_dialog.h"
+#include "userdata/managers/mng_mission_data.h"
+#include "userdata/managers/mng_player_data.h"
+#include "userdata/requests/home_requests.h"
+
+namespace kelm::mission {
+
+KELM_COMPONENT(ReceiveResultUI)
+KELM_COMPONENT(ReceiveTask)
+
+PtrList<RewardData> ReceivedRewards(const PtrList<MissionData>& list, const List<u32>& unreceivedIds) {
+    PtrList<RewardData> rewards;
+    for (const Ptr<MissionData>& mission : list)
+        if (!Contains(unreceivedIds, mission->MissionId())) AddRange(rewards, mission->RewardList());
+    return OrderByTypeAndId(ToWithMst<RewardData>(Pack(rewards)));
+}
+
+void ReceiveResultUI::Open(const PtrList<RewardData>& rewards, const List<u32>& unreceivedIds,
+                           const PtrList<CostumeData>& alreadyGetCostumes, Action<> onCompleted) {
+    if (rewards.empty()) return OpenOk(DIALOG_TEXT_ID::MISSION_CANNOT_RECEIVE, std::move(onCompleted));
+    const bool isWarning = !unreceivedIds.empty() || !alreadyGetCostumes.empty();
+    VoiceGroupTypeExt::PlayAtRandom(VoiceGroupType::MISSIONCOMPLETE, MngPlayerData::FavoriteCharaId());
+    using enum SYSTEM_TEXT_ID;
+    Show(ToText(isWarning ? MISSION_RECEIVE_RESULT_WARNING : MISSION_RECEIVE_RESULT_INFO), rewards,
+         [onCompleted] {
+             VoicePlayer::Stop();
+             onCompleted();
+         });
+}
+
+void ReceiveTask::Play(const Ptr<MissionData>& mission, Action<PtrList<MissionData>> onUpdate) {
+    Play(PtrList<MissionData>{mission}, std::move(onUpdate));
+}
+
+void ReceiveTask::Play(const PtrList<MissionData>& list, Action<PtrList<MissionData>> onUpdate) {
+    m_missionList = list;
+    m_onUpdate = std::move(onUpdate);
+    m_unreceiveMissionIdList.clear();
+    m_alreadyGetCostumeList.clear();
+    if (!m_task) {
+        m_task.emplace();
+        m_task->Add("send", Weak(this, &ReceiveTask::Send));
+        m_task->Add("refresh", Weak(this, &ReceiveTask::Refresh));
+        m_task->Add("redraw", Weak(this, [this](Action<> next) {
+                        m_onUpdate(m_latestMissionList);
+                        next();
+                    }));
+        m_task->Add("result", Weak(this, &ReceiveTask::ShowResult));
+        m_task->Add("costumes", ShowNewCostumes);
+    }
+    m_task->Play();
+}
+
+void ReceiveTask::Send(Action<> next) {
+    Protocol::SendMissionRewardReceive(
+        m_missionList, Weak(this, [this, next](Protocol::MissionReceiveData received) {
+            m_unreceiveMissionIdList = std::move(received.m_unreceiveMissionIdList);
+            m_alreadyGetCostumeList = std::move(received.m_alreadyGetCostumeList);
+            next();
+        }));
+}
+
+void ReceiveTask::Refresh(Action<> next) {
+    MngMissionData::SendMissionGetList(Weak(this, [this, next](PtrList<MissionData> list) {
+        m_latestMissionList = std::move(list);
+        next();
+    }));
+}
+
+void ReceiveTask::ShowResult(Action<> next) {
+    m_receiveResultUI->Open(ReceivedRewards(m_missionList, m_unreceiveMissionIdList),
+                            m_unreceiveMissionIdList, m_alreadyGetCostumeList, std::move(next));
+}
+
+} // namespace kelm::mission

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "ui/buttons/button_event.h"
+#include "ui/icons/reward_icon.h"
+#include "ui/lists/simple_scroll.h"
+#include "ui/text/label_ext.h"
+#include "userdata/items/present_data.h"
+
+namespace kelm::present_box {
+
+/// One present: in the box with its creation time and receive button, or in the history with the time it was
+/// received.
+class PresentItemUI : public ScrollItemBehaviour {
+public:
+    void Initialize(Action<> onReceive, Ref<SceneNode> root, bool isHistory);
+    void SetDisp(const Ptr<PresentData>& present);
+    /// Shows the bound present again.
+    void UpdateDisp();
+
+private:
+    Ref<UIButtonEvent> m_baseUI;
+    Ref<UIRewardIcon> m_rewardIconUI;
+    Ref<Label> m_nameLabelUI, m_messageLabelUI, m_createdTimeLabelUI, m_receiveTimeLabelUI;
+    Ref<SceneObject> m_createdTimeUI, m_receiveTimeUI;
+    Ref<UIButtonEvent> m_receiveButtonUI;
+    Ptr<PresentData> m_data;
+    Ref<SceneNode> m_root;
+    bool m_isHistroy = false;
+    KELM_FIELDS(m_baseUI, m_rewardIconUI, m_nameLabelUI, m_messageLabelUI, m_createdTimeLabelUI,
+                m_receiveTimeLabelUI, m_createdTimeUI, m_receiveTimeUI, m_receiveButtonUI)
+};
+
+/// The box or the history. `mReleased` tells which present's receive button was tapped.
+class PresentListUI : public UISimpleScrollBase<PresentItemUI, Ptr<PresentData>> {
+public:
+    Action<Ptr<PresentData>> mReleased;
+
+    void SetRoot(Ref<SceneNode> root) { m_root = std::move(root); }
+    void SetIsHistory(bool isHistory) { m_isHistory = isHistory; }
+
+protected:
+    void OnInitializedItem(const Ref<PresentItemUI>& cell, int index, const Ptr<PresentData>& data) override;
+    void OnDestroy() override { mReleased = {}; }
+
+private:
+    Ref<SceneNode> m_root;
+    bool m_isHistory = false;
+};
+
+/// The same cells with nothing of their own.
+class PresentScrollUI : public UISimpleScrollBase<PresentItemUI, Ptr<PresentData>> {};
+
+} // namespace kelm::present_box

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "ui/icons/reward_icon.h"
+#include "ui/lists/simple_scroll.h"
+#include "ui/text/label_ext.h"
+
+namespace kelm {
+
+/// One reward on a line: its icon, and its name with the amount.
+class RewardLineUI : public ScrollItemBehaviour {
+public:
+    void SetDisp(const Ptr<RewardData>& reward);
+
+private:
+    Ref<UIRewardIcon> m_rewardIconUI;
+    Ref<Label> m_nameLabelUI;
+    KELM_FIELDS(m_rewardIconUI, m_nameLabelUI)
+};
+
+class RewardListUI : public UISimpleScrollBase<RewardLineUI, Ptr<RewardData>> {};
+
+} // namespace kelm
