@@ -120,6 +120,27 @@ TEST_F(Cards, DeckEditsSwapAndNeverHoldACardTwice) {
     }
 }
 
+TEST_F(Cards, APositionOffersOnlyCardsThatKeepTheMainIdolsDistinct) {
+    // Card n holds card n of the table: 10 and 11 are Ann's, each other one is of an idol of her own.
+    string owned;
+    for (u32 id : {10, 11, 20, 30, 40, 50, 60})
+        owned += fmt::format(R"({}{{"cu":"{}","ca":{},"l":1,"ml":3}})", owned.empty() ? "" : ",", id, id);
+    LogIn(R"("cad":[)" + owned + "]");
+    const PtrList<CardData>& cards = MngCardData::List();
+    const auto ids = [](const PtrList<CardData>& list) { return Select(list, &CardData::UniqId); };
+    const MainDeckData deck({"", {10, 20, 30, 40, 50}, {60, 11, 0, 0, 0}});
+
+    // A main position: the other main cards (to swap) and idols who are not in front.
+    EXPECT_THAT(ids(MainCandidates(deck, MngCardData::Find(20), cards)), ElementsAre(10, 30, 40, 50, 60));
+    EXPECT_THAT(ids(MainCandidates(deck, MngCardData::Find(10), cards)), ElementsAre(11, 20, 30, 40, 50, 60));
+    // An empty under slot takes no main card; one of an idol not in front takes any; one of an idol in front
+    // takes, of the main cards, only hers.
+    EXPECT_THAT(ids(UnderCandidates(deck, CardData::DUMMY(), cards)), ElementsAre(11, 60));
+    EXPECT_THAT(ids(UnderCandidates(deck, MngCardData::Find(60), cards)),
+                ElementsAre(10, 11, 20, 30, 40, 50));
+    EXPECT_THAT(ids(UnderCandidates(deck, MngCardData::Find(11), cards)), ElementsAre(10, 60));
+}
+
 TEST_F(Cards, RecommendedAndRandomDecksHaveEachIdolOnce) {
     PtrList<CardData> cards;
     for (u32 id : {60, 50, 40, 30, 20, 11, 10}) cards.push_back(Card(id, id));

@@ -12,6 +12,7 @@
 #include "platform/render/screen.h"
 #include "platform/render/window.h"
 #include "platform/scene/frame.h"
+#include "protocol/messages/deck.h"
 #include "protocol/protocol.h"
 
 #include <filesystem>
@@ -25,6 +26,7 @@ namespace {
 constexpr std::chrono::seconds NETWORK_PATIENCE{60};
 
 string openedUrl = "none";
+int mainDeckSends = 0;
 
 auto& Commands() {
     static std::map<string, void (*)(Driver&, const Line&)> commands;
@@ -46,6 +48,10 @@ string OpenedUrl() {
     return openedUrl;
 }
 
+int MainDeckSends() {
+    return mainDeckSends;
+}
+
 Probe::Probe(const char* name, string (*read)()) {
     Probes()[name] = read;
 }
@@ -62,6 +68,7 @@ Driver::Driver(LocalServer* server, string shotFolder)
         openedUrl = url;
         return true;
     }});
+    Protocol::recv_set_main_deck_data_r += [](const auto&) { ++mainDeckSends; };
     Log::Logged() += Weak(this, [this](LogLevel level, const string& line) {
         const auto allows = [&](const string& text) { return line.find(text) != string::npos; };
         if (level == LogLevel::Error && std::ranges::none_of(m_allowedErrors, allows))

@@ -77,5 +77,7 @@ struct Probe {
 
 /// The last address that the game handed to the browser, or "none".
 string OpenedUrl();
+/// How often the server has taken a new main deck in this run.
+int MainDeckSends();
 
 } // namespace kelm::drive

@@ -12,6 +12,7 @@
 #include "platform/scene/time.h"
 #include "userdata/managers/mng_card_data.h"
 #include "userdata/managers/mng_currency_data.h"
+#include "userdata/managers/mng_deck_data.h"
 #include "userdata/managers/mng_player_data.h"
 
 #include <malloc.h>
@@ -39,6 +40,13 @@ string OpenedPage() {
     return url.starts_with(local) ? url.substr(std::min(url.find('/', local.size()), url.size())) : url;
 }
 
+/// The uniq ids of the main cards, then of the under cards: "1,2,3,4,5/6,0,0,0,0".
+string MainDeck() {
+    const MainDeckData& deck = *MngDeckData::MainDeckData();
+    return fmt::format("{}/{}", fmt::join(deck.CardUniqIdList(), ","),
+                       fmt::join(deck.UnderCardUniqIdList(), ","));
+}
+
 const Probe PROBES[] = {
     {"looping-se", LoopingSe},
     {"time-scale", [] { return fmt::to_string(Time::TimeScale()); }},
@@ -58,6 +66,8 @@ const Probe PROBES[] = {
     {"stamina", [] { return fmt::to_string(MngPlayerData::Stamina()); }},
     {"opened-page", OpenedPage},
     {"menu-frame-rate", [] { return fmt::to_string(KelmUtils::TargetFrameRate()); }},
+    {"main-deck", MainDeck},
+    {"main-deck-sends", [] { return fmt::to_string(MainDeckSends()); }},
 };
 
 } // namespace

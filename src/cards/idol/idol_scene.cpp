@@ -7,6 +7,7 @@
 #include "core/kelm_utils.h"
 #include "core/task.h"
 #include "doors/card_list_scene.h"
+#include "doors/deck_edit_scene.h"
 #include "doors/home_scene.h"
 #include "doors/transfer_scene.h"
 #include "master/player/const.h"
@@ -31,7 +32,7 @@ namespace {
 /// The screens that the buttons open, once the page has slid out. Empty for one that is still to be built,
 /// whose button is greyed out; a part of the tutorial that leads there waits for it.
 struct Destinations {
-    Action<> deckEdit;
+    Action<> deckEdit = [] { DeckEditScene::Load(); };
     Action<> cardList = [] { CardListScene::Load(); };
     Action<> idolList;
     Action<> idolSphere;

@@ -5,6 +5,7 @@
 #include "app/frame/scene_base.h"
 #include "content/bundles/asset_bundle_accesor.h"
 #include "content/sound/bgm_player.h"
+#include "doors/deck_edit_scene.h"
 #include "doors/music_select_scene.h"
 #include "doors/produce_scene.h"
 #include "doors/scene_door.h"
@@ -65,6 +66,7 @@ class FreeLiveSetupScene : public MenuSceneBase {
         m_musicSelectButtonUI->mReleased = slideOutThen(&FreeLiveSetupScene::MoveToMusicSelect);
         m_stageSelectButtonUI->mReleased = slideOutThen(&FreeLiveSetupScene::MoveToStageSelect);
         m_timingButtonUI->mReleased = slideOutThen(&FreeLiveSetupScene::MoveToTimingAdjust);
+        m_editDeckButtonUI->mReleased = slideOutThen(&FreeLiveSetupScene::MoveToDeckEdit);
         m_menuButtonUI->mReleased = Weak(this, [this] { m_liveSettingUI->Open(false, false); });
         m_uiSettingButtonUI->mReleased = Weak(
             this, [this] { m_uiSettingUI->Open(MngLiveSettingData::Data()->FreeLiveUiType(), SaveUiType); });
@@ -112,6 +114,11 @@ class FreeLiveSetupScene : public MenuSceneBase {
         TimingAdjustScene::LoadAdditive(this, Weak(this, &FreeLiveSetupScene::OnBack));
     }
 
+    void MoveToDeckEdit() {
+        DeckEditScene::LoadAdditive(this, ThreeDBackgroundType::PRODUCE,
+                                    Weak(this, &FreeLiveSetupScene::OnBack));
+    }
+
     void OnBack() {
         BgmTypeExt::Play(BgmType::HOME);
         FadeManager::FadeIn();
@@ -150,7 +157,7 @@ class FreeLiveSetupScene : public MenuSceneBase {
     }
 
     Ref<UIButtonEvent> m_backButtonUI, m_uiSettingButtonUI, m_menuButtonUI, m_timingButtonUI,
-        m_musicSelectButtonUI, m_stageSelectButtonUI, m_startButtonUI;
+        m_musicSelectButtonUI, m_stageSelectButtonUI, m_startButtonUI, m_editDeckButtonUI;
     Ref<Label> m_musicNameUI, m_stageNameUI;
     Ref<UIMusicImage> m_musicImageUI;
     Ref<UIStageImage> m_stageImageUI;
@@ -163,9 +170,9 @@ class FreeLiveSetupScene : public MenuSceneBase {
 
     Action<> m_onBack;
     KELM_FIELDS(m_backButtonUI, m_uiSettingButtonUI, m_menuButtonUI, m_timingButtonUI, m_musicSelectButtonUI,
-                m_stageSelectButtonUI, m_startButtonUI, m_musicNameUI, m_stageNameUI, m_musicImageUI,
-                m_stageImageUI, m_backDancerRadioButtonUIList, m_cardIconUIList, m_cardIconBaseUIList,
-                m_liveSettingUI, m_uiSettingUI, m_slideUI)
+                m_stageSelectButtonUI, m_startButtonUI, m_editDeckButtonUI, m_musicNameUI, m_stageNameUI,
+                m_musicImageUI, m_stageImageUI, m_backDancerRadioButtonUIList, m_cardIconUIList,
+                m_cardIconBaseUIList, m_liveSettingUI, m_uiSettingUI, m_slideUI)
 };
 KELM_COMPONENT(FreeLiveSetupScene)
 

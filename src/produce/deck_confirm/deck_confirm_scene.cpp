@@ -3,6 +3,7 @@
 #include "app/frame/scene_loader.h"
 #include "core/kelm_tester.h"
 #include "core/settings/saved_settings.h"
+#include "doors/deck_edit_scene.h"
 #include "master/texts/enum_string.h"
 #include "platform/widgets/sprite.h"
 #include "produce/course_menu/course_menu_scene.h"
@@ -64,6 +65,9 @@ class DeckConfirmScene : public CourseMenuScene {
                                                          std::size(DISP_TEXTS)));
         });
         m_startButtonUI->mReleased = Weak(this, &DeckConfirmScene::OnReleasedStartButton);
+        m_editDeckButtonUI->SetColliderEnabled(!IsTutorial());
+        m_editDeckButtonUI->mReleased =
+            Weak(this, [this] { DoPreMove(Weak(this, &DeckConfirmScene::MoveToDeckEdit)); });
     }
 
     void ShowQuest(const QuestData& quest) {
@@ -83,6 +87,13 @@ class DeckConfirmScene : public CourseMenuScene {
                                                 ElementAtOrDefault(mains, i), ElementAtOrDefault(unders, i)});
             m_cardInfoUIList[i]->SetColliderEnabled(!IsTutorial());
         }
+    }
+
+    void MoveToDeckEdit() {
+        DeckEditScene::LoadAdditive(this, ThreeDBackgroundType::PRODUCE, Weak(this, [this] {
+                                        ShowDeck(MngDeckData::MainDeckData());
+                                        m_slideUI->PlaySlideIn();
+                                    }));
     }
 
     void ShowSupporter(const Ptr<SupportUserData>& user) {
@@ -136,7 +147,7 @@ class DeckConfirmScene : public CourseMenuScene {
     Ref<SupportParamUI> m_supportParamUI;
     SkillLabelUI m_supportSkillLabelUI;
 
-    Ref<UIButtonEvent> m_changeDispButtonUI, m_startButtonUI;
+    Ref<UIButtonEvent> m_changeDispButtonUI, m_startButtonUI, m_editDeckButtonUI;
     Ref<StartTask> m_startTask;
 
     DeckConfirmSceneData m_data;
@@ -145,7 +156,7 @@ class DeckConfirmScene : public CourseMenuScene {
                      m_cardInfoUIList, m_deckRankUI, m_cardParamUI, m_skillLabelUI, m_noSkillUI,
                      m_supportValidBaseUI, m_supportSkillWarningUI, m_supportInvalidBaseUI,
                      m_supportCardIconUI, m_supportParamUI, m_supportSkillLabelUI, m_changeDispButtonUI,
-                     m_startButtonUI, m_startTask)
+                     m_startButtonUI, m_editDeckButtonUI, m_startTask)
 };
 KELM_COMPONENT(DeckConfirmScene)
 

@@ -60,4 +60,32 @@ MainDeckDataP RandomEdit(PtrList<CardData> cards, int count) {
     return {"", SelectUniqId(main), SelectUniqId(under)};
 }
 
+PtrList<CardData> MainCandidates(const IDeckData& deck, const Ptr<CardData>& before,
+                                 const PtrList<CardData>& cards) {
+    List<u32> blocked;
+    for (const Ptr<CardData>& main : deck.CardListWithoutNull())
+        if (!before || main->CharaId() != before->CharaId()) blocked.push_back(main->CharaId());
+    const u64 beforeId = before ? before->UniqId() : 0;
+    return FindAll(cards, [&](const Ptr<CardData>& card) {
+        return (!Contains(blocked, card->CharaId()) || deck.ContainsMain(card->UniqId())) &&
+               card->UniqId() != beforeId;
+    });
+}
+
+PtrList<CardData> UnderCandidates(const IDeckData& deck, const Ptr<CardData>& before,
+                                  const PtrList<CardData>& cards) {
+    const bool isDummy = !before || before->UniqId() == 0;
+    const PtrList<CardData> mains = deck.CardListWithoutNull();
+    const bool isInMain = !isDummy && Any(mains, [&](const Ptr<CardData>& main) {
+        return main->CharaId() == before->CharaId();
+    });
+    List<u64> excluded;
+    for (const Ptr<CardData>& main : mains)
+        if (isDummy || (isInMain && main->CharaId() != before->CharaId())) excluded.push_back(main->UniqId());
+    const u64 beforeId = isDummy ? 0 : before->UniqId();
+    return FindAll(cards, [&](const Ptr<CardData>& card) {
+        return !Contains(excluded, card->UniqId()) && card->UniqId() != beforeId;
+    });
+}
+
 } // namespace kelm

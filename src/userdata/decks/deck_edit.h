@@ -24,4 +24,16 @@ MainDeckDataP RecommendEdit(const PtrList<CardData>& cards, const RecommendEditD
 /// The same at random, with `count` positions in each list.
 MainDeckDataP RandomEdit(PtrList<CardData> cards, int count = 5);
 
+class IDeckData;
+
+/// The cards of `cards` that may take main position from `before` (null for an empty one): none of an idol
+/// who stands in another main position unless it is that position's own card, so the five main idols stay
+/// distinct.
+PtrList<CardData> MainCandidates(const IDeckData& deck, const Ptr<CardData>& before,
+                                 const PtrList<CardData>& cards);
+/// The same for an under slot, `before` being the dummy card for an empty one. An empty slot takes no main
+/// card; one whose idol also stands in front takes, of the main cards, only hers.
+PtrList<CardData> UnderCandidates(const IDeckData& deck, const Ptr<CardData>& before,
+                                  const PtrList<CardData>& cards);
+
 } // namespace kelm

@@ -1,5 +1,6 @@
 #include "userdata/managers/mng_deck_data.h"
 
+#include "core/kelm_utils.h"
 #include "core/random_utils.h"
 #include "protocol/messages/deck.h"
 #include "userdata/decks/deck_edit.h"
@@ -42,6 +43,13 @@ PtrList<IDeckData> DeckList() {
 Ptr<IDeckData> GetContainsDeckData(const CardData& card) {
     if (g_mainDeck->Contains(card.UniqId())) return g_mainDeck;
     return Find(g_savedDecks, [&](const Ptr<SaveDeckData>& deck) { return deck->Contains(card.UniqId()); });
+}
+
+void SendSetMainDeckData(const MainDeckDataP& data, Action<> onCompleted) {
+    Protocol::send_set_main_deck_data(data, [=] {
+        if (KelmUtils::IsOffline()) g_mainDeck->Set(data);
+        onCompleted();
+    });
 }
 
 void SendDeleteSaveDeck(u8 deckNum, Action<> onCompleted) {

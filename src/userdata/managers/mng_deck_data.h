@@ -21,6 +21,8 @@ inline bool IsAnyDeck(const CardData& card) {
     return static_cast<bool>(GetContainsDeckData(card));
 }
 
+/// Makes `data` the player's main deck. Offline, where no push comes, it is kept here at once.
+void SendSetMainDeckData(const MainDeckDataP& data, Action<> onCompleted);
 void SendDeleteSaveDeck(u8 deckNum, Action<> onCompleted);
 /// Saves a deck offline, where no push does it.
 void SetSaveDeckData(const SaveDeckDataP& data);

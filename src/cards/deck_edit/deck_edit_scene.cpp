@@ -1,0 +1,306 @@
+#include "doors/deck_edit_scene.h"
+
+#include "app/frame/fade_manager.h"
+#include "app/frame/scene_base.h"
+#include "cards/card_list/recommend_edit_ui.h"
+#include "cards/deck_edit/set_task.h"
+#include "core/kelm_tester.h"
+#include "core/selectable.h"
+#include "doors/card_list_scene.h"
+#include "doors/idol_scene.h"
+#include "master/texts/enum_string.h"
+#include "menus/kit/player_top/footer_ui.h"
+#include "menus/kit/player_top/player_status_ui.h"
+#include "model3d/background/three_d_background_scene.h"
+#include "platform/widgets/sprite.h"
+#include "ui/buttons/button_event.h"
+#include "ui/buttons/tab_button.h"
+#include "ui/cards/card_params.h"
+#include "ui/cards/card_rows.h"
+#include "ui/dialogs/info_bar.h"
+#include "ui/dialogs/ok_dialog.h"
+#include "ui/icons/skill_icon.h"
+#include "ui/popups/card_detail.h"
+#include "ui/slides/slide_ui.h"
+#include "ui/tutorial/tutorial_highlight_ui.h"
+#include "ui/tutorial/tutorial_message.h"
+#include "userdata/decks/deck_edit.h"
+#include "userdata/managers/mng_card_data.h"
+#include "userdata/managers/mng_deck_data.h"
+#include "userdata/managers/mng_lesson_data.h"
+#include "userdata/managers/mng_tutorial_flag.h"
+
+namespace kelm::deck_edit {
+
+KELM_ENUM(DeckEditTabType, UNDER, COSTUME);
+
+namespace {
+
+/// A deep copy of the player's main deck, to edit.
+Ptr<MainDeckData> CopyOfMainDeck() {
+    return New<MainDeckData>(MngDeckData::MainDeckData()->Data());
+}
+
+PtrList<CardData> CardsNotOnExpedition() {
+    return FindAll(MngCardData::List(), &CardData::IsNotExpedition);
+}
+
+u64 UniqIdOf(const Ptr<CardData>& card) {
+    return card ? card->UniqId() : 0;
+}
+
+} // namespace
+
+class DeckEditScene : public MenuSceneBase {
+public:
+    using TabType = DeckEditTabType;
+    enum class TutorialState { EDIT_BEFORE, EDIT_AFTER };
+
+    bool IsTutorial() const { return MngTutorialFlag::IsNotEnded(TUTORIAL_FLAG::DECK_EDIT_PLAY); }
+    PtrList<CardData> MainCardList() const { return m_mainDeckData->CardList(); }
+    PtrList<CardData> MainUnderCardList() const { return m_mainDeckData->UnderCardList(); }
+    PtrList<CardData> AllMainCardList() const { return m_mainDeckData->AllCardList(); }
+
+private:
+    void DoAwake() override { m_baseUIList = {m_underBaseUI, m_costumeBaseUI}; }
+
+    void DoLoadContent(Action<> onCompleted) override {
+        ThreeDBackgroundScene::Disable();
+        m_onBack = kelm::DeckEditScene::door.Take().m_onBack;
+        UpdateList();
+        RegisterEvent();
+        OnChangedSelectedTabType(m_selectedTabType.Value());
+        UpdateDisp();
+
+        m_slideUI->ReadySlideIn();
+        m_slideUI->PlaySlideIn(true, Weak(this, [this] {
+                                   if (IsTutorial()) PlayTutorialBefore();
+                               }));
+        FadeManager::FadeIn();
+        onCompleted();
+    }
+
+    void DoOnDestroy() override {
+        kelm::DeckEditScene::door.Clear();
+        m_onBack = {};
+        m_selectedTabType.Dispose();
+    }
+
+    bool DoOnReleasedBackButtonUI() override {
+        if (m_backButtonUI->CannotTapSelf()) return false;
+        PreMove(Weak(this, [this] {
+            if (const Action<> back = std::exchange(m_onBack, {})) return back();
+            IdolScene::Load({.m_isForceMove = true, .m_isSlideIn = true});
+        }));
+        return true;
+    }
+
+    /// Every way out sends the deck first, if it changed.
+    void DoPreMove(Action<> onCompleted) override {
+        m_setTask.Play(m_mainDeckData, Weak(this, [this, onCompleted](bool isChangedAnyCard) {
+                           m_slideUI->PlaySlideOut([isChangedAnyCard, onCompleted] {
+                               if (isChangedAnyCard)
+                                   OpenInfoBarUI(SYSTEM_TEXT_ID::DECK_EDIT_DECK_EDIT_COMPLETE_MESSAGE);
+                               onCompleted();
+                           });
+                       }));
+    }
+
+    void UpdateList() { m_mainDeckData = CopyOfMainDeck(); }
+
+    void RegisterEvent() {
+        m_backButtonUI->mReleased = Weak(this, [this] { OnReleasedBackButtonUI(); });
+        m_tabButtonUIList.SetReleased(
+            Weak(this, [this](TabType type) { m_selectedTabType.SetValueIfNotEqual(type); }));
+        m_selectedTabType.mChanged =
+            Weak(this, [this] { OnChangedSelectedTabType(m_selectedTabType.Value()); });
+        m_recommendButtonUI->mReleased = Weak(this, [this] {
+            m_recommendEditUI->Open(m_recommendData, Weak(this, [this](RecommendEditData data) {
+                                        if (OpenCheckSuspendDialog()) return;
+                                        m_recommendData = data;
+                                        RecommendEdit();
+                                        UpdateDisp();
+                                    }));
+        });
+        m_cardIconUIList->mReleased = Weak(this, [this](POSITION_TYPE position, Ptr<CardData> card) {
+            MoveToCardListFromMain(position, card);
+        });
+        m_cardIconUIList->mHold = Weak(this, &DeckEditScene::OpenCardDetail);
+        m_underCardBaseUIList->mReleased = Weak(
+            this, [this](POSITION_TYPE position) { MoveToCardListFromUnder(position, CardData::DUMMY()); });
+        m_underCardIconUIList->mReleased = Weak(this, [this](POSITION_TYPE position, Ptr<CardData> card) {
+            MoveToCardListFromUnder(position, card);
+        });
+        m_underCardIconUIList->mHold = Weak(this, &DeckEditScene::OpenCardDetail);
+    }
+
+    void OnChangedSelectedTabType(TabType type) {
+        m_tabButtonUIList.SetType(type);
+        for (int i = 0; i < static_cast<int>(m_baseUIList.size()); ++i)
+            m_baseUIList[i]->SetActive(i == static_cast<int>(type));
+    }
+
+    void UpdateDisp() {
+        const bool enabled = !IsTutorial();
+        m_playerStatusUI->SetButtonGrayOut(!enabled);
+        m_footerUI->SetButtonGrayOutAll(!enabled);
+        m_backButtonUI->SetColliderEnabled(enabled);
+        m_recommendButtonUI->SetColliderEnabled(enabled);
+        m_tabButtonUIList.SetColliderEnabledAll(enabled);
+        m_cardIconUIList->SetColliderEnabledAll(enabled);
+        m_underCardBaseUIList->SetColliderEnabledAll(enabled);
+        m_underCardIconUIList->SetColliderEnabledAll(enabled);
+        const bool center = enabled || m_tutorialState == TutorialState::EDIT_BEFORE;
+        m_underCardBaseUIList->SetColliderEnabled(POSITION_TYPE::CENTER, center);
+        m_underCardIconUIList->SetColliderEnabled(POSITION_TYPE::CENTER, center);
+
+        const PtrList<CardData> all = AllMainCardList();
+        m_rankIconUI->SetSpriteName(ToIconSpriteName(m_mainDeckData->Rank()));
+        m_cardParamUI->SetDisp(NotNull(all));
+        m_cardIconUIList->SetDisp(MainCardList());
+        m_cardIconUIList->SetBestPositionActive(true);
+        m_cardIconUIList->SetIsBestPositionMatch();
+        m_underCardBaseUIList->SetDisp(MainUnderCardList());
+        m_underCardIconUIList->SetDisp(MainUnderCardList());
+        const Ptr<CardData> center0 = ElementAtOrDefault(MainCardList(), 0);
+        const Ptr<SkillData> skill = center0 ? center0->CenterSkillData() : nullptr;
+        m_centerSkillLabelUI.SetActive(bool(skill));
+        if (skill) m_centerSkillLabelUI.SetDisp(skill, false);
+        m_noCenterSkillUI->SetActive(!skill);
+    }
+
+    void OpenCardDetail(POSITION_TYPE, Ptr<CardData> card) {
+        if (IsTutorial() || !card) return;
+        CardDetailUI::OpenFromCardData(card, NotNull(AllMainCardList()), this,
+                                       Weak(this, &DeckEditScene::UpdateDisp));
+    }
+
+    bool OpenCheckSuspendDialog() {
+        if (!MngLessonData::IsSuspend()) return false;
+        OpenOk(DIALOG_TEXT_ID::DECK_EDIT_SUSPEND);
+        return true;
+    }
+
+    void MoveToCardListFromMain(POSITION_TYPE position, const Ptr<CardData>& before) {
+        if (OpenCheckSuspendDialog()) return;
+        MoveToCardList(MainCandidates(*m_mainDeckData, before, CardsNotOnExpedition()), false, position,
+                       before, true, [deck = m_mainDeckData, position, before](const Ptr<CardData>& after) {
+                           deck->EditMainCard(position, UniqIdOf(before), UniqIdOf(after));
+                       });
+    }
+
+    void MoveToCardListFromUnder(POSITION_TYPE position, const Ptr<CardData>& before) {
+        if (OpenCheckSuspendDialog()) return;
+        MoveToCardList(UnderCandidates(*m_mainDeckData, before, CardsNotOnExpedition()), true,
+                       POSITION_TYPE::NONE, before, false,
+                       [deck = m_mainDeckData, position, before](const Ptr<CardData>& after) {
+                           deck->EditUnderCard(position, UniqIdOf(before), UniqIdOf(after));
+                       });
+    }
+
+    void MoveToCardList(PtrList<CardData> candidates, bool canRemove, POSITION_TYPE position,
+                        const Ptr<CardData>& before, bool isDispBestPositionIcon,
+                        Action<Ptr<CardData>> onChanged) {
+        CardListScene::EditMode mode{
+            .isTutorialDeckEdit = IsTutorial(),
+            .pageTitleType = CardListPageTitleType::DECK_EDIT,
+            .cardList = std::move(candidates),
+            .canRemove = canRemove,
+            .positionType = position,
+            .beforeCardData = before,
+            .deckList = PtrList<IDeckData>{m_mainDeckData},
+            .isResetFilter = m_isResetFilter,
+            .isDispBestPositionIcon = isDispBestPositionIcon,
+        };
+        m_slideUI->PlaySlideOut(Weak(this, [this, mode, onChanged] {
+            CardListScene::LoadEditMode(
+                this, mode, onChanged, Weak(this, [this] { m_slideUI->PlaySlideIn(); }),
+                Weak(this, &DeckEditScene::OnBackFromCardList),
+                Weak(this, [this] { StopIfNotNull(std::exchange(m_highlightUI, {})); }));
+        }));
+        m_isResetFilter = false;
+    }
+
+    void OnBackFromCardList() {
+        m_tutorialState = TutorialState::EDIT_AFTER;
+        if (IsTutorial()) PlayTutorialAfter();
+        UpdateDisp();
+    }
+
+    void RecommendEdit() {
+        const MainDeckDataP recommended = kelm::RecommendEdit(CardsNotOnExpedition(), m_recommendData);
+        MainDeckDataP deck = m_mainDeckData->Data();
+        deck.card_uniqid_list = recommended.card_uniqid_list;
+        deck.under_card_uniqid_list = recommended.under_card_uniqid_list;
+        m_mainDeckData->Set(std::move(deck));
+        OpenInfoBarUI(SYSTEM_TEXT_ID::DECK_EDIT_RECOMMEND_EDIT_COMPLETE_MESSAGE);
+    }
+
+    /// The guide explains the unit and points at the place behind the centre.
+    void PlayTutorialBefore() {
+        using enum TUTORIAL_TEXT_ID;
+        TutorialMessageTask task;
+        for (const TUTORIAL_TEXT_ID id : {DECK_EDIT_101, DECK_EDIT_102, DECK_EDIT_103}) task.Add(id);
+        task.Play(Weak(this, [this] {
+            // The place behind the centre: its empty frame, or the card that stands there.
+            const Ref<SceneObject> target = m_underCenterCardBaseObj->IsActiveSelf()
+                                                ? m_underCenterCardBaseObj
+                                                : m_underCenterCardIconObj;
+            m_highlightUI = TutorialHighlightUI::Play(target);
+            m_centerCardTapIconUI->SetActive(true);
+            if (KelmTester::IsTutorial()) MoveToCardListFromUnder(POSITION_TYPE::CENTER, CardData::DUMMY());
+        }));
+    }
+
+    /// With the place filled, the guide sends the player on to produce.
+    void PlayTutorialAfter() {
+        using enum TUTORIAL_TEXT_ID;
+        TutorialMessageTask task;
+        task.AddCallback(Weak(this, [this] { m_centerCardTapIconUI->SetActive(false); }));
+        for (const TUTORIAL_TEXT_ID id : {DECK_EDIT_201, DECK_EDIT_202, DECK_EDIT_203}) task.Add(id);
+        task.Play(Weak(this, [this] {
+            m_highlightUI = TutorialHighlightUI::Play(m_produceButtonObj);
+            m_footerUI->SetButtonGrayOut(FooterType::HOME, false);
+            m_produceButtonTapIconUI->SetActive(true);
+            if (KelmTester::IsTutorial()) OnReleasedBackButtonUI();
+        }));
+    }
+
+    Ref<SimplePlayerStatusUI> m_playerStatusUI;
+    Ref<FooterUI> m_footerUI;
+    Ref<UIPageBackButton> m_backButtonUI;
+    Ref<UIButtonEvent> m_saveButtonUI, m_callButtonUI, m_recommendButtonUI;
+    Ref<Sprite> m_rankIconUI;
+    Ref<CardParamUI> m_cardParamUI;
+    Ref<CardIconUIList> m_cardIconUIList;
+    Ref<UnderCardBaseUIList> m_underCardBaseUIList;
+    Ref<CardIconUIList> m_underCardIconUIList;
+    UITabButtonList<TabType> m_tabButtonUIList;
+    Ref<SceneObject> m_underBaseUI, m_costumeBaseUI;
+    SkillLabelUI m_centerSkillLabelUI;
+    Ref<SceneObject> m_noCenterSkillUI;
+    Ref<card_list::RecommendEditUI> m_recommendEditUI;
+    Ref<SceneObject> m_underCenterCardBaseObj, m_underCenterCardIconObj, m_produceButtonObj;
+    Ref<TutorialTapIconUI> m_centerCardTapIconUI, m_produceButtonTapIconUI;
+    Ref<SlideUIBase> m_slideUI;
+    KELM_FIELDS(m_playerStatusUI, m_footerUI, m_backButtonUI, m_saveButtonUI, m_callButtonUI,
+                m_recommendButtonUI, m_rankIconUI, m_cardParamUI, m_cardIconUIList, m_underCardBaseUIList,
+                m_underCardIconUIList, m_tabButtonUIList, m_underBaseUI, m_costumeBaseUI,
+                m_centerSkillLabelUI, m_noCenterSkillUI, m_recommendEditUI, m_underCenterCardBaseObj,
+                m_underCenterCardIconObj, m_produceButtonObj, m_centerCardTapIconUI, m_produceButtonTapIconUI,
+                m_slideUI)
+
+    Selectable<TabType> m_selectedTabType{TabType::UNDER};
+    SetTask m_setTask;
+    TutorialState m_tutorialState = TutorialState::EDIT_BEFORE;
+    Action<> m_onBack;
+    Ptr<MainDeckData> m_mainDeckData = New<MainDeckData>();
+    List<Ref<SceneObject>> m_baseUIList;
+    Ref<TutorialHighlightUI> m_highlightUI;
+    /// Only the first opening of the card list starts it without a filter.
+    bool m_isResetFilter = true;
+    RecommendEditData m_recommendData;
+};
+KELM_COMPONENT(DeckEditScene)
+
+} // namespace kelm::deck_edit

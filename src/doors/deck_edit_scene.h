@@ -1,0 +1,33 @@
+#pragma once
+
+#include "base/action.h"
+#include "base/ref.h"
+#include "core/enums/three_d_background_type.h"
+#include "doors/scene_door.h"
+
+namespace kelm {
+
+class SceneNode;
+
+struct DeckEditSceneData {
+    /// The background of the screen that opened it; the deck edit runs without one.
+    ThreeDBackgroundType m_type = ThreeDBackgroundType::IDOL;
+    /// Unset, leaving opens the idol hub.
+    Action<> m_onBack;
+};
+
+/// Where the player arranges the main deck: five main cards, an under card behind each, and what they wear.
+namespace DeckEditScene {
+
+inline SceneDoor<DeckEditSceneData> door{SceneType::DeckEditScene};
+
+inline void Load(DeckEditSceneData data = {}, Action<> onCompleted = {}) {
+    door.Load(std::move(data), std::move(onCompleted));
+}
+/// Opens it over `caller`, which is inactive until the player leaves; then `onBack` runs.
+inline void LoadAdditive(const Ref<SceneNode>& caller, ThreeDBackgroundType type, Action<> onBack) {
+    door.OpenOver(caller, {type, std::move(onBack)}, &DeckEditSceneData::m_onBack);
+}
+
+} // namespace DeckEditScene
+} // namespace kelm
