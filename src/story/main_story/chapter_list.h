@@ -1,0 +1,55 @@
+#pragma once
+
+#include "story/main_story/story_list_ui.h"
+
+namespace kelm::main_story {
+
+/// A chapter of which the player has a story; number 0 is the prologue.
+struct ChapterItemUIData {
+    ChapterItemUIData(u32 chapterNumber, string name, string nameMultiline, Func<bool()> isNew)
+        : m_chapterNumber(chapterNumber), m_name(std::move(name)), m_multilineName(std::move(nameMultiline)),
+          m_isNew(std::move(isNew)) {}
+
+    u32 m_chapterNumber = 0;
+    string m_name;
+    string m_multilineName;
+    Func<bool()> m_isNew;
+};
+
+/// The chapters of `stories`, the newest first, then the prologue.
+PtrList<ChapterItemUIData> CreateChapterList(const PtrList<StoryData>& stories);
+/// The stories of one chapter, the latest first and the prologue's last; `withEnding` puts the ending on top.
+PtrList<StoryItemUIData> CreateStoryList(const PtrList<StoryData>& stories, u32 chapterNumber,
+                                         bool withEnding);
+
+class ChapterItemUI : public ScrollItemBehaviour {
+public:
+    Action<> mReleased;
+
+    void SetDisp(const Ptr<ChapterItemUIData>& data);
+    void UpdateDisp();
+    void SetSelectedChapterNumber(u32 number) { m_selectedChapterNumber = number; }
+
+private:
+    void OnCreate() override;
+
+    Ref<UIButtonEvent> m_baseUI;
+    Ref<Label> m_nameLabelUI;
+    Ref<SceneObject> m_newIconUI;
+    Ptr<ChapterItemUIData> m_data;
+    u32 m_selectedChapterNumber = 0;
+    KELM_FIELDS(m_baseUI, m_nameLabelUI, m_newIconUI)
+};
+
+class ChapterListUI : public UIReleasedScrollBase<ChapterItemUI, Ptr<ChapterItemUIData>> {
+public:
+    void SetSelectedChapterNumber(u32 number);
+
+private:
+    void OnInitializedItem(const Ref<ChapterItemUI>& cell, int index,
+                           const Ptr<ChapterItemUIData>& data) override;
+
+    u32 m_selectedChapterNumber = 0;
+};
+
+} // namespace kelm::main_story

@@ -1,0 +1,146 @@
+#include "doors/main_story_scene.h"
+
+#include "app/frame/fade_manager.h"
+#include "content/sound/bgm_player.h"
+#include "core/selectable.h"
+#include "core/sequence.h"
+#include "core/task.h"
+#include "doors/ending_scene.h"
+#include "doors/home_scene.h"
+#include "master/story/ending.h"
+#include "menus/kit/player_top/footer_ui.h"
+#include "menus/kit/slide_menu_scene.h"
+#include "story/main_story/chapter_list.h"
+#include "story/main_story/play_task.h"
+#include "ui/dialogs/ok_dialog.h"
+#include "ui/slides/slide_ui.h"
+#include "ui/text/label_ext.h"
+#include "userdata/managers/mng_quest_data.h"
+#include "userdata/managers/mng_story_data.h"
+
+namespace kelm::main_story {
+
+/// Asks, then plays the ending over the scene that called it, which is hidden meanwhile.
+class PlayEndingTask : public Object {
+public:
+    void Play(Ref<SceneObject> calledSceneObject, Action<> onBack, Action<> onCompleted = {}) {
+        m_calledSceneObject = std::move(calledSceneObject);
+        m_onBack = std::move(onBack);
+        SingleTask task;
+        task.Add("OpenCheckDialog", Weak(this, &PlayEndingTask::OpenCheckDialog));
+        task.Add("FadeOut", [](Action<> next) { FadeManager::FadeOut(next); });
+        task.Add("MoveToEndingScene", Weak(this, &PlayEndingTask::MoveToEndingScene));
+        task.Play("PlayEndingTask", std::move(onCompleted));
+    }
+
+    void OpenCheckDialog(Action<> next) { OpenOkCancel(DIALOG_TEXT_ID::SUB_MENU_PLAY_ENDING_CHECK, next); }
+
+    void MoveToEndingScene(Action<> next) {
+        EndingScene::LoadAdditive({Weak(this,
+                                        [this, next] {
+                                            m_onBack();
+                                            FadeManager::FadeIn();
+                                            if (m_calledSceneObject) m_calledSceneObject->SetActive(true);
+                                            EndingScene::UnloadScene();
+                                            next();
+                                        })},
+                                  Weak(this, [this] {
+                                      if (m_calledSceneObject) m_calledSceneObject->SetActive(false);
+                                  }));
+    }
+
+private:
+    Ref<SceneObject> m_calledSceneObject;
+    Action<> m_onBack;
+};
+
+class MainStoryScene : public SlideMenuSceneBase {
+public:
+    void PlayBgm() { BgmTypeExt::Play(BgmType::HOME); }
+    void UpdateList() { m_list = MngStoryData::MainStoryList(); }
+
+private:
+    void DoAwake() override { FooterUI::SetIsSelected(FooterType::ALBUM); }
+
+    void DoLoadContent(Action<> onCompleted) override {
+        m_onBack = kelm::MainStoryScene::door.Take().m_onBack;
+        m_slideUI->ReadySlideIn();
+        m_slideUI->PlaySlideIn(true);
+        UpdateList();
+        m_chapterList = CreateChapterList(m_list);
+        m_selectedChapterData.SetValueWithoutCallback(ElementAtOrDefault(m_chapterList, 0));
+        m_endingStgMst = ElementAtOrDefault(EndingStgTable::List(), 0);
+
+        PlayBgm();
+        m_chapterListUI->ClearAndCreate(m_chapterList);
+        CreateStoryListUI(m_selectedChapterData.Value());
+        RegisterEvent();
+        UpdateDisp();
+        onCompleted();
+    }
+
+    void CreateStoryListUI(const Ptr<ChapterItemUIData>& chapter) {
+        const u32 number = chapter ? chapter->m_chapterNumber : 0;
+        const bool withEnding =
+            m_endingStgMst && m_endingStgMst->ChapterId == number && MngQuestData::CanPlayEnding();
+        m_storyListUI->ClearAndCreate(CreateStoryList(m_list, number, withEnding));
+    }
+
+    void RegisterEvent() {
+        BindBackButton();
+        m_chapterListUI->mReleased = Weak(this, [this](const Ptr<ChapterItemUIData>& data) {
+            m_selectedChapterData.SetValueIfNotEqual(data);
+        });
+        m_selectedChapterData.mChanged = Weak(this, [this] {
+            CreateStoryListUI(m_selectedChapterData.Value());
+            UpdateDisp();
+        });
+        m_storyListUI->mReleased = Weak(this, &MainStoryScene::OnReleasedStoryItemUI);
+    }
+
+    void UpdateDisp() {
+        const Ptr<ChapterItemUIData>& selected = m_selectedChapterData.Value();
+        m_titleLabelUI->SetText(selected ? selected->m_name : string());
+        m_emptyLabelUI->SetActive(m_chapterList.empty());
+        m_chapterListUI->SetSelectedChapterNumber(selected ? selected->m_chapterNumber : 0);
+        m_chapterListUI->UpdateDisp();
+        m_storyListUI->UpdateDisp();
+        FooterUI::OnChangedAlbumDataAll();
+    }
+
+    void OnReleasedStoryItemUI(const Ptr<StoryItemUIData>& data) {
+        if (data->m_isEnding)
+            return m_playEndingTask.Play(GetSceneObject(), Weak(this, [this] { PlayBgm(); }));
+        m_playTask.Play(data->m_storyData, Weak(this, [this] { SetActive(false); }),
+                        Weak(this,
+                             [this] {
+                                 PlayBgm();
+                                 SetActive(true);
+                             }),
+                        Weak(this, [this] { UpdateDisp(); }));
+    }
+
+    void OnBackByDefault() override { HomeScene::SendAndLoad(); }
+
+    void DoOnDestroy() override {
+        kelm::MainStoryScene::door.Clear();
+        m_onBack = {};
+        m_selectedChapterData.Dispose();
+    }
+
+    Ref<ChapterListUI> m_chapterListUI;
+    Ref<Label> m_titleLabelUI;
+    Ref<StoryListUI> m_storyListUI;
+    Ref<SceneObject> m_emptyLabelUI;
+
+    PtrList<StoryData> m_list;
+    PtrList<ChapterItemUIData> m_chapterList;
+    Selectable<Ptr<ChapterItemUIData>> m_selectedChapterData;
+    Ptr<EndingStgMst> m_endingStgMst;
+    PlayTask m_playTask;
+    PlayEndingTask m_playEndingTask;
+    KELM_MORE_FIELDS(SlideMenuSceneBase, m_chapterListUI, m_titleLabelUI, m_storyListUI, m_emptyLabelUI)
+};
+KELM_COMPONENT(MainStoryScene)
+
+} // namespace kelm::main_story
