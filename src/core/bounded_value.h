@@ -77,10 +77,6 @@ private:
     }
 };
 
-/// The name the rooms know it by.
-template <class T>
-using ValueBase = BoundedValue<T>;
-
 using FloatValue = BoundedValue<float>;
 using IntValue = BoundedValue<i32>;
 using UintValue = BoundedValue<u32>;

@@ -1,6 +1,7 @@
 #include "story/main_story/play_task.h"
 
 #include "core/task.h"
+#include "master/story/story.h"
 #include "master/texts/system_text.h"
 #include "protocol/messages/album.h"
 #include "ui/dialogs/info_bar.h"
@@ -12,7 +13,9 @@ void PlayTask::Play(const Ptr<StoryData>& data, Action<> onStartedAdventure, Act
     m_data = data;
     SingleTask task;
     task.Add("Play", Weak(this, [this, onStartedAdventure, onEndedAdventure](Action<> next) {
-                 m_playAdventureTask.Play(m_data->StoryId(), onStartedAdventure, onEndedAdventure, next);
+                 const Ptr<StoryMst> story = StoryTable::FindAtStoryId(m_data->StoryId());
+                 if (!story) return next(); // A story the table lacks has nothing to play.
+                 m_playAdventureTask.Play(story, onStartedAdventure, onEndedAdventure, next);
              }));
     task.Add("Send", Weak(this, &PlayTask::Send));
     task.Add("OnComplete", Weak(this, &PlayTask::OnComplete));
