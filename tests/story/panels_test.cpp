@@ -57,5 +57,44 @@ TEST_F(StoryMenu, TheDrawerSlidesBetweenItsPlacesAndRefusesTapsMeanwhile) {
     EXPECT_FALSE(Get<UIButtonEvent>("skipButtonUI")->IsActiveSelf());
 }
 
+class StoryChoicePanel : public KitTest {
+protected:
+    StoryChoicePanel() {
+        Show(R"(<Widget name="choices" with="ChoiceUI" choiceButtonUIList="choice*">
+                  <Grid name="uiGrid" arrangement="Vertical" cell="0 80">
+                    <Repeat count="3"><Widget name="choice$i" with="ChoiceButtonUI"><TextButton name="buttonUI"/></Widget></Repeat>
+                  </Grid>
+                </Widget>)");
+        panel = Get<ChoiceUI>("choices");
+        panel->Init();
+    }
+
+    void Offer(const List<string>& settings) {
+        List<Choice> choices;
+        for (const string& setting : settings) choices.push_back(Choice(setting));
+        panel->Show(choices, [this](int index, const string& label) {
+            reports.push_back(fmt::format("{} {}", index, label));
+        });
+        StepFrames();
+    }
+
+    Ref<ChoiceUI> panel;
+    List<string> reports;
+};
+
+TEST_F(StoryChoicePanel, OneReportAShowingFromTheButtonsInUse) {
+    Offer({"Win:top", "Smile:one:extra"});
+    EXPECT_TRUE(Get<Widget>("choice1")->IsActiveSelf());
+    EXPECT_FALSE(Get<Widget>("choice2")->IsActiveSelf());
+    TapText("Smile");
+    panel->SelectChoice(0);
+    EXPECT_EQ(reports, List<string>({"1 one"})) << "the third part is ignored, and the second report dropped";
+    EXPECT_FALSE(panel->IsActiveSelf());
+
+    Offer({"Only"});
+    panel->SelectChoice(7);
+    EXPECT_EQ(reports.back(), "0 NONE") << "outside the buttons, the first; without a label, NONE";
+}
+
 } // namespace
 } // namespace kelm::adventure

@@ -79,6 +79,7 @@ void AdventureScene::RegisterControls() {
         m_telopUI->CutWaitShort();
     });
     m_showButtonUI->mReleased = Weak(this, [this] { SetIsHidden(false); });
+    m_choiceUI->Init();
 
     m_menuUI->mCanRelease(Weak(m_menuUI, &MenuUI::IsNotMoving));
     m_menuUI->mReleasedAutoButtonUI(Weak(this, [this] { SetState(AUTO); }));
