@@ -1,6 +1,7 @@
 #include "platform/widgets/sprite.h"
 #include "story/adventure/panels/choice_ui.h"
 #include "story/adventure/panels/menu_ui.h"
+#include "story/adventure/panels/telop_ui.h"
 #include "ui/kit_test.h"
 
 namespace kelm::adventure {
@@ -94,6 +95,37 @@ TEST_F(StoryChoicePanel, OneReportAShowingFromTheButtonsInUse) {
     Offer({"Only"});
     panel->SelectChoice(7);
     EXPECT_EQ(reports.back(), "0 NONE") << "outside the buttons, the first; without a label, NONE";
+}
+
+TEST_F(StoryMenu, ACaptionSlidesInStaysAndSlidesOutBeforeItsCommandEnds) {
+    Show(
+        R"(<Widget name="telop" with="TelopUI" startPosition="-260 110" waitPosition="0 110" endPosition="260 110">
+              <Widget name="sheetUI"><Label name="labelUI"/></Widget>
+            </Widget>)");
+    const Ref<TelopUI> telop = Get<TelopUI>("telop");
+    bool isEnded = false;
+    telop->Play({false, [&] { isEnded = true; }}, "Hi", 2, 28);
+    EXPECT_EQ(Get<Widget>("sheetUI")->Width(), 300) << "the narrowest plate";
+    StepSeconds(0.4f);
+    EXPECT_EQ(telop->LocalPosition(), Vec3(0, 110, 0));
+    StepSeconds(1.8f);
+    EXPECT_FALSE(isEnded) << "it stays its time";
+    StepSeconds(0.6f);
+    EXPECT_EQ(telop->LocalPosition(), Vec3(260, 110, 0));
+    EXPECT_TRUE(isEnded);
+    EXPECT_FALSE(telop->IsActiveSelf());
+
+    isEnded = false;
+    EXPECT_TRUE(telop->Play({false, [&] { isEnded = true; }}, "Hi", 2, 28));
+    StepSeconds(0.4f);
+    telop->CutWaitShort();
+    StepSeconds(0.4f);
+    EXPECT_TRUE(isEnded) << "a tap cuts the stay short";
+
+    isEnded = false;
+    telop->Play({true, [&] { isEnded = true; }}, "Hi", 2, 28);
+    StepFrames(2);
+    EXPECT_TRUE(isEnded) << "skipping, all at once";
 }
 
 } // namespace
