@@ -1,6 +1,7 @@
 #include "platform/widgets/sprite.h"
 #include "story/adventure/panels/choice_ui.h"
 #include "story/adventure/panels/menu_ui.h"
+#include "story/adventure/panels/telop_ui.h"
 #include "ui/kit_test.h"
 
 namespace kelm::adventure {
@@ -55,6 +56,76 @@ TEST_F(StoryMenu, TheDrawerSlidesBetweenItsPlacesAndRefusesTapsMeanwhile) {
     EXPECT_EQ(menu->GetLocalPositionX(), 0);
     menu->CanSkip(false);
     EXPECT_FALSE(Get<UIButtonEvent>("skipButtonUI")->IsActiveSelf());
+}
+
+class StoryChoicePanel : public KitTest {
+protected:
+    StoryChoicePanel() {
+        Show(R"(<Widget name="choices" with="ChoiceUI" choiceButtonUIList="choice*">
+                  <Grid name="uiGrid" arrangement="Vertical" cell="0 80">
+                    <Repeat count="3"><Widget name="choice$i" with="ChoiceButtonUI"><TextButton name="buttonUI"/></Widget></Repeat>
+                  </Grid>
+                </Widget>)");
+        panel = Get<ChoiceUI>("choices");
+        panel->Init();
+    }
+
+    void Offer(const List<string>& settings) {
+        List<Choice> choices;
+        for (const string& setting : settings) choices.push_back(Choice(setting));
+        panel->Show(choices, [this](int index, const string& label) {
+            reports.push_back(fmt::format("{} {}", index, label));
+        });
+        StepFrames();
+    }
+
+    Ref<ChoiceUI> panel;
+    List<string> reports;
+};
+
+TEST_F(StoryChoicePanel, OneReportAShowingFromTheButtonsInUse) {
+    Offer({"Win:top", "Smile:one:extra"});
+    EXPECT_TRUE(Get<Widget>("choice1")->IsActiveSelf());
+    EXPECT_FALSE(Get<Widget>("choice2")->IsActiveSelf());
+    TapText("Smile");
+    panel->SelectChoice(0);
+    EXPECT_EQ(reports, List<string>({"1 one"})) << "the third part is ignored, and the second report dropped";
+    EXPECT_FALSE(panel->IsActiveSelf());
+
+    Offer({"Only"});
+    panel->SelectChoice(7);
+    EXPECT_EQ(reports.back(), "0 NONE") << "outside the buttons, the first; without a label, NONE";
+}
+
+TEST_F(StoryMenu, ACaptionSlidesInStaysAndSlidesOutBeforeItsCommandEnds) {
+    Show(
+        R"(<Widget name="telop" with="TelopUI" startPosition="-260 110" waitPosition="0 110" endPosition="260 110">
+              <Widget name="sheetUI"><Label name="labelUI"/></Widget>
+            </Widget>)");
+    const Ref<TelopUI> telop = Get<TelopUI>("telop");
+    bool isEnded = false;
+    telop->Play({false, [&] { isEnded = true; }}, "Hi", 2, 28);
+    EXPECT_EQ(Get<Widget>("sheetUI")->Width(), 300) << "the narrowest plate";
+    StepSeconds(0.4f);
+    EXPECT_EQ(telop->LocalPosition(), Vec3(0, 110, 0));
+    StepSeconds(1.8f);
+    EXPECT_FALSE(isEnded) << "it stays its time";
+    StepSeconds(0.6f);
+    EXPECT_EQ(telop->LocalPosition(), Vec3(260, 110, 0));
+    EXPECT_TRUE(isEnded);
+    EXPECT_FALSE(telop->IsActiveSelf());
+
+    isEnded = false;
+    EXPECT_TRUE(telop->Play({false, [&] { isEnded = true; }}, "Hi", 2, 28));
+    StepSeconds(0.4f);
+    telop->CutWaitShort();
+    StepSeconds(0.4f);
+    EXPECT_TRUE(isEnded) << "a tap cuts the stay short";
+
+    isEnded = false;
+    telop->Play({true, [&] { isEnded = true; }}, "Hi", 2, 28);
+    StepFrames(2);
+    EXPECT_TRUE(isEnded) << "skipping, all at once";
 }
 
 } // namespace

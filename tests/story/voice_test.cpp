@@ -5,6 +5,7 @@
 #include "master/story/story.h"
 #include "platform/audio/audio.h"
 #include "story/adventure/voice/adventure_voice.h"
+#include "support/player_test.h"
 #include "support/tones.h"
 
 #include <gmock/gmock.h>
@@ -34,6 +35,30 @@ TEST(StoryVoice, OnlyANamedBankIsAVoice) {
     EXPECT_FALSE(AdvVoiceData(StoryVoiceData("NONE"), true).IsDownload());
     EXPECT_FALSE(AdvVoiceData(StoryVoiceData("ADV_MAIN_000101"), false).IsDownload());
     EXPECT_TRUE(AdvVoiceData(StoryVoiceData("ADV_MAIN_000101"), true).IsDownload());
+}
+
+using StoryLogTitle = SampleTablesTest;
+
+TEST_F(StoryLogTitle, TheKindOfPageOrElseOfStoryNamesTheBacklog) {
+    StoryTable::LoadFromCsv("1,MAIN,0,1,100,1,0,Opening,NONE\n"
+                            "2,MAIN,3,9,1,0,1,Afterwards,NONE\n"
+                            "3,MAIN,3,2,1,0,0,N,NONE\n"
+                            "4,CHARA,0,5,0,0,0,Rin's Day,NONE\n"
+                            "5,MEMORIAL,0,1,0,0,0,Card,NONE\n"
+                            "6,EVENT,0,1,0,0,0,Fair,NONE\n");
+    const std::tuple<u32, AdventurePageTitleType, string> cases[] = {
+        {1, AdventurePageTitleType::NONE, "Prologue: Opening"},
+        {2, AdventurePageTitleType::NONE, "After Chapter 3"},
+        {3, AdventurePageTitleType::NONE, "Chapter 3 Part 2: N"},
+        {4, AdventurePageTitleType::NONE, "Idol Story"},
+        {5, AdventurePageTitleType::NONE, "Memorial"},
+        {6, AdventurePageTitleType::NONE, "Story Log"},
+        {99, AdventurePageTitleType::NONE, "Story Log"},
+        {3, AdventurePageTitleType::CHARA_EVENT, "Idol Event"},
+        {99, AdventurePageTitleType::GUEST_EVENT, "Guest Event"},
+    };
+    for (const auto& [storyId, pageTitleType, title] : cases)
+        EXPECT_EQ(AdventureUtils::GetLogDialogTitle(storyId, pageTitleType), title) << storyId;
 }
 
 class StoryVoiceChannels : public ContentTest {

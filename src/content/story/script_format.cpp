@@ -8,8 +8,8 @@ List<string> CreateCommands(string_view script) {
     return Split(script, SCENARIO_SCRIPT_LINE_END, SplitOptions::RemoveEmpty);
 }
 
-Choice::Choice(string_view setting) {
-    const List<string> parts = Split(setting, ':', SplitOptions::RemoveEmpty);
+Choice::Choice(string_view setting, char separator) {
+    const List<string> parts = Split(setting, separator, SplitOptions::RemoveEmpty);
     text = parts.HasIndex(0) ? parts[0] : "不明";
     label = parts.HasIndex(1) ? parts[1] : string(NONE_NAME);
 }

@@ -28,7 +28,8 @@ struct Ids : List<string> {};
 
 /// One button of a choice, written "text:label".
 struct Choice {
-    explicit Choice(string_view setting);
+    /// "text:label"; without a text "不明", and without a label "NONE".
+    explicit Choice(string_view setting, char separator = ':');
 
     string text;
     string label;

@@ -79,6 +79,7 @@ void AdventureScene::RegisterControls() {
         m_telopUI->CutWaitShort();
     });
     m_showButtonUI->mReleased = Weak(this, [this] { SetIsHidden(false); });
+    m_choiceUI->Init();
 
     m_menuUI->mCanRelease(Weak(m_menuUI, &MenuUI::IsNotMoving));
     m_menuUI->mReleasedAutoButtonUI(Weak(this, [this] { SetState(AUTO); }));
@@ -93,8 +94,7 @@ void AdventureScene::RegisterControls() {
     }));
     m_menuUI->mReleasedLogButtonUI(Weak(this, [this] {
         SetState(NORMAL);
-        m_logDialogUI->Open(AdventureUtils::GetLogDialogTitle(m_play.m_storyId, m_play.m_pageTitleType),
-                            m_messageUI->Backlog());
+        m_logDialogUI->Open(m_logTitle, m_messageUI->Backlog());
     }));
     m_messageUI->OnMessageShown = Weak(this, [this] { m_waitingTime = 0; });
 }
@@ -148,6 +148,7 @@ void AdventureScene::PlayScenario(const Ref<AdventureManager>& manager, const Li
     m_menuUI->Init();
     m_menuUI->CanSkip(data.m_canSkip);
     m_messageUI->Init();
+    m_logTitle = AdventureUtils::GetLogDialogTitle(manager->PlayingStoryId(), data.m_pageTitleType);
     m_pageTitleUI->SetDisp(data.m_pageTitleType);
     // The screen below must not be left by its back key while it is covered.
     MngAndroidBackKey::Add(this, [] { return false; });

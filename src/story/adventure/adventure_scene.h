@@ -148,6 +148,8 @@ private:
     ShakeManager m_shakeManager;
     Ref<AdventureManager> m_advManager;
     AdventureData m_play;
+    /// The backlog's, taken as the play starts.
+    string m_logTitle;
     AdvVoiceData m_voiceData;
     Action<> m_onEnded;
     AdventureState m_state = AdventureState::NORMAL;

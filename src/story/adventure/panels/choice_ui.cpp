@@ -4,30 +4,52 @@
 
 namespace kelm::adventure {
 
+KELM_COMPONENT(ChoiceButtonUI)
 KELM_COMPONENT(ChoiceUI)
 
-void ChoiceUI::Show(List<Choice> choices, Action<int, string> onSelected) {
-    m_choices = std::move(choices);
-    m_onSelected = std::move(onSelected);
+void ChoiceButtonUI::OnCreate() {
+    m_buttonUI->mReleased = Weak(this, &ChoiceButtonUI::OnClicked);
+}
+
+void ChoiceButtonUI::SetData(const Choice& choice) {
+    m_buttonUI->SetText(choice.text);
+    m_label = choice.label;
+}
+
+void ChoiceUI::Init() {
+    for (int i = 0; i < m_choiceButtonUIList.Count(); ++i) {
+        m_choiceButtonUIList[i]->mOnClicked = Weak(this, [this, i](const string& label) {
+            OnSelect(i, label);
+            Hide();
+        });
+    }
+    Hide();
+}
+
+void ChoiceUI::Show(const List<Choice>& choices, Action<int, string> onSelected) {
     SetActive(true);
-    for (int i = 0; i < m_buttons.Count(); ++i) {
-        m_buttons[i]->SetActive(m_choices.HasIndex(i));
-        if (m_choices.HasIndex(i)) m_buttons[i]->SetText(m_choices[i].text);
-        m_buttons[i]->mReleased = Weak(this, [this, i] { SelectChoice(i); });
+    OnSelected = std::move(onSelected);
+    for (int i = 0; i < m_choiceButtonUIList.Count(); ++i) {
+        m_choiceButtonUIList[i]->SetActive(choices.HasIndex(i));
+        if (choices.HasIndex(i)) m_choiceButtonUIList[i]->SetData(choices[i]);
     }
     m_uiGrid->Reposition();
+    m_isSelected = false;
+}
+
+void ChoiceUI::OnSelect(int index, const string& label) {
+    if (std::exchange(m_isSelected, true)) return;
+    OnSelected.Take()(index, label);
 }
 
 void ChoiceUI::SelectChoice(int index) {
-    const Action<int, string> onSelected = m_onSelected.Take();
-    if (!onSelected) return;
-    Hide();
-    const int taken = m_choices.HasIndex(index) ? index : 0;
-    onSelected(taken, m_choices[taken].label);
+    if (m_choiceButtonUIList.empty()) return;
+    m_choiceButtonUIList[m_choiceButtonUIList.HasIndex(index) ? index : 0]->OnClicked();
 }
 
 void ChoiceUI::Hide() {
-    m_onSelected = {};
+    m_isSelected = true;
+    OnSelected = {};
     SetActive(false);
 }
 

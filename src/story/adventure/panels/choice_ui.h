@@ -24,22 +24,44 @@ private:
     List<int> m_selectChoiceId;
 };
 
-/// Offers as many choices as it has buttons, and reports one of them.
+/// One choice: its text, and the label that it leads to.
+class ChoiceButtonUI : public Component {
+public:
+    /// Given the label when the button is released.
+    Action<string> mOnClicked;
+
+    void SetData(const string& setting, char separator = ':') { SetData(Choice(setting, separator)); }
+    void SetData(const Choice& choice);
+    void OnClicked() { mOnClicked(m_label); }
+
+private:
+    void OnCreate() override;
+
+    Ref<UIButtonEvent> m_buttonUI;
+    string m_label;
+    KELM_FIELDS(m_buttonUI)
+};
+
+/// Offers as many choices as it has buttons, and reports one of them, once a showing.
 class ChoiceUI : public Component {
 public:
+    /// Binds the buttons, and hides.
+    void Init();
     /// `onSelected` is given the index and the label.
-    void Show(List<Choice> choices, Action<int, string> onSelected);
+    void Show(const List<Choice>& choices, Action<int, string> onSelected);
+    /// Reports nothing after the first report of a showing.
+    void OnSelect(int index, const string& label);
     /// As a tap on that button, or on the first if there is no such choice.
     void SelectChoice(int index);
-    /// Without a report.
+    /// Without a report, now or later.
     void Hide();
 
 private:
     Ref<Grid> m_uiGrid;
-    List<Ref<UIButtonEvent>> m_buttons;
-    List<Choice> m_choices;
-    Action<int, string> m_onSelected;
-    KELM_FIELDS(m_uiGrid, m_buttons)
+    List<Ref<ChoiceButtonUI>> m_choiceButtonUIList;
+    bool m_isSelected = true;
+    Action<int, string> OnSelected;
+    KELM_FIELDS(m_uiGrid, m_choiceButtonUIList)
 };
 
 } // namespace kelm::adventure

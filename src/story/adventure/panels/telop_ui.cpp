@@ -1,48 +1,91 @@
 #include "story/adventure/panels/telop_ui.h"
 
+#include "core/task.h"
+#include "doors/adventure_manager.h"
+#include "platform/scene/routine.h"
+
 namespace kelm::adventure {
 
 KELM_COMPONENT(TelopUI)
 
-Finish TelopUI::Play(const Cue& cue, const string& text, float waitSeconds, int fontSize) {
-    End();
-    if (cue.isSkip) return cue.End();
-    m_onEnded = cue.onEnded;
-    m_sheetUI->SetActive(true);
-    if (fontSize > 0) m_labelUI->SetFontSize(float(fontSize));
-    m_labelUI->SetText(text);
-    m_sheetUI->SetWidth(float(std::max(m_labelUI->Width() + m_sheetOffsetWidth, m_sheetMinWidth)));
-    m_slide = Slide(m_startPosition, m_waitPosition, 0, 1);
-    m_slide.OnComplete(Weak(this, [=, this] { Stay(waitSeconds); }));
-    return Weak(this, &TelopUI::End);
+namespace {
+
+Routine CallAfter(float seconds, Action<> action) {
+    co_await Wait::Seconds(seconds);
+    action();
 }
 
-Tween TelopUI::Slide(Vec2 from, Vec2 to, float fromAlpha, float toAlpha) {
-    return Glide(this, m_slideDuration, [=, this](float share) {
-        m_sheetUI->SetLocalPosition(glm::mix(from, to, share));
-        m_sheetUI->SetAlpha(glm::mix(fromAlpha, toAlpha, share));
+} // namespace
+
+void TelopUI::DoAwake() {
+    m_isShow = false;
+    SetActive(false);
+}
+
+Finish TelopUI::Play(const Cue& cue, const string& text, float waitSeconds, int fontSize) {
+    Cleanup();
+    m_onEnded = AdventureUtils::ToOnceAction(cue.onEnded);
+    const bool isSkip = cue.isSkip;
+    SingleTask task;
+    task.Add("Show", Weak(this, [=, this](Action<> next) { Show(text, fontSize, isSkip, next); }));
+    task.Add("Wait",
+             Weak(this, [=, this](Action<> next) { m_finishWait = Wait(waitSeconds, isSkip, next); }));
+    task.Add("Hide", Weak(this, [=, this](Action<> next) { Hide(isSkip, next); }));
+    task.Play("TelopUI.Play", m_onEnded);
+    // Each step that is reached ends at once, and so starts the next.
+    return Weak(this, [this] {
+        m_slide.Complete();
+        CutWaitShort();
+        m_slide.Complete();
+        m_onEnded.Take()();
     });
 }
 
-void TelopUI::Stay(float seconds) {
-    m_wait = Tweens::Sequence().AppendInterval(seconds).OnComplete(Weak(this, &TelopUI::Leave));
+Tween TelopUI::Slide(float alpha, Vec2 position, float time, Action<> onEnded) {
+    const Tween fade = SetAlpha(alpha, time, Ease::Linear);
+    const Tween move = SetPosition(Vec3(position, 0), time, Ease::Linear);
+    return Tweens::Sequence().Append(fade).Join(move).OnCompleteSafe(this, std::move(onEnded));
 }
 
-void TelopUI::Leave() {
-    m_slide = Slide(m_waitPosition, m_endPosition, 1, 0).OnComplete(Weak(this, &TelopUI::End));
+Finish TelopUI::Show(const string& text, int fontSize, bool isSkipping, Action<> onEnded) {
+    const float time = isSkipping || m_isShow ? 0 : m_slideDuration;
+    m_isShow = true;
+    if (fontSize > 0) m_labelUI->SetFontSize(float(fontSize));
+    m_labelUI->SetText(text);
+    m_sheetUI->SetWidth(float(std::max(m_labelUI->Width() + m_sheetOffsetWidth, m_sheetMinWidth)));
+    SetActive(true);
+    SetAlpha(0);
+    SetPosition(Vec3(m_startPosition, 0));
+    m_slide = Slide(1, m_waitPosition, time, std::move(onEnded));
+    return [slide = m_slide] { slide.Complete(); };
 }
 
-void TelopUI::End() {
-    const Action<> onEnded = m_onEnded.Take();
-    Cleanup();
-    onEnded();
+Finish TelopUI::Wait(float time, bool isSkip, Action<> onEnded) {
+    if (!m_isShow || isSkip) {
+        onEnded();
+        return {};
+    }
+    const Action<> end = AdventureUtils::ToOnceAction(Weak(this, [onEnded] { onEnded(); }));
+    StartRoutine(CallAfter(time, end));
+    return end;
+}
+
+Finish TelopUI::Hide(bool isSkipping, Action<> onEnded) {
+    const float time = !isSkipping && m_isShow ? m_slideDuration : 0;
+    m_isShow = false;
+    m_slide = Slide(0, m_endPosition, time, Weak(this, [this, onEnded] {
+                        onEnded();
+                        SetActive(false);
+                    }));
+    return [slide = m_slide] { slide.Complete(); };
 }
 
 void TelopUI::Cleanup() {
     m_slide.Kill();
-    m_wait.Kill();
+    m_finishWait = {};
     m_onEnded = {};
-    m_sheetUI->SetActive(false);
+    m_isShow = false;
+    SetActive(false);
 }
 
 } // namespace kelm::adventure

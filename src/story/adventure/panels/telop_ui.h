@@ -6,19 +6,24 @@
 
 namespace kelm::adventure {
 
-/// A caption on a plate, which slides in, stays a while and slides out.
+/// A caption on a plate, which slides in, stays a while and slides out. It moves and fades as a whole.
 class TelopUI : public ObjectBase {
 public:
+    /// Show, wait and hide, one after another; a tap cuts the wait short. Skipping, it all happens at once.
     Finish Play(const Cue& cue, const string& text, float waitSeconds, int fontSize);
+    /// Without a slide while skipping, or when the caption is shown already.
+    Finish Show(const string& text, int fontSize, bool isSkipping, Action<> onEnded);
+    /// Ends at once when the caption is not shown, or while skipping.
+    Finish Wait(float time, bool isSkip, Action<> onEnded);
+    Finish Hide(bool isSkipping, Action<> onEnded);
     /// Ends the stay, if the caption is at rest.
-    void CutWaitShort() { m_wait.Complete(); }
+    void CutWaitShort() { m_finishWait.Take()(); }
     void Cleanup();
 
 private:
-    Tween Slide(Vec2 from, Vec2 to, float fromAlpha, float toAlpha);
-    void Stay(float seconds);
-    void Leave();
-    void End();
+    void DoAwake() override;
+    /// Alpha and position together, over `time`; `onEnded` after both.
+    Tween Slide(float alpha, Vec2 position, float time, Action<> onEnded);
 
     Ref<Widget> m_sheetUI;
     Ref<Label> m_labelUI;
@@ -27,7 +32,10 @@ private:
     int m_sheetOffsetWidth = 90;
     Vec2 m_startPosition, m_waitPosition, m_endPosition;
 
-    Tween m_slide, m_wait;
+    bool m_isShow = false;
+    Tween m_slide;
+    Finish m_finishWait;
+    /// The end of the running `Play`, once.
     Action<> m_onEnded;
     KELM_MORE_FIELDS(ObjectBase, m_sheetUI, m_labelUI, m_slideDuration, m_sheetMinWidth, m_sheetOffsetWidth,
                      m_startPosition, m_waitPosition, m_endPosition)

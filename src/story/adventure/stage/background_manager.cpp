@@ -30,22 +30,30 @@ Finish BackgroundManager::ChangeBackground(const Cue& cue, const string& name, S
         m_frontBg->SetLocalPosition(transition.Outside(Vec2(0)) * (comesIn ? 1 - share : share));
         m_frontBg->SetAlpha(transition.AlphaAt(share));
     });
-    return cue.Follow(m_change, Weak(this, &BackgroundManager::Settle));
+    return cue.Follow(m_change, Weak(this, &BackgroundManager::AplayBackground));
 }
 
-void BackgroundManager::Settle() {
+void BackgroundManager::AplayBackground() {
     m_backBg->SetTexture(m_texture);
     m_frontBg->SetTexture(nullptr);
 }
 
-void BackgroundManager::SetBlur(bool isOn) {
+Ref<Picture> BackgroundManager::GetBackgroundUI(LayerType layerType) const {
+    switch (layerType) {
+    case LayerType::FRONT: return m_frontBg;
+    case LayerType::BACK: return m_backBg;
+    }
+    return {};
+}
+
+void BackgroundManager::SetEnableBlur(bool isOn) {
     for (const auto& blur : GetComponentsInChildren<UIBlurTexture>(true)) blur->SetActiveBlur(isOn);
 }
 
 void BackgroundManager::Cleanup() {
     m_change.Kill();
     m_texture = nullptr;
-    Settle();
+    AplayBackground();
     DisableBlur();
 }
 

@@ -13,17 +13,19 @@ class BackgroundManager : public Component {
 public:
     void SetBackground(const string& name);
     Finish ChangeBackground(const Cue& cue, const string& name, ShowType type);
-    void EnableBlur() { SetBlur(true); }
-    void DisableBlur() { SetBlur(false); }
+    void EnableBlur() { SetEnableBlur(true); }
+    void DisableBlur() { SetEnableBlur(false); }
+    void SetEnableBlur(bool isOn);
+    /// The end state of a change: the back layer shows the picture in force, and the front layer nothing.
+    void AplayBackground();
+    /// Empty for a type that names no layer.
+    Ref<Picture> GetBackgroundUI(LayerType layerType) const;
 
     /// The picture in force, which during a change is already the new one.
     const Ptr<Texture>& MainTex() const { return m_texture; }
     void Cleanup();
 
 private:
-    void SetBlur(bool isOn);
-    void Settle();
-
     Ref<ResourceLoader> m_resources;
     Ref<Picture> m_frontBg;
     Ref<Picture> m_backBg;
