@@ -1,6 +1,7 @@
 #include "live/rules/live_clock.h"
 
 #include "core/sequence.h"
+#include "core/time_scale_utils.h"
 #include "platform/scene/time.h"
 
 namespace kelm {
@@ -93,17 +94,33 @@ void Pause(bool isPause) {
 
 } // namespace LiveTimeManager
 
-void LiveTimedActionManager::Add(float seconds, Action<> onEnded) {
-    m_actions.emplace_back(LiveTimeManager::MusicTime() + seconds, std::move(onEnded));
+void LiveTimeManager::SetTimeScale(float timeScale) {
+    TimeScaleUtils::SetValue(timeScale);
+}
+
+float LiveTimeManager::GetTimeScale() {
+    return TimeScaleUtils::Value();
+}
+
+LiveTimedAction::LiveTimedAction(float endingTime, Action<> onEnded)
+    : m_startingTime(LiveTimeManager::MusicTime()), m_endingTime(m_startingTime + endingTime),
+      m_onEnded(std::move(onEnded)) {}
+
+void LiveTimedAction::Update() {
+    if (m_end || LiveTimeManager::MusicTime() < m_endingTime) return;
+    m_end = true;
+    m_onEnded.Take()();
 }
 
 void LiveTimedActionManager::Update() {
-    for (int i = 0; i < m_actions.Count();) {
-        if (m_actions[i].first <= LiveTimeManager::MusicTime())
-            TakeAt(m_actions, i).second();
-        else
-            ++i;
-    }
+    // By index, since a callback may add more; an action touches nothing of itself after its callback.
+    for (int i = 0; i < m_actions.Count(); ++i) m_actions[i].Update();
+    RemoveWhere(m_actions, [](const LiveTimedAction& action) { return action.IsEnd(); });
+}
+
+void LiveTimedActionManager::Dispose() {
+    for (LiveTimedAction& action : m_actions) action.Dispose();
+    m_actions.clear();
 }
 
 } // namespace kelm

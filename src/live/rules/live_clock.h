@@ -69,19 +69,41 @@ float AdvanceTheMusicTime(float deltaTime);
 float AdvanceTheMusicTime();
 void AddAction(float time, Action<> action);
 void Pause(bool isPause);
+/// The game's time scale, which the live's frame times follow.
+void SetTimeScale(float timeScale);
+float GetTimeScale();
 
 } // namespace LiveTimeManager
 
-/// Callbacks that wait for some seconds of music time and can be called off together.
-class LiveTimedActionManager {
+/// A callback that waits for some seconds of music time from when it is made, and runs once.
+class LiveTimedAction {
 public:
-    void Add(float seconds, Action<> onEnded);
-    /// Runs those that are due, in the order added.
+    LiveTimedAction(float endingTime, Action<> onEnded);
+
+    /// Runs the callback once the music time has come.
     void Update();
-    void RemoveAll() { m_actions.clear(); }
+    bool IsEnd() const { return m_end; }
+    /// Drops the callback.
+    void Dispose() { m_onEnded = nullptr; }
 
 private:
-    List<std::pair<float, Action<>>> m_actions;
+    bool m_end = false;
+    float m_startingTime, m_endingTime;
+    Action<> m_onEnded;
+};
+
+/// Timed callbacks that can be called off together.
+class LiveTimedActionManager {
+public:
+    void Add(LiveTimedAction action) { m_actions.push_back(std::move(action)); }
+    void Add(float seconds, Action<> onEnded) { Add(LiveTimedAction(seconds, std::move(onEnded))); }
+    /// Runs those that are due, in the order added, then forgets them.
+    void Update();
+    void RemoveAll() { m_actions.clear(); }
+    void Dispose();
+
+private:
+    List<LiveTimedAction> m_actions;
 };
 
 } // namespace kelm

@@ -29,6 +29,31 @@ TEST(LiveClock, RunsDueActionsLatestFirstAndOnlyWhenAdvanced) {
     EXPECT_EQ(trace, "bac");
 }
 
+TEST(LiveClock, TimedActionsWaitFromWhenTheyAreMadeAndRunOnce) {
+    const Ptr<LiveTimeData> clock = New<LiveTimeData>();
+    LiveTimeManager::SetInstance(clock);
+    clock->SetMusicTime(10);
+    string trace;
+    LiveTimedActionManager actions;
+    actions.Add(2, [&] {
+        trace += 'a';
+        actions.Add(0, [&] { trace += 'c'; });
+    });
+    actions.Add(LiveTimedAction(3, [&] { trace += 'b'; }));
+    clock->SetMusicTime(11.9f);
+    actions.Update();
+    EXPECT_EQ(trace, "");
+    clock->SetMusicTime(12);
+    actions.Update();
+    EXPECT_EQ(trace, "ac");
+    actions.Update();
+    actions.Dispose();
+    clock->SetMusicTime(20);
+    actions.Update();
+    EXPECT_EQ(trace, "ac");
+    LiveTimeManager::SetInstance(nullptr);
+}
+
 TEST(LiveClock, ResumingRestoresTheTimeScaleFromBeforeTheFirstPause) {
     LiveTimeData clock;
     Time::SetTimeScale(4);
