@@ -106,6 +106,18 @@ TEST_F(SoundTest, ASheetIsCachedWithItsBankAndTheStreamIfItHasOne) {
     EXPECT_FALSE(CueSheetTypeExt::IsCache(CueSheetType::SE_GAME));
 }
 
+TEST_F(SoundTest, AVoiceSheetIsDownloadedByKindAndId) {
+    ASSERT_TRUE(Start());
+    EXPECT_FALSE(VoiceDownloader::IsDownloaded(VoiceFileType::COMMON, 7));
+    EXPECT_TRUE(
+        Succeeds([](Action<> done, Action<>) { VoiceDownloader::Download(VoiceFileType::COMMON, 7, done); }));
+    EXPECT_TRUE(VoiceDownloader::IsDownloaded(VoiceFileType::COMMON, 7));
+    EXPECT_FALSE(VoiceDownloader::IsDownloaded(VoiceFileType::COMMON, 8));
+    int completed = 0;
+    VoiceDownloader::Download("VOICE_COMMON_007", [&] { ++completed; });
+    EXPECT_EQ(completed, 1) << "all cached: at once";
+}
+
 TEST_F(SoundTest, ABadDownloadEndsInTheDialogAndInstallsNothing) {
     ASSERT_TRUE(Start());
     const Bytes good = served["Sounds/All/MUSIC.acb"].Body;
