@@ -8,6 +8,7 @@
 #include "content/sound/sound_setting.h"
 #include "content/sound/voice_handle.h"
 #include "content/sound/voice_player.h"
+#include "core/enums/home_voice_type.h"
 #include "core/settings/saved_settings.h"
 #include "master/sound/sound.h"
 #include "support/tones.h"
@@ -103,6 +104,18 @@ TEST_F(SoundTest, ASheetIsCachedWithItsBankAndTheStreamIfItHasOne) {
 
     std::filesystem::remove(device / "Sounds/SE_GAME.awb");
     EXPECT_FALSE(CueSheetTypeExt::IsCache(CueSheetType::SE_GAME));
+}
+
+TEST_F(SoundTest, AVoiceSheetIsDownloadedByKindAndId) {
+    ASSERT_TRUE(Start());
+    EXPECT_FALSE(VoiceDownloader::IsDownloaded(VoiceFileType::COMMON, 7));
+    EXPECT_TRUE(
+        Succeeds([](Action<> done, Action<>) { VoiceDownloader::Download(VoiceFileType::COMMON, 7, done); }));
+    EXPECT_TRUE(VoiceDownloader::IsDownloaded(VoiceFileType::COMMON, 7));
+    EXPECT_FALSE(VoiceDownloader::IsDownloaded(VoiceFileType::COMMON, 8));
+    int completed = 0;
+    VoiceDownloader::Download("VOICE_COMMON_007", [&] { ++completed; });
+    EXPECT_EQ(completed, 1) << "all cached: at once";
 }
 
 TEST_F(SoundTest, ABadDownloadEndsInTheDialogAndInstallsNothing) {
@@ -205,11 +218,72 @@ TEST_F(SoundTest, AVoiceLineEndsExactlyOnce) {
     EXPECT_FALSE(VoiceHandle::GetHandle(VoiceFileType::COMMON, 8));
 }
 
+TEST_F(SoundTest, CharactersLinesAreFoundByGroupIndexAndId) {
+    const struct {
+        VoiceFileType type;
+        u32 id;
+        string_view sheet;
+    } sheets[] = {
+        {VoiceFileType::COMMON, 7, "VOICE_COMMON_007"},
+        {VoiceFileType::ADVENTURE, 12, "VOICE_ADV_000000012"},
+        {VoiceFileType::ADVENTURE, 1001, "VOICE_ADV_000001001"},
+        {VoiceFileType::LIVE, 1234, "VOICE_LIVE_1234"},
+    };
+    for (const auto& [type, id, sheet] : sheets)
+        EXPECT_EQ(VoiceFileTypeExt::GetCueSheetName(type, id), sheet);
+
+    const struct {
+        HOME_VOICE_TYPE type;
+        bool isTouch;
+    } touches[] = {{HOME_VOICE_TYPE::NONE, false},     {HOME_VOICE_TYPE::NORMAL, false},
+                   {HOME_VOICE_TYPE::NIGHT, false},    {HOME_VOICE_TYPE::TOUCH_ANGRY, true},
+                   {HOME_VOICE_TYPE::TOUCH_SHY, true}, {HOME_VOICE_TYPE::TOUCH_AMAZE, true}};
+    for (const auto& [type, isTouch] : touches) {
+        EXPECT_EQ(HomeVoiceTypeExt::IsTouch(type), isTouch) << EnumName(type);
+        EXPECT_EQ(HomeVoiceTypeExt::IsNotTouch(type), !isTouch) << EnumName(type);
+    }
+
+    StartListening();
+    const struct { u32 CharaId = 7; } chara;
+    const struct {
+        int index;
+        string_view cue; ///< Empty for silence.
+    } indexes[] = {{0, "1"}, {2, "3"}, {3, ""}, {-1, ""}};
+    for (const auto& [index, cue] : indexes) {
+        const size_t before = Playback::All().size();
+        const SoundController line =
+            VoiceGroupTypeExt::PlayAtIndex(VoiceGroupType::LIVE_DAMAGE_L, chara, index);
+        EXPECT_EQ(line.IsValid(), !cue.empty()) << index;
+        if (!cue.empty())
+            EXPECT_EQ(Playback::All().back()->Settings().Cue, cue) << index;
+        else
+            EXPECT_EQ(Playback::All().size(), before) << index;
+    }
+    EXPECT_FALSE(CharaVoicePlayer::Play(VoiceType::DAMAGE_L_001, 8).IsValid()) << "her sheet is not there";
+    EXPECT_FALSE(CharaVoicePlayer::Play(VoiceType::NONE, 7).IsValid());
+}
+
 TEST_F(SoundTest, GroupsGoRoundWithoutRepeats) {
-    size_t lineCount = 0;
-    for (const VoiceGroupType group : EnumValues<VoiceGroupType>())
-        lineCount += VoiceGroupTypeExt::Lines(group).size();
-    EXPECT_EQ(lineCount, 101u);
+    EXPECT_EQ(CharaVoicePlayer::Values().size(), 101u);
+    EXPECT_EQ(std::ranges::count(CharaVoicePlayer::Values(), VoiceType::N_APPEAL_GP_002), 4);
+    EXPECT_EQ(&CharaVoicePlayer::Get(VoiceGroupType::LIVE_WIN_NORMAL),
+              &CharaVoicePlayer::Get(VoiceGroupType::LIVE_WIN_NORMAL))
+        << "the group's own list";
+    const struct {
+        VoiceGroupType group;
+        List<VoiceType> lines;
+    } groups[] = {
+        {VoiceGroupType::LIVE_WIN_NORMAL, {VoiceType::WIN_M1_001, VoiceType::WIN_M1_002}},
+        {VoiceGroupType::ELECTION_RANKING,
+         {VoiceType::RANKING_L_001, VoiceType::RANKING_M_001, VoiceType::RANKING_S_001}},
+        {VoiceGroupType::LIVE_N_APPEAL_BF,
+         {VoiceType::N_APPEAL_GP_001, VoiceType::N_APPEAL_GP_002, VoiceType::N_APPEAL_BF_001,
+          VoiceType::N_APPEAL_DF_001}},
+        {VoiceGroupType::LIVE_DAMAGE_S,
+         {VoiceType::DAMAGE_S_001, VoiceType::DAMAGE_S_002, VoiceType::DAMAGE_S_003}},
+    };
+    for (const auto& [group, lines] : groups)
+        EXPECT_EQ(CharaVoicePlayer::Get(group), lines) << EnumName(group);
 
     StartListening();
     RandomCharaVoicePlayer player(VoiceGroupType::LIVE_DAMAGE_L);

@@ -16,9 +16,12 @@ public:
 
     /// Empty while the scene is not loaded.
     static Ref<MiddlewareMovieSystemScene> Instance() { return s_instance; }
+    static bool IsValid() { return bool(s_instance); }
+    static bool IsInValid() { return !IsValid(); }
     static bool IsInitialized() { return s_isInitialized; }
     /// For the connecting indicator.
     static bool IsDownloading();
+    static bool IsNotDownloading() { return !IsDownloading(); }
 
     /// A file name may leave out its ".usme". Offline, movies are read from the built content.
     static string ToStoragePath(string_view fileName);

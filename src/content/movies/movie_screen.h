@@ -17,6 +17,7 @@ protected:
 
     /// Whether a tap may show the skip button.
     virtual bool IsPlaying() const = 0;
+    bool IsNotPlaying() const { return !IsPlaying(); }
     /// Ends the movie that plays, if any, and calls its completion.
     virtual void Complete() = 0;
 

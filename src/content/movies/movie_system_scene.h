@@ -12,6 +12,8 @@ class MovieSystemScene : public MovieScreen {
 public:
     /// Empty while the scene is not loaded.
     static Ref<MovieSystemScene> Instance() { return s_instance; }
+    static bool IsValid() { return bool(s_instance); }
+    static bool IsInValid() { return !IsValid(); }
     /// Destroys the scene's objects. A movie that is playing ends without its callback.
     static void Clear();
 

@@ -45,6 +45,8 @@ inline const string FILE_NAME = "opening.mp4";
 inline bool IsDownloaded() {
     return MovieUtils::IsDownloaded(FILE_NAME);
 }
+/// The first download's item that fetches the opening movie.
+Ptr<IProcess> CreateProcess();
 /// Called with the screen covered, and leaves it so.
 void Play(Action<> onCompleted);
 

@@ -5,7 +5,11 @@ namespace kelm {
 
 ProcessList MovieUtils::GetTutorialDownloadMovieList() {
     if (MngTutorialFlag::IsEnded(TUTORIAL_FLAG::LIVE_PLAY) || OpMoviePlayer::IsDownloaded()) return {};
-    return {New<MiddlewareMovieProcess>(OpMoviePlayer::FILE_NAME)};
+    return {OpMoviePlayer::CreateProcess()};
+}
+
+Ptr<IProcess> OpMoviePlayer::CreateProcess() {
+    return New<MiddlewareMovieProcess>(FILE_NAME);
 }
 
 } // namespace kelm

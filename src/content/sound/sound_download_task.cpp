@@ -50,6 +50,18 @@ void VoiceDownloader::Download(const string& cueSheetName, Action<> onCompleted)
     SoundDownloadTask().InstallMissing(SoundFiles::FilesOf(cueSheetName), onCompleted);
 }
 
+void VoiceDownloader::Download(VoiceFileType voiceType, u32 id, Action<> onCompleted) {
+    Download(VoiceFileTypeExt::GetCueSheetName(voiceType, id), onCompleted);
+}
+
+bool VoiceDownloader::IsDownloaded(const string& cueSheetName) {
+    return SoundFiles::IsDownloaded(cueSheetName);
+}
+
+bool VoiceDownloader::IsDownloaded(VoiceFileType voiceType, u32 id) {
+    return IsDownloaded(VoiceFileTypeExt::GetCueSheetName(voiceType, id));
+}
+
 void SoundBulkDounloadTask::Play(Action<> onCompleted, Action<IProcess&> onUpdate) {
     const auto isKept = [](const MiddlewareVersionData& file) {
         return file.InstallType() == SoundDirectoryType::NONE;

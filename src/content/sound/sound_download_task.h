@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/downloads/download_processes.h"
+#include "content/sound/voice_handle.h"
 
 namespace kelm {
 
@@ -30,6 +31,9 @@ public:
 /// Fetches a sheet of voices, if the device lacks it. An unlisted one completes at once.
 namespace VoiceDownloader {
 void Download(const string& cueSheetName, Action<> onCompleted);
+void Download(VoiceFileType voiceType, u32 id, Action<> onCompleted);
+bool IsDownloaded(const string& cueSheetName);
+bool IsDownloaded(VoiceFileType voiceType, u32 id);
 } // namespace VoiceDownloader
 
 /// Installs every sound file that is kept for good.

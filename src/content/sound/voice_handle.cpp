@@ -2,24 +2,21 @@
 
 #include "content/sound/middleware_sound_manager.h"
 #include "content/sound/voice_player.h"
+#include "core/scene/frame_wait_utils.h"
 
 namespace kelm {
 namespace {
 
-Routine CallWhenRemoved(Ptr<Playback> playback, Action<> onRemoved) {
-    while (playback->GetStatus() != Playback::Status::Removed) co_await Wait::NextFrame();
-    onRemoved();
+Routine WaitWhile(Func<bool()> isPlaying, Action<> onEnded) {
+    while (isPlaying()) co_await Wait::NextFrame();
+    onEnded();
 }
 
 } // namespace
 
-string VoiceFileTypeExt::GetCueSheetName(VoiceFileType type, u32 id) {
-    switch (type) {
-    case VoiceFileType::COMMON: return fmt::format("VOICE_COMMON_{:03}", id);
-    case VoiceFileType::ADVENTURE: return fmt::format("VOICE_ADV_{:09}", id);
-    case VoiceFileType::LIVE: return fmt::format("VOICE_LIVE_{:03}", id);
-    }
-    return {};
+string VoiceFileTypeExt::GetCueSheetName(VoiceFileType self, u32 id) {
+    const auto found = m_formats.find(self);
+    return found == m_formats.end() ? string() : fmt::format(fmt::runtime(found->second), id);
 }
 
 Ptr<VoiceHandle> VoiceHandle::GetHandle(const string& cueSheetName) {
@@ -30,31 +27,44 @@ Ptr<VoiceHandle> VoiceHandle::GetHandle(VoiceFileType type, u32 id) {
     return GetHandle(VoiceFileTypeExt::GetCueSheetName(type, id));
 }
 
-void VoiceHandle::AddCueSheet() {
-    MiddlewareSoundManager::SafeAddCueSheet(m_cueSheetName);
+void VoiceHandle::AddCueSheet(bool /*isLocal*/) {
+    if (MiddlewareSoundManager::IsValid()) MiddlewareSoundManager::SafeAddCueSheet(m_cueSheetName);
 }
 
 void VoiceHandle::RemoveCueSheet() {
-    MiddlewareSoundManager::RemoveCueSheet(m_cueSheetName);
+    if (MiddlewareSoundManager::IsValid()) MiddlewareSoundManager::RemoveCueSheet(m_cueSheetName);
 }
 
 void VoiceHandle::Play(const string& cueName, Action<> onEnded) {
-    m_onEnded = std::move(onEnded);
-    const Ptr<Playback> playback = m_playback = VoicePlayer::PlayCue(m_cueSheetName, cueName);
-    if (!playback) return m_onEnded.Take()();
-    Routines::Start(CallWhenRemoved(playback, Keep(this, [this, playback] {
-                                        if (m_playback == playback) Stop();
-                                    })));
+    m_onEnded = Weak(this, [this, onEnded = std::move(onEnded)] {
+        m_isPlay = false;
+        if (onEnded) onEnded();
+    });
+    const auto onSuccess = Keep(this, [this](Ptr<Playback> playback) {
+        m_isPlay = true;
+        m_handle = std::move(playback);
+        FrameWaitUtils::StartRoutine(CheckCondition(Keep(this, [this] { OnEnded(); })));
+    });
+    if (!VoicePlayer::Play(m_cueSheetName, cueName, onSuccess)) OnEnded();
+}
+
+Routine VoiceHandle::CheckCondition(Action<> onEnded) {
+    return WaitWhile(Keep(this, [this] { return IsPlaying(); }), std::move(onEnded));
 }
 
 void VoiceHandle::Stop() {
-    if (!m_playback) return;
-    std::exchange(m_playback, {})->Stop();
-    m_onEnded.Take()();
+    if (!m_isPlay) return;
+    m_isPlay = false;
+    if (m_handle) m_handle->Stop();
+    OnEnded();
 }
 
 bool VoiceHandle::IsPlaying() const {
-    return m_playback && m_playback->GetStatus() != Playback::Status::Removed;
+    return m_isPlay && m_handle && m_handle->GetStatus() != Playback::Status::Removed;
+}
+
+void VoiceHandle::OnEnded() {
+    if (m_onEnded) m_onEnded.Take()();
 }
 
 } // namespace kelm

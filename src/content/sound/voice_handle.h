@@ -2,6 +2,8 @@
 
 #include "base/action.h"
 #include "base/enum.h"
+#include "core/dictionary.h"
+#include "platform/scene/routine.h"
 
 namespace kelm {
 
@@ -10,8 +12,12 @@ class Playback;
 KELM_ENUM(VoiceFileType, COMMON, ADVENTURE, LIVE);
 
 namespace VoiceFileTypeExt {
-/// "VOICE_COMMON_007" for the common lines of character 7.
-string GetCueSheetName(VoiceFileType type, u32 id);
+/// The name of each kind's cue sheets, with its id to fill in.
+inline const Dictionary<VoiceFileType, string> m_formats = {{VoiceFileType::COMMON, "VOICE_COMMON_{0:03}"},
+                                                            {VoiceFileType::ADVENTURE, "VOICE_ADV_{0:09}"},
+                                                            {VoiceFileType::LIVE, "VOICE_LIVE_{0:03}"}};
+/// "VOICE_COMMON_007" for the common lines of character 7; empty for a kind without a format.
+string GetCueSheetName(VoiceFileType self, u32 id);
 } // namespace VoiceFileTypeExt
 
 /// One cue sheet of voices, for a scene that speaks many lines from it.
@@ -23,18 +29,24 @@ public:
 
     explicit VoiceHandle(string cueSheetName) : m_cueSheetName(std::move(cueSheetName)) {}
 
-    void AddCueSheet();
+    /// Nothing without a sound manager. A local sheet is loaded like any other.
+    void AddCueSheet(bool isLocal = false);
     void RemoveCueSheet();
 
     /// `onEnded` runs once: when the line ends or is stopped, or at once if it cannot be played. A later
     /// `Play` drops it, so stop one line before the next.
     void Play(const string& cueName, Action<> onEnded = {});
+    /// Ignored unless a line is playing; else its `onEnded` runs now.
     void Stop();
     bool IsPlaying() const;
+    void OnEnded();
+    /// Once a frame, from this one: calls `onEnded` once the line is stopped or gone.
+    Routine CheckCondition(Action<> onEnded);
 
 private:
     string m_cueSheetName;
-    Ptr<Playback> m_playback;
+    bool m_isPlay = false;
+    Ptr<Playback> m_handle;
     Action<> m_onEnded;
 };
 
@@ -47,8 +59,8 @@ inline void PlayIfNotNll(const Ptr<VoiceHandle>& handle, const string& cueName, 
 inline void StopIfNotNll(const Ptr<VoiceHandle>& handle) {
     if (handle) handle->Stop();
 }
-inline void AddCueSheetIfNotNull(const Ptr<VoiceHandle>& handle) {
-    if (handle) handle->AddCueSheet();
+inline void AddCueSheetIfNotNull(const Ptr<VoiceHandle>& handle, bool isLocal = false) {
+    if (handle) handle->AddCueSheet(isLocal);
 }
 inline void RemoveCueSheetIfNotNull(const Ptr<VoiceHandle>& handle) {
     if (handle) handle->RemoveCueSheet();

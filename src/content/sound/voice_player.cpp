@@ -11,101 +11,170 @@ namespace {
 
 using Manager = MiddlewareSoundManager;
 
-Ref<SoundSource> Source() {
-    return Manager::ReadySource(SoundFileType::VOICE);
-}
+constexpr string_view CHARA_INTORODUCE_VOICE_NAME_FORMAT = "CHARA_INTRODUCE_{:03}";
+constexpr string_view TITLE_CALL_VOICE_NAME_FORMAT = "TITLE_CALL_{:03}";
 
 template <class Row>
 Ref<SoundSource> PlayRow(const Ptr<Row>& row, bool isLoop, float volume) {
-    const PlayOptions options{.Volume = volume, .EnableDuplicate = true, .IsLoop = isLoop};
-    return row && Manager::PlaySound(Source(), row->CueSheetName, row->CueName, options) ? Source() : nullptr;
+    return row ? VoicePlayer::PlayCore(row->CueSheetName, row->CueName, isLoop, volume, true, true) : nullptr;
 }
 
-/// How the names of a group's lines begin, in the order of the group.
-List<string_view> LinePrefixes(VoiceGroupType group) {
-    using enum VoiceGroupType;
-    switch (group) {
-    case ELECTION_RANKING: return {"RANKING_"};
-    case LIVE_WIN_NARROW_MARGIN: return {"WIN_S"};
-    case LIVE_WIN_NORMAL: return {"WIN_M"};
-    case LIVE_WIN_GREAT_DIFF: return {"WIN_L"};
-    case LIVE_LOSE_NARROW_MARGIN: return {"LOSE_S"};
-    case LIVE_LOSE_NORMAL: return {"LOSE_M"};
-    case LIVE_LOSE_GREAT_DIFF: return {"LOSE_L"};
-    case LIVE_DAMAGE_L: return {"DAMAGE_L_"};
-    case LIVE_DAMAGE_M: return {"DAMAGE_M_"};
-    case LIVE_DAMAGE_S: return {"DAMAGE_S_"};
-    case LIVE_N_APPEAL_GP: return {"N_APPEAL_GP"};
-    case LIVE_N_APPEAL_AT: return {"N_APPEAL_GP", "N_APPEAL_AT"};
-    case LIVE_N_APPEAL_BF: return {"N_APPEAL_GP", "N_APPEAL_BF", "N_APPEAL_DF"};
-    case LIVE_N_APPEAL_DB: return {"N_APPEAL_GP", "N_APPEAL_DB"};
-    case LIVE_SP_APPEAL_GP: return {"SP_APPEAL_GP"};
-    default: return {EnumName(group)};
-    }
+MultiDictionary<VoiceGroupType, VoiceType> MakeVoiceList() {
+    using enum VoiceType;
+    using G = VoiceGroupType;
+    MultiDictionary<VoiceGroupType, VoiceType> list;
+    Add(list, G::LIVE_BEFORE, {LIVE_BEFORE_001, LIVE_BEFORE_002, LIVE_BEFORE_003});
+    Add(list, G::DLMAX, {DLMAX_001, DLMAX_002, DLMAX_003});
+    Add(list, G::COSTUMEMAX, {COSTUMEMAX_001, COSTUMEMAX_002, COSTUMEMAX_003});
+    Add(list, G::LESSON_START, {LESSON_START_001, LESSON_START_002, LESSON_START_003});
+    Add(list, G::LESSON_GOOD, {LESSON_GOOD_001, LESSON_GOOD_002, LESSON_GOOD_003});
+    Add(list, G::LESSON_GREAT, {LESSON_GREAT_001, LESSON_GREAT_002, LESSON_GREAT_003});
+    Add(list, G::LESSON_BREAK, {LESSON_BREAK_001, LESSON_BREAK_002, LESSON_BREAK_003});
+    Add(list, G::LESSON_TIRED, {LESSON_TIRED_001, LESSON_TIRED_002, LESSON_TIRED_003});
+    Add(list, G::LESSON_SET, {LESSON_SET_001, LESSON_SET_002, LESSON_SET_003});
+    Add(list, G::LESSON_RESULT, {LESSON_RESULT_001, LESSON_RESULT_002, LESSON_RESULT_003});
+    Add(list, G::LESSON_GIVEUP, {LESSON_GIVEUP_001, LESSON_GIVEUP_002, LESSON_GIVEUP_003});
+    Add(list, G::LESSON_CONTINUE, {LESSON_CONTINUE_001, LESSON_CONTINUE_002, LESSON_CONTINUE_003});
+    Add(list, G::CARD_GOOD, {CARD_GOOD_001, CARD_GOOD_002, CARD_GOOD_003});
+    Add(list, G::CARD_GREAT, {CARD_GREAT_001, CARD_GREAT_002, CARD_GREAT_003});
+    Add(list, G::CHANCERANKUP, {CHANCERANKUP_001, CHANCERANKUP_002, CHANCERANKUP_003});
+    Add(list, G::LIMITBREAK, {LIMITBREAK_001, LIMITBREAK_002, LIMITBREAK_003});
+    Add(list, G::SPHEREOPEN, {SPHEREOPEN_001, SPHEREOPEN_002, SPHEREOPEN_003});
+    Add(list, G::AWAKENING, {AWAKENING_001, AWAKENING_002, AWAKENING_003});
+    Add(list, G::CHANGECOS, {CHANGECOS_001, CHANGECOS_002, CHANGECOS_003, CHANGECOS_004, CHANGECOS_005});
+    Add(list, G::MISSIONCOMPLETE, {MISSIONCOMPLETE_001, MISSIONCOMPLETE_002, MISSIONCOMPLETE_003});
+    Add(list, G::ELECTION_RANKING, {RANKING_L_001, RANKING_M_001, RANKING_S_001});
+    Add(list, G::LIVE_WIN_NARROW_MARGIN, {WIN_S1_001, WIN_S1_002});
+    Add(list, G::LIVE_WIN_NORMAL, {WIN_M1_001, WIN_M1_002});
+    Add(list, G::LIVE_WIN_GREAT_DIFF, {WIN_L1_001, WIN_L1_002});
+    Add(list, G::LIVE_LOSE_NARROW_MARGIN, {LOSE_S1_001, LOSE_S1_002});
+    Add(list, G::LIVE_LOSE_NORMAL, {LOSE_M1_001, LOSE_M1_002});
+    Add(list, G::LIVE_LOSE_GREAT_DIFF, {LOSE_L1_001, LOSE_L1_002});
+    Add(list, G::LIVE_DAMAGE_L, {DAMAGE_L_001, DAMAGE_L_002, DAMAGE_L_003});
+    Add(list, G::LIVE_DAMAGE_M, {DAMAGE_M_001, DAMAGE_M_002, DAMAGE_M_003});
+    Add(list, G::LIVE_DAMAGE_S, {DAMAGE_S_001, DAMAGE_S_002, DAMAGE_S_003});
+    Add(list, G::LIVE_N_APPEAL_GP, {N_APPEAL_GP_001, N_APPEAL_GP_002});
+    Add(list, G::LIVE_N_APPEAL_AT, {N_APPEAL_GP_001, N_APPEAL_GP_002, N_APPEAL_AT_001});
+    Add(list, G::LIVE_N_APPEAL_BF, {N_APPEAL_GP_001, N_APPEAL_GP_002, N_APPEAL_BF_001, N_APPEAL_DF_001});
+    Add(list, G::LIVE_N_APPEAL_DB, {N_APPEAL_GP_001, N_APPEAL_GP_002, N_APPEAL_DB_001});
+    Add(list, G::LIVE_SP_APPEAL_GP, {SP_APPEAL_GP_001, SP_APPEAL_GP_002, SP_APPEAL_GP_003});
+    return list;
+}
+
+const MultiDictionary<VoiceGroupType, VoiceType>& VoiceList() {
+    static const MultiDictionary<VoiceGroupType, VoiceType> m_voiceList = MakeVoiceList();
+    return m_voiceList;
 }
 
 } // namespace
 
-Ref<SoundSource> VoicePlayer::Play(string_view voiceName, bool isLoop, float volume, bool isLocalSound) {
-    return isLocalSound ? PlayRow(LocalVoiceTable::FindAtVoiceType(string(voiceName)), isLoop, volume)
-                        : PlayRow(VoiceTable::FindAtVoiceType(string(voiceName)), isLoop, volume);
+Ref<SoundSource> VoicePlayer::Play(VoiceType type) {
+    return Play(EnumName(type), false, 1, false);
 }
 
-Ptr<Playback> VoicePlayer::PlayCue(const string& cueSheetName, const string& cueName) {
-    return Manager::PlaySound(Source(), cueSheetName, cueName, {.EnableDuplicate = true});
+Ref<SoundSource> VoicePlayer::Play(LocalVoiceType type) {
+    return Play(EnumName(type), false, 1, true);
+}
+
+Ref<SoundSource> VoicePlayer::Play(string_view voiceName, bool isLoop, float volume, bool isLocalSound) {
+    if (!Manager::IsValid()) return {};
+    return isLocalSound ? PlayLocalVoice(voiceName, isLoop, volume) : PlayVoice(voiceName, isLoop, volume);
+}
+
+Ref<SoundSource> VoicePlayer::PlayVoice(string_view voiceName, bool isLoop, float volume) {
+    return PlayRow(VoiceTable::FindAtVoiceType(string(voiceName)), isLoop, volume);
+}
+
+Ref<SoundSource> VoicePlayer::PlayLocalVoice(string_view voiceName, bool isLoop, float volume) {
+    return PlayRow(LocalVoiceTable::FindAtVoiceType(string(voiceName)), isLoop, volume);
+}
+
+Ref<SoundSource> VoicePlayer::Play(const string& cueSheetName, const string& cueName,
+                                   Action<Ptr<Playback>> onSuccess) {
+    return PlayCore(cueSheetName, cueName, false, 1, true, false, std::move(onSuccess));
+}
+
+Ref<SoundSource> VoicePlayer::PlayCore(const string& cueSheetName, const string& cueName, bool isLoop,
+                                       float volume, bool /*useLowLatencyPlayback*/, bool /*isLocalSound*/,
+                                       Action<Ptr<Playback>> onSuccess) {
+    if (!Manager::Initialized()) return {};
+    const Ref<SoundSource> source = Manager::ReadySource(SoundFileType::VOICE);
+    if (!source) return {};
+    const PlayOptions options{.Volume = volume, .EnableDuplicate = true, .IsLoop = isLoop};
+    const Ptr<Playback> playback = Manager::PlaySound(source, cueSheetName, cueName, options);
+    if (!playback) return {};
+    if (onSuccess) onSuccess(playback);
+    return source;
 }
 
 Action<> VoicePlayer::Stop(float fadeTime, Action<> onEnded) {
-    return Manager::StopSound(Source(), fadeTime, onEnded);
+    const Ref<SoundSource> source = Manager::ReadySource(SoundFileType::VOICE);
+    if (!Manager::Initialized() || !source) {
+        if (onEnded) onEnded();
+        return {};
+    }
+    return Manager::StopSound(source, fadeTime, onEnded);
 }
 
 void VoicePlayer::PlayTitleCall(u32 charaId) {
-    Play(fmt::format("TITLE_CALL_{:03}", charaId), false, 1, true);
+    PlayLocalVoice(fmt::format(fmt::runtime(TITLE_CALL_VOICE_NAME_FORMAT), charaId), false, 1);
 }
 
 void VoicePlayer::PlayCharaIntroduce(u32 charaId) {
-    Play(fmt::format("CHARA_INTRODUCE_{:03}", charaId), false, 1, true);
+    PlayLocalVoice(fmt::format(fmt::runtime(CHARA_INTORODUCE_VOICE_NAME_FORMAT), charaId), false, 1);
 }
 
 void VoicePlayer::StopCharaIntroduce() {
-    Stop();
+    Stop(0);
     CueSheetTypeExt::RemoveCueSheet(CueSheetType::VOICE_SELF_INTRODUCE);
 }
 
-SoundController VoiceTypeExt::Play(VoiceType type, u32 charaId) {
-    const Ptr<VoiceMst> row = VoiceTable::FindAtVoiceType(string(EnumName(type)));
+List<VoiceType> CharaVoicePlayer::Values() {
+    List<VoiceType> values;
+    for (const VoiceGroupType group : EnumValues<VoiceGroupType>()) {
+        const List<VoiceType>& lines = Get(group);
+        values.insert(values.end(), lines.begin(), lines.end());
+    }
+    return values;
+}
+
+const List<VoiceType>& CharaVoicePlayer::Get(VoiceGroupType voiceGroupType) {
+    return VoiceList().at(voiceGroupType);
+}
+
+SoundController CharaVoicePlayer::PlayAtRandom(VoiceGroupType type, u32 charaId) {
+    const List<VoiceType>& lines = Get(type);
+    return Play(ElementAtRandom(lines), charaId);
+}
+
+SoundController CharaVoicePlayer::PlayAtIndex(VoiceGroupType type, u32 charaId, int index) {
+    const List<VoiceType>& lines = Get(type);
+    return Play(lines.HasIndex(index) ? lines[index] : VoiceType::NONE, charaId);
+}
+
+SoundController CharaVoicePlayer::Play(VoiceType self, u32 charaId) {
+    const Ptr<VoiceMst> row = VoiceTable::FindAtVoiceType(string(EnumName(self)));
     if (!row) return {};
     const string cueSheetName = Replace(row->CueSheetName, "{0}", fmt::format("{:03}", charaId));
-    return VoicePlayer::PlayCue(cueSheetName, row->CueName) ? Source() : nullptr;
+    return VoicePlayer::Play(cueSheetName, row->CueName, {});
+}
+
+SoundController VoiceTypeExt::Play(VoiceType type) {
+    return VoicePlayer::Play(type);
 }
 
 SoundController LocalVoiceTypeExt::Play(LocalVoiceType type) {
-    return VoicePlayer::Play(EnumName(type), false, 1, true);
-}
-
-List<VoiceType> VoiceGroupTypeExt::Lines(VoiceGroupType group) {
-    List<VoiceType> lines;
-    for (const string_view prefix : LinePrefixes(group))
-        for (const VoiceType line : EnumValues<VoiceType>())
-            if (!prefix.empty() && EnumName(line).starts_with(prefix)) lines.push_back(line);
-    return lines;
-}
-
-SoundController VoiceGroupTypeExt::PlayAtRandom(VoiceGroupType group, u32 charaId) {
-    return VoiceTypeExt::Play(ElementAtRandom(Lines(group)), charaId);
-}
-
-SoundController VoiceGroupTypeExt::PlayAtIndex(VoiceGroupType group, u32 charaId, int index) {
-    const List<VoiceType> lines = Lines(group);
-    return VoiceTypeExt::Play(lines.HasIndex(index) ? lines[index] : VoiceType::NONE, charaId);
+    return VoicePlayer::Play(type);
 }
 
 void RandomCharaVoicePlayer::Play(u32 charaId) {
-    if (m_poolList.empty()) m_poolList = VoiceGroupTypeExt::Lines(m_group);
-    m_lastVoiceType =
+    const VoiceType choice =
         ElementAtRandom(FindAll(m_poolList, [this](VoiceType line) { return line != m_lastVoiceType; }));
-    std::erase(m_poolList, m_lastVoiceType);
-    VoiceTypeExt::Play(m_lastVoiceType, charaId);
+    if (const auto found = std::ranges::find(m_poolList, choice); found != m_poolList.end())
+        m_poolList.erase(found);
+    VoiceTypeExt::Play(choice, charaId);
+    m_lastVoiceType = choice;
+    if (m_poolList.empty()) m_poolList = *m_sourceList;
 }
 
 } // namespace kelm

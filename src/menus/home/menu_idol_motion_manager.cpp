@@ -16,8 +16,9 @@ MenuIdolMotionManager::MenuIdolMotionManager(const LoadHomeDataP& data, u32 char
 }
 
 Ptr<CharaCommentMst> MenuIdolMotionManager::Draw(bool isTouch) {
-    const auto candidates = FindAll(m_notPlayCommentMstList,
-                                    [=](const auto& line) { return isTouch || !IsTouch(line->VoiceType); });
+    const auto candidates = FindAll(m_notPlayCommentMstList, [=](const auto& line) {
+        return isTouch || HomeVoiceTypeExt::IsNotTouch(line->VoiceType);
+    });
     const Ptr<CharaCommentMst> line = ElementAtRandom(candidates);
     std::erase(m_notPlayCommentMstList, line);
     if (candidates.size() < 2) m_notPlayCommentMstList = m_commentMstList;
