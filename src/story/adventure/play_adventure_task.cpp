@@ -19,4 +19,14 @@ void PlayAdventureTask::Play(u32 storyId, Action<> onStarted, Action<> onEnded, 
     m_advManager.Load(Weak(this, [this, data] { m_advManager.CheckAndPlay(data); }));
 }
 
+void PlayAdventureTask::PlayThen(u32 storyId, Action<> onStarted, Action<> onEnded, List<Step> after,
+                                 Action<> onCompleted) {
+    SingleTask task;
+    task.Add("Play", Weak(this, [this, storyId, onStarted, onEnded](Action<> next) {
+                 Play(storyId, onStarted, onEnded, next);
+             }));
+    for (Step& step : after) task.Add(std::move(step));
+    task.Play("PlayAdventureTask", std::move(onCompleted));
+}
+
 } // namespace kelm
