@@ -12,6 +12,7 @@
 #include "menus/kit/player_top/player_status_ui.h"
 #include "menus/kit/slide_menu_scene.h"
 #include "model3d/background/three_d_background_scene.h"
+#include "story/memorial/memorial_list.h"
 #include "story/memorial/play_task.h"
 #include "ui/buttons/sort_buttons.h"
 #include "ui/cards/card_presentation.h"
@@ -189,7 +190,8 @@ private:
             UpdateDisp();
         });
         m_cardListUI->mReleased = Weak(this, [this](const Ptr<MemorialData>& entry) {
-            if (entry) m_cardCheckUI->Open(GetSceneObject(), entry->m_cardMst, PagingList());
+            if (entry)
+                m_cardCheckUI->Open(GetSceneObject(), entry->m_cardMst, CreatePagingList(m_sortedList));
         });
         m_cardCheckUI->mReleased = Weak(this, [this](const Ptr<CardMemorialData>& memorial) {
             m_playTask.Play(memorial, Weak(this, [this] { SetActive(false); }),
@@ -202,21 +204,8 @@ private:
         });
     }
 
-    /// The selected idol's cards, plain then awakened, by id, sorted and padded to whole rows.
     void SortList() {
-        const u32 charaId = m_selectedCharaId.Value();
-        const auto isShown = [charaId](const Ptr<CardMst>& card) {
-            return card->IsNotTutorialOnly() && card->CharaId == charaId;
-        };
-        const PtrList<CardMst> cards = FindAll(CardTable::ListWithoutTutorial(), isShown);
-        PtrList<MemorialData> entries;
-        for (const bool isAwaked : {false, true})
-            for (const Ptr<CardMst>& card : cards) entries.push_back(New<MemorialData>(card, isAwaked));
-        SortBy(entries, [](const Ptr<MemorialData>& entry) {
-            return std::pair(entry->m_cardMst->CardId, entry->m_isAwaked);
-        });
-        m_sortedList = SortAtData(entries, sortData);
-        FillEmpty(m_sortedList, m_cardListUI->Lines());
+        m_sortedList = CreateMemorialList(m_selectedCharaId.Value(), sortData, m_cardListUI->Lines());
     }
 
     void UpdateList() {
@@ -239,15 +228,6 @@ private:
         m_ascButtonUI->SetDisp(sortData);
         m_sortButtonUI->SetDisp(sortData);
         FooterUI::OnChangedAlbumDataAll();
-    }
-
-    /// Each card that the player has, once, in the grid's order.
-    PtrList<CardMst> PagingList() const {
-        const PtrList<MemorialData> owned =
-            FindAll(m_sortedList, [](const Ptr<MemorialData>& entry) { return entry && entry->m_isExist; });
-        return Select(
-            Distinct(owned, [](const Ptr<MemorialData>& entry) { return entry->m_cardMst->CardId; }),
-            &MemorialData::m_cardMst);
     }
 
     void OnBackByDefault() override { SceneTypeExt::Load(SceneType::HomeScene); }
