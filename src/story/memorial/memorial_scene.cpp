@@ -152,6 +152,7 @@ private:
         const u32 first = m_charaList.empty() ? 0 : m_charaList[0]->m_charaMst->CharaId;
         m_selectedCharaId.SetValueWithoutCallback(card ? card->CharaId : first);
         m_charaListUI->ClearAndCreate(m_charaList);
+        ScrollToSelectedChara();
         onCompleted();
 
         if (card) m_cardCheckUI->Open(GetSceneObject(), card);
@@ -162,6 +163,20 @@ private:
         UpdateList();
         UpdateTitleDisp();
         UpdateDisp();
+    }
+
+    /// Brings the selected idol to the top of her list, hidden until the list has settled.
+    void ScrollToSelectedChara() {
+        const u32 id = m_selectedCharaId.Value();
+        const int index = FindIndex(m_charaList, [id](const Ptr<CharaItemUIData>& chara) {
+            return chara->m_charaMst->CharaId == id;
+        });
+        if (index <= 0) return;
+        m_charaListUI->SetAlpha(0);
+        CallWaitForEndOfFrame(Weak(this, [this, index] {
+            m_charaListUI->MoveRelativeYFromIndex(index);
+            m_charaListUI->SetAlpha(1);
+        }));
     }
 
     void RegisterEvent() {
