@@ -2,6 +2,8 @@
 
 #include "app/frame/fade_manager.h"
 #include "app/frame/scene_loader.h"
+#include "content/bundles/asset_bundle_accesor.h"
+#include "content/bundles/card_image_loader.h"
 #include "content/sound/bgm_player.h"
 #include "core/list_helpers.h"
 #include "core/selectable.h"
@@ -12,6 +14,7 @@
 #include "menus/kit/player_top/player_status_ui.h"
 #include "menus/kit/slide_menu_scene.h"
 #include "model3d/background/three_d_background_scene.h"
+#include "platform/assets/assets.h"
 #include "story/memorial/memorial_list.h"
 #include "story/memorial/play_task.h"
 #include "ui/buttons/sort_buttons.h"
@@ -199,6 +202,7 @@ private:
             m_selectedCharaId.SetValueIfNotEqual(chara->m_charaMst->CharaId);
         });
         m_selectedCharaId.mChanged = Weak(this, [this] {
+            ReleaseCardImages();
             SortList();
             UpdateList();
             UpdateTitleDisp();
@@ -217,6 +221,13 @@ private:
                                  }),
                             Weak(this, [this] { UpdateDisp(); }));
         });
+    }
+
+    /// The last idol's pictures are let go before the next one's load.
+    static void ReleaseCardImages() {
+        CardImageLoader::Clear();
+        AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::CARD);
+        Assets::UnloadUnused();
     }
 
     void SortList() {
