@@ -41,6 +41,7 @@
 #include "doors/free_live_setup_scene.h"
 #include "doors/home_scene.h"
 #include "doors/lesson_scene.h"
+#include "doors/memorial_scene.h"
 #include "doors/produce_live_scene.h"
 #include "doors/producer_info_scene.h"
 #include "doors/scene_door.h"
@@ -69,6 +70,7 @@
 #include "ui/effects/awake_effect.h"
 #include "ui/loading/loading_dialog.h"
 #include "ui/loading/tips_dialog.h"
+#include "ui/popups/card_detail.h"
 #include "ui/popups/new_item_popups.h"
 #include "ui/tutorial/tutorial_message.h"
 #include "userdata/managers/mng_application_setting_data.h"
@@ -258,6 +260,9 @@ void WirePlayer() {
     PlayerHooks::IsProduceTest = KelmTester::IsProduce;
     KelmTester::mLiveCounted = UsedCpuMemory::UpdateUsedCpuMemorySize;
     PlayerHooks::ShowInfoBar = [](const string& message) { InfoBarUI::Open(message); };
+    CardDetailUI::OpenMemorial = [](Action<bool> setShown, Ptr<CardMst> card) {
+        MemorialScene::LoadAdditive(std::move(setShown), std::move(card), true);
+    };
     PlayerHooks::IsCueSheetDownloaded = SoundFiles::IsDownloadedLatest;
     PlayerHooks::OpenNewTitle = [](const Ptr<TitleData>& title, Action<> next) {
         NewTitleUI::Open(true, title, next);

@@ -55,6 +55,9 @@ private:
         m_lockButtonUI->mReleased = Weak(this, &CardDetailPopup::ToggleLock);
         m_supportCardButtonUI->mReleased =
             Weak(this, [this] { m_updateSupportCardTask.Play(m_cardData, m_request.onChanged); });
+        m_memorialButtonUI->mReleased = Weak(this, [this] {
+            CardDetailUI::OpenMemorial(Weak(this, &CardDetailPopup::SetShown), m_cardData->CardMst());
+        });
     }
 
     void Paging(int offset) override {

@@ -7,6 +7,7 @@ namespace kelm {
 
 class CardData;
 class RewardCardData;
+struct CardMst;
 
 /// The shared popup of a card, which pages through `list`. `caller` is the screen that hides while the card
 /// is viewed full-screen. With `canChange` the player may lock an own card or lend it out, which `onChanged`
@@ -24,6 +25,9 @@ void OpenFromRewardCard(const Ptr<RewardCardData>& reward, const Ref<SceneNode>&
 void OpenFromRewardCard(const Ptr<CardData>& card, bool isPositionFix, const Ref<SceneNode>& caller = {});
 /// Both of them.
 void Close();
+
+/// Opens a card's memorials; given a way to hide and show the popup with its caller meanwhile.
+inline Action<Action<bool>, Ptr<CardMst>> OpenMemorial;
 
 } // namespace CardDetailUI
 

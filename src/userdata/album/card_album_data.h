@@ -45,7 +45,8 @@ private:
 };
 
 KELM_ENUM(MEMORIAL_FILTER_FLAG, N, R, SR, SSR);
-enum class MemorialSortType {};
+/// The memorials are in one order only; the value names the dialog's lack of sort buttons.
+KELM_ENUM(MemorialSortType, NONE);
 using MemorialSortData = SortData<MEMORIAL_FILTER_FLAG, MemorialSortType, Ascending, 4>;
 
 /// A cell of the memorial list: one card, plain or awakened.
