@@ -1,4 +1,5 @@
 #include "ui/kit_test.h"
+#include "ui/lists/multiline_scroll.h"
 #include "ui/number_list.h"
 
 namespace kelm {
@@ -69,6 +70,30 @@ TEST_F(ListTest, ASidewaysListReachesItsLastColumn) {
     Drag({140, 0}, {-400, 0});
     StepSeconds(1.5f);
     EXPECT_THAT(Numbers(), ElementsAre(3, 4, 5));
+}
+
+TEST_F(ListTest, TheBoundsArrowsShowOnlyWhileThereIsMoreThanRoomToSpare) {
+    // The view shows 300 units; lists of 2, 3 and 4 rows of 100 are 200, 300 and 400 long.
+    const struct {
+        int rows;
+        bool startArrow, endArrow;
+    } cases[] = {{2, false, false}, {3, false, false}, {4, false, true}};
+    for (const auto& c : cases) {
+        Show(fmt::format(R"(<Widget name="start"/><Widget name="end"/>
+            <ScrollArea width="400" height="300">
+              <WrapContent name="wrap" itemSize="100" minIndex="{}" maxIndex="0" with="UIScrollBounds"
+                           leftArrow="../../../start" rightArrow="../../../end">
+                <Widget size="400 100"/><Widget size="400 100" y="-100"/><Widget size="400 100" y="-200"/>
+                <Widget size="400 100" y="-300" active="{}"/>
+              </WrapContent>
+            </ScrollArea>)",
+                         1 - c.rows, c.rows == 4 ? "true" : "false"));
+        Get<UIScrollBounds>("wrap")->CalcSize();
+        StepFrames(2);
+        EXPECT_EQ(std::pair(Get<Transform>("start")->IsActiveSelf(), Get<Transform>("end")->IsActiveSelf()),
+                  std::pair(c.startArrow, c.endArrow))
+            << c.rows;
+    }
 }
 
 } // namespace

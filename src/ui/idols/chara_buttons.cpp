@@ -19,17 +19,28 @@ void CharaButtonUI::SetDisp(const CharaMst& chara, bool isValid) {
     SetGrayOut(!isValid || chara.IsNotRelease());
 }
 
+void CharaButtonUIList::Init() {
+    if (!std::exchange(m_isInit, true)) m_charaButtonUIList = GetComponentsInChildren<CharaButtonUI>(true);
+}
+
 void CharaButtonUIList::SetDisp(bool isAllValid) {
+    Init();
     PtrList<CharaMst> idols = CharaTable::MainList();
     SortBy(idols, [](const Ptr<CharaMst>& idol) { return idol->CharaId; });
-    int index = 0;
-    for (const Ref<CharaButtonUI>& button : GetComponentsInChildren<CharaButtonUI>(true)) {
-        const Ptr<CharaMst> idol = ElementAtOrDefault(idols, index++);
-        button->SetActive(static_cast<bool>(idol));
-        if (!idol) continue;
-        button->SetDisp(*idol, isAllValid || FindAtId(MngCharaData::List(), idol->CharaId));
-        button->mReleased = Weak(this, [this, idol] { mReleased(idol); });
+    for (int index = 0; index < m_charaButtonUIList.Count(); ++index) {
+        const Ptr<CharaMst> idol = ElementAtOrDefault(idols, index);
+        OnInitializeItem(index, idol ? New<CharaButtonUIData>(CharaButtonUIData{
+                                           isAllValid || FindAtId(MngCharaData::List(), idol->CharaId), idol})
+                                     : nullptr);
     }
+}
+
+void CharaButtonUIList::OnInitializeItem(int index, const Ptr<CharaButtonUIData>& data) {
+    const Ref<CharaButtonUI>& button = m_charaButtonUIList[index];
+    button->SetActive(static_cast<bool>(data));
+    if (!data) return;
+    button->SetDisp(*data);
+    button->mReleased = Weak(this, [this, idol = data->m_mst] { mReleased(idol); });
 }
 
 } // namespace kelm

@@ -8,11 +8,18 @@ class Label;
 class Sprite;
 struct CharaMst;
 
+/// An idol of the list, and whether she may be chosen.
+struct CharaButtonUIData {
+    bool m_isValid = false;
+    Ptr<CharaMst> m_mst;
+};
+
 /// An idol's face and name, in her unit's colour.
 class CharaButtonUI : public UIButtonEvent {
 public:
     /// Greyed out unless she is valid and has been released.
     void SetDisp(const CharaMst& chara, bool isValid);
+    void SetDisp(const CharaButtonUIData& data) { SetDisp(*data.m_mst, data.m_isValid); }
 
 private:
     Ref<Sprite> m_imageUI;
@@ -25,8 +32,21 @@ class CharaButtonUIList : public CachableBehaviour {
 public:
     Action<Ptr<CharaMst>> mReleased;
 
-    /// Without `isAllValid`, only the idols that the player has met can be chosen.
+    /// Without `isAllValid`, only the idols that the player has met can be chosen. Buttons beyond the main
+    /// idols are hidden.
     void SetDisp(bool isAllValid);
+
+protected:
+    void OnCreate() override { Init(); }
+
+private:
+    /// Finds the buttons, once.
+    void Init();
+    /// Shows an idol on the button of that place, or hides a button without one.
+    void OnInitializeItem(int index, const Ptr<CharaButtonUIData>& data);
+
+    List<Ref<CharaButtonUI>> m_charaButtonUIList;
+    bool m_isInit = false;
 };
 
 } // namespace kelm
