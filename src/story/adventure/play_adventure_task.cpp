@@ -1,6 +1,7 @@
 #include "story/adventure/play_adventure_task.h"
 
 #include "content/sound/bgm_player.h"
+#include "core/task.h"
 #include "master/story/story.h"
 #include "ui/dialogs/info_bar.h"
 
@@ -31,6 +32,18 @@ void PlayAdventureTask::BuildTask() {
                    };
                    m_advManager.CheckAndPlay(data);
                }));
+}
+
+void PlayAdventureTask::PlayThen(u32 storyId, Action<> onStartedAdventure, Action<> onEndedAdventure,
+                                 List<Step> after, Action<> onCompleted) {
+    SingleTask task;
+    task.Add("Play", Weak(this, [this, storyId, onStartedAdventure, onEndedAdventure](Action<> next) {
+                 const Ptr<StoryMst> story = StoryTable::FindAtStoryId(storyId);
+                 if (!story) return next(); // A story the table lacks has nothing to play.
+                 Play(story, onStartedAdventure, onEndedAdventure, next);
+             }));
+    for (Step& step : after) task.Add(std::move(step));
+    task.Play("PlayAdventureTask.PlayThen", std::move(onCompleted));
 }
 
 } // namespace kelm

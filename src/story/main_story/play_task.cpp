@@ -1,7 +1,5 @@
 #include "story/main_story/play_task.h"
 
-#include "core/task.h"
-#include "master/story/story.h"
 #include "master/texts/system_text.h"
 #include "protocol/messages/album.h"
 #include "ui/dialogs/info_bar.h"
@@ -11,15 +9,9 @@ namespace kelm::main_story {
 void PlayTask::Play(const Ptr<StoryData>& data, Action<> onStartedAdventure, Action<> onEndedAdventure,
                     Action<> onCompleted) {
     m_data = data;
-    SingleTask task;
-    task.Add("Play", Weak(this, [this, onStartedAdventure, onEndedAdventure](Action<> next) {
-                 const Ptr<StoryMst> story = StoryTable::FindAtStoryId(m_data->StoryId());
-                 if (!story) return next(); // A story the table lacks has nothing to play.
-                 m_playAdventureTask.Play(story, onStartedAdventure, onEndedAdventure, next);
-             }));
-    task.Add("Send", Weak(this, &PlayTask::Send));
-    task.Add("OnComplete", Weak(this, &PlayTask::OnComplete));
-    task.Play("MainStoryPlayTask", std::move(onCompleted));
+    m_playAdventureTask.PlayThen(
+        m_data->StoryId(), std::move(onStartedAdventure), std::move(onEndedAdventure),
+        {Weak(this, &PlayTask::Send), Weak(this, &PlayTask::OnComplete)}, std::move(onCompleted));
 }
 
 void PlayTask::Send(Action<> next) {

@@ -1,7 +1,5 @@
 #include "story/memorial/play_task.h"
 
-#include "core/task.h"
-#include "master/story/story.h"
 #include "protocol/messages/album.h"
 
 namespace kelm::memorial {
@@ -9,15 +7,9 @@ namespace kelm::memorial {
 void PlayTask::Play(const Ptr<CardMemorialData>& data, Action<> onStartedAdventure, Action<> onEndedAdventure,
                     Action<> onCompleted) {
     m_data = data;
-    SingleTask task;
-    task.Add("Play", Weak(this, [this, onStartedAdventure, onEndedAdventure](Action<> next) {
-                 const Ptr<StoryMst> story = StoryTable::FindAtStoryId(m_data->StoryId());
-                 if (!story) return next(); // A story the table lacks has nothing to play.
-                 m_playAdventureTask.Play(story, onStartedAdventure, onEndedAdventure, next);
-             }));
-    task.Add("Send", Weak(this, &PlayTask::Send));
-    task.Add("OnComplete", Weak(this, &PlayTask::OnComplete));
-    task.Play("MemorialPlayTask", std::move(onCompleted));
+    m_playAdventureTask.PlayThen(
+        m_data->StoryId(), std::move(onStartedAdventure), std::move(onEndedAdventure),
+        {Weak(this, &PlayTask::Send), Weak(this, &PlayTask::OnComplete)}, std::move(onCompleted));
 }
 
 void PlayTask::Send(Action<> next) {
