@@ -22,6 +22,8 @@ public:
 
     const Payload& Data() const { return m_data; }
     Payload& Data() { return m_data; }
+    /// Takes another payload in place, so that whoever holds this record sees it.
+    void Set(Payload data) { m_data = std::move(data); }
 
 protected:
     Payload m_data{};
@@ -51,6 +53,25 @@ template <class T, class F>
 u32 SumOf(const PtrList<T>& records, F value) {
     return Sum(records,
                [&](const Ptr<T>& record) -> u32 { return record ? std::invoke(value, *record) : 0; });
+}
+
+/// Totals over chosen material, cards and item stacks alike: an entry counts once for each time that it is
+/// listed, and none gives 0.
+template <class T>
+u32 GetTotalMixFabricPrice(const PtrList<T>& fabric) {
+    return SumOf(fabric, &T::MixFabricPrice);
+}
+template <class T>
+u32 GetTotalTrainingFabricPrice(const PtrList<T>& fabric) {
+    return SumOf(fabric, &T::TrainingFabricPrice);
+}
+template <class T>
+u32 GetTotalTrainingFabricRank(const PtrList<T>& fabric) {
+    return SumOf(fabric, &T::TrainingFabricRank);
+}
+template <class T>
+u32 GetTotalTalentMixFabricPrice(const PtrList<T>& fabric) {
+    return SumOf(fabric, &T::TalentMixFabricPrice);
 }
 
 /// How full a gauge is; 0 for a gauge without length.

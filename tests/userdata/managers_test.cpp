@@ -16,6 +16,8 @@
 #include "userdata/managers/mng_item_data.h"
 #include "userdata/managers/mng_lesson_data.h"
 #include "userdata/managers/mng_mission_data.h"
+#include "userdata/managers/mng_panel_data.h"
+#include "userdata/managers/mng_stage_data.h"
 #include "userdata/managers/mng_title_data.h"
 #include "userdata/managers/mng_tutorial_flag.h"
 #include "userdata/managers/mng_version_data.h"
@@ -151,6 +153,72 @@ TEST_F(Managers, StaminaRecoversAlikeInEveryTimeZone) {
     Push({{2002, R"({"stamina":120})"}, {2009, R"({"battle_point":9})"}});
     EXPECT_EQ(MngPlayerData::Stamina(), 120u);
     EXPECT_EQ(MngPlayerData::BattlePoint(), 5u);
+}
+
+TEST_F(Managers, TheStarAndRecordPushesReachTheCountsThatScreensHold) {
+    LogIn(PLAYER);
+    Push({{2016, R"({"player_data":{"l":1,"sd":{"v":1,"d":2,"s":3},"mbd":{"w":4,"r":5}}})"}});
+    const auto stars = MngPlayerData::StarData();
+    const auto battles = MngPlayerData::MultiBattleData();
+    EXPECT_EQ(stars->DanceStar(), 2u);
+
+    Push({{2004, R"({"star_data":{"v":7,"d":8,"s":9}})"},
+          {2005, R"({"multi_coop_data":{"w":6}})"},
+          {2006, R"({"multi_battle_data":{"w":10,"r":11,"p":12}})"}});
+    EXPECT_EQ(stars->GetAmount(PARAM_TYPE::STYLE), 9u);
+    EXPECT_EQ(battles->Rank(), 11u);
+    EXPECT_EQ(MngPlayerData::MultiCoopData()->Win(), 6u);
+    EXPECT_EQ(MngPlayerData::ToUserSummaryDataP().player_summary_data.multi_battle_data.point, 12u);
+    EXPECT_EQ(MngPlayerData::Data().star_data.vocal_star, 7u);
+
+    // A whole new record points the counts at its own again.
+    Push({{2016, R"({"player_data":{"l":1,"sd":{"v":20}}})"}});
+    EXPECT_EQ(stars->VocalStar(), 20u);
+    EXPECT_EQ(battles->Win(), 0u);
+
+    MngPlayerData::SetFavoriteCharaId(3);
+    MngPlayerData::SetSupportCardUniqId(2);
+    MngPlayerData::SetFavoriteCardUniqId(4);
+    EXPECT_EQ(MngPlayerData::FavoriteCharaId(), 3u);
+    EXPECT_EQ(MngPlayerData::SupportCardData()->UniqId(), 2u);
+    EXPECT_EQ(MngPlayerData::Data().favorite_card_uniqid, 4u);
+
+    PlayerState::Clear();
+    EXPECT_EQ(MngPlayerData::StarData()->VocalStar() + MngPlayerData::MultiBattleData()->Win(), 0u);
+    EXPECT_EQ(stars->VocalStar(), 20u);
+}
+
+TEST(StarData, SumsAreTakenFieldByField) {
+    const struct {
+        List<StarDataP> stars;
+        StarDataP sum;
+    } cases[] = {
+        {{}, {0, 0, 0}},
+        {{{1, 2, 3}}, {1, 2, 3}},
+        {{{1, 2, 3}, {10, 0, 5}, {0, 7, 0}}, {11, 9, 8}},
+    };
+    for (const auto& c : cases) {
+        const StarDataP sum = ToAggregatedStarDataP(c.stars);
+        EXPECT_EQ(std::tie(sum.vocal_star, sum.dance_star, sum.style_star),
+                  std::tie(c.sum.vocal_star, c.sum.dance_star, c.sum.style_star));
+        EXPECT_EQ(ToAggregatedStarData(c.stars)->DanceStar(), c.sum.dance_star);
+    }
+}
+
+TEST_F(Managers, StagesAreTakenInTheOrderOfTheIdsAndPanelsPerCard) {
+    LogIn(string(PLAYER) + R"(,"stal":[{"i":1},{"i":3}])");
+    const struct {
+        List<u32> ids;
+        List<u32> stages;
+    } cases[] = {{{3, 99, 1}, {3, 1}}, {{99}, {}}, {{1, 1}, {1, 1}}};
+    for (const auto& c : cases)
+        EXPECT_EQ(Select(ToListFromStageIdList(MngStageData::List(), c.ids), &StageData::StageId), c.stages);
+
+    Push({{17002, R"({"panel_data":{"cu":"1","pi":5}})"}});
+    const auto card = MngCardData::Find(1);
+    EXPECT_TRUE(MngPanelData::IsReleased(*card, 5));
+    EXPECT_FALSE(MngPanelData::IsReleased(*card, 6) || MngPanelData::IsReleased(*MngCardData::Find(2), 5));
+    EXPECT_EQ(MngPanelData::FindAllAtCardUniqId(*card).Count(), 1);
 }
 
 TEST_F(Managers, AMixSpendsItsMaterialOnlyWhenTheServerAgrees) {

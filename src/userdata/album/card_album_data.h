@@ -13,7 +13,6 @@ namespace kelm {
 class CardAlbumData : public Wrapper<CardAlbumDataP> {
 public:
     using Wrapper::Wrapper;
-    void Set(const CardAlbumDataP& data) { m_data = data; }
     u32 Id() const { return m_data.card_id; }
     u32 CardId() const { return m_data.card_id; }
     bool IsAwaked() const { return m_data.awake_flag == 1; }

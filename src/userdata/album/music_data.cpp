@@ -55,4 +55,8 @@ string GetStageNameOrDefault(const Ptr<StageData>& stage, const string& fallback
     return stage ? stage->StageName() : fallback;
 }
 
+PtrList<StageData> ToListFromStageIdList(const PtrList<StageData>& stages, const List<u32>& ids) {
+    return NotNull(ToListFromIdList(stages, ids));
+}
+
 } // namespace kelm

@@ -76,5 +76,7 @@ private:
 };
 
 string GetStageNameOrDefault(const Ptr<StageData>& stage, const string& fallback);
+/// The first stage with each id, in the order of the ids; ids without one are left out.
+PtrList<StageData> ToListFromStageIdList(const PtrList<StageData>& stages, const List<u32>& ids);
 
 } // namespace kelm

@@ -6,17 +6,15 @@
 namespace kelm {
 
 u32 GetMixNeedPrice(const PtrList<CardData>& fabricCards, const PtrList<ItemData>& fabricItems) {
-    return SumOf(fabricCards, &CardData::MixFabricPrice) + SumOf(fabricItems, &ItemData::MixFabricPrice);
+    return GetTotalMixFabricPrice(fabricCards) + GetTotalMixFabricPrice(fabricItems);
 }
 
 u32 GetTrainingNeedPrice(const PtrList<CardData>& fabricCards, const PtrList<ItemData>& fabricItems) {
-    return SumOf(fabricCards, &CardData::TrainingFabricPrice) +
-           SumOf(fabricItems, &ItemData::TrainingFabricPrice);
+    return GetTotalTrainingFabricPrice(fabricCards) + GetTotalTrainingFabricPrice(fabricItems);
 }
 
 u32 GetTalentMixNeedPrice(const PtrList<CardData>& fabricCards, const PtrList<ItemData>& fabricItems) {
-    return SumOf(fabricCards, &CardData::TalentMixFabricPrice) +
-           SumOf(fabricItems, &ItemData::TalentMixFabricPrice);
+    return GetTotalTalentMixFabricPrice(fabricCards) + GetTotalTalentMixFabricPrice(fabricItems);
 }
 
 u32 GetMixLevel(const CardData& base, const PtrList<CardData>& fabricCards,
@@ -29,8 +27,8 @@ u32 GetMixLevel(const CardData& base, const PtrList<CardData>& fabricCards,
 
 u32 GetTrainingChanceRank(const CardData& base, const PtrList<CardData>& fabricCards,
                           const PtrList<ItemData>& fabricItems) {
-    return std::min<u32>(base.ChanceRankMax(), base.ChanceRank() + fabricCards.size() +
-                                                   SumOf(fabricItems, &ItemData::TrainingFabricRank));
+    return std::min<u32>(base.ChanceRankMax(),
+                         base.ChanceRank() + fabricCards.size() + GetTotalTrainingFabricRank(fabricItems));
 }
 
 CardParamData::CardParamData(const CardParamDataP& data)

@@ -37,7 +37,6 @@ public:
 class MainDeckData final : public Wrapper<MainDeckDataP>, public IDeckData {
 public:
     explicit MainDeckData(MainDeckDataP data = {}) : Wrapper(std::move(data)) {}
-    void Set(MainDeckDataP data) { m_data = std::move(data); }
 
     const string& DeckName() const override { return m_data.deck_name; }
     void SetDeckName(string name) { m_data.deck_name = std::move(name); }

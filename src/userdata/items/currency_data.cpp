@@ -1,5 +1,7 @@
 #include "userdata/items/currency_data.h"
 
+#include <numeric>
+
 #include "master/player/const.h"
 
 namespace kelm {
@@ -18,6 +20,15 @@ bool StarData::IsLimit(PARAM_TYPE type) const {
 
 StarDataP operator+(const StarDataP& a, const StarDataP& b) {
     return {a.vocal_star + b.vocal_star, a.dance_star + b.dance_star, a.style_star + b.style_star};
+}
+
+StarDataP ToAggregatedStarDataP(const List<StarDataP>& stars) {
+    if (stars.empty()) return {};
+    return std::accumulate(std::next(stars.begin()), stars.end(), stars.front(), std::plus<>());
+}
+
+Ptr<StarData> ToAggregatedStarData(const List<StarDataP>& stars) {
+    return New<StarData>(ToAggregatedStarDataP(stars));
 }
 
 } // namespace kelm

@@ -44,5 +44,8 @@ public:
 };
 
 StarDataP operator+(const StarDataP& a, const StarDataP& b);
+/// The counts of all the records added up; none gives zeros.
+StarDataP ToAggregatedStarDataP(const List<StarDataP>& stars);
+Ptr<StarData> ToAggregatedStarData(const List<StarDataP>& stars);
 
 } // namespace kelm

@@ -89,6 +89,10 @@ Ptr<ItemData> FindAtItemEffectType(const PtrList<ItemData>& items, ITEM_EFFECT_T
     return ElementAtOrDefault(FindAllAtItemEffectType(items, type), 0);
 }
 
+void SetAmountIfNotNull(const Ptr<ItemData>& item, u32 amount) {
+    if (item) item->SetAmount(amount);
+}
+
 u32 GetTotalMixFabricExp(const PtrList<ItemData>& items, PARAM_TYPE cardParamType) {
     return SumOf(items, [=](const ItemData& item) { return item.GetMixFabricExp(cardParamType); });
 }

@@ -108,6 +108,8 @@ PtrList<ItemMst> ToMstList(const PtrList<ItemData>& items);
 PtrList<ItemData> FindAllAtItemType(const PtrList<ItemData>& items, ITEM_TYPE type);
 PtrList<ItemData> FindAllAtItemEffectType(const PtrList<ItemData>& items, ITEM_EFFECT_TYPE type);
 Ptr<ItemData> FindAtItemEffectType(const PtrList<ItemData>& items, ITEM_EFFECT_TYPE type);
+/// Does nothing without a stack.
+void SetAmountIfNotNull(const Ptr<ItemData>& item, u32 amount);
 /// A stack counts once for each time that it is listed.
 u32 GetTotalMixFabricExp(const PtrList<ItemData>& items, PARAM_TYPE cardParamType);
 PtrList<ItemData> OrderByAtType(PtrList<ItemData> items, ItemSortType type);

@@ -28,13 +28,20 @@ void Clear() {
     g_list.clear();
 }
 
+void OnRecvAlbumCardInsertR(const kelm::List<CardAlbumDataP>& cards) {
+    AddRange(g_list, ToWithMst<CardAlbumData>(cards));
+}
+
+void OnRecvAlbumCardUpdateR(const kelm::List<CardAlbumDataP>& cards) {
+    UpdateEach(cards, FindHeld);
+}
+
 void RegisterNotify() {
     OnLoadData([](const LoadDataP& data) { g_list = ToWithMst<CardAlbumData>(data.card_album_list); });
-    KELM_ON_BOTH_LINKS(recv_album_card_insert_r, [](const auto& push) {
-        AddRange(g_list, ToWithMst<CardAlbumData>(push.card_album_list));
-    });
+    KELM_ON_BOTH_LINKS(recv_album_card_insert_r,
+                       [](const auto& push) { OnRecvAlbumCardInsertR(push.card_album_list); });
     KELM_ON_BOTH_LINKS(recv_album_card_update_r,
-                       [](const auto& push) { UpdateEach(push.card_album_list, FindHeld); });
+                       [](const auto& push) { OnRecvAlbumCardUpdateR(push.card_album_list); });
 }
 
 } // namespace MngCardAlbumData
@@ -47,15 +54,18 @@ const PtrList<CardMemorialData>& List() {
     return g_list;
 }
 
+void OnRecvMemorialCardInsertR(const kelm::List<CardMemorialDataP>& cards) {
+    AddRange(g_list, ToWithMst<CardMemorialData>(cards));
+}
+
 void Clear() {
     g_list.clear();
 }
 
 void RegisterNotify() {
     OnLoadData([](const LoadDataP& data) { g_list = ToWithMst<CardMemorialData>(data.card_memorial_list); });
-    KELM_ON_BOTH_LINKS(recv_album_card_memorial_insert_r, [](const auto& push) {
-        AddRange(g_list, ToWithMst<CardMemorialData>(push.card_memorial_list));
-    });
+    KELM_ON_BOTH_LINKS(recv_album_card_memorial_insert_r,
+                       [](const auto& push) { OnRecvMemorialCardInsertR(push.card_memorial_list); });
 }
 
 } // namespace MngCardMemorialData
@@ -72,6 +82,10 @@ const PtrList<MusicData>& List() {
     return g_list;
 }
 
+void OnRecvFreeLiveMusicUpdate(const kelm::List<MusicDataP>& songs) {
+    UpdateEach(songs, FindHeld);
+}
+
 void Clear() {
     g_list.clear();
 }
@@ -81,7 +95,7 @@ void RegisterNotify() {
     Protocol::recv_free_live_music_insert_r +=
         [](const auto& push) { AddRange(g_list, ToWithMst<MusicData>(push.music_list)); };
     Protocol::recv_free_live_music_update_r +=
-        [](const auto& push) { UpdateEach(push.music_list, FindHeld); };
+        [](const auto& push) { OnRecvFreeLiveMusicUpdate(push.music_list); };
 }
 
 } // namespace MngMusicData
@@ -110,7 +124,7 @@ namespace MngStoryData {
 
 static PtrList<StoryData> g_list;
 
-static void Append(const kelm::List<StoryDataP>& stories) {
+void OnRecvAlbumStoryInsert(const kelm::List<StoryDataP>& stories) {
     AddRange(g_list, ToWithMst<StoryData>(stories));
     PlayerEvents::OnAlbumDataChanged();
 }
@@ -126,9 +140,10 @@ void Clear() {
 void RegisterNotify() {
     OnLoadData([](const LoadDataP& data) {
         Clear();
-        Append(data.story_list);
+        OnRecvAlbumStoryInsert(data.story_list);
     });
-    KELM_ON_BOTH_LINKS(recv_album_story_insert_r, [](const auto& push) { Append(push.story_list); });
+    KELM_ON_BOTH_LINKS(recv_album_story_insert_r,
+                       [](const auto& push) { OnRecvAlbumStoryInsert(push.story_list); });
 }
 
 } // namespace MngStoryData

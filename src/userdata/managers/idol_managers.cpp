@@ -23,15 +23,22 @@ const PtrList<CharaData>& List() {
     return g_list;
 }
 
+void OnRecvCharaInsertR(const kelm::List<CharaDataP>& charas) {
+    AddRange(g_list, ToWithMst<CharaData>(charas));
+}
+
+void OnRecvCharaUpdateR(const kelm::List<CharaDataP>& charas) {
+    UpdateEach(charas, FindHeld);
+}
+
 void Clear() {
     g_list.clear();
 }
 
 void RegisterNotify() {
     OnLoadData([](const LoadDataP& data) { g_list = ToWithMst<CharaData>(data.chara_list); });
-    KELM_ON_BOTH_LINKS(recv_chara_insert_r,
-                       [](const auto& push) { AddRange(g_list, ToWithMst<CharaData>(push.chara_list)); });
-    KELM_ON_BOTH_LINKS(recv_chara_update_r, [](const auto& push) { UpdateEach(push.chara_list, FindHeld); });
+    KELM_ON_BOTH_LINKS(recv_chara_insert_r, [](const auto& push) { OnRecvCharaInsertR(push.chara_list); });
+    KELM_ON_BOTH_LINKS(recv_chara_update_r, [](const auto& push) { OnRecvCharaUpdateR(push.chara_list); });
 }
 
 } // namespace MngCharaData
@@ -45,11 +52,15 @@ static Ptr<CostumeData> FindHeld(const CostumeDataP& data) {
     return FindAtCharaIdAndId(g_list, data.chara_id, data.costume_id);
 }
 
-static void OnInsert(const RecvCostumeInsertR& push) {
-    const auto added = ToWithMst<CostumeData>(
-        FindAll(push.costume_list, [](const CostumeDataP& data) { return !FindHeld(data); }));
+void OnRecvCostumeInsertR(const kelm::List<CostumeDataP>& costumes) {
+    const auto added =
+        ToWithMst<CostumeData>(FindAll(costumes, [](const CostumeDataP& data) { return !FindHeld(data); }));
     AddRange(g_list, added);
     AddRange(g_newList, added);
+}
+
+void OnRecvCostumeUpdateR(const kelm::List<CostumeDataP>& costumes) {
+    UpdateEach(costumes, FindHeld);
 }
 
 const PtrList<CostumeData>& List() {
@@ -71,9 +82,10 @@ void Clear() {
 
 void RegisterNotify() {
     OnLoadData([](const LoadDataP& data) { g_list = ToWithMst<CostumeData>(data.costume_list); });
-    KELM_ON_BOTH_LINKS(recv_costume_insert_r, OnInsert);
+    KELM_ON_BOTH_LINKS(recv_costume_insert_r,
+                       [](const auto& push) { OnRecvCostumeInsertR(push.costume_list); });
     KELM_ON_BOTH_LINKS(recv_costume_update_r,
-                       [](const auto& push) { UpdateEach(push.costume_list, FindHeld); });
+                       [](const auto& push) { OnRecvCostumeUpdateR(push.costume_list); });
 }
 
 } // namespace MngCostumeData
@@ -90,6 +102,14 @@ const PtrList<AbilityData>& List() {
     return g_list;
 }
 
+void OnRecvAbilityInsertR(const kelm::List<AbilityDataP>& abilities) {
+    InsertOrUpdateEach(g_list, abilities, FindHeld);
+}
+
+void OnRecvAbilityUpdateR(const kelm::List<AbilityDataP>& abilities) {
+    UpdateEach(abilities, FindHeld);
+}
+
 void Clear() {
     g_list.clear();
 }
@@ -97,8 +117,8 @@ void Clear() {
 void RegisterNotify() {
     OnLoadData([](const LoadDataP& data) { g_list = ToWithMst<AbilityData>(data.ability_list); });
     KELM_ON_BOTH_LINKS(recv_ability_insert_r,
-                       [](const auto& push) { InsertOrUpdateEach(g_list, push.ability_list, FindHeld); });
-    Protocol::recv_ability_update_r += [](const auto& push) { UpdateEach(push.ability_list, FindHeld); };
+                       [](const auto& push) { OnRecvAbilityInsertR(push.ability_list); });
+    Protocol::recv_ability_update_r += [](const auto& push) { OnRecvAbilityUpdateR(push.ability_list); };
 }
 
 } // namespace MngAbilityData

@@ -33,7 +33,7 @@ namespace MngCurrencyData {
 
 static PtrList<CurrencyData> g_list;
 
-static void OnChange() {
+void OnChange() {
     PlayerEvents::OnSimpleStatusChanged();
     PlayerEvents::OnCurrencyDataChanged();
 }
@@ -74,8 +74,12 @@ namespace MngItemData {
 
 static PtrList<ItemData> g_list;
 
-static void OnUpdateAmount(const RecvItemUpdateAmountR& push) {
-    for (const ItemUpdateDataP& update : push.item_list)
+void OnRecvItemInsertR(const kelm::List<ItemDataP>& items) {
+    AddRange(g_list, ToWithMst<ItemData>(items));
+}
+
+void OnRecvItemUpdateR(const kelm::List<ItemUpdateDataP>& updates) {
+    for (const ItemUpdateDataP& update : updates)
         if (const auto stack = FindAtUniqId(g_list, update.item_uniqid)) stack->SetAmount(update.amount);
 }
 
@@ -106,9 +110,9 @@ void Clear() {
 
 void RegisterNotify() {
     OnLoadData([](const LoadDataP& data) { g_list = ToWithMst<ItemData>(data.item_list); });
-    KELM_ON_BOTH_LINKS(recv_item_insert_r,
-                       [](const auto& push) { AddRange(g_list, ToWithMst<ItemData>(push.item_list)); });
-    KELM_ON_BOTH_LINKS(recv_item_update_amount_r, OnUpdateAmount);
+    KELM_ON_BOTH_LINKS(recv_item_insert_r, [](const auto& push) { OnRecvItemInsertR(push.item_list); });
+    KELM_ON_BOTH_LINKS(recv_item_update_amount_r,
+                       [](const auto& push) { OnRecvItemUpdateR(push.item_list); });
     Protocol::recv_item_remove_r += OnRemove;
 }
 

@@ -10,6 +10,8 @@ const PtrList<CampusAreaData>& List();
 /// The open areas where idols wait to be watched: the footer's badge.
 int NoticeCount();
 void UpdateNoticeCount();
+/// The held area of the record takes it; an unknown area is ignored.
+void OnRecvUpdateCampusArea(const CampusAreaDataP& data);
 
 void SendCampusEventCheck(Action<> onCompleted);
 void SendCampusEventEnd(const Ptr<CampusAreaData>& area, Action<> onCompleted);

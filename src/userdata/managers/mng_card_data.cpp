@@ -22,7 +22,7 @@ PtrList<CardData> g_list;
 template <class Payload>
 void Update(const kelm::List<Payload>& cards) {
     UpdateEach(cards, [](const Payload& card) { return Find(card.card_uniqid); });
-    PlayerEvents::OnCardDataChanged();
+    OnChanged();
 }
 
 void Remove(const PtrList<CardData>& cards) {
@@ -31,7 +31,7 @@ void Remove(const PtrList<CardData>& cards) {
         if (index >= 0) TakeAt(g_list, index)->Remove();
         card->Remove();
     }
-    PlayerEvents::OnCardDataChanged();
+    OnChanged();
 }
 
 /// The result of a growth request, begun with a snapshot of the card as it is now.
@@ -120,7 +120,7 @@ void SendSellCardAll(Action<> onCompleted) {
 void SendUpdateCardNew(const PtrList<CardData>& cards, Action<> onCompleted) {
     const auto onSuccess = [=] {
         for (const Ptr<CardData>& card : cards) card->SetIsNew(false);
-        PlayerEvents::OnCardDataChanged();
+        OnChanged();
         onCompleted();
     };
     Protocol::send_update_card_new(SelectUniqId(cards), onSuccess, ServerErrors::OnCardError);
@@ -138,6 +138,19 @@ void OnUpdateCardData(const CardDataP& data) {
     Update<CardDataP>({data});
 }
 
+void OnRecvCardInsertR(const kelm::List<CardDataP>& cards) {
+    AddRange(g_list, ToWithMst<CardData>(cards));
+    OnChanged();
+}
+
+void OnRecvCardUpdateParamR(const kelm::List<CardParamDataP>& cards) {
+    Update(cards);
+}
+
+void OnChanged() {
+    PlayerEvents::OnCardDataChanged();
+}
+
 void Clear() {
     g_list.clear();
 }
@@ -145,14 +158,12 @@ void Clear() {
 void RegisterNotify() {
     OnLoadData([](const LoadDataP& data) {
         g_list = ToWithMst<CardData>(data.card_list);
-        PlayerEvents::OnCardDataChanged();
+        OnChanged();
     });
-    KELM_ON_BOTH_LINKS(recv_card_insert_r, [](const auto& push) {
-        AddRange(g_list, ToWithMst<CardData>(push.card_list));
-        PlayerEvents::OnCardDataChanged();
-    });
+    KELM_ON_BOTH_LINKS(recv_card_insert_r, [](const auto& push) { OnRecvCardInsertR(push.card_list); });
     Protocol::recv_card_update_r += [](const auto& push) { Update(push.card_list); };
-    KELM_ON_BOTH_LINKS(recv_card_update_param_r, [](const auto& push) { Update(push.card_list); });
+    KELM_ON_BOTH_LINKS(recv_card_update_param_r,
+                       [](const auto& push) { OnRecvCardUpdateParamR(push.card_list); });
 
     const auto updateOne = [](const auto& item) { OnUpdateCardData(item.card_data); };
     Protocol::recv_mix_card_info_r += updateOne;

@@ -41,6 +41,11 @@ void SendUpdateCardLock(const Ptr<CardData>& card, bool isLock, Action<> onCompl
 
 /// The owned card with the same unique id takes the record.
 void OnUpdateCardData(const CardDataP& data);
+/// New cards are appended; growth of a card that is not held is ignored.
+void OnRecvCardInsertR(const kelm::List<CardDataP>& cards);
+void OnRecvCardUpdateParamR(const kelm::List<CardParamDataP>& cards);
+/// Refreshes the footer's mark of new idols.
+void OnChanged();
 
 void Clear();
 void RegisterNotify();

@@ -7,6 +7,9 @@ namespace kelm::MngCardMemorialData {
 /// The unlocked card stories.
 const PtrList<CardMemorialData>& List();
 
+/// Appends the new memorial cards.
+void OnRecvMemorialCardInsertR(const kelm::List<CardMemorialDataP>& cards);
+
 void Clear();
 void RegisterNotify();
 

@@ -11,6 +11,11 @@ const PtrList<CostumeData>& List();
 void OpenNewCostumeUI(Action<> onCompleted);
 void ClearNewList();
 
+/// What the pushes do: a costume that is not held yet is appended and waits to be announced; an update of
+/// one that is not held is ignored.
+void OnRecvCostumeInsertR(const kelm::List<CostumeDataP>& costumes);
+void OnRecvCostumeUpdateR(const kelm::List<CostumeDataP>& costumes);
+
 void Clear();
 void RegisterNotify();
 

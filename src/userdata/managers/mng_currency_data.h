@@ -25,6 +25,8 @@ inline bool HasAmount(CONSUME_TYPE type, u32 amount) {
 }
 /// Does nothing for a currency that is not in the list.
 void UpdateData(CURRENCY_TYPE type, u32 amount);
+/// Redraws the balances on the status bar and the footer.
+void OnChange();
 
 void Clear();
 void RegisterNotify();

@@ -17,6 +17,11 @@ inline int HaveVrTicketCount() {
     return static_cast<int>(GetAmount(ItemData::VrTicketId()));
 }
 
+/// What the insert and amount pushes do: new stacks are appended as they come; an update of a stack that is
+/// not held is ignored, and one to 0 leaves the stack in the list.
+void OnRecvItemInsertR(const kelm::List<ItemDataP>& items);
+void OnRecvItemUpdateR(const kelm::List<ItemUpdateDataP>& updates);
+
 void Clear();
 void RegisterNotify();
 

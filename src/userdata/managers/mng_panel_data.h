@@ -1,13 +1,32 @@
 #pragma once
 
+#include <concepts>
+
 #include "base/action.h"
 #include "userdata/cards/card_growth.h"
 
 /// The sphere panels that have been released.
 namespace kelm::MngPanelData {
 
+/// A new list each time.
 PtrList<PanelData> FindAllAtCardUniqId(u64 cardUniqId);
 bool IsReleased(u64 cardUniqId, u32 panelId);
+
+/// The same for anything with a unique id, such as a card.
+template <class Card>
+requires requires(const Card& card) {
+    { card.UniqId() } -> std::convertible_to<u64>;
+}
+PtrList<PanelData> FindAllAtCardUniqId(const Card& card) {
+    return FindAllAtCardUniqId(card.UniqId());
+}
+template <class Card>
+requires requires(const Card& card) {
+    { card.UniqId() } -> std::convertible_to<u64>;
+}
+bool IsReleased(const Card& card, u32 panelId) {
+    return IsReleased(card.UniqId(), panelId);
+}
 inline bool IsNotReleased(u64 cardUniqId, u32 panelId) {
     return !IsReleased(cardUniqId, panelId);
 }

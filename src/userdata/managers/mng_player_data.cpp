@@ -18,11 +18,20 @@ namespace kelm::MngPlayerData {
 namespace {
 
 PlayerDataP g_data;
+Ptr<kelm::StarData> g_starData = New<kelm::StarData>();
+Ptr<kelm::MultiCoopData> g_multiCoopData = New<kelm::MultiCoopData>();
+Ptr<kelm::MultiBattleData> g_multiBattleData = New<kelm::MultiBattleData>();
 bool g_canSnsPost = false;
 u32 g_freeLiveBattlePoint = 0;
+// Above every level, so that the first read looks the level up.
+u32 g_prevLevel = 99999;
+u32 g_maxStamina = 99999;
 
 void SetData(const PlayerDataP& data) {
     g_data = data;
+    g_starData->Set(data.star_data);
+    g_multiCoopData->Set(data.multi_coop_data);
+    g_multiBattleData->Set(data.multi_battle_data);
     PlayerEvents::OnPlayerStatusChanged();
 }
 
@@ -86,13 +95,24 @@ u32 CalcNowStaminaOrBattlePoint(u32 value, u32 recoveryTime, u32 recoveryInterva
     return value + std::min((now - recoveryTime) / recoveryInterval, max - value);
 }
 
-u32 Stamina() {
+u32 CalcNowStamina() {
     return CalcNowStaminaOrBattlePoint(g_data.stamina, g_data.stamina_recovery_time,
                                        GetValue(CONST_ID::STAMINA_RECOVERY_TIME), StaminaMax());
 }
 
-u32 StaminaMax() {
-    return PlayerLevelTable::GetMaxStamina(Level());
+u32 CalcNowBattlePoint() {
+    const u32 interval = GetValue(CONST_ID::BATTLE_POINT_RECOVERY_TIME);
+    const u32 max = BattlePointMax();
+    return std::min(max, CalcNowStaminaOrBattlePoint(g_data.battle_point, g_data.battle_point_recovery_time,
+                                                     interval, max));
+}
+
+u32 CalcMaxStamina() {
+    if (g_prevLevel != Level()) {
+        g_maxStamina = PlayerLevelTable::GetMaxStamina(Level());
+        g_prevLevel = Level();
+    }
+    return g_maxStamina;
 }
 
 bool IsStaminaLimit() {
@@ -111,13 +131,6 @@ i64 StaminaAllRecvTimeUT() {
     return SecondsUntilRegained(StaminaMax() - g_data.stamina);
 }
 
-u32 BattlePoint() {
-    const u32 interval = GetValue(CONST_ID::BATTLE_POINT_RECOVERY_TIME);
-    const u32 max = BattlePointMax();
-    return std::min(max, CalcNowStaminaOrBattlePoint(g_data.battle_point, g_data.battle_point_recovery_time,
-                                                     interval, max));
-}
-
 u32 BattlePointMax() {
     return GetValue(CONST_ID::MAX_BATTLE_POINT);
 }
@@ -128,6 +141,18 @@ u32 FreeLiveBattlePoint() {
 
 bool CanSnsPost() {
     return g_canSnsPost;
+}
+
+const Ptr<kelm::StarData>& StarData() {
+    return g_starData;
+}
+
+const Ptr<kelm::MultiCoopData>& MultiCoopData() {
+    return g_multiCoopData;
+}
+
+const Ptr<kelm::MultiBattleData>& MultiBattleData() {
+    return g_multiBattleData;
 }
 
 Ptr<kelm::TitleMst> TitleMst() {
@@ -155,9 +180,21 @@ Ptr<CardData> SupportCardData() {
 UserSummaryDataP ToUserSummaryDataP() {
     const Ptr<CardData> center = MngDeckData::CenterCardData();
     return {{UserId(), PlayerId(), Name(), Level(), TitleId(), FavoriteCharaId(), FreeComment(),
-             g_data.multi_coop_data, g_data.multi_battle_data, TotalFan(),
+             g_multiCoopData->Data(), g_multiBattleData->Data(), TotalFan(),
              MngDeckData::MainDeckData()->TotalParam()},
             center ? center->Data() : CardDataP()};
+}
+
+void SetFavoriteCharaId(u32 charaId) {
+    g_data.favorite_chara_id = charaId;
+}
+
+void SetSupportCardUniqId(u64 uniqId) {
+    g_data.support_card_uniqid = uniqId;
+}
+
+void SetFavoriteCardUniqId(u64 uniqId) {
+    g_data.favorite_card_uniqid = uniqId;
 }
 
 void SendPlayerSnsPostStaminaRecovery(Action<> onSuccess) {
@@ -188,6 +225,10 @@ void SendPlayerUpdateFavoriteChara(u32 charaId, Action<> onSuccess) {
         charaId, StoreThen(&PlayerDataP::favorite_chara_id, charaId, onSuccess), ServerErrors::OnPlayerError);
 }
 
+void SendPlayerUpdateFavoriteChara(const CharaMst& chara, Action<> onSuccess) {
+    SendPlayerUpdateFavoriteChara(chara.CharaId, std::move(onSuccess));
+}
+
 void SendPlayerUpdateSupportCard(const Ptr<CardData>& card, Action<> onSuccess) {
     Protocol::send_player_update_support_card(
         card->UniqId(), StoreThen(&PlayerDataP::support_card_uniqid, card->UniqId(), onSuccess));
@@ -200,6 +241,9 @@ void SendPlayerUpdateFavoriteCard(const Ptr<CardData>& card, Action<> onSuccess)
 
 void Clear() {
     g_data = {};
+    g_starData = New<kelm::StarData>();
+    g_multiCoopData = New<kelm::MultiCoopData>();
+    g_multiBattleData = New<kelm::MultiBattleData>();
     g_canSnsPost = false;
     g_freeLiveBattlePoint = 0;
 }
@@ -227,9 +271,19 @@ void RegisterNotify() {
     KELM_ON_BOTH_LINKS(recv_player_update_stamina_recovery_time_r, TAKE(stamina_recovery_time));
     KELM_ON_BOTH_LINKS(recv_player_update_battle_point_r, TAKE(battle_point, OnBattlePointChanged));
     KELM_ON_BOTH_LINKS(recv_player_update_battle_point_recovery_time_r, TAKE(battle_point_recovery_time));
-    KELM_ON_BOTH_LINKS(recv_player_update_star_r, TAKE(star_data));
-    KELM_ON_BOTH_LINKS(recv_player_update_multi_coop_info_r, TAKE(multi_coop_data));
-    KELM_ON_BOTH_LINKS(recv_player_update_multi_battle_info_r, TAKE(multi_battle_data));
+    // The record keeps its copy current too, so that nobody reads old counts from it.
+    KELM_ON_BOTH_LINKS(recv_player_update_star_r, [](const auto& push) {
+        g_data.star_data = push.star_data;
+        g_starData->Set(push.star_data);
+    });
+    KELM_ON_BOTH_LINKS(recv_player_update_multi_coop_info_r, [](const auto& push) {
+        g_data.multi_coop_data = push.multi_coop_data;
+        g_multiCoopData->Set(push.multi_coop_data);
+    });
+    KELM_ON_BOTH_LINKS(recv_player_update_multi_battle_info_r, [](const auto& push) {
+        g_data.multi_battle_data = push.multi_battle_data;
+        g_multiBattleData->Set(push.multi_battle_data);
+    });
     KELM_ON_BOTH_LINKS(recv_player_update_total_fan_r, TAKE(total_fan));
     Protocol::recv_player_update_max_card_r += TAKE(max_card);
     Protocol::recv_player_update_premium_box_expire_time_r += TAKE(premium_box_expire_time);

@@ -2,8 +2,10 @@
 
 #include "base/action.h"
 #include "core/date_time.h"
+#include "master/charas/chara.h"
 #include "master/items/billing.h"
 #include "userdata/items/currency_data.h"
+#include "userdata/player/multi_data.h"
 #include "userdata/player/user_summary_data.h"
 
 /// The producer: profile, level, stamina and records. Derived values are worked out on each read.
@@ -52,9 +54,18 @@ inline bool IsLockExpedition() {
 /// `value` at the Unix time `recoveryTime`, plus one for each `recoveryInterval` seconds since, up to `max`.
 /// A time or interval of 0 means no recovery, and a value above `max` stays.
 u32 CalcNowStaminaOrBattlePoint(u32 value, u32 recoveryTime, u32 recoveryInterval, u32 max);
-u32 Stamina();
+u32 CalcNowStamina();
+/// Above the maximum the stored value reads as the maximum.
+u32 CalcNowBattlePoint();
+/// Looked up once per level, since the status bar reads it several times a frame.
+u32 CalcMaxStamina();
+inline u32 Stamina() {
+    return CalcNowStamina();
+}
 /// Where recovery stops. Items can take stamina further, up to the limit.
-u32 StaminaMax();
+inline u32 StaminaMax() {
+    return CalcMaxStamina();
+}
 inline bool IsStaminaMax() {
     return Stamina() >= StaminaMax();
 }
@@ -70,7 +81,9 @@ float StaminaAmount();
 DateTime StaminaRecvTime();
 /// Seconds until stamina is full.
 i64 StaminaAllRecvTimeUT();
-u32 BattlePoint();
+inline u32 BattlePoint() {
+    return CalcNowBattlePoint();
+}
 u32 BattlePointMax();
 inline bool IsBattlePointMax() {
     return BattlePoint() >= BattlePointMax();
@@ -85,16 +98,10 @@ inline bool CannotSnsPost() {
     return !CanSnsPost();
 }
 
-/// Copies of the current values.
-inline Ptr<kelm::StarData> StarData() {
-    return New<kelm::StarData>(Data().star_data);
-}
-inline Ptr<kelm::MultiCoopData> MultiCoopData() {
-    return New<kelm::MultiCoopData>(Data().multi_coop_data);
-}
-inline Ptr<kelm::MultiBattleData> MultiBattleData() {
-    return New<kelm::MultiBattleData>(Data().multi_battle_data);
-}
+/// The current counts. Pushes change them in place, so a screen may hold them.
+const Ptr<kelm::StarData>& StarData();
+const Ptr<kelm::MultiCoopData>& MultiCoopData();
+const Ptr<kelm::MultiBattleData>& MultiBattleData();
 
 inline u32 TitleId() {
     return Data().title_id;
@@ -120,12 +127,18 @@ Ptr<CardData> SupportCardData();
 /// The player as others would see her, with the centre card of the main deck.
 UserSummaryDataP ToUserSummaryDataP();
 
+/// Each writes one field of the record and nothing else, as the tutorial does for the first favourite.
+void SetFavoriteCharaId(u32 charaId);
+void SetSupportCardUniqId(u64 uniqId);
+void SetFavoriteCardUniqId(u64 uniqId);
+
 /// Each changes the record once the server has agreed. A refusal opens an error dialog and never calls back.
 void SendPlayerSnsPostStaminaRecovery(Action<> onSuccess);
 void SendPlayerUpdateName(const string& name, Action<> onSuccess);
 void SendPlayerUpdateFreeComment(const string& freeComment, Action<> onSuccess);
 void SendPlayerUpdateTitle(u32 titleId, Action<> onSuccess);
 void SendPlayerUpdateFavoriteChara(u32 charaId, Action<> onSuccess);
+void SendPlayerUpdateFavoriteChara(const CharaMst& chara, Action<> onSuccess);
 void SendPlayerUpdateSupportCard(const Ptr<CardData>& card, Action<> onSuccess);
 void SendPlayerUpdateFavoriteCard(const Ptr<CardData>& card, Action<> onSuccess);
 

@@ -12,6 +12,9 @@ inline PtrList<StoryData> MainStoryList() {
     return WhereAtStoryType(List(), STORY_TYPE::MAIN);
 }
 
+/// Appends the stories, then refreshes the album marks.
+void OnRecvAlbumStoryInsert(const kelm::List<StoryDataP>& stories);
+
 void Clear();
 void RegisterNotify();
 

@@ -158,11 +158,11 @@ static void Replace(const kelm::List<CampusAreaDataP>& areas) {
     UpdateNoticeCount();
 }
 
-static void OnUpdate(const RecvUpdateCampusAreaR& push) {
-    const auto area = Find(
-        g_list, [&](const auto& held) { return held->CampusAreaId() == push.campus_area.campus_area_id; });
+void OnRecvUpdateCampusArea(const CampusAreaDataP& data) {
+    const auto area =
+        Find(g_list, [&](const auto& held) { return held->CampusAreaId() == data.campus_area_id; });
     if (!area) return;
-    area->Set(push.campus_area);
+    area->Set(data);
     UpdateNoticeCount();
 }
 
@@ -216,7 +216,7 @@ void Clear() {
 
 void RegisterNotify() {
     Protocol::recv_campus_event_list_r += [](const auto& item) { Replace(item.campus_area_data_list); };
-    Protocol::recv_update_campus_area_r += OnUpdate;
+    Protocol::recv_update_campus_area_r += [](const auto& push) { OnRecvUpdateCampusArea(push.campus_area); };
 }
 
 } // namespace MngCampusEventData

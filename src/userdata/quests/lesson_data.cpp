@@ -102,9 +102,8 @@ PtrList<QuestContinueBuffMst> LessonData::BuffMstList() const {
 }
 
 Ptr<StarData> LessonData::AddStarData() const {
-    StarDataP sum;
-    for (const Ptr<LessonMemberData>& member : m_memberList) sum = sum + member->Data().star_data;
-    return New<kelm::StarData>(sum);
+    return ToAggregatedStarData(
+        Select(m_memberList, [](const Ptr<LessonMemberData>& member) { return member->Data().star_data; }));
 }
 
 PtrList<CardData> LessonData::RewardCardList() const {
