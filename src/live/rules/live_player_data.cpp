@@ -38,11 +38,10 @@ LivePlayerData::LivePlayerData(Ptr<kelm::UnitInfo> unit, u64 userId, string user
 void LivePlayerData::Init(Ptr<kelm::VoltageData> voltage, Ptr<MusicMst> music, Ptr<LiveSettingMst> setting,
                           bool isFixedMusic, u32 aiSettingId) {
     m_voltage = std::move(voltage);
-    m_autoSystem = New<LiveAutoSystem>(AiSettingTable::FindOrFirst(&AiSettingMst::AiSettingId, aiSettingId),
-                                       m_deck, m_voltage);
-    m_autoSystem->DoLiveAppeal += Weak(this, [this](DeckCardType slot) { AutoUseAppeal(slot); });
-    m_autoSystem->DoSpAppeal += Weak(this, [this] { AutoUseSpAppeal(); });
-    m_autoSystem->DoSelectedTarget += Weak(this, [this](PARAM_TYPE type) { SetTargetTypeIfNotEquals(type); });
+    m_autoSystem = New<LiveAutoSystem>(aiSettingId, *this, m_voltage);
+    m_autoSystem->DoLiveAppeal(Weak(this, [this](DeckCardType slot) { AutoUseAppeal(slot); }));
+    m_autoSystem->DoSpAppeal(Weak(this, [this] { AutoUseSpAppeal(); }));
+    m_autoSystem->DoSelectedTarget(Weak(this, [this](PARAM_TYPE type) { SetTargetTypeIfNotEquals(type); }));
 
     m_calculator.Modifiers.Music = std::move(music);
     m_calculator.Modifiers.Setting = std::move(setting);
@@ -70,11 +69,7 @@ void LivePlayerData::Dispose() {
     IsCritical = nullptr;
     m_damage->Dispose();
     m_score->Dispose();
-    if (m_autoSystem) {
-        m_autoSystem->DoLiveAppeal.Clear();
-        m_autoSystem->DoSpAppeal.Clear();
-        m_autoSystem->DoSelectedTarget.Clear();
-    }
+    if (m_autoSystem) m_autoSystem->Dispose();
     m_normalAppealTimer.Dispose();
     m_appealCount.Dispose();
     m_spAppealCount.Dispose();
@@ -114,7 +109,7 @@ void LivePlayerData::Update(float musicTime, float deltaTime) {
     m_normalAppealTimer.SetTimeScale(m_calculator.GetAttackSpeed(m_targetType));
     m_apValueAdder.Update(deltaTime);
     m_normalAppealTimer.Update(deltaTime);
-    m_autoSystem->Update(deltaTime, Ap(), IsActiveSpAppeal());
+    m_autoSystem->Update(musicTime, deltaTime);
     UpdatePowers(deltaTime);
 }
 

@@ -95,11 +95,9 @@ public:
     void ChangeEnableAutoPlay() { SetEnableAutoPlay(!m_isAutoPlay); }
     /// For forcing one half of the automatic player on.
     LiveAutoSystem& AutoSystem() { return *m_autoSystem; }
-    void SetIsForceEnableAutoAppealSystem(bool force) {
-        m_autoSystem->SetIsForceEnableAutoAppealSystem(force);
-    }
+    void SetIsForceEnableAutoAppealSystem(bool force) { m_autoSystem->IsForceEnableAutoAppealSystem(force); }
     void SetIsForceEnableAutoSelectTargetSystem(bool force) {
-        m_autoSystem->SetIsForceEnableAutoSelectTargetSystem(force);
+        m_autoSystem->IsForceEnableAutoSelectTargetSystem(force);
     }
     /// Drops every listener, wish and hook, and those of the records, timer and counters.
     void Dispose();

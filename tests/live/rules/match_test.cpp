@@ -193,6 +193,48 @@ TEST_F(AutoPlayerTest, KeepsItsChoiceWhenATapPutsADearerCardInItsSlot) {
     EXPECT_EQ(side.LiveAppealCount(), 2);
 }
 
+TEST_F(AutoPlayerTest, AForcedHalfKeepsPlayingWhenAutoPlayIsOffAndTheUiHearsAfterTheSide) {
+    AiSettingTable::LoadFromCsv("0,PROMPT,LOW_MOST_AP,RIGHT_MOST,TIMER,1,ORDER,0,0,0\n");
+    const auto match = Match(Unit({1, 2, 3, 4}), Unit({1}));
+    LivePlayerData& side = *match->Mine();
+    side.AddApGaugeValue(9);
+    side.SetIsForceEnableAutoSelectTargetSystem(true);
+    side.SetEnableAutoPlay(false);
+    string heard;
+    side.AutoSystem().SelectTargetSystem().DoSelectAbilityForUI += [&](PARAM_TYPE) { heard += "ui "; };
+    side.OnChangedForTargetType += [&] { heard += "side "; };
+    side.AutoUseAppeal = [&](DeckCardType) { heard += "card "; };
+    Play(*match, 2.5f);
+    // The target half alone, every second; the screen hears first, and the side only of a change.
+    EXPECT_EQ(heard, "ui ui side ");
+
+    side.AutoSystem().SelectTargetSystem().SetPause(true);
+    heard.clear();
+    Play(*match, 3);
+    EXPECT_EQ(heard, "");
+}
+
+TEST(AutoFilterTest, RotationRethinksWithoutMovingAndSingleCandidatesSkipTheFilter) {
+    AbilityRotationFilter forward(false);
+    const List<PARAM_TYPE> all = ToList(PARAM_TYPES);
+    EXPECT_EQ(forward.Think(all), List<PARAM_TYPE>{PARAM_TYPE::VOCAL});
+    EXPECT_EQ(forward.Think(all), List<PARAM_TYPE>{PARAM_TYPE::DANCE});
+    EXPECT_EQ(forward.Think(all, true), List<PARAM_TYPE>{PARAM_TYPE::DANCE});
+    EXPECT_EQ(forward.Think(all), List<PARAM_TYPE>{PARAM_TYPE::STYLE});
+    // The position is past a shorter list: nothing is kept, so everything stays.
+    const List<PARAM_TYPE> two = {PARAM_TYPE::DANCE, PARAM_TYPE::VOCAL};
+    EXPECT_EQ(forward.Think(two, true), two);
+    EXPECT_EQ(forward.Think({PARAM_TYPE::DANCE}), List<PARAM_TYPE>{PARAM_TYPE::DANCE});
+    EXPECT_EQ(forward.Think(all), List<PARAM_TYPE>{PARAM_TYPE::VOCAL}); // the single one did not move it
+
+    const AutoModeAIData built(AI_SP_APPEAL_TRIGGER_TYPE::WIN, AI_APPEAL_FIRST_PRIORITY_TYPE::RANDOM,
+                               AI_APPEAL_SECOND_PRIORITY_TYPE::DANCE, AI_TARGET_SELECT_TRIGGER_TYPE::TIMER, 4,
+                               AI_TARGET_PRIORITY_TYPE::ORDER, 2, 0.5f, 1.5f);
+    EXPECT_EQ(built.MinInitWaitTime(), 2.5f);
+    EXPECT_EQ(built.MaxInitWaitTime(), 3.5f);
+    EXPECT_EQ(built.TargetSelectTriggerParam(), 4);
+}
+
 TEST_F(MatchTest, ARequestCarriesItsTargetAndADisposedSideTellsNobody) {
     rival.AddApGaugeValue(4);
     rival.SetTargetTypeIfNotEqualsWithoutCallback(STYLE);

@@ -56,7 +56,7 @@ void VersusUISceneBase::ShowFirst() {
 void VersusUISceneBase::SetLiveControlType(LiveControlType controlType) {
     const bool isManual = controlType == LiveControlType::MANUAL;
     m_targetAppealUI->SetActive(isManual);
-    Mine().AutoSystem().SetIsForceEnableAutoSelectTargetSystem(!isManual);
+    Mine().AutoSystem().IsForceEnableAutoSelectTargetSystem(!isManual);
     Mine().SetEnableAutoPlay(false);
 }
 
