@@ -33,6 +33,14 @@ protected:
 using NextAppealPriority = Priority<DeckCardType>;
 using NextAbilityPriority = Priority<PARAM_TYPE>;
 
+/// A filter without a position of its own: asked again, it thinks afresh.
+template <class Candidate>
+class FreshPriority : public Priority<Candidate> {
+protected:
+    using typename Priority<Candidate>::Candidates;
+    Candidates DoRethink(const Candidates& list) final { return this->DoThink(list); }
+};
+
 /// The automatic player's settings, read from one row of the AI setting table.
 class AutoModeAIData {
 public:
@@ -112,14 +120,13 @@ private:
 // The filters. Those that read cards or rates read them as they are at each call.
 
 /// The slots whose card costs the least AP, or the most.
-class AppealApFilter : public NextAppealPriority {
+class AppealApFilter : public FreshPriority<DeckCardType> {
 public:
     AppealApFilter(const AutoAppealData& data, bool isHighMostAp)
         : m_data(data), m_isHighMostAp(isHighMostAp) {}
 
 protected:
     Candidates DoThink(const Candidates& list) override;
-    Candidates DoRethink(const Candidates& list) override { return DoThink(list); }
 
 private:
     const AutoAppealData& m_data;
@@ -153,13 +160,12 @@ private:
 
 /// Any one candidate, drawn afresh at each call.
 template <class Candidate>
-class RandomFilter : public Priority<Candidate> {
+class RandomFilter : public FreshPriority<Candidate> {
 public:
     using typename Priority<Candidate>::Candidates;
 
 protected:
     Candidates DoThink(const Candidates& list) override { return {ElementAtRandom(list)}; }
-    Candidates DoRethink(const Candidates& list) override { return DoThink(list); }
 };
 
 using AppealRotationFilter = RotationFilter<DeckCardType>;
@@ -169,7 +175,7 @@ using AbilityRandomFilter = RandomFilter<PARAM_TYPE>;
 
 /// The slots whose card aims at the param that the side wins (or loses) most clearly: the highest rate among
 /// those it wins, or the lowest among those it loses. Cards for all params or for a chosen one never match.
-class AppealVoltageFilter : public NextAppealPriority {
+class AppealVoltageFilter : public FreshPriority<DeckCardType> {
 public:
     static constexpr std::array VOLTAGE_TYPE_LIST = PARAM_TYPES;
 
@@ -178,7 +184,6 @@ public:
 
 protected:
     Candidates DoThink(const Candidates& list) override;
-    Candidates DoRethink(const Candidates& list) override { return DoThink(list); }
 
 private:
     const AutoAppealData& m_data;
@@ -187,7 +192,7 @@ private:
 };
 
 /// The first slot of the list (the right-most card), or the last.
-class AppealDirectionFilter : public NextAppealPriority {
+class AppealDirectionFilter : public FreshPriority<DeckCardType> {
 public:
     explicit AppealDirectionFilter(bool isRighetMost) : m_isRighetMost(isRighetMost) {}
 
@@ -195,21 +200,19 @@ protected:
     Candidates DoThink(const Candidates& list) override {
         return {m_isRighetMost ? list.front() : list.back()};
     }
-    Candidates DoRethink(const Candidates& list) override { return DoThink(list); }
 
 private:
     bool m_isRighetMost;
 };
 
 /// The slots whose card aims at one ability.
-class AppealAbilityFilter : public NextAppealPriority {
+class AppealAbilityFilter : public FreshPriority<DeckCardType> {
 public:
     AppealAbilityFilter(const AutoAppealData& data, ABILITY_TYPE abilityType)
         : m_data(data), m_abilityType(abilityType) {}
 
 protected:
     Candidates DoThink(const Candidates& list) override;
-    Candidates DoRethink(const Candidates& list) override { return DoThink(list); }
 
 private:
     const AutoAppealData& m_data;
@@ -217,14 +220,13 @@ private:
 };
 
 /// The params with the lowest voltage rate, or the highest.
-class AbilityVoltageFilter : public NextAbilityPriority {
+class AbilityVoltageFilter : public FreshPriority<PARAM_TYPE> {
 public:
     AbilityVoltageFilter(const AutoAbilitySelectData& data, bool isHigh)
         : m_voltageData(data.Voltage()), m_isHigh(isHigh) {}
 
 protected:
     Candidates DoThink(const Candidates& list) override;
-    Candidates DoRethink(const Candidates& list) override { return DoThink(list); }
 
 private:
     Ptr<VoltageData> m_voltageData;
