@@ -1,7 +1,7 @@
 #include "rules_test.h"
 
 #include "live/rules/beat_event_scheduler.h"
-#include "live/rules/call_judge.h"
+#include "live/rules/call_timing.h"
 #include "live/rules/live_conditions.h"
 #include "live/rules/live_event_manager.h"
 #include "live/rules/song_start.h"
@@ -112,15 +112,27 @@ TEST(Calls, RatesATapByItsPressAndAHoldByItsLength) {
         {4.08f, 4.2f, Perfect}, {3.8f, 4.1f, Great},     {4.3f, 4.4f, Good},  {4.4f, 4.5f, Invalid},
         {4, 5, Invalid},        {3.95f, 3.98f, Invalid}, {6, 7.05f, Perfect}, {6, 7.3f, Good}};
     for (const auto& [press, release, expected] : cases) {
-        CallJudge judge(chart->Touchs, 120, 2);
-        for (float time = 0; time <= release; time += 1 / 64.f) judge.Update(time);
-        judge.CallStart(press);
-        EXPECT_EQ(judge.Judge(release - press, release), expected) << press << " to " << release;
-        EXPECT_EQ(judge.Judge(release - press, release), Invalid);
-        EXPECT_FALSE(judge.Judge(0, release));
-        judge.SetIsIgnoreCount(true);
-        EXPECT_TRUE(judge.Judge(0, release));
+        CallTimingCreator creator(chart->Touchs, 120);
+        CallTimingChacker checker;
+        creator.OnStartTiming += [&](const CallTimingData& data) { checker.SetTimingData(data); };
+        for (float time = 0; time <= release; time += 1 / 64.f) creator.Update(time);
+        checker.CallStart(press);
+        EXPECT_EQ(checker.JudgeCallTiming(release - press, release), expected) << press << " to " << release;
+        EXPECT_EQ(checker.JudgeCallTiming(release - press, release), Invalid); // the call is used up
     }
+}
+
+TEST(Calls, TheWalkEndsAfterTheLastCallAndTellsEachEnd) {
+    CallTimingCreator creator({{.StartBeat = 2, .EndBeat = 2}, {.StartBeat = 4, .EndBeat = 6}}, 60);
+    string trace;
+    creator.OnStartTiming +=
+        [&](const CallTimingData& data) { trace += fmt::format("open {} ", data.Length()); };
+    creator.OnEndTiming += [&] { trace += "end "; };
+    for (const float time : {1.f, 2.f, 4.f, 5.f, 6.f, 7.f}) creator.Update(time);
+    EXPECT_EQ(trace, "open 0 end open 2 end ");
+    EXPECT_TRUE(creator.IsEnd());
+    EXPECT_FALSE(creator.DebugTiming());
+    EXPECT_EQ(creator.OneBeatTime(), 1);
 }
 
 TEST(ActionTimer, FiresOnceAtItsScaledTimeAndKillingIsSilent) {

@@ -1,5 +1,7 @@
 #include "live/kit/call/call_manager.h"
 
+#include "base/numeric.h"
+#include "content/sound/middleware_sound_manager.h"
 #include "content/sound/se_player.h"
 #include "live/kit/call/call_controller.h"
 #include "live/kit/song/call_info_manager.h"
@@ -33,38 +35,55 @@ void ConnectSounds(CallController& pad, PadSounds sounds) {
 } // namespace
 
 void CallManager::OnCreate() {
-    ConnectSounds(*m_leftController, LEFT_SOUNDS);
-    ConnectSounds(*m_rightController, RIGHT_SOUNDS);
     for (const Ref<CallController>& pad : {m_leftController, m_rightController}) {
-        pad->OnPressDown = Weak(this, [this] {
-            if (m_judge) m_judge->CallStart(LiveTimeManager::CallMusicTime());
-        });
+        pad->OnPressDown = Weak(this, [this] { m_checker.CallStart(LiveTimeManager::CallMusicTime()); });
         pad->OnInputed = Weak(this, &CallManager::Judge);
     }
+    MiddlewareSoundManager::CallOrAdd(Weak(this, &CallManager::SetupCllSe));
 }
 
-void CallManager::Load(const MusicMst& music, Action<> onEnded) {
-    const Action<> setUp = Weak(this, [this, onEnded, bpm = music.Bpm, count = music.CallJudgmentCount] {
-        m_judge.emplace(CallInfoManager::Chart().Touchs, bpm, count);
-        m_judge->SetIsIgnoreCount(m_isIgnoreCount);
-        onEnded();
-    });
-    CallInfoManager::Load(music.MusicId, setUp, setUp);
+void CallManager::OnDestroy() {
+    OnCall = nullptr;
+    if (m_callCounter) m_callCounter->Dispose();
 }
 
-void CallManager::SetIsIgnoreCount(bool ignore) {
-    m_isIgnoreCount = ignore;
-    if (m_judge) m_judge->SetIsIgnoreCount(ignore);
+void CallManager::SetupCllSe() {
+    ConnectSounds(*m_leftController, LEFT_SOUNDS);
+    ConnectSounds(*m_rightController, RIGHT_SOUNDS);
 }
 
-void CallManager::DoUpdate(float callMusicTime) {
-    if (m_judge) m_judge->Update(callMusicTime);
+void CallManager::Load(const MusicMst& mst, Action<> onEnded) {
+    Load(mst.MusicId, mst.Bpm, mst.CallJudgmentCount, std::move(onEnded));
+}
+
+void CallManager::Load(u32 musicId, u32 bpm, u32 canCallCount, Action<> onEnded) {
+    m_callCounter.emplace(ToInt(canCallCount), 0, ToInt(canCallCount));
+    CallInfoManager::Load(musicId,
+                          Weak(this,
+                               [this, bpm, onEnded] {
+                                   Setup(CallInfoManager::Chart().Touchs, bpm);
+                                   onEnded();
+                               }),
+                          onEnded);
+}
+
+void CallManager::Setup(List<CallInfo::Touch> setting, u32 bpm) {
+    m_creator.emplace(std::move(setting), bpm);
+    m_creator->OnStartTiming += [this](const CallTimingData& data) { m_checker.SetTimingData(data); };
+}
+
+void CallManager::DoUpdate(float musicTime) {
+    if (m_creator) m_creator->Update(musicTime);
+}
+
+void CallManager::DoCall(string_view, SeType seType) {
+    SeTypeExt::Play(seType);
 }
 
 void CallManager::Judge(float heldSeconds, Vec2 position) {
-    if (!m_judge) return;
-    if (const auto result = m_judge->Judge(heldSeconds, LiveTimeManager::CallMusicTime()))
-        OnCall(*result, position);
+    if (!m_callCounter || (m_callCounter->IsMin() && IsNotIgnoreCount())) return;
+    m_callCounter->Decrement();
+    OnCall(m_checker.JudgeCallTiming(heldSeconds, LiveTimeManager::CallMusicTime()), position);
 }
 
 } // namespace kelm

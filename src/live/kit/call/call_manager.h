@@ -1,6 +1,8 @@
 #pragma once
 
-#include "live/rules/call_judge.h"
+#include "core/enums/se_type.h"
+#include "live/rules/call_timing.h"
+#include "live/rules/counter.h"
 #include "platform/scene/component.h"
 
 namespace kelm {
@@ -8,24 +10,37 @@ namespace kelm {
 class CallController;
 struct MusicMst;
 
-/// Joins the two call pads to their sounds and to the judge of the song's call chart.
+/// Joins the two call pads to their sounds, to the song's call chart and to the count of calls it allows.
 class CallManager : public Component {
 public:
     /// The rating of a call, and where on the screen it ended.
     Action<TimingResult, Vec2> OnCall;
 
     /// Loads the song's chart. Should that fail, it calls back all the same, and every call is invalid.
-    void Load(const MusicMst& music, Action<> onEnded);
-    /// Goes on judging when the song's allowance of calls is spent.
-    void SetIsIgnoreCount(bool ignore);
-    void DoUpdate(float callMusicTime);
+    void Load(const MusicMst& mst, Action<> onEnded);
+    void Load(u32 musicId, u32 bpm, u32 canCallCount, Action<> onEnded);
+    /// Walks these calls from now on.
+    void Setup(List<CallInfo::Touch> setting, u32 bpm);
+    void DoUpdate(float musicTime);
+    /// `msg` is not used.
+    void DoCall(string_view msg, SeType seType);
+
+    /// Whether calls are still judged once the song's allowance is spent.
+    bool IsIgnoreCount() const { return m_isIgnoreCount; }
+    bool IsNotIgnoreCount() const { return !m_isIgnoreCount; }
+    void SetIsIgnoreCount(bool ignore) { m_isIgnoreCount = ignore; }
+    const optional<Counter>& CallCounter() const { return m_callCounter; }
 
 private:
     void OnCreate() override;
+    void OnDestroy() override;
+    void SetupCllSe();
     void Judge(float heldSeconds, Vec2 position);
 
     Ref<CallController> m_leftController, m_rightController;
-    optional<CallJudge> m_judge;
+    optional<CallTimingCreator> m_creator;
+    CallTimingChacker m_checker;
+    optional<Counter> m_callCounter;
     bool m_isIgnoreCount = false;
     KELM_FIELDS(m_leftController, m_rightController)
 };

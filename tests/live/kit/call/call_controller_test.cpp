@@ -1,5 +1,7 @@
 #include "live/kit/call/call_controller.h"
 
+#include "live/kit/call/call_manager.h"
+
 #include "support/widget_test.h"
 
 namespace kelm {
@@ -64,6 +66,26 @@ TEST_F(CallControllerTest, FollowsItsOwnFingerOnly) {
     EXPECT_EQ(heard, "");
     Finger(TouchPhase::Ended, {0, 0});
     EXPECT_EQ(heard, "tap input");
+}
+
+TEST_F(WidgetTest, ACallIsJudgedOnceAndOnlyAsOftenAsTheSongAllows) {
+    Show(R"(<Widget name="calls" size="800 400" with="CallManager">
+              <Widget name="leftController" pos="-200 0" size="300 300" with="Collider CallController"/>
+              <Widget name="rightController" pos="200 0" size="300 300" with="Collider CallController"/>
+            </Widget>)");
+    const Ref<CallManager> calls = Get<CallManager>("calls");
+    bool isLoaded = false;
+    calls->Load(0, 60, 2, [&] { isLoaded = true; });
+    while (!isLoaded) StepFrames();
+    calls->Setup({{.StartBeat = 0, .EndBeat = 0}}, 60);
+    calls->DoUpdate(0);
+    string heard;
+    calls->OnCall = [&](TimingResult result, Vec2) { heard += fmt::format("{} ", result); };
+    for (const Vec2& pad : {Vec2(-200, 0), Vec2(200, 0), Vec2(-200, 0)}) Tap(pad);
+    EXPECT_EQ(heard, "Perfect Invalid "); // the second finds its call used up, the third no call left
+    calls->SetIsIgnoreCount(true);
+    Tap({200, 0});
+    EXPECT_EQ(heard, "Perfect Invalid Invalid ");
 }
 
 } // namespace
