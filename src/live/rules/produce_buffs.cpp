@@ -41,30 +41,41 @@ u32 ProduceLiveItemBuffData::GetAllValue(ITEM_BUFF_TYPE type) const {
                [&](const Buff& buff) { return buff.row->ItemBuffType == type ? CurrentValue(buff) : 0; });
 }
 
-ParamData ProduceLiveItemBuffData::GetParamBuffData(ITEM_BUFF_EFFECT_TIME_TYPE timeType) const {
-    return ParamData::From([&](PARAM_TYPE type) {
+ProduceLiveItemBuffData::ItemParamBuffData
+ProduceLiveItemBuffData::GetParamBuffData(ITEM_BUFF_EFFECT_TIME_TYPE timeType) const {
+    return {ParamData::From([&](PARAM_TYPE type) {
         return GetValue(ITEM_BUFF_TYPE::ALL_PARAM_UP, timeType) +
                GetValue(KindForParam(ITEM_BUFF_TYPE::VOCAL_PARAM_UP, type), timeType);
-    });
+    })};
 }
 
-string ProduceLiveItemBuffData::GetDetail(ITEM_BUFF_EFFECT_TIME_TYPE timeType) const {
-    const ParamData up = GetParamBuffData(timeType);
+ProduceLiveItemBuffData::ItemAllBuffData
+ProduceLiveItemBuffData::GetAllBuffData(ITEM_BUFF_EFFECT_TIME_TYPE timeType) const {
+    return {{GetParamBuffData(timeType)},
+            GetValue(ITEM_BUFF_TYPE::AP_RECOVERY_SPEED_UP, timeType),
+            GetValue(ITEM_BUFF_TYPE::SP_INCREASE_VALUE_UP, timeType)};
+}
+
+string ProduceLiveItemBuffData::ItemParamBuffData::GetDetail() const {
+    return Format("ボーカル能力値上昇 {0}%\nダンス能力値上昇 {1}%\nスタイル能力値上昇 {2}%\n", Vocal, Dance,
+                  Style);
+}
+
+string ProduceLiveItemBuffData::ItemAllBuffData::GetDetail() const {
     return Format("ボーカル能力値 {0}% Up\nダンス能力値 {1}% Up\nスタイル能力値 {2}% Up\n"
                   "AP回復速度 {3}% Up\nSPゲージ増加量 {4}% Up\n",
-                  up.Vocal, up.Dance, up.Style, GetValue(ITEM_BUFF_TYPE::AP_RECOVERY_SPEED_UP, timeType),
-                  GetValue(ITEM_BUFF_TYPE::SP_INCREASE_VALUE_UP, timeType));
-}
-
-string ProduceLiveItemBuffData::GetParamDetail(ITEM_BUFF_EFFECT_TIME_TYPE timeType) const {
-    const ParamData up = GetParamBuffData(timeType);
-    return Format("ボーカル能力値上昇 {0}%\nダンス能力値上昇 {1}%\nスタイル能力値上昇 {2}%\n", up.Vocal,
-                  up.Dance, up.Style);
+                  Vocal, Dance, Style, ApRecoverySpeedUp, SpIncreaseValueUp);
 }
 
 ProduceLiveContinueBuffData::ProduceLiveContinueBuffData(const List<Ptr<QuestContinueBuffMst>>& rows) {
     for (const auto& [buffId, picks] : GroupBy(rows, &QuestContinueBuffMst::ContinueBuffId))
         m_totals.Add(picks[0]->ContinueBuffType, CappedSum(picks, picks[0]->EffectValueMax));
+}
+
+ProduceLiveContinueBuffData::Param ProduceLiveContinueBuffData::GetParam() const {
+    using enum CONTINUE_BUFF_TYPE;
+    return {GetValue(APPEAL_GAUGE_SPEED_UP), GetValue(VOLTAGE_BAR_INITIAL_UP),
+            GetValue(SPECIAL_APPEAL_GAUGE_ADD_UP), GetValue(NORMAL_APPEAL_POWER_UP)};
 }
 
 } // namespace kelm

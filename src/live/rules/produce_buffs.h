@@ -16,15 +16,22 @@ public:
     /// never run out.
     explicit ProduceLiveItemBuffData(const List<Ptr<ItemBuffMst>>& rows, Ptr<LiveTimeData> clock = nullptr);
 
+    /// The three param buffs: each param's own plus those for all params.
+    struct ItemParamBuffData : ParamData {
+        /// A line for each, for the debug displays.
+        string GetDetail() const;
+    };
+    /// The param buffs, and those of AP recovery and SP gain.
+    struct ItemAllBuffData : ItemParamBuffData {
+        u32 ApRecoverySpeedUp = 0, SpIncreaseValueUp = 0;
+        string GetDetail() const;
+    };
+
     u32 GetValue(ITEM_BUFF_TYPE type, ITEM_BUFF_EFFECT_TIME_TYPE timeType) const;
     /// Timed and lasting buffs together.
     u32 GetAllValue(ITEM_BUFF_TYPE type) const;
-    /// Each param's own buffs plus those for all params.
-    ParamData GetParamBuffData(ITEM_BUFF_EFFECT_TIME_TYPE timeType) const;
-
-    /// One line for each buff, for the debug displays.
-    string GetDetail(ITEM_BUFF_EFFECT_TIME_TYPE timeType) const;
-    string GetParamDetail(ITEM_BUFF_EFFECT_TIME_TYPE timeType) const;
+    ItemParamBuffData GetParamBuffData(ITEM_BUFF_EFFECT_TIME_TYPE timeType) const;
+    ItemAllBuffData GetAllBuffData(ITEM_BUFF_EFFECT_TIME_TYPE timeType) const;
 
 private:
     struct Buff {
@@ -47,7 +54,14 @@ public:
     /// Rows of one buff add up to that buff's maximum.
     explicit ProduceLiveContinueBuffData(const List<Ptr<QuestContinueBuffMst>>& rows);
 
+    /// The four buffs' values together.
+    struct Param {
+        u32 AppealGaugeSpeedUpValue = 0, VoltageBarInitalUpValue = 0, SpecialAppealGaugeAddUpValue = 0,
+            NormalAppealPowerUpValue = 0;
+    };
+
     u32 GetValue(CONTINUE_BUFF_TYPE type) const { return m_totals[type]; }
+    Param GetParam() const;
 
 private:
     EffectTotals<CONTINUE_BUFF_TYPE> m_totals;

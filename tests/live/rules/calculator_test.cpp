@@ -198,6 +198,13 @@ TEST_F(CalculatorTest, BuffsAreCappedAndTimedOnesRunOut) {
     LiveTimeManager::SetMusicTime(30);
     EXPECT_EQ(calculator.GetUnitParamData(), (ParamData{1000, 2000, 4000}));
     EXPECT_EQ(calculator.GetApRecoverySpeed(), 11);
+    EXPECT_EQ(
+        calculator.Modifiers.ItemBuffs.GetAllBuffData(ITEM_BUFF_EFFECT_TIME_TYPE::ALWAYS).GetDetail(),
+        "ボーカル能力値 0% Up\nダンス能力値 0% Up\nスタイル能力値 0% Up\nAP回復速度 1000% Up\nSPゲージ増加量 0% Up\n");
+    LiveTimeManager::SetMusicTime(-3); // the opening
+    EXPECT_EQ(calculator.Modifiers.ItemBuffs.GetParamBuffData(ITEM_BUFF_EFFECT_TIME_TYPE::SECOND).GetDetail(),
+              "ボーカル能力値上昇 10%\nダンス能力値上昇 10%\nスタイル能力値上昇 10%\n");
+    EXPECT_EQ(calculator.Modifiers.ContinueBuffs.GetParam().SpecialAppealGaugeAddUpValue, 25u);
 }
 
 TEST(AppealPower, StaysWithinZeroAndTenAndSumsWithTheCommonPower) {
