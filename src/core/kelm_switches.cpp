@@ -10,6 +10,7 @@ bool isAdvForcedOff = false;
 bool isTutorialAutoCloseForced = false;
 int targetFrameRate = 60;
 bool isScreenSleepAllowed = true;
+ScreenOrientation requestedOrientation = ScreenOrientation::AutoRotation;
 
 } // namespace
 
@@ -80,6 +81,18 @@ void SleepTimeoutToDefault() {
 
 void SleepTimeoutToLive() {
     isScreenSleepAllowed = false;
+}
+
+ScreenOrientation CurrentOrientation() {
+    return ScreenOrientation::LandscapeLeft;
+}
+
+ScreenOrientation RequestedOrientation() {
+    return requestedOrientation;
+}
+
+void SetOrientation(ScreenOrientation orientation) {
+    requestedOrientation = orientation;
 }
 
 } // namespace kelm::KelmUtils

@@ -126,6 +126,13 @@ bool IsScreenSleepAllowed();
 void SleepTimeoutToDefault();
 void SleepTimeoutToLive();
 
+/// How the screen is held. A desktop window is always held in landscape-left.
+KELM_ENUM(ScreenOrientation, AutoRotation, LandscapeLeft, LandscapeRight, Portrait);
+ScreenOrientation CurrentOrientation();
+/// What the game asks for: a fixed orientation, or `AutoRotation`.
+ScreenOrientation RequestedOrientation();
+void SetOrientation(ScreenOrientation orientation);
+
 /// The servers tell only iOS from everything else.
 constexpr DEVICE_TYPE DeviceType() {
     return DEVICE_TYPE::ANDROID;

@@ -31,9 +31,16 @@ SceneObject* FindPath(SceneObject& from, string_view path) {
 } // namespace
 
 int Layers::FromName(string_view name) {
-    static constexpr std::pair<string_view, int> NAMED[] = {
-        {"Default", 0}, {"TransparentFX", 1},   {"Ignore Raycast", 2},    {"Water", 4},
-        {"UI", 5},      {"CyalumeCollider", 8}, {"TransparentEffect", 9}, {"DebugUICamera", 31}};
+    static constexpr std::pair<string_view, int> NAMED[] = {{"Default", 0},
+                                                            {"TransparentFX", 1},
+                                                            {"Ignore Raycast", 2},
+                                                            {"Water", 4},
+                                                            {"UI", 5},
+                                                            {"CyalumeCollider", 8},
+                                                            {"TransparentEffect", 9},
+                                                            {"VrTeleporter", 10},
+                                                            {"VrGazerBlocker", 11},
+                                                            {"DebugUICamera", 31}};
     for (const auto& [known, layer] : NAMED)
         if (known == name) return layer;
     return -1;

@@ -95,6 +95,10 @@ void LocalSystemScene::SetTouchGestureActive(bool isActive) {
     if (m_instance && m_instance->m_touchGesture) m_instance->m_touchGesture->SetEnabled(isActive);
 }
 
+Ref<TouchGesture> LocalSystemScene::GetTouchGesture() {
+    return m_instance ? m_instance->m_touchGesture : nullptr;
+}
+
 void LocalSystemScene::AddUICamera(const Ref<Camera>& camera) {
     if (m_instance && m_instance->m_touchGesture) m_instance->m_touchGesture->AddUICamera(camera);
 }

@@ -39,6 +39,8 @@ public:
 
     /// The gestures of the touches that miss every widget of the UI cameras; on at first.
     static void SetTouchGestureActive(bool isActive);
+    /// The gestures themselves, for a screen that listens to them; empty without the scene.
+    static Ref<TouchGesture> GetTouchGesture();
     /// A camera whose widgets take their touches from the gestures.
     static void AddUICamera(const Ref<Camera>& camera);
     static void RemoveUICamera(const Ref<Camera>& camera);
