@@ -10,7 +10,7 @@
 #include "platform/scene/time.h"
 #include "vr/rig/vr_camera_manager.h"
 
-namespace kelm {
+namespace kelm::vr {
 
 KELM_COMPONENT(Teleporter)
 KELM_COMPONENT(Gazer)
@@ -144,4 +144,4 @@ void GazerBlocker::OnLateUpdate() {
     SetPosition({position.x, m_box->Size().y * 0.5f, position.z});
 }
 
-} // namespace kelm
+} // namespace kelm::vr

@@ -4,10 +4,13 @@
 #include "platform/scene/component.h"
 
 namespace kelm {
-
 class BoxCollider;
 class Renderer;
 class Rigidbody;
+} // namespace kelm
+
+namespace kelm::vr {
+
 class VrCameraManager;
 
 /// A standing point of a VR scene. Gazed at for two seconds, it takes the viewer there; its marker grows
@@ -111,4 +114,4 @@ private:
     Ref<BoxCollider> m_box;
 };
 
-} // namespace kelm
+} // namespace kelm::vr

@@ -6,7 +6,7 @@
 #include "platform/scene/rotation.h"
 #include "vr/rig/vr_gyro_controller.h"
 
-namespace kelm {
+namespace kelm::vr {
 
 KELM_COMPONENT(SensorManager)
 
@@ -69,4 +69,4 @@ void SensorManager::OnApplicationPause(bool paused) {
     m_isSuspended = paused;
 }
 
-} // namespace kelm
+} // namespace kelm::vr

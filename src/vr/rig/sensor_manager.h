@@ -2,7 +2,7 @@
 
 #include "platform/scene/component.h"
 
-namespace kelm {
+namespace kelm::vr {
 
 /// The device's rotation sensor behind `SensorManager`. The base has no sensor: it is never valid and reads
 /// the identity.
@@ -74,4 +74,4 @@ private:
     bool m_isSuspended = false;
 };
 
-} // namespace kelm
+} // namespace kelm::vr

@@ -5,7 +5,7 @@
 #include "platform/render/screen.h"
 #include "vr/rig/vr_lens_distortion_mesh.h"
 
-namespace kelm {
+namespace kelm::vr {
 
 KELM_COMPONENT(StereoCameraMngr)
 
@@ -48,4 +48,4 @@ void StereoCameraMngr::OnDestroy() {
     m_renderTex.Reset();
 }
 
-} // namespace kelm
+} // namespace kelm::vr

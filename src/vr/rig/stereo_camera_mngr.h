@@ -5,8 +5,10 @@
 #include "platform/render/mesh.h"
 
 namespace kelm {
-
 class PostEffectCamera;
+}
+
+namespace kelm::vr {
 
 /// The headset picture. The two eye cameras draw side by side into one screen-sized target, and once its own
 /// (orthographic) camera has drawn, this draws that target through the lens-distortion mesh.
@@ -41,4 +43,4 @@ private:
     Ptr<Material> m_mat;
 };
 
-} // namespace kelm
+} // namespace kelm::vr

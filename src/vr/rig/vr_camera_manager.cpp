@@ -9,7 +9,7 @@
 #include "vr/rig/vr_gyro_controller.h"
 #include "vr/rig/vr_swipe_controller.h"
 
-namespace kelm {
+namespace kelm::vr {
 
 KELM_COMPONENT(VrCameraManager)
 
@@ -110,4 +110,4 @@ std::array<Ref<Camera>, 2> VrCameraManager::GetVrEngineCamera() const {
     return {m_leftVrCamera->GetCamera(), m_rightVrCamera->GetCamera()};
 }
 
-} // namespace kelm
+} // namespace kelm::vr

@@ -3,9 +3,12 @@
 #include "platform/render/camera.h"
 
 namespace kelm {
+class PostEffectCamera;
+}
+
+namespace kelm::vr {
 
 class Gazer;
-class PostEffectCamera;
 class StereoCameraMngr;
 class VrGyroController;
 class VrSwipeController;
@@ -21,8 +24,8 @@ public:
     void SetCameraRoot(const Ref<SceneNode>& root) { m_cameraRoot = root; }
     void SetGyroCtrl(const Ref<VrGyroController>& controller) { m_gyroCtrl = controller; }
     void SetSwipeCtrl(const Ref<VrSwipeController>& controller) { m_swipeCtrl = controller; }
-    const Ref<kelm::Gazer>& Gazer() const { return m_gazer; }
-    void SetGazer(const Ref<kelm::Gazer>& gazer) { m_gazer = gazer; }
+    const Ref<vr::Gazer>& Gazer() const { return m_gazer; }
+    void SetGazer(const Ref<vr::Gazer>& gazer) { m_gazer = gazer; }
     void SetNoVrCamera(const Ref<PostEffectCamera>& camera) { m_noVrCamera = camera; }
     void SetLeftVrCamera(const Ref<PostEffectCamera>& camera) { m_leftVrCamera = camera; }
     void SetRightVrCamera(const Ref<PostEffectCamera>& camera) { m_rightVrCamera = camera; }
@@ -63,7 +66,7 @@ private:
     Ref<SceneNode> m_cameraRoot;
     Ref<VrGyroController> m_gyroCtrl;
     Ref<VrSwipeController> m_swipeCtrl;
-    Ref<kelm::Gazer> m_gazer;
+    Ref<vr::Gazer> m_gazer;
     Ref<PostEffectCamera> m_noVrCamera;
     Ref<StereoCameraMngr> m_stereoCamera;
     Ref<PostEffectCamera> m_leftVrCamera, m_rightVrCamera;
@@ -72,4 +75,4 @@ private:
     Mode m_mode = Mode::None;
 };
 
-} // namespace kelm
+} // namespace kelm::vr

@@ -3,7 +3,7 @@
 #include "core/kelm_utils.h"
 #include "vr/rig/sensor_manager.h"
 
-namespace kelm {
+namespace kelm::vr {
 
 KELM_COMPONENT(VrGyroController)
 
@@ -38,4 +38,4 @@ void VrGyroController::OnDestroy() {
     if (m_sensorManager) m_sensorManager->Terminate();
 }
 
-} // namespace kelm
+} // namespace kelm::vr

@@ -2,7 +2,7 @@
 
 #include "platform/scene/component.h"
 
-namespace kelm {
+namespace kelm::vr {
 
 class SensorManager;
 
@@ -32,4 +32,4 @@ private:
     bool m_isReverseAxis = false;
 };
 
-} // namespace kelm
+} // namespace kelm::vr

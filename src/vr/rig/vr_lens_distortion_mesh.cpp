@@ -1,6 +1,6 @@
 #include "vr/rig/vr_lens_distortion_mesh.h"
 
-namespace kelm {
+namespace kelm::vr {
 
 Ptr<Mesh> VrLensDistortionMesh::CreateMesh(int divX, int divY, Vec2 size, Vec2 scale, float k1, float k2) {
     CreateMeshData(divX, divY, size, scale, k1, k2);
@@ -54,4 +54,4 @@ void VrLensDistortionMesh::CreateMeshData(int divX, int divY, Vec2 size, Vec2 sc
     }
 }
 
-} // namespace kelm
+} // namespace kelm::vr

@@ -2,7 +2,7 @@
 
 #include "platform/render/mesh.h"
 
-namespace kelm {
+namespace kelm::vr {
 
 /// The mesh through which the headset view draws both eyes' pictures: a grid per half of the screen, pulled
 /// in towards each half's centre (barrel-shaped) so that the lenses of a phone headset straighten it again.
@@ -23,4 +23,4 @@ public:
                         int indicesOffset, float k1, float k2);
 };
 
-} // namespace kelm
+} // namespace kelm::vr

@@ -6,7 +6,7 @@
 #include "platform/scene/time.h"
 #include "platform/widgets/touch_gesture.h"
 
-namespace kelm {
+namespace kelm::vr {
 
 KELM_COMPONENT(VrSwipeController)
 
@@ -41,4 +41,4 @@ void VrSwipeController::Rotate(Vec2 deltaPosition) {
     m_rotator->SetLocalEulerAngles({pitch, yaw, 0});
 }
 
-} // namespace kelm
+} // namespace kelm::vr

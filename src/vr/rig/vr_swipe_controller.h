@@ -4,8 +4,10 @@
 #include "platform/scene/component.h"
 
 namespace kelm {
-
 class TouchGesture;
+}
+
+namespace kelm::vr {
 
 /// Turns the rig's rotator by the player's swipes, in the hand-held swipe mode.
 class VrSwipeController : public Component {
@@ -33,4 +35,4 @@ private:
     } m_swipe;
 };
 
-} // namespace kelm
+} // namespace kelm::vr
