@@ -147,6 +147,15 @@ const Command COMMANDS[] = {
          d.Step();
          Input::PostHover(std::nullopt);
      }},
+    {"hover",
+     [](Driver& d, const Line& l) {
+         if (l.Text(0) == "off") {
+             Input::PostHover(std::nullopt);
+         } else {
+             Input::PostHover(PointOf(l, 0));
+         }
+         d.Step();
+     }},
     {"type",
      [](Driver& d, const Line& l) {
          Input::PostText(l.Text(0));

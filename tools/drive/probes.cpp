@@ -4,6 +4,7 @@
 
 #include "content/sound/middleware_sound_manager.h"
 #include "core/kelm_utils.h"
+#include "core/scene/component_utils.h"
 #include "core/sequence.h"
 #include "core/settings/mng_server_info.h"
 #include "debug/profiler/measures.h"
@@ -14,6 +15,7 @@
 #include "userdata/managers/mng_currency_data.h"
 #include "userdata/managers/mng_deck_data.h"
 #include "userdata/managers/mng_player_data.h"
+#include "vr/rig/gazer.h"
 
 #include <malloc.h>
 
@@ -47,7 +49,15 @@ string MainDeck() {
                        fmt::join(deck.UnderCardUniqIdList(), ","));
 }
 
+/// The teleport point where the viewer of a VR scene stands, by its name in the song's layout.
+string VrStanding() {
+    const Ref<vr::Gazer> gazer = SceneObjectUtils::FindObjectOfType<vr::Gazer>();
+    if (!gazer || !gazer->CurrentTeleporter()) return "none";
+    return gazer->CurrentTeleporter()->GetSceneObject()->ParentObject()->Name();
+}
+
 const Probe PROBES[] = {
+    {"vr-standing", VrStanding},
     {"looping-se", LoopingSe},
     {"time-scale", [] { return fmt::to_string(Time::TimeScale()); }},
     {"heap-kilobytes", HeapKilobytes},

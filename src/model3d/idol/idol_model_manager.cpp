@@ -43,6 +43,15 @@ void IdolModelManager::CreateLoadListForLive(const IdolParameterList& parameters
                    JoinMotions({Parameter::GetLiveMotionMst(music->MusicId, parameters), appealMotions}));
 }
 
+void IdolModelManager::CreateLoadListForVrScene(const IdolParameterList& parameters,
+                                                const Ptr<CharaMotionMst>& motion,
+                                                const Ptr<MusicMst>& music) {
+    CharaMotionList motions;
+    if (motion) motions.push_back(motion);
+    if (music) motions = JoinMotions({motions, Parameter::GetLiveMotionMst(music->MusicId, parameters)});
+    CreateLoadList(parameters, motions);
+}
+
 void IdolModelManager::CreateLoadListForCostumeEdit(const IdolParameterList& parameters) {
     CharaMotionList motions;
     for (const Ptr<Parameter>& parameter : parameters) motions.push_back(parameter->GetBasicMotionMst());

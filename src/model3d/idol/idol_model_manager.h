@@ -24,6 +24,9 @@ public:
     void CreateLoadListForLive(const IdolParameterList& parameters, const CharaMotionList& appealMotions,
                                const Ptr<MusicMst>& music);
     void CreateLoadListForCostumeEdit(const IdolParameterList& parameters);
+    /// The idols of a VR scene and the motion they start with; a song, if given, adds its dances.
+    void CreateLoadListForVrScene(const IdolParameterList& parameters, const Ptr<CharaMotionMst>& motion,
+                                  const Ptr<MusicMst>& music = nullptr);
     /// Every motion that is neither a dance nor an appeal, and those given.
     void CreateLoadListForMotionViewer(const IdolParameterList& parameters,
                                        const CharaMotionList& appealMotions,

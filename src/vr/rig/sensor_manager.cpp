@@ -35,9 +35,10 @@ Vec2 SensorManagerDesktop::HeadAngles(Vec2 pointer, Vec2 centre, Vec2 screen) {
 Quat SensorManagerDesktop::GetOrientation() {
     if (m_isSuspended) return m_orientation;
     const Vec2 screen(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
-    const Vec2 pointer = Input::HoverPosition().value_or(Input::PointerPosition());
-    if (!m_centre || Input::IsKeyDown(Key::Home)) m_centre = Input::HoverPosition() ? pointer : screen * 0.5f;
-    const Vec2 angles = HeadAngles(pointer, *m_centre, screen);
+    // Off the window the head stays where it was, and at first it looks straight ahead.
+    if (!m_centre || Input::IsKeyDown(Key::Home)) m_centre = Input::HoverPosition().value_or(screen * 0.5f);
+    if (!m_pointer || Input::HoverPosition()) m_pointer = Input::HoverPosition().value_or(*m_centre);
+    const Vec2 angles = HeadAngles(*m_pointer, *m_centre, screen);
     const Quat head = Rotations::FromEuler({glm::clamp(angles.y, -89.f, 89.f), angles.x, 0});
     m_orientation = glm::inverse(VrGyroController::INITIAL_ROTATION) * head;
     return m_orientation;

@@ -46,7 +46,7 @@ public:
 private:
     Ref<SceneNode> m_ownerObject;
     Action<> mOnInitialized;
-    optional<Vec2> m_centre;
+    optional<Vec2> m_centre, m_pointer;
     Quat m_orientation{1, 0, 0, 0};
     bool m_isSuspended = false;
 };

@@ -37,17 +37,20 @@ float VrIdolModel::GetAnimationElapsed() {
 
 void VrIdolModel::CreateGazerBlocker() {
     const Ref<SceneObject> blocker = SceneObject::Create("Blocker");
+    blocker->SetLayer("VrGazerBlocker");
     const Ref<GazerBlocker> box = blocker->AddComponent<GazerBlocker>();
     blocker->SetParent(m_idolModel->GetBone(IdolBone::Type::Pelvis, true), true);
     box->SetSize({0.5f, m_idolModel->GetHeight(), 0.5f});
 }
 
-void VrIdolModel::PlayVoice(const string& cueName, int startTime, bool use3d, Action<> onEnded) {
-    MiddlewareSoundManager::PlaySound(m_voiceObject, m_cueSheetName, cueName,
-                                      {.StartTime = startTime, .Use3dPositioning = use3d});
+bool VrIdolModel::PlayVoice(const string& cueName, int startTime, bool use3d, Action<> onEnded) {
+    if (!MiddlewareSoundManager::PlaySound(m_voiceObject, m_cueSheetName, cueName,
+                                           {.StartTime = startTime, .Use3dPositioning = use3d}))
+        return false;
     const Ref<SoundSource> voice = m_voiceObject;
     FrameWaitUtils::CallWaitForCondition(
         voice, [voice] { return voice && voice->Status() == SoundStatus::PlayEnd; }, std::move(onEnded));
+    return true;
 }
 
 void VrIdolModel::StopVoice(float fadeoutTime, Action<> onEnded) {

@@ -28,8 +28,9 @@ public:
     float GetAnimationElapsed();
     void CreateGazerBlocker();
     void SetQueSheetName(string queSheetName) { m_cueSheetName = std::move(queSheetName); }
-    /// `onEnded` comes when the voice has played to its end, not when it is stopped.
-    void PlayVoice(const string& cueName, int startTime, bool use3d, Action<> onEnded = {});
+    /// `onEnded` comes when the voice has played to its end, not when it is stopped. False, with no call,
+    /// when the cue could not be started (its sheet is missing).
+    bool PlayVoice(const string& cueName, int startTime, bool use3d, Action<> onEnded = {});
     void StopVoice(float fadeoutTime, Action<> onEnded = {});
     void RemoveQueSheet();
 

@@ -13,6 +13,7 @@
 #include "model3d/graphics/graphics_settings.h"
 #include "model3d/idol/idol_model_manager.h"
 #include "platform/scene/time.h"
+#include "platform/widgets/canvas.h"
 #include "ui/dialogs/ok_dialog.h"
 #include "ui/effects/tap_effect.h"
 #include "vr/rig/vr_buttons.h"
@@ -42,14 +43,17 @@ void VrSceneBase::DoLoadContent(Action<> onCompleted) {
     ThreeDBackgroundScene::SetRootActive(false);
     SingleTask task;
     task.Add("wait for sound", Weak(this, [this](Action<> next) {
-                 FrameWaitUtils::CallWaitForCondition(this, [] { return MiddlewareSoundManager::Initialized(); },
-                                                      next);
+                 FrameWaitUtils::CallWaitForCondition(
+                     this, [] { return MiddlewareSoundManager::Initialized(); }, next);
              }));
     task.Add("volumes", Weak(this, &VrSceneBase::SetupSound));
     task.Add("the scene's own", Weak(this, [this](Action<> next) { OnInit(next); }));
     task.Add("idols", Weak(this, [this](Action<> next) { m_idolModelMngr->CreateForLiveScene(next); }));
     task.Play("VrSceneBase.Load", Weak(this, [this, onCompleted] {
                   LocalSystemScene::SetTouchGestureActive(true);
+                  if (!m_uiCamera)
+                      if (const Ref<Canvas> canvas = GetComponentInChildren<Canvas>())
+                          m_uiCamera = canvas->GetCamera();
                   LocalSystemScene::AddUICamera(m_uiCamera);
                   SetupIdolModel();
                   OnShowStart();
@@ -176,8 +180,7 @@ void VrSceneBase::OnSuspend() {
     if (!IsRunning()) return;
     TimeScaleUtils::SetValue(0);
     m_soundPlayer->Pause(true);
-    OkDialogFrontFadeUI::OpenWithoutTitle(SYSTEM_TEXT_ID::VR_SCENE_PAUSE_RESUME,
-                                          Weak(this, [this] {
+    OkDialogFrontFadeUI::OpenWithoutTitle(SYSTEM_TEXT_ID::VR_SCENE_PAUSE_RESUME, Weak(this, [this] {
                                               TimeScaleUtils::SetValue(1);
                                               m_soundPlayer->Pause(false);
                                           }));

@@ -17,8 +17,8 @@ class SoundDelayManager;
 class VrCameraManager;
 class VrIdolModel;
 
-/// What every VR scene shares. While one exists the device is in VR conditions (60 frames a second, the screen
-/// never dims and is held in landscape, no tap effect, high quality without depth of field, no menu
+/// What every VR scene shares. While one exists the device is in VR conditions (60 frames a second, the
+/// screen never dims and is held in landscape, no tap effect, high quality without depth of field, no menu
 /// background). Content loads in a fixed order; then the show runs for a set time of game time, ends with a
 /// fade of picture, music and voices, and goes back to whoever opened the scene. The exit button ends it
 /// early, and a suspension pauses it behind a resume dialog.
@@ -88,7 +88,8 @@ private:
 
     Ref<ButtonRoot> m_buttonRoot;
     Ref<VrCameraManager> m_cameraMngr;
-    Ref<Camera> m_uiCamera;
+    /// Without one, the camera of the scene's canvas.
+    OptionalRef<Camera> m_uiCamera;
     Ref<IdolModelManager> m_idolModelMngr;
     float m_musicVolume = 0.5f, m_voiceVolume = 0.5f;
     bool m_loopDebug = false;

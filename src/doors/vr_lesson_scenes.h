@@ -1,0 +1,46 @@
+#pragma once
+
+#include "base/action.h"
+#include "core/enums/vr_control_mode.h"
+#include "doors/scene_door.h"
+
+namespace kelm {
+
+class CardData;
+struct MusicMst;
+struct VrKaraokeLessonSceneMst;
+
+struct VrDanceLessonSceneData {
+    VR_CONTROL_MODE m_ctrlMode = VR_CONTROL_MODE::NORMAL;
+    /// The idol shown, in her outfit.
+    Ptr<CardData> m_cardData;
+    Ptr<MusicMst> m_musicMst;
+    /// Her standing place in the song, 1 to 5.
+    int m_positionType = 1;
+    Action<> m_onBack = [] { SceneTypeExt::LoadWithFade(SceneType::VrDanceLessonSettingScene); };
+};
+
+struct VrKaraokeLessonSceneData {
+    VR_CONTROL_MODE m_ctrlMode = VR_CONTROL_MODE::NORMAL;
+    Ptr<CardData> m_cardData;
+    Ptr<VrKaraokeLessonSceneMst> m_vrMst;
+    Action<> m_onBack = [] { SceneTypeExt::LoadWithFade(SceneType::VrKaraokeLessonSettingScene); };
+};
+
+/// One idol dancing a song round the viewer, who stands at the song's teleport points.
+namespace VrDanceLessonScene {
+inline SceneDoor<VrDanceLessonSceneData> door{SceneType::VrDanceLessonScene};
+inline void LoadAdditiveWithFade(VrDanceLessonSceneData data, Action<> onCompleted = {}) {
+    door.LoadAdditiveWithFade(std::move(data), std::move(onCompleted));
+}
+} // namespace VrDanceLessonScene
+
+/// One idol singing her karaoke song, seen from a fixed place.
+namespace VrKaraokeLessonScene {
+inline SceneDoor<VrKaraokeLessonSceneData> door{SceneType::VrKaraokeLessonScene};
+inline void LoadAdditiveWithFade(VrKaraokeLessonSceneData data, Action<> onCompleted = {}) {
+    door.LoadAdditiveWithFade(std::move(data), std::move(onCompleted));
+}
+} // namespace VrKaraokeLessonScene
+
+} // namespace kelm

@@ -1,0 +1,134 @@
+#include "vr/lesson/vr_dance_lesson_scene.h"
+
+#include "app/frame/system/local_system_scene.h"
+#include "content/sound/sound_download_task.h"
+#include "core/scene/frame_wait_utils.h"
+#include "master/charas/chara.h"
+#include "master/live/music.h"
+#include "master/sound/sound.h"
+#include "master/vr/vr.h"
+#include "model3d/idol/idol_model_manager.h"
+#include "ui/buttons/button_event.h"
+#include "userdata/cards/card_data.h"
+#include "userdata/managers/mng_deck_data.h"
+#include "vr/rig/gazer.h"
+#include "vr/rig/vr_buttons.h"
+#include "vr/rig/vr_camera_manager.h"
+#include "vr/scene/sound_delay_manager.h"
+#include "vr/scene/vr_idol_model.h"
+
+namespace kelm::vr {
+
+KELM_COMPONENT(VrDanceLessonScene)
+
+void VrDanceLessonScene::OnInit(Action<> onCompleted) {
+    const optional<VrDanceLessonSceneData> data = kelm::VrDanceLessonScene::door.TryTake();
+    m_ctrlMode = data ? data->m_ctrlMode : m_dummyCtrlMode;
+    const Ptr<CardData> card = data && data->m_cardData ? data->m_cardData : MngDeckData::CenterCardData();
+    const int index = std::clamp((data ? data->m_positionType : m_dummyPositionType) - 1, 0, 4);
+    const u32 charaId = data ? card->CharaId() : m_dummyCharaId;
+    m_mst = VrDanceLessonSceneTable::FindAtCharaId(charaId);
+    if (!m_mst && data) m_mst = VrDanceLessonSceneTable::First();
+    m_musicMst = data && data->m_musicMst ? data->m_musicMst : MusicTable::FindAtMusicId(m_dummyMusicId);
+    if (!m_musicMst) m_musicMst = MusicTable::First();
+    m_onBack = data ? data->m_onBack : VrDanceLessonSceneData().m_onBack;
+    SetEndingTime(m_musicMst->Length);
+
+    const auto positionId = static_cast<u32>(index + 1);
+    const auto idol = New<IdolModelCreateParameter>(positionId, IdolModelMode::VrScene, *card,
+                                                    m_musicMst->GetStandingPosition(static_cast<u32>(index)),
+                                                    0.f, m_musicMst->MusicId);
+    if (!data)
+        if (const Ptr<CharaMst> chara = CharaTable::FindAtCharaId(m_dummyCharaId))
+            idol->ChangeCharacter(chara);
+    idol->SetHoldingModel(ElementAtOrDefault(m_musicMst->HoldingModelId, index));
+    const Ptr<CharaMotionMst> motion =
+        CharaMotionTable::FindAtMotionId(ElementAtOrDefault(m_musicMst->IdolMotionIdList, index));
+    idol->SetInitialMotion(motion);
+    IdolModels()->CreateLoadListForVrScene({idol}, motion, m_musicMst);
+
+    SingleTask task;
+    if (m_mst)
+        task.Add([cueSheet = m_mst->CueSheet](Action<> next) { SoundDownloadTask().Play(cueSheet, next); });
+    if (const Ptr<BgmMst> bgm = BgmTable::FindAtBgmType(m_musicMst->BgmType))
+        task.Add([cueSheet = bgm->CueSheetName](Action<> next) { SoundDownloadTask().Play(cueSheet, next); });
+    task.Add(
+        Weak(this, [this](Action<> next) { m_teleporterMngr->LoadAndCreate(m_musicMst->MusicId, next); }));
+    task.Play("VrDanceLessonScene.Init", std::move(onCompleted));
+}
+
+void VrDanceLessonScene::PlayVoiceCheckPrev(const string& cueName, Action<> onCompleted) {
+    const Ptr<kelm::vr::VrIdolModel> idol = VrIdolModel();
+    // A voice that cannot start, or that fails, must not hold the dark screen for ever.
+    if (!idol || !idol->PlayVoice(cueName, 0, false)) return onCompleted();
+    FrameWaitUtils::CallWaitForCondition(
+        this, [idol] { return idol->VoiceStatus() != SoundStatus::Stop; }, std::move(onCompleted));
+}
+
+void VrDanceLessonScene::WaitForVoice(Action<> next) {
+    const Ptr<kelm::vr::VrIdolModel> idol = VrIdolModel();
+    FrameWaitUtils::CallWaitForCondition(
+        this, [idol] { return !idol || idol->IsVoiceEnd() || idol->VoiceStatus() == SoundStatus::Error; },
+        Weak(this, [this, next] {
+            m_fadeSkipButtonEvent->SetActive(false);
+            next();
+        }));
+}
+
+void VrDanceLessonScene::OnShowStart() {
+    const Ptr<kelm::vr::VrIdolModel> idol = VrIdolModel();
+    if (idol) {
+        if (m_mst) idol->SetQueSheetName(m_mst->CueSheet);
+        idol->CreateGazerBlocker();
+        idol->SetRotation(180);
+    }
+    m_fadeSkipButtonEvent->mReleased = Weak(this, [this] {
+        if (const Ptr<kelm::vr::VrIdolModel> model = VrIdolModel()) model->StopVoice(0);
+        m_fadeSkipButtonEvent->SetActive(false);
+    });
+    SingleTask task;
+    task.Add([this](Action<> next) { CallWaitForSeconds(0.5f, next); });
+    task.Add(Weak(this, [this](Action<> next) {
+        m_fadeSkipButtonEvent->SetActive(true);
+        PlayVoiceCheckPrev(m_mst ? m_mst->StartVoiceCue : "", next);
+    }));
+    task.Add(Weak(this, &VrDanceLessonScene::WaitForVoice));
+    task.Add([this](Action<> next) { CallWaitForSeconds(0.5f, next); });
+    task.Add(Weak(this, [this](Action<> next) {
+        SetupButtons(m_ctrlMode);
+        const Ptr<kelm::vr::VrIdolModel> model = VrIdolModel();
+        SetEndingTime(model ? model->GetAnimationLength() - 1 : m_musicMst->Length);
+        if (model) model->PlayAnimation(0);
+        m_distanceFade->SetBaseTransform(CameraManager()->CameraRoot());
+        List<Ref<SceneNode>> faces;
+        for (const Ref<Transform>& face : IdolModels()->GetBoneTransforms(IdolBone::Type::FaceCollider))
+            faces.push_back(face);
+        m_distanceFade->SetTargets(std::move(faces));
+        m_distanceFade->SetActive(true);
+        PlayBgm(m_musicMst->VrBgmType, m_musicMst->DelayTime);
+        CameraManager()->StartingInit();
+        FadeIn(0.5f, next);
+    }));
+    task.Play("VrDanceLessonScene.Start", {});
+}
+
+void VrDanceLessonScene::StartEndTask(bool) {
+    SingleTask task;
+    task.Add(Weak(this, [this](Action<> next) { CreateFadeTask(0.75f).Play(next); }));
+    task.Add([this](Action<> next) { CallWaitForSeconds(0.5f, next); });
+    task.Add(Weak(this, [this](Action<> next) {
+        if (const Ptr<kelm::vr::VrIdolModel> model = VrIdolModel()) model->SetPosition({0, 0, 0});
+        m_fadeSkipButtonEvent->SetActive(true);
+        PlayVoiceCheckPrev(m_mst ? m_mst->EndVoiceCue : "", next);
+    }));
+    task.Add(Weak(this, &VrDanceLessonScene::WaitForVoice));
+    task.Add([this](Action<> next) { CallWaitForSeconds(m_sceneEndInterval, next); });
+    task.Play("VrDanceLessonScene.End", Weak(this, &VrDanceLessonScene::ReturnScene));
+}
+
+void VrDanceLessonScene::DoOnDestroy() {
+    VrSceneBase::DoOnDestroy();
+    LocalSystemScene::SetTouchGestureActive(false);
+}
+
+} // namespace kelm::vr

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "doors/vr_lesson_scenes.h"
+#include "vr/scene/vr_scene_base.h"
+
+namespace kelm {
+class UIButtonEvent;
+struct VrDanceLessonSceneMst;
+} // namespace kelm
+
+namespace kelm::vr {
+
+class DistanceFade;
+class TeleporterManager;
+
+/// One idol dances a song from one of its five places, with teleport points round her; she speaks before
+/// the dance and after it, while the screen is dark.
+class VrDanceLessonScene : public VrSceneBase {
+public:
+    /// Shows the skip button and plays the cue; calls back once the voice is being prepared.
+    void PlayVoiceCheckPrev(const string& cueName, Action<> onCompleted);
+
+protected:
+    void OnInit(Action<> onCompleted) override;
+    void OnShowStart() override;
+    void StartEndTask(bool forcedEnd) override;
+    void ReturnScene() override { m_onBack(); }
+    void DoOnDestroy() override;
+
+private:
+    /// A voice that ends, is stopped or fails lets the chain go on.
+    void WaitForVoice(Action<> next);
+
+    Ref<TeleporterManager> m_teleporterMngr;
+    u32 m_dummyCharaId = 1;
+    u32 m_dummyMusicId = 1;
+    int m_dummyPositionType = 0;
+    Ref<UIButtonEvent> m_fadeSkipButtonEvent;
+    Ref<DistanceFade> m_distanceFade;
+    KELM_MORE_FIELDS(VrSceneBase, m_teleporterMngr, m_dummyCharaId, m_dummyMusicId, m_dummyPositionType,
+                     m_fadeSkipButtonEvent, m_distanceFade)
+
+    Action<> m_onBack;
+    Ptr<VrDanceLessonSceneMst> m_mst;
+    Ptr<MusicMst> m_musicMst;
+};
+
+} // namespace kelm::vr
