@@ -1,0 +1,93 @@
+#include "model3d/physics/box_collider.h"
+#include "platform/scene/rotation.h"
+#include "support/scene_test.h"
+#include "vr/rig/gazer.h"
+#include "vr/rig/vr_buttons.h"
+#include "vr/rig/vr_lens_distortion_mesh.h"
+#include "vr/scene/sound_delay_manager.h"
+
+namespace kelm::vr {
+namespace {
+
+TEST(VrLensDistortionMesh, BendsEachHalfTowardsItsCentreAndDarkensTheBorder) {
+    VrLensDistortionMesh mesh;
+    mesh.CreateMeshData(48, 48, {1, 1}, {1.06f, 1.06f}, 0.08f, 0.008f);
+    ASSERT_EQ(mesh.m_vertices.size(), 4802u);
+    EXPECT_EQ(mesh.m_indices.size(), 27648u);
+    const auto at = [&](int half, int x, int y) { return half * 2401 + y * 49 + x; };
+    EXPECT_NEAR(mesh.m_vertices[at(0, 0, 24)].x, -0.98336f, 1e-5f);  // outer edge, middle
+    EXPECT_NEAR(mesh.m_vertices[at(0, 48, 24)].x, -0.01664f, 1e-5f); // inner edge, middle
+    EXPECT_NEAR(mesh.m_vertices[at(0, 48, 48)].x, -0.07176f, 1e-5f); // a corner
+    EXPECT_NEAR(mesh.m_vertices[at(0, 48, 48)].y, 0.42824f, 1e-5f);
+    EXPECT_NEAR(mesh.m_vertices[at(1, 0, 24)].x, 0.01664f, 1e-5f); // the right half, shifted by 1
+    EXPECT_EQ(mesh.m_uvs[at(1, 0, 0)].x, 0.5f);
+    EXPECT_EQ(mesh.m_uvs[at(0, 48, 0)].x, 0.5f);
+    EXPECT_EQ(mesh.m_colors[at(0, 0, 7)], Color(0, 0, 0, 1));
+    EXPECT_EQ(mesh.m_colors[at(1, 47, 48)], Color(0, 0, 0, 1));
+    EXPECT_EQ(mesh.m_colors[at(1, 1, 1)], Color(1, 1, 1, 1));
+    // The first cell is cut along the other diagonal; the second is not.
+    EXPECT_EQ((List<i32>(mesh.m_indices.begin(), mesh.m_indices.begin() + 12)),
+              (List<i32>{0, 1, 50, 0, 50, 49, 1, 2, 50, 2, 51, 50}));
+    EXPECT_EQ(mesh.m_indices[27648 / 2], 2401); // the right half's own vertices
+}
+
+TEST(SoundDelayManager, StartsEarlyByTheLatencyAndLateOnesPartWay) {
+    // (delay, elapsed, latency, wait, start in ms)
+    const std::tuple<float, float, float, float, int> cases[] = {
+        {2, 0, 0.125f, 1.875f, 0}, {2, 5, 0.125f, 0, 3125}, {0, 0, 0.125f, 0, 125}, {2, -1, 0, 2, 0}};
+    for (const auto& [delay, elapsed, latency, wait, start] : cases) {
+        const SoundDelayManager::Timing timing = SoundDelayManager::TimingOf(delay, elapsed, latency);
+        EXPECT_FLOAT_EQ(timing.wait, wait) << delay << " after " << elapsed;
+        EXPECT_EQ(timing.start, start) << delay << " after " << elapsed;
+    }
+}
+
+TEST(DistanceFade, ShowsItsWidgetOnlyNearATarget) {
+    EXPECT_EQ(DistanceFade::AlphaAt(0.1f, 0.2f, 0.4f), 1);
+    EXPECT_FLOAT_EQ(DistanceFade::AlphaAt(0.3f, 0.2f, 0.4f), 0.5f);
+    EXPECT_EQ(DistanceFade::AlphaAt(std::numeric_limits<float>::max(), 0.2f, 0.4f), 0);
+}
+
+class GazerTest : public SceneTest {
+protected:
+    GazerTest() {
+        world = Build(R"(<Layout namespace="vr"><Object>
+            <Object name="root"><Gazer name="head" y="1.5" cameraRoot="root" collisionLayer="3072"/></Object>
+            <Teleporter name="marker" pos="0 0 4" layer="10" teleportNode="." meshNode="ring" with="Rigidbody BoxCollider"
+                        BoxCollider.size="1 4 1"><Object name="ring"/></Teleporter>
+            <Object name="wall" active="false" pos="0 1 2" layer="11" with="BoxCollider" BoxCollider.size="2 4 0.2"/>
+          </Object></Layout>)");
+        gazer = world->FindComponent<Gazer>("root/head");
+        marker = world->FindComponent<Teleporter>("marker");
+    }
+
+    Ref<SceneObject> world;
+    Ref<Gazer> gazer;
+    Ref<Teleporter> marker;
+};
+
+TEST_F(GazerTest, TwoSecondsOfSteadyGazeTakeTheViewerThere) {
+    StepSeconds(1.9f);
+    EXPECT_FALSE(gazer->CurrentTeleporter());
+    EXPECT_GT(marker->StayedTime(), 1.8f);
+    StepSeconds(0.2f);
+    ASSERT_EQ(gazer->CurrentTeleporter(), marker);
+    EXPECT_FALSE(marker->GetSceneObject()->IsActiveSelf()); // the viewer stands on it
+    EXPECT_THAT(world->FindSceneObject("root")->Position(), IsNear(Vec3(0, 0, 4)));
+}
+
+TEST_F(GazerTest, ABlockerOrALookAwayStartsTheCountAgain) {
+    StepSeconds(1.5f);
+    world->FindSceneObject("wall")->SetActive(true);
+    StepFrames(2);
+    EXPECT_EQ(marker->StayedTime(), 0);
+    world->FindSceneObject("wall")->SetActive(false);
+    StepSeconds(1.5f);
+    gazer->SetLocalRotation(Rotations::FromEuler({0, 90, 0}));
+    StepFrames(2);
+    EXPECT_EQ(marker->StayedTime(), 0);
+    EXPECT_FALSE(gazer->CurrentTeleporter());
+}
+
+} // namespace
+} // namespace kelm::vr
