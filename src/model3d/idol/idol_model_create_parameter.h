@@ -56,6 +56,8 @@ struct IdolModelCreateParameter {
     /// The held object is not copied.
     void CopyCostumeAndAcc(const IdolModelCreateParameter& source);
     void SetHoldingModel(u32 holdingModelId) { HoldingModelId = holdingModelId; }
+    /// Another outfit; the accessories stay.
+    void ChangeCostume(u32 costumeId) { CostumeId = costumeId; }
     void SetInitialMotion(Ptr<CharaMotionMst> mst) { InitialMotionMst = std::move(mst); }
     /// Makes the sixth slot an ordinary performer's.
     void DisableSupporterOrEnemy() { m_disableSupporterOrEnemy = true; }

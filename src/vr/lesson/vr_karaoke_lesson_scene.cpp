@@ -1,0 +1,80 @@
+#include "vr/lesson/vr_karaoke_lesson_scene.h"
+
+#include "app/frame/system/local_system_scene.h"
+#include "content/sound/sound_download_task.h"
+#include "master/charas/chara.h"
+#include "master/live/music.h"
+#include "master/sound/sound.h"
+#include "master/vr/vr.h"
+#include "model3d/idol/idol_model_manager.h"
+#include "userdata/cards/card_data.h"
+#include "userdata/managers/mng_deck_data.h"
+#include "vr/rig/vr_buttons.h"
+#include "vr/rig/vr_camera_manager.h"
+#include "vr/scene/vr_idol_model.h"
+
+namespace kelm::vr {
+
+KELM_COMPONENT(VrKaraokeLessonScene)
+
+void VrKaraokeLessonScene::OnInit(Action<> onCompleted) {
+    const optional<VrKaraokeLessonSceneData> data = kelm::VrKaraokeLessonScene::door.TryTake();
+    m_ctrlMode = data ? data->m_ctrlMode : m_dummyCtrlMode;
+    const Ptr<CardData> card = data && data->m_cardData ? data->m_cardData : MngDeckData::CenterCardData();
+    m_mst = data && data->m_vrMst ? data->m_vrMst : VrKaraokeLessonSceneTable::FindAtCharaId(m_charaId);
+    if (!m_mst) m_mst = VrKaraokeLessonSceneTable::First();
+    m_musicMst = MusicTable::FindAtMusicId(m_mst ? m_mst->MusicId : 0);
+    if (!m_musicMst) m_musicMst = MusicTable::First();
+    m_onBack = data ? data->m_onBack : VrKaraokeLessonSceneData().m_onBack;
+    if (m_mst) {
+        SetEndingTime(m_mst->Length);
+        SetCameraPosition(m_mst->CameraPosition);
+    }
+
+    const auto idol = New<IdolModelCreateParameter>(1u, IdolModelMode::VrScene, *card, Vec3(0), 0.f, 1u);
+    if (!data) {
+        Ptr<CharaMst> chara = CharaTable::FindAtCharaId(m_charaId);
+        if (!chara) chara = CharaTable::First();
+        if (chara) idol->ChangeCharacter(chara);
+    }
+    Ptr<CharaMotionMst> motion;
+    if (m_mst) {
+        idol->ChangeCostume(m_mst->CostumeModelId);
+        idol->SetHoldingModel(m_mst->HoldingModelId);
+        motion = CharaMotionTable::FindAtMotionId(m_mst->CharaMotionId);
+        idol->SetInitialMotion(motion);
+    }
+    IdolModels()->CreateLoadListForVrScene({idol}, motion);
+
+    const Ptr<BgmMst> bgm = BgmTable::FindAtBgmType(m_musicMst->BgmType);
+    if (!bgm) return onCompleted();
+    SoundDownloadTask().Play(bgm->CueSheetName, std::move(onCompleted));
+}
+
+void VrKaraokeLessonScene::OnShowStart() {
+    SetupButtons(m_ctrlMode);
+    const Ptr<kelm::vr::VrIdolModel> model = VrIdolModel();
+    SetEndingTime(model ? model->GetAnimationLength() - 1 : EndingTime());
+    if (model) {
+        // The show looks along +z, at her front as the dance lesson turns it.
+        model->SetRotation(180);
+        model->PlayAnimation(0);
+    }
+    PlayBgm(m_musicMst->VrBgmType, m_mst ? m_mst->MusicDelayTime : 0);
+    CameraManager()->StartingInit();
+    FadeIn(0.5f);
+}
+
+void VrKaraokeLessonScene::StartEndTask(bool) {
+    SingleTask task;
+    task.Add(Weak(this, [this](Action<> next) { CreateFadeTask(0.75f).Play(next); }));
+    task.Add([this](Action<> next) { CallWaitForSeconds(m_sceneEndInterval, next); });
+    task.Play("VrKaraokeLessonScene.End", Weak(this, &VrKaraokeLessonScene::ReturnScene));
+}
+
+void VrKaraokeLessonScene::DoOnDestroy() {
+    VrSceneBase::DoOnDestroy();
+    LocalSystemScene::SetTouchGestureActive(false);
+}
+
+} // namespace kelm::vr
