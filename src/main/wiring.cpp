@@ -38,6 +38,7 @@
 #include "doors/card_list_scene.h"
 #include "doors/course_result_scene.h"
 #include "doors/ending_scene.h"
+#include "doors/free_live_battle_scene.h"
 #include "doors/free_live_setup_scene.h"
 #include "doors/home_scene.h"
 #include "doors/lesson_scene.h"
@@ -115,6 +116,7 @@ constexpr void (*SYSTEM_CLEAR[])() = {
     PlayerState::Clear,
     MngAndroidBackKey::Clear,
     IdolModelManager::Clear,
+    FreeLiveBattleScene::Clear,
 };
 
 /// Once for the process, when the local system scene is made.
@@ -186,7 +188,7 @@ constexpr ConnectingUI::Check BACK_KEY_BLOCKS[] = {
 /// The scenes in which a due ping waits.
 constexpr SceneType LIVE_SCENES[] = {SceneType::ProduceLiveScene, SceneType::FreeLiveScene,
                                      SceneType::CoopLiveScene, SceneType::BattleLiveScene,
-                                     SceneType::TutorialLiveScene};
+                                     SceneType::TutorialLiveScene, SceneType::FreeLiveBattleScene};
 
 void WireStartOver() {
     KelmUtils::Wiring& wiring = KelmUtils::GetWiring();

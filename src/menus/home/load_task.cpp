@@ -9,6 +9,7 @@
 #include "doors/login_bonus_scene.h"
 #include "master/player/const.h"
 #include "menus/home/arrival_dialogs.h"
+#include "ui/dialogs/friend_point_result_ui.h"
 #include "model3d/background/three_d_background_scene.h"
 #include "protocol/records/load_records.h"
 #include "ui/dialogs/info_bar.h"

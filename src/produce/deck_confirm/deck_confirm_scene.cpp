@@ -8,7 +8,7 @@
 #include "platform/widgets/sprite.h"
 #include "produce/course_menu/course_menu_scene.h"
 #include "produce/course_menu/quest_widgets.h"
-#include "produce/deck_confirm/card_info_ui.h"
+#include "ui/cards/card_info_ui.h"
 #include "produce/deck_confirm/start_task.h"
 #include "ui/cards/card_params.h"
 #include "ui/icons/card_icon.h"
