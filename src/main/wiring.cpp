@@ -186,8 +186,8 @@ constexpr ConnectingUI::Check BACK_KEY_BLOCKS[] = {
 };
 
 /// The scenes in which a due ping waits.
-constexpr SceneType LIVE_SCENES[] = {SceneType::ProduceLiveScene, SceneType::FreeLiveScene,
-                                     SceneType::CoopLiveScene, SceneType::BattleLiveScene,
+constexpr SceneType LIVE_SCENES[] = {SceneType::ProduceLiveScene,  SceneType::FreeLiveScene,
+                                     SceneType::CoopLiveScene,     SceneType::BattleLiveScene,
                                      SceneType::TutorialLiveScene, SceneType::FreeLiveBattleScene};
 
 void WireStartOver() {

@@ -23,9 +23,8 @@ namespace kelm::free_live_battle_result {
 /// Both units' panels over the battle's stage, with the player's centre idol dancing her win or her loss.
 class FreeLiveBattleResultScene : public MenuSceneBase {
     void DoLoadContent(Action<> onCompleted) override {
-        m_data = kelm::FreeLiveBattleResultScene::door.TakeOr([] {
-            return FreeLiveBattleResultSceneData{.m_userData = New<FreeLiveBattleUserData>()};
-        });
+        m_data = kelm::FreeLiveBattleResultScene::door.TakeOr(
+            [] { return FreeLiveBattleResultSceneData{.m_userData = New<FreeLiveBattleUserData>()}; });
         m_haveCostumeData = MngDeckData::CenterCardData();
         BgmTypeExt::Play(BgmType::LIVE_RESULT);
         UpdateMyUnitResultUIDisp();
@@ -52,7 +51,8 @@ class FreeLiveBattleResultScene : public MenuSceneBase {
                       RegisterEvent();
                       onCompleted();
                   }));
-        if (m_data.m_liveResultData.IsWin()) m_winSeController = SeTypeExt::Play(SeType::LIVE_WIN, m_winSeVolume);
+        if (m_data.m_liveResultData.IsWin())
+            m_winSeController = SeTypeExt::Play(SeType::LIVE_WIN, m_winSeVolume);
     }
 
     void DoOnDestroy() override {
@@ -63,15 +63,17 @@ class FreeLiveBattleResultScene : public MenuSceneBase {
 
     void CreateIdolModel(Action<> next) {
         if (!m_haveCostumeData) return next();
-        m_idolModelMng->CreateForMenuScene(*m_haveCostumeData, true, next,
-                                           [isWin = m_data.m_liveResultData.IsWin()](const Ref<IdolModel>& idol) {
-                                               idol->SetIsIgnoreTimeScale(true);
-                                               idol->PlayLiveResultMotion(isWin);
-                                           });
+        m_idolModelMng->CreateForMenuScene(
+            *m_haveCostumeData, true, next,
+            [isWin = m_data.m_liveResultData.IsWin()](const Ref<IdolModel>& idol) {
+                idol->SetIsIgnoreTimeScale(true);
+                idol->PlayLiveResultMotion(isWin);
+            });
     }
 
     void CreateLiveStageModel(Action<> next) {
-        m_liveStageManager->Create(StageTable::FindOrFirst(&StageMst::StageId, m_data.m_stageId)->ModelId, next);
+        m_liveStageManager->Create(StageTable::FindOrFirst(&StageMst::StageId, m_data.m_stageId)->ModelId,
+                                   next);
     }
 
     /// Both panels: each side sees the other's rates to tell its wins.
@@ -122,7 +124,8 @@ class FreeLiveBattleResultScene : public MenuSceneBase {
 
     /// Lets the idols go, then shows the background's idol again.
     void OnEnd(Action<> onCompleted) {
-        m_idolModelMng->Dispose({}, [onCompleted] { ThreeDBackgroundScene::SetIdolModelVisible(true, onCompleted); });
+        m_idolModelMng->Dispose(
+            {}, [onCompleted] { ThreeDBackgroundScene::SetIdolModelVisible(true, onCompleted); });
     }
 
     Ref<LiveStageManager> m_liveStageManager;

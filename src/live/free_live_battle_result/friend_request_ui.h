@@ -17,8 +17,8 @@ class UITitleIcon;
 
 namespace kelm::free_live_battle_result {
 
-/// Offers to send the opponent of a battle a friend request. It calls back once the player has declined, or the
-/// request has been answered in any way; it leaves its dialog open, for the fade that follows.
+/// Offers to send the opponent of a battle a friend request. It calls back once the player has declined, or
+/// the request has been answered in any way; it leaves its dialog open, for the fade that follows.
 class FriendRequestUI : public CachableBehaviour {
 public:
     /// After a free battle.

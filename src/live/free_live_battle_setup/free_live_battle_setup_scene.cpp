@@ -122,8 +122,8 @@ class FreeLiveBattleSetupScene : public MenuSceneBase {
         m_cardParamUI->SetDisp(deck);
         const PtrList<CardData> mains = deck->CardList(), unders = deck->UnderCardList();
         for (int i = 0; i < m_cardInfoUIList.Count(); ++i) {
-            m_cardInfoUIList[i]->SetDisp(this, {static_cast<POSITION_TYPE>(i + 1), ElementAtOrDefault(mains, i),
-                                                ElementAtOrDefault(unders, i)});
+            m_cardInfoUIList[i]->SetDisp(this, {static_cast<POSITION_TYPE>(i + 1),
+                                                ElementAtOrDefault(mains, i), ElementAtOrDefault(unders, i)});
             m_cardInfoUIList[i]->SetColliderEnabled(!isTutorial);
         }
 
@@ -135,13 +135,12 @@ class FreeLiveBattleSetupScene : public MenuSceneBase {
     }
 
     void MoveToMusicSelect() {
-        MusicSelectScene::LoadAdditive(this, {.m_list = MngMusicData::List(),
-                                              .m_selectedMusicData = choices.music,
-                                              .m_isIgnoreUnloadAssetBundle = true,
-                                              .m_onBack = Weak(this, &FreeLiveBattleSetupScene::OnBack),
-                                              .m_onDecide = [](const Ptr<MusicData>& music) {
-                                                  choices.music = music;
-                                              }});
+        MusicSelectScene::LoadAdditive(
+            this, {.m_list = MngMusicData::List(),
+                   .m_selectedMusicData = choices.music,
+                   .m_isIgnoreUnloadAssetBundle = true,
+                   .m_onBack = Weak(this, &FreeLiveBattleSetupScene::OnBack),
+                   .m_onDecide = [](const Ptr<MusicData>& music) { choices.music = music; }});
     }
 
     void MoveToStageSelect() {
@@ -156,7 +155,8 @@ class FreeLiveBattleSetupScene : public MenuSceneBase {
 
     void MoveToUserSelect() {
         FreeLiveBattleUserSelectScene::SendAndLoadAdditive(
-            this, Weak(this, [this](Ptr<FreeLiveBattleUserData> user) { m_selectedUserData = std::move(user); }),
+            this,
+            Weak(this, [this](Ptr<FreeLiveBattleUserData> user) { m_selectedUserData = std::move(user); }),
             Weak(this, &FreeLiveBattleSetupScene::OnBack));
     }
 
@@ -207,10 +207,10 @@ class FreeLiveBattleSetupScene : public MenuSceneBase {
     Ptr<FreeLiveBattleUserData> m_selectedUserData;
     Action<> m_onBack;
     StartTask m_startTask;
-    KELM_FIELDS(m_backButtonUI, m_menuButtonUI, m_musicSelectButtonUI, m_stageSelectButtonUI, m_editDeckButtonUI,
-                m_callDeckButtonUI, m_startButtonUI, m_changeDispButtonUI, m_musicNameUI, m_stageNameUI,
-                m_dispTypeLabelUI, m_noSkillUI, m_musicImageUI, m_stageImageUI, m_skillLabelUI, m_deckRankUI,
-                m_cardParamUI, m_cardInfoUIList, m_friendButtonUI, m_liveSettingUI, m_slideUI)
+    KELM_FIELDS(m_backButtonUI, m_menuButtonUI, m_musicSelectButtonUI, m_stageSelectButtonUI,
+                m_editDeckButtonUI, m_callDeckButtonUI, m_startButtonUI, m_changeDispButtonUI, m_musicNameUI,
+                m_stageNameUI, m_dispTypeLabelUI, m_noSkillUI, m_musicImageUI, m_stageImageUI, m_skillLabelUI,
+                m_deckRankUI, m_cardParamUI, m_cardInfoUIList, m_friendButtonUI, m_liveSettingUI, m_slideUI)
 };
 KELM_COMPONENT(FreeLiveBattleSetupScene)
 
@@ -219,7 +219,8 @@ KELM_COMPONENT(FreeLiveBattleSetupScene)
 namespace kelm {
 
 void FreeLiveBattleSetupScene::LoadAdditive(const Ref<SceneNode>& caller, Action<> onBack) {
-    Protocol::SendFreeLiveBattleGetPoint([caller, onBack] { door.OpenOver(caller, {onBack}, &FreeLiveBattleSetupSceneData::m_onBack); });
+    Protocol::SendFreeLiveBattleGetPoint(
+        [caller, onBack] { door.OpenOver(caller, {onBack}, &FreeLiveBattleSetupSceneData::m_onBack); });
 }
 
 void FreeLiveBattleSetupScene::Clear() {

@@ -34,35 +34,37 @@ void OpenVersus(const Run& run, Action<> next) {
     const UserSummaryData& rival = *run.data.m_userData->UserSummaryData();
     const List<Ptr<ICardData>> myCards = AsCards(MngDeckData::MainDeckData()->CardList());
     BgmPlayer::Stop(0);
-    LiveVsScene::LoadWithFade({.m_activeMasterSkillList = run.startData->m_activeMasterSkillList,
-                               .m_myName = MngPlayerData::Name(),
-                               .m_myCardList = myCards,
-                               .m_myCenterCardData = ElementAtOrDefault(myCards, 0),
-                               .m_rivalName = rival.Name(),
-                               .m_rivalCardList = AsCards(run.data.m_userData->BattleDeckData()->MainCardList()),
-                               .m_isFadeOut = true,
-                               .m_onCompleted = std::move(next)});
+    LiveVsScene::LoadWithFade(
+        {.m_activeMasterSkillList = run.startData->m_activeMasterSkillList,
+         .m_myName = MngPlayerData::Name(),
+         .m_myCardList = myCards,
+         .m_myCenterCardData = ElementAtOrDefault(myCards, 0),
+         .m_rivalName = rival.Name(),
+         .m_rivalCardList = AsCards(run.data.m_userData->BattleDeckData()->MainCardList()),
+         .m_isFadeOut = true,
+         .m_onCompleted = std::move(next)});
 }
 
 void LoadLive(const Run& run, Action<> onCompleted) {
     const Ptr<FreeLiveBattleUserData>& user = run.data.m_userData;
     const BattleDeckData& deck = *user->BattleDeckData();
     const LiveSettingData& settings = *MngLiveSettingData::Data();
-    FreeLiveBattleScene::Load({.m_musicId = run.data.m_musicId,
-                               .m_stageId = run.data.m_stageId,
-                               .m_battleUserName = user->UserSummaryData()->Name(),
-                               .m_battleMainCardList = deck.MainCardList(),
-                               .m_battleUnderCardList = deck.UnderCardList(),
-                               .m_battleActiveMasterSkillList = run.startData->m_battleUserActiveMasterSkillList,
-                               .m_activeMasterSkillList = run.startData->m_activeMasterSkillList,
-                               .m_liveControlType = settings.LiveControlType(),
-                               .m_isEnableAutoPlay = settings.IsAutoStart(),
-                               .m_onFinish = [user, stageId = run.data.m_stageId](
-                                                 const FreeLiveBattleResultData& result) {
-                                   StartTask::OnFinish(user, stageId, result);
-                               },
-                               .m_onRetire = StartTask::OnRetire},
-                              std::move(onCompleted));
+    FreeLiveBattleScene::Load(
+        {.m_musicId = run.data.m_musicId,
+         .m_stageId = run.data.m_stageId,
+         .m_battleUserName = user->UserSummaryData()->Name(),
+         .m_battleMainCardList = deck.MainCardList(),
+         .m_battleUnderCardList = deck.UnderCardList(),
+         .m_battleActiveMasterSkillList = run.startData->m_battleUserActiveMasterSkillList,
+         .m_activeMasterSkillList = run.startData->m_activeMasterSkillList,
+         .m_liveControlType = settings.LiveControlType(),
+         .m_isEnableAutoPlay = settings.IsAutoStart(),
+         .m_onFinish =
+             [user, stageId = run.data.m_stageId](const FreeLiveBattleResultData& result) {
+                 StartTask::OnFinish(user, stageId, result);
+             },
+         .m_onRetire = StartTask::OnRetire},
+        std::move(onCompleted));
     InfoBarUI::Close();
     if (const Ptr<CardData> centre = MngDeckData::CenterCardData())
         VoiceGroupTypeExt::PlayAtRandom(VoiceGroupType::LIVE_BEFORE, centre->CharaId());

@@ -16,8 +16,8 @@ struct StartTaskData {
     u32 m_stageId = 0;
 };
 
-/// The whole start of a free battle: checks, the player's word, the start message, the versus introduction and
-/// the live, whose end sends the end message and opens the result.
+/// The whole start of a free battle: checks, the player's word, the start message, the versus introduction
+/// and the live, whose end sends the end message and opens the result.
 class StartTask {
 public:
     /// Calls back once the live's scene is there; never after a check or the player has stopped it.

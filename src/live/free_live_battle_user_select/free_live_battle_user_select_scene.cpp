@@ -68,7 +68,8 @@ class FreeLiveBattleUserSelectScene : public MenuSceneBase {
             UpdateDisp();
             onCompleted();
         });
-        if (optional<FreeLiveBattleUserSelectSceneData> data = kelm::FreeLiveBattleUserSelectScene::door.TryTake()) {
+        if (optional<FreeLiveBattleUserSelectSceneData> data =
+                kelm::FreeLiveBattleUserSelectScene::door.TryTake()) {
             m_list = std::move(data->m_userList);
             m_onDecide = std::move(data->m_onDecide);
             m_onBack = std::move(data->m_onBack);
@@ -76,10 +77,11 @@ class FreeLiveBattleUserSelectScene : public MenuSceneBase {
         }
         // Opened by its type alone: nobody has fetched the points and the opponents.
         Protocol::SendFreeLiveBattleGetPoint(Weak(this, [this, show] {
-            Protocol::SendFreeLiveBattleGetUser(Weak(this, [this, show](PtrList<FreeLiveBattleUserData> users) {
-                m_list = std::move(users);
-                show();
-            }));
+            Protocol::SendFreeLiveBattleGetUser(
+                Weak(this, [this, show](PtrList<FreeLiveBattleUserData> users) {
+                    m_list = std::move(users);
+                    show();
+                }));
         }));
     }
 

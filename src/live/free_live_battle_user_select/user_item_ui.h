@@ -14,7 +14,8 @@ class UITitleIcon;
 
 namespace kelm::free_live_battle_user_select {
 
-/// One stored opponent: her leader, title, level, unit rank and strength, comment, and the friend points to win.
+/// One stored opponent: her leader, title, level, unit rank and strength, comment, and the friend points to
+/// win.
 class UserItemUI : public ScrollItemBehaviour {
 public:
     Action<> mReleased;

@@ -10,7 +10,8 @@ class BattleCardData final : public CardDataBase {
 public:
     /// `isFinished`: the record holds a stored unit's finished parameters, as the server sends them, and not
     /// additions.
-    explicit BattleCardData(const CardDataP& data, bool isFinished = false) : CardDataBase(data, isFinished) {}
+    explicit BattleCardData(const CardDataP& data, bool isFinished = false)
+        : CardDataBase(data, isFinished) {}
     explicit BattleCardData(u32 cardId) : BattleCardData(CreateCardDataP(cardId)) {}
 
     /// A bare part gives a costume of id 0.
