@@ -39,6 +39,8 @@
 #include "doors/course_result_scene.h"
 #include "doors/ending_scene.h"
 #include "doors/free_live_battle_scene.h"
+#include "doors/free_live_battle_setup_scene.h"
+#include "doors/free_live_battle_user_select_scene.h"
 #include "doors/free_live_setup_scene.h"
 #include "doors/home_scene.h"
 #include "doors/lesson_scene.h"
@@ -117,6 +119,8 @@ constexpr void (*SYSTEM_CLEAR[])() = {
     MngAndroidBackKey::Clear,
     IdolModelManager::Clear,
     FreeLiveBattleScene::Clear,
+    FreeLiveBattleSetupScene::Clear,
+    FreeLiveBattleUserSelectScene::ResetSortData,
 };
 
 /// Once for the process, when the local system scene is made.
