@@ -1,10 +1,13 @@
+#include "platform/net/web_socket.h"
 #include "protocol/messages/lobby.h"
 #include "realtime/messages/battle.h"
 #include "realtime/messages/coop_live.h"
 #include "realtime/messages/pushes.h"
 #include "realtime/messages/room.h"
+#include "server/http_server.h"
 #include "server/room/room_frame.h"
 #include "server/room_peer.h"
+#include "support/loopback_listener.h"
 #include "support/temp_folder.h"
 
 #include <gmock/gmock.h>
@@ -323,6 +326,44 @@ TEST_F(RoomTest, TheLobbyHandsOutThisAddress) {
     EXPECT_EQ(device.Try(RecvRoomSearchPlayerId{"100000000"}), ERROR_ROOM_NOT_EXISTS);
     device.Do(RecvCoopLiveGetList{});
     EXPECT_THAT(device.Got<RecvCoopLiveGetListInfoR>().live_id_list, ElementsAre(1u, 2u));
+}
+
+TEST_F(RoomTest, ASocketReachesTheRoomsAtTheApisAddressWithTheCredential) {
+    HttpServer http(0, [this](const HttpRequest& request) { return game.Serve(request); });
+    http.ServeSockets(game.Rooms());
+    TestClient device = Device("socket");
+    device.SignUp();
+    const u64 userId = device.State().player_data.user_id;
+
+    const auto open = [&](bool isAuthorised) {
+        auto socket = std::make_unique<WebSocketClient>(fmt::format("ws://127.0.0.1:{}/", http.Port()));
+        if (isAuthorised) socket->AddHeader("Authorization", WireFormat::BasicAuthorization());
+        return socket;
+    };
+    const auto pump = [&](const std::function<bool()>& isDone) {
+        return test::PumpNetworkUntil(isDone, [&] { http.Poll(); });
+    };
+
+    string failure;
+    const auto stranger = open(false);
+    stranger->OnError = [&](const string& message) { failure = message; };
+    stranger->Open();
+    EXPECT_TRUE(pump([&] { return !failure.empty(); }));
+
+    List<string> frames;
+    const auto socket = open(true);
+    socket->OnMessage = [&](const string& text) { frames.push_back(text); };
+    socket->OnOpen = [&] {
+        const string param = Base64Encoder::Encode(
+            JsonManager::ToJson(W::RecvConnect{userId, KelmUtils::ExtractSessionId(device.Cookie), {}, {}}));
+        socket->Send(Packer::PackText(fmt::format("rpc={}&param={}&hash={}", W::RecvConnect::Id, param,
+                                                  KelmUtils::CreateHash(param, Packer::GetHashKey()))));
+    };
+    socket->Open();
+    ASSERT_TRUE(pump([&] { return !frames.empty(); }));
+    const optional<string_view> payload = WireFormat::Verify(frames[0], Packer::GetHashKey());
+    ASSERT_TRUE(payload);
+    EXPECT_EQ(*payload, "101;" + Base64Encoder::Encode(R"({"result":0})"));
 }
 
 } // namespace
