@@ -312,7 +312,13 @@ TEST_F(RoomTest, TwoProducersArePairedAndTheBetterScoreWins) {
     second.Send(W::RecvBattleLiveEnd{R"({"total_score":8000})"});
     first.Take();
     first.Send(W::RecvBattleLiveResult{});
-    const auto won = first.Got<W::RecvBattleLiveResultInfoR>();
+    const List<WireFormat::Item> items = first.Take();
+    const auto ids = items | std::views::transform(&WireFormat::Item::Id);
+    EXPECT_THAT(
+        List<i32>(ids.begin(), ids.end()),
+        testing::IsSupersetOf({W::RecvBattleLiveResultInfoR::Id, W::RecvPlayerUpdateMultiBattleInfoR::Id}));
+    const auto won = JsonManager::FromJson<W::RecvBattleLiveResultInfoR>(
+        FindBy(items, &WireFormat::Item::Id, W::RecvBattleLiveResultInfoR::Id)->Json);
     EXPECT_EQ(won.live_result, LIVE_RESULT_TYPE::WIN);
     second.Send(W::RecvBattleLiveResult{});
     EXPECT_EQ(second.Got<W::RecvBattleLiveResultInfoR>().live_result, LIVE_RESULT_TYPE::LOSE);

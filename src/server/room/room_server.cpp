@@ -46,8 +46,7 @@ void RequireKnownAppeal(const LiveAppealDataP& appeal) {
             RESULT_CODE::ERROR_ROOM_PARAM_INVALID);
 }
 
-Rooms::Rooms(AccountStore& store, std::function<u32()> clock)
-    : store(store), clock(std::move(clock)), nextRoomId(100'000 + this->clock() % 800'000) {
+Rooms::Rooms(AccountStore& store, std::function<u32()> clock) : store(store), clock(std::move(clock)) {
     AddLinkHandlers(*this);
     AddCoopRoomHandlers(*this);
     AddCoopLiveHandlers(*this);
@@ -80,7 +79,9 @@ void Rooms::Flush() {
 }
 
 Room& Rooms::Open(RoomKind kind, u64 hostId, u32 now) {
-    while (rooms.contains(nextRoomId) || nextRoomId == 0) ++nextRoomId;
+    // Numbers follow on from one that differs from run to run, so that a room of an earlier run is not found.
+    if (nextRoomId == 0) nextRoomId = 100'000 + now % 800'000;
+    while (rooms.contains(nextRoomId)) ++nextRoomId;
     Room& room = rooms[nextRoomId];
     room.id = nextRoomId++;
     room.kind = kind;

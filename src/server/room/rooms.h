@@ -104,7 +104,7 @@ public:
     std::map<u64, u32> roomOfUser;
     std::map<i32, RoomHandler> handlers;
     std::deque<u64> rankQueue, freeQueue; ///< Producers waiting for an opponent.
-    u32 nextRoomId;
+    u32 nextRoomId = 0;
 
     template <class Request, class Reply>
     void Add(Reply (*handler)(RoomCall&, const Request&)) {
