@@ -248,6 +248,10 @@ void HttpServer::ServeSockets(SocketService& service) {
     m_listener->Tick();
 }
 
+void HttpServer::Stop() {
+    m_listener->Context.stop();
+}
+
 void HttpServer::Poll() {
     m_listener->Context.poll();
 }

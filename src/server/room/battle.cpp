@@ -250,7 +250,7 @@ void BattleLiveEnd(RoomCall& call, const W::RecvBattleLiveEnd& request) {
 
 void BattleLiveResult(RoomCall& call, const W::RecvBattleLiveResult&) {
     BattleRoom(call, Phase::Ended);
-    call.link.outbox += (call.link.outbox.empty() ? "" : "#") + call.MySeat().resultItems;
+    call.rooms.OweItems(call.link, call.MySeat().resultItems);
 }
 
 void BattleLiveExit(RoomCall& call, const W::RecvBattleLiveExit&) {

@@ -120,7 +120,7 @@ void CoopLiveEnd(RoomCall& call, const W::RecvCoopLiveEnd& request) {
 /// The result information and the pushes of what was paid come before the reply.
 void CoopLiveResult(RoomCall& call, const W::RecvCoopLiveResult&) {
     CoopRoom(call, Phase::Ended);
-    call.link.outbox += (call.link.outbox.empty() ? "" : "#") + call.MySeat().resultItems;
+    call.rooms.OweItems(call.link, call.MySeat().resultItems);
 }
 
 void CoopLiveExit(RoomCall& call, const W::RecvCoopLiveExit&) {

@@ -65,17 +65,30 @@ void Rooms::Serve(Link& link, i32 rpc, string_view json) {
         if (link.userId == 0) throw Offence{refusal.code};
         reply = JsonManager::ToJson(WebSocket::RecvErrorNotify{refusal.code});
     }
-    WireFormat::AppendItem(link.outbox, rpc + 1, reply);
+    WireFormat::AppendItem(OutboxOf(link), rpc + 1, reply);
 }
 
 void Rooms::Tell(u64 userId, i32 id, string_view json) {
     const auto peer = linkOfUser.find(userId);
-    if (peer != linkOfUser.end()) WireFormat::AppendItem(links.at(peer->second).outbox, id, json);
+    if (peer != linkOfUser.end()) WireFormat::AppendItem(OutboxOf(links.at(peer->second)), id, json);
+}
+
+string& Rooms::OutboxOf(Link& link) {
+    if (link.outbox.empty()) owed.push_back(link.peer);
+    return link.outbox;
+}
+
+void Rooms::OweItems(Link& link, string_view items) {
+    string& outbox = OutboxOf(link);
+    outbox.append(outbox.empty() || items.empty() ? "" : "#").append(items);
 }
 
 void Rooms::Flush() {
-    for (auto& [peer, link] : links)
-        if (!link.outbox.empty()) peer->SendText(SignServerPayload(std::exchange(link.outbox, {})));
+    for (SocketPeer* peer : std::exchange(owed, {})) {
+        const auto link = links.find(peer);
+        if (link != links.end() && !link->second.outbox.empty())
+            peer->SendText(SignServerPayload(std::exchange(link->second.outbox, {})));
+    }
 }
 
 Room& Rooms::Open(RoomKind kind, u64 hostId, u32 now) {
@@ -179,7 +192,7 @@ void RoomServer::Received(SocketPeer& peer, const Bytes& frame, bool isText) {
         const ClientFrame& request = std::get<ClientFrame>(read);
         m_rooms->Serve(link, request.rpc, request.json);
     } catch (const Offence& offence) {
-        WireFormat::AppendItem(link.outbox, WebSocket::RecvErrorNotify::Id,
+        WireFormat::AppendItem(m_rooms->OutboxOf(link), WebSocket::RecvErrorNotify::Id,
                                JsonManager::ToJson(WebSocket::RecvErrorNotify{offence.code}));
         // A stranger is not heard out.
         if (link.userId == 0) {

@@ -105,6 +105,7 @@ public:
     std::map<i32, RoomHandler> handlers;
     std::deque<u64> rankQueue, freeQueue; ///< Producers waiting for an opponent.
     u32 nextRoomId = 0;
+    List<SocketPeer*> owed; ///< The links whose outbox holds something, so that a flush need not visit all.
 
     template <class Request, class Reply>
     void Add(Reply (*handler)(RoomCall&, const Request&)) {
@@ -135,6 +136,10 @@ public:
         for (const Seat& seat : room.seats)
             if (!seat.isGone && seat.userId != except) Tell(seat.userId, Item::Id, json);
     }
+    /// Where the items owed to a link gather until `Flush`.
+    string& OutboxOf(Link& link);
+    /// Adds the items of a payload.
+    void OweItems(Link& link, string_view items);
     /// Sends each link what it is owed, as one frame.
     void Flush();
 
