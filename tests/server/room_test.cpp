@@ -6,6 +6,7 @@
 #include "realtime/messages/room.h"
 #include "server/http_server.h"
 #include "server/room/room_frame.h"
+#include "server/room/rooms.h"
 #include "server/room_peer.h"
 #include "support/loopback_listener.h"
 #include "support/temp_folder.h"
@@ -280,6 +281,26 @@ TEST_F(RoomTest, AnotherMemberCarriesOnWhenTheHostIsLost) {
     Link(1).Send(W::RecvCoopLiveEnd{string(REPORT)});
     Link(2).Send(W::RecvCoopLiveEnd{string(REPORT)});
     EXPECT_THAT(Link(2).TakeIds(), testing::Contains(W::RecvCoopLiveEndNotify::Id));
+}
+
+TEST_F(RoomTest, ALiveGoesOnWithoutAMemberWhoDoesNotLoadOrEnd) {
+    GatherCoop(2);
+    EXPECT_EQ(Link(0).Try(W::RecvCoopLiveStart{}), SUCCESS);
+    Link(0).Send(W::RecvCoopLiveLoadComplete{});
+    TakeAll();
+    now += LOADING_PATIENCE;
+    game.Rooms().Tick();
+    const auto begun = Link(0).Got<W::RecvCoopLiveLoadCompleteNotify>();
+    EXPECT_THAT(begun.user_id_list, ElementsAre(producers[0]->id));
+    // The seat of the one left out is the computer's now.
+    EXPECT_EQ(Link(0).Try(W::RecvCoopLiveCpuChangeTarget{POSITION_TYPE::LEFT_FRONT, PARAM_TYPE::VOCAL}),
+              SUCCESS);
+    EXPECT_EQ(Link(1).Try(W::RecvCoopLiveUseAppeal{}), ERROR_ROOM_NOT_JOIN);
+
+    // Nor does the live wait for ever for its end.
+    now += PLAYING_PATIENCE;
+    game.Rooms().Tick();
+    EXPECT_THAT(Link(0).TakeIds(), ElementsAre(W::RecvCoopLiveEndNotify::Id));
 }
 
 TEST_F(RoomTest, TwoProducersArePairedAndTheBetterScoreWins) {

@@ -276,8 +276,10 @@ void AdvanceBattle(Rooms& rooms, Room& room, u32 now) {
             return;
         W::RecvBattleLiveLoadCompleteNotify notify{room.hostId, {}};
         for (Seat* seat : present) {
-            if (seat->hasLoaded) notify.user_id_list.push_back(seat->userId);
-            seat->isGone = !seat->hasLoaded;
+            if (seat->hasLoaded)
+                notify.user_id_list.push_back(seat->userId);
+            else
+                rooms.LeaveOut(room, *seat);
         }
         room.phase = Phase::Playing;
         room.phaseSince = now;

@@ -137,15 +137,11 @@ void Rooms::Leave(u64 userId, bool isKicked) {
     const auto found = roomOfUser.find(userId);
     if (found == roomOfUser.end()) return;
     Room& room = rooms.at(found->second);
-    roomOfUser.erase(found);
-    Seat& seat = *room.Find(userId);
     if (isKicked) Tell(userId, WebSocket::RecvRoomKickNotify{});
 
     const bool isGathering = room.phase == Phase::Gathering;
-    if (isGathering)
-        std::erase_if(room.seats, [&](const Seat& other) { return other.userId == userId; });
-    else
-        seat.isGone = true;
+    LeaveOut(room, *room.Find(userId));
+    if (isGathering) std::erase_if(room.seats, &Seat::isGone);
     if (room.Present().empty()) return (void)rooms.erase(room.id);
     // Before the live, a room without its host is over; during it, another member carries on.
     if (room.hostId == userId && isGathering) return Break(room);
@@ -156,6 +152,11 @@ void Rooms::Leave(u64 userId, bool isKicked) {
         TellRoom(room, WebSocket::RecvRoomLeaveNotify{userId});
     if (room.hostId == userId && !room.IsBattle()) ChangeCoopHost(*this, room);
     Advance(room, clock());
+}
+
+void Rooms::LeaveOut(Room& room, Seat& seat) {
+    seat.isGone = true;
+    roomOfUser.erase(seat.userId);
 }
 
 void Rooms::Advance(Room& room, u32 now) {
@@ -224,9 +225,12 @@ void RoomServer::Tick() {
         if (found == m_rooms->rooms.end()) continue;
         Room& room = found->second;
         const u32 patience = room.phase == Phase::Loading ? LOADING_PATIENCE : PLAYING_PATIENCE;
-        if (room.phase == Phase::Gathering && now >= room.expire)
+        const bool isOverdue = now >= room.phaseSince + patience;
+        // A room is over once nobody has started its live in time, or long after the live has ended.
+        if ((room.phase == Phase::Gathering && now >= room.expire) ||
+            (room.phase == Phase::Ended && isOverdue))
             m_rooms->Break(room);
-        else if (room.phase != Phase::Gathering && now >= room.phaseSince + patience)
+        else if (room.phase != Phase::Gathering && isOverdue)
             m_rooms->Advance(room, now);
     }
     m_rooms->Flush();

@@ -147,6 +147,9 @@ public:
     Seat& Sit(Room& room, u64 userId, POSITION_TYPE position);
     /// Takes a producer out of her room, whatever its phase, and tells those who stay.
     void Leave(u64 userId, bool isKicked = false);
+    /// Gives the seat of a producer who is not keeping up to the computer, as if she had left, but tells
+    /// nobody.
+    void LeaveOut(Room& room, Seat& seat);
     void Break(Room& room);
     /// Moves a room on when every seat has done what its phase waits for.
     void Advance(Room& room, u32 now);
