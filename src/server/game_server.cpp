@@ -87,10 +87,10 @@ GameServer::GameServer(const string& dataFolder, string contentFolder)
     : Clock([] { return static_cast<u32>(std::time(nullptr)); }), m_contentFolder(std::move(contentFolder)),
       m_store(DatabaseIn(dataFolder)), m_chat(dataFolder + "/chat"),
       m_rooms(m_store, [this] { return Clock(); }) {
-    for (const auto add : {AddAccountRoutes, AddHomeRoutes, AddBelongingRoutes, AddQuestRoutes,
-                           AddCheatRoutes, AddGachaRoutes, AddShopRoutes, AddSubMenuRoutes, AddProfileRoutes,
-                           AddFriendRoutes, AddPresentRoutes, AddMissionRoutes, AddLobbyRoutes,
-                           AddFreeBattleRoutes})
+    for (const auto add :
+         {AddAccountRoutes, AddHomeRoutes, AddBelongingRoutes, AddQuestRoutes, AddCheatRoutes, AddGachaRoutes,
+          AddShopRoutes, AddSubMenuRoutes, AddProfileRoutes, AddFriendRoutes, AddPresentRoutes,
+          AddMissionRoutes, AddLobbyRoutes, AddFreeBattleRoutes})
         add(m_routes);
 }
 
