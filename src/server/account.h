@@ -36,7 +36,7 @@ struct Account {
                  (List<FriendLink>, friends), (u32, lastPlayTime), (u32, uniqIdCount), (u32, rollCount),
                  (u32, lastShareTime), (List<GachaTally>, gachas), (List<GachaHistoryDataP>, gachaHistory),
                  (List<GoodsTally>, goods), (List<StoredPresent>, presents), (List<MissionDataP>, missions),
-                 (FreeBattleLedger, freeBattle))
+                 (FreeBattleLedger, freeBattle, "freeBattle"))
 
     /// False from the creation of the user until the producer has a name.
     bool HasPlayer() const { return state.player_data.user_id != 0; }
