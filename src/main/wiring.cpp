@@ -38,6 +38,9 @@
 #include "doors/card_list_scene.h"
 #include "doors/course_result_scene.h"
 #include "doors/ending_scene.h"
+#include "doors/free_live_battle_scene.h"
+#include "doors/free_live_battle_setup_scene.h"
+#include "doors/free_live_battle_user_select_scene.h"
 #include "doors/free_live_setup_scene.h"
 #include "doors/home_scene.h"
 #include "doors/lesson_scene.h"
@@ -115,6 +118,9 @@ constexpr void (*SYSTEM_CLEAR[])() = {
     PlayerState::Clear,
     MngAndroidBackKey::Clear,
     IdolModelManager::Clear,
+    FreeLiveBattleScene::Clear,
+    FreeLiveBattleSetupScene::Clear,
+    FreeLiveBattleUserSelectScene::ResetSortData,
 };
 
 /// Once for the process, when the local system scene is made.
@@ -184,9 +190,9 @@ constexpr ConnectingUI::Check BACK_KEY_BLOCKS[] = {
 };
 
 /// The scenes in which a due ping waits.
-constexpr SceneType LIVE_SCENES[] = {SceneType::ProduceLiveScene, SceneType::FreeLiveScene,
-                                     SceneType::CoopLiveScene, SceneType::BattleLiveScene,
-                                     SceneType::TutorialLiveScene};
+constexpr SceneType LIVE_SCENES[] = {SceneType::ProduceLiveScene,  SceneType::FreeLiveScene,
+                                     SceneType::CoopLiveScene,     SceneType::BattleLiveScene,
+                                     SceneType::TutorialLiveScene, SceneType::FreeLiveBattleScene};
 
 void WireStartOver() {
     KelmUtils::Wiring& wiring = KelmUtils::GetWiring();

@@ -20,13 +20,9 @@ constexpr std::array<Sample, 5> SAMPLES{{{"Aoba", "Just starting out!", 8},
                                          {"Tsubame", "Aiming for the top!", 27},
                                          {"Yuzuriha", "Borrow my centre any time.", 35}}};
 
-SupportUserDataP Lend(PlayerSummaryDataP player, CardDataP card, u32 lastPlayTime) {
-    const CardData grown(card);
-    card.vocal = grown.Vocal();
-    card.dance = grown.Dance();
-    card.style = grown.Style();
+SupportUserDataP Lend(PlayerSummaryDataP player, const CardDataP& card, u32 lastPlayTime) {
     const auto point = static_cast<u16>(GetValue(CONST_ID::SUPPORT_POINT));
-    return {std::move(player), std::move(card), point, 0, 1, lastPlayTime};
+    return {std::move(player), Finished(card), point, 0, 1, lastPlayTime};
 }
 
 SupportUserDataP SampleSupporter(Call& call, u32 userId) {
@@ -51,6 +47,14 @@ SupportUserDataP SampleSupporter(Call& call, u32 userId) {
 }
 
 } // namespace
+
+CardDataP Finished(CardDataP card) {
+    const CardData grown(card);
+    card.vocal = grown.Vocal();
+    card.dance = grown.Dance();
+    card.style = grown.Style();
+    return card;
+}
 
 optional<SupportUserDataP> FindSupporter(Call& call, u64 userId) {
     if (userId >= 1 && userId <= SAMPLES.size()) return SampleSupporter(call, static_cast<u32>(userId));

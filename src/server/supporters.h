@@ -7,6 +7,8 @@
 namespace kelm::server {
 
 List<SupportUserDataP> ListSupporters(Call& call);
+/// A card as another player sees it: its growth added into its parameters.
+CardDataP Finished(CardDataP card);
 /// Nothing for the caller and for an unknown user.
 optional<SupportUserDataP> FindSupporter(Call& call, u64 userId);
 

@@ -36,6 +36,13 @@ TEST_F(Cards, ParametersAreBasePlusOwnPlusTalent) {
     EXPECT_THAT(Params(lent), ElementsAre(7, 0, 0));
     EXPECT_FALSE(lent.IsLock() || lent.IsAnyDeck());
     EXPECT_EQ(Params(CardData(lent)), Params(*ann));
+
+    // A stored opponent's card comes with its finished parameters, which a battle must not grow again.
+    CardDataP finished = ann->Data();
+    std::tie(finished.vocal, finished.dance, finished.style) = std::tuple(1217, 792, 548);
+    const CardData stored(finished, true);
+    EXPECT_TRUE(stored.IsFinished());
+    EXPECT_THAT(Params(BattleCardData(stored.Data(), stored.IsFinished())), ElementsAre(1217, 792, 548));
 }
 
 TEST_F(Cards, MissingRowsAndConstantsReadAsZero) {

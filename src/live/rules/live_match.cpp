@@ -20,7 +20,7 @@ LiveMatch::LiveMatch(const LiveSetup& setup)
     LiveAppealEffectManager::Connect(myEffects, rivalEffects);
     for (const bool isMine : {true, false}) {
         SetUpSide(isMine, setup, isMine ? myEffects : rivalEffects);
-        Wire(isMine);
+        Wire(isMine, setup.IsRelayed);
     }
     // Only now: a voltage record applies the buffs that it finds when it is made, so it would count them
     // twice.
@@ -42,11 +42,14 @@ void LiveMatch::SetUpSide(bool isMine, const LiveSetup& setup, const Ptr<LiveApp
     side.SetEnableAutoPlay(own.IsCom);
 }
 
-void LiveMatch::Wire(bool isMine) {
+void LiveMatch::Wire(bool isMine, bool isRelayed) {
     LivePlayerData* side = Side(isMine).Get();
-    side->UseAppeal += Weak(this, [this, isMine](const AppealResultData& result) { Apply(isMine, result); });
-    side->UseNormalAppeal +=
-        Weak(this, [this, isMine](const NormalAppealResultData& result) { Apply(isMine, result); });
+    if (!isRelayed) {
+        side->UseAppeal +=
+            Weak(this, [this, isMine](const AppealResultData& result) { Apply(isMine, result); });
+        side->UseNormalAppeal +=
+            Weak(this, [this, isMine](const NormalAppealResultData& result) { Apply(isMine, result); });
+    }
     side->IsCritical = Weak(this, [this, isMine](PARAM_TYPE) { return Stun.IsCritical(isMine); });
     side->IsCounter = Weak(this, [this, isMine](PARAM_TYPE type) {
         return History.GetHistoryData(type, LiveTimeManager::MusicTime(), isMine);
@@ -90,6 +93,36 @@ void LiveMatch::Apply(bool isMine, const AppealResultData& result, optional<bool
 void LiveMatch::Apply(bool isMine, const NormalAppealResultData& result) {
     Side(isMine)->AddSpValue(result.AddSpGaugeVal);
     Side(isMine)->AddScore(result.TargetType, result.Score);
+}
+
+bool LiveMatch::ApplyRelayed(bool isMine, POSITION_TYPE position, const LiveAppealDataP& move) {
+    LivePlayerData& side = *Side(isMine);
+    if (move.live_appeal_id == 0) {
+        Apply(isMine, NormalAppealResultData{side.TargetType(), ScoresOf(move), i32(move.sp)});
+        return true;
+    }
+    const auto isMove = [&](const Ptr<AppealCardData>& card) {
+        return card && card->AppealId() == move.live_appeal_id && card->PositionType() == position;
+    };
+    const Ptr<AppealCardData> card =
+        isMove(side.SpAppealData()) ? side.SpAppealData() : side.AppealDeck()->Find(isMove);
+    if (!card) return false;
+    const bool isCounter = move.counter_flag != 0;
+    Apply(isMine,
+          AppealResultData{.Card = card,
+                           .TargetType = ToParamType(card->EffectiveAbility(), side.TargetType()),
+                           .CharaId = card->Owner->CharaId(),
+                           .Score = ScoresOf(move),
+                           .AddSpGaugeVal = i32(move.sp),
+                           .StunValue = i32(move.stun),
+                           .IsCounterSuccess = isCounter,
+                           .IsAppealTime = move.is_appeal_timing != 0},
+          isCounter);
+    return true;
+}
+
+void LiveMatch::ApplyRelayedTarget(bool isMine, PARAM_TYPE target) {
+    Side(isMine)->SetTargetTypeIfNotEquals(target);
 }
 
 LiveResultData LiveMatch::Result() const {

@@ -33,14 +33,19 @@ struct LiveSetup {
     bool IsHost = true;
     /// The song's pattern of appeal windows that a room chose for all its clients; one at random without.
     optional<u32> AppealTimingPatternId = {};
+    /// Played through a room: no result is applied where it is made, only as the room relays it
+    /// (`LiveMatch::ApplyRelayed`).
+    bool IsRelayed = false;
     LiveSideSetup Mine, Rival;
 };
 
 /// A live between two sides, with the rules wired to each other: a screen only ticks it, listens and plays.
 /// Load the live constants and set the live clock before making one.
 ///
-/// Every result is applied at once. A live played through a room replaces the sides' `UseAppeal` and
-/// `UseNormalAppeal` handlers to send results instead, and calls `Apply` with what the room reports.
+/// Every result is applied at once, unless the live is played through a room. Then the local side's
+/// `UseAppeal` and `UseNormalAppeal` send results instead, and every client applies each move, its own and
+/// the rival's, as the room relays it, through `ApplyRelayed`: so both apply the same moves in the same
+/// order.
 class LiveMatch : public Object {
 public:
     StunSystem Stun;
@@ -64,12 +69,20 @@ public:
     void Apply(bool isMine, const AppealResultData& result, optional<bool> isCounterSuccess = {});
     void Apply(bool isMine, const NormalAppealResultData& result);
 
+    /// A move that a room relayed: the appeal of the card at `position` (appeal id 0: a normal appeal), on
+    /// the side's target, with the move's own scores, SP, stun and counter. Every client applies the stun
+    /// that the move carries, not the card's, so that their stun states agree. False, and nothing applied,
+    /// for an appeal that the side cannot play.
+    bool ApplyRelayed(bool isMine, POSITION_TYPE position, const LiveAppealDataP& move);
+    /// A change of target that a room relayed.
+    void ApplyRelayedTarget(bool isMine, PARAM_TYPE target);
+
     /// The scores, rates and counts as they stand.
     LiveResultData Result() const;
 
 private:
     void SetUpSide(bool isMine, const LiveSetup& setup, const Ptr<LiveAppealEffectManager>& effects);
-    void Wire(bool isMine);
+    void Wire(bool isMine, bool isRelayed);
 
     Ptr<LivePlayerData> m_mine, m_rival;
 };

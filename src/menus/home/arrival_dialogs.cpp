@@ -28,21 +28,6 @@ void OpenUntil(const Ref<UIDialog>& dialog, const Ref<UIButtonEvent>& button, Ac
 
 } // namespace
 
-KELM_COMPONENT(FriendPointResultUI)
-
-void FriendPointResultUI::Open(u32 beforeFriendPoint, u32 addFriendPoint, Action<> onCompleted) {
-    using enum SYSTEM_TEXT_ID;
-    OpenUntil(m_uiDialog, m_okButtonUI, std::move(onCompleted));
-    const u64 max = GetValue(CONST_ID::MAX_FRIEND_POINT);
-    const u64 sum = u64{beforeFriendPoint} + addFriendPoint;
-    m_titleLabelUI->SetText(HOME_FRIEND_POINT_RESULT_TITLE);
-    m_infoLabelUI->SetText(sum > max ? HOME_FRIEND_POINT_RESULT_MESSAGE_LIMIT
-                                     : HOME_FRIEND_POINT_RESULT_MESSAGE,
-                           addFriendPoint);
-    m_beforePointUI->SetText(beforeFriendPoint);
-    m_afterPointUI->SetText(std::min(sum, max));
-}
-
 class NewFriendItemUI : public ScrollItemBehaviour {
 public:
     void SetDisp(const Ptr<FriendData>& data) {

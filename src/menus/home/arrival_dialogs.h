@@ -19,21 +19,6 @@ class NewFriendListUI;
 class RankingRewardListUI;
 class TitleListUI;
 
-class FriendPointResultUI : public CachableBehaviour {
-public:
-    void Open(u32 beforeFriendPoint, u32 addFriendPoint, Action<> onCompleted);
-
-private:
-    Ref<UIDialog> m_uiDialog;
-    Ref<Label> m_titleLabelUI;
-    Ref<Label> m_infoLabelUI;
-    Ref<Label> m_beforePointUI;
-    Ref<Label> m_afterPointUI;
-    Ref<UIButtonEvent> m_okButtonUI;
-
-    KELM_FIELDS(m_uiDialog, m_titleLabelUI, m_infoLabelUI, m_beforePointUI, m_afterPointUI, m_okButtonUI)
-};
-
 class NewFriendUI : public CachableBehaviour {
 public:
     void Open(PtrList<FriendData> list, Action<> onCompleted);

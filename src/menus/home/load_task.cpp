@@ -11,6 +11,7 @@
 #include "menus/home/arrival_dialogs.h"
 #include "model3d/background/three_d_background_scene.h"
 #include "protocol/records/load_records.h"
+#include "ui/dialogs/friend_point_result_ui.h"
 #include "ui/dialogs/info_bar.h"
 #include "ui/dialogs/ok_dialog.h"
 #include "userdata/events/login_bonus_data.h"

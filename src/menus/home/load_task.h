@@ -4,12 +4,12 @@
 
 namespace kelm {
 
+class FriendPointResultUI;
 struct LoadHomeDataP;
 
 namespace home {
 
 class ElectionRankingResultUI;
-class FriendPointResultUI;
 class NewFriendUI;
 class RankingResultUI;
 

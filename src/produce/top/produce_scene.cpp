@@ -7,6 +7,7 @@
 #include "core/kelm_tester.h"
 #include "core/kelm_utils.h"
 #include "doors/chapter_select_scene.h"
+#include "doors/free_live_battle_setup_scene.h"
 #include "doors/free_live_setup_scene.h"
 #include "doors/home_scene.h"
 #include "menus/kit/player_top/footer_ui.h"
@@ -89,7 +90,8 @@ class ProduceScene : public MenuSceneBase {
         m_footerUI->SetButtonGrayOutAll(isTutorial);
         m_footerUI->SetButtonGrayOut(FooterType::IDOL,
                                      IsTutorialMoveToDeckEdit() || IsTutorialMoveToCourseSelect());
-        for (const Ref<UIButtonEvent>& button : {m_backButtonUI, m_freeLiveSetupButtonUI})
+        for (const Ref<UIButtonEvent>& button :
+             {m_backButtonUI, m_freeLiveSetupButtonUI, m_freeLiveBattleSetupButtonUI})
             button->SetColliderEnabled(!isTutorial);
         m_mainStoryButtonUI->SetColliderEnabled(
             !isTutorial || (IsTutorialMoveToCourseSelect() && !IsTutorialMoveToDeckEdit()));
@@ -159,6 +161,7 @@ class ProduceScene : public MenuSceneBase {
         m_mainStoryButtonUI->mReleased = Weak(this, &ProduceScene::OnReleasedMainStoryButtonUI);
         m_freeLiveButtonUI->mReleased = Weak(this, [this] { ChangeState(ProduceSceneState::FREE_LIVE); });
         m_freeLiveSetupButtonUI->mReleased = Weak(this, &ProduceScene::MoveToFreeLiveSetup);
+        m_freeLiveBattleSetupButtonUI->mReleased = Weak(this, &ProduceScene::MoveToFreeLiveBattleSetup);
     }
 
     void ShowQuestBanner() {
@@ -197,6 +200,12 @@ class ProduceScene : public MenuSceneBase {
             this, [this] { FreeLiveSetupScene::LoadAdditive(this, Weak(this, &ProduceScene::OnBack)); }));
     }
 
+    void MoveToFreeLiveBattleSetup() {
+        DoPreMove(Weak(this, [this] {
+            FreeLiveBattleSetupScene::LoadAdditive(this, Weak(this, &ProduceScene::OnBack));
+        }));
+    }
+
     void OnBack() {
         Panel().PlaySlideIn();
         ThreeDBackgroundScene::SetType(ThreeDBackgroundType::PRODUCE, false);
@@ -218,7 +227,8 @@ class ProduceScene : public MenuSceneBase {
     Ref<SimplePlayerStatusUI> m_playerStatusUI;
     Ref<FooterUI> m_footerUI;
     Ref<SceneObject> m_idolButtonObj;
-    Ref<UIButtonEvent> m_backButtonUI, m_mainStoryButtonUI, m_freeLiveButtonUI, m_freeLiveSetupButtonUI;
+    Ref<UIButtonEvent> m_backButtonUI, m_mainStoryButtonUI, m_freeLiveButtonUI, m_freeLiveSetupButtonUI,
+        m_freeLiveBattleSetupButtonUI;
     Ref<Label> m_mainStoryInfoUI, m_multiPlayInfoUI;
     Ref<SceneObject> m_mainStoryNewIconUI, m_eventButtonBaseUI;
     Ref<UILoadedImage> m_eventBannerUI;
@@ -228,7 +238,7 @@ class ProduceScene : public MenuSceneBase {
     KELM_FIELDS(m_panels, m_playerStatusUI, m_footerUI, m_idolButtonObj, m_backButtonUI, m_mainStoryButtonUI,
                 m_freeLiveButtonUI, m_freeLiveSetupButtonUI, m_mainStoryInfoUI, m_multiPlayInfoUI,
                 m_mainStoryNewIconUI, m_eventButtonBaseUI, m_eventBannerUI, m_deckEditTapIconUI,
-                m_mainStoryTapIconUI, m_idolTapIconUI)
+                m_mainStoryTapIconUI, m_idolTapIconUI, m_freeLiveBattleSetupButtonUI)
 };
 KELM_COMPONENT(ProduceScene)
 

@@ -8,7 +8,10 @@ namespace kelm {
 /// player need not own them; its parameters follow the formula of an own card.
 class BattleCardData final : public CardDataBase {
 public:
-    explicit BattleCardData(const CardDataP& data) : CardDataBase(data, false) {}
+    /// `isFinished`: the record holds a stored unit's finished parameters, as the server sends them, and not
+    /// additions.
+    explicit BattleCardData(const CardDataP& data, bool isFinished = false)
+        : CardDataBase(data, isFinished) {}
     explicit BattleCardData(u32 cardId) : BattleCardData(CreateCardDataP(cardId)) {}
 
     /// A bare part gives a costume of id 0.

@@ -34,6 +34,8 @@ public:
     u32 TalentLevel() const { return m_data.talent_level; }
     u8 Awake() const { return m_data.awake; }
     bool IsAwaked() const final { return m_data.awake != 0; }
+    /// The record holds finished parameters, as another player's card does.
+    bool IsFinished() const { return m_isSupport; }
     u16 GetPositionLevel(POSITION_TYPE position) const final;
 
     const Ptr<kelm::CardMst>& Mst() const { return m_mst; }

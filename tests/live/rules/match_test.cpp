@@ -257,5 +257,59 @@ TEST_F(MatchTest, ARequestCarriesItsTargetAndADisposedSideTellsNobody) {
     EXPECT_FALSE(seen);
 }
 
+/// Two clients of one battle, each playing its own side; the host is the first. Moves go through `Relay`.
+struct RelayedMatchTest : RulesTest {
+    Ptr<LiveMatch> Client(bool isHost) const {
+        const auto side = [] {
+            return LiveSideSetup{.Unit = Unit({VOCAL_APPEAL, DANCE_APPEAL, STYLE_APPEAL}),
+                                 .IsValidShuffleAppeal = false};
+        };
+        return New<LiveMatch>(
+            LiveSetup{.Music = music, .IsHost = isHost, .IsRelayed = true, .Mine = side(), .Rival = side()});
+    }
+
+    /// What the first client's side plays, as the room hands it to both.
+    void Relay(POSITION_TYPE position, const LiveAppealDataP& move) {
+        EXPECT_TRUE(host->ApplyRelayed(true, position, move));
+        EXPECT_TRUE(guest->ApplyRelayed(false, position, move));
+    }
+
+    Ptr<LiveMatch> host = Client(true), guest = Client(false);
+};
+
+TEST_F(RelayedMatchTest, BothClientsApplyTheRelayedMovesAlikeWithTheMovesOwnStun) {
+    optional<AppealResultData> made;
+    host->Mine()->UseAppeal += [&](const AppealResultData& result) { made = result; };
+    host->Mine()->AddApGaugeValue(4);
+    ASSERT_TRUE(host->Mine()->RequestLiveAppeal(HAND_01));
+    Play(*host);
+    ASSERT_TRUE(made);
+    EXPECT_EQ(host->Mine()->ScoreData()->Values(), Scores())
+        << "nothing is applied before the room relays it";
+
+    LiveAppealDataP move = made->ToPayload();
+    move.stun = 777; // the sender's correction, which the card's row does not know
+    Relay(made->PositionType(), move);
+    host->ApplyRelayedTarget(true, DANCE);
+    guest->ApplyRelayedTarget(false, DANCE);
+    Relay(made->PositionType(),
+          NormalAppealResultData{DANCE, {0, 300, 0}, 2}.ToPayload()); // scores count tenfold
+    Play(*host);
+    Play(*guest);
+
+    EXPECT_EQ(host->Mine()->ScoreData()->Values(), (Scores{16250, 3000, 0}));
+    EXPECT_EQ(guest->Rival()->ScoreData()->Values(), host->Mine()->ScoreData()->Values());
+    EXPECT_EQ(host->Stun.MyData().Values.Vocal, -777) << "the mover pushes the bar away from herself";
+    EXPECT_EQ(guest->Stun.RivalData().Values, host->Stun.MyData().Values);
+    EXPECT_EQ(guest->Rival()->TargetType(), DANCE);
+    EXPECT_EQ(guest->Rival()->VoltageData()->Rates(), host->Mine()->VoltageData()->Rates());
+    EXPECT_EQ(guest->Mine()->VoltageData()->Rates(), host->Rival()->VoltageData()->Rates());
+
+    LiveAppealDataP unknown = move;
+    unknown.live_appeal_id = 99;
+    EXPECT_FALSE(guest->ApplyRelayed(false, made->PositionType(), unknown));
+    EXPECT_FALSE(guest->ApplyRelayed(false, POSITION_TYPE::RIGHT_SIDE, move)) << "no such card there";
+}
+
 } // namespace
 } // namespace kelm::test

@@ -1,4 +1,4 @@
-#include "produce/deck_confirm/card_info_ui.h"
+#include "ui/cards/card_info_ui.h"
 
 #include "master/texts/enum_string.h"
 #include "platform/widgets/sprite.h"

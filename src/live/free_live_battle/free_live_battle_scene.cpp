@@ -1,0 +1,136 @@
+#include "doors/free_live_battle_scene.h"
+
+#include "app/frame/scene_loader.h"
+#include "core/task.h"
+#include "live/free_live_battle/free_live_battle_ui_scene.h"
+#include "live/free_live_battle/free_live_battle_utils.h"
+#include "live/kit/frame/live_scene_base.h"
+#include "live/kit/stage/live_three_d_scene.h"
+#include "live/kit/versus/versus_ui_scene_base.h"
+#include "master/live/live_const.h"
+#include "userdata/cards/card_data.h"
+#include "userdata/cards/master_skill_data.h"
+#include "userdata/managers/mng_deck_data.h"
+#include "userdata/managers/mng_player_data.h"
+
+namespace kelm::free_live_battle {
+namespace {
+
+constexpr u64 MY_USER_ID = 1000, RIVAL_USER_ID = 2000;
+constexpr u32 CONDITION_VALUE = 500;
+
+/// The stage shows the player's unit only, and plays its appeals.
+LiveThreeDSceneData StageData(const FreeLiveBattleSceneData& data, const MainDeckData& deck) {
+    PtrList<LiveAppealMst> appeals;
+    for (const Ptr<CardData>& card : deck.AllCardListWithoutNull()) appeals.push_back(card->LiveAppealMst());
+    if (const Ptr<CardData> centre = deck.Center()) appeals.push_back(centre->SpecialAppealMst());
+    return {.m_mainCardList = deck.CardList(),
+            .m_appealMstList = NotNull(appeals),
+            .m_musicId = data.m_musicId,
+            .m_stageId = data.m_stageId,
+            .m_useSoundEffect = MngLiveSettingData::Data()->IsSoundEffect(),
+            .m_convertModelParamMethod = LiveThreeDSceneUtils::ConvertIdolModelParam};
+}
+
+} // namespace
+
+class FreeLiveBattleScene : public LiveSceneBase {
+    LiveThreeDSceneData CreateSceneData() override {
+        m_data = kelm::FreeLiveBattleScene::door.TakeOr([this] { return DummyData(); });
+        LiveConstIdExt::Load(LiveConstType::FREE_BATTLE, nullptr);
+        m_music = MusicTable::FindAtMusicId(m_data.m_musicId);
+        InstallClock(m_music);
+
+        const MainDeckData& deck = *MngDeckData::MainDeckData();
+        m_deckCardList = deck.AllCardList();
+        const auto unit = [](const LineUp& main, const LineUp& under) {
+            return LiveDataCreator::CreateUnitData(main, under, nullptr, CONDITION_VALUE);
+        };
+        m_match = New<LiveMatch>(LiveSetup{
+            .Music = m_music,
+            .Setting = LiveSettingTable::First(),
+            .IsFixedMusic = false,
+            .Mine = {.Unit = unit(deck.CardList(), deck.UnderCardList()),
+                     .UserId = MY_USER_ID,
+                     .UserName = MngPlayerData::Name(),
+                     .InitialAp = LiveConstIdExt::InitApValue(),
+                     .MasterSkills = m_data.m_activeMasterSkillList},
+            .Rival = {.Unit = unit(FreeLiveBattleUtils::ToBattleCardData(m_data.m_battleMainCardList),
+                                   FreeLiveBattleUtils::ToBattleCardData(m_data.m_battleUnderCardList)),
+                      .UserId = RIVAL_USER_ID,
+                      .UserName = m_data.m_battleUserName,
+                      .IsCom = true,
+                      .MasterSkills = m_data.m_battleActiveMasterSkillList}});
+        return StageData(m_data, deck);
+    }
+
+    void LoadUIScene(Action<> onCompleted) override {
+        uiDoor.LoadAdditive({.m_music = m_music,
+                             .m_match = m_match,
+                             .m_isUseCardEffect = MngLiveSettingData::Data()->IsUseEffect(),
+                             .m_liveControlType = m_data.m_liveControlType,
+                             .m_isEnableAutoPlay = m_data.m_isEnableAutoPlay},
+                            std::move(onCompleted));
+    }
+
+    void LoadResouces(Action<> onLoaded) override {
+        List<Ptr<ICardData>> cards;
+        for (const bool isMine : {true, false})
+            for (const auto& card : m_match->Side(isMine)->UnitInfo()->AllCardDataList())
+                cards.push_back(card->CardData());
+        const Action<> onOneLoaded = MultiTask::CallOfCounts(2, std::move(onLoaded));
+        LoadCardImages(cards, onOneLoaded);
+        VersusUISceneBase::LoadIdolPictures(*m_match, onOneLoaded);
+    }
+
+    bool IsAutoTest() const override { return false; }
+
+    void OnEnded(bool isFinish) override {
+        const Action<> toProduce = [] { SceneTypeExt::Load(SceneType::ProduceScene); };
+        if (!isFinish) return m_data.m_onRetire ? m_data.m_onRetire({}) : toProduce();
+        LiveResultData result = m_match->Result();
+        result.CardList = m_deckCardList;
+        m_data.m_onFinish ? m_data.m_onFinish(result) : toProduce();
+    }
+
+    void OnRelease() override { LiveConstIdExt::Clear(); }
+
+    /// For a scene that is started directly: the main deck against a copy of itself, with no master skills.
+    FreeLiveBattleSceneData DummyData() const {
+        const MainDeckData& deck = *MngDeckData::MainDeckData();
+        return {.m_musicId = m_dummyMusicId,
+                .m_stageId = m_dummyStageId,
+                .m_battleUserName = m_dummyBattleUserName,
+                .m_battleMainCardList = deck.CardList(),
+                .m_battleUnderCardList = deck.UnderCardList(),
+                .m_liveControlType = m_dummyControlType,
+                .m_isEnableAutoPlay = m_dummyIsEnableAutoPlay};
+    }
+
+    u32 m_dummyMusicId = 1;
+    u32 m_dummyStageId = 1;
+    string m_dummyBattleUserName = "ダミー";
+    LiveControlType m_dummyControlType = LiveControlType::SEMI_AUTO;
+    bool m_dummyIsEnableAutoPlay = false;
+
+    FreeLiveBattleSceneData m_data;
+    Ptr<MusicMst> m_music;
+    Ptr<LiveMatch> m_match;
+    PtrList<CardData> m_deckCardList;
+    KELM_MORE_FIELDS(LiveSceneBase, m_dummyMusicId, m_dummyStageId, m_dummyBattleUserName, m_dummyControlType,
+                     m_dummyIsEnableAutoPlay)
+};
+KELM_COMPONENT(FreeLiveBattleScene)
+
+} // namespace kelm::free_live_battle
+
+namespace kelm {
+
+void FreeLiveBattleScene::Clear() {
+    door.Clear();
+    free_live_battle::uiDoor.Clear();
+}
+
+} // namespace kelm
+
+KELM_SCENE_STATE(FreeLiveBattleScene, kelm::FreeLiveBattleScene::Clear);

@@ -1,0 +1,27 @@
+#include "live/free_live_battle/free_live_battle_ui_scene.h"
+
+#include "live/kit/versus/versus_ui_scene_base.h"
+#include "platform/widgets/label.h"
+
+namespace kelm::free_live_battle {
+
+/// The versus screen, with the names of both producers.
+class FreeLiveBattleUIScene : public VersusUISceneBase {
+    Song Init() override {
+        if (!uiDoor.HasData())
+            Throw(ErrorKind::InvalidOperation, "FreeLiveBattleUIScene is loaded by FreeLiveBattleScene only");
+        const FreeLiveBattleUISceneData data = uiDoor.Take();
+        Bind(data.m_match, data.m_isUseCardEffect);
+        SetLiveControlType(data.m_liveControlType);
+        Mine().SetEnableAutoPlay(data.m_isEnableAutoPlay);
+        m_myUserNameUI->SetText(data.m_match->Mine()->UserName());
+        m_rivalUserNameUI->SetText(data.m_match->Rival()->UserName());
+        return {data.m_music, SYSTEM_TEXT_ID::PRODUCE_LIVE_RETIRE_NOTE_OF_CAUTION};
+    }
+
+    Ref<Label> m_myUserNameUI, m_rivalUserNameUI;
+    KELM_MORE_FIELDS(VersusUISceneBase, m_myUserNameUI, m_rivalUserNameUI)
+};
+KELM_COMPONENT(FreeLiveBattleUIScene)
+
+} // namespace kelm::free_live_battle

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/settings/saved_settings.h"
+#include "doors/scene_door.h"
+#include "live/rules/live_match.h"
+
+namespace kelm::free_live_battle {
+
+struct FreeLiveBattleUISceneData {
+    Ptr<MusicMst> m_music;
+    /// Shared with the live scene. Its rival is the computer's.
+    Ptr<LiveMatch> m_match;
+    /// Whether appeals have cut-ins.
+    bool m_isUseCardEffect = true;
+    LiveControlType m_liveControlType = LiveControlType::SEMI_AUTO;
+    bool m_isEnableAutoPlay = false;
+};
+
+/// Loads the free battle's screen beside the live scene. It cannot be started on its own.
+inline SceneDoor<FreeLiveBattleUISceneData> uiDoor{SceneType::FreeLiveBattleUIScene};
+
+} // namespace kelm::free_live_battle

@@ -1,0 +1,149 @@
+#include "doors/free_live_battle_result_scene.h"
+
+#include "app/frame/fade_manager.h"
+#include "app/frame/scene_base.h"
+#include "content/sound/bgm_player.h"
+#include "content/sound/se_player.h"
+#include "content/sound/voice_player.h"
+#include "core/task.h"
+#include "live/free_live_battle_result/end_task.h"
+#include "live/kit/result/unit_result_ui.h"
+#include "live/kit/stage/live_stage_manager.h"
+#include "master/live/stage.h"
+#include "model3d/background/three_d_background_scene.h"
+#include "model3d/idol/idol_model.h"
+#include "model3d/idol/idol_model_manager.h"
+#include "ui/buttons/button_event.h"
+#include "userdata/managers/mng_deck_data.h"
+#include "userdata/managers/mng_player_data.h"
+#include "userdata/social/free_live_battle_data.h"
+
+namespace kelm::free_live_battle_result {
+
+/// Both units' panels over the battle's stage, with the player's centre idol dancing her win or her loss.
+class FreeLiveBattleResultScene : public MenuSceneBase {
+    void DoLoadContent(Action<> onCompleted) override {
+        m_data = kelm::FreeLiveBattleResultScene::door.TakeOr(
+            [] { return FreeLiveBattleResultSceneData{.m_userData = New<FreeLiveBattleUserData>()}; });
+        m_haveCostumeData = MngDeckData::CenterCardData();
+        BgmTypeExt::Play(BgmType::LIVE_RESULT);
+        UpdateMyUnitResultUIDisp();
+
+        SingleTask task;
+        task.Add("idol", Weak(this, &FreeLiveBattleResultScene::CreateIdolModel));
+        task.Add("stage", Weak(this, &FreeLiveBattleResultScene::CreateLiveStageModel));
+        task.Add("camera", [](Action<> next) {
+            ThreeDBackgroundScene::SetTypeOr(ThreeDBackgroundType::LIVE_RESULT, true, next);
+        });
+        task.Add("hide lounge", [](Action<> next) { ThreeDBackgroundScene::SetStageActive(false, next); });
+        task.Add("hide its idol",
+                 [](Action<> next) { ThreeDBackgroundScene::SetIdolModelVisible(false, next); });
+        task.Add("wait", Weak(this, [this](Action<> next) { CallWaitForSeconds(m_waitDuration, next); }));
+        task.Add("fade in", [](Action<> next) { FadeManager::FadeIn(next); });
+        task.Play("FreeLiveBattleResultScene.DoLoadContent", Weak(this, [this, onCompleted] {
+                      const FreeLiveBattleResultData& result = m_data.m_liveResultData;
+                      if (m_haveCostumeData)
+                          m_voiceController = VoiceGroupTypeExt::PlayAtRandom(
+                              GetVoiceGroupType(result.IsWin(), result.MyVoltage.Total()),
+                              m_haveCostumeData->CharaId());
+                      ThreeDBackgroundScene::SetEnableBloomEffect(true);
+                      Play();
+                      RegisterEvent();
+                      onCompleted();
+                  }));
+        if (m_data.m_liveResultData.IsWin())
+            m_winSeController = SeTypeExt::Play(SeType::LIVE_WIN, m_winSeVolume);
+    }
+
+    void DoOnDestroy() override {
+        m_sequence.Kill();
+        ThreeDBackgroundScene::SetEnableBloomEffect(false);
+        ThreeDBackgroundScene::BreakIdolModelLoopingMotion();
+    }
+
+    void CreateIdolModel(Action<> next) {
+        if (!m_haveCostumeData) return next();
+        m_idolModelMng->CreateForMenuScene(
+            *m_haveCostumeData, true, next,
+            [isWin = m_data.m_liveResultData.IsWin()](const Ref<IdolModel>& idol) {
+                idol->SetIsIgnoreTimeScale(true);
+                idol->PlayLiveResultMotion(isWin);
+            });
+    }
+
+    void CreateLiveStageModel(Action<> next) {
+        m_liveStageManager->Create(StageTable::FindOrFirst(&StageMst::StageId, m_data.m_stageId)->ModelId,
+                                   next);
+    }
+
+    /// Both panels: each side sees the other's rates to tell its wins.
+    void UpdateMyUnitResultUIDisp() { UpdateDisp(); }
+    void UpdateRivalUnitResultUIDisp() { UpdateDisp(); }
+    void UpdateDisp() {
+        const FreeLiveBattleResultData& result = m_data.m_liveResultData;
+        const string rivalName = m_data.m_userData ? m_data.m_userData->UserSummaryData()->Name() : "";
+        m_unitResultUIList->SetDisp(
+            {true, MngPlayerData::Name(), result.MyScore, result.MyVoltage, result.RivalVoltage, LiveRank::E},
+            {false, rivalName, result.RivalScore, result.RivalVoltage, result.MyVoltage, LiveRank::E});
+    }
+
+    void Play() {
+        m_skipButtonUI->SetActive(true);
+        m_sequence = m_unitResultUIList->GetSequence(m_data.m_liveResultData.IsWin())
+                         .SetUnscaled(true)
+                         .OnComplete(Weak(this, &FreeLiveBattleResultScene::OnComplete));
+    }
+
+    void OnComplete() {
+        m_unitResultUIList->StopEffects();
+        m_skipButtonUI->SetActive(false);
+        m_okButtonUI->SetActive(true);
+    }
+
+    void RegisterEvent() {
+        m_skipButtonUI->mReleased = Weak(this, [this] { m_sequence.Complete(); });
+        m_okButtonUI->mReleased = Weak(this, &FreeLiveBattleResultScene::OnReleasedOkButtonUI);
+    }
+
+    /// What OK does, for an automatic run.
+    void AutoSkip() { OnReleasedOkButtonUI(); }
+
+    void OnReleasedOkButtonUI() {
+        // Only one end chain may reach the set-up.
+        m_okButtonUI->mReleased = nullptr;
+        m_screenTouchUI->SetActive(false);
+        m_endTask->Play(m_data.m_userData, m_data.m_beforeFriendPoint, m_data.m_addFriendPoint,
+                        Weak(this, &FreeLiveBattleResultScene::StopBgm));
+    }
+
+    void StopBgm() {
+        BgmPlayer::Stop();
+        std::exchange(m_voiceController, {}).Stop();
+        std::exchange(m_winSeController, {}).Stop();
+    }
+
+    /// Lets the idols go, then shows the background's idol again.
+    void OnEnd(Action<> onCompleted) {
+        m_idolModelMng->Dispose(
+            {}, [onCompleted] { ThreeDBackgroundScene::SetIdolModelVisible(true, onCompleted); });
+    }
+
+    Ref<LiveStageManager> m_liveStageManager;
+    Ref<IdolModelManager> m_idolModelMng;
+    Ref<UnitResultUIList> m_unitResultUIList;
+    Ref<UIButtonEvent> m_skipButtonUI, m_okButtonUI;
+    Ref<SceneObject> m_screenTouchUI;
+    Ref<EndTask> m_endTask;
+    float m_waitDuration = 0; ///< Seconds for the stage to settle before the screen is uncovered.
+    float m_winSeVolume = 0.5f;
+
+    FreeLiveBattleResultSceneData m_data;
+    Ptr<CardData> m_haveCostumeData;
+    SoundController m_voiceController, m_winSeController;
+    Tween m_sequence;
+    KELM_FIELDS(m_liveStageManager, m_idolModelMng, m_unitResultUIList, m_skipButtonUI, m_okButtonUI,
+                m_screenTouchUI, m_endTask, m_waitDuration, m_winSeVolume)
+};
+KELM_COMPONENT(FreeLiveBattleResultScene)
+
+} // namespace kelm::free_live_battle_result

@@ -1,0 +1,232 @@
+#include "doors/free_live_battle_setup_scene.h"
+
+#include "app/frame/fade_manager.h"
+#include "app/frame/scene_base.h"
+#include "content/bundles/asset_bundle_accesor.h"
+#include "content/sound/bgm_player.h"
+#include "doors/deck_edit_scene.h"
+#include "doors/free_live_battle_user_select_scene.h"
+#include "doors/music_select_scene.h"
+#include "doors/produce_scene.h"
+#include "doors/stage_select_scene.h"
+#include "live/free_live_battle_setup/friend_button_ui.h"
+#include "live/free_live_battle_setup/start_task.h"
+#include "live/kit/settings/live_setting_ui.h"
+#include "master/texts/enum_string.h"
+#include "model3d/background/three_d_background_scene.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/sprite.h"
+#include "ui/buttons/button_event.h"
+#include "ui/cards/card_info_ui.h"
+#include "ui/cards/card_params.h"
+#include "ui/icons/skill_icon.h"
+#include "ui/images/loaded_image.h"
+#include "ui/popups/card_detail.h"
+#include "ui/slides/slide_ui.h"
+#include "ui/text/label_ext.h"
+#include "userdata/managers/mng_deck_data.h"
+#include "userdata/managers/mng_music_data.h"
+#include "userdata/managers/mng_stage_data.h"
+#include "userdata/managers/mng_tutorial_flag.h"
+#include "userdata/requests/social_requests.h"
+#include "userdata/social/free_live_battle_data.h"
+
+namespace kelm::free_live_battle_setup {
+
+namespace {
+
+/// Kept for the whole run; the first visit takes the first of the player's songs and stages.
+struct Choices {
+    Ptr<MusicData> music;
+    Ptr<StageData> stage;
+    bool isFirst = true;
+} choices;
+
+/// By `DeckConfirmDispType`.
+constexpr SYSTEM_TEXT_ID DISP_TEXTS[] = {
+    SYSTEM_TEXT_ID::DECK_CONFIRM_DISP_TEXT_MAIN, SYSTEM_TEXT_ID::DECK_CONFIRM_DISP_TEXT_UNDER,
+    SYSTEM_TEXT_ID::DECK_CONFIRM_DISP_TEXT_COSTUME, SYSTEM_TEXT_ID::DECK_CONFIRM_DISP_TEXT_ABILITY};
+
+constexpr TUTORIAL_FLAG CURRENT_TUTORIAL_FLAG = TUTORIAL_FLAG::LESSON_PLAY;
+
+bool IsTutorial() {
+    return MngTutorialFlag::IsNotEnded(CURRENT_TUTORIAL_FLAG);
+}
+
+} // namespace
+
+class FreeLiveBattleSetupScene : public MenuSceneBase {
+    void DoLoadContent(Action<> onCompleted) override {
+        m_slideUI->ReadySlideIn();
+        m_slideUI->PlaySlideIn(true);
+        ThreeDBackgroundScene::Disable();
+        if (std::exchange(choices.isFirst, false)) {
+            choices.music = ElementAtOrDefault(MngMusicData::List(), 0);
+            choices.stage = ElementAtOrDefault(MngStageData::List(), 0);
+        }
+
+        const optional<FreeLiveBattleSetupSceneData> data = kelm::FreeLiveBattleSetupScene::door.TryTake();
+        const Action<> show = Weak(this, [this, onCompleted] {
+            FadeManager::FadeIn();
+            RegisterEvent();
+            SetDispType(DeckConfirmDispType::MAIN);
+            UpdateDisp();
+            BgmTypeExt::Play(BgmType::HOME);
+            onCompleted();
+        });
+        if (data) {
+            m_onBack = data->m_onBack;
+            return show();
+        }
+        // Opened by its type alone: the points were not asked for on the way in.
+        Protocol::SendFreeLiveBattleGetPoint(show);
+    }
+
+    void RegisterEvent() {
+        const auto slideOutThen = [this](void (FreeLiveBattleSetupScene::*open)()) -> Action<> {
+            return Weak(this, [=, this] { DoPreMove(Weak(this, open)); });
+        };
+        m_backButtonUI->mReleased = Weak(this, [this] { OnReleasedBackButtonUI(); });
+        m_menuButtonUI->mReleased = Weak(this, [this] { m_liveSettingUI->Open(true, false); });
+        m_musicSelectButtonUI->mReleased = slideOutThen(&FreeLiveBattleSetupScene::MoveToMusicSelect);
+        m_stageSelectButtonUI->mReleased = slideOutThen(&FreeLiveBattleSetupScene::MoveToStageSelect);
+        m_editDeckButtonUI->mReleased = slideOutThen(&FreeLiveBattleSetupScene::MoveToDeckEdit);
+        m_friendButtonUI->mReleased = slideOutThen(&FreeLiveBattleSetupScene::MoveToUserSelect);
+        m_friendButtonUI->mReleasedOrHoldCardIconUI =
+            Weak(this, [this](Ptr<CardData> card) { CardDetailUI::OpenFromCardData(card, {}, this); });
+        m_changeDispButtonUI->mReleased = Weak(this, [this] {
+            SetDispType(static_cast<DeckConfirmDispType>((static_cast<size_t>(m_dispType) + 1) %
+                                                         std::size(DISP_TEXTS)));
+        });
+        m_startButtonUI->mReleased = Weak(this, &FreeLiveBattleSetupScene::Start);
+    }
+
+    void SetDispType(DeckConfirmDispType type) {
+        m_dispType = type;
+        m_dispTypeLabelUI->SetText(DISP_TEXTS[static_cast<int>(type)]);
+        for (const Ref<CardInfoUI>& position : m_cardInfoUIList) position->SetDispType(type);
+    }
+
+    void UpdateDisp() {
+        const bool isTutorial = IsTutorial();
+        for (const Ref<UIButtonEvent>& button :
+             {m_backButtonUI, m_editDeckButtonUI, m_callDeckButtonUI, m_changeDispButtonUI})
+            button->SetColliderEnabled(!isTutorial);
+
+        const Ptr<MainDeckData>& deck = MngDeckData::MainDeckData();
+        const Ptr<SkillData> skill = deck->Center() ? deck->Center()->CenterSkillData() : nullptr;
+        m_skillLabelUI.SetActive(bool(skill));
+        if (skill) m_skillLabelUI.SetDisp(skill, true);
+        m_noSkillUI->SetActive(!skill);
+        m_deckRankUI->SetSpriteName(ToIconSpriteName(deck->Rank()));
+        m_cardParamUI->SetDisp(deck);
+        const PtrList<CardData> mains = deck->CardList(), unders = deck->UnderCardList();
+        for (int i = 0; i < m_cardInfoUIList.Count(); ++i) {
+            m_cardInfoUIList[i]->SetDisp(this, {static_cast<POSITION_TYPE>(i + 1),
+                                                ElementAtOrDefault(mains, i), ElementAtOrDefault(unders, i)});
+            m_cardInfoUIList[i]->SetColliderEnabled(!isTutorial);
+        }
+
+        m_musicNameUI->SetText(GetMusicNameOrDefault(choices.music, ""));
+        m_stageNameUI->SetText(GetStageNameOrDefault(choices.stage, ""));
+        if (choices.music) m_musicImageUI->SetDispMiddle(choices.music->Mst());
+        if (choices.stage) m_stageImageUI->SetDisp(choices.stage);
+        m_friendButtonUI->SetDisp(m_selectedUserData);
+    }
+
+    void MoveToMusicSelect() {
+        MusicSelectScene::LoadAdditive(
+            this, {.m_list = MngMusicData::List(),
+                   .m_selectedMusicData = choices.music,
+                   .m_isIgnoreUnloadAssetBundle = true,
+                   .m_onBack = Weak(this, &FreeLiveBattleSetupScene::OnBack),
+                   .m_onDecide = [](const Ptr<MusicData>& music) { choices.music = music; }});
+    }
+
+    void MoveToStageSelect() {
+        StageSelectScene::LoadAdditive(this, choices.stage, Weak(this, &FreeLiveBattleSetupScene::OnBack),
+                                       [](const Ptr<StageData>& stage) { choices.stage = stage; });
+    }
+
+    void MoveToDeckEdit() {
+        DeckEditScene::LoadAdditive(this, ThreeDBackgroundType::PRODUCE,
+                                    Weak(this, &FreeLiveBattleSetupScene::OnBack));
+    }
+
+    void MoveToUserSelect() {
+        FreeLiveBattleUserSelectScene::SendAndLoadAdditive(
+            this,
+            Weak(this, [this](Ptr<FreeLiveBattleUserData> user) { m_selectedUserData = std::move(user); }),
+            Weak(this, &FreeLiveBattleSetupScene::OnBack));
+    }
+
+    void OnBack() {
+        BgmTypeExt::Play(BgmType::HOME);
+        FadeManager::FadeIn();
+        m_slideUI->PlaySlideIn();
+        UpdateDisp();
+    }
+
+    void Start() {
+        m_startTask.Play({m_selectedUserData, choices.music ? choices.music->MusicId() : 0,
+                          choices.stage ? choices.stage->StageId() : 0},
+                         [music = choices.music] { music->SetIsNew(false); });
+    }
+
+    bool DoOnReleasedBackButtonUI() override {
+        if (m_backButtonUI->CannotTapSelf()) return false;
+        DoPreMove(m_onBack ? m_onBack
+                           : [] { ProduceScene::SendAndLoad(ProduceSceneState::FREE_LIVE, true, true); });
+        return true;
+    }
+
+    void DoPreMove(Action<> onCompleted) override { m_slideUI->PlaySlideOut(std::move(onCompleted)); }
+
+    void DoOnDestroy() override {
+        m_onBack = nullptr;
+        if (m_musicImageUI->IsLoading() || m_stageImageUI->IsLoading()) return;
+        AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::MUSIC_JACKET);
+        AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::STAGE_CAPTURE);
+    }
+
+    Ref<UIButtonEvent> m_backButtonUI, m_menuButtonUI, m_musicSelectButtonUI, m_stageSelectButtonUI,
+        m_editDeckButtonUI, m_callDeckButtonUI, m_startButtonUI, m_changeDispButtonUI;
+    Ref<Label> m_musicNameUI, m_stageNameUI, m_dispTypeLabelUI, m_noSkillUI;
+    Ref<UIMusicImage> m_musicImageUI;
+    Ref<UIStageImage> m_stageImageUI;
+    SkillLabelUI m_skillLabelUI;
+    Ref<Sprite> m_deckRankUI;
+    Ref<CardParamUI> m_cardParamUI;
+    List<Ref<CardInfoUI>> m_cardInfoUIList; ///< In position order.
+    Ref<FriendButtonUI> m_friendButtonUI;
+    Ref<LiveSettingUI> m_liveSettingUI;
+    Ref<SlideUIBase> m_slideUI;
+
+    DeckConfirmDispType m_dispType = DeckConfirmDispType::MAIN;
+    /// Chosen again on every visit.
+    Ptr<FreeLiveBattleUserData> m_selectedUserData;
+    Action<> m_onBack;
+    StartTask m_startTask;
+    KELM_FIELDS(m_backButtonUI, m_menuButtonUI, m_musicSelectButtonUI, m_stageSelectButtonUI,
+                m_editDeckButtonUI, m_callDeckButtonUI, m_startButtonUI, m_changeDispButtonUI, m_musicNameUI,
+                m_stageNameUI, m_dispTypeLabelUI, m_noSkillUI, m_musicImageUI, m_stageImageUI, m_skillLabelUI,
+                m_deckRankUI, m_cardParamUI, m_cardInfoUIList, m_friendButtonUI, m_liveSettingUI, m_slideUI)
+};
+KELM_COMPONENT(FreeLiveBattleSetupScene)
+
+} // namespace kelm::free_live_battle_setup
+
+namespace kelm {
+
+void FreeLiveBattleSetupScene::LoadAdditive(const Ref<SceneNode>& caller, Action<> onBack) {
+    Protocol::SendFreeLiveBattleGetPoint(
+        [caller, onBack] { door.OpenOver(caller, {onBack}, &FreeLiveBattleSetupSceneData::m_onBack); });
+}
+
+void FreeLiveBattleSetupScene::Clear() {
+    free_live_battle_setup::choices = {};
+}
+
+} // namespace kelm
+
+KELM_SCENE_STATE(FreeLiveBattleSetupScene, kelm::FreeLiveBattleSetupScene::Clear);

@@ -1,0 +1,113 @@
+#include "live/free_live_battle_setup/start_task.h"
+
+#include "app/frame/fade_manager.h"
+#include "app/frame/scene_loader.h"
+#include "content/sound/bgm_player.h"
+#include "content/sound/voice_player.h"
+#include "core/task.h"
+#include "doors/free_live_battle_result_scene.h"
+#include "doors/live_vs_scene.h"
+#include "model3d/background/three_d_background_scene.h"
+#include "ui/dialogs/info_bar.h"
+#include "ui/dialogs/ok_dialog.h"
+#include "userdata/managers/mng_currency_data.h"
+#include "userdata/managers/mng_deck_data.h"
+#include "userdata/managers/mng_player_data.h"
+#include "userdata/requests/social_requests.h"
+#include "userdata/social/free_live_battle_data.h"
+
+namespace kelm::free_live_battle_setup {
+namespace {
+
+/// One start, shared by its steps.
+struct Run {
+    StartTaskData data;
+    Ptr<FreeLiveBattleStartData> startData;
+};
+
+template <class Card>
+List<Ptr<ICardData>> AsCards(const PtrList<Card>& cards) {
+    return Select(cards, [](const Ptr<Card>& card) -> Ptr<ICardData> { return card; });
+}
+
+void OpenVersus(const Run& run, Action<> next) {
+    const UserSummaryData& rival = *run.data.m_userData->UserSummaryData();
+    const List<Ptr<ICardData>> myCards = AsCards(MngDeckData::MainDeckData()->CardList());
+    BgmPlayer::Stop(0);
+    LiveVsScene::LoadWithFade(
+        {.m_activeMasterSkillList = run.startData->m_activeMasterSkillList,
+         .m_myName = MngPlayerData::Name(),
+         .m_myCardList = myCards,
+         .m_myCenterCardData = ElementAtOrDefault(myCards, 0),
+         .m_rivalName = rival.Name(),
+         .m_rivalCardList = AsCards(run.data.m_userData->BattleDeckData()->MainCardList()),
+         .m_isFadeOut = true,
+         .m_onCompleted = std::move(next)});
+}
+
+void LoadLive(const Run& run, Action<> onCompleted) {
+    const Ptr<FreeLiveBattleUserData>& user = run.data.m_userData;
+    const BattleDeckData& deck = *user->BattleDeckData();
+    const LiveSettingData& settings = *MngLiveSettingData::Data();
+    FreeLiveBattleScene::Load(
+        {.m_musicId = run.data.m_musicId,
+         .m_stageId = run.data.m_stageId,
+         .m_battleUserName = user->UserSummaryData()->Name(),
+         .m_battleMainCardList = deck.MainCardList(),
+         .m_battleUnderCardList = deck.UnderCardList(),
+         .m_battleActiveMasterSkillList = run.startData->m_battleUserActiveMasterSkillList,
+         .m_activeMasterSkillList = run.startData->m_activeMasterSkillList,
+         .m_liveControlType = settings.LiveControlType(),
+         .m_isEnableAutoPlay = settings.IsAutoStart(),
+         .m_onFinish =
+             [user, stageId = run.data.m_stageId](const FreeLiveBattleResultData& result) {
+                 StartTask::OnFinish(user, stageId, result);
+             },
+         .m_onRetire = StartTask::OnRetire},
+        std::move(onCompleted));
+    InfoBarUI::Close();
+    if (const Ptr<CardData> centre = MngDeckData::CenterCardData())
+        VoiceGroupTypeExt::PlayAtRandom(VoiceGroupType::LIVE_BEFORE, centre->CharaId());
+    ThreeDBackgroundScene::Disable();
+}
+
+} // namespace
+
+void StartTask::Play(const StartTaskData& data, Action<> onCompleted) {
+    // A player who owns no song or stage has nothing to start.
+    if (data.m_musicId == 0 || data.m_stageId == 0) return;
+    const auto run = New<Run>(Run{data});
+    SingleTask task;
+    task.Add([run](Action<> next) {
+        if (!run->data.m_userData) return OpenOk(DIALOG_TEXT_ID::FREE_LIVE_BATTLE_SETUP_FRIEND_EMPTY);
+        next();
+    });
+    task.Add([](Action<> next) { OpenOkCancel2(DIALOG_TEXT_ID::FREE_LIVE_BATTLE_SETUP_START_CHECK, next); });
+    task.Add([run](Action<> next) {
+        Protocol::SendFreeLiveBattleStart(run->data.m_musicId, run->data.m_stageId, *run->data.m_userData,
+                                          [run, next](const Ptr<FreeLiveBattleStartData>& startData) {
+                                              run->startData = startData;
+                                              next();
+                                          });
+    });
+    task.Add([run](Action<> next) { OpenVersus(*run, next); });
+    task.Add([run](Action<> next) { LoadLive(*run, next); });
+    task.Play(std::move(onCompleted));
+}
+
+void StartTask::OnFinish(const Ptr<FreeLiveBattleUserData>& user, u32 stageId,
+                         const FreeLiveBattleResultData& result) {
+    const u32 before = MngCurrencyData::Friend();
+    Protocol::SendFreeLiveBattleEnd([=](u32 gained) {
+        FreeLiveBattleResultScene::Load({user, stageId, before, gained, result});
+    });
+}
+
+void StartTask::OnRetire(Action<> onCompleted) {
+    FadeManager::FadeOutIgnoreTimeScale([onCompleted] {
+        if (onCompleted) onCompleted();
+        SceneTypeExt::Load(SceneType::FreeLiveBattleSetupScene);
+    });
+}
+
+} // namespace kelm::free_live_battle_setup

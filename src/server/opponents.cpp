@@ -1,0 +1,102 @@
+#include "server/opponents.h"
+
+#include "live/rules/unit_info.h"
+#include "master/player/const.h"
+#include "server/player.h"
+#include "server/supporters.h"
+#include "userdata/cards/card_data.h"
+
+namespace kelm::server {
+namespace {
+
+constexpr int UNIT_SIZE = UnitInfo::NUMBER_OF_POSITION;
+
+/// The cards of a sample producer's unit are spread over the card table, the first being the card she lends.
+BattleDeckDataP SampleDeck(const CardDataP& leader, u64 userId, u16 level) {
+    const CardTable::Rows& rows = CardTable::ListWithoutTutorial();
+    const int first = FindIndex(rows, [&](const Ptr<CardMst>& row) { return row->CardId == leader.card_id; });
+    BattleDeckDataP deck;
+    deck.main_card_list.push_back(leader);
+    for (int slot = 1; slot < UNIT_SIZE; ++slot) {
+        const Ptr<CardMst>& row = rows[(first + slot * rows.Count() / UNIT_SIZE) % rows.Count()];
+        CardDataP card = CreateCardDataP(row->CardId);
+        card.card_uniqid = userId << 32 | (slot + 1);
+        card.level = std::min(level, card.max_level);
+        card.exp = CardLevelTable::GetExp(row->GrowthTableId, card.level);
+        deck.main_card_list.push_back(Finished(card));
+    }
+    deck.under_card_list.resize(UNIT_SIZE);
+    return deck;
+}
+
+/// Empty places of the main unit are left out; those of the under unit stay, as empty slots.
+BattleDeckDataP StoredDeck(const LoadDataP& state) {
+    const auto card = [&](u64 uniqId) {
+        return uniqId == 0 ? nullptr : FindBy(state.card_list, &CardDataP::card_uniqid, uniqId);
+    };
+    BattleDeckDataP deck;
+    for (const u64 id : state.main_deck_data.card_uniqid_list)
+        if (const CardDataP* owned = card(id)) deck.main_card_list.push_back(Finished(*owned));
+    for (const u64 id : state.main_deck_data.under_card_uniqid_list) {
+        BattleCardDataP& slot = deck.under_card_list.emplace_back();
+        if (const CardDataP* owned = card(id)) slot.card_data.push_back(Finished(*owned));
+    }
+    return deck;
+}
+
+bool IsFriendOf(const Account& account, u64 userId) {
+    return std::ranges::any_of(account.friends, [&](const FriendLink& link) {
+        return link.userId == userId && link.status == FRIEND_STATUS::FRIEND;
+    });
+}
+
+} // namespace
+
+u16 FreeBattlePointsLeft(const Call& call) {
+    const auto max = static_cast<u32>(GetValue(CONST_ID::MAX_FREE_LIVE_BATTLE_POINT));
+    const FreeBattleLedger& ledger = call.account.freeBattle;
+    const u32 used = IsToday(call, ledger.lastRewardTime) ? ledger.rewardCount : 0;
+    return static_cast<u16>(max - std::min(used, max));
+}
+
+optional<FreeLiveBattleUserDataP> FindOpponent(Call& call, u64 userId) {
+    const optional<SupportUserDataP> summary = FindSupporter(call, userId);
+    if (!summary) return {};
+    const PlayerSummaryDataP& player = summary->player_summary_data;
+    BattleDeckDataP deck;
+    if (userId < AccountStore::FIRST_USER_ID) {
+        deck = SampleDeck(summary->support_card_data, userId, player.level);
+    } else if (const optional<Account> other = call.store.Load(userId)) {
+        deck = StoredDeck(other->state);
+    }
+    if (deck.main_card_list.empty()) return {};
+    const u32 reward = FreeBattlePointsLeft(call) > 0
+                           ? static_cast<u32>(GetValue(CONST_ID::FREE_LIVE_BATTLE_FRIEND_POINT))
+                           : 0;
+    return FreeLiveBattleUserDataP{{player, deck.main_card_list[0], summary->last_play_time},
+                                   IsFriendOf(call.account, userId),
+                                   reward,
+                                   std::move(deck)};
+}
+
+List<FreeLiveBattleUserDataP> ListOpponents(Call& call) {
+    List<FreeLiveBattleUserDataP> opponents;
+    for (const SupportUserDataP& supporter : ListSupporters(call))
+        if (optional<FreeLiveBattleUserDataP> opponent =
+                FindOpponent(call, supporter.player_summary_data.user_id))
+            opponents.push_back(std::move(*opponent));
+    return opponents;
+}
+
+List<MasterSkillDataP> ActiveMasterSkills(const LoadDataP& state) {
+    List<MasterSkillDataP> active;
+    for (const u64 id : state.main_deck_data.card_uniqid_list) {
+        const CardDataP* card = id == 0 ? nullptr : FindBy(state.card_list, &CardDataP::card_uniqid, id);
+        if (!card) continue;
+        for (const MasterSkillDataP& skill : state.master_skill_list)
+            if (skill.chara_id == CharaIdOf(*card)) active.push_back(skill);
+    }
+    return active;
+}
+
+} // namespace kelm::server
