@@ -9,6 +9,7 @@
 #include "doors/chapter_select_scene.h"
 #include "doors/free_live_setup_scene.h"
 #include "doors/home_scene.h"
+#include "doors/matching_top_scene.h"
 #include "menus/kit/player_top/footer_ui.h"
 #include "menus/kit/player_top/player_status_ui.h"
 #include "model3d/background/three_d_background_scene.h"
@@ -89,7 +90,8 @@ class ProduceScene : public MenuSceneBase {
         m_footerUI->SetButtonGrayOutAll(isTutorial);
         m_footerUI->SetButtonGrayOut(FooterType::IDOL,
                                      IsTutorialMoveToDeckEdit() || IsTutorialMoveToCourseSelect());
-        for (const Ref<UIButtonEvent>& button : {m_backButtonUI, m_freeLiveSetupButtonUI})
+        for (const Ref<UIButtonEvent>& button :
+             {m_backButtonUI, m_freeLiveSetupButtonUI, m_multiPlayButtonUI})
             button->SetColliderEnabled(!isTutorial);
         m_mainStoryButtonUI->SetColliderEnabled(
             !isTutorial || (IsTutorialMoveToCourseSelect() && !IsTutorialMoveToDeckEdit()));
@@ -159,6 +161,8 @@ class ProduceScene : public MenuSceneBase {
         m_mainStoryButtonUI->mReleased = Weak(this, &ProduceScene::OnReleasedMainStoryButtonUI);
         m_freeLiveButtonUI->mReleased = Weak(this, [this] { ChangeState(ProduceSceneState::FREE_LIVE); });
         m_freeLiveSetupButtonUI->mReleased = Weak(this, &ProduceScene::MoveToFreeLiveSetup);
+        m_multiPlayButtonUI->mReleased =
+            Weak(this, [this] { DoPreMove([] { MatchingTopScene::SendAndLoad(false, true); }); });
     }
 
     void ShowQuestBanner() {
@@ -218,7 +222,8 @@ class ProduceScene : public MenuSceneBase {
     Ref<SimplePlayerStatusUI> m_playerStatusUI;
     Ref<FooterUI> m_footerUI;
     Ref<SceneObject> m_idolButtonObj;
-    Ref<UIButtonEvent> m_backButtonUI, m_mainStoryButtonUI, m_freeLiveButtonUI, m_freeLiveSetupButtonUI;
+    Ref<UIButtonEvent> m_backButtonUI, m_mainStoryButtonUI, m_freeLiveButtonUI, m_freeLiveSetupButtonUI,
+        m_multiPlayButtonUI;
     Ref<Label> m_mainStoryInfoUI, m_multiPlayInfoUI;
     Ref<SceneObject> m_mainStoryNewIconUI, m_eventButtonBaseUI;
     Ref<UILoadedImage> m_eventBannerUI;
@@ -228,7 +233,7 @@ class ProduceScene : public MenuSceneBase {
     KELM_FIELDS(m_panels, m_playerStatusUI, m_footerUI, m_idolButtonObj, m_backButtonUI, m_mainStoryButtonUI,
                 m_freeLiveButtonUI, m_freeLiveSetupButtonUI, m_mainStoryInfoUI, m_multiPlayInfoUI,
                 m_mainStoryNewIconUI, m_eventButtonBaseUI, m_eventBannerUI, m_deckEditTapIconUI,
-                m_mainStoryTapIconUI, m_idolTapIconUI)
+                m_mainStoryTapIconUI, m_idolTapIconUI, m_multiPlayButtonUI)
 };
 KELM_COMPONENT(ProduceScene)
 
