@@ -79,7 +79,7 @@ public:
         }));
         if (KelmUtils::IsOffline()) {
             task.Add(Weak(this, [this](Action<> next) {
-                m_expireTime = MngServerInfo::Now().ToUnixTime() + OFFLINE_ROOM_SECONDS;
+                m_expireTime = MngServerInfo::NowUt() + OFFLINE_ROOM_SECONDS;
                 next();
             }));
         } else {
