@@ -9,6 +9,8 @@
 
 namespace kelm::server {
 
+class RoomServer;
+
 /// Thrown to answer a request with an error code. Whatever its handler has changed is dropped.
 struct Refusal {
     RESULT_CODE code;
@@ -37,6 +39,7 @@ struct Call {
     bool allowsCheats = false; ///< Whether developer commands may change the account.
     /// Where the client reached the server, as "http://127.0.0.1:3000": the start of the server's own pages.
     string origin = {};
+    const RoomServer* rooms = nullptr; ///< For the lobby's look-ups.
 
     LoadDataP& State() { return account.state; }
     PlayerDataP& Player() { return account.state.player_data; }
@@ -94,6 +97,10 @@ void AddFriendRoutes(Routes& routes);
 
 /// Refuses an empty or too long name, or one with a control character or a word kept for the staff.
 void RequireGoodName(const string& name);
+/// Refuses a text with a word kept for the staff or a control character; a line break is allowed only where
+/// `isMultiline`.
+void RequireGoodText(const string& text, bool isMultiline,
+                     RESULT_CODE otherwise = RESULT_CODE::ERROR_NGWORD_FOUND);
 void AddBelongingRoutes(Routes& routes);
 void AddQuestRoutes(Routes& routes);
 void AddCheatRoutes(Routes& routes);
@@ -101,5 +108,6 @@ void AddGachaRoutes(Routes& routes);
 void AddShopRoutes(Routes& routes);
 void AddPresentRoutes(Routes& routes);
 void AddMissionRoutes(Routes& routes);
+void AddLobbyRoutes(Routes& routes);
 
 } // namespace kelm::server

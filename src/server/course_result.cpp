@@ -50,6 +50,8 @@ void UnlockWhatFollows(Call& call, const QuestMst& quest) {
             UnlockStory(call, after->StoryId);
 }
 
+} // namespace
+
 void GrowCard(Call& call, CardDataP& card, u32 exp, u32 dear) {
     const CardData view(card);
     card.exp = AddUpTo(card.exp, exp, CardLevelTable::GetExp(view.GrowthTableId(), card.max_level));
@@ -77,6 +79,8 @@ void GainFans(Call& call, u32 charaId, u32 fans) {
     for (const Ptr<StoryCharaMst>& story : StoryCharaTable::FindAllAtCharaId(charaId))
         if (chara->sum_fan_number >= story->FanNumber) UnlockStory(call, story->StoryId);
 }
+
+namespace {
 
 /// Adds `learnt` to the list, or raises the level of the idol's entry of that id.
 template <class T>

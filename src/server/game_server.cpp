@@ -44,16 +44,6 @@ string PathOf(string_view target) {
     return path.substr(std::min(path.find_first_not_of('/'), path.size()));
 }
 
-/// Where the client reached us, from its Host header. Only a name or an address with a port is taken, so that
-/// nothing else can be made part of the links that the server hands out.
-string OriginOf(const HttpRequest& request) {
-    const string host = FindHeader(request.Headers, "Host");
-    const bool isPlain = !host.empty() && std::ranges::all_of(host, [](char c) {
-        return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == ':';
-    });
-    return "http://" + (isPlain ? host : string("127.0.0.1"));
-}
-
 } // namespace
 
 /// A request, unpacked.
@@ -95,10 +85,11 @@ struct GameServer::Envelope {
 
 GameServer::GameServer(const string& dataFolder, string contentFolder)
     : Clock([] { return static_cast<u32>(std::time(nullptr)); }), m_contentFolder(std::move(contentFolder)),
-      m_store(DatabaseIn(dataFolder)), m_chat(dataFolder + "/chat") {
+      m_store(DatabaseIn(dataFolder)), m_chat(dataFolder + "/chat"),
+      m_rooms(m_store, [this] { return Clock(); }) {
     for (const auto add : {AddAccountRoutes, AddHomeRoutes, AddBelongingRoutes, AddQuestRoutes,
                            AddCheatRoutes, AddGachaRoutes, AddShopRoutes, AddSubMenuRoutes, AddProfileRoutes,
-                           AddFriendRoutes, AddPresentRoutes, AddMissionRoutes})
+                           AddFriendRoutes, AddPresentRoutes, AddMissionRoutes, AddLobbyRoutes})
         add(m_routes);
 }
 
@@ -149,7 +140,8 @@ HttpResponse GameServer::ServeApi(const HttpRequest& request) {
     Call call{m_store, Clock()};
     call.isClockBroken = IsClockBroken;
     call.allowsCheats = AllowsCheats;
-    call.origin = OriginOf(request);
+    call.origin = "http://" + HostOf(request);
+    call.rooms = &m_rooms;
     try {
         m_store.Transact([&] { Answer(call, *envelope); });
     } catch (const Refusal& refusal) {

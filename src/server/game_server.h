@@ -3,6 +3,7 @@
 #include "platform/net/http.h"
 #include "server/call.h"
 #include "server/chat_inbox.h"
+#include "server/room/room_server.h"
 
 namespace kelm::server {
 
@@ -16,6 +17,8 @@ public:
     void EndSessions() { m_store.EndSessions(); }
     /// What the bug reporter has posted here.
     const ChatInbox& Chat() const { return m_chat; }
+    /// The far end of the real-time link, at the same address.
+    RoomServer& Rooms() { return m_rooms; }
 
     /// Unix seconds.
     std::function<u32()> Clock;
@@ -39,6 +42,7 @@ private:
     AccountStore m_store;
     Routes m_routes;
     ChatInbox m_chat;
+    RoomServer m_rooms;
 };
 
 } // namespace kelm::server

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/net/http.h"
+#include "server/socket_peer.h"
 
 #include <functional>
 #include <memory>
@@ -26,11 +27,17 @@ public:
     void Run();
     /// Serves what has arrived, without waiting.
     void Poll();
+    /// Upgrade requests go to `service`, which must outlive the server; without one they are refused.
+    void ServeSockets(SocketService& service);
 
 private:
     struct Listener;
     std::unique_ptr<Listener> m_listener;
 };
+
+/// Where the client reached us, from its Host header: "host:port". Only a name or an address with a port is
+/// taken, so that nothing else can be made part of the addresses and links that the server hands out.
+string HostOf(const HttpRequest& request);
 
 inline HttpResponse Status(int code) {
     HttpResponse response;

@@ -74,6 +74,8 @@ void PushPlayer(Call& call, const PlayerDataP& before) {
     PushValue<RecvPlayerUpdateTotalFanR>(call, before.total_fan, after.total_fan);
     PushValue<RecvPlayerUpdateTutorialFlagR>(call, before.tutorial_flag_list, after.tutorial_flag_list);
     PushValue<RecvPlayerUpdateMaxCardR>(call, before.max_card, after.max_card);
+    PushValue<RecvPlayerUpdateMultiCoopInfoR>(call, before.multi_coop_data, after.multi_coop_data);
+    PushValue<RecvPlayerUpdateMultiBattleInfoR>(call, before.multi_battle_data, after.multi_battle_data);
     if (before.battle_point != after.battle_point) {
         call.Send(RecvPlayerUpdateBattlePointR{after.battle_point});
         call.Send(RecvPlayerUpdateBattlePointRecoveryTimeR{after.battle_point_recovery_time});

@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
     optional<u32> heldTime;
 
     CLI::App app(
-        "Stands in for Kelm's servers on this machine: the game API, the content and the web pages.");
+        "Stands in for Kelm's servers on this machine: the game API, the rooms, the content and the web pages.");
     app.add_option("--port", port, "The port; 0 takes any free one")->capture_default_str();
     app.add_option("--data", data, "Where the accounts are kept");
     app.add_option("--config", config, "The settings file");
@@ -38,6 +38,7 @@ int main(int argc, char** argv) {
         if (heldTime) game.Clock = [&] { return *heldTime; };
         if (endSessions) game.EndSessions();
         server::HttpServer http(port, [&](const HttpRequest& request) { return game.Serve(request); });
+        http.ServeSockets(game.Rooms());
         fmt::print("listening on 127.0.0.1:{}\n", http.Port());
         std::fflush(stdout);
         http.Run();

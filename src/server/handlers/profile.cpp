@@ -12,20 +12,18 @@
 
 namespace kelm::server {
 
-namespace {
-
 using enum RESULT_CODE;
 
-constexpr string_view RESERVED_WORDS[] = {"運営", "admin"};
-
-/// A line break is allowed only where `isMultiline`; no other control character ever is.
-void RequireGoodText(const string& text, bool isMultiline) {
+void RequireGoodText(const string& text, bool isMultiline, RESULT_CODE otherwise) {
+    static constexpr string_view RESERVED_WORDS[] = {"運営", "admin"};
     const auto isControl = [isMultiline](unsigned char c) {
         return (c < ' ' && !(isMultiline && c == '\n')) || c == 0x7f;
     };
     const auto isInText = [&](string_view word) { return ToLower(text).find(word) != string::npos; };
-    Require(!Any(text, isControl) && !Any(RESERVED_WORDS, isInText), ERROR_NGWORD_FOUND);
+    Require(!Any(text, isControl) && !Any(RESERVED_WORDS, isInText), otherwise);
 }
+
+namespace {
 
 void PlayerUpdateName(Call& call, const RecvPlayerUpdateName& request) {
     RequireGoodName(request.name);

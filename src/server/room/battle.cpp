@@ -1,0 +1,320 @@
+// Battles between two producers: pairing, the room, the live and its outcome.
+
+#include "realtime/messages/battle.h"
+#include "master/live/appeal_timing.h"
+#include "master/live/music.h"
+#include "master/live/stage.h"
+#include "server/room/room_pay.h"
+#include "server/room/rooms.h"
+
+namespace kelm::server {
+namespace {
+
+using enum RESULT_CODE;
+namespace W = WebSocket;
+
+/// Five main cards, then five under cards.
+constexpr size_t BATTLE_SLOTS = 10;
+
+Account LoadAccount(RoomCall& call) {
+    return call.rooms.store.Load(call.UserId()).value();
+}
+
+List<BattleCardDataP> CardsOf(const Account& account, const List<u64>& mains, const List<u64>& unders) {
+    List<BattleCardDataP> cards(BATTLE_SLOTS);
+    const auto place = [&](const List<u64>& ids, size_t first) {
+        for (size_t i = 0; i < ids.size() && first + i < BATTLE_SLOTS; ++i)
+            if (const CardDataP* card = FindBy(account.state.card_list, &CardDataP::card_uniqid, ids[i]))
+                cards[first + i].card_data = {*card};
+    };
+    place(mains, 0);
+    place(unders, BATTLE_SLOTS / 2);
+    return cards;
+}
+
+BattleUserDataP UserDataOf(const Seat& seat) {
+    return {seat.summary, seat.battleRecord, static_cast<u8>(seat.isReady)};
+}
+
+Seat& SitInBattle(RoomCall& call, Room& room) {
+    Seat& seat = call.rooms.Sit(room, call.UserId(),
+                                room.seats.empty() ? POSITION_TYPE::CENTER : POSITION_TYPE::LEFT_FRONT);
+    const MainDeckDataP& deck = LoadAccount(call).state.main_deck_data;
+    seat.cards = CardsOf(LoadAccount(call), deck.card_uniqid_list, deck.under_card_uniqid_list);
+    return seat;
+}
+
+void RequireFree(RoomCall& call) {
+    Require(!call.rooms.roomOfUser.contains(call.UserId()), ERROR_ROOM_ALREADY_JOIN);
+}
+
+Room& BattleRoom(RoomCall& call, Phase phase) {
+    Room& room = call.MyRoom();
+    Require(room.IsBattle(), ERROR_ROOM_NOT_JOIN);
+    Require(room.phase == phase,
+            phase == Phase::Gathering ? ERROR_ROOM_ALREADY_LIVE_START : ERROR_ROOM_PARAM_INVALID);
+    return room;
+}
+
+Seat& Opponent(Room& room, u64 userId) {
+    for (Seat& seat : room.seats)
+        if (seat.userId != userId) return seat;
+    throw Refusal{ERROR_ROOM_NOT_JOIN};
+}
+
+/// Pairs the caller with whoever waits longest; the one who waited hosts.
+template <class Notify>
+void Search(RoomCall& call, std::deque<u64>& queue, RoomKind kind) {
+    RequireFree(call);
+    std::erase(call.rooms.rankQueue, call.UserId());
+    std::erase(call.rooms.freeQueue, call.UserId());
+    if (queue.empty()) return queue.push_back(call.UserId());
+    const u64 host = queue.front();
+    queue.pop_front();
+    Room& room = call.rooms.Open(kind, host, call.now);
+    room.guestId = call.UserId();
+    const Link& hostLink = call.rooms.links.at(call.rooms.linkOfUser.at(host));
+    call.rooms.Sit(room, host, POSITION_TYPE::CENTER).cards = [&] {
+        const Account account = call.rooms.store.Load(host).value();
+        return CardsOf(account, account.state.main_deck_data.card_uniqid_list,
+                       account.state.main_deck_data.under_card_uniqid_list);
+    }();
+    call.rooms.Tell(host, Notify{hostLink.address, room.id, room.expire, 1});
+    call.rooms.Tell(call.UserId(), Notify{hostLink.address, room.id, room.expire, 0});
+}
+
+void RankBattleSearch(RoomCall& call, const W::RecvRankBattleSearch&) {
+    Search<W::RecvRankBattleMatchingNotify>(call, call.rooms.rankQueue, RoomKind::RankBattle);
+}
+
+void FreeBattleSearch(RoomCall& call, const W::RecvFreeBattleSearch&) {
+    Search<W::RecvFreeBattleMatchingNotify>(call, call.rooms.freeQueue, RoomKind::FreeBattle);
+}
+
+void RankBattleSearchCancel(RoomCall& call, const W::RecvRankBattleSearchCancel&) {
+    std::erase(call.rooms.rankQueue, call.UserId());
+}
+
+void FreeBattleSearchCancel(RoomCall& call, const W::RecvFreeBattleSearchCancel&) {
+    std::erase(call.rooms.freeQueue, call.UserId());
+}
+
+/// The guest sits down; the host hears who it is, and the guest gets the host.
+Room& Join(RoomCall& call, u32 roomId, RoomKind kind) {
+    RequireFree(call);
+    const auto found = call.rooms.rooms.find(roomId);
+    Require(found != call.rooms.rooms.end() && found->second.kind == kind, ERROR_ROOM_NOT_EXISTS);
+    Room& room = found->second;
+    Require(room.phase == Phase::Gathering, ERROR_ROOM_ALREADY_LIVE_START);
+    Require(room.guestId == 0 || room.guestId == call.UserId(), ERROR_ROOM_NOT_EXISTS);
+    Require(!room.IsFull(), ERROR_ROOM_MEMBER_MAX);
+    const Seat& guest = SitInBattle(call, room);
+    call.rooms.Tell(room.hostId, W::RecvBattleRoomJoinNotify{UserDataOf(guest)});
+    return room;
+}
+
+W::RecvRankBattleRoomJoinR RankBattleRoomJoin(RoomCall& call, const W::RecvRankBattleRoomJoin& request) {
+    Room& room = Join(call, request.room_id, RoomKind::RankBattle);
+    return {SUCCESS, UserDataOf(*room.Find(room.hostId))};
+}
+
+W::RecvFreeBattleRoomJoinR FreeBattleRoomJoin(RoomCall& call, const W::RecvFreeBattleRoomJoin& request) {
+    Room& room = Join(call, request.room_id, RoomKind::FreeBattle);
+    return {SUCCESS, UserDataOf(*room.Find(room.hostId))};
+}
+
+W::RecvPlayerIdBattleRoomCreateR PlayerIdBattleRoomCreate(RoomCall& call,
+                                                          const W::RecvPlayerIdBattleRoomCreate&) {
+    RequireFree(call);
+    Room& room = call.rooms.Open(RoomKind::PlayerIdBattle, call.UserId(), call.now);
+    SitInBattle(call, room);
+    return {SUCCESS, room.id, room.expire};
+}
+
+W::RecvPlayerIdBattleRoomJoinR PlayerIdBattleRoomJoin(RoomCall& call,
+                                                      const W::RecvPlayerIdBattleRoomJoin& request) {
+    Room& room = Join(call, request.room_id, RoomKind::PlayerIdBattle);
+    return {SUCCESS, UserDataOf(*room.Find(room.hostId)), room.expire};
+}
+
+void BattleRoomLeave(RoomCall& call, const W::RecvBattleRoomLeave&) {
+    call.rooms.Leave(call.UserId());
+}
+
+void BattleDeckChange(RoomCall& call, const W::RecvBattleDeckChange& request) {
+    BattleRoom(call, Phase::Gathering);
+    const Account account = LoadAccount(call);
+    const SaveDeckDataP& deck = Required(FindBy(account.state.save_deck_data_list, &SaveDeckDataP::deck_num,
+                                                static_cast<u8>(std::min<u32>(request.deck_num, 255))),
+                                         ERROR_NOT_EXISTS);
+    Seat& seat = call.MySeat();
+    seat.cards = CardsOf(account, deck.card_uniqid_list, deck.under_card_uniqid_list);
+    seat.isReady = false;
+}
+
+void BattleCardChange(RoomCall& call, const W::RecvBattleCardChange& request) {
+    BattleRoom(call, Phase::Gathering);
+    Require(request.slot_num < BATTLE_SLOTS, ERROR_ROOM_PARAM_INVALID);
+    Seat& seat = call.MySeat();
+    BattleCardDataP& slot = seat.cards[request.slot_num];
+    seat.isReady = false;
+    if (request.card_uniqid == 0) return slot.card_data.clear();
+    const Account account = LoadAccount(call);
+    const CardDataP& card = Required(
+        FindBy(account.state.card_list, &CardDataP::card_uniqid, request.card_uniqid), ERROR_CARD_NOT_FOUND);
+    slot.card_data = {card};
+}
+
+/// A card of the caller's battle deck.
+CardDataP& DeckCard(RoomCall& call, u64 cardUniqId) {
+    BattleRoom(call, Phase::Gathering);
+    for (BattleCardDataP& slot : call.MySeat().cards)
+        for (CardDataP& card : slot.card_data)
+            if (card.card_uniqid == cardUniqId) return card;
+    throw Refusal{ERROR_CARD_NOT_FOUND};
+}
+
+void BattleCardCostumeChange(RoomCall& call, const W::RecvBattleCardCostumeChange& r) {
+    CardDataP& card = DeckCard(call, r.card_uniqid);
+    std::tie(card.costume_bodyid, card.costume_headid, card.costume_faceid, card.costume_backid,
+             card.costume_head_disp_flag, card.costume_face_disp_flag, card.costume_back_disp_flag) =
+        std::tuple(r.costume_bodyid, r.costume_headid, r.costume_faceid, r.costume_backid,
+                   r.costume_head_disp_flag, r.costume_face_disp_flag, r.costume_back_disp_flag);
+}
+
+void BattleCardAbilityChange(RoomCall& call, const W::RecvBattleCardAbilityChange& r) {
+    CardDataP& card = DeckCard(call, r.card_uniqid);
+    std::tie(card.ability_id1, card.ability_id2, card.ability_id3, card.ability_id4) =
+        std::tuple(r.ability_id1, r.ability_id2, r.ability_id3, r.ability_id4);
+}
+
+void Start(Rooms& rooms, Room& room, u32 now) {
+    const MusicTable::Rows& songs = MusicTable::List();
+    const StageTable::Rows& stages = StageTable::List();
+    Require(!songs.empty() && !stages.empty(), ERROR_GENERIC);
+    const u32 musicId = songs[room.id % songs.size()]->MusicId;
+    const auto patterns = AppealTimingTable::FindAllAtMusicId(musicId);
+    room.appealTimingPatternId = patterns.empty() ? 0 : patterns[room.id % patterns.size()]->PatternId;
+    room.phase = Phase::Loading;
+    room.phaseSince = now;
+    for (const Seat& seat : room.seats) {
+        const Seat& other = Opponent(room, seat.userId);
+        rooms.Tell(seat.userId, W::RecvBattleLiveStartNotify{musicId,
+                                                             stages[room.id % stages.size()]->StageId,
+                                                             room.appealTimingPatternId,
+                                                             other.cards,
+                                                             {},
+                                                             {}});
+    }
+}
+
+void BattleReady(RoomCall& call, const W::RecvBattleReady& request) {
+    Room& room = BattleRoom(call, Phase::Gathering);
+    Seat& seat = call.MySeat();
+    seat.isReady = request.ready_flag == 1;
+    call.rooms.TellRoom(room, W::RecvBattleReadyNotify{static_cast<u8>(seat.isReady)}, call.UserId());
+    if (room.IsFull() && std::ranges::all_of(room.seats, &Seat::isReady)) Start(call.rooms, room, call.now);
+}
+
+void BattleLiveLoadComplete(RoomCall& call, const W::RecvBattleLiveLoadComplete&) {
+    Room& room = BattleRoom(call, Phase::Loading);
+    call.MySeat().hasLoaded = true;
+    AdvanceBattle(call.rooms, room, call.now);
+}
+
+void BattleLiveChangeTarget(RoomCall& call, const W::RecvBattleLiveChangeTarget& request) {
+    Room& room = BattleRoom(call, Phase::Playing);
+    call.rooms.TellRoom(room, W::RecvBattleLiveChangeTargetNotify{call.UserId(), request.target});
+}
+
+void BattleLiveUseAppeal(RoomCall& call, const W::RecvBattleLiveUseAppeal& request) {
+    Room& room = BattleRoom(call, Phase::Playing);
+    RequireKnownAppeal(request.live_appeal_data);
+    call.rooms.TellRoom(room, W::RecvBattleLiveUseAppealNotify{call.UserId(), request.position_type,
+                                                               request.live_appeal_data});
+}
+
+/// Each side works out the voltage from the moves, so the rates are taken and never passed on.
+void BattleLiveUpdateVoltageRate(RoomCall& call, const W::RecvBattleLiveUpdateVoltageRate&) {
+    BattleRoom(call, Phase::Playing);
+}
+
+void BattleLiveEnd(RoomCall& call, const W::RecvBattleLiveEnd& request) {
+    Room& room = BattleRoom(call, Phase::Playing);
+    Seat& seat = call.MySeat();
+    if (seat.hasEnded) return;
+    seat.report = ReadLiveReport(request.json_live_data);
+    seat.hasEnded = true;
+    AdvanceBattle(call.rooms, room, call.now);
+}
+
+void BattleLiveResult(RoomCall& call, const W::RecvBattleLiveResult&) {
+    BattleRoom(call, Phase::Ended);
+    call.link.outbox += (call.link.outbox.empty() ? "" : "#") + call.MySeat().resultItems;
+}
+
+void BattleLiveExit(RoomCall& call, const W::RecvBattleLiveExit&) {
+    call.rooms.Leave(call.UserId());
+}
+
+/// The higher score wins; a side that left or did not finish loses to one that stayed.
+LIVE_RESULT_TYPE OutcomeFor(Room& room, const Seat& seat) {
+    const Seat& other = Opponent(room, seat.userId);
+    const auto standing = [](const Seat& side) {
+        return std::pair(!side.isGone && side.hasEnded, side.report.total_score);
+    };
+    if (standing(seat) == standing(other)) return LIVE_RESULT_TYPE::DRAW;
+    return standing(seat) > standing(other) ? LIVE_RESULT_TYPE::WIN : LIVE_RESULT_TYPE::LOSE;
+}
+
+} // namespace
+
+void AdvanceBattle(Rooms& rooms, Room& room, u32 now) {
+    const List<Seat*> present = room.Present();
+    if (room.phase == Phase::Loading) {
+        if (now < room.phaseSince + LOADING_PATIENCE && !std::ranges::all_of(present, &Seat::hasLoaded))
+            return;
+        W::RecvBattleLiveLoadCompleteNotify notify{room.hostId, {}};
+        for (Seat* seat : present) {
+            if (seat->hasLoaded) notify.user_id_list.push_back(seat->userId);
+            seat->isGone = !seat->hasLoaded;
+        }
+        room.phase = Phase::Playing;
+        room.phaseSince = now;
+        rooms.TellRoom(room, notify);
+    } else if (room.phase == Phase::Playing) {
+        if (now < room.phaseSince + PLAYING_PATIENCE && !std::ranges::all_of(present, &Seat::hasEnded))
+            return;
+        for (Seat* seat : present)
+            seat->resultItems = PayBattle(rooms.store, seat->userId, OutcomeFor(room, *seat), now);
+        room.phase = Phase::Ended;
+        room.phaseSince = now;
+        rooms.TellRoom(room, W::RecvBattleLiveEndNotify{});
+    }
+}
+
+void AddBattleHandlers(Rooms& rooms) {
+    rooms.Add(RankBattleSearch);
+    rooms.Add(RankBattleSearchCancel);
+    rooms.Add(FreeBattleSearch);
+    rooms.Add(FreeBattleSearchCancel);
+    rooms.Add(RankBattleRoomJoin);
+    rooms.Add(FreeBattleRoomJoin);
+    rooms.Add(PlayerIdBattleRoomCreate);
+    rooms.Add(PlayerIdBattleRoomJoin);
+    rooms.Add(BattleRoomLeave);
+    rooms.Add(BattleDeckChange);
+    rooms.Add(BattleCardChange);
+    rooms.Add(BattleCardCostumeChange);
+    rooms.Add(BattleCardAbilityChange);
+    rooms.Add(BattleReady);
+    rooms.Add(BattleLiveLoadComplete);
+    rooms.Add(BattleLiveChangeTarget);
+    rooms.Add(BattleLiveUseAppeal);
+    rooms.Add(BattleLiveUpdateVoltageRate);
+    rooms.Add(BattleLiveEnd);
+    rooms.Add(BattleLiveResult);
+    rooms.Add(BattleLiveExit);
+}
+
+} // namespace kelm::server

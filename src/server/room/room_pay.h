@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/enums/live_result_type.h"
+#include "master/live/coop_live.h"
+#include "protocol/records/deck_records.h"
+#include "server/account.h"
+#include "server/account_store.h"
+
+// What shared lives pay. Each payment is one transaction of the account store, made once when the live is
+// settled, so that it holds whether or not the producer stays to hear of it.
+namespace kelm::server {
+
+/// The report of a player's own seat at the end of a live. Refuses one that does not read.
+LiveFeats ReadLiveReport(string_view json);
+
+/// Pays a member of a co-op live that the unit played to `unitScore`. Gives the result information and the
+/// pushes of what changed, as the items of a real-time payload.
+string PayCoopLive(AccountStore& store, u64 userId, const CoopLiveMst& live, u64 unitScore,
+                   const DeckDataP& deck, u32 now);
+
+/// Pays one side of a battle. The same items.
+string PayBattle(AccountStore& store, u64 userId, LIVE_RESULT_TYPE outcome, u32 now);
+
+} // namespace kelm::server

@@ -1,0 +1,168 @@
+#pragma once
+
+// The room server's own state, shared by the files of this folder only.
+
+#include "base/log.h"
+#include "core/json.h"
+#include "net/result_code.h"
+#include "net/wire_format.h"
+#include "server/account.h"
+#include "server/call.h"
+#include "server/socket_peer.h"
+
+#include <deque>
+#include <map>
+
+namespace kelm::server {
+
+/// How long a room waits for its members to start a live, in seconds.
+constexpr u32 ROOM_LIFETIME = 30 * 60;
+/// How long a live waits for a member that does not finish loading or playing; then it goes on without her.
+constexpr u32 LOADING_PATIENCE = 30;
+constexpr u32 PLAYING_PATIENCE = 10 * 60;
+
+/// One connection, and the items it is owed by the request being served.
+struct Link {
+    SocketPeer* peer = nullptr;
+    u64 userId = 0; ///< 0 until CONNECT was accepted.
+    string address; ///< "host:port", as the client reached the server.
+    string outbox;
+};
+
+enum class RoomKind : u8 { Coop, RankBattle, FreeBattle, PlayerIdBattle };
+enum class Phase : u8 { Gathering, Loading, Playing, Ended };
+
+/// A producer in a room. A seat that nobody holds is the computer's, and has no `Seat`.
+struct Seat {
+    u64 userId = 0;
+    POSITION_TYPE position = POSITION_TYPE::CENTER;
+    RoomPlayerSummaryDataP summary;
+    DeckDataP deck;                ///< Of a co-op room.
+    MultiBattleDataP battleRecord; ///< Of a battle room.
+    /// Of a battle room: the main cards in position order, then the under cards.
+    List<BattleCardDataP> cards;
+    bool isReady = false;
+    bool hasLoaded = false;
+    bool hasEnded = false;
+    bool isGone = false; ///< Left or lost during the live; the seat is the computer's from then on.
+    LiveFeats report;    ///< What the seat's own player sent at the end.
+    string resultItems;  ///< The result information and pushes, kept for the result request.
+};
+
+struct Room {
+    u32 id = 0;
+    RoomKind kind = RoomKind::Coop;
+    RoomSettingDataP setting; ///< Of a co-op room.
+    u32 expire = 0;           ///< Unix seconds.
+    u64 hostId = 0;
+    u64 guestId = 0; ///< Of a matched battle: the only one who may join.
+    List<Seat> seats;
+    Phase phase = Phase::Gathering;
+    u32 phaseSince = 0;
+    u32 appealTimingPatternId = 0;
+
+    bool IsBattle() const { return kind != RoomKind::Coop; }
+    Seat* Find(u64 userId);
+    /// The seats whose players are still in the live.
+    List<Seat*> Present();
+    bool IsFull() const;
+};
+
+/// A refusal that the client hears as ERROR_NOTIFY rather than as a reply.
+struct Offence {
+    RESULT_CODE code;
+};
+
+class Rooms;
+
+/// One request being served.
+struct RoomCall {
+    Rooms& rooms;
+    Link& link;
+    u32 now;
+
+    u64 UserId() const { return link.userId; }
+    /// The caller's room; refuses the request if there is none.
+    Room& MyRoom() const;
+    Seat& MySeat() const;
+    /// Refuses unless the caller hosts the room.
+    void RequireHost(const Room& room) const;
+};
+
+/// Serves one request id; returns the reply's JSON.
+using RoomHandler = std::function<string(RoomCall&, string_view json)>;
+
+class Rooms {
+public:
+    Rooms(AccountStore& store, std::function<u32()> clock);
+
+    AccountStore& store;
+    std::function<u32()> clock;
+    std::map<SocketPeer*, Link> links;
+    std::map<u64, SocketPeer*> linkOfUser;
+    std::map<u32, Room> rooms;
+    std::map<u64, u32> roomOfUser;
+    std::map<i32, RoomHandler> handlers;
+    std::deque<u64> rankQueue, freeQueue; ///< Producers waiting for an opponent.
+    u32 nextRoomId = 0;
+
+    template <class Request, class Reply>
+    void Add(Reply (*handler)(RoomCall&, const Request&)) {
+        handlers[Request::Id] = [handler](RoomCall& call, string_view json) {
+            Request request;
+            Routes::Read(json, &request, TypeOf<Request>());
+            typename Request::Reply reply;
+            if constexpr (std::is_void_v<Reply>)
+                handler(call, request);
+            else
+                reply = handler(call, request);
+            return JsonManager::ToJson(reply);
+        };
+    }
+
+    void Serve(Link& link, i32 rpc, string_view json);
+
+    /// Queues an item for a producer, if she is connected.
+    void Tell(u64 userId, i32 id, string_view json);
+    template <class Item>
+    void Tell(u64 userId, const Item& item) {
+        Tell(userId, Item::Id, JsonManager::ToJson(item));
+    }
+    /// To every producer still in the room, but `except`.
+    template <class Item>
+    void TellRoom(const Room& room, const Item& item, u64 except = 0) {
+        const string json = JsonManager::ToJson(item);
+        for (const Seat& seat : room.seats)
+            if (!seat.isGone && seat.userId != except) Tell(seat.userId, Item::Id, json);
+    }
+    /// Sends each link what it is owed, as one frame.
+    void Flush();
+
+    Room& Open(RoomKind kind, u64 hostId, u32 now);
+    Seat& Sit(Room& room, u64 userId, POSITION_TYPE position);
+    /// Takes a producer out of her room, whatever its phase, and tells those who stay.
+    void Leave(u64 userId, bool isKicked = false);
+    void Break(Room& room);
+    /// Moves a room on when every seat has done what its phase waits for.
+    void Advance(Room& room, u32 now);
+
+    /// What others see of a producer.
+    RoomPlayerSummaryDataP SummaryOf(const Account& account) const;
+};
+
+// One for each file of this folder.
+void AddLinkHandlers(Rooms& rooms);
+void AddCoopRoomHandlers(Rooms& rooms);
+void AddCoopLiveHandlers(Rooms& rooms);
+void AddBattleHandlers(Rooms& rooms);
+
+/// Id 0 is the normal appeal; any other must be a row of the appeal table, or the clients could not show it.
+void RequireKnownAppeal(const LiveAppealDataP& appeal);
+
+/// Steps of a co-op room's life, in coop_live.cpp.
+void AdvanceCoop(Rooms& rooms, Room& room, u32 now);
+/// Hands a co-op live to another producer when its host has gone.
+void ChangeCoopHost(Rooms& rooms, Room& room);
+void AdvanceBattle(Rooms& rooms, Room& room, u32 now);
+
+} // namespace kelm::server

@@ -1,0 +1,376 @@
+#include "platform/net/web_socket.h"
+#include "protocol/messages/lobby.h"
+#include "realtime/messages/battle.h"
+#include "realtime/messages/coop_live.h"
+#include "realtime/messages/pushes.h"
+#include "realtime/messages/room.h"
+#include "server/http_server.h"
+#include "server/room/room_frame.h"
+#include "server/room_peer.h"
+#include "support/loopback_listener.h"
+#include "support/temp_folder.h"
+
+#include <gmock/gmock.h>
+
+namespace kelm::server {
+namespace {
+
+using enum RESULT_CODE;
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
+namespace W = WebSocket;
+
+constexpr string_view REPORT = R"({"total_score":400000,"vocal_score":150000,"gauge_break":1})";
+
+/// Producers who have each signed up over the game API and opened a link to the rooms.
+class RoomTest : public ServerTest {
+protected:
+    struct Producer {
+        Producer(RoomTest& test, const string& name)
+            : device(test.Device(name)), link(test.game.Rooms(), device) {
+            device.SignUp(name);
+            id = device.State().player_data.user_id;
+        }
+        TestClient device;
+        RoomPeer link;
+        u64 id = 0;
+    };
+
+    Producer& Join(const string& name) {
+        Producer& producer = *producers.emplace_back(std::make_unique<Producer>(*this, name));
+        producer.link.Connect();
+        return producer;
+    }
+
+    /// A co-op room of the sample's first live, hosted by the first producer and joined by the others.
+    u32 GatherCoop(size_t members, string_view password = "") {
+        RoomPeer& host = Join("host").link;
+        const auto created = [&] {
+            host.Send(W::RecvRoomCreate{{1, ROOM_GUIDANCE_TYPE::ENJOY, string(password), "Let's go"}});
+            return host.Got<W::RecvRoomCreateR>();
+        }();
+        EXPECT_EQ(created.result, SUCCESS);
+        for (size_t i = 1; i < members; ++i) {
+            RoomPeer& guest = Join(fmt::format("guest{}", i)).link;
+            EXPECT_EQ(guest.Try(W::RecvRoomJoin{created.room_id, string(password)}), SUCCESS);
+            EXPECT_EQ(guest.Try(W::RecvRoomReady{1}), SUCCESS);
+        }
+        TakeAll();
+        return created.room_id;
+    }
+
+    /// Starts the live and has every member load it.
+    void StartCoop() {
+        EXPECT_EQ(Link(0).Try(W::RecvCoopLiveStart{}), SUCCESS);
+        for (auto& producer : producers) producer->link.Send(W::RecvCoopLiveLoadComplete{});
+    }
+
+    RoomPeer& Link(size_t index) { return producers.at(index)->link; }
+    void TakeAll() {
+        for (auto& producer : producers) producer->link.Take();
+    }
+
+    List<std::unique_ptr<Producer>> producers;
+};
+
+TEST_F(RoomTest, StrangersAndForgersAreRefusedAndShownTheDoor) {
+    Producer& mallory = Join("mallory");
+    Producer& victim = Join("victim");
+    const auto refusal = [](RoomPeer& peer) {
+        const List<WireFormat::Item> items = peer.Take();
+        return items.size() == 1 && items[0].Id == W::RecvErrorNotify::Id
+                   ? JsonManager::FromJson<W::RecvErrorNotify>(items[0].Json).result
+                   : SUCCESS;
+    };
+
+    const struct {
+        string_view what;
+        std::function<void(RoomPeer&)> send;
+        RESULT_CODE expected;
+    } cases[] = {
+        {"a CONNECT naming another account",
+         [&](RoomPeer& peer) {
+             peer.Send(W::RecvConnect{victim.id, KelmUtils::ExtractSessionId(mallory.device.Cookie), {}, {}});
+         },
+         ERROR_SESSION},
+        {"a made-up session",
+         [&](RoomPeer& peer) {
+             peer.Send(W::RecvConnect{victim.id, "0123abcd", {}, {}});
+         },
+         ERROR_SESSION},
+        {"a request before CONNECT", [](RoomPeer& peer) { peer.Send(W::RecvRoomLeave{}); }, ERROR_SESSION},
+        {"a forged signature", [](RoomPeer& peer) { peer.SendRaw(W::RecvPing::Id, "{}", "guess"); },
+         ERROR_PROTOCOL_IRREGULARITY},
+        {"JSON that does not fit",
+         [](RoomPeer& peer) { peer.SendRaw(W::RecvConnect::Id, R"({"user_id":[1]})"); },
+         ERROR_PROTOCOL_IRREGULARITY},
+        {"an id that is no request", [](RoomPeer& peer) { peer.SendRaw(W::RecvRoomJoinNotify::Id, "{}"); },
+         ERROR_PROTOCOL_IRREGULARITY},
+    };
+    for (const auto& [what, send, expected] : cases) {
+        TestClient stranger = Device(string(what));
+        RoomPeer peer(game.Rooms(), stranger);
+        peer.Open();
+        send(peer);
+        EXPECT_EQ(refusal(peer), expected) << what;
+        EXPECT_TRUE(peer.isClosed) << what;
+    }
+
+    // Nothing was taken over: the victim's own link still speaks for her.
+    EXPECT_EQ(victim.link.Try(W::RecvPlayerIdBattleRoomCreate{}), SUCCESS);
+    EXPECT_FALSE(victim.link.isClosed);
+    // A connected producer is told of a bad frame, and kept.
+    mallory.link.SendRaw(W::RecvPing::Id, "{}", "guess");
+    EXPECT_EQ(refusal(mallory.link), ERROR_PROTOCOL_IRREGULARITY);
+    EXPECT_FALSE(mallory.link.isClosed);
+}
+
+TEST(RoomFrame, ReadsTheClientsFormAndNothingElse) {
+    const string param = Base64Encoder::Encode("{}");
+    const string hash = KelmUtils::CreateHash(param, Packer::GetHashKey());
+    const struct {
+        string text;
+        optional<FrameFault> fault;
+    } cases[] = {
+        {"rpc=20&param=" + param + "&hash=" + hash, {}},
+        {"rpc=20&param=" + param + "&hash=" + string(64, '0'), FrameFault::WrongSignature},
+        {"rpc=20&param=" + param, FrameFault::Unreadable},
+        {"param=" + param + "&rpc=20&hash=" + hash, FrameFault::Unreadable},
+        {"rpc=20&param=" + param + "&hash=" + hash + "&more=1", FrameFault::Unreadable},
+        {"rpc=x&param=" + param + "&hash=" + hash, FrameFault::Unreadable},
+        {"rpc=20&param=%%%&hash=" + KelmUtils::CreateHash("%%%", Packer::GetHashKey()),
+         FrameFault::Unreadable},
+    };
+    for (const auto& [text, fault] : cases) {
+        const auto read = ReadClientFrame(ToBytes(text), true);
+        if (fault) {
+            EXPECT_EQ(std::get_if<FrameFault>(&read) ? optional(std::get<FrameFault>(read)) : std::nullopt,
+                      fault)
+                << text;
+        } else {
+            ASSERT_TRUE(std::holds_alternative<ClientFrame>(read)) << text;
+            EXPECT_EQ(std::get<ClientFrame>(read).rpc, 20);
+            EXPECT_EQ(std::get<ClientFrame>(read).json, "{}");
+        }
+    }
+    EXPECT_TRUE(std::holds_alternative<ClientFrame>(ReadClientFrame(Packer::PackText(cases[0].text), false)));
+    EXPECT_EQ(std::get<FrameFault>(ReadClientFrame(ToBytes(cases[0].text), false)), FrameFault::Unreadable);
+}
+
+TEST_F(RoomTest, MembersGatherAndTheHostRemovesOne) {
+    const u32 roomId = GatherCoop(1, "1234");
+    RoomPeer& host = Link(0);
+    RoomPeer& wrong = Join("wrong").link;
+    EXPECT_EQ(wrong.Try(W::RecvRoomJoin{roomId, "9999"}), ERROR_ROOM_PASSWORD_INVALID);
+    EXPECT_EQ(wrong.Try(W::RecvRoomJoin{roomId + 1, "1234"}), ERROR_ROOM_NOT_EXISTS);
+    EXPECT_EQ(host.Try(W::RecvRoomCreate{{1, ROOM_GUIDANCE_TYPE::ENJOY, "12ab", ""}}),
+              ERROR_ROOM_ALREADY_JOIN);
+
+    RoomPeer& guest = Join("guest").link;
+    guest.Send(W::RecvRoomJoin{roomId, "1234"});
+    const RoomDataP room = guest.Got<W::RecvRoomJoinR>().room_data;
+    ASSERT_EQ(room.user_list.size(), 2u);
+    EXPECT_EQ(room.user_list[0].position_type, POSITION_TYPE::CENTER);
+    EXPECT_EQ(room.user_list[1].position_type, POSITION_TYPE::LEFT_FRONT);
+    EXPECT_EQ(room.user_list[1].player_summary_data.name, "guest");
+    const auto joined = host.Got<W::RecvRoomJoinNotify>().user_list;
+    ASSERT_EQ(joined.size(), 1u);
+    EXPECT_EQ(joined[0].player_summary_data.user_id, producers.back()->id);
+
+    // The lobby finds it, and tells nobody its password.
+    producers[0]->device.Do(RecvRoomSearch{1, ROOM_GUIDANCE_TYPE::NONE, ""});
+    const auto found = producers[0]->device.Got<RecvRoomSearchR>().room_list;
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].room_id, roomId);
+    EXPECT_EQ(found[0].password_flag, 1);
+    EXPECT_EQ(found[0].room_setting_data.password, "");
+    EXPECT_EQ(found[0].user_num, 2);
+    EXPECT_EQ(found[0].server_url, "127.0.0.1"); // the test's requests name no host
+
+    EXPECT_EQ(guest.Try(W::RecvRoomKick{producers[0]->id}), ERROR_ROOM_HOST_ONLY);
+    EXPECT_EQ(host.Try(W::RecvRoomKick{producers[0]->id}), ERROR_ROOM_KICK_HOST);
+    EXPECT_EQ(host.Try(W::RecvRoomKick{producers.back()->id}), SUCCESS);
+    EXPECT_THAT(guest.TakeIds(), ElementsAre(W::RecvRoomKickNotify::Id));
+    EXPECT_EQ(guest.Try(W::RecvRoomReady{1}), ERROR_ROOM_NOT_JOIN);
+}
+
+TEST_F(RoomTest, MovesReachEveryMemberNamingTheSeatAndRatesReachNobody) {
+    GatherCoop(3);
+    StartCoop();
+    for (size_t i = 0; i < 3; ++i) {
+        const auto begun = Link(i).Got<W::RecvCoopLiveLoadCompleteNotify>();
+        EXPECT_EQ(begun.host_user_id, producers[0]->id);
+        EXPECT_EQ(begun.user_id_list.size(), 3u);
+    }
+
+    const LiveAppealDataP appeal{0, 1200, 300, 40, 5, 10, 0, 1};
+    Link(1).Send(W::RecvCoopLiveUseAppeal{appeal});
+    Link(0).Send(W::RecvCoopLiveCpuUseAppeal{POSITION_TYPE::RIGHT_SIDE, appeal});
+    Link(0).Send(W::RecvCoopLiveUpdateVoltageRate{{1, 2, 3}});
+    for (size_t i = 0; i < 3; ++i) {
+        List<POSITION_TYPE> seats;
+        for (const WireFormat::Item& item : Link(i).Take()) {
+            EXPECT_NE(item.Id, W::RecvCoopLiveUpdateVoltageRate::Id);
+            if (item.Id == W::RecvCoopLiveUseAppealNotify::Id) {
+                const auto notify = JsonManager::FromJson<W::RecvCoopLiveUseAppealNotify>(item.Json);
+                EXPECT_EQ(JsonManager::ToJson(notify.live_appeal_data), JsonManager::ToJson(appeal));
+                seats.push_back(notify.position_type);
+            }
+        }
+        EXPECT_THAT(seats, ElementsAre(POSITION_TYPE::LEFT_FRONT, POSITION_TYPE::RIGHT_SIDE)) << i;
+    }
+
+    // A guest may not speak for the computer, the host not for a member's seat, and nobody with an unknown
+    // appeal.
+    EXPECT_EQ(Link(1).Try(W::RecvCoopLiveCpuChangeTarget{POSITION_TYPE::RIGHT_SIDE, PARAM_TYPE::VOCAL}),
+              ERROR_ROOM_HOST_ONLY);
+    EXPECT_EQ(Link(0).Try(W::RecvCoopLiveCpuChangeTarget{POSITION_TYPE::LEFT_FRONT, PARAM_TYPE::VOCAL}),
+              ERROR_ROOM_PARAM_INVALID);
+    EXPECT_EQ(Link(2).Try(W::RecvCoopLiveUseAppeal{{.live_appeal_id = 987654321}}), ERROR_ROOM_PARAM_INVALID);
+    EXPECT_TRUE(Link(1).Take().empty());
+}
+
+TEST_F(RoomTest, TheResultIsPaidOnceAndKeptAcrossARestart) {
+    GatherCoop(2);
+    StartCoop();
+    TakeAll();
+    const u32 expBefore = producers[1]->device.State().player_data.exp;
+    Link(0).Send(W::RecvCoopLiveEnd{string(REPORT)});
+    EXPECT_THAT(Link(1).TakeIds(), ElementsAre());
+    Link(1).Send(W::RecvCoopLiveEnd{string(REPORT)});
+    EXPECT_THAT(Link(1).TakeIds(),
+                UnorderedElementsAre(W::RecvCoopLiveEnd::Reply::Id, W::RecvCoopLiveEndNotify::Id));
+
+    Link(1).Send(W::RecvCoopLiveResult{});
+    const List<i32> ids = Link(1).TakeIds();
+    ASSERT_GE(ids.size(), 3u);
+    EXPECT_EQ(ids.front(), W::RecvCoopLiveResultInfoR::Id);
+    EXPECT_EQ(ids.back(), W::RecvCoopLiveResult::Reply::Id);
+    EXPECT_THAT(ids, testing::Contains(W::RecvPlayerUpdateExpR::Id));
+    Link(1).Send(W::RecvCoopLiveResult{});
+    const auto info = Link(1).Got<W::RecvCoopLiveResultInfoR>();
+    EXPECT_GT(info.exp, 0u);
+    EXPECT_EQ(info.item_list.size(), 2u); // the sample live's two items: the unit cleared it
+
+    // A second request is told the same, and pays nothing more; a restart keeps what was paid.
+    const u32 exp = producers[1]->device.State().player_data.exp;
+    EXPECT_GT(exp, expBefore);
+    GameServer restarted{folder / "data", folder / "content"};
+    restarted.Clock = [this] { return now; };
+    producers[1]->device =
+        TestClient([&](const HttpRequest& r) { return restarted.Serve(r); }, producers[1]->device.Auth.uuid);
+    producers[1]->device.Do(RecvLogin{producers[1]->device.Auth});
+    EXPECT_EQ(producers[1]->device.State().player_data.exp, exp);
+}
+
+TEST_F(RoomTest, AnotherMemberCarriesOnWhenTheHostIsLost) {
+    GatherCoop(3);
+    StartCoop();
+    TakeAll();
+    Link(0).Drop();
+    for (size_t i : {1, 2}) {
+        const List<WireFormat::Item> items = Link(i).Take();
+        ASSERT_EQ(items.size(), 2u);
+        EXPECT_EQ(JsonManager::FromJson<W::RecvRoomLeaveNotify>(items[0].Json).user_id, producers[0]->id);
+        EXPECT_EQ(JsonManager::FromJson<W::RecvCoopLiveChangeHostNotify>(items[1].Json).user_id,
+                  producers[1]->id);
+    }
+    // The new host plays the seat that was left, and the live ends when those who stayed have ended.
+    EXPECT_EQ(Link(1).Try(W::RecvCoopLiveCpuChangeTarget{POSITION_TYPE::CENTER, PARAM_TYPE::DANCE}), SUCCESS);
+    Link(1).Send(W::RecvCoopLiveEnd{string(REPORT)});
+    Link(2).Send(W::RecvCoopLiveEnd{string(REPORT)});
+    EXPECT_THAT(Link(2).TakeIds(), testing::Contains(W::RecvCoopLiveEndNotify::Id));
+}
+
+TEST_F(RoomTest, TwoProducersArePairedAndTheBetterScoreWins) {
+    RoomPeer& first = Join("first").link;
+    RoomPeer& second = Join("second").link;
+    EXPECT_EQ(first.Try(W::RecvRankBattleSearch{}), SUCCESS);
+    second.Send(W::RecvRankBattleSearch{});
+    const auto matched = first.Got<W::RecvRankBattleMatchingNotify>();
+    EXPECT_EQ(matched.is_host, 1);
+    EXPECT_EQ(matched.server_url, "127.0.0.1:3000");
+    EXPECT_EQ(second.Got<W::RecvRankBattleMatchingNotify>().is_host, 0);
+
+    second.Send(W::RecvRankBattleRoomJoin{matched.room_id});
+    EXPECT_EQ(second.Got<W::RecvRankBattleRoomJoinR>().user_data.player_summary_data.name, "first");
+    EXPECT_EQ(first.Got<W::RecvBattleRoomJoinNotify>().user_data.player_summary_data.name, "second");
+
+    first.Send(W::RecvBattleReady{1});
+    EXPECT_EQ(second.Got<W::RecvBattleReadyNotify>().ready_flag, 1);
+    second.Send(W::RecvBattleReady{1});
+    const auto started = first.Got<W::RecvBattleLiveStartNotify>();
+    EXPECT_NE(started.music_id, 0u);
+    EXPECT_EQ(started.battle_user_card_list.size(), 10u);
+    first.Send(W::RecvBattleLiveLoadComplete{});
+    second.Send(W::RecvBattleLiveLoadComplete{});
+    first.Take();
+    second.Send(W::RecvBattleLiveChangeTarget{PARAM_TYPE::STYLE});
+    EXPECT_EQ(first.Got<W::RecvBattleLiveChangeTargetNotify>().user_id, producers[1]->id);
+
+    first.Send(W::RecvBattleLiveEnd{R"({"total_score":9000})"});
+    second.Send(W::RecvBattleLiveEnd{R"({"total_score":8000})"});
+    first.Take();
+    first.Send(W::RecvBattleLiveResult{});
+    const List<WireFormat::Item> items = first.Take();
+    const auto ids = items | std::views::transform(&WireFormat::Item::Id);
+    EXPECT_THAT(
+        List<i32>(ids.begin(), ids.end()),
+        testing::IsSupersetOf({W::RecvBattleLiveResultInfoR::Id, W::RecvPlayerUpdateMultiBattleInfoR::Id}));
+    const auto won = JsonManager::FromJson<W::RecvBattleLiveResultInfoR>(
+        FindBy(items, &WireFormat::Item::Id, W::RecvBattleLiveResultInfoR::Id)->Json);
+    EXPECT_EQ(won.live_result, LIVE_RESULT_TYPE::WIN);
+    second.Send(W::RecvBattleLiveResult{});
+    EXPECT_EQ(second.Got<W::RecvBattleLiveResultInfoR>().live_result, LIVE_RESULT_TYPE::LOSE);
+    EXPECT_EQ(producers[0]->device.State().player_data.multi_battle_data.point, u32(won.battle_point));
+}
+
+TEST_F(RoomTest, TheLobbyHandsOutThisAddress) {
+    TestClient& device = Join("lobby").device;
+    EXPECT_EQ(device.Do(RecvMatchingGetServerInfo{}).Got<RecvMatchingGetServerInfoR>().server_url,
+              "127.0.0.1");
+    EXPECT_EQ(device.Try(RecvRoomSearchPlayerId{"100000000"}), ERROR_ROOM_NOT_EXISTS);
+    device.Do(RecvCoopLiveGetList{});
+    EXPECT_THAT(device.Got<RecvCoopLiveGetListInfoR>().live_id_list, ElementsAre(1u, 2u));
+}
+
+TEST_F(RoomTest, ASocketReachesTheRoomsAtTheApisAddressWithTheCredential) {
+    HttpServer http(0, [this](const HttpRequest& request) { return game.Serve(request); });
+    http.ServeSockets(game.Rooms());
+    TestClient device = Device("socket");
+    device.SignUp();
+    const u64 userId = device.State().player_data.user_id;
+
+    const auto open = [&](bool isAuthorised) {
+        auto socket = std::make_unique<WebSocketClient>(fmt::format("ws://127.0.0.1:{}/", http.Port()));
+        if (isAuthorised) socket->AddHeader("Authorization", WireFormat::BasicAuthorization());
+        return socket;
+    };
+    const auto pump = [&](const std::function<bool()>& isDone) {
+        return test::PumpNetworkUntil(isDone, [&] { http.Poll(); });
+    };
+
+    string failure;
+    const auto stranger = open(false);
+    stranger->OnError = [&](const string& message) { failure = message; };
+    stranger->Open();
+    EXPECT_TRUE(pump([&] { return !failure.empty(); }));
+
+    List<string> frames;
+    const auto socket = open(true);
+    socket->OnMessage = [&](const string& text) { frames.push_back(text); };
+    socket->OnOpen = [&] {
+        const string param = Base64Encoder::Encode(
+            JsonManager::ToJson(W::RecvConnect{userId, KelmUtils::ExtractSessionId(device.Cookie), {}, {}}));
+        socket->Send(Packer::PackText(fmt::format("rpc={}&param={}&hash={}", W::RecvConnect::Id, param,
+                                                  KelmUtils::CreateHash(param, Packer::GetHashKey()))));
+    };
+    socket->Open();
+    ASSERT_TRUE(pump([&] { return !frames.empty(); }));
+    const optional<string_view> payload = WireFormat::Verify(frames[0], Packer::GetHashKey());
+    ASSERT_TRUE(payload);
+    EXPECT_EQ(*payload, "101;" + Base64Encoder::Encode(R"({"result":0})"));
+}
+
+} // namespace
+} // namespace kelm::server
