@@ -112,9 +112,9 @@ void CoopRoomSceneBase::RegisterEvent() {
     m_memberListUI->mReleased = Weak(this, [this](POSITION_TYPE position, const Ptr<CoopRoomUserData>&) {
         m_selectablePositionType.SetValue(position);
     });
-    m_memberListUI->mReleasedCard = Weak(this, [this](POSITION_TYPE position, const Ptr<CardData>&) {
-        m_selectablePositionType.SetValueIfNotEqual(position);
-    });
+    m_memberListUI->mReleasedCard =
+        Weak(this, [this](POSITION_TYPE position, const Ptr<CardData>&) { OnReleasedMemberCard(position); });
+    m_underListUI->mReleased = Weak(this, &CoopRoomSceneBase::OnReleasedUnderCard);
     m_memberListUI->mHold = Weak(this, [this](const Ptr<CardData>& card) {
         CardDetailUI::OpenFromCardData(card, {}, this, false, true);
     });
@@ -123,6 +123,34 @@ void CoopRoomSceneBase::RegisterEvent() {
         CardDetailUI::OpenFromCardData(card, me ? me->UnderCardListWithoutNull() : PtrList<CardData>{}, this,
                                        false, true);
     });
+}
+
+bool CoopRoomSceneBase::CanEditMyDeck() const {
+    return m_selectableState.Value() == State::SETTING && MyData();
+}
+
+void CoopRoomSceneBase::OnReleasedMemberCard(POSITION_TYPE position) {
+    if (position != m_selectablePositionType.Value()) return m_selectablePositionType.SetValue(position);
+    if (position != MyPosition() || !CanEditMyDeck()) return;
+    const Ptr<CoopRoomUserData> me = MyData();
+    m_changeMainCardTask.Play(this, me, position, me->MainCard(), me->MainDeckData(), ToIndex(position),
+                              Weak(this, &CoopRoomSceneBase::UpdateDisp),
+                              Weak(this, &CoopRoomSceneBase::UpdateDisp));
+}
+
+void CoopRoomSceneBase::OnReleasedUnderCard(const Ptr<CardData>& card, int index) {
+    if (!CanEditMyDeck()) return;
+    const Ptr<CoopRoomUserData> me = MyData();
+    const Ptr<MainDeckData> deck = me->MainDeckData();
+    const Action<> redraw = Weak(this, &CoopRoomSceneBase::UpdateDisp);
+    const int mainIndex = card->UniqId() ? FindIndex(deck->CardUniqIdList(),
+                                                     [id = card->UniqId()](u64 each) { return each == id; })
+                                         : -1;
+    if (mainIndex >= 0)
+        return m_changeMainCardTask.Play(this, me, static_cast<POSITION_TYPE>(mainIndex + 1), card, deck,
+                                         mainIndex, redraw, redraw);
+    m_changeUnderTask.Play(this, me, static_cast<POSITION_TYPE>(index - 3), card, deck, index, redraw,
+                           redraw);
 }
 
 void CoopRoomSceneBase::RegisterPushes() {

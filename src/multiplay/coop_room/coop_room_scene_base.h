@@ -4,6 +4,7 @@
 #include "core/selectable.h"
 #include "doors/coop_room_scene.h"
 #include "live/kit/hud/stamp_tasks.h"
+#include "multiplay/coop_room/change_card_tasks.h"
 #include "multiplay/coop_room/coop_member_list_ui.h"
 #include "multiplay/coop_room/room_tasks.h"
 #include "userdata/rooms/coop_room_data.h"
@@ -100,6 +101,9 @@ private:
     void RegisterPushes();
     void UpdateDeckInfoDisp();
     void SendToggleReady();
+    void OnReleasedMemberCard(POSITION_TYPE position);
+    void OnReleasedUnderCard(const Ptr<CardData>& card, int index);
+    bool CanEditMyDeck() const;
     void OnChangeState();
     void OnChangeSetReady(u64 userId, u8 flag);
     void OnJoin(const WebSocket::RecvRoomJoinNotify& push);
@@ -127,6 +131,8 @@ private:
     Ref<CoopUnderMemberListUI> m_underListUI;
     Ref<UIButtonEvent> m_stampButtonUI;
     CoopStampTask m_stampTask;
+    ChangeMainCardTask m_changeMainCardTask;
+    ChangeUnderTask m_changeUnderTask;
     KELM_MORE_FIELDS(MenuSceneBase, m_timeSpan, m_sendReadyInterval, m_liveVsDuration, m_dummyUserCount,
                      m_isTimeStop, m_headerUI, m_timerUI, m_memberListUI, m_underListUI, m_stampButtonUI,
                      m_stampTask, m_leaveButtonUI, m_confirmButtonUI, m_cancelButtonUI)
