@@ -29,6 +29,7 @@ private:
             onCompleted();
             if (!isSuccess) return;
             m_fadeUI->SetActive(false);
+            m_roomUI->SetActive(true);
             OpenRoom(room);
         }));
     }
@@ -60,9 +61,10 @@ private:
         });
     }
 
-    Ref<SceneObject> m_fadeUI;
+    /// Hidden until the room has let the player in.
+    Ref<SceneObject> m_fadeUI, m_roomUI;
     CoopRoomSceneData m_sceneData;
-    KELM_MORE_FIELDS(CoopRoomSceneBase, m_fadeUI)
+    KELM_MORE_FIELDS(CoopRoomSceneBase, m_fadeUI, m_roomUI)
 };
 KELM_COMPONENT(CoopRoomGuestScene)
 
