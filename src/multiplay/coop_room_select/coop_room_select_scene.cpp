@@ -3,6 +3,7 @@
 #include "app/frame/fade_manager.h"
 #include "app/frame/scene_base.h"
 #include "app/frame/scene_loader.h"
+#include "app/frame/services/device_helpers.h"
 #include "content/sound/bgm_player.h"
 #include "core/kelm_utils.h"
 #include "core/random_utils.h"
@@ -102,11 +103,21 @@ public:
     }
 
 private:
+    /// Keeps the body above the on-screen keyboard.
+    void OnUpdate() override {
+        const Vec3 position = m_baseUI->LocalPosition();
+        m_baseUI->SetLocalPosition(
+            {position.x, std::min(m_maxPosY, float(SoftwareKeyboaryArea::Height())), position.z});
+    }
+
+    Ref<SceneObject> m_baseUI;
     Ref<Label> m_titleLabelUI, m_infoLabelUI, m_warningLabelUI;
     Ref<TextInput> m_passwordInputUI;
     Ref<UIButtonEvent> m_decideButtonUI;
-    KELM_MORE_FIELDS(Popup, m_titleLabelUI, m_infoLabelUI, m_warningLabelUI, m_passwordInputUI,
-                     m_decideButtonUI)
+    /// The highest the body rises, in local units.
+    float m_maxPosY = 186;
+    KELM_MORE_FIELDS(Popup, m_baseUI, m_titleLabelUI, m_infoLabelUI, m_warningLabelUI, m_passwordInputUI,
+                     m_decideButtonUI, m_maxPosY)
 };
 KELM_COMPONENT(PasswordCheckUI)
 
