@@ -101,10 +101,12 @@ void CoopRoomSceneBase::RegisterEvent() {
         UpdateDisp();
     });
     const auto unlessStarting = Weak(this, [this] { return m_selectableState.Value() != State::START; });
-    for (const Ref<UIButtonEvent>& button : {m_stampButtonUI, m_confirmButtonUI, m_cancelButtonUI})
+    for (const Ref<UIButtonEvent>& button :
+         {m_stampButtonUI, m_confirmButtonUI, m_cancelButtonUI, m_menuButtonUI})
         button->mCanRelease = unlessStarting;
     m_leaveButtonUI->mCanRelease = Weak(this, [this] { return m_selectableState.Value() != State::READY; });
     m_stampButtonUI->mReleased = Weak(this, [this] { m_stampTask.PlaySend(MyPosition()); });
+    m_menuButtonUI->mReleased = Weak(this, [this] { m_liveSettingUI->Open(true, false); });
     m_confirmButtonUI->mReleased = Weak(this, &CoopRoomSceneBase::SendToggleReady);
     m_cancelButtonUI->mReleased = Weak(this, &CoopRoomSceneBase::SendToggleReady);
     m_leaveButtonUI->mReleased =

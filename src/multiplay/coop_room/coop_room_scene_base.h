@@ -4,6 +4,7 @@
 #include "core/selectable.h"
 #include "doors/coop_room_scene.h"
 #include "live/kit/hud/stamp_tasks.h"
+#include "live/kit/settings/live_setting_ui.h"
 #include "multiplay/coop_room/change_card_tasks.h"
 #include "multiplay/coop_room/coop_member_list_ui.h"
 #include "multiplay/coop_room/room_tasks.h"
@@ -129,13 +130,15 @@ private:
     Ref<RoomTimerUI> m_timerUI;
     Ref<CoopMemberItemUIList> m_memberListUI;
     Ref<CoopUnderMemberListUI> m_underListUI;
-    Ref<UIButtonEvent> m_stampButtonUI;
+    Ref<UIButtonEvent> m_stampButtonUI, m_menuButtonUI;
+    Ref<LiveSettingUI> m_liveSettingUI;
     CoopStampTask m_stampTask;
     ChangeMainCardTask m_changeMainCardTask;
     ChangeUnderTask m_changeUnderTask;
     KELM_MORE_FIELDS(MenuSceneBase, m_timeSpan, m_sendReadyInterval, m_liveVsDuration, m_dummyUserCount,
                      m_isTimeStop, m_headerUI, m_timerUI, m_memberListUI, m_underListUI, m_stampButtonUI,
-                     m_stampTask, m_leaveButtonUI, m_confirmButtonUI, m_cancelButtonUI)
+                     m_menuButtonUI, m_liveSettingUI, m_stampTask, m_leaveButtonUI, m_confirmButtonUI,
+                     m_cancelButtonUI)
 };
 
 } // namespace coop_room
