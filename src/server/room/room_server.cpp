@@ -198,10 +198,9 @@ void RoomServer::Received(SocketPeer& peer, const Bytes& frame, bool isText) {
         // A stranger is not heard out.
         if (link.userId == 0) {
             m_rooms->Flush();
-            return peer.Close();
+            peer.Close();
         }
     }
-    m_rooms->Flush();
 }
 
 void RoomServer::Closed(SocketPeer& peer) {
@@ -213,6 +212,9 @@ void RoomServer::Closed(SocketPeer& peer) {
     std::erase(m_rooms->rankQueue, link.userId);
     std::erase(m_rooms->freeQueue, link.userId);
     m_rooms->Leave(link.userId);
+}
+
+void RoomServer::Flush() {
     m_rooms->Flush();
 }
 
