@@ -120,6 +120,14 @@ TEST_F(RoomTest, StrangersAndForgersAreRefusedAndShownTheDoor) {
     // Nothing was taken over: the victim's own link still speaks for her.
     EXPECT_EQ(victim.link.Try(W::RecvPlayerIdBattleRoomCreate{}), SUCCESS);
     EXPECT_FALSE(victim.link.isClosed);
+    // A second link of the same producer takes over, and the first no longer speaks for her.
+    RoomPeer second(game.Rooms(), victim.device);
+    second.Connect();
+    EXPECT_TRUE(victim.link.isClosed);
+    victim.link.Send(W::RecvRoomLeave{});
+    EXPECT_EQ(refusal(victim.link), ERROR_SESSION);
+    EXPECT_EQ(second.Try(W::RecvRoomLeave{}), SUCCESS);
+
     // A connected producer is told of a bad frame, and kept.
     mallory.link.SendRaw(W::RecvPing::Id, "{}", "guess");
     EXPECT_EQ(refusal(mallory.link), ERROR_PROTOCOL_IRREGULARITY);

@@ -56,7 +56,10 @@ Rooms::Rooms(AccountStore& store, std::function<u32()> clock) : store(store), cl
 void Rooms::Serve(Link& link, i32 rpc, string_view json) {
     const auto handler = handlers.find(rpc);
     if (handler == handlers.end()) throw Offence{RESULT_CODE::ERROR_PROTOCOL_IRREGULARITY};
-    if (link.userId == 0 && rpc != WebSocket::RecvConnect::Id) throw Offence{RESULT_CODE::ERROR_SESSION};
+    // A link that another of the same producer has replaced speaks for nobody.
+    const auto current = linkOfUser.find(link.userId);
+    const bool speaksForUser = current != linkOfUser.end() && current->second == link.peer;
+    if (!speaksForUser && rpc != WebSocket::RecvConnect::Id) throw Offence{RESULT_CODE::ERROR_SESSION};
     RoomCall call{*this, link, clock()};
     string reply;
     try {
@@ -183,6 +186,10 @@ void RoomServer::Opened(SocketPeer& peer, const HttpRequest& upgrade) {
 
 void RoomServer::Received(SocketPeer& peer, const Bytes& frame, bool isText) {
     Link& link = m_rooms->links.at(&peer);
+    const auto refuse = [&](RESULT_CODE code) {
+        WireFormat::AppendItem(m_rooms->OutboxOf(link), WebSocket::RecvErrorNotify::Id,
+                               JsonManager::ToJson(WebSocket::RecvErrorNotify{code}));
+    };
     const auto read = ReadClientFrame(frame, isText);
     try {
         if (const FrameFault* fault = std::get_if<FrameFault>(&read)) {
@@ -192,9 +199,12 @@ void RoomServer::Received(SocketPeer& peer, const Bytes& frame, bool isText) {
         }
         const ClientFrame& request = std::get<ClientFrame>(read);
         m_rooms->Serve(link, request.rpc, request.json);
+    } catch (const std::exception& error) {
+        // A fault of ours: the request is lost, but the server and the other rooms go on.
+        Log::Warning("【Room】A request failed: {}", error.what());
+        refuse(RESULT_CODE::ERROR_GENERIC);
     } catch (const Offence& offence) {
-        WireFormat::AppendItem(m_rooms->OutboxOf(link), WebSocket::RecvErrorNotify::Id,
-                               JsonManager::ToJson(WebSocket::RecvErrorNotify{offence.code}));
+        refuse(offence.code);
         // A stranger is not heard out.
         if (link.userId == 0) {
             m_rooms->Flush();
