@@ -197,14 +197,19 @@ void Start(Rooms& rooms, Room& room, u32 now) {
     room.appealTimingPatternId = patterns.empty() ? 0 : patterns[room.id % patterns.size()]->PatternId;
     room.phase = Phase::Loading;
     room.phaseSince = now;
+    // Each side's master skills are those of its main cards' idols.
+    const auto skillsOf = [&](const Seat& seat) {
+        List<CardDataP> mains;
+        for (size_t i = 0; i < BATTLE_SLOTS / 2; ++i)
+            if (!seat.cards[i].card_data.empty()) mains.push_back(seat.cards[i].card_data[0]);
+        return rooms.MasterSkillsOf(seat.userId, mains);
+    };
     for (const Seat& seat : room.seats) {
         const Seat& other = Opponent(room, seat.userId);
-        rooms.Tell(seat.userId, W::RecvBattleLiveStartNotify{musicId,
-                                                             stages[room.id % stages.size()]->StageId,
-                                                             room.appealTimingPatternId,
-                                                             other.cards,
-                                                             {},
-                                                             {}});
+        rooms.Tell(seat.userId,
+                   W::RecvBattleLiveStartNotify{musicId, stages[room.id % stages.size()]->StageId,
+                                                room.appealTimingPatternId, other.cards, skillsOf(seat),
+                                                skillsOf(other)});
     }
 }
 

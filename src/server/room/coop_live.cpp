@@ -46,8 +46,13 @@ void CoopLiveStart(RoomCall& call, const W::RecvCoopLiveStart&) {
     // Every member plays to the same appeal windows.
     const auto patterns = AppealTimingTable::FindAllAtMusicId(live->MusicId);
     room.appealTimingPatternId = patterns.empty() ? 0 : patterns[room.id % patterns.size()]->PatternId;
+    W::RecvCoopLiveStartNotify notify{{}, room.appealTimingPatternId};
+    for (const Seat& seat : room.seats)
+        for (const MasterSkillDataP& skill :
+             call.rooms.MasterSkillsOf(seat.userId, {seat.deck.main_card_data}))
+            notify.active_master_skill_list.push_back(skill);
     MoveTo(room, Phase::Loading, call.now);
-    call.rooms.TellRoom(room, W::RecvCoopLiveStartNotify{{}, room.appealTimingPatternId});
+    call.rooms.TellRoom(room, notify);
 }
 
 void CoopLiveLoadComplete(RoomCall& call, const W::RecvCoopLiveLoadComplete&) {

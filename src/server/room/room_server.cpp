@@ -7,6 +7,7 @@
 #include "realtime/messages/room.h"
 #include "realtime/messages/system.h"
 #include "server/http_server.h"
+#include "server/player.h"
 #include "server/room/room_frame.h"
 #include "server/room/rooms.h"
 
@@ -122,6 +123,15 @@ RoomPlayerSummaryDataP Rooms::SummaryOf(const Account& account) const {
     const PlayerDataP& player = account.state.player_data;
     return {player.user_id,           player.name,        player.level,       player.title_id,
             player.favorite_chara_id, player.total_param, player.free_comment};
+}
+
+List<MasterSkillDataP> Rooms::MasterSkillsOf(u64 userId, const List<CardDataP>& cards) const {
+    const Account account = store.Load(userId).value();
+    List<MasterSkillDataP> skills;
+    for (const CardDataP& card : cards)
+        for (const MasterSkillDataP& skill : account.state.master_skill_list)
+            if (card.card_id != 0 && skill.chara_id == CharaIdOf(card)) skills.push_back(skill);
+    return skills;
 }
 
 void Rooms::Break(Room& room) {
