@@ -12,6 +12,7 @@
 #include "server/room/rooms.h"
 
 namespace kelm::server {
+
 Seat* Room::Find(u64 userId) {
     return FindBy(seats, &Seat::userId, userId);
 }
