@@ -149,7 +149,6 @@ void BattleDeckChange(RoomCall& call, const W::RecvBattleDeckChange& request) {
                                          ERROR_NOT_EXISTS);
     Seat& seat = call.MySeat();
     seat.cards = CardsOf(account, deck.card_uniqid_list, deck.under_card_uniqid_list);
-    seat.isReady = false;
 }
 
 void BattleCardChange(RoomCall& call, const W::RecvBattleCardChange& request) {
@@ -157,7 +156,6 @@ void BattleCardChange(RoomCall& call, const W::RecvBattleCardChange& request) {
     Require(request.slot_num < BATTLE_SLOTS, ERROR_ROOM_PARAM_INVALID);
     Seat& seat = call.MySeat();
     BattleCardDataP& slot = seat.cards[request.slot_num];
-    seat.isReady = false;
     if (request.card_uniqid == 0) return slot.card_data.clear();
     const Account account = LoadAccount(call);
     const CardDataP& card = Required(

@@ -139,7 +139,6 @@ void RoomReady(RoomCall& call, const W::RecvRoomReady& request) {
 template <class Notify>
 void TellChange(RoomCall& call, Seat& seat, const Notify& notify) {
     Room& room = call.MyRoom();
-    seat.isReady = false;
     seat.summary.total_param = TotalParamOf(seat.deck);
     call.rooms.TellRoom(room, notify, call.UserId());
     call.rooms.TellRoom(room, W::RecvPlayerTotalParamNotify{call.UserId(), seat.summary.total_param});
