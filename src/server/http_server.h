@@ -27,6 +27,8 @@ public:
     void Run();
     /// Serves what has arrived, without waiting.
     void Poll();
+    /// Ends `Run`; the one call that may come from another thread.
+    void Stop();
     /// Upgrade requests go to `service`, which must outlive the server; without one they are refused.
     void ServeSockets(SocketService& service);
 

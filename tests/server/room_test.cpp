@@ -6,6 +6,7 @@
 #include "realtime/messages/room.h"
 #include "server/http_server.h"
 #include "server/room/room_frame.h"
+#include "server/room/rooms.h"
 #include "server/room_peer.h"
 #include "support/loopback_listener.h"
 #include "support/temp_folder.h"
@@ -119,6 +120,14 @@ TEST_F(RoomTest, StrangersAndForgersAreRefusedAndShownTheDoor) {
     // Nothing was taken over: the victim's own link still speaks for her.
     EXPECT_EQ(victim.link.Try(W::RecvPlayerIdBattleRoomCreate{}), SUCCESS);
     EXPECT_FALSE(victim.link.isClosed);
+    // A second link of the same producer takes over, and the first no longer speaks for her.
+    RoomPeer second(game.Rooms(), victim.device);
+    second.Connect();
+    EXPECT_TRUE(victim.link.isClosed);
+    victim.link.Send(W::RecvRoomLeave{});
+    EXPECT_EQ(refusal(victim.link), ERROR_SESSION);
+    EXPECT_EQ(second.Try(W::RecvRoomLeave{}), SUCCESS);
+
     // A connected producer is told of a bad frame, and kept.
     mallory.link.SendRaw(W::RecvPing::Id, "{}", "guess");
     EXPECT_EQ(refusal(mallory.link), ERROR_PROTOCOL_IRREGULARITY);
@@ -275,11 +284,35 @@ TEST_F(RoomTest, AnotherMemberCarriesOnWhenTheHostIsLost) {
         EXPECT_EQ(JsonManager::FromJson<W::RecvCoopLiveChangeHostNotify>(items[1].Json).user_id,
                   producers[1]->id);
     }
-    // The new host plays the seat that was left, and the live ends when those who stayed have ended.
+    // The new host plays the seat that was left, and the live ends when those who stayed have ended. One who
+    // ended and went is paid all the same.
     EXPECT_EQ(Link(1).Try(W::RecvCoopLiveCpuChangeTarget{POSITION_TYPE::CENTER, PARAM_TYPE::DANCE}), SUCCESS);
-    Link(1).Send(W::RecvCoopLiveEnd{string(REPORT)});
     Link(2).Send(W::RecvCoopLiveEnd{string(REPORT)});
-    EXPECT_THAT(Link(2).TakeIds(), testing::Contains(W::RecvCoopLiveEndNotify::Id));
+    const u32 exp = producers[2]->device.State().player_data.exp;
+    Link(2).Drop();
+    Link(1).Send(W::RecvCoopLiveEnd{string(REPORT)});
+    EXPECT_THAT(Link(1).TakeIds(), testing::Contains(W::RecvCoopLiveEndNotify::Id));
+    EXPECT_GT(producers[2]->device.State().player_data.exp, exp);
+}
+
+TEST_F(RoomTest, ALiveGoesOnWithoutAMemberWhoDoesNotLoadOrEnd) {
+    GatherCoop(2);
+    EXPECT_EQ(Link(0).Try(W::RecvCoopLiveStart{}), SUCCESS);
+    Link(0).Send(W::RecvCoopLiveLoadComplete{});
+    TakeAll();
+    now += LOADING_PATIENCE;
+    game.Rooms().Tick();
+    const auto begun = Link(0).Got<W::RecvCoopLiveLoadCompleteNotify>();
+    EXPECT_THAT(begun.user_id_list, ElementsAre(producers[0]->id));
+    // The seat of the one left out is the computer's now.
+    EXPECT_EQ(Link(0).Try(W::RecvCoopLiveCpuChangeTarget{POSITION_TYPE::LEFT_FRONT, PARAM_TYPE::VOCAL}),
+              SUCCESS);
+    EXPECT_EQ(Link(1).Try(W::RecvCoopLiveUseAppeal{}), ERROR_ROOM_NOT_JOIN);
+
+    // Nor does the live wait for ever for its end.
+    now += PLAYING_PATIENCE;
+    game.Rooms().Tick();
+    EXPECT_THAT(Link(0).TakeIds(), ElementsAre(W::RecvCoopLiveEndNotify::Id));
 }
 
 TEST_F(RoomTest, TwoProducersArePairedAndTheBetterScoreWins) {

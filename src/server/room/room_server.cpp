@@ -7,10 +7,12 @@
 #include "realtime/messages/room.h"
 #include "realtime/messages/system.h"
 #include "server/http_server.h"
+#include "server/player.h"
 #include "server/room/room_frame.h"
 #include "server/room/rooms.h"
 
 namespace kelm::server {
+
 Seat* Room::Find(u64 userId) {
     return FindBy(seats, &Seat::userId, userId);
 }
@@ -56,7 +58,10 @@ Rooms::Rooms(AccountStore& store, std::function<u32()> clock) : store(store), cl
 void Rooms::Serve(Link& link, i32 rpc, string_view json) {
     const auto handler = handlers.find(rpc);
     if (handler == handlers.end()) throw Offence{RESULT_CODE::ERROR_PROTOCOL_IRREGULARITY};
-    if (link.userId == 0 && rpc != WebSocket::RecvConnect::Id) throw Offence{RESULT_CODE::ERROR_SESSION};
+    // A link that another of the same producer has replaced speaks for nobody.
+    const auto current = linkOfUser.find(link.userId);
+    const bool speaksForUser = current != linkOfUser.end() && current->second == link.peer;
+    if (!speaksForUser && rpc != WebSocket::RecvConnect::Id) throw Offence{RESULT_CODE::ERROR_SESSION};
     RoomCall call{*this, link, clock()};
     string reply;
     try {
@@ -65,17 +70,30 @@ void Rooms::Serve(Link& link, i32 rpc, string_view json) {
         if (link.userId == 0) throw Offence{refusal.code};
         reply = JsonManager::ToJson(WebSocket::RecvErrorNotify{refusal.code});
     }
-    WireFormat::AppendItem(link.outbox, rpc + 1, reply);
+    WireFormat::AppendItem(OutboxOf(link), rpc + 1, reply);
 }
 
 void Rooms::Tell(u64 userId, i32 id, string_view json) {
     const auto peer = linkOfUser.find(userId);
-    if (peer != linkOfUser.end()) WireFormat::AppendItem(links.at(peer->second).outbox, id, json);
+    if (peer != linkOfUser.end()) WireFormat::AppendItem(OutboxOf(links.at(peer->second)), id, json);
+}
+
+string& Rooms::OutboxOf(Link& link) {
+    if (link.outbox.empty()) owed.push_back(link.peer);
+    return link.outbox;
+}
+
+void Rooms::OweItems(Link& link, string_view items) {
+    string& outbox = OutboxOf(link);
+    outbox.append(outbox.empty() || items.empty() ? "" : "#").append(items);
 }
 
 void Rooms::Flush() {
-    for (auto& [peer, link] : links)
-        if (!link.outbox.empty()) peer->SendText(SignServerPayload(std::exchange(link.outbox, {})));
+    for (SocketPeer* peer : std::exchange(owed, {})) {
+        const auto link = links.find(peer);
+        if (link != links.end() && !link->second.outbox.empty())
+            peer->SendText(SignServerPayload(std::exchange(link->second.outbox, {})));
+    }
 }
 
 Room& Rooms::Open(RoomKind kind, u64 hostId, u32 now) {
@@ -108,6 +126,15 @@ RoomPlayerSummaryDataP Rooms::SummaryOf(const Account& account) const {
             player.favorite_chara_id, player.total_param, player.free_comment};
 }
 
+List<MasterSkillDataP> Rooms::MasterSkillsOf(u64 userId, const List<CardDataP>& cards) const {
+    const Account account = store.Load(userId).value();
+    List<MasterSkillDataP> skills;
+    for (const CardDataP& card : cards)
+        for (const MasterSkillDataP& skill : account.state.master_skill_list)
+            if (card.card_id != 0 && skill.chara_id == CharaIdOf(card)) skills.push_back(skill);
+    return skills;
+}
+
 void Rooms::Break(Room& room) {
     for (Seat& seat : room.seats) {
         if (seat.isGone) continue;
@@ -124,15 +151,11 @@ void Rooms::Leave(u64 userId, bool isKicked) {
     const auto found = roomOfUser.find(userId);
     if (found == roomOfUser.end()) return;
     Room& room = rooms.at(found->second);
-    roomOfUser.erase(found);
-    Seat& seat = *room.Find(userId);
     if (isKicked) Tell(userId, WebSocket::RecvRoomKickNotify{});
 
     const bool isGathering = room.phase == Phase::Gathering;
-    if (isGathering)
-        std::erase_if(room.seats, [&](const Seat& other) { return other.userId == userId; });
-    else
-        seat.isGone = true;
+    LeaveOut(room, *room.Find(userId));
+    if (isGathering) std::erase_if(room.seats, &Seat::isGone);
     if (room.Present().empty()) return (void)rooms.erase(room.id);
     // Before the live, a room without its host is over; during it, another member carries on.
     if (room.hostId == userId && isGathering) return Break(room);
@@ -143,6 +166,11 @@ void Rooms::Leave(u64 userId, bool isKicked) {
         TellRoom(room, WebSocket::RecvRoomLeaveNotify{userId});
     if (room.hostId == userId && !room.IsBattle()) ChangeCoopHost(*this, room);
     Advance(room, clock());
+}
+
+void Rooms::LeaveOut(Room& room, Seat& seat) {
+    seat.isGone = true;
+    roomOfUser.erase(seat.userId);
 }
 
 void Rooms::Advance(Room& room, u32 now) {
@@ -169,6 +197,10 @@ void RoomServer::Opened(SocketPeer& peer, const HttpRequest& upgrade) {
 
 void RoomServer::Received(SocketPeer& peer, const Bytes& frame, bool isText) {
     Link& link = m_rooms->links.at(&peer);
+    const auto refuse = [&](RESULT_CODE code) {
+        WireFormat::AppendItem(m_rooms->OutboxOf(link), WebSocket::RecvErrorNotify::Id,
+                               JsonManager::ToJson(WebSocket::RecvErrorNotify{code}));
+    };
     const auto read = ReadClientFrame(frame, isText);
     try {
         if (const FrameFault* fault = std::get_if<FrameFault>(&read)) {
@@ -178,16 +210,18 @@ void RoomServer::Received(SocketPeer& peer, const Bytes& frame, bool isText) {
         }
         const ClientFrame& request = std::get<ClientFrame>(read);
         m_rooms->Serve(link, request.rpc, request.json);
+    } catch (const std::exception& error) {
+        // A fault of ours: the request is lost, but the server and the other rooms go on.
+        Log::Warning("【Room】A request failed: {}", error.what());
+        refuse(RESULT_CODE::ERROR_GENERIC);
     } catch (const Offence& offence) {
-        WireFormat::AppendItem(link.outbox, WebSocket::RecvErrorNotify::Id,
-                               JsonManager::ToJson(WebSocket::RecvErrorNotify{offence.code}));
+        refuse(offence.code);
         // A stranger is not heard out.
         if (link.userId == 0) {
             m_rooms->Flush();
-            return peer.Close();
+            peer.Close();
         }
     }
-    m_rooms->Flush();
 }
 
 void RoomServer::Closed(SocketPeer& peer) {
@@ -199,6 +233,9 @@ void RoomServer::Closed(SocketPeer& peer) {
     std::erase(m_rooms->rankQueue, link.userId);
     std::erase(m_rooms->freeQueue, link.userId);
     m_rooms->Leave(link.userId);
+}
+
+void RoomServer::Flush() {
     m_rooms->Flush();
 }
 
@@ -211,9 +248,12 @@ void RoomServer::Tick() {
         if (found == m_rooms->rooms.end()) continue;
         Room& room = found->second;
         const u32 patience = room.phase == Phase::Loading ? LOADING_PATIENCE : PLAYING_PATIENCE;
-        if (room.phase == Phase::Gathering && now >= room.expire)
+        const bool isOverdue = now >= room.phaseSince + patience;
+        // A room is over once nobody has started its live in time, or long after the live has ended.
+        if ((room.phase == Phase::Gathering && now >= room.expire) ||
+            (room.phase == Phase::Ended && isOverdue))
             m_rooms->Break(room);
-        else if (room.phase != Phase::Gathering && now >= room.phaseSince + patience)
+        else if (room.phase != Phase::Gathering && isOverdue)
             m_rooms->Advance(room, now);
     }
     m_rooms->Flush();

@@ -105,6 +105,7 @@ public:
     std::map<i32, RoomHandler> handlers;
     std::deque<u64> rankQueue, freeQueue; ///< Producers waiting for an opponent.
     u32 nextRoomId = 0;
+    List<SocketPeer*> owed; ///< The links whose outbox holds something, so that a flush need not visit all.
 
     template <class Request, class Reply>
     void Add(Reply (*handler)(RoomCall&, const Request&)) {
@@ -135,6 +136,10 @@ public:
         for (const Seat& seat : room.seats)
             if (!seat.isGone && seat.userId != except) Tell(seat.userId, Item::Id, json);
     }
+    /// Where the items owed to a link gather until `Flush`.
+    string& OutboxOf(Link& link);
+    /// Adds the items of a payload.
+    void OweItems(Link& link, string_view items);
     /// Sends each link what it is owed, as one frame.
     void Flush();
 
@@ -142,12 +147,17 @@ public:
     Seat& Sit(Room& room, u64 userId, POSITION_TYPE position);
     /// Takes a producer out of her room, whatever its phase, and tells those who stay.
     void Leave(u64 userId, bool isKicked = false);
+    /// Gives the seat of a producer who is not keeping up to the computer, as if she had left, but tells
+    /// nobody.
+    void LeaveOut(Room& room, Seat& seat);
     void Break(Room& room);
     /// Moves a room on when every seat has done what its phase waits for.
     void Advance(Room& room, u32 now);
 
     /// What others see of a producer.
     RoomPlayerSummaryDataP SummaryOf(const Account& account) const;
+    /// The master skills that a producer's idols of these cards have learnt, which a live puts to work.
+    List<MasterSkillDataP> MasterSkillsOf(u64 userId, const List<CardDataP>& cards) const;
 };
 
 // One for each file of this folder.
