@@ -285,8 +285,9 @@ void CoopRoomSceneBase::OnChangeSetReady(u64 userId, u8 flag) {
 }
 
 void CoopRoomSceneBase::DoUpdate() {
-    if (!m_roomData) return;
+    // From the first frame: a guest whose link drops while the join is awaited must not wait for ever.
     if (WebSocketProtocol::IsNotConnect()) return OnNetworkError();
+    if (!m_roomData) return;
     if (!IsRoomAlive() || m_userList.empty() || m_isTimeStop) return;
     if (IsTimeLimit() && m_selectableState.Value() == State::SETTING)
         m_selectableState.SetValue(State::READY);
