@@ -41,8 +41,8 @@ class MatchingTopScene : public MenuSceneBase {
         const bool isSlideIn = !data || data->m_isSlideIn;
 
         SingleTask task;
-        task.Add([this, isForceMove](Action<> next) {
-            ThreeDBackgroundScene::SetTypeOr(m_backgroundType, isForceMove, next);
+        task.Add([type = m_backgroundType, isForceMove](Action<> next) {
+            ThreeDBackgroundScene::SetTypeOr(type, isForceMove, next);
         });
         task.Add([](Action<> next) { ThreeDBackgroundScene::SetStageActive(true, next); });
         if (data && data->m_status) {
