@@ -44,12 +44,39 @@ struct Member {
     std::array<i64, SEATS + 1> heard{-1, -1, -1, -1, -1, -1};
 };
 
+struct Load;
+void Appeal(Load& load, size_t index);
+void Listen(Load& load, size_t index);
+
+/// The rooms that one thread of members plays. Each room is played by one thread only.
 struct Load {
+    asio::io_context io;
     List<std::unique_ptr<Member>> members; ///< Room by room, seat by seat.
     List<List<Clock::time_point>> sentAt;  ///< By member, by running number.
     List<double> latencies;                ///< Milliseconds.
     size_t received = 0, lost = 0, reordered = 0;
     bool isSending = true;
+
+    size_t Sent() const {
+        size_t sent = 0;
+        for (const auto& member : members) sent += member->sent;
+        return sent;
+    }
+
+    /// Appeals for `time`, then waits a moment for what is still on its way.
+    void Play(std::chrono::milliseconds time) {
+        for (size_t i = 0; i < members.size(); ++i) {
+            Listen(*this, i);
+            // Spread over the interval, as players do not appeal in step.
+            members[i]->timer.expires_after(APPEAL_INTERVAL * i / members.size());
+            members[i]->timer.async_wait([this, i](beast::error_code error) {
+                if (!error) Appeal(*this, i);
+            });
+        }
+        io.run_for(time);
+        isSending = false;
+        for (int i = 0; i < 20 && received < Sent() * SEATS; ++i) io.run_for(std::chrono::milliseconds(100));
+    }
 };
 
 Bytes Frame(i32 rpc, string_view json) {
@@ -162,11 +189,14 @@ void RoomRelay(benchmark::State& state) {
     http.ServeSockets(game.Rooms());
     std::thread server([&] { http.Run(); });
 
-    asio::io_context io;
-    Load load;
-    load.sentAt.resize(devices.size());
+    // Each thread of members plays its share of the rooms.
+    const size_t threadCount = std::min<size_t>(4, roomCount);
+    List<std::unique_ptr<Load>> loads;
+    for (size_t t = 0; t < threadCount; ++t) loads.push_back(std::make_unique<Load>());
     for (size_t i = 0; i < devices.size(); ++i) {
-        Member& member = *load.members.emplace_back(std::make_unique<Member>(io));
+        Load& load = *loads[i / SEATS % threadCount];
+        load.sentAt.emplace_back();
+        Member& member = *load.members.emplace_back(std::make_unique<Member>(load.io));
         member.socket.next_layer().connect({asio::ip::address_v4::loopback(), http.Port()});
         member.socket.next_layer().socket().set_option(asio::ip::tcp::no_delay(true));
         member.socket.set_option(websocket::stream_base::decorator([](websocket::request_type& request) {
@@ -175,50 +205,50 @@ void RoomRelay(benchmark::State& state) {
         member.socket.handshake("127.0.0.1", "/");
         Ask(member, W::RecvConnect{userIds[i], KelmUtils::ExtractSessionId(devices[i].Cookie), {}, {}});
     }
-    for (size_t room = 0; room < roomCount; ++room) {
-        Member& host = *load.members[room * SEATS];
-        const u32 id = Ask(host, W::RecvRoomCreate{{1, ROOM_GUIDANCE_TYPE::NONE, "", ""}}).room_id;
-        for (int seat = 1; seat < SEATS; ++seat) {
-            Ask(*load.members[room * SEATS + seat], W::RecvRoomJoin{id, ""});
-            Ask(*load.members[room * SEATS + seat], W::RecvRoomReady{1});
+    for (auto& load : loads) {
+        for (size_t first = 0; first < load->members.size(); first += SEATS) {
+            Member& host = *load->members[first];
+            const u32 id = Ask(host, W::RecvRoomCreate{{1, ROOM_GUIDANCE_TYPE::NONE, "", ""}}).room_id;
+            for (int seat = 1; seat < SEATS; ++seat) {
+                Ask(*load->members[first + seat], W::RecvRoomJoin{id, ""});
+                Ask(*load->members[first + seat], W::RecvRoomReady{1});
+            }
+            Ask(host, W::RecvCoopLiveStart{});
+            for (int seat = 0; seat < SEATS; ++seat)
+                Ask(*load->members[first + seat], W::RecvCoopLiveLoadComplete{});
         }
-        Ask(host, W::RecvCoopLiveStart{});
-        for (int seat = 0; seat < SEATS; ++seat)
-            Ask(*load.members[room * SEATS + seat], W::RecvCoopLiveLoadComplete{});
     }
 
     for (auto _ : state) {
         const double cpuBefore = ThreadSeconds(server);
-        for (size_t i = 0; i < load.members.size(); ++i) {
-            Listen(load, i);
-            // Spread over the interval, as players do not appeal in step.
-            load.members[i]->timer.expires_after(APPEAL_INTERVAL * i / load.members.size());
-            load.members[i]->timer.async_wait([&load, i](beast::error_code error) {
-                if (!error) Appeal(load, i);
+        List<std::thread> threads;
+        for (auto& load : loads)
+            threads.emplace_back([&load, seconds] {
+                load->Play(std::chrono::milliseconds(static_cast<int>(seconds * 1000)));
             });
-        }
-        io.run_for(std::chrono::milliseconds(static_cast<int>(seconds * 1000)));
-        load.isSending = false;
-        size_t sent = 0;
-        for (const auto& member : load.members) sent += member->sent;
-        // What is still on its way may take a moment more.
-        for (int i = 0; i < 20 && load.received < sent * SEATS; ++i)
-            io.run_for(std::chrono::milliseconds(100));
+        for (std::thread& thread : threads) thread.join();
         const double cpu = ThreadSeconds(server) - cpuBefore;
 
-        std::ranges::sort(load.latencies);
+        List<double> latencies;
+        size_t sent = 0, received = 0, lost = 0;
+        for (const auto& load : loads) {
+            latencies.insert(latencies.end(), load->latencies.begin(), load->latencies.end());
+            sent += load->Sent();
+            received += load->received;
+            lost += load->lost + load->reordered;
+        }
+        std::ranges::sort(latencies);
         const auto percentile = [&](double p) {
-            return load.latencies.empty()
+            return latencies.empty()
                        ? 0
-                       : load.latencies[static_cast<size_t>(p * (load.latencies.size() - 1))];
+                       : latencies[static_cast<size_t>(p * static_cast<double>(latencies.size() - 1))];
         };
         state.counters["p50_ms"] = percentile(0.5);
         state.counters["p99_ms"] = percentile(0.99);
-        state.counters["relayed"] = static_cast<double>(load.received);
-        state.counters["missing"] = static_cast<double>(sent * SEATS - std::min(load.received, sent * SEATS));
-        state.counters["lost_or_reordered"] = static_cast<double>(load.lost + load.reordered);
-        state.counters["server_us_per_relay"] =
-            load.received ? cpu * 1e6 / static_cast<double>(load.received) : 0;
+        state.counters["relayed"] = static_cast<double>(received);
+        state.counters["missing"] = static_cast<double>(sent * SEATS - std::min(received, sent * SEATS));
+        state.counters["lost_or_reordered"] = static_cast<double>(lost);
+        state.counters["server_us_per_relay"] = received ? cpu * 1e6 / static_cast<double>(received) : 0;
     }
     http.Stop();
     server.join();

@@ -4,6 +4,7 @@
 #include "base/log.h"
 
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
 #include <boost/asio/signal_set.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core.hpp>
@@ -29,8 +30,8 @@ constexpr size_t MAX_FRAME_BYTES = 256 << 10;
 /// One upgraded connection. Lives as long as its read is pending, and tells the service once when it ends.
 class SocketConnection : public SocketPeer, public std::enable_shared_from_this<SocketConnection> {
 public:
-    SocketConnection(tcp::socket socket, SocketService& service)
-        : m_socket(std::move(socket)), m_service(service) {}
+    SocketConnection(tcp::socket socket, SocketService& service, bool& isFlushPosted)
+        : m_socket(std::move(socket)), m_service(service), m_isFlushPosted(isFlushPosted) {}
 
     template <class Request>
     void Accept(const Request& request, HttpRequest upgrade) {
@@ -63,6 +64,7 @@ private:
             const auto data = static_cast<const u8*>(self->m_buffer.cdata().data());
             const Bytes frame(data, data + self->m_buffer.size());
             self->m_service.Received(*self, frame, self->m_socket.got_text());
+            self->PostFlush();
             self->Read();
         });
     }
@@ -86,10 +88,21 @@ private:
     void End() {
         if (!std::exchange(m_isOpen, false)) return;
         m_service.Closed(*this);
+        PostFlush();
+    }
+
+    /// Behind what is ready to run already, so that one flush serves all of it.
+    void PostFlush() {
+        if (std::exchange(m_isFlushPosted, true)) return;
+        asio::post(m_socket.get_executor(), [&service = m_service, &isPosted = m_isFlushPosted] {
+            isPosted = false;
+            service.Flush();
+        });
     }
 
     websocket::stream<beast::tcp_stream> m_socket;
     SocketService& m_service;
+    bool& m_isFlushPosted;
     beast::flat_buffer m_buffer;
     std::deque<string> m_outbox;
     bool m_isOpen = false;
@@ -99,8 +112,10 @@ private:
 /// Lives as long as one of its reads or writes is pending.
 class Connection : public std::enable_shared_from_this<Connection> {
 public:
-    Connection(tcp::socket socket, const HttpServer::Handler& handler, SocketService* const& sockets)
-        : m_stream(std::move(socket)), m_handler(handler), m_sockets(sockets) {}
+    Connection(tcp::socket socket, const HttpServer::Handler& handler, SocketService* const& sockets,
+               bool& isFlushPosted)
+        : m_stream(std::move(socket)), m_handler(handler), m_sockets(sockets),
+          m_isFlushPosted(isFlushPosted) {}
 
     void Read() {
         m_parser.emplace().body_limit(HttpServer::MAX_BODY_BYTES);
@@ -127,7 +142,7 @@ private:
         HttpRequest upgrade = Received();
         if (!m_sockets || !m_sockets->Admits(upgrade)) return Write(Status(401), false);
         m_stream.expires_never();
-        std::make_shared<SocketConnection>(m_stream.release_socket(), *m_sockets)
+        std::make_shared<SocketConnection>(m_stream.release_socket(), *m_sockets, m_isFlushPosted)
             ->Accept(m_parser->get(), std::move(upgrade));
     }
 
@@ -178,6 +193,7 @@ private:
     beast::tcp_stream m_stream;
     const HttpServer::Handler& m_handler;
     SocketService* const& m_sockets;
+    bool& m_isFlushPosted;
     beast::flat_buffer m_buffer;
     optional<http::request_parser<Body>> m_parser;
     http::response<Body> m_response;
@@ -195,7 +211,7 @@ struct HttpServer::Listener {
         Acceptor.async_accept([this](beast::error_code error, tcp::socket socket) {
             if (!error) {
                 socket.set_option(tcp::no_delay(true), error);
-                std::make_shared<Connection>(std::move(socket), Serve, Sockets)->Read();
+                std::make_shared<Connection>(std::move(socket), Serve, Sockets, IsFlushPosted)->Read();
             }
             Accept();
         });
@@ -212,6 +228,7 @@ struct HttpServer::Listener {
 
     Handler Serve;
     SocketService* Sockets = nullptr;
+    bool IsFlushPosted = false;
     asio::io_context Context;
     tcp::acceptor Acceptor;
     asio::steady_timer Ticker{Context};

@@ -25,6 +25,9 @@ public:
     virtual void Received(SocketPeer& peer, const Bytes& frame, bool isText) = 0;
     /// The peer is gone after this returns.
     virtual void Closed(SocketPeer& peer) = 0;
+    /// Once the frames that arrived together have been received and closes heard, so that what they caused
+    /// may leave in as few frames as can be.
+    virtual void Flush() = 0;
     /// Called about every `TICK` while the server runs.
     virtual void Tick() = 0;
 

@@ -1,5 +1,7 @@
 // The game's own client and managers against the server.
 
+#include "protocol/messages/lobby.h"
+#include "realtime/messages/room.h"
 #include "server/http_server.h"
 #include "server/test_client.h"
 #include "support/checks.h"
@@ -40,6 +42,7 @@ protected:
         const auto serve = [&] {
             http.Poll();
             Protocol::Update(0);
+            WebSocketProtocol::Update(0);
         };
         if (!test::PumpNetworkUntil([&] { return isDone; }, serve))
             Throw(ErrorKind::InvalidOperation, "the request was refused");
@@ -77,6 +80,36 @@ protected:
     HttpServer http{0, [this](const HttpRequest& request) { return game.Serve(request); }};
     bool isDone = false;
 };
+
+TEST_F(ClientTest, TheLinkMeetsTheRoomsAtTheAddressThatTheApiGives) {
+    http.ServeSockets(game.Rooms());
+    MngAuthentication::SendUserCreateAndLogin(SERVER_TYPE::VELDRASK, Done()), Wait();
+    Protocol::send_player_create("ひかり", Action<>(Done())), Wait();
+    Protocol::send_load(Action<>(Done())), Wait();
+    WebSocketProtocol::SetSources(
+        {.UserId = [] { return MngPlayerData::Data().user_id; }, .IsAts = [] { return false; }});
+
+    string address;
+    Protocol::send_matching_get_server_info(
+        [&](const RecvMatchingGetServerInfoR& reply) {
+            address = reply.server_url;
+            isDone = true;
+        },
+        ServerErrors::OnError);
+    isDone = false, Wait();
+    EXPECT_EQ(address, fmt::format("127.0.0.1:{}", http.Port()));
+
+    WebSocketProtocol::ConnectWithoutCacheCheck(address, Done()), Wait();
+    u32 roomId = 0;
+    WebSocketProtocol::send_room_create({1, ROOM_GUIDANCE_TYPE::ROOKIE, "", "Welcome"},
+                                        [&](const WebSocket::RecvRoomCreateR& reply) {
+                                            roomId = reply.room_id;
+                                            isDone = true;
+                                        });
+    isDone = false, Wait();
+    EXPECT_NE(roomId, 0u);
+    WebSocketProtocol::Clear();
+}
 
 TEST_F(ClientTest, PlaysTheWholeStoryAndThePushesKeepItCurrent) {
     const test::LogCapture log;

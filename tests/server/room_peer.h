@@ -53,6 +53,7 @@ public:
 
     /// Every item received since the last call, in order; the frames must be signed.
     List<WireFormat::Item> Take() {
+        m_rooms.Flush();
         List<WireFormat::Item> items;
         for (const string& frame : std::exchange(m_frames, {}))
             for (const string_view item :

@@ -120,6 +120,14 @@ TEST_F(RoomTest, StrangersAndForgersAreRefusedAndShownTheDoor) {
     // Nothing was taken over: the victim's own link still speaks for her.
     EXPECT_EQ(victim.link.Try(W::RecvPlayerIdBattleRoomCreate{}), SUCCESS);
     EXPECT_FALSE(victim.link.isClosed);
+    // A second link of the same producer takes over, and the first no longer speaks for her.
+    RoomPeer second(game.Rooms(), victim.device);
+    second.Connect();
+    EXPECT_TRUE(victim.link.isClosed);
+    victim.link.Send(W::RecvRoomLeave{});
+    EXPECT_EQ(refusal(victim.link), ERROR_SESSION);
+    EXPECT_EQ(second.Try(W::RecvRoomLeave{}), SUCCESS);
+
     // A connected producer is told of a bad frame, and kept.
     mallory.link.SendRaw(W::RecvPing::Id, "{}", "guess");
     EXPECT_EQ(refusal(mallory.link), ERROR_PROTOCOL_IRREGULARITY);
@@ -276,11 +284,15 @@ TEST_F(RoomTest, AnotherMemberCarriesOnWhenTheHostIsLost) {
         EXPECT_EQ(JsonManager::FromJson<W::RecvCoopLiveChangeHostNotify>(items[1].Json).user_id,
                   producers[1]->id);
     }
-    // The new host plays the seat that was left, and the live ends when those who stayed have ended.
+    // The new host plays the seat that was left, and the live ends when those who stayed have ended. One who
+    // ended and went is paid all the same.
     EXPECT_EQ(Link(1).Try(W::RecvCoopLiveCpuChangeTarget{POSITION_TYPE::CENTER, PARAM_TYPE::DANCE}), SUCCESS);
-    Link(1).Send(W::RecvCoopLiveEnd{string(REPORT)});
     Link(2).Send(W::RecvCoopLiveEnd{string(REPORT)});
-    EXPECT_THAT(Link(2).TakeIds(), testing::Contains(W::RecvCoopLiveEndNotify::Id));
+    const u32 exp = producers[2]->device.State().player_data.exp;
+    Link(2).Drop();
+    Link(1).Send(W::RecvCoopLiveEnd{string(REPORT)});
+    EXPECT_THAT(Link(1).TakeIds(), testing::Contains(W::RecvCoopLiveEndNotify::Id));
+    EXPECT_GT(producers[2]->device.State().player_data.exp, exp);
 }
 
 TEST_F(RoomTest, ALiveGoesOnWithoutAMemberWhoDoesNotLoadOrEnd) {

@@ -10,6 +10,7 @@
 #include "doors/free_live_battle_setup_scene.h"
 #include "doors/free_live_setup_scene.h"
 #include "doors/home_scene.h"
+#include "doors/matching_top_scene.h"
 #include "menus/kit/player_top/footer_ui.h"
 #include "menus/kit/player_top/player_status_ui.h"
 #include "model3d/background/three_d_background_scene.h"
@@ -91,7 +92,7 @@ class ProduceScene : public MenuSceneBase {
         m_footerUI->SetButtonGrayOut(FooterType::IDOL,
                                      IsTutorialMoveToDeckEdit() || IsTutorialMoveToCourseSelect());
         for (const Ref<UIButtonEvent>& button :
-             {m_backButtonUI, m_freeLiveSetupButtonUI, m_freeLiveBattleSetupButtonUI})
+             {m_backButtonUI, m_freeLiveSetupButtonUI, m_freeLiveBattleSetupButtonUI, m_multiPlayButtonUI})
             button->SetColliderEnabled(!isTutorial);
         m_mainStoryButtonUI->SetColliderEnabled(
             !isTutorial || (IsTutorialMoveToCourseSelect() && !IsTutorialMoveToDeckEdit()));
@@ -162,6 +163,8 @@ class ProduceScene : public MenuSceneBase {
         m_freeLiveButtonUI->mReleased = Weak(this, [this] { ChangeState(ProduceSceneState::FREE_LIVE); });
         m_freeLiveSetupButtonUI->mReleased = Weak(this, &ProduceScene::MoveToFreeLiveSetup);
         m_freeLiveBattleSetupButtonUI->mReleased = Weak(this, &ProduceScene::MoveToFreeLiveBattleSetup);
+        m_multiPlayButtonUI->mReleased =
+            Weak(this, [this] { DoPreMove([] { MatchingTopScene::SendAndLoad(false, true); }); });
     }
 
     void ShowQuestBanner() {
@@ -228,7 +231,7 @@ class ProduceScene : public MenuSceneBase {
     Ref<FooterUI> m_footerUI;
     Ref<SceneObject> m_idolButtonObj;
     Ref<UIButtonEvent> m_backButtonUI, m_mainStoryButtonUI, m_freeLiveButtonUI, m_freeLiveSetupButtonUI,
-        m_freeLiveBattleSetupButtonUI;
+        m_freeLiveBattleSetupButtonUI, m_multiPlayButtonUI;
     Ref<Label> m_mainStoryInfoUI, m_multiPlayInfoUI;
     Ref<SceneObject> m_mainStoryNewIconUI, m_eventButtonBaseUI;
     Ref<UILoadedImage> m_eventBannerUI;
@@ -238,7 +241,7 @@ class ProduceScene : public MenuSceneBase {
     KELM_FIELDS(m_panels, m_playerStatusUI, m_footerUI, m_idolButtonObj, m_backButtonUI, m_mainStoryButtonUI,
                 m_freeLiveButtonUI, m_freeLiveSetupButtonUI, m_mainStoryInfoUI, m_multiPlayInfoUI,
                 m_mainStoryNewIconUI, m_eventButtonBaseUI, m_eventBannerUI, m_deckEditTapIconUI,
-                m_mainStoryTapIconUI, m_idolTapIconUI, m_freeLiveBattleSetupButtonUI)
+                m_mainStoryTapIconUI, m_idolTapIconUI, m_freeLiveBattleSetupButtonUI, m_multiPlayButtonUI)
 };
 KELM_COMPONENT(ProduceScene)
 

@@ -149,7 +149,6 @@ void BattleDeckChange(RoomCall& call, const W::RecvBattleDeckChange& request) {
                                          ERROR_NOT_EXISTS);
     Seat& seat = call.MySeat();
     seat.cards = CardsOf(account, deck.card_uniqid_list, deck.under_card_uniqid_list);
-    seat.isReady = false;
 }
 
 void BattleCardChange(RoomCall& call, const W::RecvBattleCardChange& request) {
@@ -157,7 +156,6 @@ void BattleCardChange(RoomCall& call, const W::RecvBattleCardChange& request) {
     Require(request.slot_num < BATTLE_SLOTS, ERROR_ROOM_PARAM_INVALID);
     Seat& seat = call.MySeat();
     BattleCardDataP& slot = seat.cards[request.slot_num];
-    seat.isReady = false;
     if (request.card_uniqid == 0) return slot.card_data.clear();
     const Account account = LoadAccount(call);
     const CardDataP& card = Required(
@@ -197,14 +195,19 @@ void Start(Rooms& rooms, Room& room, u32 now) {
     room.appealTimingPatternId = patterns.empty() ? 0 : patterns[room.id % patterns.size()]->PatternId;
     room.phase = Phase::Loading;
     room.phaseSince = now;
+    // Each side's master skills are those of its main cards' idols.
+    const auto skillsOf = [&](const Seat& seat) {
+        List<CardDataP> mains;
+        for (size_t i = 0; i < BATTLE_SLOTS / 2; ++i)
+            if (!seat.cards[i].card_data.empty()) mains.push_back(seat.cards[i].card_data[0]);
+        return rooms.MasterSkillsOf(seat.userId, mains);
+    };
     for (const Seat& seat : room.seats) {
         const Seat& other = Opponent(room, seat.userId);
-        rooms.Tell(seat.userId, W::RecvBattleLiveStartNotify{musicId,
-                                                             stages[room.id % stages.size()]->StageId,
-                                                             room.appealTimingPatternId,
-                                                             other.cards,
-                                                             {},
-                                                             {}});
+        rooms.Tell(seat.userId,
+                   W::RecvBattleLiveStartNotify{musicId, stages[room.id % stages.size()]->StageId,
+                                                room.appealTimingPatternId, other.cards, skillsOf(seat),
+                                                skillsOf(other)});
     }
 }
 

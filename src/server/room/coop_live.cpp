@@ -46,8 +46,13 @@ void CoopLiveStart(RoomCall& call, const W::RecvCoopLiveStart&) {
     // Every member plays to the same appeal windows.
     const auto patterns = AppealTimingTable::FindAllAtMusicId(live->MusicId);
     room.appealTimingPatternId = patterns.empty() ? 0 : patterns[room.id % patterns.size()]->PatternId;
+    W::RecvCoopLiveStartNotify notify{{}, room.appealTimingPatternId};
+    for (const Seat& seat : room.seats)
+        for (const MasterSkillDataP& skill :
+             call.rooms.MasterSkillsOf(seat.userId, {seat.deck.main_card_data}))
+            notify.active_master_skill_list.push_back(skill);
     MoveTo(room, Phase::Loading, call.now);
-    call.rooms.TellRoom(room, W::RecvCoopLiveStartNotify{{}, room.appealTimingPatternId});
+    call.rooms.TellRoom(room, notify);
 }
 
 void CoopLiveLoadComplete(RoomCall& call, const W::RecvCoopLiveLoadComplete&) {
@@ -130,14 +135,16 @@ void CoopLiveExit(RoomCall& call, const W::RecvCoopLiveExit&) {
 void Settle(Rooms& rooms, Room& room, u32 now) {
     const Ptr<CoopLiveMst> live = CoopLiveTable::FindAtLiveId(room.setting.live_id);
     List<Seat*> players;
-    for (Seat* seat : room.Present())
-        if (seat->hasEnded) players.push_back(seat);
+    for (Seat& seat : room.seats)
+        if (seat.hasEnded) players.push_back(&seat);
     // A seat that nobody reported, the computer's or one left behind, is reckoned at the players' mean.
     u64 reported = 0;
     for (const Seat* seat : players) reported += seat->report.total_score;
     const u64 unitScore = players.empty() ? 0 : reported * 5 / players.size();
-    for (Seat* seat : room.Present())
-        seat->resultItems = PayCoopLive(rooms.store, seat->userId, *live, unitScore, seat->deck, now);
+    // Who played to the end is paid even if she has gone since.
+    for (Seat& seat : room.seats)
+        if (seat.hasEnded || !seat.isGone)
+            seat.resultItems = PayCoopLive(rooms.store, seat.userId, *live, unitScore, seat.deck, now);
     MoveTo(room, Phase::Ended, now);
     rooms.TellRoom(room, W::RecvCoopLiveEndNotify{});
 }

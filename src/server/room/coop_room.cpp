@@ -139,7 +139,6 @@ void RoomReady(RoomCall& call, const W::RecvRoomReady& request) {
 template <class Notify>
 void TellChange(RoomCall& call, Seat& seat, const Notify& notify) {
     Room& room = call.MyRoom();
-    seat.isReady = false;
     seat.summary.total_param = TotalParamOf(seat.deck);
     call.rooms.TellRoom(room, notify, call.UserId());
     call.rooms.TellRoom(room, W::RecvPlayerTotalParamNotify{call.UserId(), seat.summary.total_param});
@@ -182,10 +181,9 @@ void RoomMainCardAbilityChange(RoomCall& call, const W::RecvRoomMainCardAbilityC
 void RoomUnderCardChange(RoomCall& call, const W::RecvRoomUnderCardChange& request) {
     Seat& seat = GatheringSeat(call);
     List<BattleCardDataP>& slots = seat.deck.under_card_list;
-    // Slots count from 1, and one more than those held adds a slot.
-    Require(request.slot_num >= 1 && request.slot_num <= slots.size() + 1 &&
-                request.slot_num <= MAX_UNDER_CARDS,
-            ERROR_ROOM_PARAM_INVALID);
+    // Slots count from 1, and a card put one past those held adds a slot; only a slot held can be emptied.
+    const size_t last = slots.size() + (request.card_uniqid != 0 && slots.size() < MAX_UNDER_CARDS);
+    Require(request.slot_num >= 1 && request.slot_num <= last, ERROR_ROOM_PARAM_INVALID);
     if (request.slot_num > slots.size()) slots.emplace_back();
     BattleCardDataP& slot = slots[request.slot_num - 1];
     if (request.card_uniqid == 0) {

@@ -7,10 +7,12 @@
 #include "realtime/messages/room.h"
 #include "realtime/messages/system.h"
 #include "server/http_server.h"
+#include "server/player.h"
 #include "server/room/room_frame.h"
 #include "server/room/rooms.h"
 
 namespace kelm::server {
+
 Seat* Room::Find(u64 userId) {
     return FindBy(seats, &Seat::userId, userId);
 }
@@ -56,7 +58,10 @@ Rooms::Rooms(AccountStore& store, std::function<u32()> clock) : store(store), cl
 void Rooms::Serve(Link& link, i32 rpc, string_view json) {
     const auto handler = handlers.find(rpc);
     if (handler == handlers.end()) throw Offence{RESULT_CODE::ERROR_PROTOCOL_IRREGULARITY};
-    if (link.userId == 0 && rpc != WebSocket::RecvConnect::Id) throw Offence{RESULT_CODE::ERROR_SESSION};
+    // A link that another of the same producer has replaced speaks for nobody.
+    const auto current = linkOfUser.find(link.userId);
+    const bool speaksForUser = current != linkOfUser.end() && current->second == link.peer;
+    if (!speaksForUser && rpc != WebSocket::RecvConnect::Id) throw Offence{RESULT_CODE::ERROR_SESSION};
     RoomCall call{*this, link, clock()};
     string reply;
     try {
@@ -121,6 +126,15 @@ RoomPlayerSummaryDataP Rooms::SummaryOf(const Account& account) const {
             player.favorite_chara_id, player.total_param, player.free_comment};
 }
 
+List<MasterSkillDataP> Rooms::MasterSkillsOf(u64 userId, const List<CardDataP>& cards) const {
+    const Account account = store.Load(userId).value();
+    List<MasterSkillDataP> skills;
+    for (const CardDataP& card : cards)
+        for (const MasterSkillDataP& skill : account.state.master_skill_list)
+            if (card.card_id != 0 && skill.chara_id == CharaIdOf(card)) skills.push_back(skill);
+    return skills;
+}
+
 void Rooms::Break(Room& room) {
     for (Seat& seat : room.seats) {
         if (seat.isGone) continue;
@@ -183,6 +197,10 @@ void RoomServer::Opened(SocketPeer& peer, const HttpRequest& upgrade) {
 
 void RoomServer::Received(SocketPeer& peer, const Bytes& frame, bool isText) {
     Link& link = m_rooms->links.at(&peer);
+    const auto refuse = [&](RESULT_CODE code) {
+        WireFormat::AppendItem(m_rooms->OutboxOf(link), WebSocket::RecvErrorNotify::Id,
+                               JsonManager::ToJson(WebSocket::RecvErrorNotify{code}));
+    };
     const auto read = ReadClientFrame(frame, isText);
     try {
         if (const FrameFault* fault = std::get_if<FrameFault>(&read)) {
@@ -192,16 +210,18 @@ void RoomServer::Received(SocketPeer& peer, const Bytes& frame, bool isText) {
         }
         const ClientFrame& request = std::get<ClientFrame>(read);
         m_rooms->Serve(link, request.rpc, request.json);
+    } catch (const std::exception& error) {
+        // A fault of ours: the request is lost, but the server and the other rooms go on.
+        Log::Warning("【Room】A request failed: {}", error.what());
+        refuse(RESULT_CODE::ERROR_GENERIC);
     } catch (const Offence& offence) {
-        WireFormat::AppendItem(m_rooms->OutboxOf(link), WebSocket::RecvErrorNotify::Id,
-                               JsonManager::ToJson(WebSocket::RecvErrorNotify{offence.code}));
+        refuse(offence.code);
         // A stranger is not heard out.
         if (link.userId == 0) {
             m_rooms->Flush();
-            return peer.Close();
+            peer.Close();
         }
     }
-    m_rooms->Flush();
 }
 
 void RoomServer::Closed(SocketPeer& peer) {
@@ -213,6 +233,9 @@ void RoomServer::Closed(SocketPeer& peer) {
     std::erase(m_rooms->rankQueue, link.userId);
     std::erase(m_rooms->freeQueue, link.userId);
     m_rooms->Leave(link.userId);
+}
+
+void RoomServer::Flush() {
     m_rooms->Flush();
 }
 

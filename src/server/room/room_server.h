@@ -24,6 +24,7 @@ public:
     void Opened(SocketPeer& peer, const HttpRequest& upgrade) override;
     void Received(SocketPeer& peer, const Bytes& frame, bool isText) override;
     void Closed(SocketPeer& peer) override;
+    void Flush() override;
     void Tick() override;
 
     /// The co-op rooms still taking members that fit a search; 0, `NONE` and "" match any.

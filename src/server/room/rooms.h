@@ -156,6 +156,8 @@ public:
 
     /// What others see of a producer.
     RoomPlayerSummaryDataP SummaryOf(const Account& account) const;
+    /// The master skills that a producer's idols of these cards have learnt, which a live puts to work.
+    List<MasterSkillDataP> MasterSkillsOf(u64 userId, const List<CardDataP>& cards) const;
 };
 
 // One for each file of this folder.

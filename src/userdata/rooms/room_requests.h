@@ -22,9 +22,9 @@ void SendCoopRoomReadyComplete(Action<> onCompleted = {}, Action<> onError = {})
 /// Reports that the live has loaded.
 void SendCoopLiveStart(Action<> onCompleted = {});
 
-void SendCoopChangeMain(u64 cardUniqId, Action<> onCompleted = {});
+void SendCoopChangeMain(u64 cardUniqId, Action<> onCompleted = {}, Action<> onError = {});
 /// Slots count from 1.
-void SendCoopChangeUnder(u8 slot, u64 cardUniqId, Action<> onCompleted = {});
+void SendCoopChangeUnder(u8 slot, u64 cardUniqId, Action<> onCompleted = {}, Action<> onError = {});
 void SendCoopChangeCostume(const CardData& card, Action<> onCompleted = {});
 void SendCoopChangeAbility(const CardData& card, Action<> onCompleted = {});
 /// Completes at once, sent or not.

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "base/action.h"
+#include "base/ptr.h"
+#include "doors/scene_door.h"
+
+namespace kelm {
+
+class CoopRoomData;
+
+/// What the room scenes open with. One record serves the host, who created the room, and the guest, who
+/// joins it on loading.
+struct CoopRoomSceneData {
+    bool m_isHost = true;
+    /// The room to join; 0 for the host.
+    u32 m_roomId = 0;
+    string m_password;
+    /// The room as created; null for a guest, who takes it from the join reply.
+    Ptr<CoopRoomData> m_roomData;
+    /// Unset, leaving the room loads the room creation page.
+    Action<> m_onBack;
+};
+
+/// The co-op room as its creator sees it: gathers up to five producers and starts the live.
+namespace CoopRoomHostScene {
+inline SceneDoor<CoopRoomSceneData> door{SceneType::CoopRoomHostScene};
+inline void LoadAdditive(CoopRoomSceneData data, Action<> onCompleted = {}) {
+    door.LoadAdditive(std::move(data), std::move(onCompleted));
+}
+} // namespace CoopRoomHostScene
+
+/// The co-op room as a member who joined sees it.
+namespace CoopRoomGuestScene {
+inline SceneDoor<CoopRoomSceneData> door{SceneType::CoopRoomGuestScene};
+inline void LoadAdditive(CoopRoomSceneData data, Action<> onCompleted = {}) {
+    door.LoadAdditive(std::move(data), std::move(onCompleted));
+}
+} // namespace CoopRoomGuestScene
+
+} // namespace kelm

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "base/action.h"
+#include "base/list.h"
+#include "base/ptr.h"
+#include "doors/scene_door.h"
+
+namespace kelm {
+
+class RoomSummaryData;
+
+struct CoopRoomSelectSceneData {
+    /// The rooms that a search found, as they came.
+    PtrList<RoomSummaryData> m_roomList;
+    /// Unset, leaving the page loads the lobby.
+    Action<> m_onBack;
+};
+
+/// The rooms that a search found: sorted, shown in detail, and joined.
+namespace CoopRoomSelectScene {
+
+inline SceneDoor<CoopRoomSelectSceneData> door{SceneType::CoopRoomSelectScene};
+
+/// Offline, a search that found nothing is answered with made-up rooms.
+void LoadAdditive(CoopRoomSelectSceneData data, Action<> onCompleted = {});
+/// Back to the order of a first visit: by difficulty, ascending.
+void ResetSortData();
+
+} // namespace CoopRoomSelectScene
+} // namespace kelm

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "base/action.h"
+#include "base/ptr.h"
+#include "doors/scene_door.h"
+
+namespace kelm {
+
+class MultiplayCheckStatus;
+
+struct MatchingTopSceneData {
+    /// The 3D background jumps into place instead of moving there.
+    bool m_isForceMove = false;
+    bool m_isSlideIn = true;
+    /// Null when the lobby was loaded by its type alone: it then asks the server itself.
+    Ptr<MultiplayCheckStatus> m_status;
+};
+
+/// The multiplayer lobby: co-op lives and battles, each mode greyed while the server has closed it.
+namespace MatchingTopScene {
+
+inline SceneDoor<MatchingTopSceneData> door{SceneType::MatchingTopScene};
+
+/// Asks which modes are open and refreshes the player's multiplayer records, then loads the lobby.
+void SendAndLoad(bool isForceMove, bool isSlideIn, Action<> onCompleted = {});
+
+} // namespace MatchingTopScene
+} // namespace kelm

@@ -1,0 +1,140 @@
+#include "multiplay/coop_room/coop_member_list_ui.h"
+
+#include "core/kelm_utils.h"
+#include "master/texts/enum_string.h"
+#include "platform/widgets/sprite.h"
+#include "ui/buttons/button_event.h"
+#include "ui/icons/card_icon.h"
+#include "ui/text/label_color.h"
+#include "ui/text/label_ext.h"
+
+namespace kelm::coop_room {
+
+void CoopMemberItemUI::OnCreate() {
+    m_cardIconUI->mReleased = Weak(this, [this](const Ptr<CardData>&) {
+        if (m_card) mReleasedCard(m_card);
+    });
+    m_cardIconUI->mHold = Weak(this, [this](const Ptr<CardData>&) {
+        if (m_card) mHold(m_card);
+    });
+}
+
+void CoopMemberItemUI::SetReleased(Action<> onReleased) {
+    m_buttonUI->mReleased = std::move(onReleased);
+}
+
+void CoopMemberItemUI::SetCanRelease(Func<bool()> canRelease) {
+    m_buttonUI->mCanRelease = std::move(canRelease);
+}
+
+void CoopMemberItemUI::SetDisp(const Ptr<CoopRoomUserData>& member, POSITION_TYPE position) {
+    m_positionType = position;
+    m_positionIconUI->SetSpriteName(ToSortIconSpriteName(position));
+    m_balloonUI->SetSpriteName(ToBalloonPositionSpriteName(position));
+    if (!member) return SetEmptyDisp();
+    m_card = member->MainCard();
+    m_nameLabelUI->SetText(member->Name());
+    m_totalParamLabelUI->SetText(fmt::to_string(member->TotalParam()));
+    m_cardIconUI->SetActive(true);
+    m_totalUI->SetActive(true);
+    m_cardIconUI->SetDisp(m_card);
+    SetReady(member->IsReady());
+}
+
+void CoopMemberItemUI::SetEmptyDisp() {
+    m_card = nullptr;
+    m_nameLabelUI->SetText(SYSTEM_TEXT_ID::MULTI_PLAY_EMPTY_MEMBER);
+    m_totalUI->SetActive(false);
+    m_cardIconUI->SetActive(false);
+    SetReady(false);
+}
+
+void CoopMemberItemUI::SetActiveDisp(bool isActive) {
+    SetActive(isActive);
+}
+
+void CoopMemberItemUI::SetReady(bool isReady) {
+    SetActiveIfNotNull(m_readyUI, isReady);
+}
+
+void CoopMemberItemUI::SetSelectable(POSITION_TYPE position) {
+    m_selectedUI->SetActive(position == m_positionType);
+}
+
+void CoopMemberItemUI::SetMyDisp(POSITION_TYPE position) {
+    SetColorType(m_nameLabelUI, position == m_positionType ? m_myNameColorType : m_defNameColorType);
+}
+
+void CoopMemberItemUIList::OnCreate() {
+    m_itemList = m_containerUI.Instantiate<CoopMemberItemUI>(KelmUtils::MAX_COOP_ROOM_USER_NUM);
+    for (int i = 0; i < m_itemList.Count(); ++i) {
+        const POSITION_TYPE position = static_cast<POSITION_TYPE>(i + 1);
+        const Ref<CoopMemberItemUI>& item = m_itemList[i];
+        item->SetReleased(Weak(this, [this, position] {
+            if (const Ptr<CoopRoomUserData> member = FindAtPositionType(m_members, position))
+                mReleased(position, member);
+        }));
+        item->SetCanRelease(Weak(this, [this] { return mCanRelease(); }));
+        item->mReleasedCard =
+            Weak(this, [this, position](const Ptr<CardData>& card) { mReleasedCard(position, card); });
+        item->mHold = Weak(this, [this](const Ptr<CardData>& card) { mHold(card); });
+    }
+}
+
+void CoopMemberItemUIList::OnDestroy() {
+    mReleased = {};
+    mReleasedCard = {};
+    mHold = {};
+}
+
+void CoopMemberItemUIList::SetDisp(const PtrList<CoopRoomUserData>& members) {
+    m_members = members;
+    for (int i = 0; i < m_itemList.Count(); ++i) {
+        const POSITION_TYPE position = static_cast<POSITION_TYPE>(i + 1);
+        m_itemList[i]->SetDisp(FindAtPositionType(members, position), position);
+    }
+}
+
+void CoopMemberItemUIList::SetSelectable(POSITION_TYPE position) {
+    for (const Ref<CoopMemberItemUI>& item : m_itemList) item->SetSelectable(position);
+}
+
+void CoopMemberItemUIList::SetMyUserDisp(POSITION_TYPE position) {
+    for (const Ref<CoopMemberItemUI>& item : m_itemList) item->SetMyDisp(position);
+}
+
+void CoopUnderMemberListUI::Init() {
+    if (!m_cardIconList.empty()) return;
+    m_cardIconList = m_cardContainerUI.Instantiate<UICardIconSimple>(m_lineCount);
+    for (int i = 0; i < m_cardIconList.Count(); ++i) {
+        m_cardIconList[i]->mReleased = Weak(this, [this, i](const Ptr<CardData>&) {
+            mReleased(m_cardList.HasIndex(i) && m_cardList[i] ? m_cardList[i] : CardData::DUMMY(), i);
+        });
+        m_cardIconList[i]->mHold = Weak(this, [this, i](const Ptr<CardData>&) {
+            if (m_cardList.HasIndex(i) && m_cardList[i]) mHold(m_cardList[i]);
+        });
+    }
+}
+
+void CoopUnderMemberListUI::SetDisp(const Ptr<CoopRoomUserData>& member, bool isEnableSettings) {
+    SetDisp(member ? member->UnderCardList() : PtrList<CardData>{}, isEnableSettings);
+}
+
+void CoopUnderMemberListUI::SetDisp(const PtrList<CardData>& cards, bool isEnableSettings) {
+    Init();
+    m_cardList = cards;
+    for (int i = 0; i < m_cardIconList.Count(); ++i)
+        m_cardIconList[i]->SetDisp(m_cardList.HasIndex(i) ? m_cardList[i] : nullptr);
+    SetColliderEnabledAll(isEnableSettings);
+}
+
+void CoopUnderMemberListUI::SetColliderEnabledAll(bool isEnable) {
+    Init();
+    for (const Ref<UICardIconSimple>& icon : m_cardIconList) icon->SetColliderEnabled(isEnable);
+}
+
+KELM_COMPONENT(CoopMemberItemUI)
+KELM_COMPONENT(CoopMemberItemUIList)
+KELM_COMPONENT(CoopUnderMemberListUI)
+
+} // namespace kelm::coop_room

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "base/action.h"
+#include "core/enums/position_type.h"
+#include "core/enums/ui_label_color_type.h"
+#include "ui/buttons/gate.h"
+#include "ui/layout/layout_helpers.h"
+#include "userdata/rooms/coop_room_data.h"
+
+namespace kelm {
+
+class Label;
+class Sprite;
+class UIButtonEvent;
+class UICardIconSimple;
+
+namespace coop_room {
+
+/// One seat of the room: its member's name, main card, total and whether they are ready, or an open seat.
+class CoopMemberItemUI : public CachableBehaviour {
+public:
+    Action<Ptr<CardData>> mReleasedCard, mHold;
+
+    void SetReleased(Action<> onReleased);
+    void SetCanRelease(Func<bool()> canRelease);
+    void SetDisp(const Ptr<CoopRoomUserData>& member, POSITION_TYPE position);
+    void SetEmptyDisp();
+    void SetActiveDisp(bool isActive);
+    void SetReady(bool isReady);
+    /// Marks the seat whose deck is shown.
+    void SetSelectable(POSITION_TYPE position);
+    /// Colours the player's own name.
+    void SetMyDisp(POSITION_TYPE position);
+
+private:
+    void OnCreate() override;
+
+    Ref<Label> m_nameLabelUI, m_totalParamLabelUI;
+    Ref<UICardIconSimple> m_cardIconUI;
+    Ref<UIButtonEvent> m_buttonUI;
+    OptionalRef<SceneObject> m_readyUI;
+    Ref<Sprite> m_balloonUI, m_positionIconUI;
+    Ref<SceneObject> m_selectedUI, m_totalUI;
+    UI_LABEL_COLOR_TYPE m_myNameColorType = UI_LABEL_COLOR_TYPE::YELLOW;
+    UI_LABEL_COLOR_TYPE m_defNameColorType = UI_LABEL_COLOR_TYPE::WHITE;
+    POSITION_TYPE m_positionType = POSITION_TYPE::NONE;
+    Ptr<CardData> m_card;
+    KELM_FIELDS(m_nameLabelUI, m_totalParamLabelUI, m_cardIconUI, m_buttonUI, m_readyUI, m_balloonUI,
+                m_positionIconUI, m_selectedUI, m_totalUI, m_myNameColorType, m_defNameColorType)
+};
+
+/// The five seats, in position order.
+class CoopMemberItemUIList : public CachableBehaviour {
+public:
+    Gate mCanRelease;
+    Action<POSITION_TYPE, Ptr<CoopRoomUserData>> mReleased;
+    Action<POSITION_TYPE, Ptr<CardData>> mReleasedCard;
+    Action<Ptr<CardData>> mHold;
+
+    void SetDisp(const PtrList<CoopRoomUserData>& members);
+    void SetSelectable(POSITION_TYPE position);
+    void SetMyUserDisp(POSITION_TYPE position);
+
+private:
+    void OnCreate() override;
+    void OnDestroy() override;
+
+    ContainerUI m_containerUI;
+    List<Ref<CoopMemberItemUI>> m_itemList;
+    PtrList<CoopRoomUserData> m_members;
+    KELM_FIELDS(m_containerUI)
+};
+
+/// The nine other cards of the member shown: the rest of the unit, then the deck's under cards.
+class CoopUnderMemberListUI : public CachableBehaviour {
+public:
+    /// With the card, or the empty card, and the slot's index from 0.
+    Action<Ptr<CardData>, int> mReleased;
+    Action<Ptr<CardData>> mHold;
+
+    void SetDisp(const Ptr<CoopRoomUserData>& member, bool isEnableSettings);
+    void SetDisp(const PtrList<CardData>& cards, bool isEnableSettings);
+    void SetColliderEnabledAll(bool isEnable);
+
+private:
+    void Init();
+
+    ContainerUI m_cardContainerUI;
+    int m_lineCount = 9;
+    List<Ref<UICardIconSimple>> m_cardIconList;
+    PtrList<CardData> m_cardList;
+    KELM_FIELDS(m_cardContainerUI, m_lineCount)
+};
+
+} // namespace coop_room
+} // namespace kelm

@@ -1,0 +1,150 @@
+#include "app/frame/fade_manager.h"
+#include "core/task.h"
+#include "master/texts/enum_string.h"
+#include "multiplay/coop_room/coop_room_scene_base.h"
+#include "platform/widgets/sprite.h"
+#include "ui/buttons/button_event.h"
+#include "ui/dialogs/info_bar.h"
+#include "ui/dialogs/ok_dialog.h"
+#include "ui/layout/layout_helpers.h"
+#include "ui/popups/popup.h"
+#include "ui/text/label_ext.h"
+#include "userdata/managers/mng_player_data.h"
+#include "userdata/rooms/room_requests.h"
+
+namespace kelm::coop_room {
+
+/// A seat that the host may empty: its member's name, or nothing to pick.
+class KickItemUI : public CachableBehaviour {
+public:
+    Action<> mReleased;
+
+    void SetDisp(const Ptr<CoopRoomUserData>& member, POSITION_TYPE position) {
+        m_memberBaseUI->SetActive(bool(member));
+        m_emptyBaseUI->SetActive(!member);
+        for (const Ref<Sprite>& icon : m_positionIconUIList)
+            icon->SetSpriteName(ToSortIconSpriteName(position));
+        if (member) m_nameLabelUI->SetText(member->Name());
+    }
+
+private:
+    void OnCreate() override {
+        m_memberBaseUI->mReleased = Weak(this, [this] { mReleased(); });
+    }
+
+    Ref<UIButtonEvent> m_memberBaseUI;
+    Ref<SceneObject> m_emptyBaseUI;
+    List<Ref<Sprite>> m_positionIconUIList;
+    Ref<Label> m_nameLabelUI;
+    KELM_FIELDS(m_memberBaseUI, m_emptyBaseUI, m_positionIconUIList, m_nameLabelUI)
+};
+KELM_COMPONENT(KickItemUI)
+
+/// The four seats besides the host's, to pick the member to remove.
+class KickSelectUI : public Popup {
+public:
+    /// `candidates` has one entry, or null, for each position from the centre on.
+    void Open(const PtrList<CoopRoomUserData>& candidates, Action<Ptr<CoopRoomUserData>> onPicked) {
+        Init();
+        Show();
+        m_titleLabelUI->SetText(SYSTEM_TEXT_ID::COOP_ROOM_KECK_TITLE);
+        for (int k = 0; k < m_itemList.Count(); ++k) {
+            const POSITION_TYPE position = static_cast<POSITION_TYPE>(k + 2);
+            const Ptr<CoopRoomUserData> member = FindAtPositionType(NotNull(candidates), position);
+            m_itemList[k]->SetDisp(member, position);
+            m_itemList[k]->mReleased = [onPicked, member] { onPicked(member); };
+        }
+    }
+
+private:
+    void Init() {
+        if (m_itemList.empty()) m_itemList = m_containerUI.Instantiate<KickItemUI>(m_count);
+    }
+
+    Ref<Label> m_titleLabelUI;
+    ContainerUI m_containerUI;
+    int m_count = 4;
+    List<Ref<KickItemUI>> m_itemList;
+    KELM_MORE_FIELDS(Popup, m_titleLabelUI, m_containerUI, m_count)
+};
+KELM_COMPONENT(KickSelectUI)
+
+/// Confirms and removes a member. The member leaves the host's list only by the leave push that follows.
+class UserKickTask {
+public:
+    void Play(const PtrList<CoopRoomUserData>& members, const Ptr<CoopRoomUserData>& member, Action<> onKick,
+              Action<> onCompleted = {}) {
+        const string name = member->Name();
+        const u64 userId = member->UserID();
+        SingleTask task;
+        task.Add("DoCheck", [name](Action<> next) {
+            OpenOkCancel(FormatMessage(DIALOG_TEXT_ID::COOP_ROOM_KICK_CHECK, name), next);
+        });
+        task.Add("DoSendKick", [members, userId, name, onKick](Action<> next) {
+            if (!FindAtUserId(members, userId))
+                return OkDialogUI::OpenWithoutTitle(
+                    FormatWith(SYSTEM_TEXT_ID::COOP_ROOM_KICK_ALREADY_LEAVE, name));
+            onKick();
+            WebSocketProtocol::SendUserKick(userId, next);
+        });
+        task.Add("OnSuccess", [name](Action<>) {
+            InfoBarUI::Open(SYSTEM_TEXT_ID::COOP_ROOM_KICK_COMPLETE_MESSAGE, name);
+        });
+        task.Play("UserKickTask.Play", std::move(onCompleted));
+    }
+};
+
+class CoopRoomHostScene : public CoopRoomSceneBase {
+    void DoLoadContent(Action<> onCompleted) override {
+        CoopRoomSceneData data = kelm::CoopRoomHostScene::door.TakeOr([this] {
+            return CoopRoomSceneData{true, 0, "",
+                                     CoopRoomData::CreateDummy(m_dummyUserCount, 1, m_debugMyPositon)};
+        });
+        m_onBack = std::move(data.m_onBack);
+        OpenRoom(data.m_roomData);
+        FadeManager::FadeIn();
+        onCompleted();
+    }
+
+    SceneType RoomSceneType() const override { return SceneType::CoopRoomHostScene; }
+
+    void OnRegisterEvent() override {
+        m_kickButtonUI->mCanRelease =
+            Weak(this, [this] { return m_selectableState.Value() != State::START; });
+        m_kickButtonUI->mReleased = Weak(this, &CoopRoomHostScene::OnReleaseKick);
+        m_passwordButtonUI->mReleased = Weak(this, [this] {
+            OkDialogUI::OpenWithoutTitle(FormatWith(SYSTEM_TEXT_ID::COOP_ROOM_PASSWORD_CHECK,
+                                                    m_roomData->RoomSettingData()->Password()));
+        });
+    }
+
+    void OnUpdateDisp() override {
+        m_passwordButtonUI->SetActive(m_roomData->RoomSettingData()->IsLock());
+        m_staminaLabelUI->SetText(
+            fmt::to_string(OrEmpty(m_roomData->RoomSettingData()->LiveMst()).UseStamina));
+    }
+
+    void OnMembersChanged() override { OkCancelDialogUI::Close(); }
+
+    void OnReleaseKick() {
+        const PtrList<CoopRoomUserData> others = FindAllAtWithoutUserID(m_userList, MngPlayerData::UserId());
+        PtrList<CoopRoomUserData> candidates;
+        for (const POSITION_TYPE position : EnumUtils<POSITION_TYPE>::ListWithoutNone())
+            candidates.push_back(FindAtPositionType(others, position));
+        m_kickSelectUI->Open(candidates, Weak(this, [this](const Ptr<CoopRoomUserData>& member) {
+                                 m_kickTask.Play(m_userList, member,
+                                                 Weak(this, [this] { m_kickSelectUI->Close(); }));
+                             }));
+    }
+
+    Ref<UIButtonEvent> m_kickButtonUI, m_passwordButtonUI;
+    Ref<KickSelectUI> m_kickSelectUI;
+    Ref<Label> m_staminaLabelUI;
+    UserKickTask m_kickTask;
+    POSITION_TYPE m_debugMyPositon = POSITION_TYPE::CENTER;
+    KELM_MORE_FIELDS(CoopRoomSceneBase, m_kickButtonUI, m_passwordButtonUI, m_kickSelectUI, m_staminaLabelUI,
+                     m_debugMyPositon)
+};
+KELM_COMPONENT(CoopRoomHostScene)
+
+} // namespace kelm::coop_room

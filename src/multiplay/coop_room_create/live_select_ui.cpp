@@ -1,0 +1,164 @@
+#include "multiplay/coop_room_create/live_select_ui.h"
+
+#include "core/sequence.h"
+#include "ui/cards/card_params.h"
+#include "ui/idols/unit_logo_ui.h"
+#include "ui/lists/reward_list.h"
+#include "ui/lists/simple_scroll.h"
+#include "ui/text/label_ext.h"
+#include "userdata/items/reward_data.h"
+
+namespace kelm::coop_room_create {
+
+/// One live of the choice: its name, cost, difficulty, song and rival.
+class LiveItemUI : public ScrollItemBehaviour {
+public:
+    Action<> mReleased, mReleasedDetailButtonUI;
+
+    void SetDisp(const Ptr<CoopLiveData>& live) {
+        m_data = live;
+        UpdateDisp();
+    }
+    void UpdateDisp() {
+        if (!m_data) return;
+        m_liveNameLabelUI->SetText(m_data->LiveName());
+        m_staminaLabelUI->SetText(fmt::to_string(m_data->UseStamina()));
+        m_musicNameLabelUI->SetText(m_data->MusicName());
+        m_rivalTrendUI->SetDisp(m_data->Mst());
+        m_difficultyLabelUI->SetText(fmt::to_string(m_data->Level()));
+        m_unitLogoUI->SetDisp(m_data->UnitMst());
+    }
+
+private:
+    void OnCreate() override {
+        m_itemButtonUI->mReleased = Weak(this, [this] { mReleased(); });
+        m_detailButtonUI->mReleased = Weak(this, [this] { mReleasedDetailButtonUI(); });
+    }
+
+    Ref<UIButtonEvent> m_itemButtonUI, m_detailButtonUI;
+    Ref<Label> m_liveNameLabelUI, m_staminaLabelUI, m_musicNameLabelUI, m_difficultyLabelUI;
+    Ref<RivalTrendUI> m_rivalTrendUI;
+    Ref<UnitLogoUI> m_unitLogoUI;
+    Ptr<CoopLiveData> m_data;
+    KELM_FIELDS(m_itemButtonUI, m_detailButtonUI, m_liveNameLabelUI, m_staminaLabelUI, m_musicNameLabelUI,
+                m_difficultyLabelUI, m_rivalTrendUI, m_unitLogoUI)
+};
+KELM_COMPONENT(LiveItemUI)
+
+class LiveListUI : public UISimpleScrollBase<LiveItemUI, Ptr<CoopLiveData>> {
+public:
+    Action<Ptr<CoopLiveData>> mReleased, mReleasedDetailButtonUI;
+
+private:
+    void OnInitializedItem(const Ref<LiveItemUI>& item, int, const Ptr<CoopLiveData>& live) override {
+        item->mReleased = Weak(this, [this, live] { mReleased(live); });
+        item->mReleasedDetailButtonUI = Weak(this, [this, live] { mReleasedDetailButtonUI(live); });
+        item->SetDisp(live);
+    }
+    void OnDestroy() override {
+        mReleased = {};
+        mReleasedDetailButtonUI = {};
+    }
+};
+KELM_COMPONENT(LiveListUI)
+
+/// A live's difficulty, cost, rival and rewards, paging through the lives of its tab.
+class CoopLiveDetailUI : public PagedPopup {
+public:
+    void Open(const Ptr<CoopLiveData>& live, PtrList<CoopLiveData> list) {
+        m_coopLiveList = std::move(list);
+        Show();
+        SetPageCount(m_coopLiveList.size());
+        SetDisp(live);
+    }
+
+private:
+    void Paging(int offset) override {
+        SetDisp(Neighbour(m_coopLiveList, offset, [id = m_coopLiveData->LiveId()](const auto& live) {
+            return live->LiveId() == id;
+        }));
+    }
+
+    void SetDisp(const Ptr<CoopLiveData>& live) {
+        m_coopLiveData = live;
+        m_nameLabelUI->SetText(live->LiveName());
+        m_difficultyLabelUI->SetText(fmt::to_string(live->Level()));
+        m_staminaLabelUI->SetText(fmt::to_string(live->UseStamina()));
+        m_rivalTrendUI->SetDisp(live->Mst());
+        m_rewardListUI->ClearAndCreate(live->Mst()
+                                           ? OrderByTypeAndId(ToRewardList(live->Mst()->RewardMstList()))
+                                           : PtrList<RewardData>{});
+    }
+
+    Ref<Label> m_nameLabelUI, m_difficultyLabelUI, m_staminaLabelUI;
+    Ref<RivalTrendUI> m_rivalTrendUI;
+    Ref<RewardListUI> m_rewardListUI;
+    Ptr<CoopLiveData> m_coopLiveData;
+    PtrList<CoopLiveData> m_coopLiveList;
+    KELM_MORE_FIELDS(PagedPopup, m_nameLabelUI, m_difficultyLabelUI, m_staminaLabelUI, m_rivalTrendUI,
+                     m_rewardListUI)
+};
+KELM_COMPONENT(CoopLiveDetailUI)
+
+LIVE_TYPE LiveSelectUI::ToLiveType(TabType tab) {
+    switch (tab) {
+    case TabType::NORMAL: return LIVE_TYPE::NORMAL;
+    case TabType::EVENT: return LIVE_TYPE::EVENT;
+    }
+    return LIVE_TYPE::NONE;
+}
+
+void LiveSelectUI::OnCreate() {
+    m_tabButtonUIList.SetReleased(
+        Weak(this, [this](TabType tab) { m_selectableTabType.SetValueIfNotEqual(tab); }));
+    m_selectableTabType.mChanged = Weak(this, &LiveSelectUI::UpdateDisp);
+    m_liveListUI->mReleased = Weak(this, [this](const Ptr<CoopLiveData>& live) {
+        Close([onSelected = m_onSelected, live] { onSelected(live); });
+    });
+    m_liveListUI->mReleasedDetailButtonUI =
+        Weak(this, [this](const Ptr<CoopLiveData>& live) { m_detailUI->Open(live, TabLives()); });
+}
+
+void LiveSelectUI::Open(const PtrList<CoopLiveData>& lives, Action<Ptr<CoopLiveData>> onSelected) {
+    m_onSelected = std::move(onSelected);
+    for (const TabType tab : EnumValues<TabType>())
+        m_liveDataList[static_cast<int>(tab)] =
+            FindAll(lives, [type = ToLiveType(tab)](const auto& live) { return live->LiveType() == type; });
+    m_selectableTabType.SetValueWithoutCallback(TabType::NORMAL);
+    Show(Weak(this, [this] { Close(); }));
+    const bool hasEvent = !m_liveDataList[static_cast<int>(TabType::EVENT)].empty();
+    m_eventTabButtonUI->SetGrayOut(!hasEvent);
+    m_eventTabButtonUI->SetColliderEnabled(hasEvent);
+    UpdateDisp();
+}
+
+void LiveSelectUI::Close(Action<> onClosed) {
+    Popup::Close(Weak(this, [this, onClosed] {
+        m_liveListUI->ClearAndCreate({});
+        if (onClosed) onClosed();
+    }));
+}
+
+void LiveSelectUI::UpdateDisp() {
+    m_tabButtonUIList.SetType(m_selectableTabType.Value());
+    m_liveListUI->ClearAndCreate(TabLives());
+}
+
+void GuidanceSelectUI::Open(ROOM_GUIDANCE_TYPE type, Action<ROOM_GUIDANCE_TYPE> onSubmit) {
+    m_checkListUI.InitSelectedType(type);
+    Show();
+    m_submitButtonUI->mReleased = Weak(this, [this, onSubmit] {
+        Close([onSubmit, type = m_checkListUI.SelectedType()] { onSubmit(type); });
+    });
+}
+
+void PreselectLive(Selectable<Ptr<CoopLiveData>>& selected, const PtrList<CoopLiveData>& lives, u32 liveId) {
+    Ptr<CoopLiveData> live = Find(lives, [liveId](const auto& each) { return each->LiveId() == liveId; });
+    if (!live && !lives.empty()) live = lives.front();
+    selected.SetValueWithoutCallback(live);
+}
+
+KELM_COMPONENT(LiveSelectUI)
+KELM_COMPONENT(GuidanceSelectUI)
+
+} // namespace kelm::coop_room_create

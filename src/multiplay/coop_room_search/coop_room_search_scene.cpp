@@ -1,0 +1,65 @@
+#include "doors/coop_room_search_scene.h"
+
+#include "app/frame/scene_base.h"
+#include "app/frame/scene_loader.h"
+#include "doors/coop_room_select_scene.h"
+#include "master/player/const.h"
+#include "multiplay/coop_room_create/live_choice_page.h"
+#include "multiplay/coop_room_search/coop_search_task.h"
+#include "multiplay/coop_room_search/search_wait_ui.h"
+#include "platform/widgets/text_input.h"
+#include "ui/buttons/button_event.h"
+#include "ui/dialogs/ok_dialog.h"
+#include "ui/slides/slide_ui.h"
+#include "userdata/requests/lobby_requests.h"
+
+namespace kelm {
+
+void CoopRoomSearchScene::LoadAdditive(const Ref<SceneNode>& caller, u32 selectedLiveId, Action<> onBack,
+                                       Action<> onCompleted) {
+    Protocol::SendGetCoopLiveList([=](const PtrList<CoopLiveData>& lives) {
+        door.OpenOver(caller, {lives, selectedLiveId, onBack}, &CoopRoomSearchSceneData::m_onBack);
+        if (onCompleted) onCompleted();
+    });
+}
+
+namespace coop_room_search {
+
+class CoopRoomSearchScene : public coop_room_create::LiveChoicePage {
+    void DoLoadContent(Action<> onCompleted) override {
+        m_ownerNameInputUI->SetCharacterLimit(GetValue(CONST_ID::MAX_PLAYER_NAME));
+        m_searchButtonUI->mReleased = Weak(this, &CoopRoomSearchScene::OnReleasedSearch);
+        LoadChoices(kelm::CoopRoomSearchScene::door.TryTake(), std::move(onCompleted));
+    }
+
+    SYSTEM_TEXT_ID TitleText() const override { return SYSTEM_TEXT_ID::COOP_ROOM_SEARCH_TITLE; }
+
+    void OnReleasedSearch() {
+        const Ptr<CoopLiveData>& live = SelectedLive();
+        if (!live) return OkDialogUI::OpenWithoutTitle(SYSTEM_TEXT_ID::MULTI_PLAY_LIVE_NOT_SELECT);
+        m_searchTask->Play(live->LiveId(), SelectedGuidance(), m_ownerNameInputUI->Value(),
+                           Weak(this, &CoopRoomSearchScene::MoveToRoomList));
+    }
+
+    void MoveToRoomList(const PtrList<RoomSummaryData>& rooms) {
+        const Action<> onBack = Weak(this, [this] {
+            SetActive(true);
+            SceneTypeExt::Unload(SceneType::CoopRoomSelectScene);
+            m_slideUI->PlaySlideIn();
+        });
+        CoopRoomSelectScene::LoadAdditive({rooms, onBack}, Weak(this, [this] {
+                                              m_searchWaitUI->Close();
+                                              SetActive(false);
+                                          }));
+    }
+
+    Ref<UIButtonEvent> m_searchButtonUI;
+    Ref<TextInput> m_ownerNameInputUI;
+    Ref<SearchWaitUI> m_searchWaitUI;
+    Ref<CoopSearchTask> m_searchTask;
+    KELM_MORE_FIELDS(LiveChoicePage, m_searchButtonUI, m_ownerNameInputUI, m_searchWaitUI, m_searchTask)
+};
+KELM_COMPONENT(CoopRoomSearchScene)
+
+} // namespace coop_room_search
+} // namespace kelm

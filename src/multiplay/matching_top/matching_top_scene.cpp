@@ -1,0 +1,163 @@
+#include "doors/matching_top_scene.h"
+
+#include "app/frame/fade_manager.h"
+#include "app/frame/scene_base.h"
+#include "app/frame/scene_loader.h"
+#include "content/sound/bgm_player.h"
+#include "core/selectable.h"
+#include "core/task.h"
+#include "doors/coop_room_create_scene.h"
+#include "doors/coop_room_search_scene.h"
+#include "model3d/background/three_d_background_scene.h"
+#include "protocol/messages/player.h"
+#include "ui/buttons/button_event.h"
+#include "ui/dialogs/ok_dialog.h"
+#include "ui/slides/slide_ui.h"
+#include "ui/text/label_ext.h"
+#include "userdata/managers/mng_player_data.h"
+#include "userdata/requests/lobby_requests.h"
+
+namespace kelm {
+
+void MatchingTopScene::SendAndLoad(bool isForceMove, bool isSlideIn, Action<> onCompleted) {
+    Protocol::SendMultiplayCheckStatus([=](const Ptr<MultiplayCheckStatus>& status) {
+        Protocol::send_player_get_multi_info([=] {
+            door.Load({isForceMove, isSlideIn, status}, onCompleted);
+        });
+    });
+}
+
+namespace matching_top {
+
+/// The lobby's pages, in the order of their panels.
+KELM_ENUM(State, TOP, COOP, BATTLE);
+
+class MatchingTopScene : public MenuSceneBase {
+    void DoLoadContent(Action<> onCompleted) override {
+        for (const Ref<SlideUIBase>& slide : m_slideUIList) slide->ReadySlideIn();
+        ThreeDBackgroundScene::SetTypeOr(m_backgroundType, false);
+        const optional<MatchingTopSceneData> data = kelm::MatchingTopScene::door.TryTake();
+        const bool isForceMove = data && data->m_isForceMove;
+        const bool isSlideIn = !data || data->m_isSlideIn;
+
+        SingleTask task;
+        task.Add([type = m_backgroundType, isForceMove](Action<> next) {
+            ThreeDBackgroundScene::SetTypeOr(type, isForceMove, next);
+        });
+        task.Add([](Action<> next) { ThreeDBackgroundScene::SetStageActive(true, next); });
+        if (data && data->m_status) {
+            m_status = data->m_status;
+        } else {
+            task.Add(Weak(this, [this](Action<> next) {
+                Protocol::SendMultiplayCheckStatus(
+                    Weak(this, [this, next](const Ptr<MultiplayCheckStatus>& status) {
+                        m_status = status;
+                        Protocol::send_player_get_multi_info(next);
+                    }));
+            }));
+        }
+        task.Play(Weak(this, [this, isSlideIn, onCompleted] {
+            Slide(State::TOP).PlaySlideInIf(isSlideIn, true);
+            FadeManager::FadeIn();
+            BgmTypeExt::Play(BgmType::HOME);
+            RegisterEvent();
+            OnChangedState(false);
+            UpdateDisp();
+            onCompleted();
+        }));
+    }
+
+    void DoOnDestroy() override { m_state.mChanged = {}; }
+
+    bool DoOnReleasedBackButtonUI() override {
+        if (m_backButtonUI->CannotTapSelf()) return false;
+        const State state = m_state.Value();
+        DoPreMove(Weak(this, [this, state] {
+            if (state == State::TOP) {
+                SceneTypeExt::Load(SceneType::ProduceScene);
+            } else {
+                m_state.SetValue(State::TOP);
+            }
+        }));
+        return state == State::TOP;
+    }
+
+    void DoPreMove(Action<> onCompleted) override {
+        Slide(m_state.Value()).PlaySlideOut(std::move(onCompleted));
+    }
+
+    SlideUIBase& Slide(State state) const { return *m_slideUIList[static_cast<int>(state)]; }
+
+    void UpdateDisp() {
+        m_coopLiveButtonUI->SetGrayOut(m_status->IsCoopClose());
+        m_coopMultiWinUI->SetText(fmt::to_string(MngPlayerData::MultiCoopData()->Win()));
+        const Ptr<MultiBattleData> battle = MngPlayerData::MultiBattleData();
+        m_battleMultiWinUI->SetText(fmt::to_string(battle->Win()));
+        m_battleRankUI->SetText(fmt::to_string(battle->Rank()));
+        m_battlePointUI->SetText(fmt::to_string(battle->Point()));
+    }
+
+    void OnChangedState(bool isSlideIn) {
+        const int index = static_cast<int>(m_state.Value());
+        if (isSlideIn) Slide(m_state.Value()).PlaySlideIn();
+        for (int i = 0; i < 3; ++i) {
+            m_uiList[i]->SetActive(i == index);
+            m_pageTitleUIList[i]->SetActive(i == index);
+        }
+    }
+
+    /// A closed mode answers its button with the dialog that says so.
+    void OnReleasedMode(bool isClose, DIALOG_TEXT_ID closeText, Action<> onOpen) {
+        if (isClose) return OpenOk(closeText);
+        onOpen();
+    }
+
+    void ChangeState(State state) {
+        Slide(State::TOP).PlaySlideOut(Weak(this, [this, state] { m_state.SetValue(state); }));
+    }
+
+    void RegisterEvent() {
+        m_state.mChanged = Weak(this, [this] { OnChangedState(true); });
+        m_backButtonUI->mReleased = Weak(this, [this] { OnReleasedBackButtonUI(); });
+        m_coopLiveButtonUI->mReleased = Weak(this, [this] {
+            OnReleasedMode(m_status->IsCoopClose(), DIALOG_TEXT_ID::MATCHING_TOP_COOP_CLOSE,
+                           Weak(this, [this] { ChangeState(State::COOP); }));
+        });
+        m_recruitButtonUI->mReleased = Weak(this, [this] {
+            Slide(State::COOP).PlaySlideOut(Weak(this, [this] {
+                CoopRoomCreateScene::LoadAdditive(this, 0, Weak(this, &MatchingTopScene::OnBackToCoop));
+            }));
+        });
+        m_joinButtonUI->mReleased = Weak(this, [this] {
+            Slide(State::COOP).PlaySlideOut(Weak(this, [this] {
+                CoopRoomSearchScene::LoadAdditive(this, 0, Weak(this, &MatchingTopScene::OnBackToCoop));
+            }));
+        });
+    }
+
+    /// The 3D background and the music of the lobby, after a page over it has gone.
+    void OnBack() {
+        ThreeDBackgroundScene::SetTypeOr(m_backgroundType, false);
+        BgmTypeExt::Play(BgmType::HOME);
+    }
+
+    void OnBackToCoop() {
+        OnBack();
+        Slide(State::COOP).PlaySlideIn();
+    }
+
+    List<Ref<SceneObject>> m_pageTitleUIList, m_uiList;
+    Ref<UIButtonEvent> m_backButtonUI, m_coopLiveButtonUI, m_recruitButtonUI, m_joinButtonUI;
+    Ref<Label> m_coopMultiWinUI, m_battleMultiWinUI, m_battleRankUI, m_battlePointUI;
+    List<Ref<SlideUIBase>> m_slideUIList;
+    ThreeDBackgroundType m_backgroundType = ThreeDBackgroundType::MATCHING_TOP;
+    Selectable<State> m_state{State::TOP};
+    Ptr<MultiplayCheckStatus> m_status = New<MultiplayCheckStatus>();
+    KELM_MORE_FIELDS(MenuSceneBase, m_pageTitleUIList, m_uiList, m_backButtonUI, m_coopLiveButtonUI,
+                     m_recruitButtonUI, m_joinButtonUI, m_coopMultiWinUI, m_battleMultiWinUI, m_battleRankUI,
+                     m_battlePointUI, m_slideUIList, m_backgroundType)
+};
+KELM_COMPONENT(MatchingTopScene)
+
+} // namespace matching_top
+} // namespace kelm
