@@ -35,6 +35,7 @@
 #include "debug/error_log_manager.h"
 #include "debug/profiler/measures.h"
 #include "doors/adventure_manager.h"
+#include "doors/campus_scene.h"
 #include "doors/card_list_scene.h"
 #include "doors/course_result_scene.h"
 #include "doors/ending_scene.h"
@@ -115,6 +116,7 @@ constexpr void (*SYSTEM_CLEAR[])() = {
     PlayerState::Clear,
     MngAndroidBackKey::Clear,
     IdolModelManager::Clear,
+    CampusScene::Clear,
 };
 
 /// Once for the process, when the local system scene is made.
@@ -170,6 +172,7 @@ constexpr ConnectingUI::Check LOADING[] = {
     SocialGameNetwork::IsProcessing,
     IdolModelManager::IsUnloading,
     LiveSceneBase::IsDuringCleanup,
+    CampusScene::IsLoading,
 };
 
 constexpr ConnectingUI::Check DOWNLOADING[] = {

@@ -5,6 +5,7 @@
 #include "core/kelm_utils.h"
 #include "core/random_utils.h"
 #include "doors/album_scene.h"
+#include "doors/campus_map_scene.h"
 #include "doors/gacha_scene.h"
 #include "doors/home_scene.h"
 #include "doors/idol_scene.h"
@@ -36,6 +37,7 @@ Action<> Destination(FooterType type) {
     case FooterType::SHOP: return ShopScene::Load;
     case FooterType::ALBUM: return [] { AlbumScene::Load(); };
     case FooterType::SUB_MENU: return [] { SubMenuScene::SendAndLoad(); };
+    case FooterType::CAMPUS: return CampusMapScene::SendAndLoad;
     default: return {};
     }
 }
