@@ -1,6 +1,7 @@
 #include "produce/campus/campus_effects.h"
 
 #include "content/sound/se_player.h"
+#include "core/scene/mathf_utils.h"
 #include "core/task.h"
 #include "master/player/const.h"
 #include "master/texts/system_text.h"
@@ -22,11 +23,6 @@ KELM_COMPONENT(AddRewardEffectUI)
 KELM_COMPONENT(AddRewardEffectManager)
 KELM_COMPONENT(ReceiveResultUI)
 KELM_COMPONENT(CampusEffectController)
-
-Vec3 BezierPoint(Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3, float t) {
-    const float u = 1 - t;
-    return p0 * (u * u * u) + p1 * (3 * u * u * t) + p2 * (3 * u * t * t) + p3 * (t * t * t);
-}
 
 // One icon.
 
@@ -128,17 +124,21 @@ void CampusAcquireEffectManager::PlayEffect(const Ref<CampusAcquireEffectItemUI>
                                  .Append(hop)
                                  .AppendInterval(m_targetMoveInterval);
     if (!HasNotEndTarget(type)) {
-        const Vec3 target = m_endTargetList[static_cast<size_t>(type)]->GetGlobalPosition();
-        const Vec3 correct = m_correctControlPoint;
-        sequence =
-            sequence.Append(TweenUtils::To(
-                                icon,
-                                [icon, target, correct](float t) {
-                                    const Vec3 p = icon->GetGlobalPosition();
-                                    icon->SetPosition(BezierPoint(p, p + correct, p + correct, target, t));
-                                },
-                                0, 1, m_targetMoveDuration)
-                                .SetEase(m_targetMoveEase));
+        // The curve is drawn again from wherever the icon is, in the design units of the icons' layer.
+        const Ref<SceneNode> layer = icon->GetParent();
+        const Vec3 global = m_endTargetList[static_cast<size_t>(type)]->GetGlobalPosition();
+        const Vec2 target(layer->InverseTransformPoint(global));
+        const Vec2 correct(m_correctControlPoint);
+        sequence = sequence.Append(TweenUtils::To(
+                                       icon,
+                                       [icon, target, correct](float t) {
+                                           const Vec2 p(icon->LocalPosition());
+                                           const Vec2 at = MathfUtils::BezierCurve(p, p + correct,
+                                                                                   p + correct, target, t);
+                                           icon->SetLocalPosition({at.x, at.y, 0});
+                                       },
+                                       0, 1, m_targetMoveDuration)
+                                       .SetEase(m_targetMoveEase));
     }
     m_sequenceList.push_back(sequence.OnComplete([self = Ref(this), icon, onCompleted] {
         if (self) self->PlayArrivalSe();

@@ -158,7 +158,4 @@ private:
     KELM_FIELDS(m_acquireEffectManager, m_addRewardEffectManager, m_receiveResultUI)
 };
 
-/// The point at `t` of the cubic curve through `p0` to `p3`, pulled by `p1` and `p2`.
-Vec3 BezierPoint(Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3, float t);
-
 } // namespace kelm::campus
