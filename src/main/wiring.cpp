@@ -41,6 +41,7 @@
 #include "doors/ending_scene.h"
 #include "doors/free_live_setup_scene.h"
 #include "doors/home_scene.h"
+#include "doors/item_scene.h"
 #include "doors/lesson_scene.h"
 #include "doors/memorial_scene.h"
 #include "doors/produce_live_scene.h"
@@ -117,6 +118,7 @@ constexpr void (*SYSTEM_CLEAR[])() = {
     MngAndroidBackKey::Clear,
     IdolModelManager::Clear,
     CampusScene::Clear,
+    ItemScene::ResetSortData,
 };
 
 /// Once for the process, when the local system scene is made.

@@ -8,6 +8,7 @@
 #include "core/task.h"
 #include "doors/credit_scene.h"
 #include "doors/home_scene.h"
+#include "doors/item_scene.h"
 #include "doors/link_scene.h"
 #include "doors/producer_info_scene.h"
 #include "doors/timing_adjust_scene.h"
@@ -43,7 +44,7 @@ void SubMenuScene::Clear() {
 
 namespace sub_menu {
 
-/// The entries whose screens the game does not have yet (the item list and the rankings) are greyed
+/// The entries whose screens the game does not have yet (the rankings) are greyed
 /// out.
 class SubMenuScene : public SlideMenuSceneBase {
     void DoAwake() override { FooterUI::SetIsSelected(FooterType::SUB_MENU); }
@@ -102,7 +103,7 @@ class SubMenuScene : public SlideMenuSceneBase {
             button->SetGrayOut(!action);
             button->mReleased = std::move(action);
         };
-        bind(m_itemListButtonUI, notBuilt);
+        bind(m_itemListButtonUI, over([this, back] { ItemScene::LoadAdditive(this, back); }));
         bind(m_dataBackupButtonUI, [] { BackupRegistrationTask::Play(); });
         bind(m_optionButtonUI, Weak(this, [this] { m_gameSettingUI->Open(); }));
         bind(m_liveSettingButtonUI, Weak(this, [this] { m_liveSettingUI->Open(true, false); }));
