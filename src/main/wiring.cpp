@@ -49,6 +49,7 @@
 #include "doors/scene_door.h"
 #include "doors/sub_menu_scene.h"
 #include "doors/title_scene.h"
+#include "doors/topics_scene.h"
 #include "doors/transfer_scene.h"
 #include "live/kit/frame/live_scene_base.h"
 #include "live/kit/song/call_info_manager.h"
@@ -119,6 +120,7 @@ constexpr void (*SYSTEM_CLEAR[])() = {
     IdolModelManager::Clear,
     CampusScene::Clear,
     ItemScene::ResetSortData,
+    TopicsScene::ResetSortData,
 };
 
 /// Once for the process, when the local system scene is made.

@@ -9,6 +9,7 @@
 #include "doors/lineup_scene.h"
 #include "doors/main_story_scene.h"
 #include "doors/memorial_scene.h"
+#include "doors/topics_scene.h"
 #include "master/player/const.h"
 #include "master/vr/vr.h"
 #include "menus/kit/player_top/footer_ui.h"
@@ -97,8 +98,8 @@ class AlbumScene : public SlideMenuSceneBase {
         m_buyButtonUI->mReleased = over([this](const Action<>& onBack) {
             LineupScene::SendAndLoadAdditive(GetValue(CONST_ID::VR_TICKET_GOODS_ID), this, onBack);
         });
-        // The topics album is still to be built.
-        m_topicsButtonUI->SetGrayOut(true);
+        m_topicsButtonUI->mReleased =
+            over([this](const Action<>& onBack) { TopicsScene::LoadAdditive(this, onBack); });
     }
 
     void OnChangedTab() {
