@@ -102,7 +102,7 @@ private:
     Ref<CampusRig2DUI> m_rig2DUI;
     Ref<CampusEmotionManager> m_emotionManager;
     /// Where a mark shows, from the figure's feet.
-    Vec2 m_emotionOffset{40, 190};
+    Vec2 m_emotionOffset{46, 235};
     u32 m_charaId = 0;
     string m_currentAnimation;
     KELM_FIELDS(m_rig2DUI, m_emotionManager, m_emotionOffset)
