@@ -170,8 +170,9 @@ void AddRewardEffectUI::OnCreate() {
 }
 
 void AddRewardEffectUI::Play(u32 count, u32 amount, bool isMax) {
+    // The count is centred in its box while it pulses, so that it grows evenly.
     m_valueLabelUI->SetText(std::to_string(count));
-    m_valueLabelUI->SetPivot(Pivot::Center);
+    m_valueLabelUI->SetAlign(TextAlign::Center);
     const Ref<SceneNode> effect = isMax ? m_maxSpriteUI : Ref<SceneNode>(m_addCountLabelUI);
     effect->SetActive(true);
     if (!isMax) m_addCountLabelUI->SetText(FormatWith(SYSTEM_TEXT_ID::COMMON_PLUS, amount));
@@ -192,7 +193,7 @@ void AddRewardEffectUI::Play(u32 count, u32 amount, bool isMax) {
                      .Join(pulse(effect))
                      .AppendInterval(m_clearInterval)
                      .OnCompleteSafe(this, [this, effect] {
-                         m_valueLabelUI->SetPivot(Pivot::Right);
+                         m_valueLabelUI->SetAlign(TextAlign::Right);
                          if (effect) effect->SetActive(false);
                      });
 }
