@@ -35,6 +35,7 @@
 #include "debug/error_log_manager.h"
 #include "debug/profiler/measures.h"
 #include "doors/adventure_manager.h"
+#include "doors/campus_scene.h"
 #include "doors/card_list_scene.h"
 #include "doors/course_result_scene.h"
 #include "doors/ending_scene.h"
@@ -43,6 +44,7 @@
 #include "doors/free_live_battle_user_select_scene.h"
 #include "doors/free_live_setup_scene.h"
 #include "doors/home_scene.h"
+#include "doors/item_scene.h"
 #include "doors/lesson_scene.h"
 #include "doors/memorial_scene.h"
 #include "doors/produce_live_scene.h"
@@ -50,6 +52,7 @@
 #include "doors/scene_door.h"
 #include "doors/sub_menu_scene.h"
 #include "doors/title_scene.h"
+#include "doors/topics_scene.h"
 #include "doors/transfer_scene.h"
 #include "live/kit/frame/live_scene_base.h"
 #include "live/kit/song/call_info_manager.h"
@@ -121,6 +124,9 @@ constexpr void (*SYSTEM_CLEAR[])() = {
     FreeLiveBattleScene::Clear,
     FreeLiveBattleSetupScene::Clear,
     FreeLiveBattleUserSelectScene::ResetSortData,
+    CampusScene::Clear,
+    ItemScene::ResetSortData,
+    TopicsScene::ResetSortData,
 };
 
 /// Once for the process, when the local system scene is made.
@@ -176,6 +182,7 @@ constexpr ConnectingUI::Check LOADING[] = {
     SocialGameNetwork::IsProcessing,
     IdolModelManager::IsUnloading,
     LiveSceneBase::IsDuringCleanup,
+    CampusScene::IsLoading,
 };
 
 constexpr ConnectingUI::Check DOWNLOADING[] = {

@@ -29,6 +29,8 @@ KELM_RECORD(StoredPresent, (PresentDataP, present), (u32, expireTime));
 
 /// The free battle under way, against this opponent (0: none), and the rewarded battles of the day.
 KELM_RECORD(FreeBattleLedger, (u64, opponentId), (u32, lastRewardTime), (u32, rewardCount));
+/// The campus event of an area that the player last watched, and the game day on which it ran.
+KELM_RECORD(CampusView, (u32, areaId), (u32, eventId), (u32, time));
 
 /// All that is kept of one user. It is stored as JSON, so a field may be added without converting old data.
 struct Account {
@@ -36,7 +38,7 @@ struct Account {
                  (List<FriendLink>, friends), (u32, lastPlayTime), (u32, uniqIdCount), (u32, rollCount),
                  (u32, lastShareTime), (List<GachaTally>, gachas), (List<GachaHistoryDataP>, gachaHistory),
                  (List<GoodsTally>, goods), (List<StoredPresent>, presents), (List<MissionDataP>, missions),
-                 (FreeBattleLedger, freeBattle, "freeBattle"))
+                 (FreeBattleLedger, freeBattle, "freeBattle"), (List<CampusView>, campusViews))
 
     /// False from the creation of the user until the producer has a name.
     bool HasPlayer() const { return state.player_data.user_id != 0; }

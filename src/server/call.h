@@ -110,5 +110,6 @@ void AddPresentRoutes(Routes& routes);
 void AddMissionRoutes(Routes& routes);
 void AddLobbyRoutes(Routes& routes);
 void AddFreeBattleRoutes(Routes& routes);
+void AddCampusRoutes(Routes& routes);
 
 } // namespace kelm::server

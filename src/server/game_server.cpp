@@ -90,7 +90,7 @@ GameServer::GameServer(const string& dataFolder, string contentFolder)
     for (const auto add :
          {AddAccountRoutes, AddHomeRoutes, AddBelongingRoutes, AddQuestRoutes, AddCheatRoutes, AddGachaRoutes,
           AddShopRoutes, AddSubMenuRoutes, AddProfileRoutes, AddFriendRoutes, AddPresentRoutes,
-          AddMissionRoutes, AddLobbyRoutes, AddFreeBattleRoutes})
+          AddMissionRoutes, AddLobbyRoutes, AddFreeBattleRoutes, AddCampusRoutes})
         add(m_routes);
 }
 

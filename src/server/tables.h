@@ -44,6 +44,9 @@ KELM_ENUM(MISSION_GOAL, NONE, COURSE_CLEAR, FREE_LIVE, CARD_LEVEL_UP, PLAYER_LEV
           EXPEDITION, FRIEND, COOP_WIN);
 KELM_TABLE(MissionGoal, "mission_goal", (u32, MissionId), (MISSION_GOAL, Goal));
 
+/// When a campus area opens: once the player has cleared so many quests. An area without a row is open.
+KELM_TABLE(CampusAreaOpen, "campus_area_open", (u32, CampusAreaId), (u32, ClearedQuests));
+
 /// Loads these and the master tables from the checkout.
 void LoadTables();
 

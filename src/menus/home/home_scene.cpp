@@ -1,4 +1,5 @@
 #include "doors/home_scene.h"
+#include "doors/campus_map_scene.h"
 #include "doors/friend_scene.h"
 
 #include "app/frame/fade_manager.h"
@@ -80,8 +81,7 @@ void HomeScene::Clear() {
 
 namespace home {
 
-/// Expeditions and the campus are still to be built. The layout greys
-/// their buttons out, and only their badges are kept here.
+/// Expeditions are still to be built. The layout greys their button out, and only its badge is kept here.
 class HomeScene : public MenuSceneBase {
     void DoAwake() override { FooterUI::SetIsSelected(FooterType::HOME); }
 
@@ -207,6 +207,7 @@ class HomeScene : public MenuSceneBase {
         bind(m_staminaRecoveryButtonUI, Weak(this, &HomeScene::PlayStaminaRecoveryTask));
         bind(m_produceButtonUI, Weak(this, &HomeScene::OnReleasedProduceButtonUI));
         bind(m_friendButtonUI, Weak(this, [this] { DoPreMove([] { FriendScene::SendAndLoad(); }); }));
+        bind(m_campusButtonUI, Weak(this, [this] { DoPreMove([] { CampusMapScene::SendAndLoad(); }); }));
         m_bannerListUI->mReleased = Weak(this, &HomeScene::OnReleasedBanner);
         m_idolMotionStartTimer.mOnExecute = Weak(this, [this] { UpdateMessage(false); });
     }
@@ -278,7 +279,7 @@ class HomeScene : public MenuSceneBase {
     Ref<ExpeditionButtonUI> m_expeditionButtonUI;
     Ref<SceneObject> m_expeditionLockBaseUI;
     Ref<Label> m_expeditionLockMessageUI;
-    Ref<UIButtonEvent> m_produceButtonUI;
+    Ref<UIButtonEvent> m_produceButtonUI, m_campusButtonUI;
     Ref<SceneObject> m_produceNewIconUI;
     Ref<SceneObject> m_suspendIconUI;
     Ref<TutorialTapIconUI> m_produceTapIconUI;
@@ -302,7 +303,7 @@ class HomeScene : public MenuSceneBase {
                 m_snsPostUI, m_expeditionButtonUI, m_expeditionLockBaseUI, m_expeditionLockMessageUI,
                 m_produceButtonUI, m_produceNewIconUI, m_suspendIconUI, m_produceTapIconUI, m_cardImageUI,
                 m_bannerListUI, m_screenTouchUI, m_tweener, m_loadTask, m_resumeCheckUI,
-                m_idolMotionStartTimer, m_isUseDummyData, m_dummyBannerList)
+                m_idolMotionStartTimer, m_isUseDummyData, m_dummyBannerList, m_campusButtonUI)
 };
 KELM_COMPONENT(HomeScene)
 

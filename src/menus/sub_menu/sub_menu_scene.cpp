@@ -6,7 +6,9 @@
 #include "content/sound/bgm_player.h"
 #include "core/kelm_tester.h"
 #include "core/task.h"
+#include "doors/credit_scene.h"
 #include "doors/home_scene.h"
+#include "doors/item_scene.h"
 #include "doors/link_scene.h"
 #include "doors/producer_info_scene.h"
 #include "doors/timing_adjust_scene.h"
@@ -42,7 +44,7 @@ void SubMenuScene::Clear() {
 
 namespace sub_menu {
 
-/// The entries whose screens the game does not have yet (the item list, the rankings, the credits) are greyed
+/// The entries whose screens the game does not have yet (the rankings) are greyed
 /// out.
 class SubMenuScene : public SlideMenuSceneBase {
     void DoAwake() override { FooterUI::SetIsSelected(FooterType::SUB_MENU); }
@@ -101,7 +103,7 @@ class SubMenuScene : public SlideMenuSceneBase {
             button->SetGrayOut(!action);
             button->mReleased = std::move(action);
         };
-        bind(m_itemListButtonUI, notBuilt);
+        bind(m_itemListButtonUI, over([this, back] { ItemScene::LoadAdditive(this, back); }));
         bind(m_dataBackupButtonUI, [] { BackupRegistrationTask::Play(); });
         bind(m_optionButtonUI, Weak(this, [this] { m_gameSettingUI->Open(); }));
         bind(m_liveSettingButtonUI, Weak(this, [this] { m_liveSettingUI->Open(true, false); }));
@@ -115,7 +117,7 @@ class SubMenuScene : public SlideMenuSceneBase {
                  }));
              }));
         bind(m_helpButtonUI, [] { WebViewDialogUI::OpenHelp(); });
-        bind(m_creditButtonUI, notBuilt);
+        bind(m_creditButtonUI, over([this, back] { CreditScene::LoadAdditive(this, back); }));
         bind(m_contactButtonUI, [] { ContactTask::Play(); });
         bind(m_timingAdjustButtonUI, Weak(this, [this, returnWithoutSlide] {
                  TimingAdjustScene::LoadAdditive(this, returnWithoutSlide);

@@ -3,9 +3,7 @@
 #include "core/sequence.h"
 #include "master/charas/chara.h"
 #include "master/player/topic.h"
-#include "master/quests/campus.h"
 #include "protocol/messages/album.h"
-#include "protocol/messages/campus.h"
 #include "protocol/messages/free_live.h"
 #include "protocol/messages/load.h"
 #include "protocol/messages/login_bonus.h"
@@ -46,15 +44,6 @@ void LoginBonusCheck(Call& call, const RecvLoginBonusCheck&) {
 
 void QuestGetBannerList(Call& call, const RecvQuestGetBannerList&) {
     call.Send(RecvQuestGetBannerListInfoR{Banners(BANNER_PLACE::PRODUCE)});
-}
-
-void CampusEventCheck(Call& call, const RecvCampusEventCheck&) {
-    call.Send(RecvCampusEventListR{Select(CampusAreaTable::List(), [](const Ptr<CampusAreaMst>& area) {
-        const auto event =
-            CampusEventTable::FindOrEmpty(&CampusEventMst::CampusEventId, area->DefaultCampusEventId);
-        return CampusAreaDataP{
-            area->CampusAreaId, event->CampusEventId, event->CharaIdList, AREA_STATUS::OPEN, 0, 1};
-    })});
 }
 
 void TutorialSetFlag(Call& call, const RecvTutorialSetFlag& request) {
@@ -104,7 +93,6 @@ void AddHomeRoutes(Routes& routes) {
     routes.Add(LoadHome);
     routes.Add(LoginBonusCheck);
     routes.Add(QuestGetBannerList);
-    routes.Add(CampusEventCheck);
     routes.Add(TutorialSetFlag);
     routes.Add(AlbumTopicRegist);
     routes.Add(AlbumTopicView);

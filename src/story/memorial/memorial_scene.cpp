@@ -174,12 +174,7 @@ private:
         const int index = FindIndex(m_charaList, [id](const Ptr<CharaItemUIData>& chara) {
             return chara->m_charaMst->CharaId == id;
         });
-        if (index <= 0) return;
-        m_charaListUI->SetAlpha(0);
-        CallWaitForEndOfFrame(Weak(this, [this, index] {
-            m_charaListUI->MoveRelativeYFromIndex(index);
-            m_charaListUI->SetAlpha(1);
-        }));
+        m_charaListUI->ShowFromIndex(index);
     }
 
     void RegisterEvent() {

@@ -64,6 +64,15 @@ void MultilineScrollUI::Rebuild(int count, const Action<>& onCompleted) {
     onCompleted();
 }
 
+void MultilineScrollUI::ShowFromIndex(int row) {
+    if (row <= 0) return;
+    SetAlpha(0);
+    CallWaitForEndOfFrame(Weak(this, [this, row] {
+        MoveRelativeYFromIndex(row);
+        SetAlpha(1);
+    }));
+}
+
 void MultilineScrollUI::Clear(const Action<>& onCompleted) {
     m_cells.clear();
     Strip().Clear();

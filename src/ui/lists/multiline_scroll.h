@@ -32,6 +32,9 @@ public:
     void ResetPosition() { Strip().ResetPosition(); }
     /// Scrolls so that this row is the first, as far as the list allows.
     void MoveRelativeYFromIndex(int row) { Strip().MoveToRow(row); }
+    /// The same once the list has settled at the end of the frame, hidden until then; a row of 0 or less
+    /// leaves the list as it is.
+    void ShowFromIndex(int row);
 
     /// Cells to a row.
     int Lines();

@@ -4,10 +4,11 @@
 #include "app/frame/system/local_system_scene.h"
 #include "core/kelm_utils.h"
 #include "core/random_utils.h"
+#include "doors/album_scene.h"
+#include "doors/campus_map_scene.h"
 #include "doors/gacha_scene.h"
 #include "doors/home_scene.h"
 #include "doors/idol_scene.h"
-#include "doors/main_story_scene.h"
 #include "doors/shop_scene.h"
 #include "doors/sub_menu_scene.h"
 #include "master/items/gacha.h"
@@ -34,8 +35,9 @@ Action<> Destination(FooterType type) {
     case FooterType::IDOL: return [] { IdolScene::door.Load({}); };
     case FooterType::GACHA: return [] { GachaScene::SendAndLoad(); };
     case FooterType::SHOP: return ShopScene::Load;
-    case FooterType::ALBUM: return [] { MainStoryScene::door.Load({}); };
+    case FooterType::ALBUM: return [] { AlbumScene::Load(); };
     case FooterType::SUB_MENU: return [] { SubMenuScene::SendAndLoad(); };
+    case FooterType::CAMPUS: return CampusMapScene::SendAndLoad;
     default: return {};
     }
 }

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "base/action.h"
+#include "doors/scene_door.h"
+
+namespace kelm {
+
+struct CampusMapSceneData {
+    /// Unset, the back button leads home.
+    Action<> m_onBack;
+};
+
+/// The map of the campus: a button for each area, with the idols who wait there.
+namespace CampusMapScene {
+
+inline SceneDoor<CampusMapSceneData> door{SceneType::CampusMapScene};
+
+/// Asks the server which areas are open and what runs there, then loads the map.
+void SendAndLoad();
+
+} // namespace CampusMapScene
+} // namespace kelm

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "base/action.h"
+#include "base/ref.h"
+#include "doors/scene_door.h"
+
+namespace kelm::campus {
+class CampusResourceData;
+}
+
+namespace kelm {
+
+class CampusAreaData;
+class SceneNode;
+
+struct CampusSceneData {
+    Ptr<CampusAreaData> m_areaData;
+    /// The figures and the landscape of the area, loaded already.
+    Ptr<campus::CampusResourceData> m_resouceData;
+    Action<> m_onBack;
+};
+
+/// One area of the campus: a landscape to drag across, its idols and passers-by, and the event that they
+/// play. Loaded by its type alone, it shows an area at random and leads back to the map.
+namespace CampusScene {
+
+inline SceneDoor<CampusSceneData> door{SceneType::CampusScene};
+
+/// Loads the area's figures and landscape, then opens it over `caller`, which is inactive meanwhile;
+/// `onBack` runs once the caller is back.
+void LoadResourceAndLoadAdditive(const Ref<SceneNode>& caller, const Ptr<CampusAreaData>& area,
+                                 Action<> onBack);
+/// Whether the resources of an area are being loaded, for the connecting indicator.
+bool IsLoading();
+void Clear();
+
+} // namespace CampusScene
+} // namespace kelm

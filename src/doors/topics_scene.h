@@ -1,0 +1,31 @@
+#pragma once
+
+#include "base/action.h"
+#include "base/ref.h"
+#include "doors/scene_door.h"
+
+namespace kelm {
+
+class SceneNode;
+
+struct TopicsSceneData {
+    /// Unset, the back button leads to the album.
+    Action<> m_onBack;
+};
+
+/// The topics the player has collected, a row of pictures for each idol.
+namespace TopicsScene {
+
+inline SceneDoor<TopicsSceneData> door{SceneType::TopicsScene};
+
+/// Opens over `caller`, which is inactive meanwhile; `onBack` runs once the caller is back.
+inline void LoadAdditive(const Ref<SceneNode>& caller, Action<> onBack = {}) {
+    door.OpenOver(caller, {std::move(onBack)}, &TopicsSceneData::m_onBack);
+}
+/// Puts the direction, which outlasts a visit, back to ascending.
+void ResetSortData();
+/// The most topics that one idol has.
+int TopicMax();
+
+} // namespace TopicsScene
+} // namespace kelm

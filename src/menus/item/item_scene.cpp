@@ -1,0 +1,258 @@
+#include "doors/item_scene.h"
+
+#include "core/enums/param_type.h"
+#include "core/task.h"
+#include "doors/album_scene.h"
+#include "doors/sub_menu_scene.h"
+#include "master/player/const.h"
+#include "master/texts/enum_string.h"
+#include "menus/kit/slide_menu_scene.h"
+#include "menus/kit/stamina/use_check_ui.h"
+#include "net/server_errors.h"
+#include "protocol/messages/item.h"
+#include "ui/buttons/gray_out.h"
+#include "ui/buttons/sort_buttons.h"
+#include "ui/dialogs/info_bar.h"
+#include "ui/dialogs/list_sort_dialogs.h"
+#include "ui/dialogs/ok_dialog.h"
+#include "ui/icons/item_icon.h"
+#include "ui/lists/simple_scroll.h"
+#include "ui/popups/item_detail.h"
+#include "ui/slides/slide_ui.h"
+#include "ui/text/label_ext.h"
+#include "userdata/managers/mng_item_buff_quest_data.h"
+#include "userdata/managers/mng_item_data.h"
+#include "userdata/managers/mng_player_data.h"
+
+namespace kelm {
+
+namespace item {
+namespace {
+/// The order outlasts a visit; the filter is emptied at each.
+ItemSortData sortData;
+} // namespace
+} // namespace item
+
+void ItemScene::ResetSortData() {
+    item::sortData = {};
+}
+
+namespace item {
+
+/// The limit that keeps an item from being used now, if any.
+optional<DialogText> UseLimit(const ItemData& item) {
+    switch (item.EffectType()) {
+    case ITEM_EFFECT_TYPE::QUEST_BUFF:
+        if (Any(MngItemBuffQuestData::List(), [&](const Ptr<ItemBuffQuestData>& buff) {
+                return buff->QuestBuffId() == item.QuestBuffId();
+            }))
+            return GetMst(DIALOG_TEXT_ID::ITEM_LIMIT_QUEST_BUFF);
+        break;
+    case ITEM_EFFECT_TYPE::STAMINA_RECOVERY:
+        if (MngPlayerData::IsStaminaMax()) return GetMst(DIALOG_TEXT_ID::ITEM_LIMIT_STAMINA);
+        break;
+    case ITEM_EFFECT_TYPE::ADD_STAR:
+        if (MngPlayerData::StarData()->IsLimit(item.ParamType()))
+            return GetMst(DIALOG_TEXT_ID::ITEM_LIMIT_STAR).FormatMessage(kelm::ToText(item.ParamType()));
+        break;
+    default: break;
+    }
+    return std::nullopt;
+}
+
+/// Uses one of an item, unless a limit stands in the way, which is said in a dialog.
+void PlayUseTask(const Ptr<ItemData>& item, Action<> onCompleted) {
+    if (const optional<DialogText> limit = UseLimit(*item)) return OpenOk(*limit);
+    Protocol::send_item_use(item->ItemUniqId(), std::move(onCompleted), ServerErrors::OnItemError);
+}
+
+/// Opens a pack once the player has agreed.
+void PlayUsePackItemTask(const Ptr<ItemData>& item, Action<> onCompleted) {
+    OpenOkCancel(DIALOG_TEXT_ID::ITEM_USE_PACK_ITEM, [item, onCompleted] {
+        Protocol::send_item_use(
+            item->ItemUniqId(),
+            [item, onCompleted] {
+                InfoBarUI::Open(
+                    FormatWith(SYSTEM_TEXT_ID::ITEM_USE_PACK_ITEM_COMPLETE_MESSAGE, item->ItemName()));
+                onCompleted();
+            },
+            ServerErrors::OnItemError);
+    });
+}
+
+/// One item of the list, with the buttons of what can be done with it.
+class ItemElementUI : public ScrollItemBehaviour {
+public:
+    void SetDisp(const Ptr<ItemData>& item) {
+        m_data = item;
+        UpdateDisp();
+    }
+
+    void UpdateDisp() {
+        if (!m_data) return;
+        const ItemData& item = *m_data;
+        m_itemIconUI->SetDisp(m_data);
+        m_nameLabelUI->SetText(item.ItemName());
+        m_haveCountUI->SetText(item.Amount());
+        m_maxCountUI->SetText(SYSTEM_TEXT_ID::ITEM_MAX_AMOUNT, GetValue(CONST_ID::MAX_STACK));
+        m_grayoutBaseUI->SetGrayOutInChildren(item.IsRemoved());
+        m_useButtonUI->SetGrayOut(item.IsRemoved() || item.CannotUse());
+        m_useButtonUI->SetActive(item.IsNotFabric());
+        // The growth screens are not in the game yet; their buttons show what the item is for, greyed out.
+        const std::pair<Ref<UIButtonEvent>, bool> growth[] = {
+            {m_mixButtonUI, item.IsMixFabric()},
+            {m_trainingButtonUI, item.IsTrainingFabric()},
+            {m_talentMixButtonUI, item.IsTalentMixFabric()},
+            {m_idolSphereButtonUI, item.IsFabricIdolSphere()}};
+        for (const auto& [button, isShown] : growth) {
+            button->SetActive(isShown);
+            button->SetGrayOut(true);
+        }
+        m_albumButtonUI->SetActive(item.IsVrTicket());
+    }
+
+    Ref<UIButtonEvent> m_detailButtonUI, m_useButtonUI, m_mixButtonUI, m_trainingButtonUI,
+        m_talentMixButtonUI, m_idolSphereButtonUI, m_albumButtonUI;
+    Ref<UIItemIcon> m_itemIconUI;
+
+private:
+    Ref<UIGrayOut> m_grayoutBaseUI;
+    Ref<Label> m_nameLabelUI, m_haveCountUI, m_maxCountUI;
+    Ptr<ItemData> m_data;
+    KELM_FIELDS(m_grayoutBaseUI, m_itemIconUI, m_nameLabelUI, m_haveCountUI, m_maxCountUI, m_detailButtonUI,
+                m_useButtonUI, m_mixButtonUI, m_trainingButtonUI, m_talentMixButtonUI, m_idolSphereButtonUI,
+                m_albumButtonUI)
+};
+KELM_COMPONENT(ItemElementUI)
+
+/// The list, which raises an event with the cell's item for each of its buttons.
+class ItemListUI : public UISimpleScrollBase<ItemElementUI, Ptr<ItemData>> {
+public:
+    Action<Ptr<ItemData>> mReleasedOrHoldItemIconUI, mReleasedUseButtonUI, mReleasedDetailButtonUI,
+        mReleasedAlbumButtonUI;
+
+private:
+    void OnInitializedItem(const Ref<ItemElementUI>& cell, int, const Ptr<ItemData>& item) override {
+        const auto raise = [this, item](Action<Ptr<ItemData>> ItemListUI::*event) {
+            return Weak(this, [this, item, event] { (this->*event)(item); });
+        };
+        cell->m_itemIconUI->mReleasedOrHold = raise(&ItemListUI::mReleasedOrHoldItemIconUI);
+        cell->m_detailButtonUI->mReleased = raise(&ItemListUI::mReleasedDetailButtonUI);
+        cell->m_useButtonUI->mReleased = raise(&ItemListUI::mReleasedUseButtonUI);
+        cell->m_albumButtonUI->mReleased = raise(&ItemListUI::mReleasedAlbumButtonUI);
+    }
+    void OnDestroy() override {
+        mReleasedOrHoldItemIconUI = mReleasedUseButtonUI = mReleasedDetailButtonUI =
+            mReleasedAlbumButtonUI = {};
+    }
+};
+KELM_COMPONENT(ItemListUI)
+
+class ItemScene : public SlideMenuSceneBase {
+    void DoLoadContent(Action<> onCompleted) override {
+        m_onBack = kelm::ItemScene::door.Take().m_onBack;
+        m_slideUI->ReadySlideIn();
+        m_slideUI->PlaySlideIn(true);
+        sortData.ResetFilter();
+        m_ascButtonUI->SetDisp(sortData);
+        RegisterEvent();
+        SortList();
+        UpdateList();
+        UpdateDisp();
+        m_sortButtonUI->SetGrayOut(m_list.empty());
+        m_ascButtonUI->SetGrayOut(m_list.empty());
+        onCompleted();
+    }
+
+    void RegisterEvent() {
+        BindBackButton();
+        m_sortButtonUI->mReleased = Weak(this, [this] {
+            m_sortDialogUI->Open(sortData, Weak(this, [this](const ItemSortData& decided) {
+                                     sortData = decided;
+                                     SortList();
+                                     UpdateList();
+                                     UpdateDisp();
+                                 }));
+        });
+        m_ascButtonUI->mReleased = Weak(this, [this] {
+            sortData.Reverse();
+            SortList();
+            m_itemListUI->ResetPosition(m_sortedList);
+            UpdateDisp();
+        });
+        const auto detail = Weak(this, [this](const Ptr<ItemData>& item) {
+            ItemDetailUI::OpenFromItemData(item, ToMstList(m_sortedList));
+        });
+        m_itemListUI->mReleasedOrHoldItemIconUI = detail;
+        m_itemListUI->mReleasedDetailButtonUI = detail;
+        m_itemListUI->mReleasedUseButtonUI = Weak(
+            this, [this](const Ptr<ItemData>& item) { Use(item, Weak(this, [this] { UpdateDisp(); })); });
+        m_itemListUI->mReleasedAlbumButtonUI = Weak(this, [this](const Ptr<ItemData>&) {
+            DoPreMove(Weak(this, [this] {
+                AlbumScene::LoadAdditive({AlbumTabType::VR, Weak(this,
+                                                                 [this] {
+                                                                     SceneTypeExt::Unload(
+                                                                         SceneType::AlbumScene);
+                                                                     SetActive(true);
+                                                                     UpdateDisp();
+                                                                     m_slideUI->PlaySlideIn(false);
+                                                                 })},
+                                         Weak(this, [this] { SetActive(false); }));
+            }));
+        });
+    }
+
+    void Use(const Ptr<ItemData>& item, Action<> onCompleted) {
+        if (item->ItemType() == ITEM_TYPE::PACK) return PlayUsePackItemTask(item, std::move(onCompleted));
+        const SYSTEM_TEXT_ID message = item->IsStaminaRecoveryFix() || item->IsStaminaRecoveryRate()
+                                           ? SYSTEM_TEXT_ID::ITEM_USE_STAMINA_RECOVERY_COMPLETE_MESSAGE
+                                           : SYSTEM_TEXT_ID::ITEM_USE_COMPLETE_MESSAGE;
+        m_useCheckUI->Open(item, Weak(this, [this, item, message, onCompleted] {
+                               PlayUseTask(item, Weak(this, [this, message, onCompleted] {
+                                               m_useCheckUI->Close(
+                                                   [message] { InfoBarUI::Open(ToText(message)); });
+                                               onCompleted();
+                                           }));
+                           }));
+    }
+
+    void SortList() {
+        m_list = FindAll(MngItemData::List(), [](const Ptr<ItemData>& item) { return !item->IsRemoved(); });
+        m_sortedList = SortAtData(m_list, sortData);
+    }
+
+    void UpdateList() {
+        m_itemListUI->ClearAndCreate(m_sortedList);
+        m_emptyLabelUI->SetActive(m_sortedList.empty());
+    }
+
+    void UpdateDisp() {
+        m_infoLabelUI->SetText(SYSTEM_TEXT_ID::ITEM_OVERVIEW);
+        m_sortButtonUI->SetDisp(sortData);
+        m_ascButtonUI->SetDisp(sortData);
+        m_itemListUI->UpdateDisp();
+    }
+
+    void OnBackByDefault() override { SubMenuScene::SendAndLoad(); }
+
+    void DoOnDestroy() override {
+        kelm::ItemScene::door.Clear();
+        m_onBack = {};
+    }
+
+    Ref<Label> m_infoLabelUI;
+    Ref<SortButtonUI> m_sortButtonUI;
+    Ref<AscButtonUI> m_ascButtonUI;
+    Ref<ItemListUI> m_itemListUI;
+    Ref<ItemSortDialogUI> m_sortDialogUI;
+    Ref<SceneObject> m_emptyLabelUI;
+    Ref<UseCheckUI> m_useCheckUI;
+
+    PtrList<ItemData> m_list, m_sortedList;
+    KELM_MORE_FIELDS(SlideMenuSceneBase, m_infoLabelUI, m_sortButtonUI, m_ascButtonUI, m_itemListUI,
+                     m_sortDialogUI, m_emptyLabelUI, m_useCheckUI)
+};
+KELM_COMPONENT(ItemScene)
+
+} // namespace item
+} // namespace kelm

@@ -1,0 +1,266 @@
+#include "doors/topics_scene.h"
+
+#include "content/bundles/asset_bundle_accesor.h"
+#include "core/list_helpers.h"
+#include "doors/album_scene.h"
+#include "master/charas/chara.h"
+#include "master/player/topic.h"
+#include "menus/kit/player_top/footer_ui.h"
+#include "menus/kit/slide_menu_scene.h"
+#include "platform/widgets/sprite.h"
+#include "ui/buttons/check_box.h"
+#include "ui/buttons/sort_buttons.h"
+#include "ui/dialogs/dialog.h"
+#include "ui/dialogs/sort_dialog.h"
+#include "ui/images/loaded_image.h"
+#include "ui/lists/simple_scroll.h"
+#include "ui/popups/topic_view.h"
+#include "ui/slides/slide_ui.h"
+#include "ui/text/label_ext.h"
+#include "userdata/album/story_data.h"
+#include "userdata/cards/chara_data.h"
+#include "userdata/managers/mng_topic_data.h"
+
+#include <fmt/format.h>
+
+namespace kelm {
+
+namespace topics {
+namespace {
+/// The direction outlasts a visit; the filters are emptied at each.
+TopicSortData sortData;
+int topicMax = 0;
+
+Ptr<TopicData> OwnedTopic(u32 topicId) {
+    return FirstOrDefault(MngTopicData::List(),
+                          [topicId](const Ptr<TopicData>& t) { return t->TopicId() == topicId; });
+}
+} // namespace
+} // namespace topics
+
+void TopicsScene::ResetSortData() {
+    topics::sortData.SetSortType({});
+    topics::sortData.SetIsDesc(false);
+}
+
+int TopicsScene::TopicMax() {
+    return topics::topicMax;
+}
+
+namespace topics {
+
+/// One topic of an idol's row: its picture when the player has it, an empty frame otherwise.
+class TopicIconUI : public CachableBehaviour {
+public:
+    Action<> mReleased;
+
+    void SetDisp(const Ptr<TopicMst>& topic) {
+        m_data = topic;
+        const Ptr<TopicData> owned = OwnedTopic(topic->TopicId);
+        m_emptyUI->SetActive(!owned);
+        m_baseButtonUI->SetActive(bool(owned));
+        m_newIconUI->SetActive(owned && owned->IsNew());
+        const string path = topic->TexturePath();
+        m_imageUI->Show(path, Weak(this, [this, path] { return m_data && m_data->TexturePath() == path; }));
+    }
+
+private:
+    void OnCreate() override {
+        m_baseButtonUI->mReleased = Weak(this, [this] { mReleased(); });
+    }
+
+    Ref<SceneObject> m_emptyUI, m_newIconUI;
+    Ref<UIButtonEvent> m_baseButtonUI;
+    Ref<UILoadedImage> m_imageUI;
+    Ptr<TopicMst> m_data;
+    KELM_FIELDS(m_emptyUI, m_newIconUI, m_baseButtonUI, m_imageUI)
+};
+KELM_COMPONENT(TopicIconUI)
+
+/// An idol and the row of her topics.
+class TopicItemUI : public ScrollItemBehaviour {
+public:
+    Action<Ptr<TopicMst>> mReleased;
+
+    void SetDisp(const Ptr<CharaData>& chara) {
+        m_data = chara;
+        UpdateDisp();
+    }
+
+    void UpdateDisp() {
+        if (!m_data) return;
+        Init();
+        const u32 id = m_data->CharaId();
+        m_charaIconUI->SetSpriteName(fmt::format("icon_unitcos_{:03}", m_data->CharaImageId()));
+        m_newIconUI->SetActive(Any(MngTopicData::List(), [id](const Ptr<TopicData>& t) {
+            return t->CharaId() == id && t->IsNew();
+        }));
+        m_nameLabelUI->SetText(m_data->FullName());
+        const List<Ptr<TopicMst>> rows = TopicTable::FindAllAtCharaId(id);
+        for (size_t i = 0; i < m_topicIconUIList.size(); ++i) {
+            const Ref<TopicIconUI>& icon = m_topicIconUIList[i];
+            icon->SetActive(i < rows.size());
+            if (i >= rows.size()) continue;
+            icon->SetDisp(rows[i]);
+            icon->mReleased = Weak(this, [this, topic = rows[i]] { mReleased(topic); });
+        }
+    }
+
+private:
+    void Init() {
+        if (m_isInit) return;
+        m_isInit = true;
+        m_topicIconUI->SetActive(false);
+        for (int i = 0; i < topicMax; ++i) {
+            const Ref<TopicIconUI> icon = Instantiate(m_topicIconUI, m_topicParentUI);
+            icon->SetActive(true);
+            m_topicIconUIList.push_back(icon);
+        }
+    }
+
+    Ref<Sprite> m_charaIconUI;
+    Ref<SceneObject> m_newIconUI;
+    Ref<Label> m_nameLabelUI;
+    Ref<SceneNode> m_topicParentUI;
+    Ref<TopicIconUI> m_topicIconUI;
+    KELM_FIELDS(m_charaIconUI, m_newIconUI, m_nameLabelUI, m_topicParentUI, m_topicIconUI)
+
+    Ptr<CharaData> m_data;
+    bool m_isInit = false;
+    List<Ref<TopicIconUI>> m_topicIconUIList;
+};
+KELM_COMPONENT(TopicItemUI)
+
+class TopicListUI : public UISimpleScrollBase<TopicItemUI, Ptr<CharaData>> {
+public:
+    Action<Ptr<TopicMst>> mReleased;
+
+private:
+    void OnInitializedItem(const Ref<TopicItemUI>& cell, int, const Ptr<CharaData>&) override {
+        cell->mReleased = Weak(this, [this](const Ptr<TopicMst>& topic) { mReleased(topic); });
+    }
+    void OnDestroy() override { mReleased = {}; }
+};
+KELM_COMPONENT(TopicListUI)
+
+/// The filter by unit and by whether a topic is new.
+class TopicSortDialogUI : public SortDialogFrame {
+public:
+    /// Calls back once the dialog has closed, and only if the player has changed the filter.
+    void Open(const TopicSortData& data, Action<TopicSortData> onCompleted) {
+        m_units.InitSelectedList(data.UnitFilterList);
+        m_news.InitSelectedList(data.NewFilterList);
+        OpenFrame(Weak(this, [=, this] { Decide(data, onCompleted); }), Weak(this, [this](bool isAllClear) {
+                      m_units.SetIsAllClear(isAllClear);
+                      m_news.SetIsAllClear(isAllClear);
+                  }));
+    }
+
+private:
+    void Decide(TopicSortData data, const Action<TopicSortData>& onCompleted) {
+        if (!m_units.IsChanged() && !m_news.IsChanged()) return m_uiDialog->Close();
+        data.UnitFilterList = m_units.SelectedList();
+        data.NewFilterList = m_news.SelectedList();
+        m_uiDialog->Close([data, onCompleted] { onCompleted(data); });
+    }
+
+    SimpleCheckBoxUIList<TOPIC_UNIT_FILTER_FLAG> m_units;
+    SimpleCheckBoxUIList<TOPIC_NEW_FILTER_FLAG> m_news;
+    KELM_MORE_FIELDS(SortDialogFrame, m_units, m_news)
+};
+KELM_COMPONENT(TopicSortDialogUI)
+
+class TopicsScene : public SlideMenuSceneBase {
+    void DoAwake() override { FooterUI::SetIsSelected(FooterType::ALBUM); }
+
+    void DoLoadContent(Action<> onCompleted) override {
+        m_onBack = kelm::TopicsScene::door.Take().m_onBack;
+        m_slideUI->ReadySlideIn();
+        m_slideUI->PlaySlideIn(true);
+        sortData.ResetFilter();
+        topicMax = 0;
+        for (const Ptr<CharaMst>& chara : CharaTable::SelectableList()) {
+            topicMax =
+                std::max(topicMax, static_cast<int>(TopicTable::FindAllAtCharaId(chara->CharaId).size()));
+            m_charaList.push_back(New<CharaData>(*chara));
+        }
+        m_viewTask.emplace(m_topicViewUI);
+        RegisterEvent();
+        SortList();
+        UpdateList();
+        UpdateDisp();
+        onCompleted();
+    }
+
+    void RegisterEvent() {
+        BindBackButton();
+        m_sortButtonUI->mReleased = Weak(this, [this] {
+            m_sortDialogUI->Open(sortData, Weak(this, [this](const TopicSortData& decided) {
+                                     sortData.UnitFilterList = decided.UnitFilterList;
+                                     sortData.NewFilterList = decided.NewFilterList;
+                                     SortList();
+                                     UpdateList();
+                                     UpdateDisp();
+                                 }));
+        });
+        m_ascButtonUI->mReleased = Weak(this, [this] {
+            sortData.Reverse();
+            SortList();
+            m_topicListUI->ResetPosition(m_charaSortedList);
+            UpdateDisp();
+        });
+        m_topicListUI->mReleased = Weak(this, [this](const Ptr<TopicMst>& topic) {
+            m_viewTask->Play(topic, PagingList(), Weak(this, [this] { UpdateDisp(); }));
+        });
+    }
+
+    /// The owned topics of the idols listed, idol by idol, in the order that the player collected them.
+    PtrList<TopicMst> PagingList() const {
+        PtrList<TopicMst> list;
+        for (const Ptr<CharaData>& chara : m_charaSortedList)
+            for (const Ptr<TopicData>& topic : MngTopicData::List())
+                if (topic->CharaId() == chara->CharaId() && topic->Mst()) list.push_back(topic->Mst());
+        return list;
+    }
+
+    void SortList() {
+        m_charaSortedList = SortAtData(m_charaList, sortData);
+        m_emptyLabelUI->SetActive(m_charaSortedList.empty());
+    }
+
+    void UpdateList() { m_topicListUI->ClearAndCreate(m_charaSortedList); }
+
+    void UpdateDisp() {
+        m_topicCountLabelUI->SetText(SYSTEM_TEXT_ID::COMMON_SLASH, MngTopicData::List().size(),
+                                     TopicTable::List().size());
+        m_topicListUI->UpdateDisp();
+        m_sortButtonUI->SetDisp(sortData);
+        m_ascButtonUI->SetDisp(sortData);
+        FooterUI::OnChangedAlbumDataAll();
+    }
+
+    void OnBackByDefault() override { AlbumScene::Load(); }
+
+    void DoOnDestroy() override {
+        kelm::TopicsScene::door.Clear();
+        m_onBack = {};
+        AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::TOPIC);
+    }
+
+    Ref<Label> m_topicCountLabelUI;
+    Ref<SortButtonUI> m_sortButtonUI;
+    Ref<AscButtonUI> m_ascButtonUI;
+    Ref<TopicListUI> m_topicListUI;
+    Ref<TopicViewUI> m_topicViewUI;
+    Ref<TopicSortDialogUI> m_sortDialogUI;
+    Ref<SceneObject> m_emptyLabelUI;
+    KELM_MORE_FIELDS(SlideMenuSceneBase, m_topicCountLabelUI, m_sortButtonUI, m_ascButtonUI, m_topicListUI,
+                     m_topicViewUI, m_sortDialogUI, m_emptyLabelUI)
+
+    PtrList<CharaData> m_charaList, m_charaSortedList;
+    optional<ViewTask> m_viewTask;
+};
+KELM_COMPONENT(TopicsScene)
+
+} // namespace topics
+} // namespace kelm

@@ -1,0 +1,279 @@
+#include "produce/campus/campus_effects.h"
+
+#include "content/sound/se_player.h"
+#include "core/scene/mathf_utils.h"
+#include "core/task.h"
+#include "master/player/const.h"
+#include "master/texts/system_text.h"
+#include "platform/render/particle_system.h"
+#include "platform/scene/random.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/sprite.h"
+#include "ui/buttons/button_event.h"
+#include "ui/dialogs/dialog.h"
+#include "ui/lists/reward_list.h"
+#include "userdata/items/reward_data.h"
+#include "userdata/managers/mng_currency_data.h"
+
+namespace kelm::campus {
+
+KELM_COMPONENT(CampusAcquireEffectItemUI)
+KELM_COMPONENT(CampusAcquireEffectManager)
+KELM_COMPONENT(AddRewardEffectUI)
+KELM_COMPONENT(AddRewardEffectManager)
+KELM_COMPONENT(ReceiveResultUI)
+KELM_COMPONENT(CampusEffectController)
+
+// One icon.
+
+void CampusAcquireEffectItemUI::Active(float x, float y) {
+    m_isActive = true;
+    SetActive(true);
+    SetLocalPosition({x, y, 0});
+    if (m_particleSystem) m_particleSystem->Play();
+}
+
+void CampusAcquireEffectItemUI::Deactive() {
+    m_isActive = false;
+    if (m_particleSystem) m_particleSystem->Stop();
+    SetLocalPosition({0, 9999, 0});
+}
+
+void CampusAcquireEffectItemUI::SetAlpha(float alpha) {
+    m_iconUI->SetAlpha(alpha);
+}
+
+void CampusAcquireEffectItemUI::SetDisp(string_view spriteName) {
+    m_iconUI->SetSpriteNameAndSnap(spriteName);
+}
+
+// The flight.
+
+void CampusAcquireEffectManager::Init() {
+    if (m_isInit) return;
+    m_isInit = true;
+    m_endTargetList = {m_freeEndTarget, m_billingEndTarget, m_friendPointEndTarget, m_battleMedalEndTarget};
+    m_acquireEffectUI->SetActive(false);
+    CreateAcquireEffect(CREATE_EFFECT_NUM);
+    for (const Ref<CampusAcquireEffectItemUI>& icon : m_acquireEffectList) icon->Deactive();
+}
+
+void CampusAcquireEffectManager::CreateAcquireEffect(int count) {
+    for (int i = 0; i < count; ++i) {
+        const Ref<CampusAcquireEffectItemUI> icon =
+            Instantiate(m_acquireEffectUI, m_acquireEffectUI->GetParent());
+        icon->SetActive(true);
+        icon->Deactive();
+        m_acquireEffectList.push_back(icon);
+    }
+}
+
+List<Ref<CampusAcquireEffectItemUI>> CampusAcquireEffectManager::CanUseAcquireEffectList() const {
+    List<Ref<CampusAcquireEffectItemUI>> idle;
+    for (const Ref<CampusAcquireEffectItemUI>& icon : m_acquireEffectList)
+        if (icon->IsNotActive()) idle.push_back(icon);
+    return idle;
+}
+
+void CampusAcquireEffectManager::SetAcquireSprite(CampusAcquireType type, CampusAcquireEffectItemUI& icon) {
+    static constexpr string_view SPRITES[] = {"icon_campus_coin", "icon_campus_daiya", "icon_campus_friend",
+                                              "icon_campus_battlemedal", "icon_campus_item"};
+    const auto index = static_cast<size_t>(type);
+    icon.SetDisp(index < std::size(SPRITES) ? SPRITES[index] : string_view());
+}
+
+void CampusAcquireEffectManager::Play(CampusAcquireType type, int count, float x, float y,
+                                      Action<> onCompleted) {
+    Init();
+    m_isDispose = false;
+    m_playEffectNum = count;
+    const int missing = count - static_cast<int>(CanUseAcquireEffectList().size());
+    if (missing > 0) CreateAcquireEffect(missing);
+    const List<Ref<CampusAcquireEffectItemUI>> icons = CanUseAcquireEffectList();
+    MultiTask task;
+    for (int i = 0; i < count; ++i) {
+        const Ref<CampusAcquireEffectItemUI>& icon = icons[i];
+        const float delay = i == 0 ? 0 : Random::Range(m_playIntervalRange.x, m_playIntervalRange.y);
+        SetAcquireSprite(type, *icon);
+        task.Add(Weak(this, [this, icon, type, x, y, delay](Action<> next) {
+            PlayEffect(icon, type, {x, y}, delay, next);
+        }));
+    }
+    task.Play(std::move(onCompleted));
+}
+
+void CampusAcquireEffectManager::PlayEffect(const Ref<CampusAcquireEffectItemUI>& icon,
+                                            CampusAcquireType type, Vec2 start, float delay,
+                                            Action<> onCompleted) {
+    icon->Active(start.x, start.y);
+    icon->SetAlpha(0);
+    const float side = Random::Range(0, 2) == 0 ? -1.f : 1.f;
+    const float distance = side * Random::Range(m_bounceDistanceRange.x, m_bounceDistanceRange.y);
+    const Tween hop =
+        TweenUtils::To(
+            icon,
+            [icon, start, distance, this](float t) {
+                icon->SetLocalPosition(
+                    {start.x + distance * t, m_bounceMoveYCurve.Evaluate(t) * m_bounceHeight + start.y, 0});
+            },
+            0, 1, m_bounceDuration)
+            .SetEase(m_bounceEase);
+    TweenSequence sequence = Tweens::Sequence()
+                                 .AppendInterval(delay)
+                                 .AppendCallback([icon] { icon->SetAlpha(1); })
+                                 .Append(hop)
+                                 .AppendInterval(m_targetMoveInterval);
+    if (!HasNotEndTarget(type)) {
+        // The curve is drawn again from wherever the icon is, in the design units of the icons' layer.
+        const Ref<SceneNode> layer = icon->GetParent();
+        const Vec3 global = m_endTargetList[static_cast<size_t>(type)]->GetGlobalPosition();
+        const Vec2 target(layer->InverseTransformPoint(global));
+        const Vec2 correct(m_correctControlPoint);
+        sequence = sequence.Append(TweenUtils::To(
+                                       icon,
+                                       [icon, target, correct](float t) {
+                                           const Vec2 p(icon->LocalPosition());
+                                           const Vec2 at = MathfUtils::BezierCurve(p, p + correct,
+                                                                                   p + correct, target, t);
+                                           icon->SetLocalPosition({at.x, at.y, 0});
+                                       },
+                                       0, 1, m_targetMoveDuration)
+                                       .SetEase(m_targetMoveEase));
+    }
+    m_sequenceList.push_back(sequence.OnComplete([self = Ref(this), icon, onCompleted] {
+        if (self) self->PlayArrivalSe();
+        if (icon) icon->Deactive();
+        onCompleted();
+    }));
+}
+
+void CampusAcquireEffectManager::PlayArrivalSe() {
+    if (m_isDispose || m_isPlaySe || !IsActiveInHierarchy()) return;
+    SeTypeExt::Play(m_seType);
+    m_isPlaySe = true;
+    Tweens::Sequence().AppendInterval(m_sePlayTime).OnCompleteSafe(this, [this] { m_isPlaySe = false; });
+}
+
+void CampusAcquireEffectManager::Complete(bool isDispose) {
+    Init();
+    m_isDispose = isDispose;
+    CompleteAll(m_sequenceList);
+    KillAllAndClear(m_sequenceList);
+    for (const Ref<CampusAcquireEffectItemUI>& icon : m_acquireEffectList) icon->Deactive();
+}
+
+// The counters.
+
+void AddRewardEffectUI::OnCreate() {
+    m_addCountLabelUI->SetActive(false);
+    m_maxSpriteUI->SetActive(false);
+}
+
+void AddRewardEffectUI::Play(u32 count, u32 amount, bool isMax) {
+    // The count is centred in its box while it pulses, so that it grows evenly.
+    m_valueLabelUI->SetText(std::to_string(count));
+    m_valueLabelUI->SetAlign(TextAlign::Center);
+    const Ref<SceneNode> effect = isMax ? m_maxSpriteUI : Ref<SceneNode>(m_addCountLabelUI);
+    effect->SetActive(true);
+    if (!isMax) m_addCountLabelUI->SetText(FormatWith(SYSTEM_TEXT_ID::COMMON_PLUS, amount));
+    m_sequence.Kill();
+    const auto pulse = [this](const Ref<SceneNode>& node) {
+        return TweenUtils::To(
+                   node,
+                   [node](float s) {
+                       node->SetLocalScale({s, s, node->LocalScale().z});
+                   },
+                   1, m_easeScale, m_scaleDuration)
+            .SetEase(m_easeType)
+            .SetLoops(2, LoopType::Yoyo)
+            .SetUnscaled();
+    };
+    m_sequence = Tweens::Sequence()
+                     .Append(pulse(m_valueLabelUI))
+                     .Join(pulse(effect))
+                     .AppendInterval(m_clearInterval)
+                     .OnCompleteSafe(this, [this, effect] {
+                         m_valueLabelUI->SetAlign(TextAlign::Right);
+                         if (effect) effect->SetActive(false);
+                     });
+}
+
+void AddRewardEffectManager::Play(CampusAcquireType type, u32 amount) {
+    struct Counter {
+        Ref<AddRewardEffectUI> ui;
+        u32 count;
+        CONST_ID max;
+    };
+    const Counter counters[] = {
+        {m_freeUI, MngCurrencyData::Free(), CONST_ID::MAX_FREE},
+        {m_billingUI, MngCurrencyData::Billing(), CONST_ID::MAX_BILLING},
+        {m_friendPointUI, MngCurrencyData::Friend(), CONST_ID::MAX_FRIEND_POINT},
+        {m_battleMedalUI, MngCurrencyData::BattleMedal(), CONST_ID::MAX_BATTLE_MEDAL}};
+    const auto index = static_cast<size_t>(type);
+    if (index >= std::size(counters)) return;
+    const Counter& counter = counters[index];
+    m_playingUI = counter.ui;
+    m_playingUI->Play(counter.count, amount, counter.count >= GetValue(counter.max));
+}
+
+void AddRewardEffectManager::Complete() {
+    if (m_playingUI) m_playingUI->Complete();
+}
+
+// The item dialog.
+
+void ReceiveResultUI::Open(const Ptr<RewardData>& reward, Action<> onClosed) {
+    Open(PtrList<RewardData>{reward}, std::move(onClosed));
+}
+
+void ReceiveResultUI::Open(const PtrList<RewardData>& rewards, Action<> onClosed) {
+    const Action<> close = m_uiDialog->Closer(Weak(this, [this, onClosed] {
+        m_rewardListUI->ClearAndCreate({});
+        onClosed();
+    }));
+    m_uiDialog->SetBackEvent(close);
+    m_okButtonUI->mReleased = close;
+    m_titleLabelUI->SetText(SYSTEM_TEXT_ID::CAMPUS_RECEIVE_RESULT_TITLE);
+    m_infoLabelUI->SetText(SYSTEM_TEXT_ID::CAMPUS_RECEIVE_RESULT_INFO);
+    m_rewardListUI->ClearAndCreate(rewards);
+    m_uiDialog->Open();
+}
+
+// The presentation.
+
+CampusAcquireType CampusEffectController::GetCurrencyType(const RewardData& reward) {
+    if (reward.IsCurrency(CURRENCY_TYPE::FREE)) return CampusAcquireType::FREE;
+    if (reward.IsCurrency(CURRENCY_TYPE::FRIEND)) return CampusAcquireType::FRIEND_POINT;
+    if (reward.IsCurrency(CURRENCY_TYPE::BILLING)) return CampusAcquireType::BILLING;
+    return CampusAcquireType::BATTLE_MEDAL;
+}
+
+void CampusEffectController::Play(const CampusEventMst& event, float x, float y, Action<> onCompleted) {
+    const Ptr<RewardData> reward = New<RewardData>(event);
+    switch (event.RewardType) {
+    case REWARD_TYPE::ITEM: return PlayItem(reward, x, y, std::move(onCompleted));
+    case REWARD_TYPE::CURRENCY: return PlayCurrency(reward, x, y, std::move(onCompleted));
+    default: return onCompleted();
+    }
+}
+
+void CampusEffectController::PlayCurrency(const Ptr<RewardData>& reward, float x, float y,
+                                          Action<> onCompleted) {
+    const CampusAcquireType type = GetCurrencyType(*reward);
+    m_acquireEffectManager->Play(type, 1, x, y, Weak(this, [this, type, reward, onCompleted] {
+                                     m_addRewardEffectManager->Play(type, reward->Amount());
+                                     onCompleted();
+                                 }));
+}
+
+void CampusEffectController::PlayItem(const Ptr<RewardData>& reward, float x, float y, Action<> onCompleted) {
+    m_acquireEffectManager->Play(
+        CampusAcquireType::ITEM, static_cast<int>(reward->Amount()), x, y,
+        Weak(this, [this, reward, onCompleted] { m_receiveResultUI->Open(reward, onCompleted); }));
+}
+
+void CampusEffectController::Complete(bool isDispose) {
+    m_acquireEffectManager->Complete(isDispose);
+}
+
+} // namespace kelm::campus

@@ -1,0 +1,149 @@
+#include "doors/idol_story_scene.h"
+
+#include "content/sound/bgm_player.h"
+#include "core/list_helpers.h"
+#include "core/selectable.h"
+#include "core/sequence.h"
+#include "doors/album_scene.h"
+#include "master/charas/chara.h"
+#include "menus/kit/player_top/footer_ui.h"
+#include "menus/kit/slide_menu_scene.h"
+#include "story/idol_story/idol_story_list.h"
+#include "story/main_story/play_task.h"
+#include "story/main_story/story_list_ui.h"
+#include "ui/idols/chara_buttons.h"
+#include "ui/lists/simple_scroll.h"
+#include "ui/slides/slide_ui.h"
+#include "ui/text/label_ext.h"
+#include "userdata/managers/mng_story_data.h"
+
+namespace kelm::idol_story {
+
+using main_story::StoryItemUIData;
+using main_story::StoryListUI;
+
+/// An idol, marked while a story of hers is unread.
+class CharaItemUI : public ScrollItemBehaviour {
+public:
+    Action<> mReleased;
+
+    void SetDisp(const Ptr<CharaMst>& chara) {
+        m_data = chara;
+        UpdateDisp();
+    }
+    void UpdateDisp() {
+        if (!m_data) return;
+        m_charaButtonUI->SetDisp(*m_data, true);
+        m_newIconUI->SetActive(IsNewIdolStory(m_data->CharaId, MngStoryData::List()));
+    }
+
+private:
+    void OnCreate() override {
+        m_charaButtonUI->mReleased = Weak(this, [this] { mReleased(); });
+    }
+
+    Ref<CharaButtonUI> m_charaButtonUI;
+    Ref<SceneObject> m_newIconUI;
+    Ptr<CharaMst> m_data;
+    KELM_FIELDS(m_charaButtonUI, m_newIconUI)
+};
+KELM_COMPONENT(CharaItemUI)
+
+class CharaListUI : public UIReleasedScrollBase<CharaItemUI, Ptr<CharaMst>> {};
+KELM_COMPONENT(CharaListUI)
+
+class IdolStoryScene : public SlideMenuSceneBase {
+public:
+    void PlayBgm() { BgmTypeExt::Play(BgmType::HOME); }
+
+private:
+    void DoAwake() override { FooterUI::SetIsSelected(FooterType::ALBUM); }
+
+    void DoLoadContent(Action<> onCompleted) override {
+        IdolStorySceneData data = kelm::IdolStoryScene::door.Take();
+        m_onBack = std::move(data.m_onBack);
+        m_slideUI->ReadySlideIn();
+        m_slideUI->PlaySlideIn(true);
+        m_charaMstList = OrderBy(CharaTable::SelectableList(), &CharaMst::CharaId);
+
+        m_selectedCharaMst.SetValueWithoutCallback(
+            data.m_selectedCharaMst ? data.m_selectedCharaMst : ElementAtOrDefault(m_charaMstList, 0));
+        m_charaListUI->ClearAndCreate(m_charaMstList);
+        ScrollToSelectedChara();
+
+        PlayBgm();
+        CreateStoryListUI(m_selectedCharaMst.Value());
+        RegisterEvent();
+        UpdateDisp();
+        onCompleted();
+    }
+
+    /// Brings the selected idol to the top of her list, hidden until the list has settled.
+    void ScrollToSelectedChara() {
+        const Ptr<CharaMst>& selected = m_selectedCharaMst.Value();
+        const u32 id = selected ? selected->CharaId : 0;
+        m_charaListUI->ShowFromIndex(
+            FindIndex(m_charaMstList, [id](const Ptr<CharaMst>& chara) { return chara->CharaId == id; }));
+    }
+
+    void CreateStoryListUI(const Ptr<CharaMst>& chara) {
+        m_selectedStoryList.clear();
+        if (chara)
+            for (Ptr<StoryData>& story : CreateIdolStoryList(chara->CharaId, MngStoryData::List()))
+                m_selectedStoryList.push_back(New<StoryItemUIData>(std::move(story)));
+        m_storyListUI->ClearAndCreate(m_selectedStoryList);
+    }
+
+    void RegisterEvent() {
+        BindBackButton();
+        m_charaListUI->mReleased =
+            Weak(this, [this](const Ptr<CharaMst>& chara) { m_selectedCharaMst.SetValueIfNotEqual(chara); });
+        m_selectedCharaMst.mChanged = Weak(this, [this] {
+            CreateStoryListUI(m_selectedCharaMst.Value());
+            UpdateDisp();
+        });
+        m_storyListUI->mReleased = Weak(this, [this](const Ptr<StoryItemUIData>& item) {
+            if (item->m_isLock) return;
+            m_playTask.Play(item->m_storyData, Weak(this, [this] { SetActive(false); }),
+                            Weak(this,
+                                 [this] {
+                                     PlayBgm();
+                                     SetActive(true);
+                                 }),
+                            Weak(this, [this] { UpdateDisp(); }));
+        });
+    }
+
+    void UpdateDisp() {
+        const Ptr<CharaMst>& selected = m_selectedCharaMst.Value();
+        m_titleLabelUI->SetText(selected ? selected->FullName : string());
+        m_emptyLabelUI->SetActive(m_selectedStoryList.empty());
+        m_charaListUI->UpdateDisp();
+        m_storyListUI->UpdateDisp();
+        FooterUI::OnChangedAlbumDataAll();
+    }
+
+    void OnBackByDefault() override { AlbumScene::Load(); }
+
+    void DoOnDestroy() override {
+        kelm::IdolStoryScene::door.Clear();
+        m_onBack = {};
+        m_selectedCharaMst.Dispose();
+    }
+
+    Ref<FooterUI> m_footerUI;
+    Ref<CharaListUI> m_charaListUI;
+    Ref<Label> m_titleLabelUI;
+    Ref<StoryListUI> m_storyListUI;
+    Ref<SceneObject> m_emptyLabelUI;
+
+    PtrList<CharaMst> m_charaMstList;
+    Selectable<Ptr<CharaMst>> m_selectedCharaMst;
+    PtrList<StoryItemUIData> m_selectedStoryList;
+    main_story::PlayTask m_playTask;
+    KELM_MORE_FIELDS(SlideMenuSceneBase, m_footerUI, m_charaListUI, m_titleLabelUI, m_storyListUI,
+                     m_emptyLabelUI)
+};
+KELM_COMPONENT(IdolStoryScene)
+
+} // namespace kelm::idol_story

@@ -1,0 +1,104 @@
+#include "master/texts/system_text.h"
+#include "platform/widgets/label.h"
+#include "produce/campus/campus_charas.h"
+#include "produce/campus/campus_effects.h"
+#include "produce/campus/talk_balloon.h"
+#include "support/scene_test.h"
+#include "userdata/quests/campus_area_data.h"
+
+namespace kelm::campus {
+namespace {
+
+// Event 1 stands idols 1 and 2 at the same height, and idol 3 nearer; two passers-by, one level with the
+// idols. Its talk has a line for idol 9, who is not there.
+void LoadEvent() {
+    CampusAreaTable::LoadFromCsv("1,Courtyard,IN_CAMPUS,button,Campus/landscape.xml,1");
+    CampusEventTable::LoadFromCsv(
+        "1,0,1,Lunch,[1/2/3],[-100/0/100],[-100/-100/-150],[RIGHT/LEFT/RIGHT],CARD,101,1,7,[1/2],[-300/300],"
+        "[-50/-100],[RIGHT/LEFT]");
+    CampusCharaTalkTable::LoadFromCsv("7,1,One,NORMAL,talk,,\n7,9,Stray,NORMAL,talk,,\n7,2,Two,SHOUT,talk,,");
+    SystemTextTable::LoadFromCsv("COMMON,BLUE,{0}");
+}
+
+TEST(CampusDepth, FiguresLowerOnTheScreenComeFirstAndEqualHeightsKeepTheirOrder) {
+    LoadEvent();
+    List<CharaDepthData> depths = CreateDepthList(*CampusEventTable::List()[0], 1, 0.5f, 0.1f);
+    ASSERT_EQ(depths.size(), 5u);
+    // Idol 3 (-150), idols 1 and 2 and the second passer-by (-100), the first passer-by (-50).
+    const float heights[] = {-150, -100, -100, -100, -50};
+    for (int k = 0; k < 5; ++k) {
+        EXPECT_EQ(depths[k].m_positionY, heights[k]) << k;
+        EXPECT_FLOAT_EQ(depths[k].PositionZ, 0.5f + 0.1f * static_cast<float>(k)) << k;
+    }
+    // Three figures at one height claim its places in turn; a fourth is put behind everyone.
+    EXPECT_EQ(ClaimDepth(depths, -100).Order, 1);
+    EXPECT_EQ(ClaimDepth(depths, -100).Order, 2);
+    EXPECT_EQ(ClaimDepth(depths, -100.0004f).Order, 3);
+    EXPECT_EQ(ClaimDepth(depths, -100).Order, 5);
+}
+
+TEST(CampusEmotions, EveryKindHasItsName) {
+    EXPECT_EQ(EmotionTypeExt::ToName(adventure::EmotionType::EXCLAMATION), "EXCLAMATION");
+    EXPECT_EQ(EmotionTypeExt::ToName(static_cast<adventure::EmotionType>(42)), "");
+}
+
+constexpr string_view GROUP = R"(
+<Widget name="idols" with="campus.MainCharaGroupUI Collider UIButtonEvent" mainCharaUI="idol" mainCharaParent="figures"
+        charaTapEvent="idols" groupCollider="idols" eventBalloonBase="notice" eventBalloonEvent="notice"
+        talkBalloonController="talk" charaSize="100 200">
+  <Object name="figures">
+    <Widget name="idol" with="campus.MainCharaUI" rig2DUI="rig" emotionManager="emotions">
+      <campus.CampusRig2DUI name="rig"/>
+      <Widget name="emotions" with="campus.CampusEmotionManager"/>
+    </Widget>
+  </Object>
+  <Widget name="notice" with="Collider UIButtonEvent"/>
+  <Widget name="talk" with="campus.TalkBalloonController" normalBalloonUI="normal" shoutBalloonUI="shout" recallBalloonUI="normal">
+    <Widget name="normal" with="campus.TalkBalloonUI" textLabelUI="normal/text"><Label name="text" size="300 60"/></Widget>
+    <Widget name="shout" with="campus.TalkBalloonUI" textLabelUI="shout/text"><Label name="text" size="300 60"/></Widget>
+  </Widget>
+</Widget>)";
+
+using CampusTalkTest = SceneTest;
+
+TEST_F(CampusTalkTest, ALineForAnIdolWhoIsNotThereIsPassedOverAndTheLastTapEndsTheTalk) {
+    LoadEvent();
+    const Ref<SceneObject> root = Build(GROUP);
+    const Ref<MainCharaGroupUI> group = root->GetComponent<MainCharaGroupUI>();
+    const CampusAreaData area(CampusAreaDataP{1, 1, {1, 2, 3}, AREA_STATUS::OPEN, 1, 0});
+    List<CharaDepthData> depths = CreateDepthList(*area.EventMst(), 1, 0, 0.1f);
+    group->SetDisp(area, depths, {}, 1);
+    EXPECT_EQ(Count(group->MainCharaUIs(), [](const Ref<MainCharaUI>& f) { return f->IsActiveSelf(); }), 3);
+
+    int ends = 0, taps = 0;
+    group->OnEndEvent = [&] { ++ends; };
+    const auto text = [&](string_view balloon) {
+        return root->FindDeep(string(balloon), true)->GetComponentInChildren<Label>(true)->Text();
+    };
+    group->StartTalk();
+    StepSeconds(0.5f);
+    EXPECT_EQ(text("normal"), "One");
+
+    // A tap during the opening only finishes it; the stray line is passed over.
+    group->TalkAndToNext([&] { ++taps; }, {});
+    EXPECT_EQ(taps, 1);
+    group->TalkAndToNext([&] { ++taps; }, {});
+    EXPECT_EQ(taps, 1) << "the opening was finished, and no line was shown";
+    EXPECT_EQ(text("shout"), "Two");
+    group->TalkAndToNext({}, [&] { ++taps; });
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(taps, 2);
+    EXPECT_FALSE(root->FindDeep("talk", true)->IsActiveSelf());
+}
+
+TEST_F(CampusTalkTest, ARewardWithoutAnEffectCallsBackAtOnce) {
+    LoadEvent();
+    const Ref<SceneObject> root = SceneObject::Create("effects");
+    const Ref<CampusEffectController> effects = root->AddComponent<CampusEffectController>();
+    bool isDone = false;
+    effects->Play(*CampusEventTable::List()[0], 0, 0, [&] { isDone = true; });
+    EXPECT_TRUE(isDone) << "a card";
+}
+
+} // namespace
+} // namespace kelm::campus
