@@ -39,6 +39,7 @@
 #include "doors/course_result_scene.h"
 #include "doors/ending_scene.h"
 #include "doors/free_live_setup_scene.h"
+#include "doors/growth_scenes.h"
 #include "doors/home_scene.h"
 #include "doors/lesson_scene.h"
 #include "doors/memorial_scene.h"
@@ -115,6 +116,7 @@ constexpr void (*SYSTEM_CLEAR[])() = {
     PlayerState::Clear,
     MngAndroidBackKey::Clear,
     IdolModelManager::Clear,
+    GrowthScenes::ResetSortData,
 };
 
 /// Once for the process, when the local system scene is made.

@@ -8,6 +8,7 @@
 #include "core/task.h"
 #include "doors/card_list_scene.h"
 #include "doors/deck_edit_scene.h"
+#include "doors/growth_scenes.h"
 #include "doors/home_scene.h"
 #include "doors/transfer_scene.h"
 #include "master/player/const.h"
@@ -74,6 +75,11 @@ private:
         m_isTutorialMoveToIdolSphere = !IsTutorialMoveToDeckEdit() &&
                                        MngTutorialFlag::IsNotEnded(TUTORIAL_FLAG::IDOL_SPHERE_PLAY) &&
                                        m_ways.idolSphere;
+        for (const GrowthKind kind : EnumValues<GrowthKind>())
+            m_ways.*GrowthWay(kind) = Weak(this, [this, kind] {
+                GrowthScenes::MoveTo(kind, this, MixTabType::CARD,
+                                     Weak(this, &IdolScene::BackFromCardListScene));
+            });
         RegisterEvent();
         UpdateDisp();
 
@@ -103,6 +109,15 @@ private:
     }
 
     void DoPreMove(Action<> onCompleted) override { m_slideUI->PlaySlideOut(std::move(onCompleted)); }
+
+    static Action<> Destinations::*GrowthWay(GrowthKind kind) {
+        switch (kind) {
+        case GrowthKind::MIX: return &Destinations::mix;
+        case GrowthKind::TRAINING: return &Destinations::training;
+        case GrowthKind::TALENT_MIX: return &Destinations::talentMix;
+        }
+        return &Destinations::mix;
+    }
 
     /// One button: its widget, and where it leads.
     struct Button {
