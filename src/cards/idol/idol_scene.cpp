@@ -10,6 +10,7 @@
 #include "doors/deck_edit_scene.h"
 #include "doors/growth_scenes.h"
 #include "doors/home_scene.h"
+#include "doors/idol_sphere_scene.h"
 #include "doors/transfer_scene.h"
 #include "master/player/const.h"
 #include "menus/kit/player_top/footer_ui.h"
@@ -72,6 +73,10 @@ private:
         m_slideUI->ReadySlideIn();
         const IdolSceneData data = kelm::IdolScene::door.Take();
         m_onBack = data.m_onBack;
+        m_ways.idolSphere = Weak(this, [this] {
+            MoveToIdolSphereSceneTask::Play(this, m_isTutorialMoveToIdolSphere,
+                                            Weak(this, &IdolScene::OnBackFromIdolSphere));
+        });
         m_isTutorialMoveToIdolSphere = !IsTutorialMoveToDeckEdit() &&
                                        MngTutorialFlag::IsNotEnded(TUTORIAL_FLAG::IDOL_SPHERE_PLAY) &&
                                        m_ways.idolSphere;

@@ -47,9 +47,10 @@ List<ReleaseCondition> IdolSphereTask::CalcConditionList(const SpherePanelMst& p
                                FormatWith(Text::IDOL_SPHERE_IS_NOT_MEET_LACK_ITEM, name)));
     }
     if (panel.ChangeSkillId != 0) {
-        const string name = MasterTable<SkillMst>::FindOrEmpty(&SkillMst::SkillId, panel.ChangeSkillId)->SkillName;
-        list.push_back({name, panel.ChangedSkillId, panel.ChangeSkillId, ToText(Text::IDOL_SPHERE_REMAIN_NOT_GET),
-                        OwnsSkill(card, panel.ChangeSkillId), false,
+        const string name =
+            MasterTable<SkillMst>::FindOrEmpty(&SkillMst::SkillId, panel.ChangeSkillId)->SkillName;
+        list.push_back({name, panel.ChangedSkillId, panel.ChangeSkillId,
+                        ToText(Text::IDOL_SPHERE_REMAIN_NOT_GET), OwnsSkill(card, panel.ChangeSkillId), false,
                         FormatWith(Text::IDOL_SPHERE_IS_NOT_MEET_LACK_SKILL, name)});
     }
     // The levels and the card's growth: a need of 0 is no condition.
@@ -57,12 +58,14 @@ List<ReleaseCondition> IdolSphereTask::CalcConditionList(const SpherePanelMst& p
         u32 need, now;
         Text name, notMeet;
     } levels[] = {
-        {panel.ReleaseLevel, card.Level(), Text::IDOL_SPHERE_NEED_LEVEL, Text::IDOL_SPHERE_IS_NOT_MEET_LACK_LEVEL},
+        {panel.ReleaseLevel, card.Level(), Text::IDOL_SPHERE_NEED_LEVEL,
+         Text::IDOL_SPHERE_IS_NOT_MEET_LACK_LEVEL},
         {panel.ReleaseProducerLevel, MngPlayerData::Level(), Text::IDOL_SPHERE_NEED_PRODUCER_LEVEL,
          Text::IDOL_SPHERE_IS_NOT_MEET_LACK_PRODUCER_LEVEL},
         {panel.ReleaseChanceRank, card.ChanceRank(), Text::IDOL_SPHERE_NEED_CHANCE_RANK,
          Text::IDOL_SPHERE_IS_NOT_MEET_LACK_CHANCE_RANK},
-        {panel.ReleaseDear, card.Dear(), Text::IDOL_SPHERE_NEED_DEAR, Text::IDOL_SPHERE_IS_NOT_MEET_LACK_DEAR},
+        {panel.ReleaseDear, card.Dear(), Text::IDOL_SPHERE_NEED_DEAR,
+         Text::IDOL_SPHERE_IS_NOT_MEET_LACK_DEAR},
     };
     for (const auto& each : levels)
         if (each.need != 0)

@@ -28,8 +28,8 @@ namespace IdolSphereTask {
 
 /// Every condition of the panel for the card, in a fixed order: coins, items, skill, card level, producer
 /// level, chance rank, affection, awakening, the three kinds of stars, other panels. Reads the player's state
-/// as it is now. An item whose amount the row leaves out needs none; an item or skill without a row has an empty
-/// name.
+/// as it is now. An item whose amount the row leaves out needs none; an item or skill without a row has an
+/// empty name.
 List<ReleaseCondition> CalcConditionList(const SpherePanelMst& panel, const CardData& card);
 
 /// The first condition that is not met, if any.

@@ -16,9 +16,8 @@ struct Layout {
     List<u32> path;
 
     Ptr<IdolSphereMst> RowOf(u32 panelId) const {
-        const auto found = std::ranges::find_if(rows, [=](const Ptr<IdolSphereMst>& row) {
-            return row->PanelId == panelId;
-        });
+        const auto found = std::ranges::find_if(
+            rows, [=](const Ptr<IdolSphereMst>& row) { return row->PanelId == panelId; });
         return found == rows.end() ? nullptr : *found;
     }
 
@@ -28,8 +27,13 @@ struct Layout {
     }
 
     void AddPanel(const IdolSphereMst& row, int x, int y, int routeIndex, bool isFirst) {
-        Add({.kind = Kind::PANEL, .x = x, .y = y, .panelId = row.PanelId, .parentPid = row.ParentPid,
-             .isFirst = isFirst, .routeIndex = routeIndex});
+        Add({.kind = Kind::PANEL,
+             .x = x,
+             .y = y,
+             .panelId = row.PanelId,
+             .parentPid = row.ParentPid,
+             .isFirst = isFirst,
+             .routeIndex = routeIndex});
     }
 
     void LayOutChildren(const IdolSphereMst& parent, int x, int y) {
@@ -55,7 +59,8 @@ struct Layout {
 
 List<SphereCellPlan> LayoutSphereBoard(const List<Ptr<IdolSphereMst>>& rows) {
     Layout layout{rows, {}, {}};
-    const auto root = std::ranges::find_if(rows, [](const Ptr<IdolSphereMst>& row) { return row->ParentPid == 0; });
+    const auto root =
+        std::ranges::find_if(rows, [](const Ptr<IdolSphereMst>& row) { return row->ParentPid == 0; });
     if (root == rows.end()) return {};
     layout.Add({.kind = Kind::START, .x = 0, .y = 0});
     const int routeIndex = layout.Add({.kind = Kind::ROUTE, .x = 1, .y = 0, .route = RouteType::RIGHT});

@@ -37,7 +37,8 @@ void SpherePanelUI::SetDisp(const SphereCellPlan& plan, u32 sphereId, const Ref<
     m_invalidBaseUI->SetActive(!m_mst);
     if (!m_mst) {
         m_warningLabelUI->SetText(
-            Format("panelId: {0}\nsphereId: {1}\nに紐付く\nsphere_panel マスタ\nが存在しません", plan.panelId, sphereId));
+            Format("panelId: {0}\nsphereId: {1}\nに紐付く\nsphere_panel マスタ\nが存在しません", plan.panelId,
+                   sphereId));
         return;
     }
     m_plan = plan;
@@ -76,7 +77,8 @@ void SpherePanelUI::PlayReleaseEffect() {
 }
 
 void SphereBoardUI::Init(bool isTutorial, u32 sphereId, const Ptr<CardData>& card) {
-    const auto arrows = {m_leftScrollArrowUI, m_rightScrollArrowUI, m_bottomScrollArrowUI, m_topScrollArrowUI};
+    const auto arrows = {m_leftScrollArrowUI, m_rightScrollArrowUI, m_bottomScrollArrowUI,
+                         m_topScrollArrowUI};
     for (const Ref<SceneObject>& arrow : arrows) arrow->SetActive(false);
     if (SpherePanelTable::FindAllAtSphereId(sphereId).empty()) return;
     m_isTutorial = isTutorial;
@@ -201,7 +203,8 @@ Rect SphereBoardUI::CellBounds() const {
 void SphereBoardUI::SetScrollRange() {
     const Rect bounds = CellBounds();
     const float s = m_scale;
-    m_scrollRangeUI->SetLocalPosition({(bounds.x + bounds.width * 0.5f) * s, (bounds.y + bounds.height * 0.5f) * s, 0});
+    m_scrollRangeUI->SetLocalPosition(
+        {(bounds.x + bounds.width * 0.5f) * s, (bounds.y + bounds.height * 0.5f) * s, 0});
     m_scrollRangeUI->SetSize({bounds.width * s + 2 * m_scrollRangeOffset.x - m_leftScrollArrowOffset,
                               m_heightDifference + bounds.height * s + 2 * m_scrollRangeOffset.y});
 }

@@ -36,7 +36,8 @@ public:
     Action<> mReleased;
 
     /// Without a row for the panel, the cell shows a warning instead.
-    void SetDisp(const SphereCellPlan& plan, u32 sphereId, const Ref<SphereRouteUI>& route, const CardData& card);
+    void SetDisp(const SphereCellPlan& plan, u32 sphereId, const Ref<SphereRouteUI>& route,
+                 const CardData& card);
     void SetReleaseDisp(bool canRelease, bool isReleased, bool isPulse);
     /// Only the tutorial's target takes taps, and no panel drags the board.
     void SetTutorial(bool isTarget);
@@ -76,15 +77,15 @@ private:
     Ref<SphereRouteUI> m_route;
     bool m_canRelease = false, m_isReleased = false;
 
-    KELM_FIELDS(m_validBaseUI, m_invalidBaseUI, m_baseSpriteUI, m_panelButtonUI, m_getIconUI, m_getIconScaleUI,
-                m_releaseLevelBaseUI, m_releaseLevelLabelUI, m_releaseLevelBaseWidthOffset, m_grayOutUI,
-                m_faceIconUI, m_faceTextUI, m_panelBodyUI, m_tapIconUI, m_numberLabelUI, m_warningLabelUI,
-                m_pulseUI)
+    KELM_FIELDS(m_validBaseUI, m_invalidBaseUI, m_baseSpriteUI, m_panelButtonUI, m_getIconUI,
+                m_getIconScaleUI, m_releaseLevelBaseUI, m_releaseLevelLabelUI, m_releaseLevelBaseWidthOffset,
+                m_grayOutUI, m_faceIconUI, m_faceTextUI, m_panelBodyUI, m_tapIconUI, m_numberLabelUI,
+                m_warningLabelUI, m_pulseUI)
 };
 
-/// A card's idol sphere as a tree of panels on a grid, in a clipped view that scrolls sideways, or both ways for
-/// a tall board, and zooms out. It glides to a tapped panel and to the furthest one opened, and shows an arrow
-/// at each edge beyond which more lies. Cells are made once; an opening only applies the states again.
+/// A card's idol sphere as a tree of panels on a grid, in a clipped view that scrolls sideways, or both ways
+/// for a tall board, and zooms out. It glides to a tapped panel and to the furthest one opened, and shows an
+/// arrow at each edge beyond which more lies. Cells are made once; an opening only applies the states again.
 class SphereBoardUI : public CachableBehaviour {
 public:
     /// A tap on a panel, with its id.
@@ -148,10 +149,10 @@ private:
     bool m_isTutorial = false;
     bool m_isInit = false;
 
-    KELM_FIELDS(m_startPanelUI, m_spherePanelUI, m_routePanelUI, m_panelSize, m_scrollRangeUI, m_scrollRangeOffset,
-                m_scrollViewUI, m_panelUI, m_leftScrollArrowUI, m_rightScrollArrowUI, m_bottomScrollArrowUI,
-                m_topScrollArrowUI, m_isFocusWhenSelectedPanel, m_moveOffsetX, m_leftScrollArrowOffset,
-                m_panelScaler, m_scaleButtonUI, m_scaleIconUI, m_zoomOutScale)
+    KELM_FIELDS(m_startPanelUI, m_spherePanelUI, m_routePanelUI, m_panelSize, m_scrollRangeUI,
+                m_scrollRangeOffset, m_scrollViewUI, m_panelUI, m_leftScrollArrowUI, m_rightScrollArrowUI,
+                m_bottomScrollArrowUI, m_topScrollArrowUI, m_isFocusWhenSelectedPanel, m_moveOffsetX,
+                m_leftScrollArrowOffset, m_panelScaler, m_scaleButtonUI, m_scaleIconUI, m_zoomOutScale)
 };
 
 } // namespace idol_sphere
