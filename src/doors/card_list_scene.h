@@ -91,7 +91,8 @@ void ResetSortData();
 
 /// For a flow that hid the list (given as its `m_onReleased` has it) to open a screen over it: shows the list
 /// again with its slide-in, and with `isReload` sorts and shows the owned cards anew.
-void ComeBack(const Ref<SceneNode>& list, bool isReload);
+/// `isIdolSphereTutorialAfter` ends the list's part of the idol sphere's tutorial.
+void ComeBack(const Ref<SceneNode>& list, bool isReload, bool isIdolSphereTutorialAfter = false);
 
 } // namespace CardListScene
 } // namespace kelm

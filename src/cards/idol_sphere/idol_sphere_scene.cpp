@@ -22,6 +22,8 @@
 #include "ui/images/card_image.h"
 #include "ui/popups/card_detail.h"
 #include "ui/text/label_ext.h"
+#include "ui/tutorial/tutorial_highlight_ui.h"
+#include "ui/tutorial/tutorial_message.h"
 #include "userdata/cards/card_data.h"
 #include "userdata/items/currency_data.h"
 #include "userdata/managers/mng_costume_data.h"
@@ -41,6 +43,7 @@ public:
         Ptr<SpherePanelMst> panel;
         bool canReach = false;
         bool isAwake = false;
+        bool isTutorial = false;
         /// After the server has opened it, with the chain's next step.
         Action<Action<>> onSended;
         /// When the card's look must be shown anew.
@@ -99,7 +102,8 @@ public:
             const string message =
                 isPositionMax ? ToText(SYSTEM_TEXT_ID::IDOL_SPHERE_RELEASE_COMPLETE_MESSAGE_COMMON)
                               : FormatWith(SYSTEM_TEXT_ID::IDOL_SPHERE_RELEASE_COMPLETE_MESSAGE, detail);
-            (state->isAwake ? m_awakeningVoice : m_openVoice).Play(state->card->CharaId());
+            if (!state->isTutorial)
+                (state->isAwake ? m_awakeningVoice : m_openVoice).Play(state->card->CharaId());
             InfoBarUI::Open(message);
             next();
         });
@@ -136,12 +140,30 @@ class IdolSphereScene : public MenuSceneBase {
         UpdateDisp();
         m_sphereBoardUI->Init(m_isTutorial, m_card->CardMst()->SphereId, m_card);
         FadeManager::FadeIn();
+        if (m_isTutorial)
+            PlayTutorial(TUTORIAL_TEXT_ID::IDOL_SPHERE_101, Weak(this, [this] {
+                             if (const Ref<SpherePanelUI> target = m_sphereBoardUI->TutorialTargetPanelUI())
+                                 m_highlightUI =
+                                     TutorialHighlightUI::Play(target->PanelBody(), TUTORIAL_DEPTH);
+                         }));
         onCompleted();
+    }
+
+    /// Three messages from `first` on, then `onClosed`; they run on their own while the scene takes taps.
+    static void PlayTutorial(TUTORIAL_TEXT_ID first, Action<> onClosed) {
+        TutorialMessageTask task;
+        for (int i = 0; i < 3; ++i) task.Add(static_cast<TUTORIAL_TEXT_ID>(static_cast<int>(first) + i));
+        task.Play(std::move(onClosed));
+    }
+
+    void StopHighlight() {
+        if (m_highlightUI) m_highlightUI->Stop();
     }
 
     bool DoOnReleasedBackButtonUI() override {
         if (m_backButtonUI->CannotTapSelf()) return false;
         VoicePlayer::Stop();
+        StopHighlight();
         DoPreMove(Weak(this, [this] {
             if (const Action<> back = std::exchange(m_onBack, {})) return back();
             IdolScene::Load();
@@ -171,6 +193,7 @@ class IdolSphereScene : public MenuSceneBase {
                 m_sphereBoardUI->FocusBySelectedPanelUI(cell);
         });
         m_panelDetailUI->Open(m_isTutorial, m_card, panelId);
+        StopHighlight();
     }
 
     void OnReleasedReleaseButtonUI(const Ptr<SpherePanelMst>& row) {
@@ -181,6 +204,7 @@ class IdolSphereScene : public MenuSceneBase {
             .panel = row,
             .canReach = m_sphereBoardUI->CanReleasePanelById(row->PanelId),
             .isAwake = isAwake,
+            .isTutorial = m_isTutorial,
             .onSended = Keep(this,
                              [this, cell, isAwake](Action<> next) {
                                  if (cell && !isAwake) cell->GetSceneObject()->SetActive(false);
@@ -191,10 +215,16 @@ class IdolSphereScene : public MenuSceneBase {
                              }),
             .onUpdate = Keep(this, &IdolSphereScene::UpdateDisp),
         };
-        m_release.Play(std::move(release), Keep(this, [cell, isAwake] {
-                           if (!cell) return;
-                           if (!isAwake) cell->GetSceneObject()->SetActive(true);
-                           cell->PlayReleaseEffect();
+        m_release.Play(std::move(release), Keep(this, [this, cell, isAwake] {
+                           if (cell) {
+                               if (!isAwake) cell->GetSceneObject()->SetActive(true);
+                               cell->PlayReleaseEffect();
+                           }
+                           if (m_isTutorial)
+                               PlayTutorial(TUTORIAL_TEXT_ID::IDOL_SPHERE_201, Weak(this, [this] {
+                                                m_highlightUI = TutorialHighlightUI::Play(
+                                                    m_backButtonUI->GetParent(), TUTORIAL_DEPTH);
+                                            }));
                        }));
     }
 
@@ -216,6 +246,8 @@ class IdolSphereScene : public MenuSceneBase {
     /// Once the server has opened a panel here; the tutorial then lets the player leave.
     bool m_hasReleased = false;
     PanelReleaseTask m_release;
+    Ref<TutorialHighlightUI> m_highlightUI;
+    static constexpr int TUTORIAL_DEPTH = 13;
 
     KELM_FIELDS(m_backButtonUI, m_sphereBoardUI, m_coinLabelUI, m_vocalStarLabelUI, m_danceStarLabelUI,
                 m_styleStarLabelUI, m_nameLabelUI, m_cardImageUI, m_cardDetailButtonUI, m_panelDetailUI,

@@ -29,15 +29,15 @@ void MoveToIdolSphereSceneTask::Play(const Ref<SceneNode>& caller, bool isTutori
         if (caller) caller->SetActive(true);
         onBack();
     };
-    data.m_onReleased = [](const Ref<SceneNode>& list, const Ptr<CardData>& card) {
+    data.m_onReleased = [isTutorial](const Ref<SceneNode>& list, const Ptr<CardData>& card) {
         // Whether a panel was opened while the board was shown: the list then shows the cards anew.
         const auto hasChanged = New<bool>(false);
         IdolSphereSceneData board{
             .m_targetCardData = card,
             .m_onBack =
-                [list, hasChanged] {
+                [list, hasChanged, isTutorial] {
                     SceneTypeExt::Unload(SceneType::IdolSphereScene);
-                    CardListScene::ComeBack(list, *hasChanged);
+                    CardListScene::ComeBack(list, *hasChanged, isTutorial && *hasChanged);
                 },
             .m_onChange = [hasChanged] { *hasChanged = true; },
         };
