@@ -194,7 +194,11 @@ void Grant(CardDataP& card, const SpherePanelMst& panel) {
     card.style += panel.GrowStyle;
     card.ability_slot = static_cast<u8>(std::min<u32>(card.ability_slot + panel.AddAbilitySlot, 4));
     card.max_level = static_cast<u16>(card.max_level + panel.GrowMaxLevel);
-    card.AddPositionLevel(static_cast<u16>(panel.GrowPositionLevel));
+    // At the top position level the panel still opens, as the client warns, but adds nothing.
+    const u32 positionLevel = CardData(card).BestPositionLevel(),
+              top = GetValue(CONST_ID::MAX_POSITION_LEVEL);
+    card.AddPositionLevel(
+        static_cast<u16>(std::min(panel.GrowPositionLevel, top - std::min(top, positionLevel))));
     if (panel.PanelType == PANEL_TYPE::AWAKE) card.awake = 1;
     SkillDataP& center = card.card_skill_data.center_skill_data;
     if (panel.PanelType == PANEL_TYPE::CENTER_SKILL_LEVEL_UP)
