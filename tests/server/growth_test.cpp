@@ -105,6 +105,23 @@ TEST_F(GrowthTest, AGrowthThatCannotBePaidForOrNamesWhatIsNotThereChangesNothing
     EXPECT_NE(before, poor);
 }
 
+// Card 101's best position is the centre, at level 1 of 5. Floor tape raises it, a centre mark moves it
+// there.
+TEST_F(GrowthTest, PositionItemsRaiseTheBestPositionToItsTopAndNeverMoveItWhereItIs) {
+    const u64 base = AddCards(N_VOCAL, 1)[0];
+    const ItemDataP tape = Stack(111);
+    const ItemDataP mark = Stack(112);
+    EXPECT_EQ(client.Try(RecvMixCard{base, {}, List<u64>(5, tape.item_uniqid)}), ERROR_ITEM_IS_MAX);
+    EXPECT_EQ(client.Try(RecvMixCard{base, {}, {mark.item_uniqid}}), ERROR_ITEM_USE_UNABLE);
+    EXPECT_EQ(client.Try(RecvMixCard{base, {}, {mark.item_uniqid, mark.item_uniqid}}),
+              ERROR_MIX_ITEM_NUMBER_MORE);
+
+    client.Do(RecvMixCard{base, {}, List<u64>(4, tape.item_uniqid)});
+    EXPECT_EQ(Card(base)->position_level_c, 5);
+    EXPECT_EQ(Card(base)->exp, 0u) << "position items give no experience";
+    EXPECT_EQ(client.Balance(CURRENCY_TYPE::FREE), 10000u - 4 * 2000);
+}
+
 TEST_F(GrowthTest, TrainingRaisesTheChanceRankByCopiesAndItemsUpToItsMaximum) {
     const List<u64> copies = AddCards(N_VOCAL, 5);
     const ItemDataP badge = Stack(TRAINING_BADGE);
