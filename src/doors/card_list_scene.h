@@ -89,5 +89,10 @@ void LoadEditMode(const Ref<SceneNode>& caller, EditMode mode, Action<Ptr<CardDa
 /// Back to the newest first, ascending, and no filter: for the return to the title.
 void ResetSortData();
 
+/// For a flow that hid the list (given as its `m_onReleased` has it) to open a screen over it: shows the list
+/// again with its slide-in, and with `isReload` sorts and shows the owned cards anew.
+/// `isIdolSphereTutorialAfter` ends the list's part of the idol sphere's tutorial.
+void ComeBack(const Ref<SceneNode>& list, bool isReload, bool isIdolSphereTutorialAfter = false);
+
 } // namespace CardListScene
 } // namespace kelm

@@ -43,8 +43,10 @@
 #include "doors/free_live_battle_setup_scene.h"
 #include "doors/free_live_battle_user_select_scene.h"
 #include "doors/free_live_setup_scene.h"
+#include "doors/growth_scenes.h"
 #include "doors/home_scene.h"
 #include "doors/item_scene.h"
+#include "doors/idol_sphere_scene.h"
 #include "doors/lesson_scene.h"
 #include "doors/memorial_scene.h"
 #include "doors/produce_live_scene.h"
@@ -127,6 +129,7 @@ constexpr void (*SYSTEM_CLEAR[])() = {
     CampusScene::Clear,
     ItemScene::ResetSortData,
     TopicsScene::ResetSortData,
+    GrowthScenes::ResetSortData,
 };
 
 /// Once for the process, when the local system scene is made.
@@ -275,6 +278,10 @@ void WirePlayer() {
     PlayerHooks::ShowInfoBar = [](const string& message) { InfoBarUI::Open(message); };
     CardDetailUI::OpenMemorial = [](Action<bool> setShown, Ptr<CardMst> card) {
         MemorialScene::LoadAdditive(std::move(setShown), std::move(card), true);
+    };
+    CardDetailUI::OpenIdolSphere = [](Action<bool> setShown, Ptr<CardData> card, Action<> onChanged) {
+        IdolSphereScene::LoadAdditive(
+            std::move(setShown), std::move(card), [] {}, std::move(onChanged));
     };
     PlayerHooks::IsCueSheetDownloaded = SoundFiles::IsDownloadedLatest;
     PlayerHooks::OpenNewTitle = [](const Ptr<TitleData>& title, Action<> next) {

@@ -111,5 +111,6 @@ void AddMissionRoutes(Routes& routes);
 void AddLobbyRoutes(Routes& routes);
 void AddFreeBattleRoutes(Routes& routes);
 void AddCampusRoutes(Routes& routes);
+void AddGrowthRoutes(Routes& routes);
 
 } // namespace kelm::server

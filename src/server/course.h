@@ -61,8 +61,6 @@ private:
     Ptr<QuestMst> m_quest;
 };
 
-/// Grows a card by `exp` and `dear` within its limits, and opens the memorials that its dear reaches.
-void GrowCard(Call& call, CardDataP& card, u32 exp, u32 dear);
 /// Adds fans to an idol and to the producer's total, and opens the idol's stories that they reach.
 void GainFans(Call& call, u32 charaId, u32 fans);
 

@@ -90,7 +90,7 @@ GameServer::GameServer(const string& dataFolder, string contentFolder)
     for (const auto add :
          {AddAccountRoutes, AddHomeRoutes, AddBelongingRoutes, AddQuestRoutes, AddCheatRoutes, AddGachaRoutes,
           AddShopRoutes, AddSubMenuRoutes, AddProfileRoutes, AddFriendRoutes, AddPresentRoutes,
-          AddMissionRoutes, AddLobbyRoutes, AddFreeBattleRoutes, AddCampusRoutes})
+          AddMissionRoutes, AddLobbyRoutes, AddFreeBattleRoutes, AddCampusRoutes, AddGrowthRoutes})
         add(m_routes);
 }
 

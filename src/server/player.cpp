@@ -1,6 +1,7 @@
 #include "server/player.h"
 
 #include "core/date_time.h"
+#include "core/sequence.h"
 #include "master/cards/card.h"
 #include "master/cards/costume.h"
 #include "master/cards/initial.h"
@@ -156,6 +157,32 @@ RewardCardDataP GainCard(Call& call, u32 cardId) {
 CardDataP& OwnCard(Call& call, u64 cardUniqId) {
     return Required(FindBy(call.State().card_list, &CardDataP::card_uniqid, cardUniqId),
                     RESULT_CODE::ERROR_CARD_NOT_FOUND);
+}
+
+namespace {
+
+bool IsInAnyDeck(const LoadDataP& state, u64 cardUniqId) {
+    const auto holds = [cardUniqId](const List<u64>& main, const List<u64>& under) {
+        return Contains(main, cardUniqId) || Contains(under, cardUniqId);
+    };
+    return holds(state.main_deck_data.card_uniqid_list, state.main_deck_data.under_card_uniqid_list) ||
+           Any(state.save_deck_data_list, [&](const SaveDeckDataP& deck) {
+               return holds(deck.card_uniqid_list, deck.under_card_uniqid_list);
+           });
+}
+
+} // namespace
+
+void RequireSpendable(Call& call, u64 cardUniqId) {
+    const LoadDataP& state = call.State();
+    Require(OwnCard(call, cardUniqId).lock_flag == 0, RESULT_CODE::ERROR_CARD_IS_LOCKED);
+    Require(!IsInAnyDeck(state, cardUniqId) && call.Player().support_card_uniqid != cardUniqId,
+            RESULT_CODE::ERROR_CARD_IN_DECK);
+    Require(!Any(state.expedition_data,
+                 [=](const ExpeditionDataP& expedition) {
+                     return Contains(expedition.card_uniqid_list, cardUniqId);
+                 }),
+            RESULT_CODE::ERROR_CARD_EXPEDITION_RUNNING);
 }
 
 u32 CharaIdOf(const CardDataP& card) {

@@ -45,6 +45,10 @@ u32 SpendItem(Call& call, u64 itemUniqId);
 /// The card comes with its idol, its costumes and its album entry.
 RewardCardDataP GainCard(Call& call, u32 cardId);
 CardDataP& OwnCard(Call& call, u64 cardUniqId);
+/// Adds experience and affection to a card, up to its limits, and the memorials that the affection opens.
+void GrowCard(Call& call, CardDataP& card, u32 exp, u32 dear);
+/// Refuses a card that may not be given away: locked, in a unit, lent out as support or on an expedition.
+void RequireSpendable(Call& call, u64 cardUniqId);
 u32 CharaIdOf(const CardDataP& card);
 /// Null if that idol does not own it.
 CostumeDataP* FindCostume(Call& call, u32 charaId, u32 costumeId);

@@ -291,4 +291,15 @@ private:
 KELM_COMPONENT(CardListScene)
 
 } // namespace card_list
+
+void CardListScene::ComeBack(const Ref<SceneNode>& list, bool isReload, bool isIdolSphereTutorialAfter) {
+    if (!list) return;
+    list->SetActive(true);
+    const Ref<card_list::CardListScene> scene = list.As<card_list::CardListScene>();
+    if (!scene) return;
+    scene->PlaySlideIn();
+    if (isReload) scene->ReloadList(false);
+    if (isIdolSphereTutorialAfter) scene->SetIdolSphereTutorialAfter();
+}
+
 } // namespace kelm

@@ -8,7 +8,9 @@
 #include "core/task.h"
 #include "doors/card_list_scene.h"
 #include "doors/deck_edit_scene.h"
+#include "doors/growth_scenes.h"
 #include "doors/home_scene.h"
+#include "doors/idol_sphere_scene.h"
 #include "doors/transfer_scene.h"
 #include "master/player/const.h"
 #include "menus/kit/player_top/footer_ui.h"
@@ -71,9 +73,18 @@ private:
         m_slideUI->ReadySlideIn();
         const IdolSceneData data = kelm::IdolScene::door.Take();
         m_onBack = data.m_onBack;
+        m_ways.idolSphere = Weak(this, [this] {
+            MoveToIdolSphereSceneTask::Play(this, m_isTutorialMoveToIdolSphere,
+                                            Weak(this, &IdolScene::OnBackFromIdolSphere));
+        });
         m_isTutorialMoveToIdolSphere = !IsTutorialMoveToDeckEdit() &&
                                        MngTutorialFlag::IsNotEnded(TUTORIAL_FLAG::IDOL_SPHERE_PLAY) &&
                                        m_ways.idolSphere;
+        for (const GrowthKind kind : EnumValues<GrowthKind>())
+            m_ways.*GrowthWay(kind) = Weak(this, [this, kind] {
+                GrowthScenes::MoveTo(kind, this, MixTabType::CARD,
+                                     Weak(this, &IdolScene::BackFromCardListScene));
+            });
         RegisterEvent();
         UpdateDisp();
 
@@ -103,6 +114,15 @@ private:
     }
 
     void DoPreMove(Action<> onCompleted) override { m_slideUI->PlaySlideOut(std::move(onCompleted)); }
+
+    static Action<> Destinations::*GrowthWay(GrowthKind kind) {
+        switch (kind) {
+        case GrowthKind::MIX: return &Destinations::mix;
+        case GrowthKind::TRAINING: return &Destinations::training;
+        case GrowthKind::TALENT_MIX: return &Destinations::talentMix;
+        }
+        return &Destinations::mix;
+    }
 
     /// One button: its widget, and where it leads.
     struct Button {

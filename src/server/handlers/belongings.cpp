@@ -29,32 +29,14 @@ void UpdateCardLock(Call& call, const RecvUpdateCardLock& request) {
     OwnCard(call, request.card_uniqid).lock_flag = request.lock_flag != 0;
 }
 
-bool IsInAnyDeck(const LoadDataP& state, u64 cardUniqId) {
-    const auto holds = [cardUniqId](const List<u64>& main, const List<u64>& under) {
-        return Contains(main, cardUniqId) || Contains(under, cardUniqId);
-    };
-    return holds(state.main_deck_data.card_uniqid_list, state.main_deck_data.under_card_uniqid_list) ||
-           Any(state.save_deck_data_list, [&](const SaveDeckDataP& deck) {
-               return holds(deck.card_uniqid_list, deck.under_card_uniqid_list);
-           });
-}
-
 /// The screen refuses the same cards; the server does not take its word for it.
 void SellCard(Call& call, const RecvSellCard& request) {
     const List<u64>& ids = request.sell_card_uniqids;
     Require(!ids.empty() && Distinct(ids).size() == ids.size(), ERROR_CARD_UNIQID_DUPLICATE);
-    const LoadDataP& state = call.State();
     u32 price = 0;
     for (const u64 id : ids) {
-        const CardDataP& card = OwnCard(call, id);
-        Require(card.lock_flag == 0, ERROR_CARD_IS_LOCKED);
-        Require(!IsInAnyDeck(state, id) && call.Player().support_card_uniqid != id, ERROR_CARD_IN_DECK);
-        Require(!Any(state.expedition_data,
-                     [id](const ExpeditionDataP& expedition) {
-                         return Contains(expedition.card_uniqid_list, id);
-                     }),
-                ERROR_CARD_EXPEDITION_RUNNING);
-        price += CardData(card).SellPrice();
+        RequireSpendable(call, id);
+        price += CardData(OwnCard(call, id)).SellPrice();
     }
     std::erase_if(call.State().card_list,
                   [&](const CardDataP& card) { return Contains(ids, card.card_uniqid); });

@@ -45,6 +45,7 @@ public:
         const bool canChange = m_request.canChange && m_cardData->IsMine();
         for (const Ref<SceneObject>& control : m_changeUIList) control->SetActive(canChange);
         m_memorialButtonUI->SetActive(canChange && m_cardData->CharaMst()->IsMain());
+        m_idolSphereButtonUI->SetActive(canChange);
         m_lockButtonUI->SetSpriteName(ToButtonLock(m_cardData->IsLock()));
     }
 
@@ -57,6 +58,13 @@ private:
             Weak(this, [this] { m_updateSupportCardTask.Play(m_cardData, m_request.onChanged); });
         m_memorialButtonUI->mReleased = Weak(this, [this] {
             CardDetailUI::OpenMemorial(Weak(this, &CardDetailPopup::SetShown), m_cardData->CardMst());
+        });
+        m_idolSphereButtonUI->mReleased = Weak(this, [this] {
+            CardDetailUI::OpenIdolSphere(Weak(this, &CardDetailPopup::SetShown), m_cardData,
+                                         Weak(this, [this] {
+                                             UpdateDisp();
+                                             m_request.onChanged();
+                                         }));
         });
     }
 
@@ -111,7 +119,7 @@ private:
     Ref<Label> m_titleLabelUI;
     Ref<UICardImage> m_cardImageUI;
     Ref<CardSheetUI> m_sheetUI;
-    Ref<UIButtonEvent> m_lockButtonUI, m_supportCardButtonUI, m_memorialButtonUI;
+    Ref<UIButtonEvent> m_lockButtonUI, m_supportCardButtonUI, m_memorialButtonUI, m_idolSphereButtonUI;
     /// What is shown only for a card that may be changed.
     List<Ref<SceneObject>> m_changeUIList;
     Request m_request;
@@ -120,7 +128,7 @@ private:
     LockTask m_lockTask;
     UpdateSupportCardTask m_updateSupportCardTask;
     KELM_MORE_FIELDS(PagedPopup, m_titleLabelUI, m_cardImageUI, m_sheetUI, m_lockButtonUI,
-                     m_supportCardButtonUI, m_memorialButtonUI, m_changeUIList)
+                     m_supportCardButtonUI, m_memorialButtonUI, m_changeUIList, m_idolSphereButtonUI)
 };
 KELM_COMPONENT(CardDetailPopup)
 

@@ -28,6 +28,9 @@ void Close();
 
 /// Opens a card's memorials; given a way to hide and show the popup with its caller meanwhile.
 inline Action<Action<bool>, Ptr<CardMst>> OpenMemorial;
+/// Opens an owned card's idol sphere over the popup's screen, which `setShown` hides meanwhile; `onChanged`
+/// after each panel opened.
+inline Action<Action<bool>, Ptr<CardData>, Action<>> OpenIdolSphere;
 
 } // namespace CardDetailUI
 

@@ -19,10 +19,11 @@ u32 GetTalentMixNeedPrice(const PtrList<CardData>& fabricCards, const PtrList<It
 
 u32 GetMixLevel(const CardData& base, const PtrList<CardData>& fabricCards,
                 const PtrList<ItemData>& fabricItems) {
-    const u32 ofCards =
-        SumOf(fabricCards, [&](const CardData& card) { return card.GetFabricExp(base.ParamType()); });
-    return CardLevelTable::GetLevel(
-        base.GrowthTableId(), base.Exp() + ofCards + GetTotalMixFabricExp(fabricItems, base.ParamType()));
+    // Summed in 64 bits: large materials must not wrap round to a low level.
+    u64 exp = base.Exp();
+    for (const Ptr<CardData>& card : fabricCards) exp += card->GetFabricExp(base.ParamType());
+    for (const Ptr<ItemData>& item : fabricItems) exp += item->GetMixFabricExp(base.ParamType());
+    return CardLevelTable::GetLevel(base.GrowthTableId(), static_cast<u32>(std::min<u64>(exp, UINT32_MAX)));
 }
 
 u32 GetTrainingChanceRank(const CardData& base, const PtrList<CardData>& fabricCards,

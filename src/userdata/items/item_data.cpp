@@ -57,8 +57,8 @@ Ptr<ItemMixMst> ItemData::ItemMixMst() const {
 }
 
 u32 ItemData::GetMixFabricExp(PARAM_TYPE cardParamType) const {
-    return MixParamType() == cardParamType ? static_cast<u32>(u64{MixFabricExp()} * 15000 / 10000)
-                                           : MixFabricExp();
+    if (MixParamType() != cardParamType) return MixFabricExp();
+    return static_cast<u32>(std::min<u64>(u64{MixFabricExp()} * 15000 / 10000, UINT32_MAX));
 }
 
 Ptr<ItemTrainingMst> ItemData::ItemTrainingMst() const {

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "ui/lists/simple_scroll.h"
+#include "userdata/record.h"
+
+namespace kelm {
+
+class CardData;
+class ItemData;
+class Label;
+class UIButtonEvent;
+class UICardIconSimple;
+class UIItemIcon;
+
+namespace growth {
+
+/// What one slot of a confirmation shows: a card, an item unit, or nothing.
+struct FabricIconUIData {
+    FabricIconUIData() = default;
+    FabricIconUIData(Ptr<CardData> card, Ptr<ItemData> item)
+        : m_isVald(card || item), m_cardData(std::move(card)), m_itemData(std::move(item)),
+          m_isCard(bool(m_cardData)), m_isItem(bool(m_itemData)) {}
+    explicit FabricIconUIData(Ptr<CardData> card) : FabricIconUIData(std::move(card), nullptr) {}
+    explicit FabricIconUIData(Ptr<ItemData> item) : FabricIconUIData(nullptr, std::move(item)) {}
+
+    bool m_isVald = false;
+    Ptr<CardData> m_cardData;
+    Ptr<ItemData> m_itemData;
+    bool m_isCard = false;
+    bool m_isItem = false;
+};
+
+/// One material in a confirmation; hidden when it shows nothing.
+class FabricIconUI : public CachableBehaviour {
+public:
+    void SetDisp(const FabricIconUIData& data);
+
+private:
+    Ref<UICardIconSimple> m_cardIconUI;
+    Ref<UIItemIcon> m_itemIconUI;
+    KELM_FIELDS(m_cardIconUI, m_itemIconUI)
+};
+
+/// The selections that a growth page owns, which the material rows read and never change.
+struct FabricSelection {
+    const PtrList<CardData>* cards = nullptr;
+    /// One entry per unit.
+    const PtrList<ItemData>* items = nullptr;
+    int maxFabricCount = 0;
+
+    int Count() const { return static_cast<int>(cards->size() + items->size()); }
+    int UnitsOf(u32 itemId) const;
+};
+
+/// A material item with the units owned and chosen, and buttons to choose one more or one fewer. Holding a
+/// button repeats it, each time through the page's rules.
+class FabricItemElementUI : public ScrollItemBehaviour {
+public:
+    Action<> mPressedMinusButtonUI, mPressedPlusButtonUI;
+
+    void SetReleasedOrHoldItemIconUI(Action<> onTapped);
+    void SetSelectedList(FabricSelection selection) { m_selection = selection; }
+    void SetDisp(const Ptr<ItemData>& item);
+    void UpdateDisp();
+
+private:
+    void OnCreate() override;
+    void OnDestroy() override;
+
+    Ref<UIItemIcon> m_itemIconUI;
+    Ref<Label> m_nameLabelUI, m_haveCountUI, m_useCountUI;
+    Ref<UIButtonEvent> m_minusButtonUI, m_plusButtonUI;
+    Ptr<ItemData> m_data;
+    FabricSelection m_selection;
+    KELM_FIELDS(m_itemIconUI, m_nameLabelUI, m_haveCountUI, m_minusButtonUI, m_useCountUI, m_plusButtonUI)
+};
+
+/// The material items of a growth page.
+class FabricItemListUI : public UISimpleScrollBase<FabricItemElementUI, Ptr<ItemData>> {
+public:
+    Action<Ptr<ItemData>> mReleasedOrHoldItemIconUI, mPressedMinusButtonUI, mPressedPlusButtonUI;
+
+    /// Hands the selections to every row at once.
+    void SetSelectedList(FabricSelection selection);
+
+protected:
+    void OnInitializedItem(const Ref<FabricItemElementUI>& cell, int index,
+                           const Ptr<ItemData>& item) override;
+    void OnDestroy() override;
+
+private:
+    FabricSelection m_selection;
+};
+
+} // namespace growth
+} // namespace kelm

@@ -1,0 +1,157 @@
+#include "cards/growth/growth_dialogs.h"
+
+#include "core/kelm_utils.h"
+#include "master/texts/enum_string.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/sprite.h"
+#include "ui/buttons/check_box.h"
+#include "ui/dialogs/dialog.h"
+#include "ui/icons/card_icon.h"
+#include "ui/text/label_color.h"
+#include "ui/text/label_ext.h"
+#include "userdata/cards/card_data.h"
+#include "userdata/cards/card_list.h"
+#include "userdata/managers/mng_currency_data.h"
+
+namespace kelm::growth {
+
+KELM_COMPONENT(GrowthInfoUI)
+KELM_COMPONENT(GrowthCheckUI)
+KELM_COMPONENT(GrowthResultUI)
+
+namespace {
+
+void ShowIfSet(const Ref<Label>& label, const optional<u32>& value) {
+    if (!label) return;
+    label->SetActive(value.has_value());
+    if (value) label->SetText(*value);
+}
+
+void ShowRate(const Ref<Label>& label, const optional<float>& percent) {
+    if (!label) return;
+    label->SetActive(percent.has_value());
+    if (percent) label->SetText(SYSTEM_TEXT_ID::COMMON_PERCENT, KelmUtils::ToSuccessRateText(*percent));
+}
+
+} // namespace
+
+void GrowthInfoUI::SetReleasedClearButtonUI(Action<> onReleased) {
+    m_clearButtonUI->mReleased = std::move(onReleased);
+}
+
+void GrowthInfoUI::SetReleasedGrowButtonUI(Action<> onReleased) {
+    m_growButtonUI->mReleased = std::move(onReleased);
+}
+
+void GrowthInfoUI::SetReleasedOrHoldCardIconUI(Action<Ptr<CardData>> onReleased) {
+    m_baseCardIconUI->mReleasedOrHold = std::move(onReleased);
+}
+
+void GrowthInfoUI::SetDisp(const Ptr<CardData>& base, int fabricCount, int maxFabricCount,
+                           const GrowthPreview& preview) {
+    const bool isEmpty = fabricCount == 0;
+    m_clearButtonUI->SetGrayOut(isEmpty);
+    m_growButtonUI->SetGrayOut(isEmpty);
+    m_baseCardIconUI->SetDisp(base);
+    m_nameLabelUI->SetText(base->CardName());
+    m_fabricCountUI->SetText(fabricCount);
+    m_fabricMaxUI->SetText(maxFabricCount);
+    ShowIfSet(m_expLabelUI, preview.exp);
+    ShowIfSet(m_beforeLevelUI, preview.beforeLevel);
+    ShowIfSet(m_afterLevelUI, preview.afterLevel);
+    ShowIfSet(m_beforeChanceRankUI, preview.beforeChanceRank);
+    ShowIfSet(m_afterChanceRankUI, preview.afterChanceRank);
+    ShowIfSet(m_talentLevelCurrentUI, preview.talentLevel);
+    ShowIfSet(m_talentLevelMaxUI, preview.talentLevelMax);
+    ShowRate(m_successRateLabelUI, preview.successRate);
+    // The current level and the slash keep to the maximum's left, whatever the widths.
+    if (m_talentLevelSlashUI && m_talentLevelMaxUI && m_talentLevelCurrentUI) {
+        const Vec3 max = m_talentLevelMaxUI->LocalPosition();
+        m_talentLevelSlashUI->SetLocalPosition({max.x + m_talentLevelSlashOffsetX, max.y, max.z});
+        m_talentLevelCurrentUI->SetLocalPosition(
+            {max.x + m_talentLevelSlashOffsetX + m_talentLevelCurrentOffsetX, max.y, max.z});
+    }
+    m_needPriceUI->SetText(preview.price);
+    SetColorType(m_needPriceUI, preview.price <= MngCurrencyData::Free() ? UI_LABEL_COLOR_TYPE::BLACK
+                                                                         : UI_LABEL_COLOR_TYPE::RED);
+}
+
+void GrowthCheckUI::Open(const PtrList<CardData>& cards, const PtrList<ItemData>& items,
+                         const GrowthCheck& check, Action<> onYes) {
+    if (!std::exchange(m_isInit, true)) {
+        for (const Ref<SceneObject>& slot : m_fabricIconUIContainer.Instantiate(m_count))
+            m_fabricIconUIList.push_back(slot->GetComponentInChildren<FabricIconUI>(true));
+    }
+    m_uiDialog->Open();
+    m_infoLabelUI->SetText(check.info, cards.size() + items.size());
+    ShowRate(m_successRateLabelUI, check.successRate);
+    const u32 coins = MngCurrencyData::Free();
+    m_useCoinUI->SetText(check.price);
+    m_beforeCoinUI->SetText(coins);
+    m_afterCoinUI->SetText(coins - std::min(coins, check.price));
+
+    m_uiDialog->SetBackEvent(m_noButtonUI->mReleased = m_uiDialog->Closer());
+    m_yesButtonUI->mReleased = std::move(onYes);
+
+    List<FabricIconUIData> slots;
+    for (const Ptr<CardData>& card : cards) slots.emplace_back(card);
+    for (const Ptr<ItemData>& item : items) slots.emplace_back(item);
+    for (size_t i = 0; i < m_fabricIconUIList.size(); ++i)
+        m_fabricIconUIList[i]->SetDisp(i < slots.size() ? slots[i] : FabricIconUIData{});
+    m_fabricIconUIContainer.Reposition();
+
+    m_warningCheckBoxUI->SetDisp(cards);
+    m_rareWarningLabelUI->SetText(check.rareWarning);
+    m_rareWarningLabelUI->SetActive(ContainsRare(cards));
+    m_warningCheckBoxUI->mChanged = Weak(this, &GrowthCheckUI::UpdateDisp);
+    UpdateDisp();
+}
+
+void GrowthCheckUI::CompleteClose() {
+    m_uiDialog->CompleteClose();
+}
+
+void GrowthCheckUI::UpdateDisp() {
+    m_yesButtonUI->SetGrayOut(!m_warningCheckBoxUI->IsCheck());
+}
+
+void GrowthResultUI::Open(const Ptr<CardData>& before, const Ptr<CardData>& now,
+                          optional<SYSTEM_TEXT_ID> title, bool isChangePosition, Action<> onCompleted) {
+    m_uiDialog->Open();
+    m_okButtonUI->mReleased = m_uiDialog->Closer(std::move(onCompleted));
+    m_uiDialog->SetBackEvent(m_okButtonUI->mReleased);
+    if (m_titleLabelUI && title) m_titleLabelUI->SetText(*title);
+    m_cardIconUI->SetDisp(now);
+    m_nameLabelUI->SetText(now->CardName());
+
+    const auto combine = [&](const Ref<Label>& label, auto value) {
+        if (label) KelmUtils::SetCombineResultText(label, (*now.*value)(), (*before.*value)());
+    };
+    combine(m_levelLabelUI, &CardData::Level);
+    combine(m_vocalLabelUI, &CardData::Vocal);
+    combine(m_danceLabelUI, &CardData::Dance);
+    combine(m_styleLabelUI, &CardData::Style);
+    combine(m_chanceRankLabelUI, &CardData::ChanceRank);
+    combine(m_talentLevelLabelUI, &CardData::TalentLevel);
+
+    if (m_positionLevelUpBaseUI) m_positionLevelUpBaseUI->SetActive(!isChangePosition);
+    if (m_positionChangeBaseUI) m_positionChangeBaseUI->SetActive(isChangePosition);
+    if (m_positionBaseUI && m_positionIconUI && m_positionLevelUI) {
+        ShowPosition(m_positionBaseUI, m_positionIconUI, {}, *now);
+        KelmUtils::SetCombineResultText(m_positionLevelUI, now->BestPositionLevel(),
+                                        before->BestPositionLevel());
+    }
+    if (isChangePosition && m_beforePositionBaseUI && m_afterPositionBaseUI) {
+        ShowPosition(m_beforePositionBaseUI, m_beforePositionIconUI, m_beforePositionLevelUI, *before);
+        ShowPosition(m_afterPositionBaseUI, m_afterPositionIconUI, m_afterPositionLevelUI, *now);
+    }
+}
+
+void GrowthResultUI::ShowPosition(const Ref<Sprite>& base, const Ref<Sprite>& icon, const Ref<Label>& level,
+                                  const CardData& card) {
+    base->SetSpriteName(ToBasePositionSpriteName(card.BestPositionType()));
+    if (icon) icon->SetSpriteName(ToOnIconSpriteName(card.BestPositionType()));
+    if (level) level->SetText(card.BestPositionLevel());
+}
+
+} // namespace kelm::growth

@@ -1,0 +1,120 @@
+#pragma once
+
+#include "cards/growth/fabric_widgets.h"
+#include "core/enums/system_text_id.h"
+#include "ui/layout/layout_helpers.h"
+
+namespace kelm {
+
+class Sprite;
+class UICardIcon;
+class UIDialog;
+class WarningCheckBoxUI;
+class Widget;
+
+namespace growth {
+
+/// What a page's preview shows besides the price, each kind its own; unset figures have no label.
+struct GrowthPreview {
+    u32 price = 0;
+    optional<u32> exp, beforeLevel, afterLevel;
+    optional<u32> beforeChanceRank, afterChanceRank;
+    optional<u32> talentLevel, talentLevelMax;
+    /// In percent.
+    optional<float> successRate;
+};
+
+/// The base card, the materials chosen and what they would do, and the buttons that clear or spend them.
+class GrowthInfoUI : public CachableBehaviour {
+public:
+    void SetReleasedClearButtonUI(Action<> onReleased);
+    void SetReleasedGrowButtonUI(Action<> onReleased);
+    void SetReleasedOrHoldCardIconUI(Action<Ptr<CardData>> onReleased);
+    void SetDisp(const Ptr<CardData>& base, int fabricCount, int maxFabricCount,
+                 const GrowthPreview& preview);
+
+private:
+    Ref<UICardIcon> m_baseCardIconUI;
+    Ref<Label> m_nameLabelUI, m_fabricCountUI, m_fabricMaxUI, m_needPriceUI;
+    OptionalRef<Label> m_expLabelUI, m_beforeLevelUI, m_afterLevelUI, m_beforeChanceRankUI,
+        m_afterChanceRankUI, m_talentLevelCurrentUI, m_talentLevelMaxUI, m_successRateLabelUI;
+    OptionalRef<Widget> m_talentLevelSlashUI;
+    Ref<UIButtonEvent> m_clearButtonUI, m_growButtonUI;
+    /// The slash sits this far right of the maximum, and the current level this far right of the slash.
+    float m_talentLevelSlashOffsetX = -22, m_talentLevelCurrentOffsetX = -14;
+    KELM_FIELDS(m_baseCardIconUI, m_nameLabelUI, m_fabricCountUI, m_fabricMaxUI, m_needPriceUI, m_expLabelUI,
+                m_beforeLevelUI, m_afterLevelUI, m_beforeChanceRankUI, m_afterChanceRankUI,
+                m_talentLevelCurrentUI, m_talentLevelMaxUI, m_successRateLabelUI, m_talentLevelSlashUI,
+                m_clearButtonUI, m_growButtonUI, m_talentLevelSlashOffsetX, m_talentLevelCurrentOffsetX)
+};
+
+/// The texts of one confirmation.
+struct GrowthCheck {
+    SYSTEM_TEXT_ID info;
+    SYSTEM_TEXT_ID rareWarning;
+    u32 price = 0;
+    optional<float> successRate;
+};
+
+/// Asks before materials are spent: each of them, the coins before and after, and a tick for rare cards. It
+/// stays open until the run closes it.
+class GrowthCheckUI : public CachableBehaviour {
+public:
+    /// `onYes` runs on Yes; No and back close the dialog.
+    void Open(const PtrList<CardData>& cards, const PtrList<ItemData>& items, const GrowthCheck& check,
+              Action<> onYes);
+    /// Without the closing slide.
+    void CompleteClose();
+
+private:
+    void UpdateDisp();
+
+    Ref<UIDialog> m_uiDialog;
+    Ref<Label> m_infoLabelUI;
+    ContainerUI m_fabricIconUIContainer;
+    OptionalRef<Label> m_successRateLabelUI;
+    Ref<Label> m_useCoinUI, m_beforeCoinUI, m_afterCoinUI;
+    Ref<WarningCheckBoxUI> m_warningCheckBoxUI;
+    Ref<Label> m_rareWarningLabelUI;
+    Ref<UIButtonEvent> m_noButtonUI, m_yesButtonUI;
+    /// As many slots as a page takes materials.
+    int m_count = 10;
+    List<Ref<FabricIconUI>> m_fabricIconUIList;
+    bool m_isInit = false;
+    KELM_FIELDS(m_uiDialog, m_infoLabelUI, m_fabricIconUIContainer, m_successRateLabelUI, m_useCoinUI,
+                m_beforeCoinUI, m_afterCoinUI, m_warningCheckBoxUI, m_rareWarningLabelUI, m_noButtonUI,
+                m_yesButtonUI, m_count)
+};
+
+/// The card after a growth, each value with its gain over the card before. Each kind's layout has the rows
+/// that it shows.
+class GrowthResultUI : public CachableBehaviour {
+public:
+    /// `onCompleted` runs once OK has closed the dialog.
+    void Open(const Ptr<CardData>& before, const Ptr<CardData>& now, optional<SYSTEM_TEXT_ID> title,
+              bool isChangePosition, Action<> onCompleted);
+
+private:
+    void ShowPosition(const Ref<Sprite>& base, const Ref<Sprite>& icon, const Ref<Label>& level,
+                      const CardData& card);
+
+    Ref<UIDialog> m_uiDialog;
+    Ref<UICardIcon> m_cardIconUI;
+    OptionalRef<Label> m_titleLabelUI;
+    Ref<Label> m_nameLabelUI;
+    OptionalRef<Label> m_levelLabelUI, m_vocalLabelUI, m_danceLabelUI, m_styleLabelUI, m_chanceRankLabelUI,
+        m_talentLevelLabelUI;
+    OptionalRef<SceneObject> m_positionLevelUpBaseUI, m_positionChangeBaseUI;
+    OptionalRef<Sprite> m_positionBaseUI, m_positionIconUI, m_beforePositionBaseUI, m_beforePositionIconUI,
+        m_afterPositionBaseUI, m_afterPositionIconUI;
+    OptionalRef<Label> m_positionLevelUI, m_beforePositionLevelUI, m_afterPositionLevelUI;
+    Ref<UIButtonEvent> m_okButtonUI;
+    KELM_FIELDS(m_uiDialog, m_cardIconUI, m_titleLabelUI, m_nameLabelUI, m_levelLabelUI, m_vocalLabelUI,
+                m_danceLabelUI, m_styleLabelUI, m_chanceRankLabelUI, m_talentLevelLabelUI,
+                m_positionLevelUpBaseUI, m_positionChangeBaseUI, m_positionBaseUI, m_positionIconUI,
+                m_beforePositionBaseUI, m_beforePositionIconUI, m_afterPositionBaseUI, m_afterPositionIconUI,
+                m_positionLevelUI, m_beforePositionLevelUI, m_afterPositionLevelUI, m_okButtonUI)
+};
+
+} // namespace growth
+} // namespace kelm

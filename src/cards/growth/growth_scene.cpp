@@ -1,0 +1,238 @@
+#include "cards/growth/growth_scene.h"
+
+#include "app/frame/fade_manager.h"
+#include "core/sequence.h"
+#include "core/task.h"
+#include "doors/idol_scene.h"
+#include "model3d/background/three_d_background_scene.h"
+#include "ui/buttons/sort_buttons.h"
+#include "ui/cards/card_presentation.h"
+#include "ui/cards/card_sort_dialog.h"
+#include "ui/dialogs/info_bar.h"
+#include "ui/dialogs/ok_dialog.h"
+#include "ui/popups/card_detail.h"
+#include "ui/popups/item_detail.h"
+#include "ui/slides/slide_ui.h"
+#include "ui/tutorial/simple_tutorial.h"
+#include "userdata/cards/card_list.h"
+#include "userdata/items/item_data.h"
+#include "userdata/managers/mng_card_data.h"
+#include "userdata/managers/mng_currency_data.h"
+#include "userdata/managers/mng_deck_data.h"
+#include "userdata/managers/mng_item_data.h"
+
+namespace kelm {
+
+namespace {
+
+std::array<CardSortData, 3> sortDatas;
+
+} // namespace
+
+void GrowthScenes::ResetSortData() {
+    for (CardSortData& data : sortDatas) data.Reset();
+}
+
+KELM_SCENE_STATE(MixScene, GrowthScenes::ResetSortData);
+
+namespace growth {
+
+CardSortData& GrowthScene::SortData() const {
+    return sortDatas.at(static_cast<size_t>(Kind()));
+}
+
+void GrowthScene::DoLoadContent(Action<> onCompleted) {
+    CardSortData& sortData = SortData();
+    m_ascButtonUI->SetDisp(sortData);
+    sortData.ResetFilter();
+    m_slideUI->ReadySlideIn();
+    m_slideUI->PlaySlideIn(true);
+    ThreeDBackgroundScene::Disable();
+
+    GrowthSceneData data = GrowthScenes::DoorOf(Kind()).Take();
+    m_baseCardData = data.m_baseCardData ? data.m_baseCardData : MngDeckData::CenterCardData();
+    m_onBack = std::move(data.m_onBack);
+    m_onChange = std::move(data.m_onChange);
+    m_selectedTabType = data.m_tabType;
+    m_selectedCardList.mChanged = Weak(this, &GrowthScene::UpdateDisp);
+    m_selectedItemList.mChanged = Weak(this, &GrowthScene::UpdateDisp);
+
+    RegisterEvent();
+    UpdateFabricCardList();
+    UpdateFabricItemList();
+    UpdateDisp();
+    OnChangedSelectedTabType();
+
+    SingleTask task;
+    task.Add([slide = m_slideUI](Action<> next) { slide->WaitCompleteSlideIn(next); });
+    task.Add(Weak(this, [this](Action<> next) { BeforeTutorial(next); }));
+    task.Play(Weak(this, [this] { SendAndOpenIfNotNull(m_simpleTutorialUI, TutorialFlag()); }));
+    FadeManager::FadeIn();
+    onCompleted();
+}
+
+bool GrowthScene::DoOnReleasedBackButtonUI() {
+    if (m_backButtonUI->CannotTapSelf()) return false;
+    DoPreMove(Weak(this, [this] {
+        if (const Action<> back = std::exchange(m_onBack, {})) return back();
+        IdolScene::Load();
+    }));
+    return true;
+}
+
+void GrowthScene::DoPreMove(Action<> onCompleted) {
+    m_slideUI->PlaySlideOut(std::move(onCompleted));
+}
+
+void GrowthScene::DoOnDestroy() {
+    m_onBack = m_onChange = {};
+    m_selectedCardList.Dispose();
+    m_selectedItemList.Dispose();
+}
+
+void GrowthScene::RegisterEvent() {
+    m_backButtonUI->mReleased = Weak(this, [this] { OnReleasedBackButtonUI(); });
+    m_tabButtonUIList.SetReleased(Weak(this, [this](MixTabType tab) {
+        if (tab == m_selectedTabType) return;
+        m_selectedTabType = tab;
+        OnChangedSelectedTabType();
+        UpdateDisp();
+    }));
+    m_sortButtonUI->mReleased = Weak(this, [this] {
+        m_sortDialogUI->Open(SortData(), Weak(this, [this](const CardSortData& data) {
+                                 SortData() = data;
+                                 UpdateFabricCardList();
+                                 UpdateDisp();
+                             }));
+    });
+    m_ascButtonUI->mReleased = Weak(this, [this] {
+        SortData().Reverse();
+        UpdateFabricCardList();
+        m_cardListUI->ResetPosition();
+        UpdateDisp();
+    });
+    m_cardListUI->mReleased = Weak(this, &GrowthScene::OnReleasedCardItemUI);
+    m_cardListUI->mHold = Weak(this, [this](const Ptr<CardData>& card) {
+        OpenCardDetail(card, FindAll(m_fabricCardList, [](const Ptr<CardData>& each) { return bool(each); }));
+    });
+    m_fabricItemListUI->mPressedPlusButtonUI = Weak(this, &GrowthScene::OnPressedPlus);
+    m_fabricItemListUI->mPressedMinusButtonUI = Weak(this, &GrowthScene::OnPressedMinus);
+    m_fabricItemListUI->mReleasedOrHoldItemIconUI = Weak(this, [this](const Ptr<ItemData>& item) {
+        ItemDetailUI::OpenFromItemData(item, Select(m_fabricItemList, &ItemData::Mst));
+    });
+    m_infoUI->SetReleasedOrHoldCardIconUI(
+        Weak(this, [this](const Ptr<CardData>& card) { OpenCardDetail(card, {}); }));
+    m_infoUI->SetReleasedClearButtonUI(Weak(this, [this] {
+        m_selectedCardList.ClearWithoutCallback();
+        m_selectedItemList.ClearWithoutCallback();
+        UpdateDisp();
+    }));
+    m_infoUI->SetReleasedGrowButtonUI(Weak(this, [this] { Run(Weak(this, &GrowthScene::AfterRun)); }));
+    if (m_helpButtonUI && m_simpleTutorialUI)
+        m_helpButtonUI->mReleased = Weak(this, [this] { m_simpleTutorialUI->OpenIgnoreCheck(); });
+}
+
+void GrowthScene::UpdateFabricCardList() {
+    const PtrList<CardData> fabric =
+        FindAll(MngCardData::List(), [&](const Ptr<CardData>& card) { return CanSelectCard(*card); });
+    m_fabricCardList = SortAtData(fabric, SortData());
+    FillEmpty(m_fabricCardList, std::max(m_cardListUI->Lines(), 1));
+    if (m_fabricCardList.empty()) m_fabricCardList.push_back(nullptr);
+    m_cardListUI->SetSortType(SortData().SortType());
+    m_cardListUI->SetSelectedList(m_selectedCardList.Items());
+    m_cardListUI->SetTalentMixBaseCardData(ShowsRates() ? m_baseCardData : nullptr);
+    m_cardListUI->ClearAndCreate(m_fabricCardList);
+    m_fabricCardEmptyUI->SetActive(
+        !Any(m_fabricCardList, [](const Ptr<CardData>& card) { return bool(card); }));
+}
+
+void GrowthScene::UpdateFabricItemList() {
+    m_fabricItemList =
+        FindAll(MngItemData::List(), [&](const Ptr<ItemData>& item) { return CanSelectItem(*item); });
+    SortBy(m_fabricItemList, &ItemData::ItemId);
+    m_fabricItemListUI->SetSelectedList(
+        {&m_selectedCardList.Items(), &m_selectedItemList.Items(), m_maxFabricCount});
+    m_fabricItemListUI->ClearAndCreate(m_fabricItemList);
+    m_fabricItemEmptyUI->SetActive(m_fabricItemList.empty());
+}
+
+void GrowthScene::UpdateDisp() {
+    m_sortButtonUI->SetDisp(SortData());
+    m_ascButtonUI->SetDisp(SortData());
+    m_infoUI->SetDisp(m_baseCardData, FabricCount(), m_maxFabricCount, Preview());
+    m_cardListUI->SetSelectedList(m_selectedCardList.Items());
+    m_cardListUI->UpdateDisp();
+    m_fabricItemListUI->UpdateDisp();
+}
+
+void GrowthScene::OnChangedSelectedTabType() {
+    m_tabButtonUIList.SetType(m_selectedTabType);
+    const bool isCard = m_selectedTabType == MixTabType::CARD;
+    m_cardBaseUI->SetActive(isCard);
+    m_itemBaseUI->SetActive(!isCard);
+}
+
+bool GrowthScene::Refuse(optional<SYSTEM_TEXT_ID> refusal) const {
+    if (!refusal) return false;
+    InfoBarUI::Open(*refusal);
+    return true;
+}
+
+void GrowthScene::OnReleasedCardItemUI(const Ptr<CardData>& card) {
+    const auto isCard = [&](const Ptr<CardData>& each) { return each->UniqId() == card->UniqId(); };
+    if (m_selectedCardList.RemoveWithoutCallback(isCard)) return UpdateDisp();
+    if (FabricCount() >= m_maxFabricCount)
+        return InfoBarUI::Open(SYSTEM_TEXT_ID::COMMON_SELECT_LIMIT_MESSAGE);
+    if (Refuse(RefuseMore(nullptr))) return;
+    m_selectedCardList.AddOrRemove(isCard, card, m_maxFabricCount);
+}
+
+void GrowthScene::OnPressedPlus(const Ptr<ItemData>& item) {
+    if (FabricCount() >= m_maxFabricCount)
+        return InfoBarUI::Open(SYSTEM_TEXT_ID::COMMON_SELECT_LIMIT_MESSAGE);
+    const auto units = std::ranges::count(m_selectedItemList.Items(), item->ItemId(), &ItemData::ItemId);
+    if (std::cmp_greater_equal(units, item->Amount()) || Refuse(RefuseMore(item))) return;
+    m_selectedItemList.Add(item);
+}
+
+void GrowthScene::OnPressedMinus(const Ptr<ItemData>& item) {
+    const u32 id = item->ItemId();
+    if (m_selectedItemList.RemoveWithoutCallback(
+            [id](const Ptr<ItemData>& unit) { return unit->ItemId() == id; }))
+        UpdateDisp();
+}
+
+void GrowthScene::OpenCardDetail(const Ptr<CardData>& card, const PtrList<CardData>& pages) {
+    CardDetailUI::OpenFromCardData(card, pages, this, Weak(this, [this] {
+                                       if (m_onChange) m_onChange();
+                                       m_selectedCardList.RemoveAllWithoutCallback(
+                                           [](const Ptr<CardData>& each) { return each->IsLock(); });
+                                       UpdateDisp();
+                                   }));
+}
+
+void GrowthScene::AfterRun() {
+    m_selectedCardList.ClearWithoutCallback();
+    m_selectedItemList.ClearWithoutCallback();
+    UpdateFabricCardList();
+    UpdateFabricItemList();
+    OnChangedSelectedTabType();
+    UpdateDisp();
+    if (m_onChange) m_onChange();
+}
+
+void GrowthScene::AddLackCurrencyStep(SingleTask& task, DIALOG_TEXT_ID text) const {
+    AddRefusalStep(task, Preview().price > MngCurrencyData::Free(), text);
+}
+
+void GrowthScene::AddRefusalStep(SingleTask& task, bool isRefused, DIALOG_TEXT_ID text) {
+    task.Add([isRefused, text](Action<> next) { isRefused ? OpenOk(text) : next(); });
+}
+
+void GrowthScene::AddCheckStep(SingleTask& task, GrowthCheck check) const {
+    task.Add([dialog = m_checkUI, cards = m_selectedCardList.Items(), items = m_selectedItemList.Items(),
+              check](Action<> next) { dialog->Open(cards, items, check, next); });
+}
+
+} // namespace growth
+} // namespace kelm

@@ -1,0 +1,97 @@
+#include "cards/growth/growth_scene.h"
+#include "content/sound/voice_player.h"
+#include "core/sequence.h"
+#include "core/task.h"
+#include "master/player/const.h"
+#include "ui/cards/card_presentation.h"
+#include "ui/dialogs/ok_dialog.h"
+#include "userdata/cards/card_growth.h"
+#include "userdata/items/item_data.h"
+#include "userdata/managers/mng_card_data.h"
+
+namespace kelm::growth {
+
+/// Experience from cards and items, and the position items that raise or change the best position.
+class MixScene : public GrowthScene {
+    GrowthKind Kind() const override { return GrowthKind::MIX; }
+    TUTORIAL_FLAG TutorialFlag() const override { return TUTORIAL_FLAG::CARD_MIX_DETAIL; }
+    bool CanSelectCard(const CardData& card) const override {
+        return card.CanSelectMixFabric(*m_baseCardData);
+    }
+    bool CanSelectItem(const ItemData& item) const override { return item.CanSelectMixFabric(); }
+
+    /// Experience may overshoot the top level, but once the choice reaches it no more is taken. The position
+    /// items have rules of their own.
+    optional<SYSTEM_TEXT_ID> RefuseMore(const Ptr<ItemData>& item) const override {
+        const bool isExp = !item || item->IsMixAddExp();
+        const CardData& base = *m_baseCardData;
+        if (isExp &&
+            GetMixLevel(base, m_selectedCardList.Items(), m_selectedItemList.Items()) >= base.LevelMax())
+            return SYSTEM_TEXT_ID::MIX_MAX_LEVEL_MESSAGE;
+        if (!item) return {};
+        const auto chosen = [&](ITEM_MIX_TYPE type) {
+            return std::ranges::count(m_selectedItemList.Items(), type, &ItemData::MixType);
+        };
+        if (item->IsMixPositionUp() && base.BestPositionLevel() + chosen(ITEM_MIX_TYPE::POSITION_UP) + 1 >
+                                           GetValue(CONST_ID::MAX_POSITION_LEVEL))
+            return SYSTEM_TEXT_ID::MIX_WARNING_POSITION_UP;
+        if (item->MixPositionType() == base.BestPositionType())
+            return SYSTEM_TEXT_ID::MIX_WARNING_SAME_POSITION;
+        if (item->IsMixPositionChange() && chosen(ITEM_MIX_TYPE::POSITION_CHANGE) > 0)
+            return SYSTEM_TEXT_ID::MIX_WARNING_POSITION_CHANGE;
+        return {};
+    }
+
+    GrowthPreview Preview() const override {
+        const CardData& base = *m_baseCardData;
+        const PtrList<CardData>& cards = m_selectedCardList.Items();
+        const PtrList<ItemData>& items = m_selectedItemList.Items();
+        const u32 exp =
+            SumOf(cards, [&](const CardData& card) { return card.GetFabricExp(base.ParamType()); }) +
+            GetTotalMixFabricExp(items, base.ParamType());
+        return {.price = GetMixNeedPrice(cards, items),
+                .exp = exp,
+                .beforeLevel = base.Level(),
+                .afterLevel = std::min<u32>(base.LevelMax(), GetMixLevel(base, cards, items))};
+    }
+
+    void Run(Action<> onCompleted) override {
+        const bool isChangePosition = Any(m_selectedItemList.Items(), &ItemData::IsMixPositionChange);
+        const u32 sameCardId = m_baseCardData->SameCardId();
+        const bool hasCopy = Any(m_selectedCardList.Items(),
+                                 [=](const Ptr<CardData>& card) { return card->SameCardId() == sameCardId; });
+        SingleTask task;
+        AddLackCurrencyStep(task, DIALOG_TEXT_ID::MIX_LACK_CURRENCY);
+        task.Add([hasCopy](Action<> next) {
+            hasCopy ? OpenOkCancel(DIALOG_TEXT_ID::MIX_SAME_WARNING, next) : next();
+        });
+        AddCheckStep(task,
+                     {SYSTEM_TEXT_ID::MIX_MIX_CHECK_INFO, SYSTEM_TEXT_ID::MIX_RARE_WARNING, Preview().price});
+        const auto result = AddSendAndAnimStep<MixResultData>(
+            task, &MngCardData::SendMixCard,
+            [normal = m_successAnim, great = m_greatAnim](const MixResultData& done) -> Ref<CardAnimePlayer> {
+                switch (done.SuccessType) {
+                case MIX_SUCCESS_TYPE::GREAT: return great ? great : normal;
+                case MIX_SUCCESS_TYPE::NORMAL: return normal;
+                default: return {};
+                }
+            });
+        task.Add(Keep(this, [this, result, isChangePosition](Action<> next) {
+            const MixResultData& done = **result;
+            const bool isGreat = done.SuccessType == MIX_SUCCESS_TYPE::GREAT;
+            (isGreat ? m_greatVoicePlayer : m_normalVoicePlayer).Play(done.NowCardData->CharaId());
+            m_resultUI->Open(done.OldCardData, done.NowCardData,
+                             isGreat ? SYSTEM_TEXT_ID::MIX_RESULT_TITLE_GREAT
+                                     : SYSTEM_TEXT_ID::MIX_RESULT_TITLE_SUCCESS,
+                             isChangePosition, [] { VoicePlayer::Stop(); });
+            next();
+        }));
+        task.Play(std::move(onCompleted));
+    }
+
+    RandomCharaVoicePlayer m_normalVoicePlayer{VoiceGroupType::CARD_GOOD};
+    RandomCharaVoicePlayer m_greatVoicePlayer{VoiceGroupType::CARD_GREAT};
+};
+KELM_COMPONENT(MixScene)
+
+} // namespace kelm::growth

@@ -1,0 +1,79 @@
+#include "doors/card_list_scene.h"
+#include "doors/growth_scenes.h"
+#include "master/texts/system_text.h"
+#include "userdata/managers/mng_card_data.h"
+
+namespace kelm {
+
+namespace {
+
+/// What sets each growth's pick of the base card apart.
+struct BasePick {
+    CardListPageTitleType title;
+    SYSTEM_TEXT_ID emptyText;
+    CardListSceneData::CardTest condition;
+};
+
+BasePick BasePickOf(GrowthKind kind) {
+    switch (kind) {
+    case GrowthKind::MIX:
+        return {CardListPageTitleType::MIX, SYSTEM_TEXT_ID::MIX_EMPTY_BASE_WARNING,
+                [](const Ptr<CardData>&) { return true; }};
+    case GrowthKind::TRAINING:
+        return {CardListPageTitleType::TRAINING, SYSTEM_TEXT_ID::TRAINING_EMPTY_BASE_WARNING,
+                [](const Ptr<CardData>& card) { return card->IsNotChanceRankMax(); }};
+    case GrowthKind::TALENT_MIX:
+        return {CardListPageTitleType::TALENT_MIX, SYSTEM_TEXT_ID::TALENT_MIX_EMPTY_BASE_WARNING,
+                [](const Ptr<CardData>& card) { return card->IsNotTalentLevelMax(); }};
+    }
+    Throw(ErrorKind::Argument, "no growth {}", static_cast<int>(kind));
+}
+
+} // namespace
+
+SceneDoor<GrowthSceneData>& GrowthScenes::DoorOf(GrowthKind kind) {
+    switch (kind) {
+    case GrowthKind::MIX: return mixDoor;
+    case GrowthKind::TRAINING: return trainingDoor;
+    case GrowthKind::TALENT_MIX: return talentMixDoor;
+    }
+    Throw(ErrorKind::Argument, "no growth {}", static_cast<int>(kind));
+}
+
+void GrowthScenes::MoveTo(GrowthKind kind, const Ref<SceneNode>& caller, MixTabType tabType, Action<> onBack,
+                          Action<> onCompleted) {
+    BasePick pick = BasePickOf(kind);
+    CardListSceneData data{
+        .m_pageTitleType = pick.title,
+        .m_emptyText = ToText(pick.emptyText),
+        .m_condition = std::move(pick.condition),
+    };
+    data.m_onBack = [caller, onBack](const Ref<SceneNode>&) {
+        SceneTypeExt::Unload(SceneType::CardListScene);
+        if (caller) caller->SetActive(true);
+        onBack();
+    };
+    data.m_onReleased = [kind, tabType](const Ref<SceneNode>& list, const Ptr<CardData>& card) {
+        // Whether a card grew while the page was open: the list then shows the owned cards anew.
+        const auto hasGrown = New<bool>(false);
+        GrowthSceneData page{
+            .m_tabType = tabType,
+            .m_baseCardData = card,
+            .m_onBack =
+                [kind, list, hasGrown] {
+                    SceneTypeExt::Unload(DoorOf(kind).Scene());
+                    CardListScene::ComeBack(list, *hasGrown);
+                },
+            .m_onChange = [hasGrown] { *hasGrown = true; },
+        };
+        LoadAdditive(kind, std::move(page), [list] {
+            if (list) list->SetActive(false);
+        });
+    };
+    CardListScene::LoadAdditive(std::move(data), [caller, onCompleted] {
+        if (caller) caller->SetActive(false);
+        if (onCompleted) onCompleted();
+    });
+}
+
+} // namespace kelm

@@ -1,0 +1,258 @@
+#include "doors/idol_sphere_scene.h"
+
+#include "app/frame/fade_manager.h"
+#include "app/frame/scene_base.h"
+#include "cards/idol_sphere/panel_detail_ui.h"
+#include "cards/idol_sphere/sphere_board_ui.h"
+#include "content/sound/se_player.h"
+#include "content/sound/voice_player.h"
+#include "core/regex.h"
+#include "core/task.h"
+#include "doors/idol_scene.h"
+#include "master/cards/card.h"
+#include "master/texts/system_text.h"
+#include "model3d/background/three_d_background_scene.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/sprite.h"
+#include "ui/buttons/button_event.h"
+#include "ui/dialogs/info_bar.h"
+#include "ui/dialogs/ok_dialog.h"
+#include "ui/effects/animation_players.h"
+#include "ui/effects/awake_effect.h"
+#include "ui/images/card_image.h"
+#include "ui/popups/card_detail.h"
+#include "ui/text/label_ext.h"
+#include "ui/tutorial/tutorial_highlight_ui.h"
+#include "ui/tutorial/tutorial_message.h"
+#include "userdata/cards/card_data.h"
+#include "userdata/items/currency_data.h"
+#include "userdata/managers/mng_costume_data.h"
+#include "userdata/managers/mng_currency_data.h"
+#include "userdata/managers/mng_deck_data.h"
+#include "userdata/managers/mng_panel_data.h"
+#include "userdata/managers/mng_player_data.h"
+#include "userdata/managers/mng_tutorial_flag.h"
+
+namespace kelm::idol_sphere {
+
+/// One opening of a panel: the checks, the request, the animation or the awakening, and the message.
+class PanelReleaseTask {
+public:
+    struct Release {
+        Ptr<CardData> card;
+        Ptr<SpherePanelMst> panel;
+        bool canReach = false;
+        bool isAwake = false;
+        bool isTutorial = false;
+        /// After the server has opened it, with the chain's next step.
+        Action<Action<>> onSended;
+        /// When the card's look must be shown anew.
+        Action<> onUpdate;
+    };
+
+    Ref<AwakeEffect> m_awakeEffect;
+    Ref<AnimePlayer> m_releaseAnim;
+    Ref<Sprite> m_releaseFaceUI;
+    float m_releasePanelSeDelay = 0.3f;
+
+    void Play(Release release, Action<> onCompleted) {
+        const auto state = New<Release>(std::move(release));
+        const SpherePanelMst& panel = *state->panel;
+        const bool isPositionMax =
+            panel.PanelType == PANEL_TYPE::POSITION_LEVEL_UP && state->card->IsBestPositionLevelMax();
+        const auto old = New<Ptr<CardData>>();
+        SingleTask task;
+        task.Add([state, isPositionMax](Action<> next) {
+            if (!state->canReach)
+                return InfoBarUI::Open(SYSTEM_TEXT_ID::IDOL_SPHERE_NOT_RELEASED_PREVIOUS_PANEL);
+            if (const auto unmet = IdolSphereTask::FirstUnmet(*state->panel, *state->card))
+                return InfoBarUI::Open(unmet->NotMeetText);
+            OpenOkCancel2(isPositionMax ? DIALOG_TEXT_ID::IDOL_SPHERE_RELEASE_CHECK_POSITION_LEVEL_MAX
+                                        : DIALOG_TEXT_ID::IDOL_SPHERE_RELEASE_CHECK,
+                          next);
+        });
+        task.Add([state, old](Action<> next) {
+            *old = New<CardData>(*state->card);
+            MngPanelData::SendPanelRelease(state->card->UniqId(), state->panel->PanelId, [state, next] {
+                if (const Action<Action<>> sended = std::exchange(state->onSended, {})) return sended(next);
+                next();
+            });
+        });
+        task.Add([](Action<> next) {
+            MngTutorialFlag::ClearTutorialFlagIfOffline(TUTORIAL_FLAG::IDOL_SPHERE_PLAY);
+            next();
+        });
+        task.Add([this, state](Action<> next) {
+            VoicePlayer::Stop();
+            if (state->isAwake) return m_awakeEffect->Play(state->card, state->onUpdate, next);
+            state->onUpdate();
+            m_releaseFaceUI->SetSpriteName(FaceOf(state->panel->PanelType));
+            const auto isEnded = New<bool>(false);
+            SeTypeExt::PlayDelayIf(SeType::RELEASE_PANEL, m_releasePanelSeDelay,
+                                   [isEnded] { return !*isEnded; });
+            m_releaseAnim->Play([isEnded, next] {
+                *isEnded = true;
+                next();
+            });
+        });
+        task.Add([](Action<> next) { MngCostumeData::OpenNewCostumeUI(next); });
+        task.Add([this, state, old, isPositionMax](Action<> next) {
+            const string detail = RemoveBBCodeColorTag(
+                RemoveBBCodeColorTag(state->panel->GetDetailMessage(NamesOf(*state->card))));
+            const string message =
+                isPositionMax ? ToText(SYSTEM_TEXT_ID::IDOL_SPHERE_RELEASE_COMPLETE_MESSAGE_COMMON)
+                              : FormatWith(SYSTEM_TEXT_ID::IDOL_SPHERE_RELEASE_COMPLETE_MESSAGE, detail);
+            if (!state->isTutorial)
+                (state->isAwake ? m_awakeningVoice : m_openVoice).Play(state->card->CharaId());
+            InfoBarUI::Open(message);
+            next();
+        });
+        task.Play(std::move(onCompleted));
+    }
+
+    static string_view FaceOf(PANEL_TYPE type) {
+        const string_view face = ToBaseSpriteName(type);
+        return face.empty() ? "sphereicon_centerskilllevelup" : face;
+    }
+
+private:
+    RandomCharaVoicePlayer m_openVoice{VoiceGroupType::SPHEREOPEN};
+    RandomCharaVoicePlayer m_awakeningVoice{VoiceGroupType::AWAKENING};
+};
+
+/// One card's board, with the player's coins and stars and the card itself above it.
+class IdolSphereScene : public MenuSceneBase {
+    void DoLoadContent(Action<> onCompleted) override {
+        ThreeDBackgroundScene::Disable();
+        IdolSphereSceneData data = kelm::IdolSphereScene::door.Take();
+        m_card = data.m_targetCardData ? data.m_targetCardData : MngDeckData::CenterCardData();
+        m_onBack = std::move(data.m_onBack);
+        m_onChange = std::move(data.m_onChange);
+        m_isTutorial = MngTutorialFlag::IsNotEnded(TUTORIAL_FLAG::IDOL_SPHERE_PLAY);
+        m_release.m_awakeEffect = m_awakeEffect;
+        m_release.m_releaseAnim = m_releaseAnim;
+        m_release.m_releaseFaceUI = m_releaseFaceUI;
+
+        m_backButtonUI->mReleased = Weak(this, [this] { OnReleasedBackButtonUI(); });
+        m_cardDetailButtonUI->mReleased =
+            Weak(this, [this] { CardDetailUI::OpenFromCardData2(m_card, {}, this, false, true); });
+        m_sphereBoardUI->mReleasedPanelUI = Weak(this, &IdolSphereScene::OnReleasedPanelUI);
+        UpdateDisp();
+        m_sphereBoardUI->Init(m_isTutorial, m_card->CardMst()->SphereId, m_card);
+        FadeManager::FadeIn();
+        if (m_isTutorial)
+            PlayTutorial(TUTORIAL_TEXT_ID::IDOL_SPHERE_101, Weak(this, [this] {
+                             if (const Ref<SpherePanelUI> target = m_sphereBoardUI->TutorialTargetPanelUI())
+                                 m_highlightUI =
+                                     TutorialHighlightUI::Play(target->PanelBody(), TUTORIAL_DEPTH);
+                         }));
+        onCompleted();
+    }
+
+    /// Three messages from `first` on, then `onClosed`; they run on their own while the scene takes taps.
+    static void PlayTutorial(TUTORIAL_TEXT_ID first, Action<> onClosed) {
+        TutorialMessageTask task;
+        for (int i = 0; i < 3; ++i) task.Add(static_cast<TUTORIAL_TEXT_ID>(static_cast<int>(first) + i));
+        task.Play(std::move(onClosed));
+    }
+
+    void StopHighlight() {
+        if (m_highlightUI) m_highlightUI->Stop();
+    }
+
+    bool DoOnReleasedBackButtonUI() override {
+        if (m_backButtonUI->CannotTapSelf()) return false;
+        VoicePlayer::Stop();
+        StopHighlight();
+        DoPreMove(Weak(this, [this] {
+            if (const Action<> back = std::exchange(m_onBack, {})) return back();
+            IdolScene::Load();
+        }));
+        return true;
+    }
+
+    void DoOnDestroy() override { m_onBack = m_onChange = {}; }
+
+    void UpdateDisp() {
+        m_backButtonUI->SetColliderEnabled(!m_isTutorial || m_hasReleased);
+        m_cardDetailButtonUI->SetColliderEnabled(!m_isTutorial);
+        m_coinLabelUI->SetText(MngCurrencyData::Free());
+        const Ptr<StarData> stars = MngPlayerData::StarData();
+        m_vocalStarLabelUI->SetText(stars->VocalStar());
+        m_danceStarLabelUI->SetText(stars->DanceStar());
+        m_styleStarLabelUI->SetText(stars->StyleStar());
+        m_nameLabelUI->SetText(m_card->CardName());
+        m_cardImageUI->SetDispRimless(m_card);
+    }
+
+    void OnReleasedPanelUI(u32 panelId) {
+        if (!SpherePanelTable::FindAtPanelIdAndSphereId(panelId, m_card->CardMst()->SphereId)) return;
+        m_panelDetailUI->mReleasedReleaseButtonUI = Weak(this, &IdolSphereScene::OnReleasedReleaseButtonUI);
+        m_panelDetailUI->mReleasedArrowButtonUI = Weak(this, [this](const Ptr<SpherePanelMst>& row) {
+            if (const Ref<SpherePanelUI> cell = m_sphereBoardUI->FindAtPanelId(row->PanelId))
+                m_sphereBoardUI->FocusBySelectedPanelUI(cell);
+        });
+        m_panelDetailUI->Open(m_isTutorial, m_card, panelId);
+        StopHighlight();
+    }
+
+    void OnReleasedReleaseButtonUI(const Ptr<SpherePanelMst>& row) {
+        const Ref<SpherePanelUI> cell = m_sphereBoardUI->FindAtPanelId(row->PanelId);
+        const bool isAwake = m_isForceAwake || row->PanelType == PANEL_TYPE::AWAKE;
+        PanelReleaseTask::Release release{
+            .card = m_card,
+            .panel = row,
+            .canReach = m_sphereBoardUI->CanReleasePanelById(row->PanelId),
+            .isAwake = isAwake,
+            .isTutorial = m_isTutorial,
+            .onSended = Keep(this,
+                             [this, cell, isAwake](Action<> next) {
+                                 if (cell && !isAwake) cell->GetSceneObject()->SetActive(false);
+                                 m_hasReleased = true;
+                                 m_sphereBoardUI->UpdateDisp(*m_card);
+                                 if (m_onChange) m_onChange();
+                                 m_panelDetailUI->Close(next);
+                             }),
+            .onUpdate = Keep(this, &IdolSphereScene::UpdateDisp),
+        };
+        m_release.Play(std::move(release), Keep(this, [this, cell, isAwake] {
+                           if (cell) {
+                               if (!isAwake) cell->GetSceneObject()->SetActive(true);
+                               cell->PlayReleaseEffect();
+                           }
+                           if (m_isTutorial)
+                               PlayTutorial(TUTORIAL_TEXT_ID::IDOL_SPHERE_201, Weak(this, [this] {
+                                                m_highlightUI = TutorialHighlightUI::Play(
+                                                    m_backButtonUI->GetParent(), TUTORIAL_DEPTH);
+                                            }));
+                       }));
+    }
+
+    Ref<UIPageBackButton> m_backButtonUI;
+    Ref<SphereBoardUI> m_sphereBoardUI;
+    Ref<Label> m_coinLabelUI, m_vocalStarLabelUI, m_danceStarLabelUI, m_styleStarLabelUI, m_nameLabelUI;
+    Ref<UICardImage> m_cardImageUI;
+    Ref<UIButtonEvent> m_cardDetailButtonUI;
+    Ref<PanelDetailUI> m_panelDetailUI;
+    Ref<AwakeEffect> m_awakeEffect;
+    Ref<AnimePlayer> m_releaseAnim;
+    Ref<Sprite> m_releaseFaceUI;
+    /// Plays the awakening for every panel; for looking at it.
+    bool m_isForceAwake = false;
+
+    Ptr<CardData> m_card;
+    Action<> m_onBack, m_onChange;
+    bool m_isTutorial = false;
+    /// Once the server has opened a panel here; the tutorial then lets the player leave.
+    bool m_hasReleased = false;
+    PanelReleaseTask m_release;
+    Ref<TutorialHighlightUI> m_highlightUI;
+    static constexpr int TUTORIAL_DEPTH = 13;
+
+    KELM_FIELDS(m_backButtonUI, m_sphereBoardUI, m_coinLabelUI, m_vocalStarLabelUI, m_danceStarLabelUI,
+                m_styleStarLabelUI, m_nameLabelUI, m_cardImageUI, m_cardDetailButtonUI, m_panelDetailUI,
+                m_awakeEffect, m_releaseAnim, m_releaseFaceUI, m_isForceAwake)
+};
+KELM_COMPONENT(IdolSphereScene)
+
+} // namespace kelm::idol_sphere

@@ -1,0 +1,54 @@
+#include "doors/card_list_scene.h"
+#include "doors/idol_sphere_scene.h"
+
+namespace kelm {
+
+void IdolSphereScene::LoadAdditive(Action<bool> setShown, Ptr<CardData> card, Action<> onBack,
+                                   Action<> onUpdate) {
+    IdolSphereSceneData data{
+        .m_targetCardData = std::move(card),
+        .m_onBack =
+            [setShown, onBack] {
+                setShown(true);
+                onBack();
+                SceneTypeExt::Unload(SceneType::IdolSphereScene);
+            },
+        .m_onChange = std::move(onUpdate),
+    };
+    door.LoadAdditive(std::move(data), [setShown] { setShown(false); });
+}
+
+void MoveToIdolSphereSceneTask::Play(const Ref<SceneNode>& caller, bool isTutorial, Action<> onBack,
+                                     Action<> onCompleted) {
+    CardListSceneData data{
+        .m_isTutorialIdolSphere = isTutorial,
+        .m_pageTitleType = CardListPageTitleType::IDOL_SPHERE,
+    };
+    data.m_onBack = [caller, onBack](const Ref<SceneNode>&) {
+        SceneTypeExt::Unload(SceneType::CardListScene);
+        if (caller) caller->SetActive(true);
+        onBack();
+    };
+    data.m_onReleased = [isTutorial](const Ref<SceneNode>& list, const Ptr<CardData>& card) {
+        // Whether a panel was opened while the board was shown: the list then shows the cards anew.
+        const auto hasChanged = New<bool>(false);
+        IdolSphereSceneData board{
+            .m_targetCardData = card,
+            .m_onBack =
+                [list, hasChanged, isTutorial] {
+                    SceneTypeExt::Unload(SceneType::IdolSphereScene);
+                    CardListScene::ComeBack(list, *hasChanged, isTutorial && *hasChanged);
+                },
+            .m_onChange = [hasChanged] { *hasChanged = true; },
+        };
+        IdolSphereScene::door.LoadAdditive(std::move(board), [list] {
+            if (list) list->SetActive(false);
+        });
+    };
+    CardListScene::LoadAdditive(std::move(data), [caller, onCompleted] {
+        if (caller) caller->SetActive(false);
+        if (onCompleted) onCompleted();
+    });
+}
+
+} // namespace kelm

@@ -1,0 +1,203 @@
+#include "cards/idol_sphere/panel_detail_ui.h"
+
+#include "core/kelm_utils.h"
+#include "core/sequence.h"
+#include "core/strings.h"
+#include "master/cards/master_skill.h"
+#include "master/cards/skill.h"
+#include "master/items/item.h"
+#include "master/live/live_appeal.h"
+#include "master/texts/system_text.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/sprite.h"
+#include "ui/buttons/button_event.h"
+#include "ui/buttons/gray_out.h"
+#include "ui/dialogs/dialog.h"
+#include "ui/dialogs/info_bar.h"
+#include "ui/icons/item_icon.h"
+#include "ui/popups/item_detail.h"
+#include "ui/popups/skill_details.h"
+#include "ui/text/label_ext.h"
+#include "userdata/cards/card_data.h"
+#include "userdata/cards/skill_data.h"
+#include "userdata/items/currency_data.h"
+#include "userdata/managers/mng_item_data.h"
+#include "userdata/managers/mng_panel_data.h"
+#include "userdata/managers/mng_player_data.h"
+
+namespace kelm::idol_sphere {
+
+KELM_COMPONENT(ReleaseConditionUI)
+KELM_COMPONENT(NeedItemUI)
+KELM_COMPONENT(NeedStarUI)
+KELM_COMPONENT(PanelDetailUI)
+
+namespace {
+
+constexpr string_view BLUE = "base_text_s_blue", PINK = "base_text_s_pink";
+
+} // namespace
+
+SphereCardNames NamesOf(const CardData& card) {
+    const Ptr<SkillData> center = card.CenterSkillData();
+    const string live = OrEmpty(card.LiveAppealMst()).LiveAppealName;
+    return {center ? center->SkillName() : "", live, live, OrEmpty(card.SpecialAppealMst()).LiveAppealName};
+}
+
+void ReleaseConditionUI::SetDisp(const ReleaseCondition* condition) {
+    m_nameLabelUI->SetActive(condition);
+    m_clearIconUI->SetActive(condition && condition->IsMeet);
+    m_remainLabelUI->SetActive(condition && !condition->IsMeet && !IsNullOrWhiteSpace(condition->RemainText));
+    m_baseUI->SetSpriteName(!condition || condition->IsMeet ? BLUE : PINK);
+    if (!condition) return;
+    m_nameLabelUI->SetText(condition->Name);
+    m_remainLabelUI->SetText(condition->RemainText);
+}
+
+/// A row without an item is hidden whole, so that no blank plate shows.
+void NeedItemUI::SetActive(bool isActive) {
+    m_baseUI->SetSpriteName(BLUE);
+    GetSceneObject()->SetActive(isActive);
+}
+
+void NeedItemUI::SetDisp(const Ptr<ItemMst>& item, u32 need) {
+    const u32 owned = item ? MngItemData::GetAmount(item->ItemId) : 0;
+    m_baseUI->SetSpriteName(owned >= need ? BLUE : PINK);
+    m_itemIconUI->SetDisp(item);
+    m_countLabelUI->SetText(SYSTEM_TEXT_ID::COMMON_SLASH, owned, need);
+}
+
+void NeedItemUI::SetReleasedOrHold(Action<> onTapped) {
+    m_itemIconUI->mReleasedOrHold = std::move(onTapped);
+}
+
+void NeedStarUI::SetDisp(const SpherePanelMst& panel, PARAM_TYPE type) {
+    const u32 need = panel.GetNeedStar(type);
+    m_baseUI->SetSpriteName(MngPlayerData::StarData()->GetAmount(type) >= need ? BLUE : PINK);
+    m_countLabelUI->SetText(SYSTEM_TEXT_ID::IDOL_SPHERE_STAR_COUNT, need);
+}
+
+void PanelDetailUI::OnDestroy() {
+    mReleasedReleaseButtonUI = mReleasedArrowButtonUI = {};
+}
+
+void PanelDetailUI::CreateRows() {
+    if (std::exchange(m_isCreated, true)) return;
+    m_conditionRows = m_releaseConditionContainer.Instantiate<ReleaseConditionUI>(m_releaseConditionUICount);
+    m_itemRows = m_needItemContainer.Instantiate<NeedItemUI>(m_needItemUICount);
+}
+
+void PanelDetailUI::Open(bool isTutorial, const Ptr<CardData>& card, u32 panelId, Action<> onOpened) {
+    InfoBarUI::Close();
+    m_uiDialog->Open(std::move(onOpened));
+    m_panelList = SpherePanelTable::FindAllAtSphereId(card->CardMst()->SphereId);
+    m_isTutorial = isTutorial;
+    m_card = card;
+    m_panelId = panelId;
+    m_panel = FindAt(m_panelList, &SpherePanelMst::PanelId, panelId);
+    CreateRows();
+
+    const Action<> close = m_uiDialog->Closer();
+    m_uiDialog->SetBackEvent(isTutorial ? Action<>{} : close);
+    m_closeButtonUI->mReleased = close;
+    m_skillDetailButtonUI->mReleased = Weak(this, &PanelDetailUI::OpenSkillDetail);
+    m_leftArrowUI->mReleased = Weak(this, [this] { Page(-1); });
+    m_rightArrowUI->mReleased = Weak(this, [this] { Page(1); });
+    m_releaseButtonUI->mReleased = Weak(this, [this] { mReleasedReleaseButtonUI(m_panel); });
+    SetDisp();
+}
+
+void PanelDetailUI::Close(Action<> onClosed) {
+    m_uiDialog->Close(std::move(onClosed));
+}
+
+void PanelDetailUI::SetDisp() {
+    if (!m_panel || !m_card) return;
+    const SpherePanelMst& panel = *m_panel;
+    const List<ReleaseCondition> conditions = IdolSphereTask::CalcConditionList(panel, *m_card);
+    m_closeButtonUI->SetColliderEnabled(!m_isTutorial);
+    m_releaseGrayOutUI->SetGrayOutInChildren(MngPanelData::IsReleased(m_card->UniqId(), panel.PanelId));
+
+    const string_view face = ToBaseSpriteName(panel.PanelType);
+    m_faceIconUI->SetSpriteName(face.empty() ? "sphereicon_centerskilllevelup" : face);
+    m_faceTextUI->SetActive(!ToTextSpriteName(panel.PanelType).empty());
+    if (m_faceTextUI->IsActiveSelf()) m_faceTextUI->SetSpriteName(ToTextSpriteName(panel.PanelType));
+    m_panelNumberUI->SetText(panel.PanelId);
+    m_infoLabelUI->SetText(SYSTEM_TEXT_ID::COMMON_BLUE, panel.GetDetailMessage(NamesOf(*m_card)));
+
+    m_vocalStarUI->SetDisp(panel, PARAM_TYPE::VOCAL);
+    m_danceStarUI->SetDisp(panel, PARAM_TYPE::DANCE);
+    m_styleStarUI->SetDisp(panel, PARAM_TYPE::STYLE);
+    m_coinLabelUI->SetText(panel.ReleaseCoin);
+
+    const List<ReleaseCondition> rows =
+        FindAll(conditions, [](const ReleaseCondition& each) { return !each.IsNeedMaterial; });
+    m_conditionEmptyUI->SetActive(rows.empty());
+    for (size_t i = 0; i < m_conditionRows.size(); ++i) {
+        m_conditionRows[i]->GetSceneObject()->SetActive(!rows.empty());
+        m_conditionRows[i]->SetDisp(i < rows.size() ? &rows[i] : nullptr);
+    }
+
+    PtrList<ItemMst> items;
+    for (const u32 id : panel.ReleaseItemIdList)
+        if (const Ptr<ItemMst> item = FindAt(ItemTable::List(), &ItemMst::ItemId, id)) items.push_back(item);
+    for (size_t i = 0; i < m_itemRows.size(); ++i) {
+        const bool isActive = i < panel.ReleaseItemIdList.size();
+        m_itemRows[i]->SetActive(isActive);
+        if (!isActive) continue;
+        const Ptr<ItemMst> item = FindAt(ItemTable::List(), &ItemMst::ItemId, panel.ReleaseItemIdList[i]);
+        const u32 need = i < panel.ReleaseItemNumberList.size() ? panel.ReleaseItemNumberList[i] : 0;
+        m_itemRows[i]->SetDisp(item, need);
+        m_itemRows[i]->SetReleasedOrHold([item, items] {
+            if (item) ItemDetailUI::Open(item, items);
+        });
+    }
+    m_skillDetailButtonUI->SetActive(IsSkillRelated(panel.PanelType));
+    const bool canPage = m_panelList.size() > 1;
+    m_leftArrowUI->SetActive(canPage);
+    m_rightArrowUI->SetActive(canPage);
+}
+
+void PanelDetailUI::Page(int offset) {
+    const int n = static_cast<int>(m_panelList.size());
+    if (n == 0) return;
+    const int i = IndexOf(m_panelList, m_panel);
+    const int next = ((offset + i + n) % n + n) % n;
+    m_panel = m_panelList[next];
+    m_panelId = m_panel->PanelId;
+    mReleasedArrowButtonUI(m_panel);
+    SetDisp();
+}
+
+void PanelDetailUI::OpenSkillDetail() const {
+    using enum PANEL_TYPE;
+    const SpherePanelMst& panel = *m_panel;
+    switch (panel.PanelType) {
+    case SKILL_GET:
+    case CENTER_SKILL_GET:
+        if (const Ptr<SkillMst> skill = SkillTable::FindAtSkillId(panel.GetSkillId))
+            SkillDetailUI::Open(skill, 1, false);
+        break;
+    case CENTER_SKILL_LEVEL_UP:
+        if (const Ptr<SkillData> center = m_card->CenterSkillData())
+            SkillDetailUI::Open(center->Mst(), center->SkillLevel() + 1u, true);
+        break;
+    case MASTER_SKILL_GET:
+        if (const Ptr<MasterSkillMst> skill = MasterSkillTable::FindAtMasterSkillId(panel.GetMasterSkillId))
+            MasterSkillDetailUI::Open(skill, 1, false);
+        break;
+    case SKILL_LEVEL_UP: {
+        const PtrList<SkillData> owned = m_card->SkillList();
+        const auto found = std::ranges::find(owned, panel.ChangeSkillId, &SkillData::SkillId);
+        if (found != owned.end()) {
+            SkillDetailUI::Open((*found)->Mst(), (*found)->SkillLevel() + 1u, true);
+        } else if (const Ptr<SkillMst> skill = SkillTable::FindAtSkillId(panel.ChangeSkillId)) {
+            SkillDetailUI::Open(skill, 1, true);
+        }
+        break;
+    }
+    default: break;
+    }
+}
+
+} // namespace kelm::idol_sphere

@@ -1,0 +1,114 @@
+#pragma once
+
+#include "cards/idol_sphere/release_conditions.h"
+#include "core/enums/param_type.h"
+#include "ui/layout/layout_helpers.h"
+
+namespace kelm {
+
+class CardData;
+struct ItemMst;
+class Label;
+class Sprite;
+class UIButtonEvent;
+class UIDialog;
+class UIGrayOut;
+class UIItemIcon;
+
+namespace idol_sphere {
+
+/// A condition that the panel needs, ticked once met.
+class ReleaseConditionUI : public CachableBehaviour {
+public:
+    void SetDisp(const ReleaseCondition* condition);
+
+private:
+    Ref<Sprite> m_baseUI;
+    Ref<Label> m_nameLabelUI;
+    Ref<SceneObject> m_clearIconUI;
+    Ref<Label> m_remainLabelUI;
+    KELM_FIELDS(m_baseUI, m_nameLabelUI, m_clearIconUI, m_remainLabelUI)
+};
+
+/// An item that the panel uses up: owned against needed.
+class NeedItemUI : public CachableBehaviour {
+public:
+    void SetActive(bool isActive);
+    void SetDisp(const Ptr<ItemMst>& item, u32 need);
+    void SetReleasedOrHold(Action<> onTapped);
+
+private:
+    Ref<Sprite> m_baseUI;
+    Ref<UIItemIcon> m_itemIconUI;
+    Ref<Label> m_countLabelUI;
+    KELM_FIELDS(m_baseUI, m_itemIconUI, m_countLabelUI)
+};
+
+/// The stars of one kind that the panel uses up.
+class NeedStarUI : public CachableBehaviour {
+public:
+    void SetDisp(const SpherePanelMst& panel, PARAM_TYPE type);
+
+private:
+    Ref<Sprite> m_baseUI;
+    Ref<Label> m_countLabelUI;
+    KELM_FIELDS(m_baseUI, m_countLabelUI)
+};
+
+/// What a panel gives, costs and needs, with its release button; arrows page through the board's panels in
+/// the table's order.
+class PanelDetailUI : public CachableBehaviour {
+public:
+    /// Release pressed, with the panel shown.
+    Action<Ptr<SpherePanelMst>> mReleasedReleaseButtonUI;
+    /// Paged to another panel.
+    Action<Ptr<SpherePanelMst>> mReleasedArrowButtonUI;
+
+    void Open(bool isTutorial, const Ptr<CardData>& card, u32 panelId, Action<> onOpened = {});
+    void Close(Action<> onClosed = {});
+    /// Shows the panel again, as the card is now.
+    void UpdateDisp() { SetDisp(); }
+
+private:
+    void OnDestroy() override;
+    void CreateRows();
+    void SetDisp();
+    void Page(int offset);
+    void OpenSkillDetail() const;
+
+    Ref<UIDialog> m_uiDialog;
+    Ref<UIButtonEvent> m_closeButtonUI, m_skillDetailButtonUI;
+    Ref<Sprite> m_faceIconUI, m_faceTextUI;
+    Ref<Label> m_panelNumberUI, m_infoLabelUI;
+    ContainerUI m_releaseConditionContainer;
+    int m_releaseConditionUICount = 4;
+    Ref<SceneObject> m_conditionEmptyUI;
+    Ref<NeedStarUI> m_vocalStarUI, m_danceStarUI, m_styleStarUI;
+    ContainerUI m_needItemContainer;
+    int m_needItemUICount = 2;
+    Ref<Label> m_coinLabelUI;
+    Ref<UIButtonEvent> m_releaseButtonUI;
+    Ref<UIGrayOut> m_releaseGrayOutUI;
+    Ref<UIButtonEvent> m_leftArrowUI, m_rightArrowUI;
+
+    List<Ref<ReleaseConditionUI>> m_conditionRows;
+    List<Ref<NeedItemUI>> m_itemRows;
+    bool m_isCreated = false;
+    bool m_isTutorial = false;
+    Ptr<CardData> m_card;
+    u32 m_panelId = 0;
+    Ptr<SpherePanelMst> m_panel;
+    List<Ptr<SpherePanelMst>> m_panelList;
+
+    KELM_FIELDS(m_uiDialog, m_closeButtonUI, m_skillDetailButtonUI, m_faceIconUI, m_faceTextUI,
+                m_panelNumberUI, m_infoLabelUI, m_releaseConditionContainer, m_releaseConditionUICount,
+                m_conditionEmptyUI, m_vocalStarUI, m_danceStarUI, m_styleStarUI, m_needItemContainer,
+                m_needItemUICount, m_coinLabelUI, m_releaseButtonUI, m_releaseGrayOutUI, m_leftArrowUI,
+                m_rightArrowUI)
+};
+
+/// The names that a panel's description takes from its card.
+SphereCardNames NamesOf(const CardData& card);
+
+} // namespace idol_sphere
+} // namespace kelm

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "base/action.h"
+#include "base/enum.h"
+#include "base/ref.h"
+#include "doors/scene_door.h"
+
+namespace kelm {
+
+class CardData;
+class SceneNode;
+
+/// The three ways of growing a card: experience by the mix, chance rank by the training, talent level by the
+/// talent mix. Each is its own screen over the same kind of page.
+KELM_ENUM(GrowthKind, MIX, TRAINING, TALENT_MIX);
+
+/// Which materials a growth page shows first.
+KELM_ENUM(MixTabType, CARD, ITEM);
+using TrainingTabType = MixTabType;
+using TalentMixTabType = MixTabType;
+
+/// What a growth page opens with.
+struct GrowthSceneData {
+    MixTabType m_tabType = MixTabType::CARD;
+    /// Unset, the centre card of the main unit.
+    Ptr<CardData> m_baseCardData;
+    /// Unset, back leads to the idol hub.
+    Action<> m_onBack;
+    /// After every growth, and whenever a card changed in a popup over the page.
+    Action<> m_onChange;
+};
+using MixSceneData = GrowthSceneData;
+using TrainingSceneData = GrowthSceneData;
+using TalentMixSceneData = GrowthSceneData;
+
+namespace GrowthScenes {
+
+inline SceneDoor<GrowthSceneData> mixDoor{SceneType::MixScene};
+inline SceneDoor<GrowthSceneData> trainingDoor{SceneType::TrainingScene};
+inline SceneDoor<GrowthSceneData> talentMixDoor{SceneType::TalentMixScene};
+
+SceneDoor<GrowthSceneData>& DoorOf(GrowthKind kind);
+
+inline void LoadAdditive(GrowthKind kind, GrowthSceneData data, Action<> onCompleted = {}) {
+    DoorOf(kind).LoadAdditive(std::move(data), std::move(onCompleted));
+}
+
+/// Lets the player pick the base card in the card list over `caller`, which hides meanwhile, and then opens
+/// the growth page over the list. Back from the list shows `caller` again and calls `onBack`; back from the
+/// page returns to the list, which lists the cards afresh once a card has grown. `onCompleted` runs when the
+/// list is in.
+void MoveTo(GrowthKind kind, const Ref<SceneNode>& caller, MixTabType tabType, Action<> onBack,
+            Action<> onCompleted = {});
+
+/// The order and filters of each page's materials, kept from visit to visit; for the return to the title.
+void ResetSortData();
+
+} // namespace GrowthScenes
+} // namespace kelm

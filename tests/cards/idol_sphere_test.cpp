@@ -1,0 +1,73 @@
+#include "cards/idol_sphere/release_conditions.h"
+#include "cards/idol_sphere/sphere_board_layout.h"
+#include "master/items/item.h"
+#include "master/texts/system_text.h"
+#include "userdata/tiny_game.h"
+
+namespace kelm::idol_sphere {
+namespace {
+
+using Kind = SphereCellPlan::Kind;
+
+/// Each cell as kind, x, y and panel id.
+List<std::tuple<Kind, int, int, u32>> Cells(const string& csv) {
+    IdolSphereTable::LoadFromCsv(csv);
+    List<std::tuple<Kind, int, int, u32>> cells;
+    for (const SphereCellPlan& cell : LayoutSphereBoard(IdolSphereTable::List()))
+        cells.emplace_back(cell.kind, cell.x, cell.y, cell.panelId);
+    return cells;
+}
+
+TEST(SphereBoard, BranchesGoRightUpAndDownDepthFirstAndAFourthChildIsLaidOutFromItsParent) {
+    using enum Kind;
+    // 1 has the children 2 (right), 3 (up), 4 (down) and 5, which is not drawn; 5's child 6 goes right of 1.
+    EXPECT_THAT(
+        Cells("1,1,[2/3/4/5],0\n1,2,[7],1\n1,3,[],1\n1,4,[],1\n1,5,[6],1\n1,6,[],5\n1,7,[],2\n"),
+        ElementsAre(std::tuple(START, 0, 0, 0u), std::tuple(ROUTE, 1, 0, 0u), std::tuple(PANEL, 2, 0, 1u),
+                    std::tuple(ROUTE, 3, 0, 0u), std::tuple(PANEL, 4, 0, 2u), std::tuple(ROUTE, 5, 0, 0u),
+                    std::tuple(PANEL, 6, 0, 7u), std::tuple(ROUTE, 2, 1, 0u), std::tuple(PANEL, 2, 2, 3u),
+                    std::tuple(ROUTE, 2, -1, 0u), std::tuple(PANEL, 2, -2, 4u), std::tuple(ROUTE, 3, 0, 0u),
+                    std::tuple(PANEL, 4, 0, 6u)));
+    EXPECT_THAT(Cells("1,2,[],1\n"), IsEmpty()) << "no root";
+}
+
+TEST(SphereBoard, ARowThatNamesItselfOrAnAncestorAsAChildEndsThere) {
+    // 2 names itself and 1, 3 names its grandparent: each loop is cut, and every panel is laid out once.
+    const auto cells = Cells("1,1,[2],0\n1,2,[2/1/3],1\n1,3,[1/2],2\n");
+    EXPECT_EQ(std::ranges::count(cells, Kind::PANEL, [](const auto& cell) { return std::get<0>(cell); }), 3);
+    EXPECT_EQ(cells.size(), 2u + 3 + 2);
+}
+
+using Conditions = TinyGameTest;
+
+TEST_F(Conditions, ListCoinsItemsAndTheCardsNeedsInOrderAndNameWhatIsMissing) {
+    LogIn(PLAYER);
+    SystemTextTable::LoadFromCsv(
+        "COMMON,AFTER,{0} to go\nIDOL_SPHERE,NEED_LEVEL,Card level {0}\nIDOL_SPHERE,IS_NOT_MEET_LACK_ITEM,Need {0}\n"
+        "IDOL_SPHERE,IS_NOT_MEET_LACK_LEVEL,Level {0} first\nIDOL_SPHERE,NEED_PANEL_RELEASE,Panel {0}\n");
+    ItemTable::LoadFromCsv("101,Notes\n");
+    // 300 coins of the player's 500; 5 of item 101, of which she has 3 and 4; item 999 has no row and the
+    // amounts leave it out; card level 3; panel 11 first.
+    SpherePanelTable::LoadFromCsv("1,1,VOCAL,300,3,0,[101/999],[5],0,0,0,0,0,[11]");
+    const Ptr<CardData> ann = MngCardData::Find(1);
+    const List<ReleaseCondition> conditions =
+        IdolSphereTask::CalcConditionList(*SpherePanelTable::First(), *ann);
+    const auto row = [](const ReleaseCondition& c) {
+        return std::tuple(c.Name, c.NeedValue, c.NowValue, c.IsMeet, c.IsNeedMaterial);
+    };
+    ASSERT_EQ(conditions.size(), 5u);
+    EXPECT_EQ(row(conditions[0]), std::tuple("", 300u, 500u, true, true));
+    EXPECT_EQ(row(conditions[1]), std::tuple("Notes", 5u, 7u, true, true)) << "two stacks";
+    EXPECT_EQ(row(conditions[2]), std::tuple("", 0u, 0u, true, true)) << "no row, no amount";
+    EXPECT_EQ(row(conditions[3]), std::tuple("Card level 3", 3u, 2u, false, false));
+    EXPECT_EQ(conditions[3].RemainText, "1 to go");
+    EXPECT_EQ(row(conditions[4]), std::tuple("Panel 11", 0u, 0u, false, false));
+    EXPECT_EQ(IdolSphereTask::FirstUnmet(*SpherePanelTable::First(), *ann)->NotMeetText, "Level 3 first");
+
+    SpherePanelTable::LoadFromCsv("1,1,VOCAL,501,0,0,[101],[8]");
+    EXPECT_EQ(IdolSphereTask::FirstUnmet(*SpherePanelTable::First(), *ann)->NeedValue, 501u)
+        << "coins come first";
+}
+
+} // namespace
+} // namespace kelm::idol_sphere

@@ -1,0 +1,77 @@
+#include "master/items/item_growth.h"
+#include "tiny_game.h"
+#include "userdata/cards/card_growth.h"
+#include "userdata/items/item_data.h"
+
+namespace kelm {
+namespace {
+
+using CardGrowth = TinyGameTest;
+
+// Bea (card 20) is an R dance card: her rarity's experience is 100.
+TEST_F(CardGrowth, AMaterialCardGivesItsRarityAndFourFifthsOfItsOwnTruncatedAndASixthMoreToItsType) {
+    const struct {
+        u32 ownExp;
+        PARAM_TYPE base;
+        u32 expected;
+    } cases[] = {
+        {0, PARAM_TYPE::VOCAL, 100},
+        {1000, PARAM_TYPE::VOCAL, 900},
+        {1000, PARAM_TYPE::DANCE, 1080},
+        {999, PARAM_TYPE::VOCAL, 899},  // 799.2 is cut
+        {999, PARAM_TYPE::DANCE, 1078}, // 899 × 1.2 = 1078.8 is cut
+        // 536,871 × 8,000 passes 2^32: the product is formed in 64 bits.
+        {536'871, PARAM_TYPE::VOCAL, 429'596},
+        {536'871, PARAM_TYPE::DANCE, 515'515},
+        {4'294'967'295, PARAM_TYPE::VOCAL, 3'435'973'936},
+        {4'294'967'295, PARAM_TYPE::DANCE, 4'123'168'723},
+    };
+    const Ptr<CardData> bea = Card(2, 20);
+    for (const auto& each : cases) {
+        bea->Data().exp = each.ownExp;
+        EXPECT_EQ(bea->GetFabricExp(each.base), each.expected) << each.ownExp << " " << EnumName(each.base);
+    }
+}
+
+TEST_F(CardGrowth, AnItemUnitGivesItsExperienceAndHalfAsMuchAgainToItsTypeEachUnitApart) {
+    ItemTable::LoadFromCsv("101,Notes\n102,Book\n201,Badge\n");
+    ItemMixTable::LoadFromCsv("101,100,333,VOCAL,NONE,ADD_EXP\n102,400,4000000000,DANCE,NONE,ADD_EXP\n");
+    ItemTrainingTable::LoadFromCsv("201,3000,2\n");
+    const auto unit = [](u32 itemId) {
+        return New<ItemData>(ItemDataP{.item_uniqid = itemId, .item_id = itemId, .amount = 9});
+    };
+    EXPECT_EQ(unit(101)->GetMixFabricExp(PARAM_TYPE::VOCAL), 499u);
+    EXPECT_EQ(unit(101)->GetMixFabricExp(PARAM_TYPE::DANCE), 333u);
+    // 4,000,000,000 × 15,000 is formed in 64 bits; half as much again no longer fits and stops at the top.
+    EXPECT_EQ(unit(102)->GetMixFabricExp(PARAM_TYPE::VOCAL), 4'000'000'000u);
+    EXPECT_EQ(unit(102)->GetMixFabricExp(PARAM_TYPE::DANCE), 4'294'967'295u);
+    EXPECT_EQ(GetTotalMixFabricExp({unit(101), unit(101), unit(101)}, PARAM_TYPE::VOCAL), 1497u);
+
+    // The price: each card's rarity row (which costs nothing here) and each unit's row.
+    const PtrList<CardData> cards = {Card(2, 20), Card(3, 30)};
+    EXPECT_EQ(GetMixNeedPrice(cards, {unit(101), unit(101)}), 200u);
+    EXPECT_EQ(GetTrainingNeedPrice({}, {unit(201)}), 3000u);
+
+    // Ann (SR, chance rank 4 at most) trains by one a card and two a badge, up to her maximum.
+    const Ptr<CardData> ann = Card(1, 10);
+    ann->Data().chance_rank = 1;
+    EXPECT_EQ(GetTrainingChanceRank(*ann, {Card(5, 20)}, {}), 2u);
+    EXPECT_EQ(GetTrainingChanceRank(*ann, {Card(5, 20)}, {unit(201)}), 4u);
+    EXPECT_EQ(GetTrainingChanceRank(*ann, {Card(5, 20), Card(6, 20)}, {unit(201), unit(201)}), 4u);
+}
+
+TEST_F(CardGrowth, TheLevelOfAMixIsTheHighestRowReachedByAllTheExperience) {
+    const Ptr<CardData> dot = Card(4, 40);
+    // Dot's table has rows at 0, 100 and 300. Materials of 50 (N) each.
+    EXPECT_EQ(GetMixLevel(*dot, {}, {}), 1u);
+    EXPECT_EQ(GetMixLevel(*dot, {Card(5, 30)}, {}), 1u);
+    EXPECT_EQ(GetMixLevel(*dot, {Card(5, 30), Card(6, 30)}, {}), 2u);
+    dot->Data().exp = 250;
+    EXPECT_EQ(GetMixLevel(*dot, {Card(5, 30)}, {}), 3u);
+    // Near the top of 32 bits a material must not wrap the total round to level 1.
+    dot->Data().exp = 4'294'967'000;
+    EXPECT_EQ(GetMixLevel(*dot, {Card(5, 30)}, {}), 3u);
+}
+
+} // namespace
+} // namespace kelm
