@@ -46,6 +46,9 @@
 #include "doors/producer_info_scene.h"
 #include "doors/scene_door.h"
 #include "doors/sub_menu_scene.h"
+#include "doors/ten_idol_card_select_scene.h"
+#include "doors/ten_idol_live_scene.h"
+#include "doors/ten_idol_live_setup_scene.h"
 #include "doors/title_scene.h"
 #include "doors/transfer_scene.h"
 #include "live/kit/frame/live_scene_base.h"
@@ -115,6 +118,9 @@ constexpr void (*SYSTEM_CLEAR[])() = {
     PlayerState::Clear,
     MngAndroidBackKey::Clear,
     IdolModelManager::Clear,
+    TenIdolLiveSetupScene::Clear,
+    TenIdolCardSelectScene::ResetSortData,
+    TenIdolLiveScene::Clear,
 };
 
 /// Once for the process, when the local system scene is made.
@@ -184,9 +190,9 @@ constexpr ConnectingUI::Check BACK_KEY_BLOCKS[] = {
 };
 
 /// The scenes in which a due ping waits.
-constexpr SceneType LIVE_SCENES[] = {SceneType::ProduceLiveScene, SceneType::FreeLiveScene,
-                                     SceneType::CoopLiveScene, SceneType::BattleLiveScene,
-                                     SceneType::TutorialLiveScene};
+constexpr SceneType LIVE_SCENES[] = {SceneType::ProduceLiveScene,  SceneType::FreeLiveScene,
+                                     SceneType::CoopLiveScene,     SceneType::BattleLiveScene,
+                                     SceneType::TutorialLiveScene, SceneType::TenIdolLiveScene};
 
 void WireStartOver() {
     KelmUtils::Wiring& wiring = KelmUtils::GetWiring();

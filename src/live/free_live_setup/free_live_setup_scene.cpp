@@ -10,6 +10,7 @@
 #include "doors/produce_scene.h"
 #include "doors/scene_door.h"
 #include "doors/stage_select_scene.h"
+#include "doors/ten_idol_live_setup_scene.h"
 #include "doors/timing_adjust_scene.h"
 #include "live/free_live_setup/free_live_task.h"
 #include "live/kit/settings/live_setting_ui.h"
@@ -67,6 +68,7 @@ class FreeLiveSetupScene : public MenuSceneBase {
         m_stageSelectButtonUI->mReleased = slideOutThen(&FreeLiveSetupScene::MoveToStageSelect);
         m_timingButtonUI->mReleased = slideOutThen(&FreeLiveSetupScene::MoveToTimingAdjust);
         m_editDeckButtonUI->mReleased = slideOutThen(&FreeLiveSetupScene::MoveToDeckEdit);
+        m_tenIdolLiveSetupButtonUI->mReleased = slideOutThen(&FreeLiveSetupScene::MoveToTenIdolLiveSetup);
         m_menuButtonUI->mReleased = Weak(this, [this] { m_liveSettingUI->Open(false, false); });
         m_uiSettingButtonUI->mReleased = Weak(
             this, [this] { m_uiSettingUI->Open(MngLiveSettingData::Data()->FreeLiveUiType(), SaveUiType); });
@@ -119,6 +121,8 @@ class FreeLiveSetupScene : public MenuSceneBase {
                                     Weak(this, &FreeLiveSetupScene::OnBack));
     }
 
+    void MoveToTenIdolLiveSetup() { TenIdolLiveSetupScene::Load(); }
+
     void OnBack() {
         BgmTypeExt::Play(BgmType::HOME);
         FadeManager::FadeIn();
@@ -157,7 +161,8 @@ class FreeLiveSetupScene : public MenuSceneBase {
     }
 
     Ref<UIButtonEvent> m_backButtonUI, m_uiSettingButtonUI, m_menuButtonUI, m_timingButtonUI,
-        m_musicSelectButtonUI, m_stageSelectButtonUI, m_startButtonUI, m_editDeckButtonUI;
+        m_musicSelectButtonUI, m_stageSelectButtonUI, m_startButtonUI, m_editDeckButtonUI,
+        m_tenIdolLiveSetupButtonUI;
     Ref<Label> m_musicNameUI, m_stageNameUI;
     Ref<UIMusicImage> m_musicImageUI;
     Ref<UIStageImage> m_stageImageUI;
@@ -172,7 +177,7 @@ class FreeLiveSetupScene : public MenuSceneBase {
     KELM_FIELDS(m_backButtonUI, m_uiSettingButtonUI, m_menuButtonUI, m_timingButtonUI, m_musicSelectButtonUI,
                 m_stageSelectButtonUI, m_startButtonUI, m_editDeckButtonUI, m_musicNameUI, m_stageNameUI,
                 m_musicImageUI, m_stageImageUI, m_backDancerRadioButtonUIList, m_cardIconUIList,
-                m_cardIconBaseUIList, m_liveSettingUI, m_uiSettingUI, m_slideUI)
+                m_cardIconBaseUIList, m_liveSettingUI, m_uiSettingUI, m_slideUI, m_tenIdolLiveSetupButtonUI)
 };
 KELM_COMPONENT(FreeLiveSetupScene)
 
