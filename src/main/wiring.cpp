@@ -51,6 +51,7 @@
 #include "doors/ten_idol_live_setup_scene.h"
 #include "doors/title_scene.h"
 #include "doors/transfer_scene.h"
+#include "doors/tutorial_live_scene.h"
 #include "live/kit/frame/live_scene_base.h"
 #include "live/kit/song/call_info_manager.h"
 #include "live/kit/stage/live_three_d_scene.h"
@@ -121,6 +122,7 @@ constexpr void (*SYSTEM_CLEAR[])() = {
     TenIdolLiveSetupScene::Clear,
     TenIdolCardSelectScene::ResetSortData,
     TenIdolLiveScene::Clear,
+    TutorialLiveScene::Clear,
 };
 
 /// Once for the process, when the local system scene is made.

@@ -34,7 +34,8 @@ struct Call {
     string items = {};        ///< The reply's payload so far.
     string newSessionId = {}; ///< Set by a login.
     bool isClockBroken = false;
-    bool allowsCheats = false; ///< Whether developer commands may change the account.
+    bool allowsCheats = false;       ///< Whether developer commands may change the account.
+    bool startsPastTutorial = false; ///< Whether a new player has the tutorial behind her.
     /// Where the client reached the server, as "http://127.0.0.1:3000": the start of the server's own pages.
     string origin = {};
 
@@ -101,5 +102,6 @@ void AddGachaRoutes(Routes& routes);
 void AddShopRoutes(Routes& routes);
 void AddPresentRoutes(Routes& routes);
 void AddMissionRoutes(Routes& routes);
+void AddTutorialRoutes(Routes& routes);
 
 } // namespace kelm::server

@@ -98,7 +98,7 @@ GameServer::GameServer(const string& dataFolder, string contentFolder)
       m_store(DatabaseIn(dataFolder)), m_chat(dataFolder + "/chat") {
     for (const auto add : {AddAccountRoutes, AddHomeRoutes, AddBelongingRoutes, AddQuestRoutes,
                            AddCheatRoutes, AddGachaRoutes, AddShopRoutes, AddSubMenuRoutes, AddProfileRoutes,
-                           AddFriendRoutes, AddPresentRoutes, AddMissionRoutes})
+                           AddFriendRoutes, AddPresentRoutes, AddMissionRoutes, AddTutorialRoutes})
         add(m_routes);
 }
 
@@ -149,6 +149,7 @@ HttpResponse GameServer::ServeApi(const HttpRequest& request) {
     Call call{m_store, Clock()};
     call.isClockBroken = IsClockBroken;
     call.allowsCheats = AllowsCheats;
+    call.startsPastTutorial = StartsPastTutorial;
     call.origin = OriginOf(request);
     try {
         m_store.Transact([&] { Answer(call, *envelope); });

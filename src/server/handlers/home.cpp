@@ -57,9 +57,12 @@ void CampusEventCheck(Call& call, const RecvCampusEventCheck&) {
     })});
 }
 
+/// The steps from the favourite to the end are the server's to finish, when the player has done them.
 void TutorialSetFlag(Call& call, const RecvTutorialSetFlag& request) {
+    using enum TUTORIAL_FLAG;
     List<TUTORIAL_FLAG>& flags = call.Player().tutorial_flag_list;
     Require(Contains(EnumUtils<TUTORIAL_FLAG>::ListWithoutNone(), request.tutorial_flag));
+    Require(request.tutorial_flag < FAVORITE_CHARA_SELECT || request.tutorial_flag > TUTORIAL_END);
     if (!Contains(flags, request.tutorial_flag)) flags.push_back(request.tutorial_flag);
 }
 
