@@ -257,7 +257,7 @@ void RunGachaTask::OpenResult(Action<> next) {
              {TUTORIAL_TEXT_ID::END_101, TUTORIAL_TEXT_ID::END_102, TUTORIAL_TEXT_ID::END_103})
             task.Add(id);
         task.AddCallback(Keep(this, &RunGachaTask::DoCancel));
-        task.AddCallback(Keep(this, [this] { TutorialHighlightUI::Play(m_widgets.homeButtonObj, 3); }));
+        task.AddCallback(Keep(this, [this] { TutorialHighlightUI::Play(m_widgets.homeButtonObj); }));
         task.Play([] {
             if (KelmTester::IsTutorial()) KelmTester::Clear();
         });
