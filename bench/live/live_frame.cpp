@@ -46,17 +46,13 @@ double TimeFrame(bool draw) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-/// Plays a free live of five idols in the whole game, at 1280 x 720 and the default quality.
-optional<Figures> PlayFreeLive() {
+/// Plays a live of the main deck started as `scene` in the whole game, at 1280 x 720 and the default quality.
+optional<Figures> PlayLive(const string& scene) {
     const test::TempFolder data;
     Random::Seed(1); // the deck, and so the idols and cards on the screen, are dealt at random
     const Window window({.offScreen = true});
-    const Game game({.data = data.Path(),
-                     .config = "",
-                     .content = "",
-                     .server = "",
-                     .scene = "FreeLiveScene",
-                     .offline = true});
+    const Game game(
+        {.data = data.Path(), .config = "", .content = "", .server = "", .scene = scene, .offline = true});
     if (!PlayToTheSong()) return std::nullopt;
     TimeFrame(true); // compiles the shaders
 
@@ -78,28 +74,56 @@ optional<Figures> PlayFreeLive() {
     return figures;
 }
 
-/// A process can start the game only once, so one live serves both benchmarks.
-Figures Report(benchmark::State& state, double Figures::*seconds) {
-    static const optional<Figures> figures = PlayFreeLive();
+/// A process can start the game only once, so one live serves both benchmarks of a kind, and a second kind
+/// comes out only when its benchmarks are run on their own.
+Figures Report(benchmark::State& state, const optional<Figures>& figures, double Figures::*seconds) {
     if (!figures) state.SkipWithError("the live does not start");
     for (auto _ : state) state.SetIterationTime(*figures.*seconds);
     return figures.value_or(Figures());
 }
 
+const optional<Figures>& FreeLive() {
+    static const optional<Figures> figures = PlayLive("FreeLiveScene");
+    return figures;
+}
+
+/// Ten idols: the offline player's main and under units.
+const optional<Figures>& TenIdolLive() {
+    static const optional<Figures> figures = PlayLive("TenIdolLiveScene");
+    return figures;
+}
+
+void CountMemory(benchmark::State& state) {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_megabytes"] = usage.ru_maxrss / 1024;
+}
+
 /// The mean frame of a live, without drawing.
 void LiveUpdate(benchmark::State& state) {
-    state.counters["allocations"] = Report(state, &Figures::updateSeconds).allocations;
+    state.counters["allocations"] = Report(state, FreeLive(), &Figures::updateSeconds).allocations;
 }
 BENCHMARK(LiveUpdate)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 /// The same frame, drawn and finished.
 void LiveFrame(benchmark::State& state) {
-    state.counters["most_draw_calls"] = Report(state, &Figures::drawnSeconds).mostDrawCalls;
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    state.counters["peak_megabytes"] = usage.ru_maxrss / 1024;
+    state.counters["most_draw_calls"] = Report(state, FreeLive(), &Figures::drawnSeconds).mostDrawCalls;
+    CountMemory(state);
 }
 BENCHMARK(LiveFrame)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+/// The mean frame of a ten-idol live, without drawing.
+void TenIdolLiveUpdate(benchmark::State& state) {
+    state.counters["allocations"] = Report(state, TenIdolLive(), &Figures::updateSeconds).allocations;
+}
+BENCHMARK(TenIdolLiveUpdate)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+/// The same frame, drawn and finished.
+void TenIdolLiveFrame(benchmark::State& state) {
+    state.counters["most_draw_calls"] = Report(state, TenIdolLive(), &Figures::drawnSeconds).mostDrawCalls;
+    CountMemory(state);
+}
+BENCHMARK(TenIdolLiveFrame)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace kelm
