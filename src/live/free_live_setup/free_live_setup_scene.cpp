@@ -15,13 +15,11 @@
 #include "live/free_live_setup/free_live_task.h"
 #include "live/kit/settings/live_setting_ui.h"
 #include "live/kit/settings/ui_setting_ui.h"
-#include "master/texts/enum_string.h"
 #include "model3d/background/three_d_background_scene.h"
 #include "platform/widgets/label.h"
 #include "ui/buttons/gray_out.h"
 #include "ui/buttons/radio_button.h"
 #include "ui/cards/card_rows.h"
-#include "ui/dialogs/info_bar.h"
 #include "ui/images/loaded_image.h"
 #include "ui/popups/card_detail.h"
 #include "ui/slides/slide_ui.h"
@@ -70,8 +68,7 @@ class FreeLiveSetupScene : public MenuSceneBase {
         m_editDeckButtonUI->mReleased = slideOutThen(&FreeLiveSetupScene::MoveToDeckEdit);
         m_tenIdolLiveSetupButtonUI->mReleased = slideOutThen(&FreeLiveSetupScene::MoveToTenIdolLiveSetup);
         m_menuButtonUI->mReleased = Weak(this, [this] { m_liveSettingUI->Open(false, false); });
-        m_uiSettingButtonUI->mReleased = Weak(
-            this, [this] { m_uiSettingUI->Open(MngLiveSettingData::Data()->FreeLiveUiType(), SaveUiType); });
+        m_uiSettingButtonUI->mReleased = Weak(this, [this] { m_uiSettingUI->OpenAndSave(); });
         m_backDancerRadioButtonUIList->mReleased = Weak(this, [this](int index) {
             choices.showsBackDancers = index == 1;
             UpdateDisp();
@@ -128,13 +125,6 @@ class FreeLiveSetupScene : public MenuSceneBase {
         FadeManager::FadeIn();
         m_slideUI->PlaySlideIn();
         UpdateDisp();
-    }
-
-    static void SaveUiType(FreeLiveUiType type) {
-        LiveSettingData settings = *MngLiveSettingData::Data();
-        settings.m_freeLiveUiType = type;
-        MngLiveSettingData::Save(settings);
-        InfoBarUI::Open(SYSTEM_TEXT_ID::FREE_LIVE_SETUP_UI_SETTING_COMPLETE_MESSAGE, ToText(type));
     }
 
     static void Start() {

@@ -15,10 +15,8 @@
 #include "live/ten_idol_live_setup/start_task.h"
 #include "master/live/music.h"
 #include "master/live/stage.h"
-#include "master/texts/enum_string.h"
 #include "model3d/background/three_d_background_scene.h"
 #include "platform/widgets/label.h"
-#include "ui/dialogs/info_bar.h"
 #include "ui/popups/card_detail.h"
 #include "ui/popups/costume_detail.h"
 #include "ui/slides/slide_ui.h"
@@ -83,8 +81,7 @@ class TenIdolLiveSetupScene : public MenuSceneBase {
         };
         m_backButtonUI->mReleased = Weak(this, [this] { OnReleasedBackButtonUI(); });
         m_menuButtonUI->mReleased = Weak(this, [this] { m_liveSettingUI->Open(false, false); });
-        m_uiSettingButtonUI->mReleased = Weak(
-            this, [this] { m_uiSettingUI->Open(MngLiveSettingData::Data()->FreeLiveUiType(), SaveUiType); });
+        m_uiSettingButtonUI->mReleased = Weak(this, [this] { m_uiSettingUI->OpenAndSave(); });
         m_musicSelectButtonUI->mReleased = slideOutThen(&TenIdolLiveSetupScene::MoveToMusicSelect);
         m_freeLiveSetupButtonUI->mReleased = slideOutThen(&TenIdolLiveSetupScene::MoveToFreeLiveSetup);
         m_cardItemUIList->mReleased = Weak(this, [this](int, const Ptr<CardData>&) {
@@ -151,13 +148,6 @@ class TenIdolLiveSetupScene : public MenuSceneBase {
         FadeManager::FadeIn();
         m_slideUI->PlaySlideIn();
         UpdateDisp();
-    }
-
-    static void SaveUiType(FreeLiveUiType type) {
-        LiveSettingData settings = *MngLiveSettingData::Data();
-        settings.m_freeLiveUiType = type;
-        MngLiveSettingData::Save(settings);
-        InfoBarUI::Open(SYSTEM_TEXT_ID::FREE_LIVE_SETUP_UI_SETTING_COMPLETE_MESSAGE, ToText(type));
     }
 
     static void Start() {
