@@ -1,6 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include "app/frame/scene_loader.h"
 #include "live/rules/live_clock.h"
 #include "main/game.h"
 #include "platform/net/network.h"
@@ -22,9 +21,6 @@ constexpr float FRAME_SECONDS = 1 / 60.0f;
 constexpr int STRETCH = 120;
 /// Nearly the whole song, and so nearly all its shots and lights.
 constexpr int SONG_FRAMES = 34 * STRETCH;
-/// Of the battle, which is measured undrawn only: both sides' hands, appeals and voltage, from the song's
-/// start.
-constexpr int BATTLE_FRAMES = 10 * STRETCH;
 
 struct Figures {
     double updateSeconds = 0; ///< Per frame.
@@ -50,84 +46,94 @@ double TimeFrame(bool draw) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-/// Figures of the live that is playing: every second stretch undrawn, and the others drawn now and then.
-Figures Measure(int frames, bool withDrawn) {
+/// Plays a live of the main deck started as `scene` in the whole game, at 1280 x 720 and the default quality.
+optional<Figures> PlayLive(const string& scene) {
+    const test::TempFolder data;
+    Random::Seed(1); // the deck, and so the idols and cards on the screen, are dealt at random
+    const Window window({.offScreen = true});
+    const Game game(
+        {.data = data.Path(), .config = "", .content = "", .server = "", .scene = scene, .offline = true});
+    if (!PlayToTheSong()) return std::nullopt;
+    TimeFrame(true); // compiles the shaders
+
     Figures figures;
-    const double share = (withDrawn ? 2.0 : 1.0) / frames;
-    for (int frame = 0; frame < frames; ++frame) {
-        if (!withDrawn || frame / STRETCH % 2 == 0) {
+    constexpr double SHARE = 2.0 / SONG_FRAMES;
+    for (int frame = 0; frame < SONG_FRAMES; ++frame) {
+        if (frame / STRETCH % 2 == 0) {
             const size_t before = test::AllocationCount();
-            figures.updateSeconds += share * TimeFrame(false);
-            figures.allocations += share * (test::AllocationCount() - before);
+            figures.updateSeconds += SHARE * TimeFrame(false);
+            figures.allocations += SHARE * (test::AllocationCount() - before);
         } else {
             constexpr int STRIDE = 6; // drawing them all would only take longer
             const bool draw = frame % STRIDE == 0;
             const double seconds = TimeFrame(draw);
-            if (draw) figures.drawnSeconds += share * STRIDE * seconds;
+            if (draw) figures.drawnSeconds += SHARE * STRIDE * seconds;
             figures.mostDrawCalls = std::max(figures.mostDrawCalls, Graphics::DrawCalls());
         }
     }
     return figures;
 }
 
-struct Lives {
-    Figures freeLive, battle;
-};
-
-/// Plays a free live of five idols in the whole game, at 1280 x 720 and the default quality; then a free
-/// battle, the main deck against a copy of itself that the computer plays.
-optional<Lives> PlayLives() {
-    const test::TempFolder data;
-    Random::Seed(1); // the deck, and so the idols and cards on the screen, are dealt at random
-    const Window window({.offScreen = true});
-    const Game game({.data = data.Path(),
-                     .config = "",
-                     .content = "",
-                     .server = "",
-                     .scene = "FreeLiveScene",
-                     .offline = true});
-    if (!PlayToTheSong()) return std::nullopt;
-    TimeFrame(true); // compiles the shaders
-    Lives lives{.freeLive = Measure(SONG_FRAMES, true)};
-
-    SceneTypeExt::Load(SceneType::FreeLiveBattleScene);
-    for (int frame = 0; LiveTimeManager::MusicTime() >= 0; ++frame) { // until the battle's opening
-        if (frame == 20000) return std::nullopt;
-        if (Network::IsBusy()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        Frame::Step(FRAME_SECONDS, false);
-    }
-    if (!PlayToTheSong()) return std::nullopt;
-    lives.battle = Measure(BATTLE_FRAMES, false);
-    return lives;
+/// A process can start the game only once, so one live serves both benchmarks of a kind, and a second kind
+/// comes out only when its benchmarks are run on their own.
+Figures Report(benchmark::State& state, const optional<Figures>& figures, double Figures::*seconds) {
+    if (!figures) state.SkipWithError("the live does not start");
+    for (auto _ : state) state.SetIterationTime(*figures.*seconds);
+    return figures.value_or(Figures());
 }
 
-/// A process can start the game only once, so one live serves both benchmarks.
-Figures Report(benchmark::State& state, Figures Lives::*live, double Figures::*seconds) {
-    static const optional<Lives> lives = PlayLives();
-    if (!lives) state.SkipWithError("the lives do not start");
-    const Figures figures = lives ? *lives.*live : Figures();
-    for (auto _ : state) state.SetIterationTime(figures.*seconds);
+const optional<Figures>& FreeLive() {
+    static const optional<Figures> figures = PlayLive("FreeLiveScene");
     return figures;
+}
+
+/// Ten idols: the offline player's main and under units.
+const optional<Figures>& TenIdolLive() {
+    static const optional<Figures> figures = PlayLive("TenIdolLiveScene");
+    return figures;
+}
+
+/// The main deck against a copy of itself that the computer plays.
+const optional<Figures>& BattleLive() {
+    static const optional<Figures> figures = PlayLive("FreeLiveBattleScene");
+    return figures;
+}
+
+void CountMemory(benchmark::State& state) {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_megabytes"] = usage.ru_maxrss / 1024;
 }
 
 /// The mean frame of a live, without drawing.
 void LiveUpdate(benchmark::State& state) {
-    state.counters["allocations"] = Report(state, &Lives::freeLive, &Figures::updateSeconds).allocations;
+    state.counters["allocations"] = Report(state, FreeLive(), &Figures::updateSeconds).allocations;
 }
 BENCHMARK(LiveUpdate)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 /// The same frame, drawn and finished.
 void LiveFrame(benchmark::State& state) {
-    state.counters["most_draw_calls"] = Report(state, &Lives::freeLive, &Figures::drawnSeconds).mostDrawCalls;
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    state.counters["peak_megabytes"] = usage.ru_maxrss / 1024;
+    state.counters["most_draw_calls"] = Report(state, FreeLive(), &Figures::drawnSeconds).mostDrawCalls;
+    CountMemory(state);
 }
 BENCHMARK(LiveFrame)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+/// The mean frame of a ten-idol live, without drawing.
+void TenIdolLiveUpdate(benchmark::State& state) {
+    state.counters["allocations"] = Report(state, TenIdolLive(), &Figures::updateSeconds).allocations;
+}
+BENCHMARK(TenIdolLiveUpdate)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+/// The same frame, drawn and finished.
+void TenIdolLiveFrame(benchmark::State& state) {
+    state.counters["most_draw_calls"] = Report(state, TenIdolLive(), &Figures::drawnSeconds).mostDrawCalls;
+    CountMemory(state);
+}
+BENCHMARK(TenIdolLiveFrame)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 /// The mean frame of a battle live without drawing: two sides' rules, the computer's play and the versus HUD.
 void BattleLiveUpdate(benchmark::State& state) {
-    state.counters["allocations"] = Report(state, &Lives::battle, &Figures::updateSeconds).allocations;
+    state.counters["allocations"] = Report(state, BattleLive(), &Figures::updateSeconds).allocations;
 }
 BENCHMARK(BattleLiveUpdate)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 

@@ -8,6 +8,8 @@ namespace kelm::lesson {
 struct LessonSceneData {
     /// The course has just begun, and opens with its start animation.
     bool isStart = false;
+    /// The course is the tutorial's second, whose step the deck confirmation has recorded as it began.
+    bool isTutorialSub = false;
 };
 
 inline SceneDoor<LessonSceneData> door{SceneType::LessonScene};

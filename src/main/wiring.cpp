@@ -53,9 +53,13 @@
 #include "doors/producer_info_scene.h"
 #include "doors/scene_door.h"
 #include "doors/sub_menu_scene.h"
+#include "doors/ten_idol_card_select_scene.h"
+#include "doors/ten_idol_live_scene.h"
+#include "doors/ten_idol_live_setup_scene.h"
 #include "doors/title_scene.h"
 #include "doors/topics_scene.h"
 #include "doors/transfer_scene.h"
+#include "doors/tutorial_live_scene.h"
 #include "live/kit/frame/live_scene_base.h"
 #include "live/kit/song/call_info_manager.h"
 #include "live/kit/stage/live_three_d_scene.h"
@@ -130,6 +134,10 @@ constexpr void (*SYSTEM_CLEAR[])() = {
     ItemScene::ResetSortData,
     TopicsScene::ResetSortData,
     GrowthScenes::ResetSortData,
+    TenIdolLiveSetupScene::Clear,
+    TenIdolCardSelectScene::ResetSortData,
+    TenIdolLiveScene::Clear,
+    TutorialLiveScene::Clear,
 };
 
 /// Once for the process, when the local system scene is made.
@@ -202,7 +210,8 @@ constexpr ConnectingUI::Check BACK_KEY_BLOCKS[] = {
 /// The scenes in which a due ping waits.
 constexpr SceneType LIVE_SCENES[] = {SceneType::ProduceLiveScene,  SceneType::FreeLiveScene,
                                      SceneType::CoopLiveScene,     SceneType::BattleLiveScene,
-                                     SceneType::TutorialLiveScene, SceneType::FreeLiveBattleScene};
+                                     SceneType::TutorialLiveScene, SceneType::FreeLiveBattleScene,
+                                     SceneType::TenIdolLiveScene};
 
 void WireStartOver() {
     KelmUtils::Wiring& wiring = KelmUtils::GetWiring();

@@ -36,7 +36,8 @@ struct Call {
     string items = {};        ///< The reply's payload so far.
     string newSessionId = {}; ///< Set by a login.
     bool isClockBroken = false;
-    bool allowsCheats = false; ///< Whether developer commands may change the account.
+    bool allowsCheats = false;       ///< Whether developer commands may change the account.
+    bool startsPastTutorial = false; ///< Whether a new player has the tutorial behind her.
     /// Where the client reached the server, as "http://127.0.0.1:3000": the start of the server's own pages.
     string origin = {};
     const RoomServer* rooms = nullptr; ///< For the lobby's look-ups.
@@ -112,5 +113,6 @@ void AddLobbyRoutes(Routes& routes);
 void AddFreeBattleRoutes(Routes& routes);
 void AddCampusRoutes(Routes& routes);
 void AddGrowthRoutes(Routes& routes);
+void AddTutorialRoutes(Routes& routes);
 
 } // namespace kelm::server

@@ -135,6 +135,8 @@ RecvQuestResultInfoR Course::PayOut() {
     MarkCleared(result);
     UnlockWhatFollows(m_call, *m_quest);
     CountMission(m_call, MISSION_GOAL::COURSE_CLEAR);
+    // The first course ends that part of the tutorial; offline the game marks it itself.
+    FinishTutorialStep(m_call, TUTORIAL_FLAG::LESSON_PLAY);
     return result;
 }
 

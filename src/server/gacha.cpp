@@ -118,6 +118,10 @@ void DeliverDraw(Call& call, const GachaMst& gacha, u32 sets) {
         history.gacha_history_list.push_back({gacha.GachaId, reward, call.now});
     }
     ++TallyOf(call, gacha.GachaId).count;
+    // The tutorial's draw is its last step; offline the game marks both itself.
+    if (gacha.IsTutorial())
+        for (const TUTORIAL_FLAG step : {TUTORIAL_FLAG::GACHA_PLAY, TUTORIAL_FLAG::TUTORIAL_END})
+            FinishTutorialStep(call, step);
 
     List<GachaHistoryDataP>& kept = call.account.gachaHistory;
     kept.insert(kept.end(), history.gacha_history_list.begin(), history.gacha_history_list.end());

@@ -90,7 +90,7 @@ GameServer::GameServer(const string& dataFolder, string contentFolder)
     for (const auto add :
          {AddAccountRoutes, AddHomeRoutes, AddBelongingRoutes, AddQuestRoutes, AddCheatRoutes, AddGachaRoutes,
           AddShopRoutes, AddSubMenuRoutes, AddProfileRoutes, AddFriendRoutes, AddPresentRoutes,
-          AddMissionRoutes, AddLobbyRoutes, AddFreeBattleRoutes, AddCampusRoutes, AddGrowthRoutes})
+          AddMissionRoutes, AddLobbyRoutes, AddFreeBattleRoutes, AddCampusRoutes, AddGrowthRoutes, AddTutorialRoutes})
         add(m_routes);
 }
 
@@ -141,6 +141,7 @@ HttpResponse GameServer::ServeApi(const HttpRequest& request) {
     Call call{m_store, Clock()};
     call.isClockBroken = IsClockBroken;
     call.allowsCheats = AllowsCheats;
+    call.startsPastTutorial = StartsPastTutorial;
     call.origin = "http://" + HostOf(request);
     call.rooms = &m_rooms;
     try {

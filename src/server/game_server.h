@@ -28,6 +28,8 @@ public:
     bool IsClockBroken = false;
     /// Developer commands may change accounts. Without it they are refused, and the refusal is logged.
     bool AllowsCheats = false;
+    /// New players start at the home screen, with the tutorial behind them, and not at its first story.
+    bool StartsPastTutorial = false;
 
 private:
     struct Envelope;

@@ -36,6 +36,10 @@ void CreatePlayer(Call& call, const string& name) {
     player.player_id = PlayerIdOf(player.user_id);
     player.name = name;
     player.stamina_recovery_time = player.battle_point_recovery_time = call.now;
+    if (!call.startsPastTutorial) {
+        player.tutorial_flag_list.clear();
+        player.favorite_chara_id = 0;
+    }
 
     for (const Ptr<ItemMst>& item : ItemTable::List())
         if (ContainsAny(item->ItemType, ITEM_TYPE::STAMINA_RECOVERY, ITEM_TYPE::LIVE))

@@ -154,6 +154,11 @@ RewardCardDataP GainCard(Call& call, u32 cardId) {
     return {card, isFirst};
 }
 
+void FinishTutorialStep(Call& call, TUTORIAL_FLAG step) {
+    List<TUTORIAL_FLAG>& flags = call.Player().tutorial_flag_list;
+    if (!Contains(flags, step)) flags.push_back(step);
+}
+
 CardDataP& OwnCard(Call& call, u64 cardUniqId) {
     return Required(FindBy(call.State().card_list, &CardDataP::card_uniqid, cardUniqId),
                     RESULT_CODE::ERROR_CARD_NOT_FOUND);

@@ -2,6 +2,7 @@
 
 #include "core/enums/billing_action_id.h"
 #include "core/enums/consume_type.h"
+#include "core/enums/tutorial_flag.h"
 #include "master/items/reward.h"
 #include "platform/scene/random.h"
 #include "server/call.h"
@@ -10,7 +11,8 @@
 // met refuses the request.
 namespace kelm::server {
 
-/// Fills the account with a producer at level 1 who has finished the tutorial.
+/// Fills the account with a producer at level 1: one plain card of each idol, the first of them in the
+/// centre. She begins the tutorial, without a favourite, unless the server starts players past it.
 void CreatePlayer(Call& call, const string& name);
 
 void RecoverStamina(Call& call);
@@ -53,6 +55,9 @@ u32 CharaIdOf(const CardDataP& card);
 /// Null if that idol does not own it.
 CostumeDataP* FindCostume(Call& call, u32 charaId, u32 costumeId);
 void GainCostume(Call& call, u32 charaId, u32 costumeId);
+
+/// A step of the tutorial that the player has done; the client hears of it by a push.
+void FinishTutorialStep(Call& call, TUTORIAL_FLAG step);
 
 /// Does nothing for a story that the album has no page for.
 void UnlockStory(Call& call, u32 storyId);

@@ -96,12 +96,15 @@ private:
     int m_sequence = 0;
 };
 
-/// A server inside the test, with the sample tables and a clock that stands still.
+/// A server inside the test, with the sample tables, a clock that stands still, and new players past the
+/// tutorial.
 class ServerTest : public testing::Test {
 protected:
     ServerTest() {
         LoadTables();
         game.Clock = [this] { return now; };
+        // Most tests begin with a player at home; those of the tutorial switch this off.
+        game.StartsPastTutorial = true;
     }
 
     TestClient Device(string uuid) {

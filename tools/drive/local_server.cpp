@@ -39,6 +39,7 @@ void LocalServer::Start(const std::vector<string>& moreFlags) {
                               m_configFile};
     if (WallClock::HeldAt) words.insert(words.end(), {"--time", std::to_string(*WallClock::HeldAt)});
     if (AllowsCheats) words.push_back("--cheats");
+    if (StartsPastTutorial) words.push_back("--past-tutorial");
     words.insert(words.end(), moreFlags.begin(), moreFlags.end());
     std::vector<char*> arguments;
     for (string& word : words) arguments.push_back(word.data());

@@ -32,6 +32,8 @@ public:
 
     /// Developer commands may change accounts, from the next start on.
     bool AllowsCheats = false;
+    /// New players start at home, with the tutorial behind them.
+    bool StartsPastTutorial = false;
 
 private:
     int m_port;

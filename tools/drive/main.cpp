@@ -36,6 +36,7 @@ struct Options {
     bool loose = false;
     bool verbose = false;
     bool cheats = false;
+    bool tutorial = false;
     std::pair<int, int> size{1280, 720};
 };
 
@@ -63,6 +64,10 @@ void AddFlags(CLI::App& app, Options& options) {
     app.add_option("--size", options.size, "The screen's width and height in pixels, until a size command");
     app.add_flag("--developer", options.game.developer, "Show the developer's debug panels");
     app.add_flag("--cheats", options.cheats, "Let our own server accept developer commands (the cheat step)");
+    app.add_flag(
+        "--tutorial", options.tutorial,
+        "New players begin the tutorial, as in the game; otherwise our own server starts them at home. "
+        "Random play without a script always begins it");
     app.add_flag("--verbose", options.verbose, "Print each step, the game's whole log and its step chains");
 }
 
@@ -84,6 +89,7 @@ bool Play(Options options, const List<Line>& lines, Ports ports, const string& s
     if (!options.game.offline && options.game.server.empty()) {
         server.emplace(ports.server, serverData, options.game.config);
         server->AllowsCheats = options.cheats;
+        server->StartsPastTutorial = !options.tutorial;
         server->Start();
         if (const auto seed = options.troubleSeed) {
             proxy.emplace(*server, BadNetwork::Options{u16(ports.proxy), *seed * 1000 + options.kills,
@@ -158,6 +164,7 @@ int Main(int argc, char** argv) {
     std::vector<string> reversed(flags.rbegin(), flags.rend());
     app.parse(reversed);
 
+    if (options.script.empty()) options.tutorial = true;
     List<Line> lines = ParseScript(text, options.script);
     if (options.monkeyTaps > 0) lines.push_back({"--monkey", "monkey", {std::to_string(options.monkeyTaps)}});
     if (options.game.server.empty()) WallClock::HeldAt = NOON;

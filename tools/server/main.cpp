@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
     string data = CheckoutPath("build/server-data");
     string config = CheckoutPath("config/local.json");
     string content = CheckoutPath("build/content");
-    bool maintenance = false, endSessions = false, brokenClock = false, cheats = false;
+    bool maintenance = false, endSessions = false, brokenClock = false, cheats = false, pastTutorial = false;
     optional<u32> heldTime;
 
     CLI::App app(
@@ -25,6 +25,7 @@ int main(int argc, char** argv) {
     app.add_flag("--bad-clock", brokenClock, "Answer pings with a time that cannot be read");
     app.add_flag("--end-sessions", endSessions, "Have every player log in again");
     app.add_flag("--cheats", cheats, "Let developer commands change accounts; without it they are refused");
+    app.add_flag("--past-tutorial", pastTutorial, "Start new players at home, with the tutorial behind them");
     app.add_option("--time", heldTime, "Hold the clock at this Unix time")->take_last();
     CLI11_PARSE(app, argc, argv);
 
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
         game.IsInMaintenance = maintenance;
         game.IsClockBroken = brokenClock;
         game.AllowsCheats = cheats;
+        game.StartsPastTutorial = pastTutorial;
         if (heldTime) game.Clock = [&] { return *heldTime; };
         if (endSessions) game.EndSessions();
         server::HttpServer http(port, [&](const HttpRequest& request) { return game.Serve(request); });

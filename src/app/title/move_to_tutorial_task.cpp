@@ -1,7 +1,12 @@
 #include "app/title/move_to_tutorial_task.h"
 
+#include "app/frame/fade_manager.h"
 #include "app/title/move_to_menu_task.h"
+#include "doors/gacha_scene.h"
+#include "doors/idol_list_scene.h"
+#include "doors/idol_scene.h"
 #include "doors/produce_scene.h"
+#include "doors/tutorial_scene.h"
 #include "userdata/managers/mng_tutorial_flag.h"
 
 namespace kelm::title::MoveToTutorialTask {
@@ -18,10 +23,13 @@ TUTORIAL_FLAG NextPart() {
 
 void Play() {
     switch (NextPart()) {
+    case LIVE_PLAY:
+    case ADV_AFTER_LIVE_PLAY: return TutorialScene::LoadWithFade({});
+    case FAVORITE_CHARA_SELECT: return IdolListScene::LoadSelectFavoriteMode();
+    case DECK_EDIT_PLAY: return IdolScene::LoadWithFade({});
     case LESSON_PLAY:
     case IDOL_SPHERE_PLAY: return ProduceScene::SendAndLoadWithFade(ProduceSceneState::TOP, true, false);
-    // Still to be built: the tutorial scene for the first two parts, the idol list for the favourite, the
-    // idol menu for the unit, and the gacha.
+    case GACHA_PLAY: return FadeManager::FadeOut([] { GachaScene::SendAndLoad(); });
     default: return MoveToMenuTask::Play();
     }
 }

@@ -8,8 +8,7 @@ namespace kelm::title::MoveToTutorialTask {
 /// The first part that the player has not finished; `NONE` after the last.
 TUTORIAL_FLAG NextPart();
 
-/// Opens that part's screen. With no part left, or one whose screen the game does not have yet, it moves to
-/// the menu instead.
+/// Opens that part's screen; with no part left, it moves to the menu instead.
 void Play();
 
 } // namespace kelm::title::MoveToTutorialTask

@@ -10,17 +10,16 @@
 #include "doors/produce_scene.h"
 #include "doors/scene_door.h"
 #include "doors/stage_select_scene.h"
+#include "doors/ten_idol_live_setup_scene.h"
 #include "doors/timing_adjust_scene.h"
 #include "live/free_live_setup/free_live_task.h"
 #include "live/kit/settings/live_setting_ui.h"
 #include "live/kit/settings/ui_setting_ui.h"
-#include "master/texts/enum_string.h"
 #include "model3d/background/three_d_background_scene.h"
 #include "platform/widgets/label.h"
 #include "ui/buttons/gray_out.h"
 #include "ui/buttons/radio_button.h"
 #include "ui/cards/card_rows.h"
-#include "ui/dialogs/info_bar.h"
 #include "ui/images/loaded_image.h"
 #include "ui/popups/card_detail.h"
 #include "ui/slides/slide_ui.h"
@@ -67,9 +66,9 @@ class FreeLiveSetupScene : public MenuSceneBase {
         m_stageSelectButtonUI->mReleased = slideOutThen(&FreeLiveSetupScene::MoveToStageSelect);
         m_timingButtonUI->mReleased = slideOutThen(&FreeLiveSetupScene::MoveToTimingAdjust);
         m_editDeckButtonUI->mReleased = slideOutThen(&FreeLiveSetupScene::MoveToDeckEdit);
+        m_tenIdolLiveSetupButtonUI->mReleased = slideOutThen(&FreeLiveSetupScene::MoveToTenIdolLiveSetup);
         m_menuButtonUI->mReleased = Weak(this, [this] { m_liveSettingUI->Open(false, false); });
-        m_uiSettingButtonUI->mReleased = Weak(
-            this, [this] { m_uiSettingUI->Open(MngLiveSettingData::Data()->FreeLiveUiType(), SaveUiType); });
+        m_uiSettingButtonUI->mReleased = Weak(this, [this] { m_uiSettingUI->OpenAndSave(); });
         m_backDancerRadioButtonUIList->mReleased = Weak(this, [this](int index) {
             choices.showsBackDancers = index == 1;
             UpdateDisp();
@@ -119,18 +118,13 @@ class FreeLiveSetupScene : public MenuSceneBase {
                                     Weak(this, &FreeLiveSetupScene::OnBack));
     }
 
+    void MoveToTenIdolLiveSetup() { TenIdolLiveSetupScene::Load(); }
+
     void OnBack() {
         BgmTypeExt::Play(BgmType::HOME);
         FadeManager::FadeIn();
         m_slideUI->PlaySlideIn();
         UpdateDisp();
-    }
-
-    static void SaveUiType(FreeLiveUiType type) {
-        LiveSettingData settings = *MngLiveSettingData::Data();
-        settings.m_freeLiveUiType = type;
-        MngLiveSettingData::Save(settings);
-        InfoBarUI::Open(SYSTEM_TEXT_ID::FREE_LIVE_SETUP_UI_SETTING_COMPLETE_MESSAGE, ToText(type));
     }
 
     static void Start() {
@@ -157,7 +151,8 @@ class FreeLiveSetupScene : public MenuSceneBase {
     }
 
     Ref<UIButtonEvent> m_backButtonUI, m_uiSettingButtonUI, m_menuButtonUI, m_timingButtonUI,
-        m_musicSelectButtonUI, m_stageSelectButtonUI, m_startButtonUI, m_editDeckButtonUI;
+        m_musicSelectButtonUI, m_stageSelectButtonUI, m_startButtonUI, m_editDeckButtonUI,
+        m_tenIdolLiveSetupButtonUI;
     Ref<Label> m_musicNameUI, m_stageNameUI;
     Ref<UIMusicImage> m_musicImageUI;
     Ref<UIStageImage> m_stageImageUI;
@@ -172,7 +167,7 @@ class FreeLiveSetupScene : public MenuSceneBase {
     KELM_FIELDS(m_backButtonUI, m_uiSettingButtonUI, m_menuButtonUI, m_timingButtonUI, m_musicSelectButtonUI,
                 m_stageSelectButtonUI, m_startButtonUI, m_editDeckButtonUI, m_musicNameUI, m_stageNameUI,
                 m_musicImageUI, m_stageImageUI, m_backDancerRadioButtonUIList, m_cardIconUIList,
-                m_cardIconBaseUIList, m_liveSettingUI, m_uiSettingUI, m_slideUI)
+                m_cardIconBaseUIList, m_liveSettingUI, m_uiSettingUI, m_slideUI, m_tenIdolLiveSetupButtonUI)
 };
 KELM_COMPONENT(FreeLiveSetupScene)
 

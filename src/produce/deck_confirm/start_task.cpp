@@ -6,6 +6,7 @@
 #include "doors/lesson_scene.h"
 #include "doors/live_setup_scene.h"
 #include "doors/live_vs_scene.h"
+#include "master/player/const.h"
 #include "menus/kit/stamina/stamina_recovery_ui.h"
 #include "ui/dialogs/ok_dialog.h"
 #include "userdata/managers/mng_deck_data.h"
@@ -27,6 +28,12 @@ void DiscardSuspendedCourse(Action<> next) {
     if (!MngLessonData::IsSuspend()) return next();
     OkCancelDialogUI::Open("開発用", "レッスンの中断データが存在します\n削除してもよろしいですか？",
                            [next] { MngLessonData::SendQuestSuspendDelete(next); });
+}
+
+/// The second course of a new player has a tutorial of its own.
+bool IsTutorialSub(const QuestData& quest) {
+    return quest.QuestId() == GetValue(CONST_ID::LESSON_SUB_TUTORIAL_QUEST_ID) &&
+           MngTutorialFlag::IsNotEnded(TUTORIAL_FLAG::LESSON_SUB_PLAY);
 }
 
 void MoveToVersus() {
@@ -58,7 +65,10 @@ void StartTask::Play(const Ptr<QuestData>& quest, const Ptr<SupportUserData>& su
     task.Play("DeckConfirmScene::StartTask.Play", Weak(this, [this, quest] {
                   BgmPlayer::Stop();
                   if (quest->IsNotExistLesson()) return PlayLiveOnly(quest);
-                  lesson::LoadWithFade({.isStart = true});
+                  if (!IsTutorialSub(*quest)) return lesson::LoadWithFade({.isStart = true});
+                  MngTutorialFlag::SendTutorialSetFlag(TUTORIAL_FLAG::LESSON_SUB_PLAY, [] {
+                      lesson::LoadWithFade({.isStart = true, .isTutorialSub = true});
+                  });
               }));
 }
 

@@ -58,8 +58,7 @@ void SetMainDeckData(Call& call, const RecvSetMainDeckData& request) {
     Require(Distinct(ids).size() == ids.size(), ERROR_CARD_UNIQID_DUPLICATE);
     call.State().main_deck_data = deck;
     // The first unit that is set ends that part of the tutorial; offline the game marks it itself.
-    List<TUTORIAL_FLAG>& flags = call.Player().tutorial_flag_list;
-    if (!Contains(flags, TUTORIAL_FLAG::DECK_EDIT_PLAY)) flags.push_back(TUTORIAL_FLAG::DECK_EDIT_PLAY);
+    FinishTutorialStep(call, TUTORIAL_FLAG::DECK_EDIT_PLAY);
 }
 
 void RecoverStaminaBy(Call& call, u32 amount) {

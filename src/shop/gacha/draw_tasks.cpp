@@ -256,8 +256,9 @@ void RunGachaTask::OpenResult(Action<> next) {
         for (const auto id :
              {TUTORIAL_TEXT_ID::END_101, TUTORIAL_TEXT_ID::END_102, TUTORIAL_TEXT_ID::END_103})
             task.Add(id);
-        task.AddCallback(Keep(this, &RunGachaTask::DoCancel));
-        task.AddCallback(Keep(this, [this] { TutorialHighlightUI::Play(m_widgets.homeButtonObj, 3); }));
+        // The way home is pointed at once the new costumes have been seen, so that nothing covers it.
+        task.Add([](Action<> next) { MngCostumeData::OpenNewCostumeUI(next); });
+        task.AddCallback(Keep(this, [this] { TutorialHighlightUI::Play(m_widgets.homeButtonObj); }));
         task.Play([] {
             if (KelmTester::IsTutorial()) KelmTester::Clear();
         });

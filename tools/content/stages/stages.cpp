@@ -10,8 +10,10 @@ const string CAMERAS = "Live/Recipes/cameras.xml";
 const string LIGHTS = "Live/Recipes/lights.xml";
 const string POSITIONS = "master/standing_position.csv";
 
-const std::pair<const char*, Venue (*)()> VENUES[] = {
-    {"Stage/stage_1", AcademyHall}, {"Stage/stage_2", StarlightArena}, {"Stage/special", DreamStage}};
+const std::pair<const char*, Venue (*)()> VENUES[] = {{"Stage/stage_1", AcademyHall},
+                                                      {"Stage/stage_2", StarlightArena},
+                                                      {"Stage/stage_3", GrandStage},
+                                                      {"Stage/special", DreamStage}};
 
 /// A song has a camera for each size of stage, with this reach.
 const std::pair<const char*, float> STAGE_SIZES[] = {{"small", 1}, {"middle", 1.25f}, {"large", 1.55f}};

@@ -92,6 +92,7 @@ private:
 
 Venue AcademyHall();
 Venue StarlightArena();
+Venue GrandStage();
 /// Where special appeals are danced.
 Venue DreamStage();
 

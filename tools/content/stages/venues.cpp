@@ -283,6 +283,20 @@ void ArenaBowl(Venue& venue) {
     });
 }
 
+// The Grand Stage: the arena with a second row of lit rings behind the first, for a main and an under unit.
+
+/// Where the under unit stands; the table of standing positions holds the same places.
+constexpr Vec3 UNDER_ROW[] = {
+    {0, 0, -3.1f}, {1.8f, 0, -2.9f}, {-1.8f, 0, -2.9f}, {3.6f, 0, -2.7f}, {-3.6f, 0, -2.7f}};
+
+void UnderRow(Venue& venue) {
+    for (Vec3 place : UNDER_ROW) {
+        place.y += INLAY;
+        venue.Ring(place, 0.4f, 0.46f, Led(Tone::B));
+        venue.Ring(place, 0.56f, 0.6f, Led(Tone::A));
+    }
+}
+
 } // namespace
 
 Venue AcademyHall() {
@@ -294,6 +308,12 @@ Venue AcademyHall() {
 Venue StarlightArena() {
     Venue venue;
     for (const auto build : {ArenaDeck, ArenaSet, ArenaBowl}) build(venue);
+    return venue;
+}
+
+Venue GrandStage() {
+    Venue venue;
+    for (const auto build : {ArenaDeck, UnderRow, ArenaSet, ArenaBowl}) build(venue);
     return venue;
 }
 

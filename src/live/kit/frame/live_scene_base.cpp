@@ -96,6 +96,9 @@ void LiveSceneBase::Setup(Action<> onEnded) {
     m_uiScene->OnAppeal = [](POSITION_TYPE position, u32 appealId, Action<> onPerformed) {
         LiveThreeDScene::Instance()->PlayAppeal(position, appealId, {}, onPerformed);
     };
+    m_uiScene->OnAppealAtIdolModelIndex = [](int idolModelIndex, u32 appealId, Action<> onPerformed) {
+        LiveThreeDScene::Instance()->PlayAppealAtIdolModelIndex(idolModelIndex, appealId, {}, onPerformed);
+    };
 
     SingleTask task;
     task.Add("UI 読み込み", Weak(m_uiScene, &LiveUISceneBase::AddOrCall));

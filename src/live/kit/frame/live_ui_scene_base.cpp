@@ -121,9 +121,18 @@ void LiveUISceneBase::EndLive() {
 
 void LiveUISceneBase::UseAppeal(const AppealCardData& card) {
     m_isAppeal.True();
-    OnAppeal(card.GetAppealModelPosition(), card.AppealId(), Weak(this, [this] {
-                 if (m_phase != Phase::Ended) m_isAppeal.False();
-             }));
+    OnAppeal(card.GetAppealModelPosition(), card.AppealId(), OnAppealEnded());
+}
+
+void LiveUISceneBase::UseAppealAtIdolModelIndex(const AppealCardData& card, int idolModelIndex) {
+    m_isAppeal.True();
+    OnAppealAtIdolModelIndex(idolModelIndex, card.AppealId(), OnAppealEnded());
+}
+
+Action<> LiveUISceneBase::OnAppealEnded() {
+    return Weak(this, [this] {
+        if (m_phase != Phase::Ended) m_isAppeal.False();
+    });
 }
 
 /// Not during the opening: the song would start behind the dialog.

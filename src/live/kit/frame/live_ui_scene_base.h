@@ -33,6 +33,8 @@ public:
     Action<> OnSkip;
     /// Who performs, the appeal's id, and what to call when the performance is over.
     Action<POSITION_TYPE, u32, Action<>> OnAppeal;
+    /// The same for a stage of more idols than positions: the idol's number there in place of her position.
+    Action<int, u32, Action<>> OnAppealAtIdolModelIndex;
     Action<TimingResult> OnCall;
 
     /// Calls back once the content has loaded.
@@ -73,6 +75,8 @@ protected:
     bool CanStartAppeal() const { return m_phase == Phase::Live && !m_isAppeal.Value(); }
     /// Has the stage perform the card; `m_isAppeal` is true meanwhile.
     void UseAppeal(const AppealCardData& card);
+    /// The same, danced by the idol of that number on the stage.
+    void UseAppealAtIdolModelIndex(const AppealCardData& card, int idolModelIndex);
     /// Pauses and shows the dialog, also when the live is paused already.
     void ShowPauseDialog();
 
@@ -99,6 +103,8 @@ private:
     void RegisterEvent();
     void ShowUI(bool isShow);
     void EndLive();
+    /// Frees the lock on appeals, unless the song has ended meanwhile.
+    Action<> OnAppealEnded();
 
     Ref<SceneObject> m_touchInvalidationUI;
     Ref<TweenController> m_tweener;

@@ -12,6 +12,8 @@ class UiSettingUI : public Component {
 public:
     /// Calls back once the dialog has closed by its decide button, changed or not.
     void Open(FreeLiveUiType current, Action<FreeLiveUiType> onCompleted);
+    /// Opens it on the player's saved choice, and saves what is decided, with a word in the info bar.
+    void OpenAndSave();
 
 private:
     Ref<UIDialog> m_uiDialog;

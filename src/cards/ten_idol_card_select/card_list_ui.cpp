@@ -1,0 +1,34 @@
+#include "cards/ten_idol_card_select/card_list_ui.h"
+
+#include "platform/widgets/label.h"
+#include "userdata/cards/card_list.h"
+
+namespace kelm::ten_idol_card_select {
+
+KELM_COMPONENT(CardItemUI)
+KELM_COMPONENT(CardListUI)
+
+bool IsSameCard(const CardData& card, const CardData& other) {
+    return card.UniqId() == other.UniqId();
+}
+
+bool IsSameChara(const CardData& card, const CardData& other) {
+    return !IsSameCard(card, other) && card.CharaId() == other.CharaId();
+}
+
+void CardItemUI::Show(const Ptr<CardData>& data) {
+    const PtrList<CardData>& selected = m_settings.selectedList;
+    const int index = FindIndexAtUniqId(selected, data->UniqId());
+    m_selectedFrameUI->SetActive(index >= 0);
+    m_selectedNumbetUI->SetText(std::to_string(index + 1));
+
+    m_cardIconUI->SetSortType(m_settings.cardSortType);
+    m_cardIconUI->SetDisp(data);
+    // Greyed, it still reports the tap, which is told why it cannot be picked.
+    m_cardIconUI->SetGrayOut(
+        Any(selected, [&](const Ptr<CardData>& each) { return IsSameChara(*each, *data); }));
+    m_cardIconUI->mReleased = Weak(this, [this](const Ptr<CardData>&) { mReleased(m_data); });
+    m_cardIconUI->mHold = Weak(this, [this](const Ptr<CardData>&) { mHold(m_data); });
+}
+
+} // namespace kelm::ten_idol_card_select

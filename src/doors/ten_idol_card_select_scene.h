@@ -1,0 +1,33 @@
+#pragma once
+
+#include "base/action.h"
+#include "doors/scene_door.h"
+#include "userdata/record.h"
+
+namespace kelm {
+
+class CardData;
+
+struct TenIdolCardSelectSceneData {
+    /// The picks to start from, in order; invalid cards are left out.
+    PtrList<CardData> m_selectedCardList;
+    /// Unset, the back button leads to the idol hub.
+    Action<> m_onBack;
+    /// The finished picks, in order. The page never unloads itself: the caller does.
+    Action<PtrList<CardData>> m_onDecide;
+};
+
+/// The grid from which the ten cards of a ten-idol live are picked, one idol once.
+namespace TenIdolCardSelectScene {
+
+inline SceneDoor<TenIdolCardSelectSceneData> door{SceneType::TenIdolCardSelectScene};
+
+/// Over the scenes that are there; `onCompleted` once it is in.
+inline void LoadAdditive(TenIdolCardSelectSceneData data, Action<> onCompleted = {}) {
+    door.LoadAdditive(std::move(data), std::move(onCompleted));
+}
+/// Back to the newest first; the filters are cleared at every opening anyway.
+void ResetSortData();
+
+} // namespace TenIdolCardSelectScene
+} // namespace kelm

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "core/settings/saved_settings.h"
+#include "core/task.h"
+#include "doors/scene_door.h"
+#include "userdata/record.h"
+
+namespace kelm {
+
+class CardData;
+class UnitInfo;
+struct MusicMst;
+
+struct TenIdolLiveSceneData {
+    u32 m_musicId = 0;
+    u32 m_stageId = 0;
+    /// In slot order: cards 1 to 5 are the main unit, 6 to 10 the under unit, each from the centre.
+    PtrList<CardData> m_idolCardList;
+    FreeLiveUiType m_uiType = FreeLiveUiType::SHOW;
+    /// Runs when the song has been played to its end, and not after a retire.
+    Step m_onSend = {};
+    /// Runs once the live is torn down. Unset, the produce top is loaded.
+    Action<> m_onFinish = {};
+};
+
+/// Ten idols on the stage at once, in the costume of the first; each appeal is danced by its card's idol.
+namespace TenIdolLiveScene {
+
+inline SceneDoor<TenIdolLiveSceneData> door{SceneType::TenIdolLiveScene};
+inline void Load(TenIdolLiveSceneData data, Action<> onCompleted = {}) {
+    door.LoadWithFade(std::move(data), std::move(onCompleted));
+}
+/// For the return to the title.
+void Clear();
+
+} // namespace TenIdolLiveScene
+
+namespace ten_idol_live {
+
+struct TenIdolLiveUISceneData {
+    Ptr<MusicMst> m_music;
+    /// Main cards 1 to 5, under cards 6 to 10.
+    Ptr<UnitInfo> m_unitInfo;
+    FreeLiveUiType m_uiType = FreeLiveUiType::SHOW;
+};
+
+/// The screen of the ten-idol live, loaded additively: the free live's hand, drawn in card order.
+inline SceneDoor<TenIdolLiveUISceneData> uiDoor{SceneType::TenIdolLiveUIScene};
+inline void LoadTenIdolLiveUIScene(TenIdolLiveUISceneData data, Action<> onCompleted) {
+    uiDoor.LoadAdditive(std::move(data), std::move(onCompleted));
+}
+
+} // namespace ten_idol_live
+} // namespace kelm

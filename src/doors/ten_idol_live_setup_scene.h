@@ -1,0 +1,25 @@
+#pragma once
+
+#include "base/action.h"
+#include "doors/scene_door.h"
+
+namespace kelm {
+
+struct TenIdolLiveSetupSceneData {
+    /// Unset, the back button leads to the produce top's free lives.
+    Action<> m_onBack;
+};
+
+/// Where the ten cards and the song of a ten-idol live are chosen. The choices last for the run.
+namespace TenIdolLiveSetupScene {
+
+inline SceneDoor<TenIdolLiveSetupSceneData> door{SceneType::TenIdolLiveSetupScene};
+
+inline void Load() {
+    door.Load({});
+}
+/// For the return to the title: forgets the ten places and the song, which belong to the last player.
+void Clear();
+
+} // namespace TenIdolLiveSetupScene
+} // namespace kelm

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "doors/scene_door.h"
+#include "live/rules/live_match.h"
+#include "live/rules/live_result_data.h"
+
+namespace kelm {
+
+struct ProduceLiveSceneData;
+
+/// The first live of a new player: five cards of the academy against a rival unit, both fixed by the tables.
+struct TutorialLiveSceneData {
+    static constexpr std::array<u32, 5> MAIN_CARD_IDS{999999991, 999999992, 999999993, 999999994, 999999995};
+    static constexpr u32 RIVAL_UNIT_ID = 999999999;
+
+    u32 m_musicId = 0;
+    u32 m_stageId = 0;
+    /// In position order, centre first.
+    std::array<u32, 5> m_mainCardIdList = MAIN_CARD_IDS;
+    u32 m_rivalUnitId = RIVAL_UNIT_ID;
+    /// The song has ended. Unset, the live result is loaded.
+    Action<LiveResultData> m_onFinish = {};
+    /// The live ended without its song. Unset, the produce top is loaded.
+    Action<Action<>> m_onRetire = {};
+
+    /// This live as the result screen knows lives: a won, fixed song without a rival record or items.
+    ProduceLiveSceneData ToProduceLiveData() const;
+};
+
+namespace TutorialLiveScene {
+
+inline SceneDoor<TutorialLiveSceneData> door{SceneType::TutorialLiveScene};
+/// Covers the screen, then loads the live over the scenes that are there; the caller unloads it.
+inline void LoadAdditiveWithFade(TutorialLiveSceneData data, Action<> onCompleted = {}) {
+    door.LoadAdditiveWithFade(std::move(data), std::move(onCompleted));
+}
+/// For the return to the title.
+void Clear();
+
+} // namespace TutorialLiveScene
+} // namespace kelm
+
+namespace kelm::tutorial_live {
+
+struct TutorialLiveUISceneData {
+    Ptr<MusicMst> m_music;
+    /// Shared with the live scene, which owns it.
+    Ptr<LiveMatch> m_match;
+};
+
+/// Loads the tutorial live's screen beside the live scene. It cannot be started on its own.
+inline SceneDoor<TutorialLiveUISceneData> uiDoor{SceneType::TutorialLiveUIScene};
+inline void LoadTutorialLiveUIScene(TutorialLiveUISceneData data, Action<> onCompleted) {
+    uiDoor.LoadAdditive(std::move(data), std::move(onCompleted));
+}
+
+} // namespace kelm::tutorial_live

@@ -1,0 +1,95 @@
+#include "doors/ten_idol_live_scene.h"
+
+#include "app/frame/scene_loader.h"
+#include "core/kelm_tester.h"
+#include "core/kelm_utils.h"
+#include "live/kit/frame/live_scene_base.h"
+#include "live/kit/stage/live_three_d_scene.h"
+#include "live/rules/unit_info.h"
+#include "master/live/music.h"
+#include "userdata/cards/card_data.h"
+#include "userdata/managers/mng_deck_data.h"
+
+namespace kelm::ten_idol_live {
+
+namespace {
+
+/// Cards `first` to `first + 5` of the list, an empty place for each that is missing.
+PtrList<CardData> UnitOf(const PtrList<CardData>& cards, int first) {
+    PtrList<CardData> unit;
+    for (int i = first; i < first + UnitInfo::NUMBER_OF_POSITION; ++i)
+        unit.push_back(ElementAtOrDefault(cards, i));
+    return unit;
+}
+
+} // namespace
+
+class TenIdolLiveScene : public LiveSceneBase {
+    LiveThreeDSceneData CreateSceneData() override {
+        m_data = kelm::TenIdolLiveScene::door.TakeOr([this] { return DummyData(); });
+        if (m_data.m_idolCardList.Count() > KelmUtils::TEN_IDOL_NUM)
+            m_data.m_idolCardList.resize(KelmUtils::TEN_IDOL_NUM);
+        m_music = MusicTable::FindAtMusicId(m_data.m_musicId);
+        InstallClock(m_music);
+
+        const PtrList<CardData> cards = NotNull(m_data.m_idolCardList);
+        PtrList<LiveAppealMst> appeals =
+            Select(cards, [](const Ptr<CardData>& card) { return card->LiveAppealMst(); });
+        if (!cards.empty()) appeals.push_back(cards.front()->SpecialAppealMst());
+        return {.m_mainCardList = m_data.m_idolCardList,
+                .m_appealMstList = NotNull(appeals),
+                .m_musicId = m_data.m_musicId,
+                .m_stageId = m_data.m_stageId,
+                .m_useSoundEffect = MngLiveSettingData::Data()->IsSoundEffect(),
+                .m_createModelParamMethod = LiveThreeDSceneUtils::CreateIdolModelParam,
+                .m_convertModelParamMethod = LiveThreeDSceneUtils::ConvertIdolModelParamForTenIdolLive};
+    }
+
+    void LoadUIScene(Action<> onCompleted) override {
+        const PtrList<CardData>& cards = m_data.m_idolCardList;
+        const Ptr<UnitInfo> unit =
+            LiveDataCreator::CreateUnitData(UnitOf(cards, 0), UnitOf(cards, 5), nullptr, 0);
+        LoadTenIdolLiveUIScene({m_music, unit, m_data.m_uiType}, std::move(onCompleted));
+    }
+
+    void LoadResouces(Action<> onLoaded) override {
+        LoadCardImages(LineUp(NotNull(m_data.m_idolCardList)), std::move(onLoaded));
+    }
+
+    bool IsAutoTest() const override { return KelmTester::IsFreeLive(); }
+
+    void OnSend(bool isFinish, Action<> next) override {
+        isFinish&& m_data.m_onSend ? m_data.m_onSend(next) : next();
+    }
+
+    void OnEnded(bool) override {
+        m_data.m_onFinish ? m_data.m_onFinish() : SceneTypeExt::Load(SceneType::ProduceScene);
+    }
+
+    /// For a scene that is started directly: the main deck, main cards then under cards.
+    TenIdolLiveSceneData DummyData() const {
+        return {m_dummyMusicId, m_dummyStageId, MngDeckData::MainDeckData()->AllCardList(), m_dummyUiType};
+    }
+
+    u32 m_dummyMusicId = 100100000;
+    u32 m_dummyStageId = 111000100;
+    FreeLiveUiType m_dummyUiType = FreeLiveUiType::SHOW;
+
+    TenIdolLiveSceneData m_data;
+    Ptr<MusicMst> m_music;
+    KELM_MORE_FIELDS(LiveSceneBase, m_dummyMusicId, m_dummyStageId, m_dummyUiType)
+};
+KELM_COMPONENT(TenIdolLiveScene)
+
+} // namespace kelm::ten_idol_live
+
+namespace kelm {
+
+void TenIdolLiveScene::Clear() {
+    door.Clear();
+    ten_idol_live::uiDoor.Clear();
+}
+
+} // namespace kelm
+
+KELM_SCENE_STATE(TenIdolLiveScene, kelm::TenIdolLiveScene::Clear);

@@ -1,0 +1,38 @@
+#include "doors/ten_idol_live_scene.h"
+
+#include "live/kit/frame/free_live_ui_scene_base.h"
+#include "live/kit/song/live_voice_player.h"
+#include "live/rules/appeal_deck.h"
+#include "live/rules/unit_info.h"
+#include "master/live/music.h"
+
+namespace kelm::ten_idol_live {
+
+/// The free live's screen with ten performers: the deck is drawn in card order, and the idol of the card
+/// speaks and dances its appeal.
+class TenIdolLiveUIScene : public FreeLiveUISceneBase {
+public:
+    /// The stage numbers its idols in card order: the main unit's five, then the under unit's.
+    static int IdolModelIndexOf(const AppealCardData& card) {
+        return ToIndex(card.PositionType()) + (card.IsUnder() ? UnitInfo::NUMBER_OF_POSITION : 0);
+    }
+
+private:
+    Stage TakeStage() override {
+        const TenIdolLiveUISceneData data = uiDoor.TakeOr([] {
+            return TenIdolLiveUISceneData{MusicTable::FindAtMusicId(1),
+                                          LiveDataCreator::CreateUnitData({}, {}, nullptr, 0)};
+        });
+        return {data.m_music, data.m_unitInfo, data.m_uiType};
+    }
+
+    bool IsShuffled() const override { return false; }
+
+    void RequestLiveAppeal(const AppealCardData& card) override {
+        LiveVoicePlayer::PlayAppealVoice(card.Owner->CharaId(), card.AppealMst);
+        UseAppealAtIdolModelIndex(card, IdolModelIndexOf(card));
+    }
+};
+KELM_COMPONENT(TenIdolLiveUIScene)
+
+} // namespace kelm::ten_idol_live

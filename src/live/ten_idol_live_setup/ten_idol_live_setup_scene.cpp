@@ -1,0 +1,200 @@
+#include "doors/ten_idol_live_setup_scene.h"
+
+#include "app/frame/fade_manager.h"
+#include "app/frame/scene_base.h"
+#include "content/sound/bgm_player.h"
+#include "core/kelm_utils.h"
+#include "core/selectable_list.h"
+#include "doors/free_live_setup_scene.h"
+#include "doors/music_select_scene.h"
+#include "doors/produce_scene.h"
+#include "doors/ten_idol_card_select_scene.h"
+#include "live/kit/settings/live_setting_ui.h"
+#include "live/kit/settings/ui_setting_ui.h"
+#include "live/ten_idol_live_setup/item_lists.h"
+#include "live/ten_idol_live_setup/start_task.h"
+#include "master/live/music.h"
+#include "master/live/stage.h"
+#include "model3d/background/three_d_background_scene.h"
+#include "platform/widgets/label.h"
+#include "ui/popups/card_detail.h"
+#include "ui/popups/costume_detail.h"
+#include "ui/slides/slide_ui.h"
+#include "ui/text/label_ext.h"
+#include "userdata/album/music_data.h"
+#include "userdata/cards/card_data.h"
+#include "userdata/managers/mng_music_data.h"
+
+namespace kelm::ten_idol_live_setup {
+
+namespace {
+
+/// Kept from one visit to the next, also across a live; filled on the first visit of the run.
+struct Choices {
+    bool isFirst = true;
+    /// Always ten; an empty place holds `CardData::DUMMY`.
+    PtrList<CardData> cards;
+    Ptr<MusicData> music;
+} choices;
+
+/// Every song that ten idols can sing, as the player's own entry where she has one, in table order.
+PtrList<MusicData> TenIdolSongs() {
+    PtrList<MusicData> songs;
+    for (const Ptr<MusicMst>& row : MusicTable::List()) {
+        if (!row->IsTenLive()) continue;
+        const Ptr<MusicData> owned = Find(MngMusicData::List(), [&](const Ptr<MusicData>& music) {
+            return music->MusicId() == row->MusicId;
+        });
+        songs.push_back(owned ? owned : New<MusicData>(*row));
+    }
+    return songs;
+}
+
+} // namespace
+
+class TenIdolLiveSetupScene : public MenuSceneBase {
+    void DoLoadContent(Action<> onCompleted) override {
+        m_slideUI->ReadySlideIn();
+        m_slideUI->PlaySlideIn(true);
+        m_onBack = kelm::TenIdolLiveSetupScene::door.Take().m_onBack;
+        ThreeDBackgroundScene::Disable();
+        m_musicList = TenIdolSongs();
+        if (std::exchange(choices.isFirst, false)) {
+            choices.music = m_musicList.empty() ? nullptr : m_musicList.front();
+            choices.cards = PtrList<CardData>(KelmUtils::TEN_IDOL_NUM, CardData::DUMMY());
+        }
+
+        RegisterEvent();
+        UpdateDisp();
+        FadeManager::FadeIn([onCompleted] {
+            BgmTypeExt::Play(BgmType::HOME);
+            onCompleted();
+        });
+    }
+
+    Ptr<CardData> FirstCardData() const { return ElementAtOrDefault(choices.cards, 0); }
+    Ptr<StageMst> Stage() const { return choices.music ? choices.music->TenLiveStageMst() : nullptr; }
+
+    void RegisterEvent() {
+        const auto slideOutThen = [this](void (TenIdolLiveSetupScene::*open)()) -> Action<> {
+            return Weak(this, [=, this] { DoPreMove(Weak(this, open)); });
+        };
+        m_backButtonUI->mReleased = Weak(this, [this] { OnReleasedBackButtonUI(); });
+        m_menuButtonUI->mReleased = Weak(this, [this] { m_liveSettingUI->Open(false, false); });
+        m_uiSettingButtonUI->mReleased = Weak(this, [this] { m_uiSettingUI->OpenAndSave(); });
+        m_musicSelectButtonUI->mReleased = slideOutThen(&TenIdolLiveSetupScene::MoveToMusicSelect);
+        m_freeLiveSetupButtonUI->mReleased = slideOutThen(&TenIdolLiveSetupScene::MoveToFreeLiveSetup);
+        m_cardItemUIList->mReleased = Weak(this, [this](int, const Ptr<CardData>&) {
+            DoPreMove(Weak(this, &TenIdolLiveSetupScene::MoveToCardSelect));
+        });
+        m_cardItemUIList->mHold = Weak(this, [this](const Ptr<CardData>& card) {
+            const PtrList<CardData> valid =
+                FindAll(choices.cards, [](const auto& each) { return IsValid(each); });
+            CardDetailUI::OpenFromCardData(card, valid, this, Weak(this, &TenIdolLiveSetupScene::UpdateDisp));
+        });
+        m_costumeItemUIList->mReleasedOrHold = [](COSTUME_TYPE, const Ptr<CostumeData>& costume) {
+            const Ptr<CardData> first = ElementAtOrDefault(choices.cards, 0);
+            CostumeDetailUI::Open(costume, first ? first->ValidCostumeList() : PtrList<CostumeData>());
+        };
+        m_startButtonUI->mReleased = Start;
+    }
+
+    void UpdateDisp() {
+        const Ptr<CardData> first = FirstCardData();
+        const Ptr<StageMst> stage = Stage();
+        m_cardItemUIList->SetDisp(choices.cards);
+        m_musicNameUI->SetText(GetMusicNameOrDefault(choices.music, ""));
+        m_stageNameUI->SetText(stage ? stage->StageName : "");
+        m_costumeItemUIList->SetDisp(IsValid(first) ? first : nullptr);
+        m_stageWarningUI->SetText(SYSTEM_TEXT_ID::TEN_IDOL_LIVE_SETUP_STAGE_WARNING);
+        m_costumeWarningUI->SetText(SYSTEM_TEXT_ID::TEN_IDOL_LIVE_SETUP_COSTUME_WARNING);
+        // Changing the costumes takes the costume screen, which the game does not have yet.
+        m_costumeSelectButtonUI->SetGrayOut(true);
+        m_startButtonUI->SetGrayOut(!choices.music || !stage);
+    }
+
+    void MoveToMusicSelect() {
+        MusicSelectScene::LoadAdditive(this, {.m_list = m_musicList,
+                                              .m_selectedMusicData = choices.music,
+                                              .m_isIgnoreUnloadAssetBundle = true,
+                                              .m_isDispHighScore = false,
+                                              .m_onBack = Weak(this, &TenIdolLiveSetupScene::OnBack),
+                                              .m_onDecide = [](const Ptr<MusicData>& music) {
+                                                  if (music != choices.music) choices.music = music;
+                                              }});
+    }
+
+    /// The page keeps picks of its own: the places change only when it decides, which first leads back.
+    void MoveToCardSelect() {
+        const Action<> back = Weak(this, [this] {
+            SceneTypeExt::Unload(SceneType::TenIdolCardSelectScene);
+            SetActive(true);
+            m_slideUI->PlaySlideIn();
+        });
+        const Action<PtrList<CardData>> decide = Weak(this, [this, back](const PtrList<CardData>& picked) {
+            back();
+            choices.cards = picked;
+            choices.cards.resize(KelmUtils::TEN_IDOL_NUM, CardData::DUMMY());
+            UpdateDisp();
+        });
+        TenIdolCardSelectScene::LoadAdditive({choices.cards, back, decide},
+                                             Weak(this, [this] { SetActive(false); }));
+    }
+
+    void MoveToFreeLiveSetup() { kelm::FreeLiveSetupScene::Load(); }
+
+    void OnBack() {
+        BgmTypeExt::Play(BgmType::HOME);
+        FadeManager::FadeIn();
+        m_slideUI->PlaySlideIn();
+        UpdateDisp();
+    }
+
+    static void Start() {
+        const Ptr<StageMst> stage = choices.music ? choices.music->TenLiveStageMst() : nullptr;
+        if (!stage) return;
+        TenIdolLiveStartTask::Play({choices.cards, choices.music->MusicId(), stage->StageId,
+                                    MngLiveSettingData::Data()->FreeLiveUiType()},
+                                   [music = choices.music] { music->SetIsNew(false); });
+    }
+
+    bool DoOnReleasedBackButtonUI() override {
+        if (m_backButtonUI->CannotTapSelf()) return false;
+        DoPreMove(m_onBack ? m_onBack
+                           : [] { ProduceScene::SendAndLoad(ProduceSceneState::FREE_LIVE, true, true); });
+        return true;
+    }
+
+    void DoPreMove(Action<> onCompleted) override { m_slideUI->PlaySlideOut(std::move(onCompleted)); }
+
+    void DoOnDestroy() override { m_onBack = nullptr; }
+
+    Ref<UIButtonEvent> m_backButtonUI, m_musicSelectButtonUI, m_costumeSelectButtonUI, m_startButtonUI,
+        m_menuButtonUI, m_uiSettingButtonUI, m_freeLiveSetupButtonUI;
+    Ref<CardItemUIList> m_cardItemUIList;
+    Ref<CostumeItemUIList> m_costumeItemUIList;
+    Ref<Label> m_musicNameUI, m_stageNameUI, m_stageWarningUI, m_costumeWarningUI;
+    Ref<LiveSettingUI> m_liveSettingUI;
+    Ref<UiSettingUI> m_uiSettingUI;
+    Ref<SlideUIBase> m_slideUI;
+
+    Action<> m_onBack;
+    PtrList<MusicData> m_musicList;
+    KELM_FIELDS(m_backButtonUI, m_musicSelectButtonUI, m_costumeSelectButtonUI, m_startButtonUI,
+                m_menuButtonUI, m_uiSettingButtonUI, m_freeLiveSetupButtonUI, m_cardItemUIList,
+                m_costumeItemUIList, m_musicNameUI, m_stageNameUI, m_stageWarningUI, m_costumeWarningUI,
+                m_liveSettingUI, m_uiSettingUI, m_slideUI)
+};
+KELM_COMPONENT(TenIdolLiveSetupScene)
+
+} // namespace kelm::ten_idol_live_setup
+
+namespace kelm {
+
+void TenIdolLiveSetupScene::Clear() {
+    ten_idol_live_setup::choices = {};
+}
+
+} // namespace kelm
+
+KELM_SCENE_STATE(TenIdolLiveSetupScene, kelm::TenIdolLiveSetupScene::Clear);

@@ -1,0 +1,133 @@
+#include "doors/tutorial_live_scene.h"
+
+#include "app/frame/scene_loader.h"
+#include "core/task.h"
+#include "doors/produce_live_scene.h"
+#include "live/kit/frame/live_scene_base.h"
+#include "live/kit/stage/live_three_d_scene.h"
+#include "live/kit/versus/versus_ui_scene_base.h"
+#include "master/live/live_const.h"
+#include "master/live/live_setting.h"
+#include "master/player/const.h"
+#include "userdata/cards/card_data.h"
+#include "userdata/quests/rival_data.h"
+
+namespace kelm::tutorial_live {
+namespace {
+
+constexpr u64 MY_USER_ID = 1000, RIVAL_USER_ID = 2000;
+
+u32 Condition() {
+    return GetValue(CONST_ID::DEFAULT_LESSON_CONDITION);
+}
+
+} // namespace
+
+/// A produce live in all but its data: fixed cards and rival, no retire, nothing sent, and the guide's two
+/// messages, which the screen holds the live for.
+class TutorialLiveScene : public LiveSceneBase {
+    LiveThreeDSceneData CreateSceneData() override {
+        m_data = kelm::TutorialLiveScene::door.TakeOr([this] {
+            return TutorialLiveSceneData{.m_musicId = m_dummyMusicId, .m_stageId = m_dummyStageId};
+        });
+        const Ptr<LiveSettingMst> setting =
+            LiveSettingTable::List().empty() ? nullptr : LiveSettingTable::List()[0];
+        LiveConstIdExt::Load(LiveConstType::TUTORIAL, setting);
+        m_music = MusicTable::FindAtMusicId(m_data.m_musicId);
+        InstallClock(m_music);
+
+        m_deckCardList.clear();
+        for (const u32 cardId : m_data.m_mainCardIdList) m_deckCardList.push_back(New<CardData>(cardId));
+        const RivalUnitData rival(
+            RivalUnitTable::FindOrFirst(&RivalUnitMst::RivalUnitId, m_data.m_rivalUnitId));
+        m_match = New<LiveMatch>(LiveSetup{
+            .Music = m_music,
+            .Setting = setting,
+            .Mine = {.Unit = LiveDataCreator::CreateUnitData(m_deckCardList, {}, nullptr, Condition()),
+                     .UserId = MY_USER_ID,
+                     .UserName = "自分",
+                     .InitialAp = LiveConstIdExt::InitApValue()},
+            .Rival = {.Unit = LiveDataCreator::CreateUnitData(rival.CharaList(), rival.UnderCharaList(),
+                                                              nullptr, Condition()),
+                      .UserId = RIVAL_USER_ID,
+                      .UserName = "相手",
+                      .IsCom = true}});
+
+        PtrList<LiveAppealMst> appeals;
+        for (const Ptr<CardData>& card : m_deckCardList) appeals.push_back(card->LiveAppealMst());
+        appeals.push_back(m_deckCardList.front()->SpecialAppealMst());
+        return {.m_mainCardList = m_deckCardList,
+                .m_appealMstList = NotNull(appeals),
+                .m_musicId = m_data.m_musicId,
+                .m_stageId = m_data.m_stageId,
+                .m_useSoundEffect = MngLiveSettingData::Data()->IsUseEffect(),
+                .m_createModelParamMethod = LiveThreeDSceneUtils::ForceCreateIdolModelParam,
+                .m_convertModelParamMethod = LiveThreeDSceneUtils::ConvertIdolModelParam};
+    }
+
+    void LoadUIScene(Action<> onCompleted) override {
+        LoadTutorialLiveUIScene({m_music, m_match}, std::move(onCompleted));
+    }
+
+    void LoadResouces(Action<> onLoaded) override {
+        List<Ptr<ICardData>> cards;
+        for (const bool isMine : {true, false})
+            for (const auto& card : m_match->Side(isMine)->UnitInfo()->AllCardDataList())
+                cards.push_back(card->CardData());
+        const Action<> onOneLoaded = MultiTask::CallOfCounts(2, std::move(onLoaded));
+        LoadCardImages(cards, onOneLoaded);
+        VersusUISceneBase::LoadIdolPictures(*m_match, onOneLoaded);
+    }
+
+    /// A new player is never playing automatically.
+    bool IsAutoTest() const override { return false; }
+
+    void OnEnded(bool isFinish) override {
+        if (isFinish) {
+            LiveResultData result = m_match->Result();
+            result.ProduceLiveSceneData = New<ProduceLiveSceneData>(m_data.ToProduceLiveData());
+            result.CardList = m_deckCardList;
+            return m_data.m_onFinish ? m_data.m_onFinish(result)
+                                     : SceneTypeExt::Load(SceneType::LiveResultScene);
+        }
+        m_data.m_onRetire ? m_data.m_onRetire({}) : SceneTypeExt::Load(SceneType::ProduceScene);
+    }
+
+    void OnRelease() override { LiveConstIdExt::Clear(); }
+
+    u32 m_dummyMusicId = 100100000;
+    u32 m_dummyStageId = 111000100;
+
+    TutorialLiveSceneData m_data;
+    Ptr<MusicMst> m_music;
+    Ptr<LiveMatch> m_match;
+    PtrList<CardData> m_deckCardList;
+    KELM_MORE_FIELDS(LiveSceneBase, m_dummyMusicId, m_dummyStageId)
+};
+KELM_COMPONENT(TutorialLiveScene)
+
+} // namespace kelm::tutorial_live
+
+namespace kelm {
+
+ProduceLiveSceneData TutorialLiveSceneData::ToProduceLiveData() const {
+    return {.m_musicId = m_musicId,
+            .m_stageId = m_stageId,
+            .m_condition = GetValue(CONST_ID::DEFAULT_LESSON_CONDITION),
+            .m_liveControlType = LiveControlType::SEMI_AUTO,
+            .m_isEnableAutoPlay = MngLiveSettingData::Data()->IsAutoStart(),
+            .m_canRetire = false,
+            .m_isFixedMusic = true,
+            .m_isForcedWin = true,
+            .m_onFinish = m_onFinish,
+            .m_onRetire = m_onRetire};
+}
+
+void TutorialLiveScene::Clear() {
+    door.Clear();
+    tutorial_live::uiDoor.Clear();
+}
+
+} // namespace kelm
+
+KELM_SCENE_STATE(TutorialLiveScene, kelm::TutorialLiveScene::Clear);

@@ -1,0 +1,59 @@
+#include "doors/tutorial_live_scene.h"
+
+#include "live/kit/dialogs/pause_dialog_ui.h"
+#include "live/kit/versus/versus_ui_scene_base.h"
+#include "master/texts/tutorial_text.h"
+#include "ui/tutorial/simple_tutorial.h"
+#include "ui/tutorial/tutorial_message.h"
+
+namespace kelm::tutorial_live {
+
+/// The versus screen of the first live, in the semi-automatic control. The guide speaks when the song starts
+/// and when it ends, and the live stands still until the player has read her. There is no retire and no skip.
+class TutorialLiveUIScene : public VersusUISceneBase {
+    Song Init() override {
+        if (!uiDoor.HasData())
+            Throw(ErrorKind::InvalidOperation, "TutorialLiveUIScene is loaded by TutorialLiveScene only");
+        const TutorialLiveUISceneData data = uiDoor.Take();
+        Bind(data.m_match, true);
+        SetLiveControlType(LiveControlType::SEMI_AUTO);
+
+        // Either the pause dialog or a message holds the live.
+        const Action<> hold = Weak(this, [this] { OnPause(IsPause() || m_isWait.Value()); });
+        m_isPause.mChanged = hold;
+        m_isWait.mChanged = hold;
+        for (const PauseDialogButtonType button :
+             {PauseDialogButtonType::UI_HIDE_BUTTON, PauseDialogButtonType::SUB_BUTTON})
+            m_pauseDialogUI->SetGrayOutButton(button, true);
+        m_pauseDialogUI->OnReleasedHelpButtonUI =
+            Weak(this, [this] { m_simpleTutorialUI->OpenIgnoreCheck(); });
+        return {data.m_music, SYSTEM_TEXT_ID::PRODUCE_LIVE_RETIRE_NOTE_OF_CAUTION};
+    }
+
+    void OnStartLive() override {
+        VersusUISceneBase::OnStartLive();
+        Say(TUTORIAL_TEXT_ID::LIVE_1901);
+    }
+
+    void OnEndLive() override {
+        VersusUISceneBase::OnEndLive();
+        Say(TUTORIAL_TEXT_ID::LIVE_1902);
+    }
+
+    bool CanSkip() const override { return false; }
+
+    /// Holds the live until the message is closed.
+    void Say(TUTORIAL_TEXT_ID id) {
+        m_isWait.True();
+        m_tutorialMessageUI->DoOpen(GetMst(id), Weak(this, [this] { m_isWait.False(); }));
+    }
+
+    Ref<TutorialMessageUI> m_tutorialMessageUI;
+    Ref<SimpleTutorialUI> m_simpleTutorialUI;
+    /// A message of the guide is open.
+    SelectableBool m_isWait;
+    KELM_MORE_FIELDS(VersusUISceneBase, m_tutorialMessageUI, m_simpleTutorialUI)
+};
+KELM_COMPONENT(TutorialLiveUIScene)
+
+} // namespace kelm::tutorial_live

@@ -1,0 +1,86 @@
+#include "core/sequence.h"
+#include "master/cards/card.h"
+#include "protocol/messages/deck.h"
+#include "protocol/messages/gacha.h"
+#include "protocol/messages/player.h"
+#include "protocol/messages/tutorial.h"
+#include "server/player.h"
+#include "server/test_client.h"
+
+namespace kelm::server {
+namespace {
+
+using enum RESULT_CODE;
+using enum TUTORIAL_FLAG;
+
+/// The sample tables' welcome gacha, which only the tutorial offers.
+constexpr u32 TUTORIAL_GACHA = 91;
+
+class TutorialTest : public ServerTest {
+protected:
+    TutorialTest() { game.StartsPastTutorial = false; }
+
+    TestClient NewPlayer() {
+        TestClient client = Device("new");
+        client.SignUp();
+        return client;
+    }
+
+    static u32 CardIdOf(const LoadDataP& state, u64 uniqId) {
+        return Required(FindBy(state.card_list, &CardDataP::card_uniqid, uniqId)).card_id;
+    }
+};
+
+TEST_F(TutorialTest, ANewPlayerBeginsItAndTheClientFinishesOnlyItsOwnSteps) {
+    TestClient client = NewPlayer();
+    EXPECT_TRUE(client.State().player_data.tutorial_flag_list.empty());
+    EXPECT_EQ(client.State().player_data.favorite_chara_id, 0u);
+
+    client.Do(RecvTutorialSetFlag{LIVE_PLAY}).Do(RecvTutorialSetFlag{ADV_AFTER_LIVE_PLAY});
+    client.Do(RecvTutorialSetFlag{CARD_MIX_DETAIL});
+    for (const TUTORIAL_FLAG step :
+         {FAVORITE_CHARA_SELECT, DECK_EDIT_PLAY, LESSON_PLAY, GACHA_PLAY, TUTORIAL_END})
+        EXPECT_EQ(client.Try(RecvTutorialSetFlag{step}), ERROR_DATA_MISMATCH) << EnumName(step);
+    EXPECT_EQ(client.State().player_data.tutorial_flag_list,
+              (List<TUTORIAL_FLAG>{LIVE_PLAY, ADV_AFTER_LIVE_PLAY, CARD_MIX_DETAIL}));
+}
+
+TEST_F(TutorialTest, TheFavouriteLeadsTheUnitWithHerFirstCardOnce) {
+    TestClient client = NewPlayer();
+    const LoadDataP before = client.State();
+    const u64 oldCentre = before.main_deck_data.card_uniqid_list[0];
+    // The idol on the third place of the unit.
+    const u32 favorite =
+        CardTable::FindAtCardId(CardIdOf(before, before.main_deck_data.card_uniqid_list[2]))->CharaId;
+
+    EXPECT_EQ(client.Try(RecvTutorialSelectFavoriteChara{9999}), ERROR_NOT_EXISTS);
+    client.Do(RecvTutorialSelectFavoriteChara{favorite});
+    EXPECT_TRUE(client.Has<RecvMainDeckUpdateR>());
+    const LoadDataP after = client.State();
+    const List<u64>& unit = after.main_deck_data.card_uniqid_list;
+    const Ptr<CardMst> centre = CardTable::FindAtCardId(CardIdOf(after, unit[0]));
+    EXPECT_EQ(centre->CharaId, favorite);
+    EXPECT_EQ(centre->FirstDischargeFlag, 1u);
+    EXPECT_EQ(unit[2], oldCentre); // her plain card's place takes the old centre
+    EXPECT_EQ(after.card_list.size(), before.card_list.size() + 1);
+    EXPECT_EQ(after.player_data.favorite_chara_id, favorite);
+    EXPECT_EQ(after.player_data.favorite_card_uniqid, unit[0]);
+    EXPECT_EQ(after.player_data.support_card_uniqid, unit[0]);
+    EXPECT_EQ(after.player_data.tutorial_flag_list, List<TUTORIAL_FLAG>{FAVORITE_CHARA_SELECT});
+
+    // A second choice changes nothing.
+    client.Do(RecvTutorialSelectFavoriteChara{1});
+    EXPECT_EQ(client.State().card_list.size(), after.card_list.size());
+    EXPECT_EQ(client.State().player_data.favorite_chara_id, favorite);
+}
+
+TEST_F(TutorialTest, TheWelcomeDrawEndsItAndIsOfferedOnce) {
+    TestClient client = NewPlayer();
+    client.Do(RecvGachaRun{TUTORIAL_GACHA, 1});
+    const RecvPlayerUpdateTutorialFlagR pushed = client.Got<RecvPlayerUpdateTutorialFlagR>();
+    EXPECT_EQ(pushed.tutorial_flag_list, (List<TUTORIAL_FLAG>{GACHA_PLAY, TUTORIAL_END}));
+    EXPECT_EQ(client.Try(RecvGachaRun{TUTORIAL_GACHA, 1}), ERROR_GACHA_NOT_OPEN);
+}
+
+} // namespace
+} // namespace kelm::server
