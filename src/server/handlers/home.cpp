@@ -46,15 +46,6 @@ void QuestGetBannerList(Call& call, const RecvQuestGetBannerList&) {
     call.Send(RecvQuestGetBannerListInfoR{Banners(BANNER_PLACE::PRODUCE)});
 }
 
-void CampusEventCheck(Call& call, const RecvCampusEventCheck&) {
-    call.Send(RecvCampusEventListR{Select(CampusAreaTable::List(), [](const Ptr<CampusAreaMst>& area) {
-        const auto event =
-            CampusEventTable::FindOrEmpty(&CampusEventMst::CampusEventId, area->DefaultCampusEventId);
-        return CampusAreaDataP{
-            area->CampusAreaId, event->CampusEventId, event->CharaIdList, AREA_STATUS::OPEN, 0, 1};
-    })});
-}
-
 /// The steps from the favourite to the end are the server's to finish, when the player has done them.
 void TutorialSetFlag(Call& call, const RecvTutorialSetFlag& request) {
     using enum TUTORIAL_FLAG;
