@@ -13,6 +13,7 @@ namespace kelm::server {
 /// Fills the account with a producer at level 1 who has finished the tutorial.
 void CreatePlayer(Call& call, const string& name);
 
+/// Stamina and battle points come back one at a time, each at its own pace.
 void RecoverStamina(Call& call);
 void SpendStamina(Call& call, u32 amount);
 /// May go above the level's maximum.

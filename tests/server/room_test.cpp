@@ -1,4 +1,5 @@
 #include "platform/net/web_socket.h"
+#include "protocol/messages/debug.h"
 #include "protocol/messages/lobby.h"
 #include "realtime/messages/battle.h"
 #include "realtime/messages/coop_live.h"
@@ -318,6 +319,13 @@ TEST_F(RoomTest, ALiveGoesOnWithoutAMemberWhoDoesNotLoadOrEnd) {
 TEST_F(RoomTest, TwoProducersArePairedAndTheBetterScoreWins) {
     RoomPeer& first = Join("first").link;
     RoomPeer& second = Join("second").link;
+    // A ranked battle costs a battle point, which one must have.
+    game.AllowsCheats = true;
+    producers[1]->device.Do(RecvCheatCommand{"UPDATE_BATTLE_POINT", {"0"}});
+    EXPECT_EQ(second.Try(W::RecvRankBattleSearch{}), ERROR_DATA_MISMATCH);
+    producers[1]->device.Do(RecvCheatCommand{"UPDATE_BATTLE_POINT", {"1"}});
+    const u16 points = producers[0]->device.State().player_data.battle_point;
+
     EXPECT_EQ(first.Try(W::RecvRankBattleSearch{}), SUCCESS);
     second.Send(W::RecvRankBattleSearch{});
     const auto matched = first.Got<W::RecvRankBattleMatchingNotify>();
@@ -356,6 +364,8 @@ TEST_F(RoomTest, TwoProducersArePairedAndTheBetterScoreWins) {
     second.Send(W::RecvBattleLiveResult{});
     EXPECT_EQ(second.Got<W::RecvBattleLiveResultInfoR>().live_result, LIVE_RESULT_TYPE::LOSE);
     EXPECT_EQ(producers[0]->device.State().player_data.multi_battle_data.point, u32(won.battle_point));
+    EXPECT_EQ(producers[0]->device.State().player_data.battle_point, points - 1);
+    EXPECT_EQ(producers[1]->device.State().player_data.battle_point, 0);
 }
 
 TEST_F(RoomTest, TheLobbyHandsOutThisAddress) {

@@ -84,6 +84,7 @@ void Search(RoomCall& call, std::deque<u64>& queue, RoomKind kind) {
 }
 
 void RankBattleSearch(RoomCall& call, const W::RecvRankBattleSearch&) {
+    Require(CanPlayRanked(call.rooms.store, call.UserId(), call.now), ERROR_DATA_MISMATCH);
     Search<W::RecvRankBattleMatchingNotify>(call, call.rooms.rankQueue, RoomKind::RankBattle);
 }
 
@@ -291,7 +292,8 @@ void AdvanceBattle(Rooms& rooms, Room& room, u32 now) {
         if (now < room.phaseSince + PLAYING_PATIENCE && !std::ranges::all_of(present, &Seat::hasEnded))
             return;
         for (Seat* seat : present)
-            seat->resultItems = PayBattle(rooms.store, seat->userId, OutcomeFor(room, *seat), now);
+            seat->resultItems = PayBattle(rooms.store, seat->userId, OutcomeFor(room, *seat),
+                                          room.kind == RoomKind::RankBattle, now);
         room.phase = Phase::Ended;
         room.phaseSince = now;
         rooms.TellRoom(room, W::RecvBattleLiveEndNotify{});
