@@ -28,6 +28,10 @@ bool Room::IsFull() const {
     return seats.size() >= (IsBattle() ? 2 : 5);
 }
 
+Account RoomCall::MyAccount() const {
+    return rooms.store.Load(UserId()).value();
+}
+
 Room& RoomCall::MyRoom() const {
     const auto found = rooms.roomOfUser.find(UserId());
     Require(found != rooms.roomOfUser.end(), RESULT_CODE::ERROR_ROOM_NOT_JOIN);

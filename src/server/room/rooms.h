@@ -82,6 +82,8 @@ struct RoomCall {
     u32 now;
 
     u64 UserId() const { return link.userId; }
+    /// The caller's account as it is stored.
+    Account MyAccount() const;
     /// The caller's room; refuses the request if there is none.
     Room& MyRoom() const;
     Seat& MySeat() const;
