@@ -1,3 +1,4 @@
+#include "core/sequence.h"
 #include "platform/net/web_socket.h"
 #include "protocol/messages/debug.h"
 #include "protocol/messages/lobby.h"
@@ -202,6 +203,38 @@ TEST_F(RoomTest, MembersGatherAndTheHostRemovesOne) {
     EXPECT_EQ(host.Try(W::RecvRoomKick{producers.back()->id}), SUCCESS);
     EXPECT_THAT(guest.TakeIds(), ElementsAre(W::RecvRoomKickNotify::Id));
     EXPECT_EQ(guest.Try(W::RecvRoomReady{1}), ERROR_ROOM_NOT_JOIN);
+}
+
+TEST_F(RoomTest, AMembersCardChangesReachTheOthersAndOnlyHerOwnCardsAreTaken) {
+    GatherCoop(2);
+    const LoadDataP guest = producers[1]->device.State();
+    const u64 mainCard = guest.main_deck_data.card_uniqid_list.at(0);
+    const u64 other = Find(guest.card_list, [&](const CardDataP& card) {
+                          return card.card_uniqid != mainCard &&
+                                 !Contains(guest.main_deck_data.under_card_uniqid_list, card.card_uniqid);
+                      }).card_uniqid;
+    const size_t slots = guest.main_deck_data.under_card_uniqid_list.size();
+    const u64 strangers = producers[0]->device.State().card_list.at(0).card_uniqid;
+
+    const struct {
+        u8 slot;
+        u64 card;
+        RESULT_CODE expected;
+    } cases[] = {
+        {1, other, SUCCESS},
+        {1, strangers, ERROR_CARD_NOT_FOUND},
+        {1, mainCard, ERROR_CARD_IN_DECK},
+        {0, other, ERROR_ROOM_PARAM_INVALID},
+        {static_cast<u8>(slots + 1), 0, ERROR_ROOM_PARAM_INVALID}, // nothing there to take away
+        {static_cast<u8>(slots + 2), other, ERROR_ROOM_PARAM_INVALID},
+        {1, 0, SUCCESS},
+    };
+    for (const auto& [slot, card, expected] : cases)
+        EXPECT_EQ(Link(1).Try(W::RecvRoomUnderCardChange{slot, card}), expected) << int(slot) << " " << card;
+
+    const List<i32> heard = Link(0).TakeIds();
+    EXPECT_THAT(heard, ElementsAre(W::RecvRoomUnderCardChangeNotify::Id, W::RecvPlayerTotalParamNotify::Id,
+                                   W::RecvRoomUnderCardRemoveNotify::Id, W::RecvPlayerTotalParamNotify::Id));
 }
 
 TEST_F(RoomTest, MovesReachEveryMemberNamingTheSeatAndRatesReachNobody) {
