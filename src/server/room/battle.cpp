@@ -279,6 +279,7 @@ void AdvanceBattle(Rooms& rooms, Room& room, u32 now) {
             else
                 rooms.LeaveOut(room, *seat);
         }
+        if (room.Present().empty()) return (void)rooms.rooms.erase(room.id);
         room.phase = Phase::Playing;
         room.phaseSince = now;
         rooms.TellRoom(room, notify);
