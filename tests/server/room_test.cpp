@@ -446,6 +446,14 @@ TEST_F(RoomTest, ASocketReachesTheRoomsAtTheApisAddressWithTheCredential) {
     const optional<string_view> payload = WireFormat::Verify(frames[0], Packer::GetHashKey());
     ASSERT_TRUE(payload);
     EXPECT_EQ(*payload, "101;" + Base64Encoder::Encode(R"({"result":0})"));
+
+    // A frame far longer than any request ends the connection, and the server goes on.
+    bool isEnded = false;
+    socket->OnClosed = [&](u16, const string&) { isEnded = true; };
+    socket->OnError = [&](const string&) { isEnded = true; };
+    socket->Send(Bytes(1 << 20, 'x'));
+    EXPECT_TRUE(pump([&] { return isEnded; }));
+    EXPECT_EQ(device.Do(RecvMatchingGetServerInfo{}).Got<RecvMatchingGetServerInfoR>().result, SUCCESS);
 }
 
 } // namespace
