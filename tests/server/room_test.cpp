@@ -178,13 +178,23 @@ TEST_F(RoomTest, MembersGatherAndTheHostRemovesOne) {
               ERROR_ROOM_ALREADY_JOIN);
 
     RoomPeer& guest = Join("guest").link;
+    now += 60;
     guest.Send(W::RecvRoomJoin{roomId, "1234"});
     const RoomDataP room = guest.Got<W::RecvRoomJoinR>().room_data;
     ASSERT_EQ(room.user_list.size(), 2u);
     EXPECT_EQ(room.user_list[0].position_type, POSITION_TYPE::CENTER);
     EXPECT_EQ(room.user_list[1].position_type, POSITION_TYPE::LEFT_FRONT);
     EXPECT_EQ(room.user_list[1].player_summary_data.name, "guest");
-    const auto joined = host.Got<W::RecvRoomJoinNotify>().user_list;
+    // Taking a member, the room waits longer.
+    EXPECT_EQ(room.expire, now + ROOM_LIFETIME);
+    const List<WireFormat::Item> told = host.Take();
+    EXPECT_EQ(JsonManager::FromJson<W::RecvRoomUpdateExpireNotify>(
+                  FindBy(told, &WireFormat::Item::Id, W::RecvRoomUpdateExpireNotify::Id)->Json)
+                  .room_expire,
+              now + ROOM_LIFETIME);
+    const auto joined = JsonManager::FromJson<W::RecvRoomJoinNotify>(
+                            FindBy(told, &WireFormat::Item::Id, W::RecvRoomJoinNotify::Id)->Json)
+                            .user_list;
     ASSERT_EQ(joined.size(), 1u);
     EXPECT_EQ(joined[0].player_summary_data.user_id, producers.back()->id);
 

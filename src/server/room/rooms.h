@@ -146,6 +146,7 @@ public:
     void Flush();
 
     Room& Open(RoomKind kind, u64 hostId, u32 now);
+    /// Seats a producer; a room that takes a member waits `ROOM_LIFETIME` from then, and its members hear so.
     Seat& Sit(Room& room, u64 userId, POSITION_TYPE position);
     /// Takes a producer out of her room, whatever its phase, and tells those who stay.
     void Leave(u64 userId, bool isKicked = false);
