@@ -26,6 +26,8 @@ using Body = http::vector_body<u8>;
 constexpr std::chrono::seconds IDLE_TIME(120);
 /// Client frames are short: the longest is a live's report of a few kilobytes.
 constexpr size_t MAX_FRAME_BYTES = 256 << 10;
+/// Frames waiting to leave for one peer; a peer that falls this far behind is let go.
+constexpr size_t MAX_QUEUED_FRAMES = 4096;
 
 /// One upgraded connection. Lives as long as its read is pending, and tells the service once when it ends.
 class SocketConnection : public SocketPeer, public std::enable_shared_from_this<SocketConnection> {
@@ -47,6 +49,8 @@ public:
 
     void SendText(string text) override {
         if (!m_isOpen || m_isClosing) return;
+        // A peer that reads nothing would have its frames pile up here without end.
+        if (m_outbox.size() >= MAX_QUEUED_FRAMES) return Drop();
         m_outbox.push_back(std::move(text));
         if (m_outbox.size() == 1) Write();
     }
@@ -78,6 +82,11 @@ private:
                                  if (!self->m_outbox.empty()) return self->Write();
                                  if (self->m_isClosing) self->Shut();
                              });
+    }
+
+    void Drop() {
+        beast::error_code ignored;
+        beast::get_lowest_layer(m_socket).socket().close(ignored);
     }
 
     void Shut() {

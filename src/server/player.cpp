@@ -39,14 +39,24 @@ void SetBalance(Call& call, CURRENCY_TYPE type, u32 amount) {
     if (type == CURRENCY_TYPE::BILLING) call.State().point_details_data = {amount, 0, amount};
 }
 
+namespace {
+
+/// One point for each interval since `since`, up to `full`.
+void Regain(const Call& call, u16& points, u32& since, u32 full, CONST_ID interval) {
+    const u32 seconds = std::max(1u, GetValue(interval));
+    const u32 gained = (call.now - std::min(call.now, since)) / seconds;
+    points = static_cast<u16>(AddUpTo(points, gained, full));
+    since = points >= full ? call.now : since + gained * seconds;
+}
+
+} // namespace
+
 void RecoverStamina(Call& call) {
     PlayerDataP& player = call.Player();
-    const u32 full = PlayerLevelTable::GetMaxStamina(player.level);
-    const u32 interval = std::max(1u, GetValue(CONST_ID::STAMINA_RECOVERY_TIME));
-    const u32 points = (call.now - std::min(call.now, player.stamina_recovery_time)) / interval;
-    player.stamina = static_cast<u16>(AddUpTo(player.stamina, points, full));
-    player.stamina_recovery_time =
-        player.stamina >= full ? call.now : player.stamina_recovery_time + points * interval;
+    Regain(call, player.stamina, player.stamina_recovery_time, PlayerLevelTable::GetMaxStamina(player.level),
+           CONST_ID::STAMINA_RECOVERY_TIME);
+    Regain(call, player.battle_point, player.battle_point_recovery_time, GetValue(CONST_ID::MAX_BATTLE_POINT),
+           CONST_ID::BATTLE_POINT_RECOVERY_TIME);
 }
 
 void SpendStamina(Call& call, u32 amount) {

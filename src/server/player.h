@@ -15,6 +15,7 @@ namespace kelm::server {
 /// centre. She begins the tutorial, without a favourite, unless the server starts players past it.
 void CreatePlayer(Call& call, const string& name);
 
+/// Stamina and battle points come back one at a time, each at its own pace.
 void RecoverStamina(Call& call);
 void SpendStamina(Call& call, u32 amount);
 /// May go above the level's maximum.

@@ -1,4 +1,6 @@
+#include "core/sequence.h"
 #include "platform/net/web_socket.h"
+#include "protocol/messages/debug.h"
 #include "protocol/messages/lobby.h"
 #include "realtime/messages/battle.h"
 #include "realtime/messages/coop_live.h"
@@ -176,13 +178,23 @@ TEST_F(RoomTest, MembersGatherAndTheHostRemovesOne) {
               ERROR_ROOM_ALREADY_JOIN);
 
     RoomPeer& guest = Join("guest").link;
+    now += 60;
     guest.Send(W::RecvRoomJoin{roomId, "1234"});
     const RoomDataP room = guest.Got<W::RecvRoomJoinR>().room_data;
     ASSERT_EQ(room.user_list.size(), 2u);
     EXPECT_EQ(room.user_list[0].position_type, POSITION_TYPE::CENTER);
     EXPECT_EQ(room.user_list[1].position_type, POSITION_TYPE::LEFT_FRONT);
     EXPECT_EQ(room.user_list[1].player_summary_data.name, "guest");
-    const auto joined = host.Got<W::RecvRoomJoinNotify>().user_list;
+    // Taking a member, the room waits longer.
+    EXPECT_EQ(room.expire, now + ROOM_LIFETIME);
+    const List<WireFormat::Item> told = host.Take();
+    EXPECT_EQ(JsonManager::FromJson<W::RecvRoomUpdateExpireNotify>(
+                  FindBy(told, &WireFormat::Item::Id, W::RecvRoomUpdateExpireNotify::Id)->Json)
+                  .room_expire,
+              now + ROOM_LIFETIME);
+    const auto joined = JsonManager::FromJson<W::RecvRoomJoinNotify>(
+                            FindBy(told, &WireFormat::Item::Id, W::RecvRoomJoinNotify::Id)->Json)
+                            .user_list;
     ASSERT_EQ(joined.size(), 1u);
     EXPECT_EQ(joined[0].player_summary_data.user_id, producers.back()->id);
 
@@ -201,6 +213,38 @@ TEST_F(RoomTest, MembersGatherAndTheHostRemovesOne) {
     EXPECT_EQ(host.Try(W::RecvRoomKick{producers.back()->id}), SUCCESS);
     EXPECT_THAT(guest.TakeIds(), ElementsAre(W::RecvRoomKickNotify::Id));
     EXPECT_EQ(guest.Try(W::RecvRoomReady{1}), ERROR_ROOM_NOT_JOIN);
+}
+
+TEST_F(RoomTest, AMembersCardChangesReachTheOthersAndOnlyHerOwnCardsAreTaken) {
+    GatherCoop(2);
+    const LoadDataP guest = producers[1]->device.State();
+    const u64 mainCard = guest.main_deck_data.card_uniqid_list.at(0);
+    const u64 other = Find(guest.card_list, [&](const CardDataP& card) {
+                          return card.card_uniqid != mainCard &&
+                                 !Contains(guest.main_deck_data.under_card_uniqid_list, card.card_uniqid);
+                      }).card_uniqid;
+    const size_t slots = guest.main_deck_data.under_card_uniqid_list.size();
+    const u64 strangers = producers[0]->device.State().card_list.at(0).card_uniqid;
+
+    const struct {
+        u8 slot;
+        u64 card;
+        RESULT_CODE expected;
+    } cases[] = {
+        {1, other, SUCCESS},
+        {1, strangers, ERROR_CARD_NOT_FOUND},
+        {1, mainCard, ERROR_CARD_IN_DECK},
+        {0, other, ERROR_ROOM_PARAM_INVALID},
+        {static_cast<u8>(slots + 1), 0, ERROR_ROOM_PARAM_INVALID}, // nothing there to take away
+        {static_cast<u8>(slots + 2), other, ERROR_ROOM_PARAM_INVALID},
+        {1, 0, SUCCESS},
+    };
+    for (const auto& [slot, card, expected] : cases)
+        EXPECT_EQ(Link(1).Try(W::RecvRoomUnderCardChange{slot, card}), expected) << int(slot) << " " << card;
+
+    const List<i32> heard = Link(0).TakeIds();
+    EXPECT_THAT(heard, ElementsAre(W::RecvRoomUnderCardChangeNotify::Id, W::RecvPlayerTotalParamNotify::Id,
+                                   W::RecvRoomUnderCardRemoveNotify::Id, W::RecvPlayerTotalParamNotify::Id));
 }
 
 TEST_F(RoomTest, MovesReachEveryMemberNamingTheSeatAndRatesReachNobody) {
@@ -318,6 +362,13 @@ TEST_F(RoomTest, ALiveGoesOnWithoutAMemberWhoDoesNotLoadOrEnd) {
 TEST_F(RoomTest, TwoProducersArePairedAndTheBetterScoreWins) {
     RoomPeer& first = Join("first").link;
     RoomPeer& second = Join("second").link;
+    // A ranked battle costs a battle point, which one must have.
+    game.AllowsCheats = true;
+    producers[1]->device.Do(RecvCheatCommand{"UPDATE_BATTLE_POINT", {"0"}});
+    EXPECT_EQ(second.Try(W::RecvRankBattleSearch{}), ERROR_DATA_MISMATCH);
+    producers[1]->device.Do(RecvCheatCommand{"UPDATE_BATTLE_POINT", {"1"}});
+    const u16 points = producers[0]->device.State().player_data.battle_point;
+
     EXPECT_EQ(first.Try(W::RecvRankBattleSearch{}), SUCCESS);
     second.Send(W::RecvRankBattleSearch{});
     const auto matched = first.Got<W::RecvRankBattleMatchingNotify>();
@@ -356,6 +407,8 @@ TEST_F(RoomTest, TwoProducersArePairedAndTheBetterScoreWins) {
     second.Send(W::RecvBattleLiveResult{});
     EXPECT_EQ(second.Got<W::RecvBattleLiveResultInfoR>().live_result, LIVE_RESULT_TYPE::LOSE);
     EXPECT_EQ(producers[0]->device.State().player_data.multi_battle_data.point, u32(won.battle_point));
+    EXPECT_EQ(producers[0]->device.State().player_data.battle_point, points - 1);
+    EXPECT_EQ(producers[1]->device.State().player_data.battle_point, 0);
 }
 
 TEST_F(RoomTest, TheLobbyHandsOutThisAddress) {
@@ -403,6 +456,14 @@ TEST_F(RoomTest, ASocketReachesTheRoomsAtTheApisAddressWithTheCredential) {
     const optional<string_view> payload = WireFormat::Verify(frames[0], Packer::GetHashKey());
     ASSERT_TRUE(payload);
     EXPECT_EQ(*payload, "101;" + Base64Encoder::Encode(R"({"result":0})"));
+
+    // A frame far longer than any request ends the connection, and the server goes on.
+    bool isEnded = false;
+    socket->OnClosed = [&](u16, const string&) { isEnded = true; };
+    socket->OnError = [&](const string&) { isEnded = true; };
+    socket->Send(Bytes(1 << 20, 'x'));
+    EXPECT_TRUE(pump([&] { return isEnded; }));
+    EXPECT_EQ(device.Do(RecvMatchingGetServerInfo{}).Got<RecvMatchingGetServerInfoR>().result, SUCCESS);
 }
 
 } // namespace

@@ -16,10 +16,6 @@ namespace W = WebSocket;
 /// Five main cards, then five under cards.
 constexpr size_t BATTLE_SLOTS = 10;
 
-Account LoadAccount(RoomCall& call) {
-    return call.rooms.store.Load(call.UserId()).value();
-}
-
 List<BattleCardDataP> CardsOf(const Account& account, const List<u64>& mains, const List<u64>& unders) {
     List<BattleCardDataP> cards(BATTLE_SLOTS);
     const auto place = [&](const List<u64>& ids, size_t first) {
@@ -36,11 +32,13 @@ BattleUserDataP UserDataOf(const Seat& seat) {
     return {seat.summary, seat.battleRecord, static_cast<u8>(seat.isReady)};
 }
 
-Seat& SitInBattle(RoomCall& call, Room& room) {
-    Seat& seat = call.rooms.Sit(room, call.UserId(),
-                                room.seats.empty() ? POSITION_TYPE::CENTER : POSITION_TYPE::LEFT_FRONT);
-    const MainDeckDataP& deck = LoadAccount(call).state.main_deck_data;
-    seat.cards = CardsOf(LoadAccount(call), deck.card_uniqid_list, deck.under_card_uniqid_list);
+/// Seats a producer with the cards of her main deck.
+Seat& SitInBattle(Rooms& rooms, Room& room, u64 userId) {
+    Seat& seat =
+        rooms.Sit(room, userId, room.seats.empty() ? POSITION_TYPE::CENTER : POSITION_TYPE::LEFT_FRONT);
+    const Account account = rooms.store.Load(userId).value();
+    const MainDeckDataP& deck = account.state.main_deck_data;
+    seat.cards = CardsOf(account, deck.card_uniqid_list, deck.under_card_uniqid_list);
     return seat;
 }
 
@@ -74,16 +72,13 @@ void Search(RoomCall& call, std::deque<u64>& queue, RoomKind kind) {
     Room& room = call.rooms.Open(kind, host, call.now);
     room.guestId = call.UserId();
     const Link& hostLink = call.rooms.links.at(call.rooms.linkOfUser.at(host));
-    call.rooms.Sit(room, host, POSITION_TYPE::CENTER).cards = [&] {
-        const Account account = call.rooms.store.Load(host).value();
-        return CardsOf(account, account.state.main_deck_data.card_uniqid_list,
-                       account.state.main_deck_data.under_card_uniqid_list);
-    }();
+    SitInBattle(call.rooms, room, host);
     call.rooms.Tell(host, Notify{hostLink.address, room.id, room.expire, 1});
     call.rooms.Tell(call.UserId(), Notify{hostLink.address, room.id, room.expire, 0});
 }
 
 void RankBattleSearch(RoomCall& call, const W::RecvRankBattleSearch&) {
+    Require(CanPlayRanked(call.rooms.store, call.UserId(), call.now), ERROR_DATA_MISMATCH);
     Search<W::RecvRankBattleMatchingNotify>(call, call.rooms.rankQueue, RoomKind::RankBattle);
 }
 
@@ -108,7 +103,7 @@ Room& Join(RoomCall& call, u32 roomId, RoomKind kind) {
     Require(room.phase == Phase::Gathering, ERROR_ROOM_ALREADY_LIVE_START);
     Require(room.guestId == 0 || room.guestId == call.UserId(), ERROR_ROOM_NOT_EXISTS);
     Require(!room.IsFull(), ERROR_ROOM_MEMBER_MAX);
-    const Seat& guest = SitInBattle(call, room);
+    const Seat& guest = SitInBattle(call.rooms, room, call.UserId());
     call.rooms.Tell(room.hostId, W::RecvBattleRoomJoinNotify{UserDataOf(guest)});
     return room;
 }
@@ -127,7 +122,7 @@ W::RecvPlayerIdBattleRoomCreateR PlayerIdBattleRoomCreate(RoomCall& call,
                                                           const W::RecvPlayerIdBattleRoomCreate&) {
     RequireFree(call);
     Room& room = call.rooms.Open(RoomKind::PlayerIdBattle, call.UserId(), call.now);
-    SitInBattle(call, room);
+    SitInBattle(call.rooms, room, call.UserId());
     return {SUCCESS, room.id, room.expire};
 }
 
@@ -143,7 +138,7 @@ void BattleRoomLeave(RoomCall& call, const W::RecvBattleRoomLeave&) {
 
 void BattleDeckChange(RoomCall& call, const W::RecvBattleDeckChange& request) {
     BattleRoom(call, Phase::Gathering);
-    const Account account = LoadAccount(call);
+    const Account account = call.MyAccount();
     const SaveDeckDataP& deck = Required(FindBy(account.state.save_deck_data_list, &SaveDeckDataP::deck_num,
                                                 static_cast<u8>(std::min<u32>(request.deck_num, 255))),
                                          ERROR_NOT_EXISTS);
@@ -157,7 +152,7 @@ void BattleCardChange(RoomCall& call, const W::RecvBattleCardChange& request) {
     Seat& seat = call.MySeat();
     BattleCardDataP& slot = seat.cards[request.slot_num];
     if (request.card_uniqid == 0) return slot.card_data.clear();
-    const Account account = LoadAccount(call);
+    const Account account = call.MyAccount();
     const CardDataP& card = Required(
         FindBy(account.state.card_list, &CardDataP::card_uniqid, request.card_uniqid), ERROR_CARD_NOT_FOUND);
     slot.card_data = {card};
@@ -284,6 +279,7 @@ void AdvanceBattle(Rooms& rooms, Room& room, u32 now) {
             else
                 rooms.LeaveOut(room, *seat);
         }
+        if (room.Present().empty()) return (void)rooms.rooms.erase(room.id);
         room.phase = Phase::Playing;
         room.phaseSince = now;
         rooms.TellRoom(room, notify);
@@ -291,7 +287,8 @@ void AdvanceBattle(Rooms& rooms, Room& room, u32 now) {
         if (now < room.phaseSince + PLAYING_PATIENCE && !std::ranges::all_of(present, &Seat::hasEnded))
             return;
         for (Seat* seat : present)
-            seat->resultItems = PayBattle(rooms.store, seat->userId, OutcomeFor(room, *seat), now);
+            seat->resultItems = PayBattle(rooms.store, seat->userId, OutcomeFor(room, *seat),
+                                          room.kind == RoomKind::RankBattle, now);
         room.phase = Phase::Ended;
         room.phaseSince = now;
         rooms.TellRoom(room, W::RecvBattleLiveEndNotify{});

@@ -159,6 +159,7 @@ void AdvanceCoop(Rooms& rooms, Room& room, u32 now) {
         // Who has not loaded in time is left out, and her seat is the computer's.
         for (Seat* seat : present)
             if (!seat->hasLoaded) rooms.LeaveOut(room, *seat);
+        if (room.Present().empty()) return (void)rooms.rooms.erase(room.id);
         if (room.Find(room.hostId)->isGone) ChangeCoopHost(rooms, room);
         W::RecvCoopLiveLoadCompleteNotify notify{room.hostId, {}};
         for (const Seat* seat : room.Present()) notify.user_id_list.push_back(seat->userId);

@@ -20,10 +20,6 @@ constexpr POSITION_TYPE SEATS[] = {POSITION_TYPE::CENTER, POSITION_TYPE::LEFT_FR
                                    POSITION_TYPE::RIGHT_FRONT, POSITION_TYPE::LEFT_SIDE,
                                    POSITION_TYPE::RIGHT_SIDE};
 
-Account LoadAccount(RoomCall& call) {
-    return call.rooms.store.Load(call.UserId()).value();
-}
-
 const CardDataP& OwnedCard(const Account& account, u64 cardUniqId) {
     return Required(FindBy(account.state.card_list, &CardDataP::card_uniqid, cardUniqId),
                     ERROR_CARD_NOT_FOUND);
@@ -90,7 +86,7 @@ W::RecvRoomCreateR RoomCreate(RoomCall& call, const W::RecvRoomCreate& request) 
     Room& room = call.rooms.Open(RoomKind::Coop, call.UserId(), call.now);
     room.setting = request.room_setting_data;
     Seat& host = call.rooms.Sit(room, call.UserId(), POSITION_TYPE::CENTER);
-    host.deck = DeckOf(LoadAccount(call));
+    host.deck = DeckOf(call.MyAccount());
     host.summary.total_param = TotalParamOf(host.deck);
     return {SUCCESS, room.id, room.expire};
 }
@@ -107,7 +103,7 @@ W::RecvRoomJoinR RoomJoin(RoomCall& call, const W::RecvRoomJoin& request) {
     const POSITION_TYPE position = *std::ranges::find_if(
         SEATS, [&](POSITION_TYPE at) { return !FindBy(room.seats, &Seat::position, at); });
     Seat& seat = call.rooms.Sit(room, call.UserId(), position);
-    seat.deck = DeckOf(LoadAccount(call));
+    seat.deck = DeckOf(call.MyAccount());
     seat.summary.total_param = TotalParamOf(seat.deck);
     call.rooms.TellRoom(room, W::RecvRoomJoinNotify{{UserDataOf(seat)}}, call.UserId());
 
@@ -146,7 +142,7 @@ void TellChange(RoomCall& call, Seat& seat, const Notify& notify) {
 
 void RoomMainCardChange(RoomCall& call, const W::RecvRoomMainCardChange& request) {
     Seat& seat = GatheringSeat(call);
-    seat.deck.main_card_data = OwnedCard(LoadAccount(call), request.card_uniqid);
+    seat.deck.main_card_data = OwnedCard(call.MyAccount(), request.card_uniqid);
     TellChange(call, seat, W::RecvRoomMainCardChangeNotify{call.UserId(), seat.deck.main_card_data});
 }
 
@@ -190,7 +186,8 @@ void RoomUnderCardChange(RoomCall& call, const W::RecvRoomUnderCardChange& reque
         slot.card_data.clear();
         return TellChange(call, seat, W::RecvRoomUnderCardRemoveNotify{call.UserId(), request.slot_num});
     }
-    const CardDataP& card = OwnedCard(LoadAccount(call), request.card_uniqid);
+    const Account account = call.MyAccount();
+    const CardDataP& card = OwnedCard(account, request.card_uniqid);
     Require(card.card_uniqid != seat.deck.main_card_data.card_uniqid, ERROR_CARD_IN_DECK);
     slot.card_data = {card};
     TellChange(call, seat, W::RecvRoomUnderCardChangeNotify{call.UserId(), request.slot_num, card});

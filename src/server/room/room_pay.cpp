@@ -1,6 +1,7 @@
 #include "server/room/room_pay.h"
 
 #include "master/live/battle_rank.h"
+#include "master/player/const.h"
 #include "net/message_catalogue.h"
 #include "protocol/protocol.h"
 #include "realtime/messages/battle.h"
@@ -37,6 +38,7 @@ string Pay(AccountStore& store, u64 userId, u32 now, const std::function<Info(Ca
     store.Transact([&] {
         Call call{store, now};
         call.account = store.Load(userId).value();
+        RecoverStamina(call);
         const LoadDataP before = call.State();
         const Info info = pay(call);
         PushChanges(call, before);
@@ -96,8 +98,16 @@ string PayCoopLive(AccountStore& store, u64 userId, const CoopLiveMst& live, u64
     });
 }
 
-string PayBattle(AccountStore& store, u64 userId, LIVE_RESULT_TYPE outcome, u32 now) {
+bool CanPlayRanked(AccountStore& store, u64 userId, u32 now) {
+    Call call{store, now, store.Load(userId).value()};
+    RecoverStamina(call);
+    return call.Player().battle_point > 0;
+}
+
+string PayBattle(AccountStore& store, u64 userId, LIVE_RESULT_TYPE outcome, bool isRanked, u32 now) {
     return Pay<WebSocket::RecvBattleLiveResultInfoR>(store, userId, now, [&](Call& call) {
+        PlayerDataP& player = call.Player();
+        if (isRanked && player.battle_point > 0) --player.battle_point;
         const auto index = static_cast<size_t>(outcome);
         MultiBattleDataP& record = call.Player().multi_battle_data;
         const i32 points = std::max(BATTLE_POINTS[index], -static_cast<i32>(record.point));

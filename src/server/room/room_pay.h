@@ -18,7 +18,10 @@ LiveFeats ReadLiveReport(string_view json);
 string PayCoopLive(AccountStore& store, u64 userId, const CoopLiveMst& live, u64 unitScore,
                    const DeckDataP& deck, u32 now);
 
-/// Pays one side of a battle. The same items.
-string PayBattle(AccountStore& store, u64 userId, LIVE_RESULT_TYPE outcome, u32 now);
+/// Pays one side of a battle, and takes the battle point that a ranked one costs. The same items.
+string PayBattle(AccountStore& store, u64 userId, LIVE_RESULT_TYPE outcome, bool isRanked, u32 now);
+
+/// Whether the producer has a battle point left for a ranked battle.
+bool CanPlayRanked(AccountStore& store, u64 userId, u32 now);
 
 } // namespace kelm::server

@@ -28,6 +28,10 @@ bool Room::IsFull() const {
     return seats.size() >= (IsBattle() ? 2 : 5);
 }
 
+Account RoomCall::MyAccount() const {
+    return rooms.store.Load(UserId()).value();
+}
+
 Room& RoomCall::MyRoom() const {
     const auto found = rooms.roomOfUser.find(UserId());
     Require(found != rooms.roomOfUser.end(), RESULT_CODE::ERROR_ROOM_NOT_JOIN);
@@ -117,6 +121,10 @@ Seat& Rooms::Sit(Room& room, u64 userId, POSITION_TYPE position) {
     seat.summary = SummaryOf(account);
     seat.battleRecord = account.state.player_data.multi_battle_data;
     roomOfUser[userId] = room.id;
+    const u32 expire = clock() + ROOM_LIFETIME;
+    if (room.seats.size() > 1 && expire != room.expire)
+        TellRoom(room, WebSocket::RecvRoomUpdateExpireNotify{expire}, userId);
+    room.expire = expire;
     return seat;
 }
 

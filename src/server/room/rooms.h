@@ -82,6 +82,8 @@ struct RoomCall {
     u32 now;
 
     u64 UserId() const { return link.userId; }
+    /// The caller's account as it is stored.
+    Account MyAccount() const;
     /// The caller's room; refuses the request if there is none.
     Room& MyRoom() const;
     Seat& MySeat() const;
@@ -144,6 +146,7 @@ public:
     void Flush();
 
     Room& Open(RoomKind kind, u64 hostId, u32 now);
+    /// Seats a producer; a room that takes a member waits `ROOM_LIFETIME` from then, and its members hear so.
     Seat& Sit(Room& room, u64 userId, POSITION_TYPE position);
     /// Takes a producer out of her room, whatever its phase, and tells those who stay.
     void Leave(u64 userId, bool isKicked = false);
