@@ -50,23 +50,6 @@ void UnlockWhatFollows(Call& call, const QuestMst& quest) {
             UnlockStory(call, after->StoryId);
 }
 
-void GrowCard(Call& call, CardDataP& card, u32 exp, u32 dear) {
-    const CardData view(card);
-    card.exp = AddUpTo(card.exp, exp, CardLevelTable::GetExp(view.GrowthTableId(), card.max_level));
-    const u32 reached =
-        std::min<u32>(CardLevelTable::GetLevel(view.GrowthTableId(), card.exp), card.max_level);
-    card.level = std::max(card.level, static_cast<u16>(reached));
-    card.dear = AddUpTo(card.dear, dear, view.DearMax());
-
-    List<CardMemorialDataP>& memorials = call.State().card_memorial_list;
-    for (const Ptr<CardMemorialMst>& row : CardMemorialTable::FindAllAtCardId(card.card_id)) {
-        const bool isOwned = Any(memorials, [&](const CardMemorialDataP& memorial) {
-            return memorial.card_id == row->CardId && memorial.memorial_id == row->MemorialId;
-        });
-        if (!isOwned && row->CardMemorialTerms == CARD_MEMORIAL_TERMS::DEAR && card.dear >= row->TermsValue)
-            memorials.push_back({row->CardId, row->MemorialId, 0});
-    }
-}
 
 void GainFans(Call& call, u32 charaId, u32 fans) {
     CharaDataP* chara = FindBy(call.State().chara_list, &CharaDataP::chara_id, charaId);
@@ -106,6 +89,24 @@ void WearCostume(Call& call, u32 charaId, u32 costumeId, u32 exp) {
 }
 
 } // namespace
+
+void GrowCard(Call& call, CardDataP& card, u32 exp, u32 dear) {
+    const CardData view(card);
+    card.exp = AddUpTo(card.exp, exp, CardLevelTable::GetExp(view.GrowthTableId(), card.max_level));
+    const u32 reached =
+        std::min<u32>(CardLevelTable::GetLevel(view.GrowthTableId(), card.exp), card.max_level);
+    card.level = std::max(card.level, static_cast<u16>(reached));
+    card.dear = AddUpTo(card.dear, dear, view.DearMax());
+
+    List<CardMemorialDataP>& memorials = call.State().card_memorial_list;
+    for (const Ptr<CardMemorialMst>& row : CardMemorialTable::FindAllAtCardId(card.card_id)) {
+        const bool isOwned = Any(memorials, [&](const CardMemorialDataP& memorial) {
+            return memorial.card_id == row->CardId && memorial.memorial_id == row->MemorialId;
+        });
+        if (!isOwned && row->CardMemorialTerms == CARD_MEMORIAL_TERMS::DEAR && card.dear >= row->TermsValue)
+            memorials.push_back({row->CardId, row->MemorialId, 0});
+    }
+}
 
 RecvQuestResultInfoR Course::PayOut() {
     const LessonDataP& lesson = Lesson();

@@ -19,6 +19,7 @@ void LoadTables() {
     LinkTable::LoadFromCsv(read(LinkMst::FILE_NAME));
     TitleGoalTable::LoadFromCsv(read(TitleGoalMst::FILE_NAME));
     MissionGoalTable::LoadFromCsv(read(MissionGoalMst::FILE_NAME));
+    ExpeditionTimeTable::LoadFromCsv(read(ExpeditionTimeMst::FILE_NAME));
 }
 
 } // namespace kelm::server

@@ -44,6 +44,9 @@ KELM_ENUM(MISSION_GOAL, NONE, COURSE_CLEAR, FREE_LIVE, CARD_LEVEL_UP, PLAYER_LEV
           EXPEDITION, FRIEND, COOP_WIN);
 KELM_TABLE(MissionGoal, "mission_goal", (u32, MissionId), (MISSION_GOAL, Goal));
 
+/// How long an expedition takes, in seconds; the master has only the text that shows it.
+KELM_TABLE(ExpeditionTime, "expedition_time", (u32, ExpeditionId), (u32, Seconds));
+
 /// Loads these and the master tables from the checkout.
 void LoadTables();
 

@@ -29,15 +29,6 @@ void UpdateCardLock(Call& call, const RecvUpdateCardLock& request) {
     OwnCard(call, request.card_uniqid).lock_flag = request.lock_flag != 0;
 }
 
-bool IsInAnyDeck(const LoadDataP& state, u64 cardUniqId) {
-    const auto holds = [cardUniqId](const List<u64>& main, const List<u64>& under) {
-        return Contains(main, cardUniqId) || Contains(under, cardUniqId);
-    };
-    return holds(state.main_deck_data.card_uniqid_list, state.main_deck_data.under_card_uniqid_list) ||
-           Any(state.save_deck_data_list, [&](const SaveDeckDataP& deck) {
-               return holds(deck.card_uniqid_list, deck.under_card_uniqid_list);
-           });
-}
 
 /// The screen refuses the same cards; the server does not take its word for it.
 void SellCard(Call& call, const RecvSellCard& request) {
@@ -49,11 +40,7 @@ void SellCard(Call& call, const RecvSellCard& request) {
         const CardDataP& card = OwnCard(call, id);
         Require(card.lock_flag == 0, ERROR_CARD_IS_LOCKED);
         Require(!IsInAnyDeck(state, id) && call.Player().support_card_uniqid != id, ERROR_CARD_IN_DECK);
-        Require(!Any(state.expedition_data,
-                     [id](const ExpeditionDataP& expedition) {
-                         return Contains(expedition.card_uniqid_list, id);
-                     }),
-                ERROR_CARD_EXPEDITION_RUNNING);
+        Require(!IsAway(state, id), ERROR_CARD_EXPEDITION_RUNNING);
         price += CardData(card).SellPrice();
     }
     std::erase_if(call.State().card_list,
@@ -108,6 +95,22 @@ void PlayerSnsPostStaminaRecovery(Call& call, const RecvPlayerSnsPostStaminaReco
 }
 
 } // namespace
+
+bool IsInAnyDeck(const LoadDataP& state, u64 cardUniqId) {
+    const auto holds = [cardUniqId](const List<u64>& main, const List<u64>& under) {
+        return Contains(main, cardUniqId) || Contains(under, cardUniqId);
+    };
+    return holds(state.main_deck_data.card_uniqid_list, state.main_deck_data.under_card_uniqid_list) ||
+           Any(state.save_deck_data_list, [&](const SaveDeckDataP& deck) {
+               return holds(deck.card_uniqid_list, deck.under_card_uniqid_list);
+           });
+}
+
+bool IsAway(const LoadDataP& state, u64 cardUniqId) {
+    return Any(state.expedition_data, [&](const ExpeditionDataP& trip) {
+        return trip.status != EXPEDITION_STATUS::NONE && Contains(trip.card_uniqid_list, cardUniqId);
+    });
+}
 
 void AddBelongingRoutes(Routes& routes) {
     routes.Add(UpdateCardNew);
