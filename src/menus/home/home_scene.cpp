@@ -1,4 +1,5 @@
 #include "doors/home_scene.h"
+#include "doors/expedition_scene.h"
 #include "doors/friend_scene.h"
 
 #include "app/frame/fade_manager.h"
@@ -80,8 +81,7 @@ void HomeScene::Clear() {
 
 namespace home {
 
-/// Expeditions and the campus are still to be built. The layout greys
-/// their buttons out, and only their badges are kept here.
+/// The campus is still to be built. The layout greys its button out.
 class HomeScene : public MenuSceneBase {
     void DoAwake() override { FooterUI::SetIsSelected(FooterType::HOME); }
 
@@ -207,6 +207,9 @@ class HomeScene : public MenuSceneBase {
         bind(m_staminaRecoveryButtonUI, Weak(this, &HomeScene::PlayStaminaRecoveryTask));
         bind(m_produceButtonUI, Weak(this, &HomeScene::OnReleasedProduceButtonUI));
         bind(m_friendButtonUI, Weak(this, [this] { DoPreMove([] { FriendScene::SendAndLoad(); }); }));
+        bind(m_expeditionButtonUI->Button(), Weak(this, [this] {
+                 if (!MngPlayerData::IsLockExpedition()) DoPreMove([] { ExpeditionScene::SendAndLoad(); });
+             }));
         m_bannerListUI->mReleased = Weak(this, &HomeScene::OnReleasedBanner);
         m_idolMotionStartTimer.mOnExecute = Weak(this, [this] { UpdateMessage(false); });
     }
