@@ -50,7 +50,6 @@ void UnlockWhatFollows(Call& call, const QuestMst& quest) {
             UnlockStory(call, after->StoryId);
 }
 
-
 void GainFans(Call& call, u32 charaId, u32 fans) {
     CharaDataP* chara = FindBy(call.State().chara_list, &CharaDataP::chara_id, charaId);
     if (!chara) return;

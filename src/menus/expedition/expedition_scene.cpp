@@ -1,6 +1,6 @@
+#include "doors/expedition_scene.h"
 #include "app/frame/fade_manager.h"
 #include "app/frame/scene_base.h"
-#include "doors/expedition_scene.h"
 #include "doors/home_scene.h"
 #include "doors/present_box_scene.h"
 #include "menus/expedition/expedition_tasks.h"
@@ -39,7 +39,9 @@ class ExpeditionScene : public MenuSceneBase {
                       UpdateDisp();
                       FadeManager::FadeIn();
                       SingleTask tutorial;
-                      tutorial.Add("slide", Weak(this, [this](Action<> next) { m_slideUI->WaitCompleteSlideIn(next); }));
+                      tutorial.Add("slide", Weak(this, [this](Action<> next) {
+                                       m_slideUI->WaitCompleteSlideIn(next);
+                                   }));
                       tutorial.Play(Weak(this, [this] {
                           SendAndOpenIfNotNull(m_simpleTutorialUI, TUTORIAL_FLAG::EXPEDITION_DETAIL);
                       }));
@@ -77,7 +79,8 @@ class ExpeditionScene : public MenuSceneBase {
         m_defaultBaseUI.m_listButtonUI->mReleased = m_runningBaseUI.m_listButtonUI->mReleased =
             Weak(this, &ExpeditionScene::OpenList);
         m_runningBaseUI.m_detailButtonUI->mReleased = Weak(this, [this] {
-            if (const auto data = MngExpeditionData::Data(); data && data->Mst()) m_detailUI->Open(data->Mst());
+            if (const auto data = MngExpeditionData::Data(); data && data->Mst())
+                m_detailUI->Open(data->Mst());
         });
         m_runningBaseUI.m_skipButtonUI->mReleased = Weak(this, [this] {
             m_skipTask->Play(MngExpeditionData::Data(), Weak(this, &ExpeditionScene::UpdateDisp));
@@ -160,9 +163,9 @@ class ExpeditionScene : public MenuSceneBase {
     float m_updateInterval = 0.5f;
     float m_timer = 0;
     bool m_isSending = false;
-    KELM_FIELDS(m_backButtonUI, m_defaultBaseUI, m_runningBaseUI, m_completeBaseUI, m_lockBaseUI, m_lockInfoLabelUI,
-                m_detailUI, m_skipTask, m_receiveTask, m_simpleTutorialUI, m_presentBoxButtonUI, m_helpButtonUI,
-                m_slideUI, m_updateInterval)
+    KELM_FIELDS(m_backButtonUI, m_defaultBaseUI, m_runningBaseUI, m_completeBaseUI, m_lockBaseUI,
+                m_lockInfoLabelUI, m_detailUI, m_skipTask, m_receiveTask, m_simpleTutorialUI,
+                m_presentBoxButtonUI, m_helpButtonUI, m_slideUI, m_updateInterval)
 };
 
 KELM_COMPONENT(ExpeditionScene)

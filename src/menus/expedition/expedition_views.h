@@ -13,8 +13,8 @@ struct DefaultBaseUI {
     Ref<SceneObject> m_root;
     Ref<Label> m_overviewLabelUI, m_infoLabelUI, m_defaultWarningLabelUI, m_lackExpeditionWarningLabelUI;
     Ref<UIButtonEvent> m_listButtonUI;
-    KELM_FIELDS(m_root, m_overviewLabelUI, m_infoLabelUI, m_defaultWarningLabelUI, m_lackExpeditionWarningLabelUI,
-                m_listButtonUI)
+    KELM_FIELDS(m_root, m_overviewLabelUI, m_infoLabelUI, m_defaultWarningLabelUI,
+                m_lackExpeditionWarningLabelUI, m_listButtonUI)
 
     void UpdateDisp();
 };
@@ -41,8 +41,8 @@ struct CompleteBaseUI {
     Ref<RewardListUI> m_rewardListUI;
     Ref<SceneObject> m_rewardArrowUI, m_rewardEmptyUI;
     Ref<UIButtonEvent> m_receiveButtonUI;
-    KELM_FIELDS(m_root, m_nameLabelUI, m_difficultyLabelUI, m_needTimeLabelUI, m_resultIconUI, m_cardIconUIList,
-                m_rewardListUI, m_rewardArrowUI, m_rewardEmptyUI, m_receiveButtonUI)
+    KELM_FIELDS(m_root, m_nameLabelUI, m_difficultyLabelUI, m_needTimeLabelUI, m_resultIconUI,
+                m_cardIconUIList, m_rewardListUI, m_rewardArrowUI, m_rewardEmptyUI, m_receiveButtonUI)
 
     void UpdateDisp(const ExpeditionData& data);
 };

@@ -4,9 +4,9 @@
 #include "doors/card_list_scene.h"
 #include "doors/expedition_scene.h"
 #include "menus/expedition_edit/run_task.h"
-#include "platform/widgets/sprite.h"
 #include "menus/expedition_list/expedition_detail_ui.h"
 #include "model3d/background/three_d_background_scene.h"
+#include "platform/widgets/sprite.h"
 #include "ui/dialogs/info_bar.h"
 #include "ui/popups/card_detail.h"
 #include "ui/slides/slide_ui.h"
@@ -28,14 +28,17 @@ PtrList<CardData> Candidates(const PtrList<CardData>& slots, const Ptr<CardData>
     for (const Ptr<CardData>& card : NotNull(slots))
         if (card->CharaId() != beforeIdol) idolsInUse.push_back(card->CharaId());
     return FindAll(expedition_list::FreeCards(), [&](const Ptr<CardData>& card) {
-        const bool isInSlot = Any(NotNull(slots), [&](const Ptr<CardData>& slot) { return slot->UniqId() == card->UniqId(); });
-        return (isInSlot || !Contains(idolsInUse, card->CharaId())) && (!before || card->UniqId() != before->UniqId());
+        const bool isInSlot =
+            Any(NotNull(slots), [&](const Ptr<CardData>& slot) { return slot->UniqId() == card->UniqId(); });
+        return (isInSlot || !Contains(idolsInUse, card->CharaId())) &&
+               (!before || card->UniqId() != before->UniqId());
     });
 }
 
 /// Puts `chosen` into slot `index`; if it sat in another slot, that slot takes the card it replaces.
 void PlaceCard(PtrList<CardData>& slots, int index, const Ptr<CardData>& chosen) {
-    const int from = FindIndex(slots, [&](const Ptr<CardData>& card) { return card && card->UniqId() == chosen->UniqId(); });
+    const int from = FindIndex(
+        slots, [&](const Ptr<CardData>& card) { return card && card->UniqId() == chosen->UniqId(); });
     if (from >= 0) slots[from] = slots[index];
     slots[index] = chosen;
 }
@@ -81,7 +84,8 @@ class ExpeditionEditScene : public MenuSceneBase {
             Weak(this, [this](POSITION_TYPE position) { MoveToCardList(position, nullptr); });
         m_cardIconUIList->mReleased = Weak(this, &ExpeditionEditScene::MoveToCardList);
         m_cardIconUIList->mHold = Weak(this, [this](POSITION_TYPE, Ptr<CardData> card) {
-            CardDetailUI::OpenFromCardData(card, NotNull(m_slots), GetRoot(), Weak(this, &ExpeditionEditScene::UpdateDisp));
+            CardDetailUI::OpenFromCardData(card, NotNull(m_slots), GetRoot(),
+                                           Weak(this, &ExpeditionEditScene::UpdateDisp));
         });
         m_recommendButtonUI->mReleased = Weak(this, &ExpeditionEditScene::Recommend);
         m_decideButtonUI->mReleased = Weak(this, [this] {
@@ -95,7 +99,8 @@ class ExpeditionEditScene : public MenuSceneBase {
         m_paramUI.SetDisp(*m_expeditionMst, m_slots);
         m_underCardBaseUIList->SetDisp(m_slots);
         m_cardIconUIList->SetDisp(m_slots);
-        m_decideButtonUI->SetGrayOut(Count(m_slots, [](const Ptr<CardData>& card) { return IsValid(card); }) < SLOT_COUNT);
+        m_decideButtonUI->SetGrayOut(Count(m_slots, [](const Ptr<CardData>& card) { return IsValid(card); }) <
+                                     SLOT_COUNT);
     }
 
     void MoveToCardList(POSITION_TYPE position, const Ptr<CardData>& before) {
@@ -110,8 +115,10 @@ class ExpeditionEditScene : public MenuSceneBase {
         m_isResetFilter = false;
         m_slideUI->PlaySlideOut(Weak(this, [this, mode, index] {
             CardListScene::LoadEditMode(
-                GetRoot(), mode, Weak(this, [this, index](Ptr<CardData> chosen) { PlaceCard(m_slots, index, chosen); }),
-                Weak(this, [this] { m_slideUI->PlaySlideIn(); }), Weak(this, &ExpeditionEditScene::UpdateDisp));
+                GetRoot(), mode,
+                Weak(this, [this, index](Ptr<CardData> chosen) { PlaceCard(m_slots, index, chosen); }),
+                Weak(this, [this] { m_slideUI->PlaySlideIn(); }),
+                Weak(this, &ExpeditionEditScene::UpdateDisp));
         }));
     }
 

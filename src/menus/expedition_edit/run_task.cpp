@@ -57,7 +57,8 @@ void ExpeditionCheckUI::Open(const Ptr<ExpeditionMst>& expedition, const PtrList
     m_uiDialog->Open();
 }
 
-void RunTask::Play(const Ptr<ExpeditionMst>& expedition, const PtrList<CardData>& cards, Action<> onCompleted) {
+void RunTask::Play(const Ptr<ExpeditionMst>& expedition, const PtrList<CardData>& cards,
+                   Action<> onCompleted) {
     m_expeditionMst = expedition;
     m_cardList = cards;
     if (!m_task) {
@@ -74,7 +75,8 @@ void RunTask::Check(Action<> next) {
 }
 
 void RunTask::Send(Action<> next) {
-    const List<u64> ids = Select(m_cardList, [](const Ptr<CardData>& card) { return card ? card->UniqId() : 0; });
+    const List<u64> ids =
+        Select(m_cardList, [](const Ptr<CardData>& card) { return card ? card->UniqId() : 0; });
     MngExpeditionData::SendExpeditionRun(m_expeditionMst->ExpeditionId, ids, [next] {
         OpenInfoBarUI(SYSTEM_TEXT_ID::EXPEDITION_EDIT_RUN_COMPLETE_MESSAGE);
         next();

@@ -24,8 +24,8 @@ struct PartyParamUI {
     Ref<Label> m_totalLabelUI, m_vocalLabelUI, m_danceLabelUI, m_styleLabelUI, m_recommendLabelUI;
     Ref<SceneObject> m_vocalArrowUI, m_danceArrowUI, m_styleArrowUI;
     Ref<Sprite> m_paramIconUI;
-    KELM_FIELDS(m_rankIconUI, m_totalLabelUI, m_vocalLabelUI, m_danceLabelUI, m_styleLabelUI, m_recommendLabelUI,
-                m_vocalArrowUI, m_danceArrowUI, m_styleArrowUI, m_paramIconUI)
+    KELM_FIELDS(m_rankIconUI, m_totalLabelUI, m_vocalLabelUI, m_danceLabelUI, m_styleLabelUI,
+                m_recommendLabelUI, m_vocalArrowUI, m_danceArrowUI, m_styleArrowUI, m_paramIconUI)
 
     void SetDisp(const ExpeditionMst& expedition, const PtrList<CardData>& cards);
 };

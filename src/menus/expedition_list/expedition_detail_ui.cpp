@@ -22,7 +22,8 @@ PtrList<CardData> FreeCards() {
     return FindAll(MngCardData::List(), [](const Ptr<CardData>& card) {
         const u64 id = card->UniqId();
         return !MngDeckData::MainDeckData()->Contains(id) &&
-               !Any(MngDeckData::SaveDeckList(), [id](const Ptr<SaveDeckData>& deck) { return deck->Contains(id); });
+               !Any(MngDeckData::SaveDeckList(),
+                    [id](const Ptr<SaveDeckData>& deck) { return deck->Contains(id); });
     });
 }
 
@@ -33,9 +34,8 @@ bool HasEnoughFreeCards() {
 Ptr<ExpeditionMst> PageOf(const PtrList<ExpeditionMst>& list, const ExpeditionMst& shown, int offset) {
     if (list.empty()) return {};
     const int count = list.Count();
-    const int index = FindIndex(list, [&](const Ptr<ExpeditionMst>& row) {
-        return row->ExpeditionId == shown.ExpeditionId;
-    });
+    const int index = FindIndex(
+        list, [&](const Ptr<ExpeditionMst>& row) { return row->ExpeditionId == shown.ExpeditionId; });
     return list[((offset + index) % count + count) % count];
 }
 

@@ -18,7 +18,8 @@ private:
     Ref<UIDialog> m_uiDialog;
     Ref<UIButtonEvent> m_closeButtonUI, m_produceButtonUI, m_gachaButtonUI;
     Ref<Label> m_titleLabelUI, m_infoLabelUI;
-    KELM_FIELDS(m_uiDialog, m_closeButtonUI, m_produceButtonUI, m_gachaButtonUI, m_titleLabelUI, m_infoLabelUI)
+    KELM_FIELDS(m_uiDialog, m_closeButtonUI, m_produceButtonUI, m_gachaButtonUI, m_titleLabelUI,
+                m_infoLabelUI)
 };
 
 /// One expedition in full, with the rewards it may bring. With a list, the arrows page through it, round at

@@ -29,7 +29,6 @@ void UpdateCardLock(Call& call, const RecvUpdateCardLock& request) {
     OwnCard(call, request.card_uniqid).lock_flag = request.lock_flag != 0;
 }
 
-
 /// The screen refuses the same cards; the server does not take its word for it.
 void SellCard(Call& call, const RecvSellCard& request) {
     const List<u64>& ids = request.sell_card_uniqids;

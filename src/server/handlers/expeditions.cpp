@@ -42,7 +42,8 @@ bool IsGreat(Call& call, const ExpeditionMst& mst, const List<u64>& party) {
         dance += card.Dance();
         style += card.Style();
     }
-    return mst.GetVocalParam(vocal) + mst.GetDanceParam(dance) + mst.GetStyleParam(style) >= mst.RecommendParam;
+    return mst.GetVocalParam(vocal) + mst.GetDanceParam(dance) + mst.GetStyleParam(style) >=
+           mst.RecommendParam;
 }
 
 List<RewardDataP> Rewards(const List<Ptr<ExpeditionRewardMst>>& rows) {
@@ -56,8 +57,9 @@ List<RewardDataP> Rewards(const List<Ptr<ExpeditionRewardMst>>& rows) {
 void Complete(Call& call, ExpeditionDataP& record) {
     const Ptr<ExpeditionMst> mst = ExpeditionTable::FindAtExpeditionId(record.expedition_id);
     if (record.success_type == EXPEDITION_SUCCESS_TYPE::NONE)
-        record.success_type = mst && IsGreat(call, *mst, record.card_uniqid_list) ? EXPEDITION_SUCCESS_TYPE::GREAT
-                                                                                 : EXPEDITION_SUCCESS_TYPE::NORMAL;
+        record.success_type = mst && IsGreat(call, *mst, record.card_uniqid_list)
+                                  ? EXPEDITION_SUCCESS_TYPE::GREAT
+                                  : EXPEDITION_SUCCESS_TYPE::NORMAL;
     const bool isGreat = record.success_type == EXPEDITION_SUCCESS_TYPE::GREAT;
     record.dear = isGreat ? GREAT_DEAR : NORMAL_DEAR;
     record.reward_list.clear();
@@ -78,7 +80,8 @@ void ExpeditionGetList(Call& call, const RecvExpeditionGetList&) {
 void ExpeditionCheck(Call& call, const RecvExpeditionCheck& request) {
     ExpeditionDataP& record = Required(Record(call));
     Require(record.expedition_id == request.expedition_id);
-    if (record.status == EXPEDITION_STATUS::RUNNING && record.complete_time <= call.now) Complete(call, record);
+    if (record.status == EXPEDITION_STATUS::RUNNING && record.complete_time <= call.now)
+        Complete(call, record);
     call.Send(RecvExpeditionDataR{record});
 }
 
@@ -117,8 +120,8 @@ void ExpeditionImmediateComplete(Call& call, const RecvExpeditionImmediateComple
 }
 
 /// Whether the rewards would take the box past its limit.
-RecvExpeditionRewardReceiveCheckR ExpeditionRewardReceiveCheck(Call& call,
-                                                               const RecvExpeditionRewardReceiveCheck& request) {
+RecvExpeditionRewardReceiveCheckR
+ExpeditionRewardReceiveCheck(Call& call, const RecvExpeditionRewardReceiveCheck& request) {
     const ExpeditionDataP& record = RecordOf(call, request.expedition_id);
     Require(record.status == EXPEDITION_STATUS::COMPLETE);
     const size_t waiting = PresentsInBox(call).size() + record.reward_list.size();

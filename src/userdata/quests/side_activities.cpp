@@ -18,7 +18,8 @@ void CampusAreaData::Set(const CampusAreaDataP& data) {
 
 PtrList<RewardData> RewardList(const ExpeditionMst& expedition) {
     PtrList<RewardData> rewards;
-    for (const Ptr<ExpeditionRewardMst>& row : expedition.RewardMstList()) rewards.push_back(New<RewardData>(*row));
+    for (const Ptr<ExpeditionRewardMst>& row : expedition.RewardMstList())
+        rewards.push_back(New<RewardData>(*row));
     return rewards;
 }
 
