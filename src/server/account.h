@@ -27,12 +27,16 @@ KELM_RECORD(FriendLink, (u64, userId), (FRIEND_STATUS, status), (u32, requestTim
 /// A present in the box or its history, with the time after which it can no longer be received (0: never).
 KELM_RECORD(StoredPresent, (PresentDataP, present), (u32, expireTime));
 
+/// The votes that a player has given one idol in one election.
+KELM_RECORD(ElectionVote, (u32, rankingId), (u32, charaId), (u64, votes));
+
 /// All that is kept of one user. It is stored as JSON, so a field may be added without converting old data.
 struct Account {
     KELM_MEMBERS((u64, userId), (LoadDataP, state), (CourseLedger, course), (List<BonusProgress>, bonuses),
                  (List<FriendLink>, friends), (u32, lastPlayTime), (u32, uniqIdCount), (u32, rollCount),
                  (u32, lastShareTime), (List<GachaTally>, gachas), (List<GachaHistoryDataP>, gachaHistory),
-                 (List<GoodsTally>, goods), (List<StoredPresent>, presents), (List<MissionDataP>, missions))
+                 (List<GoodsTally>, goods), (List<StoredPresent>, presents), (List<MissionDataP>, missions),
+                 (List<ElectionVote>, votes))
 
     /// False from the creation of the user until the producer has a name.
     bool HasPlayer() const { return state.player_data.user_id != 0; }

@@ -102,5 +102,6 @@ void AddShopRoutes(Routes& routes);
 void AddPresentRoutes(Routes& routes);
 void AddMissionRoutes(Routes& routes);
 void AddExpeditionRoutes(Routes& routes);
+void AddElectionRoutes(Routes& routes);
 
 } // namespace kelm::server

@@ -98,7 +98,8 @@ GameServer::GameServer(const string& dataFolder, string contentFolder)
       m_store(DatabaseIn(dataFolder)), m_chat(dataFolder + "/chat") {
     for (const auto add : {AddAccountRoutes, AddHomeRoutes, AddBelongingRoutes, AddQuestRoutes,
                            AddCheatRoutes, AddGachaRoutes, AddShopRoutes, AddSubMenuRoutes, AddProfileRoutes,
-                           AddFriendRoutes, AddPresentRoutes, AddMissionRoutes, AddExpeditionRoutes})
+                           AddFriendRoutes, AddPresentRoutes, AddMissionRoutes, AddExpeditionRoutes,
+                           AddElectionRoutes})
         add(m_routes);
 }
 

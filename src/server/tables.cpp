@@ -20,6 +20,7 @@ void LoadTables() {
     TitleGoalTable::LoadFromCsv(read(TitleGoalMst::FILE_NAME));
     MissionGoalTable::LoadFromCsv(read(MissionGoalMst::FILE_NAME));
     ExpeditionTimeTable::LoadFromCsv(read(ExpeditionTimeMst::FILE_NAME));
+    ElectionBaseVoteTable::LoadFromCsv(read(ElectionBaseVoteMst::FILE_NAME));
 }
 
 } // namespace kelm::server

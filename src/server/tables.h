@@ -47,6 +47,9 @@ KELM_TABLE(MissionGoal, "mission_goal", (u32, MissionId), (MISSION_GOAL, Goal));
 /// How long an expedition takes, in seconds; the master has only the text that shows it.
 KELM_TABLE(ExpeditionTime, "expedition_time", (u32, ExpeditionId), (u32, Seconds));
 
+/// The votes of the producers who are not players here, which an election starts from.
+KELM_TABLE(ElectionBaseVote, "election_base_vote", (u32, RankingId), (u32, CharaId), (u64, Votes));
+
 /// Loads these and the master tables from the checkout.
 void LoadTables();
 

@@ -6,6 +6,7 @@
 #include "content/sound/bgm_player.h"
 #include "core/kelm_tester.h"
 #include "core/task.h"
+#include "doors/election_ranking_scene.h"
 #include "doors/home_scene.h"
 #include "doors/link_scene.h"
 #include "doors/producer_info_scene.h"
@@ -42,8 +43,8 @@ void SubMenuScene::Clear() {
 
 namespace sub_menu {
 
-/// The entries whose screens the game does not have yet (the item list, the rankings, the credits) are greyed
-/// out.
+/// The entries whose screens the game does not have yet (the item list, the producer rankings, the credits)
+/// are greyed out.
 class SubMenuScene : public SlideMenuSceneBase {
     void DoAwake() override { FooterUI::SetIsSelected(FooterType::SUB_MENU); }
 
@@ -106,7 +107,8 @@ class SubMenuScene : public SlideMenuSceneBase {
         bind(m_optionButtonUI, Weak(this, [this] { m_gameSettingUI->Open(); }));
         bind(m_liveSettingButtonUI, Weak(this, [this] { m_liveSettingUI->Open(true, false); }));
         bind(m_rankingButtonUI, notBuilt);
-        bind(m_electionRankingButtonUI, notBuilt);
+        bind(m_electionRankingButtonUI,
+             over([this, back] { ElectionRankingScene::LoadAdditive(this, back); }));
         bind(m_playerInfoButtonUI, over([this, back] { ProducerInfoScene::LoadAdditive(this, back); }));
         bind(m_linkButtonUI, Weak(this, [this, back] {
                  Protocol::SendLinkGetList(Weak(this, [this, back](const PtrList<LinkData>& links) {
