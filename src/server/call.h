@@ -103,5 +103,6 @@ void AddPresentRoutes(Routes& routes);
 void AddMissionRoutes(Routes& routes);
 void AddExpeditionRoutes(Routes& routes);
 void AddElectionRoutes(Routes& routes);
+void AddRankingRoutes(Routes& routes);
 
 } // namespace kelm::server

@@ -9,22 +9,24 @@
 #include "master/items/item.h"
 #include "master/texts/enum_string.h"
 #include "menus/election_ranking/vote_task.h"
+#include "menus/kit/player_top/footer_ui.h"
 #include "model3d/background/three_d_background_scene.h"
 #include "platform/widgets/sprite.h"
 #include "ui/buttons/button_event.h"
 #include "ui/dialogs/ok_dialog.h"
 #include "ui/idols/idol_face_ui.h"
 #include "ui/lists/simple_scroll.h"
-#include "menus/kit/player_top/footer_ui.h"
-#include "ui/text/label_color.h"
 #include "ui/slides/slide_ui.h"
+#include "ui/text/label_color.h"
 #include "userdata/managers/mng_item_data.h"
 #include "userdata/requests/ranking_requests.h"
 
 namespace kelm {
 
 void ElectionRankingScene::Load() {
-    Protocol::SendElectionGetInfo([](Ptr<ElectionRankingGetInfoData> info) { door.Load({std::move(info), {}}); });
+    Protocol::SendElectionGetInfo([](Ptr<ElectionRankingGetInfoData> info) {
+        door.Load({std::move(info), {}});
+    });
 }
 
 void ElectionRankingScene::LoadAdditive(const Ref<SceneNode>& caller, Action<> onBack) {
@@ -37,7 +39,8 @@ namespace election_ranking {
 
 /// A date in the format that the election's texts hold.
 string DateText(u32 unixTime) {
-    return DateManager::DateTimeFromUnixTime(unixTime).ToString(ToText(SYSTEM_TEXT_ID::ELECTION_RANKING_DATE_TIME_FORMAT));
+    return DateManager::DateTimeFromUnixTime(unixTime).ToString(
+        ToText(SYSTEM_TEXT_ID::ELECTION_RANKING_DATE_TIME_FORMAT));
 }
 
 /// One idol of the ranking: her face and name, her place, her votes, and, in a result, how she moved.
@@ -114,12 +117,13 @@ class ElectionRankingScene : public MenuSceneBase {
     }
 
     void FetchInfo(Action<> next) {
-        const Action<Ptr<ElectionRankingGetInfoData>> take = Weak(this, [this, next](Ptr<ElectionRankingGetInfoData> info) {
-            m_info = info;
-            m_election = info->m_rankingElectionMst;
-            m_list = info->m_electionRankingList;
-            next();
-        });
+        const Action<Ptr<ElectionRankingGetInfoData>> take =
+            Weak(this, [this, next](Ptr<ElectionRankingGetInfoData> info) {
+                m_info = info;
+                m_election = info->m_rankingElectionMst;
+                m_list = info->m_electionRankingList;
+                next();
+            });
         auto data = kelm::ElectionRankingScene::door.Take();
         m_onBack = std::move(data.m_onBack);
         if (data.m_electionRankingGetInfoData) return take(data.m_electionRankingGetInfoData);
@@ -142,7 +146,8 @@ class ElectionRankingScene : public MenuSceneBase {
         m_voteSelectUI->mReleased = Weak(this, [this](Ptr<CharaMst> chara) {
             m_voteTask->Play(m_election, chara, Weak(this, [this] {
                                  Protocol::SendRankingElectionGetList(
-                                     m_election->RankingId, Weak(this, [this](PtrList<ElectionRankingData> list) {
+                                     m_election->RankingId,
+                                     Weak(this, [this](PtrList<ElectionRankingData> list) {
                                          m_list = std::move(list);
                                          UpdateList();
                                          UpdateDisp();
@@ -166,10 +171,11 @@ class ElectionRankingScene : public MenuSceneBase {
         m_calcBaseUI->SetActive(!IsInvalid() && isCalc);
         m_emptyBaseUI->SetActive(IsInvalid());
         m_emptyInfoLabelUI->SetText(ToText(ELECTION_RANKING_INVALID));
-        m_calcInfoLabelUI->SetText(FormatWith(ELECTION_RANKING_CALC, DateText(m_info->m_param.calc_end_time)));
+        m_calcInfoLabelUI->SetText(
+            FormatWith(ELECTION_RANKING_CALC, DateText(m_info->m_param.calc_end_time)));
         if (IsInvalid()) return;
-        m_termLabelUI->SetText(
-            FormatWith(ELECTION_RANKING_TERM_FORMAT, DateText(m_election->BeginTime), DateText(m_election->EndTime)));
+        m_termLabelUI->SetText(FormatWith(ELECTION_RANKING_TERM_FORMAT, DateText(m_election->BeginTime),
+                                          DateText(m_election->EndTime)));
         const Ptr<ItemMst> ticket = m_election->ItemMst();
         m_ticketNameLabelUI->SetText(ticket ? ticket->ItemName : "");
         m_ticketCountLabelUI->SetText(FormatWith(COMMON_SHEET, MngItemData::GetAmount(m_election->ItemId)));
@@ -178,7 +184,8 @@ class ElectionRankingScene : public MenuSceneBase {
 
     Ref<UIPageBackButton> m_backButtonUI;
     Ref<SceneObject> m_mainBaseUI, m_emptyBaseUI, m_calcBaseUI;
-    Ref<Label> m_emptyInfoLabelUI, m_calcInfoLabelUI, m_termLabelUI, m_ticketNameLabelUI, m_ticketCountLabelUI;
+    Ref<Label> m_emptyInfoLabelUI, m_calcInfoLabelUI, m_termLabelUI, m_ticketNameLabelUI,
+        m_ticketCountLabelUI;
     Ref<ElectionRankingListUI> m_rankingListUI;
     Ref<UIButtonEvent> m_voteButtonUI, m_ruleButtonUI;
     Ref<VoteSelectUI> m_voteSelectUI;
@@ -188,9 +195,9 @@ class ElectionRankingScene : public MenuSceneBase {
     Ptr<RankingElectionMst> m_election;
     PtrList<ElectionRankingData> m_list;
     Action<> m_onBack;
-    KELM_FIELDS(m_backButtonUI, m_mainBaseUI, m_emptyBaseUI, m_calcBaseUI, m_emptyInfoLabelUI, m_calcInfoLabelUI,
-                m_termLabelUI, m_ticketNameLabelUI, m_ticketCountLabelUI, m_rankingListUI, m_voteButtonUI,
-                m_ruleButtonUI, m_voteSelectUI, m_voteTask, m_slideUI)
+    KELM_FIELDS(m_backButtonUI, m_mainBaseUI, m_emptyBaseUI, m_calcBaseUI, m_emptyInfoLabelUI,
+                m_calcInfoLabelUI, m_termLabelUI, m_ticketNameLabelUI, m_ticketCountLabelUI, m_rankingListUI,
+                m_voteButtonUI, m_ruleButtonUI, m_voteSelectUI, m_voteTask, m_slideUI)
 };
 
 KELM_COMPONENT(ElectionRankingScene)

@@ -37,7 +37,8 @@ void VoteCheckUI::Open(const RankingElectionMst& election, const CharaMst& chara
     m_uiDialog->SetBackEvent(close);
     m_noButtonUI->mReleased = close;
     m_yesButtonUI->mReleased = std::move(onYes);
-    m_infoLabelUI->SetText(FormatWith(SYSTEM_TEXT_ID::ELECTION_RANKING_VOTE_CHECK_MESSAGE, chara.FullName, count));
+    m_infoLabelUI->SetText(
+        FormatWith(SYSTEM_TEXT_ID::ELECTION_RANKING_VOTE_CHECK_MESSAGE, chara.FullName, count));
     m_ticketNameLabelUI->SetText(TicketName(election));
     ShowTickets(election, count, *m_beforeLabelUI, *m_afterLabelUI);
     m_uiDialog->Open();
@@ -86,7 +87,8 @@ void VoteSelectUI::Open() {
     m_uiDialog->Open();
 }
 
-void VoteTask::Play(const Ptr<RankingElectionMst>& election, const Ptr<CharaMst>& chara, Action<> onCompleted) {
+void VoteTask::Play(const Ptr<RankingElectionMst>& election, const Ptr<CharaMst>& chara,
+                    Action<> onCompleted) {
     m_rankingElectionMst = election;
     m_charaMst = chara;
     m_voteCount = 0;
@@ -105,7 +107,8 @@ void VoteTask::Play(const Ptr<RankingElectionMst>& election, const Ptr<CharaMst>
                  if (!m_voicePlayer) m_voicePlayer.emplace(VoiceGroupType::ELECTION_RANKING);
                  m_voicePlayer->Play(m_charaMst->CharaId);
                  OpenInfoBarUI(SYSTEM_TEXT_ID::ELECTION_RANKING_VOTE_COMPLETE_MESSAGE);
-                 m_voteSettingUI->CheckUI()->Close(Weak(this, [this, next] { m_voteSettingUI->Close(next); }));
+                 m_voteSettingUI->CheckUI()->Close(
+                     Weak(this, [this, next] { m_voteSettingUI->Close(next); }));
              }));
     task.Play(std::move(onCompleted));
 }

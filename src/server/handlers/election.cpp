@@ -42,8 +42,8 @@ EVENT_STATUS StatusOf(const RankingElectionMst& election, u32 now) {
 RecvElectionGetInfoR InfoOf(const RankingElectionMst* election, u32 now) {
     if (!election) return {.event_status = EVENT_STATUS::NONE};
     const u32 calcEnd = static_cast<u32>(std::min<u64>(u64{election->EndTime} + CALC_SECONDS, UINT32_MAX));
-    return {election->RankingId, StatusOf(*election, now), election->BeginTime, election->EndTime,
-            election->EndTime, calcEnd};
+    return {election->RankingId, StatusOf(*election, now), election->BeginTime,
+            election->EndTime,   election->EndTime,        calcEnd};
 }
 
 /// Every main idol with her votes, most first; equal votes share a rank.
@@ -55,7 +55,8 @@ List<ElectionRankingDataP> Count(Call& call, u32 rankingId) {
         if (row->RankingId == rankingId && votes.contains(row->CharaId)) votes[row->CharaId] += row->Votes;
     const auto add = [&](const Account& account) {
         for (const ElectionVote& vote : account.votes)
-            if (vote.rankingId == rankingId && votes.contains(vote.charaId)) votes[vote.charaId] += vote.votes;
+            if (vote.rankingId == rankingId && votes.contains(vote.charaId))
+                votes[vote.charaId] += vote.votes;
     };
     add(call.account);
     for (const u64 userId : call.store.RecentPlayers(COUNTED_PLAYERS))
@@ -66,7 +67,8 @@ List<ElectionRankingDataP> Count(Call& call, u32 rankingId) {
     for (const auto& [charaId, count] : votes) lines.push_back({0, charaId, count});
     std::ranges::stable_sort(lines, std::greater{}, &ElectionRankingDataP::votes);
     for (size_t i = 0; i < lines.size(); ++i)
-        lines[i].rank = i > 0 && lines[i].votes == lines[i - 1].votes ? lines[i - 1].rank : static_cast<u32>(i + 1);
+        lines[i].rank =
+            i > 0 && lines[i].votes == lines[i - 1].votes ? lines[i - 1].rank : static_cast<u32>(i + 1);
     return lines;
 }
 
@@ -85,7 +87,8 @@ void RankingElectionGetList(Call& call, const RecvRankingElectionGetList& reques
 
 /// Nothing changes places while nothing came before; the result says how each idol stands.
 void RankingElectionGetResult(Call& call, const RecvRankingElectionGetResult& request) {
-    Require(StatusOf(Election(request.ranking_id), call.now) == EVENT_STATUS::RESULT, ERROR_ELECTION_NOT_OPEN);
+    Require(StatusOf(Election(request.ranking_id), call.now) == EVENT_STATUS::RESULT,
+            ERROR_ELECTION_NOT_OPEN);
     RecvRankingElectionGetResultInfoR reply;
     for (const ElectionRankingDataP& line : Count(call, request.ranking_id))
         reply.ranking_list.push_back({line.rank, 0, line.chara_id, line.votes});
@@ -104,8 +107,9 @@ void RankingElectionVote(Call& call, const RecvRankingElectionVote& request) {
     const auto found = std::ranges::find_if(votes, [&](const ElectionVote& vote) {
         return vote.rankingId == election.RankingId && vote.charaId == request.chara_id;
     });
-    ElectionVote& vote =
-        found != votes.end() ? *found : votes.emplace_back(ElectionVote{election.RankingId, request.chara_id, 0});
+    ElectionVote& vote = found != votes.end()
+                             ? *found
+                             : votes.emplace_back(ElectionVote{election.RankingId, request.chara_id, 0});
     vote.votes += request.votes;
 }
 

@@ -62,9 +62,9 @@ private:
     List<Ref<Sprite>> m_currencyIconUIList;
     Ref<BuyCheckUI> m_buyCheckUI;
     KELM_FIELDS(m_uiDialog, m_fadeUI, m_closeButtonUI, m_titleLabelUI, m_rewardIconUI, m_nameLabelUI,
-                m_infoLabelUI, m_countSliderUI, m_buyCountUI,
-                m_currencyIconUIList, m_currencyNameUI, m_needTitleUI, m_needValueUI, m_beforeCurrencyUI,
-                m_afterCurrencyUI, m_decideButtonUI, m_buyCheckUI)
+                m_infoLabelUI, m_countSliderUI, m_buyCountUI, m_currencyIconUIList, m_currencyNameUI,
+                m_needTitleUI, m_needValueUI, m_beforeCurrencyUI, m_afterCurrencyUI, m_decideButtonUI,
+                m_buyCheckUI)
 
     Ptr<ShopGoodsData> m_data;
     Action<> m_onCancel;

@@ -17,7 +17,8 @@ void CountSliderUI::Init(const Ref<Object>& owner, Action<u32, bool> onChanged) 
     m_minusButtonUI->mReleased = m_minusButtonUI->mHolding = less;
     m_plusButtonUI->mReleased = m_plusButtonUI->mHolding = more;
     m_sliderUI->OnChanged.Add(Weak(owner, [this](float position) {
-        if (const u32 count = std::clamp(CountAt(position, m_max), 1u, m_max); count != m_count) Set(count, true);
+        if (const u32 count = std::clamp(CountAt(position, m_max), 1u, m_max); count != m_count)
+            Set(count, true);
     }));
 }
 
