@@ -104,5 +104,6 @@ void AddMissionRoutes(Routes& routes);
 void AddExpeditionRoutes(Routes& routes);
 void AddElectionRoutes(Routes& routes);
 void AddRankingRoutes(Routes& routes);
+void AddEventRoutes(Routes& routes);
 
 } // namespace kelm::server

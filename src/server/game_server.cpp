@@ -99,7 +99,7 @@ GameServer::GameServer(const string& dataFolder, string contentFolder)
     for (const auto add :
          {AddAccountRoutes, AddHomeRoutes, AddBelongingRoutes, AddQuestRoutes, AddCheatRoutes, AddGachaRoutes,
           AddShopRoutes, AddSubMenuRoutes, AddProfileRoutes, AddFriendRoutes, AddPresentRoutes,
-          AddMissionRoutes, AddExpeditionRoutes, AddElectionRoutes, AddRankingRoutes})
+          AddMissionRoutes, AddExpeditionRoutes, AddElectionRoutes, AddRankingRoutes, AddEventRoutes})
         add(m_routes);
 }
 

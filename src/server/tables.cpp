@@ -21,6 +21,7 @@ void LoadTables() {
     MissionGoalTable::LoadFromCsv(read(MissionGoalMst::FILE_NAME));
     ExpeditionTimeTable::LoadFromCsv(read(ExpeditionTimeMst::FILE_NAME));
     ElectionBaseVoteTable::LoadFromCsv(read(ElectionBaseVoteMst::FILE_NAME));
+    EventTermTable::LoadFromCsv(read(EventTermMst::FILE_NAME));
 }
 
 } // namespace kelm::server

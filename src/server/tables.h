@@ -2,6 +2,7 @@
 
 #include "core/enums/banner_type.h"
 #include "core/enums/consume_type.h"
+#include "core/enums/event_type.h"
 #include "core/enums/quest_mission_type.h"
 #include "core/enums/reward_type.h"
 #include "master/table.h"
@@ -49,6 +50,11 @@ KELM_TABLE(ExpeditionTime, "expedition_time", (u32, ExpeditionId), (u32, Seconds
 
 /// The votes of the producers who are not players here, which an election starts from.
 KELM_TABLE(ElectionBaseVote, "election_base_vote", (u32, RankingId), (u32, CharaId), (u64, Votes));
+
+/// An event that comes round again: it runs for `RunDays` from `FirstBegin` (Unix seconds), is counted for a
+/// day, shows its result until `CycleDays` are over, and then begins anew.
+KELM_TABLE(EventTerm, "event_term", (u32, EventId), (string, EventName), (EVENT_TYPE, EventType),
+           (u32, RankingFlag), (string, SpriteName), (u32, FirstBegin), (u32, RunDays), (u32, CycleDays));
 
 /// Loads these and the master tables from the checkout.
 void LoadTables();
