@@ -7,6 +7,7 @@
 #include "core/kelm_tester.h"
 #include "core/kelm_utils.h"
 #include "doors/chapter_select_scene.h"
+#include "doors/event_scene.h"
 #include "doors/free_live_setup_scene.h"
 #include "doors/home_scene.h"
 #include "menus/kit/player_top/footer_ui.h"
@@ -159,6 +160,7 @@ class ProduceScene : public MenuSceneBase {
         m_mainStoryButtonUI->mReleased = Weak(this, &ProduceScene::OnReleasedMainStoryButtonUI);
         m_freeLiveButtonUI->mReleased = Weak(this, [this] { ChangeState(ProduceSceneState::FREE_LIVE); });
         m_freeLiveSetupButtonUI->mReleased = Weak(this, &ProduceScene::MoveToFreeLiveSetup);
+        m_eventButtonUI->mReleased = Weak(this, [this] { DoPreMove([] { EventScene::SendAndLoad(); }); });
     }
 
     void ShowQuestBanner() {
@@ -218,7 +220,8 @@ class ProduceScene : public MenuSceneBase {
     Ref<SimplePlayerStatusUI> m_playerStatusUI;
     Ref<FooterUI> m_footerUI;
     Ref<SceneObject> m_idolButtonObj;
-    Ref<UIButtonEvent> m_backButtonUI, m_mainStoryButtonUI, m_freeLiveButtonUI, m_freeLiveSetupButtonUI;
+    Ref<UIButtonEvent> m_backButtonUI, m_mainStoryButtonUI, m_freeLiveButtonUI, m_freeLiveSetupButtonUI,
+        m_eventButtonUI;
     Ref<Label> m_mainStoryInfoUI, m_multiPlayInfoUI;
     Ref<SceneObject> m_mainStoryNewIconUI, m_eventButtonBaseUI;
     Ref<UILoadedImage> m_eventBannerUI;
@@ -227,8 +230,8 @@ class ProduceScene : public MenuSceneBase {
     ProduceSceneData m_data;
     KELM_FIELDS(m_panels, m_playerStatusUI, m_footerUI, m_idolButtonObj, m_backButtonUI, m_mainStoryButtonUI,
                 m_freeLiveButtonUI, m_freeLiveSetupButtonUI, m_mainStoryInfoUI, m_multiPlayInfoUI,
-                m_mainStoryNewIconUI, m_eventButtonBaseUI, m_eventBannerUI, m_deckEditTapIconUI,
-                m_mainStoryTapIconUI, m_idolTapIconUI)
+                m_mainStoryNewIconUI, m_eventButtonBaseUI, m_eventBannerUI, m_eventButtonUI,
+                m_deckEditTapIconUI, m_mainStoryTapIconUI, m_idolTapIconUI)
 };
 KELM_COMPONENT(ProduceScene)
 

@@ -1,7 +1,7 @@
 // The events and their rankings.
 
-#include "protocol/messages/event.h"
 #include "server/events.h"
+#include "protocol/messages/event.h"
 #include "server/rankings.h"
 
 namespace kelm::server {
@@ -31,7 +31,8 @@ Ranking RankOf(Call& call, const EventRound& round) {
 List<RankingDataP> Lines(const Ranking& ranking, u32 first, u32 count) {
     List<RankingDataP> lines;
     for (const RankedProducer& line : ranking.lines)
-        if (line.rank >= first && lines.size() < count) lines.push_back({line.rank, line.summary, line.point});
+        if (line.rank >= first && lines.size() < count)
+            lines.push_back({line.rank, line.summary, line.point});
     return lines;
 }
 
@@ -40,8 +41,9 @@ void EventGetList(Call& call, const RecvEventGetList&) {
     for (const Ptr<EventTermMst>& term : EventTermTable::List()) {
         const EventRound round = RoundOf(term, call.now);
         if (round.status == EVENT_STATUS::NONE) continue;
-        info.event_list.push_back({term->EventId, term->EventName, term->EventType, static_cast<u8>(term->RankingFlag),
-                                   round.status, term->SpriteName, round.begin, round.end, round.end, round.calcEnd});
+        info.event_list.push_back({term->EventId, term->EventName, term->EventType,
+                                   static_cast<u8>(term->RankingFlag), round.status, term->SpriteName,
+                                   round.begin, round.end, round.end, round.calcEnd});
     }
     call.Send(info);
 }
