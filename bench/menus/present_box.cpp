@@ -90,7 +90,12 @@ void PresentBoxScroll(benchmark::State& state) {
     if (!measured) return state.SkipWithError("the present box does not open");
     for (auto _ : state) state.SetIterationTime(measured->at(static_cast<int>(state.range())));
 }
-BENCHMARK(PresentBoxScroll)->Arg(10)->Arg(1000)->UseManualTime()->Iterations(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PresentBoxScroll)
+    ->Arg(10)
+    ->Arg(1000)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace kelm

@@ -2,6 +2,7 @@
 
 #include "master/events/event.h"
 #include "protocol/messages/event.h"
+#include "server/missions.h"
 
 namespace kelm::server {
 namespace {
@@ -44,6 +45,7 @@ void EarnEventPoints(Call& call, u32 questId, u32 points) {
         if (!tally) tally = &tallies.emplace_back(EventTally{term->EventId, round.begin, 0});
         tally->point += points;
         call.Send(RecvEventUpdatePointR{tally->point, points});
+        CountMission(call, MISSION_GOAL::EVENT_COURSE_CLEAR);
     }
 }
 

@@ -42,7 +42,7 @@ KELM_TABLE(Link, "link", (string, LinkName), (string, Page));
 
 /// What moves a mission on. A mission without a row never moves.
 KELM_ENUM(MISSION_GOAL, NONE, COURSE_CLEAR, FREE_LIVE, CARD_LEVEL_UP, PLAYER_LEVEL, GACHA, SPHERE_PANEL,
-          EXPEDITION, FRIEND, COOP_WIN);
+          EXPEDITION, FRIEND, COOP_WIN, EVENT_COURSE_CLEAR);
 KELM_TABLE(MissionGoal, "mission_goal", (u32, MissionId), (MISSION_GOAL, Goal));
 
 /// How long an expedition takes, in seconds; the master has only the text that shows it.
