@@ -3,6 +3,7 @@
 #include "app/frame/scene_base.h"
 #include "doors/home_scene.h"
 #include "doors/present_box_scene.h"
+#include "menus/expedition/expedition_result_ui.h"
 #include "menus/expedition/expedition_tasks.h"
 #include "menus/expedition/expedition_views.h"
 #include "menus/expedition_list/expedition_detail_ui.h"
@@ -124,6 +125,8 @@ class ExpeditionScene : public MenuSceneBase {
         for (const auto& view : {m_defaultBaseUI.m_root, m_runningBaseUI.m_root, m_completeBaseUI.m_root})
             view->SetActive(false);
         m_lockBaseUI->SetActive(false);
+        m_resultUI->SetActive(false);
+        m_topLayerUI->SetActive(true);
         if (MngPlayerData::IsLockExpedition()) {
             m_lockBaseUI->SetActive(true);
             m_lockInfoLabelUI->SetText(FormatWith(SYSTEM_TEXT_ID::HOME_EXPEDITION_LOCK_MESSAGE,
@@ -140,20 +143,42 @@ class ExpeditionScene : public MenuSceneBase {
             m_runningBaseUI.m_root->SetActive(true);
             m_runningBaseUI.UpdateDisp(*data, SkipTask::UseBilling());
             break;
-        case EXPEDITION_STATUS::COMPLETE:
-            BillingCheckUI::Close();
+        case EXPEDITION_STATUS::COMPLETE: return ShowComplete(data);
+        }
+    }
+
+    /// The party's grade and affection, before the rewards are shown.
+    void ShowComplete(const Ptr<ExpeditionData>& data) {
+        BillingCheckUI::Close();
+        m_topLayerUI->SetActive(false);
+        m_resultUI->SetActive(true);
+        m_resultUI->UpdateDisp(*data);
+        SingleTask task;
+        task.Add("effect",
+                 Weak(this, [this, data](Action<> next) { PlaySuccessEffect(*data, std::move(next)); }));
+        task.Add("result",
+                 Weak(this, [this, data](Action<> next) { m_resultUI->Play(*data, std::move(next)); }));
+        task.Play(Weak(this, [this, data] {
+            m_topLayerUI->SetActive(true);
             m_completeBaseUI.m_root->SetActive(true);
             m_completeBaseUI.UpdateDisp(*data);
-            break;
-        }
+            m_resultUI->SetActive(false);
+        }));
+    }
+
+    void PlaySuccessEffect(const ExpeditionData& data, Action<> next) {
+        if (!data.IsPlayDearEffect()) return next();
+        m_successEffect->Play(data.SuccessType(), std::move(next));
     }
 
     Ref<UIPageBackButton> m_backButtonUI;
     DefaultBaseUI m_defaultBaseUI;
     RunningBaseUI m_runningBaseUI;
     CompleteBaseUI m_completeBaseUI;
-    Ref<SceneObject> m_lockBaseUI;
+    Ref<SceneObject> m_lockBaseUI, m_topLayerUI;
     Ref<Label> m_lockInfoLabelUI;
+    Ref<ExpeditionResultUI> m_resultUI;
+    Ref<SuccessEffect> m_successEffect;
     Ref<expedition_list::ExpeditionDetailUI> m_detailUI;
     Ref<SkipTask> m_skipTask;
     Ref<ReceiveTask> m_receiveTask;
@@ -164,8 +189,9 @@ class ExpeditionScene : public MenuSceneBase {
     float m_timer = 0;
     bool m_isSending = false;
     KELM_FIELDS(m_backButtonUI, m_defaultBaseUI, m_runningBaseUI, m_completeBaseUI, m_lockBaseUI,
-                m_lockInfoLabelUI, m_detailUI, m_skipTask, m_receiveTask, m_simpleTutorialUI,
-                m_presentBoxButtonUI, m_helpButtonUI, m_slideUI, m_updateInterval)
+                m_topLayerUI, m_lockInfoLabelUI, m_resultUI, m_successEffect, m_detailUI, m_skipTask,
+                m_receiveTask, m_simpleTutorialUI, m_presentBoxButtonUI, m_helpButtonUI, m_slideUI,
+                m_updateInterval)
 };
 
 KELM_COMPONENT(ExpeditionScene)
