@@ -10,6 +10,7 @@
 #include "master/texts/enum_string.h"
 #include "menus/election_ranking/vote_task.h"
 #include "menus/kit/player_top/footer_ui.h"
+#include "menus/kit/slide_menu_scene.h"
 #include "model3d/background/three_d_background_scene.h"
 #include "platform/widgets/sprite.h"
 #include "ui/buttons/button_event.h"
@@ -78,7 +79,7 @@ class ElectionRankingListUI : public UISimpleScrollBase<ElectionRankingItemUI, P
 KELM_COMPONENT(ElectionRankingItemUI)
 KELM_COMPONENT(ElectionRankingListUI)
 
-class ElectionRankingScene : public MenuSceneBase {
+class ElectionRankingScene : public SlideMenuSceneBase {
     void DoAwake() override { FooterUI::SetIsSelected(FooterType::SUB_MENU); }
 
     void DoLoadContent(Action<> onCompleted) override {
@@ -99,17 +100,10 @@ class ElectionRankingScene : public MenuSceneBase {
 
     void DoPreMove(Action<> next) override {
         VoicePlayer::Stop();
-        m_slideUI->PlaySlideOut(std::move(next));
+        SlideMenuSceneBase::DoPreMove(std::move(next));
     }
 
-    bool DoOnReleasedBackButtonUI() override {
-        if (m_backButtonUI->CannotTapSelf()) return false;
-        DoPreMove(Weak(this, [this] {
-            if (m_onBack) return std::exchange(m_onBack, {})();
-            SubMenuScene::SendAndLoad();
-        }));
-        return true;
-    }
+    void OnBackByDefault() override { SubMenuScene::SendAndLoad(); }
 
     void DoOnDestroy() override {
         kelm::ElectionRankingScene::door.Clear();
@@ -134,7 +128,7 @@ class ElectionRankingScene : public MenuSceneBase {
     EVENT_STATUS Status() const { return m_info->m_eventStatus; }
 
     void RegisterEvents() {
-        m_backButtonUI->mReleased = Weak(this, [this] { OnReleasedBackButtonUI(); });
+        BindBackButton();
         m_voteButtonUI->mReleased = Weak(this, [this] {
             if (!m_election) return;
             if (MngItemData::HasAmount(m_election->ItemId, 1)) return m_voteSelectUI->Open();
@@ -182,7 +176,6 @@ class ElectionRankingScene : public MenuSceneBase {
         m_voteButtonUI->SetGrayOut(Status() != EVENT_STATUS::RUNNING);
     }
 
-    Ref<UIPageBackButton> m_backButtonUI;
     Ref<SceneObject> m_mainBaseUI, m_emptyBaseUI, m_calcBaseUI;
     Ref<Label> m_emptyInfoLabelUI, m_calcInfoLabelUI, m_termLabelUI, m_ticketNameLabelUI,
         m_ticketCountLabelUI;
@@ -190,14 +183,12 @@ class ElectionRankingScene : public MenuSceneBase {
     Ref<UIButtonEvent> m_voteButtonUI, m_ruleButtonUI;
     Ref<VoteSelectUI> m_voteSelectUI;
     Ref<VoteTask> m_voteTask;
-    Ref<SlideUIBase> m_slideUI;
     Ptr<ElectionRankingGetInfoData> m_info;
     Ptr<RankingElectionMst> m_election;
     PtrList<ElectionRankingData> m_list;
-    Action<> m_onBack;
-    KELM_FIELDS(m_backButtonUI, m_mainBaseUI, m_emptyBaseUI, m_calcBaseUI, m_emptyInfoLabelUI,
-                m_calcInfoLabelUI, m_termLabelUI, m_ticketNameLabelUI, m_ticketCountLabelUI, m_rankingListUI,
-                m_voteButtonUI, m_ruleButtonUI, m_voteSelectUI, m_voteTask, m_slideUI)
+    KELM_MORE_FIELDS(SlideMenuSceneBase, m_mainBaseUI, m_emptyBaseUI, m_calcBaseUI, m_emptyInfoLabelUI,
+                     m_calcInfoLabelUI, m_termLabelUI, m_ticketNameLabelUI, m_ticketCountLabelUI,
+                     m_rankingListUI, m_voteButtonUI, m_ruleButtonUI, m_voteSelectUI, m_voteTask)
 };
 
 KELM_COMPONENT(ElectionRankingScene)

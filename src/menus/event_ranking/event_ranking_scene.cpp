@@ -8,6 +8,7 @@
 #include "master/events/event.h"
 #include "menus/kit/player_top/footer_ui.h"
 #include "menus/kit/ranking/ranking_row_ui.h"
+#include "menus/kit/slide_menu_scene.h"
 #include "model3d/background/three_d_background_scene.h"
 #include "ui/buttons/button_event.h"
 #include "ui/layout/layout_helpers.h"
@@ -70,7 +71,7 @@ KELM_COMPONENT(RankingListUI)
 KELM_COMPONENT(SelfRankItemUI)
 KELM_COMPONENT(RankButtonUI)
 
-class EventRankingScene : public MenuSceneBase {
+class EventRankingScene : public SlideMenuSceneBase {
     void DoAwake() override { FooterUI::SetIsSelected(FooterType::HOME); }
 
     void DoLoadContent(Action<> onCompleted) override {
@@ -87,16 +88,7 @@ class EventRankingScene : public MenuSceneBase {
                   }));
     }
 
-    void DoPreMove(Action<> next) override { m_slideUI->PlaySlideOut(std::move(next)); }
-
-    bool DoOnReleasedBackButtonUI() override {
-        if (m_backButtonUI->CannotTapSelf()) return false;
-        DoPreMove(Weak(this, [this] {
-            if (m_onBack) return std::exchange(m_onBack, {})();
-            SceneTypeExt::Load(SceneType::EventScene);
-        }));
-        return true;
-    }
+    void OnBackByDefault() override { SceneTypeExt::Load(SceneType::EventScene); }
 
     void DoOnDestroy() override {
         kelm::EventRankingScene::door.Clear();
@@ -137,7 +129,7 @@ class EventRankingScene : public MenuSceneBase {
     }
 
     void RegisterEvents() {
-        m_backButtonUI->mReleased = Weak(this, [this] { OnReleasedBackButtonUI(); });
+        BindBackButton();
         for (int i = 0; i < m_tiers.Count(); ++i)
             m_rankButtonUIList[i]->mReleased =
                 Weak(this, [this, tier = m_tiers[i]] { m_selectedTier.SetValueIfNotEqual(tier); });
@@ -177,24 +169,21 @@ class EventRankingScene : public MenuSceneBase {
 
     Ref<SceneObject> m_defaultBaseUI, m_calcBaseUI;
     Ref<Label> m_calcInfoLabelUI, m_rankingEmptyUI;
-    Ref<UIPageBackButton> m_backButtonUI;
     Ref<UIButtonEvent> m_ruleButtonUI;
     Ref<SelfRankItemUI> m_selfRankItemUI;
     Ref<RankingListUI> m_rankingListUI;
     ContainerUI m_rankButtonUIContainer;
     u32 m_dummyEventId = 2;
-    Ref<SlideUIBase> m_slideUI;
     u32 m_eventId = 0;
     Ptr<EventData> m_eventData;
     Ptr<RankingData> m_selfRankingData;
     PtrList<RankingData> m_rankingList;
-    Action<> m_onBack;
     PtrList<EventRankingMst> m_tiers;
     List<Ref<RankButtonUI>> m_rankButtonUIList;
     Selectable<Ptr<EventRankingMst>> m_selectedTier;
-    KELM_FIELDS(m_defaultBaseUI, m_calcBaseUI, m_calcInfoLabelUI, m_rankingEmptyUI, m_backButtonUI,
-                m_ruleButtonUI, m_selfRankItemUI, m_rankingListUI, m_rankButtonUIContainer, m_dummyEventId,
-                m_slideUI)
+    KELM_MORE_FIELDS(SlideMenuSceneBase, m_defaultBaseUI, m_calcBaseUI, m_calcInfoLabelUI, m_rankingEmptyUI,
+                     m_ruleButtonUI, m_selfRankItemUI, m_rankingListUI, m_rankButtonUIContainer,
+                     m_dummyEventId)
 };
 
 KELM_COMPONENT(EventRankingScene)

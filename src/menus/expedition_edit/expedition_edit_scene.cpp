@@ -5,6 +5,7 @@
 #include "doors/expedition_scene.h"
 #include "menus/expedition_edit/run_task.h"
 #include "menus/expedition_list/expedition_detail_ui.h"
+#include "menus/kit/slide_menu_scene.h"
 #include "model3d/background/three_d_background_scene.h"
 #include "platform/widgets/sprite.h"
 #include "ui/dialogs/info_bar.h"
@@ -43,7 +44,7 @@ void PlaceCard(PtrList<CardData>& slots, int index, const Ptr<CardData>& chosen)
     slots[index] = chosen;
 }
 
-class ExpeditionEditScene : public MenuSceneBase {
+class ExpeditionEditScene : public SlideMenuSceneBase {
     void DoLoadContent(Action<> onCompleted) override {
         m_slideUI->ReadySlideIn();
         m_slideUI->PlaySlideIn(true);
@@ -61,16 +62,7 @@ class ExpeditionEditScene : public MenuSceneBase {
         onCompleted();
     }
 
-    void DoPreMove(Action<> next) override { m_slideUI->PlaySlideOut(std::move(next)); }
-
-    bool DoOnReleasedBackButtonUI() override {
-        if (m_backButtonUI->CannotTapSelf()) return false;
-        DoPreMove(Weak(this, [this] {
-            if (m_onBack) return std::exchange(m_onBack, {})();
-            SceneTypeExt::Load(SceneType::ExpeditionListScene);
-        }));
-        return true;
-    }
+    void OnBackByDefault() override { SceneTypeExt::Load(SceneType::ExpeditionListScene); }
 
     void DoOnDestroy() override {
         kelm::ExpeditionEditScene::door.Clear();
@@ -79,7 +71,7 @@ class ExpeditionEditScene : public MenuSceneBase {
     }
 
     void RegisterEvents() {
-        m_backButtonUI->mReleased = Weak(this, [this] { OnReleasedBackButtonUI(); });
+        BindBackButton();
         m_underCardBaseUIList->mReleased =
             Weak(this, [this](POSITION_TYPE position) { MoveToCardList(position, nullptr); });
         m_cardIconUIList->mReleased = Weak(this, &ExpeditionEditScene::MoveToCardList);
@@ -132,20 +124,18 @@ class ExpeditionEditScene : public MenuSceneBase {
         UpdateDisp();
     }
 
-    Ref<UIPageBackButton> m_backButtonUI;
     Ref<UIButtonEvent> m_recommendButtonUI, m_decideButtonUI;
     PartyParamUI m_paramUI;
     Ref<UnderCardBaseUIList> m_underCardBaseUIList;
     Ref<CardIconUIList> m_cardIconUIList;
     Ref<RunTask> m_runTask;
-    Ref<SlideUIBase> m_slideUI;
     Ptr<ExpeditionMst> m_expeditionMst;
     PtrList<CardData> m_slots;
-    Action<> m_onBack, m_onExecute;
+    Action<> m_onExecute;
     bool m_isResetFilter = true;
     RecommendEditData m_recommendData;
-    KELM_FIELDS(m_backButtonUI, m_recommendButtonUI, m_decideButtonUI, m_paramUI, m_underCardBaseUIList,
-                m_cardIconUIList, m_runTask, m_slideUI)
+    KELM_MORE_FIELDS(SlideMenuSceneBase, m_recommendButtonUI, m_decideButtonUI, m_paramUI,
+                     m_underCardBaseUIList, m_cardIconUIList, m_runTask)
 };
 
 KELM_COMPONENT(ExpeditionEditScene)

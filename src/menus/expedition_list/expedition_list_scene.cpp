@@ -3,6 +3,7 @@
 #include "doors/expedition_scene.h"
 #include "master/texts/enum_string.h"
 #include "menus/expedition_list/expedition_detail_ui.h"
+#include "menus/kit/slide_menu_scene.h"
 #include "model3d/background/three_d_background_scene.h"
 #include "platform/widgets/sprite.h"
 #include "ui/buttons/sort_buttons.h"
@@ -60,7 +61,7 @@ protected:
 KELM_COMPONENT(ExpeditionItemUI)
 KELM_COMPONENT(ExpeditionListUI)
 
-class ExpeditionListScene : public MenuSceneBase {
+class ExpeditionListScene : public SlideMenuSceneBase {
     void DoLoadContent(Action<> onCompleted) override {
         m_slideUI->ReadySlideIn();
         sortData.ResetFilter();
@@ -79,16 +80,7 @@ class ExpeditionListScene : public MenuSceneBase {
                   }));
     }
 
-    void DoPreMove(Action<> next) override { m_slideUI->PlaySlideOut(std::move(next)); }
-
-    bool DoOnReleasedBackButtonUI() override {
-        if (m_backButtonUI->CannotTapSelf()) return false;
-        DoPreMove(Weak(this, [this] {
-            if (m_onBack) return std::exchange(m_onBack, {})();
-            SceneTypeExt::Load(SceneType::ExpeditionScene);
-        }));
-        return true;
-    }
+    void OnBackByDefault() override { SceneTypeExt::Load(SceneType::ExpeditionScene); }
 
     void DoOnDestroy() override {
         kelm::ExpeditionListScene::door.Clear();
@@ -110,7 +102,7 @@ class ExpeditionListScene : public MenuSceneBase {
     }
 
     void RegisterEvents() {
-        m_backButtonUI->mReleased = Weak(this, [this] { OnReleasedBackButtonUI(); });
+        BindBackButton();
         m_ascButtonUI->mReleased = Weak(this, [this] {
             sortData.Reverse();
             SortList();
@@ -138,18 +130,16 @@ class ExpeditionListScene : public MenuSceneBase {
         // The filter dialog is still to come; the button stays greyed in the layout.
     }
 
-    Ref<UIPageBackButton> m_backButtonUI;
     Ref<Label> m_infoLabelUI;
     Ref<ExpeditionListUI> m_expeditionListUI;
     Ref<ExpeditionDetailUI> m_detailUI;
     Ref<SceneObject> m_emptyLabelUI;
     Ref<SortButtonUI> m_sortButtonUI;
     Ref<AscButtonUI> m_ascButtonUI;
-    Ref<SlideUIBase> m_slideUI;
     PtrList<ExpeditionMst> m_list, m_sortedList;
-    Action<> m_onBack, m_onExecute;
-    KELM_FIELDS(m_backButtonUI, m_infoLabelUI, m_expeditionListUI, m_detailUI, m_emptyLabelUI, m_sortButtonUI,
-                m_ascButtonUI, m_slideUI)
+    Action<> m_onExecute;
+    KELM_MORE_FIELDS(SlideMenuSceneBase, m_infoLabelUI, m_expeditionListUI, m_detailUI, m_emptyLabelUI,
+                     m_sortButtonUI, m_ascButtonUI)
 };
 
 KELM_COMPONENT(ExpeditionListScene)

@@ -8,6 +8,7 @@
 #include "master/charas/chara.h"
 #include "menus/kit/player_top/footer_ui.h"
 #include "menus/kit/ranking/ranking_row_ui.h"
+#include "menus/kit/slide_menu_scene.h"
 #include "model3d/background/three_d_background_scene.h"
 #include "ui/dialogs/dialog.h"
 #include "ui/idols/chara_buttons.h"
@@ -100,7 +101,7 @@ KELM_COMPONENT(SelfProducerRankingItemUI)
 KELM_COMPONENT(RankingTabButtonUI)
 KELM_COMPONENT(CharaSelectUI)
 
-class RankingScene : public MenuSceneBase {
+class RankingScene : public SlideMenuSceneBase {
     void DoAwake() override {
         FooterUI::SetIsSelected(FooterType::SUB_MENU);
         m_tabButtonUIList = {m_producerTabButtonUI, m_charaProducerTabButtonUI};
@@ -120,16 +121,7 @@ class RankingScene : public MenuSceneBase {
                   }));
     }
 
-    void DoPreMove(Action<> next) override { m_slideUI->PlaySlideOut(std::move(next)); }
-
-    bool DoOnReleasedBackButtonUI() override {
-        if (m_backButtonUI->CannotTapSelf()) return false;
-        DoPreMove(Weak(this, [this] {
-            if (m_onBack) return std::exchange(m_onBack, {})();
-            SubMenuScene::SendAndLoad();
-        }));
-        return true;
-    }
+    void OnBackByDefault() override { SubMenuScene::SendAndLoad(); }
 
     void DoOnDestroy() override {
         kelm::RankingScene::door.Clear();
@@ -171,7 +163,7 @@ class RankingScene : public MenuSceneBase {
     }
 
     void RegisterEvents() {
-        m_backButtonUI->mReleased = Weak(this, [this] { OnReleasedBackButtonUI(); });
+        BindBackButton();
         m_producerTabButtonUI->mReleased = Weak(
             this, [this](RankingTabType) { m_selectedTab.SetValueIfNotEqual(RankingTabType::PRODUCER); });
         m_charaProducerTabButtonUI->mReleased = Weak(this, [this](RankingTabType) {
@@ -210,7 +202,6 @@ class RankingScene : public MenuSceneBase {
         for (const Ref<RankingTabButtonUI>& button : m_tabButtonUIList) button->SetDisp(selected);
     }
 
-    Ref<UIPageBackButton> m_backButtonUI;
     Ref<SceneObject> m_mainPageUI, m_emptyPageUI, m_calcPageUI, m_producerPageUI, m_charaProducerPageUI;
     Ref<Label> m_emptyInfoLabelUI, m_calcInfoLabelUI, m_termStartLabelUI, m_termEndLabelUI,
         m_charaTitleLabelUI;
@@ -219,17 +210,15 @@ class RankingScene : public MenuSceneBase {
     Ref<SelfProducerRankingItemUI> m_producerSelfUI, m_charaProducerSelfUI;
     Ref<ProducerRankingListUI> m_producerListUI, m_charaProducerListUI;
     Ref<CharaSelectUI> m_charaSelectUI;
-    Ref<SlideUIBase> m_slideUI;
     Selectable<RankingTabType> m_selectedTab{RankingTabType::PRODUCER};
     List<Ref<RankingTabButtonUI>> m_tabButtonUIList;
     List<Ref<SceneObject>> m_tabPageList;
     Ptr<RankingGetInfoData> m_info;
-    Action<> m_onBack;
-    KELM_FIELDS(m_backButtonUI, m_mainPageUI, m_emptyPageUI, m_calcPageUI, m_producerPageUI,
-                m_charaProducerPageUI, m_emptyInfoLabelUI, m_calcInfoLabelUI, m_termStartLabelUI,
-                m_termEndLabelUI, m_charaTitleLabelUI, m_producerTabButtonUI, m_charaProducerTabButtonUI,
-                m_ruleButtonUI, m_producerSelfUI, m_charaProducerSelfUI, m_producerListUI,
-                m_charaProducerListUI, m_charaSelectUI, m_slideUI)
+    KELM_MORE_FIELDS(SlideMenuSceneBase, m_mainPageUI, m_emptyPageUI, m_calcPageUI, m_producerPageUI,
+                     m_charaProducerPageUI, m_emptyInfoLabelUI, m_calcInfoLabelUI, m_termStartLabelUI,
+                     m_termEndLabelUI, m_charaTitleLabelUI, m_producerTabButtonUI, m_charaProducerTabButtonUI,
+                     m_ruleButtonUI, m_producerSelfUI, m_charaProducerSelfUI, m_producerListUI,
+                     m_charaProducerListUI, m_charaSelectUI)
 };
 
 KELM_COMPONENT(RankingScene)
