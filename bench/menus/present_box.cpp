@@ -7,6 +7,7 @@
 #include "platform/scene/random.h"
 #include "platform/scene/scenes.h"
 #include "platform/widgets/scroll_view.h"
+#include "support/frame_timing.h"
 #include "support/temp_folder.h"
 #include "ui/lists/multiline_scroll.h"
 #include "userdata/items/present_data.h"
@@ -17,14 +18,8 @@
 namespace kelm {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-constexpr float FRAME_SECONDS = 1 / 60.0f;
-
-double TimeFrame() {
-    const auto start = Clock::now();
-    Frame::Step(FRAME_SECONDS, false);
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
+using test::FRAME_SECONDS;
+using test::TimeFrame;
 
 /// A box of so many presents of coins, each of its own amount so that no two labels are alike.
 PtrList<PresentData> Box(int count) {
@@ -48,19 +43,6 @@ Ref<MultilineScrollUI> OpenBox(int count) {
     return {};
 }
 
-/// Undrawn frames of the list running to and fro, half a row a frame; their mean work.
-double TimeScrolling(const Ref<ScrollView>& view, int frames) {
-    float step = 51;
-    double seconds = 0;
-    for (int frame = 0; frame < frames; ++frame) {
-        const float amount = view->DragAmount().y;
-        if (amount <= 0 || amount >= 1) step = std::copysign(step, 0.5f - amount);
-        view->MoveRelative({0, step});
-        seconds += TimeFrame();
-    }
-    return seconds / frames;
-}
-
 /// Plays the game offline to its home screen and opens the present box of 10 and of 1,000 presents. A process
 /// can start the game only once.
 optional<std::map<int, double>> Measure() {
@@ -78,8 +60,8 @@ optional<std::map<int, double>> Measure() {
     for (const int count : {10, 1000}) {
         const Ref<MultilineScrollUI> list = OpenBox(count);
         if (!list) return std::nullopt;
-        TimeScrolling(list->GetScrollView(), 60);
-        seconds[count] = TimeScrolling(list->GetScrollView(), 20000);
+        test::TimeScrolling(list->GetScrollView(), 60, 51);
+        seconds[count] = test::TimeScrolling(list->GetScrollView(), 20000, 51);
     }
     return seconds;
 }

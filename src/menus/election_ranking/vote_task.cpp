@@ -78,15 +78,6 @@ void VoteSettingUI::ShowCount(u32 count) {
     if (m_election) ShowTickets(*m_election, count, *m_beforeLabelUI, *m_afterLabelUI);
 }
 
-void VoteSelectUI::Open() {
-    const Action<> close = m_uiDialog->Closer();
-    m_uiDialog->SetBackEvent(close);
-    m_fadeUI->mReleased = m_closeButtonUI->mReleased = close;
-    m_charaButtonUIList->mReleased = Weak(this, [this](Ptr<CharaMst> chara) { mReleased(chara); });
-    m_charaButtonUIList->SetDisp(true);
-    m_uiDialog->Open();
-}
-
 void VoteTask::Play(const Ptr<RankingElectionMst>& election, const Ptr<CharaMst>& chara,
                     Action<> onCompleted) {
     m_rankingElectionMst = election;

@@ -4,9 +4,9 @@
 #include "core/task.h"
 #include "master/charas/chara.h"
 #include "master/events/ranking.h"
+#include "menus/kit/chara_select_ui.h"
 #include "ui/buttons/count_slider.h"
 #include "ui/dialogs/dialog.h"
-#include "ui/idols/chara_buttons.h"
 #include "ui/text/label_ext.h"
 
 namespace kelm::election_ranking {
@@ -55,18 +55,13 @@ private:
 };
 
 /// The idol to vote for: every main idol.
-class VoteSelectUI : public CachableBehaviour {
+class VoteSelectUI : public CharaChoiceUIBase {
 public:
     Action<Ptr<CharaMst>> mReleased;
 
-    void Open();
-    void Close(Action<> onClosed = {}) { m_uiDialog->Close(std::move(onClosed)); }
-
-private:
-    Ref<UIDialog> m_uiDialog;
-    Ref<UIButtonEvent> m_fadeUI, m_closeButtonUI;
-    Ref<CharaButtonUIList> m_charaButtonUIList;
-    KELM_FIELDS(m_uiDialog, m_fadeUI, m_closeButtonUI, m_charaButtonUIList)
+    void Open() {
+        CharaChoiceUIBase::Open(Weak(this, [this](Ptr<CharaMst> chara) { mReleased(chara); }));
+    }
 };
 
 /// A vote: the count, the confirmation, the request, and the idol's thanks.

@@ -6,12 +6,11 @@
 #include "core/selectable.h"
 #include "doors/sub_menu_scene.h"
 #include "master/charas/chara.h"
+#include "menus/kit/chara_select_ui.h"
 #include "menus/kit/player_top/footer_ui.h"
 #include "menus/kit/ranking/ranking_row_ui.h"
 #include "menus/kit/slide_menu_scene.h"
 #include "model3d/background/three_d_background_scene.h"
-#include "ui/dialogs/dialog.h"
-#include "ui/idols/chara_buttons.h"
 #include "ui/popups/card_detail.h"
 #include "ui/slides/slide_ui.h"
 #include "userdata/managers/mng_deck_data.h"
@@ -76,24 +75,7 @@ private:
 };
 
 /// The idol whose producers are ranked.
-class CharaSelectUI : public CachableBehaviour {
-public:
-    void Open(Action<Ptr<CharaMst>> onSelected) {
-        const Action<> close = Weak(this, [this] { Close(); });
-        m_uiDialog->SetBackEvent(close);
-        m_fadeUI->mReleased = m_closeButtonUI->mReleased = close;
-        m_charaButtonUIList->mReleased = std::move(onSelected);
-        m_charaButtonUIList->SetDisp(true);
-        m_uiDialog->Open();
-    }
-    void Close(Action<> onClosed = {}) { m_uiDialog->Close(std::move(onClosed)); }
-
-private:
-    Ref<UIDialog> m_uiDialog;
-    Ref<UIButtonEvent> m_fadeUI, m_closeButtonUI;
-    Ref<CharaButtonUIList> m_charaButtonUIList;
-    KELM_FIELDS(m_uiDialog, m_fadeUI, m_closeButtonUI, m_charaButtonUIList)
-};
+class CharaSelectUI : public CharaChoiceUIBase {};
 
 KELM_COMPONENT(ProducerRankingItemUI)
 KELM_COMPONENT(ProducerRankingListUI)
