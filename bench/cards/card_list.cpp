@@ -21,7 +21,6 @@ namespace kelm {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-using test::FRAME_SECONDS;
 using test::TimeFrame;
 constexpr int BOX = 1000;
 
@@ -48,16 +47,7 @@ struct Figures {
 /// Plays the game offline to its home screen, fills its box to 1,000 cards, and opens the card list: of the
 /// whole box, then of some of its cards, scrolling them. A process can start the game only once.
 optional<Figures> Measure() {
-    const test::TempFolder data;
-    const Window window({.offScreen = true});
-    Random::Seed(1);
-    const Game game({.data = data.Path(),
-                     .config = "",
-                     .content = "",
-                     .server = "",
-                     .scene = "HomeScene",
-                     .offline = true});
-    for (int frame = 0; frame < 3000 && !Game::TakesInput(); ++frame) Frame::Step(FRAME_SECONDS, false);
+    const test::OfflineHome home;
     RecvCardInsertR push;
     for (int i = MngCardData::Count(); i < BOX; ++i) {
         push.card_list.push_back(CreateDummyCardDataP(i));

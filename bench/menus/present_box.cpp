@@ -18,7 +18,6 @@
 namespace kelm {
 namespace {
 
-using test::FRAME_SECONDS;
 using test::TimeFrame;
 
 /// A box of so many presents of coins, each of its own amount so that no two labels are alike.
@@ -46,16 +45,7 @@ Ref<MultilineScrollUI> OpenBox(int count) {
 /// Plays the game offline to its home screen and opens the present box of 10 and of 1,000 presents. A process
 /// can start the game only once.
 optional<std::map<int, double>> Measure() {
-    const test::TempFolder data;
-    const Window window({.offScreen = true});
-    Random::Seed(1);
-    const Game game({.data = data.Path(),
-                     .config = "",
-                     .content = "",
-                     .server = "",
-                     .scene = "HomeScene",
-                     .offline = true});
-    for (int frame = 0; frame < 3000 && !Game::TakesInput(); ++frame) Frame::Step(FRAME_SECONDS, false);
+    const test::OfflineHome home;
     std::map<int, double> seconds;
     for (const int count : {10, 1000}) {
         const Ref<MultilineScrollUI> list = OpenBox(count);

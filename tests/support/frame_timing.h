@@ -1,7 +1,11 @@
 #pragma once
 
+#include "main/game.h"
+#include "platform/render/window.h"
 #include "platform/scene/frame.h"
+#include "platform/scene/random.h"
 #include "platform/widgets/scroll_view.h"
+#include "support/temp_folder.h"
 
 #include <chrono>
 #include <cmath>
@@ -30,5 +34,29 @@ inline double TimeScrolling(const Ref<ScrollView>& view, int frames, float step)
     }
     return seconds / frames;
 }
+
+/// The game played offline, off screen, up to a home screen that takes taps, for as long as this lives. A
+/// process can start the game only once.
+class OfflineHome {
+public:
+    OfflineHome() : m_window({.offScreen = true}), m_game(Options(m_data)) {
+        for (int frame = 0; frame < 3000 && !Game::TakesInput(); ++frame) Frame::Step(FRAME_SECONDS, false);
+    }
+
+private:
+    static GameOptions Options(const TempFolder& data) {
+        Random::Seed(1);
+        return {.data = data.Path(),
+                .config = "",
+                .content = "",
+                .server = "",
+                .scene = "HomeScene",
+                .offline = true};
+    }
+
+    const TempFolder m_data;
+    const Window m_window;
+    const Game m_game;
+};
 
 } // namespace kelm::test
