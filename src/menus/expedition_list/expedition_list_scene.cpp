@@ -7,6 +7,7 @@
 #include "model3d/background/three_d_background_scene.h"
 #include "platform/widgets/sprite.h"
 #include "ui/buttons/sort_buttons.h"
+#include "ui/dialogs/sort_dialog.h"
 #include "ui/lists/simple_scroll.h"
 #include "ui/slides/slide_ui.h"
 #include "userdata/quests/expedition_data.h"
@@ -58,7 +59,29 @@ protected:
     void OnDestroy() override { mReleased = {}; }
 };
 
+/// Only a filter by parameter: expeditions have no sort key, and the direction has a button of its own.
+class ExpeditionSortDialogUI : public SortDialogFrame {
+public:
+    /// `onCompleted` gets the new data once the dialog has closed, and only if the filter changed.
+    void Open(const ExpeditionSortData& data, Action<ExpeditionSortData> onCompleted) {
+        m_filterButtonUIList.SetSceneObject(m_filters);
+        m_filterButtonUIList.InitSelectedList(data.FilterList());
+        OpenFrame(Weak(this,
+                       [this, data, onCompleted] {
+                           if (!m_filterButtonUIList.IsChanged()) return m_uiDialog->Close();
+                           ExpeditionSortData decided = data;
+                           decided.SetFilterList(m_filterButtonUIList.SelectedList());
+                           m_uiDialog->Close([onCompleted, decided] { onCompleted(decided); });
+                       }),
+                  Weak(this, [this](bool isAllClear) { m_filterButtonUIList.SetIsAllClear(isAllClear); }));
+    }
+
+private:
+    SimpleCheckBoxUIList<EXPEDITION_FILTER_FLAG> m_filterButtonUIList;
+};
+
 KELM_COMPONENT(ExpeditionItemUI)
+KELM_COMPONENT(ExpeditionSortDialogUI)
 KELM_COMPONENT(ExpeditionListUI)
 
 class ExpeditionListScene : public SlideMenuSceneBase {
@@ -103,6 +126,14 @@ class ExpeditionListScene : public SlideMenuSceneBase {
 
     void RegisterEvents() {
         BindBackButton();
+        m_sortButtonUI->mReleased = Weak(this, [this] {
+            m_sortDialogUI->Open(sortData, Weak(this, [this](ExpeditionSortData decided) {
+                                     sortData = decided;
+                                     SortList();
+                                     UpdateList();
+                                     UpdateDisp();
+                                 }));
+        });
         m_ascButtonUI->mReleased = Weak(this, [this] {
             sortData.Reverse();
             SortList();
@@ -127,19 +158,19 @@ class ExpeditionListScene : public SlideMenuSceneBase {
         m_infoLabelUI->SetText(ToText(SYSTEM_TEXT_ID::EXPEDITION_LIST_INFO));
         m_ascButtonUI->SetDisp(sortData);
         m_sortButtonUI->SetDisp(sortData);
-        // The filter dialog is still to come; the button stays greyed in the layout.
     }
 
     Ref<Label> m_infoLabelUI;
     Ref<ExpeditionListUI> m_expeditionListUI;
     Ref<ExpeditionDetailUI> m_detailUI;
     Ref<SceneObject> m_emptyLabelUI;
+    Ref<ExpeditionSortDialogUI> m_sortDialogUI;
     Ref<SortButtonUI> m_sortButtonUI;
     Ref<AscButtonUI> m_ascButtonUI;
     PtrList<ExpeditionMst> m_list, m_sortedList;
     Action<> m_onExecute;
     KELM_MORE_FIELDS(SlideMenuSceneBase, m_infoLabelUI, m_expeditionListUI, m_detailUI, m_emptyLabelUI,
-                     m_sortButtonUI, m_ascButtonUI)
+                     m_sortDialogUI, m_sortButtonUI, m_ascButtonUI)
 };
 
 KELM_COMPONENT(ExpeditionListScene)
