@@ -3,6 +3,7 @@
 #include "master/events/event.h"
 #include "protocol/messages/event.h"
 #include "server/missions.h"
+#include "server/presents.h"
 
 namespace kelm::server {
 namespace {
@@ -24,6 +25,34 @@ EventRound RoundOf(const Ptr<EventTermMst>& term, u32 now) {
     return round;
 }
 
+Ranking RankEvent(Call& call, const EventRound& round) {
+    return RankProducers(call, [&](const Account* account, const SupportUserDataP& producer) {
+        return account ? EventPointsOf(*account, round) : u64{producer.player_summary_data.level} * 600;
+    });
+}
+
+List<EventRankingResultDataP> SettleEventRounds(Call& call) {
+    List<EventRankingResultDataP> results;
+    for (EventTally& tally : call.account.eventPoints) {
+        const Ptr<EventTermMst> term = EventTermTable::FindAtEventId(tally.eventId);
+        if (tally.settled || tally.point == 0 || !term) continue;
+        const EventRound round = RoundOf(term, tally.begin);
+        if (call.now <= round.calcEnd) continue;
+        tally.settled = true;
+        const u32 rank = RankEvent(call, round).self.rank;
+        RankingDetailDataP detail{rank, tally.point};
+        for (const Ptr<EventRankingRewardMst>& row :
+             EventRankingRewardTable::FindAllAtEventId(term->EventId)) {
+            if (rank < row->RankLow || rank > row->RankHigh) continue;
+            detail.reward_list.push_back({row->RewardType, row->RewardId, row->RewardAmount});
+            SendPresent(call, detail.reward_list.back(),
+                        fmt::format("For rank {} in the event \"{}\".", rank, term->EventName));
+        }
+        results.push_back({term->EventId, term->EventName, detail});
+    }
+    return results;
+}
+
 u64 EventPointsOf(const Account& account, const EventRound& round) {
     for (const EventTally& tally : account.eventPoints)
         if (tally.eventId == round.term->EventId && tally.begin == round.begin) return tally.point;
@@ -39,10 +68,14 @@ void EarnEventPoints(Call& call, u32 questId, u32 points) {
         if (round.status != EVENT_STATUS::RUNNING) continue;
         List<EventTally>& tallies = call.account.eventPoints;
         std::erase_if(tallies, [&](const EventTally& tally) {
-            return tally.eventId == term->EventId && tally.begin != round.begin;
+            return tally.eventId == term->EventId && tally.begin != round.begin && tally.settled;
         });
-        EventTally* tally = FindBy(tallies, &EventTally::eventId, term->EventId);
-        if (!tally) tally = &tallies.emplace_back(EventTally{term->EventId, round.begin, 0});
+        const auto found = std::ranges::find_if(tallies, [&](const EventTally& tally) {
+            return tally.eventId == term->EventId && tally.begin == round.begin;
+        });
+        EventTally* tally = found != tallies.end()
+                                ? &*found
+                                : &tallies.emplace_back(EventTally{term->EventId, round.begin, 0});
         tally->point += points;
         call.Send(RecvEventUpdatePointR{tally->point, points});
         CountMission(call, MISSION_GOAL::EVENT_COURSE_CLEAR);

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "core/enums/event_status.h"
+#include "protocol/records/ranking_records.h"
 #include "server/call.h"
+#include "server/rankings.h"
 #include "server/tables.h"
 
 // Events that come round again, and the points that their courses earn.
@@ -19,6 +21,13 @@ EventRound RoundOf(const Ptr<EventTermMst>& term, u32 now);
 
 /// The points of an account in the round.
 u64 EventPointsOf(const Account& account, const EventRound& round);
+
+/// Everybody with points in the round: accounts by theirs, a sample producer by a share for her level.
+Ranking RankEvent(Call& call, const EventRound& round);
+
+/// Sends the rewards of every finished round in which the player has points that are not yet paid, each to
+/// the present box once, and gives what her places earned.
+List<EventRankingResultDataP> SettleEventRounds(Call& call);
 
 /// Adds the points that a cleared course earns to every running event that has its quest, and tells the
 /// client.

@@ -22,6 +22,7 @@ void LoadTables() {
     ExpeditionTimeTable::LoadFromCsv(read(ExpeditionTimeMst::FILE_NAME));
     ElectionBaseVoteTable::LoadFromCsv(read(ElectionBaseVoteMst::FILE_NAME));
     EventTermTable::LoadFromCsv(read(EventTermMst::FILE_NAME));
+    EventRankingRewardTable::LoadFromCsv(read(EventRankingRewardMst::FILE_NAME));
 }
 
 } // namespace kelm::server

@@ -56,6 +56,10 @@ KELM_TABLE(ElectionBaseVote, "election_base_vote", (u32, RankingId), (u32, Chara
 KELM_TABLE(EventTerm, "event_term", (u32, EventId), (string, EventName), (EVENT_TYPE, EventType),
            (u32, RankingFlag), (string, SpriteName), (u32, FirstBegin), (u32, RunDays), (u32, CycleDays));
 
+/// What a place in an event's ranking earns, from `RankLow` to `RankHigh`.
+KELM_TABLE(EventRankingReward, "event_ranking_reward", (u32, EventId), (u32, RankLow), (u32, RankHigh),
+           (REWARD_TYPE, RewardType), (u32, RewardId), (u32, RewardAmount));
+
 /// Loads these and the master tables from the checkout.
 void LoadTables();
 

@@ -1,5 +1,6 @@
 // The idol election: ballots spent as votes for idols, counted with the votes of everybody else.
 
+#include "server/election.h"
 #include "core/sequence.h"
 #include "master/charas/chara.h"
 #include "master/events/ranking.h"
@@ -114,6 +115,15 @@ void RankingElectionVote(Call& call, const RecvRankingElectionVote& request) {
 }
 
 } // namespace
+
+bool ShowElectionResult(Call& call) {
+    const Ptr<RankingElectionMst> election = CurrentElection(call.now);
+    if (!election || StatusOf(*election, call.now) != EVENT_STATUS::RESULT) return false;
+    List<u32>& shown = call.account.electionResultsShown;
+    if (Contains(shown, election->RankingId)) return false;
+    shown.push_back(election->RankingId);
+    return true;
+}
 
 void AddElectionRoutes(Routes& routes) {
     routes.Add(ElectionGet);

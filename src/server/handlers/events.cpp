@@ -2,7 +2,6 @@
 
 #include "server/events.h"
 #include "protocol/messages/event.h"
-#include "server/rankings.h"
 
 namespace kelm::server {
 namespace {
@@ -19,13 +18,6 @@ EventRound HeldRound(Call& call, u32 eventId) {
     const EventRound round = RoundOf(term, call.now);
     Require(round.status != EVENT_STATUS::NONE && round.term->RankingFlag == 1, ERROR_EVENT_NOT_OPEN);
     return round;
-}
-
-/// A sample producer has a share of points by her level.
-Ranking RankOf(Call& call, const EventRound& round) {
-    return RankProducers(call, [&](const Account* account, const SupportUserDataP& producer) {
-        return account ? EventPointsOf(*account, round) : u64{producer.player_summary_data.level} * 600;
-    });
 }
 
 List<RankingDataP> Lines(const Ranking& ranking, u32 first, u32 count) {
@@ -49,14 +41,14 @@ void EventGetList(Call& call, const RecvEventGetList&) {
 }
 
 RecvEventRankingGetSelfNearR EventRankingGetSelfNear(Call& call, const RecvEventRankingGetSelfNear& request) {
-    const Ranking ranking = RankOf(call, HeldRound(call, request.event_id));
+    const Ranking ranking = RankEvent(call, HeldRound(call, request.event_id));
     const u32 own = ranking.self.rank;
     const u32 first = own > NEAR_SIZE ? own - NEAR_SIZE : 1;
     return {.ranking_list = own == 0 ? List<RankingDataP>{} : Lines(ranking, first, 2 * NEAR_SIZE + 1)};
 }
 
 RecvEventRankingGetRangeR EventRankingGetRange(Call& call, const RecvEventRankingGetRange& request) {
-    const Ranking ranking = RankOf(call, HeldRound(call, request.event_id));
+    const Ranking ranking = RankEvent(call, HeldRound(call, request.event_id));
     return {.ranking_list = Lines(ranking, std::max(1u, request.rank_start), RANGE_SIZE)};
 }
 
