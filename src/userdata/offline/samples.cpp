@@ -78,7 +78,6 @@ CardDataP AsSupportCard(const Ptr<CardData>& card) {
 template <class Table>
 void AddEvents(List<EventDataP>& events, EVENT_TYPE type) {
     for (const auto& row : Table::List()) {
-        if (Any(events, [&](const EventDataP& event) { return event.event_id == row->EventId; })) continue;
         const bool hasRanking = static_cast<bool>(EventRankingTable::FindAtEventId(row->EventId));
         // The banner of the sample content's event.
         events.push_back({.event_id = row->EventId,
