@@ -15,6 +15,7 @@
 #include "ui/tutorial/simple_tutorial.h"
 #include "userdata/managers/mng_expedition_data.h"
 #include "userdata/managers/mng_player_data.h"
+#include "userdata/managers/mng_tutorial_flag.h"
 
 namespace kelm {
 
@@ -43,6 +44,10 @@ class ExpeditionScene : public MenuSceneBase {
                       tutorial.Add("slide", Weak(this, [this](Action<> next) {
                                        m_slideUI->WaitCompleteSlideIn(next);
                                    }));
+                      tutorial.Add("seen", [](Action<> next) {
+                          if (MngTutorialFlag::IsEnded(TUTORIAL_FLAG::EXPEDITION_DETAIL_HOME)) return next();
+                          MngTutorialFlag::SendTutorialSetFlag(TUTORIAL_FLAG::EXPEDITION_DETAIL_HOME, next);
+                      });
                       tutorial.Play(Weak(this, [this] {
                           SendAndOpenIfNotNull(m_simpleTutorialUI, TUTORIAL_FLAG::EXPEDITION_DETAIL);
                       }));
