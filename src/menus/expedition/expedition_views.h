@@ -1,8 +1,8 @@
 #pragma once
 
+#include "menus/expedition_list/reward_item_ui.h"
 #include "ui/buttons/button_event.h"
 #include "ui/cards/card_rows.h"
-#include "ui/lists/reward_list.h"
 #include "ui/text/label_ext.h"
 #include "userdata/quests/expedition_data.h"
 
@@ -38,7 +38,7 @@ struct CompleteBaseUI {
     Ref<Label> m_nameLabelUI, m_difficultyLabelUI, m_needTimeLabelUI;
     Ref<Sprite> m_resultIconUI;
     Ref<CardIconUIList> m_cardIconUIList;
-    Ref<RewardListUI> m_rewardListUI;
+    Ref<expedition_list::RewardListUI> m_rewardListUI;
     Ref<SceneObject> m_rewardArrowUI, m_rewardEmptyUI;
     Ref<UIButtonEvent> m_receiveButtonUI;
     KELM_FIELDS(m_root, m_nameLabelUI, m_difficultyLabelUI, m_needTimeLabelUI, m_resultIconUI,

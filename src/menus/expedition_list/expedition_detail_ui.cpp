@@ -86,6 +86,7 @@ void ExpeditionDetailUI::SetDisp(const Ptr<ExpeditionMst>& expedition) {
     m_needTimeLabelUI->SetText(expedition->ExpeditionTime);
     m_totalParamLabelUI->SetText(fmt::to_string(expedition->RecommendParam));
     m_paramIconUI->SetSpriteNameAndSnap(ToIconSpriteName(expedition->ParamType));
+    m_rewardListUI->SetIsDispCount(false);
     m_rewardListUI->ClearAndCreate(OrderByTypeAndId(RewardList(*expedition)));
     m_decideButtonUI->SetActive(static_cast<bool>(m_onDecided));
     m_decideButtonUI->SetGrayOut(MngExpeditionData::IsRunnning());
