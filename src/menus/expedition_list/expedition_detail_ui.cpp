@@ -88,7 +88,6 @@ void ExpeditionDetailUI::SetDisp(const Ptr<ExpeditionMst>& expedition) {
     m_paramIconUI->SetSpriteNameAndSnap(ToIconSpriteName(expedition->ParamType));
     m_rewardListUI->SetIsDispCount(false);
     m_rewardListUI->ClearAndCreate(OrderByTypeAndId(RewardList(*expedition)));
-    m_decideButtonUI->SetActive(static_cast<bool>(m_onDecided));
     m_decideButtonUI->SetGrayOut(MngExpeditionData::IsRunnning());
     const bool canPage = KelmUtils::CanPaging(m_list);
     m_leftArrowUI->SetActive(canPage);

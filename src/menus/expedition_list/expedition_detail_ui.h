@@ -26,7 +26,8 @@ private:
 /// both ends, and Decide hands back the expedition shown.
 class ExpeditionDetailUI : public CachableBehaviour {
 public:
-    /// Without a list there are no arrows; without `onDecided` there is no way on.
+    /// Without a list there are no arrows; without `onDecided` Decide leads nowhere. While an expedition
+    /// runs, Decide is greyed.
     void Open(const Ptr<ExpeditionMst>& expedition, const PtrList<ExpeditionMst>& list = {},
               Action<Ptr<ExpeditionMst>> onDecided = {});
     void Close(Action<> onClosed = {});
