@@ -8,6 +8,7 @@
 #include "platform/scene/scenes.h"
 #include "platform/widgets/scroll_view.h"
 #include "protocol/messages/card.h"
+#include "support/frame_timing.h"
 #include "support/temp_folder.h"
 #include "ui/lists/multiline_scroll.h"
 #include "userdata/managers/mng_card_data.h"
@@ -20,15 +21,8 @@ namespace kelm {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr float FRAME_SECONDS = 1 / 60.0f;
+using test::TimeFrame;
 constexpr int BOX = 1000;
-
-/// The work of one undrawn frame, in seconds.
-double TimeFrame() {
-    const auto start = Clock::now();
-    Frame::Step(FRAME_SECONDS, false);
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
 
 /// The work of the frames until the card list takes taps; nothing if it never does.
 optional<double> OpenCardList(CardListSceneData data) {
@@ -50,32 +44,10 @@ struct Figures {
     int rows = 0;
 };
 
-/// One undrawn frame after another of the grid running to and fro, half a row a frame; their mean work.
-double TimeScrolling(const Ref<ScrollView>& view, int frames) {
-    float step = 57;
-    double seconds = 0;
-    for (int frame = 0; frame < frames; ++frame) {
-        const float amount = view->DragAmount().y;
-        if (amount <= 0 || amount >= 1) step = std::copysign(step, 0.5f - amount);
-        view->MoveRelative({0, step});
-        seconds += TimeFrame();
-    }
-    return seconds / frames;
-}
-
 /// Plays the game offline to its home screen, fills its box to 1,000 cards, and opens the card list: of the
 /// whole box, then of some of its cards, scrolling them. A process can start the game only once.
 optional<Figures> Measure() {
-    const test::TempFolder data;
-    const Window window({.offScreen = true});
-    Random::Seed(1);
-    const Game game({.data = data.Path(),
-                     .config = "",
-                     .content = "",
-                     .server = "",
-                     .scene = "HomeScene",
-                     .offline = true});
-    for (int frame = 0; frame < 3000 && !Game::TakesInput(); ++frame) Frame::Step(FRAME_SECONDS, false);
+    const test::OfflineHome home;
     RecvCardInsertR push;
     for (int i = MngCardData::Count(); i < BOX; ++i) {
         push.card_list.push_back(CreateDummyCardDataP(i));
@@ -96,8 +68,8 @@ optional<Figures> Measure() {
         if (!OpenCardList({.m_cardList = cards})) return std::nullopt;
         const Ref<MultilineScrollUI> grid =
             Scenes::Find("CardListScene")->GetComponentInChildren<MultilineScrollUI>();
-        TimeScrolling(grid->GetScrollView(), 60);
-        figures.scrollSeconds[count] = TimeScrolling(grid->GetScrollView(), 20000);
+        test::TimeScrolling(grid->GetScrollView(), 60, 57);
+        figures.scrollSeconds[count] = test::TimeScrolling(grid->GetScrollView(), 20000, 57);
         figures.rows = grid->ItemCount();
     }
     return figures;

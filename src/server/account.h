@@ -32,13 +32,21 @@ KELM_RECORD(FreeBattleLedger, (u64, opponentId), (u32, lastRewardTime), (u32, re
 /// The campus event of an area that the player last watched, and the game day on which it ran.
 KELM_RECORD(CampusView, (u32, areaId), (u32, eventId), (u32, time));
 
+/// The votes that a player has given one idol in one election.
+KELM_RECORD(ElectionVote, (u32, rankingId), (u32, charaId), (u64, votes));
+
+/// The points that a player has earned in one round of an event, which began at `begin`, and whether its
+/// ranking rewards have been sent.
+KELM_RECORD(EventTally, (u32, eventId), (u32, begin), (u64, point), (bool, settled));
+
 /// All that is kept of one user. It is stored as JSON, so a field may be added without converting old data.
 struct Account {
     KELM_MEMBERS((u64, userId), (LoadDataP, state), (CourseLedger, course), (List<BonusProgress>, bonuses),
                  (List<FriendLink>, friends), (u32, lastPlayTime), (u32, uniqIdCount), (u32, rollCount),
                  (u32, lastShareTime), (List<GachaTally>, gachas), (List<GachaHistoryDataP>, gachaHistory),
                  (List<GoodsTally>, goods), (List<StoredPresent>, presents), (List<MissionDataP>, missions),
-                 (FreeBattleLedger, freeBattle, "freeBattle"), (List<CampusView>, campusViews))
+                 (FreeBattleLedger, freeBattle, "freeBattle"), (List<CampusView>, campusViews),
+                 (List<ElectionVote>, votes), (List<EventTally>, eventPoints), (List<u32>, electionResultsShown))
 
     /// False from the creation of the user until the producer has a name.
     bool HasPlayer() const { return state.player_data.user_id != 0; }

@@ -114,5 +114,9 @@ void AddFreeBattleRoutes(Routes& routes);
 void AddCampusRoutes(Routes& routes);
 void AddGrowthRoutes(Routes& routes);
 void AddTutorialRoutes(Routes& routes);
+void AddExpeditionRoutes(Routes& routes);
+void AddElectionRoutes(Routes& routes);
+void AddRankingRoutes(Routes& routes);
+void AddEventRoutes(Routes& routes);
 
 } // namespace kelm::server

@@ -10,6 +10,7 @@
 #include "master/story/story.h"
 #include "protocol/messages/card.h"
 #include "server/course.h"
+#include "server/events.h"
 #include "server/missions.h"
 #include "server/player.h"
 #include "server/tables.h"
@@ -18,6 +19,9 @@
 
 namespace kelm::server {
 namespace {
+
+/// The event points of a cleared course of the easiest grade, before its fans are added.
+constexpr u32 EVENT_POINT_BASE = 100;
 
 /// Where a quest stands on the way through the story.
 std::tuple<u32, u32> EpisodeOf(const QuestMst& quest) {
@@ -135,6 +139,7 @@ RecvQuestResultInfoR Course::PayOut() {
 
     GrowMembers(result);
     MarkCleared(result);
+    EarnEventPoints(m_call, m_quest->QuestId, EVENT_POINT_BASE * Grade() + result.fan_number);
     UnlockWhatFollows(m_call, *m_quest);
     CountMission(m_call, MISSION_GOAL::COURSE_CLEAR);
     // The first course ends that part of the tutorial; offline the game marks it itself.

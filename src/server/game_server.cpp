@@ -90,7 +90,8 @@ GameServer::GameServer(const string& dataFolder, string contentFolder)
     for (const auto add :
          {AddAccountRoutes, AddHomeRoutes, AddBelongingRoutes, AddQuestRoutes, AddCheatRoutes, AddGachaRoutes,
           AddShopRoutes, AddSubMenuRoutes, AddProfileRoutes, AddFriendRoutes, AddPresentRoutes,
-          AddMissionRoutes, AddLobbyRoutes, AddFreeBattleRoutes, AddCampusRoutes, AddGrowthRoutes, AddTutorialRoutes})
+          AddMissionRoutes, AddLobbyRoutes, AddFreeBattleRoutes, AddCampusRoutes, AddGrowthRoutes, AddTutorialRoutes, AddExpeditionRoutes,
+          AddElectionRoutes, AddRankingRoutes, AddEventRoutes})
         add(m_routes);
 }
 

@@ -193,11 +193,7 @@ void RequireSpendable(Call& call, u64 cardUniqId) {
     Require(OwnCard(call, cardUniqId).lock_flag == 0, RESULT_CODE::ERROR_CARD_IS_LOCKED);
     Require(!IsInAnyDeck(state, cardUniqId) && call.Player().support_card_uniqid != cardUniqId,
             RESULT_CODE::ERROR_CARD_IN_DECK);
-    Require(!Any(state.expedition_data,
-                 [=](const ExpeditionDataP& expedition) {
-                     return Contains(expedition.card_uniqid_list, cardUniqId);
-                 }),
-            RESULT_CODE::ERROR_CARD_EXPEDITION_RUNNING);
+    Require(!IsAway(state, cardUniqId), RESULT_CODE::ERROR_CARD_EXPEDITION_RUNNING);
 }
 
 u32 CharaIdOf(const CardDataP& card) {

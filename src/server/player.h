@@ -53,6 +53,12 @@ void GrowCard(Call& call, CardDataP& card, u32 exp, u32 dear);
 /// Refuses a card that may not be given away: locked, in a unit, lent out as support or on an expedition.
 void RequireSpendable(Call& call, u64 cardUniqId);
 u32 CharaIdOf(const CardDataP& card);
+/// Whether the card is in the main deck, under it, or in a saved deck.
+bool IsInAnyDeck(const LoadDataP& state, u64 cardUniqId);
+/// Whether the card is on an expedition whose rewards have not been received.
+bool IsAway(const LoadDataP& state, u64 cardUniqId);
+/// Adds experience and affection up to the card's limits, with the memorials that its affection opens.
+void GrowCard(Call& call, CardDataP& card, u32 exp, u32 dear);
 /// Null if that idol does not own it.
 CostumeDataP* FindCostume(Call& call, u32 charaId, u32 costumeId);
 void GainCostume(Call& call, u32 charaId, u32 costumeId);

@@ -57,22 +57,33 @@ CardDataP Finished(CardDataP card) {
 }
 
 optional<SupportUserDataP> FindSupporter(Call& call, u64 userId) {
-    if (userId >= 1 && userId <= SAMPLES.size()) return SampleSupporter(call, static_cast<u32>(userId));
+    if (IsSampleProducer(userId)) return SampleSupporter(call, static_cast<u32>(userId));
     const optional<Account> other = userId == call.account.userId ? std::nullopt : call.store.Load(userId);
-    if (!other) return {};
-    const PlayerDataP& player = other->state.player_data;
+    return other ? SupporterOf(*other) : std::nullopt;
+}
+
+bool IsSampleProducer(u64 userId) {
+    return userId >= 1 && userId <= SAMPLES.size();
+}
+
+u64 SampleProducerCount() {
+    return SAMPLES.size();
+}
+
+optional<SupportUserDataP> SupporterOf(const Account& account) {
+    const PlayerDataP& player = account.state.player_data;
     const CardDataP* card =
-        FindBy(other->state.card_list, &CardDataP::card_uniqid, player.support_card_uniqid);
+        FindBy(account.state.card_list, &CardDataP::card_uniqid, player.support_card_uniqid);
     if (!card) return {};
     return Lend({player.user_id, player.player_id, player.name, player.level, player.title_id,
                  player.favorite_chara_id, player.free_comment, player.multi_coop_data,
                  player.multi_battle_data, player.total_fan, player.total_param},
-                *card, other->lastPlayTime);
+                *card, account.lastPlayTime);
 }
 
 List<SupportUserDataP> ListSupporters(Call& call) {
     List<u64> userIds = call.store.RecentPlayers(static_cast<int>(GetValue(CONST_ID::MAX_SUPPORT_COUNT)));
-    for (u64 id = 1; id <= SAMPLES.size(); ++id) userIds.push_back(id);
+    for (u64 id = 1; id <= SampleProducerCount(); ++id) userIds.push_back(id);
     List<SupportUserDataP> supporters;
     for (const u64 id : userIds)
         if (optional<SupportUserDataP> supporter = FindSupporter(call, id)) supporters.push_back(*supporter);

@@ -11,5 +11,10 @@ List<SupportUserDataP> ListSupporters(Call& call);
 CardDataP Finished(CardDataP card);
 /// Nothing for the caller and for an unknown user.
 optional<SupportUserDataP> FindSupporter(Call& call, u64 userId);
+/// What an account lends; nothing while it has no support card.
+optional<SupportUserDataP> SupporterOf(const Account& account);
+/// The sample producers' user ids are 1 to their count.
+bool IsSampleProducer(u64 userId);
+u64 SampleProducerCount();
 
 } // namespace kelm::server

@@ -20,6 +20,10 @@ void LoadTables() {
     TitleGoalTable::LoadFromCsv(read(TitleGoalMst::FILE_NAME));
     MissionGoalTable::LoadFromCsv(read(MissionGoalMst::FILE_NAME));
     CampusAreaOpenTable::LoadFromCsv(read(CampusAreaOpenMst::FILE_NAME));
+    ExpeditionTimeTable::LoadFromCsv(read(ExpeditionTimeMst::FILE_NAME));
+    ElectionBaseVoteTable::LoadFromCsv(read(ElectionBaseVoteMst::FILE_NAME));
+    EventTermTable::LoadFromCsv(read(EventTermMst::FILE_NAME));
+    EventRankingRewardTable::LoadFromCsv(read(EventRankingRewardMst::FILE_NAME));
 }
 
 } // namespace kelm::server

@@ -2,6 +2,7 @@
 
 #include "core/enums/banner_type.h"
 #include "core/enums/consume_type.h"
+#include "core/enums/event_type.h"
 #include "core/enums/quest_mission_type.h"
 #include "core/enums/reward_type.h"
 #include "master/table.h"
@@ -41,11 +42,26 @@ KELM_TABLE(Link, "link", (string, LinkName), (string, Page));
 
 /// What moves a mission on. A mission without a row never moves.
 KELM_ENUM(MISSION_GOAL, NONE, COURSE_CLEAR, FREE_LIVE, CARD_LEVEL_UP, PLAYER_LEVEL, GACHA, SPHERE_PANEL,
-          EXPEDITION, FRIEND, COOP_WIN);
+          EXPEDITION, FRIEND, COOP_WIN, EVENT_COURSE_CLEAR);
 KELM_TABLE(MissionGoal, "mission_goal", (u32, MissionId), (MISSION_GOAL, Goal));
 
 /// When a campus area opens: once the player has cleared so many quests. An area without a row is open.
 KELM_TABLE(CampusAreaOpen, "campus_area_open", (u32, CampusAreaId), (u32, ClearedQuests));
+
+/// How long an expedition takes, in seconds; the master has only the text that shows it.
+KELM_TABLE(ExpeditionTime, "expedition_time", (u32, ExpeditionId), (u32, Seconds));
+
+/// The votes of the producers who are not players here, which an election starts from.
+KELM_TABLE(ElectionBaseVote, "election_base_vote", (u32, RankingId), (u32, CharaId), (u64, Votes));
+
+/// An event that comes round again: it runs for `RunDays` from `FirstBegin` (Unix seconds), is counted for a
+/// day, shows its result until `CycleDays` are over, and then begins anew.
+KELM_TABLE(EventTerm, "event_term", (u32, EventId), (string, EventName), (EVENT_TYPE, EventType),
+           (u32, RankingFlag), (string, SpriteName), (u32, FirstBegin), (u32, RunDays), (u32, CycleDays));
+
+/// What a place in an event's ranking earns, from `RankLow` to `RankHigh`.
+KELM_TABLE(EventRankingReward, "event_ranking_reward", (u32, EventId), (u32, RankLow), (u32, RankHigh),
+           (REWARD_TYPE, RewardType), (u32, RewardId), (u32, RewardAmount));
 
 /// Loads these and the master tables from the checkout.
 void LoadTables();

@@ -1,8 +1,8 @@
 #include "base/checkout.h"
 #include "base/files.h"
+#include "protocol/messages/campus.h"
 #include "protocol/messages/card.h"
 #include "protocol/messages/deck.h"
-#include "protocol/messages/expedition.h"
 #include "protocol/messages/login_bonus.h"
 #include "protocol/messages/mission.h"
 #include "protocol/messages/player.h"
@@ -188,7 +188,7 @@ TEST_F(ServerTest, RefusesBadRequestsAndServesTheNextGoodOne) {
     EXPECT_EQ(client.Post(client.Compose(RecvUpdateCardLock::Id, R"({"lock_flag":"x"})")),
               ERROR_PROTOCOL_IRREGULARITY);
     EXPECT_EQ(client.Post(client.Compose(123456, "{}")), ERROR_PROTOCOL_IRREGULARITY);
-    EXPECT_EQ(client.Try(RecvExpeditionGetList{}), ERROR_GENERIC) << "a request that has no handler yet";
+    EXPECT_EQ(client.Try(RecvCampusEventEnd{}), ERROR_GENERIC) << "a request that has no handler yet";
 }
 
 TEST_F(ServerTest, ServesOnlyWhatIsInTheContentFolder) {

@@ -32,7 +32,7 @@ TEST_F(SamplesTest, AnEventInTwoTablesKeepsTheTypeOfTheFirst) {
     List<std::pair<u32, EVENT_TYPE>> events;
     for (const EventDataP& event : Samples::Events()) {
         events.emplace_back(event.event_id, event.event_type);
-        EXPECT_EQ(event.sprite_name, "banner_weekevent_001");
+        EXPECT_EQ(event.sprite_name, "festival");
     }
     const List<std::pair<u32, EVENT_TYPE>> expected{
         {7, EVENT_TYPE::QUEST}, {8, EVENT_TYPE::QUEST}, {9, EVENT_TYPE::LIVE}, {10, EVENT_TYPE::COOP_LIVE}};

@@ -1,6 +1,9 @@
 #include "account_check.h"
 
 #include "core/sequence.h"
+#include "master/player/const.h"
+#include "master/player/player_level.h"
+#include "platform/device/wall_clock.h"
 #include "server/account_store.h"
 #include "userdata/managers/mng_card_data.h"
 #include "userdata/managers/mng_currency_data.h"
@@ -9,6 +12,20 @@
 #include "userdata/managers/mng_player_data.h"
 
 namespace kelm::drive {
+namespace {
+
+/// Stamina as it stands at the server's time: what a side holds, and what has come back since its recovery
+/// time. The server counts recovery only when it is asked, and the clocks may have been moved forward since.
+u64 StaminaNow(const PlayerDataP& player) {
+    const u32 now = static_cast<u32>(WallClock::UnixTime());
+    const u32 full = PlayerLevelTable::GetMaxStamina(player.level);
+    const u32 interval = std::max(1u, GetValue(CONST_ID::STAMINA_RECOVERY_TIME));
+    if (player.stamina >= full || player.stamina_recovery_time == 0 || now < player.stamina_recovery_time)
+        return player.stamina;
+    return std::min<u64>(full, player.stamina + (now - player.stamina_recovery_time) / interval);
+}
+
+} // namespace
 
 string CheckAccount(const string& serverFolder) {
     if (MngPlayerData::UserId() == 0) return {};
@@ -22,7 +39,7 @@ string CheckAccount(const string& serverFolder) {
                   onServer);
         summary += fmt::format(" {}={}", name, inGame);
     };
-    compare("stamina", MngPlayerData::Data().stamina, state.player_data.stamina);
+    compare("stamina", StaminaNow(MngPlayerData::Data()), StaminaNow(state.player_data));
     compare("exp", MngPlayerData::Exp(), state.player_data.exp);
     compare("fans", MngPlayerData::TotalFan(), state.player_data.total_fan);
     compare("cards", MngCardData::List().size(), state.card_list.size());

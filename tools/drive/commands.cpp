@@ -4,8 +4,10 @@
 #include "view.h"
 
 #include "base/type_info.h"
+#include "core/settings/mng_server_info.h"
 #include "main/game.h"
 #include "platform/device/folders.h"
+#include "platform/device/wall_clock.h"
 #include "platform/input/input.h"
 #include "platform/render/screen.h"
 #include "platform/scene/frame.h"
@@ -123,6 +125,17 @@ void ControlServer(Driver& driver, const Line& line) {
     driver.Server().SetPaused(order.command == "pause");
 }
 
+/// Moves the game's and the server's clocks ahead together, so that what ends with time ends now: the game's
+/// at once, the server's by starting it again at the new time, on the same data.
+void ForwardClocks(Driver& driver, const Line& line) {
+    const auto seconds = static_cast<i64>(line.Number(0));
+    Require(seconds > 0, "the clocks go forward only");
+    Require(WallClock::HeldAt.has_value(), "the clocks can be moved only on a server of the driver's own");
+    *WallClock::HeldAt += seconds;
+    MngServerInfo::SetUnixTime(MngServerInfo::NowUt() + seconds);
+    driver.Server().Restart();
+}
+
 void PressKey(Driver& driver, Key key) {
     Input::PostKey(key);
     driver.Wait(4 * Driver::STEP);
@@ -212,6 +225,7 @@ const Command COMMANDS[] = {
     {"suspend", [](Driver&, const Line&) { Frame::SetApplicationPaused(true); }},
     {"resume", [](Driver&, const Line&) { Frame::SetApplicationPaused(false); }},
     {"server", ControlServer},
+    {"clock-forward", ForwardClocks},
 };
 
 } // namespace

@@ -30,6 +30,7 @@ LocalServer::LocalServer(int port, string dataFolder, string configFile)
 
 void LocalServer::Start(const std::vector<string>& moreFlags) {
     Kill();
+    m_flags = moreFlags;
     std::vector<string> words{ProgramPath("kelm-server"),
                               "--port",
                               std::to_string(m_port),
@@ -61,6 +62,11 @@ void LocalServer::Start(const std::vector<string>& moreFlags) {
     for (char letter = 0; read(output[0], &letter, 1) == 1 && letter != '\n';) greeting += letter;
     close(output[0]);
     if (!greeting.starts_with("listening on")) Throw(ErrorKind::Io, "{} did not start", words[0]);
+}
+
+void LocalServer::Restart() {
+    const std::vector<string> flags = m_flags;
+    Start(flags);
 }
 
 void LocalServer::Kill() {

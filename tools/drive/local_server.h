@@ -18,6 +18,8 @@ public:
 
     /// Returns once it listens.
     void Start(const std::vector<string>& moreFlags = {});
+    /// Starts it again with the flags of its last start, and the clock where it is held now.
+    void Restart();
     /// Gives it no chance to tidy up.
     void Kill();
 
@@ -40,6 +42,7 @@ private:
     string m_dataFolder;
     string m_configFile;
     pid_t m_process = 0;
+    std::vector<string> m_flags;
     bool m_isPaused = false;
 };
 

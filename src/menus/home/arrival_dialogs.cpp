@@ -1,6 +1,11 @@
 #include "menus/home/arrival_dialogs.h"
 
 #include "content/sound/jingle_player.h"
+#include "doors/election_ranking_scene.h"
+#include "doors/event_scene.h"
+#include "doors/present_box_scene.h"
+#include "doors/producer_info_scene.h"
+#include "doors/ranking_scene.h"
 #include "master/player/const.h"
 #include "master/texts/enum_string.h"
 #include "platform/widgets/sprite.h"
@@ -128,6 +133,10 @@ void RankingResultUI::Open(RankingResultType type, const string& rankingName, co
                             rankingName);
     m_rankingButtonUI->SetActive(!isEvent);
     m_eventButtonUI->SetActive(isEvent);
+    m_presentBoxButtonUI->mReleased = [] { PresentBoxScene::SendAndLoad(); };
+    m_producerInfoButtonUI->mReleased = [] { SceneTypeExt::Load(SceneType::ProducerInfoScene); };
+    m_rankingButtonUI->mReleased = [] { RankingScene::Load(); };
+    m_eventButtonUI->mReleased = [] { EventScene::SendAndLoad(); };
 
     m_insideBaseUI->SetActive(detail.IsRankIn());
     m_outsideBaseUI->SetActive(detail.IsNotRankIn());
@@ -151,6 +160,7 @@ KELM_COMPONENT(ElectionRankingResultUI)
 void ElectionRankingResultUI::Open(Action<> onCompleted) {
     JingleTypeExt::Play(JingleType::ELECTION_RANKING_RESULT);
     OpenUntil(m_uiDialog, m_closeButtonUI, std::move(onCompleted));
+    m_electionRankingButtonUI->mReleased = [] { ElectionRankingScene::Load(); };
 }
 
 } // namespace kelm::home

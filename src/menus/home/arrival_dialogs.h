@@ -54,10 +54,13 @@ private:
     Ref<SceneObject> m_titleEmptyUI;
     Ref<UIButtonEvent> m_rankingButtonUI;
     Ref<UIButtonEvent> m_eventButtonUI;
+    Ref<UIButtonEvent> m_presentBoxButtonUI;
+    Ref<UIButtonEvent> m_producerInfoButtonUI;
 
     KELM_FIELDS(m_uiDialog, m_titleLabelUI, m_closeButtonUI, m_insideBaseUI, m_outsideBaseUI,
                 m_rankSpriteNumberUI, m_pointLabelUI, m_rewardListUI, m_rewardArrowUI, m_rewardEmptyUI,
-                m_titleListUI, m_titleEmptyUI, m_rankingButtonUI, m_eventButtonUI)
+                m_titleListUI, m_titleEmptyUI, m_rankingButtonUI, m_eventButtonUI, m_presentBoxButtonUI,
+                m_producerInfoButtonUI)
 };
 
 class ElectionRankingResultUI : public CachableBehaviour {
@@ -67,8 +70,9 @@ public:
 private:
     Ref<UIDialog> m_uiDialog;
     Ref<UIButtonEvent> m_closeButtonUI;
+    Ref<UIButtonEvent> m_electionRankingButtonUI;
 
-    KELM_FIELDS(m_uiDialog, m_closeButtonUI)
+    KELM_FIELDS(m_uiDialog, m_closeButtonUI, m_electionRankingButtonUI)
 };
 
 } // namespace home

@@ -1,5 +1,6 @@
 #include "doors/home_scene.h"
 #include "doors/campus_map_scene.h"
+#include "doors/expedition_scene.h"
 #include "doors/friend_scene.h"
 
 #include "app/frame/fade_manager.h"
@@ -81,7 +82,6 @@ void HomeScene::Clear() {
 
 namespace home {
 
-/// Expeditions are still to be built. The layout greys their button out, and only its badge is kept here.
 class HomeScene : public MenuSceneBase {
     void DoAwake() override { FooterUI::SetIsSelected(FooterType::HOME); }
 
@@ -208,6 +208,9 @@ class HomeScene : public MenuSceneBase {
         bind(m_produceButtonUI, Weak(this, &HomeScene::OnReleasedProduceButtonUI));
         bind(m_friendButtonUI, Weak(this, [this] { DoPreMove([] { FriendScene::SendAndLoad(); }); }));
         bind(m_campusButtonUI, Weak(this, [this] { DoPreMove([] { CampusMapScene::SendAndLoad(); }); }));
+        bind(m_expeditionButtonUI->Button(), Weak(this, [this] {
+                 if (!MngPlayerData::IsLockExpedition()) DoPreMove([] { ExpeditionScene::SendAndLoad(); });
+             }));
         m_bannerListUI->mReleased = Weak(this, &HomeScene::OnReleasedBanner);
         m_idolMotionStartTimer.mOnExecute = Weak(this, [this] { UpdateMessage(false); });
     }

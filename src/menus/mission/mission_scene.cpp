@@ -5,6 +5,8 @@
 #include "core/selectable.h"
 #include "core/sequence.h"
 #include "doors/chapter_select_scene.h"
+#include "doors/event_scene.h"
+#include "doors/expedition_scene.h"
 #include "doors/home_scene.h"
 #include "doors/idol_scene.h"
 #include "doors/present_box_scene.h"
@@ -44,7 +46,8 @@ public:
     /// The jumps that lead to a screen of the game; the others wait for theirs.
     static bool CanChallenge(const MissionData& mission) {
         return ContainsAny(mission.MissionChallengeType(), MISSION_CHALLENGE_TYPE::COURSE_SELECT,
-                           MISSION_CHALLENGE_TYPE::IDOL);
+                           MISSION_CHALLENGE_TYPE::IDOL, MISSION_CHALLENGE_TYPE::EXPEDITION,
+                           MISSION_CHALLENGE_TYPE::EVENT);
     }
 
     MISSION_TYPE SelectedMissionType() const { return ToMissionType(m_selectedTabType.Value()); }
@@ -167,9 +170,11 @@ private:
         switch (mission->MissionChallengeType()) {
         case MISSION_CHALLENGE_TYPE::COURSE_SELECT: return ChapterSelectScene::SendAndLoad(true);
         case MISSION_CHALLENGE_TYPE::IDOL: return IdolScene::Load();
+        case MISSION_CHALLENGE_TYPE::EXPEDITION: return ExpeditionScene::SendAndLoad();
+        case MISSION_CHALLENGE_TYPE::EVENT: return EventScene::SendAndLoad();
         default:
-            return; // The gacha, friends, the sub menu, expeditions, multiplay, the album and events are
-                    // still to be built, and the button is greyed for them.
+            return; // The gacha, friends, the sub menu, multiplay and the album are still to be built, and
+                    // the button is greyed for them.
         }
     }
 

@@ -7,10 +7,12 @@
 #include "core/kelm_tester.h"
 #include "core/task.h"
 #include "doors/credit_scene.h"
+#include "doors/election_ranking_scene.h"
 #include "doors/home_scene.h"
 #include "doors/item_scene.h"
 #include "doors/link_scene.h"
 #include "doors/producer_info_scene.h"
+#include "doors/ranking_scene.h"
 #include "doors/timing_adjust_scene.h"
 #include "doors/tips_list_scene.h"
 #include "live/kit/settings/live_setting_ui.h"
@@ -44,8 +46,6 @@ void SubMenuScene::Clear() {
 
 namespace sub_menu {
 
-/// The entries whose screens the game does not have yet (the rankings) are greyed
-/// out.
 class SubMenuScene : public SlideMenuSceneBase {
     void DoAwake() override { FooterUI::SetIsSelected(FooterType::SUB_MENU); }
 
@@ -107,8 +107,9 @@ class SubMenuScene : public SlideMenuSceneBase {
         bind(m_dataBackupButtonUI, [] { BackupRegistrationTask::Play(); });
         bind(m_optionButtonUI, Weak(this, [this] { m_gameSettingUI->Open(); }));
         bind(m_liveSettingButtonUI, Weak(this, [this] { m_liveSettingUI->Open(true, false); }));
-        bind(m_rankingButtonUI, notBuilt);
-        bind(m_electionRankingButtonUI, notBuilt);
+        bind(m_rankingButtonUI, over([this, back] { RankingScene::LoadAdditive(this, back); }));
+        bind(m_electionRankingButtonUI,
+             over([this, back] { ElectionRankingScene::LoadAdditive(this, back); }));
         bind(m_playerInfoButtonUI, over([this, back] { ProducerInfoScene::LoadAdditive(this, back); }));
         bind(m_linkButtonUI, Weak(this, [this, back] {
                  Protocol::SendLinkGetList(Weak(this, [this, back](const PtrList<LinkData>& links) {

@@ -8,6 +8,7 @@
 #include "core/kelm_utils.h"
 #include "doors/chapter_select_scene.h"
 #include "doors/free_live_battle_setup_scene.h"
+#include "doors/event_scene.h"
 #include "doors/free_live_setup_scene.h"
 #include "doors/home_scene.h"
 #include "doors/matching_top_scene.h"
@@ -165,6 +166,7 @@ class ProduceScene : public MenuSceneBase {
         m_freeLiveBattleSetupButtonUI->mReleased = Weak(this, &ProduceScene::MoveToFreeLiveBattleSetup);
         m_multiPlayButtonUI->mReleased =
             Weak(this, [this] { DoPreMove([] { MatchingTopScene::SendAndLoad(false, true); }); });
+        m_eventButtonUI->mReleased = Weak(this, [this] { DoPreMove([] { EventScene::SendAndLoad(); }); });
     }
 
     void ShowQuestBanner() {
@@ -231,7 +233,7 @@ class ProduceScene : public MenuSceneBase {
     Ref<FooterUI> m_footerUI;
     Ref<SceneObject> m_idolButtonObj;
     Ref<UIButtonEvent> m_backButtonUI, m_mainStoryButtonUI, m_freeLiveButtonUI, m_freeLiveSetupButtonUI,
-        m_freeLiveBattleSetupButtonUI, m_multiPlayButtonUI;
+        m_freeLiveBattleSetupButtonUI, m_multiPlayButtonUI, m_eventButtonUI;
     Ref<Label> m_mainStoryInfoUI, m_multiPlayInfoUI;
     Ref<SceneObject> m_mainStoryNewIconUI, m_eventButtonBaseUI;
     Ref<UILoadedImage> m_eventBannerUI;
@@ -241,7 +243,7 @@ class ProduceScene : public MenuSceneBase {
     KELM_FIELDS(m_panels, m_playerStatusUI, m_footerUI, m_idolButtonObj, m_backButtonUI, m_mainStoryButtonUI,
                 m_freeLiveButtonUI, m_freeLiveSetupButtonUI, m_mainStoryInfoUI, m_multiPlayInfoUI,
                 m_mainStoryNewIconUI, m_eventButtonBaseUI, m_eventBannerUI, m_deckEditTapIconUI,
-                m_mainStoryTapIconUI, m_idolTapIconUI, m_freeLiveBattleSetupButtonUI, m_multiPlayButtonUI)
+                m_mainStoryTapIconUI, m_idolTapIconUI, m_freeLiveBattleSetupButtonUI, m_multiPlayButtonUI, m_eventButtonUI)
 };
 KELM_COMPONENT(ProduceScene)
 

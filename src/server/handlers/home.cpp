@@ -9,6 +9,8 @@
 #include "protocol/messages/login_bonus.h"
 #include "protocol/messages/quest.h"
 #include "protocol/messages/tutorial.h"
+#include "server/election.h"
+#include "server/events.h"
 #include "server/login_bonus.h"
 #include "server/missions.h"
 #include "server/player.h"
@@ -31,7 +33,12 @@ void LoadHome(Call& call, const RecvLoadHome&) {
     home.sns_post_flag = HasSharedToday(call);
     home.friend_pending_count = static_cast<u32>(Count(
         call.account.friends, [](const FriendLink& link) { return link.status == FRIEND_STATUS::PENDING; }));
+    home.event_ranking_result_list = SettleEventRounds(call);
+    home.event_exist_flag = Any(EventTermTable::List(), [&](const Ptr<EventTermMst>& term) {
+        return RoundOf(term, call.now).status == EVENT_STATUS::RUNNING;
+    });
     home.present_count = static_cast<u32>(PresentsInBox(call).size());
+    home.election_result_flag = ShowElectionResult(call);
     home.mission_receivable_count = ReceivableMissionCount(call);
     // There is no gacha or shop to announce.
     home.version_data = R"({"gacha_version":0,"item_lineup_version":0,"costume_lineup_version":0})";

@@ -1,8 +1,7 @@
-// What the sub menu asks for: the links and whether an election runs.
+// What the sub menu asks for: the links.
 
 #include "core/sequence.h"
 #include "protocol/messages/misc.h"
-#include "protocol/messages/ranking.h"
 #include "server/call.h"
 #include "server/tables.h"
 
@@ -16,16 +15,10 @@ void LinkGetList(Call& call, const RecvLinkGetList&) {
     })});
 }
 
-/// No election is held here, so its menu entry stays hidden.
-void ElectionGet(Call& call, const RecvElectionGet&) {
-    call.Send(RecvElectionGetInfoR{.event_status = EVENT_STATUS::NONE});
-}
-
 } // namespace
 
 void AddSubMenuRoutes(Routes& routes) {
     routes.Add(LinkGetList);
-    routes.Add(ElectionGet);
 }
 
 } // namespace kelm::server

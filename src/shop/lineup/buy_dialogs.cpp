@@ -69,28 +69,22 @@ void BuyCheckUI::Open(const Ptr<ShopGoodsData>& data, u32 buyCount, Action<> onC
 }
 
 void BuySettingUI::OnCreate() {
-    m_minusButtonUI->mReleased = Weak(this, [this] { SetCount(std::max(1u, m_buyCount - 1)); });
-    m_plusButtonUI->mReleased = Weak(this, [this] { SetCount(std::min(m_maxBuyCount, m_buyCount + 1)); });
-    m_sliderUI->OnChanged.Add(Weak(this, [this](float value) {
-        const u32 count = static_cast<u32>(std::max(0.f, (float(m_maxBuyCount) - 0.5f) * value + 1));
-        if (count != m_buyCount) SetCount(count, true);
-    }));
+    m_countSliderUI.Init(this, Weak(this, [this](u32, bool) { UpdateDisp(); }));
 }
 
 void BuySettingUI::Open(const Ptr<ShopGoodsData>& data, u32 maxBuyCount, Action<> onCompleted,
                         Action<> onCancel) {
     using enum SYSTEM_TEXT_ID;
     m_data = data;
-    m_maxBuyCount = MaxBuyCountOf(*data, maxBuyCount);
+    const u32 max = MaxBuyCountOf(*data, maxBuyCount);
     m_onCancel = std::move(onCancel);
-    if (m_maxBuyCount < 2) return m_buyCheckUI->Open(data, 1, std::move(onCompleted));
+    if (max < 2) return m_buyCheckUI->Open(data, 1, std::move(onCompleted));
 
-    m_buyCount = 1;
+    m_countSliderUI.Reset(max);
     m_uiDialog->Open();
     const CONSUME_TYPE type = data->ConsumeType();
     m_nameLabelUI->SetText(data->GoodsName());
     m_rewardIconUI->SetDisp(data->RewardData());
-    m_sliderUI->SetValueWithoutCallback(0);
     m_titleLabelUI->SetText(LINEUP_BUY_SETTING_TITLE, ToText(type));
     m_infoLabelUI->SetText(LINEUP_BUY_SETTING_INFO, maxBuyCount);
     ShowCurrencyIcons(m_currencyIconUIList, type);
@@ -99,33 +93,25 @@ void BuySettingUI::Open(const Ptr<ShopGoodsData>& data, u32 maxBuyCount, Action<
     m_uiDialog->SetBackEvent(cancel);
     m_fadeUI->mReleased = m_closeButtonUI->mReleased = cancel;
     m_decideButtonUI->mReleased = Weak(this, [this, onCompleted] {
-        m_buyCheckUI->Open(m_data, m_buyCount,
+        m_buyCheckUI->Open(m_data, m_countSliderUI.Count(),
                            Weak(this, [this, onCompleted] { m_uiDialog->Close(onCompleted); }));
     });
-    UpdateDisp(false);
+    UpdateDisp();
 }
 
-void BuySettingUI::SetCount(u32 count, bool isFromSlider) {
-    m_buyCount = count;
-    UpdateDisp(isFromSlider);
-}
-
-void BuySettingUI::UpdateDisp(bool isFromSlider) {
+void BuySettingUI::UpdateDisp() {
     using enum SYSTEM_TEXT_ID;
     const ShopGoodsData& goods = *m_data;
-    const i64 need = i64{goods.Price()} * m_buyCount, have = Owned(goods);
+    const u32 count = m_countSliderUI.Count();
+    const i64 need = i64{goods.Price()} * count, have = Owned(goods);
     if (goods.IsInfinite())
-        m_buyCountUI->SetText(m_buyCount);
+        m_buyCountUI->SetText(count);
     else
-        m_buyCountUI->SetText(COMMON_SLASH, m_buyCount, goods.BuyLimit());
+        m_buyCountUI->SetText(COMMON_SLASH, count, goods.BuyLimit());
     m_beforeCurrencyUI->SetText(have);
     m_afterCurrencyUI->SetText(have - need);
-    m_minusButtonUI->SetGrayOut(m_buyCount < 2);
-    m_plusButtonUI->SetGrayOut(m_buyCount >= m_maxBuyCount);
     m_needTitleUI->SetText(LINEUP_NEED_TITLE, ToShortText(goods.ConsumeType()));
     m_needValueUI->SetText(need);
-    if (!isFromSlider)
-        m_sliderUI->SetValueWithoutCallback(float(m_buyCount - 1) / float(std::max(1u, m_maxBuyCount - 1)));
 }
 
 void BuySettingUI::Cancel() {

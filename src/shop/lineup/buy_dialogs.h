@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/scene/cachable_behaviour.h"
+#include "ui/buttons/count_slider.h"
 #include "userdata/shop/shop_data.h"
 
 namespace kelm {
@@ -49,25 +50,23 @@ public:
 
 private:
     void OnCreate() override;
-    void SetCount(u32 count, bool isFromSlider = false);
-    void UpdateDisp(bool isFromSlider);
+    void UpdateDisp();
     void Cancel();
 
     Ref<UIDialog> m_uiDialog;
-    Ref<UIButtonEvent> m_fadeUI, m_closeButtonUI, m_minusButtonUI, m_plusButtonUI, m_decideButtonUI;
+    Ref<UIButtonEvent> m_fadeUI, m_closeButtonUI, m_decideButtonUI;
     Ref<Label> m_titleLabelUI, m_nameLabelUI, m_infoLabelUI, m_buyCountUI, m_currencyNameUI, m_needTitleUI,
         m_needValueUI, m_beforeCurrencyUI, m_afterCurrencyUI;
     Ref<UIRewardIcon> m_rewardIconUI;
-    Ref<Slider> m_sliderUI;
+    CountSliderUI m_countSliderUI;
     List<Ref<Sprite>> m_currencyIconUIList;
     Ref<BuyCheckUI> m_buyCheckUI;
     KELM_FIELDS(m_uiDialog, m_fadeUI, m_closeButtonUI, m_titleLabelUI, m_rewardIconUI, m_nameLabelUI,
-                m_infoLabelUI, m_minusButtonUI, m_sliderUI, m_plusButtonUI, m_buyCountUI,
-                m_currencyIconUIList, m_currencyNameUI, m_needTitleUI, m_needValueUI, m_beforeCurrencyUI,
-                m_afterCurrencyUI, m_decideButtonUI, m_buyCheckUI)
+                m_infoLabelUI, m_countSliderUI, m_buyCountUI, m_currencyIconUIList, m_currencyNameUI,
+                m_needTitleUI, m_needValueUI, m_beforeCurrencyUI, m_afterCurrencyUI, m_decideButtonUI,
+                m_buyCheckUI)
 
     Ptr<ShopGoodsData> m_data;
-    u32 m_buyCount = 1, m_maxBuyCount = 1;
     Action<> m_onCancel;
 };
 

@@ -79,10 +79,11 @@ template <class Table>
 void AddEvents(List<EventDataP>& events, EVENT_TYPE type) {
     for (const auto& row : Table::List()) {
         const bool hasRanking = static_cast<bool>(EventRankingTable::FindAtEventId(row->EventId));
+        // The banner of the sample content's event.
         events.push_back({.event_id = row->EventId,
                           .event_type = type,
                           .event_ranking_flag = hasRanking,
-                          .sprite_name = "banner_weekevent_001"});
+                          .sprite_name = "festival"});
     }
 }
 

@@ -14,6 +14,9 @@ inline PtrList<ExpeditionMst> SortAtData(const PtrList<ExpeditionMst>& rows, con
     return SortAtData(rows, data.FilterList(), data.IsDesc());
 }
 
+/// What an expedition may bring, normal and great, as rewards of the smallest amounts.
+PtrList<RewardData> RewardList(const ExpeditionMst& expedition);
+
 /// Cards that are away for a while.
 class ExpeditionData : public Wrapper<ExpeditionDataP> {
 public:

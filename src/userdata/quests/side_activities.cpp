@@ -16,6 +16,13 @@ void CampusAreaData::Set(const CampusAreaDataP& data) {
         m_eventMst = CampusEventTable::FindAtCampusEventId(m_areaMst->DefaultCampusEventId);
 }
 
+PtrList<RewardData> RewardList(const ExpeditionMst& expedition) {
+    PtrList<RewardData> rewards;
+    for (const Ptr<ExpeditionRewardMst>& row : expedition.RewardMstList())
+        rewards.push_back(New<RewardData>(*row));
+    return rewards;
+}
+
 Ptr<ExpeditionMst> ExpeditionData::Mst() const {
     return ExpeditionTable::FindAtExpeditionId(ExpeditionId());
 }

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/task.h"
+#include "doors/scene_door.h"
+
+namespace kelm {
+
+struct ElectionRankingGetInfoData;
+
+struct ElectionRankingSceneData {
+    /// Unset, the scene fetches the election itself.
+    Ptr<ElectionRankingGetInfoData> m_electionRankingGetInfoData;
+    /// Unloads the scene. Unset, back leads to the sub menu.
+    Action<> m_onBack;
+};
+
+} // namespace kelm
+
+/// The idols ranked by their votes, and the voting with ballots.
+namespace kelm::ElectionRankingScene {
+
+inline SceneDoor<ElectionRankingSceneData> door{SceneType::ElectionRankingScene};
+
+/// Fetches the election and loads the scene as the only one.
+void Load();
+/// Fetches the election and opens the scene over `caller`, which is hidden meanwhile; the way back shows it
+/// again and then runs `onBack`.
+void LoadAdditive(const Ref<SceneNode>& caller, Action<> onBack = {});
+
+} // namespace kelm::ElectionRankingScene

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "core/task.h"
+#include "doors/scene_door.h"
+#include "userdata/events/event_data.h"
+#include "userdata/events/ranking_data.h"
+
+namespace kelm {
+
+struct EventSceneData {
+    /// One to look for in the list, or 0.
+    u32 m_selectedEventId = 0;
+    /// Unset, the scene fetches the events itself.
+    optional<PtrList<EventData>> m_list;
+    /// Moves the background's camera at once.
+    bool m_isForceMove = false;
+};
+
+struct EventRankingSceneData {
+    /// Unset, the scene fetches the ranking of its sample event.
+    Ptr<EventData> m_eventData;
+    Ptr<RankingData> m_selfRankingData;
+    PtrList<RankingData> m_rankingList;
+    /// Unloads the scene. Unset, back loads the event scene.
+    Action<> m_onBack;
+};
+
+} // namespace kelm
+
+/// The events on offer, each as a banner, and the way into them.
+namespace kelm::EventScene {
+
+inline SceneDoor<EventSceneData> door{SceneType::EventScene};
+
+inline void Load(EventSceneData data, Action<> onCompleted = {}) {
+    door.Load(std::move(data), std::move(onCompleted));
+}
+/// Fetches the events and loads the scene, then calls `onCompleted`.
+void SendAndLoad(u32 selectedEventId = 0, bool isForceMove = false, Action<> onCompleted = {});
+
+} // namespace kelm::EventScene
+
+/// The ranking of one event.
+namespace kelm::EventRankingScene {
+
+inline SceneDoor<EventRankingSceneData> door{SceneType::EventRankingScene};
+
+/// Over `caller`, which is hidden meanwhile; the way back shows it again and then runs `onBack`.
+inline void LoadAdditive(const Ref<SceneNode>& caller, EventRankingSceneData data) {
+    door.OpenOver(caller, std::move(data), &EventRankingSceneData::m_onBack);
+}
+
+} // namespace kelm::EventRankingScene

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "core/task.h"
+#include "doors/scene_door.h"
+
+namespace kelm {
+
+struct ExpeditionMst;
+
+struct ExpeditionSceneData {
+    /// The caller has asked the server to settle the expedition already.
+    bool m_isChecked = false;
+};
+
+struct ExpeditionListSceneData {
+    /// The expeditions on offer, in the server's order.
+    PtrList<ExpeditionMst> m_list;
+    /// Unloads the scene. Unset, back loads the expedition hub.
+    Action<> m_onBack;
+    /// Runs once an expedition has been started from the edit scene laid over the list.
+    Action<> m_onExecute;
+};
+
+struct ExpeditionEditSceneData {
+    /// Unset, the first expedition of the master.
+    Ptr<ExpeditionMst> m_expeditionMst;
+    /// Unloads the scene. Unset, back loads the expedition list.
+    Action<> m_onBack;
+    Action<> m_onExecute;
+};
+
+} // namespace kelm
+
+/// The player's one expedition: away, back with its rewards, or not yet sent.
+namespace kelm::ExpeditionScene {
+
+inline SceneDoor<ExpeditionSceneData> door{SceneType::ExpeditionScene};
+
+inline void Load(ExpeditionSceneData data, Action<> onCompleted = {}) {
+    door.Load(std::move(data), std::move(onCompleted));
+}
+/// Has the server settle the expedition if its time is up, then loads the scene.
+void SendAndLoad();
+
+} // namespace kelm::ExpeditionScene
+
+/// The expeditions on offer, and the detail of each.
+namespace kelm::ExpeditionListScene {
+
+inline SceneDoor<ExpeditionListSceneData> door{SceneType::ExpeditionListScene};
+
+/// Fetches the offer and opens the list over `caller`, which is hidden meanwhile; the way back shows it again
+/// and then runs `onBack`.
+void LoadAdditive(const Ref<SceneNode>& caller, Action<> onBack, Action<> onExecute);
+
+} // namespace kelm::ExpeditionListScene
+
+/// The five cards of an expedition, and its start.
+namespace kelm::ExpeditionEditScene {
+
+inline SceneDoor<ExpeditionEditSceneData> door{SceneType::ExpeditionEditScene};
+
+/// Over `caller`, which is hidden meanwhile; the way back shows it again and then runs `onBack`.
+inline void LoadAdditive(const Ref<SceneNode>& caller, const Ptr<ExpeditionMst>& expedition, Action<> onBack,
+                         Action<> onExecute) {
+    door.OpenOver(caller, {expedition, std::move(onBack), std::move(onExecute)},
+                  &ExpeditionEditSceneData::m_onBack);
+}
+
+} // namespace kelm::ExpeditionEditScene

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/task.h"
+#include "doors/scene_door.h"
+
+namespace kelm {
+
+struct RankingGetInfoData;
+
+struct RankingSceneData {
+    /// Unset, the scene fetches the ranking itself.
+    Ptr<RankingGetInfoData> m_rankingGetInfoData;
+    /// Unloads the scene. Unset, back leads to the sub menu.
+    Action<> m_onBack;
+};
+
+} // namespace kelm
+
+/// The producer ranking, overall and for each idol.
+namespace kelm::RankingScene {
+
+inline SceneDoor<RankingSceneData> door{SceneType::RankingScene};
+
+/// Fetches the ranking and loads the scene as the only one.
+void Load();
+/// Fetches the ranking and opens the scene over `caller`, which is hidden meanwhile; the way back shows it
+/// again and then runs `onBack`.
+void LoadAdditive(const Ref<SceneNode>& caller, Action<> onBack = {});
+
+} // namespace kelm::RankingScene

@@ -1,0 +1,197 @@
+#include "doors/election_ranking_scene.h"
+
+#include "app/frame/fade_manager.h"
+#include "app/frame/scene_base.h"
+#include "app/frame/web/web_view_dialog_ui.h"
+#include "content/sound/voice_player.h"
+#include "core/date_time.h"
+#include "doors/sub_menu_scene.h"
+#include "master/items/item.h"
+#include "master/texts/enum_string.h"
+#include "menus/election_ranking/vote_task.h"
+#include "menus/kit/player_top/footer_ui.h"
+#include "menus/kit/slide_menu_scene.h"
+#include "model3d/background/three_d_background_scene.h"
+#include "platform/widgets/sprite.h"
+#include "ui/buttons/button_event.h"
+#include "ui/dialogs/ok_dialog.h"
+#include "ui/idols/idol_face_ui.h"
+#include "ui/lists/simple_scroll.h"
+#include "ui/slides/slide_ui.h"
+#include "ui/text/label_color.h"
+#include "userdata/managers/mng_item_data.h"
+#include "userdata/requests/ranking_requests.h"
+
+namespace kelm {
+
+void ElectionRankingScene::Load() {
+    Protocol::SendElectionGetInfo([](Ptr<ElectionRankingGetInfoData> info) {
+        door.Load({std::move(info), {}});
+    });
+}
+
+void ElectionRankingScene::LoadAdditive(const Ref<SceneNode>& caller, Action<> onBack) {
+    Protocol::SendElectionGetInfo([caller, onBack](Ptr<ElectionRankingGetInfoData> info) {
+        door.OpenOver(caller, {std::move(info), onBack}, &ElectionRankingSceneData::m_onBack);
+    });
+}
+
+namespace election_ranking {
+
+/// A date in the format that the election's texts hold.
+string DateText(u32 unixTime) {
+    return DateManager::DateTimeFromUnixTime(unixTime).ToString(
+        ToText(SYSTEM_TEXT_ID::ELECTION_RANKING_DATE_TIME_FORMAT));
+}
+
+/// One idol of the ranking: her face and name, her place, her votes, and, in a result, how she moved.
+class ElectionRankingItemUI : public ScrollItemBehaviour {
+public:
+    void SetDisp(const Ptr<ElectionRankingData>& data) {
+        m_data = data;
+        UpdateDisp();
+    }
+    void UpdateDisp() {
+        if (!m_data) return;
+        const Ptr<CharaMst> chara = m_data->CharaMst();
+        m_charaIconUI->SetSpriteNameAndSnap(IdolFaceAtlas::base_idolface(chara ? chara->CharaImageId : 0));
+        m_nameLabelUI->SetText(chara ? chara->FullName : "");
+        m_rankChangeBaseUI->SetActive(m_data->IsResult());
+        m_rankChangeIconUI->SetSpriteName(ToElectionIconSpriteName(m_data->GetParamChangeType()));
+        m_rankChangeLabelUI->SetText(m_data->GetRankChangeText());
+        SetColorType(m_rankChangeLabelUI, m_data->GetRankChangeColorType());
+        m_rankIconUI->SetSpriteName(m_data->GetRankIconSpriteName());
+        m_rankLabelUI->SetText(FormatWith(SYSTEM_TEXT_ID::EVENT_RANKING_RANK_FORMAT, m_data->Rank()));
+        m_voteLabelUI->SetText(fmt::to_string(m_data->Votes()));
+    }
+
+private:
+    Ref<Sprite> m_charaIconUI, m_rankChangeIconUI, m_rankIconUI;
+    Ref<Label> m_nameLabelUI, m_rankChangeLabelUI, m_rankLabelUI, m_voteLabelUI;
+    Ref<SceneObject> m_rankChangeBaseUI;
+    Ptr<ElectionRankingData> m_data;
+    KELM_FIELDS(m_charaIconUI, m_nameLabelUI, m_rankChangeBaseUI, m_rankChangeIconUI, m_rankChangeLabelUI,
+                m_rankIconUI, m_rankLabelUI, m_voteLabelUI)
+};
+
+class ElectionRankingListUI : public UISimpleScrollBase<ElectionRankingItemUI, Ptr<ElectionRankingData>> {};
+
+KELM_COMPONENT(ElectionRankingItemUI)
+KELM_COMPONENT(ElectionRankingListUI)
+
+class ElectionRankingScene : public SlideMenuSceneBase {
+    void DoAwake() override { FooterUI::SetIsSelected(FooterType::SUB_MENU); }
+
+    void DoLoadContent(Action<> onCompleted) override {
+        m_slideUI->ReadySlideIn();
+        m_slideUI->PlaySlideIn(true);
+        ThreeDBackgroundScene::Disable();
+        m_election = RankingElectionTable::First();
+        SingleTask task;
+        task.Add("info", Weak(this, &ElectionRankingScene::FetchInfo));
+        task.Play("ElectionRankingScene.DoLoadContent", Weak(this, [this, onCompleted] {
+                      RegisterEvents();
+                      UpdateList();
+                      UpdateDisp();
+                      FadeManager::FadeIn();
+                      onCompleted();
+                  }));
+    }
+
+    void DoPreMove(Action<> next) override {
+        VoicePlayer::Stop();
+        SlideMenuSceneBase::DoPreMove(std::move(next));
+    }
+
+    void OnBackByDefault() override { SubMenuScene::SendAndLoad(); }
+
+    void DoOnDestroy() override {
+        kelm::ElectionRankingScene::door.Clear();
+        m_onBack = {};
+    }
+
+    void FetchInfo(Action<> next) {
+        const Action<Ptr<ElectionRankingGetInfoData>> take =
+            Weak(this, [this, next](Ptr<ElectionRankingGetInfoData> info) {
+                m_info = info;
+                m_election = info->m_rankingElectionMst;
+                m_list = info->m_electionRankingList;
+                next();
+            });
+        auto data = kelm::ElectionRankingScene::door.Take();
+        m_onBack = std::move(data.m_onBack);
+        if (data.m_electionRankingGetInfoData) return take(data.m_electionRankingGetInfoData);
+        Protocol::SendElectionGetInfo(take);
+    }
+
+    bool IsInvalid() const { return m_info->m_isInvalid; }
+    EVENT_STATUS Status() const { return m_info->m_eventStatus; }
+
+    void RegisterEvents() {
+        BindBackButton();
+        m_voteButtonUI->mReleased = Weak(this, [this] {
+            if (!m_election) return;
+            if (MngItemData::HasAmount(m_election->ItemId, 1)) return m_voteSelectUI->Open();
+            const Ptr<ItemMst> ticket = m_election->ItemMst();
+            const string name = ticket ? ticket->ItemName : "";
+            const DialogText text = GetMst(DIALOG_TEXT_ID::ELECTION_RANKING_VOTE_LACK_TICKET);
+            OpenOk(DialogText{Format(text.Title, name), Format(text.Message, name)});
+        });
+        m_voteSelectUI->mReleased = Weak(this, [this](Ptr<CharaMst> chara) {
+            m_voteTask->Play(m_election, chara, Weak(this, [this] {
+                                 Protocol::SendRankingElectionGetList(
+                                     m_election->RankingId,
+                                     Weak(this, [this](PtrList<ElectionRankingData> list) {
+                                         m_list = std::move(list);
+                                         UpdateList();
+                                         UpdateDisp();
+                                         m_voteSelectUI->Close();
+                                     }));
+                             }));
+        });
+        m_ruleButtonUI->mReleased = Weak(this, [this] {
+            if (m_election) WebViewDialogUI::OpenElectionRanking(m_election->RankingHelpUrl);
+        });
+    }
+
+    void UpdateList() {
+        if (!IsInvalid()) m_rankingListUI->ClearAndCreate(m_list);
+    }
+
+    void UpdateDisp() {
+        using enum SYSTEM_TEXT_ID;
+        const bool isCalc = Status() == EVENT_STATUS::CALC;
+        m_mainBaseUI->SetActive(!IsInvalid() && !isCalc);
+        m_calcBaseUI->SetActive(!IsInvalid() && isCalc);
+        m_emptyBaseUI->SetActive(IsInvalid());
+        m_emptyInfoLabelUI->SetText(ToText(ELECTION_RANKING_INVALID));
+        m_calcInfoLabelUI->SetText(
+            FormatWith(ELECTION_RANKING_CALC, DateText(m_info->m_param.calc_end_time)));
+        if (IsInvalid()) return;
+        m_termLabelUI->SetText(FormatWith(ELECTION_RANKING_TERM_FORMAT, DateText(m_election->BeginTime),
+                                          DateText(m_election->EndTime)));
+        const Ptr<ItemMst> ticket = m_election->ItemMst();
+        m_ticketNameLabelUI->SetText(ticket ? ticket->ItemName : "");
+        m_ticketCountLabelUI->SetText(FormatWith(COMMON_SHEET, MngItemData::GetAmount(m_election->ItemId)));
+        m_voteButtonUI->SetGrayOut(Status() != EVENT_STATUS::RUNNING);
+    }
+
+    Ref<SceneObject> m_mainBaseUI, m_emptyBaseUI, m_calcBaseUI;
+    Ref<Label> m_emptyInfoLabelUI, m_calcInfoLabelUI, m_termLabelUI, m_ticketNameLabelUI,
+        m_ticketCountLabelUI;
+    Ref<ElectionRankingListUI> m_rankingListUI;
+    Ref<UIButtonEvent> m_voteButtonUI, m_ruleButtonUI;
+    Ref<VoteSelectUI> m_voteSelectUI;
+    Ref<VoteTask> m_voteTask;
+    Ptr<ElectionRankingGetInfoData> m_info;
+    Ptr<RankingElectionMst> m_election;
+    PtrList<ElectionRankingData> m_list;
+    KELM_MORE_FIELDS(SlideMenuSceneBase, m_mainBaseUI, m_emptyBaseUI, m_calcBaseUI, m_emptyInfoLabelUI,
+                     m_calcInfoLabelUI, m_termLabelUI, m_ticketNameLabelUI, m_ticketCountLabelUI,
+                     m_rankingListUI, m_voteButtonUI, m_ruleButtonUI, m_voteSelectUI, m_voteTask)
+};
+
+KELM_COMPONENT(ElectionRankingScene)
+
+} // namespace election_ranking
+} // namespace kelm

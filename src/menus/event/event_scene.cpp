@@ -1,0 +1,209 @@
+#include "doors/event_scene.h"
+
+#include "app/frame/fade_manager.h"
+#include "app/frame/scene_base.h"
+#include "app/frame/web/web_view_dialog_ui.h"
+#include "content/sound/bgm_player.h"
+#include "core/sequence.h"
+#include "doors/episode_select_scene.h"
+#include "doors/produce_scene.h"
+#include "master/events/event.h"
+#include "model3d/background/three_d_background_scene.h"
+#include "ui/buttons/button_event.h"
+#include "ui/cards/card_tasks.h"
+#include "ui/dialogs/info_bar.h"
+#include "ui/images/loaded_image.h"
+#include "ui/lists/simple_scroll.h"
+#include "ui/slides/slide_ui.h"
+#include "userdata/managers/mng_lesson_data.h"
+#include "userdata/managers/mng_quest_data.h"
+#include "userdata/requests/ranking_requests.h"
+#include "userdata/requests/social_requests.h"
+
+namespace kelm {
+
+void EventScene::SendAndLoad(u32 selectedEventId, bool isForceMove, Action<> onCompleted) {
+    Protocol::SendEventGetList([=](PtrList<EventData> list) {
+        EventScene::Load({selectedEventId, std::move(list), isForceMove}, onCompleted);
+    });
+}
+
+namespace event {
+
+/// One event as its banner, with the marks of its state and the buttons of its ranking and its page.
+class EventItemUI : public ScrollItemBehaviour {
+public:
+    void Initialize(Action<> onReleased, Action<> onRanking, Action<> onDetail) {
+        m_baseUI->mReleased = std::move(onReleased);
+        m_rankingButtonUI->mReleased = std::move(onRanking);
+        m_detailButtonUI->mReleased = std::move(onDetail);
+    }
+
+    void SetDisp(const Ptr<EventData>& data) {
+        m_data = data;
+        m_rankingButtonUI->SetActive(data->IsEventRanking());
+        m_calcIconUI->SetActive(data->EventStatus() == EVENT_STATUS::CALC);
+        m_resultIconUI->SetActive(data->EventStatus() == EVENT_STATUS::RESULT);
+        m_detailButtonUI->SetActive(!data->WebViewFilename().empty());
+        // The image shows only the latest request, so a recycled cell drops a late banner.
+        m_bannerUI->Show(fmt::format("Textures/Banner/Event/{}.png", data->SpriteName()));
+    }
+    void UpdateDisp() {
+        if (m_data) SetDisp(m_data);
+    }
+
+private:
+    Ref<UIButtonEvent> m_baseUI, m_rankingButtonUI, m_detailButtonUI;
+    Ref<UILoadedImage> m_bannerUI;
+    Ref<SceneObject> m_calcIconUI, m_resultIconUI;
+    Ptr<EventData> m_data;
+    KELM_FIELDS(m_baseUI, m_rankingButtonUI, m_detailButtonUI, m_bannerUI, m_calcIconUI, m_resultIconUI)
+};
+
+class EventListUI : public UISimpleScrollBase<EventItemUI, Ptr<EventData>> {
+public:
+    Action<Ptr<EventData>> mReleased, mReleasedRankingButtonUI, mReleasedDetailButtonUI;
+
+protected:
+    void OnInitializedItem(const Ref<EventItemUI>& cell, int, const Ptr<EventData>& data) override {
+        cell->Initialize(Weak(this, [this, data] { mReleased(data); }),
+                         Weak(this, [this, data] { mReleasedRankingButtonUI(data); }),
+                         Weak(this, [this, data] { mReleasedDetailButtonUI(data); }));
+    }
+    void OnDestroy() override {
+        mReleased = {};
+        mReleasedRankingButtonUI = {};
+        mReleasedDetailButtonUI = {};
+    }
+};
+
+KELM_COMPONENT(EventItemUI)
+KELM_COMPONENT(EventListUI)
+
+class EventScene : public MenuSceneBase {
+    void DoLoadContent(Action<> onCompleted) override {
+        m_slideUI->ReadySlideIn();
+        ThreeDBackgroundScene::SetType(ThreeDBackgroundType::IDOL, false);
+        auto data = kelm::EventScene::door.Take();
+        m_selectedEventId = data.m_selectedEventId;
+        m_isForceMove = data.m_isForceMove;
+        SingleTask task;
+        task.Add("list", Weak(this, [this, list = data.m_list](Action<> next) {
+                     if (list) {
+                         m_list = *list;
+                         return next();
+                     }
+                     Protocol::SendEventGetList(Weak(this, [this, next](PtrList<EventData> events) {
+                         m_list = std::move(events);
+                         next();
+                     }));
+                 }));
+        task.Add("background", Weak(this, [this](Action<> next) {
+                     ThreeDBackgroundScene::SetTypeOr(ThreeDBackgroundType::IDOL, m_isForceMove, next);
+                 }));
+        task.Add("stage", [](Action<> next) { ThreeDBackgroundScene::SetStageActive(true, next); });
+        task.Play("EventScene.DoLoadContent", Weak(this, [this, onCompleted] {
+                      BgmTypeExt::Play(BgmType::EVENT_MENU);
+                      m_slideUI->PlaySlideIn(true, [] { FadeManager::FadeIn(); });
+                      RegisterEvents();
+                      m_sortedList = m_list;
+                      m_eventListUI->ClearAndCreate(m_sortedList);
+                      m_eventListUI->ForEach([](const Ref<EventItemUI>& cell) { cell->UpdateDisp(); });
+                      m_emptyLabelUI->SetActive(m_sortedList.empty());
+                      onCompleted();
+                  }));
+    }
+
+    void DoPreMove(Action<> next) override { m_slideUI->PlaySlideOut(std::move(next)); }
+
+    bool DoOnReleasedBackButtonUI() override {
+        if (m_backButtonUI->CannotTapSelf()) return false;
+        DoPreMove([] { ProduceScene::SendAndLoad(ProduceSceneState::TOP, false, true); });
+        return true;
+    }
+
+    void DoOnDestroy() override { kelm::EventScene::door.Clear(); }
+
+    void RegisterEvents() {
+        m_backButtonUI->mReleased = Weak(this, [this] { OnReleasedBackButtonUI(); });
+        m_helpButtonUI->mReleased = [] { WebViewDialogUI::OpenEventSchedule(); };
+        m_eventListUI->mReleased = Weak(this, [this](Ptr<EventData> data) {
+            KelmUtils::OpenOverCardDialog(Weak(this, [this, data] { OnReleasedEventItemUI(data); }));
+        });
+        m_eventListUI->mReleasedRankingButtonUI = Weak(this, &EventScene::MoveToEventRankingScene);
+        m_eventListUI->mReleasedDetailButtonUI = [](Ptr<EventData> data) {
+            WebViewDialogUI::OpenEventList(data->WebViewFilename());
+        };
+    }
+
+    void OnReleasedEventItemUI(const Ptr<EventData>& data) {
+        if (data->IsEventRanking() && data->IsResult()) return MoveToEventRankingScene(data);
+        const u32 eventId = data->EventId();
+        switch (data->EventType()) {
+        case EVENT_TYPE::QUEST:
+            return MoveToEventQuestScene(
+                data, Select(EventQuestTable::FindAllAtEventId(eventId), &EventQuestMst::QuestId));
+        case EVENT_TYPE::LIVE:
+            return MoveToEventQuestScene(
+                data, Select(EventLiveTable::FindAllAtEventId(eventId), &EventLiveMst::QuestId));
+        // Co-op rooms are not built yet; such an event shows its banner and leads nowhere.
+        case EVENT_TYPE::COOP_LIVE:
+        case EVENT_TYPE::NONE: return;
+        }
+    }
+
+    void MoveToEventQuestScene(const Ptr<EventData>& data, const List<u32>& questIds) {
+        if (MngLessonData::IsSuspend()) return InfoBarUI::Open("中断データが存在するため開始できません");
+        PtrList<QuestData> quests = FindAll(MngQuestData::List(), [&](const Ptr<QuestData>& quest) {
+            return Contains(questIds, quest->QuestId());
+        });
+        std::ranges::reverse(quests);
+        Protocol::SendPlayerGetSupportList(
+            Weak(this, [this, data, quests](PtrList<SupportUserData> supporters) {
+                EpisodeSelectSceneData episodes{
+                    .m_produceType = PRODUCE_TYPE::EVENT,
+                    .m_supportUserList = std::move(supporters),
+                    .m_heading = {.number = 0, .name = data->EventName()},
+                    .m_questList = quests,
+                    .m_onBack = Weak(this,
+                                     [this] {
+                                         SceneTypeExt::Unload(SceneType::EpisodeSelectScene);
+                                         GetRoot()->SetActive(true);
+                                         m_slideUI->PlaySlideIn();
+                                     }),
+                };
+                m_slideUI->PlaySlideOut(Weak(this, [this, episodes] {
+                    EpisodeSelectScene::LoadAdditive(episodes,
+                                                     Weak(this, [this] { GetRoot()->SetActive(false); }));
+                }));
+            }));
+    }
+
+    void MoveToEventRankingScene(Ptr<EventData> data) {
+        Protocol::SendEventRankingGetInfo(
+            data->EventId(), 1, Weak(this, [this, data](Ptr<RankingData> self, PtrList<RankingData> lines) {
+                m_slideUI->PlaySlideOut(Weak(this, [this, data, self, lines] {
+                    EventRankingScene::LoadAdditive(GetRoot(), {data, self, lines, Weak(this, [this] {
+                                                                    ThreeDBackgroundScene::SetType(
+                                                                        ThreeDBackgroundType::IDOL, false);
+                                                                    m_slideUI->PlaySlideIn();
+                                                                })});
+                }));
+            }));
+    }
+
+    Ref<UIPageBackButton> m_backButtonUI;
+    Ref<UIButtonEvent> m_helpButtonUI;
+    Ref<EventListUI> m_eventListUI;
+    Ref<SceneObject> m_emptyLabelUI;
+    Ref<SlideUIBase> m_slideUI;
+    u32 m_selectedEventId = 0;
+    PtrList<EventData> m_list, m_sortedList;
+    bool m_isForceMove = false;
+    KELM_FIELDS(m_backButtonUI, m_helpButtonUI, m_eventListUI, m_emptyLabelUI, m_slideUI)
+};
+
+KELM_COMPONENT(EventScene)
+
+} // namespace event
+} // namespace kelm

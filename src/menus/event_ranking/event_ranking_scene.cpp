@@ -1,0 +1,191 @@
+#include "app/frame/fade_manager.h"
+#include "app/frame/scene_base.h"
+#include "app/frame/web/web_view_dialog_ui.h"
+#include "content/sound/bgm_player.h"
+#include "core/selectable.h"
+#include "core/sequence.h"
+#include "doors/event_scene.h"
+#include "master/events/event.h"
+#include "menus/kit/player_top/footer_ui.h"
+#include "menus/kit/ranking/ranking_row_ui.h"
+#include "menus/kit/slide_menu_scene.h"
+#include "model3d/background/three_d_background_scene.h"
+#include "ui/buttons/button_event.h"
+#include "ui/layout/layout_helpers.h"
+#include "ui/popups/card_detail.h"
+#include "ui/slides/slide_ui.h"
+#include "userdata/managers/mng_deck_data.h"
+#include "userdata/requests/ranking_requests.h"
+
+namespace kelm::event_ranking {
+
+class RankingItemUI : public RankingItemUIBase<RankingData> {
+    SYSTEM_TEXT_ID RankFormat() const override { return SYSTEM_TEXT_ID::EVENT_RANKING_RANK_FORMAT; }
+};
+class RankingListUI : public RankingListUIBase<RankingItemUI, RankingData> {};
+
+/// The player's own line.
+class SelfRankItemUI : public CachableBehaviour {
+public:
+    void SetDisp(const RankingData& self) {
+        using enum SYSTEM_TEXT_ID;
+        m_rowUI.SetDispSelf(self, self.Point(), EVENT_RANKING_RANK_FORMAT, EVENT_RANKING_INVALID_RANK);
+        m_rowUI.m_cardIconUI->mReleasedOrHold = [](const auto&) {
+            CardDetailUI::OpenFromCardData(MngDeckData::CenterCardData());
+        };
+    }
+
+private:
+    RankingRowUI m_rowUI;
+    KELM_FIELDS(m_rowUI)
+};
+
+/// A button that jumps to the tier of the ranking that begins at its rank.
+class RankButtonUI : public CachableBehaviour {
+public:
+    Action<> mReleased;
+
+    void SetDisp(const Ptr<EventRankingMst>& tier) {
+        m_mst = tier;
+        m_rankUI->SetText(FormatWith(SYSTEM_TEXT_ID::EVENT_RANKING_RANK_BUTTON_TEXT_FORMAT, tier->RankLow));
+    }
+    void SetIsSelected(const Ptr<EventRankingMst>& selected) {
+        const bool isSelected = selected && m_mst && selected->RankLow == m_mst->RankLow;
+        m_baseUI->SetSpriteName(isSelected ? "button_default_s_09" : "button_default_s_05");
+        m_baseUI->SetLabelColorType(isSelected ? UI_LABEL_COLOR_TYPE::WHITE : UI_LABEL_COLOR_TYPE::BLACK);
+    }
+
+private:
+    void OnCreate() override {
+        m_baseUI->mReleased = Weak(this, [this] { mReleased(); });
+    }
+
+    Ref<UIButtonEvent> m_baseUI;
+    Ref<Label> m_rankUI;
+    Ptr<EventRankingMst> m_mst;
+    KELM_FIELDS(m_baseUI, m_rankUI)
+};
+
+KELM_COMPONENT(RankingItemUI)
+KELM_COMPONENT(RankingListUI)
+KELM_COMPONENT(SelfRankItemUI)
+KELM_COMPONENT(RankButtonUI)
+
+class EventRankingScene : public SlideMenuSceneBase {
+    void DoAwake() override { FooterUI::SetIsSelected(FooterType::HOME); }
+
+    void DoLoadContent(Action<> onCompleted) override {
+        m_slideUI->ReadySlideIn();
+        ThreeDBackgroundScene::Disable();
+        BgmTypeExt::Play(BgmType::EVENT_MENU);
+        SingleTask task;
+        task.Add("ranking", Weak(this, &EventRankingScene::FetchRanking));
+        task.Play("EventRankingScene.DoLoadContent", Weak(this, [this, onCompleted] {
+                      m_slideUI->PlaySlideIn(true);
+                      OnLoad();
+                      FadeManager::FadeIn();
+                      onCompleted();
+                  }));
+    }
+
+    void OnBackByDefault() override { SceneTypeExt::Load(SceneType::EventScene); }
+
+    void DoOnDestroy() override {
+        kelm::EventRankingScene::door.Clear();
+        m_onBack = {};
+        m_selectedTier.Dispose();
+    }
+
+    /// Without data the scene shows its sample event, fetched here.
+    void FetchRanking(Action<> next) {
+        if (auto data = kelm::EventRankingScene::door.TryTake(); data && data->m_eventData) {
+            m_eventData = data->m_eventData;
+            m_selfRankingData = data->m_selfRankingData;
+            m_rankingList = data->m_rankingList;
+            m_onBack = std::move(data->m_onBack);
+            m_eventId = m_eventData->EventId();
+            return next();
+        }
+        m_eventId = m_dummyEventId;
+        m_eventData = New<EventData>(EventDataP{.event_id = m_dummyEventId});
+        Protocol::SendEventRankingGetInfo(
+            m_eventId, 1, Weak(this, [this, next](Ptr<RankingData> self, PtrList<RankingData> lines) {
+                m_selfRankingData = std::move(self);
+                m_rankingList = std::move(lines);
+                next();
+            }));
+    }
+
+    void OnLoad() {
+        m_tiers = FindAll(EventRankingTable::FindAllAtEventId(m_eventId),
+                          [](const Ptr<EventRankingMst>& row) { return row->Border == 1; });
+        m_selectedTier.SetValueWithoutCallback(m_tiers.empty() ? nullptr : m_tiers[0]);
+        m_rankButtonUIList = m_rankButtonUIContainer.Instantiate<RankButtonUI>(m_tiers.Count());
+        for (int i = 0; i < m_tiers.Count(); ++i) m_rankButtonUIList[i]->SetDisp(m_tiers[i]);
+        m_selfRankItemUI->SetDisp(*m_selfRankingData);
+        RegisterEvents();
+        UpdateList();
+        UpdateDisp();
+    }
+
+    void RegisterEvents() {
+        BindBackButton();
+        for (int i = 0; i < m_tiers.Count(); ++i)
+            m_rankButtonUIList[i]->mReleased =
+                Weak(this, [this, tier = m_tiers[i]] { m_selectedTier.SetValueIfNotEqual(tier); });
+        m_ruleButtonUI->mReleased =
+            Weak(this, [this] { WebViewDialogUI::OpenEvent(fmt::to_string(m_eventId)); });
+        m_rankingListUI->mReleasedOrHoldCardIconUI = [](Ptr<RankingData> line) {
+            CardDetailUI::OpenFromCardData(line->UserSummaryData()->CardData(), {}, {}, false, true);
+        };
+        m_selectedTier.mChanged = Weak(this, [this] {
+            UpdateDisp();
+            Protocol::SendEventRankingGetRange(m_eventId, m_selectedTier.Value()->RankLow,
+                                               Weak(this, [this](PtrList<RankingData> lines) {
+                                                   m_rankingList = std::move(lines);
+                                                   UpdateList();
+                                                   UpdateDisp();
+                                               }));
+        });
+    }
+
+    void UpdateList() {
+        m_rankingListUI->ClearAndCreate(m_rankingList);
+        m_rankingEmptyUI->SetActive(m_rankingList.empty());
+        m_rankingEmptyUI->SetText(ToText(SYSTEM_TEXT_ID::EVENT_RANKING_EMPTY));
+    }
+
+    void UpdateDisp() {
+        using enum SYSTEM_TEXT_ID;
+        const bool isCalc = m_eventData->EventStatus() == EVENT_STATUS::CALC;
+        m_defaultBaseUI->SetActive(!isCalc);
+        m_calcBaseUI->SetActive(isCalc);
+        const string date = DateManager::DateTimeFromUnixTime(m_eventData->CalcEndTimeUt())
+                                .ToString(ToText(EVENT_RANKING_DATE_TIME_FORMAT));
+        m_calcInfoLabelUI->SetText(FormatWith(EVENT_RANKING_CALC, date));
+        for (const Ref<RankButtonUI>& button : m_rankButtonUIList)
+            button->SetIsSelected(m_selectedTier.Value());
+    }
+
+    Ref<SceneObject> m_defaultBaseUI, m_calcBaseUI;
+    Ref<Label> m_calcInfoLabelUI, m_rankingEmptyUI;
+    Ref<UIButtonEvent> m_ruleButtonUI;
+    Ref<SelfRankItemUI> m_selfRankItemUI;
+    Ref<RankingListUI> m_rankingListUI;
+    ContainerUI m_rankButtonUIContainer;
+    u32 m_dummyEventId = 2;
+    u32 m_eventId = 0;
+    Ptr<EventData> m_eventData;
+    Ptr<RankingData> m_selfRankingData;
+    PtrList<RankingData> m_rankingList;
+    PtrList<EventRankingMst> m_tiers;
+    List<Ref<RankButtonUI>> m_rankButtonUIList;
+    Selectable<Ptr<EventRankingMst>> m_selectedTier;
+    KELM_MORE_FIELDS(SlideMenuSceneBase, m_defaultBaseUI, m_calcBaseUI, m_calcInfoLabelUI, m_rankingEmptyUI,
+                     m_ruleButtonUI, m_selfRankItemUI, m_rankingListUI, m_rankButtonUIContainer,
+                     m_dummyEventId)
+};
+
+KELM_COMPONENT(EventRankingScene)
+
+} // namespace kelm::event_ranking

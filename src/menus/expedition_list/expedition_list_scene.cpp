@@ -1,0 +1,179 @@
+#include "app/frame/fade_manager.h"
+#include "app/frame/scene_base.h"
+#include "doors/expedition_scene.h"
+#include "master/texts/enum_string.h"
+#include "menus/expedition_list/expedition_detail_ui.h"
+#include "menus/kit/slide_menu_scene.h"
+#include "model3d/background/three_d_background_scene.h"
+#include "platform/widgets/sprite.h"
+#include "ui/buttons/sort_buttons.h"
+#include "ui/dialogs/sort_dialog.h"
+#include "ui/lists/simple_scroll.h"
+#include "ui/slides/slide_ui.h"
+#include "userdata/quests/expedition_data.h"
+#include "userdata/requests/home_requests.h"
+
+namespace kelm {
+
+namespace {
+/// The direction is kept for the whole run, the filter for one visit.
+ExpeditionSortData sortData{{}, {}, true};
+} // namespace
+
+void ExpeditionListScene::LoadAdditive(const Ref<SceneNode>& caller, Action<> onBack, Action<> onExecute) {
+    Protocol::SendExpeditionGetList([=](PtrList<ExpeditionMst> list) {
+        door.OpenOver(caller, {std::move(list), onBack, onExecute}, &ExpeditionListSceneData::m_onBack);
+    });
+}
+
+namespace expedition_list {
+
+/// One expedition on offer: its name, difficulty, time and parameter.
+class ExpeditionItemUI : public ScrollItemBehaviour {
+public:
+    void Initialize(Action<> onReleased) { m_baseUI->mReleased = std::move(onReleased); }
+    void SetDisp(const Ptr<ExpeditionMst>& expedition) {
+        m_data = expedition;
+        m_nameLabelUI->SetText(expedition->ExpeditionName);
+        m_difficultyLabelUI->SetText(EnumName(expedition->ExpeditionRank));
+        m_needTimeLabelUI->SetText(expedition->ExpeditionTime);
+        m_paramIconUI->SetSpriteName(ToIconSpriteName(expedition->ParamType));
+    }
+
+private:
+    Ref<UIButtonEvent> m_baseUI;
+    Ref<Label> m_nameLabelUI, m_difficultyLabelUI, m_needTimeLabelUI;
+    Ref<Sprite> m_paramIconUI;
+    Ptr<ExpeditionMst> m_data;
+    KELM_FIELDS(m_baseUI, m_nameLabelUI, m_difficultyLabelUI, m_needTimeLabelUI, m_paramIconUI)
+};
+
+class ExpeditionListUI : public UISimpleScrollBase<ExpeditionItemUI, Ptr<ExpeditionMst>> {
+public:
+    Action<Ptr<ExpeditionMst>> mReleased;
+
+protected:
+    void OnInitializedItem(const Ref<ExpeditionItemUI>& cell, int, const Ptr<ExpeditionMst>& data) override {
+        cell->Initialize(Weak(this, [this, data] { mReleased(data); }));
+    }
+    void OnDestroy() override { mReleased = {}; }
+};
+
+/// Only a filter by parameter: expeditions have no sort key, and the direction has a button of its own.
+class ExpeditionSortDialogUI : public SortDialogFrame {
+public:
+    /// `onCompleted` gets the new data once the dialog has closed, and only if the filter changed.
+    void Open(const ExpeditionSortData& data, Action<ExpeditionSortData> onCompleted) {
+        m_filterButtonUIList.SetSceneObject(m_filters);
+        m_filterButtonUIList.InitSelectedList(data.FilterList());
+        OpenFrame(Weak(this,
+                       [this, data, onCompleted] {
+                           if (!m_filterButtonUIList.IsChanged()) return m_uiDialog->Close();
+                           ExpeditionSortData decided = data;
+                           decided.SetFilterList(m_filterButtonUIList.SelectedList());
+                           m_uiDialog->Close([onCompleted, decided] { onCompleted(decided); });
+                       }),
+                  Weak(this, [this](bool isAllClear) { m_filterButtonUIList.SetIsAllClear(isAllClear); }));
+    }
+
+private:
+    SimpleCheckBoxUIList<EXPEDITION_FILTER_FLAG> m_filterButtonUIList;
+};
+
+KELM_COMPONENT(ExpeditionItemUI)
+KELM_COMPONENT(ExpeditionSortDialogUI)
+KELM_COMPONENT(ExpeditionListUI)
+
+class ExpeditionListScene : public SlideMenuSceneBase {
+    void DoLoadContent(Action<> onCompleted) override {
+        m_slideUI->ReadySlideIn();
+        sortData.ResetFilter();
+        m_ascButtonUI->SetDisp(sortData);
+        ThreeDBackgroundScene::Disable();
+        SingleTask task;
+        task.Add("list", Weak(this, &ExpeditionListScene::FetchList));
+        task.Play("ExpeditionListScene.DoLoadContent", Weak(this, [this, onCompleted] {
+                      m_slideUI->PlaySlideIn(true);
+                      RegisterEvents();
+                      SortList();
+                      UpdateList();
+                      UpdateDisp();
+                      FadeManager::FadeIn();
+                      onCompleted();
+                  }));
+    }
+
+    void OnBackByDefault() override { SceneTypeExt::Load(SceneType::ExpeditionScene); }
+
+    void DoOnDestroy() override {
+        kelm::ExpeditionListScene::door.Clear();
+        m_onBack = {};
+        m_onExecute = {};
+    }
+
+    void FetchList(Action<> next) {
+        if (auto data = kelm::ExpeditionListScene::door.TryTake()) {
+            m_list = std::move(data->m_list);
+            m_onBack = std::move(data->m_onBack);
+            m_onExecute = std::move(data->m_onExecute);
+            return next();
+        }
+        Protocol::SendExpeditionGetList(Weak(this, [this, next](PtrList<ExpeditionMst> list) {
+            m_list = std::move(list);
+            next();
+        }));
+    }
+
+    void RegisterEvents() {
+        BindBackButton();
+        m_sortButtonUI->mReleased = Weak(this, [this] {
+            m_sortDialogUI->Open(sortData, Weak(this, [this](ExpeditionSortData decided) {
+                                     sortData = decided;
+                                     SortList();
+                                     UpdateList();
+                                     UpdateDisp();
+                                 }));
+        });
+        m_ascButtonUI->mReleased = Weak(this, [this] {
+            sortData.Reverse();
+            SortList();
+            m_expeditionListUI->ResetPosition(m_sortedList);
+            UpdateDisp();
+        });
+        m_expeditionListUI->mReleased = Weak(this, [this](Ptr<ExpeditionMst> tapped) {
+            m_detailUI->Open(tapped, m_sortedList, Weak(this, [this](Ptr<ExpeditionMst> shown) {
+                                 kelm::ExpeditionEditScene::LoadAdditive(GetRoot(), shown, {}, m_onExecute);
+                             }));
+        });
+    }
+
+    void SortList() { m_sortedList = SortAtData(m_list, sortData); }
+
+    void UpdateList() {
+        m_expeditionListUI->ClearAndCreate(m_sortedList);
+        m_emptyLabelUI->SetActive(m_sortedList.empty());
+    }
+
+    void UpdateDisp() {
+        m_infoLabelUI->SetText(ToText(SYSTEM_TEXT_ID::EXPEDITION_LIST_INFO));
+        m_ascButtonUI->SetDisp(sortData);
+        m_sortButtonUI->SetDisp(sortData);
+    }
+
+    Ref<Label> m_infoLabelUI;
+    Ref<ExpeditionListUI> m_expeditionListUI;
+    Ref<ExpeditionDetailUI> m_detailUI;
+    Ref<SceneObject> m_emptyLabelUI;
+    Ref<ExpeditionSortDialogUI> m_sortDialogUI;
+    Ref<SortButtonUI> m_sortButtonUI;
+    Ref<AscButtonUI> m_ascButtonUI;
+    PtrList<ExpeditionMst> m_list, m_sortedList;
+    Action<> m_onExecute;
+    KELM_MORE_FIELDS(SlideMenuSceneBase, m_infoLabelUI, m_expeditionListUI, m_detailUI, m_emptyLabelUI,
+                     m_sortDialogUI, m_sortButtonUI, m_ascButtonUI)
+};
+
+KELM_COMPONENT(ExpeditionListScene)
+
+} // namespace expedition_list
+} // namespace kelm

@@ -1,0 +1,63 @@
+// The events and their rankings.
+
+#include "server/events.h"
+#include "protocol/messages/event.h"
+
+namespace kelm::server {
+namespace {
+
+using enum RESULT_CODE;
+
+/// How many lines a range of the ranking brings, and how many lie on either side of the player.
+constexpr u32 RANGE_SIZE = 20;
+constexpr u32 NEAR_SIZE = 5;
+
+EventRound HeldRound(Call& call, u32 eventId) {
+    const Ptr<EventTermMst> term = EventTermTable::FindAtEventId(eventId);
+    Require(static_cast<bool>(term), ERROR_NOT_EXISTS);
+    const EventRound round = RoundOf(term, call.now);
+    Require(round.status != EVENT_STATUS::NONE && round.term->RankingFlag == 1, ERROR_EVENT_NOT_OPEN);
+    return round;
+}
+
+List<RankingDataP> Lines(const Ranking& ranking, u32 first, u32 count) {
+    List<RankingDataP> lines;
+    for (const RankedProducer& line : ranking.lines)
+        if (line.rank >= first && lines.size() < count)
+            lines.push_back({line.rank, line.summary, line.point});
+    return lines;
+}
+
+void EventGetList(Call& call, const RecvEventGetList&) {
+    RecvEventGetListInfoR info;
+    for (const Ptr<EventTermMst>& term : EventTermTable::List()) {
+        const EventRound round = RoundOf(term, call.now);
+        if (round.status == EVENT_STATUS::NONE) continue;
+        info.event_list.push_back({term->EventId, term->EventName, term->EventType,
+                                   static_cast<u8>(term->RankingFlag), round.status, term->SpriteName,
+                                   round.begin, round.end, round.end, round.calcEnd});
+    }
+    call.Send(info);
+}
+
+RecvEventRankingGetSelfNearR EventRankingGetSelfNear(Call& call, const RecvEventRankingGetSelfNear& request) {
+    const Ranking ranking = RankEvent(call, HeldRound(call, request.event_id));
+    const u32 own = ranking.self.rank;
+    const u32 first = own > NEAR_SIZE ? own - NEAR_SIZE : 1;
+    return {.ranking_list = own == 0 ? List<RankingDataP>{} : Lines(ranking, first, 2 * NEAR_SIZE + 1)};
+}
+
+RecvEventRankingGetRangeR EventRankingGetRange(Call& call, const RecvEventRankingGetRange& request) {
+    const Ranking ranking = RankEvent(call, HeldRound(call, request.event_id));
+    return {.ranking_list = Lines(ranking, std::max(1u, request.rank_start), RANGE_SIZE)};
+}
+
+} // namespace
+
+void AddEventRoutes(Routes& routes) {
+    routes.Add(EventGetList);
+    routes.Add(EventRankingGetSelfNear);
+    routes.Add(EventRankingGetRange);
+}
+
+} // namespace kelm::server

@@ -1,0 +1,79 @@
+// The producer rankings: the overall one by fans, and one for each idol by her fans.
+
+#include "server/rankings.h"
+#include "master/charas/chara.h"
+#include "master/events/ranking.h"
+#include "protocol/messages/ranking.h"
+
+namespace kelm::server {
+namespace {
+
+using enum RESULT_CODE;
+
+constexpr u32 DAY = 24 * 60 * 60;
+/// The game's days begin at midnight, UTC+9; 1970/1/1 was a Thursday, three days after a Monday.
+constexpr u32 GAME_DAY_OFFSET = 9 * 60 * 60;
+
+/// A ranking runs for a game week, from Monday on.
+u32 WeekStart(u32 now) {
+    const u32 day = (now + GAME_DAY_OFFSET) / DAY;
+    return (day - (day + 3) % 7) * DAY - GAME_DAY_OFFSET;
+}
+
+/// The group that is held: the first of the master's, the whole time.
+Ptr<RankingGroupMst> HeldGroup() {
+    return RankingGroupTable::First();
+}
+
+template <class Info>
+Info InfoOf(const Ranking& ranking) {
+    Info info{.self_ranking_data = {ranking.self.rank, ranking.self.point}};
+    for (const RankedProducer& line : ranking.lines)
+        info.ranking_list.push_back({line.rank, line.summary, line.point});
+    return info;
+}
+
+void RankingGet(Call& call, const RecvRankingGet&) {
+    const Ptr<RankingGroupMst> group = HeldGroup();
+    if (!group) return call.Send(RecvRankingGetInfoR{.event_status = EVENT_STATUS::NONE});
+    const u32 begin = WeekStart(call.now), end = begin + 7 * DAY - 1;
+    call.Send(RecvRankingGetInfoR{group->RankingGroupId, EVENT_STATUS::RUNNING, begin, end, end, end + DAY});
+}
+
+void RankingProducerGetList(Call& call, const RecvRankingProducerGetList& request) {
+    const Ptr<RankingGroupMst> group = HeldGroup();
+    Require(group && group->ProducerRankingId == request.ranking_id, ERROR_NOT_EXISTS);
+    const Ranking ranking = RankProducers(call, [](const Account*, const SupportUserDataP& producer) {
+        return producer.player_summary_data.total_fan;
+    });
+    call.Send(InfoOf<RecvRankingProducerGetListInfoR>(ranking));
+}
+
+/// An account counts the fans of that idol; a sample producer has most of hers with her favourite.
+void RankingCharaProducerGetList(Call& call, const RecvRankingCharaProducerGetList& request) {
+    const Ptr<RankingGroupMst> group = HeldGroup();
+    Require(group && group->CharaProducerRankingId == request.ranking_id, ERROR_NOT_EXISTS);
+    const Ptr<CharaMst> chara = CharaTable::FindAtCharaId(request.chara_id);
+    Require(chara && chara->IsMain(), ERROR_NOT_EXISTS);
+    const u32 charaId = chara->CharaId;
+    const Ranking ranking =
+        RankProducers(call, [charaId](const Account* account, const SupportUserDataP& producer) {
+            if (!account) {
+                const PlayerSummaryDataP& sample = producer.player_summary_data;
+                return sample.favorite_chara_id == charaId ? sample.total_fan : sample.total_fan / 8;
+            }
+            const CharaDataP* own = FindBy(account->state.chara_list, &CharaDataP::chara_id, charaId);
+            return u64{own ? own->sum_fan_number : 0};
+        });
+    call.Send(InfoOf<RecvRankingCharaProducerGetListInfoR>(ranking));
+}
+
+} // namespace
+
+void AddRankingRoutes(Routes& routes) {
+    routes.Add(RankingGet);
+    routes.Add(RankingProducerGetList);
+    routes.Add(RankingCharaProducerGetList);
+}
+
+} // namespace kelm::server

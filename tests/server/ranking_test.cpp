@@ -1,0 +1,67 @@
+#include "protocol/messages/debug.h"
+#include "protocol/messages/ranking.h"
+#include "server/events.h"
+#include "server/test_client.h"
+
+namespace kelm::server {
+namespace {
+
+using enum RESULT_CODE;
+
+class ElectionTest : public ServerTest {
+protected:
+    ElectionTest() {
+        game.AllowsCheats = true;
+        client.SignUp();
+    }
+
+    u64 VotesOf(u32 charaId) {
+        for (const ElectionRankingDataP& line :
+             client.Do(RecvRankingElectionGetList{3}).Got<RecvRankingElectionGetListInfoR>().ranking_list)
+            if (line.chara_id == charaId) return line.votes;
+        return 0;
+    }
+
+    TestClient client = Device("tester");
+};
+
+TEST_F(ElectionTest, AVoteSpendsABallotEachAndIsCountedOnce) {
+    EXPECT_EQ(client.Do(RecvElectionGet{}).Got<RecvElectionGetInfoR>().event_status, EVENT_STATUS::RUNNING);
+    const u64 before = VotesOf(2);
+    EXPECT_EQ(client.Try(RecvRankingElectionVote{3, 2, 1}), ERROR_SHORTAGE_ITEM) << "no ballots yet";
+    client.Do(RecvCheatCommand{"ADD_ITEM", {"902", "150"}});
+    EXPECT_EQ(client.Try(RecvRankingElectionVote{3, 2, 0}), ERROR_ELECTION_VOTES_MAX);
+    EXPECT_EQ(client.Try(RecvRankingElectionVote{3, 2, 100}), ERROR_ELECTION_VOTES_MAX);
+    EXPECT_EQ(client.Try(RecvRankingElectionVote{3, 999, 1}), ERROR_NOT_EXISTS);
+    EXPECT_EQ(client.Try(RecvRankingElectionVote{4, 2, 1}), ERROR_NOT_EXISTS) << "no such election";
+
+    client.Do(RecvRankingElectionVote{3, 2, 99});
+    EXPECT_EQ(VotesOf(2), before + 99);
+    EXPECT_EQ(client.Try(RecvRankingElectionVote{3, 2, 52}), ERROR_SHORTAGE_ITEM) << "51 ballots are left";
+    EXPECT_EQ(VotesOf(2), before + 99);
+}
+
+TEST(EventRoundTest, ARoundRunsIsCountedAndShowsItsResultBeforeTheNext) {
+    constexpr u32 DAY = 24 * 60 * 60, BEGIN = 1780153200;
+    const auto term = New<EventTermMst>();
+    term->EventId = 1;
+    term->FirstBegin = BEGIN;
+    term->RunDays = 10;
+    term->CycleDays = 14;
+    const std::tuple<u32, EVENT_STATUS, u32> cases[] = {
+        {BEGIN - 1, EVENT_STATUS::NONE, 0},
+        {BEGIN, EVENT_STATUS::RUNNING, BEGIN},
+        {BEGIN + 10 * DAY - 1, EVENT_STATUS::RUNNING, BEGIN},
+        {BEGIN + 10 * DAY, EVENT_STATUS::CALC, BEGIN},
+        {BEGIN + 11 * DAY, EVENT_STATUS::RESULT, BEGIN},
+        {BEGIN + 14 * DAY, EVENT_STATUS::RUNNING, BEGIN + 14 * DAY},
+    };
+    for (const auto& [now, status, begin] : cases) {
+        const EventRound round = RoundOf(term, now);
+        EXPECT_EQ(round.status, status) << now - BEGIN;
+        EXPECT_EQ(round.begin, begin) << now - BEGIN;
+    }
+}
+
+} // namespace
+} // namespace kelm::server
