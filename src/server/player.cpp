@@ -174,8 +174,6 @@ CardDataP& OwnCard(Call& call, u64 cardUniqId) {
                     RESULT_CODE::ERROR_CARD_NOT_FOUND);
 }
 
-namespace {
-
 bool IsInAnyDeck(const LoadDataP& state, u64 cardUniqId) {
     const auto holds = [cardUniqId](const List<u64>& main, const List<u64>& under) {
         return Contains(main, cardUniqId) || Contains(under, cardUniqId);
@@ -186,7 +184,11 @@ bool IsInAnyDeck(const LoadDataP& state, u64 cardUniqId) {
            });
 }
 
-} // namespace
+bool IsAway(const LoadDataP& state, u64 cardUniqId) {
+    return Any(state.expedition_data, [&](const ExpeditionDataP& trip) {
+        return trip.status != EXPEDITION_STATUS::NONE && Contains(trip.card_uniqid_list, cardUniqId);
+    });
+}
 
 void RequireSpendable(Call& call, u64 cardUniqId) {
     const LoadDataP& state = call.State();

@@ -90,22 +90,6 @@ void PlayerSnsPostStaminaRecovery(Call& call, const RecvPlayerSnsPostStaminaReco
 
 } // namespace
 
-bool IsInAnyDeck(const LoadDataP& state, u64 cardUniqId) {
-    const auto holds = [cardUniqId](const List<u64>& main, const List<u64>& under) {
-        return Contains(main, cardUniqId) || Contains(under, cardUniqId);
-    };
-    return holds(state.main_deck_data.card_uniqid_list, state.main_deck_data.under_card_uniqid_list) ||
-           Any(state.save_deck_data_list, [&](const SaveDeckDataP& deck) {
-               return holds(deck.card_uniqid_list, deck.under_card_uniqid_list);
-           });
-}
-
-bool IsAway(const LoadDataP& state, u64 cardUniqId) {
-    return Any(state.expedition_data, [&](const ExpeditionDataP& trip) {
-        return trip.status != EXPEDITION_STATUS::NONE && Contains(trip.card_uniqid_list, cardUniqId);
-    });
-}
-
 void AddBelongingRoutes(Routes& routes) {
     routes.Add(UpdateCardNew);
     routes.Add(UpdateCardLock);
