@@ -9,6 +9,7 @@
 #include "doors/card_list_scene.h"
 #include "doors/deck_edit_scene.h"
 #include "doors/home_scene.h"
+#include "doors/idol_list_scene.h"
 #include "doors/transfer_scene.h"
 #include "master/player/const.h"
 #include "menus/kit/player_top/footer_ui.h"
@@ -34,7 +35,7 @@ namespace {
 struct Destinations {
     Action<> deckEdit = [] { DeckEditScene::Load(); };
     Action<> cardList = [] { CardListScene::Load(); };
-    Action<> idolList;
+    Action<> idolList = [] { IdolListScene::Load(); };
     Action<> idolSphere;
     Action<> transfer = [] { TransferScene::Load(); };
     /// Card growth: the mix, the training and the talent mix.

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "base/action.h"
+#include "doors/scene_door.h"
+
+namespace kelm {
+
+struct IdolListSceneData {
+    /// The first tutorial's choice of a favourite: only the first units' idols who may be chosen, no way
+    /// back, and a choice at random.
+    bool m_isSelectFavorite = false;
+};
+
+/// The idols, a page for each unit; a name opens her profile over the list.
+namespace IdolListScene {
+
+inline SceneDoor<IdolListSceneData> door{SceneType::IdolListScene};
+
+inline void Load(IdolListSceneData data = {}, Action<> onCompleted = {}) {
+    door.Load(data, std::move(onCompleted));
+}
+/// Fades out, loads the list in its favourite-select mode, fades in and then runs `onCompleted`.
+inline void LoadSelectFavoriteMode(Action<> onCompleted = {}) {
+    door.LoadWithFade({.m_isSelectFavorite = true}, std::move(onCompleted));
+}
+
+} // namespace IdolListScene
+} // namespace kelm
