@@ -3,6 +3,7 @@
 #include "core/list_helpers.h"
 #include "core/scene/mathf_utils.h"
 #include "core/scene/template_copies.h"
+#include "core/sequence.h"
 #include "master/texts/enum_string.h"
 #include "platform/widgets/center_on_child.h"
 #include "platform/widgets/label.h"
@@ -56,6 +57,14 @@ void CharaInfoUI::SetButtons(const CharaInfoButtons& buttons) {
     bind(m_masterSkillButtonUI, buttons.mReleasedMasterSkillButtonUI);
     bind(m_cardDetailButtonUI, buttons.mReleasedCardDetailButtonUI);
     bind(m_selectFavoriteButtonUI, buttons.mReleasedSelectFavoriteButtonUI);
+}
+
+PtrList<kelm::CharaData> RotateToChara(const PtrList<kelm::CharaData>& source, u32 charaId) {
+    PtrList<kelm::CharaData> sorted = OrderBy(source, &kelm::CharaData::SortId);
+    const int i =
+        FindIndex(sorted, [charaId](const Ptr<kelm::CharaData>& chara) { return chara->Id() == charaId; });
+    if (i > 0) std::rotate(sorted.begin(), sorted.begin() + i, sorted.end());
+    return sorted;
 }
 
 int WrapIndex(int index, int count) {

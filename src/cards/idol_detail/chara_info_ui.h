@@ -55,6 +55,10 @@ private:
                 m_masterSkillButtonUI, m_cardDetailButtonUI, m_selectFavoriteButtonUI)
 };
 
+/// The list in page order: by `SortId`, from the idol `charaId` on and round again; in plain order without
+/// her.
+PtrList<kelm::CharaData> RotateToChara(const PtrList<kelm::CharaData>& source, u32 charaId);
+
 /// Where page `index` of a pager that goes round stands among `count` idols.
 int WrapIndex(int index, int count);
 

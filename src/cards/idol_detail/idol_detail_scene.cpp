@@ -25,23 +25,6 @@
 
 namespace kelm::idol_detail {
 
-/// The list in page order: by `SortId`, from the idol `charaId` on and round again; in plain order without
-/// her.
-PtrList<CharaData> RotateToChara(const PtrList<CharaData>& source, u32 charaId) {
-    PtrList<CharaData> sorted = OrderBy(source, [](const Ptr<CharaData>& chara) { return chara->SortId(); });
-    const int i =
-        FindIndex(sorted, [charaId](const Ptr<CharaData>& chara) { return chara->Id() == charaId; });
-    if (i > 0) std::rotate(sorted.begin(), sorted.begin() + i, sorted.end());
-    return sorted;
-}
-
-/// The first card that she brings, of rarity R; none, and the preview does nothing.
-Ptr<CardMst> FirstCardPreview(u32 charaId) {
-    return FirstOrDefault(CardTable::List(), [charaId](const Ptr<CardMst>& card) {
-        return card->FirstDischargeFlag == 1 && card->CharaId == charaId && card->Rarity == RARITY::R;
-    });
-}
-
 class IdolDetailScene : public MenuSceneBase {
 private:
     void DoLoadContent(Action<> onCompleted) override {

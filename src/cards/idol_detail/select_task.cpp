@@ -5,10 +5,12 @@
 #include "content/sound/se_player.h"
 #include "content/sound/sound_controller.h"
 #include "core/kelm_tester.h"
+#include "core/list_helpers.h"
 #include "core/scene/frame_wait_utils.h"
 #include "core/scene/template_copies.h"
 #include "core/sequence.h"
 #include "doors/produce_scene.h"
+#include "master/cards/card.h"
 #include "master/texts/dialog_text.h"
 #include "model3d/background/three_d_background_scene.h"
 #include "platform/scene/random.h"
@@ -26,6 +28,12 @@
 #include "userdata/managers/mng_tutorial_flag.h"
 
 namespace kelm::idol_detail {
+
+Ptr<CardMst> FirstCardPreview(u32 charaId) {
+    return FirstOrDefault(CardTable::List(), [charaId](const Ptr<CardMst>& card) {
+        return card->FirstDischargeFlag == 1 && card->CharaId == charaId && card->Rarity == RARITY::R;
+    });
+}
 
 PtrList<CardData> CreateFirstCardList(const PtrList<CardData>& owned, const List<u64>& mainDeck) {
     // A stable sort by "is not the k-th deck card", k = 0 to 4 in turn, leaves the deck's cards in deck order

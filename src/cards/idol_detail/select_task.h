@@ -17,6 +17,9 @@ class UIDialog;
 
 namespace kelm::idol_detail {
 
+/// The first card that she brings, of rarity R, which her page previews; null for none.
+Ptr<CardMst> FirstCardPreview(u32 charaId);
+
 /// The main deck's cards first, in deck order, then the other owned cards in their order; at most six.
 PtrList<CardData> CreateFirstCardList(const PtrList<CardData>& owned, const List<u64>& mainDeck);
 
