@@ -34,6 +34,7 @@
 #include "core/settings/mng_server_info.h"
 #include "debug/error_log_manager.h"
 #include "debug/profiler/measures.h"
+#include "doors/ability_edit_scene.h"
 #include "doors/adventure_manager.h"
 #include "doors/card_list_scene.h"
 #include "doors/course_result_scene.h"
@@ -101,6 +102,7 @@ constexpr void (*SYSTEM_CLEAR[])() = {
     SceneDoors::ClearAll,
     CardListScene::ResetSortData,
     TransferScene::ResetSortData,
+    AbilityEditScene::ResetSortData,
     lesson::Clear,
     LoadingDialogUI::Clear,
     CourseResultScene::Clear,
@@ -262,6 +264,9 @@ void WirePlayer() {
     PlayerHooks::ShowInfoBar = [](const string& message) { InfoBarUI::Open(message); };
     CardDetailUI::OpenMemorial = [](Action<bool> setShown, Ptr<CardMst> card) {
         MemorialScene::LoadAdditive(std::move(setShown), std::move(card), true);
+    };
+    CardDetailUI::OpenAbilityEdit = [](Action<bool> setShown, Ptr<CardData> card, Action<> onBack) {
+        AbilityEditScene::LoadAdditive(std::move(setShown), std::move(card), false, std::move(onBack));
     };
     PlayerHooks::IsCueSheetDownloaded = SoundFiles::IsDownloadedLatest;
     PlayerHooks::OpenNewTitle = [](const Ptr<TitleData>& title, Action<> next) {

@@ -101,5 +101,6 @@ void AddGachaRoutes(Routes& routes);
 void AddShopRoutes(Routes& routes);
 void AddPresentRoutes(Routes& routes);
 void AddMissionRoutes(Routes& routes);
+void AddCardSettingRoutes(Routes& routes);
 
 } // namespace kelm::server

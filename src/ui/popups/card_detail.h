@@ -28,6 +28,8 @@ void Close();
 
 /// Opens a card's memorials; given a way to hide and show the popup with its caller meanwhile.
 inline Action<Action<bool>, Ptr<CardMst>> OpenMemorial;
+/// Opens the choice of an own card's abilities, the same way; `onBack` runs when the popup shows again.
+inline Action<Action<bool>, Ptr<CardData>, Action<>> OpenAbilityEdit;
 
 } // namespace CardDetailUI
 

@@ -41,6 +41,9 @@ void SendUpdateCardLock(const Ptr<CardData>& card, bool isLock, Action<> onCompl
 
 /// The owned card with the same unique id takes the record.
 void OnUpdateCardData(const CardDataP& data);
+/// Gives an owned card the abilities and costume of `edited`; the server's push brings the card back, and
+/// offline the record is kept as it was sent.
+void SendSettingCard(const CardDataP& edited, Action<> onCompleted);
 
 void Clear();
 void RegisterNotify();
