@@ -8,6 +8,7 @@
 #include "protocol/messages/player.h"
 #include "protocol/messages/shop.h"
 #include "server/http_server.h"
+#include "server/player.h"
 #include "server/test_client.h"
 #include "support/checks.h"
 #include "support/loopback_listener.h"
@@ -219,6 +220,56 @@ TEST_F(ServerTest, GivesLoginBonusesOnceADay) {
         client.Do(RecvLoginBonusCheck{}).Got<RecvLoginBonusCheckInfoR>().login_bonus_data;
     EXPECT_EQ(next.count_login_bonus_list[0].receive_count, 2);
     EXPECT_THAT(next.date_login_bonus_list[0].receive_day, ElementsAre(1, 2));
+}
+
+} // namespace
+} // namespace kelm::server
+
+namespace kelm::server {
+namespace {
+
+TEST_F(ServerTest, SetsACardsAbilitiesAndCostumeOnlyFromWhatItsIdolOwns) {
+    TestClient client = Device("a");
+    client.SignUp();
+    const LoadDataP before = client.State();
+    const CardDataP card = before.card_list.at(0);
+    ASSERT_EQ(card.ability_slot, 1);
+    const u32 chara = CharaIdOf(card);
+    const auto request = [&](auto change) {
+        RecvSettingCard r{card.card_uniqid,
+                          static_cast<u8>(chara),
+                          card.costume_bodyid,
+                          card.costume_headid,
+                          card.costume_faceid,
+                          card.costume_backid,
+                          card.costume_head_disp_flag,
+                          card.costume_face_disp_flag,
+                          card.costume_back_disp_flag,
+                          1,
+                          0,
+                          0,
+                          0};
+        change(r);
+        return r;
+    };
+
+    const std::pair<std::function<void(RecvSettingCard&)>, RESULT_CODE> refused[] = {
+        {[](RecvSettingCard& r) { r.ability_id1 = 4; }, ERROR_NOT_EXISTS},    // not learnt
+        {[](RecvSettingCard& r) { r.ability_id2 = 2; }, ERROR_DATA_MISMATCH}, // beyond the slots
+        {[](RecvSettingCard& r) { r.chara_id += 1; }, ERROR_DATA_MISMATCH},
+        {[](RecvSettingCard& r) { r.costume_bodyid = 0; }, ERROR_DATA_MISMATCH},
+        {[](RecvSettingCard& r) { r.costume_headid = 999999; }, ERROR_NOT_EXISTS},
+        {[](RecvSettingCard& r) { r.costume_face_disp_flag = 2; }, ERROR_DATA_MISMATCH},
+        {[](RecvSettingCard& r) { r.card_uniqid = 999999; }, ERROR_CARD_NOT_FOUND},
+    };
+    for (int i = 0; const auto& [change, result] : refused)
+        EXPECT_EQ(client.Try(request(change)), result) << "case " << i++;
+    EXPECT_EQ(JsonManager::ToJson(client.State().card_list), JsonManager::ToJson(before.card_list));
+
+    client.Do(request([](RecvSettingCard&) {}));
+    EXPECT_EQ(client.Got<RecvSettingCardInfoR>().card_data.ability_id1, 1u);
+    const LoadDataP after = client.State();
+    EXPECT_EQ(FindBy(after.card_list, &CardDataP::card_uniqid, card.card_uniqid)->ability_id1, 1u);
 }
 
 } // namespace
