@@ -102,5 +102,6 @@ void AddShopRoutes(Routes& routes);
 void AddPresentRoutes(Routes& routes);
 void AddMissionRoutes(Routes& routes);
 void AddCardSettingRoutes(Routes& routes);
+void AddSavedDeckRoutes(Routes& routes);
 
 } // namespace kelm::server

@@ -96,9 +96,10 @@ struct GameServer::Envelope {
 GameServer::GameServer(const string& dataFolder, string contentFolder)
     : Clock([] { return static_cast<u32>(std::time(nullptr)); }), m_contentFolder(std::move(contentFolder)),
       m_store(DatabaseIn(dataFolder)), m_chat(dataFolder + "/chat") {
-    for (const auto add : {AddAccountRoutes, AddHomeRoutes, AddBelongingRoutes, AddQuestRoutes,
-                           AddCheatRoutes, AddGachaRoutes, AddShopRoutes, AddSubMenuRoutes, AddProfileRoutes,
-                           AddFriendRoutes, AddPresentRoutes, AddMissionRoutes, AddCardSettingRoutes})
+    for (const auto add :
+         {AddAccountRoutes, AddHomeRoutes, AddBelongingRoutes, AddQuestRoutes, AddCheatRoutes, AddGachaRoutes,
+          AddShopRoutes, AddSubMenuRoutes, AddProfileRoutes, AddFriendRoutes, AddPresentRoutes,
+          AddMissionRoutes, AddCardSettingRoutes, AddSavedDeckRoutes})
         add(m_routes);
 }
 
