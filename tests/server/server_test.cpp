@@ -274,3 +274,47 @@ TEST_F(ServerTest, SetsACardsAbilitiesAndCostumeOnlyFromWhatItsIdolOwns) {
 
 } // namespace
 } // namespace kelm::server
+
+namespace kelm::server {
+namespace {
+
+TEST_F(ServerTest, KeepsUnitsInSavedSlotsAndLoadsThemBack) {
+    TestClient client = Device("a");
+    client.SignUp();
+    const LoadDataP before = client.State();
+    const MainDeckDataP first = before.main_deck_data;
+
+    for (const u8 slot : {0, 21})
+        EXPECT_EQ(client.Try(RecvSetSaveDeckData{slot}), ERROR_DATA_MISMATCH) << +slot;
+    client.Do(RecvSetSaveDeckData{3});
+    const SaveDeckDataP saved = client.Got<RecvSaveDeckInsertR>().save_deck_data;
+    EXPECT_EQ(saved.card_uniqid_list, first.card_uniqid_list);
+    const CardDataP& centre = *FindBy(before.card_list, &CardDataP::card_uniqid, first.card_uniqid_list[0]);
+    EXPECT_EQ(saved.costume_data_ce.bodyid, centre.costume_bodyid);
+
+    // A name is checked; a slot that is saved again keeps it.
+    const std::pair<string, RESULT_CODE> names[] = {{"  ", ERROR_DECK_NAME_EMPTY},
+                                                    {string(17, 'a'), ERROR_DECK_NAME_LENGTH},
+                                                    {"a\tb", ERROR_DECK_NAME_LENGTH}};
+    for (const auto& [name, result] : names)
+        EXPECT_EQ(client.Try(RecvSetSaveDeckName{3, name}), result) << name;
+    EXPECT_EQ(client.Try(RecvSetSaveDeckName{4, "Stars"}), ERROR_NOT_EXISTS);
+    client.Do(RecvSetSaveDeckName{3, "Stars"});
+    client.Do(RecvSetSaveDeckData{3});
+    EXPECT_EQ(client.Got<RecvSaveDeckUpdateR>().save_deck_data.deck_name, "Stars");
+
+    // Loading makes the slot's cards the main unit, which is pushed ahead of the reply.
+    MainDeckDataP swapped = first;
+    std::swap(swapped.card_uniqid_list[0], swapped.under_card_uniqid_list[0]);
+    client.Do(RecvSetMainDeckData{swapped});
+    client.Do(RecvLoadSaveDeckData{3});
+    EXPECT_EQ(client.Got<RecvMainDeckUpdateR>().main_deck_data.card_uniqid_list, first.card_uniqid_list);
+
+    client.Do(RecvDeleteSaveDeck{3});
+    EXPECT_EQ(client.Got<RecvSaveDeckRemoveR>().save_deck_num, List<u8>{3});
+    EXPECT_EQ(client.Try(RecvLoadSaveDeckData{3}), ERROR_NOT_EXISTS);
+    EXPECT_TRUE(client.State().save_deck_data_list.empty());
+}
+
+} // namespace
+} // namespace kelm::server

@@ -162,36 +162,36 @@ private:
 };
 KELM_COMPONENT(DeckListUI)
 
-/// The abilities that each position's card carried when the unit was saved.
-class AbilityItemUITable : public WidgetRow<AbilityIconUIList> {
+/// A row of icons for each position of a saved unit, whose taps report the item and the position.
+template <class Row, class Item>
+class DeckItemTable : public WidgetRow<Row> {
 public:
-    Action<Ptr<AbilityData>, int> mReleasedOrHold;
+    Action<Ptr<Item>, int> mReleasedOrHold;
 
-    void SetDisp(const SaveDeckData& deck) {
-        Fill([&](const Ref<AbilityIconUIList>& row, int i) {
-            const auto held = ElementAtOrDefault(deck.DeckAbilityList(), i);
-            row->SetDisp(held ? held->AbilityList() : PtrList<AbilityData>());
-            row->SetLevelActive(true);
-            row->mReleasedOrHold =
-                Weak(this, [this, i](const Ptr<AbilityData>& a) { mReleasedOrHold(a, i); });
+protected:
+    /// `records` are the unit's per-position records, whose `list` is what a row shows.
+    template <class Record>
+    void Show(const PtrList<Record>& records, PtrList<Item> (Record::*list)() const) {
+        this->Fill([&](const Ref<Row>& row, int i) {
+            const Ptr<Record> record = ElementAtOrDefault(records, i);
+            row->SetDisp(record ? ((*record).*list)() : PtrList<Item>());
+            row->mReleasedOrHold = Weak(this, [this, i](const Ptr<Item>& item) { mReleasedOrHold(item, i); });
+            if constexpr (requires { row->SetLevelActive(true); }) row->SetLevelActive(true);
         });
     }
+};
+
+/// The abilities that each position's card carried when the unit was saved.
+class AbilityItemUITable : public DeckItemTable<AbilityIconUIList, AbilityData> {
+public:
+    void SetDisp(const SaveDeckData& deck) { Show(deck.DeckAbilityList(), &DeckAbilityData::AbilityList); }
 };
 KELM_COMPONENT(AbilityItemUITable)
 
 /// What each position's card wore when the unit was saved.
-class CostumeItemUITable : public WidgetRow<UICostumeIconList> {
+class CostumeItemUITable : public DeckItemTable<UICostumeIconList, CostumeData> {
 public:
-    Action<Ptr<CostumeData>, int> mReleasedOrHold;
-
-    void SetDisp(const SaveDeckData& deck) {
-        Fill([&](const Ref<UICostumeIconList>& row, int i) {
-            const auto worn = ElementAtOrDefault(deck.DeckCostumeList(), i);
-            row->SetDisp(worn ? worn->CostumeList() : PtrList<CostumeData>());
-            row->mReleasedOrHold =
-                Weak(this, [this, i](const Ptr<CostumeData>& c) { mReleasedOrHold(c, i); });
-        });
-    }
+    void SetDisp(const SaveDeckData& deck) { Show(deck.DeckCostumeList(), &DeckCostumeData::CostumeList); }
 };
 KELM_COMPONENT(CostumeItemUITable)
 
