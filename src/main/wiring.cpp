@@ -37,6 +37,7 @@
 #include "doors/ability_edit_scene.h"
 #include "doors/adventure_manager.h"
 #include "doors/card_list_scene.h"
+#include "doors/costume_edit_scene.h"
 #include "doors/course_result_scene.h"
 #include "doors/ending_scene.h"
 #include "doors/free_live_setup_scene.h"
@@ -103,6 +104,7 @@ constexpr void (*SYSTEM_CLEAR[])() = {
     CardListScene::ResetSortData,
     TransferScene::ResetSortData,
     AbilityEditScene::ResetSortData,
+    CostumeEditScene::Clear,
     lesson::Clear,
     LoadingDialogUI::Clear,
     CourseResultScene::Clear,
@@ -172,6 +174,7 @@ constexpr ConnectingUI::Check LOADING[] = {
     SocialGameNetwork::IsProcessing,
     IdolModelManager::IsUnloading,
     LiveSceneBase::IsDuringCleanup,
+    CostumeEditScene::IsFinishing,
 };
 
 constexpr ConnectingUI::Check DOWNLOADING[] = {
@@ -267,6 +270,10 @@ void WirePlayer() {
     };
     CardDetailUI::OpenAbilityEdit = [](Action<bool> setShown, Ptr<CardData> card, Action<> onBack) {
         AbilityEditScene::LoadAdditive(std::move(setShown), std::move(card), false, std::move(onBack));
+    };
+    CardDetailUI::OpenCostumeEdit = [](Action<bool> setShown, Ptr<CardData> card, Action<> onBack) {
+        CostumeEditScene::LoadAdditive(false, false, COSTUME_TYPE::BODY, std::move(setShown), std::move(card),
+                                       std::move(onBack));
     };
     PlayerHooks::IsCueSheetDownloaded = SoundFiles::IsDownloadedLatest;
     PlayerHooks::OpenNewTitle = [](const Ptr<TitleData>& title, Action<> next) {

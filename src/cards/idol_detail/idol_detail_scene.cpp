@@ -1,5 +1,7 @@
 #include "doors/idol_detail_scene.h"
 
+#include "doors/costume_edit_scene.h"
+
 #include "app/frame/scene_base.h"
 #include "app/frame/scene_loader.h"
 #include "cards/idol_detail/chara_info_ui.h"
@@ -80,6 +82,11 @@ private:
         const auto centered = Weak(this, &IdolDetailScene::OnCentered);
         CharaInfoUIList& detail = *m_detailCharaInfoUIList;
         detail.mReleasedVoiceButtonUI = voice;
+        detail.mReleasedCostumeButtonUI = Weak(this, [this](const Ptr<CharaData>& chara) {
+            DoPreMove(Weak(this, [this, chara] {
+                CostumeEditScene::LoadAdditiveByFavoriteCharaData(GetSceneObject(), chara);
+            }));
+        });
         detail.mReleasedAbilityButtonUI =
             Weak(this, [this](const Ptr<CharaData>& chara) { m_abilityDialogUI->Open(chara); });
         detail.mReleasedMasterSkillButtonUI =

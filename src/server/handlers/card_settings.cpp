@@ -61,10 +61,25 @@ void SettingCard(Call& call, const RecvSettingCard& request) {
     call.Send(RecvSettingCardInfoR{card});
 }
 
+/// What the idol herself wears in the menus; the push of her record follows.
+void CharaCostumeSetting(Call& call, const RecvCharaCostumeSetting& request) {
+    CharaDataP& chara =
+        Required(FindBy(call.State().chara_list, &CharaDataP::chara_id, u32{request.chara_id}));
+    const LoadDataP& state = call.State();
+    RequireCostume(state, chara.chara_id, request.costume_bodyid, false);
+    for (const u32 part : {request.costume_headid, request.costume_faceid, request.costume_backid})
+        RequireCostume(state, chara.chara_id, part, true);
+    chara.costume_bodyid = request.costume_bodyid;
+    chara.costume_headid = request.costume_headid;
+    chara.costume_faceid = request.costume_faceid;
+    chara.costume_backid = request.costume_backid;
+}
+
 } // namespace
 
 void AddCardSettingRoutes(Routes& routes) {
     routes.Add(SettingCard);
+    routes.Add(CharaCostumeSetting);
 }
 
 } // namespace kelm::server

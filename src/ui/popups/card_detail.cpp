@@ -58,6 +58,10 @@ private:
         m_memorialButtonUI->mReleased = Weak(this, [this] {
             CardDetailUI::OpenMemorial(Weak(this, &CardDetailPopup::SetShown), m_cardData->CardMst());
         });
+        m_costumeEditButtonUI->mReleased = Weak(this, [this] {
+            CardDetailUI::OpenCostumeEdit(Weak(this, &CardDetailPopup::SetShown), m_cardData,
+                                          Weak(this, &CardDetailPopup::UpdateDisp));
+        });
         m_abilityEditButtonUI->mReleased = Weak(this, [this] {
             CardDetailUI::OpenAbilityEdit(Weak(this, &CardDetailPopup::SetShown), m_cardData,
                                           Weak(this, &CardDetailPopup::UpdateDisp));
@@ -115,7 +119,8 @@ private:
     Ref<Label> m_titleLabelUI;
     Ref<UICardImage> m_cardImageUI;
     Ref<CardSheetUI> m_sheetUI;
-    Ref<UIButtonEvent> m_lockButtonUI, m_supportCardButtonUI, m_memorialButtonUI, m_abilityEditButtonUI;
+    Ref<UIButtonEvent> m_lockButtonUI, m_supportCardButtonUI, m_memorialButtonUI, m_abilityEditButtonUI,
+        m_costumeEditButtonUI;
     /// What is shown only for a card that may be changed.
     List<Ref<SceneObject>> m_changeUIList;
     Request m_request;
@@ -124,7 +129,8 @@ private:
     LockTask m_lockTask;
     UpdateSupportCardTask m_updateSupportCardTask;
     KELM_MORE_FIELDS(PagedPopup, m_titleLabelUI, m_cardImageUI, m_sheetUI, m_lockButtonUI,
-                     m_supportCardButtonUI, m_memorialButtonUI, m_changeUIList, m_abilityEditButtonUI)
+                     m_supportCardButtonUI, m_memorialButtonUI, m_changeUIList, m_abilityEditButtonUI,
+                     m_costumeEditButtonUI)
 };
 KELM_COMPONENT(CardDetailPopup)
 

@@ -30,6 +30,8 @@ void Close();
 inline Action<Action<bool>, Ptr<CardMst>> OpenMemorial;
 /// Opens the choice of an own card's abilities, the same way; `onBack` runs when the popup shows again.
 inline Action<Action<bool>, Ptr<CardData>, Action<>> OpenAbilityEdit;
+/// And the choice of what it wears.
+inline Action<Action<bool>, Ptr<CardData>, Action<>> OpenCostumeEdit;
 
 } // namespace CardDetailUI
 

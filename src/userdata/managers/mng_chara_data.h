@@ -1,11 +1,20 @@
 #pragma once
 
+#include "base/action.h"
 #include "userdata/cards/chara_data.h"
+
+namespace kelm {
+class CardData;
+}
 
 namespace kelm::MngCharaData {
 
 /// The idols that the player has met.
 const PtrList<CharaData>& List();
+
+/// What the idol of `card` wears in the menus: the card's four parts. Offline, where no push comes, her
+/// record is changed here.
+void SendCharaCostumeSetting(const CardData& card, Action<> onCompleted);
 
 void Clear();
 void RegisterNotify();
