@@ -16,9 +16,12 @@
 #include "model3d/background/three_d_background_scene.h"
 #include "model3d/idol/idol_model_manager.h"
 #include "platform/assets/assets.h"
+#include "platform/input/input.h"
 #include "platform/scene/time.h"
 #include "platform/widgets/canvas.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/pointer.h"
+#include "platform/widgets/scroll_view.h"
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/touch_gesture.h"
 #include "ui/buttons/button_event.h"
@@ -241,6 +244,17 @@ private:
         m_touchManager->mDoubleTap = Weak(this, [this] { m_isThreeDOnly.SetValue(!m_isThreeDOnly.Value()); });
     }
 
+    /// The wheel zooms, except over a list, which it scrolls.
+    void DoUpdate() override {
+        const float notches = Input::WheelDelta();
+        if (notches == 0 || UIDialog::IsOpenAny() || !m_isInitialized) return;
+        if (const optional<Vec2> hover = Input::HoverPosition())
+            if (const Ref<SceneObject> hit = Pointer::HitTest(*hover);
+                hit && hit->GetComponentInParent<ScrollView>())
+                return;
+        m_touchManager->Zoom(-notches * m_wheelPixels);
+    }
+
     /// Two taps off the widgets within a short while hide the widgets, or bring them back.
     void OnTapped() {
         const float now = Time::UnscaledNow();
@@ -415,6 +429,8 @@ private:
     bool m_dummyIsFitting = false;
     /// The longest wait between the taps of a double tap, in seconds.
     float m_doubleTapSeconds = 0.35f;
+    /// How far the fingers of a pinch move for one notch of the wheel, in pixels.
+    float m_wheelPixels = 20;
 
     Ptr<CardData> m_cardData, m_prevCardData;
     PtrList<CostumeData> m_list, m_dispList, m_selectedCostumeList;
@@ -435,7 +451,7 @@ private:
                 m_equippedIconUI, m_equippedNameUI, m_unsetBaseUI, m_unsetIconUI, m_manualLabelUI,
                 m_defaultButtonUI, m_decideButtonUI, m_zoomButtonUI, m_zoomBackButtonUI, m_uiRootUI,
                 m_topBaseUI, m_zoomBaseUI, m_changeEffectUI, m_idolModelMng, m_touchManager, m_touchGesture,
-                m_canvasUI, m_dummyIsFitting, m_doubleTapSeconds)
+                m_canvasUI, m_dummyIsFitting, m_doubleTapSeconds, m_wheelPixels)
 };
 KELM_COMPONENT(CostumeEditScene)
 
