@@ -318,3 +318,27 @@ TEST_F(ServerTest, KeepsUnitsInSavedSlotsAndLoadsThemBack) {
 
 } // namespace
 } // namespace kelm::server
+
+namespace kelm::server {
+namespace {
+
+TEST_F(ServerTest, DressesAnIdolOnlyInWhatSheOwns) {
+    TestClient client = Device("a");
+    client.SignUp();
+    const LoadDataP before = client.State();
+    const CharaDataP chara = before.chara_list.at(0);
+    const u8 id = static_cast<u8>(chara.chara_id);
+    EXPECT_EQ(client.Try(RecvCharaCostumeSetting{id, 0, 0, 0, 0}), ERROR_DATA_MISMATCH);
+    EXPECT_EQ(client.Try(RecvCharaCostumeSetting{id, 999999, 0, 0, 0}), ERROR_NOT_EXISTS);
+    EXPECT_EQ(client.Try(RecvCharaCostumeSetting{200, chara.costume_bodyid, 0, 0, 0}), ERROR_NOT_EXISTS);
+    EXPECT_EQ(JsonManager::ToJson(client.State().chara_list), JsonManager::ToJson(before.chara_list));
+    client.Do(RecvCharaCostumeSetting{id, chara.costume_bodyid, 0, 0, 0});
+    const LoadDataP after = client.State();
+    const CharaDataP& dressed = *FindBy(after.chara_list, &CharaDataP::chara_id, chara.chara_id);
+    EXPECT_EQ(std::tuple(dressed.costume_bodyid, dressed.costume_headid, dressed.costume_faceid,
+                         dressed.costume_backid),
+              std::tuple(chara.costume_bodyid, 0u, 0u, 0u));
+}
+
+} // namespace
+} // namespace kelm::server
