@@ -32,7 +32,8 @@ struct Account {
     KELM_MEMBERS((u64, userId), (LoadDataP, state), (CourseLedger, course), (List<BonusProgress>, bonuses),
                  (List<FriendLink>, friends), (u32, lastPlayTime), (u32, uniqIdCount), (u32, rollCount),
                  (u32, lastShareTime), (List<GachaTally>, gachas), (List<GachaHistoryDataP>, gachaHistory),
-                 (List<GoodsTally>, goods), (List<StoredPresent>, presents), (List<MissionDataP>, missions))
+                 (List<GoodsTally>, goods), (List<StoredPresent>, presents), (List<MissionDataP>, missions),
+                 (List<CostumeSetDataP>, costumeSets))
 
     /// False from the creation of the user until the producer has a name.
     bool HasPlayer() const { return state.player_data.user_id != 0; }

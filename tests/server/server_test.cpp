@@ -1,6 +1,7 @@
 #include "base/checkout.h"
 #include "base/files.h"
 #include "protocol/messages/card.h"
+#include "protocol/messages/costume.h"
 #include "protocol/messages/deck.h"
 #include "protocol/messages/expedition.h"
 #include "protocol/messages/login_bonus.h"
@@ -338,6 +339,46 @@ TEST_F(ServerTest, DressesAnIdolOnlyInWhatSheOwns) {
     EXPECT_EQ(std::tuple(dressed.costume_bodyid, dressed.costume_headid, dressed.costume_faceid,
                          dressed.costume_backid),
               std::tuple(chara.costume_bodyid, 0u, 0u, 0u));
+}
+
+} // namespace
+} // namespace kelm::server
+
+namespace kelm::server {
+namespace {
+
+TEST_F(ServerTest, KeepsAnIdolsCostumeSetsAndDressesACardInOne) {
+    TestClient client = Device("a");
+    client.SignUp();
+    const LoadDataP before = client.State();
+    const CardDataP card = before.card_list.at(0);
+    const u32 chara = CharaIdOf(card);
+    const CostumeSetDataP set{chara, 2, "Stage", card.costume_bodyid, 0, 0, 0, 0, 0, 0};
+
+    const std::pair<std::function<void(CostumeSetDataP&)>, RESULT_CODE> refused[] = {
+        {[](CostumeSetDataP& s) { s.set_num = 21; }, ERROR_DATA_MISMATCH},
+        {[](CostumeSetDataP& s) { s.set_name = " "; }, ERROR_COSTUME_SET_NAME_EMPTY},
+        {[](CostumeSetDataP& s) { s.set_name = string(17, 'a'); }, ERROR_COSTUME_SET_NAME_LENGTH},
+        {[](CostumeSetDataP& s) { s.costume_headid = 999999; }, ERROR_NOT_EXISTS},
+    };
+    for (const auto& [change, result] : refused) {
+        CostumeSetDataP bad = set;
+        change(bad);
+        EXPECT_EQ(client.Try(RecvSetCostumeSet{bad}), result);
+    }
+    client.Do(RecvSetCostumeSet{set});
+    client.Do(RecvSetCostumeSetName{chara, 2, "Encore"});
+    client.Do(RecvGetCostumeSetList{chara});
+    const List<CostumeSetDataP> sets = client.Got<RecvGetCostumeSetListInfoR>().costume_list;
+    ASSERT_EQ(sets.size(), 1u);
+    EXPECT_EQ(sets[0].set_name, "Encore");
+
+    EXPECT_EQ(client.Try(RecvLoadCostumeSet{card.card_uniqid, chara, 3}), ERROR_NOT_EXISTS);
+    client.Do(RecvLoadCostumeSet{card.card_uniqid, chara, 2});
+    EXPECT_EQ(client.Got<RecvLoadCostumeSetInfoR>().card_data.costume_bodyid, card.costume_bodyid);
+    client.Do(RecvDeleteCostumeSet{2, chara});
+    client.Do(RecvGetCostumeSetList{chara});
+    EXPECT_TRUE(client.Got<RecvGetCostumeSetListInfoR>().costume_list.empty());
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "core/selectable.h"
 #include "core/sequence.h"
 #include "core/task.h"
+#include "doors/costume_save_scene.h"
 #include "doors/idol_scene.h"
 #include "master/cards/card.h"
 #include "master/cards/initial.h"
@@ -38,6 +39,7 @@
 #include "userdata/managers/mng_costume_data.h"
 #include "userdata/managers/mng_deck_data.h"
 #include "userdata/managers/mng_lesson_data.h"
+#include "userdata/requests/card_requests.h"
 
 namespace kelm {
 
@@ -192,6 +194,8 @@ private:
         m_onUpdate = data.m_onUpdate;
         m_onSend = data.m_onSend ? data.m_onSend : [](const Action<>& next) { next(); };
         m_fittingTitleUI->SetActive(m_isFitting);
+        // A set is put on an owned card; the idol herself has none.
+        m_loadSetButtonUI->SetGrayOut(m_isFitting);
         m_defaultTitleUI->SetActive(!m_isFitting);
         m_list = OrderBy(FindAllAtCharaId(MngCostumeData::List(), m_cardData->CharaId()), &CostumeData::Id);
         m_selectedTabType.SetValueWithoutCallback(data.m_tabType);
@@ -228,6 +232,8 @@ private:
                              Weak(this, &CostumeEditScene::RestoreDefault));
         });
         m_decideButtonUI->mReleased = Weak(this, &CostumeEditScene::OnDecide);
+        m_saveSetButtonUI->mReleased = Weak(this, [this] { OpenCostumeSets(false); });
+        m_loadSetButtonUI->mReleased = Weak(this, [this] { OpenCostumeSets(true); });
         m_zoomButtonUI->mReleased = Weak(this, [this] { m_selectedState.SetValueIfNotEqual(State::ZOOM); });
         m_zoomBackButtonUI->mReleased =
             Weak(this, [this] { m_selectedState.SetValueIfNotEqual(State::TOP); });
@@ -330,14 +336,19 @@ private:
         const Ptr<InitialMst>& initial = m_cardData->InitialMst();
         if (!initial) return;
         ApplyDefaultCostumes(*m_cardData, *initial, m_list);
+        DressModelAsCard([] { OpenInfoBarUI(SYSTEM_TEXT_ID::COSTUME_EDIT_COMPLETE_DEFAULT_SETTING); });
+    }
+
+    /// Puts every part of the card on the model, and shows the lists for it.
+    void DressModelAsCard(Action<> onDressed) {
         m_isCreating = true;
-        m_creator->ChangeCostumeAtCardData(*m_cardData, Weak(this, [this] {
+        m_creator->ChangeCostumeAtCardData(*m_cardData, Weak(this, [this, onDressed] {
             m_isCreating = false;
             OnModelChanged({COSTUME_TYPE::HEAD, COSTUME_TYPE::FACE, COSTUME_TYPE::BACK});
             OnChangedSelectedTabType();
             UpdateList();
             UpdateDisp();
-            OpenInfoBarUI(SYSTEM_TEXT_ID::COSTUME_EDIT_COMPLETE_DEFAULT_SETTING);
+            if (onDressed) onDressed();
         }));
     }
 
@@ -363,6 +374,44 @@ private:
             m_creator = m_idolModelMng->GetCreator();
             onCompleted();
         }));
+    }
+
+    /// The idol's sets, fetched first. Saving keeps what she wears now; loading dresses the card, which the
+    /// model then follows.
+    void OpenCostumeSets(bool isLoad) {
+        if (!CanRelease()) return;
+        Protocol::SendGetCostumeSetList(
+            m_cardData->CharaId(), Weak(this, [this, isLoad](PtrList<CostumeSetData> sets) {
+                const Ref<SceneObject> self = GetSceneObject();
+                const auto close = [self] {
+                    SceneTypeExt::Unload(SceneType::CostumeSaveScene);
+                    if (self) self->SetActive(true);
+                };
+                CostumeSaveScene::LoadAdditive({.m_isLoad = isLoad,
+                                                .m_isFitting = m_isFitting,
+                                                .m_cardData = m_cardData,
+                                                .m_list = std::move(sets),
+                                                .m_onBack = close,
+                                                .m_onDecide = Weak(this,
+                                                                   [this, close] {
+                                                                       m_onSend(Weak(this, [this, close] {
+                                                                           close();
+                                                                           ReloadCard();
+                                                                       }));
+                                                                   })},
+                                               Weak(this, [this] { GetSceneObject()->SetActive(false); }));
+            }));
+    }
+
+    /// The card as the sets left it, on the model too.
+    void ReloadCard() {
+        if (!m_isFitting)
+            if (const Ptr<CardData> own = MngCardData::Find(m_cardData->UniqId())) {
+                m_cardData = New<CardData>(own->Data());
+                m_prevCardData = own;
+                if (m_onUpdate) m_onUpdate(m_cardData);
+            }
+        DressModelAsCard({});
     }
 
     void OnDecide() {
@@ -420,6 +469,7 @@ private:
     Ref<Sprite> m_unsetIconUI;
     Ref<Label> m_manualLabelUI;
     Ref<UIButtonEvent> m_defaultButtonUI, m_decideButtonUI, m_zoomButtonUI, m_zoomBackButtonUI;
+    Ref<UIButtonEvent> m_saveSetButtonUI, m_loadSetButtonUI;
     Ref<SceneNode> m_uiRootUI, m_topBaseUI, m_zoomBaseUI;
     OptionalRef<SceneNode> m_changeEffectUI;
     Ref<IdolModelManager> m_idolModelMng;
@@ -451,7 +501,8 @@ private:
                 m_equippedIconUI, m_equippedNameUI, m_unsetBaseUI, m_unsetIconUI, m_manualLabelUI,
                 m_defaultButtonUI, m_decideButtonUI, m_zoomButtonUI, m_zoomBackButtonUI, m_uiRootUI,
                 m_topBaseUI, m_zoomBaseUI, m_changeEffectUI, m_idolModelMng, m_touchManager, m_touchGesture,
-                m_canvasUI, m_dummyIsFitting, m_doubleTapSeconds, m_wheelPixels)
+                m_canvasUI, m_dummyIsFitting, m_doubleTapSeconds, m_wheelPixels, m_saveSetButtonUI,
+                m_loadSetButtonUI)
 };
 KELM_COMPONENT(CostumeEditScene)
 

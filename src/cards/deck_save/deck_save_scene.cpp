@@ -4,6 +4,7 @@
 #include "app/frame/scene_loader.h"
 #include "app/frame/services/device_helpers.h"
 #include "cards/deck_save/deck_save_tasks.h"
+#include "cards/name_dialog.h"
 #include "core/selectable.h"
 #include "core/sequence.h"
 #include "core/strings.h"
@@ -196,49 +197,26 @@ public:
 KELM_COMPONENT(CostumeItemUITable)
 
 /// Renames a saved unit. The name stays in the field when the server refuses it.
-class DeckNameUI : public CachableBehaviour {
+class DeckNameUI : public cards::NameDialogUI {
 public:
     void Open(const Ptr<SaveDeckData>& slot, Action<> onCompleted) {
-        m_uiDialog->Open();
-        const Action<> close = m_uiDialog->Closer();
-        m_uiDialog->SetBackEvent(close);
-        m_fadeUI->mReleased = m_closeButtonUI->mReleased = close;
-        m_inputUI->SetValue(slot->DeckName());
-        m_warningLabelUI->SetText(
-            FormatWith(SYSTEM_TEXT_ID::PRODUCER_INFO_MAX_PLAYER_NAME, GetValue(CONST_ID::MAX_DECK_NAME)));
-        m_titleLabelUI->SetText(SYSTEM_TEXT_ID::DECK_SAVE_CHANGE_NAME_TITLE);
-        m_decideButtonUI->mReleased = Weak(this, [this, slot, onCompleted] {
-            const string name = m_inputUI->Value();
-            const Action<Action<>> done = Weak(this, [this, name](Action<> onClosed) {
-                InfoBarUI::Open(FormatWith(SYSTEM_TEXT_ID::DECK_SAVE_CHANGE_NAME_COMPLETE_MESSAGE, name));
-                m_uiDialog->Close(std::move(onClosed));
-            });
-            if (name == slot->DeckName()) return done({});
-            MngDeckData::SendSetSaveDeckName(slot->DeckNum(), name, [slot, name, done, onCompleted] {
-                slot->SetDeckName(name);
-                done(onCompleted);
-            });
-        });
-        UpdateDecideButton();
+        NameDialogUI::Open(
+            {.name = slot->DeckName(),
+             .title = ToText(SYSTEM_TEXT_ID::DECK_SAVE_CHANGE_NAME_TITLE),
+             .maxLength = GetValue(CONST_ID::MAX_DECK_NAME),
+             .send =
+                 [slot](const string& name, const Action<>& onSent) {
+                     MngDeckData::SendSetSaveDeckName(slot->DeckNum(), name, [slot, name, onSent] {
+                         slot->SetDeckName(name);
+                         onSent();
+                     });
+                 },
+             .doneText =
+                 [](const string& name) {
+                     return FormatWith(SYSTEM_TEXT_ID::DECK_SAVE_CHANGE_NAME_COMPLETE_MESSAGE, name);
+                 }},
+            std::move(onCompleted));
     }
-
-private:
-    void OnCreate() override { m_inputUI->OnChanged += Weak(this, &DeckNameUI::UpdateDecideButton); }
-    void OnUpdate() override {
-        m_baseUI->SetLocalPositionY(std::min(m_maxPosY, float(SoftwareKeyboaryArea::Height())));
-    }
-    void UpdateDecideButton() { m_decideButtonUI->SetGrayOut(IsNullOrWhiteSpace(m_inputUI->Value())); }
-
-    Ref<UIDialog> m_uiDialog;
-    Ref<SceneNode> m_baseUI;
-    Ref<UIButtonEvent> m_fadeUI, m_closeButtonUI;
-    Ref<Label> m_titleLabelUI;
-    Ref<TextInput> m_inputUI;
-    Ref<Label> m_warningLabelUI;
-    Ref<UIButtonEvent> m_decideButtonUI;
-    float m_maxPosY = 186;
-    KELM_FIELDS(m_uiDialog, m_baseUI, m_fadeUI, m_closeButtonUI, m_titleLabelUI, m_inputUI, m_warningLabelUI,
-                m_decideButtonUI, m_maxPosY)
 };
 KELM_COMPONENT(DeckNameUI)
 
