@@ -1,22 +1,25 @@
 #pragma once
 
+#include "base/action.h"
 #include "doors/scene_door.h"
 
 namespace kelm {
 
 struct IdolListSceneData {
-    /// Lists only the idols of the first choice, refuses the back key and offers a choice at random; the
-    /// choice made in the idol's detail is the player's favourite.
+    /// The first tutorial's choice of a favourite: only the first units' idols who may be chosen, no way
+    /// back, and a choice at random.
     bool m_isSelectFavorite = false;
 };
 
-/// The idols, a page for each unit.
+/// The idols, a page for each unit; a name opens her profile over the list.
 namespace IdolListScene {
 
 inline SceneDoor<IdolListSceneData> door{SceneType::IdolListScene};
 
-/// For the tutorial and for a player who has not chosen yet: covers the screen, loads the list in its
-/// favourite mode, and uncovers it.
+inline void Load(IdolListSceneData data = {}, Action<> onCompleted = {}) {
+    door.Load(data, std::move(onCompleted));
+}
+/// Fades out, loads the list in its favourite-select mode, fades in and then runs `onCompleted`.
 inline void LoadSelectFavoriteMode(Action<> onCompleted = {}) {
     door.LoadWithFade({.m_isSelectFavorite = true}, std::move(onCompleted));
 }

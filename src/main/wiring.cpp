@@ -34,9 +34,11 @@
 #include "core/settings/mng_server_info.h"
 #include "debug/error_log_manager.h"
 #include "debug/profiler/measures.h"
+#include "doors/ability_edit_scene.h"
 #include "doors/adventure_manager.h"
 #include "doors/campus_scene.h"
 #include "doors/card_list_scene.h"
+#include "doors/costume_edit_scene.h"
 #include "doors/course_result_scene.h"
 #include "doors/ending_scene.h"
 #include "doors/free_live_battle_scene.h"
@@ -45,8 +47,8 @@
 #include "doors/free_live_setup_scene.h"
 #include "doors/growth_scenes.h"
 #include "doors/home_scene.h"
-#include "doors/item_scene.h"
 #include "doors/idol_sphere_scene.h"
+#include "doors/item_scene.h"
 #include "doors/lesson_scene.h"
 #include "doors/memorial_scene.h"
 #include "doors/produce_live_scene.h"
@@ -113,6 +115,8 @@ constexpr void (*SYSTEM_CLEAR[])() = {
     SceneDoors::ClearAll,
     CardListScene::ResetSortData,
     TransferScene::ResetSortData,
+    AbilityEditScene::ResetSortData,
+    CostumeEditScene::Clear,
     lesson::Clear,
     LoadingDialogUI::Clear,
     CourseResultScene::Clear,
@@ -194,6 +198,7 @@ constexpr ConnectingUI::Check LOADING[] = {
     IdolModelManager::IsUnloading,
     LiveSceneBase::IsDuringCleanup,
     CampusScene::IsLoading,
+    CostumeEditScene::IsFinishing,
 };
 
 constexpr ConnectingUI::Check DOWNLOADING[] = {
@@ -291,6 +296,13 @@ void WirePlayer() {
     CardDetailUI::OpenIdolSphere = [](Action<bool> setShown, Ptr<CardData> card, Action<> onChanged) {
         IdolSphereScene::LoadAdditive(
             std::move(setShown), std::move(card), [] {}, std::move(onChanged));
+    };
+    CardDetailUI::OpenAbilityEdit = [](Action<bool> setShown, Ptr<CardData> card, Action<> onBack) {
+        AbilityEditScene::LoadAdditive(std::move(setShown), std::move(card), false, std::move(onBack));
+    };
+    CardDetailUI::OpenCostumeEdit = [](Action<bool> setShown, Ptr<CardData> card, Action<> onBack) {
+        CostumeEditScene::LoadAdditive(false, false, COSTUME_TYPE::BODY, std::move(setShown), std::move(card),
+                                       std::move(onBack));
     };
     PlayerHooks::IsCueSheetDownloaded = SoundFiles::IsDownloadedLatest;
     PlayerHooks::OpenNewTitle = [](const Ptr<TitleData>& title, Action<> next) {

@@ -46,7 +46,8 @@ struct Account {
                  (u32, lastShareTime), (List<GachaTally>, gachas), (List<GachaHistoryDataP>, gachaHistory),
                  (List<GoodsTally>, goods), (List<StoredPresent>, presents), (List<MissionDataP>, missions),
                  (FreeBattleLedger, freeBattle, "freeBattle"), (List<CampusView>, campusViews),
-                 (List<ElectionVote>, votes), (List<EventTally>, eventPoints), (List<u32>, electionResultsShown))
+                 (List<ElectionVote>, votes), (List<EventTally>, eventPoints),
+                 (List<u32>, electionResultsShown), (List<CostumeSetDataP>, costumeSets))
 
     /// False from the creation of the user until the producer has a name.
     bool HasPlayer() const { return state.player_data.user_id != 0; }

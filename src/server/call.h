@@ -118,5 +118,7 @@ void AddExpeditionRoutes(Routes& routes);
 void AddElectionRoutes(Routes& routes);
 void AddRankingRoutes(Routes& routes);
 void AddEventRoutes(Routes& routes);
+void AddCardSettingRoutes(Routes& routes);
+void AddSavedDeckRoutes(Routes& routes);
 
 } // namespace kelm::server

@@ -88,10 +88,11 @@ GameServer::GameServer(const string& dataFolder, string contentFolder)
       m_store(DatabaseIn(dataFolder)), m_chat(dataFolder + "/chat"),
       m_rooms(m_store, [this] { return Clock(); }) {
     for (const auto add :
-         {AddAccountRoutes, AddHomeRoutes, AddBelongingRoutes, AddQuestRoutes, AddCheatRoutes, AddGachaRoutes,
-          AddShopRoutes, AddSubMenuRoutes, AddProfileRoutes, AddFriendRoutes, AddPresentRoutes,
-          AddMissionRoutes, AddLobbyRoutes, AddFreeBattleRoutes, AddCampusRoutes, AddGrowthRoutes, AddTutorialRoutes, AddExpeditionRoutes,
-          AddElectionRoutes, AddRankingRoutes, AddEventRoutes})
+         {AddAccountRoutes, AddHomeRoutes,        AddBelongingRoutes,  AddQuestRoutes,      AddCheatRoutes,
+          AddGachaRoutes,   AddShopRoutes,        AddSubMenuRoutes,    AddProfileRoutes,    AddFriendRoutes,
+          AddPresentRoutes, AddMissionRoutes,     AddLobbyRoutes,      AddFreeBattleRoutes, AddCampusRoutes,
+          AddGrowthRoutes,  AddTutorialRoutes,    AddExpeditionRoutes, AddElectionRoutes,   AddRankingRoutes,
+          AddEventRoutes,   AddCardSettingRoutes, AddSavedDeckRoutes})
         add(m_routes);
 }
 

@@ -2,12 +2,14 @@
 #include "base/files.h"
 #include "protocol/messages/campus.h"
 #include "protocol/messages/card.h"
+#include "protocol/messages/costume.h"
 #include "protocol/messages/deck.h"
 #include "protocol/messages/login_bonus.h"
 #include "protocol/messages/mission.h"
 #include "protocol/messages/player.h"
 #include "protocol/messages/shop.h"
 #include "server/http_server.h"
+#include "server/player.h"
 #include "server/test_client.h"
 #include "support/checks.h"
 #include "support/loopback_listener.h"
@@ -219,6 +221,164 @@ TEST_F(ServerTest, GivesLoginBonusesOnceADay) {
         client.Do(RecvLoginBonusCheck{}).Got<RecvLoginBonusCheckInfoR>().login_bonus_data;
     EXPECT_EQ(next.count_login_bonus_list[0].receive_count, 2);
     EXPECT_THAT(next.date_login_bonus_list[0].receive_day, ElementsAre(1, 2));
+}
+
+} // namespace
+} // namespace kelm::server
+
+namespace kelm::server {
+namespace {
+
+TEST_F(ServerTest, SetsACardsAbilitiesAndCostumeOnlyFromWhatItsIdolOwns) {
+    TestClient client = Device("a");
+    client.SignUp();
+    const LoadDataP before = client.State();
+    const CardDataP card = before.card_list.at(0);
+    ASSERT_EQ(card.ability_slot, 1);
+    const u32 chara = CharaIdOf(card);
+    const auto request = [&](auto change) {
+        RecvSettingCard r{card.card_uniqid,
+                          static_cast<u8>(chara),
+                          card.costume_bodyid,
+                          card.costume_headid,
+                          card.costume_faceid,
+                          card.costume_backid,
+                          card.costume_head_disp_flag,
+                          card.costume_face_disp_flag,
+                          card.costume_back_disp_flag,
+                          1,
+                          0,
+                          0,
+                          0};
+        change(r);
+        return r;
+    };
+
+    const std::pair<std::function<void(RecvSettingCard&)>, RESULT_CODE> refused[] = {
+        {[](RecvSettingCard& r) { r.ability_id1 = 4; }, ERROR_NOT_EXISTS},    // not learnt
+        {[](RecvSettingCard& r) { r.ability_id2 = 2; }, ERROR_DATA_MISMATCH}, // beyond the slots
+        {[](RecvSettingCard& r) { r.chara_id += 1; }, ERROR_DATA_MISMATCH},
+        {[](RecvSettingCard& r) { r.costume_bodyid = 0; }, ERROR_DATA_MISMATCH},
+        {[](RecvSettingCard& r) { r.costume_headid = 999999; }, ERROR_NOT_EXISTS},
+        {[](RecvSettingCard& r) { r.costume_face_disp_flag = 2; }, ERROR_DATA_MISMATCH},
+        {[](RecvSettingCard& r) { r.card_uniqid = 999999; }, ERROR_CARD_NOT_FOUND},
+    };
+    for (int i = 0; const auto& [change, result] : refused)
+        EXPECT_EQ(client.Try(request(change)), result) << "case " << i++;
+    EXPECT_EQ(JsonManager::ToJson(client.State().card_list), JsonManager::ToJson(before.card_list));
+
+    client.Do(request([](RecvSettingCard&) {}));
+    EXPECT_EQ(client.Got<RecvSettingCardInfoR>().card_data.ability_id1, 1u);
+    const LoadDataP after = client.State();
+    EXPECT_EQ(FindBy(after.card_list, &CardDataP::card_uniqid, card.card_uniqid)->ability_id1, 1u);
+}
+
+} // namespace
+} // namespace kelm::server
+
+namespace kelm::server {
+namespace {
+
+TEST_F(ServerTest, KeepsUnitsInSavedSlotsAndLoadsThemBack) {
+    TestClient client = Device("a");
+    client.SignUp();
+    const LoadDataP before = client.State();
+    const MainDeckDataP first = before.main_deck_data;
+
+    for (const u8 slot : {0, 21})
+        EXPECT_EQ(client.Try(RecvSetSaveDeckData{slot}), ERROR_DATA_MISMATCH) << +slot;
+    client.Do(RecvSetSaveDeckData{3});
+    const SaveDeckDataP saved = client.Got<RecvSaveDeckInsertR>().save_deck_data;
+    EXPECT_EQ(saved.card_uniqid_list, first.card_uniqid_list);
+    const CardDataP& centre = *FindBy(before.card_list, &CardDataP::card_uniqid, first.card_uniqid_list[0]);
+    EXPECT_EQ(saved.costume_data_ce.bodyid, centre.costume_bodyid);
+
+    // A name is checked; a slot that is saved again keeps it.
+    const std::pair<string, RESULT_CODE> names[] = {{"  ", ERROR_DECK_NAME_EMPTY},
+                                                    {string(17, 'a'), ERROR_DECK_NAME_LENGTH},
+                                                    {"a\tb", ERROR_DECK_NAME_LENGTH}};
+    for (const auto& [name, result] : names)
+        EXPECT_EQ(client.Try(RecvSetSaveDeckName{3, name}), result) << name;
+    EXPECT_EQ(client.Try(RecvSetSaveDeckName{4, "Stars"}), ERROR_NOT_EXISTS);
+    client.Do(RecvSetSaveDeckName{3, "Stars"});
+    client.Do(RecvSetSaveDeckData{3});
+    EXPECT_EQ(client.Got<RecvSaveDeckUpdateR>().save_deck_data.deck_name, "Stars");
+
+    // Loading makes the slot's cards the main unit, which is pushed ahead of the reply.
+    MainDeckDataP swapped = first;
+    std::swap(swapped.card_uniqid_list[0], swapped.under_card_uniqid_list[0]);
+    client.Do(RecvSetMainDeckData{swapped});
+    client.Do(RecvLoadSaveDeckData{3});
+    EXPECT_EQ(client.Got<RecvMainDeckUpdateR>().main_deck_data.card_uniqid_list, first.card_uniqid_list);
+
+    client.Do(RecvDeleteSaveDeck{3});
+    EXPECT_EQ(client.Got<RecvSaveDeckRemoveR>().save_deck_num, List<u8>{3});
+    EXPECT_EQ(client.Try(RecvLoadSaveDeckData{3}), ERROR_NOT_EXISTS);
+    EXPECT_TRUE(client.State().save_deck_data_list.empty());
+}
+
+} // namespace
+} // namespace kelm::server
+
+namespace kelm::server {
+namespace {
+
+TEST_F(ServerTest, DressesAnIdolOnlyInWhatSheOwns) {
+    TestClient client = Device("a");
+    client.SignUp();
+    const LoadDataP before = client.State();
+    const CharaDataP chara = before.chara_list.at(0);
+    const u8 id = static_cast<u8>(chara.chara_id);
+    EXPECT_EQ(client.Try(RecvCharaCostumeSetting{id, 0, 0, 0, 0}), ERROR_DATA_MISMATCH);
+    EXPECT_EQ(client.Try(RecvCharaCostumeSetting{id, 999999, 0, 0, 0}), ERROR_NOT_EXISTS);
+    EXPECT_EQ(client.Try(RecvCharaCostumeSetting{200, chara.costume_bodyid, 0, 0, 0}), ERROR_NOT_EXISTS);
+    EXPECT_EQ(JsonManager::ToJson(client.State().chara_list), JsonManager::ToJson(before.chara_list));
+    client.Do(RecvCharaCostumeSetting{id, chara.costume_bodyid, 0, 0, 0});
+    const LoadDataP after = client.State();
+    const CharaDataP& dressed = *FindBy(after.chara_list, &CharaDataP::chara_id, chara.chara_id);
+    EXPECT_EQ(std::tuple(dressed.costume_bodyid, dressed.costume_headid, dressed.costume_faceid,
+                         dressed.costume_backid),
+              std::tuple(chara.costume_bodyid, 0u, 0u, 0u));
+}
+
+} // namespace
+} // namespace kelm::server
+
+namespace kelm::server {
+namespace {
+
+TEST_F(ServerTest, KeepsAnIdolsCostumeSetsAndDressesACardInOne) {
+    TestClient client = Device("a");
+    client.SignUp();
+    const LoadDataP before = client.State();
+    const CardDataP card = before.card_list.at(0);
+    const u32 chara = CharaIdOf(card);
+    const CostumeSetDataP set{chara, 2, "Stage", card.costume_bodyid, 0, 0, 0, 0, 0, 0};
+
+    const std::pair<std::function<void(CostumeSetDataP&)>, RESULT_CODE> refused[] = {
+        {[](CostumeSetDataP& s) { s.set_num = 21; }, ERROR_DATA_MISMATCH},
+        {[](CostumeSetDataP& s) { s.set_name = " "; }, ERROR_COSTUME_SET_NAME_EMPTY},
+        {[](CostumeSetDataP& s) { s.set_name = string(17, 'a'); }, ERROR_COSTUME_SET_NAME_LENGTH},
+        {[](CostumeSetDataP& s) { s.costume_headid = 999999; }, ERROR_NOT_EXISTS},
+    };
+    for (const auto& [change, result] : refused) {
+        CostumeSetDataP bad = set;
+        change(bad);
+        EXPECT_EQ(client.Try(RecvSetCostumeSet{bad}), result);
+    }
+    client.Do(RecvSetCostumeSet{set});
+    client.Do(RecvSetCostumeSetName{chara, 2, "Encore"});
+    client.Do(RecvGetCostumeSetList{chara});
+    const List<CostumeSetDataP> sets = client.Got<RecvGetCostumeSetListInfoR>().costume_list;
+    ASSERT_EQ(sets.size(), 1u);
+    EXPECT_EQ(sets[0].set_name, "Encore");
+
+    EXPECT_EQ(client.Try(RecvLoadCostumeSet{card.card_uniqid, chara, 3}), ERROR_NOT_EXISTS);
+    client.Do(RecvLoadCostumeSet{card.card_uniqid, chara, 2});
+    EXPECT_EQ(client.Got<RecvLoadCostumeSetInfoR>().card_data.costume_bodyid, card.costume_bodyid);
+    client.Do(RecvDeleteCostumeSet{2, chara});
+    client.Do(RecvGetCostumeSetList{chara});
+    EXPECT_TRUE(client.Got<RecvGetCostumeSetListInfoR>().costume_list.empty());
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "doors/deck_edit_scene.h"
+#include "doors/deck_save_scene.h"
 
 #include "app/frame/fade_manager.h"
 #include "app/frame/scene_base.h"
@@ -132,6 +133,17 @@ private:
             MoveToCardListFromUnder(position, card);
         });
         m_underCardIconUIList->mHold = Weak(this, &DeckEditScene::OpenCardDetail);
+        m_saveButtonUI->mReleased = Weak(this, [this] { OpenDeckSave(false); });
+        m_callButtonUI->mReleased = Weak(this, [this] { OpenDeckSave(true); });
+    }
+
+    /// The saved units: a save keeps the unit as edited here; a load replaces it.
+    void OpenDeckSave(bool isLoad) {
+        DeckSaveScene::OpenOver(GetSceneObject(), isLoad, m_mainDeckData,
+                                Weak(this, [this] { UpdateDisp(); }), Weak(this, [this](u8) {
+                                    UpdateList();
+                                    UpdateDisp();
+                                }));
     }
 
     void OnChangedSelectedTabType(TabType type) {

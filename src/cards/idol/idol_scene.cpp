@@ -10,6 +10,7 @@
 #include "doors/deck_edit_scene.h"
 #include "doors/growth_scenes.h"
 #include "doors/home_scene.h"
+#include "doors/idol_list_scene.h"
 #include "doors/idol_sphere_scene.h"
 #include "doors/transfer_scene.h"
 #include "master/player/const.h"
@@ -36,7 +37,7 @@ namespace {
 struct Destinations {
     Action<> deckEdit = [] { DeckEditScene::Load(); };
     Action<> cardList = [] { CardListScene::Load(); };
-    Action<> idolList;
+    Action<> idolList = [] { IdolListScene::Load(); };
     Action<> idolSphere;
     Action<> transfer = [] { TransferScene::Load(); };
     /// Card growth: the mix, the training and the talent mix.

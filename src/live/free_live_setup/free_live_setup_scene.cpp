@@ -6,6 +6,7 @@
 #include "content/bundles/asset_bundle_accesor.h"
 #include "content/sound/bgm_player.h"
 #include "doors/deck_edit_scene.h"
+#include "doors/deck_save_scene.h"
 #include "doors/music_select_scene.h"
 #include "doors/produce_scene.h"
 #include "doors/scene_door.h"
@@ -67,6 +68,7 @@ class FreeLiveSetupScene : public MenuSceneBase {
         m_timingButtonUI->mReleased = slideOutThen(&FreeLiveSetupScene::MoveToTimingAdjust);
         m_editDeckButtonUI->mReleased = slideOutThen(&FreeLiveSetupScene::MoveToDeckEdit);
         m_tenIdolLiveSetupButtonUI->mReleased = slideOutThen(&FreeLiveSetupScene::MoveToTenIdolLiveSetup);
+        m_callDeckButtonUI->mReleased = slideOutThen(&FreeLiveSetupScene::MoveToDeckSave);
         m_menuButtonUI->mReleased = Weak(this, [this] { m_liveSettingUI->Open(false, false); });
         m_uiSettingButtonUI->mReleased = Weak(this, [this] { m_uiSettingUI->OpenAndSave(); });
         m_backDancerRadioButtonUIList->mReleased = Weak(this, [this](int index) {
@@ -120,6 +122,11 @@ class FreeLiveSetupScene : public MenuSceneBase {
 
     void MoveToTenIdolLiveSetup() { TenIdolLiveSetupScene::Load(); }
 
+    void MoveToDeckSave() {
+        const Action<> back = Weak(this, &FreeLiveSetupScene::OnBack);
+        DeckSaveScene::OpenOver(GetSceneObject(), true, {}, back, [back](u8) { back(); });
+    }
+
     void OnBack() {
         BgmTypeExt::Play(BgmType::HOME);
         FadeManager::FadeIn();
@@ -151,7 +158,7 @@ class FreeLiveSetupScene : public MenuSceneBase {
     }
 
     Ref<UIButtonEvent> m_backButtonUI, m_uiSettingButtonUI, m_menuButtonUI, m_timingButtonUI,
-        m_musicSelectButtonUI, m_stageSelectButtonUI, m_startButtonUI, m_editDeckButtonUI,
+        m_musicSelectButtonUI, m_stageSelectButtonUI, m_startButtonUI, m_editDeckButtonUI, m_callDeckButtonUI,
         m_tenIdolLiveSetupButtonUI;
     Ref<Label> m_musicNameUI, m_stageNameUI;
     Ref<UIMusicImage> m_musicImageUI;
@@ -167,7 +174,8 @@ class FreeLiveSetupScene : public MenuSceneBase {
     KELM_FIELDS(m_backButtonUI, m_uiSettingButtonUI, m_menuButtonUI, m_timingButtonUI, m_musicSelectButtonUI,
                 m_stageSelectButtonUI, m_startButtonUI, m_editDeckButtonUI, m_musicNameUI, m_stageNameUI,
                 m_musicImageUI, m_stageImageUI, m_backDancerRadioButtonUIList, m_cardIconUIList,
-                m_cardIconBaseUIList, m_liveSettingUI, m_uiSettingUI, m_slideUI, m_tenIdolLiveSetupButtonUI)
+                m_cardIconBaseUIList, m_liveSettingUI, m_uiSettingUI, m_slideUI, m_tenIdolLiveSetupButtonUI,
+                m_callDeckButtonUI)
 };
 KELM_COMPONENT(FreeLiveSetupScene)
 

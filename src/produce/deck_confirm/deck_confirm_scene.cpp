@@ -4,6 +4,7 @@
 #include "core/kelm_tester.h"
 #include "core/settings/saved_settings.h"
 #include "doors/deck_edit_scene.h"
+#include "doors/deck_save_scene.h"
 #include "master/texts/enum_string.h"
 #include "platform/widgets/sprite.h"
 #include "produce/course_menu/course_menu_scene.h"
@@ -68,6 +69,9 @@ class DeckConfirmScene : public CourseMenuScene {
         m_editDeckButtonUI->SetColliderEnabled(!IsTutorial());
         m_editDeckButtonUI->mReleased =
             Weak(this, [this] { DoPreMove(Weak(this, &DeckConfirmScene::MoveToDeckEdit)); });
+        m_callDeckButtonUI->SetColliderEnabled(!IsTutorial());
+        m_callDeckButtonUI->mReleased =
+            Weak(this, [this] { DoPreMove(Weak(this, &DeckConfirmScene::MoveToDeckSave)); });
     }
 
     void ShowQuest(const QuestData& quest) {
@@ -94,6 +98,14 @@ class DeckConfirmScene : public CourseMenuScene {
                                         ShowDeck(MngDeckData::MainDeckData());
                                         m_slideUI->PlaySlideIn();
                                     }));
+    }
+
+    void MoveToDeckSave() {
+        const Action<> back = Weak(this, [this] {
+            ShowDeck(MngDeckData::MainDeckData());
+            m_slideUI->PlaySlideIn();
+        });
+        DeckSaveScene::OpenOver(GetSceneObject(), true, {}, back, [back](u8) { back(); });
     }
 
     void ShowSupporter(const Ptr<SupportUserData>& user) {
@@ -147,7 +159,7 @@ class DeckConfirmScene : public CourseMenuScene {
     Ref<SupportParamUI> m_supportParamUI;
     SkillLabelUI m_supportSkillLabelUI;
 
-    Ref<UIButtonEvent> m_changeDispButtonUI, m_startButtonUI, m_editDeckButtonUI;
+    Ref<UIButtonEvent> m_changeDispButtonUI, m_startButtonUI, m_editDeckButtonUI, m_callDeckButtonUI;
     Ref<StartTask> m_startTask;
 
     DeckConfirmSceneData m_data;
@@ -156,7 +168,7 @@ class DeckConfirmScene : public CourseMenuScene {
                      m_cardInfoUIList, m_deckRankUI, m_cardParamUI, m_skillLabelUI, m_noSkillUI,
                      m_supportValidBaseUI, m_supportSkillWarningUI, m_supportInvalidBaseUI,
                      m_supportCardIconUI, m_supportParamUI, m_supportSkillLabelUI, m_changeDispButtonUI,
-                     m_startButtonUI, m_editDeckButtonUI, m_startTask)
+                     m_startButtonUI, m_editDeckButtonUI, m_startTask, m_callDeckButtonUI)
 };
 KELM_COMPONENT(DeckConfirmScene)
 

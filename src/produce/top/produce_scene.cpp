@@ -7,8 +7,8 @@
 #include "core/kelm_tester.h"
 #include "core/kelm_utils.h"
 #include "doors/chapter_select_scene.h"
-#include "doors/free_live_battle_setup_scene.h"
 #include "doors/event_scene.h"
+#include "doors/free_live_battle_setup_scene.h"
 #include "doors/free_live_setup_scene.h"
 #include "doors/home_scene.h"
 #include "doors/matching_top_scene.h"
@@ -243,7 +243,8 @@ class ProduceScene : public MenuSceneBase {
     KELM_FIELDS(m_panels, m_playerStatusUI, m_footerUI, m_idolButtonObj, m_backButtonUI, m_mainStoryButtonUI,
                 m_freeLiveButtonUI, m_freeLiveSetupButtonUI, m_mainStoryInfoUI, m_multiPlayInfoUI,
                 m_mainStoryNewIconUI, m_eventButtonBaseUI, m_eventBannerUI, m_deckEditTapIconUI,
-                m_mainStoryTapIconUI, m_idolTapIconUI, m_freeLiveBattleSetupButtonUI, m_multiPlayButtonUI, m_eventButtonUI)
+                m_mainStoryTapIconUI, m_idolTapIconUI, m_freeLiveBattleSetupButtonUI, m_multiPlayButtonUI,
+                m_eventButtonUI)
 };
 KELM_COMPONENT(ProduceScene)
 

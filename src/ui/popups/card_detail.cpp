@@ -66,6 +66,14 @@ private:
                                              m_request.onChanged();
                                          }));
         });
+        m_costumeEditButtonUI->mReleased = Weak(this, [this] {
+            CardDetailUI::OpenCostumeEdit(Weak(this, &CardDetailPopup::SetShown), m_cardData,
+                                          Weak(this, &CardDetailPopup::UpdateDisp));
+        });
+        m_abilityEditButtonUI->mReleased = Weak(this, [this] {
+            CardDetailUI::OpenAbilityEdit(Weak(this, &CardDetailPopup::SetShown), m_cardData,
+                                          Weak(this, &CardDetailPopup::UpdateDisp));
+        });
     }
 
     void Paging(int offset) override {
@@ -119,7 +127,8 @@ private:
     Ref<Label> m_titleLabelUI;
     Ref<UICardImage> m_cardImageUI;
     Ref<CardSheetUI> m_sheetUI;
-    Ref<UIButtonEvent> m_lockButtonUI, m_supportCardButtonUI, m_memorialButtonUI, m_idolSphereButtonUI;
+    Ref<UIButtonEvent> m_lockButtonUI, m_supportCardButtonUI, m_memorialButtonUI, m_idolSphereButtonUI,
+        m_abilityEditButtonUI, m_costumeEditButtonUI;
     /// What is shown only for a card that may be changed.
     List<Ref<SceneObject>> m_changeUIList;
     Request m_request;
@@ -128,7 +137,8 @@ private:
     LockTask m_lockTask;
     UpdateSupportCardTask m_updateSupportCardTask;
     KELM_MORE_FIELDS(PagedPopup, m_titleLabelUI, m_cardImageUI, m_sheetUI, m_lockButtonUI,
-                     m_supportCardButtonUI, m_memorialButtonUI, m_changeUIList, m_idolSphereButtonUI)
+                     m_supportCardButtonUI, m_memorialButtonUI, m_changeUIList, m_idolSphereButtonUI,
+                     m_abilityEditButtonUI, m_costumeEditButtonUI)
 };
 KELM_COMPONENT(CardDetailPopup)
 

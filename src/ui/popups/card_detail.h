@@ -31,6 +31,10 @@ inline Action<Action<bool>, Ptr<CardMst>> OpenMemorial;
 /// Opens an owned card's idol sphere over the popup's screen, which `setShown` hides meanwhile; `onChanged`
 /// after each panel opened.
 inline Action<Action<bool>, Ptr<CardData>, Action<>> OpenIdolSphere;
+/// Opens the choice of an own card's abilities, the same way; `onBack` runs when the popup shows again.
+inline Action<Action<bool>, Ptr<CardData>, Action<>> OpenAbilityEdit;
+/// And the choice of what it wears.
+inline Action<Action<bool>, Ptr<CardData>, Action<>> OpenCostumeEdit;
 
 } // namespace CardDetailUI
 

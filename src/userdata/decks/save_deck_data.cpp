@@ -73,12 +73,18 @@ DeckCostumeDataP ToDeckCostumeDataP(const CardDataP& card) {
 }
 
 SaveDeckDataP CreateSaveDeckDataP(u8 deckNum, const IDeckData& deck) {
-    SaveDeckDataP saved{deckNum, "デッキ", deck.CardUniqIdList(), deck.UnderCardUniqIdList()};
-    const PtrList<CardData> cards = deck.CardList();
-    for (int i = 0; i < IDeckData::CARD_SLOT_COUNT; ++i) {
-        const Ptr<CardData> card = ElementAtOrDefault(cards, i);
-        if (!card) continue;
-        saved.*COSTUMES[i] = ToDeckCostumeDataP(card->Data());
+    List<CardDataP> cards;
+    for (const Ptr<CardData>& card : deck.CardListWithoutNull()) cards.push_back(card->Data());
+    return CreateSaveDeckDataP(deckNum, {"", deck.CardUniqIdList(), deck.UnderCardUniqIdList()}, cards);
+}
+
+SaveDeckDataP CreateSaveDeckDataP(u8 deckNum, const MainDeckDataP& deck, const List<CardDataP>& cards) {
+    SaveDeckDataP saved{deckNum, "デッキ", deck.card_uniqid_list, deck.under_card_uniqid_list};
+    for (int i = 0; i < std::min<int>(IDeckData::CARD_SLOT_COUNT, deck.card_uniqid_list.Count()); ++i) {
+        const u64 id = deck.card_uniqid_list[i];
+        const auto card = std::ranges::find(cards, id, &CardDataP::card_uniqid);
+        if (card == cards.end()) continue;
+        saved.*COSTUMES[i] = ToDeckCostumeDataP(*card);
         saved.*ABILITIES[i] = card->AbilityIdList();
     }
     return saved;

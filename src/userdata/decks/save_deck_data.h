@@ -70,5 +70,7 @@ int FindIndexAtDeckNum(const PtrList<SaveDeckData>& decks, u8 deckNum);
 DeckCostumeDataP ToDeckCostumeDataP(const CardDataP& card);
 /// What saving `deck` into a slot gives when there is no server to do it.
 SaveDeckDataP CreateSaveDeckDataP(u8 deckNum, const IDeckData& deck);
+/// The same from the records: the outfit and abilities of the main cards among `cards`, by position.
+SaveDeckDataP CreateSaveDeckDataP(u8 deckNum, const MainDeckDataP& deck, const List<CardDataP>& cards);
 
 } // namespace kelm

@@ -2,6 +2,7 @@
 #include "protocol/messages/card.h"
 #include "protocol/messages/costume.h"
 #include "protocol/messages/misc.h"
+#include "userdata/cards/card_data.h"
 #include "userdata/managers/mng_ability_data.h"
 #include "userdata/managers/mng_chara_data.h"
 #include "userdata/managers/mng_costume_data.h"
@@ -29,6 +30,22 @@ void OnRecvCharaInsertR(const kelm::List<CharaDataP>& charas) {
 
 void OnRecvCharaUpdateR(const kelm::List<CharaDataP>& charas) {
     UpdateEach(charas, FindHeld);
+}
+
+void SendCharaCostumeSetting(const CardData& card, Action<> onCompleted) {
+    const u32 charaId = card.CharaId();
+    const u32 body = card.CostumeBodyId(), head = card.CostumeHeadId(), face = card.CostumeFaceId(),
+              back = card.CostumeBackId();
+    Protocol::send_chara_costume_setting(static_cast<u8>(charaId), body, head, face, back, [=] {
+        if (KelmUtils::IsOffline())
+            if (const Ptr<CharaData> chara = FindAtId(g_list, charaId)) {
+                CharaDataP data = chara->Data();
+                std::tie(data.costume_bodyid, data.costume_headid, data.costume_faceid, data.costume_backid) =
+                    std::tuple(body, head, face, back);
+                chara->Set(data);
+            }
+        onCompleted();
+    });
 }
 
 void Clear() {

@@ -2,6 +2,7 @@
 
 #include "core/kelm_utils.h"
 #include "core/random_utils.h"
+#include "net/server_errors.h"
 #include "protocol/messages/deck.h"
 #include "userdata/decks/deck_edit.h"
 #include "userdata/managers/mng_card_data.h"
@@ -61,6 +62,38 @@ void SendDeleteSaveDeck(u8 deckNum, Action<> onCompleted) {
 
 void SetSaveDeckData(const SaveDeckDataP& data) {
     InsertOrUpdateEach(g_savedDecks, List<SaveDeckDataP>{data}, FindHeld);
+}
+
+void SendSetSaveDeckData(u8 deckNum, Action<> onCompleted) {
+    Protocol::send_set_save_deck_data(deckNum, [=] {
+        if (KelmUtils::IsOffline()) {
+            SaveDeckDataP saved = CreateSaveDeckDataP(deckNum, *g_mainDeck);
+            if (const Ptr<SaveDeckData> old = FindAtDeckNum(g_savedDecks, deckNum))
+                saved.deck_name = old->DeckName();
+            SetSaveDeckData(saved);
+        }
+        onCompleted();
+    });
+}
+
+void SendLoadSaveDeckData(u8 deckNum, Action<> onCompleted) {
+    Protocol::send_load_save_deck_data(deckNum, [=] {
+        if (KelmUtils::IsOffline())
+            if (const Ptr<SaveDeckData> saved = FindAtDeckNum(g_savedDecks, deckNum))
+                g_mainDeck->Set(saved->ToMainDeckDataP());
+        onCompleted();
+    });
+}
+
+void SendSetSaveDeckName(u8 deckNum, const string& name, Action<> onCompleted) {
+    Protocol::send_set_save_deck_name(
+        deckNum, name,
+        [=] {
+            if (const Ptr<SaveDeckData> saved = FindAtDeckNum(g_savedDecks, deckNum))
+                saved->SetDeckName(name);
+            onCompleted();
+        },
+        ServerErrors::OnPlayerError);
 }
 
 void RandomCardEdit() {

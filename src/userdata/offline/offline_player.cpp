@@ -130,7 +130,8 @@ OfflineConfig NewAccountConfig() {
     OfflineConfig config;
     config.m_favoriteCharaId = config.m_centerCharaId = idols.front()->CharaId;
     config.m_cardCount = idols.Count();
-    config.m_abilityCount = 0;
+    // The trainings of the three parameters, for every idol that she meets.
+    config.m_abilityCount = 3;
     config.m_maxCard = GetValue(CONST_ID::INIT_MAX_CARD);
     config.m_starData = {GetValue(CONST_ID::INIT_VOCAL_STAR), GetValue(CONST_ID::INIT_DANCE_STAR),
                          GetValue(CONST_ID::INIT_STYLE_STAR)};

@@ -1,0 +1,510 @@
+#include "doors/costume_edit_scene.h"
+
+#include "app/frame/scene_base.h"
+#include "app/frame/scene_loader.h"
+#include "cards/costume_edit/costume_choice.h"
+#include "cards/costume_edit/touch_manager.h"
+#include "content/sound/se_player.h"
+#include "core/selectable.h"
+#include "core/sequence.h"
+#include "core/task.h"
+#include "doors/costume_save_scene.h"
+#include "doors/idol_scene.h"
+#include "master/cards/card.h"
+#include "master/cards/initial.h"
+#include "master/texts/enum_string.h"
+#include "master/texts/system_text.h"
+#include "model3d/background/three_d_background_scene.h"
+#include "model3d/idol/idol_model_manager.h"
+#include "platform/assets/assets.h"
+#include "platform/input/input.h"
+#include "platform/scene/time.h"
+#include "platform/widgets/canvas.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/pointer.h"
+#include "platform/widgets/scroll_view.h"
+#include "platform/widgets/sprite.h"
+#include "platform/widgets/touch_gesture.h"
+#include "ui/buttons/button_event.h"
+#include "ui/buttons/tab_button.h"
+#include "ui/dialogs/dialog.h"
+#include "ui/dialogs/info_bar.h"
+#include "ui/dialogs/ok_dialog.h"
+#include "ui/icons/costume_icon.h"
+#include "ui/lists/simple_scroll.h"
+#include "ui/popups/costume_detail.h"
+#include "ui/text/label_ext.h"
+#include "userdata/managers/mng_card_data.h"
+#include "userdata/managers/mng_chara_data.h"
+#include "userdata/managers/mng_costume_data.h"
+#include "userdata/managers/mng_deck_data.h"
+#include "userdata/managers/mng_lesson_data.h"
+#include "userdata/requests/card_requests.h"
+
+namespace kelm {
+
+namespace costume_edit {
+namespace {
+bool isFinishing = false;
+} // namespace
+} // namespace costume_edit
+
+void CostumeEditScene::LoadAdditive(bool canMove, bool isFitting, COSTUME_TYPE tabType,
+                                    Action<bool> setActive, Ptr<CardData> cardData, Action<> onBack,
+                                    Action<Ptr<CardData>> onUpdate, Action<Action<>> onSend) {
+    if (!onSend) onSend = [](const Action<>& next) { next(); };
+    const Action<> back = [setActive, onBack] {
+        setActive(true);
+        SceneTypeExt::Unload(SceneType::CostumeEditScene);
+        if (onBack) onBack();
+    };
+    LoadAdditive(
+        {canMove, isFitting, tabType, std::move(cardData), back, std::move(onUpdate), std::move(onSend)},
+        [setActive] { setActive(false); });
+}
+
+void CostumeEditScene::LoadAdditiveByFavoriteCharaData(const Ref<SceneNode>& caller,
+                                                       const Ptr<CharaData>& chara, Action<> onBack) {
+    const Ptr<CardData> card = costume_edit::CreateFittingCard(*chara);
+    if (!card) return;
+    LoadAdditive(true, true, COSTUME_TYPE::BODY,
+                 Weak(caller, [caller](bool isActive) { caller->SetActive(isActive); }), card,
+                 std::move(onBack));
+}
+
+bool CostumeEditScene::IsFinishing() {
+    return costume_edit::isFinishing;
+}
+
+void CostumeEditScene::Clear() {
+    costume_edit::isFinishing = false;
+}
+
+KELM_SCENE_STATE(CostumeEditScene, kelm::CostumeEditScene::Clear, kelm::CostumeEditScene::IsFinishing);
+
+namespace costume_edit {
+
+/// A costume of the list, or the item that takes an accessory off (null).
+class CostumeItemUI : public ScrollItemBehaviour {
+public:
+    Action<> mReleased, mHold;
+
+    void SetChosen(const PtrList<CostumeData>* chosen) { m_chosen = chosen; }
+    void SetDisp(const Ptr<CostumeData>& data) {
+        m_data = data;
+        UpdateDisp();
+    }
+    void UpdateDisp() {
+        m_costumeIconUI->SetActive(bool(m_data));
+        m_removeUI->SetActive(!m_data);
+        if (m_data) m_costumeIconUI->SetDisp(m_data);
+        const u32 id = m_data ? m_data->Id() : 0;
+        m_chosenUI->SetActive(m_chosen && Any(*m_chosen, [&](const Ptr<CostumeData>& worn) {
+                                  return worn ? worn->Id() == id && worn->CostumeType() == m_type : false;
+                              }));
+        m_nameLabelUI->SetText(m_data ? m_data->CostumeName() : string());
+    }
+    void SetType(COSTUME_TYPE type) { m_type = type; }
+
+private:
+    void OnCreate() override {
+        m_baseUI->mReleased = Weak(this, [this] { mReleased(); });
+        m_baseUI->mHold = Weak(this, [this] { mHold(); });
+    }
+
+    Ref<UIButtonEvent> m_baseUI;
+    Ref<UICostumeIcon> m_costumeIconUI;
+    Ref<SceneNode> m_removeUI, m_chosenUI;
+    Ref<Label> m_nameLabelUI;
+    Ptr<CostumeData> m_data;
+    const PtrList<CostumeData>* m_chosen = nullptr;
+    COSTUME_TYPE m_type = COSTUME_TYPE::BODY;
+    KELM_FIELDS(m_baseUI, m_costumeIconUI, m_removeUI, m_chosenUI, m_nameLabelUI)
+};
+KELM_COMPONENT(CostumeItemUI)
+
+class CostumeListUI : public UISimpleScrollBase<CostumeItemUI, Ptr<CostumeData>> {
+public:
+    Action<Ptr<CostumeData>> mReleased, mHold;
+
+    void SetChosen(PtrList<CostumeData> chosen, COSTUME_TYPE type) {
+        m_chosen = std::move(chosen);
+        m_type = type;
+    }
+
+protected:
+    void OnInitializedItem(const Ref<CostumeItemUI>& cell, int, const Ptr<CostumeData>& data) override {
+        cell->SetChosen(&m_chosen);
+        cell->SetType(m_type);
+        cell->mReleased = Weak(this, [this, data] { mReleased(data); });
+        cell->mHold = Weak(this, [this, data] { mHold(data); });
+    }
+    void OnDestroy() override { mReleased = mHold = {}; }
+
+private:
+    PtrList<CostumeData> m_chosen;
+    COSTUME_TYPE m_type = COSTUME_TYPE::BODY;
+};
+KELM_COMPONENT(CostumeListUI)
+
+/// Sends the dressing after asking; `send` is the request of the mode: the card's setting, or what the idol
+/// herself wears.
+class DecideTask {
+public:
+    using Send = void (*)(const CardData& card, Action<> onCompleted);
+    explicit DecideTask(Send send) : m_send(send) {}
+
+    void Play(const Ptr<CardData>& card, Action<> onCompleted) {
+        *m_cardData = card;
+        if (!m_task) {
+            m_task.emplace();
+            const auto held = m_cardData;
+            m_task->Add(
+                [](Action<> next) { OpenOkCancel2(DIALOG_TEXT_ID::COSTUME_EDIT_DECIDE_CHECK, next); });
+            m_task->Add([held, send = m_send](Action<> next) { send(**held, next); });
+            m_task->Add([](Action<> next) {
+                OpenInfoBarUI(SYSTEM_TEXT_ID::COSTUME_EDIT_SETTING_COMPLETE_MESSAGE);
+                next();
+            });
+        }
+        m_task->Play(std::move(onCompleted));
+    }
+
+private:
+    Send m_send;
+    std::shared_ptr<Ptr<CardData>> m_cardData = std::make_shared<Ptr<CardData>>();
+    optional<SingleTaskReusable> m_task;
+};
+
+class CostumeEditScene : public MenuSceneBase {
+public:
+    KELM_NESTED_ENUM(State, TOP, ZOOM);
+
+private:
+    void DoAwake() override { ThreeDBackgroundScene::SetRootActive(false); }
+
+    void DoLoadContent(Action<> onCompleted) override {
+        const CostumeEditSceneData data = kelm::CostumeEditScene::door.TakeOr(
+            [this] { return CostumeEditSceneData{.m_canMove = true, .m_isFitting = m_dummyIsFitting}; });
+        m_isFitting = data.m_isFitting;
+        m_prevCardData = data.m_cardData;
+        const Ptr<CardData> source = data.m_cardData ? data.m_cardData : MngDeckData::CenterCardData();
+        m_cardData = New<CardData>(source->Data());
+        m_onBack = data.m_onBack;
+        m_onUpdate = data.m_onUpdate;
+        m_onSend = data.m_onSend ? data.m_onSend : [](const Action<>& next) { next(); };
+        m_fittingTitleUI->SetActive(m_isFitting);
+        // A set is put on an owned card; the idol herself has none.
+        m_loadSetButtonUI->SetGrayOut(m_isFitting);
+        m_defaultTitleUI->SetActive(!m_isFitting);
+        m_list = OrderBy(FindAllAtCharaId(MngCostumeData::List(), m_cardData->CharaId()), &CostumeData::Id);
+        m_selectedTabType.SetValueWithoutCallback(data.m_tabType);
+
+        m_touchGesture->AddUICamera(m_canvasUI->GetCamera());
+        RegisterEvent();
+        OnChangedSelectedState();
+        OnChangedSelectedTabType();
+        UpdateList();
+        UpdateDisp();
+        RecreateIdolModel(Weak(this, [this, onCompleted] {
+            m_isInitialized = true;
+            onCompleted();
+        }));
+    }
+
+    void RegisterEvent() {
+        m_backButtonUI->mReleased = Weak(this, [this] { OnReleasedBackButtonUI(); });
+        m_tabButtonUIList.SetCanRelease(Weak(this, [this] { return CanRelease(); }));
+        m_tabButtonUIList.SetReleased(
+            Weak(this, [this](COSTUME_TYPE type) { m_selectedTabType.SetValueIfNotEqual(type); }));
+        m_selectedTabType.mChanged = Weak(this, [this] {
+            OnChangedSelectedTabType();
+            UpdateList();
+            UpdateDisp();
+        });
+        m_costumeListUI->mReleased = Weak(this, &CostumeEditScene::OnReleasedCostumeIconUI);
+        m_costumeListUI->mHold = Weak(this, [this](const Ptr<CostumeData>& costume) {
+            if (costume) CostumeDetailUI::Open(costume, NotNull(m_costumeListUI->Items()));
+        });
+        m_defaultButtonUI->mReleased = Weak(this, [this] {
+            if (CanRelease())
+                OpenOkCancel(DIALOG_TEXT_ID::COSTUME_EDIT_DEFAULT_SETTING_CHECK,
+                             Weak(this, &CostumeEditScene::RestoreDefault));
+        });
+        m_decideButtonUI->mReleased = Weak(this, &CostumeEditScene::OnDecide);
+        m_saveSetButtonUI->mReleased = Weak(this, [this] { OpenCostumeSets(false); });
+        m_loadSetButtonUI->mReleased = Weak(this, [this] { OpenCostumeSets(true); });
+        m_zoomButtonUI->mReleased = Weak(this, [this] { m_selectedState.SetValueIfNotEqual(State::ZOOM); });
+        m_zoomBackButtonUI->mReleased =
+            Weak(this, [this] { m_selectedState.SetValueIfNotEqual(State::TOP); });
+        m_selectedState.mChanged = Weak(this, &CostumeEditScene::OnChangedSelectedState);
+        m_isThreeDOnly.mChanged = Weak(this, [this] { m_uiRootUI->SetActive(!m_isThreeDOnly.Value()); });
+
+        m_touchGesture->mDragged += Weak(this, [this](Vec2 delta) {
+            if (!UIDialog::IsOpenAny()) m_touchManager->Rotate(delta.x, delta.y);
+        });
+        m_touchGesture->mPinched += Weak(this, [this](float delta) {
+            if (!UIDialog::IsOpenAny()) m_touchManager->Zoom(-delta);
+        });
+        m_touchGesture->mTapped += Weak(this, [this](Vec2) { OnTapped(); });
+        m_touchManager->mDoubleTap = Weak(this, [this] { m_isThreeDOnly.SetValue(!m_isThreeDOnly.Value()); });
+    }
+
+    /// The wheel zooms, except over a list, which it scrolls.
+    void DoUpdate() override {
+        const float notches = Input::WheelDelta();
+        if (notches == 0 || UIDialog::IsOpenAny() || !m_isInitialized) return;
+        if (const optional<Vec2> hover = Input::HoverPosition())
+            if (const Ref<SceneObject> hit = Pointer::HitTest(*hover);
+                hit && hit->GetComponentInParent<ScrollView>())
+                return;
+        m_touchManager->Zoom(-notches * m_wheelPixels);
+    }
+
+    /// Two taps off the widgets within a short while hide the widgets, or bring them back.
+    void OnTapped() {
+        const float now = Time::UnscaledNow();
+        if (now - m_lastTapTime <= m_doubleTapSeconds) {
+            m_lastTapTime = -1000;
+            m_touchManager->mDoubleTap();
+            return;
+        }
+        m_lastTapTime = now;
+    }
+
+    bool CanRelease() const { return !m_isCreating && m_isInitialized; }
+
+    void OnChangedSelectedState() {
+        const State state = m_selectedState.Value();
+        m_topBaseUI->SetActive(state == State::TOP);
+        m_zoomBaseUI->SetActive(state == State::ZOOM);
+        m_touchManager->SetIsPortrait(state == State::ZOOM);
+    }
+
+    void OnChangedSelectedTabType() {
+        const COSTUME_TYPE type = m_selectedTabType.Value();
+        m_tabButtonUIList.SetType(type);
+        m_selectedCostumeList = m_cardData->CostumeList();
+    }
+
+    void UpdateList() {
+        m_dispList = CostumeListFor(m_list, m_selectedTabType.Value(), m_sortData);
+        m_costumeListUI->SetChosen(m_selectedCostumeList, m_selectedTabType.Value());
+        m_costumeListUI->ClearAndCreate(m_dispList);
+    }
+
+    void UpdateDisp() {
+        const COSTUME_TYPE type = m_selectedTabType.Value();
+        m_manualLabelUI->SetText(SYSTEM_TEXT_ID::COSTUME_EDIT_CAMERA_MANUAL);
+        const Ptr<CostumeData> worn = m_cardData->GetCostumeData(type);
+        const bool isWorn = worn && worn->Id() != 0;
+        m_equippedIconUI->SetActive(isWorn);
+        m_unsetBaseUI->SetActive(!isWorn);
+        if (isWorn) {
+            m_equippedIconUI->SetDisp(worn);
+            m_equippedIconUI->mReleasedOrHold = [worn] { CostumeDetailUI::Open(worn); };
+            m_equippedNameUI->SetText(worn->CostumeName());
+        } else {
+            m_unsetIconUI->SetSpriteName(ToIconSpriteName(type));
+            m_equippedNameUI->SetText(string());
+        }
+        m_costumeListUI->SetChosen(m_selectedCostumeList, type);
+        m_costumeListUI->UpdateDisp();
+        m_decideButtonUI->SetGrayOut(m_prevCardData && m_prevCardData->IsSameCostumeAll(*m_cardData));
+    }
+
+    void OnReleasedCostumeIconUI(const Ptr<CostumeData>& costume) {
+        if (!CanRelease()) return;
+        const COSTUME_TYPE type = m_selectedTabType.Value();
+        const u32 id = costume ? costume->Id() : 0;
+        if (!m_cardData->IsSameCostume(type, id)) {
+            m_cardData->SetCostume(type, id);
+            m_isCreating = true;
+            m_creator->ChangeCostumeAtCostumeData(type, costume, Weak(this, [this, type] {
+                                                      m_isCreating = false;
+                                                      OnModelChanged({type});
+                                                      PlayChangeEffect(type);
+                                                  }));
+        }
+        m_selectedCostumeList = m_cardData->CostumeList();
+        UpdateDisp();
+    }
+
+    /// What the card wears by its own row. A body that she does not own is kept as it is, so that the model
+    /// has a body to change to.
+    void RestoreDefault() {
+        const Ptr<InitialMst>& initial = m_cardData->InitialMst();
+        if (!initial) return;
+        ApplyDefaultCostumes(*m_cardData, *initial, m_list);
+        DressModelAsCard([] { OpenInfoBarUI(SYSTEM_TEXT_ID::COSTUME_EDIT_COMPLETE_DEFAULT_SETTING); });
+    }
+
+    /// Puts every part of the card on the model, and shows the lists for it.
+    void DressModelAsCard(Action<> onDressed) {
+        m_isCreating = true;
+        m_creator->ChangeCostumeAtCardData(*m_cardData, Weak(this, [this, onDressed] {
+            m_isCreating = false;
+            OnModelChanged({COSTUME_TYPE::HEAD, COSTUME_TYPE::FACE, COSTUME_TYPE::BACK});
+            OnChangedSelectedTabType();
+            UpdateList();
+            UpdateDisp();
+            if (onDressed) onDressed();
+        }));
+    }
+
+    void OnModelChanged(std::initializer_list<COSTUME_TYPE> parts) {
+        for (const COSTUME_TYPE part : parts) m_creator->SetVisiblityOfAccessory(part, *m_cardData);
+        Assets::UnloadUnused();
+    }
+
+    void PlayChangeEffect(COSTUME_TYPE type) {
+        SeTypeExt::Play(SeType::EQUIP_SET);
+        const Ref<IdolModel>& idol = m_creator->GetIdolModel();
+        if (!idol || !m_changeEffectUI) return;
+        if (const Ref<Transform> bone = idol->GetBone(type, true))
+            m_changeEffectUI->SetPosition(bone->GetSceneObject()->GetGlobalPosition());
+        m_changeEffectUI->SetActive(false);
+        m_changeEffectUI->SetActive(true);
+    }
+
+    void RecreateIdolModel(Action<> onCompleted) {
+        m_isCreating = true;
+        m_idolModelMng->CreateForMenuScene(*m_cardData, true, Weak(this, [this, onCompleted] {
+            m_isCreating = false;
+            m_creator = m_idolModelMng->GetCreator();
+            onCompleted();
+        }));
+    }
+
+    /// The idol's sets, fetched first. Saving keeps what she wears now; loading dresses the card, which the
+    /// model then follows.
+    void OpenCostumeSets(bool isLoad) {
+        if (!CanRelease()) return;
+        Protocol::SendGetCostumeSetList(
+            m_cardData->CharaId(), Weak(this, [this, isLoad](PtrList<CostumeSetData> sets) {
+                const Ref<SceneObject> self = GetSceneObject();
+                const auto close = [self] {
+                    SceneTypeExt::Unload(SceneType::CostumeSaveScene);
+                    if (self) self->SetActive(true);
+                };
+                CostumeSaveScene::LoadAdditive({.m_isLoad = isLoad,
+                                                .m_isFitting = m_isFitting,
+                                                .m_cardData = m_cardData,
+                                                .m_list = std::move(sets),
+                                                .m_onBack = close,
+                                                .m_onDecide = Weak(this,
+                                                                   [this, close] {
+                                                                       m_onSend(Weak(this, [this, close] {
+                                                                           close();
+                                                                           ReloadCard();
+                                                                       }));
+                                                                   })},
+                                               Weak(this, [this] { GetSceneObject()->SetActive(false); }));
+            }));
+    }
+
+    /// The card as the sets left it, on the model too.
+    void ReloadCard() {
+        if (!m_isFitting)
+            if (const Ptr<CardData> own = MngCardData::Find(m_cardData->UniqId())) {
+                m_cardData = New<CardData>(own->Data());
+                m_prevCardData = own;
+                if (m_onUpdate) m_onUpdate(m_cardData);
+            }
+        DressModelAsCard({});
+    }
+
+    void OnDecide() {
+        if (m_isCreating) return;
+        if (MngLessonData::IsSuspend()) return OpenOk(DIALOG_TEXT_ID::COSTUME_EDIT_SUSPEND);
+        const Action<> leave = Weak(this, [this] {
+            if (m_onUpdate) m_onUpdate(m_cardData);
+            m_onSend(Weak(this, [this] { Leave(); }));
+        });
+        m_isFitting ? m_charaCostumeSettingTask.Play(m_cardData, leave)
+                    : m_settingTask.Play(m_cardData, leave);
+    }
+
+    /// The model goes with the scene; until then the game counts as busy.
+    void Leave() {
+        isFinishing = true;
+        const Action<> back = std::exchange(m_onBack, {});
+        back ? back() : IdolScene::Load();
+    }
+
+    bool IsChanged() const { return m_prevCardData && !m_prevCardData->IsSameCostumeAll(*m_cardData); }
+
+    bool DoOnReleasedBackButtonUI() override {
+        if (m_backButtonUI->CannotTapSelf() || m_isCreating) return false;
+        if (m_selectedState.Value() == State::ZOOM) {
+            m_selectedState.SetValueIfNotEqual(State::TOP);
+            return true;
+        }
+        if (!IsChanged()) {
+            Leave();
+            return true;
+        }
+        OpenOkCancel(DIALOG_TEXT_ID::COSTUME_EDIT_BACK_CHECK, Weak(this, [this] { Leave(); }));
+        return false;
+    }
+
+    void DoOnDestroy() override {
+        kelm::CostumeEditScene::door.Clear();
+        m_onBack = {};
+        m_onUpdate = {};
+        m_selectedTabType.Dispose();
+        m_selectedState.Dispose();
+        m_isThreeDOnly.Dispose();
+        ThreeDBackgroundScene::SetRootActive(true);
+        isFinishing = false;
+    }
+
+    Ref<UIButtonEvent> m_backButtonUI;
+    Ref<SceneNode> m_defaultTitleUI, m_fittingTitleUI;
+    UITabButtonList<COSTUME_TYPE> m_tabButtonUIList;
+    Ref<CostumeListUI> m_costumeListUI;
+    Ref<UICostumeIcon> m_equippedIconUI;
+    Ref<Label> m_equippedNameUI;
+    Ref<SceneNode> m_unsetBaseUI;
+    Ref<Sprite> m_unsetIconUI;
+    Ref<Label> m_manualLabelUI;
+    Ref<UIButtonEvent> m_defaultButtonUI, m_decideButtonUI, m_zoomButtonUI, m_zoomBackButtonUI;
+    Ref<UIButtonEvent> m_saveSetButtonUI, m_loadSetButtonUI;
+    Ref<SceneNode> m_uiRootUI, m_topBaseUI, m_zoomBaseUI;
+    OptionalRef<SceneNode> m_changeEffectUI;
+    Ref<IdolModelManager> m_idolModelMng;
+    Ref<TouchManager> m_touchManager;
+    Ref<TouchGesture> m_touchGesture;
+    Ref<Canvas> m_canvasUI;
+    bool m_dummyIsFitting = false;
+    /// The longest wait between the taps of a double tap, in seconds.
+    float m_doubleTapSeconds = 0.35f;
+    /// How far the fingers of a pinch move for one notch of the wheel, in pixels.
+    float m_wheelPixels = 20;
+
+    Ptr<CardData> m_cardData, m_prevCardData;
+    PtrList<CostumeData> m_list, m_dispList, m_selectedCostumeList;
+    Selectable<COSTUME_TYPE> m_selectedTabType{COSTUME_TYPE::BODY};
+    Selectable<State> m_selectedState{State::TOP};
+    Selectable<bool> m_isThreeDOnly{false};
+    bool m_isFitting = false, m_isCreating = false, m_isInitialized = false;
+    float m_lastTapTime = -1000;
+    Ref<IdolModelCreator> m_creator;
+    CostumeSortData m_sortData;
+    Action<> m_onBack;
+    Action<Ptr<CardData>> m_onUpdate;
+    Action<Action<>> m_onSend;
+    DecideTask m_settingTask{
+        [](const CardData& card, Action<> next) { MngCardData::SendSettingCard(card.Data(), next); }};
+    DecideTask m_charaCostumeSettingTask{MngCharaData::SendCharaCostumeSetting};
+    KELM_FIELDS(m_backButtonUI, m_defaultTitleUI, m_fittingTitleUI, m_tabButtonUIList, m_costumeListUI,
+                m_equippedIconUI, m_equippedNameUI, m_unsetBaseUI, m_unsetIconUI, m_manualLabelUI,
+                m_defaultButtonUI, m_decideButtonUI, m_zoomButtonUI, m_zoomBackButtonUI, m_uiRootUI,
+                m_topBaseUI, m_zoomBaseUI, m_changeEffectUI, m_idolModelMng, m_touchManager, m_touchGesture,
+                m_canvasUI, m_dummyIsFitting, m_doubleTapSeconds, m_wheelPixels, m_saveSetButtonUI,
+                m_loadSetButtonUI)
+};
+KELM_COMPONENT(CostumeEditScene)
+
+} // namespace costume_edit
+} // namespace kelm

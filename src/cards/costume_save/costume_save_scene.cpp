@@ -1,0 +1,303 @@
+#include "doors/costume_save_scene.h"
+
+#include "app/frame/scene_base.h"
+#include "app/frame/scene_loader.h"
+#include "app/frame/services/device_helpers.h"
+#include "cards/name_dialog.h"
+#include "core/list_helpers.h"
+#include "core/sequence.h"
+#include "core/strings.h"
+#include "core/task.h"
+#include "master/player/const.h"
+#include "master/texts/dialog_text.h"
+#include "master/texts/system_text.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/sprite.h"
+#include "platform/widgets/text_input.h"
+#include "protocol/messages/costume.h"
+#include "ui/buttons/button_event.h"
+#include "ui/dialogs/dialog.h"
+#include "ui/dialogs/info_bar.h"
+#include "ui/dialogs/ok_dialog.h"
+#include "ui/icons/costume_icon.h"
+#include "ui/lists/simple_scroll.h"
+#include "ui/popups/costume_detail.h"
+#include "ui/text/label_ext.h"
+#include "userdata/cards/card_data.h"
+#include "userdata/cards/costume_set_data.h"
+#include "userdata/managers/mng_card_data.h"
+#include "userdata/requests/card_requests.h"
+
+namespace kelm::costume_save {
+
+namespace {
+
+/// The set that saving `card` into `slot` sends: the card's parts and what it shows, under the slot's name,
+/// or the name of its number for an empty slot.
+CostumeSetDataP ToCostumeSet(const CardData& card, const CostumeSetData& slot) {
+    CostumeSetDataP set = slot.Data();
+    set.chara_id = card.CharaId();
+    set.costume_bodyid = card.CostumeBodyId();
+    set.costume_headid = card.CostumeHeadId();
+    set.costume_faceid = card.CostumeFaceId();
+    set.costume_backid = card.CostumeBackId();
+    set.costume_head_disp_flag = card.IsCostumeHeadDisp();
+    set.costume_face_disp_flag = card.IsCostumeFaceDisp();
+    set.costume_back_disp_flag = card.IsCostumeBackDisp();
+    if (slot.IsInvalid())
+        set.set_name = FormatWith(SYSTEM_TEXT_ID::COSTUME_SAVE_DEFAULT_SET_NAME, slot.SetNum());
+    return set;
+}
+
+/// The slots 1 to `count`: the idol's set of each number, or an empty one of that number.
+PtrList<CostumeSetData> CreateSlots(const PtrList<CostumeSetData>& sets, u32 charaId, int count) {
+    PtrList<CostumeSetData> slots;
+    for (int n = 1; n <= count; ++n) {
+        const auto setNum = static_cast<u8>(n);
+        const Ptr<CostumeSetData> set = FindAtSetNum(sets, setNum);
+        slots.push_back(
+            set ? set : New<CostumeSetData>(CostumeSetDataP{.chara_id = charaId, .set_num = setNum}, true));
+    }
+    return slots;
+}
+
+/// A step that asks before the rest of its chain goes on.
+Step Ask(std::function<DialogText()> text) {
+    return [text](Action<> next) { OpenOkCancel2(text(), next); };
+}
+
+Step Tell(SYSTEM_TEXT_ID done) {
+    return [done](Action<> next) {
+        OpenInfoBarUI(done);
+        next();
+    };
+}
+
+} // namespace
+
+/// One set: its name, its four parts and what they add.
+class CostumeSetItemUI : public ScrollItemBehaviour {
+public:
+    Action<> mReleasedDeleteButonUI, mReleasedChangeNameButonUI, mReleasedSaveButtonUI, mReleasedLoadButtonUI;
+
+    void SetIsLoad(bool isLoad) { m_isLoad = isLoad; }
+    void SetDisp(const Ptr<CostumeSetData>& data) {
+        m_data = data;
+        UpdateDisp();
+    }
+    void UpdateDisp() {
+        if (!m_data) return;
+        const bool isValid = m_data->IsValid();
+        m_validBaseUI->SetActive(isValid);
+        m_invalidBaseUI->SetActive(!isValid);
+        m_saveButtonUI->SetActive(!m_isLoad);
+        m_loadButtonUI->SetActive(m_isLoad && isValid);
+        m_deleteButtonUI->SetActive(isValid);
+        m_changeNameButtonUI->SetActive(isValid);
+        m_nameLabelUI->SetText(isValid ? m_data->SetName() : ToText(SYSTEM_TEXT_ID::DECK_SAVE_EMPTY_NAME));
+        const PtrList<CostumeData> parts = isValid ? NotNull(m_data->CostumeList()) : PtrList<CostumeData>();
+        for (int i = 0; i < m_costumeIconUIList.Count(); ++i) {
+            const Ptr<CostumeData> costume = isValid ? ElementAtOrDefault(m_data->CostumeList(), i) : nullptr;
+            const bool isPart = costume && costume->Id() != 0;
+            m_costumeIconUIList[i]->SetActive(isPart);
+            m_emptyUIList[i]->SetActive(!isPart);
+            m_hiddenUIList[i]->SetActive(isPart && !m_data->IsDisp(costume->CostumeType()));
+            if (!isPart) continue;
+            m_costumeIconUIList[i]->SetDisp(costume);
+            m_costumeIconUIList[i]->mReleasedOrHold = [costume, parts] {
+                CostumeDetailUI::Open(costume, parts);
+            };
+        }
+        for (const Ref<Label>& label : {m_vocalLabelUI, m_danceLabelUI, m_styleLabelUI})
+            label->SetActive(isValid);
+        if (!isValid) return;
+        m_vocalLabelUI->SetText(SYSTEM_TEXT_ID::COMMON_PERCENT, m_data->TotalVocalPercent());
+        m_danceLabelUI->SetText(SYSTEM_TEXT_ID::COMMON_PERCENT, m_data->TotalDancePercent());
+        m_styleLabelUI->SetText(SYSTEM_TEXT_ID::COMMON_PERCENT, m_data->TotalStylePercent());
+    }
+
+private:
+    void OnCreate() override {
+        m_deleteButtonUI->mReleased = Weak(this, [this] { mReleasedDeleteButonUI(); });
+        m_changeNameButtonUI->mReleased = Weak(this, [this] { mReleasedChangeNameButonUI(); });
+        m_saveButtonUI->mReleased = Weak(this, [this] { mReleasedSaveButtonUI(); });
+        m_loadButtonUI->mReleased = Weak(this, [this] { mReleasedLoadButtonUI(); });
+    }
+
+    Ref<UIButtonEvent> m_deleteButtonUI, m_changeNameButtonUI, m_saveButtonUI, m_loadButtonUI;
+    Ref<SceneNode> m_validBaseUI, m_invalidBaseUI;
+    Ref<Label> m_nameLabelUI;
+    List<Ref<UICostumeIcon>> m_costumeIconUIList;
+    List<Ref<SceneNode>> m_emptyUIList, m_hiddenUIList;
+    Ref<Label> m_vocalLabelUI, m_danceLabelUI, m_styleLabelUI;
+    Ptr<CostumeSetData> m_data;
+    bool m_isLoad = false;
+    KELM_FIELDS(m_deleteButtonUI, m_changeNameButtonUI, m_saveButtonUI, m_loadButtonUI, m_validBaseUI,
+                m_invalidBaseUI, m_nameLabelUI, m_costumeIconUIList, m_emptyUIList, m_hiddenUIList,
+                m_vocalLabelUI, m_danceLabelUI, m_styleLabelUI)
+};
+KELM_COMPONENT(CostumeSetItemUI)
+
+class CostumeSetListUI : public UISimpleScrollBase<CostumeSetItemUI, Ptr<CostumeSetData>> {
+public:
+    Action<Ptr<CostumeSetData>> mReleasedDeleteButonUI, mReleasedChangeNameButonUI, mReleasedSaveButtonUI,
+        mReleasedLoadButtonUI;
+
+    void SetIsLoad(bool isLoad) { m_isLoad = isLoad; }
+
+protected:
+    void OnInitializedItem(const Ref<CostumeSetItemUI>& row, int, const Ptr<CostumeSetData>& set) override {
+        row->SetIsLoad(m_isLoad);
+        row->mReleasedDeleteButonUI = Weak(this, [this, set] { mReleasedDeleteButonUI(set); });
+        row->mReleasedChangeNameButonUI = Weak(this, [this, set] { mReleasedChangeNameButonUI(set); });
+        row->mReleasedSaveButtonUI = Weak(this, [this, set] { mReleasedSaveButtonUI(set); });
+        row->mReleasedLoadButtonUI = Weak(this, [this, set] { mReleasedLoadButtonUI(set); });
+    }
+    void OnDestroy() override {
+        mReleasedDeleteButonUI = mReleasedChangeNameButonUI = mReleasedSaveButtonUI =
+            mReleasedLoadButtonUI = {};
+    }
+
+private:
+    bool m_isLoad = false;
+};
+KELM_COMPONENT(CostumeSetListUI)
+
+/// Renames a set. The completion is told only once the server has taken the name, so a refused name never
+/// reads as a success.
+class CostumeSetNameUI : public cards::NameDialogUI {
+public:
+    void Open(const Ptr<CostumeSetData>& set, Action<> onCompleted) {
+        NameDialogUI::Open({.name = set->SetName(),
+                            .title = ToText(SYSTEM_TEXT_ID::COSTUME_SAVE_SET_NAME_TITLE),
+                            .info = ToText(SYSTEM_TEXT_ID::COSTUME_SAVE_SET_NAME_INFO),
+                            .maxLength = GetValue(CONST_ID::MAX_COSTUME_SET_NAME),
+                            .send =
+                                [set](const string& name, const Action<>& onSent) {
+                                    Protocol::send_set_costume_set_name(
+                                        set->CharaId(), set->SetNum(), name,
+                                        [set, name, onSent] {
+                                            set->SetSetName(name);
+                                            onSent();
+                                        },
+                                        ServerErrors::OnPlayerError);
+                                },
+                            .doneText =
+                                [](const string& name) {
+                                    return FormatWith(
+                                        SYSTEM_TEXT_ID::COSTUME_SAVE_SET_SET_NAME_COMPLETE_MESSAGE, name);
+                                }},
+                           std::move(onCompleted));
+    }
+};
+KELM_COMPONENT(CostumeSetNameUI)
+
+class CostumeSaveScene : public MenuSceneBase {
+private:
+    void DoLoadContent(Action<> onCompleted) override {
+        const optional<CostumeSaveSceneData> data = kelm::CostumeSaveScene::door.TryTake();
+        m_isLoad = data ? data->m_isLoad : m_isLoadDummy;
+        m_isFitting = data && data->m_isFitting;
+        m_cardData = data && data->m_cardData ? data->m_cardData : ElementAtOrDefault(MngCardData::List(), 0);
+        m_onBack = data ? data->m_onBack : Action<>();
+        m_onDecide = data ? data->m_onDecide : Action<>();
+        m_pageTitleUI->SetText(
+            GetMst(m_isLoad ? DIALOG_TEXT_ID::COSTUME_SAVE_LOAD : DIALOG_TEXT_ID::COSTUME_SAVE_SAVE).Title);
+        RegisterEvent();
+        const Action<PtrList<CostumeSetData>> fill =
+            Weak(this, [this, onCompleted](const PtrList<CostumeSetData>& sets) {
+                m_list = CreateSlots(sets, m_cardData ? m_cardData->CharaId() : 0, m_costumeSetCount);
+                m_costumeSetListUI->SetIsLoad(m_isLoad);
+                m_costumeSetListUI->ClearAndCreate(m_list);
+                onCompleted();
+            });
+        if (data && data->m_list) return fill(*data->m_list);
+        if (!m_cardData) return fill(PtrList<CostumeSetData>());
+        Protocol::SendGetCostumeSetList(m_cardData->CharaId(), fill);
+    }
+
+    void RegisterEvent() {
+        m_backButtonUI->mReleased = Weak(this, [this] { OnReleasedBackButtonUI(); });
+        m_costumeSetListUI->mReleasedDeleteButonUI = Weak(this, &CostumeSaveScene::Delete);
+        m_costumeSetListUI->mReleasedChangeNameButonUI = Weak(this, [this](const Ptr<CostumeSetData>& set) {
+            m_costumeSetNameUI->Open(set, Weak(this, [this] { m_costumeSetListUI->UpdateDisp(); }));
+        });
+        m_costumeSetListUI->mReleasedSaveButtonUI = Weak(this, &CostumeSaveScene::Decide);
+        m_costumeSetListUI->mReleasedLoadButtonUI = Weak(this, &CostumeSaveScene::Decide);
+    }
+
+    void Decide(const Ptr<CostumeSetData>& set) {
+        if (!m_cardData || (m_isLoad && set->IsInvalid())) return;
+        const Ptr<CardData> card = m_cardData;
+        SingleTask task;
+        if (m_isLoad) {
+            task.Add(Ask([set] { return FormatMessage(DIALOG_TEXT_ID::COSTUME_SAVE_LOAD, set->SetName()); }));
+            task.Add([card, set](Action<> next) {
+                Protocol::send_load_costume_set(card->UniqId(), card->CharaId(), set->SetNum(), next);
+            });
+            task.Add(Tell(SYSTEM_TEXT_ID::COSTUME_SAVE_LOAD_COMPLETE_MESSAGE));
+        } else {
+            task.Add(Ask([set] {
+                return set->IsInvalid() ? GetMst(DIALOG_TEXT_ID::COSTUME_SAVE_SAVE_EMPTY)
+                                        : FormatMessage(DIALOG_TEXT_ID::COSTUME_SAVE_SAVE, set->SetName());
+            }));
+            if (!m_isFitting)
+                task.Add([card](Action<> next) { MngCardData::SendSettingCard(card->Data(), next); });
+            task.Add([card, set](Action<> next) {
+                Protocol::send_set_costume_set(ToCostumeSet(*card, *set), next);
+            });
+            task.Add(Tell(SYSTEM_TEXT_ID::COSTUME_SAVE_SAVE_COMPLETE_MESSAGE));
+        }
+        task.Play(Weak(this, [this] {
+            if (const Action<> decide = std::exchange(m_onDecide, {})) return decide();
+            SceneTypeExt::Load(SceneType::CostumeEditScene);
+        }));
+    }
+
+    void Delete(const Ptr<CostumeSetData>& set) {
+        SingleTask task;
+        task.Add([set](Action<> next) {
+            OpenOkCancel(FormatMessage(DIALOG_TEXT_ID::COSTUME_SAVE_DELETE, set->SetName()), next);
+        });
+        task.Add(
+            [set](Action<> next) { Protocol::send_delete_costume_set(set->SetNum(), set->CharaId(), next); });
+        task.Add([set](Action<> next) {
+            set->Delete();
+            next();
+        });
+        task.Add(Tell(SYSTEM_TEXT_ID::COSTUME_SAVE_DELETE_COMPLETE_MESSAGE));
+        task.Play(Weak(this, [this] { m_costumeSetListUI->UpdateDisp(); }));
+    }
+
+    bool DoOnReleasedBackButtonUI() override {
+        if (m_backButtonUI->CannotTapSelf()) return false;
+        if (const Action<> back = std::exchange(m_onBack, {})) {
+            back();
+        } else {
+            SceneTypeExt::Load(SceneType::CostumeEditScene);
+        }
+        return true;
+    }
+
+    void DoOnDestroy() override {
+        kelm::CostumeSaveScene::door.Clear();
+        m_onBack = m_onDecide = {};
+    }
+
+    Ref<Label> m_pageTitleUI;
+    Ref<UIButtonEvent> m_backButtonUI;
+    Ref<CostumeSetListUI> m_costumeSetListUI;
+    Ref<CostumeSetNameUI> m_costumeSetNameUI;
+    int m_costumeSetCount = 20;
+    bool m_isLoadDummy = false;
+
+    PtrList<CostumeSetData> m_list;
+    bool m_isLoad = false, m_isFitting = false;
+    Ptr<CardData> m_cardData;
+    Action<> m_onBack, m_onDecide;
+    KELM_FIELDS(m_pageTitleUI, m_backButtonUI, m_costumeSetListUI, m_costumeSetNameUI, m_costumeSetCount,
+                m_isLoadDummy)
+};
+KELM_COMPONENT(CostumeSaveScene)
+
+} // namespace kelm::costume_save

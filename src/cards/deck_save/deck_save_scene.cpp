@@ -1,0 +1,376 @@
+#include "doors/deck_save_scene.h"
+
+#include "app/frame/scene_base.h"
+#include "app/frame/scene_loader.h"
+#include "app/frame/services/device_helpers.h"
+#include "cards/deck_save/deck_save_tasks.h"
+#include "cards/name_dialog.h"
+#include "core/selectable.h"
+#include "core/sequence.h"
+#include "core/strings.h"
+#include "master/player/const.h"
+#include "master/texts/bool_string.h"
+#include "master/texts/dialog_text.h"
+#include "master/texts/enum_string.h"
+#include "master/texts/system_text.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/sprite.h"
+#include "platform/widgets/text_input.h"
+#include "ui/buttons/button_event.h"
+#include "ui/cards/ability_rows.h"
+#include "ui/cards/card_params.h"
+#include "ui/cards/card_rows.h"
+#include "ui/cards/costume_rows.h"
+#include "ui/dialogs/dialog.h"
+#include "ui/dialogs/info_bar.h"
+#include "ui/icons/card_icon.h"
+#include "ui/lists/select_icon_anim_data.h"
+#include "ui/lists/simple_scroll.h"
+#include "ui/popups/card_detail.h"
+#include "ui/popups/costume_detail.h"
+#include "ui/popups/skill_details.h"
+#include "ui/text/label_ext.h"
+#include "userdata/managers/mng_deck_data.h"
+
+namespace kelm {
+
+void DeckSaveScene::LoadAdditive(Action<u8> onDecided) {
+    const auto close = [] { SceneTypeExt::Unload(SceneType::DeckSaveScene); };
+    LoadAdditive({.m_isLoad = true,
+                  .m_mainDeckData = MngDeckData::MainDeckData(),
+                  .m_onBack = close,
+                  .m_onSaved = onDecided,
+                  .m_onLoaded = [close, onDecided](u8 deckNum) {
+                      close();
+                      onDecided(deckNum);
+                  }});
+}
+
+void DeckSaveScene::OpenOver(const Ref<SceneNode>& caller, bool isLoad, Ptr<MainDeckData> deck,
+                             Action<> onBack, Action<u8> onLoaded) {
+    const Action<> close = [caller] {
+        if (caller) caller->SetActive(true);
+        SceneTypeExt::Unload(SceneType::DeckSaveScene);
+    };
+    LoadAdditive({.m_isLoad = isLoad,
+                  .m_mainDeckData = std::move(deck),
+                  .m_onBack =
+                      [close, onBack] {
+                          close();
+                          if (onBack) onBack();
+                      },
+                  .m_onLoaded =
+                      [close, onLoaded](u8 deckNum) {
+                          close();
+                          if (onLoaded) onLoaded(deckNum);
+                      }},
+                 Weak(caller, [caller] { caller->SetActive(false); }));
+}
+
+namespace deck_save {
+
+/// A slot of the list: its name and its five main cards. The chosen one stands out to the right.
+class DeckItemUI : public ScrollItemBehaviour {
+public:
+    Action<> mReleased;
+
+    void SetDisp(const Ptr<SaveDeckData>& data) {
+        m_data = data;
+        UpdateDisp();
+    }
+    void UpdateDisp() {
+        if (!m_data) return;
+        m_baseUI->GetComponent<Sprite>()->SetSpriteName(ToAbilityBase(m_isLoad));
+        m_nameBaseUI->SetSpriteName(ToLoginBonusTitleBase(m_isLoad));
+        m_validBaseUI->SetActive(m_data->IsValid());
+        const bool isSelected = DeckNum() == m_selectedDeckNum;
+        m_tapIconUI->SetActive(isSelected);
+        m_arrowIconUI->SetActive(isSelected);
+        if (m_data->IsInvalid()) return m_nameLabelUI->SetText(SYSTEM_TEXT_ID::DECK_SAVE_EMPTY_NAME);
+        m_nameLabelUI->SetText(m_data->DeckName());
+        const PtrList<CardData> cards = m_data->CardList();
+        for (int i = 0; i < m_cardIconUIList.Count(); ++i) {
+            const Ptr<CardData> card = ElementAtOrDefault(cards, i);
+            m_cardIconUIList[i]->SetActive(bool(card));
+            if (card) m_cardIconUIList[i]->SetDisp(card);
+        }
+    }
+
+    void SetSelectedDeckNum(int deckNum) { m_selectedDeckNum = deckNum; }
+    void SetIsLoad(bool isLoad) { m_isLoad = isLoad; }
+    /// At once where it rests for that choice.
+    void CompleteMove(int selectedDeckNum) {
+        m_baseUI->SetLocalPositionX(ANIM.GetTargetPosX(DeckNum() == selectedDeckNum));
+    }
+    /// 255 without data.
+    int DeckNum() const { return m_data ? m_data->DeckNum() : 255; }
+
+private:
+    static constexpr SelectIconAnimData ANIM{};
+
+    void OnCreate() override {
+        m_baseUI->mReleased = Weak(this, [this] { mReleased(); });
+    }
+    void OnUpdate() override {
+        if (!m_data) return;
+        const float x = m_baseUI->LocalPosition().x;
+        const float next = ANIM.Step(x, DeckNum() == m_selectedDeckNum);
+        m_speed = next - x;
+        m_baseUI->SetLocalPositionX(next);
+    }
+
+    Ref<UIButtonEvent> m_baseUI;
+    Ref<Sprite> m_nameBaseUI;
+    Ref<Label> m_nameLabelUI;
+    Ref<SceneNode> m_validBaseUI;
+    List<Ref<UICardIconSimple>> m_cardIconUIList;
+    Ref<SceneNode> m_tapIconUI, m_arrowIconUI;
+    Ptr<SaveDeckData> m_data;
+    int m_selectedDeckNum = 0;
+    bool m_isLoad = false;
+    /// The last step sideways.
+    float m_speed = 0;
+    KELM_FIELDS(m_baseUI, m_nameBaseUI, m_nameLabelUI, m_validBaseUI, m_cardIconUIList, m_tapIconUI,
+                m_arrowIconUI)
+};
+KELM_COMPONENT(DeckItemUI)
+
+class DeckListUI : public UISimpleScrollBase<DeckItemUI, Ptr<SaveDeckData>> {
+public:
+    /// With the row's place in the list.
+    Action<int> mReleased;
+
+    void SetSelectedDeckNum(int deckNum) {
+        m_selectedDeckNum = deckNum;
+        ForEach([deckNum](const Ref<DeckItemUI>& row) { row->SetSelectedDeckNum(deckNum); });
+    }
+    void SetIsLoad(bool isLoad) { m_isLoad = isLoad; }
+    void CompleteMove(int deckNum) {
+        ForEach([deckNum](const Ref<DeckItemUI>& row) { row->CompleteMove(deckNum); });
+    }
+
+protected:
+    void OnInitializedItem(const Ref<DeckItemUI>& row, int index, const Ptr<SaveDeckData>&) override {
+        row->SetSelectedDeckNum(m_selectedDeckNum);
+        row->SetIsLoad(m_isLoad);
+        row->mReleased = Weak(this, [this, index] { mReleased(index); });
+    }
+    void OnDestroy() override { mReleased = {}; }
+
+private:
+    int m_selectedDeckNum = 0;
+    bool m_isLoad = false;
+};
+KELM_COMPONENT(DeckListUI)
+
+/// A row of icons for each position of a saved unit, whose taps report the item and the position.
+template <class Row, class Item>
+class DeckItemTable : public WidgetRow<Row> {
+public:
+    Action<Ptr<Item>, int> mReleasedOrHold;
+
+protected:
+    /// `records` are the unit's per-position records, whose `list` is what a row shows.
+    template <class Record>
+    void Show(const PtrList<Record>& records, PtrList<Item> (Record::*list)() const) {
+        this->Fill([&](const Ref<Row>& row, int i) {
+            const Ptr<Record> record = ElementAtOrDefault(records, i);
+            row->SetDisp(record ? ((*record).*list)() : PtrList<Item>());
+            row->mReleasedOrHold = Weak(this, [this, i](const Ptr<Item>& item) { mReleasedOrHold(item, i); });
+            if constexpr (requires { row->SetLevelActive(true); }) row->SetLevelActive(true);
+        });
+    }
+};
+
+/// The abilities that each position's card carried when the unit was saved.
+class AbilityItemUITable : public DeckItemTable<AbilityIconUIList, AbilityData> {
+public:
+    void SetDisp(const SaveDeckData& deck) { Show(deck.DeckAbilityList(), &DeckAbilityData::AbilityList); }
+};
+KELM_COMPONENT(AbilityItemUITable)
+
+/// What each position's card wore when the unit was saved.
+class CostumeItemUITable : public DeckItemTable<UICostumeIconList, CostumeData> {
+public:
+    void SetDisp(const SaveDeckData& deck) { Show(deck.DeckCostumeList(), &DeckCostumeData::CostumeList); }
+};
+KELM_COMPONENT(CostumeItemUITable)
+
+/// Renames a saved unit. The name stays in the field when the server refuses it.
+class DeckNameUI : public cards::NameDialogUI {
+public:
+    void Open(const Ptr<SaveDeckData>& slot, Action<> onCompleted) {
+        NameDialogUI::Open(
+            {.name = slot->DeckName(),
+             .title = ToText(SYSTEM_TEXT_ID::DECK_SAVE_CHANGE_NAME_TITLE),
+             .maxLength = GetValue(CONST_ID::MAX_DECK_NAME),
+             .send =
+                 [slot](const string& name, const Action<>& onSent) {
+                     MngDeckData::SendSetSaveDeckName(slot->DeckNum(), name, [slot, name, onSent] {
+                         slot->SetDeckName(name);
+                         onSent();
+                     });
+                 },
+             .doneText =
+                 [](const string& name) {
+                     return FormatWith(SYSTEM_TEXT_ID::DECK_SAVE_CHANGE_NAME_COMPLETE_MESSAGE, name);
+                 }},
+            std::move(onCompleted));
+    }
+};
+KELM_COMPONENT(DeckNameUI)
+
+class DeckSaveScene : public MenuSceneBase {
+public:
+    const Ptr<SaveDeckData>& SelectedSaveDeckData() const { return m_saveDeckList[m_selectedIndex.Value()]; }
+
+private:
+    void DoLoadContent(Action<> onCompleted) override {
+        const DeckSaveSceneData data = kelm::DeckSaveScene::door.Take();
+        m_isLoad = data.m_isLoad;
+        m_mainDeckData = data.m_mainDeckData ? data.m_mainDeckData : MngDeckData::MainDeckData();
+        m_onBack = data.m_onBack;
+        m_onSaved = data.m_onSaved;
+        m_onLoaded = data.m_onLoaded;
+        m_saveDeckCount = std::max(m_saveDeckCount, 1);
+        m_saveDeckList = CreateSlots(MngDeckData::SaveDeckList(), m_saveDeckCount);
+
+        // The page is named like the step it leads to.
+        m_pageTitleUI->SetText(
+            GetMst(m_isLoad ? DIALOG_TEXT_ID::DECK_EDIT_DECK_LOAD : DIALOG_TEXT_ID::DECK_EDIT_DECK_SAVE)
+                .Title);
+        m_selectedIndex.SetValueWithoutCallback(0);
+        m_deckListUI->SetIsLoad(m_isLoad);
+        m_deckListUI->SetSelectedDeckNum(SelectedSaveDeckData()->DeckNum());
+        m_deckListUI->ClearAndCreate(m_saveDeckList, Weak(this, [this] {
+                                         m_deckListUI->MoveRelativeYFromIndex(m_selectedIndex.Value());
+                                     }));
+        m_deckListUI->CompleteMove(SelectedSaveDeckData()->DeckNum());
+        RegisterEvent();
+        UpdateDisp();
+        onCompleted();
+    }
+
+    void RegisterEvent() {
+        m_backButtonUI->mReleased = Weak(this, [this] { OnReleasedBackButtonUI(); });
+        m_deckListUI->mReleased =
+            Weak(this, [this](int index) { m_selectedIndex.SetValueIfNotEqual(index); });
+        m_selectedIndex.mChanged = Weak(this, [this] { UpdateDisp(); });
+        m_changeNameButtonUI->mReleased = Weak(this, [this] {
+            m_deckNameUI->Open(SelectedSaveDeckData(), Weak(this, [this] { UpdateDisp(); }));
+        });
+        const auto openCard = Weak(this, [this](POSITION_TYPE, const Ptr<CardData>& card) {
+            CardDetailUI::OpenFromCardData(card, NotNull(SelectedSaveDeckData()->AllCardList()),
+                                           GetSceneObject(), false, true,
+                                           Weak(this, [this] { UpdateDisp(); }));
+        });
+        m_cardIconUIList->mReleasedOrHold = openCard;
+        m_underCardIconUIList->mReleasedOrHold = openCard;
+        m_costumeItemUITable->mReleasedOrHold = Weak(this, [this](const Ptr<CostumeData>& costume, int i) {
+            CostumeDetailUI::Open(costume, SelectedSaveDeckData()->DeckCostumeList()[i]->CostumeList());
+        });
+        m_abilityItemUITable->mReleasedOrHold = Weak(this, [this](const Ptr<AbilityData>& ability, int i) {
+            AbilityDetailUI::Open(ability,
+                                  NotNull(SelectedSaveDeckData()->DeckAbilityList()[i]->AbilityList()));
+        });
+        m_deleteButtonUI->mReleased = Weak(this, &DeckSaveScene::Delete);
+        m_decideButtonUI->mReleased = Weak(this, [this] { m_isLoad ? Load() : Save(); });
+    }
+
+    u8 SelectedDeckNum() const { return static_cast<u8>(m_selectedIndex.Value() + 1); }
+
+    void Save() {
+        const u8 deckNum = SelectedDeckNum();
+        m_saveTask.Play(deckNum, m_mainDeckData, SelectedSaveDeckData(), Weak(this, [this, deckNum] {
+                            m_saveDeckList = CreateSlots(MngDeckData::SaveDeckList(), m_saveDeckCount);
+                            m_deckListUI->SetList(m_saveDeckList);
+                            UpdateDisp();
+                            if (m_onSaved) m_onSaved(deckNum);
+                        }));
+    }
+
+    void Load() {
+        const u8 deckNum = SelectedDeckNum();
+        m_loadTask.Play(deckNum, SelectedSaveDeckData(), Weak(this, [this, deckNum] {
+                            if (const Action<u8> loaded = std::exchange(m_onLoaded, {}))
+                                return loaded(deckNum);
+                            SceneTypeExt::Load(SceneType::DeckEditScene);
+                        }));
+    }
+
+    void Delete() {
+        m_deleteTask.Play(SelectedDeckNum(), SelectedSaveDeckData(), Weak(this, [this] { UpdateDisp(); }));
+    }
+
+    void UpdateDisp() {
+        const Ptr<SaveDeckData>& slot = SelectedSaveDeckData();
+        const bool isInvalid = slot->IsInvalid();
+        m_deckListUI->SetSelectedDeckNum(slot->DeckNum());
+        m_deckListUI->UpdateDisp();
+        m_changeNameButtonUI->SetActive(!m_isLoad);
+        m_changeNameButtonUI->SetGrayOut(isInvalid);
+        m_validBaseUI->SetActive(!isInvalid);
+        m_invalidBaseUI->SetActive(isInvalid);
+        m_deleteButtonUI->SetGrayOut(isInvalid);
+        m_decideButtonUI->SetGrayOut(m_isLoad && isInvalid);
+        if (isInvalid) return;
+
+        m_rankIconUI->SetSpriteName(ToIconSpriteName(slot->Rank()));
+        m_cardParamUI->SetDisp(slot->AllCardList());
+        m_cardIconUIList->SetDisp(slot->CardList());
+        m_underCardBaseUIList->SetDisp(slot->UnderCardList());
+        m_underCardIconUIList->SetDisp(slot->UnderCardList());
+        m_costumeItemUITable->SetDisp(*slot);
+        m_abilityItemUITable->SetDisp(*slot);
+    }
+
+    bool DoOnReleasedBackButtonUI() override {
+        if (m_backButtonUI->CannotTapSelf()) return false;
+        if (const Action<> back = std::exchange(m_onBack, {})) {
+            back();
+        } else {
+            SceneTypeExt::Load(SceneType::DeckEditScene);
+        }
+        return true;
+    }
+
+    void DoOnDestroy() override {
+        kelm::DeckSaveScene::door.Clear();
+        m_onBack = {};
+        m_onSaved = m_onLoaded = {};
+        m_selectedIndex.Dispose();
+    }
+
+    Ref<Label> m_pageTitleUI;
+    Ref<UIButtonEvent> m_backButtonUI;
+    Ref<DeckListUI> m_deckListUI;
+    Ref<UIButtonEvent> m_changeNameButtonUI;
+    Ref<Sprite> m_rankIconUI;
+    Ref<CardParamUI> m_cardParamUI;
+    Ref<CardIconUIList> m_cardIconUIList, m_underCardIconUIList;
+    Ref<UnderCardBaseUIList> m_underCardBaseUIList;
+    Ref<CostumeItemUITable> m_costumeItemUITable;
+    Ref<AbilityItemUITable> m_abilityItemUITable;
+    Ref<UIButtonEvent> m_deleteButtonUI, m_decideButtonUI;
+    Ref<DeckNameUI> m_deckNameUI;
+    Ref<SceneNode> m_validBaseUI, m_invalidBaseUI;
+    int m_saveDeckCount = 20;
+
+    Selectable<int> m_selectedIndex;
+    SaveTask m_saveTask;
+    LoadTask m_loadTask;
+    DeleteTask m_deleteTask;
+    bool m_isLoad = false;
+    Ptr<MainDeckData> m_mainDeckData;
+    Action<> m_onBack;
+    Action<u8> m_onSaved, m_onLoaded;
+    PtrList<SaveDeckData> m_saveDeckList;
+    KELM_FIELDS(m_pageTitleUI, m_backButtonUI, m_deckListUI, m_changeNameButtonUI, m_rankIconUI,
+                m_cardParamUI, m_cardIconUIList, m_underCardIconUIList, m_underCardBaseUIList,
+                m_costumeItemUITable, m_abilityItemUITable, m_deleteButtonUI, m_decideButtonUI, m_deckNameUI,
+                m_validBaseUI, m_invalidBaseUI, m_saveDeckCount)
+};
+KELM_COMPONENT(DeckSaveScene)
+
+} // namespace deck_save
+} // namespace kelm

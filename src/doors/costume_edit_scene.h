@@ -1,0 +1,52 @@
+#pragma once
+
+#include "base/action.h"
+#include "base/ptr.h"
+#include "core/enums/costume_type.h"
+#include "doors/scene_door.h"
+
+namespace kelm {
+
+class CardData;
+class CharaData;
+class SceneNode;
+
+struct CostumeEditSceneData {
+    /// The ways to other screens show.
+    bool m_canMove = true;
+    /// Dresses the idol herself, for the menus; otherwise the card.
+    bool m_isFitting = false;
+    COSTUME_TYPE m_tabType = COSTUME_TYPE::BODY;
+    /// Null, the centre card of the main deck.
+    Ptr<CardData> m_cardData;
+    /// Unset, the idol hub opens.
+    Action<> m_onBack;
+    /// Told of the card once it is dressed.
+    Action<Ptr<CardData>> m_onUpdate;
+    /// A step before the screen is left after a decision; unset, it goes on at once.
+    Action<Action<>> m_onSend;
+};
+
+/// Where the player dresses an idol's 3D model, part by part, from what she owns.
+namespace CostumeEditScene {
+
+inline SceneDoor<CostumeEditSceneData> door{SceneType::CostumeEditScene};
+
+inline void LoadAdditive(CostumeEditSceneData data, Action<> onCompleted = {}) {
+    door.LoadAdditive(std::move(data), std::move(onCompleted));
+}
+/// Over the caller, whom `setActive` hides meanwhile; leaving shows it again, unloads the scene and runs
+/// `onBack`.
+void LoadAdditive(bool canMove, bool isFitting, COSTUME_TYPE tabType, Action<bool> setActive,
+                  Ptr<CardData> cardData, Action<> onBack = {}, Action<Ptr<CardData>> onUpdate = {},
+                  Action<Action<>> onSend = {});
+/// Dresses the idol herself, over `caller`; nothing happens when she owns no body costume.
+void LoadAdditiveByFavoriteCharaData(const Ref<SceneNode>& caller, const Ptr<CharaData>& chara,
+                                     Action<> onBack = {});
+/// From the decision until the model is gone.
+bool IsFinishing();
+/// For the return to the title.
+void Clear();
+
+} // namespace CostumeEditScene
+} // namespace kelm

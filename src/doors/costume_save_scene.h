@@ -1,0 +1,41 @@
+#pragma once
+
+#include "base/action.h"
+#include "base/list.h"
+#include "base/ptr.h"
+#include "doors/scene_door.h"
+
+namespace kelm {
+
+class CardData;
+class CostumeSetData;
+
+struct CostumeSaveSceneData {
+    /// A caller opened it.
+    bool m_isPlaying = false;
+    /// Dresses the card in a saved set; otherwise keeps the card's dressing in one.
+    bool m_isLoad = false;
+    /// The card stands for the idol herself.
+    bool m_isFitting = false;
+    /// Null, the first owned card.
+    Ptr<CardData> m_cardData;
+    /// The idol's sets as the caller fetched them; null, the scene fetches them.
+    optional<PtrList<CostumeSetData>> m_list;
+    Action<> m_onBack;
+    /// After a save or a load; unset, the costume screen opens.
+    Action<> m_onDecide;
+};
+
+/// An idol's saved costume sets, in numbered slots: keep the card's dressing in one, put one on, rename or
+/// delete.
+namespace CostumeSaveScene {
+
+inline SceneDoor<CostumeSaveSceneData> door{SceneType::CostumeSaveScene};
+
+inline void LoadAdditive(CostumeSaveSceneData data, Action<> onCompleted = {}) {
+    data.m_isPlaying = true;
+    door.LoadAdditive(std::move(data), std::move(onCompleted));
+}
+
+} // namespace CostumeSaveScene
+} // namespace kelm

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "base/action.h"
+#include "base/ptr.h"
+#include "doors/scene_door.h"
+
+namespace kelm {
+
+class MainDeckData;
+class SceneNode;
+
+struct DeckSaveSceneData {
+    /// A caller opened it; a scene started by itself shows its own camera.
+    bool m_isPlaying = false;
+    /// Loads a saved unit into the main unit; otherwise saves, renames and deletes.
+    bool m_isLoad = false;
+    /// What a save keeps; null, the main unit.
+    Ptr<MainDeckData> m_mainDeckData;
+    /// Unset, the back button opens the unit's edit.
+    Action<> m_onBack;
+    Action<u8> m_onSaved;
+    /// Unset, a load ends in the unit's edit.
+    Action<u8> m_onLoaded;
+};
+
+/// The saved units, in numbered slots: save the unit into one, load one back, rename or delete one.
+namespace DeckSaveScene {
+
+inline SceneDoor<DeckSaveSceneData> door{SceneType::DeckSaveScene};
+
+inline void LoadAdditive(DeckSaveSceneData data, Action<> onCompleted = {}) {
+    data.m_isPlaying = true;
+    door.LoadAdditive(std::move(data), std::move(onCompleted));
+}
+/// Picks a saved unit and loads it, then closes and tells `onDecided` of its slot.
+void LoadAdditive(Action<u8> onDecided);
+/// Over `caller`, which is hidden meanwhile; leaving shows it again and runs `onBack`, a load does the same
+/// and then runs `onLoaded` with the slot.
+void OpenOver(const Ref<SceneNode>& caller, bool isLoad, Ptr<MainDeckData> deck, Action<> onBack,
+              Action<u8> onLoaded);
+
+} // namespace DeckSaveScene
+} // namespace kelm
