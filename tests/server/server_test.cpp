@@ -190,7 +190,7 @@ TEST_F(ServerTest, RefusesBadRequestsAndServesTheNextGoodOne) {
     EXPECT_EQ(client.Post(client.Compose(RecvUpdateCardLock::Id, R"({"lock_flag":"x"})")),
               ERROR_PROTOCOL_IRREGULARITY);
     EXPECT_EQ(client.Post(client.Compose(123456, "{}")), ERROR_PROTOCOL_IRREGULARITY);
-    EXPECT_EQ(client.Try(RecvCampusEventEnd{}), ERROR_GENERIC) << "a request that has no handler yet";
+    EXPECT_EQ(client.Try(RecvBackupCheck{}), ERROR_GENERIC) << "a request that has no handler";
 }
 
 TEST_F(ServerTest, ServesOnlyWhatIsInTheContentFolder) {
