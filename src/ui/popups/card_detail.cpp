@@ -36,8 +36,10 @@ public:
     /// Without sending the lock.
     void Close() { Popup::Close(Weak(this, &CardDetailPopup::Forget)); }
 
-    /// Shows the card again, as it is now.
+    /// Shows the card again, as it is now; nothing once the popup has closed (a screen opened over it may
+    /// come back after that).
     void UpdateDisp() {
+        if (!m_cardData) return;
         m_titleLabelUI->SetText(m_cardData->CardName());
         m_cardImageUI->SetDisp(m_cardData);
         m_sheetUI->SetDisp(m_cardData, m_request.isPositionFix);
@@ -105,6 +107,7 @@ private:
 
     /// Before the card is left. After a refusal the popup stays, and the next try sends it again.
     void SendLock(const Action<>& next) {
+        if (!m_cardData) return next(); // closed already
         const bool isLock = m_cardData->IsLock();
         if (isLock == m_isLockOnServer) return next();
         m_lockTask.Play(m_cardData, isLock, Weak(this, [=, this] {
