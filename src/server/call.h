@@ -101,5 +101,6 @@ void AddGachaRoutes(Routes& routes);
 void AddShopRoutes(Routes& routes);
 void AddPresentRoutes(Routes& routes);
 void AddMissionRoutes(Routes& routes);
+void AddVrRoutes(Routes& routes);
 
 } // namespace kelm::server

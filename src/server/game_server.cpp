@@ -98,7 +98,7 @@ GameServer::GameServer(const string& dataFolder, string contentFolder)
       m_store(DatabaseIn(dataFolder)), m_chat(dataFolder + "/chat") {
     for (const auto add : {AddAccountRoutes, AddHomeRoutes, AddBelongingRoutes, AddQuestRoutes,
                            AddCheatRoutes, AddGachaRoutes, AddShopRoutes, AddSubMenuRoutes, AddProfileRoutes,
-                           AddFriendRoutes, AddPresentRoutes, AddMissionRoutes})
+                           AddFriendRoutes, AddPresentRoutes, AddMissionRoutes, AddVrRoutes})
         add(m_routes);
 }
 
