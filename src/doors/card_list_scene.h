@@ -89,5 +89,9 @@ void LoadEditMode(const Ref<SceneNode>& caller, EditMode mode, Action<Ptr<CardDa
 /// Back to the newest first, ascending, and no filter: for the return to the title.
 void ResetSortData();
 
+/// For a screen opened over the list by a pick, on its way back: the list, given by its scene as
+/// `m_onReleased` had it, shows its cards anew and slides in again.
+void ShowAgain(const Ref<SceneNode>& listScene);
+
 } // namespace CardListScene
 } // namespace kelm

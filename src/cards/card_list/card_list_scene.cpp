@@ -291,4 +291,14 @@ private:
 KELM_COMPONENT(CardListScene)
 
 } // namespace card_list
+
+void CardListScene::ShowAgain(const Ref<SceneNode>& listScene) {
+    if (!listScene) return;
+    listScene->SetActive(true);
+    const Ref<card_list::CardListScene> scene = listScene->GetComponent<card_list::CardListScene>();
+    if (!scene) return;
+    scene->ReloadList(true);
+    scene->PlaySlideIn();
+}
+
 } // namespace kelm

@@ -9,7 +9,7 @@ namespace kelm {
 namespace {
 
 /// Opens the card list over `caller` with every owned card, those of idols not seen in VR greyed; a pick
-/// opens `door`'s setting scene over the list, and its back shows the list again.
+/// opens `door`'s setting scene over the list, and its back shows the list again, sliding in.
 void PickCardThenOpen(SceneDoor<VrSettingSceneData>& door, CardListPageTitleType title,
                       const Ref<SceneNode>& caller, Action<> onBack, Action<> onCompleted) {
     CardListSceneData list;
@@ -17,7 +17,8 @@ void PickCardThenOpen(SceneDoor<VrSettingSceneData>& door, CardListPageTitleType
     list.m_isGrayOut = [](const Ptr<CardData>& card) { return card->CannotViewVr(); };
     list.m_onReleased = [&door](const Ref<SceneNode>& listScene, const Ptr<CardData>& card) {
         if (card->CannotViewVr()) return;
-        door.OpenOver(listScene, {card, [] {}}, &VrSettingSceneData::m_onBack);
+        door.OpenOver(listScene, {card, [listScene] { CardListScene::ShowAgain(listScene); }},
+                      &VrSettingSceneData::m_onBack);
     };
     list.m_onBack = [caller, onBack](const Ref<SceneNode>&) {
         SceneTypeExt::Unload(SceneType::CardListScene);
