@@ -17,6 +17,7 @@ struct VrSettingSceneData {
 };
 using VrDanceLessonSettingSceneData = VrSettingSceneData;
 using VrKaraokeLessonSettingSceneData = VrSettingSceneData;
+using VrCommunicationSettingSceneData = VrSettingSceneData;
 
 /// The card, a song and a standing place for a VR dance lesson, and the tickets it costs.
 namespace VrDanceLessonSettingScene {
@@ -34,6 +35,14 @@ inline void LoadAdditive(VrKaraokeLessonSettingSceneData data, Action<> onComple
 }
 } // namespace VrKaraokeLessonSettingScene
 
+/// The card, in her outfit, for a VR communication.
+namespace VrCommunicationSettingScene {
+inline SceneDoor<VrCommunicationSettingSceneData> door{SceneType::VrCommunicationSettingScene};
+inline void LoadAdditive(VrCommunicationSettingSceneData data, Action<> onCompleted = {}) {
+    door.LoadAdditive(std::move(data), std::move(onCompleted));
+}
+} // namespace VrCommunicationSettingScene
+
 // The album's VR entries: each lets the player pick a card in the card list over `caller` and then opens its
 // setting scene. Back from the list shows `caller` again and calls `onBack`; `onCompleted`, when given, runs
 // once the list is in and `caller` is hidden.
@@ -42,6 +51,9 @@ namespace MoveToVrDanceLessonSettingSceneTask {
 void Play(const Ref<SceneNode>& caller, Action<> onBack, Action<> onCompleted = {});
 }
 namespace MoveToVrKaraokeLessonSettingSceneTask {
+void Play(const Ref<SceneNode>& caller, Action<> onBack, Action<> onCompleted = {});
+}
+namespace MoveToVrCommunicationSettingSceneTask {
 void Play(const Ref<SceneNode>& caller, Action<> onBack, Action<> onCompleted = {});
 }
 

@@ -112,6 +112,7 @@ class TestStartScene : public CachableBehaviour {
             {&m_liveButtonUI, &TestStartScene::MoveToLiveTest},
             {&m_vrDanceLessonButtonUI, &TestStartScene::MoveToVrDanceLesson},
             {&m_vrKaraokeLessonButtonUI, &TestStartScene::MoveToVrKaraokeLesson},
+            {&m_vrCommunicationButtonUI, &TestStartScene::MoveToVrCommunication},
         };
         for (const auto& [button, action] : actions) {
             (*button)->mReleased = Weak(this, action);
@@ -199,9 +200,10 @@ class TestStartScene : public CachableBehaviour {
         if (std::exchange(m_isMoved, true)) return;
         BootTask::Play([sceneType] { SceneTypeExt::Load(sceneType); });
     }
-    /// The album's ways into the VR lessons, over the home screen: a card from the list, then the setting.
+    /// The album's ways into VR, over the home screen: a card from the list, then the setting.
     void MoveToVrDanceLesson() { MoveThrough(MoveToVrDanceLessonSettingSceneTask::Play); }
     void MoveToVrKaraokeLesson() { MoveThrough(MoveToVrKaraokeLessonSettingSceneTask::Play); }
+    void MoveToVrCommunication() { MoveThrough(MoveToVrCommunicationSettingSceneTask::Play); }
     void MoveThrough(void (*play)(const Ref<SceneNode>&, Action<>, Action<>)) {
         if (std::exchange(m_isMoved, true)) return;
         BootTask::Play([play] {
@@ -240,7 +242,7 @@ class TestStartScene : public CachableBehaviour {
         m_backKeyButtonUI, m_profilerButtonUI, m_colliderButtonUI, m_advButtonUI, m_detailLogButtonUI,
         m_assetBundleLogButtonUI, m_logButtonUI, m_liveButtonUI, m_modelViewerButtonUI, m_rig2DViewerButtonUI,
         m_cardImageViewerButtonUI, m_adventureCheckButtonUI, m_adventureBgButtonUI, m_movieButtonUI,
-        m_vrLiveButtonUI, m_vrDanceLessonButtonUI, m_vrKaraokeLessonButtonUI;
+        m_vrLiveButtonUI, m_vrDanceLessonButtonUI, m_vrKaraokeLessonButtonUI, m_vrCommunicationButtonUI;
     Ref<DummyUUIDSetting> m_dummyUUIDSetting;
 
     Selectable<HierarchyType> m_selectableHierarchyType;
@@ -258,7 +260,7 @@ class TestStartScene : public CachableBehaviour {
                 m_assetBundleLogButtonUI, m_logButtonUI, m_liveButtonUI, m_modelViewerButtonUI,
                 m_rig2DViewerButtonUI, m_cardImageViewerButtonUI, m_adventureCheckButtonUI,
                 m_adventureBgButtonUI, m_movieButtonUI, m_vrLiveButtonUI, m_dummyUUIDSetting,
-                m_vrDanceLessonButtonUI, m_vrKaraokeLessonButtonUI)
+                m_vrDanceLessonButtonUI, m_vrKaraokeLessonButtonUI, m_vrCommunicationButtonUI)
 };
 KELM_COMPONENT(TestStartScene)
 

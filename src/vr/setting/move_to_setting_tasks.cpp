@@ -45,4 +45,10 @@ void MoveToVrKaraokeLessonSettingSceneTask::Play(const Ref<SceneNode>& caller, A
                      caller, std::move(onBack), std::move(onCompleted));
 }
 
+void MoveToVrCommunicationSettingSceneTask::Play(const Ref<SceneNode>& caller, Action<> onBack,
+                                                 Action<> onCompleted) {
+    PickCardThenOpen(VrCommunicationSettingScene::door, CardListPageTitleType::VR_COMMUNICATION_SETTING,
+                     caller, std::move(onBack), std::move(onCompleted));
+}
+
 } // namespace kelm
