@@ -9,6 +9,7 @@ namespace kelm {
 class CardData;
 struct MusicMst;
 struct VrKaraokeLessonSceneMst;
+struct VrCommunicationSceneMst;
 
 struct VrDanceLessonSceneData {
     VR_CONTROL_MODE m_ctrlMode = VR_CONTROL_MODE::NORMAL;
@@ -42,5 +43,21 @@ inline void LoadAdditiveWithFade(VrKaraokeLessonSceneData data, Action<> onCompl
     door.LoadAdditiveWithFade(std::move(data), std::move(onCompleted));
 }
 } // namespace VrKaraokeLessonScene
+
+struct VrCommunicationSceneData {
+    VR_CONTROL_MODE m_ctrlMode = VR_CONTROL_MODE::NORMAL;
+    /// The idol, dressed as the card is.
+    Ptr<CardData> m_cardData;
+    Ptr<VrCommunicationSceneMst> m_vrMst;
+    Action<> m_onBack = [] { SceneTypeExt::LoadWithFade(SceneType::CostumeEditScene); };
+};
+
+/// One idol close up, speaking one line while she plays one motion.
+namespace VrCommunicationScene {
+inline SceneDoor<VrCommunicationSceneData> door{SceneType::VrCommunicationScene};
+inline void LoadAdditiveWithFade(VrCommunicationSceneData data, Action<> onCompleted = {}) {
+    door.LoadAdditiveWithFade(std::move(data), std::move(onCompleted));
+}
+} // namespace VrCommunicationScene
 
 } // namespace kelm

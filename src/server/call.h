@@ -120,5 +120,6 @@ void AddRankingRoutes(Routes& routes);
 void AddEventRoutes(Routes& routes);
 void AddCardSettingRoutes(Routes& routes);
 void AddSavedDeckRoutes(Routes& routes);
+void AddVrRoutes(Routes& routes);
 
 } // namespace kelm::server

@@ -92,7 +92,7 @@ GameServer::GameServer(const string& dataFolder, string contentFolder)
           AddGachaRoutes,   AddShopRoutes,        AddSubMenuRoutes,    AddProfileRoutes,    AddFriendRoutes,
           AddPresentRoutes, AddMissionRoutes,     AddLobbyRoutes,      AddFreeBattleRoutes, AddCampusRoutes,
           AddGrowthRoutes,  AddTutorialRoutes,    AddExpeditionRoutes, AddElectionRoutes,   AddRankingRoutes,
-          AddEventRoutes,   AddCardSettingRoutes, AddSavedDeckRoutes})
+          AddEventRoutes,   AddCardSettingRoutes, AddSavedDeckRoutes,  AddVrRoutes})
         add(m_routes);
 }
 

@@ -7,7 +7,7 @@
 namespace kelm::server {
 namespace {
 
-/// How many of each stamina item and live item a new player gets.
+/// How many of each stamina item, live item and VR ticket a new player gets.
 constexpr u32 STARTER_STACK = 3;
 
 /// The builder numbers everyone's cards from 1.
@@ -42,7 +42,7 @@ void CreatePlayer(Call& call, const string& name) {
     }
 
     for (const Ptr<ItemMst>& item : ItemTable::List())
-        if (ContainsAny(item->ItemType, ITEM_TYPE::STAMINA_RECOVERY, ITEM_TYPE::LIVE))
+        if (ContainsAny(item->ItemType, ITEM_TYPE::STAMINA_RECOVERY, ITEM_TYPE::LIVE, ITEM_TYPE::VR_TICKET))
             GainItem(call, item->ItemId, STARTER_STACK);
     for (const Ptr<StoryMst>& story : StoryTable::FindAllAtPrologueFlag(1)) UnlockStory(call, story->StoryId);
 }

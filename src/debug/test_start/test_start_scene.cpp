@@ -9,6 +9,8 @@
 #include "core/settings/server_addresses.h"
 #include "debug/kit/colliders/collider_visualizationer.h"
 #include "debug/kit/debug_menu/debug_menu_widgets.h"
+#include "doors/vr_setting_scenes.h"
+#include "platform/scene/scenes.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/text_input.h"
 #include "protocol/protocol.h"
@@ -108,6 +110,9 @@ class TestStartScene : public CachableBehaviour {
             {&m_adventureCheckButtonUI, &TestStartScene::MoveToAdventureTest},
             {&m_movieButtonUI, &TestStartScene::MoveToMovieTest},
             {&m_liveButtonUI, &TestStartScene::MoveToLiveTest},
+            {&m_vrDanceLessonButtonUI, &TestStartScene::MoveToVrDanceLesson},
+            {&m_vrKaraokeLessonButtonUI, &TestStartScene::MoveToVrKaraokeLesson},
+            {&m_vrCommunicationButtonUI, &TestStartScene::MoveToVrCommunication},
         };
         for (const auto& [button, action] : actions) {
             (*button)->mReleased = Weak(this, action);
@@ -195,6 +200,16 @@ class TestStartScene : public CachableBehaviour {
         if (std::exchange(m_isMoved, true)) return;
         BootTask::Play([sceneType] { SceneTypeExt::Load(sceneType); });
     }
+    /// The album's ways into VR, over the home screen: a card from the list, then the setting.
+    void MoveToVrDanceLesson() { MoveThrough(MoveToVrDanceLessonSettingSceneTask::Play); }
+    void MoveToVrKaraokeLesson() { MoveThrough(MoveToVrKaraokeLessonSettingSceneTask::Play); }
+    void MoveToVrCommunication() { MoveThrough(MoveToVrCommunicationSettingSceneTask::Play); }
+    void MoveThrough(void (*play)(const Ref<SceneNode>&, Action<>, Action<>)) {
+        if (std::exchange(m_isMoved, true)) return;
+        BootTask::Play([play] {
+            SceneTypeExt::Load(SceneType::HomeScene, [play] { play(Scenes::Find("HomeScene"), [] {}, {}); });
+        });
+    }
     void DeleteUser() { MngAuthentication::DeleteUser(); }
     void CacheClear() { KelmUtils::CacheClear(); }
     void ToggleColliders() {
@@ -227,7 +242,7 @@ class TestStartScene : public CachableBehaviour {
         m_backKeyButtonUI, m_profilerButtonUI, m_colliderButtonUI, m_advButtonUI, m_detailLogButtonUI,
         m_assetBundleLogButtonUI, m_logButtonUI, m_liveButtonUI, m_modelViewerButtonUI, m_rig2DViewerButtonUI,
         m_cardImageViewerButtonUI, m_adventureCheckButtonUI, m_adventureBgButtonUI, m_movieButtonUI,
-        m_vrLiveButtonUI;
+        m_vrLiveButtonUI, m_vrDanceLessonButtonUI, m_vrKaraokeLessonButtonUI, m_vrCommunicationButtonUI;
     Ref<DummyUUIDSetting> m_dummyUUIDSetting;
 
     Selectable<HierarchyType> m_selectableHierarchyType;
@@ -244,7 +259,8 @@ class TestStartScene : public CachableBehaviour {
                 m_profilerButtonUI, m_colliderButtonUI, m_advButtonUI, m_detailLogButtonUI,
                 m_assetBundleLogButtonUI, m_logButtonUI, m_liveButtonUI, m_modelViewerButtonUI,
                 m_rig2DViewerButtonUI, m_cardImageViewerButtonUI, m_adventureCheckButtonUI,
-                m_adventureBgButtonUI, m_movieButtonUI, m_vrLiveButtonUI, m_dummyUUIDSetting)
+                m_adventureBgButtonUI, m_movieButtonUI, m_vrLiveButtonUI, m_dummyUUIDSetting,
+                m_vrDanceLessonButtonUI, m_vrKaraokeLessonButtonUI, m_vrCommunicationButtonUI)
 };
 KELM_COMPONENT(TestStartScene)
 

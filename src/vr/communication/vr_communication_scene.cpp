@@ -1,0 +1,83 @@
+#include "vr/communication/vr_communication_scene.h"
+
+#include "content/sound/sound_download_task.h"
+#include "master/charas/chara.h"
+#include "master/vr/vr.h"
+#include "model3d/idol/idol_model_manager.h"
+#include "userdata/cards/card_data.h"
+#include "userdata/managers/mng_deck_data.h"
+#include "vr/rig/vr_buttons.h"
+#include "vr/rig/vr_camera_manager.h"
+#include "vr/scene/sound_delay_manager.h"
+#include "vr/scene/vr_idol_model.h"
+
+namespace kelm::vr {
+
+KELM_COMPONENT(VrCommunicationScene)
+
+void VrCommunicationScene::OnInit(Action<> onCompleted) {
+    const optional<VrCommunicationSceneData> data = kelm::VrCommunicationScene::door.TryTake();
+    m_ctrlMode = data ? data->m_ctrlMode : m_dummyCtrlMode;
+    const Ptr<CardData> card = data && data->m_cardData ? data->m_cardData : MngDeckData::CenterCardData();
+    if (data) {
+        m_mst = data->m_vrMst;
+    } else {
+        const auto rows = VrCommunicationSceneTable::FindAllIf(
+            [this](const VrCommunicationSceneMst& row) { return row.CharaId == m_charaId; });
+        if (m_commId >= 1 && m_commId <= rows.size()) m_mst = rows[m_commId - 1];
+    }
+    m_onBack = data ? data->m_onBack : VrCommunicationSceneData().m_onBack;
+    if (m_mst) SetCameraPosition(m_mst->CameraPosition);
+
+    const auto idol = New<IdolModelCreateParameter>(1u, IdolModelMode::VrScene, *card, Vec3(0), 0.f, 1u);
+    if (!data) {
+        Ptr<CharaMst> chara = CharaTable::FindAtCharaId(m_charaId);
+        if (!chara) chara = CharaTable::First();
+        if (chara) idol->ChangeCharacter(chara);
+    }
+    Ptr<CharaMotionMst> motion;
+    if (m_mst) {
+        idol->SetHoldingModel(m_mst->HoldingModelId);
+        motion = CharaMotionTable::FindAtMotionId(m_mst->CharaMotionId);
+        idol->SetInitialMotion(motion);
+    }
+    IdolModels()->CreateLoadListForVrScene({idol}, motion);
+    if (!m_mst) return onCompleted();
+    SoundDownloadTask().Play(m_mst->CueSheet, std::move(onCompleted));
+}
+
+void VrCommunicationScene::OnShowStart() {
+    SetupButtons(m_ctrlMode);
+    Buttons()->GetExitButton()->EnableCommuLabel();
+    const Ptr<kelm::vr::VrIdolModel> model = VrIdolModel();
+    if (model) model->SetRotation(180);
+    if (m_mst) {
+        SoundPlayer()->Init(m_mst->VoiceDelayTime);
+        SoundPlayer()->m_onDelayed = Weak(this, &VrCommunicationScene::PlayVoice);
+        // A resume reports the delay again, and the voice starts where the motion has got to.
+        SoundPlayer()->m_onPause = Weak(this, [this](bool pause) {
+            if (pause) StopVoice(0, [] {});
+        });
+        SoundPlayer()->Play();
+    }
+    if (model) model->PlayAnimation(0);
+    SetEndingTime(model ? model->GetAnimationLength() - 1 : EndingTime());
+    CameraManager()->StartingInit();
+    FadeIn(0.5f);
+}
+
+void VrCommunicationScene::PlayVoice(int startMilliseconds) {
+    const Ptr<kelm::vr::VrIdolModel> model = VrIdolModel();
+    if (IsEnd() || !model || !m_mst) return;
+    model->SetQueSheetName(m_mst->CueSheet);
+    model->PlayVoice(m_mst->VoiceCue, startMilliseconds, true);
+}
+
+void VrCommunicationScene::StartEndTask(bool) {
+    SingleTask task;
+    task.Add(Weak(this, [this](Action<> next) { CreateFadeTask(0.75f).Play(next); }));
+    task.Add([this](Action<> next) { CallWaitForSeconds(m_sceneEndInterval, next); });
+    task.Play("VrCommunicationScene.End", Weak(this, &VrCommunicationScene::ReturnScene));
+}
+
+} // namespace kelm::vr

@@ -1,0 +1,54 @@
+// The album's ways into the VR setting scenes, through the card list.
+
+#include "doors/card_list_scene.h"
+#include "doors/vr_setting_scenes.h"
+#include "platform/scene/scene_object.h"
+#include "userdata/cards/card_data.h"
+
+namespace kelm {
+namespace {
+
+/// Opens the card list over `caller` with every owned card, those of idols not seen in VR greyed; a pick
+/// opens `door`'s setting scene over the list, and its back shows the list again, sliding in.
+void PickCardThenOpen(SceneDoor<VrSettingSceneData>& door, CardListPageTitleType title,
+                      const Ref<SceneNode>& caller, Action<> onBack, Action<> onCompleted) {
+    CardListSceneData list;
+    list.m_pageTitleType = title;
+    list.m_isGrayOut = [](const Ptr<CardData>& card) { return card->CannotViewVr(); };
+    list.m_onReleased = [&door](const Ref<SceneNode>& listScene, const Ptr<CardData>& card) {
+        if (card->CannotViewVr()) return;
+        door.OpenOver(listScene, {card, [listScene] { CardListScene::ComeBack(listScene, true); }},
+                      &VrSettingSceneData::m_onBack);
+    };
+    list.m_onBack = [caller, onBack](const Ref<SceneNode>&) {
+        SceneTypeExt::Unload(SceneType::CardListScene);
+        if (caller) caller->SetActive(true);
+        if (onBack) onBack();
+    };
+    CardListScene::LoadAdditive(std::move(list), [caller, onCompleted] {
+        if (caller) caller->SetActive(false);
+        if (onCompleted) onCompleted();
+    });
+}
+
+} // namespace
+
+void MoveToVrDanceLessonSettingSceneTask::Play(const Ref<SceneNode>& caller, Action<> onBack,
+                                               Action<> onCompleted) {
+    PickCardThenOpen(VrDanceLessonSettingScene::door, CardListPageTitleType::VR_LIVE_LESSON_SETTING, caller,
+                     std::move(onBack), std::move(onCompleted));
+}
+
+void MoveToVrKaraokeLessonSettingSceneTask::Play(const Ref<SceneNode>& caller, Action<> onBack,
+                                                 Action<> onCompleted) {
+    PickCardThenOpen(VrKaraokeLessonSettingScene::door, CardListPageTitleType::VR_KARAOKE_LESSON_SETTING,
+                     caller, std::move(onBack), std::move(onCompleted));
+}
+
+void MoveToVrCommunicationSettingSceneTask::Play(const Ref<SceneNode>& caller, Action<> onBack,
+                                                 Action<> onCompleted) {
+    PickCardThenOpen(VrCommunicationSettingScene::door, CardListPageTitleType::VR_COMMUNICATION_SETTING,
+                     caller, std::move(onBack), std::move(onCompleted));
+}
+
+} // namespace kelm

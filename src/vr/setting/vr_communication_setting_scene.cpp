@@ -1,0 +1,76 @@
+#include "app/frame/fade_manager.h"
+#include "app/frame/scene_base.h"
+#include "core/list_helpers.h"
+#include "doors/vr_setting_scenes.h"
+#include "platform/widgets/label.h"
+#include "ui/buttons/button_event.h"
+#include "ui/icons/card_icon.h"
+#include "ui/popups/card_detail.h"
+#include "ui/text/label_ext.h"
+#include "userdata/cards/card_data.h"
+#include "userdata/managers/mng_card_data.h"
+#include "vr/start/start_dialogs.h"
+#include "vr/start/vr_communication_start_task.h"
+#include "vr/start/vr_ready_ui.h"
+
+namespace kelm::vr {
+
+/// The card for a VR communication; OK starts it with one of her released lines, picked at random.
+class VrCommunicationSettingScene : public MenuSceneBase {
+protected:
+    void DoLoadContent(Action<> onCompleted) override {
+        FadeManager::FadeIn(0.15f);
+        VrCommunicationSettingSceneData data = kelm::VrCommunicationSettingScene::door.Take();
+        m_cardData = data.m_cardData ? data.m_cardData
+                                     : FirstOrDefault(MngCardData::List(), [](const auto&) { return true; });
+        m_onBack = std::move(data.m_onBack);
+        m_vrCommunicationStartTask.emplace(m_vrModeSelectUI, m_vrReadyUI);
+        m_backButtonUI->mReleased = Weak(this, [this] { OnReleasedBackButtonUI(); });
+        m_cardIconUI->mReleasedOrHold = Weak(this, [this](const Ptr<CardData>& card) {
+            if (card) CardDetailUI::OpenFromCardData(card, {}, this, Weak(this, [this] { UpdateDisp(); }));
+        });
+        m_okButtonUI->mReleased = Weak(this, [this] {
+            m_vrCommunicationStartTask->Play(this, m_cardData, nullptr,
+                                             Weak(this, [this](bool isActive) { SetActive(isActive); }));
+        });
+        UpdateDisp();
+        onCompleted();
+    }
+
+    void UpdateDisp() {
+        m_cardIconUI->SetDisp(m_cardData);
+        m_infoLabelUI->SetText(SYSTEM_TEXT_ID::VR_COMMUNICATION_SETTING_INFO);
+    }
+
+    bool DoOnReleasedBackButtonUI() override {
+        if (m_backButtonUI->CannotTapSelf()) return false;
+        PreMove(Weak(this, [this] {
+            if (m_onBack)
+                m_onBack();
+            else
+                SceneTypeExt::Load(SceneType::AlbumScene);
+        }));
+        return true;
+    }
+
+    void DoOnDestroy() override { m_onBack = {}; }
+
+private:
+    Ref<UIPageBackButton> m_backButtonUI;
+    Ref<UICardIcon> m_cardIconUI;
+    Ref<Label> m_infoLabelUI;
+    Ref<UIButtonEvent> m_okButtonUI;
+    Ref<VrModeSelectUI> m_vrModeSelectUI;
+    Ref<VrReadyUI> m_vrReadyUI;
+    KELM_MORE_FIELDS(MenuSceneBase, m_backButtonUI, m_cardIconUI, m_infoLabelUI, m_okButtonUI,
+                     m_vrModeSelectUI, m_vrReadyUI)
+
+private:
+    optional<VrCommunicationStartTask> m_vrCommunicationStartTask;
+    Ptr<CardData> m_cardData;
+    Action<> m_onBack;
+};
+
+KELM_COMPONENT(VrCommunicationSettingScene)
+
+} // namespace kelm::vr

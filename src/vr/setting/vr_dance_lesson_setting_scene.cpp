@@ -1,0 +1,98 @@
+#include "app/frame/fade_manager.h"
+#include "content/sound/bgm_player.h"
+#include "core/list_helpers.h"
+#include "core/selectable.h"
+#include "doors/music_select_scene.h"
+#include "doors/vr_lesson_scenes.h"
+#include "platform/widgets/label.h"
+#include "ui/buttons/button_event.h"
+#include "ui/buttons/radio_button.h"
+#include "ui/icons/card_icon.h"
+#include "userdata/album/music_data.h"
+#include "userdata/managers/mng_card_data.h"
+#include "userdata/managers/mng_music_data.h"
+#include "vr/setting/vr_lesson_setting_scene.h"
+#include "vr/start/start_dialogs.h"
+#include "vr/start/vr_ready_ui.h"
+
+namespace kelm::vr {
+
+/// The card, a song and one of the song's five standing places.
+class VrDanceLessonSettingScene : public VrLessonSettingSceneBase {
+public:
+    /// The home music, as when coming back from the song list.
+    static void PlayBgm() { BgmTypeExt::Play(BgmType::HOME); }
+
+protected:
+    void DoLoadContent(Action<> onCompleted) override {
+        FadeManager::FadeIn(0.15f);
+        TakeData(kelm::VrDanceLessonSettingScene::door,
+                 [] { return FirstOrDefault(MngCardData::List(), [](const auto&) { return true; }); });
+        m_selectedMusicData.SetValueWithoutCallback(
+            FirstOrDefault(MngMusicData::List(), [](const auto&) { return true; }));
+        m_selectedPositionIndex.SetValueWithoutCallback(0);
+        RegisterBaseEvent();
+        m_selectedMusicData.mChanged = m_selectedPositionIndex.mChanged =
+            Weak(this, [this] { UpdateDisp(); });
+        m_positionRadioButtonUIList->mReleased =
+            Weak(this, [this](int index) { m_selectedPositionIndex.SetValueIfNotEqual(index); });
+        m_selectMusicButtonUI->mReleased = Weak(this, &VrDanceLessonSettingScene::MoveToMusicSelect);
+        UpdateDisp();
+        onCompleted();
+    }
+
+    void UpdateDisp() override {
+        VrLessonSettingSceneBase::UpdateDisp();
+        const Ptr<MusicData>& music = m_selectedMusicData.Value();
+        m_musicNameUI->SetText(music ? music->MusicName() : string());
+        m_positionRadioButtonUIList->SetIsSelected(m_selectedPositionIndex);
+        m_okButtonUI->SetGrayOut(!music);
+    }
+
+    VR_MODE Mode() const override { return VR_MODE::DANCE_LESSON; }
+
+    void MoveToMusicSelect() {
+        PreMove(Weak(this, [this] {
+            MusicSelectScene::LoadAdditive(this,
+                                           {.m_list = MngMusicData::List(),
+                                            .m_selectedMusicData = m_selectedMusicData.Value(),
+                                            .m_isDispHighScore = true,
+                                            .m_onBack = [] { PlayBgm(); },
+                                            .m_onDecide = Weak(this, [this](const Ptr<MusicData>& music) {
+                                                m_selectedMusicData.SetValueIfNotEqual(music);
+                                            })});
+        }));
+    }
+
+    void MoveToLesson(VR_CONTROL_MODE mode) override {
+        const Ptr<MusicData>& music = m_selectedMusicData.Value();
+        if (!music) return;
+        BgmPlayer::Stop();
+        kelm::VrDanceLessonScene::LoadAdditiveWithFade(
+            {.m_ctrlMode = mode,
+             .m_cardData = m_cardData,
+             .m_musicMst = music->Mst(),
+             .m_positionType = m_selectedPositionIndex.Value() + 1,
+             .m_onBack = Weak(this, [this] { ReturnFromLesson(SceneType::VrDanceLessonScene); })},
+            Weak(this, &VrDanceLessonSettingScene::OnLessonLoaded));
+    }
+
+    void DoOnDestroy() override {
+        VrLessonSettingSceneBase::DoOnDestroy();
+        m_selectedMusicData.Dispose();
+        m_selectedPositionIndex.Dispose();
+    }
+
+private:
+    Ref<UIButtonEvent> m_selectMusicButtonUI;
+    Ref<RadioButtonUIList> m_positionRadioButtonUIList;
+    KELM_MORE_FIELDS(VrLessonSettingSceneBase, m_selectMusicButtonUI, m_positionRadioButtonUIList)
+
+private:
+    Selectable<Ptr<MusicData>> m_selectedMusicData;
+    Selectable<int> m_selectedPositionIndex;
+};
+
+KELM_COMPONENT(VrDanceLessonSettingScene)
+
+} // namespace kelm::vr

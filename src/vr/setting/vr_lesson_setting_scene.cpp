@@ -1,0 +1,75 @@
+#include "vr/setting/vr_lesson_setting_scene.h"
+
+#include "app/frame/fade_manager.h"
+#include "content/sound/bgm_player.h"
+#include "core/scene/frame_wait_utils.h"
+#include "master/vr/vr.h"
+#include "ui/buttons/button_event.h"
+#include "ui/icons/card_icon.h"
+#include "ui/popups/card_detail.h"
+#include "ui/text/label_ext.h"
+#include "userdata/cards/card_data.h"
+#include "userdata/managers/mng_item_data.h"
+#include "userdata/managers/mng_mission_data.h"
+#include "vr/start/start_dialogs.h"
+#include "vr/start/vr_ready_ui.h"
+
+namespace kelm::vr {
+
+void VrLessonSettingSceneBase::TakeData(SceneDoor<VrSettingSceneData>& door, Func<Ptr<CardData>()> fallback) {
+    VrSettingSceneData data = door.Take();
+    m_cardData = data.m_cardData ? data.m_cardData : fallback();
+    m_onBack = std::move(data.m_onBack);
+    m_startTask.emplace(m_lastConfirmUI, m_vrModeSelectUI, m_vrReadyUI);
+}
+
+void VrLessonSettingSceneBase::RegisterBaseEvent() {
+    m_backButtonUI->mReleased = Weak(this, [this] { OnReleasedBackButtonUI(); });
+    m_cardIconUI->mReleasedOrHold = Weak(this, [this](const Ptr<CardData>& card) {
+        if (card)
+            CardDetailUI::OpenFromCardData(card, {}, this, Weak(this, &VrLessonSettingSceneBase::UpdateDisp));
+    });
+    m_okButtonUI->mReleased = Weak(this, [this] {
+        m_startTask->Play(m_cardData->CharaId(), Mode(), Weak(this, &VrLessonSettingSceneBase::MoveToLesson));
+    });
+}
+
+void VrLessonSettingSceneBase::UpdateDisp() {
+    m_cardIconUI->SetDisp(m_cardData);
+    m_useTicketUI->SetText(SYSTEM_TEXT_ID::COMMON_MINUS, GetUseTicket(Mode()));
+    m_haveTicketUI->SetText(MngItemData::HaveVrTicketCount());
+}
+
+void VrLessonSettingSceneBase::OnLessonLoaded() {
+    m_startTask->Close();
+    SetActive(false);
+}
+
+void VrLessonSettingSceneBase::ReturnFromLesson(SceneType lesson) {
+    SceneTypeExt::Unload(lesson);
+    SetActive(true);
+    UpdateDisp();
+    FadeManager::FadeIn(0.15f, Weak(this, [this] {
+                            CallWaitForEndOfFrame([] {
+                                MngMissionData::SetIsEnable(true);
+                                BgmTypeExt::Play(BgmType::HOME);
+                            });
+                        }));
+}
+
+bool VrLessonSettingSceneBase::DoOnReleasedBackButtonUI() {
+    if (m_backButtonUI->CannotTapSelf()) return false;
+    PreMove(Weak(this, [this] {
+        if (m_onBack)
+            m_onBack();
+        else
+            SceneTypeExt::Load(SceneType::AlbumScene);
+    }));
+    return true;
+}
+
+void VrLessonSettingSceneBase::DoOnDestroy() {
+    m_onBack = {};
+}
+
+} // namespace kelm::vr

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "app/frame/scene_base.h"
+#include "core/enums/vr_control_mode.h"
+#include "core/enums/vr_mode.h"
+#include "doors/vr_setting_scenes.h"
+#include "vr/start/start_task.h"
+
+namespace kelm {
+class Label;
+class UICardIcon;
+class UIButtonEvent;
+class UIPageBackButton;
+} // namespace kelm
+
+namespace kelm::vr {
+
+class LastConfirmUI;
+class VrModeSelectUI;
+class VrReadyUI;
+
+/// What the dance and karaoke setting scenes share: the card, the song's name, the tickets, OK through the
+/// start chain into the lesson, and the lesson's way back here.
+class VrLessonSettingSceneBase : public MenuSceneBase {
+protected:
+    /// Takes the card and the way back; `fallback` gives the card when none was handed over.
+    void TakeData(SceneDoor<VrSettingSceneData>& door, Func<Ptr<CardData>()> fallback);
+    void RegisterBaseEvent();
+    virtual void UpdateDisp();
+    /// Opens the lesson in the control mode that the start chain chose, with `ReturnFromLesson` as its way
+    /// back.
+    virtual void MoveToLesson(VR_CONTROL_MODE mode) = 0;
+    virtual VR_MODE Mode() const = 0;
+
+    /// The lesson is in: the start chain's dialogs go, and this scene hides under it.
+    void OnLessonLoaded();
+    void ReturnFromLesson(SceneType lesson);
+
+    bool DoOnReleasedBackButtonUI() override;
+    void DoOnDestroy() override;
+
+    Ref<UIPageBackButton> m_backButtonUI;
+    Ref<UICardIcon> m_cardIconUI;
+    Ref<Label> m_musicNameUI;
+    Ref<UIButtonEvent> m_okButtonUI;
+    Ref<Label> m_useTicketUI, m_haveTicketUI;
+    Ref<LastConfirmUI> m_lastConfirmUI;
+    Ref<VrModeSelectUI> m_vrModeSelectUI;
+    Ref<VrReadyUI> m_vrReadyUI;
+    KELM_MORE_FIELDS(MenuSceneBase, m_backButtonUI, m_cardIconUI, m_musicNameUI, m_okButtonUI, m_useTicketUI,
+                     m_haveTicketUI, m_lastConfirmUI, m_vrModeSelectUI, m_vrReadyUI)
+
+protected:
+    optional<StartTask> m_startTask;
+    Ptr<CardData> m_cardData;
+    Action<> m_onBack;
+};
+
+} // namespace kelm::vr
