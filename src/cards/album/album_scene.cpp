@@ -10,6 +10,7 @@
 #include "doors/main_story_scene.h"
 #include "doors/memorial_scene.h"
 #include "doors/topics_scene.h"
+#include "doors/vr_setting_scenes.h"
 #include "master/player/const.h"
 #include "master/vr/vr.h"
 #include "menus/kit/player_top/footer_ui.h"
@@ -39,11 +40,10 @@ struct VrLessonUI {
     Ref<Label> detail, ticket, warning;
     KELM_FIELDS(button, detail, ticket, warning)
 
-    /// The VR screens are not in the game yet, so the entry stays greyed out whatever the tickets.
+    /// The warning shows when the tickets are short; the lesson's start then says so too.
     void SetDisp(VR_MODE mode, SYSTEM_TEXT_ID detailText, SYSTEM_TEXT_ID warningText) const {
         const i64 cost = GetUseTicket(mode);
         const bool isLacking = i64{MngItemData::HaveVrTicketCount()} < cost;
-        button->SetGrayOut(true);
         this->detail->SetText(detailText);
         ticket->SetText(SYSTEM_TEXT_ID::COMMON_MINUS, cost);
         this->warning->SetText(warningText);
@@ -100,6 +100,12 @@ class AlbumScene : public SlideMenuSceneBase {
         });
         m_topicsButtonUI->mReleased =
             over([this](const Action<>& onBack) { TopicsScene::LoadAdditive(this, onBack); });
+        m_danceLesson.button->mReleased =
+            over([this](const Action<>& onBack) { MoveToVrDanceLessonSettingSceneTask::Play(this, onBack); });
+        m_karaokeLesson.button->mReleased = over(
+            [this](const Action<>& onBack) { MoveToVrKaraokeLessonSettingSceneTask::Play(this, onBack); });
+        m_communicationButtonUI->mReleased = over(
+            [this](const Action<>& onBack) { MoveToVrCommunicationSettingSceneTask::Play(this, onBack); });
     }
 
     void OnChangedTab() {
@@ -121,7 +127,6 @@ class AlbumScene : public SlideMenuSceneBase {
         m_topicsNewIconUI->SetActive(IsNew(MngTopicData::List()));
 
         m_haveTicketUI->SetText(std::to_string(MngItemData::HaveVrTicketCount()));
-        m_communicationButtonUI->SetGrayOut(true);
         m_communicationDetailUI->SetText(SYSTEM_TEXT_ID::ALBUM_COMMUNICATION_DETAIL);
         m_danceLesson.SetDisp(VR_MODE::DANCE_LESSON, SYSTEM_TEXT_ID::ALBUM_DANCE_LESSON_DETAIL,
                               SYSTEM_TEXT_ID::ALBUM_DANCE_LESSON_WARNING);
