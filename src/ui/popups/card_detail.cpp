@@ -54,26 +54,26 @@ public:
 private:
     void OnCreate() override {
         m_cardImageUI->Button()->mReleased =
-            Weak(this, [this] { CardViewUI::Open(Weak(this, &CardDetailPopup::SetShown), m_cardData); });
+            Weak(this, [this] { CardViewUI::Open(ShownSetter(), m_cardData); });
         m_lockButtonUI->mReleased = Weak(this, &CardDetailPopup::ToggleLock);
         m_supportCardButtonUI->mReleased =
             Weak(this, [this] { m_updateSupportCardTask.Play(m_cardData, m_request.onChanged); });
         m_memorialButtonUI->mReleased = Weak(this, [this] {
-            CardDetailUI::OpenMemorial(Weak(this, &CardDetailPopup::SetShown), m_cardData->CardMst());
+            CardDetailUI::OpenMemorial(ShownSetter(), m_cardData->CardMst());
         });
         m_idolSphereButtonUI->mReleased = Weak(this, [this] {
-            CardDetailUI::OpenIdolSphere(Weak(this, &CardDetailPopup::SetShown), m_cardData,
+            CardDetailUI::OpenIdolSphere(ShownSetter(), m_cardData,
                                          Weak(this, [this] {
                                              UpdateDisp();
                                              m_request.onChanged();
                                          }));
         });
         m_costumeEditButtonUI->mReleased = Weak(this, [this] {
-            CardDetailUI::OpenCostumeEdit(Weak(this, &CardDetailPopup::SetShown), m_cardData,
+            CardDetailUI::OpenCostumeEdit(ShownSetter(), m_cardData,
                                           Weak(this, &CardDetailPopup::UpdateDisp));
         });
         m_abilityEditButtonUI->mReleased = Weak(this, [this] {
-            CardDetailUI::OpenAbilityEdit(Weak(this, &CardDetailPopup::SetShown), m_cardData,
+            CardDetailUI::OpenAbilityEdit(ShownSetter(), m_cardData,
                                           Weak(this, &CardDetailPopup::UpdateDisp));
         });
     }
@@ -122,9 +122,13 @@ private:
         m_request = {};
     }
 
-    void SetShown(bool isShown) {
-        SetActiveIfNotNull(m_request.caller, isShown);
-        SetActive(isShown);
+    /// Hides or shows the popup and its caller for a screen opened over them. The caller is the one of now,
+    /// so that it comes back even if the popup has closed meanwhile; a closed popup stays hidden.
+    Action<bool> ShownSetter() {
+        return [caller = m_request.caller, self = Ref<CardDetailPopup>(this)](bool isShown) {
+            SetActiveIfNotNull(caller, isShown);
+            if (self && (!isShown || self->m_cardData)) self->SetActive(isShown);
+        };
     }
 
     Ref<Label> m_titleLabelUI;
