@@ -58,12 +58,10 @@ private:
         m_lockButtonUI->mReleased = Weak(this, &CardDetailPopup::ToggleLock);
         m_supportCardButtonUI->mReleased =
             Weak(this, [this] { m_updateSupportCardTask.Play(m_cardData, m_request.onChanged); });
-        m_memorialButtonUI->mReleased = Weak(this, [this] {
-            CardDetailUI::OpenMemorial(ShownSetter(), m_cardData->CardMst());
-        });
+        m_memorialButtonUI->mReleased =
+            Weak(this, [this] { CardDetailUI::OpenMemorial(ShownSetter(), m_cardData->CardMst()); });
         m_idolSphereButtonUI->mReleased = Weak(this, [this] {
-            CardDetailUI::OpenIdolSphere(ShownSetter(), m_cardData,
-                                         Weak(this, [this] {
+            CardDetailUI::OpenIdolSphere(ShownSetter(), m_cardData, Weak(this, [this] {
                                              UpdateDisp();
                                              m_request.onChanged();
                                          }));
