@@ -28,7 +28,7 @@ ShopCostumeSortData& SortState() {
 
 } // namespace
 
-/// The sort and filter dialog is still to be built; the layout greys its button and the detail buttons out.
+/// The sort and filter dialog and the costume detail are still to be built: their buttons are greyed out.
 class CostumeBuyLineupScene : public MenuSceneBase {
     void DoLoadContent(Action<> onCompleted) override {
         m_slideUI->ReadySlideIn();
@@ -41,6 +41,7 @@ class CostumeBuyLineupScene : public MenuSceneBase {
         m_list = std::move(data.m_list);
         m_onBack = std::move(data.m_onBack);
         m_buyTask.emplace(m_buyCheckUI);
+        m_sortButtonUI->SetGrayOut(true);
         m_ascButtonUI->SetGrayOut(m_list.empty());
         m_backButtonUI->mReleased = Weak(this, [this] { DoOnReleasedBackButtonUI(); });
         m_ascButtonUI->mReleased = Weak(this, &CostumeBuyLineupScene::OnReleasedAscButtonUI);
@@ -77,7 +78,7 @@ class CostumeBuyLineupScene : public MenuSceneBase {
     void UpdateList() { m_costumeListUI->ClearAndCreate(m_sortedList); }
 
     void UpdateDisp() {
-        m_charaIconUI->SetSpriteName("producer_title_chara_" + ZeroFill(m_charaMst->CharaId, 3));
+        m_charaIconUI->SetSpriteName("producer_title_chara_" + ZeroFill(m_charaMst->CharaImageId, 3));
         m_charaNameUI->SetText(m_charaMst->FullName);
         m_battleMedalCountUI->SetText(SYSTEM_TEXT_ID::COMMON_SHEET, MngCurrencyData::BattleMedal());
         m_ascButtonUI->SetDisp(SortState());
@@ -95,12 +96,13 @@ class CostumeBuyLineupScene : public MenuSceneBase {
     Ref<UIPageBackButton> m_backButtonUI;
     Ref<Sprite> m_charaIconUI;
     Ref<Label> m_charaNameUI, m_battleMedalCountUI, m_emptyLabelUI;
+    Ref<SortButtonUI> m_sortButtonUI;
     Ref<AscButtonUI> m_ascButtonUI;
     Ref<ShopCostumeListUI> m_costumeListUI;
     Ref<BuyCheckUI> m_buyCheckUI;
     Ref<SlideUIBase> m_slideUI;
     KELM_FIELDS(m_backButtonUI, m_charaIconUI, m_charaNameUI, m_battleMedalCountUI, m_emptyLabelUI,
-                m_ascButtonUI, m_costumeListUI, m_buyCheckUI, m_slideUI)
+                m_sortButtonUI, m_ascButtonUI, m_costumeListUI, m_buyCheckUI, m_slideUI)
 
     Ptr<CharaMst> m_charaMst;
     PtrList<ShopCostumeData> m_list, m_sortedList;
