@@ -5,6 +5,7 @@
 #include "content/sound/bgm_player.h"
 #include "core/kelm_tester.h"
 #include "core/task.h"
+#include "doors/costume_buy_scene.h"
 #include "doors/home_scene.h"
 #include "doors/lineup_scene.h"
 #include "master/items/billing.h"
@@ -134,6 +135,11 @@ class ShopScene : public MenuSceneBase {
                 LineupScene::SendAndLoadAdditive(0, GetSceneObject(), Weak(this, &ShopScene::OnBack));
             }));
         });
+        m_costumeLineupButtonUI->mReleased = Weak(this, [this] {
+            m_slideUI->PlaySlideOut(Weak(this, [this] {
+                CostumeBuyScene::SendAndLoadAdditive(GetSceneObject(), Weak(this, &ShopScene::OnBack));
+            }));
+        });
         m_addMaxCardButtonUI->mReleased = Weak(this, [this] { Play(ADD_MAX_CARD, m_addMaxCardUI); });
         m_recoveryBattlePointButtonUI->mReleased =
             Weak(this, [this] { Play(RECOVERY_BATTLE_POINT, m_recoveryBattlePointUI); });
@@ -164,7 +170,6 @@ class ShopScene : public MenuSceneBase {
         m_slideUI->PlaySlideIn();
     }
 
-    /// The costume line-up is still to be built; the layout greys its button out.
     void UpdateDisp() {
         m_lineupNewIconUI->SetActive(MngHomeVersionData::IsNewItemLineup());
         m_costumeLineupNewIconUI->SetActive(MngHomeVersionData::IsNewCostumeLineup());

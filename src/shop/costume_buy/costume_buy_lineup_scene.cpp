@@ -1,0 +1,115 @@
+#include "app/frame/fade_manager.h"
+#include "app/frame/scene_base.h"
+#include "core/format.h"
+#include "core/task.h"
+#include "doors/costume_buy_scene.h"
+#include "master/charas/chara.h"
+#include "model3d/background/three_d_background_scene.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/sprite.h"
+#include "shop/costume_buy/buy_task.h"
+#include "shop/costume_buy/costume_list_ui.h"
+#include "ui/buttons/button_event.h"
+#include "ui/buttons/sort_buttons.h"
+#include "ui/slides/slide_ui.h"
+#include "ui/text/label_ext.h"
+#include "userdata/managers/mng_currency_data.h"
+#include "userdata/managers/mng_home_version_data.h"
+
+namespace kelm::costume_buy {
+
+namespace {
+
+/// Kept for the run: the sort type and order survive leaving the line-up, the filters do not.
+ShopCostumeSortData& SortState() {
+    static ShopCostumeSortData state;
+    return state;
+}
+
+} // namespace
+
+/// The sort and filter dialog and the costume detail are still to be built: their buttons are greyed out.
+class CostumeBuyLineupScene : public MenuSceneBase {
+    void DoLoadContent(Action<> onCompleted) override {
+        m_slideUI->ReadySlideIn();
+        m_slideUI->PlaySlideIn(true);
+        ThreeDBackgroundScene::Disable();
+        SortState().ResetFilter();
+        m_ascButtonUI->SetDisp(SortState());
+        CostumeBuyLineupSceneData data = kelm::CostumeBuyLineupScene::door.Take();
+        m_charaMst = data.m_charaMst ? data.m_charaMst : CharaTable::First();
+        m_list = std::move(data.m_list);
+        m_onBack = std::move(data.m_onBack);
+        m_buyTask.emplace(m_buyCheckUI);
+        m_sortButtonUI->SetGrayOut(true);
+        m_ascButtonUI->SetGrayOut(m_list.empty());
+        m_backButtonUI->mReleased = Weak(this, [this] { DoOnReleasedBackButtonUI(); });
+        m_ascButtonUI->mReleased = Weak(this, &CostumeBuyLineupScene::OnReleasedAscButtonUI);
+        m_costumeListUI->mReleasedBuyButtonUI = Weak(this, [this](const Ptr<ShopCostumeData>& offer) {
+            m_buyTask->Play(offer, Weak(this, &CostumeBuyLineupScene::UpdateDisp));
+        });
+        SortList();
+        UpdateList();
+        UpdateDisp();
+        FadeManager::FadeIn();
+        onCompleted();
+    }
+
+    bool DoOnReleasedBackButtonUI() override {
+        if (m_backButtonUI->CannotTapSelf()) return false;
+        DoPreMove([onBack = m_onBack] {
+            if (onBack) return onBack();
+            SceneTypeExt::Load(SceneType::CostumeBuyScene);
+        });
+        return true;
+    }
+
+    void DoPreMove(Action<> onCompleted) override {
+        SingleTask task;
+        task.Add(Weak(this, [this](Action<> next) { m_slideUI->PlaySlideOut(next); }));
+        task.Add([](Action<> next) { MngHomeVersionData::UpdateCostumeLineupVersion(next); });
+        task.Play(std::move(onCompleted));
+    }
+
+    void DoOnDestroy() override { kelm::CostumeBuyLineupScene::door.Clear(); }
+
+    void SortList() { m_sortedList = SortAtData(m_list, SortState()); }
+
+    void UpdateList() { m_costumeListUI->ClearAndCreate(m_sortedList); }
+
+    void UpdateDisp() {
+        m_charaIconUI->SetSpriteName("producer_title_chara_" + ZeroFill(m_charaMst->CharaImageId, 3));
+        m_charaNameUI->SetText(m_charaMst->FullName);
+        m_battleMedalCountUI->SetText(SYSTEM_TEXT_ID::COMMON_SHEET, MngCurrencyData::BattleMedal());
+        m_ascButtonUI->SetDisp(SortState());
+        m_costumeListUI->UpdateDisp();
+        m_emptyLabelUI->SetActive(m_sortedList.empty());
+    }
+
+    void OnReleasedAscButtonUI() {
+        SortState().Reverse();
+        SortList();
+        m_costumeListUI->ResetPosition(m_sortedList);
+        UpdateDisp();
+    }
+
+    Ref<UIPageBackButton> m_backButtonUI;
+    Ref<Sprite> m_charaIconUI;
+    Ref<Label> m_charaNameUI, m_battleMedalCountUI, m_emptyLabelUI;
+    Ref<SortButtonUI> m_sortButtonUI;
+    Ref<AscButtonUI> m_ascButtonUI;
+    Ref<ShopCostumeListUI> m_costumeListUI;
+    Ref<BuyCheckUI> m_buyCheckUI;
+    Ref<SlideUIBase> m_slideUI;
+    KELM_FIELDS(m_backButtonUI, m_charaIconUI, m_charaNameUI, m_battleMedalCountUI, m_emptyLabelUI,
+                m_sortButtonUI, m_ascButtonUI, m_costumeListUI, m_buyCheckUI, m_slideUI)
+
+    Ptr<CharaMst> m_charaMst;
+    PtrList<ShopCostumeData> m_list, m_sortedList;
+    Action<> m_onBack;
+    optional<BuyTask> m_buyTask;
+};
+
+KELM_COMPONENT(CostumeBuyLineupScene)
+
+} // namespace kelm::costume_buy

@@ -1,0 +1,95 @@
+#include "doors/costume_buy_scene.h"
+
+#include "app/frame/fade_manager.h"
+#include "app/frame/scene_base.h"
+#include "core/sequence.h"
+#include "core/task.h"
+#include "doors/shop_scene.h"
+#include "master/charas/chara.h"
+#include "model3d/background/three_d_background_scene.h"
+#include "ui/buttons/button_event.h"
+#include "ui/idols/chara_buttons.h"
+#include "ui/slides/slide_ui.h"
+#include "userdata/managers/mng_home_version_data.h"
+#include "userdata/requests/shop_requests.h"
+#include "userdata/shop/shop_data.h"
+
+namespace kelm {
+
+void CostumeBuyScene::SendAndLoadAdditive(const Ref<SceneNode>& caller, Action<> onBack) {
+    Protocol::SendShopGetCostumeLineup([=](const PtrList<ShopCostumeData>& list) {
+        door.OpenOver(caller, {list, onBack}, &CostumeBuySceneData::m_onBack);
+    });
+}
+
+namespace costume_buy {
+
+class CostumeBuyScene : public MenuSceneBase {
+    void DoLoadContent(Action<> onCompleted) override {
+        m_slideUI->ReadySlideIn();
+        m_slideUI->PlaySlideIn(true);
+        ThreeDBackgroundScene::Disable();
+        SingleTask task;
+        task.Add(Weak(this, [this](Action<> next) {
+            if (optional<CostumeBuySceneData> data = kelm::CostumeBuyScene::door.TryTake()) {
+                m_list = std::move(data->m_list);
+                m_onBack = std::move(data->m_onBack);
+                return next();
+            }
+            Protocol::SendShopGetCostumeLineup(Weak(this, [this, next](const PtrList<ShopCostumeData>& list) {
+                m_list = list;
+                next();
+            }));
+        }));
+        task.Play(Weak(this, [this, onCompleted] {
+            m_backButtonUI->mReleased = Weak(this, [this] { DoOnReleasedBackButtonUI(); });
+            m_charaButtonUIList->mReleased = Weak(this, &CostumeBuyScene::OnReleasedCharaButtonUI);
+            m_charaButtonUIList->SetDisp(false);
+            FadeManager::FadeIn();
+            onCompleted();
+        }));
+    }
+
+    bool DoOnReleasedBackButtonUI() override {
+        if (m_backButtonUI->CannotTapSelf()) return false;
+        DoPreMove([onBack = m_onBack] { onBack ? onBack() : ShopScene::Load(); });
+        return true;
+    }
+
+    void DoPreMove(Action<> onCompleted) override {
+        SingleTask task;
+        task.Add(Weak(this, [this](Action<> next) { m_slideUI->PlaySlideOut(next); }));
+        task.Add([](Action<> next) { MngHomeVersionData::UpdateCostumeLineupVersion(next); });
+        task.Play(std::move(onCompleted));
+    }
+
+    void DoOnDestroy() override {
+        kelm::CostumeBuyScene::door.Clear();
+        m_onBack = {};
+    }
+
+    void OnReleasedCharaButtonUI(const Ptr<CharaMst>& chara) {
+        CostumeBuyLineupSceneData data{
+            chara, FindAll(m_list, [id = chara->CharaId](const Ptr<ShopCostumeData>& offer) {
+                return offer->CharaId() == id;
+            })};
+        data.m_onBack = Weak(this, [this] { m_slideUI->PlaySlideIn(); });
+        m_slideUI->PlaySlideOut(Weak(this, [this, data] {
+            kelm::CostumeBuyLineupScene::door.OpenOver(GetSceneObject(), data,
+                                                       &CostumeBuyLineupSceneData::m_onBack);
+        }));
+    }
+
+    Ref<UIPageBackButton> m_backButtonUI;
+    Ref<CharaButtonUIList> m_charaButtonUIList;
+    Ref<SlideUIBase> m_slideUI;
+    KELM_FIELDS(m_backButtonUI, m_charaButtonUIList, m_slideUI)
+
+    PtrList<ShopCostumeData> m_list;
+    Action<> m_onBack;
+};
+
+KELM_COMPONENT(CostumeBuyScene)
+
+} // namespace costume_buy
+} // namespace kelm

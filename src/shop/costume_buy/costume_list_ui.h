@@ -1,0 +1,58 @@
+#pragma once
+
+#include "ui/lists/simple_scroll.h"
+#include "userdata/shop/shop_data.h"
+
+namespace kelm {
+
+class Label;
+class Sprite;
+class UIButtonEvent;
+class UICostumeIcon;
+
+namespace costume_buy {
+
+/// A costume on sale: its icon, name and price, and the owned mark once the idol has it.
+class ShopCostumeItemUI : public ScrollItemBehaviour {
+public:
+    void SetDisp(const Ptr<ShopCostumeData>& data);
+    void UpdateDisp();
+
+    const Ptr<ShopCostumeData>& Data() const { return m_data; }
+    const Ref<UICostumeIcon>& CostumeIconUI() const { return m_costumeIconUI; }
+    const Ref<UIButtonEvent>& DetailButtonUI() const { return m_detailButtonUI; }
+    const Ref<UIButtonEvent>& BuyButtonUI() const { return m_buyButtonUI; }
+
+private:
+    Ref<UICostumeIcon> m_costumeIconUI;
+    Ref<SceneObject> m_haveIconUI;
+    Ref<Label> m_nameLabelUI, m_priceLabelUI;
+    Ref<Sprite> m_currencyIconUI;
+    Ref<UIButtonEvent> m_detailButtonUI, m_buyButtonUI;
+    Ptr<ShopCostumeData> m_data;
+    KELM_FIELDS(m_costumeIconUI, m_haveIconUI, m_nameLabelUI, m_priceLabelUI, m_currencyIconUI,
+                m_detailButtonUI, m_buyButtonUI)
+};
+
+class ShopCostumeScrollUI : public UISimpleScrollBase<ShopCostumeItemUI, Ptr<ShopCostumeData>> {};
+
+/// The grid of offers, which tells its owner what was tapped on an item.
+class ShopCostumeListUI : public CachableBehaviour {
+public:
+    Action<Ptr<ShopCostumeData>> mReleasedOrHoldCostumeIconUI, mReleasedDetailButtonUI, mReleasedBuyButtonUI;
+
+    void ClearAndCreate(const PtrList<ShopCostumeData>& list);
+    void ResetPosition(const PtrList<ShopCostumeData>& list);
+    void UpdateDisp();
+
+protected:
+    void OnCreate() override;
+    void OnDestroy() override;
+
+private:
+    Ref<ShopCostumeScrollUI> m_scrollUI;
+    KELM_FIELDS(m_scrollUI)
+};
+
+} // namespace costume_buy
+} // namespace kelm
