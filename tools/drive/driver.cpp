@@ -97,9 +97,21 @@ void Driver::AwaitNetwork() {
     }
 }
 
+void Driver::SetPaced(bool isPaced) {
+    m_isPaced = isPaced;
+    m_pacedStart = std::chrono::steady_clock::now();
+    m_pacedSeconds = 0;
+}
+
 void Driver::Step(float seconds) {
     AwaitNetwork();
     Frame::Step(seconds, false);
+    if (m_isPaced) {
+        m_pacedSeconds += seconds;
+        std::this_thread::sleep_until(m_pacedStart +
+                                      std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                          std::chrono::duration<double>(m_pacedSeconds)));
+    }
     if (!m_errors.empty())
         Throw(ErrorKind::InvalidOperation, "the game logged an error: {}",
               std::exchange(m_errors, {}).front());

@@ -5,6 +5,7 @@
 #include "local_server.h"
 #include "script.h"
 
+#include <chrono>
 #include <memory>
 
 namespace kelm {
@@ -49,6 +50,9 @@ public:
 
     /// From now on `Step` sits out its delays and taps Retry, so that a script need not know of them.
     void Endure(BadNetwork& network) { m_badNetwork = &network; }
+    /// Keeps game time from running ahead of real time, for players whose scripts wait on each other: a wait
+    /// of a minute then gives the others a minute, however busy the machine.
+    void SetPaced(bool isPaced);
 
 private:
     void AwaitNetwork();
@@ -57,6 +61,9 @@ private:
     LocalServer* m_server;
     BadNetwork* m_badNetwork = nullptr;
     bool m_isSittingOut = false;
+    bool m_isPaced = false;
+    std::chrono::steady_clock::time_point m_pacedStart;
+    double m_pacedSeconds = 0;
     string m_shotFolder;
     List<string> m_allowedErrors;
     List<string> m_errors;

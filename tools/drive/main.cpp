@@ -35,6 +35,7 @@ struct Options {
     int kills = 0;
     bool loose = false;
     bool verbose = false;
+    bool paced = false;
     bool cheats = false;
     bool tutorial = false;
     std::pair<int, int> size{1280, 720};
@@ -68,6 +69,9 @@ void AddFlags(CLI::App& app, Options& options) {
         "--tutorial", options.tutorial,
         "New players begin the tutorial, as in the game; otherwise our own server starts them at home. "
         "Random play without a script always begins it");
+    app.add_flag(
+        "--paced", options.paced,
+        "Keep game time from running ahead of real time: for players whose scripts wait on each other");
     app.add_flag("--verbose", options.verbose, "Print each step, the game's whole log and its step chains");
 }
 
@@ -106,6 +110,7 @@ bool Play(Options options, const List<Line>& lines, Ports ports, const string& s
 
     Driver driver(server ? &*server : nullptr, options.shots);
     if (proxy) driver.Endure(*proxy);
+    driver.SetPaced(options.paced);
     const Game game(options.game);
     for (const Line& line : lines) {
         if (options.verbose) fmt::print(stderr, "> {}\n", line.ToString());
