@@ -1,5 +1,6 @@
 #include "core/sequence.h"
 #include "master/items/item.h"
+#include "master/quests/quest.h"
 #include "master/story/story.h"
 #include "server/player.h"
 #include "userdata/offline/offline_player.h"
@@ -39,6 +40,9 @@ void CreatePlayer(Call& call, const string& name) {
     if (!call.startsPastTutorial) {
         player.tutorial_flag_list.clear();
         player.favorite_chara_id = 0;
+        // The tutorial's course, the only one that the chapter list shows until its lesson is played.
+        if (const auto quest = QuestTable::FindAtQuestType(QUEST_TYPE::TUTORIAL))
+            call.State().quest_list.push_back({.quest_id = quest->QuestId, .new_flag = 1});
     }
 
     for (const Ptr<ItemMst>& item : ItemTable::List())

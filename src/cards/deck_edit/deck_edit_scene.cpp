@@ -157,7 +157,8 @@ private:
         m_playerStatusUI->SetButtonGrayOut(!enabled);
         m_footerUI->SetButtonGrayOutAll(!enabled);
         m_backButtonUI->SetColliderEnabled(enabled);
-        m_recommendButtonUI->SetColliderEnabled(enabled);
+        for (const Ref<UIButtonEvent>& button : {m_recommendButtonUI, m_saveButtonUI, m_callButtonUI})
+            button->SetColliderEnabled(enabled);
         m_tabButtonUIList.SetColliderEnabledAll(enabled);
         m_cardIconUIList->SetColliderEnabledAll(enabled);
         m_underCardBaseUIList->SetColliderEnabledAll(enabled);

@@ -93,7 +93,8 @@ class ProduceScene : public MenuSceneBase {
         m_footerUI->SetButtonGrayOut(FooterType::IDOL,
                                      IsTutorialMoveToDeckEdit() || IsTutorialMoveToCourseSelect());
         for (const Ref<UIButtonEvent>& button :
-             {m_backButtonUI, m_freeLiveSetupButtonUI, m_freeLiveBattleSetupButtonUI, m_multiPlayButtonUI})
+             {m_backButtonUI, m_freeLiveButtonUI, m_freeLiveSetupButtonUI, m_freeLiveBattleSetupButtonUI,
+              m_multiPlayButtonUI, m_eventButtonUI})
             button->SetColliderEnabled(!isTutorial);
         m_mainStoryButtonUI->SetColliderEnabled(
             !isTutorial || (IsTutorialMoveToCourseSelect() && !IsTutorialMoveToDeckEdit()));
