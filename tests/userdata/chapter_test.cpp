@@ -7,12 +7,16 @@ namespace {
 
 using ChapterTest = SampleTablesTest;
 
-/// The first quests of the nine in chapter 1, each with so many points: its clear, then its missions.
+/// The first quests of the nine in chapter 1 (its tutorial course aside), each with so many points: its
+/// clear, then its missions.
 ChapterData FirstChapter(const List<int>& points) {
+    const auto chapter = FindAll(QuestTable::FindAllAtChapterId(1), [](const Ptr<QuestMst>& quest) {
+        return quest->QuestType != QUEST_TYPE::TUTORIAL;
+    });
     PtrList<QuestData> quests;
     for (int i = 0; i < points.Count(); ++i) {
         QuestDataP data;
-        data.quest_id = QuestTable::FindAllAtChapterId(1)[i]->QuestId;
+        data.quest_id = chapter[i]->QuestId;
         data.new_flag = points[i] == 0;
         data.clear_flag = points[i] > 0;
         quests.push_back(New<QuestData>(data));

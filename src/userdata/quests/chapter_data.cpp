@@ -6,7 +6,11 @@ namespace kelm {
 
 ChapterData::ChapterData(u32 chapterId, PtrList<QuestData> quests)
     : m_chapterId(chapterId), m_mst(QuestChapterTable::FindAtQuestChapterId(chapterId)),
-      m_questList(std::move(quests)), m_questCount(QuestTable::FindAllAtChapterId(chapterId).Count()) {}
+      m_questList(std::move(quests)),
+      // A tutorial course stands in the chapter only for a new player, so it does not count towards it.
+      m_questCount(Count(QuestTable::FindAllAtChapterId(chapterId), [](const Ptr<QuestMst>& quest) {
+          return quest->QuestType != QUEST_TYPE::TUTORIAL;
+      })) {}
 
 int ChapterData::Progress() const {
     if (m_questCount == 0) return 0;
