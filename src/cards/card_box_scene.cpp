@@ -2,6 +2,8 @@
 
 #include "core/task.h"
 #include "doors/idol_scene.h"
+#include "model3d/background/three_d_background_scene.h"
+#include "ui/cards/card_sort_dialog.h"
 #include "ui/cards/card_tasks.h"
 #include "ui/slides/slide_ui.h"
 
@@ -12,6 +14,27 @@ void CardBoxSceneBase::DoPreMove(Action<> onCompleted) {
     task.Add([list = m_list](Action<> next) { UpdateCardNewTask::Play(list, next); });
     task.Add(Weak(this, [this](Action<> next) { m_slideUI->PlaySlideOut(next); }));
     task.Play(std::move(onCompleted));
+}
+
+void CardBoxSceneBase::OpenPage() {
+    m_slideUI->ReadySlideIn();
+    m_slideUI->PlaySlideIn(true);
+    ThreeDBackgroundScene::Disable();
+}
+
+void CardBoxSceneBase::BindSortButtons(Action<>& sortReleased, Action<>& ascReleased,
+                                       const Ref<CardSortDialogUI>& dialog, CardSortData& data,
+                                       Action<> onSorted, Action<> onReversed) {
+    sortReleased = Weak(this, [dialog, &data, onSorted] {
+        dialog->Open(data, [&data, onSorted](const CardSortData& chosen) {
+            data = chosen;
+            onSorted();
+        });
+    });
+    ascReleased = Weak(this, [&data, onReversed] {
+        data.Reverse();
+        onReversed();
+    });
 }
 
 bool CardBoxSceneBase::DoOnReleasedBackButtonUI() {

@@ -7,6 +7,8 @@
 namespace kelm {
 
 class CardData;
+class CardSortData;
+class CardSortDialogUI;
 class SlideUIBase;
 
 /// A screen of the player's cards, opened from the idol hub: the cards' "new" marks are cleared when it is
@@ -18,6 +20,13 @@ protected:
 
     /// The way back that the caller has given, if any.
     virtual Action<> OnBack() = 0;
+
+    /// Slides the page in over the menus' 3D background, which it hides.
+    void OpenPage();
+    /// The sort button opens `dialog` on `data` and, with the choice taken, runs `onSorted`; the order button
+    /// turns the order round and runs `onReversed`.
+    void BindSortButtons(Action<>& sortReleased, Action<>& ascReleased, const Ref<CardSortDialogUI>& dialog,
+                         CardSortData& data, Action<> onSorted, Action<> onReversed);
 
     Ref<UIPageBackButton> m_backButtonUI;
     Ref<SlideUIBase> m_slideUI;

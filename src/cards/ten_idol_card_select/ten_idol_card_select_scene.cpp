@@ -35,9 +35,7 @@ namespace ten_idol_card_select {
 
 class TenIdolCardSelectScene : public CardBoxSceneBase {
     void DoLoadContent(Action<> onCompleted) override {
-        m_slideUI->ReadySlideIn();
-        m_slideUI->PlaySlideIn(true);
-        ThreeDBackgroundScene::Disable();
+        OpenPage();
         m_ascButtonUI->SetDisp(sortData);
         m_data = kelm::TenIdolCardSelectScene::door.Take();
         m_selectedCardList.SetWithoutCallback(
@@ -62,20 +60,18 @@ class TenIdolCardSelectScene : public CardBoxSceneBase {
 
     void RegisterEvent() {
         m_backButtonUI->mReleased = Weak(this, [this] { OnReleasedBackButtonUI(); });
-        m_sortButtonUI->mReleased = Weak(this, [this] {
-            m_sortDialogUI->Open(sortData, Weak(this, [this](const CardSortData& data) {
-                                     sortData = data;
-                                     SortList();
-                                     UpdateList();
-                                     UpdateDisp();
-                                 }));
-        });
-        m_ascButtonUI->mReleased = Weak(this, [this] {
-            sortData.Reverse();
-            SortList();
-            m_cardListUI->ResetPosition(m_sortedList);
-            UpdateDisp();
-        });
+        BindSortButtons(m_sortButtonUI->mReleased, m_ascButtonUI->mReleased, m_sortDialogUI, sortData,
+                        Weak(this,
+                             [this] {
+                                 SortList();
+                                 UpdateList();
+                                 UpdateDisp();
+                             }),
+                        Weak(this, [this] {
+                            SortList();
+                            m_cardListUI->ResetPosition(m_sortedList);
+                            UpdateDisp();
+                        }));
         m_decideButtonUI->mReleased = Weak(this, [this] {
             DoPreMove(Weak(this, [this] { m_data.m_onDecide(m_selectedCardList.Items()); }));
         });

@@ -38,9 +38,7 @@ namespace transfer {
 
 class TransferScene : public CardBoxSceneBase {
     void DoLoadContent(Action<> onCompleted) override {
-        m_slideUI->ReadySlideIn();
-        m_slideUI->PlaySlideIn(true);
-        ThreeDBackgroundScene::Disable();
+        OpenPage();
         m_ascButtonUI->SetDisp(sortData);
         m_data = kelm::TransferScene::door.Take();
         sortData.ResetFilter();
@@ -64,20 +62,18 @@ class TransferScene : public CardBoxSceneBase {
 
     void RegisterEvent() {
         m_backButtonUI->mReleased = Weak(this, [this] { OnReleasedBackButtonUI(); });
-        m_sortButtonUI->mReleased = Weak(this, [this] {
-            m_cardSortDialogUI->Open(sortData, Weak(this, [this](const CardSortData& data) {
-                                         sortData = data;
-                                         SortList();
-                                         UpdateList();
-                                         UpdateDisp();
-                                     }));
-        });
-        m_ascButtonUI->mReleased = Weak(this, [this] {
-            sortData.Reverse();
-            SortList();
-            m_cardListUI->ResetPosition(m_sortedList);
-            UpdateDisp();
-        });
+        BindSortButtons(m_sortButtonUI->mReleased, m_ascButtonUI->mReleased, m_cardSortDialogUI, sortData,
+                        Weak(this,
+                             [this] {
+                                 SortList();
+                                 UpdateList();
+                                 UpdateDisp();
+                             }),
+                        Weak(this, [this] {
+                            SortList();
+                            m_cardListUI->ResetPosition(m_sortedList);
+                            UpdateDisp();
+                        }));
         m_clearButtonUI->mReleased = Weak(this, [this] { m_selectedCardList.Clear(); });
         m_sellButtonUI->mReleased = Weak(this, [this] {
             m_sellTask->Play(m_selectedCardList.Items(), Weak(this, [this] {

@@ -239,11 +239,7 @@ void BattleLiveUpdateVoltageRate(RoomCall& call, const W::RecvBattleLiveUpdateVo
 
 void BattleLiveEnd(RoomCall& call, const W::RecvBattleLiveEnd& request) {
     Room& room = BattleRoom(call, Phase::Playing);
-    Seat& seat = call.MySeat();
-    if (seat.hasEnded) return;
-    seat.report = ReadLiveReport(request.json_live_data);
-    seat.hasEnded = true;
-    AdvanceBattle(call.rooms, room, call.now);
+    if (TakeLiveReport(call.MySeat(), request.json_live_data)) AdvanceBattle(call.rooms, room, call.now);
 }
 
 void BattleLiveResult(RoomCall& call, const W::RecvBattleLiveResult&) {

@@ -115,11 +115,7 @@ void CoopLiveRivalUpdateVoltageRate(RoomCall& call, const W::RecvCoopLiveRivalUp
 
 void CoopLiveEnd(RoomCall& call, const W::RecvCoopLiveEnd& request) {
     Room& room = CoopRoom(call, Phase::Playing);
-    Seat& seat = call.MySeat();
-    if (seat.hasEnded) return;
-    seat.report = ReadLiveReport(request.json_live_data);
-    seat.hasEnded = true;
-    AdvanceCoop(call.rooms, room, call.now);
+    if (TakeLiveReport(call.MySeat(), request.json_live_data)) AdvanceCoop(call.rooms, room, call.now);
 }
 
 /// The result information and the pushes of what was paid come before the reply.

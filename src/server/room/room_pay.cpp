@@ -9,6 +9,7 @@
 #include "server/course.h"
 #include "server/player.h"
 #include "server/pushes.h"
+#include "server/room/rooms.h"
 
 namespace kelm::server {
 namespace {
@@ -60,6 +61,13 @@ LiveFeats ReadLiveReport(string_view json) {
     LiveFeats feats;
     Routes::Read(json, &feats, TypeOf<LiveFeats>());
     return feats;
+}
+
+bool TakeLiveReport(Seat& seat, string_view json) {
+    if (seat.hasEnded) return false;
+    seat.report = ReadLiveReport(json);
+    seat.hasEnded = true;
+    return true;
 }
 
 string PayCoopLive(AccountStore& store, u64 userId, const CoopLiveMst& live, u64 unitScore,

@@ -10,8 +10,12 @@
 // settled, so that it holds whether or not the producer stays to hear of it.
 namespace kelm::server {
 
+struct Seat;
+
 /// The report of a player's own seat at the end of a live. Refuses one that does not read.
 LiveFeats ReadLiveReport(string_view json);
+/// Keeps the first report of a seat at the end of its live; false, with nothing changed, for a later one.
+bool TakeLiveReport(Seat& seat, string_view json);
 
 /// Pays a member of a co-op live that the unit played to `unitScore`. Gives the result information and the
 /// pushes of what changed, as the items of a real-time payload.
