@@ -22,18 +22,21 @@ void CardBoxSceneBase::OpenPage() {
     ThreeDBackgroundScene::Disable();
 }
 
-void CardBoxSceneBase::BindSortButtons(Action<>& sortReleased, Action<>& ascReleased,
-                                       const Ref<CardSortDialogUI>& dialog, CardSortData& data,
-                                       Action<> onSorted, Action<> onReversed) {
-    sortReleased = Weak(this, [dialog, &data, onSorted] {
-        dialog->Open(data, [&data, onSorted](const CardSortData& chosen) {
-            data = chosen;
-            onSorted();
-        });
+void CardPickSceneBase::BindSortButtons(Action<>& sortReleased, Action<>& ascReleased,
+                                        const Ref<CardSortDialogUI>& dialog, CardSortData& data) {
+    sortReleased = Weak(this, [this, dialog, &data] {
+        dialog->Open(data, Weak(this, [this, &data](const CardSortData& chosen) {
+                         data = chosen;
+                         SortList();
+                         UpdateList();
+                         UpdateDisp();
+                     }));
     });
-    ascReleased = Weak(this, [&data, onReversed] {
+    ascReleased = Weak(this, [this, &data] {
         data.Reverse();
-        onReversed();
+        SortList();
+        ResetListPosition();
+        UpdateDisp();
     });
 }
 

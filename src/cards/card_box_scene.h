@@ -23,16 +23,29 @@ protected:
 
     /// Slides the page in over the menus' 3D background, which it hides.
     void OpenPage();
-    /// The sort button opens `dialog` on `data` and, with the choice taken, runs `onSorted`; the order button
-    /// turns the order round and runs `onReversed`.
-    void BindSortButtons(Action<>& sortReleased, Action<>& ascReleased, const Ref<CardSortDialogUI>& dialog,
-                         CardSortData& data, Action<> onSorted, Action<> onReversed);
 
     Ref<UIPageBackButton> m_backButtonUI;
     Ref<SlideUIBase> m_slideUI;
     /// The cards that the screen has shown.
     PtrList<CardData> m_list;
     KELM_FIELDS(m_backButtonUI, m_slideUI)
+};
+
+/// A card screen with a grid that a sort dialog and an order button rearrange.
+class CardPickSceneBase : public CardBoxSceneBase {
+protected:
+    /// The cards afresh, in the order of the sort.
+    virtual void SortList() = 0;
+    /// The grid rebuilt from the sorted cards.
+    virtual void UpdateList() = 0;
+    virtual void UpdateDisp() = 0;
+    /// The grid back at its start, for the same cards in another order.
+    virtual void ResetListPosition() = 0;
+
+    /// The sort button opens `dialog` on `data` and rebuilds the grid with the choice; the order button turns
+    /// the order round.
+    void BindSortButtons(Action<>& sortReleased, Action<>& ascReleased, const Ref<CardSortDialogUI>& dialog,
+                         CardSortData& data);
 };
 
 } // namespace kelm

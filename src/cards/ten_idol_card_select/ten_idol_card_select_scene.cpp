@@ -33,7 +33,7 @@ KELM_SCENE_STATE(TenIdolCardSelectScene, kelm::TenIdolCardSelectScene::ResetSort
 
 namespace ten_idol_card_select {
 
-class TenIdolCardSelectScene : public CardBoxSceneBase {
+class TenIdolCardSelectScene : public CardPickSceneBase {
     void DoLoadContent(Action<> onCompleted) override {
         OpenPage();
         m_ascButtonUI->SetDisp(sortData);
@@ -60,18 +60,7 @@ class TenIdolCardSelectScene : public CardBoxSceneBase {
 
     void RegisterEvent() {
         m_backButtonUI->mReleased = Weak(this, [this] { OnReleasedBackButtonUI(); });
-        BindSortButtons(m_sortButtonUI->mReleased, m_ascButtonUI->mReleased, m_sortDialogUI, sortData,
-                        Weak(this,
-                             [this] {
-                                 SortList();
-                                 UpdateList();
-                                 UpdateDisp();
-                             }),
-                        Weak(this, [this] {
-                            SortList();
-                            m_cardListUI->ResetPosition(m_sortedList);
-                            UpdateDisp();
-                        }));
+        BindSortButtons(m_sortButtonUI->mReleased, m_ascButtonUI->mReleased, m_sortDialogUI, sortData);
         m_decideButtonUI->mReleased = Weak(this, [this] {
             DoPreMove(Weak(this, [this] { m_data.m_onDecide(m_selectedCardList.Items()); }));
         });
@@ -84,20 +73,22 @@ class TenIdolCardSelectScene : public CardBoxSceneBase {
     }
 
     /// The owned cards afresh, filled up to whole rows.
-    void SortList() {
+    void SortList() override {
         m_list = MngCardData::List();
         m_sortedList = SortAtData(m_list, sortData);
         const int lines = std::max(m_cardListUI->Lines(), 1);
         while (m_sortedList.empty() || m_sortedList.Count() % lines != 0) m_sortedList.push_back(nullptr);
     }
 
-    void UpdateList() {
+    void ResetListPosition() override { m_cardListUI->ResetPosition(m_sortedList); }
+
+    void UpdateList() override {
         m_cardListUI->SetSortType(sortData.SortType());
         m_cardListUI->SetSelectedList(m_selectedCardList.Items());
         m_cardListUI->ClearAndCreate(m_sortedList);
     }
 
-    void UpdateDisp() {
+    void UpdateDisp() override {
         m_decideButtonUI->SetGrayOut(m_selectedCardList.Count() < m_maxSelectCount);
         m_clearButtonUI->SetGrayOut(m_selectedCardList.empty());
         m_emptyLabelUI->SetActive(!Any(m_sortedList, [](const Ptr<CardData>& card) { return bool(card); }));

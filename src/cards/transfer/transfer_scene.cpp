@@ -36,7 +36,7 @@ KELM_SCENE_STATE(TransferScene, kelm::TransferScene::ResetSortData);
 
 namespace transfer {
 
-class TransferScene : public CardBoxSceneBase {
+class TransferScene : public CardPickSceneBase {
     void DoLoadContent(Action<> onCompleted) override {
         OpenPage();
         m_ascButtonUI->SetDisp(sortData);
@@ -62,18 +62,7 @@ class TransferScene : public CardBoxSceneBase {
 
     void RegisterEvent() {
         m_backButtonUI->mReleased = Weak(this, [this] { OnReleasedBackButtonUI(); });
-        BindSortButtons(m_sortButtonUI->mReleased, m_ascButtonUI->mReleased, m_cardSortDialogUI, sortData,
-                        Weak(this,
-                             [this] {
-                                 SortList();
-                                 UpdateList();
-                                 UpdateDisp();
-                             }),
-                        Weak(this, [this] {
-                            SortList();
-                            m_cardListUI->ResetPosition(m_sortedList);
-                            UpdateDisp();
-                        }));
+        BindSortButtons(m_sortButtonUI->mReleased, m_ascButtonUI->mReleased, m_cardSortDialogUI, sortData);
         m_clearButtonUI->mReleased = Weak(this, [this] { m_selectedCardList.Clear(); });
         m_sellButtonUI->mReleased = Weak(this, [this] {
             m_sellTask->Play(m_selectedCardList.Items(), Weak(this, [this] {
@@ -99,20 +88,22 @@ class TransferScene : public CardBoxSceneBase {
     static bool CanPick(const Ptr<CardData>& card) { return card->IsNotLock() && card->IsNotSupportCard(); }
 
     /// The owned cards afresh, so that those transferred are gone, filled up to whole rows.
-    void SortList() {
+    void SortList() override {
         m_list = MngCardData::List();
         m_sortedList = SortAtData(m_list, sortData);
         const int lines = std::max(m_cardListUI->Lines(), 1);
         while (m_sortedList.empty() || m_sortedList.Count() % lines != 0) m_sortedList.push_back(nullptr);
     }
 
-    void UpdateList() {
+    void ResetListPosition() override { m_cardListUI->ResetPosition(m_sortedList); }
+
+    void UpdateList() override {
         m_cardListUI->SetSortType(sortData.SortType());
         m_cardListUI->SetSelectedList(m_selectedCardList.Items());
         m_cardListUI->ClearAndCreate(m_sortedList);
     }
 
-    void UpdateDisp() {
+    void UpdateDisp() override {
         const bool isEmpty = m_selectedCardList.empty();
         m_sellButtonUI->SetGrayOut(isEmpty);
         m_clearButtonUI->SetGrayOut(isEmpty);
