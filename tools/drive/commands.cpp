@@ -20,6 +20,9 @@ namespace {
 
 /// Seconds for which an expectation waits: long enough for a dialog to slide in or out.
 constexpr float GRACE = 3;
+/// Of a look, the share of pixels that may differ from the reference: a moved label or a missing panel is
+/// more.
+constexpr double DEFAULT_LOOK_SHARE = 0.005;
 
 template <class... Args>
 void Require(bool holds, fmt::format_string<Args...> complaint, Args&&... args) {
@@ -217,6 +220,8 @@ const Command COMMANDS[] = {
          std::fflush(stdout);
      }},
     {"shot", [](Driver& d, const Line& l) { d.Shot(l.Text(0)); }},
+    {"look",
+     [](Driver& d, const Line& l) { d.Look(l.Text(0), l.NumberOr(1, 100 * DEFAULT_LOOK_SHARE) / 100); }},
     {"size",
      [](Driver& d, const Line& l) {
          Screen::SetSize(static_cast<int>(l.Number(0)), static_cast<int>(l.Number(1)));

@@ -1,9 +1,12 @@
 #include "driver.h"
 
 #include "bad_network.h"
+#include "look.h"
 #include "view.h"
 
 #include "app/frame/errors/local_error_dialog_scene.h"
+#include "base/checkout.h"
+#include "base/files.h"
 #include "base/log.h"
 #include "platform/device/device.h"
 #include "platform/input/input.h"
@@ -172,13 +175,49 @@ void Driver::Drag(Vec2 from, Vec2 to, float seconds) {
     Wait(4 * STEP);
 }
 
-void Driver::Shot(const string& name) {
+Image Driver::Capture() {
     if (!m_window) {
         m_window = std::make_unique<Window>(
             Window::Options{.width = Screen::Width(), .height = Screen::Height(), .offScreen = true});
         Graphics::SetAntiAliasing(4);
     }
-    Graphics::CaptureScreen().SavePng(std::filesystem::path(m_shotFolder) / name);
+    return Graphics::CaptureScreen();
+}
+
+void Driver::Shot(const string& name) {
+    Capture().SavePng(std::filesystem::path(m_shotFolder) / name);
+}
+
+void Driver::Look(const string& name, double share) {
+    const Image shot = Halve(Capture());
+    const string reference = CheckoutPath("tests/journeys/looks/" + name + ".png");
+    if (m_updatesLooks) {
+        shot.SavePng(reference);
+        return;
+    }
+    if (!std::filesystem::exists(reference))
+        Throw(ErrorKind::InvalidOperation, "the look {} has no reference yet: play with --update-looks",
+              name);
+    const Image expected = Image::Decode(ReadFile(reference), reference);
+    const std::filesystem::path folder(m_shotFolder);
+    const auto keep = [&] {
+        shot.SavePng(folder / (name + ".look.png"));
+        if (shot.width == expected.width && shot.height == expected.height)
+            MarkDifferences(shot, expected).SavePng(folder / (name + ".differences.png"));
+    };
+    if (shot.width != expected.width || shot.height != expected.height) {
+        keep();
+        Throw(ErrorKind::InvalidOperation, "the look {} is {}x{} halved, its reference {}x{}", name,
+              shot.width, shot.height, expected.width, expected.height);
+    }
+    const LookDifference difference = CompareLooks(shot, expected);
+    if (difference.changedShare > share) {
+        keep();
+        Throw(
+            ErrorKind::InvalidOperation,
+            "the look {} has drifted: {:.2f} % of it differs visibly (at most {:.2f} %), see {}.differences.png",
+            name, 100 * difference.changedShare, 100 * share, name);
+    }
 }
 
 LocalServer& Driver::Server() const {

@@ -3,6 +3,7 @@
 #include "base/action.h"
 #include "base/math.h"
 #include "local_server.h"
+#include "platform/render/image.h"
 #include "script.h"
 
 #include <chrono>
@@ -42,6 +43,11 @@ public:
     /// Draws the screen into a PNG file. A relative name is in the shot folder.
     void Shot(const string& name);
     const string& ShotFolder() const { return m_shotFolder; }
+    /// Draws the screen and compares it, halved, with its reference in tests/journeys/looks: throws when more
+    /// than `share` of the pixels look different, leaving the shot and a map of the differences in the shot
+    /// folder. With `SetUpdatesLooks` the shot becomes the reference instead.
+    void Look(const string& name, double share);
+    void SetUpdatesLooks(bool updates) { m_updatesLooks = updates; }
 
     /// Lets logged errors that contain `text` pass.
     void AllowError(string text) { m_allowedErrors.push_back(std::move(text)); }
@@ -55,6 +61,7 @@ public:
     void SetPaced(bool isPaced);
 
 private:
+    Image Capture();
     void AwaitNetwork();
     void SitOutTrouble();
 
@@ -62,6 +69,7 @@ private:
     BadNetwork* m_badNetwork = nullptr;
     bool m_isSittingOut = false;
     bool m_isPaced = false;
+    bool m_updatesLooks = false;
     std::chrono::steady_clock::time_point m_pacedStart;
     double m_pacedSeconds = 0;
     string m_shotFolder;

@@ -38,6 +38,7 @@ struct Options {
     bool paced = false;
     bool cheats = false;
     bool tutorial = false;
+    bool updateLooks = false;
     std::pair<int, int> size{1280, 720};
 };
 
@@ -72,6 +73,8 @@ void AddFlags(CLI::App& app, Options& options) {
     app.add_flag(
         "--paced", options.paced,
         "Keep game time from running ahead of real time: for players whose scripts wait on each other");
+    app.add_flag("--update-looks", options.updateLooks,
+                 "Take each look of the script as its new reference, instead of comparing");
     app.add_flag("--verbose", options.verbose, "Print each step, the game's whole log and its step chains");
 }
 
@@ -111,6 +114,7 @@ bool Play(Options options, const List<Line>& lines, Ports ports, const string& s
     Driver driver(server ? &*server : nullptr, options.shots);
     if (proxy) driver.Endure(*proxy);
     driver.SetPaced(options.paced);
+    driver.SetUpdatesLooks(options.updateLooks);
     const Game game(options.game);
     for (const Line& line : lines) {
         if (options.verbose) fmt::print(stderr, "> {}\n", line.ToString());
