@@ -15,10 +15,12 @@
 #include "platform/render/screen.h"
 #include "platform/render/window.h"
 #include "platform/scene/frame.h"
+#include "platform/scene/scenes.h"
 #include "protocol/messages/deck.h"
 #include "protocol/protocol.h"
 
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 namespace kelm::drive {
@@ -79,7 +81,13 @@ Driver::Driver(LocalServer* server, string shotFolder)
     });
 }
 
-Driver::~Driver() = default;
+Driver::~Driver() {
+    Guarded("the list of scenes", [&] {
+        std::filesystem::create_directories(m_shotFolder);
+        std::ofstream file(std::filesystem::path(m_shotFolder) / "scenes.txt", std::ios::app);
+        for (const string& scene : m_scenes) file << scene << '\n';
+    });
+}
 
 void Driver::Run(const Line& line) {
     if (!Commands().contains(line.command)) Throw(ErrorKind::Format, "there is no command {}", line.command);
@@ -109,6 +117,7 @@ void Driver::SetPaced(bool isPaced) {
 void Driver::Step(float seconds) {
     AwaitNetwork();
     Frame::Step(seconds, false);
+    for (string& scene : Scenes::LoadedNames()) m_scenes.insert(std::move(scene));
     if (m_isPaced) {
         m_pacedSeconds += seconds;
         std::this_thread::sleep_until(m_pacedStart +

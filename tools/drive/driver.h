@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <memory>
+#include <set>
 
 namespace kelm {
 class Window;
@@ -75,6 +76,8 @@ private:
     string m_shotFolder;
     List<string> m_allowedErrors;
     List<string> m_errors;
+    /// Every scene that was loaded at the end of a frame, added to scenes.txt in the shot folder at the end.
+    std::set<string> m_scenes;
     std::unique_ptr<Window> m_window; ///< Opened by the first shot.
 };
 

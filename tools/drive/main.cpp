@@ -15,6 +15,7 @@
 #include "support/temp_folder.h"
 
 #include <CLI/CLI.hpp>
+#include <filesystem>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -179,6 +180,7 @@ int Main(int argc, char** argv) {
     if (options.game.server.empty()) WallClock::HeldAt = NOON;
     const test::TempFolder fresh;
     if (options.game.data.empty()) options.game.data = fresh.Path();
+    std::filesystem::remove(std::filesystem::path(options.shots) / "scenes.txt"); // Each stretch adds to it.
     return PlayStretches(options, lines) ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
