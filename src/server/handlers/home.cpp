@@ -11,6 +11,7 @@
 #include "protocol/messages/tutorial.h"
 #include "server/election.h"
 #include "server/events.h"
+#include "server/friends.h"
 #include "server/login_bonus.h"
 #include "server/missions.h"
 #include "server/player.h"
@@ -31,6 +32,7 @@ void LoadHome(Call& call, const RecvLoadHome&) {
     home.banner_list = Banners(BANNER_PLACE::HOME);
     home.login_bonus_data = ClaimLoginBonuses(call);
     home.sns_post_flag = HasSharedToday(call);
+    home.new_friend_list = AnswerSampleRequests(call);
     home.friend_pending_count = static_cast<u32>(Count(
         call.account.friends, [](const FriendLink& link) { return link.status == FRIEND_STATUS::PENDING; }));
     home.event_ranking_result_list = SettleEventRounds(call);
