@@ -16,6 +16,7 @@
 #include "server/missions.h"
 #include "server/player.h"
 #include "server/presents.h"
+#include "server/rankings.h"
 #include "server/tables.h"
 
 namespace kelm::server {
@@ -35,6 +36,7 @@ void LoadHome(Call& call, const RecvLoadHome&) {
     home.new_friend_list = AnswerSampleRequests(call);
     home.friend_pending_count = static_cast<u32>(Count(
         call.account.friends, [](const FriendLink& link) { return link.status == FRIEND_STATUS::PENDING; }));
+    home.ranking_result_list = SettleProducerRanking(call);
     home.event_ranking_result_list = SettleEventRounds(call);
     home.event_exist_flag = Any(EventTermTable::List(), [&](const Ptr<EventTermMst>& term) {
         return RoundOf(term, call.now).status == EVENT_STATUS::RUNNING;
