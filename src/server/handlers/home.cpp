@@ -38,6 +38,7 @@ void LoadHome(Call& call, const RecvLoadHome&) {
         call.account.friends, [](const FriendLink& link) { return link.status == FRIEND_STATUS::PENDING; }));
     home.ranking_result_list = SettleProducerRanking(call);
     home.event_ranking_result_list = SettleEventRounds(call);
+    OpenEventQuests(call);
     home.event_exist_flag = Any(EventTermTable::List(), [&](const Ptr<EventTermMst>& term) {
         return RoundOf(term, call.now).status == EVENT_STATUS::RUNNING;
     });
