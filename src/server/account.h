@@ -40,6 +40,7 @@ KELM_RECORD(ElectionVote, (u32, rankingId), (u32, charaId), (u64, votes));
 KELM_RECORD(EventTally, (u32, eventId), (u32, begin), (u64, point), (bool, settled));
 
 /// All that is kept of one user. It is stored as JSON, so a field may be added without converting old data.
+/// `rankingWeek` is the start of the producer ranking's week in which she was last settled (0: never).
 struct Account {
     KELM_MEMBERS((u64, userId), (LoadDataP, state), (CourseLedger, course), (List<BonusProgress>, bonuses),
                  (List<FriendLink>, friends), (u32, lastPlayTime), (u32, uniqIdCount), (u32, rollCount),
@@ -47,7 +48,7 @@ struct Account {
                  (List<GoodsTally>, goods), (List<StoredPresent>, presents), (List<MissionDataP>, missions),
                  (FreeBattleLedger, freeBattle, "freeBattle"), (List<CampusView>, campusViews),
                  (List<ElectionVote>, votes), (List<EventTally>, eventPoints),
-                 (List<u32>, electionResultsShown), (List<CostumeSetDataP>, costumeSets))
+                 (List<u32>, electionResultsShown), (List<CostumeSetDataP>, costumeSets), (u32, rankingWeek))
 
     /// False from the creation of the user until the producer has a name.
     bool HasPlayer() const { return state.player_data.user_id != 0; }

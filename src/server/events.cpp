@@ -1,6 +1,9 @@
 #include "server/events.h"
 
+#include "core/list_helpers.h"
+#include "core/sequence.h"
 #include "master/events/event.h"
+#include "master/quests/quest.h"
 #include "protocol/messages/event.h"
 #include "server/missions.h"
 #include "server/presents.h"
@@ -10,7 +13,31 @@ namespace {
 
 constexpr u32 DAY = 24 * 60 * 60;
 
+bool IsRunning(u32 eventId, u32 now) {
+    const Ptr<EventTermMst> term = EventTermTable::FindAtEventId(eventId);
+    return term && RoundOf(term, now).status == EVENT_STATUS::RUNNING;
+}
+
 } // namespace
+
+void OpenEventQuests(Call& call) {
+    List<QuestDataP>& open = call.State().quest_list;
+    for (const Ptr<EventTermMst>& term : EventTermTable::List()) {
+        if (!IsRunning(term->EventId, call.now)) continue;
+        QuestTable::Rows quests;
+        for (const Ptr<EventQuestMst>& row : EventQuestTable::FindAllAtEventId(term->EventId))
+            if (const Ptr<QuestMst> quest = QuestTable::FindAtQuestId(row->QuestId)) quests.push_back(quest);
+        const Ptr<QuestMst> easiest = FindMin(quests, &QuestMst::DifficultType);
+        if (easiest && !FindBy(open, &QuestDataP::quest_id, easiest->QuestId))
+            open.push_back({.quest_id = easiest->QuestId, .new_flag = 1});
+    }
+}
+
+bool IsQuestOnNow(u32 questId, u32 now) {
+    const EventQuestTable::Rows rows = EventQuestTable::FindAllAtQuestId(questId);
+    return rows.empty() ||
+           Any(rows, [&](const Ptr<EventQuestMst>& row) { return IsRunning(row->EventId, now); });
+}
 
 EventRound RoundOf(const Ptr<EventTermMst>& term, u32 now) {
     EventRound round{term};

@@ -29,6 +29,12 @@ Ranking RankEvent(Call& call, const EventRound& round);
 /// the present box once, and gives what her places earned.
 List<EventRankingResultDataP> SettleEventRounds(Call& call);
 
+/// Offers the easiest course of every running event that the player has not been offered yet.
+void OpenEventQuests(Call& call);
+
+/// Whether a course can be started now: a course of events only while one of them runs.
+bool IsQuestOnNow(u32 questId, u32 now);
+
 /// Adds the points that a cleared course earns to every running event that has its quest, and tells the
 /// client.
 void EarnEventPoints(Call& call, u32 questId, u32 points);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "protocol/records/ranking_records.h"
 #include "protocol/records/social_records.h"
 #include "server/call.h"
 
@@ -22,5 +23,10 @@ struct Ranking {
     RankedProducer self;
 };
 Ranking RankProducers(Call& call, const PointOf& pointOf);
+
+/// Pays what the caller's place in the overall producer ranking earned in the week that ended since she was
+/// last here: its rewards to the present box and its title, which a later week without that place takes
+/// back. Once for each week; nothing for the week in which she first came.
+List<RankingResultDataP> SettleProducerRanking(Call& call);
 
 } // namespace kelm::server

@@ -24,6 +24,7 @@ void LoadTables() {
     ElectionBaseVoteTable::LoadFromCsv(read(ElectionBaseVoteMst::FILE_NAME));
     EventTermTable::LoadFromCsv(read(EventTermMst::FILE_NAME));
     EventRankingRewardTable::LoadFromCsv(read(EventRankingRewardMst::FILE_NAME));
+    RankingRewardTable::LoadFromCsv(read(RankingRewardMst::FILE_NAME));
 }
 
 } // namespace kelm::server

@@ -63,6 +63,10 @@ KELM_TABLE(EventTerm, "event_term", (u32, EventId), (string, EventName), (EVENT_
 KELM_TABLE(EventRankingReward, "event_ranking_reward", (u32, EventId), (u32, RankLow), (u32, RankHigh),
            (REWARD_TYPE, RewardType), (u32, RewardId), (u32, RewardAmount));
 
+/// What a place in a producer ranking earns when its week ends, from `RankLow` to `RankHigh`.
+KELM_TABLE(RankingReward, "ranking_reward", (u32, RankingId), (u32, RankLow), (u32, RankHigh),
+           (REWARD_TYPE, RewardType), (u32, RewardId), (u32, RewardAmount));
+
 /// Loads these and the master tables from the checkout.
 void LoadTables();
 

@@ -2,6 +2,8 @@
 #include "master/quests/quest.h"
 #include "protocol/messages/album.h"
 #include "protocol/messages/card.h"
+#include "protocol/messages/event.h"
+#include "protocol/messages/load.h"
 #include "protocol/messages/player.h"
 #include "protocol/messages/quest.h"
 #include "server/test_client.h"
@@ -35,6 +37,33 @@ protected:
 
     TestClient client = Device("a");
 };
+
+// The sample event runs on the test's date. Its courses are its own: the main story earns it nothing.
+TEST_F(CourseTest, OnlyTheEventsOwnCoursesEarnItsPoints) {
+    constexpr u32 EVENT_QUEST = 300101000;
+    EXPECT_FALSE(Contains(Select(client.State().quest_list, &QuestDataP::quest_id), EVENT_QUEST));
+    client.Do(RecvLoadHome{});
+    EXPECT_THAT(Select(client.Got<RecvQuestOccurR>().quest_list, &QuestDataP::quest_id),
+                ElementsAre(EVENT_QUEST));
+
+    ReachTheLive();
+    PlayTheLive(699999, true);
+    client.Do(RecvQuestResult{1});
+    EXPECT_FALSE(client.Has<RecvEventUpdatePointR>());
+
+    ReachTheLive({EVENT_QUEST});
+    PlayTheLive(699999, true);
+    const RecvQuestResultInfoR result = client.Do(RecvQuestResult{1}).Got<RecvQuestResultInfoR>();
+    const RecvEventUpdatePointR points = client.Got<RecvEventUpdatePointR>();
+    EXPECT_EQ(points.add_point, 100 + result.fan_number) << "an easy course of grade 1";
+    EXPECT_EQ(points.point, points.add_point);
+    EXPECT_THAT(Select(client.Got<RecvQuestOccurR>().quest_list, &QuestDataP::quest_id),
+                ElementsAre(EVENT_QUEST + 1));
+
+    now += 5 * 24 * 60 * 60;
+    EXPECT_EQ(client.Try(RecvQuestReceive{EVENT_QUEST}), ERROR_EVENT_NOT_OPEN)
+        << "the round is being counted";
+}
 
 TEST_F(CourseTest, AClearPaysAndUnlocks) {
     const LoadDataP before = client.State();

@@ -1,5 +1,6 @@
 #include "master/player/player_level.h"
 #include "protocol/messages/friend.h"
+#include "protocol/messages/load.h"
 #include "server/test_client.h"
 
 namespace kelm::server {
@@ -106,6 +107,19 @@ TEST_F(FriendTest, TheSampleProducersCanBeAskedAndFound) {
     const List<FriendDataP> again =
         mio.Do(RecvFriendSearchTerms{FRIEND_SEARCH_TYPE::RECOMMEND}).Got<RecvFriendListR>().friend_list;
     EXPECT_EQ(again.size(), found.size() - 1) << "a producer already asked is no longer offered";
+
+    now += 60;
+    EXPECT_THAT(Relations(mio), testing::ElementsAre(std::pair(sample, REQUEST))) << "she takes her time";
+    now += 60;
+    const List<FriendDataP> news =
+        mio.Do(RecvLoadHome{}).Got<RecvLoadHomeInfoR>().load_home_data.new_friend_list;
+    ASSERT_EQ(news.size(), 1u);
+    EXPECT_EQ(news[0].user_summary_data.player_summary_data.user_id, sample);
+    EXPECT_EQ(news[0].regist_time, now);
+    EXPECT_THAT(Relations(mio), testing::ElementsAre(std::pair(sample, FRIEND)));
+    EXPECT_TRUE(mio.Do(RecvLoadHome{}).Got<RecvLoadHomeInfoR>().load_home_data.new_friend_list.empty());
+    EXPECT_EQ(mio.Try(RecvFriendDelete{sample}), SUCCESS);
+    EXPECT_TRUE(Relations(mio).empty());
 }
 
 } // namespace

@@ -1,4 +1,7 @@
+#include "core/sequence.h"
 #include "protocol/messages/debug.h"
+#include "protocol/messages/load.h"
+#include "protocol/messages/present.h"
 #include "protocol/messages/ranking.h"
 #include "server/events.h"
 #include "server/test_client.h"
@@ -39,6 +42,39 @@ TEST_F(ElectionTest, AVoteSpendsABallotEachAndIsCountedOnce) {
     EXPECT_EQ(VotesOf(2), before + 99);
     EXPECT_EQ(client.Try(RecvRankingElectionVote{3, 2, 52}), ERROR_SHORTAGE_ITEM) << "51 ballots are left";
     EXPECT_EQ(VotesOf(2), before + 99);
+}
+
+// A week's place is paid once, at the first visit after the week, and its title goes with a later place.
+TEST_F(ElectionTest, TheProducerRankingPaysEachFinishedWeekOnce) {
+    const auto settle = [&] {
+        return client.Do(RecvLoadHome{}).Got<RecvLoadHomeInfoR>().load_home_data.ranking_result_list;
+    };
+    const auto presents = [&] {
+        return client.Do(RecvPresentGetList{}).Got<RecvPresentGetListInfoR>().present_list;
+    };
+    EXPECT_TRUE(settle().empty()) << "nothing for the week she came in";
+    const size_t presentsBefore = presents().size();
+    client.Do(RecvCheatCommand{"UPDATE_TOTAL_FAN", {"99999999"}});
+    now += 7 * 24 * 60 * 60;
+    const List<RankingResultDataP> results = settle();
+    ASSERT_EQ(results.size(), 1u);
+    const RankingDetailDataP& first = results[0].ranking_detail_data;
+    EXPECT_EQ(first.rank, 1u);
+    EXPECT_EQ(first.point, 99999999u);
+    EXPECT_EQ(first.reward_list.size(), 2u) << "the top three and the top ten";
+    EXPECT_THAT(first.add_title_list, testing::ElementsAre(6u));
+    EXPECT_TRUE(Contains(client.State().title_list, 6u));
+    EXPECT_EQ(presents().size(), presentsBefore + 2);
+    EXPECT_TRUE(settle().empty()) << "paid once";
+
+    client.Do(RecvCheatCommand{"UPDATE_TOTAL_FAN", {"0"}});
+    now += 14 * 24 * 60 * 60;
+    const List<RankingResultDataP> later = settle();
+    ASSERT_EQ(later.size(), 1u) << "two weeks away are paid as one";
+    EXPECT_EQ(later[0].ranking_detail_data.rank, 0u);
+    EXPECT_TRUE(later[0].ranking_detail_data.reward_list.empty());
+    EXPECT_THAT(later[0].ranking_detail_data.delete_title_list, testing::ElementsAre(6u));
+    EXPECT_EQ(presents().size(), presentsBefore + 2);
 }
 
 TEST(EventRoundTest, ARoundRunsIsCountedAndShowsItsResultBeforeTheNext) {

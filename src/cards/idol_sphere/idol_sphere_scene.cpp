@@ -4,8 +4,10 @@
 #include "app/frame/scene_base.h"
 #include "cards/idol_sphere/panel_detail_ui.h"
 #include "cards/idol_sphere/sphere_board_ui.h"
+#include "content/bundles/asset_bundle_accesor.h"
 #include "content/sound/se_player.h"
 #include "content/sound/voice_player.h"
+#include "core/kelm_tester.h"
 #include "core/regex.h"
 #include "core/task.h"
 #include "doors/idol_scene.h"
@@ -63,6 +65,8 @@ public:
         const auto old = New<Ptr<CardData>>();
         SingleTask task;
         task.Add([state, isPositionMax](Action<> next) {
+            // The automatic tutorial run releases what it is shown.
+            if (KelmTester::IsTutorial()) return next();
             if (!state->canReach)
                 return InfoBarUI::Open(SYSTEM_TEXT_ID::IDOL_SPHERE_NOT_RELEASED_PREVIOUS_PANEL);
             if (const auto unmet = IdolSphereTask::FirstUnmet(*state->panel, *state->card))
@@ -145,8 +149,15 @@ class IdolSphereScene : public MenuSceneBase {
                              if (const Ref<SpherePanelUI> target = m_sphereBoardUI->TutorialTargetPanelUI())
                                  m_highlightUI =
                                      TutorialHighlightUI::Play(target->PanelBody(), TUTORIAL_DEPTH);
+                             if (KelmTester::IsTutorial()) OpenFirstPanel();
                          }));
         onCompleted();
+    }
+
+    /// The automatic tutorial run's tap: the first panel of the card's board, in the table's order.
+    void OpenFirstPanel() {
+        const SpherePanelTable::Rows rows = SpherePanelTable::FindAllAtSphereId(m_card->CardMst()->SphereId);
+        if (!rows.empty()) OnReleasedPanelUI(rows[0]->PanelId);
     }
 
     /// Three messages from `first` on, then `onClosed`; they run on their own while the scene takes taps.
@@ -171,7 +182,11 @@ class IdolSphereScene : public MenuSceneBase {
         return true;
     }
 
-    void DoOnDestroy() override { m_onBack = m_onChange = {}; }
+    void DoOnDestroy() override {
+        m_onBack = m_onChange = {};
+        AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::ENGINE_ANIMATION_IDOL_SPHERE);
+        AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::CHARACTER_AWAKE);
+    }
 
     void UpdateDisp() {
         m_backButtonUI->SetColliderEnabled(!m_isTutorial || m_hasReleased);
@@ -192,7 +207,11 @@ class IdolSphereScene : public MenuSceneBase {
             if (const Ref<SpherePanelUI> cell = m_sphereBoardUI->FindAtPanelId(row->PanelId))
                 m_sphereBoardUI->FocusBySelectedPanelUI(cell);
         });
-        m_panelDetailUI->Open(m_isTutorial, m_card, panelId);
+        m_panelDetailUI->Open(m_isTutorial, m_card, panelId, Weak(this, [this, panelId] {
+                                  const auto row = SpherePanelTable::FindAtPanelIdAndSphereId(
+                                      panelId, m_card->CardMst()->SphereId);
+                                  if (KelmTester::IsTutorial() && row) OnReleasedReleaseButtonUI(row);
+                              }));
         StopHighlight();
     }
 
@@ -224,6 +243,7 @@ class IdolSphereScene : public MenuSceneBase {
                                PlayTutorial(TUTORIAL_TEXT_ID::IDOL_SPHERE_201, Weak(this, [this] {
                                                 m_highlightUI = TutorialHighlightUI::Play(
                                                     m_backButtonUI->GetParent(), TUTORIAL_DEPTH);
+                                                if (KelmTester::IsTutorial()) DoOnReleasedBackButtonUI();
                                             }));
                        }));
     }

@@ -3,6 +3,8 @@
 #include "core/enums/param_type.h"
 #include "core/task.h"
 #include "doors/album_scene.h"
+#include "doors/growth_scenes.h"
+#include "doors/idol_sphere_scene.h"
 #include "doors/sub_menu_scene.h"
 #include "master/player/const.h"
 #include "master/texts/enum_string.h"
@@ -98,16 +100,10 @@ public:
         m_grayoutBaseUI->SetGrayOutInChildren(item.IsRemoved());
         m_useButtonUI->SetGrayOut(item.IsRemoved() || item.CannotUse());
         m_useButtonUI->SetActive(item.IsNotFabric());
-        // The growth screens are not in the game yet; their buttons show what the item is for, greyed out.
-        const std::pair<Ref<UIButtonEvent>, bool> growth[] = {
-            {m_mixButtonUI, item.IsMixFabric()},
-            {m_trainingButtonUI, item.IsTrainingFabric()},
-            {m_talentMixButtonUI, item.IsTalentMixFabric()},
-            {m_idolSphereButtonUI, item.IsFabricIdolSphere()}};
-        for (const auto& [button, isShown] : growth) {
-            button->SetActive(isShown);
-            button->SetGrayOut(true);
-        }
+        m_mixButtonUI->SetActive(item.IsMixFabric());
+        m_trainingButtonUI->SetActive(item.IsTrainingFabric());
+        m_talentMixButtonUI->SetActive(item.IsTalentMixFabric());
+        m_idolSphereButtonUI->SetActive(item.IsFabricIdolSphere());
         m_albumButtonUI->SetActive(item.IsVrTicket());
     }
 
@@ -129,7 +125,8 @@ KELM_COMPONENT(ItemElementUI)
 class ItemListUI : public UISimpleScrollBase<ItemElementUI, Ptr<ItemData>> {
 public:
     Action<Ptr<ItemData>> mReleasedOrHoldItemIconUI, mReleasedUseButtonUI, mReleasedDetailButtonUI,
-        mReleasedAlbumButtonUI;
+        mReleasedMixButtonUI, mReleasedTrainingButtonUI, mReleasedTalentMixButtonUI,
+        mReleasedIdolSphereButtonUI, mReleasedAlbumButtonUI;
 
 private:
     void OnInitializedItem(const Ref<ItemElementUI>& cell, int, const Ptr<ItemData>& item) override {
@@ -139,11 +136,16 @@ private:
         cell->m_itemIconUI->mReleasedOrHold = raise(&ItemListUI::mReleasedOrHoldItemIconUI);
         cell->m_detailButtonUI->mReleased = raise(&ItemListUI::mReleasedDetailButtonUI);
         cell->m_useButtonUI->mReleased = raise(&ItemListUI::mReleasedUseButtonUI);
+        cell->m_mixButtonUI->mReleased = raise(&ItemListUI::mReleasedMixButtonUI);
+        cell->m_trainingButtonUI->mReleased = raise(&ItemListUI::mReleasedTrainingButtonUI);
+        cell->m_talentMixButtonUI->mReleased = raise(&ItemListUI::mReleasedTalentMixButtonUI);
+        cell->m_idolSphereButtonUI->mReleased = raise(&ItemListUI::mReleasedIdolSphereButtonUI);
         cell->m_albumButtonUI->mReleased = raise(&ItemListUI::mReleasedAlbumButtonUI);
     }
     void OnDestroy() override {
-        mReleasedOrHoldItemIconUI = mReleasedUseButtonUI = mReleasedDetailButtonUI =
-            mReleasedAlbumButtonUI = {};
+        mReleasedOrHoldItemIconUI = mReleasedUseButtonUI = mReleasedDetailButtonUI = mReleasedMixButtonUI =
+            mReleasedTrainingButtonUI = mReleasedTalentMixButtonUI = mReleasedIdolSphereButtonUI =
+                mReleasedAlbumButtonUI = {};
     }
 };
 KELM_COMPONENT(ItemListUI)
@@ -187,6 +189,23 @@ class ItemScene : public SlideMenuSceneBase {
         m_itemListUI->mReleasedDetailButtonUI = detail;
         m_itemListUI->mReleasedUseButtonUI = Weak(
             this, [this](const Ptr<ItemData>& item) { Use(item, Weak(this, [this] { UpdateDisp(); })); });
+        // Each growth page that takes the item as material, over the card list in which the base card is
+        // picked; this page waits behind them, slid out.
+        const std::pair<Action<Ptr<ItemData>> ItemListUI::*, GrowthKind> growths[] = {
+            {&ItemListUI::mReleasedMixButtonUI, GrowthKind::MIX},
+            {&ItemListUI::mReleasedTrainingButtonUI, GrowthKind::TRAINING},
+            {&ItemListUI::mReleasedTalentMixButtonUI, GrowthKind::TALENT_MIX}};
+        for (const auto& [event, kind] : growths)
+            (*m_itemListUI).*event = Weak(this, [this, kind](const Ptr<ItemData>&) {
+                DoPreMove(Weak(this, [this, kind] {
+                    GrowthScenes::MoveTo(kind, GetRoot(), MixTabType::ITEM, Weak(this, &ItemScene::ComeBack));
+                }));
+            });
+        m_itemListUI->mReleasedIdolSphereButtonUI = Weak(this, [this](const Ptr<ItemData>&) {
+            DoPreMove(Weak(this, [this] {
+                MoveToIdolSphereSceneTask::Play(GetRoot(), false, Weak(this, &ItemScene::ComeBack));
+            }));
+        });
         m_itemListUI->mReleasedAlbumButtonUI = Weak(this, [this](const Ptr<ItemData>&) {
             DoPreMove(Weak(this, [this] {
                 AlbumScene::LoadAdditive({AlbumTabType::VR, Weak(this,
@@ -194,12 +213,17 @@ class ItemScene : public SlideMenuSceneBase {
                                                                      SceneTypeExt::Unload(
                                                                          SceneType::AlbumScene);
                                                                      SetActive(true);
-                                                                     UpdateDisp();
-                                                                     m_slideUI->PlaySlideIn(false);
+                                                                     ComeBack();
                                                                  })},
                                          Weak(this, [this] { SetActive(false); }));
             }));
         });
+    }
+
+    /// Back from a page over this one; an item spent there shows as gone.
+    void ComeBack() {
+        UpdateDisp();
+        m_slideUI->PlaySlideIn(false);
     }
 
     void Use(const Ptr<ItemData>& item, Action<> onCompleted) {

@@ -2,6 +2,7 @@
 
 #include "app/frame/open_over.h"
 #include "core/task.h"
+#include "doors/costume_edit_scene.h"
 #include "doors/sub_menu_scene.h"
 #include "doors/title_edit_scene.h"
 #include "master/charas/chara.h"
@@ -99,11 +100,13 @@ struct ChangeCommentTask : ChangeTextTask {
                          }) {}
 };
 
-/// Chooses, sends, closes and reports a new favourite idol. The costume edit is still to be built, so the
-/// report is a plain dialog.
+/// Chooses, sends, closes and reports a new favourite idol, and offers to dress her, over the scene's root.
 class ChangeFavoriteCharaTask {
 public:
-    void SetUI(Ref<ChangeFavoriteCharaUI> ui) { m_changeFavoriteCharaUI = std::move(ui); }
+    void SetUI(Ref<ChangeFavoriteCharaUI> ui, Ref<SceneObject> root) {
+        m_changeFavoriteCharaUI = std::move(ui);
+        m_root = std::move(root);
+    }
 
     void Play(Action<> onUpdate) {
         const Ref<ChangeFavoriteCharaUI> ui = m_changeFavoriteCharaUI;
@@ -126,16 +129,22 @@ public:
             onUpdate();
             next();
         });
-        task.Add("Report", [chosen = m_newCharaMst](Action<> next) {
-            OpenOk(GetMst(DIALOG_TEXT_ID::PRODUCER_INFO_CHANGE_FAVORITE_CHARA_COMPLETE)
-                       .FormatMessage((*chosen)->FullName),
-                   next);
+        task.Add("Report", [chosen = m_newCharaMst, root = m_root](Action<> next) {
+            OpenOkCancel(
+                GetMst(DIALOG_TEXT_ID::PRODUCER_INFO_CHANGE_FAVORITE_CHARA_COMPLETE)
+                    .FormatMessage((*chosen)->FullName),
+                [root, next] {
+                    CostumeEditScene::LoadAdditiveByFavoriteCharaData(
+                        root, MngPlayerData::FavoriteCharaData(), next);
+                },
+                next);
         });
         task.Play();
     }
 
 private:
     Ref<ChangeFavoriteCharaUI> m_changeFavoriteCharaUI;
+    Ref<SceneObject> m_root;
     Ptr<Ptr<CharaMst>> m_newCharaMst = New<Ptr<CharaMst>>();
 };
 
@@ -146,7 +155,7 @@ class ProducerInfoScene : public SlideMenuSceneBase {
         m_prevFavoriteCharaId = MngPlayerData::FavoriteCharaId();
         m_changeNameTask.SetUI(m_changeNameUI);
         m_changeCommentTask.SetUI(m_changeCommentUI);
-        m_changeFavoriteCharaTask.SetUI(m_changeFavoriteCharaUI);
+        m_changeFavoriteCharaTask.SetUI(m_changeFavoriteCharaUI, GetRoot());
         m_slideUI->ReadySlideIn();
         m_slideUI->PlaySlideIn(true);
         MngTitleData::OpenNewTitleUI({});

@@ -3,6 +3,7 @@
 #include "base/log.h"
 
 #include <algorithm>
+#include <deque>
 
 namespace kelm {
 namespace {
@@ -15,6 +16,11 @@ Components lateUpdating;
 bool orderChanged = false;
 std::vector<Ref<SceneNode>> doomed;
 std::vector<Ptr<SceneNode>> graveyard; ///< Destroyed this frame, but perhaps still on the call stack.
+/// The components that one change of activity reaches, a list for each depth of hooks that change activity
+/// again, kept between changes so that showing and hiding objects allocates nothing once warmed up. A deque,
+/// since a deeper change adds a list while the outer ones are in use.
+std::deque<Components> affectedScratch;
+size_t affectedDepth = 0;
 
 template <class Hook>
 void RunHook(const Component& component, Hook&& hook) {
@@ -51,7 +57,16 @@ void LifeCycle::SpreadActivity(SceneObject& object, bool parentActive, Component
 void LifeCycle::RefreshActivity(SceneObject& object) {
     const bool parentActive =
         object.m_parent ? object.m_parent->m_activeInHierarchy : object.m_scene.has_value();
-    Components affected;
+    if (affectedDepth == affectedScratch.size()) affectedScratch.emplace_back();
+    Components& affected = affectedScratch[affectedDepth];
+    ++affectedDepth;
+    struct Release {
+        Components& list;
+        ~Release() {
+            list.clear();
+            --affectedDepth;
+        }
+    } release{affected};
     SpreadActivity(object, parentActive, affected);
     for (const auto& component : affected) Sync(*component);
 }

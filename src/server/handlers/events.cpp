@@ -29,6 +29,7 @@ List<RankingDataP> Lines(const Ranking& ranking, u32 first, u32 count) {
 }
 
 void EventGetList(Call& call, const RecvEventGetList&) {
+    OpenEventQuests(call);
     RecvEventGetListInfoR info;
     for (const Ptr<EventTermMst>& term : EventTermTable::List()) {
         const EventRound round = RoundOf(term, call.now);

@@ -1,11 +1,14 @@
 // Friends between producers. A relation is kept by both accounts, each with its own side of it, and both
-// change in the request's one transaction. The sample producers can be asked, but never answer.
+// change in the request's one transaction. A sample producer keeps no side: she says yes to a request a
+// little while after it was sent, as a player would, and is asked nothing else.
 
 #include "protocol/messages/friend.h"
 #include "core/parse.h"
 #include "core/sequence.h"
 #include "master/cards/deck_rank.h"
 #include "master/player/player_level.h"
+#include "server/friends.h"
+#include "server/missions.h"
 #include "server/supporters.h"
 
 namespace kelm::server {
@@ -13,6 +16,9 @@ namespace {
 
 using enum RESULT_CODE;
 using enum FRIEND_STATUS;
+
+/// How long a sample producer takes to accept a request, in seconds of the server's clock.
+constexpr u32 SAMPLE_ANSWER_SECONDS = 2 * 60;
 
 /// Results of a search by kind, at most.
 constexpr int MAX_SEARCH_RESULTS = 20;
@@ -75,6 +81,7 @@ void EndRelation(Call& call, u64 userId, FRIEND_STATUS status) {
 }
 
 void FriendGetList(Call& call, const RecvFriendGetList&) {
+    AnswerSampleRequests(call);
     SendList(call, Select(call.account.friends, &FriendLink::userId));
 }
 
@@ -149,6 +156,7 @@ void FriendAccept(Call& call, const RecvFriendAccept& request) {
     });
     link->status = FRIEND;
     link->registTime = call.now;
+    CountMission(call, MISSION_GOAL::FRIEND);
 }
 
 void FriendReject(Call& call, const RecvFriendReject& request) {
@@ -160,6 +168,20 @@ void FriendDelete(Call& call, const RecvFriendDelete& request) {
 }
 
 } // namespace
+
+List<FriendDataP> AnswerSampleRequests(Call& call) {
+    List<FriendDataP> accepted;
+    for (FriendLink& link : call.account.friends) {
+        const u32 answerTime = link.requestTime + SAMPLE_ANSWER_SECONDS;
+        if (link.status != REQUEST || !IsSampleProducer(link.userId) || call.now < answerTime) continue;
+        if (IsAtLimit(call.account)) break;
+        link.status = FRIEND;
+        link.registTime = answerTime;
+        CountMission(call, MISSION_GOAL::FRIEND);
+        if (optional<FriendDataP> data = Describe(call, link.userId, &link)) accepted.push_back(*data);
+    }
+    return accepted;
+}
 
 void AddFriendRoutes(Routes& routes) {
     routes.Add(FriendGetList);

@@ -11,10 +11,12 @@
 #include "protocol/messages/tutorial.h"
 #include "server/election.h"
 #include "server/events.h"
+#include "server/friends.h"
 #include "server/login_bonus.h"
 #include "server/missions.h"
 #include "server/player.h"
 #include "server/presents.h"
+#include "server/rankings.h"
 #include "server/tables.h"
 
 namespace kelm::server {
@@ -31,9 +33,12 @@ void LoadHome(Call& call, const RecvLoadHome&) {
     home.banner_list = Banners(BANNER_PLACE::HOME);
     home.login_bonus_data = ClaimLoginBonuses(call);
     home.sns_post_flag = HasSharedToday(call);
+    home.new_friend_list = AnswerSampleRequests(call);
     home.friend_pending_count = static_cast<u32>(Count(
         call.account.friends, [](const FriendLink& link) { return link.status == FRIEND_STATUS::PENDING; }));
+    home.ranking_result_list = SettleProducerRanking(call);
     home.event_ranking_result_list = SettleEventRounds(call);
+    OpenEventQuests(call);
     home.event_exist_flag = Any(EventTermTable::List(), [&](const Ptr<EventTermMst>& term) {
         return RoundOf(term, call.now).status == EVENT_STATUS::RUNNING;
     });

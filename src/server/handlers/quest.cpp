@@ -6,6 +6,7 @@
 #include "protocol/messages/friend.h"
 #include "protocol/messages/player.h"
 #include "server/course.h"
+#include "server/events.h"
 #include "server/player.h"
 #include "server/supporters.h"
 
@@ -22,6 +23,7 @@ void QuestReceive(Call& call, const RecvQuestReceive& request) {
     Require(call.State().suspend_data.empty(), ERROR_ALREADY_DO);
     Required(FindBy(call.State().quest_list, &QuestDataP::quest_id, request.quest_id), ERROR_QUEST_NOT_OPEN)
         .new_flag = 0;
+    Require(IsQuestOnNow(request.quest_id, call.now), ERROR_EVENT_NOT_OPEN);
     List<SupportUserDataP> supporters;
     if (request.support_user_id != 0) {
         supporters.push_back(Required(FindSupporter(call, request.support_user_id), ERROR_PLAYER_NOT_FOUND));

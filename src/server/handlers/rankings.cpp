@@ -1,9 +1,12 @@
 // The producer rankings: the overall one by fans, and one for each idol by her fans.
 
 #include "server/rankings.h"
+#include "core/sequence.h"
 #include "master/charas/chara.h"
 #include "master/events/ranking.h"
 #include "protocol/messages/ranking.h"
+#include "server/presents.h"
+#include "server/tables.h"
 
 namespace kelm::server {
 namespace {
@@ -40,13 +43,33 @@ void RankingGet(Call& call, const RecvRankingGet&) {
     call.Send(RecvRankingGetInfoR{group->RankingGroupId, EVENT_STATUS::RUNNING, begin, end, end, end + DAY});
 }
 
+/// The overall ranking, by the fans of all idols.
+Ranking RankByFans(Call& call) {
+    return RankProducers(call, [](const Account*, const SupportUserDataP& producer) {
+        return producer.player_summary_data.total_fan;
+    });
+}
+
 void RankingProducerGetList(Call& call, const RecvRankingProducerGetList& request) {
     const Ptr<RankingGroupMst> group = HeldGroup();
     Require(group && group->ProducerRankingId == request.ranking_id, ERROR_NOT_EXISTS);
-    const Ranking ranking = RankProducers(call, [](const Account*, const SupportUserDataP& producer) {
-        return producer.player_summary_data.total_fan;
-    });
-    call.Send(InfoOf<RecvRankingProducerGetListInfoR>(ranking));
+    call.Send(InfoOf<RecvRankingProducerGetListInfoR>(RankByFans(call)));
+}
+
+/// Gives the titles of the ranges that hold the rank and takes back those of the others, noting each change.
+void SettleTitles(Call& call, u32 rankingId, RankingDetailDataP& detail) {
+    List<u32>& titles = call.State().title_list;
+    for (const Ptr<RankingSettingMst>& row : RankingSettingTable::FindAllAtRankingId(rankingId)) {
+        if (row->CharaId != 0) continue;
+        const bool earned = detail.rank >= row->RankLow && detail.rank <= row->RankHigh && detail.rank != 0;
+        if (earned && !Contains(titles, row->TitleId)) {
+            titles.push_back(row->TitleId);
+            detail.add_title_list.push_back(row->TitleId);
+        } else if (!earned && Contains(titles, row->TitleId)) {
+            std::erase(titles, row->TitleId);
+            detail.delete_title_list.push_back(row->TitleId);
+        }
+    }
 }
 
 /// An account counts the fans of that idol; a sample producer has most of hers with her favourite.
@@ -69,6 +92,24 @@ void RankingCharaProducerGetList(Call& call, const RecvRankingCharaProducerGetLi
 }
 
 } // namespace
+
+List<RankingResultDataP> SettleProducerRanking(Call& call) {
+    const Ptr<RankingGroupMst> group = HeldGroup();
+    const u32 week = WeekStart(call.now);
+    const u32 last = std::exchange(call.account.rankingWeek, std::max(call.account.rankingWeek, week));
+    if (!group || last == 0 || last >= week) return {};
+    const u32 rankingId = group->ProducerRankingId;
+    const RankedProducer self = RankByFans(call).self;
+    RankingDetailDataP detail{self.rank, self.point};
+    for (const Ptr<RankingRewardMst>& row : RankingRewardTable::FindAllAtRankingId(rankingId)) {
+        if (self.rank == 0 || self.rank < row->RankLow || self.rank > row->RankHigh) continue;
+        detail.reward_list.push_back({row->RewardType, row->RewardId, row->RewardAmount});
+        SendPresent(call, detail.reward_list.back(),
+                    fmt::format("For rank {} in the weekly producer ranking.", self.rank));
+    }
+    SettleTitles(call, rankingId, detail);
+    return {{group->RankingGroupId, detail}};
+}
 
 void AddRankingRoutes(Routes& routes) {
     routes.Add(RankingGet);

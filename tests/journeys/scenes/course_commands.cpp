@@ -56,12 +56,16 @@ void ClaimWin(Driver& driver, const QuestLiveMst& live) {
     Ask(driver, [](Action<> next) { MngLessonData::SendQuestLiveEnd({}, true, [next](auto) { next(); }); });
 }
 
-/// Takes the next easy episode and sends its lessons, with every live won, up to its result.
-void PlayEasyEpisode(Driver& driver) {
+/// Takes the next easy episode of the story, or of a running event, and sends its lessons, with every live
+/// won, up to its result.
+void PlayEasyEpisode(Driver& driver, bool isEvent = false) {
     using namespace MngLessonData;
-    const Ptr<QuestData> quest = FindAll(MngQuestData::List(), [](const Ptr<QuestData>& open) {
-        return open->IsEasyDifficulty() && open->IsNotClear();
-    })[0];
+    const PtrList<QuestData> open = FindAll(MngQuestData::List(), [&](const Ptr<QuestData>& quest) {
+        const bool isEventQuest = quest->QuestType() == QUEST_TYPE::EVENT_QUEST;
+        return quest->IsEasyDifficulty() && quest->IsNotClear() && isEventQuest == isEvent;
+    });
+    if (open.empty()) Throw(ErrorKind::InvalidOperation, "no easy episode is left to play");
+    const Ptr<QuestData> quest = open[0];
     Ask(driver, [&](Action<> next) { SendQuestReceive(quest, nullptr, next); });
     while (Data()->IsNotEnded()) {
         Ask(driver, [](Action<> next) { SendQuestLesson([next](auto) { next(); }); });
@@ -69,10 +73,12 @@ void PlayEasyEpisode(Driver& driver) {
     }
 }
 
-/// `clear-episodes N` sends the requests of the next N easy episodes, with every live won.
+/// `clear-episodes N [event]` sends the requests of the next N easy episodes, with every live won: of the
+/// story, or of the running event.
 void ClearEpisodes(Driver& driver, const Line& line) {
+    const bool isEvent = line.arguments.size() > 1 && line.Text(1) == "event";
     for (int i = 0; i < line.Number(0); ++i) {
-        PlayEasyEpisode(driver);
+        PlayEasyEpisode(driver, isEvent);
         Ask(driver, [](Action<> next) { MngLessonData::SendQuestResultClear([next](auto) { next(); }); });
     }
 }
@@ -103,7 +109,13 @@ const Probe PROBES[] = {
     {"coins", [] { return fmt::to_string(MngCurrencyData::Free()); }},
     {"player-exp", [] { return fmt::to_string(MngPlayerData::Exp()); }},
     {"vocal-stars", [] { return fmt::to_string(MngPlayerData::StarData()->VocalStar()); }},
-    {"open-quests", [] { return fmt::to_string(MngQuestData::List().size()); }},
+    // Of the story: an event offers its own courses while it runs.
+    {"open-quests",
+     [] {
+         return fmt::to_string(Count(MngQuestData::List(), [](const Ptr<QuestData>& quest) {
+             return quest->QuestType() != QUEST_TYPE::EVENT_QUEST;
+         }));
+     }},
     {"cleared-quests", [] { return fmt::to_string(Count(MngQuestData::List(), &QuestData::IsClear)); }},
     {"course-bonuses", [] { return fmt::to_string(MngLessonData::Data()->BuffIdList().size()); }},
     {"stamina", [] { return fmt::to_string(MngPlayerData::Stamina()); }},

@@ -16,6 +16,7 @@ struct Probe : Component {
     void Note(string_view hook) {
         trace += fmt::format("{}.{} ", Name(), hook);
         if (hook == m_hideIn) SetActive(false);
+        if (hook == "enable" && !m_show.empty()) GetRoot()->FindSceneObject(m_show)->SetActive(true);
         if (hook == m_throwIn) Throw(ErrorKind::Argument, "broken");
     }
     void OnCreate() override { Note("create"); }
@@ -35,7 +36,8 @@ struct Probe : Component {
 
     string m_hideIn;
     string m_throwIn;
-    KELM_FIELDS(m_hideIn, m_throwIn)
+    string m_show; ///< The path from the root of an object that this one shows when it is enabled.
+    KELM_FIELDS(m_hideIn, m_throwIn, m_show)
 };
 KELM_COMPONENT(Probe)
 
@@ -79,6 +81,22 @@ TEST_F(LifeCycleTest, CreationWaitsForTheFirstActivationAndMayUndoIt) {
     EXPECT_EQ(Trace(), "a.create ");
     a->DestroyImmediate();
     EXPECT_EQ(Trace(), "a.destroy ");
+}
+
+// Each enable hook shows the next object while the components of its own change are still being enabled.
+TEST_F(LifeCycleTest, AnActivationInsideAnEnableHookFinishesBeforeTheOuterOneGoesOn) {
+    const auto root = Build("<Object name='r'>"
+                            "<Probe name='a' active='false' show='b'><Probe name='a2'/></Probe>"
+                            "<Probe name='b' active='false' show='c'><Probe name='b2'/></Probe>"
+                            "<Probe name='c' active='false'><Probe name='c2'/></Probe></Object>");
+    root->FindSceneObject("a")->SetActive(true);
+    EXPECT_EQ(Trace(), "a2.create a2.enable a.create a.enable b2.create b2.enable b.create b.enable "
+                       "c2.create c2.enable c.create c.enable ");
+    StepFrames();
+    EXPECT_EQ(Trace(), "a2.start a.start b2.start b.start c2.start c.start a2.update a.update b2.update "
+                       "b.update c2.update c.update a2.late a.late b2.late b.late c2.late c.late ");
+    root->FindSceneObject("a")->SetActive(false);
+    EXPECT_EQ(Trace(), "a2.disable a.disable ");
 }
 
 TEST_F(LifeCycleTest, AnExceptionInOneHookIsLoggedAndTheFrameGoesOn) {
