@@ -1,14 +1,17 @@
 #include "base/checkout.h"
 #include "master/master_manager.h"
 #include "master/story/one_picture.h"
+#include "story/adventure/stage/background_manager.h"
 #include "story/adventure/stage/character_manager.h"
 #include "story/adventure/stage/character_ui.h"
 #include "story/adventure/stage/object_base.h"
 #include "story/adventure/stage/picture_manager.h"
+#include "story/adventure/stage/resource_loader.h"
 #include "story/adventure/stage/screen_effects.h"
 #include "story/adventure/stage/shake_manager.h"
 #include "support/widget_test.h"
 
+#include "platform/render/texture.h"
 #include "platform/widgets/picture.h"
 
 namespace kelm::adventure {
@@ -238,6 +241,127 @@ TEST_F(StoryPictures, SkippingLandsAtOnceAndUnknownNamesEndAtOnce) {
     StepSeconds(0.2f);
     EXPECT_TRUE(Bell()->IsActiveSelf()) << "a show ends the hide before it";
     EXPECT_EQ(endCount, 5);
+}
+
+TEST(StoryResources, TaggedNamesAreSelectedOnceAndMadeIntoPaths) {
+    const List<string> paths{"BG:room", "BG:room", "BG:street:night", "CHARA:0012_a", "room", "PICTURE:bell"};
+    EXPECT_EQ(ResouceLoader::GetResouceNames(paths, "BG:"), (List<string>{"room", "street"}));
+    EXPECT_EQ(ResouceLoader::GetResouceNames(paths, "PROFILE:"), List<string>{});
+    EXPECT_EQ(
+        ResouceLoader::CreateLoadAssetPaths("Textures/Adventure/{0}", List<string>{"room", "room", "hall"}),
+        (List<string>{"Textures/Adventure/room", "Textures/Adventure/hall"}));
+}
+
+TEST_F(StoryPictures, TexturesLoadSideBySideAndEndOnceAfterTheLast) {
+    int endCount = 0;
+    ResouceLoader::LoadTextures(
+        {}, [](const string&, const Ptr<Texture>&) { ADD_FAILURE(); }, [&] { ++endCount; });
+    EXPECT_EQ(endCount, 1) << "at once for no paths";
+
+    List<string> arrived;
+    const List<string> paths{"Textures/Adventure/still_bell.png", "Textures/Adventure/still_ticket.png",
+                             "Textures/Adventure/still_bell.png"};
+    ResouceLoader::LoadTextures(
+        paths,
+        [&](const string& name, const Ptr<Texture>& texture) {
+            EXPECT_TRUE(texture);
+            EXPECT_EQ(endCount, 1);
+            arrived.push_back(name);
+        },
+        [&] { ++endCount; });
+    for (int i = 0; i < 30 && endCount == 1; ++i) StepFrames();
+    EXPECT_EQ(endCount, 2);
+    EXPECT_EQ(arrived.Count(), 3);
+    EXPECT_TRUE(std::ranges::is_permutation(arrived, paths));
+}
+
+class StoryBackground : public WidgetTest {
+protected:
+    StoryBackground() {
+        Show(R"(<Widget name="resources" with="ResourceLoader"/>
+                <Widget name="backgrounds" with="BackgroundManager" resources="resources">
+                  <Picture name="backBg"/><Picture name="frontBg"/>
+                </Widget>)");
+        backgrounds = Get<BackgroundManager>("backgrounds");
+        backgrounds->LoadedTexture("room", room);
+        backgrounds->LoadedTexture("street", street);
+        backgrounds->LoadedTexture("room", street);
+        backgrounds->SetBackground("room");
+    }
+
+    Ref<Picture> Layer(LayerType type) const { return backgrounds->GetBackgroundUI(type); }
+    Cue Counted(bool isSkip = false) {
+        return {isSkip, [this] { ++endCount; }};
+    }
+
+    Ptr<Texture> room = New<Texture>(4, 4), street = New<Texture>(4, 4);
+    Ref<BackgroundManager> backgrounds;
+    int endCount = 0;
+};
+
+TEST_F(StoryBackground, EveryTypeHasItsRowAndOthersFallToNone) {
+    using Row = BackgroundManager::BgShowTypeData;
+    const auto expect = [](ShowType type, Row want) {
+        const Row& row = BackgroundManager::ShowTypeData(type);
+        EXPECT_EQ(row.setLayer, want.setLayer) << EnumName(type);
+        EXPECT_EQ(row.startPos, want.startPos) << EnumName(type);
+        EXPECT_EQ(row.endPos, want.endPos) << EnumName(type);
+        EXPECT_EQ(row.startAlpha, want.startAlpha) << EnumName(type);
+        EXPECT_EQ(row.endAlpha, want.endAlpha) << EnumName(type);
+        EXPECT_EQ(row.time, want.time) << EnumName(type);
+    };
+    const auto F = LayerType::FRONT, B = LayerType::BACK;
+    expect(ShowType::NONE, {F, {0, 0}, {0, 0}, 1, 1, 0});
+    expect(ShowType::FADE_IN, {F, {0, 0}, {0, 0}, 0, 1, 0.25f});
+    expect(ShowType::FADE_OUT, {B, {0, 0}, {0, 0}, 1, 0, 0.25f});
+    expect(ShowType::SLIDE_IN_TOP, {F, {0, 700}, {0, 0}, 1, 1, 0.25f});
+    expect(ShowType::SLIDE_IN_LEFT, {F, {-1150, 0}, {0, 0}, 1, 1, 0.25f});
+    expect(ShowType::SLIDE_OUT_UNDER, {B, {0, 0}, {0, -700}, 1, 1, 0.25f});
+    expect(ShowType::SLIDE_OUT_RIGHT, {B, {0, 0}, {1150, 0}, 1, 1, 0.25f});
+    expect(ShowType::SLIDE_FADE_IN_UNDER, {F, {0, -700}, {0, 0}, 0, 1, 0.25f});
+    expect(ShowType::SLIDE_FADE_OUT_LEFT, {B, {0, 0}, {-1150, 0}, 1, 0, 0.25f});
+    expect(ShowType(40), {F, {0, 0}, {0, 0}, 1, 1, 0});
+    EXPECT_FALSE(backgrounds->GetBackgroundUI(LayerType(2)));
+}
+
+TEST_F(StoryBackground, ASlideOutUncoversTheNewPictureAndLeavesTheFrontEmpty) {
+    EXPECT_EQ(Layer(LayerType::BACK)->GetTexture(), room) << "the first registered picture stays";
+    EXPECT_TRUE(backgrounds->ChangeBackground(Counted(), "street", ShowType::SLIDE_OUT_LEFT));
+    EXPECT_EQ(backgrounds->MainTex(), street) << "in force from the start";
+    EXPECT_EQ(Layer(LayerType::FRONT)->GetTexture(), room);
+    EXPECT_EQ(Layer(LayerType::BACK)->GetTexture(), street);
+    StepSeconds(0.125f);
+    EXPECT_NEAR(Layer(LayerType::FRONT)->LocalPosition().x, -575, 60);
+    EXPECT_EQ(Layer(LayerType::BACK)->LocalPosition(), Vec3(0));
+    StepSeconds(0.2f);
+    EXPECT_EQ(endCount, 1);
+    EXPECT_FALSE(Layer(LayerType::FRONT)->GetTexture());
+    EXPECT_EQ(Layer(LayerType::BACK)->GetTexture(), street);
+}
+
+TEST_F(StoryBackground, NoneAndSkipEndInTheCallAndAnEarlyFinishLandsAtTheEnd) {
+    EXPECT_FALSE(backgrounds->ChangeBackground(Counted(), "street", ShowType::NONE));
+    EXPECT_EQ(endCount, 1);
+    EXPECT_EQ(Layer(LayerType::BACK)->GetTexture(), street);
+    EXPECT_FALSE(Layer(LayerType::FRONT)->GetTexture());
+
+    EXPECT_FALSE(backgrounds->ChangeBackground(Counted(true), "room", ShowType::SLIDE_IN_TOP));
+    EXPECT_EQ(endCount, 2);
+    EXPECT_EQ(Layer(LayerType::BACK)->GetTexture(), room);
+
+    const Finish finish = backgrounds->ChangeBackground(Counted(), "street", ShowType::FADE_IN);
+    EXPECT_EQ(Layer(LayerType::FRONT)->Alpha(), 0);
+    EXPECT_EQ(Layer(LayerType::FRONT)->GetTexture(), street);
+    finish();
+    EXPECT_EQ(endCount, 3);
+    EXPECT_EQ(Layer(LayerType::BACK)->GetTexture(), street);
+    EXPECT_FALSE(Layer(LayerType::FRONT)->GetTexture());
+
+    backgrounds->ChangeBackground(Counted(), "nowhere", ShowType::NONE);
+    EXPECT_FALSE(backgrounds->MainTex()) << "an unloaded name leaves the layer empty";
+    backgrounds->UnloadTextures();
+    backgrounds->SetBackground("room");
+    EXPECT_FALSE(Layer(LayerType::BACK)->GetTexture());
 }
 
 class StoryCast : public WidgetTest {

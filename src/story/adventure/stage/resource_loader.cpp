@@ -1,7 +1,9 @@
 #include "story/adventure/stage/resource_loader.h"
 
 #include "content/bundles/loader.h"
+#include "content/bundles/loading_manager.h"
 #include "content/story/script_format.h"
+#include "core/format.h"
 #include "core/strings.h"
 #include "core/task.h"
 #include "master/charas/chara_clothes.h"
@@ -40,6 +42,59 @@ List<string> TextureKeysOf(const CommandArugments& line) {
     }
     return {};
 }
+
+namespace ResouceLoader {
+
+List<string> GetResouceNames(const List<string>& paths, string_view fileType) {
+    List<string> names;
+    for (const string& path : paths) {
+        const size_t colon = path.find(':');
+        if (colon == string::npos || !string_view(path).starts_with(fileType)) continue;
+        const size_t end = path.find(':', colon + 1);
+        string name = path.substr(colon + 1, end == string::npos ? string::npos : end - colon - 1);
+        if (!Contains(names, name)) names.push_back(std::move(name));
+    }
+    return names;
+}
+
+List<string> CreateLoadAssetPaths(string_view format, const List<string>& atlasName) {
+    List<string> paths;
+    for (const string& name : atlasName) {
+        string path = Format(format, name);
+        if (!Contains(paths, path)) paths.push_back(std::move(path));
+    }
+    return paths;
+}
+
+List<string> CreateLoadAssetPaths(string_view format, const List<Ptr<OnePictureMst>>& mstList) {
+    List<string> names;
+    for (const auto& mst : mstList) names.push_back(mst->FilePath);
+    return CreateLoadAssetPaths(format, names);
+}
+
+void LoadTextures(const List<string>& paths, Action<string, Ptr<Texture>> onLoad, Action<> onEnded) {
+    if (paths.empty()) return onEnded();
+    auto left = std::make_shared<int>(paths.Count());
+    for (const string& path : paths)
+        Loader::LoadWithDownloadErrorDialog<Texture>(path, [=](const Ptr<Texture>& texture) {
+            --*left;
+            onLoad(path, texture);
+            if (*left < 1) onEnded();
+        });
+}
+
+List<string> LoadAssetBundle(const List<string>& paths, Action<> onEnded) {
+    List<string> bundleNames = AssetBundleAccesor::Catalogue().BundlesOf(paths);
+    LoadingManager::DownloadStart(bundleNames, false, std::move(onEnded));
+    return bundleNames;
+}
+
+void UnloadAssetBundle(const List<string>& paths, Action<> onEnded) {
+    for (const string& bundleName : paths) AssetBundleAccesor::Unload(bundleName);
+    onEnded();
+}
+
+} // namespace ResouceLoader
 
 void ResourceLoader::Load(const List<string>& lines, Action<> onLoaded) {
     std::set<string> keys;
