@@ -4,6 +4,7 @@
 #include "story/adventure/stage/background_manager.h"
 #include "story/adventure/stage/character_manager.h"
 #include "story/adventure/stage/character_ui.h"
+#include "story/adventure/stage/emotion_manager.h"
 #include "story/adventure/stage/object_base.h"
 #include "story/adventure/stage/picture_manager.h"
 #include "story/adventure/stage/resource_loader.h"
@@ -13,6 +14,7 @@
 
 #include "platform/render/texture.h"
 #include "platform/widgets/picture.h"
+#include "ui/effects/emotion_player.h"
 
 namespace kelm::adventure {
 namespace {
@@ -368,12 +370,17 @@ class StoryCast : public WidgetTest {
 protected:
     StoryCast() {
         MasterManager::LoadFolder(CheckoutPath("assets/master"));
+        AddAsset("pop.controller", R"(<State name="pop"><Track target="mark" x="0: 0, 1: 10"/></State>)");
         Show(R"(<Widget name="resources" with="ResourceLoader"/>
                 <CharacterManager name="characters" resources="resources">
                   <Widget name="template" active="false" with="CharacterUI" moveEase="0 0, 1 1" jumpEase="0 0, 1 1">
                     <Object name="jumper"><Object name="characterRoot"><StandingCharacter name="figure"/></Object></Object>
                   </Widget>
-                  <Object name="emotions"/>
+                  <Object name="emotionManager" with="EmotionManager">
+                    <Animator name="LOVE" controller="pop.controller" offset="5 0" with="EmotionPlayer">
+                      <Picture name="mark"/>
+                    </Animator>
+                  </Object>
                 </CharacterManager>)");
         characters = Get<CharacterManager>("characters");
         for (const string id : {"a", "b", "c"}) characters->SetCharacter(id, 1, "uniform", id);
@@ -419,6 +426,49 @@ TEST_F(StoryCast, ASlideComesFromTheWingAndAFadeDoesNotMove) {
     StepSeconds(0.2f);
     EXPECT_FALSE(a->IsActiveSelf());
     EXPECT_EQ(endCount, 2);
+}
+
+TEST_F(StoryCast, AMarkPlaysOnceBesideTheFaceMirroredForAReversedLine) {
+    const Ref<EmotionManager> emotions = Get<EmotionManager>("emotionManager");
+    EXPECT_TRUE(emotions->GetEmotion("LOVE"));
+    EXPECT_FALSE(emotions->GetEmotion("love")) << "names match exactly";
+    EXPECT_FALSE(emotions->GetEmotion(EmotionType::TURN));
+    EXPECT_EQ(EmotionTypeExt::ToName(EmotionType::EXCLAMATION), "EXCLAMATION");
+    EXPECT_EQ(EmotionTypeExt::ToName(EmotionType(20)), "");
+
+    int endCount = 0;
+    const Cue cue{false, [&] { ++endCount; }};
+    characters->ShowCharacter({true, [] {}}, Ids{{"a"}}, Vec2(0), ShowType::NONE, 0, 1);
+    characters->ShowEmotion(cue, Ids{{"a"}}, "love", {FlipType::NORMAL}, Vec2(0));
+    EXPECT_EQ(endCount, 1) << "an unknown mark ends the line at once";
+
+    const Ref<CharacterUI> a = characters->GetCharacter("a");
+    characters->ShowEmotion(cue, Ids{{"a"}}, "LOVE", {FlipType::REVERSE}, Vec2(10, 0));
+    const auto marks = a->CharacterRoot()->GetComponentsInChildren<EmotionPlayer>();
+    ASSERT_EQ(marks.Count(), 1);
+    const Vec2 face = a->Figure().FacePosition();
+    EXPECT_EQ(Vec2(marks[0]->LocalPosition()), Vec2(-(face.x + 90) + 5, face.y + 120));
+    EXPECT_EQ(marks[0]->LocalEulerAngles().y, 180);
+    EXPECT_EQ(marks[0]->GetComponentInChildren<Picture>(true)->Depth(), a->Depth() + 2);
+    StepSeconds(1.2f);
+    EXPECT_EQ(endCount, 2);
+    StepFrames();
+    EXPECT_TRUE(a->CharacterRoot()->GetComponentsInChildren<EmotionPlayer>(true).empty())
+        << "the copy is gone";
+    EXPECT_TRUE(emotions->GetEmotion("LOVE")->Player()) << "and the template stays";
+}
+
+TEST_F(StoryCast, ASetCharacterLineNamesItsClothes) {
+    const CharaClothesData full("SetCharacter||||a|1|uniform", ARGS_SEPARATOR);
+    EXPECT_EQ(full.m_charaId, 1);
+    EXPECT_EQ(full.m_clothesName, "uniform");
+    EXPECT_TRUE(full.GetMst());
+    const CharaClothesData bare("SetCharacter||||a", ARGS_SEPARATOR);
+    EXPECT_EQ(bare.m_charaId, 0);
+    EXPECT_EQ(bare.m_clothesName, "");
+    EXPECT_FALSE(bare.GetMst());
+    EXPECT_FALSE(CharaClothesData("SetCharacter||||a|1|Uniform", ARGS_SEPARATOR).GetMst())
+        << "matched exactly";
 }
 
 } // namespace

@@ -1,15 +1,31 @@
 #include "story/adventure/stage/character_manager.h"
 
+#include "core/strings.h"
 #include "core/task.h"
 #include "master/charas/chara_clothes.h"
 #include "platform/render/texture.h"
 #include "story/adventure/stage/character_ui.h"
+#include "story/adventure/stage/emotion_manager.h"
 #include "story/adventure/stage/resource_loader.h"
-#include "ui/effects/animation_players.h"
+#include "ui/effects/emotion_player.h"
 
 namespace kelm::adventure {
 
 KELM_COMPONENT(CharacterManager)
+
+CharaClothesData::CharaClothesData(string_view line, string_view separator) {
+    const CommandArugments command(Split(line, separator));
+    m_charaId = ParseOr<u32>(command.ToStr(ArgsType::PARAM_02, "0"));
+    m_clothesName = command.ToStr(ArgsType::PARAM_03);
+}
+
+Ptr<CharaClothesMst> CharaClothesData::GetMst() const {
+    return CharaClothesTable::Find(m_charaId, m_clothesName);
+}
+
+void CharacterManager::LoadedTexture(const string& name, Ptr<Texture> texture) {
+    m_textures.try_emplace(name, std::move(texture));
+}
 
 void CharacterManager::SetCharacter(const string& id, u32 charaId, const string& clothesName,
                                     const string& showName) {
@@ -17,7 +33,9 @@ void CharacterManager::SetCharacter(const string& id, u32 charaId, const string&
     if (!clothes) return;
     const Ref<CharacterUI> character = GetOrCreateCharacter(id);
     character->m_showName = showName;
-    character->Figure().Init(clothes, m_resources->Get(StandingCharacterUI::GetLoadPath(*clothes)));
+    const string path = StandingCharacterUI::GetLoadPath(*clothes);
+    Ptr<Texture> texture = GetOrDefault(m_textures, path);
+    character->Figure().Init(clothes, texture ? texture : m_resources->Get(path));
 }
 
 Ref<CharacterUI> CharacterManager::GetCharacter(const string& id) const {
@@ -123,8 +141,9 @@ void CharacterManager::SetTalkCharacter(const Ids& talkers, float talking, float
 
 Finish CharacterManager::ShowEmotion(const Cue& cue, const Ids& ids, const string& name,
                                      const List<FlipType>& flips, Vec2 offset) {
-    const auto mark = m_emotions->FindComponent<AnimationPlayer>(name);
-    if (cue.isSkip || !mark) return cue.End();
+    const auto* entry = m_emotionManager->GetEmotion(name);
+    if (cue.isSkip || !entry || !entry->Player()) return cue.End();
+    const Ref<EmotionPlayer> mark = entry->Player();
     ForEach(cue, ids, [&](const Cue& own, CharacterUI& character) {
         const auto place = int(std::ranges::find(ids, character.Name()) - ids.begin());
         character.ShowEmotion(mark, flips.HasIndex(place) ? flips[place] : flips.back(), offset, own.onEnded);

@@ -7,7 +7,7 @@
 #include "ui/idols/standing_character.h"
 
 namespace kelm {
-class AnimationPlayer;
+class EmotionPlayer;
 } // namespace kelm
 
 namespace kelm::adventure {
@@ -34,13 +34,16 @@ public:
     int Depth() const { return m_depth; }
 
     static constexpr int BASE_DEPTH = 5;
+    static constexpr int EXPRESSION_DEPTH_OFFSET = 1;
     static constexpr int EMOTION_DEPTH_OFFSET = 2;
+    /// From the face to an emotion mark.
+    static constexpr Vec2 EMOTION_OFFSET{80, 120};
     /// Only the sideways slides move a figure; the other types only fade, or neither.
     static const ShowTypeTable SHOW_TYPE_DATA;
     static const ShowTypeTable HIDE_TYPE_DATA;
 
     /// Plays a copy of `mark` beside her face, in place of the one that is there.
-    void ShowEmotion(const Ref<AnimationPlayer>& mark, FlipType flip, Vec2 offset, Action<> onEnded);
+    void ShowEmotion(const Ref<EmotionPlayer>& mark, FlipType flip, Vec2 offset, Action<> onEnded);
     void HideEmotion();
 
 private:
@@ -58,8 +61,14 @@ private:
     Tween m_transition;
     int m_depth = 0;
     Tween m_move;
-    Ref<AnimationPlayer> m_playingEmotion;
+    Ref<EmotionPlayer> m_playingEmotion;
     KELM_MORE_FIELDS(ObjectBase, m_jumper, m_characterRoot, m_figure, m_moveEase, m_jumpEase)
 };
+
+namespace CharacterUIExt {
+inline void SetStandLayerIfNotNull(const Ref<CharacterUI>& character, int layer) {
+    if (character) character->SetStandLayer(layer);
+}
+} // namespace CharacterUIExt
 
 } // namespace kelm::adventure
