@@ -281,9 +281,12 @@ void AdventureScene::Cleanup() {
     m_choiceUI->Hide();
     m_logDialogUI->CompleteClose();
     GetComponentInChildren<CharaProfileUI>(true)->Cleanup();
+    CharaProfileUI::Clear();
     GetComponentInChildren<ScreenEffectManager>(true)->Stop();
     m_shakeManager.Cleanup();
-    GetComponentInChildren<CharacterManager>(true)->RemoveAll();
+    const Ref<CharacterManager> characters = GetComponentInChildren<CharacterManager>(true);
+    characters->RemoveAll();
+    characters->UnloadTextures();
     const Ref<PictureManager> pictures = GetComponentInChildren<PictureManager>(true);
     pictures->RemoveAll();
     pictures->UnloadTextures();

@@ -1,5 +1,7 @@
 #include "story/adventure/panels/chara_profile_ui.h"
 
+#include "content/bundles/loader.h"
+#include "core/dictionary.h"
 #include "core/task.h"
 #include "master/charas/chara_clothes.h"
 #include "platform/render/texture.h"
@@ -18,7 +20,59 @@ namespace {
 /// The seconds of most steps, of the figure's and the name's entrance, and of the larger fades.
 constexpr float STEP = 0.25f, ENTRANCE = 0.5f, LONG_FADE = 0.3f;
 
+/// Shared by every presentation until the story ends.
+Dictionary<string, Ptr<Texture>> textures;
+
 } // namespace
+
+void CharaProfileUI::LoadTextures(const List<Ptr<CharaProfileMst>>& profiles,
+                                  Action<Ptr<CharaProfileMst>, Ptr<Texture>, Ptr<Texture>> onLoaded,
+                                  Action<> onCompleted) {
+    const auto load = [onLoaded](const Ptr<CharaProfileMst>& profile, const Action<>& next) {
+        LoadTexture(*profile, [=](const Ptr<Texture>& body, const Ptr<Texture>& name) {
+            if (onLoaded) onLoaded(profile, body, name);
+            next();
+        });
+    };
+    MultiTask::Play(profiles, load, std::move(onCompleted));
+}
+
+void CharaProfileUI::LoadTexture(const CharaProfileMst& profile, OnTextures onLoaded) {
+    const Ptr<CharaClothesMst> clothes = CharaClothesTable::Find(profile.CharaImageId, profile.ClothesName);
+    if (!clothes) return onLoaded(nullptr, nullptr);
+    auto pair = std::make_shared<std::pair<Ptr<Texture>, Ptr<Texture>>>();
+    MultiTask task;
+    task.Add([pair, path = StandingCharacterUI::GetLoadPath(*clothes)](Action<> next) {
+        LoadTexture(path, [pair, next](const Ptr<Texture>& texture) {
+            pair->first = texture;
+            next();
+        });
+    });
+    task.Add([pair, path = ProfileNameUI::GetNameTexPath(clothes->CharaId)](Action<> next) {
+        LoadTexture(path, [pair, next](const Ptr<Texture>& texture) {
+            pair->second = texture;
+            next();
+        });
+    });
+    task.Play([pair, onLoaded] { onLoaded(pair->first, pair->second); });
+}
+
+void CharaProfileUI::LoadTexture(const string& path, Action<Ptr<Texture>> onLoaded) {
+    if (const Ptr<Texture> cached = GetOrDefault(textures, path)) return onLoaded(cached);
+    Loader::LoadWithDownloadErrorDialog<Texture>(path, [path, onLoaded](const Ptr<Texture>& texture) {
+        if (texture) textures[path] = texture;
+        onLoaded(texture);
+    });
+}
+
+void CharaProfileUI::Clear() {
+    textures.clear();
+}
+
+Ptr<Texture> CharaProfileUI::FindTexture(const string& path) const {
+    if (const Ptr<Texture> cached = GetOrDefault(textures, path)) return cached;
+    return m_resources->Get(path);
+}
 
 Finish CharaProfileUI::Play(const Cue& cue, u32 profileId) {
     const Ptr<CharaProfileMst> profile = CharaProfileTable::FindAtCharaProfileId(profileId);
@@ -46,9 +100,10 @@ void CharaProfileUI::Setup(const CharaProfileMst& profile) {
 
     const Ptr<CharaClothesMst> clothes = CharaClothesTable::Find(profile.CharaImageId, profile.ClothesName);
     m_figure->SetActive(bool(clothes));
-    m_nameTextureUI->SetTexture(clothes ? m_resources->Get(NameKey(clothes->CharaId)) : nullptr);
+    m_nameTextureUI->SetTexture(clothes ? FindTexture(ProfileNameUI::GetNameTexPath(clothes->CharaId))
+                                        : nullptr);
     if (!clothes) return;
-    m_figure->Init(clothes, m_resources->Get(StandingCharacterUI::GetLoadPath(*clothes)));
+    m_figure->Init(clothes, FindTexture(StandingCharacterUI::GetLoadPath(*clothes)));
     m_figure->SetExpression(profile.ExpressionName);
 }
 

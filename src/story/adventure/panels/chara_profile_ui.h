@@ -2,6 +2,7 @@
 
 #include "platform/widgets/picture.h"
 #include "story/adventure/stage/cue.h"
+#include "story/adventure/stage/resource_loader.h"
 
 namespace kelm {
 class StandingCharacterUI;
@@ -15,6 +16,15 @@ class BackgroundManager;
 class MessageWriteEffect;
 class ResourceLoader;
 
+/// The name plate's picture of an idol.
+namespace ProfileNameUI {
+constexpr string_view TEXTURE_PATH_BASE = NAME_TEXTURE_PATH_BASE;
+/// The id has at least three digits: 7 gives "charaname_text_007.png".
+inline string GetNameTexPath(u32 charaId) {
+    return NameKey(charaId);
+}
+} // namespace ProfileNameUI
+
 /// Interrupts the story to introduce an idol: her picture, her name and a few words, over the background.
 class CharaProfileUI : public Component {
 public:
@@ -22,6 +32,22 @@ public:
     Finish Play(const Cue& cue, u32 profileId);
     /// Takes it off the screen; a presentation still running ends there and reports its end.
     void Cleanup();
+
+    /// The tag of profile ids in a script's resource list.
+    static constexpr string_view TAG_NAME = "PROFILE:";
+    /// The body and the name picture of a profile; either may be empty.
+    using OnTextures = Action<Ptr<Texture>, Ptr<Texture>>;
+    /// Side by side, each row's pair as it comes, then `onCompleted`.
+    static void LoadTextures(const List<Ptr<CharaProfileMst>>& profiles,
+                             Action<Ptr<CharaProfileMst>, Ptr<Texture>, Ptr<Texture>> onLoaded,
+                             Action<> onCompleted);
+    /// Both empty at once for a profile without a clothes row.
+    static void LoadTexture(const CharaProfileMst& profile, OnTextures onLoaded);
+    /// From the cache, which keeps every picture loaded until `Clear`, inside the call. A picture that cannot
+    /// be had opens the download error dialog, and is not called back.
+    static void LoadTexture(const string& path, Action<Ptr<Texture>> onLoaded);
+    /// Empties the cache that every presentation shares.
+    static void Clear();
 
 private:
     /// Something that slides to its place.
@@ -32,6 +58,8 @@ private:
     };
 
     void Setup(const CharaProfileMst& profile);
+    /// A picture of the cache, else what the story's loader holds.
+    Ptr<Texture> FindTexture(const string& path) const;
     /// The story's background behind the presentation; hidden without one.
     void SetMainBG(Ptr<Texture> texture);
     Tween Fade(const Ref<Widget>& widget, float from, float to, float seconds);

@@ -23,7 +23,7 @@ string BackgroundKey(string_view name) {
 }
 
 string NameKey(u32 charaId) {
-    return fmt::format("Textures/CharacterName/charaname_text_{:03}.png", charaId);
+    return Format(NAME_TEXTURE_PATH_BASE, ZeroFill(charaId, 3));
 }
 
 List<string> TextureKeysOf(const CommandArugments& line) {
