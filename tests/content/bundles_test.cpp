@@ -167,5 +167,18 @@ TEST_F(BundlesTest, AManagerKeepsItsAssetsUntilItIsDestroyed) {
     EXPECT_EQ(AssetBundleAccesor::LoadedCount(), 0);
 }
 
+TEST_F(BundlesTest, AWarningOrNoneTheCallerIsHandedTheSameResults) {
+    ASSERT_TRUE(Start());
+    for (const bool isWarning : {true, false}) {
+        List<string> heard;
+        for (const string key : {"Text/b.txt", "Text/none.txt"})
+            Loader::Load<TextAsset>(key, isWarning, [&](const Ptr<TextAsset>& asset) {
+                heard.push_back(asset ? asset->text : "-");
+            });
+        RunUntil([&] { return heard.Count() == 2; });
+        EXPECT_THAT(heard, testing::UnorderedElementsAre("B", "-")) << isWarning;
+    }
+}
+
 } // namespace
 } // namespace kelm::test
