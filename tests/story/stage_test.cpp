@@ -14,6 +14,7 @@
 
 #include "platform/render/texture.h"
 #include "platform/widgets/picture.h"
+#include "platform/widgets/sprite.h"
 #include "ui/effects/emotion_player.h"
 
 namespace kelm::adventure {
@@ -456,6 +457,30 @@ TEST_F(StoryCast, AMarkPlaysOnceBesideTheFaceMirroredForAReversedLine) {
     EXPECT_TRUE(a->CharacterRoot()->GetComponentsInChildren<EmotionPlayer>(true).empty())
         << "the copy is gone";
     EXPECT_TRUE(emotions->GetEmotion("LOVE")->Player()) << "and the template stays";
+}
+
+TEST_F(StoryCast, ANewPictureKeepsHerOnTheStageAndResetsHerFaceAndTalkingDimsTheOthers) {
+    characters->ShowCharacter({true, [] {}}, Ids{{"a", "b"}}, Vec2(0), ShowType::NONE, 0, 1);
+    const Ref<CharacterUI> a = characters->GetCharacter("a");
+    const Ref<Sprite> face = a->GetComponentInChildren<Sprite>(true);
+    characters->SetExpression(Ids{{"a"}}, ExpressionType::OTHER_02);
+    EXPECT_EQ(face->SpriteName(), "0001_other_2");
+    characters->SetCharacter("a", 1, "uniform", "a");
+    EXPECT_EQ(face->SpriteName(), "0001_normal");
+    EXPECT_TRUE(a->IsActiveSelf());
+
+    const auto brightness = [&](const string& id) {
+        return characters->GetCharacter(id)->GetComponentInChildren<Picture>(true)->GetColor().r;
+    };
+    characters->SetTalkCharacter(Ids{{""}});
+    EXPECT_FLOAT_EQ(brightness("a"), 0.7f);
+    EXPECT_FLOAT_EQ(brightness("b"), 0.7f);
+    characters->SetTalkCharacter(Ids{{"b", "c"}});
+    EXPECT_FLOAT_EQ(brightness("a"), 0.7f);
+    EXPECT_FLOAT_EQ(brightness("b"), 1);
+    EXPECT_FLOAT_EQ(brightness("c"), 1) << "one who is not shown is not touched";
+    characters->SetBrightness(Ids{{"a"}}, 3);
+    EXPECT_FLOAT_EQ(brightness("a"), 1);
 }
 
 TEST_F(StoryCast, ASetCharacterLineNamesItsClothes) {

@@ -35,7 +35,7 @@ void CharacterManager::SetCharacter(const string& id, u32 charaId, const string&
     character->m_showName = showName;
     const string path = StandingCharacterUI::GetLoadPath(*clothes);
     Ptr<Texture> texture = GetOrDefault(m_textures, path);
-    character->Figure().Init(clothes, texture ? texture : m_resources->Get(path));
+    character->SetCharaTexture(clothes, texture ? texture : m_resources->Get(path));
 }
 
 Ref<CharacterUI> CharacterManager::GetCharacter(const string& id) const {
@@ -126,17 +126,17 @@ void CharacterManager::SetDirection(const Ids& ids, FlipType flip) {
 }
 
 void CharacterManager::SetBrightness(const Ids& ids, float brightness, float) {
-    for (const auto& character : GetCharacterList(ids)) character->Figure().SetBrightness(brightness);
+    for (const auto& character : GetCharacterList(ids)) character->SetBrightness(brightness);
 }
 
 void CharacterManager::SetExpression(const Ids& ids, ExpressionType type) {
-    for (const auto& character : GetCharacterList(ids)) character->Figure().SetExpression(ToSpriteName(type));
+    for (const auto& character : GetCharacterList(ids)) character->SetExpression(type);
 }
 
 void CharacterManager::SetTalkCharacter(const Ids& talkers, float talking, float other) {
-    for (const auto& character : m_showList) character->Figure().SetBrightness(other);
+    for (const auto& character : m_showList) character->SetBrightness(other);
     for (const auto& talker : GetCharacterList(talkers))
-        if (IsShown(*talker)) talker->Figure().SetBrightness(talking);
+        if (IsShown(*talker)) talker->SetBrightness(talking);
 }
 
 Finish CharacterManager::ShowEmotion(const Cue& cue, const Ids& ids, const string& name,

@@ -78,6 +78,19 @@ Finish CharacterUI::Transit(const Cue& cue, const ShowTypeTable& table, ShowType
     return cue.Follow(m_transition, std::move(last));
 }
 
+void CharacterUI::SetCharaTexture(const Ptr<CharaClothesMst>& clothes, const Ptr<Texture>& texture) {
+    m_figure->Init(clothes, texture);
+    SetExpression(m_expressionType);
+}
+
+void CharacterUI::SetExpression(ExpressionType type) {
+    m_figure->SetExpression(ToSpriteName(type));
+}
+
+void CharacterUI::SetBrightness(float brightness) {
+    m_figure->SetBrightness(brightness);
+}
+
 void CharacterUI::SetStandLayer(int layer) {
     m_depth = layer * BASE_DEPTH;
     RootUI().SetDepth(m_depth);

@@ -20,6 +20,12 @@ public:
 
     StandingCharacterUI& Figure() const { return *m_figure; }
 
+    /// Her picture in those clothes (empty when it was not loaded), with the face of `m_expressionType`.
+    void SetCharaTexture(const Ptr<CharaClothesMst>& clothes, const Ptr<Texture>& texture);
+    void SetExpression(ExpressionType type);
+    /// Of her body and face at once, limited to 0..1; a brightness takes no time.
+    void SetBrightness(float brightness);
+
     Finish Show(const Cue& cue, Vec2 position, ShowType type, float seconds);
     Finish Hide(const Cue& cue, ShowType type, float seconds);
     Finish Move(const Cue& cue, Vec2 position, float seconds);
@@ -57,12 +63,15 @@ private:
     Ref<StandingCharacterUI> m_figure;
     Curve m_moveEase;
     Curve m_jumpEase;
+    /// The face that a new picture starts with.
+    ExpressionType m_expressionType = ExpressionType::NORMAL;
 
     Tween m_transition;
     int m_depth = 0;
     Tween m_move;
     Ref<EmotionPlayer> m_playingEmotion;
-    KELM_MORE_FIELDS(ObjectBase, m_jumper, m_characterRoot, m_figure, m_moveEase, m_jumpEase)
+    KELM_MORE_FIELDS(ObjectBase, m_jumper, m_characterRoot, m_figure, m_moveEase, m_jumpEase,
+                     m_expressionType)
 };
 
 namespace CharacterUIExt {
