@@ -180,5 +180,23 @@ TEST_F(BundlesTest, AWarningOrNoneTheCallerIsHandedTheSameResults) {
     }
 }
 
+TEST_F(BundlesTest, TheCatalogueAnswersByNameKeyAndGroup) {
+    EXPECT_EQ(AssetBundleConst::GetAssetBundleServerPath("http://host/"), "http://host/AssetBundles/PC");
+    EXPECT_TRUE(AssetBundleAccesor::ConvertToAssetBundleName({"Text/a.txt"}).empty()) << "before the list";
+    ASSERT_TRUE(Start());
+    EXPECT_TRUE(AssetBundleAccesor::SettingFilePath().ends_with("/AssetBundles/PC/AssetBundleList.json"));
+    EXPECT_EQ(AssetBundleAccesor::GetAssetBundleData("A.CASK")->AssetBundleName, "a.cask");
+    EXPECT_FALSE(AssetBundleAccesor::GetAssetBundleData("c.cask"));
+    EXPECT_EQ(AssetBundleAccesor::GetInAssetData("text/B.TXT")->AssetBundleName, "b.cask");
+    EXPECT_FALSE(AssetBundleAccesor::GetInAssetData("Text/none.txt"));
+    EXPECT_THAT(AssetBundleAccesor::ConvertToAssetBundleName({"TEXT/B.txt", "Text/a.txt", "Text/b.txt"}),
+                ElementsAre("a.cask", "b.cask"));
+    EXPECT_THAT(AssetBundleAccesor::GetAssetBundleListForUnloadGroup("card"), ElementsAre("card/12_3.cask"));
+    EXPECT_THAT(AssetBundleAccesor::GetAssetBundleListForUnloadGroup("Card"), IsEmpty());
+    EXPECT_EQ(AssetBundleDataClassExt::ToDataList(AssetBundleDownloadGroup::FIRST).Count(), 3);
+    EXPECT_THAT(AssetBundleDataClassExt::ToDataList(AssetBundleDownloadGroup::PREFIRST), IsEmpty());
+    EXPECT_TRUE(AssetBundleDataClassExt::IsNotCaching(*AssetBundleAccesor::GetAssetBundleData("a.cask")));
+}
+
 } // namespace
 } // namespace kelm::test
