@@ -180,6 +180,16 @@ TEST_F(BundlesTest, AWarningOrNoneTheCallerIsHandedTheSameResults) {
     }
 }
 
+TEST_F(BundlesTest, ACancelDropsWhatWaitsWithoutACallAndKeepsTheCatalogue) {
+    ASSERT_TRUE(Start());
+    Loader::Load<TextAsset>("Text/a.txt", [](const Ptr<TextAsset>&) { ADD_FAILURE(); });
+    AssetBundleAccesor::Cancel();
+    StepFrames(10);
+    EXPECT_FALSE(AssetBundleAccesor::IsDownloading());
+    EXPECT_TRUE(AssetBundleAccesor::GetAssetBundleData("a.cask"));
+    EXPECT_EQ(LoadText("Text/b.txt"), "B") << "and the next load goes ahead";
+}
+
 TEST_F(BundlesTest, TheCatalogueAnswersByNameKeyAndGroup) {
     EXPECT_EQ(AssetBundleConst::GetAssetBundleServerPath("http://host/"), "http://host/AssetBundles/PC");
     EXPECT_TRUE(AssetBundleAccesor::ConvertToAssetBundleName({"Text/a.txt"}).empty()) << "before the list";

@@ -70,7 +70,7 @@ void Report(const List<Caller>& callers, const Ptr<AssetBundleData>& loaded) {
 }
 
 /// Stops all work, and gives those who were waiting for it.
-List<Caller> Cancel() {
+List<Caller> TakeWaiting() {
     List<Caller> callers;
     for (FileAccessEngine& engine : g_state->Engines) engine.Dispose();
     for (const PendingLoad& load : std::exchange(g_state->Pending, {})) {
@@ -148,7 +148,7 @@ void Init(const string& basePath, Action<> onCompleted, Action<> onFailure) {
     Clear();
     g_state->BasePath = basePath;
     for (FileAccessEngine& engine : g_state->Engines)
-        engine.OnError = [](const string&) { Report(Cancel(), nullptr); };
+        engine.OnError = [](const string& message) { OnError(message); };
 
     SingleTask task;
     task.Add("LoadSettingText", [onFailure](Action<> next) { LoadSettingText(next, onFailure); });
@@ -156,9 +156,18 @@ void Init(const string& basePath, Action<> onCompleted, Action<> onFailure) {
     task.Play("AssetBundleAccesor.Init", onCompleted);
 }
 
+void Cancel() {
+    TakeWaiting();
+}
+
+void OnError(const string&) {
+    // Unlike a cancel, those who wait hear of it: a chain that waits for ever would hold the game still.
+    Report(TakeWaiting(), nullptr);
+}
+
 void Clear() {
     for (const Ptr<AssetBundleData>& data : Catalogue().Bundles()) data->Unload();
-    Cancel();
+    TakeWaiting();
     g_state = New<State>();
 }
 

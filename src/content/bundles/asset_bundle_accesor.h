@@ -28,6 +28,10 @@ using OnBundle = Action<Ptr<AssetBundleData>>;
 void Init(const string& basePath, Action<> onCompleted, Action<> onFailure);
 /// Unloads and forgets everything. Pending loads are dropped without a callback.
 void Clear();
+/// Stops every fetch and drops pending and deferred loads without a callback; the catalogue stays.
+void Cancel();
+/// A fetch failed for good: every pending and deferred load fails with it, and the work stops.
+void OnError(const string& message);
 /// `Clear`, and deletes every cached bundle.
 void CleanCache(Action<> onCompleted = {});
 
