@@ -1,4 +1,5 @@
 #include "base/checkout.h"
+#include "core/strings.h"
 #include "master/master_manager.h"
 #include "master/story/one_picture.h"
 #include "story/adventure/stage/background_manager.h"
@@ -281,14 +282,13 @@ TEST_F(StoryPictures, TexturesLoadSideBySideAndEndOnceAfterTheLast) {
 class StoryBackground : public WidgetTest {
 protected:
     StoryBackground() {
-        Show(R"(<Widget name="resources" with="ResourceLoader"/>
-                <Widget name="backgrounds" with="BackgroundManager" resources="resources">
+        Show(R"(<Widget name="backgrounds" with="BackgroundManager">
                   <Picture name="backBg"/><Picture name="frontBg"/>
                 </Widget>)");
         backgrounds = Get<BackgroundManager>("backgrounds");
-        backgrounds->LoadedTexture("room", room);
-        backgrounds->LoadedTexture("street", street);
-        backgrounds->LoadedTexture("room", street);
+        backgrounds->LoadedTexture(BackgroundKey("room"), room);
+        backgrounds->LoadedTexture(BackgroundKey("street"), street);
+        backgrounds->LoadedTexture(BackgroundKey("room"), street);
         backgrounds->SetBackground("room");
     }
 
@@ -372,8 +372,7 @@ protected:
     StoryCast() {
         MasterManager::LoadFolder(CheckoutPath("assets/master"));
         AddAsset("pop.controller", R"(<State name="pop"><Track target="mark" x="0: 0, 1: 10"/></State>)");
-        Show(R"(<Widget name="resources" with="ResourceLoader"/>
-                <CharacterManager name="characters" resources="resources">
+        Show(R"(<CharacterManager name="characters">
                   <Widget name="template" active="false" with="CharacterUI" moveEase="0 0, 1 1" jumpEase="0 0, 1 1">
                     <Object name="jumper"><Object name="characterRoot"><StandingCharacter name="figure"/></Object></Object>
                   </Widget>
@@ -481,6 +480,20 @@ TEST_F(StoryCast, ANewPictureKeepsHerOnTheStageAndResetsHerFaceAndTalkingDimsThe
     EXPECT_FLOAT_EQ(brightness("c"), 1) << "one who is not shown is not touched";
     characters->SetBrightness(Ids{{"a"}}, 3);
     EXPECT_FLOAT_EQ(brightness("a"), 1);
+}
+
+TEST_F(StoryCast, AScriptNeedsEachOfItsPicturesOnceAndTheirPathsAreTheLoadPaths) {
+    const List<string> lines{
+        "SetBackground||||room", "SetCharacter||||a|1|uniform", "ChangeBackground||||room|FADE_IN",
+        "ShowPicture||||bell",   "ShowPicture||||moon",         "ShowCharaProfile||||2",
+        "ShowCharaProfile||||0", "SetCharacter||||b|1|gown"};
+    EXPECT_EQ(ResourceNamesOf(lines),
+              (List<string>{"BG:room.png", "CHARA:0001_uniform.png", "PICTURE:bell", "PROFILE:2"}));
+    EXPECT_EQ(TextureKeysOf(CommandArugments(Split(lines[5], ARGS_SEPARATOR))),
+              (List<string>{"Textures/Character/Adventure/0002_uniform.png",
+                            "Textures/CharacterName/charaname_text_002.png"}));
+    EXPECT_EQ(TextureKeysOf(CommandArugments(Split(lines[0], ARGS_SEPARATOR))),
+              List<string>{"Textures/Adventure/room.png"});
 }
 
 TEST_F(StoryCast, ASetCharacterLineNamesItsClothes) {

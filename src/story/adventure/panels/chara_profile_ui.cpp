@@ -69,9 +69,8 @@ void CharaProfileUI::Clear() {
     textures.clear();
 }
 
-Ptr<Texture> CharaProfileUI::FindTexture(const string& path) const {
-    if (const Ptr<Texture> cached = GetOrDefault(textures, path)) return cached;
-    return m_resources->Get(path);
+Ptr<Texture> CharaProfileUI::FindTexture(const string& path) {
+    return GetOrDefault(textures, path);
 }
 
 Finish CharaProfileUI::Play(const Cue& cue, u32 profileId) {

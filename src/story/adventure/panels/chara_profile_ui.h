@@ -14,7 +14,6 @@ namespace kelm::adventure {
 
 class BackgroundManager;
 class MessageWriteEffect;
-class ResourceLoader;
 
 /// The name plate's picture of an idol.
 namespace ProfileNameUI {
@@ -58,8 +57,8 @@ private:
     };
 
     void Setup(const CharaProfileMst& profile);
-    /// A picture of the cache, else what the story's loader holds.
-    Ptr<Texture> FindTexture(const string& path) const;
+    /// From the cache, which the story fills before it starts; empty for one that is not there.
+    static Ptr<Texture> FindTexture(const string& path);
     /// The story's background behind the presentation; hidden without one.
     void SetMainBG(Ptr<Texture> texture);
     Tween Fade(const Ref<Widget>& widget, float from, float to, float seconds);
@@ -68,7 +67,6 @@ private:
     void ShowMessage(const string& message, Action<> onTapped);
     Tween Leave();
 
-    Ref<ResourceLoader> m_resources;
     Ref<BackgroundManager> m_backgrounds;
     /// The story's own figures and windows, which make way.
     Ref<Widget> m_baseUI;
@@ -86,9 +84,8 @@ private:
     Tween m_animation;
     /// The end of the running presentation, until it is reported.
     Action<> m_onCompleted;
-    KELM_FIELDS(m_resources, m_backgrounds, m_baseUI, m_root, m_hitUI, m_mainBackgroundUI, m_presentation,
-                m_backdrop, m_chara, m_nameWindow, m_messageWindow, m_figure, m_nameTextureUI,
-                m_messageWriteEffect)
+    KELM_FIELDS(m_backgrounds, m_baseUI, m_root, m_hitUI, m_mainBackgroundUI, m_presentation, m_backdrop,
+                m_chara, m_nameWindow, m_messageWindow, m_figure, m_nameTextureUI, m_messageWriteEffect)
 };
 
 } // namespace kelm::adventure

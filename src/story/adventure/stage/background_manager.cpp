@@ -37,8 +37,7 @@ const BackgroundManager::BgShowTypeData& BackgroundManager::ShowTypeData(ShowTyp
 }
 
 Ptr<Texture> BackgroundManager::FindTexture(const string& name) const {
-    if (const auto texture = GetOrDefault(m_textures, name)) return texture;
-    return m_resources->Get(BackgroundKey(name));
+    return GetOrDefault(m_textures, BackgroundKey(name));
 }
 
 void BackgroundManager::SetBackground(const string& name) {

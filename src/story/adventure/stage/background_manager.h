@@ -7,8 +7,6 @@
 
 namespace kelm::adventure {
 
-class ResourceLoader;
-
 /// The story's background. The back layer shows it; the front layer is used only while it changes.
 class BackgroundManager : public Component {
 public:
@@ -45,23 +43,22 @@ public:
 
     /// The picture in force, which during a change is already the new one.
     const Ptr<Texture>& MainTex() const { return m_texture; }
-    /// The first picture registered under a name stays.
+    /// Under its load path, "Textures/Adventure/room.png"; the first picture registered under a path stays.
     void LoadedTexture(const string& name, Ptr<Texture> texture);
     /// Forgets every registered picture, and the picture in force.
     void UnloadTextures();
     void Cleanup();
 
 private:
-    /// A registered picture, else what the story's loader holds.
+    /// The picture registered for a background's name, if any.
     Ptr<Texture> FindTexture(const string& name) const;
 
-    Ref<ResourceLoader> m_resources;
     Dictionary<string, Ptr<Texture>> m_textures;
     Ref<Picture> m_frontBg;
     Ref<Picture> m_backBg;
     Ptr<Texture> m_texture;
     Tween m_change;
-    KELM_FIELDS(m_resources, m_frontBg, m_backBg)
+    KELM_FIELDS(m_frontBg, m_backBg)
 };
 
 } // namespace kelm::adventure

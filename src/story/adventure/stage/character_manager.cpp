@@ -33,9 +33,7 @@ void CharacterManager::SetCharacter(const string& id, u32 charaId, const string&
     if (!clothes) return;
     const Ref<CharacterUI> character = GetOrCreateCharacter(id);
     character->m_showName = showName;
-    const string path = StandingCharacterUI::GetLoadPath(*clothes);
-    Ptr<Texture> texture = GetOrDefault(m_textures, path);
-    character->SetCharaTexture(clothes, texture ? texture : m_resources->Get(path));
+    character->SetCharaTexture(clothes, GetOrDefault(m_textures, StandingCharacterUI::GetLoadPath(*clothes)));
 }
 
 Ref<CharacterUI> CharacterManager::GetCharacter(const string& id) const {

@@ -15,7 +15,6 @@ namespace kelm::adventure {
 
 class CharacterUI;
 class EmotionManager;
-class ResourceLoader;
 
 /// Whom an object id stands for when it speaks.
 class CharacterInfo {
@@ -94,14 +93,13 @@ private:
     List<Ref<CharacterUI>> GetCharacterList(const Ids& ids) const;
     bool IsShown(const CharacterUI& character) const;
 
-    Ref<ResourceLoader> m_resources;
     Ref<CharacterUI> m_template;
     Ref<EmotionManager> m_emotionManager;
     Dictionary<string, Ptr<Texture>> m_textures;
     Dictionary<string, Ref<CharacterUI>> m_objects;
     /// From the back to the front.
     List<Ref<CharacterUI>> m_showList;
-    KELM_FIELDS(m_resources, m_template, m_emotionManager)
+    KELM_FIELDS(m_template, m_emotionManager)
 };
 
 } // namespace kelm::adventure

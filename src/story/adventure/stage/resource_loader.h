@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/ptr.h"
 #include "core/command_controller.h"
-#include "platform/scene/component.h"
 
 namespace kelm {
 class Texture;
@@ -15,7 +15,10 @@ string BackgroundKey(string_view name);
 constexpr string_view NAME_TEXTURE_PATH_BASE = "Textures/CharacterName/charaname_text_{0}.png";
 string NameKey(u32 charaId);
 
-/// The textures that a script line shows, pictures aside. A name without a master row has none.
+/// What a script shows, as tagged resource names: "BG:room.png", "CHARA:chara_001_uniform.png",
+/// "PICTURE:bell", "PROFILE:3"; each once, in the order of the lines. A name without a master row has none.
+List<string> ResourceNamesOf(const List<string>& lines);
+/// The load paths of the textures that a script line shows, pictures aside.
 List<string> TextureKeysOf(const CommandArugments& line);
 
 /// Tagged resource names, as the adventure manager lists what a script needs: "BG:room", "CHARA:0012_a",
@@ -38,19 +41,5 @@ List<string> LoadAssetBundle(const List<string>& paths, Action<> onEnded);
 void UnloadAssetBundle(const List<string>& paths, Action<> onEnded);
 
 } // namespace ResouceLoader
-
-/// Holds the textures of the playing story, so that nothing loads while it is read. Pictures are kept in
-/// their own cache.
-class ResourceLoader : public Component {
-public:
-    /// A texture that cannot be had opens the download error dialog, and nothing is called back.
-    void Load(const List<string>& lines, Action<> onLoaded);
-    /// Empty for one that was not loaded.
-    Ptr<Texture> Get(const string& key) const;
-    void Unload() { m_textures.clear(); }
-
-private:
-    Dictionary<string, Ptr<Texture>> m_textures;
-};
 
 } // namespace kelm::adventure
