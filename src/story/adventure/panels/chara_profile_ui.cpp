@@ -76,8 +76,14 @@ Ptr<Texture> CharaProfileUI::FindTexture(const string& path) {
 Finish CharaProfileUI::Play(const Cue& cue, u32 profileId) {
     const Ptr<CharaProfileMst> profile = CharaProfileTable::FindAtCharaProfileId(profileId);
     if (cue.isSkip || profileId == 0 || !profile) return cue.End();
+    Play(profile, cue.onEnded);
+    return Weak(this, &CharaProfileUI::Cleanup);
+}
+
+void CharaProfileUI::Play(const Ptr<CharaProfileMst>& profile, Action<> onCompleted) {
+    if (!profile) return onCompleted();
     Cleanup();
-    m_onCompleted = cue.onEnded;
+    m_onCompleted = std::move(onCompleted);
     Setup(*profile);
 
     SingleTask task;
@@ -85,7 +91,6 @@ Finish CharaProfileUI::Play(const Cue& cue, u32 profileId) {
     task.Add(Weak(this, [this, profile](Action<> next) { ShowMessage(profile->Message, next); }));
     task.Add(Weak(this, [this](Action<> next) { m_animation = Leave().OnComplete(next); }));
     task.Play(Weak(this, &CharaProfileUI::Cleanup));
-    return Weak(this, &CharaProfileUI::Cleanup);
 }
 
 void CharaProfileUI::Setup(const CharaProfileMst& profile) {

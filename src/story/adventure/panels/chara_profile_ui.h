@@ -29,6 +29,10 @@ class CharaProfileUI : public Component {
 public:
     /// Ends at once when skipping, and for an id without a row.
     Finish Play(const Cue& cue, u32 profileId);
+    /// One presentation; without a row `onCompleted` runs at once.
+    void Play(const Ptr<CharaProfileMst>& profile, Action<> onCompleted);
+    /// The story's background behind the presentation; hidden without one.
+    void SetMainBG(Ptr<Texture> texture);
     /// Takes it off the screen; a presentation still running ends there and reports its end.
     void Cleanup();
 
@@ -59,8 +63,6 @@ private:
     void Setup(const CharaProfileMst& profile);
     /// From the cache, which the story fills before it starts; empty for one that is not there.
     static Ptr<Texture> FindTexture(const string& path);
-    /// The story's background behind the presentation; hidden without one.
-    void SetMainBG(Ptr<Texture> texture);
     Tween Fade(const Ref<Widget>& widget, float from, float to, float seconds);
     Tween Slide(const Slider& slider, float seconds);
     Tween Enter();

@@ -89,8 +89,10 @@ public:
     /// Runs on every character of the ids side by side, and ends with the last; at once with none.
     Finish ForEach(const Cue& cue, const Ids& ids, const Operation& operation) const;
 
-private:
+    /// Those of the ids that exist, in the ids' order.
     List<Ref<CharacterUI>> GetCharacterList(const Ids& ids) const;
+
+private:
     bool IsShown(const CharacterUI& character) const;
 
     Ref<CharacterUI> m_template;
