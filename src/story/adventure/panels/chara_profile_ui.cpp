@@ -88,7 +88,9 @@ void CharaProfileUI::Play(const Ptr<CharaProfileMst>& profile, Action<> onComple
 
     SingleTask task;
     task.Add(Weak(this, [this](Action<> next) { m_animation = Enter().OnComplete(next); }));
+    task.Add(Weak(this, [this](Action<> next) { PlayVoice(next); }));
     task.Add(Weak(this, [this, profile](Action<> next) { ShowMessage(profile->Message, next); }));
+    task.Add(Weak(this, &CharaProfileUI::WaitForTap));
     task.Add(Weak(this, [this](Action<> next) { m_animation = Leave().OnComplete(next); }));
     task.Play(Weak(this, &CharaProfileUI::Cleanup));
 }
@@ -133,10 +135,21 @@ Tween CharaProfileUI::Enter() {
         .Join(Glide(this, STEP, [this](float share) { m_nameTextureUI->SetLocalScale(Vec3(share)); }));
 }
 
-void CharaProfileUI::ShowMessage(const string& message, Action<> onTapped) {
-    m_hitUI->mReleased = Weak(m_messageWriteEffect, &MessageWriteEffect::Complete);
-    m_messageWriteEffect->Play(message, false,
-                               Weak(this, [this, onTapped] { m_hitUI->mReleased = onTapped; }));
+void CharaProfileUI::PlayVoice(Action<> onCompleted) {
+    onCompleted(); // a profile's voice columns are not played
+}
+
+void CharaProfileUI::ShowMessage(const string& message, Action<> onCompleted) {
+    m_onTap.push_back(Weak(m_messageWriteEffect, &MessageWriteEffect::Complete));
+    m_messageWriteEffect->Play(message, false, std::move(onCompleted));
+}
+
+void CharaProfileUI::WaitForTap(Action<> onTapped) {
+    m_onTap.push_back(std::move(onTapped));
+}
+
+void CharaProfileUI::OnTap() {
+    for (const Action<>& tap : std::exchange(m_onTap, {})) tap();
 }
 
 Tween CharaProfileUI::Leave() {
@@ -152,7 +165,8 @@ void CharaProfileUI::SetMainBG(Ptr<Texture> texture) {
 
 void CharaProfileUI::Cleanup() {
     m_animation.Kill();
-    m_hitUI->mReleased = {};
+    m_hitUI->mReleased = Weak(this, &CharaProfileUI::OnTap);
+    m_onTap.clear();
     m_messageWriteEffect->Clear();
     SetMainBG(nullptr);
     m_baseUI->SetAlpha(1);

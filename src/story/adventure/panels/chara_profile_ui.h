@@ -66,7 +66,12 @@ private:
     Tween Fade(const Ref<Widget>& widget, float from, float to, float seconds);
     Tween Slide(const Slider& slider, float seconds);
     Tween Enter();
-    void ShowMessage(const string& message, Action<> onTapped);
+    void PlayVoice(Action<> onCompleted);
+    /// A tap during the writing shows the whole message, and ends the step.
+    void ShowMessage(const string& message, Action<> onCompleted);
+    void WaitForTap(Action<> onTapped);
+    /// Runs every queued tap callback once.
+    void OnTap();
     Tween Leave();
 
     Ref<BackgroundManager> m_backgrounds;
@@ -84,6 +89,8 @@ private:
     Ref<MessageWriteEffect> m_messageWriteEffect;
 
     Tween m_animation;
+    /// One-shot: all run on the next tap.
+    List<Action<>> m_onTap;
     /// The end of the running presentation, until it is reported.
     Action<> m_onCompleted;
     KELM_FIELDS(m_backgrounds, m_baseUI, m_root, m_hitUI, m_mainBackgroundUI, m_presentation, m_backdrop,
