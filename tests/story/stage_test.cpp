@@ -458,6 +458,28 @@ TEST_F(StoryCast, AMarkPlaysOnceBesideTheFaceMirroredForAReversedLine) {
     EXPECT_TRUE(emotions->GetEmotion("LOVE")->Player()) << "and the template stays";
 }
 
+TEST_F(StoryCast, TheCataloguePlaysItsOwnMarkAndAQuietStopDoesNotCallBack) {
+    const Ref<EmotionManager> emotions = Get<EmotionManager>("emotionManager");
+    const Ref<EmotionPlayer> love = emotions->GetEmotion(EmotionType::LOVE)->Player();
+    EXPECT_FALSE(love->IsActiveSelf()) << "a template waits inactive";
+    int endCount = 0;
+    emotions->PlayEmotion("TURN", [&] { ++endCount; });
+    EXPECT_EQ(endCount, 1) << "no such mark";
+
+    emotions->PlayEmotion(EmotionType::LOVE, [&] { ++endCount; });
+    EXPECT_EQ(Vec2(love->LocalPosition()), Vec2(5, 0)) << "at (0, 0) and its offset";
+    EXPECT_TRUE(love->IsPlaying());
+    emotions->StopEmotion(false);
+    StepSeconds(1.2f);
+    EXPECT_EQ(endCount, 1);
+    EXPECT_FALSE(love->IsActiveSelf());
+
+    emotions->PlayEmotion(EmotionType::LOVE, [&] { ++endCount; });
+    StepSeconds(1.2f);
+    EXPECT_EQ(endCount, 2) << "once, at its end";
+    EXPECT_FALSE(love->IsPlaying());
+}
+
 TEST_F(StoryCast, ANewPictureKeepsHerOnTheStageAndResetsHerFaceAndTalkingDimsTheOthers) {
     characters->ShowCharacter({true, [] {}}, Ids{{"a", "b"}}, Vec2(0), ShowType::NONE, 0, 1);
     const Ref<CharacterUI> a = characters->GetCharacter("a");
