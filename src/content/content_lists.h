@@ -15,6 +15,13 @@ constexpr string_view OUTPUT_PATH = "AssetBundles";
 constexpr string_view PLATFORM_FOLDER = "PC";
 constexpr string_view MANIFEST_ASSET_NAME = "AssetBundleManifest";
 constexpr string_view LIST_FILE_NAME = "AssetBundleList.json";
+
+/// Every platform that this game is built for keeps its bundles in the one folder.
+string GetPlatformFolderForAssetBundles();
+/// The bundle server's address, which ends in "/", then "AssetBundles/PC".
+string GetAssetBundleServerPath(string_view url);
+/// The bundles that ship with the built content: its folder, then "/AssetBundles/PC".
+string GetAssetBundleLocalPath();
 } // namespace AssetBundleConst
 
 /// One asset. The first row of a bundle sets its groups and its size.

@@ -167,5 +167,46 @@ TEST_F(BundlesTest, AManagerKeepsItsAssetsUntilItIsDestroyed) {
     EXPECT_EQ(AssetBundleAccesor::LoadedCount(), 0);
 }
 
+TEST_F(BundlesTest, AWarningOrNoneTheCallerIsHandedTheSameResults) {
+    ASSERT_TRUE(Start());
+    for (const bool isWarning : {true, false}) {
+        List<string> heard;
+        for (const string key : {"Text/b.txt", "Text/none.txt"})
+            Loader::Load<TextAsset>(key, isWarning, [&](const Ptr<TextAsset>& asset) {
+                heard.push_back(asset ? asset->text : "-");
+            });
+        RunUntil([&] { return heard.Count() == 2; });
+        EXPECT_THAT(heard, testing::UnorderedElementsAre("B", "-")) << isWarning;
+    }
+}
+
+TEST_F(BundlesTest, ACancelDropsWhatWaitsWithoutACallAndKeepsTheCatalogue) {
+    ASSERT_TRUE(Start());
+    Loader::Load<TextAsset>("Text/a.txt", [](const Ptr<TextAsset>&) { ADD_FAILURE(); });
+    AssetBundleAccesor::Cancel();
+    StepFrames(10);
+    EXPECT_FALSE(AssetBundleAccesor::IsDownloading());
+    EXPECT_TRUE(AssetBundleAccesor::GetAssetBundleData("a.cask"));
+    EXPECT_EQ(LoadText("Text/b.txt"), "B") << "and the next load goes ahead";
+}
+
+TEST_F(BundlesTest, TheCatalogueAnswersByNameKeyAndGroup) {
+    EXPECT_EQ(AssetBundleConst::GetAssetBundleServerPath("http://host/"), "http://host/AssetBundles/PC");
+    EXPECT_TRUE(AssetBundleAccesor::ConvertToAssetBundleName({"Text/a.txt"}).empty()) << "before the list";
+    ASSERT_TRUE(Start());
+    EXPECT_TRUE(AssetBundleAccesor::SettingFilePath().ends_with("/AssetBundles/PC/AssetBundleList.json"));
+    EXPECT_EQ(AssetBundleAccesor::GetAssetBundleData("A.CASK")->AssetBundleName, "a.cask");
+    EXPECT_FALSE(AssetBundleAccesor::GetAssetBundleData("c.cask"));
+    EXPECT_EQ(AssetBundleAccesor::GetInAssetData("text/B.TXT")->AssetBundleName, "b.cask");
+    EXPECT_FALSE(AssetBundleAccesor::GetInAssetData("Text/none.txt"));
+    EXPECT_THAT(AssetBundleAccesor::ConvertToAssetBundleName({"TEXT/B.txt", "Text/a.txt", "Text/b.txt"}),
+                ElementsAre("a.cask", "b.cask"));
+    EXPECT_THAT(AssetBundleAccesor::GetAssetBundleListForUnloadGroup("card"), ElementsAre("card/12_3.cask"));
+    EXPECT_THAT(AssetBundleAccesor::GetAssetBundleListForUnloadGroup("Card"), IsEmpty());
+    EXPECT_EQ(AssetBundleDataClassExt::ToDataList(AssetBundleDownloadGroup::FIRST).Count(), 3);
+    EXPECT_THAT(AssetBundleDataClassExt::ToDataList(AssetBundleDownloadGroup::PREFIRST), IsEmpty());
+    EXPECT_TRUE(AssetBundleDataClassExt::IsNotCaching(*AssetBundleAccesor::GetAssetBundleData("a.cask")));
+}
+
 } // namespace
 } // namespace kelm::test

@@ -1,4 +1,7 @@
+#include "master/charas/chara_clothes.h"
+#include "platform/render/texture.h"
 #include "platform/widgets/sprite.h"
+#include "story/adventure/panels/chara_profile_ui.h"
 #include "story/adventure/panels/choice_ui.h"
 #include "story/adventure/panels/menu_ui.h"
 #include "story/adventure/panels/telop_ui.h"
@@ -21,6 +24,37 @@ TEST(StoryChoices, TheTakenIndicesAreKeptInOrder) {
 }
 
 class StoryMenu : public KitTest {};
+
+TEST_F(StoryMenu, ProfilePicturesAreCachedUntilClearedAndAProfileWithoutClothesHasNone) {
+    EXPECT_EQ(ProfileNameUI::GetNameTexPath(7), "Textures/CharacterName/charaname_text_007.png");
+    EXPECT_EQ(ProfileNameUI::GetNameTexPath(1234), "Textures/CharacterName/charaname_text_1234.png");
+
+    const string path = "Textures/Adventure/still_bell.png";
+    int loadCount = 0;
+    const auto count = [&](const Ptr<Texture>& texture) {
+        EXPECT_TRUE(texture);
+        ++loadCount;
+    };
+    for (int round = 0; round < 2; ++round) {
+        CharaProfileUI::LoadTexture(path, count);
+        EXPECT_EQ(loadCount, 0) << "the first load comes in a later frame";
+        StepFrames(5);
+        EXPECT_EQ(loadCount, 1);
+        CharaProfileUI::LoadTexture(path, count);
+        EXPECT_EQ(loadCount, 2) << "a cached picture comes inside the call";
+        CharaProfileUI::Clear();
+        loadCount = 0;
+    }
+
+    CharaProfileMst stranger;
+    stranger.CharaImageId = 9999;
+    bool isReported = false;
+    CharaProfileUI::LoadTexture(stranger, [&](const Ptr<Texture>& body, const Ptr<Texture>& name) {
+        EXPECT_FALSE(body || name);
+        isReported = true;
+    });
+    EXPECT_TRUE(isReported);
+}
 
 TEST_F(StoryMenu, TheDrawerSlidesBetweenItsPlacesAndRefusesTapsMeanwhile) {
     Show(

@@ -1,15 +1,22 @@
 #include "base/checkout.h"
+#include "core/strings.h"
 #include "master/master_manager.h"
 #include "master/story/one_picture.h"
+#include "story/adventure/stage/background_manager.h"
 #include "story/adventure/stage/character_manager.h"
 #include "story/adventure/stage/character_ui.h"
+#include "story/adventure/stage/emotion_manager.h"
 #include "story/adventure/stage/object_base.h"
 #include "story/adventure/stage/picture_manager.h"
+#include "story/adventure/stage/resource_loader.h"
 #include "story/adventure/stage/screen_effects.h"
 #include "story/adventure/stage/shake_manager.h"
 #include "support/widget_test.h"
 
+#include "platform/render/texture.h"
 #include "platform/widgets/picture.h"
+#include "platform/widgets/sprite.h"
+#include "ui/effects/emotion_player.h"
 
 namespace kelm::adventure {
 namespace {
@@ -240,16 +247,140 @@ TEST_F(StoryPictures, SkippingLandsAtOnceAndUnknownNamesEndAtOnce) {
     EXPECT_EQ(endCount, 5);
 }
 
+TEST(StoryResources, TaggedNamesAreSelectedOnceAndMadeIntoPaths) {
+    const List<string> paths{"BG:room", "BG:room", "BG:street:night", "CHARA:0012_a", "room", "PICTURE:bell"};
+    EXPECT_EQ(ResouceLoader::GetResouceNames(paths, "BG:"), (List<string>{"room", "street"}));
+    EXPECT_EQ(ResouceLoader::GetResouceNames(paths, "PROFILE:"), List<string>{});
+    EXPECT_EQ(
+        ResouceLoader::CreateLoadAssetPaths("Textures/Adventure/{0}", List<string>{"room", "room", "hall"}),
+        (List<string>{"Textures/Adventure/room", "Textures/Adventure/hall"}));
+}
+
+TEST_F(StoryPictures, TexturesLoadSideBySideAndEndOnceAfterTheLast) {
+    int endCount = 0;
+    ResouceLoader::LoadTextures(
+        {}, [](const string&, const Ptr<Texture>&) { ADD_FAILURE(); }, [&] { ++endCount; });
+    EXPECT_EQ(endCount, 1) << "at once for no paths";
+
+    List<string> arrived;
+    const List<string> paths{"Textures/Adventure/still_bell.png", "Textures/Adventure/still_ticket.png",
+                             "Textures/Adventure/still_bell.png"};
+    ResouceLoader::LoadTextures(
+        paths,
+        [&](const string& name, const Ptr<Texture>& texture) {
+            EXPECT_TRUE(texture);
+            EXPECT_EQ(endCount, 1);
+            arrived.push_back(name);
+        },
+        [&] { ++endCount; });
+    for (int i = 0; i < 30 && endCount == 1; ++i) StepFrames();
+    EXPECT_EQ(endCount, 2);
+    EXPECT_EQ(arrived.Count(), 3);
+    EXPECT_TRUE(std::ranges::is_permutation(arrived, paths));
+}
+
+class StoryBackground : public WidgetTest {
+protected:
+    StoryBackground() {
+        Show(R"(<Widget name="backgrounds" with="BackgroundManager">
+                  <Picture name="backBg"/><Picture name="frontBg"/>
+                </Widget>)");
+        backgrounds = Get<BackgroundManager>("backgrounds");
+        backgrounds->LoadedTexture(BackgroundKey("room"), room);
+        backgrounds->LoadedTexture(BackgroundKey("street"), street);
+        backgrounds->LoadedTexture(BackgroundKey("room"), street);
+        backgrounds->SetBackground("room");
+    }
+
+    Ref<Picture> Layer(LayerType type) const { return backgrounds->GetBackgroundUI(type); }
+    Cue Counted(bool isSkip = false) {
+        return {isSkip, [this] { ++endCount; }};
+    }
+
+    Ptr<Texture> room = New<Texture>(4, 4), street = New<Texture>(4, 4);
+    Ref<BackgroundManager> backgrounds;
+    int endCount = 0;
+};
+
+TEST_F(StoryBackground, EveryTypeHasItsRowAndOthersFallToNone) {
+    using Row = BackgroundManager::BgShowTypeData;
+    const auto expect = [](ShowType type, Row want) {
+        const Row& row = BackgroundManager::ShowTypeData(type);
+        EXPECT_EQ(row.setLayer, want.setLayer) << EnumName(type);
+        EXPECT_EQ(row.startPos, want.startPos) << EnumName(type);
+        EXPECT_EQ(row.endPos, want.endPos) << EnumName(type);
+        EXPECT_EQ(row.startAlpha, want.startAlpha) << EnumName(type);
+        EXPECT_EQ(row.endAlpha, want.endAlpha) << EnumName(type);
+        EXPECT_EQ(row.time, want.time) << EnumName(type);
+    };
+    const auto F = LayerType::FRONT, B = LayerType::BACK;
+    expect(ShowType::NONE, {F, {0, 0}, {0, 0}, 1, 1, 0});
+    expect(ShowType::FADE_IN, {F, {0, 0}, {0, 0}, 0, 1, 0.25f});
+    expect(ShowType::FADE_OUT, {B, {0, 0}, {0, 0}, 1, 0, 0.25f});
+    expect(ShowType::SLIDE_IN_TOP, {F, {0, 700}, {0, 0}, 1, 1, 0.25f});
+    expect(ShowType::SLIDE_IN_LEFT, {F, {-1150, 0}, {0, 0}, 1, 1, 0.25f});
+    expect(ShowType::SLIDE_OUT_UNDER, {B, {0, 0}, {0, -700}, 1, 1, 0.25f});
+    expect(ShowType::SLIDE_OUT_RIGHT, {B, {0, 0}, {1150, 0}, 1, 1, 0.25f});
+    expect(ShowType::SLIDE_FADE_IN_UNDER, {F, {0, -700}, {0, 0}, 0, 1, 0.25f});
+    expect(ShowType::SLIDE_FADE_OUT_LEFT, {B, {0, 0}, {-1150, 0}, 1, 0, 0.25f});
+    expect(ShowType(40), {F, {0, 0}, {0, 0}, 1, 1, 0});
+    EXPECT_FALSE(backgrounds->GetBackgroundUI(LayerType(2)));
+}
+
+TEST_F(StoryBackground, ASlideOutUncoversTheNewPictureAndLeavesTheFrontEmpty) {
+    EXPECT_EQ(Layer(LayerType::BACK)->GetTexture(), room) << "the first registered picture stays";
+    EXPECT_TRUE(backgrounds->ChangeBackground(Counted(), "street", ShowType::SLIDE_OUT_LEFT));
+    EXPECT_EQ(backgrounds->MainTex(), street) << "in force from the start";
+    EXPECT_EQ(Layer(LayerType::FRONT)->GetTexture(), room);
+    EXPECT_EQ(Layer(LayerType::BACK)->GetTexture(), street);
+    StepSeconds(0.125f);
+    EXPECT_NEAR(Layer(LayerType::FRONT)->LocalPosition().x, -575, 60);
+    EXPECT_EQ(Layer(LayerType::BACK)->LocalPosition(), Vec3(0));
+    StepSeconds(0.2f);
+    EXPECT_EQ(endCount, 1);
+    EXPECT_FALSE(Layer(LayerType::FRONT)->GetTexture());
+    EXPECT_EQ(Layer(LayerType::BACK)->GetTexture(), street);
+}
+
+TEST_F(StoryBackground, NoneAndSkipEndInTheCallAndAnEarlyFinishLandsAtTheEnd) {
+    EXPECT_FALSE(backgrounds->ChangeBackground(Counted(), "street", ShowType::NONE));
+    EXPECT_EQ(endCount, 1);
+    EXPECT_EQ(Layer(LayerType::BACK)->GetTexture(), street);
+    EXPECT_FALSE(Layer(LayerType::FRONT)->GetTexture());
+
+    EXPECT_FALSE(backgrounds->ChangeBackground(Counted(true), "room", ShowType::SLIDE_IN_TOP));
+    EXPECT_EQ(endCount, 2);
+    EXPECT_EQ(Layer(LayerType::BACK)->GetTexture(), room);
+
+    const Finish finish = backgrounds->ChangeBackground(Counted(), "street", ShowType::FADE_IN);
+    EXPECT_EQ(Layer(LayerType::FRONT)->Alpha(), 0);
+    EXPECT_EQ(Layer(LayerType::FRONT)->GetTexture(), street);
+    finish();
+    EXPECT_EQ(endCount, 3);
+    EXPECT_EQ(Layer(LayerType::BACK)->GetTexture(), street);
+    EXPECT_FALSE(Layer(LayerType::FRONT)->GetTexture());
+
+    backgrounds->ChangeBackground(Counted(), "nowhere", ShowType::NONE);
+    EXPECT_FALSE(backgrounds->MainTex()) << "an unloaded name leaves the layer empty";
+    backgrounds->UnloadTextures();
+    backgrounds->SetBackground("room");
+    EXPECT_FALSE(Layer(LayerType::BACK)->GetTexture());
+}
+
 class StoryCast : public WidgetTest {
 protected:
     StoryCast() {
         MasterManager::LoadFolder(CheckoutPath("assets/master"));
-        Show(R"(<Widget name="resources" with="ResourceLoader"/>
-                <CharacterManager name="characters" resources="resources">
+        AddAsset("pop.controller", R"(<State name="pop"><Track target="mark" x="0: 0, 1: 10"/></State>)");
+        Show(R"(<CharacterManager name="characters">
                   <Widget name="template" active="false" with="CharacterUI" moveEase="0 0, 1 1" jumpEase="0 0, 1 1">
                     <Object name="jumper"><Object name="characterRoot"><StandingCharacter name="figure"/></Object></Object>
                   </Widget>
-                  <Object name="emotions"/>
+                  <Object name="emotionManager" with="EmotionManager">
+                    <Animator name="LOVE" controller="pop.controller" offset="5 0" with="EmotionPlayer">
+                      <Picture name="mark"/>
+                    </Animator>
+                  </Object>
                 </CharacterManager>)");
         characters = Get<CharacterManager>("characters");
         for (const string id : {"a", "b", "c"}) characters->SetCharacter(id, 1, "uniform", id);
@@ -295,6 +426,109 @@ TEST_F(StoryCast, ASlideComesFromTheWingAndAFadeDoesNotMove) {
     StepSeconds(0.2f);
     EXPECT_FALSE(a->IsActiveSelf());
     EXPECT_EQ(endCount, 2);
+}
+
+TEST_F(StoryCast, AMarkPlaysOnceBesideTheFaceMirroredForAReversedLine) {
+    const Ref<EmotionManager> emotions = Get<EmotionManager>("emotionManager");
+    EXPECT_TRUE(emotions->GetEmotion("LOVE"));
+    EXPECT_FALSE(emotions->GetEmotion("love")) << "names match exactly";
+    EXPECT_FALSE(emotions->GetEmotion(EmotionType::TURN));
+    EXPECT_EQ(EmotionTypeExt::ToName(EmotionType::EXCLAMATION), "EXCLAMATION");
+    EXPECT_EQ(EmotionTypeExt::ToName(EmotionType(20)), "");
+
+    int endCount = 0;
+    const Cue cue{false, [&] { ++endCount; }};
+    characters->ShowCharacter({true, [] {}}, Ids{{"a"}}, Vec2(0), ShowType::NONE, 0, 1);
+    characters->ShowEmotion(cue, Ids{{"a"}}, "love", {FlipType::NORMAL}, Vec2(0));
+    EXPECT_EQ(endCount, 1) << "an unknown mark ends the line at once";
+
+    const Ref<CharacterUI> a = characters->GetCharacter("a");
+    characters->ShowEmotion(cue, Ids{{"a"}}, "LOVE", {FlipType::REVERSE}, Vec2(10, 0));
+    const auto marks = a->CharacterRoot()->GetComponentsInChildren<EmotionPlayer>();
+    ASSERT_EQ(marks.Count(), 1);
+    const Vec2 face = a->Figure().FacePosition();
+    EXPECT_EQ(Vec2(marks[0]->LocalPosition()), Vec2(-(face.x + 90) + 5, face.y + 120));
+    EXPECT_EQ(marks[0]->LocalEulerAngles().y, 180);
+    EXPECT_EQ(marks[0]->GetComponentInChildren<Picture>(true)->Depth(), a->Depth() + 2);
+    StepSeconds(1.2f);
+    EXPECT_EQ(endCount, 2);
+    StepFrames();
+    EXPECT_TRUE(a->CharacterRoot()->GetComponentsInChildren<EmotionPlayer>(true).empty())
+        << "the copy is gone";
+    EXPECT_TRUE(emotions->GetEmotion("LOVE")->Player()) << "and the template stays";
+}
+
+TEST_F(StoryCast, TheCataloguePlaysItsOwnMarkAndAQuietStopDoesNotCallBack) {
+    const Ref<EmotionManager> emotions = Get<EmotionManager>("emotionManager");
+    const Ref<EmotionPlayer> love = emotions->GetEmotion(EmotionType::LOVE)->Player();
+    EXPECT_FALSE(love->IsActiveSelf()) << "a template waits inactive";
+    int endCount = 0;
+    emotions->PlayEmotion("TURN", [&] { ++endCount; });
+    EXPECT_EQ(endCount, 1) << "no such mark";
+
+    emotions->PlayEmotion(EmotionType::LOVE, [&] { ++endCount; });
+    EXPECT_EQ(Vec2(love->LocalPosition()), Vec2(5, 0)) << "at (0, 0) and its offset";
+    EXPECT_TRUE(love->IsPlaying());
+    emotions->StopEmotion(false);
+    StepSeconds(1.2f);
+    EXPECT_EQ(endCount, 1);
+    EXPECT_FALSE(love->IsActiveSelf());
+
+    emotions->PlayEmotion(EmotionType::LOVE, [&] { ++endCount; });
+    StepSeconds(1.2f);
+    EXPECT_EQ(endCount, 2) << "once, at its end";
+    EXPECT_FALSE(love->IsPlaying());
+}
+
+TEST_F(StoryCast, ANewPictureKeepsHerOnTheStageAndResetsHerFaceAndTalkingDimsTheOthers) {
+    characters->ShowCharacter({true, [] {}}, Ids{{"a", "b"}}, Vec2(0), ShowType::NONE, 0, 1);
+    const Ref<CharacterUI> a = characters->GetCharacter("a");
+    const Ref<Sprite> face = a->GetComponentInChildren<Sprite>(true);
+    characters->SetExpression(Ids{{"a"}}, ExpressionType::OTHER_02);
+    EXPECT_EQ(face->SpriteName(), "0001_other_2");
+    characters->SetCharacter("a", 1, "uniform", "a");
+    EXPECT_EQ(face->SpriteName(), "0001_normal");
+    EXPECT_TRUE(a->IsActiveSelf());
+
+    const auto brightness = [&](const string& id) {
+        return characters->GetCharacter(id)->GetComponentInChildren<Picture>(true)->GetColor().r;
+    };
+    characters->SetTalkCharacter(Ids{{""}});
+    EXPECT_FLOAT_EQ(brightness("a"), 0.7f);
+    EXPECT_FLOAT_EQ(brightness("b"), 0.7f);
+    characters->SetTalkCharacter(Ids{{"b", "c"}});
+    EXPECT_FLOAT_EQ(brightness("a"), 0.7f);
+    EXPECT_FLOAT_EQ(brightness("b"), 1);
+    EXPECT_FLOAT_EQ(brightness("c"), 1) << "one who is not shown is not touched";
+    characters->SetBrightness(Ids{{"a"}}, 3);
+    EXPECT_FLOAT_EQ(brightness("a"), 1);
+}
+
+TEST_F(StoryCast, AScriptNeedsEachOfItsPicturesOnceAndTheirPathsAreTheLoadPaths) {
+    const List<string> lines{
+        "SetBackground||||room", "SetCharacter||||a|1|uniform", "ChangeBackground||||room|FADE_IN",
+        "ShowPicture||||bell",   "ShowPicture||||moon",         "ShowCharaProfile||||2",
+        "ShowCharaProfile||||0", "SetCharacter||||b|1|gown"};
+    EXPECT_EQ(ResourceNamesOf(lines),
+              (List<string>{"BG:room.png", "CHARA:0001_uniform.png", "PICTURE:bell", "PROFILE:2"}));
+    EXPECT_EQ(TextureKeysOf(CommandArugments(Split(lines[5], ARGS_SEPARATOR))),
+              (List<string>{"Textures/Character/Adventure/0002_uniform.png",
+                            "Textures/CharacterName/charaname_text_002.png"}));
+    EXPECT_EQ(TextureKeysOf(CommandArugments(Split(lines[0], ARGS_SEPARATOR))),
+              List<string>{"Textures/Adventure/room.png"});
+}
+
+TEST_F(StoryCast, ASetCharacterLineNamesItsClothes) {
+    const CharaClothesData full("SetCharacter||||a|1|uniform", ARGS_SEPARATOR);
+    EXPECT_EQ(full.m_charaId, 1);
+    EXPECT_EQ(full.m_clothesName, "uniform");
+    EXPECT_TRUE(full.GetMst());
+    const CharaClothesData bare("SetCharacter||||a", ARGS_SEPARATOR);
+    EXPECT_EQ(bare.m_charaId, 0);
+    EXPECT_EQ(bare.m_clothesName, "");
+    EXPECT_FALSE(bare.GetMst());
+    EXPECT_FALSE(CharaClothesData("SetCharacter||||a|1|Uniform", ARGS_SEPARATOR).GetMst())
+        << "matched exactly";
 }
 
 } // namespace

@@ -70,7 +70,7 @@ void Report(const List<Caller>& callers, const Ptr<AssetBundleData>& loaded) {
 }
 
 /// Stops all work, and gives those who were waiting for it.
-List<Caller> Cancel() {
+List<Caller> TakeWaiting() {
     List<Caller> callers;
     for (FileAccessEngine& engine : g_state->Engines) engine.Dispose();
     for (const PendingLoad& load : std::exchange(g_state->Pending, {})) {
@@ -93,7 +93,7 @@ void FinishLoad(const Ptr<AssetBundleData>& data, const Ptr<Bundle>& bundle) {
 }
 
 void LoadSettingText(Action<> next, Action<> onFailure) {
-    const string address = JoinAddress(BasePath(), AssetBundleConst::LIST_FILE_NAME);
+    const string address = SettingFilePath();
     const auto onLoaded = [=](const Bytes& list) {
         const auto read = [&] { g_state->Catalogue = BundleCatalogue(list, BasePath()); };
         Guarded(address, read, LogLevel::Warning) ? next() : onFailure();
@@ -148,7 +148,7 @@ void Init(const string& basePath, Action<> onCompleted, Action<> onFailure) {
     Clear();
     g_state->BasePath = basePath;
     for (FileAccessEngine& engine : g_state->Engines)
-        engine.OnError = [](const string&) { Report(Cancel(), nullptr); };
+        engine.OnError = [](const string& message) { OnError(message); };
 
     SingleTask task;
     task.Add("LoadSettingText", [onFailure](Action<> next) { LoadSettingText(next, onFailure); });
@@ -156,9 +156,18 @@ void Init(const string& basePath, Action<> onCompleted, Action<> onFailure) {
     task.Play("AssetBundleAccesor.Init", onCompleted);
 }
 
+void Cancel() {
+    TakeWaiting();
+}
+
+void OnError(const string&) {
+    // Unlike a cancel, those who wait hear of it: a chain that waits for ever would hold the game still.
+    Report(TakeWaiting(), nullptr);
+}
+
 void Clear() {
     for (const Ptr<AssetBundleData>& data : Catalogue().Bundles()) data->Unload();
-    Cancel();
+    TakeWaiting();
     g_state = New<State>();
 }
 
@@ -191,6 +200,33 @@ const string& BasePath() {
 const BundleCatalogue& Catalogue() {
     static const BundleCatalogue empty;
     return IsCreated() ? *g_state->Catalogue : empty;
+}
+
+string SettingFilePath() {
+    return JoinAddress(BasePath(), AssetBundleConst::LIST_FILE_NAME);
+}
+
+const List<Ptr<AssetBundleData>>& AssetBundleDataList() {
+    return Catalogue().Bundles();
+}
+
+Ptr<AssetBundleData> GetAssetBundleData(string_view assetBundleName) {
+    return Catalogue().FindBundle(assetBundleName);
+}
+
+const InAssetData* GetInAssetData(string_view assetName) {
+    return Catalogue().FindAsset(assetName);
+}
+
+List<string> ConvertToAssetBundleName(const List<string>& assetList) {
+    return Catalogue().BundlesOf(assetList);
+}
+
+List<string> GetAssetBundleListForUnloadGroup(string_view groupName) {
+    List<string> names;
+    for (const Ptr<AssetBundleData>& data : Catalogue().Bundles())
+        if (data->UnloadGroup == groupName && !data->IsLoading) names.push_back(data->AssetBundleName);
+    return names;
 }
 
 string GetHash(string_view bundleName) {
@@ -295,6 +331,28 @@ void UnloadForGroup(string_view groupName, Action<> onCompleted) {
 } // namespace kelm::AssetBundleAccesor
 
 namespace kelm {
+
+List<Ptr<AssetBundleData>> AssetBundleDataClassExt::FindAllAtDLGroup(const List<Ptr<AssetBundleData>>& list,
+                                                                     AssetBundleDownloadGroup type) {
+    List<Ptr<AssetBundleData>> found;
+    for (const Ptr<AssetBundleData>& data : list)
+        if (data->IsIn(type)) found.push_back(data);
+    return found;
+}
+
+List<Ptr<AssetBundleData>> AssetBundleDataClassExt::ToDataList(AssetBundleDownloadGroup type) {
+    return FindAllAtDLGroup(AssetBundleAccesor::AssetBundleDataList(), type);
+}
+
+void AssetBundleDataClassExt::Download(const AssetBundleData& data, Action<> onCompleted, Action<> onError,
+                                       Action<float> onProgress) {
+    AssetBundleAccesor::Download(data.AssetBundleName, true, std::move(onCompleted), std::move(onError),
+                                 std::move(onProgress));
+}
+
+void AssetBundleDataClassExt::Unload(const AssetBundleData& data, Action<> onCompleted) {
+    AssetBundleAccesor::Unload(data.AssetBundleName, std::move(onCompleted));
+}
 
 void AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup group) {
     AssetBundleAccesor::UnloadForGroup(EnumUtils<AssetBundleUnloadGroup>::ToLower(group));

@@ -28,6 +28,10 @@ using OnBundle = Action<Ptr<AssetBundleData>>;
 void Init(const string& basePath, Action<> onCompleted, Action<> onFailure);
 /// Unloads and forgets everything. Pending loads are dropped without a callback.
 void Clear();
+/// Stops every fetch and drops pending and deferred loads without a callback; the catalogue stays.
+void Cancel();
+/// A fetch failed for good: every pending and deferred load fails with it, and the work stops.
+void OnError(const string& message);
 /// `Clear`, and deletes every cached bundle.
 void CleanCache(Action<> onCompleted = {});
 
@@ -40,6 +44,16 @@ int LoadedCount();
 const string& BasePath();
 
 const BundleCatalogue& Catalogue();
+/// The address of the bundle list below the base path.
+string SettingFilePath();
+const List<Ptr<AssetBundleData>>& AssetBundleDataList();
+/// These two ignore case, and are null for what is not listed.
+Ptr<AssetBundleData> GetAssetBundleData(string_view assetBundleName);
+const InAssetData* GetInAssetData(string_view assetName);
+/// The bundles that hold any of the keys, each once, in the order of the list.
+List<string> ConvertToAssetBundleName(const List<string>& assetList);
+/// The bundles of the unload group, named exactly, that are not loading.
+List<string> GetAssetBundleListForUnloadGroup(string_view groupName);
 string GetHash(string_view bundleName);
 /// Whether the listed version is on the device: in the cache, or in the built content when that is the base.
 bool IsCaching(string_view bundleName);
@@ -69,6 +83,24 @@ void UnloadForGroup(string_view groupName, Action<> onCompleted = {});
 void UnloadForCard(Action<> onCompleted = {});
 
 } // namespace AssetBundleAccesor
+
+namespace AssetBundleDataClassExt {
+inline bool IsCaching(const AssetBundleData& data) {
+    return AssetBundleAccesor::IsCaching(data.AssetBundleName);
+}
+inline bool IsNotCaching(const AssetBundleData& data) {
+    return !IsCaching(data);
+}
+/// Those of `list` whose download group is `type`.
+List<Ptr<AssetBundleData>> FindAllAtDLGroup(const List<Ptr<AssetBundleData>>& list,
+                                            AssetBundleDownloadGroup type);
+/// Those of the whole catalogue whose download group is `type`.
+List<Ptr<AssetBundleData>> ToDataList(AssetBundleDownloadGroup type);
+/// Into the cache, without keeping it loaded.
+void Download(const AssetBundleData& data, Action<> onCompleted, Action<> onError = {},
+              Action<float> onProgress = {});
+void Unload(const AssetBundleData& data, Action<> onCompleted = {});
+} // namespace AssetBundleDataClassExt
 
 namespace AssetBundleUnloadGroupExt {
 void UnloadAll(AssetBundleUnloadGroup group);

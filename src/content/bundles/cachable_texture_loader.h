@@ -21,4 +21,12 @@ private:
     std::map<string, Ptr<Texture>> m_list;
 };
 
+namespace CachableTextureLoaderExt {
+/// Does nothing, and does not call back, when the loader is gone.
+inline void LoadIfNotNull(const Ref<CachableTextureLoader>& loader, const Ref<Object>& context,
+                          const string& path, Func<bool()> condition, Action<Ptr<Texture>> onLoaded) {
+    if (loader) loader->Load(context, path, std::move(condition), std::move(onLoaded));
+}
+} // namespace CachableTextureLoaderExt
+
 } // namespace kelm

@@ -45,6 +45,10 @@ void Load(const string& path, OnLoaded onLoaded) {
     LoadCached(OnFailure::Warn, std::nullopt, path, onLoaded);
 }
 
+void Load(const string& path, bool isWarning, OnLoaded onLoaded) {
+    LoadCached(isWarning ? OnFailure::Warn : OnFailure::Silent, std::nullopt, path, onLoaded);
+}
+
 void Load(const Ref<Object>& context, const string& path, OnLoaded onLoaded) {
     LoadCached(OnFailure::Warn, context, path, onLoaded);
 }

@@ -21,6 +21,7 @@ string GetCardImageRimlessPath(string_view cardImageId, bool isAwake);
 
 /// These give an empty result on a failure.
 void Load(const string& path, OnLoaded onLoaded);
+void Load(const string& path, bool isWarning, OnLoaded onLoaded);
 void Load(const Ref<Object>& context, const string& path, OnLoaded onLoaded);
 void Load(const Ref<Object>& context, const string& path, bool isWarning, OnLoaded onLoaded);
 

@@ -37,6 +37,11 @@ template <class T>
 void LoadWithoutWarning(const string& key, Action<Ptr<T>> onLoaded) {
     LoadAs<T>(OnFailure::Silent, std::nullopt, key, onLoaded);
 }
+/// Either way the caller is handed an empty result on a failure; `isWarning` only logs it.
+template <class T>
+void Load(const string& key, bool isWarning, Action<Ptr<T>> onLoaded) {
+    LoadAs<T>(isWarning ? OnFailure::Warn : OnFailure::Silent, std::nullopt, key, onLoaded);
+}
 template <class T>
 void LoadWithoutWarning(const Ref<Object>& owner, const string& key, Action<Ptr<T>> onLoaded) {
     LoadAs<T>(OnFailure::Silent, owner, key, onLoaded);

@@ -66,8 +66,7 @@ void InitVersion(Action<> onCompleted, Action<> onFailure) {
 }
 
 void SetupServerUrl() {
-    g_assetBundleBasePath = fmt::format("{}{}/{}", ConfigManager::AssetBundleURL(),
-                                        AssetBundleConst::OUTPUT_PATH, AssetBundleConst::PLATFORM_FOLDER);
+    g_assetBundleBasePath = AssetBundleConst::GetAssetBundleServerPath(ConfigManager::AssetBundleURL());
 }
 
 const string& AssetBundleBasePath() {

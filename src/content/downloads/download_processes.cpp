@@ -74,13 +74,16 @@ void DummyProcess::Run(const Callbacks& callbacks) {
     Routines::Start(PassTime(Random::Value() * 0.5f, callbacks.OnProgress, callbacks.OnCompleted));
 }
 
-ProcessList ToProcessList(const List<Ptr<AssetBundleData>>& bundles, int groupSize) {
-    const auto toProcess = [](const Ptr<AssetBundleData>& data) -> Ptr<IProcess> {
+ProcessList ToProcessList(const List<Ptr<AssetBundleData>>& bundles) {
+    return Select(bundles, [](const Ptr<AssetBundleData>& data) -> Ptr<IProcess> {
         return New<AssetBundleProcess>(*data);
-    };
+    });
+}
+
+ProcessList ToProcessList(const List<Ptr<AssetBundleData>>& bundles, int groupSize) {
     ProcessList groups;
-    for (const auto& group : Chunks(bundles, groupSize))
-        groups.push_back(New<AssetBundleListProcess>(Select(group, toProcess)));
+    for (const auto& group : Chunks(ToProcessList(bundles), groupSize))
+        groups.push_back(New<AssetBundleListProcess>(group));
     return groups;
 }
 

@@ -101,7 +101,9 @@ private:
     void Run(const Callbacks& callbacks) override;
 };
 
-/// One process for each `groupSize` bundles.
+/// One download process for each bundle, in order.
+ProcessList ToProcessList(const List<Ptr<AssetBundleData>>& bundles);
+/// One process for each `groupSize` bundles, which must be more than 0; the last takes the rest.
 ProcessList ToProcessList(const List<Ptr<AssetBundleData>>& bundles, int groupSize);
 ProcessList ToProcessList(const SoundFileList& files);
 

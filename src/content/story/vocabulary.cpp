@@ -43,3 +43,11 @@ string ToSpriteName(ExpressionType type) {
 }
 
 } // namespace kelm::adventure
+
+namespace kelm::EmotionTypeExt {
+
+string ToName(adventure::EmotionType type) {
+    return string(EnumName(type));
+}
+
+} // namespace kelm::EmotionTypeExt

@@ -44,3 +44,10 @@ struct Transition {
 string ToSpriteName(ExpressionType type);
 
 } // namespace kelm::adventure
+
+namespace kelm::EmotionTypeExt {
+/// The name that scripts give a mark: "ANGRY" and so on; empty for a value that is not a member.
+string ToName(adventure::EmotionType type);
+} // namespace kelm::EmotionTypeExt
+
+namespace kelm::adventure {} // namespace kelm::adventure

@@ -73,10 +73,6 @@ CharaDepthData ClaimDepth(List<CharaDepthData>& depths, float y) {
     return {y, depths.empty() ? 0 : depths.back().PositionZ, order};
 }
 
-string EmotionTypeExt::ToName(adventure::EmotionType type) {
-    return string(EnumName(type));
-}
-
 void ApplyDirection(SceneNode& figure, DIRECTION_TYPE direction) {
     figure.SetLocalEulerAngleY(direction == DIRECTION_TYPE::LEFT ? 180.f : 0.f);
 }

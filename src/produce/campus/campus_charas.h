@@ -61,11 +61,6 @@ List<CharaDepthData> CreateDepthList(const CampusEventMst& event, float yScale, 
 /// The depth of the first unclaimed place at `y`; a figure at a height that is not listed stays behind all.
 CharaDepthData ClaimDepth(List<CharaDepthData>& depths, float y);
 
-/// "ANGRY" and so on; empty for a value that is not a member.
-namespace EmotionTypeExt {
-string ToName(adventure::EmotionType type);
-}
-
 /// A figure that moves at its own speed whatever the game's time scale.
 class CampusRig2DUI : public UIRig2DObject {};
 

@@ -9,6 +9,9 @@
 #include "content/sound/bgm_player.h"
 #include "content/sound/se_player.h"
 #include "core/kelm_tester.h"
+#include "core/task.h"
+#include "master/charas/chara_clothes.h"
+#include "master/story/one_picture.h"
 #include "master/texts/enum_string.h"
 #include "platform/scene/time.h"
 #include "platform/widgets/sprite.h"
@@ -113,7 +116,32 @@ void AdventureScene::LoadVoiceData(const StoryVoiceData& voice, bool isDownload,
 }
 
 void AdventureScene::LoadResouces(const List<string>& lines, Action<> onEnded) {
-    GetComponentInChildren<ResourceLoader>(true)->Load(lines, std::move(onEnded));
+    using namespace ResouceLoader;
+    const List<string> names = ResourceNamesOf(lines);
+    const Ref<CharacterManager> characters = GetComponentInChildren<CharacterManager>(true);
+    const Ref<BackgroundManager> backgrounds = GetComponentInChildren<BackgroundManager>(true);
+    List<Ptr<OnePictureMst>> pictures;
+    for (const string& name : GetResouceNames(names, "PICTURE:"))
+        pictures.push_back(OnePictureTable::FindAtPictureName(name));
+    List<Ptr<CharaProfileMst>> profiles;
+    for (const string& id : GetResouceNames(names, CharaProfileUI::TAG_NAME))
+        profiles.push_back(CharaProfileTable::FindAtCharaProfileId(ParseOr<u32>(id)));
+
+    // Every picture is in before the first line plays.
+    MultiTask task;
+    task.Add([=](Action<> next) {
+        LoadTextures(CreateLoadAssetPaths(CharacterManager::TEXTURE_PATH_BASE,
+                                          GetResouceNames(names, CharacterManager::TAG_NAME)),
+                     Weak(characters, &CharacterManager::LoadedTexture), next);
+    });
+    task.Add([=](Action<> next) {
+        LoadTextures(CreateLoadAssetPaths(BackgroundManager::TEXTURE_PATH_BASE,
+                                          GetResouceNames(names, BackgroundManager::TAG_NAME)),
+                     Weak(backgrounds, &BackgroundManager::LoadedTexture), next);
+    });
+    task.Add([=](Action<> next) { OnePictureUI::LoadTextures(pictures, {}, next); });
+    task.Add([=](Action<> next) { CharaProfileUI::LoadTextures(profiles, {}, next); });
+    task.Play(std::move(onEnded));
 }
 
 void AdventureScene::OpenPlayAdvCheckUI(const StoryMst& story, bool canCancel, Action<bool> onAnswered) {
@@ -281,14 +309,16 @@ void AdventureScene::Cleanup() {
     m_choiceUI->Hide();
     m_logDialogUI->CompleteClose();
     GetComponentInChildren<CharaProfileUI>(true)->Cleanup();
+    CharaProfileUI::Clear();
     GetComponentInChildren<ScreenEffectManager>(true)->Stop();
     m_shakeManager.Cleanup();
-    GetComponentInChildren<CharacterManager>(true)->RemoveAll();
+    const Ref<CharacterManager> characters = GetComponentInChildren<CharacterManager>(true);
+    characters->RemoveAll();
+    characters->UnloadTextures();
     const Ref<PictureManager> pictures = GetComponentInChildren<PictureManager>(true);
     pictures->RemoveAll();
     pictures->UnloadTextures();
     GetComponentInChildren<BackgroundManager>(true)->Cleanup();
-    GetComponentInChildren<ResourceLoader>(true)->Unload();
     AdventureVoiceManager::Cleanup();
     m_voiceData = {};
     SetActiveUIRoot(false);

@@ -22,6 +22,7 @@ public:
 
 protected:
     void OnCreate() override { SetActive(m_isPlaying); }
+    const Ref<Animator>& GetAnimator() const { return m_animator; }
 
 private:
     void OnLateUpdate() override;

@@ -1,5 +1,7 @@
 #include "story/adventure/panels/chara_profile_ui.h"
 
+#include "content/bundles/loader.h"
+#include "core/dictionary.h"
 #include "core/task.h"
 #include "master/charas/chara_clothes.h"
 #include "platform/render/texture.h"
@@ -18,21 +20,79 @@ namespace {
 /// The seconds of most steps, of the figure's and the name's entrance, and of the larger fades.
 constexpr float STEP = 0.25f, ENTRANCE = 0.5f, LONG_FADE = 0.3f;
 
+/// Shared by every presentation until the story ends.
+Dictionary<string, Ptr<Texture>> textures;
+
 } // namespace
+
+void CharaProfileUI::LoadTextures(const List<Ptr<CharaProfileMst>>& profiles,
+                                  Action<Ptr<CharaProfileMst>, Ptr<Texture>, Ptr<Texture>> onLoaded,
+                                  Action<> onCompleted) {
+    const auto load = [onLoaded](const Ptr<CharaProfileMst>& profile, const Action<>& next) {
+        LoadTexture(*profile, [=](const Ptr<Texture>& body, const Ptr<Texture>& name) {
+            if (onLoaded) onLoaded(profile, body, name);
+            next();
+        });
+    };
+    MultiTask::Play(profiles, load, std::move(onCompleted));
+}
+
+void CharaProfileUI::LoadTexture(const CharaProfileMst& profile, OnTextures onLoaded) {
+    const Ptr<CharaClothesMst> clothes = CharaClothesTable::Find(profile.CharaImageId, profile.ClothesName);
+    if (!clothes) return onLoaded(nullptr, nullptr);
+    auto pair = std::make_shared<std::pair<Ptr<Texture>, Ptr<Texture>>>();
+    MultiTask task;
+    task.Add([pair, path = StandingCharacterUI::GetLoadPath(*clothes)](Action<> next) {
+        LoadTexture(path, [pair, next](const Ptr<Texture>& texture) {
+            pair->first = texture;
+            next();
+        });
+    });
+    task.Add([pair, path = ProfileNameUI::GetNameTexPath(clothes->CharaId)](Action<> next) {
+        LoadTexture(path, [pair, next](const Ptr<Texture>& texture) {
+            pair->second = texture;
+            next();
+        });
+    });
+    task.Play([pair, onLoaded] { onLoaded(pair->first, pair->second); });
+}
+
+void CharaProfileUI::LoadTexture(const string& path, Action<Ptr<Texture>> onLoaded) {
+    if (const Ptr<Texture> cached = GetOrDefault(textures, path)) return onLoaded(cached);
+    Loader::LoadWithDownloadErrorDialog<Texture>(path, [path, onLoaded](const Ptr<Texture>& texture) {
+        if (texture) textures[path] = texture;
+        onLoaded(texture);
+    });
+}
+
+void CharaProfileUI::Clear() {
+    textures.clear();
+}
+
+Ptr<Texture> CharaProfileUI::FindTexture(const string& path) {
+    return GetOrDefault(textures, path);
+}
 
 Finish CharaProfileUI::Play(const Cue& cue, u32 profileId) {
     const Ptr<CharaProfileMst> profile = CharaProfileTable::FindAtCharaProfileId(profileId);
     if (cue.isSkip || profileId == 0 || !profile) return cue.End();
+    Play(profile, cue.onEnded);
+    return Weak(this, &CharaProfileUI::Cleanup);
+}
+
+void CharaProfileUI::Play(const Ptr<CharaProfileMst>& profile, Action<> onCompleted) {
+    if (!profile) return onCompleted();
     Cleanup();
-    m_onCompleted = cue.onEnded;
+    m_onCompleted = std::move(onCompleted);
     Setup(*profile);
 
     SingleTask task;
     task.Add(Weak(this, [this](Action<> next) { m_animation = Enter().OnComplete(next); }));
+    task.Add(Weak(this, [this](Action<> next) { PlayVoice(next); }));
     task.Add(Weak(this, [this, profile](Action<> next) { ShowMessage(profile->Message, next); }));
+    task.Add(Weak(this, &CharaProfileUI::WaitForTap));
     task.Add(Weak(this, [this](Action<> next) { m_animation = Leave().OnComplete(next); }));
     task.Play(Weak(this, &CharaProfileUI::Cleanup));
-    return Weak(this, &CharaProfileUI::Cleanup);
 }
 
 void CharaProfileUI::Setup(const CharaProfileMst& profile) {
@@ -46,9 +106,10 @@ void CharaProfileUI::Setup(const CharaProfileMst& profile) {
 
     const Ptr<CharaClothesMst> clothes = CharaClothesTable::Find(profile.CharaImageId, profile.ClothesName);
     m_figure->SetActive(bool(clothes));
-    m_nameTextureUI->SetTexture(clothes ? m_resources->Get(NameKey(clothes->CharaId)) : nullptr);
+    m_nameTextureUI->SetTexture(clothes ? FindTexture(ProfileNameUI::GetNameTexPath(clothes->CharaId))
+                                        : nullptr);
     if (!clothes) return;
-    m_figure->Init(clothes, m_resources->Get(StandingCharacterUI::GetLoadPath(*clothes)));
+    m_figure->Init(clothes, FindTexture(StandingCharacterUI::GetLoadPath(*clothes)));
     m_figure->SetExpression(profile.ExpressionName);
 }
 
@@ -74,10 +135,21 @@ Tween CharaProfileUI::Enter() {
         .Join(Glide(this, STEP, [this](float share) { m_nameTextureUI->SetLocalScale(Vec3(share)); }));
 }
 
-void CharaProfileUI::ShowMessage(const string& message, Action<> onTapped) {
-    m_hitUI->mReleased = Weak(m_messageWriteEffect, &MessageWriteEffect::Complete);
-    m_messageWriteEffect->Play(message, false,
-                               Weak(this, [this, onTapped] { m_hitUI->mReleased = onTapped; }));
+void CharaProfileUI::PlayVoice(Action<> onCompleted) {
+    onCompleted(); // a profile's voice columns are not played
+}
+
+void CharaProfileUI::ShowMessage(const string& message, Action<> onCompleted) {
+    m_onTap.push_back(Weak(m_messageWriteEffect, &MessageWriteEffect::Complete));
+    m_messageWriteEffect->Play(message, false, std::move(onCompleted));
+}
+
+void CharaProfileUI::WaitForTap(Action<> onTapped) {
+    m_onTap.push_back(std::move(onTapped));
+}
+
+void CharaProfileUI::OnTap() {
+    for (const Action<>& tap : std::exchange(m_onTap, {})) tap();
 }
 
 Tween CharaProfileUI::Leave() {
@@ -93,7 +165,8 @@ void CharaProfileUI::SetMainBG(Ptr<Texture> texture) {
 
 void CharaProfileUI::Cleanup() {
     m_animation.Kill();
-    m_hitUI->mReleased = {};
+    m_hitUI->mReleased = Weak(this, &CharaProfileUI::OnTap);
+    m_onTap.clear();
     m_messageWriteEffect->Clear();
     SetMainBG(nullptr);
     m_baseUI->SetAlpha(1);

@@ -2,6 +2,7 @@
 
 #include "platform/widgets/picture.h"
 #include "story/adventure/stage/cue.h"
+#include "story/adventure/stage/resource_loader.h"
 
 namespace kelm {
 class StandingCharacterUI;
@@ -13,15 +14,43 @@ namespace kelm::adventure {
 
 class BackgroundManager;
 class MessageWriteEffect;
-class ResourceLoader;
+
+/// The name plate's picture of an idol.
+namespace ProfileNameUI {
+constexpr string_view TEXTURE_PATH_BASE = NAME_TEXTURE_PATH_BASE;
+/// The id has at least three digits: 7 gives "charaname_text_007.png".
+inline string GetNameTexPath(u32 charaId) {
+    return NameKey(charaId);
+}
+} // namespace ProfileNameUI
 
 /// Interrupts the story to introduce an idol: her picture, her name and a few words, over the background.
 class CharaProfileUI : public Component {
 public:
     /// Ends at once when skipping, and for an id without a row.
     Finish Play(const Cue& cue, u32 profileId);
+    /// One presentation; without a row `onCompleted` runs at once.
+    void Play(const Ptr<CharaProfileMst>& profile, Action<> onCompleted);
+    /// The story's background behind the presentation; hidden without one.
+    void SetMainBG(Ptr<Texture> texture);
     /// Takes it off the screen; a presentation still running ends there and reports its end.
     void Cleanup();
+
+    /// The tag of profile ids in a script's resource list.
+    static constexpr string_view TAG_NAME = "PROFILE:";
+    /// The body and the name picture of a profile; either may be empty.
+    using OnTextures = Action<Ptr<Texture>, Ptr<Texture>>;
+    /// Side by side, each row's pair as it comes, then `onCompleted`.
+    static void LoadTextures(const List<Ptr<CharaProfileMst>>& profiles,
+                             Action<Ptr<CharaProfileMst>, Ptr<Texture>, Ptr<Texture>> onLoaded,
+                             Action<> onCompleted);
+    /// Both empty at once for a profile without a clothes row.
+    static void LoadTexture(const CharaProfileMst& profile, OnTextures onLoaded);
+    /// From the cache, which keeps every picture loaded until `Clear`, inside the call. A picture that cannot
+    /// be had opens the download error dialog, and is not called back.
+    static void LoadTexture(const string& path, Action<Ptr<Texture>> onLoaded);
+    /// Empties the cache that every presentation shares.
+    static void Clear();
 
 private:
     /// Something that slides to its place.
@@ -32,15 +61,19 @@ private:
     };
 
     void Setup(const CharaProfileMst& profile);
-    /// The story's background behind the presentation; hidden without one.
-    void SetMainBG(Ptr<Texture> texture);
+    /// From the cache, which the story fills before it starts; empty for one that is not there.
+    static Ptr<Texture> FindTexture(const string& path);
     Tween Fade(const Ref<Widget>& widget, float from, float to, float seconds);
     Tween Slide(const Slider& slider, float seconds);
     Tween Enter();
-    void ShowMessage(const string& message, Action<> onTapped);
+    void PlayVoice(Action<> onCompleted);
+    /// A tap during the writing shows the whole message, and ends the step.
+    void ShowMessage(const string& message, Action<> onCompleted);
+    void WaitForTap(Action<> onTapped);
+    /// Runs every queued tap callback once.
+    void OnTap();
     Tween Leave();
 
-    Ref<ResourceLoader> m_resources;
     Ref<BackgroundManager> m_backgrounds;
     /// The story's own figures and windows, which make way.
     Ref<Widget> m_baseUI;
@@ -56,11 +89,12 @@ private:
     Ref<MessageWriteEffect> m_messageWriteEffect;
 
     Tween m_animation;
+    /// One-shot: all run on the next tap.
+    List<Action<>> m_onTap;
     /// The end of the running presentation, until it is reported.
     Action<> m_onCompleted;
-    KELM_FIELDS(m_resources, m_backgrounds, m_baseUI, m_root, m_hitUI, m_mainBackgroundUI, m_presentation,
-                m_backdrop, m_chara, m_nameWindow, m_messageWindow, m_figure, m_nameTextureUI,
-                m_messageWriteEffect)
+    KELM_FIELDS(m_backgrounds, m_baseUI, m_root, m_hitUI, m_mainBackgroundUI, m_presentation, m_backdrop,
+                m_chara, m_nameWindow, m_messageWindow, m_figure, m_nameTextureUI, m_messageWriteEffect)
 };
 
 } // namespace kelm::adventure

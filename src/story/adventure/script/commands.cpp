@@ -78,7 +78,8 @@ List<std::pair<string_view, Parser>> CommandTable() {
         {"HideEmotion", Calls(&CharacterManager::HideEmotion)},
 
         {"ShowTelop", Calls(&TelopUI::Play)},
-        {"ShowCharaProfile", Calls(&CharaProfileUI::Play)},
+        {"ShowCharaProfile",
+         Calls(static_cast<Finish (CharaProfileUI::*)(const Cue&, u32)>(&CharaProfileUI::Play))},
         {"ShowMessageWindow", Calls(&MessageUI::ShowWindow)},
         {"HideMessageWindow", Calls(&MessageUI::HideWindow)},
         {"ShowMessage", Calls(&MessageUI::ShowMessage)},

@@ -10,27 +10,71 @@ KELM_COMPONENT(BackgroundManager)
 
 constexpr float CHANGE_SECONDS = 0.25f;
 
+const std::map<ShowType, BackgroundManager::BgShowTypeData>& BackgroundManager::BG_SHOW_TYPE_DATA() {
+    static const auto rows = [] {
+        std::map<ShowType, BgShowTypeData> rows;
+        for (const ShowType type : EnumValues<ShowType>()) {
+            const Transition transition = Transition::Of(type);
+            BgShowTypeData& row = rows[type];
+            if (transition.way == Transition::Way::None) continue;
+            // It is always the front layer that moves: in with the new picture, or out with the old.
+            const bool comesIn = transition.way == Transition::Way::In;
+            row.setLayer = comesIn ? LayerType::FRONT : LayerType::BACK;
+            (comesIn ? row.startPos : row.endPos) = transition.Outside(Vec2(0));
+            row.startAlpha = transition.AlphaAt(0);
+            row.endAlpha = transition.AlphaAt(1);
+            row.time = CHANGE_SECONDS;
+        }
+        return rows;
+    }();
+    return rows;
+}
+
+const BackgroundManager::BgShowTypeData& BackgroundManager::ShowTypeData(ShowType type) {
+    const auto& rows = BG_SHOW_TYPE_DATA();
+    const auto row = rows.find(type);
+    return row != rows.end() ? row->second : rows.at(ShowType::NONE);
+}
+
+Ptr<Texture> BackgroundManager::FindTexture(const string& name) const {
+    return GetOrDefault(m_textures, BackgroundKey(name));
+}
+
 void BackgroundManager::SetBackground(const string& name) {
-    m_texture = m_resources->Get(BackgroundKey(name));
+    m_texture = FindTexture(name);
     m_backBg->SetTexture(m_texture);
 }
 
 Finish BackgroundManager::ChangeBackground(const Cue& cue, const string& name, ShowType type) {
     m_change.Complete();
-    const Ptr<Texture> old = m_texture;
-    SetBackground(name);
-    const Transition transition = Transition::Of(type);
-    if (transition.way == Transition::Way::None) return cue.End();
+    const Ptr<Texture> old = std::exchange(m_texture, FindTexture(name));
+    if (cue.isSkip) {
+        AplayBackground();
+        return cue.End();
+    }
+    return ShowBackground(m_texture, old, ShowTypeData(type), cue);
+}
 
-    // It is always the front layer that moves: in with the new picture, or out with the old.
-    const bool comesIn = transition.way == Transition::Way::In;
-    m_frontBg->SetTexture(comesIn ? m_texture : old);
-    m_backBg->SetTexture(comesIn ? old : m_texture);
-    m_change = Glide(this, CHANGE_SECONDS, [=, this](float share) {
-        m_frontBg->SetLocalPosition(transition.Outside(Vec2(0)) * (comesIn ? 1 - share : share));
-        m_frontBg->SetAlpha(transition.AlphaAt(share));
+Finish BackgroundManager::ShowBackground(Ptr<Texture> newTexture, Ptr<Texture> oldTexture,
+                                         const BgShowTypeData& row, const Cue& cue) {
+    m_frontBg->SetTexture(std::move(oldTexture));
+    GetBackgroundUI(row.setLayer)->SetTexture(std::move(newTexture));
+    const float z = m_frontBg->LocalPosition().z;
+    m_change = Glide(this, row.time, [=, this](float share) {
+        m_frontBg->SetLocalPosition(Vec3(glm::mix(row.startPos, row.endPos, share), z));
+        m_frontBg->SetAlpha(glm::mix(row.startAlpha, row.endAlpha, share));
     });
-    return cue.Follow(m_change, Weak(this, &BackgroundManager::AplayBackground));
+    // The end state comes before the end is reported, so that a change begun from there is not undone by it.
+    return Cue{row.time <= 0, cue.onEnded}.Follow(m_change, Weak(this, &BackgroundManager::AplayBackground));
+}
+
+void BackgroundManager::LoadedTexture(const string& name, Ptr<Texture> texture) {
+    m_textures.try_emplace(name, std::move(texture));
+}
+
+void BackgroundManager::UnloadTextures() {
+    m_texture = nullptr;
+    m_textures.clear();
 }
 
 void BackgroundManager::AplayBackground() {
@@ -52,7 +96,7 @@ void BackgroundManager::SetEnableBlur(bool isOn) {
 
 void BackgroundManager::Cleanup() {
     m_change.Kill();
-    m_texture = nullptr;
+    UnloadTextures();
     AplayBackground();
     DisableBlur();
 }

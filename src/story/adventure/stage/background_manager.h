@@ -1,18 +1,38 @@
 #pragma once
 
 #include "content/story/vocabulary.h"
+#include "core/dictionary.h"
 #include "platform/widgets/picture.h"
 #include "story/adventure/stage/cue.h"
 
 namespace kelm::adventure {
 
-class ResourceLoader;
-
 /// The story's background. The back layer shows it; the front layer is used only while it changes.
 class BackgroundManager : public Component {
 public:
+    /// Where background pictures are loaded from, and the tag of their names in a script's resource list.
+    static constexpr string_view TEXTURE_PATH_BASE = "Textures/Adventure/{0}";
+    static constexpr string_view TAG_NAME = "BG:";
+
+    /// How the front layer moves in a change; `setLayer` receives the new picture. Positions are local.
+    struct BgShowTypeData {
+        LayerType setLayer = LayerType::FRONT;
+        Vec2 startPos{0}, endPos{0};
+        float startAlpha = 1, endAlpha = 1;
+        float time = 0; ///< Seconds, whatever time the script gives.
+    };
+    /// The row of every `ShowType`, made from what its name says on first use.
+    static const std::map<ShowType, BgShowTypeData>& BG_SHOW_TYPE_DATA();
+    /// The `NONE` row for a type that has none.
+    static const BgShowTypeData& ShowTypeData(ShowType type);
+
+    /// The back layer shows it at once; the front layer is left alone. Empty for a name that was not loaded.
     void SetBackground(const string& name);
+    /// With `cue.isSkip` it shows the end state at once.
     Finish ChangeBackground(const Cue& cue, const string& name, ShowType type);
+    /// Runs one transition from `oldTexture` to `newTexture`; a row of no time ends inside the call.
+    Finish ShowBackground(Ptr<Texture> newTexture, Ptr<Texture> oldTexture, const BgShowTypeData& row,
+                          const Cue& cue);
     void EnableBlur() { SetEnableBlur(true); }
     void DisableBlur() { SetEnableBlur(false); }
     void SetEnableBlur(bool isOn);
@@ -23,15 +43,22 @@ public:
 
     /// The picture in force, which during a change is already the new one.
     const Ptr<Texture>& MainTex() const { return m_texture; }
+    /// Under its load path, "Textures/Adventure/room.png"; the first picture registered under a path stays.
+    void LoadedTexture(const string& name, Ptr<Texture> texture);
+    /// Forgets every registered picture, and the picture in force.
+    void UnloadTextures();
     void Cleanup();
 
 private:
-    Ref<ResourceLoader> m_resources;
+    /// The picture registered for a background's name, if any.
+    Ptr<Texture> FindTexture(const string& name) const;
+
+    Dictionary<string, Ptr<Texture>> m_textures;
     Ref<Picture> m_frontBg;
     Ref<Picture> m_backBg;
     Ptr<Texture> m_texture;
     Tween m_change;
-    KELM_FIELDS(m_resources, m_frontBg, m_backBg)
+    KELM_FIELDS(m_frontBg, m_backBg)
 };
 
 } // namespace kelm::adventure

@@ -1,15 +1,31 @@
 #include "story/adventure/stage/character_manager.h"
 
+#include "core/strings.h"
 #include "core/task.h"
 #include "master/charas/chara_clothes.h"
 #include "platform/render/texture.h"
 #include "story/adventure/stage/character_ui.h"
+#include "story/adventure/stage/emotion_manager.h"
 #include "story/adventure/stage/resource_loader.h"
-#include "ui/effects/animation_players.h"
+#include "ui/effects/emotion_player.h"
 
 namespace kelm::adventure {
 
 KELM_COMPONENT(CharacterManager)
+
+CharaClothesData::CharaClothesData(string_view line, string_view separator) {
+    const CommandArugments command(Split(line, separator));
+    m_charaId = ParseOr<u32>(command.ToStr(ArgsType::PARAM_02, "0"));
+    m_clothesName = command.ToStr(ArgsType::PARAM_03);
+}
+
+Ptr<CharaClothesMst> CharaClothesData::GetMst() const {
+    return CharaClothesTable::Find(m_charaId, m_clothesName);
+}
+
+void CharacterManager::LoadedTexture(const string& name, Ptr<Texture> texture) {
+    m_textures.try_emplace(name, std::move(texture));
+}
 
 void CharacterManager::SetCharacter(const string& id, u32 charaId, const string& clothesName,
                                     const string& showName) {
@@ -17,7 +33,7 @@ void CharacterManager::SetCharacter(const string& id, u32 charaId, const string&
     if (!clothes) return;
     const Ref<CharacterUI> character = GetOrCreateCharacter(id);
     character->m_showName = showName;
-    character->Figure().Init(clothes, m_resources->Get(StandingCharacterUI::GetLoadPath(*clothes)));
+    character->SetCharaTexture(clothes, GetOrDefault(m_textures, StandingCharacterUI::GetLoadPath(*clothes)));
 }
 
 Ref<CharacterUI> CharacterManager::GetCharacter(const string& id) const {
@@ -108,23 +124,24 @@ void CharacterManager::SetDirection(const Ids& ids, FlipType flip) {
 }
 
 void CharacterManager::SetBrightness(const Ids& ids, float brightness, float) {
-    for (const auto& character : GetCharacterList(ids)) character->Figure().SetBrightness(brightness);
+    for (const auto& character : GetCharacterList(ids)) character->SetBrightness(brightness);
 }
 
 void CharacterManager::SetExpression(const Ids& ids, ExpressionType type) {
-    for (const auto& character : GetCharacterList(ids)) character->Figure().SetExpression(ToSpriteName(type));
+    for (const auto& character : GetCharacterList(ids)) character->SetExpression(type);
 }
 
 void CharacterManager::SetTalkCharacter(const Ids& talkers, float talking, float other) {
-    for (const auto& character : m_showList) character->Figure().SetBrightness(other);
+    for (const auto& character : m_showList) character->SetBrightness(other);
     for (const auto& talker : GetCharacterList(talkers))
-        if (IsShown(*talker)) talker->Figure().SetBrightness(talking);
+        if (IsShown(*talker)) talker->SetBrightness(talking);
 }
 
 Finish CharacterManager::ShowEmotion(const Cue& cue, const Ids& ids, const string& name,
                                      const List<FlipType>& flips, Vec2 offset) {
-    const auto mark = m_emotions->FindComponent<AnimationPlayer>(name);
-    if (cue.isSkip || !mark) return cue.End();
+    const auto* entry = m_emotionManager->GetEmotion(name);
+    if (cue.isSkip || !entry || !entry->Player()) return cue.End();
+    const Ref<EmotionPlayer> mark = entry->Player();
     ForEach(cue, ids, [&](const Cue& own, CharacterUI& character) {
         const auto place = int(std::ranges::find(ids, character.Name()) - ids.begin());
         character.ShowEmotion(mark, flips.HasIndex(place) ? flips[place] : flips.back(), offset, own.onEnded);

@@ -6,15 +6,56 @@
 #include "platform/scene/component.h"
 #include "story/adventure/stage/cue.h"
 
+namespace kelm {
+class Texture;
+struct CharaClothesMst;
+} // namespace kelm
+
 namespace kelm::adventure {
 
 class CharacterUI;
-class ResourceLoader;
+class EmotionManager;
+
+/// Whom an object id stands for when it speaks.
+class CharacterInfo {
+public:
+    u32 CharaId() const { return m_charaId; }
+    const string& Name() const { return m_name; }
+    void SetData(u32 charaId, string name) {
+        m_charaId = charaId;
+        m_name = std::move(name);
+    }
+
+private:
+    u32 m_charaId = 0;
+    string m_name;
+};
+
+/// The character and clothes of a `SetCharacter` line, whose picture must be loaded before the story.
+struct CharaClothesData {
+    u32 m_charaId = 0;
+    string m_clothesName;
+
+    CharaClothesData() = default;
+    /// The line split at `separator`: its second parameter as the id ("0" where absent), its third the
+    /// clothes.
+    CharaClothesData(string_view line, string_view separator);
+    /// The first row of that character and those clothes (matched exactly), or null.
+    Ptr<CharaClothesMst> GetMst() const;
+};
 
 /// The cast of a story, by the object ids that its script gives them. An operation on several ids runs on all
 /// at once and ends with the last; ids that were never set are passed over.
 class CharacterManager : public Component {
 public:
+    /// Where character pictures are loaded from, and the tag of their names in a script's resource list.
+    static constexpr string_view TEXTURE_PATH_BASE = "Textures/Character/Adventure/{0}";
+    static constexpr string_view TAG_NAME = "CHARA:";
+
+    /// Under its load path; the first picture registered under a path stays.
+    void LoadedTexture(const string& name, Ptr<Texture> texture);
+    void UnloadTextures() { m_textures.clear(); }
+
     /// Does nothing without a clothes row. A figure that exists changes her picture where she stands.
     void SetCharacter(const string& id, u32 charaId, const string& clothesName, const string& showName);
     /// Empty for an id that was never set.
@@ -48,18 +89,19 @@ public:
     /// Runs on every character of the ids side by side, and ends with the last; at once with none.
     Finish ForEach(const Cue& cue, const Ids& ids, const Operation& operation) const;
 
-private:
+    /// Those of the ids that exist, in the ids' order.
     List<Ref<CharacterUI>> GetCharacterList(const Ids& ids) const;
+
+private:
     bool IsShown(const CharacterUI& character) const;
 
-    Ref<ResourceLoader> m_resources;
     Ref<CharacterUI> m_template;
-    /// Holds an `AnimationPlayer` for each `EmotionType`, under its name.
-    Ref<SceneObject> m_emotions;
+    Ref<EmotionManager> m_emotionManager;
+    Dictionary<string, Ptr<Texture>> m_textures;
     Dictionary<string, Ref<CharacterUI>> m_objects;
     /// From the back to the front.
     List<Ref<CharacterUI>> m_showList;
-    KELM_FIELDS(m_resources, m_template, m_emotions)
+    KELM_FIELDS(m_template, m_emotionManager)
 };
 
 } // namespace kelm::adventure

@@ -1,6 +1,6 @@
 #include "story/adventure/stage/character_ui.h"
 
-#include "ui/effects/animation_players.h"
+#include "ui/effects/emotion_player.h"
 
 namespace kelm::adventure {
 
@@ -8,8 +8,6 @@ KELM_COMPONENT(CharacterUI)
 
 namespace {
 
-/// From the face.
-const Vec2 EMOTION_OFFSET(80, 120);
 constexpr float OFF_STAGE_X = 900;
 
 using enum ShowType;
@@ -80,6 +78,19 @@ Finish CharacterUI::Transit(const Cue& cue, const ShowTypeTable& table, ShowType
     return cue.Follow(m_transition, std::move(last));
 }
 
+void CharacterUI::SetCharaTexture(const Ptr<CharaClothesMst>& clothes, const Ptr<Texture>& texture) {
+    m_figure->Init(clothes, texture);
+    SetExpression(m_expressionType);
+}
+
+void CharacterUI::SetExpression(ExpressionType type) {
+    m_figure->SetExpression(ToSpriteName(type));
+}
+
+void CharacterUI::SetBrightness(float brightness) {
+    m_figure->SetBrightness(brightness);
+}
+
 void CharacterUI::SetStandLayer(int layer) {
     m_depth = layer * BASE_DEPTH;
     RootUI().SetDepth(m_depth);
@@ -105,16 +116,16 @@ void CharacterUI::SetDirection(FlipType flip) {
     m_characterRoot->SetLocalScaleX(Sign(flip));
 }
 
-void CharacterUI::ShowEmotion(const Ref<AnimationPlayer>& mark, FlipType flip, Vec2 offset,
-                              Action<> onEnded) {
+void CharacterUI::ShowEmotion(const Ref<EmotionPlayer>& mark, FlipType flip, Vec2 offset, Action<> onEnded) {
     if (!IsActiveInHierarchy()) return onEnded(); // off the stage, the mark would never play to its end
     HideEmotion();
-    const Vec2 mirror(Sign(flip), 1);
-    const Ref<AnimationPlayer> copy = m_playingEmotion = Instantiate(mark, m_characterRoot);
-    copy->SetLocalPosition((m_figure->FacePosition() + EMOTION_OFFSET + offset) * mirror);
-    copy->SetLocalScale(mirror);
-    if (const Ref<Widget> widget = copy->GetComponent<Widget>())
-        widget->SetDepth(m_depth + EMOTION_DEPTH_OFFSET);
+    const bool isReverse = flip == FlipType::REVERSE;
+    const Ref<EmotionPlayer> copy = m_playingEmotion = Instantiate(mark, m_characterRoot);
+    copy->Init();
+    const Vec2 at = (m_figure->FacePosition() + EMOTION_OFFSET + offset) * Vec2(isReverse ? -1 : 1, 1);
+    copy->SetPos(at.x, at.y);
+    copy->SetFlip(isReverse);
+    copy->SetDepth(m_depth + EMOTION_DEPTH_OFFSET);
     copy->Play([copy, onEnded] {
         copy->DestroySceneObject();
         onEnded();

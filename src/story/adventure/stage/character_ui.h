@@ -7,7 +7,7 @@
 #include "ui/idols/standing_character.h"
 
 namespace kelm {
-class AnimationPlayer;
+class EmotionPlayer;
 } // namespace kelm
 
 namespace kelm::adventure {
@@ -19,6 +19,12 @@ public:
     string m_showName;
 
     StandingCharacterUI& Figure() const { return *m_figure; }
+
+    /// Her picture in those clothes (empty when it was not loaded), with the face of `m_expressionType`.
+    void SetCharaTexture(const Ptr<CharaClothesMst>& clothes, const Ptr<Texture>& texture);
+    void SetExpression(ExpressionType type);
+    /// Of her body and face at once, limited to 0..1; a brightness takes no time.
+    void SetBrightness(float brightness);
 
     Finish Show(const Cue& cue, Vec2 position, ShowType type, float seconds);
     Finish Hide(const Cue& cue, ShowType type, float seconds);
@@ -34,13 +40,16 @@ public:
     int Depth() const { return m_depth; }
 
     static constexpr int BASE_DEPTH = 5;
+    static constexpr int EXPRESSION_DEPTH_OFFSET = 1;
     static constexpr int EMOTION_DEPTH_OFFSET = 2;
+    /// From the face to an emotion mark.
+    static constexpr Vec2 EMOTION_OFFSET{80, 120};
     /// Only the sideways slides move a figure; the other types only fade, or neither.
     static const ShowTypeTable SHOW_TYPE_DATA;
     static const ShowTypeTable HIDE_TYPE_DATA;
 
     /// Plays a copy of `mark` beside her face, in place of the one that is there.
-    void ShowEmotion(const Ref<AnimationPlayer>& mark, FlipType flip, Vec2 offset, Action<> onEnded);
+    void ShowEmotion(const Ref<EmotionPlayer>& mark, FlipType flip, Vec2 offset, Action<> onEnded);
     void HideEmotion();
 
 private:
@@ -54,12 +63,21 @@ private:
     Ref<StandingCharacterUI> m_figure;
     Curve m_moveEase;
     Curve m_jumpEase;
+    /// The face that a new picture starts with.
+    ExpressionType m_expressionType = ExpressionType::NORMAL;
 
     Tween m_transition;
     int m_depth = 0;
     Tween m_move;
-    Ref<AnimationPlayer> m_playingEmotion;
-    KELM_MORE_FIELDS(ObjectBase, m_jumper, m_characterRoot, m_figure, m_moveEase, m_jumpEase)
+    Ref<EmotionPlayer> m_playingEmotion;
+    KELM_MORE_FIELDS(ObjectBase, m_jumper, m_characterRoot, m_figure, m_moveEase, m_jumpEase,
+                     m_expressionType)
 };
+
+namespace CharacterUIExt {
+inline void SetStandLayerIfNotNull(const Ref<CharacterUI>& character, int layer) {
+    if (character) character->SetStandLayer(layer);
+}
+} // namespace CharacterUIExt
 
 } // namespace kelm::adventure
