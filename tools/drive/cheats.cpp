@@ -5,14 +5,19 @@
 
 #include "core/sequence.h"
 #include "protocol/messages/debug.h"
+#include "userdata/cards/card_data.h"
+#include "userdata/managers/mng_deck_data.h"
 
 namespace kelm::drive {
 namespace {
 
-/// Sends a command as it stands and waits for the answer: the code of a refusal, or `SUCCESS`.
+/// Sends a command and waits for the answer: the code of a refusal, or `SUCCESS`. An argument `centre-card`
+/// stands for the unique id of the main unit's centre card.
 RESULT_CODE SendCheat(Driver& driver, const Line& line) {
     optional<RESULT_CODE> result;
-    const List<string> args(line.arguments.begin() + 1, line.arguments.end());
+    List<string> args(line.arguments.begin() + 1, line.arguments.end());
+    for (string& arg : args)
+        if (arg == "centre-card") arg = fmt::to_string(MngDeckData::CenterCardData()->UniqId());
     Protocol::send_cheat_command(
         line.Text(0), args, [&](const auto&) { result = RESULT_CODE::SUCCESS; },
         [&](RESULT_CODE code) { result = code; });

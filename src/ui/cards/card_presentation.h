@@ -2,6 +2,7 @@
 
 #include "core/enums/jingle_type.h"
 #include "core/scene/cachable_behaviour.h"
+#include "ui/effects/awake_effect.h"
 #include "userdata/record.h"
 
 namespace kelm {
@@ -16,16 +17,16 @@ class UIDialog;
 struct CardMst;
 
 /// Brings one card on: loads its illustration, shows it, then plays the animation with the jingle, if any.
-/// The `CardAnime` piece.
-class CardAnimePlayer : public CachableBehaviour {
+/// The `CardAnime` piece, which also ends an awakening.
+class CardAnimePlayer : public CachableBehaviour, public ICardAnimePlayer {
 public:
     void Play(const Ptr<CardData>& card, Action<> onCompleted = {}) {
         Play(card, {}, std::move(onCompleted));
     }
     /// `onLoaded` runs once the illustration is at hand, before it shows.
-    void Play(const Ptr<CardData>& card, Action<> onLoaded, Action<> onCompleted);
+    void Play(const Ptr<CardData>& card, Action<> onLoaded, Action<> onCompleted) override;
     /// Shows the backdrop ahead of playing.
-    void Ready();
+    void Ready() override;
 
     /// From the start of an illustration's load until it shows: the connecting indicator counts it.
     static bool IsLoading();
