@@ -58,25 +58,30 @@ void VrLiveScene::OnInit(Action<> onCompleted) {
     task.Play("VrLiveScene.Init", std::move(onCompleted));
 }
 
-void VrLiveScene::CreateCharaLoadList(const List<Ptr<CardData>>& cards, bool disableBackDancer) {
-    const List<bool> backDancers = m_musicMst->IsBackDancerList();
-    IdolParameterList parameters;
-    CharaMotionList motions;
+VrLiveLineUp CreateVrLiveLineUp(const List<Ptr<CardData>>& cards, const MusicMst& music,
+                                bool disableBackDancer) {
+    const List<bool> backDancers = music.IsBackDancerList();
+    VrLiveLineUp lineUp;
     for (size_t i = 0; i < cards.size(); ++i) {
         if (!cards[i] || (disableBackDancer && ElementAtOrDefault(backDancers, i))) continue;
         const auto slot = static_cast<u32>(i);
-        const auto idol = New<IdolModelCreateParameter>(
-            slot + 1, IdolModelMode::VrScene, *cards[i], m_musicMst->GetStandingPosition(slot),
-            m_musicMst->GetStandingRotation(slot), m_musicMst->MusicId);
-        idol->SetHoldingModel(ElementAtOrDefault(m_musicMst->HoldingModelId, i));
-        const u32 motionId = ElementAtOrDefault(m_musicMst->IdolMotionIdList, i);
+        const auto idol = New<IdolModelCreateParameter>(slot + 1, IdolModelMode::VrScene, *cards[i],
+                                                        music.GetStandingPosition(slot),
+                                                        music.GetStandingRotation(slot), music.MusicId);
+        idol->SetHoldingModel(ElementAtOrDefault(music.HoldingModelId, i));
+        const u32 motionId = ElementAtOrDefault(music.IdolMotionIdList, i);
         const Ptr<CharaMotionMst> motion = CharaMotionTable::FindAtMotionId(motionId);
         if (!motion) Log::Warning("VrLiveScene: there is no motion {}", motionId);
         idol->SetInitialMotion(motion);
-        parameters.push_back(idol);
-        motions.push_back(motion);
+        lineUp.parameters.push_back(idol);
+        lineUp.motions.push_back(motion);
     }
-    IdolModels()->CreateLoadListForVrLiveScene(parameters, motions, m_musicMst);
+    return lineUp;
+}
+
+void VrLiveScene::CreateCharaLoadList(const List<Ptr<CardData>>& cards, bool disableBackDancer) {
+    const VrLiveLineUp lineUp = CreateVrLiveLineUp(cards, *m_musicMst, disableBackDancer);
+    IdolModels()->CreateLoadListForVrLiveScene(lineUp.parameters, lineUp.motions, m_musicMst);
 }
 
 void VrLiveScene::CreateStageModelLoadList() {

@@ -2,6 +2,7 @@
 
 #include "doors/vr_live_scene.h"
 #include "live/rules/live_clock.h"
+#include "model3d/idol/idol_model_create_parameter.h"
 #include "vr/scene/vr_scene_base.h"
 
 namespace kelm {
@@ -15,6 +16,15 @@ namespace kelm::vr {
 
 class DistanceFade;
 class TeleporterManager;
+
+/// The idols of a VR live and the motion each starts with, by slot of the song: a card's slot is its index,
+/// and a card in a back-dancer slot is left out when `disableBackDancer` is set.
+struct VrLiveLineUp {
+    IdolParameterList parameters;
+    CharaMotionList motions;
+};
+VrLiveLineUp CreateVrLiveLineUp(const List<Ptr<CardData>>& cards, const MusicMst& music,
+                                bool disableBackDancer);
 
 /// A song's live in VR: its stage, an idol per card at the song's places dancing its motions, the glow
 /// sticks and the jumping crowd, and teleport points to watch from. It keeps no score, and ends with the
@@ -40,7 +50,7 @@ protected:
     void DoOnDestroy() override;
 
 private:
-    /// A card in a back-dancer slot is left out when `disableBackDancer` is set; the others keep their slot.
+    /// See `CreateVrLiveLineUp`.
     void CreateCharaLoadList(const List<Ptr<CardData>>& cards, bool disableBackDancer);
     void CreateStageModelLoadList();
     void SetupCyalumeAndAudience();
