@@ -16,8 +16,8 @@ namespace kelm {
 namespace {
 
 constexpr float FRAME_SECONDS = 1 / 60.0f;
-/// Drawn frames per view: two seconds of the dance.
-constexpr int FRAMES = 120;
+/// The views take turns, so that a busy machine weighs on both alike: nine turns of a third of a second each.
+constexpr int TURNS = 9, TURN_FRAMES = 20;
 
 struct Figures {
     double monoSeconds = 0, stereoSeconds = 0; ///< Per drawn frame.
@@ -36,8 +36,13 @@ double TimeView(vr::VrCameraManager& rig, void (vr::VrCameraManager::*mode)()) {
     (rig.*mode)();
     TimeFrame();
     double seconds = 0;
-    for (int frame = 0; frame < FRAMES; ++frame) seconds += TimeFrame();
-    return seconds / FRAMES;
+    for (int frame = 0; frame < TURN_FRAMES; ++frame) seconds += TimeFrame();
+    return seconds / TURN_FRAMES;
+}
+
+double Median(List<double> values) {
+    std::ranges::sort(values);
+    return values[values.size() / 2];
 }
 
 /// A VR dance lesson opened directly, at 1280 x 720: the same frames seen once by one camera, and in the
@@ -66,10 +71,15 @@ optional<Figures> PlayDanceLesson() {
     if (stereos.empty()) return std::nullopt;
     const Ref<vr::StereoCameraMngr> stereo = stereos[0];
     Figures figures;
-    figures.monoSeconds = TimeView(*rig, &vr::VrCameraManager::EnableGyroMode);
-    figures.stereoSeconds = TimeView(*rig, &vr::VrCameraManager::EnableVrMode);
-    const Ptr<Mesh> mesh = stereo->DistortionMesh();
-    figures.stereoSeconds = (figures.stereoSeconds + TimeView(*rig, &vr::VrCameraManager::EnableVrMode)) / 2;
+    List<double> mono, stereoTurns;
+    Ptr<Mesh> mesh;
+    for (int turn = 0; turn < TURNS; ++turn) {
+        mono.push_back(TimeView(*rig, &vr::VrCameraManager::EnableGyroMode));
+        stereoTurns.push_back(TimeView(*rig, &vr::VrCameraManager::EnableVrMode));
+        if (turn == 0) mesh = stereo->DistortionMesh();
+    }
+    figures.monoSeconds = Median(mono);
+    figures.stereoSeconds = Median(stereoTurns);
     figures.isMeshBuiltOnce = mesh && stereo->DistortionMesh() == mesh;
     return figures;
 }

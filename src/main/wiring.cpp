@@ -301,7 +301,7 @@ void WirePlayer() {
         AbilityEditScene::LoadAdditive(std::move(setShown), std::move(card), false, std::move(onBack));
     };
     CardDetailUI::OpenCostumeEdit = [](Action<bool> setShown, Ptr<CardData> card, Action<> onBack) {
-        CostumeEditScene::LoadAdditive(false, false, COSTUME_TYPE::BODY, std::move(setShown), std::move(card),
+        CostumeEditScene::LoadAdditive(true, false, COSTUME_TYPE::BODY, std::move(setShown), std::move(card),
                                        std::move(onBack));
     };
     PlayerHooks::IsCueSheetDownloaded = SoundFiles::IsDownloadedLatest;

@@ -10,6 +10,7 @@
 #include "core/task.h"
 #include "doors/costume_save_scene.h"
 #include "doors/idol_scene.h"
+#include "doors/vr_communication_start.h"
 #include "master/cards/card.h"
 #include "master/cards/initial.h"
 #include "master/texts/enum_string.h"
@@ -192,6 +193,8 @@ private:
         m_cardData = New<CardData>(source->Data());
         m_onBack = data.m_onBack;
         m_onUpdate = data.m_onUpdate;
+        m_vrButtonUI->SetActive(data.m_canMove);
+        m_vrCommunicationStartTask.emplace(m_vrModeSelectUI, m_vrReadyUI);
         m_onSend = data.m_onSend ? data.m_onSend : [](const Action<>& next) { next(); };
         m_fittingTitleUI->SetActive(m_isFitting);
         // A set is put on an owned card; the idol herself has none.
@@ -235,6 +238,7 @@ private:
         m_saveSetButtonUI->mReleased = Weak(this, [this] { OpenCostumeSets(false); });
         m_loadSetButtonUI->mReleased = Weak(this, [this] { OpenCostumeSets(true); });
         m_zoomButtonUI->mReleased = Weak(this, [this] { m_selectedState.SetValueIfNotEqual(State::ZOOM); });
+        m_vrButtonUI->mReleased = Weak(this, &CostumeEditScene::StartVrCommunication);
         m_zoomBackButtonUI->mReleased =
             Weak(this, [this] { m_selectedState.SetValueIfNotEqual(State::TOP); });
         m_selectedState.mChanged = Weak(this, &CostumeEditScene::OnChangedSelectedState);
@@ -425,6 +429,16 @@ private:
                     : m_settingTask.Play(m_cardData, leave);
     }
 
+    /// She talks to the player in VR, in the outfit being tried; the scene is hidden meanwhile, and the menu
+    /// background that the VR scene brings back on leaving is hidden again.
+    void StartVrCommunication() {
+        if (!CanRelease()) return;
+        m_vrCommunicationStartTask->Play(
+            GetSceneObject(), m_cardData, nullptr,
+            Weak(this, [this](bool isActive) { GetSceneObject()->SetActive(isActive); }),
+            [] { ThreeDBackgroundScene::SetRootActive(false); });
+    }
+
     /// The model goes with the scene; until then the game counts as busy.
     void Leave() {
         isFinishing = true;
@@ -469,7 +483,9 @@ private:
     Ref<Sprite> m_unsetIconUI;
     Ref<Label> m_manualLabelUI;
     Ref<UIButtonEvent> m_defaultButtonUI, m_decideButtonUI, m_zoomButtonUI, m_zoomBackButtonUI;
-    Ref<UIButtonEvent> m_saveSetButtonUI, m_loadSetButtonUI;
+    Ref<UIButtonEvent> m_saveSetButtonUI, m_loadSetButtonUI, m_vrButtonUI;
+    /// The VR start's two dialogs.
+    Ref<SceneNode> m_vrModeSelectUI, m_vrReadyUI;
     Ref<SceneNode> m_uiRootUI, m_topBaseUI, m_zoomBaseUI;
     OptionalRef<SceneNode> m_changeEffectUI;
     Ref<IdolModelManager> m_idolModelMng;
@@ -497,12 +513,13 @@ private:
     DecideTask m_settingTask{
         [](const CardData& card, Action<> next) { MngCardData::SendSettingCard(card.Data(), next); }};
     DecideTask m_charaCostumeSettingTask{MngCharaData::SendCharaCostumeSetting};
+    optional<VrCommunicationStart> m_vrCommunicationStartTask;
     KELM_FIELDS(m_backButtonUI, m_defaultTitleUI, m_fittingTitleUI, m_tabButtonUIList, m_costumeListUI,
                 m_equippedIconUI, m_equippedNameUI, m_unsetBaseUI, m_unsetIconUI, m_manualLabelUI,
                 m_defaultButtonUI, m_decideButtonUI, m_zoomButtonUI, m_zoomBackButtonUI, m_uiRootUI,
                 m_topBaseUI, m_zoomBaseUI, m_changeEffectUI, m_idolModelMng, m_touchManager, m_touchGesture,
                 m_canvasUI, m_dummyIsFitting, m_doubleTapSeconds, m_wheelPixels, m_saveSetButtonUI,
-                m_loadSetButtonUI)
+                m_loadSetButtonUI, m_vrButtonUI, m_vrModeSelectUI, m_vrReadyUI)
 };
 KELM_COMPONENT(CostumeEditScene)
 

@@ -113,15 +113,16 @@ class TestStartScene : public CachableBehaviour {
             {&m_vrDanceLessonButtonUI, &TestStartScene::MoveToVrDanceLesson},
             {&m_vrKaraokeLessonButtonUI, &TestStartScene::MoveToVrKaraokeLesson},
             {&m_vrCommunicationButtonUI, &TestStartScene::MoveToVrCommunication},
+            {&m_vrLiveButtonUI, &TestStartScene::MoveToVrLive},
         };
         for (const auto& [button, action] : actions) {
             (*button)->mReleased = Weak(this, action);
             (*button)->mCanRelease = Weak(this, [this] { return !m_isMoved; });
         }
         // What has no screen or no switch here yet is shown greyed out.
-        for (const auto& button : {m_remoconButtonUI, m_backKeyButtonUI, m_profilerButtonUI,
-                                   m_assetBundleLogButtonUI, m_modelViewerButtonUI, m_rig2DViewerButtonUI,
-                                   m_cardImageViewerButtonUI, m_adventureBgButtonUI, m_vrLiveButtonUI})
+        for (const auto& button :
+             {m_remoconButtonUI, m_backKeyButtonUI, m_profilerButtonUI, m_assetBundleLogButtonUI,
+              m_modelViewerButtonUI, m_rig2DViewerButtonUI, m_cardImageViewerButtonUI, m_adventureBgButtonUI})
             button->SetGrayOut(true);
 
         m_selectableHierarchyType.mChanged = Weak(this, &TestStartScene::ShowPage);
@@ -194,6 +195,8 @@ class TestStartScene : public CachableBehaviour {
     void MoveToAdventureTest() { MoveToOther(SceneType::AdventureTest); }
     void MoveToMovieTest() { MoveToOther(SceneType::MovieTest); }
     void MoveToLiveTest() { MoveToOther(SceneType::LiveTest); }
+    /// The main deck on the sample stage; the way back is the home screen.
+    void MoveToVrLive() { MoveToOther(SceneType::VrLiveScene); }
     /// Once the game has booted as for a direct start. Every button and the server list are held from then
     /// on.
     void MoveToOther(SceneType sceneType) {

@@ -52,6 +52,13 @@ void IdolModelManager::CreateLoadListForVrScene(const IdolParameterList& paramet
     CreateLoadList(parameters, motions);
 }
 
+void IdolModelManager::CreateLoadListForVrLiveScene(const IdolParameterList& parameters,
+                                                    const CharaMotionList& motions,
+                                                    const Ptr<MusicMst>& music) {
+    CreateLoadList(parameters,
+                   JoinMotions({NotNull(motions), Parameter::GetLiveMotionMst(music->MusicId, parameters)}));
+}
+
 void IdolModelManager::CreateLoadListForCostumeEdit(const IdolParameterList& parameters) {
     CharaMotionList motions;
     for (const Ptr<Parameter>& parameter : parameters) motions.push_back(parameter->GetBasicMotionMst());

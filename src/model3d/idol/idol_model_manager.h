@@ -27,6 +27,9 @@ public:
     /// The idols of a VR scene and the motion they start with; a song, if given, adds its dances.
     void CreateLoadListForVrScene(const IdolParameterList& parameters, const Ptr<CharaMotionMst>& motion,
                                   const Ptr<MusicMst>& music = nullptr);
+    /// The idols of a VR live, each with its first motion, and the song's dances.
+    void CreateLoadListForVrLiveScene(const IdolParameterList& parameters, const CharaMotionList& motions,
+                                      const Ptr<MusicMst>& music);
     /// Every motion that is neither a dance nor an appeal, and those given.
     void CreateLoadListForMotionViewer(const IdolParameterList& parameters,
                                        const CharaMotionList& appealMotions,

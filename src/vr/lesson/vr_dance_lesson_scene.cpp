@@ -99,12 +99,7 @@ void VrDanceLessonScene::OnShowStart() {
         const Ptr<kelm::vr::VrIdolModel> model = VrIdolModel();
         SetEndingTime(model ? model->GetAnimationLength() - 1 : m_musicMst->Length);
         if (model) model->PlayAnimation(0);
-        m_distanceFade->SetBaseTransform(CameraManager()->CameraRoot());
-        List<Ref<SceneNode>> faces;
-        for (const Ref<Transform>& face : IdolModels()->GetBoneTransforms(IdolBone::Type::FaceCollider))
-            faces.push_back(face);
-        m_distanceFade->SetTargets(std::move(faces));
-        m_distanceFade->SetActive(true);
+        StartDistanceFade(m_distanceFade);
         PlayBgm(m_musicMst->VrBgmType, m_musicMst->DelayTime);
         CameraManager()->StartingInit();
         FadeIn(0.5f, next);

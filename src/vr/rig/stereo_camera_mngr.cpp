@@ -28,13 +28,29 @@ void StereoCameraMngr::OnStart() {
     const auto drawHalf = [this](const Ref<PostEffectCamera>& eye, float x) {
         if (!eye) return;
         eye->SetRenderTexture(m_renderTex);
-        eye->GetCamera()->SetViewport({x, 0, 0.5f, 1});
+        const Ref<Camera> camera = eye->GetCamera();
+        camera->SetViewport({x, 0, 0.5f, 1});
+        // A clear of half a target is a fill of its pixels, where one of the whole target is almost free.
+        if (camera->ClearMode() == Camera::Clear::Color) {
+            m_clearColor = camera->BackgroundColor();
+            camera->SetClearMode(Camera::Clear::Nothing);
+        }
     };
     drawHalf(m_leftCamera, 0);
     drawHalf(m_rightCamera, 0.5f);
+    Camera::OnAnyPreRender += Weak(this, &StereoCameraMngr::ClearForEyes);
+}
+
+void StereoCameraMngr::ClearForEyes(Camera& camera) {
+    const auto isEye = [&](const Ref<PostEffectCamera>& eye) { return eye && eye->GetCamera() == &camera; };
+    if (!m_clearColor || !m_isTargetUsed || !(isEye(m_leftCamera) || isEye(m_rightCamera))) return;
+    m_isTargetUsed = false;
+    Graphics::SetTarget(m_renderTex);
+    Graphics::Clear(*m_clearColor);
 }
 
 void StereoCameraMngr::DrawDistortion() {
+    m_isTargetUsed = true;
     if (!m_mat) return;
     m_mat->SetMainTexture(m_renderTex);
     const float aspect = m_camera->Aspect();
@@ -43,6 +59,7 @@ void StereoCameraMngr::DrawDistortion() {
 }
 
 void StereoCameraMngr::OnDestroy() {
+    Camera::OnAnyPreRender.Remove(this);
     m_mesh.Reset();
     m_mat.Reset();
     m_renderTex.Reset();

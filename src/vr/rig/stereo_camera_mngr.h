@@ -25,6 +25,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    /// Before the first eye of a frame draws: the eyes share one clear of the whole target.
+    void ClearForEyes(Camera& camera);
     void DrawDistortion();
 
     Ref<PostEffectCamera> m_leftCamera, m_rightCamera;
@@ -41,6 +43,10 @@ private:
     Ptr<RenderTarget> m_renderTex;
     Ptr<Mesh> m_mesh;
     Ptr<Material> m_mat;
+    /// The eyes' background, once they leave their clearing to this.
+    optional<Color> m_clearColor;
+    /// Drawn through the lens since its last clear.
+    bool m_isTargetUsed = true;
 };
 
 } // namespace kelm::vr

@@ -13,6 +13,7 @@ class IdolModelManager;
 namespace kelm::vr {
 
 class ButtonRoot;
+class DistanceFade;
 class SoundDelayManager;
 class VrCameraManager;
 class VrIdolModel;
@@ -74,6 +75,9 @@ protected:
     void DoLoadContent(Action<> onCompleted) override;
     void DoOnDestroy() override;
     void DoUpdate() override;
+
+    /// Shows `fade` as the viewer comes near any idol's face.
+    void StartDistanceFade(const Ref<DistanceFade>& fade) const;
 
     const Ref<VrCameraManager>& CameraManager() const { return m_cameraMngr; }
     const Ref<ButtonRoot>& Buttons() const { return m_buttonRoot; }

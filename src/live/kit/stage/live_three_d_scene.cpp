@@ -42,22 +42,6 @@ void SetQuality(GraphicSettingType setting) {
     }
 }
 
-Color GlowStickColor(u32 charaId) {
-    const Ptr<LiveCharaSettingMst> row = LiveCharaSettingTable::FindAtCharaId(charaId);
-    const auto part = [&](int index) { return ElementAtOrDefault(row->CyalumeColor, index) / 255; };
-    return row ? Color(part(0), part(1), part(2)) : Color::Black();
-}
-
-/// The performers' colours, repeated to fill the five slots.
-CyalumeController::ColorArray GlowStickColors(List<Ref<IdolModel>> idols) {
-    RemoveWhere(idols, &IdolModel::IsSupporterOrEnemy);
-    CyalumeController::ColorArray colors;
-    for (size_t i = 0; i < colors.size(); ++i)
-        colors[i] =
-            idols.empty() ? Color::White() : GlowStickColor(idols[i % idols.size()]->CreateParam()->CharaId);
-    return colors;
-}
-
 } // namespace
 
 KELM_COMPONENT(LiveThreeDScene)
@@ -217,7 +201,8 @@ void LiveThreeDScene::ConnectObjects(Action<> next) {
 
 void LiveThreeDScene::SetupAudience() {
     const CallInfo& chart = CallInfoManager::Chart();
-    m_cyalumeCtrl->SetCallInfo(m_musicMst->Bpm, GlowStickColors(m_idolModelManager->GetIdolModels()),
+    m_cyalumeCtrl->SetCallInfo(m_musicMst->Bpm,
+                               CyalumeController::IdolColors(m_idolModelManager->GetIdolModels()),
                                chart.CyalumeStates, chart.CyalumeColors);
     m_audienceCtrl->Init(m_musicMst->Bpm, m_musicMst->AudienceJumpHeight);
 }

@@ -142,6 +142,25 @@ TEST_F(LiveStageTest, TheGlowSticksFollowTheChart) {
     EXPECT_LT(glm::distance(shake, Vec4(1, std::sqrt(0.5f), 0, std::sqrt(0.5f))), 1e-3);
 }
 
+TEST_F(LiveStageTest, TheGlowSticksTakeThePerformersColoursInTurn) {
+    LiveCharaSettingTable::LoadFromCsv("1,[255/0/0]\n2,[0/0/255]\n");
+    const auto idol = [](u32 positionId, u32 charaId) {
+        return New<IdolModelCreateParameter>(positionId, IdolModelMode::VrScene,
+                                             CharaTable::FindAtCharaId(charaId), Vec3(0), 0, 0, 0, 0, 0);
+    };
+    const Color red(1, 0, 0), blue(0, 0, 1), black = Color::Black();
+    const struct {
+        IdolParameterList idols;
+        CyalumeController::ColorArray colors;
+    } cases[] = {
+        // A supporter waves no colour of her own.
+        {{idol(1, 1), idol(IdolModelCreateParameter::SUPPORTER_POSITION, 3), idol(2, 2)},
+         {red, blue, red, blue, red}},
+        {{idol(1, 2), idol(2, 4)}, {blue, black, blue, black, blue}}, // no row: black
+    };
+    for (const auto& [idols, colors] : cases) EXPECT_EQ(CyalumeController::IdolColors(idols), colors);
+}
+
 TEST_F(LiveStageTest, SomeFansHoldSeveralSticks) {
     const auto box = SceneObject::Create("Seats")->AddComponent<CyalumeBoxCollider>();
     std::map<int, int> people;

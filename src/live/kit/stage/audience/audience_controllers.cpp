@@ -1,12 +1,27 @@
 #include "live/kit/stage/audience/audience_controllers.h"
 
+#include "base/log.h"
+#include "core/sequence.h"
 #include "live/rules/live_clock.h"
+#include "master/live/music.h"
 #include "model3d/graphics/shader_property.h"
+#include "model3d/idol/idol_model.h"
 
 #include <numbers>
 
 namespace kelm {
 namespace {
+
+/// Black for an idol without a row.
+Color GlowStickColor(u32 charaId) {
+    const Ptr<LiveCharaSettingMst> row = LiveCharaSettingTable::FindAtCharaId(charaId);
+    if (!row) {
+        Log::Warning("no glow-stick colour for idol {}", charaId);
+        return Color::Black();
+    }
+    const auto part = [&](int index) { return ElementAtOrDefault(row->CyalumeColor, index) / 255; };
+    return Color(part(0), part(1), part(2));
+}
 
 using ShaderProperty::GetID;
 using ShaderProperty::Type;
@@ -46,6 +61,20 @@ void CyalumeController::OnCreate() {
     const float now = LiveTimeManager::CallMusicTime();
     m_animator1.Play(m_animations.front(), now, 0);
     m_animator2.Play(m_animations.front(), now + m_animator2Delay, 0);
+}
+
+CyalumeController::ColorArray CyalumeController::IdolColors(IdolParameterList idols) {
+    RemoveWhere(idols, [](const Ptr<IdolModelCreateParameter>& idol) { return idol->IsSupporterOrEnemy(); });
+    ColorArray colors;
+    for (size_t i = 0; i < colors.size(); ++i)
+        colors[i] = idols.empty() ? Color::White() : GlowStickColor(idols[i % idols.size()]->CharaId);
+    return colors;
+}
+
+CyalumeController::ColorArray CyalumeController::IdolColors(const List<Ref<IdolModel>>& idols) {
+    IdolParameterList parameters;
+    for (const Ref<IdolModel>& idol : idols) parameters.push_back(idol->CreateParam());
+    return IdolColors(std::move(parameters));
 }
 
 void CyalumeController::SetBpm(u32 bpm) {

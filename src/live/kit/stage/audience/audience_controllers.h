@@ -7,9 +7,12 @@
 #include "live/kit/stage/audience/cyalume_animator.h"
 #include "live/rules/beat_event_scheduler.h"
 #include "live/rules/call_info.h"
+#include "model3d/idol/idol_model_create_parameter.h"
 #include "platform/scene/component.h"
 
 namespace kelm {
+
+class IdolModel;
 
 /// Makes the crowd jump on every second beat, half of it a little late.
 class AudienceController : public Component {
@@ -28,6 +31,9 @@ class CyalumeController : public Component {
 public:
     using ColorArray = CallInfo::CyalumeColor::ColorArray;
 
+    /// The performers' colours (neither supporters nor enemies), repeated in order to fill the five slots.
+    static ColorArray IdolColors(IdolParameterList idols);
+    static ColorArray IdolColors(const List<Ref<IdolModel>>& idols);
     /// `HIGHER_FAST` keeps 150 beats a minute, whatever the song.
     void SetBpm(u32 bpm);
     /// The first colours apply at once. With empty lists the sticks go on as they are.

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "base/action.h"
+#include "base/ref.h"
+
+#include <memory>
+
+namespace kelm {
+
+class CardData;
+class SceneNode;
+struct VrCommunicationSceneMst;
+
+/// What a screen's VR button starts: the choice of control, the ready screen, the start request (which costs
+/// nothing) and the VR communication over the caller, who is hidden until it ends. The screen's layout holds
+/// the two dialogs, the pieces `VrModeSelectUI` and `VrReadyUI` of the VR start layouts; the screen keeps
+/// this as a member, and its chain is built once.
+class VrCommunicationStart {
+public:
+    VrCommunicationStart(const Ref<SceneNode>& vrModeSelectUI, const Ref<SceneNode>& vrReadyUI);
+    ~VrCommunicationStart();
+    VrCommunicationStart(const VrCommunicationStart&) = delete;
+    VrCommunicationStart& operator=(const VrCommunicationStart&) = delete;
+
+    /// Without `vrMst` a row released for the card's idol is picked at random; when she has none, nothing
+    /// starts and the caller stays as it is. `onCompleted` runs once the VR scene is in.
+    void Play(const Ref<SceneNode>& sceneObject, Ptr<CardData> cardData, Ptr<VrCommunicationSceneMst> vrMst,
+              Action<bool> onSetActive, Action<> onBack = {}, Action<> onCompleted = {});
+
+private:
+    struct Task;
+    std::unique_ptr<Task> m_task;
+};
+
+} // namespace kelm
