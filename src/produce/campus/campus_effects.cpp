@@ -120,7 +120,9 @@ void CampusAcquireEffectManager::PlayEffect(const Ref<CampusAcquireEffectItemUI>
             .SetEase(m_bounceEase);
     TweenSequence sequence = Tweens::Sequence()
                                  .AppendInterval(delay)
-                                 .AppendCallback([icon] { icon->SetAlpha(1); })
+                                 .AppendCallback([icon] {
+                                     if (icon) icon->SetAlpha(1); // the map may have gone meanwhile
+                                 })
                                  .Append(hop)
                                  .AppendInterval(m_targetMoveInterval);
     if (!HasNotEndTarget(type)) {

@@ -17,8 +17,10 @@ KELM_COMPONENT(CharaProfileUI)
 
 namespace {
 
-/// The seconds of most steps, of the figure's and the name's entrance, and of the larger fades.
-constexpr float STEP = 0.25f, ENTRANCE = 0.5f, LONG_FADE = 0.3f;
+/// Seconds: the story's own interface makes way and comes back, and the presentation fades out.
+constexpr float MAKE_WAY = 0.25f, HIDE = 0.3f;
+/// The name fades in for longer than it grows.
+constexpr float NAME_FADE_EXTRA = 0.25f;
 
 /// Shared by every presentation until the story ends.
 Dictionary<string, Ptr<Texture>> textures;
@@ -125,14 +127,15 @@ Tween CharaProfileUI::Slide(const Slider& slider, float seconds) {
 
 Tween CharaProfileUI::Enter() {
     return Tweens::Sequence()
-        .Append(Fade(m_baseUI, 1, 0, STEP))
-        .Append(Fade(m_backdrop, 0, 1, STEP))
-        .Append(Slide(m_chara, ENTRANCE))
-        .Join(Fade(m_chara.widget, 0, 1, LONG_FADE))
-        .Append(Slide(m_nameWindow, STEP))
-        .Append(Slide(m_messageWindow, STEP))
-        .Append(Fade(m_nameTextureUI, 0, 1, ENTRANCE).SetEase(Ease::InQuad))
-        .Join(Glide(this, STEP, [this](float share) { m_nameTextureUI->SetLocalScale(Vec3(share)); }));
+        .Append(Fade(m_baseUI, 1, 0, MAKE_WAY))
+        .Append(Fade(m_backdrop, 0, 1, m_bgFadeInDuration))
+        .Append(Slide(m_chara, m_charaSlideInDuration))
+        .Join(Fade(m_chara.widget, 0, 1, m_charaFadeInDuration))
+        .Append(Slide(m_nameWindow, m_windowSlideInDuration))
+        .Append(Slide(m_messageWindow, m_windowSlideInDuration))
+        .Append(Fade(m_nameTextureUI, 0, 1, m_nameFadeInDuration + NAME_FADE_EXTRA).SetEase(Ease::InQuad))
+        .Join(Glide(this, m_nameFadeInDuration,
+                    [this](float share) { m_nameTextureUI->SetLocalScale(Vec3(share)); }));
 }
 
 void CharaProfileUI::PlayVoice(Action<> onCompleted) {
@@ -153,9 +156,7 @@ void CharaProfileUI::OnTap() {
 }
 
 Tween CharaProfileUI::Leave() {
-    return Tweens::Sequence()
-        .Append(Fade(m_presentation, 1, 0, LONG_FADE))
-        .Append(Fade(m_baseUI, 0, 1, STEP));
+    return Tweens::Sequence().Append(Fade(m_presentation, 1, 0, HIDE)).Append(Fade(m_baseUI, 0, 1, MAKE_WAY));
 }
 
 void CharaProfileUI::SetMainBG(Ptr<Texture> texture) {

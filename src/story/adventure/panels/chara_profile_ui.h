@@ -88,13 +88,22 @@ private:
     Ref<Picture> m_nameTextureUI;
     Ref<MessageWriteEffect> m_messageWriteEffect;
 
+    // Seconds of the entrance, one part after another.
+    float m_bgFadeInDuration = 0.25f;
+    float m_charaSlideInDuration = 0.5f;
+    float m_charaFadeInDuration = 0.3f;
+    float m_windowSlideInDuration = 0.25f;
+    float m_nameFadeInDuration = 0.25f;
+
     Tween m_animation;
     /// One-shot: all run on the next tap.
     List<Action<>> m_onTap;
     /// The end of the running presentation, until it is reported.
     Action<> m_onCompleted;
     KELM_FIELDS(m_backgrounds, m_baseUI, m_root, m_hitUI, m_mainBackgroundUI, m_presentation, m_backdrop,
-                m_chara, m_nameWindow, m_messageWindow, m_figure, m_nameTextureUI, m_messageWriteEffect)
+                m_chara, m_nameWindow, m_messageWindow, m_figure, m_nameTextureUI, m_messageWriteEffect,
+                m_bgFadeInDuration, m_charaSlideInDuration, m_charaFadeInDuration, m_windowSlideInDuration,
+                m_nameFadeInDuration)
 };
 
 } // namespace kelm::adventure
