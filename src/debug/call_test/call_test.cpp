@@ -80,13 +80,15 @@ class CallTest : public CachableBehaviour {
         const string song(EnumName(MusicTypeExt::ToBgmType(m_musicType)));
         m_music = FindAt(MusicTable::List(), &MusicMst::BgmType, song);
         if (!m_music) {
-            m_logLabelUI->SetText(fmt::format("No song plays {}", song));
+            m_logLabelUI->SetText(fmt::format("No song uses the music {}", song));
             return FadeManager::FadeIn();
         }
         m_bpm = m_music->Bpm;
         m_timeData = New<LiveTimeData>(m_music);
-        CallInfoManager::Load(m_music->MusicId, Weak(this, &CallTest::Setup),
-                              Weak(this, [this] { m_logLabelUI->SetText("The song has no call chart"); }));
+        CallInfoManager::Load(m_music->MusicId, Weak(this, &CallTest::Setup), Weak(this, [this] {
+                                  m_logLabelUI->SetText("The song has no call chart");
+                                  FadeManager::FadeIn();
+                              }));
     }
 
     void Setup() {
