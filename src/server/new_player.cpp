@@ -41,8 +41,7 @@ void CreatePlayer(Call& call, const string& name) {
         player.tutorial_flag_list.clear();
         player.favorite_chara_id = 0;
         // The tutorial's course, the only one that the chapter list shows until its lesson is played.
-        if (const auto quest = QuestTable::FindAtQuestType(QUEST_TYPE::TUTORIAL))
-            call.State().quest_list.push_back({.quest_id = quest->QuestId, .new_flag = 1});
+        OfferTutorialCourse(call.State());
     }
 
     for (const Ptr<ItemMst>& item : ItemTable::List())

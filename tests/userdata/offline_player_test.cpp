@@ -38,8 +38,20 @@ TEST_F(SampleTablesTest, ABeginnerWithTheFewestCardsStillHasAMainDeck) {
         ToListFromCardUniqIdList(ToWithMst<CardData>(data.card_list), data.main_deck_data.card_uniqid_list);
     EXPECT_EQ(Distinct(deck, &CardData::CharaId).size(), 5u);
     EXPECT_EQ(deck[0]->CharaId(), 7u);
-    EXPECT_EQ(data.quest_list.size(), 1u);
     EXPECT_EQ(MngPlayerData::UserId(), 0u);
+}
+
+TEST_F(SampleTablesTest, ABeginnerIsOfferedTheTutorialCourseUntilTheTutorialIsFinished) {
+    const auto questTypes = [](TUTORIAL_FLAG finished) {
+        const LoadDataP data = BuildOfflinePlayer({.m_tutorialFlag = finished}, PlayerProgress::Beginner);
+        return Select(data.quest_list, [](const QuestDataP& quest) {
+            return QuestTable::FindAtQuestId(quest.quest_id)->QuestType;
+        });
+    };
+    EXPECT_EQ(questTypes(TUTORIAL_FLAG::NONE), List<QUEST_TYPE>({QUEST_TYPE::NORMAL, QUEST_TYPE::TUTORIAL}));
+    EXPECT_EQ(questTypes(TUTORIAL_FLAG::LESSON_PLAY),
+              List<QUEST_TYPE>({QUEST_TYPE::NORMAL, QUEST_TYPE::TUTORIAL}));
+    EXPECT_EQ(questTypes(TUTORIAL_FLAG::TUTORIAL_END), List<QUEST_TYPE>({QUEST_TYPE::NORMAL}));
 }
 
 #ifndef ENABLE_RELEASE

@@ -81,9 +81,19 @@ List<Caller> TakeWaiting() {
     return callers;
 }
 
+AssetBundleLogType g_logType = AssetBundleLogType::None;
+
+/// `atLeast` is never `None`.
+bool IsLogging(AssetBundleLogType atLeast) {
+    return g_logType >= atLeast;
+}
+
 void FinishLoad(const Ptr<AssetBundleData>& data, const Ptr<Bundle>& bundle) {
     const auto load = std::ranges::find(g_state->Pending, data, &PendingLoad::Data);
     if (load == g_state->Pending.end()) return;
+    if (IsLogging(AssetBundleLogType::Default))
+        Log::Info("bundle {} {} ({}, {} waiting)", data->AssetBundleName, bundle ? "loaded" : "failed",
+                  load->IsDownload ? "downloaded" : "cached", load->Callers.Count());
     const List<Caller> callers = std::move(load->Callers);
     g_state->Pending.erase(load);
     data->IsLoading = false;
@@ -288,9 +298,19 @@ void Download(const string& bundleName, bool isUnload, Action<> onCompleted, Act
     Load(bundleName, onLoaded, onFailure, onProgress);
 }
 
+AssetBundleLogType ABLogType() {
+    return g_logType;
+}
+
+void SetABLogType(AssetBundleLogType type) {
+    g_logType = type;
+}
+
 void LoadAsset(const string& key, AssetKind kind, Action<Ptr<Object>> onLoaded, Action<> onFailure) {
     if (!onFailure) onFailure = [onLoaded] { onLoaded(nullptr); };
     const InAssetData* row = Catalogue().FindAsset(key);
+    if (IsLogging(AssetBundleLogType::Detail))
+        Log::Info("asset {} from {}", key, row ? row->AssetBundleName : string("the application"));
     if (!row) return Assets::Exists(key) ? Deliver(key, kind, onLoaded) : onFailure();
 
     const auto deliver = [=, path = row->AssetPath](const Ptr<AssetBundleData>& data) {

@@ -1,9 +1,14 @@
 #pragma once
 
+#include "base/enum.h"
 #include "content/bundles/bundle_catalogue.h"
 #include "platform/assets/assets.h"
 
 namespace kelm {
+
+/// How much the bundle access writes to the log, as info lines: nothing, each bundle that finishes loading,
+/// or also each asset asked for.
+KELM_ENUM(AssetBundleLogType, None, Default, Detail);
 
 /// An asset type, for code that is not a template.
 struct AssetKind {
@@ -54,6 +59,10 @@ const InAssetData* GetInAssetData(string_view assetName);
 List<string> ConvertToAssetBundleName(const List<string>& assetList);
 /// The bundles of the unload group, named exactly, that are not loading.
 List<string> GetAssetBundleListForUnloadGroup(string_view groupName);
+
+/// For this run only; `Clear` keeps it.
+AssetBundleLogType ABLogType();
+void SetABLogType(AssetBundleLogType type);
 string GetHash(string_view bundleName);
 /// Whether the listed version is on the device: in the cache, or in the built content when that is the base.
 bool IsCaching(string_view bundleName);

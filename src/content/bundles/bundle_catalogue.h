@@ -43,6 +43,8 @@ public:
     BundleCatalogue(const Bytes& packedList, string_view basePath);
 
     const List<Ptr<AssetBundleData>>& Bundles() const { return m_bundles; }
+    /// In the order of the list.
+    const List<InAssetData>& Assets() const { return m_assets; }
     /// These two are null for what is not listed.
     Ptr<AssetBundleData> FindBundle(string_view name) const;
     const InAssetData* FindAsset(string_view key) const;

@@ -79,6 +79,8 @@ KELM_ENUM(SceneType,
           ModelViewer, SkillDetailCheckScene, SkillIconViewer, Rig2DViewer, TipsViewer, TitleIconViewer,
           EngineAnimationViewer,
           // vr
-          VrCommunicationScene, VrDanceLessonScene, VrKaraokeLessonScene, VrLiveScene);
+          VrCommunicationScene, VrDanceLessonScene, VrKaraokeLessonScene, VrLiveScene,
+          // debug: the call and glow-stick tests
+          CallTest, CyalumeTest);
 
 } // namespace kelm

@@ -3,6 +3,7 @@
 
 #include "app/frame/boot.h"
 #include "app/frame/scene_loader.h"
+#include "content/bundles/asset_bundle_accesor.h"
 #include "core/kelm_tester.h"
 #include "core/kelm_utils.h"
 #include "core/settings/config_manager.h"
@@ -114,15 +115,18 @@ class TestStartScene : public CachableBehaviour {
             {&m_vrKaraokeLessonButtonUI, &TestStartScene::MoveToVrKaraokeLesson},
             {&m_vrCommunicationButtonUI, &TestStartScene::MoveToVrCommunication},
             {&m_vrLiveButtonUI, &TestStartScene::MoveToVrLive},
+            {&m_assetBundleLogButtonUI, &TestStartScene::NextBundleLog},
+            {&m_callTestButtonUI, &TestStartScene::MoveToCallTest},
+            {&m_cyalumeTestButtonUI, &TestStartScene::MoveToCyalumeTest},
+            {&m_adventureBgButtonUI, &TestStartScene::MoveToAdventureBackgroundCheck},
         };
         for (const auto& [button, action] : actions) {
             (*button)->mReleased = Weak(this, action);
             (*button)->mCanRelease = Weak(this, [this] { return !m_isMoved; });
         }
         // What has no screen or no switch here yet is shown greyed out.
-        for (const auto& button :
-             {m_remoconButtonUI, m_backKeyButtonUI, m_profilerButtonUI, m_assetBundleLogButtonUI,
-              m_modelViewerButtonUI, m_rig2DViewerButtonUI, m_cardImageViewerButtonUI, m_adventureBgButtonUI})
+        for (const auto& button : {m_remoconButtonUI, m_backKeyButtonUI, m_profilerButtonUI,
+                                   m_modelViewerButtonUI, m_rig2DViewerButtonUI, m_cardImageViewerButtonUI})
             button->SetGrayOut(true);
 
         m_selectableHierarchyType.mChanged = Weak(this, &TestStartScene::ShowPage);
@@ -164,6 +168,8 @@ class TestStartScene : public CachableBehaviour {
         m_advButtonUI->SetText(fmt::format("Stories: {}", onOff(!KelmUtils::IsDisableAdv())));
         m_detailLogButtonUI->SetText(fmt::format("Detail log: {}", onOff(KelmUtils::IsEnabledDetailLog())));
         m_logButtonUI->SetText(fmt::format("Log: {}", onOff(!m_isLogQuiet)));
+        m_assetBundleLogButtonUI->SetText(fmt::format(
+            "Bundle log: {}", EnumUtils<AssetBundleLogType>::ToLower(AssetBundleAccesor::ABLogType())));
     }
 
     static void LoadAttention() { SceneTypeExt::Load(SceneType::AttentionScene); }
@@ -197,6 +203,9 @@ class TestStartScene : public CachableBehaviour {
     void MoveToLiveTest() { MoveToOther(SceneType::LiveTest); }
     /// The main deck on the sample stage; the way back is the home screen.
     void MoveToVrLive() { MoveToOther(SceneType::VrLiveScene); }
+    void MoveToCallTest() { MoveToOther(SceneType::CallTest); }
+    void MoveToCyalumeTest() { MoveToOther(SceneType::CyalumeTest); }
+    void MoveToAdventureBackgroundCheck() { MoveToOther(SceneType::AdventureBackgroundCheckScene); }
     /// Once the game has booted as for a direct start. Every button and the server list are held from then
     /// on.
     void MoveToOther(SceneType sceneType) {
@@ -231,7 +240,19 @@ class TestStartScene : public CachableBehaviour {
     /// Quiet prints errors only.
     void ToggleLog() {
         m_isLogQuiet = !m_isLogQuiet;
-        Log::SetPrintLevel(m_isLogQuiet ? LogLevel::Error : LogLevel::Warning);
+        ApplyPrintLevel();
+    }
+    /// None, each bundle, each asset too, then none again.
+    void NextBundleLog() {
+        const auto& types = EnumValues<AssetBundleLogType>();
+        const auto next = std::ranges::find(types, AssetBundleAccesor::ABLogType()) + 1;
+        AssetBundleAccesor::SetABLogType(next == types.end() ? types.front() : *next);
+        ApplyPrintLevel();
+    }
+    /// The bundle log writes info lines, which are printed only while it is on.
+    void ApplyPrintLevel() {
+        const bool isBundleLog = AssetBundleAccesor::ABLogType() != AssetBundleLogType::None;
+        Log::SetPrintLevel(m_isLogQuiet ? LogLevel::Error : isBundleLog ? LogLevel::Info : LogLevel::Warning);
         UpdateSwitchTexts();
     }
 
@@ -245,7 +266,8 @@ class TestStartScene : public CachableBehaviour {
         m_backKeyButtonUI, m_profilerButtonUI, m_colliderButtonUI, m_advButtonUI, m_detailLogButtonUI,
         m_assetBundleLogButtonUI, m_logButtonUI, m_liveButtonUI, m_modelViewerButtonUI, m_rig2DViewerButtonUI,
         m_cardImageViewerButtonUI, m_adventureCheckButtonUI, m_adventureBgButtonUI, m_movieButtonUI,
-        m_vrLiveButtonUI, m_vrDanceLessonButtonUI, m_vrKaraokeLessonButtonUI, m_vrCommunicationButtonUI;
+        m_vrLiveButtonUI, m_vrDanceLessonButtonUI, m_vrKaraokeLessonButtonUI, m_vrCommunicationButtonUI,
+        m_callTestButtonUI, m_cyalumeTestButtonUI;
     Ref<DummyUUIDSetting> m_dummyUUIDSetting;
 
     Selectable<HierarchyType> m_selectableHierarchyType;
@@ -263,7 +285,8 @@ class TestStartScene : public CachableBehaviour {
                 m_assetBundleLogButtonUI, m_logButtonUI, m_liveButtonUI, m_modelViewerButtonUI,
                 m_rig2DViewerButtonUI, m_cardImageViewerButtonUI, m_adventureCheckButtonUI,
                 m_adventureBgButtonUI, m_movieButtonUI, m_vrLiveButtonUI, m_dummyUUIDSetting,
-                m_vrDanceLessonButtonUI, m_vrKaraokeLessonButtonUI, m_vrCommunicationButtonUI)
+                m_vrDanceLessonButtonUI, m_vrKaraokeLessonButtonUI, m_vrCommunicationButtonUI,
+                m_callTestButtonUI, m_cyalumeTestButtonUI)
 };
 KELM_COMPONENT(TestStartScene)
 

@@ -5,6 +5,7 @@
 #include "content/sound/bgm_player.h"
 #include "core/kelm_utils.h"
 #include "core/selectable_list.h"
+#include "doors/costume_edit_scene.h"
 #include "doors/free_live_setup_scene.h"
 #include "doors/music_select_scene.h"
 #include "doors/produce_scene.h"
@@ -83,6 +84,7 @@ class TenIdolLiveSetupScene : public MenuSceneBase {
         m_menuButtonUI->mReleased = Weak(this, [this] { m_liveSettingUI->Open(false, false); });
         m_uiSettingButtonUI->mReleased = Weak(this, [this] { m_uiSettingUI->OpenAndSave(); });
         m_musicSelectButtonUI->mReleased = slideOutThen(&TenIdolLiveSetupScene::MoveToMusicSelect);
+        m_costumeSelectButtonUI->mReleased = slideOutThen(&TenIdolLiveSetupScene::MoveToCostumeEdit);
         m_freeLiveSetupButtonUI->mReleased = slideOutThen(&TenIdolLiveSetupScene::MoveToFreeLiveSetup);
         m_cardItemUIList->mReleased = Weak(this, [this](int, const Ptr<CardData>&) {
             DoPreMove(Weak(this, &TenIdolLiveSetupScene::MoveToCardSelect));
@@ -108,8 +110,7 @@ class TenIdolLiveSetupScene : public MenuSceneBase {
         m_costumeItemUIList->SetDisp(IsValid(first) ? first : nullptr);
         m_stageWarningUI->SetText(SYSTEM_TEXT_ID::TEN_IDOL_LIVE_SETUP_STAGE_WARNING);
         m_costumeWarningUI->SetText(SYSTEM_TEXT_ID::TEN_IDOL_LIVE_SETUP_COSTUME_WARNING);
-        // Changing the costumes takes the costume screen, which the game does not have yet.
-        m_costumeSelectButtonUI->SetGrayOut(true);
+        m_costumeSelectButtonUI->SetGrayOut(!IsValid(first));
         m_startButtonUI->SetGrayOut(!choices.music || !stage);
     }
 
@@ -139,6 +140,16 @@ class TenIdolLiveSetupScene : public MenuSceneBase {
         });
         TenIdolCardSelectScene::LoadAdditive({choices.cards, back, decide},
                                              Weak(this, [this] { SetActive(false); }));
+    }
+
+    /// Dresses the first place's card, over this screen.
+    void MoveToCostumeEdit() {
+        const Ptr<CardData> first = FirstCardData();
+        if (!IsValid(first)) return m_slideUI->PlaySlideIn();
+        CostumeEditScene::LoadAdditive(true, false, COSTUME_TYPE::BODY,
+                                       Weak(this, [this](bool isActive) { SetActive(isActive); }), first,
+                                       Weak(this, [this] { m_slideUI->PlaySlideIn(); }),
+                                       Weak(this, [this](const Ptr<CardData>&) { UpdateDisp(); }));
     }
 
     void MoveToFreeLiveSetup() { kelm::FreeLiveSetupScene::Load(); }

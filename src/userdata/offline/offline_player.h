@@ -17,9 +17,14 @@ enum class PlayerProgress {
 /// no abilities, and the tables' initial stars, currencies and card box; the tutorial is finished.
 OfflineConfig NewAccountConfig();
 
-/// The login payload of a made-up player with a full deck, every song and stage, and full stamina. It needs
-/// the tables and touches no manager. Cards and item stacks are numbered from 1, and so is the user.
+/// The login payload of a made-up player with a full deck, every song and stage, and full stamina, and the
+/// tutorial's course while the tutorial is not finished. It needs the tables and touches no manager. Cards
+/// and item stacks are numbered from 1, and so is the user.
 LoadDataP BuildOfflinePlayer(const OfflineConfig& config, PlayerProgress progress = PlayerProgress::Veteran);
+
+/// Adds the tutorial's course to the quests, once: a player who has not finished the tutorial plays it
+/// there.
+void OfferTutorialCourse(LoadDataP& data);
 
 /// The offline start's stand-in for the load request: sets the clock to the device's, initialises
 /// `MngOfflineConfig` and hands a veteran to the managers. They must be subscribed, and the tables loaded.

@@ -1,0 +1,202 @@
+// Plays a song and rates the calls made on its pad against the song's call chart, to check charts and the
+// gesture judge.
+
+#include "app/frame/fade_manager.h"
+#include "app/frame/scene_loader.h"
+#include "content/sound/se_player.h"
+#include "core/enums/bgm_type.h"
+#include "core/selectable.h"
+#include "debug/call_test/test_boot.h"
+#include "live/kit/call/call_controller.h"
+#include "live/kit/call/call_info_ui.h"
+#include "live/kit/song/call_info_manager.h"
+#include "live/kit/song/music_manager.h"
+#include "live/kit/stage/audience/audience_controllers.h"
+#include "live/kit/stage/live_stage_manager.h"
+#include "live/rules/call_timing.h"
+#include "live/rules/live_clock.h"
+#include "platform/scene/routine.h"
+#include "platform/scene/time.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/widget_tweens.h"
+#include "ui/buttons/button_event.h"
+#include "ui/dialogs/info_bar.h"
+
+namespace kelm::test_call {
+
+KELM_ENUM(MusicType, MUSIC_01, MUSIC_02, MUSIC_03, MUSIC_04, MUSIC_05, MUSIC_06, MUSIC_07, MUSIC_08, MUSIC_09,
+          MUSIC_10, MUSIC_11, MUSIC_12, MUSIC_13, MUSIC_14, MUSIC_15, MUSIC_16, MUSIC_17);
+
+namespace MusicTypeExt {
+/// The first song for a value that is no member.
+inline BgmType ToBgmType(MusicType type) {
+    using enum BgmType;
+    static constexpr BgmType songs[] = {
+        LIVE_UNIT_A_M0001, LIVE_UNIT_A_M0002, LIVE_UNIT_A_M0005, LIVE_UNIT_B_M0001, LIVE_UNIT_B_M0003,
+        LIVE_UNIT_B_M0004, LIVE_UNIT_C_M0001, LIVE_UNIT_C_M0004, LIVE_UNIT_C_M0006, LIVE_UNIT_D_M0001,
+        LIVE_UNIT_D_M0003, LIVE_UNIT_D_M0005, LIVE_UNIT_E_M0001, LIVE_UNIT_E_M0003, LIVE_UNIT_E_M0006,
+        LIVE_ALL_M0001,    LIVE_ALL_M0002};
+    const auto index = static_cast<size_t>(type);
+    return index < std::size(songs) ? songs[index] : LIVE_UNIT_A_M0001;
+}
+} // namespace MusicTypeExt
+
+KELM_ENUM(TimingState, START, END);
+
+namespace TimingStateExt {
+inline bool IsStart(TimingState state) {
+    return state == TimingState::START;
+}
+inline bool IsEnd(TimingState state) {
+    return state == TimingState::END;
+}
+} // namespace TimingStateExt
+
+/// Shows the rating of the last call, fading out.
+class CallTimingUI : public CachableBehaviour {
+public:
+    void Play(TimingResult timing) {
+        m_timingUI->SetText(EnumName(timing));
+        m_tweener->Replay();
+    }
+
+private:
+    Ref<Label> m_timingUI;
+    Ref<AlphaTween> m_tweener;
+    KELM_FIELDS(m_timingUI, m_tweener)
+};
+KELM_COMPONENT(CallTimingUI)
+
+class CallTest : public CachableBehaviour {
+    static constexpr float START_DELAY = 2;
+
+    void OnCreate() override {
+        m_returnButtonUI->mReleased = [] { SceneTypeExt::Load(SceneType::TestStartScene); };
+        m_callInfoUI->SetActive(false);
+        PlayTestBoot(Weak(this, &CallTest::LoadSong));
+    }
+
+    void LoadSong() {
+        const string song(EnumName(MusicTypeExt::ToBgmType(m_musicType)));
+        m_music = FindAt(MusicTable::List(), &MusicMst::BgmType, song);
+        if (!m_music) {
+            m_logLabelUI->SetText(fmt::format("No song uses the music {}", song));
+            return FadeManager::FadeIn();
+        }
+        m_bpm = m_music->Bpm;
+        m_timeData = New<LiveTimeData>(m_music);
+        CallInfoManager::Load(m_music->MusicId, Weak(this, &CallTest::Setup), Weak(this, [this] {
+                                  m_logLabelUI->SetText("The song has no call chart");
+                                  FadeManager::FadeIn();
+                              }));
+    }
+
+    void Setup() {
+        m_callInfoUI->Create(CallInfoManager::Chart(), m_bpm);
+        m_callInfoUI->OnGetCurrentTime = [] { return LiveTimeManager::CallMusicTime(); };
+        m_isShowInfoUI.mChanged = Weak(this, [this] { m_callInfoUI->SetActive(m_isShowInfoUI.Value()); });
+        m_isShowInfoUI.SetValue(m_callInfoUIDefault);
+        m_showCallInfoButtonUI->mReleased =
+            Weak(this, [this] { m_isShowInfoUI.SetValue(!m_isShowInfoUI.Value()); });
+
+        m_creator.emplace(CallInfoManager::Chart().Touchs, m_bpm);
+        m_creator->Init();
+        m_creator->OnStartTiming +=
+            Weak(this, [this](const CallTimingData& data) { m_checker.SetTimingData(data); });
+        const CallInfo& chart = CallInfoManager::Chart();
+        m_cyalumeController->SetCallInfo(m_bpm, m_idolColors, chart.CyalumeStates, chart.CyalumeColors);
+        RegisterGestures();
+        m_stageManager->Create(m_stageModelId, [] { FadeManager::FadeIn(); });
+        // Without its music the chart still runs, in silence.
+        const auto start = Weak(this, [this] { StartRoutine(Start()); });
+        m_musicManager->Setup(m_music->MusicId, m_stageModelId, start, start, false);
+    }
+
+    Routine Start() {
+        co_await Wait::Seconds(START_DELAY);
+        LiveTimeManager::SetInstance(m_timeData);
+        LiveTimeManager::ResetTime();
+        m_musicManager->Play(false);
+    }
+
+    void RegisterGestures() {
+        const auto notice = [](const char* text, SeType se) {
+            return [text, se] {
+                InfoBarUI::Open(TextArgument(text));
+                SeTypeExt::Play(se);
+            };
+        };
+        m_controller->OnTap = notice("タップしました。", SeType::CALL_LEFT_TAP);
+        m_controller->OnLongPress = notice("長押し中です。", SeType::CALL_LEFT_LONG_PRESS);
+        m_controller->OnRelease = notice("離しました。", SeType::CALL_LEFT_TAP);
+        m_controller->OnFlick = [notice](CallController::DirectionType direction) {
+            using enum CallController::DirectionType;
+            switch (direction) {
+            case UP: return notice("上フリックしました。", SeType::CALL_LEFT_UP)();
+            case RIGHT: return notice("右フリックしました。", SeType::CALL_LEFT_SIDE)();
+            case DOWN: return notice("下フリックしました。", SeType::CALL_LEFT_DOWN)();
+            case LEFT: return notice("左フリックしました。", SeType::CALL_LEFT_SIDE)();
+            }
+        };
+        m_controller->OnPressDown =
+            Weak(this, [this] { m_checker.CallStart(LiveTimeManager::CallMusicTime()); });
+        m_controller->OnInputed = Weak(this, [this](float inputedTime, Vec2) {
+            m_callTimingUI->Play(m_checker.JudgeCallTiming(inputedTime, LiveTimeManager::CallMusicTime()));
+        });
+    }
+
+    void OnUpdate() override {
+        if (!m_timeData || LiveTimeManager::TimeData() != m_timeData) return;
+        m_timeData->AdvanceTheMusicTime(Time::DeltaTime());
+        const float musicTime = LiveTimeManager::CallMusicTime();
+        m_creator->Update(musicTime);
+        m_logLabelUI->SetText(LogText(musicTime));
+    }
+
+    string LogText(float musicTime) const {
+        const optional<CallTimingData>& timing = m_creator->DebugTiming();
+        const auto seconds = [&](float CallTimingData::*time) {
+            return timing ? fmt::format("{:.2f}", (*timing).*time) : string("null");
+        };
+        return fmt::format("BPM : {}\nMusic Time : {:.2f}\nCall Start Timing : {}\nCall End Timing : {}\n"
+                           "Call Timing Length : {}\n",
+                           m_bpm, musicTime, seconds(&CallTimingData::StartTime),
+                           seconds(&CallTimingData::EndTime),
+                           timing ? fmt::format("{:.2f}", timing->Length()) : string("null"));
+    }
+
+    void OnDestroy() override {
+        if (m_timeData && LiveTimeManager::TimeData() == m_timeData) LiveTimeManager::SetInstance(nullptr);
+        m_isShowInfoUI.Dispose();
+    }
+
+    Ref<CallController> m_controller;
+    Ref<CallTimingUI> m_callTimingUI;
+    Ref<Label> m_logLabelUI;
+    Ref<CallInfoUI> m_callInfoUI;
+    Ref<UIButtonEvent> m_showCallInfoButtonUI, m_returnButtonUI;
+    Ref<CyalumeController> m_cyalumeController;
+    Ref<LiveStageManager> m_stageManager;
+    Ref<MusicManager> m_musicManager;
+    bool m_callInfoUIDefault = true;
+    MusicType m_musicType = MusicType::MUSIC_16;
+    u32 m_stageModelId = 2;
+    /// The colours that a chart's positions stand for, centre first.
+    CyalumeController::ColorArray m_idolColors{Color::FromRgb(0xff4fa3), Color::FromRgb(0x35c8ff),
+                                               Color::FromRgb(0xffc83c), Color::FromRgb(0x9a5cff),
+                                               Color::FromRgb(0x40e090)};
+
+    Ptr<MusicMst> m_music;
+    Ptr<LiveTimeData> m_timeData;
+    optional<CallTimingCreator> m_creator;
+    CallTimingChacker m_checker;
+    Selectable<bool> m_isShowInfoUI;
+    u32 m_bpm = 0;
+
+    KELM_FIELDS(m_controller, m_callTimingUI, m_logLabelUI, m_callInfoUI, m_showCallInfoButtonUI,
+                m_returnButtonUI, m_cyalumeController, m_stageManager, m_musicManager, m_callInfoUIDefault,
+                m_musicType, m_stageModelId)
+};
+KELM_COMPONENT(CallTest)
+
+} // namespace kelm::test_call

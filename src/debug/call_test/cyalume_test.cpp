@@ -1,0 +1,82 @@
+// Plays the audience's glow-stick patterns on demand, on a stage of its layout, to check how each one looks.
+
+#include "app/frame/fade_manager.h"
+#include "app/frame/scene_loader.h"
+#include "debug/call_test/test_boot.h"
+#include "live/kit/stage/audience/audience_controllers.h"
+#include "live/kit/stage/live_stage_manager.h"
+#include "live/rules/live_clock.h"
+#include "platform/scene/time.h"
+#include "platform/widgets/label.h"
+#include "ui/buttons/button_event.h"
+
+namespace kelm::test_call {
+
+class CyalumeTest : public CachableBehaviour {
+    void OnCreate() override {
+        PlayTestBoot(Weak(this, [this] {
+            LiveTimeManager::SetInstance(m_timeData);
+            LiveTimeManager::ResetTime();
+            const std::pair<Ref<UIButtonEvent>*, CYALUME_BEHAVIOR_TYPE> patterns[] = {
+                {&m_higherFastButton, CYALUME_BEHAVIOR_TYPE::HIGHER_FAST},
+                {&m_higherSlowButton, CYALUME_BEHAVIOR_TYPE::HIGHER_SLOW},
+                {&m_rollingFastButton, CYALUME_BEHAVIOR_TYPE::ROLLING_FAST},
+                {&m_kecakButton, CYALUME_BEHAVIOR_TYPE::KECAK},
+                {&m_hiButton, CYALUME_BEHAVIOR_TYPE::HI},
+                {&m_ppphButton, CYALUME_BEHAVIOR_TYPE::PPPH},
+                {&m_who2Button, CYALUME_BEHAVIOR_TYPE::WHO2},
+                {&m_normalButton, CYALUME_BEHAVIOR_TYPE::NORMAL},
+                {&m_endKecakButton, CYALUME_BEHAVIOR_TYPE::ENDKECAK},
+            };
+            for (const auto& [button, type] : patterns)
+                (*button)->mReleased = Weak(this, [this, type] { Play(type); });
+            m_applyColor->mReleased = Weak(this, &CyalumeTest::ApplyColors);
+            m_returnButtonUI->mReleased = [] { SceneTypeExt::Load(SceneType::TestStartScene); };
+            m_cyalumeController->SetBpm(m_bpm);
+            m_patternLabelUI->SetText("Choose a pattern");
+            m_stageManager->Create(m_stageModelId, [] { FadeManager::FadeIn(); });
+        }));
+    }
+
+    /// The sticks run on the live clock, which nothing else advances here.
+    void OnUpdate() override {
+        if (LiveTimeManager::TimeData() == m_timeData) m_timeData->AdvanceTheMusicTime(Time::DeltaTime());
+    }
+
+    void OnDestroy() override {
+        if (LiveTimeManager::TimeData() == m_timeData) LiveTimeManager::SetInstance(nullptr);
+    }
+
+    void Play(CYALUME_BEHAVIOR_TYPE type) {
+        m_cyalumeController->PlayAnimation(type);
+        m_patternLabelUI->SetText(
+            fmt::format("{}  {}", EnumName(type), EnumUtils<CYALUME_BEHAVIOR_TYPE>::ToComment(type)));
+    }
+
+    /// Gives the sticks the colours of the layout, in slot order, as a chart's colour entry would.
+    void ApplyColors() {
+        CallInfo::CyalumeColor entry;
+        entry.PositionTypes.fill(POSITION_TYPE::NONE);
+        std::ranges::copy(m_colorList | std::views::take(CallInfo::CyalumeColor::COLOR_COUNT),
+                          entry.Colors.begin());
+        m_cyalumeController->ChangeColors(entry);
+    }
+
+    Ref<CyalumeController> m_cyalumeController;
+    Ref<LiveStageManager> m_stageManager;
+    Ref<Label> m_patternLabelUI;
+    Ref<UIButtonEvent> m_higherFastButton, m_higherSlowButton, m_rollingFastButton, m_kecakButton, m_hiButton,
+        m_ppphButton, m_who2Button, m_normalButton, m_endKecakButton, m_applyColor, m_returnButtonUI;
+    u32 m_bpm = 120;
+    u32 m_stageModelId = 2;
+    /// What the colour button applies; a slot left out keeps its colour.
+    List<Color> m_colorList;
+    Ptr<LiveTimeData> m_timeData = New<LiveTimeData>();
+
+    KELM_FIELDS(m_cyalumeController, m_stageManager, m_patternLabelUI, m_higherFastButton, m_higherSlowButton,
+                m_rollingFastButton, m_kecakButton, m_hiButton, m_ppphButton, m_who2Button, m_normalButton,
+                m_endKecakButton, m_applyColor, m_returnButtonUI, m_bpm, m_stageModelId, m_colorList)
+};
+KELM_COMPONENT(CyalumeTest)
+
+} // namespace kelm::test_call
