@@ -218,6 +218,7 @@ void RunGachaTask::DoPlay() {
     task.Add([](Action<> next) { MngCostumeData::OpenNewCostumeUI(next); });
     task.Add(Keep(this, [this, &rule](Action<> next) {
         if (!rule.canPay || rule.canPay(*this)) return next();
+        if (rule.lackMessage == GACHA_LACK_PREMIUM_MESSAGE && m_onBillingLack) return m_onBillingLack();
         OkDialogUI::OpenWithoutTitle(ToText(rule.lackMessage), Keep(this, &RunGachaTask::DoCancel));
     }));
     task.Add(Keep(this, [this, &rule, ui](Action<> next) {

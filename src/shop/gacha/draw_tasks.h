@@ -57,6 +57,9 @@ public:
     void Play(const Ref<SceneNode>& root, Ptr<GachaData> gachaData, u32 dischargeNum, bool isMulti,
               bool isTutorial, Action<> onCompleted);
 
+    /// What a draw for gems that the player lacks opens instead of the shortage message; none keeps that.
+    void SetOnBillingLack(Action<> onBillingLack) { m_onBillingLack = std::move(onBillingLack); }
+
     DrawKind Kind() const { return m_kind; }
     const GachaData& Gacha() const { return *m_gachaData; }
     u32 DischargeNum() const { return m_dischargeNum; }
@@ -75,7 +78,7 @@ private:
     Ptr<GachaResultData> m_resultData;
     u32 m_dischargeNum = 0;
     bool m_isMulti = false, m_isTutorial = false;
-    Action<> m_onCompleted;
+    Action<> m_onCompleted, m_onBillingLack;
     Ref<TutorialHighlightUI> m_closeHighlight;
 };
 

@@ -9,6 +9,7 @@
 #include "core/sequence.h"
 #include "core/strings.h"
 #include "doors/home_scene.h"
+#include "doors/shop_scene.h"
 #include "menus/kit/player_top/footer_ui.h"
 #include "menus/kit/player_top/player_status_ui.h"
 #include "model3d/background/three_d_background_scene.h"
@@ -44,8 +45,10 @@ class GachaScene : public MenuSceneBase {
         Protocol::recv_gacha_history_insert_r.Add(Weak(this, &GachaScene::OnRecvGachaHistoryInsertR));
         m_getRateTask = New<GetRateTask>(m_gachaRateUI);
         const RunGachaTask::Widgets widgets{m_checkUI, m_gachaResultUI, m_closeButtonObj, m_homeButtonObj};
-        for (const DrawKind kind : EnumValues<DrawKind>())
+        for (const DrawKind kind : EnumValues<DrawKind>()) {
             m_tasks.push_back(New<RunGachaTask>(kind, widgets));
+            m_tasks.back()->SetOnBillingLack(Weak(this, [this] { OpenBillingLackUI(false); }));
+        }
     }
 
     void DoLoadContent(Action<> onCompleted) override {
@@ -196,8 +199,11 @@ class GachaScene : public MenuSceneBase {
         UpdateDisp();
     }
 
+    /// Short of gems, the player is offered the shop, where gems are spent and counted.
     void OpenBillingLackUI(bool isPaidOnly) {
-        OpenOk(isPaidOnly ? DIALOG_TEXT_ID::GACHA_BILLING_LACK_PAID : DIALOG_TEXT_ID::GACHA_BILLING_LACK);
+        OpenOkCancel(isPaidOnly ? DIALOG_TEXT_ID::GACHA_BILLING_LACK_PAID
+                                : DIALOG_TEXT_ID::GACHA_BILLING_LACK,
+                     Weak(this, [this] { DoPreMove([] { ShopScene::Load(); }); }));
     }
 
     void OnRecvGachaHistoryInsertR(const RecvGachaHistoryInsertR& insert) {
