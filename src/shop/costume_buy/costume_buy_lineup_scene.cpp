@@ -11,8 +11,10 @@
 #include "shop/costume_buy/costume_list_ui.h"
 #include "ui/buttons/button_event.h"
 #include "ui/buttons/sort_buttons.h"
+#include "ui/popups/costume_detail.h"
 #include "ui/slides/slide_ui.h"
 #include "ui/text/label_ext.h"
+#include "userdata/cards/costume_data.h"
 #include "userdata/managers/mng_currency_data.h"
 #include "userdata/managers/mng_home_version_data.h"
 
@@ -28,7 +30,7 @@ ShopCostumeSortData& SortState() {
 
 } // namespace
 
-/// The sort and filter dialog and the costume detail are still to be built: their buttons are greyed out.
+/// The sort and filter dialog is still to be built: its button is greyed out.
 class CostumeBuyLineupScene : public MenuSceneBase {
     void DoLoadContent(Action<> onCompleted) override {
         m_slideUI->ReadySlideIn();
@@ -48,6 +50,8 @@ class CostumeBuyLineupScene : public MenuSceneBase {
         m_costumeListUI->mReleasedBuyButtonUI = Weak(this, [this](const Ptr<ShopCostumeData>& offer) {
             m_buyTask->Play(offer, Weak(this, &CostumeBuyLineupScene::UpdateDisp));
         });
+        m_costumeListUI->mReleasedOrHoldCostumeIconUI = m_costumeListUI->mReleasedDetailButtonUI =
+            Weak(this, &CostumeBuyLineupScene::OpenDetail);
         SortList();
         UpdateList();
         UpdateDisp();
@@ -84,6 +88,16 @@ class CostumeBuyLineupScene : public MenuSceneBase {
         m_ascButtonUI->SetDisp(SortState());
         m_costumeListUI->UpdateDisp();
         m_emptyLabelUI->SetActive(m_sortedList.empty());
+    }
+
+    /// Pages through the offers as they are listed, each as a costume not yet owned; an unknown one is left
+    /// out.
+    void OpenDetail(const Ptr<ShopCostumeData>& offer) {
+        if (!offer->CostumeMst()) return;
+        PtrList<CostumeData> pages;
+        for (const Ptr<ShopCostumeData>& each : m_sortedList)
+            if (each->CostumeMst()) pages.push_back(CreateCostumeData(*each->CostumeMst()));
+        CostumeDetailUI::Open(offer->CostumeMst(), pages);
     }
 
     void OnReleasedAscButtonUI() {
