@@ -10,6 +10,7 @@
 #include "core/strings.h"
 #include "doors/home_scene.h"
 #include "doors/shop_scene.h"
+#include "doors/transfer_scene.h"
 #include "menus/kit/player_top/footer_ui.h"
 #include "menus/kit/player_top/player_status_ui.h"
 #include "model3d/background/three_d_background_scene.h"
@@ -47,7 +48,12 @@ class GachaScene : public MenuSceneBase {
         const RunGachaTask::Widgets widgets{m_checkUI, m_gachaResultUI, m_closeButtonObj, m_homeButtonObj};
         for (const DrawKind kind : EnumValues<DrawKind>()) {
             m_tasks.push_back(New<RunGachaTask>(kind, widgets));
-            m_tasks.back()->SetOnBillingLack(Weak(this, [this] { OpenBillingLackUI(false); }));
+            m_tasks.back()->SetExits({
+                .billingLack = Weak(this, [this] { OpenBillingLackUI(false); }),
+                .transfer =
+                    Weak(this, [this] { DoPreMove([] { TransferScene::Load({.m_onBack = BackToGacha}); }); }),
+                .extendBox = Weak(this, [this] { DoPreMove([] { ShopScene::Load(); }); }),
+            });
         }
     }
 
@@ -205,6 +211,9 @@ class GachaScene : public MenuSceneBase {
                                 : DIALOG_TEXT_ID::GACHA_BILLING_LACK,
                      Weak(this, [this] { DoPreMove([] { ShopScene::Load(); }); }));
     }
+
+    /// The gacha again, as the footer opens it, from a screen that it sent the player to.
+    static void BackToGacha() { kelm::GachaScene::SendAndLoad(); }
 
     void OnRecvGachaHistoryInsertR(const RecvGachaHistoryInsertR& insert) {
         for (const GachaHistoryDataP& row : insert.gacha_history_list)
