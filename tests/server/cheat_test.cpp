@@ -33,6 +33,7 @@ TEST_F(CheatTest, CommandsChangeTheAccount) {
         {"UPDATE_TUTORIAL_FLAG", {"0", "1", "2"}},
         {"UPDATE_ADDITION_MAX_CARD", {"20"}},
     };
+    const auto owned = std::ranges::count(client.State().card_list, 102u, &CardDataP::card_id);
     for (const auto& [command, args] : commands) EXPECT_EQ(Cheat(command, args), SUCCESS) << command;
 
     const LoadDataP state = client.State();
@@ -45,7 +46,7 @@ TEST_F(CheatTest, CommandsChangeTheAccount) {
     EXPECT_EQ(client.Balance(CURRENCY_TYPE::BILLING), 60000u);
     EXPECT_EQ(player.star_data.dance_star, 7u);
     EXPECT_EQ(player.star_data.vocal_star, 50u); // a new player's, which an empty argument leaves
-    EXPECT_EQ(std::ranges::count(state.card_list, 102u, &CardDataP::card_id), 2);
+    EXPECT_EQ(std::ranges::count(state.card_list, 102u, &CardDataP::card_id), owned + 2);
     EXPECT_EQ(FindBy(state.item_list, &ItemDataP::item_id, 101u)->amount, 5u);
     EXPECT_FALSE(Contains(player.tutorial_flag_list, TUTORIAL_FLAG(1)));
     EXPECT_FALSE(Contains(player.tutorial_flag_list, TUTORIAL_FLAG(2)));

@@ -56,8 +56,9 @@ TEST_F(ShopTest, GoodsArePaidInTheirCurrencyAndCountedAgainstTheirLimit) {
 TEST_F(ShopTest, ACostumeIsBoughtOnceForItsIdol) {
     const auto offers =
         client.Do(RecvShopGetCostumeLineup{}).Got<RecvShopGetCostumeLineupInfoR>().shop_costume_list;
-    const ShopCostumeDataP dress = *FindBy(offers, &ShopCostumeDataP::goods_id, 1u);
-    EXPECT_EQ(dress.goods_name, "Starlight Dress");
+    // Of an idol whose rarest card, which brings it, is not in a new player's box.
+    const ShopCostumeDataP dress = *FindBy(offers, &ShopCostumeDataP::goods_id, 7u);
+    EXPECT_EQ(dress.goods_name, "Angel Wings");
     client.Do(RecvShopBuyCostume{dress.goods_id});
     EXPECT_EQ(client.Got<RecvCostumeInsertR>().costume_list[0].costume_id, dress.costume_id);
     EXPECT_EQ(client.Balance(CURRENCY_TYPE::BILLING), 3000u - dress.price);

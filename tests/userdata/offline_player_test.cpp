@@ -54,6 +54,18 @@ TEST_F(SampleTablesTest, ABeginnerIsOfferedTheTutorialCourseUntilTheTutorialIsFi
     EXPECT_EQ(questTypes(TUTORIAL_FLAG::TUTORIAL_END), List<QUEST_TYPE>({QUEST_TYPE::NORMAL}));
 }
 
+TEST_F(SampleTablesTest, ANewAccountsBoxHoldsSixtyCardsOfEveryRarityWithRoomForATenDraw) {
+    const OfflineConfig config = NewAccountConfig();
+    const LoadDataP data = BuildOfflinePlayer(config, PlayerProgress::Beginner);
+    const auto cards = ToWithMst<CardData>(data.card_list);
+    EXPECT_GE(cards.size(), 60u);
+    EXPECT_LE(cards.size() + 10, config.m_maxCard);
+    EXPECT_EQ(Distinct(cards, &CardData::CardId).size(), cards.size());
+    for (const RARITY rarity : {RARITY::N, RARITY::R, RARITY::SR, RARITY::SSR})
+        EXPECT_TRUE(Any(cards, [=](const Ptr<CardData>& card) { return card->Rarity() == rarity; }))
+            << static_cast<int>(rarity);
+}
+
 #ifndef ENABLE_RELEASE
 TEST_F(OfflinePlayerTest, ListsAreAnsweredWithSamplesAtOnce) {
     List<size_t> sizes;

@@ -156,6 +156,7 @@ const Command COMMANDS[] = {
          d.Drag(from, from + PointOf(l, 1) - View::ToPixels({}), l.NumberOr(3, 0.3f));
      }},
     {"drag-at", [](Driver& d, const Line& l) { d.Drag(PointOf(l, 0), PointOf(l, 2), l.NumberOr(4, 0.3f)); }},
+    {"pan-at", [](Driver& d, const Line& l) { d.Pan(PointOf(l, 0), PointOf(l, 2), l.NumberOr(4, 0.3f)); }},
     {"wheel",
      [](Driver& d, const Line& l) {
          Input::PostHover(AwaitTarget(d, l.Text(0)));

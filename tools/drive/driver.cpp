@@ -184,6 +184,17 @@ void Driver::Drag(Vec2 from, Vec2 to, float seconds) {
     Wait(4 * STEP);
 }
 
+void Driver::Pan(Vec2 from, Vec2 to, float seconds) {
+    const int frames = std::max(2, static_cast<int>(seconds / STEP));
+    for (int i = 1; i <= frames; ++i) {
+        Input::PostHover(glm::mix(from, to, float(i) / frames));
+        Input::PostPan((to - from) / float(frames));
+        Step();
+    }
+    Input::PostHover(std::nullopt);
+    Wait(4 * STEP);
+}
+
 Image Driver::Capture() {
     if (!m_window) {
         m_window = std::make_unique<Window>(

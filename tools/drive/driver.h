@@ -40,6 +40,8 @@ public:
     /// Positions are pixels from the bottom left.
     void Press(Vec2 position, float seconds = 0);
     void Drag(Vec2 from, Vec2 to, float seconds);
+    /// The mouse's second button drags from one point to the other: a pan, not a touch.
+    void Pan(Vec2 from, Vec2 to, float seconds);
 
     /// Draws the screen into a PNG file. A relative name is in the shot folder.
     void Shot(const string& name);

@@ -250,12 +250,20 @@ private:
         m_touchGesture->mPinched += Weak(this, [this](float delta) {
             if (!UIDialog::IsOpenAny()) m_touchManager->Zoom(-delta);
         });
+        // A pan holds the turn off until its fingers or its button are lifted.
+        m_touchGesture->mPanned += Weak(this, [this](Vec2 delta) {
+            if (UIDialog::IsOpenAny()) return;
+            m_touchManager->AddState(TouchManager::State::MOVE);
+            m_touchManager->Move(delta.x, delta.y);
+        });
         m_touchGesture->mTapped += Weak(this, [this](Vec2) { OnTapped(); });
         m_touchManager->mDoubleTap = Weak(this, [this] { m_isThreeDOnly.SetValue(!m_isThreeDOnly.Value()); });
     }
 
     /// The wheel zooms, except over a list, which it scrolls.
     void DoUpdate() override {
+        if (Input::TouchCount() < 2 && Input::PanDelta() == Vec2(0))
+            m_touchManager->RemoveState(TouchManager::State::MOVE);
         const float notches = Input::WheelDelta();
         if (notches == 0 || UIDialog::IsOpenAny() || !m_isInitialized) return;
         if (const optional<Vec2> hover = Input::HoverPosition())

@@ -8,6 +8,7 @@
 #include "core/kelm_tester.h"
 #include "core/selectable.h"
 #include "doors/card_list_scene.h"
+#include "doors/costume_edit_scene.h"
 #include "doors/idol_scene.h"
 #include "master/texts/enum_string.h"
 #include "menus/kit/player_top/footer_ui.h"
@@ -18,10 +19,12 @@
 #include "ui/buttons/tab_button.h"
 #include "ui/cards/card_params.h"
 #include "ui/cards/card_rows.h"
+#include "ui/cards/costume_rows.h"
 #include "ui/dialogs/info_bar.h"
 #include "ui/dialogs/ok_dialog.h"
 #include "ui/icons/skill_icon.h"
 #include "ui/popups/card_detail.h"
+#include "ui/popups/costume_detail.h"
 #include "ui/slides/slide_ui.h"
 #include "ui/tutorial/tutorial_highlight_ui.h"
 #include "ui/tutorial/tutorial_message.h"
@@ -51,6 +54,23 @@ u64 UniqIdOf(const Ptr<CardData>& card) {
 }
 
 } // namespace
+
+/// What each position's main card wears; its taps report the costume and the position.
+class CostumeItemUITable : public WidgetRow<UICostumeIconList> {
+public:
+    Action<Ptr<CostumeData>, int> mReleased, mHold;
+
+    void SetDisp(const MainDeckData& deck) {
+        const PtrList<CardData> cards = deck.CardList();
+        Fill([&](const Ref<UICostumeIconList>& row, int i) {
+            row->SetDisp(ElementAtOrDefault(cards, i));
+            row->mReleased =
+                Weak(this, [this, i](const Ptr<CostumeData>& costume) { mReleased(costume, i); });
+            row->mHold = Weak(this, [this, i](const Ptr<CostumeData>& costume) { mHold(costume, i); });
+        });
+    }
+};
+KELM_COMPONENT(CostumeItemUITable)
 
 class DeckEditScene : public MenuSceneBase {
 public:
@@ -133,6 +153,15 @@ private:
             MoveToCardListFromUnder(position, card);
         });
         m_underCardIconUIList->mHold = Weak(this, &DeckEditScene::OpenCardDetail);
+        m_costumeBaseUITable->mReleased = Weak(this, &DeckEditScene::MoveToCostumeEdit);
+        m_costumeItemUITable->mReleased = Weak(this, [this](const Ptr<CostumeData>& costume, int i) {
+            if (const Ptr<CardData> card = ElementAtOrDefault(MainCardList(), i))
+                MoveToCostumeEdit(costume->CostumeType(), card);
+        });
+        m_costumeItemUITable->mHold = Weak(this, [this](const Ptr<CostumeData>& costume, int i) {
+            const Ptr<CardData> card = ElementAtOrDefault(MainCardList(), i);
+            CostumeDetailUI::Open(costume, card ? card->CostumeListWithoutNull() : PtrList<CostumeData>{});
+        });
         m_saveButtonUI->mReleased = Weak(this, [this] { OpenDeckSave(false); });
         m_callButtonUI->mReleased = Weak(this, [this] { OpenDeckSave(true); });
     }
@@ -163,6 +192,8 @@ private:
         m_cardIconUIList->SetColliderEnabledAll(enabled);
         m_underCardBaseUIList->SetColliderEnabledAll(enabled);
         m_underCardIconUIList->SetColliderEnabledAll(enabled);
+        m_costumeBaseUITable->SetColliderEnabledAll(enabled);
+        m_costumeItemUITable->SetColliderEnabledAll(enabled);
         const bool center = enabled || m_tutorialState == TutorialState::EDIT_BEFORE;
         m_underCardBaseUIList->SetColliderEnabled(POSITION_TYPE::CENTER, center);
         m_underCardIconUIList->SetColliderEnabled(POSITION_TYPE::CENTER, center);
@@ -175,6 +206,8 @@ private:
         m_cardIconUIList->SetIsBestPositionMatch();
         m_underCardBaseUIList->SetDisp(MainUnderCardList());
         m_underCardIconUIList->SetDisp(MainUnderCardList());
+        m_costumeBaseUITable->SetDisp(MainCardList());
+        m_costumeItemUITable->SetDisp(*m_mainDeckData);
         const Ptr<CardData> center0 = ElementAtOrDefault(MainCardList(), 0);
         const Ptr<SkillData> skill = center0 ? center0->CenterSkillData() : nullptr;
         m_centerSkillLabelUI.SetActive(bool(skill));
@@ -234,6 +267,18 @@ private:
         m_isResetFilter = false;
     }
 
+    /// The card's costume edit over this screen, which slides back in when it is left.
+    void MoveToCostumeEdit(COSTUME_TYPE type, const Ptr<CardData>& card) {
+        if (IsTutorial() || !card) return;
+        m_slideUI->PlaySlideOut(Weak(this, [this, type, card] {
+            CostumeEditScene::LoadAdditive(
+                true, false, type,
+                Weak(this, [this](bool isActive) { GetSceneObject()->SetActive(isActive); }), card,
+                Weak(this, [this] { m_slideUI->PlaySlideIn(); }),
+                Weak(this, [this](const Ptr<CardData>&) { UpdateDisp(); }));
+        }));
+    }
+
     void OnBackFromCardList() {
         m_tutorialState = TutorialState::EDIT_AFTER;
         if (IsTutorial()) PlayTutorialAfter();
@@ -290,6 +335,8 @@ private:
     Ref<CardIconUIList> m_underCardIconUIList;
     UITabButtonList<TabType> m_tabButtonUIList;
     Ref<SceneObject> m_underBaseUI, m_costumeBaseUI;
+    Ref<CostumeBaseUITable> m_costumeBaseUITable;
+    Ref<CostumeItemUITable> m_costumeItemUITable;
     SkillLabelUI m_centerSkillLabelUI;
     Ref<SceneObject> m_noCenterSkillUI;
     Ref<card_list::RecommendEditUI> m_recommendEditUI;
@@ -301,7 +348,7 @@ private:
                 m_underCardIconUIList, m_tabButtonUIList, m_underBaseUI, m_costumeBaseUI,
                 m_centerSkillLabelUI, m_noCenterSkillUI, m_recommendEditUI, m_underCenterCardBaseObj,
                 m_underCenterCardIconObj, m_produceButtonObj, m_centerCardTapIconUI, m_produceButtonTapIconUI,
-                m_slideUI)
+                m_slideUI, m_costumeBaseUITable, m_costumeItemUITable)
 
     Selectable<TabType> m_selectedTabType{TabType::UNDER};
     SetTask m_setTask;

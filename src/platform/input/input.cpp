@@ -15,10 +15,12 @@ struct State {
     std::deque<Touch> postedTouches;
     List<Keystroke> postedKeystrokes;
     float postedWheel = 0;
+    Vec2 postedPan{0.f};
 
     List<Touch> touches;
     List<Keystroke> keystrokes;
     float wheel = 0;
+    Vec2 pan{0.f};
     Vec2 pointer{0.f};
     optional<Vec2> hover;
     string composition;
@@ -61,6 +63,7 @@ void BeginFrame() {
         state.postedTouches.pop_front();
     state.keystrokes = std::exchange(state.postedKeystrokes, {});
     state.wheel = std::exchange(state.postedWheel, 0.f);
+    state.pan = std::exchange(state.postedPan, Vec2(0));
 }
 
 const List<Touch>& Touches() {
@@ -82,6 +85,11 @@ float PinchDelta() {
     const Touch& b = state.touches[1];
     return glm::distance(a.position, b.position) -
            glm::distance(a.position - a.deltaPosition, b.position - b.deltaPosition);
+}
+
+Vec2 PanDelta() {
+    if (state.touches.size() < 2) return state.pan;
+    return state.pan + (state.touches[0].deltaPosition + state.touches[1].deltaPosition) * 0.5f;
 }
 
 bool IsKeyDown(Key key) {
@@ -114,6 +122,9 @@ void PostHover(optional<Vec2> position) {
 }
 void PostWheel(float notches) {
     state.postedWheel += notches;
+}
+void PostPan(Vec2 pixels) {
+    state.postedPan += pixels;
 }
 void PostKey(Key key) {
     state.postedKeystrokes.push_back({"", key});

@@ -46,6 +46,9 @@ optional<Vec2> HoverPosition();
 float WheelDelta();
 /// Pixels by which the first two fingers moved apart in this frame. The wheel counts as a pinch too.
 float PinchDelta();
+/// Pixels by which the view is pulled sideways in this frame: by a drag with the mouse's second or middle
+/// button, or by the first two fingers moving together (the mean of their moves).
+Vec2 PanDelta();
 bool IsKeyDown(Key key);
 
 const List<Keystroke>& Keystrokes();
@@ -61,6 +64,8 @@ void SetTextArea(optional<Rect> area);
 void PostTouch(int fingerId, TouchPhase phase, Vec2 position);
 void PostHover(optional<Vec2> position);
 void PostWheel(float notches);
+/// The mouse moved by these pixels, y up, with its second or middle button down. Such a drag is no touch.
+void PostPan(Vec2 pixels);
 void PostKey(Key key);
 void PostText(string text);
 void PostComposition(string text);

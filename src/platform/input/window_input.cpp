@@ -40,6 +40,7 @@ void PostMouseMotion(const SDL_MouseMotionEvent& motion) {
     const Vec2 position = MousePosition(motion.x, motion.y);
     Input::PostHover(position);
     if (motion.state & SDL_BUTTON_LMASK) Input::PostTouch(MOUSE_FINGER, TouchPhase::Moved, position);
+    if (motion.state & (SDL_BUTTON_RMASK | SDL_BUTTON_MMASK)) Input::PostPan(Vec2(motion.xrel, -motion.yrel));
 }
 
 void PostKeyDown(const SDL_KeyboardEvent& event) {

@@ -53,6 +53,10 @@ void TouchGesture::Recognize() {
         const Touch &a = *fingers[0].second, &b = *fingers[1].second;
         const float before = glm::distance(a.position - a.deltaPosition, b.position - b.deltaPosition);
         mPinched(glm::distance(a.position, b.position) - before);
+        mPanned((a.deltaPosition + b.deltaPosition) * 0.5f);
+    } else if (Input::TouchCount() == 0) {
+        const Vec2 pan = Input::PanDelta();
+        if (pan != Vec2(0) && !IsUITouch(Input::PointerPosition())) mPanned(pan);
     }
 }
 

@@ -8,7 +8,8 @@ namespace kelm {
 class Camera;
 
 /// Turns the touches that do not begin on a widget of its UI cameras into gestures: a tap, a drag with one
-/// finger, a pinch with two. Positions and distances are pixels. A disabled one forgets its fingers.
+/// finger, a pinch and a pan with two; a drag with the mouse's second button off those widgets pans too.
+/// Positions and distances are pixels. A disabled one forgets its fingers.
 class TouchGesture : public Component {
 public:
     /// Where a finger was lifted that had not moved.
@@ -17,6 +18,8 @@ public:
     Event<Vec2> mDragged;
     /// How much the distance between two fingers grew in this frame.
     Event<float> mPinched;
+    /// How far two fingers moved together, or the mouse with its second button, in this frame.
+    Event<Vec2> mPanned;
 
     void AddUICamera(const Ref<Camera>& camera);
     void RemoveUICamera(const Ref<Camera>& camera);

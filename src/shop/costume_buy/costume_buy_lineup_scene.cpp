@@ -9,10 +9,13 @@
 #include "platform/widgets/sprite.h"
 #include "shop/costume_buy/buy_task.h"
 #include "shop/costume_buy/costume_list_ui.h"
+#include "shop/costume_buy/costume_sort_dialog.h"
 #include "ui/buttons/button_event.h"
 #include "ui/buttons/sort_buttons.h"
+#include "ui/popups/costume_detail.h"
 #include "ui/slides/slide_ui.h"
 #include "ui/text/label_ext.h"
+#include "userdata/cards/costume_data.h"
 #include "userdata/managers/mng_currency_data.h"
 #include "userdata/managers/mng_home_version_data.h"
 
@@ -28,7 +31,6 @@ ShopCostumeSortData& SortState() {
 
 } // namespace
 
-/// The sort and filter dialog and the costume detail are still to be built: their buttons are greyed out.
 class CostumeBuyLineupScene : public MenuSceneBase {
     void DoLoadContent(Action<> onCompleted) override {
         m_slideUI->ReadySlideIn();
@@ -41,13 +43,23 @@ class CostumeBuyLineupScene : public MenuSceneBase {
         m_list = std::move(data.m_list);
         m_onBack = std::move(data.m_onBack);
         m_buyTask.emplace(m_buyCheckUI);
-        m_sortButtonUI->SetGrayOut(true);
+        m_sortButtonUI->SetGrayOut(m_list.empty());
         m_ascButtonUI->SetGrayOut(m_list.empty());
+        m_sortButtonUI->mReleased = Weak(this, [this] {
+            m_sortDialogUI->Open(SortState(), Weak(this, [this](const ShopCostumeSortData& decided) {
+                                     SortState() = decided;
+                                     SortList();
+                                     UpdateList();
+                                     UpdateDisp();
+                                 }));
+        });
         m_backButtonUI->mReleased = Weak(this, [this] { DoOnReleasedBackButtonUI(); });
         m_ascButtonUI->mReleased = Weak(this, &CostumeBuyLineupScene::OnReleasedAscButtonUI);
         m_costumeListUI->mReleasedBuyButtonUI = Weak(this, [this](const Ptr<ShopCostumeData>& offer) {
             m_buyTask->Play(offer, Weak(this, &CostumeBuyLineupScene::UpdateDisp));
         });
+        m_costumeListUI->mReleasedOrHoldCostumeIconUI = m_costumeListUI->mReleasedDetailButtonUI =
+            Weak(this, &CostumeBuyLineupScene::OpenDetail);
         SortList();
         UpdateList();
         UpdateDisp();
@@ -81,9 +93,20 @@ class CostumeBuyLineupScene : public MenuSceneBase {
         m_charaIconUI->SetSpriteName("producer_title_chara_" + ZeroFill(m_charaMst->CharaImageId, 3));
         m_charaNameUI->SetText(m_charaMst->FullName);
         m_battleMedalCountUI->SetText(SYSTEM_TEXT_ID::COMMON_SHEET, MngCurrencyData::BattleMedal());
+        m_sortButtonUI->SetDisp(SortState());
         m_ascButtonUI->SetDisp(SortState());
         m_costumeListUI->UpdateDisp();
         m_emptyLabelUI->SetActive(m_sortedList.empty());
+    }
+
+    /// Pages through the offers as they are listed, each as a costume not yet owned; an unknown one is left
+    /// out.
+    void OpenDetail(const Ptr<ShopCostumeData>& offer) {
+        if (!offer->CostumeMst()) return;
+        PtrList<CostumeData> pages;
+        for (const Ptr<ShopCostumeData>& each : m_sortedList)
+            if (each->CostumeMst()) pages.push_back(CreateCostumeData(*each->CostumeMst()));
+        CostumeDetailUI::Open(offer->CostumeMst(), pages);
     }
 
     void OnReleasedAscButtonUI() {
@@ -101,8 +124,9 @@ class CostumeBuyLineupScene : public MenuSceneBase {
     Ref<ShopCostumeListUI> m_costumeListUI;
     Ref<BuyCheckUI> m_buyCheckUI;
     Ref<SlideUIBase> m_slideUI;
+    Ref<ShopCostumeSortDialogUI> m_sortDialogUI;
     KELM_FIELDS(m_backButtonUI, m_charaIconUI, m_charaNameUI, m_battleMedalCountUI, m_emptyLabelUI,
-                m_sortButtonUI, m_ascButtonUI, m_costumeListUI, m_buyCheckUI, m_slideUI)
+                m_sortButtonUI, m_ascButtonUI, m_costumeListUI, m_buyCheckUI, m_slideUI, m_sortDialogUI)
 
     Ptr<CharaMst> m_charaMst;
     PtrList<ShopCostumeData> m_list, m_sortedList;

@@ -8,6 +8,7 @@
 #include "platform/widgets/label.h"
 #include "ui/dialogs/ok_dialog.h"
 #include "ui/icons/item_icon.h"
+#include "ui/popups/card_box_full.h"
 #include "ui/text/label_ext.h"
 #include "ui/tutorial/tutorial_highlight_ui.h"
 #include "ui/tutorial/tutorial_message.h"
@@ -210,6 +211,10 @@ void RunGachaTask::Play(const Ref<SceneNode>& root, Ptr<GachaData> gachaData, u3
     DoPlay();
 }
 
+u32 RunGachaTask::CardCount() const {
+    return m_kind == DrawKind::PREMIUM_TICKET && m_isMulti ? 10 : m_dischargeNum;
+}
+
 void RunGachaTask::DoPlay() {
     const DrawRule& rule = RuleOf(m_kind);
     const Widgets& ui = m_widgets;
@@ -218,7 +223,12 @@ void RunGachaTask::DoPlay() {
     task.Add([](Action<> next) { MngCostumeData::OpenNewCostumeUI(next); });
     task.Add(Keep(this, [this, &rule](Action<> next) {
         if (!rule.canPay || rule.canPay(*this)) return next();
+        if (rule.lackMessage == GACHA_LACK_PREMIUM_MESSAGE && m_exits.billingLack)
+            return m_exits.billingLack();
         OkDialogUI::OpenWithoutTitle(ToText(rule.lackMessage), Keep(this, &RunGachaTask::DoCancel));
+    }));
+    task.Add(Keep(this, [this](Action<> next) {
+        CardBoxFullUI::OpenIfFull(CardCount(), std::move(next), m_exits.transfer, m_exits.extendBox);
     }));
     task.Add(Keep(this, [this, &rule, ui](Action<> next) {
         const auto [message, balance] = rule.check(*this);

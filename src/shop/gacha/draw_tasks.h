@@ -57,6 +57,17 @@ public:
     void Play(const Ref<SceneNode>& root, Ptr<GachaData> gachaData, u32 dischargeNum, bool isMulti,
               bool isTutorial, Action<> onCompleted);
 
+    /// Where the player is led from a draw that cannot go on.
+    struct Exits {
+        /// Opened instead of the shortage message when gems are lacking; none keeps that message.
+        Action<> billingLack;
+        /// The two ways to make room when the cards would not fit in the box.
+        Action<> transfer, extendBox;
+    };
+    void SetExits(Exits exits) { m_exits = std::move(exits); }
+    /// The cards that the draw brings: ten for a ticket of the ten-draw.
+    u32 CardCount() const;
+
     DrawKind Kind() const { return m_kind; }
     const GachaData& Gacha() const { return *m_gachaData; }
     u32 DischargeNum() const { return m_dischargeNum; }
@@ -76,6 +87,7 @@ private:
     u32 m_dischargeNum = 0;
     bool m_isMulti = false, m_isTutorial = false;
     Action<> m_onCompleted;
+    Exits m_exits;
     Ref<TutorialHighlightUI> m_closeHighlight;
 };
 

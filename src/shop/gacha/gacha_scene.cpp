@@ -9,6 +9,8 @@
 #include "core/sequence.h"
 #include "core/strings.h"
 #include "doors/home_scene.h"
+#include "doors/shop_scene.h"
+#include "doors/transfer_scene.h"
 #include "menus/kit/player_top/footer_ui.h"
 #include "menus/kit/player_top/player_status_ui.h"
 #include "model3d/background/three_d_background_scene.h"
@@ -44,8 +46,15 @@ class GachaScene : public MenuSceneBase {
         Protocol::recv_gacha_history_insert_r.Add(Weak(this, &GachaScene::OnRecvGachaHistoryInsertR));
         m_getRateTask = New<GetRateTask>(m_gachaRateUI);
         const RunGachaTask::Widgets widgets{m_checkUI, m_gachaResultUI, m_closeButtonObj, m_homeButtonObj};
-        for (const DrawKind kind : EnumValues<DrawKind>())
+        for (const DrawKind kind : EnumValues<DrawKind>()) {
             m_tasks.push_back(New<RunGachaTask>(kind, widgets));
+            m_tasks.back()->SetExits({
+                .billingLack = Weak(this, [this] { OpenBillingLackUI(false); }),
+                .transfer =
+                    Weak(this, [this] { DoPreMove([] { TransferScene::Load({.m_onBack = BackToGacha}); }); }),
+                .extendBox = Weak(this, [this] { DoPreMove([] { ShopScene::Load(); }); }),
+            });
+        }
     }
 
     void DoLoadContent(Action<> onCompleted) override {
@@ -196,9 +205,15 @@ class GachaScene : public MenuSceneBase {
         UpdateDisp();
     }
 
+    /// Short of gems, the player is offered the shop, where gems are spent and counted.
     void OpenBillingLackUI(bool isPaidOnly) {
-        OpenOk(isPaidOnly ? DIALOG_TEXT_ID::GACHA_BILLING_LACK_PAID : DIALOG_TEXT_ID::GACHA_BILLING_LACK);
+        OpenOkCancel(isPaidOnly ? DIALOG_TEXT_ID::GACHA_BILLING_LACK_PAID
+                                : DIALOG_TEXT_ID::GACHA_BILLING_LACK,
+                     Weak(this, [this] { DoPreMove([] { ShopScene::Load(); }); }));
     }
+
+    /// The gacha again, as the footer opens it, from a screen that it sent the player to.
+    static void BackToGacha() { kelm::GachaScene::SendAndLoad(); }
 
     void OnRecvGachaHistoryInsertR(const RecvGachaHistoryInsertR& insert) {
         for (const GachaHistoryDataP& row : insert.gacha_history_list)

@@ -12,7 +12,9 @@
 #include "platform/widgets/sprite.h"
 #include "shop/lineup/buy_dialogs.h"
 #include "ui/buttons/button_event.h"
+#include "ui/buttons/sort_buttons.h"
 #include "ui/dialogs/info_bar.h"
+#include "ui/dialogs/list_sort_dialogs.h"
 #include "ui/dialogs/ok_dialog.h"
 #include "ui/icons/reward_icon.h"
 #include "ui/lists/simple_scroll.h"
@@ -81,12 +83,23 @@ private:
 
 class GoodsListUI : public UISimpleScrollBase<GoodsItemUI, Ptr<ShopGoodsData>> {};
 
-/// Sorting and filtering are still to be built; the goods come in their filter kind's order.
+namespace {
+
+/// Kept for the run: the sort type and order survive leaving the line-up, the filters do not.
+ShopGoodsSortData& SortState() {
+    static ShopGoodsSortData state;
+    return state;
+}
+
+} // namespace
+
 class LineupScene : public MenuSceneBase {
     void DoLoadContent(Action<> onCompleted) override {
         m_slideUI->ReadySlideIn();
         m_slideUI->PlaySlideIn(true);
         ThreeDBackgroundScene::Disable();
+        SortState().ResetFilter();
+        m_ascButtonUI->SetDisp(SortState());
         SingleTask task;
         task.Add(Weak(this, [this](Action<> next) {
             if (optional<LineupSceneData> data = kelm::LineupScene::door.TryTake()) {
@@ -106,7 +119,23 @@ class LineupScene : public MenuSceneBase {
                     cell->BuyButtonUI()->mReleased =
                         Weak(this, [this, goods] { OnReleasedBuyButtonUI(goods); });
                 });
-            m_sortedList = SortAtData(m_data.m_list, {});
+            m_sortButtonUI->SetGrayOut(m_data.m_list.empty());
+            m_ascButtonUI->SetGrayOut(m_data.m_list.empty());
+            m_sortButtonUI->mReleased = Weak(this, [this] {
+                m_sortDialogUI->Open(SortState(), Weak(this, [this](const ShopGoodsSortData& decided) {
+                                         SortState() = decided;
+                                         SortList();
+                                         UpdateList();
+                                         UpdateDisp();
+                                     }));
+            });
+            m_ascButtonUI->mReleased = Weak(this, [this] {
+                SortState().Reverse();
+                SortList();
+                m_goodsListUI->ResetPosition(m_sortedList);
+                UpdateDisp();
+            });
+            SortList();
             UpdateList();
             UpdateDisp();
             FadeManager::FadeIn();
@@ -129,6 +158,8 @@ class LineupScene : public MenuSceneBase {
 
     void DoOnDestroy() override { kelm::LineupScene::door.Clear(); }
 
+    void SortList() { m_sortedList = SortAtData(m_data.m_list, SortState()); }
+
     void UpdateList() {
         m_emptyLabelUI->SetActive(m_sortedList.empty());
         m_goodsListUI->ClearAndCreate(
@@ -144,6 +175,8 @@ class LineupScene : public MenuSceneBase {
     void UpdateDisp() {
         m_battleMedalCountUI->SetText(SYSTEM_TEXT_ID::COMMON_SHEET, MngCurrencyData::BattleMedal());
         m_goodsListUI->UpdateDisp();
+        m_sortButtonUI->SetDisp(SortState());
+        m_ascButtonUI->SetDisp(SortState());
     }
 
     void OnReleasedBuyButtonUI(const Ptr<ShopGoodsData>& goods) {
@@ -172,9 +205,12 @@ class LineupScene : public MenuSceneBase {
     Ref<GoodsListUI> m_goodsListUI;
     Ref<BuySettingUI> m_buySettingUI;
     Ref<SlideUIBase> m_slideUI;
+    Ref<SortButtonUI> m_sortButtonUI;
+    Ref<AscButtonUI> m_ascButtonUI;
+    Ref<ShopGoodsSortDialogUI> m_sortDialogUI;
     u32 m_maxBuyCount = 99;
     KELM_FIELDS(m_backButtonUI, m_battleMedalCountUI, m_goodsListUI, m_emptyLabelUI, m_buySettingUI,
-                m_slideUI, m_maxBuyCount)
+                m_slideUI, m_maxBuyCount, m_sortButtonUI, m_ascButtonUI, m_sortDialogUI)
 
     LineupSceneData m_data;
     PtrList<ShopGoodsData> m_sortedList;

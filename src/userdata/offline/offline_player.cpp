@@ -22,6 +22,9 @@ namespace {
 
 constexpr u32 VETERAN_LEVEL = 30;
 constexpr u32 VETERAN_STACK = 20;
+/// How many cards a new account's box begins with: three of every idol's and a few more, so that the rarest
+/// are among them.
+constexpr u32 NEW_ACCOUNT_CARDS = 64;
 
 /// The cards that players can own, dealt one to each idol in turn and the centre idol first, so that even
 /// five of them make a main deck.
@@ -129,7 +132,7 @@ OfflineConfig NewAccountConfig() {
     const CharaTable::Rows& idols = CharaTable::SelectableList();
     OfflineConfig config;
     config.m_favoriteCharaId = config.m_centerCharaId = idols.front()->CharaId;
-    config.m_cardCount = idols.Count();
+    config.m_cardCount = NEW_ACCOUNT_CARDS;
     // The trainings of the three parameters, for every idol that she meets.
     config.m_abilityCount = 3;
     config.m_maxCard = GetValue(CONST_ID::INIT_MAX_CARD);
@@ -161,7 +164,11 @@ LoadDataP BuildOfflinePlayer(const OfflineConfig& unresolved, PlayerProgress pro
         data.card_list.push_back(isVeteran ? CreateDummyCardDataP(kinds, i, config)
                                            : NewCard(*kinds[i % kinds.Count()], i));
     const auto cards = ToWithMst<CardData>(data.card_list);
-    data.main_deck_data = BuildDeck(cards, config.m_centerCharaId);
+    // A beginner's unit is made of the first card dealt to each idol; the rarer ones are hers to put in.
+    const size_t dealt =
+        isVeteran ? cards.size() : std::min(cards.size(), Distinct(kinds, &CardMst::CharaId).size());
+    data.main_deck_data =
+        BuildDeck(PtrList<CardData>(cards.begin(), cards.begin() + dealt), config.m_centerCharaId);
     const List<u64> inDeck =
         Concat(data.main_deck_data.card_uniqid_list, data.main_deck_data.under_card_uniqid_list);
     data.player_data.support_card_uniqid = data.player_data.favorite_card_uniqid = inDeck[0];

@@ -1,5 +1,6 @@
 #include "app/frame/scene_base.h"
 #include "core/kelm_utils.h"
+#include "core/list_helpers.h"
 #include "core/show_only.h"
 #include "debug/debug_dialog.h"
 #include "master/cards/card.h"
@@ -180,8 +181,13 @@ class PopupGallery : public SceneBase {
             The<CardAnimePlayer>()->Play(MngCardData::List()[3], Say("Card shown"), Say("Card gone"));
         });
         Add("Card preview", [this] {
+            // Her first card, the first that she does not own, and her third.
             const CardTable::Rows& cards = CardTable::List();
-            The<CardCheckUI>()->Open(this, cards[0], PtrList<CardMst>(cards.begin(), cards.begin() + 3));
+            const Ptr<CardMst> unowned = First(cards, [](const Ptr<CardMst>& card) {
+                return !Any(MngCardData::List(),
+                            [&](const Ptr<CardData>& own) { return own->CardId() == card->CardId; });
+            });
+            The<CardCheckUI>()->Open(this, cards[0], PtrList<CardMst>{cards[0], unowned, cards[2]});
         });
         for (const LOADING_DIALOG_TYPE type : EnumUtils<LOADING_DIALOG_TYPE>::ListWithoutNone()) {
             Add(fmt::format("Load {}", type), [this, type] {

@@ -18,6 +18,7 @@ protected:
         m_gesture->mTapped += [this](Vec2) { m_heard.push_back("tap"); };
         m_gesture->mDragged += [this](Vec2 delta) { m_dragged += delta; };
         m_gesture->mPinched += [this](float growth) { m_pinched += growth; };
+        m_gesture->mPanned += [this](Vec2 delta) { m_panned += delta; };
     }
 
     static void Touch(int finger, TouchPhase phase, Vec2 point) {
@@ -27,7 +28,7 @@ protected:
 
     Ref<TouchGesture> m_gesture;
     std::vector<string> m_heard;
-    Vec2 m_dragged{0.f};
+    Vec2 m_dragged{0.f}, m_panned{0.f};
     float m_pinched = 0;
 };
 
@@ -54,6 +55,29 @@ TEST_F(TouchGestureTest, TapsDragsAndPinchesMissTheWidgetsOfItsCameras) {
     m_gesture->SetEnabled(false);
     Tap({200, 0});
     EXPECT_EQ(m_heard.size(), 2u);
+}
+
+TEST_F(TouchGestureTest, TwoFingersAndTheSecondButtonPanOffTheWidgets) {
+    Touch(0, TouchPhase::Began, {100, 0});
+    Touch(1, TouchPhase::Began, {200, 0});
+    Input::PostTouch(0, TouchPhase::Moved, Canvas::DesignToScreen({100, 40}));
+    Touch(1, TouchPhase::Moved, {200, 40});
+    Touch(1, TouchPhase::Ended, {200, 40});
+    Touch(0, TouchPhase::Ended, {100, 40});
+    EXPECT_NEAR(m_panned.y, 40 * Canvas::PixelsPerUnit(), 0.5f);
+    EXPECT_NEAR(m_panned.x, 0, 0.01f);
+    EXPECT_NEAR(m_pinched, 0, 0.01f);
+    EXPECT_TRUE(m_heard.empty());
+
+    m_panned = Vec2(0);
+    m_gesture->AddUICamera(Get<Widget>("button")->GetComponentInParent<Canvas>()->GetCamera());
+    for (const Vec2& over : {Vec2(200, 0), Vec2(-300, 0)}) {
+        Input::PostHover(Canvas::DesignToScreen(over));
+        Input::PostPan({6, -4});
+        StepFrames();
+    }
+    EXPECT_EQ(m_panned, Vec2(6, -4)) << "the pan over the button is the button's";
+    EXPECT_EQ(m_dragged, Vec2(0));
 }
 
 } // namespace
