@@ -39,6 +39,23 @@ struct LiveSetup {
     LiveSideSetup Mine, Rival;
 };
 
+/// What a live keeps beside its players: the stun, the appeal history and the appeal windows, which the
+/// players ask when they play a card.
+class LiveWideRules : public Object {
+public:
+    StunSystem Stun;
+    AppealHistoryManager History;
+    AppealTimeSystem AppealTime;
+
+protected:
+    explicit LiveWideRules(List<float> appealTimes) : AppealTime(std::move(appealTimes)) {}
+
+    void UpdateLiveWide(float musicTime);
+    /// Answers the player's questions as one of `isMine`'s side, and gives it the appeal windows and the
+    /// normal appeals of its timer.
+    void WirePlayer(LivePlayerData& player, bool isMine);
+};
+
 /// A live between two sides, with the rules wired to each other: a screen only ticks it, listens and plays.
 /// Load the live constants and set the live clock before making one.
 ///
@@ -46,12 +63,8 @@ struct LiveSetup {
 /// `UseAppeal` and `UseNormalAppeal` send results instead, and every client applies each move, its own and
 /// the rival's, as the room relays it, through `ApplyRelayed`: so both apply the same moves in the same
 /// order.
-class LiveMatch : public Object {
+class LiveMatch : public LiveWideRules {
 public:
-    StunSystem Stun;
-    AppealHistoryManager History;
-    AppealTimeSystem AppealTime;
-
     explicit LiveMatch(const LiveSetup& setup);
     LiveMatch(const LiveMatch&) = delete;
 
