@@ -75,8 +75,7 @@ CoopLiveMatch::CoopLiveMatch(const CoopLiveSetup& setup)
 
     unitVoltage->OnUpdate += Weak(this, [this] { m_isUnitRateChanged = true; });
     rivalVoltage->OnUpdate += Weak(this, [this] { m_isRivalRateChanged = true; });
-    unitVoltage->DoUpdata(true);
-    rivalVoltage->DoUpdata(true);
+    UpdateVoltage(true);
 }
 
 Ptr<LivePlayerData> CoopLiveMatch::Seat(POSITION_TYPE position) const {
@@ -177,11 +176,11 @@ void CoopLiveMatch::Update() {
     }
 }
 
-void CoopLiveMatch::UpdateVoltage() {
+void CoopLiveMatch::UpdateVoltage(bool isForce) {
     m_damageSum.Sum();
     m_scoreSum.Sum();
-    UnitVoltage()->DoUpdata();
-    RivalVoltage()->DoUpdata();
+    UnitVoltage()->DoUpdata(isForce);
+    RivalVoltage()->DoUpdata(isForce);
     m_unitDamage->ClearVoltageBuff();
     m_rival->DamageData()->ClearVoltageBuff();
 }

@@ -72,8 +72,8 @@ public:
     const std::array<Ptr<LivePlayerData>, CoopLiveSetup::SEAT_COUNT>& Seats() const { return m_seats; }
     /// Empty for anything but one of the five positions.
     Ptr<LivePlayerData> Seat(POSITION_TYPE position) const;
-    const Ptr<LivePlayerData>& Mine() const { return m_mine; }
-    const Ptr<LivePlayerData>& Rival() const { return m_rival; }
+    const Ptr<LivePlayerData>& Mine() const override { return m_mine; }
+    const Ptr<LivePlayerData>& Rival() const override { return m_rival; }
     /// The seats other than mine, in position order.
     List<Ptr<LivePlayerData>> Others() const;
     /// The sums of the five seats, as of the last frame.
@@ -100,9 +100,9 @@ public:
     // A frame.
 
     /// The rules of a frame, after the clock has been advanced.
-    void Update();
+    void Update() override;
     /// What goes on once the song is over: the sums and the voltage, for moves that arrive late.
-    void UpdateVoltage();
+    void UpdateVoltage(bool isForce = false) override;
 
     // Moves as the room relays them. Each is false, with nothing applied, for a seat that is not there or an
     // appeal without a row.
