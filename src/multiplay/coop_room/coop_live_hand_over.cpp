@@ -50,8 +50,8 @@ void MoveToCoopLiveScene(const CoopRoomData& room, const PtrList<CoopRoomUserDat
     for (const CoopLiveSeatData& seat : live.m_seatList) myCards.push_back(seat.m_mainCard);
     const Ptr<CardData> centre = live.Seat(myPosition) ? live.Seat(myPosition)->m_mainCard : nullptr;
     List<Ptr<ICardData>> rivalCards;
-    for (const Ptr<RivalCharaData>& chara : room.RoomSettingData()->RivalUnitData()->CharaList())
-        rivalCards.push_back(chara);
+    const Ptr<RivalUnitData> rival = room.RoomSettingData()->RivalUnitData();
+    for (const Ptr<RivalCharaData>& chara : rival->CharaList()) rivalCards.push_back(chara);
     BgmPlayer::Stop(0);
     CardDetailUI::Close();
     LiveVsScene::LoadWithFade({.m_activeMasterSkillList = activeMasterSkills,
