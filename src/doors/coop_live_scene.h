@@ -52,6 +52,9 @@ inline void Load(CoopLiveSceneData data, Action<> onCompleted = {}) {
 bool IsDuringCleanup();
 /// For the return to the title.
 void Clear();
+/// How the last co-op live ended on this client, as a line to compare between the clients of one room: each
+/// seat's points, the unit's and the rival's points and rates, and both sides' stun values. Empty before.
+const string& LastOutcome();
 
 } // namespace CoopLiveScene
 } // namespace kelm

@@ -35,6 +35,26 @@ using WebSocket::RecvCoopLiveUseAppealNotify;
 
 constexpr u32 CONDITION_VALUE = 500;
 
+string lastOutcome;
+
+string OutcomeOf(const CoopLiveMatch& match) {
+    const auto scores = [](const LiveScoreData& score) {
+        return fmt::format("{}/{}/{}", score.Vocal(), score.Dance(), score.Style());
+    };
+    const auto rates = [](const VoltageData& voltage) {
+        const VoltageRates r = voltage.Rates();
+        return fmt::format("{}/{}/{}", r.Vocal, r.Dance, r.Style);
+    };
+    const auto stun = [](const StunSystem::StunData& data) {
+        return fmt::format("{}/{}/{}", data.Values.Vocal, data.Values.Dance, data.Values.Style);
+    };
+    string seats;
+    for (const auto& seat : match.Seats()) seats += scores(*seat->ScoreData()) + " ";
+    return fmt::format("seats {}unit {} rival {} rates {} {} stun {} {}", seats, scores(*match.UnitScore()),
+                       scores(*match.Rival()->ScoreData()), rates(*match.UnitVoltage()),
+                       rates(*match.RivalVoltage()), stun(match.Stun.MyData()), stun(match.Stun.RivalData()));
+}
+
 /// The main card of my own seat plays as it is; the others' as versus cards, with their own values.
 Ptr<ICardData> PlayedCard(const Ptr<CardData>& card, bool isMine) {
     if (!card || isMine) return card;
@@ -306,6 +326,8 @@ class CoopLiveScene : public LiveSceneBase {
     }
 
     void OnEnded(bool isFinish) override {
+        // Every member has reported the end: no move of the live is still on its way.
+        lastOutcome = OutcomeOf(*m_match);
         if (!isFinish || IsNotConnect()) return ToProduceTop();
         CoopLiveResultScene::SendAndLoad(MakeResultData());
     }
@@ -365,7 +387,12 @@ bool CoopLiveScene::IsDuringCleanup() {
     return LiveSceneBase::IsDuringCleanup();
 }
 
+const string& CoopLiveScene::LastOutcome() {
+    return coop_live::lastOutcome;
+}
+
 void CoopLiveScene::Clear() {
+    coop_live::lastOutcome.clear();
     door.Clear();
     coop_live::uiDoor.Clear();
 }

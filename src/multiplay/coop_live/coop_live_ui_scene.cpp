@@ -36,14 +36,19 @@ class OtherPlayerInfoUI : public Component {
 public:
     void SetDisp(Ptr<LivePlayerData> player) {
         m_data = std::move(player);
+        m_shown = {};
         UpdateDisp();
     }
+    /// Writes only what has changed since it was last shown: it runs in every frame.
     void UpdateDisp() {
         if (!m_data) return;
+        const Shown now{m_data->ScoreData()->GetTotal(), m_data->TargetType(), m_data->IsCom()};
+        if (m_shown == now) return;
+        m_shown = now;
         m_userNameUI->SetText(m_data->UserName());
-        m_scoreUI->SetText(FormatWithComma(m_data->ScoreData()->GetTotal()));
-        m_targetTypeUI->SetSpriteName(TargetSpriteName(m_data->TargetType()));
-        m_positionIconUI->SetSpriteName(PositionSpriteName(m_data->MainPosition(), m_data->IsCom()));
+        m_scoreUI->SetText(FormatWithComma(now.score));
+        m_targetTypeUI->SetSpriteName(TargetSpriteName(now.target));
+        m_positionIconUI->SetSpriteName(PositionSpriteName(m_data->MainPosition(), now.isCom));
     }
     /// Whose line this is. A seat that the computer plays matches only where `withCom` says so.
     bool IsOf(u64 userId, bool withCom) const {
@@ -56,7 +61,14 @@ private:
     Ref<Label> m_userNameUI, m_scoreUI;
     Ref<Sprite> m_targetTypeUI, m_positionIconUI;
     Ref<StampMessageUI> m_stampMessageUI;
+    struct Shown {
+        i32 score = -1;
+        PARAM_TYPE target = PARAM_TYPE::NONE;
+        bool isCom = false;
+        bool operator==(const Shown&) const = default;
+    };
     Ptr<LivePlayerData> m_data;
+    Shown m_shown;
     KELM_FIELDS(m_userNameUI, m_scoreUI, m_targetTypeUI, m_positionIconUI, m_stampMessageUI)
 };
 KELM_COMPONENT(OtherPlayerInfoUI)
