@@ -111,6 +111,15 @@ TEST_F(CoopMatchTest, TheSeatsScoreIntoTheUnitWhoseVoltageTheyShare) {
     EXPECT_EQ(match.Result().MyScore, (Scores{4000, 4000, 0}));
 }
 
+TEST_F(CoopMatchTest, OnlyRelayedMovesMoveTheVoltage) {
+    CoopLiveMatch match(Setup(music, CENTER));
+    match.Seat(LEFT_SIDE)->DamageData()->AddVoltageBuff(PARAM_TYPE::NONE, 5000);
+    match.Rival()->DamageData()->AddVoltageBuff(VOCAL, 5000);
+    Tick(match);
+    EXPECT_EQ(match.UnitVoltage()->Rates(), (VoltageRates{50, 50, 50}));
+    EXPECT_EQ(match.RivalVoltage()->Rates(), (VoltageRates{50, 50, 50}));
+}
+
 TEST_F(CoopMatchTest, AMoveForNoSeatOrAnAppealWithoutARowChangesNothing) {
     CoopLiveMatch match(Setup(music, CENTER));
     const LiveAppealDataP unknown{999, 5000, 5000, 5000, 9000, 500, 0, 0};
