@@ -52,9 +52,11 @@ inline void Load(CoopLiveSceneData data, Action<> onCompleted = {}) {
 bool IsDuringCleanup();
 /// For the return to the title.
 void Clear();
-/// How the last co-op live ended on this client, as a line to compare between the clients of one room: each
-/// seat's points, the unit's and the rival's points and rates, and both sides' stun values. Empty before.
+/// How the last co-op live ended on this client, as a line to compare between the clients of one room: the
+/// moves applied, both sides' damage, the unit's breaks, both sides' rates and stun values. Empty before.
 const string& LastOutcome();
+/// The points of each seat, the unit and the rival at the end of the last co-op live.
+const string& LastPoints();
 
 } // namespace CoopLiveScene
 } // namespace kelm

@@ -68,6 +68,7 @@ const Probe PROBES[] = {
     {"call-drift", CallDrift},
     {"last-call", [] { return lastCall; }},
     {"coop-outcome", [] { return CoopLiveScene::LastOutcome(); }},
+    {"coop-points", [] { return CoopLiveScene::LastPoints(); }},
 };
 
 } // namespace

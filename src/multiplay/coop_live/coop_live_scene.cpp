@@ -35,9 +35,11 @@ using WebSocket::RecvCoopLiveUseAppealNotify;
 
 constexpr u32 CONDITION_VALUE = 500;
 
-string lastOutcome;
+string lastOutcome, lastPoints;
 
-string OutcomeOf(const CoopLiveMatch& match) {
+/// What every client of a room must agree on at the end: the moves applied, the unit's damage and breaks, the
+/// rival's damage, both sides' rates and stun values. `PointsOf` gives the points of each seat.
+string OutcomeOf(const CoopLiveMatch& match, int moves) {
     const auto scores = [](const LiveScoreData& score) {
         return fmt::format("{}/{}/{}", score.Vocal(), score.Dance(), score.Style());
     };
@@ -48,11 +50,20 @@ string OutcomeOf(const CoopLiveMatch& match) {
     const auto stun = [](const StunSystem::StunData& data) {
         return fmt::format("{}/{}/{}", data.Values.Vocal, data.Values.Dance, data.Values.Style);
     };
-    string seats;
-    for (const auto& seat : match.Seats()) seats += scores(*seat->ScoreData()) + " ";
-    return fmt::format("seats {}unit {} rival {} rates {} {} stun {} {}", seats, scores(*match.UnitScore()),
-                       scores(*match.Rival()->ScoreData()), rates(*match.UnitVoltage()),
-                       rates(*match.RivalVoltage()), stun(match.Stun.MyData()), stun(match.Stun.RivalData()));
+    string breaks;
+    for (const VoltageBreakData& each : match.UnitVoltage()->BreakedVoltageList())
+        breaks += fmt::format("{}{} ", EnumName(each.BreakType)[0], each.IsGet ? '+' : '-');
+    return fmt::format("moves {} damage {} breaks {}rival {} rates {} {} stun {} {}", moves,
+                       scores(*match.UnitDamage()), breaks, scores(*match.Rival()->DamageData()),
+                       rates(*match.UnitVoltage()), rates(*match.RivalVoltage()), stun(match.Stun.MyData()),
+                       stun(match.Stun.RivalData()));
+}
+
+string PointsOf(const CoopLiveMatch& match) {
+    string points;
+    for (const auto& seat : match.Seats()) points += fmt::to_string(seat->ScoreData()->GetTotal()) + " ";
+    return points + fmt::format("unit {} rival {}", match.UnitScore()->GetTotal(),
+                                match.Rival()->ScoreData()->GetTotal());
 }
 
 /// The main card of my own seat plays as it is; the others' as versus cards, with their own values.
@@ -202,6 +213,7 @@ class CoopLiveScene : public LiveSceneBase {
     }
 
     void ApplyAppeal(POSITION_TYPE position, const LiveAppealDataP& move) {
+        ++m_appliedMoves;
         const bool isNormal = move.live_appeal_id == 0;
         if (!(isNormal ? m_match->ApplyNormalAppeal(position, move) : m_match->ApplyAppeal(position, move)))
             return;
@@ -218,6 +230,7 @@ class CoopLiveScene : public LiveSceneBase {
     }
 
     void ApplyRivalAppeal(POSITION_TYPE position, const LiveAppealDataP& move) {
+        ++m_appliedMoves;
         if (move.live_appeal_id == 0) return m_match->ApplyRivalNormalAppeal(move);
         m_match->ApplyRivalAppeal(position, move);
     }
@@ -327,7 +340,8 @@ class CoopLiveScene : public LiveSceneBase {
 
     void OnEnded(bool isFinish) override {
         // Every member has reported the end: no move of the live is still on its way.
-        lastOutcome = OutcomeOf(*m_match);
+        lastOutcome = OutcomeOf(*m_match, m_appliedMoves);
+        lastPoints = PointsOf(*m_match);
         if (!isFinish || IsNotConnect()) return ToProduceTop();
         CoopLiveResultScene::SendAndLoad(MakeResultData());
     }
@@ -375,6 +389,8 @@ class CoopLiveScene : public LiveSceneBase {
     Ptr<CoopLiveMatch> m_match;
     List<u64> m_leftUserIds;
     LiveResultData m_result;
+    /// The moves that the room relayed, for the outcome.
+    int m_appliedMoves = 0;
     bool m_isEndNotified = false, m_isError = false;
 };
 KELM_COMPONENT(CoopLiveScene)
@@ -391,8 +407,13 @@ const string& CoopLiveScene::LastOutcome() {
     return coop_live::lastOutcome;
 }
 
+const string& CoopLiveScene::LastPoints() {
+    return coop_live::lastPoints;
+}
+
 void CoopLiveScene::Clear() {
     coop_live::lastOutcome.clear();
+    coop_live::lastPoints.clear();
     door.Clear();
     coop_live::uiDoor.Clear();
 }
