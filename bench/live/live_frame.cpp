@@ -99,6 +99,12 @@ const optional<Figures>& BattleLive() {
     return figures;
 }
 
+/// The offline player alone with the computer on the four other seats: six players' rules each frame.
+const optional<Figures>& CoopLive() {
+    static const optional<Figures> figures = PlayLive("CoopLiveScene");
+    return figures;
+}
+
 void CountMemory(benchmark::State& state) {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -136,6 +142,13 @@ void BattleLiveUpdate(benchmark::State& state) {
     state.counters["allocations"] = Report(state, BattleLive(), &Figures::updateSeconds).allocations;
 }
 BENCHMARK(BattleLiveUpdate)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+/// The mean frame of a co-op live without drawing: five seats and the rival, the computer's play, the moves
+/// applied as a room would relay them, and the co-op HUD. The aim is 0.6 ms.
+void CoopLiveUpdate(benchmark::State& state) {
+    state.counters["allocations"] = Report(state, CoopLive(), &Figures::updateSeconds).allocations;
+}
+BENCHMARK(CoopLiveUpdate)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace kelm

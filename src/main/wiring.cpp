@@ -38,6 +38,7 @@
 #include "doors/adventure_manager.h"
 #include "doors/campus_scene.h"
 #include "doors/card_list_scene.h"
+#include "doors/coop_live_scene.h"
 #include "doors/costume_edit_scene.h"
 #include "doors/course_result_scene.h"
 #include "doors/ending_scene.h"
@@ -142,6 +143,7 @@ constexpr void (*SYSTEM_CLEAR[])() = {
     TenIdolCardSelectScene::ResetSortData,
     TenIdolLiveScene::Clear,
     TutorialLiveScene::Clear,
+    CoopLiveScene::Clear,
 };
 
 /// Once for the process, when the local system scene is made.

@@ -3,6 +3,7 @@
 #include "driver.h"
 
 #include "content/sound/middleware_sound_manager.h"
+#include "doors/coop_live_scene.h"
 #include "live/kit/frame/live_ui_scene_base.h"
 #include "live/kit/song/music_manager.h"
 #include "live/rules/live_clock.h"
@@ -66,6 +67,8 @@ const Probe PROBES[] = {
     {"dance-drift", DanceDrift},
     {"call-drift", CallDrift},
     {"last-call", [] { return lastCall; }},
+    {"coop-outcome", [] { return CoopLiveScene::LastOutcome(); }},
+    {"coop-points", [] { return CoopLiveScene::LastPoints(); }},
 };
 
 } // namespace

@@ -14,7 +14,7 @@ Ptr<LivePlayerData> MakeSide(const LiveSideSetup& side) {
 } // namespace
 
 LiveMatch::LiveMatch(const LiveSetup& setup)
-    : AppealTime(AppealTimeSystem::PickTimings(*setup.Music, setup.AppealTimingPatternId)),
+    : LiveWideRules(AppealTimeSystem::PickTimings(*setup.Music, setup.AppealTimingPatternId)),
       m_mine(MakeSide(setup.Mine)), m_rival(MakeSide(setup.Rival)) {
     const auto myEffects = New<LiveAppealEffectManager>(), rivalEffects = New<LiveAppealEffectManager>();
     LiveAppealEffectManager::Connect(myEffects, rivalEffects);
@@ -42,6 +42,24 @@ void LiveMatch::SetUpSide(bool isMine, const LiveSetup& setup, const Ptr<LiveApp
     side.SetEnableAutoPlay(own.IsCom);
 }
 
+void LiveWideRules::UpdateLiveWide(float musicTime) {
+    History.DoUpdate(musicTime);
+    Stun.Update(musicTime);
+    AppealTime.Update(musicTime);
+}
+
+void LiveWideRules::WirePlayer(LivePlayerData& player, bool isMine) {
+    player.IsCritical = Weak(this, [this, isMine](PARAM_TYPE) { return Stun.IsCritical(isMine); });
+    player.IsCounter = Weak(this, [this, isMine](PARAM_TYPE type) {
+        return History.GetHistoryData(type, LiveTimeManager::MusicTime(), isMine);
+    });
+    player.ExecuteNormalAppeal += Weak(&player, &LivePlayerData::RequestNormalAppeal);
+    player.OnChangedForTargetType += Weak(&player, &LivePlayerData::StarNormalAppealTimer);
+    (isMine ? Stun.OnStunForMyPlayer : Stun.OnStunForRivalPlayer) +=
+        Weak(&player, &LivePlayerData::SetStunState);
+    AppealTime.OnChanged += Weak(&player, &LivePlayerData::SetIsAppealTime);
+}
+
 void LiveMatch::Wire(bool isMine, bool isRelayed) {
     LivePlayerData* side = Side(isMine).Get();
     if (!isRelayed) {
@@ -50,24 +68,14 @@ void LiveMatch::Wire(bool isMine, bool isRelayed) {
         side->UseNormalAppeal +=
             Weak(this, [this, isMine](const NormalAppealResultData& result) { Apply(isMine, result); });
     }
-    side->IsCritical = Weak(this, [this, isMine](PARAM_TYPE) { return Stun.IsCritical(isMine); });
-    side->IsCounter = Weak(this, [this, isMine](PARAM_TYPE type) {
-        return History.GetHistoryData(type, LiveTimeManager::MusicTime(), isMine);
-    });
-
-    side->ExecuteNormalAppeal += Weak(side, &LivePlayerData::RequestNormalAppeal);
+    WirePlayer(*side, isMine);
+    // The timer starts again at once: the result is applied where it is made, or sent at once.
     side->ExecuteNormalAppeal += Weak(side, &LivePlayerData::StarNormalAppealTimer);
-    side->OnChangedForTargetType += Weak(side, &LivePlayerData::StarNormalAppealTimer);
-    (isMine ? Stun.OnStunForMyPlayer : Stun.OnStunForRivalPlayer) +=
-        Weak(side, &LivePlayerData::SetStunState);
-    AppealTime.OnChanged += Weak(side, &LivePlayerData::SetIsAppealTime);
 }
 
 void LiveMatch::Update() {
     const float musicTime = LiveTimeManager::MusicTime(), deltaTime = LiveTimeManager::MusicDeltaTime();
-    History.DoUpdate(musicTime);
-    Stun.Update(musicTime);
-    AppealTime.Update(musicTime);
+    UpdateLiveWide(musicTime);
     m_mine->Update(musicTime, deltaTime);
     m_rival->Update(musicTime, deltaTime);
     UpdateVoltage();

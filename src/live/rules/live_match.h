@@ -39,6 +39,33 @@ struct LiveSetup {
     LiveSideSetup Mine, Rival;
 };
 
+/// A live as its screen sees it: the local player's side against the rival's, and what the live keeps beside
+/// them (the stun, the appeal history and the appeal windows), which the players ask when they play a card.
+class LiveWideRules : public Object {
+public:
+    StunSystem Stun;
+    AppealHistoryManager History;
+    AppealTimeSystem AppealTime;
+
+    /// The local player, on whose side the screen stands.
+    virtual const Ptr<LivePlayerData>& Mine() const = 0;
+    virtual const Ptr<LivePlayerData>& Rival() const = 0;
+    const Ptr<LivePlayerData>& Side(bool isMine) const { return isMine ? Mine() : Rival(); }
+
+    /// One frame of the rules, after the clock has been advanced. Stop calling it once the clock has ended.
+    virtual void Update() = 0;
+    /// Only the voltage: all that goes on after the end, for results that arrive late.
+    virtual void UpdateVoltage(bool isForce = false) = 0;
+
+protected:
+    explicit LiveWideRules(List<float> appealTimes) : AppealTime(std::move(appealTimes)) {}
+
+    void UpdateLiveWide(float musicTime);
+    /// Answers the player's questions as one of `isMine`'s side, and gives it the appeal windows and the
+    /// normal appeals of its timer.
+    void WirePlayer(LivePlayerData& player, bool isMine);
+};
+
 /// A live between two sides, with the rules wired to each other: a screen only ticks it, listens and plays.
 /// Load the live constants and set the live clock before making one.
 ///
@@ -46,23 +73,16 @@ struct LiveSetup {
 /// `UseAppeal` and `UseNormalAppeal` send results instead, and every client applies each move, its own and
 /// the rival's, as the room relays it, through `ApplyRelayed`: so both apply the same moves in the same
 /// order.
-class LiveMatch : public Object {
+class LiveMatch : public LiveWideRules {
 public:
-    StunSystem Stun;
-    AppealHistoryManager History;
-    AppealTimeSystem AppealTime;
-
     explicit LiveMatch(const LiveSetup& setup);
     LiveMatch(const LiveMatch&) = delete;
 
-    const Ptr<LivePlayerData>& Mine() const { return m_mine; }
-    const Ptr<LivePlayerData>& Rival() const { return m_rival; }
-    const Ptr<LivePlayerData>& Side(bool isMine) const { return isMine ? m_mine : m_rival; }
+    const Ptr<LivePlayerData>& Mine() const override { return m_mine; }
+    const Ptr<LivePlayerData>& Rival() const override { return m_rival; }
 
-    /// One frame of the rules, after the clock has been advanced. Stop calling it once the clock has ended.
-    void Update();
-    /// Only the voltage: all that goes on after the end, for results that arrive late.
-    void UpdateVoltage(bool isForce = false);
+    void Update() override;
+    void UpdateVoltage(bool isForce = false) override;
 
     /// Effects, SP, scores, stun and history, in that order. The history works out by itself whether the
     /// appeal was a counter, unless told what a room reported.

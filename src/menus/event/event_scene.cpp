@@ -5,6 +5,7 @@
 #include "app/frame/web/web_view_dialog_ui.h"
 #include "content/sound/bgm_player.h"
 #include "core/sequence.h"
+#include "doors/coop_room_create_scene.h"
 #include "doors/episode_select_scene.h"
 #include "doors/produce_scene.h"
 #include "master/events/event.h"
@@ -146,10 +147,21 @@ class EventScene : public MenuSceneBase {
         case EVENT_TYPE::LIVE:
             return MoveToEventQuestScene(
                 data, Select(EventLiveTable::FindAllAtEventId(eventId), &EventLiveMst::QuestId));
-        // Co-op rooms are not built yet; such an event shows its banner and leads nowhere.
-        case EVENT_TYPE::COOP_LIVE:
+        case EVENT_TYPE::COOP_LIVE: return MoveToCoopRoomCreateScene(eventId);
         case EVENT_TYPE::NONE: return;
         }
+    }
+
+    /// The room creation, with the event's co-op live chosen.
+    void MoveToCoopRoomCreateScene(u32 eventId) {
+        const PtrList<EventCoopLiveMst> lives = EventCoopLiveTable::FindAllAtEventId(eventId);
+        const u32 liveId = lives.empty() ? 0 : lives.front()->CoopLiveId;
+        m_slideUI->PlaySlideOut(Weak(this, [this, liveId] {
+            CoopRoomCreateScene::LoadAdditive(this, liveId, Weak(this, [this] {
+                                                  GetRoot()->SetActive(true);
+                                                  m_slideUI->PlaySlideIn();
+                                              }));
+        }));
     }
 
     void MoveToEventQuestScene(const Ptr<EventData>& data, const List<u32>& questIds) {

@@ -1,8 +1,10 @@
 #include "app/frame/fade_manager.h"
+#include "core/kelm_utils.h"
 #include "core/task.h"
 #include "master/texts/enum_string.h"
 #include "multiplay/coop_room/coop_room_scene_base.h"
 #include "platform/widgets/sprite.h"
+#include "realtime/messages/coop_live.h"
 #include "ui/buttons/button_event.h"
 #include "ui/dialogs/info_bar.h"
 #include "ui/dialogs/ok_dialog.h"
@@ -126,6 +128,35 @@ class CoopRoomHostScene : public CoopRoomSceneBase {
 
     void OnMembersChanged() override { OkCancelDialogUI::Close(); }
 
+    bool IsAllReady() const {
+        return !m_userList.empty() && std::ranges::all_of(m_userList, &CoopRoomUserData::IsReady);
+    }
+
+    /// Short of a full room, the host is asked before the computer takes the empty seats.
+    void OnReadyApplied() override {
+        if (!IsFullMember(m_userList) && IsAllReady() && !IsTimeLimit())
+            return OpenOkCancel2(FormatMessage(DIALOG_TEXT_ID::COOP_ROOM_CHECK_LIVE_START, m_userList.size()),
+                                 Weak(this, &CoopRoomHostScene::SendLiveStart));
+        OkCancelDialogUI::Close();
+    }
+
+    /// A full room, or one whose time is up, starts by itself once everybody is ready.
+    void OnUpdateRoom() override {
+        if (IsAllReady() && (IsTimeLimit() || IsFullMember(m_userList))) SendLiveStart();
+    }
+
+    void SendLiveStart() {
+        if (m_isSendStart || m_isRoomBreak) return;
+        m_isSendStart = true;
+        WebSocketProtocol::SendCoopRoomReadyComplete(Weak(this,
+                                                          [this] {
+                                                              // Offline there is no room server to announce
+                                                              // the start.
+                                                              if (KelmUtils::IsOffline()) OnLiveStart({});
+                                                          }),
+                                                     Weak(this, [this] { m_isSendStart = false; }));
+    }
+
     void OnReleaseKick() {
         const PtrList<CoopRoomUserData> others = FindAllAtWithoutUserID(m_userList, MngPlayerData::UserId());
         PtrList<CoopRoomUserData> candidates;
@@ -141,6 +172,7 @@ class CoopRoomHostScene : public CoopRoomSceneBase {
     Ref<KickSelectUI> m_kickSelectUI;
     Ref<Label> m_staminaLabelUI;
     UserKickTask m_kickTask;
+    bool m_isSendStart = false;
     POSITION_TYPE m_debugMyPositon = POSITION_TYPE::CENTER;
     KELM_MORE_FIELDS(CoopRoomSceneBase, m_kickButtonUI, m_passwordButtonUI, m_kickSelectUI, m_staminaLabelUI,
                      m_debugMyPositon)

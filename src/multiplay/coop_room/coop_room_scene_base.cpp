@@ -6,6 +6,7 @@
 #include "core/settings/mng_server_info.h"
 #include "doors/coop_room_create_scene.h"
 #include "master/live/music.h"
+#include "multiplay/coop_room/coop_live_hand_over.h"
 #include "multiplay/coop_room/coop_member_list_ui.h"
 #include "platform/scene/time.h"
 #include "realtime/messages/coop_live.h"
@@ -263,8 +264,9 @@ void CoopRoomSceneBase::SendToggleReady() {
 void CoopRoomSceneBase::OnChangeState() {
     if (m_isRoomBreak) return;
     const State state = m_selectableState.Value();
-    // The live itself is not built yet: the room stays, its buttons closed, until it is left or broken.
-    if (state == State::START) return;
+    if (state == State::START)
+        return MoveToCoopLiveScene(*m_roomData, m_userList, MyPosition(), m_activeMasterList,
+                                   m_appealTimingPatternId, m_liveVsDuration);
     const bool isReady = state == State::READY;
     WebSocketProtocol::SendCoopRoomReady(isReady, Weak(this, [this, isReady] {
                                              OnChangeSetReady(MngPlayerData::UserId(), isReady);

@@ -81,6 +81,8 @@ protected:
     Ptr<CoopRoomUserData> MyData() const;
     POSITION_TYPE MyPosition() const;
     bool IsTimeLimit() const { return m_roomData && m_roomData->IsTimeLimit(); }
+    /// The room server has started the live: every client hands over to it.
+    void OnLiveStart(const WebSocket::RecvCoopLiveStartNotify& push);
 
     Ptr<CoopRoomData> m_roomData;
     PtrList<CoopRoomUserData> m_userList;
@@ -109,7 +111,6 @@ private:
     void OnChangeSetReady(u64 userId, u8 flag);
     void OnJoin(const WebSocket::RecvRoomJoinNotify& push);
     void OnLeave(const WebSocket::RecvRoomLeaveNotify& push);
-    void OnLiveStart(const WebSocket::RecvCoopLiveStartNotify& push);
     void OnStamp(const WebSocket::RecvStampNotify& push);
     /// Applies a push to the member it names, if that member is here.
     template <class Push>

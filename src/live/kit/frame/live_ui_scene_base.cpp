@@ -137,7 +137,7 @@ Action<> LiveUISceneBase::OnAppealEnded() {
 
 /// Not during the opening: the song would start behind the dialog.
 void LiveUISceneBase::OpenPauseDialog() {
-    if (!IsPause() && m_phase >= Phase::Live) ShowPauseDialog();
+    if (CanPause() && !IsPause() && m_phase >= Phase::Live) ShowPauseDialog();
 }
 
 void LiveUISceneBase::ShowPauseDialog() {

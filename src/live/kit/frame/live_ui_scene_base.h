@@ -68,6 +68,8 @@ protected:
     virtual void OnEndLive() {}
     /// Each frame from then on.
     virtual void UpdateEnded() {}
+    /// A live played with others goes on for everybody: neither its button nor the back key pauses it.
+    virtual bool CanPause() const { return true; }
     /// The scene is being destroyed: drops the kind's scene data.
     virtual void OnRelease() {}
 

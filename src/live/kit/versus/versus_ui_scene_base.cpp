@@ -9,13 +9,13 @@
 
 namespace kelm {
 
-void VersusUISceneBase::LoadIdolPictures(const LiveMatch& match, Action<> onLoaded) {
+void VersusUISceneBase::LoadIdolPictures(const LiveWideRules& match, Action<> onLoaded) {
     const List<u32> idols{match.Mine()->MainCardData()->CharaImageId(),
                           match.Rival()->MainCardData()->CharaImageId()};
     MultiTask::Play(idols, LiveIdolPictures::LoadAll, std::move(onLoaded));
 }
 
-void VersusUISceneBase::Bind(Ptr<LiveMatch> match, bool isUseCardEffect) {
+void VersusUISceneBase::Bind(Ptr<LiveWideRules> match, bool isUseCardEffect) {
     m_match = std::move(match);
     m_isUseCardEffect = isUseCardEffect;
     m_voicePlayer = LiveVoicePlayer(Mine().MainCardData()->CharaId());

@@ -18,22 +18,22 @@
 
 namespace kelm {
 
-/// The screen of a live between two sides. It ticks a `LiveMatch`, shows all that happens in it and plays the
-/// player's side. A kind of live calls `Bind` from its `Init`, and adds what is its own. Its layout is the
-/// piece `VersusScreen` (Layouts/Live/versus.xml).
+/// The screen of a live between two sides. It ticks a `LiveMatch` (or a `CoopLiveMatch`), shows all that
+/// happens in it and plays the player's side. A kind of live calls `Bind` from its `Init`, and adds what is
+/// its own. Its layout is the piece `VersusScreen` (Layouts/Live/versus.xml).
 class VersusUISceneBase : public LiveUISceneBase {
 public:
     /// Caches the main idols' faces and cut-ins. The screen drops them when it is destroyed.
-    static void LoadIdolPictures(const LiveMatch& match, Action<> onLoaded);
+    static void LoadIdolPictures(const LiveWideRules& match, Action<> onLoaded);
 
     /// Only `MANUAL` shows the target selector; otherwise the target is chosen automatically. Switches
     /// automatic play off.
     void SetLiveControlType(LiveControlType controlType);
-    const Ptr<LiveMatch>& Match() const { return m_match; }
+    const Ptr<LiveWideRules>& Match() const { return m_match; }
 
 protected:
     /// Without `isUseCardEffect`, appeals have no cut-ins.
-    void Bind(Ptr<LiveMatch> match, bool isUseCardEffect);
+    void Bind(Ptr<LiveWideRules> match, bool isUseCardEffect);
     LivePlayerData& Mine() const { return *m_match->Mine(); }
 
     /// `CanStartAppeal` has changed: the song, or an appeal of the player's, has begun or ended.
@@ -82,7 +82,7 @@ private:
     Ref<AnimeEventHandler> m_appealTimingUI, m_liveBattleKoUI;
     Ref<ExtraLiveUI> m_extraLiveTextUI;
 
-    Ptr<LiveMatch> m_match;
+    Ptr<LiveWideRules> m_match;
     LiveVoicePlayer m_voicePlayer;
     bool m_isUseCardEffect = true;
     bool m_isPlayingBreakCutin = false;

@@ -1,0 +1,423 @@
+#include "doors/coop_live_scene.h"
+
+#include "app/frame/scene_loader.h"
+#include "core/kelm_utils.h"
+#include "core/task.h"
+#include "doors/coop_live_result_scene.h"
+#include "doors/produce_scene.h"
+#include "live/kit/frame/live_scene_base.h"
+#include "live/kit/stage/live_three_d_scene.h"
+#include "live/kit/versus/versus_ui_scene_base.h"
+#include "live/rules/player_result.h"
+#include "master/live/coop_live.h"
+#include "master/live/live_const.h"
+#include "master/texts/system_text.h"
+#include "multiplay/coop_live/coop_live_ui_scene.h"
+#include "realtime/messages/coop_live.h"
+#include "realtime/messages/room.h"
+#include "ui/dialogs/info_bar.h"
+#include "ui/dialogs/ok_dialog.h"
+#include "userdata/cards/master_skill_data.h"
+#include "userdata/managers/mng_player_data.h"
+#include "userdata/quests/rival_data.h"
+#include "userdata/rooms/room_requests.h"
+
+namespace kelm::coop_live {
+namespace {
+
+using namespace WebSocketProtocol;
+using WebSocket::RecvCoopLiveChangeHostNotify;
+using WebSocket::RecvCoopLiveChangeTargetNotify;
+using WebSocket::RecvCoopLiveLoadCompleteNotify;
+using WebSocket::RecvCoopLiveRivalChangeTargetNotify;
+using WebSocket::RecvCoopLiveRivalUseAppealNotify;
+using WebSocket::RecvCoopLiveUseAppealNotify;
+
+constexpr u32 CONDITION_VALUE = 500;
+
+string lastOutcome, lastPoints;
+
+/// What every client of a room must agree on at the end: the moves applied, the unit's damage and breaks, the
+/// rival's damage, both sides' rates and stun values. `PointsOf` gives the points of each seat.
+string OutcomeOf(const CoopLiveMatch& match, int moves) {
+    const auto scores = [](const LiveScoreData& score) {
+        return fmt::format("{}/{}/{}", score.Vocal(), score.Dance(), score.Style());
+    };
+    const auto rates = [](const VoltageData& voltage) {
+        const VoltageRates r = voltage.Rates();
+        return fmt::format("{}/{}/{}", r.Vocal, r.Dance, r.Style);
+    };
+    const auto stun = [](const StunSystem::StunData& data) {
+        return fmt::format("{}/{}/{}", data.Values.Vocal, data.Values.Dance, data.Values.Style);
+    };
+    string breaks;
+    for (const VoltageBreakData& each : match.UnitVoltage()->BreakedVoltageList())
+        breaks += fmt::format("{}{} ", EnumName(each.BreakType)[0], each.IsGet ? '+' : '-');
+    return fmt::format("moves {} damage {} breaks {}rival {} rates {} {} stun {} {}", moves,
+                       scores(*match.UnitDamage()), breaks, scores(*match.Rival()->DamageData()),
+                       rates(*match.UnitVoltage()), rates(*match.RivalVoltage()), stun(match.Stun.MyData()),
+                       stun(match.Stun.RivalData()));
+}
+
+string PointsOf(const CoopLiveMatch& match) {
+    string points;
+    for (const auto& seat : match.Seats()) points += fmt::to_string(seat->ScoreData()->GetTotal()) + " ";
+    return points + fmt::format("unit {} rival {}", match.UnitScore()->GetTotal(),
+                                match.Rival()->ScoreData()->GetTotal());
+}
+
+/// The main card of my own seat plays as it is; the others' as versus cards, with their own values.
+Ptr<ICardData> PlayedCard(const Ptr<CardData>& card, bool isMine) {
+    if (!card || isMine) return card;
+    return New<BattleCardData>(card->Data(), card->IsFinished());
+}
+
+/// The host alone, with the computer on the other four seats: what the scene plays when it is started
+/// directly.
+CoopLiveSceneData StandByData() {
+    const Ptr<CoopRoomUserData> host = CoopRoomUserData::CreateMyUserData(POSITION_TYPE::CENTER);
+    CoopLiveSceneData data{.m_liveMst = CoopLiveTable::First()};
+    data.m_seatList.push_back({LiveUserData(host, false, -1), host->MainCard(), host->UnderCardList()});
+    int number = 0;
+    for (const POSITION_TYPE position : CoopLiveMatch::POSITIONS) {
+        if (position == POSITION_TYPE::CENTER) continue;
+        const auto com = New<CoopRoomUserData>(*host, position);
+        data.m_seatList.push_back({LiveUserData(com, true, ++number), com->MainCard(), com->UnderCardList()});
+    }
+    return data;
+}
+
+string SeatName(const LiveUserData& user) {
+    return user.IsComUser ? FormatWith(SYSTEM_TEXT_ID::COOP_LIVE_CPU_NAME_FORMAT, user.Name, user.ComNumber)
+                          : user.Name;
+}
+
+} // namespace
+
+/// The live of a co-op room. Every client plays all five seats and the rival; what each decides goes to the
+/// room, and every move takes effect when the room relays it. Offline, a move takes effect at once.
+class CoopLiveScene : public LiveSceneBase {
+    LiveThreeDSceneData CreateSceneData() override {
+        m_data = kelm::CoopLiveScene::door.TakeOr(StandByData);
+        const CoopLiveMst& live = OrEmpty(m_data.m_liveMst);
+        m_liveSetting = LiveSettingTable::FindOrFirst(&LiveSettingMst::SettingId, live.LiveSettingId);
+        LiveConstIdExt::Load(LiveConstType::COOP, m_liveSetting);
+        m_music = live.MusicMst();
+        InstallClock(m_music);
+
+        CoopLiveSetup setup{.Music = m_music,
+                            .Setting = m_liveSetting,
+                            .AppealTimingPatternId = m_data.m_appealTimingPattrenId,
+                            .MyPosition = m_data.m_myPostionType,
+                            .Rival = RivalSide(live),
+                            .MasterSkills = m_data.m_activeMasterSkillList,
+                            .InitialAp = LiveConstIdExt::InitApValue()};
+        if (m_data.m_appealTimingPattrenId == 0) setup.AppealTimingPatternId = {};
+        LineUp mains, unders;
+        for (size_t i = 0; i < CoopLiveMatch::POSITIONS.size(); ++i) {
+            const POSITION_TYPE position = CoopLiveMatch::POSITIONS[i];
+            const CoopLiveSeatData& seat = *m_data.Seat(position);
+            const bool isMine = position == m_data.m_myPostionType;
+            mains.push_back(PlayedCard(seat.m_mainCard, isMine));
+            setup.Seats[i] = {seat.m_user.UserID, SeatName(seat.m_user), seat.m_user.IsComUser};
+            m_seatUnders.push_back(Select(NotNull(seat.m_underCardList), [&](const Ptr<CardData>& card) {
+                return PlayedCard(card, isMine);
+            }));
+        }
+        setup.Unit = UnitOf(mains);
+        m_match = New<CoopLiveMatch>(setup);
+        return StageData();
+    }
+
+    /// The main cards at their positions, and each seat's under cards with it.
+    Ptr<UnitInfo> UnitOf(const LineUp& mains) const {
+        UnitInfo::Cards mainCards, underCards;
+        for (size_t i = 0; i < mains.size(); ++i) {
+            const POSITION_TYPE position = CoopLiveMatch::POSITIONS[i];
+            mainCards.push_back(New<LiveCardData>(mains[i], position, LiveCardType::MAIN));
+            for (const Ptr<ICardData>& card : m_seatUnders[i])
+                underCards.push_back(New<LiveCardData>(card, position, LiveCardType::UNDER));
+        }
+        const auto unit = New<UnitInfo>(mainCards, underCards, nullptr, CONDITION_VALUE);
+        return unit;
+    }
+
+    static LiveSideSetup RivalSide(const CoopLiveMst& live) {
+        Ptr<RivalUnitMst> row = RivalUnitTable::FindAtRivalUnitId(live.RivalUnitId);
+        const RivalUnitData rival(row ? row : RivalUnitTable::First());
+        return {.Unit = LiveDataCreator::CreateUnitData(rival.CharaList(), rival.UnderCharaList(), nullptr,
+                                                        CONDITION_VALUE),
+                .UserName = "相手",
+                .IsCom = true};
+    }
+
+    /// Every seat's special appeal, and my own cards' appeals.
+    LiveThreeDSceneData StageData() const {
+        PtrList<LiveAppealMst> appeals;
+        PtrList<CardData> performers;
+        for (const POSITION_TYPE position : CoopLiveMatch::POSITIONS) {
+            const CoopLiveSeatData& seat = *m_data.Seat(position);
+            performers.push_back(seat.m_mainCard);
+            if (seat.m_mainCard) appeals.push_back(seat.m_mainCard->SpecialAppealMst());
+        }
+        const CoopLiveSeatData& mine = *m_data.Seat(m_data.m_myPostionType);
+        for (const Ptr<CardData>& card : NotNull(mine.m_underCardList))
+            appeals.push_back(card->LiveAppealMst());
+        if (mine.m_mainCard) appeals.push_back(mine.m_mainCard->LiveAppealMst());
+        return {
+            .m_mainPosition = m_data.m_myPostionType,
+            .m_mainCardList = performers,
+            .m_appealMstList = NotNull(appeals),
+            .m_musicId = m_music->MusicId,
+            .m_stageId = OrEmpty(m_data.m_liveMst).StageId,
+            .m_useSoundEffect = MngLiveSettingData::Data()->IsSoundEffect(),
+            .m_createModelParamMethod = LiveThreeDSceneUtils::ForceCreateIdolModelParam,
+        };
+    }
+
+    void LoadUIScene(Action<> onCompleted) override {
+        uiDoor.LoadAdditive({.m_music = m_music,
+                             .m_match = m_match,
+                             .m_isUseCardEffect = MngLiveSettingData::Data()->IsUseEffect(),
+                             .m_liveControlType = m_data.m_liveControlType,
+                             .m_isEnableAutoPlay = m_data.m_isEnableAutoPlay,
+                             .m_onStamp = [](u32 stampId) { SendStamp(stampId); }},
+                            std::move(onCompleted));
+    }
+
+    void OnSetup() override {
+        recv_room_leave_notify +=
+            Weak(this, [this](const WebSocket::RecvRoomLeaveNotify& push) { Leave(push.user_id); });
+        recv_stamp_notify += Weak(this, [](const WebSocket::RecvStampNotify& push) {
+            CoopLiveUI::PlayStamp(push.user_id, push.stamp_id);
+        });
+        recv_coop_live_change_target_notify += Weak(this, [this](const RecvCoopLiveChangeTargetNotify& push) {
+            ApplyTarget(push.position_type, push.target);
+        });
+        recv_coop_live_use_appeal_notify += Weak(this, [this](const RecvCoopLiveUseAppealNotify& push) {
+            ApplyAppeal(push.position_type, push.live_appeal_data);
+        });
+        recv_coop_live_rival_change_target_notify +=
+            Weak(this, [this](const RecvCoopLiveRivalChangeTargetNotify& push) {
+                m_match->ApplyRivalTarget(push.target);
+            });
+        recv_coop_live_rival_use_appeal_notify +=
+            Weak(this, [this](const RecvCoopLiveRivalUseAppealNotify& push) {
+                ApplyRivalAppeal(push.position_type, push.live_appeal_data);
+            });
+        recv_coop_live_change_host_notify +=
+            Weak(this, [this](const RecvCoopLiveChangeHostNotify& push) { ChangeHost(push.user_id); });
+        recv_coop_live_end_notify +=
+            Weak(this, [this](const WebSocket::RecvCoopLiveEndNotify&) { m_isEndNotified = true; });
+        mOnDisconnect = Weak(this, &CoopLiveScene::OnDisconnect);
+    }
+
+    void ApplyAppeal(POSITION_TYPE position, const LiveAppealDataP& move) {
+        ++m_appliedMoves;
+        const bool isNormal = move.live_appeal_id == 0;
+        if (!(isNormal ? m_match->ApplyNormalAppeal(position, move) : m_match->ApplyAppeal(position, move)))
+            return;
+        const Ptr<LiveAppealMst> appeal = LiveAppealTable::FindAtLiveAppealId(move.live_appeal_id);
+        // My own appeals play on the stage as they are made; the others' special ones when they arrive.
+        if (appeal && appeal->AppealType == APPEAL_TYPE::SPECIAL && position != m_data.m_myPostionType)
+            CoopLiveUI::PlayOthersAppeal(position, move.live_appeal_id);
+        CoopLiveUI::UpdateMember(position);
+    }
+
+    void ApplyTarget(POSITION_TYPE position, PARAM_TYPE target) {
+        m_match->ApplyTarget(position, target);
+        CoopLiveUI::UpdateMember(position);
+    }
+
+    void ApplyRivalAppeal(POSITION_TYPE position, const LiveAppealDataP& move) {
+        ++m_appliedMoves;
+        if (move.live_appeal_id == 0) return m_match->ApplyRivalNormalAppeal(move);
+        m_match->ApplyRivalAppeal(position, move);
+    }
+
+    void Leave(u64 userId) {
+        if (!m_match) return;
+        const Ptr<LivePlayerData> seat = m_match->Leave(userId);
+        if (!seat) return;
+        m_leftUserIds.push_back(userId);
+        CoopLiveUI::UpdateMember(seat->MainPosition());
+        InfoBarUI::Open(SYSTEM_TEXT_ID::COOP_LIVE_LEAVE_NOTIFY, seat->UserName());
+    }
+
+    void ChangeHost(u64 userId) {
+        if (const Ptr<LivePlayerData> seat = m_match->ChangeHost(userId))
+            InfoBarUI::Open(SYSTEM_TEXT_ID::COOP_LIVE_CHANGE_HOST_NOTIFY, seat->UserName());
+    }
+
+    /// The pictures, then the handshake: the live begins once every member has loaded, or the room has given
+    /// up on those who have not.
+    void LoadResouces(Action<> onLoaded) override {
+        List<Ptr<ICardData>> cards;
+        for (const auto& card : m_match->Mine()->UnitInfo()->AllCardDataList())
+            cards.push_back(card->CardData());
+        SingleTask task;
+        task.Add("LoadResouces", Weak(this, [this, cards](Action<> next) {
+                     const Action<> onOneLoaded = MultiTask::CallOfCounts(2, next);
+                     LoadCardImages(cards, onOneLoaded);
+                     VersusUISceneBase::LoadIdolPictures(*m_match, onOneLoaded);
+                 }));
+        task.Add("SendCoopLiveloadComplete", Weak(this, &CoopLiveScene::SendLoadComplete));
+        task.Play("CoopLiveScene.LoadResouces", std::move(onLoaded));
+    }
+
+    void SendLoadComplete(Action<> onStarted) {
+        if (KelmUtils::IsOffline()) {
+            m_match->BindSends(LoopBack());
+            return onStarted();
+        }
+        recv_coop_live_load_complete_notify +=
+            Weak(this, [this, onStarted](const RecvCoopLiveLoadCompleteNotify& push) {
+                recv_coop_live_load_complete_notify.Remove(this);
+                // Who has not loaded in time is the computer's from the start.
+                for (const auto& seat : m_match->Seats())
+                    if (seat->IsUser() && !Contains(push.user_id_list, seat->UserId())) Leave(seat->UserId());
+                ChangeHost(push.host_user_id);
+                m_match->BindSends(ToRoom());
+                onStarted();
+            });
+        SendCoopLiveStart();
+    }
+
+    static CoopLiveSends ToRoom() {
+        return {
+            .Appeal = [](const LiveAppealDataP& move) { send_coop_live_use_appeal_async(move); },
+            .Target = [](PARAM_TYPE target) { send_coop_live_change_target_async(target); },
+            .CpuAppeal =
+                [](POSITION_TYPE position, const LiveAppealDataP& move) {
+                    send_coop_live_cpu_use_appeal_async(position, move);
+                },
+            .CpuTarget = [](POSITION_TYPE position,
+                            PARAM_TYPE target) { send_coop_live_cpu_change_target_async(position, target); },
+            .RivalAppeal =
+                [](POSITION_TYPE position, const LiveAppealDataP& move) {
+                    send_coop_live_rival_use_appeal_async(position, move);
+                },
+            .RivalTarget = [](PARAM_TYPE target) { send_coop_live_rival_change_target_async(target); },
+            .VoltageRate =
+                [](const VoltageRateDataP& rates) { send_coop_live_update_voltage_rate_async(rates); },
+            .RivalVoltageRate =
+                [](const VoltageRateDataP& rates) { send_coop_live_rival_update_voltage_rate_async(rates); }};
+    }
+
+    /// Offline there is no room: each move is applied where it is made.
+    CoopLiveSends LoopBack() {
+        const POSITION_TYPE mine = m_data.m_myPostionType;
+        return {.Appeal = Weak(this, [this, mine](const LiveAppealDataP& move) { ApplyAppeal(mine, move); }),
+                .Target = Weak(this, [this, mine](PARAM_TYPE type) { ApplyTarget(mine, type); }),
+                .CpuAppeal = Weak(this, &CoopLiveScene::ApplyAppeal),
+                .CpuTarget = Weak(this, &CoopLiveScene::ApplyTarget),
+                .RivalAppeal = Weak(this, &CoopLiveScene::ApplyRivalAppeal),
+                .RivalTarget = Weak(this, [this](PARAM_TYPE type) { m_match->ApplyRivalTarget(type); }),
+                .VoltageRate = [](const VoltageRateDataP&) {},
+                .RivalVoltageRate = [](const VoltageRateDataP&) {}};
+    }
+
+    bool IsAutoTest() const override { return false; }
+
+    /// A co-op live is not given up from its screen.
+    void RetireLive(Action<> onEnded) override { onEnded(); }
+
+    /// Reports my result, and waits until every member has, or the room has stopped waiting. A lost link
+    /// ends the wait too: the disconnect dialog then takes over.
+    void OnSend(bool isFinish, Action<> next) override {
+        if (!isFinish || KelmUtils::IsOffline()) return next();
+        m_result = m_match->Result();
+        const PlayerResultData report = ToReport(m_result);
+        send_coop_live_end_async(report.ToJson());
+        CallWaitForCondition(Weak(this, [this] { return m_isEndNotified || IsNotConnect(); }), next);
+    }
+
+    PlayerResultData ToReport(const LiveResultData& result) const {
+        const CoopLiveSeatData& mine = *m_data.Seat(m_data.m_myPostionType);
+        return ToPlayerResultData(result, Concat(PtrList<CardData>{mine.m_mainCard}, mine.m_underCardList),
+                                  CONDITION_VALUE);
+    }
+
+    void OnEnded(bool isFinish) override {
+        // Every member has reported the end: no move of the live is still on its way.
+        lastOutcome = OutcomeOf(*m_match, m_appliedMoves);
+        lastPoints = PointsOf(*m_match);
+        if (!isFinish || IsNotConnect()) return ToProduceTop();
+        CoopLiveResultScene::SendAndLoad(MakeResultData());
+    }
+
+    CoopLiveResultSceneData MakeResultData() const {
+        CoopLiveResultSceneData data{.m_myPositionType = m_data.m_myPostionType,
+                                     .m_myScoreData = m_match->UnitScore()->Values(),
+                                     .m_rivalScoreData = m_match->Rival()->ScoreData()->Values(),
+                                     .m_myVoltage = m_match->UnitVoltage()->Rates(),
+                                     .m_rivalVoltage = m_match->RivalVoltage()->Rates(),
+                                     .m_coopLiveMst = m_data.m_liveMst,
+                                     .m_leftUserIdList = m_leftUserIds};
+        for (const CoopLiveSeatData& seat : m_data.m_seatList) data.m_userList.push_back(seat.m_user);
+        for (const auto& seat : m_match->Seats())
+            data.m_myTeamScoreData.push_back({seat->MainPosition(), seat->ScoreData()->Values()});
+        return data;
+    }
+
+    /// The link is lost: the live stands still behind the dialog, and ends without a result.
+    void OnDisconnect() {
+        if (std::exchange(m_isError, true)) return;
+        LiveTimeManager::Pause(true);
+        OkDialogUI::OpenWithoutTitle(ToText(SYSTEM_TEXT_ID::COOP_LIVE_DISCONNECT),
+                                     Weak(this, [this] { EndLive(false); }));
+    }
+
+    static void ToProduceTop() { ProduceScene::SendAndLoad(ProduceSceneState::TOP, true, false); }
+
+    void OnRelease() override {
+        using namespace WebSocketProtocol;
+        for (auto* event : std::initializer_list<detail::Subscribers*>{
+                 &recv_room_leave_notify, &recv_stamp_notify, &recv_coop_live_change_target_notify,
+                 &recv_coop_live_use_appeal_notify, &recv_coop_live_rival_change_target_notify,
+                 &recv_coop_live_rival_use_appeal_notify, &recv_coop_live_change_host_notify,
+                 &recv_coop_live_end_notify, &recv_coop_live_load_complete_notify})
+            event->Remove(this);
+        mOnDisconnect = {};
+        LiveConstIdExt::Clear();
+    }
+
+    CoopLiveSceneData m_data;
+    Ptr<MusicMst> m_music;
+    Ptr<LiveSettingMst> m_liveSetting;
+    List<List<Ptr<ICardData>>> m_seatUnders;
+    Ptr<CoopLiveMatch> m_match;
+    List<u64> m_leftUserIds;
+    LiveResultData m_result;
+    /// The moves that the room relayed, for the outcome.
+    int m_appliedMoves = 0;
+    bool m_isEndNotified = false, m_isError = false;
+};
+KELM_COMPONENT(CoopLiveScene)
+
+} // namespace kelm::coop_live
+
+namespace kelm {
+
+bool CoopLiveScene::IsDuringCleanup() {
+    return LiveSceneBase::IsDuringCleanup();
+}
+
+const string& CoopLiveScene::LastOutcome() {
+    return coop_live::lastOutcome;
+}
+
+const string& CoopLiveScene::LastPoints() {
+    return coop_live::lastPoints;
+}
+
+void CoopLiveScene::Clear() {
+    coop_live::lastOutcome.clear();
+    coop_live::lastPoints.clear();
+    door.Clear();
+    coop_live::uiDoor.Clear();
+}
+
+} // namespace kelm
+
+KELM_SCENE_STATE(CoopLiveScene, kelm::CoopLiveScene::Clear);

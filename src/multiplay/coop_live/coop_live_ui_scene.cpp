@@ -1,0 +1,159 @@
+#include "multiplay/coop_live/coop_live_ui_scene.h"
+
+#include "content/sound/se_player.h"
+#include "core/format.h"
+#include "live/kit/hud/stamps.h"
+#include "live/kit/stage/live_three_d_scene.h"
+#include "live/kit/versus/versus_ui_scene_base.h"
+#include "master/texts/enum_string.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/sprite.h"
+#include "ui/buttons/button_event.h"
+
+namespace kelm::coop_live {
+
+namespace {
+
+string TargetSpriteName(PARAM_TYPE type) {
+    switch (type) {
+    case PARAM_TYPE::VOCAL: return "multi_tip_vo";
+    case PARAM_TYPE::DANCE: return "multi_tip_da";
+    case PARAM_TYPE::STYLE: return "multi_tip_st";
+    default: return "none";
+    }
+}
+
+/// A producer's seat has the ringed icon of her position, the computer's the plain one.
+string PositionSpriteName(POSITION_TYPE position, bool isCom) {
+    const string plain = ToSortIconSpriteName(position);
+    return plain.empty() || isCom ? plain : "multi_" + plain;
+}
+
+} // namespace
+
+/// One of the other four members: name, points, target and position, and her stamps.
+class OtherPlayerInfoUI : public Component {
+public:
+    void SetDisp(Ptr<LivePlayerData> player) {
+        m_data = std::move(player);
+        m_shown = {};
+        UpdateDisp();
+    }
+    /// Writes only what has changed since it was last shown: it runs in every frame.
+    void UpdateDisp() {
+        if (!m_data) return;
+        const Shown now{m_data->ScoreData()->GetTotal(), m_data->TargetType(), m_data->IsCom()};
+        if (m_shown == now) return;
+        m_shown = now;
+        m_userNameUI->SetText(m_data->UserName());
+        m_scoreUI->SetText(FormatWithComma(now.score));
+        m_targetTypeUI->SetSpriteName(TargetSpriteName(now.target));
+        m_positionIconUI->SetSpriteName(PositionSpriteName(m_data->MainPosition(), now.isCom));
+    }
+    /// Whose line this is. A seat that the computer plays matches only where `withCom` says so.
+    bool IsOf(u64 userId, bool withCom) const {
+        return m_data && m_data->UserId() == userId && (withCom || !m_data->IsCom());
+    }
+    bool IsAt(POSITION_TYPE position) const { return m_data && m_data->MainPosition() == position; }
+    void PlayStamp(u32 stampId) { m_stampMessageUI->Play(stampId); }
+
+private:
+    Ref<Label> m_userNameUI, m_scoreUI;
+    Ref<Sprite> m_targetTypeUI, m_positionIconUI;
+    Ref<StampMessageUI> m_stampMessageUI;
+    struct Shown {
+        i32 score = -1;
+        PARAM_TYPE target = PARAM_TYPE::NONE;
+        bool isCom = false;
+        bool operator==(const Shown&) const = default;
+    };
+    Ptr<LivePlayerData> m_data;
+    Shown m_shown;
+    KELM_FIELDS(m_userNameUI, m_scoreUI, m_targetTypeUI, m_positionIconUI, m_stampMessageUI)
+};
+KELM_COMPONENT(OtherPlayerInfoUI)
+
+/// The co-op screen: the versus screen of my seat against the rival, with the other four members' lines and
+/// the stamps. It cannot be paused, given up or skipped.
+class CoopLiveUIScene : public VersusUISceneBase {
+public:
+    /// Empty unless the live scene has loaded it.
+    static CoopLiveUIScene* Current() {
+        return dynamic_cast<CoopLiveUIScene*>(LiveUISceneBase::Instance().Get());
+    }
+
+    void UpdateMember(POSITION_TYPE position) {
+        for (const Ref<OtherPlayerInfoUI>& line : m_infoUIList)
+            if (line->IsAt(position)) return line->UpdateDisp();
+    }
+    void PlayStamp(u64 userId, u32 stampId) {
+        for (const Ref<OtherPlayerInfoUI>& line : m_infoUIList)
+            if (line->IsOf(userId, false)) return line->PlayStamp(stampId);
+    }
+
+private:
+    Song Init() override {
+        if (!uiDoor.HasData())
+            Throw(ErrorKind::InvalidOperation, "CoopLiveUIScene is loaded by CoopLiveScene only");
+        CoopLiveUISceneData data = uiDoor.Take();
+        m_match = data.m_match;
+        m_onStamp = std::move(data.m_onStamp);
+        Bind(m_match, data.m_isUseCardEffect);
+        SetLiveControlType(data.m_liveControlType);
+        Mine().SetEnableAutoPlay(data.m_isEnableAutoPlay);
+        m_myUserNameUI->SetText(m_match->Mine()->UserName());
+        const List<Ptr<LivePlayerData>> others = m_match->Others();
+        for (size_t i = 0; i < m_infoUIList.size(); ++i)
+            m_infoUIList[i]->SetDisp(i < others.size() ? others[i] : nullptr);
+        m_stampButtonUI->mReleased = Weak(this, &CoopLiveUIScene::OpenStampDialog);
+        m_stampButtonUI->mReleasedForSound.Set([] { SeTypeExt::Play(SeType::LIVE_DECISION_01); });
+        return {data.m_music, SYSTEM_TEXT_ID::PRODUCE_LIVE_RETIRE_NOTE_OF_CAUTION};
+    }
+
+    bool CanPause() const override { return false; }
+    bool CanSkip() const override { return false; }
+
+    /// The lines follow the members' points, which the room's moves change at any time.
+    void UpdateLive() override {
+        VersusUISceneBase::UpdateLive();
+        for (const Ref<OtherPlayerInfoUI>& line : m_infoUIList) line->UpdateDisp();
+    }
+
+    void OpenStampDialog() {
+        m_stampSelectUI->Open(Weak(this, [this](const Ptr<StampMst>& stamp) {
+            if (stamp && m_onStamp) m_onStamp(stamp->StampId);
+        }));
+    }
+
+    void OnRelease() override {
+        VersusUISceneBase::OnRelease();
+        m_onStamp = {};
+    }
+
+    Ref<Label> m_myUserNameUI;
+    List<Ref<OtherPlayerInfoUI>> m_infoUIList;
+    Ref<UIButtonEvent> m_stampButtonUI;
+    Ref<StampSelectUI> m_stampSelectUI;
+    Ptr<CoopLiveMatch> m_match;
+    Action<u32> m_onStamp;
+    KELM_MORE_FIELDS(VersusUISceneBase, m_myUserNameUI, m_infoUIList, m_stampButtonUI, m_stampSelectUI)
+};
+KELM_COMPONENT(CoopLiveUIScene)
+
+namespace CoopLiveUI {
+
+void UpdateMember(POSITION_TYPE position) {
+    if (CoopLiveUIScene* scene = CoopLiveUIScene::Current()) scene->UpdateMember(position);
+}
+
+void PlayStamp(u64 userId, u32 stampId) {
+    if (CoopLiveUIScene* scene = CoopLiveUIScene::Current()) scene->PlayStamp(userId, stampId);
+}
+
+void PlayOthersAppeal(POSITION_TYPE position, u32 appealId) {
+    if (LiveThreeDScene::IsValid()) LiveThreeDScene::Instance()->PlayAppeal(position, appealId, {}, {});
+}
+
+} // namespace CoopLiveUI
+
+} // namespace kelm::coop_live

@@ -1,0 +1,215 @@
+#include "doors/coop_live_result_scene.h"
+
+#include "app/frame/fade_manager.h"
+#include "app/frame/scene_base.h"
+#include "content/sound/bgm_player.h"
+#include "content/sound/se_player.h"
+#include "core/kelm_utils.h"
+#include "core/scene/frame_wait_utils.h"
+#include "core/settings/mng_server_info.h"
+#include "core/task.h"
+#include "doors/course_result_scene.h"
+#include "doors/produce_scene.h"
+#include "live/kit/hud/stamp_tasks.h"
+#include "live/kit/result/result_timer_ui.h"
+#include "live/kit/result/score_ranking_ui.h"
+#include "live/kit/result/unit_result_ui.h"
+#include "live/kit/stage/live_stage_manager.h"
+#include "master/live/coop_live.h"
+#include "model3d/background/three_d_background_scene.h"
+#include "realtime/messages/coop_live.h"
+#include "realtime/messages/room.h"
+#include "ui/buttons/button_event.h"
+#include "ui/dialogs/info_bar.h"
+#include "ui/dialogs/ok_dialog.h"
+#include "userdata/managers/mng_deck_data.h"
+#include "userdata/managers/mng_player_data.h"
+#include "userdata/quests/quest_result_data.h"
+#include "userdata/rooms/room_requests.h"
+
+namespace kelm {
+
+namespace {
+
+using namespace WebSocketProtocol;
+using FrameWaitUtils::CallWaitForCondition;
+
+/// The first of the two ends of a wait: a reply, or the loss of the link that would have carried it.
+Action<> Once(Action<> next) {
+    return [next, done = New<bool>(false)] {
+        if (!std::exchange(*done, true)) next();
+    };
+}
+
+void WhenReplyOrLinkLost(Action<> next, const std::function<void(Action<>)>& send) {
+    const Action<> once = Once(std::move(next));
+    if (IsNotConnect()) return once();
+    send(once);
+    CallWaitForCondition([] { return IsNotConnect(); }, once);
+}
+
+} // namespace
+
+void CoopLiveResultScene::SendAndLoad(CoopLiveResultSceneData data) {
+    if (KelmUtils::IsOffline()) {
+        data.m_questResultData = QuestResultData::CreateDummy(QUEST_RESULT_TYPE::COOP_LIVE, true);
+        return door.LoadWithFade(std::move(data));
+    }
+    const auto result = QuestResultData::Begin(QUEST_RESULT_TYPE::COOP_LIVE, New<QuestData>(QuestDataP{}),
+                                               MngDeckData::MainDeckData()->CardList());
+    result->IsMultiPlay = true;
+    const auto info = New<WebSocket::RecvCoopLiveResultInfoR>();
+    const auto hasInfo = New<bool>(false);
+    recv_coop_live_result_info_r_once += [info, hasInfo](const WebSocket::RecvCoopLiveResultInfoR& push) {
+        *info = push;
+        *hasInfo = true;
+    };
+    // The result information and the pushes of what was paid come before the reply.
+    WhenReplyOrLinkLost(
+        [data, result, info, hasInfo]() mutable {
+            if (*hasInfo) {
+                result->Data = RecvLiveResultInfo(*info);
+                result->NewLevel = MngPlayerData::Level();
+                result->NewExp = MngPlayerData::Exp();
+                data.m_questResultData = result;
+            }
+            door.LoadWithFade(std::move(data));
+        },
+        [](Action<> once) { send_coop_live_result(once, [once](RESULT_CODE) { once(); }); });
+}
+
+namespace coop_live_result {
+
+/// Both units' panels over the live's stage, the members' ranking and the stamps, until the player or the
+/// timer ends it.
+class CoopLiveResultScene : public MenuSceneBase {
+    void DoAwake() override {
+        recv_room_leave_notify += Weak(this, [this](const WebSocket::RecvRoomLeaveNotify& push) {
+            m_scoreRankingUIList->SetLeaveIcon(push.user_id);
+            for (const LiveUserData& user : m_data.m_userList)
+                if (user.UserID == push.user_id && !user.IsComUser)
+                    return InfoBarUI::Open(SYSTEM_TEXT_ID::COOP_LIVE_RESULT_LEAVE_MESSAGE, user.Name);
+        });
+        recv_stamp_notify += Weak(this, [this](const WebSocket::RecvStampNotify& push) {
+            const int line = m_scoreRankingUIList->GetRankingIndexByUserId(push.user_id);
+            if (line != ScoreRankingUIList::INVALID_RANKING_INDEX) m_stampTask.PlayRecv(push.stamp_id, line);
+        });
+    }
+
+    void DoLoadContent(Action<> onCompleted) override {
+        m_data = kelm::CoopLiveResultScene::door.TakeOr([] { return CoopLiveResultSceneData{}; });
+        BgmTypeExt::Play(BgmType::LIVE_RESULT);
+        const bool isWin = IsWin(true, m_data.m_myVoltage, m_data.m_rivalVoltage);
+        UpdateDisp();
+        SingleTask task;
+        task.Add("CreateLiveStageModel", Weak(this, [this](Action<> next) {
+                     m_liveStageManager->Create(OrEmpty(m_data.m_coopLiveMst).StageModelId(), next);
+                 }));
+        task.Add("ThreeDBackgroundScene.SetType", [](Action<> next) {
+            ThreeDBackgroundScene::SetTypeOr(ThreeDBackgroundType::LIVE_RESULT, true, next);
+        });
+        task.Add("ThreeDBackgroundScene.SetStageActive",
+                 [](Action<> next) { ThreeDBackgroundScene::SetStageActive(false, next); });
+        task.Add("ThreeDBackgroundScene.SetIdolModelVisible",
+                 [](Action<> next) { ThreeDBackgroundScene::SetIdolModelVisible(false, next); });
+        task.Add("fade in", [](Action<> next) { FadeManager::FadeIn(next); });
+        task.Play("CoopLiveResultScene.DoLoadContent", Weak(this, [this, isWin, onCompleted] {
+                      ThreeDBackgroundScene::SetEnableBloomEffect(true);
+                      RegisterEvent();
+                      m_sequence = m_unitResultUIList->GetSequence(isWin).SetUnscaled(true).OnComplete(
+                          Weak(this, [this] {
+                              m_unitResultUIList->StopEffects();
+                              m_skipButtonUI->SetActive(false);
+                          }));
+                      onCompleted();
+                  }));
+        if (isWin) m_winSeController = SeTypeExt::Play(SeType::LIVE_WIN, m_winSeVolume);
+    }
+
+    void UpdateDisp() {
+        const CoopLiveMst& live = OrEmpty(m_data.m_coopLiveMst);
+        const auto rank = [&](const Scores& score) { return live.GetRank(score.Total()); };
+        m_unitResultUIList->SetDisp(
+            {true, ToText(SYSTEM_TEXT_ID::LIVE_RESULT_MY_TEAM_NAME), m_data.m_myScoreData, m_data.m_myVoltage,
+             m_data.m_rivalVoltage, rank(m_data.m_myScoreData)},
+            {false, ToText(SYSTEM_TEXT_ID::LIVE_RESULT_RIVAL_TEAM_NAME), m_data.m_rivalScoreData,
+             m_data.m_rivalVoltage, m_data.m_myVoltage, rank(m_data.m_rivalScoreData)});
+        m_resultTimerUI->SetTimeLimit(MngServerInfo::Now() + TimeSpan::FromSeconds(m_timeLimit));
+        m_resultTimerUI->mOnTimeUp = Weak(this, &CoopLiveResultScene::OnEnd);
+        List<ScoreRankingUIList::Member> team;
+        for (const auto& [position, score] : m_data.m_myTeamScoreData)
+            for (const LiveUserData& user : m_data.m_userList)
+                if (user.PositionType == position) team.push_back({user, score});
+        m_scoreRankingUIList->SetDisp(team, m_data.m_leftUserIdList);
+        m_myStampIndex = m_scoreRankingUIList->GetRankingIndexByUserId(MngPlayerData::UserId());
+    }
+
+    void RegisterEvent() {
+        m_skipButtonUI->mReleased = Weak(this, [this] { m_sequence.Complete(); });
+        m_stampButtonUI->mReleased = Weak(this, [this] {
+            if (m_myStampIndex != ScoreRankingUIList::INVALID_RANKING_INDEX)
+                m_stampTask.PlaySend(m_myStampIndex);
+        });
+        m_okButtonUI->mReleased = Weak(this, [this] {
+            OpenOkCancel(DIALOG_TEXT_ID::COOP_LIVE_RESULT_CHECK_LEAVE,
+                         Weak(this, &CoopLiveResultScene::OnEnd));
+        });
+    }
+
+    void DoUpdate() override { m_resultTimerUI->UpdateTime(); }
+
+    /// Leaves the live and the link, and hands the rewards to the course result. Each step goes on when the
+    /// link is lost meanwhile, so that the screen never waits for an answer that cannot come.
+    void OnEnd() {
+        if (std::exchange(m_isEnd, true)) return;
+        std::exchange(m_winSeController, {}).Stop();
+        OkCancelDialogUI::Close();
+        m_sequence.Complete();
+        SingleTask task;
+        task.Add("SendCoopLiveExit", [](Action<> next) {
+            WhenReplyOrLinkLost(std::move(next), [](Action<> once) {
+                send_coop_live_exit(once, [once](RESULT_CODE) { once(); });
+            });
+        });
+        task.Add("WebSocketProtocol.Disconnect", [](Action<> next) {
+            const Action<> once = Once(std::move(next));
+            Disconnect(once);
+            FrameWaitUtils::CallWaitForCondition([] { return ReadyState() == WebSocketState::CLOSED; }, once);
+        });
+        task.Add("MoveToCourseResultScene", Weak(this, [this](Action<> next) {
+                     BgmPlayer::Stop();
+                     if (!m_data.m_questResultData)
+                         return ProduceScene::SendAndLoad(ProduceSceneState::TOP, true, false, next);
+                     CourseResultScene::LoadWithFade({false, m_data.m_questResultData, nullptr}, next);
+                 }));
+        task.Play("CoopLiveResultScene.OnEnd", [] { ThreeDBackgroundScene::SetIdolModelVisible(true, {}); });
+    }
+
+    void DoOnDestroy() override {
+        recv_room_leave_notify.Remove(this);
+        recv_stamp_notify.Remove(this);
+        m_sequence.Kill();
+        ThreeDBackgroundScene::SetEnableBloomEffect(false);
+    }
+
+    Ref<LiveStageManager> m_liveStageManager;
+    Ref<UnitResultUIList> m_unitResultUIList;
+    Ref<UIButtonEvent> m_skipButtonUI, m_stampButtonUI, m_okButtonUI;
+    Ref<ResultTimerUI> m_resultTimerUI;
+    Ref<ScoreRankingUIList> m_scoreRankingUIList;
+    CoopStampTask m_stampTask;
+    double m_timeLimit = 120;
+    float m_winSeVolume = 0.5f;
+
+    CoopLiveResultSceneData m_data;
+    int m_myStampIndex = ScoreRankingUIList::INVALID_RANKING_INDEX;
+    SoundController m_winSeController;
+    Tween m_sequence;
+    bool m_isEnd = false;
+    KELM_FIELDS(m_liveStageManager, m_unitResultUIList, m_skipButtonUI, m_stampButtonUI, m_okButtonUI,
+                m_resultTimerUI, m_scoreRankingUIList, m_stampTask, m_timeLimit, m_winSeVolume)
+};
+KELM_COMPONENT(CoopLiveResultScene)
+
+} // namespace coop_live_result
+} // namespace kelm

@@ -1,0 +1,73 @@
+#include "multiplay/coop_room/coop_live_hand_over.h"
+
+#include "content/sound/bgm_player.h"
+#include "content/sound/voice_player.h"
+#include "doors/live_vs_scene.h"
+#include "live/rules/coop_live_match.h"
+#include "master/texts/system_text.h"
+#include "ui/popups/card_detail.h"
+#include "userdata/cards/card_data.h"
+#include "userdata/managers/mng_player_data.h"
+#include "userdata/quests/rival_data.h"
+
+namespace kelm::coop_room {
+
+namespace {
+
+CoopLiveSeatData SeatOf(const Ptr<CoopRoomUserData>& member, bool isCom, int comNumber) {
+    return {LiveUserData(member, isCom, comNumber), New<CardData>(*member->MainCard()),
+            Snapshot(member->UnderCardList())};
+}
+
+} // namespace
+
+CoopLiveSceneData CreateCoopLiveSceneData(const CoopRoomData& room, const PtrList<CoopRoomUserData>& members,
+                                          POSITION_TYPE myPosition,
+                                          const PtrList<MasterSkillData>& activeMasterSkills,
+                                          u32 appealTimingPatternId) {
+    const LiveSettingData& settings = *MngLiveSettingData::Data();
+    CoopLiveSceneData data{.m_liveMst = room.RoomSettingData()->LiveMst(),
+                           .m_appealTimingPattrenId = appealTimingPatternId,
+                           .m_myPostionType = myPosition,
+                           .m_liveControlType = settings.LiveControlType(),
+                           .m_isEnableAutoPlay = settings.IsAutoStart(),
+                           .m_activeMasterSkillList = activeMasterSkills};
+    for (const Ptr<CoopRoomUserData>& member : members) data.m_seatList.push_back(SeatOf(member, false, -1));
+    const Ptr<CoopRoomUserData> host = FindAtPositionType(members, POSITION_TYPE::CENTER);
+    int number = 0;
+    for (const POSITION_TYPE position : CoopLiveMatch::POSITIONS)
+        if (host && !data.Seat(position))
+            data.m_seatList.push_back(SeatOf(New<CoopRoomUserData>(*host, position), true, ++number));
+    return data;
+}
+
+void MoveToCoopLiveScene(const CoopRoomData& room, const PtrList<CoopRoomUserData>& members,
+                         POSITION_TYPE myPosition, const PtrList<MasterSkillData>& activeMasterSkills,
+                         u32 appealTimingPatternId, float liveVsDuration) {
+    CoopLiveSceneData live =
+        CreateCoopLiveSceneData(room, members, myPosition, activeMasterSkills, appealTimingPatternId);
+    List<Ptr<ICardData>> myCards;
+    for (const CoopLiveSeatData& seat : live.m_seatList) myCards.push_back(seat.m_mainCard);
+    const Ptr<CardData> centre = live.Seat(myPosition) ? live.Seat(myPosition)->m_mainCard : nullptr;
+    List<Ptr<ICardData>> rivalCards;
+    const Ptr<RivalUnitData> rival = room.RoomSettingData()->RivalUnitData();
+    for (const Ptr<RivalCharaData>& chara : rival->CharaList()) rivalCards.push_back(chara);
+    BgmPlayer::Stop(0);
+    CardDetailUI::Close();
+    LiveVsScene::LoadWithFade({.m_activeMasterSkillList = activeMasterSkills,
+                               .m_myName = ToText(SYSTEM_TEXT_ID::LIVE_RESULT_MY_TEAM_NAME),
+                               .m_myCardList = myCards,
+                               .m_myCenterCardData = centre,
+                               .m_rivalName = ToText(SYSTEM_TEXT_ID::LIVE_RESULT_RIVAL_TEAM_NAME),
+                               .m_rivalCardList = rivalCards,
+                               .m_isFadeOut = true,
+                               .m_duration = liveVsDuration,
+                               .m_onCompleted = [live = std::move(live), centre] {
+                                   if (centre)
+                                       VoiceGroupTypeExt::PlayAtRandom(VoiceGroupType::LIVE_BEFORE,
+                                                                       centre->CharaId());
+                                   CoopLiveScene::Load(live);
+                               }});
+}
+
+} // namespace kelm::coop_room
