@@ -13,6 +13,7 @@
 #include "platform/scene/frame.h"
 #include "platform/scene/scenes.h"
 
+#include <filesystem>
 #include <fstream>
 
 namespace kelm::drive {
@@ -44,11 +45,26 @@ Vec2 PointOf(const Line& line, size_t index) {
 }
 
 /// What a condition is called in a script: `text T`, `scene S`, `target T` or `positive VALUE`.
+/// Kept in a file, so that it outlasts a `restart`.
+string MemoryOf(const string& probe) {
+    return fmt::format("{}/remembered-{}", string(Folders::Data()), probe);
+}
+
+string Remembered(const string& probe) {
+    string value;
+    Require(bool(std::getline(std::ifstream(MemoryOf(probe)), value)), "{} was not remembered", probe);
+    return value;
+}
+
+/// `remembered NAME` holds once `remember NAME` has run, over restarts too; `above NAME` once the value has
+/// grown past the one remembered.
 bool Holds(const string& kind, const string& name) {
     if (kind.starts_with("no-")) return !Holds(kind.substr(3), name);
     if (kind == "text") return View::Shows(name);
     if (kind == "target") return View::Find(name).has_value();
     if (kind == "positive") return std::stod(Probe::Read(name)) > 0;
+    if (kind == "remembered") return std::filesystem::exists(MemoryOf(name));
+    if (kind == "above") return std::stod(Probe::Read(name)) > std::stod(Remembered(name));
     Require(kind == "scene", "there is no condition {}", kind);
     return Scenes::IsLoaded(name);
 }
@@ -91,17 +107,6 @@ void TapAny(Driver& driver, const Line& line) {
     for (const string& name : line.arguments) {
         if (const auto target = View::Find(name)) return driver.Press(target->position);
     }
-}
-
-/// Kept in a file, so that it outlasts a `restart`.
-string MemoryOf(const string& probe) {
-    return fmt::format("{}/remembered-{}", string(Folders::Data()), probe);
-}
-
-string Remembered(const string& probe) {
-    string value;
-    Require(bool(std::getline(std::ifstream(MemoryOf(probe)), value)), "{} was not remembered", probe);
-    return value;
 }
 
 /// `expect NAME [<|>|!=] VALUE`; the value "remembered" is what `remember NAME` saw.
