@@ -122,8 +122,23 @@ void Expect(Driver&, const Line& line) {
     Require(holds, "{} is {}, not {} {}", line.Text(0), actual, relation, wanted);
 }
 
+/// A server that several players share is restarted by whoever started it: `tests/journeys/together` watches
+/// the folder that KELM_SHARED_SERVER names, and takes a file "restart" there away once the server is back.
+void RestartSharedServer(Driver& driver, const char* folder) {
+    const string request = string(folder) + "/restart";
+    std::ofstream(request) << '\n';
+    Require(driver.StepUntil([&] { return !std::filesystem::exists(request); }),
+            "the shared server was not restarted");
+}
+
 void ControlServer(Driver& driver, const Line& line) {
     const Line order = line.Rest(0);
+    if (order.command == "restart") {
+        if (const char* shared = std::getenv("KELM_SHARED_SERVER"))
+            return RestartSharedServer(driver, shared);
+        driver.Server().Kill();
+        return driver.Server().Start(order.arguments);
+    }
     if (order.command == "start") return driver.Server().Start(order.arguments);
     if (order.command == "stop") return driver.Server().Kill();
     Require(order.command == "pause" || order.command == "resume", "a server cannot {}", order.command);
