@@ -88,7 +88,8 @@ void BadNetwork::EndTunnel(int socket) {
 }
 
 void BadNetwork::UpdateTunnels(float seconds) {
-    test::PollListeners();
+    // A request that arrives now would wait for a paused server, and this proxy with it.
+    if (!m_server.IsPaused()) test::PollListeners();
     List<int> sockets;
     for (auto& [socket, tunnel] : m_tunnels) {
         for (Tunnel::Direction* way : {&tunnel->toServer, &tunnel->toGame})
