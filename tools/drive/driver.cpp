@@ -145,6 +145,7 @@ bool Driver::OwnsUpToTrouble() {
     const auto findOk = [] { return View::Find("OK"); };
     try {
         if (!StepUntil([&] { return findOk().has_value(); }, DIALOG_PATIENCE)) return false;
+        Shot("trouble.png");
         Press(findOk()->position);
         Wait(3);
     } catch (const std::exception& error) {
