@@ -188,6 +188,8 @@ void RoomRelay(benchmark::State& state) {
     HttpServer http(0, [&](const HttpRequest& request) { return game.Serve(request); });
     http.ServeSockets(game.Rooms());
     std::thread server([&] { http.Run(); });
+    // So that a profile can be narrowed to the server: perf report --comm room-server.
+    pthread_setname_np(server.native_handle(), "room-server");
 
     // Each thread of members plays its share of the rooms.
     const size_t threadCount = std::min<size_t>(4, roomCount);

@@ -55,17 +55,21 @@ void ForgetConnection() {
     link.OnCloseOnce.clear();
 }
 
-void OnErrorDisconnect() {
+/// `wasAwaited`: a request has just given up its reply.
+void OnErrorDisconnect(bool wasAwaited = false) {
+    // An opening that the server has not accepted is a failed one, which never calls back; and a request
+    // whose loss no listener hears of would leave its sender waiting for good. Both are told in the dialog.
+    const bool isUnheard = link.IsConnecting || ((wasAwaited || !link.Pending.empty()) && !mOnDisconnect);
     Disconnect();
     // The link is at rest before anyone hears of it, so that a listener may connect again.
     ForgetConnection();
     link.State = WebSocketState::CLOSED;
+    if (isUnheard) ServerErrors::Raised({ServerError::Kind::LinkFailed});
     const Action<> listener = mOnDisconnect;
     listener();
 }
 
 void OnOpeningFailed() {
-    ServerErrors::Raised({ServerError::Kind::LinkFailed});
     OnErrorDisconnect();
 }
 
@@ -159,7 +163,7 @@ void CheckTimeouts(float seconds) {
         if (request.IsTimeout()) request.Deactivate();
     }
     if (std::erase_if(link.Pending, [](const WebSocketParameter& request) { return request.IsDisable; }) > 0)
-        OnErrorDisconnect();
+        OnErrorDisconnect(true);
 }
 
 void SendPing(float seconds) {

@@ -60,6 +60,8 @@ public:
         if (m_outbox.empty()) Shut();
     }
 
+    bool IsSending() const override { return !m_outbox.empty(); }
+
 private:
     void Read() {
         m_buffer.clear();
@@ -80,7 +82,8 @@ private:
                                  if (error) return;
                                  self->m_outbox.pop_front();
                                  if (!self->m_outbox.empty()) return self->Write();
-                                 if (self->m_isClosing) self->Shut();
+                                 if (self->m_isClosing) return self->Shut();
+                                 self->PostFlush();
                              });
     }
 

@@ -11,6 +11,9 @@ public:
     virtual void SendText(string text) = 0;
     /// Sends what is queued, then closes. The service hears `Closed` later.
     virtual void Close() = 0;
+    /// Whether a frame is still on its way out. The service hears `Flush` once it has gone, so that what it
+    /// owes the peer meanwhile may leave in one frame, with one write.
+    virtual bool IsSending() const = 0;
 
 protected:
     ~SocketPeer() = default;

@@ -186,6 +186,26 @@ TEST_F(Link, AFailedOpeningShowsTheDialogAndNeverCallsBack) {
     EXPECT_THAT(heard, ElementsAre("lost", "lost"));
 }
 
+TEST_F(Link, ALinkLostWhileSomebodyWaitsOnItShowsTheDialogOnce) {
+    // The socket opens, but the server never accepts the player.
+    answer = "";
+    Connect(server.HostAndPort(), [] { ADD_FAILURE(); });
+    ASSERT_TRUE(Pump([&] { return server.Frames.size() == 1; }));
+    Update(5.1f);
+    EXPECT_THAT(errors, ElementsAre(Kind::LinkFailed));
+
+    // A request whose sender alone waits on it.
+    answer = R"({"result":0})";
+    Open();
+    mOnDisconnect = {};
+    answer = "";
+    send_room_leave();
+    Update(5.1f);
+    EXPECT_FALSE(IsConnect());
+    EXPECT_THAT(errors, ElementsAre(Kind::LinkFailed, Kind::LinkFailed));
+    EXPECT_EQ(std::ranges::count(heard, "lost"), 1);
+}
+
 TEST_F(Link, BadFramesAreReportedAndNothingIsRaisedTwice) {
     Open();
     test::LogCapture log;

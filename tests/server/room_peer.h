@@ -21,6 +21,7 @@ public:
 
     void SendText(string text) override { m_frames.push_back(std::move(text)); }
     void Close() override { isClosed = true; }
+    bool IsSending() const override { return isSending; }
 
     void Open() {
         m_isOpen = true;
@@ -61,6 +62,8 @@ public:
                 items.push_back(WireFormat::ParseItem(item).value());
         return items;
     }
+    /// The frames that have arrived and are not taken yet.
+    size_t FrameCount() const { return m_frames.size(); }
     List<i32> TakeIds() {
         List<i32> ids;
         for (const WireFormat::Item& item : Take()) ids.push_back(item.Id);
@@ -85,6 +88,8 @@ public:
     }
 
     bool isClosed = false;
+    /// Holds back what the server owes, as a socket does while a frame is on its way out.
+    bool isSending = false;
 
 private:
     RoomServer& m_rooms;

@@ -283,6 +283,30 @@ TEST_F(RoomTest, MovesReachEveryMemberNamingTheSeatAndRatesReachNobody) {
     EXPECT_TRUE(Link(1).Take().empty());
 }
 
+TEST_F(RoomTest, WhatIsOwedWhileAFrameIsOnItsWayLeavesInOneFrameAfterIt) {
+    GatherCoop(3);
+    StartCoop();
+    TakeAll();
+    RoomPeer& slow = Link(2);
+    slow.isSending = true;
+    const LiveAppealDataP appeal{0, 1200, 300, 40, 5, 10, 0, 1};
+    Link(0).Send(W::RecvCoopLiveUseAppeal{appeal});
+    Link(0).Take();
+    Link(1).Send(W::RecvCoopLiveUseAppeal{appeal});
+    Link(1).Take();
+    game.Rooms().Flush();
+    EXPECT_EQ(slow.FrameCount(), 0u);
+
+    slow.isSending = false;
+    game.Rooms().Flush();
+    EXPECT_EQ(slow.FrameCount(), 1u);
+    List<POSITION_TYPE> seats;
+    for (const WireFormat::Item& item : slow.Take())
+        seats.push_back(JsonManager::FromJson<W::RecvCoopLiveUseAppealNotify>(item.Json).position_type);
+    EXPECT_EQ(seats.size(), 2u);
+    EXPECT_EQ(seats.back(), POSITION_TYPE::LEFT_FRONT) << "in the order they were sent";
+}
+
 TEST_F(RoomTest, TheResultIsPaidOnceAndKeptAcrossARestart) {
     GatherCoop(2);
     StartCoop();

@@ -55,8 +55,10 @@ string ToWire(const Reply& reply) {
 /// One accepted connection: a single request, or a WebSocket.
 class Peer : public std::enable_shared_from_this<Peer> {
 public:
-    Peer(LoopbackListener& listener, tcp::socket socket, asio::ssl::context& tls, bool isSecure)
-        : m_listener(listener), m_stream(std::move(socket), tls, isSecure) {}
+    Peer(LoopbackListener& listener, tcp::socket socket, asio::ssl::context& tls, bool isSecure, int id)
+        : Id(id), m_listener(listener), m_stream(std::move(socket), tls, isSecure) {}
+
+    const int Id;
 
     void Start() {
         if (Wire().IsSecure)
@@ -91,12 +93,18 @@ private:
         void (Peer::*Step)();
 
         void operator()(error_code error, size_t = 0) const {
-            if (!Self->m_isDropped) (Self.get()->*(error ? &Peer::Drop : Step))();
+            if (!Self->m_isDropped) (Self.get()->*(error ? &Peer::Lose : Step))();
         }
     };
     Next Then(void (Peer::*step)()) { return {shared_from_this(), step}; }
 
     detail::Transport& Wire() { return m_stream.next_layer(); }
+
+    void Lose() {
+        const bool wasSocket = m_isSocket;
+        Drop();
+        if (wasSocket && m_listener.OnSocketLost) m_listener.OnSocketLost(Id);
+    }
 
     void ReadRequest() { http::async_read(Wire(), m_buffer, m_request, Then(&Peer::Answer)); }
 
@@ -128,6 +136,7 @@ private:
     void OnUpgraded() {
         m_isSocket = true;
         ReadFrame();
+        if (m_listener.OnSocketOpened) m_listener.OnSocketOpened(Id, m_listener.Requests.back());
     }
 
     void ReadFrame() {
@@ -138,9 +147,11 @@ private:
     void OnFrame() {
         const string text = boost::beast::buffers_to_string(m_buffer.data());
         const Bytes frame(text.begin(), text.end());
+        const bool isText = m_stream.got_text();
         ReadFrame();
         m_listener.Frames.push_back(frame);
         if (m_listener.OnFrame) m_listener.OnFrame(frame);
+        if (m_listener.OnSocketFrame) m_listener.OnSocketFrame(Id, frame, isText);
     }
 
     void WriteFrame() {
@@ -176,8 +187,8 @@ public:
         Acceptor.async_accept([self = shared_from_this()](error_code error, tcp::socket socket) {
             if (error || !self->Acceptor.is_open()) return;
             socket.set_option(tcp::no_delay(true), error);
-            auto peer =
-                std::make_shared<Peer>(self->m_listener, std::move(socket), self->m_tls, self->IsSecure);
+            auto peer = std::make_shared<Peer>(self->m_listener, std::move(socket), self->m_tls,
+                                               self->IsSecure, ++self->m_lastPeerId);
             self->Peers.push_back(peer);
             peer->Start();
             self->Accept();
@@ -188,9 +199,15 @@ public:
     tcp::acceptor Acceptor;
     List<std::shared_ptr<Peer>> Peers;
 
+    std::shared_ptr<Peer> Find(int id) const {
+        const auto found = std::ranges::find(Peers, id, &Peer::Id);
+        return found == Peers.end() ? nullptr : *found;
+    }
+
 private:
     LoopbackListener& m_listener;
     asio::ssl::context m_tls{asio::ssl::context::tls_server};
+    int m_lastPeerId = 0;
 };
 
 LoopbackListener::LoopbackListener(Security security, u16 port)
@@ -229,6 +246,21 @@ void LoopbackListener::CloseSockets(u16 code) {
 
 void LoopbackListener::DropConnections() {
     for (const auto& peer : std::exchange(m_server->Peers, {})) peer->Drop();
+}
+
+void LoopbackListener::SendFrame(int socket, const Bytes& frame, bool isText) {
+    if (const auto peer = m_server->Find(socket)) peer->Send(frame, isText);
+}
+
+void LoopbackListener::CloseSocket(int socket, u16 code) {
+    if (const auto peer = m_server->Find(socket)) peer->CloseSocket(code);
+}
+
+void LoopbackListener::DropConnection(int socket) {
+    if (const auto peer = m_server->Find(socket)) {
+        peer->Drop();
+        std::erase(m_server->Peers, peer);
+    }
 }
 
 void PollListeners() {

@@ -63,6 +63,20 @@ public:
     /// Cuts every connection without a word.
     void DropConnections();
 
+    /// Each WebSocket connection by a number of its own, for a listener that tells its clients apart.
+    /// Hears an upgrade once it has been accepted.
+    std::function<void(int socket, const ReceivedRequest& upgrade)> OnSocketOpened;
+    /// Hears each frame of a client, after `OnFrame`.
+    std::function<void(int socket, const Bytes& frame, bool isText)> OnSocketFrame;
+    /// Hears the end of a connection that the client closed or broke; not one that this listener ended.
+    std::function<void(int socket)> OnSocketLost;
+    /// Sends a frame to one client; nothing once its connection is gone.
+    void SendFrame(int socket, const Bytes& frame, bool isText);
+    /// Begins the close handshake with one client.
+    void CloseSocket(int socket, u16 code);
+    /// Cuts one connection without a word.
+    void DropConnection(int socket);
+
 private:
     class Server;
     std::shared_ptr<Server> m_server;

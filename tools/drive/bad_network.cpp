@@ -30,7 +30,8 @@ Reply Exchange(const string& url, const ReceivedRequest& request) {
     Reply reply;
     CURL* curl = curl_easy_init();
     curl_slist* headers = nullptr;
-    for (const char* name : {"Authorization", "Cookie"})
+    // The game's own host, so that the addresses that the server hands out lead back through this proxy.
+    for (const char* name : {"Authorization", "Cookie", "Host"})
         headers = curl_slist_append(headers, fmt::format("{}: {}", name, request.Header(name)).c_str());
     curl_easy_setopt(curl, CURLOPT_URL, (url + request.Target).c_str());
     curl_easy_setopt(curl, CURLOPT_PROXY, "");
@@ -79,15 +80,25 @@ BadNetwork::BadNetwork(LocalServer& server, Options options)
       m_listener(test::LoopbackListener::Security::Plain, options.port),
       m_secondsToLive(float(m_random() % (MAX_LIFE_SECONDS * 100)) / 100) {
     m_listener.OnRequest = [this](const ReceivedRequest& request) { return Serve(request); };
+    m_listener.OnSocketOpened = [this](int socket, const ReceivedRequest& upgrade) {
+        OpenTunnel(socket, upgrade);
+    };
+    m_listener.OnSocketFrame = [this](int socket, const Bytes& frame, bool isText) {
+        Relay(socket, true, frame, isText);
+    };
+    m_listener.OnSocketLost = [this](int socket) { EndTunnel(socket); };
 }
 
 BadNetwork::~BadNetwork() {
-    string counts;
-    for (const auto& [name, count] : m_counts) counts += fmt::format(" {} {}", name, count);
-    fmt::print(stderr, "faults:{}\n", counts);
+    for (const auto& [title, counts] : {std::pair{"faults", &m_counts}, {"frame faults", &m_frameCounts}}) {
+        string line;
+        for (const auto& [name, count] : *counts) line += fmt::format(" {} {}", name, count);
+        if (!line.empty()) fmt::print(stderr, "{}:{}\n", title, line);
+    }
 }
 
 void BadNetwork::Update(float seconds) {
+    UpdateTunnels(seconds);
     if (IsDelaying() && (m_delaySeconds -= seconds) <= 0) m_listener.ReleaseHeld();
     if (m_options.killsGame && (m_secondsToLive -= seconds) <= 0) KillGame();
     if (m_wasServedTwice) Throw(ErrorKind::InvalidOperation, "a repeated request got a different reply");

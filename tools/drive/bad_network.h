@@ -2,9 +2,12 @@
 
 #include "base/enum.h"
 #include "local_server.h"
+#include "platform/net/web_socket.h"
 #include "support/loopback_listener.h"
 
+#include <deque>
 #include <map>
+#include <memory>
 #include <random>
 
 namespace kelm::drive {
@@ -31,10 +34,36 @@ public:
     bool IsDelaying() const { return m_delaySeconds > 0; }
     /// Whether the last request went wrong by this proxy's doing, not by the server's or the script's.
     bool IsToBlame() const { return IsDelaying() || m_hasSpoiltLast; }
+    /// Whether a real-time link has been stalled, cut or spoilt by this proxy, so that the game may rightly
+    /// have given up its room.
+    bool HasBrokenLink() const { return m_hasBrokenLink; }
     /// Once a frame. Throws if the server has served a repeated request anew.
     void Update(float seconds);
 
 private:
+    /// What befalls a frame of the real-time link. A stalled direction passes nothing more, as a link does
+    /// whose packets are lost; a spoilt frame fails its signature.
+    KELM_NESTED_ENUM(FrameFault, None, Delay, Stall, Cut, Corrupt);
+
+    /// One WebSocket of the game and the one that stands for it on the server.
+    struct Tunnel {
+        struct Direction {
+            std::deque<std::pair<Bytes, bool>> held; ///< Frames and whether they are text, in their order.
+            float delaySeconds = 0;                  ///< Of game time, before the held frames pass.
+            bool isStalled = false;
+        };
+
+        std::unique_ptr<WebSocketClient> server;
+        Direction toServer, toGame;
+    };
+
+    void OpenTunnel(int socket, const test::ReceivedRequest& upgrade);
+    void Relay(int socket, bool isToServer, Bytes frame, bool isText);
+    FrameFault ChooseFrameFault();
+    void Pass(int socket);
+    void EndTunnel(int socket);
+    void UpdateTunnels(float seconds);
+
     KELM_NESTED_ENUM(Fault, None, DropRequest, DropReply, Truncate, Corrupt, Gateway, Delay, Duplicate,
                      Straggle, KillServer, KillGame);
 
@@ -57,7 +86,10 @@ private:
     string m_cookie;
     bool m_wasServedTwice = false;
     bool m_hasSpoiltLast = false;
-    std::map<string_view, int> m_counts;
+    std::map<string_view, int> m_counts, m_frameCounts;
+    /// By the listener's number of the game's connection.
+    std::map<int, std::unique_ptr<Tunnel>> m_tunnels;
+    bool m_hasBrokenLink = false;
 };
 
 } // namespace kelm::drive

@@ -13,6 +13,7 @@
 #include "platform/scene/frame.h"
 #include "platform/scene/scenes.h"
 
+#include <filesystem>
 #include <fstream>
 
 namespace kelm::drive {
@@ -47,11 +48,26 @@ Vec2 PointOf(const Line& line, size_t index) {
 }
 
 /// What a condition is called in a script: `text T`, `scene S`, `target T` or `positive VALUE`.
+/// Kept in a file, so that it outlasts a `restart`.
+string MemoryOf(const string& probe) {
+    return fmt::format("{}/remembered-{}", string(Folders::Data()), probe);
+}
+
+string Remembered(const string& probe) {
+    string value;
+    Require(bool(std::getline(std::ifstream(MemoryOf(probe)), value)), "{} was not remembered", probe);
+    return value;
+}
+
+/// `remembered NAME` holds once `remember NAME` has run, over restarts too; `above NAME` once the value has
+/// grown past the one remembered.
 bool Holds(const string& kind, const string& name) {
     if (kind.starts_with("no-")) return !Holds(kind.substr(3), name);
     if (kind == "text") return View::Shows(name);
     if (kind == "target") return View::Find(name).has_value();
     if (kind == "positive") return std::stod(Probe::Read(name)) > 0;
+    if (kind == "remembered") return std::filesystem::exists(MemoryOf(name));
+    if (kind == "above") return std::stod(Probe::Read(name)) > std::stod(Remembered(name));
     Require(kind == "scene", "there is no condition {}", kind);
     return Scenes::IsLoaded(name);
 }
@@ -96,17 +112,6 @@ void TapAny(Driver& driver, const Line& line) {
     }
 }
 
-/// Kept in a file, so that it outlasts a `restart`.
-string MemoryOf(const string& probe) {
-    return fmt::format("{}/remembered-{}", string(Folders::Data()), probe);
-}
-
-string Remembered(const string& probe) {
-    string value;
-    Require(bool(std::getline(std::ifstream(MemoryOf(probe)), value)), "{} was not remembered", probe);
-    return value;
-}
-
 /// `expect NAME [<|>|!=] VALUE`; the value "remembered" is what `remember NAME` saw.
 void Expect(Driver&, const Line& line) {
     const string actual = Probe::Read(line.Text(0));
@@ -120,8 +125,23 @@ void Expect(Driver&, const Line& line) {
     Require(holds, "{} is {}, not {} {}", line.Text(0), actual, relation, wanted);
 }
 
+/// A server that several players share is restarted by whoever started it: `tests/journeys/together` watches
+/// the folder that KELM_SHARED_SERVER names, and takes a file "restart" there away once the server is back.
+void RestartSharedServer(Driver& driver, const char* folder) {
+    const string request = string(folder) + "/restart";
+    std::ofstream(request) << '\n';
+    Require(driver.StepUntil([&] { return !std::filesystem::exists(request); }),
+            "the shared server was not restarted");
+}
+
 void ControlServer(Driver& driver, const Line& line) {
     const Line order = line.Rest(0);
+    if (order.command == "restart") {
+        if (const char* shared = std::getenv("KELM_SHARED_SERVER"))
+            return RestartSharedServer(driver, shared);
+        driver.Server().Kill();
+        return driver.Server().Start(order.arguments);
+    }
     if (order.command == "start") return driver.Server().Start(order.arguments);
     if (order.command == "stop") return driver.Server().Kill();
     Require(order.command == "pause" || order.command == "resume", "a server cannot {}", order.command);

@@ -151,6 +151,22 @@ void Driver::SitOutTrouble() {
     }
 }
 
+bool Driver::OwnsUpToTrouble() {
+    // Longer than the link's time-out, after which a stalled link is given up.
+    constexpr float DIALOG_PATIENCE = 15;
+    const auto findOk = [] { return View::Find("OK"); };
+    try {
+        if (!StepUntil([&] { return findOk().has_value(); }, DIALOG_PATIENCE)) return false;
+        Shot("trouble.png");
+        Press(findOk()->position);
+        Wait(3);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "after the trouble: {}\n", error.what());
+        return false;
+    }
+    return !View::Targets().empty();
+}
+
 void Driver::Wait(float seconds) {
     for (long frames = std::lround(seconds / STEP); frames > 0; --frames) Step();
 }

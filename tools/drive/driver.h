@@ -59,6 +59,9 @@ public:
 
     /// From now on `Step` sits out its delays and taps Retry, so that a script need not know of them.
     void Endure(BadNetwork& network) { m_badNetwork = &network; }
+    /// Whether the game, within a few seconds, says in a dialog that something went wrong, and takes taps
+    /// again once it is closed: what a player is owed when the network breaks a room's link.
+    bool OwnsUpToTrouble();
     /// Keeps game time from running ahead of real time, for players whose scripts wait on each other: a wait
     /// of a minute then gives the others a minute, however busy the machine.
     void SetPaced(bool isPaced);

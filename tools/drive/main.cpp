@@ -122,6 +122,14 @@ bool Play(Options options, const List<Line>& lines, Ports ports, const string& s
         try {
             driver.Run(line);
         } catch (const std::exception& error) {
+            // A room whose link the proxy broke is rightly given up, and the rest of the script with it.
+            if (proxy && proxy->HasBrokenLink() && driver.OwnsUpToTrouble()) {
+                fmt::print(
+                    "the bad network broke a room's link before {}: {}: the game said so, and the rest "
+                    "of the script is left\n",
+                    line.place, error.what());
+                break;
+            }
             ReportFailure(driver, line, error);
             return false;
         }

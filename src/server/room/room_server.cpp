@@ -92,12 +92,18 @@ void Rooms::OweItems(Link& link, string_view items) {
     outbox.append(outbox.empty() || items.empty() ? "" : "#").append(items);
 }
 
-void Rooms::Flush() {
+void Rooms::Flush(bool isUrgent) {
+    List<SocketPeer*> waiting;
     for (SocketPeer* peer : std::exchange(owed, {})) {
         const auto link = links.find(peer);
-        if (link != links.end() && !link->second.outbox.empty())
+        if (link == links.end() || link->second.outbox.empty()) continue;
+        // While a frame is on its way out, what follows gathers, to leave in one frame once it has gone.
+        if (peer->IsSending() && !isUrgent)
+            waiting.push_back(peer);
+        else
             peer->SendText(SignServerPayload(std::exchange(link->second.outbox, {})));
     }
+    owed.insert(owed.end(), waiting.begin(), waiting.end());
 }
 
 Room& Rooms::Open(RoomKind kind, u64 hostId, u32 now) {
@@ -226,7 +232,7 @@ void RoomServer::Received(SocketPeer& peer, const Bytes& frame, bool isText) {
         refuse(offence.code);
         // A stranger is not heard out.
         if (link.userId == 0) {
-            m_rooms->Flush();
+            m_rooms->Flush(true);
             peer.Close();
         }
     }

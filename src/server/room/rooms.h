@@ -142,8 +142,9 @@ public:
     string& OutboxOf(Link& link);
     /// Adds the items of a payload.
     void OweItems(Link& link, string_view items);
-    /// Sends each link what it is owed, as one frame.
-    void Flush();
+    /// Sends each link what it is owed, as one frame; to a link whose last frame is still on its way, only
+    /// when `isUrgent`.
+    void Flush(bool isUrgent = false);
 
     Room& Open(RoomKind kind, u64 hostId, u32 now);
     /// Seats a producer; a room that takes a member waits `ROOM_LIFETIME` from then, and its members hear so.
