@@ -12,6 +12,7 @@ namespace kelm {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 
 /// The builder run on a copy of the sources. Gives its exit status and what it printed.
 std::pair<int, string> BuildContent(const string& assets, const string& out) {
@@ -82,6 +83,13 @@ TEST(ContentBuild, ReportsEveryPlantedFault) {
         {"Idol/Hair/hair_099.glb", OneTriangle({}), "hair_099.glb: there is no Idol/Face/face_099.glb"},
         {"Idol/Hair/hair_098.glb", OneTriangle({}), "hair_098.glb: with her face she has"},
         {"Idol/Face/face_098.glb", OneTriangle({}), ""}, // only her face
+        {"Layouts/off_theme.xml",
+         "<Layout>\n  <Constants tint=\"#123456\"/>\n  <Object>\n    <Label text=\"#1\" fontSize=\"13\"/>\n"
+         "    <Sprite color=\"#abcdef80\"/>\n    <Sprite color=\"$tint\"/>\n  </Object>\n"
+         "</Layout>\n",
+         "off_theme.xml:4: fontSize=\"13\" is off the type scale (10 14"},
+        {"Layouts/off_palette.xml", "<Sprite color=\"#abcdef80\"/>\n",
+         "off_palette.xml:1: color=\"#abcdef80\": the colour #abcdef80 is not a constant of the palette"},
     };
     const test::TempFolder folder;
     std::filesystem::copy(CheckoutPath("assets"), folder / "assets",
@@ -99,6 +107,7 @@ TEST(ContentBuild, ReportsEveryPlantedFault) {
     EXPECT_EQ(status, EXIT_FAILURE);
     for (const Fault& fault : faults) EXPECT_THAT(printed, HasSubstr(fault.problem));
     for (const Model& model : models) EXPECT_THAT(printed, HasSubstr(model.problem));
+    EXPECT_THAT(printed, Not(HasSubstr("#123456"))) << "a named tint is the palette's";
 }
 
 } // namespace

@@ -320,7 +320,8 @@ private:
             m_highlightUI = TutorialHighlightUI::Play(m_produceButtonObj);
             m_footerUI->SetButtonGrayOut(FooterType::HOME, false);
             m_produceButtonTapIconUI->SetActive(true);
-            if (KelmTester::IsTutorial()) OnReleasedBackButtonUI();
+            // The automatic run goes where the guide points: the back button stays held in the tutorial.
+            if (KelmTester::IsTutorial()) FooterUI::OnReleased(FooterType::HOME);
         }));
     }
 

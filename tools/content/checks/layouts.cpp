@@ -1,6 +1,11 @@
 #include "base/files.h"
 #include "build.h"
 #include "platform/scene/layout.h"
+#include "platform/scene/xml_file.h"
+#include "platform/widgets/text/text_style.h"
+
+#include <cctype>
+#include <charconv>
 
 #include <pugixml.hpp>
 
@@ -18,11 +23,53 @@ bool IsLayout(const string& key) {
     return root == "Layout" || root == "Object" || !ComponentType::Named(root).empty();
 }
 
+/// The first colour written out in the value, such as "#ff8800" or "#ff880080".
+string_view ColourIn(string_view value) {
+    for (size_t hash = value.find('#'); hash != string_view::npos; hash = value.find('#', hash + 1)) {
+        size_t digits = 0;
+        while (hash + 1 + digits < value.size() &&
+               std::isxdigit(static_cast<unsigned char>(value[hash + 1 + digits])))
+            ++digits;
+        if (digits == 6 || digits == 8) return value.substr(hash, digits + 1);
+    }
+    return {};
+}
+
+/// Every screen shares one palette and one type scale: a colour is written as a constant of
+/// Layouts/theme.xml (or of the file's own <Constants>, for an art tint), and a font size is one of the
+/// scale.
+void CheckLooks(const string& key, const std::set<float>& scale, std::set<string>& problems) {
+    const XmlFile file({key, Assets::Read(key)});
+    const auto visit = [&](const auto& self, pugi::xml_node node) -> void {
+        if (string_view(node.name()) == "Constants") return;
+        for (const pugi::xml_attribute attribute : node.attributes()) {
+            const string_view name = attribute.name(), value = attribute.value();
+            if (const string_view colour = ColourIn(value); !colour.empty()) {
+                problems.insert(
+                    fmt::format("{}: {}=\"{}\": the colour {} is not a constant of the palette; use one "
+                                "of Layouts/theme.xml or name the tint in <Constants>",
+                                file.Where(node), name, value, colour));
+            }
+            float size = 0;
+            const auto [end, fault] = std::from_chars(value.data(), value.data() + value.size(), size);
+            if (name == "fontSize" && fault == std::errc() && end == value.data() + value.size() &&
+                !scale.contains(size)) {
+                problems.insert(fmt::format("{}: fontSize=\"{}\" is off the type scale ({})",
+                                            file.Where(node), value, fmt::join(scale, " ")));
+            }
+        }
+        for (const pugi::xml_node child : node.children()) self(self, child);
+    };
+    visit(visit, file.Root());
+}
+
 void CheckLayouts(Build& build) {
     std::set<string> problems; // A fault in a shared piece is found by every layout that uses it.
+    const std::set<float> scale = TypeScale();
     for (const auto& [key, hash] : build.Files()) {
         try {
             if (!IsLayout(key)) continue;
+            CheckLooks(key, scale, problems);
             const LayoutReport report = Assets::Load<Layout>(key)->Check();
             problems.insert(report.errors.begin(), report.errors.end());
             for (const string& used : report.assetKeys) {

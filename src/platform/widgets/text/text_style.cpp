@@ -1,6 +1,7 @@
 #include "platform/widgets/text/text_style.h"
 
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "base/log.h"
@@ -78,6 +79,19 @@ optional<Caption> FindCaption(string_view spriteName) {
     if (!captions) captions = ReadCaptions();
     const auto found = captions->find(spriteName);
     return found == captions->end() ? optional<Caption>() : found->second;
+}
+
+std::set<float> TypeScale() {
+    if (!styles) styles = ReadStyles();
+    std::set<float> sizes;
+    for (const auto& [name, style] : *styles) sizes.insert(style.fontSize);
+    if (!Assets::Exists(STYLES_KEY)) return sizes;
+    const XmlAsset xml({string(STYLES_KEY), Assets::Read(STYLES_KEY)}, "TextStyles");
+    for (const pugi::xml_node node : xml.root.children("DisplaySizes")) {
+        std::istringstream display(node.attribute("sizes").value());
+        for (float size; display >> size;) sizes.insert(size);
+    }
+    return sizes;
 }
 
 } // namespace kelm

@@ -4,6 +4,8 @@
 #include "base/math.h"
 #include "base/types.h"
 
+#include <set>
+
 namespace kelm {
 
 KELM_ENUM(TextEffect, None, Shadow, Outline);
@@ -22,6 +24,9 @@ struct TextStyle {
 
 /// A style of "Theme/text_styles.xml". An unknown name gives the default style and a warning.
 TextStyle FindTextStyle(string_view name);
+
+/// The sizes that text may have: those of the styles, and the display sizes of the same file.
+std::set<float> TypeScale();
 
 /// A sprite that is only words.
 struct Caption {
