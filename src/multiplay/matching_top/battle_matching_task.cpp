@@ -1,0 +1,81 @@
+#include "multiplay/matching_top/battle_matching_task.h"
+
+#include "core/task.h"
+#include "multiplay/coop_room_search/search_wait_ui.h"
+#include "realtime/web_socket_protocol.h"
+#include "userdata/requests/lobby_requests.h"
+#include "userdata/rooms/room_requests.h"
+
+namespace kelm::matching_top {
+
+namespace {
+
+/// Connects afresh to the matching server, then calls back with its address.
+void Reconnect(Action<string> onConnected) {
+    WebSocketProtocol::Disconnect([onConnected] {
+        Protocol::SendGetMatchingServer([onConnected](const string& url) {
+            WebSocketProtocol::ConnectWithoutCacheCheck(url, [onConnected, url] { onConnected(url); });
+        });
+    });
+}
+
+void CancelSearch(const Ptr<bool>& isCancel, bool isRankMatch, const Ref<SearchWaitUI>& wait) {
+    if (std::exchange(*isCancel, true)) return;
+    isRankMatch ? WebSocketProtocol::SendCancelRankMatch() : WebSocketProtocol::SendCancelFreeMatch();
+    if (wait) wait->Close();
+}
+
+} // namespace
+
+void BattleMatchingTask::Play(const Ref<SearchWaitUI>& wait, bool isRankMatch, Matched onMatched) {
+    m_wait = wait;
+    m_isRankMatch = isRankMatch;
+    m_isCancel = New<bool>(false);
+    const Ptr<bool> isCancel = m_isCancel;
+    m_wait->mReleasedSearchCancelUI = [isCancel, isRankMatch, wait] {
+        CancelSearch(isCancel, isRankMatch, wait);
+    };
+    m_wait->Open([] {});
+    const auto room = New<Ptr<BattleRoomData>>();
+    const auto opponent = New<Ptr<BattleUserData>>();
+    SingleTask task;
+    task.Add("Reconnect", [isCancel](Action<> next) {
+        Reconnect([isCancel, next](const string&) {
+            if (!*isCancel) next();
+        });
+    });
+    task.Add("Search", [isCancel, isRankMatch, room](Action<> next) {
+        const auto onFound = [isCancel, room, next](const Ptr<BattleRoomData>& found) {
+            if (*isCancel) return;
+            *room = found;
+            next();
+        };
+        isRankMatch ? WebSocketProtocol::SendGetRankMatchUser(onFound)
+                    : WebSocketProtocol::SendGetFreeMatchUser(onFound);
+    });
+    task.Add("Join", [isCancel, isRankMatch, room, opponent](Action<> next) {
+        if ((*room)->IsHost()) return next();
+        const auto onJoined = [isCancel, opponent, next](const Ptr<BattleUserData>& host) {
+            if (*isCancel) return;
+            *opponent = host;
+            next();
+        };
+        isRankMatch ? WebSocketProtocol::SendRankMatchJoin((*room)->RoomID(), onJoined)
+                    : WebSocketProtocol::SendFreeMatchJoin((*room)->RoomID(), onJoined);
+    });
+    task.Add("PlaySuccess", [wait](Action<> next) { wait->PlaySuccess(next); });
+    task.Play("BattleMatchingTask.Play", [wait, room, opponent, onMatched] {
+        if (wait) wait->Close();
+        onMatched(*room, *opponent);
+    });
+}
+
+void BattleMatchingTask::Cancel() {
+    CancelSearch(m_isCancel, m_isRankMatch, m_wait);
+}
+
+void CreatePlayerIdRoom(Action<Ptr<BattleRoomData>> onCreated) {
+    Reconnect([onCreated](const string& url) { WebSocketProtocol::SendPlayerIdRoomCreate(url, onCreated); });
+}
+
+} // namespace kelm::matching_top

@@ -1,0 +1,43 @@
+// The state of the last versus live, in a form that two players of one battle can compare.
+
+#include "driver.h"
+
+#include "live/kit/versus/versus_ui_scene_base.h"
+#include "platform/scene/scenes.h"
+
+namespace kelm::drive {
+namespace {
+
+/// The match of the last versus screen seen, kept after the screen has gone, so that the result can be read.
+Ptr<LiveMatch> lastMatch;
+
+const LiveMatch& Match() {
+    for (const Ref<VersusUISceneBase>& screen : Scenes::FindComponents<VersusUISceneBase>(false))
+        if (screen->Match()) lastMatch = screen->Match();
+    if (!lastMatch) Throw(ErrorKind::Argument, "No versus live has been seen");
+    return *lastMatch;
+}
+
+/// Each side by its user id, the lower first: "u1001 score 1200 stun 0,30,0; u1002 ...; winner u1001".
+/// The winner is the side that wins by the voltage, the host on a tie.
+string BattleState() {
+    const LiveMatch& match = Match();
+    const auto side = [&](bool isMine) {
+        const StunSystem::StunData& stun = isMine ? match.Stun.MyData() : match.Stun.RivalData();
+        const LivePlayerData& player = *match.Side(isMine);
+        return fmt::format("u{} score {} stun {},{},{}", player.UserId(),
+                           player.ScoreData()->Values().Total(), stun.VocalValue(), stun.DanceValue(),
+                           stun.StyleValue());
+    };
+    const bool isMineFirst = match.Mine()->UserId() < match.Rival()->UserId();
+    const bool isMyWin = match.Mine()->VoltageData()->IsWinningWithGame();
+    return fmt::format("{}; {}; winner u{}", side(isMineFirst), side(!isMineFirst),
+                       match.Side(isMyWin)->UserId());
+}
+
+const Probe PROBES[] = {
+    {"battle-state", BattleState},
+};
+
+} // namespace
+} // namespace kelm::drive
