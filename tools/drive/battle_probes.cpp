@@ -1,9 +1,12 @@
-// The state of the last versus live, in a form that two players of one battle can compare.
+// The state of the last versus live, in a form that two players of one battle can compare, and a way to cut
+// the real-time link.
 
 #include "driver.h"
 
 #include "live/kit/versus/versus_ui_scene_base.h"
 #include "platform/scene/scenes.h"
+#include "realtime/web_socket_protocol.h"
+#include "userdata/managers/mng_player_data.h"
 
 namespace kelm::drive {
 namespace {
@@ -37,7 +40,11 @@ string BattleState() {
 
 const Probe PROBES[] = {
     {"battle-state", BattleState},
+    {"battle-points", [] { return fmt::to_string(MngPlayerData::MultiBattleData()->Point()); }},
 };
+
+/// Sends a request that no answer satisfies, so that the link times out and is taken down as a lost one.
+const Command CUT_LINK("cut-link", [](Driver&, const Line&) { WebSocketProtocol::SendDummyProtocol(); });
 
 } // namespace
 } // namespace kelm::drive

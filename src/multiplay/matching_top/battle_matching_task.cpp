@@ -2,7 +2,9 @@
 
 #include "core/task.h"
 #include "multiplay/coop_room_search/search_wait_ui.h"
+#include "realtime/messages/battle.h"
 #include "realtime/web_socket_protocol.h"
+#include "userdata/rooms/battle_room_data.h"
 #include "userdata/requests/lobby_requests.h"
 #include "userdata/rooms/room_requests.h"
 
@@ -44,7 +46,16 @@ void BattleMatchingTask::Play(const Ref<SearchWaitUI>& wait, bool isRankMatch, M
             if (!*isCancel) next();
         });
     });
-    task.Add("Search", [isCancel, isRankMatch, room](Action<> next) {
+    // The guest joins as soon as both are told of the match, so the host listens for her from the start.
+    const auto joined = New<Ptr<BattleUserData>>();
+    const auto onJoined = New<Action<>>();
+    task.Add("Search", [isCancel, isRankMatch, room, joined, onJoined](Action<> next) {
+        WebSocketProtocol::recv_battle_room_join_notify_once.Clear();
+        WebSocketProtocol::recv_battle_room_join_notify_once +=
+            [joined, onJoined](const WebSocket::RecvBattleRoomJoinNotify& push) {
+                *joined = New<BattleUserData>(push.user_data);
+                if (*onJoined) std::exchange(*onJoined, {})();
+            };
         const auto onFound = [isCancel, room, next](const Ptr<BattleRoomData>& found) {
             if (*isCancel) return;
             *room = found;
@@ -53,8 +64,16 @@ void BattleMatchingTask::Play(const Ref<SearchWaitUI>& wait, bool isRankMatch, M
         isRankMatch ? WebSocketProtocol::SendGetRankMatchUser(onFound)
                     : WebSocketProtocol::SendGetFreeMatchUser(onFound);
     });
-    task.Add("Join", [isCancel, isRankMatch, room, opponent](Action<> next) {
-        if ((*room)->IsHost()) return next();
+    task.Add("Join", [isCancel, isRankMatch, room, opponent, joined, onJoined](Action<> next) {
+        if ((*room)->IsHost()) {
+            const Action<> take = [isCancel, opponent, joined, next] {
+                if (*isCancel) return;
+                *opponent = *joined;
+                next();
+            };
+            return *joined ? take() : void(*onJoined = take);
+        }
+        WebSocketProtocol::recv_battle_room_join_notify_once.Clear();
         const auto onJoined = [isCancel, opponent, next](const Ptr<BattleUserData>& host) {
             if (*isCancel) return;
             *opponent = host;

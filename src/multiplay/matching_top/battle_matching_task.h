@@ -18,7 +18,7 @@ namespace matching_top {
 /// chain.
 class BattleMatchingTask {
 public:
-    /// With the room and the opponent, who is null for the host until she joins.
+    /// With the room and the opponent.
     using Matched = Action<Ptr<BattleRoomData>, Ptr<BattleUserData>>;
 
     void Play(const Ref<SearchWaitUI>& wait, bool isRankMatch, Matched onMatched);
