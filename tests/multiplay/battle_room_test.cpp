@@ -22,8 +22,8 @@ TEST(BattleSlotOfTest, MainCardsTakeThePositionsIndexAndUnderCardsFiveMore) {
 
 using Candidates = OfflinePlayerTest;
 
-// The offline player's main deck holds five idols; the list offered for a main slot must not let a sixth card of
-// one of the other four idols in, nor an under card, nor the card that is there already.
+// The offline player's main deck holds five idols; the list offered for a main slot must not let a sixth card
+// of one of the other four idols in, nor an under card, nor the card that is there already.
 TEST_F(Candidates, AMainSlotOffersNoSecondCardOfAnotherSlotsIdolAndNoUnderCard) {
     const MainDeckData& deck = *MngDeckData::MainDeckData();
     const PtrList<CardData> mains = deck.CardListWithoutNull();

@@ -4,8 +4,8 @@
 #include "multiplay/coop_room_search/search_wait_ui.h"
 #include "realtime/messages/battle.h"
 #include "realtime/web_socket_protocol.h"
-#include "userdata/rooms/battle_room_data.h"
 #include "userdata/requests/lobby_requests.h"
+#include "userdata/rooms/battle_room_data.h"
 #include "userdata/rooms/room_requests.h"
 
 namespace kelm::matching_top {
