@@ -39,6 +39,12 @@ string BattleState() {
 }
 
 const Probe PROBES[] = {
+    // Read while the live plays, so that its match is kept for the result screen.
+    {"battle-seen",
+     [] {
+         Match();
+         return string("yes");
+     }},
     {"battle-state", BattleState},
     {"battle-points", [] { return fmt::to_string(MngPlayerData::MultiBattleData()->Point()); }},
 };
