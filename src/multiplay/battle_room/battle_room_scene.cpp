@@ -375,7 +375,9 @@ private:
 
     /// Seconds before the timer first shows, and between two ready toggles at least.
     float m_timeSpan = 0.1f, m_sendReadyInterval = 0.3f;
-    float m_updateTime = 0, m_sendReadyTime = 0;
+    float m_updateTime = 0;
+    /// Unscaled seconds since the last ready toggle; a first toggle is taken at once.
+    float m_sendReadyTime = std::numeric_limits<float>::infinity();
     /// Seconds of the versus introduction.
     float m_liveVsDuration = 5;
     bool m_isRoomBreak = false, m_isOnBack = false, m_isTimeLimit = false, m_isError = false;
