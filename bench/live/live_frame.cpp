@@ -93,9 +93,9 @@ const optional<Figures>& TenIdolLive() {
     return figures;
 }
 
-/// The main deck against a copy of itself that the computer plays.
+/// The battle live started on its own: the main deck against a copy of itself that the computer plays.
 const optional<Figures>& BattleLive() {
-    static const optional<Figures> figures = PlayLive("FreeLiveBattleScene");
+    static const optional<Figures> figures = PlayLive("BattleLiveScene");
     return figures;
 }
 

@@ -36,6 +36,7 @@
 #include "debug/profiler/measures.h"
 #include "doors/ability_edit_scene.h"
 #include "doors/adventure_manager.h"
+#include "doors/battle_live_scene.h"
 #include "doors/campus_scene.h"
 #include "doors/card_list_scene.h"
 #include "doors/coop_live_scene.h"
@@ -144,6 +145,7 @@ constexpr void (*SYSTEM_CLEAR[])() = {
     TenIdolLiveScene::Clear,
     TutorialLiveScene::Clear,
     CoopLiveScene::Clear,
+    BattleLiveScene::Clear,
 };
 
 /// Once for the process, when the local system scene is made.

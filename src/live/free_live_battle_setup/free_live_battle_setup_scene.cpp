@@ -5,6 +5,7 @@
 #include "content/bundles/asset_bundle_accesor.h"
 #include "content/sound/bgm_player.h"
 #include "doors/deck_edit_scene.h"
+#include "doors/deck_save_scene.h"
 #include "doors/free_live_battle_user_select_scene.h"
 #include "doors/music_select_scene.h"
 #include "doors/produce_scene.h"
@@ -91,6 +92,7 @@ class FreeLiveBattleSetupScene : public MenuSceneBase {
         m_musicSelectButtonUI->mReleased = slideOutThen(&FreeLiveBattleSetupScene::MoveToMusicSelect);
         m_stageSelectButtonUI->mReleased = slideOutThen(&FreeLiveBattleSetupScene::MoveToStageSelect);
         m_editDeckButtonUI->mReleased = slideOutThen(&FreeLiveBattleSetupScene::MoveToDeckEdit);
+        m_callDeckButtonUI->mReleased = slideOutThen(&FreeLiveBattleSetupScene::MoveToDeckSave);
         m_friendButtonUI->mReleased = slideOutThen(&FreeLiveBattleSetupScene::MoveToUserSelect);
         m_friendButtonUI->mReleasedOrHoldCardIconUI =
             Weak(this, [this](Ptr<CardData> card) { CardDetailUI::OpenFromCardData(card, {}, this); });
@@ -151,6 +153,12 @@ class FreeLiveBattleSetupScene : public MenuSceneBase {
     void MoveToDeckEdit() {
         DeckEditScene::LoadAdditive(this, ThreeDBackgroundType::PRODUCE,
                                     Weak(this, &FreeLiveBattleSetupScene::OnBack));
+    }
+
+    /// A saved unit loaded there becomes the main unit, which the screen then shows.
+    void MoveToDeckSave() {
+        const Action<> onBack = Weak(this, &FreeLiveBattleSetupScene::OnBack);
+        DeckSaveScene::OpenOver(this, true, nullptr, onBack, [onBack](u8) { onBack(); });
     }
 
     void MoveToUserSelect() {

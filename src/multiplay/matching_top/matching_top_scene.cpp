@@ -6,9 +6,13 @@
 #include "content/sound/bgm_player.h"
 #include "core/selectable.h"
 #include "core/task.h"
+#include "doors/battle_room_scene.h"
 #include "doors/coop_room_create_scene.h"
 #include "doors/coop_room_search_scene.h"
+#include "doors/game_id_search_scene.h"
 #include "model3d/background/three_d_background_scene.h"
+#include "multiplay/coop_room_search/search_wait_ui.h"
+#include "multiplay/matching_top/battle_matching_task.h"
 #include "protocol/messages/player.h"
 #include "ui/buttons/button_event.h"
 #include "ui/dialogs/ok_dialog.h"
@@ -90,6 +94,11 @@ class MatchingTopScene : public MenuSceneBase {
 
     void UpdateDisp() {
         m_coopLiveButtonUI->SetGrayOut(m_status->IsCoopClose());
+        m_battleLiveButtonUI->SetGrayOut(m_status->IsBattleClose());
+        m_rankMatchButtonUI->SetGrayOut(m_status->IsRankBattleClose());
+        m_freeMatchButtonUI->SetGrayOut(m_status->IsFreeBattleClose());
+        m_createButtonUI->SetGrayOut(m_status->IsPlayerIdBattleClose());
+        m_findButtonUI->SetGrayOut(m_status->IsPlayerIdBattleClose());
         m_coopMultiWinUI->SetText(fmt::to_string(MngPlayerData::MultiCoopData()->Win()));
         const Ptr<MultiBattleData> battle = MngPlayerData::MultiBattleData();
         m_battleMultiWinUI->SetText(fmt::to_string(battle->Win()));
@@ -133,6 +142,61 @@ class MatchingTopScene : public MenuSceneBase {
                 CoopRoomSearchScene::LoadAdditive(this, 0, Weak(this, &MatchingTopScene::OnBackToCoop));
             }));
         });
+        RegisterBattleEvent();
+    }
+
+    void RegisterBattleEvent() {
+        m_battleLiveButtonUI->mReleased = Weak(this, [this] {
+            OnReleasedMode(m_status->IsBattleClose(), DIALOG_TEXT_ID::MATCHING_TOP_BATTLE_CLOSE,
+                           Weak(this, [this] { ChangeState(State::BATTLE); }));
+        });
+        const auto search = [this](bool isRankMatch) {
+            return Weak(this, [this, isRankMatch] {
+                OnReleasedMode(isRankMatch ? m_status->IsRankBattleClose() : m_status->IsFreeBattleClose(),
+                               isRankMatch ? DIALOG_TEXT_ID::MATCHING_TOP_RANK_BATTLE_CLOSE
+                                           : DIALOG_TEXT_ID::MATCHING_TOP_FREE_BATTLE_CLOSE,
+                               Weak(this, [this, isRankMatch] {
+                                   m_battleMatchingTask.Play(
+                                       m_searchWaitUI, isRankMatch,
+                                       Weak(this, [this, isRankMatch](const Ptr<BattleRoomData>& room,
+                                                                      const Ptr<BattleUserData>& opponent) {
+                                           OpenBattleRoom(room, opponent, isRankMatch);
+                                       }));
+                               }));
+            });
+        };
+        m_rankMatchButtonUI->mReleased = search(true);
+        m_freeMatchButtonUI->mReleased = search(false);
+        m_createButtonUI->mReleased = Weak(this, [this] {
+            OnReleasedMode(m_status->IsPlayerIdBattleClose(),
+                           DIALOG_TEXT_ID::MATCHING_TOP_PLAYER_ID_BATTLE_CLOSE, Weak(this, [this] {
+                               CreatePlayerIdRoom(Weak(this, [this](const Ptr<BattleRoomData>& room) {
+                                   OpenBattleRoom(room, nullptr, false);
+                               }));
+                           }));
+        });
+        m_findButtonUI->mReleased = Weak(this, [this] {
+            OnReleasedMode(m_status->IsPlayerIdBattleClose(),
+                           DIALOG_TEXT_ID::MATCHING_TOP_PLAYER_ID_BATTLE_CLOSE, Weak(this, [this] {
+                               Slide(State::BATTLE).PlaySlideOut(Weak(this, [this] {
+                                   GameIDSearchScene::LoadAdditive(
+                                       this, Weak(this, &MatchingTopScene::OnBackToBattle));
+                               }));
+                           }));
+        });
+    }
+
+    void OpenBattleRoom(const Ptr<BattleRoomData>& room, const Ptr<BattleUserData>& opponent,
+                        bool isRankMatch) {
+        Slide(State::BATTLE).PlaySlideOut(Weak(this, [this, room, opponent, isRankMatch] {
+            BattleRoomScene::LoadAdditive(this, room, opponent, isRankMatch,
+                                          Weak(this, &MatchingTopScene::OnBackToBattle));
+        }));
+    }
+
+    void OnBackToBattle() {
+        OnBack();
+        Slide(State::BATTLE).PlaySlideIn();
     }
 
     /// The 3D background and the music of the lobby, after a page over it has gone.
@@ -148,6 +212,10 @@ class MatchingTopScene : public MenuSceneBase {
 
     List<Ref<SceneObject>> m_pageTitleUIList, m_uiList;
     Ref<UIButtonEvent> m_backButtonUI, m_coopLiveButtonUI, m_recruitButtonUI, m_joinButtonUI;
+    Ref<UIButtonEvent> m_battleLiveButtonUI, m_rankMatchButtonUI, m_freeMatchButtonUI, m_createButtonUI,
+        m_findButtonUI;
+    Ref<SearchWaitUI> m_searchWaitUI;
+    BattleMatchingTask m_battleMatchingTask;
     Ref<Label> m_coopMultiWinUI, m_battleMultiWinUI, m_battleRankUI, m_battlePointUI;
     List<Ref<SlideUIBase>> m_slideUIList;
     ThreeDBackgroundType m_backgroundType = ThreeDBackgroundType::MATCHING_TOP;
@@ -155,7 +223,9 @@ class MatchingTopScene : public MenuSceneBase {
     Ptr<MultiplayCheckStatus> m_status = New<MultiplayCheckStatus>();
     KELM_MORE_FIELDS(MenuSceneBase, m_pageTitleUIList, m_uiList, m_backButtonUI, m_coopLiveButtonUI,
                      m_recruitButtonUI, m_joinButtonUI, m_coopMultiWinUI, m_battleMultiWinUI, m_battleRankUI,
-                     m_battlePointUI, m_slideUIList, m_backgroundType)
+                     m_battlePointUI, m_slideUIList, m_backgroundType, m_battleLiveButtonUI,
+                     m_rankMatchButtonUI, m_freeMatchButtonUI, m_createButtonUI, m_findButtonUI,
+                     m_searchWaitUI)
 };
 KELM_COMPONENT(MatchingTopScene)
 

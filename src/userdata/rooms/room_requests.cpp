@@ -154,4 +154,10 @@ void SendDeckChange(u8 deckNum, Action<> onCompleted) {
     send_battle_deck_change(deckNum, onCompleted, OnBattleMatchingError);
 }
 
+void SendBattleCardChange(u8 slot, u64 cardUniqId, Action<> onCompleted, Action<> onRefused) {
+    send_battle_card_change(slot, cardUniqId, onCompleted, [=](RESULT_CODE code) {
+        ServerErrors::Raised({ServerError::Kind::BattleMatching, code, {}, onRefused});
+    });
+}
+
 } // namespace kelm::WebSocketProtocol

@@ -47,5 +47,8 @@ void SendPlayerIdRoomCreate(const string& url, Action<Ptr<BattleRoomData>> onCom
 void SendBattleRoomLeave(Action<> onCompleted = {});
 void SendBattleRoomReady(bool isReady, Action<> onCompleted = {});
 void SendDeckChange(u8 deckNum, Action<> onCompleted = {});
+/// Slots 0 to 4 are the main cards by position, 5 to 9 the under cards; card 0 empties an under slot. A
+/// refusal runs `onRefused` once its dialog is closed.
+void SendBattleCardChange(u8 slot, u64 cardUniqId, Action<> onCompleted, Action<> onRefused);
 
 } // namespace kelm::WebSocketProtocol

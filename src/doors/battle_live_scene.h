@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/settings/saved_settings.h"
+#include "doors/scene_door.h"
+
+namespace kelm {
+
+class BattleUserData;
+class CardData;
+class MasterSkillData;
+
+/// A battle between two producers, each on its own device, whose moves the room relays to both.
+struct BattleLiveSceneData {
+    u32 m_musicID = 1;
+    u32 m_stageID = 1;
+    /// Chosen by the room, so that both clients open the same appeal windows.
+    u32 m_appealTimingPatternId = 0;
+    Ptr<BattleUserData> m_battleUserData;
+    Ptr<BattleUserData> m_myUserData;
+    /// Whose side wins ties.
+    u64 m_hostUserId = 0;
+    /// By position; empty positions are null.
+    PtrList<CardData> m_mainCardList, m_underCardList;
+    /// The opponent's five main cards, then its five under cards, as the room sent them.
+    PtrList<CardData> m_battleCardList;
+    LiveControlType m_liveControlType = LiveControlType::SEMI_AUTO;
+    bool m_isEnableAutoPlay = false;
+    /// Mine, then the opponent's.
+    PtrList<MasterSkillData> m_activeMasterSkillList, m_battleActiveMasterSkillList;
+    bool m_isRankMatch = false;
+};
+
+/// Loaded by its type alone it plays the main deck against a copy of itself, with no room.
+namespace BattleLiveScene {
+
+inline SceneDoor<BattleLiveSceneData> door{SceneType::BattleLiveScene};
+
+inline void Load(BattleLiveSceneData data, Action<> onCompleted = {}) {
+    door.LoadWithFade(std::move(data), std::move(onCompleted));
+}
+/// For the return to the title.
+void Clear();
+
+} // namespace BattleLiveScene
+} // namespace kelm

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "base/action.h"
+#include "doors/scene_door.h"
+
+namespace kelm {
+
+struct GameIDSearchSceneData {
+    /// Unset, leaving loads the lobby.
+    Action<> m_onBack;
+};
+
+/// Joins another producer's battle room by her game id.
+namespace GameIDSearchScene {
+
+inline SceneDoor<GameIDSearchSceneData> door{SceneType::GameIDSearchScene};
+
+/// Over `caller`, which is hidden meanwhile; leaving shows it again and then runs `onBack`.
+inline void LoadAdditive(const Ref<SceneNode>& caller, Action<> onBack) {
+    door.OpenOver(caller, {std::move(onBack)}, &GameIDSearchSceneData::m_onBack);
+}
+
+} // namespace GameIDSearchScene
+} // namespace kelm

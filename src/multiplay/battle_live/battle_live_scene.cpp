@@ -1,0 +1,190 @@
+#include "doors/battle_live_scene.h"
+
+#include "app/frame/scene_loader.h"
+#include "core/json.h"
+#include "core/task.h"
+#include "doors/battle_live_result_scene.h"
+#include "live/kit/frame/live_scene_base.h"
+#include "live/kit/stage/live_three_d_scene.h"
+#include "live/kit/versus/versus_ui_scene_base.h"
+#include "master/live/live_const.h"
+#include "multiplay/battle_live/battle_live_ui_scene.h"
+#include "realtime/messages/battle.h"
+#include "realtime/web_socket_protocol.h"
+#include "userdata/cards/battle_card_data.h"
+#include "userdata/cards/card_data.h"
+#include "userdata/cards/master_skill_data.h"
+#include "userdata/managers/mng_deck_data.h"
+#include "userdata/managers/mng_player_data.h"
+#include "userdata/rooms/battle_room_data.h"
+
+namespace kelm::battle_live {
+
+/// What the server keeps of the player's own side, under the keys it reads.
+KELM_RECORD(BattleLiveReport, (u32, total_score), (u32, vocal_score), (u32, dance_score), (u32, style_score),
+            (u32, gauge_break), (u32, appeal_count), (u32, special_appeal_count));
+
+namespace {
+
+constexpr u32 CONDITION_VALUE = 500;
+constexpr size_t UNIT_SIZE = 5;
+/// The side of a battle started on its own, which has no room.
+constexpr u64 DUMMY_RIVAL_USER_ID = 2000;
+
+string ReportOf(const LiveResultData& result) {
+    return JsonManager::ToJson(BattleLiveReport{u32(result.MyScore.Total()), u32(result.MyScore.Vocal),
+                                                u32(result.MyScore.Dance), u32(result.MyScore.Style),
+                                                result.GaugeBreak, result.AppealCount, result.SpAppealCount});
+}
+
+PtrList<BattleCardData> AsBattleCards(const PtrList<CardData>& cards, size_t first) {
+    PtrList<BattleCardData> out;
+    for (size_t i = first; i < first + UNIT_SIZE; ++i)
+        out.push_back(i < cards.size() && cards[i] ? New<BattleCardData>(cards[i]->Data()) : nullptr);
+    return out;
+}
+
+} // namespace
+
+class BattleLiveScene : public LiveSceneBase {
+    LiveThreeDSceneData CreateSceneData() override {
+        m_data = kelm::BattleLiveScene::door.TakeOr([] { return DummyData(); });
+        m_isRelayed = bool(m_data.m_battleUserData);
+        LiveConstIdExt::Load(LiveConstType::BATTLE, nullptr);
+        m_music = MusicTable::FindAtMusicId(m_data.m_musicID);
+        InstallClock(m_music);
+        const u64 myId = m_data.m_myUserData->UserID();
+        const auto unit = [](const LineUp& main, const LineUp& under) {
+            return LiveDataCreator::CreateUnitData(main, under, nullptr, CONDITION_VALUE);
+        };
+        m_match = New<LiveMatch>(LiveSetup{
+            .Music = m_music,
+            .Setting = LiveSettingTable::First(),
+            .IsFixedMusic = false,
+            .IsHost = m_data.m_hostUserId == myId,
+            .AppealTimingPatternId =
+                m_data.m_appealTimingPatternId ? optional<u32>(m_data.m_appealTimingPatternId) : std::nullopt,
+            .IsRelayed = m_isRelayed,
+            .Mine = {.Unit = unit(m_data.m_mainCardList, m_data.m_underCardList),
+                     .UserId = myId,
+                     .UserName = m_data.m_myUserData->Name(),
+                     .InitialAp = LiveConstIdExt::InitApValue(),
+                     .MasterSkills = m_data.m_activeMasterSkillList},
+            .Rival = {.Unit = unit(AsBattleCards(m_data.m_battleCardList, 0),
+                                   AsBattleCards(m_data.m_battleCardList, UNIT_SIZE)),
+                      .UserId = m_isRelayed ? m_data.m_battleUserData->UserID() : DUMMY_RIVAL_USER_ID,
+                      .UserName = m_isRelayed ? m_data.m_battleUserData->Name() : m_data.m_myUserData->Name(),
+                      .IsCom = !m_isRelayed,
+                      .InitialAp = LiveConstIdExt::InitApValue(),
+                      .MasterSkills = m_data.m_battleActiveMasterSkillList}});
+        return StageData();
+    }
+
+    /// The stage shows the player's unit and plays its appeals.
+    LiveThreeDSceneData StageData() const {
+        PtrList<LiveAppealMst> appeals;
+        for (const Ptr<CardData>& card : NotNull(m_data.m_mainCardList))
+            appeals.push_back(card->LiveAppealMst());
+        for (const Ptr<CardData>& card : NotNull(m_data.m_underCardList))
+            appeals.push_back(card->LiveAppealMst());
+        if (const Ptr<CardData> centre = ElementAtOrDefault(m_data.m_mainCardList, 0))
+            appeals.push_back(centre->SpecialAppealMst());
+        return {.m_mainCardList = m_data.m_mainCardList,
+                .m_appealMstList = NotNull(appeals),
+                .m_musicId = m_data.m_musicID,
+                .m_stageId = m_data.m_stageID,
+                .m_useSoundEffect = MngLiveSettingData::Data()->IsSoundEffect(),
+                .m_convertModelParamMethod = LiveThreeDSceneUtils::ConvertIdolModelParam};
+    }
+
+    void LoadUIScene(Action<> onCompleted) override {
+        uiDoor.LoadAdditive({.m_music = m_music,
+                             .m_match = m_match,
+                             .m_isRelayed = m_isRelayed,
+                             .m_isUseCardEffect = MngLiveSettingData::Data()->IsUseEffect(),
+                             .m_liveControlType = m_data.m_liveControlType,
+                             .m_isEnableAutoPlay = m_data.m_isEnableAutoPlay},
+                            std::move(onCompleted));
+    }
+
+    /// Both clients start together: the room answers once everybody has loaded, or its patience has run out.
+    void LoadResouces(Action<> onLoaded) override {
+        List<Ptr<ICardData>> cards;
+        for (const bool isMine : {true, false})
+            for (const auto& card : m_match->Side(isMine)->UnitInfo()->AllCardDataList())
+                cards.push_back(card->CardData());
+        SingleTask task;
+        task.Add([this, cards](Action<> next) {
+            const Action<> onOneLoaded = MultiTask::CallOfCounts(2, next);
+            LoadCardImages(cards, onOneLoaded);
+            VersusUISceneBase::LoadIdolPictures(*m_match, onOneLoaded);
+        });
+        if (m_isRelayed) task.Add(Weak(this, &BattleLiveScene::AwaitEveryone));
+        task.Play(std::move(onLoaded));
+    }
+
+    void AwaitEveryone(Action<> onCompleted) {
+        using namespace WebSocketProtocol;
+        if (IsNotConnect()) return onCompleted();
+        recv_battle_live_load_complete_notify_once += [onCompleted](const auto&) { onCompleted(); };
+        send_battle_live_load_complete_async();
+    }
+
+    bool IsAutoTest() const override { return false; }
+
+    /// Tells the room the player's own side and waits until both have; a lost link goes on without.
+    void OnSend(bool isFinish, Action<> next) override {
+        using namespace WebSocketProtocol;
+        if (!m_isRelayed || IsNotConnect()) return next();
+        const auto once = New<Action<>>(next);
+        const Action<> goOn = [once] {
+            if (*once) std::exchange(*once, {})();
+        };
+        recv_battle_live_end_notify_once += [goOn](const auto&) { goOn(); };
+        mOnDisconnect = goOn;
+        send_battle_live_end_async(ReportOf(m_match->Result()));
+    }
+
+    void OnEnded(bool) override {
+        WebSocketProtocol::mOnDisconnect = {};
+        BattleLiveResultScene::Load({.m_result = m_match->Result(),
+                                     .m_isWin = m_match->Mine()->VoltageData()->IsWinningWithGame(),
+                                     .m_myName = m_match->Mine()->UserName(),
+                                     .m_rivalName = m_match->Rival()->UserName(),
+                                     .m_isRankMatch = m_data.m_isRankMatch,
+                                     .m_isRelayed = m_isRelayed});
+    }
+
+    void OnRelease() override { LiveConstIdExt::Clear(); }
+
+    /// For a scene that is started directly: the main deck against a copy of itself, played by the computer.
+    static BattleLiveSceneData DummyData() {
+        const MainDeckData& deck = *MngDeckData::MainDeckData();
+        PtrList<CardData> rival = deck.CardList();
+        rival.resize(UNIT_SIZE);
+        for (const Ptr<CardData>& card : deck.UnderCardList()) rival.push_back(card);
+        return {.m_myUserData = BattleUserData::CreateMyData(),
+                .m_mainCardList = deck.CardList(),
+                .m_underCardList = deck.UnderCardList(),
+                .m_battleCardList = rival};
+    }
+
+    BattleLiveSceneData m_data;
+    bool m_isRelayed = false;
+    Ptr<MusicMst> m_music;
+    Ptr<LiveMatch> m_match;
+};
+KELM_COMPONENT(BattleLiveScene)
+
+} // namespace kelm::battle_live
+
+namespace kelm {
+
+void BattleLiveScene::Clear() {
+    door.Clear();
+    battle_live::uiDoor.Clear();
+}
+
+} // namespace kelm
+
+KELM_SCENE_STATE(BattleLiveScene, kelm::BattleLiveScene::Clear);

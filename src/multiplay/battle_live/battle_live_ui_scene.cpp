@@ -1,0 +1,60 @@
+#include "multiplay/battle_live/battle_live_ui_scene.h"
+
+#include "live/kit/versus/versus_ui_scene_base.h"
+#include "platform/widgets/label.h"
+#include "realtime/messages/battle.h"
+
+namespace kelm::battle_live {
+
+/// The versus screen of a battle through a room. The player's appeals and target changes go to the room,
+/// and every move, the player's own too, is applied when the room relays it, so that both producers' screens
+/// apply the same moves in the same order.
+class BattleLiveUIScene : public VersusUISceneBase {
+    Song Init() override {
+        if (!uiDoor.HasData())
+            Throw(ErrorKind::InvalidOperation, "BattleLiveUIScene is loaded by BattleLiveScene only");
+        const BattleLiveUISceneData data = uiDoor.Take();
+        Bind(data.m_match, data.m_isUseCardEffect);
+        SetLiveControlType(data.m_liveControlType);
+        Mine().SetEnableAutoPlay(data.m_isEnableAutoPlay);
+        m_myUserNameUI->SetText(data.m_match->Mine()->UserName());
+        m_rivalUserNameUI->SetText(data.m_match->Rival()->UserName());
+        if (data.m_isRelayed) WireRelay();
+        return {data.m_music, SYSTEM_TEXT_ID::PRODUCE_LIVE_RETIRE_NOTE_OF_CAUTION};
+    }
+
+    void WireRelay() {
+        using namespace WebSocketProtocol;
+        Mine().UseAppeal += Weak(this, [](const AppealResultData& result) {
+            send_battle_live_use_appeal_async(result.PositionType(), result.ToPayload());
+        });
+        Mine().UseNormalAppeal += Weak(this, [](const NormalAppealResultData& result) {
+            send_battle_live_use_appeal_async(POSITION_TYPE::NONE, result.ToPayload());
+        });
+        Mine().OnChangedForTargetType +=
+            Weak(this, [this] { send_battle_live_change_target_async(Mine().TargetType()); });
+        recv_battle_live_use_appeal_notify +=
+            Weak(this, [this](const WebSocket::RecvBattleLiveUseAppealNotify& push) {
+                Match()->ApplyRelayed(IsMine(push.user_id), push.position_type, push.live_appeal_data);
+            });
+        recv_battle_live_change_target_notify +=
+            Weak(this, [this](const WebSocket::RecvBattleLiveChangeTargetNotify& push) {
+                Match()->ApplyRelayedTarget(IsMine(push.user_id), push.target);
+            });
+    }
+
+    bool IsMine(u64 userId) const { return userId == Match()->Mine()->UserId(); }
+
+    void OnRelease() override {
+        using namespace WebSocketProtocol;
+        recv_battle_live_use_appeal_notify.Remove(this);
+        recv_battle_live_change_target_notify.Remove(this);
+        VersusUISceneBase::OnRelease();
+    }
+
+    Ref<Label> m_myUserNameUI, m_rivalUserNameUI;
+    KELM_MORE_FIELDS(VersusUISceneBase, m_myUserNameUI, m_rivalUserNameUI)
+};
+KELM_COMPONENT(BattleLiveUIScene)
+
+} // namespace kelm::battle_live

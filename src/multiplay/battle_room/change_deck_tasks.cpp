@@ -1,0 +1,84 @@
+#include "multiplay/battle_room/change_deck_tasks.h"
+
+#include "core/sequence.h"
+#include "core/task.h"
+#include "doors/card_list_scene.h"
+#include "doors/deck_save_scene.h"
+#include "userdata/managers/mng_card_data.h"
+#include "userdata/rooms/room_requests.h"
+
+namespace kelm::battle_room {
+
+u8 BattleSlotOf(POSITION_TYPE position, bool isUnder) {
+    return static_cast<u8>(ToIndex(position) + (isUnder ? 5 : 0));
+}
+
+PtrList<CardData> ChangeCardTask::MainCandidates(const MainDeckData& deck, const CardData& card) {
+    const List<u32> usedCharas =
+        Select(FindAll(deck.CardListWithoutNull(),
+                       [&](const auto& main) { return main->CharaId() != card.CharaId(); }),
+               [](const auto& main) { return main->CharaId(); });
+    return FindAll(MngCardData::List(), [&](const Ptr<CardData>& each) {
+        const bool isMain = deck.ContainsMain(each->UniqId());
+        return each->IsNotExpedition() && (!Contains(usedCharas, each->CharaId()) || isMain) &&
+               each->UniqId() != card.UniqId() && !deck.ContainsUnder(each->UniqId());
+    });
+}
+
+PtrList<CardData> ChangeCardTask::UnderCandidates(const MainDeckData& deck, const CardData& card) {
+    return FindAll(MngCardData::List(), [&](const Ptr<CardData>& each) {
+        return each->IsNotExpedition() && !deck.ContainsMain(each->UniqId()) &&
+               each->UniqId() != card.UniqId();
+    });
+}
+
+void ChangeCardTask::Play(const Ref<SceneNode>& room, const Ptr<MainDeckData>& deck, POSITION_TYPE position,
+                          const Ptr<CardData>& card, bool isUnder, Action<> onCompleted) {
+    const MainDeckDataP before = deck->Data();
+    const auto after = New<optional<u64>>();
+    const bool hasCard = card->UniqId() != 0;
+    CardListScene::EditMode mode;
+    mode.cardList = isUnder ? UnderCandidates(*deck, *card) : MainCandidates(*deck, *card);
+    mode.canRemove = isUnder && hasCard;
+    mode.positionType = isUnder ? POSITION_TYPE::NONE : position;
+    mode.beforeCardData = hasCard ? card : nullptr;
+    mode.deckList = PtrList<IDeckData>{deck};
+    mode.canMove = false;
+    mode.isResetFilter = std::exchange(isUnder ? m_isResetUnderFilter : m_isResetMainFilter, false);
+    mode.isDispBestPositionIcon = true;
+
+    SingleTask task;
+    task.Add("OpenCardList", [=](Action<> next) {
+        CardListScene::LoadEditMode(
+            room, mode,
+            [=](const Ptr<CardData>& chosen) {
+                *after = chosen ? chosen->UniqId() : 0;
+                if (isUnder) {
+                    deck->EditUnderCard(position, card->UniqId(), **after);
+                } else {
+                    deck->EditMainCard(position, card->UniqId(), **after);
+                }
+                next();
+            },
+            // The list leaves by the same way after a pick.
+            [=] {
+                if (!*after) next();
+            });
+    });
+    task.Add("Send", [=](Action<> next) {
+        if (!*after) return next();
+        WebSocketProtocol::SendBattleCardChange(BattleSlotOf(position, isUnder), **after, next, [=] {
+            deck->Set(before);
+            next();
+        });
+    });
+    task.Play("ChangeCardTask.Play", std::move(onCompleted));
+}
+
+void ChangeDeckTask::Play(const Ref<SceneNode>& room, const Ptr<MainDeckData>& deck, Action<> onCompleted) {
+    DeckSaveScene::OpenOver(room, true, deck, {}, [onCompleted](u8 deckNum) {
+        WebSocketProtocol::SendDeckChange(deckNum, onCompleted);
+    });
+}
+
+} // namespace kelm::battle_room

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "base/action.h"
+#include "base/ref.h"
+#include "core/enums/position_type.h"
+#include "userdata/decks/deck_data.h"
+
+// The changes of the deck that a player brings to a battle, each told to the room on its own.
+namespace kelm {
+
+class CardData;
+class SceneNode;
+
+namespace battle_room {
+
+/// The slot number of the room's card change: the position's index for a main card, that plus 5 for an under
+/// card.
+u8 BattleSlotOf(POSITION_TYPE position, bool isUnder);
+
+/// Swaps one card of the room's working deck for one picked from the card list and tells the room. A change
+/// that the room refuses is taken back after its dialog, so that the deck shown is the one the server holds.
+/// `onCompleted` runs in every case, also when the player backs out of the list.
+class ChangeCardTask {
+public:
+    /// `card` is the tapped card, the empty card for an empty under slot.
+    void Play(const Ref<SceneNode>& room, const Ptr<MainDeckData>& deck, POSITION_TYPE position,
+              const Ptr<CardData>& card, bool isUnder, Action<> onCompleted);
+
+    /// The main cards that may replace `card`: not on an expedition, not of a character that stands in
+    /// another main slot unless a main card itself, not `card`, and no under card.
+    static PtrList<CardData> MainCandidates(const MainDeckData& deck, const CardData& card);
+    /// The under cards that may replace `card`: no main card and not `card`.
+    static PtrList<CardData> UnderCandidates(const MainDeckData& deck, const CardData& card);
+
+private:
+    /// The card list's filter is reset on its first opening only, for each kind.
+    bool m_isResetMainFilter = true, m_isResetUnderFilter = true;
+};
+
+/// Loads a saved deck into the main deck and tells the room its slot. `onCompleted` runs after a load only.
+namespace ChangeDeckTask {
+void Play(const Ref<SceneNode>& room, const Ptr<MainDeckData>& deck, Action<> onCompleted);
+} // namespace ChangeDeckTask
+
+} // namespace battle_room
+} // namespace kelm

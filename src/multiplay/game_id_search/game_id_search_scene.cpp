@@ -1,0 +1,100 @@
+#include "doors/game_id_search_scene.h"
+
+#include "app/frame/fade_manager.h"
+#include "app/frame/scene_base.h"
+#include "app/frame/scene_loader.h"
+#include "content/sound/bgm_player.h"
+#include "core/task.h"
+#include "doors/battle_room_scene.h"
+#include "model3d/background/three_d_background_scene.h"
+#include "platform/widgets/text_input.h"
+#include "realtime/web_socket_protocol.h"
+#include "ui/buttons/button_event.h"
+#include "ui/slides/slide_ui.h"
+#include "ui/text/label_ext.h"
+#include "userdata/managers/mng_player_data.h"
+#include "userdata/requests/lobby_requests.h"
+#include "userdata/rooms/battle_room_data.h"
+#include "userdata/rooms/room_requests.h"
+
+namespace kelm::game_id_search {
+
+/// Finds the battle room of the player with a game id and joins it: the server names the room and its
+/// server, the link is opened afresh to that server, and the room lets the player in with its host.
+namespace GameIDSearchTask {
+
+void Play(const string& gameId, Action<Ptr<BattleUserData>, Ptr<BattleRoomData>> onCompleted) {
+    Protocol::SendPlayerIdRoomSearch(gameId, [onCompleted](u32 roomId, const string& url) {
+        WebSocketProtocol::Disconnect([=] {
+            WebSocketProtocol::ConnectWithoutCacheCheck(url, [=] {
+                WebSocketProtocol::SendPlayerIdMatchRoomJoin(
+                    roomId, [=](const Ptr<BattleUserData>& host, u32 expire) {
+                        onCompleted(host, New<BattleRoomData>(url, roomId, false, expire));
+                    });
+            });
+        });
+    });
+}
+
+} // namespace GameIDSearchTask
+
+class GameIDSearchScene : public MenuSceneBase {
+    void DoLoadContent(Action<> onCompleted) override {
+        m_slideUI->ReadySlideIn();
+        m_slideUI->PlaySlideIn(true);
+        m_onBack = kelm::GameIDSearchScene::door.Take().m_onBack;
+        ThreeDBackgroundScene::SetTypeOr(m_backgroundType, false);
+        m_backButtonUI->mReleased = Weak(this, [this] { OnReleasedBackButtonUI(); });
+        m_gameIdInputUI->OnChanged += Weak(this, &GameIDSearchScene::UpdateDisp);
+        m_searchButtonUI->mReleased = Weak(this, &GameIDSearchScene::OnReleaseSearch);
+        UpdateDisp();
+        FadeManager::FadeIn();
+        onCompleted();
+    }
+
+    void DoOnDestroy() override { m_onBack = {}; }
+
+    void UpdateDisp() {
+        m_myGameIdUI->SetText(MngPlayerData::PlayerId());
+        const string& text = m_gameIdInputUI->Value();
+        m_searchButtonUI->SetGrayOut(
+            std::ranges::all_of(text, [](char c) { return std::isspace(static_cast<unsigned char>(c)); }));
+    }
+
+    void OnReleaseSearch() {
+        GameIDSearchTask::Play(m_gameIdInputUI->Value(), Weak(this, [this](const Ptr<BattleUserData>& host,
+                                                                           const Ptr<BattleRoomData>& room) {
+                                   BattleRoomScene::LoadAdditive(this, room, host, false,
+                                                                 Weak(this, &GameIDSearchScene::OnBack));
+                               }));
+    }
+
+    void OnBack() {
+        ThreeDBackgroundScene::SetTypeOr(m_backgroundType, false);
+        m_slideUI->PlaySlideIn(false);
+        BgmTypeExt::Play(BgmType::HOME);
+    }
+
+    bool DoOnReleasedBackButtonUI() override {
+        if (m_backButtonUI->CannotTapSelf()) return false;
+        DoPreMove(Weak(this, [this] {
+            if (m_onBack) return m_onBack();
+            SceneTypeExt::Load(SceneType::MatchingTopScene);
+        }));
+        return true;
+    }
+
+    void DoPreMove(Action<> onCompleted) override { m_slideUI->PlaySlideOut(std::move(onCompleted)); }
+
+    Ref<UIButtonEvent> m_backButtonUI, m_searchButtonUI;
+    Ref<TextInput> m_gameIdInputUI;
+    Ref<Label> m_myGameIdUI;
+    Ref<SlideUIBase> m_slideUI;
+    ThreeDBackgroundType m_backgroundType = ThreeDBackgroundType::MATCHING_TOP;
+    Action<> m_onBack;
+    KELM_MORE_FIELDS(MenuSceneBase, m_backButtonUI, m_searchButtonUI, m_gameIdInputUI, m_myGameIdUI,
+                     m_slideUI, m_backgroundType)
+};
+KELM_COMPONENT(GameIDSearchScene)
+
+} // namespace kelm::game_id_search
