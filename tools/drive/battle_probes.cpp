@@ -12,9 +12,9 @@ namespace kelm::drive {
 namespace {
 
 /// The match of the last versus screen seen, kept after the screen has gone, so that the result can be read.
-Ptr<LiveMatch> lastMatch;
+Ptr<LiveWideRules> lastMatch;
 
-const LiveMatch& Match() {
+const LiveWideRules& Match() {
     for (const Ref<VersusUISceneBase>& screen : Scenes::FindComponents<VersusUISceneBase>(false))
         if (screen->Match()) lastMatch = screen->Match();
     if (!lastMatch) Throw(ErrorKind::Argument, "No versus live has been seen");
@@ -24,7 +24,7 @@ const LiveMatch& Match() {
 /// Each side by its user id, the lower first: "u1001 score 1200 stun 0,30,0; u1002 ...; winner u1001".
 /// The winner is the side that wins by the voltage, the host on a tie.
 string BattleState() {
-    const LiveMatch& match = Match();
+    const LiveWideRules& match = Match();
     const auto side = [&](bool isMine) {
         const StunSystem::StunData& stun = isMine ? match.Stun.MyData() : match.Stun.RivalData();
         const LivePlayerData& player = *match.Side(isMine);

@@ -14,7 +14,8 @@ class BattleLiveUIScene : public VersusUISceneBase {
         if (!uiDoor.HasData())
             Throw(ErrorKind::InvalidOperation, "BattleLiveUIScene is loaded by BattleLiveScene only");
         const BattleLiveUISceneData data = uiDoor.Take();
-        Bind(data.m_match, data.m_isUseCardEffect);
+        m_match = data.m_match;
+        Bind(m_match, data.m_isUseCardEffect);
         SetLiveControlType(data.m_liveControlType);
         Mine().SetEnableAutoPlay(data.m_isEnableAutoPlay);
         m_myUserNameUI->SetText(data.m_match->Mine()->UserName());
@@ -35,11 +36,11 @@ class BattleLiveUIScene : public VersusUISceneBase {
             Weak(this, [this] { send_battle_live_change_target_async(Mine().TargetType()); });
         recv_battle_live_use_appeal_notify +=
             Weak(this, [this](const WebSocket::RecvBattleLiveUseAppealNotify& push) {
-                Match()->ApplyRelayed(IsMine(push.user_id), push.position_type, push.live_appeal_data);
+                m_match->ApplyRelayed(IsMine(push.user_id), push.position_type, push.live_appeal_data);
             });
         recv_battle_live_change_target_notify +=
             Weak(this, [this](const WebSocket::RecvBattleLiveChangeTargetNotify& push) {
-                Match()->ApplyRelayedTarget(IsMine(push.user_id), push.target);
+                m_match->ApplyRelayedTarget(IsMine(push.user_id), push.target);
             });
     }
 
@@ -52,6 +53,7 @@ class BattleLiveUIScene : public VersusUISceneBase {
         VersusUISceneBase::OnRelease();
     }
 
+    Ptr<LiveMatch> m_match; ///< The base binds it as the live-wide rules; the relay needs the versus rules.
     Ref<Label> m_myUserNameUI, m_rivalUserNameUI;
     KELM_MORE_FIELDS(VersusUISceneBase, m_myUserNameUI, m_rivalUserNameUI)
 };
