@@ -241,6 +241,18 @@ string SnakeToLowerCamel(string_view text) {
     return camel;
 }
 
+string Join(string_view separator, const List<string>& values) {
+    return fmt::to_string(fmt::join(values, separator));
+}
+
+string Join(string_view separator, const List<string>& values, int startIndex, int count) {
+    if (startIndex < 0 || count < 0 || size_t(startIndex) + size_t(count) > values.size())
+        Throw(ErrorKind::ArgumentOutOfRange, "Join of {} texts from {} of {}", count, startIndex,
+              values.size());
+    return fmt::to_string(
+        fmt::join(values.begin() + startIndex, values.begin() + startIndex + count, separator));
+}
+
 List<string> GetFormattableTexts(string_view separator, const List<string>& texts) {
     const auto split = Select(texts, [&](const string& text) { return Split(text, separator); });
     List<string> patterns;
@@ -250,7 +262,7 @@ List<string> GetFormattableTexts(string_view separator, const List<string>& text
             int placeholders = 0;
             for (size_t i = 0; i < std::min(a->size(), b->size()); ++i)
                 pieces.push_back((*a)[i] == (*b)[i] ? (*a)[i] : fmt::format("{{{}}}", placeholders++));
-            patterns.push_back(fmt::to_string(fmt::join(pieces, separator)));
+            patterns.push_back(fmt::to_string(fmt::join(pieces, "_")));
         }
     }
     return Distinct(patterns);
