@@ -75,6 +75,14 @@ string RemoveNewLine(string_view text);
 string Limit(string_view text, int maxLength, string_view suffix = {});
 string Repeat(string_view text, int count);
 string SafeAddExtension(string_view path, string_view extension);
+/// Every "/" turned into a backslash.
+string ToWindowsPath(string_view path);
+/// Every backslash turned into "/".
+string ToMacPath(string_view path);
+/// Texts are kept as they are: there is no conversion to do.
+inline string ToShiftJis(string_view text) {
+    return string(text);
+}
 inline string AddFront(string_view text, string_view front) {
     return string(front).append(text);
 }

@@ -121,6 +121,17 @@ TEST(Strings, CutsCountUtf16UnitsAndSplitNoCharacter) {
         {ToUtf8(ToUtf32("é😀\xC0\xE3\x81")), "é😀\uFFFD\uFFFD"},
     });
     EXPECT_EQ(Utf16Length("a😀あ"), 4);
+    EXPECT_EQ(SubstringAtCount("abc", -1), Texts{});
+    EXPECT_EQ(ToWindowsPath("a/b\\c/"), "a\\b\\c\\");
+    EXPECT_EQ(ToMacPath("a\\b/c"), "a/b/c");
+    const std::pair<std::function<void()>, ErrorKind> failures[] = {
+        {[] { RemoveAtLast("abc", "x"); }, ErrorKind::ArgumentOutOfRange},
+        {[] { Reduce("a\nb", "\n", -1); }, ErrorKind::ArgumentOutOfRange},
+        {[] { LastReduce("a\nb", "\n", -1); }, ErrorKind::ArgumentOutOfRange},
+        {[] { Limit("abc", -1); }, ErrorKind::ArgumentOutOfRange},
+        {[] { SubstringAtCount("abc", 0); }, ErrorKind::Argument},
+    };
+    for (const auto& [call, kind] : failures) EXPECT_EQ(ThrownKind(call), kind);
     EXPECT_TRUE(ContainsIgnoreWidthAndCase("ＡＢＣﾊﾟｰﾃｨｶﾞ", "bcパーティガ"));
 }
 
