@@ -113,9 +113,10 @@ public:
         return *this;
     }
 
-    /// Only when `condition` holds; the line is not even formatted otherwise.
-    template <class... Args>
-    StringAppender& Add(bool condition, string_view line, const Args&... args) {
+    /// Only when `condition` holds; the line is not even formatted otherwise. The condition is a `bool` and
+    /// nothing that converts to one, so that a text is never taken for it.
+    template <std::same_as<bool> Condition, class... Args>
+    StringAppender& Add(Condition condition, string_view line, const Args&... args) {
         return condition ? Add(line, args...) : *this;
     }
 

@@ -104,6 +104,8 @@ TEST(Format, AppendsOnlyWhatTheConditionAllows) {
     EXPECT_EQ(text, "ac\n");
     EXPECT_EQ(asked, 2);
     EXPECT_EQ(StringAppender().Add(true, "{0}", 1).Add(false, "{9}").Add("b  ").ToString(), "1\nb");
+    // A text after the line is an argument, never a condition.
+    EXPECT_EQ(StringAppender().Add("{0}", string("x")).ToString(), "x");
 }
 
 TEST(Strings, CutsCountUtf16UnitsAndSplitNoCharacter) {
