@@ -67,6 +67,7 @@
 #include "live/kit/stage/live_three_d_scene.h"
 #include "master/live/live_const.h"
 #include "master/master_manager.h"
+#include "master/player/player_level.h"
 #include "menus/home/load_task.h"
 #include "menus/kit/player_top/footer_ui.h"
 #include "menus/kit/player_top/player_status_ui.h"
@@ -167,6 +168,7 @@ constexpr void (*INIT_ALL[])() = {
     MiddlewareMovieSystemScene::Clear,
     [] { TipsDialogUI::Stop(); },
     WebViewDialogUI::Close,
+    PlayerLevelTable::Clear,
 };
 
 /// While any of these holds, the connecting indicator shows and taps are refused.
