@@ -123,6 +123,7 @@ struct EnumUtils {
 
     static const kelm::List<E>& List() { return EnumValues<E>(); }
     static kelm::List<E> GetValues() { return EnumValues<E>(); }
+    static int GetLength() { return static_cast<int>(EnumValues<E>().size()); }
     /// The members that pass, in declaration order.
     template <class F>
     static kelm::List<E> GetValuesWhere(F match) {

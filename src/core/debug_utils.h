@@ -4,44 +4,42 @@
 #include "base/log.h"
 #include "core/format.h"
 
-/// Checks for development code. Each does nothing, not even its formatting, while `condition` holds. The
-/// placeholders are those of core/format.h. To write unconditionally, use `Log`.
+/// Checks for development code. A form with a condition does nothing, not even its formatting, while the
+/// condition holds; one without writes always. The placeholders are those of core/format.h. The condition is
+/// a `bool` and nothing that converts to one, so that a text is never taken for a condition.
 namespace kelm::DebugUtils {
 
-template <class... Args>
-void Log(bool condition, string_view format, const Args&... args) {
-    if (!condition) kelm::Log::Write(LogLevel::Info, Format(format, args...));
-}
-
-template <class... Args>
-void Warning(bool condition, string_view format, const Args&... args) {
-    if (!condition) kelm::Log::Write(LogLevel::Warning, Format(format, args...));
-}
-
-template <class... Args>
-void Error(bool condition, string_view format, const Args&... args) {
-    if (!condition) kelm::Log::Write(LogLevel::Error, Format(format, args...));
-}
-
-// The familiar names. Without a condition they always write.
-#define KELM_DEBUG_FORMAT(Name, Plain, Level)                                                                \
+#define KELM_DEBUG_WRITE(Name, Level)                                                                        \
     template <class... Args>                                                                                 \
     void Name(string_view format, const Args&... args) {                                                     \
-        kelm::Log::Write(LogLevel::Level, Format(format, args...));                                          \
+        kelm::Log::Write(LogLevel::Level, sizeof...(args) == 0 ? string(format) : Format(format, args...));  \
     }                                                                                                        \
     template <std::same_as<bool> Condition, class... Args>                                                   \
     void Name(Condition condition, string_view format, const Args&... args) {                                \
-        Plain(condition, format, args...);                                                                   \
+        if (!condition) Name(format, args...);                                                               \
     }
-KELM_DEBUG_FORMAT(LogFormat, Log, Info)
-KELM_DEBUG_FORMAT(WarningFormat, Warning, Warning)
-KELM_DEBUG_FORMAT(ErrorFormat, Error, Error)
-#undef KELM_DEBUG_FORMAT
+KELM_DEBUG_WRITE(Log, Info)
+KELM_DEBUG_WRITE(Warning, Warning)
+KELM_DEBUG_WRITE(Error, Error)
+// The familiar names of the formatting forms.
+KELM_DEBUG_WRITE(LogFormat, Info)
+KELM_DEBUG_WRITE(WarningFormat, Warning)
+KELM_DEBUG_WRITE(ErrorFormat, Error)
+#undef KELM_DEBUG_WRITE
 
 /// Throws, in every kind of build.
-template <class... Args>
-void Assert(bool condition, string_view format = "an assertion failed", const Args&... args) {
+template <std::same_as<bool> Condition, class... Args>
+void Assert(Condition condition, string_view format = "an assertion failed", const Args&... args) {
     if (!condition) Throw(ErrorKind::InvalidOperation, "{}", Format(format, args...));
+}
+/// Throws always.
+inline void Assert(string_view message) {
+    Throw(ErrorKind::InvalidOperation, "{}", message);
 }
 
 } // namespace kelm::DebugUtils
+
+namespace kelm {
+/// The later set of the same checks.
+namespace NewDebugUtils = DebugUtils;
+} // namespace kelm

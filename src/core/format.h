@@ -82,6 +82,15 @@ inline string& AppendIfTrue(string& text, bool condition, string_view value) {
 inline string& AppendLineIfTrue(string& text, bool condition, string_view value) {
     return condition ? text.append(value) += '\n' : text;
 }
+/// `condition` is asked exactly once.
+template <std::invocable Condition>
+string& AppendIfTrue(string& text, Condition&& condition, string_view value) {
+    return AppendIfTrue(text, static_cast<bool>(condition()), value);
+}
+template <std::invocable Condition>
+string& AppendLineIfTrue(string& text, Condition&& condition, string_view value) {
+    return AppendLineIfTrue(text, static_cast<bool>(condition()), value);
+}
 template <class... Args>
 string& AppendLine(string& text, string_view format, const Args&... args) {
     return text.append(Format(format, args...)) += '\n';
@@ -102,6 +111,13 @@ public:
     StringAppender& Add(string_view line, const Args&... args) {
         m_text.append(sizeof...(args) == 0 ? string(line) : Format(line, args...)) += '\n';
         return *this;
+    }
+
+    /// Only when `condition` holds; the line is not even formatted otherwise. The condition is a `bool` and
+    /// nothing that converts to one, so that a text is never taken for it.
+    template <std::same_as<bool> Condition, class... Args>
+    StringAppender& Add(Condition condition, string_view line, const Args&... args) {
+        return condition ? Add(line, args...) : *this;
     }
 
     template <class... Args>

@@ -111,6 +111,16 @@ int GetLineCount(string_view text) {
     return CountString(text, "\n");
 }
 
+string ToText(NetworkReachability reachability) {
+    switch (reachability) {
+    case NetworkReachability::NotReachable: return "ネットワークには到達不可";
+    case NetworkReachability::ReachableViaCarrierDataNetwork:
+        return "キャリアデータネットワーク経由で到達可能";
+    case NetworkReachability::ReachableViaLocalAreaNetwork: return "Wifiまたはケーブル経由で到達可能";
+    }
+    return "";
+}
+
 string WithSign(int value) {
     return ToString(value, "+#;-#;0");
 }

@@ -195,6 +195,11 @@ string ToSuccessRateText(float rate);
 /// 26:03:04.
 string ToRemainTimeText(TimeSpan remaining);
 
+/// How the device reaches the network, as its operating system tells it.
+KELM_ENUM(NetworkReachability, NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork);
+/// Empty for a value that is no member.
+string ToText(NetworkReachability reachability);
+
 ParamChangeType GetParamChangeType(u32 before, u32 after);
 UI_LABEL_COLOR_TYPE ToLabelColorType(ParamChangeType change);
 

@@ -13,4 +13,11 @@ string ToStringFields(const T& record, string_view separator = ",") {
     return ToStringFields(&record, TypeOf<T>(), separator);
 }
 
+/// The fields joined by ",", then `separator`, then the computed members. A record describes only fields,
+/// so the second half is empty and the separator ends the text.
+template <class T>
+string ToStringReflection(const T& record, string_view separator = ",") {
+    return ToStringFields(record) + string(separator);
+}
+
 } // namespace kelm

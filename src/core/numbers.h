@@ -74,7 +74,8 @@ inline float GetValueOrDefault(float value, float fallback = 0) {
 template <class E>
 requires std::is_enum_v<E>
 constexpr bool HasFlag(E value, E flag) {
-    return (static_cast<u32>(value) & static_cast<u32>(flag)) == static_cast<u32>(flag);
+    // Widened to 64 bits, so that flags of a wide enum keep their high bits.
+    return (static_cast<u64>(value) & static_cast<u64>(flag)) == static_cast<u64>(flag);
 }
 
 /// The next member of an enum numbered from 0, and the first after the last.

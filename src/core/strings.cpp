@@ -119,8 +119,9 @@ List<string> Split(string_view text, char separator, SplitOptions options) {
 }
 
 List<string> SubstringAtCount(string_view text, int length) {
-    if (length < 1) Throw(ErrorKind::Argument, "pieces of {} characters", length);
+    if (length == 0) Throw(ErrorKind::Argument, "pieces of 0 characters");
     List<string> pieces;
+    if (length < 0) return pieces;
     while (!text.empty()) {
         const string piece = Utf16Prefix(text, length);
         pieces.push_back(piece.empty() ? Utf16Prefix(text, 2) : piece);
@@ -164,22 +165,29 @@ string ReplaceIfNotNullOrWhiteSpace(string_view text, string_view part, string_v
     return IsNullOrWhiteSpace(replacement) ? string(text) : Replace(text, part, replacement);
 }
 
+namespace {
+void RequireRemaining(int remaining) {
+    if (remaining < 0) Throw(ErrorKind::ArgumentOutOfRange, "{} occurrences to keep", remaining);
+}
+} // namespace
+
 string Reduce(string_view text, string_view part, int remaining) {
+    RequireRemaining(remaining);
     string reduced(text);
-    while (CountString(reduced, part) > std::max(remaining, 0))
-        reduced.erase(reduced.find(part), part.size());
+    while (CountString(reduced, part) > remaining) reduced.erase(reduced.find(part), part.size());
     return reduced;
 }
 
 string LastReduce(string_view text, string_view part, int remaining) {
+    RequireRemaining(remaining);
     string reduced(text);
-    while (CountString(reduced, part) > std::max(remaining, 0)) reduced = RemoveAtLast(reduced, part);
+    while (CountString(reduced, part) > remaining) reduced = RemoveAtLast(reduced, part);
     return reduced;
 }
 
 string RemoveAtLast(string_view text, string_view part) {
     const size_t at = text.rfind(part);
-    if (at == npos) Throw(ErrorKind::Argument, "\"{}\" is not in \"{}\"", part, text);
+    if (at == npos) Throw(ErrorKind::ArgumentOutOfRange, "\"{}\" is not in \"{}\"", part, text);
     return string(text).erase(at, part.size());
 }
 
@@ -188,8 +196,21 @@ string RemoveNewLine(string_view text) {
 }
 
 string Limit(string_view text, int maxLength, string_view suffix) {
+    if (maxLength < 0) Throw(ErrorKind::ArgumentOutOfRange, "a limit of {} characters", maxLength);
     if (Utf16Length(text) <= maxLength) return string(text);
     return Trim(Utf16Prefix(text, maxLength)).append(suffix);
+}
+
+string ToWindowsPath(string_view path) {
+    string converted(path);
+    std::ranges::replace(converted, '/', '\\');
+    return converted;
+}
+
+string ToMacPath(string_view path) {
+    string converted(path);
+    std::ranges::replace(converted, '\\', '/');
+    return converted;
 }
 
 string Repeat(string_view text, int count) {
@@ -241,6 +262,18 @@ string SnakeToLowerCamel(string_view text) {
     return camel;
 }
 
+string Join(string_view separator, const List<string>& values) {
+    return fmt::to_string(fmt::join(values, separator));
+}
+
+string Join(string_view separator, const List<string>& values, int startIndex, int count) {
+    if (startIndex < 0 || count < 0 || size_t(startIndex) + size_t(count) > values.size())
+        Throw(ErrorKind::ArgumentOutOfRange, "Join of {} texts from {} of {}", count, startIndex,
+              values.size());
+    return fmt::to_string(
+        fmt::join(values.begin() + startIndex, values.begin() + startIndex + count, separator));
+}
+
 List<string> GetFormattableTexts(string_view separator, const List<string>& texts) {
     const auto split = Select(texts, [&](const string& text) { return Split(text, separator); });
     List<string> patterns;
@@ -250,7 +283,7 @@ List<string> GetFormattableTexts(string_view separator, const List<string>& text
             int placeholders = 0;
             for (size_t i = 0; i < std::min(a->size(), b->size()); ++i)
                 pieces.push_back((*a)[i] == (*b)[i] ? (*a)[i] : fmt::format("{{{}}}", placeholders++));
-            patterns.push_back(fmt::to_string(fmt::join(pieces, separator)));
+            patterns.push_back(fmt::to_string(fmt::join(pieces, "_")));
         }
     }
     return Distinct(patterns);

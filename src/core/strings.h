@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/enum.h"
 #include "base/list.h"
 #include "base/types.h"
 
@@ -74,6 +75,14 @@ string RemoveNewLine(string_view text);
 string Limit(string_view text, int maxLength, string_view suffix = {});
 string Repeat(string_view text, int count);
 string SafeAddExtension(string_view path, string_view extension);
+/// Every "/" turned into a backslash.
+string ToWindowsPath(string_view path);
+/// Every backslash turned into "/".
+string ToMacPath(string_view path);
+/// Texts are kept as they are: there is no conversion to do.
+inline string ToShiftJis(string_view text) {
+    return string(text);
+}
 inline string AddFront(string_view text, string_view front) {
     return string(front).append(text);
 }
@@ -86,8 +95,33 @@ string ToTitleCase(string_view text);
 /// home_voice gives HomeVoice. Other capitals stay, so lower an enum's name first.
 string SnakeToUpperCamel(string_view text);
 string SnakeToLowerCamel(string_view text);
+/// An enum's name, lowered first: HOME_VOICE_TYPE gives HomeVoiceType and homeVoiceType.
+namespace detail {
+/// An enum's name lowered, or its number when it is no member.
+template <DescribedEnum E>
+string LoweredName(E value) {
+    const string_view name = EnumName(value);
+    return name.empty() ? std::to_string(static_cast<i64>(value)) : ToLower(name);
+}
+} // namespace detail
 
-/// The patterns that each pair of texts shares, without repeats: se_1_a and se_2_a give se_{0}_a.
+/// An enum's name, lowered first: HOME_VOICE_TYPE gives HomeVoiceType and homeVoiceType.
+template <DescribedEnum E>
+string SnakeToUpperCamel(E value) {
+    return SnakeToUpperCamel(detail::LoweredName(value));
+}
+template <DescribedEnum E>
+string SnakeToLowerCamel(E value) {
+    return SnakeToLowerCamel(detail::LoweredName(value));
+}
+
+/// The texts with `separator` between each two.
+string Join(string_view separator, const List<string>& values);
+/// `count` texts from `startIndex` on; throws when they are not all there.
+string Join(string_view separator, const List<string>& values, int startIndex, int count);
+
+/// The patterns that each pair of texts shares, without repeats: se_1_a and se_2_a give se_{0}_a. The
+/// pieces are joined again with "_", whatever `separator` split them.
 List<string> GetFormattableTexts(string_view separator, const List<string>& texts);
 
 } // namespace kelm

@@ -69,6 +69,7 @@
 #include "live/kit/stage/live_three_d_scene.h"
 #include "master/live/live_const.h"
 #include "master/master_manager.h"
+#include "master/player/player_level.h"
 #include "menus/home/load_task.h"
 #include "menus/kit/player_top/footer_ui.h"
 #include "menus/kit/player_top/player_status_ui.h"
@@ -171,6 +172,7 @@ constexpr void (*INIT_ALL[])() = {
     MiddlewareMovieSystemScene::Clear,
     [] { TipsDialogUI::Stop(); },
     WebViewDialogUI::Close,
+    PlayerLevelTable::Clear,
 };
 
 /// While any of these holds, the connecting indicator shows and taps are refused.

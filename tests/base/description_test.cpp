@@ -35,6 +35,7 @@ TEST(Enum, NamesFollowTheDeclaration) {
     EXPECT_EQ(Utils::ToComment(MOOD::SAD), "sad");
     EXPECT_EQ(Utils::ToComment(MOOD(4)), "");
     EXPECT_EQ(Utils::ListWithoutNone().front(), MOOD::GLAD);
+    EXPECT_EQ(Utils::GetLength(), 6);
 }
 
 TEST(Record, IsFilledThroughItsFieldTable) {

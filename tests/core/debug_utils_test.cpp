@@ -14,6 +14,16 @@ TEST(DebugUtils, ActsAndFormatsOnlyWhenTheConditionFails) {
     EXPECT_THAT(log.errors, testing::IsEmpty());
     EXPECT_THAT(log.warnings, testing::ElementsAre("card 007"));
     EXPECT_EQ(test::ThrownMessage([] { DebugUtils::Assert(false, "no {0}", "deck"); }), "no deck");
+    EXPECT_EQ(test::ThrownMessage([] { DebugUtils::Assert("always"); }), "always");
+    EXPECT_EQ(test::ThrownMessage([] { DebugUtils::Assert(false); }), "an assertion failed");
+}
+
+TEST(DebugUtils, WritesWithoutAConditionAndTakesNoTextForOne) {
+    const test::LogCapture log;
+    DebugUtils::Error("{0} and {1}", "a", "b");
+    DebugUtils::Error("{a message, as it stands}");
+    NewDebugUtils::ErrorFormat(true, "{9}");
+    EXPECT_THAT(log.errors, testing::ElementsAre("a and b", "{a message, as it stands}"));
 }
 
 } // namespace

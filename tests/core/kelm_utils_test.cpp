@@ -28,6 +28,8 @@ TEST(KelmUtils, ReadsListCells) {
 
 TEST(KelmUtils, FormatsNumbersForScreens) {
     EXPECT_EQ(WithSign(7) + WithSign(0) + WithSign(-7), "+70-7");
+    EXPECT_EQ(ToText(NetworkReachability::ReachableViaLocalAreaNetwork), "Wifiまたはケーブル経由で到達可能");
+    EXPECT_EQ(ToText(NetworkReachability(3)), "");
     EXPECT_EQ(ToSuccessRateText(0.25f), "0.3");
     EXPECT_EQ(ToRemainTimeText(TimeSpan::FromSeconds(93784)), "26:03:04");
     EXPECT_EQ(ClampUInt(0, -1, 0, 10), 0u);

@@ -64,6 +64,8 @@ TEST(LibraryHelpers, BuildTexts) {
         {ToStringFields(Badge{7, "x", Tone::COOL, {1, 2}, 0.5f}),
          "id:7,label:x,tone:COOL,marks:[1,2],rate:0.5"},
         {ToStringFields(Badge{0, "", Tone(9), {}, 0}, " "), "id:0 label: tone:9 marks:[] rate:0"},
+        {ToStringReflection(Badge{1, "y", Tone::COOL, {}, 0}, " | "),
+         "id:1,label:y,tone:COOL,marks:[],rate:0 | "},
     };
     for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
     EXPECT_TRUE(IsMatch("ab12", "\\d$"));

@@ -1,5 +1,6 @@
 #include "core/names/animator_names.h"
 #include "core/names/face_atlas.h"
+#include "core/names/layer_name.h"
 #include "core/names/local_atlas.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +20,13 @@ TEST(Names, HashStatesAsTheAnimatorDoes) {
     EXPECT_EQ(AnimatorStateName::ef_just_controller::ef_just, 1977035437);
     EXPECT_EQ(AnimatorStateName::courseresult_ef_cos_max_3_controller::courseresult_ef_cos_max_3,
               -1844164461);
+}
+
+TEST(Names, LayersKeepTheSignBitAndTheirNames) {
+    EXPECT_EQ(LayerName::DebugUICameraMask, std::numeric_limits<i32>::min());
+    EXPECT_EQ(LayerName::Table().at("Ignore Raycast"), LayerName::IgnoreRaycast);
+    EXPECT_EQ(LayerName::Table().size(), 8u);
+    EXPECT_EQ(&LayerName::Table(), &LayerName::Table());
 }
 
 } // namespace

@@ -82,6 +82,14 @@ TEST(Sequence, WalksBuildsAndCounts) {
     EXPECT_FALSE(IsNullOrEmpty(Ints{0}));
 }
 
+enum class WideFlags : u64 { LOW = 1, HIGH = u64{1} << 40, BOTH = LOW | HIGH };
+
+TEST(Numbers, FlagsKeepTheirHighBits) {
+    EXPECT_TRUE(HasFlag(WideFlags::BOTH, WideFlags::HIGH));
+    EXPECT_FALSE(HasFlag(WideFlags::LOW, WideFlags::BOTH));
+    EXPECT_TRUE(HasFlag(WideFlags::LOW, WideFlags{}));
+}
+
 TEST(RandomUtils, WeightsSetTheOdds) {
     RandomGenerator random(1);
     const auto rows = Rows();

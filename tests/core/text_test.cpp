@@ -76,6 +76,38 @@ TEST(Strings, Split) {
               (Texts{"se_{0}_a", "se_{0}_{1}", "se_2_{0}"}));
 }
 
+KELM_ENUM(VoiceKind, NONE, HOME_VOICE_TYPE);
+
+TEST(Strings, JoinsAndConvertsCase) {
+    ExpectTexts({
+        {Join(",", {"a", "", "c"}), "a,,c"},
+        {Join("", {"a", "b"}), "ab"},
+        {Join(",", {}), ""},
+        {Join("-", {"a", "b", "c", "d"}, 1, 2), "b-c"},
+        {Join("-", {"a"}, 1, 0), ""},
+        {SnakeToUpperCamel("ABC_DEF"), "ABCDEF"},
+        {SnakeToUpperCamel(VoiceKind::HOME_VOICE_TYPE), "HomeVoiceType"},
+        {SnakeToLowerCamel(VoiceKind::HOME_VOICE_TYPE), "homeVoiceType"},
+        {SnakeToLowerCamel("___"), ""},
+    });
+    for (auto [start, count] : {std::pair{-1, 1}, {0, -1}, {2, 1}})
+        EXPECT_EQ(ThrownKind([&] { Join(",", {"a", "b"}, start, count); }), ErrorKind::ArgumentOutOfRange);
+    // The pieces are joined again with "_" whatever split them.
+    EXPECT_EQ(GetFormattableTexts("-", {"x-1-y", "x-2"}), Texts{"x_{0}"});
+}
+
+TEST(Format, AppendsOnlyWhatTheConditionAllows) {
+    int asked = 0;
+    const auto yes = [&] { return ++asked > 0; };
+    string text;
+    AppendLineIfTrue(AppendIfTrue(AppendIfTrue(text, yes, "a"), false, "b"), yes, "c");
+    EXPECT_EQ(text, "ac\n");
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(StringAppender().Add(true, "{0}", 1).Add(false, "{9}").Add("b  ").ToString(), "1\nb");
+    // A text after the line is an argument, never a condition.
+    EXPECT_EQ(StringAppender().Add("{0}", string("x")).ToString(), "x");
+}
+
 TEST(Strings, CutsCountUtf16UnitsAndSplitNoCharacter) {
     ExpectTexts({
         {Limit("あいう", 3, "..."), "あいう"},
@@ -91,6 +123,17 @@ TEST(Strings, CutsCountUtf16UnitsAndSplitNoCharacter) {
         {ToUtf8(ToUtf32("é😀\xC0\xE3\x81")), "é😀\uFFFD\uFFFD"},
     });
     EXPECT_EQ(Utf16Length("a😀あ"), 4);
+    EXPECT_EQ(SubstringAtCount("abc", -1), Texts{});
+    EXPECT_EQ(ToWindowsPath("a/b\\c/"), "a\\b\\c\\");
+    EXPECT_EQ(ToMacPath("a\\b/c"), "a/b/c");
+    const std::pair<std::function<void()>, ErrorKind> failures[] = {
+        {[] { RemoveAtLast("abc", "x"); }, ErrorKind::ArgumentOutOfRange},
+        {[] { Reduce("a\nb", "\n", -1); }, ErrorKind::ArgumentOutOfRange},
+        {[] { LastReduce("a\nb", "\n", -1); }, ErrorKind::ArgumentOutOfRange},
+        {[] { Limit("abc", -1); }, ErrorKind::ArgumentOutOfRange},
+        {[] { SubstringAtCount("abc", 0); }, ErrorKind::Argument},
+    };
+    for (const auto& [call, kind] : failures) EXPECT_EQ(ThrownKind(call), kind);
     EXPECT_TRUE(ContainsIgnoreWidthAndCase("ＡＢＣﾊﾟｰﾃｨｶﾞ", "bcパーティガ"));
 }
 

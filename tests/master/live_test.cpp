@@ -7,6 +7,7 @@
 #include "master/live/live_motion.h"
 #include "master/live/live_setting.h"
 #include "master/live/music.h"
+#include "master/texts/system_text.h"
 
 #include <gtest/gtest.h>
 
@@ -94,6 +95,16 @@ TEST(LiveAppeal, RoundsItsPowerToEvenAndFindsItsNextLevel) {
     EXPECT_EQ(LiveAppealTable::First()->MainAppealPowerUint(), 12u);
     EXPECT_EQ(next->MainAppealPowerUint(), 38u);
     EXPECT_FALSE(next->NextLevelMst());
+}
+
+TEST(LiveAppeal, KeepsTheNameWithLevelOfItsFirstRead) {
+    LiveAppealTable::LoadFromCsv("1,Shine,,3");
+    SystemTextTable::LoadFromCsv("COMMON,NAME_WITH_LEVEL,{0} Lv {1}");
+    const auto appeal = LiveAppealTable::First();
+    EXPECT_EQ(appeal->LiveAppealNameWithLevel(), "Shine Lv 3");
+    SystemTextTable::LoadFromCsv("COMMON,NAME_WITH_LEVEL,{0} ({1})");
+    EXPECT_EQ(appeal->LiveAppealNameWithLevel(), "Shine Lv 3");
+    SystemTextTable::LoadFromCsv("");
 }
 
 TEST(CoopLive, RanksFromTheTopAndIsOpenAtBothEndsOfItsTerm) {

@@ -15,6 +15,7 @@ class MasterManagerTest : public testing::Test {
 protected:
     MasterManagerTest() {
         MasterManager::Clear();
+        PlayerLevelTable::Clear();
         MasterManager::SetSource(
             [this](const string& key, Action<string_view> onText) { m_asked[key] = onText; });
     }

@@ -1,4 +1,5 @@
 #include "master/player/const.h"
+#include "master/player/player_level.h"
 #include "master/table.h"
 
 #include <gmock/gmock.h>
@@ -90,6 +91,19 @@ TEST(MasterTable, ForgivesTheFormOfAList) {
                                                   {" ", {}},
                                                   {"", {}}};
     for (const auto& [cell, items] : cases) EXPECT_EQ(Read(",,,," + cell).Ids, items) << cell;
+}
+
+TEST(PlayerLevelTable, KeepsItsHighestLevelUntilCleared) {
+    PlayerLevelTable::Clear();
+    PlayerLevelTable::LoadFromCsv("");
+    EXPECT_EQ(PlayerLevelTable::MaxLevel(), 0u);
+    PlayerLevelTable::LoadFromCsv("1,0,50,20\n3,300,60,22\n2,100,55,21");
+    EXPECT_EQ(PlayerLevelTable::MaxLevel(), 3u);
+    PlayerLevelTable::LoadFromCsv("1,0,50,20\n5,500,70,24");
+    EXPECT_EQ(PlayerLevelTable::MaxLevel(), 3u);
+    PlayerLevelTable::Clear();
+    EXPECT_EQ(PlayerLevelTable::MaxLevel(), 5u);
+    PlayerLevelTable::Clear();
 }
 
 TEST(MasterTable, FindsRowsInFileOrder) {

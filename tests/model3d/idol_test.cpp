@@ -89,6 +89,16 @@ TEST_F(IdolTest, AMissingBoneIsNamed) {
     }
 }
 
+TEST(CostumeTypeExt, HangsEachPartOnItsBone) {
+    using Type = IdolBone::Type;
+    const std::pair<COSTUME_TYPE, Type> cases[] = {
+        {COSTUME_TYPE::BODY, Type::BreastC}, {COSTUME_TYPE::HEAD, Type::Head},
+        {COSTUME_TYPE::FACE, Type::Face},    {COSTUME_TYPE::BACK, Type::Spine1},
+        {COSTUME_TYPE::NONE, Type::Root},    {COSTUME_TYPE(9), Type::Root}};
+    for (const auto& [part, bone] : cases)
+        EXPECT_EQ(CostumeTypeExt::ToIdolBoneType(part), bone) << EnumName(part);
+}
+
 TEST_F(IdolTest, ChangesClothesAndKeepsHerAccessory) {
     CreateForMenu(Parameter(1));
     const auto creator = manager->GetCreator();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/types.h"
+#include "core/dictionary.h"
 
 /// The layers that the game puts objects on, and their bits in the mask of a camera or a ray.
 /// `Layers::FromName` (platform/scene/layers.h) finds a layer by its name.
@@ -14,5 +15,20 @@ constexpr i32 UI = 5, UIMask = 1 << UI;
 constexpr i32 CyalumeCollider = 8, CyalumeColliderMask = 1 << CyalumeCollider;
 constexpr i32 TransparentEffect = 9, TransparentEffectMask = 1 << TransparentEffect;
 constexpr i32 DebugUICamera = 31, DebugUICameraMask = 1 << DebugUICamera;
+
+/// The layers above by the names that layouts give them; the same map on every call.
+inline const Dictionary<string, i32>& Table() {
+    static const Dictionary<string, i32> table{
+        {"Default", Default},
+        {"TransparentFX", TransparentFX},
+        {"Ignore Raycast", IgnoreRaycast},
+        {"Water", Water},
+        {"UI", UI},
+        {"CyalumeCollider", CyalumeCollider},
+        {"TransparentEffect", TransparentEffect},
+        {"DebugUICamera", DebugUICamera},
+    };
+    return table;
+}
 
 } // namespace kelm::LayerName

@@ -58,5 +58,24 @@ bool IsUniform(const Vec3& vector);
 inline Rect Shift(const Rect& rect, Vec2 offset) {
     return {rect.x + offset.x, rect.y + offset.y, rect.width, rect.height};
 }
+inline Rect Shift(const Rect& rect, float offsetX, float offsetY) {
+    return Shift(rect, Vec2(offsetX, offsetY));
+}
+
+/// Each changes the rect that it is given.
+namespace RectExtensions {
+inline void SetX(Rect& rect, float x) {
+    rect.x = x;
+}
+inline void SetY(Rect& rect, float y) {
+    rect.y = y;
+}
+inline void SetWidth(Rect& rect, float width) {
+    rect.width = width;
+}
+inline void SetHeight(Rect& rect, float height) {
+    rect.height = height;
+}
+} // namespace RectExtensions
 
 } // namespace kelm

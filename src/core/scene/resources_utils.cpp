@@ -1,5 +1,6 @@
 #include "core/scene/resources_utils.h"
 
+#include "base/files.h"
 #include "core/strings.h"
 #include "platform/scene/time.h"
 
@@ -100,6 +101,10 @@ string PathUtils::GetPathWithoutExtension(string_view path) {
     for (size_t at = 0; (at = result.find(extension, at)) != string::npos;)
         result.erase(at, extension.size());
     return result;
+}
+
+bool PathUtils::IsExistMetaFile(const string& path) {
+    return FileExists(path + ".meta");
 }
 
 } // namespace kelm

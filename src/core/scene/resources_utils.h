@@ -34,6 +34,12 @@ Ptr<T> LoadWithLog(string_view key) {
     return Load<T>(key);
 }
 
+/// Always empty: a load by project path exists only in the editor.
+template <class T>
+Ptr<T> LoadAssetAtPathWithLog(string_view) {
+    return nullptr;
+}
+
 /// Queues a load, which `UpdateAsyncLoadRequest` completes.
 void Enqueue(const Ptr<AssetRequest>& request, Action<> loadComplete);
 
@@ -109,6 +115,8 @@ string RelativeToAssetsPath(string_view path);
 string RelativeToResourcesPath(string_view path);
 /// The extension's text goes wherever it occurs: "a.png/b.png" gives "a/b".
 string GetPathWithoutExtension(string_view path);
+/// Whether the file has a ".meta" file beside it.
+bool IsExistMetaFile(const string& path);
 
 } // namespace PathUtils
 } // namespace kelm

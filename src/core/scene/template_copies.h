@@ -27,4 +27,11 @@ List<Ref<T>> Instantiates(const Ref<T>& original, int count) {
     return CreateChildren(original->GetParent(), original, count);
 }
 
+/// Looks for a `T` on `root` and below it, inactive objects too, and tells nothing of what it finds: a
+/// search to step into while debugging a layout.
+template <class T>
+void NullCheck(const Ref<SceneNode>& root) {
+    [[maybe_unused]] const Ref<T> found = root->GetComponentInChildren<T>(true);
+}
+
 } // namespace kelm::KelmUtils

@@ -41,12 +41,17 @@ float LiveSettingMst::GetCallAddApValue(TimingResult timing) const {
     }
 }
 
-string LiveAppealMst::LiveAppealNameWithLevel() const {
-    return FormatWith(SYSTEM_TEXT_ID::COMMON_NAME_WITH_LEVEL, LiveAppealName, LiveAppealLevel);
+const string& LiveAppealMst::LiveAppealNameWithLevel() const {
+    if (!m_liveAppealNameWithLevel)
+        m_liveAppealNameWithLevel =
+            FormatWith(SYSTEM_TEXT_ID::COMMON_NAME_WITH_LEVEL, LiveAppealName, LiveAppealLevel);
+    return *m_liveAppealNameWithLevel;
 }
 
 u32 LiveAppealMst::MainAppealPowerUint() const {
-    return static_cast<u32>(RoundToInt(MainAppealPower * 100.0f));
+    if (!m_mainAppealPowerUint)
+        m_mainAppealPowerUint = static_cast<u32>(RoundToInt(MainAppealPower * 100.0f));
+    return *m_mainAppealPowerUint;
 }
 
 Ptr<LiveAppealMst> LiveAppealMst::NextLevelMst() const {

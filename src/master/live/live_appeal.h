@@ -27,11 +27,16 @@ struct LiveAppealMst {
                  (u32, AddSpGaugeVal), (u32, ConsumptionAp), (List<u32>, AppealEffectIdList),
                  (string, EffectDetail), (LIVE_APPEAL_EFFECT_CLASSIFICATION, EffectClassification));
 
-    string LiveAppealNameWithLevel() const;
-    /// The power factor in hundredths.
+    /// Made on the first read and kept: a later reload of the system texts leaves it as it was.
+    const string& LiveAppealNameWithLevel() const;
+    /// The power factor in hundredths, made on the first read and kept.
     u32 MainAppealPowerUint() const;
     /// The same appeal one level higher, if there is one.
     Ptr<LiveAppealMst> NextLevelMst() const;
+
+private:
+    mutable optional<string> m_liveAppealNameWithLevel;
+    mutable optional<u32> m_mainAppealPowerUint;
 };
 using LiveAppealTable = MasterTable<LiveAppealMst>;
 

@@ -20,7 +20,10 @@ Ptr<ConstMst> GetMst(CONST_ID id) {
 } // namespace ConstIdExt
 
 u32 PlayerLevelTable::MaxLevel() {
-    return MaxOf(List(), &PlayerLevelMst::Level);
+    if (!s_maxMst && !List().empty())
+        s_maxMst =
+            *std::ranges::max_element(List(), std::less<>(), [](const auto& row) { return row->Level; });
+    return s_maxMst ? s_maxMst->Level : 0;
 }
 u32 PlayerLevelTable::GetExp(u32 level) {
     return FindOrEmpty(&PlayerLevelMst::Level, level)->Exp;

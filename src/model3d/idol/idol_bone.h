@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/enum.h"
+#include "core/enums/costume_type.h"
 #include "model3d/physics/limb_ik.h"
 #include "model3d/stage/transform_dictionary.h"
 
@@ -35,6 +36,19 @@ private:
     Ref<Transform> m_boneRoot;
     Ref<Transform> m_bonePelvis;
 };
+
+namespace CostumeTypeExt {
+/// The bone that a costume part of the kind hangs on; the root for a kind that is no part.
+constexpr IdolBone::Type ToIdolBoneType(COSTUME_TYPE type) {
+    switch (type) {
+    case COSTUME_TYPE::BODY: return IdolBone::Type::BreastC;
+    case COSTUME_TYPE::HEAD: return IdolBone::Type::Head;
+    case COSTUME_TYPE::FACE: return IdolBone::Type::Face;
+    case COSTUME_TYPE::BACK: return IdolBone::Type::Spine1;
+    default: return IdolBone::Type::Root;
+    }
+}
+} // namespace CostumeTypeExt
 
 /// Pulls one hand to its target bone, as strongly as the arm's weight marker says.
 class HandIK {

@@ -100,13 +100,8 @@ Ref<Transform> IdolModel::GetBone(string_view name, bool includeInactive) const 
 }
 
 Ref<Transform> IdolModel::GetBone(COSTUME_TYPE part, bool includeInactive) const {
-    switch (part) {
-    case COSTUME_TYPE::BODY: return GetBone(Bone::BreastC, includeInactive);
-    case COSTUME_TYPE::HEAD: return GetBone(Bone::Head, includeInactive);
-    case COSTUME_TYPE::FACE: return GetBone(Bone::Face, includeInactive);
-    case COSTUME_TYPE::BACK: return GetBone(Bone::Spine2, includeInactive);
-    default: return m_bones.Root();
-    }
+    const Bone bone = CostumeTypeExt::ToIdolBoneType(part);
+    return bone == Bone::Root ? m_bones.Root() : GetBone(bone, includeInactive);
 }
 
 Vec3 IdolModel::GetBonePosition(COSTUME_TYPE part, bool includeInactive) const {

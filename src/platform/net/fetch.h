@@ -34,4 +34,12 @@ private:
     string m_fileError;
 };
 
+namespace WWWExtensions {
+/// An absent download counts as failed, and so does an error text with more than white space in it.
+bool IsError(const Fetch* self);
+inline bool IsNotError(const Fetch* self) {
+    return !IsError(self);
+}
+} // namespace WWWExtensions
+
 } // namespace kelm

@@ -167,6 +167,9 @@ TEST(MathfUtilsTest, GivesKnownValues) {
     EXPECT_EQ(NearestPoint({0, 0, 0}, {10, 0, 0}, {15, 3, 0}), Vec3(15, 0, 0));
     EXPECT_EQ(NearestPointStrict({0, 0, 0}, {10, 0, 0}, {15, 3, 0}), Vec3(10, 0, 0));
     EXPECT_THROW(Wrap(1, 2, 2), Error);
+    const Rect rect{10, 20, 30, 40};
+    EXPECT_EQ(Shift(rect, 5, -5), (Rect{15, 15, 30, 40}));
+    EXPECT_EQ(rect, (Rect{10, 20, 30, 40}));
 }
 
 TEST(ColorUtilsTest, PacksAndUnpacks) {

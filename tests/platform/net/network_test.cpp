@@ -1,3 +1,5 @@
+#include "base/files.h"
+#include "platform/net/fetch.h"
 #include "platform/net/network.h"
 #include "platform/net/web_socket.h"
 #include "support/loopback_listener.h"
@@ -98,6 +100,15 @@ struct WatchedSocket : WebSocketClient {
     }
     List<string> Events;
 };
+
+TEST(Fetch, TellsAFailedOrAbsentDownloadFromAGoodOne) {
+    const string path = ::testing::TempDir() + "fetch_error_test.txt";
+    WriteFileAtomically(path, "a");
+    const Fetch found(path), missing(path + ".none");
+    EXPECT_TRUE(WWWExtensions::IsNotError(&found));
+    EXPECT_TRUE(WWWExtensions::IsError(&missing));
+    EXPECT_TRUE(WWWExtensions::IsError(nullptr));
+}
 
 TEST(WebSocket, ExchangesFramesAndFlushesBeforeClosing) {
     LoopbackListener listener;
