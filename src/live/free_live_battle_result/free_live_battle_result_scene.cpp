@@ -7,6 +7,7 @@
 #include "content/sound/voice_player.h"
 #include "core/task.h"
 #include "live/free_live_battle_result/end_task.h"
+#include "live/kit/result/result_stage.h"
 #include "live/kit/result/unit_result_ui.h"
 #include "live/kit/stage/live_stage_manager.h"
 #include "master/live/stage.h"
@@ -32,14 +33,8 @@ class FreeLiveBattleResultScene : public MenuSceneBase {
         SingleTask task;
         task.Add("idol", Weak(this, &FreeLiveBattleResultScene::CreateIdolModel));
         task.Add("stage", Weak(this, &FreeLiveBattleResultScene::CreateLiveStageModel));
-        task.Add("camera", [](Action<> next) {
-            ThreeDBackgroundScene::SetTypeOr(ThreeDBackgroundType::LIVE_RESULT, true, next);
-        });
-        task.Add("hide lounge", [](Action<> next) { ThreeDBackgroundScene::SetStageActive(false, next); });
-        task.Add("hide its idol",
-                 [](Action<> next) { ThreeDBackgroundScene::SetIdolModelVisible(false, next); });
-        task.Add("wait", Weak(this, [this](Action<> next) { CallWaitForSeconds(m_waitDuration, next); }));
-        task.Add("fade in", [](Action<> next) { FadeManager::FadeIn(next); });
+        AddResultStageSteps(task,
+                            Weak(this, [this](Action<> next) { CallWaitForSeconds(m_waitDuration, next); }));
         task.Play("FreeLiveBattleResultScene.DoLoadContent", Weak(this, [this, onCompleted] {
                       const FreeLiveBattleResultData& result = m_data.m_liveResultData;
                       if (m_haveCostumeData)

@@ -11,6 +11,7 @@
 #include "doors/adventure_manager.h"
 #include "doors/produce_live_scene.h"
 #include "live/kit/result/effect_sound.h"
+#include "live/kit/result/result_stage.h"
 #include "live/kit/result/unit_result_ui.h"
 #include "live/kit/stage/live_stage_manager.h"
 #include "master/live/stage.h"
@@ -82,14 +83,8 @@ class ResultScene : public MenuSceneBase {
         SingleTask task;
         task.Add("idol", Weak(this, &ResultScene::CreateIdolModel));
         task.Add("stage", Weak(this, &ResultScene::CreateLiveStageModel));
-        task.Add("camera", [](Action<> next) {
-            ThreeDBackgroundScene::SetTypeOr(ThreeDBackgroundType::LIVE_RESULT, true, next);
-        });
-        task.Add("hide lounge", [](Action<> next) { ThreeDBackgroundScene::SetStageActive(false, next); });
-        task.Add("hide its idol",
-                 [](Action<> next) { ThreeDBackgroundScene::SetIdolModelVisible(false, next); });
-        task.Add("wait", Weak(this, [this](Action<> next) { CallWaitForSeconds(m_waitDuration, next); }));
-        task.Add("fade in", [](Action<> next) { FadeManager::FadeIn(next); });
+        AddResultStageSteps(task,
+                            Weak(this, [this](Action<> next) { CallWaitForSeconds(m_waitDuration, next); }));
         task.Play("LiveResultScene.DoLoadContent", Weak(this, [this, onCompleted] {
                       Play();
                       onCompleted();

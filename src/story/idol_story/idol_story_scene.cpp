@@ -23,29 +23,18 @@ using main_story::StoryItemUIData;
 using main_story::StoryListUI;
 
 /// An idol, marked while a story of hers is unread.
-class CharaItemUI : public ScrollItemBehaviour {
+class CharaItemUI : public MarkedCharaItemUI {
 public:
-    Action<> mReleased;
-
     void SetDisp(const Ptr<CharaMst>& chara) {
         m_data = chara;
         UpdateDisp();
     }
     void UpdateDisp() {
-        if (!m_data) return;
-        m_charaButtonUI->SetDisp(*m_data, true);
-        m_newIconUI->SetActive(IsNewIdolStory(m_data->CharaId, MngStoryData::List()));
+        if (m_data) Show(*m_data, IsNewIdolStory(m_data->CharaId, MngStoryData::List()));
     }
 
 private:
-    void OnCreate() override {
-        m_charaButtonUI->mReleased = Weak(this, [this] { mReleased(); });
-    }
-
-    Ref<CharaButtonUI> m_charaButtonUI;
-    Ref<SceneObject> m_newIconUI;
     Ptr<CharaMst> m_data;
-    KELM_FIELDS(m_charaButtonUI, m_newIconUI)
 };
 KELM_COMPONENT(CharaItemUI)
 

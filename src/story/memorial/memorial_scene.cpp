@@ -63,32 +63,24 @@ struct CharaItemUIData {
     Ptr<CharaMst> m_charaMst;
 };
 
-class CharaItemUI : public ScrollItemBehaviour {
+/// An idol, marked while a memorial of hers is unplayed.
+class CharaItemUI : public MarkedCharaItemUI {
 public:
-    Action<> mReleased;
-
     void SetDisp(const Ptr<CharaItemUIData>& data) {
         m_data = data;
         UpdateDisp();
     }
     void UpdateDisp() {
         if (!m_data) return;
-        m_charaButtonUI->SetDisp(*m_data->m_charaMst, true);
         const u32 id = m_data->m_charaMst->CharaId;
-        m_newIconUI->SetActive(Any(MngCardMemorialData::List(), [id](const Ptr<CardMemorialData>& memorial) {
-            return memorial->CharaId() == id && IsNotPlayed(*memorial);
-        }));
+        Show(*m_data->m_charaMst,
+             Any(MngCardMemorialData::List(), [id](const Ptr<CardMemorialData>& memorial) {
+                 return memorial->CharaId() == id && IsNotPlayed(*memorial);
+             }));
     }
 
 private:
-    void OnCreate() override {
-        m_charaButtonUI->mReleased = Weak(this, [this] { mReleased(); });
-    }
-
-    Ref<CharaButtonUI> m_charaButtonUI;
-    Ref<SceneObject> m_newIconUI;
     Ptr<CharaItemUIData> m_data;
-    KELM_FIELDS(m_charaButtonUI, m_newIconUI)
 };
 KELM_COMPONENT(CharaItemUI)
 

@@ -43,4 +43,13 @@ void CharaButtonUIList::OnInitializeItem(int index, const Ptr<CharaButtonUIData>
     button->mReleased = Weak(this, [this, idol = data->m_mst] { mReleased(idol); });
 }
 
+void MarkedCharaItemUI::Show(const CharaMst& chara, bool isNew) {
+    m_charaButtonUI->SetDisp(chara, true);
+    m_newIconUI->SetActive(isNew);
+}
+
+void MarkedCharaItemUI::OnCreate() {
+    m_charaButtonUI->mReleased = Weak(this, [this] { mReleased(); });
+}
+
 } // namespace kelm

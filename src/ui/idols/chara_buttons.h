@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/buttons/button_event.h"
+#include "ui/lists/multiline_scroll.h"
 
 namespace kelm {
 
@@ -47,6 +48,21 @@ private:
 
     List<Ref<CharaButtonUI>> m_charaButtonUIList;
     bool m_isInit = false;
+};
+
+/// A list's cell of one idol's button, with a mark while something of hers is new to the player.
+class MarkedCharaItemUI : public ScrollItemBehaviour {
+public:
+    Action<> mReleased;
+
+protected:
+    void Show(const CharaMst& chara, bool isNew);
+    void OnCreate() override;
+
+private:
+    Ref<CharaButtonUI> m_charaButtonUI;
+    Ref<SceneObject> m_newIconUI;
+    KELM_FIELDS(m_charaButtonUI, m_newIconUI)
 };
 
 } // namespace kelm
