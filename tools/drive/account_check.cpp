@@ -1,5 +1,7 @@
 #include "account_check.h"
 
+#include <fmt/ranges.h>
+
 #include "core/sequence.h"
 #include "master/player/const.h"
 #include "master/player/player_level.h"
@@ -7,8 +9,10 @@
 #include "server/account_store.h"
 #include "userdata/managers/mng_card_data.h"
 #include "userdata/managers/mng_currency_data.h"
+#include "userdata/managers/mng_deck_data.h"
 #include "userdata/managers/mng_item_data.h"
 #include "userdata/managers/mng_lesson_data.h"
+#include "userdata/managers/mng_panel_data.h"
 #include "userdata/managers/mng_player_data.h"
 
 namespace kelm::drive {
@@ -23,6 +27,18 @@ u64 StaminaNow(const PlayerDataP& player) {
     if (player.stamina >= full || player.stamina_recovery_time == 0 || now < player.stamina_recovery_time)
         return player.stamina;
     return std::min<u64>(full, player.stamina + (now - player.stamina_recovery_time) / interval);
+}
+
+/// The released panels of every card the game holds.
+u64 ReleasedPanelCount() {
+    u64 count = 0;
+    for (const auto& card : MngCardData::List()) count += MngPanelData::FindAllAtCardUniqId(*card).size();
+    return count;
+}
+
+/// A unit as the ids of its cards in their places, main then under ones, so that two sides can be compared.
+string DeckIds(const List<u64>& main, const List<u64>& under) {
+    return fmt::format("{}/{}", fmt::join(main, ","), fmt::join(under, ","));
 }
 
 } // namespace
@@ -44,6 +60,14 @@ string CheckAccount(const string& serverFolder) {
     compare("fans", MngPlayerData::TotalFan(), state.player_data.total_fan);
     compare("cards", MngCardData::List().size(), state.card_list.size());
     compare("courses", MngLessonData::IsSuspend(), state.suspend_data.size());
+    compare("favourite", MngPlayerData::FavoriteCharaId(), state.player_data.favorite_chara_id);
+    compare("panels", ReleasedPanelCount(), state.panel_list.size());
+    const auto& deck = MngDeckData::MainDeckData();
+    const string inGame = deck ? DeckIds(deck->CardUniqIdList(), deck->UnderCardUniqIdList()) : "/";
+    const string onServer =
+        DeckIds(state.main_deck_data.card_uniqid_list, state.main_deck_data.under_card_uniqid_list);
+    if (inGame != onServer)
+        Throw(ErrorKind::InvalidData, "the unit is {} in the game and {} on the server", inGame, onServer);
     for (const CurrencyDataP& currency : state.currency_list) {
         compare(EnumName(currency.currency_type),
                 GetAmountIfNotNull(MngCurrencyData::List(), currency.currency_type), currency.amount);
