@@ -3,6 +3,7 @@
 #include "base/list.h"
 
 #include <fmt/core.h>
+#include <iterator>
 #include <span>
 #include <type_traits>
 
@@ -105,6 +106,76 @@ const List<E>& EnumValues() {
     return values;
 }
 
+/// A lazy walk over the members of `E`: it calls `F` on a member only when the walk reaches it, and every
+/// walk (every `begin`) starts afresh, so a walk that stops early calls it no further. With `isSelect` it
+/// gives `f(member)`, calling `f` at each dereference; otherwise the members for which `f` is true.
+template <DescribedEnum E, class F, bool isSelect>
+class MemberWalk {
+public:
+    using value_type =
+        std::conditional_t<isSelect, std::remove_cvref_t<std::invoke_result_t<const F&, E>>, E>;
+
+    class iterator {
+    public:
+        using value_type = MemberWalk::value_type;
+        using reference = value_type;
+        using pointer = void;
+        using difference_type = std::ptrdiff_t;
+        using iterator_category = std::input_iterator_tag;
+        using iterator_concept = std::forward_iterator_tag;
+
+        iterator() = default;
+        iterator(const F* f, const E* at, const E* end) : m_f(f), m_at(at), m_end(end) { Skip(); }
+
+        value_type operator*() const {
+            if constexpr (isSelect) {
+                return (*m_f)(*m_at);
+            } else {
+                return *m_at;
+            }
+        }
+        iterator& operator++() {
+            ++m_at;
+            Skip();
+            return *this;
+        }
+        iterator operator++(int) {
+            iterator before = *this;
+            ++*this;
+            return before;
+        }
+        bool operator==(const iterator& other) const { return m_at == other.m_at; }
+
+    private:
+        void Skip() {
+            if constexpr (!isSelect)
+                while (m_at != m_end && !(*m_f)(*m_at)) ++m_at;
+        }
+
+        const F* m_f = nullptr;
+        const E* m_at = nullptr;
+        const E* m_end = nullptr;
+    };
+
+    explicit MemberWalk(F f) : m_f(std::move(f)) {}
+
+    iterator begin() const {
+        const List<E>& members = EnumValues<E>();
+        return {&m_f, members.data(), members.data() + members.size()};
+    }
+    iterator end() const {
+        const E* const last = EnumValues<E>().data() + EnumValues<E>().size();
+        return {&m_f, last, last};
+    }
+
+    /// One whole walk, kept.
+    List<value_type> ToList() const { return {begin(), end()}; }
+    operator List<value_type>() const { return ToList(); }
+
+private:
+    F m_f;
+};
+
 /// The helpers of a game enum: `using FriendStatusUtils = EnumUtils<FRIEND_STATUS>;`
 /// An enum needs no comparer, since it hashes and compares as its number.
 template <DescribedEnum E>
@@ -124,19 +195,15 @@ struct EnumUtils {
     static const kelm::List<E>& List() { return EnumValues<E>(); }
     static kelm::List<E> GetValues() { return EnumValues<E>(); }
     static int GetLength() { return static_cast<int>(EnumValues<E>().size()); }
-    /// The members that pass, in declaration order.
+    /// The members that pass, in declaration order, found only as the walk goes.
     template <class F>
-    static kelm::List<E> GetValuesWhere(F match) {
-        kelm::List<E> values;
-        for (const E value : EnumValues<E>())
-            if (match(value)) values.push_back(value);
-        return values;
+    static MemberWalk<E, F, false> GetValuesWhere(F match) {
+        return MemberWalk<E, F, false>(std::move(match));
     }
+    /// What `selector` makes of each member, in declaration order, made only as the walk goes.
     template <class F>
-    static auto GetValuesSelect(F selector) {
-        kelm::List<std::remove_cvref_t<decltype(selector(E{}))>> selected;
-        for (const E value : EnumValues<E>()) selected.push_back(selector(value));
-        return selected;
+    static MemberWalk<E, F, true> GetValuesSelect(F selector) {
+        return MemberWalk<E, F, true>(std::move(selector));
     }
     /// The value of that number, even one that no member has.
     static constexpr E ToObject(i32 number) { return static_cast<E>(number); }
@@ -144,6 +211,15 @@ struct EnumUtils {
         static const kelm::List<E> values = detail::EnumValuesExcept<E>("NONE");
         return values;
     }
+};
+
+/// Compares and hashes an enum as its number: the key comparer of a dictionary keyed by `E`.
+template <DescribedEnum E>
+struct EnumComparer {
+    bool Equals(E x, E y) const { return x == y; }
+    i32 GetHashCode(E value) const { return static_cast<i32>(value); }
+    size_t operator()(E value) const { return static_cast<size_t>(GetHashCode(value)); }
+    bool operator()(E x, E y) const { return Equals(x, y); }
 };
 
 } // namespace kelm

@@ -2,6 +2,7 @@
 
 #include "base/files.h"
 #include "core/task.h"
+#include "master/table.h"
 #include "platform/assets/assets.h"
 
 #include <algorithm>
@@ -12,67 +13,98 @@ string MasterTableInfo::Key() const {
     return fmt::format("{}/{}.csv", isLocal ? "Master" : "MasterData", name);
 }
 
-namespace MasterManager {
 namespace {
 
-Source downloadSource;
-bool hasStartedAll = false;
-bool hasStartedLocal = false;
-bool isLoadingLocal = false;
+MasterManager::Source downloadSource;
 
-void LoadTable(const MasterTableInfo& table, Action<> onLoaded) {
-    const auto fill = [load = table.loadFromCsv, onLoaded](string_view csv) {
-        load(csv);
-        onLoaded();
-    };
-    const string key = table.Key();
-    if (table.isLocal && !Assets::Exists(key)) return fill("");
-    if (table.isLocal || !downloadSource) return fill(AsText(Assets::Read(key)));
-    downloadSource(key, fill);
+struct LoadState {
+    bool isStarted = false; ///< Since the last `Clear`, even while it is still under way.
+    bool isLoading = false;
+    /// Counts the clears, so that a load that was started before one does not end the load after it.
+    u32 generation = 0;
+};
+
+LoadState bundleLoad, localLoad;
+
+using Loader = void (*)(Action<> onLoaded);
+
+/// Runs one step per table that `isLocal` picks, each calling that table's `load`, and keeps `state` up to
+/// date. The load counts as under way while `onCompleted` runs. `state` is one of the two above, which live
+/// as long as the process.
+template <class Chain>
+void Run(LoadState& state, bool isLocal, Loader MasterTableInfo::*load, Action<> onCompleted) {
+    if (std::exchange(state.isStarted, true)) return onCompleted();
+    Chain chain;
+    for (const MasterTableInfo& table : MasterManager::Tables())
+        if (table.isLocal == isLocal) chain.Add([step = table.*load](Action<> next) { step(next); });
+    state.isLoading = true;
+    chain.Play([state = &state, generation = state.generation, onCompleted] {
+        onCompleted();
+        if (state->generation == generation) state->isLoading = false;
+    });
 }
 
 } // namespace
+
+namespace detail {
+
+void LoadTableFromAssetBundle(string_view name, LoadCsv loadFromCsv, Action<> onLoaded) {
+    const auto fill = [loadFromCsv, onLoaded](string_view csv) {
+        loadFromCsv(csv);
+        onLoaded();
+    };
+    const string key = fmt::format("MasterData/{}.csv", name);
+    if (!downloadSource) return fill(AsText(Assets::Read(key)));
+    downloadSource(key, fill);
+}
+
+void LoadTableFromLocal(string_view name, LoadCsv loadFromCsv, Action<> onLoaded) {
+    const string key = fmt::format("Master/{}.csv", name);
+    loadFromCsv(Assets::Exists(key) ? AsText(Assets::Read(key)) : string());
+    onLoaded();
+}
+
+} // namespace detail
+
+namespace MasterManager {
 
 void SetSource(Source source) {
     downloadSource = std::move(source);
 }
 
 void LoadAll(Action<> onCompleted) {
-    if (std::exchange(hasStartedAll, true)) return onCompleted();
-    MultiTask task;
-    for (const MasterTableInfo& table : Tables())
-        if (!table.isLocal) task.Add([table](Action<> next) { LoadTable(table, next); });
-    task.Play(onCompleted);
+    Run<MultiTask>(bundleLoad, false, &MasterTableInfo::loadFromAssetBundle, std::move(onCompleted));
 }
 
 void LoadLocalAll(Action<> onCompleted) {
-    if (std::exchange(hasStartedLocal, true)) return onCompleted();
-    isLoadingLocal = true;
-    for (const MasterTableInfo& table : Tables())
-        if (table.isLocal) LoadTable(table, {});
-    // The load still counts as under way while its callback runs, as the full load does.
-    onCompleted();
-    isLoadingLocal = false;
+    Run<SingleTask>(localLoad, true, &MasterTableInfo::loadFromLocal, std::move(onCompleted));
 }
 
 void Load(string_view name, Action<> onLoaded) {
     const auto table = std::ranges::find(Tables(), name, &MasterTableInfo::name);
     if (table == Tables().end()) Throw(ErrorKind::KeyNotFound, "there is no master table \"{}\"", name);
-    LoadTable(*table, onLoaded);
+    (table->isLocal ? table->loadFromLocal : table->loadFromAssetBundle)(std::move(onLoaded));
 }
 
 bool IsLoadingLocal() {
-    return isLoadingLocal;
+    return localLoad.isLoading;
+}
+
+bool IsLoadingAssetBundle() {
+    return bundleLoad.isLoading;
 }
 
 void Clear() {
-    hasStartedAll = hasStartedLocal = isLoadingLocal = false;
+    for (LoadState* state : {&bundleLoad, &localLoad}) {
+        state->isStarted = state->isLoading = false;
+        ++state->generation;
+    }
 }
 
 void LoadFolder(const string& folder) {
     for (const MasterTableInfo& table : Tables())
         table.loadFromCsv(ReadTextFile(fmt::format("{}/{}.csv", folder, table.name)));
-    hasStartedAll = hasStartedLocal = true;
+    bundleLoad.isStarted = localLoad.isStarted = true;
 }
 
 } // namespace MasterManager

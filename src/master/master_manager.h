@@ -11,6 +11,9 @@ struct MasterTableInfo {
     bool isLocal;     ///< It ships inside the application.
     const TypeInfo& (*rowType)();
     void (*loadFromCsv)(string_view csv);
+    void (*loadFromAssetBundle)(Action<> onLoaded);
+    void (*loadFromLocal)(Action<> onLoaded);
+    string (*toJson)();
 
     /// "MasterData/card.csv", or "Master/local_se.csv" for a local table.
     string Key() const;
@@ -26,11 +29,12 @@ using Source = Action<const string&, Action<string_view>>;
 /// The content layer's hook. Without one the texts are read from the mounted assets.
 void SetSource(Source source);
 
-/// Asks for all downloaded tables at once. A second call completes straight away, even while the first is
-/// under way.
+/// Asks for all downloaded tables at once, each by its `LoadFromAssetBundle`. A second call completes
+/// straight away, even while the first is under way. A table that cannot be had keeps the load under way
+/// until `Clear`.
 void LoadAll(Action<> onCompleted = {});
 
-/// Fills the four local tables from the mounted assets before it returns. A missing file gives an empty
+/// Fills the four local tables, each by its `LoadFromLocal`, before it returns. A missing file gives an empty
 /// table.
 void LoadLocalAll(Action<> onCompleted = {});
 
@@ -39,6 +43,9 @@ void Load(string_view name, Action<> onLoaded = {});
 
 /// For the connecting indicator.
 bool IsLoadingLocal();
+
+/// From the start of `LoadAll` until its callback has returned.
+bool IsLoadingAssetBundle();
 
 /// On the return to the title: lets both loads run again. The rows stay until they do.
 void Clear();

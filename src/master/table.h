@@ -9,6 +9,7 @@
 // its own is a struct that begins with `KELM_COLUMNS`. A new table also needs an entry in
 // master/table_list.cpp. docs/master-data.md describes the files.
 
+#include "base/action.h"
 #include "core/enums/param_type.h"
 #include "master/csv.h"
 
@@ -27,11 +28,12 @@
     };                                                                                                       \
     using Name##Table = ::kelm::MasterTable<Name##Mst>
 
+// A list column has no look-ups.
 #define KELM_DETAIL_FINDERS(type, name)                                                                      \
-    static Ptr<Row> FindAt##name(const type& value) {                                                        \
+    static Ptr<Row> FindAt##name(const type& value) requires(!::kelm::detail::IsListColumn<type>) {          \
         return ::kelm::FindAt(MasterTable<Row>::List(), &Row::name, value);                                  \
     }                                                                                                        \
-    static List<Ptr<Row>> FindAllAt##name(const type& value) {                                               \
+    static List<Ptr<Row>> FindAllAt##name(const type& value) requires(!::kelm::detail::IsListColumn<type>) { \
         return ::kelm::FindAllAt(MasterTable<Row>::List(), &Row::name, value);                               \
     }
 
@@ -39,6 +41,20 @@ namespace kelm {
 
 template <class Row>
 class MasterTable;
+
+// What every table does alike, written once out of line so that a file that includes a table pays nothing
+// for it. master/master_manager.cpp and master/table.cpp hold them.
+namespace detail {
+template <class T>
+constexpr bool IsListColumn = false;
+template <class T>
+constexpr bool IsListColumn<List<T>> = true;
+
+using LoadCsv = void (*)(string_view csv);
+void LoadTableFromAssetBundle(string_view name, LoadCsv loadFromCsv, Action<> onLoaded);
+void LoadTableFromLocal(string_view name, LoadCsv loadFromCsv, Action<> onLoaded);
+string TableToJson(const TypeInfo& rowType, size_t count, const void* (*rowAt)(size_t index));
+} // namespace detail
 
 /// The first row whose column has this value; empty when none has.
 template <class Row, class T>
@@ -76,6 +92,21 @@ public:
     using Ids = kelm::List<u32>;
 
     static const Rows& List() { return s_rows; }
+
+    /// Fills the table from "MasterData/NAME.csv" of the content bundles, then calls `onLoaded`. When the
+    /// file cannot be had, the player is told, `onLoaded` is never called and the rows stay.
+    static void LoadFromAssetBundle(Action<> onLoaded = {}) {
+        detail::LoadTableFromAssetBundle(Row::FILE_NAME, &MasterTable::LoadFromCsv, std::move(onLoaded));
+    }
+
+    /// Fills the table from the copy that ships with the application before it returns; a missing copy
+    /// gives an empty table.
+    static void LoadFromLocal(Action<> onLoaded = {}) {
+        detail::LoadTableFromLocal(Row::FILE_NAME, &MasterTable::LoadFromCsv, std::move(onLoaded));
+    }
+
+    /// Every row as an indented JSON object, a line feed between two; empty for an empty table. For people.
+    static string ToJson() { return detail::TableToJson(TypeOf<Row>(), s_rows.size(), &RowAt); }
 
     /// Replaces all rows. Rows that were handed out before keep their values.
     static void LoadFromCsv(string_view csv) {
@@ -150,6 +181,8 @@ public:
     }
 
 private:
+    static const void* RowAt(size_t index) { return &*s_rows[index]; }
+
     static inline Rows s_rows;
     static inline u32 s_loadCount = 0;
 };

@@ -71,7 +71,8 @@ namespace {
 template <class... Row>
 constexpr std::array<MasterTableInfo, sizeof...(Row)> Describe() {
     return {MasterTableInfo{Row::FILE_NAME, Row::FILE_NAME.starts_with("local_"), TypeOf<Row>,
-                            MasterTable<Row>::LoadFromCsv}...};
+                            MasterTable<Row>::LoadFromCsv, MasterTable<Row>::LoadFromAssetBundle,
+                            MasterTable<Row>::LoadFromLocal, MasterTable<Row>::ToJson}...};
 }
 
 constexpr auto TABLES = Describe<

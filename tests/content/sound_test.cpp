@@ -1,6 +1,7 @@
 #include "content/content_test.h"
 #include "content/sound/bgm_player.h"
 #include "content/sound/cue_sheet.h"
+#include "content/sound/cue_sheet_download.h"
 #include "content/sound/jingle_player.h"
 #include "content/sound/middleware_sound_manager.h"
 #include "content/sound/se_player.h"
@@ -87,6 +88,22 @@ TEST_F(SoundTest, InstallsEverythingOnceAndThenOnlyWhatChanged) {
     WriteFileAtomically(device / "Sounds/MUSIC.acb", "rotten");
     EXPECT_FALSE(BgmTypeExt::Play(BgmType::HOME).IsValid());
     EXPECT_FALSE(SoundFiles::IsDownloaded("MUSIC"));
+}
+
+static_assert(ICueSheet<SeMst> && ICueSheet<BgmMst>);
+static_assert(!ICueSheet<LocalSeMst> && !ICueSheet<SoundEffectMst>, "these name no downloaded file");
+
+TEST_F(SoundTest, ARowIsDownloadedWhileTheNewestFileOfItsSheetIsOnTheDevice) {
+    const Ptr<BgmMst> home = BgmTable::FindAtBgmType("HOME");
+    ASSERT_TRUE(Start());
+    EXPECT_TRUE(ICueSheetExt::IsNotDownload(*home));
+    StartAndInstall();
+    EXPECT_TRUE(ICueSheetExt::IsDownload(*home));
+    EXPECT_FALSE(ICueSheetExt::IsNotDownload(*home));
+
+    Publish("MUSIC.acb", served["Sounds/All/MUSIC.acb"].Body, 2);
+    ASSERT_TRUE(Start());
+    EXPECT_TRUE(ICueSheetExt::IsNotDownload(*home)) << "an older version is not enough";
 }
 
 TEST_F(SoundTest, ASheetIsCachedWithItsBankAndTheStreamIfItHasOne) {

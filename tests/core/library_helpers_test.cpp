@@ -392,10 +392,51 @@ TEST(LibraryHelpers, NumbersDictionariesAndEnums) {
 
     EXPECT_TRUE(IsEnum<Tone>("cool") && IsEnum<Tone>("7"));
     EXPECT_FALSE(IsEnum<Tone>("HOT"));
-    EXPECT_EQ(EnumUtils<Tone>::GetValuesWhere([](Tone t) { return t != Tone::NONE; }),
+    EXPECT_EQ(EnumUtils<Tone>::GetValuesWhere([](Tone t) { return t != Tone::NONE; }).ToList(),
               (List<Tone>{Tone::WARM, Tone::COOL}));
-    EXPECT_EQ(EnumUtils<Tone>::GetValuesSelect([](Tone t) { return static_cast<int>(t); }), (Ints{0, 1, 4}));
+    EXPECT_EQ(EnumUtils<Tone>::GetValuesSelect([](Tone t) { return static_cast<int>(t); }).ToList(),
+              (Ints{0, 1, 4}));
     EXPECT_EQ(EnumUtils<Tone>::ToObject(9), Tone(9));
+}
+
+TEST(LibraryHelpers, EnumWalksCallTheirCallbackOnlyAsTheWalkGoes) {
+    int calls = 0;
+    const auto where = EnumUtils<Tone>::GetValuesWhere([&](Tone t) { return ++calls, t != Tone::NONE; });
+    const auto select =
+        EnumUtils<Tone>::GetValuesSelect([&](Tone t) { return ++calls, static_cast<int>(t); });
+    EXPECT_EQ(calls, 0) << "making a walk calls nothing";
+
+    // Members taken from the front of one fresh walk, which stops as soon as it has them.
+    const auto take = [](const auto& walk, size_t count) {
+        Ints taken;
+        if (count == 0) return taken;
+        for (const auto value : walk) {
+            taken.push_back(static_cast<int>(value));
+            if (taken.size() == count) break;
+        }
+        return taken;
+    };
+    const struct {
+        bool isSelect;
+        size_t count;
+        Ints taken;
+        int calls;
+    } cases[] = {
+        {false, 1, {1}, 2},     // NONE is passed over to reach WARM
+        {false, 2, {1, 4}, 3},  // a second step goes on from WARM
+        {false, 9, {1, 4}, 3},  // a whole walk, which a walk before does not shorten
+        {true, 0, {}, 0},       // a selection calls only at a dereference
+        {true, 2, {0, 1}, 2},   //
+        {true, 9, {0, 1, 4}, 3} //
+    };
+    for (const auto& c : cases) {
+        calls = 0;
+        EXPECT_EQ(c.isSelect ? take(select, c.count) : take(where, c.count), c.taken)
+            << c.isSelect << c.count;
+        EXPECT_EQ(calls, c.calls) << c.isSelect << c.count;
+    }
+    const List<Tone> kept = where;
+    EXPECT_EQ(kept, (List<Tone>{Tone::WARM, Tone::COOL}));
 }
 
 TEST(LibraryHelpers, CallbacksAndTheTimeScale) {

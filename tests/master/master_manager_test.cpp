@@ -55,6 +55,30 @@ TEST_F(MasterManagerTest, LoadsOnceUntilItIsCleared) {
     EXPECT_EQ(m_asked.size(), 139u);
 }
 
+TEST_F(MasterManagerTest, CountsTheFullLoadAsUnderWayUntilItsCallbackHasReturned) {
+    bool wasLoading = false;
+    MasterManager::LoadAll([&] { wasLoading = MasterManager::IsLoadingAssetBundle(); });
+    EXPECT_TRUE(MasterManager::IsLoadingAssetBundle());
+    for (const auto& [key, onText] : m_asked) onText("");
+    EXPECT_TRUE(wasLoading);
+    EXPECT_FALSE(MasterManager::IsLoadingAssetBundle());
+}
+
+TEST_F(MasterManagerTest, ALoadBegunBeforeAClearDoesNotEndTheOneAfterIt) {
+    int completions = 0;
+    MasterManager::LoadAll([&] { ++completions; });
+    const auto before = std::exchange(m_asked, {});
+    MasterManager::Clear();
+    EXPECT_FALSE(MasterManager::IsLoadingAssetBundle());
+    MasterManager::LoadAll([&] { completions += 10; });
+    for (const auto& [key, onText] : before) onText("");
+    EXPECT_EQ(completions, 1);
+    EXPECT_TRUE(MasterManager::IsLoadingAssetBundle()) << "the second load still waits for its tables";
+    for (const auto& [key, onText] : m_asked) onText("");
+    EXPECT_EQ(completions, 11);
+    EXPECT_FALSE(MasterManager::IsLoadingAssetBundle());
+}
+
 TEST_F(MasterManagerTest, LoadsTheLocalTablesAtOnceAndTakesAMissingOneAsEmpty) {
     LocalBgmTable::LoadFromCsv("TITLE");
     Assets::Mount(MakeMemorySource({{"Master/local_se.csv", "CANCEL_01,SE_LOCAL,cancel,"}}));

@@ -2,6 +2,7 @@
 
 #include "content/content_events.h"
 #include "content/sound/bgm_player.h"
+#include "content/sound/cue_sheet_download.h"
 #include "content/sound/middleware_sound_manager.h"
 #include "content/sound/sound_download_task.h"
 #include "master/live/music.h"
@@ -20,8 +21,10 @@ string CueSheetOf(const MusicMst& music) {
 
 } // namespace
 
+/// A song without its music row cannot be played, and counts as not downloaded.
 bool MusicDownloadUtils::IsDownloaded(const MusicMst& music) {
-    return SoundFiles::IsDownloadedLatest(CueSheetOf(music));
+    const Ptr<BgmMst> bgm = BgmTable::FindAtBgmType(music.BgmType);
+    return bgm && ICueSheetExt::IsDownload(*bgm);
 }
 
 List<u32> MusicDownloadUtils::GetDownloadedList() {

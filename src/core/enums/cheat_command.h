@@ -77,11 +77,6 @@ struct CheatCommandUtils : EnumUtils<CHEAT_COMMAND> {
 };
 
 /// Compares and hashes a command as its number.
-struct CheatCommandComparer {
-    bool Equals(CHEAT_COMMAND x, CHEAT_COMMAND y) const { return x == y; }
-    i32 GetHashCode(CHEAT_COMMAND value) const { return static_cast<i32>(value); }
-    size_t operator()(CHEAT_COMMAND value) const { return static_cast<size_t>(GetHashCode(value)); }
-    bool operator()(CHEAT_COMMAND x, CHEAT_COMMAND y) const { return Equals(x, y); }
-};
+using CheatCommandComparer = EnumComparer<CHEAT_COMMAND>;
 
 } // namespace kelm

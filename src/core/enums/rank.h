@@ -4,7 +4,7 @@
 
 namespace kelm {
 
-/// The letter grade of a deck or an expedition.
-KELM_ENUM(RANK, NONE, E, D, C, B, A, S);
+/// The letter grade of a deck or an expedition. `SIZEOF` is the count of the members before it.
+KELM_ENUM(RANK, NONE, E, D, C, B, A, S, SIZEOF);
 
 } // namespace kelm

@@ -83,7 +83,7 @@ struct Unasked {
     string_view members; ///< Separated by spaces.
 };
 
-/// Beside NONE, the members that an accessor is never asked for.
+/// Beside NONE and SIZEOF, the members that an accessor is never asked for.
 constexpr Unasked UNASKED[] = {
     // An unchanged total has no plate.
     {"ToBaseSpriteName", "TotalParamArrowType", "DEFAULT"},
@@ -97,7 +97,7 @@ constexpr Unasked UNASKED[] = {
 };
 
 bool IsAsked(string_view accessor, string_view enumName, string_view member) {
-    if (member == "NONE") return false;
+    if (member == "NONE" || member == "SIZEOF") return false;
     return !Any(UNASKED, [&](const Unasked& unasked) {
         return unasked.accessor == accessor && unasked.enumName == enumName &&
                Contains(Split(unasked.members, ' '), string(member));

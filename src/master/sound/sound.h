@@ -20,6 +20,11 @@ KELM_TABLE(Voice, "voice", (string, VoiceType), (string, CueSheetName), (string,
 KELM_TABLE(LocalVoice, "local_voice", (string, VoiceType), (string, CueSheetName), (string, CueName),
            (string, Comment));
 
+/// A row whose `CueSheetName` names a sound file, without its extension, that is downloaded: the sound
+/// effects and the music. The local tables ship their sounds, and the acoustics name none.
+template <class Row>
+concept ICueSheet = std::same_as<Row, SeMst> || std::same_as<Row, BgmMst>;
+
 /// The acoustics of a stage: the bus setting, and the music's send levels to buses 0 to 7.
 KELM_TABLE(SoundEffect, "sound_effect", (u32, StageId), (string, DspBusSettingName), (float, Master),
            (float, BusSnedLevel01), (float, BusSnedLevel02), (float, BusSnedLevel03), (float, BusSnedLevel04),

@@ -33,7 +33,7 @@ bool ItemData::IsStaminaRecoveryRate() const {
 }
 
 PARAM_TYPE ItemData::ParamType() const {
-    return EnumUtils<PARAM_TYPE>::FromString(EffectText(0));
+    return ParamTypeUtils::FromString(EffectText(0));
 }
 
 Ptr<ItemBuffMst> ItemData::ItemBuffMst() const {

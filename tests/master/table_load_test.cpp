@@ -1,0 +1,110 @@
+#include "master/master_manager.h"
+#include "master/table.h"
+#include "platform/assets/assets.h"
+
+#include <gmock/gmock.h>
+
+namespace kelm {
+namespace {
+
+using testing::ElementsAreArray;
+
+KELM_TABLE(Shelf, "shelf", (u32, Id), (PARAM_TYPE, Type), (List<u32>, Ids), (string, Name));
+
+List<u32> Ids() {
+    List<u32> ids;
+    for (const auto& row : ShelfTable::List()) ids.push_back(row->Id);
+    return ids;
+}
+
+class ShelfLoad : public testing::Test {
+protected:
+    ~ShelfLoad() override {
+        MasterManager::SetSource({});
+        Assets::Clear();
+    }
+};
+
+TEST_F(ShelfLoad, FillsATableFromTheBundleOrTheLocalCopyAndThenCallsBack) {
+    enum class From { Bundle, Local };
+    enum class Source { None, Answers, Silent };
+    const struct {
+        const char* what;
+        From from;
+        Source source;
+        List<std::pair<string, string>> files;
+        List<u32> ids;
+        bool isLoaded;
+    } cases[] = {
+        {"the content layer's text", From::Bundle, Source::Answers, {}, {5, 6}, true},
+        {"a file that never arrives", From::Bundle, Source::Silent, {}, {1}, false},
+        {"the mounted bundle file", From::Bundle, Source::None, {{"MasterData/shelf.csv", "7"}}, {7}, true},
+        {"the local copy", From::Local, Source::Answers, {{"Master/shelf.csv", "8\n\n9"}}, {8, 9}, true},
+        {"no local copy", From::Local, Source::Answers, {{"MasterData/shelf.csv", "7"}}, {}, true},
+    };
+    for (const auto& c : cases) {
+        ShelfTable::LoadFromCsv("1");
+        List<string> asked;
+        MasterManager::SetSource(
+            c.source == Source::None
+                ? MasterManager::Source()
+                : [&, answers = c.source == Source::Answers](const string& key, Action<string_view> onText) {
+                      asked.push_back(key);
+                      if (answers) onText("5,VOCAL\n6");
+                  });
+        Assets::Clear();
+        if (!c.files.empty()) Assets::Mount(MakeMemorySource(c.files));
+
+        bool isLoaded = false;
+        const Action<> onLoaded = [&] { isLoaded = true; };
+        c.from == From::Bundle ? ShelfTable::LoadFromAssetBundle(onLoaded)
+                               : ShelfTable::LoadFromLocal(onLoaded);
+        EXPECT_THAT(Ids(), ElementsAreArray(c.ids)) << c.what;
+        EXPECT_EQ(isLoaded, c.isLoaded) << c.what;
+        const bool asksSource = c.from == From::Bundle && c.source != Source::None;
+        EXPECT_EQ(asked, asksSource ? List<string>{"MasterData/shelf.csv"} : List<string>{}) << c.what;
+    }
+    EXPECT_NO_THROW(ShelfTable::LoadFromLocal()) << "the callback may be left out";
+}
+
+TEST(ShelfJson, DumpsEveryRowAsAnIndentedObject) {
+    constexpr const char* DANCER = R"({
+  "Id": 3,
+  "Type": 2,
+  "Ids": [
+    1,
+    2
+  ],
+  "Name": "a\nb"
+})";
+    constexpr const char* BLANK = R"({
+  "Id": 4,
+  "Type": 0,
+  "Ids": [],
+  "Name": ""
+})";
+    const std::pair<const char*, string> cases[] = {
+        {"", ""},
+        {" \n", ""},
+        {"3,DANCE,[1/2],a<br>b", DANCER},
+        {"3,DANCE,[1/2],a<br>b\n4", string(DANCER) + '\n' + BLANK}};
+    for (const auto& [csv, json] : cases) {
+        ShelfTable::LoadFromCsv(csv);
+        EXPECT_EQ(ShelfTable::ToJson(), json) << csv;
+    }
+}
+
+template <class Table>
+concept HasListLookUps = requires {
+    Table::FindAtIds(List<u32>{});
+}
+|| requires {
+    Table::FindAllAtIds(List<u32>{});
+};
+
+static_assert(!HasListLookUps<ShelfTable>, "a list column has no look-ups");
+static_assert(
+    requires { ShelfTable::FindAtName(""); }, "every other column has");
+
+} // namespace
+} // namespace kelm
