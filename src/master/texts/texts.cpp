@@ -85,7 +85,7 @@ string ToText(SYSTEM_TEXT_ID id) {
 }
 
 i32 ToIntOrDefault(SYSTEM_TEXT_ID id) {
-    return ParseOr<i32>(Trim(ToText(id)));
+    return ParseOr<i32>(ToText(id));
 }
 
 void Clear() {
