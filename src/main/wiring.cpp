@@ -70,6 +70,11 @@
 #include "master/live/live_const.h"
 #include "master/master_manager.h"
 #include "master/player/player_level.h"
+#include "master/texts/bool_string.h"
+#include "master/texts/dialog_text.h"
+#include "master/texts/enum_string.h"
+#include "master/texts/local_system_text.h"
+#include "master/texts/system_text.h"
 #include "menus/home/load_task.h"
 #include "menus/kit/player_top/footer_ui.h"
 #include "menus/kit/player_top/player_status_ui.h"
@@ -147,6 +152,12 @@ constexpr void (*SYSTEM_CLEAR[])() = {
     TutorialLiveScene::Clear,
     CoopLiveScene::Clear,
     BattleLiveScene::Clear,
+    // The texts found so far, before the tables are read again.
+    LocalSystemTextIdExt::Clear,
+    SystemTextIdExt::Clear,
+    DialogTextIdExt::Clear,
+    EnumStringExt::Clear,
+    BoolStringExt::Clear,
 };
 
 /// Once for the process, when the local system scene is made.

@@ -42,6 +42,7 @@ using Conditions = TinyGameTest;
 
 TEST_F(Conditions, ListCoinsItemsAndTheCardsNeedsInOrderAndNameWhatIsMissing) {
     LogIn(PLAYER);
+    SystemTextIdExt::Clear();
     SystemTextTable::LoadFromCsv(
         "COMMON,AFTER,{0} to go\nIDOL_SPHERE,NEED_LEVEL,Card level {0}\nIDOL_SPHERE,IS_NOT_MEET_LACK_ITEM,Need {0}\n"
         "IDOL_SPHERE,IS_NOT_MEET_LACK_LEVEL,Level {0} first\nIDOL_SPHERE,NEED_PANEL_RELEASE,Panel {0}\n");

@@ -90,6 +90,8 @@ TEST(ContentBuild, ReportsEveryPlantedFault) {
          "off_theme.xml:4: fontSize=\"13\" is off the type scale (10 14"},
         {"Layouts/off_palette.xml", "<Sprite color=\"#abcdef80\"/>\n",
          "off_palette.xml:1: color=\"#abcdef80\": the colour #abcdef80 is not a constant of the palette"},
+        {"Layouts/misspelt_sprite.xml", "<Object>\n  <Sprite sprite=\"button_clos\"/>\n</Object>\n",
+         "misspelt_sprite.xml:2: sprite=\"button_clos\": no atlas has a sprite of that name"},
     };
     const test::TempFolder folder;
     std::filesystem::copy(CheckoutPath("assets"), folder / "assets",

@@ -1,4 +1,6 @@
 #include "core/names/animator_names.h"
+#include "core/names/common_atlas.h"
+#include "core/names/costume_icon_atlas.h"
 #include "core/names/face_atlas.h"
 #include "core/names/layer_name.h"
 #include "core/names/local_atlas.h"
@@ -16,10 +18,48 @@ TEST(Names, HoldTheSpriteNameEvenWhereItIsNoIdentifier) {
     EXPECT_EQ(FaceAtlas::get_other("0002", 5), "0002_other_5");
 }
 
+TEST(Names, BuildTheSpriteNamesThatTheGameAsksFor) {
+    const std::pair<string, string_view> cases[] = {
+        {CommonAtlas::get_icon_unitcos(ZeroFill(7, 3)), "icon_unitcos_007"},
+        {CommonAtlas::get_icon_unitcos(7), "icon_unitcos_7"},
+        {CommonAtlas::get_button_unitcos(3u), "button_unitcos_3"},
+        {CommonAtlas::get_producer_title_chara(ZeroFill(12, 3)), "producer_title_chara_012"},
+        {CommonAtlas::get_unitemblem_l(ZeroFill(5, 3)), "unitemblem_l_005"},
+        {CommonAtlas::get_icon_ranking_crown(4u), "icon_ranking_crown_4"},
+        {CommonAtlas::get_character_frame_da("r"), "character_frame_da_r"},
+        {CommonAtlas::get_("icon", "rank", "s"), CommonAtlas::icon_rank_s},
+        {CostumeIconAtlas::get_base_costume("ssr"), CostumeIconAtlas::base_costume_ssr},
+        {CostumeIconAtlas::get_costume("icon", "100000000"), CostumeIconAtlas::icon_costume_100000000},
+    };
+    for (const auto& [built, name] : cases) EXPECT_EQ(built, name);
+    EXPECT_STREQ(CommonAtlas::textbase__getitem, "textbase__getitem");
+    EXPECT_STREQ(CommonAtlas::base_title_baloon_m, "base_title_baloon_m");
+}
+
+TEST(Names, NameEachGetterAfterItsPattern) {
+    const std::pair<string_view, string_view> cases[] = {
+        {"get_animation_tap", "animation_tap_{0}"},
+        {"get_balloon", "{0}_balloon_{1}"},
+        {"get_01", "{0}_{1}_01"},
+        {"get_icon__m", "icon_{0}_{1}_m"},
+        {"get_", "{0}_{1}_{2}"},
+        {"get_ef___2", "ef_{0}_{1}_{2}_{3}_2"},
+        {"get_common_ef_loading_n", "common_ef_{0}_loading/n"},
+        {"get_0001", "0001_{0}"},
+    };
+    for (const auto& [getter, pattern] : cases) EXPECT_TRUE(IsGetterOf(getter, pattern)) << pattern;
+    EXPECT_FALSE(IsGetterOf("get_icon_m", "icon_{0}_{1}_m"));
+    EXPECT_FALSE(IsGetterOf("icon", "icon_{0}"));
+}
+
 TEST(Names, HashStatesAsTheAnimatorDoes) {
     EXPECT_EQ(AnimatorStateName::ef_just_controller::ef_just, 1977035437);
     EXPECT_EQ(AnimatorStateName::courseresult_ef_cos_max_3_controller::courseresult_ef_cos_max_3,
               -1844164461);
+    EXPECT_EQ(AnimatorStateName::adv_ef_emotion_exclamationmark_controller::adv_ef_emotion_exclamationmark,
+              -440511742);
+    EXPECT_EQ(AnimatorStateName::live_ef_damage_s_controller::live_ef_damage_m,
+              AnimatorStateName::live_ef_damage_m_controller::live_ef_damage_m);
 }
 
 TEST(Names, LayersKeepTheSignBitAndTheirNames) {

@@ -97,6 +97,7 @@ TEST(Skills, DescribesAMasterSkillWithTheFirstRowWhenItsLevelIsMissing) {
 }
 
 TEST(Sphere, DescribesAPanelOfTheRightBoard) {
+    SystemTextIdExt::Clear();
     SystemTextTable::LoadFromCsv(
         "IDOL_SPHERE,DETAIL_DANCE,Dance +{0}\nIDOL_SPHERE,DETAIL_SKILL_CHANGE,{0} to {1}");
     SkillTable::LoadFromCsv("1,,Old\n2,,New");
@@ -138,6 +139,7 @@ TEST(Models, FallsBackOnTheFirstSkinMaterial) {
 }
 
 TEST(Rewards, NamesACostumeWithItsIdol) {
+    SystemTextIdExt::Clear();
     SystemTextTable::LoadFromCsv("PRESENT_BOX,CHARA_COSTUME,{1} for {0}");
     CharaTable::LoadFromCsv("7,1,3,Mio");
     CostumeTable::LoadFromCsv("4,Star<br>light");
@@ -159,6 +161,7 @@ TEST(Items, ListTheMaterialsOfEachGrowthInFileOrder) {
 }
 
 TEST(Rewards, GivesEachKindItsReadingAndSprite) {
+    SystemTextIdExt::Clear();
     SystemTextTable::LoadFromCsv("PRESENT_BOX,CHARA_COSTUME,{1} for {0}");
     EnumStringTable::LoadFromCsv("CURRENCY_TYPE,BILLING,jemu,ToHuriganaName\n"
                                  "CURRENCY_TYPE,BILLING,icon_gem,ToIconSpriteName");
@@ -193,6 +196,7 @@ TEST(Rewards, GivesEachKindItsReadingAndSprite) {
 }
 
 TEST(Charas, KeepTheirFormattedTextsFromTheFirstRead) {
+    SystemTextIdExt::Clear();
     SystemTextTable::LoadFromCsv("");
     CharaTable::LoadFromCsv("7,1,3,Mio,,,,,,,Hill School,2nd,,,,,,,,158,80,58,82,,,,,,,,12");
     const Ptr<CharaMst> early = CharaTable::First();
@@ -201,6 +205,8 @@ TEST(Charas, KeepTheirFormattedTextsFromTheFirstRead) {
                             chara.TexturePath()};
     };
     EXPECT_EQ(texts(*early), List<string>(4));
+
+    SystemTextIdExt::Clear();
 
     SystemTextTable::LoadFromCsv("IDOL_DETAIL,HEIGHT_UNIT,{0} cm\nIDOL_DETAIL,THREE_SIZE,{0}-{1}-{2}\n"
                                  "IDOL_DETAIL,SCHOOL_NAME_FORMAT,{0} ({1})\n"

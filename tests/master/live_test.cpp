@@ -99,11 +99,14 @@ TEST(LiveAppeal, RoundsItsPowerToEvenAndFindsItsNextLevel) {
 
 TEST(LiveAppeal, KeepsTheNameWithLevelOfItsFirstRead) {
     LiveAppealTable::LoadFromCsv("1,Shine,,3");
+    SystemTextIdExt::Clear();
     SystemTextTable::LoadFromCsv("COMMON,NAME_WITH_LEVEL,{0} Lv {1}");
     const auto appeal = LiveAppealTable::First();
     EXPECT_EQ(appeal->LiveAppealNameWithLevel(), "Shine Lv 3");
+    SystemTextIdExt::Clear();
     SystemTextTable::LoadFromCsv("COMMON,NAME_WITH_LEVEL,{0} ({1})");
     EXPECT_EQ(appeal->LiveAppealNameWithLevel(), "Shine Lv 3");
+    SystemTextIdExt::Clear();
     SystemTextTable::LoadFromCsv("");
 }
 

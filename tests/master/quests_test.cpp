@@ -74,6 +74,7 @@ TEST(Campus, CentresOnTheIdolsAndScalesOnlyTheirHeight) {
 }
 
 TEST(Story, NumbersAllButProloguesAndAfterStories) {
+    SystemTextIdExt::Clear();
     SystemTextTable::LoadFromCsv("MAIN_STORY,CHAPTER_FORMAT,C{0} {1}\nMAIN_STORY,STORY_FORMAT,S{0} {1}");
     QuestChapterTable::LoadFromCsv("9,1,Bell");
     StoryTable::LoadFromCsv("1,MAIN,2,3,9,0,0,a\n2,MAIN,2,3,9,1,0,b\n3,MAIN,2,3,8,0,1,c");
@@ -109,6 +110,7 @@ TEST(Gacha, PicksTheRevealFromMatchingRowsAndDoesNotRiseWithoutAPick) {
 }
 
 TEST(LoginBonus, ShowsItsTermInServerTime) {
+    SystemTextIdExt::Clear();
     SystemTextTable::LoadFromCsv("LOGIN_BONUS,TERM,{0} - {1}");
     LoginBonusTable::LoadFromCsv("1,COUNT,1490972399,1490972400");
     EXPECT_EQ(LoginBonusTable::First()->TermStr(), "2017/3/31 - 2017/4/1");

@@ -1,6 +1,7 @@
 #include "master/texts/bool_string.h"
 #include "master/texts/dialog_text.h"
 #include "master/texts/enum_string.h"
+#include "master/texts/local_system_text.h"
 #include "master/texts/system_text.h"
 #include "master/texts/tutorial_text.h"
 
@@ -11,25 +12,79 @@ namespace {
 
 using Text = SYSTEM_TEXT_ID;
 
+/// Loads the texts of a test on their own: the caches keep what earlier tests found.
+void LoadSystemTexts(string_view csv) {
+    SystemTextIdExt::Clear();
+    SystemTextTable::LoadFromCsv(csv);
+}
+
 TEST(Texts, FindsTheFirstRowWhereverItsNameIsSplit) {
-    SystemTextTable::LoadFromCsv("");
+    LoadSystemTexts("");
     EXPECT_EQ(FormatWith(Text::HOME_HOUR_START_NIGHT, 1), "");
     SystemTextTable::LoadFromCsv(
         "home,HOUR_START_NIGHT,1\nHOME_HOUR,START_NIGHT, 18 \nHOME,HOUR_START_NIGHT,2");
-    EXPECT_EQ(ToIntOrDefault(Text::HOME_HOUR_START_NIGHT), 18);
+    EXPECT_EQ(ToIntOrDefault(Text::HOME_HOUR_START_NIGHT), 18) << "a miss before the load is not kept";
     EXPECT_EQ(ToText(Text::None), "");
+    EXPECT_EQ(ToText(static_cast<Text>(100000)), "");
+    EXPECT_EQ(EnumUtils<Text>::ToUpper(Text::FRIEND_COPY_MESSAGE), "FRIEND_COPY_MESSAGE");
 }
 
-TEST(Texts, OnlyDialogsApplyANumberFormat) {
-    SystemTextTable::LoadFromCsv("COMMON,SLASH,{1}<br>{0:D3}");
-    EXPECT_EQ(FormatWith(Text::COMMON_SLASH, 7, "of"), "of\n7");
+TEST(Texts, KeepWhatWasFoundUntilClearedAcrossReloads) {
+    LoadSystemTexts("COMMON,SLASH,old\nCOMMON,HYPHEN,old");
+    EXPECT_EQ(ToText(Text::COMMON_SLASH), "old");
+    SystemTextTable::LoadFromCsv("COMMON,SLASH,new\nCOMMON,HYPHEN,new\nCOMMON,PLUS,new");
+    EXPECT_EQ(ToText(Text::COMMON_SLASH), "old");
+    EXPECT_EQ(ToText(Text::COMMON_HYPHEN), "new") << "not looked up before the reload";
+    SystemTextIdExt::Clear();
+    EXPECT_EQ(ToText(Text::COMMON_SLASH), "new");
 
-    DialogTextTable::LoadFromCsv("LINK,CHECK_OPEN,To {0},Go {0:D3}?");
-    const DialogText text = FormatTitle(DIALOG_TEXT_ID::LINK_CHECK_OPEN, "there").FormatMessage(7);
+    LocalSystemTextIdExt::Clear();
+    LocalSystemTextTable::LoadFromCsv("TITLE,ID_FORMAT,ID {0},cut\nCOMMON,SLASH,local");
+    EXPECT_EQ(ToText(LOCAL_SYSTEM_TEXT_ID::TITLE_ID_FORMAT), "ID {0}");
+    LocalSystemTextTable::LoadFromCsv("");
+    EXPECT_EQ(FormatWith(LOCAL_SYSTEM_TEXT_ID::TITLE_ID_FORMAT, u64{12345678901}), "ID 12345678901");
+    EXPECT_EQ(ToText(LOCAL_SYSTEM_TEXT_ID::None), "");
+    EXPECT_EQ(ToText(Text::COMMON_PLUS), "new") << "the two tables never stand in for each other";
+}
+
+TEST(Texts, PutPlainArgumentTextsIntoSystemTexts) {
+    LoadSystemTexts("COMMON,SLASH,{1}<br>{0:D3}\nCOMMON,AMOUNT,{0}x{0}\nCOMMON,POINT,no place\n"
+                    "COMMON,PERCENT,a,b");
+    EXPECT_EQ(FormatWith(Text::COMMON_SLASH, 7, "of"), "of\n7");
+    EXPECT_EQ(FormatWith(Text::COMMON_AMOUNT, -3), "-3x-3");
+    EXPECT_EQ(FormatWith(Text::COMMON_POINT, 1, 2, 3, 4, 5), "no place");
+    EXPECT_EQ(ToText(Text::COMMON_PERCENT), "a") << "a comma ends the text";
+}
+
+TEST(Texts, ReadSettingsAsWholeNumbers) {
+    const std::pair<string_view, i32> cases[] = {{" 18 ", 18},      {"-7", -7}, {"+5", 5},
+                                                 {"12a", 0},        {"", 0},    {"2147483647", 2147483647},
+                                                 {"2147483648", 0}, {"1.5", 0}, {"-2147483648", -2147483648}};
+    for (const auto& [text, number] : cases) {
+        LoadSystemTexts(fmt::format("HOME,HOUR_START_MORNING,{}", text));
+        EXPECT_EQ(ToIntOrDefault(Text::HOME_HOUR_START_MORNING), number) << text;
+    }
+}
+
+TEST(Texts, FormatDialogTextsIntoNewValuesAndKeepTheRows) {
+    DialogTextIdExt::Clear();
+    DialogTextTable::LoadFromCsv("LINK,CHECK_OPEN,To {0},Go {0:D3}?\nLINK_CHECK,OPEN,later,row\n"
+                                 "ADVENTURE,SKIP,Skip<br>it,{{{0}}}");
+    const FormattableDialogTextData text =
+        FormatTitle(DIALOG_TEXT_ID::LINK_CHECK_OPEN, "there").FormatMessage(7);
     EXPECT_EQ(text.Title, "To there");
     EXPECT_EQ(text.Message, "Go 007?");
-    EXPECT_EQ(GetMst(DIALOG_TEXT_ID::LINK_CHECK_OPEN).Title, "To {0}");
-    EXPECT_EQ(GetMst(DIALOG_TEXT_ID::ADVENTURE_SKIP).Message, "");
+    EXPECT_EQ(GetMst(DIALOG_TEXT_ID::LINK_CHECK_OPEN)->Title, "To {0}");
+    EXPECT_EQ(GetMst(DIALOG_TEXT_ID::ADVENTURE_SKIP)->Title, "Skip\nit");
+    EXPECT_EQ(FormatMessage(GetMst(DIALOG_TEXT_ID::ADVENTURE_SKIP), 1.5).Message, "{1.5}");
+
+    EXPECT_EQ(GetMst(DIALOG_TEXT_ID::HOME_EXIT_CHECK), DialogTextIdExt::DUMMY);
+    EXPECT_EQ(FormatTitle(DIALOG_TEXT_ID::None, 1).Title, "");
+    DialogTextTable::LoadFromCsv("HOME,EXIT_CHECK,Leave?,Sure?");
+    EXPECT_EQ(GetMst(DIALOG_TEXT_ID::HOME_EXIT_CHECK)->Message, "Sure?") << "a miss is not kept";
+    EXPECT_EQ(GetMst(DIALOG_TEXT_ID::LINK_CHECK_OPEN)->Title, "To {0}") << "a row found is kept";
+    DialogTextIdExt::Clear();
+    EXPECT_EQ(GetMst(DIALOG_TEXT_ID::LINK_CHECK_OPEN), DialogTextIdExt::DUMMY);
 }
 
 TEST(Texts, TellsEnumTextsApartByEnumMemberAndAccessor) {

@@ -17,6 +17,7 @@ void LoadEvent() {
         "1,0,1,Lunch,[1/2/3],[-100/0/100],[-100/-100/-150],[RIGHT/LEFT/RIGHT],CARD,101,1,7,[1/2],[-300/300],"
         "[-50/-100],[RIGHT/LEFT]");
     CampusCharaTalkTable::LoadFromCsv("7,1,One,NORMAL,talk,,\n7,9,Stray,NORMAL,talk,,\n7,2,Two,SHOUT,talk,,");
+    SystemTextIdExt::Clear();
     SystemTextTable::LoadFromCsv("COMMON,BLUE,{0}");
 }
 

@@ -38,6 +38,7 @@ TEST_F(Course, AResumedCourseKnowsWhereItStands) {
 /// An event's text: each member's effects, stamina and lesson change, a text shared by two members once, then
 /// the course's condition (as a size) and stars.
 TEST_F(Course, ALessonEventTellsEachChangeOnce) {
+    SystemTextIdExt::Clear();
     SystemTextTable::LoadFromCsv(
         "LESSON_EVENT,MEMBER_STAMINA_DOWN,{0} {1}\nLESSON_EVENT,MEMBER_CHANGE_LESSON,{0}: {1}\n"
         "LESSON_EVENT,CONDITION_DOWN,down {0}\nLESSON_EVENT,OBTAIN_DANCE_STAR,{0} dance");

@@ -62,7 +62,7 @@ PtrList<CostumeSetData> CreateSlots(const PtrList<CostumeSetData>& sets, u32 cha
 }
 
 /// A step that asks before the rest of its chain goes on.
-Step Ask(std::function<DialogText()> text) {
+Step Ask(std::function<FormattableDialogTextData()> text) {
     return [text](Action<> next) { OpenOkCancel2(text(), next); };
 }
 
@@ -202,7 +202,7 @@ private:
         m_onBack = data ? data->m_onBack : Action<>();
         m_onDecide = data ? data->m_onDecide : Action<>();
         m_pageTitleUI->SetText(
-            GetMst(m_isLoad ? DIALOG_TEXT_ID::COSTUME_SAVE_LOAD : DIALOG_TEXT_ID::COSTUME_SAVE_SAVE).Title);
+            GetMst(m_isLoad ? DIALOG_TEXT_ID::COSTUME_SAVE_LOAD : DIALOG_TEXT_ID::COSTUME_SAVE_SAVE)->Title);
         RegisterEvent();
         const Action<PtrList<CostumeSetData>> fill =
             Weak(this, [this, onCompleted](const PtrList<CostumeSetData>& sets) {
@@ -238,8 +238,9 @@ private:
             task.Add(Tell(SYSTEM_TEXT_ID::COSTUME_SAVE_LOAD_COMPLETE_MESSAGE));
         } else {
             task.Add(Ask([set] {
-                return set->IsInvalid() ? GetMst(DIALOG_TEXT_ID::COSTUME_SAVE_SAVE_EMPTY)
-                                        : FormatMessage(DIALOG_TEXT_ID::COSTUME_SAVE_SAVE, set->SetName());
+                return set->IsInvalid()
+                           ? FormattableDialogTextData(GetMst(DIALOG_TEXT_ID::COSTUME_SAVE_SAVE_EMPTY))
+                           : FormatMessage(DIALOG_TEXT_ID::COSTUME_SAVE_SAVE, set->SetName());
             }));
             if (!m_isFitting)
                 task.Add([card](Action<> next) { MngCardData::SendSettingCard(card->Data(), next); });

@@ -238,7 +238,7 @@ private:
         // The page is named like the step it leads to.
         m_pageTitleUI->SetText(
             GetMst(m_isLoad ? DIALOG_TEXT_ID::DECK_EDIT_DECK_LOAD : DIALOG_TEXT_ID::DECK_EDIT_DECK_SAVE)
-                .Title);
+                ->Title);
         m_selectedIndex.SetValueWithoutCallback(0);
         m_deckListUI->SetIsLoad(m_isLoad);
         m_deckListUI->SetSelectedDeckNum(SelectedSaveDeckData()->DeckNum());

@@ -1,6 +1,5 @@
 #include "content/sound/home_voice_type_checker.h"
 
-#include "core/parse.h"
 #include "core/settings/mng_server_info.h"
 #include "master/texts/system_text.h"
 #include "protocol/records/load_records.h"
@@ -12,9 +11,9 @@ namespace kelm {
 List<HOME_VOICE_TYPE> HomeVoiceTypeChecker::ToList(const LoadHomeDataP& data) {
     using enum HOME_VOICE_TYPE;
     const int hour = MngServerInfo::Now().Hour();
-    const int morning = ParseOr<int>(ToText(SYSTEM_TEXT_ID::HOME_HOUR_START_MORNING));
-    const int lunch = ParseOr<int>(ToText(SYSTEM_TEXT_ID::HOME_HOUR_START_LUNCHTIME));
-    const int night = ParseOr<int>(ToText(SYSTEM_TEXT_ID::HOME_HOUR_START_NIGHT));
+    const int morning = ToIntOrDefault(SYSTEM_TEXT_ID::HOME_HOUR_START_MORNING);
+    const int lunch = ToIntOrDefault(SYSTEM_TEXT_ID::HOME_HOUR_START_LUNCHTIME);
+    const int night = ToIntOrDefault(SYSTEM_TEXT_ID::HOME_HOUR_START_NIGHT);
     const std::pair<HOME_VOICE_TYPE, bool> conditions[] = {
         {STAMINA_MAX, MngPlayerData::IsStaminaMax()},
         {BP_MAX, MngPlayerData::IsBattlePointMax()},

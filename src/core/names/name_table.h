@@ -31,7 +31,9 @@
 #define KELM_DETAIL_NAME_A_END
 #define KELM_DETAIL_NAME_B_END
 
-#define KELM_DETAIL_PATTERN(name, pattern) inline constexpr NamePattern name{pattern};
+#define KELM_DETAIL_PATTERN(name, pattern)                                                                   \
+    inline constexpr NamePattern name{pattern};                                                              \
+    static_assert(::kelm::IsGetterOf(#name, pattern), "a getter is named after its pattern");
 #define KELM_DETAIL_PATTERN_A(...) KELM_DETAIL_PATTERN(__VA_ARGS__) KELM_DETAIL_PATTERN_B
 #define KELM_DETAIL_PATTERN_B(...) KELM_DETAIL_PATTERN(__VA_ARGS__) KELM_DETAIL_PATTERN_A
 #define KELM_DETAIL_PATTERN_A_END
@@ -54,6 +56,33 @@ struct NamePattern {
         return Format(pattern, args...);
     }
 };
+
+/// Whether `getter` is the name that a pattern's getter takes: the pattern without its placeholders, each
+/// pair of underscores made one from the left, without underscores at either end, a slash made an
+/// underscore, and "get_" in front. "{0}_{1}_01" gives get_01, "icon_{0}_{1}_m" gives get_icon__m.
+constexpr bool IsGetterOf(string_view getter, string_view pattern) {
+    constexpr size_t MAX = 128;
+    if (pattern.size() > MAX) return false;
+    char bare[MAX]{};
+    size_t length = 0;
+    for (size_t i = 0; i < pattern.size(); ++i) {
+        const bool isPlaceholder = pattern[i] == '{' && i + 2 < pattern.size() && pattern[i + 2] == '}';
+        if (isPlaceholder)
+            i += 2;
+        else
+            bare[length++] = pattern[i];
+    }
+    char name[MAX]{};
+    size_t nameLength = 0;
+    for (size_t i = 0; i < length; ++i) {
+        name[nameLength++] = bare[i] == '/' ? '_' : bare[i];
+        if (bare[i] == '_' && i + 1 < length && bare[i + 1] == '_') ++i;
+    }
+    size_t begin = 0;
+    while (begin < nameLength && name[begin] == '_') ++begin;
+    while (nameLength > begin && name[nameLength - 1] == '_') --nameLength;
+    return getter.starts_with("get_") && getter.substr(4) == string_view(name + begin, nameLength - begin);
+}
 
 /// The CRC-32 by which an animator knows a name.
 constexpr i32 NameHash(string_view name) {

@@ -7,15 +7,26 @@
 namespace kelm {
 
 /// The texts needed before the master data is downloaded, or when that fails. They ship inside the
-/// application.
+/// application, and are found as the system texts are.
 KELM_TABLE(LocalSystemText, "local_system_text", (string, Category), (string, Key), (string, Value));
 
-/// The wording of a text; empty while the table has no row for it.
+/// As `SystemTextIdExt`, over the local table and a cache of its own. Neither falls back to the other.
+namespace LocalSystemTextIdExt {
+
+/// Empty while the table has no row for the id, and for `None`.
 string ToText(LOCAL_SYSTEM_TEXT_ID id);
 
 template <class... Args>
 string FormatWith(LOCAL_SYSTEM_TEXT_ID id, const Args&... args) {
+    static_assert(sizeof...(Args) >= 1 && sizeof...(Args) <= 2, "one to two arguments");
     return Format(ToText(id), FormatArg(args).ToString()...);
 }
+
+void Clear();
+
+} // namespace LocalSystemTextIdExt
+
+using LocalSystemTextIdExt::FormatWith;
+using LocalSystemTextIdExt::ToText;
 
 } // namespace kelm

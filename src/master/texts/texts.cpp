@@ -39,30 +39,87 @@ Ptr<Row> FindNamed(string_view name) {
     return found != index.end() ? found->second : nullptr;
 }
 
-template <class Row>
-string ValueNamed(string_view name) {
-    const Ptr<Row> row = FindNamed<Row>(name);
+/// Whether a row's category and key, joined by an underscore, spell the name.
+bool IsNamed(string_view category, string_view key, string_view name) {
+    return name.size() == category.size() + 1 + key.size() && name.starts_with(category) &&
+           name[category.size()] == '_' && name.ends_with(key);
+}
+
+/// The row found for each id, from the first look-up that finds one until `Clear`. Misses are not kept, so a
+/// look-up before the table is loaded finds the row once it is; a reload leaves the rows kept as they were.
+template <class Id, class Row>
+class RowCache {
+public:
+    /// The first row in file order whose category and key spell the id's name; empty when there is none.
+    Ptr<Row> Find(Id id) {
+        if (const auto kept = m_rows.find(id); kept != m_rows.end()) return kept->second;
+        const string_view name = EnumName(id);
+        Ptr<Row> row =
+            MasterTable<Row>::FindIf([&](const Row& r) { return IsNamed(r.Category, r.Key, name); });
+        if (row) m_rows.emplace(id, row);
+        return row;
+    }
+
+    void Clear() { m_rows.clear(); }
+
+private:
+    std::unordered_map<Id, Ptr<Row>> m_rows;
+};
+
+RowCache<SYSTEM_TEXT_ID, SystemTextMst> s_systemTexts;
+RowCache<LOCAL_SYSTEM_TEXT_ID, LocalSystemTextMst> s_localSystemTexts;
+RowCache<DIALOG_TEXT_ID, DialogTextMst> s_dialogTexts;
+
+template <class Id, class Row>
+string ValueOf(RowCache<Id, Row>& cache, Id id) {
+    const Ptr<Row> row = cache.Find(id);
     return row ? row->Value : "";
 }
 
 } // namespace
 
+namespace SystemTextIdExt {
+
 string ToText(SYSTEM_TEXT_ID id) {
-    return ValueNamed<SystemTextMst>(EnumName(id));
+    return ValueOf(s_systemTexts, id);
 }
 
 i32 ToIntOrDefault(SYSTEM_TEXT_ID id) {
     return ParseOr<i32>(ToText(id));
 }
 
-string ToText(LOCAL_SYSTEM_TEXT_ID id) {
-    return ValueNamed<LocalSystemTextMst>(EnumName(id));
+void Clear() {
+    s_systemTexts.Clear();
 }
 
-DialogText GetMst(DIALOG_TEXT_ID id) {
-    const auto row = FindNamed<DialogTextMst>(EnumName(id));
-    return row ? DialogText{row->Title, row->Message} : DialogText{};
+} // namespace SystemTextIdExt
+
+namespace LocalSystemTextIdExt {
+
+string ToText(LOCAL_SYSTEM_TEXT_ID id) {
+    return ValueOf(s_localSystemTexts, id);
 }
+
+void Clear() {
+    s_localSystemTexts.Clear();
+}
+
+} // namespace LocalSystemTextIdExt
+
+namespace DialogTextIdExt {
+
+const Ptr<DialogTextMst> DUMMY = New<DialogTextMst>();
+
+Ptr<DialogTextMst> GetMst(DIALOG_TEXT_ID id) {
+    const Ptr<DialogTextMst> row = s_dialogTexts.Find(id);
+    return row ? row : DUMMY;
+}
+
+void Clear() {
+    s_dialogTexts.Clear();
+}
+
+} // namespace DialogTextIdExt
 
 Ptr<TutorialTextMst> GetMst(TUTORIAL_TEXT_ID id) {
     if (auto row = FindNamed<TutorialTextMst>(EnumName(id))) return row;

@@ -134,8 +134,7 @@ class ElectionRankingScene : public SlideMenuSceneBase {
             if (MngItemData::HasAmount(m_election->ItemId, 1)) return m_voteSelectUI->Open();
             const Ptr<ItemMst> ticket = m_election->ItemMst();
             const string name = ticket ? ticket->ItemName : "";
-            const DialogText text = GetMst(DIALOG_TEXT_ID::ELECTION_RANKING_VOTE_LACK_TICKET);
-            OpenOk(DialogText{Format(text.Title, name), Format(text.Message, name)});
+            OpenOk(FormatTitle(DIALOG_TEXT_ID::ELECTION_RANKING_VOTE_LACK_TICKET, name).FormatMessage(name));
         });
         m_voteSelectUI->mReleased = Weak(this, [this](Ptr<CharaMst> chara) {
             m_voteTask->Play(m_election, chara, Weak(this, [this] {

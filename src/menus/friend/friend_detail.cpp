@@ -70,7 +70,7 @@ void FriendActionTask::Play(int friendCount, const Ptr<FriendData>& data,
     const FriendAction& action = m_action;
     SingleTask task;
     task.Add("OpenCheckDialog", [&action, data](Action<> next) {
-        OpenOkCancel(GetMst(action.check).FormatMessage(data->Name()), next);
+        OpenOkCancel(FormatMessage(action.check, data->Name()), next);
     });
     if (action.limit)
         task.Add("OpenLimitDialog", [&action, friendCount](Action<> next) {

@@ -249,9 +249,8 @@ class HomeScene : public MenuSceneBase {
             return DoPreMove([id = ParseOr<u32>(banner->BannerParam1())] { GachaScene::SendAndLoad(id); });
         case BANNER_TYPE::WEB_VIEW: return WebViewDialogUI::OpenBanner(banner->BannerParam1());
         case BANNER_TYPE::WEB_BROWSER:
-            return OpenOkCancel(
-                GetMst(DIALOG_TEXT_ID::HOME_BANNER_WEB_BROWSER).FormatTitle(banner->BannerParam1()),
-                [url = banner->BannerParam2()] { Device::OpenUrl(url); });
+            return OpenOkCancel(FormatTitle(DIALOG_TEXT_ID::HOME_BANNER_WEB_BROWSER, banner->BannerParam1()),
+                                [url = banner->BannerParam2()] { Device::OpenUrl(url); });
         default: return; // The events are still to be built.
         }
     }

@@ -70,7 +70,7 @@ void ShowRelease(const Release& release, Action<> next) {
     const u32 level = GetValue(release.level);
     if (MngTutorialFlag::IsEnded(release.flag) || MngPlayerData::Level() < level) return next();
     MngTutorialFlag::SendTutorialSetFlag(release.flag,
-                                         [=] { OpenOk(GetMst(release.dialog).FormatMessage(level), next); });
+                                         [=] { OpenOk(FormatMessage(release.dialog, level), next); });
 }
 
 void ShowExpeditionComplete(Action<> next) {

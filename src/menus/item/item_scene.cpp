@@ -42,20 +42,21 @@ void ItemScene::ResetSortData() {
 namespace item {
 
 /// The limit that keeps an item from being used now, if any.
-optional<DialogText> UseLimit(const ItemData& item) {
+optional<FormattableDialogTextData> UseLimit(const ItemData& item) {
     switch (item.EffectType()) {
     case ITEM_EFFECT_TYPE::QUEST_BUFF:
         if (Any(MngItemBuffQuestData::List(), [&](const Ptr<ItemBuffQuestData>& buff) {
                 return buff->QuestBuffId() == item.QuestBuffId();
             }))
-            return GetMst(DIALOG_TEXT_ID::ITEM_LIMIT_QUEST_BUFF);
+            return FormattableDialogTextData(GetMst(DIALOG_TEXT_ID::ITEM_LIMIT_QUEST_BUFF));
         break;
     case ITEM_EFFECT_TYPE::STAMINA_RECOVERY:
-        if (MngPlayerData::IsStaminaMax()) return GetMst(DIALOG_TEXT_ID::ITEM_LIMIT_STAMINA);
+        if (MngPlayerData::IsStaminaMax())
+            return FormattableDialogTextData(GetMst(DIALOG_TEXT_ID::ITEM_LIMIT_STAMINA));
         break;
     case ITEM_EFFECT_TYPE::ADD_STAR:
         if (MngPlayerData::StarData()->IsLimit(item.ParamType()))
-            return GetMst(DIALOG_TEXT_ID::ITEM_LIMIT_STAR).FormatMessage(kelm::ToText(item.ParamType()));
+            return FormatMessage(DIALOG_TEXT_ID::ITEM_LIMIT_STAR, kelm::ToText(item.ParamType()));
         break;
     default: break;
     }
@@ -64,7 +65,7 @@ optional<DialogText> UseLimit(const ItemData& item) {
 
 /// Uses one of an item, unless a limit stands in the way, which is said in a dialog.
 void PlayUseTask(const Ptr<ItemData>& item, Action<> onCompleted) {
-    if (const optional<DialogText> limit = UseLimit(*item)) return OpenOk(*limit);
+    if (const optional<FormattableDialogTextData> limit = UseLimit(*item)) return OpenOk(*limit);
     Protocol::send_item_use(item->ItemUniqId(), std::move(onCompleted), ServerErrors::OnItemError);
 }
 

@@ -41,7 +41,7 @@ KELM_COMPONENT(LinkListUI)
 /// Opens the link in the browser once the player has agreed. An address that is not a web page is refused
 /// with a message, and so is one for which there is no browser.
 void OpenLink(const Ptr<LinkData>& link) {
-    OpenOkCancel(GetMst(DIALOG_TEXT_ID::LINK_CHECK_OPEN).FormatMessage(link->LinkName()), [link] {
+    OpenOkCancel(FormatMessage(DIALOG_TEXT_ID::LINK_CHECK_OPEN, link->LinkName()), [link] {
         if (!Device::OpenUrl(link->LinkUrl())) OpenInfoBarUI(SYSTEM_TEXT_ID::LINK_CANNOT_OPEN);
     });
 }

@@ -131,8 +131,8 @@ public:
         });
         task.Add("Report", [chosen = m_newCharaMst, root = m_root](Action<> next) {
             OpenOkCancel(
-                GetMst(DIALOG_TEXT_ID::PRODUCER_INFO_CHANGE_FAVORITE_CHARA_COMPLETE)
-                    .FormatMessage((*chosen)->FullName),
+                FormatMessage(DIALOG_TEXT_ID::PRODUCER_INFO_CHANGE_FAVORITE_CHARA_COMPLETE,
+                              (*chosen)->FullName),
                 [root, next] {
                     CostumeEditScene::LoadAdditiveByFavoriteCharaData(
                         root, MngPlayerData::FavoriteCharaData(), next);

@@ -1,4 +1,5 @@
 #include "doors/topics_scene.h"
+#include "core/names/common_atlas.h"
 
 #include "content/bundles/asset_bundle_accesor.h"
 #include "core/list_helpers.h"
@@ -91,7 +92,7 @@ public:
         if (!m_data) return;
         Init();
         const u32 id = m_data->CharaId();
-        m_charaIconUI->SetSpriteName(fmt::format("icon_unitcos_{:03}", m_data->CharaImageId()));
+        m_charaIconUI->SetSpriteName(CommonAtlas::get_icon_unitcos(ZeroFill(m_data->CharaImageId(), 3)));
         m_newIconUI->SetActive(Any(MngTopicData::List(), [id](const Ptr<TopicData>& t) {
             return t->CharaId() == id && t->IsNew();
         }));

@@ -16,8 +16,8 @@ std::map<string, StateBehaviourType, std::less<>>& BehaviourTypes() {
 KELM_STATE_BEHAVIOUR(AnimatorCallback)
 
 void AnimatorCallback::SetOnStateExitCallback(Action<> callback) {
-    m_callback = std::move(callback);
-    m_armed = nullptr;
+    m_onStateExitCallbackWork = std::move(callback);
+    m_onStateExitCallback = nullptr;
 }
 
 const StateBehaviourType* StateBehaviourType::Named(string_view name) {

@@ -38,12 +38,17 @@ public:
     /// Counts from the next entry: a visit that is under way ends without a call.
     void SetOnStateExitCallback(Action<> callback);
 
-    void OnStateEnter(Animator&, const AnimatorStateInfo&) override { m_armed = m_callback; }
-    void OnStateExit(Animator&, const AnimatorStateInfo&) override { m_armed.Take()(); }
+    void OnStateEnter(Animator&, const AnimatorStateInfo&) override {
+        m_onStateExitCallback = m_onStateExitCallbackWork;
+    }
+    /// Taken before it runs, so that two exits without an entry between them call it once.
+    void OnStateExit(Animator&, const AnimatorStateInfo&) override { m_onStateExitCallback.Take()(); }
 
 private:
-    Action<> m_callback;
-    Action<> m_armed;
+    /// What `SetOnStateExitCallback` registered.
+    Action<> m_onStateExitCallbackWork;
+    /// What the current visit of the state calls when it ends.
+    Action<> m_onStateExitCallback;
 };
 
 /// A registered behaviour class.

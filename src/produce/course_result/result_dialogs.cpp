@@ -1,4 +1,5 @@
 #include "produce/course_result/result_dialogs.h"
+#include "core/names/common_atlas.h"
 
 #include "content/sound/se_player.h"
 #include "content/sound/voice_player.h"
@@ -120,7 +121,7 @@ void ReleaseStoryUI::Open(const Ptr<VrCommunicationSceneMst>& scene, Action<> on
 void ReleaseStoryUI::ShowIcon(const Ptr<CharaMst>& chara) {
     m_bookIconUI->SetActive(!chara);
     m_charaIconUI->SetActive(bool(chara));
-    if (chara) m_charaIconUI->SetSpriteName(fmt::format("icon_unitcos_{:03}", chara->CharaImageId));
+    if (chara) m_charaIconUI->SetSpriteName(CommonAtlas::get_icon_unitcos(ZeroFill(chara->CharaImageId, 3)));
 }
 
 void CostumeExpMaxUI::Open(const Ptr<CostumeData>& costume, const Ptr<QuestResultData>& result,

@@ -20,7 +20,7 @@ namespace {
 /// One OK dialog for all the lines, if there are any.
 void AddListing(Task& task, DIALOG_TEXT_ID id, const List<string>& lines) {
     if (lines.empty()) return;
-    const DialogText text = FormatMessage(id, fmt::format("{}", fmt::join(lines, "\n")));
+    const FormattableDialogTextData text = FormatMessage(id, fmt::format("{}", fmt::join(lines, "\n")));
     task.Add([text](Action<> next) { OpenOk(text, next); });
 }
 

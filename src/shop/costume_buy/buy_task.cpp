@@ -51,7 +51,7 @@ void BuyTask::Build() {
     m_task->Add(step([this](const Action<>& next) {
         const CONSUME_TYPE type = m_data->ConsumeType();
         if (MngCurrencyData::GetAmount(type) >= m_data->Price()) return next();
-        OpenOk(GetMst(DIALOG_TEXT_ID::COSTUME_BUY_LINEUP_CURRENCY_LACK).FormatMessage(ToText(type)));
+        OpenOk(FormatMessage(DIALOG_TEXT_ID::COSTUME_BUY_LINEUP_CURRENCY_LACK, ToText(type)));
     }));
     m_task->Add(step([this](const Action<>& next) { m_buyCheckUI->Open(m_data, next); }));
     m_task->Add(step([this](const Action<>& next) {

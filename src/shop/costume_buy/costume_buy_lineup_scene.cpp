@@ -1,6 +1,7 @@
 #include "app/frame/fade_manager.h"
 #include "app/frame/scene_base.h"
 #include "core/format.h"
+#include "core/names/common_atlas.h"
 #include "core/task.h"
 #include "doors/costume_buy_scene.h"
 #include "master/charas/chara.h"
@@ -90,7 +91,8 @@ class CostumeBuyLineupScene : public MenuSceneBase {
     void UpdateList() { m_costumeListUI->ClearAndCreate(m_sortedList); }
 
     void UpdateDisp() {
-        m_charaIconUI->SetSpriteName("producer_title_chara_" + ZeroFill(m_charaMst->CharaImageId, 3));
+        m_charaIconUI->SetSpriteName(
+            CommonAtlas::get_producer_title_chara(ZeroFill(m_charaMst->CharaImageId, 3)));
         m_charaNameUI->SetText(m_charaMst->FullName);
         m_battleMedalCountUI->SetText(SYSTEM_TEXT_ID::COMMON_SHEET, MngCurrencyData::BattleMedal());
         m_sortButtonUI->SetDisp(SortState());

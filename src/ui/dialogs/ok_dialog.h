@@ -75,25 +75,28 @@ public:
     static void Close();
 };
 
-// The standard dialogs with the wording of a dialog text.
+// The standard dialogs with the wording of a dialog text: a row, or one formatted before. An id without a row
+// still opens its dialog, with an empty title and message.
 
-inline void OpenOk(const DialogText& text, Action<> onOk = {}) {
-    OkDialogUI::Open(text.Title, text.Message, std::move(onOk));
+inline void OpenOk(const IDialogTextMst& text, Action<> onOk = {}) {
+    OkDialogUI::Open(text.Title(), text.Message(), std::move(onOk));
 }
-inline void OpenOkCancel(const DialogText& text, Action<> onOk, Action<> onCancel = {}) {
-    OkCancelDialogUI::Open(text.Title, text.Message, std::move(onOk), std::move(onCancel));
+/// `onOk` on OK; `onCancel`, if given, on Cancel or the back key.
+inline void OpenOkCancel(const IDialogTextMst& text, Action<> onOk, Action<> onCancel = {}) {
+    OkCancelDialogUI::Open(text.Title(), text.Message(), std::move(onOk), std::move(onCancel));
 }
-inline void OpenOkCancel2(const DialogText& text, Action<> onOk) {
-    OkCancelDialogUI::Open2(text.Title, text.Message, std::move(onOk));
+/// With the weightier sound on OK; Cancel calls nothing.
+inline void OpenOkCancel2(const IDialogTextMst& text, Action<> onOk) {
+    OkCancelDialogUI::Open2(text.Title(), text.Message(), std::move(onOk));
 }
 inline void OpenOk(DIALOG_TEXT_ID id, Action<> onOk = {}) {
-    OpenOk(GetMst(id), std::move(onOk));
+    OpenOk(*GetMst(id), std::move(onOk));
 }
 inline void OpenOkCancel(DIALOG_TEXT_ID id, Action<> onOk, Action<> onCancel = {}) {
-    OpenOkCancel(GetMst(id), std::move(onOk), std::move(onCancel));
+    OpenOkCancel(*GetMst(id), std::move(onOk), std::move(onCancel));
 }
 inline void OpenOkCancel2(DIALOG_TEXT_ID id, Action<> onOk) {
-    OpenOkCancel2(GetMst(id), std::move(onOk));
+    OpenOkCancel2(*GetMst(id), std::move(onOk));
 }
 
 } // namespace kelm

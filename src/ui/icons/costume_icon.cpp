@@ -1,4 +1,5 @@
 #include "ui/icons/costume_icon.h"
+#include "core/names/costume_icon_atlas.h"
 
 #include "platform/widgets/sprite.h"
 #include "userdata/cards/costume_data.h"
@@ -13,8 +14,8 @@ KELM_COMPONENT(UICostumeIconWithExp)
 void UICostumeIcon::SetDisp(const Ptr<CostumeMst>& mst) {
     SetActive(IsValid(mst));
     if (!IsValid(mst)) return;
-    m_frameUI->SetSpriteName("base_costume_" +
-                             string(EnumUtils<RARITY>::ToLower(ToPlaneRarity(mst->Rarity))));
+    m_frameUI->SetSpriteName(
+        CostumeIconAtlas::get_base_costume(EnumUtils<RARITY>::ToLower(ToPlaneRarity(mst->Rarity))));
     m_iconUI->SetSpriteName(mst->SpriteName);
 }
 

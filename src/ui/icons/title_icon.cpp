@@ -1,4 +1,5 @@
 #include "ui/icons/title_icon.h"
+#include "core/names/common_atlas.h"
 
 #include "core/format.h"
 #include "platform/widgets/label.h"
@@ -13,7 +14,7 @@ KELM_COMPONENT(UITitleIcon)
 void UITitleIcon::SetDisp(const Ptr<TitleMst>& mst, u32 favoriteCharaId) {
     m_baseUI->SetSpriteName(OrEmpty(mst).SpriteName);
     m_nameLabelUI->SetText(OrEmpty(mst).TitleName);
-    m_iconUI->SetSpriteName("producer_title_chara_" + ZeroFill(favoriteCharaId, 3));
+    m_iconUI->SetSpriteName(CommonAtlas::get_producer_title_chara(ZeroFill(favoriteCharaId, 3)));
 }
 
 void UITitleIcon::SetDisp(const Ptr<TitleData>& data, u32 favoriteCharaId) {

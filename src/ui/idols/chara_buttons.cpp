@@ -1,4 +1,5 @@
 #include "ui/idols/chara_buttons.h"
+#include "core/names/common_atlas.h"
 
 #include "master/charas/unit.h"
 #include "platform/widgets/label.h"
@@ -12,8 +13,8 @@ KELM_COMPONENT(CharaButtonUI)
 KELM_COMPONENT(CharaButtonUIList)
 
 void CharaButtonUI::SetDisp(const CharaMst& chara, bool isValid) {
-    SetSpriteName(fmt::format("button_unitcos_{}", chara.UnitId));
-    m_imageUI->SetSpriteName(fmt::format("icon_unitcos_{:03}", chara.CharaImageId));
+    SetSpriteName(CommonAtlas::get_button_unitcos(chara.UnitId));
+    m_imageUI->SetSpriteName(CommonAtlas::get_icon_unitcos(ZeroFill(chara.CharaImageId, 3)));
     m_nameLabelUI->SetText(chara.FullName);
     SetColorType(m_nameLabelUI, OrEmpty(chara.UnitMst()).ButtonTextColor);
     SetGrayOut(!isValid || chara.IsNotRelease());

@@ -15,8 +15,9 @@ void Open(const TextArgument& title, const TextArgument& message, u32 useBilling
 void Close(Action<> onClosed = {});
 } // namespace BillingCheckUI
 
-inline void OpenBillingCheck(const DialogText& text, u32 useBilling, Action<> onYes) {
-    BillingCheckUI::Open(text.Title, text.Message, useBilling, std::move(onYes));
+/// Asks with the wording of a dialog text before `useBilling` gems are spent.
+inline void OpenBillingCheck(const IDialogTextMst& text, u32 useBilling, Action<> onYes) {
+    BillingCheckUI::Open(text.Title(), text.Message(), useBilling, std::move(onYes));
 }
 
 /// The shared list of the bonuses that spending gems earns.

@@ -1,4 +1,5 @@
 #include "core/kelm_tester.h"
+#include "core/names/common_atlas.h"
 #include "master/charas/chara.h"
 #include "master/texts/system_text.h"
 #include "platform/widgets/label.h"
@@ -38,7 +39,7 @@ public:
         Show(std::move(onCompleted));
         m_costumeIconUI->SetDisp(costume);
         m_costumeNameUI->SetText(OrEmpty(costume).CostumeName);
-        m_charaIconUI->SetSpriteName("icon_unitcos_" + ZeroFill(chara.CharaImageId, 3));
+        m_charaIconUI->SetSpriteName(CommonAtlas::get_icon_unitcos(ZeroFill(chara.CharaImageId, 3)));
         m_infoLabelUI->SetText(SYSTEM_TEXT_ID::NEW_COSTUME_MESSAGE, chara.FullName);
         m_pageNumber->SetActive(count > 1);
         m_pageNumber->SetText(SYSTEM_TEXT_ID::COMMON_SLASH, index + 1, count);

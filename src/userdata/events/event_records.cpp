@@ -1,3 +1,4 @@
+#include "core/names/common_atlas.h"
 #include "master/texts/system_text.h"
 #include "userdata/events/event_data.h"
 #include "userdata/events/login_bonus_data.h"
@@ -32,6 +33,10 @@ PtrList<LoginDateRewardMst> DateLoginBonusData::RewardMstList() const {
 
 string IRankingData::GetRankText() const {
     return Rank() == 0 ? ToText(SYSTEM_TEXT_ID::RANKING_INVALID_RANK) : std::to_string(Rank());
+}
+
+string IRankingData::GetRankIconSpriteName() const {
+    return CommonAtlas::get_icon_ranking_crown(GetCrownRank());
 }
 
 Ptr<CharaMst> ElectionRankingData::CharaMst() const {

@@ -21,7 +21,7 @@ public:
     bool IsCrown() const { return GetCrownRank() <= 3; }
     /// 1 to 3, and 4 for everybody else.
     u32 GetCrownRank() const { return Rank() == 0 ? 4 : std::min(Rank(), 4u); }
-    string GetRankIconSpriteName() const { return fmt::format("icon_ranking_crown_{}", GetCrownRank()); }
+    string GetRankIconSpriteName() const;
 };
 
 /// A player's line in an event ranking or a producer ranking.

@@ -1,5 +1,6 @@
 #include "base/files.h"
 #include "build.h"
+#include "core/strings.h"
 #include "platform/scene/layout.h"
 #include "platform/scene/xml_file.h"
 #include "platform/widgets/text/text_style.h"
@@ -35,11 +36,48 @@ string_view ColourIn(string_view value) {
     return {};
 }
 
+/// The names that a sprite may take: those of every atlas built, and the captions that stand for words.
+struct SpriteNames {
+    std::set<string, std::less<>> inAtlases;
+
+    bool Has(string_view name) const { return inAtlases.contains(name) || FindCaption(name); }
+};
+
+SpriteNames ReadSpriteNames(const Build& build) {
+    SpriteNames names;
+    for (const auto& [key, hash] : build.Files()) {
+        if (!key.ends_with(".xml")) continue;
+        const Bytes bytes = Assets::Read(key);
+        pugi::xml_document document;
+        if (!document.load_buffer(bytes.data(), bytes.size())) continue;
+        const pugi::xml_node root = document.document_element();
+        if (string_view(root.name()) != "Atlas") continue;
+        for (const pugi::xml_node sprite : root.children("Sprite"))
+            names.inAtlases.emplace(sprite.attribute("name").value());
+    }
+    return names;
+}
+
+/// A sprite named in a layout exists, unless the name is made from a piece's parameter. A piece's own
+/// declaration gives only defaults.
+void CheckSpriteNames(const XmlFile& file, const SpriteNames& names, std::set<string>& problems) {
+    const auto visit = [&](const auto& self, pugi::xml_node node) -> void {
+        const string_view sprite = node.attribute("sprite").value();
+        if (string_view(node.name()) != "Piece" && !sprite.empty() && !Contains(sprite, "$") &&
+            !names.Has(sprite)) {
+            problems.insert(
+                fmt::format("{}: sprite=\"{}\": no atlas has a sprite of that name, and it is no caption",
+                            file.Where(node), sprite));
+        }
+        for (const pugi::xml_node child : node.children()) self(self, child);
+    };
+    visit(visit, file.Root());
+}
+
 /// Every screen shares one palette and one type scale: a colour is written as a constant of
 /// Layouts/theme.xml (or of the file's own <Constants>, for an art tint), and a font size is one of the
 /// scale.
-void CheckLooks(const string& key, const std::set<float>& scale, std::set<string>& problems) {
-    const XmlFile file({key, Assets::Read(key)});
+void CheckLooks(const XmlFile& file, const std::set<float>& scale, std::set<string>& problems) {
     const auto visit = [&](const auto& self, pugi::xml_node node) -> void {
         if (string_view(node.name()) == "Constants") return;
         for (const pugi::xml_attribute attribute : node.attributes()) {
@@ -66,10 +104,13 @@ void CheckLooks(const string& key, const std::set<float>& scale, std::set<string
 void CheckLayouts(Build& build) {
     std::set<string> problems; // A fault in a shared piece is found by every layout that uses it.
     const std::set<float> scale = TypeScale();
+    const SpriteNames sprites = ReadSpriteNames(build);
     for (const auto& [key, hash] : build.Files()) {
         try {
             if (!IsLayout(key)) continue;
-            CheckLooks(key, scale, problems);
+            const XmlFile file({key, Assets::Read(key)});
+            CheckLooks(file, scale, problems);
+            CheckSpriteNames(file, sprites, problems);
             const LayoutReport report = Assets::Load<Layout>(key)->Check();
             problems.insert(report.errors.begin(), report.errors.end());
             for (const string& used : report.assetKeys) {
