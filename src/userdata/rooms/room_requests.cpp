@@ -126,13 +126,15 @@ void SendFreeMatchJoin(u32 roomId, Action<Ptr<BattleUserData>> onCompleted) {
                                OnBattleMatchingError);
 }
 
-void SendPlayerIdMatchRoomJoin(u32 roomId, Action<Ptr<BattleUserData>, u32> onCompleted) {
+void SendPlayerIdMatchRoomJoin(u32 roomId, Action<Ptr<BattleUserData>, u32> onCompleted, Action<> onRefused) {
     const auto onJoined = [=](const WebSocket::RecvPlayerIdBattleRoomJoinR& reply) {
         const u32 expire =
             KelmUtils::IsOffline() ? MngServerInfo::NowUt() + OFFLINE_ROOM_SECONDS : reply.room_expire;
         onCompleted(New<BattleUserData>(reply.user_data), expire);
     };
-    send_player_id_battle_room_join(roomId, onJoined, OnBattleMatchingError);
+    send_player_id_battle_room_join(roomId, onJoined, [=](RESULT_CODE code) {
+        ServerErrors::Raised({ServerError::Kind::BattleMatching, code, {}, onRefused});
+    });
 }
 
 void SendPlayerIdRoomCreate(const string& url, Action<Ptr<BattleRoomData>> onCompleted) {

@@ -39,7 +39,9 @@ void SendCancelFreeMatch(Action<> onCompleted = {});
 /// The joins complete with the host; the last one also with the room's expiry.
 void SendRankMatchJoin(u32 roomId, Action<Ptr<BattleUserData>> onCompleted);
 void SendFreeMatchJoin(u32 roomId, Action<Ptr<BattleUserData>> onCompleted);
-void SendPlayerIdMatchRoomJoin(u32 roomId, Action<Ptr<BattleUserData>, u32> onCompleted);
+/// A refusal runs `onRefused` once its dialog is closed.
+void SendPlayerIdMatchRoomJoin(u32 roomId, Action<Ptr<BattleUserData>, u32> onCompleted,
+                               Action<> onRefused = {});
 /// `url` is the address of the server that the link is open to.
 void SendPlayerIdRoomCreate(const string& url, Action<Ptr<BattleRoomData>> onCompleted);
 
