@@ -71,9 +71,12 @@ class GameIDSearchScene : public MenuSceneBase {
     void OnReleaseSearch() {
         if (std::exchange(m_isSearching, true)) return;
         UpdateDisp();
+        // A link that fails to open is told in its dialog and ends the search.
+        WebSocketProtocol::mOnDisconnect = Weak(this, &GameIDSearchScene::OnSearchEnded);
         GameIDSearchTask::Play(m_gameIdInputUI->Value(),
                                Weak(this,
                                     [this](const Ptr<BattleUserData>& host, const Ptr<BattleRoomData>& room) {
+                                        WebSocketProtocol::mOnDisconnect = {};
                                         BattleRoomScene::LoadAdditive(this, room, host, false,
                                                                       Weak(this, &GameIDSearchScene::OnBack));
                                     }),
@@ -81,6 +84,7 @@ class GameIDSearchScene : public MenuSceneBase {
     }
 
     void OnSearchEnded() {
+        WebSocketProtocol::mOnDisconnect = {};
         m_isSearching = false;
         UpdateDisp();
     }
