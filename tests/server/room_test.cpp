@@ -7,6 +7,7 @@
 #include "realtime/messages/pushes.h"
 #include "realtime/messages/room.h"
 #include "server/http_server.h"
+#include "server/room/battle_outcome.h"
 #include "server/room/room_frame.h"
 #include "server/room/rooms.h"
 #include "server/room_peer.h"
@@ -383,7 +384,7 @@ TEST_F(RoomTest, ALiveGoesOnWithoutAMemberWhoDoesNotLoadOrEnd) {
     EXPECT_THAT(Link(0).TakeIds(), ElementsAre(W::RecvCoopLiveEndNotify::Id));
 }
 
-TEST_F(RoomTest, TwoProducersArePairedAndTheBetterScoreWins) {
+TEST_F(RoomTest, TwoProducersArePairedAndTheBetterVoltagesWin) {
     RoomPeer& first = Join("first").link;
     RoomPeer& second = Join("second").link;
     // A ranked battle costs a battle point, which one must have.
@@ -416,8 +417,11 @@ TEST_F(RoomTest, TwoProducersArePairedAndTheBetterScoreWins) {
     second.Send(W::RecvBattleLiveChangeTarget{PARAM_TYPE::STYLE});
     EXPECT_EQ(first.Got<W::RecvBattleLiveChangeTargetNotify>().user_id, producers[1]->id);
 
-    first.Send(W::RecvBattleLiveEnd{R"({"total_score":9000})"});
-    second.Send(W::RecvBattleLiveEnd{R"({"total_score":8000})"});
+    // The guest scored more, but the host's voltages won two of three.
+    first.Send(W::RecvBattleLiveEnd{R"({"total_score":8000,"voltage_rate_data":{"vr":60,"dr":55,"sr":30},)"
+                                    R"("rival_voltage_rate_data":{"vr":40,"dr":45,"sr":70}})"});
+    second.Send(W::RecvBattleLiveEnd{R"({"total_score":9000,"voltage_rate_data":{"vr":40,"dr":45,"sr":70},)"
+                                     R"("rival_voltage_rate_data":{"vr":60,"dr":55,"sr":30}})"});
     first.Take();
     first.Send(W::RecvBattleLiveResult{});
     const List<WireFormat::Item> items = first.Take();
@@ -433,6 +437,44 @@ TEST_F(RoomTest, TwoProducersArePairedAndTheBetterScoreWins) {
     EXPECT_EQ(producers[0]->device.State().player_data.multi_battle_data.point, u32(won.battle_point));
     EXPECT_EQ(producers[0]->device.State().player_data.battle_point, points - 1);
     EXPECT_EQ(producers[1]->device.State().player_data.battle_point, 0);
+}
+
+TEST(BattleOutcome, TwoOfThreeVoltagesWinAndTheHostTakesATieAsTheScreensDecide) {
+    using enum LIVE_RESULT_TYPE;
+    const auto finished = [](VoltageRateDataP mine, VoltageRateDataP rival) {
+        return BattleSide{true, mine, rival};
+    };
+    const BattleSide gone;
+    struct Case {
+        string_view what;
+        BattleSide host, guest;
+        LIVE_RESULT_TYPE forHost, forGuest;
+    };
+    const Case cases[] = {
+        {"two of three for the host", finished({60, 55, 30}, {40, 45, 70}),
+         finished({40, 45, 70}, {60, 55, 30}), WIN, LOSE},
+        {"two of three for the guest, whatever the totals", finished({90, 45, 49}, {10, 55, 51}),
+         finished({10, 55, 51}, {90, 45, 49}), LOSE, WIN},
+        {"even voltages go to the host", finished({50, 50, 50}, {50, 50, 50}),
+         finished({50, 50, 50}, {50, 50, 50}), WIN, LOSE},
+        {"one even voltage and one won", finished({50, 49, 60}, {50, 51, 40}),
+         finished({50, 51, 40}, {50, 49, 60}), WIN, LOSE},
+        {"one even voltage and two lost", finished({50, 49, 40}, {50, 51, 60}),
+         finished({50, 51, 60}, {50, 49, 40}), LOSE, WIN},
+        {"the host's screen is read when the two differ", finished({60, 60, 60}, {40, 40, 40}),
+         finished({60, 60, 60}, {40, 40, 40}), WIN, LOSE},
+        {"the guest's screen when the host did not finish", gone, finished({40, 40, 40}, {60, 60, 60}), LOSE,
+         WIN},
+        {"one who stayed beats one who left", finished({10, 10, 10}, {90, 90, 90}), gone, WIN, LOSE},
+        {"neither finished", gone, gone, DRAW, DRAW},
+        {"rates past 100 count as 100", finished({1000, 0, 0}, {0, 100, 100}),
+         finished({0, 100, 100}, {1000, 0, 0}), LOSE, WIN},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        EXPECT_EQ(BattleOutcome(each.host, each.guest, true), each.forHost);
+        EXPECT_EQ(BattleOutcome(each.host, each.guest, false), each.forGuest);
+    }
 }
 
 TEST_F(RoomTest, TheLobbyHandsOutThisAddress) {

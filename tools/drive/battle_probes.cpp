@@ -13,6 +13,8 @@ namespace {
 
 /// The match of the last versus screen seen, kept after the screen has gone, so that the result can be read.
 Ptr<LiveWideRules> lastMatch;
+/// The player's battle wins as the live was seen, to tell from the server's count whom it made the winner.
+u32 winsBefore = 0;
 
 const LiveWideRules& Match() {
     for (const Ref<VersusUISceneBase>& screen : Scenes::FindComponents<VersusUISceneBase>(false))
@@ -21,8 +23,9 @@ const LiveWideRules& Match() {
     return *lastMatch;
 }
 
-/// Each side by its user id, the lower first: "u1001 score 1200 stun 0,30,0; u1002 ...; winner u1001".
-/// The winner is the side that wins by the voltage, the host on a tie.
+/// Each side by its user id, the lower first: "u1001 score 1200 stun 0,30,0; u1002 ...; winner u1001; server
+/// winner u1001". The winner is the side that wins by the voltage, the host on a tie; the server's is the one
+/// whose wins it has counted up since the live, as far as this side can tell (read after the result arrived).
 string BattleState() {
     const LiveWideRules& match = Match();
     const auto side = [&](bool isMine) {
@@ -33,9 +36,11 @@ string BattleState() {
                            stun.StyleValue());
     };
     const bool isMineFirst = match.Mine()->UserId() < match.Rival()->UserId();
-    const bool isMyWin = match.Mine()->VoltageData()->IsWinningWithGame();
-    return fmt::format("{}; {}; winner u{}", side(isMineFirst), side(!isMineFirst),
-                       match.Side(isMyWin)->UserId());
+    const VoltageData& mine = *match.Mine()->VoltageData();
+    const bool isMyWin = IsWin(mine.IsHost(), mine.Rates(), match.Rival()->VoltageData()->Rates());
+    const bool isMyServerWin = MngPlayerData::MultiBattleData()->Win() > winsBefore;
+    return fmt::format("{}; {}; winner u{}; server winner u{}", side(isMineFirst), side(!isMineFirst),
+                       match.Side(isMyWin)->UserId(), match.Side(isMyServerWin)->UserId());
 }
 
 const Probe PROBES[] = {
@@ -43,6 +48,7 @@ const Probe PROBES[] = {
     {"battle-seen",
      [] {
          Match();
+         winsBefore = MngPlayerData::MultiBattleData()->Win();
          return string("yes");
      }},
     {"battle-outcome", BattleState},

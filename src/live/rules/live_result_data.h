@@ -20,7 +20,8 @@ struct LiveResultData {
     /// The deck: main cards, then under cards.
     List<Ptr<CardData>> CardList;
 
-    bool IsWin() const { return kelm::IsWin(true, MyVoltage, RivalVoltage); }
+    /// Two of the three voltages; `isHost` takes a tie.
+    bool IsWin(bool isHost = true) const { return kelm::IsWin(isHost, MyVoltage, RivalVoltage); }
     bool IsLose() const { return !IsWin(); }
 
     /// Turns a loss into the narrowest of wins, for a live that may not be lost.

@@ -172,6 +172,8 @@ public:
     /// The breaks that this side gained.
     int BreakedVoltageCount() const;
 
+    /// Whether this side wins ties.
+    bool IsHost() const { return m_isHost; }
     bool IsWinningWithVoltage(PARAM_TYPE type) const {
         return GetRate(type) >= (m_isHost ? WIN_RATE_VALUE : WIN_RATE_VALUE + 1);
     }

@@ -20,10 +20,6 @@
 
 namespace kelm::battle_live {
 
-/// What the server keeps of the player's own side, under the keys it reads.
-KELM_RECORD(BattleLiveReport, (u32, total_score), (u32, vocal_score), (u32, dance_score), (u32, style_score),
-            (u32, gauge_break), (u32, appeal_count), (u32, special_appeal_count));
-
 namespace {
 
 constexpr u32 CONDITION_VALUE = 500;
@@ -31,10 +27,17 @@ constexpr size_t UNIT_SIZE = 5;
 /// The side of a battle started on its own, which has no room.
 constexpr u64 DUMMY_RIVAL_USER_ID = 2000;
 
+VoltageRateDataP RatesOf(const VoltageRates& rates) {
+    const auto rate = [](i32 value) { return static_cast<u32>(std::max(value, 0)); };
+    return {rate(rates.Vocal), rate(rates.Dance), rate(rates.Style)};
+}
+
+/// The player's own side, and both sides' voltages, from which the room decides the winner as the screens do.
 string ReportOf(const LiveResultData& result) {
-    return JsonManager::ToJson(BattleLiveReport{u32(result.MyScore.Total()), u32(result.MyScore.Vocal),
-                                                u32(result.MyScore.Dance), u32(result.MyScore.Style),
-                                                result.GaugeBreak, result.AppealCount, result.SpAppealCount});
+    return JsonManager::ToJson(BattleLiveReportP{u32(result.MyScore.Total()), u32(result.MyScore.Vocal),
+                                                 u32(result.MyScore.Dance), u32(result.MyScore.Style),
+                                                 result.GaugeBreak, result.AppealCount, result.SpAppealCount,
+                                                 RatesOf(result.MyVoltage), RatesOf(result.RivalVoltage)});
 }
 
 PtrList<BattleCardData> AsBattleCards(const PtrList<CardData>& cards, size_t first) {
@@ -147,12 +150,13 @@ class BattleLiveScene : public LiveSceneBase {
 
     void OnEnded(bool) override {
         WebSocketProtocol::mOnDisconnect = {};
-        BattleLiveResultScene::Load({.m_result = m_match->Result(),
-                                     .m_isWin = m_match->Mine()->VoltageData()->IsWinningWithGame(),
-                                     .m_myName = m_match->Mine()->UserName(),
-                                     .m_rivalName = m_match->Rival()->UserName(),
-                                     .m_isRankMatch = m_data.m_isRankMatch,
-                                     .m_isRelayed = m_isRelayed});
+        BattleLiveResultScene::Load(
+            {.m_result = m_match->Result(),
+             .m_isWin = m_match->Result().IsWin(m_match->Mine()->VoltageData()->IsHost()),
+             .m_myName = m_match->Mine()->UserName(),
+             .m_rivalName = m_match->Rival()->UserName(),
+             .m_isRankMatch = m_data.m_isRankMatch,
+             .m_isRelayed = m_isRelayed});
     }
 
     void OnRelease() override { LiveConstIdExt::Clear(); }

@@ -4,6 +4,7 @@
 #include "app/frame/scene_loader.h"
 #include "content/sound/bgm_player.h"
 #include "content/sound/se_player.h"
+#include "core/enums/deck_info_type.h"
 #include "core/selectable.h"
 #include "core/settings/mng_server_info.h"
 #include "doors/battle_live_scene.h"
@@ -23,6 +24,8 @@
 #include "ui/popups/card_detail.h"
 #include "ui/popups/detail_popups.h"
 #include "ui/text/label_ext.h"
+#include "userdata/cards/ability_data.h"
+#include "userdata/cards/costume_data.h"
 #include "userdata/cards/master_skill_data.h"
 #include "userdata/managers/mng_deck_data.h"
 #include "userdata/managers/mng_player_data.h"
@@ -80,6 +83,8 @@ public:
         for (size_t i = 0; i < m_underCardIconUIList.size(); ++i)
             m_underCardIconUIList[i]->SetDisp(i < m_underCards.size() ? m_underCards[i] : nullptr);
     }
+    /// Shows or hides the under cards; the main cards show in every display.
+    void SetUnderActive(bool isActive) { m_underListBaseUI->SetActive(isActive); }
     void SetColliderEnabled(bool isEnabled) {
         for (const auto* list : {&m_cardIconUIList, &m_underCardIconUIList})
             for (const Ref<UICardIconSimple>& icon : *list) icon->SetColliderEnabled(isEnabled);
@@ -104,10 +109,56 @@ private:
     }
 
     List<Ref<UICardIconSimple>> m_cardIconUIList, m_underCardIconUIList;
+    Ref<SceneObject> m_underListBaseUI;
     PtrList<CardData> m_mainCards, m_underCards;
-    KELM_FIELDS(m_cardIconUIList, m_underCardIconUIList)
+    KELM_FIELDS(m_cardIconUIList, m_underCardIconUIList, m_underListBaseUI)
 };
 KELM_COMPONENT(BattleDeckUI)
+
+/// A line under each main card, in place of the under cards: what the display shows of her.
+class MainCardCaptionsUI : public CachableBehaviour {
+public:
+    void SetDisp(const MainDeckData& deck) {
+        const PtrList<CardData> mains = deck.CardList();
+        for (size_t i = 0; i < m_captionUIList.size(); ++i) {
+            const Ptr<CardData> card = ElementAtOrDefault(mains, i);
+            m_captionUIList[i]->SetText(card ? CaptionOf(*card) : string());
+        }
+    }
+
+protected:
+    virtual string CaptionOf(const CardData& card) const = 0;
+
+private:
+    List<Ref<Label>> m_captionUIList;
+    KELM_FIELDS(m_captionUIList)
+};
+
+/// The costume that each main card wears.
+class BattleCostumeListUI : public MainCardCaptionsUI {
+    string CaptionOf(const CardData& card) const override {
+        const Ptr<CostumeData> body = card.GetCostumeData(COSTUME_TYPE::BODY);
+        return body ? body->CostumeName() : m_noneText;
+    }
+
+    string m_noneText = "Her own clothes";
+    KELM_MORE_FIELDS(MainCardCaptionsUI, m_noneText)
+};
+KELM_COMPONENT(BattleCostumeListUI)
+
+/// The abilities that each main card carries.
+class BattleAbilityListUI : public MainCardCaptionsUI {
+    string CaptionOf(const CardData& card) const override {
+        const PtrList<AbilityData> abilities = NotNull(card.AbilityList());
+        if (abilities.empty()) return m_noneText;
+        return fmt::format(
+            "{}", fmt::join(Select(abilities, [](const auto& each) { return each->AbilityName(); }), ", "));
+    }
+
+    string m_noneText = "No abilities";
+    KELM_MORE_FIELDS(MainCardCaptionsUI, m_noneText)
+};
+KELM_COMPONENT(BattleAbilityListUI)
 
 class BattleRoomScene : public MenuSceneBase {
 public:
@@ -151,7 +202,13 @@ private:
              {m_deckButtonUI, m_leaveButtonUI, m_stampButtonUI, m_menuButtonUI})
             button->mCanRelease = isOpen;
         m_battleDeckUI->mReleasedMain = Weak(this, [this](POSITION_TYPE position, const Ptr<CardData>& card) {
-            OpenCardEdit(position, card, false);
+            OpenMainEdit(position, card);
+        });
+        m_changeDispButtonUI->mCanRelease = isOpen;
+        m_changeDispButtonUI->mReleased = Weak(this, [this] {
+            const List<DeckInfoType>& types = EnumValues<DeckInfoType>();
+            m_infoType = types[(IndexOf(types, m_infoType) + 1) % types.size()];
+            UpdateDisp();
         });
         m_battleDeckUI->mReleasedUnder =
             Weak(this, [this](POSITION_TYPE position, const Ptr<CardData>& card) {
@@ -232,10 +289,24 @@ private:
         m_selectableState.mChanged = {};
     }
 
+    bool CanEdit() const { return !m_isTimeLimit && m_selectableState.Value() == State::SETTING; }
+
     void OpenCardEdit(POSITION_TYPE position, const Ptr<CardData>& card, bool isUnder) {
-        if (m_isTimeLimit || m_selectableState.Value() != State::SETTING) return;
+        if (!CanEdit()) return;
         m_changeCardTask.Play(this, m_mainDeckData, position, card, isUnder,
                               Weak(this, &BattleRoomScene::UpdateDisp));
+    }
+
+    /// A main card's tap changes what the display shows of it: the card itself, its costume or its abilities.
+    void OpenMainEdit(POSITION_TYPE position, const Ptr<CardData>& card) {
+        if (!CanEdit()) return;
+        const Action<> onCompleted = Weak(this, &BattleRoomScene::UpdateDisp);
+        switch (m_infoType) {
+        case DeckInfoType::COSTUME:
+            return ChangeCostumeTask::Play(this, COSTUME_TYPE::BODY, card, onCompleted);
+        case DeckInfoType::ABILITY: return ChangeAbilityTask::Play(this, card, onCompleted);
+        default: return OpenCardEdit(position, card, false);
+        }
     }
 
     void OnReleaseSetReady(bool isReady) {
@@ -256,6 +327,13 @@ private:
         m_myGameIdUI->SetText(MngPlayerData::PlayerId());
         m_opponentUI->SetDisp(m_battleUserData.Value());
         m_battleDeckUI->SetDisp(*m_mainDeckData);
+        m_battleDeckUI->SetUnderActive(m_infoType == DeckInfoType::UNDER);
+        for (const auto& [type, captions] :
+             {std::pair{DeckInfoType::COSTUME, Ref<MainCardCaptionsUI>(m_battleCostumeUI)},
+              std::pair{DeckInfoType::ABILITY, Ref<MainCardCaptionsUI>(m_battleAbilityUI)}}) {
+            captions->GetSceneObject()->SetActive(m_infoType == type);
+            captions->SetDisp(*m_mainDeckData);
+        }
         const State state = m_selectableState.Value();
         const bool hasOpponent = bool(m_battleUserData.Value());
         m_battleDeckUI->SetColliderEnabled(state == State::SETTING && !m_isTimeLimit);
@@ -266,6 +344,7 @@ private:
         for (const Ref<UIButtonEvent>& button :
              {m_deckButtonUI, m_leaveButtonUI, m_stampButtonUI, m_menuButtonUI})
             button->SetGrayOut(m_isTimeLimit || state != State::SETTING);
+        m_changeDispButtonUI->SetGrayOut(m_isTimeLimit || state != State::SETTING);
     }
 
     void DoUpdate() override {
@@ -385,17 +464,22 @@ private:
     BattleLeaveTask m_leaveTask;
     BattleStampTask m_stampTask;
     ChangeCardTask m_changeCardTask;
+    /// What the deck shows under its main cards.
+    DeckInfoType m_infoType = DeckInfoType::UNDER;
 
     Ref<Label> m_myProducerNameUI, m_myGameIdUI, m_roomTimerUI;
     Ref<OpponentUI> m_opponentUI;
     Ref<BattleDeckUI> m_battleDeckUI;
+    Ref<BattleCostumeListUI> m_battleCostumeUI;
+    Ref<BattleAbilityListUI> m_battleAbilityUI;
     Ref<LiveSettingUI> m_liveSettingUI;
     Ref<UIButtonEvent> m_stampButtonUI, m_deckButtonUI, m_leaveButtonUI, m_menuButtonUI, m_confirmButtonUI,
-        m_cancelButtonUI;
+        m_cancelButtonUI, m_changeDispButtonUI;
     KELM_MORE_FIELDS(MenuSceneBase, m_timeSpan, m_sendReadyInterval, m_liveVsDuration, m_stampTask,
                      m_myProducerNameUI, m_myGameIdUI, m_roomTimerUI, m_opponentUI, m_battleDeckUI,
                      m_liveSettingUI, m_stampButtonUI, m_deckButtonUI, m_leaveButtonUI, m_menuButtonUI,
-                     m_confirmButtonUI, m_cancelButtonUI)
+                     m_confirmButtonUI, m_cancelButtonUI, m_battleCostumeUI, m_battleAbilityUI,
+                     m_changeDispButtonUI)
 };
 KELM_COMPONENT(BattleRoomScene)
 

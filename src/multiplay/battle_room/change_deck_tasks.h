@@ -2,6 +2,7 @@
 
 #include "base/action.h"
 #include "base/ref.h"
+#include "core/enums/costume_type.h"
 #include "core/enums/position_type.h"
 #include "userdata/decks/deck_data.h"
 
@@ -36,6 +37,18 @@ private:
     /// The card list's filter is reset on its first opening only, for each kind.
     bool m_isResetMainFilter = true, m_isResetUnderFilter = true;
 };
+
+/// Opens the costume editor over the room for a card of the deck, at the tab of `type`; the editor saves the
+/// costume, and the task tells the room. A change that the room refuses is taken back after its dialog, so
+/// that the card brought to the live is the one the room holds. `onCompleted` runs after a decision only.
+namespace ChangeCostumeTask {
+void Play(const Ref<SceneNode>& room, COSTUME_TYPE type, const Ptr<CardData>& card, Action<> onCompleted);
+} // namespace ChangeCostumeTask
+
+/// The same for the abilities of a card, through the ability editor.
+namespace ChangeAbilityTask {
+void Play(const Ref<SceneNode>& room, const Ptr<CardData>& card, Action<> onCompleted);
+} // namespace ChangeAbilityTask
 
 /// Loads a saved deck into the main deck and tells the room its slot. `onCompleted` runs after a load only.
 namespace ChangeDeckTask {

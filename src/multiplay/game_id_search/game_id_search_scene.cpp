@@ -20,20 +20,25 @@
 namespace kelm::game_id_search {
 
 /// Finds the battle room of the player with a game id and joins it: the server names the room and its
-/// server, the link is opened afresh to that server, and the room lets the player in with its host.
+/// server, the link is opened afresh to that server, and the room lets the player in with its host. A refusal
+/// of the search or of the join runs `onRefused` once its dialog is closed.
 namespace GameIDSearchTask {
 
-void Play(const string& gameId, Action<Ptr<BattleUserData>, Ptr<BattleRoomData>> onCompleted) {
-    Protocol::SendPlayerIdRoomSearch(gameId, [onCompleted](u32 roomId, const string& url) {
+void Play(const string& gameId, Action<Ptr<BattleUserData>, Ptr<BattleRoomData>> onCompleted,
+          Action<> onRefused) {
+    const auto onFound = [onCompleted, onRefused](u32 roomId, const string& url) {
         WebSocketProtocol::Disconnect([=] {
             WebSocketProtocol::ConnectWithoutCacheCheck(url, [=] {
                 WebSocketProtocol::SendPlayerIdMatchRoomJoin(
-                    roomId, [=](const Ptr<BattleUserData>& host, u32 expire) {
+                    roomId,
+                    [=](const Ptr<BattleUserData>& host, u32 expire) {
                         onCompleted(host, New<BattleRoomData>(url, roomId, false, expire));
-                    });
+                    },
+                    onRefused);
             });
         });
-    });
+    };
+    Protocol::SendPlayerIdRoomSearch(gameId, onFound, onRefused);
 }
 
 } // namespace GameIDSearchTask
@@ -57,19 +62,35 @@ class GameIDSearchScene : public MenuSceneBase {
     void UpdateDisp() {
         m_myGameIdUI->SetText(MngPlayerData::PlayerId());
         const string& text = m_gameIdInputUI->Value();
-        m_searchButtonUI->SetGrayOut(
-            std::ranges::all_of(text, [](char c) { return std::isspace(static_cast<unsigned char>(c)); }));
+        m_searchButtonUI->SetGrayOut(m_isSearching || std::ranges::all_of(text, [](char c) {
+                                         return std::isspace(static_cast<unsigned char>(c));
+                                     }));
     }
 
+    /// One search at a time: a second would open the link afresh under the first one's join.
     void OnReleaseSearch() {
-        GameIDSearchTask::Play(m_gameIdInputUI->Value(), Weak(this, [this](const Ptr<BattleUserData>& host,
-                                                                           const Ptr<BattleRoomData>& room) {
-                                   BattleRoomScene::LoadAdditive(this, room, host, false,
-                                                                 Weak(this, &GameIDSearchScene::OnBack));
-                               }));
+        if (std::exchange(m_isSearching, true)) return;
+        UpdateDisp();
+        // A link that fails to open is told in its dialog and ends the search.
+        WebSocketProtocol::mOnDisconnect = Weak(this, &GameIDSearchScene::OnSearchEnded);
+        GameIDSearchTask::Play(m_gameIdInputUI->Value(),
+                               Weak(this,
+                                    [this](const Ptr<BattleUserData>& host, const Ptr<BattleRoomData>& room) {
+                                        WebSocketProtocol::mOnDisconnect = {};
+                                        BattleRoomScene::LoadAdditive(this, room, host, false,
+                                                                      Weak(this, &GameIDSearchScene::OnBack));
+                                    }),
+                               Weak(this, &GameIDSearchScene::OnSearchEnded));
+    }
+
+    void OnSearchEnded() {
+        WebSocketProtocol::mOnDisconnect = {};
+        m_isSearching = false;
+        UpdateDisp();
     }
 
     void OnBack() {
+        OnSearchEnded();
         ThreeDBackgroundScene::SetTypeOr(m_backgroundType, false);
         m_slideUI->PlaySlideIn(false);
         BgmTypeExt::Play(BgmType::HOME);
@@ -92,6 +113,7 @@ class GameIDSearchScene : public MenuSceneBase {
     Ref<SlideUIBase> m_slideUI;
     ThreeDBackgroundType m_backgroundType = ThreeDBackgroundType::MATCHING_TOP;
     Action<> m_onBack;
+    bool m_isSearching = false;
     KELM_MORE_FIELDS(MenuSceneBase, m_backButtonUI, m_searchButtonUI, m_gameIdInputUI, m_myGameIdUI,
                      m_slideUI, m_backgroundType)
 };

@@ -4,6 +4,8 @@
 #include "master/live/appeal_timing.h"
 #include "master/live/music.h"
 #include "master/live/stage.h"
+#include "server/call.h"
+#include "server/room/battle_outcome.h"
 #include "server/room/room_pay.h"
 #include "server/room/rooms.h"
 
@@ -239,7 +241,13 @@ void BattleLiveUpdateVoltageRate(RoomCall& call, const W::RecvBattleLiveUpdateVo
 
 void BattleLiveEnd(RoomCall& call, const W::RecvBattleLiveEnd& request) {
     Room& room = BattleRoom(call, Phase::Playing);
-    if (TakeLiveReport(call.MySeat(), request.json_live_data)) AdvanceBattle(call.rooms, room, call.now);
+    Seat& seat = call.MySeat();
+    BattleLiveReportP report;
+    Routes::Read(request.json_live_data, &report, TypeOf<BattleLiveReportP>());
+    if (!TakeLiveReport(seat, request.json_live_data)) return;
+    seat.voltage = report.voltage_rate_data;
+    seat.rivalVoltage = report.rival_voltage_rate_data;
+    AdvanceBattle(call.rooms, room, call.now);
 }
 
 void BattleLiveResult(RoomCall& call, const W::RecvBattleLiveResult&) {
@@ -251,14 +259,14 @@ void BattleLiveExit(RoomCall& call, const W::RecvBattleLiveExit&) {
     call.rooms.Leave(call.UserId());
 }
 
-/// The higher score wins; a side that left or did not finish loses to one that stayed.
 LIVE_RESULT_TYPE OutcomeFor(Room& room, const Seat& seat) {
     const Seat& other = Opponent(room, seat.userId);
-    const auto standing = [](const Seat& side) {
-        return std::pair(!side.isGone && side.hasEnded, side.report.total_score);
+    const bool isHost = seat.userId == room.hostId;
+    const auto side = [](const Seat& each) {
+        return BattleSide{!each.isGone && each.hasEnded, each.voltage, each.rivalVoltage};
     };
-    if (standing(seat) == standing(other)) return LIVE_RESULT_TYPE::DRAW;
-    return standing(seat) > standing(other) ? LIVE_RESULT_TYPE::WIN : LIVE_RESULT_TYPE::LOSE;
+    return isHost ? BattleOutcome(side(seat), side(other), true)
+                  : BattleOutcome(side(other), side(seat), false);
 }
 
 } // namespace

@@ -46,7 +46,9 @@ struct Seat {
     bool hasEnded = false;
     bool isGone = false; ///< Left or lost during the live; the seat is the computer's from then on.
     LiveFeats report;    ///< What the seat's own player sent at the end.
-    string resultItems;  ///< The result information and pushes, kept for the result request.
+    /// Of a battle: the seat's own voltage rates and its rival's, as its screen ended with them.
+    VoltageRateDataP voltage, rivalVoltage;
+    string resultItems; ///< The result information and pushes, kept for the result request.
 };
 
 struct Room {

@@ -33,10 +33,12 @@ void SendGetCoopRoomList(u32 liveId, ROOM_GUIDANCE_TYPE guidance, const string& 
     });
 }
 
-void SendPlayerIdRoomSearch(const string& playerId, Action<u32, string> onCompleted) {
+void SendPlayerIdRoomSearch(const string& playerId, Action<u32, string> onCompleted, Action<> onRefused) {
     send_room_search_player_id(
         playerId, [=](const RecvRoomSearchPlayerIdR& reply) { onCompleted(reply.room_id, reply.server_url); },
-        ServerErrors::OnBattleMatchingError);
+        [=](RESULT_CODE code) {
+            ServerErrors::Raised({ServerError::Kind::BattleMatching, code, {}, onRefused});
+        });
 }
 
 } // namespace kelm::Protocol

@@ -6,6 +6,7 @@
 #include "realtime/messages/battle.h"
 #include "realtime/messages/coop_live.h"
 #include "realtime/messages/room.h"
+#include "userdata/cards/card_data.h"
 
 namespace kelm::WebSocketProtocol {
 namespace {
@@ -14,6 +15,13 @@ using ServerErrors::OnBattleMatchingError;
 using ServerErrors::OnCoopMatchingError;
 
 constexpr u32 OFFLINE_ROOM_SECONDS = 3600;
+
+/// Opens the battle matching-error dialog, which runs `onClosed` once it is closed.
+Action<RESULT_CODE> RefusedThen(Action<> onClosed) {
+    return [onClosed](RESULT_CODE code) {
+        ServerErrors::Raised({ServerError::Kind::BattleMatching, code, {}, onClosed});
+    };
+}
 
 Action<RESULT_CODE> ReportCoopError(Action<> onError, Action<> onClosed = {}) {
     return [=](RESULT_CODE code) {
@@ -126,13 +134,13 @@ void SendFreeMatchJoin(u32 roomId, Action<Ptr<BattleUserData>> onCompleted) {
                                OnBattleMatchingError);
 }
 
-void SendPlayerIdMatchRoomJoin(u32 roomId, Action<Ptr<BattleUserData>, u32> onCompleted) {
+void SendPlayerIdMatchRoomJoin(u32 roomId, Action<Ptr<BattleUserData>, u32> onCompleted, Action<> onRefused) {
     const auto onJoined = [=](const WebSocket::RecvPlayerIdBattleRoomJoinR& reply) {
         const u32 expire =
             KelmUtils::IsOffline() ? MngServerInfo::NowUt() + OFFLINE_ROOM_SECONDS : reply.room_expire;
         onCompleted(New<BattleUserData>(reply.user_data), expire);
     };
-    send_player_id_battle_room_join(roomId, onJoined, OnBattleMatchingError);
+    send_player_id_battle_room_join(roomId, onJoined, RefusedThen(onRefused));
 }
 
 void SendPlayerIdRoomCreate(const string& url, Action<Ptr<BattleRoomData>> onCompleted) {
@@ -155,9 +163,21 @@ void SendDeckChange(u8 deckNum, Action<> onCompleted) {
 }
 
 void SendBattleCardChange(u8 slot, u64 cardUniqId, Action<> onCompleted, Action<> onRefused) {
-    send_battle_card_change(slot, cardUniqId, onCompleted, [=](RESULT_CODE code) {
-        ServerErrors::Raised({ServerError::Kind::BattleMatching, code, {}, onRefused});
-    });
+    send_battle_card_change(slot, cardUniqId, onCompleted, RefusedThen(onRefused));
+}
+
+void SendBattleCardCostumeChange(const CardData& card, Action<> onCompleted, Action<> onRefused) {
+    using enum COSTUME_TYPE;
+    send_battle_card_costume_change(card.UniqId(), card.GetCostumeId(BODY), card.GetCostumeId(HEAD),
+                                    card.GetCostumeId(FACE), card.GetCostumeId(BACK),
+                                    card.IsCostumeHeadDisp(), card.IsCostumeFaceDisp(),
+                                    card.IsCostumeBackDisp(), onCompleted, RefusedThen(onRefused));
+}
+
+void SendBattleCardAbilityChange(const CardData& card, Action<> onCompleted, Action<> onRefused) {
+    const CardDataP& data = card.Data();
+    send_battle_card_ability_change(card.UniqId(), data.ability_id1, data.ability_id2, data.ability_id3,
+                                    data.ability_id4, onCompleted, RefusedThen(onRefused));
 }
 
 } // namespace kelm::WebSocketProtocol

@@ -4,6 +4,10 @@
 #include "userdata/rooms/battle_room_data.h"
 #include "userdata/rooms/coop_room_data.h"
 
+namespace kelm {
+class CardData;
+}
+
 // What the room screens ask of the real-time link. Unless a comment says otherwise, an error result opens the
 // matching-error dialog and `onCompleted` does not run; `onError` runs before that dialog, `onClosed` after.
 namespace kelm::WebSocketProtocol {
@@ -39,7 +43,9 @@ void SendCancelFreeMatch(Action<> onCompleted = {});
 /// The joins complete with the host; the last one also with the room's expiry.
 void SendRankMatchJoin(u32 roomId, Action<Ptr<BattleUserData>> onCompleted);
 void SendFreeMatchJoin(u32 roomId, Action<Ptr<BattleUserData>> onCompleted);
-void SendPlayerIdMatchRoomJoin(u32 roomId, Action<Ptr<BattleUserData>, u32> onCompleted);
+/// A refusal runs `onRefused` once its dialog is closed.
+void SendPlayerIdMatchRoomJoin(u32 roomId, Action<Ptr<BattleUserData>, u32> onCompleted,
+                               Action<> onRefused = {});
 /// `url` is the address of the server that the link is open to.
 void SendPlayerIdRoomCreate(const string& url, Action<Ptr<BattleRoomData>> onCompleted);
 
@@ -50,5 +56,9 @@ void SendDeckChange(u8 deckNum, Action<> onCompleted = {});
 /// Slots 0 to 4 are the main cards by position, 5 to 9 the under cards; card 0 empties an under slot. A
 /// refusal runs `onRefused` once its dialog is closed.
 void SendBattleCardChange(u8 slot, u64 cardUniqId, Action<> onCompleted, Action<> onRefused);
+/// The card's costume, or its abilities, as they are now; a refusal runs `onRefused` once its dialog is
+/// closed.
+void SendBattleCardCostumeChange(const CardData& card, Action<> onCompleted, Action<> onRefused);
+void SendBattleCardAbilityChange(const CardData& card, Action<> onCompleted, Action<> onRefused);
 
 } // namespace kelm::WebSocketProtocol

@@ -1,0 +1,44 @@
+// Values that one player of a journey of several hands to another, as a producer reads out her game ID: the
+// parts share the folder that KELM_SHARED_SERVER names.
+
+#include "driver.h"
+
+#include "platform/input/input.h"
+#include "userdata/managers/mng_player_data.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace kelm::drive {
+namespace {
+
+string ToldFile(const Line& line) {
+    const char* shared = std::getenv("KELM_SHARED_SERVER");
+    if (!shared) Throw(ErrorKind::Argument, "{} needs a journey of several players", line.command);
+    return fmt::format("{}/told-{}", shared, line.Text(0));
+}
+
+/// `tell PROBE`: leaves the probe's value for the other players.
+void Tell(Driver&, const Line& line) {
+    const string file = ToldFile(line);
+    std::ofstream(file + ".part") << Probe::Read(line.Text(0));
+    std::filesystem::rename(file + ".part", file);
+}
+
+/// `type-told PROBE [s]`: waits until another player has told that value, for 600 s at most, and types it.
+void TypeTold(Driver& driver, const Line& line) {
+    const string file = ToldFile(line);
+    if (!driver.StepUntil([&] { return std::filesystem::exists(file); }, line.NumberOr(1, 600)))
+        Throw(ErrorKind::Argument, "nobody told {}", line.Text(0));
+    string value;
+    std::getline(std::ifstream(file), value);
+    Input::PostText(value);
+    driver.Step();
+}
+
+const Command TELL("tell", Tell);
+const Command TYPE_TOLD("type-told", TypeTold);
+const Probe GAME_ID("game-id", [] { return MngPlayerData::PlayerId(); });
+
+} // namespace
+} // namespace kelm::drive
