@@ -255,6 +255,18 @@ TEST_F(SkillsTest, AnAppealEffectLastsAsItsEndTriggerSays) {
               "ab");
 }
 
+TEST_F(SkillsTest, AnAppealSetsOffOneEffectPerIdWithARowAndTwoForAnIdNamedTwice) {
+    LiveAppealEffectTable::LoadFromCsv("3,AP_RECOVERY,3\n5,AP_RECOVERY,5\n5,ALL_PARAM_UP,9");
+    const auto appeal = New<LiveAppealMst>();
+    appeal->AppealEffectIdList = {5, 9, 3, 5};
+    const auto effects = LiveAppealEffectData::ListOf(appeal, cards[0]);
+    EXPECT_EQ(
+        Select(effects, [](const LiveAppealEffectData& effect) { return effect.EffectMst->EffectValue; }),
+        (List<u32>{5, 3, 5}));
+    EXPECT_EQ(effects[1].Owner, cards[0]);
+    EXPECT_TRUE(LiveAppealEffectData::ListOf(nullptr, cards[0]).empty());
+}
+
 TEST_F(SkillsTest, AnEffectOnTheRivalTravelsAndEachReaderSeesItsOwn) {
     using enum APPEAL_EFFECT_TARGET;
     using APPEAL_EFFECT_RANGE::DECK_CARD, APPEAL_EFFECT_RANGE::PLAYER;
