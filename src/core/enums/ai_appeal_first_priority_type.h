@@ -10,4 +10,6 @@ KELM_ENUM(AI_APPEAL_FIRST_PRIORITY_TYPE, LOW_MOST_AP, HIGH_MOST_AP, RIGHT_TO_LEF
 KELM_ENUM_COMMENTS(AI_APPEAL_FIRST_PRIORITY_TYPE, "消費AP低い順", "消費AP高い順", "右から左へ", "左から右へ",
                    "負けているゲージ優先", "勝っているゲージ優先", "ランダム");
 
+using AiAppealFirstPriorityTypeUtils = EnumUtils<AI_APPEAL_FIRST_PRIORITY_TYPE>;
+
 } // namespace kelm

@@ -9,4 +9,6 @@ KELM_ENUM(AI_APPEAL_SECOND_PRIORITY_TYPE, RIGHT_MOST, LEFT_MOST, VOCAL, DANCE, S
 KELM_ENUM_COMMENTS(AI_APPEAL_SECOND_PRIORITY_TYPE, "右優先", "左優先", "ボーカル優先", "ダンス優先",
                    "スタイル優先", "ランダム");
 
+using AiAppealSecondPriorityTypeUtils = EnumUtils<AI_APPEAL_SECOND_PRIORITY_TYPE>;
+
 } // namespace kelm

@@ -11,4 +11,6 @@ KELM_ENUM_COMMENTS(AI_SP_APPEAL_TRIGGER_TYPE, "ゲージが溜まり次第発動
                    "勝利ゲージが多い時に発動", "終了10秒前に発動", "何かしらのスキル発動時に発動",
                    "勝敗が逆転した時に発動", "スペシャルアピールを使用しない");
 
+using AiSpAppealTriggerTypeUtils = EnumUtils<AI_SP_APPEAL_TRIGGER_TYPE>;
+
 } // namespace kelm

@@ -8,4 +8,6 @@ namespace kelm {
 KELM_ENUM(AI_TARGET_PRIORITY_TYPE, LOW_MOST, HIGH_MOST, ORDER, RANDOM);
 KELM_ENUM_COMMENTS(AI_TARGET_PRIORITY_TYPE, "ゲージが少ない順", "ゲージが多い順", "順番", "ランダム");
 
+using AiTargetPriorityTypeUtils = EnumUtils<AI_TARGET_PRIORITY_TYPE>;
+
 } // namespace kelm

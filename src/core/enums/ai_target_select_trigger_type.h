@@ -8,4 +8,6 @@ namespace kelm {
 KELM_ENUM(AI_TARGET_SELECT_TRIGGER_TYPE, VOLTAGE_CHANGED, TIMER, RANDOM_TIMER);
 KELM_ENUM_COMMENTS(AI_TARGET_SELECT_TRIGGER_TYPE, "ボルテージ変更時", "時間経過", "ランダム時間経過");
 
+using AiTargetSelectTriggerTypeUtils = EnumUtils<AI_TARGET_SELECT_TRIGGER_TYPE>;
+
 } // namespace kelm

@@ -8,4 +8,6 @@ namespace kelm {
 KELM_ENUM(STAGE_SCALE_TYPE, SMALL, MIDDLE, LARGE);
 KELM_ENUM_COMMENTS(STAGE_SCALE_TYPE, "小", "中", "大");
 
+using StageScaleTypeUtils = EnumUtils<STAGE_SCALE_TYPE>;
+
 } // namespace kelm

@@ -26,8 +26,8 @@ struct LiveAppealEffectData {
     static List<LiveAppealEffectData> ListOf(const Ptr<LiveAppealMst>& appeal,
                                              const Ptr<LiveCardData>& owner);
 
-    /// Whether it reaches a reader of that kind at that position. An effect on the owner herself also reaches
-    /// the card that shares her position; a side reads at `NONE`.
+    /// Whether it reaches a reader of that kind at that position. A side is reached by the range `PLAYER`; a
+    /// card by `DECK_CARD`, or by an effect on the owner herself when it stands at her position.
     bool IsFilter(EffectTargetType targetType, POSITION_TYPE position) const;
     bool AppliesToSide() const { return IsFilter(EffectTargetType::PLAYER, POSITION_TYPE::NONE); }
     bool AppliesToCardAt(POSITION_TYPE position) const { return IsFilter(EffectTargetType::CARD, position); }

@@ -44,7 +44,8 @@ protected:
 /// The automatic player's settings, read from one row of the AI setting table.
 class AutoModeAIData {
 public:
-    explicit AutoModeAIData(Ptr<AiSettingMst> mst) : m_mst(std::move(mst)) {}
+    /// Without a row (the table is empty) every setting takes its default.
+    explicit AutoModeAIData(Ptr<AiSettingMst> mst) : m_mst(mst ? std::move(mst) : New<AiSettingMst>()) {}
     /// A row of setting id 0 built from the values themselves.
     AutoModeAIData(AI_SP_APPEAL_TRIGGER_TYPE spAppealTrigger,
                    AI_APPEAL_FIRST_PRIORITY_TYPE appealFirstPriority,

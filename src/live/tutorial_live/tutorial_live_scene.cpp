@@ -30,9 +30,9 @@ class TutorialLiveScene : public LiveSceneBase {
         m_data = kelm::TutorialLiveScene::door.TakeOr([this] {
             return TutorialLiveSceneData{.m_musicId = m_dummyMusicId, .m_stageId = m_dummyStageId};
         });
-        const Ptr<LiveSettingMst> setting =
-            LiveSettingTable::List().empty() ? nullptr : LiveSettingTable::List()[0];
-        LiveConstIdExt::Load(LiveConstType::TUTORIAL, setting);
+        const Ptr<LiveSettingMst> setting = LiveSettingTable::First();
+        // Only a produce live lets its setting row replace live constants.
+        LiveConstIdExt::Load(LiveConstType::TUTORIAL);
         m_music = MusicTable::FindAtMusicId(m_data.m_musicId);
         InstallClock(m_music);
 

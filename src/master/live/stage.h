@@ -12,7 +12,14 @@ struct StageMst {
                  (string, SpriteName), (u32, DisableMusicLightFlag)); // not 0: the stage keeps a fixed light
 
     u32 Id() const { return StageId; }
-    string CapturePath() const { return "Textures/StageCapture/" + SpriteName + ".png"; }
+    /// The preview image, named on the first read and kept.
+    const string& CapturePath() const {
+        if (!m_capturePath) m_capturePath = "Textures/StageCapture/" + SpriteName + ".png";
+        return *m_capturePath;
+    }
+
+private:
+    mutable optional<string> m_capturePath;
 };
 using StageTable = MasterTable<StageMst>;
 

@@ -101,7 +101,8 @@ class CoopLiveScene : public LiveSceneBase {
         m_data = kelm::CoopLiveScene::door.TakeOr(StandByData);
         const CoopLiveMst& live = OrEmpty(m_data.m_liveMst);
         m_liveSetting = LiveSettingTable::FindOrFirst(&LiveSettingMst::SettingId, live.LiveSettingId);
-        LiveConstIdExt::Load(LiveConstType::COOP, m_liveSetting);
+        // Only a produce live lets its setting row replace live constants.
+        LiveConstIdExt::Load(LiveConstType::COOP);
         m_music = live.MusicMst();
         InstallClock(m_music);
 

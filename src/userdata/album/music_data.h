@@ -62,9 +62,10 @@ public:
 
     u32 Id() const { return m_data.stage_id; }
     u32 StageId() const { return m_data.stage_id; }
+    /// Only the flag 1 is new.
     bool IsNew() const { return m_data.new_flag == 1; }
     bool IsNotNew() const { return !IsNew(); }
-    void SetIsNew(bool isNew) { m_data.new_flag = isNew; }
+    void SetIsNew(u8 newFlag) { m_data.new_flag = newFlag; }
     void Read() { SetIsNew(false); }
 
     /// Null for an unknown stage.

@@ -119,7 +119,11 @@ TEST_F(MatchTest, AContinueBuffMovesTheStartingVoltageOnceForBothSides) {
 struct AutoPlayerTest : RulesTest {
     /// What my automatic side asks for in `seconds`, at the given rates; nothing is really played.
     string Wishes(const string& setting, float seconds, VoltageRates rates = {40, 30, 70}, i32 sp = 0) {
-        AiSettingTable::LoadFromCsv("0," + setting + ",1,0,0\n");
+        return WishesOf("0," + setting + ",1,0,0\n", seconds, rates, sp);
+    }
+    /// The same with the whole AI setting table.
+    string WishesOf(const string& table, float seconds, VoltageRates rates = {40, 30, 70}, i32 sp = 0) {
+        AiSettingTable::LoadFromCsv(table);
         LoadConstants({{"APPEAL_SCORE_CORRECTION_VALUE", 0}, {"SP_ADD_VALUE_FOR_NORMAL_APPEAL", 0}});
         LiveTimeManager::ResetTime();
         const auto match = Match(Unit({1, 2, 3, 4}), Unit({1}));
@@ -158,11 +162,26 @@ TEST_F(AutoPlayerTest, UsesAFullSpGaugeWhenItsTriggerHoldsAndThenRestsLonger) {
                                                {"LOSE", "******"},
                                                {"WIN", "111111111111"},
                                                {"TEN_SEC_BEFORE_END", "1111111111*"},
-                                               {"SKILL_ACTIVATION", "111111111111"}};
+                                               {"SKILL_ACTIVATION", "111111111111"},
+                                               {"REVERSAL", "111111111111"},
+                                               {"NOT_USE", "111111111111"},
+                                               {"7", "111111111111"}}; // 7: a number that is no member
     for (const auto& [trigger, expected] : cases)
         EXPECT_EQ(Wishes(trigger + ",LOW_MOST_AP,RIGHT_MOST,VOLTAGE_CHANGED,0,ORDER", 60, {40, 30, 70}, 1000),
                   expected)
             << trigger;
+}
+
+TEST_F(AutoPlayerTest, PlaysByTheRowOfIdZeroOrElseTheFirstRowOrElseByDefaults) {
+    const string rest = ",LOW_MOST_AP,RIGHT_MOST,VOLTAGE_CHANGED,0,ORDER,1,0,0\n";
+    const std::pair<string, string> cases[] = {
+        {"7,PROMPT" + rest + ",NOT_USE" + rest, "111111111111"}, // an empty id cell is id 0
+        {"7,PROMPT" + rest + "8,NOT_USE" + rest, "******"},
+        // No row at all: the SP gauge is used at once, with no first wait.
+        {"", "******"},
+    };
+    for (const auto& [table, expected] : cases)
+        EXPECT_EQ(WishesOf(table, 60, {40, 30, 70}, 1000), expected) << table;
 }
 
 TEST_F(AutoPlayerTest, TargetsUnbrokenParamsOnItsTimer) {

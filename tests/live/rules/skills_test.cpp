@@ -255,6 +255,42 @@ TEST_F(SkillsTest, AnAppealEffectLastsAsItsEndTriggerSays) {
               "ab");
 }
 
+TEST_F(SkillsTest, AnAppealSetsOffOneEffectPerIdWithARowAndTwoForAnIdNamedTwice) {
+    LiveAppealEffectTable::LoadFromCsv("3,AP_RECOVERY,3\n5,AP_RECOVERY,5\n5,ALL_PARAM_UP,9");
+    const auto appeal = New<LiveAppealMst>();
+    appeal->AppealEffectIdList = {5, 9, 3, 5};
+    const auto effects = LiveAppealEffectData::ListOf(appeal, cards[0]);
+    EXPECT_EQ(
+        Select(effects, [](const LiveAppealEffectData& effect) { return effect.EffectMst->EffectValue; }),
+        (List<u32>{5, 3, 5}));
+    EXPECT_EQ(effects[1].Owner, cards[0]);
+    EXPECT_TRUE(LiveAppealEffectData::ListOf(nullptr, cards[0]).empty());
+}
+
+TEST_F(SkillsTest, AFamilyAddsItsAllKindToEachParamAndARangeDecidesWhoCounts) {
+    using APPEAL_EFFECT_RANGE::DECK_CARD, APPEAL_EFFECT_RANGE::PLAYER, APPEAL_EFFECT_RANGE::VOCAL;
+    using APPEAL_EFFECT_TARGET::OUR, APPEAL_EFFECT_TARGET::SELF;
+    const auto row = [](APPEAL_EFFECT kind, u32 value, APPEAL_EFFECT_TARGET target,
+                        APPEAL_EFFECT_RANGE range) {
+        return New<LiveAppealEffectMst>(1u, kind, value, target, range);
+    };
+    const auto effects = New<LiveAppealEffectManager>();
+    effects->AddEffectList(
+        {{nullptr, row(APPEAL_EFFECT::ALL_PARAM_UP, 10, OUR, DECK_CARD), cards[0]},
+         {nullptr, row(APPEAL_EFFECT::VOCAL_PARAM_UP, 20, OUR, DECK_CARD), cards[0]},
+         {nullptr, row(APPEAL_EFFECT::ALL_PARAM_UP, 50, OUR, VOCAL), cards[0]}, // shown only
+         {nullptr, row(APPEAL_EFFECT::AP_RECOVERY, 3, SELF, PLAYER), cards[2]}});
+    const std::pair<PARAM_TYPE, u32> params[] = {
+        {PARAM_TYPE::VOCAL, 30}, {PARAM_TYPE::DANCE, 10}, {PARAM_TYPE::STYLE, 10}, {PARAM_TYPE::NONE, 10}};
+    for (const auto& [type, value] : params)
+        EXPECT_EQ(effects->GetCardValue(*cards[1], APPEAL_EFFECT::ALL_PARAM_UP, type), value)
+            << EnumName(type);
+    // On herself and on the side, and on no other card.
+    EXPECT_EQ(effects->GetPlayerValue(APPEAL_EFFECT::AP_RECOVERY), 3u);
+    EXPECT_EQ(effects->GetCardValue(*cards[2], APPEAL_EFFECT::AP_RECOVERY), 3u);
+    EXPECT_EQ(effects->GetCardValue(*cards[0], APPEAL_EFFECT::AP_RECOVERY), 0u);
+}
+
 TEST_F(SkillsTest, AnEffectOnTheRivalTravelsAndEachReaderSeesItsOwn) {
     using enum APPEAL_EFFECT_TARGET;
     using APPEAL_EFFECT_RANGE::DECK_CARD, APPEAL_EFFECT_RANGE::PLAYER;

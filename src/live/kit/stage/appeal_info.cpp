@@ -23,6 +23,8 @@ AppealInfo::AppealInfo(const Ptr<LiveAppealMst>& mst, u32 liveStageModelId) : Ms
             ? CameraMotionTable::FindAtMotionId(effect->CameraMotionId)
             : StageEffectCameraMotionTable::FindCameraMotion(liveStageModelId, effect->StageEffectType);
 
+    EffectId = effect->EffectId;
+    StageEffectId = effect->StageEffectId;
     IdolMotionId = effect->IdolMotionId;
     CameraMotionId = camera ? camera->MotionId : 0;
     LightMotionId = effect->LightMotionId;
@@ -32,8 +34,19 @@ AppealInfo::AppealInfo(const Ptr<LiveAppealMst>& mst, u32 liveStageModelId) : Ms
     CameraPath = PathOf(camera);
     LightPath = PathOf(LightMotionTable::FindAtMotionId(LightMotionId));
     StagePath = PathOf(StageModelTable::FindAtModelId(StageId));
-    EffectPath = PathOf(AppealEffectPathTable::FindAtEffectId(effect->EffectId));
-    StageEffectPath = PathOf(AppealEffectPathTable::FindAtEffectId(effect->StageEffectId));
+    EffectPath = PathOf(AppealEffectPathTable::FindAtEffectId(EffectId));
+    StageEffectPath = PathOf(AppealEffectPathTable::FindAtEffectId(StageEffectId));
+}
+
+AppealInfo::AppealInfo(u32 appealId, u32 liveStageModelId)
+    : AppealInfo(LiveAppealTable::FindAtLiveAppealId(appealId), liveStageModelId) {}
+
+string AppealInfo::IdolBodyPath() const {
+    return IdolMotion ? IdolMotion->BodyPath : "";
+}
+
+string AppealInfo::IdolFacePath() const {
+    return IdolMotion ? IdolMotion->FacePath : "";
 }
 
 } // namespace kelm

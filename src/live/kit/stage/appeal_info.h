@@ -8,13 +8,24 @@ struct CharaMotionMst;
 
 /// How one appeal is shown on one stage: the rows of several tables, joined. What has no row is 0 or empty.
 struct AppealInfo {
+    /// `liveStageModelId` picks the camera of an appeal with a stage effect.
     AppealInfo(const Ptr<LiveAppealMst>& mst, u32 liveStageModelId);
+    /// The same for the appeal of that id; invalid when there is none.
+    AppealInfo(u32 appealId, u32 liveStageModelId);
 
     bool IsValid() const { return static_cast<bool>(Mst); }
     u32 AppealId() const { return Mst ? Mst->LiveAppealId : 0; }
+    /// The name with its level; empty for an invalid appeal.
+    string AppealName() const { return Mst ? Mst->LiveAppealNameWithLevel() : ""; }
     bool IsSpAppeal() const { return Mst && Mst->AppealType == APPEAL_TYPE::SPECIAL; }
+    /// The idol motion's assets; empty without its row.
+    string IdolBodyPath() const;
+    string IdolFacePath() const;
 
     Ptr<LiveAppealMst> Mst;
+    /// The ids of the effects on the idol and on the main stage, in the effect path table.
+    u32 EffectId = 0;
+    u32 StageEffectId = 0;
     u32 IdolMotionId = 0;
     /// An appeal with a stage effect takes the stage's camera for that kind of effect.
     u32 CameraMotionId = 0;

@@ -38,9 +38,17 @@ void LiveLightAnimator::Play(Ptr<AnimatorController> controller, i32 stateHash, 
     player.Play(stateHash, startTime);
 }
 
+string LiveLightManager::GetMainAnimationPath(u32 musicId) {
+    const auto pathOf = [](u32 id) {
+        return MotionPath(MusicTable::FindOrFirst(&MusicMst::MusicId, id)->LightMotionId);
+    };
+    string path = pathOf(musicId);
+    return path.empty() ? pathOf(0) : path;
+}
+
 void LiveLightManager::Init(u32 musicId, const List<string>& loadList, bool disableMusicLight) {
     m_disableMusicLight = disableMusicLight;
-    m_mainAnimationName = MotionPath(MusicTable::FindOrFirst(&MusicMst::MusicId, musicId)->LightMotionId);
+    m_mainAnimationName = GetMainAnimationPath(musicId);
     SetLoadList({m_mainAnimationName});
     SetLoadList(loadList);
 }

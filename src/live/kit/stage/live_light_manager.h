@@ -30,6 +30,10 @@ private:
 /// the state "Idle" of the song's.
 class LiveLightManager : public LoaderManager<LiveLightManager, AnimatorController, Ptr<AnimatorController>> {
 public:
+    /// The song's light motion. An unknown song, or one whose motion has no row, takes the first rows; a row
+    /// without a path takes that of song 0.
+    static string GetMainAnimationPath(u32 musicId);
+
     /// Before `Load`. `loadList` holds the appeals' motions; they play even where the song's light is
     /// disabled.
     void Init(u32 musicId, const List<string>& loadList, bool disableMusicLight);

@@ -6,10 +6,12 @@
 #include "live/kit/stage/live_appeal_player.h"
 #include "live/kit/stage/live_camera_manager.h"
 #include "live/kit/stage/live_effect.h"
+#include "live/kit/stage/live_light_manager.h"
 #include "live/rules/live_clock.h"
 #include "master/charas/chara.h"
 #include "master/live/appeal_effect.h"
 #include "master/live/live_motion.h"
+#include "master/texts/system_text.h"
 #include "model3d/idol/idol_model.h"
 #include "model3d/stage/transform_dictionary.h"
 #include "platform/render/shader.h"
@@ -84,6 +86,73 @@ TEST_F(LiveStageTest, CamerasAreChosenByStage) {
     EXPECT_EQ(Select(appeals, &AppealInfo::CameraMotionId), (List<u32>{31, 32, 0, 0}));
     EXPECT_EQ(AppealInfoExt::GetDistinct(appeals, &AppealInfo::EffectPath),
               List<string>{"Live/Effect/appeal_vocal.xml"});
+}
+
+TEST_F(LiveStageTest, AnAppealIsPresentedByTheFirstRowsThatItsIdsName) {
+    LiveAppealTable::LoadFromCsv("111,Shine,,2,1,SPECIAL\n112\n113\n114");
+    SystemTextTable::LoadFromCsv("COMMON,NAME_WITH_LEVEL,{0} Lv {1}");
+    AppealEffectTable::LoadFromCsv("111,1,2,7,NONE,31,11,31\n111,3,3,0,NONE,1,12,0\n"
+                                   "112,99,2,0,FLOOR,31,11,0\n113,0,0,0,NONE,77,0,0\n");
+    AppealEffectPathTable::LoadFromCsv("1,idol.xml\n2,jet.xml\n3,other.xml");
+    StageEffectCameraMotionTable::LoadFromCsv("1,JET,2\n5,CEILING,31");
+    CameraMotionTable::LoadFromCsv("1,LIVE_OPENING,cam1\n31,APPEAL,cam31");
+    LightMotionTable::LoadFromCsv("11,light11");
+    StageModelTable::LoadFromCsv("7,stage7");
+    CharaMotionTable::LoadFromCsv("31,APPEAL,body31,face31");
+
+    struct Case {
+        u32 appeal, stage;
+        bool isValid;
+        u32 effect, stageEffect, camera;
+        const char *effectPath, *stageEffectPath, *cameraPath;
+    };
+    const Case cases[] = {
+        {111, 1, true, 1, 2, 31, "idol.xml", "jet.xml", "cam31"}, // the first of two rows
+        // No path for the idol's effect; no FLOOR camera on stage 5: the first row's camera 2, which has no
+        // row, gives the first camera.
+        {112, 5, true, 99, 2, 1, "", "jet.xml", "cam1"},
+        {113, 1, true, 0, 0, 0, "", "", ""}, // camera 77 has no row
+        {114, 1, true, 0, 0, 0, "", "", ""}, // no presentation row
+        {999, 1, false, 0, 0, 0, "", "", ""},
+    };
+    for (const Case& c : cases) {
+        const AppealInfo info(c.appeal, c.stage);
+        EXPECT_EQ(std::tuple(info.IsValid(), info.EffectId, info.StageEffectId, info.CameraMotionId),
+                  std::tuple(c.isValid, c.effect, c.stageEffect, c.camera))
+            << c.appeal;
+        EXPECT_EQ(std::tuple(info.EffectPath, info.StageEffectPath, info.CameraPath),
+                  std::tuple(string(c.effectPath), string(c.stageEffectPath), string(c.cameraPath)))
+            << c.appeal;
+    }
+
+    const AppealInfo shine(111, 1);
+    EXPECT_TRUE(shine.IsSpAppeal());
+    EXPECT_EQ(shine.AppealName(), "Shine Lv 2");
+    EXPECT_EQ(std::tuple(shine.StageId, shine.LightMotionId, shine.IdolMotionId), std::tuple(7u, 11u, 31u));
+    EXPECT_EQ(List<string>({shine.StagePath, shine.LightPath, shine.IdolBodyPath(), shine.IdolFacePath()}),
+              List<string>({"stage7", "light11", "body31", "face31"}));
+    const AppealInfo plain(113, 1);
+    EXPECT_EQ(List<string>({plain.LightPath, plain.IdolBodyPath()}), List<string>(2));
+    EXPECT_EQ(AppealInfo(999, 1).AppealName(), "");
+}
+
+TEST_F(LiveStageTest, TheOpeningAndTheLightFallBackOnFirstRowsAndThenOnTheFirstIds) {
+    StageTable::LoadFromCsv("4,,,LARGE,,2\n5,,,SMALL,,99");
+    CameraMotionTable::LoadFromCsv("1,,cam1\n2,,cam2");
+    const std::pair<u32, string> openings[] = {{4, "cam2"}, {5, "cam1"}, {77, "cam2"}};
+    for (const auto& [stage, path] : openings)
+        EXPECT_EQ(LiveCameraManager::GetStageAnimationPath(stage), path);
+
+    // Songs 0, 5 and 6, with light motions 3, 2 and 9.
+    const string lights = "," + string(28, ',');
+    MusicTable::LoadFromCsv("0" + lights + "3\n5" + lights + "2\n6" + lights + "9");
+    LightMotionTable::LoadFromCsv("1,light1\n2,\n3,light3");
+    const std::pair<u32, string> mains[] = {
+        {6, "light1"},  // no row of motion 9: the first row
+        {5, "light3"},  // motion 2 has no path: song 0's
+        {42, "light3"}, // no such song: the first song
+    };
+    for (const auto& [music, path] : mains) EXPECT_EQ(LiveLightManager::GetMainAnimationPath(music), path);
 }
 
 TEST_F(LiveStageTest, AnEffectSitsOnItsBonesUntilItsLastParticleIsGone) {
