@@ -8,6 +8,7 @@
 #include "core/sequence.h"
 #include "core/settings/mng_server_info.h"
 #include "debug/profiler/measures.h"
+#include "model3d/idol/attachable_model.h"
 #include "platform/assets/assets.h"
 #include "platform/audio/sound_source.h"
 #include "platform/scene/time.h"
@@ -56,6 +57,12 @@ string VrStanding() {
     return gazer->CurrentTeleporter()->GetSceneObject()->ParentObject()->Name();
 }
 
+/// How many accessories the idols on show have drawn: a hidden one stays attached but is not drawn.
+string ShownAccessories() {
+    return fmt::to_string(Count(SceneObjectUtils::FindObjectsOfType<AccessoryModel>(),
+                                [](const Ref<AccessoryModel>& model) { return model->IsVisible(); }));
+}
+
 const Probe PROBES[] = {
     {"vr-standing", VrStanding},
     {"looping-se", LoopingSe},
@@ -78,6 +85,7 @@ const Probe PROBES[] = {
     {"menu-frame-rate", [] { return fmt::to_string(KelmUtils::TargetFrameRate()); }},
     {"main-deck", MainDeck},
     {"main-deck-sends", [] { return fmt::to_string(MainDeckSends()); }},
+    {"shown-accessories", ShownAccessories},
 };
 
 } // namespace
