@@ -1,3 +1,4 @@
+#include "base/log.h"
 #include "core/kelm_utils.h"
 #include "protocol/messages/card.h"
 #include "protocol/messages/costume.h"
@@ -69,9 +70,21 @@ static Ptr<CostumeData> FindHeld(const CostumeDataP& data) {
     return FindAtCharaIdAndId(g_list, data.chara_id, data.costume_id);
 }
 
+/// A costume that no row describes could be neither shown nor worn: it is left out, so that a card that names
+/// it wears nothing there.
+static PtrList<CostumeData> Known(const kelm::List<CostumeDataP>& costumes) {
+    PtrList<CostumeData> known;
+    for (const Ptr<CostumeData>& costume : ToWithMst<CostumeData>(costumes)) {
+        if (costume->Mst())
+            known.push_back(costume);
+        else
+            Log::Warning("An unknown costume {} of idol {} is left out", costume->Id(), costume->CharaId());
+    }
+    return known;
+}
+
 void OnRecvCostumeInsertR(const kelm::List<CostumeDataP>& costumes) {
-    const auto added =
-        ToWithMst<CostumeData>(FindAll(costumes, [](const CostumeDataP& data) { return !FindHeld(data); }));
+    const auto added = Known(FindAll(costumes, [](const CostumeDataP& data) { return !FindHeld(data); }));
     AddRange(g_list, added);
     AddRange(g_newList, added);
 }
@@ -98,7 +111,7 @@ void Clear() {
 }
 
 void RegisterNotify() {
-    OnLoadData([](const LoadDataP& data) { g_list = ToWithMst<CostumeData>(data.costume_list); });
+    OnLoadData([](const LoadDataP& data) { g_list = Known(data.costume_list); });
     KELM_ON_BOTH_LINKS(recv_costume_insert_r,
                        [](const auto& push) { OnRecvCostumeInsertR(push.costume_list); });
     KELM_ON_BOTH_LINKS(recv_costume_update_r,
