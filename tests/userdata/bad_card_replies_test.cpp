@@ -2,6 +2,7 @@
 #include "support/player_test.h"
 #include "userdata/cards/card_list.h"
 #include "userdata/cards/card_sort_data.h"
+#include "userdata/managers/mng_ability_data.h"
 #include "userdata/managers/mng_card_data.h"
 #include "userdata/managers/mng_costume_data.h"
 #include "userdata/managers/mng_deck_data.h"
@@ -64,6 +65,8 @@ TEST_F(BadCardRepliesTest, AnOwnedCostumeOfNoRowIsWornAsNothing) {
     data.costume_list.push_back({.costume_id = 98765, .chara_id = charaId});
     data.card_list[0].costume_headid = 98765;
     const size_t known = data.costume_list.size() - 1;
+    const size_t knownAbilities = data.ability_list.size();
+    data.ability_list.push_back({.ability_id = 98765, .chara_id = charaId, .ability_level = 1});
     Protocol::recv_load_data_r(RecvLoadDataR{.load_data = data});
 
     EXPECT_EQ(MngCostumeData::List().size(), known);
@@ -71,8 +74,12 @@ TEST_F(BadCardRepliesTest, AnOwnedCostumeOfNoRowIsWornAsNothing) {
     EXPECT_FALSE(card->GetCostumeData(COSTUME_TYPE::HEAD));
     EXPECT_TRUE(card->GetCostumeData(COSTUME_TYPE::BODY));
 
+    EXPECT_EQ(MngAbilityData::List().size(), knownAbilities);
+
     MngCostumeData::OnRecvCostumeInsertR({{.costume_id = 98766, .chara_id = charaId}});
+    MngAbilityData::OnRecvAbilityInsertR({{.ability_id = 98766, .chara_id = charaId, .ability_level = 1}});
     EXPECT_EQ(MngCostumeData::List().size(), known);
+    EXPECT_EQ(MngAbilityData::List().size(), knownAbilities);
 }
 
 } // namespace

@@ -59,6 +59,8 @@ void Plant(Driver& driver, const Line& line) {
             state.costume_list.push_back({.costume_id = UNKNOWN_ID, .chara_id = charaId});
             SetCostumeId(centre, type, UNKNOWN_ID);
         } else if (what == "ability") {
+            const u32 charaId = MngDeckData::CenterCardData()->CharaId();
+            state.ability_list.push_back({.ability_id = UNKNOWN_ID, .chara_id = charaId, .ability_level = 1});
             centre.ability_id1 = UNKNOWN_ID;
         } else {
             Require(what == "stranger", "nothing of that name can be planted");

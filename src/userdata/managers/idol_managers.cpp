@@ -13,6 +13,20 @@
 
 namespace kelm {
 
+/// A costume or an ability that no row describes could be neither shown nor used: it is left out, so that a
+/// card that names it has nothing there.
+template <class Record, class Payload>
+static PtrList<Record> Known(const kelm::List<Payload>& payloads, string_view what) {
+    PtrList<Record> known;
+    for (const Ptr<Record>& record : ToWithMst<Record>(payloads)) {
+        if (record->Mst())
+            known.push_back(record);
+        else
+            Log::Warning("An unknown {} {} of idol {} is left out", what, record->Id(), record->CharaId());
+    }
+    return known;
+}
+
 namespace MngCharaData {
 
 static PtrList<CharaData> g_list;
@@ -70,21 +84,9 @@ static Ptr<CostumeData> FindHeld(const CostumeDataP& data) {
     return FindAtCharaIdAndId(g_list, data.chara_id, data.costume_id);
 }
 
-/// A costume that no row describes could be neither shown nor worn: it is left out, so that a card that names
-/// it wears nothing there.
-static PtrList<CostumeData> Known(const kelm::List<CostumeDataP>& costumes) {
-    PtrList<CostumeData> known;
-    for (const Ptr<CostumeData>& costume : ToWithMst<CostumeData>(costumes)) {
-        if (costume->Mst())
-            known.push_back(costume);
-        else
-            Log::Warning("An unknown costume {} of idol {} is left out", costume->Id(), costume->CharaId());
-    }
-    return known;
-}
-
 void OnRecvCostumeInsertR(const kelm::List<CostumeDataP>& costumes) {
-    const auto added = Known(FindAll(costumes, [](const CostumeDataP& data) { return !FindHeld(data); }));
+    const auto added = Known<CostumeData>(
+        FindAll(costumes, [](const CostumeDataP& data) { return !FindHeld(data); }), "costume");
     AddRange(g_list, added);
     AddRange(g_newList, added);
 }
@@ -111,7 +113,7 @@ void Clear() {
 }
 
 void RegisterNotify() {
-    OnLoadData([](const LoadDataP& data) { g_list = Known(data.costume_list); });
+    OnLoadData([](const LoadDataP& data) { g_list = Known<CostumeData>(data.costume_list, "costume"); });
     KELM_ON_BOTH_LINKS(recv_costume_insert_r,
                        [](const auto& push) { OnRecvCostumeInsertR(push.costume_list); });
     KELM_ON_BOTH_LINKS(recv_costume_update_r,
@@ -134,6 +136,7 @@ const PtrList<AbilityData>& List() {
 
 void OnRecvAbilityInsertR(const kelm::List<AbilityDataP>& abilities) {
     InsertOrUpdateEach(g_list, abilities, FindHeld);
+    std::erase_if(g_list, [](const Ptr<AbilityData>& ability) { return !ability->Mst(); });
 }
 
 void OnRecvAbilityUpdateR(const kelm::List<AbilityDataP>& abilities) {
@@ -145,7 +148,7 @@ void Clear() {
 }
 
 void RegisterNotify() {
-    OnLoadData([](const LoadDataP& data) { g_list = ToWithMst<AbilityData>(data.ability_list); });
+    OnLoadData([](const LoadDataP& data) { g_list = Known<AbilityData>(data.ability_list, "ability"); });
     KELM_ON_BOTH_LINKS(recv_ability_insert_r,
                        [](const auto& push) { OnRecvAbilityInsertR(push.ability_list); });
     Protocol::recv_ability_update_r += [](const auto& push) { OnRecvAbilityUpdateR(push.ability_list); };
