@@ -86,6 +86,7 @@ const Probe PROBES[] = {
     {"main-deck", MainDeck},
     {"main-deck-sends", [] { return fmt::to_string(MainDeckSends()); }},
     {"shown-accessories", ShownAccessories},
+    {"card-lock-sends", [] { return fmt::to_string(CardLockSends()); }},
 };
 
 } // namespace
