@@ -15,6 +15,7 @@
 #include "userdata/managers/mng_card_data.h"
 #include "userdata/managers/mng_currency_data.h"
 #include "userdata/managers/mng_deck_data.h"
+#include "userdata/managers/mng_lesson_data.h"
 #include "userdata/managers/mng_player_data.h"
 #include "vr/rig/gazer.h"
 
@@ -57,6 +58,14 @@ string VrStanding() {
     return gazer->CurrentTeleporter()->GetSceneObject()->ParentObject()->Name();
 }
 
+/// "main unit" while the running course plays with the main unit's cards, in their order; else the course's
+/// cards, by uniq id.
+string CourseUnit() {
+    const List<u64> members = Select(MngLessonData::Data()->MemberList(), &LessonMemberData::CardUniqId);
+    if (members == MngDeckData::MainDeckData()->CardUniqIdList()) return "main unit";
+    return fmt::format("{}", fmt::join(members, ","));
+}
+
 /// How many accessories the idols on show have drawn: a hidden one stays attached but is not drawn.
 string ShownAccessories() {
     return fmt::to_string(Count(SceneObjectUtils::FindObjectsOfType<AccessoryModel>(),
@@ -86,6 +95,7 @@ const Probe PROBES[] = {
     {"main-deck", MainDeck},
     {"main-deck-sends", [] { return fmt::to_string(MainDeckSends()); }},
     {"shown-accessories", ShownAccessories},
+    {"course-unit", CourseUnit},
     {"card-lock-sends", [] { return fmt::to_string(CardLockSends()); }},
 };
 
