@@ -2,7 +2,9 @@
 #include "support/player_test.h"
 #include "userdata/cards/card_list.h"
 #include "userdata/cards/card_sort_data.h"
+#include "userdata/managers/mng_ability_data.h"
 #include "userdata/managers/mng_card_data.h"
+#include "userdata/managers/mng_costume_data.h"
 #include "userdata/managers/mng_deck_data.h"
 #include "userdata/offline/offline_player.h"
 
@@ -53,6 +55,31 @@ TEST_F(BadCardRepliesTest, TheCardScreensStillListSortAndTotalWhatIsLeft) {
             All(inDeck, [](const Ptr<CardData>& card) { return bool(MngCardData::Find(card->UniqId())); }));
         EXPECT_NO_THROW(GetTotalParam(inDeck));
     }
+}
+
+// A costume that no row describes is not kept, so that the card that names it wears nothing there, as the
+// list, the unit's outfits and the model show it, and the costumes that are known stay.
+TEST_F(BadCardRepliesTest, AnOwnedCostumeOfNoRowIsWornAsNothing) {
+    LoadDataP data = BuildOfflinePlayer(NewAccountConfig(), PlayerProgress::Beginner);
+    const u32 charaId = CardTable::FindAtCardId(data.card_list[0].card_id)->CharaId;
+    data.costume_list.push_back({.costume_id = 98765, .chara_id = charaId});
+    data.card_list[0].costume_headid = 98765;
+    const size_t known = data.costume_list.size() - 1;
+    const size_t knownAbilities = data.ability_list.size();
+    data.ability_list.push_back({.ability_id = 98765, .chara_id = charaId, .ability_level = 1});
+    Protocol::recv_load_data_r(RecvLoadDataR{.load_data = data});
+
+    EXPECT_EQ(MngCostumeData::List().size(), known);
+    const Ptr<CardData> card = MngCardData::Find(data.card_list[0].card_uniqid);
+    EXPECT_FALSE(card->GetCostumeData(COSTUME_TYPE::HEAD));
+    EXPECT_TRUE(card->GetCostumeData(COSTUME_TYPE::BODY));
+
+    EXPECT_EQ(MngAbilityData::List().size(), knownAbilities);
+
+    MngCostumeData::OnRecvCostumeInsertR({{.costume_id = 98766, .chara_id = charaId}});
+    MngAbilityData::OnRecvAbilityInsertR({{.ability_id = 98766, .chara_id = charaId, .ability_level = 1}});
+    EXPECT_EQ(MngCostumeData::List().size(), known);
+    EXPECT_EQ(MngAbilityData::List().size(), knownAbilities);
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "platform/render/window.h"
 #include "platform/scene/frame.h"
 #include "platform/scene/scenes.h"
+#include "protocol/messages/card.h"
 #include "protocol/messages/deck.h"
 #include "protocol/protocol.h"
 
@@ -32,6 +33,7 @@ constexpr std::chrono::seconds NETWORK_PATIENCE{60};
 
 string openedUrl = "none";
 int mainDeckSends = 0;
+int cardLockSends = 0;
 
 auto& Commands() {
     static std::map<string, void (*)(Driver&, const Line&)> commands;
@@ -57,6 +59,10 @@ int MainDeckSends() {
     return mainDeckSends;
 }
 
+int CardLockSends() {
+    return cardLockSends;
+}
+
 Probe::Probe(const char* name, string (*read)()) {
     Probes()[name] = read;
 }
@@ -74,6 +80,7 @@ Driver::Driver(LocalServer* server, string shotFolder)
         return true;
     }});
     Protocol::recv_set_main_deck_data_r += [](const auto&) { ++mainDeckSends; };
+    Protocol::recv_update_card_lock_r += [](const auto&) { ++cardLockSends; };
     Log::Logged() += Weak(this, [this](LogLevel level, const string& line) {
         const auto allows = [&](const string& text) { return line.find(text) != string::npos; };
         if (level == LogLevel::Error && std::ranges::none_of(m_allowedErrors, allows))

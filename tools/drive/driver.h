@@ -102,5 +102,7 @@ struct Probe {
 string OpenedUrl();
 /// How often the server has taken a new main deck in this run.
 int MainDeckSends();
+/// How many card locks the server has answered in this run.
+int CardLockSends();
 
 } // namespace kelm::drive

@@ -8,7 +8,10 @@
 #include "live/kit/song/music_manager.h"
 #include "live/rules/live_clock.h"
 #include "model3d/idol/idol_model.h"
+#include "model3d/idol/idol_model_creator.h"
 #include "platform/scene/scenes.h"
+#include "userdata/cards/card_data.h"
+#include "userdata/managers/mng_deck_data.h"
 
 namespace kelm::drive {
 namespace {
@@ -50,6 +53,15 @@ string CallDrift() {
     return fmt::format("{:.2f}", std::abs(LiveTimeManager::CallMusicTime() - heard) / Driver::STEP);
 }
 
+/// "main unit" while the idols on stage are those of the main unit's cards; else their idols, by id.
+string StageUnit() {
+    List<u32> onStage = Select(OnStage<IdolModelCreator>(), &IdolModelCreator::CharaId);
+    List<u32> unit = Select(MngDeckData::MainDeckData()->CardListWithoutNull(), &CardData::CharaId);
+    std::ranges::sort(onStage);
+    std::ranges::sort(unit);
+    return onStage == unit ? "main unit" : fmt::format("{}", fmt::join(onStage, ","));
+}
+
 void WaitMusic(Driver& driver, const Line& line) {
     const float time = line.Number(0);
     if (!driver.StepUntil([time] { return LiveTimeManager::MusicTime() >= time; }, LONGEST_SONG))
@@ -62,6 +74,7 @@ void WaitMusic(Driver& driver, const Line& line) {
 const Command WAIT_MUSIC("wait-music", WaitMusic);
 
 const Probe PROBES[] = {
+    {"stage-unit", StageUnit},
     {"music-time", [] { return fmt::to_string(LiveTimeManager::MusicTime()); }},
     {"audio-drift", [] { return FramesFromClock(OnStage<MusicManager>()[0]->GetMusicTime()); }},
     {"dance-drift", DanceDrift},

@@ -8,12 +8,14 @@
 #include "core/sequence.h"
 #include "core/settings/mng_server_info.h"
 #include "debug/profiler/measures.h"
+#include "model3d/idol/attachable_model.h"
 #include "platform/assets/assets.h"
 #include "platform/audio/sound_source.h"
 #include "platform/scene/time.h"
 #include "userdata/managers/mng_card_data.h"
 #include "userdata/managers/mng_currency_data.h"
 #include "userdata/managers/mng_deck_data.h"
+#include "userdata/managers/mng_lesson_data.h"
 #include "userdata/managers/mng_player_data.h"
 #include "vr/rig/gazer.h"
 
@@ -56,6 +58,20 @@ string VrStanding() {
     return gazer->CurrentTeleporter()->GetSceneObject()->ParentObject()->Name();
 }
 
+/// "main unit" while the running course plays with the main unit's cards, in their order; else the course's
+/// cards, by uniq id.
+string CourseUnit() {
+    const List<u64> members = Select(MngLessonData::Data()->MemberList(), &LessonMemberData::CardUniqId);
+    if (members == MngDeckData::MainDeckData()->CardUniqIdList()) return "main unit";
+    return fmt::format("{}", fmt::join(members, ","));
+}
+
+/// How many accessories the idols on show have drawn: a hidden one stays attached but is not drawn.
+string ShownAccessories() {
+    return fmt::to_string(Count(SceneObjectUtils::FindObjectsOfType<AccessoryModel>(),
+                                [](const Ref<AccessoryModel>& model) { return model->IsVisible(); }));
+}
+
 const Probe PROBES[] = {
     {"vr-standing", VrStanding},
     {"looping-se", LoopingSe},
@@ -78,6 +94,9 @@ const Probe PROBES[] = {
     {"menu-frame-rate", [] { return fmt::to_string(KelmUtils::TargetFrameRate()); }},
     {"main-deck", MainDeck},
     {"main-deck-sends", [] { return fmt::to_string(MainDeckSends()); }},
+    {"shown-accessories", ShownAccessories},
+    {"course-unit", CourseUnit},
+    {"card-lock-sends", [] { return fmt::to_string(CardLockSends()); }},
 };
 
 } // namespace

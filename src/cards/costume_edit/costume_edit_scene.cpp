@@ -3,7 +3,9 @@
 #include "app/frame/scene_base.h"
 #include "app/frame/scene_loader.h"
 #include "cards/costume_edit/costume_choice.h"
+#include "cards/costume_edit/total_info.h"
 #include "cards/costume_edit/touch_manager.h"
+#include "cards/costume_edit/visible_button.h"
 #include "content/sound/se_player.h"
 #include "core/selectable.h"
 #include "core/sequence.h"
@@ -34,6 +36,7 @@
 #include "ui/icons/costume_icon.h"
 #include "ui/lists/simple_scroll.h"
 #include "ui/popups/costume_detail.h"
+#include "ui/popups/skill_details.h"
 #include "ui/text/label_ext.h"
 #include "userdata/managers/mng_card_data.h"
 #include "userdata/managers/mng_chara_data.h"
@@ -200,6 +203,8 @@ private:
         // A set is put on an owned card; the idol herself has none.
         m_loadSetButtonUI->SetGrayOut(m_isFitting);
         m_defaultTitleUI->SetActive(!m_isFitting);
+        // The idol herself keeps no display flags: only a card can hide an accessory.
+        m_visibleBaseUI->SetActive(!m_isFitting);
         m_list = OrderBy(FindAllAtCharaId(MngCostumeData::List(), m_cardData->CharaId()), &CostumeData::Id);
         m_selectedTabType.SetValueWithoutCallback(data.m_tabType);
 
@@ -209,6 +214,7 @@ private:
         OnChangedSelectedTabType();
         UpdateList();
         UpdateDisp();
+        UpdateVisibleButtonUIDisp();
         RecreateIdolModel(Weak(this, [this, onCompleted] {
             m_isInitialized = true;
             onCompleted();
@@ -242,6 +248,10 @@ private:
         m_zoomBackButtonUI->mReleased =
             Weak(this, [this] { m_selectedState.SetValueIfNotEqual(State::TOP); });
         m_selectedState.mChanged = Weak(this, &CostumeEditScene::OnChangedSelectedState);
+        for (const Ref<VisibleButtonUI>& button : m_visibleButtonUIList)
+            button->mReleased = Weak(this, &CostumeEditScene::OnReleasedVisibleButtonUI);
+        m_totalInfoUI->SetReleasedOrHoldSkillIconUI(
+            [](const Ptr<SkillMst>& skill) { SkillDetailUI::Open(skill, 1, false); });
         m_isThreeDOnly.mChanged = Weak(this, [this] { m_uiRootUI->SetActive(!m_isThreeDOnly.Value()); });
 
         m_touchGesture->mDragged += Weak(this, [this](Vec2 delta) {
@@ -284,7 +294,7 @@ private:
         m_lastTapTime = now;
     }
 
-    bool CanRelease() const { return !m_isCreating && m_isInitialized; }
+    bool CanRelease() const { return !m_isCreating && m_isInitialized && m_totalInfoUI->IsNotCreating(); }
 
     void OnChangedSelectedState() {
         const State state = m_selectedState.Value();
@@ -322,7 +332,22 @@ private:
         }
         m_costumeListUI->SetChosen(m_selectedCostumeList, type);
         m_costumeListUI->UpdateDisp();
+        m_totalInfoUI->SetDisp(*m_cardData, m_selectedCostumeList);
         m_decideButtonUI->SetGrayOut(m_prevCardData && m_prevCardData->IsSameCostumeAll(*m_cardData));
+    }
+
+    void UpdateVisibleButtonUIDisp() {
+        for (const Ref<VisibleButtonUI>& button : m_visibleButtonUIList)
+            button->SetDisp(m_cardData->IsVisibleCostume(button->CostumeType()));
+    }
+
+    /// Shows or hides one accessory on the card and on the model; the model keeps a part it does not wear.
+    void OnReleasedVisibleButtonUI(COSTUME_TYPE type) {
+        if (!CanRelease()) return;
+        m_cardData->ToggleIsVisibleCostume(type);
+        m_creator->SetVisiblityOfAccessory(type, *m_cardData);
+        UpdateVisibleButtonUIDisp();
+        UpdateDisp();
     }
 
     void OnReleasedCostumeIconUI(const Ptr<CostumeData>& costume) {
@@ -360,6 +385,7 @@ private:
             OnChangedSelectedTabType();
             UpdateList();
             UpdateDisp();
+            UpdateVisibleButtonUIDisp();
             if (onDressed) onDressed();
         }));
     }
@@ -381,9 +407,11 @@ private:
 
     void RecreateIdolModel(Action<> onCompleted) {
         m_isCreating = true;
-        m_idolModelMng->CreateForMenuScene(*m_cardData, true, Weak(this, [this, onCompleted] {
+        // Every accessory is put on, and the hidden ones hidden after, so that a switch can show one again.
+        m_idolModelMng->CreateForMenuScene(*m_cardData, false, Weak(this, [this, onCompleted] {
             m_isCreating = false;
             m_creator = m_idolModelMng->GetCreator();
+            OnModelChanged({COSTUME_TYPE::HEAD, COSTUME_TYPE::FACE, COSTUME_TYPE::BACK});
             onCompleted();
         }));
     }
@@ -495,6 +523,10 @@ private:
     /// The VR start's two dialogs.
     Ref<SceneNode> m_vrModeSelectUI, m_vrReadyUI;
     Ref<SceneNode> m_uiRootUI, m_topBaseUI, m_zoomBaseUI;
+    Ref<TotalInfoUI> m_totalInfoUI;
+    /// The accessory display switches, and the panel that holds them.
+    List<Ref<VisibleButtonUI>> m_visibleButtonUIList;
+    Ref<SceneNode> m_visibleBaseUI;
     OptionalRef<SceneNode> m_changeEffectUI;
     Ref<IdolModelManager> m_idolModelMng;
     Ref<TouchManager> m_touchManager;
@@ -527,7 +559,8 @@ private:
                 m_defaultButtonUI, m_decideButtonUI, m_zoomButtonUI, m_zoomBackButtonUI, m_uiRootUI,
                 m_topBaseUI, m_zoomBaseUI, m_changeEffectUI, m_idolModelMng, m_touchManager, m_touchGesture,
                 m_canvasUI, m_dummyIsFitting, m_doubleTapSeconds, m_wheelPixels, m_saveSetButtonUI,
-                m_loadSetButtonUI, m_vrButtonUI, m_vrModeSelectUI, m_vrReadyUI)
+                m_loadSetButtonUI, m_vrButtonUI, m_vrModeSelectUI, m_vrReadyUI, m_totalInfoUI,
+                m_visibleButtonUIList, m_visibleBaseUI)
 };
 KELM_COMPONENT(CostumeEditScene)
 

@@ -1,5 +1,6 @@
 #include "model3d/idol/attachable_model.h"
 
+#include "core/sequence.h"
 #include "master/charas/accessory_model.h"
 #include "model3d/idol/idol_model.h"
 #include "model3d/physics/spring_manager.h"
@@ -60,6 +61,10 @@ void AttachableModel::Detach() {
     SetVisiblity(false);
     for (const Piece& piece : m_modelList)
         if (piece.node && piece.node != GetTransform()) piece.node->SetParent(this, false);
+}
+
+bool AttachableModel::IsVisible() const {
+    return Any(m_renderers, [](const Ref<Renderer>& renderer) { return renderer && renderer->IsEnabled(); });
 }
 
 void AttachableModel::SetVisiblity(bool enabled) {

@@ -21,6 +21,8 @@ public:
     virtual void Detach();
     /// While it shows, the idol's own ornaments at its bones are shrunk away.
     void SetVisiblity(bool enabled);
+    /// Whether any piece of it is drawn.
+    bool IsVisible() const;
 
     /// Gives every renderer this one material.
     void SetMaterial(const Ptr<Material>& material);

@@ -28,6 +28,8 @@ public:
     /// Empty before the first build. A change of costume replaces it.
     const Ref<IdolModel>& GetIdolModel() const { return m_idolModel; }
     bool IsOnceBuild() const { return m_mode == Mode::OnceBuild; }
+    /// Whom it builds; 0 before it is given a parameter.
+    u32 CharaId() const { return m_param ? m_param->CharaId : 0; }
 
     /// Puts on the part with this model id; `onEnded` runs at once if she wears it already.
     void Change(COSTUME_TYPE part, u32 modelId, Action<> onEnded);

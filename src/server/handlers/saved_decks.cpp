@@ -18,6 +18,13 @@ using enum RESULT_CODE;
 /// As many slots as the saved-unit screen shows.
 constexpr u8 SAVE_DECK_COUNT = 20;
 
+/// An understudy that has left the box leaves an empty place behind, in a saved unit as in the main one.
+void ClearMissingUnderCards(const Call& call, List<u64>& underIds) {
+    for (u64& id : underIds)
+        if (!Any(call.account.state.card_list, [&](const CardDataP& card) { return card.card_uniqid == id; }))
+            id = 0;
+}
+
 SaveDeckDataP* FindSaved(Call& call, u8 deckNum) {
     return FindBy(call.State().save_deck_data_list, &SaveDeckDataP::deck_num, deckNum);
 }
@@ -31,6 +38,7 @@ void SetSaveDeckData(Call& call, const RecvSetSaveDeckData& request) {
     Require(request.deck_num >= 1 && request.deck_num <= SAVE_DECK_COUNT);
     SaveDeckDataP saved =
         CreateSaveDeckDataP(request.deck_num, call.State().main_deck_data, call.State().card_list);
+    ClearMissingUnderCards(call, saved.under_card_uniqid_list);
     if (SaveDeckDataP* old = FindSaved(call, request.deck_num)) {
         saved.deck_name = old->deck_name;
         *old = saved;
@@ -58,9 +66,11 @@ void DeleteSaveDeck(Call& call, const RecvDeleteSaveDeck& request) {
     call.Send(RecvSaveDeckRemoveR{{request.deck_num}});
 }
 
-/// The slot's cards become the main unit, if they are all still there; the push of the main unit follows.
+/// The slot's cards become the main unit, if its main cards are all still there; the push of the main unit
+/// follows.
 void LoadSaveDeckData(Call& call, const RecvLoadSaveDeckData& request) {
-    const SaveDeckDataP& saved = OwnSaved(call, request.deck_num);
+    SaveDeckDataP saved = OwnSaved(call, request.deck_num);
+    ClearMissingUnderCards(call, saved.under_card_uniqid_list);
     List<u64> ids = Concat(saved.card_uniqid_list, saved.under_card_uniqid_list);
     std::erase(ids, 0);
     for (const u64 id : ids) OwnCard(call, id);

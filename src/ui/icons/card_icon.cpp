@@ -42,8 +42,14 @@ void UICardIconSimple::SetDisp(const Ptr<CardData>& data, bool isNew) {
     m_newIconUI->SetActive(isNew);
 }
 
-void UICardIconSimple::SetGrayOut(bool isGrayOut) {
+void CardIconBase::ApplyGrayOut(bool isGrayOut) {
+    if (m_isGrayOut == isGrayOut) return;
+    m_isGrayOut = isGrayOut;
     m_baseUI->SetGrayOut(isGrayOut);
+}
+
+void UICardIconSimple::SetGrayOut(bool isGrayOut) {
+    ApplyGrayOut(isGrayOut);
     m_baseUI->SetIsLongPressIndicator(!isGrayOut);
 }
 

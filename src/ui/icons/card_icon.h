@@ -28,11 +28,15 @@ public:
 protected:
     void OnCreate() override;
     void ShowFace(const IUICardIconData& data);
+    /// Greys the icon and all below it, unless it already is as asked: a list binds its cells anew as it
+    /// scrolls, and the walk over the icon's widgets would be most of that.
+    void ApplyGrayOut(bool isGrayOut);
 
     Ref<UIButtonEvent> m_baseUI;
     Ref<Sprite> m_backFrameUI, m_charaIconUI, m_frontFrameUI, m_paramIconUI;
     Ref<SceneObject> m_newIconUI;
     Ptr<CardData> m_data;
+    optional<bool> m_isGrayOut;
     KELM_FIELDS(m_baseUI, m_backFrameUI, m_charaIconUI, m_frontFrameUI, m_paramIconUI, m_newIconUI)
 };
 
@@ -60,7 +64,7 @@ public:
     void SetBestPositionActive(bool isActive) { m_bestPositionBaseUI->SetActive(isActive); }
     /// Lights the best-position mark if that is where the card stands.
     void SetIsBestPositionMatch(POSITION_TYPE position);
-    void SetGrayOut(bool isGrayOut) { m_baseUI->SetGrayOut(isGrayOut); }
+    void SetGrayOut(bool isGrayOut) { ApplyGrayOut(isGrayOut); }
 
     // These two hold from the next `SetDisp` on.
     /// The decks that the ribbons tell of, in place of the main deck.
