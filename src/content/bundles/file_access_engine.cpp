@@ -156,7 +156,10 @@ private:
         time = 0;
         time_out = 0;
         old_progress = -1;
-        engine.mWWW = engine.mCurrent->mWWWFunc(engine.mCurrent->FinalUrl());
+        // An address that cannot even be asked for fails like any other attempt.
+        Guarded(
+            "download", [&] { engine.mWWW = engine.mCurrent->mWWWFunc(engine.mCurrent->FinalUrl()); },
+            LogLevel::Warning);
         if (HasError(engine)) engine.SetState(WWW_STATE::ERROR);
     }
 
@@ -183,7 +186,7 @@ private:
     }
 
     static bool HasError(const FileAccessEngine& engine) {
-        return IsInvalid || !engine.mWWW->Error().empty();
+        return IsInvalid || !engine.mWWW || !engine.mWWW->Error().empty();
     }
 
     float time = 0;     ///< Unscaled seconds in this state.
@@ -222,7 +225,9 @@ class FileAccessEngine::ErrorState : public IState<FileAccessEngine> {
         // The third failed attempt. Each caller hears of it once, through its failure callback: handed the
         // failed download as well, a handler would report the same failure a second time.
         const FileAccessParameter failed = std::move(current);
-        const string why = IsInvalid ? "downloads are switched off" : engine.mWWW->Error();
+        const string why = IsInvalid     ? "downloads are switched off"
+                           : engine.mWWW ? engine.mWWW->Error()
+                                         : "the request could not start";
         const u32 cancelCount = engine.m_cancelCount;
         engine.DisposeWWW();
         engine.SetState(WWW_STATE::READY);
