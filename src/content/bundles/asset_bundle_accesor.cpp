@@ -104,7 +104,7 @@ void LoadSettingText(Action<> next, Action<> onFailure) {
         next();
         return true;
     };
-    g_state->Engine().StartLoadingText(address, onLoaded, onFailure);
+    Engine().StartLoadingText(address, onLoaded, onFailure);
 }
 
 void LoadSingleManifest(Action<> next, Action<> onFailure) {
@@ -116,7 +116,7 @@ void LoadSingleManifest(Action<> next, Action<> onFailure) {
         };
         Guarded(address, read, LogLevel::Warning) ? next() : onFailure();
     };
-    g_state->Engine().StartLoadingManifest(address, onLoaded, onFailure);
+    Engine().StartLoadingManifest(address, onLoaded, onFailure);
 }
 
 Routine CallNextFrame(Action<> action) {
@@ -154,6 +154,10 @@ Routine WaitForOperation(Ptr<SceneLoad> operation, Action<> onCompleted, Action<
 }
 
 } // namespace
+
+FileAccessEngine& Engine() {
+    return g_state->Engine();
+}
 
 void Startup() {
     static const FrameHook updateEachFrame(FramePhase::Update, [] { Update(); });
@@ -274,7 +278,7 @@ void Load(const string& bundleName, OnBundle onLoaded, Action<> onFailure, Actio
 
     data->IsLoading = true;
     g_state->Pending.push_back({data, !IsCaching(bundleName), {caller}});
-    g_state->Engine().StartLoadingAssetBundle(
+    Engine().StartLoadingAssetBundle(
         data->AccessUrl, GetHash(bundleName),
         [data](const WebRequest& www) { FinishLoad(data, www.AssetBundle()); },
         [data] { FinishLoad(data, nullptr); }, onProgress);

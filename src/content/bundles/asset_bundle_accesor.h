@@ -26,6 +26,7 @@ struct AssetKind {
 ///
 /// A call that has no failure callback hands its success callback an empty result instead. When one fetch
 /// fails for good, every other pending load fails with it.
+class FileAccessEngine;
 class SceneLoad;
 
 namespace AssetBundleAccesor {
@@ -35,6 +36,9 @@ using OnBundle = Action<Ptr<AssetBundleData>>;
 /// Makes sure that the accessor is advanced once a frame and cleared with the game. Every call that loads
 /// calls it first.
 void Startup();
+
+/// The next of the four workers, in turn, whatever their queues hold: so up to four fetches run at once.
+FileAccessEngine& Engine();
 
 /// `Clear`, then reads the bundle list and the manifest below `basePath`.
 void Init(const string& basePath, Action<> onCompleted, Action<> onFailure);
