@@ -62,6 +62,16 @@ TEST_F(FileAccessEngineTest, AFinalFailureIsToldOnceToEachCallerAndToTheOwner) {
                                     server.Url() + "missing.json"));
 }
 
+TEST_F(FileAccessEngineTest, AnErrorAtTheStartIsTriedAgainWithinTheSameStep) {
+    FileAccessEngine::IsInvalid = true;
+    LoadText("list.json", "a");
+    engine.Update();
+    FileAccessEngine::IsInvalid = false;
+    EXPECT_THAT(heard, ElementsAre("a:failed"));
+    EXPECT_EQ(errors.size(), 1u);
+    EXPECT_EQ(engine.State(), WWW_STATE::READY);
+}
+
 TEST_F(FileAccessEngineTest, ADownloadThatIsNotTakenIsNotTriedAgainAndFreesItsAddress) {
     LoadText("list.json", "a", false);
     LoadText("list.json", "b");
