@@ -126,6 +126,8 @@ TEST(Format, AppendsOnlyWhatTheConditionAllows) {
     EXPECT_EQ(text, "ac\n");
     EXPECT_EQ(asked, 2);
     EXPECT_EQ(StringAppender().Add(true, "{0}", 1).Add(false, "{9}").Add("b  ").ToString(), "1\nb");
+    const StringAppender filled{{"Id: {0}", 7}, {false, "{9}"}, {true, "Owner"}, {"{as it stands}"}};
+    EXPECT_EQ(filled.ToString(), "Id: 7\nOwner\n{as it stands}");
     // A text after the line is an argument, never a condition.
     EXPECT_EQ(StringAppender().Add("{0}", string("x")).ToString(), "x");
 }
