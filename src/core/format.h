@@ -106,10 +106,33 @@ string& AppendSummaryFormat(string& text, string_view format, const Args&... arg
 /// Collects the lines of a report or a debug text.
 class StringAppender {
 public:
+    /// One entry of a brace list: the arguments of one `Add`, so that
+    /// `StringAppender{{"Id: {0}", id}, {isOwner, "Owner"}, {"Done"}}` adds what those three calls add.
+    class Entry {
+    public:
+        template <class... Args>
+        Entry(string_view line, const Args&... args) : m_line(Line(line, args...)) {}
+        /// Not even formatted unless `condition` holds.
+        template <std::same_as<bool> Condition, class... Args>
+        Entry(Condition condition, string_view line, const Args&... args) {
+            if (condition) m_line = Line(line, args...);
+        }
+
+    private:
+        friend class StringAppender;
+        optional<string> m_line;
+    };
+
+    StringAppender() = default;
+    StringAppender(std::initializer_list<Entry> entries) {
+        for (const Entry& entry : entries)
+            if (entry.m_line) m_text.append(*entry.m_line) += '\n';
+    }
+
     /// Without arguments the line is taken as it stands.
     template <class... Args>
     StringAppender& Add(string_view line, const Args&... args) {
-        m_text.append(sizeof...(args) == 0 ? string(line) : Format(line, args...)) += '\n';
+        m_text.append(Line(line, args...)) += '\n';
         return *this;
     }
 
@@ -129,6 +152,11 @@ public:
     string ToString() const;
 
 private:
+    template <class... Args>
+    static string Line(string_view line, const Args&... args) {
+        return sizeof...(args) == 0 ? string(line) : Format(line, args...);
+    }
+
     string m_text;
 };
 

@@ -4,6 +4,7 @@
 #include "content/downloads/download_processes.h"
 #include "content/downloads/download_utils.h"
 #include "platform/assets/bundle.h"
+#include "support/checks.h"
 
 namespace kelm::test {
 namespace {
@@ -206,6 +207,41 @@ TEST_F(BundlesTest, TheCatalogueAnswersByNameKeyAndGroup) {
     EXPECT_EQ(AssetBundleDataClassExt::ToDataList(AssetBundleDownloadGroup::FIRST).Count(), 3);
     EXPECT_THAT(AssetBundleDataClassExt::ToDataList(AssetBundleDownloadGroup::PREFIRST), IsEmpty());
     EXPECT_TRUE(AssetBundleDataClassExt::IsNotCaching(*AssetBundleAccesor::GetAssetBundleData("a.cask")));
+}
+TEST_F(BundlesTest, ASceneWaitsForItsActivationAndTheLogWritesOnlyWhatItsTypeAsksFor) {
+    Publish("scenes/x.cask", "Scenes/X.xml", "<Object name='X'/>");
+    GoOffline();
+    LoadingManager::CallOrAdd({});
+    Action<> activate;
+    bool isCompleted = false;
+    AssetBundleAccesor::LoadLevel(
+        "scenes/any/x.cask/X", true, [&] { isCompleted = true; }, [&](Action<> go) { activate = go; });
+    RunUntil([&] { return bool(activate); });
+    StepFrames(5);
+    EXPECT_FALSE(isCompleted || Scenes::Find("X")) << "held until it is let go";
+    activate();
+    RunUntil([&] { return isCompleted; });
+    EXPECT_TRUE(Scenes::Find("X"));
+    AssetBundleAccesor::LoadAsyncOperation(nullptr, [] { ADD_FAILURE(); });
+
+    using enum AssetBundleLogType;
+    const std::tuple<AssetBundleLogType, AssetBundleLogType, bool> cases[] = {
+        {None, None, false},      {None, Default, false},  {Default, None, true},  {Default, Default, true},
+        {Default, Detail, false}, {Detail, Default, true}, {Detail, Detail, true},
+    };
+    for (const auto& [set, asked, expected] : cases) {
+        AssetBundleAccesor::SetABLogType(set);
+        EXPECT_EQ(AssetBundleAccesor::IsLog(asked), expected) << EnumName(set) << " " << EnumName(asked);
+    }
+    const LogCapture log;
+    AssetBundleAccesor::SetABLogType(Default);
+    AssetBundleAccesor::Warning("a");
+    AssetBundleAccesor::WarningDetail("b");
+    AssetBundleAccesor::Warning(Detail, "{9}");
+    AssetBundleAccesor::Warning(Default, "{0}", "c");
+    AssetBundleAccesor::SetABLogType(None);
+    AssetBundleAccesor::Warning("d");
+    EXPECT_THAT(log.warnings, ElementsAre("[bundles] a", "[bundles] c"));
 }
 
 } // namespace

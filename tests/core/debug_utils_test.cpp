@@ -1,4 +1,5 @@
 #include "core/debug_utils.h"
+#include "platform/scene/scene_object.h"
 #include "support/checks.h"
 
 #include <gmock/gmock.h>
@@ -24,6 +25,35 @@ TEST(DebugUtils, WritesWithoutAConditionAndTakesNoTextForOne) {
     DebugUtils::Error("{a message, as it stands}");
     NewDebugUtils::ErrorFormat(true, "{9}");
     EXPECT_THAT(log.errors, testing::ElementsAre("a and b", "{a message, as it stands}"));
+}
+
+KELM_ENUM(Suit, NONE, HEART);
+
+TEST(DebugUtils, WritesValuesAndNamesTheObjectOfAnEntry) {
+    const test::LogCapture log;
+    const Ref<SceneObject> stage = SceneObject::Create("Stage");
+    const Ref<SceneObject> idol = SceneObject::Create("Idol", stage);
+    DebugUtils::Warning(7);
+    DebugUtils::Warning(Suit::HEART);
+    DebugUtils::Warning(false);
+    DebugUtils::Warning("{0} as it stands", idol);
+    DebugUtils::Warning(2.5f, idol);
+    DebugUtils::Warning(true, "skipped", idol);
+    DebugUtils::Warning(false, 3);
+    stage->DestroyImmediate();
+    DebugUtils::Warning(false, "gone", idol);
+    EXPECT_THAT(log.warnings,
+                testing::ElementsAre("7", "HEART", "False", "{0} as it stands (at Stage/Idol)",
+                                     "2.5 (at Stage/Idol)", "3", "gone (at a destroyed object)"));
+    EXPECT_EQ(test::ThrownMessage([] { DebugUtils::Assert(12u); }), "12");
+    EXPECT_EQ(test::ThrownMessage([] { DebugUtils::Assert(false, Suit::NONE); }), "NONE");
+    EXPECT_EQ(test::ThrownMessage([] { DebugUtils::Assert(false, "{no placeholder}"); }), "{no placeholder}");
+}
+
+TEST(DebugUtils, ABreakWithoutADebuggerOnlyWarns) {
+    const test::LogCapture log;
+    DebugUtils::Break();
+    EXPECT_EQ(log.warnings.size(), 1u);
 }
 
 } // namespace

@@ -37,6 +37,28 @@ TEST(Format, FillsPlaceholders) {
         EXPECT_EQ(ThrownKind([&] { Format(bad, 1, 2); }), ErrorKind::Format) << bad;
 }
 
+TEST(Format, GivesTheCodesOfTheTextHelpersTheirLiteralResults) {
+    ExpectTexts({
+        {Format("{0}/{1}", 3, 10), "3/10"},
+        {Format("{0,3}|{0,-3}|{0:D3}", 7), "  7|7  |007"},
+        {Format("{0,10:N0}", 1234567u), " 1,234,567"},
+        {Format("{0:#,##0}|{1:#,##0}|{2:#,##0}", 1234567, -1234, 0), "1,234,567|-1,234|0"},
+        {Format("{{{0}}} }}{{", "x"), "{x} }{"},
+        {Format("{0} {1} {2}", 1e7f, -0.0f, 123456789.f), "1E+07 0 1.234568E+08"},
+        {FormatWithComma(1000), "1,000"},
+        {FormatWithComma(999), "999"},
+        {FormatWithComma(-1234.6), "-1,235"},
+        {FormatWithComma("text"), "text"},
+    });
+    // One byte for ASCII up to U+0080, a few private-use marks and the half-width katakana; two for the rest,
+    // and two for each half of a surrogate pair.
+    const std::pair<char32_t, bool> widths[] = {
+        {U'A', false},  {0x80, false},  {0xFF71, false}, {0xF8F0, false}, {0xFF9F, false}, {0x81, true},
+        {0x3042, true}, {0xFF21, true}, {0xF8F4, true},  {0xFF60, true},  {0xFFA0, true}};
+    for (const auto& [c, isTwo] : widths) EXPECT_EQ(IsChar2Byte(c), isTwo) << int(c);
+    EXPECT_EQ(GetByteCount("Aｱあ😀"), 1 + 1 + 2 + 4);
+}
+
 TEST(Parse, ReadsOnlyWholeValuesInRange) {
     EXPECT_EQ(Parse<u32>(" +0042\r\n"), 42u);
     EXPECT_EQ(Parse<u32>("-0"), 0u);
@@ -104,6 +126,8 @@ TEST(Format, AppendsOnlyWhatTheConditionAllows) {
     EXPECT_EQ(text, "ac\n");
     EXPECT_EQ(asked, 2);
     EXPECT_EQ(StringAppender().Add(true, "{0}", 1).Add(false, "{9}").Add("b  ").ToString(), "1\nb");
+    const StringAppender filled{{"Id: {0}", 7}, {false, "{9}"}, {true, "Owner"}, {"{as it stands}"}};
+    EXPECT_EQ(filled.ToString(), "Id: 7\nOwner\n{as it stands}");
     // A text after the line is an argument, never a condition.
     EXPECT_EQ(StringAppender().Add("{0}", string("x")).ToString(), "x");
 }

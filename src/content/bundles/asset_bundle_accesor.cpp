@@ -58,9 +58,6 @@ void Update() {
     for (FileAccessEngine& engine : state->Engines) engine.Update();
 }
 
-const FrameHook updateEachFrame(FramePhase::Update, [] { Update(); });
-const FrameHook clearOnReset(FramePhase::Reset, [] { Clear(); });
-
 /// Tells each caller, unless one of them clears the accessor.
 void Report(const List<Caller>& callers, const Ptr<AssetBundleData>& loaded) {
     const Ptr<State> state = g_state;
@@ -83,17 +80,11 @@ List<Caller> TakeWaiting() {
 
 AssetBundleLogType g_logType = AssetBundleLogType::None;
 
-/// `atLeast` is never `None`.
-bool IsLogging(AssetBundleLogType atLeast) {
-    return g_logType >= atLeast;
-}
-
 void FinishLoad(const Ptr<AssetBundleData>& data, const Ptr<Bundle>& bundle) {
     const auto load = std::ranges::find(g_state->Pending, data, &PendingLoad::Data);
     if (load == g_state->Pending.end()) return;
-    if (IsLogging(AssetBundleLogType::Default))
-        Log::Info("bundle {} {} ({}, {} waiting)", data->AssetBundleName, bundle ? "loaded" : "failed",
-                  load->IsDownload ? "downloaded" : "cached", load->Callers.Count());
+    Log(AssetBundleLogType::Default, "bundle {0} {1} ({2}, {3} waiting)", data->AssetBundleName,
+        bundle ? "loaded" : "failed", load->IsDownload ? "downloaded" : "cached", load->Callers.Count());
     const List<Caller> callers = std::move(load->Callers);
     g_state->Pending.erase(load);
     data->IsLoading = false;
@@ -104,11 +95,16 @@ void FinishLoad(const Ptr<AssetBundleData>& data, const Ptr<Bundle>& bundle) {
 
 void LoadSettingText(Action<> next, Action<> onFailure) {
     const string address = SettingFilePath();
-    const auto onLoaded = [=](const Bytes& list) {
-        const auto read = [&] { g_state->Catalogue = BundleCatalogue(list, BasePath()); };
-        Guarded(address, read, LogLevel::Warning) ? next() : onFailure();
+    const auto onLoaded = [=](const WebRequest& list) {
+        const auto read = [&] { g_state->Catalogue = BundleCatalogue(list.Body(), BasePath()); };
+        if (!Guarded(address, read, LogLevel::Warning)) {
+            onFailure();
+            return false;
+        }
+        next();
+        return true;
     };
-    g_state->Engine().StartLoadingText(address, onLoaded, onFailure);
+    Engine().StartLoadingText(address, onLoaded, onFailure);
 }
 
 void LoadSingleManifest(Action<> next, Action<> onFailure) {
@@ -120,7 +116,7 @@ void LoadSingleManifest(Action<> next, Action<> onFailure) {
         };
         Guarded(address, read, LogLevel::Warning) ? next() : onFailure();
     };
-    g_state->Engine().StartLoadingManifest(address, onLoaded, onFailure);
+    Engine().StartLoadingManifest(address, onLoaded, onFailure);
 }
 
 Routine CallNextFrame(Action<> action) {
@@ -142,19 +138,34 @@ void StartScene(const string& name, bool isAdditive, Action<> onCompleted, Actio
         Scenes::Load(name, isAdditive ? SceneLoadMode::Additive : SceneLoadMode::Single, onCompleted);
     if (onFailure) {
         load->onFailed = [onFailure](const string& why) {
-            Log::Warning("{}", why);
+            kelm::Log::Warning("{}", why);
             onFailure();
         };
     }
-    if (onActivated) {
-        load->Hold();
-        onActivated([load] { load->Release(); });
-    }
+    // The load calls back itself, straight after the scene's create hooks.
+    LoadAsyncOperation(load, {}, onActivated);
+}
+
+Routine WaitForOperation(Ptr<SceneLoad> operation, Action<> onCompleted, Action<Action<>> onActivated) {
+    operation->Hold();
+    onActivated([operation] { operation->Release(); });
+    while (!operation->IsDone()) co_await Wait::NextFrame();
+    if (onCompleted) onCompleted();
 }
 
 } // namespace
 
+FileAccessEngine& Engine() {
+    return g_state->Engine();
+}
+
+void Startup() {
+    static const FrameHook updateEachFrame(FramePhase::Update, [] { Update(); });
+    static const FrameHook clearOnReset(FramePhase::Reset, [] { Clear(); });
+}
+
 void Init(const string& basePath, Action<> onCompleted, Action<> onFailure) {
+    Startup();
     Clear();
     g_state->BasePath = basePath;
     for (FileAccessEngine& engine : g_state->Engines)
@@ -253,6 +264,7 @@ bool IsCaching(string_view bundleName) {
 }
 
 void Load(const string& bundleName, OnBundle onLoaded, Action<> onFailure, Action<float> onProgress) {
+    Startup();
     const Caller caller{onLoaded, onFailure};
     const Ptr<AssetBundleData> data = Catalogue().FindBundle(bundleName);
     if (IsCreated() && !data) return caller.Fail();
@@ -266,12 +278,14 @@ void Load(const string& bundleName, OnBundle onLoaded, Action<> onFailure, Actio
 
     data->IsLoading = true;
     g_state->Pending.push_back({data, !IsCaching(bundleName), {caller}});
-    g_state->Engine().StartLoadingAssetBundle(
-        data->AccessUrl, GetHash(bundleName), [data](const Ptr<Bundle>& bundle) { FinishLoad(data, bundle); },
+    Engine().StartLoadingAssetBundle(
+        data->AccessUrl, GetHash(bundleName),
+        [data](const WebRequest& www) { FinishLoad(data, www.AssetBundle()); },
         [data] { FinishLoad(data, nullptr); }, onProgress);
 }
 
 void LoadDependencies(const string& bundleName, OnBundle onLoaded, Action<> onFailure) {
+    Startup();
     const Caller caller{onLoaded, onFailure};
     if (!IsLoadedManifest())
         return g_state->Deferred.push_back(
@@ -287,6 +301,7 @@ void LoadDependencies(const string& bundleName, OnBundle onLoaded, Action<> onFa
 
 void Download(const string& bundleName, bool isUnload, Action<> onCompleted, Action<> onFailure,
               Action<float> onProgress) {
+    Startup();
     const Ptr<AssetBundleData> listed = Catalogue().FindBundle(bundleName);
     // A bundle that somebody else has loaded, or is loading, is in use.
     const bool isInUse = listed && (listed->IsDone() || listed->IsLoading);
@@ -306,11 +321,47 @@ void SetABLogType(AssetBundleLogType type) {
     g_logType = type;
 }
 
+bool IsLog(AssetBundleLogType logType) {
+    return g_logType != AssetBundleLogType::None && g_logType >= logType;
+}
+
+void Log(AssetBundleLogType logType, const string& message) {
+    if (IsLog(logType)) kelm::Log::Info("[bundles] {}", message);
+}
+
+void Warning(AssetBundleLogType logType, const string& message) {
+    if (IsLog(logType)) kelm::Log::Warning("[bundles] {}", message);
+}
+
+void Log(const string& message) {
+    Log(AssetBundleLogType::Default, message);
+}
+
+void LogDetail(const string& message) {
+    Log(AssetBundleLogType::Detail, message);
+}
+
+void Warning(const string& message) {
+    Warning(AssetBundleLogType::Default, message);
+}
+
+void WarningDetail(const string& message) {
+    Warning(AssetBundleLogType::Detail, message);
+}
+
+void LoadAsyncOperation(Ptr<SceneLoad> operation, Action<> onCompleted, Action<Action<>> onActivated) {
+    Startup();
+    if (!operation) return;
+    if (!onActivated) onActivated = [](const Action<>& activate) { activate(); };
+    Routines::Start(WaitForOperation(operation, onCompleted, onActivated));
+}
+
 void LoadAsset(const string& key, AssetKind kind, Action<Ptr<Object>> onLoaded, Action<> onFailure) {
+    Startup();
     if (!onFailure) onFailure = [onLoaded] { onLoaded(nullptr); };
     const InAssetData* row = Catalogue().FindAsset(key);
-    if (IsLogging(AssetBundleLogType::Detail))
-        Log::Info("asset {} from {}", key, row ? row->AssetBundleName : string("the application"));
+    Log(AssetBundleLogType::Detail, "asset {0} from {1}", key,
+        row ? row->AssetBundleName : "the application");
     if (!row) return Assets::Exists(key) ? Deliver(key, kind, onLoaded) : onFailure();
 
     const auto deliver = [=, path = row->AssetPath](const Ptr<AssetBundleData>& data) {
@@ -322,6 +373,7 @@ void LoadAsset(const string& key, AssetKind kind, Action<Ptr<Object>> onLoaded, 
 
 void LoadLevel(const string& scenePath, bool isAdditive, Action<> onCompleted, Action<Action<>> onActivated,
                Action<> onFailure) {
+    Startup();
     const string name = scenePath.substr(scenePath.rfind('/') + 1);
     const auto start = [=] { StartScene(name, isAdditive, onCompleted, onActivated, onFailure); };
     if (const InAssetData* row = Catalogue().FindAsset(Scenes::LayoutKey(name))) {

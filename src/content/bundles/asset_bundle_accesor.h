@@ -2,6 +2,7 @@
 
 #include "base/enum.h"
 #include "content/bundles/bundle_catalogue.h"
+#include "core/format.h"
 #include "platform/assets/assets.h"
 
 namespace kelm {
@@ -25,9 +26,19 @@ struct AssetKind {
 ///
 /// A call that has no failure callback hands its success callback an empty result instead. When one fetch
 /// fails for good, every other pending load fails with it.
+class FileAccessEngine;
+class SceneLoad;
+
 namespace AssetBundleAccesor {
 
 using OnBundle = Action<Ptr<AssetBundleData>>;
+
+/// Makes sure that the accessor is advanced once a frame and cleared with the game. Every call that loads
+/// calls it first.
+void Startup();
+
+/// The next of the four workers, in turn, whatever their queues hold: so up to four fetches run at once.
+FileAccessEngine& Engine();
 
 /// `Clear`, then reads the bundle list and the manifest below `basePath`.
 void Init(const string& basePath, Action<> onCompleted, Action<> onFailure);
@@ -63,6 +74,26 @@ List<string> GetAssetBundleListForUnloadGroup(string_view groupName);
 /// For this run only; `Clear` keeps it.
 AssetBundleLogType ABLogType();
 void SetABLogType(AssetBundleLogType type);
+/// Whether the log type asks for lines of `logType`: it is not `None`, and at least `logType`.
+bool IsLog(AssetBundleLogType logType);
+/// Info lines and warnings of the bundle access, written only while `ABLogType` asks for them: the plain
+/// forms from `Default` on, the detailed ones at `Detail`, a form with a type when `IsLog` of it holds.
+void Log(const string& message);
+void LogDetail(const string& message);
+void Warning(const string& message);
+void WarningDetail(const string& message);
+void Log(AssetBundleLogType logType, const string& message);
+void Warning(AssetBundleLogType logType, const string& message);
+/// The format is not even filled while nothing is written.
+template <class... Args>
+void Log(AssetBundleLogType logType, string_view format, const Args&... args) {
+    if (IsLog(logType)) Log(logType, Format(format, args...));
+}
+template <class... Args>
+void Warning(AssetBundleLogType logType, string_view format, const Args&... args) {
+    if (IsLog(logType)) Warning(logType, Format(format, args...));
+}
+
 string GetHash(string_view bundleName);
 /// Whether the listed version is on the device: in the cache, or in the built content when that is the base.
 bool IsCaching(string_view bundleName);
@@ -84,6 +115,12 @@ void LoadAsset(const string& key, AssetKind kind, Action<Ptr<Object>> onLoaded, 
 /// handed an action, and the scene is held back until that is called.
 void LoadLevel(const string& scenePath, bool isAdditive, Action<> onCompleted,
                Action<Action<>> onActivated = {}, Action<> onFailure = {});
+
+/// Waits for `operation` once a frame, and then calls `onCompleted`. The operation is held back from
+/// activating and `onActivated` is handed the action that lets it go on, so that the caller can choose the
+/// moment (after a fade, say); without `onActivated` it goes on at once. Without an operation nothing is
+/// called.
+void LoadAsyncOperation(Ptr<SceneLoad> operation, Action<> onCompleted, Action<Action<>> onActivated = {});
 
 /// A bundle that is still loading is not affected.
 void Unload(string_view bundleName, Action<> onCompleted = {});

@@ -3,6 +3,7 @@
 #include "base/action.h"
 #include "base/list.h"
 #include "base/ref.h"
+#include "userdata/cards/card_interfaces.h"
 
 namespace kelm {
 
@@ -40,6 +41,15 @@ namespace LoadCardImageTask {
 
 /// Empty entries are passed over. With `isConnecting`, `IsLoading` is true meanwhile.
 void Play(bool isConnecting, bool isRimless, const List<Ptr<CardData>>& cards, Action<> onCompleted);
+/// The cards that the records carry; an empty record counts as an empty entry.
+template <class T>
+requires(!std::same_as<T, CardData> &&
+         std::derived_from<T, IHaveCardData>) void Play(bool isConnecting, bool isRimless,
+                                                        const List<Ptr<T>>& cardList, Action<> onCompleted) {
+    List<Ptr<CardData>> cards;
+    for (const Ptr<T>& item : cardList) cards.push_back(item ? item->CardData() : nullptr);
+    Play(isConnecting, isRimless, cards, std::move(onCompleted));
+}
 /// For the connecting indicator.
 bool IsLoading();
 /// Called at the title.

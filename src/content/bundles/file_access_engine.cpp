@@ -6,132 +6,370 @@
 #include "platform/net/fetch.h"
 #include "platform/scene/time.h"
 
-namespace kelm {
+#include <random>
 
-struct FileAccessEngine::Attempt {
-    int Retries = 0;
-    Ptr<Bundle> Cached;
-    optional<Fetch> Transfer; ///< Absent when the cache has answered.
-    float StalledSeconds = 0;
-    float LastProgress = -1;
-};
+namespace kelm {
+namespace {
+
+/// A fresh identifier in its 36-character form, to get a request past caches on the way.
+string NewGuid() {
+    static std::mt19937_64 random{std::random_device{}()};
+    const u64 high = random(), low = random();
+    return fmt::format("{:08x}-{:04x}-4{:03x}-{:04x}-{:012x}", high >> 32, (high >> 16) & 0xFFFF,
+                       high & 0xFFF, 0x8000 | ((low >> 48) & 0x3FFF), low & 0xFFFFFFFFFFFF);
+}
+
+void Call(const Action<>& action) {
+    if (action) action();
+}
+
+string WithoutQuery(const string& address) {
+    return address.substr(0, address.find('?'));
+}
+
+} // namespace
 
 BundleCache DeviceBundleCache() {
     return BundleCache(Folders::Cache() / "bundles");
 }
 
-FileAccessEngine::FileAccessEngine() = default;
+// The web request.
+
+Ptr<WebRequest> WebRequest::Get(const string& address) {
+    const auto request = New<WebRequest>(Key{});
+    request->m_address = address;
+    request->m_fetch = std::make_unique<Fetch>(address);
+    return request;
+}
+
+Ptr<WebRequest> WebRequest::GetCachedOrDownload(const string& address, const string& hash) {
+    const auto request = New<WebRequest>(Key{});
+    request->m_address = address;
+    request->m_hash = hash;
+    Guarded("bundle cache", [&] { request->m_bundle = DeviceBundleCache().Load(address, hash); });
+    if (!request->m_bundle) request->m_fetch = std::make_unique<Fetch>(address);
+    return request;
+}
+
+WebRequest::WebRequest(Key) {}
+WebRequest::~WebRequest() = default;
+
+bool WebRequest::IsDone() const {
+    Settle();
+    return m_isSettled;
+}
+
+const string& WebRequest::Error() const {
+    Settle();
+    return m_error;
+}
+
+float WebRequest::Progress() const {
+    return IsDone() ? 1 : m_fetch->Progress();
+}
+
+const Bytes& WebRequest::Body() const {
+    static const Bytes none;
+    return m_fetch && IsDone() ? m_fetch->Body() : none;
+}
+
+Ptr<Bundle> WebRequest::AssetBundle() const {
+    if (!IsDone() || !m_error.empty()) return {};
+    if (!m_bundle && !m_hash) {
+        // A plain fetch is opened as a bundle only when somebody asks for one.
+        Guarded(
+            "download", [&] { m_bundle = New<Bundle>(m_fetch->Body(), WithoutQuery(m_address)); },
+            LogLevel::Warning);
+    }
+    return m_bundle;
+}
+
+void WebRequest::Dispose() {
+    Settle();
+    if (!m_isSettled) m_error = "disposed";
+    m_isSettled = true;
+    m_fetch.reset();
+}
+
+/// A bundle of one version is done once it is checked and in the cache; a file that fails that check is an
+/// error of the request, which its worker tries again.
+void WebRequest::Settle() const {
+    if (m_isSettled || (!m_bundle && !m_fetch->IsDone())) return;
+    m_isSettled = true;
+    if (m_bundle) return;
+    m_error = m_fetch->Error();
+    if (!m_error.empty() || !m_hash) return;
+    try {
+        // A file of the built content gains nothing from a copy in the cache.
+        m_bundle = Fetch::LocalPath(m_address)
+                       ? New<Bundle>(m_fetch->Body(), WithoutQuery(m_address))
+                       : DeviceBundleCache().Store(m_address, *m_hash, m_fetch->Body());
+    } catch (const std::exception& error) {
+        m_error = error.what();
+    }
+}
+
+bool WWWExtensions::IsError(const WebRequest* self) {
+    return !self || self->Error().find_first_not_of(" \t\n\v\f\r") != string::npos;
+}
+
+// One request.
+
+FileAccessParameter::FileAccessParameter(string url, string hash, bool isAssetbundle, bool isCDN,
+                                         bool isTimeStamp, WWWFunc wwwFunc, LoadedAct loadedAct,
+                                         Action<float> onProgress, Action<> onFailure)
+    : mUrl(std::move(url)), mIsAssetBundle(isAssetbundle), mHash(std::move(hash)), mIsCDN(isCDN),
+      mIsTimeStamp(isTimeStamp), mWWWFunc(std::move(wwwFunc)), mProgress(std::move(onProgress)),
+      mLoadedAct(std::move(loadedAct)), mFailureAct(std::move(onFailure)) {
+    std::ranges::replace(mUrl, '\\', '/');
+}
+
+string FileAccessParameter::FinalUrl() const {
+    string address = mUrl;
+    if (mIsAssetBundle) address += "?hash=" + mHash;
+    if (mIsCDN) address += "?id=" + NewGuid();
+    return mIsTimeStamp ? WithTimeStamp(address) : address;
+}
+
+// The states.
+
+class FileAccessEngine::ReadyState : public IState<FileAccessEngine> {
+    void Begin(FileAccessEngine& engine) override {
+        engine.mCurrent.reset();
+        engine.DisposeWWW();
+    }
+    void Update(FileAccessEngine& engine) override {
+        // The device's cache is ready as soon as it is asked.
+        if (engine.mSendQueue.empty()) return;
+        engine.mCurrent.emplace(std::move(engine.mSendQueue.front()));
+        engine.mSendQueue.pop_front();
+        engine.SetState(WWW_STATE::CONNECT);
+    }
+};
+
+class FileAccessEngine::ConnectState : public IState<FileAccessEngine> {
+public:
+    static constexpr float TIME_OUT_MAX = DOWNLOAD_STALL_SECONDS;
+
+private:
+    void Begin(FileAccessEngine& engine) override {
+        time = 0;
+        time_out = 0;
+        old_progress = -1;
+        // An address that cannot even be asked for fails like any other attempt.
+        Guarded(
+            "download", [&] { engine.mWWW = engine.mCurrent->mWWWFunc(engine.mCurrent->FinalUrl()); },
+            LogLevel::Warning);
+        if (HasError(engine)) engine.SetState(WWW_STATE::ERROR);
+    }
+
+    void Update(FileAccessEngine& engine) override {
+        time += Time::UnscaledDeltaTime();
+        if (HasError(engine)) return engine.SetState(WWW_STATE::ERROR);
+        if (engine.mWWW->IsDone()) return engine.SetState(WWW_STATE::COMPLETE);
+
+        const float progress = engine.mWWW->Progress();
+        // A transfer that has all its bytes is finishing, not stalled.
+        if (old_progress >= 0)
+            time_out = progress < 1 && progress == old_progress ? time_out + Time::UnscaledDeltaTime() : 0;
+        old_progress = progress;
+        const Action<float>& report =
+            engine.mCurrent->mProgress ? engine.mCurrent->mProgress : engine.mOnChangeProgressDefault;
+        const u32 cancelCount = engine.m_cancelCount;
+        if (report) report(progress);
+        if (cancelCount == engine.m_cancelCount && time_out > TIME_OUT_MAX) engine.SetState(WWW_STATE::ERROR);
+    }
+
+    void End(FileAccessEngine&) override {
+        time = 0;
+        time_out = 0;
+    }
+
+    static bool HasError(const FileAccessEngine& engine) {
+        return IsInvalid || !engine.mWWW || !engine.mWWW->Error().empty();
+    }
+
+    float time = 0;     ///< Unscaled seconds in this state.
+    float time_out = 0; ///< Unscaled seconds without a change of progress.
+    float old_progress = -1;
+};
+
+class FileAccessEngine::CompleteState : public IState<FileAccessEngine> {
+    void Begin(FileAccessEngine& engine) override {
+        const u32 cancelCount = engine.m_cancelCount;
+        const ERROR_REASON reason =
+            engine.dispatch(engine.mWWW, engine.mCurrent ? &*engine.mCurrent : nullptr);
+        if (cancelCount != engine.m_cancelCount) return;
+        if (reason == ERROR_REASON::NONE) return engine.SetState(WWW_STATE::READY);
+
+        engine.mCurrent->mRetry = 0;
+        // Left waiting, those who asked for the same address would wait for ever, and so would all who ask
+        // for it later.
+        engine.FailWaiting(*engine.mCurrent);
+        if (cancelCount != engine.m_cancelCount) return;
+        engine.DisposeWWW();
+        engine.SetState(WWW_STATE::READY);
+        engine.onError(reason);
+    }
+};
+
+class FileAccessEngine::ErrorState : public IState<FileAccessEngine> {
+    void Begin(FileAccessEngine& engine) override {
+        FileAccessParameter& current = *engine.mCurrent;
+        if (current.mRetry < MAX_RETRY_COUNT) {
+            ++current.mRetry;
+            engine.DisposeWWW();
+            return engine.SetState(WWW_STATE::CONNECT);
+        }
+
+        // The third failed attempt. Each caller hears of it once, through its failure callback: handed the
+        // failed download as well, a handler would report the same failure a second time.
+        const FileAccessParameter failed = std::move(current);
+        const string why = IsInvalid     ? "downloads are switched off"
+                           : engine.mWWW ? engine.mWWW->Error()
+                                         : "the request could not start";
+        const u32 cancelCount = engine.m_cancelCount;
+        engine.DisposeWWW();
+        engine.SetState(WWW_STATE::READY);
+        Log::Warning("Cannot fetch {}: {}", failed.mUrl, why);
+        Guarded(
+            "download failure", [&] { Call(failed.mFailureAct); }, LogLevel::Warning);
+        if (cancelCount == engine.m_cancelCount) engine.FailWaiting(failed);
+        if (cancelCount == engine.m_cancelCount)
+            engine.onConnectFailer("【ファイルエンジン】リトライ上限に達したのでエラーとします" +
+                                   failed.mUrl);
+    }
+};
+
+// The worker.
+
+FileAccessEngine::FileAccessEngine() : mSm(*this, static_cast<int>(WWW_STATE::SIZEOF)) {
+    mSm.Add(WWW_STATE::READY, std::make_shared<ReadyState>());
+    mSm.Add(WWW_STATE::CONNECT, std::make_shared<ConnectState>());
+    mSm.Add(WWW_STATE::COMPLETE, std::make_shared<CompleteState>());
+    mSm.Add(WWW_STATE::ERROR, std::make_shared<ErrorState>());
+    mSm.SetState(WWW_STATE::READY);
+}
+
 FileAccessEngine::~FileAccessEngine() = default;
 
-void FileAccessEngine::StartLoadingText(string url, Action<const Bytes&> onLoaded, Action<> onFailure) {
-    const auto withBody = [onLoaded](const Bytes& body, const Ptr<Bundle>&) { onLoaded(body); };
-    Enqueue({Kind::Text, std::move(url), {}, {}, {{withBody, onFailure}}});
+void FileAccessEngine::StartLoadingText(string url, std::function<bool(const WebRequest&)> onLoaded,
+                                        Action<> onFailure) {
+    const auto handler = [onLoaded, onFailure](const Ptr<WebRequest>& www) {
+        if (www->IsDone()) return onLoaded(*www);
+        Call(onFailure);
+        return false;
+    };
+    StartLoading({std::move(url), {}, false, false, true, WebRequest::Get, handler, {}, onFailure});
 }
 
-void FileAccessEngine::StartLoadingManifest(string url, Action<Ptr<Bundle>> onLoaded, Action<> onFailure) {
-    const auto withBundle = [onLoaded](const Bytes&, const Ptr<Bundle>& bundle) { onLoaded(bundle); };
-    Enqueue({Kind::Manifest, std::move(url), {}, {}, {{withBundle, onFailure}}});
+void FileAccessEngine::StartLoadingManifest(string targetUrl, Action<Ptr<Bundle>> onCompleted,
+                                            Action<> onFailure) {
+    const auto handler = [onCompleted, onFailure](const Ptr<WebRequest>& www) {
+        if (!www->IsDone()) {
+            Call(onFailure);
+            return false;
+        }
+        onCompleted(www->AssetBundle());
+        return true;
+    };
+    StartLoading({std::move(targetUrl), {}, true, false, true, WebRequest::Get, handler, {}, onFailure});
 }
 
-void FileAccessEngine::StartLoadingAssetBundle(string url, string hash, Action<Ptr<Bundle>> onLoaded,
-                                               Action<> onFailure, Action<float> onProgress) {
-    const auto withBundle = [onLoaded](const Bytes&, const Ptr<Bundle>& bundle) { onLoaded(bundle); };
-    Enqueue({Kind::AssetBundle, std::move(url), std::move(hash), onProgress, {{withBundle, onFailure}}});
+void FileAccessEngine::StartLoadingAssetBundle(string accessUrl, string hash,
+                                               Action<const WebRequest&> onCompleted, Action<> onFailure,
+                                               Action<float> onProgress) {
+    const auto fetch = [hash](const string& address) {
+        return WebRequest::GetCachedOrDownload(address, hash);
+    };
+    const auto handler = [onCompleted, onFailure](const Ptr<WebRequest>& www) {
+        if (www->IsDone() && !WWWExtensions::IsError(&*www))
+            onCompleted(*www);
+        else
+            Call(onFailure);
+        return true;
+    };
+    StartLoading({std::move(accessUrl), hash, true, false, false, fetch, handler, onProgress, onFailure});
+}
+
+void FileAccessEngine::StartLoading(FileAccessParameter param) {
+    if (std::ranges::find(mAccessList, param.mUrl) != mAccessList.end())
+        return mAccessParamList.push_back(std::move(param));
+    mAccessList.push_back(param.mUrl);
+    mSendQueue.push_back(std::move(param));
 }
 
 void FileAccessEngine::Update() {
-    if (m_attempt)
-        Advance();
-    else if (!m_queue.empty())
-        Connect(0);
+    mSm.Update();
+}
+
+void FileAccessEngine::SetState(WWW_STATE state) {
+    mSm.SetState(state);
 }
 
 void FileAccessEngine::Cancel() {
     ++m_cancelCount;
-    m_attempt.reset();
-    m_queue.clear();
+    mSendQueue.clear();
+    mAccessList.clear();
+    mAccessParamList.clear();
+    SetState(WWW_STATE::READY);
 }
 
 void FileAccessEngine::Dispose() {
     Cancel();
+    mOnChangeProgressDefault = {};
     OnError = {};
 }
 
-void FileAccessEngine::Enqueue(Request request) {
-    std::ranges::replace(request.Url, '\\', '/');
-    const auto earlier = std::ranges::find(m_queue, request.Url, &Request::Url);
-    if (earlier == m_queue.end())
-        m_queue.push_back(std::move(request));
-    else
-        earlier->Listeners.push_back(request.Listeners[0]);
-}
-
-void FileAccessEngine::Connect(int retries) {
-    const Request& request = m_queue.front();
-    m_attempt = std::make_shared<Attempt>();
-    m_attempt->Retries = retries;
-    if (request.What == Kind::AssetBundle)
-        m_attempt->Cached = DeviceBundleCache().Load(request.Url, request.Hash);
-    if (m_attempt->Cached) return;
-
-    // Each part begins with "?", also after another: that is what the servers expect.
-    const string address = request.What == Kind::Text ? request.Url : request.Url + "?hash=" + request.Hash;
-    m_attempt->Transfer.emplace(request.What == Kind::AssetBundle ? address : WithTimeStamp(address));
-}
-
-void FileAccessEngine::Advance() {
-    const std::shared_ptr<Attempt> attempt = m_attempt;
-    const optional<Fetch>& transfer = attempt->Transfer;
-    if (IsInvalid) return Fail("downloads are switched off");
-    if (transfer && !transfer->Error().empty()) return Fail(transfer->Error());
-
-    if (transfer && !transfer->IsDone()) {
-        const float progress = transfer->Progress();
-        // A transfer that has all its bytes is finishing, not stalled.
-        const bool isStalled = progress == std::exchange(attempt->LastProgress, progress) && progress < 1;
-        attempt->StalledSeconds = isStalled ? attempt->StalledSeconds + Time::UnscaledDeltaTime() : 0;
-        if (attempt->StalledSeconds > DOWNLOAD_STALL_SECONDS) return Fail("stalled");
-        return m_queue.front().OnProgress(progress);
-    }
-
-    Ptr<Bundle> bundle;
-    try {
-        bundle = transfer ? OpenDownload() : attempt->Cached;
-    } catch (const Error& error) {
-        return Fail(error.what());
-    }
-    static const Bytes noBody;
+ERROR_REASON FileAccessEngine::dispatch(const Ptr<WebRequest>& www, const FileAccessParameter* param) {
+    if (!www) return ERROR_REASON::WWW_NULL;
+    if (!param) return ERROR_REASON::PARAM_NULL;
     const u32 cancelCount = m_cancelCount;
-    for (const Request request = Finish(); const Listener& listener : request.Listeners)
-        if (cancelCount == m_cancelCount) listener.OnLoaded(transfer ? transfer->Body() : noBody, bundle);
+    if (!param->mLoadedAct || !param->mLoadedAct(www)) return ERROR_REASON::NO_DATA;
+    if (cancelCount == m_cancelCount) SubCall(www, *param);
+    return ERROR_REASON::NONE;
 }
 
-Ptr<Bundle> FileAccessEngine::OpenDownload() const {
-    const Request& request = m_queue.front();
-    const Bytes& body = m_attempt->Transfer->Body();
-    if (request.What == Kind::Text) return {};
-    // A file of the built content gains nothing from a copy in the cache.
-    if (request.What == Kind::Manifest || Fetch::LocalPath(request.Url))
-        return New<Bundle>(body, request.Url);
-    return DeviceBundleCache().Store(request.Url, request.Hash, body);
-}
-
-void FileAccessEngine::Fail(const string& why) {
-    if (m_attempt->Retries < MAX_RETRY_COUNT) return Connect(m_attempt->Retries + 1);
-
-    const Request request = Finish();
-    Log::Warning("Cannot fetch {}: {}", request.Url, why);
+void FileAccessEngine::SubCall(const Ptr<WebRequest>& www, const FileAccessParameter& param) {
+    if (std::ranges::find(mAccessList, param.mUrl) == mAccessList.end()) return;
     const u32 cancelCount = m_cancelCount;
-    for (const Listener& listener : request.Listeners)
-        if (cancelCount == m_cancelCount) Guarded("download failure", listener.OnFailure);
-    OnError("【ファイルエンジン】リトライ上限に達したのでエラーとします" + request.Url);
+    for (const FileAccessParameter& other : TakeWaiting(param.mUrl))
+        if (cancelCount == m_cancelCount && other.mLoadedAct) other.mLoadedAct(www);
 }
 
-FileAccessEngine::Request FileAccessEngine::Finish() {
-    Request request = std::move(m_queue.front());
-    m_queue.pop_front();
-    m_attempt.reset();
-    return request;
+void FileAccessEngine::FailWaiting(const FileAccessParameter& param) {
+    const u32 cancelCount = m_cancelCount;
+    for (const FileAccessParameter& other : TakeWaiting(param.mUrl))
+        if (cancelCount == m_cancelCount)
+            Guarded(
+                "download failure", [&] { Call(other.mFailureAct); }, LogLevel::Warning);
+}
+
+List<FileAccessParameter> FileAccessEngine::TakeWaiting(const string& url) {
+    std::erase(mAccessList, url);
+    List<FileAccessParameter> waiting;
+    for (auto other = mAccessParamList.begin(); other != mAccessParamList.end();) {
+        if (other->mUrl != url) {
+            ++other;
+            continue;
+        }
+        waiting.push_back(std::move(*other));
+        other = mAccessParamList.erase(other);
+    }
+    return waiting;
+}
+
+void FileAccessEngine::onConnectFailer(const string& err) {
+    if (OnError) OnError(err);
+}
+
+void FileAccessEngine::onError(ERROR_REASON reason) {
+    if (OnError) OnError(fmt::format("onError : {}", EnumName(reason)));
+}
+
+void FileAccessEngine::DisposeWWW() {
+    if (mWWW) mWWW->Dispose();
+    mWWW = {};
 }
 
 } // namespace kelm

@@ -9,6 +9,7 @@
 namespace kelm {
 
 class AbilityData;
+class CardData;
 class CostumeData;
 class SkillData;
 struct CardMst;
@@ -119,5 +120,13 @@ public:
 
 /// The id for `type` among four ids; 0 for `NONE`.
 u32 PickCostumeId(COSTUME_TYPE type, u32 body, u32 head, u32 face, u32 back);
+
+/// A record that carries one owned card.
+class IHaveCardData {
+public:
+    virtual ~IHaveCardData() = default;
+    /// May be empty.
+    virtual Ptr<kelm::CardData> CardData() const = 0;
+};
 
 } // namespace kelm
