@@ -289,6 +289,10 @@ bool IsSending() {
            std::ranges::any_of(link.Pending, &WebSocketParameter::IsSync);
 }
 
+bool IsAwaitingReply() {
+    return IsSending() && link.Received.empty() && link.State != WebSocketState::CLOSED;
+}
+
 WebSocketState ReadyState() {
     return IsOpen() ? WebSocketState::OPEN : WebSocketState::CLOSED;
 }

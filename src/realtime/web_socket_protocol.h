@@ -83,6 +83,9 @@ bool IsConnect();
 bool IsNotConnect();
 /// Whether the link is connecting or closing, or a blocking request waits for its reply.
 bool IsSending();
+/// Whether the link is sending (as above) and nothing has arrived yet that `Update` would raise: what a clock
+/// of fixed steps waits for, as it waits for a transfer.
+bool IsAwaitingReply();
 /// `OPEN` or `CLOSED`.
 WebSocketState ReadyState();
 
