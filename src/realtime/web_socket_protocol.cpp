@@ -35,6 +35,7 @@ struct Link {
     List<WebSocketParameter> Pending; ///< Blocking or not, the oldest first.
     std::deque<string> Received;      ///< Verified payloads.
     float PingTimer = 0;
+    float OpeningSeconds = 0; ///< Of unscaled time, since the socket began to open.
     float PingInterval = PING_INTERVAL;
     int PingFailureCount = 0;
     bool IsLogEnabled = true;
@@ -61,10 +62,13 @@ void OnErrorDisconnect(bool wasAwaited = false) {
     // whose loss no listener hears of would leave its sender waiting for good. Both are told in the dialog.
     const bool isUnheard = link.IsConnecting || ((wasAwaited || !link.Pending.empty()) && !mOnDisconnect);
     Disconnect();
+    // Who waits for a close that was under way has it now: the link is down.
+    List<Action<>> closeWaiters = std::exchange(link.OnCloseOnce, {});
     // The link is at rest before anyone hears of it, so that a listener may connect again.
     ForgetConnection();
     link.State = WebSocketState::CLOSED;
     if (isUnheard) ServerErrors::Raised({ServerError::Kind::LinkFailed});
+    RunOnce(closeWaiters);
     const Action<> listener = mOnDisconnect;
     listener();
 }
@@ -134,7 +138,13 @@ void OpenSocket(string_view address) {
 }
 
 void ConnectImpl(List<u32> musicIds, List<u32> stageIds, string_view address, Action<> onConnect) {
-    if (Protocol::IsOffline() || IsOpen()) return onConnect();
+    if (Protocol::IsOffline()) return onConnect();
+    // The socket that is closing would never open: the new one waits until it has closed.
+    if (link.IsDisconnecting)
+        return link.OnCloseOnce.push_back([musicIds, stageIds, address = string(address), onConnect] {
+            ConnectImpl(musicIds, stageIds, address, onConnect);
+        });
+    if (IsOpen()) return onConnect();
     if (link.IsConnect && link.Socket) return link.OnOpenOnce.push_back(std::move(onConnect));
 
     link.IsConnect = link.IsConnecting = true;
@@ -146,6 +156,7 @@ void ConnectImpl(List<u32> musicIds, List<u32> stageIds, string_view address, Ac
     Catalogue().ClearOnceEvents();
     link.PingTimer = 0;
     link.PingFailureCount = 0;
+    link.OpeningSeconds = 0;
     link.OnOpenOnce.push_back([musicIds, stageIds, onConnect] {
         const auto onAccepted = [onConnect] {
             link.IsConnecting = false;
@@ -164,6 +175,12 @@ void CheckTimeouts(float seconds) {
     }
     if (std::erase_if(link.Pending, [](const WebSocketParameter& request) { return request.IsDisable; }) > 0)
         OnErrorDisconnect(true);
+}
+
+/// The socket's own time-out runs on the clock of the wall; this one on the game's, as the requests' do.
+void CheckOpening(float seconds) {
+    if (!link.IsConnecting || link.State != WebSocketState::CONNECTING) return;
+    if ((link.OpeningSeconds += seconds) > OPEN_TIME_OUT) OnErrorDisconnect();
 }
 
 void SendPing(float seconds) {
@@ -233,6 +250,7 @@ void ConnectWithoutCacheCheck(string_view address, Action<> onConnect) {
 }
 
 void Disconnect(Action<> onClose) {
+    if (link.IsDisconnecting && !Protocol::IsOffline()) return link.OnCloseOnce.push_back(std::move(onClose));
     if (Protocol::IsOffline() || link.State == WebSocketState::CLOSED || !IsOpen()) return onClose();
     link.IsDisconnecting = true;
     link.OnCloseOnce.push_back(std::move(onClose));
@@ -253,6 +271,7 @@ void Clear() {
 
 void Update(float unscaledSeconds) {
     if (link.IsConnect && link.State == WebSocketState::CLOSED) OnErrorDisconnect();
+    CheckOpening(unscaledSeconds);
     CheckTimeouts(unscaledSeconds);
     SendPing(unscaledSeconds);
     DispatchReceived();
@@ -268,6 +287,10 @@ bool IsNotConnect() {
 bool IsSending() {
     return link.IsConnecting || link.IsDisconnecting ||
            std::ranges::any_of(link.Pending, &WebSocketParameter::IsSync);
+}
+
+bool IsAwaitingReply() {
+    return IsSending() && link.Received.empty() && link.State != WebSocketState::CLOSED;
 }
 
 WebSocketState ReadyState() {

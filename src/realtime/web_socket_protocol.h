@@ -22,6 +22,8 @@ constexpr float PING_INTERVAL = 5;
 constexpr int PING_RETRY_COUNT = 0;
 /// A request that waits longer than this for its reply takes the link down.
 constexpr float TIME_OUT = 5;
+/// A socket that has not opened after this long is given up, and the opening fails.
+constexpr float OPEN_TIME_OUT = 10;
 
 /// A request sent and not yet answered.
 class WebSocketParameter {
@@ -67,7 +69,8 @@ extern Action<> mOnError;
 void Connect(string_view address, Action<> onConnect = {});
 /// The same without telling the server which songs and stages are on the device.
 void ConnectWithoutCacheCheck(string_view address, Action<> onConnect = {});
-/// `onClose` runs when the close has finished, or at once if the link is not open.
+/// `onClose` runs when the close has finished, or at once if the link is not open. A close under way is
+/// waited for, and so is it by `Connect`.
 void Disconnect(Action<> onClose = {});
 /// Drops the link, its queue and the two callbacks above, for the return to the title.
 void Clear();
@@ -80,6 +83,9 @@ bool IsConnect();
 bool IsNotConnect();
 /// Whether the link is connecting or closing, or a blocking request waits for its reply.
 bool IsSending();
+/// Whether the link is sending (as above) and nothing has arrived yet that `Update` would raise: what a clock
+/// of fixed steps waits for, as it waits for a transfer.
+bool IsAwaitingReply();
 /// `OPEN` or `CLOSED`.
 WebSocketState ReadyState();
 

@@ -9,7 +9,11 @@
 #include "support/checks.h"
 #include "support/loopback_listener.h"
 
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace kelm {
 namespace {
@@ -184,6 +188,40 @@ TEST_F(Link, AFailedOpeningShowsTheDialogAndNeverCallsBack) {
     }
     EXPECT_THAT(errors, ElementsAre(Kind::LinkFailed, Kind::LinkFailed));
     EXPECT_THAT(heard, ElementsAre("lost", "lost"));
+}
+
+TEST_F(Link, AnOpeningThatNeverCompletesFailsOnTheGamesClock) {
+    // A port that takes the connection and never answers the upgrade.
+    const int silent = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t length = sizeof address;
+    ASSERT_EQ(bind(silent, reinterpret_cast<sockaddr*>(&address), length), 0);
+    ASSERT_EQ(listen(silent, 1), 0);
+    getsockname(silent, reinterpret_cast<sockaddr*>(&address), &length);
+    Connect(fmt::format("127.0.0.1:{}", ntohs(address.sin_port)), [] { ADD_FAILURE(); });
+    const auto start = std::chrono::steady_clock::now();
+    Pump([&] { return std::chrono::steady_clock::now() > start + std::chrono::milliseconds(200); });
+    Update(OPEN_TIME_OUT - 0.1f);
+    EXPECT_TRUE(IsConnect() && IsSending());
+    Update(0.2f);
+    EXPECT_FALSE(IsConnect() || IsSending());
+    EXPECT_THAT(errors, ElementsAre(Kind::LinkFailed));
+    EXPECT_THAT(heard, ElementsAre("lost"));
+    close(silent);
+}
+
+TEST_F(Link, AConnectionAskedForWhileTheLastOneClosesOpensOnceItHasClosed) {
+    Open();
+    int closes = 0;
+    bool isAccepted = false;
+    Disconnect([&] { ++closes; });
+    Disconnect([&] { ++closes; });
+    EXPECT_EQ(closes, 0) << "both wait for the one close";
+    Connect(server.HostAndPort(), [&] { isAccepted = true; });
+    ASSERT_TRUE(Pump([&] { return isAccepted; }));
+    EXPECT_EQ(closes, 2);
+    EXPECT_TRUE(IsConnect());
+    EXPECT_FALSE(IsSending());
 }
 
 TEST_F(Link, ALinkLostWhileSomebodyWaitsOnItShowsTheDialogOnce) {

@@ -186,6 +186,18 @@ TEST_F(RoomTest, MembersGatherAndTheHostRemovesOne) {
     EXPECT_EQ(room.user_list[0].position_type, POSITION_TYPE::CENTER);
     EXPECT_EQ(room.user_list[1].position_type, POSITION_TYPE::LEFT_FRONT);
     EXPECT_EQ(room.user_list[1].player_summary_data.name, "guest");
+    // A member's deck as her game holds it: the centre card, then the unit's other cards and the under cards,
+    // which the computer's seats play from the host's.
+    const MainDeckDataP& hostDeck = producers[0]->device.State().main_deck_data;
+    const DeckDataP& shown = room.user_list[0].deck_data;
+    EXPECT_EQ(shown.main_card_data.card_uniqid, hostDeck.card_uniqid_list.at(0));
+    List<u64> unders;
+    for (const BattleCardDataP& slot : shown.under_card_list)
+        unders.push_back(slot.card_data.empty() ? 0 : slot.card_data[0].card_uniqid);
+    List<u64> expected(hostDeck.card_uniqid_list.begin() + 1, hostDeck.card_uniqid_list.end());
+    expected.insert(expected.end(), hostDeck.under_card_uniqid_list.begin(),
+                    hostDeck.under_card_uniqid_list.end());
+    EXPECT_EQ(unders, expected);
     // Taking a member, the room waits longer.
     EXPECT_EQ(room.expire, now + ROOM_LIFETIME);
     const List<WireFormat::Item> told = host.Take();
@@ -224,7 +236,9 @@ TEST_F(RoomTest, AMembersCardChangesReachTheOthersAndOnlyHerOwnCardsAreTaken) {
                           return card.card_uniqid != mainCard &&
                                  !Contains(guest.main_deck_data.under_card_uniqid_list, card.card_uniqid);
                       }).card_uniqid;
-    const size_t slots = guest.main_deck_data.under_card_uniqid_list.size();
+    // The unit's other cards come first among the under cards.
+    const size_t slots =
+        guest.main_deck_data.card_uniqid_list.size() - 1 + guest.main_deck_data.under_card_uniqid_list.size();
     const u64 strangers = producers[0]->device.State().card_list.at(0).card_uniqid;
 
     const struct {

@@ -37,6 +37,9 @@ public:
     /// Whether a real-time link has been stalled, cut or spoilt by this proxy, so that the game may rightly
     /// have given up its room.
     bool HasBrokenLink() const { return m_hasBrokenLink; }
+    /// Whether a frame of the real-time link is held back or lost on its way, for which game time has to
+    /// pass.
+    bool IsHoldingFrames() const;
     /// Once a frame. Throws if the server has served a repeated request anew.
     void Update(float seconds);
 

@@ -5,6 +5,9 @@
 
 #include "base/log.h"
 
+#include <algorithm>
+#include <array>
+
 namespace kelm::drive {
 
 namespace {
@@ -85,6 +88,15 @@ void BadNetwork::Pass(int socket) {
 void BadNetwork::EndTunnel(int socket) {
     m_listener.DropConnection(socket);
     m_tunnels.erase(socket);
+}
+
+bool BadNetwork::IsHoldingFrames() const {
+    return std::ranges::any_of(m_tunnels, [](const auto& entry) {
+        const Tunnel& tunnel = *entry.second;
+        return std::ranges::any_of(
+            std::array{&tunnel.toServer, &tunnel.toGame},
+            [](const Tunnel::Direction* way) { return way->isStalled || way->delaySeconds > 0; });
+    });
 }
 
 void BadNetwork::UpdateTunnels(float seconds) {

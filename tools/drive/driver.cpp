@@ -19,6 +19,7 @@
 #include "protocol/messages/card.h"
 #include "protocol/messages/deck.h"
 #include "protocol/protocol.h"
+#include "realtime/web_socket_protocol.h"
 
 #include <filesystem>
 #include <fstream>
@@ -101,11 +102,18 @@ void Driver::Run(const Line& line) {
     Commands()[line.command](*this, line);
 }
 
-// Game time runs far faster than the real network, so it stands still while an answer is on its way.
+// Game time runs far faster than the real network, so it stands still while an answer is on its way: a
+// transfer, or the reply to a blocking request of the real-time link, which would otherwise time out on a
+// busy machine.
 void Driver::AwaitNetwork() {
     if (m_server && m_server->IsPaused()) return;
     const auto deadline = std::chrono::steady_clock::now() + NETWORK_PATIENCE;
-    while (Network::IsBusy() && std::chrono::steady_clock::now() < deadline) {
+    const auto isAwaited = [&] {
+        return Network::IsBusy() ||
+               (WebSocketProtocol::IsAwaitingReply() &&
+                !(m_badNetwork && (m_badNetwork->IsHoldingFrames() || m_badNetwork->HasBrokenLink())));
+    };
+    while (isAwaited() && std::chrono::steady_clock::now() < deadline) {
         if (m_badNetwork) {
             test::PollListeners();
             if (m_badNetwork->IsDelaying()) return;

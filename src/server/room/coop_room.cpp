@@ -15,28 +15,32 @@ namespace {
 using enum RESULT_CODE;
 namespace W = WebSocket;
 
-constexpr size_t MAX_UNDER_CARDS = 5;
 constexpr POSITION_TYPE SEATS[] = {POSITION_TYPE::CENTER, POSITION_TYPE::LEFT_FRONT,
                                    POSITION_TYPE::RIGHT_FRONT, POSITION_TYPE::LEFT_SIDE,
                                    POSITION_TYPE::RIGHT_SIDE};
+/// The unit's four other cards, then five under cards.
+constexpr size_t MAX_UNDER_CARDS = std::size(SEATS) - 1 + 5;
 
 const CardDataP& OwnedCard(const Account& account, u64 cardUniqId) {
     return Required(FindBy(account.state.card_list, &CardDataP::card_uniqid, cardUniqId),
                     ERROR_CARD_NOT_FOUND);
 }
 
-/// The centre card of the main deck and its under cards.
+/// The centre card of the main deck; as its under cards the unit's other cards, then the deck's under cards.
+/// That is a member as every client holds her own deck, and the host's other unit cards play the computer's
+/// seats: a client that saw other cards there would play another live.
 DeckDataP DeckOf(const Account& account) {
     DeckDataP deck;
     const MainDeckDataP& main = account.state.main_deck_data;
-    if (!main.card_uniqid_list.empty())
-        if (const CardDataP* card =
-                FindBy(account.state.card_list, &CardDataP::card_uniqid, main.card_uniqid_list[0]))
-            deck.main_card_data = *card;
-    for (const u64 id : main.under_card_uniqid_list) {
+    const auto cardOf = [&](u64 id) { return FindBy(account.state.card_list, &CardDataP::card_uniqid, id); };
+    List<u64> unders = main.under_card_uniqid_list;
+    if (!main.card_uniqid_list.empty()) {
+        if (const CardDataP* card = cardOf(main.card_uniqid_list[0])) deck.main_card_data = *card;
+        unders.insert(unders.begin(), main.card_uniqid_list.begin() + 1, main.card_uniqid_list.end());
+    }
+    for (const u64 id : unders) {
         BattleCardDataP& slot = deck.under_card_list.emplace_back();
-        if (const CardDataP* card = FindBy(account.state.card_list, &CardDataP::card_uniqid, id))
-            slot.card_data.push_back(*card);
+        if (const CardDataP* card = cardOf(id)) slot.card_data.push_back(*card);
     }
     return deck;
 }
