@@ -290,6 +290,10 @@ List<WebSocketParameter> SyncList() {
     return waiting;
 }
 
+bool IsAwaitingReply() {
+    return link.IsConnecting || link.IsDisconnecting || !link.Pending.empty();
+}
+
 List<i32> WaitList() {
     List<i32> ids;
     for (const WebSocketParameter& request : SyncList()) ids.push_back(request.RecvRPC);

@@ -18,6 +18,7 @@
 #include "platform/scene/scenes.h"
 #include "protocol/messages/deck.h"
 #include "protocol/protocol.h"
+#include "realtime/web_socket_protocol.h"
 
 #include <filesystem>
 #include <fstream>
@@ -115,14 +116,21 @@ void Driver::SetPaced(bool isPaced) {
 }
 
 void Driver::Step(float seconds) {
+    const auto begun = std::chrono::steady_clock::now();
+    const auto inRealTime = [](double gameSeconds) {
+        return std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+            std::chrono::duration<double>(gameSeconds));
+    };
     AwaitNetwork();
     Frame::Step(seconds, false);
     for (string& scene : Scenes::LoadedNames()) m_scenes.insert(std::move(scene));
     if (m_isPaced) {
         m_pacedSeconds += seconds;
-        std::this_thread::sleep_until(m_pacedStart +
-                                      std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                          std::chrono::duration<double>(m_pacedSeconds)));
+        std::this_thread::sleep_until(m_pacedStart + inRealTime(m_pacedSeconds));
+    } else if (WebSocketProtocol::IsAwaitingReply()) {
+        // The room link times its answers in game seconds; a frame sent off is on its way, not busy, so the
+        // clock is not held for it, but it runs no faster than real time until the answer is in.
+        std::this_thread::sleep_until(begun + inRealTime(seconds));
     }
     if (!m_errors.empty())
         Throw(ErrorKind::InvalidOperation, "the game logged an error: {}",
