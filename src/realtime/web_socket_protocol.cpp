@@ -313,6 +313,10 @@ List<WebSocketParameter> SyncList() {
     return waiting;
 }
 
+bool IsAnyAwaitingReply() {
+    return link.IsConnecting || link.IsDisconnecting || !link.Pending.empty();
+}
+
 List<i32> WaitList() {
     List<i32> ids;
     for (const WebSocketParameter& request : SyncList()) ids.push_back(request.RecvRPC);

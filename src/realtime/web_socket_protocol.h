@@ -97,6 +97,9 @@ bool IsOffline();
 List<WebSocketParameter> SyncList();
 /// The reply ids that `SyncList` awaits.
 List<i32> WaitList();
+/// Whether any request, blocking or not (a ping, a move), awaits its reply, or the link is connecting or
+/// closing.
+bool IsAnyAwaitingReply();
 
 /// Whether the link logs; nothing reads it yet.
 bool IsLogEnabled();

@@ -114,8 +114,10 @@ TEST_F(Link, ConnectsPingsAndCloses) {
     EXPECT_EQ(test::AllocationCount(), allocations) << "not due yet, so the pump is idle";
     Update(0.1f);
     EXPECT_FALSE(IsSending());
+    EXPECT_TRUE(IsAnyAwaitingReply()) << "a ping blocks nobody, yet its answer is on its way";
     ASSERT_TRUE(Pump([] { return recv_ping_r_once.IsEmpty(); }));
     EXPECT_EQ(Packer::UnpackText(server.Frames[1]), PING_TEXT);
+    EXPECT_FALSE(IsAnyAwaitingReply());
 
     Disconnect([&] { heard.push_back("done"); });
     EXPECT_TRUE(IsSending());

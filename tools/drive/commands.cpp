@@ -12,6 +12,7 @@
 #include "platform/render/screen.h"
 #include "platform/scene/frame.h"
 #include "platform/scene/scenes.h"
+#include "platform/widgets/canvas.h"
 
 #include <filesystem>
 #include <fstream>
@@ -45,6 +46,14 @@ Vec2 AwaitTarget(Driver& driver, const string& name, bool needsGate = true) {
 
 Vec2 PointOf(const Line& line, size_t index) {
     return View::ToPixels({line.Number(index), line.Number(index + 1)});
+}
+
+/// A hover steers a VR head by its share of the window, so it is given on the design screen stretched over
+/// the window: the same head turn at 16:9 and at 4:3.
+Vec2 StretchedPointOf(const Line& line, size_t index) {
+    const Vec2 design(Canvas::DESIGN_WIDTH, Canvas::DESIGN_HEIGHT);
+    const Vec2 window(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
+    return (Vec2(line.Number(index), line.Number(index + 1)) / design + 0.5f) * window;
 }
 
 /// What a condition is called in a script: `text T`, `scene S`, `target T` or `positive VALUE`.
@@ -105,10 +114,17 @@ void Until(Driver& driver, const Line& line) {
     }
 }
 
-/// `tap-any A B ...` taps the first of the targets that is there, if any is.
+/// `tap-any A B ...` taps the first of the targets that is there and at rest over a frame, if any is. One
+/// that still slides in is passed by: its dialog may not show yet what the script waits to read.
 void TapAny(Driver& driver, const Line& line) {
-    for (const string& name : line.arguments) {
-        if (const auto target = View::Find(name)) return driver.Press(target->position);
+    List<optional<View::Target>> before;
+    for (const string& name : line.arguments) before.push_back(View::Find(name));
+    if (std::ranges::none_of(before, [](const auto& target) { return target.has_value(); })) return;
+    driver.Step();
+    for (size_t i = 0; i < before.size(); ++i) {
+        const auto target = View::Find(line.arguments[i]);
+        const bool isAtRest = target && before[i] && glm::distance(target->position, before[i]->position) < 1;
+        if (isAtRest) return driver.Press(target->position);
     }
 }
 
@@ -189,7 +205,7 @@ const Command COMMANDS[] = {
          if (l.Text(0) == "off") {
              Input::PostHover(std::nullopt);
          } else {
-             Input::PostHover(PointOf(l, 0));
+             Input::PostHover(StretchedPointOf(l, 0));
          }
          d.Step();
      }},

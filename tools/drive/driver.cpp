@@ -130,14 +130,22 @@ void Driver::SetPaced(bool isPaced) {
 }
 
 void Driver::Step(float seconds) {
+    const auto begun = std::chrono::steady_clock::now();
+    const auto inRealTime = [](double gameSeconds) {
+        return std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+            std::chrono::duration<double>(gameSeconds));
+    };
     AwaitNetwork();
     Frame::Step(seconds, false);
     for (string& scene : Scenes::LoadedNames()) m_scenes.insert(std::move(scene));
     if (m_isPaced) {
         m_pacedSeconds += seconds;
-        std::this_thread::sleep_until(m_pacedStart +
-                                      std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                          std::chrono::duration<double>(m_pacedSeconds)));
+        std::this_thread::sleep_until(m_pacedStart + inRealTime(m_pacedSeconds));
+    } else if (WebSocketProtocol::IsAnyAwaitingReply()) {
+        // The room link times its answers in game seconds. A blocking request holds the clock (above); for
+        // any other frame on its way, a ping or a move, game time runs no faster than real time until its
+        // answer.
+        std::this_thread::sleep_until(begun + inRealTime(seconds));
     }
     if (!m_errors.empty())
         Throw(ErrorKind::InvalidOperation, "the game logged an error: {}",

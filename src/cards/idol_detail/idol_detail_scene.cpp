@@ -1,6 +1,7 @@
 #include "doors/idol_detail_scene.h"
 
 #include "doors/costume_edit_scene.h"
+#include "doors/idol_story_scene.h"
 
 #include "app/frame/scene_base.h"
 #include "app/frame/scene_loader.h"
@@ -82,6 +83,10 @@ private:
         const auto centered = Weak(this, &IdolDetailScene::OnCentered);
         CharaInfoUIList& detail = *m_detailCharaInfoUIList;
         detail.mReleasedVoiceButtonUI = voice;
+        detail.mReleasedCharaStoryButtonUI = Weak(this, [this](const Ptr<CharaData>& chara) {
+            DoPreMove(Weak(
+                this, [this, chara] { IdolStoryScene::LoadAdditive(GetSceneObject(), chara->CharaMst()); }));
+        });
         detail.mReleasedCostumeButtonUI = Weak(this, [this](const Ptr<CharaData>& chara) {
             DoPreMove(Weak(this, [this, chara] {
                 CostumeEditScene::LoadAdditiveByFavoriteCharaData(GetSceneObject(), chara);

@@ -9,6 +9,7 @@
 #include "ui/text/label_ext.h"
 #include "userdata/cards/card_data.h"
 #include "userdata/managers/mng_card_data.h"
+#include "vr/setting/vr_lesson_setting_scene.h"
 #include "vr/start/start_dialogs.h"
 #include "vr/start/vr_communication_start_task.h"
 #include "vr/start/vr_ready_ui.h"
@@ -28,6 +29,12 @@ protected:
         m_backButtonUI->mReleased = Weak(this, [this] { OnReleasedBackButtonUI(); });
         m_cardIconUI->mReleasedOrHold = Weak(this, [this](const Ptr<CardData>& card) {
             if (card) CardDetailUI::OpenFromCardData(card, {}, this, Weak(this, [this] { UpdateDisp(); }));
+        });
+        m_selectCostumeButtonUI->mReleased = Weak(this, [this] {
+            PreMove(Weak(this, [this] {
+                OpenCostumeEdit(m_cardData, Weak(this, [this](bool isActive) { SetActive(isActive); }),
+                                Weak(this, [this] { UpdateDisp(); }));
+            }));
         });
         m_okButtonUI->mReleased = Weak(this, [this] {
             m_vrCommunicationStartTask->Play(this, m_cardData, nullptr,
@@ -59,11 +66,11 @@ private:
     Ref<UIPageBackButton> m_backButtonUI;
     Ref<UICardIcon> m_cardIconUI;
     Ref<Label> m_infoLabelUI;
-    Ref<UIButtonEvent> m_okButtonUI;
+    Ref<UIButtonEvent> m_okButtonUI, m_selectCostumeButtonUI;
     Ref<VrModeSelectUI> m_vrModeSelectUI;
     Ref<VrReadyUI> m_vrReadyUI;
     KELM_MORE_FIELDS(MenuSceneBase, m_backButtonUI, m_cardIconUI, m_infoLabelUI, m_okButtonUI,
-                     m_vrModeSelectUI, m_vrReadyUI)
+                     m_selectCostumeButtonUI, m_vrModeSelectUI, m_vrReadyUI)
 
 private:
     optional<VrCommunicationStartTask> m_vrCommunicationStartTask;

@@ -37,6 +37,12 @@ protected:
         m_positionRadioButtonUIList->mReleased =
             Weak(this, [this](int index) { m_selectedPositionIndex.SetValueIfNotEqual(index); });
         m_selectMusicButtonUI->mReleased = Weak(this, &VrDanceLessonSettingScene::MoveToMusicSelect);
+        m_selectCostumeButtonUI->mReleased = Weak(this, [this] {
+            PreMove(Weak(this, [this] {
+                OpenCostumeEdit(m_cardData, Weak(this, [this](bool isActive) { SetActive(isActive); }),
+                                Weak(this, [this] { UpdateDisp(); }));
+            }));
+        });
         UpdateDisp();
         onCompleted();
     }
@@ -84,9 +90,10 @@ protected:
     }
 
 private:
-    Ref<UIButtonEvent> m_selectMusicButtonUI;
+    Ref<UIButtonEvent> m_selectMusicButtonUI, m_selectCostumeButtonUI;
     Ref<RadioButtonUIList> m_positionRadioButtonUIList;
-    KELM_MORE_FIELDS(VrLessonSettingSceneBase, m_selectMusicButtonUI, m_positionRadioButtonUIList)
+    KELM_MORE_FIELDS(VrLessonSettingSceneBase, m_selectMusicButtonUI, m_selectCostumeButtonUI,
+                     m_positionRadioButtonUIList)
 
 private:
     Selectable<Ptr<MusicData>> m_selectedMusicData;

@@ -3,6 +3,7 @@
 #include "app/frame/fade_manager.h"
 #include "content/sound/bgm_player.h"
 #include "core/scene/frame_wait_utils.h"
+#include "doors/costume_edit_scene.h"
 #include "master/vr/vr.h"
 #include "ui/buttons/button_event.h"
 #include "ui/icons/card_icon.h"
@@ -15,6 +16,12 @@
 #include "vr/start/vr_ready_ui.h"
 
 namespace kelm::vr {
+
+void OpenCostumeEdit(const Ptr<CardData>& card, Action<bool> setActive, Action<> refresh) {
+    if (!card) return;
+    CostumeEditScene::LoadAdditive(true, false, COSTUME_TYPE::BODY, std::move(setActive), card, refresh,
+                                   [refresh](const Ptr<CardData>&) { refresh(); });
+}
 
 void VrLessonSettingSceneBase::TakeData(SceneDoor<VrSettingSceneData>& door, Func<Ptr<CardData>()> fallback) {
     VrSettingSceneData data = door.Take();

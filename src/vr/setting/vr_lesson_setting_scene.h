@@ -19,6 +19,10 @@ class LastConfirmUI;
 class VrModeSelectUI;
 class VrReadyUI;
 
+/// The card's costume edit over a setting scene, which `setActive` hides meanwhile; `refresh` redraws the
+/// scene after each change and once it is back.
+void OpenCostumeEdit(const Ptr<CardData>& card, Action<bool> setActive, Action<> refresh);
+
 /// What the dance and karaoke setting scenes share: the card, the song's name, the tickets, OK through the
 /// start chain into the lesson, and the lesson's way back here.
 class VrLessonSettingSceneBase : public MenuSceneBase {
