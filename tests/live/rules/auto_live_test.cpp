@@ -64,8 +64,9 @@ TEST_F(SampleLiveTest, TheStrongerDeckUsuallyWins) {
     EXPECT_GE(wins, 14);
 }
 
-/// The sample decks' numbers of a whole live, written out. Both builds run this, so that a compiler that
-/// reorders float arithmetic or a read of uninitialised state shows up as a different record.
+/// The sample decks' numbers of a whole live, written out; they move with the sample content (cards, costumes
+/// and their skills). Both builds run this, so that a compiler that reorders float arithmetic or a read of
+/// uninitialised state shows up as a different record.
 TEST_F(SampleLiveTest, SeedsFixTheRecordsOfSampleDecks) {
     const List<u32> rookies = {102, 202, 302, 402, 502},
                     leaders = {104, 204, 1004, 1404, 2104, 601, 701, 801, 901, 1101},
@@ -77,17 +78,17 @@ TEST_F(SampleLiveTest, SeedsFixTheRecordsOfSampleDecks) {
         string_view record;
     } cases[] = {
         {rookies, leaders, 1,
-         "scores 420690/345570/216880 against 4169420/1968840/1564460"
-         ", rates 0/0/0, 12 appeals, 1 special, 0 counters, 0 breaks"},
+         "scores 633890/346890/226900 against 5352150/4033270/2999430"
+         ", rates 0/0/0, 11 appeals, 1 special, 1 counters, 0 breaks"},
         {leaders, rivals, 2,
-         "scores 1424280/2745400/1062450 against 457520/888540/844050"
-         ", rates 100/100/25, 13 appeals, 1 special, 3 counters, 2 breaks"},
+         "scores 2486510/2047040/2022930 against 384150/919860/859390"
+         ", rates 100/100/100, 11 appeals, 2 special, 3 counters, 3 breaks"},
         {rivals, leaders, 3,
-         "scores 276810/918010/757840 against 1240470/1156120/2523270"
-         ", rates 0/0/14, 12 appeals, 1 special, 0 counters, 0 breaks"},
+         "scores 471910/1148000/360090 against 3578940/2876960/1548150"
+         ", rates 0/16/0, 12 appeals, 1 special, 0 counters, 0 breaks"},
         {leaders, leaders, 4,
-         "scores 1766190/2095500/1166760 against 744070/1065940/692680"
-         ", rates 100/66/50, 12 appeals, 1 special, 0 counters, 1 breaks"},
+         "scores 2209890/2376600/1682180 against 851870/1014170/991470"
+         ", rates 100/87/64, 11 appeals, 2 special, 0 counters, 1 breaks"},
         {rivals, rivals, 5,
          "scores 432460/1061150/587460 against 400090/1351480/445930"
          ", rates 49/8/68, 13 appeals, 1 special, 0 counters, 0 breaks"},
