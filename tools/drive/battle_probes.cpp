@@ -5,7 +5,6 @@
 
 #include "live/kit/versus/versus_ui_scene_base.h"
 #include "platform/scene/scenes.h"
-#include "realtime/web_socket_protocol.h"
 #include "userdata/managers/mng_player_data.h"
 
 namespace kelm::drive {
@@ -56,7 +55,7 @@ const Probe PROBES[] = {
 };
 
 /// Sends a request that no answer satisfies, so that the link times out and is taken down as a lost one.
-const Command CUT_LINK("cut-link", [](Driver&, const Line&) { WebSocketProtocol::SendDummyProtocol(); });
+const Command CUT_LINK("cut-link", [](Driver& driver, const Line&) { driver.CutLink(); });
 
 } // namespace
 } // namespace kelm::drive

@@ -110,7 +110,7 @@ void Driver::AwaitNetwork() {
     const auto deadline = std::chrono::steady_clock::now() + NETWORK_PATIENCE;
     const auto isAwaited = [&] {
         return Network::IsBusy() ||
-               (WebSocketProtocol::IsAwaitingReply() &&
+               (WebSocketProtocol::IsAwaitingReply() && !m_isLinkCut &&
                 !(m_badNetwork && (m_badNetwork->IsHoldingFrames() || m_badNetwork->HasBrokenLink())));
     };
     while (isAwaited() && std::chrono::steady_clock::now() < deadline) {
@@ -121,6 +121,11 @@ void Driver::AwaitNetwork() {
         std::this_thread::sleep_for(std::chrono::microseconds(200));
         Guarded("network", Network::Poll);
     }
+}
+
+void Driver::CutLink() {
+    m_isLinkCut = true;
+    WebSocketProtocol::SendDummyProtocol();
 }
 
 void Driver::SetPaced(bool isPaced) {
@@ -135,6 +140,7 @@ void Driver::Step(float seconds) {
         return std::chrono::duration_cast<std::chrono::steady_clock::duration>(
             std::chrono::duration<double>(gameSeconds));
     };
+    if (m_isLinkCut && !WebSocketProtocol::IsConnect()) m_isLinkCut = false;
     AwaitNetwork();
     Frame::Step(seconds, false);
     for (string& scene : Scenes::LoadedNames()) m_scenes.insert(std::move(scene));

@@ -65,6 +65,9 @@ public:
     /// Keeps game time from running ahead of real time, for players whose scripts wait on each other: a wait
     /// of a minute then gives the others a minute, however busy the machine.
     void SetPaced(bool isPaced);
+    /// Sends the room link a request that nothing answers, so that it times out and drops as a lost one
+    /// would; until it has dropped, the clock does not wait for that answer.
+    void CutLink();
 
 private:
     Image Capture();
@@ -74,6 +77,7 @@ private:
     LocalServer* m_server;
     BadNetwork* m_badNetwork = nullptr;
     bool m_isSittingOut = false;
+    bool m_isLinkCut = false;
     bool m_isPaced = false;
     bool m_updatesLooks = false;
     std::chrono::steady_clock::time_point m_pacedStart;
