@@ -25,16 +25,25 @@ public:
     void Rotate(float dx, float dy);
     /// A positive delta widens the view.
     void Zoom(float delta);
+    /// A pinch whose fingers came `grew` pixels apart this frame: it narrows the view, and holds the turn off
+    /// until the next frame.
+    void Pinch(float grew);
     void SetIsPortrait(bool isPortrait);
-    /// A bone that the axis follows, or none.
-    void SetTarget(const Ref<SceneNode>& target) { m_target = target; }
-    /// Back to where the camera stood at first.
+    /// A bone that the axis follows, with the camera centred on it again; or none.
+    void SetTarget(const Ref<SceneNode>& target);
+    const Ref<SceneNode>& Target() const { return m_target; }
+    const Ref<SceneNode>& CameraAxis() const { return m_cameraAxis; }
+    /// Back to where the camera stood at first, and to the first zoom; the sideways roll stays.
     void ResetTranmsform();
     void AddState(State state) { m_state |= static_cast<u32>(state); }
     void RemoveState(State state) { m_state &= ~static_cast<u32>(state); }
     bool HasState(State state) const { return (m_state & static_cast<u32>(state)) != 0; }
-    /// Keeps the camera above the floor, and its near clip in step with its height.
+    /// A camera behind the plane, seen from the pivot nearer than its distance, is pushed out along `push`
+    /// onto the plane.
+    void RaycastToPlane(const Vec3& point, const Vec3& normal, const Vec3& push);
+    /// Keeps the camera above the floor.
     void RaycastToFloor();
+    /// Keeps the near clip in step with the camera's height.
     void UpdateNearClip();
 
 protected:
