@@ -23,7 +23,6 @@
 #include "model3d/idol/idol_model_manager.h"
 #include "platform/assets/assets.h"
 #include "platform/input/input.h"
-#include "platform/scene/time.h"
 #include "platform/widgets/canvas.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/pointer.h"
@@ -271,26 +270,11 @@ private:
             [](const Ptr<SkillMst>& skill) { SkillDetailUI::Open(skill, 1, false); });
         m_isThreeDOnly.mChanged = Weak(this, &CostumeEditScene::OnChangedThreeDOnly);
 
-        m_touchGesture->mDragged += Weak(this, [this](Vec2 delta) {
-            if (!UIDialog::IsOpenAny()) m_touchManager->Rotate(delta.x, delta.y);
-        });
-        m_touchGesture->mPinched += Weak(this, [this](float grew) {
-            if (!UIDialog::IsOpenAny()) m_touchManager->Pinch(grew);
-        });
-        // A pan holds the turn off until its fingers or its button are lifted.
-        m_touchGesture->mPanned += Weak(this, [this](Vec2 delta) {
-            if (UIDialog::IsOpenAny()) return;
-            m_touchManager->AddState(TouchManager::State::MOVE);
-            m_touchManager->Move(delta.x, delta.y);
-        });
-        m_touchGesture->mTapped += Weak(this, [this](Vec2) { OnTapped(); });
         m_touchManager->mDoubleTap = Weak(this, [this] { m_isThreeDOnly.SetValue(!m_isThreeDOnly.Value()); });
     }
 
     /// The wheel zooms, except over a list, which it scrolls.
     void DoUpdate() override {
-        if (Input::TouchCount() < 2 && Input::PanDelta() == Vec2(0))
-            m_touchManager->RemoveState(TouchManager::State::MOVE);
         const float notches = Input::WheelDelta();
         if (notches == 0 || UIDialog::IsOpenAny() || !m_isInitialized) return;
         if (const optional<Vec2> hover = Input::HoverPosition())
@@ -298,17 +282,6 @@ private:
                 hit && hit->GetComponentInParent<ScrollView>())
                 return;
         m_touchManager->Zoom(-notches * m_wheelPixels);
-    }
-
-    /// Two taps off the widgets within a short while hide the widgets, or bring them back.
-    void OnTapped() {
-        const float now = Time::UnscaledNow();
-        if (now - m_lastTapTime <= m_doubleTapSeconds) {
-            m_lastTapTime = -1000;
-            m_touchManager->mDoubleTap();
-            return;
-        }
-        m_lastTapTime = now;
     }
 
     /// The camera centres on that bone of the idol and follows it; none, or a bone that her rig lacks,
@@ -573,8 +546,6 @@ private:
     Ref<TouchGesture> m_touchGesture;
     Ref<Canvas> m_canvasUI;
     bool m_dummyIsFitting = false;
-    /// The longest wait between the taps of a double tap, in seconds.
-    float m_doubleTapSeconds = 0.35f;
     /// How far the fingers of a pinch move for one notch of the wheel, in pixels.
     float m_wheelPixels = 20;
 
@@ -584,7 +555,6 @@ private:
     Selectable<State> m_selectedState{State::TOP};
     Selectable<bool> m_isThreeDOnly{false};
     bool m_isFitting = false, m_isCreating = false, m_isInitialized = false;
-    float m_lastTapTime = -1000;
     Ref<IdolModelCreator> m_creator;
     Action<> m_onBack;
     Action<Ptr<CardData>> m_onUpdate;
@@ -597,9 +567,9 @@ private:
                 m_equippedIconUI, m_equippedNameUI, m_unsetBaseUI, m_unsetIconUI, m_manualLabelUI,
                 m_defaultButtonUI, m_decideButtonUI, m_zoomButtonUI, m_zoomUI, m_uiRootUI, m_topBaseUI,
                 m_zoomBaseUI, m_changeEffectUI, m_idolModelMng, m_touchManager, m_touchGesture, m_canvasUI,
-                m_dummyIsFitting, m_doubleTapSeconds, m_wheelPixels, m_saveSetButtonUI, m_loadSetButtonUI,
-                m_vrButtonUI, m_vrModeSelectUI, m_vrReadyUI, m_totalInfoUI, m_visibleButtonUIList,
-                m_visibleBaseUI, m_sortButtonUI, m_sortDialogUI)
+                m_dummyIsFitting, m_wheelPixels, m_saveSetButtonUI, m_loadSetButtonUI, m_vrButtonUI,
+                m_vrModeSelectUI, m_vrReadyUI, m_totalInfoUI, m_visibleButtonUIList, m_visibleBaseUI,
+                m_sortButtonUI, m_sortDialogUI)
 };
 KELM_COMPONENT(CostumeEditScene)
 

@@ -4,8 +4,11 @@
 #include "core/settings/saved_settings.h"
 #include "core/time_scale_utils.h"
 #include "model3d/graphics/fov_adjuster.h"
+#include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/scene/time.h"
+#include "platform/widgets/touch_gesture.h"
+#include "ui/dialogs/dialog.h"
 
 namespace kelm::costume_edit {
 
@@ -19,6 +22,49 @@ void TouchManager::OnCreate() {
     m_defaultFieldOfView = m_fovAdjuster->HorizontalFov();
     m_defaultDistance = m_camera->LocalPosition().z;
     m_defaultNearClip = m_camera->NearClip();
+}
+
+void TouchManager::OnEnable() {
+    if (!m_touchGesture) return;
+    m_touchGesture->mDragged += Weak(this, [this](Vec2 delta) {
+        if (!UIDialog::IsOpenAny()) Rotate(delta.x, delta.y);
+    });
+    m_touchGesture->mPinched += Weak(this, [this](float grew) {
+        if (!UIDialog::IsOpenAny()) Pinch(grew);
+    });
+    m_touchGesture->mPanned += Weak(this, [this](Vec2 delta) {
+        if (UIDialog::IsOpenAny()) return;
+        AddState(State::MOVE);
+        Move(delta.x, delta.y);
+    });
+    m_touchGesture->mTapped += Weak(this, [this](Vec2) {
+        if (!UIDialog::IsOpenAny()) OnTapped();
+    });
+}
+
+void TouchManager::OnDisable() {
+    if (!m_touchGesture) return;
+    m_touchGesture->mDragged.Remove(this);
+    m_touchGesture->mPinched.Remove(this);
+    m_touchGesture->mPanned.Remove(this);
+    m_touchGesture->mTapped.Remove(this);
+    m_state = 0;
+}
+
+/// A pan lasts until its fingers or its button are lifted, a turn until every finger is.
+void TouchManager::OnUpdate() {
+    if (Input::TouchCount() < 2 && Input::PanDelta() == Vec2(0)) RemoveState(State::MOVE);
+    if (Input::TouchCount() == 0) RemoveState(State::ROTATE);
+}
+
+void TouchManager::OnTapped() {
+    const float now = Time::UnscaledNow();
+    if (now - m_lastTapTime <= m_doubleTapSeconds) {
+        m_lastTapTime = -1000;
+        if (mDoubleTap) mDoubleTap();
+        return;
+    }
+    m_lastTapTime = now;
 }
 
 float TouchManager::FrameTime() const {
