@@ -410,7 +410,7 @@ private:
         const Ref<IdolModel>& idol = m_creator->GetIdolModel();
         if (!idol || !m_changeEffectUI) return;
         if (const Ref<Transform> bone = idol->GetBone(type, true))
-            m_changeEffectUI->SetPosition(bone->GetSceneObject()->GetGlobalPosition());
+            m_changeEffectUI->SetPosition(bone->Position());
         m_changeEffectUI->SetActive(false);
         m_changeEffectUI->SetActive(true);
     }
