@@ -26,6 +26,9 @@ void TouchManager::OnCreate() {
 
 void TouchManager::OnEnable() {
     if (!m_touchGesture) return;
+    m_touchGesture->mTouchStarted += Weak(this, [this](Vec2) {
+        if (mTouchStart) mTouchStart();
+    });
     m_touchGesture->mDragged += Weak(this, [this](Vec2 delta) {
         if (!UIDialog::IsOpenAny()) Rotate(delta.x, delta.y);
     });
@@ -44,6 +47,7 @@ void TouchManager::OnEnable() {
 
 void TouchManager::OnDisable() {
     if (!m_touchGesture) return;
+    m_touchGesture->mTouchStarted.Remove(this);
     m_touchGesture->mDragged.Remove(this);
     m_touchGesture->mPinched.Remove(this);
     m_touchGesture->mPanned.Remove(this);

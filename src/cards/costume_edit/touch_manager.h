@@ -20,6 +20,7 @@ public:
     /// Flags of what a gesture is doing.
     enum class State : u32 { NONE = 1, MOVE = 2, ROTATE = 4, ZOOM_IN = 8, ZOOM_OUT = 16 };
 
+    /// `mTouchStart` is raised when a finger comes down off the widgets.
     Action<> mDoubleTap, mTouchStart;
 
     /// Pans by a drag of (dx, dy) pixels; slower the nearer the view.
