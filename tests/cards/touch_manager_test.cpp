@@ -44,5 +44,47 @@ TEST_F(TouchManagerTest, TurnsAndZoomsWithinItsLimitsAndRollsTheViewSideways) {
     EXPECT_NEAR(axis->LocalEulerAngles().x, 0, 1e-3);
 }
 
+TEST_F(TouchManagerTest, PansSlowlyWhenNearFollowsABoneAndStaysAboveTheFloor) {
+    const Ref<SceneObject> rig = Build(R"(
+        <costume_edit.TouchManager cameraAxis="axis" camera="camera" fovAdjuster="camera" zoomSpeed="60"
+                                   minPosZ="16" maxPosZ="60">
+          <Object name="axis" y="0.85"><Camera name="camera" z="-3" with="FovAdjuster" horizontalFov="52"/></Object>
+          <Object name="bone" pos="0.3 1.2 0"/>
+        </costume_edit.TouchManager>)");
+    const Ref<TouchManager> manager = rig->GetComponent<TouchManager>();
+    const Ref<SceneNode> axis = rig->FindDeep("axis");
+    const Ref<SceneNode> camera = rig->FindDeep("camera");
+    StepFrames();
+
+    // Zoomed in to the narrowest view a frame's drag of 120 pixels moves 5 % of 2 metres.
+    manager->Zoom(-10000);
+    StepFrames();
+    manager->Move(120, 0);
+    EXPECT_NEAR(camera->LocalPosition().x, -0.1, 1e-4);
+    manager->Move(-100000, 0);
+    EXPECT_EQ(camera->LocalPosition().x, 1) << "within the pan's limits";
+
+    // A pinch holds the turn off until the next frame.
+    manager->Pinch(10);
+    manager->Rotate(6, 0);
+    EXPECT_NEAR(axis->LocalEulerAngles().y, 0, 1e-3);
+    StepFrames(2);
+    manager->Rotate(6, 0);
+    EXPECT_GT(axis->LocalEulerAngles().y, 0.01);
+
+    manager->SetTarget(rig->FindDeep("bone"));
+    EXPECT_EQ(camera->LocalPosition().x, 0) << "centred on the bone";
+    StepFrames();
+    EXPECT_NEAR(axis->Position().y, 1.2, 1e-4);
+    manager->SetTarget(Ref<SceneNode>());
+
+    // Tipped 30 degrees below her, the camera would stand under the floor; it is lifted along the axis's up.
+    axis->SetLocalPosition(Vec3(0, 0.85, 0));
+    axis->SetLocalEulerAngles(Vec3(-30, 0, 0));
+    camera->SetLocalPosition(Vec3(0, 0, -3));
+    StepFrames();
+    EXPECT_NEAR(camera->Position().y, 0.1, 1e-4);
+}
+
 } // namespace
 } // namespace kelm::costume_edit

@@ -2,6 +2,7 @@
 
 #include "driver.h"
 
+#include "cards/costume_edit/touch_manager.h"
 #include "content/sound/middleware_sound_manager.h"
 #include "core/kelm_utils.h"
 #include "core/scene/component_utils.h"
@@ -72,6 +73,19 @@ string ShownAccessories() {
                                 [](const Ref<AccessoryModel>& model) { return model->IsVisible(); }));
 }
 
+/// The costume screen's camera: the turn of its axis in whole degrees, and the bone that it follows.
+Ref<costume_edit::TouchManager> CostumeCamera() {
+    return SceneObjectUtils::FindObjectOfType<costume_edit::TouchManager>();
+}
+string CostumeCameraYaw() {
+    const auto camera = CostumeCamera();
+    return camera ? fmt::format("{:.0f}", camera->CameraAxis()->LocalEulerAngles().y) : "none";
+}
+string CostumeCameraTarget() {
+    const auto camera = CostumeCamera();
+    return camera && camera->Target() ? camera->Target()->GetSceneObject()->Name() : "none";
+}
+
 const Probe PROBES[] = {
     {"vr-standing", VrStanding},
     {"looping-se", LoopingSe},
@@ -97,6 +111,8 @@ const Probe PROBES[] = {
     {"shown-accessories", ShownAccessories},
     {"course-unit", CourseUnit},
     {"card-lock-sends", [] { return fmt::to_string(CardLockSends()); }},
+    {"costume-camera-yaw", CostumeCameraYaw},
+    {"costume-camera-target", CostumeCameraTarget},
 };
 
 } // namespace

@@ -3,9 +3,11 @@
 #include "app/frame/scene_base.h"
 #include "app/frame/scene_loader.h"
 #include "cards/costume_edit/costume_choice.h"
+#include "cards/costume_edit/costume_sort_dialog.h"
 #include "cards/costume_edit/total_info.h"
 #include "cards/costume_edit/touch_manager.h"
 #include "cards/costume_edit/visible_button.h"
+#include "cards/costume_edit/zoom_ui.h"
 #include "content/sound/se_player.h"
 #include "core/selectable.h"
 #include "core/sequence.h"
@@ -21,7 +23,6 @@
 #include "model3d/idol/idol_model_manager.h"
 #include "platform/assets/assets.h"
 #include "platform/input/input.h"
-#include "platform/scene/time.h"
 #include "platform/widgets/canvas.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/pointer.h"
@@ -29,6 +30,7 @@
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/touch_gesture.h"
 #include "ui/buttons/button_event.h"
+#include "ui/buttons/sort_buttons.h"
 #include "ui/buttons/tab_button.h"
 #include "ui/dialogs/dialog.h"
 #include "ui/dialogs/info_bar.h"
@@ -50,6 +52,8 @@ namespace kelm {
 namespace costume_edit {
 namespace {
 bool isFinishing = false;
+/// Of the costume list, for the whole run; its filters are dropped at each load, its direction kept.
+CostumeSortData sortData;
 } // namespace
 } // namespace costume_edit
 
@@ -205,6 +209,7 @@ private:
         m_defaultTitleUI->SetActive(!m_isFitting);
         // The idol herself keeps no display flags: only a card can hide an accessory.
         m_visibleBaseUI->SetActive(!m_isFitting);
+        sortData.ResetFilter();
         m_list = OrderBy(FindAllAtCharaId(MngCostumeData::List(), m_cardData->CharaId()), &CostumeData::Id);
         m_selectedTabType.SetValueWithoutCallback(data.m_tabType);
 
@@ -243,37 +248,33 @@ private:
         m_decideButtonUI->mReleased = Weak(this, &CostumeEditScene::OnDecide);
         m_saveSetButtonUI->mReleased = Weak(this, [this] { OpenCostumeSets(false); });
         m_loadSetButtonUI->mReleased = Weak(this, [this] { OpenCostumeSets(true); });
+        m_sortButtonUI->mReleased = Weak(this, [this] {
+            if (!CanRelease()) return;
+            m_sortDialogUI->Open(sortData, Weak(this, [this](const CostumeSortData& decided) {
+                                     sortData = decided;
+                                     UpdateList();
+                                     UpdateDisp();
+                                 }));
+        });
         m_zoomButtonUI->mReleased = Weak(this, [this] { m_selectedState.SetValueIfNotEqual(State::ZOOM); });
         m_vrButtonUI->mReleased = Weak(this, &CostumeEditScene::StartVrCommunication);
-        m_zoomBackButtonUI->mReleased =
-            Weak(this, [this] { m_selectedState.SetValueIfNotEqual(State::TOP); });
+        m_zoomUI->SetReleasedBackButtonUI(
+            Weak(this, [this] { m_selectedState.SetValueIfNotEqual(State::TOP); }));
+        m_zoomUI->mReleasedCameraResetButtonUI = Weak(this, [this] { m_touchManager->ResetTranmsform(); });
+        m_zoomUI->mReleasedTargetButtonUI = Weak(this, &CostumeEditScene::FollowBone);
+        m_zoomUI->mReleasedThreeDOnlyButtonUI = Weak(this, [this] { m_isThreeDOnly.SetValue(true); });
         m_selectedState.mChanged = Weak(this, &CostumeEditScene::OnChangedSelectedState);
         for (const Ref<VisibleButtonUI>& button : m_visibleButtonUIList)
             button->mReleased = Weak(this, &CostumeEditScene::OnReleasedVisibleButtonUI);
         m_totalInfoUI->SetReleasedOrHoldSkillIconUI(
             [](const Ptr<SkillMst>& skill) { SkillDetailUI::Open(skill, 1, false); });
-        m_isThreeDOnly.mChanged = Weak(this, [this] { m_uiRootUI->SetActive(!m_isThreeDOnly.Value()); });
+        m_isThreeDOnly.mChanged = Weak(this, &CostumeEditScene::OnChangedThreeDOnly);
 
-        m_touchGesture->mDragged += Weak(this, [this](Vec2 delta) {
-            if (!UIDialog::IsOpenAny()) m_touchManager->Rotate(delta.x, delta.y);
-        });
-        m_touchGesture->mPinched += Weak(this, [this](float delta) {
-            if (!UIDialog::IsOpenAny()) m_touchManager->Zoom(-delta);
-        });
-        // A pan holds the turn off until its fingers or its button are lifted.
-        m_touchGesture->mPanned += Weak(this, [this](Vec2 delta) {
-            if (UIDialog::IsOpenAny()) return;
-            m_touchManager->AddState(TouchManager::State::MOVE);
-            m_touchManager->Move(delta.x, delta.y);
-        });
-        m_touchGesture->mTapped += Weak(this, [this](Vec2) { OnTapped(); });
         m_touchManager->mDoubleTap = Weak(this, [this] { m_isThreeDOnly.SetValue(!m_isThreeDOnly.Value()); });
     }
 
     /// The wheel zooms, except over a list, which it scrolls.
     void DoUpdate() override {
-        if (Input::TouchCount() < 2 && Input::PanDelta() == Vec2(0))
-            m_touchManager->RemoveState(TouchManager::State::MOVE);
         const float notches = Input::WheelDelta();
         if (notches == 0 || UIDialog::IsOpenAny() || !m_isInitialized) return;
         if (const optional<Vec2> hover = Input::HoverPosition())
@@ -283,15 +284,23 @@ private:
         m_touchManager->Zoom(-notches * m_wheelPixels);
     }
 
-    /// Two taps off the widgets within a short while hide the widgets, or bring them back.
-    void OnTapped() {
-        const float now = Time::UnscaledNow();
-        if (now - m_lastTapTime <= m_doubleTapSeconds) {
-            m_lastTapTime = -1000;
-            m_touchManager->mDoubleTap();
-            return;
-        }
-        m_lastTapTime = now;
+    /// The camera centres on that bone of the idol and follows it; none, or a bone that her rig lacks,
+    /// follows nothing.
+    void FollowBone(optional<IdolBone::Type> bone) {
+        const Ref<IdolModel> idol = m_creator ? m_creator->GetIdolModel() : Ref<IdolModel>();
+        m_touchManager->SetTarget(bone && idol ? Ref<SceneNode>(idol->GetBone(*bone)) : Ref<SceneNode>());
+    }
+
+    /// With only the idol on screen, a hint says how to bring the widgets back: in the full-screen view on
+    /// its own bar, which stays on screen.
+    void OnChangedThreeDOnly() {
+        const bool isThreeDOnly = m_isThreeDOnly.Value();
+        m_uiRootUI->SetActive(!isThreeDOnly);
+        if (!isThreeDOnly) return;
+        if (m_selectedState.Value() == State::ZOOM)
+            m_zoomUI->OpenInfoBarUI(SYSTEM_TEXT_ID::HOME_DOUBLE_TAP_MESSAGE);
+        else
+            OpenInfoBarUI(SYSTEM_TEXT_ID::HOME_DOUBLE_TAP_MESSAGE);
     }
 
     bool CanRelease() const { return !m_isCreating && m_isInitialized && m_totalInfoUI->IsNotCreating(); }
@@ -310,13 +319,14 @@ private:
     }
 
     void UpdateList() {
-        m_dispList = CostumeListFor(m_list, m_selectedTabType.Value(), m_sortData);
+        m_dispList = CostumeListFor(m_list, m_selectedTabType.Value(), sortData);
         m_costumeListUI->SetChosen(m_selectedCostumeList, m_selectedTabType.Value());
         m_costumeListUI->ClearAndCreate(m_dispList);
     }
 
     void UpdateDisp() {
         const COSTUME_TYPE type = m_selectedTabType.Value();
+        m_sortButtonUI->SetDisp(sortData);
         m_manualLabelUI->SetText(SYSTEM_TEXT_ID::COSTUME_EDIT_CAMERA_MANUAL);
         const Ptr<CostumeData> worn = m_cardData->GetCostumeData(type);
         const bool isWorn = worn && worn->Id() != 0;
@@ -400,7 +410,7 @@ private:
         const Ref<IdolModel>& idol = m_creator->GetIdolModel();
         if (!idol || !m_changeEffectUI) return;
         if (const Ref<Transform> bone = idol->GetBone(type, true))
-            m_changeEffectUI->SetPosition(bone->GetSceneObject()->GetGlobalPosition());
+            m_changeEffectUI->SetPosition(bone->Position());
         m_changeEffectUI->SetActive(false);
         m_changeEffectUI->SetActive(true);
     }
@@ -518,12 +528,15 @@ private:
     Ref<SceneNode> m_unsetBaseUI;
     Ref<Sprite> m_unsetIconUI;
     Ref<Label> m_manualLabelUI;
-    Ref<UIButtonEvent> m_defaultButtonUI, m_decideButtonUI, m_zoomButtonUI, m_zoomBackButtonUI;
+    Ref<UIButtonEvent> m_defaultButtonUI, m_decideButtonUI, m_zoomButtonUI;
+    Ref<ZoomUI> m_zoomUI;
     Ref<UIButtonEvent> m_saveSetButtonUI, m_loadSetButtonUI, m_vrButtonUI;
     /// The VR start's two dialogs.
     Ref<SceneNode> m_vrModeSelectUI, m_vrReadyUI;
     Ref<SceneNode> m_uiRootUI, m_topBaseUI, m_zoomBaseUI;
     Ref<TotalInfoUI> m_totalInfoUI;
+    Ref<SortButtonUI> m_sortButtonUI;
+    Ref<CostumeSortDialogUI> m_sortDialogUI;
     /// The accessory display switches, and the panel that holds them.
     List<Ref<VisibleButtonUI>> m_visibleButtonUIList;
     Ref<SceneNode> m_visibleBaseUI;
@@ -533,8 +546,6 @@ private:
     Ref<TouchGesture> m_touchGesture;
     Ref<Canvas> m_canvasUI;
     bool m_dummyIsFitting = false;
-    /// The longest wait between the taps of a double tap, in seconds.
-    float m_doubleTapSeconds = 0.35f;
     /// How far the fingers of a pinch move for one notch of the wheel, in pixels.
     float m_wheelPixels = 20;
 
@@ -544,9 +555,7 @@ private:
     Selectable<State> m_selectedState{State::TOP};
     Selectable<bool> m_isThreeDOnly{false};
     bool m_isFitting = false, m_isCreating = false, m_isInitialized = false;
-    float m_lastTapTime = -1000;
     Ref<IdolModelCreator> m_creator;
-    CostumeSortData m_sortData;
     Action<> m_onBack;
     Action<Ptr<CardData>> m_onUpdate;
     Action<Action<>> m_onSend;
@@ -556,11 +565,11 @@ private:
     optional<VrCommunicationStart> m_vrCommunicationStartTask;
     KELM_FIELDS(m_backButtonUI, m_defaultTitleUI, m_fittingTitleUI, m_tabButtonUIList, m_costumeListUI,
                 m_equippedIconUI, m_equippedNameUI, m_unsetBaseUI, m_unsetIconUI, m_manualLabelUI,
-                m_defaultButtonUI, m_decideButtonUI, m_zoomButtonUI, m_zoomBackButtonUI, m_uiRootUI,
-                m_topBaseUI, m_zoomBaseUI, m_changeEffectUI, m_idolModelMng, m_touchManager, m_touchGesture,
-                m_canvasUI, m_dummyIsFitting, m_doubleTapSeconds, m_wheelPixels, m_saveSetButtonUI,
-                m_loadSetButtonUI, m_vrButtonUI, m_vrModeSelectUI, m_vrReadyUI, m_totalInfoUI,
-                m_visibleButtonUIList, m_visibleBaseUI)
+                m_defaultButtonUI, m_decideButtonUI, m_zoomButtonUI, m_zoomUI, m_uiRootUI, m_topBaseUI,
+                m_zoomBaseUI, m_changeEffectUI, m_idolModelMng, m_touchManager, m_touchGesture, m_canvasUI,
+                m_dummyIsFitting, m_wheelPixels, m_saveSetButtonUI, m_loadSetButtonUI, m_vrButtonUI,
+                m_vrModeSelectUI, m_vrReadyUI, m_totalInfoUI, m_visibleButtonUIList, m_visibleBaseUI,
+                m_sortButtonUI, m_sortDialogUI)
 };
 KELM_COMPONENT(CostumeEditScene)
 

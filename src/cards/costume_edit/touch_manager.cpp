@@ -1,10 +1,14 @@
 #include "cards/costume_edit/touch_manager.h"
 
+#include "core/scene/frame_wait_utils.h"
 #include "core/settings/saved_settings.h"
 #include "core/time_scale_utils.h"
 #include "model3d/graphics/fov_adjuster.h"
+#include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/scene/time.h"
+#include "platform/widgets/touch_gesture.h"
+#include "ui/dialogs/dialog.h"
 
 namespace kelm::costume_edit {
 
@@ -18,6 +22,53 @@ void TouchManager::OnCreate() {
     m_defaultFieldOfView = m_fovAdjuster->HorizontalFov();
     m_defaultDistance = m_camera->LocalPosition().z;
     m_defaultNearClip = m_camera->NearClip();
+}
+
+void TouchManager::OnEnable() {
+    if (!m_touchGesture) return;
+    m_touchGesture->mTouchStarted += Weak(this, [this](Vec2) {
+        if (mTouchStart) mTouchStart();
+    });
+    m_touchGesture->mDragged += Weak(this, [this](Vec2 delta) {
+        if (!UIDialog::IsOpenAny()) Rotate(delta.x, delta.y);
+    });
+    m_touchGesture->mPinched += Weak(this, [this](float grew) {
+        if (!UIDialog::IsOpenAny()) Pinch(grew);
+    });
+    m_touchGesture->mPanned += Weak(this, [this](Vec2 delta) {
+        if (UIDialog::IsOpenAny()) return;
+        AddState(State::MOVE);
+        Move(delta.x, delta.y);
+    });
+    m_touchGesture->mTapped += Weak(this, [this](Vec2) {
+        if (!UIDialog::IsOpenAny()) OnTapped();
+    });
+}
+
+void TouchManager::OnDisable() {
+    if (!m_touchGesture) return;
+    m_touchGesture->mTouchStarted.Remove(this);
+    m_touchGesture->mDragged.Remove(this);
+    m_touchGesture->mPinched.Remove(this);
+    m_touchGesture->mPanned.Remove(this);
+    m_touchGesture->mTapped.Remove(this);
+    m_state = 0;
+}
+
+/// A pan lasts until its fingers or its button are lifted, a turn until every finger is.
+void TouchManager::OnUpdate() {
+    if (Input::TouchCount() < 2 && Input::PanDelta() == Vec2(0)) RemoveState(State::MOVE);
+    if (Input::TouchCount() == 0) RemoveState(State::ROTATE);
+}
+
+void TouchManager::OnTapped() {
+    const float now = Time::UnscaledNow();
+    if (now - m_lastTapTime <= m_doubleTapSeconds) {
+        m_lastTapTime = -1000;
+        if (mDoubleTap) mDoubleTap();
+        return;
+    }
+    m_lastTapTime = now;
 }
 
 float TouchManager::FrameTime() const {
@@ -37,7 +88,6 @@ void TouchManager::Rotate(float dx, float dy) {
     if (pitch >= 180) pitch -= 360;
     pitch = std::clamp(pitch, m_minRotateX, m_maxRotateX);
     m_cameraAxis->SetLocalRotation(Quat(glm::radians(Vec3(pitch, angles.y + yawStep, 0))));
-    RaycastToFloor();
 }
 
 void TouchManager::Move(float dx, float dy) {
@@ -48,12 +98,25 @@ void TouchManager::Move(float dx, float dy) {
     const Vec3 p = m_camera->LocalPosition();
     const float x = m_isPortrait ? p.x - vy : p.x - vx, y = m_isPortrait ? p.y - vx : p.y + vy;
     m_camera->SetLocalPosition(std::clamp(x, m_minPosX, m_maxPosX), std::clamp(y, m_minPosY, m_maxPosY), p.z);
-    RaycastToFloor();
 }
 
 void TouchManager::Zoom(float delta) {
     m_fovAdjuster->SetHorizontalFov(
         std::clamp(m_fovAdjuster->HorizontalFov() + m_zoomSpeed * FrameTime() * delta, m_minPosZ, m_maxPosZ));
+}
+
+void TouchManager::Pinch(float grew) {
+    if (grew == 0) return;
+    const State state = grew > 0 ? State::ZOOM_OUT : State::ZOOM_IN;
+    AddState(state);
+    FrameWaitUtils::CallWaitForEndOfFrame(GetSceneObject(),
+                                          Weak(this, [this, state] { RemoveState(state); }));
+    Zoom(-grew);
+}
+
+void TouchManager::SetTarget(const Ref<SceneNode>& target) {
+    m_target = target;
+    if (target) m_camera->SetLocalPosition(0, 0, m_camera->LocalPosition().z);
 }
 
 void TouchManager::SetIsPortrait(bool isPortrait) {
@@ -64,34 +127,53 @@ void TouchManager::SetIsPortrait(bool isPortrait) {
 void TouchManager::ResetTranmsform() {
     m_cameraAxis->SetLocalPosition(m_defaultCameraAxisPos);
     m_cameraAxis->SetLocalEulerAngles(m_defaultCameraAxisRotate);
-    m_camera->SetLocalPosition(m_defaultCameraPos);
-    m_camera->SetLocalEulerAngles(m_defaultCameraRotate);
+    m_camera->SetLocalPosition(m_defaultCameraPos.x, m_defaultCameraPos.y, m_camera->LocalPosition().z);
+    m_camera->SetLocalEulerAngles(
+        Vec3(m_defaultCameraRotate.x, m_defaultCameraRotate.y, m_camera->LocalEulerAngles().z));
+    // The keeper of the horizontal view would overwrite the camera's own field of view on its next frame.
     m_fovAdjuster->SetHorizontalFov(m_defaultFieldOfView);
-    m_camera->SetNearClip(m_defaultNearClip);
-    SetIsPortrait(m_isPortrait);
+}
+
+namespace {
+/// How far along the ray from `origin` in `direction` (of length 1) the plane lies; none when it is behind or
+/// parallel.
+optional<float> HitDistance(const Vec3& origin, const Vec3& direction, const Vec3& point,
+                            const Vec3& normal) {
+    const float along = glm::dot(direction, normal);
+    if (along == 0) return std::nullopt;
+    const float distance = glm::dot(point - origin, normal) / along;
+    if (!(distance > 0)) return std::nullopt;
+    return distance;
+}
+} // namespace
+
+void TouchManager::RaycastToPlane(const Vec3& point, const Vec3& normal, const Vec3& push) {
+    const Vec3 local = m_camera->LocalPosition();
+    const Vec3 pivot = m_cameraAxis->TransformPoint(Vec3(local.x, local.y, 0));
+    const Vec3 camera = m_camera->Position();
+    if (camera == pivot || push == Vec3(0)) return;
+    const optional<float> hit = HitDistance(pivot, glm::normalize(camera - pivot), point, normal);
+    // The camera stands behind the axis on its negative z, so its distance is the size of that.
+    if (!hit || *hit >= std::abs(m_defaultDistance)) return;
+    const Vec3 direction = glm::normalize(push);
+    if (const optional<float> out = HitDistance(camera, direction, point, normal))
+        m_camera->SetPosition(camera + direction * *out);
 }
 
 void TouchManager::RaycastToFloor() {
-    // The camera looks at the axis from behind; below the floor it is lifted back onto it along its view.
-    const Vec3 camera = m_camera->GetGlobalPosition();
-    if (camera.y >= m_floorOffsetHeight) return UpdateNearClip();
-    const Vec3 axis = m_cameraAxis->GetGlobalPosition();
-    const float drop = axis.y - camera.y;
-    if (drop > 0) {
-        const float share = (axis.y - m_floorOffsetHeight) / drop;
-        m_camera->SetPosition(axis + (camera - axis) * std::clamp(share, 0.f, 1.f));
-    }
-    UpdateNearClip();
+    RaycastToPlane(Vec3(0, m_floorOffsetHeight, 0), Vec3(0, 1, 0), m_cameraAxis->UpAxis());
 }
 
 void TouchManager::UpdateNearClip() {
-    const float height = m_camera->GetGlobalPosition().y;
+    const float height = m_camera->Position().y;
     const float share = m_maxNearClipHeight <= 0 ? 1 : std::clamp(height / m_maxNearClipHeight, 0.f, 1.f);
     m_camera->SetNearClip(m_defaultNearClip + (m_maxNearClip - m_defaultNearClip) * share);
 }
 
 void TouchManager::OnLateUpdate() {
-    if (m_target) m_cameraAxis->SetPosition(m_target->GetGlobalPosition());
+    if (m_target) m_cameraAxis->SetPosition(m_target->Position());
+    RaycastToFloor();
+    UpdateNearClip();
 }
 
 } // namespace kelm::costume_edit

@@ -5,18 +5,22 @@
 namespace kelm {
 class Camera;
 class FovAdjuster;
+class TouchGesture;
 } // namespace kelm
 
 namespace kelm::costume_edit {
 
 /// The camera round the dressed idol. It turns round its axis, pans sideways and zooms by the horizontal
 /// field of view, within its limits; held sideways it rolls the view a quarter turn. Speeds are per second of
-/// unscaled time.
+/// unscaled time. While enabled it follows the gestures off the widgets: a drag turns, a two-finger drag or a
+/// second-button drag pans, a pinch zooms, and two taps in quick succession raise `mDoubleTap`; none of them
+/// while a dialog is open.
 class TouchManager : public Component {
 public:
     /// Flags of what a gesture is doing.
     enum class State : u32 { NONE = 1, MOVE = 2, ROTATE = 4, ZOOM_IN = 8, ZOOM_OUT = 16 };
 
+    /// `mTouchStart` is raised when a finger comes down off the widgets.
     Action<> mDoubleTap, mTouchStart;
 
     /// Pans by a drag of (dx, dy) pixels; slower the nearer the view.
@@ -25,24 +29,37 @@ public:
     void Rotate(float dx, float dy);
     /// A positive delta widens the view.
     void Zoom(float delta);
+    /// A pinch whose fingers came `grew` pixels apart this frame: it narrows the view, and holds the turn off
+    /// until the next frame.
+    void Pinch(float grew);
     void SetIsPortrait(bool isPortrait);
-    /// A bone that the axis follows, or none.
-    void SetTarget(const Ref<SceneNode>& target) { m_target = target; }
-    /// Back to where the camera stood at first.
+    /// A bone that the axis follows, with the camera centred on it again; or none.
+    void SetTarget(const Ref<SceneNode>& target);
+    const Ref<SceneNode>& Target() const { return m_target; }
+    const Ref<SceneNode>& CameraAxis() const { return m_cameraAxis; }
+    /// Back to where the camera stood at first, and to the first zoom; the sideways roll stays.
     void ResetTranmsform();
     void AddState(State state) { m_state |= static_cast<u32>(state); }
     void RemoveState(State state) { m_state &= ~static_cast<u32>(state); }
     bool HasState(State state) const { return (m_state & static_cast<u32>(state)) != 0; }
-    /// Keeps the camera above the floor, and its near clip in step with its height.
+    /// A camera behind the plane, seen from the pivot nearer than its distance, is pushed out along `push`
+    /// onto the plane.
+    void RaycastToPlane(const Vec3& point, const Vec3& normal, const Vec3& push);
+    /// Keeps the camera above the floor.
     void RaycastToFloor();
+    /// Keeps the near clip in step with the camera's height.
     void UpdateNearClip();
 
 protected:
     void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnUpdate() override;
     void OnLateUpdate() override;
 
 private:
     float FrameTime() const;
+    void OnTapped();
 
     Ref<SceneNode> m_cameraAxis;
     Ref<Camera> m_camera;
@@ -64,9 +81,13 @@ private:
     Vec3 m_defaultCameraAxisPos{0.f}, m_defaultCameraAxisRotate{0.f}, m_defaultCameraPos{0.f},
         m_defaultCameraRotate{0.f};
     float m_defaultFieldOfView = 0, m_defaultDistance = 0, m_defaultNearClip = 0;
-    KELM_FIELDS(m_cameraAxis, m_camera, m_fovAdjuster, m_moveSpeed, m_rotateSpeed, m_zoomSpeed, m_minPosX,
-                m_maxPosX, m_minPosY, m_maxPosY, m_minPosZ, m_maxPosZ, m_minRotateX, m_maxRotateX,
-                m_maxNearClip, m_maxNearClipHeight, m_floorOffsetHeight)
+    OptionalRef<TouchGesture> m_touchGesture;
+    /// The longest wait between the taps of a double tap, in seconds.
+    float m_doubleTapSeconds = 0.35f;
+    float m_lastTapTime = -1000;
+    KELM_FIELDS(m_cameraAxis, m_camera, m_fovAdjuster, m_touchGesture, m_doubleTapSeconds, m_moveSpeed,
+                m_rotateSpeed, m_zoomSpeed, m_minPosX, m_maxPosX, m_minPosY, m_maxPosY, m_minPosZ, m_maxPosZ,
+                m_minRotateX, m_maxRotateX, m_maxNearClip, m_maxNearClipHeight, m_floorOffsetHeight)
 };
 
 } // namespace kelm::costume_edit

@@ -26,8 +26,10 @@ bool TouchGesture::IsUITouch(Vec2 screen) const {
 
 void TouchGesture::OnUpdate() {
     for (const Touch& touch : Input::Touches())
-        if (touch.phase == TouchPhase::Began && !IsUITouch(touch.position))
+        if (touch.phase == TouchPhase::Began && !IsUITouch(touch.position)) {
             m_fingers.push_back({touch.fingerId, touch.position});
+            mTouchStarted(touch.position);
+        }
     Recognize();
     std::erase_if(m_fingers, [](const Finger& finger) {
         const auto touch = std::ranges::find(Input::Touches(), finger.id, &Touch::fingerId);

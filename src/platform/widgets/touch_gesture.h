@@ -12,6 +12,8 @@ class Camera;
 /// Positions and distances are pixels. A disabled one forgets its fingers.
 class TouchGesture : public Component {
 public:
+    /// Where a finger came down.
+    Event<Vec2> mTouchStarted;
     /// Where a finger was lifted that had not moved.
     Event<Vec2> mTapped;
     /// How far the one finger moved in this frame.

@@ -7,7 +7,8 @@ namespace kelm::costume_buy {
 
 /// Sorts and filters the costumes on offer, by the parameters they raise and by the part they dress: two
 /// groups of check boxes, the parameters in the frame's filters and the parts in a grid of their own.
-class ShopCostumeSortDialogUI : public SortDialogFrame {
+class ShopCostumeSortDialogUI
+    : public FilterPairDialogFrame<SHOP_COSTUME_PARAM_FILTER_FLAG, SHOP_COSTUME_PART_FILTER_FLAG> {
 public:
     /// `onCompleted` gets new data once the dialog has closed, and only if the player has decided on a
     /// change. The direction stays as it is.
@@ -16,11 +17,7 @@ public:
 private:
     void Decide(ShopCostumeSortData data, const Action<ShopCostumeSortData>& onCompleted);
 
-    Ref<SceneObject> m_partFilters;
-    SimpleCheckBoxUIList<SHOP_COSTUME_PARAM_FILTER_FLAG> m_paramFilterButtonUIList;
-    SimpleCheckBoxUIList<SHOP_COSTUME_PART_FILTER_FLAG> m_partFilterButtonUIList;
     SimpleToggleButtonUIList<ShopCostumeSortType> m_sortButtonUIList;
-    KELM_MORE_FIELDS(SortDialogFrame, m_partFilters)
 };
 
 } // namespace kelm::costume_buy

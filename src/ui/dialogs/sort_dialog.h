@@ -58,4 +58,31 @@ private:
     SimpleToggleButtonUIList<typename Data::SortKey> m_sortButtonUIList;
 };
 
+/// The frame with a second group of check boxes, in the grid `moreFilters` below the first: the all button
+/// clears or ticks both groups, and a change of either counts.
+template <class Filter, class MoreFilter>
+class FilterPairDialogFrame : public SortDialogFrame {
+protected:
+    /// An empty list ticks every box of its group.
+    void OpenFilters(const List<Filter>& filters, const List<MoreFilter>& moreFilters, Action<> onDecide) {
+        m_filterButtonUIList.SetSceneObject(m_filters);
+        m_filterButtonUIList.InitSelectedList(filters);
+        m_moreFilterButtonUIList.SetSceneObject(m_moreFilters);
+        m_moreFilterButtonUIList.InitSelectedList(moreFilters);
+        OpenFrame(std::move(onDecide), Weak(this, [this](bool isAllClear) {
+                      m_filterButtonUIList.SetIsAllClear(isAllClear);
+                      m_moreFilterButtonUIList.SetIsAllClear(isAllClear);
+                  }));
+    }
+    bool IsFilterChanged() const {
+        return m_filterButtonUIList.IsChanged() || m_moreFilterButtonUIList.IsChanged();
+    }
+
+    Ref<SceneObject> m_moreFilters;
+    SimpleCheckBoxUIList<Filter> m_filterButtonUIList;
+    SimpleCheckBoxUIList<MoreFilter> m_moreFilterButtonUIList;
+
+    KELM_MORE_FIELDS(SortDialogFrame, m_moreFilters)
+};
+
 } // namespace kelm

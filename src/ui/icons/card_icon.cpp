@@ -25,6 +25,7 @@ void CardIconBase::ShowFace(const IUICardIconData& data) {
     m_charaIconUI->SetSpriteName(data.SpriteName());
     m_frontFrameUI->SetSpriteName(GetFrontFrameSpriteName(rarity));
     m_paramIconUI->SetSpriteName(ToSmallIconSpriteName(data.ParamType()));
+    m_unknownBaseUI->SetActive(rarity == RARITY::NONE);
 }
 
 void UICardIconSimple::SetDisp(const Ptr<CardData>& data) {

@@ -35,9 +35,12 @@ protected:
     Ref<UIButtonEvent> m_baseUI;
     Ref<Sprite> m_backFrameUI, m_charaIconUI, m_frontFrameUI, m_paramIconUI;
     Ref<SceneObject> m_newIconUI;
+    /// Stands in for the frames and face of a card of no known kind, which has neither.
+    Ref<SceneObject> m_unknownBaseUI;
     Ptr<CardData> m_data;
     optional<bool> m_isGrayOut;
-    KELM_FIELDS(m_baseUI, m_backFrameUI, m_charaIconUI, m_frontFrameUI, m_paramIconUI, m_newIconUI)
+    KELM_FIELDS(m_baseUI, m_backFrameUI, m_charaIconUI, m_frontFrameUI, m_paramIconUI, m_newIconUI,
+                m_unknownBaseUI)
 };
 
 /// The icon of rewards, results and popups: the `CardIconSimple` piece. A null card changes nothing.

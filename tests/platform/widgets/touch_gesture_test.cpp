@@ -15,6 +15,7 @@ protected:
         Show(R"(<Widget name="button" size="100 100" x="-300" with="Collider"/>
                 <Object name="gestures" with="TouchGesture"/>)");
         m_gesture = Get<TouchGesture>("gestures");
+        m_gesture->mTouchStarted += [this](Vec2) { ++m_starts; };
         m_gesture->mTapped += [this](Vec2) { m_heard.push_back("tap"); };
         m_gesture->mDragged += [this](Vec2 delta) { m_dragged += delta; };
         m_gesture->mPinched += [this](float growth) { m_pinched += growth; };
@@ -30,6 +31,7 @@ protected:
     std::vector<string> m_heard;
     Vec2 m_dragged{0.f}, m_panned{0.f};
     float m_pinched = 0;
+    int m_starts = 0;
 };
 
 TEST_F(TouchGestureTest, TapsDragsAndPinchesMissTheWidgetsOfItsCameras) {
@@ -55,6 +57,7 @@ TEST_F(TouchGestureTest, TapsDragsAndPinchesMissTheWidgetsOfItsCameras) {
     m_gesture->SetEnabled(false);
     Tap({200, 0});
     EXPECT_EQ(m_heard.size(), 2u);
+    EXPECT_EQ(m_starts, 5) << "each finger that came down off the button while enabled";
 }
 
 TEST_F(TouchGestureTest, TwoFingersAndTheSecondButtonPanOffTheWidgets) {

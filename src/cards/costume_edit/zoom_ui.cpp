@@ -1,0 +1,60 @@
+#include "cards/costume_edit/zoom_ui.h"
+
+#include "master/texts/system_text.h"
+#include "ui/buttons/button_event.h"
+#include "ui/dialogs/info_bar.h"
+
+namespace kelm::costume_edit {
+
+KELM_COMPONENT(ZoomUI)
+
+namespace {
+/// The bones that the camera may follow, in the order of the target buttons; none follows nothing.
+struct Target {
+    optional<IdolBone::Type> bone;
+    const char* debugLabel;
+};
+const std::array TARGETS = {
+    Target{IdolBone::Type::Face, "顔注視"},
+    Target{IdolBone::Type::BreastC, "胸注視"},
+    Target{IdolBone::Type::Pelvis, "腰注視"},
+    Target{std::nullopt, "注視リセット"},
+};
+} // namespace
+
+void ZoomUI::OnCreate() {
+    m_cameraResetButtonUI->mReleased = Weak(this, [this] { mReleasedCameraResetButtonUI(); });
+    m_threeDOnlyButtonUI->mReleased = Weak(this, [this] { mReleasedThreeDOnlyButtonUI(); });
+    for (size_t i = 0; i < m_targetButtonUIList.size() && i < TARGETS.size(); ++i)
+        m_targetButtonUIList[i]->mReleased =
+            Weak(this, [this, bone = TARGETS[i].bone] { mReleasedTargetButtonUI(bone); });
+    if (m_debugUI) m_debugUI->SetActive(false);
+}
+
+void ZoomUI::OnDestroy() {
+    mReleasedCameraResetButtonUI = {};
+    mReleasedTargetButtonUI = {};
+    mReleasedThreeDOnlyButtonUI = {};
+}
+
+void ZoomUI::SetReleasedBackButtonUI(Action<> action) {
+    m_backButtonUI->mReleased = std::move(action);
+}
+
+void ZoomUI::OpenInfoBarUI(SYSTEM_TEXT_ID id) {
+    m_infoBarUI->DoOpen(SystemTextIdExt::ToText(id));
+}
+
+List<ZoomUI::DebugEntry> ZoomUI::RegisterEventForDebug() {
+    List<DebugEntry> entries{{"カメラリセット", Weak(this, [this] { mReleasedCameraResetButtonUI(); })}};
+    for (const Target& target : TARGETS)
+        entries.push_back(
+            {target.debugLabel, Weak(this, [this, bone = target.bone] { mReleasedTargetButtonUI(bone); })});
+    entries.push_back({"UI 非表示", Weak(this, [this] {
+                           m_infoBarUI->DoOpen(string("ダブルタップで UI を表示します"));
+                           mReleasedThreeDOnlyButtonUI();
+                       })});
+    return entries;
+}
+
+} // namespace kelm::costume_edit

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "core/enums/system_text_id.h"
+#include "core/scene/cachable_behaviour.h"
+#include "model3d/idol/idol_bone.h"
+
+namespace kelm {
+class InfoBarUI;
+class UIButtonEvent;
+} // namespace kelm
+
+namespace kelm::costume_edit {
+
+/// The panel of the full-screen view: the way back, the camera's reset, the bone that the camera follows, and
+/// the switch that leaves only the idol on screen. It has its own info bar, which stays while the rest of the
+/// screen is hidden.
+class ZoomUI : public CachableBehaviour {
+public:
+    /// An entry of a developer's panel.
+    struct DebugEntry {
+        string label;
+        Action<> action;
+    };
+
+    Action<> mReleasedCameraResetButtonUI;
+    /// The bone to follow, or none to follow nothing.
+    Action<optional<IdolBone::Type>> mReleasedTargetButtonUI;
+    Action<> mReleasedThreeDOnlyButtonUI;
+
+    void SetReleasedBackButtonUI(Action<> action);
+    void OpenInfoBarUI(SYSTEM_TEXT_ID id);
+    /// The panel's events as a developer's entries: the camera reset, the three bones, following nothing, and
+    /// hiding the screen.
+    List<DebugEntry> RegisterEventForDebug();
+
+private:
+    void OnCreate() override;
+    void OnDestroy() override;
+
+    Ref<UIButtonEvent> m_backButtonUI;
+    Ref<InfoBarUI> m_infoBarUI;
+    OptionalRef<SceneObject> m_debugUI;
+    Ref<UIButtonEvent> m_cameraResetButtonUI, m_threeDOnlyButtonUI;
+    /// In the order of the targets: face, chest, waist, nothing.
+    List<Ref<UIButtonEvent>> m_targetButtonUIList;
+    KELM_FIELDS(m_backButtonUI, m_infoBarUI, m_debugUI, m_cameraResetButtonUI, m_threeDOnlyButtonUI,
+                m_targetButtonUIList)
+};
+
+} // namespace kelm::costume_edit
