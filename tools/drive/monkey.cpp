@@ -16,6 +16,9 @@ namespace {
 
 /// Seconds of game time for which a screen may offer nothing to tap: a song can be watched without a HUD.
 constexpr float MAX_IDLE_SECONDS = 180;
+/// Seconds of a screen that listens but shows nothing to tap, after which a player tries a double tap on it:
+/// what brings back a menu that was hidden to look at the model alone.
+constexpr float DOUBLE_TAP_AFTER_SECONDS = 2;
 /// Moves after which the same things to tap, or the same scenes, mean that there is no way on.
 constexpr int MAX_MOVES_ON_SAME_TARGETS = 400;
 constexpr int MAX_MOVES_IN_SAME_SCENES = 2500;
@@ -62,16 +65,30 @@ private:
     /// Mostly waits for the game to listen, but now and then taps into a transition.
     List<View::Target> AwaitTargets() {
         const bool isPatient = m_random.Range(0, 4) != 0;
+        float listening = 0;
         for (float waited = 0; waited < MAX_IDLE_SECONDS; waited += 0.25f) {
             const bool takesInput = Game::TakesInput();
             if (takesInput) m_impatientMoves = 0;
             if (takesInput || (!isPatient && ++m_impatientMoves < 20)) {
                 if (auto targets = View::Targets(); !targets.empty()) return targets;
             }
+            listening = takesInput ? listening + 0.25f : 0;
+            if (listening >= DOUBLE_TAP_AFTER_SECONDS) {
+                DoubleTap();
+                listening = 0;
+            }
             Do("wait 0.25");
             NoteScenes();
         }
         Throw(ErrorKind::InvalidOperation, "stuck: the screen took no input for {} s", MAX_IDLE_SECONDS);
+    }
+
+    void DoubleTap() {
+        const Vec2 at{m_random.Range(-400.f, 400.f), m_random.Range(-250.f, 250.f)};
+        const string tap = fmt::format("tap-at {:.1f} {:.1f}  # double tap", at.x, at.y);
+        Do(tap);
+        Do("wait 0.1");
+        Do(tap);
     }
 
     void CheckProgress(const List<View::Target>& targets) {
