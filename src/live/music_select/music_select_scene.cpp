@@ -97,7 +97,7 @@ class MusicSelectScene : public PickerSceneBase {
         m_highScoreUI->SetValue(music->HighScore());
         m_musicNameUI->SetText(music->MusicName());
         m_unitNameUI->SetText(unit ? unit->UnitName : "");
-        m_unitLogoUI->SetDisp(unit);
+        if (unit) m_unitLogoUI->SetMiddleSize(unit);
     }
 
     void Preview(const Ptr<MusicData>& music) {
