@@ -67,6 +67,7 @@ TEST(ContentBuild, ReportsEveryPlantedFault) {
          "head_accessory_model.csv:1: ModelAssetPath: there is no asset Idol/Accessory/accessory_299.xml"},
         {"music", "Starlight Parade,m001,", "Starlight Parade,m009,",
          "music.csv:1: JacketFilename: there is no asset Textures/MusicJacket/L/m009.png"},
+        {"unit", "1,UNIT_A,", "9,UNIT_A,", "unit.csv:1: UnitId: there is no sprite unitemblem_009"},
     };
     struct Model {
         const char* key;

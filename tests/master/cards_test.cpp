@@ -10,6 +10,7 @@
 #include "master/cards/sphere.h"
 #include "master/charas/chara.h"
 #include "master/charas/chara_model.h"
+#include "master/charas/unit.h"
 #include "master/items/item.h"
 #include "master/items/reward.h"
 #include "master/texts/enum_string.h"
@@ -29,6 +30,43 @@ TEST(Cards, OffersNeitherTutorialNorRivalCardsAndFollowsAReload) {
     EXPECT_THAT(CardTable::ListAtUnitId(3), ElementsAre(CardTable::FindAtCardId(1)));
     CardTable::LoadFromCsv("5");
     EXPECT_THAT(CardTable::IdList(), ElementsAre(5));
+}
+
+TEST(Units, ReadCellsLenientlyAndNameTheirTypesStrictly) {
+    UnitTable::LoadFromCsv("1,UNIT_A\n2,unit_b,B,UNIT_B,1,PINK\n3,2\n4,UNIT_X,,ALL,x,WHITE_OUTLINE_AQUA");
+    const UnitMst& bare = *UnitTable::FindAtUnitId(1);
+    EXPECT_EQ(bare.UnitType, UNIT_TYPE::UNIT_A);
+    EXPECT_EQ(bare.UnitName, "");
+    EXPECT_EQ(bare.CardUnitFilterFlag, CARD_UNIT_FILTER_FLAG::NONE);
+    EXPECT_EQ(bare.InitCharaFlag, 0u);
+    EXPECT_EQ(bare.ButtonTextColor, UI_LABEL_COLOR_TYPE::NONE);
+    EXPECT_EQ(UnitTable::FindAtUnitId(2)->UnitType, UNIT_TYPE::UNIT_B);
+    EXPECT_EQ(UnitTable::FindAtUnitId(3)->UnitType, UNIT_TYPE::UNIT_B);
+    const UnitMst& odd = *UnitTable::FindAtUnitId(4);
+    EXPECT_EQ(odd.UnitType, UNIT_TYPE::NONE);
+    EXPECT_EQ(odd.InitCharaFlag, 0u);
+    EXPECT_EQ(odd.ButtonTextColor, UI_LABEL_COLOR_TYPE::WHITE_OUTLINE_AQUA);
+    EXPECT_EQ(UnitTable::FindAtCardUnitFilterFlag(CARD_UNIT_FILTER_FLAG::UNIT_B), UnitTable::FindAtUnitId(2));
+    EXPECT_THAT(UnitTable::FindAllAtUnitType(UNIT_TYPE::UNIT_B),
+                ElementsAre(UnitTable::FindAtUnitId(2), UnitTable::FindAtUnitId(3)));
+
+    EXPECT_EQ(UnitTypeUtils::FromString("UNIT_B"), UNIT_TYPE::UNIT_B);
+    EXPECT_EQ(UnitTypeUtils::FromString("unit_b"), UNIT_TYPE::NONE);
+    const struct {
+        UNIT_TYPE value;
+        const char *upper, *lower, *comment;
+    } texts[] = {{UNIT_TYPE::NONE, "NONE", "none", "不明"},
+                 {UNIT_TYPE::UNIT_E, "UNIT_E", "unit_e", "ユニットE"},
+                 {UNIT_TYPE_SIZEOF, "", "_ERROR", ""}};
+    for (const auto& t : texts) {
+        EXPECT_EQ(UnitTypeUtils::ToUpper(t.value), t.upper);
+        EXPECT_EQ(UnitTypeUtils::ToLower(t.value), t.lower);
+        EXPECT_EQ(UnitTypeUtils::ToComment(t.value), t.comment);
+    }
+    EXPECT_EQ(UnitTypeUtils::List().Count(), 6);
+    EXPECT_EQ(&UnitTypeUtils::List(), &UnitTypeUtils::List());
+    EXPECT_EQ(UnitTypeUtils::ListWithoutNone().front(), UNIT_TYPE::UNIT_A);
+    EXPECT_EQ(UnitTypeUtils::ListWithoutNone().Count(), 5);
 }
 
 TEST(Cards, PicksThePlainOrTheAwakenedColumns) {

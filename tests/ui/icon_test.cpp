@@ -1,5 +1,7 @@
+#include "master/charas/unit.h"
 #include "platform/widgets/sprite.h"
 #include "ui/icons/notice_icon.h"
+#include "ui/idols/unit_logo_ui.h"
 #include "ui/kit_test.h"
 
 namespace kelm {
@@ -15,6 +17,39 @@ TEST_F(IconTest, ANewMarkerTakesThePlaceAndDepthOfItsPlaceholder) {
     const Ref<Sprite> copy = slot->GetSceneObject()->FindDeep("marker(Clone)", true)->GetComponent<Sprite>();
     EXPECT_EQ(copy->Depth(), 4);
     EXPECT_THAT(copy->GetGlobalPosition(), IsNear(Vec3(100, 40, 0)));
+}
+
+TEST_F(IconTest, AUnitEmblemTakesThePictureOfItsSizeAtThePicturesOwnSize) {
+    Show(
+        R"(<Sprite name="emblem" atlas="Atlas/IdolFace.xml" size="10 10" with="UnitLogoUI" UnitLogoUI.baseUI="."/>)");
+    const Ref<Sprite> sprite = Get<Sprite>("emblem");
+    const Ref<UnitLogoUI> logo = Get<UnitLogoUI>("emblem");
+    using Set = void (*)(const Ref<UnitLogoUI>&, u32);
+    const struct {
+        Set set;
+        u32 unitId;
+        const char* name;
+        Vec2 size; ///< Of the sample atlas, which has no emblem for 12 or 1000.
+    } cases[] = {
+        {SetLargeSizeIfNotNull, 7, "unitemblem_l_007", {200, 80}},
+        {SetMiddleSizeIfNotNull, 1, "unitemblem_m_001", {150, 60}},
+        {SetDefaultSizeIfNotNull, 5, "unitemblem_005", {100, 40}},
+        {SetDefaultSizeIfNotNull, 12, "unitemblem_012", {0, 0}},
+        {SetLargeSizeIfNotNull, 1000, "unitemblem_l_1000", {0, 0}},
+    };
+    for (const auto& c : cases) {
+        c.set(logo, c.unitId);
+        EXPECT_EQ(sprite->SpriteName(), c.name);
+        EXPECT_EQ(sprite->HasImage(), c.unitId < 10) << c.name;
+        EXPECT_EQ(sprite->Size(), c.size) << c.name;
+    }
+
+    logo->SetMiddleSize(UnitTable::FindAtUnitId(3));
+    EXPECT_EQ(sprite->SpriteName(), "unitemblem_m_003") << "a unit's row stands for its id";
+    SetLargeSizeIfNotNull(Ref<UnitLogoUI>{}, UnitTable::FindAtUnitId(3));
+    logo->GetSceneObject()->Destroy();
+    StepFrames();
+    SetDefaultSizeIfNotNull(logo, 1);
 }
 
 } // namespace

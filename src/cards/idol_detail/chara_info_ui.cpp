@@ -29,7 +29,7 @@ void CharaInfoUI::UpdateDisp() {
     // The loaded image shows only its latest request, so a page recycled for another idol never shows the
     // older picture.
     m_charaImageUI->Show(chara.PreloadTexturePath());
-    m_unitLogoUI->SetDisp(chara.UnitId());
+    m_unitLogoUI->SetLargeSize(chara.UnitId());
     if (m_totalFanLabelUI) m_totalFanLabelUI->SetText(chara.SumFanNumberWithUnit());
     if (m_nameLabelUI) m_nameLabelUI->SetText(chara.FullName());
     m_birthDayLabelUI->SetText(chara.BirthDay());

@@ -64,7 +64,7 @@ public:
     Action<u32> mReleased;
 
     void SetDisp(const UnitItemData& data) {
-        if (!data.m_list.empty()) m_unitLogoUI->SetDisp(data.m_list[0].m_charaMst->UnitId);
+        if (!data.m_list.empty()) m_unitLogoUI->SetLargeSize(data.m_list[0].m_charaMst->UnitId);
         for (int k = 0; k < m_imageButtonUIList.Count(); ++k) {
             const Ref<CharaImageButtonUI>& slot = m_imageButtonUIList[k];
             slot->SetActive(k < data.m_list.Count());

@@ -97,7 +97,7 @@ class MusicSelectScene : public PickerSceneBase {
         m_highScoreUI->SetValue(music->HighScore());
         m_musicNameUI->SetText(music->MusicName());
         m_unitNameUI->SetText(unit ? unit->UnitName : "");
-        m_unitLogoUI->SetDisp(unit);
+        m_unitLogoUI->SetMiddleSize(unit ? unit->UnitId : 0); // 0 has no emblem, so a lost row shows none
     }
 
     void Preview(const Ptr<MusicData>& music) {

@@ -62,7 +62,7 @@ void CoopRoomHeaderUI::SetDisp(const Ptr<CoopLiveMst>& live) {
     m_rivalTrendUI->SetDisp(live);
     const Ptr<MusicMst> music = live ? live->MusicMst() : nullptr;
     if (music) m_musicTitleUI->SetDisp(music);
-    m_unitLogoUI->SetDisp(live ? live->UnitMst() : nullptr);
+    if (const Ptr<UnitMst> unit = live ? live->UnitMst() : nullptr) m_unitLogoUI->SetDefaultSize(unit);
     m_difficultyLabelUI->SetText(fmt::to_string(row.DifficultLevel));
 }
 

@@ -26,7 +26,7 @@ public:
         m_musicNameLabelUI->SetText(m_data->MusicName());
         m_rivalTrendUI->SetDisp(m_data->Mst());
         m_difficultyLabelUI->SetText(fmt::to_string(m_data->Level()));
-        m_unitLogoUI->SetDisp(m_data->UnitMst());
+        m_unitLogoUI->SetDefaultSize(m_data->UnitMst());
     }
 
 private:

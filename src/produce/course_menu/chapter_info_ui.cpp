@@ -2,6 +2,7 @@
 
 #include "platform/widgets/sprite.h"
 #include "ui/text/label_ext.h"
+#include "ui/text/sprite_number.h"
 
 namespace kelm {
 
@@ -10,7 +11,7 @@ KELM_COMPONENT(ChapterInfoUI)
 void ChapterInfoUI::SetDisp(const ChapterHeading& heading) {
     m_numberBaseUI->SetActive(heading.number != 0);
     m_noNumberBaseUI->SetActive(heading.number == 0);
-    m_numberLabelUI->SetText(heading.number);
+    m_chapterNumberUI->SetValue(heading.number);
     m_nameLabelUI->SetText(heading.name);
 
     m_progressBaseUI->SetActive(heading.progress.has_value());

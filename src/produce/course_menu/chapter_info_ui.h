@@ -7,6 +7,7 @@ namespace kelm {
 
 class Label;
 class Sprite;
+class UISpriteNumber;
 
 /// Shows a `ChapterHeading`.
 class ChapterInfoUI : public Component {
@@ -15,9 +16,11 @@ public:
 
 private:
     Ref<SceneObject> m_numberBaseUI, m_noNumberBaseUI, m_progressBaseUI, m_maxProgressIconUI;
-    Ref<Label> m_numberLabelUI, m_nameLabelUI, m_progressLabelUI;
+    /// In digit sprites, on the number base.
+    Ref<UISpriteNumber> m_chapterNumberUI;
+    Ref<Label> m_nameLabelUI, m_progressLabelUI;
     Ref<Sprite> m_progressGaugeUI;
-    KELM_FIELDS(m_numberBaseUI, m_noNumberBaseUI, m_progressBaseUI, m_maxProgressIconUI, m_numberLabelUI,
+    KELM_FIELDS(m_numberBaseUI, m_noNumberBaseUI, m_progressBaseUI, m_maxProgressIconUI, m_chapterNumberUI,
                 m_nameLabelUI, m_progressLabelUI, m_progressGaugeUI)
 };
 

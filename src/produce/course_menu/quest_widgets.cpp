@@ -57,7 +57,7 @@ void ChallengeMusicItemUI::SetDisp(const Ptr<ChallengeMusicData>& music) {
     if (!isNamed) return;
     m_musicNameUI->SetText(music->MusicName);
     m_sameUnitPlusUI->SetDisp(music->SameUnitCorrectType);
-    m_unitLogoUI->SetDisp(music->UnitId);
+    m_unitLogoUI->SetDefaultSize(music->UnitId);
     if (m_imageUI) m_imageUI->SetDispMiddle(music->MusicMst);
     SetTextIfNotNull(m_unitNameUI, music->UnitName);
 }

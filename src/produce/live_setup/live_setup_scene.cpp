@@ -145,7 +145,7 @@ class SetupScene : public MenuSceneBase {
         m_musicTitleUI->SetText(m_music->MusicName());
         m_musicImageUI->SetDispMiddle(m_music);
         m_unitLogoUI->SetActive(!m_music->IsAll());
-        if (!m_music->IsAll()) m_unitLogoUI->SetDisp(m_music->Mst()->UnitId);
+        if (!m_music->IsAll()) m_unitLogoUI->SetMiddleSize(m_music->Mst()->UnitId);
 
         const Ptr<RivalUnitData> rival = m_turn->RivalUnitData();
         m_playerDeckInfoUI->SetDisp(MngPlayerData::Name(), MngDeckData::MainDeckData()->CardList());

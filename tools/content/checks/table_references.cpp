@@ -36,6 +36,13 @@ const std::multimap<string_view, string_view> KEY_FORMATS{
     {"topic.ImageFilename", "Textures/Topic/{0}.png"},
 };
 
+/// Columns that name sprites by a part of the name: a unit's emblem in its three sizes.
+const std::multimap<string_view, string_view> SPRITE_FORMATS{
+    {"unit.UnitId", "unitemblem_{0:0>3}"},
+    {"unit.UnitId", "unitemblem_l_{0:0>3}"},
+    {"unit.UnitId", "unitemblem_m_{0:0>3}"},
+};
+
 struct Row {
     std::span<const FieldInfo> columns;
     List<string> cells;
@@ -85,11 +92,12 @@ private:
                     return missing;
             return {};
         }
+        for (auto [it, end] = SPRITE_FORMATS.equal_range(fullName); it != end; ++it)
+            if (const string missing = MissingSprite(fmt::format(fmt::runtime(it->second), value));
+                !missing.empty())
+                return missing;
         if (column.ends_with("Path")) return MissingAsset(value);
-        if (column.ends_with("SpriteName") || column == "CardIconId") {
-            const bool isCaption = Contains(m_spriteLists, ' ' + value + " = ");
-            return isCaption || Contains(m_spriteLists, '"' + value + '"') ? "" : "sprite " + value;
-        }
+        if (column.ends_with("SpriteName") || column == "CardIconId") return MissingSprite(value);
         if (column.starts_with("CueSheet")) return m_banks.contains(SheetOf(row)) ? "" : "cue sheet " + value;
         if (column == "CueName" || column.ends_with("Cue")) {
             const auto bank = m_banks.find(SheetOf(row));
@@ -98,6 +106,11 @@ private:
                        : fmt::format("cue {} in {}", value, SheetOf(row));
         }
         return {};
+    }
+
+    string MissingSprite(const string& name) const {
+        const bool isCaption = Contains(m_spriteLists, ' ' + name + " = ");
+        return isCaption || Contains(m_spriteLists, '"' + name + '"') ? "" : "sprite " + name;
     }
 
     string MissingAsset(const string& key) const {

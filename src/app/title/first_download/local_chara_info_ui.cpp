@@ -27,7 +27,7 @@ void LocalCharaInfoUI::SetDisp(const Ptr<CharaMst>& chara) {
     Init();
     m_charaMst = chara;
     m_unitLogoUI->SetActive(true);
-    m_unitLogoUI->SetDisp(chara->UnitId);
+    m_unitLogoUI->SetLargeSize(chara->UnitId);
     LoadPicture(chara->PreloadTexturePath());
     m_nameLabelUI->SetText(chara->FullName);
     m_birthDayLabelUI->SetText(chara->Birthday);

@@ -1,6 +1,8 @@
 #include "live/kit/hud/player_parts.h"
 
 #include "content/sound/se_player.h"
+#include "core/names/additive_atlas.h"
+#include "core/names/live_atlas.h"
 #include "live/rules/voltage_data.h"
 #include "platform/widgets/sprite.h"
 #include "ui/effects/animation_players.h"
@@ -8,10 +10,16 @@
 namespace kelm {
 namespace {
 
-/// The sprite whose name has the param's two letters at the braces; empty for anything but the three params.
-string SpriteOf(fmt::format_string<string_view> pattern, PARAM_TYPE type) {
+/// The sprite of the family whose name has the param's two letters; empty for anything but the three params.
+string SpriteOf(const NamePattern& pattern, PARAM_TYPE type) {
     constexpr PerParam<string_view> LETTERS{"vo", "da", "st"};
-    return IsParam(type) ? fmt::format(pattern, LETTERS.Get(type)) : "";
+    return IsParam(type) ? pattern(LETTERS.Get(type)) : "";
+}
+
+/// The param's word on the type marker; empty for anything but the three params.
+string TextOf(PARAM_TYPE type) {
+    constexpr PerParam<const char*> TEXTS{LiveAtlas::text_vo, LiveAtlas::text_da, LiveAtlas::text_st};
+    return IsParam(type) ? TEXTS.Get(type) : "";
 }
 
 } // namespace
@@ -25,8 +33,8 @@ KELM_COMPONENT(OverKillEffectUI)
 
 void TargetTypeChangeEffectUI::Play(PARAM_TYPE type, Action<> onCompleted) {
     m_tweener.Complete();
-    m_targetColorFrameUI->SetSpriteName(SpriteOf("ef_main_frame_base_{}", type));
-    m_targetColorGaugeUI->SetSpriteName(SpriteOf("ef_baseline_{}", type));
+    m_targetColorFrameUI->SetSpriteName(SpriteOf(LiveAtlas::get_ef_main_frame_base, type));
+    m_targetColorGaugeUI->SetSpriteName(SpriteOf(LiveAtlas::get_ef_baseline, type));
     SetAlpha(1);
     const auto fade = [this](float progress) { SetAlpha(m_alphaAnimeCurve.Evaluate(progress)); };
     m_tweener = TweenUtils::To(this, fade, 0, 1, m_duration).OnComplete(Weak(this, [this, onCompleted] {
@@ -46,8 +54,8 @@ void TargetTypeUI::OnCreate() {
 }
 
 void TargetTypeUI::SetDisp(PARAM_TYPE type) {
-    m_additiveSpriteUI->SetSpriteNameOrEnabled(SpriteOf("ef_live_typechange_{}_add", type));
-    m_textUI->SetSpriteNameOrEnabled(SpriteOf("text_{}", type));
+    m_additiveSpriteUI->SetSpriteNameOrEnabled(SpriteOf(AdditiveAtlas::get_ef_live_typechange_add, type));
+    m_textUI->SetSpriteNameOrEnabled(TextOf(type));
     m_targetChangeEffectUI->Play(type);
 }
 
