@@ -58,12 +58,18 @@ string BattleState() {
                        match.Side(IsMyScreenWin(match))->UserId(), match.Side(IsMyServerWin())->UserId());
 }
 
-/// "equal" when both sides made the same score and hold the same stun on each param, else the two scores.
+/// "equal" when both sides made the same score and hold the same stun on each param, else both sides' scores
+/// by param and stun, mine first.
 string BattleTie() {
     const LiveWideRules& match = Match();
     const auto score = [&](bool isMine) { return match.Side(isMine)->ScoreData()->Values().Total(); };
     if (score(true) == score(false) && StunOf(match, true) == StunOf(match, false)) return "equal";
-    return fmt::format("{} against {}", score(true), score(false));
+    const auto parts = [&](bool isMine) {
+        const Scores values = match.Side(isMine)->ScoreData()->Values();
+        return fmt::format("{} ({}, {}, {}; stun {})", score(isMine), values.Vocal, values.Dance,
+                           values.Style, fmt::join(StunOf(match, isMine), ","));
+    };
+    return fmt::format("{} against {}", parts(true), parts(false));
 }
 
 /// "agree" when the server counted the winner that this side's screen shows, else both.
