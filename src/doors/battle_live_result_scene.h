@@ -15,6 +15,8 @@ struct BattleLiveResultSceneData {
     bool m_isRankMatch = false;
     /// Whether the room is there to ask; a battle started on its own has none.
     bool m_isRelayed = false;
+    /// The rival left the room during the live.
+    bool m_isRivalLeft = false;
 };
 
 /// Both producers' scores, the outcome, and the battle points as the server counted them; leaving

@@ -3,6 +3,9 @@
 
 #include "driver.h"
 
+#include <array>
+#include <fmt/ranges.h>
+
 #include "live/kit/versus/versus_ui_scene_base.h"
 #include "platform/scene/scenes.h"
 #include "userdata/managers/mng_player_data.h"
@@ -22,24 +25,58 @@ const LiveWideRules& Match() {
     return *lastMatch;
 }
 
+/// A side's stun on vocal, dance and style.
+auto StunOf(const LiveWideRules& match, bool isMine) {
+    const StunSystem::StunData& stun = isMine ? match.Stun.MyData() : match.Stun.RivalData();
+    return std::array{stun.VocalValue(), stun.DanceValue(), stun.StyleValue()};
+}
+
+/// Whether this side wins by the voltages as its screen ended, the host taking a tie.
+bool IsMyScreenWin(const LiveWideRules& match) {
+    const VoltageData& mine = *match.Mine()->VoltageData();
+    return IsWin(mine.IsHost(), mine.Rates(), match.Rival()->VoltageData()->Rates());
+}
+
+/// Whether the server has counted this side a win since the live began.
+bool IsMyServerWin() {
+    return MngPlayerData::MultiBattleData()->Win() > winsBefore;
+}
+
 /// Each side by its user id, the lower first: "u1001 score 1200 stun 0,30,0; u1002 ...; winner u1001; server
 /// winner u1001". The winner is the side that wins by the voltage, the host on a tie; the server's is the one
 /// whose wins it has counted up since the live, as far as this side can tell (read after the result arrived).
 string BattleState() {
     const LiveWideRules& match = Match();
     const auto side = [&](bool isMine) {
-        const StunSystem::StunData& stun = isMine ? match.Stun.MyData() : match.Stun.RivalData();
         const LivePlayerData& player = *match.Side(isMine);
-        return fmt::format("u{} score {} stun {},{},{}", player.UserId(),
-                           player.ScoreData()->Values().Total(), stun.VocalValue(), stun.DanceValue(),
-                           stun.StyleValue());
+        return fmt::format("u{} score {} stun {}", player.UserId(), player.ScoreData()->Values().Total(),
+                           fmt::join(StunOf(match, isMine), ","));
     };
     const bool isMineFirst = match.Mine()->UserId() < match.Rival()->UserId();
-    const VoltageData& mine = *match.Mine()->VoltageData();
-    const bool isMyWin = IsWin(mine.IsHost(), mine.Rates(), match.Rival()->VoltageData()->Rates());
-    const bool isMyServerWin = MngPlayerData::MultiBattleData()->Win() > winsBefore;
     return fmt::format("{}; {}; winner u{}; server winner u{}", side(isMineFirst), side(!isMineFirst),
-                       match.Side(isMyWin)->UserId(), match.Side(isMyServerWin)->UserId());
+                       match.Side(IsMyScreenWin(match))->UserId(), match.Side(IsMyServerWin())->UserId());
+}
+
+/// "equal" when both sides made the same score and hold the same stun on each param, else both sides' scores
+/// by param and stun, mine first.
+string BattleTie() {
+    const LiveWideRules& match = Match();
+    const auto score = [&](bool isMine) { return match.Side(isMine)->ScoreData()->Values().Total(); };
+    if (score(true) == score(false) && StunOf(match, true) == StunOf(match, false)) return "equal";
+    const auto parts = [&](bool isMine) {
+        const Scores values = match.Side(isMine)->ScoreData()->Values();
+        return fmt::format("{} ({}, {}, {}; stun {})", score(isMine), values.Vocal, values.Dance,
+                           values.Style, fmt::join(StunOf(match, isMine), ","));
+    };
+    return fmt::format("{} against {}", parts(true), parts(false));
+}
+
+/// "agree" when the server counted the winner that this side's screen shows, else both.
+string BattleVerdict() {
+    const bool isMyWin = IsMyScreenWin(Match()), isMyServerWin = IsMyServerWin();
+    if (isMyWin == isMyServerWin) return "agree";
+    return fmt::format("the screen {}, the server {}", isMyWin ? "won" : "lost",
+                       isMyServerWin ? "won" : "lost");
 }
 
 const Probe PROBES[] = {
@@ -51,6 +88,8 @@ const Probe PROBES[] = {
          return string("yes");
      }},
     {"battle-outcome", BattleState},
+    {"battle-tie", BattleTie},
+    {"battle-verdict", BattleVerdict},
     {"battle-points", [] { return fmt::to_string(MngPlayerData::MultiBattleData()->Point()); }},
 };
 

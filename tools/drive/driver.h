@@ -90,6 +90,9 @@ private:
     std::unique_ptr<Window> m_window; ///< Opened by the first shot.
 };
 
+/// The exit status of a game that `kill-game` ended.
+constexpr int KILLED_BY_SCRIPT = 86;
+
 /// Adds a script command. Each is one object at namespace scope.
 struct Command {
     Command(const char* name, void (*run)(Driver&, const Line&));

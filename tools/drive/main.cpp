@@ -149,7 +149,10 @@ bool PlayStretches(Options options, const List<Line>& lines) {
     for (auto begin = lines.begin(); begin != lines.end();) {
         const auto end =
             std::find_if(begin, lines.end(), [](const Line& line) { return line.command == "restart"; });
-        if (end == lines.end() && options.kills == 0) return Play(options, {begin, end}, ports, serverData);
+        const bool killsItself =
+            std::any_of(begin, end, [](const Line& line) { return line.command == "kill-game"; });
+        if (end == lines.end() && options.kills == 0 && !killsItself)
+            return Play(options, {begin, end}, ports, serverData);
         const pid_t process = fork();
         if (process == 0) {
             bool passed = false;
@@ -159,6 +162,7 @@ bool PlayStretches(Options options, const List<Line>& lines) {
         int status = 0;
         if (waitpid(process, &status, 0) < 0) return false;
         if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL && options.kills-- > 0) continue;
+        if (WIFEXITED(status) && WEXITSTATUS(status) == KILLED_BY_SCRIPT) status = 0;
         if (status != 0 || end == lines.end()) return status == 0;
         options.game.data = end->arguments.empty() ? firstPlayer : firstPlayer + "/players/" + end->Text(0);
         begin = end + 1;

@@ -8,9 +8,11 @@
 #include "live/kit/stage/live_three_d_scene.h"
 #include "live/kit/versus/versus_ui_scene_base.h"
 #include "master/live/live_const.h"
+#include "master/texts/system_text.h"
 #include "multiplay/battle_live/battle_live_ui_scene.h"
 #include "realtime/messages/battle.h"
 #include "realtime/web_socket_protocol.h"
+#include "ui/dialogs/info_bar.h"
 #include "userdata/cards/battle_card_data.h"
 #include "userdata/cards/card_data.h"
 #include "userdata/cards/master_skill_data.h"
@@ -129,8 +131,26 @@ class BattleLiveScene : public LiveSceneBase {
     void AwaitEveryone(Action<> onCompleted) {
         using namespace WebSocketProtocol;
         if (IsNotConnect()) return onCompleted();
-        recv_battle_live_load_complete_notify_once += [onCompleted](const auto&) { onCompleted(); };
+        recv_battle_live_load_complete_notify_once +=
+            Weak(this, [this, onCompleted](const WebSocket::RecvBattleLiveLoadCompleteNotify& push) {
+                // A side that did not load in time has been left out of the live.
+                if (!Contains(push.user_id_list, m_match->Rival()->UserId()))
+                    LeaveRoom(m_match->Rival()->UserId());
+                onCompleted();
+            });
         send_battle_live_load_complete_async();
+    }
+
+    void OnSetup() override {
+        if (m_isRelayed)
+            WebSocketProtocol::recv_battle_room_leave_notify += Weak(
+                this, [this](const WebSocket::RecvBattleRoomLeaveNotify& push) { LeaveRoom(push.user_id); });
+    }
+
+    /// The rival's seat plays on without her moves; the result screen marks her as gone.
+    void LeaveRoom(u64 userId) {
+        if (userId != m_match->Rival()->UserId() || std::exchange(m_isRivalLeft, true)) return;
+        InfoBarUI::Open(SYSTEM_TEXT_ID::BATTLE_LIVE_LEAVE_NOTIFY, m_match->Rival()->UserName());
     }
 
     bool IsAutoTest() const override { return false; }
@@ -156,10 +176,14 @@ class BattleLiveScene : public LiveSceneBase {
              .m_myName = m_match->Mine()->UserName(),
              .m_rivalName = m_match->Rival()->UserName(),
              .m_isRankMatch = m_data.m_isRankMatch,
-             .m_isRelayed = m_isRelayed});
+             .m_isRelayed = m_isRelayed,
+             .m_isRivalLeft = m_isRivalLeft});
     }
 
-    void OnRelease() override { LiveConstIdExt::Clear(); }
+    void OnRelease() override {
+        WebSocketProtocol::recv_battle_room_leave_notify.Remove(this);
+        LiveConstIdExt::Clear();
+    }
 
     /// For a scene that is started directly: the main deck against a copy of itself, played by the computer.
     static BattleLiveSceneData DummyData() {
@@ -175,6 +199,7 @@ class BattleLiveScene : public LiveSceneBase {
 
     BattleLiveSceneData m_data;
     bool m_isRelayed = false;
+    bool m_isRivalLeft = false;
     Ptr<MusicMst> m_music;
     Ptr<LiveMatch> m_match;
 };

@@ -5,6 +5,7 @@
 #include "content/sound/bgm_player.h"
 #include "core/task.h"
 #include "doors/matching_top_scene.h"
+#include "master/texts/system_text.h"
 #include "realtime/messages/battle.h"
 #include "realtime/web_socket_protocol.h"
 #include "ui/buttons/button_event.h"
@@ -39,6 +40,9 @@ class BattleLiveResultScene : public MenuSceneBase {
         m_rivalNameUI->SetText(m_data.m_rivalName);
         m_myScoreUI->SetText(fmt::to_string(result.MyScore.Total()));
         m_rivalScoreUI->SetText(fmt::to_string(result.RivalScore.Total()));
+        m_rivalLeftUI->SetActive(m_data.m_isRivalLeft);
+        m_rivalLeftUI->SetText(
+            FormatWith(SYSTEM_TEXT_ID::BATTLE_LIVE_RESULT_LEAVE_MESSAGE, m_data.m_rivalName));
         m_outcomeUI->SetActive(false);
         m_pointUI->SetActive(false);
         m_backButtonUI->SetGrayOut(true);
@@ -96,11 +100,12 @@ class BattleLiveResultScene : public MenuSceneBase {
     BattleLiveResultSceneData m_data;
     bool m_isShown = false, m_isLeaving = false;
     Ref<Label> m_myNameUI, m_rivalNameUI, m_myScoreUI, m_rivalScoreUI, m_outcomeUI, m_pointValueUI;
+    Ref<Label> m_rivalLeftUI; ///< The mark of a rival who left during the live.
     Ref<SceneObject> m_pointUI;
     Ref<UIButtonEvent> m_backButtonUI;
     string m_winText = "You Win!", m_loseText = "You Lose...";
     KELM_MORE_FIELDS(MenuSceneBase, m_myNameUI, m_rivalNameUI, m_myScoreUI, m_rivalScoreUI, m_outcomeUI,
-                     m_pointValueUI, m_pointUI, m_backButtonUI, m_winText, m_loseText)
+                     m_pointValueUI, m_rivalLeftUI, m_pointUI, m_backButtonUI, m_winText, m_loseText)
 };
 KELM_COMPONENT(BattleLiveResultScene)
 

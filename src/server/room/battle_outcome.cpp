@@ -17,9 +17,10 @@ VoltageRates RatesOf(const VoltageRateDataP& data) {
 LIVE_RESULT_TYPE BattleOutcome(const BattleSide& host, const BattleSide& guest, bool isHost) {
     using enum LIVE_RESULT_TYPE;
     if (!host.hasFinished && !guest.hasFinished) return DRAW;
-    bool isHostWin = host.hasFinished;
-    if (host.hasFinished && guest.hasFinished)
-        isHostWin = IsWin(true, RatesOf(host.voltage), RatesOf(host.rivalVoltage));
+    // Read the screen of a side that stayed, so that what it shows is what is paid.
+    const bool isHostWin = host.hasFinished
+                               ? IsWin(true, RatesOf(host.voltage), RatesOf(host.rivalVoltage))
+                               : !IsWin(false, RatesOf(guest.voltage), RatesOf(guest.rivalVoltage));
     return isHostWin == isHost ? WIN : LOSE;
 }
 

@@ -14,8 +14,8 @@ struct BattleSide {
 
 /// The outcome for the host, or else for the guest. Both screens decide by the voltages, two of three, the
 /// host taking a tie; the room decides alike, reading the host's report, or the guest's when the host did not
-/// finish, so that exactly one side wins. A side that did not finish loses to one that did; when neither did,
-/// it is a draw.
+/// finish, so that exactly one side wins and a side that stays to the end is paid as its screen shows. Only
+/// those who stayed are paid; when neither did, it is a draw.
 LIVE_RESULT_TYPE BattleOutcome(const BattleSide& host, const BattleSide& guest, bool isHost);
 
 } // namespace kelm::server
