@@ -102,18 +102,12 @@ void Driver::Run(const Line& line) {
     Commands()[line.command](*this, line);
 }
 
-// Game time runs far faster than the real network, so it stands still while an answer is on its way: a
-// transfer, or the reply to a blocking request of the real-time link, which would otherwise time out on a
-// busy machine.
+// Game time runs far faster than the real network, so it stands still while a transfer is on its way, which
+// would otherwise time out on a busy machine.
 void Driver::AwaitNetwork() {
     if (m_server && m_server->IsPaused()) return;
     const auto deadline = std::chrono::steady_clock::now() + NETWORK_PATIENCE;
-    const auto isAwaited = [&] {
-        return Network::IsBusy() ||
-               (WebSocketProtocol::IsAwaitingReply() && !m_isLinkCut &&
-                !(m_badNetwork && (m_badNetwork->IsHoldingFrames() || m_badNetwork->HasBrokenLink())));
-    };
-    while (isAwaited() && std::chrono::steady_clock::now() < deadline) {
+    while (Network::IsBusy() && std::chrono::steady_clock::now() < deadline) {
         if (m_badNetwork) {
             test::PollListeners();
             if (m_badNetwork->IsDelaying()) return;
@@ -147,10 +141,10 @@ void Driver::Step(float seconds) {
     if (m_isPaced) {
         m_pacedSeconds += seconds;
         std::this_thread::sleep_until(m_pacedStart + inRealTime(m_pacedSeconds));
-    } else if (WebSocketProtocol::IsAnyAwaitingReply()) {
-        // The room link times its answers in game seconds. A blocking request holds the clock (above); for
-        // any other frame on its way, a ping or a move, game time runs no faster than real time until its
-        // answer.
+    } else if (WebSocketProtocol::IsAnyAwaitingReply() && !m_isLinkCut) {
+        // The room link times its answers in game seconds: while any frame of it is on its way, game time
+        // runs no faster than real time, so that a busy machine does not time out an answer that is coming.
+        // The clock is not held for it, so that an answer that never comes still times out.
         std::this_thread::sleep_until(begun + inRealTime(seconds));
     }
     if (!m_errors.empty())
