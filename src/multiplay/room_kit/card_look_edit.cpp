@@ -17,8 +17,8 @@ Action<bool> ShowRoom(const Ref<SceneNode>& room) {
     };
 }
 
-/// Tells the room of the edited card with `send`, and leaves the editor at the answer; a refusal puts the
-/// card back as it was before the editor opened.
+} // namespace
+
 Action<Action<>> SendThenLeave(SendLook send, const Ptr<CardData>& card, Action<> onCompleted) {
     return [send, card, before = card->Data(), onCompleted](const Action<>& leave) {
         const Action<> done = [leave, onCompleted] {
@@ -31,8 +31,6 @@ Action<Action<>> SendThenLeave(SendLook send, const Ptr<CardData>& card, Action<
         });
     };
 }
-
-} // namespace
 
 void OpenCostumeEdit(const Ref<SceneNode>& room, COSTUME_TYPE type, const Ptr<CardData>& card, SendLook send,
                      Action<> onCompleted) {

@@ -26,6 +26,10 @@ void OpenCostumeEdit(const Ref<SceneNode>& room, COSTUME_TYPE type, const Ptr<Ca
 void OpenAbilityEdit(const Ref<SceneNode>& room, const Ptr<CardData>& card, SendLook send,
                      Action<> onCompleted);
 
+/// What an editor runs once it has saved: tells the room of `card` by `send`, and at the answer leaves the
+/// editor and runs `onCompleted`. A refusal first puts the card back as it was when this was made.
+Action<Action<>> SendThenLeave(SendLook send, const Ptr<CardData>& card, Action<> onCompleted);
+
 /// The costume that `card` wears of `type`, or `none` without one.
 string CostumeCaption(const CardData& card, COSTUME_TYPE type, string_view none);
 /// The names of the abilities that `card` carries, or `none` without any.
