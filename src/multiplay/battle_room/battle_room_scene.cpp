@@ -14,6 +14,7 @@
 #include "live/kit/settings/live_setting_ui.h"
 #include "multiplay/battle_room/change_deck_tasks.h"
 #include "multiplay/coop_room/room_tasks.h"
+#include "multiplay/room_kit/card_look_edit.h"
 #include "platform/scene/time.h"
 #include "realtime/messages/battle.h"
 #include "realtime/messages/room.h"
@@ -24,8 +25,6 @@
 #include "ui/popups/card_detail.h"
 #include "ui/popups/detail_popups.h"
 #include "ui/text/label_ext.h"
-#include "userdata/cards/ability_data.h"
-#include "userdata/cards/costume_data.h"
 #include "userdata/cards/master_skill_data.h"
 #include "userdata/managers/mng_deck_data.h"
 #include "userdata/managers/mng_player_data.h"
@@ -137,8 +136,7 @@ private:
 /// The costume that each main card wears.
 class BattleCostumeListUI : public MainCardCaptionsUI {
     string CaptionOf(const CardData& card) const override {
-        const Ptr<CostumeData> body = card.GetCostumeData(COSTUME_TYPE::BODY);
-        return body ? body->CostumeName() : m_noneText;
+        return room_kit::CostumeCaption(card, COSTUME_TYPE::BODY, m_noneText);
     }
 
     string m_noneText = "Her own clothes";
@@ -149,10 +147,7 @@ KELM_COMPONENT(BattleCostumeListUI)
 /// The abilities that each main card carries.
 class BattleAbilityListUI : public MainCardCaptionsUI {
     string CaptionOf(const CardData& card) const override {
-        const PtrList<AbilityData> abilities = NotNull(card.AbilityList());
-        if (abilities.empty()) return m_noneText;
-        return fmt::format(
-            "{}", fmt::join(Select(abilities, [](const auto& each) { return each->AbilityName(); }), ", "));
+        return room_kit::AbilityCaption(card, m_noneText);
     }
 
     string m_noneText = "No abilities";

@@ -2,10 +2,9 @@
 
 #include "core/sequence.h"
 #include "core/task.h"
-#include "doors/ability_edit_scene.h"
 #include "doors/card_list_scene.h"
-#include "doors/costume_edit_scene.h"
 #include "doors/deck_save_scene.h"
+#include "multiplay/room_kit/card_look_edit.h"
 #include "userdata/managers/mng_card_data.h"
 #include "userdata/rooms/room_requests.h"
 
@@ -77,48 +76,15 @@ void ChangeCardTask::Play(const Ref<SceneNode>& room, const Ptr<MainDeckData>& d
     task.Play("ChangeCardTask.Play", std::move(onCompleted));
 }
 
-namespace {
-
-/// Hides the room while an editor is over it, and shows it again.
-Action<bool> ShowRoom(const Ref<SceneNode>& room) {
-    return [room](bool isShown) {
-        if (room) room->SetActive(isShown);
-    };
-}
-
-/// Tells the room of the edited card with `send`, and leaves the editor at the answer; a refusal puts the
-/// card back as it was before the editor opened.
-template <class Send>
-Action<Action<>> SendThenLeave(Send send, const Ptr<CardData>& card, Action<> onCompleted) {
-    return [send, card, before = card->Data(), onCompleted](const Action<>& leave) {
-        const Action<> done = [leave, onCompleted] {
-            leave();
-            onCompleted();
-        };
-        send(*card, done, [card, before, done] {
-            card->Set(before);
-            done();
-        });
-    };
-}
-
-} // namespace
-
 void ChangeCostumeTask::Play(const Ref<SceneNode>& room, COSTUME_TYPE type, const Ptr<CardData>& card,
                              Action<> onCompleted) {
-    CostumeEditScene::LoadAdditive(
-        false, false, type, ShowRoom(room), card, {},
-        [card](const Ptr<CardData>& edited) {
-            if (edited && edited != card) card->Set(edited->Data());
-        },
-        SendThenLeave(WebSocketProtocol::SendBattleCardCostumeChange, card, std::move(onCompleted)));
+    room_kit::OpenCostumeEdit(room, type, card, WebSocketProtocol::SendBattleCardCostumeChange,
+                              std::move(onCompleted));
 }
 
 void ChangeAbilityTask::Play(const Ref<SceneNode>& room, const Ptr<CardData>& card, Action<> onCompleted) {
-    AbilityEditScene::LoadAdditive(
-        ShowRoom(room), card, false, {},
-        [card](const PtrList<AbilityData>& chosen) { card->SetAbilityList(chosen); },
-        SendThenLeave(WebSocketProtocol::SendBattleCardAbilityChange, card, std::move(onCompleted)));
+    room_kit::OpenAbilityEdit(room, card, WebSocketProtocol::SendBattleCardAbilityChange,
+                              std::move(onCompleted));
 }
 
 void ChangeDeckTask::Play(const Ref<SceneNode>& room, const Ptr<MainDeckData>& deck, Action<> onCompleted) {

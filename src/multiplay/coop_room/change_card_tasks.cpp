@@ -3,6 +3,7 @@
 #include "core/sequence.h"
 #include "core/task.h"
 #include "doors/card_list_scene.h"
+#include "multiplay/room_kit/card_look_edit.h"
 #include "userdata/managers/mng_card_data.h"
 #include "userdata/rooms/room_requests.h"
 
@@ -118,6 +119,20 @@ void ChangeUnderTask::Play(const Ref<SceneNode>& room, const Ptr<CoopRoomUserDat
         });
     });
     task.Play("ChangeUnderTask.Play", std::move(onCompleted));
+}
+
+void ChangeCostumeTask::Play(const Ref<SceneNode>& room, COSTUME_TYPE costumeType,
+                             const Ptr<CardData>& cardData, Action<> onCompleted) {
+    m_costumeType = costumeType;
+    m_selectedCard = cardData;
+    room_kit::OpenCostumeEdit(room, m_costumeType, m_selectedCard, WebSocketProtocol::SendCoopChangeCostume,
+                              std::move(onCompleted));
+}
+
+void ChangeAbilityTask::Play(const Ref<SceneNode>& room, const Ptr<CardData>& data, Action<> onCompleted) {
+    m_selectedCard = data;
+    room_kit::OpenAbilityEdit(room, m_selectedCard, WebSocketProtocol::SendCoopChangeAbility,
+                              std::move(onCompleted));
 }
 
 } // namespace kelm::coop_room

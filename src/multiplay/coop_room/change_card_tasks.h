@@ -2,6 +2,7 @@
 
 #include "base/action.h"
 #include "base/ref.h"
+#include "core/enums/costume_type.h"
 #include "core/enums/position_type.h"
 #include "userdata/rooms/coop_room_data.h"
 
@@ -33,6 +34,28 @@ public:
 
 private:
     bool m_isResetFilter = true;
+};
+
+/// Dresses the player's main card in the costume editor, at the tab of a costume type, and tells the room
+/// once the editor has saved. A refusal puts the card back after its dialog; `onCompleted` runs after the
+/// answer.
+class ChangeCostumeTask {
+public:
+    void Play(const Ref<SceneNode>& room, COSTUME_TYPE costumeType, const Ptr<CardData>& cardData,
+              Action<> onCompleted);
+
+private:
+    COSTUME_TYPE m_costumeType = COSTUME_TYPE::BODY;
+    Ptr<CardData> m_selectedCard;
+};
+
+/// The same for the abilities of the player's main card, through the ability editor.
+class ChangeAbilityTask {
+public:
+    void Play(const Ref<SceneNode>& room, const Ptr<CardData>& data, Action<> onCompleted);
+
+private:
+    Ptr<CardData> m_selectedCard;
 };
 
 /// The slot number that a change of the main card at `mainIndex` names, for a player on `myPosition`: the

@@ -3,6 +3,7 @@
 #include "base/action.h"
 #include "core/enums/position_type.h"
 #include "core/enums/ui_label_color_type.h"
+#include "multiplay/coop_room/coop_deck_info_ui.h"
 #include "ui/buttons/gate.h"
 #include "ui/layout/layout_helpers.h"
 #include "userdata/rooms/coop_room_data.h"
@@ -72,15 +73,15 @@ private:
 };
 
 /// The nine other cards of the member shown: the rest of the unit, then the deck's under cards.
-class CoopUnderMemberListUI : public CachableBehaviour {
+class CoopUnderMemberListUI : public ICoopDeckInfoUI {
 public:
     /// With the card, or the empty card, and the slot's index from 0.
     Action<Ptr<CardData>, int> mReleased;
     Action<Ptr<CardData>> mHold;
 
-    void SetDisp(const Ptr<CoopRoomUserData>& member, bool isEnableSettings);
+    void SetDisp(const Ptr<CoopRoomUserData>& member, bool isEnableSettings) override;
     void SetDisp(const PtrList<CardData>& cards, bool isEnableSettings);
-    void SetColliderEnabledAll(bool isEnable);
+    void SetColliderEnabledAll(bool isEnable) override;
 
 private:
     void Init();

@@ -19,6 +19,7 @@
 #include "ui/popups/card_detail.h"
 #include "ui/text/label_ext.h"
 #include "ui/text/music_title.h"
+#include "userdata/cards/card_list.h"
 #include "userdata/managers/mng_player_data.h"
 #include "userdata/rooms/room_requests.h"
 
@@ -96,6 +97,11 @@ void CoopRoomSceneBase::OpenRoom(const Ptr<CoopRoomData>& room) {
 }
 
 void CoopRoomSceneBase::RegisterEvent() {
+    m_deckInfoUIList = {{DeckInfoType::UNDER, m_underListUI},
+                        {DeckInfoType::COSTUME, m_costumeListUI},
+                        {DeckInfoType::ABILITY, m_abilityListUI}};
+    m_costumeListUI->mReleasedBase = Weak(this, &CoopRoomSceneBase::OnReleasedCostume);
+    m_abilityListUI->mReleasedBase = Weak(this, &CoopRoomSceneBase::OnReleasedAbility);
     m_selectablePositionType.mChanged = Weak(this, &CoopRoomSceneBase::UpdateDisp);
     m_selectableState.mChanged = Weak(this, [this] {
         OnChangeState();
@@ -154,6 +160,24 @@ void CoopRoomSceneBase::OnReleasedUnderCard(const Ptr<CardData>& card, int index
                                          mainIndex, redraw, redraw);
     m_changeUnderTask.Play(this, me, static_cast<POSITION_TYPE>(index - 3), card, deck, index, redraw,
                            redraw);
+}
+
+void CoopRoomSceneBase::OnReleasedCostume(COSTUME_TYPE type) {
+    if (!CanEditMyDeck() || !MyData()->MainCard()) return;
+    m_changeCostumeTask.Play(this, type, MyData()->MainCard(),
+                             Weak(this, &CoopRoomSceneBase::OnChangedLooks));
+}
+
+void CoopRoomSceneBase::OnReleasedAbility() {
+    if (!CanEditMyDeck() || !MyData()->MainCard()) return;
+    m_changeAbilityTask.Play(this, MyData()->MainCard(), Weak(this, &CoopRoomSceneBase::OnChangedLooks));
+}
+
+void CoopRoomSceneBase::OnChangedLooks() {
+    if (const Ptr<CoopRoomUserData> me = MyData())
+        me->SetTotalParam(
+            GetTotalParam(Concat(me->UnderCardListWithoutNull(), PtrList<CardData>{me->MainCard()})));
+    UpdateDisp();
 }
 
 void CoopRoomSceneBase::RegisterPushes() {
@@ -250,8 +274,10 @@ void CoopRoomSceneBase::UpdateDisp() {
 void CoopRoomSceneBase::UpdateDeckInfoDisp() {
     const Ptr<CoopRoomUserData> data = FindAtPositionType(m_userList, m_selectablePositionType.Value());
     const bool isMine = data && data->UserID() == MngPlayerData::UserId();
-    m_underListUI->SetDisp(data, isMine);
-    m_underListUI->SetColliderEnabledAll(isMine && m_selectableState.Value() == State::SETTING);
+    for (const auto& [type, info] : m_deckInfoUIList) {
+        info->SetDisp(data, isMine);
+        info->SetColliderEnabledAll(isMine && m_selectableState.Value() == State::SETTING);
+    }
 }
 
 void CoopRoomSceneBase::SendToggleReady() {

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "app/frame/scene_base.h"
+#include "core/dictionary.h"
+#include "core/enums/deck_info_type.h"
 #include "core/selectable.h"
 #include "doors/coop_room_scene.h"
 #include "live/kit/hud/stamp_tasks.h"
 #include "live/kit/settings/live_setting_ui.h"
 #include "multiplay/coop_room/change_card_tasks.h"
+#include "multiplay/coop_room/coop_deck_info_ui.h"
 #include "multiplay/coop_room/coop_member_list_ui.h"
 #include "multiplay/coop_room/room_tasks.h"
 #include "userdata/rooms/coop_room_data.h"
@@ -106,6 +109,10 @@ private:
     void SendToggleReady();
     void OnReleasedMemberCard(POSITION_TYPE position);
     void OnReleasedUnderCard(const Ptr<CardData>& card, int index);
+    void OnReleasedCostume(COSTUME_TYPE type);
+    void OnReleasedAbility();
+    /// After a costume or ability change: the player's strength from her cards as they now are.
+    void OnChangedLooks();
     bool CanEditMyDeck() const;
     void OnChangeState();
     void OnChangeSetReady(u64 userId, u8 flag);
@@ -131,15 +138,20 @@ private:
     Ref<RoomTimerUI> m_timerUI;
     Ref<CoopMemberItemUIList> m_memberListUI;
     Ref<CoopUnderMemberListUI> m_underListUI;
+    Ref<CoopCostumeListUI> m_costumeListUI;
+    Ref<CoopAbilityListUI> m_abilityListUI;
+    Dictionary<DeckInfoType, Ref<ICoopDeckInfoUI>> m_deckInfoUIList;
     Ref<UIButtonEvent> m_stampButtonUI, m_menuButtonUI;
     Ref<LiveSettingUI> m_liveSettingUI;
     CoopStampTask m_stampTask;
     ChangeMainCardTask m_changeMainCardTask;
     ChangeUnderTask m_changeUnderTask;
+    ChangeCostumeTask m_changeCostumeTask;
+    ChangeAbilityTask m_changeAbilityTask;
     KELM_MORE_FIELDS(MenuSceneBase, m_timeSpan, m_sendReadyInterval, m_liveVsDuration, m_dummyUserCount,
                      m_isTimeStop, m_headerUI, m_timerUI, m_memberListUI, m_underListUI, m_stampButtonUI,
                      m_menuButtonUI, m_liveSettingUI, m_stampTask, m_leaveButtonUI, m_confirmButtonUI,
-                     m_cancelButtonUI)
+                     m_cancelButtonUI, m_costumeListUI, m_abilityListUI)
 };
 
 } // namespace coop_room

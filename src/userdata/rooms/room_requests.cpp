@@ -89,16 +89,16 @@ void SendCoopChangeUnder(u8 slot, u64 cardUniqId, Action<> onCompleted, Action<>
     send_room_under_card_change(slot, cardUniqId, onCompleted, ReportCoopError(onError));
 }
 
-void SendCoopChangeCostume(const CardData& card, Action<> onCompleted) {
+void SendCoopChangeCostume(const CardData& card, Action<> onCompleted, Action<> onRefused) {
     send_room_main_card_costume_change(card.CostumeBodyId(), card.CostumeHeadId(), card.CostumeFaceId(),
                                        card.CostumeBackId(), card.IsCostumeHeadDisp(),
                                        card.IsCostumeFaceDisp(), card.IsCostumeBackDisp(), onCompleted,
-                                       OnCoopMatchingError);
+                                       ReportCoopError(onRefused));
 }
 
-void SendCoopChangeAbility(const CardData& card, Action<> onCompleted) {
+void SendCoopChangeAbility(const CardData& card, Action<> onCompleted, Action<> onRefused) {
     send_room_main_card_ability_change(card.AbilityId1(), card.AbilityId2(), card.AbilityId3(),
-                                       card.AbilityId4(), onCompleted, OnCoopMatchingError);
+                                       card.AbilityId4(), onCompleted, ReportCoopError(onRefused));
 }
 
 void SendStamp(u32 stampId, Action<> onCompleted) {

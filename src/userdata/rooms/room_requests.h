@@ -29,8 +29,8 @@ void SendCoopLiveStart(Action<> onCompleted = {});
 void SendCoopChangeMain(u64 cardUniqId, Action<> onCompleted = {}, Action<> onError = {});
 /// Slots count from 1.
 void SendCoopChangeUnder(u8 slot, u64 cardUniqId, Action<> onCompleted = {}, Action<> onError = {});
-void SendCoopChangeCostume(const CardData& card, Action<> onCompleted = {});
-void SendCoopChangeAbility(const CardData& card, Action<> onCompleted = {});
+void SendCoopChangeCostume(const CardData& card, Action<> onCompleted, Action<> onRefused);
+void SendCoopChangeAbility(const CardData& card, Action<> onCompleted, Action<> onRefused);
 /// Completes at once, sent or not.
 void SendStamp(u32 stampId, Action<> onCompleted = {});
 
