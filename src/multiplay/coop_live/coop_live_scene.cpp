@@ -17,6 +17,7 @@
 #include "realtime/messages/room.h"
 #include "ui/dialogs/info_bar.h"
 #include "ui/dialogs/ok_dialog.h"
+#include "ui/loading/loading_dialog.h"
 #include "userdata/cards/master_skill_data.h"
 #include "userdata/managers/mng_player_data.h"
 #include "userdata/quests/rival_data.h"
@@ -279,9 +280,16 @@ class CoopLiveScene : public LiveSceneBase {
                     if (seat->IsUser() && !Contains(push.user_id_list, seat->UserId())) Leave(seat->UserId());
                 ChangeHost(push.host_user_id);
                 m_match->BindSends(ToRoom());
+                m_isLoadNotified = true;
                 onStarted();
             });
         SendCoopLiveStart();
+        // The link may have gone down while the live loaded, before this scene listened for it, and a send on
+        // a lost link goes nowhere: the room's start would never come.
+        CallWaitForCondition(Weak(this, [this] { return m_isLoadNotified || IsNotConnect(); }),
+                             Weak(this, [this] {
+                                 if (!m_isLoadNotified) OnDisconnect();
+                             }));
     }
 
     static CoopLiveSends ToRoom() {
@@ -361,9 +369,11 @@ class CoopLiveScene : public LiveSceneBase {
         return data;
     }
 
-    /// The link is lost: the live stands still behind the dialog, and ends without a result.
+    /// The link is lost: the live stands still behind the dialog, and ends without a result. While the live
+    /// still loads, its loading screen gives way to the dialog.
     void OnDisconnect() {
         if (std::exchange(m_isError, true)) return;
+        LoadingDialogUI::Stop();
         LiveTimeManager::Pause(true);
         OkDialogUI::OpenWithoutTitle(ToText(SYSTEM_TEXT_ID::COOP_LIVE_DISCONNECT),
                                      Weak(this, [this] { EndLive(false); }));
@@ -392,7 +402,7 @@ class CoopLiveScene : public LiveSceneBase {
     LiveResultData m_result;
     /// The moves that the room relayed, for the outcome.
     int m_appliedMoves = 0;
-    bool m_isEndNotified = false, m_isError = false;
+    bool m_isLoadNotified = false, m_isEndNotified = false, m_isError = false;
 };
 KELM_COMPONENT(CoopLiveScene)
 
