@@ -150,6 +150,29 @@ TEST_F(BundlesTest, OfflineLoadsFromTheBuiltContentAndUnloadsByGroup) {
     EXPECT_THAT(ListFiles(Folders::Cache()), IsEmpty());
 }
 
+TEST_F(BundlesTest, ABundleStaysUntilTheAssetsOnTheirWayHaveArrived) {
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(LoadText("Text/card.txt"), "C");
+    int arrived = 0;
+    const auto load = [&] {
+        AssetBundleAccesor::LoadAsset("Text/card.txt", AssetKind::Of<TextAsset>(), [&](const Ptr<Object>&) {
+            EXPECT_TRUE(Assets::Exists("Text/card.txt")) << "what arrives may read more of its bundle";
+            ++arrived;
+        });
+    };
+    load();
+    load();
+    AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::CARD);
+    RunUntil([&] { return arrived == 2; });
+    EXPECT_FALSE(Assets::Exists("Text/card.txt")) << "the unload follows";
+
+    load();
+    AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::CARD);
+    EXPECT_EQ(LoadText("Text/card.txt"), "C") << "a later load keeps it";
+    EXPECT_EQ(arrived, 3);
+    EXPECT_TRUE(Assets::Exists("Text/card.txt"));
+}
+
 class TextManager : public LoaderManager<TextManager, TextAsset, Ptr<TextAsset>> {
     Ptr<TextAsset> OnLoadedAsset(const Ptr<TextAsset>& asset) override { return asset; }
 };

@@ -272,7 +272,10 @@ void Load(const string& bundleName, OnBundle onLoaded, Action<> onFailure, Actio
     if (!IsLoadedManifest())
         return g_state->Deferred.push_back(
             {[=] { Load(bundleName, onLoaded, onFailure, onProgress); }, caller});
-    if (data->IsDone()) return onLoaded(data);
+    if (data->IsDone()) {
+        data->KeepLoaded();
+        return onLoaded(data);
+    }
     if (data->IsLoading)
         return std::ranges::find(g_state->Pending, data, &PendingLoad::Data)->Callers.push_back(caller);
 
@@ -366,7 +369,19 @@ void LoadAsset(const string& key, AssetKind kind, Action<Ptr<Object>> onLoaded, 
 
     const auto deliver = [=, path = row->AssetPath](const Ptr<AssetBundleData>& data) {
         // An earlier caller of the same load may have unloaded it again.
-        data->IsDone() ? Deliver(path, kind, onLoaded) : LoadAsset(key, kind, onLoaded, onFailure);
+        if (!data->IsDone()) return LoadAsset(key, kind, onLoaded, onFailure);
+        // Building what arrives (a model, say) may read more of the bundle, which somebody else may want
+        // unloaded before then.
+        data->Hold();
+        Deliver(path, kind, [=](const Ptr<Object>& asset) {
+            try {
+                onLoaded(asset);
+            } catch (...) {
+                data->Release();
+                throw;
+            }
+            data->Release();
+        });
     };
     LoadDependencies(row->AssetBundleName, deliver, onFailure);
 }

@@ -24,7 +24,12 @@ bool AssetBundleData::IsIn(AssetBundleDownloadGroup group) const {
 }
 
 void AssetBundleData::Unload() {
-    if (AssetBundle) Assets::Unmount(std::exchange(AssetBundle, {}));
+    IsUnloadWaiting = HoldCount > 0;
+    if (AssetBundle && !IsUnloadWaiting) Assets::Unmount(std::exchange(AssetBundle, {}));
+}
+
+void AssetBundleData::Release() {
+    if (--HoldCount == 0 && std::exchange(IsUnloadWaiting, false)) Unload();
 }
 
 BundleCatalogue::BundleCatalogue(const Bytes& packedList, string_view basePath) {

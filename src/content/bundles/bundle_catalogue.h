@@ -20,11 +20,18 @@ struct AssetBundleData {
     u32 Param = 0;           ///< The card id of a card's bundle, otherwise 0.
     Ptr<Bundle> AssetBundle; ///< Set, and mounted in `Assets`, while it is loaded.
     bool IsLoading = false;
+    int HoldCount = 0;            ///< Assets taken from it that have not reached their callers yet.
+    bool IsUnloadWaiting = false; ///< An unload asked for while it was held.
 
     bool IsDone() const { return bool(AssetBundle); }
     bool IsIn(AssetBundleDownloadGroup group) const;
-    /// Assets that were taken from it stay valid.
+    /// Assets that were taken from it stay valid. While it is held, it waits for the last `Release`:
+    /// an asset on its way to its caller may still need other files of the bundle.
     void Unload();
+    void Hold() { ++HoldCount; }
+    void Release();
+    /// Somebody wants it loaded again: an unload that waits for a release is dropped.
+    void KeepLoaded() { IsUnloadWaiting = false; }
 };
 
 /// One asset of the catalogue.
