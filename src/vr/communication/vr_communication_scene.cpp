@@ -76,7 +76,7 @@ void VrCommunicationScene::PlayVoice(int startMilliseconds) {
 void VrCommunicationScene::StartEndTask(bool) {
     SingleTask task;
     task.Add(Weak(this, [this](Action<> next) { CreateFadeTask(0.75f).Play(next); }));
-    task.Add([this](Action<> next) { CallWaitForSeconds(m_sceneEndInterval, next); });
+    task.Add(Weak(this, [this](Action<> next) { CallWaitForSeconds(m_sceneEndInterval, next); }));
     task.Play("VrCommunicationScene.End", Weak(this, &VrCommunicationScene::ReturnScene));
 }
 

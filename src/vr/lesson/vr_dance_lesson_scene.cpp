@@ -87,13 +87,13 @@ void VrDanceLessonScene::OnShowStart() {
         m_fadeSkipButtonEvent->SetActive(false);
     });
     SingleTask task;
-    task.Add([this](Action<> next) { CallWaitForSeconds(0.5f, next); });
+    task.Add(Weak(this, [this](Action<> next) { CallWaitForSeconds(0.5f, next); }));
     task.Add(Weak(this, [this](Action<> next) {
         m_fadeSkipButtonEvent->SetActive(true);
         PlayVoiceCheckPrev(m_mst ? m_mst->StartVoiceCue : "", next);
     }));
     task.Add(Weak(this, &VrDanceLessonScene::WaitForVoice));
-    task.Add([this](Action<> next) { CallWaitForSeconds(0.5f, next); });
+    task.Add(Weak(this, [this](Action<> next) { CallWaitForSeconds(0.5f, next); }));
     task.Add(Weak(this, [this](Action<> next) {
         SetupButtons(m_ctrlMode);
         const Ptr<kelm::vr::VrIdolModel> model = VrIdolModel();
@@ -110,14 +110,14 @@ void VrDanceLessonScene::OnShowStart() {
 void VrDanceLessonScene::StartEndTask(bool) {
     SingleTask task;
     task.Add(Weak(this, [this](Action<> next) { CreateFadeTask(0.75f).Play(next); }));
-    task.Add([this](Action<> next) { CallWaitForSeconds(0.5f, next); });
+    task.Add(Weak(this, [this](Action<> next) { CallWaitForSeconds(0.5f, next); }));
     task.Add(Weak(this, [this](Action<> next) {
         if (const Ptr<kelm::vr::VrIdolModel> model = VrIdolModel()) model->SetPosition({0, 0, 0});
         m_fadeSkipButtonEvent->SetActive(true);
         PlayVoiceCheckPrev(m_mst ? m_mst->EndVoiceCue : "", next);
     }));
     task.Add(Weak(this, &VrDanceLessonScene::WaitForVoice));
-    task.Add([this](Action<> next) { CallWaitForSeconds(m_sceneEndInterval, next); });
+    task.Add(Weak(this, [this](Action<> next) { CallWaitForSeconds(m_sceneEndInterval, next); }));
     task.Play("VrDanceLessonScene.End", Weak(this, &VrDanceLessonScene::ReturnScene));
 }
 

@@ -68,7 +68,7 @@ void VrKaraokeLessonScene::OnShowStart() {
 void VrKaraokeLessonScene::StartEndTask(bool) {
     SingleTask task;
     task.Add(Weak(this, [this](Action<> next) { CreateFadeTask(0.75f).Play(next); }));
-    task.Add([this](Action<> next) { CallWaitForSeconds(m_sceneEndInterval, next); });
+    task.Add(Weak(this, [this](Action<> next) { CallWaitForSeconds(m_sceneEndInterval, next); }));
     task.Play("VrKaraokeLessonScene.End", Weak(this, &VrKaraokeLessonScene::ReturnScene));
 }
 

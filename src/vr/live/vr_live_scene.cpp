@@ -165,7 +165,7 @@ void VrLiveScene::StartEndTask(bool) {
     MultiTask fade = CreateFadeTask(0.75f);
     SingleTask task;
     task.Add([fade = std::move(fade)](Action<> next) mutable { fade.Play(next); });
-    task.Add([this](Action<> next) { CallWaitForSeconds(m_sceneEndInterval, next); });
+    task.Add(Weak(this, [this](Action<> next) { CallWaitForSeconds(m_sceneEndInterval, next); }));
     task.Add(Weak(this, &VrLiveScene::UnloadCallInfo));
     task.Add(Weak(this, [this](Action<> next) { m_stageMngr->UnloadAssetBundle(next); }));
     task.Play("VrLiveScene.End", Weak(this, &VrLiveScene::ReturnScene));
