@@ -51,8 +51,8 @@ void CoopCostumeListUI::OnCreate() {
 
 void CoopCostumeListUI::SetDisp(const Ptr<CoopRoomUserData>& data, bool isEnableSettings) {
     m_isEnableSettings = isEnableSettings;
-    const Ptr<CoopCostumeData> record = data ? data->CostumeData() : New<CoopCostumeData>(CardData::DUMMY());
-    const PtrList<CostumeData> worn = record->WornCostumeList();
+    m_data = data ? data->CostumeData() : New<CoopCostumeData>(CardData::DUMMY());
+    const PtrList<CostumeData> worn = m_data->WornCostumeList();
     m_costumeBaseUIList->SetDisp(worn);
     m_costumeBaseUIList->SetSpriteNameAll(EmptySlotSpriteName(isEnableSettings));
     m_costumeIconUIList->SetDisp(worn);

@@ -41,10 +41,13 @@ public:
 
     void SetDisp(const Ptr<CoopRoomUserData>& data, bool isEnableSettings) override;
     void SetColliderEnabledAll(bool isEnable) override;
+    /// The costumes shown, of the member's card or of the empty card; null before the first `SetDisp`.
+    const Ptr<CoopCostumeData>& Data() const { return m_data; }
 
 private:
     void OnCreate() override;
 
+    Ptr<CoopCostumeData> m_data;
     Ref<UICostumeIconList> m_costumeIconUIList;
     Ref<CostumeBaseUIList> m_costumeBaseUIList;
     KELM_FIELDS(m_costumeIconUIList, m_costumeBaseUIList)
