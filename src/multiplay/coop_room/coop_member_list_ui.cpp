@@ -121,6 +121,11 @@ void CoopUnderMemberListUI::Init() {
     }
 }
 
+void CoopUnderMemberListUI::OnDestroy() {
+    mReleased = {};
+    mHold = {};
+}
+
 void CoopUnderMemberListUI::SetDisp(const Ptr<CoopRoomUserData>& member, bool isEnableSettings) {
     SetDisp(member ? member->UnderCardList() : PtrList<CardData>{}, isEnableSettings);
 }

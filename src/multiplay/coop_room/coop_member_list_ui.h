@@ -86,6 +86,7 @@ public:
 
 private:
     void Init();
+    void OnDestroy() override;
 
     ContainerUI m_cardContainerUI, m_emptyContainerUI;
     int m_lineCount = 9;
