@@ -84,14 +84,20 @@ public:
         m_underCards = deck.UnderCardList();
         for (size_t i = 0; i < m_cardIconUIList.size(); ++i)
             m_cardIconUIList[i]->SetDisp(i < m_mainCards.size() ? m_mainCards[i] : nullptr);
-        for (size_t i = 0; i < m_underCardIconUIList.size(); ++i)
-            m_underCardIconUIList[i]->SetDisp(i < m_underCards.size() ? m_underCards[i] : nullptr);
+        // A slot without a card shows its frame, and not the picture of the card taken off.
+        for (size_t i = 0; i < m_underCardIconUIList.size(); ++i) {
+            const Ptr<CardData> card = ElementAtOrDefault(m_underCards, i);
+            m_underCardIconUIList[i]->SetActive(IsValid(card));
+            m_underCardBaseUIList[i]->SetActive(!IsValid(card));
+            if (IsValid(card)) m_underCardIconUIList[i]->SetDisp(card);
+        }
     }
     /// Shows or hides the under cards; the main cards show in every display.
     void SetUnderActive(bool isActive) { m_underListBaseUI->SetActive(isActive); }
     void SetColliderEnabled(bool isEnabled) {
         for (const auto* list : {&m_cardIconUIList, &m_underCardIconUIList})
             for (const Ref<UICardIconSimple>& icon : *list) icon->SetColliderEnabled(isEnabled);
+        for (const Ref<UIButtonEvent>& frame : m_underCardBaseUIList) frame->SetColliderEnabled(isEnabled);
     }
 
 private:
@@ -110,12 +116,17 @@ private:
         };
         wire(m_cardIconUIList, m_mainCards, mReleasedMain);
         wire(m_underCardIconUIList, m_underCards, mReleasedUnder);
+        for (size_t i = 0; i < m_underCardBaseUIList.size(); ++i)
+            m_underCardBaseUIList[i]->mReleased = Weak(
+                this, [this, i] { mReleasedUnder(static_cast<POSITION_TYPE>(i + 1), CardData::DUMMY()); });
     }
 
     List<Ref<UICardIconSimple>> m_cardIconUIList, m_underCardIconUIList;
+    /// The five under slots' frames, under the icons.
+    List<Ref<UIButtonEvent>> m_underCardBaseUIList;
     Ref<SceneObject> m_underListBaseUI;
     PtrList<CardData> m_mainCards, m_underCards;
-    KELM_FIELDS(m_cardIconUIList, m_underCardIconUIList, m_underListBaseUI)
+    KELM_FIELDS(m_cardIconUIList, m_underCardIconUIList, m_underCardBaseUIList, m_underListBaseUI)
 };
 KELM_COMPONENT(BattleDeckUI)
 
