@@ -55,23 +55,6 @@ u64 UniqIdOf(const Ptr<CardData>& card) {
 
 } // namespace
 
-/// What each position's main card wears; its taps report the costume and the position.
-class CostumeItemUITable : public WidgetRow<UICostumeIconList> {
-public:
-    Action<Ptr<CostumeData>, int> mReleased, mHold;
-
-    void SetDisp(const MainDeckData& deck) {
-        const PtrList<CardData> cards = deck.CardList();
-        Fill([&](const Ref<UICostumeIconList>& row, int i) {
-            row->SetDisp(ElementAtOrDefault(cards, i));
-            row->mReleased =
-                Weak(this, [this, i](const Ptr<CostumeData>& costume) { mReleased(costume, i); });
-            row->mHold = Weak(this, [this, i](const Ptr<CostumeData>& costume) { mHold(costume, i); });
-        });
-    }
-};
-KELM_COMPONENT(CostumeItemUITable)
-
 class DeckEditScene : public MenuSceneBase {
 public:
     using TabType = DeckEditTabType;
@@ -207,7 +190,7 @@ private:
         m_underCardBaseUIList->SetDisp(MainUnderCardList());
         m_underCardIconUIList->SetDisp(MainUnderCardList());
         m_costumeBaseUITable->SetDisp(MainCardList());
-        m_costumeItemUITable->SetDisp(*m_mainDeckData);
+        m_costumeItemUITable->SetDisp(MainCardList());
         const Ptr<CardData> center0 = ElementAtOrDefault(MainCardList(), 0);
         const Ptr<SkillData> skill = center0 ? center0->CenterSkillData() : nullptr;
         m_centerSkillLabelUI.SetActive(bool(skill));
@@ -337,7 +320,7 @@ private:
     UITabButtonList<TabType> m_tabButtonUIList;
     Ref<SceneObject> m_underBaseUI, m_costumeBaseUI;
     Ref<CostumeBaseUITable> m_costumeBaseUITable;
-    Ref<CostumeItemUITable> m_costumeItemUITable;
+    Ref<CostumeIconUITable> m_costumeItemUITable;
     SkillLabelUI m_centerSkillLabelUI;
     Ref<SceneObject> m_noCenterSkillUI;
     Ref<card_list::RecommendEditUI> m_recommendEditUI;

@@ -14,17 +14,22 @@
 #include "live/kit/settings/live_setting_ui.h"
 #include "multiplay/battle_room/change_deck_tasks.h"
 #include "multiplay/coop_room/room_tasks.h"
-#include "multiplay/room_kit/card_look_edit.h"
 #include "platform/scene/time.h"
 #include "realtime/messages/battle.h"
 #include "realtime/messages/room.h"
 #include "realtime/web_socket_protocol.h"
 #include "ui/buttons/button_event.h"
+#include "ui/cards/ability_rows.h"
+#include "ui/cards/costume_rows.h"
 #include "ui/dialogs/info_bar.h"
 #include "ui/icons/card_icon.h"
 #include "ui/popups/card_detail.h"
+#include "ui/popups/costume_detail.h"
 #include "ui/popups/detail_popups.h"
+#include "ui/popups/skill_details.h"
 #include "ui/text/label_ext.h"
+#include "userdata/cards/ability_data.h"
+#include "userdata/cards/costume_data.h"
 #include "userdata/cards/master_skill_data.h"
 #include "userdata/managers/mng_deck_data.h"
 #include "userdata/managers/mng_player_data.h"
@@ -79,14 +84,20 @@ public:
         m_underCards = deck.UnderCardList();
         for (size_t i = 0; i < m_cardIconUIList.size(); ++i)
             m_cardIconUIList[i]->SetDisp(i < m_mainCards.size() ? m_mainCards[i] : nullptr);
-        for (size_t i = 0; i < m_underCardIconUIList.size(); ++i)
-            m_underCardIconUIList[i]->SetDisp(i < m_underCards.size() ? m_underCards[i] : nullptr);
+        // A slot without a card shows its frame, and not the picture of the card taken off.
+        for (size_t i = 0; i < m_underCardIconUIList.size(); ++i) {
+            const Ptr<CardData> card = ElementAtOrDefault(m_underCards, i);
+            m_underCardIconUIList[i]->SetActive(IsValid(card));
+            m_underCardBaseUIList[i]->SetActive(!IsValid(card));
+            if (IsValid(card)) m_underCardIconUIList[i]->SetDisp(card);
+        }
     }
     /// Shows or hides the under cards; the main cards show in every display.
     void SetUnderActive(bool isActive) { m_underListBaseUI->SetActive(isActive); }
     void SetColliderEnabled(bool isEnabled) {
         for (const auto* list : {&m_cardIconUIList, &m_underCardIconUIList})
             for (const Ref<UICardIconSimple>& icon : *list) icon->SetColliderEnabled(isEnabled);
+        for (const Ref<UIButtonEvent>& frame : m_underCardBaseUIList) frame->SetColliderEnabled(isEnabled);
     }
 
 private:
@@ -105,53 +116,82 @@ private:
         };
         wire(m_cardIconUIList, m_mainCards, mReleasedMain);
         wire(m_underCardIconUIList, m_underCards, mReleasedUnder);
+        for (size_t i = 0; i < m_underCardBaseUIList.size(); ++i)
+            m_underCardBaseUIList[i]->mReleased = Weak(
+                this, [this, i] { mReleasedUnder(static_cast<POSITION_TYPE>(i + 1), CardData::DUMMY()); });
     }
 
     List<Ref<UICardIconSimple>> m_cardIconUIList, m_underCardIconUIList;
+    /// The five under slots' frames, under the icons.
+    List<Ref<UIButtonEvent>> m_underCardBaseUIList;
     Ref<SceneObject> m_underListBaseUI;
     PtrList<CardData> m_mainCards, m_underCards;
-    KELM_FIELDS(m_cardIconUIList, m_underCardIconUIList, m_underListBaseUI)
+    KELM_FIELDS(m_cardIconUIList, m_underCardIconUIList, m_underCardBaseUIList, m_underListBaseUI)
 };
 KELM_COMPONENT(BattleDeckUI)
 
-/// A line under each main card, in place of the under cards: what the display shows of her.
-class MainCardCaptionsUI : public CachableBehaviour {
+/// What each main card wears, in place of the under cards: her costumes over the frames of the parts left
+/// bare.
+class BattleCostumeListUI : public CachableBehaviour {
 public:
-    void SetDisp(const MainDeckData& deck) {
-        const PtrList<CardData> mains = deck.CardList();
-        for (size_t i = 0; i < m_captionUIList.size(); ++i) {
-            const Ptr<CardData> card = ElementAtOrDefault(mains, i);
-            m_captionUIList[i]->SetText(card ? CaptionOf(*card) : string());
-        }
-    }
+    /// A costume tapped or held, with the index of its card.
+    Action<Ptr<CostumeData>, int> mReleased, mHold;
+    /// The frame of a bare part tapped.
+    Action<COSTUME_TYPE, Ptr<CardData>> mReleasedBase;
 
-protected:
-    virtual string CaptionOf(const CardData& card) const = 0;
+    void SetDisp(const MainDeckData& deck) {
+        m_costumeUITable->SetDisp(deck.CardList());
+        m_costumeBaseUITable->SetDisp(deck.CardList());
+    }
+    void SetColliderEnabled(bool isEnabled) {
+        m_costumeUITable->SetColliderEnabledAll(isEnabled);
+        m_costumeBaseUITable->SetColliderEnabledAll(isEnabled);
+    }
 
 private:
-    List<Ref<Label>> m_captionUIList;
-    KELM_FIELDS(m_captionUIList)
-};
-
-/// The costume that each main card wears.
-class BattleCostumeListUI : public MainCardCaptionsUI {
-    string CaptionOf(const CardData& card) const override {
-        return room_kit::CostumeCaption(card, COSTUME_TYPE::BODY, m_noneText);
+    void OnCreate() override {
+        m_costumeUITable->mReleased =
+            Weak(this, [this](const auto& costume, int i) { mReleased(costume, i); });
+        m_costumeUITable->mHold = Weak(this, [this](const auto& costume, int i) { mHold(costume, i); });
+        m_costumeBaseUITable->mReleased =
+            Weak(this, [this](COSTUME_TYPE type, const Ptr<CardData>& card) { mReleasedBase(type, card); });
     }
 
-    string m_noneText = "Her own clothes";
-    KELM_MORE_FIELDS(MainCardCaptionsUI, m_noneText)
+    Ref<CostumeIconUITable> m_costumeUITable;
+    Ref<CostumeBaseUITable> m_costumeBaseUITable;
+    KELM_FIELDS(m_costumeUITable, m_costumeBaseUITable)
 };
 KELM_COMPONENT(BattleCostumeListUI)
 
-/// The abilities that each main card carries.
-class BattleAbilityListUI : public MainCardCaptionsUI {
-    string CaptionOf(const CardData& card) const override {
-        return room_kit::AbilityCaption(card, m_noneText);
+/// The abilities that each main card carries, over the frames of its open ability slots.
+class BattleAbilityListUI : public CachableBehaviour {
+public:
+    /// An ability tapped, with the index of its card.
+    Action<int> mReleased;
+    Action<Ptr<AbilityData>, int> mHold;
+    /// The frame of an open slot tapped.
+    Action<Ptr<CardData>> mReleasedBase;
+
+    void SetDisp(const MainDeckData& deck) {
+        m_abilityUITable->SetDisp(deck.CardList());
+        m_abilityBaseUITable->SetDisp(deck.CardList());
+    }
+    void SetColliderEnabled(bool isEnabled) {
+        m_abilityUITable->SetColliderEnabledAll(isEnabled);
+        m_abilityBaseUITable->SetColliderEnabledAll(isEnabled);
     }
 
-    string m_noneText = "No abilities";
-    KELM_MORE_FIELDS(MainCardCaptionsUI, m_noneText)
+private:
+    void OnCreate() override {
+        m_abilityUITable->mReleased = Weak(this, [this](int i) { mReleased(i); });
+        m_abilityUITable->mHold = Weak(this, [this](const auto& ability, int i) { mHold(ability, i); });
+        m_abilityBaseUITable->mReleased =
+            Weak(this, [this](const Ptr<CardData>& card) { mReleasedBase(card); });
+    }
+
+    Ref<AbilityIconUITable> m_abilityUITable;
+    Ref<AbilityBaseUITable> m_abilityBaseUITable;
+    KELM_FIELDS(m_abilityUITable, m_abilityBaseUITable)
 };
 KELM_COMPONENT(BattleAbilityListUI)
 
@@ -212,6 +252,7 @@ private:
         m_battleDeckUI->mHold = Weak(this, [this](const Ptr<CardData>& card) {
             CardDetailUI::OpenFromCardData(card, m_mainDeckData->AllCardListWithoutNull(), this, false, true);
         });
+        RegisterLooksEvent();
         m_confirmButtonUI->mReleased = Weak(this, [this] { OnReleaseSetReady(true); });
         m_cancelButtonUI->mReleased = Weak(this, [this] { OnReleaseSetReady(false); });
         m_leaveButtonUI->mReleased =
@@ -267,6 +308,38 @@ private:
         mOnDisconnect = Weak(this, &BattleRoomScene::RecvNetworkError);
     }
 
+    /// The costumes and abilities of the main cards: a tap opens the editor, a hold the detail.
+    void RegisterLooksEvent() {
+        m_battleCostumeUI->mReleased = Weak(this, [this](const Ptr<CostumeData>& costume, int i) {
+            OpenCostumeEdit(costume->CostumeType(), MainCardAt(i));
+        });
+        m_battleCostumeUI->mReleasedBase = Weak(this, &BattleRoomScene::OpenCostumeEdit);
+        m_battleCostumeUI->mHold = Weak(this, [this](const Ptr<CostumeData>& costume, int i) {
+            const Ptr<CardData> card = MainCardAt(i);
+            CostumeDetailUI::Open(costume, card ? card->CostumeListWithoutNull() : PtrList<CostumeData>());
+        });
+        m_battleAbilityUI->mReleased = Weak(this, [this](int i) { OpenAbilityEdit(MainCardAt(i)); });
+        m_battleAbilityUI->mReleasedBase = Weak(this, &BattleRoomScene::OpenAbilityEdit);
+        m_battleAbilityUI->mHold = Weak(this, [this](const Ptr<AbilityData>& ability, int i) {
+            const Ptr<CardData> card = MainCardAt(i);
+            AbilityDetailUI::Open(ability, card ? NotNull(card->AbilityList()) : PtrList<AbilityData>());
+        });
+    }
+
+    Ptr<CardData> MainCardAt(int index) const {
+        return ElementAtOrDefault(m_mainDeckData->CardList(), index);
+    }
+
+    void OpenCostumeEdit(COSTUME_TYPE type, const Ptr<CardData>& card) {
+        if (CanEdit() && IsValid(card))
+            ChangeCostumeTask::Play(this, type, card, Weak(this, &BattleRoomScene::UpdateDisp));
+    }
+
+    void OpenAbilityEdit(const Ptr<CardData>& card) {
+        if (CanEdit() && IsValid(card))
+            ChangeAbilityTask::Play(this, card, Weak(this, &BattleRoomScene::UpdateDisp));
+    }
+
     void DestroyEvent() {
         using namespace WebSocketProtocol;
         for (auto* event : std::initializer_list<detail::Subscribers*>{
@@ -295,11 +368,9 @@ private:
     /// A main card's tap changes what the display shows of it: the card itself, its costume or its abilities.
     void OpenMainEdit(POSITION_TYPE position, const Ptr<CardData>& card) {
         if (!CanEdit()) return;
-        const Action<> onCompleted = Weak(this, &BattleRoomScene::UpdateDisp);
         switch (m_infoType) {
-        case DeckInfoType::COSTUME:
-            return ChangeCostumeTask::Play(this, COSTUME_TYPE::BODY, card, onCompleted);
-        case DeckInfoType::ABILITY: return ChangeAbilityTask::Play(this, card, onCompleted);
+        case DeckInfoType::COSTUME: return OpenCostumeEdit(COSTUME_TYPE::BODY, card);
+        case DeckInfoType::ABILITY: return OpenAbilityEdit(card);
         default: return OpenCardEdit(position, card, false);
         }
     }
@@ -323,15 +394,16 @@ private:
         m_opponentUI->SetDisp(m_battleUserData.Value());
         m_battleDeckUI->SetDisp(*m_mainDeckData);
         m_battleDeckUI->SetUnderActive(m_infoType == DeckInfoType::UNDER);
-        for (const auto& [type, captions] :
-             {std::pair{DeckInfoType::COSTUME, Ref<MainCardCaptionsUI>(m_battleCostumeUI)},
-              std::pair{DeckInfoType::ABILITY, Ref<MainCardCaptionsUI>(m_battleAbilityUI)}}) {
-            captions->GetSceneObject()->SetActive(m_infoType == type);
-            captions->SetDisp(*m_mainDeckData);
-        }
+        m_battleCostumeUI->GetSceneObject()->SetActive(m_infoType == DeckInfoType::COSTUME);
+        m_battleCostumeUI->SetDisp(*m_mainDeckData);
+        m_battleAbilityUI->GetSceneObject()->SetActive(m_infoType == DeckInfoType::ABILITY);
+        m_battleAbilityUI->SetDisp(*m_mainDeckData);
         const State state = m_selectableState.Value();
         const bool hasOpponent = bool(m_battleUserData.Value());
-        m_battleDeckUI->SetColliderEnabled(state == State::SETTING && !m_isTimeLimit);
+        const bool canEdit = state == State::SETTING && !m_isTimeLimit;
+        m_battleDeckUI->SetColliderEnabled(canEdit);
+        m_battleCostumeUI->SetColliderEnabled(canEdit);
+        m_battleAbilityUI->SetColliderEnabled(canEdit);
         m_confirmButtonUI->SetActive(state == State::SETTING);
         m_confirmButtonUI->SetGrayOut(!hasOpponent);
         m_cancelButtonUI->SetActive(state != State::SETTING);

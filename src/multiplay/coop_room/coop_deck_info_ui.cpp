@@ -1,59 +1,87 @@
 #include "multiplay/coop_room/coop_deck_info_ui.h"
 
-#include "multiplay/room_kit/card_look_edit.h"
-#include "ui/buttons/button_event.h"
+#include "core/names/common_atlas.h"
+#include "ui/cards/ability_rows.h"
+#include "ui/cards/costume_rows.h"
+#include "userdata/cards/ability_data.h"
+#include "userdata/cards/battle_card_data.h"
+#include "userdata/cards/costume_data.h"
 
 namespace kelm::coop_room {
 
 namespace {
 
-constexpr COSTUME_TYPE SLOT_TYPES[] = {COSTUME_TYPE::BODY, COSTUME_TYPE::HEAD, COSTUME_TYPE::FACE,
-                                       COSTUME_TYPE::BACK};
-
-/// A slot of the player's own card may be tapped; another member's reacts to nothing.
-void SetSlotDisp(UIButtonEvent& button, string_view caption, bool isEnableSettings) {
-    button.SetText(caption);
-    button.SetColliderEnabled(isEnableSettings);
+/// Passes on the taps and holds of a row of icons and of the frames below it, which take a release only on
+/// the player's own deck.
+template <class List, class Icons, class Bases>
+void WireSlots(List* list, Icons& icons, Bases& bases) {
+    const auto canRelease = Weak(list, [list] { return list->IsEnableSettings(); });
+    icons.mCanRelease = canRelease;
+    bases.mCanRelease = canRelease;
+    icons.mReleased = Weak(list, [list](const auto& subject) { list->mReleased(subject); });
+    icons.mHold = Weak(list, [list](const auto& subject) { list->mHold(subject); });
+    bases.mReleased = Weak(list, [list](const auto&... slot) { list->mReleasedBase(slot...); });
 }
 
-/// The main card of the member, or the empty card without one.
-const CardData& MainCardOf(const Ptr<CoopRoomUserData>& data) {
-    const Ptr<CardData> card = data ? data->MainCard() : nullptr;
-    return card ? *card : *CardData::DUMMY();
+template <class Icons, class Bases>
+void SetSlotsColliderEnabled(Icons& icons, Bases& bases, bool isEnable) {
+    icons.SetColliderEnabledAll(isEnable);
+    bases.SetColliderEnabledAll(isEnable);
 }
 
 } // namespace
+
+const char* EmptySlotSpriteName(bool isEnableSettings) {
+    return isEnableSettings ? CommonAtlas::button_addremove : CommonAtlas::base_item_empty;
+}
 
 void ICoopDeckInfoUI::SetActive(bool isActive) {
     GetSceneObject()->SetActive(isActive);
 }
 
 void CoopCostumeListUI::OnCreate() {
-    for (size_t i = 0; i < m_slotButtonUIList.size() && i < std::size(SLOT_TYPES); ++i)
-        m_slotButtonUIList[i]->mReleased = Weak(this, [this, type = SLOT_TYPES[i]] { mReleasedBase(type); });
+    const auto canRelease = Weak(this, [this] { return m_isEnableSettings; });
+    m_costumeIconUIList->mCanRelease = canRelease;
+    m_costumeBaseUIList->mCanRelease = canRelease;
+    m_costumeIconUIList->mReleased =
+        Weak(this, [this](const Ptr<CostumeData>& costume) { mReleased(costume); });
+    m_costumeIconUIList->mHold = Weak(this, [this](const Ptr<CostumeData>& costume) { mHold(costume); });
+    m_costumeBaseUIList->mReleased = Weak(this, [this](COSTUME_TYPE type) { mReleasedBase(type); });
 }
 
 void CoopCostumeListUI::SetDisp(const Ptr<CoopRoomUserData>& data, bool isEnableSettings) {
-    const CardData& card = MainCardOf(data);
-    for (size_t i = 0; i < m_slotButtonUIList.size() && i < std::size(SLOT_TYPES); ++i)
-        SetSlotDisp(*m_slotButtonUIList[i], room_kit::CostumeCaption(card, SLOT_TYPES[i], m_noneText),
-                    isEnableSettings);
+    m_isEnableSettings = isEnableSettings;
+    m_data = data ? data->CostumeData() : New<CoopCostumeData>(CardData::DUMMY());
+    const PtrList<CostumeData> worn = m_data->WornCostumeList();
+    m_costumeBaseUIList->SetDisp(worn);
+    m_costumeBaseUIList->SetSpriteNameAll(EmptySlotSpriteName(isEnableSettings));
+    m_costumeIconUIList->SetDisp(worn);
 }
 
 void CoopCostumeListUI::SetColliderEnabledAll(bool isEnable) {
-    for (const Ref<UIButtonEvent>& button : m_slotButtonUIList) button->SetColliderEnabled(isEnable);
+    SetSlotsColliderEnabled(*m_costumeIconUIList, *m_costumeBaseUIList, isEnable);
 }
 
 void CoopAbilityListUI::OnCreate() {
-    m_slotButtonUI->mReleased = Weak(this, [this] { mReleasedBase(); });
+    const auto canRelease = Weak(this, [this] { return m_isEnableSettings; });
+    m_abilityIconUIList->mCanRelease = canRelease;
+    m_abilityBaseUIList->mCanRelease = canRelease;
+    m_abilityIconUIList->mReleased =
+        Weak(this, [this](const Ptr<AbilityData>& ability) { mReleased(ability); });
+    m_abilityIconUIList->mHold = Weak(this, [this](const Ptr<AbilityData>& ability) { mHold(ability); });
+    m_abilityBaseUIList->mReleased = Weak(this, [this] { mReleasedBase(); });
 }
 
 void CoopAbilityListUI::SetDisp(const Ptr<CoopRoomUserData>& data, bool isEnableSettings) {
-    SetSlotDisp(*m_slotButtonUI, room_kit::AbilityCaption(MainCardOf(data), m_noneText), isEnableSettings);
+    m_isEnableSettings = isEnableSettings;
+    const Ptr<CoopAbilityData> record = data ? data->AbilityfData() : New<CoopAbilityData>(CardData::DUMMY());
+    m_abilityBaseUIList->SetDisp(record->CardData(), record->MstList());
+    m_abilityBaseUIList->SetSpriteNameAll(EmptySlotSpriteName(isEnableSettings));
+    m_abilityIconUIList->SetDisp(record->AbilityList());
 }
 
 void CoopAbilityListUI::SetColliderEnabledAll(bool isEnable) {
-    m_slotButtonUI->SetColliderEnabled(isEnable);
+    SetSlotsColliderEnabled(*m_abilityIconUIList, *m_abilityBaseUIList, isEnable);
 }
 
 KELM_COMPONENT(CoopCostumeListUI)

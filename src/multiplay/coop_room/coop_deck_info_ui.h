@@ -7,7 +7,12 @@
 
 namespace kelm {
 
-class UIButtonEvent;
+class AbilityBaseUIList;
+class AbilityData;
+class AbilityIconUIList;
+class CostumeBaseUIList;
+class CostumeData;
+class UICostumeIconList;
 
 namespace coop_room {
 
@@ -18,29 +23,42 @@ public:
     virtual void SetDisp(const Ptr<CoopRoomUserData>& data, bool isEnableSettings) = 0;
     virtual void SetColliderEnabledAll(bool isEnable) = 0;
     void SetActive(bool isActive);
+    /// What the last `SetDisp` was told: only the player's own deck takes a release.
+    bool IsEnableSettings() const { return m_isEnableSettings; }
+
+protected:
+    bool m_isEnableSettings = false;
 };
 
-/// The four costumes that the member's main card wears, a slot each; a tap on a slot of the player's own
-/// card opens the costume editor at its tab.
+/// What the member's main card wears, body, head, face and back: the costumes over the frames of the parts
+/// that it leaves bare. The player's own frames invite a costume, and another member's stay quiet.
 class CoopCostumeListUI : public ICoopDeckInfoUI {
 public:
+    /// A costume tapped, or held.
+    Action<Ptr<CostumeData>> mReleased, mHold;
+    /// The frame of a bare part tapped.
     Action<COSTUME_TYPE> mReleasedBase;
 
     void SetDisp(const Ptr<CoopRoomUserData>& data, bool isEnableSettings) override;
     void SetColliderEnabledAll(bool isEnable) override;
+    /// The costumes shown, of the member's card or of the empty card; null before the first `SetDisp`.
+    const Ptr<CoopCostumeData>& Data() const { return m_data; }
 
 private:
     void OnCreate() override;
 
-    /// Body, head, face and back.
-    List<Ref<UIButtonEvent>> m_slotButtonUIList;
-    string m_noneText = "None";
-    KELM_FIELDS(m_slotButtonUIList, m_noneText)
+    Ptr<CoopCostumeData> m_data;
+    Ref<UICostumeIconList> m_costumeIconUIList;
+    Ref<CostumeBaseUIList> m_costumeBaseUIList;
+    KELM_FIELDS(m_costumeIconUIList, m_costumeBaseUIList)
 };
 
-/// The abilities that the member's main card carries; a tap on the player's own opens the ability editor.
+/// The abilities that the member's main card carries, over the frames of its open ability slots.
 class CoopAbilityListUI : public ICoopDeckInfoUI {
 public:
+    /// An ability tapped, or held.
+    Action<Ptr<AbilityData>> mReleased, mHold;
+    /// The frame of an open slot tapped.
     Action<> mReleasedBase;
 
     void SetDisp(const Ptr<CoopRoomUserData>& data, bool isEnableSettings) override;
@@ -49,10 +67,13 @@ public:
 private:
     void OnCreate() override;
 
-    Ref<UIButtonEvent> m_slotButtonUI;
-    string m_noneText = "No abilities";
-    KELM_FIELDS(m_slotButtonUI, m_noneText)
+    Ref<AbilityIconUIList> m_abilityIconUIList;
+    Ref<AbilityBaseUIList> m_abilityBaseUIList;
+    KELM_FIELDS(m_abilityIconUIList, m_abilityBaseUIList)
 };
+
+/// The sprite of an open slot: "button_addremove" on the player's own deck, "base_item_empty" on another's.
+const char* EmptySlotSpriteName(bool isEnableSettings);
 
 } // namespace coop_room
 } // namespace kelm

@@ -5,7 +5,7 @@
 #include "doors/live_vs_scene.h"
 #include "live/rules/coop_live_match.h"
 #include "master/texts/system_text.h"
-#include "ui/popups/card_detail.h"
+#include "ui/popups/detail_popups.h"
 #include "userdata/cards/card_data.h"
 #include "userdata/managers/mng_player_data.h"
 #include "userdata/quests/rival_data.h"
@@ -53,7 +53,7 @@ void MoveToCoopLiveScene(const CoopRoomData& room, const PtrList<CoopRoomUserDat
     const Ptr<RivalUnitData> rival = room.RoomSettingData()->RivalUnitData();
     for (const Ptr<RivalCharaData>& chara : rival->CharaList()) rivalCards.push_back(chara);
     BgmPlayer::Stop(0);
-    CardDetailUI::Close();
+    KelmUtils::CloseDialogForMultiRoom();
     LiveVsScene::LoadWithFade({.m_activeMasterSkillList = activeMasterSkills,
                                .m_myName = ToText(SYSTEM_TEXT_ID::LIVE_RESULT_MY_TEAM_NAME),
                                .m_myCardList = myCards,

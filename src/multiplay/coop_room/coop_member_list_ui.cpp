@@ -106,14 +106,24 @@ void CoopMemberItemUIList::SetMyUserDisp(POSITION_TYPE position) {
 void CoopUnderMemberListUI::Init() {
     if (!m_cardIconList.empty()) return;
     m_cardIconList = m_cardContainerUI.Instantiate<UICardIconSimple>(m_lineCount);
-    for (int i = 0; i < m_cardIconList.Count(); ++i) {
+    m_emptyButtonList = m_emptyContainerUI.Instantiate<UIButtonEvent>(m_lineCount);
+    const auto canRelease = Weak(this, [this] { return m_isEnableSettings; });
+    for (int i = 0; i < m_lineCount; ++i) {
+        m_cardIconList[i]->mCanRelease = canRelease;
+        m_emptyButtonList[i]->mCanRelease = canRelease;
         m_cardIconList[i]->mReleased = Weak(this, [this, i](const Ptr<CardData>&) {
-            mReleased(m_cardList.HasIndex(i) && m_cardList[i] ? m_cardList[i] : CardData::DUMMY(), i);
+            if (m_cardList.HasIndex(i) && m_cardList[i]) mReleased(m_cardList[i], i);
         });
         m_cardIconList[i]->mHold = Weak(this, [this, i](const Ptr<CardData>&) {
             if (m_cardList.HasIndex(i) && m_cardList[i]) mHold(m_cardList[i]);
         });
+        m_emptyButtonList[i]->mReleased = Weak(this, [this, i] { mReleased(CardData::DUMMY(), i); });
     }
+}
+
+void CoopUnderMemberListUI::OnDestroy() {
+    mReleased = {};
+    mHold = {};
 }
 
 void CoopUnderMemberListUI::SetDisp(const Ptr<CoopRoomUserData>& member, bool isEnableSettings) {
@@ -123,14 +133,21 @@ void CoopUnderMemberListUI::SetDisp(const Ptr<CoopRoomUserData>& member, bool is
 void CoopUnderMemberListUI::SetDisp(const PtrList<CardData>& cards, bool isEnableSettings) {
     Init();
     m_cardList = cards;
-    for (int i = 0; i < m_cardIconList.Count(); ++i)
-        m_cardIconList[i]->SetDisp(m_cardList.HasIndex(i) ? m_cardList[i] : nullptr);
-    SetColliderEnabledAll(isEnableSettings);
+    m_isEnableSettings = isEnableSettings;
+    for (int i = 0; i < m_lineCount; ++i) {
+        const Ptr<CardData> card = m_cardList.HasIndex(i) ? m_cardList[i] : nullptr;
+        const bool hasCard = IsValid(card);
+        m_cardIconList[i]->SetActive(hasCard);
+        m_emptyButtonList[i]->SetActive(!hasCard);
+        if (hasCard) m_cardIconList[i]->SetDisp(card, false);
+        m_emptyButtonList[i]->SetSpriteName(EmptySlotSpriteName(isEnableSettings));
+    }
 }
 
 void CoopUnderMemberListUI::SetColliderEnabledAll(bool isEnable) {
     Init();
     for (const Ref<UICardIconSimple>& icon : m_cardIconList) icon->SetColliderEnabled(isEnable);
+    for (const Ref<UIButtonEvent>& button : m_emptyButtonList) button->SetColliderEnabled(isEnable);
 }
 
 KELM_COMPONENT(CoopMemberItemUI)

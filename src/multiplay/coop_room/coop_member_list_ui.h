@@ -72,7 +72,8 @@ private:
     KELM_FIELDS(m_containerUI)
 };
 
-/// The nine other cards of the member shown: the rest of the unit, then the deck's under cards.
+/// The nine other cards of the member shown: the rest of the unit, then the deck's under cards. A slot
+/// without a card shows its open frame instead.
 class CoopUnderMemberListUI : public ICoopDeckInfoUI {
 public:
     /// With the card, or the empty card, and the slot's index from 0.
@@ -85,12 +86,14 @@ public:
 
 private:
     void Init();
+    void OnDestroy() override;
 
-    ContainerUI m_cardContainerUI;
+    ContainerUI m_cardContainerUI, m_emptyContainerUI;
     int m_lineCount = 9;
     List<Ref<UICardIconSimple>> m_cardIconList;
+    List<Ref<UIButtonEvent>> m_emptyButtonList;
     PtrList<CardData> m_cardList;
-    KELM_FIELDS(m_cardContainerUI, m_lineCount)
+    KELM_FIELDS(m_cardContainerUI, m_emptyContainerUI, m_lineCount)
 };
 
 } // namespace coop_room

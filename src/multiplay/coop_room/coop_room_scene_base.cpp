@@ -17,9 +17,14 @@
 #include "ui/dialogs/ok_dialog.h"
 #include "ui/idols/unit_logo_ui.h"
 #include "ui/popups/card_detail.h"
+#include "ui/popups/costume_detail.h"
+#include "ui/popups/detail_popups.h"
+#include "ui/popups/skill_details.h"
 #include "ui/text/label_ext.h"
 #include "ui/text/music_title.h"
+#include "userdata/cards/battle_card_data.h"
 #include "userdata/cards/card_list.h"
+#include "userdata/cards/costume_data.h"
 #include "userdata/managers/mng_player_data.h"
 #include "userdata/rooms/room_requests.h"
 
@@ -100,8 +105,13 @@ void CoopRoomSceneBase::RegisterEvent() {
     m_deckInfoUIList = {{DeckInfoType::UNDER, m_underListUI},
                         {DeckInfoType::COSTUME, m_costumeListUI},
                         {DeckInfoType::ABILITY, m_abilityListUI}};
+    m_costumeListUI->mReleased =
+        Weak(this, [this](const Ptr<CostumeData>& costume) { OnReleasedCostume(costume->CostumeType()); });
     m_costumeListUI->mReleasedBase = Weak(this, &CoopRoomSceneBase::OnReleasedCostume);
+    m_costumeListUI->mHold = Weak(this, &CoopRoomSceneBase::OnHoldCostume);
+    m_abilityListUI->mReleased = Weak(this, [this](const Ptr<AbilityData>&) { OnReleasedAbility(); });
     m_abilityListUI->mReleasedBase = Weak(this, &CoopRoomSceneBase::OnReleasedAbility);
+    m_abilityListUI->mHold = Weak(this, &CoopRoomSceneBase::OnHoldAbility);
     m_selectablePositionType.mChanged = Weak(this, &CoopRoomSceneBase::UpdateDisp);
     m_selectableState.mChanged = Weak(this, [this] {
         OnChangeState();
@@ -171,6 +181,16 @@ void CoopRoomSceneBase::OnReleasedCostume(COSTUME_TYPE type) {
 void CoopRoomSceneBase::OnReleasedAbility() {
     if (!CanEditMyDeck() || !MyData()->MainCard()) return;
     m_changeAbilityTask.Play(this, MyData()->MainCard(), Weak(this, &CoopRoomSceneBase::OnChangedLooks));
+}
+
+void CoopRoomSceneBase::OnHoldCostume(const Ptr<CostumeData>& costume) {
+    if (const Ptr<CoopRoomUserData> me = MyData())
+        CostumeDetailUI::Open(costume, me->CostumeData()->ValidCostumeList());
+}
+
+void CoopRoomSceneBase::OnHoldAbility(const Ptr<AbilityData>& ability) {
+    if (const Ptr<CoopRoomUserData> me = MyData())
+        AbilityDetailUI::Open(ability, me->AbilityfData()->AbilityListWithoutNull());
 }
 
 void CoopRoomSceneBase::OnChangedLooks() {
@@ -331,7 +351,7 @@ void CoopRoomSceneBase::DoUpdate() {
 
 void CoopRoomSceneBase::OnBack() {
     if (std::exchange(m_isOnBack, true)) return;
-    CardDetailUI::Close();
+    KelmUtils::CloseDialogForMultiRoom();
     for (const SceneType scene :
          {SceneType::CardListScene, SceneType::CostumeEditScene, SceneType::AbilityEditScene})
         SceneTypeExt::Unload(scene);

@@ -111,6 +111,9 @@ private:
     void OnReleasedUnderCard(const Ptr<CardData>& card, int index);
     void OnReleasedCostume(COSTUME_TYPE type);
     void OnReleasedAbility();
+    /// The detail of a costume or ability of the player's main card, paging through the others that it has.
+    void OnHoldCostume(const Ptr<CostumeData>& costume);
+    void OnHoldAbility(const Ptr<AbilityData>& ability);
     /// After a costume or ability change: the player's strength from her cards as they now are.
     void OnChangedLooks();
     bool CanEditMyDeck() const;

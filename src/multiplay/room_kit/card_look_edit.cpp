@@ -1,10 +1,7 @@
 #include "multiplay/room_kit/card_look_edit.h"
 
-#include "core/sequence.h"
 #include "doors/ability_edit_scene.h"
 #include "doors/costume_edit_scene.h"
-#include "userdata/cards/ability_data.h"
-#include "userdata/cards/costume_data.h"
 
 namespace kelm::room_kit {
 
@@ -48,18 +45,6 @@ void OpenAbilityEdit(const Ref<SceneNode>& room, const Ptr<CardData>& card, Send
         ShowRoom(room), card, false, {},
         [card](const PtrList<AbilityData>& chosen) { card->SetAbilityList(chosen); },
         SendThenLeave(send, card, std::move(onCompleted)));
-}
-
-string CostumeCaption(const CardData& card, COSTUME_TYPE type, string_view none) {
-    const Ptr<CostumeData> costume = card.GetCostumeData(type);
-    return costume ? costume->CostumeName() : string(none);
-}
-
-string AbilityCaption(const CardData& card, string_view none) {
-    const PtrList<AbilityData> abilities = NotNull(card.AbilityList());
-    if (abilities.empty()) return string(none);
-    return fmt::format(
-        "{}", fmt::join(Select(abilities, [](const auto& each) { return each->AbilityName(); }), ", "));
 }
 
 } // namespace kelm::room_kit

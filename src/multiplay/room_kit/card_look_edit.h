@@ -30,10 +30,5 @@ void OpenAbilityEdit(const Ref<SceneNode>& room, const Ptr<CardData>& card, Send
 /// editor and runs `onCompleted`. A refusal first puts the card back as it was when this was made.
 Action<Action<>> SendThenLeave(SendLook send, const Ptr<CardData>& card, Action<> onCompleted);
 
-/// The costume that `card` wears of `type`, or `none` without one.
-string CostumeCaption(const CardData& card, COSTUME_TYPE type, string_view none);
-/// The names of the abilities that `card` carries, or `none` without any.
-string AbilityCaption(const CardData& card, string_view none);
-
 } // namespace room_kit
 } // namespace kelm

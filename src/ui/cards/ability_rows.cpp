@@ -9,6 +9,7 @@ namespace kelm {
 KELM_COMPONENT(AbilityIconUIList)
 KELM_COMPONENT(AbilityBaseUIList)
 KELM_COMPONENT(AbilityBaseUITable)
+KELM_COMPONENT(AbilityIconUITable)
 
 void AbilityIconUIList::SetDisp(const PtrList<AbilityData>& abilities, bool isPlay) {
     // A card's list always has its four positions, so it is the abilities in them that are counted.
@@ -56,6 +57,15 @@ void AbilityBaseUIList::SetDisp(const Ptr<CardData>& card, const PtrList<Ability
 
 void AbilityBaseUIList::SetSpriteNameAll(string_view name) {
     for (const Ref<UIButtonEvent>& frame : Cells()) frame->SetSpriteName(name);
+}
+
+void AbilityIconUITable::SetDisp(const PtrList<CardData>& cards) {
+    Fill([&](const Ref<AbilityIconUIList>& row, int i) {
+        const Ptr<CardData> card = ElementAtOrDefault(cards, i);
+        row->SetDisp(card ? card->AbilityList() : PtrList<AbilityData>());
+        row->mReleased = Weak(this, [this, i](const Ptr<AbilityData>&) { mReleased(i); });
+        row->mHold = Weak(this, [this, i](const Ptr<AbilityData>& ability) { mHold(ability, i); });
+    });
 }
 
 void AbilityBaseUITable::SetDisp(const Ptr<IDeckData>& deck) {

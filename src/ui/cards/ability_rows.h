@@ -35,6 +35,16 @@ public:
     void SetSpriteNameAll(string_view name);
 };
 
+/// The abilities of each card of a deck or a room, a row of icons each. A tap reports the card's index, a
+/// hold the ability too.
+class AbilityIconUITable : public WidgetRow<AbilityIconUIList> {
+public:
+    Action<int> mReleased;
+    Action<Ptr<AbilityData>, int> mHold;
+
+    void SetDisp(const PtrList<CardData>& cards);
+};
+
 /// Such a row for each card of a deck or a room.
 class AbilityBaseUITable : public WidgetRow<AbilityBaseUIList> {
 public:

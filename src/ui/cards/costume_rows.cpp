@@ -9,6 +9,7 @@ namespace kelm {
 KELM_COMPONENT(UICostumeIconList)
 KELM_COMPONENT(CostumeBaseUIList)
 KELM_COMPONENT(CostumeBaseUITable)
+KELM_COMPONENT(CostumeIconUITable)
 
 void UICostumeIconList::SetDisp(const Ptr<CardData>& card) {
     SetDisp(card->CostumeList());
@@ -35,6 +36,15 @@ void CostumeBaseUIList::SetDisp(const PtrList<CostumeData>& costumes) {
 
 void CostumeBaseUIList::SetSpriteNameAll(string_view name) {
     for (const Ref<UIButtonEvent>& frame : Cells()) frame->SetSpriteName(name);
+}
+
+void CostumeIconUITable::SetDisp(const PtrList<CardData>& cards) {
+    Fill([&](const Ref<UICostumeIconList>& row, int i) {
+        const Ptr<CardData> card = ElementAtOrDefault(cards, i);
+        row->SetDisp(card ? card->CostumeList() : PtrList<CostumeData>());
+        row->mReleased = Weak(this, [this, i](const Ptr<CostumeData>& costume) { mReleased(costume, i); });
+        row->mHold = Weak(this, [this, i](const Ptr<CostumeData>& costume) { mHold(costume, i); });
+    });
 }
 
 void CostumeBaseUITable::SetDisp(const Ptr<IDeckData>& deck) {

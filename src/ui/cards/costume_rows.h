@@ -29,6 +29,15 @@ public:
     void SetSpriteNameAll(string_view name);
 };
 
+/// What each card of a deck or a room wears, a row of icons each. Taps and holds report the costume and the
+/// card's index; an empty position shows no costume.
+class CostumeIconUITable : public WidgetRow<UICostumeIconList> {
+public:
+    Action<Ptr<CostumeData>, int> mReleased, mHold;
+
+    void SetDisp(const PtrList<CardData>& cards);
+};
+
 /// Such a row for each card of a deck or a room. The row of an empty position reports nothing.
 class CostumeBaseUITable : public WidgetRow<CostumeBaseUIList> {
 public:
