@@ -155,6 +155,32 @@ TEST_F(DialogTest, ANoticeKeepsClearOfTheTopOfTheNewestDialog) {
     }
 }
 
+TEST_F(DialogTest, ANoticeTakesThePlaceThatTheScreenBelowGivesIt) {
+    const auto rectOf = [](const Ref<Widget>& widget) {
+        return TransformRect(widget->LocalToWorld(), widget->LocalRect());
+    };
+    Show("<InfoBarUI/>");
+    const Ref<Widget> bar = Get<Widget>("baseUI");
+    const auto expectAt = [&](const Rect& expected) {
+        StepFrames(2);
+        EXPECT_THAT(Vec3(rectOf(bar).Min(), 0), IsNear(Vec3(expected.Min(), 0)));
+        EXPECT_THAT(Vec3(rectOf(bar).Max(), 0), IsNear(Vec3(expected.Max(), 0)));
+    };
+    InfoBarUI::Open("Alone");
+    StepFrames(2);
+    const Rect own = rectOf(bar);
+
+    const Ref<SceneObject> screen =
+        Show(R"(<Widget name="first" anchor="Bottom" y="80" size="300 30" with="InfoBarPlace"/>
+                                            <Widget name="second" anchor="Top" y="-180" size="500 28" with="InfoBarPlace"/>)");
+    InfoBarUI::Open("Placed");
+    expectAt(rectOf(Get<Widget>("second")));
+    Get<Widget>("second")->SetActive(false);
+    expectAt(rectOf(Get<Widget>("first")));
+    screen->DestroyImmediate();
+    expectAt(own);
+}
+
 TEST_F(DialogTest, AMenuSlidesInStaggeredToWhereItsAnchorsAre) {
     Show(
         R"(<SimpleMenuSlideUI name="menu"><Slide name="first" x="10"/><PageHeader name="second" title="Page"/></SimpleMenuSlideUI>)");
