@@ -22,7 +22,8 @@ void InfoBarUI::OnLateUpdate() {
 }
 
 Rect InfoBarUI::Place() const {
-    const Ref<InfoBarPlace> place = InfoBarPlace::Newest();
+    // A screen's own bar, as the costume close-up's, keeps to its place.
+    const Ref<InfoBarPlace> place = Instance() == Ref(this) ? InfoBarPlace::Newest() : nullptr;
     return place ? place->RectIn(*m_baseUI->GetParent()) : RectAround(Vec2(0), m_ownSize);
 }
 

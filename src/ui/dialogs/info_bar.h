@@ -13,8 +13,8 @@ class Label;
 class Widget;
 
 /// The strip that shows a short notice over any screen and hides by itself. A new notice replaces the one
-/// shown. Its place is that of the parent of "baseUI", or an `InfoBarPlace` of the screen below, which also
-/// gives its size. The static functions do nothing while there is no bar.
+/// shown. Its place is that of the parent of "baseUI"; the shared bar's is an `InfoBarPlace` of the screen
+/// below where there is one, which also gives its size. The static functions do nothing without a bar.
 class InfoBarUI : public CachableBehaviour, public SharedInstance<InfoBarUI> {
 public:
     static void Open(const TextArgument& message);
