@@ -155,6 +155,36 @@ TEST_F(DialogTest, ANoticeKeepsClearOfTheTopOfTheNewestDialog) {
     }
 }
 
+TEST_F(DialogTest, TheSharedNoticeTakesThePlaceThatTheScreenBelowGivesIt) {
+    const auto rectOf = [](const Ref<Widget>& widget) {
+        return TransformRect(widget->LocalToWorld(), widget->LocalRect());
+    };
+    const auto expectAt = [&](const Ref<Widget>& bar, const Rect& expected) {
+        StepFrames(2);
+        EXPECT_THAT(Vec3(rectOf(bar).Min(), 0), IsNear(Vec3(expected.Min(), 0)));
+        EXPECT_THAT(Vec3(rectOf(bar).Max(), 0), IsNear(Vec3(expected.Max(), 0)));
+    };
+    Show(R"(<InfoBarUI name="shared"/><InfoBarUI name="own"/>)");
+    InfoBarUI::SetInstance(Get<InfoBarUI>("shared"));
+    const Ref<Widget> bar = Get<InfoBarUI>("shared")->FindDeep("baseUI", true)->GetComponent<Widget>();
+    const Ref<Widget> ownBar = Get<InfoBarUI>("own")->FindDeep("baseUI", true)->GetComponent<Widget>();
+    InfoBarUI::Open("Alone");
+    Get<InfoBarUI>("own")->DoOpen("Its own");
+    StepFrames(2);
+    const Rect home = rectOf(bar);
+
+    const Ref<SceneObject> screen =
+        Show(R"(<Widget name="first" anchor="Bottom" y="80" size="300 30" with="InfoBarPlace"/>
+                                            <Widget name="second" anchor="Top" y="-180" size="500 28" with="InfoBarPlace"/>)");
+    InfoBarUI::Open("Placed");
+    expectAt(bar, rectOf(Get<Widget>("second")));
+    expectAt(ownBar, home);
+    Get<Widget>("second")->SetActive(false);
+    expectAt(bar, rectOf(Get<Widget>("first")));
+    screen->DestroyImmediate();
+    expectAt(bar, home);
+}
+
 TEST_F(DialogTest, AMenuSlidesInStaggeredToWhereItsAnchorsAre) {
     Show(
         R"(<SimpleMenuSlideUI name="menu"><Slide name="first" x="10"/><PageHeader name="second" title="Page"/></SimpleMenuSlideUI>)");

@@ -292,11 +292,15 @@ private:
     }
 
     /// With only the idol on screen, a hint says how to bring the widgets back: in the full-screen view on
-    /// its own bar, which stays on screen.
+    /// its own bar, which stays on screen and lies sideways with the view. Once they are back it goes.
     void OnChangedThreeDOnly() {
         const bool isThreeDOnly = m_isThreeDOnly.Value();
         m_uiRootUI->SetActive(!isThreeDOnly);
-        if (!isThreeDOnly) return;
+        if (!isThreeDOnly) {
+            InfoBarUI::Close();
+            m_zoomUI->CloseInfoBarUI();
+            return;
+        }
         if (m_selectedState.Value() == State::ZOOM)
             m_zoomUI->OpenInfoBarUI(SYSTEM_TEXT_ID::HOME_DOUBLE_TAP_MESSAGE);
         else

@@ -11,6 +11,12 @@ float FixedLength(float length) {
     return length > 0.001f ? length : 0.001f;
 }
 
+/// A widget turned a quarter round in its parent lies across it: its width runs along the parent's height.
+bool LiesAcross(const SceneObject& object) {
+    const Vec3 width = object.LocalRotation() * Vec3(1, 0, 0);
+    return std::abs(width.y) > std::abs(width.x);
+}
+
 } // namespace
 
 KELM_COMPONENT(Widget)
@@ -128,9 +134,10 @@ void Widget::Follow(const Widget& parent) {
         RectBetween(frame.Min() + Vec2(m_margin.x, m_margin.w), frame.Max() - Vec2(m_margin.z, m_margin.y));
     const Vec2 oldSize = m_size;
     Vec2 shift = m_anchor ? PointOf(frame, *m_anchor) : Vec2(0);
+    const bool across = m_stretch != Stretch::None && LiesAcross(OwnObject());
     for (const auto& [axis, stretch] : {std::pair(0, Stretch::Horizontal), std::pair(1, Stretch::Vertical)}) {
         if (m_stretch != stretch && m_stretch != Stretch::Both) continue;
-        m_size[axis] = FixedLength(inner.Size()[axis]);
+        m_size[axis] = FixedLength(inner.Size()[across ? 1 - axis : axis]);
         shift[axis] = PointOf(inner, m_pivot)[axis];
     }
     if (shift != m_anchorShift) AddLocalPosition(shift - std::exchange(m_anchorShift, shift));

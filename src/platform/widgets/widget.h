@@ -8,7 +8,8 @@ namespace kelm {
 
 class Painter;
 
-/// The axes along which a widget fills the widget above it.
+/// The axes along which a widget fills the widget above it. One turned a quarter round fills it across, its
+/// width along the height above.
 KELM_ENUM(Stretch, None, Horizontal, Vertical, Both);
 
 /// A rectangle of the user interface, in design units. By itself it shows nothing, but gives its alpha to all

@@ -3,30 +3,41 @@
 #include "core/kelm_utils.h"
 #include "platform/widgets/label.h"
 #include "ui/dialogs/dialog.h"
+#include "ui/dialogs/info_bar_place.h"
 
 namespace kelm {
 
 KELM_COMPONENT(InfoBarUI)
 
 void InfoBarUI::OnCreate() {
+    m_ownSize = m_baseUI->Size();
     if (!m_tweener.IsActive()) m_baseUI->SetActive(false);
 }
 
 void InfoBarUI::OnLateUpdate() {
-    if (m_baseUI->IsActiveSelf()) m_baseUI->SetLocalPositionY(ClearOfDialog());
+    if (!m_baseUI->IsActiveSelf()) return;
+    const Rect place = Place();
+    m_baseUI->SetSize(place.Size());
+    m_baseUI->SetLocalPosition(Vec3(place.Center() + Vec2(0, ClearOfDialog(place)), 0));
 }
 
-float InfoBarUI::ClearOfDialog() const {
+Rect InfoBarUI::Place() const {
+    // A screen's own bar, as the costume close-up's, keeps to its place.
+    const Ref<InfoBarPlace> place = Instance() == Ref(this) ? InfoBarPlace::Newest() : nullptr;
+    return place ? place->RectIn(*m_baseUI->GetParent()) : RectAround(Vec2(0), m_ownSize);
+}
+
+float InfoBarUI::ClearOfDialog(const Rect& place) const {
     constexpr float GAP = 6;
     const Ref<UIDialogBase> dialog = UIDialogBase::Newest();
-    const Ref<Transform> place = m_baseUI->GetParent();
-    const optional<Rect> header = dialog ? dialog->HeaderRect(*place) : std::nullopt;
-    const Rect bar = RectAround(Vec2(0), m_baseUI->Size() + Vec2(2 * GAP));
+    const Ref<Transform> parent = m_baseUI->GetParent();
+    const optional<Rect> header = dialog ? dialog->HeaderRect(*parent) : std::nullopt;
+    const Rect bar = RectAround(place.Center(), place.Size() + Vec2(2 * GAP));
     if (!header || !Overlap(bar, *header)) return 0;
     const float up = header->Max().y - bar.Min().y;
     const Ref<Widget> screen = GetComponent<Widget>();
     const float top =
-        TransformRect(place->WorldToLocal() * screen->LocalToWorld(), screen->LocalRect()).Max().y;
+        TransformRect(parent->WorldToLocal() * screen->LocalToWorld(), screen->LocalRect()).Max().y;
     return bar.Max().y + up <= top ? up : header->Min().y - bar.Max().y;
 }
 

@@ -13,7 +13,8 @@ class Label;
 class Widget;
 
 /// The strip that shows a short notice over any screen and hides by itself. A new notice replaces the one
-/// shown. Its place is that of the parent of "baseUI". The static functions do nothing while there is no bar.
+/// shown. Its place is that of the parent of "baseUI"; the shared bar's is an `InfoBarPlace` of the screen
+/// below where there is one, which also gives its size. The static functions do nothing without a bar.
 class InfoBarUI : public CachableBehaviour, public SharedInstance<InfoBarUI> {
 public:
     static void Open(const TextArgument& message);
@@ -41,9 +42,11 @@ protected:
 
 private:
     static void OpenInColor(const TextArgument& message, const Color& color);
-    /// How far the bar moves up from its place to keep clear of the newest dialog's title and close button:
-    /// above them while the screen has room, else below them.
-    float ClearOfDialog() const;
+    /// Where the bar lies in the space of the parent of "baseUI", before it keeps clear of a dialog.
+    Rect Place() const;
+    /// How far the bar moves up from there to keep clear of the newest dialog's title and close button: above
+    /// them while the screen has room, else below them.
+    float ClearOfDialog(const Rect& place) const;
 
     Ref<Widget> m_baseUI;
     Ref<Label> m_labelUI;
@@ -51,6 +54,8 @@ private:
     /// The bar's alpha over the showing.
     Curve m_curve;
     Tween m_tweener;
+    /// The size of "baseUI" in its own place.
+    Vec2 m_ownSize;
 
     KELM_FIELDS(m_baseUI, m_labelUI, m_duration, m_curve)
 };

@@ -30,6 +30,20 @@ TEST_F(WidgetTest, AnchorsAndStretchFollowAnyWindowShape) {
     EXPECT_THAT(copy->LocalPosition(), IsNear(Get<Widget>("bar")->LocalPosition()));
 }
 
+TEST_F(WidgetTest, AWidgetTurnedAQuarterFillsItsParentAcross) {
+    Show(R"(<Widget name="turned" stretch="Both" rot="90">
+              <Widget name="corner" size="20 20" anchor="TopRight" pivot="TopRight" with="Collider"/>
+            </Widget>)");
+    for (const auto& [width, height] : {std::pair(1024, 576), std::pair(1024, 768)}) {
+        Screen::SetSize(width, height);
+        StepFrames();
+        const Vec2 screen = Canvas::ScreenExtent();
+        EXPECT_THAT(Vec3(Get<Widget>("turned")->Size(), 0), IsNear(Vec3(screen.y, screen.x, 0)));
+        // Its top right corner, turned, is the screen's top left, where it takes the touch.
+        EXPECT_EQ(NameAt(Vec2(-screen.x / 2 + 5, screen.y / 2 - 5)), "corner");
+    }
+}
+
 TEST_F(WidgetTest, TheTopmostVisibleUnclippedColliderIsHit) {
     const struct {
         const char* second;
