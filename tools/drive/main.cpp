@@ -139,7 +139,11 @@ bool Play(Options options, const List<Line>& lines, Ports ports, const string& s
             return false;
         }
     }
-    if (proxy) fmt::print("account:{}\n", CheckAccount(serverData));
+    if (proxy) {
+        // A link that the proxy spoilt may have sent the game back to its title, with no player to compare.
+        const string account = CheckAccount(serverData);
+        fmt::print("account:{}\n", account.empty() ? " none, the game is back at its title" : account);
+    }
     return true;
 }
 
