@@ -23,6 +23,8 @@ public:
         bool isHarsh = false;
         /// May kill this process.
         bool killsGame = false;
+        /// Of the real-time link's frames, in both directions.
+        u64 frameFaultPercent = 10;
     };
 
     BadNetwork(LocalServer& server, Options options);
@@ -40,6 +42,8 @@ public:
     /// Whether a frame of the real-time link is held back or lost on its way, for which game time has to
     /// pass.
     bool IsHoldingFrames() const;
+    /// A moment of up to `most` seconds, drawn from the seed of the faults, so that each seed has its own.
+    float DrawMoment(float most) { return most * float(m_random() % 10'000) / 10'000; }
     /// Once a frame. Throws if the server has served a repeated request anew.
     void Update(float seconds);
 

@@ -12,9 +12,6 @@ namespace kelm::drive {
 
 namespace {
 
-/// Of the frames of both directions. A room journey sends a few dozen, so most runs meet a fault or two, and
-/// half of the faults are delays, which the link has to bear without giving up.
-constexpr u64 FRAME_FAULT_PERCENT = 10;
 /// Below the link's own time-out, so that a delay alone never breaks it.
 constexpr u64 MAX_FRAME_DELAY_TENTHS = 30;
 
@@ -40,8 +37,10 @@ void BadNetwork::OpenTunnel(int socket, const test::ReceivedRequest& upgrade) {
     tunnel.server->Open();
 }
 
+/// A room journey sends a few dozen frames, so at the usual share most runs meet a fault or two, and half of
+/// the faults are delays, which the link has to bear without giving up.
 BadNetwork::FrameFault BadNetwork::ChooseFrameFault() {
-    if (!m_server.IsServing() || m_random() % 100 >= FRAME_FAULT_PERCENT) return FrameFault::None;
+    if (!m_server.IsServing() || m_random() % 100 >= m_options.frameFaultPercent) return FrameFault::None;
     if (m_random() % 2 == 0) return FrameFault::Delay;
     return FrameFault(1 + m_random() % u64(FrameFault::Corrupt));
 }

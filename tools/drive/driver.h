@@ -59,6 +59,8 @@ public:
 
     /// From now on `Step` sits out its delays and taps Retry, so that a script need not know of them.
     void Endure(BadNetwork& network) { m_badNetwork = &network; }
+    /// The bad network that this run endures, if any.
+    BadNetwork* Trouble() const { return m_badNetwork; }
     /// Whether the game, within a few seconds, says in a dialog that something went wrong, and takes taps
     /// again once it is closed: what a player is owed when the network breaks a room's link.
     bool OwnsUpToTrouble();

@@ -1,9 +1,13 @@
 // Kills the game where the script says, at a moment that the run's seed draws, as a phone ends an app that
 // it has to: nothing is saved, closed or said goodbye to.
 
+#include "bad_network.h"
 #include "driver.h"
 
 #include "platform/scene/random.h"
+#include "platform/scene/scenes.h"
+
+#include <fmt/ranges.h>
 
 #include <cstdio>
 #include <unistd.h>
@@ -11,11 +15,13 @@
 namespace kelm::drive {
 namespace {
 
-/// `kill-game SECONDS`: plays on for a part of SECONDS of game time drawn from the run's random source, then
-/// ends the process at once. The script goes on after its next `restart`, on the same data.
+/// `kill-game SECONDS`: plays on for a part of SECONDS of game time drawn from the run's seed, then ends the
+/// process at once. The script goes on after its next `restart`, on the same data. Under a bad network the
+/// proxy draws the moment, from the seed of its faults, which `scripts/kills` varies.
 void KillGame(Driver& driver, const Line& line) {
-    driver.Wait(Random::Range(0.f, line.Number(0)));
-    fmt::print(stderr, "the game is killed by the script\n");
+    const float most = line.Number(0);
+    driver.Wait(driver.Trouble() ? driver.Trouble()->DrawMoment(most) : Random::Range(0.f, most));
+    fmt::print(stderr, "the game is killed by the script, in {}\n", fmt::join(Scenes::LoadedNames(), " "));
     std::fflush(nullptr); // The driver's own log; the game's state is left as it stands.
     _exit(KILLED_BY_SCRIPT);
 }

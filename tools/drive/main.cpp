@@ -34,6 +34,7 @@ struct Options {
     optional<u64> troubleSeed;
     bool harsh = false;
     int kills = 0;
+    u64 frameFaults = 10;
     bool loose = false;
     bool verbose = false;
     bool paced = false;
@@ -63,6 +64,9 @@ void AddFlags(CLI::App& app, Options& options) {
     app.add_flag("--harsh", options.harsh, "With --trouble: spoil downloads too");
     app.add_option("--kills", options.kills,
                    "With --trouble: kill the game up to this often, and begin again");
+    app.add_option("--frame-faults", options.frameFaults,
+                   "With --trouble: spoil this percentage of the real-time link's frames (10 by default)")
+        ->check(CLI::Range(0, 100));
     app.add_option("--shots", options.shots, "The folder for screenshots");
     app.add_option("--size", options.size, "The screen's width and height in pixels, until a size command");
     app.add_flag("--developer", options.game.developer, "Show the developer's debug panels");
@@ -100,8 +104,9 @@ bool Play(Options options, const List<Line>& lines, Ports ports, const string& s
         server->StartsPastTutorial = !options.tutorial;
         server->Start();
         if (const auto seed = options.troubleSeed) {
-            proxy.emplace(*server, BadNetwork::Options{u16(ports.proxy), *seed * 1000 + options.kills,
-                                                       options.harsh, options.kills > 0});
+            proxy.emplace(*server,
+                          BadNetwork::Options{u16(ports.proxy), *seed * 1000 + options.kills, options.harsh,
+                                              options.kills > 0, options.frameFaults});
         }
         options.game.server = proxy ? proxy->Url() : server->Url();
     }
@@ -134,7 +139,11 @@ bool Play(Options options, const List<Line>& lines, Ports ports, const string& s
             return false;
         }
     }
-    if (proxy) fmt::print("account:{}\n", CheckAccount(serverData));
+    if (proxy) {
+        // A link that the proxy spoilt may have sent the game back to its title, with no player to compare.
+        const string account = CheckAccount(serverData);
+        fmt::print("account:{}\n", account.empty() ? " none, the game is back at its title" : account);
+    }
     return true;
 }
 

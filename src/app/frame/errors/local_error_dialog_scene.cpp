@@ -1,6 +1,6 @@
 #include "app/frame/errors/local_error_dialog_scene.h"
 
-#include "app/frame/fade_manager.h"
+#include "app/frame/ok_in_sight.h"
 #include "app/frame/scene_base.h"
 #include "app/frame/scene_loader.h"
 #include "app/frame/web/web_view_dialog_ui.h"
@@ -172,9 +172,8 @@ void OnClosedExceptionDialog() {
 
 void OnError(const string& message, Action<> onCompleted) {
     if (!IsNullOrWhiteSpace(message)) {
-        const auto open = FadeManager::IsActive() ? OkDialogFrontFadeUI::Open : OkDialogUI::Open;
-        return open(ToText(Text::ERROR_LOW_LEVEL_TITLE), FormatWith(Text::ERROR_LOW_LEVEL_MESSAGE, message),
-                    onCompleted);
+        return OpenOkInSight(ToText(Text::ERROR_LOW_LEVEL_TITLE),
+                             FormatWith(Text::ERROR_LOW_LEVEL_MESSAGE, message), onCompleted);
     }
     OpenAndLeave(ToText(Text::ERROR_SERVER_ERROR_TITLE),
                  MngContactCode::GetMessage(Text::ERROR_SERVER_ERROR_MESSAGE,
