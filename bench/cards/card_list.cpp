@@ -23,6 +23,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using test::TimeFrame;
 constexpr int BOX = 1000;
+/// Six rows of eight: the fewest cards here whose grid scrolls far enough to bind rows anew, which ten cards,
+/// filling less than the view, never do. The grid's cost should not grow from this to the whole box.
+constexpr int SMALLEST_SCROLLING = 48;
 
 /// The work of the frames until the card list takes taps; nothing if it never does.
 optional<double> OpenCardList(CardListSceneData data) {
@@ -63,7 +66,7 @@ optional<Figures> Measure() {
         if (!seconds) return std::nullopt;
         figures.openSeconds += *seconds / OPENINGS;
     }
-    for (const int count : {10, 100, BOX}) {
+    for (const int count : {10, SMALLEST_SCROLLING, 100, BOX}) {
         const PtrList<CardData> cards(MngCardData::List().begin(), MngCardData::List().begin() + count);
         if (!OpenCardList({.m_cardList = cards})) return std::nullopt;
         const Ref<MultilineScrollUI> grid =
@@ -96,6 +99,7 @@ void CardListScroll(benchmark::State& state) {
 }
 BENCHMARK(CardListScroll)
     ->Arg(10)
+    ->Arg(SMALLEST_SCROLLING)
     ->Arg(100)
     ->Arg(BOX)
     ->UseManualTime()
