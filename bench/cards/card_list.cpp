@@ -43,7 +43,7 @@ optional<double> OpenCardList(CardListSceneData data) {
 struct Figures {
     double openSeconds = 0;
     /// One frame of scrolling, by the number of cards.
-    std::map<int, double> scrollSeconds;
+    std::map<int, test::ScrollTimes> scrollSeconds;
     int rows = 0;
 };
 
@@ -90,21 +90,28 @@ void CardListOpen(benchmark::State& state) {
 }
 BENCHMARK(CardListOpen)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
-/// One undrawn frame of the grid over so many cards, scrolling half a row a frame.
-void CardListScroll(benchmark::State& state) {
+/// `seconds` of the grid over `state.range()` cards.
+void ReportScrolling(benchmark::State& state, double test::ScrollTimes::*seconds) {
     if (!Measured()) return state.SkipWithError("the card list does not open");
     for (auto _ : state)
-        state.SetIterationTime(Measured()->scrollSeconds.at(static_cast<int>(state.range())));
+        state.SetIterationTime(Measured()->scrollSeconds.at(static_cast<int>(state.range())).*seconds);
     state.counters["rows"] = Measured()->rows;
 }
-BENCHMARK(CardListScroll)
-    ->Arg(10)
-    ->Arg(SMALLEST_SCROLLING)
-    ->Arg(100)
-    ->Arg(BOX)
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Unit(benchmark::kMicrosecond);
+
+/// One undrawn frame of the grid over so many cards, scrolling half a row a frame.
+void CardListScroll(benchmark::State& state) {
+    ReportScrolling(state, &test::ScrollTimes::frame);
+}
+/// The same with the move before it, in which the grid binds the rows that come into view.
+void CardListDrag(benchmark::State& state) {
+    ReportScrolling(state, &test::ScrollTimes::moveAndFrame);
+}
+void ScrollingBoxes(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Arg(10)->Arg(SMALLEST_SCROLLING)->Arg(100)->Arg(BOX);
+    benchmark->UseManualTime()->Iterations(1)->Unit(benchmark::kMicrosecond);
+}
+BENCHMARK(CardListScroll)->Apply(ScrollingBoxes);
+BENCHMARK(CardListDrag)->Apply(ScrollingBoxes);
 
 } // namespace
 } // namespace kelm
