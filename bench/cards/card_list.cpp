@@ -23,6 +23,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using test::TimeFrame;
 constexpr int BOX = 1000;
+/// Six rows of eight: the fewest cards here whose grid scrolls far enough to bind rows anew, which ten cards,
+/// filling less than the view, never do. The grid's cost should not grow from this to the whole box.
+constexpr int SMALLEST_SCROLLING = 48;
 
 /// The work of the frames until the card list takes taps; nothing if it never does.
 optional<double> OpenCardList(CardListSceneData data) {
@@ -40,7 +43,7 @@ optional<double> OpenCardList(CardListSceneData data) {
 struct Figures {
     double openSeconds = 0;
     /// One frame of scrolling, by the number of cards.
-    std::map<int, double> scrollSeconds;
+    std::map<int, test::ScrollTimes> scrollSeconds;
     int rows = 0;
 };
 
@@ -63,7 +66,7 @@ optional<Figures> Measure() {
         if (!seconds) return std::nullopt;
         figures.openSeconds += *seconds / OPENINGS;
     }
-    for (const int count : {10, 100, BOX}) {
+    for (const int count : {10, SMALLEST_SCROLLING, 100, BOX}) {
         const PtrList<CardData> cards(MngCardData::List().begin(), MngCardData::List().begin() + count);
         if (!OpenCardList({.m_cardList = cards})) return std::nullopt;
         const Ref<MultilineScrollUI> grid =
@@ -87,20 +90,28 @@ void CardListOpen(benchmark::State& state) {
 }
 BENCHMARK(CardListOpen)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
-/// One undrawn frame of the grid over so many cards, scrolling half a row a frame.
-void CardListScroll(benchmark::State& state) {
+/// `seconds` of the grid over `state.range()` cards.
+void ReportScrolling(benchmark::State& state, double test::ScrollTimes::*seconds) {
     if (!Measured()) return state.SkipWithError("the card list does not open");
     for (auto _ : state)
-        state.SetIterationTime(Measured()->scrollSeconds.at(static_cast<int>(state.range())));
+        state.SetIterationTime(Measured()->scrollSeconds.at(static_cast<int>(state.range())).*seconds);
     state.counters["rows"] = Measured()->rows;
 }
-BENCHMARK(CardListScroll)
-    ->Arg(10)
-    ->Arg(100)
-    ->Arg(BOX)
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Unit(benchmark::kMicrosecond);
+
+/// One undrawn frame of the grid over so many cards, scrolling half a row a frame.
+void CardListScroll(benchmark::State& state) {
+    ReportScrolling(state, &test::ScrollTimes::frame);
+}
+/// The same with the move before it, in which the grid binds the rows that come into view.
+void CardListDrag(benchmark::State& state) {
+    ReportScrolling(state, &test::ScrollTimes::moveAndFrame);
+}
+void ScrollingBoxes(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Arg(10)->Arg(SMALLEST_SCROLLING)->Arg(100)->Arg(BOX);
+    benchmark->UseManualTime()->Iterations(1)->Unit(benchmark::kMicrosecond);
+}
+BENCHMARK(CardListScroll)->Apply(ScrollingBoxes);
+BENCHMARK(CardListDrag)->Apply(ScrollingBoxes);
 
 } // namespace
 } // namespace kelm

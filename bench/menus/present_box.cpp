@@ -51,7 +51,7 @@ optional<std::map<int, double>> Measure() {
         const Ref<MultilineScrollUI> list = OpenBox(count);
         if (!list) return std::nullopt;
         test::TimeScrolling(list->GetScrollView(), 60, 51);
-        seconds[count] = test::TimeScrolling(list->GetScrollView(), 20000, 51);
+        seconds[count] = test::TimeScrolling(list->GetScrollView(), 20000, 51).frame;
     }
     return seconds;
 }

@@ -22,6 +22,13 @@ public:
 
 protected:
     virtual void Show(const Ptr<CardData>& data) = 0;
+    /// Has the taps on the cell's icon raise the cell's events with the card that it shows when they come, so
+    /// it is done once and not at every bind.
+    template <class Icon>
+    void ForwardTaps(Icon& icon) {
+        icon.mReleased = Weak(this, [this](const Ptr<CardData>&) { mReleased(m_data); });
+        icon.mHold = Weak(this, [this](const Ptr<CardData>&) { mHold(m_data); });
+    }
 
     Ptr<CardData> m_data;
     Settings m_settings;
@@ -42,7 +49,8 @@ protected:
         for (const Ref<Cell>& cell : this->ItemList()) cell->SetSettings(m_settings);
     }
 
-    void OnInitializedItem(const Ref<Cell>& cell, int, const Ptr<CardData>&) override {
+    /// `Change` keeps the cells' settings afterwards.
+    void OnCreatedItem(const Ref<Cell>& cell) override {
         cell->SetSettings(m_settings);
         cell->mReleased = Weak(this, [this](const Ptr<CardData>& card) { mReleased(card); });
         cell->mHold = Weak(this, [this](const Ptr<CardData>& card) { mHold(card); });

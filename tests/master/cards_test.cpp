@@ -96,6 +96,10 @@ TEST(Cards, FindsLevelsRanksAndFrames) {
     EXPECT_EQ(GetFrontFrameSpriteName(RARITY::SSR), "character_frame_rare_ssr");
     EXPECT_EQ(GetFrontFrameSpriteName(RARITY::RP), "");
     EXPECT_EQ(GetBackFrameSpriteName(RARITY::SSR, PARAM_TYPE::DANCE), "character_frame_da_r");
+    EXPECT_EQ(GetBackFrameSpriteName(RARITY::N, PARAM_TYPE::VOCAL), "character_frame_vo_n");
+    EXPECT_EQ(GetBackFrameSpriteName(static_cast<RARITY>(99), PARAM_TYPE::STYLE), "character_frame_st_r")
+        << "a grade that is no rarity is named all the same";
+    EXPECT_EQ(GetBackFrameSpriteName(RARITY::N, PARAM_TYPE::NONE), "");
 }
 
 TEST(Skills, ShowsTheSizeOfAChangeInPercent) {

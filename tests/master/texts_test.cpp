@@ -98,6 +98,12 @@ TEST(Texts, TellsEnumTextsApartByEnumMemberAndAccessor) {
     EXPECT_EQ(EnumStringExt::GetMst("CURRENCY_TYPE", "ToShortText", "FREE"), EnumStringExt::DUMMY_MST);
     EnumStringExt::Clear();
     EXPECT_EQ(ToText(CURRENCY_TYPE::BILLING), "Gems") << "a cleared index is made again";
+
+    EnumStringTable::LoadFromCsv("CURRENCY_TYPE,BILLING,Coins,ToText\nCURRENCY_TYPE,9,ninth,ToText");
+    EXPECT_EQ(ToText(CURRENCY_TYPE::BILLING), "Coins")
+        << "what an accessor has looked up goes with a new load";
+    EXPECT_EQ(ToShortText(CURRENCY_TYPE::BILLING), "");
+    EXPECT_EQ(ToText(static_cast<CURRENCY_TYPE>(9)), "ninth");
 }
 
 TEST(Texts, FindsYesNoTextsByExactFlag) {

@@ -22,17 +22,27 @@ inline double TimeFrame() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-/// One undrawn frame after another of a list running to and fro by `step` design units a frame; their mean
-/// work.
-inline double TimeScrolling(const Ref<ScrollView>& view, int frames, float step) {
-    double seconds = 0;
+/// The mean work of undrawn frames of a list running to and fro by `step` design units a frame: of the frames
+/// alone, and with the moves between them, in which a recycling list binds the rows that come into view, as
+/// it does within the frame of a drag.
+struct ScrollTimes {
+    double frame = 0;
+    double moveAndFrame = 0;
+};
+
+inline ScrollTimes TimeScrolling(const Ref<ScrollView>& view, int frames, float step) {
+    ScrollTimes times;
     for (int frame = 0; frame < frames; ++frame) {
         const float amount = view->DragAmount().y;
         if (amount <= 0 || amount >= 1) step = std::copysign(step, 0.5f - amount);
+        const auto start = std::chrono::steady_clock::now();
         view->MoveRelative({0, step});
-        seconds += TimeFrame();
+        const double move = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double work = TimeFrame();
+        times.frame += work / frames;
+        times.moveAndFrame += (move + work) / frames;
     }
-    return seconds / frames;
+    return times;
 }
 
 /// The game played offline, off screen, up to a home screen that takes taps, for as long as this lives. A

@@ -1,8 +1,12 @@
+#include "master/cards/rarity.h"
 #include "master/charas/unit.h"
+#include "master/texts/enum_string.h"
 #include "platform/widgets/sprite.h"
+#include "ui/icons/card_icon.h"
 #include "ui/icons/notice_icon.h"
 #include "ui/idols/unit_logo_ui.h"
 #include "ui/kit_test.h"
+#include "userdata/cards/card_data.h"
 
 namespace kelm {
 namespace {
@@ -50,6 +54,39 @@ TEST_F(IconTest, AUnitEmblemTakesThePictureOfItsSizeAtThePicturesOwnSize) {
     logo->GetSceneObject()->Destroy();
     StepFrames();
     SetDefaultSizeIfNotNull(logo, 1);
+}
+
+TEST_F(IconTest, ACardIconBoundAgainAndAgainShowsTheFramesValueAndMarkOfTheCardNowShown) {
+    Show("<CardIcon/>");
+    const Ref<UICardIcon> icon = Get<UICardIcon>("cardIconUI");
+    const auto sprite = [&](string_view name) { return Get<Sprite>(name)->SpriteName(); };
+    const struct {
+        u32 cardId; ///< Of the sample tables: an N and an SSR of the same idol, then a card of another type.
+        CardSortType sortType;
+    } cases[] = {{101, CardSortType::LEVEL},
+                 {104, CardSortType::LEVEL},
+                 {201, CardSortType::TOTAL_PARAM},
+                 {101, CardSortType::LEVEL},
+                 {101, CardSortType::LEVEL}};
+    for (const auto& c : cases) {
+        const auto card = New<CardData>(c.cardId);
+        icon->SetSortType(c.sortType);
+        icon->SetDisp(card);
+        const RARITY rarity = ToPlaneRarity(card->Rarity());
+        EXPECT_EQ(sprite("backFrameUI"), GetBackFrameSpriteName(rarity, card->ParamType())) << c.cardId;
+        EXPECT_EQ(sprite("frontFrameUI"), GetFrontFrameSpriteName(rarity)) << c.cardId;
+        EXPECT_EQ(sprite("paramIconUI"), ToSmallIconSpriteName(card->ParamType())) << c.cardId;
+        EXPECT_EQ(sprite("levelTitleUI"), ToTextSpriteName(c.sortType)) << c.cardId;
+        EXPECT_EQ(sprite("bestPositionIconUI"), ToMatchIconSpriteName(card->BestPositionType())) << c.cardId;
+        for (const POSITION_TYPE position : {POSITION_TYPE::CENTER, POSITION_TYPE::RIGHT_FRONT}) {
+            icon->SetIsBestPositionMatch(position);
+            EXPECT_EQ(Get<Sprite>("bestPositionMatchUI")->IsActiveSelf(),
+                      card->BestPositionType() == position);
+        }
+    }
+    EXPECT_NE(GetBackFrameSpriteName(RARITY::N, PARAM_TYPE::VOCAL),
+              GetBackFrameSpriteName(RARITY::N, PARAM_TYPE::DANCE))
+        << "the cases show different frames";
 }
 
 } // namespace

@@ -5,13 +5,21 @@ namespace kelm::card_list {
 KELM_COMPONENT(CardItemUI)
 KELM_COMPONENT(CardListUI)
 
+void CardItemUI::OnCreate() {
+    if (m_removeButtonUI) m_removeButtonUI->mReleased = Weak(this, [this] { mReleasedRemoveButtonUI(); });
+    ForwardTaps(*m_cardIconUI);
+    // A tutorial's grid shows no card's details.
+    m_cardIconUI->mHold = Weak(this, [this](const Ptr<CardData>&) {
+        if (!IsTutorial()) mHold(m_data);
+    });
+}
+
 void CardItemUI::Show(const Ptr<CardData>& data) {
     const bool isRemoveEntry = IsInvalid(data);
     m_cardIconUI->SetActive(!isRemoveEntry);
     if (m_removeButtonUI) {
         m_removeButtonUI->SetActive(isRemoveEntry);
         m_removeButtonUI->SetColliderEnabled(!IsTutorial());
-        m_removeButtonUI->mReleased = Weak(this, [this] { mReleasedRemoveButtonUI(); });
     }
     if (isRemoveEntry) return;
 
@@ -28,10 +36,6 @@ void CardItemUI::Show(const Ptr<CardData>& data) {
     m_cardIconUI->SetIsLongPressIndicator(!isTutorial);
     m_cardIconUI->SetHoldSeType(isTutorial ? BUTTON_SE_TYPE::NONE : BUTTON_SE_TYPE::DECIDE_1);
     m_cardIconUI->SetColliderEnabled(!isTutorial || CanTap());
-    m_cardIconUI->mReleased = Weak(this, [this](const Ptr<CardData>&) { mReleased(m_data); });
-    m_cardIconUI->mHold = Weak(this, [this](const Ptr<CardData>&) {
-        if (!IsTutorial()) mHold(m_data);
-    });
 }
 
 bool CardItemUI::CanTap() const {
@@ -43,8 +47,8 @@ Vec3 CardItemUI::Pos() const {
     return m_cardIconUI->Position();
 }
 
-void CardListUI::OnInitializedItem(const Ref<CardItemUI>& cell, int index, const Ptr<CardData>& data) {
-    CardGridBase::OnInitializedItem(cell, index, data);
+void CardListUI::OnCreatedItem(const Ref<CardItemUI>& cell) {
+    CardGridBase::OnCreatedItem(cell);
     cell->mReleasedRemoveButtonUI = Weak(this, [this] { mReleasedRemoveButtonUI(); });
 }
 

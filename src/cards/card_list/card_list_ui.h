@@ -31,6 +31,7 @@ public:
     Vec3 Pos() const;
 
 private:
+    void OnCreate() override;
     void Show(const Ptr<CardData>& data) override;
 
     Ref<UICardIcon> m_cardIconUI;
@@ -65,7 +66,7 @@ public:
     Vec3 GetCanTapCardItemUIGlobalPos() const;
 
 protected:
-    void OnInitializedItem(const Ref<CardItemUI>& cell, int index, const Ptr<CardData>& data) override;
+    void OnCreatedItem(const Ref<CardItemUI>& cell) override;
 };
 
 } // namespace kelm::card_list

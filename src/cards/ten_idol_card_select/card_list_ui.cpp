@@ -16,6 +16,10 @@ bool IsSameChara(const CardData& card, const CardData& other) {
     return !IsSameCard(card, other) && card.CharaId() == other.CharaId();
 }
 
+void CardItemUI::OnCreate() {
+    ForwardTaps(*m_cardIconUI);
+}
+
 void CardItemUI::Show(const Ptr<CardData>& data) {
     const PtrList<CardData>& selected = m_settings.selectedList;
     const int index = FindIndexAtUniqId(selected, data->UniqId());
@@ -27,8 +31,6 @@ void CardItemUI::Show(const Ptr<CardData>& data) {
     // Greyed, it still reports the tap, which is told why it cannot be picked.
     m_cardIconUI->SetGrayOut(
         Any(selected, [&](const Ptr<CardData>& each) { return IsSameChara(*each, *data); }));
-    m_cardIconUI->mReleased = Weak(this, [this](const Ptr<CardData>&) { mReleased(m_data); });
-    m_cardIconUI->mHold = Weak(this, [this](const Ptr<CardData>&) { mHold(m_data); });
 }
 
 } // namespace kelm::ten_idol_card_select

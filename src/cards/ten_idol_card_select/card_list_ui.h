@@ -14,6 +14,7 @@ struct GridSettings {
 
 /// One card of the grid, numbered once picked, and greyed out while another card of her idol is.
 class CardItemUI : public CardCellBase<GridSettings> {
+    void OnCreate() override;
     void Show(const Ptr<CardData>& data) override;
 
     Ref<UICardIcon> m_cardIconUI;

@@ -10,6 +10,10 @@ namespace kelm::transfer {
 KELM_COMPONENT(CardItemUI)
 KELM_COMPONENT(CardListUI)
 
+void CardItemUI::OnCreate() {
+    ForwardTaps(*m_cardIconUI);
+}
+
 void CardItemUI::Show(const Ptr<CardData>& data) {
     const int selected = FindIndexAtUniqId(m_settings.selectedList, data->UniqId());
     m_selectedFrameUI->SetActive(selected >= 0);
@@ -20,8 +24,6 @@ void CardItemUI::Show(const Ptr<CardData>& data) {
     // Greyed, it still reports the tap, which is told why it cannot be picked.
     m_cardIconUI->SetGrayOut(data->IsRemoved() || data->IsAnyDeck() || data->IsLock() ||
                              data->IsExpedition() || data->IsSupportCard());
-    m_cardIconUI->mReleased = Weak(this, [this](const Ptr<CardData>&) { mReleased(m_data); });
-    m_cardIconUI->mHold = Weak(this, [this](const Ptr<CardData>&) { mHold(m_data); });
 
     const Ptr<CardData>& base = m_settings.talentMixBaseCardData;
     if (!m_successRateUI) return;

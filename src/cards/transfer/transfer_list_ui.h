@@ -16,6 +16,7 @@ struct GridSettings {
 
 /// One card of a grid from which several are picked, or a gap (null) that keeps the last row full.
 class CardItemUI : public CardCellBase<GridSettings> {
+    void OnCreate() override;
     void Show(const Ptr<CardData>& data) override;
 
     Ref<UICardIcon> m_cardIconUI;

@@ -1,5 +1,6 @@
 #include "master/cards/card.h"
 
+#include "core/enum_members.h"
 #include "core/names/common_atlas.h"
 #include "core/sequence.h"
 #include "master/cards/card_level.h"
@@ -78,12 +79,14 @@ u32 CardLevelTable::GetLevel(u32 growthTableId, u32 exp) {
     return best ? best->Level : 0;
 }
 
-string GetFrontFrameSpriteName(RARITY rarity) {
+namespace {
+
+string MakeFrontFrameSpriteName(RARITY rarity) {
     if (rarity == RARITY::NONE || rarity != ToPlaneRarity(rarity)) return "";
     return CommonAtlas::get_character_frame_rare(EnumUtils<RARITY>::ToLower(rarity));
 }
 
-string GetBackFrameSpriteName(RARITY rarity, PARAM_TYPE paramType) {
+string MakeBackFrameSpriteName(RARITY rarity, PARAM_TYPE paramType) {
     // SR and SSR cards share the back frame of R.
     auto grade = EnumUtils<RARITY>::ToLower(rarity >= RARITY::SR ? RARITY::R : rarity);
     switch (paramType) {
@@ -92,6 +95,23 @@ string GetBackFrameSpriteName(RARITY rarity, PARAM_TYPE paramType) {
     case PARAM_TYPE::STYLE: return CommonAtlas::get_character_frame_st(grade);
     default: return "";
     }
+}
+
+} // namespace
+
+// A grid of cards asks for these as it scrolls: each name is made once.
+string GetFrontFrameSpriteName(RARITY rarity) {
+    static const List<string> names = ForEachMember<RARITY>(MakeFrontFrameSpriteName);
+    const int grade = MemberIndex(rarity);
+    return grade >= 0 ? names[grade] : MakeFrontFrameSpriteName(rarity);
+}
+
+string GetBackFrameSpriteName(RARITY rarity, PARAM_TYPE paramType) {
+    static const List<List<string>> names = ForEachMember<PARAM_TYPE>([](PARAM_TYPE type) {
+        return ForEachMember<RARITY>([type](RARITY grade) { return MakeBackFrameSpriteName(grade, type); });
+    });
+    const int type = MemberIndex(paramType), grade = MemberIndex(rarity);
+    return type >= 0 && grade >= 0 ? names[type][grade] : MakeBackFrameSpriteName(rarity, paramType);
 }
 
 Ptr<DeckRankMst> DeckRankTable::FindAtTotalParam(u32 totalParam) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/enum_members.h"
 #include "core/enums/consume_type.h"
 #include "master/table.h"
 
@@ -99,10 +100,16 @@ concept IsOneOf = (std::is_same_v<E, Allowed> || ...);
     X(ToCardTypeSpriteName, LIVE_APPEAL_EFFECT_CLASSIFICATION)                                               \
     X(ToPageTitleSpriteName, AdventurePageTitleType)
 
+// Each accessor looks up every member once, until the table is loaded again: lists ask as they scroll.
 #define KELM_DETAIL_ENUM_TEXT(Accessor, ...)                                                                 \
     template <IsOneOf<__VA_ARGS__> E>                                                                        \
     string Accessor(E value) {                                                                               \
-        return EnumStringExt::GetValue(EnumInfoOf<E>().Name(), #Accessor, fmt::format("{}", value));         \
+        const auto lookUp = [](E each) {                                                                     \
+            return EnumStringExt::GetValue(EnumInfoOf<E>().Name(), #Accessor, fmt::format("{}", each));      \
+        };                                                                                                   \
+        const List<string>& values = EnumStringTable::Derived([&] { return ForEachMember<E>(lookUp); });     \
+        const int index = MemberIndex(value);                                                                \
+        return index >= 0 ? values[index] : lookUp(value);                                                   \
     }
 KELM_ENUM_TEXTS(KELM_DETAIL_ENUM_TEXT)
 #undef KELM_DETAIL_ENUM_TEXT

@@ -18,6 +18,8 @@ int g_screenHeight = 720;
 optional<int> g_samples;
 optional<Rect> g_screenViewport;
 Ptr<RenderTarget> g_target;
+u64 g_drawing = 0;
+bool g_isDrawingFrame = false;
 
 const FrameHook g_draw(FramePhase::Draw, [] {
     if (Gpu::Context() != 0) Graphics::DrawFrame();
@@ -56,8 +58,11 @@ void DrawFrame() {
     Gpu::FrameStats() = {};
     SetTarget({});
     Clear({0, 0, 0, 1});
+    ++g_drawing;
+    g_isDrawingFrame = true;
     for (const Ref<Camera>& camera : Camera::All())
         if (camera) Guarded("drawing a camera", [&] { camera->Render(); });
+    g_isDrawingFrame = false;
     SetScreenViewport({});
     SetTarget({});
     RenderTarget::TrimPool();
@@ -73,6 +78,10 @@ Image CaptureScreen() {
 void Finish() {
     Gpu::Require();
     glFinish();
+}
+
+u64 DrawingNumber() {
+    return g_isDrawingFrame ? g_drawing : ++g_drawing;
 }
 
 int DrawCalls() {

@@ -13,6 +13,9 @@ void DrawFrame();
 Image CaptureScreen();
 /// Waits until the GPU has done all that it was given.
 void Finish();
+/// The same for every camera of one `DrawFrame`, and new at each frame; outside a frame, new at each call.
+/// What all cameras of a frame see alike, such as a skinned mesh's pose, is worked out once for each.
+u64 DrawingNumber();
 /// Counts since the last `DrawFrame` began.
 int DrawCalls();
 size_t Triangles();

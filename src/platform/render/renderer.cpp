@@ -1,5 +1,7 @@
 #include "platform/render/renderer.h"
 
+#include "platform/render/graphics.h"
+
 namespace kelm {
 
 KELM_COMPONENT(MeshRenderer)
@@ -65,7 +67,9 @@ List<Vec3> SkinnedMeshRenderer::PosedPositions() {
 
 void SkinnedMeshRenderer::Submit(DrawList& list) {
     if (!m_mesh || m_mesh->bindPoses.empty() || !list.Shows(GetLayer())) return;
-    UpdateSkin();
+    // The cameras of a frame, such as a headset's two eyes, share one pose and its upload.
+    if (const u64 drawing = Graphics::DrawingNumber(); std::exchange(m_skinDrawing, drawing) != drawing)
+        UpdateSkin();
 
     // A skinned vertex lies between the places where its bones alone would put it.
     const Vec4 middle(m_mesh->bounds.Center(), 1);

@@ -73,6 +73,8 @@ private:
     Ptr<Mesh> m_mesh;
     List<Ref<Transform>> m_bones;
     SkinBuffer m_skin;
+    /// Of the `Graphics::DrawingNumber` whose pose `m_skin` holds.
+    u64 m_skinDrawing = 0;
 
     KELM_MORE_FIELDS(Renderer, m_mesh, m_bones)
 };

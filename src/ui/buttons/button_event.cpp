@@ -157,8 +157,19 @@ void UIButtonEvent::SetColor(const Color& color) {
     if (const auto widget = GetComponent<Widget>()) widget->SetColor(color);
 }
 
+Ref<Collider> UIButtonEvent::OwnCollider() {
+    if (!m_collider || m_collider->GetSceneObject() != GetSceneObject())
+        m_collider = SafeGetComponent<Collider>();
+    return m_collider;
+}
+
+Ref<UIButtonPress> UIButtonEvent::OwnPress() {
+    if (!m_press || m_press->GetSceneObject() != GetSceneObject()) m_press = GetComponent<UIButtonPress>();
+    return m_press;
+}
+
 void UIButtonEvent::SetColliderEnabled(bool enabled) {
-    SafeGetComponent<Collider>()->SetEnabled(enabled);
+    OwnCollider()->SetEnabled(enabled);
 }
 bool UIButtonEvent::IsGrayOut() const {
     return IsGrayOutIfNotNull(GetComponent<UIGrayOut>());
@@ -171,11 +182,11 @@ void UIButtonEvent::SetGrayOutWithoutChildren(bool isGrayOut) {
 }
 
 void UIButtonEvent::SetReleaseSeType(BUTTON_SE_TYPE type) {
-    if (const auto press = GetComponent<UIButtonPress>()) press->SetReleaseSeType(type);
+    if (const auto press = OwnPress()) press->SetReleaseSeType(type);
 }
 
 void UIButtonEvent::SetHoldSeType(BUTTON_SE_TYPE type) {
-    if (const auto press = GetComponent<UIButtonPress>()) press->SetHoldSeType(type);
+    if (const auto press = OwnPress()) press->SetHoldSeType(type);
 }
 
 } // namespace kelm

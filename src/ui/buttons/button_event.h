@@ -10,6 +10,7 @@
 namespace kelm {
 
 class Texture;
+class UIButtonPress;
 
 /// Turns the touches on its object into the game's button events. Adds a collider if the object has none.
 ///
@@ -95,6 +96,10 @@ private:
     void UpdateHold();
     bool RefusesAsGray() const { return !m_ignoreGrayOut && IsGrayOut(); }
     bool PassesGates() const { return CanTap(m_ignoreConnect) && !RefusesAsGray(); }
+    /// The components on this object that the setters reach, found once: a list sets up its cells' buttons
+    /// anew as it scrolls. A copy of the button finds its own.
+    Ref<Collider> OwnCollider();
+    Ref<UIButtonPress> OwnPress();
 
     bool m_ignoreGrayOut = false;
     /// Takes taps while the game is busy.
@@ -107,6 +112,8 @@ private:
     bool m_mayHold = false;
     float m_pressingTime = 0;
     float m_untilHolding = 0;
+    Ref<Collider> m_collider;
+    Ref<UIButtonPress> m_press;
 
     KELM_FIELDS(m_ignoreGrayOut, m_ignoreConnect, m_isLongPressIndicator)
 };

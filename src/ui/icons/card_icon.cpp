@@ -21,10 +21,13 @@ void CardIconBase::OnCreate() {
 
 void CardIconBase::ShowFace(const IUICardIconData& data) {
     const RARITY rarity = ToPlaneRarity(data.Rarity());
-    m_backFrameUI->SetSpriteName(GetBackFrameSpriteName(rarity, data.ParamType()));
+    const PARAM_TYPE paramType = data.ParamType();
     m_charaIconUI->SetSpriteName(data.SpriteName());
+    if (m_frameKind == std::pair(rarity, paramType)) return;
+    m_frameKind = {rarity, paramType};
+    m_backFrameUI->SetSpriteName(GetBackFrameSpriteName(rarity, paramType));
     m_frontFrameUI->SetSpriteName(GetFrontFrameSpriteName(rarity));
-    m_paramIconUI->SetSpriteName(ToSmallIconSpriteName(data.ParamType()));
+    m_paramIconUI->SetSpriteName(ToSmallIconSpriteName(paramType));
     m_unknownBaseUI->SetActive(rarity == RARITY::NONE);
 }
 
@@ -64,7 +67,10 @@ void UICardIcon::SetDisp(const Ptr<CardData>& data) {
     m_newIconUI->SetActive(data->IsNew());
     m_keyIconUI->SetActive(data->IsLock());
     m_supportCardIconUI->SetActive(data->IsSupportCard());
-    m_bestPositionIconUI->SetSpriteName(ToMatchIconSpriteName(data->BestPositionType()));
+    if (const POSITION_TYPE best = data->BestPositionType(); m_bestPositionIconType != best) {
+        m_bestPositionIconType = best;
+        m_bestPositionIconUI->SetSpriteName(ToMatchIconSpriteName(best));
+    }
 }
 
 void UICardIcon::SetDisp(const IUICardIconData& data) {
@@ -88,7 +94,8 @@ void UICardIcon::SetDispFromDeck(const IUICardIconData& data) {
 }
 
 void UICardIcon::SetIsBestPositionMatch(POSITION_TYPE position) {
-    m_bestPositionMatchUI->SetActive(m_data && m_data->BestPositionType() == position);
+    // Against the mark as shown, which costs the card's best position once a bind.
+    m_bestPositionMatchUI->SetActive(m_data && m_bestPositionIconType == position);
 }
 
 void UICardIcon::ShowRibbons(const CardData& card) {
@@ -107,7 +114,10 @@ void UICardIcon::HideNewsAndRibbons() {
 }
 
 void UICardIcon::ShowValue(CardSortType type, u32 value) {
-    m_levelTitleUI->SetSpriteNameAndSnap(ToTextSpriteName(type));
+    if (m_valueTitleType != type) {
+        m_valueTitleType = type;
+        m_levelTitleUI->SetSpriteNameAndSnap(ToTextSpriteName(type));
+    }
     m_levelLabelUI->SetText(value);
     m_levelLabelUI->SetLocalPositionX(m_levelTitleUI->GetLocalRight() + 4);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/enums/param_type.h"
 #include "core/enums/position_type.h"
+#include "core/enums/rarity.h"
 #include "ui/buttons/button_event.h"
 #include "userdata/cards/card_sort_data.h"
 #include "userdata/record.h"
@@ -39,6 +41,9 @@ protected:
     Ref<SceneObject> m_unknownBaseUI;
     Ptr<CardData> m_data;
     optional<bool> m_isGrayOut;
+    /// What the frames were last drawn for. Their names are looked up in the tables, and a list binds its
+    /// cells anew as it scrolls, mostly to cards of a rarity and type that the cell has shown before.
+    optional<std::pair<RARITY, PARAM_TYPE>> m_frameKind;
     KELM_FIELDS(m_baseUI, m_backFrameUI, m_charaIconUI, m_frontFrameUI, m_paramIconUI, m_newIconUI,
                 m_unknownBaseUI)
 };
@@ -65,7 +70,7 @@ public:
 
     void SetLevelActive(bool isActive) { m_levelBaseUI->SetActive(isActive); }
     void SetBestPositionActive(bool isActive) { m_bestPositionBaseUI->SetActive(isActive); }
-    /// Lights the best-position mark if that is where the card stands.
+    /// Lights the best-position mark if that is where the card stood when it was shown.
     void SetIsBestPositionMatch(POSITION_TYPE position);
     void SetGrayOut(bool isGrayOut) { ApplyGrayOut(isGrayOut); }
 
@@ -86,6 +91,9 @@ private:
     Ref<Label> m_levelLabelUI;
     optional<PtrList<IDeckData>> m_deckList;
     CardSortType m_cardSortType = CardSortType::LEVEL;
+    /// Those of the value's title and the best-position mark as last shown, for the same reason.
+    optional<CardSortType> m_valueTitleType;
+    optional<POSITION_TYPE> m_bestPositionIconType;
     KELM_MORE_FIELDS(CardIconBase, m_deckRibbonUI, m_underRibbonUI, m_expeditionRibbonUI, m_keyIconUI,
                      m_supportCardIconUI, m_levelBaseUI, m_bestPositionBaseUI, m_bestPositionMatchUI,
                      m_levelTitleUI, m_bestPositionIconUI, m_levelLabelUI)

@@ -55,7 +55,10 @@ void MultilineScrollUI::Rebuild(int count, const Action<>& onCompleted) {
     m_itemCount = count;
     const int rows = (count + Lines() - 1) / Lines();
     const auto collect = [this](const Ref<SceneObject>& row, int) {
-        for (const Ref<ScrollItemBehaviour>& cell : CellsOf(row)) m_cells.push_back(cell);
+        for (const Ref<ScrollItemBehaviour>& cell : CellsOf(row)) {
+            m_cells.push_back(cell);
+            OnCreated(cell);
+        }
     };
     Strip().Create(rows, collect, Weak(this, [this](const Ref<SceneObject>&, int poolIndex, int row) {
                        FillRow(poolIndex, row);

@@ -53,6 +53,9 @@ public:
 protected:
     /// A cell has been given an index within the list.
     virtual void Bind(const Ref<ScrollItemBehaviour>& cell) = 0;
+    /// A cell has joined the pool, before its first `Bind`: the place for what stays with it however often it
+    /// is bound again.
+    virtual void OnCreated(const Ref<ScrollItemBehaviour>& /*cell*/) {}
     /// Inactive ones too.
     const List<Ref<ScrollItemBehaviour>>& Cells() const { return m_cells; }
 

@@ -67,8 +67,11 @@ public:
 protected:
     /// Before a cell is given its item: the place to set its callbacks.
     virtual void OnInitializedItem(const Ref<Cell>& /*cell*/, int /*index*/, const Data& /*data*/) {}
+    /// Once for each cell, before its first item: the place for callbacks that need not change with the item.
+    virtual void OnCreatedItem(const Ref<Cell>& /*cell*/) {}
 
 private:
+    void OnCreated(const Ref<ScrollItemBehaviour>& cell) override { OnCreatedItem(cell.As<Cell>()); }
     void Bind(const Ref<ScrollItemBehaviour>& item) override {
         const int index = item->Index();
         item->SetActive(std::cmp_less(index, m_items.size()));

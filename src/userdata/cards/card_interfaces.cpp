@@ -24,7 +24,10 @@ List<u16> ICardData::BestPositionLevelList() const {
 }
 
 POSITION_TYPE ICardData::BestPositionType() const {
-    return ElementAtOrDefault(BestPositionTypeList(), 0);
+    // The first of `BestPositionTypeList` without making it: a grid of card icons asks as it scrolls.
+    for (const POSITION_TYPE position : EnumUtils<POSITION_TYPE>::ListWithoutNone())
+        if (IsBestPosition(position)) return position;
+    return {};
 }
 
 PtrList<CostumeData> IGetCostumeData::WornCostumeList() const {

@@ -154,6 +154,25 @@ TEST_F(Drawing, ASkinnedMeshFollowsItsBonesByWeight) {
     EXPECT_THAT(At(image, 160, 50), IsRgb(0xff0000));
 }
 
+TEST_F(Drawing, TheCamerasOfAFrameShareTheSkinOfItsPose) {
+    PixelCamera();
+    const Ref<Camera> above = PixelCamera(R"(depth="1" backgroundColor="#0000ff")");
+    const auto root = Build(R"(<SkinnedMeshRenderer materials="red.xml" bones="a"><Object name="a" pos="60 50"
+        scale="20"/></SkinnedMeshRenderer>)");
+    const auto mesh = Mesh::Quad()->Copy();
+    mesh->bindPoses.resize(1);
+    mesh->boneWeights.assign(4, {{0, 0, 0, 0}, {1, 0, 0, 0}});
+    root->GetComponent<SkinnedMeshRenderer>()->SetSharedMesh(mesh);
+    for (const int x : {60, 140}) {
+        root->Find("a")->SetLocalPositionX(static_cast<float>(x));
+        const Image image = Graphics::CaptureScreen();
+        EXPECT_THAT(At(image, x, 50), IsRgb(0xff0000)) << "the last camera, which clears what the first drew";
+        EXPECT_THAT(At(image, 200 - x, 50), IsRgb(0x0000ff)) << "the pose of this frame";
+    }
+    above->SetEnabled(false);
+    EXPECT_THAT(At(Graphics::CaptureScreen(), 140, 50), IsRgb(0xff0000));
+}
+
 TEST_F(Drawing, ShadersTakeKeywordsAndValuesFromTheMaterialBeforeTheGlobals) {
     AddAsset("tint.glsl", R"(#pragma overlay
 #pragma keywords HALF
