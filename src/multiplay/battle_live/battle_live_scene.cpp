@@ -128,17 +128,31 @@ class BattleLiveScene : public LiveSceneBase {
         task.Play(std::move(onLoaded));
     }
 
+    /// A link lost on the way goes on without the room, as the live's end does.
     void AwaitEveryone(Action<> onCompleted) {
         using namespace WebSocketProtocol;
         if (IsNotConnect()) return onCompleted();
+        const Action<> goOn = FirstCallOf([onCompleted] {
+            mOnDisconnect = {};
+            onCompleted();
+        });
         recv_battle_live_load_complete_notify_once +=
-            Weak(this, [this, onCompleted](const WebSocket::RecvBattleLiveLoadCompleteNotify& push) {
+            Weak(this, [this, goOn](const WebSocket::RecvBattleLiveLoadCompleteNotify& push) {
                 // A side that did not load in time has been left out of the live.
                 if (!Contains(push.user_id_list, m_match->Rival()->UserId()))
                     LeaveRoom(m_match->Rival()->UserId());
-                onCompleted();
+                goOn();
             });
+        mOnDisconnect = goOn;
         send_battle_live_load_complete_async();
+    }
+
+    /// `action`, run by the first call only.
+    static Action<> FirstCallOf(Action<> action) {
+        const auto once = New<Action<>>(std::move(action));
+        return [once] {
+            if (*once) std::exchange(*once, {})();
+        };
     }
 
     void OnSetup() override {
@@ -159,10 +173,7 @@ class BattleLiveScene : public LiveSceneBase {
     void OnSend(bool isFinish, Action<> next) override {
         using namespace WebSocketProtocol;
         if (!m_isRelayed || IsNotConnect()) return next();
-        const auto once = New<Action<>>(next);
-        const Action<> goOn = [once] {
-            if (*once) std::exchange(*once, {})();
-        };
+        const Action<> goOn = FirstCallOf(next);
         recv_battle_live_end_notify_once += [goOn](const auto&) { goOn(); };
         mOnDisconnect = goOn;
         send_battle_live_end_async(ReportOf(m_match->Result()));
