@@ -1,5 +1,6 @@
 #include "doors/coop_live_scene.h"
 
+#include "app/frame/fade_manager.h"
 #include "app/frame/scene_loader.h"
 #include "core/kelm_utils.h"
 #include "core/task.h"
@@ -370,13 +371,15 @@ class CoopLiveScene : public LiveSceneBase {
     }
 
     /// The link is lost: the live stands still behind the dialog, and ends without a result. While the live
-    /// still loads, its loading screen gives way to the dialog.
+    /// still loads, its loading screen gives way to the dialog; while it waits behind the fade for the room's
+    /// start, the dialog opens in front of the fade, where it can be read and closed.
     void OnDisconnect() {
         if (std::exchange(m_isError, true)) return;
         LoadingDialogUI::Stop();
         LiveTimeManager::Pause(true);
-        OkDialogUI::OpenWithoutTitle(ToText(SYSTEM_TEXT_ID::COOP_LIVE_DISCONNECT),
-                                     Weak(this, [this] { EndLive(false); }));
+        const auto open =
+            FadeManager::IsActive() ? OkDialogFrontFadeUI::OpenWithoutTitle : OkDialogUI::OpenWithoutTitle;
+        open(ToText(SYSTEM_TEXT_ID::COOP_LIVE_DISCONNECT), Weak(this, [this] { EndLive(false); }));
     }
 
     static void ToProduceTop() { ProduceScene::SendAndLoad(ProduceSceneState::TOP, true, false); }
