@@ -94,8 +94,15 @@ struct Ports {
     int proxy = LocalServer::FindFreePort();
 };
 
+/// How a stretch of the script ended. `GivenUp`: the bad network broke a room's link, the game said so, and
+/// the rest of the script, past any `restart`, is left.
+enum class Outcome { Failed, Passed, GivenUp };
+
+/// The exit status of a stretch, played in a process of its own, whose rest was given up.
+constexpr int GIVEN_UP = 87;
+
 /// One run of the game, from its start to the end of `lines`.
-bool Play(Options options, const List<Line>& lines, Ports ports, const string& serverData) {
+Outcome Play(Options options, const List<Line>& lines, Ports ports, const string& serverData) {
     optional<LocalServer> server;
     optional<BadNetwork> proxy;
     if (!options.game.offline && options.game.server.empty()) {
@@ -122,6 +129,7 @@ bool Play(Options options, const List<Line>& lines, Ports ports, const string& s
     driver.SetPaced(options.paced);
     driver.SetUpdatesLooks(options.updateLooks);
     const Game game(options.game);
+    Outcome outcome = Outcome::Passed;
     for (const Line& line : lines) {
         if (options.verbose) fmt::print(stderr, "> {}\n", line.ToString());
         try {
@@ -133,10 +141,11 @@ bool Play(Options options, const List<Line>& lines, Ports ports, const string& s
                     "the bad network broke a room's link before {}: {}: the game said so, and the rest "
                     "of the script is left\n",
                     line.place, error.what());
+                outcome = Outcome::GivenUp;
                 break;
             }
             ReportFailure(driver, line, error);
-            return false;
+            return Outcome::Failed;
         }
     }
     if (proxy) {
@@ -144,7 +153,7 @@ bool Play(Options options, const List<Line>& lines, Ports ports, const string& s
         const string account = CheckAccount(serverData);
         fmt::print("account:{}\n", account.empty() ? " none, the game is back at its title" : account);
     }
-    return true;
+    return outcome;
 }
 
 /// `restart` ends the game and the server and starts both again, so each stretch between two runs in a
@@ -161,16 +170,19 @@ bool PlayStretches(Options options, const List<Line>& lines) {
         const bool killsItself =
             std::any_of(begin, end, [](const Line& line) { return line.command == "kill-game"; });
         if (end == lines.end() && options.kills == 0 && !killsItself)
-            return Play(options, {begin, end}, ports, serverData);
+            return Play(options, {begin, end}, ports, serverData) != Outcome::Failed;
         const pid_t process = fork();
         if (process == 0) {
-            bool passed = false;
-            Guarded("start", [&] { passed = Play(options, {begin, end}, ports, serverData); });
-            std::exit(passed ? EXIT_SUCCESS : EXIT_FAILURE);
+            Outcome outcome = Outcome::Failed;
+            Guarded("start", [&] { outcome = Play(options, {begin, end}, ports, serverData); });
+            std::exit(outcome == Outcome::GivenUp  ? GIVEN_UP
+                      : outcome == Outcome::Passed ? EXIT_SUCCESS
+                                                   : EXIT_FAILURE);
         }
         int status = 0;
         if (waitpid(process, &status, 0) < 0) return false;
         if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL && options.kills-- > 0) continue;
+        if (WIFEXITED(status) && WEXITSTATUS(status) == GIVEN_UP) return true;
         if (WIFEXITED(status) && WEXITSTATUS(status) == KILLED_BY_SCRIPT) status = 0;
         if (status != 0 || end == lines.end()) return status == 0;
         options.game.data = end->arguments.empty() ? firstPlayer : firstPlayer + "/players/" + end->Text(0);
