@@ -20,16 +20,23 @@ function(kelm_sources result folder)
     set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 
-# kelm_layer(FOLDER [USES layers...] [LIBRARIES third-party...] [EXCEPT sub-folders...])
+# kelm_layer(FOLDER [USES layers...] [LIBRARIES third-party...])
 #
-# Makes the library kelm::FOLDER, with "_" for "/". It is linked whole: components register themselves,
-# and a call into a layer that it does not use fails the link of its tests.
+# Makes the library kelm::FOLDER, with "_" for "/", from every source below FOLDER. No layer's folder lies
+# inside another's, so that a file belongs to the layer of its folder. It is linked whole: components register
+# themselves, and a call into a layer that it does not use fails the link of its tests.
 function(kelm_layer folder)
-    cmake_parse_arguments(PARSE_ARGV 1 layer "" "" "USES;LIBRARIES;EXCEPT")
+    cmake_parse_arguments(PARSE_ARGV 1 layer "" "" "USES;LIBRARIES")
+    get_property(folders GLOBAL PROPERTY KELM_LAYERS)
+    foreach(other IN LISTS folders)
+        if(folder MATCHES "^${other}/" OR other MATCHES "^${folder}/")
+            message(FATAL_ERROR "The layer ${folder} and the layer ${other} share a folder; give each its own.")
+        endif()
+    endforeach()
     string(REPLACE "/" "_" name ${folder})
     string(REPLACE "/" "_" uses "${layer_USES}")
     list(TRANSFORM uses PREPEND kelm::)
-    kelm_sources(sources ${CMAKE_CURRENT_SOURCE_DIR}/${folder} ${layer_EXCEPT})
+    kelm_sources(sources ${CMAKE_CURRENT_SOURCE_DIR}/${folder})
 
     add_library(${name} STATIC ${sources} ${PROJECT_BINARY_DIR}/empty.cpp)
     kelm_use_pch(${name})
@@ -45,10 +52,7 @@ endfunction()
 function(kelm_for_each_layer make_program)
     get_property(folders GLOBAL PROPERTY KELM_LAYERS)
     foreach(folder IN LISTS folders)
-        set(inner ${folders})
-        list(FILTER inner INCLUDE REGEX "^${folder}/")
-        list(TRANSFORM inner REPLACE "^${folder}/" "")
-        kelm_sources(sources ${CMAKE_CURRENT_SOURCE_DIR}/${folder} ${inner})
+        kelm_sources(sources ${CMAKE_CURRENT_SOURCE_DIR}/${folder})
         string(REPLACE "/" "_" name ${folder})
         if(sources)
             cmake_language(CALL ${make_program} ${folder} ${name} ${sources})

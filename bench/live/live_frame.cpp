@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "live/rules/live_clock.h"
+#include "live_rules/live_clock.h"
 #include "main/game.h"
 #include "platform/net/network.h"
 #include "platform/render/graphics.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/frame/scene_base.h"
+#include "app/scene_base.h"
 #include "ui/buttons/button_event.h"
 #include "userdata/record.h"
 

@@ -1,6 +1,6 @@
 #include "cards/name_dialog.h"
 
-#include "app/frame/services/device_helpers.h"
+#include "app/services/device_helpers.h"
 #include "core/strings.h"
 #include "master/texts/system_text.h"
 #include "platform/widgets/label.h"

@@ -1,8 +1,8 @@
 #include "debug/card_param_calculator.h"
 
 #include "base/log.h"
-#include "live/rules/effect_totals.h"
-#include "live/rules/per_param.h"
+#include "live_rules/effect_totals.h"
+#include "live_rules/per_param.h"
 #include "userdata/cards/ability_data.h"
 
 namespace kelm::DebugCardParamCalculator {

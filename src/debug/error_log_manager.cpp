@@ -1,6 +1,6 @@
 #include "debug/error_log_manager.h"
 
-#include "app/frame/scene_loader.h"
+#include "app/scene_loader.h"
 #include "core/settings/build_info.h"
 #include "core/settings/config_manager.h"
 #include "core/settings/server_addresses.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "doors/scene_door.h"
-#include "live/rules/live_result_data.h"
+#include "live_rules/live_result_data.h"
 
 namespace kelm {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "doors/scene_door.h"
-#include "live/rules/live_user_data.h"
-#include "live/rules/voltage_data.h"
+#include "live_rules/live_user_data.h"
+#include "live_rules/voltage_data.h"
 
 namespace kelm {
 

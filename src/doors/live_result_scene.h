@@ -2,7 +2,7 @@
 
 #include "base/action.h"
 #include "doors/scene_door.h"
-#include "live/rules/live_result_data.h"
+#include "live_rules/live_result_data.h"
 
 namespace kelm {
 

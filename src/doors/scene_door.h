@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/frame/open_over.h"
-#include "app/frame/scene_loader.h"
+#include "app/open_over.h"
+#include "app/scene_loader.h"
 #include "base/list.h"
 #include "base/ptr.h"
 #include "userdata/record.h"

@@ -1,8 +1,8 @@
 #include "main/game.h"
 
-#include "app/frame/boot.h"
-#include "app/frame/errors/local_error_dialog_scene.h"
-#include "app/frame/scene_loader.h"
+#include "app/boot.h"
+#include "app/errors/local_error_dialog_scene.h"
+#include "app/scene_loader.h"
 #include "base/checkout.h"
 #include "base/files.h"
 #include "content/bundles/asset_bundle_accesor.h"

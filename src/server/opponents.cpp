@@ -1,6 +1,6 @@
 #include "server/opponents.h"
 
-#include "live/rules/unit_info.h"
+#include "live_rules/unit_info.h"
 #include "master/player/const.h"
 #include "server/player.h"
 #include "server/supporters.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/sequence.h"
-#include "live/rules/live_clock.h"
-#include "live/rules/live_match.h"
+#include "live_rules/live_clock.h"
+#include "live_rules/live_match.h"
 #include "master/live/live_const.h"
 #include "platform/scene/random.h"
 #include "userdata/cards/battle_card_data.h"

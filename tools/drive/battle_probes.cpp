@@ -6,7 +6,7 @@
 #include <array>
 #include <fmt/ranges.h>
 
-#include "live/kit/versus/versus_ui_scene_base.h"
+#include "live_kit/versus/versus_ui_scene_base.h"
 #include "platform/scene/scenes.h"
 #include "userdata/managers/mng_player_data.h"
 

@@ -2,7 +2,7 @@
 
 #include "driver.h"
 
-#include "debug/kit/colliders/collider_visualizationer.h"
+#include "debug_kit/colliders/collider_visualizationer.h"
 
 namespace kelm::drive {
 namespace {

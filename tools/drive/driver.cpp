@@ -4,7 +4,7 @@
 #include "look.h"
 #include "view.h"
 
-#include "app/frame/errors/local_error_dialog_scene.h"
+#include "app/errors/local_error_dialog_scene.h"
 #include "base/checkout.h"
 #include "base/files.h"
 #include "base/log.h"

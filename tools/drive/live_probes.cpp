@@ -4,9 +4,9 @@
 
 #include "content/sound/middleware_sound_manager.h"
 #include "doors/coop_live_scene.h"
-#include "live/kit/frame/live_ui_scene_base.h"
-#include "live/kit/song/music_manager.h"
-#include "live/rules/live_clock.h"
+#include "live_kit/frame/live_ui_scene_base.h"
+#include "live_kit/song/music_manager.h"
+#include "live_rules/live_clock.h"
 #include "model3d/idol/idol_model.h"
 #include "model3d/idol/idol_model_creator.h"
 #include "platform/scene/scenes.h"

@@ -5,7 +5,7 @@
 #include "base/numeric.h"
 #include "doors/home_scene.h"
 #include "doors/produce_live_scene.h"
-#include "live/kit/versus/versus_ui_scene_base.h"
+#include "live_kit/versus/versus_ui_scene_base.h"
 #include "userdata/offline/samples.h"
 #include "userdata/quests/rival_data.h"
 #include "userdata/social/support_user_data.h"

@@ -1,7 +1,7 @@
 #include "doors/costume_edit_scene.h"
 
-#include "app/frame/scene_base.h"
-#include "app/frame/scene_loader.h"
+#include "app/scene_base.h"
+#include "app/scene_loader.h"
 #include "cards/costume_edit/costume_choice.h"
 #include "cards/costume_edit/costume_sort_dialog.h"
 #include "cards/costume_edit/total_info.h"

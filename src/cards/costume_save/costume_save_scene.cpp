@@ -1,8 +1,8 @@
 #include "doors/costume_save_scene.h"
 
-#include "app/frame/scene_base.h"
-#include "app/frame/scene_loader.h"
-#include "app/frame/services/device_helpers.h"
+#include "app/scene_base.h"
+#include "app/scene_loader.h"
+#include "app/services/device_helpers.h"
 #include "cards/name_dialog.h"
 #include "core/list_helpers.h"
 #include "core/sequence.h"

@@ -1,8 +1,8 @@
 #include "doors/deck_save_scene.h"
 
-#include "app/frame/scene_base.h"
-#include "app/frame/scene_loader.h"
-#include "app/frame/services/device_helpers.h"
+#include "app/scene_base.h"
+#include "app/scene_loader.h"
+#include "app/services/device_helpers.h"
 #include "cards/deck_save/deck_save_tasks.h"
 #include "cards/name_dialog.h"
 #include "core/selectable.h"

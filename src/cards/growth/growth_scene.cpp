@@ -1,6 +1,6 @@
 #include "cards/growth/growth_scene.h"
 
-#include "app/frame/fade_manager.h"
+#include "app/fade_manager.h"
 #include "core/sequence.h"
 #include "core/task.h"
 #include "doors/idol_scene.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/frame/scene_base.h"
+#include "app/scene_base.h"
 #include "cards/growth/growth_dialogs.h"
 #include "cards/transfer/transfer_list_ui.h"
 #include "core/enums/dialog_text_id.h"

@@ -3,8 +3,8 @@
 #include "doors/costume_edit_scene.h"
 #include "doors/idol_story_scene.h"
 
-#include "app/frame/scene_base.h"
-#include "app/frame/scene_loader.h"
+#include "app/scene_base.h"
+#include "app/scene_loader.h"
 #include "cards/idol_detail/chara_info_ui.h"
 #include "cards/idol_detail/select_task.h"
 #include "cards/idol_detail/skill_dialogs.h"

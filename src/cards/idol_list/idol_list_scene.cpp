@@ -1,8 +1,8 @@
 #include "doors/idol_list_scene.h"
 
-#include "app/frame/fade_manager.h"
-#include "app/frame/scene_base.h"
-#include "app/frame/scene_loader.h"
+#include "app/fade_manager.h"
+#include "app/scene_base.h"
+#include "app/scene_loader.h"
 #include "cards/idol_detail/select_task.h"
 #include "cards/idol_list/unit_list.h"
 #include "content/bundles/asset_bundle_accesor.h"

@@ -1,7 +1,7 @@
 #include "doors/idol_sphere_scene.h"
 
-#include "app/frame/fade_manager.h"
-#include "app/frame/scene_base.h"
+#include "app/fade_manager.h"
+#include "app/scene_base.h"
 #include "cards/idol_sphere/panel_detail_ui.h"
 #include "cards/idol_sphere/sphere_board_ui.h"
 #include "content/bundles/asset_bundle_accesor.h"

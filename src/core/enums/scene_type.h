@@ -71,7 +71,7 @@ KELM_ENUM(SceneType,
           SystemScene,
           // model3d/background
           ThreeDBackgroundScene,
-          // app/title/tutorial
+          // title/tutorial
           TutorialScene,
           // debug: the viewers
           AbilityIconViewer, AdventureBackgroundCheckScene, AdventureViewer, CampusEventViewer,

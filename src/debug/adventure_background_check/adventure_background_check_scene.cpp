@@ -1,9 +1,9 @@
 // Shows every picture that a story can take for its background, one at a time, to check them all at the size
 // that a story shows them.
 
-#include "app/frame/boot.h"
-#include "app/frame/fade_manager.h"
-#include "app/frame/scene_loader.h"
+#include "app/boot.h"
+#include "app/fade_manager.h"
+#include "app/scene_loader.h"
 #include "content/bundles/loader.h"
 #include "core/strings.h"
 #include "platform/render/texture.h"

@@ -1,7 +1,7 @@
 // Plays any story by its number, for the writers and testers of stories.
 
-#include "app/frame/boot.h"
-#include "app/frame/scene_loader.h"
+#include "app/boot.h"
+#include "app/scene_loader.h"
 #include "content/sound/sound_setting.h"
 #include "core/parse.h"
 #include "core/task.h"

@@ -1,11 +1,11 @@
 // Plays the audience's glow-stick patterns on demand, on a stage of its layout, to check how each one looks.
 
-#include "app/frame/fade_manager.h"
-#include "app/frame/scene_loader.h"
+#include "app/fade_manager.h"
+#include "app/scene_loader.h"
 #include "debug/call_test/test_boot.h"
-#include "live/kit/stage/audience/audience_controllers.h"
-#include "live/kit/stage/live_stage_manager.h"
-#include "live/rules/live_clock.h"
+#include "live_kit/stage/audience/audience_controllers.h"
+#include "live_kit/stage/live_stage_manager.h"
+#include "live_rules/live_clock.h"
 #include "platform/scene/time.h"
 #include "platform/widgets/label.h"
 #include "ui/buttons/button_event.h"

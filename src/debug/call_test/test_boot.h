@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/frame/boot.h"
+#include "app/boot.h"
 #include "content/sound/middleware_sound_manager.h"
 #include "core/task.h"
 #include "master/master_manager.h"

@@ -1,6 +1,6 @@
 // Plays the live that its layout sets up: a song, a stage and the cards on it, to check them together.
 
-#include "app/frame/boot.h"
+#include "app/boot.h"
 #include "core/scene/cachable_behaviour.h"
 #include "doors/free_live_scene.h"
 #include "userdata/cards/card_data.h"

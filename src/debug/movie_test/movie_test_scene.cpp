@@ -1,7 +1,7 @@
 // Plays one movie, for checking how movies are downloaded and shown.
 
-#include "app/frame/boot.h"
-#include "app/frame/fade_manager.h"
+#include "app/boot.h"
+#include "app/fade_manager.h"
 #include "content/movies/movie_utils.h"
 #include "core/task.h"
 #include "ui/buttons/button_event.h"

@@ -1,15 +1,15 @@
 // The developers' entry screen: the server, a dummy account id and the debug switches, then a normal start,
 // the offline trial, an automatic test run, or a jump to a test scene.
 
-#include "app/frame/boot.h"
-#include "app/frame/scene_loader.h"
+#include "app/boot.h"
+#include "app/scene_loader.h"
 #include "content/bundles/asset_bundle_accesor.h"
 #include "core/kelm_tester.h"
 #include "core/kelm_utils.h"
 #include "core/settings/config_manager.h"
 #include "core/settings/server_addresses.h"
-#include "debug/kit/colliders/collider_visualizationer.h"
-#include "debug/kit/debug_menu/debug_menu_widgets.h"
+#include "debug_kit/colliders/collider_visualizationer.h"
+#include "debug_kit/debug_menu/debug_menu_widgets.h"
 #include "doors/vr_setting_scenes.h"
 #include "platform/scene/scenes.h"
 #include "platform/widgets/label.h"

@@ -1,11 +1,11 @@
 #include "doors/free_live_ui_scene.h"
 
 #include "core/kelm_tester.h"
-#include "live/kit/frame/free_live_ui_scene_base.h"
-#include "live/kit/song/live_voice_player.h"
-#include "live/rules/action_timer.h"
-#include "live/rules/appeal_deck.h"
-#include "live/rules/unit_info.h"
+#include "live_kit/frame/free_live_ui_scene_base.h"
+#include "live_kit/song/live_voice_player.h"
+#include "live_rules/action_timer.h"
+#include "live_rules/appeal_deck.h"
+#include "live_rules/unit_info.h"
 #include "master/live/music.h"
 #include "platform/scene/time.h"
 

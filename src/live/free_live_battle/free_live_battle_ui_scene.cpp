@@ -1,6 +1,6 @@
 #include "live/free_live_battle/free_live_battle_ui_scene.h"
 
-#include "live/kit/versus/versus_ui_scene_base.h"
+#include "live_kit/versus/versus_ui_scene_base.h"
 #include "platform/widgets/label.h"
 
 namespace kelm::free_live_battle {

@@ -2,7 +2,7 @@
 
 #include "core/settings/saved_settings.h"
 #include "doors/scene_door.h"
-#include "live/rules/live_match.h"
+#include "live_rules/live_match.h"
 
 namespace kelm::free_live_battle {
 

@@ -1,7 +1,7 @@
 #include "live/free_live_battle_result/end_task.h"
 
-#include "app/frame/fade_manager.h"
-#include "app/frame/scene_loader.h"
+#include "app/fade_manager.h"
+#include "app/scene_loader.h"
 #include "core/task.h"
 #include "live/free_live_battle_result/friend_request_ui.h"
 #include "model3d/background/three_d_background_scene.h"

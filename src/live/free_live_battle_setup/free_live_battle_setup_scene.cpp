@@ -1,7 +1,7 @@
 #include "doors/free_live_battle_setup_scene.h"
 
-#include "app/frame/fade_manager.h"
-#include "app/frame/scene_base.h"
+#include "app/fade_manager.h"
+#include "app/scene_base.h"
 #include "content/bundles/asset_bundle_accesor.h"
 #include "content/sound/bgm_player.h"
 #include "doors/deck_edit_scene.h"
@@ -12,7 +12,7 @@
 #include "doors/stage_select_scene.h"
 #include "live/free_live_battle_setup/friend_button_ui.h"
 #include "live/free_live_battle_setup/start_task.h"
-#include "live/kit/settings/live_setting_ui.h"
+#include "live_kit/settings/live_setting_ui.h"
 #include "master/texts/enum_string.h"
 #include "model3d/background/three_d_background_scene.h"
 #include "platform/widgets/label.h"

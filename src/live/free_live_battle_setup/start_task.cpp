@@ -1,7 +1,7 @@
 #include "live/free_live_battle_setup/start_task.h"
 
-#include "app/frame/fade_manager.h"
-#include "app/frame/scene_loader.h"
+#include "app/fade_manager.h"
+#include "app/scene_loader.h"
 #include "content/sound/bgm_player.h"
 #include "content/sound/voice_player.h"
 #include "core/task.h"

@@ -1,7 +1,7 @@
 #include "doors/free_live_battle_user_select_scene.h"
 
-#include "app/frame/scene_base.h"
-#include "app/frame/scene_loader.h"
+#include "app/scene_base.h"
+#include "app/scene_loader.h"
 #include "live/free_live_battle_user_select/user_item_ui.h"
 #include "model3d/background/three_d_background_scene.h"
 #include "ui/buttons/button_event.h"

@@ -1,8 +1,8 @@
 #include "doors/live_vs_scene.h"
 
-#include "app/frame/fade_manager.h"
-#include "app/frame/scene_base.h"
-#include "app/frame/scene_loader.h"
+#include "app/fade_manager.h"
+#include "app/scene_base.h"
+#include "app/scene_loader.h"
 #include "content/bundles/asset_bundle_accesor.h"
 #include "content/bundles/loader.h"
 #include "content/sound/se_player.h"

@@ -1,6 +1,6 @@
 #include "live/pickers/picker_scene_base.h"
 
-#include "app/frame/fade_manager.h"
+#include "app/fade_manager.h"
 #include "doors/free_live_setup_scene.h"
 
 namespace kelm {

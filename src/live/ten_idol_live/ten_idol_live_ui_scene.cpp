@@ -1,9 +1,9 @@
 #include "doors/ten_idol_live_scene.h"
 
-#include "live/kit/frame/free_live_ui_scene_base.h"
-#include "live/kit/song/live_voice_player.h"
-#include "live/rules/appeal_deck.h"
-#include "live/rules/unit_info.h"
+#include "live_kit/frame/free_live_ui_scene_base.h"
+#include "live_kit/song/live_voice_player.h"
+#include "live_rules/appeal_deck.h"
+#include "live_rules/unit_info.h"
 #include "master/live/music.h"
 
 namespace kelm::ten_idol_live {

@@ -1,8 +1,8 @@
 #include "doors/timing_adjust_scene.h"
 
-#include "app/frame/fade_manager.h"
-#include "app/frame/open_over.h"
-#include "app/frame/scene_base.h"
+#include "app/fade_manager.h"
+#include "app/open_over.h"
+#include "app/scene_base.h"
 #include "content/sound/bgm_player.h"
 #include "content/sound/middleware_sound_manager.h"
 #include "core/settings/saved_settings.h"

@@ -1,7 +1,7 @@
 #include "doors/tutorial_live_scene.h"
 
-#include "live/kit/dialogs/pause_dialog_ui.h"
-#include "live/kit/versus/versus_ui_scene_base.h"
+#include "live_kit/dialogs/pause_dialog_ui.h"
+#include "live_kit/versus/versus_ui_scene_base.h"
 #include "master/texts/tutorial_text.h"
 #include "ui/tutorial/simple_tutorial.h"
 #include "ui/tutorial/tutorial_message.h"

@@ -4,7 +4,7 @@
 #include "core/task.h"
 #include "master/charas/chara.h"
 #include "master/events/ranking.h"
-#include "menus/kit/chara_select_ui.h"
+#include "menu_kit/chara_select_ui.h"
 #include "ui/buttons/count_slider.h"
 #include "ui/dialogs/dialog.h"
 #include "ui/text/label_ext.h"

@@ -1,8 +1,8 @@
 #include "doors/event_scene.h"
 
-#include "app/frame/fade_manager.h"
-#include "app/frame/scene_base.h"
-#include "app/frame/web/web_view_dialog_ui.h"
+#include "app/fade_manager.h"
+#include "app/scene_base.h"
+#include "app/web/web_view_dialog_ui.h"
 #include "content/sound/bgm_player.h"
 #include "core/sequence.h"
 #include "doors/coop_room_create_scene.h"

@@ -1,6 +1,6 @@
 #include "doors/expedition_scene.h"
-#include "app/frame/fade_manager.h"
-#include "app/frame/scene_base.h"
+#include "app/fade_manager.h"
+#include "app/scene_base.h"
 #include "doors/home_scene.h"
 #include "doors/present_box_scene.h"
 #include "menus/expedition/expedition_result_ui.h"

@@ -7,7 +7,7 @@
 #include "menus/friend/friend_detail.h"
 #include "menus/friend/friend_search.h"
 #include "menus/friend/friend_widgets.h"
-#include "menus/kit/slide_menu_scene.h"
+#include "menu_kit/slide_menu_scene.h"
 #include "model3d/background/three_d_background_scene.h"
 #include "ui/buttons/sort_buttons.h"
 #include "ui/buttons/tab_button.h"

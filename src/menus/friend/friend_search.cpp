@@ -1,6 +1,6 @@
 #include "menus/friend/friend_search.h"
 
-#include "app/frame/services/device_helpers.h"
+#include "app/services/device_helpers.h"
 #include "core/strings.h"
 #include "master/texts/enum_string.h"
 #include "master/texts/system_text.h"

@@ -1,8 +1,8 @@
 #include "menus/home/load_task.h"
 
-#include "app/frame/fade_manager.h"
-#include "app/frame/scene_loader.h"
-#include "app/frame/web/web_view_dialog_ui.h"
+#include "app/fade_manager.h"
+#include "app/scene_loader.h"
+#include "app/web/web_view_dialog_ui.h"
 #include "content/sound/voice_player.h"
 #include "core/kelm_utils.h"
 #include "core/task.h"

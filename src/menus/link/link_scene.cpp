@@ -2,7 +2,7 @@
 
 #include "core/task.h"
 #include "doors/sub_menu_scene.h"
-#include "menus/kit/slide_menu_scene.h"
+#include "menu_kit/slide_menu_scene.h"
 #include "platform/device/device.h"
 #include "ui/dialogs/info_bar.h"
 #include "ui/dialogs/ok_dialog.h"

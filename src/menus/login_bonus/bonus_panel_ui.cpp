@@ -1,6 +1,6 @@
 #include "menus/login_bonus/bonus_panel_ui.h"
 
-#include "app/frame/fade_manager.h"
+#include "app/fade_manager.h"
 #include "content/bundles/loader.h"
 #include "content/sound/se_player.h"
 #include "core/kelm_tester.h"

@@ -1,7 +1,7 @@
 #include "doors/login_bonus_scene.h"
 
-#include "app/frame/scene_base.h"
-#include "app/frame/scene_loader.h"
+#include "app/scene_base.h"
+#include "app/scene_loader.h"
 #include "content/bundles/asset_bundle_accesor.h"
 #include "content/sound/bgm_player.h"
 #include "core/settings/mng_server_info.h"

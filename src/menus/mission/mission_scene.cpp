@@ -1,7 +1,7 @@
 #include "doors/mission_scene.h"
 
-#include "app/frame/fade_manager.h"
-#include "app/frame/scene_base.h"
+#include "app/fade_manager.h"
+#include "app/scene_base.h"
 #include "core/selectable.h"
 #include "core/sequence.h"
 #include "doors/chapter_select_scene.h"

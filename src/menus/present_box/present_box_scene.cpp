@@ -1,7 +1,7 @@
 #include "doors/present_box_scene.h"
 
-#include "app/frame/fade_manager.h"
-#include "app/frame/scene_base.h"
+#include "app/fade_manager.h"
+#include "app/scene_base.h"
 #include "core/selectable.h"
 #include "core/sequence.h"
 #include "doors/home_scene.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/task.h"
-#include "menus/kit/receive/receive_result_ui.h"
+#include "menu_kit/receive/receive_result_ui.h"
 #include "userdata/items/present_data.h"
 
 namespace kelm::present_box {

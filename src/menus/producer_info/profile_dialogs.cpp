@@ -1,6 +1,6 @@
 #include "menus/producer_info/profile_dialogs.h"
 
-#include "app/frame/services/device_helpers.h"
+#include "app/services/device_helpers.h"
 #include "core/strings.h"
 #include "master/player/const.h"
 #include "master/texts/system_text.h"

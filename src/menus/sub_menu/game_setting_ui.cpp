@@ -4,7 +4,7 @@
 #include "content/sound/voice_player.h"
 #include "core/kelm_utils.h"
 #include "core/scene/frame_wait_utils.h"
-#include "live/kit/settings/sound_setting_ui.h"
+#include "live_kit/settings/sound_setting_ui.h"
 #include "ui/buttons/radio_button.h"
 #include "ui/dialogs/dialog.h"
 #include "ui/dialogs/info_bar.h"

@@ -1,9 +1,9 @@
 #include "menus/sub_menu/sub_menu_tasks.h"
 
-#include "app/frame/busy_flag.h"
-#include "app/frame/fade_manager.h"
-#include "app/frame/scene_loader.h"
-#include "app/frame/services/social_game_network.h"
+#include "app/busy_flag.h"
+#include "app/fade_manager.h"
+#include "app/scene_loader.h"
+#include "app/services/social_game_network.h"
 #include "content/downloads/download_size.h"
 #include "content/downloads/download_utils.h"
 #include "content/sound/sound_files.h"

@@ -4,7 +4,7 @@
 #include "core/sequence.h"
 #include "doors/sub_menu_scene.h"
 #include "master/texts/tips.h"
-#include "menus/kit/slide_menu_scene.h"
+#include "menu_kit/slide_menu_scene.h"
 #include "ui/images/loaded_image.h"
 #include "ui/lists/simple_scroll.h"
 #include "ui/popups/popup.h"

@@ -1,10 +1,10 @@
 #include "doors/title_edit_scene.h"
 
-#include "app/frame/open_over.h"
+#include "app/open_over.h"
 #include "core/selectable.h"
 #include "core/sequence.h"
 #include "master/texts/bool_string.h"
-#include "menus/kit/slide_menu_scene.h"
+#include "menu_kit/slide_menu_scene.h"
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/widget.h"
 #include "protocol/messages/title.h"

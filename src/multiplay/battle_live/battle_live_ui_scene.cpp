@@ -1,6 +1,6 @@
 #include "multiplay/battle_live/battle_live_ui_scene.h"
 
-#include "live/kit/versus/versus_ui_scene_base.h"
+#include "live_kit/versus/versus_ui_scene_base.h"
 #include "platform/widgets/label.h"
 #include "realtime/messages/battle.h"
 

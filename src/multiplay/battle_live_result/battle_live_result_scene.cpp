@@ -1,7 +1,7 @@
 #include "doors/battle_live_result_scene.h"
 
-#include "app/frame/fade_manager.h"
-#include "app/frame/scene_base.h"
+#include "app/fade_manager.h"
+#include "app/scene_base.h"
 #include "content/sound/bgm_player.h"
 #include "core/task.h"
 #include "doors/matching_top_scene.h"

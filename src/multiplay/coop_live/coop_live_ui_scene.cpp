@@ -2,9 +2,9 @@
 
 #include "content/sound/se_player.h"
 #include "core/format.h"
-#include "live/kit/hud/stamps.h"
-#include "live/kit/stage/live_three_d_scene.h"
-#include "live/kit/versus/versus_ui_scene_base.h"
+#include "live_kit/hud/stamps.h"
+#include "live_kit/stage/live_three_d_scene.h"
+#include "live_kit/versus/versus_ui_scene_base.h"
 #include "master/texts/enum_string.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"

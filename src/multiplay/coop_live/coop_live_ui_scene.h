@@ -2,7 +2,7 @@
 
 #include "core/settings/saved_settings.h"
 #include "doors/scene_door.h"
-#include "live/rules/coop_live_match.h"
+#include "live_rules/coop_live_match.h"
 
 namespace kelm::coop_live {
 

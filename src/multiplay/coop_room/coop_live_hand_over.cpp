@@ -3,7 +3,7 @@
 #include "content/sound/bgm_player.h"
 #include "content/sound/voice_player.h"
 #include "doors/live_vs_scene.h"
-#include "live/rules/coop_live_match.h"
+#include "live_rules/coop_live_match.h"
 #include "master/texts/system_text.h"
 #include "ui/popups/detail_popups.h"
 #include "userdata/cards/card_data.h"

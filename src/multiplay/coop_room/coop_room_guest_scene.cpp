@@ -1,4 +1,4 @@
-#include "app/frame/fade_manager.h"
+#include "app/fade_manager.h"
 #include "core/kelm_utils.h"
 #include "doors/matching_top_scene.h"
 #include "multiplay/coop_room/coop_room_scene_base.h"

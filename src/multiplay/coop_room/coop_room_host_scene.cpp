@@ -1,4 +1,4 @@
-#include "app/frame/fade_manager.h"
+#include "app/fade_manager.h"
 #include "core/kelm_utils.h"
 #include "core/task.h"
 #include "master/texts/enum_string.h"

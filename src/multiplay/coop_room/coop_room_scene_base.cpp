@@ -1,6 +1,6 @@
 #include "multiplay/coop_room/coop_room_scene_base.h"
 
-#include "app/frame/scene_loader.h"
+#include "app/scene_loader.h"
 #include "content/sound/bgm_player.h"
 #include "content/sound/se_player.h"
 #include "core/settings/mng_server_info.h"

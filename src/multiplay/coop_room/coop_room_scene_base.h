@@ -1,12 +1,12 @@
 #pragma once
 
-#include "app/frame/scene_base.h"
+#include "app/scene_base.h"
 #include "core/dictionary.h"
 #include "core/enums/deck_info_type.h"
 #include "core/selectable.h"
 #include "doors/coop_room_scene.h"
-#include "live/kit/hud/stamp_tasks.h"
-#include "live/kit/settings/live_setting_ui.h"
+#include "live_kit/hud/stamp_tasks.h"
+#include "live_kit/settings/live_setting_ui.h"
 #include "multiplay/coop_room/change_card_tasks.h"
 #include "multiplay/coop_room/coop_deck_info_ui.h"
 #include "multiplay/coop_room/coop_member_list_ui.h"

@@ -1,7 +1,7 @@
 #include "multiplay/coop_room_create/live_choice_page.h"
 
-#include "app/frame/fade_manager.h"
-#include "app/frame/scene_loader.h"
+#include "app/fade_manager.h"
+#include "app/scene_loader.h"
 #include "core/task.h"
 #include "master/texts/enum_string.h"
 #include "ui/buttons/button_event.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/frame/scene_base.h"
+#include "app/scene_base.h"
 #include "core/enums/system_text_id.h"
 #include "doors/coop_room_create_scene.h"
 #include "multiplay/coop_room_create/live_select_ui.h"

@@ -1,7 +1,7 @@
 #include "doors/coop_room_search_scene.h"
 
-#include "app/frame/scene_base.h"
-#include "app/frame/scene_loader.h"
+#include "app/scene_base.h"
+#include "app/scene_loader.h"
 #include "doors/coop_room_select_scene.h"
 #include "master/player/const.h"
 #include "multiplay/coop_room_create/live_choice_page.h"

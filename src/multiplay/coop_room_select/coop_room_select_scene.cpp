@@ -1,9 +1,9 @@
 #include "doors/coop_room_select_scene.h"
 
-#include "app/frame/fade_manager.h"
-#include "app/frame/scene_base.h"
-#include "app/frame/scene_loader.h"
-#include "app/frame/services/device_helpers.h"
+#include "app/fade_manager.h"
+#include "app/scene_base.h"
+#include "app/scene_loader.h"
+#include "app/services/device_helpers.h"
 #include "content/sound/bgm_player.h"
 #include "core/kelm_utils.h"
 #include "core/random_utils.h"

@@ -1,8 +1,8 @@
 #include "doors/matching_top_scene.h"
 
-#include "app/frame/fade_manager.h"
-#include "app/frame/scene_base.h"
-#include "app/frame/scene_loader.h"
+#include "app/fade_manager.h"
+#include "app/scene_base.h"
+#include "app/scene_loader.h"
 #include "content/sound/bgm_player.h"
 #include "core/selectable.h"
 #include "core/task.h"

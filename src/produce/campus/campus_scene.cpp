@@ -1,7 +1,7 @@
 #include "doors/campus_scene.h"
 
-#include "app/frame/fade_manager.h"
-#include "app/frame/scene_base.h"
+#include "app/fade_manager.h"
+#include "app/scene_base.h"
 #include "content/bundles/asset_bundle_accesor.h"
 #include "content/bundles/loader.h"
 #include "content/sound/bgm_player.h"
@@ -9,7 +9,7 @@
 #include "core/task.h"
 #include "doors/campus_map_scene.h"
 #include "master/charas/chara.h"
-#include "menus/kit/player_top/footer_ui.h"
+#include "menu_kit/player_top/footer_ui.h"
 #include "model3d/background/three_d_background_scene.h"
 #include "platform/scene/layout.h"
 #include "produce/campus/area_ui.h"

@@ -1,6 +1,6 @@
 #include "doors/chapter_select_scene.h"
 
-#include "app/frame/scene_loader.h"
+#include "app/scene_loader.h"
 #include "content/sound/bgm_player.h"
 #include "core/kelm_tester.h"
 #include "core/random_utils.h"

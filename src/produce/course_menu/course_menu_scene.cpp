@@ -1,7 +1,7 @@
 #include "produce/course_menu/course_menu_scene.h"
 
-#include "app/frame/fade_manager.h"
-#include "app/frame/scene_loader.h"
+#include "app/fade_manager.h"
+#include "app/scene_loader.h"
 #include "ui/layout/layout_helpers.h"
 #include "ui/tutorial/tutorial_highlight_ui.h"
 #include "userdata/managers/mng_tutorial_flag.h"

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/frame/scene_base.h"
+#include "app/scene_base.h"
 #include "core/enums/produce_type.h"
 #include "core/enums/scene_type.h"
-#include "menus/kit/player_top/footer_ui.h"
-#include "menus/kit/player_top/player_status_ui.h"
+#include "menu_kit/player_top/footer_ui.h"
+#include "menu_kit/player_top/player_status_ui.h"
 #include "ui/buttons/button_event.h"
 #include "ui/slides/slide_ui.h"
 #include "ui/tutorial/tutorial_highlight_ui.h"

@@ -1,6 +1,6 @@
 #include "doors/deck_confirm_scene.h"
 
-#include "app/frame/scene_loader.h"
+#include "app/scene_loader.h"
 #include "core/kelm_tester.h"
 #include "core/settings/saved_settings.h"
 #include "doors/deck_edit_scene.h"

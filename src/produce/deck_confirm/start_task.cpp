@@ -7,7 +7,7 @@
 #include "doors/live_setup_scene.h"
 #include "doors/live_vs_scene.h"
 #include "master/player/const.h"
-#include "menus/kit/stamina/stamina_recovery_ui.h"
+#include "menu_kit/stamina/stamina_recovery_ui.h"
 #include "ui/dialogs/ok_dialog.h"
 #include "userdata/managers/mng_deck_data.h"
 #include "userdata/managers/mng_lesson_data.h"

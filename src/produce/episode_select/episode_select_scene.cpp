@@ -1,6 +1,6 @@
 #include "doors/episode_select_scene.h"
 
-#include "app/frame/scene_loader.h"
+#include "app/scene_loader.h"
 #include "content/bundles/asset_bundle_accesor.h"
 #include "core/kelm_tester.h"
 #include "core/random_utils.h"

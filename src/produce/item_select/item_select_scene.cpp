@@ -1,7 +1,7 @@
 #include "doors/item_select_scene.h"
 
-#include "app/frame/scene_base.h"
-#include "app/frame/scene_loader.h"
+#include "app/scene_base.h"
+#include "app/scene_loader.h"
 #include "produce/live_setup/total_param_ui.h"
 #include "ui/dialogs/dialog.h"
 #include "ui/dialogs/info_bar.h"

@@ -1,7 +1,7 @@
 #include "produce/lesson/hot_check_ui.h"
 
 #include "master/texts/enum_string.h"
-#include "menus/kit/stamina/stamina_recovery_ui.h"
+#include "menu_kit/stamina/stamina_recovery_ui.h"
 #include "ui/buttons/button_event.h"
 #include "ui/dialogs/dialog.h"
 #include "ui/text/label_ext.h"

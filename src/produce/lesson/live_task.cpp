@@ -1,6 +1,6 @@
 #include "produce/lesson/live_task.h"
 
-#include "app/frame/fade_manager.h"
+#include "app/fade_manager.h"
 #include "content/sound/bgm_player.h"
 #include "content/sound/voice_player.h"
 #include "doors/live_setup_scene.h"

@@ -1,7 +1,7 @@
 #include "produce/lesson/next_task.h"
 
-#include "app/frame/busy_flag.h"
-#include "app/frame/fade_manager.h"
+#include "app/busy_flag.h"
+#include "app/fade_manager.h"
 #include "content/sound/bgm_player.h"
 #include "content/sound/voice_player.h"
 #include "core/kelm_utils.h"

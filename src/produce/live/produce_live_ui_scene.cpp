@@ -1,11 +1,11 @@
 #include "doors/produce_live_ui_scene.h"
 
-#include "app/frame/scene_loader.h"
+#include "app/scene_loader.h"
 #include "core/kelm_tester.h"
-#include "debug/kit/debug_panel/debug_panel_ui.h"
-#include "live/kit/dialogs/pause_dialog_ui.h"
-#include "live/kit/hud/special_buttons.h"
-#include "live/kit/versus/versus_ui_scene_base.h"
+#include "debug_kit/debug_panel/debug_panel_ui.h"
+#include "live_kit/dialogs/pause_dialog_ui.h"
+#include "live_kit/hud/special_buttons.h"
+#include "live_kit/versus/versus_ui_scene_base.h"
 #include "ui/tutorial/simple_tutorial.h"
 
 namespace kelm::produce_live {

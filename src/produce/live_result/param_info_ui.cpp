@@ -1,6 +1,6 @@
 #include "produce/live_result/param_info_ui.h"
 
-#include "live/kit/result/effect_sound.h"
+#include "live_kit/result/effect_sound.h"
 #include "ui/text/label_ext.h"
 #include "userdata/quests/live_result_records.h"
 

@@ -1,9 +1,9 @@
-#include "app/frame/fade_manager.h"
-#include "app/frame/scene_loader.h"
+#include "app/fade_manager.h"
+#include "app/scene_loader.h"
 #include "doors/live_result_scene.h"
 #include "doors/live_setup_scene.h"
 #include "doors/produce_live_scene.h"
-#include "live/rules/player_result.h"
+#include "live_rules/player_result.h"
 #include "userdata/managers/mng_lesson_data.h"
 
 namespace kelm {

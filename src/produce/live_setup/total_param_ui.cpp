@@ -1,7 +1,7 @@
 #include "produce/live_setup/total_param_ui.h"
 
 #include "core/kelm_utils.h"
-#include "live/rules/live_utils.h"
+#include "live_rules/live_utils.h"
 #include "master/player/const.h"
 #include "master/texts/enum_string.h"
 #include "platform/widgets/sprite.h"

@@ -1,6 +1,6 @@
 #include "doors/resume_task.h"
 
-#include "app/frame/fade_manager.h"
+#include "app/fade_manager.h"
 #include "content/sound/bgm_player.h"
 #include "doors/course_result_scene.h"
 #include "doors/lesson_scene.h"

@@ -1,6 +1,6 @@
 #include "doors/support_select_scene.h"
 
-#include "app/frame/scene_loader.h"
+#include "app/scene_loader.h"
 #include "core/kelm_tester.h"
 #include "doors/deck_confirm_scene.h"
 #include "model3d/background/three_d_background_scene.h"

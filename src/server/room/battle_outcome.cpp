@@ -1,6 +1,6 @@
 #include "server/room/battle_outcome.h"
 
-#include "live/rules/voltage_data.h"
+#include "live_rules/voltage_data.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "doors/costume_buy_scene.h"
 
-#include "app/frame/fade_manager.h"
-#include "app/frame/scene_base.h"
+#include "app/fade_manager.h"
+#include "app/scene_base.h"
 #include "core/sequence.h"
 #include "core/task.h"
 #include "doors/shop_scene.h"

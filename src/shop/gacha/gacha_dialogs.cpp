@@ -1,6 +1,6 @@
 #include "shop/gacha/gacha_dialogs.h"
 
-#include "app/frame/services/sns_utils.h"
+#include "app/services/sns_utils.h"
 #include "core/scene/frame_wait_utils.h"
 #include "core/sequence.h"
 #include "platform/widgets/label.h"

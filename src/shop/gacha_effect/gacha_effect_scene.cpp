@@ -1,7 +1,7 @@
 #include "doors/gacha_effect_scene.h"
 
-#include "app/frame/fade_manager.h"
-#include "app/frame/scene_base.h"
+#include "app/fade_manager.h"
+#include "app/scene_base.h"
 #include "content/bundles/card_image_loader.h"
 #include "content/sound/se_player.h"
 #include "core/scene/frame_wait_utils.h"

@@ -1,7 +1,7 @@
 #include "doors/shop_scene.h"
 
-#include "app/frame/fade_manager.h"
-#include "app/frame/scene_base.h"
+#include "app/fade_manager.h"
+#include "app/scene_base.h"
 #include "content/sound/bgm_player.h"
 #include "core/kelm_tester.h"
 #include "core/task.h"
@@ -10,7 +10,7 @@
 #include "doors/lineup_scene.h"
 #include "master/items/billing.h"
 #include "master/player/const.h"
-#include "menus/kit/player_top/footer_ui.h"
+#include "menu_kit/player_top/footer_ui.h"
 #include "model3d/background/three_d_background_scene.h"
 #include "net/server_errors.h"
 #include "platform/widgets/label.h"

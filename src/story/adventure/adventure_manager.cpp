@@ -1,8 +1,8 @@
 #include "doors/adventure_manager.h"
 
-#include "app/frame/busy_flag.h"
-#include "app/frame/fade_manager.h"
-#include "app/frame/scene_loader.h"
+#include "app/busy_flag.h"
+#include "app/fade_manager.h"
+#include "app/scene_loader.h"
 #include "content/bundles/loader.h"
 #include "core/enums/adv_log_title_type.h"
 #include "core/format.h"

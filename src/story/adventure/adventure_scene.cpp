@@ -3,7 +3,7 @@
 
 #include "story/adventure/adventure_scene.h"
 
-#include "app/frame/fade_manager.h"
+#include "app/fade_manager.h"
 #include "base/log.h"
 #include "content/bundles/asset_bundle_accesor.h"
 #include "content/sound/bgm_player.h"

@@ -3,7 +3,7 @@
 #include "core/settings/config_manager.h"
 #include "doors/sub_menu_scene.h"
 #include "master/texts/system_text.h"
-#include "menus/kit/slide_menu_scene.h"
+#include "menu_kit/slide_menu_scene.h"
 #include "ui/buttons/button_event.h"
 #include "ui/layout/web_view.h"
 #include "ui/slides/slide_ui.h"

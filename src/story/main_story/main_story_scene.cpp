@@ -1,6 +1,6 @@
 #include "doors/main_story_scene.h"
 
-#include "app/frame/fade_manager.h"
+#include "app/fade_manager.h"
 #include "content/sound/bgm_player.h"
 #include "core/selectable.h"
 #include "core/sequence.h"
@@ -8,8 +8,8 @@
 #include "doors/ending_scene.h"
 #include "doors/home_scene.h"
 #include "master/story/ending.h"
-#include "menus/kit/player_top/footer_ui.h"
-#include "menus/kit/slide_menu_scene.h"
+#include "menu_kit/player_top/footer_ui.h"
+#include "menu_kit/slide_menu_scene.h"
 #include "story/main_story/chapter_list.h"
 #include "story/main_story/play_task.h"
 #include "ui/dialogs/ok_dialog.h"

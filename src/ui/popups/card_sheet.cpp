@@ -1,7 +1,7 @@
 #include "ui/popups/card_sheet.h"
 
 #include "core/show_only.h"
-#include "live/rules/live_utils.h"
+#include "live_rules/live_utils.h"
 #include "master/texts/enum_string.h"
 #include "master/texts/system_text.h"
 #include "platform/widgets/label.h"

@@ -1,6 +1,6 @@
 #include "vr/lesson/vr_dance_lesson_scene.h"
 
-#include "app/frame/system/local_system_scene.h"
+#include "app/system/local_system_scene.h"
 #include "content/sound/sound_download_task.h"
 #include "core/scene/frame_wait_utils.h"
 #include "master/charas/chara.h"

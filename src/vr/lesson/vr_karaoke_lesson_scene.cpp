@@ -1,6 +1,6 @@
 #include "vr/lesson/vr_karaoke_lesson_scene.h"
 
-#include "app/frame/system/local_system_scene.h"
+#include "app/system/local_system_scene.h"
 #include "content/sound/sound_download_task.h"
 #include "master/charas/chara.h"
 #include "master/live/music.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "doors/vr_live_scene.h"
-#include "live/rules/live_clock.h"
+#include "live_rules/live_clock.h"
 #include "model3d/idol/idol_model_create_parameter.h"
 #include "vr/scene/vr_scene_base.h"
 

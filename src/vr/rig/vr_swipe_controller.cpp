@@ -1,6 +1,6 @@
 #include "vr/rig/vr_swipe_controller.h"
 
-#include "app/frame/system/local_system_scene.h"
+#include "app/system/local_system_scene.h"
 #include "core/settings/saved_settings.h"
 #include "core/time_scale_utils.h"
 #include "platform/scene/time.h"

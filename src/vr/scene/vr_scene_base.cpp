@@ -1,7 +1,7 @@
 #include "vr/scene/vr_scene_base.h"
 
-#include "app/frame/fade_manager.h"
-#include "app/frame/system/local_system_scene.h"
+#include "app/fade_manager.h"
+#include "app/system/local_system_scene.h"
 #include "content/sound/bgm_player.h"
 #include "content/sound/middleware_sound_manager.h"
 #include "content/sound/sound_setting.h"

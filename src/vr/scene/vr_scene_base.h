@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/frame/scene_base.h"
+#include "app/scene_base.h"
 #include "core/enums/vr_control_mode.h"
 #include "core/task.h"
 #include "platform/audio/sound_source.h"

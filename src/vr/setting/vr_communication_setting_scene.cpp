@@ -1,5 +1,5 @@
-#include "app/frame/fade_manager.h"
-#include "app/frame/scene_base.h"
+#include "app/fade_manager.h"
+#include "app/scene_base.h"
 #include "core/list_helpers.h"
 #include "doors/vr_setting_scenes.h"
 #include "platform/widgets/label.h"

@@ -1,4 +1,4 @@
-#include "app/frame/fade_manager.h"
+#include "app/fade_manager.h"
 #include "content/sound/bgm_player.h"
 #include "core/list_helpers.h"
 #include "core/selectable.h"

@@ -1,6 +1,6 @@
 #include "vr/setting/vr_lesson_setting_scene.h"
 
-#include "app/frame/fade_manager.h"
+#include "app/fade_manager.h"
 #include "content/sound/bgm_player.h"
 #include "core/scene/frame_wait_utils.h"
 #include "doors/costume_edit_scene.h"

@@ -1,6 +1,6 @@
 #include "vr/start/vr_communication_start_task.h"
 
-#include "app/frame/fade_manager.h"
+#include "app/fade_manager.h"
 #include "content/sound/bgm_player.h"
 #include "core/scene/frame_wait_utils.h"
 #include "doors/vr_lesson_scenes.h"

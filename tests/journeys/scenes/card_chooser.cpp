@@ -1,5 +1,5 @@
-#include "app/frame/scene_base.h"
-#include "app/frame/scene_loader.h"
+#include "app/scene_base.h"
+#include "app/scene_loader.h"
 #include "cards/card_list/recommend_edit_ui.h"
 #include "doors/card_list_scene.h"
 #include "ui/buttons/button_event.h"

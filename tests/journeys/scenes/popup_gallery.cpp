@@ -1,4 +1,4 @@
-#include "app/frame/scene_base.h"
+#include "app/scene_base.h"
 #include "core/kelm_utils.h"
 #include "core/list_helpers.h"
 #include "core/show_only.h"

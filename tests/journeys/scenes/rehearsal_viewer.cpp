@@ -1,4 +1,4 @@
-#include "app/frame/scene_base.h"
+#include "app/scene_base.h"
 #include "produce/live_setup/rehearsal_ui.h"
 
 namespace kelm::live_setup {

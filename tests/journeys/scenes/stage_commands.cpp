@@ -1,12 +1,12 @@
 // Drives the 3D stage as a live mode would, with no screen in front of it. docs/stages.md lists the commands.
 
-#include "app/frame/scene_loader.h"
+#include "app/scene_loader.h"
 #include "core/parse.h"
 #include "core/sequence.h"
 #include "driver.h"
-#include "live/kit/song/music_manager.h"
-#include "live/kit/stage/live_three_d_scene.h"
-#include "live/rules/live_clock.h"
+#include "live_kit/song/music_manager.h"
+#include "live_kit/stage/live_three_d_scene.h"
+#include "live_rules/live_clock.h"
 #include "master/live/appeal_effect.h"
 #include "model3d/idol/idol_model_manager.h"
 #include "platform/render/graphics.h"

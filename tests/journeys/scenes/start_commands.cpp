@@ -2,7 +2,7 @@
 
 #include "driver.h"
 
-#include "app/frame/system/connecting_ui.h"
+#include "app/system/connecting_ui.h"
 #include "base/enum.h"
 #include "platform/scene/frame.h"
 #include "platform/scene/time.h"

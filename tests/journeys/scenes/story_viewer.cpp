@@ -1,5 +1,5 @@
-#include "app/frame/fade_manager.h"
-#include "app/frame/scene_base.h"
+#include "app/fade_manager.h"
+#include "app/scene_base.h"
 #include "core/format.h"
 #include "core/parse.h"
 #include "doors/ending_scene.h"

@@ -1,0 +1,80 @@
+#include "app/boot.h"
+
+#include "app/busy_flag.h"
+#include "app/scene_loader.h"
+#include "base/event.h"
+#include "content/bundles/loading_manager.h"
+#include "core/task.h"
+
+namespace kelm {
+
+namespace {
+
+constexpr SceneType LOCAL_SCENES[] = {SceneType::LoaderScene, SceneType::LocalSystemScene,
+                                      SceneType::LocalDialogScene, SceneType::LocalErrorDialogScene,
+                                      SceneType::SoundSystemScene};
+constexpr SceneType COMMON_SCENES[] = {SceneType::SystemScene, SceneType::ThreeDBackgroundScene};
+
+bool isStarted = false;
+bool isCompleted = false;
+Event<> waiting;
+BusyFlag booting;
+BusyFlag loadingLocalScenes;
+BusyFlag loadingCommonScenes;
+
+} // namespace
+
+void LoadLocalCommonSceneTask::Play(Action<> onCompleted) {
+    MultiTask::Play(LOCAL_SCENES, &SceneTypeExt::LoadAdditiveIfNotExist,
+                    loadingLocalScenes.Until(std::move(onCompleted)));
+}
+
+bool LoadLocalCommonSceneTask::IsPlaying() {
+    return loadingLocalScenes.IsSet();
+}
+
+void LoadLocalCommonSceneTask::Clear() {
+    loadingLocalScenes.Clear();
+}
+
+void LoadCommonSceneTask::Play(Action<> onCompleted) {
+    MultiTask::Play(COMMON_SCENES, &SceneTypeExt::LoadAdditiveIfNotExist,
+                    loadingCommonScenes.Until(std::move(onCompleted)));
+}
+
+bool LoadCommonSceneTask::IsPlaying() {
+    return loadingCommonScenes.IsSet();
+}
+
+void LoadCommonSceneTask::Clear() {
+    loadingCommonScenes.Clear();
+}
+
+void BootTask::Play(Action<> onCompleted) {
+    if (isCompleted) return onCompleted();
+    waiting += onCompleted;
+    if (std::exchange(isStarted, true)) return;
+
+    SingleTask task;
+    task.Add("local scenes", LoadLocalCommonSceneTask::Play);
+    task.Add("bundle list", [](Action<> next) { LoadingManager::CallOrAdd(next); });
+    task.Add("common scenes", LoadCommonSceneTask::Play);
+    task.Play("BootTask", booting.Until([] {
+        isCompleted = true;
+        waiting.Take()();
+    }));
+}
+
+bool BootTask::IsCompletedLoad() {
+    return isCompleted;
+}
+
+bool BootTask::IsPlaying() {
+    return booting.IsSet();
+}
+
+void BootTask::Clear() {
+    booting.Clear();
+}
+
+} // namespace kelm

@@ -1,0 +1,224 @@
+#include "app/errors/local_error_dialog_scene.h"
+
+#include "app/ok_in_sight.h"
+#include "app/scene_base.h"
+#include "app/scene_loader.h"
+#include "app/web/web_view_dialog_ui.h"
+#include "content/sound/middleware_error_message_manager.h"
+#include "core/format.h"
+#include "core/kelm_utils.h"
+#include "core/strings.h"
+#include "master/master_manager.h"
+#include "master/texts/enum_string.h"
+#include "master/texts/local_system_text.h"
+#include "platform/net/network.h"
+#include "platform/scene/scenes.h"
+#include "platform/scene/time.h"
+#include "protocol/protocol.h"
+#include "realtime/web_socket_protocol.h"
+#include "ui/dialogs/error_dialog.h"
+#include "ui/dialogs/ok_dialog.h"
+#include "ui/layout/web_view.h"
+#include "userdata/managers/mng_contact_code.h"
+#include "userdata/managers/mng_player_data.h"
+
+namespace kelm {
+
+namespace LocalErrorDialogScene {
+
+Event<> mError;
+Event<> mBackToTitle;
+Event<const string&> mErrorLogged;
+
+namespace {
+
+using Text = LOCAL_SYSTEM_TEXT_ID;
+
+/// What a server notice says. One with a title also shows the user id.
+struct Notice {
+    RESULT_CODE code;
+    Text message;
+    bool isBackToTitle = false;
+    bool hasTitle = false;
+};
+
+constexpr Notice NOTICES[] = {
+    {RESULT_CODE::ERROR_NOT_COMPLIANT, Text::ERROR_NOT_COMPLIANT},
+    {RESULT_CODE::ERROR_DATA_MISMATCH, Text::ERROR_DATA_MISMATCH},
+    {RESULT_CODE::ERROR_GAME_VERSION_MISMATCH, Text::ERROR_GAME_VERSION_MISMATCH},
+    {RESULT_CODE::ERROR_RESOURCE_DL, Text::ERROR_RESOURCE_DL, true},
+    {RESULT_CODE::ERROR_SESSION, Text::ERROR_SERVER_SESSION_INVALID_MESSAGE, true, true},
+    {RESULT_CODE::ERROR_PROTOCOL_IRREGULARITY, Text::ERROR_PROTOCOL_IRREGULARITY},
+    {RESULT_CODE::ERROR_OAUTH_NATIVE_USER_ID_CANNOT_GET, Text::ERROR_OAUTH_NATIVE_USER_ID_CANNOT_GET},
+    {RESULT_CODE::ERROR_OAUTH_NATIVE_USER_NOT_EXISTS, Text::ERROR_OAUTH_NATIVE_USER_NOT_EXISTS, true},
+    {RESULT_CODE::ERROR_USER_BANNED, Text::ERROR_BAN},
+};
+constexpr Notice UNEXPECTED_NOTICE{RESULT_CODE::ERROR_GENERIC, Text::ERROR_SERVER_UNEXPECTED_ERROR_MESSAGE,
+                                   false, true};
+
+void OpenAndLeave(const string& title, const string& message) {
+    OpenCommon(title, message, OnClosedExceptionDialog);
+}
+
+void OpenAppErrorDialog(const string& line) {
+    if (const auto known = MiddlewareErrorMessageManager::GetErrorLogData(line))
+        return OpenAndLeave(known->Title, known->Message);
+    OpenAndLeave(ToText(Text::ERROR_APP_ERROR_TITLE),
+                 MngContactCode::GetMessage(Text::ERROR_APP_ERROR_MESSAGE,
+                                            Text::ERROR_APP_ERROR_MESSAGE_WITH_CONTACT_CODE));
+}
+
+void OnLogged(LogLevel level, const string& line) {
+    if (level != LogLevel::Error || KelmUtils::IsIgnoreError(line)) return;
+    if (!KelmUtils::IsIgnoreErrorButSendLog(line)) {
+        mError();
+        Protocol::Cancel();
+        WebSocketProtocol::Disconnect();
+        OpenAppErrorDialog(line);
+    }
+    mErrorLogged(line);
+}
+
+/// Empty for a code that has no wording of its own.
+string MessageOf(const ServerError& error) {
+    switch (error.About) {
+        using enum ServerError::Kind;
+    case Player: return ToPlayerMessage(error.Code);
+    case Item: return ToItemMessage(error.Code);
+    case Card: return ToCardMessage(error.Code);
+    case Friend: return Format(ToFriendMessage(error.Code), error.Name);
+    case CoopMatching: return ToCoopMultiPlayMessage(error.Code);
+    case BattleMatching: return ToBattleMultiPlayMessage(error.Code);
+    default: return {};
+    }
+}
+
+} // namespace
+} // namespace LocalErrorDialogScene
+
+/// The root of the scene of the error dialogs.
+class ErrorDialogs : public Component {
+    void OnCreate() override {
+        // A second copy leaves the dialogs to the first.
+        if (instance) return DestroySceneObject();
+        instance = this;
+        DontDestroyOnLoad();
+        // The wording, for a failure that comes before anybody else has needed it.
+        MasterManager::LoadLocalAll();
+        Log::Logged() += Weak(this, LocalErrorDialogScene::OnLogged);
+    }
+
+public:
+    static inline Ref<ErrorDialogs> instance;
+
+    Ref<ErrorOkDialogUI> m_okDialogUI;
+    Ref<ErrorOkCancelDialogUI> m_okCancelDialogUI;
+    bool m_isMaintenance = false;
+    KELM_FIELDS(m_okDialogUI, m_okCancelDialogUI)
+};
+KELM_COMPONENT(ErrorDialogs)
+
+namespace LocalErrorDialogScene {
+
+namespace {
+Ref<ErrorDialogs>& dialogs = ErrorDialogs::instance;
+}
+
+bool IsOpen() {
+    return dialogs && (dialogs->m_okDialogUI->IsOpen() || dialogs->m_okCancelDialogUI->IsOpen());
+}
+
+bool IsMaintenance() {
+    return dialogs && dialogs->m_isMaintenance;
+}
+
+void OpenCommon(const string& title, const string& message, Action<> onClosed) {
+    if (!dialogs || IsOpen()) return;
+    KelmUtils::InvisibleWebViewAll();
+    dialogs->m_okDialogUI->Open(title, message, [onClosed] {
+        Time::SetTimeScale(1);
+        onClosed();
+    });
+}
+
+void OpenDownloadError(Action<> onClosed) {
+    if (!dialogs) return;
+    const Text message = Network::IsReachable() ? Text::ERROR_DOWNLOAD : Text::ERROR_DOWNLOAD_NOT_REACHABLE;
+    KelmUtils::InvisibleWebViewAll();
+    dialogs->m_okDialogUI->Open("", ToText(message), onClosed ? onClosed : OnClosedExceptionDialog);
+}
+
+void OpenNetworkErrorDialog(Action<> onRetry) {
+    if (!dialogs || IsOpen()) return;
+    KelmUtils::InvisibleWebViewAll();
+    dialogs->m_okCancelDialogUI->Open(ToText(Text::ERROR_SERVER_ERROR_TITLE), GetErrorMessage(), onRetry,
+                                      OnClosedExceptionDialog);
+}
+
+string GetErrorMessage() {
+    return MngContactCode::GetMessage(Text::ERROR_SERVER_ERROR_RETRY_MESSAGE,
+                                      Text::ERROR_SERVER_ERROR_RETRY_MESSAGE_WITH_CONTACT_CODE);
+}
+
+void Close() {
+    if (!dialogs) return;
+    if (dialogs->m_okDialogUI->IsOpen()) dialogs->m_okDialogUI->Close();
+    if (dialogs->m_okCancelDialogUI->IsOpen()) dialogs->m_okCancelDialogUI->Close();
+}
+
+void OnClosedExceptionDialog() {
+    SceneTypeExt::LoadTitle();
+}
+
+void OnError(const string& message, Action<> onCompleted) {
+    if (!IsNullOrWhiteSpace(message)) {
+        return OpenOkInSight(ToText(Text::ERROR_LOW_LEVEL_TITLE),
+                             FormatWith(Text::ERROR_LOW_LEVEL_MESSAGE, message), onCompleted);
+    }
+    OpenAndLeave(ToText(Text::ERROR_SERVER_ERROR_TITLE),
+                 MngContactCode::GetMessage(Text::ERROR_SERVER_ERROR_MESSAGE,
+                                            Text::ERROR_SERVER_ERROR_MESSAGE_WITH_CONTACT_CODE));
+}
+
+void OnServerError(const ServerError& error) {
+    switch (error.About) {
+    case ServerError::Kind::Notify: return RecvErrorNotify(error.Code);
+    case ServerError::Kind::LinkFailed:
+        return OpenCommon(ToText(Text::ERROR_WEB_SOCKET_SERVER_ERROR_TITLE),
+                          ToText(Text::ERROR_WEB_SOCKET_SERVER_ERROR_MESSAGE), error.OnClosed);
+    case ServerError::Kind::LinkTampered:
+        return OpenAndLeave(ToText(Text::ERROR_SERVER_ERROR_TITLE),
+                            FormatWith(Text::ERROR_SERVER_ERROR_MESSAGE, MngPlayerData::UserId()));
+    default: return OnError(MessageOf(error), error.OnClosed);
+    }
+}
+
+void RecvErrorNotify(RESULT_CODE code) {
+    if (!dialogs) return;
+    mError();
+    SceneBase::ClearSceneList();
+    if (code == RESULT_CODE::ERROR_MAINTENANCE) {
+        if (std::exchange(dialogs->m_isMaintenance, true)) return;
+        WebViewDialogUI::OpenMaintenance(SceneTypeExt::LoadTitle);
+        return mBackToTitle();
+    }
+    const Notice* found = std::ranges::find(NOTICES, code, &Notice::code);
+    const Notice& notice = found != std::end(NOTICES) ? *found : UNEXPECTED_NOTICE;
+    if (notice.hasTitle) {
+        OpenAndLeave(ToText(Text::ERROR_SERVER_ERROR_TITLE),
+                     FormatWith(notice.message, MngPlayerData::UserId()));
+    } else {
+        OpenAndLeave("", ToText(notice.message));
+    }
+    if (notice.isBackToTitle) mBackToTitle();
+}
+
+void Clear() {
+    for (const SceneType scene : {SceneType::LocalDialogScene, SceneType::LocalErrorDialogScene}) {
+        if (const auto root = Scenes::Find(EnumName(scene))) root->DestroySceneObject();
+    }
+    dialogs = nullptr;
+}
+
+} // namespace LocalErrorDialogScene
+} // namespace kelm

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "app/scene_loader.h"
+#include "platform/scene/scene_object.h"
+
+namespace kelm {
+
+/// Loads `scene` additively and then deactivates `caller`. The result is the way back, for the scene's data:
+/// it activates the caller, unloads the scene and calls `onBack`.
+[[nodiscard]] inline Action<> OpenOver(const Ref<SceneNode>& caller, SceneType scene, Action<> onBack,
+                                       bool isFade = false) {
+    const Action<> hideCaller = Weak(caller, [caller] { caller->SetActive(false); });
+    if (isFade) {
+        SceneTypeExt::LoadAdditiveWithFade(scene, hideCaller);
+    } else {
+        SceneTypeExt::LoadAdditive(scene, hideCaller);
+    }
+    return [=] {
+        if (caller) caller->SetActive(true);
+        SceneTypeExt::Unload(scene);
+        onBack();
+    };
+}
+
+} // namespace kelm

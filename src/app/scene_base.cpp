@@ -1,0 +1,91 @@
+#include "app/scene_base.h"
+
+#include "app/boot.h"
+#include "app/system/local_system_scene.h"
+#include "content/bundles/asset_bundle_accesor.h"
+#include "content/bundles/card_image_loader.h"
+#include "core/kelm_utils.h"
+#include "core/scene/frame_wait_utils.h"
+#include "platform/assets/assets.h"
+#include "platform/scene/scenes.h"
+#include "ui/dialogs/back_key.h"
+
+namespace kelm {
+
+namespace {
+
+constexpr float SETTLE_SECONDS = 0.1f;
+
+List<Ref<SceneBase>> scenes;
+
+} // namespace
+
+bool SceneBase::IsLoadedAll() {
+    return std::ranges::all_of(scenes,
+                               [](const Ref<SceneBase>& scene) { return !scene || scene->m_isLoaded; });
+}
+
+void SceneBase::ClearSceneList() {
+    scenes.clear();
+}
+
+bool SceneBase::OnReleasedBackButtonUI() {
+    return IsActiveInHierarchy() && DoOnReleasedBackButtonUI();
+}
+
+void SceneBase::OnCreate() {
+    DoPreAwake();
+    scenes.push_back(this);
+    if (!KelmUtils::IsStartedFromTitle()) BootTask::Play([] { LocalSystemScene::Load(); });
+    DoAwake();
+}
+
+void SceneBase::OnStart() {
+    DoStart();
+    SingleTask task;
+    if (!KelmUtils::IsStartedFromTitle()) {
+        task.Add(Weak(this, [](Action<> next) { LocalSystemScene::WaitForLoad(next); }));
+    }
+    task.Add(Weak(this, &SceneBase::LoadContent));
+    task.Add(Weak(this, [this](Action<> next) { CallWaitForSeconds(SETTLE_SECONDS, next); }));
+    task.Play(Name(), Weak(this, [this] {
+                  m_isLoaded = true;
+                  DoLateStart();
+              }));
+}
+
+void SceneBase::LoadContent(Action<> next) {
+    DoLoadContent(Weak(this, [this, next] {
+        MngAndroidBackKey::Add(this, Weak(this, &SceneBase::OnReleasedBackButtonUI));
+        next();
+    }));
+}
+
+void SceneBase::OnDestroy() {
+    MngAndroidBackKey::Remove(this);
+    CardImageLoader::Clear();
+    AssetBundleAccesor::UnloadForCard();
+    DoPreOnDestroy();
+    DoOnDestroy();
+    // The scene's widgets still hold their assets now.
+    FrameWaitUtils::CallWaitForEndOfFrame(Assets::UnloadUnused);
+    std::erase(scenes, this);
+}
+
+void MenuSceneBase::DoPreAwake() {
+    for (const Ref<SceneObject>& object : m_activeObjectList)
+        if (object) object->SetActive(true);
+    for (const Ref<SceneObject>& object : m_deactiveObjectList)
+        if (object) object->SetActive(false);
+}
+
+void MenuSceneBase::PreMoveAll(Action<> onCompleted) {
+    SingleTask task;
+    const auto menus = Scenes::FindComponents<MenuSceneBase>(true);
+    for (const auto& scene : menus | std::views::reverse) {
+        task.Add([scene](Action<> next) { scene ? scene->DoPreMove(next) : next(); });
+    }
+    task.Play(std::move(onCompleted));
+}
+
+} // namespace kelm

@@ -1,0 +1,106 @@
+#include "app/scene_loader.h"
+
+#include "app/busy_flag.h"
+#include "app/errors/local_error_dialog_scene.h"
+#include "app/fade_manager.h"
+#include "content/bundles/asset_bundle_accesor.h"
+#include "platform/scene/scenes.h"
+
+namespace kelm {
+
+namespace {
+
+BusyFlag loading;
+bool hasFailed = false;
+string currentLevelName;
+string beforeLevelName;
+
+/// The fade-out before a load is part of the scene change, so that buttons and the back key refuse to start
+/// another meanwhile: two changes at once leave a scene that was already gone as the way back.
+void FadeOutThen(bool isIgnoreTimeScale, Action<> load) {
+    const Action<> loadNow = loading.Until(std::move(load));
+    isIgnoreTimeScale ? FadeManager::FadeOutIgnoreTimeScale(loadNow) : FadeManager::FadeOut(loadNow);
+}
+
+void LoadLevel(SceneType scene, bool isAdditive, Action<> onLoaded) {
+    const string name(EnumName(scene));
+    const Action<> settle = loading.Until();
+    const auto onSuccess = [=] {
+        if (!isAdditive) beforeLevelName = std::exchange(currentLevelName, name);
+        hasFailed = false;
+        // Still loading while the callback runs.
+        onLoaded();
+        settle();
+    };
+    const auto onFailure = [settle] {
+        hasFailed = true;
+        settle();
+        LocalErrorDialogScene::OpenDownloadError();
+    };
+    if (currentLevelName.empty()) currentLevelName = Scenes::ActiveName();
+    AssetBundleAccesor::LoadLevel(name, isAdditive, onSuccess, {}, onFailure);
+}
+
+} // namespace
+
+bool LevelLoader::IsLoading() {
+    return loading.IsSet() || hasFailed;
+}
+
+const string& LevelLoader::CurrentLevelName() {
+    return currentLevelName.empty() ? Scenes::ActiveName() : currentLevelName;
+}
+
+const string& LevelLoader::BeforeLevelName() {
+    return beforeLevelName;
+}
+
+void LevelLoader::SetBeforeLevelName(string name) {
+    beforeLevelName = std::move(name);
+}
+
+void LevelLoader::Reload(Action<> onLoaded) {
+    if (const optional<SceneType> scene = ParseEnum<SceneType>(CurrentLevelName()))
+        SceneTypeExt::Load(*scene, std::move(onLoaded));
+}
+
+namespace SceneTypeExt {
+
+void Load(SceneType scene, Action<> onCompleted) {
+    LoadLevel(scene, false, std::move(onCompleted));
+}
+
+void Load(SceneType scene, bool isFade, Action<> onCompleted) {
+    isFade ? LoadWithFade(scene, std::move(onCompleted)) : Load(scene, std::move(onCompleted));
+}
+
+void LoadWithFade(SceneType scene, Action<> onCompleted) {
+    FadeOutThen(false, [=] { Load(scene, onCompleted); });
+}
+
+void LoadWithFadeIgnoreTimeScale(SceneType scene, Action<> onCompleted) {
+    FadeOutThen(true, [=] { Load(scene, onCompleted); });
+}
+
+void LoadAdditive(SceneType scene, Action<> onCompleted) {
+    LoadLevel(scene, true, std::move(onCompleted));
+}
+
+void LoadAdditiveWithFade(SceneType scene, Action<> onCompleted) {
+    FadeOutThen(false, [=] { LoadAdditive(scene, onCompleted); });
+}
+
+void LoadAdditiveIfNotExist(SceneType scene, Action<> onCompleted) {
+    Scenes::Find(EnumName(scene)) ? onCompleted() : LoadAdditive(scene, std::move(onCompleted));
+}
+
+void Unload(SceneType scene) {
+    Scenes::Unload(EnumName(scene));
+}
+
+void LoadTitle() {
+    Load(SceneType::TitleScene);
+}
+
+} // namespace SceneTypeExt
+} // namespace kelm

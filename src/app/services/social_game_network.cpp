@@ -1,0 +1,63 @@
+#include "app/services/social_game_network.h"
+
+#include "app/busy_flag.h"
+#include "app/scene_loader.h"
+#include "app/system/timeout_checker.h"
+#include "core/kelm_utils.h"
+#include "master/texts/local_system_text.h"
+#include "platform/device/outside_services.h"
+#include "ui/dialogs/ok_dialog.h"
+
+namespace kelm::SocialGameNetwork {
+
+namespace {
+
+constexpr float TIMEOUT_TIME = 60;
+
+BusyFlag processing;
+bool isTimeout = false;
+
+} // namespace
+
+bool IsProcessing() {
+    return processing.IsSet();
+}
+
+bool IsAuthenticated() {
+    return GamesService::IsSignedIn();
+}
+
+string Name() {
+    return GamesService::Name();
+}
+
+void OpenAchievementUI() {
+    GamesService::ShowAchievements();
+}
+
+void Authenticate(Action<bool> onCompleted) {
+    if (KelmUtils::IsOffline()) return onCompleted(true);
+    isTimeout = false;
+    GamesService::SignIn([settle = processing.Until(), onCompleted](bool isSuccess) {
+        settle();
+        if (!isTimeout) return onCompleted(isSuccess);
+        OkCancelDialogUI::Open(
+            ToText(LOCAL_SYSTEM_TEXT_ID::ERROR_SOCIAL_GAME_NETWORK_TIMEOUT_TITLE),
+            ToText(LOCAL_SYSTEM_TEXT_ID::ERROR_SOCIAL_GAME_NETWORK_TIMEOUT_MESSAGE),
+            [onCompleted] { Authenticate(onCompleted); }, SceneTypeExt::LoadTitle);
+    });
+}
+
+void AchieveAchievement(const string& achievementId, Action<> onCompleted) {
+    if (KelmUtils::IsOffline()) return onCompleted();
+    isTimeout = false;
+    const auto finish = New<Action<>>(processing.Until(std::move(onCompleted)));
+    GamesService::ReportProgress(achievementId, 100, [finish](bool) { finish->Take()(); });
+    TimeoutChecker::Check([finish] { return !*finish; }, TIMEOUT_TIME,
+                          [finish] {
+                              isTimeout = true;
+                              finish->Take()();
+                          });
+}
+
+} // namespace kelm::SocialGameNetwork

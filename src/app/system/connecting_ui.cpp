@@ -1,0 +1,49 @@
+#include "app/system/connecting_ui.h"
+
+#include "app/errors/local_error_dialog_scene.h"
+#include "platform/animation/animator.h"
+
+namespace kelm {
+
+KELM_COMPONENT(ConnectingUI)
+
+namespace {
+
+std::span<const ConnectingUI::Check> loadingChecks, downloadingChecks;
+
+bool AnyHolds(std::span<const ConnectingUI::Check> checks) {
+    return std::ranges::any_of(checks, [](ConnectingUI::Check check) { return check(); });
+}
+
+} // namespace
+
+void ConnectingUI::SetChecks(std::span<const Check> loading, std::span<const Check> downloading) {
+    loadingChecks = loading;
+    downloadingChecks = downloading;
+}
+
+bool ConnectingUI::IsLoading() {
+    // Maintenance leaves the interrupted work pending for good, and its page has to take taps.
+    return AnyHolds(loadingChecks) && !LocalErrorDialogScene::IsMaintenance();
+}
+
+bool ConnectingUI::IsDownloading() {
+    return AnyHolds(downloadingChecks);
+}
+
+void ConnectingUI::UpdateActive(bool isLoading) {
+    Place(m_nowLoadingUI, isLoading);
+    Place(m_downloadingUI, m_isVisible && IsDownloading());
+    m_downloadingUI->SetLocalPositionY(isLoading ? STACKED_Y : 0);
+    m_collider->SetActive(isLoading);
+}
+
+void ConnectingUI::Place(const Ref<SceneObject>& indicator, bool isShown) {
+    const bool wasShown = indicator->GetLocalPositionX() == 0;
+    indicator->SetLocalPositionX(isShown ? 0 : HIDDEN_X);
+    // Most waits are over before it has faded in, so it does not flicker.
+    if (isShown && !wasShown)
+        if (const Ref<Animator> animator = indicator->GetComponent<Animator>()) animator->Play("appear");
+}
+
+} // namespace kelm

@@ -1,0 +1,148 @@
+#include "app/system_initializer.h"
+
+#include "app/services/device_helpers.h"
+#include "content/sound/middleware_sound_manager.h"
+#include "core/format.h"
+#include "core/kelm_utils.h"
+#include "core/settings/config_manager.h"
+#include "core/settings/mng_server_info.h"
+#include "core/strings.h"
+#include "master/master_manager.h"
+#include "master/player/const.h"
+#include "net/server_errors.h"
+#include "protocol/messages/load.h"
+#include "protocol/messages/system.h"
+#include "userdata/managers/mng_application_setting_data.h"
+#include "userdata/managers/mng_authentication.h"
+#include "userdata/managers/mng_lesson_data.h"
+#include "userdata/managers/mng_tutorial_flag.h"
+#include "userdata/managers/mng_version_data.h"
+#include "userdata/offline/offline_player.h"
+
+namespace kelm {
+
+namespace {
+
+std::span<void (*const)()> clearList, registerNotifyList;
+
+/// A made-up name: the device's, or a stand-in, with the month and the day.
+string DefaultPlayerName() {
+    const string name = DeviceManager::GetUserNameAtDefault("テストプレイヤー") +
+                        DateTime::FromUnixTime(std::time(nullptr)).ToString("MMdd");
+    return Limit(name, GetValue(CONST_ID::MAX_PLAYER_NAME));
+}
+
+} // namespace
+
+void OnlineTask::Play(Action<> onCompleted) {
+    Protocol::Init(ConfigManager::HttpURL());
+    SingleTask task;
+    task.Add("local tables", MasterManager::LoadLocalAll);
+    task.Add("saved settings", KelmUtils::LoadAllSaveData);
+    task.Add("tables", MasterManager::LoadAll);
+    task.Add("version", MngVersionData::SendGetVersion);
+    task.Add("application settings", MngApplicationSettingData::SendLoadApplicationSetting);
+    task.Add("login", LoginSteps::CreateUserAndLogin);
+    task.Add("player exists", [isExistPlayer = m_isExistPlayer](Action<> next) {
+        Protocol::send_player_exist([isExistPlayer, next](const RecvPlayerExistR& reply) {
+            *isExistPlayer = reply.is_exist == 1;
+            next();
+        });
+    });
+    task.Add("player", [isExistPlayer = m_isExistPlayer](Action<> next) {
+        *isExistPlayer ? next() : Protocol::send_player_create(DefaultPlayerName(), next);
+    });
+    task.Add("load", LoginSteps::LoadPlayer);
+    task.Add("clock", LoginSteps::SyncClock);
+    task.Add("tutorial", LoginSteps::CheckTutorial);
+    task.Add("success", [](Action<> next) { next(); });
+    task.Add("tutorial skip", MngTutorialFlag::SendTutorialSkip);
+    task.Play("OnlineTask", std::move(onCompleted));
+}
+
+void OfflineTask::Play(Action<> onCompleted) {
+    SingleTask task;
+    task.Add("local tables", MasterManager::LoadLocalAll);
+    task.Add("offline login", LoginSteps::PlayOffline);
+    task.Play("OfflineTask", std::move(onCompleted));
+}
+
+void SystemInitializer::Load(Action<> onCompleted) {
+    if (!m_state->isLoaded && m_state->isLoading) {
+        if (onCompleted) m_state->onLoaded += onCompleted;
+        return;
+    }
+    Load([task = m_onlineTask](Action<> next) mutable { task.Play(next); },
+         [task = m_offlineTask](Action<> next) mutable { task.Play(next); }, std::move(onCompleted));
+}
+
+void SystemInitializer::Load(const Step& onlineTask, const Step& offlineTask, Action<> onCompleted) {
+    if (m_state->isLoaded) {
+        if (onCompleted) onCompleted();
+        return;
+    }
+    m_state->isLoading = true;
+    (KelmUtils::IsOffline() ? offlineTask : onlineTask)([state = m_state, onCompleted] {
+        KelmUtils::FpsToMenu();
+        MiddlewareSoundManager::CallOrAdd([state, onCompleted] {
+            state->isLoaded = true;
+            state->isLoading = false;
+            if (onCompleted) onCompleted();
+            state->onLoaded.Take()();
+        });
+    });
+}
+
+void SystemInitializer::SetClearList(std::span<void (*const)()> clears) {
+    clearList = clears;
+}
+
+void SystemInitializer::Clear() {
+    for (const auto clear : clearList) clear();
+}
+
+void SystemInitializer::SetRegisterNotifyList(std::span<void (*const)()> registrations) {
+    registerNotifyList = registrations;
+}
+
+void SystemInitializer::RegisterNotify() {
+    if (std::exchange(m_isRegisterEvent, true)) return;
+    for (const auto registerNotify : registerNotifyList) registerNotify();
+}
+
+void LoginSteps::CreateUserAndLogin(Action<> next) {
+    MngAuthentication::SendUserCreateAndLogin(ConfigManager::ServerType(), std::move(next));
+}
+
+void LoginSteps::LoadPlayer(Action<> next) {
+    Protocol::send_load(std::move(next));
+}
+
+void LoginSteps::SyncClock(Action<> next) {
+    Protocol::send_ping([next](const RecvPingR& reply) {
+        MngServerInfo::Init();
+        MngServerInfo::SetServerTime(reply.server_utc) ? next()
+                                                       : ServerErrors::OnError(RESULT_CODE::ERROR_GENERIC);
+    });
+}
+
+void LoginSteps::CheckTutorial(Action<> next) {
+    MngTutorialFlag::IsEnded(TUTORIAL_FLAG::TUTORIAL_END) ? next()
+                                                          : MngLessonData::SendQuestSuspendDelete(next);
+}
+
+void LoginSteps::PlayOffline(Action<> onCompleted) {
+    SingleTask task;
+    task.Add("saved settings", KelmUtils::LoadAllSaveData);
+    task.Add("tables", MasterManager::LoadAll);
+    task.Add("login", CreateUserAndLogin);
+    // The clock at the device's time, the offline configuration, and a player for the managers.
+    task.Add("success", [](Action<> next) {
+        LogInOfflinePlayer();
+        next();
+    });
+    task.Add("tutorial skip", MngTutorialFlag::SendTutorialSkip);
+    task.Play("OfflineLoginTask", std::move(onCompleted));
+}
+
+} // namespace kelm

@@ -1,0 +1,148 @@
+#include "app/web/web_view_dialog_ui.h"
+
+#include "app/errors/local_error_dialog_scene.h"
+#include "core/kelm_utils.h"
+#include "core/settings/config_manager.h"
+#include "core/strings.h"
+#include "master/texts/local_system_text.h"
+#include "master/texts/system_text.h"
+#include "platform/assets/assets.h"
+#include "platform/widgets/label.h"
+#include "ui/buttons/button_event.h"
+#include "ui/dialogs/dialog.h"
+#include "ui/layout/web_view.h"
+#include "ui/shared_instance.h"
+#include "userdata/managers/mng_player_data.h"
+
+namespace kelm {
+
+class WebViewDialog : public Component, public SharedInstance<WebViewDialog> {
+public:
+    void Open(bool isCompleteOpen, const string& title, const Action<UIWebView&>& load,
+              const Action<>& onCompleted) {
+        const Action<> close = Weak(this, [this, onCompleted] {
+            m_titleLabelUI->SetText("");
+            Blank();
+            m_uiDialog->Close(onCompleted);
+        });
+        m_uiDialog->SetBackEvent(close);
+        m_fadeUI->mReleased = m_closeButtonUI->mReleased = close;
+        m_titleLabelUI->SetText(title);
+
+        const Action<> show = Weak(this, [this, load] {
+            load(*m_webViewUI);
+            m_hasPage = true;
+            ShowPageIfAllowed();
+        });
+        Blank();
+        isCompleteOpen ? m_uiDialog->CompleteOpen(show) : m_uiDialog->Open(show);
+    }
+
+    void Close() {
+        if (m_uiDialog->IsOpen()) m_uiDialog->CompleteClose();
+    }
+
+private:
+    void OnUpdate() override { ShowPageIfAllowed(); }
+
+    /// An error dialog hides the page, which comes back after a retry.
+    void ShowPageIfAllowed() {
+        if (m_hasPage && !LocalErrorDialogScene::IsOpen()) m_webViewUI->SetActive(true);
+    }
+
+    void Blank() {
+        m_hasPage = false;
+        m_webViewUI->LoadURL("");
+        m_webViewUI->SetActive(false);
+    }
+
+    Ref<UIDialog> m_uiDialog;
+    Ref<UIButtonEvent> m_fadeUI;
+    Ref<UIButtonEvent> m_closeButtonUI;
+    Ref<Label> m_titleLabelUI;
+    Ref<UIWebView> m_webViewUI;
+    bool m_hasPage = false;
+    KELM_FIELDS(m_uiDialog, m_fadeUI, m_closeButtonUI, m_titleLabelUI, m_webViewUI)
+};
+KELM_COMPONENT(WebViewDialog)
+
+namespace WebViewDialogUI {
+
+namespace {
+
+/// In an address with a query, "&user_id" stands for the player's id.
+string ReplaceQueryParam(const string& url) {
+    return url.find('?') == string::npos ? url
+                                         : Replace(url, "&user_id", std::to_string(MngPlayerData::UserId()));
+}
+
+} // namespace
+
+void OpenAtFilename(bool isCompleteOpen, const string& title, const string& filename, Action<> onCompleted) {
+    // Without a server, the copy that ships with the game is shown.
+    if (const string key = "Web/" + filename; KelmUtils::IsOffline() && Assets::Exists(key)) {
+        const auto load = [key](UIWebView& view) { view.LoadHTML("", AsText(Assets::Read(key))); };
+        return WebViewDialog::Instance()->Open(isCompleteOpen, title, load, onCompleted);
+    }
+    OpenAtUrl(isCompleteOpen, title, ConfigManager::HtmlURL() + filename, std::move(onCompleted));
+}
+
+void OpenAtUrl(bool isCompleteOpen, const string& title, const string& url, Action<> onCompleted) {
+    WebViewDialog::Instance()->Open(
+        isCompleteOpen, title, [url](UIWebView& view) { view.LoadURL(ReplaceQueryParam(url)); }, onCompleted);
+}
+
+void OpenAtPostUrl(bool isCompleteOpen, const string& title, const string& url, const string& postData,
+                   Action<> onCompleted) {
+    WebViewDialog::Instance()->Open(
+        isCompleteOpen, title,
+        [url, postData](UIWebView& view) { view.PostURL(ReplaceQueryParam(url), postData); }, onCompleted);
+}
+
+void SetInstance(const Ref<SceneObject>& dialog) {
+    WebViewDialog::SetInstance(dialog->GetComponent<WebViewDialog>());
+}
+
+void Close() {
+    if (WebViewDialog::Instance()) WebViewDialog::Instance()->Close();
+}
+
+// A page is a pair of texts: its title, and its path, which may take a file name.
+#define KELM_PAGE(Name, Ids, title, path)                                                                    \
+    void Name(Action<> onCompleted) {                                                                        \
+        OpenAtFilename(false, ToText(Ids::title), ToText(Ids::path), std::move(onCompleted));                \
+    }
+#define KELM_NAMED_PAGE(Name, topic)                                                                         \
+    void Name(const string& filename, Action<> onCompleted) {                                                \
+        OpenAtFilename(false, ToText(SYSTEM_TEXT_ID::topic##_TITLE),                                         \
+                       FormatWith(SYSTEM_TEXT_ID::topic##_DIR, filename), std::move(onCompleted));           \
+    }
+
+KELM_PAGE(OpenPolicy, LOCAL_SYSTEM_TEXT_ID, WEB_VIEW_POLICY_TITLE, WEB_VIEW_POLICY_DIR)
+KELM_PAGE(OpenMaintenance, LOCAL_SYSTEM_TEXT_ID, WEB_VIEW_MAINTENANCE_TITLE, WEB_VIEW_MAINTENANCE_DIR)
+KELM_PAGE(OpenQuestion, LOCAL_SYSTEM_TEXT_ID, WEB_VIEW_QUESTION_TITLE, WEB_VIEW_QUESTIONY_DIR)
+KELM_PAGE(OpenNotice, SYSTEM_TEXT_ID, WEB_VIEW_NEWS_TITLE, WEB_VIEW_NEWS_DIR)
+KELM_PAGE(OpenHelp, SYSTEM_TEXT_ID, WEB_VIEW_HELP_TITLE, WEB_VIEW_HELP_DIR)
+KELM_PAGE(OpenLegal, SYSTEM_TEXT_ID, WEB_VIEW_LEGAL_TITLE, WEB_VIEW_LEGAL_DIR)
+KELM_PAGE(OpenLegalSub, SYSTEM_TEXT_ID, WEB_VIEW_LEGAL_SUB_TITLE, WEB_VIEW_LEGAL_SUB_DIR)
+KELM_PAGE(OpenCopyright, SYSTEM_TEXT_ID, WEB_VIEW_COPYRIGHT_TITLE, WEB_VIEW_COPYRIGHT_DIR_ANDROID)
+KELM_PAGE(OpenEventSchedule, SYSTEM_TEXT_ID, WEB_VIEW_EVENT_SCHEDULE_TITLE, WEB_VIEW_EVENT_SCHEDULE_DIR)
+KELM_NAMED_PAGE(OpenBanner, WEB_VIEW_BANNER)
+KELM_NAMED_PAGE(OpenGacha, WEB_VIEW_GACHA)
+KELM_NAMED_PAGE(OpenRanking, WEB_VIEW_RANKING)
+KELM_NAMED_PAGE(OpenElectionRanking, WEB_VIEW_ELECTION_RANKING)
+KELM_NAMED_PAGE(OpenEvent, WEB_VIEW_EVENT)
+KELM_NAMED_PAGE(OpenEventList, WEB_VIEW_EVENT_LIST)
+
+void OpenEventNotice(const string& filename, Action<> onCompleted) {
+    OpenAtFilename(false, ToText(SYSTEM_TEXT_ID::WEB_VIEW_NEWS_TITLE), filename, std::move(onCompleted));
+}
+
+} // namespace WebViewDialogUI
+
+void OAuthView::LoadUrl(const string& url, Action<> onCompleted) {
+    WebViewDialogUI::OpenAtUrl(false, ToText(LOCAL_SYSTEM_TEXT_ID::TITLE_DATA_BACKUP_CHECK_TITLE), url,
+                               std::move(onCompleted));
+}
+
+} // namespace kelm

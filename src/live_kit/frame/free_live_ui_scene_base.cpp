@@ -1,0 +1,91 @@
+#include "live_kit/frame/free_live_ui_scene_base.h"
+
+#include "content/sound/se_player.h"
+#include "live_rules/appeal_deck.h"
+#include "live_rules/unit_info.h"
+#include "platform/scene/random.h"
+#include "platform/widgets/widget_tweens.h"
+
+namespace kelm {
+
+LiveUISceneBase::Song FreeLiveUISceneBase::Init() {
+    const Stage stage = TakeStage();
+    m_unit = stage.Unit;
+    m_callManager->SetIsIgnoreCount(true);
+    InitAppeals();
+    InitDisplay(stage.UiType);
+    return {stage.Music, SYSTEM_TEXT_ID::FREE_LIVE_RETIRE_NOTE_OF_CAUTION};
+}
+
+void FreeLiveUISceneBase::InitAppeals() {
+    m_spAppealData = AppealCardData::CreateSpAppealData(m_unit->GetMainCard());
+    m_deck = New<AppealDeckData>(AppealCardData::CreateAppealDataList(*m_unit), IsShuffled());
+
+    m_appealButtonUIList->CanRequest = Weak(this, [this](const AppealCardData&) { return CanStartAppeal(); });
+    m_appealButtonUIList->OnSelected = Weak(this, &FreeLiveUISceneBase::PlayFromHand);
+    m_appealButtonUIList->SetAppealDeck(m_deck);
+    m_appealButtonUIList->SetDisp(m_apData);
+
+    m_spAppealButtonUI->OnReleased = Weak(this, [this] { RequestLiveAppeal(*m_spAppealData); });
+    m_spAppealButtonUI->SetEnable(false);
+    m_spAppealButtonUI->Show(bool(m_spAppealData));
+
+    m_isAppeal.mChanged = Weak(this, &FreeLiveUISceneBase::OnChangedAppeal);
+}
+
+void FreeLiveUISceneBase::OnChangedAppeal() {
+    m_appealButtonUIList->UpdateDispForAp();
+    m_spAppealButtonUI->SetEnable(CanStartAppeal());
+}
+
+void FreeLiveUISceneBase::InitDisplay(FreeLiveUiType type) {
+    m_baseUI->SetActive(type == FreeLiveUiType::SHOW);
+    m_callManager->SetActive(type != FreeLiveUiType::HIDE_PAUSE);
+    m_invisiblePauseButtonUI->SetActive(type == FreeLiveUiType::HIDE_CALL);
+    m_pauseFilterUI->SetActive(type == FreeLiveUiType::HIDE_PAUSE);
+    m_pauseTextTweener->SetActive(false);
+
+    m_invisiblePauseButtonUI->mReleased = Weak(this, &FreeLiveUISceneBase::OpenPauseDialog);
+    m_pauseFilterUI->mReleased = Weak(this, &FreeLiveUISceneBase::OnReleasedPauseFilter);
+    m_pauseFilterUI->mReleasedForSound.Set([] { SeTypeExt::Play(SeType::LIVE_DECISION_01); });
+    EnablePauseAreas(false);
+}
+
+/// The first tap only stops the picture, and the second brings the dialog.
+void FreeLiveUISceneBase::OnReleasedPauseFilter() {
+    m_pauseTextTweener->SetActive(!IsPause());
+    if (IsPause()) return ShowPauseDialog();
+    m_isPause.True();
+    m_pauseTextTweener->Replay();
+}
+
+void FreeLiveUISceneBase::EnablePauseAreas(bool enabled) {
+    m_pauseFilterUI->SetColliderEnabled(enabled);
+    m_invisiblePauseButtonUI->SetColliderEnabled(enabled);
+}
+
+void FreeLiveUISceneBase::PlayFromHand(DeckCardType slot) {
+    const Ptr<AppealCardData> card = m_deck->GetCard(slot);
+    m_deck->Draw(slot);
+    m_appealButtonUIList->PlayChangeCaedAnimation(slot);
+    RequestLiveAppeal(*card);
+}
+
+void FreeLiveUISceneBase::RandomRequestAppeal(float spAppealRate) {
+    if (m_spAppealData && Random::Value() >= spAppealRate) {
+        m_spAppealButtonUI->Click();
+    } else {
+        m_appealButtonUIList->RandomClickButton();
+    }
+}
+
+void FreeLiveUISceneBase::OnStartLive() {
+    m_spAppealButtonUI->SetEnable(true);
+    EnablePauseAreas(true);
+}
+
+void FreeLiveUISceneBase::OnEndLive() {
+    EnablePauseAreas(false);
+}
+
+} // namespace kelm

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "core/bounded_value.h"
+#include "core/settings/saved_settings.h"
+#include "live_kit/frame/live_ui_scene_base.h"
+#include "platform/widgets/widget_tweens.h"
+
+namespace kelm {
+
+class AppealDeckData;
+class UnitInfo;
+
+/// The screen of a live without a rival: a hand of appeals that cost nothing, and the display types of
+/// `FreeLiveUiType`, whose hidden forms pause by a tap area. Its layout adds `invisiblePauseButtonUI`,
+/// `pauseFilterUI` and `pauseTextTweener` to the `LiveScreen` piece.
+class FreeLiveUISceneBase : public LiveUISceneBase {
+protected:
+    struct Stage {
+        Ptr<MusicMst> Music;
+        Ptr<UnitInfo> Unit;
+        FreeLiveUiType UiType = FreeLiveUiType::SHOW;
+    };
+
+    /// Takes the kind's scene data.
+    virtual Stage TakeStage() = 0;
+    /// Whether the deck is shuffled; otherwise the cards come in the unit's order.
+    virtual bool IsShuffled() const = 0;
+    /// Speaks and has the stage perform the card, through `UseAppeal` or its like.
+    virtual void RequestLiveAppeal(const AppealCardData& card) = 0;
+
+    /// `CanStartAppeal` may have changed.
+    virtual void OnChangedAppeal();
+    /// Plays an appeal from the hand, or the special appeal, at random; the rate is the share of the special.
+    void RandomRequestAppeal(float spAppealRate);
+
+    const Ptr<UnitInfo>& Unit() const { return m_unit; }
+    Ptr<AppealCardData> m_spAppealData;
+
+    void OnStartLive() override;
+    void OnEndLive() override;
+
+private:
+    Song Init() final;
+    void InitAppeals();
+    void InitDisplay(FreeLiveUiType type);
+    void OnReleasedPauseFilter();
+    void EnablePauseAreas(bool enabled);
+    void PlayFromHand(DeckCardType slot);
+
+    Ref<UIButtonEvent> m_pauseFilterUI, m_invisiblePauseButtonUI;
+    Ref<WidgetTween> m_pauseTextTweener;
+
+    Ptr<UnitInfo> m_unit;
+    Ptr<AppealDeckData> m_deck;
+    /// Always full.
+    FloatValue m_apData{MAX_AP_VALUE, 0, MAX_AP_VALUE};
+    static constexpr float MAX_AP_VALUE = 9;
+    KELM_MORE_FIELDS(LiveUISceneBase, m_pauseFilterUI, m_invisiblePauseButtonUI, m_pauseTextTweener)
+};
+
+} // namespace kelm

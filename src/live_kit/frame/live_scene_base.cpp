@@ -1,0 +1,191 @@
+#include "live_kit/frame/live_scene_base.h"
+
+#include "app/errors/local_error_dialog_scene.h"
+#include "app/fade_manager.h"
+#include "app/services/device_helpers.h"
+#include "content/bundles/card_image_loader.h"
+#include "content/sound/sound_setting.h"
+#include "core/kelm_utils.h"
+#include "core/task.h"
+#include "live_kit/frame/live_ui_scene_base.h"
+#include "live_kit/song/call_info_manager.h"
+#include "live_kit/stage/live_three_d_scene.h"
+#include "live_rules/live_clock.h"
+#include "ui/dialogs/back_key.h"
+#include "ui/effects/tap_effect.h"
+#include "ui/loading/loading_dialog.h"
+#include "userdata/cards/card_interfaces.h"
+
+namespace kelm {
+
+namespace {
+bool isDuringCleanup = false;
+}
+
+bool LiveSceneBase::IsDuringCleanup() {
+    return isDuringCleanup;
+}
+
+void LiveSceneBase::Clear() {
+    isDuringCleanup = false;
+}
+
+void LiveSceneBase::InstallClock(const Ptr<MusicMst>& music) {
+    LiveTimeManager::SetInstance(New<LiveTimeData>(music));
+    SoundSetting::ApplayLiveSoundSetting(*MngLiveSettingData::Data());
+}
+
+void LiveSceneBase::LoadCardImages(const List<Ptr<ICardData>>& cards, Action<> onLoaded) {
+    MultiTask task;
+    for (const Ptr<ICardData>& card : cards) {
+        const string path = card ? card->CardImageRimlessPath() : "";
+        if (path.empty()) continue;
+        task.Add("カード画像読み込み", Weak(this, [this, path](Action<> next) {
+                     CardImageLoader::Load(this, path, false, [next](const Ptr<Texture>&) { next(); });
+                 }));
+    }
+    task.Play(Name() + ".LoadResouces", std::move(onLoaded));
+}
+
+void LiveSceneBase::DoAwake() {
+    // The error dialog takes over the screen: the live stands still, and never ends by itself.
+    LocalErrorDialogScene::mError += Weak(this, [this] {
+        PauseLive(true);
+        m_isEnded = true;
+    });
+    // Whoever takes a screenshot is not playing meanwhile, also in an automatic run.
+    ScreenshotDetector::OnTook += Weak(this, [this] {
+        if (m_canPause) m_uiScene->OpenPauseDialog();
+    });
+    KelmUtils::SleepTimeoutToLive();
+}
+
+void LiveSceneBase::DoLoadContent(Action<> onCompleted) {
+    SingleTask task;
+    task.Add("loadTask", Weak(this, [this, stageData = CreateSceneData()](Action<> next) {
+                 LoadScenes(stageData, next);
+             }));
+    task.Add("Setup", Weak(this, &LiveSceneBase::Setup));
+    task.Add("onCompleted", [onCompleted](Action<> next) {
+        onCompleted();
+        next();
+    });
+    task.Add("startTask", Weak(this, &LiveSceneBase::Run));
+    task.Play(Name() + ".initTask", {});
+}
+
+void LiveSceneBase::LoadScenes(const LiveThreeDSceneData& stageData, Action<> onLoaded) {
+    const auto waitFor = [this](bool (*condition)()) -> Step {
+        return Weak(this, [=, this](Action<> next) { CallWaitForCondition(condition, next); });
+    };
+    SingleTask task;
+    task.Add("TIPS 表示", [](Action<> next) { LoadingDialogUI::Play(next); });
+    task.Add("UIScene 読み込み", Weak(this, &LiveSceneBase::LoadUIScene));
+    task.Add("LiveThreeDScene 読み込み",
+             Weak(this, [stageData](Action<> next) { LiveThreeDScene::LoadAdditive(stageData, next); }));
+    task.Add("UIScene 待機", waitFor(LiveUISceneBase::IsValid));
+    task.Add("LiveThreeDScene 待機", waitFor(LiveThreeDScene::IsValid));
+    task.Play(Name() + ".loadTask", std::move(onLoaded));
+}
+
+void LiveSceneBase::Setup(Action<> onEnded) {
+    m_uiScene = LiveUISceneBase::Instance();
+    m_uiScene->OnPause = Weak(this, &LiveSceneBase::PauseLive);
+    m_uiScene->OnRetire = Weak(this, &LiveSceneBase::RetireLive);
+    m_uiScene->OnSkip = Weak(this, [this] { EndLive(true); });
+    m_uiScene->OnAppeal = [](POSITION_TYPE position, u32 appealId, Action<> onPerformed) {
+        LiveThreeDScene::Instance()->PlayAppeal(position, appealId, {}, onPerformed);
+    };
+    m_uiScene->OnAppealAtIdolModelIndex = [](int idolModelIndex, u32 appealId, Action<> onPerformed) {
+        LiveThreeDScene::Instance()->PlayAppealAtIdolModelIndex(idolModelIndex, appealId, {}, onPerformed);
+    };
+
+    SingleTask task;
+    task.Add("UI 読み込み", Weak(m_uiScene, &LiveUISceneBase::AddOrCall));
+    task.Add("3D 読み込み", Weak(LiveThreeDScene::Instance(), &LiveThreeDScene::AddOrCall));
+    task.Play(Name() + ".Setup", Weak(this, [this, onEnded] {
+                  OnSetup();
+                  onEnded();
+              }));
+}
+
+void LiveSceneBase::Run(Action<> onEnded) {
+    SingleTask task;
+    task.Add("リソース読み込み", Weak(this, &LiveSceneBase::LoadResouces));
+    task.Add("共通タップ演出非表示", CommonTapEffect::Deactive);
+    task.Add("FPS切替", [](Action<> next) {
+        KelmUtils::FpsToLive();
+        next();
+    });
+    task.Add("オープニング開始", Weak(this, &LiveSceneBase::StartOpning));
+    task.Add("ライブ開始", Weak(this, &LiveSceneBase::StartLive));
+    task.Add("ライブ終了", Weak(this, [this](Action<> next) { EndLive(true, next); }));
+    task.Play(Name() + ".startTask", std::move(onEnded));
+}
+
+void LiveSceneBase::StartOpning(Action<> onEnded) {
+    LoadingDialogUI::Stop();
+    MultiTask both;
+    both.Add(Weak(LiveThreeDScene::Instance(), &LiveThreeDScene::StartOpning));
+    both.Add(Weak(this, [this](Action<> onShown) {
+        SingleTask screen;
+        screen.Add(Weak(m_uiScene, &LiveUISceneBase::SetupOpning));
+        screen.Add([duration = m_fadeInDuration](Action<> next) { FadeManager::FadeIn(duration, next); });
+        screen.Add(Weak(m_uiScene, &LiveUISceneBase::StartOpning));
+        screen.Play(onShown);
+    }));
+    both.Play(std::move(onEnded));
+}
+
+void LiveSceneBase::StartLive(Action<> onEnded) {
+    if (m_isEnded) return;
+    LiveThreeDScene::Instance()->StartLive(Weak(m_uiScene, &LiveUISceneBase::StartLive), std::move(onEnded));
+    m_canPause = true;
+    MngAndroidBackKey::Add(this, Weak(this, [this] {
+                               m_uiScene->OpenPauseDialog();
+                               return false;
+                           }));
+}
+
+void LiveSceneBase::OnApplicationPause(bool) {
+    if (m_canPause && !IsAutoTest()) m_uiScene->OpenPauseDialog();
+}
+
+void LiveSceneBase::PauseLive(bool pause) {
+    if (m_uiScene && LiveThreeDScene::IsValid()) LiveThreeDScene::Instance()->PauseLive(pause);
+}
+
+void LiveSceneBase::EndLive(bool isFinish, Action<> onEnded) {
+    if (std::exchange(m_isEnded, true)) return onEnded();
+    isDuringCleanup = true;
+    m_canPause = false;
+    MngAndroidBackKey::Remove(this);
+
+    const Ref<LiveThreeDScene> stage = LiveThreeDScene::Instance();
+    SingleTask task;
+    task.Add("通信", Weak(this, [this, isFinish](Action<> next) { OnSend(isFinish, next); }));
+    task.Add("3D ライブ終了", Weak(stage, &LiveThreeDScene::EndLive));
+    task.Add("フェードアウト", [](Action<> next) { FadeManager::FadeOutIgnoreTimeScale(next); });
+    task.Add("3D ライブAB開放", Weak(stage, &LiveThreeDScene::UnloadAssetBundle));
+    task.Add("共通タップ演出表示", CommonTapEffect::Active);
+    task.Play(Name() + ".endTask", Weak(this, [this, isFinish, onEnded] {
+                  onEnded();
+                  OnEnded(isFinish);
+                  isDuringCleanup = false;
+              }));
+}
+
+/// Also reached without the end chain, when an error sends the player to the title.
+void LiveSceneBase::DoOnDestroy() {
+    LocalErrorDialogScene::mError.Remove(this);
+    CallInfoManager::Clear();
+    LiveTimeManager::Pause(false);
+    LiveTimeManager::SetInstance(nullptr);
+    CommonTapEffect::Active();
+    KelmUtils::FpsToMenu();
+    KelmUtils::SleepTimeoutToDefault();
+    isDuringCleanup = false;
+    OnRelease();
+}
+
+} // namespace kelm

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "app/scene_base.h"
+
+namespace kelm {
+
+class ICardData;
+class LiveUISceneBase;
+struct LiveThreeDSceneData;
+struct MusicMst;
+
+/// The root scene of every kind of live. It loads the kind's UI scene and the 3D stage, takes them through
+/// opening, song and end, and cleans up. The hooks below are all in which the kinds differ; they are listed
+/// in the order of their calls. See docs/live-screens.md.
+class LiveSceneBase : public SceneBase {
+public:
+    /// From the end of a live until it has handed over; the connecting indicator counts that as loading.
+    static bool IsDuringCleanup();
+    /// For the return to the title.
+    static void Clear();
+
+protected:
+    /// Takes the kind's scene data, builds its units, calls `InstallClock`, and says what the stage shows.
+    virtual LiveThreeDSceneData CreateSceneData() = 0;
+    /// Loads the kind's `LiveUISceneBase` additively.
+    virtual void LoadUIScene(Action<> onCompleted) = 0;
+    /// Both scenes have loaded their content, and pause, retire, skip and appeal are connected.
+    virtual void OnSetup() {}
+    /// The last step under the loading dialog: pictures, and whatever else the opening must wait for.
+    virtual void LoadResouces(Action<> onLoaded) = 0;
+    /// While an automatic run plays this kind, sending the game to the background does not pause it.
+    virtual bool IsAutoTest() const = 0;
+    virtual void RetireLive(Action<> onEnded) { EndLive(false, std::move(onEnded)); }
+    /// The first step of the end, while the stage still shows. `isFinish` is false for a retire.
+    virtual void OnSend(bool /*isFinish*/, Action<> next) { next(); }
+    /// The screen is covered and the stage unloaded: loads the next scene, or tells the caller.
+    virtual void OnEnded(bool isFinish) = 0;
+    /// The scene is being destroyed: drops the kind's scene data.
+    virtual void OnRelease() {}
+
+    /// Makes a new clock for the song the live clock, and applies the player's live volumes.
+    static void InstallClock(const Ptr<MusicMst>& music);
+    /// Caches the rimless pictures of the cards; empty entries are passed over.
+    void LoadCardImages(const List<Ptr<ICardData>>& cards, Action<> onLoaded);
+
+    /// Empty until both scenes are there.
+    const Ref<LiveUISceneBase>& UIScene() const { return m_uiScene; }
+    void PauseLive(bool pause);
+    /// Only the first call ends the live, and none does after an error; `onEnded` runs in any case.
+    void EndLive(bool isFinish, Action<> onEnded = {});
+
+private:
+    void DoAwake() final;
+    void DoLoadContent(Action<> onCompleted) final;
+    void DoOnDestroy() final;
+    void OnApplicationPause(bool paused) final;
+
+    void LoadScenes(const LiveThreeDSceneData& stageData, Action<> onLoaded);
+    void Setup(Action<> onEnded);
+    void Run(Action<> onEnded);
+    void StartOpning(Action<> onEnded);
+    void StartLive(Action<> onEnded);
+
+    float m_fadeInDuration = 0.75f;
+    Ref<LiveUISceneBase> m_uiScene;
+    bool m_canPause = false;
+    bool m_isEnded = false;
+    KELM_FIELDS(m_fadeInDuration)
+};
+
+} // namespace kelm

@@ -1,0 +1,161 @@
+#include "live_kit/frame/live_ui_scene_base.h"
+
+#include "content/sound/se_player.h"
+#include "core/task.h"
+#include "live_kit/live_assets.h"
+#include "live_rules/appeal_deck.h"
+#include "live_rules/live_clock.h"
+#include "master/live/music.h"
+#include "master/texts/system_text.h"
+#include "model3d/background/three_d_background_scene.h"
+
+namespace kelm {
+
+namespace {
+Ref<LiveUISceneBase> instance;
+}
+
+Ref<LiveUISceneBase> LiveUISceneBase::Instance() {
+    return instance;
+}
+
+void LiveUISceneBase::DoAwake() {
+    if (instance) return DestroySceneObject();
+    instance = this;
+    ThreeDBackgroundScene::SetRootActive(false);
+    m_touchInvalidationUI->SetActive(true);
+    m_tweener->Play(true, 0, {});
+}
+
+void LiveUISceneBase::DoLoadContent(Action<> onCompleted) {
+    RegisterEvent();
+    const Song song = Init();
+    m_musicInfoUI->SetDisp(*song.Music);
+    m_pauseDialogUI->SetText(song.Music->MusicName, ToText(SYSTEM_TEXT_ID::LIVE_PAUSE_NOTE_OF_CAUTION));
+    m_retireDialogUI->SetText(ToText(song.RetireNote));
+    m_appealButtonUIList->SetGrayOutAll(true);
+    m_pauseButtonUI->SetGrayOut(true);
+
+    m_callManager->Load(*song.Music, Weak(this, [this, onCompleted] {
+        m_isInitialized = true;
+        m_onLoaded.Take()();
+        onCompleted();
+    }));
+}
+
+void LiveUISceneBase::RegisterEvent() {
+    m_isPause.mChanged = Weak(this, [this] { OnPause(IsPause()); });
+    m_callManager->OnCall = Weak(this, [this](TimingResult result, Vec2) { OnCall(result); });
+    m_appealButtonUIList->SetAppealChecker(m_isAppeal);
+
+    m_pauseButtonUI->mReleased = Weak(this, &LiveUISceneBase::OpenPauseDialog);
+    m_pauseButtonUI->mReleasedForSound.Set([] { SeTypeExt::Play(SeType::LIVE_DECISION_01); });
+    m_pauseDialogUI->OnReleasedResumeButtonUI = Weak(this, [this] {
+        m_isPause.SetValueIfNotEqual(false);
+        m_pauseDialogUI->Close();
+    });
+    m_pauseDialogUI->OnReleasedUIShowButtonUI = Weak(this, [this] { ShowUI(true); });
+    m_pauseDialogUI->OnReleasedUIHideButtonUI = Weak(this, [this] { ShowUI(false); });
+    m_pauseDialogUI->OnReleasedSubButtonUI = Weak(this, [this](PauseDialogSubButtonType) {
+        m_retireDialogUI->Open();
+        m_pauseDialogUI->Close();
+    });
+    m_retireDialogUI->OnReleasedYesButtonUI = Weak(this, [this] { OnRetire({}); });
+    m_retireDialogUI->OnReleasedNoButtonUI = Weak(this, [this] {
+        ShowPauseDialog();
+        m_retireDialogUI->Close();
+    });
+}
+
+void LiveUISceneBase::AddOrCall(Action<> onLoaded) {
+    if (m_isInitialized) return onLoaded();
+    m_onLoaded += onLoaded;
+}
+
+void LiveUISceneBase::SetupOpning(Action<> onCompleted) {
+    m_phase = Phase::Opening;
+    onCompleted();
+}
+
+void LiveUISceneBase::StartOpning(Action<> onCompleted) {
+    SingleTask task;
+    task.Add(Weak(m_musicInfoUI, &MusicInfoUI::PlayAnimation));
+    task.Add(Weak(this, [this](Action<> next) { m_tweener->Play(false, next); }));
+    task.Play(Weak(this, [this, onCompleted] {
+        m_touchInvalidationUI->SetActive(false);
+        onCompleted();
+    }));
+}
+
+void LiveUISceneBase::StartLive() {
+    m_phase = Phase::Live;
+    m_appealButtonUIList->SetGrayOutAll(false);
+    m_pauseButtonUI->SetGrayOut(false);
+    OnStartLive();
+}
+
+void LiveUISceneBase::DoUpdate() {
+    switch (m_phase) {
+    case Phase::Idle: break;
+    case Phase::Opening: LiveTimeManager::AdvanceTheMusicTime(); break;
+    case Phase::Live:
+        LiveTimeManager::AdvanceTheMusicTime();
+        m_callManager->DoUpdate(LiveTimeManager::CallMusicTime());
+        UpdateLive();
+        if (LiveTimeManager::IsEnd()) EndLive();
+        break;
+    case Phase::Ended: UpdateEnded(); break;
+    }
+}
+
+void LiveUISceneBase::EndLive() {
+    m_phase = Phase::Ended;
+    OnCall = {};
+    m_isAppeal.True();
+    m_isAppeal.Dispose();
+    m_spAppealButtonUI->SetEnable(false);
+    m_appealButtonUIList->SetGrayOutAll(true);
+    m_pauseButtonUI->SetGrayOut(true);
+    OnEndLive();
+}
+
+void LiveUISceneBase::UseAppeal(const AppealCardData& card) {
+    m_isAppeal.True();
+    OnAppeal(card.GetAppealModelPosition(), card.AppealId(), OnAppealEnded());
+}
+
+void LiveUISceneBase::UseAppealAtIdolModelIndex(const AppealCardData& card, int idolModelIndex) {
+    m_isAppeal.True();
+    OnAppealAtIdolModelIndex(idolModelIndex, card.AppealId(), OnAppealEnded());
+}
+
+Action<> LiveUISceneBase::OnAppealEnded() {
+    return Weak(this, [this] {
+        if (m_phase != Phase::Ended) m_isAppeal.False();
+    });
+}
+
+/// Not during the opening: the song would start behind the dialog.
+void LiveUISceneBase::OpenPauseDialog() {
+    if (CanPause() && !IsPause() && m_phase >= Phase::Live) ShowPauseDialog();
+}
+
+void LiveUISceneBase::ShowPauseDialog() {
+    m_isPause.SetValueIfNotEqual(true);
+    m_pauseDialogUI->Open(PauseDialogSubButtonType::RETIRE);
+}
+
+void LiveUISceneBase::ShowUI(bool isShow) {
+    m_baseUI->SetAlpha(isShow ? 1 : 0);
+    m_pauseDialogUI->Show(isShow);
+}
+
+void LiveUISceneBase::DoOnDestroy() {
+    if (instance != this) return;
+    instance = nullptr;
+    ThreeDBackgroundScene::SetRootActive(true);
+    OnRelease();
+    LiveUtils::UnloadUIAssetBundle();
+}
+
+} // namespace kelm

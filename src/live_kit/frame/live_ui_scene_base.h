@@ -1,0 +1,123 @@
+#pragma once
+
+#include "app/scene_base.h"
+#include "core/enums/position_type.h"
+#include "core/enums/system_text_id.h"
+#include "core/enums/timing_result.h"
+#include "core/selectable.h"
+#include "live_kit/call/call_manager.h"
+#include "live_kit/dialogs/pause_dialog_ui.h"
+#include "live_kit/hud/appeal_hand.h"
+#include "live_kit/hud/music_info_ui.h"
+#include "live_kit/hud/special_buttons.h"
+#include "live_kit/hud/tween_controller.h"
+#include "platform/widgets/widget.h"
+#include "ui/buttons/button_event.h"
+
+namespace kelm {
+
+struct AppealCardData;
+struct MusicMst;
+
+/// What the screens of all lives share: the song's credits, the HUD's entrance, the call pads, pause and
+/// retire, the lock on appeals, and advancing the live clock. Its layout is the piece `LiveScreen`
+/// (Layouts/Live/frame.xml). There is one at a time.
+class LiveUISceneBase : public SceneBase {
+public:
+    static Ref<LiveUISceneBase> Instance();
+    static bool IsValid() { return bool(Instance()); }
+
+    // What the player asks for. The live scene sets these.
+    Action<bool> OnPause;
+    Action<Action<>> OnRetire;
+    Action<> OnSkip;
+    /// Who performs, the appeal's id, and what to call when the performance is over.
+    Action<POSITION_TYPE, u32, Action<>> OnAppeal;
+    /// The same for a stage of more idols than positions: the idol's number there in place of her position.
+    Action<int, u32, Action<>> OnAppealAtIdolModelIndex;
+    Action<TimingResult> OnCall;
+
+    /// Calls back once the content has loaded.
+    void AddOrCall(Action<> onLoaded);
+    /// From now on the live clock advances.
+    void SetupOpning(Action<> onCompleted);
+    /// Shows the credits, then brings in the HUD.
+    void StartOpning(Action<> onCompleted);
+    /// The music has started.
+    void StartLive();
+
+    /// Does nothing while the live is paused.
+    void OpenPauseDialog();
+    bool IsPause() const { return m_isPause.Value(); }
+
+protected:
+    struct Song {
+        Ptr<MusicMst> Music;
+        /// What the retire dialog warns of.
+        SYSTEM_TEXT_ID RetireNote{};
+    };
+
+    // The kind's own part, in the order of the calls.
+    /// Takes its scene data, wires its events and shows its widgets, the hand included.
+    virtual Song Init() = 0;
+    /// The hand has lost its grey look.
+    virtual void OnStartLive() {}
+    /// Each frame of the song, after the clock and the calls.
+    virtual void UpdateLive() {}
+    /// The song is over, and hand, special appeal and pause are locked.
+    virtual void OnEndLive() {}
+    /// Each frame from then on.
+    virtual void UpdateEnded() {}
+    /// A live played with others goes on for everybody: neither its button nor the back key pauses it.
+    virtual bool CanPause() const { return true; }
+    /// The scene is being destroyed: drops the kind's scene data.
+    virtual void OnRelease() {}
+
+    /// The song plays and nobody is performing. Every request for an appeal must ask this first.
+    bool CanStartAppeal() const { return m_phase == Phase::Live && !m_isAppeal.Value(); }
+    /// Has the stage perform the card; `m_isAppeal` is true meanwhile.
+    void UseAppeal(const AppealCardData& card);
+    /// The same, danced by the idol of that number on the stage.
+    void UseAppealAtIdolModelIndex(const AppealCardData& card, int idolModelIndex);
+    /// Pauses and shows the dialog, also when the live is paused already.
+    void ShowPauseDialog();
+
+    /// Its listener is the kind's, and is dropped when the song ends.
+    SelectableBool m_isAppeal;
+    /// Setting it pauses or resumes the live. Its listener is the frame's.
+    SelectableBool m_isPause;
+
+    Ref<Widget> m_baseUI;
+    Ref<CallManager> m_callManager;
+    Ref<UIButtonEvent> m_pauseButtonUI;
+    Ref<PauseDialogUI> m_pauseDialogUI;
+    Ref<AppealButtonUIList> m_appealButtonUIList;
+    Ref<SpAppealButtonUI> m_spAppealButtonUI;
+
+private:
+    enum class Phase { Idle, Opening, Live, Ended };
+
+    void DoAwake() final;
+    void DoLoadContent(Action<> onCompleted) final;
+    void DoUpdate() final;
+    void DoOnDestroy() final;
+
+    void RegisterEvent();
+    void ShowUI(bool isShow);
+    void EndLive();
+    /// Frees the lock on appeals, unless the song has ended meanwhile.
+    Action<> OnAppealEnded();
+
+    Ref<SceneObject> m_touchInvalidationUI;
+    Ref<TweenController> m_tweener;
+    Ref<MusicInfoUI> m_musicInfoUI;
+    Ref<RetireDialogUI> m_retireDialogUI;
+
+    Phase m_phase = Phase::Idle;
+    bool m_isInitialized = false;
+    Event<> m_onLoaded;
+    KELM_FIELDS(m_baseUI, m_callManager, m_pauseButtonUI, m_pauseDialogUI, m_appealButtonUIList,
+                m_spAppealButtonUI, m_touchInvalidationUI, m_tweener, m_musicInfoUI, m_retireDialogUI)
+};
+
+} // namespace kelm

@@ -1,0 +1,69 @@
+#include "live_kit/hud/appeal_cut_in_ui.h"
+
+#include "content/bundles/card_image_loader.h"
+#include "core/task.h"
+#include "master/cards/card.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/picture.h"
+#include "platform/widgets/sprite.h"
+#include "ui/effects/animation_players.h"
+#include "ui/text/label_color.h"
+
+namespace kelm {
+namespace {
+
+struct Look {
+    string_view sheet, icon;
+    UI_LABEL_COLOR_TYPE nameColor;
+};
+
+Look LookOf(PARAM_TYPE target) {
+    using enum UI_LABEL_COLOR_TYPE;
+    switch (target) {
+    case PARAM_TYPE::VOCAL: return {"frame_ap_vocal", "icon_type_vocal", TOTAL_BONUS_RED};
+    case PARAM_TYPE::DANCE: return {"frame_ap_dance", "icon_type_dance", TOTAL_BONUS_ORANGE};
+    case PARAM_TYPE::STYLE: return {"frame_ap_style", "icon_type_style", TOTAL_BONUS_BLUE};
+    default: return {"frame_apeffect", "icon_type_all", WHITE};
+    }
+}
+
+} // namespace
+
+KELM_COMPONENT(NewAppealCutInUI)
+
+void NewAppealCutInUI::Play(const ICardData& card, const AppealResultData& appeal, Action<> onCompleted) {
+    const Ptr<CardMst> mst = card.CardMst();
+    const Vec2 offset(OrEmpty(mst).GetLiveCutinImagePositionX(card.IsAwaked()),
+                      OrEmpty(mst).GetLiveCutinImagePositionY(card.IsAwaked()));
+    CardImageLoader::Load(card.CardImageRimlessPath(), Weak(this, [=, this](const Ptr<Texture>& picture) {
+                              m_cardImageUI->SetTexture(picture);
+                              m_cardImageUI->SetLocalPosition(offset);
+                              DoPlay(appeal, onCompleted);
+                          }));
+}
+
+void NewAppealCutInUI::DoPlay(const AppealResultData& appeal, Action<> onCompleted) {
+    Stop();
+    const LiveAppealMst& mst = *appeal.Card->AppealMst;
+    const Look look = LookOf(appeal.TargetType);
+    m_appealNameLabelUI->SetText(mst.LiveAppealNameWithLevel());
+    m_effectDetailLabelUI->SetText(mst.EffectDetail);
+    SetColorType(m_appealNameLabelUI, look.nameColor);
+    m_appealNameSheetUI->SetSpriteName(look.sheet);
+    if (m_appealParamTypeIconUI) m_appealParamTypeIconUI->SetSpriteName(look.icon);
+
+    m_counterUI->SetActive(appeal.IsCounterSuccess);
+    m_effectUpUI->SetActive(appeal.IsAppealTime);
+    m_effectDetailUI->SetActive(!mst.AppealEffectIdList.empty());
+    m_spAppealUI->SetActive(mst.AppealType == APPEAL_TYPE::SPECIAL);
+    MultiTask{Weak(m_cutInAnimationPlayer, &AnimationPlayer::Play),
+              Weak(m_nameAnimationPlayer, &AnimationPlayer::Play)}
+        .Play(std::move(onCompleted));
+}
+
+void NewAppealCutInUI::Stop() {
+    m_cutInAnimationPlayer->Stop(true);
+    m_nameAnimationPlayer->Stop(true);
+}
+
+} // namespace kelm

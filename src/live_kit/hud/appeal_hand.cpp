@@ -1,0 +1,244 @@
+#include "live_kit/hud/appeal_hand.h"
+
+#include "content/bundles/card_image_loader.h"
+#include "content/sound/se_player.h"
+#include "core/random_utils.h"
+#include "core/task.h"
+#include "live_kit/hud/live_icons.h"
+#include "live_kit/hud/live_number.h"
+#include "live_rules/live_utils.h"
+#include "master/texts/enum_string.h"
+#include "platform/widgets/picture.h"
+#include "platform/widgets/sprite.h"
+#include "ui/buttons/button_event.h"
+#include "ui/buttons/gray_out.h"
+#include "ui/effects/animation_players.h"
+
+namespace kelm {
+namespace {
+
+string AbilityIconSpriteName(ABILITY_TYPE ability, PARAM_TYPE target) {
+    if (ability != ABILITY_TYPE::SELECT) return ToIconTypeSpriteName(ability);
+    static const PerParam<string> FOLLOWING{"icon_type_none_vocal", "icon_type_none_dance",
+                                            "icon_type_none_style"};
+    return IsParam(target) ? FOLLOWING[target] : "icon_type_none";
+}
+
+} // namespace
+
+KELM_COMPONENT(AppealInfoUI)
+KELM_COMPONENT(AppealButtonUI)
+KELM_COMPONENT(AppealButtonUIList)
+
+PARAM_TYPE AppealInfoUI::ParamType() const {
+    return m_data ? ToParamType(m_data->EffectiveAbility(), m_state->SelectedType()) : PARAM_TYPE::NONE;
+}
+
+void AppealInfoUI::UpdateDisp() {
+    if (!m_isChanging) return;
+    m_data = m_state->Deck ? m_state->Deck->GetCard(m_deckCardType) : nullptr;
+    m_baseUI->SetAlpha(m_data ? 1 : 0);
+    if (!m_data) return;
+
+    m_isChanging = false;
+    m_idolCardUI->SetTexture(nullptr);
+    CardImageLoader::Load(this, m_data->Owner->CardImageRimlessPath(), false,
+                          Weak(this, [this, card = m_data](const Ptr<Texture>& picture) {
+                              if (card == m_data) m_idolCardUI->SetTexture(picture);
+                          }));
+    m_sheetUI->SetSpriteName(ToCardFrameSpriteName(m_data->EffectiveAbility()));
+    UpdateDispForIcon();
+}
+
+void AppealInfoUI::UpdateDispForIcon() {
+    if (!m_data) return;
+    m_abilityIconUI->SetSpriteName(
+        AbilityIconSpriteName(m_data->EffectiveAbility(), m_state->SelectedType()));
+}
+
+void AppealInfoUI::SetGrayOut(bool isGrayOut) {
+    m_isGrayOut = isGrayOut;
+    kelm::SetGrayOut(m_baseUI, isGrayOut);
+}
+
+void AppealInfoUI::PlayChangeAnimation(Action<> onCompleted) {
+    SetCounterValid(false);
+    m_isChanging = true;
+    if (!m_cardChangeEffectUI) {
+        UpdateDisp();
+        return onCompleted();
+    }
+    m_isPlayingChangeEffect = true;
+    m_cardChangeEffectUI->mOnCommon = Weak(this, &AppealInfoUI::UpdateDisp);
+    m_cardChangeEffectUI->Play(Weak(this, [this, onCompleted] {
+        m_isPlayingChangeEffect = false;
+        PlayCounterValidEffect();
+        onCompleted();
+    }));
+}
+
+bool AppealInfoUI::CanCounter() const {
+    const PARAM_TYPE type = m_state->CounterValidType();
+    return type != PARAM_TYPE::NONE && !m_isPlayingChangeEffect && type == ParamType();
+}
+
+void AppealInfoUI::PlayCounterValidEffect() {
+    SetCounterValid(CanCounter());
+}
+
+void AppealInfoUI::SetCounterValid(bool isValid) {
+    if (std::exchange(m_isCounterValid, isValid) == isValid) return;
+    isValid ? PlayIfNotNull(m_counterValidEffectUI) : StopCounterValidEffect();
+}
+
+void AppealInfoUI::StopCounterValidEffect() {
+    if (m_counterValidEffectUI) m_counterValidEffectUI->Stop();
+}
+
+void AppealButtonUI::OnCreate() {
+    m_selectButton->mCanRelease = Weak(this, [this] { return CanReleased(); });
+    m_selectButton->mReleased = Weak(this, [this] { Click(); });
+}
+
+Ptr<ICardData> AppealButtonUI::GetMainCardData() const {
+    if (!AppealData()->IsUnder()) return nullptr;
+    for (const Ptr<LiveCardData>& card : State().MainCards)
+        if (card && card->PositionType() == AppealData()->PositionType()) return card->CardData();
+    return nullptr;
+}
+
+void AppealButtonUI::UpdateDisp() {
+    AppealInfoUI::UpdateDisp();
+    if (!HasData()) return;
+    const AppealCardData& card = *AppealData();
+    const Ptr<ICardData> mainCard = GetMainCardData();
+    m_pointUI->SetSpriteName(m_numSpriteBaseName + std::to_string(card.ConsumptionAp()));
+    if (m_mainPosCardIconUI) m_mainPosCardIconUI->SetData(mainCard);
+    if (m_effectClassificationUI) m_effectClassificationUI->SetType(card.AppealMst);
+    if (m_attackPowerUI) {
+        const ParamData params = ToParamData(mainCard ? *mainCard : *card.Owner->CardData());
+        m_attackPowerUI->SetValue(LiveUtils::CalcAttackPower(params, *card.AppealMst));
+    }
+    SetDispForAp();
+}
+
+float AppealButtonUI::CalcFillAmount(float ap) const {
+    if (!AppealData()) return 1;
+    const auto cost = static_cast<float>(AppealData()->ConsumptionAp());
+    return cost < 1 ? 0 : 1 - std::clamp(ap / cost, 0.f, 1.f);
+}
+
+void AppealButtonUI::SetDispForAp() {
+    if (!State().Ap) return;
+    const float fill = CanUpdateFillAmount() ? CalcFillAmount(State().Ap->Value()) : 1;
+    m_filterUI->SetFillAmount(IsChanging() ? 0 : fill);
+}
+
+void AppealButtonUI::UpdateDispForAp() {
+    SetDispForAp();
+    const bool wasValid = std::exchange(m_isValid, CanReleased());
+    if (m_isValid && !wasValid) PlayCounterValidEffect();
+}
+
+bool AppealButtonUI::Click() {
+    if (!CanReleased()) return false;
+    SeTypeExt::Play(SeType::LIVE_EXECUTE_APPEAL);
+    OnReleased(Slot());
+    return true;
+}
+
+void AppealButtonUIList::OnCreate() {
+    for (const Ref<AppealButtonUI>& button : m_buttonUIList) {
+        button->OnReleased = Weak(this, [this](DeckCardType slot) { OnSelected(slot); });
+        button->CanReleased = Weak(this, [this, button] {
+            return !m_isPlayingChangeEffect && button->AppealData() && CanRequest(*button->AppealData());
+        });
+        button->CanUpdateFillAmount =
+            Weak(this, [this] { return !m_isPlayingChangeEffect && !(m_isAppeal && m_isAppeal->Value()); });
+    }
+    m_nextAppealInfoUI->SetGrayOut(true);
+}
+
+void AppealButtonUIList::SetStateManager(Func<PARAM_TYPE()> selectedType,
+                                         Func<PARAM_TYPE()> counterValidType) {
+    m_state->SelectedType = std::move(selectedType);
+    m_state->CounterValidType = std::move(counterValidType);
+}
+
+void AppealButtonUIList::SetDisp(const FloatValue& ap) {
+    m_state->Ap = &ap;
+    for (const Ref<AppealButtonUI>& button : m_buttonUIList) button->SetState(m_state);
+    m_nextAppealInfoUI->SetState(m_state);
+    UpdateDisp();
+}
+
+void AppealButtonUIList::ForEachCard(void (AppealInfoUI::*operation)()) {
+    for (const Ref<AppealButtonUI>& button : m_buttonUIList) std::invoke(operation, *button);
+    std::invoke(operation, *m_nextAppealInfoUI);
+}
+
+void AppealButtonUIList::UpdateDisp() {
+    ForEachCard(&AppealInfoUI::UpdateDisp);
+}
+
+void AppealButtonUIList::UpdateDispForCardIcon() {
+    ForEachCard(&AppealInfoUI::UpdateDispForIcon);
+}
+
+void AppealButtonUIList::PlayCounterValidEffect() {
+    ForEachCard(&AppealInfoUI::PlayCounterValidEffect);
+}
+
+void AppealButtonUIList::StopCounterValidEffect() {
+    ForEachCard(&AppealInfoUI::StopCounterValidEffect);
+}
+
+void AppealButtonUIList::UpdateDispForAp() {
+    for (const Ref<AppealButtonUI>& button : m_buttonUIList) button->UpdateDispForAp();
+}
+
+void AppealButtonUIList::SetGrayOut(const Func<bool(DeckCardType)>& isGrayOut) {
+    for (const Ref<AppealButtonUI>& button : m_buttonUIList)
+        if (button->AppealData()) button->SetGrayOut(isGrayOut(button->Slot()));
+}
+
+void AppealButtonUIList::SetGrayOutAll(bool isGrayOut) {
+    SetGrayOut([isGrayOut](DeckCardType) { return isGrayOut; });
+}
+
+Ref<AppealButtonUI> AppealButtonUIList::FindButton(DeckCardType slot) const {
+    for (const Ref<AppealButtonUI>& button : m_buttonUIList)
+        if (button->Slot() == slot) return button;
+    return nullptr;
+}
+
+bool AppealButtonUIList::IsEnable(DeckCardType slot) const {
+    const Ref<AppealButtonUI> button = FindButton(slot);
+    return button && !button->IsGrayOut();
+}
+
+bool AppealButtonUIList::ClickButton(DeckCardType slot) {
+    const Ref<AppealButtonUI> button = FindButton(slot);
+    return button && button->Click();
+}
+
+bool AppealButtonUIList::RandomClickButton() {
+    const List<Ref<AppealButtonUI>> eligible = FindAll(m_buttonUIList, [](const Ref<AppealButtonUI>& button) {
+        return button->HasData() && !button->IsGrayOut();
+    });
+    return !eligible.empty() && eligible[RandomUtils::Range(0, eligible.Count())]->Click();
+}
+
+void AppealButtonUIList::PlayChangeCaedAnimation(DeckCardType slot) {
+    const Ref<AppealButtonUI> button = FindButton(slot);
+    if (!button) return;
+    m_isPlayingChangeEffect = true;
+    MultiTask change{Weak(button, &AppealInfoUI::PlayChangeAnimation),
+                     Weak(m_nextAppealInfoUI, &AppealInfoUI::PlayChangeAnimation)};
+    change.Play(Weak(this, [this] {
+        m_isPlayingChangeEffect = false;
+        UpdateDispForAp(); // A short appeal may be over already, and nothing else would lift the shade.
+    }));
+}
+
+} // namespace kelm

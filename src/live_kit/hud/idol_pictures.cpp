@@ -1,0 +1,67 @@
+#include "live_kit/hud/idol_pictures.h"
+
+#include "core/task.h"
+#include "live_kit/live_assets.h"
+#include "platform/render/texture.h"
+#include "platform/widgets/picture.h"
+
+namespace kelm {
+namespace LiveIdolPictures {
+namespace {
+
+LiveAssetCache<Texture>& Cache() {
+    static const auto cache = New<LiveAssetCache<Texture>>();
+    return *cache;
+}
+
+} // namespace
+
+void LoadFace(u32 charaImageId, LiveIdolFaceType type, Action<Ptr<Texture>> onLoaded) {
+    Cache().Load(fmt::format("Textures/Character/LiveFace/live_base_idolface_{:03}_{}.png", charaImageId,
+                             EnumUtils<LiveIdolFaceType>::ToLower(type)),
+                 std::move(onLoaded));
+}
+
+void LoadBreak(u32 charaImageId, bool isWin, Action<Ptr<Texture>> onLoaded) {
+    Cache().Load(fmt::format("Textures/Character/LiveEffect/live_voltage_break_cutin_{}_{:03}.png",
+                             isWin ? "win" : "lose", charaImageId),
+                 std::move(onLoaded));
+}
+
+void LoadAll(u32 charaImageId, Action<> onCompleted) {
+    MultiTask task;
+    for (const LiveIdolFaceType type : EnumValues<LiveIdolFaceType>())
+        task.Add(
+            [=](Action<> next) { LoadFace(charaImageId, type, [next](const Ptr<Texture>&) { next(); }); });
+    for (const bool isWin : {true, false})
+        task.Add(
+            [=](Action<> next) { LoadBreak(charaImageId, isWin, [next](const Ptr<Texture>&) { next(); }); });
+    task.Play(std::move(onCompleted));
+}
+
+void Clear() {
+    Cache().Clear();
+}
+
+} // namespace LiveIdolPictures
+
+KELM_COMPONENT(LiveIdolFaceUI)
+
+void LiveIdolFaceUI::SetDisp(u32 charaImageId) {
+    m_charaImageId = charaImageId;
+    m_faceType = LiveIdolFaceType::NORMAL;
+    Show(m_faceType);
+}
+
+void LiveIdolFaceUI::SetFaceType(LiveIdolFaceType type) {
+    if (std::exchange(m_faceType, type) != type) Show(type);
+}
+
+void LiveIdolFaceUI::Show(LiveIdolFaceType type) {
+    LiveIdolPictures::LoadFace(m_charaImageId, type, Weak(this, [this, type](const Ptr<Texture>& face) {
+                                   if (face) return m_baseUI->SetTexture(face);
+                                   if (type != LiveIdolFaceType::NORMAL) Show(LiveIdolFaceType::NORMAL);
+                               }));
+}
+
+} // namespace kelm

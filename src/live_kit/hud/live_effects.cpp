@@ -1,0 +1,84 @@
+#include "live_kit/hud/live_effects.h"
+
+#include "platform/scene/time.h"
+#include "platform/widgets/picture.h"
+#include "ui/effects/animation_players.h"
+
+#include <map>
+
+namespace kelm {
+namespace {
+
+/// In the order in which they were enabled.
+std::map<SYNC_EFFECT_TYPE, List<Ref<Animator>>> syncedAnimators;
+
+} // namespace
+
+KELM_COMPONENT(ExtraLiveUI)
+KELM_COMPONENT(SyncAnimationUI)
+KELM_COMPONENT(UVScrollUI)
+KELM_COMPONENT(StunUI)
+KELM_COMPONENT(CallTimingUI)
+
+void ExtraLiveUI::Show() {
+    m_tweener.Kill();
+    m_tweener = Tweens::To(Weak(m_extraLiveTextUI, &Widget::SetAlpha), 0.5f, 1, 0.5f)
+                    .SetEase(Ease::Linear)
+                    .SetLoops(Tween::ENDLESS, LoopType::Yoyo);
+    SetActive(true);
+}
+
+void SyncAnimationUI::Clear() {
+    syncedAnimators.clear();
+}
+
+void SyncAnimationUI::OnEnable() {
+    syncedAnimators[m_syncEffectType].push_back(m_animator);
+}
+
+void SyncAnimationUI::OnDisable() {
+    std::erase(syncedAnimators[m_syncEffectType], m_animator);
+}
+
+void SyncAnimationUI::OnUpdate() {
+    const List<Ref<Animator>>& group = syncedAnimators[m_syncEffectType];
+    if (!group.empty() && group.front() != m_animator)
+        m_animator->SetPlaybackTime(group.front()->PlaybackTime());
+}
+
+void UVScrollUI::OnUpdate() {
+    Rect uv = m_textureUI->UvRect();
+    uv.x = std::fmod(uv.x + m_scrollUV.x * Time::DeltaTime(), 1.f);
+    uv.y = std::fmod(uv.y + m_scrollUV.y * Time::DeltaTime(), 1.f);
+    m_textureUI->SetUvRect(uv);
+}
+
+void StunUI::Play() {
+    m_animeEventHandler->mOnCommon =
+        Weak(this, [this] { PlayIfNotNull(m_charaFaceShaker, m_charaFaceShakeData); });
+    PlayIfNotNull(m_screenShaker, m_screenShakeData);
+    m_animeEventHandler->Replay();
+}
+
+void StunUI::Stop() {
+    m_animeEventHandler->Stop();
+}
+
+void CallTimingUI::OnCreate() {
+    for (const Ref<AnimationPlayer>& original : {m_perfectEffectUI, m_greatEffectUI, m_goodEffectUI}) {
+        List<Ref<AnimationPlayer>>& pool = m_pools.emplace_back();
+        for (int i = 0; i < m_numberOfStock; ++i) pool.push_back(Instantiate(original, this));
+    }
+}
+
+void CallTimingUI::Play(float x, float y, TimingResult timing) {
+    const auto index = static_cast<size_t>(timing);
+    if (index >= m_pools.size() || m_pools[index].empty()) return;
+    Ref<AnimationPlayer> chosen = m_pools[index].front();
+    for (const Ref<AnimationPlayer>& copy : m_pools[index])
+        if (!copy->IsPlaying()) chosen = copy;
+    chosen->SetPosition(x, y);
+    chosen->Play();
+}
+
+} // namespace kelm

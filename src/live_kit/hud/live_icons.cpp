@@ -1,0 +1,75 @@
+#include "live_kit/hud/live_icons.h"
+
+#include "master/texts/enum_string.h"
+#include "platform/widgets/sprite.h"
+#include "ui/buttons/button_event.h"
+#include "ui/dialogs/info_bar.h"
+#include "ui/effects/animation_players.h"
+
+namespace kelm {
+
+KELM_COMPONENT(LiveCardIconUI)
+KELM_COMPONENT(MainPosCardIconUI)
+KELM_COMPONENT(LiveAppealEffectClassificationUI)
+KELM_COMPONENT(EffectIconUI)
+KELM_COMPONENT(ActiveLiveEffectListUI)
+
+string LiveCardIconUI::GetIconSpriteName(const Ptr<ICardData>& card) {
+    if (!card) return "none";
+    return (card->IsAwaked() ? "awake_" : "") + std::to_string(card->CardId());
+}
+
+void LiveCardIconUI::SetData(const Ptr<ICardData>& card) {
+    m_cardIconUI->SetSpriteName(GetIconSpriteName(card));
+}
+
+void MainPosCardIconUI::SetData(const Ptr<ICardData>& card) {
+    m_cardIconUI->SetData(card);
+    m_baseUI->SetAlpha(card ? 1 : 0);
+}
+
+void LiveAppealEffectClassificationUI::SetType(LIVE_APPEAL_EFFECT_CLASSIFICATION type) {
+    m_trendTypeUI->SetSpriteNameAndSnap(ToCardTypeSpriteName(type));
+}
+
+void EffectIconUI::OnCreate() {
+    if (!m_detailButtonUI) return;
+    m_detailButtonUI->mCanRelease = Weak(this, &EffectIconUI::IsValid);
+    m_detailButtonUI->mReleased = Weak(this, [this] { InfoBarUI::Open(m_data->EffectDetail); });
+}
+
+string_view EffectIconUI::GetTextSpriteName(APPEAL_EFFECT_TARGET target, APPEAL_EFFECT_RANGE range) {
+    if (target == APPEAL_EFFECT_TARGET::SELF) return "buff_debufficon_text_card";
+    if (range == APPEAL_EFFECT_RANGE::PLAYER) return "buff_debufficon_text_team";
+    if (range == APPEAL_EFFECT_RANGE::DECK_CARD) return "buff_debufficon_text_allcard";
+    return "none";
+}
+
+void EffectIconUI::SetDisp(Ptr<LiveAppealEffectMst> mst) {
+    m_data = std::move(mst);
+    SetActive(IsValid());
+    if (!m_data) return;
+    const bool isBuff = m_data->EffectCategory == EFFECT_CATEGORY_TYPE::BUFF;
+    m_iconUI->SetSpriteNameAndSnap(ToIconSpriteName(m_data->AppealEffect));
+    m_textUI->SetSpriteNameAndSnap(GetTextSpriteName(m_data->EffectTarget, m_data->EffectRange));
+    m_textUI->SetLocalPosition(isBuff ? m_buffTargetTextPos : m_debuffTargetTextPos);
+    m_buffEffectUI->Stop();
+    m_debuffEffectUI->Stop();
+    (isBuff ? m_buffEffectUI : m_debuffEffectUI)->Play();
+}
+
+void ActiveLiveEffectListUI::SetDisp(const List<LiveAppealEffectData::Playback>& effects) {
+    const auto look = [](const Ptr<LiveAppealEffectMst>& mst) {
+        return std::tuple(mst->AppealEffect, mst->EffectTarget, mst->EffectRange);
+    };
+    PtrList<LiveAppealEffectMst> shown;
+    for (const LiveAppealEffectData& effect : effects) {
+        const Ptr<LiveAppealEffectMst>& mst = effect.EffectMst;
+        if (!mst || mst->AppealEffect == APPEAL_EFFECT::NONE) continue;
+        if (std::ranges::find(shown, look(mst), look) == shown.end()) shown.push_back(mst);
+    }
+    shown.resize(m_effectIconUIList.size());
+    for (size_t i = 0; i < shown.size(); ++i) m_effectIconUIList[i]->SetDisp(shown[i]);
+}
+
+} // namespace kelm

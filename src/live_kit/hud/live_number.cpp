@@ -1,0 +1,99 @@
+#include "live_kit/hud/live_number.h"
+
+#include "base/numeric.h"
+#include "core/format.h"
+#include "live_rules/counter.h"
+#include "live_rules/live_score_data.h"
+#include "master/texts/enum_string.h"
+#include "platform/widgets/grid.h"
+#include "platform/widgets/sprite.h"
+#include "ui/effects/animation_players.h"
+#include "ui/effects/motion_effects.h"
+
+namespace kelm {
+
+KELM_COMPONENT(UILiveNumber)
+KELM_COMPONENT(ScoreUI)
+KELM_COMPONENT(AppealScoreUI)
+KELM_COMPONENT(CounterHitCountUI)
+
+// Not at creation: the tables may not be loaded by then.
+void UILiveNumber::Init() {
+    if (m_prefix.empty()) m_prefix = ToNumberSpriteName(m_type);
+    if (!m_list.empty()) return;
+    m_list = GetComponentsInChildren<Sprite>(true);
+    std::erase(m_list, GetComponent<Sprite>());
+    std::ranges::stable_sort(m_list, {}, [](const Ref<Sprite>& sprite) { return sprite->Name(); });
+}
+
+void UILiveNumber::SetValue(i64 value, string_view format) {
+    SetValue(format.empty() ? std::to_string(value) : Format("{0:" + string(format) + "}", value));
+}
+
+void UILiveNumber::SetValue(string_view text) {
+    if (!text.empty() && text == m_prevText) return;
+    Init();
+    for (size_t i = 0; i < m_list.size(); ++i) {
+        m_list[i]->SetActive(i < text.size());
+        if (i < text.size()) m_list[i]->SetSpriteName(m_prefix + text[i]);
+    }
+    if (m_gridUI && text.size() != m_prevText.size()) m_gridUI->Reposition();
+    m_prevText = text;
+}
+
+void ScoreUI::SetDisp(Ptr<LiveScoreData> data) {
+    m_data = std::move(data);
+    UpdateDisp();
+}
+
+void ScoreUI::UpdateDisp() {
+    if (m_data) PlayAnimation(m_data->GetTotal(), m_duration);
+}
+
+void ScoreUI::PlayAnimation(int target, float seconds) {
+    m_tweener.Kill();
+    const int from = std::exchange(m_targetScore, target);
+    m_numberUI->SetValue(from, m_textFormat);
+    if (from == target) return;
+    // In doubles, since a float cannot hold all eight digits.
+    const auto show = [this, from, target](float progress) {
+        m_numberUI->SetValue(static_cast<i64>(std::lerp(double(from), double(target), progress)),
+                             m_textFormat);
+    };
+    m_tweener = TweenUtils::To(this, show, 0, 1, seconds).SetEase(Ease::Linear);
+}
+
+void AppealScoreUI::Play(int score, Action<> onEnded) {
+    m_animationPlayer->Stop(true);
+    if (score < 1) return onEnded();
+    m_scoreUI->SetValue(score);
+    m_animationPlayer->Play(std::move(onEnded));
+}
+
+void CounterHitCountUI::Init() {
+    m_tweener.Kill();
+    m_baseUI->SetActive(false);
+    m_baseUI->SetAlpha(1);
+}
+
+void CounterHitCountUI::SetDisp(const Counter& counter) {
+    m_data = &counter;
+    UpdateDisp();
+}
+
+void CounterHitCountUI::UpdateDisp() {
+    if (!m_data) return;
+    m_tweener.Complete();
+    m_baseUI->SetActive(!m_data->IsMin());
+    if (m_data->IsMin()) return;
+    m_numberUI->SetValue(m_data->Value());
+    m_oneScaleUI->Play();
+}
+
+void CounterHitCountUI::Hide() {
+    m_tweener.Kill();
+    m_tweener = Tweens::To(Weak(m_baseUI, &Widget::SetAlpha), 1, 0, m_hideDuration)
+                    .OnComplete(Weak(this, &CounterHitCountUI::Init));
+}
+
+} // namespace kelm

@@ -1,0 +1,80 @@
+#include "live_kit/hud/player_ui.h"
+
+#include "content/sound/se_player.h"
+#include "live_kit/hud/damage_effect_ui.h"
+#include "live_kit/hud/gauges.h"
+#include "live_kit/hud/idol_pictures.h"
+#include "live_kit/hud/player_parts.h"
+#include "live_rules/live_player_data.h"
+
+namespace kelm {
+
+KELM_COMPONENT(NewPlayerUI)
+
+void NewPlayerUI::OnCreate() {
+    m_stunAnimeEventHandler->mOnCommon = Weak(this, [this] { m_idolFaceShaker->Play(); });
+    m_spGaugeUI->OnMax = Weak(this, [this] {
+        m_spGaugeMaxEffectUI->Replay();
+        SeTypeExt::Play(SeType::LIVE_SP_MAX);
+    });
+}
+
+void NewPlayerUI::SetDisp(Ptr<LivePlayerData> side) {
+    m_data = std::move(side);
+    if (!m_data) return;
+    if (m_data->MainCardData()) m_idolFaceUI->SetDisp(m_data->MainCardData()->CharaImageId());
+    m_targetTypeUI->SetDisp(m_data->TargetType());
+    m_lifeUI->SetDisp(m_data->VoltageData()->BreakedVoltageList());
+    m_spGaugeUI->SetDisp(
+        {LivePlayerData::MAX_SP, [side = m_data] { return static_cast<float>(side->SpData().Value()); }});
+}
+
+void NewPlayerUI::UpdateDispForSpGauge() {
+    m_spGaugeUI->UpdateDisp();
+}
+
+void NewPlayerUI::UpdateDispForIdolFace() {
+    if (!m_data) return;
+    const bool isWinning = m_data->VoltageData()->IsWinningWithGame();
+    m_idolFaceUI->SetFaceType(isWinning ? LiveIdolFaceType::SMILE : LiveIdolFaceType::SAD);
+}
+
+void NewPlayerUI::UpdateDispForTargetType() {
+    if (!m_data) return;
+    m_targetTypeUI->SetDisp(m_data->TargetType());
+    m_targetTypeUI->PlayEffect();
+    SeTypeExt::Play(SeType::LIVE_CHANGE_TARGET);
+}
+
+void NewPlayerUI::UpdateDispForBreakedVoltageIcon() {
+    if (!m_data) return;
+    m_lifeUI->SetDisp(m_data->VoltageData()->BreakedVoltageList());
+    if (m_data->IsOverKill() && !std::exchange(m_isOverKilled, true)) m_overKillEffectUI->Play();
+}
+
+void NewPlayerUI::OnDamage(PARAM_TYPE paramType, DamageType damageType) {
+    if (damageType == DamageType::NONE) return;
+    m_idolFaceShaker->Play(
+        OfDamage(damageType, m_damageSFaceShakeData, m_damageMFaceShakeData, m_damageLFaceShakeData));
+    const auto index = static_cast<size_t>(paramType);
+    if (index < m_damageEffectUIList.size()) m_damageEffectUIList[index]->Play(damageType);
+}
+
+void NewPlayerUI::OnStun(StunSystem::State state) {
+    m_stunAnimeEventHandler->Stop();
+    if (state != StunSystem::State::STUN) return;
+    SeTypeExt::Play(SeType::LIVE_STUN);
+    m_stunAnimeEventHandler->Play();
+    if (m_screenShaker) m_screenShaker->Play();
+}
+
+void NewPlayerUI::OnNormalAppeal() {
+    m_normalAppealEffectUI->Play();
+    m_targetTypeUI->PlayEffect();
+}
+
+void NewPlayerUI::SetEnableDangerEffect(bool isEnable) {
+    m_dangerTextUI->PlayOrStop(isEnable);
+}
+
+} // namespace kelm

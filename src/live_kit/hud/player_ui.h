@@ -1,0 +1,65 @@
+#pragma once
+
+#include "core/enums/damage_type.h"
+#include "live_rules/stun_system.h"
+#include "ui/effects/motion_effects.h"
+
+namespace kelm {
+
+class AnimeEventHandler;
+class DamageEffectUI;
+class DangerTextUI;
+class GaugeUI;
+class LifeUI;
+class LiveIdolFaceUI;
+class LivePlayerData;
+class OverKillEffectUI;
+class TargetTypeUI;
+
+/// A side's panel in a versus live: its main idol's face, its target, lives and SP, and what befalls it. It
+/// only shows; the screen says when. Its piece is `PlayerPanel` in Layouts/Live/panels.xml.
+class NewPlayerUI : public Component {
+public:
+    void SetDisp(Ptr<LivePlayerData> side);
+
+    // These do nothing without a side.
+    void UpdateDispForSpGauge();
+    void UpdateDispForIdolFace();
+    /// With a flash and a sound.
+    void UpdateDispForTargetType();
+    /// The lives; and, once only, the over-kill.
+    void UpdateDispForBreakedVoltageIcon();
+
+    /// `NONE` is damage on no param in particular.
+    void OnDamage(PARAM_TYPE paramType, DamageType damageType);
+    void OnStun(StunSystem::State state);
+    void OnNormalAppeal();
+    void SetEnableDangerEffect(bool isEnable);
+
+private:
+    void OnCreate() override;
+
+    Ref<LiveIdolFaceUI> m_idolFaceUI;
+    Ref<TargetTypeUI> m_targetTypeUI;
+    Ref<LifeUI> m_lifeUI;
+    Ref<GaugeUI> m_spGaugeUI;
+    Ref<DangerTextUI> m_dangerTextUI;
+    Ref<OverKillEffectUI> m_overKillEffectUI;
+    Ref<AnimeEventHandler> m_spGaugeMaxEffectUI, m_normalAppealEffectUI;
+    /// Its first common event shakes the face.
+    Ref<AnimeEventHandler> m_stunAnimeEventHandler;
+    /// By `PARAM_TYPE`, from `NONE` on.
+    List<Ref<DamageEffectUI>> m_damageEffectUIList;
+    OptionalRef<UIRandomShake> m_screenShaker;
+    Ref<UIRandomShake> m_idolFaceShaker;
+    UIRandomShakeData m_damageSFaceShakeData, m_damageMFaceShakeData, m_damageLFaceShakeData;
+
+    Ptr<LivePlayerData> m_data;
+    bool m_isOverKilled = false;
+    KELM_FIELDS(m_idolFaceUI, m_targetTypeUI, m_lifeUI, m_spGaugeUI, m_dangerTextUI, m_overKillEffectUI,
+                m_spGaugeMaxEffectUI, m_normalAppealEffectUI, m_stunAnimeEventHandler, m_damageEffectUIList,
+                m_screenShaker, m_idolFaceShaker, m_damageSFaceShakeData, m_damageMFaceShakeData,
+                m_damageLFaceShakeData)
+};
+
+} // namespace kelm

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "live_rules/stun_system.h"
+#include "live_rules/voltage_data.h"
+#include "ui/effects/motion_effects.h"
+
+// The tug of war on each param: a marker that slides along its track. The piece is `VoltageTracks` in
+// Layouts/Live/voltage.xml.
+namespace kelm {
+
+class AnimeEventHandler;
+class AppealScoreUI;
+class DamageEffectUI;
+class Sprite;
+class UILiveNumber;
+class Widget;
+
+/// The warning on a marker that a side is close to a stun on that param.
+class DangerIconUI : public Component {
+public:
+    /// The first is for the player's danger, the second for the rival's.
+    enum class DirectionType { LeftToRight, RightToLeft };
+
+    void Play(DirectionType direction);
+    void Stop();
+
+private:
+    void OnCreate() override { SetActive(m_tweener.IsActive()); }
+    void OnDestroy() override { m_tweener.Kill(); }
+    /// `phase` is in seconds of the loop, 0 to 1.
+    void Blink(float phase);
+
+    Ref<Widget> m_iconUI, m_textUI, m_textAddUI;
+    OptionalRef<Sprite> m_iconSpriteUI;
+    Tween m_tweener;
+    KELM_FIELDS(m_iconUI, m_textUI, m_textAddUI, m_iconSpriteUI)
+};
+
+/// One param's marker.
+class VoltageIconUI : public Component {
+public:
+    /// The break has been shown, which it is once at most.
+    Action<> OnBreaked;
+
+    /// The local x of the rates 0 and 100.
+    void SetTrack(float left, float right);
+    /// Slides there from where the last move was to end, and then shows the break, if it is one.
+    void Move(int rate, bool isBreaked);
+    void OnDamage(DamageType damageType);
+    void ShowScoreUI(int score, Action<> onEnded);
+    /// The player's danger goes before the rival's.
+    void SetState(StunSystem::State myState, StunSystem::State rivalState);
+
+private:
+    void ShowRate(float rate);
+    void PlayBreakAnimation();
+
+    Ref<Widget> m_baseUI;
+    Ref<UILiveNumber> m_rateUI;
+    /// Filled up to the marker.
+    OptionalRef<Sprite> m_trackUI;
+    Ref<AppealScoreUI> m_scoreUI;
+    Ref<DangerIconUI> m_dangerUI;
+    /// How far those two stand to the right and left of the marker. Near an end both take the inner side.
+    float m_sideOffset = 74;
+    Ref<DamageEffectUI> m_damageEffectUI;
+    OptionalRef<AnimeEventHandler> m_breakEffectUI;
+    OptionalRef<UIRandomShake> m_screenShaker;
+    UIRandomShakeData m_screenShakeData;
+    float m_duration = 0.25f;
+
+    float m_left = 0, m_right = 0;
+    int m_endRate = 0;
+    bool m_isBreaked = false;
+    Tween m_tweener;
+    KELM_FIELDS(m_baseUI, m_rateUI, m_trackUI, m_scoreUI, m_sideOffset, m_dangerUI, m_damageEffectUI,
+                m_breakEffectUI, m_screenShaker, m_screenShakeData, m_duration)
+};
+
+/// The three markers. Anything but the three params is ignored.
+class VoltageIconUIList : public Component {
+public:
+    /// At the end of a frame in which any marker showed its break, with all broken params in order.
+    Action<List<PARAM_TYPE>> OnBreaked;
+
+    /// The player's record.
+    void SetData(Ptr<VoltageData> voltage);
+    void UpdateDisp(PARAM_TYPE type);
+    void OnDamage(PARAM_TYPE type, DamageType damageType);
+    /// Calls back when all three pop-ups have ended.
+    void ShowScoreUI(const Scores& scores, Action<> onEnded = {});
+    void SetState(PARAM_TYPE type, StunSystem::State myState, StunSystem::State rivalState);
+    Ref<VoltageIconUI> GetUI(PARAM_TYPE type) const;
+
+private:
+    void OnCreate() override;
+    void OnLateUpdate() override;
+
+    Ref<VoltageIconUI> m_vocalIconUI, m_danceIconUI, m_styleIconUI;
+    float m_leftLimitPosX = 0, m_rightLimitPosX = 0;
+    Ptr<VoltageData> m_data;
+    List<PARAM_TYPE> m_breakedVoltageList;
+    bool m_hasNewBreak = false;
+    KELM_FIELDS(m_vocalIconUI, m_danceIconUI, m_styleIconUI, m_leftLimitPosX, m_rightLimitPosX)
+};
+
+} // namespace kelm

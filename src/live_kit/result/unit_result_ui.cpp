@@ -1,0 +1,137 @@
+#include "live_kit/result/unit_result_ui.h"
+
+#include "base/numeric.h"
+#include "content/sound/jingle_player.h"
+#include "live_kit/result/effect_sound.h"
+#include "live_rules/live_result_data.h"
+#include "master/texts/bool_string.h"
+#include "master/texts/enum_string.h"
+#include "platform/widgets/sprite.h"
+#include "ui/effects/animation_players.h"
+#include "ui/text/label_ext.h"
+
+namespace kelm {
+
+KELM_COMPONENT(UnitResultUI)
+KELM_COMPONENT(UnitResultUIList)
+
+namespace {
+
+constexpr PARAM_TYPE PARAMS[] = {PARAM_TYPE::VOCAL, PARAM_TYPE::DANCE, PARAM_TYPE::STYLE};
+constexpr int PARAM_COUNT = std::size(PARAMS);
+constexpr i64 MAX_TOTAL = 99'999'999;
+
+/// Stamps a transparent widget onto the screen.
+Tween Stamp(const Ref<Widget>& widget) {
+    const auto step = [widget](float t) {
+        widget->SetAlpha(std::clamp(t, 0.f, 1.f));
+        widget->SetLocalScale(Vec3(2.5f - 1.5f * t));
+    };
+    return TweenUtils::To(widget, step, 0, 1, 0.3f).SetEase(Ease::OutBack);
+}
+
+} // namespace
+
+bool UnitResultUI::IsWin(int param) const {
+    const int own = m_data.voltage[PARAMS[param]], other = m_data.rivalVoltage[PARAMS[param]];
+    return m_data.isHost ? own >= other : own > other;
+}
+
+void UnitResultUI::SetDisp(const UnitResultUIData& data) {
+    m_data = data;
+    m_nameLabelUI->SetText(data.name);
+    m_totalScoreUI->SetEmpty();
+    m_resultIconUI->SetSpriteNameAndSnap(
+        ToIconVsSpriteName(kelm::IsWin(data.isHost, data.voltage, data.rivalVoltage)));
+    m_resultIconUI->SetAlpha(0);
+    m_totalRankUI->SetSpriteName(ToIconSpriteName(data.rank.value_or(LiveRank::E)));
+    m_totalRankUI->SetAlpha(0);
+    for (int i = 0; i < PARAM_COUNT; ++i) {
+        m_rates[i]->SetText(SYSTEM_TEXT_ID::COMMON_PERCENT, data.voltage[PARAMS[i]]);
+        SetColorType(m_rates[i], UI_LABEL_COLOR_TYPE::BLACK);
+        m_rows[i]->SetAlpha(0);
+        m_crowns[i]->SetAlpha(0);
+    }
+}
+
+Tween UnitResultUI::GetVoltageTween(int param) const {
+    const auto step = [this, row = m_rows[param]](float t) {
+        row->SetAlpha(t);
+        row->SetLocalPositionX(m_moveFrom * (1 - t));
+    };
+    return TweenUtils::To(m_rows[param], step, 0, 1, m_moveDuration);
+}
+
+Tween UnitResultUI::GetCrownTween() {
+    const TweenSequence crowns = Tweens::Sequence();
+    for (int i = 0; i < PARAM_COUNT; ++i) {
+        if (!IsWin(i)) continue;
+        crowns.Insert(0, Stamp(m_crowns[i]).OnComplete(Weak(this, [this, i] {
+            SetColorType(m_rates[i], UI_LABEL_COLOR_TYPE::PINK);
+        })));
+    }
+    return crowns;
+}
+
+Tween UnitResultUI::GetResultIconTween() const {
+    return Stamp(m_resultIconUI);
+}
+
+Tween UnitResultUI::GetTotalTween(float duration) const {
+    const double total = std::clamp<i64>(m_data.score.Total(), 0, MAX_TOTAL);
+    const auto count = [label = m_totalScoreUI, total](float t) { label->SetText(FloorToInt(total * t)); };
+    return TweenUtils::To(m_totalScoreUI, count, 0, 1, duration);
+}
+
+Tween UnitResultUI::GetRankTween() const {
+    return m_data.rank ? Stamp(m_totalRankUI) : Tween();
+}
+
+void UnitResultUIList::SetDisp(const UnitResultUIData& mine, const UnitResultUIData& rival) {
+    m_baseUI->SetLocalPositionY(m_moveFrom);
+    m_vsIconUI->SetAlpha(0);
+    m_myUnitResultUI->SetDisp(mine);
+    m_rivalUnitResultUI->SetDisp(rival);
+}
+
+TweenSequence UnitResultUIList::GetSequence(bool isWin) {
+    const TweenSequence show = Tweens::Sequence();
+    const auto onBoth = [&](float pause, const Action<>& sound, auto part) {
+        show.AppendInterval(pause)
+            .AppendCallback(sound)
+            .Append(part(*m_myUnitResultUI))
+            .Join(part(*m_rivalUnitResultUI));
+    };
+    const auto drop = [this](float y) { m_baseUI->SetLocalPositionY(y); };
+
+    show.AppendInterval(0.2f).AppendCallback(SoundCue(SeType::COOP_LIVE_RESULT_MOVE_WINDOW));
+    show.Append(TweenUtils::To(this, drop, m_moveFrom, 0, 0.45f).SetEase(Ease::OutBack))
+        .Append(Stamp(m_vsIconUI));
+    for (int i = 0; i < PARAM_COUNT; ++i) {
+        onBoth(0.1f, SoundCue(SeType::COOP_LIVE_RESULT_MOVE_RANK),
+               [i](UnitResultUI& side) { return side.GetVoltageTween(i); });
+    }
+    onBoth(0.3f, SoundCue(SeType::COMMON_GET), [](UnitResultUI& side) { return side.GetCrownTween(); });
+
+    show.AppendInterval(0.3f).AppendCallback(Weak(this, [this, isWin] {
+        SeTypeExt::Play(isWin ? SeType::COOP_LIVE_RESULT_APPEAL_RANK_MARK_1 : SeType::LIVE_LOSE);
+        (isWin ? m_screenWinAnim : m_screenLoseAnim)->Play();
+    }));
+    onBoth(1.5f, SoundCue(SeType::COOP_LIVE_RESULT_MOVE_RANK),
+           [](UnitResultUI& side) { return side.GetResultIconTween(); });
+    onBoth(0.1f, SoundCue(SeType::COOP_LIVE_RESULT_MOVE_WINDOW),
+           [](UnitResultUI& side) { return side.GetTotalTween(0.7f); });
+    if (const auto rank = m_myUnitResultUI->Data().rank) {
+        const Action<> jingle = [] { JingleTypeExt::Play(JingleType::MIX_GREAT_SUCCESS); };
+        onBoth(0.2f, rank == LiveRank::S ? jingle : SoundCue(SeType::COOP_LIVE_RESULT_APPEAL_RANK_MARK_2_5),
+               [](UnitResultUI& side) { return side.GetRankTween(); });
+    }
+    return show;
+}
+
+void UnitResultUIList::StopEffects() {
+    m_screenWinAnim->Stop();
+    m_screenLoseAnim->Stop();
+}
+
+} // namespace kelm

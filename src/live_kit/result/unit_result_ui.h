@@ -1,0 +1,73 @@
+#pragma once
+
+#include "core/enums/live_rank.h"
+#include "live_rules/voltage_data.h"
+#include "platform/scene/component.h"
+#include "platform/tween/tween.h"
+
+namespace kelm {
+
+class AnimeEventHandler;
+class Label;
+class Sprite;
+class Widget;
+
+struct UnitResultUIData {
+    bool isHost = false; ///< This side takes a tied param.
+    string name;
+    Scores score;
+    VoltageRates voltage, rivalVoltage;
+    /// Absent where no rank is shown.
+    optional<LiveRank> rank;
+};
+
+/// One side's panel. `SetDisp` leaves it blank, and each tween brings in a part.
+class UnitResultUI : public Component {
+public:
+    void SetDisp(const UnitResultUIData& data);
+    const UnitResultUIData& Data() const { return m_data; }
+
+    Tween GetVoltageTween(int param) const;
+    Tween GetCrownTween();
+    Tween GetResultIconTween() const;
+    Tween GetTotalTween(float duration) const;
+    Tween GetRankTween() const;
+
+private:
+    bool IsWin(int param) const;
+
+    Ref<Sprite> m_resultIconUI, m_totalRankUI;
+    Ref<Label> m_nameLabelUI, m_totalScoreUI;
+    // Vocal, dance and style.
+    List<Ref<Widget>> m_rows;
+    List<Ref<Label>> m_rates;
+    List<Ref<Widget>> m_crowns;
+    float m_moveFrom = 0; ///< Local x, from which a row slides to 0.
+    float m_moveDuration = 0.25f;
+    UnitResultUIData m_data;
+    KELM_FIELDS(m_resultIconUI, m_totalRankUI, m_nameLabelUI, m_totalScoreUI, m_rows, m_rates, m_crowns,
+                m_moveFrom, m_moveDuration)
+};
+
+/// Both sides' panels and the announcement between them.
+class UnitResultUIList : public Component {
+public:
+    /// Puts them off the screen.
+    void SetDisp(const UnitResultUIData& mine, const UnitResultUIData& rival);
+    /// The whole show, which starts by itself. Completing it leaves the final picture and plays no more
+    /// sounds.
+    TweenSequence GetSequence(bool isWin);
+    /// Removes the announcement, for a skip.
+    void StopEffects();
+
+private:
+    Ref<SceneObject> m_baseUI;
+    Ref<UnitResultUI> m_myUnitResultUI, m_rivalUnitResultUI;
+    Ref<Widget> m_vsIconUI;
+    Ref<AnimeEventHandler> m_screenWinAnim, m_screenLoseAnim;
+    float m_moveFrom = 700; ///< Local y, from which the frame drops to 0.
+    KELM_FIELDS(m_baseUI, m_myUnitResultUI, m_rivalUnitResultUI, m_vsIconUI, m_screenWinAnim,
+                m_screenLoseAnim, m_moveFrom)
+};
+
+} // namespace kelm

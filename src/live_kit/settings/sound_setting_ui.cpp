@@ -1,0 +1,67 @@
+#include "live_kit/settings/sound_setting_ui.h"
+
+#include "master/texts/bool_string.h"
+#include "platform/widgets/slider.h"
+#include "platform/widgets/sprite.h"
+#include "ui/buttons/button_event.h"
+#include "ui/lists/scroll_sound.h"
+#include "ui/text/label_ext.h"
+
+namespace kelm {
+
+KELM_COMPONENT(SoundSettingUI)
+
+void SoundSettingUI::OnCreate() {
+    const Action<> playSample = Weak(this, [this] { mOnPlaySound(); });
+    m_muteButtonUI->mTapUp = m_minButtonUI->mTapUp = m_maxButtonUI->mTapUp = playSample;
+    m_sliderUI->OnDragFinished += playSample;
+
+    m_muteButtonUI->mReleased = Weak(this, [this] {
+        m_data.ChangeMute();
+        Announce();
+    });
+    m_minButtonUI->mReleased = Weak(this, [this] { StepVolume(-1); });
+    m_maxButtonUI->mReleased = Weak(this, [this] { StepVolume(+1); });
+    m_sliderUI->OnChanged += Weak(this, &SoundSettingUI::OnSlid);
+}
+
+void SoundSettingUI::SetDisp(const SoundSettingData& data) {
+    m_data = data;
+    m_sliderUI->SetValueWithoutCallback(data.VolumeAmount());
+    Show();
+}
+
+void SoundSettingUI::StepVolume(int step) {
+    m_data.SetVolume(std::clamp(m_data.Volume() + step, 0, SoundSettingData::MAX_VOLUME));
+    m_sliderUI->SetValueWithoutCallback(m_data.VolumeAmount());
+    Announce();
+}
+
+void SoundSettingUI::OnSlid(float amount) {
+    const int before = m_data.Volume();
+    m_data.SetVolumeAmount(amount);
+    if (m_data.Volume() != before) KelmUtils::PlayScrollSe();
+    Announce();
+}
+
+void SoundSettingUI::Announce() {
+    Show();
+    mChanged(m_data);
+}
+
+void SoundSettingUI::Show() {
+    const bool isOn = !m_data.IsMute();
+    m_muteButtonUI->SetSpriteName(ToMuteButtonSpriteName(m_data.IsMute()));
+    m_volumeLabelUI->SetText(fmt::to_string(m_data.Volume()));
+    SetColorType(m_volumeLabelUI, isOn ? UI_LABEL_COLOR_TYPE::BLACK : UI_LABEL_COLOR_TYPE::BLACK_2);
+    m_voiceSmallIconUI->SetSpriteName(ToIconVolume02SpriteName(isOn));
+    m_voiceLargeIconUI->SetSpriteName(ToIconVolume01SpriteName(isOn));
+    m_sliderUI->GetComponent<Sprite>()->SetSpriteName(ToGaugeSlider01SpriteName(isOn));
+    m_sliderForegroundUI->SetSpriteName(ToGaugeSlider02SpriteName(isOn));
+    m_sliderThumbUI->SetSpriteName(ToButtonSliderSpriteName(isOn));
+    m_sliderUI->GetComponent<Collider>()->SetEnabled(isOn);
+    m_minButtonUI->SetColliderEnabled(isOn);
+    m_maxButtonUI->SetColliderEnabled(isOn);
+}
+
+} // namespace kelm

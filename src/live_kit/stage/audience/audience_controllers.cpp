@@ -1,0 +1,139 @@
+#include "live_kit/stage/audience/audience_controllers.h"
+
+#include "base/log.h"
+#include "core/sequence.h"
+#include "live_rules/live_clock.h"
+#include "master/live/music.h"
+#include "model3d/graphics/shader_property.h"
+#include "model3d/idol/idol_model.h"
+
+#include <numbers>
+
+namespace kelm {
+namespace {
+
+/// Black for an idol without a row.
+Color GlowStickColor(u32 charaId) {
+    const Ptr<LiveCharaSettingMst> row = LiveCharaSettingTable::FindAtCharaId(charaId);
+    if (!row) {
+        Log::Warning("no glow-stick colour for idol {}", charaId);
+        return Color::Black();
+    }
+    const auto part = [&](int index) { return ElementAtOrDefault(row->CyalumeColor, index) / 255; };
+    return Color(part(0), part(1), part(2));
+}
+
+using ShaderProperty::GetID;
+using ShaderProperty::Type;
+
+constexpr float PI = std::numbers::pi_v<float>;
+constexpr int COLOR_COUNT = CallInfo::CyalumeColor::COLOR_COUNT;
+
+Vec4 SinCos(float turns1, float turns2) {
+    const Vec2 angles = Vec2(turns1, turns2) * (2 * PI);
+    return {glm::sin(angles), glm::cos(angles)};
+}
+
+} // namespace
+
+KELM_COMPONENT(AudienceController)
+KELM_COMPONENT(CyalumeController)
+
+void AudienceController::Init(u32 bpm, float height) {
+    m_bpm = bpm;
+    m_height = height;
+}
+
+void AudienceController::OnLateUpdate() {
+    const float jumps = LiveTimeManager::MusicTime() / (OneBeatTime(m_bpm) * 2);
+    const auto height = [&](float phase) {
+        return std::clamp(std::abs(std::sin(phase * PI)) * 2 - 1, 0.f, 1.f) * m_height;
+    };
+    Shader::Globals().SetVector(GetID(Type::AudienceHeight), {height(jumps), height(jumps + 0.15f), 0, 0});
+}
+
+void CyalumeController::OnCreate() {
+    m_animations.resize(EnumValues<CYALUME_BEHAVIOR_TYPE>().size());
+    if (m_colorList.Count() != COLOR_COUNT)
+        m_colorList = {
+            {0.1f, 1, 0.1f}, {0.1f, 0.3f, 1}, {1, 0.2f, 0.8f}, {1, 0.3f, 0.1f}, Color::FromRgb(0xff2010)};
+    SetBpm(140);
+    const float now = LiveTimeManager::CallMusicTime();
+    m_animator1.Play(m_animations.front(), now, 0);
+    m_animator2.Play(m_animations.front(), now + m_animator2Delay, 0);
+}
+
+CyalumeController::ColorArray CyalumeController::IdolColors(IdolParameterList idols) {
+    RemoveWhere(idols, [](const Ptr<IdolModelCreateParameter>& idol) { return idol->IsSupporterOrEnemy(); });
+    ColorArray colors;
+    for (size_t i = 0; i < colors.size(); ++i)
+        colors[i] = idols.empty() ? Color::White() : GlowStickColor(idols[i % idols.size()]->CharaId);
+    return colors;
+}
+
+CyalumeController::ColorArray CyalumeController::IdolColors(const List<Ref<IdolModel>>& idols) {
+    IdolParameterList parameters;
+    for (const Ref<IdolModel>& idol : idols) parameters.push_back(idol->CreateParam());
+    return IdolColors(std::move(parameters));
+}
+
+void CyalumeController::SetBpm(u32 bpm) {
+    for (CyalumeAnimation& pattern : m_animations) pattern.m_length = pattern.m_beatLength * OneBeatTime(bpm);
+    m_animations.front().m_length = m_animations.front().m_beatLength * 0.4f;
+}
+
+void CyalumeController::SetCallInfo(u32 bpm, const ColorArray& idolColors,
+                                    const List<CallInfo::CyalumeState>& states,
+                                    const List<CallInfo::CyalumeColor>& colors) {
+    SetBpm(bpm);
+    m_idolColorArray = idolColors;
+    m_stateScheduler.emplace(bpm, states).OnExecute +=
+        Weak(this, [this](const CallInfo::CyalumeState& state) {
+            if (m_animations.HasIndex(state.Type))
+                PlayAnimation(static_cast<CYALUME_BEHAVIOR_TYPE>(state.Type));
+        });
+    m_colorScheduler.emplace(bpm, colors).OnExecute += Weak(this, &CyalumeController::ChangeColors);
+    if (!colors.empty()) ChangeColors(colors.front());
+}
+
+void CyalumeController::PlayAnimation(CYALUME_BEHAVIOR_TYPE type) {
+    const float now = LiveTimeManager::CallMusicTime();
+    m_animator1.Play(m_animations[static_cast<int>(type)], now, m_animatorTransitionTime);
+    m_animator2BehaviorType = type;
+    m_animator2ChangeTiming = now + m_animator2Delay;
+}
+
+void CyalumeController::ChangeColors(const CallInfo::CyalumeColor& entry) {
+    for (int i = 0; i < COLOR_COUNT; ++i) {
+        if (CallInfo::IsValidPositionType(entry.PositionTypes[i]))
+            m_colorList[i] = m_idolColorArray.at(ToIndex(entry.PositionTypes[i]));
+        else if (CallInfo::IsValidColor(entry.Colors[i]))
+            m_colorList[i] = entry.Colors[i];
+    }
+}
+
+void CyalumeController::OnLateUpdate() {
+    const float time = LiveTimeManager::CallMusicTime();
+    if (m_stateScheduler) m_stateScheduler->Update(time);
+    if (m_colorScheduler) m_colorScheduler->Update(time);
+    UpdateAnimation(time);
+}
+
+void CyalumeController::UpdateAnimation(float time) {
+    if (m_animator2BehaviorType && time >= m_animator2ChangeTiming) {
+        m_animator2.Play(m_animations[static_cast<int>(*m_animator2BehaviorType)], time,
+                         m_animatorTransitionTime);
+        m_animator2BehaviorType.reset();
+    }
+    const CyalumeAnimation::Posture first = m_animator1.Update(time), second = m_animator2.Update(time);
+    std::array<Vec4, COLOR_COUNT> colors;
+    std::ranges::transform(m_colorList, colors.begin(), &Color::ToVec4);
+
+    Properties& globals = Shader::Globals();
+    globals.SetVector(GetID(Type::Height), {first.m_height, second.m_height, m_height, 0});
+    globals.SetVector(GetID(Type::ShakeXSinCos), SinCos(first.m_rotX, second.m_rotX));
+    globals.SetVector(GetID(Type::ShakeZSinCos), SinCos(first.m_rotZ, second.m_rotZ));
+    globals.SetVectors(GetID(Type::ColorArray), colors);
+}
+
+} // namespace kelm

@@ -1,0 +1,70 @@
+#pragma once
+
+// The crowd and its glow sticks are static meshes of the stage. Shaders/Audience.glsl moves them by the
+// global values that these two components set after each frame's updates.
+
+#include "core/enums/cyalume_behavior_type.h"
+#include "live_kit/stage/audience/cyalume_animator.h"
+#include "live_rules/beat_event_scheduler.h"
+#include "live_rules/call_info.h"
+#include "model3d/idol/idol_model_create_parameter.h"
+#include "platform/scene/component.h"
+
+namespace kelm {
+
+class IdolModel;
+
+/// Makes the crowd jump on every second beat, half of it a little late.
+class AudienceController : public Component {
+public:
+    void Init(u32 bpm, float height);
+
+private:
+    void OnLateUpdate() override;
+
+    u32 m_bpm = 140;
+    float m_height = 0.25f;
+};
+
+/// Waves and colours the glow sticks as the song's call chart says. Half of them trail the others.
+class CyalumeController : public Component {
+public:
+    using ColorArray = CallInfo::CyalumeColor::ColorArray;
+
+    /// The performers' colours (neither supporters nor enemies), repeated in order to fill the five slots.
+    static ColorArray IdolColors(IdolParameterList idols);
+    static ColorArray IdolColors(const List<Ref<IdolModel>>& idols);
+    /// `HIGHER_FAST` keeps 150 beats a minute, whatever the song.
+    void SetBpm(u32 bpm);
+    /// The first colours apply at once. With empty lists the sticks go on as they are.
+    void SetCallInfo(u32 bpm, const ColorArray& idolColors, const List<CallInfo::CyalumeState>& states,
+                     const List<CallInfo::CyalumeColor>& colors);
+    void PlayAnimation(CYALUME_BEHAVIOR_TYPE type);
+    /// Each slot takes the colour of the idol named, or else the colour given, or else keeps its own.
+    void ChangeColors(const CallInfo::CyalumeColor& entry);
+
+private:
+    void OnCreate() override;
+    void OnLateUpdate() override;
+    void UpdateAnimation(float time);
+
+    float m_height = 0; ///< Added to every stick's.
+    /// Five, or the standard ones stand in.
+    List<Color> m_colorList;
+    /// In the order of `CYALUME_BEHAVIOR_TYPE`.
+    List<CyalumeAnimation> m_animations;
+    float m_animator2Delay = 0.1f;
+    float m_animatorTransitionTime = 0.1f;
+
+    CyalumeAnimator m_animator1;
+    CyalumeAnimator m_animator2;
+    optional<CYALUME_BEHAVIOR_TYPE> m_animator2BehaviorType; ///< Waits for the time below.
+    float m_animator2ChangeTiming = 0;
+    ColorArray m_idolColorArray{};
+    optional<BeatEventScheduler<CallInfo::CyalumeState>> m_stateScheduler;
+    optional<BeatEventScheduler<CallInfo::CyalumeColor>> m_colorScheduler;
+
+    KELM_FIELDS(m_height, m_colorList, m_animations, m_animator2Delay, m_animatorTransitionTime)
+};
+
+} // namespace kelm

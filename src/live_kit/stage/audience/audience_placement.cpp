@@ -1,0 +1,44 @@
+#include "live_kit/stage/audience/audience_placement.h"
+
+#include "core/sequence.h"
+#include "platform/scene/random.h"
+
+namespace kelm {
+
+KELM_COMPONENT(AudienceBoxCollider)
+KELM_COMPONENT(CyalumeBoxCollider)
+
+Vec3 CyalumePlacementData::GetToZeroVector() const {
+    const Vec3 level(m_position.x, 0, m_position.z);
+    return level == Vec3() ? level : -glm::normalize(level);
+}
+
+void PlacementBox::Init(Action<int, int> updateProgress, Action<> clearProgress) {
+    PlacementColliderBase::Init(std::move(updateProgress), std::move(clearProgress));
+    SetRaycastRange(m_size);
+}
+
+List<AudiencePlacementData> AudienceBoxCollider::GetPlacementData() {
+    return Select(GetPositions(), [](const Vec3& position) {
+        return AudiencePlacementData{position, Random::Value()};
+    });
+}
+
+List<CyalumePlacementData> CyalumeBoxCollider::GetPlacementData() {
+    return ApplyHoldingRate(Select(GetPositions(), [this](const Vec3& position) {
+        return CyalumePlacementData{position, m_cyalumeSize, m_handInterval};
+    }));
+}
+
+List<CyalumePlacementData> CyalumeBoxCollider::ApplyHoldingRate(List<CyalumePlacementData> people) const {
+    List<CyalumePlacementData> result;
+    for (const auto& [sticks, rate] :
+         {std::pair(3, m_tripleHoldingRate), std::pair(2, m_doubleHoldingRate)}) {
+        for (int left = people.Count() * std::min(rate, 100) / 100; left > 0; --left)
+            result.emplace_back(TakeAt(people, Random::Range(0, people.Count()))).m_num = sticks;
+    }
+    for (const CyalumePlacementData& person : people) result.emplace_back(person).m_num = 1;
+    return result;
+}
+
+} // namespace kelm

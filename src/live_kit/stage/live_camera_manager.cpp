@@ -1,0 +1,79 @@
+#include "live_kit/stage/live_camera_manager.h"
+
+#include "core/names/animator_names.h"
+#include "core/sequence.h"
+#include "master/live/live_motion.h"
+#include "master/live/music.h"
+#include "model3d/idol/idol_model.h"
+
+namespace kelm {
+namespace {
+
+string MotionPath(u32 motionId) {
+    return CameraMotionTable::FindOrFirst(&CameraMotionMst::MotionId, motionId)->AssetPath;
+}
+
+Ptr<StageMst> FindStage(u32 stageId) {
+    return StageTable::FindOrFirst(&StageMst::StageId, stageId);
+}
+
+} // namespace
+
+KELM_COMPONENT(LiveCameraManager)
+
+string LiveCameraManager::GetStageAnimationPath(u32 stageId) {
+    return MotionPath(FindStage(stageId)->CameraMotionId);
+}
+
+string LiveCameraManager::GetMainAnimationPath(u32 musicId, u32 stageId) {
+    const Ptr<MusicMst> music = MusicTable::FindOrFirst(&MusicMst::MusicId, musicId);
+    const int size = static_cast<int>(FindStage(stageId)->StageScaleType);
+    // A song with too few cameras takes its widest: another song's would end the live at the wrong time.
+    return MotionPath(music->CameraMotionId[std::min(size, music->CameraMotionId.Count() - 1)]);
+}
+
+void LiveCameraManager::Init(u32 musicId, u32 stageId, const List<string>& loadList) {
+    m_mainAnimationName = GetMainAnimationPath(musicId, stageId);
+    if (m_mainAnimationName.empty()) m_mainAnimationName = GetMainAnimationPath(1, 1);
+    m_stageAnimationName = GetStageAnimationPath(stageId);
+    if (m_stageAnimationName.empty()) m_stageAnimationName = GetStageAnimationPath(1);
+    SetLoadList({m_mainAnimationName, m_stageAnimationName, string(APPEAL_RESULT_PATH)});
+    SetLoadList(loadList);
+}
+
+void LiveCameraManager::StartOpeningAnimation(Action<> onEnded) {
+    m_openingEnd = {std::move(onEnded)};
+    Play(m_stageAnimationName, 0, nullptr, m_openingEnd);
+}
+
+void LiveCameraManager::PlayAppealAnimation(const Ref<IdolModel>& idolModel, string_view path,
+                                            Action<> onEnded) {
+    m_appealEnd = {std::move(onEnded)};
+    Play(path, 0, idolModel, m_appealEnd);
+}
+
+void LiveCameraManager::Play(string_view path, float startTime, const Ref<IdolModel>& appealIdol,
+                             LiveCameraCallback& end) {
+    m_liveCameraAnimator->SetAppealIdolModel(appealIdol);
+    m_liveCameraAnimator->SetAnimation(GetAsset(path));
+    m_liveCameraAnimator->Play(AnimatorHash::MainState, startTime,
+                               Weak(this, [due = &end.isDue] { *due = true; }));
+}
+
+void LiveCameraManager::OnCreate() {
+    LoaderManager::OnCreate();
+    // The callbacks start motions at the music time, so the mode must have advanced its clock by then.
+    SetUpdateOrder(UpdateOrder::CAMERA);
+}
+
+void LiveCameraManager::OnUpdate() {
+    for (LiveCameraCallback* end : {&m_openingEnd, &m_appealEnd, &m_mainEnd})
+        if (std::exchange(end->isDue, false)) end->callback.Take()();
+}
+
+void LiveCameraManager::OnDestroy() {
+    m_openingEnd = m_appealEnd = m_mainEnd = {};
+    LoaderManager::OnDestroy();
+}
+
+} // namespace kelm

@@ -1,0 +1,59 @@
+#include "live_kit/stage/live_stage_manager.h"
+
+#include "master/live/stage.h"
+
+namespace kelm {
+
+KELM_COMPONENT(LiveStageManager)
+
+void LiveStageManager::Init(u32 modelId, const List<string>& appealStageList) {
+    const Ptr<StageModelMst> row = StageModelTable::FindAtModelId(modelId);
+    m_mainStageName = row ? row->AssetPath : "";
+    if (!m_mainStageName.empty()) SetLoadList({m_mainStageName});
+    SetLoadList(appealStageList);
+}
+
+void LiveStageManager::Create(u32 stageModelId, Action<> onCompleted) {
+    Init(stageModelId, {});
+    Load(std::move(onCompleted));
+}
+
+Ref<StageModel> LiveStageManager::OnLoadedAsset(const Ptr<Layout>& layout) {
+    return layout->Instantiate(this)->SafeGetComponent<StageModel>();
+}
+
+void LiveStageManager::OnCompleted() {
+    m_mainStage = GetAsset(m_mainStageName);
+    if (m_mainStage) m_mainStage->Setup(m_camera);
+    ShowMainStage(true);
+}
+
+void LiveStageManager::ShowMainStage(bool show) {
+    if (show) HideAppealStageAll();
+    if (m_mainStage) m_mainStage->SetVisible(show);
+}
+
+void LiveStageManager::ShowAppealStage(u32 stageModelId) {
+    ShowMainStage(false);
+    if (const Ref<StageModel> stage = GetStageModel(stageModelId)) stage->SetVisible(true);
+}
+
+void LiveStageManager::HideAppealStageAll() {
+    for (const auto& [path, stage] : m_assetList)
+        if (stage != m_mainStage) stage->SetVisible(false);
+}
+
+void LiveStageManager::SetEnableMainStageAddMaterialLighting(bool enable) {
+    if (m_mainStage) m_mainStage->SetEnableAddMaterialLighting(enable);
+}
+
+Ref<StageModel> LiveStageManager::GetStageModel(u32 stageModelId) const {
+    const Ptr<StageModelMst> row = StageModelTable::FindAtModelId(stageModelId);
+    return stageModelId != 0 && row ? GetAsset(row->AssetPath) : nullptr;
+}
+
+void LiveStageManager::AttachObject(string_view objectName, const Ref<SceneNode>& object) {
+    if (const Ref<SceneObject> node = FindDeep(objectName)) object->SetParent(node, false);
+}
+
+} // namespace kelm

@@ -1,0 +1,291 @@
+#include "live_kit/stage/live_three_d_scene.h"
+
+#include "app/errors/local_error_dialog_scene.h"
+#include "app/scene_loader.h"
+#include "content/sound/bgm_player.h"
+#include "content/sound/sound_download_task.h"
+#include "content/sound/sound_files.h"
+#include "content/sound/sound_setting.h"
+#include "core/scene/frame_wait_utils.h"
+#include "core/sequence.h"
+#include "live_kit/song/call_info_manager.h"
+#include "live_kit/song/music_manager.h"
+#include "live_kit/stage/appluse_manager.h"
+#include "live_kit/stage/audience/audience_controllers.h"
+#include "live_kit/stage/live_appeal_player.h"
+#include "live_kit/stage/live_camera_manager.h"
+#include "live_kit/stage/live_effect.h"
+#include "live_kit/stage/live_light_manager.h"
+#include "live_kit/stage/live_stage_manager.h"
+#include "live_rules/live_clock.h"
+#include "model3d/background/three_d_background_scene.h"
+#include "model3d/graphics/graphics_settings.h"
+#include "model3d/idol/idol_model_manager.h"
+#include "userdata/cards/card_data.h"
+
+namespace kelm {
+namespace {
+
+using AppealInfoExt::GetDistinct;
+using Applause = kelm::AppluseManager;
+using enum AppluseVolumeCategoryType;
+
+optional<LiveThreeDSceneData> pendingData;
+Ref<LiveThreeDScene> instance;
+bool isDownloading = false;
+
+void SetQuality(GraphicSettingType setting) {
+    switch (setting) {
+    case GraphicSettingType::GOOD: return GraphicsSettings::SetHighQuality();
+    case GraphicSettingType::SIMPLE: return GraphicsSettings::SetMediumQuality();
+    case GraphicSettingType::FAST: return GraphicsSettings::SetLowQuality();
+    }
+}
+
+} // namespace
+
+KELM_COMPONENT(LiveThreeDScene)
+
+void LiveThreeDScene::LoadAdditive(LiveThreeDSceneData sceneData, Action<> onCompleted) {
+    pendingData = std::move(sceneData);
+    SceneTypeExt::LoadAdditive(SceneType::LiveThreeDScene, std::move(onCompleted));
+}
+
+void LiveThreeDScene::Load(LiveThreeDSceneData sceneData, Action<> onCompleted) {
+    pendingData = std::move(sceneData);
+    SceneTypeExt::Load(SceneType::LiveThreeDScene, std::move(onCompleted));
+}
+
+Ref<LiveThreeDScene> LiveThreeDScene::Instance() {
+    return instance;
+}
+
+const optional<LiveThreeDSceneData>& LiveThreeDScene::SceneData() {
+    return pendingData;
+}
+
+bool LiveThreeDScene::IsDownloading() {
+    return isDownloading;
+}
+
+void LiveThreeDScene::Clear() {
+    pendingData.reset();
+    instance = nullptr;
+    isDownloading = false;
+}
+
+// Loading
+
+void LiveThreeDScene::DoAwake() {
+    if (instance) return DestroySceneObject();
+    instance = this;
+    m_isRegistered = true;
+    SetQuality(MngLiveSettingData::Data()->GraphicSettingType());
+    BgmPlayer::Stop(0);
+}
+
+LiveThreeDSceneData LiveThreeDScene::StandAloneData() {
+    return {.m_mainCardList = Select(m_dummyMainCardIdList, [](u32 cardId) { return New<CardData>(cardId); }),
+            .m_appealMstList = {},
+            .m_musicId = m_dummyMusicId,
+            .m_stageId = m_dummyStageId,
+            .m_isHideBackDancer = m_dummyIsHideBackDancer,
+            .m_createModelParamMethod = LiveThreeDSceneUtils::ForceCreateIdolModelParam,
+            .m_convertModelParamMethod = LiveThreeDSceneUtils::ConvertIdolModelParam,
+            .m_onUpdate = Weak(this, [this] {
+                if (m_isStarted) LiveTimeManager::AdvanceTheMusicTime();
+            })};
+}
+
+void LiveThreeDScene::DoLoadContent(Action<> onCompleted) {
+    if (!m_isRegistered) return;
+    const bool isStandAlone = !pendingData;
+    m_data = isStandAlone ? StandAloneData() : *pendingData;
+    m_musicMst = MusicTable::FindAtMusicId(m_data.m_musicId);
+    m_stageMst = StageTable::FindAtStageId(m_data.m_stageId);
+    if (!m_musicMst || !m_stageMst)
+        Throw(ErrorKind::InvalidData, "there is no live of song {} on stage {}", m_data.m_musicId,
+              m_data.m_stageId);
+    for (const Ptr<LiveAppealMst>& appeal : NotNull(m_data.m_appealMstList))
+        m_appealInfoList.emplace_back(appeal, m_stageMst->ModelId);
+    if (isStandAlone) LiveTimeManager::SetInstance(New<LiveTimeData>(m_musicMst));
+
+    Setup(Weak(this, [this, isStandAlone, onCompleted] {
+        onCompleted();
+        if (isStandAlone && m_enableAutoStart) StartOpning(Weak(this, [this] { StartLive({}, {}); }));
+    }));
+}
+
+void LiveThreeDScene::Setup(Action<> onCompleted) {
+    LiveTimeManager::AddAction(m_musicMst->EndAppluseStartTime(), Weak(this, [this] {
+                                   if (m_appluseManager)
+                                       m_appluseManager->ChangeVolume(Applause::VOLUME_75, LIVE_STATE);
+                               }));
+    SoundSetting::ApplayLiveSoundSetting(*MngLiveSettingData::Data());
+
+    SingleTask task;
+    task.Add("download the music", Weak(this, &LiveThreeDScene::DownloadMusic));
+    task.Add("load the music", Weak(this, &LiveThreeDScene::LoadMusic));
+    task.Add("wait for the bundles", Weak(this, [this](Action<> next) {
+                 CallWaitForCondition(AssetBundleAccesor::IsCreated, next);
+             }));
+    task.Add("create the objects", Weak(this, &LiveThreeDScene::CreateObjects));
+    task.Add("connect the objects", Weak(this, &LiveThreeDScene::ConnectObjects));
+    task.Play("LiveThreeDScene.Setup", Weak(this, [this, onCompleted] {
+                  SetupAudience();
+                  m_isInitialized = true;
+                  isDownloading = false;
+                  for (const Action<>& onLoaded : std::exchange(m_onLoaded, {})) onLoaded();
+                  onCompleted();
+              }));
+    ThreeDBackgroundScene::SetRootActive(false);
+}
+
+void LiveThreeDScene::DownloadMusic(Action<> next) {
+    const Ptr<BgmMst> bgm = BgmTable::FindAtBgmType(m_musicMst->BgmType);
+    if (!bgm) return next(); // the music manager reports it
+    isDownloading = !SoundFiles::IsDownloadedLatest(bgm->CueSheetName);
+    SoundDownloadTask().Play(bgm->CueSheetName, next);
+}
+
+void LiveThreeDScene::LoadMusic(Action<> next) {
+    const Action<> onError =
+        m_data.m_onError ? m_data.m_onError : [] { LocalErrorDialogScene::OpenDownloadError(); };
+    m_musicManager->Setup(m_data.m_musicId, m_data.m_stageId, next, onError,
+                          MngLiveSettingData::Data()->IsSoundEffect());
+}
+
+void LiveThreeDScene::PrepareLoadLists() {
+    const auto paths = [this](string AppealInfo::*kind) { return GetDistinct(m_appealInfoList, kind); };
+    const IdolParameterList idols = LiveThreeDSceneUtils::CreateLineUp(
+        m_data.m_mainCardList, *m_musicMst, m_data.m_isHideBackDancer, m_data.m_createModelParamMethod);
+    m_idolModelManager->CreateLoadListForLive(m_data.m_convertModelParamMethod(idols, m_data.m_mainPosition),
+                                              GetDistinct(m_appealInfoList, &AppealInfo::IdolMotion),
+                                              m_musicMst);
+    m_liveStageManager->Init(m_stageMst->ModelId, paths(&AppealInfo::StagePath));
+    m_liveCameraManager->Init(m_data.m_musicId, m_data.m_stageId, paths(&AppealInfo::CameraPath));
+    m_liveEffectManager->SetLoadList(paths(&AppealInfo::EffectPath));
+    m_liveEffectManager->SetLoadList(paths(&AppealInfo::StageEffectPath));
+    m_liveEffectManager->SetLoadList({string(LiveEffectManager::SP_APPEAL_RESULT_PATH)});
+    m_liveLightManager->Init(m_data.m_musicId, paths(&AppealInfo::LightPath),
+                             m_stageMst->DisableMusicLightFlag != 0);
+}
+
+void LiveThreeDScene::CreateObjects(Action<> next) {
+    PrepareLoadLists();
+    const Action<> onEach = MultiTask::CallOfCounts(5, next);
+    m_idolModelManager->CreateForLiveScene(onEach);
+    m_liveStageManager->Load(onEach);
+    m_liveCameraManager->Load(onEach);
+    m_liveEffectManager->Load(onEach);
+    m_liveLightManager->Load(onEach);
+}
+
+void LiveThreeDScene::ConnectObjects(Action<> next) {
+    m_liveLightManager->SetupStageLight(m_liveStageManager->GetMainStageModel());
+    m_liveLightManager->SetupCharacterLight(m_idolModelManager->GetIdolModels());
+    m_liveCameraManager->SetIdolModels(m_idolModelManager->GetIdolModels());
+
+    const LiveAppealPlayer::Managers managers{m_idolModelManager, m_liveCameraManager, m_liveStageManager,
+                                              m_liveEffectManager, m_liveLightManager};
+    m_liveAppealPlayer = New<LiveAppealPlayer>(managers, m_appealInfoList, m_musicMst->IsTenLive());
+    m_liveAppealPlayer->OnStartForSpAppeal =
+        Weak(this, [this] { m_appluseManager->ChangeVolume(Applause::VOLUME_75, APPEAL); });
+    m_liveAppealPlayer->OnStartForSpAppealResultEffect =
+        Weak(this, [this] { m_appluseManager->SetVolume(Applause::VOLUME_100, APPEAL); });
+    m_liveAppealPlayer->OnEndForSpAppealResultEffect =
+        Weak(this, [this] { m_appluseManager->ChangeVolume(Applause::VOLUME_5, APPEAL); });
+    // Lets the long frames of loading pass before anything is timed.
+    CallWaitForSeconds(0.1f, next);
+}
+
+void LiveThreeDScene::SetupAudience() {
+    const CallInfo& chart = CallInfoManager::Chart();
+    m_cyalumeCtrl->SetCallInfo(m_musicMst->Bpm,
+                               CyalumeController::IdolColors(m_idolModelManager->GetIdolModels()),
+                               chart.CyalumeStates, chart.CyalumeColors);
+    m_audienceCtrl->Init(m_musicMst->Bpm, m_musicMst->AudienceJumpHeight);
+}
+
+void LiveThreeDScene::AddOrCall(Action<> onLoaded) {
+    m_isInitialized ? onLoaded() : m_onLoaded.push_back(std::move(onLoaded));
+}
+
+// Playing
+
+void LiveThreeDScene::StartOpning(Action<> onEnded) {
+    m_isStarted = true;
+    m_liveCameraManager->StartOpeningAnimation(std::move(onEnded));
+    m_idolModelManager->ApplyMainAnimation(); // their greeting began behind the loading screen
+    LiveTimeManager::SetMusicTime(-m_liveCameraManager->GetOpeningAnimationLength());
+    m_appluseManager = New<Applause>(this);
+    m_appluseManager->Play(m_stageMst->StageScaleType, 0);
+    m_appluseManager->ChangeVolume(Applause::VOLUME_75, LIVE_STATE, 1.5f);
+}
+
+void LiveThreeDScene::StartLive(Action<> onStarted, Action<> onEnded) {
+    m_isLiveStarted = true;
+    m_appluseManager->ChangeVolume(Applause::VOLUME_5, LIVE_STATE);
+    LiveTimeManager::SetMusicTime(0);
+    m_idolModelManager->PlayLiveAnimationFirst(m_musicMst->IsAll());
+    m_liveLightManager->PlayMainAnimation(0);
+    m_liveCameraManager->PlayMainAnimation(0);
+    m_liveCameraManager->SetMainAnimationCallback(std::move(onEnded));
+    m_musicManager->Play(false, std::move(onStarted));
+}
+
+void LiveThreeDScene::PlayAppeal(POSITION_TYPE position, u32 appealId, Action<> onStarted, Action<> onEnded) {
+    // By her position, not her place in the list: the list has no gap for an empty slot or a hidden dancer.
+    const u32 positionId = position == POSITION_TYPE::NONE ? IdolModelCreateParameter::SUPPORTER_POSITION
+                                                           : static_cast<u32>(position);
+    const int index = FindIndex(m_idolModelManager->GetIdolModels(), [&](const Ref<IdolModel>& idol) {
+        return idol->CreateParam()->PositionId == positionId;
+    });
+    PlayAppealAtIdolModelIndex(index, appealId, std::move(onStarted), std::move(onEnded));
+}
+
+void LiveThreeDScene::PlayAppealAtIdolModelIndex(int idolModelIndex, u32 appealId, Action<> onStarted,
+                                                 Action<> onEnded) {
+    if (!m_isLiveStarted) {
+        onStarted();
+        return onEnded();
+    }
+    m_appluseManager->ChangeVolume(Applause::VOLUME_5, APPEAL);
+    m_liveAppealPlayer->Play(ElementAtOrDefault(m_idolModelManager->GetIdolModels(), idolModelIndex),
+                             appealId, std::move(onStarted), std::move(onEnded));
+}
+
+void LiveThreeDScene::PauseLive(bool pause) {
+    m_musicManager->Pause(pause, [pause] { LiveTimeManager::Pause(pause); });
+}
+
+void LiveThreeDScene::EndLive(Action<> onEnded) {
+    m_musicManager->StopBgm();
+    onEnded();
+}
+
+// Leaving
+
+void LiveThreeDScene::UnloadAssetBundle(Action<> onCompleted) {
+    if (m_appluseManager) m_appluseManager->Stop();
+    const auto unload = [](auto manager) -> Step {
+        return [manager](Action<> next) { manager ? manager->UnloadAssetBundle(next) : next(); };
+    };
+    const Step waitFrame = [](Action<> next) { FrameWaitUtils::CallWaitForEndOfFrame(next); };
+    SingleTask({unload(m_idolModelManager), waitFrame, unload(m_liveLightManager),
+                unload(m_liveCameraManager), unload(m_liveStageManager), waitFrame,
+                unload(m_liveEffectManager), waitFrame})
+        .Play(std::move(onCompleted));
+}
+
+void LiveThreeDScene::DoOnDestroy() {
+    if (!m_isRegistered) return;
+    if (m_appluseManager) m_appluseManager->Stop();
+    if (instance == this) Clear();
+    ThreeDBackgroundScene::SetRootActive(true);
+    GraphicsSettings::SetMediumQuality();
+    m_onLoaded.clear();
+    std::exchange(m_data, {}).m_onDestroyed();
+}
+
+} // namespace kelm

@@ -1,0 +1,137 @@
+#pragma once
+
+#include "app/scene_base.h"
+#include "core/settings/saved_settings.h"
+#include "live_kit/stage/appeal_info.h"
+#include "live_kit/stage/line_up.h"
+
+namespace kelm {
+
+class AppluseManager;
+class AudienceController;
+class CyalumeController;
+class IdolModelManager;
+class LiveAppealPlayer;
+class LiveCameraManager;
+class LiveEffectManager;
+class LiveLightManager;
+class LiveStageManager;
+class MusicManager;
+struct StageMst;
+
+/// What a live mode wants on the stage.
+struct LiveThreeDSceneData {
+    /// Of the player's own idol.
+    POSITION_TYPE m_mainPosition = POSITION_TYPE::CENTER;
+    /// Card i stands at position i + 1; an empty one leaves its place free. A sixth is the supporter.
+    List<Ptr<CardData>> m_mainCardList;
+    /// Every appeal that may be played. Empty entries are dropped.
+    List<Ptr<LiveAppealMst>> m_appealMstList;
+    u32 m_musicId = 0;
+    u32 m_stageId = 0;
+    /// The hall's echo. The player's live setting overrules it.
+    bool m_useSoundEffect = true;
+    bool m_isHideBackDancer = false;
+    LiveThreeDSceneUtils::CreateIdolModelParamMethod m_createModelParamMethod =
+        LiveThreeDSceneUtils::CreateIdolModelParam;
+    LiveThreeDSceneUtils::ConvertDuplicateIdleMethod m_convertModelParamMethod =
+        LiveThreeDSceneUtils::ConvertDuplicateIdleModel;
+    /// Once a frame.
+    Action<> m_onUpdate = {};
+    Action<> m_onDestroyed = {};
+    /// The song cannot be played. Without this, the download error dialog opens.
+    Action<> m_onError = {};
+};
+
+/// A live in 3D: stage, idols, cameras, lights, audience and music. A live mode installs the live clock
+/// (`LiveTimeManager::SetInstance`), loads this scene beside its own, waits for `IsValid`, and calls the
+/// instance's operations in the order in which they are declared. The mode advances the clock every frame
+/// from the opening on.
+///
+/// Started on its own (`--scene LiveThreeDScene`), it plays the song that its layout names.
+class LiveThreeDScene : public SceneBase {
+public:
+    /// `onCompleted` runs when the scene is in place, before its content is loaded.
+    static void LoadAdditive(LiveThreeDSceneData sceneData, Action<> onCompleted = {});
+    static void Load(LiveThreeDSceneData sceneData, Action<> onCompleted = {});
+
+    static Ref<LiveThreeDScene> Instance();
+    static bool IsValid() { return static_cast<bool>(Instance()); }
+    static bool IsInvalid() { return !IsValid(); }
+    static const optional<LiveThreeDSceneData>& SceneData();
+    /// The song had to be downloaded, and loading is not over yet.
+    static bool IsDownloading();
+    /// For the return to the title.
+    static void Clear();
+
+    /// Calls when the content is loaded: at once, if it is.
+    void AddOrCall(Action<> onLoaded);
+    /// Plays the stage's opening camera, and sets the music time to minus its length.
+    void StartOpning(Action<> onEnded);
+    /// Sets the music time to 0. `onStarted` runs when the music sounds, `onEnded` when the song's camera
+    /// ends.
+    void StartLive(Action<> onStarted, Action<> onEnded);
+    /// `NONE` is the supporter's position. `onEnded` runs when the dance has been taken up again, unless
+    /// another appeal takes over. Both callbacks run at once for an unknown appeal or idol, and before
+    /// `StartLive`.
+    void PlayAppeal(POSITION_TYPE position, u32 appealId, Action<> onStarted, Action<> onEnded);
+    void PlayAppealAtIdolModelIndex(int idolModelIndex, u32 appealId, Action<> onStarted, Action<> onEnded);
+    /// Stops or resumes the music, the clock and game time.
+    void PauseLive(bool pause);
+    /// Stops the music; `onEnded` runs at once.
+    void EndLive(Action<> onEnded);
+    /// After the fade to black. Works at time scale 0.
+    void UnloadAssetBundle(Action<> onCompleted);
+
+    /// Empty until the opening.
+    const Ptr<kelm::AppluseManager>& AppluseManager() const { return m_appluseManager; }
+
+private:
+    void DoAwake() override;
+    void DoLoadContent(Action<> onCompleted) override;
+    void DoUpdate() override { m_data.m_onUpdate(); }
+    void DoOnDestroy() override;
+
+    LiveThreeDSceneData StandAloneData();
+    void Setup(Action<> onCompleted);
+    void DownloadMusic(Action<> next);
+    void LoadMusic(Action<> next);
+    void PrepareLoadLists();
+    void CreateObjects(Action<> next);
+    void ConnectObjects(Action<> next);
+    void SetupAudience();
+
+    Ref<IdolModelManager> m_idolModelManager;
+    Ref<LiveStageManager> m_liveStageManager;
+    Ref<LiveCameraManager> m_liveCameraManager;
+    Ref<LiveEffectManager> m_liveEffectManager;
+    Ref<LiveLightManager> m_liveLightManager;
+    Ref<MusicManager> m_musicManager;
+    Ref<CyalumeController> m_cyalumeCtrl;
+    Ref<AudienceController> m_audienceCtrl;
+
+    // For the scene on its own.
+    bool m_enableAutoStart = false;
+    u32 m_dummyMusicId = 1;
+    u32 m_dummyStageId = 1;
+    List<u32> m_dummyMainCardIdList{999999991, 999999992, 999999993, 999999994, 999999995};
+    bool m_dummyIsHideBackDancer = false;
+
+    LiveThreeDSceneData m_data;
+    List<AppealInfo> m_appealInfoList;
+    Ptr<MusicMst> m_musicMst;
+    Ptr<StageMst> m_stageMst;
+    Ptr<LiveAppealPlayer> m_liveAppealPlayer;
+    Ptr<kelm::AppluseManager> m_appluseManager;
+    bool m_isRegistered = false; ///< False for a duplicate, which destroys itself.
+    bool m_isInitialized = false;
+    bool m_isStarted = false;     ///< The opening has begun.
+    bool m_isLiveStarted = false; ///< The song has.
+    List<Action<>> m_onLoaded;
+
+    KELM_FIELDS(m_idolModelManager, m_liveStageManager, m_liveCameraManager, m_liveEffectManager,
+                m_liveLightManager, m_musicManager, m_cyalumeCtrl, m_audienceCtrl, m_enableAutoStart,
+                m_dummyMusicId, m_dummyStageId, m_dummyMainCardIdList, m_dummyIsHideBackDancer)
+};
+
+} // namespace kelm

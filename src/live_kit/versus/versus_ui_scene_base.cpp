@@ -1,0 +1,143 @@
+#include "live_kit/versus/versus_ui_scene_base.h"
+
+#include "content/sound/se_player.h"
+#include "core/task.h"
+#include "live_kit/hud/appeal_hand.h"
+#include "live_kit/hud/idol_pictures.h"
+#include "live_kit/hud/special_buttons.h"
+#include "ui/buttons/button_event.h"
+
+namespace kelm {
+
+void VersusUISceneBase::LoadIdolPictures(const LiveWideRules& match, Action<> onLoaded) {
+    const List<u32> idols{match.Mine()->MainCardData()->CharaImageId(),
+                          match.Rival()->MainCardData()->CharaImageId()};
+    MultiTask::Play(idols, LiveIdolPictures::LoadAll, std::move(onLoaded));
+}
+
+void VersusUISceneBase::Bind(Ptr<LiveWideRules> match, bool isUseCardEffect) {
+    m_match = std::move(match);
+    m_isUseCardEffect = isUseCardEffect;
+    m_voicePlayer = LiveVoicePlayer(Mine().MainCardData()->CharaId());
+
+    WireInput();
+    WireSkip();
+    WireSide(true);
+    WireSide(false);
+    WireMySide();
+    WireMyVoltage();
+    WireBonuses();
+    ShowFirst();
+}
+
+void VersusUISceneBase::ShowFirst() {
+    const Ptr<VoltageData>& voltage = Mine().VoltageData();
+    m_skipButtonUI->SetActive(false);
+    m_voltageRateUI->SetDisp(voltage);
+    m_voltageIconUIList->SetData(voltage);
+    m_minVoltageBaseValueUI->SetValue(0);
+    m_avgVoltageBaseValueUI->SetValue(voltage->CalcAvgBaseValue());
+    m_scoreUI->SetDisp(Mine().ScoreData());
+    m_apGaugeUI->SetDisp(Mine().ApData());
+    m_counterHitCountUI->SetDisp(m_match->History.MyContinuousCounterCount);
+    m_myPlayerUI->SetDisp(m_match->Mine());
+    m_rivalPlayerUI->SetDisp(m_match->Rival());
+    m_targetAppealUI->SetDisp(m_match->Mine());
+
+    m_appealButtonUIList->SetStateManager(
+        Weak(this, [this] { return Mine().TargetType(); }),
+        Weak(this, [this] { return m_match->History.MyCounterValidType(); }));
+    m_appealButtonUIList->SetMainCardList(Mine().UnitInfo()->MainCardDataList());
+    m_appealButtonUIList->SetAppealDeck(Mine().AppealDeck());
+    m_appealButtonUIList->SetDisp(Mine().ApData());
+    UpdateSpAppealButton();
+}
+
+void VersusUISceneBase::SetLiveControlType(LiveControlType controlType) {
+    const bool isManual = controlType == LiveControlType::MANUAL;
+    m_targetAppealUI->SetActive(isManual);
+    Mine().AutoSystem().IsForceEnableAutoSelectTargetSystem(!isManual);
+    Mine().SetEnableAutoPlay(false);
+}
+
+void VersusUISceneBase::UpdateLive() {
+    // Some effects count per update, and the automatic players act without waiting for time to pass.
+    if (IsPause()) return;
+    m_match->Update();
+    CheckBattleEnd();
+}
+
+void VersusUISceneBase::OnEndLive() {
+    m_appealButtonUIList->StopCounterValidEffect();
+    m_autoButtonUI->SetGrayOut(true);
+    m_skipButtonUI->SetGrayOut(true);
+}
+
+void VersusUISceneBase::UpdateEnded() {
+    m_match->UpdateVoltage();
+    CheckBattleEnd();
+}
+
+void VersusUISceneBase::OnRelease() {
+    SyncAnimationUI::Clear();
+    LiveIdolPictures::Clear();
+}
+
+void VersusUISceneBase::OnChangedAppeal() {
+    m_appealButtonUIList->UpdateDispForAp();
+    UpdateSpAppealButton();
+}
+
+void VersusUISceneBase::UpdateSpAppealButton() {
+    m_spAppealButtonUI->SetEnable(CanStartAppeal() && Mine().IsSpMax());
+    m_spAppealButtonUI->Show(Mine().IsActiveSpAppeal());
+}
+
+void VersusUISceneBase::UpdateAutoButton() {
+    m_autoButtonUI->SetSpriteName(Mine().IsEnableAutoPlay() ? "button_auto_off" : "button_auto");
+}
+
+// The rules have applied it by now. Only the player's idols are on the stage, so only they speak and perform.
+void VersusUISceneBase::ShowAppeal(bool isMine, const AppealResultData& result) {
+    const AppealCardData& appeal = *result.Card;
+    const Ptr<LiveCardData> mainCard = m_match->Side(isMine)->UnitInfo()->GetMainCard(appeal.PositionType());
+    const LiveCardData& performer = appeal.IsSupport() || !mainCard ? *appeal.Owner : *mainCard;
+    if (isMine) {
+        LiveVoicePlayer::PlayAppealVoice(performer.CharaId(), appeal.AppealMst);
+        UseAppeal(appeal);
+    }
+    if (m_isUseCardEffect)
+        (isMine ? m_myAppealCutInUI : m_rivalAppealCutInUI)->Play(*performer.CardData(), result);
+    m_voltageIconUIList->ShowScoreUI(result.Score);
+}
+
+void VersusUISceneBase::ShowDamage(bool isMine, PARAM_TYPE type) {
+    const DamageType damage = m_match->Side(isMine)->VoltageData()->GetDamageType(type);
+    if (isMine) m_voltageIconUIList->UpdateDisp(type);
+    m_voltageIconUIList->OnDamage(type, damage);
+    PanelOf(isMine)->OnDamage(type, damage);
+    if (isMine) m_voicePlayer.PlayDamageVoice(damage);
+}
+
+void VersusUISceneBase::PlayBreakCutIn() {
+    m_voltageBreakCutInUI->Play(Mine().MainCardData()->CharaImageId(),
+                                m_match->Rival()->MainCardData()->CharaImageId(),
+                                Weak(this, [this] { m_isPlayingBreakCutin = true; }),
+                                Weak(this, [this] { m_isPlayingBreakCutin = false; }));
+}
+
+// Asked every frame, and not at a cut-in's end: one that the next break cuts short must not let the knock-out
+// in.
+void VersusUISceneBase::CheckBattleEnd() {
+    if (m_isBattleEnd || m_isPlayingBreakCutin) return;
+    m_isBattleEnd =
+        Mine().VoltageData()->IsWinningConfirmed() || m_match->Rival()->VoltageData()->IsWinningConfirmed();
+    if (!m_isBattleEnd) return;
+    SeTypeExt::Play(SeType::LIVE_KO);
+    m_liveBattleKoUI->Play(Weak(this, [this] {
+        m_extraLiveTextUI->Show();
+        m_skipButtonUI->SetActive(CanSkip());
+    }));
+}
+
+} // namespace kelm

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "core/settings/saved_settings.h"
+#include "live_kit/frame/live_ui_scene_base.h"
+#include "live_kit/hud/appeal_cut_in_ui.h"
+#include "live_kit/hud/gauges.h"
+#include "live_kit/hud/live_effects.h"
+#include "live_kit/hud/live_icons.h"
+#include "live_kit/hud/live_number.h"
+#include "live_kit/hud/player_ui.h"
+#include "live_kit/hud/target_appeal_ui.h"
+#include "live_kit/hud/voltage_break_cut_in_ui.h"
+#include "live_kit/hud/voltage_icons.h"
+#include "live_kit/hud/voltage_rate_ui.h"
+#include "live_kit/song/live_voice_player.h"
+#include "live_rules/live_match.h"
+#include "ui/effects/animation_players.h"
+
+namespace kelm {
+
+/// The screen of a live between two sides. It ticks a `LiveMatch` (or a `CoopLiveMatch`), shows all that
+/// happens in it and plays the player's side. A kind of live calls `Bind` from its `Init`, and adds what is
+/// its own. Its layout is the piece `VersusScreen` (Layouts/Live/versus.xml).
+class VersusUISceneBase : public LiveUISceneBase {
+public:
+    /// Caches the main idols' faces and cut-ins. The screen drops them when it is destroyed.
+    static void LoadIdolPictures(const LiveWideRules& match, Action<> onLoaded);
+
+    /// Only `MANUAL` shows the target selector; otherwise the target is chosen automatically. Switches
+    /// automatic play off.
+    void SetLiveControlType(LiveControlType controlType);
+    const Ptr<LiveWideRules>& Match() const { return m_match; }
+
+protected:
+    /// Without `isUseCardEffect`, appeals have no cut-ins.
+    void Bind(Ptr<LiveWideRules> match, bool isUseCardEffect);
+    LivePlayerData& Mine() const { return *m_match->Mine(); }
+
+    /// `CanStartAppeal` has changed: the song, or an appeal of the player's, has begun or ended.
+    virtual void OnChangedAppeal();
+    /// Whether the rest of a decided live may be skipped.
+    virtual bool CanSkip() const { return Mine().VoltageData()->IsWinningConfirmed(); }
+
+    void OnStartLive() override { OnChangedAppeal(); }
+    void UpdateLive() override;
+    void OnEndLive() override;
+    void UpdateEnded() override;
+    void OnRelease() override;
+
+private:
+    const Ref<NewPlayerUI>& PanelOf(bool isMine) const { return isMine ? m_myPlayerUI : m_rivalPlayerUI; }
+
+    void ShowFirst();
+    void ShowAppeal(bool isMine, const AppealResultData& result);
+    void ShowDamage(bool isMine, PARAM_TYPE type);
+    void PlayBreakCutIn();
+    void CheckBattleEnd();
+    void UpdateSpAppealButton();
+    void UpdateAutoButton();
+
+    // In versus_events.cpp.
+    void WireInput();
+    void WireSkip();
+    void WireSide(bool isMine);
+    void WireMySide();
+    void WireMyVoltage();
+    void WireBonuses();
+
+    Ref<UIButtonEvent> m_autoButtonUI, m_skipButtonUI;
+    Ref<SkipDialogUI> m_skipDialogUI;
+    Ref<NewPlayerUI> m_myPlayerUI, m_rivalPlayerUI;
+    Ref<VoltageRateUI> m_voltageRateUI;
+    Ref<VoltageIconUIList> m_voltageIconUIList;
+    Ref<UILiveNumber> m_minVoltageBaseValueUI, m_avgVoltageBaseValueUI;
+    Ref<TargetAppealUI> m_targetAppealUI;
+    Ref<ApGaugeUI> m_apGaugeUI;
+    Ref<ActiveLiveEffectListUI> m_activeLiveEffectListUI;
+    Ref<CounterHitCountUI> m_counterHitCountUI;
+    Ref<ScoreUI> m_scoreUI;
+    Ref<NewAppealCutInUI> m_myAppealCutInUI, m_rivalAppealCutInUI;
+    Ref<VoltageBreakCutInUI> m_voltageBreakCutInUI;
+    Ref<AnimeEventHandler> m_appealTimingUI, m_liveBattleKoUI;
+    Ref<ExtraLiveUI> m_extraLiveTextUI;
+
+    Ptr<LiveWideRules> m_match;
+    LiveVoicePlayer m_voicePlayer;
+    bool m_isUseCardEffect = true;
+    bool m_isPlayingBreakCutin = false;
+    bool m_isBattleEnd = false;
+    KELM_MORE_FIELDS(LiveUISceneBase, m_autoButtonUI, m_skipButtonUI, m_skipDialogUI, m_myPlayerUI,
+                     m_rivalPlayerUI, m_voltageRateUI, m_voltageIconUIList, m_minVoltageBaseValueUI,
+                     m_avgVoltageBaseValueUI, m_targetAppealUI, m_apGaugeUI, m_activeLiveEffectListUI,
+                     m_counterHitCountUI, m_scoreUI, m_myAppealCutInUI, m_rivalAppealCutInUI,
+                     m_voltageBreakCutInUI, m_appealTimingUI, m_liveBattleKoUI, m_extraLiveTextUI)
+};
+
+} // namespace kelm

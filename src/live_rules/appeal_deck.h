@@ -1,0 +1,101 @@
+#pragma once
+
+#include "core/enums/deck_card_type.h"
+#include "live_rules/appeal_effects.h"
+#include "live_rules/unit_info.h"
+
+namespace kelm {
+
+/// An appeal that a card can play.
+struct AppealCardData {
+    Ptr<LiveCardData> Owner;
+    Ptr<LiveAppealMst> AppealMst;
+    bool IsSpAppeal = false;
+    List<LiveAppealEffectData> EffectList;
+    /// Where the owner stands, and whether the appeal is an under card's or the supporter's; by default the
+    /// owner's own.
+    optional<POSITION_TYPE> Position;
+    optional<bool> IsUnderAppeal, IsSupportAppeal;
+
+    /// Empty for the appeal id 0, and for an id that has no row.
+    static Ptr<AppealCardData> CreateCard(const Ptr<LiveCardData>& cardData, POSITION_TYPE position,
+                                          u32 appealId, bool isUnder, bool isSpAppeal, bool isSupport);
+    /// The row of an appeal, empty with a warning when there is none.
+    static Ptr<LiveAppealMst> GetAppealMst(u32 appealId);
+
+    // Empty for no card, and for a card whose appeal has no row.
+    static Ptr<AppealCardData> CreateAppealData(const Ptr<LiveCardData>& owner);
+    static Ptr<AppealCardData> CreateUnderAppealData(const Ptr<LiveCardData>& owner);
+    static Ptr<AppealCardData> CreateSpAppealData(const Ptr<LiveCardData>& owner);
+    /// The appeals of the main cards, then of the under cards.
+    static List<Ptr<AppealCardData>> CreateAppealDataList(const UnitInfo& unit);
+
+    POSITION_TYPE PositionType() const { return Position.value_or(Owner->PositionType()); }
+    bool IsUnder() const { return IsUnderAppeal.value_or(Owner->IsUnder()); }
+    bool IsSupport() const { return IsSupportAppeal.value_or(Owner->IsSupport()); }
+    PARAM_TYPE CardParamType() const { return Owner->ParamType(); }
+    string CardImagePath() const { return Owner->CardImagePath(); }
+    string CardImageRimlessPath() const { return Owner->CardImageRimlessPath(); }
+    /// Whose model performs it; `NONE` for the supporter's.
+    POSITION_TYPE GetAppealModelPosition() const {
+        return IsSupport() ? POSITION_TYPE::NONE : PositionType();
+    }
+
+    u32 AppealId() const { return AppealMst->LiveAppealId; }
+    u32 AppeaId() const { return AppealId(); }
+    float EffectiveVal() const { return AppealMst->MainAppealPower; }
+    u32 StunValue() const { return AppealMst->StunVal; }
+    u32 AddSpGaugeVal() const { return AppealMst->AddSpGaugeVal; }
+    string LiveAppealName() const { return AppealMst->LiveAppealNameWithLevel(); }
+    ABILITY_TYPE EffectiveAbility() const { return AppealMst->EffectiveAbility; }
+    u32 ConsumptionAp() const { return AppealMst->ConsumptionAp; }
+};
+
+/// A side's hand of four, the card that comes next, and the piles behind them.
+class AppealDeckData {
+public:
+    using Filter = Func<bool(const Ptr<AppealCardData>&)>;
+
+    static constexpr int NUMBER_OF_SHUFFLE = 100;
+    static constexpr int NUMBER_OF_HAND = 5;
+    static constexpr int NUMBER_OF_USE_CARD = 4;
+    static constexpr std::array HAND_SLOTS{DeckCardType::HAND_01, DeckCardType::HAND_02,
+                                           DeckCardType::HAND_03, DeckCardType::HAND_04};
+
+    /// Deals at once from the cards that `filter` accepts (all, without one); empty entries are dropped.
+    /// Unshuffled, cards come in the order given, then as played.
+    explicit AppealDeckData(const List<Ptr<AppealCardData>>& cards, bool isValidShuffle = true,
+                            const Filter& filter = nullptr);
+
+    /// Deals afresh from every card given at creation.
+    void Init(bool isValidShuffle, const Filter& filter = nullptr);
+
+    /// Empty for a slot that a small deck could not fill.
+    const Ptr<AppealCardData>& GetCard(DeckCardType slot) const { return m_slots[static_cast<int>(slot)]; }
+    /// Always four entries.
+    List<Ptr<AppealCardData>> Hand() const { return {m_slots.begin(), m_slots.begin() + HAND_SLOTS.size()}; }
+    /// The cards that the filter let in.
+    const List<Ptr<AppealCardData>>& AppealList() const { return m_talonAppealList; }
+    /// The first of those that meets `condition`, or empty.
+    Ptr<AppealCardData> Find(const Filter& condition) const;
+    /// How many of the five slots held a card after the deal.
+    int NumberOfCard() const { return m_numberOfCard; }
+    /// One entry per card dealt, all 0: for the screens to fill.
+    const List<float>& ChargeProgress() const { return m_chargeProgress; }
+    bool IsValidShuffle() const { return m_isValidShuffle; }
+    bool IsInvalidShuffle() const { return !m_isValidShuffle; }
+
+    /// Discards the slot's card, moves the next card up and returns the slot's new card. With fewer than five
+    /// cards there is no next one: the hand stays as it is and nothing is returned.
+    Ptr<AppealCardData> Draw(DeckCardType slot);
+
+private:
+    void Shuffle();
+
+    List<Ptr<AppealCardData>> m_appealList, m_slots, m_talonAppealList, m_talon, m_discard;
+    List<float> m_chargeProgress;
+    int m_numberOfCard = 0;
+    bool m_isValidShuffle = true;
+};
+
+} // namespace kelm

@@ -1,0 +1,66 @@
+#include "live_rules/appeal_history.h"
+
+#include "live_rules/appeal_data.h"
+
+#include <utility>
+
+namespace kelm {
+
+PARAM_TYPE AppealHistoryManager::GetCanCounterType(PARAM_TYPE type) {
+    const auto found = std::ranges::find(TYPE_LIST, type);
+    if (found == TYPE_LIST.end()) return PARAM_TYPE::NONE;
+    return std::next(found) == TYPE_LIST.end() ? TYPE_LIST.front() : *std::next(found);
+}
+
+bool AppealHistoryManager::CanCounter(PARAM_TYPE targetType, float musicTime, bool isMyUse) const {
+    return targetType != PARAM_TYPE::NONE && isMyUse != m_isMyUse &&
+           musicTime - m_data.UseTime <= COUNTER_TIIME && targetType == GetCanCounterType();
+}
+
+void AppealHistoryManager::SetHistory(const AppealResultData* appealData, float musicTime, bool isMyUse) {
+    if (!appealData) return;
+    SetHistory(appealData->TargetType, appealData->Score, musicTime, isMyUse);
+}
+
+void AppealHistoryManager::SetHistory(PARAM_TYPE targetType, const Scores& scores, float musicTime,
+                                      bool isMyUse, optional<bool> isCounterSuccess) {
+    const bool wasCounter = isCounterSuccess.value_or(CanCounter(targetType, musicTime, isMyUse));
+    m_isMyUse = isMyUse;
+    m_data.Set(targetType, scores, musicTime);
+    m_isCounterTimeOver = false;
+    m_isCounterSuccess = wasCounter;
+    const PARAM_TYPE next = GetCanCounterType(targetType);
+    SetValidType(true, isMyUse ? PARAM_TYPE::NONE : next);
+    SetValidType(false, isMyUse ? next : PARAM_TYPE::NONE);
+}
+
+void AppealHistoryManager::DoUpdate(float musicTime) {
+    if (m_myCounterValidType == PARAM_TYPE::NONE && m_rivalCounterValidType == PARAM_TYPE::NONE) return;
+    if (musicTime - m_data.UseTime <= COUNTER_TIIME) return;
+    m_isCounterSuccess = false;
+    m_isCounterTimeOver = true;
+    SetValidType(true, PARAM_TYPE::NONE);
+    SetValidType(false, PARAM_TYPE::NONE);
+}
+
+void AppealHistoryManager::Dispose() {
+    OnChangedCounterValidTypeForMy.Clear();
+    OnChangedCounterValidTypeForRival.Clear();
+}
+
+void AppealHistoryManager::SetValidType(bool isMine, PARAM_TYPE type) {
+    if (std::exchange(isMine ? m_myCounterValidType : m_rivalCounterValidType, type) == type) return;
+    if (type == PARAM_TYPE::NONE) {
+        Counter& run = isMine ? MyContinuousCounterCount : RivalContinuousCounterCount;
+        // A run out window resets the run before a counter adds to it; without a counter it resets anyway.
+        if (!m_isCounterSuccess) {
+            run.Init();
+        } else {
+            if (m_isCounterTimeOver) run.Init();
+            run.Increment();
+        }
+    }
+    (isMine ? OnChangedCounterValidTypeForMy : OnChangedCounterValidTypeForRival)();
+}
+
+} // namespace kelm

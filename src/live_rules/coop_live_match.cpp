@@ -1,0 +1,255 @@
+#include "live_rules/coop_live_match.h"
+
+#include "core/sequence.h"
+#include "live_rules/live_clock.h"
+#include "live_rules/live_utils.h"
+
+namespace kelm {
+
+namespace {
+
+using Seats = std::array<Ptr<LivePlayerData>, CoopLiveSetup::SEAT_COUNT>;
+
+/// Each seat holds the unit as seen from its own position: its main card, with every card's values.
+Seats MakeSeats(const CoopLiveSetup& setup) {
+    Seats seats;
+    for (size_t i = 0; i < seats.size(); ++i) {
+        const POSITION_TYPE position = CoopLiveMatch::POSITIONS[i];
+        const CoopSeatSetup& seat = setup.Seats[i];
+        seats[i] = New<LivePlayerData>(setup.Unit->CreateInfo(position, false), seat.UserId, seat.UserName,
+                                       position, seat.IsCom, setup.IsValidShuffleAppeal);
+    }
+    return seats;
+}
+
+List<Ptr<LiveScoreData>> Records(const Seats& seats,
+                                 const Ptr<LiveScoreData>& (LivePlayerData::*record)() const) {
+    List<Ptr<LiveScoreData>> records;
+    for (const auto& seat : seats) records.push_back(((*seat).*record)());
+    return records;
+}
+
+VoltageRateDataP RatesOf(const VoltageData& voltage) {
+    const VoltageRates rates = voltage.Rates();
+    return {u32(rates.Vocal), u32(rates.Dance), u32(rates.Style)};
+}
+
+} // namespace
+
+CoopLiveMatch::CoopLiveMatch(const CoopLiveSetup& setup)
+    : LiveWideRules(AppealTimeSystem::PickTimings(*setup.Music, setup.AppealTimingPatternId)),
+      m_unit(setup.Unit), m_seats(MakeSeats(setup)), m_mine(Seat(setup.MyPosition)),
+      m_rival(New<LivePlayerData>(setup.Rival.Unit, setup.Rival.UserId, setup.Rival.UserName,
+                                  setup.Rival.Unit->MainPosition(), true, setup.Rival.IsValidShuffleAppeal)),
+      m_unitScore(New<LiveScoreData>(setup.Unit->MaxParams())),
+      m_unitDamage(New<LiveScoreData>(setup.Unit->MaxParams())),
+      m_scoreSum(m_unitScore, Records(m_seats, &LivePlayerData::ScoreData)),
+      m_damageSum(m_unitDamage, Records(m_seats, &LivePlayerData::DamageData)), m_myUserId(m_mine->UserId()),
+      m_hostUserId(m_seats[0]->UserId()) {
+    const auto unitEffects = New<LiveAppealEffectManager>(), rivalEffects = New<LiveAppealEffectManager>();
+    LiveAppealEffectManager::Connect(unitEffects, rivalEffects);
+    // The unit wins ties, as the host's side does in a versus live.
+    const auto unitVoltage = New<VoltageData>(m_unitDamage, m_rival->DamageData(), true);
+    const auto rivalVoltage = New<VoltageData>(m_rival->DamageData(), m_unitDamage, false);
+    const auto init = [&](LivePlayerData& player, const Ptr<VoltageData>& voltage, u32 aiSettingId) {
+        player.Init(voltage, setup.Music, setup.Setting, setup.IsFixedMusic, aiSettingId);
+        // Every move is applied in the order that the room relays it, so the voltage follows each score at
+        // once: a break between two moves counts the same on every client, whatever frames they fall in.
+        player.ScoreData()->OnChanged += Weak(this, [this](i32) { UpdateVoltage(); });
+    };
+    for (const auto& seat : m_seats) {
+        init(*seat, unitVoltage, 0);
+        seat->SetMasterSkillData(setup.MasterSkills);
+        seat->SetLiveAppealEffectMng(unitEffects);
+        seat->SetupCardSkillEffect(m_rival, nullptr);
+        // The unit is one side: its seats share the stun, the counters and the appeal windows. A seat's
+        // normal-appeal timer starts again when the room relays its normal appeal.
+        WirePlayer(*seat, true);
+    }
+    m_mine->AddApGaugeValue(setup.InitialAp);
+    init(*m_rival, rivalVoltage, setup.Rival.AiSettingId);
+    m_rival->SetMasterSkillData(setup.Rival.MasterSkills);
+    m_rival->SetLiveAppealEffectMng(rivalEffects);
+    m_rival->SetupCardSkillEffect(m_mine, nullptr);
+    WirePlayer(*m_rival, false);
+
+    unitVoltage->OnUpdate += Weak(this, [this] { m_isUnitRateChanged = true; });
+    rivalVoltage->OnUpdate += Weak(this, [this] { m_isRivalRateChanged = true; });
+    UpdateVoltage(true);
+}
+
+Ptr<LivePlayerData> CoopLiveMatch::Seat(POSITION_TYPE position) const {
+    const auto found = std::ranges::find(POSITIONS, position);
+    return found == POSITIONS.end() ? nullptr : m_seats[found - POSITIONS.begin()];
+}
+
+List<Ptr<LivePlayerData>> CoopLiveMatch::Others() const {
+    List<Ptr<LivePlayerData>> others;
+    for (const auto& seat : m_seats)
+        if (seat != m_mine) others.push_back(seat);
+    return others;
+}
+
+bool CoopLiveMatch::IsComputerSeat(const LivePlayerData& seat) const {
+    return seat.IsCom() || Contains(m_leftUserIds, seat.UserId());
+}
+
+void CoopLiveMatch::BindSends(CoopLiveSends sends) {
+    m_sends = std::move(sends);
+    m_isSending = true;
+    m_mine->UseAppeal +=
+        Weak(this, [this](const AppealResultData& result) { m_sends.Appeal(result.ToPayload()); });
+    m_mine->UseNormalAppeal +=
+        Weak(this, [this](const NormalAppealResultData& result) { m_sends.Appeal(result.ToPayload()); });
+    m_mine->OnSelectTarget = Weak(this, [this](PARAM_TYPE target) { m_sends.Target(target); });
+    for (const auto& seat : Others()) {
+        LivePlayerData* player = seat.Get();
+        const POSITION_TYPE position = player->MainPosition();
+        // Another producer's seat speaks from her own client until she leaves.
+        const auto isMine = [this, player] { return IsHost() && IsComputerSeat(*player); };
+        player->UseAppeal += Weak(this, [this, isMine, position](const AppealResultData& result) {
+            if (isMine()) m_sends.CpuAppeal(position, result.ToPayload());
+        });
+        player->UseNormalAppeal += Weak(this, [this, isMine, position](const NormalAppealResultData& result) {
+            if (isMine()) m_sends.CpuAppeal(position, result.ToPayload());
+        });
+        player->OnSelectTarget = Weak(this, [this, isMine, position](PARAM_TYPE target) {
+            if (isMine()) m_sends.CpuTarget(position, target);
+        });
+    }
+    m_rival->UseAppeal += Weak(this, [this](const AppealResultData& result) {
+        if (IsHost()) m_sends.RivalAppeal(result.PositionType(), result.ToPayload());
+    });
+    // The rival's normal appeal belongs to no card: it goes as the centre's.
+    m_rival->UseNormalAppeal += Weak(this, [this](const NormalAppealResultData& result) {
+        if (IsHost()) m_sends.RivalAppeal(POSITION_TYPE::CENTER, result.ToPayload());
+    });
+    m_rival->OnSelectTarget = Weak(this, [this](PARAM_TYPE target) {
+        if (IsHost()) m_sends.RivalTarget(target);
+    });
+    ActivateAutoPlay();
+}
+
+void CoopLiveMatch::ActivateAutoPlay() {
+    if (!IsHost()) return;
+    for (const auto& seat : m_seats)
+        if (seat != m_mine && IsComputerSeat(*seat)) seat->SetEnableAutoPlay(true);
+    m_rival->SetEnableAutoPlay(true);
+}
+
+Ptr<LivePlayerData> CoopLiveMatch::Leave(u64 userId) {
+    const auto found = std::ranges::find_if(
+        m_seats, [&](const auto& seat) { return seat->UserId() == userId && seat->IsUser(); });
+    if (found == m_seats.end()) return nullptr;
+    LivePlayerData& seat = **found;
+    seat.SetOperatorType(LivePlayerOperatorType::COM);
+    m_leftUserIds.push_back(userId);
+    if (IsHost() && m_isSending) seat.SetEnableAutoPlay(true);
+    return *found;
+}
+
+Ptr<LivePlayerData> CoopLiveMatch::ChangeHost(u64 userId) {
+    if (userId == m_hostUserId) return nullptr;
+    const auto found = std::ranges::find_if(
+        m_seats, [&](const auto& seat) { return seat->UserId() == userId && seat->IsUser(); });
+    if (found == m_seats.end()) return nullptr;
+    m_hostUserId = userId;
+    if (m_isSending) ActivateAutoPlay();
+    return *found;
+}
+
+void CoopLiveMatch::Update() {
+    const float musicTime = LiveTimeManager::MusicTime(), deltaTime = LiveTimeManager::MusicDeltaTime();
+    UpdateLiveWide(musicTime);
+    m_mine->Update(musicTime, deltaTime);
+    m_rival->Update(musicTime, deltaTime);
+    for (const auto& seat : m_seats)
+        if (seat != m_mine) seat->Update(musicTime, deltaTime);
+    // What skills add to the voltage frame by frame would move it by each client's own frames. In a room the
+    // voltage moves by the relayed moves alone, so that every client agrees on it and on the breaks.
+    for (const auto& seat : m_seats) seat->DamageData()->ClearVoltageBuff();
+    m_rival->DamageData()->ClearVoltageBuff();
+    UpdateVoltage();
+    if (std::exchange(m_isUnitRateChanged, false)) {
+        OnUpdateVoltageRate();
+        if (m_isSending && IsHost()) m_sends.VoltageRate(RatesOf(*UnitVoltage()));
+    }
+    if (std::exchange(m_isRivalRateChanged, false)) {
+        OnUpdateRivalVoltageRate();
+        if (m_isSending && IsHost()) m_sends.RivalVoltageRate(RatesOf(*RivalVoltage()));
+    }
+}
+
+void CoopLiveMatch::UpdateVoltage(bool isForce) {
+    m_damageSum.Sum();
+    m_scoreSum.Sum();
+    UnitVoltage()->DoUpdata(isForce);
+    RivalVoltage()->DoUpdata(isForce);
+    m_unitDamage->ClearVoltageBuff();
+    m_rival->DamageData()->ClearVoltageBuff();
+}
+
+bool CoopLiveMatch::Apply(bool isUnit, LivePlayerData& player, const Ptr<LiveCardData>& card,
+                          const LiveAppealDataP& move) {
+    // A move names its appeal by id: one without a row, from a peer that knows other tables, is left out
+    // rather than played by a card that does not have it.
+    const Ptr<LiveAppealMst> appeal = LiveAppealTable::FindAtLiveAppealId(move.live_appeal_id);
+    if (!card || !appeal) return false;
+    const PARAM_TYPE target = ToParamType(appeal->EffectiveAbility, player.TargetType());
+    player.AddAppealEffect(LiveUtils::GetAppealEffectDataList(move.live_appeal_id, card));
+    if (appeal->AppealType == APPEAL_TYPE::SPECIAL) player.SubSpValue(LivePlayerData::MAX_SP);
+    player.AddSpValue(i32(move.sp));
+    player.AddScore(target, ScoresOf(move));
+    Stun.AddValue(target, i32(move.stun), isUnit);
+    History.SetHistory(target, ScoresOf(move), LiveTimeManager::MusicTime(), isUnit, move.counter_flag != 0);
+    return true;
+}
+
+void CoopLiveMatch::ApplyNormal(LivePlayerData& player, const LiveAppealDataP& move) {
+    player.AddSpValue(i32(move.sp));
+    player.AddScore(player.TargetType(), ScoresOf(move));
+    player.StarNormalAppealTimer();
+}
+
+bool CoopLiveMatch::ApplyAppeal(POSITION_TYPE position, const LiveAppealDataP& move) {
+    const Ptr<LivePlayerData> seat = Seat(position);
+    return seat && Apply(true, *seat, m_unit->GetMainCard(position), move);
+}
+
+bool CoopLiveMatch::ApplyNormalAppeal(POSITION_TYPE position, const LiveAppealDataP& move) {
+    const Ptr<LivePlayerData> seat = Seat(position);
+    if (seat) ApplyNormal(*seat, move);
+    return seat != nullptr;
+}
+
+bool CoopLiveMatch::ApplyTarget(POSITION_TYPE position, PARAM_TYPE target) {
+    const Ptr<LivePlayerData> seat = Seat(position);
+    return seat && seat->SetTargetTypeIfNotEqualsWithoutCallback(target);
+}
+
+bool CoopLiveMatch::ApplyRivalAppeal(POSITION_TYPE position, const LiveAppealDataP& move) {
+    return Apply(false, *m_rival, m_rival->UnitInfo()->GetMainCard(position), move);
+}
+
+void CoopLiveMatch::ApplyRivalNormalAppeal(const LiveAppealDataP& move) {
+    ApplyNormal(*m_rival, move);
+}
+
+void CoopLiveMatch::ApplyRivalTarget(PARAM_TYPE target) {
+    m_rival->SetTargetTypeIfNotEqualsWithoutCallback(target);
+}
+
+LiveResultData CoopLiveMatch::Result() const {
+    LiveResultData result;
+    result.MyScore = m_unitScore->Values();
+    result.RivalScore = m_rival->ScoreData()->Values();
+    result.MyVoltage = UnitVoltage()->Rates();
+    result.RivalVoltage = RivalVoltage()->Rates();
+    result.GaugeBreak = UnitVoltage()->BreakedVoltageCount();
+    result.AppealCount = m_mine->LiveAppealCount();
+    result.SpAppealCount = m_mine->SpAppealCount();
+    result.CounterCount = m_mine->CounterAppealCount();
+    return result;
+}
+
+} // namespace kelm

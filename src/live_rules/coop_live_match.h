@@ -1,0 +1,141 @@
+#pragma once
+
+#include "live_rules/live_match.h"
+#include "live_rules/live_score_data.h"
+
+#include <array>
+
+namespace kelm {
+
+/// Who stands on one seat of a co-op unit when the live begins.
+struct CoopSeatSetup {
+    u64 UserId = 0;
+    string UserName = {};
+    /// The computer plays the seat: nobody took it, or its producer did not load in time.
+    bool IsCom = false;
+};
+
+/// What a co-op live is made of: one unit of five seats, each a producer or the computer, against a rival.
+struct CoopLiveSetup {
+    static constexpr size_t SEAT_COUNT = UnitInfo::NUMBER_OF_POSITION;
+
+    Ptr<MusicMst> Music;
+    Ptr<LiveSettingMst> Setting;
+    bool IsFixedMusic = true;
+    /// The room's pattern of appeal windows, the same on every client.
+    optional<u32> AppealTimingPatternId = {};
+    POSITION_TYPE MyPosition = POSITION_TYPE::CENTER;
+    /// The whole unit: the main card of every position and all under cards.
+    Ptr<UnitInfo> Unit;
+    /// In position order, from the centre outwards.
+    std::array<CoopSeatSetup, SEAT_COUNT> Seats = {};
+    LiveSideSetup Rival;
+    List<Ptr<MasterSkillData>> MasterSkills = {};
+    /// Given to my seat alone.
+    float InitialAp = 0;
+    bool IsValidShuffleAppeal = true;
+};
+
+/// Where the moves that this client decides go: each is sent to the room, and takes effect on every client,
+/// this one too, when the room relays it back.
+struct CoopLiveSends {
+    Action<const LiveAppealDataP&> Appeal;
+    Action<PARAM_TYPE> Target;
+    Action<POSITION_TYPE, const LiveAppealDataP&> CpuAppeal;
+    Action<POSITION_TYPE, PARAM_TYPE> CpuTarget;
+    Action<POSITION_TYPE, const LiveAppealDataP&> RivalAppeal;
+    Action<PARAM_TYPE> RivalTarget;
+    Action<const VoltageRateDataP&> VoltageRate, RivalVoltageRate;
+};
+
+/// A co-op live: five seats of one unit, whose damage and points are summed into the unit's and share its
+/// voltage, against one rival. Every client runs all six players and applies every move as the room relays
+/// it, so that all of them agree on scores, voltage and stun.
+///
+/// Each client decides the moves of its own seat. The host decides those of the computer's seats (empty
+/// ones and those whose producer left) and of the rival, which its automatic players make, and reports the
+/// voltage rates. Nothing is sent until `BindSends`; before that a target is set at once.
+/// Load the live constants and set the live clock before making one.
+class CoopLiveMatch : public LiveWideRules {
+public:
+    static constexpr std::array<POSITION_TYPE, CoopLiveSetup::SEAT_COUNT> POSITIONS = {
+        POSITION_TYPE::CENTER, POSITION_TYPE::LEFT_FRONT, POSITION_TYPE::RIGHT_FRONT,
+        POSITION_TYPE::LEFT_SIDE, POSITION_TYPE::RIGHT_SIDE};
+
+    /// Raised at the end of a frame in which that side's voltage moved: at most once a frame each.
+    Event<> OnUpdateVoltageRate, OnUpdateRivalVoltageRate;
+
+    explicit CoopLiveMatch(const CoopLiveSetup& setup);
+    CoopLiveMatch(const CoopLiveMatch&) = delete;
+
+    /// In position order.
+    const std::array<Ptr<LivePlayerData>, CoopLiveSetup::SEAT_COUNT>& Seats() const { return m_seats; }
+    /// Empty for anything but one of the five positions.
+    Ptr<LivePlayerData> Seat(POSITION_TYPE position) const;
+    const Ptr<LivePlayerData>& Mine() const override { return m_mine; }
+    const Ptr<LivePlayerData>& Rival() const override { return m_rival; }
+    /// The seats other than mine, in position order.
+    List<Ptr<LivePlayerData>> Others() const;
+    /// The sums of the five seats, as of the last frame.
+    const Ptr<LiveScoreData>& UnitScore() const { return m_unitScore; }
+    const Ptr<LiveScoreData>& UnitDamage() const { return m_unitDamage; }
+    const Ptr<kelm::VoltageData>& UnitVoltage() const { return m_mine->VoltageData(); }
+    const Ptr<kelm::VoltageData>& RivalVoltage() const { return m_rival->VoltageData(); }
+
+    // Roles.
+
+    bool IsHost() const { return m_myUserId == m_hostUserId; }
+    u64 HostUserId() const { return m_hostUserId; }
+    /// Sends the moves that this client decides from now on, and lets the host's automatic players play.
+    void BindSends(CoopLiveSends sends);
+    /// The seat of a producer who left: the computer's from now on, for the rest of the live. Empty, and
+    /// nothing changed, when she holds no seat or has already left.
+    Ptr<LivePlayerData> Leave(u64 userId);
+    /// The seat of the new host, or empty, and nothing changed, when that is the host already or holds no
+    /// seat of a producer still playing.
+    Ptr<LivePlayerData> ChangeHost(u64 userId);
+    /// Whether the host sends this seat's moves: a computer's seat, or one whose producer left.
+    bool IsComputerSeat(const LivePlayerData& seat) const;
+
+    // A frame.
+
+    /// The rules of a frame, after the clock has been advanced.
+    void Update() override;
+    /// What goes on once the song is over: the sums and the voltage, for moves that arrive late.
+    void UpdateVoltage(bool isForce = false) override;
+
+    // Moves as the room relays them. Each is false, with nothing applied, for a seat that is not there or an
+    // appeal without a row.
+
+    /// A seat's appeal card or special appeal, played by the main card of that seat.
+    bool ApplyAppeal(POSITION_TYPE position, const LiveAppealDataP& move);
+    bool ApplyNormalAppeal(POSITION_TYPE position, const LiveAppealDataP& move);
+    bool ApplyTarget(POSITION_TYPE position, PARAM_TYPE target);
+    /// The rival's appeal, played by its main card at that position.
+    bool ApplyRivalAppeal(POSITION_TYPE position, const LiveAppealDataP& move);
+    void ApplyRivalNormalAppeal(const LiveAppealDataP& move);
+    void ApplyRivalTarget(PARAM_TYPE target);
+
+    /// The unit's scores, rates and counts, with my seat's appeal counts.
+    LiveResultData Result() const;
+
+private:
+    /// Switches on the automatic players that the host runs.
+    void ActivateAutoPlay();
+    /// The move on one side: effects, SP, scores, stun and history.
+    bool Apply(bool isUnit, LivePlayerData& player, const Ptr<LiveCardData>& card,
+               const LiveAppealDataP& move);
+    static void ApplyNormal(LivePlayerData& player, const LiveAppealDataP& move);
+
+    Ptr<UnitInfo> m_unit;
+    std::array<Ptr<LivePlayerData>, CoopLiveSetup::SEAT_COUNT> m_seats;
+    Ptr<LivePlayerData> m_mine, m_rival;
+    Ptr<LiveScoreData> m_unitScore, m_unitDamage;
+    LiveScoreManager m_scoreSum, m_damageSum;
+    u64 m_myUserId = 0, m_hostUserId = 0;
+    List<u64> m_leftUserIds;
+    CoopLiveSends m_sends;
+    bool m_isSending = false, m_isUnitRateChanged = false, m_isRivalRateChanged = false;
+};
+
+} // namespace kelm

@@ -1,0 +1,110 @@
+#include "live_rules/live_auto_system.h"
+
+#include "core/random_utils.h"
+#include "live_rules/live_player_data.h"
+
+namespace kelm {
+
+AutoAppealSystem::AutoAppealSystem(Ptr<AutoAppealData> data) : m_data(std::move(data)) {
+    ChooseNextAppealCard();
+    m_coolTime =
+        RandomUtils::Range(m_data->AiSetting().MinInitWaitTime(), m_data->AiSetting().MaxInitWaitTime());
+}
+
+List<DeckCardType> AutoAppealSystem::CardList() const {
+    return FindAll(CARD_TYPE_LIST, [&](DeckCardType slot) { return !!m_data->GetAppealCard(slot); });
+}
+
+void AutoAppealSystem::Update(float deltaTime) {
+    m_coolTime = std::max(m_coolTime - deltaTime, 0.f);
+    if (m_coolTime > 0 || !m_isEnable) return;
+    if (CanSpAppeal()) {
+        DoSpAppeal();
+        DoSpAppealForUI();
+        m_coolTime = SPECIAL_APPEAL_COOL_TIME;
+    } else if (CanAppeal()) {
+        DoLiveAppeal(m_nextAppealCardType);
+        DoLiveAppealForUI(m_nextAppealCardType);
+        ChooseNextAppealCard();
+    }
+}
+
+bool AutoAppealSystem::CanSpAppeal() const {
+    return m_data->HasSpAppeal() && m_data->IsSpMax() && m_data->UseSpAppealCondition().CheckCondition();
+}
+
+bool AutoAppealSystem::CanAppeal() const {
+    return m_nextAppealCard && m_data->Ap() >= i64{m_nextAppealCard->ConsumptionAp()};
+}
+
+void AutoAppealSystem::ChooseNextAppealCard() {
+    const List<DeckCardType> kept = m_data->SubPriority().Think(m_data->MainPriority().Think(CardList()));
+    m_nextAppealCardType = ElementAtOrDefault(kept, 0, DeckCardType::HAND_01);
+    m_nextAppealCard = m_data->GetAppealCard(m_nextAppealCardType);
+}
+
+void AutoAppealSystem::Dispose() {
+    for (Event<DeckCardType>* each : {&DoLiveAppeal, &DoLiveAppealForUI}) each->Clear();
+    for (Event<>* each : {&DoSpAppeal, &DoSpAppealForUI}) each->Clear();
+}
+
+void AutoAbilitySelectSystem::Update(float) {
+    if (!m_isEnable || m_isPause || !m_data->TargetSelectCondition().CheckCondition()) return;
+    m_data->TargetSelectCondition().Init();
+    SelectAbility();
+}
+
+void AutoAbilitySelectSystem::SelectAbility() {
+    const VoltageData& voltage = *m_data->Voltage();
+    List<PARAM_TYPE> open = FindAll(ABILITY_LIST, [&](PARAM_TYPE type) { return !voltage.IsBreaked(type); });
+    if (open.empty()) open = ToList(ABILITY_LIST);
+    const PARAM_TYPE chosen = m_data->MainPriority().Think(open)[0];
+    DoSelectAbilityForUI(chosen);
+    DoSelectAbility(chosen);
+}
+
+void AutoAbilitySelectSystem::Dispose() {
+    DoSelectAbility.Clear();
+    DoSelectAbilityForUI.Clear();
+}
+
+LiveAutoSystem::Data LiveAutoSystem::CreateData(u32 aiSettingId, const LivePlayerData& playerData,
+                                                Ptr<VoltageData> voltageData) {
+    const AutoModeAIData setting(AiSettingTable::FindOrFirst(&AiSettingMst::AiSettingId, aiSettingId));
+    Data data;
+    data.appeal = New<AutoAppealData>(setting, playerData.AppealDeck(), playerData.ApData(),
+                                      playerData.SpData(), voltageData, playerData.HasSpAppeal());
+    data.select = New<AutoAbilitySelectData>(std::move(voltageData), setting);
+    return data;
+}
+
+LiveAutoSystem::LiveAutoSystem(u32 aiSettingId, const LivePlayerData& playerData,
+                               Ptr<VoltageData> voltageData)
+    : LiveAutoSystem(CreateData(aiSettingId, playerData, std::move(voltageData))) {}
+
+LiveAutoSystem::LiveAutoSystem(Data data)
+    : m_autoAppealSystem(std::move(data.appeal)), m_autoSelectTargetSystem(std::move(data.select)) {
+    m_autoAppealSystem.DoLiveAppeal += [this](DeckCardType slot) { m_doLiveAppeal(slot); };
+    m_autoAppealSystem.DoSpAppeal += [this] { m_doSpAppeal(); };
+    m_autoSelectTargetSystem.DoSelectAbility += [this](PARAM_TYPE type) { m_doSelectTarget(type); };
+}
+
+void LiveAutoSystem::SetEnable(bool isEnable) {
+    m_autoAppealSystem.SetEnable(isEnable);
+    m_autoSelectTargetSystem.SetEnable(isEnable);
+}
+
+void LiveAutoSystem::Update(float, float deltaTime) {
+    m_autoAppealSystem.Update(deltaTime);
+    m_autoSelectTargetSystem.Update(deltaTime);
+}
+
+void LiveAutoSystem::Dispose() {
+    m_doLiveAppeal = nullptr;
+    m_doSpAppeal = nullptr;
+    m_doSelectTarget = nullptr;
+    m_autoAppealSystem.Dispose();
+    m_autoSelectTargetSystem.Dispose();
+}
+
+} // namespace kelm

@@ -1,0 +1,149 @@
+#include "live_rules/live_match.h"
+
+#include "live_rules/live_clock.h"
+
+namespace kelm {
+
+namespace {
+
+Ptr<LivePlayerData> MakeSide(const LiveSideSetup& side) {
+    return New<LivePlayerData>(side.Unit, side.UserId, side.UserName, side.Unit->MainPosition(), side.IsCom,
+                               side.IsValidShuffleAppeal);
+}
+
+} // namespace
+
+LiveMatch::LiveMatch(const LiveSetup& setup)
+    : LiveWideRules(AppealTimeSystem::PickTimings(*setup.Music, setup.AppealTimingPatternId)),
+      m_mine(MakeSide(setup.Mine)), m_rival(MakeSide(setup.Rival)) {
+    const auto myEffects = New<LiveAppealEffectManager>(), rivalEffects = New<LiveAppealEffectManager>();
+    LiveAppealEffectManager::Connect(myEffects, rivalEffects);
+    for (const bool isMine : {true, false}) {
+        SetUpSide(isMine, setup, isMine ? myEffects : rivalEffects);
+        Wire(isMine, setup.IsRelayed);
+    }
+    // Only now: a voltage record applies the buffs that it finds when it is made, so it would count them
+    // twice.
+    m_mine->SetContinueBuffData(setup.Mine.ContinueBuffs);
+    m_rival->SetContinueBuffData(setup.Rival.ContinueBuffs);
+    UpdateVoltage(true);
+}
+
+void LiveMatch::SetUpSide(bool isMine, const LiveSetup& setup, const Ptr<LiveAppealEffectManager>& effects) {
+    const LiveSideSetup& own = isMine ? setup.Mine : setup.Rival;
+    LivePlayerData& side = *Side(isMine);
+    side.Init(New<VoltageData>(side.DamageData(), Side(!isMine)->DamageData(), isMine == setup.IsHost),
+              setup.Music, setup.Setting, setup.IsFixedMusic, own.AiSettingId);
+    side.SetMasterSkillData(own.MasterSkills);
+    side.SetLiveAppealEffectMng(effects);
+    side.SetItemBuffData(own.ItemBuffs);
+    side.SetupCardSkillEffect(Side(!isMine), own.IsSupporterFriend ? own.Unit->SupporterCard() : nullptr);
+    side.AddApGaugeValue(own.InitialAp);
+    side.SetEnableAutoPlay(own.IsCom);
+}
+
+void LiveWideRules::UpdateLiveWide(float musicTime) {
+    History.DoUpdate(musicTime);
+    Stun.Update(musicTime);
+    AppealTime.Update(musicTime);
+}
+
+void LiveWideRules::WirePlayer(LivePlayerData& player, bool isMine) {
+    player.IsCritical = Weak(this, [this, isMine](PARAM_TYPE) { return Stun.IsCritical(isMine); });
+    player.IsCounter = Weak(this, [this, isMine](PARAM_TYPE type) {
+        return History.GetHistoryData(type, LiveTimeManager::MusicTime(), isMine);
+    });
+    player.ExecuteNormalAppeal += Weak(&player, &LivePlayerData::RequestNormalAppeal);
+    player.OnChangedForTargetType += Weak(&player, &LivePlayerData::StarNormalAppealTimer);
+    (isMine ? Stun.OnStunForMyPlayer : Stun.OnStunForRivalPlayer) +=
+        Weak(&player, &LivePlayerData::SetStunState);
+    AppealTime.OnChanged += Weak(&player, &LivePlayerData::SetIsAppealTime);
+}
+
+void LiveMatch::Wire(bool isMine, bool isRelayed) {
+    LivePlayerData* side = Side(isMine).Get();
+    if (!isRelayed) {
+        side->UseAppeal +=
+            Weak(this, [this, isMine](const AppealResultData& result) { Apply(isMine, result); });
+        side->UseNormalAppeal +=
+            Weak(this, [this, isMine](const NormalAppealResultData& result) { Apply(isMine, result); });
+    }
+    WirePlayer(*side, isMine);
+    // The timer starts again at once: the result is applied where it is made, or sent at once.
+    side->ExecuteNormalAppeal += Weak(side, &LivePlayerData::StarNormalAppealTimer);
+}
+
+void LiveMatch::Update() {
+    const float musicTime = LiveTimeManager::MusicTime(), deltaTime = LiveTimeManager::MusicDeltaTime();
+    UpdateLiveWide(musicTime);
+    m_mine->Update(musicTime, deltaTime);
+    m_rival->Update(musicTime, deltaTime);
+    UpdateVoltage();
+}
+
+void LiveMatch::UpdateVoltage(bool isForce) {
+    m_mine->VoltageData()->DoUpdata(isForce);
+    m_rival->VoltageData()->DoUpdata(isForce);
+    m_mine->DamageData()->ClearVoltageBuff();
+    m_rival->DamageData()->ClearVoltageBuff();
+}
+
+void LiveMatch::Apply(bool isMine, const AppealResultData& result, optional<bool> isCounterSuccess) {
+    LivePlayerData& side = *Side(isMine);
+    side.AddAppealEffect(result.Card->EffectList);
+    side.AddSpValue(result.AddSpGaugeVal);
+    side.AddScore(result.TargetType, result.Score);
+    Stun.AddValue(result.TargetType, result.StunValue, isMine);
+    History.SetHistory(result.TargetType, result.Score, LiveTimeManager::MusicTime(), isMine,
+                       isCounterSuccess);
+}
+
+void LiveMatch::Apply(bool isMine, const NormalAppealResultData& result) {
+    Side(isMine)->AddSpValue(result.AddSpGaugeVal);
+    Side(isMine)->AddScore(result.TargetType, result.Score);
+}
+
+bool LiveMatch::ApplyRelayed(bool isMine, POSITION_TYPE position, const LiveAppealDataP& move) {
+    LivePlayerData& side = *Side(isMine);
+    if (move.live_appeal_id == 0) {
+        Apply(isMine, NormalAppealResultData{side.TargetType(), ScoresOf(move), i32(move.sp)});
+        return true;
+    }
+    const auto isMove = [&](const Ptr<AppealCardData>& card) {
+        return card && card->AppealId() == move.live_appeal_id && card->PositionType() == position;
+    };
+    const Ptr<AppealCardData> card =
+        isMove(side.SpAppealData()) ? side.SpAppealData() : side.AppealDeck()->Find(isMove);
+    if (!card) return false;
+    const bool isCounter = move.counter_flag != 0;
+    Apply(isMine,
+          AppealResultData{.Card = card,
+                           .TargetType = ToParamType(card->EffectiveAbility(), side.TargetType()),
+                           .CharaId = card->Owner->CharaId(),
+                           .Score = ScoresOf(move),
+                           .AddSpGaugeVal = i32(move.sp),
+                           .StunValue = i32(move.stun),
+                           .IsCounterSuccess = isCounter,
+                           .IsAppealTime = move.is_appeal_timing != 0},
+          isCounter);
+    return true;
+}
+
+void LiveMatch::ApplyRelayedTarget(bool isMine, PARAM_TYPE target) {
+    Side(isMine)->SetTargetTypeIfNotEquals(target);
+}
+
+LiveResultData LiveMatch::Result() const {
+    LiveResultData result;
+    result.MyScore = m_mine->ScoreData()->Values();
+    result.RivalScore = m_rival->ScoreData()->Values();
+    result.MyVoltage = m_mine->VoltageData()->Rates();
+    result.RivalVoltage = m_rival->VoltageData()->Rates();
+    result.GaugeBreak = m_mine->VoltageData()->BreakedVoltageCount();
+    result.AppealCount = m_mine->LiveAppealCount();
+    result.SpAppealCount = m_mine->SpAppealCount();
+    result.CounterCount = m_mine->CounterAppealCount();
+    return result;
+}
+
+} // namespace kelm

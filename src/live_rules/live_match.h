@@ -1,0 +1,110 @@
+#pragma once
+
+#include "live_rules/appeal_time_system.h"
+#include "live_rules/live_player_data.h"
+#include "live_rules/live_result_data.h"
+#include "live_rules/stun_system.h"
+
+namespace kelm {
+
+/// What one side brings to a live. Only `Unit` is required.
+struct LiveSideSetup {
+    Ptr<UnitInfo> Unit;
+    u64 UserId = 0;
+    string UserName = {};
+    /// The computer's side plays automatically from the start.
+    bool IsCom = false;
+    bool IsValidShuffleAppeal = true;
+    u32 AiSettingId = 0;
+    float InitialAp = 0;
+    List<Ptr<MasterSkillData>> MasterSkills = {};
+    ProduceLiveContinueBuffData ContinueBuffs = {};
+    ProduceLiveItemBuffData ItemBuffs = {};
+    /// Whether the unit's supporter lends her centre skill.
+    bool IsSupporterFriend = false;
+};
+
+struct LiveSetup {
+    Ptr<MusicMst> Music;
+    Ptr<LiveSettingMst> Setting;
+    /// See `LiveModifiers::IsFixedMusic`.
+    bool IsFixedMusic = true;
+    /// Whether my side wins ties.
+    bool IsHost = true;
+    /// The song's pattern of appeal windows that a room chose for all its clients; one at random without.
+    optional<u32> AppealTimingPatternId = {};
+    /// Played through a room: no result is applied where it is made, only as the room relays it
+    /// (`LiveMatch::ApplyRelayed`).
+    bool IsRelayed = false;
+    LiveSideSetup Mine, Rival;
+};
+
+/// A live as its screen sees it: the local player's side against the rival's, and what the live keeps beside
+/// them (the stun, the appeal history and the appeal windows), which the players ask when they play a card.
+class LiveWideRules : public Object {
+public:
+    StunSystem Stun;
+    AppealHistoryManager History;
+    AppealTimeSystem AppealTime;
+
+    /// The local player, on whose side the screen stands.
+    virtual const Ptr<LivePlayerData>& Mine() const = 0;
+    virtual const Ptr<LivePlayerData>& Rival() const = 0;
+    const Ptr<LivePlayerData>& Side(bool isMine) const { return isMine ? Mine() : Rival(); }
+
+    /// One frame of the rules, after the clock has been advanced. Stop calling it once the clock has ended.
+    virtual void Update() = 0;
+    /// Only the voltage: all that goes on after the end, for results that arrive late.
+    virtual void UpdateVoltage(bool isForce = false) = 0;
+
+protected:
+    explicit LiveWideRules(List<float> appealTimes) : AppealTime(std::move(appealTimes)) {}
+
+    void UpdateLiveWide(float musicTime);
+    /// Answers the player's questions as one of `isMine`'s side, and gives it the appeal windows and the
+    /// normal appeals of its timer.
+    void WirePlayer(LivePlayerData& player, bool isMine);
+};
+
+/// A live between two sides, with the rules wired to each other: a screen only ticks it, listens and plays.
+/// Load the live constants and set the live clock before making one.
+///
+/// Every result is applied at once, unless the live is played through a room. Then the local side's
+/// `UseAppeal` and `UseNormalAppeal` send results instead, and every client applies each move, its own and
+/// the rival's, as the room relays it, through `ApplyRelayed`: so both apply the same moves in the same
+/// order.
+class LiveMatch : public LiveWideRules {
+public:
+    explicit LiveMatch(const LiveSetup& setup);
+    LiveMatch(const LiveMatch&) = delete;
+
+    const Ptr<LivePlayerData>& Mine() const override { return m_mine; }
+    const Ptr<LivePlayerData>& Rival() const override { return m_rival; }
+
+    void Update() override;
+    void UpdateVoltage(bool isForce = false) override;
+
+    /// Effects, SP, scores, stun and history, in that order. The history works out by itself whether the
+    /// appeal was a counter, unless told what a room reported.
+    void Apply(bool isMine, const AppealResultData& result, optional<bool> isCounterSuccess = {});
+    void Apply(bool isMine, const NormalAppealResultData& result);
+
+    /// A move that a room relayed: the appeal of the card at `position` (appeal id 0: a normal appeal), on
+    /// the side's target, with the move's own scores, SP, stun and counter. Every client applies the stun
+    /// that the move carries, not the card's, so that their stun states agree. False, and nothing applied,
+    /// for an appeal that the side cannot play.
+    bool ApplyRelayed(bool isMine, POSITION_TYPE position, const LiveAppealDataP& move);
+    /// A change of target that a room relayed.
+    void ApplyRelayedTarget(bool isMine, PARAM_TYPE target);
+
+    /// The scores, rates and counts as they stand.
+    LiveResultData Result() const;
+
+private:
+    void SetUpSide(bool isMine, const LiveSetup& setup, const Ptr<LiveAppealEffectManager>& effects);
+    void Wire(bool isMine, bool isRelayed);
+
+    Ptr<LivePlayerData> m_mine, m_rival;
+};
+
+} // namespace kelm

@@ -1,0 +1,249 @@
+#include "live_rules/live_player_data.h"
+
+#include "base/numeric.h"
+#include "core/kelm_utils.h"
+#include "master/live/live_const.h"
+
+namespace kelm {
+
+LiveTuning LiveTuning::FromLiveConstants() {
+    using namespace LiveConstIdExt;
+    return {NormalAppealExecuteRequiredTime(), ApAddValuePerSecond(), VoltageChargeAddValuePerSecond(),
+            VoltageChargeSubValuePerSecond()};
+}
+
+LivePlayerData::LivePlayerData(Ptr<kelm::UnitInfo> unit, u64 userId, string userName,
+                               POSITION_TYPE mainPosition, bool isCom, bool isValidShuffleAppeal,
+                               const LiveTuning& tuning)
+    : m_unit(std::move(unit)), m_userId(userId), m_userName(std::move(userName)),
+      m_mainPosition(mainPosition),
+      m_operatorType(isCom ? LivePlayerOperatorType::COM : LivePlayerOperatorType::USER), m_tuning(tuning),
+      m_mainCard(m_unit->GetMainCard()),
+      m_deck(New<AppealDeckData>(AppealCardData::CreateAppealDataList(*m_unit), isValidShuffleAppeal)),
+      m_spAppeal(AppealCardData::CreateSpAppealData(m_mainCard)),
+      m_supportAppeal(AppealCardData::CreateSpAppealData(m_unit->SupporterCard())),
+      m_damage(New<LiveScoreData>(m_unit->MaxParams())), m_score(New<LiveScoreData>(m_unit->MaxParams())),
+      m_calculator(m_unit) {
+    m_apValueAdder.SetData(&m_ap, m_tuning.ApPerSecond, 1);
+    AutoUseAppeal = Weak(this, [this](DeckCardType slot) { RequestLiveAppeal(slot); });
+    AutoUseSpAppeal = Weak(this, [this] { RequestSpAppeal(); });
+    OnSelectTarget = Weak(this, [this](PARAM_TYPE type) { SetTargetTypeIfNotEqualsWithoutCallback(type); });
+    m_score->OnChanged += Weak(this, [this](i32) { OnChangedForScore(); });
+    m_ap.OnChanged += Weak(this, [this] { OnChangedForApValue(); });
+    m_sp.OnChanged += Weak(this, [this] { OnChangedForSpValue(); });
+    m_normalAppealTimer.Start(tuning.NormalAppealSeconds, Weak(this, [this] { ExecuteNormalAppeal(); }));
+    SetLiveAppealEffectMng(nullptr);
+}
+
+void LivePlayerData::Init(Ptr<kelm::VoltageData> voltage, Ptr<MusicMst> music, Ptr<LiveSettingMst> setting,
+                          bool isFixedMusic, u32 aiSettingId) {
+    m_voltage = std::move(voltage);
+    m_autoSystem = New<LiveAutoSystem>(aiSettingId, *this, m_voltage);
+    m_autoSystem->DoLiveAppeal(Weak(this, [this](DeckCardType slot) { AutoUseAppeal(slot); }));
+    m_autoSystem->DoSpAppeal(Weak(this, [this] { AutoUseSpAppeal(); }));
+    m_autoSystem->DoSelectedTarget(Weak(this, [this](PARAM_TYPE type) { SetTargetTypeIfNotEquals(type); }));
+
+    m_calculator.Modifiers.Music = std::move(music);
+    m_calculator.Modifiers.Setting = std::move(setting);
+    m_calculator.Modifiers.IsFixedMusic = isFixedMusic;
+}
+
+void LivePlayerData::SetMasterSkillData(const List<Ptr<MasterSkillData>>& skills) {
+    m_calculator.Modifiers.MasterSkills.AddMasterSkillList(skills);
+}
+
+void LivePlayerData::Dispose() {
+    for (Event<>* each :
+         {&ExecuteNormalAppeal, &OnStun, &OnChangedForTargetType, &OnChangedForAutoPlay, &OnChangedForScore,
+          &OnChangedForSpValue, &OnChangedForApValue, &OnChangedForAppealPower})
+        each->Clear();
+    UseAppeal.Clear();
+    UseAppealForUI.Clear();
+    UseNormalAppeal.Clear();
+    UseNormalAppealForUI.Clear();
+    OnUpdateLiveAppealEffectList.Clear();
+    AutoUseAppeal = nullptr;
+    AutoUseSpAppeal = nullptr;
+    OnSelectTarget = nullptr;
+    IsCounter = nullptr;
+    IsCritical = nullptr;
+    m_damage->Dispose();
+    m_score->Dispose();
+    if (m_autoSystem) m_autoSystem->Dispose();
+    m_normalAppealTimer.Dispose();
+    m_appealCount.Dispose();
+    m_spAppealCount.Dispose();
+    m_counterCount.Dispose();
+}
+
+void LivePlayerData::SetLiveAppealEffectMng(Ptr<LiveAppealEffectManager> manager) {
+    AppealEffects().OnChanged.Remove(this);
+    m_calculator.Modifiers.AppealEffects = manager ? std::move(manager) : New<LiveAppealEffectManager>();
+    AppealEffects().OnChanged +=
+        Weak(this, [this] { OnUpdateLiveAppealEffectList(AppealEffects().ActiveEffectList()); });
+}
+
+void LivePlayerData::SetContinueBuffData(const ProduceLiveContinueBuffData& buffs) {
+    m_calculator.Modifiers.ContinueBuffs = buffs;
+    m_damage->AddVoltageBuff(PARAM_TYPE::NONE,
+                             static_cast<i32>(buffs.GetValue(CONTINUE_BUFF_TYPE::VOLTAGE_BAR_INITIAL_UP)));
+    const float gain = static_cast<float>(buffs.GetValue(CONTINUE_BUFF_TYPE::NORMAL_APPEAL_POWER_UP)) / 100;
+    m_normalAppealPowerData.AppealPowerUp(PARAM_TYPE::NONE, gain);
+}
+
+void LivePlayerData::SetupCardSkillEffect(const Ptr<LivePlayerData>& rival,
+                                          const Ptr<LiveCardData>& friendCard) {
+    m_rival = rival;
+    m_calculator.Modifiers.Skills.AddUnit(*m_unit, m_mainPosition, friendCard);
+}
+
+void LivePlayerData::Update(float musicTime, float deltaTime) {
+    ResolveRequests();
+    AppealEffects().Update();
+    m_calculator.Modifiers.Skills.Update(deltaTime, Situation(musicTime));
+    for (const PARAM_TYPE type : PARAM_TYPES)
+        m_damage->AddVoltageBuff(type, m_calculator.GetAddVoltageRate(type));
+
+    m_apValueAdder.Magnification = m_calculator.GetApRecoverySpeed();
+    if (const u32 granted = m_calculator.GetApRecoveryValue()) m_ap.AddValue(static_cast<float>(granted));
+    m_normalAppealTimer.SetTimeScale(m_calculator.GetAttackSpeed(m_targetType));
+    m_apValueAdder.Update(deltaTime);
+    m_normalAppealTimer.Update(deltaTime);
+    m_autoSystem->Update(musicTime, deltaTime);
+    UpdatePowers(deltaTime);
+}
+
+void LivePlayerData::ResolveRequests() {
+    if (const optional<AppealRequestData> request = m_request.GetAndClearData()) {
+        const optional<AppealResultData> result = m_calculator.CalcAppealParam(*request, m_targetType);
+        if (result) {
+            (result->Card->IsSpAppeal ? m_spAppealCount : m_appealCount).Increment();
+            if (result->IsCounterSuccess) m_counterCount.Increment();
+            UseAppeal(*result);
+            UseAppealForUI(*result);
+        }
+    }
+    if (const optional<NormalAppealRequestData> request = m_normalRequest.GetAndClearData()) {
+        const NormalAppealResultData result = m_calculator.CalcNormalAppealParam(*request);
+        UseNormalAppeal(result);
+        UseNormalAppealForUI(result);
+    }
+}
+
+SkillSituation LivePlayerData::Situation(float musicTime) const {
+    const LivePlayerData* rival = m_rival.Get();
+    return {
+        .MusicTime = musicTime,
+        .VoltageRates = m_voltage->Rates(),
+        .IsBroken = PerParam<bool>::From([&](PARAM_TYPE type) { return m_voltage->IsBreaked(type); }),
+        .Ap = Ap(),
+        .IsSpMax = IsSpMax(),
+        .IsRivalSpMax = rival && rival->IsSpMax(),
+        .IsStun = m_isStun,
+        .IsRivalStun = rival && rival->m_isStun,
+        .TargetType = m_targetType,
+        .CenterType = m_mainCard ? m_mainCard->ParamType() : PARAM_TYPE::NONE,
+    };
+}
+
+void LivePlayerData::UpdatePowers(float deltaTime) {
+    const float decay = static_cast<float>(m_tuning.DecayPerSecond) * deltaTime;
+    const float charge = static_cast<float>(m_tuning.ChargePerSecond) *
+                         (m_calculator.GetAttackChargeSpeed(m_targetType) * deltaTime);
+    const bool decays = !AppealEffects().IsActiveForPlayer(APPEAL_EFFECT::NOT_DECREASE_FOR_CHARGE_VALUE);
+    for (const PARAM_TYPE type : PARAM_TYPES) {
+        const auto add = [&power = m_powers[type]](float amount) {
+            power = std::clamp(power + amount, 0.f, MAX_POWER);
+        };
+        if (decays) add(-decay);
+        add(m_calculator.GetAddAttackChargeValue(type));
+        if (type == m_targetType) add(decay + charge);
+    }
+    OnChangedForAppealPower();
+}
+
+bool LivePlayerData::RequestLiveAppeal(DeckCardType slot) {
+    if (!RequestAppeal(Ptr(m_deck->GetCard(slot)))) return false;
+    m_deck->Draw(slot);
+    return true;
+}
+
+bool LivePlayerData::RequestAppeal(const Ptr<AppealCardData>& card) {
+    if (!card || m_request.HasData()) return false;
+    m_autoSystem->RequestedAppeal(card->IsSpAppeal);
+    m_ap.SubValue(m_isApFree ? 0 : static_cast<float>(card->ConsumptionAp()));
+    m_sp.SubValue(card->IsSpAppeal && !card->IsSupport() && !m_isSpFree ? MAX_SP : 0);
+
+    m_request.SetData(AppealRequestData{
+        .Card = card,
+        .TargetType = m_targetType,
+        .UnitParams = m_calculator.GetUnitParamData(),
+        .CardParams = m_calculator.GetCardParamData(card->PositionType()),
+        .CounterData = IsCounter(ToParamType(card->EffectiveAbility(), m_targetType)),
+        .IsAppealTime = std::exchange(m_isAppealTime, false),
+        .IsCritical = IsCritical(m_targetType),
+        .AppealPower = m_liveAppealPowerData.GetInfo(),
+        .SpIncreaseValue = m_calculator.GetSpIncreaseValue(),
+        .BreakedVoltage = m_voltage->GetBreakdVoltageType(true),
+    });
+    if (KelmUtils::IsEnabledLiveDetailLog())
+        Log::Info("{}/counter:{}/critical:{}/isAppealTime:{}", m_userName,
+                  m_request.GetData().IsCounterSuccess(), m_request.GetData().IsCritical,
+                  m_request.GetData().IsAppealTime);
+    return true;
+}
+
+void LivePlayerData::RequestNormalAppeal() {
+    m_normalRequest.SetData(
+        NormalAppealRequestData{m_targetType, m_calculator.GetUnitParamData(), ToUInt(m_powers[m_targetType]),
+                                m_normalAppealPowerData.GetInfo(), m_calculator.GetSpIncreaseValue()});
+}
+
+bool LivePlayerData::SetTargetTypeIfNotEquals(PARAM_TYPE type) {
+    if (!IsParam(type) || type == m_targetType) return false;
+    OnSelectTarget(type);
+    return true;
+}
+
+bool LivePlayerData::SetTargetTypeIfNotEqualsWithoutCallback(PARAM_TYPE type) {
+    if (!IsParam(type) || type == m_targetType) return false;
+    m_normalAppealTimer.Pause(true);
+    m_targetType = type;
+    OnChangedForTargetType();
+    return true;
+}
+
+void LivePlayerData::SetEnableAutoPlay(bool enable) {
+    if (std::exchange(m_isAutoPlay, enable) != enable) OnChangedForAutoPlay();
+    m_autoSystem->SetEnable(enable);
+}
+
+void LivePlayerData::SubSpValue(i32 amount) {
+    if (!m_isSpFree) m_sp.SubValue(amount);
+}
+
+void LivePlayerData::AddScore(PARAM_TYPE targetType, const Scores& scores) {
+    const i64 multiplier = 1 + m_voltage->BreakedVoltageCount();
+    m_damage->AddScore(scores);
+    m_score->AddScore(Scores::From([&](PARAM_TYPE type) {
+        const bool isAimedAt = targetType == type || targetType == PARAM_TYPE::NONE;
+        const auto score = static_cast<i32>(scores[type] * (isAimedAt ? multiplier : 1));
+        return ToInt(static_cast<float>(score) * LiveConstIdExt::ScoreCoefficientValue());
+    }));
+}
+
+void LivePlayerData::AddCallScore(float timingRate) {
+    const ParamData params = m_calculator.GetUnitParamData();
+    m_score->AddScore(
+        Scores::From([&](PARAM_TYPE type) { return ToInt(static_cast<float>(params[type]) * timingRate); }));
+}
+
+void LivePlayerData::SetStunState(bool isStun) {
+    if (!std::exchange(m_isStun, isStun) && isStun) OnStun();
+}
+
+int LivePlayerData::Ap() const {
+    return ToInt(m_ap.Value());
+}
+
+} // namespace kelm

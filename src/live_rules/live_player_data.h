@@ -1,0 +1,206 @@
+#pragma once
+
+#include "core/bounded_value.h"
+#include "live_rules/action_timer.h"
+#include "live_rules/holder.h"
+#include "live_rules/live_auto_system.h"
+#include "live_rules/live_param_calculator.h"
+
+namespace kelm {
+
+enum class LivePlayerOperatorType { NONE, USER, COM };
+
+/// How fast a side's gauges move.
+struct LiveTuning {
+    float NormalAppealSeconds = 6;
+    float ApPerSecond = 0.3f;
+    /// What the target's power gains, net, and what the other two lose.
+    i32 ChargePerSecond = 30, DecayPerSecond = 20;
+
+    static LiveTuning FromLiveConstants();
+};
+
+/// One side of a live, or one seat of a co-op unit: its gauges, deck, target, scores and automatic player.
+///
+/// A side decides nothing alone. A played card becomes a request, the next `Update` turns that into a result,
+/// and whoever listens to `UseAppeal` applies it to the live (`LiveMatch`) or sends it to a room.
+class LivePlayerData : public Object {
+public:
+    static constexpr float MAX_POWER = 1000, MAX_AP = 9;
+    static constexpr i32 MAX_SP = 1000;
+
+    // A result: first for the rules, then for the screen.
+    Event<AppealResultData> UseAppeal, UseAppealForUI;
+    Event<NormalAppealResultData> UseNormalAppeal, UseNormalAppealForUI;
+    /// The normal-appeal timer ran out. It stays stopped until `StarNormalAppealTimer`.
+    Event<> ExecuteNormalAppeal;
+
+    // Wishes, which the side itself grants unless these are replaced: to press a button instead, or ask a
+    // room.
+    Action<DeckCardType> AutoUseAppeal;
+    Action<> AutoUseSpAppeal;
+    Action<PARAM_TYPE> OnSelectTarget;
+
+    // What the side asks the live when a card is played. Unset, the answer is no.
+    Func<CounterInfo(PARAM_TYPE)> IsCounter;
+    Func<bool(PARAM_TYPE)> IsCritical;
+
+    Event<> OnStun, OnChangedForTargetType, OnChangedForAutoPlay, OnChangedForScore, OnChangedForSpValue;
+    /// These two are raised in every frame.
+    Event<> OnChangedForApValue, OnChangedForAppealPower;
+    Event<List<LiveAppealEffectData::Playback>> OnUpdateLiveAppealEffectList;
+
+    /// The live constants must be loaded.
+    LivePlayerData(Ptr<kelm::UnitInfo> unit, u64 userId, string userName, POSITION_TYPE mainPosition,
+                   bool isCom, bool isValidShuffleAppeal = true,
+                   const LiveTuning& tuning = LiveTuning::FromLiveConstants());
+    LivePlayerData(const LivePlayerData&) = delete;
+
+    // Set-up. `Init` is required and comes first.
+
+    /// An AI setting id without a row means the first row.
+    void Init(Ptr<kelm::VoltageData> voltage, Ptr<MusicMst> music, Ptr<LiveSettingMst> setting,
+              bool isFixedMusic, u32 aiSettingId);
+    void SetMasterSkillData(const List<Ptr<MasterSkillData>>& skills);
+    /// Without one, the side takes a fresh manager of its own.
+    void SetLiveAppealEffectMng(Ptr<LiveAppealEffectManager> manager);
+    /// The voltage buff among them takes effect with the next voltage update.
+    void SetContinueBuffData(const ProduceLiveContinueBuffData& buffs);
+    void SetItemBuffData(const ProduceLiveItemBuffData& buffs) { m_calculator.Modifiers.ItemBuffs = buffs; }
+    /// `friendCard`, if any, lends its centre skill.
+    void SetupCardSkillEffect(const Ptr<LivePlayerData>& rival, const Ptr<LiveCardData>& friendCard);
+
+    /// Once per frame, in seconds of music time.
+    void Update(float musicTime, float deltaTime);
+
+    // Playing. Costs are taken, not checked. False, with nothing changed, for no card or while a request
+    // waits.
+
+    bool RequestLiveAppeal(DeckCardType slot);
+    bool RequestSpAppeal() { return RequestAppeal(m_spAppeal); }
+    bool RequestSupportAppeal() { return RequestAppeal(m_supportAppeal); }
+    bool RequestAppeal(const Ptr<AppealCardData>& card);
+    /// Replaces one that is still waiting.
+    void RequestNormalAppeal();
+
+    /// Passes a real change of target to `OnSelectTarget`.
+    bool SetTargetTypeIfNotEquals(PARAM_TYPE type);
+    /// Makes the change itself, and pauses the normal-appeal timer until it is started again.
+    bool SetTargetTypeIfNotEqualsWithoutCallback(PARAM_TYPE type);
+
+    void StarNormalAppealTimer() { m_normalAppealTimer.Restart(); }
+    void SetIsStopNormalAppeal(bool stop) { m_normalAppealTimer.Pause(stop); }
+
+    void SetEnableAutoPlay(bool enable);
+    void ChangeEnableAutoPlay() { SetEnableAutoPlay(!m_isAutoPlay); }
+    /// For forcing one half of the automatic player on.
+    LiveAutoSystem& AutoSystem() { return *m_autoSystem; }
+    void SetIsForceEnableAutoAppealSystem(bool force) { m_autoSystem->IsForceEnableAutoAppealSystem(force); }
+    void SetIsForceEnableAutoSelectTargetSystem(bool force) {
+        m_autoSystem->IsForceEnableAutoSelectTargetSystem(force);
+    }
+    /// Drops every listener, wish and hook, and those of the records, timer and counters.
+    void Dispose();
+
+    // Applying results.
+
+    void AddAppealEffect(const List<LiveAppealEffectData>& effects) {
+        if (!effects.empty()) AppealEffects().AddEffectList(effects);
+    }
+    /// The card's effects; no card adds nothing.
+    void AddAppealEffect(const Ptr<AppealCardData>& card) {
+        if (card) AddAppealEffect(card->EffectList);
+    }
+    void AddApGaugeValue(float amount) { m_ap.AddValue(amount); }
+    void AddSpValue(i32 amount) { m_sp.AddValue(amount); }
+    void SubSpValue(i32 amount);
+    /// The damage record takes the scores as they are. In the points, those of `targetType` count once more
+    /// for each break gained.
+    void AddScore(PARAM_TYPE targetType, const Scores& scores);
+    /// Points only: calls never move the voltage.
+    void AddCallScore(float timingRate);
+    void SetStunState(bool isStun);
+    /// Gives the next request, and only that one, the appeal-time bonus.
+    void SetIsAppealTime(bool isAppealTime) { m_isAppealTime = isAppealTime; }
+    void SetOperatorType(LivePlayerOperatorType type) { m_operatorType = type; }
+    void SetIsIgnoreApConsumption(bool ignore) { m_isApFree = ignore; }
+    void SetIsIgnoreSpConsumption(bool ignore) { m_isSpFree = ignore; }
+
+    // State.
+
+    u64 UserId() const { return m_userId; }
+    const string& UserName() const { return m_userName; }
+    POSITION_TYPE MainPosition() const { return m_mainPosition; }
+    bool IsUser() const { return m_operatorType == LivePlayerOperatorType::USER; }
+    bool IsCom() const { return m_operatorType == LivePlayerOperatorType::COM; }
+    const Ptr<kelm::UnitInfo>& UnitInfo() const { return m_unit; }
+    const Ptr<LiveCardData>& MainCardData() const { return m_mainCard; }
+    const Ptr<LiveCardData>& SupportCardData() const { return m_unit->SupporterCard(); }
+    const Ptr<AppealDeckData>& AppealDeck() const { return m_deck; }
+    const Ptr<AppealCardData>& SpAppealData() const { return m_spAppeal; }
+    const Ptr<kelm::VoltageData>& VoltageData() const { return m_voltage; }
+    const List<VoltageBreakData>& BreakedVoltageList() const { return m_voltage->BreakedVoltageList(); }
+    const Ptr<LiveScoreData>& DamageData() const { return m_damage; }
+    const Ptr<LiveScoreData>& ScoreData() const { return m_score; }
+    const LiveParamCalculator& ParamCalculator() const { return m_calculator; }
+
+    PARAM_TYPE TargetType() const { return m_targetType; }
+    /// A param's charge, 0 to `MAX_POWER`, on which its normal appeal's strength depends.
+    float GetPowerValue(PARAM_TYPE type) const { return m_powers.Get(type); }
+    float VocalPower() const { return m_powers.Vocal; }
+    float DancePower() const { return m_powers.Dance; }
+    float StylePower() const { return m_powers.Style; }
+    const FloatValue& ApData() const { return m_ap; }
+    /// The whole points.
+    int Ap() const;
+    const IntValue& SpData() const { return m_sp; }
+    bool IsSpMax() const { return m_sp.Value() == MAX_SP; }
+    bool HasSpAppeal() const { return !!m_spAppeal; }
+    bool IsActiveSpAppeal() const { return HasSpAppeal() && IsSpMax(); }
+    bool IsEnableAutoPlay() const { return m_isAutoPlay; }
+    bool IsStun() const { return m_isStun; }
+    /// Whether it has lost all three bars.
+    bool IsOverKill() const { return m_voltage->Rates().Total() < 1; }
+    float NormalAppealExecuteRemainingTime() const { return m_normalAppealTimer.RemainingTime(); }
+
+    // Each stops at 99. SP appeals are not among the first.
+    int LiveAppealCount() const { return m_appealCount.Value(); }
+    int SpAppealCount() const { return m_spAppealCount.Value(); }
+    int CounterAppealCount() const { return m_counterCount.Value(); }
+
+private:
+    LiveAppealEffectManager& AppealEffects() const { return *m_calculator.Modifiers.AppealEffects; }
+    void ResolveRequests();
+    SkillSituation Situation(float musicTime) const;
+    void UpdatePowers(float deltaTime);
+
+    Ptr<kelm::UnitInfo> m_unit;
+    u64 m_userId;
+    string m_userName;
+    POSITION_TYPE m_mainPosition;
+    LivePlayerOperatorType m_operatorType;
+    LiveTuning m_tuning;
+    Ptr<LiveCardData> m_mainCard;
+    Ptr<AppealDeckData> m_deck;
+    Ptr<AppealCardData> m_spAppeal, m_supportAppeal;
+    Ptr<LiveScoreData> m_damage, m_score;
+    LiveParamCalculator m_calculator;
+    Ptr<kelm::VoltageData> m_voltage;
+    Ptr<LiveAutoSystem> m_autoSystem;
+    Ref<LivePlayerData> m_rival;
+
+    PARAM_TYPE m_targetType = PARAM_TYPE::VOCAL;
+    PerParam<float> m_powers;
+    FloatValue m_ap{0, 0, MAX_AP};
+    AutoAdder m_apValueAdder;
+    IntValue m_sp{0, 0, MAX_SP};
+    ActionTimer m_normalAppealTimer;
+    AppealPowerData m_liveAppealPowerData, m_normalAppealPowerData;
+    Holder<AppealRequestData> m_request;
+    Holder<NormalAppealRequestData> m_normalRequest;
+    Counter m_appealCount{0, 99}, m_spAppealCount{0, 99}, m_counterCount{0, 99};
+    bool m_isAutoPlay = false, m_isStun = false, m_isAppealTime = false;
+    bool m_isApFree = false, m_isSpFree = false;
+};
+
+} // namespace kelm

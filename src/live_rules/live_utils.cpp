@@ -1,0 +1,127 @@
+#include "live_rules/live_utils.h"
+
+#include "base/numeric.h"
+#include "core/sequence.h"
+#include "live_rules/master_skills.h"
+#include "userdata/cards/ability_data.h"
+#include "userdata/cards/costume_data.h"
+#include "userdata/cards/skill_data.h"
+#include "userdata/items/item_data.h"
+
+#include <memory>
+
+namespace kelm {
+
+namespace LiveUtils {
+namespace {
+
+ParamData LastingPercents(const List<Ptr<ItemData>>& items) {
+    return ProduceLiveItemBuffData(GetItemBuffMst(items))
+        .GetParamBuffData(ITEM_BUFF_EFFECT_TIME_TYPE::ALWAYS);
+}
+
+ParamData ParamsOrZero(const Ptr<ICardData>& card) {
+    return card ? ToParamData(*card) : ParamData{};
+}
+
+} // namespace
+
+List<Ptr<SkillData>> GetAllSkillDataList(const ICardData& card) {
+    List<Ptr<SkillData>> skills = card.SkillList();
+    for (const Ptr<CostumeData>& costume : NotNull(card.CostumeList()))
+        for (const Ptr<SkillMst>& row : NotNull(costume->SkillMstList()))
+            skills.push_back(New<SkillData>(SkillDataP{row->SkillId, static_cast<u8>(row->SkillType), 1}));
+    return FindAll(skills, [](const Ptr<SkillData>& skill) { return skill && skill->Mst(); });
+}
+
+List<Ptr<AbilityData>> GetAllAbilityDataList(const ICardData& card) {
+    return FindAll(card.AbilityList(), [](const Ptr<AbilityData>& ability) {
+        return ability && ability->Mst() && ability->CharaMst();
+    });
+}
+
+int CalcAttackPower(const ParamData& card, const LiveAppealMst& appeal) {
+    if (ContainsAny(appeal.EffectiveAbility, ABILITY_TYPE::ALL, ABILITY_TYPE::SELECT))
+        return ToInt(appeal.MainAppealPower * static_cast<float>(card.Total()) / 3);
+    return ToInt(appeal.MainAppealPower *
+                 static_cast<float>(card.Get(ToParamType(appeal.EffectiveAbility, PARAM_TYPE::NONE))));
+}
+
+List<Ptr<ItemBuffMst>> GetItemBuffMst(const List<Ptr<ItemData>>& items) {
+    return ItemBuffTable::FindEach(&ItemBuffMst::ItemId, Select(NotNull(items), &ItemData::ItemId));
+}
+
+u32 CalcAddParamFromItemList(const ParamData& params, const List<Ptr<ItemData>>& items) {
+    const ParamData percents = LastingPercents(items);
+    return Sum(PARAM_TYPES, [&](PARAM_TYPE type) { return ApplyRate(params[type], percents[type] * 100); });
+}
+
+int CalcAddParamForSetupScene(const LineUp& mainCards, const LineUp& underCards,
+                              const Ptr<ICardData>& supporter, const List<Ptr<ItemData>>& items) {
+    const ParamData percents = LastingPercents(items);
+    u64 gain = 0;
+    for (int i = 0; i < UnitInfo::NUMBER_OF_POSITION; ++i) {
+        const ParamData main = ParamsOrZero(ElementAtOrDefault(mainCards, i));
+        const ParamData under = ParamsOrZero(ElementAtOrDefault(underCards, i));
+        const ParamData share = SupporterShare(ParamsOrZero(supporter), PositionTypeExt::FromIndex(i));
+        for (const PARAM_TYPE type : PARAM_TYPES)
+            gain += u64{percents[type]} * 100 * (main[type] + under[type] + share[type]) / UNIT_RATE;
+    }
+    return static_cast<int>(gain);
+}
+
+} // namespace LiveUtils
+
+ParamData LiveUtils::CalcPositionParam(const LiveCardData& mainCard,
+                                       const List<Ptr<LiveCardData>>& underCards,
+                                       const Ptr<LiveCardData>& supportCard) {
+    ParamData sum = mainCard.Params();
+    const auto add = [&sum](const ParamData& more) {
+        for (const PARAM_TYPE type : PARAM_TYPES) sum[type] += more[type];
+    };
+    for (const Ptr<LiveCardData>& under : underCards)
+        if (under) add(under->Params());
+    if (supportCard) add(SupporterShare(supportCard->Params(), mainCard.PositionType()));
+    return sum;
+}
+
+ParamData LiveUtils::CalcPositionFinalParam(const LiveCardData& mainCard, const Ptr<LiveCardData>& underCard,
+                                            const Ptr<LiveCardData>& supportCard) {
+    return CalcPositionParam(mainCard, {underCard}, supportCard);
+}
+
+ParamData LiveUtils::GetMasterSkillBuff(const LiveCardData& cardData,
+                                        const LiveMasterSkillEffectManage& mng) {
+    using enum MASTER_SKILL_EFFECT;
+    const PerParam<MASTER_SKILL_EFFECT> kinds{VOCAL_PARAM_UP, DANCE_PARAM_UP, STYLE_PARAM_UP};
+    const ICardData& card = *cardData.CardData();
+    const ParamData values{card.Vocal(), card.Dance(), card.Style()};
+    return ParamData::From([&](PARAM_TYPE type) {
+        return CalcDiffValue(values[type], ToParamRate(mng.GetCardValue(cardData, kinds[type])));
+    });
+}
+
+List<LiveAppealEffectData> LiveUtils::GetAppealEffectDataList(u32 appealId,
+                                                              const Ptr<LiveCardData>& cardData) {
+    const Ptr<LiveAppealMst> appeal = LiveAppealTable::FindAtLiveAppealId(appealId);
+    return appeal ? LiveAppealEffectData::ListOf(appeal, cardData) : List<LiveAppealEffectData>{};
+}
+
+Action<> LiveUtils::CallOfCountsFromDelegate(int count, Action<> onCompleted, Action<> onUpdated) {
+    struct Countdown {
+        int left;
+        Action<> onCompleted, onUpdated;
+        bool isEnd = false;
+    };
+    const auto state = std::make_shared<Countdown>(count, std::move(onCompleted), std::move(onUpdated));
+    return [state] {
+        if (state->isEnd) return;
+        state->onUpdated();
+        if (state->left-- > 1) return;
+        state->isEnd = true;
+        state->onUpdated = nullptr;
+        state->onCompleted.Take()();
+    };
+}
+
+} // namespace kelm

@@ -1,0 +1,111 @@
+#include "live_rules/skill_effects.h"
+
+#include "core/numbers.h"
+#include "core/sequence.h"
+#include "live_rules/live_utils.h"
+#include "userdata/cards/ability_data.h"
+#include "userdata/cards/skill_data.h"
+
+namespace kelm {
+
+LiveSkillEffectData::LiveSkillEffectData(const SkillEffectEntry& entry, Ptr<LiveCardData> owner)
+    : m_entry(entry), m_owner(std::move(owner)),
+      m_trigger(entry.TriggerType, entry.TriggerParam1, entry.TriggerParam2, *m_owner) {}
+
+void LiveSkillEffectData::UpdateCondition(float deltaTime, const SkillSituation& now) {
+    const bool lastsOn = m_entry.TimeType == SKILL_EFFECT_TIME_TYPE::OCCUR_ALWAYS ||
+                         (m_entry.TimeType == SKILL_EFFECT_TIME_TYPE::SECOND &&
+                          m_elapsedTime < static_cast<float>(m_entry.EffectTime));
+    if (m_isValid && lastsOn) {
+        m_elapsedTime += deltaTime;
+    } else {
+        m_elapsedTime = 0;
+        m_isValid = !m_isDisposed && m_trigger.Holds(now);
+    }
+}
+
+bool LiveSkillEffectData::AppliesTo(const LiveCardData& card) const {
+    return IsCardTarget() && IsSelf(card) && IsEqualsForUnitID(card) && IsEqualsForCharaID(card) &&
+           IsEqualsForParamType(card);
+}
+
+bool LiveSkillEffectData::IsSelf(const LiveCardData& card) const {
+    return m_entry.Target != SKILL_TARGET::SELF || m_owner->PositionType() == card.PositionType();
+}
+
+bool LiveSkillEffectData::IsEqualsForUnitID(const LiveCardData& card) const {
+    using enum SKILL_EFFECT_RANGE;
+    return !InRange(m_entry.Range, DECK_UNIT_CARD, UNDER_UNIT_CARD) || card.UnitId() == m_entry.RangeParam;
+}
+
+bool LiveSkillEffectData::IsEqualsForCharaID(const LiveCardData& card) const {
+    using enum SKILL_EFFECT_RANGE;
+    return !InRange(m_entry.Range, DECK_CHARA_CARD, UNDER_CHARA_CARD) || card.CharaId() == m_entry.RangeParam;
+}
+
+bool LiveSkillEffectData::IsEqualsForParamType(const LiveCardData& card) const {
+    using enum SKILL_EFFECT_RANGE;
+    if (!InRange(m_entry.Range, DECK_VOCAL_CARD, UNDER_STYLE_CARD)) return true;
+    constexpr LiveCardType CARD_TYPES[] = {LiveCardType::NONE, LiveCardType::MAIN, LiveCardType::UNDER};
+    const int index = static_cast<int>(m_entry.Range) - static_cast<int>(DECK_VOCAL_CARD);
+    return card.IsFilter(CARD_TYPES[index / 3], PARAM_TYPES[index % 3], 0, 0);
+}
+
+void LiveSkillEffectManager::AddSkill(const LiveSkillEffectData& skill) {
+    if (!ContainsAny(skill.Entry().Target, SKILL_TARGET::RIVAL, SKILL_TARGET::DECK_RIVAL))
+        m_effects.push_back(skill);
+    else
+        SendRivalTargetEffect(skill);
+}
+
+void LiveSkillEffectManager::Dispose() {
+    for (LiveSkillEffectData& effect : m_effects) effect.Dispose();
+    m_effects.clear();
+    m_sideTotals = {};
+    SendRivalTargetEffect = nullptr;
+}
+
+List<LiveSkillEffectData> LiveSkillEffectManager::GetCardEffectList(const LiveCardData& card) const {
+    return FindAll(m_effects, [&](const LiveSkillEffectData& effect) { return effect.AppliesTo(card); });
+}
+
+void LiveSkillEffectManager::AddEffectList(const List<SkillEffectEntry>& entries,
+                                           const Ptr<LiveCardData>& owner) {
+    for (const SkillEffectEntry& entry : entries) AddSkill(LiveSkillEffectData(entry, owner));
+}
+
+void LiveSkillEffectManager::AddUnit(const UnitInfo& unit, POSITION_TYPE mainPosition,
+                                     const Ptr<LiveCardData>& friendCard) {
+    for (const Ptr<LiveCardData>& card : unit.AllCardDataList()) {
+        const auto addSkill = [&](const Ptr<SkillData>& skill) {
+            if (skill && skill->Mst()) AddEffectList(skill->Mst()->GetEffects(skill->SkillLevel()), card);
+        };
+        if (card->IsMain() && card->PositionType() == mainPosition) {
+            if (friendCard) addSkill(friendCard->CardData()->CenterSkillData());
+            addSkill(card->CardData()->CenterSkillData());
+        }
+        if (card->IsMain())
+            for (const Ptr<AbilityData>& ability : LiveUtils::GetAllAbilityDataList(*card->CardData()))
+                AddEffectList(ability->Mst()->GetEffects(ability->Level()), card);
+        for (const Ptr<SkillData>& skill : LiveUtils::GetAllSkillDataList(*card->CardData())) addSkill(skill);
+    }
+}
+
+void LiveSkillEffectManager::Update(float deltaTime, const SkillSituation& now) {
+    for (LiveSkillEffectData& effect : m_effects) {
+        const bool wasValid = effect.IsValid();
+        effect.UpdateCondition(deltaTime, now);
+        if (effect.IsValid() == wasValid || !effect.AppliesToSide()) continue;
+        const u32 offset = effect.Entry().EffectVal - UNIT_RATE;
+        m_sideTotals.Add(effect.Entry().Effect, wasValid ? -offset : offset);
+    }
+}
+
+i32 LiveSkillEffectManager::GetCardEffectValue(const LiveCardData& card, SKILL_EFFECT kind) const {
+    return static_cast<i32>(Sum(m_effects, [&](const LiveSkillEffectData& effect) {
+        const bool counts = effect.Entry().Effect == kind && effect.IsValid() && effect.AppliesTo(card);
+        return counts ? effect.Entry().EffectVal - UNIT_RATE : 0;
+    }));
+}
+
+} // namespace kelm

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "live_rules/effect_totals.h"
+#include "live_rules/skill_trigger.h"
+#include "live_rules/unit_info.h"
+#include "master/cards/skill.h"
+
+namespace kelm {
+
+/// One effect of a card's skill or ability.
+class LiveSkillEffectData {
+public:
+    LiveSkillEffectData(const SkillEffectEntry& entry, Ptr<LiveCardData> owner);
+
+    const SkillEffectEntry& Entry() const { return m_entry; }
+    const Ptr<LiveCardData>& Owner() const { return m_owner; }
+    /// Whether it is in force; not before the first update.
+    bool IsValid() const { return m_isValid; }
+
+    /// An effect in force stays so for as long as its time type says. Then the trigger is asked again at
+    /// once, so one that still holds leaves no gap.
+    void UpdateCondition(float deltaTime, const SkillSituation& now);
+
+    bool AppliesToSide() const { return IsPlayerTarget(); }
+    bool AppliesTo(const LiveCardData& card) const;
+
+    bool IsPlayerTarget() const { return m_entry.Range == SKILL_EFFECT_RANGE::PLAYER; }
+    /// Cards read it: a range above the side's, or the owner herself.
+    bool IsCardTarget() const {
+        return m_entry.Range > SKILL_EFFECT_RANGE::PLAYER || m_entry.Target == SKILL_TARGET::SELF;
+    }
+    // The card tests: each passes every card that its kind of range does not concern.
+    /// The owner herself reaches the card that shares her position.
+    bool IsSelf(const LiveCardData& card) const;
+    bool IsEqualsForUnitID(const LiveCardData& card) const;
+    bool IsEqualsForCharaID(const LiveCardData& card) const;
+    /// Only the ranges by param tell main cards from under cards; the others reach both, whatever their
+    /// names.
+    bool IsEqualsForParamType(const LiveCardData& card) const;
+    /// Never in force again.
+    void Dispose() { m_isDisposed = true; }
+
+private:
+    SkillEffectEntry m_entry;
+    Ptr<LiveCardData> m_owner;
+    SkillTrigger m_trigger;
+    bool m_isValid = false, m_isDisposed = false;
+    float m_elapsedTime = 0;
+};
+
+/// The skills and abilities of one side. A sum is the offset from the rate 10000 of the effects in force:
+/// 12000 and 9000 give 1000.
+class LiveSkillEffectManager {
+public:
+    /// Where effects aimed at the rival go; nothing sets it, so they act on neither side.
+    Action<LiveSkillEffectData> SendRivalTargetEffect;
+
+    void AddSkill(const LiveSkillEffectData& skill);
+    void AddEffectList(const List<SkillEffectEntry>& entries, const Ptr<LiveCardData>& owner);
+    /// Takes one that the other side aimed here, as it is.
+    void RecvRivalTargetEffect(const LiveSkillEffectData& skill) { m_effects.push_back(skill); }
+    /// Ends every effect and forgets them, and the rival slot.
+    void Dispose();
+
+    /// Adds the centre skills of the card at `mainPosition` and of `friendCard` (if any), the abilities of
+    /// the main cards, and the skills of all cards and their costumes.
+    void AddUnit(const UnitInfo& unit, POSITION_TYPE mainPosition, const Ptr<LiveCardData>& friendCard);
+
+    void Update(float deltaTime, const SkillSituation& now);
+
+    const List<LiveSkillEffectData>& EffectList() const { return m_effects; }
+    i32 GetPlayerEffectValue(SKILL_EFFECT kind) const { return static_cast<i32>(m_sideTotals[kind]); }
+    i32 GetCardEffectValue(const LiveCardData& card, SKILL_EFFECT kind) const;
+    /// Those of every kind that reach the card, in force or not.
+    List<LiveSkillEffectData> GetCardEffectList(const LiveCardData& card) const;
+
+private:
+    List<LiveSkillEffectData> m_effects;
+    EffectTotals<SKILL_EFFECT> m_sideTotals;
+};
+
+} // namespace kelm

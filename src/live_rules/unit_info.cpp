@@ -1,0 +1,102 @@
+#include "live_rules/unit_info.h"
+
+#include "base/numeric.h"
+#include "core/sequence.h"
+
+namespace kelm {
+
+namespace {
+
+void Add(ParamData& sum, const ParamData& more) {
+    for (const PARAM_TYPE type : PARAM_TYPES) sum[type] += more[type];
+}
+
+UnitInfo::Cards Place(const LineUp& lineUp, LiveCardType cardType, u32 liveId) {
+    UnitInfo::Cards cards;
+    for (int i = 0; i < std::min(lineUp.Count(), UnitInfo::NUMBER_OF_POSITION); ++i)
+        if (lineUp[i])
+            cards.push_back(New<LiveCardData>(lineUp[i], PositionTypeExt::FromIndex(i), cardType, liveId));
+    return cards;
+}
+
+} // namespace
+
+UnitInfo::UnitInfo(const Cards& mainCards, const Cards& underCards, Ptr<LiveCardData> supporter,
+                   u32 condition, const ProduceLiveItemBuffData& itemBuffs)
+    : m_mainCards(NotNull(mainCards)), m_underCards(NotNull(underCards)), m_supporter(std::move(supporter)),
+      m_condition(condition), m_positionParams(NUMBER_OF_POSITION) {
+    const ParamData percents = itemBuffs.GetParamBuffData(ITEM_BUFF_EFFECT_TIME_TYPE::ALWAYS);
+    for (const auto& main : m_mainCards) {
+        const POSITION_TYPE position = main->PositionType();
+        ParamData sum = main->Params();
+        for (const auto& under : m_underCards)
+            if (under->PositionType() == position) Add(sum, under->Params());
+        if (m_supporter) Add(sum, SupporterShare(m_supporter->Params(), position));
+
+        m_positionParams[ToIndex(position)] = ParamData::From([&](PARAM_TYPE type) {
+            const i64 gain = i64{percents[type]} * 100 * sum[type] / UNIT_RATE;
+            return ToUInt(static_cast<float>(sum[type] + gain));
+        });
+    }
+}
+
+Ptr<UnitInfo> UnitInfo::CreateInfo(const List<POSITION_TYPE>& positions, POSITION_TYPE main,
+                                   bool withSupporter) const {
+    const auto isLeftOut = [&](const Ptr<LiveCardData>& card) {
+        return !Contains(positions, card->PositionType());
+    };
+    const auto part = New<UnitInfo>(*this);
+    RemoveWhere(part->m_mainCards, isLeftOut);
+    RemoveWhere(part->m_underCards, isLeftOut);
+    if (!withSupporter) part->m_supporter = nullptr;
+    part->m_mainPosition = main;
+    return part;
+}
+
+UnitInfo::Cards UnitInfo::AllCardDataList() const {
+    return Concat(m_mainCards, m_underCards);
+}
+
+Ptr<LiveCardData> UnitInfo::GetCard(POSITION_TYPE position, bool isUnder) const {
+    return Find(isUnder ? m_underCards : m_mainCards,
+                [&](const auto& card) { return card->PositionType() == position; });
+}
+
+ParamData UnitInfo::GetParamData(POSITION_TYPE position) const {
+    return ElementAtOrDefault(m_positionParams, ToIndex(position));
+}
+
+ParamData UnitInfo::Params() const {
+    ParamData sum;
+    for (const auto& card : m_mainCards) Add(sum, GetParamData(card->PositionType()));
+    return sum;
+}
+
+ParamData UnitInfo::MaxParams() const {
+    return ParamData::From([&](PARAM_TYPE type) {
+        return MaxOf(m_mainCards, [&](const auto& card) { return card->Params()[type]; });
+    });
+}
+
+Ptr<UnitInfo> LiveDataCreator::CreateUnitData(const LineUp& mainCards, const LineUp& underCards,
+                                              const Ptr<ICardData>& supporter, u32 condition, u32 liveId,
+                                              const ProduceLiveItemBuffData& itemBuffs) {
+    return New<UnitInfo>(
+        Place(mainCards, LiveCardType::MAIN, liveId), Place(underCards, LiveCardType::UNDER, liveId),
+        supporter ? New<LiveCardData>(supporter, POSITION_TYPE::CENTER, LiveCardType::SUPPORT) : nullptr,
+        condition, itemBuffs);
+}
+
+UnitInfo::Cards UnitInfo::GetUnderCardList(POSITION_TYPE position) const {
+    return FindAll(m_underCards,
+                   [&](const Ptr<LiveCardData>& card) { return card->PositionType() == position; });
+}
+
+ParamData SupporterShare(const ParamData& supporter, POSITION_TYPE position) {
+    constexpr u32 SHARES = UnitInfo::NUMBER_OF_POSITION;
+    return ParamData::From([&](PARAM_TYPE type) {
+        return supporter[type] / SHARES + (position == POSITION_TYPE::CENTER ? supporter[type] % SHARES : 0);
+    });
+}
+
+} // namespace kelm

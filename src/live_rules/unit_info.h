@@ -1,0 +1,85 @@
+#pragma once
+
+#include "live_rules/live_card_data.h"
+#include "live_rules/produce_buffs.h"
+
+namespace kelm {
+
+/// The cards of one side: a whole unit, or the part of one that a co-op seat plays.
+class UnitInfo {
+public:
+    static constexpr int NUMBER_OF_POSITION = 5;
+    /// The condition of every unit outside a produce course. No rule reads it.
+    static constexpr u32 DEFAULT_CONDITION = 500;
+
+    using Cards = List<Ptr<LiveCardData>>;
+
+    /// Empty entries are dropped. A position's values are its main card's and under cards', plus a fifth of
+    /// the supporter's, raised by the lasting item buffs. A position without a main card has none.
+    UnitInfo(const Cards& mainCards, const Cards& underCards, Ptr<LiveCardData> supporter, u32 condition,
+             const ProduceLiveItemBuffData& itemBuffs = {});
+
+    /// The part of the unit that stands at `positions`, with the values it has in the whole.
+    Ptr<UnitInfo> CreateInfo(const List<POSITION_TYPE>& positions, POSITION_TYPE main,
+                             bool withSupporter) const;
+    Ptr<UnitInfo> CreateInfo(POSITION_TYPE main, bool withSupporter) const {
+        return CreateInfo({main}, main, withSupporter);
+    }
+
+    POSITION_TYPE MainPosition() const { return m_mainPosition; }
+    u32 Condition() const { return m_condition; }
+
+    // In position order, without empty entries.
+    const Cards& MainCardDataList() const { return m_mainCards; }
+    const Cards& UnderCardDataList() const { return m_underCards; }
+    /// Main cards, then under cards; not the supporter.
+    Cards AllCardDataList() const;
+
+    // Each is empty when nobody stands there.
+    const Ptr<LiveCardData>& SupporterCard() const { return m_supporter; }
+    Ptr<LiveCardData> GetCard(POSITION_TYPE position, bool isUnder) const;
+    Ptr<LiveCardData> GetMainCard(POSITION_TYPE position) const { return GetCard(position, false); }
+    Ptr<LiveCardData> GetMainCard() const { return GetMainCard(m_mainPosition); }
+    /// In list order.
+    Cards GetUnderCardList(POSITION_TYPE position) const;
+
+    /// Zero for a position without a main card.
+    ParamData GetParamData(POSITION_TYPE position) const;
+    /// The sum over the positions of the main cards.
+    ParamData Params() const;
+    /// The largest of the main cards' own values.
+    ParamData MaxParams() const;
+    u32 GetMaxParamValue(PARAM_TYPE type) const { return MaxParams().Get(type); }
+    u32 MaxVocal() const { return MaxParams().Vocal; }
+    u32 MaxDance() const { return MaxParams().Dance; }
+    u32 MaxStyle() const { return MaxParams().Style; }
+
+private:
+    Cards m_mainCards, m_underCards;
+    Ptr<LiveCardData> m_supporter;
+    POSITION_TYPE m_mainPosition = POSITION_TYPE::CENTER;
+    u32 m_condition;
+    List<ParamData> m_positionParams;
+};
+
+/// Cards of any kind in position order, from the centre outwards; an empty entry is an empty position.
+struct LineUp : List<Ptr<ICardData>> {
+    LineUp() = default;
+    template <class Card>
+    LineUp(const List<Ptr<Card>>& cards) : List(cards.begin(), cards.end()) {}
+};
+
+namespace LiveDataCreator {
+
+/// `liveId` names the produce live for which some cards are boosted; the supporter never is.
+Ptr<UnitInfo> CreateUnitData(const LineUp& mainCards, const LineUp& underCards,
+                             const Ptr<ICardData>& supporter = nullptr,
+                             u32 condition = UnitInfo::DEFAULT_CONDITION, u32 liveId = 0,
+                             const ProduceLiveItemBuffData& itemBuffs = {});
+
+} // namespace LiveDataCreator
+
+/// What a supporter with these values adds at one position: a fifth, and at the centre the remainder too.
+ParamData SupporterShare(const ParamData& supporter, POSITION_TYPE position);
+
+} // namespace kelm

@@ -1,0 +1,167 @@
+#include "menu_kit/player_top/footer_ui.h"
+
+#include "app/scene_base.h"
+#include "app/system/local_system_scene.h"
+#include "core/kelm_utils.h"
+#include "core/random_utils.h"
+#include "doors/album_scene.h"
+#include "doors/campus_map_scene.h"
+#include "doors/gacha_scene.h"
+#include "doors/home_scene.h"
+#include "doors/idol_scene.h"
+#include "doors/shop_scene.h"
+#include "doors/sub_menu_scene.h"
+#include "master/items/gacha.h"
+#include "platform/widgets/sprite.h"
+#include "ui/buttons/button_event.h"
+#include "ui/icons/notice_icon.h"
+#include "userdata/managers/mng_campus_event_data.h"
+#include "userdata/managers/mng_card_data.h"
+#include "userdata/managers/mng_currency_data.h"
+#include "userdata/managers/mng_home_version_data.h"
+#include "userdata/managers/mng_story_data.h"
+
+namespace kelm {
+
+namespace {
+
+List<Ref<FooterUI>> footers;
+FooterType selectedType = FooterType::HOME;
+
+/// How a button's screen is opened. Empty for one that is still to be built, whose button is greyed out.
+Action<> Destination(FooterType type) {
+    switch (type) {
+    case FooterType::HOME: return [] { HomeScene::SendAndLoad(); };
+    case FooterType::IDOL: return [] { IdolScene::door.Load({}); };
+    case FooterType::GACHA: return [] { GachaScene::SendAndLoad(); };
+    case FooterType::SHOP: return ShopScene::Load;
+    case FooterType::ALBUM: return [] { AlbumScene::Load(); };
+    case FooterType::SUB_MENU: return [] { SubMenuScene::SendAndLoad(); };
+    case FooterType::CAMPUS: return CampusMapScene::SendAndLoad;
+    default: return {};
+    }
+}
+
+void ForEachFooter(void (FooterUI::*refresh)()) {
+    for (const Ref<FooterUI>& footer : footers) ((*footer).*refresh)();
+}
+
+} // namespace
+
+class FooterButtonUI : public CachableBehaviour {
+public:
+    const Ref<UIButtonEvent>& Button() const { return m_buttonEvent; }
+
+    void SetIsSelected(bool isSelected) {
+        m_selectFrameUI->SetActive(isSelected);
+        m_iconUI->SetSpriteName(isSelected ? m_selectedIconName : m_unselectedIconName);
+    }
+
+private:
+    Ref<UIButtonEvent> m_buttonEvent;
+    Ref<Sprite> m_iconUI;
+    Ref<SceneObject> m_selectFrameUI;
+    string m_unselectedIconName;
+    string m_selectedIconName;
+
+    KELM_FIELDS(m_buttonEvent, m_iconUI, m_selectFrameUI, m_unselectedIconName, m_selectedIconName)
+};
+KELM_COMPONENT(FooterButtonUI)
+
+KELM_COMPONENT(FooterUI)
+
+void FooterUI::OnCreate() {
+    footers.push_back(this);
+    for (const FooterType type : EnumValues<FooterType>()) {
+        const Ref<UIButtonEvent> button = m_buttonUIList[static_cast<int>(type)]->Button();
+        button->mReleased = [type] { OnReleased(type); };
+        if (!Destination(type)) button->SetGrayOut(true);
+    }
+}
+
+void FooterUI::OnStart() {
+    DoSetIsSelected(selectedType);
+    const auto initDisp = [this] {
+        OnChangedCampusAreaData();
+        OnChangedCardData();
+        OnChangedAlbumData();
+        OnChangedCurrencyData();
+        OnChangedHomeVersion();
+    };
+    LocalSystemScene::IsLoaded() ? initDisp() : LocalSystemScene::WaitForLoad(Weak(this, initDisp));
+}
+
+void FooterUI::OnDestroy() {
+    std::erase(footers, this);
+}
+
+void FooterUI::SetIsSelected(FooterType type) {
+    selectedType = type;
+    for (const Ref<FooterUI>& footer : footers) footer->DoSetIsSelected(type);
+}
+
+void FooterUI::DoSetIsSelected(FooterType type) {
+    for (const FooterType each : EnumValues<FooterType>())
+        m_buttonUIList[static_cast<int>(each)]->SetIsSelected(each == type);
+}
+
+void FooterUI::SetButtonGrayOut(FooterType type, bool isGrayOut) {
+    m_buttonUIList[static_cast<int>(type)]->Button()->SetColliderEnabled(!isGrayOut);
+}
+
+void FooterUI::SetButtonGrayOutAll(bool isGrayOut) {
+    for (const FooterType type : EnumValues<FooterType>()) SetButtonGrayOut(type, isGrayOut);
+}
+
+void FooterUI::OnReleased(FooterType type) {
+    if (const Action<> open = Destination(type)) MenuSceneBase::PreMoveAll(open);
+}
+
+void FooterUI::OnReleasedUIAtRandom() {
+    CallWaitForEndOfFrame([] {
+        // A button without a screen would end the run.
+        const auto types =
+            FindAll(EnumValues<FooterType>(), [](FooterType type) { return bool(Destination(type)); });
+        OnReleased(ElementAtRandom(types));
+    });
+}
+
+void FooterUI::OnChangedCampusAreaData() {
+    if (m_campusNoticeIconUI) m_campusNoticeIconUI->SetDisp(MngCampusEventData::NoticeCount());
+}
+
+void FooterUI::OnChangedCardData() {
+    m_idolNewIconUI->SetActive(KelmUtils::IsNew(MngCardData::List()));
+}
+
+void FooterUI::OnChangedAlbumData() {
+    m_albumNewIconUI->SetActive(KelmUtils::IsNewAlbum());
+}
+
+void FooterUI::OnChangedCurrencyData() {
+    const u32 price = GachaTable::FriendGachaPrice();
+    m_gachaNoticeIconUI->SetDisp(price == 0 ? 0 : MngCurrencyData::Friend() / price);
+}
+
+void FooterUI::OnChangedHomeVersion() {
+    m_gachaNewIconUI->SetActive(MngHomeVersionData::IsNewGacha());
+    m_shopNewIconUI->SetActive(MngHomeVersionData::IsNewShop());
+}
+
+void FooterUI::OnChangedCampusAreaDataAll() {
+    ForEachFooter(&FooterUI::OnChangedCampusAreaData);
+}
+void FooterUI::OnChangedCardDataAll() {
+    ForEachFooter(&FooterUI::OnChangedCardData);
+}
+void FooterUI::OnChangedAlbumDataAll() {
+    ForEachFooter(&FooterUI::OnChangedAlbumData);
+}
+void FooterUI::OnChangedCurrencyDataAll() {
+    ForEachFooter(&FooterUI::OnChangedCurrencyData);
+}
+void FooterUI::OnChangedHomeVersionAll() {
+    ForEachFooter(&FooterUI::OnChangedHomeVersion);
+}
+
+} // namespace kelm

@@ -1,0 +1,152 @@
+#include "menu_kit/player_top/player_status_ui.h"
+
+#include "app/system/local_system_scene.h"
+#include "platform/scene/time.h"
+#include "platform/widgets/sprite.h"
+#include "ui/buttons/button_event.h"
+#include "ui/popups/billing_dialogs.h"
+#include "ui/text/label_ext.h"
+#include "ui/text/sprite_number.h"
+#include "userdata/managers/mng_currency_data.h"
+#include "userdata/managers/mng_deck_data.h"
+#include "userdata/managers/mng_player_data.h"
+
+namespace kelm {
+
+namespace {
+
+/// Seconds between two looks at what recovers with time.
+constexpr float INTERVAL = 0.5f;
+
+List<Ref<SimplePlayerStatusUI>> bars;
+
+} // namespace
+
+class StaminaUI : public Component {
+public:
+    /// A label lays its text out again only when that has changed.
+    void UpdateDisp() {
+        const DateTime countdown = MngPlayerData::StaminaRecvTime();
+        m_minuteLabelUI->SetText(fmt::format("{:02}", countdown.Minute()));
+        m_secondLabelUI->SetText(fmt::format("{:02}", countdown.Second()));
+        m_currentLabelUI->SetText(MngPlayerData::Stamina());
+        m_maxLabelUI->SetText(MngPlayerData::StaminaMax());
+        m_gaugeBarUI->SetFillAmount(MngPlayerData::StaminaAmount());
+    }
+
+private:
+    Ref<Label> m_minuteLabelUI;
+    Ref<Label> m_secondLabelUI;
+    Ref<Label> m_currentLabelUI;
+    Ref<Label> m_maxLabelUI;
+    Ref<Sprite> m_gaugeBarUI;
+
+    KELM_FIELDS(m_minuteLabelUI, m_secondLabelUI, m_currentLabelUI, m_maxLabelUI, m_gaugeBarUI)
+};
+KELM_COMPONENT(StaminaUI)
+
+class BattlePointUI : public Component {
+public:
+    void UpdateDisp() {
+        const u32 points = MngPlayerData::BattlePoint();
+        for (size_t i = 0; i < m_iconUIList.size(); ++i) m_iconUIList[i]->SetActive(i < points);
+        m_shownPoints = points;
+    }
+
+    /// Leaves the icons alone once they show the maximum.
+    void UpdateDispIfNotMax() {
+        if (MngPlayerData::IsBattlePointMax() && m_shownPoints == MngPlayerData::BattlePoint()) return;
+        UpdateDisp();
+    }
+
+private:
+    List<Ref<SceneObject>> m_iconUIList;
+    optional<u32> m_shownPoints;
+
+    KELM_FIELDS(m_iconUIList)
+};
+KELM_COMPONENT(BattlePointUI)
+
+KELM_COMPONENT(SimplePlayerStatusUI)
+
+void SimplePlayerStatusUI::OnCreate() {
+    bars.push_back(this);
+}
+
+void SimplePlayerStatusUI::OnDestroy() {
+    std::erase(bars, this);
+}
+
+void SimplePlayerStatusUI::OnStart() {
+    if (LocalSystemScene::IsLoaded()) return InitDisp();
+    CallWaitForCondition(LocalSystemScene::IsLoaded, [this] { InitDisp(); });
+}
+
+void SimplePlayerStatusUI::OnUpdate() {
+    m_timer += Time::DeltaTime();
+    if (m_timer < INTERVAL) return;
+    m_timer -= INTERVAL;
+    if (!LocalSystemScene::IsLoaded()) return;
+    m_staminaUI->UpdateDisp();
+    m_battlePointUI->UpdateDispIfNotMax();
+}
+
+void SimplePlayerStatusUI::InitDisp() {
+    UpdateDisp();
+    m_staminaUI->UpdateDisp();
+    m_battlePointUI->UpdateDisp();
+}
+
+void SimplePlayerStatusUI::UpdateDisp() {
+    m_freeCurrencyLabelUI->SetText(MngCurrencyData::Free());
+    m_billingCurrencyLabelUI->SetText(MngCurrencyData::Billing());
+    DoUpdateDisp();
+}
+
+void SimplePlayerStatusUI::SetButtonGrayOut(bool isGrayOut) {
+    m_isGrayOut = isGrayOut;
+    UpdateColliders();
+}
+
+void SimplePlayerStatusUI::SetCanMove(bool canMove) {
+    m_canMove = canMove;
+    UpdateColliders();
+}
+
+void SimplePlayerStatusUI::UpdateColliders() {
+    for (const auto& button : GetComponentsInChildren<UIButtonEvent>(true))
+        button->SetColliderEnabled(m_canMove && !m_isGrayOut);
+}
+
+void SimplePlayerStatusUI::UpdateDispAllSimple() {
+    for (const auto& bar : bars) bar->UpdateDisp();
+}
+
+void SimplePlayerStatusUI::UpdateBattlePointDispAllSimple() {
+    for (const auto& bar : bars) bar->m_battlePointUI->UpdateDisp();
+}
+
+KELM_COMPONENT(PlayerStatusUI)
+
+void PlayerStatusUI::OnCreate() {
+    SimplePlayerStatusUI::OnCreate();
+    m_billingBuffButtonUI->mReleased = BillingBuffInfoUI::Open;
+}
+
+void PlayerStatusUI::UpdateDispAll() {
+    for (const auto& bar : bars) {
+        if (bar.As<PlayerStatusUI>()) bar->UpdateDisp();
+    }
+}
+
+void PlayerStatusUI::DoUpdateDisp() {
+    m_deckRankUI.SetDisp(MngDeckData::MainDeckData());
+    m_levelUI->SetValue(MngPlayerData::Level());
+    m_expLabelUI->SetText(SYSTEM_TEXT_ID::COMMON_PERCENT, MngPlayerData::ExpPercent());
+    m_expGaugeUI->SetFillAmount(MngPlayerData::ExpAmount());
+    const Ptr<BillingBuffMst> buff = MngPlayerData::BillingBuffMst();
+    if (buff) m_billingBuffButtonUI->SetSpriteName(buff->SpriteName);
+    m_billingBuffAnimUI->SetActive(buff && buff->BillingBuffId != 0);
+}
+
+} // namespace kelm

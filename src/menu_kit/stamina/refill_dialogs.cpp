@@ -1,0 +1,57 @@
+#include "menu_kit/stamina/refill_dialogs.h"
+
+#include "app/services/sns_utils.h"
+#include "master/items/billing.h"
+#include "protocol/messages/shop.h"
+#include "ui/buttons/button_event.h"
+#include "ui/dialogs/info_bar.h"
+#include "ui/dialogs/ok_dialog.h"
+#include "ui/text/label_ext.h"
+#include "userdata/managers/mng_currency_data.h"
+#include "userdata/managers/mng_player_data.h"
+
+namespace kelm {
+
+KELM_COMPONENT(SnsPostUI)
+KELM_COMPONENT(UseBillingCheckUI)
+
+void StaminaRefillDialog::Show() {
+    const u32 stamina = MngPlayerData::Stamina(), max = MngPlayerData::StaminaMax();
+    m_uiDialog->Open();
+    m_uiDialog->SetBackEvent(m_fadeUI->mReleased = m_closeButtonUI->mReleased = m_uiDialog->Closer());
+    m_beforeStaminaUI->SetText(SYSTEM_TEXT_ID::COMMON_SLASH, stamina, max);
+    m_afterStaminaUI->SetText(SYSTEM_TEXT_ID::COMMON_SLASH, stamina + max, max);
+}
+
+void SnsPostUI::Open(Action<> onCompleted) {
+    if (MngPlayerData::CannotSnsPost()) return OpenOk(DIALOG_TEXT_ID::SNS_CANNOT_POST);
+    Show();
+    const auto post = [close = m_uiDialog->Closer(std::move(onCompleted))](auto share,
+                                                                           SYSTEM_TEXT_ID message) {
+        return [=] {
+            if (MngPlayerData::IsStaminaLimit()) return OpenOk(DIALOG_TEXT_ID::HOME_SNS_POST_STAMINA_LIMIT);
+            share(ToText(message), [close] { MngPlayerData::SendPlayerSnsPostStaminaRecovery(close); }, {});
+        };
+    };
+    m_twitterButtonUI->mReleased = post(SnsUtils::ShareTwitter, SYSTEM_TEXT_ID::SNS_POST_TWITTER);
+    m_lineButtonUI->mReleased = post(SnsUtils::ShareLineOnlyMessage, SYSTEM_TEXT_ID::SNS_POST_LINE);
+}
+
+u32 UseBillingCheckUI::Price() {
+    return GetPrice(BILLING_ACTION_ID::STAMINA_RECOVERY);
+}
+
+void UseBillingCheckUI::Open(Action<> onCompleted) {
+    Show();
+    m_infoLabelUI->SetText(SYSTEM_TEXT_ID::DECK_CONFIRM_USE_BILLING_INFO, Price());
+    m_beforeBillingUI->SetText(MngCurrencyData::Billing());
+    m_afterBillingUI->SetText(MngCurrencyData::Billing() - Price());
+    m_okButtonUI->mReleased = [close = m_uiDialog->Closer(std::move(onCompleted))] {
+        Protocol::send_shop_buy_stamina_recovery([close] {
+            InfoBarUI::Open(SYSTEM_TEXT_ID::SHOP_RECOVERY_STAMINA_COMPLETE_MESSAGE);
+            close();
+        });
+    };
+}
+
+} // namespace kelm

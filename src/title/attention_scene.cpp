@@ -1,0 +1,53 @@
+#include "app/boot.h"
+#include "app/fade_manager.h"
+#include "app/scene_base.h"
+#include "app/system/connecting_ui.h"
+#include "app/system/local_system_scene.h"
+#include "core/kelm_tester.h"
+#include "core/kelm_utils.h"
+#include "core/settings/config_manager.h"
+#include "doors/title_scene.h"
+#include "ui/buttons/button_event.h"
+
+namespace kelm::title {
+
+/// The notice that every run begins with. It ends on a tap, or by itself.
+class AttentionScene : public LocalSceneBase {
+    void DoAwake() override { StartOver(); }
+
+    void DoLoadContent(Action<>) override {
+#ifdef ENABLE_RELEASE
+        ConfigManager::SetServerType(SERVER_TYPE::PRODUCT);
+#endif
+        LocalSystemScene::SetIsVisibleConnectingUI(false);
+        SingleTask task;
+        task.Add("local scenes", LoadLocalCommonSceneTask::Play);
+        task.Add("cover", FadeManager::CompleteFadeOut);
+        task.Add("frame", Weak(this, [this](Action<> next) { CallWaitForEndOfFrame(next); }));
+        task.Add("fade in", Weak(this, [this](Action<> next) {
+                     FadeManager::FadeIn(next);
+                     m_preFadeUI->SetActive(false);
+                 }));
+        task.Play("AttentionScene", Weak(this, [this] {
+                      m_screenTouchUI->mReleased = Weak(this, &AttentionScene::End);
+                      CallWaitForSeconds(KelmTester::IsAny() ? TEST_DURATION : m_duration,
+                                         Weak(this, &AttentionScene::End));
+                  }));
+    }
+
+    void End() {
+        if (!std::exchange(m_isEnded, true))
+            LoadFromAttention([] { LocalSystemScene::SetIsVisibleConnectingUI(true); });
+    }
+
+    static constexpr float TEST_DURATION = 0.2f;
+
+    Ref<SceneObject> m_preFadeUI;
+    Ref<UIButtonEvent> m_screenTouchUI;
+    float m_duration = 3;
+    bool m_isEnded = false;
+    KELM_FIELDS(m_preFadeUI, m_screenTouchUI, m_duration)
+};
+KELM_COMPONENT(AttentionScene)
+
+} // namespace kelm::title

@@ -1,0 +1,70 @@
+#include "title/first_download/download_progress_ui.h"
+
+#include "base/numeric.h"
+#include "content/downloads/download_processes.h"
+#include "core/format.h"
+#include "platform/tween/tween.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/picture.h"
+
+namespace kelm::title {
+
+KELM_COMPONENT(DownloadProgressUI)
+KELM_COMPONENT(DownloadStatusUI)
+
+namespace {
+float Fraction(int progress, int max) {
+    return max == 0 ? 0 : std::clamp(float(progress) / float(max), 0.f, 1.f);
+}
+} // namespace
+
+void DownloadProgressUI::OnCreate() {
+    m_barSpriteUI->SetFillAmount(0);
+    m_percentageUI->SetText("---");
+    m_debugBaseUI->SetActive(false);
+    const auto scroll = [this](float offset) {
+        Rect uv = m_barSpriteUI->UvRect();
+        uv.x = offset;
+        m_barSpriteUI->SetUvRect(uv);
+    };
+    TweenUtils::To(this, scroll, 0.f, m_to, m_duration).SetEase(Ease::Linear).SetLoops(-1).SetUnscaled();
+}
+
+void DownloadProgressUI::SetDisp(int progress, int max) {
+    m_percentageUI->SetText(GetProgressText(m_type, progress, max));
+    m_barSpriteUI->SetFillAmount(Fraction(progress, max));
+}
+
+string DownloadProgressUI::GetProgressText(ProgressType type, int progress, int max) {
+    const float percent = Fraction(progress, max) * 100;
+    if (type == ProgressType::COUNTER) return Format("{0}/{1}", progress, max);
+    return type == ProgressType::PERCENTAGE_INT ? Format("{0}%", ToInt(percent)) : Format("{0}%", percent);
+}
+
+void DownloadProgressUI::SetDispDebug(const IProcess& process) {
+    m_fileNameUI->SetText(process.Name());
+    m_singleProgressUI->SetText(Format("{0}%", process.Progress() * 100));
+}
+
+void DownloadProgressUI::ToggleActiveDebugUI() {
+    m_debugBaseUI->SetActive(!m_debugBaseUI->IsActiveSelf());
+}
+
+void DownloadProgressUI::ChangeDispType() {
+    m_type = m_type == ProgressType::COUNTER ? ProgressType::PERCENTAGE_INT
+                                             : static_cast<ProgressType>(static_cast<int>(m_type) + 1);
+}
+
+void DownloadStatusUI::Add(const IProcess& process) {
+    auto entry = std::ranges::find(m_entries, process.Name(), &Entry::name);
+    if (entry == m_entries.end()) entry = m_entries.insert(m_entries.begin(), Entry{process.Name()});
+    entry->progress = process.Progress();
+    while (!m_entries.empty() && m_entries.Count() >= m_lines) m_entries.pop_back();
+
+    string text;
+    for (const auto& [name, progress] : m_entries)
+        text += fmt::format("{}{:06.2f}%:{}", text.empty() ? "" : "\n", progress * 100, name);
+    m_textUI->SetText(text);
+}
+
+} // namespace kelm::title

@@ -1,0 +1,74 @@
+#include "title/first_download/first_download_task.h"
+
+#include "app/busy_flag.h"
+#include "title/choice_dialog_ui.h"
+#include "content/downloads/download_size.h"
+#include "content/downloads/download_utils.h"
+#include "content/movies/movie_utils.h"
+#include "doors/adventure_manager.h"
+#include "doors/first_download_scene.h"
+#include "master/texts/local_system_text.h"
+#include "ui/dialogs/ok_dialog.h"
+
+namespace kelm::title {
+
+KELM_COMPONENT(FirstDownloadTask)
+
+namespace {
+
+using Bundles = List<Ptr<AssetBundleData>>;
+
+constexpr int BUNDLES_PER_PROCESS = 8;
+
+BusyFlag listing;
+
+/// The tutorial plays the prologues without asking about their voices.
+void AddTutorialVoices(SoundFileList& sounds) {
+    for (const MiddlewareVersionData& file : AdventureUtils::GetTutorialDownloadVoiceList()) {
+        if (!SoundFiles::IsCache(file.FileName) && !SoundFiles::FindAtFileName(sounds, file.FileName))
+            sounds.push_back(file);
+    }
+}
+
+void AskAndDownload(const Bundles& bundles, SoundFileList sounds, const Action<>& onCompleted) {
+    AddTutorialVoices(sounds);
+    ProcessList processes = ToProcessList(bundles, BUNDLES_PER_PROCESS);
+    for (const ProcessList& more : {ToProcessList(sounds), MovieUtils::GetTutorialDownloadMovieList()}) {
+        processes.insert(processes.end(), more.begin(), more.end());
+    }
+    if (processes.empty()) return onCompleted();
+
+    const u32 megabytes = FirstDownloadSizeCalculator::CalculateMB(bundles, sounds);
+    OkDialogUI::Open(ToText(LOCAL_SYSTEM_TEXT_ID::DOWNLOAD_DOWNLOAD_TITLE),
+                     FormatWith(LOCAL_SYSTEM_TEXT_ID::DOWNLOAD_DOWNLOAD_MESSAGE_WITH_FILE_SIZE, megabytes),
+                     [=] {
+                         LoadFirstDownloadScene({processes, onCompleted});
+                     });
+    OkDialogUI::SetIsEnableFade(false);
+}
+
+} // namespace
+
+void FirstDownloadTask::Play(bool isNewUser, Action<> onCompleted) {
+    const auto download = [chunkSize = m_chunkSize, onCompleted](bool isAll) {
+        const Action<> settle = listing.Until();
+        KelmDownloadUtils::CreateDownloadAssetBundleList(isAll, chunkSize, [=](const Bundles& bundles) {
+            KelmDownloadUtils::CreateDownloadSoundList(isAll, chunkSize, [=](const SoundFileList& sounds) {
+                // Still listing until the question is up, so that the indicator does not blink off.
+                AskAndDownload(bundles, sounds, onCompleted);
+                settle();
+            });
+        });
+    };
+    isNewUser ? m_allDownloadCheckUI->Open(download) : download(false);
+}
+
+bool FirstDownloadTask::IsLoading() {
+    return listing.IsSet();
+}
+
+void FirstDownloadTask::Clear() {
+    listing.Clear();
+}
+
+} // namespace kelm::title

@@ -1,0 +1,62 @@
+#include "title/first_download/local_chara_info_ui.h"
+
+#include "content/bundles/cachable_texture_loader.h"
+#include "master/charas/chara.h"
+#include "platform/render/texture.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/picture.h"
+#include "ui/idols/unit_logo_ui.h"
+#include "ui/images/loaded_image.h"
+
+namespace kelm::title {
+
+KELM_COMPONENT(LocalCharaInfoUI)
+
+void LocalCharaInfoUI::Init() {
+    if (m_isInit) return;
+    m_isInit = true;
+    m_unitLogoUI->SetActive(false);
+    m_charaImageUI->SetTexture(nullptr);
+    for (const auto& label :
+         {m_nameLabelUI, m_birthDayLabelUI, m_bloodTypeLabelUI, m_heightLabelUI, m_threeSizeLabelUI,
+          m_schoolYearLabelUI, m_idolRankLabelUI, m_detailLabelUI, m_cvLabelUI})
+        label->SetText("");
+}
+
+void LocalCharaInfoUI::SetDisp(const Ptr<CharaMst>& chara) {
+    Init();
+    m_charaMst = chara;
+    m_unitLogoUI->SetActive(true);
+    m_unitLogoUI->SetLargeSize(chara->UnitId);
+    LoadPicture(chara->PreloadTexturePath());
+    m_nameLabelUI->SetText(chara->FullName);
+    m_birthDayLabelUI->SetText(chara->Birthday);
+    // The caption says "Blood type", so the value needs no counter word in English.
+    m_bloodTypeLabelUI->SetText(chara->Bloodtype);
+    m_heightLabelUI->SetText(fmt::format("{}cm", chara->Height));
+    // "-" marks a size the idol keeps to herself; a row of dashes would only look unfinished.
+    const auto isKept = [](const string& size) { return size.empty() || size == "-"; };
+    const bool isShown = !(isKept(chara->Bust) && isKept(chara->Waist) && isKept(chara->Hip));
+    m_threeSizeLabelUI->GetParent()->SetActive(isShown);
+    if (isShown)
+        m_threeSizeLabelUI->SetText(fmt::format("B{}/W{}/H{}", chara->Bust, chara->Waist, chara->Hip));
+    m_schoolYearLabelUI->SetText(chara->SchoolNameWithYear());
+    m_idolRankLabelUI->SetText(chara->IdolRank);
+    m_detailLabelUI->SetText(chara->Detail);
+    m_cvLabelUI->SetText(chara->CharacterVoice);
+}
+
+// A picture that arrives after the player has paged on to another idol is dropped. The layout gives the
+// picture its size, so that the figure fits the screen's height.
+void LocalCharaInfoUI::LoadPicture(const string& path) {
+    m_charaImageUI->SetTexture(nullptr);
+    m_loadingIconUI->SetActive(true);
+    m_loader->Load(this, path, Weak(this, [this, path] { return m_charaMst->PreloadTexturePath() == path; }),
+                   Weak(this, [this](const Ptr<Texture>& texture) {
+                       if (UILoadingIcon::IsSkipLoad) return;
+                       m_loadingIconUI->SetActive(false);
+                       m_charaImageUI->SetTexture(texture);
+                   }));
+}
+
+} // namespace kelm::title

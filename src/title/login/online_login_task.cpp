@@ -1,0 +1,106 @@
+#include "title/login/online_login_task.h"
+
+#include "app/errors/local_error_dialog_scene.h"
+#include "app/scene_loader.h"
+#include "app/services/crash_report_manager.h"
+#include "app/system_initializer.h"
+#include "app/web/account_pages.h"
+#include "app/web/web_view_dialog_ui.h"
+#include "title/choice_dialog_ui.h"
+#include "title/login/producer_name_ui.h"
+#include "core/kelm_utils.h"
+#include "core/settings/build_info.h"
+#include "core/settings/config_manager.h"
+#include "core/settings/save_data_manager.h"
+#include "core/strings.h"
+#include "master/master_manager.h"
+#include "master/texts/local_system_text.h"
+#include "platform/device/device.h"
+#include "protocol/messages/system.h"
+#include "ui/buttons/button_event.h"
+#include "ui/dialogs/ok_dialog.h"
+#include "userdata/managers/mng_application_setting_data.h"
+#include "userdata/managers/mng_authentication.h"
+
+namespace kelm::title {
+
+KELM_COMPONENT(OnlineLoginTask)
+
+namespace {
+
+/// Any difference counts, also a version that is newer than the required one.
+void CheckVersion(Action<> next) {
+    const string required = MngApplicationSettingData::AppVersion();
+    if (IsNullOrWhiteSpace(required) || required == BuildInfo::APP_VERSION) return next();
+    OkDialogUI::OpenWithoutTitle(MngApplicationSettingData::AppUpdateMessage(), [] {
+        Device::OpenUrl(MngApplicationSettingData::StoreUrl());
+        SceneTypeExt::LoadTitle();
+    });
+}
+
+bool HasAccount() {
+    return ConfigManager::IsUseDummyUUID() ||
+           !IsNullOrWhiteSpace(SaveDataManager::Load(MngAuthentication::GetKey(ConfigManager::ServerType())));
+}
+
+/// Empty for a code that is not about the name.
+string ToMessage(RESULT_CODE code) {
+    using Text = LOCAL_SYSTEM_TEXT_ID;
+    switch (code) {
+    case RESULT_CODE::ERROR_NGWORD_FOUND: return ToText(Text::ERROR_NGWORD_FOUND);
+    case RESULT_CODE::ERROR_PLAYER_NAME_EMPTY: return ToText(Text::ERROR_PLAYER_NAME_EMPTY);
+    case RESULT_CODE::ERROR_PLAYER_NAME_LENGTH: return ToText(Text::ERROR_PLAYER_NAME_LENGTH);
+    case RESULT_CODE::ERROR_PLAYER_FREE_COMMENT_LENGTH: return ToText(Text::ERROR_PLAYER_FREE_COMMENT_LENGTH);
+    default: return {};
+    }
+}
+
+} // namespace
+
+void OnlineLoginTask::Play(Action<> onCompleted) {
+    SingleTask task;
+    task.Add("crash reports", CrashReportManager::PlayInitTask);
+    task.Add("saved settings", KelmUtils::LoadAllSaveData);
+    task.Add("application settings", MngApplicationSettingData::SendLoadApplicationSetting);
+    task.Add("version", CheckVersion);
+    task.Add("tables", MasterManager::LoadAll);
+    task.Add("first start", Weak(this, &OnlineLoginTask::CheckFirstStart));
+    task.Add("login", LoginSteps::CreateUserAndLogin);
+    task.Add("player", Weak(this, &OnlineLoginTask::CreatePlayerIfMissing));
+    task.Add("load", LoginSteps::LoadPlayer);
+    task.Add("clock", LoginSteps::SyncClock);
+    task.Add("crash report set-up", CrashReportManager::PlaySetupTask);
+    task.Add("tutorial", LoginSteps::CheckTutorial);
+    task.Play("OnlineLoginTask", std::move(onCompleted));
+}
+
+void OnlineLoginTask::CheckFirstStart(Action<> next) {
+    if (HasAccount()) return next();
+    m_policyButtonUI->mReleased = [] { WebViewDialogUI::OpenPolicy(); };
+    m_policyCheckUI->Open(Weak(this, [this, next](bool isAccepted) {
+        if (!isAccepted) return SceneTypeExt::LoadTitle();
+        m_backupCheckUI->Open(Weak(this, [this, next](bool isNewGame) {
+            isNewGame ? next() : DataBackupTask2::Play(mCancel, next);
+        }));
+    }));
+}
+
+void OnlineLoginTask::CreatePlayerIfMissing(Action<> next) {
+    Protocol::send_player_exist(Weak(this, [this, next](const RecvPlayerExistR& reply) {
+        m_isNewUser = reply.is_exist != 1;
+        m_isNewUser ? AskName(next) : next();
+    }));
+}
+
+void OnlineLoginTask::AskName(Action<> next) {
+    const Action<> onCreated = Weak(this, [this, next] {
+        m_producerNameUI->Close();
+        next();
+    });
+    m_producerNameUI->Open([onCreated](const string& name) {
+        Protocol::send_player_create(
+            name, onCreated, [](RESULT_CODE code) { LocalErrorDialogScene::OnError(ToMessage(code)); });
+    });
+}
+
+} // namespace kelm::title

@@ -1,0 +1,31 @@
+#include "title/login/producer_name_ui.h"
+
+#include "core/strings.h"
+#include "master/texts/local_system_text.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/text_input.h"
+#include "ui/buttons/button_event.h"
+#include "ui/dialogs/dialog.h"
+
+namespace kelm::title {
+
+KELM_COMPONENT(ProducerNameUI)
+
+void ProducerNameUI::Open(Action<const string&> onDecided) {
+    m_uiDialog->Open();
+    m_titleLabelUI->SetText(ToText(LOCAL_SYSTEM_TEXT_ID::TITLE_PRODUCER_NAME_TITLE));
+    m_infoLabelUI->SetText(ToText(LOCAL_SYSTEM_TEXT_ID::TITLE_PRODUCER_NAME_INFO));
+    m_warningLabelUI->SetText(ToText(LOCAL_SYSTEM_TEXT_ID::TITLE_PRODUCER_NAME_WARNING));
+    m_warning2LabelUI->SetText(ToText(LOCAL_SYSTEM_TEXT_ID::TITLE_PRODUCER_NAME_WARNING_2));
+    m_decideButtonUI->mReleased = Weak(this, [this, onDecided] { onDecided(m_nameInputUI->Value()); });
+}
+
+void ProducerNameUI::Close() {
+    m_uiDialog->Close();
+}
+
+void ProducerNameUI::OnUpdate() {
+    m_decideButtonUI->SetGrayOut(IsNullOrWhiteSpace(m_nameInputUI->Value()));
+}
+
+} // namespace kelm::title

@@ -1,0 +1,132 @@
+#include "doors/title_scene.h"
+
+#include "app/scene_base.h"
+#include "app/scene_loader.h"
+#include "title/first_download/first_download_task.h"
+#include "title/init_task.h"
+#include "title/login/online_login_task.h"
+#include "title/menu_dialog_ui.h"
+#include "title/move_to_menu_task.h"
+#include "title/move_to_tutorial_task.h"
+#include "title/start_task.h"
+#include "content/sound/bgm_player.h"
+#include "content/sound/voice_player.h"
+#include "core/kelm_tester.h"
+#include "core/kelm_utils.h"
+#include "core/settings/build_info.h"
+#include "doors/scene_door.h"
+#include "master/texts/local_system_text.h"
+#include "platform/animation/animator.h"
+#include "platform/scene/random.h"
+#include "platform/scene/time.h"
+#include "platform/widgets/label.h"
+#include "ui/buttons/button_event.h"
+#include "userdata/managers/mng_application_setting_data.h"
+#include "userdata/managers/mng_contact_code.h"
+#include "userdata/managers/mng_tutorial_flag.h"
+
+namespace kelm::title {
+
+namespace {
+
+constexpr int TITLE_CALL_COUNT = 21;
+
+bool isComingFromAttention = false;
+
+void PlayTitleCall() {
+    if (Random::Range(0, 2) == 0) {
+        LocalVoiceTypeExt::Play(LocalVoiceType::TITLE_CALL);
+    } else {
+        VoicePlayer::PlayTitleCall(Random::Range(1, TITLE_CALL_COUNT + 1));
+    }
+}
+
+void Leave() {
+    BgmPlayer::Stop();
+    MngTutorialFlag::IsEnded(TUTORIAL_FLAG::TUTORIAL_END) ? MoveToMenuTask::Play()
+                                                          : MoveToTutorialTask::Play();
+}
+
+} // namespace
+
+void LoadFromAttention(Action<> onCompleted) {
+    isComingFromAttention = true;
+    SceneTypeExt::LoadWithFade(SceneType::TitleScene, std::move(onCompleted));
+}
+
+void StartOver() {
+    // An error may have cut short a screen that had stopped time or kept the display awake.
+    Time::SetTimeScale(1);
+    KelmUtils::SleepTimeoutToDefault();
+    KelmUtils::FpsToDefault();
+    KelmUtils::InitAll();
+    KelmUtils::SetIsStartedFromTitle(true);
+}
+
+bool IsLoading() {
+    return InitTask::IsLoading() || FirstDownloadTask::IsLoading();
+}
+
+class TitleScene : public LocalSceneBase {
+    void DoAwake() override {
+        if (!std::exchange(isComingFromAttention, false)) StartOver();
+    }
+
+    void DoLoadContent(Action<>) override {
+        m_versionLabelUI->SetActive(false);
+        m_contactCodeLabelUI->SetActive(false);
+        InitTask::Play(this, Weak(this, &TitleScene::OnLoaded));
+    }
+
+    void OnLoaded() {
+        m_versionLabelUI->SetActive(true);
+        m_versionLabelUI->SetText(
+            FormatWith(LOCAL_SYSTEM_TEXT_ID::TITLE_VERSION_FORMAT, BuildInfo::APP_VERSION));
+        m_contactCodeLabelUI->SetActive(MngContactCode::IsExist());
+        m_contactCodeLabelUI->SetText(
+            FormatWith(LOCAL_SYSTEM_TEXT_ID::TITLE_ID_FORMAT, MngContactCode::Code()));
+        if (KelmTester::IsAny()) return Start();
+
+        m_menuButtonUI->mCanRelease = m_startButtonUI->mCanRelease =
+            Weak(this, [this] { return !m_isStarting; });
+        m_menuButtonUI->mReleased = Weak(m_menuDialogUI, &MenuDialogUI::Open);
+        m_startButtonUI->mReleased = Weak(this, &TitleScene::Start);
+        m_onlineTask->mCancel = Weak(this, [this] {
+            MngApplicationSettingData::Clear();
+            WaitForTouch();
+        });
+        WaitForTouch();
+    }
+
+    void WaitForTouch() {
+        m_isStarting = false;
+        m_sreenTouchAnimUI->SetActive(true);
+        m_sreenTouchAnimUI->Play("title_ef_screen_touch_loop");
+    }
+
+    void Start() {
+        PlayTitleCall();
+        m_isStarting = true;
+        m_sreenTouchAnimUI->Play("title_ef_screen_touch_end");
+        CallWaitForSeconds(m_touchEffectDelay,
+                           Weak(this, [this] { StartTask::Play(m_onlineTask, m_downloadTask, Leave); }));
+    }
+
+    Ref<Label> m_versionLabelUI;
+    Ref<Label> m_contactCodeLabelUI;
+    Ref<UIButtonEvent> m_menuButtonUI;
+    Ref<UIButtonEvent> m_startButtonUI;
+    Ref<Animator> m_sreenTouchAnimUI;
+    Ref<MenuDialogUI> m_menuDialogUI;
+    Ref<OnlineLoginTask> m_onlineTask;
+    Ref<FirstDownloadTask> m_downloadTask;
+    float m_touchEffectDelay = 0.5f;
+    bool m_isStarting = false;
+    KELM_FIELDS(m_versionLabelUI, m_contactCodeLabelUI, m_menuButtonUI, m_startButtonUI, m_sreenTouchAnimUI,
+                m_menuDialogUI, m_onlineTask, m_downloadTask, m_touchEffectDelay)
+};
+KELM_COMPONENT(TitleScene)
+
+} // namespace kelm::title
+
+KELM_SCENE_STATE(TitleScene, nullptr, kelm::title::IsLoading);

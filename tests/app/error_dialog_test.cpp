@@ -1,0 +1,161 @@
+#include "app/fade_manager.h"
+#include "app/frame_test.h"
+#include "app/web/web_view_dialog_ui.h"
+#include "core/settings/config_manager.h"
+
+namespace kelm {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using enum RESULT_CODE;
+
+class ErrorDialogTest : public FrameTest {
+protected:
+    ErrorDialogTest() {
+        ConfigManager::SetServerType(SERVER_TYPE::OFF_LINE); // for the pages
+        LocalErrorDialogScene::mError += Note("error");
+        LocalErrorDialogScene::mBackToTitle += Note("back");
+    }
+    ~ErrorDialogTest() override {
+        LocalErrorDialogScene::mError.Clear();
+        LocalErrorDialogScene::mBackToTitle.Clear();
+    }
+
+    static bool TakeTitle() {
+        const bool isThere = Scenes::Unload("TitleScene");
+        StepFrames(2);
+        return isThere;
+    }
+};
+
+TEST_F(ErrorDialogTest, EachNoticeExplainsItselfAndLeadsToTheTitle) {
+    const std::tuple<RESULT_CODE, string, bool> notices[] = {
+        {ERROR_NOT_COMPLIANT, "not supported", false},    {ERROR_RESOURCE_DL, "New game data", true},
+        {ERROR_SESSION, "session has expired", true},     {ERROR_USER_BANNED, "suspended", false},
+        {ERROR_ITEM_IS_MAX, "ran into a problem", false},
+    };
+    for (const auto& [code, words, showsNewsAgain] : notices) {
+        SCOPED_TRACE(words);
+        LocalErrorDialogScene::RecvErrorNotify(code);
+        StepSeconds(0.5f);
+        EXPECT_TRUE(Shows(words));
+        EXPECT_EQ(TakeHeard().back(), showsNewsAgain ? "back" : "error");
+        Answer("OK");
+        EXPECT_TRUE(TakeTitle());
+    }
+}
+
+TEST_F(ErrorDialogTest, ARoomLinkThatFailsStaysAndATamperedOneLeadsToTheTitle) {
+    const std::tuple<ServerError::Kind, string, bool> failures[] = {
+        {ServerError::Kind::LinkFailed, "connection to the room was lost", false},
+        {ServerError::Kind::LinkTampered, "could not handle the request", true},
+    };
+    for (const auto& [kind, words, leaves] : failures) {
+        SCOPED_TRACE(words);
+        LocalErrorDialogScene::OnServerError({kind, RESULT_CODE::ERROR_GENERIC, "", Note("closed")});
+        StepSeconds(0.5f);
+        EXPECT_TRUE(Shows(words));
+        Answer("OK");
+        EXPECT_EQ(TakeTitle(), leaves);
+        EXPECT_EQ(TakeHeard(), leaves ? std::vector<string>{} : std::vector<string>{"closed"});
+    }
+}
+
+TEST_F(ErrorDialogTest, ASecondCopyOfTheSceneLeavesTheFirstInCharge) {
+    Scenes::Load("LocalErrorDialogScene", SceneLoadMode::Additive);
+    StepUntil([] { return !Scenes::IsLoading(); });
+    StepFrames(2);
+    const auto isDialogScene = [](const Ref<SceneObject>& root) {
+        return root->Name() == "LocalErrorDialogScene";
+    };
+    EXPECT_EQ(std::ranges::count_if(Scenes::Roots(), isDialogScene), 1);
+
+    LocalErrorDialogScene::OpenCommon("", "Only", Note("closed"));
+    Answer("OK");
+    EXPECT_THAT(m_heard, ElementsAre("closed"));
+    EXPECT_FALSE(LocalErrorDialogScene::IsOpen());
+}
+
+TEST_F(ErrorDialogTest, TheFirstErrorStaysAndOnlyItsButtonClosesIt) {
+    Time::SetTimeScale(0);
+    LocalErrorDialogScene::OpenCommon("", "First", Note("first"));
+    LocalErrorDialogScene::OpenCommon("", "Second", Note("second"));
+    LocalErrorDialogScene::OpenNetworkErrorDialog(Note("retry"));
+    PressBack();
+    Tap({-480, -260});
+    EXPECT_THAT(Texts(), testing::UnorderedElementsAre("First", "OK"));
+
+    m_isBusy = true;
+    Answer("OK");
+    EXPECT_THAT(m_heard, ElementsAre("first"));
+    EXPECT_EQ(Time::TimeScale(), 1);
+    EXPECT_FALSE(TakeTitle());
+}
+
+TEST_F(ErrorDialogTest, ARefusalWithWordingLeavesThePlayerWhereTheyAreEvenInTheDark) {
+    FadeManager::CompleteFadeOut();
+    LocalErrorDialogScene::OnError("Too long.", Note("explained"));
+    Answer("OK");
+    EXPECT_FALSE(TakeTitle());
+
+    LocalErrorDialogScene::OnError(" ", Note("blank"));
+    Answer("OK");
+    EXPECT_TRUE(TakeTitle());
+    EXPECT_THAT(m_heard, ElementsAre("explained"));
+}
+
+TEST_F(ErrorDialogTest, MaintenanceIsAnnouncedOnceAndItsPageClosesWhileAScreenStillLoads) {
+    static constexpr ConnectingUI::Check LOADING[] = {[] { return true; }};
+    ConnectingUI::SetChecks(LOADING, {});
+    LocalErrorDialogScene::RecvErrorNotify(ERROR_MAINTENANCE);
+    LocalErrorDialogScene::RecvErrorNotify(ERROR_MAINTENANCE);
+    EXPECT_THAT(m_heard, ElementsAre("error", "back", "error"));
+    StepSeconds(0.5f);
+    EXPECT_TRUE(Shows("closed for maintenance"));
+    Tap({-500, -280});
+    StepSeconds(0.5f);
+    EXPECT_TRUE(TakeTitle());
+}
+
+TEST_F(ErrorDialogTest, APageIsHiddenUntilTheRetry) {
+    WebViewDialogUI::OpenPolicy();
+    StepSeconds(0.5f);
+    LocalErrorDialogScene::OpenNetworkErrorDialog(Note("retry"));
+    StepSeconds(0.5f);
+    EXPECT_FALSE(Shows("Playing fair"));
+    Answer("Retry");
+    EXPECT_TRUE(Shows("Playing fair"));
+    EXPECT_THAT(m_heard, ElementsAre("retry"));
+}
+
+TEST_F(ErrorDialogTest, OnlyALoggedErrorStopsTheGame) {
+    Log::Warning("a missing sprite");
+    EXPECT_THAT(m_heard, IsEmpty());
+    Log::Error("a broken table");
+    EXPECT_THAT(TakeErrors(), ElementsAre("a broken table"));
+    EXPECT_THAT(m_heard, ElementsAre("error"));
+    Answer("OK");
+    EXPECT_TRUE(TakeTitle());
+}
+
+} // namespace
+} // namespace kelm
+
+namespace kelm {
+namespace {
+
+TEST_F(ErrorDialogTest, CloseTakesDownBothDialogsAndCallsNothing) {
+    LocalErrorDialogScene::OpenNetworkErrorDialog(Note("retry"));
+    StepSeconds(0.5f);
+    EXPECT_TRUE(Shows(LocalErrorDialogScene::GetErrorMessage().substr(0, 20)));
+    EXPECT_TRUE(LocalErrorDialogScene::IsOpen());
+    LocalErrorDialogScene::Close();
+    StepSeconds(0.5f);
+    EXPECT_TRUE(LocalErrorDialogScene::IsNotOpen());
+    EXPECT_THAT(m_heard, testing::IsEmpty());
+    EXPECT_FALSE(TakeTitle());
+}
+
+} // namespace
+} // namespace kelm

@@ -1,0 +1,161 @@
+#include "app/frame_test.h"
+#include "app/system/local_system_scene.h"
+#include "app/system/timeout_checker.h"
+#include "content/sound/middleware_sound_manager.h"
+#include "core/kelm_utils.h"
+#include "platform/widgets/canvas.h"
+#include "platform/widgets/touch_gesture.h"
+
+namespace kelm {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+bool isLoading = false;
+bool isDownloading = false;
+
+class LocalSystemSceneTest : public FrameTest {
+protected:
+    LocalSystemSceneTest() {
+        static constexpr ConnectingUI::Check LOADING[] = {[] { return isLoading; }};
+        static constexpr ConnectingUI::Check DOWNLOADING[] = {[] { return isDownloading; }};
+        ConnectingUI::SetChecks(LOADING, DOWNLOADING);
+    }
+    ~LocalSystemSceneTest() override {
+        isLoading = isDownloading = false;
+        LocalSystemScene::SetIsVisibleConnectingUI(true);
+        LocalSystemScene::Clear();
+        MiddlewareSoundManager::Clear();
+    }
+
+    /// A login that completes when the test says so.
+    Step Login(const string& word) {
+        return [this, word](Action<> next) {
+            m_heard.push_back(word);
+            m_finishLogin = next;
+        };
+    }
+
+    Action<> m_finishLogin;
+};
+
+TEST_F(LocalSystemSceneTest, TheIndicatorsMoveAsideAndTheSheetBlocksOnlyWhileLoading) {
+    struct Case {
+        bool isVisible, isLoading, isDownloading;
+        float loadingX, downloadingX, downloadingY;
+        bool blocks;
+    };
+    const Case cases[] = {
+        {true, false, false, 9999, 9999, 0, false}, {true, false, true, 9999, 0, 0, false},
+        {true, true, true, 0, 0, 40, true},         {true, true, false, 0, 9999, 40, true},
+        {false, true, true, 9999, 9999, 0, false},
+    };
+    for (const Case& each : cases) {
+        LocalSystemScene::SetIsVisibleConnectingUI(each.isVisible);
+        isLoading = each.isLoading;
+        isDownloading = each.isDownloading;
+        StepFrames();
+        const auto nowLoading = Scenes::Find("connectingUI")->FindSceneObject("Widget/nowLoadingUI");
+        const auto downloading = Scenes::Find("connectingUI")->FindSceneObject("Widget/downloadingUI");
+        EXPECT_EQ(nowLoading->GetLocalPositionX(), each.loadingX);
+        EXPECT_EQ(downloading->GetLocalPositionX(), each.downloadingX);
+        EXPECT_EQ(downloading->GetLocalPositionY(), each.downloadingY);
+        EXPECT_EQ(bool(Scenes::Find("connectingUI/collider")), each.blocks);
+    }
+}
+
+TEST_F(LocalSystemSceneTest, EveryoneWaitingForTheLoginIsCalledOnceAndLaterOnesAtOnce) {
+    EXPECT_FALSE(LocalSystemScene::IsLoaded());
+    LocalSystemScene::WaitForLoad(Note("first"));
+    LocalSystemScene::WaitForLoad(Note("second"));
+    LocalSystemScene::Load(Login("online"), Login("offline"), Note("loaded"));
+    StepFrames(3);
+    EXPECT_THAT(TakeHeard(), ElementsAre(KelmUtils::IsOffline() ? "offline" : "online"));
+    m_finishLogin();
+    StepSeconds(1);
+    EXPECT_FALSE(LocalSystemScene::IsLoaded()) << "before the sound system";
+    MiddlewareSoundManager::InitMiddleware({});
+    EXPECT_TRUE(LocalSystemScene::IsLoaded());
+    StepFrames();
+    EXPECT_THAT(TakeHeard(), ElementsAre("loaded", "first", "second"));
+
+    LocalSystemScene::WaitForLoad(Note("after"));
+    LocalSystemScene::Load(Login("again"), Login("again"), Note("at once"));
+    EXPECT_THAT(TakeHeard(), ElementsAre("after", "at once"));
+
+    // The return to the title logs in again.
+    LocalSystemScene::Clear();
+    EXPECT_FALSE(LocalSystemScene::IsLoaded());
+}
+
+TEST_F(LocalSystemSceneTest, ASecondCopyLeavesEverythingToTheFirst) {
+    LocalSystemScene::Load(Login("online"), Login("offline"), {});
+    m_finishLogin();
+    MiddlewareSoundManager::InitMiddleware({});
+    Scenes::Load("LocalSystemScene", SceneLoadMode::Additive);
+    StepFrames(3);
+    EXPECT_EQ(Scenes::FindComponents<LocalSystemScene>(true).size(), 1u);
+    EXPECT_TRUE(LocalSystemScene::IsLoaded());
+    EXPECT_TRUE(LocalSystemScene::GetMemoryChecker());
+}
+
+TEST_F(LocalSystemSceneTest, TheGesturesCanBeSwitchedOffAndTheirUICamerasChanged) {
+    const Ref<TouchGesture> gesture = Scenes::Find("LocalSystemScene")->GetComponent<TouchGesture>();
+    const Vec2 button = Canvas::DesignToScreen({0, 0});
+    Show(R"(<Widget size="200 200" with="Collider"/>)");
+    EXPECT_TRUE(gesture->IsUITouch(button)) << "the camera that all canvases share";
+    LocalSystemScene::RemoveUICamera(Scenes::Find("LocalSystemScene")->GetComponent<Canvas>()->GetCamera());
+    EXPECT_FALSE(gesture->IsUITouch(button));
+    LocalSystemScene::SetTouchGestureActive(false);
+    EXPECT_FALSE(gesture->IsEnabled());
+    LocalSystemScene::SetTouchGestureActive(true);
+}
+
+TEST_F(LocalSystemSceneTest, TheStartUpListsRunInOrderAndTheSubscriptionsOnlyOnce) {
+    static std::vector<string> calls;
+    static constexpr void (*CLEARS[])() = {[] { calls.push_back("config"); },
+                                           [] { calls.push_back("tables"); }};
+    SystemInitializer::SetClearList(CLEARS);
+    SystemInitializer::Clear();
+    EXPECT_THAT(calls, ElementsAre("config", "tables"));
+
+    // The scene has subscribed everybody as it was made.
+    static constexpr void (*REGISTRATIONS[])() = {[] { calls.push_back("again"); }};
+    SystemInitializer::SetRegisterNotifyList(REGISTRATIONS);
+    SystemInitializer::RegisterNotify();
+    EXPECT_THAT(calls, ElementsAre("config", "tables"));
+    SystemInitializer::SetClearList({});
+    SystemInitializer::SetRegisterNotifyList({});
+}
+
+TEST_F(FrameTest, ATimeoutWithNoTimeLeftIsCalledInsideTheCallAndAnOwnerThatWentIsNot) {
+    TimeoutChecker::Check([] { return false; }, 0, Note("at once"));
+    EXPECT_THAT(TakeHeard(), ElementsAre("at once"));
+
+    const Ref<SceneObject> owner = Show("<Widget/>");
+    TimeoutChecker::Check(
+        owner, [] { return false; }, 0.5f, Note("owned"));
+    TimeoutChecker::Check(
+        owner, [] { return false; }, 0.5f, Note("kept"));
+    StepSeconds(1);
+    EXPECT_THAT(TakeHeard(), ElementsAre("owned", "kept"));
+    TimeoutChecker::Check(
+        owner, [] { return false; }, 0.5f, Note("gone"));
+    owner->Destroy();
+    StepSeconds(1);
+    EXPECT_THAT(m_heard, IsEmpty());
+}
+
+TEST(MemoryCheckerTest, SamplesTheHeapOnlyWhenUpdated) {
+    MemoryChecker checker;
+    EXPECT_EQ(checker.ToString(), "GC: 0\nUsed Mem: 0.00 MB\nMax Used Mem: 0.00 MB");
+    EXPECT_EQ(checker.ElapsedTimeText(), "00:00:00");
+    checker.Update();
+    EXPECT_GT(checker.UsedMem(), 0);
+    EXPECT_EQ(checker.MaxUsedMem(), checker.UsedMem());
+    EXPECT_EQ(checker.UsedMemText(), fmt::format("{:.2f} MB", checker.UsedMem()));
+}
+
+} // namespace
+} // namespace kelm

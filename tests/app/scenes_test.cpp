@@ -1,0 +1,232 @@
+#include "app/boot.h"
+#include "app/fade_manager.h"
+#include "app/frame_test.h"
+#include "app/scene_base.h"
+#include "app/scene_loader.h"
+#include "app/system/timeout_checker.h"
+#include "core/kelm_utils.h"
+#include "platform/scene/frame.h"
+#include "platform/widgets/widget.h"
+#include "ui/dialogs/back_key.h"
+
+namespace kelm {
+
+/// A screen whose content is loaded when the test says so.
+class SlowScene : public SceneBase {
+public:
+    static inline Action<> finishLoading;
+    static inline int backKeys = 0;
+
+private:
+    void DoLoadContent(Action<> onCompleted) override { finishLoading = onCompleted; }
+    bool DoOnReleasedBackButtonUI() override {
+        ++backKeys;
+        return false;
+    }
+};
+KELM_COMPONENT(SlowScene)
+
+/// A menu screen with nothing of its own.
+class PlainMenu : public MenuSceneBase {};
+KELM_COMPONENT(PlainMenu)
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+using FadeTest = FrameTest;
+
+float Cover() {
+    const Ref<SceneObject> cover = Scenes::Find("LocalSystemScene/fade/cover");
+    return cover ? cover->GetComponent<Widget>()->Alpha() : 0;
+}
+
+TEST_F(FadeTest, ASecondRequestJoinsTheRunningFade) {
+    FadeManager::FadeIn(Note("already in"));
+    EXPECT_THAT(TakeHeard(), ElementsAre("already in"));
+
+    FadeManager::FadeOut(Note("first"));
+    StepSeconds(0.1f);
+    EXPECT_NEAR(Cover(), 2 / 3.f, 0.01f);
+    FadeManager::FadeOut(5, Note("second"));
+    EXPECT_THAT(m_heard, IsEmpty());
+    StepSeconds(0.07f);
+    EXPECT_THAT(TakeHeard(), ElementsAre("first", "second"));
+    EXPECT_EQ(Cover(), 1);
+    EXPECT_TRUE(FadeManager::IsActive());
+}
+
+TEST_F(FadeTest, AnOvertakenFadeCallsBackOnceAndTheLaterOneWins) {
+    FadeManager::FadeOut(Note("out"));
+    StepFrames(3);
+    FadeManager::FadeIn(Note("in"));
+    StepFrames(3);
+    FadeManager::FadeOut([this] { FadeManager::FadeIn(Note("from a callback")); });
+    StepSeconds(1);
+    EXPECT_THAT(m_heard, ElementsAre("out", "in", "from a callback"));
+    EXPECT_EQ(Cover(), 0);
+    EXPECT_FALSE(FadeManager::IsActive());
+}
+
+TEST_F(FadeTest, AJumpCoversAtOnceAndTheNextFadeInStartsFromFull) {
+    FadeManager::CompleteFadeOut(Note("covered"));
+    EXPECT_THAT(TakeHeard(), ElementsAre("covered"));
+    EXPECT_EQ(Cover(), 1);
+    FadeManager::FadeIn(Note("uncovered"));
+    StepFrames();
+    EXPECT_GT(Cover(), 0.5f);
+    StepSeconds(0.15f);
+    EXPECT_THAT(TakeHeard(), ElementsAre("uncovered"));
+    EXPECT_FALSE(Scenes::Find("LocalSystemScene/fade/cover")) << "hidden once uncovered";
+    EXPECT_TRUE(FadeManager::IsValid());
+}
+
+TEST_F(FadeTest, OnlyRealTimeFadesRunWhileTimeIsStopped) {
+    Time::SetTimeScale(0);
+    FadeManager::FadeOutIgnoreTimeScale(Note("real"));
+    StepSeconds(0.2f);
+    FadeManager::FadeIn(Note("game"));
+    StepSeconds(1);
+    EXPECT_THAT(m_heard, ElementsAre("real"));
+}
+
+class SceneLoaderTest : public FrameTest {
+protected:
+    SceneLoaderTest() {
+        KelmUtils::SetIsStartedFromTitle(true);
+        AddAsset("Scenes/ShopScene.xml", R"(<SlowScene name="ShopScene"/>)");
+        AddAsset("Scenes/ItemScene.xml", R"(<Object name="ItemScene"/>)");
+        AddAsset("Scenes/GachaScene.xml", "<Object");
+    }
+    ~SceneLoaderTest() override { SlowScene::finishLoading = nullptr; }
+};
+
+TEST_F(SceneLoaderTest, OnlyASingleLoadChangesTheCurrentScene) {
+    SceneTypeExt::LoadTitle();
+    StepFrames(5);
+    SceneTypeExt::LoadWithFade(SceneType::ShopScene, Note("shop"));
+    StepSeconds(0.1f);
+    EXPECT_TRUE(Scenes::IsLoaded("TitleScene"));
+    StepSeconds(0.2f);
+    EXPECT_FALSE(Scenes::IsLoaded("TitleScene"));
+
+    SceneTypeExt::LoadAdditiveIfNotExist(SceneType::ItemScene, Note("item"));
+    EXPECT_TRUE(LevelLoader::IsLoading());
+    StepFrames(5);
+    SceneTypeExt::LoadAdditiveIfNotExist(SceneType::ItemScene, Note("at once"));
+    EXPECT_THAT(m_heard, ElementsAre("shop", "item", "at once"));
+    EXPECT_FALSE(LevelLoader::IsLoading());
+    EXPECT_EQ(LevelLoader::CurrentLevelName(), "ShopScene");
+    EXPECT_EQ(LevelLoader::BeforeLevelName(), "TitleScene");
+}
+
+TEST_F(SceneLoaderTest, ALoadCountsAsLoadingFromTheFadeBeforeItToItsCallback) {
+    using Change = void (*)(SceneType, Action<>);
+    const Change changes[] = {
+        &SceneTypeExt::LoadWithFade,
+        &SceneTypeExt::LoadWithFadeIgnoreTimeScale,
+        &SceneTypeExt::LoadAdditiveWithFade,
+        [](SceneType scene, Action<> onCompleted) { SceneTypeExt::Load(scene, true, onCompleted); },
+    };
+    for (const Change change : changes) {
+        FadeManager::CompleteFadeIn();
+        change(SceneType::ItemScene,
+               [this] { m_heard.push_back(LevelLoader::IsLoading() ? "loading" : "idle"); });
+        StepSeconds(0.1f);
+        EXPECT_TRUE(LevelLoader::IsLoading() && FadeManager::IsActive() && !Scenes::IsLoading());
+        StepSeconds(0.2f);
+        EXPECT_THAT(TakeHeard(), ElementsAre("loading")) << "the callback comes first";
+        EXPECT_FALSE(LevelLoader::IsLoading());
+    }
+}
+
+TEST_F(SceneLoaderTest, AMenuSwitchesItsListedObjectsAsItIsCreated) {
+    AddAsset("Scenes/IdolScene.xml", R"(<PlainMenu name="IdolScene" activeObjectList="shown"
+                                                   deactiveObjectList="hidden">
+                                          <Object name="shown" active="false"/><Object name="hidden"/>
+                                        </PlainMenu>)");
+    SceneTypeExt::Load(SceneType::IdolScene);
+    StepFrames(3);
+    EXPECT_TRUE(Scenes::Find("IdolScene/shown"));
+    EXPECT_FALSE(Scenes::Find("IdolScene/hidden"));
+}
+
+TEST_F(SceneLoaderTest, AFailedLoadKeepsTheGameBusyUntilItsDialogHasLedToTheTitle) {
+    SceneTypeExt::Load(SceneType::GachaScene, Note("loaded"));
+    StepSeconds(0.5f);
+    EXPECT_TRUE(Shows("The download failed"));
+    EXPECT_TRUE(LevelLoader::IsLoading());
+    Answer("OK");
+    EXPECT_TRUE(Scenes::IsLoaded("TitleScene"));
+    EXPECT_FALSE(LevelLoader::IsLoading());
+    EXPECT_THAT(m_heard, IsEmpty());
+}
+
+TEST_F(SceneLoaderTest, ASceneTakesTheBackKeyFromItsLoadToItsEndWhileItIsActive) {
+    SceneTypeExt::Load(SceneType::ShopScene);
+    StepFrames(5);
+    PressBack();
+    EXPECT_TRUE(SceneBase::IsNotLoadedAll());
+
+    SlowScene::finishLoading();
+    StepFrames(3);
+    EXPECT_TRUE(SceneBase::IsNotLoadedAll());
+    StepSeconds(0.1f);
+    EXPECT_TRUE(SceneBase::IsLoadedAll());
+    PressBack();
+    Scenes::Find("ShopScene")->SetActive(false);
+    PressBack();
+    EXPECT_EQ(SlowScene::backKeys, 1);
+
+    SceneTypeExt::Unload(SceneType::ShopScene);
+    StepFrames(2);
+    EXPECT_EQ(MngAndroidBackKey::Count(), 0);
+}
+
+TEST_F(SceneLoaderTest, TheCommonScenesAreBusyWhileTheyLoadAndNotLoadedTwice) {
+    for (const char* scene : {"SystemScene", "ThreeDBackgroundScene"})
+        AddAsset(Scenes::LayoutKey(scene), fmt::format(R"(<Object name="{}"/>)", scene));
+    LoadCommonSceneTask::Play(Note("loaded"));
+    EXPECT_TRUE(LoadCommonSceneTask::IsPlaying());
+    StepFrames(3);
+    EXPECT_THAT(TakeHeard(), ElementsAre("loaded"));
+    EXPECT_FALSE(LoadCommonSceneTask::IsPlaying());
+
+    LoadCommonSceneTask::Play(Note("at once"));
+    EXPECT_THAT(TakeHeard(), ElementsAre("at once"));
+    EXPECT_FALSE(LoadCommonSceneTask::IsPlaying());
+}
+
+TEST_F(FrameTest, ATimeoutCountsRealTimeAndYieldsToASuccess) {
+    Time::SetTimeScale(0);
+    bool hasAnswered = false;
+    TimeoutChecker::Check([&] { return hasAnswered; }, 1, Note("answered"));
+    TimeoutChecker::Check([] { return false; }, 1, Note("silent"));
+    StepSeconds(0.9f);
+    EXPECT_THAT(m_heard, IsEmpty());
+    hasAnswered = true;
+    StepSeconds(2);
+    EXPECT_THAT(m_heard, ElementsAre("silent"));
+}
+
+TEST_F(FrameTest, TheBackgroundSlowsTheGameOnceAndTheResumeRestoresItFramesLater) {
+    KelmUtils::SetTargetFrameRate(30);
+    Frame::SetApplicationPaused(true);
+    Frame::SetApplicationPaused(true);
+    EXPECT_EQ(KelmUtils::TargetFrameRate(), 10);
+    Frame::SetApplicationPaused(false);
+    EXPECT_EQ(KelmUtils::TargetFrameRate(), 10);
+    StepFrames(3);
+    EXPECT_EQ(KelmUtils::TargetFrameRate(), 30);
+
+    // A rate that a screen chose meanwhile is kept.
+    Frame::SetApplicationPaused(true);
+    Frame::SetApplicationPaused(false);
+    KelmUtils::SetTargetFrameRate(60);
+    StepFrames(3);
+    EXPECT_EQ(KelmUtils::TargetFrameRate(), 60);
+}
+
+} // namespace
+} // namespace kelm

@@ -1,0 +1,53 @@
+#include "debug_kit/debug_panel/debug_panel_ui_data.h"
+#include "master/player/const.h"
+#include "support/player_test.h"
+
+#include <gmock/gmock.h>
+
+namespace kelm {
+namespace {
+
+using DebugPanel = OfflinePlayerTest;
+
+TEST_F(DebugPanel, TheCatalogueHoldsEveryEntryInOrderWithItsLabel) {
+    const PtrList<DebugPanelUIData> entries = DebugPanelUIData::Catalogue();
+    ASSERT_EQ(entries.size(), 45u);
+    EXPECT_EQ(entries.front()->m_text, "無料通貨最大");
+    EXPECT_EQ(entries[12]->m_text, "レベル最大");
+    EXPECT_EQ(entries[13]->m_text, "レベル最大"); // one below the highest, under the same label
+    EXPECT_EQ(entries[17]->m_text, fmt::format("VRチケット\n{}個追加", GetValue(CONST_ID::MAX_STACK)));
+    EXPECT_EQ(entries.back()->m_text, "WebSocket通信\n無効化");
+    EXPECT_EQ(entries[2]->CompletionMessage(), "フレンドポイント最大完了");
+    // Only the present box, which is not built, has nothing to do.
+    EXPECT_EQ(Count(entries, [](const auto& entry) { return !entry->HasAction(); }), 1);
+    EXPECT_FALSE(DebugPanelUIData::MoveToPresentBox()->HasAction());
+    EXPECT_TRUE(DebugPanelUIData::DisconnectWebSocket()->m_onRelease);
+    EXPECT_FALSE(DebugPanelUIData::DisconnectWebSocket()->m_onSubmit);
+
+    const auto& list = DebugPanelUIData::LIST().at(DebugPanelUIType::LIST);
+    EXPECT_EQ(list.m_spriteName, "button_default_s_09");
+    EXPECT_EQ(list.m_labelColorType, UI_LABEL_COLOR_TYPE::WHITE);
+    const DebugPanelUIData typed(DebugPanelUIType::LIST, "a", Action<>([] {}));
+    EXPECT_EQ(typed.m_spriteName, "button_default_s_09");
+}
+
+TEST_F(DebugPanel, TheCompletionMessageWaitsForTheCommandAndTheCaller) {
+    int messages = 0;
+    const Action<> onEnded = [&] { ++messages; };
+    DebugPanelUIData::StaminaMax()->m_onSubmit(onEnded);
+    EXPECT_EQ(messages, 1);
+
+    Action<> held;
+    DebugPanelUIData::FreeMax([&](Action<> show) { held = show; })->m_onSubmit(onEnded);
+    EXPECT_EQ(messages, 1);
+    held();
+    EXPECT_EQ(messages, 2);
+
+    // The VR tickets show nothing unless the caller asks.
+    DebugPanelUIData::VrTicketMax()->m_onSubmit(onEnded);
+    DebugPanelUIData::VrTicketMin()->m_onSubmit(onEnded);
+    EXPECT_EQ(messages, 2);
+}
+
+} // namespace
+} // namespace kelm

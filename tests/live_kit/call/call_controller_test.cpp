@@ -1,0 +1,92 @@
+#include "live_kit/call/call_controller.h"
+
+#include "live_kit/call/call_manager.h"
+
+#include "support/widget_test.h"
+
+namespace kelm {
+namespace {
+
+class CallControllerTest : public WidgetTest {
+protected:
+    CallControllerTest() {
+        Show(R"(<Widget name="pad" size="400 400" with="Collider CallController"/>)");
+        pad = Get<CallController>("pad");
+        pad->OnTap = [this] { heard += "tap "; };
+        pad->OnLongPress = [this] { heard += "long "; };
+        pad->OnRelease = [this] { heard += "release "; };
+        pad->OnFlick = [this](CallController::DirectionType direction) {
+            heard += fmt::format("{} ", direction);
+        };
+        pad->OnInputed = [this](float, Vec2) { heard += "input"; };
+    }
+
+    static void OtherFinger(TouchPhase phase, Vec2 point) {
+        Input::PostTouch(1, phase, Canvas::DesignToScreen(point));
+        StepFrames();
+    }
+
+    Ref<CallController> pad;
+    string heard;
+};
+
+TEST_F(CallControllerTest, TellsGesturesApart) {
+    const struct {
+        List<Vec2> path;
+        float restSeconds;
+        const char* expected;
+    } cases[] = {
+        {{}, 0.1f, "tap input"},
+        {{}, 0.3f, "long release input"},
+        {{{0, 30}}, 0.05f, "UP input"},
+        {{{-30, 0}}, 0.05f, "LEFT input"},
+        {{{0, -30}}, 0.05f, "DOWN input"},
+        {{{29, 31}}, 0.05f, "UP input"},
+        {{{31, 29}}, 0.05f, "RIGHT input"},
+        {{{30, 0}, {18, 0}}, 0.05f, "input"},
+        {{{30, 0}}, 0.6f, "long release input"},
+    };
+    for (const auto& [path, restSeconds, expected] : cases) {
+        heard.clear();
+        Finger(TouchPhase::Began, {0, 0});
+        for (const Vec2& point : path) Finger(TouchPhase::Moved, point);
+        StepSeconds(restSeconds);
+        Finger(TouchPhase::Ended, path.empty() ? Vec2(0) : path.back());
+        EXPECT_EQ(heard, expected);
+    }
+}
+
+TEST_F(CallControllerTest, FollowsItsOwnFingerOnly) {
+    OtherFinger(TouchPhase::Began, {450, 0});
+    Finger(TouchPhase::Began, {0, 0});
+    OtherFinger(TouchPhase::Moved, {450, 100});
+    OtherFinger(TouchPhase::Ended, {450, 100});
+    OtherFinger(TouchPhase::Began, {100, 100});
+    OtherFinger(TouchPhase::Ended, {100, 100});
+    EXPECT_EQ(heard, "");
+    Finger(TouchPhase::Ended, {0, 0});
+    EXPECT_EQ(heard, "tap input");
+}
+
+TEST_F(WidgetTest, ACallIsJudgedOnceAndOnlyAsOftenAsTheSongAllows) {
+    Show(R"(<Widget name="calls" size="800 400" with="CallManager">
+              <Widget name="leftController" pos="-200 0" size="300 300" with="Collider CallController"/>
+              <Widget name="rightController" pos="200 0" size="300 300" with="Collider CallController"/>
+            </Widget>)");
+    const Ref<CallManager> calls = Get<CallManager>("calls");
+    bool isLoaded = false;
+    calls->Load(0, 60, 2, [&] { isLoaded = true; });
+    while (!isLoaded) StepFrames();
+    calls->Setup({{.StartBeat = 0, .EndBeat = 0}}, 60);
+    calls->DoUpdate(0);
+    string heard;
+    calls->OnCall = [&](TimingResult result, Vec2) { heard += fmt::format("{} ", result); };
+    for (const Vec2& pad : {Vec2(-200, 0), Vec2(200, 0), Vec2(-200, 0)}) Tap(pad);
+    EXPECT_EQ(heard, "Perfect Invalid "); // the second finds its call used up, the third no call left
+    calls->SetIsIgnoreCount(true);
+    Tap({200, 0});
+    EXPECT_EQ(heard, "Perfect Invalid Invalid ");
+}
+
+} // namespace
+} // namespace kelm

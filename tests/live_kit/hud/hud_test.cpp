@@ -1,0 +1,391 @@
+#include "live_kit/call/call_info_ui.h"
+#include "live_kit/dialogs/pause_dialog_ui.h"
+#include "live_kit/hud/appeal_hand.h"
+#include "live_kit/hud/gauges.h"
+#include "live_kit/hud/live_effects.h"
+#include "live_kit/hud/live_icons.h"
+#include "live_kit/hud/live_number.h"
+#include "live_kit/hud/stamp_tasks.h"
+#include "live_kit/hud/target_appeal_ui.h"
+#include "live_kit/hud/voltage_break_cut_in_ui.h"
+#include "live_kit/hud/voltage_icons.h"
+#include "live_kit/hud/voltage_rate_ui.h"
+#include "live_rules/call_info.h"
+#include "master/live/live_const.h"
+#include "master/master_manager.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/sprite.h"
+#include "support/widget_test.h"
+#include "userdata/quests/rival_data.h"
+
+namespace kelm {
+namespace {
+
+using enum DeckCardType;
+using enum PARAM_TYPE;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// The game's own pieces over the sample tables.
+class HudTest : public WidgetTest {
+protected:
+    HudTest() {
+        MasterManager::LoadFolder(CheckoutPath("assets/master"));
+        LiveConstIdExt::Load(LiveConstType::PRODUCE);
+    }
+    ~HudTest() override {
+        LiveConstIdExt::Clear();
+        MasterManager::Clear();
+    }
+
+    template <class T>
+    Ref<T> ShowPiece(string_view file, string_view elements) {
+        m_root = Build(fmt::format(R"(<Layout><Use file="Layouts/Live/{}.xml"/><Canvas>{}</Canvas></Layout>)",
+                                   file, elements));
+        StepFrames();
+        return m_root->GetComponentInChildren<T>(true);
+    }
+
+    static Ptr<VoltageData> EvenVoltage() {
+        const ParamData params{1000, 1000, 1000};
+        return New<VoltageData>(New<LiveScoreData>(params), New<LiveScoreData>(params), true);
+    }
+
+    Ref<SceneObject> m_root;
+};
+
+/// A hand of six cards on these abilities, in order, that each cost 4.
+class HandTest : public HudTest {
+protected:
+    HandTest() {
+        const Ptr<ICardData> idol = RivalUnitData(RivalUnitTable::First()).CharaList().front();
+        using enum ABILITY_TYPE;
+        for (const ABILITY_TYPE ability : {VOCAL, SELECT, ALL, DANCE, STYLE, VOCAL}) {
+            const auto mst = New<LiveAppealMst>();
+            mst->EffectiveAbility = ability;
+            mst->ConsumptionAp = 4;
+            const auto owner = New<LiveCardData>(idol, POSITION_TYPE::CENTER, LiveCardType::MAIN);
+            cards.push_back(New<AppealCardData>(AppealCardData{owner, mst}));
+        }
+        deck = New<AppealDeckData>(cards, false);
+        hand = ShowPiece<AppealButtonUIList>("hand", "<AppealHand/>");
+        hand->CanRequest = [this](const AppealCardData&) { return ap.Value() >= 4; };
+        hand->OnSelected = [this](DeckCardType slot) {
+            deck->Draw(slot);
+            hand->PlayChangeCaedAnimation(slot);
+        };
+        hand->SetAppealChecker(isAppeal);
+        hand->SetStateManager([this] { return target; }, [this] { return counter; });
+        hand->SetAppealDeck(deck);
+        hand->SetDisp(ap);
+    }
+
+    float Shade() const {
+        hand->UpdateDispForAp();
+        return hand->ButtonList()[0]->FindDeep("filterUI")->GetComponent<Sprite>()->FillAmount();
+    }
+
+    std::vector<int> LitCards() const {
+        std::vector<int> lit;
+        for (int i = 0; i < hand->ButtonList().Count(); ++i)
+            if (hand->ButtonList()[i]->IsCounterValid()) lit.push_back(i);
+        return lit;
+    }
+
+    List<Ptr<AppealCardData>> cards;
+    Ptr<AppealDeckData> deck;
+    Ref<AppealButtonUIList> hand;
+    FloatValue ap{9, 0, 9};
+    SelectableBool isAppeal;
+    PARAM_TYPE target = PARAM_TYPE::VOCAL, counter = PARAM_TYPE::NONE;
+};
+
+TEST_F(HandTest, TheShadeIsTheMissingCostAndCoversAllDuringAnAppeal) {
+    ap.SetValue(1);
+    EXPECT_EQ(Shade(), 0.75f);
+    EXPECT_FALSE(hand->ClickButton(HAND_01));
+    ap.SetValue(5);
+    EXPECT_EQ(Shade(), 0);
+    isAppeal.True();
+    EXPECT_EQ(Shade(), 1);
+}
+
+TEST_F(HandTest, APlayedCardIsSwappedUnderItsEffectAndBlocksTheOthersMeanwhile) {
+    const Ref<AppealButtonUI> button = hand->ButtonList()[1];
+    Tap({button->GetLocalPositionX(), 0});
+    hand->UpdateDispForAp();
+    EXPECT_EQ(button->AppealData(), cards[1]);
+    EXPECT_FALSE(hand->ClickButton(HAND_01));
+
+    ASSERT_TRUE(StepUntil([&] { return !hand->IsPlayingChangeEffect(); }, 1));
+    EXPECT_EQ(button->AppealData(), cards[4]);
+    EXPECT_EQ(hand->NextAppealInfoUI()->AppealData(), cards[5]);
+    EXPECT_TRUE(hand->ClickButton(HAND_01));
+}
+
+TEST_F(HandTest, CardsLightUpWhenTheyWouldCounterAndCanBePaid) {
+    ap.SetValue(0);
+    hand->UpdateDispForAp();
+    counter = DANCE;
+    hand->PlayCounterValidEffect();
+    EXPECT_THAT(LitCards(), IsEmpty());
+
+    ap.SetValue(4);
+    hand->UpdateDispForAp();
+    EXPECT_THAT(LitCards(), ElementsAre(3));
+
+    target = DANCE;
+    hand->PlayCounterValidEffect();
+    EXPECT_THAT(LitCards(), ElementsAre(1, 3));
+
+    counter = NONE;
+    hand->PlayCounterValidEffect();
+    EXPECT_THAT(LitCards(), IsEmpty());
+}
+
+TEST_F(HudTest, AGaugeRisesAtItsSpeedDropsAtOnceAndReportsTheTopOnce) {
+    const auto gauge =
+        ShowPiece<GaugeUI>("panels", R"(<GaugeUI><Sprite name="gaugeUI" fillAmount="0"/></GaugeUI>)");
+    const Ref<Sprite> bar = gauge->GetComponentInChildren<Sprite>();
+    float value = 100;
+    int tops = 0;
+    gauge->OnMax = [&] { ++tops; };
+    gauge->SetDisp({100, [&] { return value; }});
+    StepSeconds(0.5f);
+    EXPECT_NEAR(bar->FillAmount(), 0.5f, 0.01f);
+    StepSeconds(0.6f);
+    gauge->UpdateDisp();
+    StepFrames(2);
+    EXPECT_EQ(tops, 1);
+
+    value = 10;
+    gauge->UpdateDisp();
+    StepFrames();
+    EXPECT_FLOAT_EQ(bar->FillAmount(), 0.1f);
+}
+
+TEST_F(HudTest, AScoreEndsOnItsExactValue) {
+    const auto score = ShowPiece<ScoreUI>("numbers", "<LiveScore/>");
+    score->PlayAnimation(98'765'431, 0.15f);
+    StepSeconds(0.2f);
+    EXPECT_EQ(fmt::format("{}", fmt::join(Texts(), "")), "SCORE98765431");
+}
+
+TEST_F(HudTest, EffectsThatLookAlikeShareAnIcon) {
+    const auto list = ShowPiece<ActiveLiveEffectListUI>("icons", "<ActiveEffectList/>");
+    const auto effect = [](APPEAL_EFFECT kind, APPEAL_EFFECT_RANGE range) {
+        const auto mst = New<LiveAppealEffectMst>();
+        mst->AppealEffect = kind;
+        mst->EffectRange = range;
+        return LiveAppealEffectData{.EffectMst = mst}.Execute();
+    };
+    using enum APPEAL_EFFECT_RANGE;
+    list->SetDisp({effect(APPEAL_EFFECT::ALL_PARAM_UP, PLAYER), effect(APPEAL_EFFECT::NONE, PLAYER),
+                   effect(APPEAL_EFFECT::ALL_PARAM_UP, PLAYER),
+                   effect(APPEAL_EFFECT::ALL_PARAM_UP, DECK_CARD)});
+    EXPECT_THAT(Texts(), ElementsAre("Unit", "Cards"));
+    list->SetDisp({});
+    EXPECT_THAT(Texts(), IsEmpty());
+}
+
+TEST_F(HudTest, TheLeaderByTheRulesHoldsAtLeastHalfTheBar) {
+    const auto bar = ShowPiece<VoltageRateUI>("voltage", "<VoltageBar/>");
+    const std::pair<VoltageRates, float> cases[] = {
+        {{60, 60, 90}, 0.7f}, {{55, 55, 10}, 0.5f}, {{45, 45, 90}, 0.5f}, {{10, 20, 60}, 0.3f}};
+    for (const auto& [rates, share] : cases) {
+        const Ptr<VoltageData> voltage = EvenVoltage();
+        for (const PARAM_TYPE type : PARAM_TYPES) voltage->SetVoltageRate(type, rates[type]);
+        bar->SetDisp(voltage);
+        StepSeconds(0.3f);
+        EXPECT_FLOAT_EQ(bar->CurrentRate(), share);
+    }
+}
+
+TEST_F(HudTest, BreaksAreReportedTogetherWhenTheirMarkersHaveArrived) {
+    const auto tracks =
+        ShowPiece<VoltageIconUIList>("voltage", R"(<UIRandomShake name="voltageShaker"/><VoltageTracks/>)");
+    const Ptr<VoltageData> voltage = EvenVoltage();
+    std::vector<List<PARAM_TYPE>> reports;
+    tracks->OnBreaked = [&](const List<PARAM_TYPE>& types) { reports.push_back(types); };
+    voltage->SetVoltageRate(VOCAL, 100);
+    voltage->SetVoltageRate(DANCE, 25);
+    voltage->SetVoltageRate(STYLE, 0);
+    tracks->SetData(voltage);
+    StepSeconds(0.2f);
+    EXPECT_THAT(reports, IsEmpty());
+
+    StepSeconds(0.1f);
+    tracks->UpdateDisp(VOCAL);
+    StepSeconds(0.3f);
+    EXPECT_THAT(reports, ElementsAre(ElementsAre(VOCAL, STYLE)));
+    EXPECT_FLOAT_EQ(tracks->GetUI(DANCE)->GetLocalPositionX(), -110);
+}
+
+TEST_F(HudTest, ABreakCutInShowsTheLatestRunOfBreaksOnce) {
+    const auto cutIn = ShowPiece<VoltageBreakCutInUI>("cut_ins", "<VoltageBreakCutIn/>");
+    string calls;
+    const auto play = [&] {
+        cutIn->Play(
+            1, 2, [&] { calls += "play "; }, [&] { calls += "end"; });
+    };
+    cutIn->AddPlaylist(true, VOCAL);
+    cutIn->AddPlaylist(false, DANCE);
+    cutIn->AddPlaylist(false, STYLE);
+    play();
+    play();
+    StepSeconds(1);
+    EXPECT_THAT(Texts(), ElementsAre("DANCE", "STYLE", "LOST"));
+    StepSeconds(1);
+    EXPECT_EQ(calls, "play end");
+}
+
+TEST_F(HudTest, TheTargetDrawerFinishesOneSlideBeforeTheNext) {
+    const auto drawer = ShowPiece<TargetAppealUI>("panels", "<TargetSelector/>");
+    string calls;
+    drawer->Open(false, [&] { calls += "a"; });
+    drawer->Open(true, [&] { calls += "b"; });
+    drawer->Open(true, [&] { calls += "c"; });
+    EXPECT_EQ(calls, "a");
+    drawer->Open(false, [&] { calls += "d"; });
+    EXPECT_EQ(calls, "abc");
+    StepSeconds(0.2f);
+    EXPECT_EQ(calls, "abcd");
+    EXPECT_FALSE(drawer->IsOpen() || drawer->IsMoving());
+}
+
+struct StampRoom : Component {
+    BattleStampTask m_battle;
+    CoopStampTask m_coop;
+    KELM_FIELDS(m_battle, m_coop)
+};
+KELM_COMPONENT(StampRoom)
+
+class StampTest : public HudTest {
+protected:
+    /// "Balloon:sprite" of every stamp that shows.
+    List<string> Shown() const {
+        List<string> shown;
+        for (const auto& balloon : m_root->GetComponentsInChildren<StampMessageUI>())
+            if (const auto stamp = balloon->GetComponentInChildren<Sprite>())
+                shown.push_back(balloon->Name() + ":" + stamp->SpriteName());
+        return shown;
+    }
+
+    static void PickThird() {
+        StepSeconds(1);
+        Tap({83, 116});
+        StepSeconds(1);
+    }
+
+    Ref<StampRoom> m_room = ShowPiece<StampRoom>("stamps", R"(
+        <StampRoom>
+          <battle stampSelectUI="stampSelectUI" myStampMessageUI="mine" opponentStampMessageUI="theirs"/>
+          <coop stampSelectUI="stampSelectUI" stampContainerUI.grid="seats" stampContainerUI.original="seat"/>
+          <StampMessage name="mine"/><StampMessage name="theirs"/>
+          <Grid name="seats" cell="150 0"/><StampMessage name="seat"/>
+          <StampSelect/>
+        </StampRoom>)");
+};
+
+TEST_F(StampTest, AStampIsShownOnlyWhenPickedAndFadesEvenInAPause) {
+    int sent = 0;
+    m_room->m_battle.PlaySend([&] { ++sent; });
+    StepSeconds(1);
+    Tap({-500, 0});
+    StepSeconds(1);
+    EXPECT_EQ(sent, 0);
+    EXPECT_THAT(Shown(), IsEmpty());
+
+    Time::SetTimeScale(0);
+    m_room->m_battle.PlaySend([&] { ++sent; });
+    PickThird();
+    m_room->m_battle.PlayRecv(999);
+    EXPECT_EQ(sent, 1);
+    EXPECT_THAT(Shown(), ElementsAre("mine:text_stamp_3", "theirs:text_stamp_1"));
+    StepSeconds(3);
+    EXPECT_THAT(Shown(), IsEmpty());
+}
+
+TEST_F(StampTest, InACoopRoomEachPositionHasItsBalloon) {
+    m_room->m_coop.PlayRecv(7, POSITION_TYPE::RIGHT_SIDE);
+    m_room->m_coop.PlayRecv(8, 5);
+    EXPECT_THAT(Shown(), ElementsAre("0005:text_stamp_7"));
+    StepSeconds(3);
+
+    m_room->m_coop.PlaySend(POSITION_TYPE::LEFT_FRONT);
+    PickThird();
+    EXPECT_THAT(Shown(), ElementsAre("0002:text_stamp_3"));
+}
+
+TEST_F(HudTest, VerdictsComeFromPoolsThatDoNotGrow) {
+    const auto verdicts = ShowPiece<CallTimingUI>("banners", "<CallTiming/>");
+    verdicts->Play(0, 0, TimingResult::Invalid);
+    verdicts->Play(0, 0, TimingResult::Good);
+    for (int i = 0; i < 6; ++i) verdicts->Play(0, 0, TimingResult::Perfect);
+    StepSeconds(0.2f);
+    EXPECT_THAT(Texts(), ElementsAre("PERFECT", "PERFECT", "PERFECT", "PERFECT", "PERFECT", "GOOD"));
+    StepSeconds(3);
+    EXPECT_THAT(Texts(), IsEmpty());
+}
+
+TEST_F(HudTest, AStunShakesTheScreenAndThenTheFaceAndShowsUntilStopped) {
+    const auto stun = ShowPiece<StunUI>("parts", R"(
+        <StunUI screenShaker="screen" charaFaceShaker="face">
+          <UIRandomShake name="screen"/><UIRandomShake name="face"/>
+          <LiveEffect name="animeEventHandler" clip="stun">
+            <Object name="orbit"/><Label name="word" text="STUN"/>
+          </LiveEffect>
+        </StunUI>)");
+    const auto isShaking = [&](string_view name) { return stun->FindDeep(name)->LocalPosition() != Vec3(0); };
+    stun->Play();
+    StepFrames(2);
+    EXPECT_TRUE(isShaking("screen") && !isShaking("face"));
+    StepSeconds(0.2f);
+    EXPECT_TRUE(isShaking("face"));
+    StepSeconds(3);
+    EXPECT_THAT(Texts(), ElementsAre("STUN"));
+    stun->Stop();
+    EXPECT_THAT(Texts(), IsEmpty());
+}
+
+TEST_F(HudTest, AChartsMarkersReachTheirTemplatesPlaceOnTheirBeat) {
+    const auto strip = ShowPiece<CallInfoUI>("parts", R"(
+        <CallInfoUI>
+          <Repeat each="touch, cyalumeState, cyalumeColor"><Label name="${item}Marker" active="false"/></Repeat>
+        </CallInfoUI>)");
+    CallInfo chart;
+    chart.Touchs = {{2, 2}, {4, 4.75f}};
+    chart.CyalumeStates = {{6, 3}};
+    strip->Create(chart, 120);
+    strip->OnGetCurrentTime = [] { return 2.f; };
+    StepFrames();
+
+    const auto describe = [](const Ref<Label>& marker) {
+        return fmt::format("{}{}", marker->VisibleText(), marker->GetLocalPositionX());
+    };
+    EXPECT_THAT(Select(strip->GetComponentsInChildren<Label>(), describe),
+                ElementsAre("×-200", "<0", "=25", "=50", ">75", "(4)200"));
+}
+
+TEST_F(HudTest, ThePauseDialogShowsHelpOnlyWhenAskedAndOpensWithoutIt) {
+    const struct {
+        bool hasButton, hasHelp, isShown;
+    } cases[] = {{true, false, false}, {true, true, true}, {false, true, false}};
+    for (const auto& [hasButton, hasHelp, isShown] : cases) {
+        const auto dialog = ShowPiece<PauseDialogUI>("dialogs", "<PauseDialogUI/>");
+        const Ref<SceneObject> help = dialog->FindDeep("helpButtonUI", true);
+        if (!hasButton) help->DestroyImmediate();
+        int resumed = 0;
+        dialog->OnReleasedResumeButtonUI = [&] { ++resumed; };
+        if (hasHelp) dialog->OnReleasedHelpButtonUI = [] {};
+        dialog->Open(Action<>{});
+        StepSeconds(1);
+        EXPECT_EQ(hasButton && help->IsActiveInHierarchy(), isShown) << hasButton << hasHelp;
+        TapText("Resume");
+        EXPECT_EQ(resumed, 1) << hasButton << hasHelp;
+        m_root->DestroyImmediate();
+    }
+}
+
+} // namespace
+} // namespace kelm

@@ -1,0 +1,148 @@
+#include "core/settings/mng_server_info.h"
+#include "live_kit/result/result_timer_ui.h"
+#include "live_kit/result/score_ranking_ui.h"
+#include "master/master_manager.h"
+#include "platform/widgets/label.h"
+#include "support/widget_test.h"
+#include "userdata/rooms/coop_room_data.h"
+
+namespace kelm {
+namespace {
+
+constexpr int ROWS = 5;
+
+struct Seat {
+    u64 userId;
+    string name;
+    Scores score;
+    bool isCom = false;
+    int comNumber = 0;
+};
+
+ScoreRankingUIList::Member MemberOf(const Seat& seat) {
+    RoomUserDataP user;
+    user.player_summary_data.user_id = seat.userId;
+    user.player_summary_data.name = seat.name;
+    return {LiveUserData(New<CoopRoomUserData>(user), seat.isCom, seat.comNumber), seat.score};
+}
+
+class ResultWidgetsTest : public WidgetTest {
+protected:
+    ResultWidgetsTest() { MasterManager::LoadFolder(CheckoutPath("assets/master")); }
+    ~ResultWidgetsTest() override { MasterManager::Clear(); }
+
+    Ref<ScoreRankingUIList> ShowRanking() {
+        string rows, bindings;
+        for (int i = 0; i < ROWS; ++i) {
+            bindings += fmt::format(R"(<rows name="name{0}" score="score{0}" leaveIcon="leave{0}"/>)", i);
+            rows +=
+                fmt::format(R"(<Label name="name{0}"/><Label name="score{0}"/><Label name="leave{0}"/>)", i);
+        }
+        Show(R"(<Object name="ranking" with="ScoreRankingUIList">)" + bindings + rows + "</Object>");
+        return Get<ScoreRankingUIList>("ranking");
+    }
+
+    /// Name, score and leave mark of each row that shows a member.
+    List<string> Rows(int count) const {
+        List<string> shown;
+        for (int i = 0; i < count; ++i) {
+            const bool hasLeft = Get<Label>(fmt::format("leave{}", i))->IsActiveSelf();
+            shown.push_back(fmt::format("{} {}{}", Get<Label>(fmt::format("name{}", i))->Text(),
+                                        Get<Label>(fmt::format("score{}", i))->Text(),
+                                        hasLeft ? " left" : ""));
+        }
+        return shown;
+    }
+};
+
+TEST_F(ResultWidgetsTest, TheRankingOrdersNamesAndMarksTheTeam) {
+    const struct {
+        const char* what;
+        List<Seat> team;
+        List<u64> left;
+        List<string> rows;
+    } cases[] = {
+        {"equal totals keep their order",
+         {{1, "Mio", {50, 50, 0}}, {2, "Rin", {100, 100, 100}}, {3, "Kana", {0, 0, 100}}},
+         {},
+         {"Rin 300", "Mio 100", "Kana 100"}},
+        {"the computer's seats are numbered and marked",
+         {{1, "Mio", {10, 0, 0}}, {0, "Aoba", {0, 20, 0}, true, 2}},
+         {},
+         {"Aoba (CPU 2) 20 left", "Mio 10"}},
+        {"members who left are marked",
+         {{1, "Mio", {10, 0, 0}}, {2, "Rin", {0, 20, 0}}},
+         {1},
+         {"Rin 20", "Mio 10 left"}},
+        {"a total stops at the largest score",
+         {{1, "Mio", {99'999'999, 99'999'999, 0}}},
+         {},
+         {"Mio 99999999"}},
+    };
+    const Ref<ScoreRankingUIList> ranking = ShowRanking();
+    for (const auto& c : cases) {
+        ranking->SetDisp(Select(c.team, MemberOf), c.left);
+        EXPECT_EQ(Rows(c.rows.Count()), c.rows) << c.what;
+    }
+}
+
+TEST_F(ResultWidgetsTest, TheRankingFindsMembersButNotTheComputer) {
+    const Ref<ScoreRankingUIList> ranking = ShowRanking();
+    ranking->SetDisp(
+        Select(List<Seat>{{7, "Aoba", {0, 0, 90}, true, 1}, {7, "Mio", {0, 0, 50}}, {8, "Rin", {0, 0, 10}}},
+               MemberOf),
+        {});
+    EXPECT_EQ(ranking->GetRankingIndexByUserId(7), 1);
+    EXPECT_EQ(ranking->GetRankingIndexByUserId(8), 2);
+    EXPECT_EQ(ranking->GetRankingIndexByUserId(9), ScoreRankingUIList::INVALID_RANKING_INDEX);
+
+    ranking->SetLeaveIcon(9);
+    ranking->SetLeaveIcon(8);
+    EXPECT_EQ(Rows(3), (List<string>{"Aoba (CPU 1) 90 left", "Mio 50", "Rin 10 left"}));
+}
+
+TEST_F(ResultWidgetsTest, TheTimerCountsDownByTheServersClock) {
+    constexpr i64 START = 1'800'000'000;
+    MngServerInfo::SetUnixTime(START);
+    Show(R"(<Object name="timer" with="ResultTimerUI" timeSpan="1"><Label name="timeLabelUI"/></Object>)");
+    const Ref<ResultTimerUI> timer = Get<ResultTimerUI>("timer");
+    const Ref<Label> label = Get<Label>("timeLabelUI");
+    int timeUps = 0;
+    timer->mOnTimeUp = [&] { ++timeUps; };
+    const auto playSeconds = [&](float seconds) {
+        for (int frame = 0; frame < std::lround(seconds * 60); ++frame) {
+            StepFrames();
+            timer->UpdateTime();
+        }
+    };
+
+    playSeconds(2);
+    EXPECT_EQ(label->Text(), "");
+    EXPECT_FALSE(timer->IsTimeUp());
+
+    timer->SetTimeLimit(MngServerInfo::Now().AddSeconds(25 * 3600 + 61));
+    playSeconds(0.5f);
+    EXPECT_EQ(label->Text(), "") << "written only after a whole period";
+    playSeconds(0.55f);
+    EXPECT_EQ(label->Text(), "25:01:01");
+
+    MngServerInfo::SetUnixTime(START + 25 * 3600 + 60);
+    playSeconds(0.5f);
+    EXPECT_EQ(label->Text(), "25:01:01");
+    playSeconds(0.55f);
+    EXPECT_EQ(label->Text(), "00:00:01");
+    EXPECT_EQ(timeUps, 0);
+
+    MngServerInfo::SetUnixTime(START + 25 * 3600 + 61);
+    timer->UpdateTime();
+    EXPECT_EQ(label->Text(), "00:00:00") << "at once";
+    timer->UpdateTime();
+    EXPECT_EQ(timeUps, 2) << "at every call";
+
+    timer->mOnTimeUp = nullptr;
+    timer->UpdateTime();
+    MngServerInfo::Init();
+}
+
+} // namespace
+} // namespace kelm

@@ -1,0 +1,94 @@
+#include "content/content_test.h"
+#include "content/sound/middleware_sound_manager.h"
+#include "live_kit/live_assets.h"
+#include "live_kit/song/call_info_manager.h"
+#include "live_kit/song/music_manager.h"
+#include "live_rules/live_clock.h"
+#include "master/master_manager.h"
+#include "support/tones.h"
+
+namespace kelm::test {
+namespace {
+
+/// Song 1 has three seconds of audio, which start after half a second.
+struct SongTest : ContentTest {
+    Ref<MusicManager> manager = SceneObject::Create("Stage")->AddComponent<MusicManager>();
+
+    SongTest() {
+        const Bytes bank = ToneBank({"song"}, "GAME_BGM", List<float>(6, 0.2f), true);
+        served["Sounds/All/SONG.acb"] = {.Body = bank};
+        served["Sounds/MiddlewareVersionList.json"] = {
+            .Body = Packed(JsonMiddlewareVersionTable{
+                {{"SONG.acb", "All", "BGM", 1, "FIRST", "NONE", u32(bank.size())}}})};
+        served["Sounds/MiddlewareLocalSoundList.json"] = {
+            .Body = Packed(JsonMiddlewareVersionTable{{{"LOCAL.acb", "Se", "SE", 1, "LOCAL", "NONE", 0}}})};
+        served["Sounds/Se/LOCAL.acb"] = {.Body = ToneBank({"click"}, "GAME_SE", {0.2f})};
+        GoOffline();
+        SceneObject::Create("SoundSystemScene")->AddComponent<MiddlewareSoundManager>();
+        EXPECT_TRUE(Succeeds(MiddlewareSoundManager::CallOrAdd));
+
+        BgmTable::LoadFromCsv("SONG,SONG,song,\n");
+        MusicTable::LoadFromCsv("1,,,,,,,NONE,NONE,SONG,,,120,3.5,0,0.5,0,first\n");
+        LiveTimeManager::SetInstance(New<LiveTimeData>(MusicTable::First()));
+    }
+
+    ~SongTest() override {
+        LiveTimeManager::SetInstance(nullptr);
+        MasterManager::Clear();
+        Audio::Close();
+    }
+
+    bool SetUpSong(u32 musicId) {
+        return Succeeds(
+            [&](Action<> done, Action<> failed) { manager->Setup(musicId, 1, done, failed, false); });
+    }
+
+    static void Play(float seconds) {
+        for (; seconds > 0; seconds -= 1 / 64.f) {
+            Frame::Step(1 / 64.f, false);
+            LiveTimeManager::AdvanceTheMusicTime();
+        }
+    }
+};
+
+TEST_F(SongTest, TheAudioFollowsTheClockThroughTheDelayAndAPause) {
+    EXPECT_FALSE(SetUpSong(2));
+    ASSERT_TRUE(SetUpSong(1));
+    manager->Play(false);
+    Play(0.25f);
+    EXPECT_EQ(manager->GetMusicTime(), 0);
+    Play(1);
+    EXPECT_NEAR(manager->GetMusicTime(), 1.25f, 0.05f);
+
+    LiveTimeManager::Pause(true);
+    manager->Pause(true);
+    Play(1);
+    LiveTimeManager::Pause(false);
+    manager->Pause(false);
+    Play(0.5f);
+    EXPECT_NEAR(manager->GetMusicTime(), 1.75f, 0.05f);
+}
+
+TEST_F(SongTest, LoadsTheSongsChart) {
+    const auto files =
+        MakeMemorySource({{"live/call/first.asset", R"({"touches": [{"start": 4, "end": 6}]})"}});
+    Assets::Mount(files);
+    ASSERT_TRUE(Succeeds([](Action<> done, Action<> failed) { CallInfoManager::Load(1, done, failed); }));
+    EXPECT_TRUE(CallInfoManager::Chart().Touchs[0].IsHold());
+    CallInfoManager::Unload();
+    EXPECT_TRUE(CallInfoManager::Chart().Touchs.empty());
+
+    LiveAssetCache<CallInfo> cache;
+    int answers = 0;
+    const auto load = [&] {
+        cache.Load("live/call/first.asset", [&](const Ptr<CallInfo>& chart) { answers += !!chart; });
+    };
+    load();
+    RunUntil([&] { return answers == 1; });
+    load();
+    EXPECT_EQ(answers, 2);
+    Assets::Unmount(files);
+}
+
+} // namespace
+} // namespace kelm::test

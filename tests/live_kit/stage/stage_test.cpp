@@ -1,0 +1,262 @@
+#include "core/sequence.h"
+#include "live_kit/stage/appeal_info.h"
+#include "live_kit/stage/audience/audience_controllers.h"
+#include "live_kit/stage/audience/audience_placement.h"
+#include "live_kit/stage/line_up.h"
+#include "live_kit/stage/live_appeal_player.h"
+#include "live_kit/stage/live_camera_manager.h"
+#include "live_kit/stage/live_effect.h"
+#include "live_kit/stage/live_light_manager.h"
+#include "live_rules/live_clock.h"
+#include "master/charas/chara.h"
+#include "master/live/appeal_effect.h"
+#include "master/live/live_motion.h"
+#include "master/texts/system_text.h"
+#include "model3d/idol/idol_model.h"
+#include "model3d/stage/transform_dictionary.h"
+#include "platform/render/shader.h"
+#include "platform/scene/frame.h"
+#include "support/player_test.h"
+#include "userdata/cards/card_data.h"
+
+namespace kelm {
+namespace {
+
+using namespace LiveThreeDSceneUtils;
+
+struct LiveStageTest : OfflinePlayerTest {
+    ~LiveStageTest() override {
+        LiveTimeManager::SetInstance(nullptr);
+        Frame::Reset();
+        Assets::Clear();
+    }
+
+    static IdolParameterList LineUp(const List<u32>& cardIds, const MusicMst& music = *MusicTable::First(),
+                                    bool hideBackDancers = false) {
+        const auto cards = Select(cardIds, [](u32 id) { return id ? New<CardData>(id) : nullptr; });
+        return CreateLineUp(cards, music, hideBackDancers, ForceCreateIdolModelParam);
+    }
+    static List<u32> Positions(const IdolParameterList& idols) {
+        return Select(idols, &IdolModelCreateParameter::PositionId);
+    }
+
+    static void StepTo(float musicTime) {
+        LiveTimeManager::SetMusicTime(musicTime);
+        Frame::Step(0.01f, false);
+    }
+};
+
+TEST_F(LiveStageTest, TheLineUpLeavesOutEmptySlotsAndHiddenBackDancers) {
+    MusicMst music = *MusicTable::First();
+    music.BackDancerSetting = {0, 0, 0, 1};
+    EXPECT_EQ(Positions(LineUp({101, 0, 301, 401, 501}, music, true)), (List<u32>{1, 3, 5}));
+    const IdolParameterList all = LineUp({101, 0, 301, 401, 501}, music, false);
+    EXPECT_EQ(Positions(all), (List<u32>{1, 3, 4, 5}));
+    EXPECT_EQ(all[1]->Position3d, music.GetStandingPosition(2));
+}
+
+TEST_F(LiveStageTest, NoCharacterStandsOnStageTwice) {
+    IdolParameterList idols =
+        ConvertDuplicateIdleModel(LineUp({101, 201, 101, 201, 501}), POSITION_TYPE::RIGHT_FRONT);
+    EXPECT_EQ(Positions(idols), (List<u32>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(Distinct(Select(idols, &IdolModelCreateParameter::CharaId)).Count(), 5);
+    EXPECT_EQ(idols[2]->CharaId, 1u);
+
+    // With only two main characters, the player's idol keeps her place although she comes last.
+    for (const Ptr<CharaMst>& chara : CharaTable::List()) chara->MainFlag = chara->CharaId <= 2;
+    idols = ConvertDuplicateIdleModel(LineUp({101, 101, 101, 101}), POSITION_TYPE::LEFT_SIDE);
+    EXPECT_EQ(Positions(idols), (List<u32>{1, 4}));
+    EXPECT_EQ(idols[0]->CharaId, 2u);
+}
+
+TEST_F(LiveStageTest, CamerasAreChosenByStage) {
+    EXPECT_EQ(LiveCameraManager::GetMainAnimationPath(2, 2), "Live/Camera/m002_large.controller");
+    EXPECT_EQ(LiveCameraManager::GetMainAnimationPath(99, 99), "Live/Camera/m001_small.controller");
+    MusicTable::FindAtMusicId(2)->CameraMotionId = {201};
+    EXPECT_EQ(LiveCameraManager::GetMainAnimationPath(2, 2), "Live/Camera/m002_small.controller");
+
+    AppealEffectTable::LoadFromCsv(
+        "111,1,0,0,NONE,31,11,31\n112,1,5,0,FLOOR,31,11,0\n113,0,0,0,NONE,77,12,0\n");
+    StageEffectCameraMotionTable::LoadFromCsv("1,JET,35\n2,FLOOR,32\n");
+    const auto appeal = [](u32 id, u32 stage) {
+        return AppealInfo(LiveAppealTable::FindAtLiveAppealId(id), stage);
+    };
+    EXPECT_EQ(appeal(112, 1).CameraMotionId, 35u);
+    const List<AppealInfo> appeals{appeal(111, 2), appeal(112, 2), appeal(113, 2), appeal(999, 2)};
+    EXPECT_EQ(Select(appeals, &AppealInfo::CameraMotionId), (List<u32>{31, 32, 0, 0}));
+    EXPECT_EQ(AppealInfoExt::GetDistinct(appeals, &AppealInfo::EffectPath),
+              List<string>{"Live/Effect/appeal_vocal.xml"});
+}
+
+TEST_F(LiveStageTest, AnAppealIsPresentedByTheFirstRowsThatItsIdsName) {
+    LiveAppealTable::LoadFromCsv("111,Shine,,2,1,SPECIAL\n112\n113\n114");
+    SystemTextTable::LoadFromCsv("COMMON,NAME_WITH_LEVEL,{0} Lv {1}");
+    AppealEffectTable::LoadFromCsv("111,1,2,7,NONE,31,11,31\n111,3,3,0,NONE,1,12,0\n"
+                                   "112,99,2,0,FLOOR,31,11,0\n113,0,0,0,NONE,77,0,0\n");
+    AppealEffectPathTable::LoadFromCsv("1,idol.xml\n2,jet.xml\n3,other.xml");
+    StageEffectCameraMotionTable::LoadFromCsv("1,JET,2\n5,CEILING,31");
+    CameraMotionTable::LoadFromCsv("1,LIVE_OPENING,cam1\n31,APPEAL,cam31");
+    LightMotionTable::LoadFromCsv("11,light11");
+    StageModelTable::LoadFromCsv("7,stage7");
+    CharaMotionTable::LoadFromCsv("31,APPEAL,body31,face31");
+
+    struct Case {
+        u32 appeal, stage;
+        bool isValid;
+        u32 effect, stageEffect, camera;
+        const char *effectPath, *stageEffectPath, *cameraPath;
+    };
+    const Case cases[] = {
+        {111, 1, true, 1, 2, 31, "idol.xml", "jet.xml", "cam31"}, // the first of two rows
+        // No path for the idol's effect; no FLOOR camera on stage 5: the first row's camera 2, which has no
+        // row, gives the first camera.
+        {112, 5, true, 99, 2, 1, "", "jet.xml", "cam1"},
+        {113, 1, true, 0, 0, 0, "", "", ""}, // camera 77 has no row
+        {114, 1, true, 0, 0, 0, "", "", ""}, // no presentation row
+        {999, 1, false, 0, 0, 0, "", "", ""},
+    };
+    for (const Case& c : cases) {
+        const AppealInfo info(c.appeal, c.stage);
+        EXPECT_EQ(std::tuple(info.IsValid(), info.EffectId, info.StageEffectId, info.CameraMotionId),
+                  std::tuple(c.isValid, c.effect, c.stageEffect, c.camera))
+            << c.appeal;
+        EXPECT_EQ(std::tuple(info.EffectPath, info.StageEffectPath, info.CameraPath),
+                  std::tuple(string(c.effectPath), string(c.stageEffectPath), string(c.cameraPath)))
+            << c.appeal;
+    }
+
+    const AppealInfo shine(111, 1);
+    EXPECT_TRUE(shine.IsSpAppeal());
+    EXPECT_EQ(shine.AppealName(), "Shine Lv 2");
+    EXPECT_EQ(std::tuple(shine.StageId, shine.LightMotionId, shine.IdolMotionId), std::tuple(7u, 11u, 31u));
+    EXPECT_EQ(List<string>({shine.StagePath, shine.LightPath, shine.IdolBodyPath(), shine.IdolFacePath()}),
+              List<string>({"stage7", "light11", "body31", "face31"}));
+    const AppealInfo plain(113, 1);
+    EXPECT_EQ(List<string>({plain.LightPath, plain.IdolBodyPath()}), List<string>(2));
+    EXPECT_EQ(AppealInfo(999, 1).AppealName(), "");
+}
+
+TEST_F(LiveStageTest, TheOpeningAndTheLightFallBackOnFirstRowsAndThenOnTheFirstIds) {
+    StageTable::LoadFromCsv("4,,,LARGE,,2\n5,,,SMALL,,99");
+    CameraMotionTable::LoadFromCsv("1,,cam1\n2,,cam2");
+    const std::pair<u32, string> openings[] = {{4, "cam2"}, {5, "cam1"}, {77, "cam2"}};
+    for (const auto& [stage, path] : openings)
+        EXPECT_EQ(LiveCameraManager::GetStageAnimationPath(stage), path);
+
+    // Songs 0, 5 and 6, with light motions 3, 2 and 9.
+    const string lights = "," + string(28, ',');
+    MusicTable::LoadFromCsv("0" + lights + "3\n5" + lights + "2\n6" + lights + "9");
+    LightMotionTable::LoadFromCsv("1,light1\n2,\n3,light3");
+    const std::pair<u32, string> mains[] = {
+        {6, "light1"},  // no row of motion 9: the first row
+        {5, "light3"},  // motion 2 has no path: song 0's
+        {42, "light3"}, // no such song: the first song
+    };
+    for (const auto& [music, path] : mains) EXPECT_EQ(LiveLightManager::GetMainAnimationPath(music), path);
+}
+
+TEST_F(LiveStageTest, AnEffectSitsOnItsBonesUntilItsLastParticleIsGone) {
+    Assets::Mount(MakeMemorySource({{"effect.xml", R"(<Object>
+        <ParticleSystem burst="1" lifetime="0.2"/>
+        <Object name="AttachRoot"><ParticleSystem name="Hand" burst="1" lifetime="0.5"/></Object>
+    </Object>)"}}));
+    const auto bones = SceneObject::Create("Idol")->AddComponent<TransformDictionary>();
+    const Ref<SceneObject> hand = SceneObject::Create("Hand", bones);
+    const auto effect = SceneObject::Create("Effect")->AddComponent<LiveEffectObject>();
+    effect->Load(*Assets::Load<Layout>("effect.xml"));
+    const auto wait = [](int tenths) {
+        while (tenths-- > 0) Frame::Step(0.1f, false);
+    };
+
+    int ends = 0;
+    for (const int play : {1, 2}) {
+        effect->Attach(*bones);
+        effect->Play([&] { ++ends; });
+        wait(4);
+        EXPECT_EQ(hand->ChildCount(), 1);
+        EXPECT_EQ(ends, play - 1);
+        wait(6);
+        EXPECT_EQ(hand->ChildCount(), 0);
+        EXPECT_EQ(ends, play);
+    }
+}
+
+TEST_F(LiveStageTest, TheGlowSticksFollowTheChart) {
+    Assets::Mount(MakeMemorySource({{"sticks.xml", R"(<CyalumeController>
+        <animations heightCurve="0 0, 1 1"/>
+        <animations beatLength="4" heightCurve="0 5, 1 6" rotationXCurve="0 0, 1 1"/>
+    </CyalumeController>)"}}));
+    LiveTimeManager::SetInstance(New<LiveTimeData>());
+    const auto sticks = Assets::Load<Layout>("sticks.xml")->Instantiate()->GetComponent<CyalumeController>();
+    const Color red(1, 0, 0), blue(0, 0, 1);
+    CallInfo::CyalumeColor colors;
+    colors.Colors = {blue, Color::Clear(), blue, blue, blue};
+    colors.PositionTypes[2] = POSITION_TYPE::CENTER;
+    sticks->SetCallInfo(120, {red}, {{2, 1}, {3, 99}}, {colors});
+    const auto global = [](const char* name) { return Shader::Globals().GetVector(name); };
+
+    StepTo(0.4f); // half of a 0.8 s cycle, whatever the tempo
+    EXPECT_NEAR(global("_Height").x, 0.5f, 1e-4);
+    const std::vector<Vec4>& slots = Shader::Globals().Find("_ColorArray")->vectors;
+    EXPECT_EQ(slots[0], blue.ToVec4());
+    EXPECT_EQ(slots[1], Vec4(0.1f, 0.3f, 1, 1));
+    EXPECT_EQ(slots[2], red.ToVec4());
+
+    // The second half of the audience changes a tenth of a second later.
+    for (const float time : {1.f, 1.05f}) StepTo(time);
+    EXPECT_GT(global("_Height").x, 2);
+    EXPECT_LT(global("_Height").y, 1);
+    for (const float time : {1.25f, 1.5f}) StepTo(time);
+    const Vec4 shake = global("_ShakeXSinCos"); // a quarter and an eighth of a turn
+    EXPECT_LT(glm::distance(shake, Vec4(1, std::sqrt(0.5f), 0, std::sqrt(0.5f))), 1e-3);
+}
+
+TEST_F(LiveStageTest, TheGlowSticksTakeThePerformersColoursInTurn) {
+    LiveCharaSettingTable::LoadFromCsv("1,[255/0/0]\n2,[0/0/255]\n");
+    const auto idol = [](u32 positionId, u32 charaId) {
+        return New<IdolModelCreateParameter>(positionId, IdolModelMode::VrScene,
+                                             CharaTable::FindAtCharaId(charaId), Vec3(0), 0, 0, 0, 0, 0);
+    };
+    const Color red(1, 0, 0), blue(0, 0, 1), black = Color::Black();
+    const struct {
+        IdolParameterList idols;
+        CyalumeController::ColorArray colors;
+    } cases[] = {
+        // A supporter waves no colour of her own.
+        {{idol(1, 1), idol(IdolModelCreateParameter::SUPPORTER_POSITION, 3), idol(2, 2)},
+         {red, blue, red, blue, red}},
+        {{idol(1, 2), idol(2, 4)}, {blue, black, blue, black, blue}}, // no row: black
+    };
+    for (const auto& [idols, colors] : cases) EXPECT_EQ(CyalumeController::IdolColors(idols), colors);
+}
+
+TEST_F(LiveStageTest, SomeFansHoldSeveralSticks) {
+    const auto box = SceneObject::Create("Seats")->AddComponent<CyalumeBoxCollider>();
+    std::map<int, int> people;
+    for (const CyalumePlacementData& fan : box->ApplyHoldingRate(List<CyalumePlacementData>(100)))
+        ++people[fan.m_num];
+    EXPECT_EQ(people, (std::map<int, int>{{1, 72}, {2, 18}, {3, 10}}));
+}
+
+TEST_F(LiveStageTest, AnAppealThatCannotBePlayedIsOverAtOnce) {
+    const auto mst = New<LiveAppealMst>();
+    mst->LiveAppealId = 7;
+    AppealInfo withoutCamera(mst, 0);
+    withoutCamera.CameraPath.clear();
+    LiveAppealPlayer player({}, {withoutCamera}, false);
+    const Ref<IdolModel> idol = SceneObject::Create("Idol")->AddComponent<IdolModel>();
+
+    const struct {
+        Ref<IdolModel> idol;
+        u32 appealId;
+    } cases[] = {{nullptr, 7}, {idol, 8}, {idol, 7}};
+    for (const auto& [who, appealId] : cases) {
+        List<string> calls;
+        player.Play(
+            who, appealId, [&] { calls.push_back("started"); }, [&] { calls.push_back("ended"); });
+        EXPECT_EQ(calls, (List<string>{"started", "ended"})) << appealId;
+    }
+}
+
+} // namespace
+} // namespace kelm

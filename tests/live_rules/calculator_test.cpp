@@ -1,0 +1,249 @@
+#include "rules_test.h"
+
+#include "core/sequence.h"
+#include "live_rules/holder.h"
+
+namespace kelm::test {
+namespace {
+
+using enum PARAM_TYPE;
+
+/// One card of 1000/2000/4000, so an appeal's base is 550/1100/2200 and a normal appeal scores 125/250/500.
+struct CalculatorTest : RulesTest {
+    Ptr<UnitInfo> unit = Unit({VOCAL_APPEAL});
+    Ptr<LiveCardData> card = unit->GetMainCard();
+    LiveParamCalculator calculator{unit};
+
+    AppealResultData Appeal(u32 id, PARAM_TYPE target, AppealRequestData request = {},
+                            Ptr<LiveCardData> owner = {}) {
+        request.Card = New<AppealCardData>(owner ? owner : card, LiveAppealTable::FindAtLiveAppealId(id),
+                                           id == SP_APPEAL);
+        request.UnitParams = request.CardParams = unit->Params();
+        return calculator.CalcAppealParam(request, target).value();
+    }
+
+    i32 Normal(PARAM_TYPE target, u32 charge = 0) {
+        return calculator.CalcNormalAppealParam({target, calculator.GetUnitParamData(), charge})
+            .Score.Total();
+    }
+};
+
+TEST_F(CalculatorTest, AnAppealScoresOnItsParamWithTheBonusesItEarned) {
+    const CounterInfo counter{true, {101, 0, 7}}, missedCounter{false, {101, 0, 7}};
+    const struct {
+        u32 appeal;
+        PARAM_TYPE target;
+        AppealRequestData request;
+        Scores expected;
+    } cases[] = {
+        {VOCAL_APPEAL, DANCE, {}, {1100, 0, 0}},
+        {VOCAL_APPEAL, VOCAL, {}, {1375, 0, 0}},
+        {ALL_APPEAL, VOCAL, {}, {550, 1100, 2200}},
+        {SELECT_APPEAL, DANCE, {}, {0, 1100, 0}},
+        {VOCAL_APPEAL, DANCE, {.IsAppealTime = true}, {1925, 0, 0}},
+        {VOCAL_APPEAL, DANCE, {.IsCritical = true}, {2200, 0, 0}},
+        {DANCE_APPEAL, VOCAL, {.CounterData = counter}, {50, 3300, 3}},
+        {DANCE_APPEAL, VOCAL, {.CounterData = missedCounter}, {0, 2200, 0}},
+        {DANCE_APPEAL,
+         DANCE,
+         {.CounterData = counter, .IsAppealTime = true, .IsCritical = true},
+         {50, 7700, 3}},
+        {VOCAL_APPEAL, DANCE, {.BreakedVoltage = {VOCAL}}, {1100, 330, 330}},
+        {ALL_APPEAL, DANCE, {.BreakedVoltage = {VOCAL, STYLE}}, {1870, 2750, 2530}},
+    };
+    for (const auto& each : cases)
+        EXPECT_EQ(Appeal(each.appeal, each.target, each.request).Score, each.expected)
+            << "case " << &each - cases;
+
+    const auto supporter = Card(POSITION_TYPE::CENTER, LiveCardType::SUPPORT);
+    EXPECT_EQ(Appeal(SP_APPEAL, VOCAL, {}, supporter).Score, (Scores{1100, 2200, 4400}));
+    EXPECT_EQ(Appeal(VOCAL_APPEAL, VOCAL, {.SpIncreaseValue = 1.255f}).AddSpGaugeVal, 125);
+    EXPECT_EQ(Appeal(ALL_APPEAL, VOCAL).TargetType, NONE);
+}
+
+TEST_F(CalculatorTest, AnUnderCardBehindAnEmptyPositionGivesNoResult) {
+    const auto stray = AppealCardData::CreateAppealData(Card(POSITION_TYPE::LEFT_SIDE, LiveCardType::UNDER));
+    EXPECT_FALSE(calculator.CalcAppealParam({.Card = stray}, VOCAL));
+}
+
+TEST_F(CalculatorTest, ANormalAppealGrowsWithTheCharge) {
+    calculator.Modifiers.Setting->VoltageThresholdList = {0, 500};
+    calculator.Modifiers.Setting->VoltageCorrectionValueList = {1, 1.5f};
+    EXPECT_EQ(Normal(STYLE, 499), 500);
+    EXPECT_EQ(Normal(STYLE, 500), 750);
+    EXPECT_EQ(Normal(NONE), 0);
+    EXPECT_EQ(calculator.CalcNormalAppealParam({NONE}).AddSpGaugeVal, 24);
+}
+
+TEST_F(CalculatorTest, EachKindOfAppealEffectMovesItsOwnNumber) {
+    using Probe = Func<i64(PARAM_TYPE)>;
+    const Probe params = [&](PARAM_TYPE type) { return calculator.GetUnitParamData()[type]; };
+    const Probe power = [&](PARAM_TYPE type) { return Appeal(ALL_APPEAL, VOCAL).Score[type]; };
+    const Probe stun = [&](PARAM_TYPE type) { return Appeal(SELECT_APPEAL, type).StunValue; };
+    const Probe counter = [&](PARAM_TYPE type) {
+        return Appeal(SELECT_APPEAL, type, {.CounterData = {true}}).Score[type];
+    };
+    const Probe normal = [&](PARAM_TYPE type) { return Normal(type); };
+    const Probe charge = [&](PARAM_TYPE type) { return calculator.GetAddAttackChargeValue(type); };
+    const Probe voltage = [&](PARAM_TYPE type) { return calculator.GetAddVoltageRate(type); };
+    constexpr auto CARDS = APPEAL_EFFECT_RANGE::DECK_CARD, SIDE = APPEAL_EFFECT_RANGE::PLAYER;
+    const struct {
+        const char* name; // with the param left open
+        u32 value;
+        APPEAL_EFFECT_RANGE range;
+        Probe probe;
+        Scores without, with;
+    } cases[] = {
+        {"{}_PARAM_UP", 50, CARDS, params, {1000, 2000, 4000}, {1500, 3000, 6000}},
+        {"{}_PARAM_DOWN", 25, CARDS, params, {1000, 2000, 4000}, {750, 1500, 3000}},
+        {"LIVE_APPEAL_{}_POWER_UP", 50, CARDS, power, {550, 1100, 2200}, {825, 1650, 3300}},
+        {"LIVE_APPEAL_{}_POWER_DOWN", 150, CARDS, power, {550, 1100, 2200}, {0, 0, 0}},
+        {"LIVE_APPEAL_STUN_{}_POWER_UP", 50, CARDS, stun, {1000, 1000, 1000}, {1500, 1500, 1500}},
+        {"LIVE_APPEAL_STUN_{}_POWER_DOWN", 150, CARDS, stun, {1000, 1000, 1000}, {0, 0, 0}},
+        {"LIVE_APPEAL_COUNTER_{}_POWER_UP", 100, CARDS, counter, {825, 1650, 3300}, {1100, 2200, 4400}},
+        {"LIVE_APPEAL_COUNTER_{}_POWER_DOWN", 200, CARDS, counter, {825, 1650, 3300}, {550, 1100, 2200}},
+        {"NORMAL_APPEAL_{}_POWER_UP", 50, SIDE, normal, {125, 250, 500}, {187, 375, 750}},
+        {"NORMAL_APPEAL_{}_POWER_DOWN", 50, SIDE, normal, {125, 250, 500}, {62, 125, 250}},
+        {"TARGET_APPEAL_CHARGE_{}_VALUE_UP", 7, SIDE, charge, {0, 0, 0}, {7, 7, 7}},
+        {"{}_VOLTAGE_GAUGE_VALUE_CHANGE", 3, SIDE, voltage, {0, 0, 0}, {3, 3, 3}},
+    };
+    for (const auto& each : cases) {
+        for (const PARAM_TYPE aimedAt : {NONE, VOCAL, DANCE, STYLE}) {
+            const string name =
+                fmt::format(fmt::runtime(each.name), aimedAt == NONE ? "ALL" : EnumName(aimedAt));
+            const auto row = New<LiveAppealEffectMst>(1u, ParseEnum<APPEAL_EFFECT>(name).value(), each.value,
+                                                      APPEAL_EFFECT_TARGET::OUR, each.range);
+            calculator.Modifiers = {};
+            calculator.Modifiers.AppealEffects->AddEffectList({{nullptr, row, card}});
+            for (const PARAM_TYPE type : PARAM_TYPES)
+                EXPECT_EQ(each.probe(type),
+                          (aimedAt == NONE || aimedAt == type ? each.with : each.without)[type])
+                    << name;
+        }
+    }
+}
+
+TEST_F(CalculatorTest, EachKindOfSkillAndMasterSkillMovesOnlyItsOwnNumber) {
+    using Skill = SKILL_EFFECT;
+    using Master = MASTER_SKILL_EFFECT;
+    struct Case {
+        Skill skill;
+        Master master;
+        Func<float()> probe;
+        float raisedByHalf;
+    };
+    List<Case> cases = {
+        {Skill::COUNTER_EFFECT_UPDOWN, Master::COUNTER_POWER_UP,
+         [&] { return Appeal(VOCAL_APPEAL, DANCE, {.CounterData = {true}}).Score.Vocal; }, 1925},
+        {Skill::APPEAL_TIMING_UPDOWN, Master::APPEAL_TIMING_POWER_UP,
+         [&] { return Appeal(VOCAL_APPEAL, DANCE, {.IsAppealTime = true}).Score.Vocal; }, 2337},
+        {Skill::APPEAL_POWER_UPDOWN, Master::LIVE_APPEAL_POWER_UP,
+         [&] { return Appeal(VOCAL_APPEAL, DANCE).Score.Vocal; }, 1650},
+        {Skill::SP_APPEAL_POWER_UPDOWN, Master::SP_APPEAL_POWER_UP,
+         [&] { return Appeal(SP_APPEAL, DANCE).Score.Vocal; }, 3300},
+        {Skill::AP_RECOVERY_SPEED_UPDOWN, Master::AP_RECOVERY_SPEED_UP,
+         [&] { return calculator.GetApRecoverySpeed(); }, 1.5f},
+        {Skill::SP_INCREASE_SPEED_UPDOWN, Master::SP_INCREASE_VALUE_UP,
+         [&] { return calculator.GetSpIncreaseValue(); }, 1.5f},
+    };
+    for (const PARAM_TYPE type : PARAM_TYPES) {
+        const auto add = [&](string_view skill, string_view master, Func<float()> probe, float raised) {
+            cases.push_back({ParseEnum<Skill>(fmt::format("{}_{}", type, skill)).value(),
+                             ParseEnum<Master>(fmt::format("{}_{}", type, master)).value(), probe, raised});
+        };
+        add(
+            "PARAM_UPDOWN", "PARAM_UP", [=, this] { return calculator.GetParamEffectValue(*card)[type]; },
+            15000);
+        add(
+            "ATTACK_SPEED_UPDOWN", "NORMAL_APPEAL_SPEED_UP",
+            [=, this] { return calculator.GetAttackSpeed(type); }, 1.5f);
+        add(
+            "ATTACK_CHARGE_SPEED_UPDOWN", "TARGET_APPEAL_CHARGE_SPEED_UP",
+            [=, this] { return calculator.GetAttackChargeSpeed(type); }, 1.5f);
+    }
+
+    for (const Case& each : cases) {
+        SCOPED_TRACE(EnumName(each.skill));
+        calculator.Modifiers = {};
+        calculator.Modifiers.Skills.AddEffectList({{.Target = SKILL_TARGET::SELF,
+                                                    .Range = SKILL_EFFECT_RANGE::PLAYER,
+                                                    .Effect = each.skill,
+                                                    .EffectVal = 15000}},
+                                                  card);
+        calculator.Modifiers.Skills.Update(0, {});
+        EXPECT_EQ(each.probe(), each.raisedByHalf);
+        EXPECT_EQ(Count(cases, [](const Case& other) { return other.probe() == other.raisedByHalf; }), 1);
+
+        calculator.Modifiers = {};
+        calculator.Modifiers.MasterSkills.Add({MASTER_SKILL_TARGET::DECK_CARD, each.master, 50});
+        EXPECT_EQ(each.probe(), each.raisedByHalf);
+    }
+}
+
+TEST_F(CalculatorTest, BuffsAreCappedAndTimedOnesRunOut) {
+    const auto item = [](u32 id, ITEM_BUFF_TYPE type, u32 percent, u32 seconds) {
+        using enum ITEM_BUFF_EFFECT_TIME_TYPE;
+        return New<ItemBuffMst>(id, "", type, percent, seconds ? SECOND : ALWAYS, seconds);
+    };
+    const auto faster = item(1, ITEM_BUFF_TYPE::AP_RECOVERY_SPEED_UP, 600, 0);
+    calculator.Modifiers.ItemBuffs = ProduceLiveItemBuffData(
+        {faster, faster, item(2, ITEM_BUFF_TYPE::ALL_PARAM_UP, 10, 30)}, LiveTimeManager::TimeData());
+    const auto pick =
+        New<QuestContinueBuffMst>(1u, CONTINUE_BUFF_TYPE::SPECIAL_APPEAL_GAUGE_ADD_UP, 10u, 25u);
+    calculator.Modifiers.ContinueBuffs = ProduceLiveContinueBuffData({pick, pick, pick});
+
+    EXPECT_EQ(calculator.GetSpIncreaseValue(), 1.25f);
+    LiveTimeManager::SetMusicTime(29.9f);
+    EXPECT_EQ(calculator.GetUnitParamData(), (ParamData{1100, 2200, 4400}));
+    LiveTimeManager::SetMusicTime(30);
+    EXPECT_EQ(calculator.GetUnitParamData(), (ParamData{1000, 2000, 4000}));
+    EXPECT_EQ(calculator.GetApRecoverySpeed(), 11);
+    EXPECT_EQ(
+        calculator.Modifiers.ItemBuffs.GetAllBuffData(ITEM_BUFF_EFFECT_TIME_TYPE::ALWAYS).GetDetail(),
+        "ボーカル能力値 0% Up\nダンス能力値 0% Up\nスタイル能力値 0% Up\nAP回復速度 1000% Up\nSPゲージ増加量 0% Up\n");
+    LiveTimeManager::SetMusicTime(-3); // the opening
+    EXPECT_EQ(calculator.Modifiers.ItemBuffs.GetParamBuffData(ITEM_BUFF_EFFECT_TIME_TYPE::SECOND).GetDetail(),
+              "ボーカル能力値上昇 10%\nダンス能力値上昇 10%\nスタイル能力値上昇 10%\n");
+    EXPECT_EQ(calculator.Modifiers.ContinueBuffs.GetParam().SpecialAppealGaugeAddUpValue, 25u);
+}
+
+TEST(AppealPower, StaysWithinZeroAndTenAndSumsWithTheCommonPower) {
+    using enum PARAM_TYPE;
+    AppealPowerData powers;
+    EXPECT_EQ(powers.GetInfo(), (AppealPowerData::Info{1, 1, 1}));
+    // (type, change, stored power of that type)
+    const std::tuple<PARAM_TYPE, float, float> changes[] = {{DANCE, 9, 9},
+                                                            {DANCE, 3, 10},
+                                                            {STYLE, -2, 0},
+                                                            {NONE, 0.5f, 1.5f},
+                                                            {static_cast<PARAM_TYPE>(4), 5, 1}};
+    for (const auto& [type, change, stored] : changes) {
+        powers.AppealPowerUp(type, change);
+        EXPECT_EQ(powers.GetAppealPower(type), stored) << static_cast<int>(type);
+    }
+    powers.AppealPowerDown(VOCAL, 1);
+    EXPECT_EQ(powers.GetInfo(), (AppealPowerData::Info{1.5f, 11.5f, 1.5f}));
+    powers.Reset();
+    EXPECT_EQ(powers.GetInfo(), (AppealPowerData::Info{1, 1, 1}));
+}
+
+TEST(AppealHolder, GivesItsValueOnce) {
+    Holder<NormalAppealRequestData> holder;
+    EXPECT_FALSE(holder.GetAndClearData());
+    EXPECT_FALSE(holder.HasData());
+    holder.SetData({.TargetType = PARAM_TYPE::DANCE});
+    holder.SetData({.TargetType = PARAM_TYPE::STYLE});
+    EXPECT_EQ(holder.GetData().TargetType, PARAM_TYPE::STYLE);
+    EXPECT_EQ(holder.GetAndClearData()->TargetType, PARAM_TYPE::STYLE);
+    EXPECT_FALSE(holder.HasData());
+
+    const NormalAppealResultData normal{PARAM_TYPE::VOCAL, {-1, 2, 3}, 24};
+    EXPECT_EQ(normal.TotalScore(), 4);
+    const LiveAppealDataP payload = normal.ToPayload();
+    EXPECT_EQ(payload.live_appeal_id, 0u);
+    EXPECT_EQ(payload.vocal_score, 0xFFFF'FFFFu);
+    EXPECT_EQ(payload.stun, 0u);
+}
+
+} // namespace
+} // namespace kelm::test

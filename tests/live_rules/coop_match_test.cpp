@@ -1,0 +1,258 @@
+#include "live_rules/coop_live_match.h"
+#include "rules_test.h"
+
+namespace kelm::test {
+namespace {
+
+using enum PARAM_TYPE;
+constexpr POSITION_TYPE CENTER = POSITION_TYPE::CENTER, LEFT_FRONT = POSITION_TYPE::LEFT_FRONT,
+                        RIGHT_FRONT = POSITION_TYPE::RIGHT_FRONT, LEFT_SIDE = POSITION_TYPE::LEFT_SIDE,
+                        RIGHT_SIDE = POSITION_TYPE::RIGHT_SIDE, NOWHERE = POSITION_TYPE::NONE;
+
+constexpr u64 HOST = 10, GUEST = 20;
+
+/// What one client sent, as the room would relay it to every member.
+struct Relay {
+    enum Kind { APPEAL, TARGET, RIVAL_APPEAL, RIVAL_TARGET, RATE } kind;
+    POSITION_TYPE position = NOWHERE;
+    LiveAppealDataP move = {};
+    PARAM_TYPE target = PARAM_TYPE::NONE;
+};
+
+/// A unit whose centre and left front are producers and whose other three seats the computer plays.
+struct CoopMatchTest : RulesTest {
+    static CoopLiveSetup Setup(const Ptr<MusicMst>& music, POSITION_TYPE me) {
+        CoopLiveSetup setup{.Music = music,
+                            .MyPosition = me,
+                            .Unit =
+                                Unit({VOCAL_APPEAL, DANCE_APPEAL, STYLE_APPEAL, VOCAL_APPEAL, DANCE_APPEAL}),
+                            .Rival = {.Unit = Unit({VOCAL_APPEAL, DANCE_APPEAL, STYLE_APPEAL}),
+                                      .IsValidShuffleAppeal = false},
+                            .IsValidShuffleAppeal = false};
+        setup.Seats = {
+            {{HOST, "Mio"}, {GUEST, "Rin"}, {HOST, "Mio", true}, {HOST, "Mio", true}, {HOST, "Mio", true}}};
+        return setup;
+    }
+
+    /// The sends of one client, in the room's order, and who may send what.
+    static CoopLiveSends Into(List<Relay>& room, POSITION_TYPE me) {
+        return {.Appeal =
+                    [&room, me](const LiveAppealDataP& move) {
+                        room.push_back({Relay::APPEAL, me, move});
+                    },
+                .Target =
+                    [&room, me](PARAM_TYPE target) {
+                        room.push_back({Relay::TARGET, me, {}, target});
+                    },
+                .CpuAppeal =
+                    [&room](POSITION_TYPE at, const LiveAppealDataP& move) {
+                        room.push_back({Relay::APPEAL, at, move});
+                    },
+                .CpuTarget =
+                    [&room](POSITION_TYPE at, PARAM_TYPE target) {
+                        room.push_back({Relay::TARGET, at, {}, target});
+                    },
+                .RivalAppeal =
+                    [&room](POSITION_TYPE at, const LiveAppealDataP& move) {
+                        room.push_back({Relay::RIVAL_APPEAL, at, move});
+                    },
+                .RivalTarget =
+                    [&room](PARAM_TYPE target) {
+                        room.push_back({Relay::RIVAL_TARGET, NOWHERE, {}, target});
+                    },
+                .VoltageRate = [&room](const VoltageRateDataP&) { room.push_back({Relay::RATE}); },
+                .RivalVoltageRate = [&room](const VoltageRateDataP&) { room.push_back({Relay::RATE}); }};
+    }
+
+    static void Deliver(CoopLiveMatch& match, const Relay& relay) {
+        const bool isNormal = relay.move.live_appeal_id == 0;
+        switch (relay.kind) {
+        case Relay::APPEAL:
+            isNormal ? match.ApplyNormalAppeal(relay.position, relay.move)
+                     : match.ApplyAppeal(relay.position, relay.move);
+            break;
+        case Relay::TARGET: match.ApplyTarget(relay.position, relay.target); break;
+        case Relay::RIVAL_APPEAL:
+            isNormal ? match.ApplyRivalNormalAppeal(relay.move)
+                     : (void)match.ApplyRivalAppeal(relay.position, relay.move);
+            break;
+        case Relay::RIVAL_TARGET: match.ApplyRivalTarget(relay.target); break;
+        case Relay::RATE: break;
+        }
+    }
+
+    static void Tick(CoopLiveMatch& match) {
+        LiveTimeManager::AdvanceTheMusicTime(0.25f);
+        match.Update();
+    }
+
+    static List<Relay::Kind> Kinds(const List<Relay>& sent) {
+        List<Relay::Kind> kinds;
+        for (const Relay& relay : sent) kinds.push_back(relay.kind);
+        return kinds;
+    }
+};
+
+TEST_F(CoopMatchTest, TheSeatsScoreIntoTheUnitWhoseVoltageTheyShare) {
+    CoopLiveMatch match(Setup(music, CENTER));
+    EXPECT_TRUE(match.ApplyAppeal(LEFT_FRONT, {DANCE_APPEAL, 0, 400, 0, 600, 10, 0, 0}));
+    EXPECT_TRUE(match.ApplyNormalAppeal(RIGHT_SIDE, {0, 100, 0, 0, 0, 24, 0, 0}));
+    EXPECT_TRUE(match.ApplyAppeal(CENTER, {VOCAL_APPEAL, 300, 0, 0, 0, 0, 1, 0}));
+    match.UpdateVoltage();
+
+    EXPECT_EQ(match.UnitDamage()->Values(), (Scores{400, 400, 0}));
+    EXPECT_EQ(match.UnitScore()->Values(), (Scores{4000, 4000, 0}));
+    EXPECT_EQ(match.Seat(LEFT_FRONT)->DamageData()->Values(), (Scores{0, 400, 0}));
+    EXPECT_EQ(match.Seat(RIGHT_SIDE)->SpData().Value(), 24);
+    EXPECT_EQ(match.Stun.RivalData().Values.Dance, 600); // the unit's appeal pushes the rival towards a stun
+    for (const auto& seat : match.Seats()) EXPECT_EQ(seat->VoltageData(), match.UnitVoltage());
+    EXPECT_GT(match.UnitVoltage()->VocalRate(), 50);
+    EXPECT_LT(match.RivalVoltage()->VocalRate(), 50);
+    EXPECT_EQ(match.Result().MyScore, (Scores{4000, 4000, 0}));
+}
+
+TEST_F(CoopMatchTest, OnlyRelayedMovesMoveTheVoltage) {
+    CoopLiveMatch match(Setup(music, CENTER));
+    match.Seat(LEFT_SIDE)->DamageData()->AddVoltageBuff(PARAM_TYPE::NONE, 5000);
+    match.Rival()->DamageData()->AddVoltageBuff(VOCAL, 5000);
+    Tick(match);
+    EXPECT_EQ(match.UnitVoltage()->Rates(), (VoltageRates{50, 50, 50}));
+    EXPECT_EQ(match.RivalVoltage()->Rates(), (VoltageRates{50, 50, 50}));
+}
+
+TEST_F(CoopMatchTest, AMoveForNoSeatOrAnAppealWithoutARowChangesNothing) {
+    CoopLiveMatch match(Setup(music, CENTER));
+    const LiveAppealDataP unknown{999, 5000, 5000, 5000, 9000, 500, 0, 0};
+    EXPECT_FALSE(match.ApplyAppeal(CENTER, unknown));
+    EXPECT_FALSE(match.ApplyRivalAppeal(CENTER, unknown));
+    EXPECT_FALSE(match.ApplyAppeal(NOWHERE, {VOCAL_APPEAL, 5000}));
+    EXPECT_FALSE(match.ApplyNormalAppeal(POSITION_TYPE(9), {0, 5000}));
+    EXPECT_FALSE(match.ApplyTarget(POSITION_TYPE(9), DANCE));
+    EXPECT_FALSE(match.ApplyRivalAppeal(LEFT_SIDE, {VOCAL_APPEAL, 5000})); // the rival has three cards
+    match.UpdateVoltage();
+    EXPECT_EQ(match.UnitDamage()->GetTotal(), 0);
+    EXPECT_EQ(match.Rival()->DamageData()->GetTotal(), 0);
+    EXPECT_EQ(match.Stun.MyData().Values, (PerParam<i32>{}));
+}
+
+TEST_F(CoopMatchTest, ATargetTakesEffectWhenTheRoomRelaysIt) {
+    CoopLiveMatch match(Setup(music, LEFT_FRONT));
+    List<Relay> room;
+    match.BindSends(Into(room, LEFT_FRONT));
+    EXPECT_TRUE(match.Mine()->SetTargetTypeIfNotEquals(STYLE));
+    EXPECT_EQ(match.Mine()->TargetType(), VOCAL);
+    ASSERT_EQ(room.size(), 1u);
+    Deliver(match, room[0]);
+    EXPECT_EQ(match.Mine()->TargetType(), STYLE);
+    EXPECT_FALSE(match.ApplyTarget(LEFT_FRONT, STYLE));
+    EXPECT_FALSE(match.ApplyTarget(LEFT_FRONT, PARAM_TYPE::NONE));
+}
+
+TEST_F(CoopMatchTest, OnlyTheHostSpeaksForTheComputerTheRivalAndTheVoltage) {
+    CoopLiveMatch host(Setup(music, CENTER)), guest(Setup(music, LEFT_FRONT));
+    List<Relay> fromHost, fromGuest;
+    host.BindSends(Into(fromHost, CENTER));
+    guest.BindSends(Into(fromGuest, LEFT_FRONT));
+    EXPECT_TRUE(host.IsHost());
+    EXPECT_FALSE(guest.IsHost());
+    for (CoopLiveMatch* match : {&host, &guest}) {
+        for (const auto& seat : match->Seats()) seat->AddApGaugeValue(9);
+        match->Rival()->AddApGaugeValue(9);
+        for (const auto& seat : match->Others()) seat->RequestLiveAppeal(DeckCardType::HAND_01);
+        match->Rival()->RequestLiveAppeal(DeckCardType::HAND_01);
+        match->Rival()->SetTargetTypeIfNotEquals(DANCE);
+        match->Seat(RIGHT_SIDE)->SetTargetTypeIfNotEquals(STYLE);
+        Tick(*match);
+    }
+    // The guest's copies of the others decide nothing that leaves it.
+    EXPECT_TRUE(fromGuest.empty());
+    // The host plays the three computer seats and the rival, and not the guest's seat.
+    List<POSITION_TYPE> cpuAppeals;
+    for (const Relay& relay : fromHost)
+        if (relay.kind == Relay::APPEAL) cpuAppeals.push_back(relay.position);
+    EXPECT_EQ(cpuAppeals, (List<POSITION_TYPE>{RIGHT_FRONT, LEFT_SIDE, RIGHT_SIDE}));
+    EXPECT_EQ(std::ranges::count(Kinds(fromHost), Relay::RIVAL_APPEAL), 1);
+    EXPECT_EQ(std::ranges::count(Kinds(fromHost), Relay::RIVAL_TARGET), 1);
+    EXPECT_EQ(std::ranges::count(Kinds(fromHost), Relay::TARGET), 1);
+    EXPECT_TRUE(host.Seat(RIGHT_SIDE)->IsEnableAutoPlay());
+    EXPECT_FALSE(host.Seat(LEFT_FRONT)->IsEnableAutoPlay());
+    EXPECT_FALSE(guest.Rival()->IsEnableAutoPlay());
+}
+
+TEST_F(CoopMatchTest, ALeftSeatIsTheComputersAndTheNewHostTakesOverWhatTheOldOneSent) {
+    CoopLiveMatch guest(Setup(music, LEFT_FRONT));
+    List<Relay> sent;
+    guest.BindSends(Into(sent, LEFT_FRONT));
+    EXPECT_EQ(guest.ChangeHost(HOST), nullptr); // already the host
+    EXPECT_EQ(guest.Leave(HOST), guest.Seat(CENTER));
+    EXPECT_EQ(guest.Leave(HOST), nullptr); // a second report of the same leave
+    EXPECT_TRUE(guest.Seat(CENTER)->IsCom());
+    EXPECT_EQ(guest.ChangeHost(HOST + 1), nullptr); // holds no seat
+    EXPECT_EQ(guest.ChangeHost(GUEST), guest.Mine());
+    EXPECT_TRUE(guest.IsHost());
+    EXPECT_TRUE(guest.Seat(CENTER)->IsEnableAutoPlay());
+    EXPECT_TRUE(guest.Rival()->IsEnableAutoPlay());
+    EXPECT_FALSE(guest.Mine()->IsEnableAutoPlay());
+
+    guest.Seat(CENTER)->AddApGaugeValue(9);
+    guest.Seat(CENTER)->RequestLiveAppeal(DeckCardType::HAND_01);
+    Tick(guest);
+    const auto center = std::ranges::find_if(
+        sent, [](const Relay& relay) { return relay.kind == Relay::APPEAL && relay.position == CENTER; });
+    ASSERT_NE(center, sent.end());
+    EXPECT_EQ(center->move.live_appeal_id, VOCAL_APPEAL);
+}
+
+TEST_F(CoopMatchTest, TheRatesAreReportedInAFrameInWhichTheyMovedAndOnlyThen) {
+    CoopLiveMatch match(Setup(music, CENTER));
+    int unit = 0, rival = 0;
+    match.OnUpdateVoltageRate += [&] { ++unit; };
+    match.OnUpdateRivalVoltageRate += [&] { ++rival; };
+    Tick(match);
+    const int unitBefore = unit, rivalBefore = rival;
+    match.ApplyAppeal(CENTER, {VOCAL_APPEAL, 300});
+    match.ApplyAppeal(LEFT_FRONT, {DANCE_APPEAL, 0, 300});
+    Tick(match);
+    EXPECT_EQ(unit, unitBefore + 1);
+    EXPECT_EQ(rival, rivalBefore + 1);
+    Tick(match);
+    EXPECT_EQ(unit, unitBefore + 1);
+}
+
+/// Two clients, each moving its own seat, the host the computer's and the rival's too, and a room that relays
+/// what they send to both in one order, a frame later on the guest than on the host: they end alike.
+TEST_F(CoopMatchTest, TwoClientsThatApplyTheSameRelayedMovesAgree) {
+    AiSettingTable::LoadFromCsv("0,PROMPT,LOW_MOST_AP,RIGHT_MOST,TIMER,2,ORDER,0,0,0\n");
+    CoopLiveMatch host(Setup(music, CENTER)), guest(Setup(music, LEFT_FRONT));
+    List<Relay> room, late;
+    host.BindSends(Into(room, CENTER));
+    guest.BindSends(Into(room, LEFT_FRONT));
+    guest.Mine()->SetEnableAutoPlay(true);
+    host.Mine()->SetEnableAutoPlay(true);
+    for (int frame = 0; frame < 240; ++frame) {
+        LiveTimeManager::AdvanceTheMusicTime(0.25f);
+        for (const Relay& relay : late) Deliver(guest, relay);
+        late = std::exchange(room, {});
+        for (const Relay& relay : late) Deliver(host, relay);
+        host.Update();
+        guest.Update();
+    }
+    for (const Relay& relay : late) Deliver(guest, relay);
+    host.UpdateVoltage();
+    guest.UpdateVoltage();
+
+    const LiveResultData a = host.Result(), b = guest.Result();
+    EXPECT_GT(a.MyScore.Total(), 0);
+    EXPECT_GT(a.RivalScore.Total(), 0);
+    EXPECT_EQ(a.MyScore, b.MyScore);
+    EXPECT_EQ(a.RivalScore, b.RivalScore);
+    EXPECT_EQ(a.MyVoltage, b.MyVoltage);
+    EXPECT_EQ(a.RivalVoltage, b.RivalVoltage);
+    EXPECT_EQ(host.Stun.MyData().Values, guest.Stun.MyData().Values);
+    EXPECT_EQ(host.Stun.RivalData().Values, guest.Stun.RivalData().Values);
+    for (const POSITION_TYPE position : CoopLiveMatch::POSITIONS)
+        EXPECT_EQ(host.Seat(position)->ScoreData()->Values(), guest.Seat(position)->ScoreData()->Values());
+}
+
+} // namespace
+} // namespace kelm::test

@@ -1,0 +1,255 @@
+#include "rules_test.h"
+
+#include "live_rules/beat_event_scheduler.h"
+#include "live_rules/call_timing.h"
+#include "live_rules/live_conditions.h"
+#include "live_rules/live_event_manager.h"
+#include "live_rules/song_start.h"
+#include "platform/scene/random.h"
+#include "platform/scene/time.h"
+
+namespace kelm::test {
+namespace {
+
+using enum TimingResult;
+
+TEST(LiveClock, RunsDueActionsLatestFirstAndOnlyWhenAdvanced) {
+    LiveTimeData clock;
+    string trace;
+    clock.AddAction(1, [&] { trace += 'a'; });
+    clock.AddAction(2, [&] {
+        trace += 'b';
+        clock.AddAction(0, [&] { trace += 'c'; });
+    });
+    clock.SetMusicTime(5);
+    EXPECT_EQ(trace, "");
+    clock.AdvanceTheMusicTime(0);
+    EXPECT_EQ(trace, "ba");
+    clock.AdvanceTheMusicTime(0);
+    EXPECT_EQ(trace, "bac");
+}
+
+TEST(LiveClock, TimedActionsWaitFromWhenTheyAreMadeAndRunOnce) {
+    const Ptr<LiveTimeData> clock = New<LiveTimeData>();
+    LiveTimeManager::SetInstance(clock);
+    clock->SetMusicTime(10);
+    string trace;
+    LiveTimedActionManager actions;
+    actions.Add(2, [&] {
+        trace += 'a';
+        actions.Add(0, [&] { trace += 'c'; });
+    });
+    actions.Add(LiveTimedAction(3, [&] { trace += 'b'; }));
+    clock->SetMusicTime(11.9f);
+    actions.Update();
+    EXPECT_EQ(trace, "");
+    clock->SetMusicTime(12);
+    actions.Update();
+    EXPECT_EQ(trace, "ac");
+    actions.Update();
+    actions.Dispose();
+    clock->SetMusicTime(20);
+    actions.Update();
+    EXPECT_EQ(trace, "ac");
+    LiveTimeManager::SetInstance(nullptr);
+}
+
+TEST(LiveClock, ResumingRestoresTheTimeScaleFromBeforeTheFirstPause) {
+    LiveTimeData clock;
+    Time::SetTimeScale(4);
+    clock.Pause(true);
+    clock.Pause(true);
+    EXPECT_EQ(Time::TimeScale(), 0);
+    clock.Pause(false);
+    EXPECT_EQ(Time::TimeScale(), 4);
+    Time::SetTimeScale(1);
+}
+
+TEST(SongStart, AllowsForDelayAndLatency) {
+    EXPECT_FLOAT_EQ(SongStart::At(-3, 2, 0.1f).WaitSeconds, 1.9f);
+    EXPECT_EQ(SongStart::At(30, 2, 0.1f).OffsetMilliseconds, 28100);
+}
+
+TEST(AppealTime, CountsDownToEachWindow) {
+    AppealTimeSystem windows({10, 20, 20.5f});
+    string trace;
+    float time = 0;
+    windows.OnStartForCountdown += [&] { trace += fmt::format("count {}, ", time); };
+    windows.OnChanged += [&](bool isOn) { trace += fmt::format("{} {}, ", isOn ? "on" : "off", time); };
+    for (; time < 30; time += 0.5f) windows.Update(time);
+    EXPECT_EQ(trace, "count 7, on 10, off 11, count 17, on 20, off 21, on 21, off 21.5, ");
+}
+
+TEST(AppealTime, EveryClientOfARoomOpensThePatternItSends) {
+    AppealTimingTable::LoadFromCsv("4,1,[10]\n4,2,[20/30]\n5,1,[99]");
+    MusicTable::LoadFromCsv("4\n6");
+    const MusicMst& song = *MusicTable::First();
+    EXPECT_EQ(AppealTimeSystem::PickTimings(song, 2), (List<float>{20, 30}));
+    EXPECT_EQ(AppealTimeSystem::PickTimings(song, 1), List<float>{10});
+    EXPECT_TRUE(AppealTimeSystem::PickTimings(song, 3).empty());
+    EXPECT_TRUE(AppealTimeSystem::PickTimings(*MusicTable::FindAtMusicId(6)).empty());
+    const auto drawn = AppealTimeSystem::PickTimings(song);
+    EXPECT_TRUE(drawn == List<float>{10} || drawn == (List<float>{20, 30}));
+}
+
+TEST(BeatEventScheduler, FiresOneOverdueEntryPerUpdate) {
+    BeatEventScheduler<CallInfo::CyalumeState> scheduler(120, {{4, 1}, {5, 2}, {6, 3}});
+    string trace;
+    scheduler.OnExecute += [&](const CallInfo::CyalumeState& state) { trace += std::to_string(state.Type); };
+    for (const float time : {1.99f, 2.f, 10.f, 10.f, 10.f}) {
+        scheduler.Update(time);
+        trace += '.';
+    }
+    EXPECT_EQ(trace, ".1.2.3..");
+}
+
+TEST(Calls, RatesATapByItsPressAndAHoldByItsLength) {
+    const auto chart =
+        CallInfo::Decode({"chart", ToBytes(R"({"touches": [{"start": 8, "end": 8}, {"start": 12, "end": 14}],
+                                                              "colors": [{"beat": 0, "positions": [1, 2]}]})")});
+    EXPECT_EQ(chart->CyalumeColors[0].PositionTypes[1], POSITION_TYPE::LEFT_FRONT);
+    const std::tuple<float, float, TimingResult> cases[] = {
+        {4.08f, 4.2f, Perfect}, {3.8f, 4.1f, Great},     {4.3f, 4.4f, Good},  {4.4f, 4.5f, Invalid},
+        {4, 5, Invalid},        {3.95f, 3.98f, Invalid}, {6, 7.05f, Perfect}, {6, 7.3f, Good}};
+    for (const auto& [press, release, expected] : cases) {
+        CallTimingCreator creator(chart->Touchs, 120);
+        CallTimingChacker checker;
+        creator.OnStartTiming += [&](const CallTimingData& data) { checker.SetTimingData(data); };
+        for (float time = 0; time <= release; time += 1 / 64.f) creator.Update(time);
+        checker.CallStart(press);
+        EXPECT_EQ(checker.JudgeCallTiming(release - press, release), expected) << press << " to " << release;
+        EXPECT_EQ(checker.JudgeCallTiming(release - press, release), Invalid); // the call is used up
+    }
+}
+
+TEST(Calls, TheWalkEndsAfterTheLastCallAndTellsEachEnd) {
+    CallTimingCreator creator({{.StartBeat = 2, .EndBeat = 2}, {.StartBeat = 4, .EndBeat = 6}}, 60);
+    string trace;
+    creator.OnStartTiming +=
+        [&](const CallTimingData& data) { trace += fmt::format("open {} ", data.Length()); };
+    creator.OnEndTiming += [&] { trace += "end "; };
+    for (const float time : {1.f, 2.f, 4.f, 5.f, 6.f, 7.f}) creator.Update(time);
+    EXPECT_EQ(trace, "open 0 end open 2 end ");
+    EXPECT_TRUE(creator.IsEnd());
+    EXPECT_FALSE(creator.DebugTiming());
+    EXPECT_EQ(creator.OneBeatTime(), 1);
+}
+
+TEST(ActionTimer, FiresOnceAtItsScaledTimeAndKillingIsSilent) {
+    int fired = 0;
+    ActionTimer timer;
+    // (seconds, time scale, deltas, fires)
+    const std::tuple<float, float, List<float>, int> cases[] = {
+        {0, 1, {0}, 1}, {10, 2, {2.5f, 2.5f}, 1}, {10, 2, {2.5f, 2.4f}, 0}, {10, 0, {100}, 0}};
+    for (const auto& [seconds, scale, deltas, fires] : cases) {
+        fired = 0;
+        timer.Start(seconds, [&] { ++fired; });
+        timer.SetTimeScale(scale);
+        for (const float delta : deltas) timer.Update(delta);
+        timer.Update(0);
+        EXPECT_EQ(fired, fires) << seconds << " s at " << scale;
+    }
+    timer.Restart();
+    timer.Kill();
+    timer.Update(100);
+    timer.Restart();
+    timer.Stop(false);
+    timer.Update(100);
+    EXPECT_EQ(fired, 0);
+    timer.Dispose();
+    timer.Stop(true);
+    EXPECT_EQ(fired, 0);
+}
+
+TEST(Counter, AChangeTellsItsDirectionOnce) {
+    Counter counter(0, 99);
+    string trace;
+    counter.OnAdd += [&] { trace += "add "; };
+    counter.OnSub += [&] { trace += "sub "; };
+    counter.OnChanged += [&] { trace += "changed "; };
+    counter.OnReset += [&] { trace += "reset "; };
+    EXPECT_TRUE(counter.SetValue(120));
+    EXPECT_FALSE(counter.SetValue(99));
+    EXPECT_FALSE(counter.Increment());
+    EXPECT_TRUE(counter.Decrement());
+    counter.Init();
+    EXPECT_EQ(trace, "add changed sub changed reset ");
+    counter.Dispose();
+    counter.Increment();
+    EXPECT_EQ(trace, "add changed sub changed reset ");
+}
+
+TEST(Conditions, EachEndsInItsOwnWay) {
+    float now = 5, delta = 0.25f;
+    Conditions::Timer timer(2, [&] { return now; });
+    Conditions::DeltaTimer deltaTimer(0.5f, [&] { return delta; });
+    Conditions::Prompt prompt;
+    Conditions::Endless endless;
+    bool checked = false;
+    Conditions::Event event([&] { return checked; });
+    EXPECT_FALSE(timer.CheckCondition());
+    EXPECT_FALSE(deltaTimer.CheckCondition());
+    EXPECT_FALSE(prompt.CheckCondition());
+    now = 7;
+    checked = true;
+    EXPECT_TRUE(timer.CheckCondition());
+    EXPECT_TRUE(deltaTimer.CheckCondition());
+    prompt.Init();
+    EXPECT_TRUE(prompt.CheckCondition());
+    EXPECT_FALSE(endless.CheckCondition());
+    EXPECT_TRUE(event.CheckCondition());
+    EXPECT_FALSE(Conditions::Event(nullptr).CheckCondition());
+    timer.Init();
+    deltaTimer.Init();
+    EXPECT_FALSE(timer.CheckCondition());
+    EXPECT_FALSE(deltaTimer.CheckCondition());
+
+    // Every draw lies between both ends.
+    Random::Seed(7);
+    for (int draw = 0; draw < 20; ++draw) {
+        Conditions::RandomTimer random(8, 12, [&] { return now; });
+        now += 7.99f;
+        EXPECT_FALSE(random.CheckCondition());
+        now += 4.01f;
+        EXPECT_TRUE(random.CheckCondition());
+    }
+}
+
+TEST(RandomSelector, DrawsByWeightAndNeverAZeroWeight) {
+    Random::Seed(11);
+    std::array<int, 3> chosen{};
+    for (int draw = 0; draw < 400; ++draw) ++chosen.at(RandomSelector::Choice({1, 0, 3}));
+    EXPECT_EQ(chosen[1], 0);
+    EXPECT_GT(chosen[2], chosen[0] * 2);
+    EXPECT_GT(chosen[0], 0);
+    EXPECT_EQ(RandomSelector::Choice({0, 0}), -1);
+    EXPECT_EQ(RandomSelector::Choice({}), -1);
+    EXPECT_TRUE(RandomSelector::DecisionByProbability(1.5f));
+    EXPECT_FALSE(RandomSelector::DecisionByProbability(-1));
+}
+
+TEST(LiveEvents, ACombinedFlagMatchesOnlyItself) {
+    using enum LiveEventType;
+    EXPECT_TRUE(LiveEventManager::IsInvalid());
+    LiveEventManager::OnFlag(STUN);
+    EXPECT_FALSE(LiveEventManager::HasFlag(STUN));
+
+    const Ptr<LiveEventManager> events = New<LiveEventManager>();
+    LiveEventManager::SetInstance(events);
+    LiveEventManager::OnFlag(TEAM_A);
+    LiveEventManager::OnFlag(STUN);
+    EXPECT_TRUE(LiveEventManager::HasFlag(STUN));
+    EXPECT_FALSE(LiveEventManager::HasFlag(TEAM_A_STUN));
+    LiveEventManager::OnFlag(LiveEventTypeExt::OnFlag(TEAM_A, STUN));
+    EXPECT_TRUE(LiveEventManager::HasFlag(TEAM_A_STUN));
+    events->ResetFlags();
+    EXPECT_FALSE(LiveEventManager::HasFlag(TEAM_A));
+    LiveEventManager::SetInstance(nullptr);
+
+    EXPECT_TRUE(LiveEventTypeExt::HasFlag(TEAM_B_BREAK, BREAK));
+    EXPECT_FALSE(LiveEventTypeExt::HasFlag(TEAM_B, TEAM_B_BREAK));
+    EXPECT_EQ(LiveEventTypeExt::OffFlag(TEAM_B_BREAK, TEAM_B), BREAK);
+}
+
+} // namespace
+} // namespace kelm::test

@@ -1,0 +1,196 @@
+#include "rules_test.h"
+
+#include "core/sequence.h"
+#include "live_rules/live_utils.h"
+#include "master/cards/card.h"
+#include "master/player/player_level.h"
+
+#include <set>
+
+namespace kelm::test {
+namespace {
+
+using enum POSITION_TYPE;
+using enum DeckCardType;
+using Cards = List<Ptr<FakeCard>>;
+using UnitTest = RulesTest;
+
+TEST_F(UnitTest, APositionSumsItsCardsAndAShareOfTheSupporter) {
+    const auto card = New<FakeCard>(), supporter = New<FakeCard>();
+    supporter->params = {1004, 0, 0};
+    const auto unit =
+        LiveDataCreator::CreateUnitData(Cards{card, nullptr, card}, Cards{card, card}, supporter);
+    EXPECT_EQ(unit->GetParamData(CENTER), (ParamData{2204, 4000, 8000}));
+    EXPECT_EQ(unit->GetParamData(LEFT_FRONT), ParamData{});
+    EXPECT_EQ(unit->Params().Vocal, 2204u + 1200);
+    EXPECT_EQ(unit->MaxParams(), card->params);
+
+    const auto seat = unit->CreateInfo(RIGHT_FRONT, false);
+    EXPECT_EQ(seat->Params().Vocal, 1200u);
+    EXPECT_EQ(seat->AllCardDataList(), UnitInfo::Cards{seat->GetMainCard()});
+}
+
+TEST_F(UnitTest, SpecialLivesItemsSongsAndPositionsRaiseValues) {
+    PositionLevelTable::LoadFromCsv("2,750\n");
+    const auto card = New<FakeCard>();
+    card->positionLevel = 2;
+    card->row = New<CardMst>();
+    card->row->SpecialLiveIdList = {7};
+    card->row->SpecialEffectCrrctionVal = 12340;
+    const ProduceLiveItemBuffData items(
+        {New<ItemBuffMst>(1u, "", ITEM_BUFF_TYPE::VOCAL_PARAM_UP, 15u, ITEM_BUFF_EFFECT_TIME_TYPE::ALWAYS)});
+    const auto unit = LiveDataCreator::CreateUnitData(Cards{card}, {}, nullptr, 500, 7, items);
+    EXPECT_EQ(unit->Params(), (ParamData{1419, 2468, 4936}));
+
+    music->CorrectionTargetChara = {card->charaId};
+    music->DanceCorrectionValue = 11000;
+    EXPECT_EQ(unit->GetMainCard()->GetParamRate(PARAM_TYPE::DANCE, music, nullptr), 1750);
+}
+
+TEST_F(UnitTest, AttackPowerDrawsOnTheAppealsParam) {
+    const auto power = [](u32 id) {
+        return LiveUtils::CalcAttackPower({100, 200, 334}, *LiveAppealTable::FindAtLiveAppealId(id));
+    };
+    EXPECT_EQ(power(STYLE_APPEAL), 668);
+    EXPECT_EQ(power(SELECT_APPEAL), 211);
+}
+
+TEST_F(UnitTest, RateHelpersAndThePositionSum) {
+    using namespace LiveUtils;
+    EXPECT_EQ(ToConditionRate(80), 10000u);
+    EXPECT_EQ(GetConditonRate(80), 0u);
+    EXPECT_EQ(CalcAddParamFromCondition(500, 80), 0u);
+    EXPECT_FLOAT_EQ(ToCorrectionRate(20), 1.2f);
+    // (value, percent bonus, value at that bonus, gain)
+    const std::tuple<u32, u32, u32, u32> rates[] = {{1000, 20, 1200, 200}, {999, 5, 1048, 49}, {7, 0, 7, 0}};
+    for (const auto& [value, percent, raised, gain] : rates) {
+        EXPECT_EQ(GetParamValue(value, ToParamRate(percent)), raised) << value;
+        EXPECT_EQ(CalcDiffValue(value, ToParamRate(percent)), gain) << value;
+    }
+
+    FakeCard supporter;
+    supporter.params = {1004, 9, 0};
+    const Ptr<LiveCardData> centre = Card(CENTER, LiveCardType::MAIN),
+                            side = Card(LEFT_SIDE, LiveCardType::MAIN);
+    const Ptr<LiveCardData> support = Card(CENTER, LiveCardType::SUPPORT, supporter);
+    EXPECT_EQ(CalcPositionParam(*centre, {Card(CENTER, LiveCardType::UNDER), nullptr}, support),
+              (ParamData{1000 + 1000 + 204, 2000 + 2000 + 5, 8000}));
+    EXPECT_EQ(CalcPositionFinalParam(*side, nullptr, support), (ParamData{1000 + 200, 2000 + 1, 4000}));
+    EXPECT_EQ(CalcPositionFinalParam(*side, nullptr, nullptr), (ParamData{1000, 2000, 4000}));
+    EXPECT_EQ(GetAppealEffectDataList(STYLE_APPEAL, centre).Count(), 1);
+    EXPECT_TRUE(GetAppealEffectDataList(99, centre).empty());
+}
+
+TEST_F(UnitTest, CardsMatchTheirCriteriaAndUnitsFindTheirUnderCards) {
+    const Ptr<LiveCardData> card = Card(LEFT_FRONT, LiveCardType::UNDER);
+    EXPECT_TRUE(card->EqualsByCharaId(0) && card->EqualsByCharaId(1) && !card->EqualsByCharaId(2));
+    EXPECT_TRUE(card->EqualsByUnitId(0) && !card->EqualsByUnitId(2));
+    EXPECT_TRUE(card->EqualsByParamType(PARAM_TYPE::NONE) && !card->EqualsByParamType(PARAM_TYPE::DANCE));
+    EXPECT_TRUE(card->EqualsByCardType(LiveCardType::UNDER) && !card->EqualsByCardType(LiveCardType::MAIN));
+
+    const auto main = New<FakeCard>(), under = New<FakeCard>();
+    under->params = {1, 2, 3};
+    const auto unit =
+        LiveDataCreator::CreateUnitData(Cards{main, main}, Cards{under, nullptr, under}, nullptr);
+    EXPECT_EQ(unit->GetUnderCardList(CENTER).Count(), 1);
+    EXPECT_EQ(unit->GetUnderCardList(RIGHT_FRONT).Count(), 1);
+    EXPECT_TRUE(unit->GetUnderCardList(LEFT_FRONT).empty());
+    EXPECT_EQ(unit->MaxStyle(), 4000u);
+
+    // (value, parts, with the remainder, share)
+    const std::tuple<u32, u32, bool, u32> shares[] = {
+        {1004, 5, false, 200}, {1004, 5, true, 204}, {7, 0, true, 0}};
+    for (const auto& [value, parts, withRemainder, share] : shares)
+        EXPECT_EQ(GetEquallyDividedValue(ParamData{value, 0, 0}, PARAM_TYPE::VOCAL, parts, withRemainder),
+                  share);
+    EXPECT_EQ(GetDiffValue(ParamData{0, 1000, 0}, PARAM_TYPE::DANCE, 12000), 200u);
+}
+
+TEST(LiveUtils, ACountdownCompletesOnItsLastCallOnly) {
+    // (count, calls, updates, completions)
+    const std::tuple<int, int, int, int> cases[] = {{3, 2, 2, 0}, {3, 5, 3, 1}, {1, 2, 1, 1}, {0, 2, 1, 1}};
+    for (const auto& [count, calls, updates, completions] : cases) {
+        int updated = 0, completed = 0;
+        const Action<> countdown = LiveUtils::CallOfCountsFromDelegate(
+            count, [&] { ++completed; }, [&] { ++updated; });
+        for (int call = 0; call < calls; ++call) countdown();
+        EXPECT_EQ(updated, updates) << count << " after " << calls;
+        EXPECT_EQ(completed, completions) << count << " after " << calls;
+    }
+}
+
+struct DeckTest : RulesTest {
+    /// Unshuffled; 0 stands for a card without an appeal.
+    static AppealDeckData Deck(std::initializer_list<u32> appealIds) {
+        return AppealDeckData(Select(appealIds,
+                                     [](u32 id) {
+                                         return AppealCardData::CreateAppealData(
+                                             Card(CENTER, LiveCardType::MAIN, FakeCard(id)));
+                                     }),
+                              false);
+    }
+
+    static string Slots(const AppealDeckData& deck) {
+        string ids;
+        for (const DeckCardType slot : EnumValues<DeckCardType>())
+            ids += deck.GetCard(slot) ? std::to_string(deck.GetCard(slot)->AppealId()) : "-";
+        return ids;
+    }
+};
+
+TEST_F(DeckTest, TheNextCardMovesUpAndDiscardsComeBack) {
+    AppealDeckData deck = Deck({1, 2, 3, 4, 5, 6});
+    deck.Draw(HAND_02);
+    EXPECT_EQ(Slots(deck), "15346");
+    deck.Draw(HAND_01);
+    EXPECT_EQ(Slots(deck), "65342");
+    deck.Draw(NEXT);
+    EXPECT_EQ(Slots(deck), "65341");
+}
+
+TEST_F(DeckTest, ASmallHandStaysAndACardWithoutAnAppealJamsNothing) {
+    AppealDeckData small = Deck({1, 2, 3});
+    EXPECT_FALSE(small.Draw(HAND_01));
+    EXPECT_EQ(Slots(small), "123--");
+    EXPECT_EQ(Slots(Deck({1, 2, 3, 4, 0, 5})), "12345");
+}
+
+TEST_F(DeckTest, AFilterChoosesTheDeckAndTheDealCountsWhatItFilled) {
+    // (filter's appeal ids, slots after the deal, cards dealt)
+    const std::tuple<std::set<u32>, string, int> cases[] = {
+        {{1, 2, 3, 4, 5, 6}, "12345", 5}, {{2, 4, 6}, "246--", 3}, {{}, "-----", 0}};
+    for (const auto& [accepted, slots, dealt] : cases) {
+        AppealDeckData deck = Deck({1, 2, 3, 4, 5, 6});
+        deck.Init(false,
+                  [&](const Ptr<AppealCardData>& card) { return accepted.contains(card->AppealId()); });
+        EXPECT_EQ(Slots(deck), slots);
+        EXPECT_EQ(deck.NumberOfCard(), dealt);
+        EXPECT_EQ(deck.ChargeProgress(), List<float>(dealt, 0.0f));
+        EXPECT_EQ(deck.AppealList().Count(), int(accepted.size()));
+        EXPECT_EQ(deck.Hand().Count(), 4);
+    }
+
+    const AppealDeckData deck = Deck({1, 2, 3});
+    EXPECT_TRUE(deck.IsInvalidShuffle());
+    EXPECT_EQ(
+        deck.Find([](const Ptr<AppealCardData>& card) { return card->ConsumptionAp() == 3; })->AppealId(),
+        VOCAL_APPEAL);
+    EXPECT_FALSE(deck.Find([](const Ptr<AppealCardData>&) { return false; }));
+}
+
+TEST_F(DeckTest, FiveCardsBringThePlayedOneStraightBack) {
+    AppealDeckData deck = Deck({1, 2, 3, 4, 5});
+    EXPECT_EQ(deck.Draw(HAND_03)->AppealId(), 5u);
+    EXPECT_EQ(Slots(deck), "12543");
+
+    const Ptr<AppealCardData> under =
+        AppealCardData::CreateUnderAppealData(Card(LEFT_FRONT, LiveCardType::MAIN, FakeCard(DANCE_APPEAL)));
+    EXPECT_TRUE(under->IsUnder());
+    EXPECT_EQ(under->PositionType(), LEFT_FRONT);
+    EXPECT_EQ(under->EffectiveVal(), 2);
+    EXPECT_EQ(under->StunValue(), 1000u);
+    EXPECT_FALSE(AppealCardData::CreateCard(under->Owner, CENTER, 99, false, false, false));
+}
+
+} // namespace
+} // namespace kelm::test

@@ -1,0 +1,114 @@
+#include "title/first_download/download_progress_ui.h"
+#include "title/first_download/download_task.h"
+#include "title/move_to_tutorial_task.h"
+#include "content/downloads/download_size.h"
+#include "platform/widgets/label.h"
+#include "support/widget_test.h"
+#include "userdata/managers/mng_tutorial_flag.h"
+
+namespace kelm::title {
+namespace {
+
+constexpr u32 MEGABYTE = 1024 * 1024;
+
+Ptr<AssetBundleData> BundleOf(const string& name, u32 bytes) {
+    const auto bundle = New<AssetBundleData>();
+    bundle->AssetBundleName = name;
+    bundle->FileSize = bytes;
+    return bundle;
+}
+
+MiddlewareVersionData SoundOf(u32 bytes, const string& name = "voice.acb") {
+    MiddlewareVersionData sound;
+    sound.FileName = name;
+    sound.FileSize = bytes;
+    return sound;
+}
+
+TEST(DownloadSize, IsRoundedUpAndCountsABundleOnce) {
+    using FirstDownloadSizeCalculator::CalculateMB;
+    EXPECT_EQ(CalculateMB({}, {}), 0u);
+    EXPECT_EQ(CalculateMB({BundleOf("a", MEGABYTE), BundleOf("a", MEGABYTE)}, {}), 1u);
+    EXPECT_EQ(CalculateMB({BundleOf("a", MEGABYTE)}, {SoundOf(1)}), 2u);
+    EXPECT_EQ(CalculateMB({BundleOf("a", 3000 * MEGABYTE)}, {SoundOf(2000 * MEGABYTE)}), 5000u);
+}
+
+TEST(DownloadSize, ReportsEachPartInMegabytes) {
+    using namespace FirstDownloadSizeCalculator;
+    EXPECT_EQ(GetAssetBundleFileSize({BundleOf("a", 5), BundleOf("b", 7), BundleOf("a", 5)}), 12u);
+    EXPECT_EQ(GetSoundFileSize({SoundOf(3), SoundOf(3)}), 6u);
+    EXPECT_EQ(ToMB(MEGABYTE / 2), 0.5f);
+    EXPECT_EQ(LogSizes(MEGABYTE, MEGABYTE / 4, 0), "【初回DL】ダウンロードサイズ\n"
+                                                   "・アセットバンドル   : 1\n"
+                                                   "・サウンド           : 0.25\n"
+                                                   "・ムービー           : 0");
+}
+
+TEST(DownloadProgress, HasThreeForms) {
+    using enum DownloadProgressUI::ProgressType;
+    EXPECT_EQ(DownloadProgressUI::GetProgressText(PERCENTAGE_INT, 2, 3), "66%");
+    EXPECT_EQ(DownloadProgressUI::GetProgressText(PERCENTAGE_INT, 0, 0), "0%");
+    EXPECT_EQ(DownloadProgressUI::GetProgressText(PERCENTAGE_FLOAT, 1, 3), "33.33334%");
+    EXPECT_EQ(DownloadProgressUI::GetProgressText(COUNTER, 3, 10), "3/10");
+}
+
+/// Succeeds when the test says so.
+class HeldProcess : public IProcess {
+public:
+    explicit HeldProcess(string name) : IProcess(std::move(name)) {}
+    Action<> finish;
+
+private:
+    void Run(const Callbacks& callbacks) override { finish = callbacks.OnCompleted; }
+};
+
+using DownloadTaskTest = WidgetTest;
+
+TEST_F(DownloadTaskTest, PlaysTheUnfinishedProcessesInTurnAndCountsThoseThatSucceed) {
+    Show(R"(<title.DownloadProgressUI name="progress" type="COUNTER">
+              <Picture name="barSpriteUI"/><Label name="percentageUI"/>
+              <Widget name="debugBaseUI"><Label name="fileNameUI"/><Label name="singleProgressUI"/></Widget>
+            </title.DownloadProgressUI>)");
+    const auto first = New<HeldProcess>("first"), done = New<HeldProcess>("done"),
+               last = New<HeldProcess>("last");
+    done->Play({}, {}, {});
+    done->finish.Take()();
+    bool isCompleted = false;
+    DownloadTask(Get<DownloadProgressUI>("progress"), {})
+        .Play(
+            {first, done, last}, [] { ADD_FAILURE(); }, [&isCompleted] { isCompleted = true; });
+    const auto bar = [this] { return Get<Label>("percentageUI")->Text(); };
+    EXPECT_EQ(bar(), "0/3");
+    EXPECT_FALSE(last->finish) << "one after another";
+    first->finish.Take()();
+    EXPECT_EQ(bar(), "1/3");
+    ASSERT_TRUE(last->finish) << "the finished one is passed over";
+    last->finish.Take()();
+    EXPECT_EQ(bar(), "2/3");
+    EXPECT_TRUE(isCompleted);
+}
+
+using DownloadStatusTest = WidgetTest;
+
+TEST_F(DownloadStatusTest, ListsTheNewestFirstAndAProcessOnce) {
+    Show(
+        R"(<title.DownloadStatusUI name="status" lines="3"><Label name="textUI"/></title.DownloadStatusUI>)");
+    for (const char* name : {"a", "b", "c", "b"})
+        Get<DownloadStatusUI>("status")->Add(*New<MiddlewareProcess>(SoundOf(1, name)));
+    EXPECT_THAT(Texts(), testing::ElementsAre("000.00%:c\n000.00%:b"));
+}
+
+TEST(MoveToTutorial, ResumesAtTheFirstUnfinishedPart) {
+    using enum TUTORIAL_FLAG;
+    EXPECT_EQ(MoveToTutorialTask::NextPart(), LIVE_PLAY);
+    for (const auto part :
+         {LIVE_PLAY, ADV_AFTER_LIVE_PLAY, FAVORITE_CHARA_SELECT, DECK_EDIT_PLAY, LESSON_PLAY, GACHA_PLAY})
+        MngTutorialFlag::SetTutorialFlag(true, part);
+    EXPECT_EQ(MoveToTutorialTask::NextPart(), IDOL_SPHERE_PLAY);
+    MngTutorialFlag::SetTutorialFlag(true, IDOL_SPHERE_PLAY);
+    EXPECT_EQ(MoveToTutorialTask::NextPart(), NONE);
+    MngTutorialFlag::Clear();
+}
+
+} // namespace
+} // namespace kelm::title
