@@ -5,31 +5,33 @@
 namespace kelm {
 
 /// Every scene. A member's name is also the name of its layout under assets/Scenes and of its root object.
-/// The comments name the folders of src/ where the scenes of each group live.
+/// The comments name the folders of src/ where the scenes of each group live, as "folder: what; folder: what";
+/// scripts/check-scene-groups holds them to it.
 KELM_ENUM(SceneType,
-          // Inside the application: app/title, app/frame, content/movies, content/sound and debug
+          // debug: the developer's start; title: the attention and title screens; app: the dialogs and system scenes;
+          // content: bundles, movies and sound
           TestStartScene, AttentionScene, TitleScene, FirstDownloadScene, LoaderScene, LocalDialogScene,
           LocalErrorDialogScene, LocalSystemScene, MovieSystemScene, MiddlewareMovieSystemScene,
           SoundSystemScene, DebugMenuScene, AdventureTest, LiveTest, MovieTest = 15,
           // story/adventure
           AdventureScene,
-          // story: the album and its story lists
+          // cards: the album; story: its story lists; menus: the topics
           AlbumScene, IdolStoryScene, MainStoryScene, MemorialScene, TopicsScene,
-          // menus/campus
+          // produce: the campus and its map
           CampusMapScene, CampusScene,
           // produce/course_result
           CourseResultScene,
           // story/ending
           EndingScene,
-          // menus/expedition
+          // menus: the expeditions
           ExpeditionEditScene, ExpeditionListScene, ExpeditionScene,
-          // live: the free lives and their set-ups; vr: the VR settings
+          // live: the free lives' set-ups; cards: the ten idols' choice; vr: the VR settings
           FreeLiveBattleResultScene, FreeLiveBattleSetupScene, FreeLiveBattleUserSelectScene,
           FreeLiveSetupScene, TenIdolCardSelectScene, TenIdolLiveSetupScene, VrCommunicationSettingScene,
           VrDanceLessonSettingScene, VrKaraokeLessonSettingScene,
           // menus/friend
           FriendScene,
-          // shop/gacha
+          // shop: the gacha and its effect
           GachaEffectScene, GachaScene,
           // menus/home
           HomeScene,
@@ -41,7 +43,8 @@ KELM_ENUM(SceneType,
           ItemScene,
           // produce/lesson
           LessonScene,
-          // live and produce: the lives of each mode; live/kit: LiveThreeDScene; multiplay: co-op and battle
+          // multiplay: the co-op and battle lives; live: the free lives and their tools; produce: the course's live, its set-up
+          // and result; live_kit: LiveThreeDScene
           BattleLiveScene, BattleLiveUIScene, CoopLiveScene, CoopLiveUIScene, FreeLiveBattleScene,
           FreeLiveBattleUIScene, FreeLiveScene, FreeLiveUIScene, ItemSelectScene, LiveResultScene,
           LiveSetupScene, LiveThreeDScene, LiveVsScene, ProduceLiveScene, ProduceLiveUIScene,
@@ -56,18 +59,18 @@ KELM_ENUM(SceneType,
           MatchingTopScene, MusicSelectScene, StageSelectScene,
           // menus/present_box
           PresentBoxScene,
-          // produce
+          // produce; menus: the event and its ranking
           ChapterSelectScene, DeckConfirmScene, EpisodeSelectScene, EventRankingScene, EventScene,
           ProduceScene, SupportSelectScene,
-          // menus/producer_info
+          // menus: the producer's profile and titles
           ProducerInfoScene, TitleEditScene,
-          // menus/ranking
+          // menus: the rankings
           ElectionRankingScene, RankingScene,
           // shop
           CostumeBuyLineupScene = 106, CostumeBuyScene, LineupScene, ShopScene,
-          // menus/sub_menu
+          // menus: the sub-menu, links and tips; story: the credits
           CreditScene, LinkScene, SubMenuScene, TipsListScene,
-          // app/frame
+          // app/system
           SystemScene,
           // model3d/background
           ThreeDBackgroundScene,
