@@ -1,12 +1,12 @@
 #include "title/move_to_tutorial_task.h"
 
 #include "app/fade_manager.h"
-#include "title/move_to_menu_task.h"
 #include "doors/gacha_scene.h"
 #include "doors/idol_list_scene.h"
 #include "doors/idol_scene.h"
 #include "doors/produce_scene.h"
 #include "doors/tutorial_scene.h"
+#include "title/move_to_menu_task.h"
 #include "userdata/managers/mng_tutorial_flag.h"
 
 namespace kelm::title::MoveToTutorialTask {

@@ -4,14 +4,14 @@
 #include "app/scene_base.h"
 #include "app/scene_loader.h"
 #include "app/system/local_system_scene.h"
-#include "title/first_download/download_progress_ui.h"
-#include "title/first_download/download_task.h"
-#include "title/first_download/local_chara_info_ui.h"
 #include "content/bundles/asset_bundle_accesor.h"
 #include "content/sound/voice_player.h"
 #include "core/kelm_utils.h"
 #include "doors/home_scene.h"
 #include "master/charas/chara.h"
+#include "title/first_download/download_progress_ui.h"
+#include "title/first_download/download_task.h"
+#include "title/first_download/local_chara_info_ui.h"
 #include "ui/buttons/button_event.h"
 
 namespace kelm::title {
