@@ -21,7 +21,7 @@ struct BattleLiveResultSceneData {
 
 /// Both producers' scores, the outcome, and the battle points as the server counted them; leaving
 /// closes the link and goes back to the lobby.
-namespace BattleLiveResultScene {
+namespace BattleLiveResultDoor {
 
 inline SceneDoor<BattleLiveResultSceneData> door{SceneType::BattleLiveResultScene};
 
@@ -29,5 +29,5 @@ inline void Load(BattleLiveResultSceneData data) {
     door.LoadWithFade(std::move(data));
 }
 
-} // namespace BattleLiveResultScene
+} // namespace BattleLiveResultDoor
 } // namespace kelm

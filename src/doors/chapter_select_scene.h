@@ -16,11 +16,11 @@ struct ChapterSelectSceneData {
 } // namespace kelm
 
 /// The chapters of the main story that the player has reached.
-namespace kelm::ChapterSelectScene {
+namespace kelm::ChapterSelectDoor {
 
 inline SceneDoor<ChapterSelectSceneData> door{SceneType::ChapterSelectScene};
 
 /// Fetches the supporters, then loads the scene. With `isForceMove` the 3D background jumps into place.
 void SendAndLoad(bool isForceMove, Action<> onCompleted = {});
 
-} // namespace kelm::ChapterSelectScene
+} // namespace kelm::ChapterSelectDoor

@@ -112,46 +112,46 @@ constexpr void (*SYSTEM_CLEAR[])() = {
     LoadCommonSceneTask::Clear,
     MasterManager::Clear,
     title::InitTask::Clear,
-    SubMenuScene::Clear,
-    ProducerInfoScene::Clear,
+    SubMenuDoor::Clear,
+    ProducerInfoDoor::Clear,
     BootTask::Clear,
     LoadCardImageTask::Clear,
     title::FirstDownloadTask::Clear,
     CardAnimePlayer::Clear,
     PreloadProcess::Clear,
-    HomeScene::Clear,
+    HomeDoor::Clear,
     SceneDoors::ClearAll,
-    CardListScene::ResetSortData,
-    TransferScene::ResetSortData,
-    AbilityEditScene::ResetSortData,
-    CostumeEditScene::Clear,
-    lesson::Clear,
+    CardListDoor::ResetSortData,
+    TransferDoor::ResetSortData,
+    AbilityEditDoor::ResetSortData,
+    CostumeEditDoor::Clear,
+    LessonDoor::Clear,
     LoadingDialogUI::Clear,
-    CourseResultScene::Clear,
+    CourseResultDoor::Clear,
     LiveThreeDScene::Clear,
-    ProduceLiveScene::Clear,
+    ProduceLiveDoor::Clear,
     LiveSceneBase::Clear,
-    FreeLiveSetupScene::Clear,
+    FreeLiveSetupDoor::Clear,
     CallInfoManager::Clear,
     LiveConstIdExt::Clear,
     AdventureManager::Clear,
-    EndingScene::Clear,
+    EndingDoor::Clear,
     PlayerState::Clear,
     MngAndroidBackKey::Clear,
     IdolModelManager::Clear,
-    FreeLiveBattleScene::Clear,
-    FreeLiveBattleSetupScene::Clear,
-    FreeLiveBattleUserSelectScene::ResetSortData,
-    CampusScene::Clear,
-    ItemScene::ResetSortData,
-    TopicsScene::ResetSortData,
-    GrowthScenes::ResetSortData,
-    TenIdolLiveSetupScene::Clear,
-    TenIdolCardSelectScene::ResetSortData,
-    TenIdolLiveScene::Clear,
-    TutorialLiveScene::Clear,
-    CoopLiveScene::Clear,
-    BattleLiveScene::Clear,
+    FreeLiveBattleDoor::Clear,
+    FreeLiveBattleSetupDoor::Clear,
+    FreeLiveBattleUserSelectDoor::ResetSortData,
+    CampusDoor::Clear,
+    ItemDoor::ResetSortData,
+    TopicsDoor::ResetSortData,
+    GrowthDoors::ResetSortData,
+    TenIdolLiveSetupDoor::Clear,
+    TenIdolCardSelectDoor::ResetSortData,
+    TenIdolLiveDoor::Clear,
+    TutorialLiveDoor::Clear,
+    CoopLiveDoor::Clear,
+    BattleLiveDoor::Clear,
     // The texts found so far, before the tables are read again.
     LocalSystemTextIdExt::Clear,
     SystemTextIdExt::Clear,
@@ -200,12 +200,12 @@ constexpr ConnectingUI::Check LOADING[] = {
     MasterManager::IsLoadingLocal,
     MiddlewareSoundManager::IsInitialingVersion,
     MovieDataLoader::IsLoading,
-    title::IsLoading,
-    HomeScene::IsLoading,
-    SubMenuScene::IsLoading,
-    ProducerInfoScene::IsRecreating,
-    CourseResultScene::IsLoading,
-    lesson::IsLoading,
+    TitleDoor::IsLoading,
+    HomeDoor::IsLoading,
+    SubMenuDoor::IsLoading,
+    ProducerInfoDoor::IsRecreating,
+    CourseResultDoor::IsLoading,
+    LessonDoor::IsLoading,
     LoadCardImageTask::IsLoading,
     AwakeEffect::IsLoading,
     CardAnimePlayer::IsLoading,
@@ -214,8 +214,8 @@ constexpr ConnectingUI::Check LOADING[] = {
     SocialGameNetwork::IsProcessing,
     IdolModelManager::IsUnloading,
     LiveSceneBase::IsDuringCleanup,
-    CampusScene::IsLoading,
-    CostumeEditScene::IsFinishing,
+    CampusDoor::IsLoading,
+    CostumeEditDoor::IsFinishing,
 };
 
 constexpr ConnectingUI::Check DOWNLOADING[] = {
@@ -308,18 +308,18 @@ void WirePlayer() {
     KelmTester::mLiveCounted = UsedCpuMemory::UpdateUsedCpuMemorySize;
     PlayerHooks::ShowInfoBar = [](const string& message) { InfoBarUI::Open(message); };
     CardDetailUI::OpenMemorial = [](Action<bool> setShown, Ptr<CardMst> card) {
-        MemorialScene::LoadAdditive(std::move(setShown), std::move(card), true);
+        MemorialDoor::LoadAdditive(std::move(setShown), std::move(card), true);
     };
     CardDetailUI::OpenIdolSphere = [](Action<bool> setShown, Ptr<CardData> card, Action<> onChanged) {
-        IdolSphereScene::LoadAdditive(
+        IdolSphereDoor::LoadAdditive(
             std::move(setShown), std::move(card), [] {}, std::move(onChanged));
     };
     CardDetailUI::OpenAbilityEdit = [](Action<bool> setShown, Ptr<CardData> card, Action<> onBack) {
-        AbilityEditScene::LoadAdditive(std::move(setShown), std::move(card), false, std::move(onBack));
+        AbilityEditDoor::LoadAdditive(std::move(setShown), std::move(card), false, std::move(onBack));
     };
     CardDetailUI::OpenCostumeEdit = [](Action<bool> setShown, Ptr<CardData> card, Action<> onBack) {
-        CostumeEditScene::LoadAdditive(true, false, COSTUME_TYPE::BODY, std::move(setShown), std::move(card),
-                                       std::move(onBack));
+        CostumeEditDoor::LoadAdditive(true, false, COSTUME_TYPE::BODY, std::move(setShown), std::move(card),
+                                      std::move(onBack));
     };
     PlayerHooks::IsCueSheetDownloaded = SoundFiles::IsDownloadedLatest;
     PlayerHooks::OpenNewTitle = [](const Ptr<TitleData>& title, Action<> next) {

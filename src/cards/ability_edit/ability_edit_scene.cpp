@@ -37,9 +37,9 @@ AbilitySortData sortData;
 } // namespace
 } // namespace ability_edit
 
-void AbilityEditScene::LoadAdditive(Action<bool> setActive, Ptr<CardData> cardData, bool canMove,
-                                    Action<> onBack, Action<PtrList<AbilityData>> onUpdate,
-                                    Action<Action<>> onSend) {
+void AbilityEditDoor::LoadAdditive(Action<bool> setActive, Ptr<CardData> cardData, bool canMove,
+                                   Action<> onBack, Action<PtrList<AbilityData>> onUpdate,
+                                   Action<Action<>> onSend) {
     if (!onSend) onSend = [](const Action<>& close) { close(); };
     const Action<> close = [setActive, onBack] {
         setActive(true);
@@ -53,11 +53,11 @@ void AbilityEditScene::LoadAdditive(Action<bool> setActive, Ptr<CardData> cardDa
     door.LoadAdditive({std::move(cardData), canMove, close, decide}, [setActive] { setActive(false); });
 }
 
-void AbilityEditScene::ResetSortData() {
+void AbilityEditDoor::ResetSortData() {
     ability_edit::sortData.Reset();
 }
 
-KELM_SCENE_STATE(AbilityEditScene, kelm::AbilityEditScene::ResetSortData);
+KELM_SCENE_STATE(AbilityEditScene, kelm::AbilityEditDoor::ResetSortData);
 
 namespace ability_edit {
 
@@ -69,7 +69,7 @@ private:
         sortData.ResetFilter();
         m_ascButtonUI->SetDisp(sortData);
 
-        const AbilityEditSceneData data = kelm::AbilityEditScene::door.Take();
+        const AbilityEditSceneData data = AbilityEditDoor::door.Take();
         m_cardData = data.m_cardData ? data.m_cardData : MngDeckData::CenterCardData();
         const bool canMove = m_isUseDummyData ? m_dummyCanMove : data.m_canMove;
         m_playerStatusUI->SetCanMove(canMove);
@@ -176,7 +176,7 @@ private:
                                m_slideUI->PlaySlideOut(Weak(this, [this, chosen] {
                                    if (const auto decide = std::exchange(m_onDecide, {}))
                                        return decide(chosen);
-                                   IdolScene::Load();
+                                   IdolDoor::Load();
                                }));
                            }));
     }
@@ -196,13 +196,13 @@ private:
         const bool isSame = IsSame();
         DoPreMove(Weak(this, [this] {
             if (const Action<> back = std::exchange(m_onBack, {})) return back();
-            IdolScene::Load();
+            IdolDoor::Load();
         }));
         return isSame;
     }
 
     void DoOnDestroy() override {
-        kelm::AbilityEditScene::door.Clear();
+        AbilityEditDoor::door.Clear();
         m_onBack = {};
         m_onDecide = {};
         m_selectedAbilityList.Dispose();

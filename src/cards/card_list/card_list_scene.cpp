@@ -31,12 +31,12 @@ CardSortData sortData;
 
 } // namespace
 
-void CardListScene::ResetSortData() {
+void CardListDoor::ResetSortData() {
     sortData.Reset();
 }
 
-void CardListScene::LoadEditMode(const Ref<SceneNode>& caller, EditMode mode, Action<Ptr<CardData>> onChanged,
-                                 Action<> onBack, Action<> onUpdate, Action<> onCompleted) {
+void CardListDoor::LoadEditMode(const Ref<SceneNode>& caller, EditMode mode, Action<Ptr<CardData>> onChanged,
+                                Action<> onBack, Action<> onUpdate, Action<> onCompleted) {
     const Action<> leave = [caller, onBack, onUpdate] {
         SceneTypeExt::Unload(SceneType::CardListScene);
         if (caller) caller->SetActive(true);
@@ -70,7 +70,7 @@ void CardListScene::LoadEditMode(const Ref<SceneNode>& caller, EditMode mode, Ac
     });
 }
 
-KELM_SCENE_STATE(CardListScene, kelm::CardListScene::ResetSortData);
+KELM_SCENE_STATE(CardListScene, kelm::CardListDoor::ResetSortData);
 
 namespace card_list {
 
@@ -102,7 +102,7 @@ private:
         ThreeDBackgroundScene::Disable();
         m_ascButtonUI->SetDisp(sortData);
 
-        m_data = kelm::CardListScene::door.Take();
+        m_data = CardListDoor::door.Take();
         m_deckList = m_data.m_deckList ? *m_data.m_deckList : PtrList<IDeckData>{MngDeckData::MainDeckData()};
         if (m_data.m_isResetFilter) sortData.ResetFilter();
 
@@ -301,7 +301,7 @@ KELM_COMPONENT(CardListScene)
 
 } // namespace card_list
 
-void CardListScene::ComeBack(const Ref<SceneNode>& list, bool isReload, bool isIdolSphereTutorialAfter) {
+void CardListDoor::ComeBack(const Ref<SceneNode>& list, bool isReload, bool isIdolSphereTutorialAfter) {
     if (!list) return;
     list->SetActive(true);
     const Ref<card_list::CardListScene> scene = list.As<card_list::CardListScene>();

@@ -27,7 +27,7 @@ u32 Condition() {
 /// messages, which the screen holds the live for.
 class TutorialLiveScene : public LiveSceneBase {
     LiveThreeDSceneData CreateSceneData() override {
-        m_data = kelm::TutorialLiveScene::door.TakeOr([this] {
+        m_data = TutorialLiveDoor::door.TakeOr([this] {
             return TutorialLiveSceneData{.m_musicId = m_dummyMusicId, .m_stageId = m_dummyStageId};
         });
         const Ptr<LiveSettingMst> setting = LiveSettingTable::First();
@@ -123,11 +123,11 @@ ProduceLiveSceneData TutorialLiveSceneData::ToProduceLiveData() const {
             .m_onRetire = m_onRetire};
 }
 
-void TutorialLiveScene::Clear() {
+void TutorialLiveDoor::Clear() {
     door.Clear();
     tutorial_live::uiDoor.Clear();
 }
 
 } // namespace kelm
 
-KELM_SCENE_STATE(TutorialLiveScene, kelm::TutorialLiveScene::Clear);
+KELM_SCENE_STATE(TutorialLiveScene, kelm::TutorialLiveDoor::Clear);

@@ -24,13 +24,13 @@
 
 namespace kelm {
 
-void ElectionRankingScene::Load() {
+void ElectionRankingDoor::Load() {
     Protocol::SendElectionGetInfo([](Ptr<ElectionRankingGetInfoData> info) {
         door.Load({std::move(info), {}});
     });
 }
 
-void ElectionRankingScene::LoadAdditive(const Ref<SceneNode>& caller, Action<> onBack) {
+void ElectionRankingDoor::LoadAdditive(const Ref<SceneNode>& caller, Action<> onBack) {
     Protocol::SendElectionGetInfo([caller, onBack](Ptr<ElectionRankingGetInfoData> info) {
         door.OpenOver(caller, {std::move(info), onBack}, &ElectionRankingSceneData::m_onBack);
     });
@@ -103,10 +103,10 @@ class ElectionRankingScene : public SlideMenuSceneBase {
         SlideMenuSceneBase::DoPreMove(std::move(next));
     }
 
-    void OnBackByDefault() override { SubMenuScene::SendAndLoad(); }
+    void OnBackByDefault() override { SubMenuDoor::SendAndLoad(); }
 
     void DoOnDestroy() override {
-        kelm::ElectionRankingScene::door.Clear();
+        ElectionRankingDoor::door.Clear();
         m_onBack = {};
     }
 
@@ -118,7 +118,7 @@ class ElectionRankingScene : public SlideMenuSceneBase {
                 m_list = info->m_electionRankingList;
                 next();
             });
-        auto data = kelm::ElectionRankingScene::door.Take();
+        auto data = ElectionRankingDoor::door.Take();
         m_onBack = std::move(data.m_onBack);
         if (data.m_electionRankingGetInfoData) return take(data.m_electionRankingGetInfoData);
         Protocol::SendElectionGetInfo(take);

@@ -23,9 +23,9 @@
 
 namespace kelm {
 
-void EventScene::SendAndLoad(u32 selectedEventId, bool isForceMove, Action<> onCompleted) {
+void EventDoor::SendAndLoad(u32 selectedEventId, bool isForceMove, Action<> onCompleted) {
     Protocol::SendEventGetList([=](PtrList<EventData> list) {
-        EventScene::Load({selectedEventId, std::move(list), isForceMove}, onCompleted);
+        EventDoor::Load({selectedEventId, std::move(list), isForceMove}, onCompleted);
     });
 }
 
@@ -85,7 +85,7 @@ class EventScene : public MenuSceneBase {
     void DoLoadContent(Action<> onCompleted) override {
         m_slideUI->ReadySlideIn();
         ThreeDBackgroundScene::SetType(ThreeDBackgroundType::IDOL, false);
-        auto data = kelm::EventScene::door.Take();
+        auto data = EventDoor::door.Take();
         m_selectedEventId = data.m_selectedEventId;
         m_isForceMove = data.m_isForceMove;
         SingleTask task;
@@ -119,11 +119,11 @@ class EventScene : public MenuSceneBase {
 
     bool DoOnReleasedBackButtonUI() override {
         if (m_backButtonUI->CannotTapSelf()) return false;
-        DoPreMove([] { ProduceScene::SendAndLoad(ProduceSceneState::TOP, false, true); });
+        DoPreMove([] { ProduceDoor::SendAndLoad(ProduceSceneState::TOP, false, true); });
         return true;
     }
 
-    void DoOnDestroy() override { kelm::EventScene::door.Clear(); }
+    void DoOnDestroy() override { EventDoor::door.Clear(); }
 
     void RegisterEvents() {
         m_backButtonUI->mReleased = Weak(this, [this] { OnReleasedBackButtonUI(); });
@@ -157,10 +157,10 @@ class EventScene : public MenuSceneBase {
         const PtrList<EventCoopLiveMst> lives = EventCoopLiveTable::FindAllAtEventId(eventId);
         const u32 liveId = lives.empty() ? 0 : lives.front()->CoopLiveId;
         m_slideUI->PlaySlideOut(Weak(this, [this, liveId] {
-            CoopRoomCreateScene::LoadAdditive(this, liveId, Weak(this, [this] {
-                                                  GetRoot()->SetActive(true);
-                                                  m_slideUI->PlaySlideIn();
-                                              }));
+            CoopRoomCreateDoor::LoadAdditive(this, liveId, Weak(this, [this] {
+                                                 GetRoot()->SetActive(true);
+                                                 m_slideUI->PlaySlideIn();
+                                             }));
         }));
     }
 
@@ -185,8 +185,8 @@ class EventScene : public MenuSceneBase {
                                      }),
                 };
                 m_slideUI->PlaySlideOut(Weak(this, [this, episodes] {
-                    EpisodeSelectScene::LoadAdditive(episodes,
-                                                     Weak(this, [this] { GetRoot()->SetActive(false); }));
+                    EpisodeSelectDoor::LoadAdditive(episodes,
+                                                    Weak(this, [this] { GetRoot()->SetActive(false); }));
                 }));
             }));
     }
@@ -195,11 +195,11 @@ class EventScene : public MenuSceneBase {
         Protocol::SendEventRankingGetInfo(
             data->EventId(), 1, Weak(this, [this, data](Ptr<RankingData> self, PtrList<RankingData> lines) {
                 m_slideUI->PlaySlideOut(Weak(this, [this, data, self, lines] {
-                    EventRankingScene::LoadAdditive(GetRoot(), {data, self, lines, Weak(this, [this] {
-                                                                    ThreeDBackgroundScene::SetType(
-                                                                        ThreeDBackgroundType::IDOL, false);
-                                                                    m_slideUI->PlaySlideIn();
-                                                                })});
+                    EventRankingDoor::LoadAdditive(GetRoot(), {data, self, lines, Weak(this, [this] {
+                                                                   ThreeDBackgroundScene::SetType(
+                                                                       ThreeDBackgroundType::IDOL, false);
+                                                                   m_slideUI->PlaySlideIn();
+                                                               })});
                 }));
             }));
     }

@@ -21,7 +21,7 @@
 
 namespace kelm {
 
-void FriendScene::SendAndLoad() {
+void FriendDoor::SendAndLoad() {
     Protocol::SendFriendGetList([](const PtrList<FriendData>& list) { door.Load({list}); });
 }
 
@@ -91,7 +91,7 @@ private:
     }
 
     void ReceiveList(Action<> next) {
-        if (auto data = kelm::FriendScene::door.TryTake(); data && data->m_list) {
+        if (auto data = FriendDoor::door.TryTake(); data && data->m_list) {
             m_list = *data->m_list;
             return next();
         }
@@ -101,11 +101,11 @@ private:
         }));
     }
 
-    void OnBackByDefault() override { HomeScene::SendAndLoad(); }
+    void OnBackByDefault() override { HomeDoor::SendAndLoad(); }
 
     bool DoOnReleasedBackButtonUI() override {
         if (m_backButtonUI->CannotTapSelf()) return false;
-        HomeScene::SendAndLoad(Weak(this, &FriendScene::DoPreMove), false);
+        HomeDoor::SendAndLoad(Weak(this, &FriendScene::DoPreMove), false);
         return true;
     }
 
@@ -117,7 +117,7 @@ private:
         task.Play(std::move(onCompleted));
     }
 
-    void DoOnDestroy() override { kelm::FriendScene::door.Clear(); }
+    void DoOnDestroy() override { FriendDoor::door.Clear(); }
 
     void RegisterEvent() {
         BindBackButton();

@@ -21,7 +21,7 @@
 
 namespace kelm {
 
-void MissionScene::SendAndLoad(Step onPreLoad) {
+void MissionDoor::SendAndLoad(Step onPreLoad) {
     MngMissionData::SendMissionGetList(
         [onPreLoad](PtrList<MissionData> list) { SingleTask{onPreLoad}.Play([list] { Load({list}); }); });
 }
@@ -81,17 +81,17 @@ private:
 
     bool DoOnReleasedBackButtonUI() override {
         if (m_backButtonUI->CannotTapSelf()) return false;
-        HomeScene::SendAndLoad(Weak(this, &MissionScene::DoPreMove));
+        HomeDoor::SendAndLoad(Weak(this, &MissionScene::DoPreMove));
         return true;
     }
 
     void DoOnDestroy() override {
-        kelm::MissionScene::door.Clear();
+        MissionDoor::door.Clear();
         m_selectedTabType.Dispose();
     }
 
     void FetchList(Action<> next) {
-        if (auto data = kelm::MissionScene::door.TryTake()) {
+        if (auto data = MissionDoor::door.TryTake()) {
             m_list = std::move(data->m_list);
             return next();
         }
@@ -116,8 +116,8 @@ private:
             Weak(this, [this] { m_receiveTask->Play(Receivable(), Weak(this, &MissionScene::OnReceived)); });
         m_presentBoxButtonUI->mReleased = Weak(this, [this] {
             DoPreMove(Weak(this, [this] {
-                PresentBoxScene::SendAndLoadAdditive(GetRoot(),
-                                                     Weak(this, [this] { m_slideUI->PlaySlideIn(); }));
+                PresentBoxDoor::SendAndLoadAdditive(GetRoot(),
+                                                    Weak(this, [this] { m_slideUI->PlaySlideIn(); }));
             }));
         });
     }
@@ -168,10 +168,10 @@ private:
 
     void ChallengeMission(Ptr<MissionData> mission) {
         switch (mission->MissionChallengeType()) {
-        case MISSION_CHALLENGE_TYPE::COURSE_SELECT: return ChapterSelectScene::SendAndLoad(true);
-        case MISSION_CHALLENGE_TYPE::IDOL: return IdolScene::Load();
-        case MISSION_CHALLENGE_TYPE::EXPEDITION: return ExpeditionScene::SendAndLoad();
-        case MISSION_CHALLENGE_TYPE::EVENT: return EventScene::SendAndLoad();
+        case MISSION_CHALLENGE_TYPE::COURSE_SELECT: return ChapterSelectDoor::SendAndLoad(true);
+        case MISSION_CHALLENGE_TYPE::IDOL: return IdolDoor::Load();
+        case MISSION_CHALLENGE_TYPE::EXPEDITION: return ExpeditionDoor::SendAndLoad();
+        case MISSION_CHALLENGE_TYPE::EVENT: return EventDoor::SendAndLoad();
         default:
             return; // The gacha, friends, the sub menu, multiplay and the album are still to be built, and
                     // the button is greyed for them.

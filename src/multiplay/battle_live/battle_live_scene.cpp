@@ -53,7 +53,7 @@ PtrList<BattleCardData> AsBattleCards(const PtrList<CardData>& cards, size_t fir
 
 class BattleLiveScene : public LiveSceneBase {
     LiveThreeDSceneData CreateSceneData() override {
-        m_data = kelm::BattleLiveScene::door.TakeOr([] { return DummyData(); });
+        m_data = BattleLiveDoor::door.TakeOr([] { return DummyData(); });
         m_isRelayed = bool(m_data.m_battleUserData);
         LiveConstIdExt::Load(LiveConstType::BATTLE, nullptr);
         m_music = MusicTable::FindAtMusicId(m_data.m_musicID);
@@ -181,7 +181,7 @@ class BattleLiveScene : public LiveSceneBase {
 
     void OnEnded(bool) override {
         WebSocketProtocol::mOnDisconnect = {};
-        BattleLiveResultScene::Load(
+        BattleLiveResultDoor::Load(
             {.m_result = m_match->Result(),
              .m_isWin = m_match->Result().IsWin(m_match->Mine()->VoltageData()->IsHost()),
              .m_myName = m_match->Mine()->UserName(),
@@ -220,11 +220,11 @@ KELM_COMPONENT(BattleLiveScene)
 
 namespace kelm {
 
-void BattleLiveScene::Clear() {
+void BattleLiveDoor::Clear() {
     door.Clear();
     battle_live::uiDoor.Clear();
 }
 
 } // namespace kelm
 
-KELM_SCENE_STATE(BattleLiveScene, kelm::BattleLiveScene::Clear);
+KELM_SCENE_STATE(BattleLiveScene, kelm::BattleLiveDoor::Clear);

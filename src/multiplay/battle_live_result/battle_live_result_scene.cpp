@@ -34,7 +34,7 @@ void UnlessCut(Action<Action<>> step, Action<> next) {
 /// them.
 class BattleLiveResultScene : public MenuSceneBase {
     void DoLoadContent(Action<> onCompleted) override {
-        m_data = kelm::BattleLiveResultScene::door.Take();
+        m_data = BattleLiveResultDoor::door.Take();
         const LiveResultData& result = m_data.m_result;
         m_myNameUI->SetText(m_data.m_myName);
         m_rivalNameUI->SetText(m_data.m_rivalName);
@@ -91,7 +91,7 @@ class BattleLiveResultScene : public MenuSceneBase {
         task.Play([] {
             WebSocketProtocol::mOnDisconnect = {};
             WebSocketProtocol::mOnClose = {};
-            MatchingTopScene::SendAndLoad(true, true);
+            MatchingTopDoor::SendAndLoad(true, true);
         });
     }
 

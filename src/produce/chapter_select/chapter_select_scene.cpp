@@ -51,7 +51,7 @@ KELM_COMPONENT(ChapterListUI)
 
 class ChapterSelectScene : public CourseMenuScene {
     void DoLoadContent(Action<> onCompleted) override {
-        m_data = kelm::ChapterSelectScene::door.Take();
+        m_data = ChapterSelectDoor::door.Take();
         m_slideUI->ReadySlideIn();
 
         SingleTask task;
@@ -121,7 +121,7 @@ class ChapterSelectScene : public CourseMenuScene {
                                               if (sortData->IsDesc() != wasDesc) CreateChapterList();
                                               m_slideUI->PlaySlideIn();
                                           })};
-        DoPreMove([data, hide = Hider()] { EpisodeSelectScene::LoadAdditive(data, hide); });
+        DoPreMove([data, hide = Hider()] { EpisodeSelectDoor::LoadAdditive(data, hide); });
     }
 
     Ref<AscButtonUI> m_ascButtonUI;
@@ -133,7 +133,7 @@ KELM_COMPONENT(ChapterSelectScene)
 
 } // namespace kelm::chapter_select
 
-void kelm::ChapterSelectScene::SendAndLoad(bool isForceMove, Action<> onCompleted) {
+void kelm::ChapterSelectDoor::SendAndLoad(bool isForceMove, Action<> onCompleted) {
     Protocol::SendPlayerGetSupportList([=](const PtrList<SupportUserData>& users) {
         door.Load({users, isForceMove}, onCompleted);
     });

@@ -64,15 +64,19 @@ void LoadMemberImages(Action<> next) {
 
 } // namespace
 
-void Clear() {
+} // namespace kelm::lesson
+
+void kelm::LessonDoor::Clear() {
     door.Clear();
-    ClearLoading();
+    lesson::ClearLoading();
 }
+
+namespace kelm::lesson {
 
 /// A turn is a lesson, its presentation and its follow-up. It runs by itself, and a tap hurries it along.
 class LessonScene : public MenuSceneBase {
     void DoAwake() override {
-        m_data = door.Take();
+        m_data = LessonDoor::door.Take();
         LocalErrorDialogScene::mError += Weak(this, [this] { m_isAuto = false; });
     }
 
@@ -261,4 +265,4 @@ KELM_COMPONENT(LessonScene)
 
 } // namespace kelm::lesson
 
-KELM_SCENE_STATE(LessonScene, kelm::lesson::Clear, kelm::lesson::IsLoading);
+KELM_SCENE_STATE(LessonScene, kelm::LessonDoor::Clear, kelm::LessonDoor::IsLoading);

@@ -248,7 +248,7 @@ void RunGachaTask::DoPlay() {
                   [ui] { ui.checkUI->CompleteClose(); });
     }));
     task.Add(Keep(this, [this, ui](Action<> next) {
-        GachaEffectScene::LoadAdditive(m_root, m_gachaData, m_resultData, [ui, next] {
+        GachaEffectDoor::LoadAdditive(m_root, m_gachaData, m_resultData, [ui, next] {
             if (ui.checkUI) ui.checkUI->CompleteClose();
             next();
         });

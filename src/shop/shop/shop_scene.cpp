@@ -122,7 +122,7 @@ class ShopScene : public MenuSceneBase {
     void DoAwake() override { FooterUI::SetIsSelected(FooterType::SHOP); }
 
     void DoLoadContent(Action<> onCompleted) override {
-        m_isDirect = kelm::ShopScene::door.Take().m_isDirect;
+        m_isDirect = ShopDoor::door.Take().m_isDirect;
         m_slideUI->ReadySlideIn();
         m_slideUI->PlaySlideIn(true);
         ThreeDBackgroundScene::SetTypeOr(ThreeDBackgroundType::SHOP, false);
@@ -132,12 +132,12 @@ class ShopScene : public MenuSceneBase {
         m_recoveryStaminaBillingUI->SetText(GetPrice(BILLING_ACTION_ID::STAMINA_RECOVERY));
         m_lineupButtonUI->mReleased = Weak(this, [this] {
             m_slideUI->PlaySlideOut(Weak(this, [this] {
-                LineupScene::SendAndLoadAdditive(0, GetSceneObject(), Weak(this, &ShopScene::OnBack));
+                LineupDoor::SendAndLoadAdditive(0, GetSceneObject(), Weak(this, &ShopScene::OnBack));
             }));
         });
         m_costumeLineupButtonUI->mReleased = Weak(this, [this] {
             m_slideUI->PlaySlideOut(Weak(this, [this] {
-                CostumeBuyScene::SendAndLoadAdditive(GetSceneObject(), Weak(this, &ShopScene::OnBack));
+                CostumeBuyDoor::SendAndLoadAdditive(GetSceneObject(), Weak(this, &ShopScene::OnBack));
             }));
         });
         m_addMaxCardButtonUI->mReleased = Weak(this, [this] { Play(ADD_MAX_CARD, m_addMaxCardUI); });
@@ -159,7 +159,7 @@ class ShopScene : public MenuSceneBase {
     void DoPreMove(Action<> onCompleted) override { m_slideUI->PlaySlideOut(std::move(onCompleted)); }
 
     bool DoOnReleasedBackButtonUI() override {
-        DoPreMove([] { HomeScene::SendAndLoad(); });
+        DoPreMove([] { HomeDoor::SendAndLoad(); });
         return true;
     }
 

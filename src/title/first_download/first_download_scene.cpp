@@ -18,7 +18,7 @@ namespace kelm::title {
 
 class FirstDownloadScene : public LocalSceneBase {
     void DoAwake() override {
-        m_data = firstDownloadDoor.Take();
+        m_data = FirstDownloadDoor::door.Take();
         m_baseUI->SetActive(false);
     }
 
@@ -66,7 +66,7 @@ class FirstDownloadScene : public LocalSceneBase {
         KelmUtils::SleepTimeoutToDefault();
         VoicePlayer::StopCharaIntroduce();
         if (m_data.onCompleted) return m_data.onCompleted.Take()();
-        LocalSystemScene::IsLoaded() ? HomeScene::SendAndLoad() : SceneTypeExt::LoadTitle();
+        LocalSystemScene::IsLoaded() ? HomeDoor::SendAndLoad() : SceneTypeExt::LoadTitle();
     }
 
     Ref<SceneObject> m_baseUI;

@@ -42,7 +42,7 @@ void AskAndDownload(const Bundles& bundles, SoundFileList sounds, const Action<>
     OkDialogUI::Open(ToText(LOCAL_SYSTEM_TEXT_ID::DOWNLOAD_DOWNLOAD_TITLE),
                      FormatWith(LOCAL_SYSTEM_TEXT_ID::DOWNLOAD_DOWNLOAD_MESSAGE_WITH_FILE_SIZE, megabytes),
                      [=] {
-                         LoadFirstDownloadScene({processes, onCompleted});
+                         FirstDownloadDoor::Load({processes, onCompleted});
                      });
     OkDialogUI::SetIsEnableFade(false);
 }
