@@ -10,10 +10,10 @@
 #include "doors/music_select_scene.h"
 #include "doors/produce_scene.h"
 #include "doors/ten_idol_card_select_scene.h"
-#include "live_kit/settings/live_setting_ui.h"
-#include "live_kit/settings/ui_setting_ui.h"
 #include "live/ten_idol_live_setup/item_lists.h"
 #include "live/ten_idol_live_setup/start_task.h"
+#include "live_kit/settings/live_setting_ui.h"
+#include "live_kit/settings/ui_setting_ui.h"
 #include "master/live/music.h"
 #include "master/live/stage.h"
 #include "model3d/background/three_d_background_scene.h"
@@ -166,7 +166,7 @@ class TenIdolLiveSetupScene : public MenuSceneBase {
         if (!stage) return;
         TenIdolLiveStartTask::Play({choices.cards, choices.music->MusicId(), stage->StageId,
                                     MngLiveSettingData::Data()->FreeLiveUiType()},
-                                   [music = choices.music] { music->SetIsNew(false); });
+                                   [music = choices.music] { music->SetIsNew(0); });
     }
 
     bool DoOnReleasedBackButtonUI() override {
