@@ -2,6 +2,7 @@
 #include "master/cards/card.h"
 #include "protocol/messages/deck.h"
 #include "protocol/messages/gacha.h"
+#include "protocol/messages/mission.h"
 #include "protocol/messages/player.h"
 #include "protocol/messages/tutorial.h"
 #include "server/player.h"
@@ -79,6 +80,8 @@ TEST_F(TutorialTest, TheWelcomeDrawEndsItAndIsOfferedOnce) {
     client.Do(RecvGachaRun{TUTORIAL_GACHA, 1});
     const RecvPlayerUpdateTutorialFlagR pushed = client.Got<RecvPlayerUpdateTutorialFlagR>();
     EXPECT_EQ(pushed.tutorial_flag_list, (List<TUTORIAL_FLAG>{GACHA_PLAY, TUTORIAL_END}));
+    EXPECT_THAT(client.Got<RecvMissionAchieveR>().mission_id_list, testing::ElementsAre(103))
+        << "the beginners' draw from a gacha";
     EXPECT_EQ(client.Try(RecvGachaRun{TUTORIAL_GACHA, 1}), ERROR_GACHA_NOT_OPEN);
 }
 

@@ -47,7 +47,7 @@ class FreeLiveScene : public LiveSceneBase {
         isFinish&& m_data.m_onSend ? m_data.m_onSend(next) : next();
     }
 
-    void OnEnded(bool) override { FreeLiveSetupDoor::Load(); }
+    void OnEnded(bool, Action<>) override { FreeLiveSetupDoor::Load(); }
 
     /// For a scene that is started directly.
     FreeLiveSceneData DummyData() const {

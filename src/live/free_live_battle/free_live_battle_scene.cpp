@@ -85,7 +85,7 @@ class FreeLiveBattleScene : public LiveSceneBase {
 
     bool IsAutoTest() const override { return false; }
 
-    void OnEnded(bool isFinish) override {
+    void OnEnded(bool isFinish, Action<>) override {
         const Action<> toProduce = [] { SceneTypeExt::Load(SceneType::ProduceScene); };
         if (!isFinish) return m_data.m_onRetire ? m_data.m_onRetire({}) : toProduce();
         LiveResultData result = m_match->Result();

@@ -178,7 +178,7 @@ class FreeLiveBattleSetupScene : public MenuSceneBase {
     void Start() {
         m_startTask.Play({m_selectedUserData, choices.music ? choices.music->MusicId() : 0,
                           choices.stage ? choices.stage->StageId() : 0},
-                         [music = choices.music] { music->SetIsNew(false); });
+                         [music = choices.music] { music->SetIsNew(0); });
     }
 
     bool DoOnReleasedBackButtonUI() override {

@@ -139,7 +139,7 @@ class FreeLiveSetupScene : public MenuSceneBase {
         const FreeLiveUiType uiType = MngLiveSettingData::Data()->FreeLiveUiType();
         FreeLiveTask::Play(
             {choices.music->MusicId(), choices.stage->StageId(), uiType, !choices.showsBackDancers},
-            [music = choices.music] { music->SetIsNew(false); });
+            [music = choices.music] { music->SetIsNew(0); });
     }
 
     bool DoOnReleasedBackButtonUI() override {

@@ -62,7 +62,7 @@ class TenIdolLiveScene : public LiveSceneBase {
         isFinish&& m_data.m_onSend ? m_data.m_onSend(next) : next();
     }
 
-    void OnEnded(bool) override {
+    void OnEnded(bool, Action<>) override {
         m_data.m_onFinish ? m_data.m_onFinish() : SceneTypeExt::Load(SceneType::ProduceScene);
     }
 

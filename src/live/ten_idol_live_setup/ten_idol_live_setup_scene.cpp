@@ -166,7 +166,7 @@ class TenIdolLiveSetupScene : public MenuSceneBase {
         if (!stage) return;
         TenIdolLiveStartTask::Play({choices.cards, choices.music->MusicId(), stage->StageId,
                                     MngLiveSettingData::Data()->FreeLiveUiType()},
-                                   [music = choices.music] { music->SetIsNew(false); });
+                                   [music = choices.music] { music->SetIsNew(0); });
     }
 
     bool DoOnReleasedBackButtonUI() override {

@@ -4,20 +4,27 @@
 #include "app/scene_base.h"
 #include "core/selectable.h"
 #include "core/sequence.h"
+#include "doors/album_scene.h"
 #include "doors/chapter_select_scene.h"
 #include "doors/event_scene.h"
 #include "doors/expedition_scene.h"
+#include "doors/friend_scene.h"
+#include "doors/gacha_scene.h"
 #include "doors/home_scene.h"
 #include "doors/idol_scene.h"
+#include "doors/matching_top_scene.h"
 #include "doors/present_box_scene.h"
+#include "doors/sub_menu_scene.h"
 #include "menus/mission/mission_detail_ui.h"
 #include "menus/mission/receive_task.h"
 #include "model3d/background/three_d_background_scene.h"
 #include "platform/widgets/sprite.h"
 #include "ui/buttons/tab_button.h"
+#include "ui/dialogs/ok_dialog.h"
 #include "ui/icons/notice_icon.h"
 #include "ui/slides/slide_ui.h"
 #include "userdata/managers/mng_mission_data.h"
+#include "userdata/managers/mng_player_data.h"
 
 namespace kelm {
 
@@ -41,13 +48,6 @@ public:
         case TabType::BEGINNER: return MISSION_TYPE::BEGINNER;
         }
         return MISSION_TYPE::NONE;
-    }
-
-    /// The jumps that lead to a screen of the game; the others wait for theirs.
-    static bool CanChallenge(const MissionData& mission) {
-        return ContainsAny(mission.MissionChallengeType(), MISSION_CHALLENGE_TYPE::COURSE_SELECT,
-                           MISSION_CHALLENGE_TYPE::IDOL, MISSION_CHALLENGE_TYPE::EXPEDITION,
-                           MISSION_CHALLENGE_TYPE::EVENT);
     }
 
     MISSION_TYPE SelectedMissionType() const { return ToMissionType(m_selectedTabType.Value()); }
@@ -105,7 +105,6 @@ private:
         m_backButtonUI->mReleased = Weak(this, [this] { OnReleasedBackButtonUI(); });
         m_tabButtonUIList.SetReleased(
             Weak(this, [this](TabType type) { m_selectedTabType.SetValueIfNotEqual(type); }));
-        m_detailUI->mCanChallenge = CanChallenge;
         m_missionListUI->mReleasedDetailButtonUI = Weak(this, [this](Ptr<MissionData> mission) {
             m_detailUI->Open(mission, m_sortedList, Weak(this, &MissionScene::ChallengeMission));
         });
@@ -117,7 +116,7 @@ private:
         m_presentBoxButtonUI->mReleased = Weak(this, [this] {
             DoPreMove(Weak(this, [this] {
                 PresentBoxDoor::SendAndLoadAdditive(GetRoot(),
-                                                    Weak(this, [this] { m_slideUI->PlaySlideIn(); }));
+                                                     Weak(this, [this] { m_slideUI->PlaySlideIn(); }));
             }));
         });
     }
@@ -166,15 +165,25 @@ private:
         m_missionListUI->UpdateDisp();
     }
 
-    void ChallengeMission(Ptr<MissionData> mission) {
+    /// The screen where the mission is worked on; the scene is left without its slide.
+    static void ChallengeMission(Ptr<MissionData> mission) {
+        using enum MISSION_CHALLENGE_TYPE;
         switch (mission->MissionChallengeType()) {
-        case MISSION_CHALLENGE_TYPE::COURSE_SELECT: return ChapterSelectDoor::SendAndLoad(true);
-        case MISSION_CHALLENGE_TYPE::IDOL: return IdolDoor::Load();
-        case MISSION_CHALLENGE_TYPE::EXPEDITION: return ExpeditionDoor::SendAndLoad();
-        case MISSION_CHALLENGE_TYPE::EVENT: return EventDoor::SendAndLoad();
-        default:
-            return; // The gacha, friends, the sub menu, multiplay and the album are still to be built, and
-                    // the button is greyed for them.
+        case COURSE_SELECT: return ChapterSelectDoor::SendAndLoad(true);
+        case IDOL: return IdolDoor::Load();
+        case GACHA: return GachaDoor::SendAndLoad();
+        case FRIEND: return FriendDoor::SendAndLoad();
+        case SUB_MENU: return SubMenuDoor::SendAndLoad();
+        case EXPEDITION:
+            if (MngPlayerData::IsLockExpedition())
+                return OkDialogUI::OpenWithoutTitle(FormatWith(SYSTEM_TEXT_ID::HOME_EXPEDITION_LOCK_MESSAGE,
+                                                               MngPlayerData::ReleaseLevelExpedition()));
+            return ExpeditionDoor::SendAndLoad();
+        case MATCHING_TOP: return MatchingTopDoor::SendAndLoad(true, true);
+        case ALBUM_TOP: return AlbumDoor::Load({.m_tabType = AlbumTabType::ALBUM});
+        case ALBUM_VR: return AlbumDoor::Load({.m_tabType = AlbumTabType::VR});
+        case EVENT: return EventDoor::SendAndLoad();
+        default: return;
         }
     }
 

@@ -179,7 +179,7 @@ class BattleLiveScene : public LiveSceneBase {
         send_battle_live_end_async(ReportOf(m_match->Result()));
     }
 
-    void OnEnded(bool) override {
+    void OnEnded(bool, Action<>) override {
         WebSocketProtocol::mOnDisconnect = {};
         BattleLiveResultDoor::Load(
             {.m_result = m_match->Result(),

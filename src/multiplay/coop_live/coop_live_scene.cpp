@@ -348,7 +348,7 @@ class CoopLiveScene : public LiveSceneBase {
                                   CONDITION_VALUE);
     }
 
-    void OnEnded(bool isFinish) override {
+    void OnEnded(bool isFinish, Action<>) override {
         // Every member has reported the end: no move of the live is still on its way.
         lastOutcome = OutcomeOf(*m_match, m_appliedMoves);
         lastPoints = PointsOf(*m_match);

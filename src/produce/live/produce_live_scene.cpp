@@ -125,7 +125,7 @@ class ProduceLiveScene : public LiveSceneBase {
         EndLive(false, std::move(onEnded));
     }
 
-    void OnEnded(bool isFinish) override {
+    void OnEnded(bool isFinish, Action<>) override {
         if (isFinish)
             return m_data.m_onFinish ? m_data.m_onFinish(Result())
                                      : SceneTypeExt::Load(SceneType::LiveResultScene);
