@@ -116,7 +116,7 @@ private:
         m_presentBoxButtonUI->mReleased = Weak(this, [this] {
             DoPreMove(Weak(this, [this] {
                 PresentBoxDoor::SendAndLoadAdditive(GetRoot(),
-                                                     Weak(this, [this] { m_slideUI->PlaySlideIn(); }));
+                                                    Weak(this, [this] { m_slideUI->PlaySlideIn(); }));
             }));
         });
     }
