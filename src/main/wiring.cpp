@@ -310,16 +310,18 @@ void WirePlayer() {
     CardDetailUI::OpenMemorial = [](Action<bool> setShown, Ptr<CardMst> card) {
         MemorialDoor::LoadAdditive(std::move(setShown), std::move(card), true);
     };
-    CardDetailUI::OpenIdolSphere = [](Action<bool> setShown, Ptr<CardData> card, Action<> onChanged) {
-        IdolSphereDoor::LoadAdditive(
-            std::move(setShown), std::move(card), [] {}, std::move(onChanged));
+    CardDetailUI::OpenIdolSphere = [](Action<bool> setShown, Ptr<CardData> card, Action<> onBack,
+                                      Action<> onUpdate) {
+        IdolSphereDoor::LoadAdditive(std::move(setShown), std::move(card), std::move(onBack),
+                                     std::move(onUpdate));
     };
-    CardDetailUI::OpenAbilityEdit = [](Action<bool> setShown, Ptr<CardData> card, Action<> onBack) {
-        AbilityEditDoor::LoadAdditive(std::move(setShown), std::move(card), false, std::move(onBack));
+    CardDetailUI::OpenAbilityEdit = [](Action<bool> setShown, Ptr<CardData> card, Action<> onUpdate) {
+        AbilityEditDoor::LoadAdditive(std::move(setShown), std::move(card), true, {},
+                                      [onUpdate](const PtrList<AbilityData>&) { onUpdate(); });
     };
-    CardDetailUI::OpenCostumeEdit = [](Action<bool> setShown, Ptr<CardData> card, Action<> onBack) {
+    CardDetailUI::OpenCostumeEdit = [](Action<bool> setShown, Ptr<CardData> card, Action<> onUpdate) {
         CostumeEditDoor::LoadAdditive(true, false, COSTUME_TYPE::BODY, std::move(setShown), std::move(card),
-                                      std::move(onBack));
+                                      {}, [onUpdate](const Ptr<CardData>&) { onUpdate(); });
     };
     PlayerHooks::IsCueSheetDownloaded = SoundFiles::IsDownloadedLatest;
     PlayerHooks::OpenNewTitle = [](const Ptr<TitleData>& title, Action<> next) {

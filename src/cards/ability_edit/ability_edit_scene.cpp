@@ -62,6 +62,13 @@ KELM_SCENE_STATE(AbilityEditScene, kelm::AbilityEditDoor::ResetSortData);
 namespace ability_edit {
 
 class AbilityEditScene : public MenuSceneBase {
+public:
+    /// The choice differs from what the card holds now.
+    bool IsChange() const {
+        return m_cardData && !m_cardData->IsSameAbilityAll(m_selectedAbilityList.ToList());
+    }
+    void UpdateDisp() { UpdateDisp(true); }
+
 private:
     void DoLoadContent(Action<> onCompleted) override {
         m_slideUI->ReadySlideIn();
@@ -181,24 +188,20 @@ private:
                            }));
     }
 
-    bool IsSame() const {
-        return !m_cardData || m_cardData->IsSameAbilityAll(m_selectedAbilityList.ToList());
-    }
-
     void DoPreMove(Action<> onCompleted) override {
         const Action<> leave = Weak(this, [this, onCompleted] { m_slideUI->PlaySlideOut(onCompleted); });
-        if (IsSame()) return leave();
+        if (!IsChange()) return leave();
         OpenOkCancel(DIALOG_TEXT_ID::ABILITY_EDIT_BACK_CHECK, leave);
     }
 
     bool DoOnReleasedBackButtonUI() override {
         if (m_backButtonUI->CannotTapSelf()) return false;
-        const bool isSame = IsSame();
+        const bool isChange = IsChange();
         DoPreMove(Weak(this, [this] {
             if (const Action<> back = std::exchange(m_onBack, {})) return back();
             IdolDoor::Load();
         }));
-        return isSame;
+        return !isChange;
     }
 
     void DoOnDestroy() override {

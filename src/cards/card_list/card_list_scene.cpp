@@ -8,11 +8,13 @@
 #include "core/kelm_tester.h"
 #include "core/strings.h"
 #include "core/task.h"
+#include "menu_kit/gems/gem_actions.h"
 #include "menu_kit/player_top/footer_ui.h"
 #include "menu_kit/player_top/player_status_ui.h"
 #include "model3d/background/three_d_background_scene.h"
 #include "ui/buttons/sort_buttons.h"
 #include "ui/cards/card_sort_dialog.h"
+#include "ui/popups/billing_dialogs.h"
 #include "ui/popups/card_detail.h"
 #include "ui/slides/slide_ui.h"
 #include "ui/text/label_ext.h"
@@ -156,6 +158,10 @@ private:
             m_cardListUI->ResetPosition(m_sortedList);
             UpdateDisp();
         });
+        m_addMaxCartButtonUI->mReleased = Weak(this, [this] {
+            GemAction::ADD_MAX_CARD.Play(m_billingLackUI, m_addMaxCardUI,
+                                         Weak(this, &CardListScene::UpdateDisp));
+        });
         m_cardListUI->mReleased = Weak(this, &CardListScene::OnReleasedCardIconUI);
         m_cardListUI->mHold =
             Weak(this, [this](const Ptr<CardData>& card) { OpenCardDetailUI(card, m_sortedList); });
@@ -232,9 +238,8 @@ private:
         m_footerUI->SetButtonGrayOutAll(isTutorial);
         // A tutorial that finds no card to tap would otherwise leave the player no way out.
         m_backButtonUI->SetColliderEnabled(!isTutorial || m_tutorialTargetId == 0);
-        m_addMaxCartButtonUI->SetGrayOut(true);
         for (const Ref<UIButtonEvent>& button :
-             {Ref<UIButtonEvent>(m_sortButtonUI), Ref<UIButtonEvent>(m_ascButtonUI)})
+             {m_addMaxCartButtonUI, Ref<UIButtonEvent>(m_sortButtonUI), Ref<UIButtonEvent>(m_ascButtonUI)})
             button->SetColliderEnabled(!isTutorial);
         m_cardListUI->SetIsEnable(!isTutorial);
 
@@ -272,8 +277,10 @@ private:
     /// One per `CardListPageTitleType`, in its order.
     List<Ref<SceneObject>> m_pageTitleUIList;
     Ref<Label> m_countLabelUI;
-    /// Raising the card limit is for the shop, which is still to come: the button stays greyed.
+    /// Makes the box larger for gems, as the shop does.
     Ref<UIButtonEvent> m_addMaxCartButtonUI;
+    Ref<GemActionUI> m_addMaxCardUI;
+    Ref<BillingLackUI> m_billingLackUI;
     Ref<SortButtonUI> m_sortButtonUI;
     Ref<AscButtonUI> m_ascButtonUI;
     Ref<CardListUI> m_cardListUI;
@@ -293,9 +300,10 @@ private:
     Ref<TutorialHighlightUI> m_tutorialHighlightUI;
 
     KELM_MORE_FIELDS(CardBoxSceneBase, m_playerStatusUI, m_footerUI, m_pageTitleUIList, m_countLabelUI,
-                     m_addMaxCartButtonUI, m_sortButtonUI, m_ascButtonUI, m_cardListUI, m_cardSortDialogUI,
-                     m_memberChangeUI, m_emptyLabelUI, m_backButtonTapIconUI, m_editCardTapIconUI,
-                     m_editCardTapIconBaseUI, m_editCardTapIconOffset)
+                     m_addMaxCartButtonUI, m_addMaxCardUI, m_billingLackUI, m_sortButtonUI, m_ascButtonUI,
+                     m_cardListUI, m_cardSortDialogUI, m_memberChangeUI, m_emptyLabelUI,
+                     m_backButtonTapIconUI, m_editCardTapIconUI, m_editCardTapIconBaseUI,
+                     m_editCardTapIconOffset)
 };
 KELM_COMPONENT(CardListScene)
 

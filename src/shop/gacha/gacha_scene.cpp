@@ -49,7 +49,6 @@ class GachaScene : public MenuSceneBase {
         for (const DrawKind kind : EnumValues<DrawKind>()) {
             m_tasks.push_back(New<RunGachaTask>(kind, widgets));
             m_tasks.back()->SetExits({
-                .billingLack = Weak(this, [this] { OpenBillingLackUI(false); }),
                 .transfer =
                     Weak(this, [this] { DoPreMove([] { TransferDoor::Load({.m_onBack = BackToGacha}); }); }),
                 .extendBox = Weak(this, [this] { DoPreMove([] { ShopDoor::Load(); }); }),
@@ -205,11 +204,10 @@ class GachaScene : public MenuSceneBase {
         UpdateDisp();
     }
 
-    /// Short of gems, the player is offered the shop, where gems are spent and counted.
+    /// Says that the gems, or the paid ones, are short; closing it leaves the scene as it was. It leads
+    /// nowhere, since no screen sells gems.
     void OpenBillingLackUI(bool isPaidOnly) {
-        OpenOkCancel(isPaidOnly ? DIALOG_TEXT_ID::GACHA_BILLING_LACK_PAID
-                                : DIALOG_TEXT_ID::GACHA_BILLING_LACK,
-                     Weak(this, [this] { DoPreMove([] { ShopDoor::Load(); }); }));
+        OpenOk(isPaidOnly ? DIALOG_TEXT_ID::GACHA_BILLING_LACK_PAID : DIALOG_TEXT_ID::GACHA_BILLING_LACK);
     }
 
     /// The gacha again, as the footer opens it, from a screen that it sent the player to.
