@@ -8,7 +8,6 @@
 #include "content/bundles/card_image_loader.h"
 #include "content/bundles/rig_2d_loader.h"
 #include "content/sound/bgm_player.h"
-#include "content/sound/se_player.h"
 #include "content/sound/voice_player.h"
 #include "core/kelm_tester.h"
 #include "core/kelm_utils.h"
@@ -22,6 +21,7 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
 #include "produce/lesson/acquire_ui.h"
+#include "produce/lesson/lesson_commands.h"
 #include "produce/lesson/lesson_process_controller.h"
 #include "produce/lesson/lesson_tutorial.h"
 #include "produce/lesson/next_task.h"
@@ -106,8 +106,7 @@ class LessonScene : public MenuSceneBase {
         FadeManager::FadeIn();
         SingleTask task;
         if (m_data.isStart) task.Add("start", Weak(this, &LessonScene::PlayStartAnimation));
-        if (!MngLessonData::Data()->IsSetPolicyType())
-            task.Add("policy", Weak(this, &LessonScene::ChoosePolicy));
+        task.Add("policy", Weak(this, &LessonScene::ChoosePolicy));
         task.Play("LessonScene.Begin", Weak(this, [this] {
                       m_isAuto = true;
                       SetTimeScale(true);
@@ -122,39 +121,32 @@ class LessonScene : public MenuSceneBase {
     }
 
     void ChoosePolicy(Action<> next) {
-        m_policySelectUI->Open(MngLessonData::Data(), LessonTutorial::IsDue(),
-                               [next](LESSON_POLICY_TYPE policy, bool isHot) {
-                                   MngLessonData::SendQuestSetLessonPolicy(policy, isHot, next);
-                               });
-        if (LessonTutorial::IsDue())
+        const Ptr<LessonData> course = MngLessonData::Data();
+        m_setLessonPolicyTask.Play(course, LessonTutorial::IsDue(), next);
+        if (!course->IsSetPolicyType() && LessonTutorial::IsDue())
             LessonTutorial::PlayStart(
                 Weak(this, [this] { m_tutorialHighlightUI = TutorialHighlightUI::Play(m_policySelectUI); }));
     }
 
     // The turn
 
+    /// The automatic progress ends as a tap would; a turn that a tap has already followed up is left.
     void StartTurn() {
-        if (m_isAuto) CallWaitForSeconds(m_autoDelayBeforeStart, Weak(this, &LessonScene::SendLesson));
+        const int turn = ++m_turnCount;
+        m_startAutoModeTask.Play(m_tutorialHighlightUI, Weak(this, [this] { return m_isAuto; }),
+                                 Weak(this, &LessonScene::PresentLesson), Weak(this, [this, turn] {
+                                     if (turn == m_turnCount) OnReleasedScreenTouchUI();
+                                 }));
     }
 
-    void SendLesson() {
-        if (m_isAuto) MngLessonData::SendQuestLesson(Weak(this, &LessonScene::PresentLesson));
-    }
-
-    void PresentLesson(const Ptr<LessonData>& before) {
-        SeTypeExt::Play(SeType::MIX_DECIDE);
-        m_policySelectUI->Close();
-        StopIfNotNull(std::exchange(m_tutorialHighlightUI, nullptr));
+    void PresentLesson(const Ptr<LessonData>& before, Action<> onCompleted) {
         UpdateCounters();
         for (const auto& label : {m_remainCountUI, m_nextLiveCountUI})
             label->GetComponent<UIOnceScale>()->Play();
 
         const Ptr<LessonData> after = m_awaitingFollowUp = MngLessonData::Data();
         m_processController->SetFiguresShown(true);
-        m_processController->PlayAll(before, after, Weak(this, [this, after] {
-                                         CallWaitForSeconds(m_autoDelayAfterLesson,
-                                                            Weak(this, [this, after] { FollowUp(after); }));
-                                     }));
+        m_processController->PlayAll(before, after, std::move(onCompleted));
     }
 
     void OnReleasedScreenTouchUI() {
@@ -242,8 +234,8 @@ class LessonScene : public MenuSceneBase {
     OptionalRef<DebugPanelUI> m_debugPanelUI;
     Ref<UIButtonEvent> m_timeButtonUI;
     Ref<Sprite> m_timeSpriteUI;
-    float m_autoDelayBeforeStart = 0.5f;
-    float m_autoDelayAfterLesson = 0.3f;
+    StartAutoModeTask m_startAutoModeTask;
+    SetLessonPolicyTask m_setLessonPolicyTask;
 
     LessonSceneData m_data;
     Ref<TutorialHighlightUI> m_tutorialHighlightUI;
@@ -251,11 +243,11 @@ class LessonScene : public MenuSceneBase {
     optional<LessonTimeScaleType> m_speed; ///< Absent until the saved settings are there.
     Ptr<LessonData> m_awaitingFollowUp;    ///< The course after a lesson that has not been followed up.
     bool m_isAuto = false;                 ///< Lessons are sent; an error stops them.
+    int m_turnCount = 0;                   ///< Of the automatic progress.
     bool m_isAtLessonSpeed = false;
     KELM_FIELDS(m_rootUI, m_loader, m_processController, m_acquireUI, m_policySelectUI, m_startAnimation,
                 m_remainCountUI, m_nextLiveCountUI, m_nextLiveUI, m_noNextLiveUI, m_screenTouchUI,
-                m_debugPanelUI, m_timeButtonUI, m_timeSpriteUI, m_autoDelayBeforeStart,
-                m_autoDelayAfterLesson)
+                m_debugPanelUI, m_timeButtonUI, m_timeSpriteUI, m_startAutoModeTask, m_setLessonPolicyTask)
 };
 KELM_COMPONENT(LessonScene)
 
