@@ -76,7 +76,7 @@ TEST_F(TutorialTest, TheFavouriteLeadsTheUnitWithHerFirstCardOnce) {
 }
 
 TEST_F(TutorialTest, ItsCourseWithAllThreeChallengesClearedPaysTheirRewardAndTheOneForAllThree) {
-    constexpr u32 TUTORIAL_QUEST = 100101900;
+    constexpr u32 TUTORIAL_QUEST = 100100000;
     const auto amountOf = [](const LoadDataP& state, u32 itemId) {
         const ItemDataP* stack = FindBy(state.item_list, &ItemDataP::item_id, itemId);
         return stack ? stack->amount : 0;
