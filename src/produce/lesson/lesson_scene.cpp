@@ -40,8 +40,6 @@ namespace {
 
 /// The course of a scene that is started directly, offline.
 constexpr u32 SAMPLE_QUEST_ID = 100101000;
-/// By `LessonTimeScaleType`.
-constexpr float TIME_SCALES[] = {1, 2, 4, 6};
 
 /// The voices go round the deck, one card a turn.
 void PlayTurnVoice() {
@@ -51,8 +49,8 @@ void PlayTurnVoice() {
     if (card) VoiceGroupTypeExt::PlayAtRandom(VoiceGroupType::LESSON_GOOD, card->CharaId());
 }
 
-void ReceiveSampleQuestIfNone(Action<> next) {
-    if (MngLessonData::IsSuspend() || KelmUtils::IsOnline()) return next();
+/// For a developer's start of the scene, offline.
+void ReceiveSampleQuest(Action<> next) {
     MngLessonData::SendQuestReceive(FindAtId(MngQuestData::List(), SAMPLE_QUEST_ID), nullptr, next);
 }
 
@@ -72,7 +70,9 @@ void Clear() {
 /// A turn is a lesson, its presentation and its follow-up. It runs by itself, and a tap hurries it along.
 class LessonScene : public MenuSceneBase {
     void DoAwake() override {
-        m_data = door.Take();
+        const optional<LessonSceneData> data = door.TryTake();
+        m_isDirect = !data;
+        m_data = data.value_or(LessonSceneData{});
         LocalErrorDialogScene::mError += Weak(this, [this] { m_isAuto = false; });
     }
 
@@ -84,7 +84,7 @@ class LessonScene : public MenuSceneBase {
         DebugPanelUIExt::ShowCatalogue(m_debugPanelUI);
 
         SingleTask task;
-        task.Add("sample quest", ReceiveSampleQuestIfNone);
+        if (m_isDirect && KelmUtils::IsOffline()) task.Add("sample quest", ReceiveSampleQuest);
         task.Add("figures", Weak(m_loader, &Rig2DLoader::LoadFromMainDeckData));
         task.Add("card images", LoadMemberImages);
         task.Add("display", Weak(this, &LessonScene::UpdateInitDisp));
@@ -107,9 +107,11 @@ class LessonScene : public MenuSceneBase {
         SingleTask task;
         if (m_data.isStart) task.Add("start", Weak(this, &LessonScene::PlayStartAnimation));
         task.Add("policy", Weak(this, &LessonScene::ChoosePolicy));
+        // A developer's start of the scene waits after the policy, unless the automatic tester plays it.
         task.Play("LessonScene.Begin", Weak(this, [this] {
-                      m_isAuto = true;
                       SetTimeScale(true);
+                      if (m_isDirect && !KelmTester::IsProduce()) return;
+                      m_isAuto = true;
                       StartTurn();
                   }));
     }
@@ -207,7 +209,8 @@ class LessonScene : public MenuSceneBase {
     // The speed
 
     void NextSpeed() {
-        m_speed = static_cast<LessonTimeScaleType>((static_cast<int>(*m_speed) + 1) % std::size(TIME_SCALES));
+        m_speed = static_cast<LessonTimeScaleType>((static_cast<int>(*m_speed) + 1) %
+                                                   EnumValues<LessonTimeScaleType>().size());
         m_timeSpriteUI->SetSpriteName(ToTextSpriteName(*m_speed));
         SetTimeScale(m_isAtLessonSpeed);
     }
@@ -216,8 +219,7 @@ class LessonScene : public MenuSceneBase {
     void SetTimeScale(bool isLesson) {
         m_isAtLessonSpeed = isLesson;
         if (KelmTester::IsProduce()) return;
-        const size_t index = static_cast<size_t>(*m_speed);
-        Time::SetTimeScale(isLesson && index < std::size(TIME_SCALES) ? TIME_SCALES[index] : 1);
+        Time::SetTimeScale(isLesson ? LessonTimeScaleTypeExt::ToTimeScale(*m_speed) : 1);
     }
 
     Ref<SceneObject> m_rootUI;
@@ -238,6 +240,7 @@ class LessonScene : public MenuSceneBase {
     SetLessonPolicyTask m_setLessonPolicyTask;
 
     LessonSceneData m_data;
+    bool m_isDirect = false; ///< Started by its type alone, as a developer does.
     Ref<TutorialHighlightUI> m_tutorialHighlightUI;
     AdventureManager m_advManager;
     optional<LessonTimeScaleType> m_speed; ///< Absent until the saved settings are there.
