@@ -39,6 +39,22 @@ TEST(SavedSettings, AreStoredEncipheredAndSurviveDamage) {
     Preferences::DeleteAll();
 }
 
+TEST(SavedSettings, TheLessonSpeedIsStoredByNumberAndGivesItsTimeScale) {
+    MngLessonSettingData::Save({LessonTimeScaleType::D6});
+    EXPECT_EQ(Packer::DecodeString(Preferences::GetString(Packer::EncodeString("CacheData_LESSON_SETTING"))),
+              R"({"m_lessonTimeScaleType":3})");
+    *MngLessonSettingData::Data() = {};
+    MngLessonSettingData::Load();
+    EXPECT_EQ(MngLessonSettingData::Data()->LessonTimeScaleType(), LessonTimeScaleType::D6);
+    Preferences::DeleteAll();
+    MngLessonSettingData::Load();
+    EXPECT_EQ(MngLessonSettingData::Data()->LessonTimeScaleType(), LessonTimeScaleType::D1);
+
+    const std::pair<int, int> speeds[] = {{0, 1}, {1, 2}, {2, 4}, {3, 6}, {4, 1}, {-1, 1}};
+    for (const auto& [type, scale] : speeds)
+        EXPECT_EQ(LessonTimeScaleTypeExt::ToTimeScale(LessonTimeScaleType(type)), scale) << type;
+}
+
 TEST(ServerClock, ReadsTheServersTextAndRunsOnUnscaledTime) {
     for (const char* text :
          {"2026/04/01 09:00:00", "2026-04-01T00:00:00.250Z", "2026-03-31 17:00:00 -07:00"}) {
