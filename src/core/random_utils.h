@@ -4,7 +4,8 @@
 #include "core/sequence.h"
 #include "platform/scene/random.h"
 
-// The game's dice. All draws come from the shared generator, so one seed repeats a whole run.
+// The game's dice. They draw from the shared generator unless given another, so one seed repeats a whole run.
+// The rules of a live always give the live's own, which the stage's and the screen's draws never move.
 
 namespace kelm {
 

@@ -38,9 +38,9 @@ List<Ptr<AppealCardData>> AppealCardData::CreateAppealDataList(const UnitInfo& u
     return Select(unit.AllCardDataList(), CreateAppealData);
 }
 
-AppealDeckData::AppealDeckData(const List<Ptr<AppealCardData>>& cards, bool isValidShuffle,
-                               const Filter& filter)
-    : m_appealList(NotNull(cards)) {
+AppealDeckData::AppealDeckData(const List<Ptr<AppealCardData>>& cards, Ptr<RandomGenerator> dice,
+                               bool isValidShuffle, const Filter& filter)
+    : m_appealList(NotNull(cards)), m_dice(std::move(dice)) {
     Init(isValidShuffle, filter);
 }
 
@@ -80,8 +80,8 @@ Ptr<AppealCardData> AppealDeckData::Draw(DeckCardType slot) {
 void AppealDeckData::Shuffle() {
     if (!m_isValidShuffle || m_talon.empty()) return;
     for (int swaps = 0; swaps < NUMBER_OF_SHUFFLE; ++swaps) {
-        const int i = RandomUtils::Range(m_talon.Count());
-        const int j = RandomUtils::Range(m_talon.Count());
+        const int i = m_dice->Range(0, m_talon.Count());
+        const int j = m_dice->Range(0, m_talon.Count());
         std::swap(m_talon[i], m_talon[j]);
     }
 }

@@ -6,6 +6,8 @@
 
 namespace kelm {
 
+class RandomGenerator;
+
 /// An appeal that a card can play.
 struct AppealCardData {
     Ptr<LiveCardData> Owner;
@@ -63,9 +65,10 @@ public:
                                            DeckCardType::HAND_03, DeckCardType::HAND_04};
 
     /// Deals at once from the cards that `filter` accepts (all, without one); empty entries are dropped.
-    /// Unshuffled, cards come in the order given, then as played.
-    explicit AppealDeckData(const List<Ptr<AppealCardData>>& cards, bool isValidShuffle = true,
-                            const Filter& filter = nullptr);
+    /// A shuffled deck draws from `dice`, the live's generator, which only an unshuffled deck may go
+    /// without. Unshuffled, cards come in the order given, then as played.
+    AppealDeckData(const List<Ptr<AppealCardData>>& cards, Ptr<RandomGenerator> dice,
+                   bool isValidShuffle = true, const Filter& filter = nullptr);
 
     /// Deals afresh from every card given at creation.
     void Init(bool isValidShuffle, const Filter& filter = nullptr);
@@ -93,6 +96,7 @@ private:
     void Shuffle();
 
     List<Ptr<AppealCardData>> m_appealList, m_slots, m_talonAppealList, m_talon, m_discard;
+    Ptr<RandomGenerator> m_dice;
     List<float> m_chargeProgress;
     int m_numberOfCard = 0;
     bool m_isValidShuffle = true;

@@ -4,10 +4,11 @@
 
 namespace kelm {
 
-List<float> AppealTimeSystem::PickTimings(const MusicMst& music, optional<u32> patternId) {
+List<float> AppealTimeSystem::PickTimings(const MusicMst& music, optional<u32> patternId,
+                                          RandomGenerator& dice) {
     using namespace AppealTimingMstExt;
     const auto rows = music.GetAppealTimingMstList();
-    const auto row = patternId ? GetMstAtPatternId(rows, *patternId) : GetMstAtRandom(rows);
+    const auto row = patternId ? GetMstAtPatternId(rows, *patternId) : GetMstAtRandom(rows, dice);
     return Select(GetAppealTimingDataIfNotNull(row), &AppealTimeData::StartTime);
 }
 

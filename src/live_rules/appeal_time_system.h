@@ -5,6 +5,8 @@
 
 namespace kelm {
 
+class RandomGenerator;
+
 /// Walks a song's appeal-time windows: one-second spans, each announced by a countdown, in which an appeal
 /// earns a bonus.
 class AppealTimeSystem {
@@ -20,9 +22,9 @@ public:
     explicit AppealTimeSystem(List<float> startTimes = {}, float countdownTime = COUNTDOWN_TIME)
         : m_startTimes(std::move(startTimes)), m_countdownTime(countdownTime) {}
 
-    /// The start times of the song's pattern of that id, or of one at random without an id; none when the
-    /// song has no such pattern.
-    static List<float> PickTimings(const MusicMst& music, optional<u32> patternId = {});
+    /// The start times of the song's pattern of that id, or of one drawn from `dice` without an id; none
+    /// when the song has no such pattern.
+    static List<float> PickTimings(const MusicMst& music, optional<u32> patternId, RandomGenerator& dice);
 
     void Update(float musicTime);
     bool IsAppealTime() const { return m_isAppealTime; }

@@ -25,18 +25,20 @@ AutoModeAIData::AutoModeAIData(AI_SP_APPEAL_TRIGGER_TYPE spAppealTrigger,
 
 AutoAppealData::AutoAppealData(AutoModeAIData aiSetting, Ptr<AppealDeckData> appealDeck,
                                const FloatValue& apData, const IntValue& spData, Ptr<VoltageData> voltageData,
-                               bool hasSpAppeal)
+                               bool hasSpAppeal, Ptr<RandomGenerator> dice)
     : m_aiSettring(std::move(aiSetting)), m_appealDeck(std::move(appealDeck)), m_apData(apData),
       m_spData(spData), m_voltageData(std::move(voltageData)), m_hasSpAppeal(hasSpAppeal),
+      m_dice(std::move(dice)),
       m_nextAppealMainPriority(AiFilterCreater::GetPriority(m_aiSettring.AppealFirstPriority(), *this)),
       m_nextAppealSubPriority(AiFilterCreater::GetPriority(m_aiSettring.AppealSecondPriority(), *this)),
       m_useSpAppealCondition(AiFilterCreater::GetCondition(m_aiSettring.SpAppealTrigger(), m_voltageData)) {}
 
-AutoAbilitySelectData::AutoAbilitySelectData(Ptr<VoltageData> voltageData, const AutoModeAIData& aiSetting)
-    : m_voltageData(std::move(voltageData)),
+AutoAbilitySelectData::AutoAbilitySelectData(Ptr<VoltageData> voltageData, const AutoModeAIData& aiSetting,
+                                             Ptr<RandomGenerator> dice)
+    : m_voltageData(std::move(voltageData)), m_dice(std::move(dice)),
       m_nextAppealMainPriority(AiFilterCreater::GetPriority(aiSetting.TargetPriority(), *this)),
       m_targetSelectCondition(AiFilterCreater::GetCondition(aiSetting.TargetSelectTrigger(),
-                                                            aiSetting.TargetSelectTriggerParam())) {}
+                                                            aiSetting.TargetSelectTriggerParam(), m_dice)) {}
 
 namespace {
 
@@ -92,7 +94,7 @@ Ptr<NextAppealPriority> GetPriority(AI_APPEAL_FIRST_PRIORITY_TYPE kind, const Au
     case LEFT_TO_RIGHT: return New<AppealRotationFilter>(kind == LEFT_TO_RIGHT);
     case LOSE_VOLTEGE:
     case WIN_VOLTEGE: return New<AppealVoltageFilter>(data, kind == WIN_VOLTEGE);
-    default: return New<AppealRandomFilter>();
+    default: return New<AppealRandomFilter>(data.Dice());
     }
 }
 
@@ -104,7 +106,7 @@ Ptr<NextAppealPriority> GetPriority(AI_APPEAL_SECOND_PRIORITY_TYPE kind, const A
     case VOCAL: return New<AppealAbilityFilter>(data, ABILITY_TYPE::VOCAL);
     case DANCE: return New<AppealAbilityFilter>(data, ABILITY_TYPE::DANCE);
     case STYLE: return New<AppealAbilityFilter>(data, ABILITY_TYPE::STYLE);
-    default: return New<AppealRandomFilter>();
+    default: return New<AppealRandomFilter>(data.Dice());
     }
 }
 
@@ -114,7 +116,7 @@ Ptr<NextAbilityPriority> GetPriority(AI_TARGET_PRIORITY_TYPE kind, const AutoAbi
     case LOW_MOST:
     case HIGH_MOST: return New<AbilityVoltageFilter>(data, kind == HIGH_MOST);
     case ORDER: return New<AbilityRotationFilter>(false);
-    default: return New<AbilityRandomFilter>();
+    default: return New<AbilityRandomFilter>(data.Dice());
     }
 }
 
@@ -132,7 +134,7 @@ Ptr<ICondition> GetCondition(AI_SP_APPEAL_TRIGGER_TYPE kind, Ptr<VoltageData> vo
     }
 }
 
-Ptr<ICondition> GetCondition(AI_TARGET_SELECT_TRIGGER_TYPE kind, i32 param) {
+Ptr<ICondition> GetCondition(AI_TARGET_SELECT_TRIGGER_TYPE kind, i32 param, Ptr<RandomGenerator> dice) {
     using enum AI_TARGET_SELECT_TRIGGER_TYPE;
     const auto musicTime = [] { return LiveTimeManager::MusicTime(); };
     switch (kind) {
@@ -140,7 +142,7 @@ Ptr<ICondition> GetCondition(AI_TARGET_SELECT_TRIGGER_TYPE kind, i32 param) {
         return New<Conditions::Event>(
             [] { return LiveEventManager::HasFlag(LiveEventType::VOLTAGE_CHANGED); });
     case TIMER: return New<Conditions::Timer>(static_cast<float>(param), musicTime);
-    case RANDOM_TIMER: return New<Conditions::RandomTimer>(8.f, 12.f, musicTime);
+    case RANDOM_TIMER: return New<Conditions::RandomTimer>(8.f, 12.f, musicTime, std::move(dice));
     default: return New<Conditions::Timer>(10.f, musicTime);
     }
 }

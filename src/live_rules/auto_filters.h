@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/bounded_value.h"
+#include "core/random_utils.h"
 #include "live_rules/appeal_deck.h"
 #include "live_rules/live_conditions.h"
 #include "live_rules/voltage_data.h"
@@ -71,15 +72,17 @@ private:
 };
 
 /// What the card half of the automatic player reads of its side, and the filters it chooses with. The side
-/// owns the gauges and outlives this.
+/// owns the gauges and outlives this. Its draws come from `dice`, the live's generator.
 class AutoAppealData {
 public:
     AutoAppealData(AutoModeAIData aiSetting, Ptr<AppealDeckData> appealDeck, const FloatValue& apData,
-                   const IntValue& spData, Ptr<VoltageData> voltageData, bool hasSpAppeal);
+                   const IntValue& spData, Ptr<VoltageData> voltageData, bool hasSpAppeal,
+                   Ptr<RandomGenerator> dice);
     AutoAppealData(const AutoAppealData&) = delete;
 
     const AutoModeAIData& AiSetting() const { return m_aiSettring; }
     const Ptr<VoltageData>& Voltage() const { return m_voltageData; }
+    const Ptr<RandomGenerator>& Dice() const { return m_dice; }
     /// The card that a hand slot holds now.
     Ptr<AppealCardData> GetAppealCard(DeckCardType slot) const { return m_appealDeck->GetCard(slot); }
     /// The AP, as whole points.
@@ -98,22 +101,26 @@ private:
     const IntValue& m_spData;
     Ptr<VoltageData> m_voltageData;
     bool m_hasSpAppeal;
+    Ptr<RandomGenerator> m_dice;
     Ptr<NextAppealPriority> m_nextAppealMainPriority, m_nextAppealSubPriority;
     Ptr<ICondition> m_useSpAppealCondition;
 };
 
-/// What the target half of the automatic player reads, and its filter and trigger.
+/// What the target half of the automatic player reads, and its filter and trigger, which draw from `dice`.
 class AutoAbilitySelectData {
 public:
-    AutoAbilitySelectData(Ptr<VoltageData> voltageData, const AutoModeAIData& aiSetting);
+    AutoAbilitySelectData(Ptr<VoltageData> voltageData, const AutoModeAIData& aiSetting,
+                          Ptr<RandomGenerator> dice);
     AutoAbilitySelectData(const AutoAbilitySelectData&) = delete;
 
     const Ptr<VoltageData>& Voltage() const { return m_voltageData; }
+    const Ptr<RandomGenerator>& Dice() const { return m_dice; }
     NextAbilityPriority& MainPriority() const { return *m_nextAppealMainPriority; }
     ICondition& TargetSelectCondition() const { return *m_targetSelectCondition; }
 
 private:
     Ptr<VoltageData> m_voltageData;
+    Ptr<RandomGenerator> m_dice;
     Ptr<NextAbilityPriority> m_nextAppealMainPriority;
     Ptr<ICondition> m_targetSelectCondition;
 };
@@ -159,14 +166,19 @@ private:
     bool m_isReverse;
 };
 
-/// Any one candidate, drawn afresh at each call.
+/// Any one candidate, drawn afresh from `dice` at each call.
 template <class Candidate>
 class RandomFilter : public FreshPriority<Candidate> {
 public:
     using typename Priority<Candidate>::Candidates;
 
+    explicit RandomFilter(Ptr<RandomGenerator> dice) : m_dice(std::move(dice)) {}
+
 protected:
-    Candidates DoThink(const Candidates& list) override { return {ElementAtRandom(list)}; }
+    Candidates DoThink(const Candidates& list) override { return {ElementAtRandom(list, *m_dice)}; }
+
+private:
+    Ptr<RandomGenerator> m_dice;
 };
 
 using AppealRotationFilter = RotationFilter<DeckCardType>;
@@ -243,8 +255,9 @@ Ptr<NextAppealPriority> GetPriority(AI_APPEAL_SECOND_PRIORITY_TYPE kind, const A
 Ptr<NextAbilityPriority> GetPriority(AI_TARGET_PRIORITY_TYPE kind, const AutoAbilitySelectData& data);
 /// When to use a full SP gauge. Kinds that wait for a skill or a reversal never hold.
 Ptr<ICondition> GetCondition(AI_SP_APPEAL_TRIGGER_TYPE kind, Ptr<VoltageData> voltageData);
-/// When to change the target, on the live's music time; `param` is the seconds of a `TIMER`.
-Ptr<ICondition> GetCondition(AI_TARGET_SELECT_TRIGGER_TYPE kind, i32 param);
+/// When to change the target, on the live's music time; `param` is the seconds of a `TIMER`, and a
+/// `RANDOM_TIMER` draws from `dice`.
+Ptr<ICondition> GetCondition(AI_TARGET_SELECT_TRIGGER_TYPE kind, i32 param, Ptr<RandomGenerator> dice);
 
 } // namespace AiFilterCreater
 

@@ -11,13 +11,13 @@ namespace {
 using Seats = std::array<Ptr<LivePlayerData>, CoopLiveSetup::SEAT_COUNT>;
 
 /// Each seat holds the unit as seen from its own position: its main card, with every card's values.
-Seats MakeSeats(const CoopLiveSetup& setup) {
+Seats MakeSeats(const CoopLiveSetup& setup, const Ptr<RandomGenerator>& dice) {
     Seats seats;
     for (size_t i = 0; i < seats.size(); ++i) {
         const POSITION_TYPE position = CoopLiveMatch::POSITIONS[i];
         const CoopSeatSetup& seat = setup.Seats[i];
         seats[i] = New<LivePlayerData>(setup.Unit->CreateInfo(position, false), seat.UserId, seat.UserName,
-                                       position, seat.IsCom, setup.IsValidShuffleAppeal);
+                                       position, seat.IsCom, dice, setup.IsValidShuffleAppeal);
     }
     return seats;
 }
@@ -37,10 +37,11 @@ VoltageRateDataP RatesOf(const VoltageData& voltage) {
 } // namespace
 
 CoopLiveMatch::CoopLiveMatch(const CoopLiveSetup& setup)
-    : LiveWideRules(AppealTimeSystem::PickTimings(*setup.Music, setup.AppealTimingPatternId)),
-      m_unit(setup.Unit), m_seats(MakeSeats(setup)), m_mine(Seat(setup.MyPosition)),
+    : LiveWideRules(setup.Seed, *setup.Music, setup.AppealTimingPatternId), m_unit(setup.Unit),
+      m_seats(MakeSeats(setup, m_dice)), m_mine(Seat(setup.MyPosition)),
       m_rival(New<LivePlayerData>(setup.Rival.Unit, setup.Rival.UserId, setup.Rival.UserName,
-                                  setup.Rival.Unit->MainPosition(), true, setup.Rival.IsValidShuffleAppeal)),
+                                  setup.Rival.Unit->MainPosition(), true, m_dice,
+                                  setup.Rival.IsValidShuffleAppeal)),
       m_unitScore(New<LiveScoreData>(setup.Unit->MaxParams())),
       m_unitDamage(New<LiveScoreData>(setup.Unit->MaxParams())),
       m_scoreSum(m_unitScore, Records(m_seats, &LivePlayerData::ScoreData)),

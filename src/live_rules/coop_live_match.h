@@ -21,6 +21,9 @@ struct CoopLiveSetup {
 
     Ptr<MusicMst> Music;
     Ptr<LiveSettingMst> Setting;
+    /// As in `LiveSetup`. The clients of a room need not share it: a move that the room relays carries its
+    /// own numbers.
+    u64 Seed = 0;
     bool IsFixedMusic = true;
     /// The room's pattern of appeal windows, the same on every client.
     optional<u32> AppealTimingPatternId = {};

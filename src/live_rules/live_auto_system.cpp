@@ -1,6 +1,5 @@
 #include "live_rules/live_auto_system.h"
 
-#include "core/random_utils.h"
 #include "live_rules/live_player_data.h"
 
 namespace kelm {
@@ -8,7 +7,7 @@ namespace kelm {
 AutoAppealSystem::AutoAppealSystem(Ptr<AutoAppealData> data) : m_data(std::move(data)) {
     ChooseNextAppealCard();
     m_coolTime =
-        RandomUtils::Range(m_data->AiSetting().MinInitWaitTime(), m_data->AiSetting().MaxInitWaitTime());
+        m_data->Dice()->Range(m_data->AiSetting().MinInitWaitTime(), m_data->AiSetting().MaxInitWaitTime());
 }
 
 List<DeckCardType> AutoAppealSystem::CardList() const {
@@ -69,18 +68,18 @@ void AutoAbilitySelectSystem::Dispose() {
 }
 
 LiveAutoSystem::Data LiveAutoSystem::CreateData(u32 aiSettingId, const LivePlayerData& playerData,
-                                                Ptr<VoltageData> voltageData) {
+                                                Ptr<VoltageData> voltageData, Ptr<RandomGenerator> dice) {
     const AutoModeAIData setting(AiSettingTable::FindOrFirst(&AiSettingMst::AiSettingId, aiSettingId));
     Data data;
     data.appeal = New<AutoAppealData>(setting, playerData.AppealDeck(), playerData.ApData(),
-                                      playerData.SpData(), voltageData, playerData.HasSpAppeal());
-    data.select = New<AutoAbilitySelectData>(std::move(voltageData), setting);
+                                      playerData.SpData(), voltageData, playerData.HasSpAppeal(), dice);
+    data.select = New<AutoAbilitySelectData>(std::move(voltageData), setting, std::move(dice));
     return data;
 }
 
 LiveAutoSystem::LiveAutoSystem(u32 aiSettingId, const LivePlayerData& playerData,
-                               Ptr<VoltageData> voltageData)
-    : LiveAutoSystem(CreateData(aiSettingId, playerData, std::move(voltageData))) {}
+                               Ptr<VoltageData> voltageData, Ptr<RandomGenerator> dice)
+    : LiveAutoSystem(CreateData(aiSettingId, playerData, std::move(voltageData), std::move(dice))) {}
 
 LiveAutoSystem::LiveAutoSystem(Data data)
     : m_autoAppealSystem(std::move(data.appeal)), m_autoSelectTargetSystem(std::move(data.select)) {

@@ -81,8 +81,10 @@ private:
 /// does that as it would for a tap.
 class LiveAutoSystem {
 public:
-    /// An AI setting id without a row means the first row of the table.
-    LiveAutoSystem(u32 aiSettingId, const LivePlayerData& playerData, Ptr<VoltageData> voltageData);
+    /// An AI setting id without a row means the first row of the table. Its choices and waits are drawn from
+    /// `dice`, the live's generator.
+    LiveAutoSystem(u32 aiSettingId, const LivePlayerData& playerData, Ptr<VoltageData> voltageData,
+                   Ptr<RandomGenerator> dice);
 
     // The side's own callbacks.
     void DoLiveAppeal(Action<DeckCardType> callback) { m_doLiveAppeal = std::move(callback); }
@@ -109,7 +111,8 @@ private:
         Ptr<AutoAbilitySelectData> select;
     };
     /// Both records, in this order, before the card half chooses and draws its first wait.
-    static Data CreateData(u32 aiSettingId, const LivePlayerData& playerData, Ptr<VoltageData> voltageData);
+    static Data CreateData(u32 aiSettingId, const LivePlayerData& playerData, Ptr<VoltageData> voltageData,
+                           Ptr<RandomGenerator> dice);
     explicit LiveAutoSystem(Data data);
 
     AutoAppealSystem m_autoAppealSystem;

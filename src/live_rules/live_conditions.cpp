@@ -11,21 +11,22 @@ Conditions::Timer::Timer(float time, TimeGetter timeGetter)
     Timer::Init();
 }
 
-Conditions::RandomTimer::RandomTimer(float minTime, float maxTime, TimeGetter timeGetter)
-    : Timer(0, std::move(timeGetter)), m_maxTime(maxTime), m_minTime(minTime) {
+Conditions::RandomTimer::RandomTimer(float minTime, float maxTime, TimeGetter timeGetter,
+                                     Ptr<RandomGenerator> dice)
+    : Timer(0, std::move(timeGetter)), m_maxTime(maxTime), m_minTime(minTime), m_dice(std::move(dice)) {
     RandomTimer::Init();
 }
 
 void Conditions::RandomTimer::Init() {
-    m_time = Random::Range(m_minTime, m_maxTime);
+    m_time = m_dice->Range(m_minTime, m_maxTime);
     Timer::Init();
 }
 
-int RandomSelector::Choice(const List<int>& weightTable) {
+int RandomSelector::Choice(const List<int>& weightTable, RandomGenerator& dice) {
     i64 sum = 0;
     for (const int weight : weightTable) sum += weight;
     if (sum <= 0) return -1;
-    i64 draw = Random::Range(1, static_cast<int>(sum) + 1);
+    i64 draw = dice.Range(1, static_cast<int>(sum) + 1);
     for (int index = 0; index < weightTable.Count(); ++index) {
         if (weightTable[index] >= draw) return index;
         draw -= weightTable[index];
@@ -33,8 +34,8 @@ int RandomSelector::Choice(const List<int>& weightTable) {
     return -1;
 }
 
-bool RandomSelector::DecisionByProbability(float probability) {
-    return std::clamp(probability, 0.f, 1.f) >= Random::Value();
+bool RandomSelector::DecisionByProbability(float probability, RandomGenerator& dice) {
+    return std::clamp(probability, 0.f, 1.f) >= dice.Value();
 }
 
 } // namespace kelm

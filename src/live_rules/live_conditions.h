@@ -2,8 +2,11 @@
 
 #include "base/action.h"
 #include "base/list.h"
+#include "base/ptr.h"
 
 namespace kelm {
+
+class RandomGenerator;
 
 /// When something that runs in a live is over: an effect, a buff, a pause of the automatic player. Its owner
 /// asks once a frame, and calls `Init` to use it again.
@@ -31,14 +34,15 @@ protected:
     TimeGetter m_timeGetter;
 };
 
-/// A `Timer` whose length is drawn afresh, between both ends, at every start.
+/// A `Timer` whose length is drawn afresh from `dice`, between both ends, at every start.
 class RandomTimer : public Timer {
 public:
-    RandomTimer(float minTime, float maxTime, TimeGetter timeGetter);
+    RandomTimer(float minTime, float maxTime, TimeGetter timeGetter, Ptr<RandomGenerator> dice);
     void Init() override;
 
 private:
     float m_maxTime, m_minTime;
+    Ptr<RandomGenerator> m_dice;
 };
 
 /// Holds once the frame times summed since the start reach `time`.
@@ -87,13 +91,13 @@ private:
 
 } // namespace Conditions
 
-/// Choices by weight and by chance, from the shared generator.
+/// Choices by weight and by chance, drawn from the live's generator.
 namespace RandomSelector {
 
 /// The index of a weight, drawn in proportion to the weights; -1 when they add up to 0.
-int Choice(const List<int>& weightTable);
+int Choice(const List<int>& weightTable, RandomGenerator& dice);
 /// Whether a chance of `probability` (0 to 1) comes up.
-bool DecisionByProbability(float probability);
+bool DecisionByProbability(float probability, RandomGenerator& dice);
 
 } // namespace RandomSelector
 

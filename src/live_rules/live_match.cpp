@@ -1,21 +1,26 @@
 #include "live_rules/live_match.h"
 
 #include "live_rules/live_clock.h"
+#include "platform/scene/random.h"
 
 namespace kelm {
 
 namespace {
 
-Ptr<LivePlayerData> MakeSide(const LiveSideSetup& side) {
+Ptr<LivePlayerData> MakeSide(const LiveSideSetup& side, const Ptr<RandomGenerator>& dice) {
     return New<LivePlayerData>(side.Unit, side.UserId, side.UserName, side.Unit->MainPosition(), side.IsCom,
-                               side.IsValidShuffleAppeal);
+                               dice, side.IsValidShuffleAppeal);
 }
 
 } // namespace
 
+LiveWideRules::LiveWideRules(u64 seed, const MusicMst& music, optional<u32> appealTimingPatternId)
+    : m_dice(New<RandomGenerator>(seed)),
+      AppealTime(AppealTimeSystem::PickTimings(music, appealTimingPatternId, *m_dice)) {}
+
 LiveMatch::LiveMatch(const LiveSetup& setup)
-    : LiveWideRules(AppealTimeSystem::PickTimings(*setup.Music, setup.AppealTimingPatternId)),
-      m_mine(MakeSide(setup.Mine)), m_rival(MakeSide(setup.Rival)) {
+    : LiveWideRules(setup.Seed, *setup.Music, setup.AppealTimingPatternId),
+      m_mine(MakeSide(setup.Mine, m_dice)), m_rival(MakeSide(setup.Rival, m_dice)) {
     const auto myEffects = New<LiveAppealEffectManager>(), rivalEffects = New<LiveAppealEffectManager>();
     LiveAppealEffectManager::Connect(myEffects, rivalEffects);
     for (const bool isMine : {true, false}) {

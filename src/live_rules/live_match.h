@@ -27,6 +27,9 @@ struct LiveSideSetup {
 struct LiveSetup {
     Ptr<MusicMst> Music;
     Ptr<LiveSettingMst> Setting;
+    /// Of the live's own generator, from which every draw of its rules comes: with a frame length, it fixes
+    /// the whole live.
+    u64 Seed = 0;
     /// See `LiveModifiers::IsFixedMusic`.
     bool IsFixedMusic = true;
     /// Whether my side wins ties.
@@ -42,6 +45,12 @@ struct LiveSetup {
 /// A live as its screen sees it: the local player's side against the rival's, and what the live keeps beside
 /// them (the stun, the appeal history and the appeal windows), which the players ask when they play a card.
 class LiveWideRules : public Object {
+protected:
+    /// The live's own generator. The appeal windows, the decks, the appeals' luck and the automatic players
+    /// draw from it and from nothing else, so that what the stage, the audience and the screen draw from the
+    /// shared generator changes nothing in the live. It comes first: the windows are drawn as it is made.
+    const Ptr<RandomGenerator> m_dice;
+
 public:
     StunSystem Stun;
     AppealHistoryManager History;
@@ -58,7 +67,8 @@ public:
     virtual void UpdateVoltage(bool isForce = false) = 0;
 
 protected:
-    explicit LiveWideRules(List<float> appealTimes) : AppealTime(std::move(appealTimes)) {}
+    /// Seeds the live's generator, and draws the song's pattern of appeal windows unless given its id.
+    LiveWideRules(u64 seed, const MusicMst& music, optional<u32> appealTimingPatternId);
 
     void UpdateLiveWide(float musicTime);
     /// Answers the player's questions as one of `isMine`'s side, and gives it the appeal windows and the

@@ -1,8 +1,8 @@
 #include "live_rules/live_param_calculator.h"
 
 #include "base/numeric.h"
-#include "core/random_utils.h"
 #include "master/live/live_const.h"
+#include "platform/scene/random.h"
 
 namespace kelm {
 
@@ -51,7 +51,8 @@ LiveParamCalculator::LiveParamCalculator(Ptr<UnitInfo> unit)
       m_criticalBonus(Bonus(LIVE_CONST_ID::CRITICAL_CORRECTION_VALUE)) {}
 
 optional<AppealResultData> LiveParamCalculator::CalcAppealParam(const AppealRequestData& request,
-                                                                PARAM_TYPE targetType) const {
+                                                                PARAM_TYPE targetType,
+                                                                RandomGenerator& dice) const {
     const Ptr<LiveCardData> card = request.Card ? m_unit->GetMainCard(request.Card->PositionType()) : nullptr;
     if (!card) return std::nullopt;
     const LiveAppealMst& appeal = *request.Card->AppealMst;
@@ -67,7 +68,7 @@ optional<AppealResultData> LiveParamCalculator::CalcAppealParam(const AppealRequ
             isSp ? Skill::SP_APPEAL_POWER_UPDOWN : Skill::APPEAL_POWER_UPDOWN,
             NetPercent(*card, Appeal::LIVE_APPEAL_ALL_POWER_UP, Appeal::LIVE_APPEAL_ALL_POWER_DOWN, type));
         const float share = IsALL(appeal.EffectiveAbility) || paramType == type ? strength : 0;
-        const float luck = RandomUtils::Range(m_randomMin, m_randomMax);
+        const float luck = dice.Range(m_randomMin, m_randomMax);
         const i32 amount = Scale(base, (((request.AppealPower[type] * power) * share) *
                                         Multiplier(request, *card, type, targetType)) *
                                            luck);

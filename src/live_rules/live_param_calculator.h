@@ -7,6 +7,8 @@
 
 namespace kelm {
 
+class RandomGenerator;
+
 /// Everything that changes a side's numbers during a live.
 struct LiveModifiers {
     Ptr<MusicMst> Music = New<MusicMst>();
@@ -31,9 +33,10 @@ public:
     /// Reads the live constants, so they must be loaded.
     explicit LiveParamCalculator(Ptr<UnitInfo> unit);
 
-    /// `targetType` is the side's target now. Draws three random factors. Nothing when no main card stands at
-    /// the appeal's position.
-    optional<AppealResultData> CalcAppealParam(const AppealRequestData& request, PARAM_TYPE targetType) const;
+    /// `targetType` is the side's target now. Draws three random factors from `dice`, the live's generator.
+    /// Nothing when no main card stands at the appeal's position.
+    optional<AppealResultData> CalcAppealParam(const AppealRequestData& request, PARAM_TYPE targetType,
+                                               RandomGenerator& dice) const;
     NormalAppealResultData CalcNormalAppealParam(const NormalAppealRequestData& request) const;
 
     // Values with every modifier applied.

@@ -13,13 +13,14 @@ LiveTuning LiveTuning::FromLiveConstants() {
 }
 
 LivePlayerData::LivePlayerData(Ptr<kelm::UnitInfo> unit, u64 userId, string userName,
-                               POSITION_TYPE mainPosition, bool isCom, bool isValidShuffleAppeal,
-                               const LiveTuning& tuning)
+                               POSITION_TYPE mainPosition, bool isCom, Ptr<RandomGenerator> dice,
+                               bool isValidShuffleAppeal, const LiveTuning& tuning)
     : m_unit(std::move(unit)), m_userId(userId), m_userName(std::move(userName)),
       m_mainPosition(mainPosition),
       m_operatorType(isCom ? LivePlayerOperatorType::COM : LivePlayerOperatorType::USER), m_tuning(tuning),
-      m_mainCard(m_unit->GetMainCard()),
-      m_deck(New<AppealDeckData>(AppealCardData::CreateAppealDataList(*m_unit), isValidShuffleAppeal)),
+      m_dice(std::move(dice)), m_mainCard(m_unit->GetMainCard()),
+      m_deck(
+          New<AppealDeckData>(AppealCardData::CreateAppealDataList(*m_unit), m_dice, isValidShuffleAppeal)),
       m_spAppeal(AppealCardData::CreateSpAppealData(m_mainCard)),
       m_supportAppeal(AppealCardData::CreateSpAppealData(m_unit->SupporterCard())),
       m_damage(New<LiveScoreData>(m_unit->MaxParams())), m_score(New<LiveScoreData>(m_unit->MaxParams())),
@@ -38,7 +39,7 @@ LivePlayerData::LivePlayerData(Ptr<kelm::UnitInfo> unit, u64 userId, string user
 void LivePlayerData::Init(Ptr<kelm::VoltageData> voltage, Ptr<MusicMst> music, Ptr<LiveSettingMst> setting,
                           bool isFixedMusic, u32 aiSettingId) {
     m_voltage = std::move(voltage);
-    m_autoSystem = New<LiveAutoSystem>(aiSettingId, *this, m_voltage);
+    m_autoSystem = New<LiveAutoSystem>(aiSettingId, *this, m_voltage, m_dice);
     m_autoSystem->DoLiveAppeal(Weak(this, [this](DeckCardType slot) { AutoUseAppeal(slot); }));
     m_autoSystem->DoSpAppeal(Weak(this, [this] { AutoUseSpAppeal(); }));
     m_autoSystem->DoSelectedTarget(Weak(this, [this](PARAM_TYPE type) { SetTargetTypeIfNotEquals(type); }));
@@ -115,7 +116,8 @@ void LivePlayerData::Update(float musicTime, float deltaTime) {
 
 void LivePlayerData::ResolveRequests() {
     if (const optional<AppealRequestData> request = m_request.GetAndClearData()) {
-        const optional<AppealResultData> result = m_calculator.CalcAppealParam(*request, m_targetType);
+        const optional<AppealResultData> result =
+            m_calculator.CalcAppealParam(*request, m_targetType, *m_dice);
         if (result) {
             (result->Card->IsSpAppeal ? m_spAppealCount : m_appealCount).Increment();
             if (result->IsCounterSuccess) m_counterCount.Increment();

@@ -50,9 +50,10 @@ public:
     Event<> OnChangedForApValue, OnChangedForAppealPower;
     Event<List<LiveAppealEffectData::Playback>> OnUpdateLiveAppealEffectList;
 
-    /// The live constants must be loaded.
+    /// The live constants must be loaded. The deck, the appeals' luck and the automatic player draw from
+    /// `dice`, the live's generator, which every side of the live shares.
     LivePlayerData(Ptr<kelm::UnitInfo> unit, u64 userId, string userName, POSITION_TYPE mainPosition,
-                   bool isCom, bool isValidShuffleAppeal = true,
+                   bool isCom, Ptr<RandomGenerator> dice, bool isValidShuffleAppeal = true,
                    const LiveTuning& tuning = LiveTuning::FromLiveConstants());
     LivePlayerData(const LivePlayerData&) = delete;
 
@@ -180,6 +181,7 @@ private:
     POSITION_TYPE m_mainPosition;
     LivePlayerOperatorType m_operatorType;
     LiveTuning m_tuning;
+    Ptr<RandomGenerator> m_dice;
     Ptr<LiveCardData> m_mainCard;
     Ptr<AppealDeckData> m_deck;
     Ptr<AppealCardData> m_spAppeal, m_supportAppeal;

@@ -4,6 +4,7 @@
 #include "core/numbers.h"
 #include "master/player/const.h"
 #include "master/quests/quest_live.h"
+#include "platform/scene/random.h"
 #include "rules_test.h"
 #include "userdata/cards/card_list.h"
 #include "userdata/offline/offline_player.h"
@@ -105,6 +106,56 @@ TEST_F(SampleLiveTest, SeedsFixTheRecordsOfSampleDecks) {
                   record)
             << "seed " << seed;
     }
+}
+
+/// What a live did: each side's hand, target, points and appeals, at every frame in which one of them
+/// changed; and the fewest cards that a side played from its hand.
+struct LiveRecord {
+    string frames;
+    int fewestPlayed = 0;
+};
+
+/// `betweenFrames` runs after each frame.
+LiveRecord RecordOfLive(const LiveSetup& setup, u64 seed, const Action<>& betweenFrames) {
+    LiveRecord record;
+    string last;
+    PlayAutoLive(setup, seed, [&](const LiveMatch& match) {
+        string frame;
+        record.fewestPlayed = std::min(match.Mine()->LiveAppealCount(), match.Rival()->LiveAppealCount());
+        for (const bool isMine : {true, false}) {
+            const LivePlayerData& side = *match.Side(isMine);
+            for (const Ptr<AppealCardData>& card : side.AppealDeck()->Hand())
+                frame += fmt::format("{},", card ? card->Owner->CardData()->CardId() : 0);
+            const Scores points = side.ScoreData()->Values();
+            frame += fmt::format(" aim {} points {}/{}/{} appeals {}+{}, ",
+                                 static_cast<int>(side.TargetType()), points.Vocal, points.Dance,
+                                 points.Style, side.LiveAppealCount(), side.SpAppealCount());
+        }
+        if (frame != last)
+            record.frames += fmt::format("{}: {}\n", LiveTimeManager::MusicTime(), last = frame);
+        betweenFrames();
+    });
+    return record;
+}
+
+/// The stage, the audience and the screen draw from the shared generator between the frames of a live, and a
+/// stage seeds it afresh as it loads: none of that may change what the live's rules draw.
+TEST_F(SampleLiveTest, TheSharedGeneratorChangesNothingInALive) {
+    const LiveSetup setup{.Music = MusicTable::First(),
+                          .Setting = LiveSettingTable::First(),
+                          .Mine = {SampleUnit({104, 204, 1004, 1404, 2104, 601, 701, 801, 901, 1101})},
+                          .Rival = {SampleUnit({603, 703, 803, 903, 1103, 1201, 1301, 1501, 1601, 1701})}};
+    const LiveRecord calm = RecordOfLive(setup, 6, [] {});
+    int frame = 0;
+    const LiveRecord stirred = RecordOfLive(setup, 6, [&] {
+        Random::Range(0, 10);
+        Random::InsideUnitCircle();
+        if (++frame % 90 == 0) Random::Seed(frame);
+    });
+    EXPECT_EQ(stirred.frames, calm.frames);
+    // A side is dealt five of its ten cards: from the sixth card it plays, its discards have been shuffled.
+    EXPECT_GE(calm.fewestPlayed, 6);
+    EXPECT_NE(RecordOfLive(setup, 7, [] {}).frames, calm.frames) << "another seed, another live";
 }
 
 /// A new account's main deck in a course's live, at the condition a course starts with, with no supporter.

@@ -13,13 +13,14 @@ struct CalculatorTest : RulesTest {
     Ptr<UnitInfo> unit = Unit({VOCAL_APPEAL});
     Ptr<LiveCardData> card = unit->GetMainCard();
     LiveParamCalculator calculator{unit};
+    RandomGenerator dice{1};
 
     AppealResultData Appeal(u32 id, PARAM_TYPE target, AppealRequestData request = {},
                             Ptr<LiveCardData> owner = {}) {
         request.Card = New<AppealCardData>(owner ? owner : card, LiveAppealTable::FindAtLiveAppealId(id),
                                            id == SP_APPEAL);
         request.UnitParams = request.CardParams = unit->Params();
-        return calculator.CalcAppealParam(request, target).value();
+        return calculator.CalcAppealParam(request, target, dice).value();
     }
 
     i32 Normal(PARAM_TYPE target, u32 charge = 0) {
@@ -63,7 +64,7 @@ TEST_F(CalculatorTest, AnAppealScoresOnItsParamWithTheBonusesItEarned) {
 
 TEST_F(CalculatorTest, AnUnderCardBehindAnEmptyPositionGivesNoResult) {
     const auto stray = AppealCardData::CreateAppealData(Card(POSITION_TYPE::LEFT_SIDE, LiveCardType::UNDER));
-    EXPECT_FALSE(calculator.CalcAppealParam({.Card = stray}, VOCAL));
+    EXPECT_FALSE(calculator.CalcAppealParam({.Card = stray}, VOCAL, dice));
 }
 
 TEST_F(CalculatorTest, ANormalAppealGrowsWithTheCharge) {

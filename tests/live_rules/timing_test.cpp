@@ -84,11 +84,12 @@ TEST(AppealTime, EveryClientOfARoomOpensThePatternItSends) {
     AppealTimingTable::LoadFromCsv("4,1,[10]\n4,2,[20/30]\n5,1,[99]");
     MusicTable::LoadFromCsv("4\n6");
     const MusicMst& song = *MusicTable::First();
-    EXPECT_EQ(AppealTimeSystem::PickTimings(song, 2), (List<float>{20, 30}));
-    EXPECT_EQ(AppealTimeSystem::PickTimings(song, 1), List<float>{10});
-    EXPECT_TRUE(AppealTimeSystem::PickTimings(song, 3).empty());
-    EXPECT_TRUE(AppealTimeSystem::PickTimings(*MusicTable::FindAtMusicId(6)).empty());
-    const auto drawn = AppealTimeSystem::PickTimings(song);
+    RandomGenerator dice(3);
+    EXPECT_EQ(AppealTimeSystem::PickTimings(song, 2, dice), (List<float>{20, 30}));
+    EXPECT_EQ(AppealTimeSystem::PickTimings(song, 1, dice), List<float>{10});
+    EXPECT_TRUE(AppealTimeSystem::PickTimings(song, 3, dice).empty());
+    EXPECT_TRUE(AppealTimeSystem::PickTimings(*MusicTable::FindAtMusicId(6), {}, dice).empty());
+    const auto drawn = AppealTimeSystem::PickTimings(song, {}, dice);
     EXPECT_TRUE(drawn == List<float>{10} || drawn == (List<float>{20, 30}));
 }
 
@@ -205,9 +206,10 @@ TEST(Conditions, EachEndsInItsOwnWay) {
     EXPECT_FALSE(deltaTimer.CheckCondition());
 
     // Every draw lies between both ends.
-    Random::Seed(7);
+    const auto dice = New<RandomGenerator>(7);
     for (int draw = 0; draw < 20; ++draw) {
-        Conditions::RandomTimer random(8, 12, [&] { return now; });
+        Conditions::RandomTimer random(
+            8, 12, [&] { return now; }, dice);
         now += 7.99f;
         EXPECT_FALSE(random.CheckCondition());
         now += 4.01f;
@@ -216,16 +218,16 @@ TEST(Conditions, EachEndsInItsOwnWay) {
 }
 
 TEST(RandomSelector, DrawsByWeightAndNeverAZeroWeight) {
-    Random::Seed(11);
+    RandomGenerator dice(11);
     std::array<int, 3> chosen{};
-    for (int draw = 0; draw < 400; ++draw) ++chosen.at(RandomSelector::Choice({1, 0, 3}));
+    for (int draw = 0; draw < 400; ++draw) ++chosen.at(RandomSelector::Choice({1, 0, 3}, dice));
     EXPECT_EQ(chosen[1], 0);
     EXPECT_GT(chosen[2], chosen[0] * 2);
     EXPECT_GT(chosen[0], 0);
-    EXPECT_EQ(RandomSelector::Choice({0, 0}), -1);
-    EXPECT_EQ(RandomSelector::Choice({}), -1);
-    EXPECT_TRUE(RandomSelector::DecisionByProbability(1.5f));
-    EXPECT_FALSE(RandomSelector::DecisionByProbability(-1));
+    EXPECT_EQ(RandomSelector::Choice({0, 0}, dice), -1);
+    EXPECT_EQ(RandomSelector::Choice({}, dice), -1);
+    EXPECT_TRUE(RandomSelector::DecisionByProbability(1.5f, dice));
+    EXPECT_FALSE(RandomSelector::DecisionByProbability(-1, dice));
 }
 
 TEST(LiveEvents, ACombinedFlagMatchesOnlyItself) {

@@ -127,7 +127,7 @@ struct DeckTest : RulesTest {
                                          return AppealCardData::CreateAppealData(
                                              Card(CENTER, LiveCardType::MAIN, FakeCard(id)));
                                      }),
-                              false);
+                              nullptr, false);
     }
 
     static string Slots(const AppealDeckData& deck) {

@@ -8,6 +8,7 @@
 #include "master/live/live_setting.h"
 #include "master/live/music.h"
 #include "master/texts/system_text.h"
+#include "platform/scene/random.h"
 
 #include <gtest/gtest.h>
 
@@ -131,9 +132,10 @@ TEST(AppealTiming, PicksASongsPatternByIdOrAtRandom) {
     EXPECT_TRUE(AppealTimingTable::FindAtMusicId(3)->GetAppealTimingData().empty());
 
     const auto none = MusicTable::FindAtMusicId(9)->GetAppealTimingMstList();
-    EXPECT_FALSE(GetMstAtRandom(none));
+    RandomGenerator random(5);
+    EXPECT_FALSE(GetMstAtRandom(none, random));
     std::set<u32> drawn;
-    for (int i = 0; i < 50; ++i) drawn.insert(GetMstAtRandom(rows)->PatternId);
+    for (int i = 0; i < 50; ++i) drawn.insert(GetMstAtRandom(rows, random)->PatternId);
     EXPECT_EQ(drawn, (std::set<u32>{1, 2}));
 
     const AppealTimeData window(10.5f);

@@ -4,7 +4,6 @@
 #include "live_rules/live_clock.h"
 #include "live_rules/live_match.h"
 #include "master/live/live_const.h"
-#include "platform/scene/random.h"
 #include "userdata/cards/battle_card_data.h"
 
 namespace kelm::test {
@@ -15,10 +14,11 @@ inline Ptr<UnitInfo> SampleUnit(const List<u32>& cardIds) {
     return LiveDataCreator::CreateUnitData(Pager(cards, 0, 5), Pager(cards, 1, 5));
 }
 
-/// Plays two automatic sides against each other to the song's end, at 60 frames a second.
+/// Plays two automatic sides against each other to the song's end, at 60 frames a second, on a live of that
+/// seed.
 inline LiveResultData PlayAutoLive(LiveSetup setup, u64 seed,
                                    const Action<const LiveMatch&>& afterFrame = {}) {
-    Random::Seed(seed);
+    setup.Seed = seed;
     LiveConstIdExt::Clear();
     LiveConstIdExt::Load(LiveConstType::PRODUCE, setup.Setting);
     LiveTimeManager::SetInstance(New<LiveTimeData>(setup.Music));

@@ -49,6 +49,7 @@ class FreeLiveBattleScene : public LiveSceneBase {
         m_match = New<LiveMatch>(LiveSetup{
             .Music = m_music,
             .Setting = LiveSettingTable::First(),
+            .Seed = NewLiveSeed(),
             .IsFixedMusic = false,
             .Mine = {.Unit = unit(deck.CardList(), deck.UnderCardList()),
                      .UserId = MY_USER_ID,

@@ -43,6 +43,7 @@ class TutorialLiveScene : public LiveSceneBase {
         m_match = New<LiveMatch>(LiveSetup{
             .Music = m_music,
             .Setting = setting,
+            .Seed = NewLiveSeed(),
             .Mine = {.Unit = LiveDataCreator::CreateUnitData(m_deckCardList, {}, nullptr, Condition()),
                      .UserId = MY_USER_ID,
                      .UserName = "自分",

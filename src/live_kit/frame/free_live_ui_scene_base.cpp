@@ -1,6 +1,7 @@
 #include "live_kit/frame/free_live_ui_scene_base.h"
 
 #include "content/sound/se_player.h"
+#include "live_kit/frame/live_scene_base.h"
 #include "live_rules/appeal_deck.h"
 #include "live_rules/unit_info.h"
 #include "platform/scene/random.h"
@@ -19,7 +20,8 @@ LiveUISceneBase::Song FreeLiveUISceneBase::Init() {
 
 void FreeLiveUISceneBase::InitAppeals() {
     m_spAppealData = AppealCardData::CreateSpAppealData(m_unit->GetMainCard());
-    m_deck = New<AppealDeckData>(AppealCardData::CreateAppealDataList(*m_unit), IsShuffled());
+    m_dice = New<RandomGenerator>(NewLiveSeed());
+    m_deck = New<AppealDeckData>(AppealCardData::CreateAppealDataList(*m_unit), m_dice, IsShuffled());
 
     m_appealButtonUIList->CanRequest = Weak(this, [this](const AppealCardData&) { return CanStartAppeal(); });
     m_appealButtonUIList->OnSelected = Weak(this, &FreeLiveUISceneBase::PlayFromHand);
@@ -72,10 +74,10 @@ void FreeLiveUISceneBase::PlayFromHand(DeckCardType slot) {
 }
 
 void FreeLiveUISceneBase::RandomRequestAppeal(float spAppealRate) {
-    if (m_spAppealData && Random::Value() >= spAppealRate) {
+    if (m_spAppealData && m_dice->Value() >= spAppealRate) {
         m_spAppealButtonUI->Click();
     } else {
-        m_appealButtonUIList->RandomClickButton();
+        m_appealButtonUIList->RandomClickButton(*m_dice);
     }
 }
 

@@ -8,6 +8,7 @@
 namespace kelm {
 
 class AppealDeckData;
+class RandomGenerator;
 class UnitInfo;
 
 /// The screen of a live without a rival: a hand of appeals that cost nothing, and the display types of
@@ -30,7 +31,8 @@ protected:
 
     /// `CanStartAppeal` may have changed.
     virtual void OnChangedAppeal();
-    /// Plays an appeal from the hand, or the special appeal, at random; the rate is the share of the special.
+    /// Plays an appeal from the hand, or the special appeal, drawn from the live's generator; the rate is the
+    /// share of the special.
     void RandomRequestAppeal(float spAppealRate);
 
     const Ptr<UnitInfo>& Unit() const { return m_unit; }
@@ -51,6 +53,9 @@ private:
     Ref<WidgetTween> m_pauseTextTweener;
 
     Ptr<UnitInfo> m_unit;
+    /// The live's own generator, seeded as the live is set up: the deck's shuffles and the automatic run's
+    /// appeals draw from it, and the stage and the screen never do.
+    Ptr<RandomGenerator> m_dice;
     Ptr<AppealDeckData> m_deck;
     /// Always full.
     FloatValue m_apData{MAX_AP_VALUE, 0, MAX_AP_VALUE};

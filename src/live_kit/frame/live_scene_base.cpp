@@ -11,6 +11,7 @@
 #include "live_kit/song/call_info_manager.h"
 #include "live_kit/stage/live_three_d_scene.h"
 #include "live_rules/live_clock.h"
+#include "platform/scene/random.h"
 #include "ui/dialogs/back_key.h"
 #include "ui/effects/tap_effect.h"
 #include "ui/loading/loading_dialog.h"
@@ -36,6 +37,10 @@ bool LiveSceneBase::IsDuringCleanup() {
 
 void LiveSceneBase::Clear() {
     isDuringCleanup = false;
+}
+
+u64 NewLiveSeed() {
+    return RandomGenerator(Random::Shared()).NextBits();
 }
 
 void LiveSceneBase::InstallClock(const Ptr<MusicMst>& music) {

@@ -9,6 +9,12 @@ class LiveUISceneBase;
 struct LiveThreeDSceneData;
 struct MusicMst;
 
+/// The seed of a live that is being set up (`LiveSetup::Seed`): the shared generator's next draw, which is
+/// left to the stage and the screen, so that a live whose rules draw nothing changes none of their draws.
+/// Whatever seeded the shared generator (the driver's `--seed`) fixes every live of a run, and nothing drawn
+/// once a live has its seed changes the live.
+u64 NewLiveSeed();
+
 /// The root scene of every kind of live. It loads the kind's UI scene and the 3D stage, takes them through
 /// opening, song and end, and cleans up. The hooks below are all in which the kinds differ; they are listed
 /// in the order of their calls. See docs/live-screens.md.

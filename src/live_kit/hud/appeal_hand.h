@@ -135,8 +135,8 @@ public:
 
     // As a tap. False if it was refused.
     bool ClickButton(DeckCardType slot);
-    /// On one of the cards that are not grey.
-    bool RandomClickButton();
+    /// On one of the cards that are not grey, drawn from `dice`, the live's generator.
+    bool RandomClickButton(RandomGenerator& dice);
 
     /// Call it once the deck has drawn. No card can be played meanwhile.
     void PlayChangeCaedAnimation(DeckCardType slot);

@@ -20,8 +20,8 @@ Ptr<AppealTimingMst> GetMstAtPatternId(const List<Ptr<AppealTimingMst>>& rows, u
     return FindAt(rows, &AppealTimingMst::PatternId, patternId);
 }
 
-Ptr<AppealTimingMst> GetMstAtRandom(const List<Ptr<AppealTimingMst>>& rows) {
-    return ElementAtRandom(rows);
+Ptr<AppealTimingMst> GetMstAtRandom(const List<Ptr<AppealTimingMst>>& rows, RandomGenerator& random) {
+    return ElementAtRandom(rows, random);
 }
 
 } // namespace AppealTimingMstExt

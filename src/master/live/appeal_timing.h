@@ -4,6 +4,8 @@
 
 namespace kelm {
 
+class RandomGenerator;
+
 /// One appeal window of a live: it opens at a music time, in seconds, and stays open for `DURATION`.
 class AppealTimeData {
 public:
@@ -37,8 +39,8 @@ namespace AppealTimingMstExt {
 List<AppealTimeData> GetAppealTimingDataIfNotNull(const Ptr<AppealTimingMst>& row);
 /// The first row of the pattern in list order, or nothing.
 Ptr<AppealTimingMst> GetMstAtPatternId(const List<Ptr<AppealTimingMst>>& rows, u32 patternId);
-/// A row drawn from the shared generator, or nothing from an empty list.
-Ptr<AppealTimingMst> GetMstAtRandom(const List<Ptr<AppealTimingMst>>& rows);
+/// A row drawn from `random`, or nothing from an empty list.
+Ptr<AppealTimingMst> GetMstAtRandom(const List<Ptr<AppealTimingMst>>& rows, RandomGenerator& random);
 
 } // namespace AppealTimingMstExt
 } // namespace kelm

@@ -65,6 +65,7 @@ class BattleLiveScene : public LiveSceneBase {
         m_match = New<LiveMatch>(LiveSetup{
             .Music = m_music,
             .Setting = LiveSettingTable::First(),
+            .Seed = NewLiveSeed(),
             .IsFixedMusic = false,
             .IsHost = m_data.m_hostUserId == myId,
             .AppealTimingPatternId =

@@ -110,6 +110,7 @@ class CoopLiveScene : public LiveSceneBase {
 
         CoopLiveSetup setup{.Music = m_music,
                             .Setting = m_liveSetting,
+                            .Seed = NewLiveSeed(),
                             .AppealTimingPatternId = m_data.m_appealTimingPattrenId,
                             .MyPosition = m_data.m_myPostionType,
                             .Rival = RivalSide(live),

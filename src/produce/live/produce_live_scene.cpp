@@ -91,6 +91,7 @@ class ProduceLiveScene : public LiveSceneBase {
         m_deckCardList = deck.AllCardList();
         m_match = New<LiveMatch>(LiveSetup{.Music = m_music,
                                            .Setting = setting,
+                                           .Seed = NewLiveSeed(),
                                            .IsFixedMusic = m_data.m_isFixedMusic,
                                            .Mine = MySide(m_data, deck),
                                            .Rival = RivalSide(m_data)});

@@ -67,7 +67,7 @@ protected:
             const auto owner = New<LiveCardData>(idol, POSITION_TYPE::CENTER, LiveCardType::MAIN);
             cards.push_back(New<AppealCardData>(AppealCardData{owner, mst}));
         }
-        deck = New<AppealDeckData>(cards, false);
+        deck = New<AppealDeckData>(cards, nullptr, false);
         hand = ShowPiece<AppealButtonUIList>("hand", "<AppealHand/>");
         hand->CanRequest = [this](const AppealCardData&) { return ap.Value() >= 4; };
         hand->OnSelected = [this](DeckCardType slot) {
