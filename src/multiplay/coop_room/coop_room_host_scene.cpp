@@ -99,8 +99,7 @@ public:
 class CoopRoomHostScene : public CoopRoomSceneBase {
     void DoLoadContent(Action<> onCompleted) override {
         CoopRoomSceneData data = CoopRoomHostDoor::door.TakeOr([this] {
-            return CoopRoomSceneData{true, 0, "",
-                                     CoopRoomData::CreateDummy(m_dummyUserCount, 1, m_debugMyPositon)};
+            return CoopRoomSceneData{true, m_dummyUserCount, m_debugMyPositon};
         });
         m_onBack = std::move(data.m_onBack);
         OpenRoom(data.m_roomData);
@@ -127,6 +126,12 @@ class CoopRoomHostScene : public CoopRoomSceneBase {
     }
 
     void OnMembersChanged() override { OkCancelDialogUI::Close(); }
+
+    /// The host pages through her own under cards; a guest's detail shows the one card.
+    PtrList<CardData> UnderCardPages() const override {
+        const Ptr<CoopRoomUserData> me = MyData();
+        return me ? me->UnderCardListWithoutNull() : PtrList<CardData>{};
+    }
 
     bool IsAllReady() const {
         return !m_userList.empty() && std::ranges::all_of(m_userList, &CoopRoomUserData::IsReady);
