@@ -1,4 +1,5 @@
 #include "userdata/rooms/coop_room_data.h"
+#include "userdata/rooms/room_data.h"
 
 #include <gmock/gmock.h>
 
@@ -32,6 +33,24 @@ TEST(CoopRoomUser, SurvivesSlotsThatDoNotExist) {
     member.ChangeUnderCard({.card_uniqid = 9}, 200);
     for (const int index : {-1, 1, 6}) member.RemoveUnderCard(index);
     EXPECT_THAT(SelectUniqId(member.UnderCardList()), ElementsAre(7, 0, 4, 5, 8, 9));
+}
+
+// The room list sorts by a stable key and shows a descending order as the ascending one reversed, so that
+// rooms of equal rank also swap places.
+TEST(RoomSortTest, ReversesTheWholeAscendingOrderWhenDescending) {
+    PtrList<RoomSummaryData> rooms;
+    const u16 levels[] = {3, 7, 3, 9};
+    for (u32 id = 1; id <= 4; ++id)
+        rooms.push_back(
+            New<RoomSummaryData>(RoomSummaryDataP{.room_id = id, .player_level = levels[id - 1]}));
+    const auto sorted = [&](bool isDesc) {
+        List<u32> ids;
+        for (const auto& room : SortAtData(rooms, RoomSortData({}, RoomSortType::PRODUCER_LEVEL, isDesc)))
+            ids.push_back(room->RoomId());
+        return ids;
+    };
+    EXPECT_THAT(sorted(false), ElementsAre(1, 3, 2, 4));
+    EXPECT_THAT(sorted(true), ElementsAre(4, 2, 3, 1));
 }
 
 } // namespace
