@@ -35,6 +35,36 @@ TEST(CoopRoomUser, SurvivesSlotsThatDoNotExist) {
     EXPECT_THAT(SelectUniqId(member.UnderCardList()), ElementsAre(7, 0, 4, 5, 8, 9));
 }
 
+// The host is asked to start short of a full room with time left; a full room, or one whose time is up,
+// starts by itself; nothing happens while somebody is not ready.
+TEST(LiveStartWayTest, AsksShortOfAFullRoomAndStartsAFullOrLateOne) {
+    using enum LiveStartWay;
+    struct Case {
+        List<u8> readyFlags;
+        bool isTimeLimit;
+        LiveStartWay way;
+    };
+    const Case cases[] = {
+        {{1}, false, ASK},
+        {{1, 1, 1}, false, ASK},
+        {{1, 1, 1, 1, 1}, false, START},
+        {{1, 1, 1, 1, 0}, false, WAIT},
+        {{1, 0, 1}, true, WAIT},
+        {{1, 1, 1}, true, START},
+        {{1}, true, START},
+        {{}, true, WAIT},
+        {{0}, false, WAIT},
+    };
+    for (const Case& each : cases) {
+        PtrList<CoopRoomUserData> members;
+        for (const u8 flag : each.readyFlags)
+            members.push_back(New<CoopRoomUserData>(RoomUserDataP{
+                .position_type = static_cast<POSITION_TYPE>(members.size() + 1), .ready_flag = flag}));
+        EXPECT_EQ(ToLiveStartWay(members, each.isTimeLimit), each.way)
+            << each.readyFlags.size() << " members, time up " << each.isTimeLimit;
+    }
+}
+
 // The room list sorts by a stable key and shows a descending order as the ascending one reversed, so that
 // rooms of equal rank also swap places.
 TEST(RoomSortTest, ReversesTheWholeAscendingOrderWhenDescending) {

@@ -133,21 +133,15 @@ class CoopRoomHostScene : public CoopRoomSceneBase {
         return me ? me->UnderCardListWithoutNull() : PtrList<CardData>{};
     }
 
-    bool IsAllReady() const {
-        return !m_userList.empty() && std::ranges::all_of(m_userList, &CoopRoomUserData::IsReady);
-    }
-
-    /// Short of a full room, the host is asked before the computer takes the empty seats.
     void OnReadyApplied() override {
-        if (!IsFullMember(m_userList) && IsAllReady() && !IsTimeLimit())
+        if (ToLiveStartWay(m_userList, IsTimeLimit()) == LiveStartWay::ASK)
             return OpenOkCancel2(FormatMessage(DIALOG_TEXT_ID::COOP_ROOM_CHECK_LIVE_START, m_userList.size()),
                                  Weak(this, &CoopRoomHostScene::SendLiveStart));
         OkCancelDialogUI::Close();
     }
 
-    /// A full room, or one whose time is up, starts by itself once everybody is ready.
     void OnUpdateRoom() override {
-        if (IsAllReady() && (IsTimeLimit() || IsFullMember(m_userList))) SendLiveStart();
+        if (ToLiveStartWay(m_userList, IsTimeLimit()) == LiveStartWay::START) SendLiveStart();
     }
 
     void SendLiveStart() {
