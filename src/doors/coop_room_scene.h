@@ -2,6 +2,7 @@
 
 #include "base/action.h"
 #include "base/ptr.h"
+#include "core/enums/position_type.h"
 #include "doors/scene_door.h"
 
 namespace kelm {
@@ -11,6 +12,12 @@ class CoopRoomData;
 /// What the room scenes open with. One record serves the host, who created the room, and the guest, who
 /// joins it on loading.
 struct CoopRoomSceneData {
+    CoopRoomSceneData() = default;
+    CoopRoomSceneData(bool isHost, u32 roomId, string password, Ptr<CoopRoomData> roomData, Action<> onBack);
+    /// A made-up room, for a room scene loaded by its type alone: room 1 with `dummyUserCount` members
+    /// besides the player, who sits on `myPosition`.
+    CoopRoomSceneData(bool isHost, int dummyUserCount, POSITION_TYPE myPosition = POSITION_TYPE::CENTER);
+
     bool m_isHost = true;
     /// The room to join; 0 for the host.
     u32 m_roomId = 0;

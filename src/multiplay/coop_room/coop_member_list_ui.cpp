@@ -11,6 +11,8 @@
 namespace kelm::coop_room {
 
 void CoopMemberItemUI::OnCreate() {
+    m_buttonUI->mReleased = Weak(this, [this] { mReleased(); });
+    m_buttonUI->mCanRelease = Weak(this, [this] { return mCanRelease(); });
     m_cardIconUI->mReleased = Weak(this, [this](const Ptr<CardData>&) {
         if (m_card) mReleasedCard(m_card);
     });
@@ -19,24 +21,22 @@ void CoopMemberItemUI::OnCreate() {
     });
 }
 
-void CoopMemberItemUI::SetReleased(Action<> onReleased) {
-    m_buttonUI->mReleased = std::move(onReleased);
-}
-
-void CoopMemberItemUI::SetCanRelease(Func<bool()> canRelease) {
-    m_buttonUI->mCanRelease = std::move(canRelease);
+void CoopMemberItemUI::OnDestroy() {
+    mReleasedCard = {};
+    mHold = {};
+    mReleased = {};
+    mCanRelease = Gate{};
 }
 
 void CoopMemberItemUI::SetDisp(const Ptr<CoopRoomUserData>& member, POSITION_TYPE position) {
     m_positionType = position;
-    m_positionIconUI->SetSpriteName(ToSortIconSpriteName(position));
+    SetActiveDisp(bool(member));
+    m_positionIconUI->SetSpriteName(ToOnIconSpriteName(position));
     m_balloonUI->SetSpriteName(ToBalloonPositionSpriteName(position));
     if (!member) return SetEmptyDisp();
     m_card = member->MainCard();
     m_nameLabelUI->SetText(member->Name());
     m_totalParamLabelUI->SetText(fmt::to_string(member->TotalParam()));
-    m_cardIconUI->SetActive(true);
-    m_totalUI->SetActive(true);
     m_cardIconUI->SetDisp(m_card);
     SetReady(member->IsReady());
 }
@@ -44,13 +44,15 @@ void CoopMemberItemUI::SetDisp(const Ptr<CoopRoomUserData>& member, POSITION_TYP
 void CoopMemberItemUI::SetEmptyDisp() {
     m_card = nullptr;
     m_nameLabelUI->SetText(SYSTEM_TEXT_ID::MULTI_PLAY_EMPTY_MEMBER);
-    m_totalUI->SetActive(false);
-    m_cardIconUI->SetActive(false);
-    SetReady(false);
+    SetColorType(m_nameLabelUI, m_defNameColorType);
+    SetActiveDisp(false);
 }
 
 void CoopMemberItemUI::SetActiveDisp(bool isActive) {
-    SetActive(isActive);
+    m_totalUI->SetActive(isActive);
+    m_cardIconUI->SetActive(isActive);
+    m_buttonUI->SetColliderEnabled(isActive);
+    if (!isActive) SetReady(false);
 }
 
 void CoopMemberItemUI::SetReady(bool isReady) {
@@ -70,11 +72,11 @@ void CoopMemberItemUIList::OnCreate() {
     for (int i = 0; i < m_itemList.Count(); ++i) {
         const POSITION_TYPE position = static_cast<POSITION_TYPE>(i + 1);
         const Ref<CoopMemberItemUI>& item = m_itemList[i];
-        item->SetReleased(Weak(this, [this, position] {
+        item->mReleased = Weak(this, [this, position] {
             if (const Ptr<CoopRoomUserData> member = FindAtPositionType(m_members, position))
                 mReleased(position, member);
-        }));
-        item->SetCanRelease(Weak(this, [this] { return mCanRelease(); }));
+        });
+        item->mCanRelease = Weak(this, [this] { return mCanRelease(); });
         item->mReleasedCard =
             Weak(this, [this, position](const Ptr<CardData>& card) { mReleasedCard(position, card); });
         item->mHold = Weak(this, [this](const Ptr<CardData>& card) { mHold(card); });

@@ -21,11 +21,13 @@ namespace coop_room {
 class CoopMemberItemUI : public CachableBehaviour {
 public:
     Action<Ptr<CardData>> mReleasedCard, mHold;
+    /// The entry button's release and the gate it passes first.
+    Action<> mReleased;
+    Gate mCanRelease;
 
-    void SetReleased(Action<> onReleased);
-    void SetCanRelease(Func<bool()> canRelease);
     void SetDisp(const Ptr<CoopRoomUserData>& member, POSITION_TYPE position);
     void SetEmptyDisp();
+    /// Shows the parts of a taken seat, the card, the total and the ready mark, and lets the entry take taps.
     void SetActiveDisp(bool isActive);
     void SetReady(bool isReady);
     /// Marks the seat whose deck is shown.
@@ -35,6 +37,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnDestroy() override;
 
     Ref<Label> m_nameLabelUI, m_totalParamLabelUI;
     Ref<UICardIconSimple> m_cardIconUI;

@@ -99,8 +99,7 @@ public:
 class CoopRoomHostScene : public CoopRoomSceneBase {
     void DoLoadContent(Action<> onCompleted) override {
         CoopRoomSceneData data = CoopRoomHostDoor::door.TakeOr([this] {
-            return CoopRoomSceneData{true, 0, "",
-                                     CoopRoomData::CreateDummy(m_dummyUserCount, 1, m_debugMyPositon)};
+            return CoopRoomSceneData{true, m_dummyUserCount, m_debugMyPositon};
         });
         m_onBack = std::move(data.m_onBack);
         OpenRoom(data.m_roomData);
@@ -128,21 +127,21 @@ class CoopRoomHostScene : public CoopRoomSceneBase {
 
     void OnMembersChanged() override { OkCancelDialogUI::Close(); }
 
-    bool IsAllReady() const {
-        return !m_userList.empty() && std::ranges::all_of(m_userList, &CoopRoomUserData::IsReady);
+    /// The host pages through her own under cards; a guest's detail shows the one card.
+    PtrList<CardData> UnderCardPages() const override {
+        const Ptr<CoopRoomUserData> me = MyData();
+        return me ? me->UnderCardListWithoutNull() : PtrList<CardData>{};
     }
 
-    /// Short of a full room, the host is asked before the computer takes the empty seats.
     void OnReadyApplied() override {
-        if (!IsFullMember(m_userList) && IsAllReady() && !IsTimeLimit())
+        if (ToLiveStartWay(m_userList, IsTimeLimit()) == LiveStartWay::ASK)
             return OpenOkCancel2(FormatMessage(DIALOG_TEXT_ID::COOP_ROOM_CHECK_LIVE_START, m_userList.size()),
                                  Weak(this, &CoopRoomHostScene::SendLiveStart));
         OkCancelDialogUI::Close();
     }
 
-    /// A full room, or one whose time is up, starts by itself once everybody is ready.
     void OnUpdateRoom() override {
-        if (IsAllReady() && (IsTimeLimit() || IsFullMember(m_userList))) SendLiveStart();
+        if (ToLiveStartWay(m_userList, IsTimeLimit()) == LiveStartWay::START) SendLiveStart();
     }
 
     void SendLiveStart() {

@@ -28,6 +28,18 @@
 #include "userdata/managers/mng_player_data.h"
 #include "userdata/rooms/room_requests.h"
 
+namespace kelm {
+
+CoopRoomSceneData::CoopRoomSceneData(bool isHost, u32 roomId, string password, Ptr<CoopRoomData> roomData,
+                                     Action<> onBack)
+    : m_isHost(isHost), m_roomId(roomId), m_password(std::move(password)), m_roomData(std::move(roomData)),
+      m_onBack(std::move(onBack)) {}
+
+CoopRoomSceneData::CoopRoomSceneData(bool isHost, int dummyUserCount, POSITION_TYPE myPosition)
+    : m_isHost(isHost), m_roomData(CoopRoomData::CreateDummy(dummyUserCount, 1, myPosition)) {}
+
+} // namespace kelm
+
 namespace kelm::coop_room {
 
 namespace {
@@ -62,12 +74,18 @@ void ApplyTotalParam(CoopRoomUserData& member, const RecvPlayerTotalParamNotify&
 
 } // namespace
 
+/// Where the song's name starts in its row, for a song of all members and for a unit's song.
+constexpr float ALL_MUSIC_TITLE_X = -360, UNIT_MUSIC_TITLE_X = -246;
+
 void CoopRoomHeaderUI::SetDisp(const Ptr<CoopLiveMst>& live) {
     const CoopLiveMst& row = OrEmpty(live);
     m_liveNameLabelUI->SetText(row.Name);
     m_rivalTrendUI->SetDisp(live);
     const Ptr<MusicMst> music = live ? live->MusicMst() : nullptr;
-    if (music) m_musicTitleUI->SetDisp(music);
+    if (music) {
+        m_musicTitleUI->SetDisp(music);
+        m_musicTitleUI->SetLocalPositionX(music->IsAll() ? ALL_MUSIC_TITLE_X : UNIT_MUSIC_TITLE_X);
+    }
     if (const Ptr<UnitMst> unit = live ? live->UnitMst() : nullptr) m_unitLogoUI->SetDefaultSize(unit);
     m_difficultyLabelUI->SetText(fmt::to_string(row.DifficultLevel));
 }
@@ -138,9 +156,7 @@ void CoopRoomSceneBase::RegisterEvent() {
         CardDetailUI::OpenFromCardData(card, {}, this, false, true);
     });
     m_underListUI->mHold = Weak(this, [this](const Ptr<CardData>& card) {
-        const Ptr<CoopRoomUserData> me = MyData();
-        CardDetailUI::OpenFromCardData(card, me ? me->UnderCardListWithoutNull() : PtrList<CardData>{}, this,
-                                       false, true);
+        CardDetailUI::OpenFromCardData(card, UnderCardPages(), this, false, true);
     });
 }
 
@@ -314,10 +330,22 @@ void CoopRoomSceneBase::OnChangeState() {
         return MoveToCoopLiveScene(*m_roomData, m_userList, MyPosition(), m_activeMasterList,
                                    m_appealTimingPatternId, m_liveVsDuration);
     const bool isReady = state == State::READY;
-    WebSocketProtocol::SendCoopRoomReady(isReady, Weak(this, [this, isReady] {
-                                             OnChangeSetReady(MngPlayerData::UserId(), isReady);
-                                             UpdateDisp();
-                                         }));
+    WebSocketProtocol::SendCoopRoomReady(isReady,
+                                         Weak(this,
+                                              [this, isReady] {
+                                                  OnChangeSetReady(MngPlayerData::UserId(), isReady);
+                                                  UpdateDisp();
+                                              }),
+                                         Weak(this, &CoopRoomSceneBase::OnReadyRefused));
+}
+
+void CoopRoomSceneBase::OnReadyRefused() {
+    // The flag stays as the server has it: the state follows it back, so that the player can toggle again
+    // or leave.
+    if (m_selectableState.Value() == State::START) return;
+    const Ptr<CoopRoomUserData> me = MyData();
+    m_selectableState.SetValueWithoutCallback(me && me->IsReady() ? State::READY : State::SETTING);
+    UpdateDisp();
 }
 
 void CoopRoomSceneBase::OnChangeSetReady(u64 userId, u8 flag) {

@@ -70,6 +70,8 @@ protected:
     /// Once a frame, after the time limit, while the room stands.
     virtual void OnUpdateRoom() {}
     virtual void OnMembersChanged() {}
+    /// The cards that the detail of a held under card pages through; none by default.
+    virtual PtrList<CardData> UnderCardPages() const { return {}; }
     /// The room scene type, to unload it on the way back.
     virtual SceneType RoomSceneType() const = 0;
 
@@ -119,6 +121,8 @@ private:
     bool CanEditMyDeck() const;
     void OnChangeState();
     void OnChangeSetReady(u64 userId, u8 flag);
+    /// The server has refused a ready flag.
+    void OnReadyRefused();
     void OnJoin(const WebSocket::RecvRoomJoinNotify& push);
     void OnLeave(const WebSocket::RecvRoomLeaveNotify& push);
     void OnStamp(const WebSocket::RecvStampNotify& push);

@@ -93,8 +93,4 @@ void BattleMatchingTask::Cancel() {
     CancelSearch(m_isCancel, m_isRankMatch, m_wait);
 }
 
-void CreatePlayerIdRoom(Action<Ptr<BattleRoomData>> onCreated) {
-    Reconnect([onCreated](const string& url) { WebSocketProtocol::SendPlayerIdRoomCreate(url, onCreated); });
-}
-
 } // namespace kelm::matching_top

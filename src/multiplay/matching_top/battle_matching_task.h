@@ -31,8 +31,5 @@ private:
     Ptr<bool> m_isCancel = New<bool>(false);
 };
 
-/// Opens the link to the matching server and makes a room that only a player with the game id can join.
-void CreatePlayerIdRoom(Action<Ptr<BattleRoomData>> onCreated);
-
 } // namespace matching_top
 } // namespace kelm

@@ -11,6 +11,7 @@
 #include "doors/coop_room_search_scene.h"
 #include "doors/game_id_search_scene.h"
 #include "model3d/background/three_d_background_scene.h"
+#include "multiplay/coop_room_create/game_id_room_create_task.h"
 #include "multiplay/coop_room_search/search_wait_ui.h"
 #include "multiplay/matching_top/battle_matching_task.h"
 #include "protocol/messages/player.h"
@@ -170,9 +171,10 @@ class MatchingTopScene : public MenuSceneBase {
         m_createButtonUI->mReleased = Weak(this, [this] {
             OnReleasedMode(m_status->IsPlayerIdBattleClose(),
                            DIALOG_TEXT_ID::MATCHING_TOP_PLAYER_ID_BATTLE_CLOSE, Weak(this, [this] {
-                               CreatePlayerIdRoom(Weak(this, [this](const Ptr<BattleRoomData>& room) {
-                                   OpenBattleRoom(room, nullptr, false);
-                               }));
+                               m_gameIdRoomCreateTask.Play(
+                                   Weak(this, [this](const Ptr<BattleRoomData>& room) {
+                                       OpenBattleRoom(room, nullptr, false);
+                                   }));
                            }));
         });
         m_findButtonUI->mReleased = Weak(this, [this] {
@@ -216,6 +218,7 @@ class MatchingTopScene : public MenuSceneBase {
         m_findButtonUI;
     Ref<SearchWaitUI> m_searchWaitUI;
     BattleMatchingTask m_battleMatchingTask;
+    coop_room_create::GameIDRoomCreateTask m_gameIdRoomCreateTask;
     Ref<Label> m_coopMultiWinUI, m_battleMultiWinUI, m_battleRankUI, m_battlePointUI;
     List<Ref<SlideUIBase>> m_slideUIList;
     ThreeDBackgroundType m_backgroundType = ThreeDBackgroundType::MATCHING_TOP;

@@ -114,6 +114,11 @@ bool IsFullMember(const PtrList<CoopRoomUserData>& members) {
     return NotNull(members).Count() >= KelmUtils::MAX_COOP_ROOM_USER_NUM;
 }
 
+LiveStartWay ToLiveStartWay(const PtrList<CoopRoomUserData>& members, bool isTimeLimit) {
+    if (NotNull(members).empty() || !IsAllUserReady(members)) return LiveStartWay::WAIT;
+    return isTimeLimit || IsFullMember(members) ? LiveStartWay::START : LiveStartWay::ASK;
+}
+
 CoopRoomData::CoopRoomData(const RoomDataP& data)
     : CoopRoomData(data.room_id, data.expire, New<kelm::RoomSettingData>(data.room_setting_data),
                    ToWithMst<CoopRoomUserData>(data.user_list)) {}

@@ -69,6 +69,12 @@ PtrList<CoopRoomUserData> FindAllAtWithoutUserID(const PtrList<CoopRoomUserData>
 bool IsAllUserReady(const PtrList<CoopRoomUserData>& members);
 bool IsFullMember(const PtrList<CoopRoomUserData>& members);
 
+/// How a room goes on to its live once its members' ready flags change. Short of a full room with time left,
+/// the host is asked before the computer takes the empty seats; a full room, or one whose time is up, starts
+/// by itself once everybody is ready.
+KELM_ENUM(LiveStartWay, WAIT, ASK, START);
+LiveStartWay ToLiveStartWay(const PtrList<CoopRoomUserData>& members, bool isTimeLimit);
+
 /// A co-op room. Its expiry is in Unix seconds.
 class CoopRoomData {
 public:

@@ -65,8 +65,8 @@ void SendCoopRoomLeave(Action<> onCompleted) {
     send_room_leave(onCompleted);
 }
 
-void SendCoopRoomReady(bool isReady, Action<> onCompleted) {
-    send_room_ready(isReady, onCompleted, OnCoopMatchingError);
+void SendCoopRoomReady(bool isReady, Action<> onCompleted, Action<> onError) {
+    send_room_ready(isReady, onCompleted, ReportCoopError(onError));
 }
 
 void SendUserKick(u64 userId, Action<> onCompleted) {

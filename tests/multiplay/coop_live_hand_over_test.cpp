@@ -1,0 +1,96 @@
+#include "multiplay/coop_room/coop_live_hand_over.h"
+
+#include "userdata/cards/card_data.h"
+
+#include <gmock/gmock.h>
+
+namespace kelm::coop_room {
+namespace {
+
+using enum POSITION_TYPE;
+
+/// A member on `position` whose unit holds the cards 10p+1 to 10p+5 by position, so that a card names both
+/// its owner and its place; the member's own card is its main card.
+Ptr<CoopRoomUserData> Member(POSITION_TYPE position) {
+    const u64 base = 10 * static_cast<u64>(position);
+    RoomUserDataP record;
+    record.position_type = position;
+    record.player_summary_data.user_id = base;
+    record.deck_data.main_card_data = {.card_uniqid = base + static_cast<u64>(position), .card_id = 101};
+    for (const POSITION_TYPE each : {CENTER, LEFT_FRONT, RIGHT_FRONT, LEFT_SIDE, RIGHT_SIDE})
+        if (each != position)
+            record.deck_data.under_card_list.push_back(
+                {.card_data = {{.card_uniqid = base + static_cast<u64>(each), .card_id = 101}}});
+    for (int i = 0; i < 5; ++i) record.deck_data.under_card_list.emplace_back();
+    return New<CoopRoomUserData>(record);
+}
+
+struct Seat {
+    POSITION_TYPE position;
+    int comNumber;
+    u64 mainCard;
+    bool operator==(const Seat&) const = default;
+};
+std::ostream& operator<<(std::ostream& out, const Seat& seat) {
+    return out << static_cast<int>(seat.position) << " com " << seat.comNumber << " card " << seat.mainCard;
+}
+
+List<Seat> SeatsOf(const CoopLiveSceneData& live) {
+    List<Seat> seats;
+    for (const CoopLiveSeatData& seat : live.m_seatList)
+        seats.push_back({seat.m_user.PositionType, seat.m_user.ComNumber, seat.m_mainCard->UniqId()});
+    return seats;
+}
+
+// The members sit first, in the room's order; each empty seat goes to the computer in position order,
+// numbered from 1, with the card that the centre's producer has on that position.
+TEST(CreateCoopLiveSceneDataTest, FillsTheEmptySeatsWithTheCentresCardsInPositionOrder) {
+    struct Case {
+        List<POSITION_TYPE> members;
+        List<Seat> seats;
+    };
+    const Case cases[] = {
+        {{CENTER, RIGHT_FRONT},
+         {{CENTER, -1, 11},
+          {RIGHT_FRONT, -1, 33},
+          {LEFT_FRONT, 1, 12},
+          {LEFT_SIDE, 2, 14},
+          {RIGHT_SIDE, 3, 15}}},
+        {{CENTER},
+         {{CENTER, -1, 11},
+          {LEFT_FRONT, 1, 12},
+          {RIGHT_FRONT, 2, 13},
+          {LEFT_SIDE, 3, 14},
+          {RIGHT_SIDE, 4, 15}}},
+        {{RIGHT_SIDE, CENTER, LEFT_SIDE, LEFT_FRONT, RIGHT_FRONT},
+         {{RIGHT_SIDE, -1, 55},
+          {CENTER, -1, 11},
+          {LEFT_SIDE, -1, 44},
+          {LEFT_FRONT, -1, 22},
+          {RIGHT_FRONT, -1, 33}}},
+    };
+    for (const Case& each : cases) {
+        PtrList<CoopRoomUserData> members;
+        for (const POSITION_TYPE position : each.members) members.push_back(Member(position));
+        const CoopRoomData room(1, 0, New<RoomSettingData>(RoomSettingDataP{}), members);
+        EXPECT_THAT(SeatsOf(CreateCoopLiveSceneData(room, members, CENTER, {}, 3)),
+                    testing::ElementsAreArray(each.seats))
+            << each.members.size() << " members";
+    }
+}
+
+// The live plays the cards as they were when it began: a change in the room afterwards does not reach it.
+TEST(CreateCoopLiveSceneDataTest, TheLivesCardsAreCopies) {
+    const PtrList<CoopRoomUserData> members{Member(CENTER), Member(LEFT_FRONT)};
+    const CoopRoomData room(1, 0, New<RoomSettingData>(RoomSettingDataP{}), members);
+    const CoopLiveSceneData live = CreateCoopLiveSceneData(room, members, LEFT_FRONT, {}, 3);
+    members[0]->ChangeMainCard({.card_uniqid = 99, .card_id = 101});
+    members[1]->MainCard()->SetAbility(7, 0, 0, 0);
+    EXPECT_EQ(live.m_seatList[0].m_mainCard->UniqId(), 11u);
+    EXPECT_EQ(live.m_seatList[1].m_mainCard->AbilityId1(), 0u);
+    EXPECT_EQ(live.m_myPostionType, LEFT_FRONT);
+    EXPECT_EQ(live.m_appealTimingPattrenId, 3u);
+}
+
+} // namespace
+} // namespace kelm::coop_room
