@@ -330,5 +330,22 @@ TEST_F(RelayedMatchTest, BothClientsApplyTheRelayedMovesAlikeWithTheMovesOwnStun
     EXPECT_FALSE(guest->ApplyRelayed(false, POSITION_TYPE::RIGHT_SIDE, move)) << "no such card there";
 }
 
+TEST_F(RelayedMatchTest, AnSpAppealEmptiesTheGaugeOnBothClients) {
+    Relay(POSITION_TYPE::CENTER, NormalAppealResultData{VOCAL, {}, 1000}.ToPayload());
+    ASSERT_TRUE(guest->Rival()->IsSpMax());
+    optional<AppealResultData> made;
+    host->Mine()->UseAppeal += [&](const AppealResultData& result) { made = result; };
+    ASSERT_TRUE(host->Mine()->RequestSpAppeal());
+    Play(*host);
+    ASSERT_TRUE(made && made->IsSpAppeal());
+
+    LiveAppealDataP move = made->ToPayload();
+    move.sp = 30;
+    Relay(made->PositionType(), move);
+    EXPECT_EQ(host->Mine()->SpData().Value(), 30);
+    EXPECT_EQ(guest->Rival()->SpData().Value(), 30) << "the rival's copy pays for her SP appeal too";
+    EXPECT_FALSE(guest->Rival()->IsSpMax());
+}
+
 } // namespace
 } // namespace kelm::test
