@@ -27,6 +27,11 @@ LiveMatch::LiveMatch(const LiveSetup& setup)
     m_mine->SetContinueBuffData(setup.Mine.ContinueBuffs);
     m_rival->SetContinueBuffData(setup.Rival.ContinueBuffs);
     UpdateVoltage(true);
+    // A relayed move moves the voltage at once, so that a break between two moves counts the same on both
+    // clients, whatever frames the moves fall in.
+    if (setup.IsRelayed)
+        for (const bool isMine : {true, false})
+            Side(isMine)->ScoreData()->OnChanged += Weak(this, [this](i32) { UpdateVoltage(); });
 }
 
 void LiveMatch::SetUpSide(bool isMine, const LiveSetup& setup, const Ptr<LiveAppealEffectManager>& effects) {

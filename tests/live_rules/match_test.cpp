@@ -330,6 +330,21 @@ TEST_F(RelayedMatchTest, BothClientsApplyTheRelayedMovesAlikeWithTheMovesOwnStun
     EXPECT_FALSE(guest->ApplyRelayed(false, POSITION_TYPE::RIGHT_SIDE, move)) << "no such card there";
 }
 
+TEST_F(RelayedMatchTest, TheVoltageFollowsEachMoveWhateverFramesTheMovesFallIn) {
+    const LiveAppealDataP hostMove = NormalAppealResultData{VOCAL, {20000, 0, 0}, 0}.ToPayload();
+    const LiveAppealDataP guestMove = NormalAppealResultData{VOCAL, {9000, 0, 0}, 0}.ToPayload();
+    host->ApplyRelayed(true, POSITION_TYPE::CENTER, hostMove);
+    host->ApplyRelayed(false, POSITION_TYPE::CENTER, guestMove);
+    Play(*host);
+    guest->ApplyRelayed(false, POSITION_TYPE::CENTER, hostMove);
+    Play(*guest);
+    guest->ApplyRelayed(true, POSITION_TYPE::CENTER, guestMove);
+    Play(*guest);
+    EXPECT_EQ(host->Mine()->VoltageData()->Rates(), guest->Rival()->VoltageData()->Rates());
+    EXPECT_EQ(host->Rival()->VoltageData()->Rates(), guest->Mine()->VoltageData()->Rates());
+    EXPECT_EQ(host->Mine()->VoltageData()->Rates().Vocal, 17) << "the later move pulls the bar back";
+}
+
 TEST_F(RelayedMatchTest, AnSpAppealEmptiesTheGaugeOnBothClients) {
     Relay(POSITION_TYPE::CENTER, NormalAppealResultData{VOCAL, {}, 1000}.ToPayload());
     ASSERT_TRUE(guest->Rival()->IsSpMax());

@@ -7,6 +7,7 @@
 #include "live_kit/frame/live_scene_base.h"
 #include "live_kit/stage/live_three_d_scene.h"
 #include "live_kit/versus/versus_ui_scene_base.h"
+#include "live_rules/player_result.h"
 #include "master/live/live_const.h"
 #include "master/texts/system_text.h"
 #include "multiplay/battle_live/battle_live_ui_scene.h"
@@ -24,23 +25,10 @@ namespace kelm::battle_live {
 
 namespace {
 
-constexpr u32 CONDITION_VALUE = 500;
+constexpr u16 CONDITION_VALUE = 500;
 constexpr size_t UNIT_SIZE = 5;
 /// The side of a battle started on its own, which has no room.
 constexpr u64 DUMMY_RIVAL_USER_ID = 2000;
-
-VoltageRateDataP RatesOf(const VoltageRates& rates) {
-    const auto rate = [](i32 value) { return static_cast<u32>(std::max(value, 0)); };
-    return {rate(rates.Vocal), rate(rates.Dance), rate(rates.Style)};
-}
-
-/// The player's own side, and both sides' voltages, from which the room decides the winner as the screens do.
-string ReportOf(const LiveResultData& result) {
-    return JsonManager::ToJson(BattleLiveReportP{u32(result.MyScore.Total()), u32(result.MyScore.Vocal),
-                                                 u32(result.MyScore.Dance), u32(result.MyScore.Style),
-                                                 result.GaugeBreak, result.AppealCount, result.SpAppealCount,
-                                                 RatesOf(result.MyVoltage), RatesOf(result.RivalVoltage)});
-}
 
 PtrList<BattleCardData> AsBattleCards(const PtrList<CardData>& cards, size_t first) {
     PtrList<BattleCardData> out;
@@ -176,7 +164,11 @@ class BattleLiveScene : public LiveSceneBase {
         const Action<> goOn = FirstCallOf(next);
         recv_battle_live_end_notify_once += [goOn](const auto&) { goOn(); };
         mOnDisconnect = goOn;
-        send_battle_live_end_async(ReportOf(m_match->Result()));
+        const PlayerResultData report = ToPlayerResultData(
+            m_match->Result(), Concat(m_data.m_mainCardList, m_data.m_underCardList), CONDITION_VALUE);
+        // The room ends the live once both sides have reported, or it has stopped waiting: the notify, not
+        // the reply, goes on.
+        send_battle_live_end(report.ToJson(), [](const auto&) {});
     }
 
     void OnEnded(bool) override {
