@@ -17,6 +17,7 @@
 #include "userdata/cards/battle_card_data.h"
 #include "userdata/cards/card_data.h"
 #include "userdata/cards/master_skill_data.h"
+#include "userdata/managers/mng_currency_data.h"
 #include "userdata/managers/mng_deck_data.h"
 #include "userdata/managers/mng_player_data.h"
 #include "userdata/rooms/battle_room_data.h"
@@ -171,20 +172,62 @@ class BattleLiveScene : public LiveSceneBase {
         send_battle_live_end(report.ToJson(), [](const auto&) {});
     }
 
-    void OnEnded(bool) override {
+    void OnEnded(bool isFinish) override {
         WebSocketProtocol::mOnDisconnect = {};
-        BattleLiveResultScene::Load(
-            {.m_result = m_match->Result(),
-             .m_isWin = m_match->Result().IsWin(m_match->Mine()->VoltageData()->IsHost()),
-             .m_myName = m_match->Mine()->UserName(),
-             .m_rivalName = m_match->Rival()->UserName(),
-             .m_isRankMatch = m_data.m_isRankMatch,
-             .m_isRelayed = m_isRelayed,
-             .m_isRivalLeft = m_isRivalLeft});
+        if (!isFinish || !m_isRelayed || WebSocketProtocol::IsNotConnect())
+            return BattleLiveResultScene::Load(ResultData(OldRecord()));
+        SendBattleLiveResult(
+            [this](const BattleLiveResultInfo& info) { BattleLiveResultScene::Load(ResultData(info)); });
+    }
+
+    /// Asks the room for the outcome, which it pushes with the new battle record before its reply. The old
+    /// medals, rank and points are taken first, since the pushes change them. A link lost on the way goes on
+    /// with what has come.
+    void SendBattleLiveResult(Action<BattleLiveResultInfo> onEnded) {
+        using namespace WebSocketProtocol;
+        const auto info = New<BattleLiveResultInfo>(OldRecord());
+        recv_battle_live_result_info_r_once += Weak(
+            this, [info](const WebSocket::RecvBattleLiveResultInfoR& push) { info->m_resultInfo = push; });
+        recv_player_update_multi_battle_info_r +=
+            Weak(this, [info](const WebSocket::RecvPlayerUpdateMultiBattleInfoR& push) {
+                info->m_multiBattleInfo = push;
+            });
+        const Action<> done = FirstCallOf(Weak(this, [this, info, onEnded] {
+            mOnDisconnect = {};
+            recv_player_update_multi_battle_info_r.Remove(this);
+            onEnded(*info);
+        }));
+        mOnDisconnect = done;
+        send_battle_live_result([done](const auto&) { done(); });
+    }
+
+    /// Nothing gained yet, from the medals, rank and points as they stand.
+    static BattleLiveResultInfo OldRecord() {
+        return {.m_oldBattleMedal = MngCurrencyData::BattleMedal(),
+                .m_oldMultiBattleRank = MngPlayerData::MultiBattleData()->Rank(),
+                .m_oldMultiBattlePoint = MngPlayerData::MultiBattleData()->Point()};
+    }
+
+    BattleLiveResultSceneData ResultData(const BattleLiveResultInfo& info) const {
+        const LiveResultData result = m_match->Result();
+        return {.m_data = info,
+                .m_myScoreData = result.MyScore,
+                .m_rivalScoreData = result.RivalScore,
+                .m_myVoltageData = result.MyVoltage,
+                .m_rivalVoltageData = result.RivalVoltage,
+                .m_musicID = m_data.m_musicID,
+                .m_stageID = m_data.m_stageID,
+                .m_myUserData = m_data.m_myUserData,
+                .m_battleUserData = m_data.m_battleUserData,
+                .m_isRivalLeft = m_isRivalLeft,
+                .m_hostUserId = m_data.m_hostUserId,
+                .m_battleCardData = ElementAtOrDefault(m_data.m_battleCardList, 0),
+                .m_isRelayed = m_isRelayed};
     }
 
     void OnRelease() override {
         WebSocketProtocol::recv_battle_room_leave_notify.Remove(this);
+        WebSocketProtocol::recv_player_update_multi_battle_info_r.Remove(this);
         LiveConstIdExt::Clear();
     }
 
