@@ -276,6 +276,22 @@ TEST_F(MatchTest, ARequestCarriesItsTargetAndADisposedSideTellsNobody) {
     EXPECT_FALSE(seen);
 }
 
+TEST_F(MatchTest, TheAppealCountersCountTheirOwnKindAndStopAt99) {
+    for (int i = 0; i < 120; ++i) mine.IncrementLiveAppealCount(false);
+    mine.IncrementLiveAppealCount(true);
+    mine.IncrementCounterAppealCount(false);
+    mine.IncrementCounterAppealCount(true);
+    EXPECT_EQ(mine.LiveAppealCount(), 99);
+    EXPECT_EQ(mine.SpAppealCount(), 1);
+    EXPECT_EQ(mine.CounterAppealCount(), 1) << "a counter that failed is not counted";
+
+    rival.SetTargetTypeIfNotEqualsWithoutCallback(DANCE);
+    rival.UpdatePowerValue(30, 20, 2);
+    rival.UpdatePowerValue(30, 20, 2);
+    EXPECT_EQ(rival.DancePower(), 160) << "30 a second net, and the 40 that it had not to lose at first";
+    EXPECT_EQ(rival.VocalPower(), 0) << "a power does not fall below 0";
+}
+
 /// Two clients of one battle, each playing its own side; the host is the first. Moves go through `Relay`.
 struct RelayedMatchTest : RulesTest {
     Ptr<LiveMatch> Client(bool isHost) const {
