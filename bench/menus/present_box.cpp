@@ -33,7 +33,7 @@ PtrList<PresentData> Box(int count) {
 
 /// The box opened with those presents, once it takes taps.
 Ref<MultilineScrollUI> OpenBox(int count) {
-    PresentBoxScene::door.Load({Box(count), {}});
+    PresentBoxDoor::door.Load({Box(count), {}});
     for (int frame = 0; frame < 600; ++frame) {
         TimeFrame();
         if (Scenes::IsLoaded("PresentBoxScene") && Game::TakesInput())

@@ -22,7 +22,7 @@ struct AbilityEditSceneData {
 };
 
 /// Where the player chooses the abilities that a card carries, from those that its idol has learnt.
-namespace AbilityEditScene {
+namespace AbilityEditDoor {
 
 inline SceneDoor<AbilityEditSceneData> door{SceneType::AbilityEditScene};
 
@@ -34,5 +34,5 @@ void LoadAdditive(Action<bool> setActive, Ptr<CardData> cardData, bool canMove, 
 /// Puts the list's order, which outlasts a visit, back to type and ascending.
 void ResetSortData();
 
-} // namespace AbilityEditScene
+} // namespace AbilityEditDoor
 } // namespace kelm

@@ -16,7 +16,7 @@ struct AlbumSceneData {
 
 /// The page behind the footer's album tab: the stories to read again, the memorials and the topics, and the
 /// VR entries.
-namespace AlbumScene {
+namespace AlbumDoor {
 
 inline SceneDoor<AlbumSceneData> door{SceneType::AlbumScene};
 
@@ -27,5 +27,5 @@ inline void LoadAdditive(AlbumSceneData data, Action<> onCompleted = {}) {
     door.LoadAdditive(std::move(data), std::move(onCompleted));
 }
 
-} // namespace AlbumScene
+} // namespace AlbumDoor
 } // namespace kelm

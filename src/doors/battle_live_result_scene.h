@@ -42,7 +42,7 @@ struct BattleLiveResultSceneData {
 
 /// Both units' panels over the battle's stage and the stamps of both producers, until the player or the
 /// timer ends them; then the medals and points, the rank, and a friend request to the opponent.
-namespace BattleLiveResultScene {
+namespace BattleLiveResultDoor {
 
 inline SceneDoor<BattleLiveResultSceneData> door{SceneType::BattleLiveResultScene};
 
@@ -50,5 +50,5 @@ inline void Load(BattleLiveResultSceneData data) {
     door.LoadWithFade(std::move(data));
 }
 
-} // namespace BattleLiveResultScene
+} // namespace BattleLiveResultDoor
 } // namespace kelm

@@ -31,7 +31,7 @@ struct BattleLiveSceneData {
 };
 
 /// Loaded by its type alone it plays the main deck against a copy of itself, with no room.
-namespace BattleLiveScene {
+namespace BattleLiveDoor {
 
 inline SceneDoor<BattleLiveSceneData> door{SceneType::BattleLiveScene};
 
@@ -41,5 +41,5 @@ inline void Load(BattleLiveSceneData data, Action<> onCompleted = {}) {
 /// For the return to the title.
 void Clear();
 
-} // namespace BattleLiveScene
+} // namespace BattleLiveDoor
 } // namespace kelm

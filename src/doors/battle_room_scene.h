@@ -22,7 +22,7 @@ struct BattleRoomSceneData {
 
 /// The waiting room of a battle between two producers: each edits the deck, says that it is ready, and the
 /// server starts the live.
-namespace BattleRoomScene {
+namespace BattleRoomDoor {
 
 inline SceneDoor<BattleRoomSceneData> door{SceneType::BattleRoomScene};
 
@@ -33,5 +33,5 @@ inline void LoadAdditive(const Ref<SceneNode>& caller, Ptr<BattleRoomData> room,
                   &BattleRoomSceneData::m_onBack);
 }
 
-} // namespace BattleRoomScene
+} // namespace BattleRoomDoor
 } // namespace kelm

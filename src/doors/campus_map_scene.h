@@ -11,12 +11,12 @@ struct CampusMapSceneData {
 };
 
 /// The map of the campus: a button for each area, with the idols who wait there.
-namespace CampusMapScene {
+namespace CampusMapDoor {
 
 inline SceneDoor<CampusMapSceneData> door{SceneType::CampusMapScene};
 
 /// Asks the server which areas are open and what runs there, then loads the map.
 void SendAndLoad();
 
-} // namespace CampusMapScene
+} // namespace CampusMapDoor
 } // namespace kelm

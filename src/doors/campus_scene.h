@@ -22,7 +22,7 @@ struct CampusSceneData {
 
 /// One area of the campus: a landscape to drag across, its idols and passers-by, and the event that they
 /// play. Loaded by its type alone, it shows an area at random and leads back to the map.
-namespace CampusScene {
+namespace CampusDoor {
 
 inline SceneDoor<CampusSceneData> door{SceneType::CampusScene};
 
@@ -34,5 +34,5 @@ void LoadResourceAndLoadAdditive(const Ref<SceneNode>& caller, const Ptr<CampusA
 bool IsLoading();
 void Clear();
 
-} // namespace CampusScene
+} // namespace CampusDoor
 } // namespace kelm

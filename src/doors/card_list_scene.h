@@ -54,7 +54,7 @@ struct CardListSceneData {
 };
 
 /// The player's cards as a grid, sorted and filtered.
-namespace CardListScene {
+namespace CardListDoor {
 
 inline SceneDoor<CardListSceneData> door{SceneType::CardListScene};
 
@@ -94,5 +94,5 @@ void ResetSortData();
 /// `isIdolSphereTutorialAfter` ends the list's part of the idol sphere's tutorial.
 void ComeBack(const Ref<SceneNode>& list, bool isReload, bool isIdolSphereTutorialAfter = false);
 
-} // namespace CardListScene
+} // namespace CardListDoor
 } // namespace kelm

@@ -11,16 +11,18 @@ struct ChapterSelectSceneData {
     /// Not there when the scene was loaded by its type alone.
     optional<PtrList<SupportUserData>> m_supportUserList;
     bool m_isForceMove = false;
+    /// Not read: back always leads to the produce top.
+    Action<> m_onBack;
 };
 
 } // namespace kelm
 
 /// The chapters of the main story that the player has reached.
-namespace kelm::ChapterSelectScene {
+namespace kelm::ChapterSelectDoor {
 
 inline SceneDoor<ChapterSelectSceneData> door{SceneType::ChapterSelectScene};
 
 /// Fetches the supporters, then loads the scene. With `isForceMove` the 3D background jumps into place.
 void SendAndLoad(bool isForceMove, Action<> onCompleted = {});
 
-} // namespace kelm::ChapterSelectScene
+} // namespace kelm::ChapterSelectDoor

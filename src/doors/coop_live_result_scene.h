@@ -26,7 +26,7 @@ struct CoopLiveResultSceneData {
 
 /// The result of a co-op live. It ends by leaving the live on the room server, closing the link and showing
 /// the rewards.
-namespace CoopLiveResultScene {
+namespace CoopLiveResultDoor {
 
 inline SceneDoor<CoopLiveResultSceneData> door{SceneType::CoopLiveResultScene};
 
@@ -34,5 +34,5 @@ inline SceneDoor<CoopLiveResultSceneData> door{SceneType::CoopLiveResultScene};
 /// opens it too, without rewards.
 void SendAndLoad(CoopLiveResultSceneData data);
 
-} // namespace CoopLiveResultScene
+} // namespace CoopLiveResultDoor
 } // namespace kelm

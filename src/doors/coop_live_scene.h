@@ -40,7 +40,7 @@ struct CoopLiveSceneData {
 
 /// The live of a co-op room, played over the room's link. It ends in the co-op result, or, when the link is
 /// lost, at the produce top.
-namespace CoopLiveScene {
+namespace CoopLiveDoor {
 
 inline SceneDoor<CoopLiveSceneData> door{SceneType::CoopLiveScene};
 
@@ -58,5 +58,5 @@ const string& LastOutcome();
 /// The points of each seat, the unit and the rival at the end of the last co-op live.
 const string& LastPoints();
 
-} // namespace CoopLiveScene
+} // namespace CoopLiveDoor
 } // namespace kelm

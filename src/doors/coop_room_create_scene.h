@@ -23,7 +23,7 @@ struct CoopRoomLiveSceneData {
 using CoopRoomCreateSceneData = CoopRoomLiveSceneData;
 
 /// Where a player opens a co-op room as its host: live, guidance, password and comment.
-namespace CoopRoomCreateScene {
+namespace CoopRoomCreateDoor {
 
 inline SceneDoor<CoopRoomCreateSceneData> door{SceneType::CoopRoomCreateScene};
 
@@ -35,5 +35,5 @@ inline void Load(Action<> onCompleted = {}) {
     door.Load({}, std::move(onCompleted));
 }
 
-} // namespace CoopRoomCreateScene
+} // namespace CoopRoomCreateDoor
 } // namespace kelm

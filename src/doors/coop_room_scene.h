@@ -22,19 +22,19 @@ struct CoopRoomSceneData {
 };
 
 /// The co-op room as its creator sees it: gathers up to five producers and starts the live.
-namespace CoopRoomHostScene {
+namespace CoopRoomHostDoor {
 inline SceneDoor<CoopRoomSceneData> door{SceneType::CoopRoomHostScene};
 inline void LoadAdditive(CoopRoomSceneData data, Action<> onCompleted = {}) {
     door.LoadAdditive(std::move(data), std::move(onCompleted));
 }
-} // namespace CoopRoomHostScene
+} // namespace CoopRoomHostDoor
 
 /// The co-op room as a member who joined sees it.
-namespace CoopRoomGuestScene {
+namespace CoopRoomGuestDoor {
 inline SceneDoor<CoopRoomSceneData> door{SceneType::CoopRoomGuestScene};
 inline void LoadAdditive(CoopRoomSceneData data, Action<> onCompleted = {}) {
     door.LoadAdditive(std::move(data), std::move(onCompleted));
 }
-} // namespace CoopRoomGuestScene
+} // namespace CoopRoomGuestDoor
 
 } // namespace kelm

@@ -7,7 +7,7 @@ namespace kelm {
 using CoopRoomSearchSceneData = CoopRoomLiveSceneData;
 
 /// Where a player looks for open co-op rooms by live, guidance and owner.
-namespace CoopRoomSearchScene {
+namespace CoopRoomSearchDoor {
 
 inline SceneDoor<CoopRoomSearchSceneData> door{SceneType::CoopRoomSearchScene};
 
@@ -15,5 +15,5 @@ inline SceneDoor<CoopRoomSearchSceneData> door{SceneType::CoopRoomSearchScene};
 void LoadAdditive(const Ref<SceneNode>& caller, u32 selectedLiveId, Action<> onBack,
                   Action<> onCompleted = {});
 
-} // namespace CoopRoomSearchScene
+} // namespace CoopRoomSearchDoor
 } // namespace kelm

@@ -17,7 +17,7 @@ struct CoopRoomSelectSceneData {
 };
 
 /// The rooms that a search found: sorted, shown in detail, and joined.
-namespace CoopRoomSelectScene {
+namespace CoopRoomSelectDoor {
 
 inline SceneDoor<CoopRoomSelectSceneData> door{SceneType::CoopRoomSelectScene};
 
@@ -26,5 +26,5 @@ void LoadAdditive(CoopRoomSelectSceneData data, Action<> onCompleted = {});
 /// Back to the order of a first visit: by difficulty, ascending.
 void ResetSortData();
 
-} // namespace CoopRoomSelectScene
+} // namespace CoopRoomSelectDoor
 } // namespace kelm

@@ -28,7 +28,7 @@ struct CostumeBuyLineupSceneData {
 } // namespace kelm
 
 /// The costume shop: a button for each idol.
-namespace kelm::CostumeBuyScene {
+namespace kelm::CostumeBuyDoor {
 
 inline SceneDoor<CostumeBuySceneData> door{SceneType::CostumeBuyScene};
 
@@ -36,10 +36,10 @@ inline SceneDoor<CostumeBuySceneData> door{SceneType::CostumeBuyScene};
 /// back.
 void SendAndLoadAdditive(const Ref<SceneNode>& caller, Action<> onBack);
 
-} // namespace kelm::CostumeBuyScene
+} // namespace kelm::CostumeBuyDoor
 
 /// The costumes on sale for one idol.
-namespace kelm::CostumeBuyLineupScene {
+namespace kelm::CostumeBuyLineupDoor {
 
 inline SceneDoor<CostumeBuyLineupSceneData> door{SceneType::CostumeBuyLineupScene};
 
@@ -47,4 +47,4 @@ inline void LoadAdditive(CostumeBuyLineupSceneData data, Action<> onCompleted = 
     door.LoadAdditive(std::move(data), std::move(onCompleted));
 }
 
-} // namespace kelm::CostumeBuyLineupScene
+} // namespace kelm::CostumeBuyLineupDoor

@@ -28,7 +28,7 @@ struct CostumeEditSceneData {
 };
 
 /// Where the player dresses an idol's 3D model, part by part, from what she owns.
-namespace CostumeEditScene {
+namespace CostumeEditDoor {
 
 inline SceneDoor<CostumeEditSceneData> door{SceneType::CostumeEditScene};
 
@@ -48,5 +48,5 @@ bool IsFinishing();
 /// For the return to the title.
 void Clear();
 
-} // namespace CostumeEditScene
+} // namespace CostumeEditDoor
 } // namespace kelm

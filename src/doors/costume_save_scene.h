@@ -28,7 +28,7 @@ struct CostumeSaveSceneData {
 
 /// An idol's saved costume sets, in numbered slots: keep the card's dressing in one, put one on, rename or
 /// delete.
-namespace CostumeSaveScene {
+namespace CostumeSaveDoor {
 
 inline SceneDoor<CostumeSaveSceneData> door{SceneType::CostumeSaveScene};
 
@@ -37,5 +37,5 @@ inline void LoadAdditive(CostumeSaveSceneData data, Action<> onCompleted = {}) {
     door.LoadAdditive(std::move(data), std::move(onCompleted));
 }
 
-} // namespace CostumeSaveScene
+} // namespace CostumeSaveDoor
 } // namespace kelm

@@ -19,7 +19,7 @@ struct CourseResultSceneData {
 
 /// The screen that follows a produce course and hands out its rewards. Loaded by its type alone, it shows a
 /// made-up result.
-namespace CourseResultScene {
+namespace CourseResultDoor {
 
 inline SceneDoor<CourseResultSceneData> door{SceneType::CourseResultScene};
 
@@ -35,5 +35,5 @@ inline void LoadWithFade(const CourseResultSceneData& data, Action<> onCompleted
 bool IsLoading();
 void Clear();
 
-} // namespace CourseResultScene
+} // namespace CourseResultDoor
 } // namespace kelm

@@ -14,7 +14,7 @@ struct CreditSceneData {
 };
 
 /// The game's credits: a page of the web site in a web view.
-namespace CreditScene {
+namespace CreditDoor {
 
 inline SceneDoor<CreditSceneData> door{SceneType::CreditScene};
 
@@ -23,5 +23,5 @@ inline void LoadAdditive(const Ref<SceneNode>& caller, Action<> onBack = {}) {
     door.OpenOver(caller, {std::move(onBack)}, &CreditSceneData::m_onBack);
 }
 
-} // namespace CreditScene
+} // namespace CreditDoor
 } // namespace kelm

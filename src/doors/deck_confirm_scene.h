@@ -20,7 +20,7 @@ struct DeckConfirmSceneData {
 };
 
 /// The last screen before a course: the quest, the main deck, the supporter and the start button.
-namespace DeckConfirmScene {
+namespace DeckConfirmDoor {
 
 inline SceneDoor<DeckConfirmSceneData> door{SceneType::DeckConfirmScene};
 
@@ -28,5 +28,5 @@ inline void LoadAdditive(DeckConfirmSceneData data, Action<> onCompleted) {
     door.LoadAdditive(std::move(data), std::move(onCompleted));
 }
 
-} // namespace DeckConfirmScene
+} // namespace DeckConfirmDoor
 } // namespace kelm

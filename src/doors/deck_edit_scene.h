@@ -17,7 +17,7 @@ struct DeckEditSceneData {
 };
 
 /// Where the player arranges the main deck: five main cards, an under card behind each, and what they wear.
-namespace DeckEditScene {
+namespace DeckEditDoor {
 
 inline SceneDoor<DeckEditSceneData> door{SceneType::DeckEditScene};
 
@@ -29,5 +29,5 @@ inline void LoadAdditive(const Ref<SceneNode>& caller, ThreeDBackgroundType type
     door.OpenOver(caller, {type, std::move(onBack)}, &DeckEditSceneData::m_onBack);
 }
 
-} // namespace DeckEditScene
+} // namespace DeckEditDoor
 } // namespace kelm

@@ -24,7 +24,7 @@ struct DeckSaveSceneData {
 };
 
 /// The saved units, in numbered slots: save the unit into one, load one back, rename or delete one.
-namespace DeckSaveScene {
+namespace DeckSaveDoor {
 
 inline SceneDoor<DeckSaveSceneData> door{SceneType::DeckSaveScene};
 
@@ -39,5 +39,5 @@ void LoadAdditive(Action<u8> onDecided);
 void OpenOver(const Ref<SceneNode>& caller, bool isLoad, Ptr<MainDeckData> deck, Action<> onBack,
               Action<u8> onLoaded);
 
-} // namespace DeckSaveScene
+} // namespace DeckSaveDoor
 } // namespace kelm

@@ -17,7 +17,7 @@ struct ElectionRankingSceneData {
 } // namespace kelm
 
 /// The idols ranked by their votes, and the voting with ballots.
-namespace kelm::ElectionRankingScene {
+namespace kelm::ElectionRankingDoor {
 
 inline SceneDoor<ElectionRankingSceneData> door{SceneType::ElectionRankingScene};
 
@@ -27,4 +27,4 @@ void Load();
 /// again and then runs `onBack`.
 void LoadAdditive(const Ref<SceneNode>& caller, Action<> onBack = {});
 
-} // namespace kelm::ElectionRankingScene
+} // namespace kelm::ElectionRankingDoor

@@ -11,7 +11,7 @@ struct EndingSceneData {
 
 /// The ending: a live that fades into the credit roll, on top of the scene that opens it. Started without
 /// data, it leads to the produce scene.
-namespace EndingScene {
+namespace EndingDoor {
 
 /// `onCompleted` runs when the scene is there; it then loads and plays by itself.
 void LoadAdditive(EndingSceneData sceneData, Action<> onCompleted = {});
@@ -23,5 +23,5 @@ bool IsDuringCleanup();
 /// For the return to the title.
 void Clear();
 
-} // namespace EndingScene
+} // namespace EndingDoor
 } // namespace kelm

@@ -34,7 +34,7 @@ struct EpisodeSelectSceneData {
 };
 
 /// The episodes of one chapter or event, a difficulty at a time.
-namespace EpisodeSelectScene {
+namespace EpisodeSelectDoor {
 
 inline SceneDoor<EpisodeSelectSceneData> door{SceneType::EpisodeSelectScene};
 
@@ -42,5 +42,5 @@ inline void LoadAdditive(EpisodeSelectSceneData data, Action<> onCompleted) {
     door.LoadAdditive(std::move(data), std::move(onCompleted));
 }
 
-} // namespace EpisodeSelectScene
+} // namespace EpisodeSelectDoor
 } // namespace kelm

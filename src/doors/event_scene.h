@@ -28,7 +28,7 @@ struct EventRankingSceneData {
 } // namespace kelm
 
 /// The events on offer, each as a banner, and the way into them.
-namespace kelm::EventScene {
+namespace kelm::EventDoor {
 
 inline SceneDoor<EventSceneData> door{SceneType::EventScene};
 
@@ -38,10 +38,10 @@ inline void Load(EventSceneData data, Action<> onCompleted = {}) {
 /// Fetches the events and loads the scene, then calls `onCompleted`.
 void SendAndLoad(u32 selectedEventId = 0, bool isForceMove = false, Action<> onCompleted = {});
 
-} // namespace kelm::EventScene
+} // namespace kelm::EventDoor
 
 /// The ranking of one event.
-namespace kelm::EventRankingScene {
+namespace kelm::EventRankingDoor {
 
 inline SceneDoor<EventRankingSceneData> door{SceneType::EventRankingScene};
 
@@ -50,4 +50,4 @@ inline void LoadAdditive(const Ref<SceneNode>& caller, EventRankingSceneData dat
     door.OpenOver(caller, std::move(data), &EventRankingSceneData::m_onBack);
 }
 
-} // namespace kelm::EventRankingScene
+} // namespace kelm::EventRankingDoor

@@ -32,7 +32,7 @@ struct ExpeditionEditSceneData {
 } // namespace kelm
 
 /// The player's one expedition: away, back with its rewards, or not yet sent.
-namespace kelm::ExpeditionScene {
+namespace kelm::ExpeditionDoor {
 
 inline SceneDoor<ExpeditionSceneData> door{SceneType::ExpeditionScene};
 
@@ -42,10 +42,10 @@ inline void Load(ExpeditionSceneData data, Action<> onCompleted = {}) {
 /// Has the server settle the expedition if its time is up, then loads the scene.
 void SendAndLoad();
 
-} // namespace kelm::ExpeditionScene
+} // namespace kelm::ExpeditionDoor
 
 /// The expeditions on offer, and the detail of each.
-namespace kelm::ExpeditionListScene {
+namespace kelm::ExpeditionListDoor {
 
 inline SceneDoor<ExpeditionListSceneData> door{SceneType::ExpeditionListScene};
 
@@ -53,10 +53,10 @@ inline SceneDoor<ExpeditionListSceneData> door{SceneType::ExpeditionListScene};
 /// and then runs `onBack`.
 void LoadAdditive(const Ref<SceneNode>& caller, Action<> onBack, Action<> onExecute);
 
-} // namespace kelm::ExpeditionListScene
+} // namespace kelm::ExpeditionListDoor
 
 /// The five cards of an expedition, and its start.
-namespace kelm::ExpeditionEditScene {
+namespace kelm::ExpeditionEditDoor {
 
 inline SceneDoor<ExpeditionEditSceneData> door{SceneType::ExpeditionEditScene};
 
@@ -67,4 +67,4 @@ inline void LoadAdditive(const Ref<SceneNode>& caller, const Ptr<ExpeditionMst>&
                   &ExpeditionEditSceneData::m_onBack);
 }
 
-} // namespace kelm::ExpeditionEditScene
+} // namespace kelm::ExpeditionEditDoor

@@ -3,7 +3,7 @@
 #include "content/downloads/download_processes.h"
 #include "doors/scene_door.h"
 
-namespace kelm::title {
+namespace kelm {
 
 struct FirstDownloadSceneData {
     ProcessList processes;
@@ -11,10 +11,14 @@ struct FirstDownloadSceneData {
     Action<> onCompleted;
 };
 
+} // namespace kelm
+
 /// Runs the processes one after another under a progress bar, while the player browses the idols.
-inline SceneDoor<FirstDownloadSceneData> firstDownloadDoor{SceneType::FirstDownloadScene};
-inline void LoadFirstDownloadScene(FirstDownloadSceneData data) {
-    firstDownloadDoor.Load(std::move(data));
+namespace kelm::FirstDownloadDoor {
+
+inline SceneDoor<FirstDownloadSceneData> door{SceneType::FirstDownloadScene};
+inline void Load(FirstDownloadSceneData data) {
+    door.Load(std::move(data));
 }
 
-} // namespace kelm::title
+} // namespace kelm::FirstDownloadDoor

@@ -18,7 +18,7 @@ struct FreeLiveBattleResultSceneData {
 };
 
 /// Both units' results after a free battle; then the friend points won, and a friend request to the opponent.
-namespace FreeLiveBattleResultScene {
+namespace FreeLiveBattleResultDoor {
 
 inline SceneDoor<FreeLiveBattleResultSceneData> door{SceneType::FreeLiveBattleResultScene};
 
@@ -29,5 +29,5 @@ inline void LoadWithFade(FreeLiveBattleResultSceneData data, Action<> onComplete
     door.LoadWithFade(std::move(data), std::move(onCompleted));
 }
 
-} // namespace FreeLiveBattleResultScene
+} // namespace FreeLiveBattleResultDoor
 } // namespace kelm

@@ -38,7 +38,7 @@ struct FreeLiveBattleSceneData {
 
 /// Sends nothing to the server: the start and the end belong to the caller. Started on its own
 /// (`--scene FreeLiveBattleScene`), the main deck battles a copy of itself.
-namespace FreeLiveBattleScene {
+namespace FreeLiveBattleDoor {
 
 inline SceneDoor<FreeLiveBattleSceneData> door{SceneType::FreeLiveBattleScene};
 
@@ -49,5 +49,5 @@ inline void Load(FreeLiveBattleSceneData data, Action<> onCompleted = {}) {
 /// For the return to the title.
 void Clear();
 
-} // namespace FreeLiveBattleScene
+} // namespace FreeLiveBattleDoor
 } // namespace kelm

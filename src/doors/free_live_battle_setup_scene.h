@@ -14,7 +14,7 @@ struct FreeLiveBattleSetupSceneData {
 };
 
 /// Where the song, the stage and the opponent of a free battle are chosen, and the battle is started.
-namespace FreeLiveBattleSetupScene {
+namespace FreeLiveBattleSetupDoor {
 
 inline SceneDoor<FreeLiveBattleSetupSceneData> door{SceneType::FreeLiveBattleSetupScene};
 
@@ -23,5 +23,5 @@ void LoadAdditive(const Ref<SceneNode>& caller, Action<> onBack);
 /// For the return to the title: forgets the song and the stage, which belong to the last player.
 void Clear();
 
-} // namespace FreeLiveBattleSetupScene
+} // namespace FreeLiveBattleSetupDoor
 } // namespace kelm

@@ -19,7 +19,7 @@ struct FreeLiveBattleUserSelectSceneData {
 };
 
 /// The stored opponents that the server offers for a free battle.
-namespace FreeLiveBattleUserSelectScene {
+namespace FreeLiveBattleUserSelectDoor {
 
 inline SceneDoor<FreeLiveBattleUserSelectSceneData> door{SceneType::FreeLiveBattleUserSelectScene};
 
@@ -33,5 +33,5 @@ inline void LoadAdditive(FreeLiveBattleUserSelectSceneData data, Action<> onComp
 /// Sorts by friendship again, descending; the filter stays.
 void ResetSortData();
 
-} // namespace FreeLiveBattleUserSelectScene
+} // namespace FreeLiveBattleUserSelectDoor
 } // namespace kelm

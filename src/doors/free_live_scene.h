@@ -22,13 +22,13 @@ struct FreeLiveSceneData {
 };
 
 /// The player's unit performs one song, without a rival or a score. It returns to the free live's set-up.
-namespace FreeLiveScene {
+namespace FreeLiveDoor {
 
 inline SceneDoor<FreeLiveSceneData> door{SceneType::FreeLiveScene};
 inline void Load(FreeLiveSceneData data, Action<> onCompleted = {}) {
     door.LoadWithFade(std::move(data), std::move(onCompleted));
 }
-} // namespace FreeLiveScene
+} // namespace FreeLiveDoor
 
 namespace FreeLiveUtils {
 /// The unit without the positions marked in `isBackDancerList`, which may be short, if they are to be hidden.

@@ -14,7 +14,7 @@ struct FreeLiveSetupSceneData {
 };
 
 /// Where the song, the stage and the display of a free live are chosen.
-namespace FreeLiveSetupScene {
+namespace FreeLiveSetupDoor {
 
 inline SceneDoor<FreeLiveSetupSceneData> door{SceneType::FreeLiveSetupScene};
 
@@ -29,5 +29,5 @@ inline void LoadAdditive(const Ref<SceneNode>& caller, Action<> onBack) {
 /// For the return to the title: forgets the choices, which belong to the last player.
 void Clear();
 
-} // namespace FreeLiveSetupScene
+} // namespace FreeLiveSetupDoor
 } // namespace kelm

@@ -13,12 +13,12 @@ struct FriendSceneData {
 };
 
 /// The player's friends, the requests sent and received, and the search for new ones. Leaving it goes home.
-namespace FriendScene {
+namespace FriendDoor {
 
 inline SceneDoor<FriendSceneData> door{SceneType::FriendScene};
 
 /// Asks for the relations, then loads the scene in place of every scene.
 void SendAndLoad();
 
-} // namespace FriendScene
+} // namespace FriendDoor
 } // namespace kelm

@@ -19,7 +19,7 @@ struct GachaEffectSceneData {
 } // namespace kelm
 
 /// The staging of one draw, over the gacha screen.
-namespace kelm::GachaEffectScene {
+namespace kelm::GachaEffectDoor {
 
 inline SceneDoor<GachaEffectSceneData> door{SceneType::GachaEffectScene};
 
@@ -30,4 +30,4 @@ inline void LoadAdditive(const Ref<SceneNode>& caller, Ptr<GachaData> gachaData,
     door.OpenOver(caller, std::move(data), &GachaEffectSceneData::m_onCompleted);
 }
 
-} // namespace kelm::GachaEffectScene
+} // namespace kelm::GachaEffectDoor

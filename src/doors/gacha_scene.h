@@ -21,7 +21,7 @@ struct GachaSceneData {
 } // namespace kelm
 
 /// The gachas on offer, their draws, odds and history.
-namespace kelm::GachaScene {
+namespace kelm::GachaDoor {
 
 /// Unset when the scene was loaded by its type alone, which then fetches for itself.
 inline SceneDoor<GachaSceneData> door{SceneType::GachaScene};
@@ -32,4 +32,4 @@ inline void Load(GachaSceneData data, Action<> onCompleted = {}) {
     door.Load(std::move(data), std::move(onCompleted));
 }
 
-} // namespace kelm::GachaScene
+} // namespace kelm::GachaDoor

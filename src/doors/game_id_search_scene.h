@@ -11,7 +11,7 @@ struct GameIDSearchSceneData {
 };
 
 /// Joins another producer's battle room by her game id.
-namespace GameIDSearchScene {
+namespace GameIDSearchDoor {
 
 inline SceneDoor<GameIDSearchSceneData> door{SceneType::GameIDSearchScene};
 
@@ -20,5 +20,5 @@ inline void LoadAdditive(const Ref<SceneNode>& caller, Action<> onBack) {
     door.OpenOver(caller, {std::move(onBack)}, &GameIDSearchSceneData::m_onBack);
 }
 
-} // namespace GameIDSearchScene
+} // namespace GameIDSearchDoor
 } // namespace kelm

@@ -33,7 +33,7 @@ using MixSceneData = GrowthSceneData;
 using TrainingSceneData = GrowthSceneData;
 using TalentMixSceneData = GrowthSceneData;
 
-namespace GrowthScenes {
+namespace GrowthDoors {
 
 inline SceneDoor<GrowthSceneData> mixDoor{SceneType::MixScene};
 inline SceneDoor<GrowthSceneData> trainingDoor{SceneType::TrainingScene};
@@ -55,5 +55,5 @@ void MoveTo(GrowthKind kind, const Ref<SceneNode>& caller, MixTabType tabType, A
 /// The order and filters of each page's materials, kept from visit to visit; for the return to the title.
 void ResetSortData();
 
-} // namespace GrowthScenes
+} // namespace GrowthDoors
 } // namespace kelm

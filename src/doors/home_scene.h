@@ -14,7 +14,7 @@ struct HomeSceneData {
 } // namespace kelm
 
 /// The hub of the game, where the title, the footer's home button and the menus' back buttons lead.
-namespace kelm::HomeScene {
+namespace kelm::HomeDoor {
 
 /// Unset when the scene was loaded by its type alone, which then fetches for itself.
 inline SceneDoor<HomeSceneData> door{SceneType::HomeScene};
@@ -28,4 +28,4 @@ bool IsLoading();
 /// For the return to the title.
 void Clear();
 
-} // namespace kelm::HomeScene
+} // namespace kelm::HomeDoor

@@ -21,7 +21,7 @@ struct IdolDetailSceneData {
 };
 
 /// The idols' profiles, a page each, in a pager that goes round.
-namespace IdolDetailScene {
+namespace IdolDetailDoor {
 
 inline SceneDoor<IdolDetailSceneData> door{SceneType::IdolDetailScene};
 
@@ -30,5 +30,5 @@ inline void LoadAdditive(IdolDetailSceneData data, Action<> onCompleted = {}) {
     door.LoadAdditive(std::move(data), std::move(onCompleted));
 }
 
-} // namespace IdolDetailScene
+} // namespace IdolDetailDoor
 } // namespace kelm

@@ -12,7 +12,7 @@ struct IdolListSceneData {
 };
 
 /// The idols, a page for each unit; a name opens her profile over the list.
-namespace IdolListScene {
+namespace IdolListDoor {
 
 inline SceneDoor<IdolListSceneData> door{SceneType::IdolListScene};
 
@@ -24,5 +24,5 @@ inline void LoadSelectFavoriteMode(Action<> onCompleted = {}) {
     door.LoadWithFade({.m_isSelectFavorite = true}, std::move(onCompleted));
 }
 
-} // namespace IdolListScene
+} // namespace IdolListDoor
 } // namespace kelm

@@ -14,7 +14,7 @@ struct IdolSceneData {
 };
 
 /// The page behind the footer's idol tab: the way to the unit, the cards, the idols and their growth.
-namespace IdolScene {
+namespace IdolDoor {
 
 inline SceneDoor<IdolSceneData> door{SceneType::IdolScene};
 
@@ -26,5 +26,5 @@ inline void LoadWithFade(IdolSceneData data, Action<> onCompleted = {}) {
     door.LoadWithFade(std::move(data), std::move(onCompleted));
 }
 
-} // namespace IdolScene
+} // namespace IdolDoor
 } // namespace kelm

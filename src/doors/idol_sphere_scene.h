@@ -19,7 +19,7 @@ struct IdolSphereSceneData {
 };
 
 /// A card's board of panels, opened one by one for coins, stars and items.
-namespace IdolSphereScene {
+namespace IdolSphereDoor {
 
 inline SceneDoor<IdolSphereSceneData> door{SceneType::IdolSphereScene};
 
@@ -29,7 +29,7 @@ inline void LoadAdditive(IdolSphereSceneData data, Action<> onCompleted = {}) {
 /// Over a popup's screen, which `setShown` hides once the board is in and shows again on the way back.
 void LoadAdditive(Action<bool> setShown, Ptr<CardData> card, Action<> onBack, Action<> onUpdate);
 
-} // namespace IdolSphereScene
+} // namespace IdolSphereDoor
 
 /// Lets the player pick the card in the card list over `caller`, which hides meanwhile, and opens its board
 /// over the list. Back from the list shows `caller` again and calls `onBack`.

@@ -17,7 +17,7 @@ struct IdolStorySceneData {
 };
 
 /// Each idol's stories, owned or still locked by the fans they need, to read again.
-namespace IdolStoryScene {
+namespace IdolStoryDoor {
 
 inline SceneDoor<IdolStorySceneData> door{SceneType::IdolStoryScene};
 
@@ -26,5 +26,5 @@ inline void LoadAdditive(const Ref<SceneNode>& caller, Ptr<CharaMst> chara, Acti
     door.OpenOver(caller, {std::move(chara), std::move(onBack)}, &IdolStorySceneData::m_onBack);
 }
 
-} // namespace IdolStoryScene
+} // namespace IdolStoryDoor
 } // namespace kelm

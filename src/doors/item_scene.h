@@ -14,7 +14,7 @@ struct ItemSceneData {
 };
 
 /// The player's items, sorted and filtered, each to look at and, where it can be, to use.
-namespace ItemScene {
+namespace ItemDoor {
 
 inline SceneDoor<ItemSceneData> door{SceneType::ItemScene};
 
@@ -25,5 +25,5 @@ inline void LoadAdditive(const Ref<SceneNode>& caller, Action<> onBack = {}) {
 /// Puts the order, which outlasts a visit, back to the first.
 void ResetSortData();
 
-} // namespace ItemScene
+} // namespace ItemDoor
 } // namespace kelm

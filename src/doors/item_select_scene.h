@@ -15,12 +15,12 @@ struct ItemSelectSceneData {
 };
 
 /// Chooses up to five items to take into a live.
-namespace ItemSelectScene {
+namespace ItemSelectDoor {
 
 inline SceneDoor<ItemSelectSceneData> door{SceneType::ItemSelectScene};
 
 /// Opens over the caller, whom `setActive` hides meanwhile. Going back does not call `onDecide`.
 void LoadAdditive(List<Ptr<ItemData>> selected, Action<bool> setActive, Action<List<Ptr<ItemData>>> onDecide);
-} // namespace ItemSelectScene
+} // namespace ItemSelectDoor
 
 } // namespace kelm

@@ -3,7 +3,7 @@
 #include "base/action.h"
 #include "doors/scene_door.h"
 
-namespace kelm::lesson {
+namespace kelm {
 
 struct LessonSceneData {
     /// The course has just begun, and opens with its start animation.
@@ -11,6 +11,10 @@ struct LessonSceneData {
     /// The course is the tutorial's second, whose step the deck confirmation has recorded as it began.
     bool isTutorialSub = false;
 };
+
+} // namespace kelm
+
+namespace kelm::LessonDoor {
 
 inline SceneDoor<LessonSceneData> door{SceneType::LessonScene};
 
@@ -24,4 +28,4 @@ bool IsLoading();
 /// For the return to the title.
 void Clear();
 
-} // namespace kelm::lesson
+} // namespace kelm::LessonDoor

@@ -18,11 +18,11 @@ struct LineupSceneData {
 } // namespace kelm
 
 /// The goods that the shop sells for the game's currencies.
-namespace kelm::LineupScene {
+namespace kelm::LineupDoor {
 
 inline SceneDoor<LineupSceneData> door{SceneType::LineupScene};
 
 /// Fetches the line-up and opens it over `caller`, who is shown again, and `onBack` run, on the way back.
 void SendAndLoadAdditive(u32 goodsId, const Ref<SceneNode>& caller, Action<> onBack);
 
-} // namespace kelm::LineupScene
+} // namespace kelm::LineupDoor

@@ -17,7 +17,7 @@ struct LinkSceneData {
 
 /// The outside pages that the server names, each opened in the browser once the player has confirmed.
 /// Loaded by its type alone, it asks the server for the list itself.
-namespace LinkScene {
+namespace LinkDoor {
 
 inline SceneDoor<LinkSceneData> door{SceneType::LinkScene};
 
@@ -26,5 +26,5 @@ inline void LoadAdditive(const Ref<SceneNode>& caller, PtrList<LinkData> list, A
     door.OpenOver(caller, {std::move(list), std::move(onBack)}, &LinkSceneData::m_onBack);
 }
 
-} // namespace LinkScene
+} // namespace LinkDoor
 } // namespace kelm

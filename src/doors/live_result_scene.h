@@ -18,13 +18,13 @@ struct LiveResultSceneData {
 
 /// Closes a live of a course. A win leads on to the story, the next lesson, the ending or the course's
 /// result, and a loss to a continue or to giving up.
-namespace LiveResultScene {
+namespace LiveResultDoor {
 
 inline SceneDoor<LiveResultSceneData> door{SceneType::LiveResultScene};
 inline void Load(LiveResultSceneData data) {
     door.Load(std::move(data));
 }
 void LoadWithFade(LiveResultSceneData data);
-} // namespace LiveResultScene
+} // namespace LiveResultDoor
 
 } // namespace kelm

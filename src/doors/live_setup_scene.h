@@ -7,7 +7,7 @@ namespace kelm {
 struct LiveResultData;
 
 /// The screen before each live of a course: song, units and items, then start or skip.
-namespace LiveSetupScene {
+namespace LiveSetupDoor {
 
 /// For the live that is due in `MngLessonData`.
 void Load();
@@ -19,5 +19,5 @@ void OnFinish(const LiveResultData& result);
 /// Gives the course up, and goes to the produce top. `onEnded` runs behind the fade.
 void OnRetire(Action<> onEnded);
 
-} // namespace LiveSetupScene
+} // namespace LiveSetupDoor
 } // namespace kelm

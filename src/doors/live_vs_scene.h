@@ -35,7 +35,7 @@ struct LiveVsSceneData {
 };
 
 /// The short introduction before a live against a rival.
-namespace LiveVsScene {
+namespace LiveVsDoor {
 
 inline SceneDoor<LiveVsSceneData> door{SceneType::LiveVsScene};
 
@@ -47,6 +47,6 @@ inline void LoadWithFade(LiveVsSceneData data, Action<> onCompleted = {}) {
     door.LoadWithFade(std::move(data), std::move(onCompleted));
 }
 
-} // namespace LiveVsScene
+} // namespace LiveVsDoor
 
 } // namespace kelm

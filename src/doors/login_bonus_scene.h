@@ -14,7 +14,7 @@ struct LoginBonusSceneData {
 
 /// Presents the bonuses that the server has granted, one panel after another. `onLoaded` runs when the scene
 /// is there. Started without data, it asks for them itself and then goes to the home screen.
-namespace LoginBonusScene {
+namespace LoginBonusDoor {
 
 inline SceneDoor<LoginBonusSceneData> door{SceneType::LoginBonusScene};
 
@@ -25,5 +25,5 @@ inline void LoadAdditiveWithFade(LoginBonusSceneData data, Action<> onLoaded = {
     door.LoadAdditiveWithFade(std::move(data), std::move(onLoaded));
 }
 
-} // namespace LoginBonusScene
+} // namespace LoginBonusDoor
 } // namespace kelm

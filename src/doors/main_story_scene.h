@@ -13,7 +13,7 @@ struct MainStorySceneData {
 };
 
 /// The main story to read again, chapter by chapter, and the ending once it has been reached.
-namespace MainStoryScene {
+namespace MainStoryDoor {
 
 inline SceneDoor<MainStorySceneData> door{SceneType::MainStoryScene};
 
@@ -22,5 +22,5 @@ inline void LoadAdditive(const Ref<SceneNode>& caller, Action<> onBack = {}) {
     door.OpenOver(caller, {std::move(onBack)}, &MainStorySceneData::m_onBack);
 }
 
-} // namespace MainStoryScene
+} // namespace MainStoryDoor
 } // namespace kelm

@@ -17,12 +17,12 @@ struct MatchingTopSceneData {
 };
 
 /// The multiplayer lobby: co-op lives and battles, each mode greyed while the server has closed it.
-namespace MatchingTopScene {
+namespace MatchingTopDoor {
 
 inline SceneDoor<MatchingTopSceneData> door{SceneType::MatchingTopScene};
 
 /// Asks which modes are open and refreshes the player's multiplayer records, then loads the lobby.
 void SendAndLoad(bool isForceMove, bool isSlideIn, Action<> onCompleted = {});
 
-} // namespace MatchingTopScene
+} // namespace MatchingTopDoor
 } // namespace kelm

@@ -17,7 +17,7 @@ struct MemorialSceneData {
 };
 
 /// The idols' cards, each plain and awakened, whose memorial stories are read again.
-namespace MemorialScene {
+namespace MemorialDoor {
 
 inline SceneDoor<MemorialSceneData> door{SceneType::MemorialScene};
 
@@ -26,5 +26,5 @@ void LoadAdditive(Action<bool> setActive, Ptr<CardMst> card, bool canMove, Actio
 /// Puts the grid's order, which outlasts a visit, back to ascending.
 void ResetSortData();
 
-} // namespace MemorialScene
+} // namespace MemorialDoor
 } // namespace kelm

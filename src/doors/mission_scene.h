@@ -15,7 +15,7 @@ struct MissionSceneData {
 } // namespace kelm
 
 /// The player's missions by kind, and the receipt of their rewards.
-namespace kelm::MissionScene {
+namespace kelm::MissionDoor {
 
 /// Unset when the scene was loaded by its type alone, which then fetches for itself.
 inline SceneDoor<MissionSceneData> door{SceneType::MissionScene};
@@ -26,4 +26,4 @@ inline void Load(MissionSceneData data, Action<> onCompleted = {}) {
 /// Fetches the missions and loads the scene. `onPreLoad` runs just before the switch.
 void SendAndLoad(Step onPreLoad = {});
 
-} // namespace kelm::MissionScene
+} // namespace kelm::MissionDoor

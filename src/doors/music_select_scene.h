@@ -23,7 +23,7 @@ struct MusicSelectSceneData {
 };
 
 /// The carousel of songs.
-namespace MusicSelectScene {
+namespace MusicSelectDoor {
 
 inline SceneDoor<MusicSelectSceneData> door{SceneType::MusicSelectScene};
 
@@ -33,5 +33,5 @@ inline void LoadAdditive(const Ref<SceneNode>& caller, MusicSelectSceneData data
 }
 void ResetSortData();
 
-} // namespace MusicSelectScene
+} // namespace MusicSelectDoor
 } // namespace kelm

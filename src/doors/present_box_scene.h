@@ -17,7 +17,7 @@ struct PresentBoxSceneData {
 } // namespace kelm
 
 /// The presents that wait for the player, and those received.
-namespace kelm::PresentBoxScene {
+namespace kelm::PresentBoxDoor {
 
 inline SceneDoor<PresentBoxSceneData> door{SceneType::PresentBoxScene};
 
@@ -29,4 +29,4 @@ void SendAndLoadAdditive(const Ref<SceneNode>& caller, Action<> onBack = {});
 /// The next visit sorts by the newest again, ascending.
 void ResetSortData();
 
-} // namespace kelm::PresentBoxScene
+} // namespace kelm::PresentBoxDoor

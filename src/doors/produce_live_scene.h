@@ -59,7 +59,7 @@ struct ProduceLiveSceneData {
 
 /// The live of a produce course: the main deck against a rival unit that plays by itself. It sends nothing to
 /// the server. Started on its own (`--scene ProduceLiveScene`), it plays what its layout names.
-namespace ProduceLiveScene {
+namespace ProduceLiveDoor {
 
 inline SceneDoor<ProduceLiveSceneData> door{SceneType::ProduceLiveScene};
 
@@ -70,5 +70,5 @@ inline void Load(ProduceLiveSceneData sceneData, Action<> onCompleted = {}) {
 /// For the return to the title.
 void Clear();
 
-} // namespace ProduceLiveScene
+} // namespace ProduceLiveDoor
 } // namespace kelm

@@ -20,7 +20,7 @@ struct ProduceSceneData {
 };
 
 /// The produce top: the way to the main story, to multiplayer and to the free live.
-namespace ProduceScene {
+namespace ProduceDoor {
 
 inline SceneDoor<ProduceSceneData> door{SceneType::ProduceScene};
 
@@ -29,5 +29,5 @@ void SendAndLoad(ProduceSceneState state, bool isForceMove, bool isSlideIn, Acti
 void SendAndLoadWithFade(ProduceSceneState state, bool isForceMove, bool isSlideIn,
                          Action<> onCompleted = {});
 
-} // namespace ProduceScene
+} // namespace ProduceDoor
 } // namespace kelm

@@ -14,7 +14,7 @@ struct ProducerInfoSceneData {
 
 /// The player's own profile: name, comment, favourite idol, title, records and the card lent to others.
 /// Loaded by its type alone, leaving it opens the sub menu.
-namespace ProducerInfoScene {
+namespace ProducerInfoDoor {
 
 inline SceneDoor<ProducerInfoSceneData> door{SceneType::ProducerInfoScene};
 
@@ -27,5 +27,5 @@ bool IsRecreating();
 /// For the return to the title.
 void Clear();
 
-} // namespace ProducerInfoScene
+} // namespace ProducerInfoDoor
 } // namespace kelm

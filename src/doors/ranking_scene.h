@@ -17,7 +17,7 @@ struct RankingSceneData {
 } // namespace kelm
 
 /// The producer ranking, overall and for each idol.
-namespace kelm::RankingScene {
+namespace kelm::RankingDoor {
 
 inline SceneDoor<RankingSceneData> door{SceneType::RankingScene};
 
@@ -27,4 +27,4 @@ void Load();
 /// again and then runs `onBack`.
 void LoadAdditive(const Ref<SceneNode>& caller, Action<> onBack = {});
 
-} // namespace kelm::RankingScene
+} // namespace kelm::RankingDoor

@@ -11,7 +11,7 @@ namespace kelm {
 /// What a screen keeps across scenes besides its door. The screen states it beside its code, and the lists of
 /// `main/wiring.cpp` name its calls in their order; a test holds the two together.
 ///
-///     KELM_SCENE_STATE(HomeScene, HomeScene::Clear, HomeScene::IsLoading);
+///     KELM_SCENE_STATE(HomeScene, HomeDoor::Clear, HomeDoor::IsLoading);
 struct SceneState {
     SceneType scene;
     /// For the return to the title.
@@ -49,7 +49,7 @@ bool RegisterState(SceneState state);
 /// that means.
 ///
 ///     inline SceneDoor<LiveResultSceneData> door{SceneType::LiveResultScene};   // in the door's header
-///     m_data = LiveResultScene::door.Take();                                       // in the scene's load
+///     m_data = LiveResultDoor::door.Take();                                       // in the scene's load
 ///
 /// A door is declared once per scene, as an inline variable of the scene's namespace, so it lives for the
 /// whole run and needs no definition elsewhere.

@@ -12,7 +12,7 @@ struct ShopSceneData {
 } // namespace kelm
 
 /// The shop: gems spent on stamina, battle points and card box room, and the ways to the line-ups.
-namespace kelm::ShopScene {
+namespace kelm::ShopDoor {
 
 inline SceneDoor<ShopSceneData> door{SceneType::ShopScene};
 
@@ -20,4 +20,4 @@ inline void Load() {
     door.Load({false});
 }
 
-} // namespace kelm::ShopScene
+} // namespace kelm::ShopDoor

@@ -16,7 +16,7 @@ struct StageSelectSceneData {
 };
 
 /// The carousel of the player's stages.
-namespace StageSelectScene {
+namespace StageSelectDoor {
 
 inline SceneDoor<StageSelectSceneData> door{SceneType::StageSelectScene};
 
@@ -27,5 +27,5 @@ inline void LoadAdditive(const Ref<SceneNode>& caller, Ptr<StageData> selected, 
                   &StageSelectSceneData::m_onBack);
 }
 
-} // namespace StageSelectScene
+} // namespace StageSelectDoor
 } // namespace kelm

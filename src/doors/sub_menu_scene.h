@@ -13,7 +13,7 @@ struct SubMenuSceneData {
 };
 
 /// The grid of entries behind the footer's menu button: items, settings, profile, links, tips and the pages.
-namespace SubMenuScene {
+namespace SubMenuDoor {
 
 inline SceneDoor<SubMenuSceneData> door{SceneType::SubMenuScene};
 
@@ -32,5 +32,5 @@ inline void LoadAdditive(SubMenuSceneData data, Action<> onCompleted = {}) {
     door.LoadAdditive(std::move(data), std::move(onCompleted));
 }
 
-} // namespace SubMenuScene
+} // namespace SubMenuDoor
 } // namespace kelm

@@ -19,7 +19,7 @@ struct SupportSelectSceneData {
 };
 
 /// The producers who can lend a card to a course.
-namespace SupportSelectScene {
+namespace SupportSelectDoor {
 
 inline SceneDoor<SupportSelectSceneData> door{SceneType::SupportSelectScene};
 
@@ -27,5 +27,5 @@ inline void LoadAdditive(SupportSelectSceneData data, Action<> onCompleted) {
     door.LoadAdditive(std::move(data), std::move(onCompleted));
 }
 
-} // namespace SupportSelectScene
+} // namespace SupportSelectDoor
 } // namespace kelm

@@ -18,7 +18,7 @@ struct TenIdolCardSelectSceneData {
 };
 
 /// The grid from which the ten cards of a ten-idol live are picked, one idol once.
-namespace TenIdolCardSelectScene {
+namespace TenIdolCardSelectDoor {
 
 inline SceneDoor<TenIdolCardSelectSceneData> door{SceneType::TenIdolCardSelectScene};
 
@@ -29,5 +29,5 @@ inline void LoadAdditive(TenIdolCardSelectSceneData data, Action<> onCompleted =
 /// Back to the newest first; the filters are cleared at every opening anyway.
 void ResetSortData();
 
-} // namespace TenIdolCardSelectScene
+} // namespace TenIdolCardSelectDoor
 } // namespace kelm

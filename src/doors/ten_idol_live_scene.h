@@ -24,7 +24,7 @@ struct TenIdolLiveSceneData {
 };
 
 /// Ten idols on the stage at once, in the costume of the first; each appeal is danced by its card's idol.
-namespace TenIdolLiveScene {
+namespace TenIdolLiveDoor {
 
 inline SceneDoor<TenIdolLiveSceneData> door{SceneType::TenIdolLiveScene};
 inline void Load(TenIdolLiveSceneData data, Action<> onCompleted = {}) {
@@ -33,7 +33,7 @@ inline void Load(TenIdolLiveSceneData data, Action<> onCompleted = {}) {
 /// For the return to the title.
 void Clear();
 
-} // namespace TenIdolLiveScene
+} // namespace TenIdolLiveDoor
 
 namespace ten_idol_live {
 

@@ -11,7 +11,7 @@ struct TenIdolLiveSetupSceneData {
 };
 
 /// Where the ten cards and the song of a ten-idol live are chosen. The choices last for the run.
-namespace TenIdolLiveSetupScene {
+namespace TenIdolLiveSetupDoor {
 
 inline SceneDoor<TenIdolLiveSetupSceneData> door{SceneType::TenIdolLiveSetupScene};
 
@@ -21,5 +21,5 @@ inline void Load() {
 /// For the return to the title: forgets the ten places and the song, which belong to the last player.
 void Clear();
 
-} // namespace TenIdolLiveSetupScene
+} // namespace TenIdolLiveSetupDoor
 } // namespace kelm

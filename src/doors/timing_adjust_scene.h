@@ -13,7 +13,7 @@ struct TimingAdjustSceneData {
 };
 
 /// Measures how late or early the player taps against the beat, and saves that as a correction.
-namespace TimingAdjustScene {
+namespace TimingAdjustDoor {
 
 inline SceneDoor<TimingAdjustSceneData> door{SceneType::TimingAdjustScene};
 
@@ -23,5 +23,5 @@ inline void LoadAdditive(const Ref<SceneNode>& caller, Action<> onBack) {
     door.OpenOver(caller, {std::move(onBack)}, &TimingAdjustSceneData::m_onBack, true);
 }
 
-} // namespace TimingAdjustScene
+} // namespace TimingAdjustDoor
 } // namespace kelm

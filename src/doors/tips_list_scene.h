@@ -13,7 +13,7 @@ struct TipsListSceneData {
 };
 
 /// Every tip, those above the player's level locked, with a detail that pages through the open ones.
-namespace TipsListScene {
+namespace TipsListDoor {
 
 inline SceneDoor<TipsListSceneData> door{SceneType::TipsListScene};
 
@@ -22,5 +22,5 @@ inline void LoadAdditive(const Ref<SceneNode>& caller, Action<> onBack) {
     door.OpenOver(caller, {std::move(onBack)}, &TipsListSceneData::m_onBack);
 }
 
-} // namespace TipsListScene
+} // namespace TipsListDoor
 } // namespace kelm

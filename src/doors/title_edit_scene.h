@@ -15,7 +15,7 @@ struct TitleEditSceneData {
 };
 
 /// Chooses the title that other players see. Loaded by its type alone, it returns to the profile.
-namespace TitleEditScene {
+namespace TitleEditDoor {
 
 inline SceneDoor<TitleEditSceneData> door{SceneType::TitleEditScene};
 
@@ -23,5 +23,5 @@ inline SceneDoor<TitleEditSceneData> door{SceneType::TitleEditScene};
 /// once the caller is back, and a decided title `onBack` and then `onUpdate`.
 void SendAndLoadAdditive(const Ref<SceneNode>& caller, Action<> onBack, Action<> onUpdate);
 
-} // namespace TitleEditScene
+} // namespace TitleEditDoor
 } // namespace kelm

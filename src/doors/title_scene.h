@@ -2,7 +2,7 @@
 
 #include "base/action.h"
 
-namespace kelm::title {
+namespace kelm::TitleDoor {
 
 /// Comes from the notice, which has just reset the game and loaded the persistent scenes. Everybody else
 /// returns to the title with `SceneTypeExt::LoadTitle`, and it then does both itself.
@@ -14,4 +14,4 @@ void StartOver();
 /// For the connecting indicator: the title is preparing itself or the download lists.
 bool IsLoading();
 
-} // namespace kelm::title
+} // namespace kelm::TitleDoor

@@ -14,7 +14,7 @@ struct TopicsSceneData {
 };
 
 /// The topics the player has collected, a row of pictures for each idol.
-namespace TopicsScene {
+namespace TopicsDoor {
 
 inline SceneDoor<TopicsSceneData> door{SceneType::TopicsScene};
 
@@ -27,5 +27,5 @@ void ResetSortData();
 /// The most topics that one idol has.
 int TopicMax();
 
-} // namespace TopicsScene
+} // namespace TopicsDoor
 } // namespace kelm

@@ -11,7 +11,7 @@ struct TransferSceneData {
 };
 
 /// Where the player picks cards to transfer away for coins.
-namespace TransferScene {
+namespace TransferDoor {
 
 inline SceneDoor<TransferSceneData> door{SceneType::TransferScene};
 
@@ -25,5 +25,5 @@ inline void LoadAdditive(TransferSceneData data, Action<> onCompleted = {}) {
 /// Back to the newest first, ascending: for the return to the title.
 void ResetSortData();
 
-} // namespace TransferScene
+} // namespace TransferDoor
 } // namespace kelm

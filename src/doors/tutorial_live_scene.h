@@ -27,7 +27,7 @@ struct TutorialLiveSceneData {
     ProduceLiveSceneData ToProduceLiveData() const;
 };
 
-namespace TutorialLiveScene {
+namespace TutorialLiveDoor {
 
 inline SceneDoor<TutorialLiveSceneData> door{SceneType::TutorialLiveScene};
 /// Covers the screen, then loads the live over the scenes that are there; the caller unloads it.
@@ -37,7 +37,7 @@ inline void LoadAdditiveWithFade(TutorialLiveSceneData data, Action<> onComplete
 /// For the return to the title.
 void Clear();
 
-} // namespace TutorialLiveScene
+} // namespace TutorialLiveDoor
 } // namespace kelm
 
 namespace kelm::tutorial_live {

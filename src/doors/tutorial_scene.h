@@ -9,12 +9,12 @@ struct TutorialSceneData {};
 
 /// The first play: the opening story, the opening movie, the tutorial live and the story after it; then the
 /// favourite idol is chosen. A player who left after the live begins at the second story.
-namespace TutorialScene {
+namespace TutorialDoor {
 
 inline SceneDoor<TutorialSceneData> door{SceneType::TutorialScene};
 inline void LoadWithFade(TutorialSceneData data, Action<> onCompleted = {}) {
     door.LoadWithFade(std::move(data), std::move(onCompleted));
 }
 
-} // namespace TutorialScene
+} // namespace TutorialDoor
 } // namespace kelm

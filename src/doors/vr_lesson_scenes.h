@@ -29,20 +29,20 @@ struct VrKaraokeLessonSceneData {
 };
 
 /// One idol dancing a song round the viewer, who stands at the song's teleport points.
-namespace VrDanceLessonScene {
+namespace VrDanceLessonDoor {
 inline SceneDoor<VrDanceLessonSceneData> door{SceneType::VrDanceLessonScene};
 inline void LoadAdditiveWithFade(VrDanceLessonSceneData data, Action<> onCompleted = {}) {
     door.LoadAdditiveWithFade(std::move(data), std::move(onCompleted));
 }
-} // namespace VrDanceLessonScene
+} // namespace VrDanceLessonDoor
 
 /// One idol singing her karaoke song, seen from a fixed place.
-namespace VrKaraokeLessonScene {
+namespace VrKaraokeLessonDoor {
 inline SceneDoor<VrKaraokeLessonSceneData> door{SceneType::VrKaraokeLessonScene};
 inline void LoadAdditiveWithFade(VrKaraokeLessonSceneData data, Action<> onCompleted = {}) {
     door.LoadAdditiveWithFade(std::move(data), std::move(onCompleted));
 }
-} // namespace VrKaraokeLessonScene
+} // namespace VrKaraokeLessonDoor
 
 struct VrCommunicationSceneData {
     VR_CONTROL_MODE m_ctrlMode = VR_CONTROL_MODE::NORMAL;
@@ -53,11 +53,11 @@ struct VrCommunicationSceneData {
 };
 
 /// One idol close up, speaking one line while she plays one motion.
-namespace VrCommunicationScene {
+namespace VrCommunicationDoor {
 inline SceneDoor<VrCommunicationSceneData> door{SceneType::VrCommunicationScene};
 inline void LoadAdditiveWithFade(VrCommunicationSceneData data, Action<> onCompleted = {}) {
     door.LoadAdditiveWithFade(std::move(data), std::move(onCompleted));
 }
-} // namespace VrCommunicationScene
+} // namespace VrCommunicationDoor
 
 } // namespace kelm

@@ -22,11 +22,11 @@ struct VrLiveSceneData {
 };
 
 /// A song danced on its stage by a whole unit, watched from the song's teleport points. No rules, no score.
-namespace VrLiveScene {
+namespace VrLiveDoor {
 inline SceneDoor<VrLiveSceneData> door{SceneType::VrLiveScene};
 inline void LoadAdditiveWithFade(VrLiveSceneData data, Action<> onCompleted = {}) {
     door.LoadAdditiveWithFade(std::move(data), std::move(onCompleted));
 }
-} // namespace VrLiveScene
+} // namespace VrLiveDoor
 
 } // namespace kelm

@@ -12,8 +12,6 @@
 #include "app/system/local_system_scene.h"
 #include "app/system/system_scene.h"
 #include "app/web/web_view_dialog_ui.h"
-#include "title/first_download/first_download_task.h"
-#include "title/init_task.h"
 #include "content/bundles/asset_bundle_accesor.h"
 #include "content/bundles/card_image_loader.h"
 #include "content/bundles/loading_manager.h"
@@ -75,15 +73,17 @@
 #include "master/texts/enum_string.h"
 #include "master/texts/local_system_text.h"
 #include "master/texts/system_text.h"
-#include "menus/home/load_task.h"
 #include "menu_kit/player_top/footer_ui.h"
 #include "menu_kit/player_top/player_status_ui.h"
+#include "menus/home/load_task.h"
 #include "model3d/background/three_d_background_scene.h"
 #include "model3d/idol/idol_model_manager.h"
 #include "platform/assets/assets.h"
 #include "protocol/messages/system.h"
 #include "realtime/messages/system.h"
 #include "realtime/web_socket_protocol.h"
+#include "title/first_download/first_download_task.h"
+#include "title/init_task.h"
 #include "ui/buttons/button_event.h"
 #include "ui/cards/card_presentation.h"
 #include "ui/dialogs/back_key.h"
@@ -112,46 +112,46 @@ constexpr void (*SYSTEM_CLEAR[])() = {
     LoadCommonSceneTask::Clear,
     MasterManager::Clear,
     title::InitTask::Clear,
-    SubMenuScene::Clear,
-    ProducerInfoScene::Clear,
+    SubMenuDoor::Clear,
+    ProducerInfoDoor::Clear,
     BootTask::Clear,
     LoadCardImageTask::Clear,
     title::FirstDownloadTask::Clear,
     CardAnimePlayer::Clear,
     PreloadProcess::Clear,
-    HomeScene::Clear,
+    HomeDoor::Clear,
     SceneDoors::ClearAll,
-    CardListScene::ResetSortData,
-    TransferScene::ResetSortData,
-    AbilityEditScene::ResetSortData,
-    CostumeEditScene::Clear,
-    lesson::Clear,
+    CardListDoor::ResetSortData,
+    TransferDoor::ResetSortData,
+    AbilityEditDoor::ResetSortData,
+    CostumeEditDoor::Clear,
+    LessonDoor::Clear,
     LoadingDialogUI::Clear,
-    CourseResultScene::Clear,
+    CourseResultDoor::Clear,
     LiveThreeDScene::Clear,
-    ProduceLiveScene::Clear,
+    ProduceLiveDoor::Clear,
     LiveSceneBase::Clear,
-    FreeLiveSetupScene::Clear,
+    FreeLiveSetupDoor::Clear,
     CallInfoManager::Clear,
     LiveConstIdExt::Clear,
     AdventureManager::Clear,
-    EndingScene::Clear,
+    EndingDoor::Clear,
     PlayerState::Clear,
     MngAndroidBackKey::Clear,
     IdolModelManager::Clear,
-    FreeLiveBattleScene::Clear,
-    FreeLiveBattleSetupScene::Clear,
-    FreeLiveBattleUserSelectScene::ResetSortData,
-    CampusScene::Clear,
-    ItemScene::ResetSortData,
-    TopicsScene::ResetSortData,
-    GrowthScenes::ResetSortData,
-    TenIdolLiveSetupScene::Clear,
-    TenIdolCardSelectScene::ResetSortData,
-    TenIdolLiveScene::Clear,
-    TutorialLiveScene::Clear,
-    CoopLiveScene::Clear,
-    BattleLiveScene::Clear,
+    FreeLiveBattleDoor::Clear,
+    FreeLiveBattleSetupDoor::Clear,
+    FreeLiveBattleUserSelectDoor::ResetSortData,
+    CampusDoor::Clear,
+    ItemDoor::ResetSortData,
+    TopicsDoor::ResetSortData,
+    GrowthDoors::ResetSortData,
+    TenIdolLiveSetupDoor::Clear,
+    TenIdolCardSelectDoor::ResetSortData,
+    TenIdolLiveDoor::Clear,
+    TutorialLiveDoor::Clear,
+    CoopLiveDoor::Clear,
+    BattleLiveDoor::Clear,
     // The texts found so far, before the tables are read again.
     LocalSystemTextIdExt::Clear,
     SystemTextIdExt::Clear,
@@ -200,12 +200,12 @@ constexpr ConnectingUI::Check LOADING[] = {
     MasterManager::IsLoadingLocal,
     MiddlewareSoundManager::IsInitialingVersion,
     MovieDataLoader::IsLoading,
-    title::IsLoading,
-    HomeScene::IsLoading,
-    SubMenuScene::IsLoading,
-    ProducerInfoScene::IsRecreating,
-    CourseResultScene::IsLoading,
-    lesson::IsLoading,
+    TitleDoor::IsLoading,
+    HomeDoor::IsLoading,
+    SubMenuDoor::IsLoading,
+    ProducerInfoDoor::IsRecreating,
+    CourseResultDoor::IsLoading,
+    LessonDoor::IsLoading,
     LoadCardImageTask::IsLoading,
     AwakeEffect::IsLoading,
     CardAnimePlayer::IsLoading,
@@ -214,8 +214,8 @@ constexpr ConnectingUI::Check LOADING[] = {
     SocialGameNetwork::IsProcessing,
     IdolModelManager::IsUnloading,
     LiveSceneBase::IsDuringCleanup,
-    CampusScene::IsLoading,
-    CostumeEditScene::IsFinishing,
+    CampusDoor::IsLoading,
+    CostumeEditDoor::IsFinishing,
 };
 
 constexpr ConnectingUI::Check DOWNLOADING[] = {
@@ -308,18 +308,20 @@ void WirePlayer() {
     KelmTester::mLiveCounted = UsedCpuMemory::UpdateUsedCpuMemorySize;
     PlayerHooks::ShowInfoBar = [](const string& message) { InfoBarUI::Open(message); };
     CardDetailUI::OpenMemorial = [](Action<bool> setShown, Ptr<CardMst> card) {
-        MemorialScene::LoadAdditive(std::move(setShown), std::move(card), true);
+        MemorialDoor::LoadAdditive(std::move(setShown), std::move(card), true);
     };
-    CardDetailUI::OpenIdolSphere = [](Action<bool> setShown, Ptr<CardData> card, Action<> onChanged) {
-        IdolSphereScene::LoadAdditive(
-            std::move(setShown), std::move(card), [] {}, std::move(onChanged));
+    CardDetailUI::OpenIdolSphere = [](Action<bool> setShown, Ptr<CardData> card, Action<> onBack,
+                                      Action<> onUpdate) {
+        IdolSphereDoor::LoadAdditive(std::move(setShown), std::move(card), std::move(onBack),
+                                     std::move(onUpdate));
     };
-    CardDetailUI::OpenAbilityEdit = [](Action<bool> setShown, Ptr<CardData> card, Action<> onBack) {
-        AbilityEditScene::LoadAdditive(std::move(setShown), std::move(card), false, std::move(onBack));
+    CardDetailUI::OpenAbilityEdit = [](Action<bool> setShown, Ptr<CardData> card, Action<> onUpdate) {
+        AbilityEditDoor::LoadAdditive(std::move(setShown), std::move(card), true, {},
+                                      [onUpdate](const PtrList<AbilityData>&) { onUpdate(); });
     };
-    CardDetailUI::OpenCostumeEdit = [](Action<bool> setShown, Ptr<CardData> card, Action<> onBack) {
-        CostumeEditScene::LoadAdditive(true, false, COSTUME_TYPE::BODY, std::move(setShown), std::move(card),
-                                       std::move(onBack));
+    CardDetailUI::OpenCostumeEdit = [](Action<bool> setShown, Ptr<CardData> card, Action<> onUpdate) {
+        CostumeEditDoor::LoadAdditive(true, false, COSTUME_TYPE::BODY, std::move(setShown), std::move(card),
+                                      {}, [onUpdate](const Ptr<CardData>&) { onUpdate(); });
     };
     PlayerHooks::IsCueSheetDownloaded = SoundFiles::IsDownloadedLatest;
     PlayerHooks::OpenNewTitle = [](const Ptr<TitleData>& title, Action<> next) {

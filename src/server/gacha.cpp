@@ -4,6 +4,7 @@
 #include "master/cards/card.h"
 #include "master/items/item.h"
 #include "protocol/messages/gacha.h"
+#include "server/missions.h"
 #include "server/player.h"
 
 namespace kelm::server {
@@ -118,6 +119,7 @@ void DeliverDraw(Call& call, const GachaMst& gacha, u32 sets) {
         history.gacha_history_list.push_back({gacha.GachaId, reward, call.now});
     }
     ++TallyOf(call, gacha.GachaId).count;
+    CountMission(call, MISSION_GOAL::GACHA);
     // The tutorial's draw is its last step; offline the game marks both itself.
     if (gacha.IsTutorial())
         for (const TUTORIAL_FLAG step : {TUTORIAL_FLAG::GACHA_PLAY, TUTORIAL_FLAG::TUTORIAL_END})

@@ -29,7 +29,10 @@ void RenumberCards(Call& call) {
 } // namespace
 
 void CreatePlayer(Call& call, const string& name) {
-    call.State() = BuildOfflinePlayer(NewAccountConfig(), PlayerProgress::Beginner);
+    OfflineConfig config = NewAccountConfig();
+    // The tutorial's course is then the only one that the chapter list shows until its lesson is played.
+    if (!call.startsPastTutorial) config.m_tutorialFlag = TUTORIAL_FLAG::NONE;
+    call.State() = BuildOfflinePlayer(config, PlayerProgress::Beginner);
     RenumberCards(call);
 
     PlayerDataP& player = call.Player();
@@ -37,12 +40,7 @@ void CreatePlayer(Call& call, const string& name) {
     player.player_id = PlayerIdOf(player.user_id);
     player.name = name;
     player.stamina_recovery_time = player.battle_point_recovery_time = call.now;
-    if (!call.startsPastTutorial) {
-        player.tutorial_flag_list.clear();
-        player.favorite_chara_id = 0;
-        // The tutorial's course, the only one that the chapter list shows until its lesson is played.
-        OfferTutorialCourse(call.State());
-    }
+    if (!call.startsPastTutorial) player.favorite_chara_id = 0;
 
     for (const Ptr<ItemMst>& item : ItemTable::List())
         if (ContainsAny(item->ItemType, ITEM_TYPE::STAMINA_RECOVERY, ITEM_TYPE::LIVE, ITEM_TYPE::VR_TICKET))

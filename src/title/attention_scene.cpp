@@ -13,7 +13,7 @@ namespace kelm::title {
 
 /// The notice that every run begins with. It ends on a tap, or by itself.
 class AttentionScene : public LocalSceneBase {
-    void DoAwake() override { StartOver(); }
+    void DoAwake() override { TitleDoor::StartOver(); }
 
     void DoLoadContent(Action<>) override {
 #ifdef ENABLE_RELEASE
@@ -37,7 +37,7 @@ class AttentionScene : public LocalSceneBase {
 
     void End() {
         if (!std::exchange(m_isEnded, true))
-            LoadFromAttention([] { LocalSystemScene::SetIsVisibleConnectingUI(true); });
+            TitleDoor::LoadFromAttention([] { LocalSystemScene::SetIsVisibleConnectingUI(true); });
     }
 
     static constexpr float TEST_DURATION = 0.2f;

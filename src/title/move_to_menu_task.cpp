@@ -14,7 +14,7 @@ namespace {
 
 void ShowLoginBonus(Action<> next) {
     Protocol::SendLoginBonusCheck([next](const LoginBonusDataP& bonuses) {
-        ExistLoginBonusData(bonuses) ? LoginBonusScene::LoadWithFade({bonuses, next}) : next();
+        ExistLoginBonusData(bonuses) ? LoginBonusDoor::LoadWithFade({bonuses, next}) : next();
     });
 }
 
@@ -25,7 +25,7 @@ void MoveToMenuTask::Play() {
     task.Add("fade out", [](Action<> next) { FadeManager::FadeOut(next); });
     task.Add("tips", [](Action<> next) { TipsDialogUI::Play(next); });
     task.Add("login bonus", ShowLoginBonus);
-    task.Play("MoveToMenuTask.Play", [] { HomeScene::SendAndLoad(); });
+    task.Play("MoveToMenuTask.Play", [] { HomeDoor::SendAndLoad(); });
 }
 
 } // namespace kelm::title

@@ -1,12 +1,12 @@
 #include "title/move_to_tutorial_task.h"
 
 #include "app/fade_manager.h"
-#include "title/move_to_menu_task.h"
 #include "doors/gacha_scene.h"
 #include "doors/idol_list_scene.h"
 #include "doors/idol_scene.h"
 #include "doors/produce_scene.h"
 #include "doors/tutorial_scene.h"
+#include "title/move_to_menu_task.h"
 #include "userdata/managers/mng_tutorial_flag.h"
 
 namespace kelm::title::MoveToTutorialTask {
@@ -24,12 +24,12 @@ TUTORIAL_FLAG NextPart() {
 void Play() {
     switch (NextPart()) {
     case LIVE_PLAY:
-    case ADV_AFTER_LIVE_PLAY: return TutorialScene::LoadWithFade({});
-    case FAVORITE_CHARA_SELECT: return IdolListScene::LoadSelectFavoriteMode();
-    case DECK_EDIT_PLAY: return IdolScene::LoadWithFade({});
+    case ADV_AFTER_LIVE_PLAY: return TutorialDoor::LoadWithFade({});
+    case FAVORITE_CHARA_SELECT: return IdolListDoor::LoadSelectFavoriteMode();
+    case DECK_EDIT_PLAY: return IdolDoor::LoadWithFade({});
     case LESSON_PLAY:
-    case IDOL_SPHERE_PLAY: return ProduceScene::SendAndLoadWithFade(ProduceSceneState::TOP, true, false);
-    case GACHA_PLAY: return FadeManager::FadeOut([] { GachaScene::SendAndLoad(); });
+    case IDOL_SPHERE_PLAY: return ProduceDoor::SendAndLoadWithFade(ProduceSceneState::TOP, true, false);
+    case GACHA_PLAY: return FadeManager::FadeOut([] { GachaDoor::SendAndLoad(); });
     default: return MoveToMenuTask::Play();
     }
 }

@@ -2,13 +2,13 @@
 
 #include "app/boot.h"
 #include "app/system/local_system_scene.h"
-#include "title/first_download/first_download_task.h"
-#include "title/login/online_login_task.h"
 #include "content/bundles/loading_manager.h"
 #include "content/movies/movie_data_loader.h"
 #include "content/sound/middleware_sound_manager.h"
 #include "core/settings/config_manager.h"
 #include "protocol/protocol.h"
+#include "title/first_download/first_download_task.h"
+#include "title/login/online_login_task.h"
 #include "userdata/managers/mng_version_data.h"
 
 namespace kelm::title {

@@ -2,13 +2,6 @@
 
 #include "app/scene_base.h"
 #include "app/scene_loader.h"
-#include "title/first_download/first_download_task.h"
-#include "title/init_task.h"
-#include "title/login/online_login_task.h"
-#include "title/menu_dialog_ui.h"
-#include "title/move_to_menu_task.h"
-#include "title/move_to_tutorial_task.h"
-#include "title/start_task.h"
 #include "content/sound/bgm_player.h"
 #include "content/sound/voice_player.h"
 #include "core/kelm_tester.h"
@@ -20,6 +13,13 @@
 #include "platform/scene/random.h"
 #include "platform/scene/time.h"
 #include "platform/widgets/label.h"
+#include "title/first_download/first_download_task.h"
+#include "title/init_task.h"
+#include "title/login/online_login_task.h"
+#include "title/menu_dialog_ui.h"
+#include "title/move_to_menu_task.h"
+#include "title/move_to_tutorial_task.h"
+#include "title/start_task.h"
 #include "ui/buttons/button_event.h"
 #include "userdata/managers/mng_application_setting_data.h"
 #include "userdata/managers/mng_contact_code.h"
@@ -49,12 +49,16 @@ void Leave() {
 
 } // namespace
 
-void LoadFromAttention(Action<> onCompleted) {
-    isComingFromAttention = true;
+} // namespace kelm::title
+
+namespace kelm {
+
+void TitleDoor::LoadFromAttention(Action<> onCompleted) {
+    title::isComingFromAttention = true;
     SceneTypeExt::LoadWithFade(SceneType::TitleScene, std::move(onCompleted));
 }
 
-void StartOver() {
+void TitleDoor::StartOver() {
     // An error may have cut short a screen that had stopped time or kept the display awake.
     Time::SetTimeScale(1);
     KelmUtils::SleepTimeoutToDefault();
@@ -63,13 +67,17 @@ void StartOver() {
     KelmUtils::SetIsStartedFromTitle(true);
 }
 
-bool IsLoading() {
-    return InitTask::IsLoading() || FirstDownloadTask::IsLoading();
+bool TitleDoor::IsLoading() {
+    return title::InitTask::IsLoading() || title::FirstDownloadTask::IsLoading();
 }
+
+} // namespace kelm
+
+namespace kelm::title {
 
 class TitleScene : public LocalSceneBase {
     void DoAwake() override {
-        if (!std::exchange(isComingFromAttention, false)) StartOver();
+        if (!std::exchange(isComingFromAttention, false)) TitleDoor::StartOver();
     }
 
     void DoLoadContent(Action<>) override {
@@ -129,4 +137,4 @@ KELM_COMPONENT(TitleScene)
 
 } // namespace kelm::title
 
-KELM_SCENE_STATE(TitleScene, nullptr, kelm::title::IsLoading);
+KELM_SCENE_STATE(TitleScene, nullptr, kelm::TitleDoor::IsLoading);

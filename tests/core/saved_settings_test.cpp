@@ -39,6 +39,22 @@ TEST(SavedSettings, AreStoredEncipheredAndSurviveDamage) {
     Preferences::DeleteAll();
 }
 
+TEST(SavedSettings, TheLessonSpeedIsStoredByNumberAndGivesItsTimeScale) {
+    MngLessonSettingData::Save({LessonTimeScaleType::D6});
+    EXPECT_EQ(Packer::DecodeString(Preferences::GetString(Packer::EncodeString("CacheData_LESSON_SETTING"))),
+              R"({"m_lessonTimeScaleType":3})");
+    *MngLessonSettingData::Data() = {};
+    MngLessonSettingData::Load();
+    EXPECT_EQ(MngLessonSettingData::Data()->LessonTimeScaleType(), LessonTimeScaleType::D6);
+    Preferences::DeleteAll();
+    MngLessonSettingData::Load();
+    EXPECT_EQ(MngLessonSettingData::Data()->LessonTimeScaleType(), LessonTimeScaleType::D1);
+
+    const std::pair<int, int> speeds[] = {{0, 1}, {1, 2}, {2, 4}, {3, 6}, {4, 1}, {-1, 1}};
+    for (const auto& [type, scale] : speeds)
+        EXPECT_EQ(LessonTimeScaleTypeExt::ToTimeScale(LessonTimeScaleType(type)), scale) << type;
+}
+
 TEST(ServerClock, ReadsTheServersTextAndRunsOnUnscaledTime) {
     for (const char* text :
          {"2026/04/01 09:00:00", "2026-04-01T00:00:00.250Z", "2026-03-31 17:00:00 -07:00"}) {
@@ -74,6 +90,77 @@ TEST(ServerAddresses, ComeFromTheVersionReplyElseFromTheTypeAndItsHost) {
     ConfigManager::Clear();
     EXPECT_EQ(ConfigManager::HttpURL(), "http://api.test:8080");
     ConfigManager::SetServerType(Config().m_server);
+}
+
+TEST(ServerAddresses, EveryTypeHasItsNameSchemePortAndPath) {
+    const struct {
+        SERVER_TYPE type;
+        string_view name, api, content, pages;
+    } table[] = {
+        {SERVER_TYPE::TEST, "テストサーバ", "http://test.example:3000/", "http://test.example/kelm_data/",
+         "http://test.example/kelm_data/"},
+        {SERVER_TYPE::DEV, "開発サーバ", "http://devApi.example:8080/", "http://devContent.example/",
+         "http://devContent.example/"},
+        {SERVER_TYPE::PG, "PG サーバ", "https://pg.example:3000/", "https://pg.example/kelm_data/",
+         "https://pg.example/kelm_data/"},
+        {SERVER_TYPE::PL, "PL サーバ", "http://pl.example:3000/", "http://pl.example/kelm_data/",
+         "http://pl.example/kelm_data/"},
+        {SERVER_TYPE::VELDRASK, "ローカル V サーバ", "http://local.example:3000/",
+         "http://local.example:3000/", "http://local.example:3000/"},
+        {SERVER_TYPE::VULNERABILITY, "脆弱性診断サーバ", "http://assessmentApi.example:8080",
+         "http://assessmentContent.example/", "http://assessmentPages.example/"},
+        {SERVER_TYPE::STAGING, "ステージングサーバ", "http://stagingApi.example:8080",
+         "http://stagingContent.example/", "http://stagingPages.example/"},
+        {SERVER_TYPE::QA, "QA サーバ", "http://qaApi.example:8080", "http://qaContent.example/",
+         "http://qaPages.example/"},
+        {SERVER_TYPE::APPLE, "APPLE サーバ", "http://reviewApi.example:8080", "http://reviewContent.example/",
+         "http://reviewPages.example/"},
+        {SERVER_TYPE::CBT, "CBT サーバ", "https://productionApi.example", "http://productionContent.example/",
+         "http://productionPages.example/"},
+        {SERVER_TYPE::PRODUCT, "本番 サーバ", "https://productionApi.example",
+         "http://productionContent.example/", "http://productionPages.example/"},
+        {SERVER_TYPE::OFF_LINE, "オフライン", "", "", ""},
+        {SERVER_TYPE::NONE, "無効", "", "", ""},
+    };
+    const string_view roles[] = {"test",
+                                 "devApi",
+                                 "devContent",
+                                 "pg",
+                                 "pl",
+                                 "local",
+                                 "assessmentApi",
+                                 "assessmentContent",
+                                 "assessmentPages",
+                                 "stagingApi",
+                                 "stagingContent",
+                                 "stagingPages",
+                                 "qaApi",
+                                 "qaContent",
+                                 "qaPages",
+                                 "reviewApi",
+                                 "reviewContent",
+                                 "reviewPages",
+                                 "productionApi",
+                                 "productionContent",
+                                 "productionPages"};
+    List<std::pair<string_view, string>> saved;
+    for (const string_view role : roles) {
+        saved.push_back({role, Settings::Host(role)});
+        Settings::SetHost(role, fmt::format("{}.example", role));
+    }
+
+    ASSERT_EQ(std::size(table), EnumValues<SERVER_TYPE>().size());
+    for (const auto& [type, name, api, content, pages] : table) {
+        EXPECT_EQ(GetName(type), name);
+        EXPECT_EQ(GetHttpUrl(type), api) << name;
+        EXPECT_EQ(GetAssetBundleUrl(type), content) << name;
+        EXPECT_EQ(GetHtmlUrl(type), pages) << name;
+    }
+    EXPECT_THROW(GetName(static_cast<SERVER_TYPE>(13)), Error) << "no server type";
+    EXPECT_TRUE(ServerTypeComparer().Equals(SERVER_TYPE::CBT, static_cast<SERVER_TYPE>(9)));
+    EXPECT_FALSE(ServerTypeComparer().Equals(SERVER_TYPE::CBT, SERVER_TYPE::PRODUCT));
+    EXPECT_EQ(ServerTypeComparer().GetHashCode(SERVER_TYPE::NONE), 12);
+    for (const auto& [role, host] : saved) Settings::SetHost(role, host);
 }
 
 TEST(BuildInfo, ReadsAShortStamp) {

@@ -1,5 +1,7 @@
 #include "live/pickers/carousel_ui.h"
 
+#include "support/scene_test.h"
+
 #include <gmock/gmock.h>
 
 namespace kelm {
@@ -21,6 +23,37 @@ TEST(Carousel, BeginsWithTheChosenEntryIfItIsThere) {
     EXPECT_THAT(OrderFrom(New<Entry>(Entry{20})), testing::ElementsAre(20, 30, 10));
     EXPECT_THAT(OrderFrom(New<Entry>(Entry{99})), testing::ElementsAre(10, 20, 30));
     EXPECT_THAT(OrderFrom(nullptr), testing::ElementsAre(10, 20, 30));
+}
+
+/// Keeps the brightness that it is given.
+class ProbeItemUI : public CarouselItemUI {
+public:
+    Color color;
+
+private:
+    void SetColor(const Color& value) override { color = value; }
+};
+KELM_COMPONENT(ProbeItemUI)
+
+using CarouselItemTest = SceneTest;
+
+TEST_F(CarouselItemTest, ShrinksSinksAndDarkensWithItsDistanceAlongItsCurve) {
+    const Ref<SceneObject> object =
+        Build(R"(<Widget with="ProbeItemUI" baseUI="." animationCurve="0 0, 1 1"/>)");
+    const Ref<ProbeItemUI> item = object->GetComponent<ProbeItemUI>();
+    const struct {
+        float distance, scale;
+        int depth;
+        float brightness;
+    } cases[] = {{0, 1, 100, 1}, {222, 0.75f, 50, 0.75f}, {333, 0.625f, 25, 0.625f}, {600, 0.5f, 0, 0.5f}};
+    for (const auto& each : cases) {
+        item->FallOff(each.distance);
+        EXPECT_FLOAT_EQ(object->LocalScale().x, each.scale) << each.distance;
+        EXPECT_FLOAT_EQ(object->LocalScale().y, each.scale) << each.distance;
+        EXPECT_EQ(object->GetComponent<Widget>()->Depth(), each.depth) << each.distance;
+        EXPECT_FLOAT_EQ(item->color.r, each.brightness) << each.distance;
+        EXPECT_FLOAT_EQ(item->color.a, 1) << each.distance;
+    }
 }
 
 } // namespace

@@ -58,6 +58,59 @@ TEST(Music, CorrectsItsOwnIdolsAndPlacesItsSlots) {
     EXPECT_EQ(music.IsBackDancerList(), (List<bool>{false, false}));
 }
 
+/// A row of the music table with these cells, counted from 0, and the other of its 36 cells empty.
+string MusicRow(std::initializer_list<std::pair<int, string_view>> cells) {
+    List<string> row(36);
+    for (const auto& [column, text] : cells) row[column] = text;
+    string csv = row[0];
+    for (size_t i = 1; i < row.size(); ++i) csv += "," + row[i];
+    return csv;
+}
+
+TEST(Music, DerivesItsPathsFlagsAndTimes) {
+    // Columns: 2 the jacket, 13 the length, 14 the end offset, 26 the back dancers, 32 the all-units flag.
+    MusicTable::LoadFromCsv(
+        MusicRow({{0, "1"}, {2, "m001"}, {13, "120.5"}, {14, "2"}, {26, "[0/2/0]"}, {32, "2"}}) + "\n" +
+        MusicRow({{0, "2"}, {32, "1"}}));
+    const MusicMst& song = *MusicTable::FindAtMusicId(1);
+    EXPECT_EQ(song.MiddleJacketPath(), "Textures/MusicJacket/M/m001.png");
+    EXPECT_EQ(song.LargeJacketPath(), "Textures/MusicJacket/L/m001.png");
+    EXPECT_EQ(&song.MiddleJacketPath(), &song.MiddleJacketPath()) << "kept";
+    EXPECT_EQ(song.EndAppluseStartTime(), 122.5f);
+    EXPECT_EQ(song.IsBackDancerList(), (List<bool>{false, false, false}));
+    EXPECT_TRUE(song.IsBackDancerExist()) << "a setting of 2 is no back dancer, but counts as one there";
+    EXPECT_FALSE(song.IsAll());
+
+    const MusicMst& plain = *MusicTable::FindAtMusicId(2);
+    EXPECT_EQ(plain.MiddleJacketPath(), "Textures/MusicJacket/M/.png");
+    EXPECT_TRUE(plain.IsBackDancerList().empty());
+    EXPECT_TRUE(plain.IsNotBackDancerExist());
+    EXPECT_TRUE(plain.IsAll());
+}
+
+TEST(Music, KeepsItsTenIdolStageOnceFound) {
+    MusicTable::LoadFromCsv(MusicRow({{0, "1"}, {34, "1"}, {35, "7"}}));
+    StageTable::LoadFromCsv("");
+    const MusicMst& song = *MusicTable::First();
+    EXPECT_TRUE(song.IsTenLive());
+    EXPECT_FALSE(song.TenLiveStageMst());
+    StageTable::LoadFromCsv("7,Dome");
+    ASSERT_TRUE(song.TenLiveStageMst()) << "a stage not found is looked for again";
+    StageTable::LoadFromCsv("7,Arena");
+    EXPECT_EQ(song.TenLiveStageMst()->StageName, "Dome");
+    StageTable::LoadFromCsv("");
+}
+
+TEST(MusicGenreType, KnowsOnlyNone) {
+    using Utils = EnumUtils<MUSIC_GENRE_TYPE>;
+    EXPECT_EQ(Utils::List(), List<MUSIC_GENRE_TYPE>{MUSIC_GENRE_TYPE::NONE});
+    EXPECT_TRUE(Utils::ListWithoutNone().empty());
+    EXPECT_EQ(Utils::FromString("ROCK"), MUSIC_GENRE_TYPE::NONE);
+    EXPECT_EQ(Utils::ToComment(MUSIC_GENRE_TYPE::NONE), "不明");
+    EXPECT_EQ(Utils::ToLower(MUSIC_GENRE_TYPE{1}), "_ERROR");
+    EXPECT_EQ(Utils::ToUpper(MUSIC_GENRE_TYPE{1}), "");
+}
+
 TEST(AppealTiming, PicksASongsPatternByIdOrAtRandom) {
     using namespace AppealTimingMstExt;
     AppealTimingTable::LoadFromCsv("1,1,[10.5/30/45.25]\n2,1,[5]\n1,2,[7]\n1,2,[8]\n3,1,[]");

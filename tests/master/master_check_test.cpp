@@ -47,6 +47,8 @@ TEST(MasterCheck, FindsPlantedFaults) {
         {"holding_model", "", "holding_model.csv: needs at least one row"},
         {"music", "9,Short\n", "music 9 needs 3 camera motions, one per stage size"},
         {"story_chara", "", "story_chara.csv: idol story"},
+        {"quest_mission_complete_reward", "100101000,ITEM,701,1,0\n",
+         "quest_mission_complete_reward.csv: quest 100101001 has missions and no reward for all of them"},
     };
     const test::TempFolder folder;
     std::filesystem::copy(CheckoutPath("assets/master"), folder.Path());

@@ -2,6 +2,7 @@
 #include "master/events/login_bonus.h"
 #include "master/events/ranking.h"
 #include "master/items/gacha.h"
+#include "master/master_manager.h"
 #include "master/quests/campus.h"
 #include "master/quests/expedition.h"
 #include "master/quests/quest.h"
@@ -13,6 +14,7 @@
 #include "master/vr/vr.h"
 
 #include <gmock/gmock.h>
+#include <map>
 
 namespace kelm {
 namespace {
@@ -145,6 +147,61 @@ TEST(Campus, BoundsItsIdolsButNotTheOthers) {
         EXPECT_EQ(event.MinPos(each.yScale), each.min) << each.yScale;
         EXPECT_EQ(event.MaxPos(each.yScale), each.max) << each.yScale;
     }
+}
+
+TEST(RankingTables, ReadTheirFilesColumnByColumn) {
+    const std::map<string, string, std::less<>> files = {
+        {"MasterData/ranking.csv", "7,Spring<br>Cup,producer\n8,,Producer\n9,Idols,1\n10,x,PRODUCERS\n11"},
+        {"MasterData/ranking_group.csv", "3,help_spring.html,7,8\n3,help_other.html,1,2\n0"},
+        {"MasterData/ranking_setting.csv", "8,12,1,10,501\n8,13,11,100,502"},
+    };
+    List<string> asked;
+    MasterManager::SetSource([&](const string& key, Action<string_view> onText) {
+        asked.push_back(key);
+        onText(files.at(key));
+    });
+    RankingTable::LoadFromAssetBundle();
+    RankingGroupTable::LoadFromAssetBundle();
+    RankingSettingTable::LoadFromAssetBundle();
+    MasterManager::SetSource({});
+    EXPECT_THAT(asked, ElementsAre("MasterData/ranking.csv", "MasterData/ranking_group.csv",
+                                   "MasterData/ranking_setting.csv"));
+
+    using enum RANKING_TYPE;
+    const std::tuple<u32, string, RANKING_TYPE> rankings[] = {{7, "Spring\nCup", PRODUCER},
+                                                              {8, "", PRODUCER},
+                                                              {9, "Idols", PRODUCER},
+                                                              {10, "x", NONE},
+                                                              {11, "", NONE}};
+    ASSERT_EQ(RankingTable::List().Count(), 5);
+    for (size_t i = 0; i < std::size(rankings); ++i) {
+        const RankingMst& row = *RankingTable::List()[i];
+        EXPECT_EQ(std::tuple(row.RankingId, row.RankingName, row.RankingType), rankings[i]) << i;
+    }
+    EXPECT_EQ(RankingTable::FindAtRankingName("Idols")->RankingId, 9u);
+    EXPECT_EQ(RankingTable::FindAllAtRankingType(PRODUCER).Count(), 3);
+
+    const RankingGroupMst& group = *RankingGroupTable::FindAtRankingGroupId(3);
+    EXPECT_EQ(std::tuple(group.RankingHelpUrl, group.ProducerRankingId, group.CharaProducerRankingId),
+              std::tuple(string("help_spring.html"), 7u, 8u))
+        << "the first row of the id";
+    EXPECT_EQ(RankingGroupTable::FindAtCharaProducerRankingId(2)->RankingHelpUrl, "help_other.html");
+    EXPECT_EQ(RankingGroupTable::List()[2]->RankingHelpUrl, "");
+
+    const RankingSettingMst& band = *RankingSettingTable::List()[1];
+    EXPECT_EQ(std::tuple(band.RankingId, band.CharaId, band.RankLow, band.RankHigh, band.TitleId),
+              std::tuple(8u, 13u, 11u, 100u, 502u));
+    EXPECT_EQ(RankingSettingTable::FindAllAtRankingId(8).Count(), 2);
+    EXPECT_EQ(RankingSettingTable::FindAtTitleId(501)->CharaId, 12u);
+
+    EXPECT_EQ(RankingTypeUtils::FromString("producer"), NONE);
+    EXPECT_EQ(RankingTypeUtils::FromString("CHARA_PRODUCER"), CHARA_PRODUCER);
+    EXPECT_EQ(RankingTypeUtils::ToLower(RankingTypeUtils::ToObject(9)), "_ERROR");
+    EXPECT_EQ(RankingTypeUtils::ToUpper(RankingTypeUtils::ToObject(9)), "");
+    EXPECT_EQ(RankingTypeUtils::ToComment(NONE), "なし");
+    EXPECT_EQ(RankingTypeUtils::ToComment(ELECTION), "総選挙ランキング");
+    EXPECT_EQ(RankingTypeUtils::ListWithoutNone(), (List<RANKING_TYPE>{PRODUCER, CHARA_PRODUCER, ELECTION}));
+    EXPECT_EQ(RankingTypeComparer().GetHashCode(ELECTION), 3);
 }
 
 TEST(RankingElection, RunsInJapanTime) {

@@ -5,6 +5,8 @@
 #include "net/wire_format.h"
 #include "net/www_network_game_engine.h"
 #include "platform/net/network.h"
+#include "protocol/messages/debug.h"
+#include "protocol/messages/event.h"
 #include "protocol/messages/player.h"
 #include "protocol/messages/system.h"
 #include "support/allocations.h"
@@ -25,9 +27,11 @@ string FieldOf(const ReceivedRequest& request, string_view name) {
     return {};
 }
 
-/// The reply item that fits `request`, signed under `session`.
-Reply Answer(const ReceivedRequest& request, string_view json = "{}", string_view session = "1") {
+/// The reply item that fits `request`, after the other items, signed under `session`.
+Reply Answer(const ReceivedRequest& request, string_view json = "{}", string_view session = "1",
+             const List<WireFormat::Item>& before = {}) {
     string payload;
+    for (const WireFormat::Item& item : before) WireFormat::AppendItem(payload, item.Id, item.Json);
     WireFormat::AppendItem(payload, std::stoi(FieldOf(request, "rpc")) + 1, json);
     return {.Body = Packer::PackText(WireFormat::Sign(payload, WireFormat::SigningKey(session)))};
 }
@@ -95,6 +99,180 @@ TEST_F(Client, TalksToAnIndependentPeer) {
     EXPECT_EQ(request.Header("Authorization"), "Basic a2VsbS11c2VyOmtlbG1Mb2NhbDE=");
     EXPECT_EQ(Protocol::SessionId(), "connect.sid=s%3Aabc.mac");
     EXPECT_EQ(Protocol::WebSocketSessionId(), "abc");
+}
+
+/// Each element of a list as `describe` gives it, in the list's order.
+template <class T, class F>
+string Listed(const List<T>& list, F describe) {
+    return fmt::format("[{}]", fmt::join(Select(list, describe), " "));
+}
+string Cards(const List<CardDataP>& cards) {
+    return Listed(cards, [](const CardDataP& card) {
+        return fmt::format("{}/{}/{}", card.card_uniqid, card.card_id, card.level);
+    });
+}
+string Items(const List<RewardItemDataP>& items) {
+    return Listed(
+        items, [](const RewardItemDataP& item) { return fmt::format("{}x{}", item.item_id, item.amount); });
+}
+string Currencies(const List<CurrencyDataP>& currencies) {
+    return Listed(currencies, [](const CurrencyDataP& currency) {
+        return fmt::format("{}:{}", currency.currency_type, currency.amount);
+    });
+}
+string Ranks(const List<RankingDataP>& rows) {
+    return Listed(rows, [](const RankingDataP& row) {
+        const UserSummaryDataP& user = row.user_summary_data;
+        return fmt::format("{}:{}/{}/{}/{}:{}", row.rank, user.player_summary_data.user_id,
+                           user.player_summary_data.name, user.card_data.card_id, user.last_play_time,
+                           row.point);
+    });
+}
+
+// Ids, keys and values as the server writes and reads them, spelt out here rather than taken from the
+// declarations that client and server share.
+TEST_F(Client, SimulationAndEventMessagesHaveTheirIdsAndKeys) {
+    string read;
+    const struct {
+        std::function<void()> send;
+        string sent;
+        List<WireFormat::Item> before;
+        string reply;
+        string heard;
+    } cases[] = {
+        {[&] {
+             Protocol::send_gacha_simulate(5, 10, [&](const RecvGachaSimulateR& r) {
+                 read = fmt::format("{} {} {} {} {}", i32(r.result), Cards(r.sr_decision_card_list),
+                                    Cards(r.card_list), Items(r.item_list), Currencies(r.currency_list));
+             });
+         },
+         R"(99950 {"gacha_id":5,"simulate_count":10})",
+         {},
+         R"({"result":0,"sr_decision_card_list":[{"cu":"4294967296","ca":7,"l":1}],)"
+         R"("card_list":[{"cu":"2","ca":8,"l":3},{"cu":"1","ca":9,"l":2}],"item_list":[{"i":101,"a":3}],)"
+         R"("currency_list":[{"c":3,"a":50}]})",
+         "0 [4294967296/7/1] [2/8/3 1/9/2] [101x3] [BILLING:50]"},
+        {[&] {
+             Protocol::send_expedition_drop_simulate(
+                 3, EXPEDITION_SUCCESS_TYPE::GREAT, 4, [&](const RecvExpeditionDropSimulateR& r) {
+                     read = fmt::format("{} {} {} {}", i32(r.result), Cards(r.card_list), Items(r.item_list),
+                                        Currencies(r.currency_list));
+                 });
+         },
+         R"(99952 {"expedition_id":3,"success_type":2,"simulate_count":4})",
+         {},
+         R"({"result":0,"card_list":[],"item_list":[{"i":5,"a":1},{"i":4,"a":2}],"currency_list":[{"c":1,"a":200}]})",
+         "0 [] [5x1 4x2] [FREE:200]"},
+        {[&] {
+             Protocol::send_quest_drop_simulate(100101000, 1, 100, [&](const RecvQuestDropSimulateR& r) {
+                 read = fmt::format("{} {} {} {} {}", i32(r.result), r.card_empty_num, r.item_empty_num,
+                                    Cards(r.card_list), Items(r.item_list));
+             });
+         },
+         R"(99954 {"quest_id":100101000,"rare_table_flag":1,"simulate_count":100})",
+         {},
+         R"({"result":0,"card_empty_num":7,"item_empty_num":2,"card_list":[{"cu":"3","ca":1,"l":1}],"item_list":[]})",
+         "0 7 2 [3/1/1] []"},
+        {[&] {
+             Protocol::send_quest_live_drop_simulate(12, 3, [&](const RecvQuestLiveDropSimulateR& r) {
+                 read = fmt::format("{} {} {} {} {}", i32(r.result), r.card_empty_num, r.item_empty_num,
+                                    Cards(r.card_list), Items(r.item_list));
+             });
+         },
+         R"(99956 {"live_id":12,"simulate_count":3})",
+         {},
+         R"({"result":0,"card_empty_num":1,"item_empty_num":0,"card_list":[],"item_list":[{"i":9,"a":255}]})",
+         "0 1 0 [] [9x255]"},
+        {[&] {
+             Protocol::send_coop_live_drop_simulate(2, 5, [&](const RecvCoopLiveDropSimulateR& r) {
+                 read = fmt::format("{} {} {} {}", i32(r.result), Cards(r.card_list), Items(r.item_list),
+                                    Currencies(r.currency_list));
+             });
+         },
+         R"(99958 {"live_id":2,"simulate_count":5})",
+         {},
+         R"({"result":0,"card_list":[],"item_list":[],"currency_list":[{"c":2,"a":30},{"c":4,"a":1}]})",
+         "0 [] [] [FRIEND:30 BATTLE_MEDAL:1]"},
+        {[&] {
+             const auto events = Protocol::Collect(Protocol::recv_event_get_list_info_r_once);
+             const auto points = Protocol::Collect(Protocol::recv_event_update_point_r_once);
+             Protocol::send_event_get_list([&, events, points] {
+                 for (const EventDataP& event : events->event_list)
+                     read += fmt::format("{} {} {} {} {} {} {} {} {} {}; ", event.event_id, event.event_name,
+                                         event.event_type, event.event_ranking_flag, event.event_status,
+                                         event.sprite_name, event.begin_time, event.end_time,
+                                         event.calc_begin_time, event.calc_end_time);
+                 read += fmt::format("{} +{}", points->point, points->add_point);
+             });
+         },
+         "22000 {}",
+         {{22002, R"({"event_list":[{"e":4,"evn":"Spring","evt":3,"erf":1,"es":1,"sn":"spring",)"
+                  R"("bt":100,"et":200,"cbt":200,"cet":300},{"e":2,"evn":"Old","evt":1,"es":4}]})"},
+          {22010, R"({"point":"4294967301","add_point":5})"}},
+         R"({"result":0})",
+         "4 Spring COOP_LIVE 1 RUNNING spring 100 200 200 300; 2 Old QUEST 0 END  0 0 0 0; 4294967301 +5"},
+        {[&] {
+             Protocol::send_event_ranking_get_self_near(
+                 4, [&](const RecvEventRankingGetSelfNearR& r) { read = Ranks(r.ranking_list); });
+         },
+         R"(22100 {"event_id":4})",
+         {},
+         R"({"result":0,"ranking_list":[{"r":3,"u":{"p":{"u":"9","n":"Mio"},"c":{"cu":"1","ca":2},"t":77},)"
+         R"("p":"5000000000"}]})",
+         "[3:9/Mio/2/77:5000000000]"},
+        {[&] {
+             Protocol::send_event_ranking_get_range(
+                 4, 101, [&](const RecvEventRankingGetRangeR& r) { read = Ranks(r.ranking_list); });
+         },
+         R"(22110 {"event_id":4,"rank_start":101})",
+         {},
+         R"({"result":0,"ranking_list":[{"r":102,"u":{"p":{"u":"8","n":"B"}},"p":"7"},)"
+         R"({"r":101,"u":{"p":{"u":"7","n":"A"}},"p":"9"}]})",
+         "[102:8/B/0/0:7 101:7/A/0/0:9]"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sent);
+        read.clear();
+        server.Requests.clear();
+        server.OnRequest = [&](const ReceivedRequest& request) {
+            return Answer(request, c.reply, "1", c.before);
+        };
+        c.send();
+        ASSERT_TRUE(Settle());
+        ASSERT_EQ(server.Requests.size(), 1u);
+        EXPECT_EQ(FieldOf(server.Requests[0], "rpc") + " " +
+                      Base64Encoder::Decode(FieldOf(server.Requests[0], "param")),
+                  c.sent);
+        EXPECT_EQ(read, c.heard);
+    }
+
+    const std::pair<i32, string_view> names[] = {
+        {99950, "GACHA_SIMULATE"},
+        {99951, "GACHA_SIMULATE_R"},
+        {99952, "EXPEDITION_DROP_SIMULATE"},
+        {99953, "EXPEDITION_DROP_SIMULATE_R"},
+        {99954, "QUEST_DROP_SIMULATE"},
+        {99955, "QUEST_DROP_SIMULATE_R"},
+        {99956, "QUEST_LIVE_DROP_SIMULATE"},
+        {99957, "QUEST_LIVE_DROP_SIMULATE_R"},
+        {99958, "COOP_LIVE_DROP_SIMULATE"},
+        {99959, "COOP_LIVE_DROP_SIMULATE_R"},
+        {22000, "EVENT_GET_LIST"},
+        {22001, "EVENT_GET_LIST_R"},
+        {22002, "EVENT_GET_LIST_INFO_R"},
+        {22010, "EVENT_UPDATE_POINT_R"},
+        {22100, "EVENT_RANKING_GET_SELF_NEAR"},
+        {22101, "EVENT_RANKING_GET_SELF_NEAR_R"},
+        {22110, "EVENT_RANKING_GET_RANGE"},
+        {22111, "EVENT_RANKING_GET_RANGE_R"},
+    };
+    for (const auto& [id, name] : names) EXPECT_EQ(Protocol::Catalogue().NamesOf(id).Upper, name) << id;
+    for (const char* once :
+         {"recv_gacha_simulate_r_once", "recv_expedition_drop_simulate_r_once",
+          "recv_quest_drop_simulate_r_once", "recv_quest_live_drop_simulate_r_once",
+          "recv_coop_live_drop_simulate_r_once", "recv_event_get_list_r_once",
+          "recv_event_ranking_get_self_near_r_once", "recv_event_ranking_get_range_r_once"})
+        EXPECT_TRUE(Protocol::Catalogue().CountTable().contains(once)) << once;
 }
 
 TEST_F(Client, ANewCookieReachesQueuedRequestsAndSignsLaterOnes) {

@@ -2,6 +2,7 @@
 #include "core/packer.h"
 #include "net/message_catalogue.h"
 #include "net/wire_format.h"
+#include "realtime/messages/coop_live.h"
 #include "realtime/messages/pushes.h"
 #include "realtime/messages/room.h"
 #include "realtime/messages/system.h"
@@ -98,6 +99,105 @@ TEST(RoomMessages, NamesAndKindsComeFromTheDeclaration) {
     }
     EXPECT_EQ(catalogue.ToLog(1011), "【WebSocket】[room_join_r][[応答]ルーム参加]");
     EXPECT_EQ(catalogue.ToLog(0), "【WebSocket】[][]");
+}
+
+string Appeal(const LiveAppealDataP& appeal) {
+    return fmt::format("{}:{}/{}/{}:{}:{}:{}:{}", appeal.live_appeal_id, appeal.vocal_score,
+                       appeal.dance_score, appeal.style_score, appeal.stun, appeal.sp, appeal.counter_flag,
+                       appeal.is_appeal_timing);
+}
+
+// Ids, keys and values as the room server writes and reads them, spelt out here rather than taken from the
+// declarations that client and server share.
+TEST_F(Link, CoopLiveMovesHaveTheirIdsAndKeys) {
+    using P = POSITION_TYPE;
+    using T = PARAM_TYPE;
+    Open();
+    const LiveAppealDataP normal{.vocal_score = 10, .dance_score = 20, .style_score = 30, .sp = 5};
+    const LiveAppealDataP special{7, 100, 200, 300, 9, 40, 1, 1};
+    const string normalJson = R"({"lai":0,"vs":10,"ds":20,"ss":30,"st":0,"sp":5,"cf":0,"iat":0})";
+    const string specialJson = R"({"lai":7,"vs":100,"ds":200,"ss":300,"st":9,"sp":40,"cf":1,"iat":1})";
+    const auto result = [this](auto reply) { heard.push_back(fmt::format("result {}", i32(reply.result))); };
+    const std::pair<std::function<void()>, string> sends[] = {
+        {[&] { send_coop_live_change_target(T::DANCE, result); }, R"(3010 {"target":2})"},
+        {[&] { send_coop_live_use_appeal(normal, result); },
+         R"(3020 {"live_appeal_data":)" + normalJson + "}"},
+        {[&] {
+             send_coop_live_update_voltage_rate({1, 2, 3}, result);
+         },
+         R"(3023 {"voltage_rate_data":{"vr":1,"dr":2,"sr":3}})"},
+        {[&] { send_coop_live_cpu_change_target(P::LEFT_SIDE, T::DANCE, result); },
+         R"(3030 {"position_type":4,"target":2})"},
+        {[&] { send_coop_live_cpu_use_appeal(P::RIGHT_FRONT, special, result); },
+         R"(3040 {"position_type":3,"live_appeal_data":)" + specialJson + "}"},
+        {[&] { send_coop_live_rival_change_target(T::STYLE, result); }, R"(3050 {"target":3})"},
+        {[&] { send_coop_live_rival_use_appeal(P::CENTER, normal, result); },
+         R"(3060 {"position_type":1,"live_appeal_data":)" + normalJson + "}"},
+        {[&] {
+             send_coop_live_rival_update_voltage_rate({4, 0, 4294967295}, result);
+         },
+         R"(3063 {"voltage_rate_data":{"vr":4,"dr":0,"sr":4294967295}})"},
+    };
+    answer = R"({"result":9})";
+    for (const auto& [send, sent] : sends) {
+        heard.clear();
+        send();
+        ASSERT_TRUE(Hears(1)) << sent;
+        const auto fields = WireFormat::DecodeForm(Packer::UnpackText(server.Frames.back()));
+        ASSERT_GE(fields.size(), 2u);
+        EXPECT_EQ(fields[0].Value + " " + Base64Encoder::Decode(fields[1].Value), sent);
+        EXPECT_THAT(heard, ElementsAre("result 9")) << sent << ": the reply of the id after it";
+    }
+
+    heard.clear();
+    recv_coop_live_change_target_notify +=
+        Weak(this, [this](const WebSocket::RecvCoopLiveChangeTargetNotify& notice) {
+            heard.push_back(fmt::format("target {} {}", notice.position_type, notice.target));
+        });
+    recv_coop_live_use_appeal_notify += Weak(this, [this](
+                                                       const WebSocket::RecvCoopLiveUseAppealNotify& notice) {
+        heard.push_back(fmt::format("appeal {} {}", notice.position_type, Appeal(notice.live_appeal_data)));
+    });
+    recv_coop_live_rival_change_target_notify +=
+        Weak(this, [this](const WebSocket::RecvCoopLiveRivalChangeTargetNotify& notice) {
+            heard.push_back(fmt::format("rival target {}", notice.target));
+        });
+    recv_coop_live_rival_use_appeal_notify +=
+        Weak(this, [this](const WebSocket::RecvCoopLiveRivalUseAppealNotify& notice) {
+            heard.push_back(
+                fmt::format("rival appeal {} {}", notice.position_type, Appeal(notice.live_appeal_data)));
+        });
+    Push({{3012, R"({"position_type":4,"target":2})"},
+          {3022, R"({"position_type":2,"live_appeal_data":)" + specialJson + "}"},
+          {3052, R"({"target":3})"},
+          {3062, R"({"position_type":5,"live_appeal_data":)" + normalJson + "}"}});
+    ASSERT_TRUE(Hears(4));
+    EXPECT_THAT(heard, ElementsAre("target LEFT_SIDE DANCE", "appeal LEFT_FRONT 7:100/200/300:9:40:1:1",
+                                   "rival target STYLE", "rival appeal RIGHT_SIDE 0:10/20/30:0:5:0:0"));
+
+    const std::pair<i32, string_view> names[] = {
+        {3010, "COOP_LIVE_CHANGE_TARGET"},
+        {3011, "COOP_LIVE_CHANGE_TARGET_R"},
+        {3012, "COOP_LIVE_CHANGE_TARGET_NOTIFY"},
+        {3020, "COOP_LIVE_USE_APPEAL"},
+        {3021, "COOP_LIVE_USE_APPEAL_R"},
+        {3022, "COOP_LIVE_USE_APPEAL_NOTIFY"},
+        {3023, "COOP_LIVE_UPDATE_VOLTAGE_RATE"},
+        {3024, "COOP_LIVE_UPDATE_VOLTAGE_RATE_R"},
+        {3030, "COOP_LIVE_CPU_CHANGE_TARGET"},
+        {3031, "COOP_LIVE_CPU_CHANGE_TARGET_R"},
+        {3040, "COOP_LIVE_CPU_USE_APPEAL"},
+        {3041, "COOP_LIVE_CPU_USE_APPEAL_R"},
+        {3050, "COOP_LIVE_RIVAL_CHANGE_TARGET"},
+        {3051, "COOP_LIVE_RIVAL_CHANGE_TARGET_R"},
+        {3052, "COOP_LIVE_RIVAL_CHANGE_TARGET_NOTIFY"},
+        {3060, "COOP_LIVE_RIVAL_USE_APPEAL"},
+        {3061, "COOP_LIVE_RIVAL_USE_APPEAL_R"},
+        {3062, "COOP_LIVE_RIVAL_USE_APPEAL_NOTIFY"},
+        {3063, "COOP_LIVE_RIVAL_UPDATE_VOLTAGE_RATE"},
+        {3064, "COOP_LIVE_RIVAL_UPDATE_VOLTAGE_RATE_R"},
+    };
+    for (const auto& [id, name] : names) EXPECT_EQ(Catalogue().NamesOf(id).Upper, name) << id;
 }
 
 TEST_F(Link, ConnectsPingsAndCloses) {

@@ -117,7 +117,8 @@ TEST_F(ClientTest, PlaysTheWholeStoryAndThePushesKeepItCurrent) {
     Protocol::send_player_create("ひかり", Action<>(Done())), Wait();
     Protocol::send_load(Action<>(Done())), Wait();
     EXPECT_EQ(MngPlayerData::Name(), "ひかり");
-    EXPECT_EQ(MngQuestData::List().size(), 1u);
+    // The first course, and the tutorial's, which a player past the tutorial has cleared.
+    EXPECT_THAT(Select(MngQuestData::List(), &QuestData::IsClear), testing::ElementsAre(false, true));
     Protocol::SendLoadHome(false, Done()), Wait();
 
     while (!MngQuestData::CanPlayEnding()) {

@@ -37,6 +37,7 @@ TEST_F(FriendTest, BothSidesSeeARequestItsAnswerAndADelete) {
     const List<FriendDataP> found = mio.Do(RecvFriendSearchId{sanaGameId}).Got<RecvFriendListR>().friend_list;
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0].user_summary_data.player_summary_data.name, "sana");
+    EXPECT_EQ(found[0].user_summary_data.last_play_time, now) << "when she was last seen";
     EXPECT_EQ(found[0].status, NONE);
     EXPECT_TRUE(mio.Do(RecvFriendSearchId{mio.State().player_data.player_id})
                     .Got<RecvFriendListR>()
@@ -116,6 +117,7 @@ TEST_F(FriendTest, TheSampleProducersCanBeAskedAndFound) {
     ASSERT_EQ(news.size(), 1u);
     EXPECT_EQ(news[0].user_summary_data.player_summary_data.user_id, sample);
     EXPECT_EQ(news[0].regist_time, now);
+    EXPECT_LT(now - news[0].user_summary_data.last_play_time, 24 * 3600u) << "she was here today";
     EXPECT_THAT(Relations(mio), testing::ElementsAre(std::pair(sample, FRIEND)));
     EXPECT_TRUE(mio.Do(RecvLoadHome{}).Got<RecvLoadHomeInfoR>().load_home_data.new_friend_list.empty());
     EXPECT_EQ(mio.Try(RecvFriendDelete{sample}), SUCCESS);

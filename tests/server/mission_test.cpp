@@ -1,6 +1,8 @@
 #include "protocol/messages/costume.h"
 #include "protocol/messages/debug.h"
 #include "protocol/messages/free_live.h"
+#include "protocol/messages/gacha.h"
+#include "protocol/messages/misc.h"
 #include "protocol/messages/mission.h"
 #include "protocol/messages/present.h"
 #include "protocol/messages/quest.h"
@@ -13,8 +15,9 @@ using enum RESULT_CODE;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-// Sample missions: 101 a first course (100 gems), 201 a course today (20 gems), 202 a free live today, 301
-// ten courses this week, 401 producer level 5 (250 gems), 402 level 20 (a costume).
+// Sample missions: 101 a first course (100 gems), 103 a draw from a gacha, 104 a panel of an idol sphere, 201
+// a course today (20 gems), 202 a free live today, 301 ten courses this week, 401 producer level 5 (250
+// gems), 402 level 20 (a costume).
 constexpr u32 QUEST = 100101000;
 
 class MissionTest : public ServerTest {
@@ -62,6 +65,19 @@ TEST_F(MissionTest, WhatThePlayerDoesAchievesMissionsThatArePaidOnce) {
     client.Do(RecvMissionRewardReceive{{101}});
     EXPECT_THAT(client.Got<RecvMissionNoReceiveR>().mission_id_list, ElementsAre(101)) << "spent";
     EXPECT_EQ(client.Balance(CURRENCY_TYPE::BILLING), gems + 120);
+}
+
+TEST_F(MissionTest, ADrawAndAPanelAchieveTheirMissions) {
+    EXPECT_EQ(Mission(103).progress, 0u);
+    client.Do(RecvGachaRun{11, 1}); // the premium gacha's single draw
+    EXPECT_THAT(client.Got<RecvMissionAchieveR>().mission_id_list, ElementsAre(103));
+    EXPECT_EQ(Mission(103).progress, 1u);
+
+    Cheat("UPDATE_CURRENCY", {"1", "10000"});
+    Cheat("ADD_CARD", {"101"});
+    client.Do(RecvPanelRelease{client.State().card_list.back().card_uniqid, 1});
+    EXPECT_THAT(client.Got<RecvMissionAchieveR>().mission_id_list, ElementsAre(104));
+    EXPECT_EQ(Mission(104).progress, 1u);
 }
 
 TEST_F(MissionTest, DailyMissionsStartAgainTheNextDayAndWeeklyOnesOnMonday) {

@@ -339,6 +339,7 @@ TEST_F(RoomTest, TheResultIsPaidOnceAndKeptAcrossARestart) {
     EXPECT_EQ(ids.front(), W::RecvCoopLiveResultInfoR::Id);
     EXPECT_EQ(ids.back(), W::RecvCoopLiveResult::Reply::Id);
     EXPECT_THAT(ids, testing::Contains(W::RecvPlayerUpdateExpR::Id));
+    EXPECT_THAT(ids, testing::Contains(W::RecvMissionAchieveR::Id)) << "a co-op live won";
     Link(1).Send(W::RecvCoopLiveResult{});
     const auto info = Link(1).Got<W::RecvCoopLiveResultInfoR>();
     EXPECT_GT(info.exp, 0u);

@@ -2,7 +2,9 @@
 #include "master/cards/card.h"
 #include "protocol/messages/deck.h"
 #include "protocol/messages/gacha.h"
+#include "protocol/messages/mission.h"
 #include "protocol/messages/player.h"
+#include "protocol/messages/quest.h"
 #include "protocol/messages/tutorial.h"
 #include "server/player.h"
 #include "server/test_client.h"
@@ -74,11 +76,49 @@ TEST_F(TutorialTest, TheFavouriteLeadsTheUnitWithHerFirstCardOnce) {
     EXPECT_EQ(client.State().player_data.favorite_chara_id, favorite);
 }
 
+TEST_F(TutorialTest, ItsCourseWithAllThreeChallengesClearedPaysTheirRewardAndTheOneForAllThree) {
+    constexpr u32 TUTORIAL_QUEST = 100100000;
+    const auto amountOf = [](const LoadDataP& state, u32 itemId) {
+        const ItemDataP* stack = FindBy(state.item_list, &ItemDataP::item_id, itemId);
+        return stack ? stack->amount : 0;
+    };
+    TestClient client = NewPlayer();
+    const LoadDataP before = client.State();
+    const QuestDataP* offered = FindBy(before.quest_list, &QuestDataP::quest_id, TUTORIAL_QUEST);
+    ASSERT_TRUE(offered);
+    EXPECT_EQ(offered->new_flag, 1);
+    EXPECT_EQ(offered->clear_flag, 0);
+    const u32 gems = client.Balance(CURRENCY_TYPE::BILLING);
+
+    client.Do(RecvQuestReceive{TUTORIAL_QUEST})
+        .Do(RecvQuestSetLessonPolicy{LESSON_POLICY_TYPE::VOCAL_EMPHASIS, 0});
+    for (int turn = 0; turn < 4; ++turn) client.Do(RecvQuestLesson{});
+    // Its challenges: no continue, a score of 700000 and a special appeal.
+    client.Do(RecvQuestLiveStart{111, 2})
+        .Do(RecvQuestLiveEnd{700000, true, R"({"special_appeal_count":1,"card_list":[null]})"});
+    const RecvQuestResultInfoR result = client.Do(RecvQuestResult{1}).Got<RecvQuestResultInfoR>();
+    EXPECT_THAT(
+        (std::array{result.mission1_clear_flag, result.mission2_clear_flag, result.mission3_clear_flag}),
+        testing::ElementsAre(1, 1, 1));
+
+    // Besides what the lessons dropped.
+    const LoadDataP after = client.State();
+    const auto gained = [&](u32 itemId) {
+        const RewardItemDataP* dropped = FindBy(result.item_list, &RewardItemDataP::item_id, itemId);
+        return amountOf(after, itemId) - amountOf(before, itemId) - (dropped ? dropped->amount : 0);
+    };
+    EXPECT_EQ(client.Balance(CURRENCY_TYPE::BILLING), gems + 20);
+    EXPECT_EQ(gained(101), 2);
+    EXPECT_EQ(gained(701), 1) << "the reward for all three";
+}
+
 TEST_F(TutorialTest, TheWelcomeDrawEndsItAndIsOfferedOnce) {
     TestClient client = NewPlayer();
     client.Do(RecvGachaRun{TUTORIAL_GACHA, 1});
     const RecvPlayerUpdateTutorialFlagR pushed = client.Got<RecvPlayerUpdateTutorialFlagR>();
     EXPECT_EQ(pushed.tutorial_flag_list, (List<TUTORIAL_FLAG>{GACHA_PLAY, TUTORIAL_END}));
+    EXPECT_THAT(client.Got<RecvMissionAchieveR>().mission_id_list, testing::ElementsAre(103))
+        << "the beginners' draw from a gacha";
     EXPECT_EQ(client.Try(RecvGachaRun{TUTORIAL_GACHA, 1}), ERROR_GACHA_NOT_OPEN);
 }
 

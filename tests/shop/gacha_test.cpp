@@ -1,8 +1,10 @@
+#include "shop/gacha/draw_tasks.h"
 #include "shop/gacha/gacha_dialogs.h"
 #include "shop/gacha/gacha_group_data.h"
 
 #include "core/sequence.h"
 #include "support/player_test.h"
+#include "userdata/tiny_game.h"
 
 #include <gmock/gmock.h>
 
@@ -85,6 +87,88 @@ TEST_F(GachaGroupTest, TheOddsListEachClassLowestRateFirstAndSayWhenAClassIsEmpt
                             "[Perfect Form] Sana Kiritani 0.25", "[Opening Bell] Mio Harusaki 0.5",
                             "# R cards ", "None ", "# N cards ", "None ", "# Items ", "Throat Drops x",
                             "# Currency ", "None "));
+}
+
+using DrawRules = TinyGameTest;
+
+TEST_F(DrawRules, EachWayToDrawNamesItsShortageItsRequestAndWhetherItOffersToDrawAgain) {
+    using enum SYSTEM_TEXT_ID;
+    using enum DrawRequest;
+    struct Row {
+        DrawKind kind;
+        bool anyonePays;
+        SYSTEM_TEXT_ID lackMessage;
+        DrawRequest request;
+        bool canRunOnceAgain, keepsCountOnceAgain;
+    };
+    const Row rows[] = {
+        {DrawKind::NORMAL_ONCE, true, {}, RUN_ONCE, false, true},
+        {DrawKind::NORMAL, false, GACHA_LACK_NORMAL_MESSAGE, RUN, true, false},
+        {DrawKind::PREMIUM_ONCE, true, {}, RUN_ONCE, false, true},
+        {DrawKind::PREMIUM, false, GACHA_LACK_PREMIUM_MESSAGE, RUN, true, true},
+        {DrawKind::PREMIUM_TICKET, false, GACHA_LACK_PREMIUM_TICKET_MESSAGE, RUN_TICKET, true, true},
+        {DrawKind::EVENT, false, GACHA_LACK_EVENT_MESSAGE, RUN_TICKET, true, false},
+        {DrawKind::EXPIRE, false, GACHA_LACK_PREMIUM_MESSAGE, RUN, false, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(fmt::format("{}", row.kind));
+        const DrawRule& rule = RuleOf(row.kind);
+        EXPECT_EQ(rule.kind, row.kind);
+        EXPECT_EQ(rule.canPay == nullptr, row.anyonePays);
+        EXPECT_EQ(rule.lackMessage, row.lackMessage);
+        EXPECT_EQ(rule.request, row.request);
+        EXPECT_EQ(rule.canRunOnceAgain, row.canRunOnceAgain);
+        EXPECT_EQ(rule.againCount == nullptr, row.keepsCountOnceAgain);
+    }
+    // The count goes to the server as one byte.
+    EXPECT_EQ(SentDischargeNum(10), 10);
+    EXPECT_EQ(SentDischargeNum(266), 10);
+}
+
+TEST_F(DrawRules, APlayerPaysWithEnoughPointsGemsOrTicketsAndDrawsAgainAsManyAsTheyPayFor) {
+    // 250 friend points, 300 gems; 4 of ticket 801 and 25 of ticket 901, none of 902.
+    LogIn(R"("cud":[{"c":2,"a":250},{"c":3,"a":300}],
+             "id":[{"iu":"1","ii":801,"a":3},{"iu":"2","ii":801,"a":1},{"iu":"3","ii":901,"a":25}])");
+    GachaTable::LoadFromCsv("1,1,Friends,,NORMAL,1,FRIEND,100,1,0,0,1,10,0,[]\n"
+                            "2,2,Single,,PREMIUM,2,BILLING,300,1,0,0,0,0,0,[]\n"
+                            "3,2,Ten,,PREMIUM,2,BILLING,2500,10,0,0,0,0,0,[]\n"
+                            "4,3,Tickets,,PREMIUM,2,TICKET,1,1,0,0,0,0,0,[902/801]\n"
+                            "5,4,Event,,EVENT,3,TICKET,1,1,0,0,0,0,0,[801/901]\n"
+                            "6,4,Event two,,EVENT,3,TICKET,1,1,0,0,0,0,0,[901]\n"
+                            "7,4,Event three,,EVENT,3,TICKET,1,1,0,0,0,0,0,[902]\n");
+    struct Case {
+        const char* what;
+        DrawKind kind;
+        u32 gachaId, dischargeNum;
+        bool isMulti, canPay;
+        u32 againCount; ///< 0 where the count stays.
+    };
+    using enum DrawKind;
+    const Case cases[] = {
+        {"two friend draws cost 200 points", NORMAL, 1, 2, true, true, 2},
+        {"three cost 300", NORMAL, 1, 3, true, false, 2},
+        {"a multi that the points pay for no draw of", NORMAL, 1, 0, true, false, 2},
+        {"a single friend draw again is one", NORMAL, 1, 1, false, true, 1},
+        {"gems just enough", PREMIUM, 2, 1, false, true, 0},
+        {"ten draws for 2500 gems", PREMIUM, 3, 10, false, false, 0},
+        {"the time-limited draw pays the same way", EXPIRE, 2, 1, false, true, 0},
+        {"and is refused the same way", EXPIRE, 3, 10, false, false, 0},
+        {"four of the second ticket", PREMIUM_TICKET, 4, 4, false, true, 0},
+        {"five", PREMIUM_TICKET, 4, 5, true, false, 0},
+        {"25 of some ticket", EVENT, 5, 25, false, true, 4},
+        {"26", EVENT, 5, 26, false, false, 4},
+        {"again with 25 of the first ticket is ten", EVENT, 6, 1, false, true, 10},
+        {"again with none of it is one", EVENT, 7, 1, false, false, 1},
+        {"once a day, free", NORMAL_ONCE, 1, 1, false, true, 0},
+        {"once a day, for gems", PREMIUM_ONCE, 3, 1, false, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Draw draw{New<GachaData>(GachaDataP{.gacha_id = c.gachaId}), c.dischargeNum, c.isMulti};
+        const DrawRule& rule = RuleOf(c.kind);
+        EXPECT_EQ(!rule.canPay || rule.canPay(draw), c.canPay);
+        EXPECT_EQ(rule.againCount ? rule.againCount(draw) : 0u, c.againCount);
+    }
 }
 
 } // namespace

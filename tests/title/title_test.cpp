@@ -1,9 +1,9 @@
-#include "title/first_download/download_progress_ui.h"
-#include "title/first_download/download_task.h"
-#include "title/move_to_tutorial_task.h"
 #include "content/downloads/download_size.h"
 #include "platform/widgets/label.h"
 #include "support/widget_test.h"
+#include "title/first_download/download_progress_ui.h"
+#include "title/first_download/download_task.h"
+#include "title/move_to_tutorial_task.h"
 #include "userdata/managers/mng_tutorial_flag.h"
 
 namespace kelm::title {

@@ -7,12 +7,10 @@ namespace {
 
 using ChapterTest = SampleTablesTest;
 
-/// The first quests of the nine in chapter 1 (its tutorial course aside), each with so many points: its
-/// clear, then its missions.
+/// The first quests of the ten in chapter 1 (the tutorial's course is the last), each with so many points:
+/// its clear, then its missions.
 ChapterData FirstChapter(const List<int>& points) {
-    const auto chapter = FindAll(QuestTable::FindAllAtChapterId(1), [](const Ptr<QuestMst>& quest) {
-        return quest->QuestType != QUEST_TYPE::TUTORIAL;
-    });
+    const auto chapter = QuestTable::FindAllAtChapterId(1);
     PtrList<QuestData> quests;
     for (int i = 0; i < points.Count(); ++i) {
         QuestDataP data;
@@ -25,21 +23,38 @@ ChapterData FirstChapter(const List<int>& points) {
     return {1, quests};
 }
 
-TEST_F(ChapterTest, CountsLockedQuestsTowardsProgressAndStatus) {
+TEST_F(ChapterTest, CountsEveryQuestOfTheChapterTowardsProgressAndStatus) {
+    ASSERT_EQ(QuestTable::FindAllAtChapterId(1).size(), 10);
+    ASSERT_EQ(QuestTable::FindAllAtChapterId(1).back()->QuestType, QUEST_TYPE::TUTORIAL);
     const struct {
         List<int> points;
         int progress;
         QuestStatus status;
     } cases[] = {{{0}, 0, QuestStatus::NEW},
-                 {{3, 1, 1, 0}, 13, QuestStatus::NEW},
-                 {{4, 4, 4, 4, 4, 4, 4, 4}, 88, QuestStatus::NONE},
-                 {{4, 4, 4, 4, 4, 4, 4, 4, 3}, 97, QuestStatus::CLEAR},
-                 {{4, 4, 4, 4, 4, 4, 4, 4, 4}, 100, QuestStatus::COMPLETE}};
+                 {{3, 1, 1, 0}, 12, QuestStatus::NEW},
+                 {{4, 4, 4, 4, 4, 4, 4, 4, 4}, 90, QuestStatus::NONE},
+                 {{4, 4, 4, 4, 4, 4, 4, 4, 4, 3}, 97, QuestStatus::CLEAR},
+                 {{4, 4, 4, 4, 4, 4, 4, 4, 4, 4}, 100, QuestStatus::COMPLETE}};
     for (const auto& each : cases) {
         const ChapterData chapter = FirstChapter(each.points);
         EXPECT_EQ(chapter.Progress(), each.progress);
         EXPECT_EQ(chapter.Status(), each.status) << each.progress;
     }
+}
+
+TEST_F(ChapterTest, AnswersByDifficulty) {
+    const auto quests = Select(List<u32>{100101000, 100101001, 100102000},
+                               [](u32 id) { return New<QuestData>(QuestDataP{.quest_id = id}); });
+    const ChapterData chapter(1, quests);
+    EXPECT_EQ(chapter.EpisodeId(), 101);
+    EXPECT_EQ(ChapterData(1, {}).EpisodeId(), 0);
+    EXPECT_EQ(Select(chapter.GetQuestListAtDifficultType(QUEST_DIFFICULT_TYPE::EASY), &QuestData::QuestId),
+              List<u32>({100101000, 100102000}));
+    EXPECT_EQ(chapter.GetCountAtDifficultType(QUEST_DIFFICULT_TYPE::EASY), 2);
+    EXPECT_EQ(chapter.GetCountAtDifficultType(QUEST_DIFFICULT_TYPE::HARD), 0);
+    EXPECT_TRUE(chapter.ContainsQuestId(QUEST_DIFFICULT_TYPE::NORMAL, 100101001));
+    EXPECT_FALSE(chapter.ContainsQuestId(QUEST_DIFFICULT_TYPE::EASY, 100101001));
+    EXPECT_FALSE(chapter.ContainsQuestId(QUEST_DIFFICULT_TYPE::NORMAL, 100102001));
 }
 
 TEST_F(ChapterTest, GroupsQuestsInTheOrderTheyCome) {

@@ -41,17 +41,32 @@ TEST_F(SampleTablesTest, ABeginnerWithTheFewestCardsStillHasAMainDeck) {
     EXPECT_EQ(MngPlayerData::UserId(), 0u);
 }
 
-TEST_F(SampleTablesTest, ABeginnerIsOfferedTheTutorialCourseUntilTheTutorialIsFinished) {
-    const auto questTypes = [](TUTORIAL_FLAG finished) {
-        const LoadDataP data = BuildOfflinePlayer({.m_tutorialFlag = finished}, PlayerProgress::Beginner);
-        return Select(data.quest_list, [](const QuestDataP& quest) {
-            return QuestTable::FindAtQuestId(quest.quest_id)->QuestType;
-        });
+TEST_F(SampleTablesTest, TheTutorialCourseIsNewUntilItsLessonIsPlayedAndThenStaysCleared) {
+    // Each quest as its type, whether it is new and whether it is cleared.
+    const auto quests = [](TUTORIAL_FLAG finished, PlayerProgress progress) {
+        const LoadDataP data = BuildOfflinePlayer({.m_tutorialFlag = finished}, progress);
+        return Select(FindAll(data.quest_list,
+                              [](const QuestDataP& quest) {
+                                  return QuestTable::FindAtQuestId(quest.quest_id)->ChapterId == 1;
+                              }),
+                      [](const QuestDataP& quest) {
+                          return std::tuple(QuestTable::FindAtQuestId(quest.quest_id)->QuestType,
+                                            quest.new_flag, quest.clear_flag);
+                      });
     };
-    EXPECT_EQ(questTypes(TUTORIAL_FLAG::NONE), List<QUEST_TYPE>({QUEST_TYPE::NORMAL, QUEST_TYPE::TUTORIAL}));
-    EXPECT_EQ(questTypes(TUTORIAL_FLAG::LESSON_PLAY),
-              List<QUEST_TYPE>({QUEST_TYPE::NORMAL, QUEST_TYPE::TUTORIAL}));
-    EXPECT_EQ(questTypes(TUTORIAL_FLAG::TUTORIAL_END), List<QUEST_TYPE>({QUEST_TYPE::NORMAL}));
+    using enum QUEST_TYPE;
+    using Quests = List<std::tuple<QUEST_TYPE, u8, u8>>;
+    EXPECT_EQ(quests(TUTORIAL_FLAG::NONE, PlayerProgress::Beginner),
+              Quests({{NORMAL, 1, 0}, {TUTORIAL, 1, 0}}));
+    EXPECT_EQ(quests(TUTORIAL_FLAG::DECK_EDIT_PLAY, PlayerProgress::Beginner),
+              Quests({{NORMAL, 1, 0}, {TUTORIAL, 1, 0}}));
+    EXPECT_EQ(quests(TUTORIAL_FLAG::LESSON_PLAY, PlayerProgress::Beginner),
+              Quests({{NORMAL, 1, 0}, {TUTORIAL, 0, 1}}));
+    EXPECT_EQ(quests(TUTORIAL_FLAG::TUTORIAL_END, PlayerProgress::Beginner),
+              Quests({{NORMAL, 1, 0}, {TUTORIAL, 0, 1}}));
+    const Quests veteran = quests(TUTORIAL_FLAG::TUTORIAL_END, PlayerProgress::Veteran);
+    EXPECT_EQ(veteran.size(), QuestTable::FindAllAtChapterId(1).size());
+    EXPECT_EQ(veteran.back(), std::tuple(TUTORIAL, u8{0}, u8{1}));
 }
 
 TEST_F(SampleTablesTest, ANewAccountsBoxHoldsSixtyCardsOfEveryRarityWithRoomForATenDraw) {

@@ -29,13 +29,14 @@ TEST_F(SamplesTest, AnEventInTwoTablesKeepsTheTypeOfTheFirst) {
     EventQuestTable::LoadFromCsv("7,1\n8,1\n");
     EventLiveTable::LoadFromCsv("8,2\n9,2\n");
     EventCoopLiveTable::LoadFromCsv("9,1\n10,1\n");
-    List<std::pair<u32, EVENT_TYPE>> events;
-    for (const EventDataP& event : Samples::Events()) {
-        events.emplace_back(event.event_id, event.event_type);
-        EXPECT_EQ(event.sprite_name, "festival");
-    }
-    const List<std::pair<u32, EVENT_TYPE>> expected{
-        {7, EVENT_TYPE::QUEST}, {8, EVENT_TYPE::QUEST}, {9, EVENT_TYPE::LIVE}, {10, EVENT_TYPE::COOP_LIVE}};
+    // A co-op event has a banner of its own.
+    List<std::tuple<u32, EVENT_TYPE, string>> events;
+    for (const EventDataP& event : Samples::Events())
+        events.emplace_back(event.event_id, event.event_type, event.sprite_name);
+    const List<std::tuple<u32, EVENT_TYPE, string>> expected{{7, EVENT_TYPE::QUEST, "festival"},
+                                                             {8, EVENT_TYPE::QUEST, "festival"},
+                                                             {9, EVENT_TYPE::LIVE, "festival"},
+                                                             {10, EVENT_TYPE::COOP_LIVE, "carnival"}};
     EXPECT_EQ(events, expected);
 }
 

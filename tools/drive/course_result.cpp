@@ -45,7 +45,7 @@ const Command OPEN("course-result", [](Driver&, const Line& line) {
     SupportUserDataP supporter = Samples::SupportUsers().back();
     supporter.friend_flag = 0;
     supporter.first_flag = 1;
-    CourseResultScene::LoadWithFade(
+    CourseResultDoor::LoadWithFade(
         {Contains(line.arguments, string("tutorial")), FullResult(), New<SupportUserData>(supporter)});
 });
 

@@ -1,6 +1,7 @@
 #include "driver.h"
 
 #include "bad_network.h"
+#include "census.h"
 #include "look.h"
 #include "view.h"
 
@@ -90,6 +91,7 @@ Driver::Driver(LocalServer* server, string shotFolder)
 }
 
 Driver::~Driver() {
+    if (m_census) Guarded("the census", [&] { m_census->Write(m_censusPath); });
     Guarded("the list of scenes", [&] {
         std::filesystem::create_directories(m_shotFolder);
         std::ofstream file(std::filesystem::path(m_shotFolder) / "scenes.txt", std::ios::app);
@@ -99,7 +101,14 @@ Driver::~Driver() {
 
 void Driver::Run(const Line& line) {
     if (!Commands().contains(line.command)) Throw(ErrorKind::Format, "there is no command {}", line.command);
+    m_doing = line.ToString();
     Commands()[line.command](*this, line);
+}
+
+void Driver::TakeCensus(string path) {
+    m_censusPath = std::move(path);
+    m_census = std::make_unique<Census>();
+    Capture();
 }
 
 // Game time runs far faster than the real network, so it stands still while a transfer is on its way, which
@@ -136,7 +145,13 @@ void Driver::Step(float seconds) {
     };
     if (m_isLinkCut && !WebSocketProtocol::IsConnect()) m_isLinkCut = false;
     AwaitNetwork();
-    Frame::Step(seconds, false);
+    if (m_census) {
+        m_census->BeginFrame();
+        Frame::Step(seconds, true);
+        m_census->EndFrame(m_doing);
+    } else {
+        Frame::Step(seconds, false);
+    }
     for (string& scene : Scenes::LoadedNames()) m_scenes.insert(std::move(scene));
     if (m_isPaced) {
         m_pacedSeconds += seconds;

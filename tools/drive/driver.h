@@ -17,6 +17,7 @@ class Window;
 namespace kelm::drive {
 
 class BadNetwork;
+class Census;
 
 /// Plays the game with a fixed step, through the same input as a player's. Failures are thrown.
 class Driver : public Object {
@@ -67,6 +68,9 @@ public:
     /// Keeps game time from running ahead of real time, for players whose scripts wait on each other: a wait
     /// of a minute then gives the others a minute, however busy the machine.
     void SetPaced(bool isPaced);
+    /// From now on every frame is drawn and timed, and the times are added to `path` at the end; see Census.
+    void TakeCensus(string path);
+
     /// Sends the room link a request that nothing answers, so that it times out and drops as a lost one
     /// would; until it has dropped, the clock does not wait for that answer.
     void CutLink();
@@ -90,6 +94,9 @@ private:
     /// Every scene that was loaded at the end of a frame, added to scenes.txt in the shot folder at the end.
     std::set<string> m_scenes;
     std::unique_ptr<Window> m_window; ///< Opened by the first shot.
+    std::unique_ptr<Census> m_census;
+    string m_censusPath;
+    string m_doing; ///< The command being run, for the census.
 };
 
 /// The exit status of a game that `kill-game` ended.

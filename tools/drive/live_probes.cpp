@@ -80,8 +80,8 @@ const Probe PROBES[] = {
     {"dance-drift", DanceDrift},
     {"call-drift", CallDrift},
     {"last-call", [] { return lastCall; }},
-    {"coop-outcome", [] { return CoopLiveScene::LastOutcome(); }},
-    {"coop-points", [] { return CoopLiveScene::LastPoints(); }},
+    {"coop-outcome", [] { return CoopLiveDoor::LastOutcome(); }},
+    {"coop-points", [] { return CoopLiveDoor::LastPoints(); }},
 };
 
 } // namespace

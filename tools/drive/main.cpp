@@ -41,6 +41,7 @@ struct Options {
     bool cheats = false;
     bool tutorial = false;
     bool updateLooks = false;
+    string census;
     std::pair<int, int> size{1280, 720};
 };
 
@@ -80,6 +81,8 @@ void AddFlags(CLI::App& app, Options& options) {
         "Keep game time from running ahead of real time: for players whose scripts wait on each other");
     app.add_flag("--update-looks", options.updateLooks,
                  "Take each look of the script as its new reference, instead of comparing");
+    app.add_option("--census", options.census,
+                   "Draw and time every frame, and add the times to this file by scene (see scripts/census)");
     app.add_flag("--verbose", options.verbose, "Print each step, the game's whole log and its step chains");
 }
 
@@ -128,6 +131,7 @@ Outcome Play(Options options, const List<Line>& lines, Ports ports, const string
     if (proxy) driver.Endure(*proxy);
     driver.SetPaced(options.paced);
     driver.SetUpdatesLooks(options.updateLooks);
+    if (!options.census.empty()) driver.TakeCensus(options.census);
     const Game game(options.game);
     Outcome outcome = Outcome::Passed;
     for (const Line& line : lines) {

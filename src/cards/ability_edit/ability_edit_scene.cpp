@@ -37,9 +37,9 @@ AbilitySortData sortData;
 } // namespace
 } // namespace ability_edit
 
-void AbilityEditScene::LoadAdditive(Action<bool> setActive, Ptr<CardData> cardData, bool canMove,
-                                    Action<> onBack, Action<PtrList<AbilityData>> onUpdate,
-                                    Action<Action<>> onSend) {
+void AbilityEditDoor::LoadAdditive(Action<bool> setActive, Ptr<CardData> cardData, bool canMove,
+                                   Action<> onBack, Action<PtrList<AbilityData>> onUpdate,
+                                   Action<Action<>> onSend) {
     if (!onSend) onSend = [](const Action<>& close) { close(); };
     const Action<> close = [setActive, onBack] {
         setActive(true);
@@ -53,15 +53,22 @@ void AbilityEditScene::LoadAdditive(Action<bool> setActive, Ptr<CardData> cardDa
     door.LoadAdditive({std::move(cardData), canMove, close, decide}, [setActive] { setActive(false); });
 }
 
-void AbilityEditScene::ResetSortData() {
+void AbilityEditDoor::ResetSortData() {
     ability_edit::sortData.Reset();
 }
 
-KELM_SCENE_STATE(AbilityEditScene, kelm::AbilityEditScene::ResetSortData);
+KELM_SCENE_STATE(AbilityEditScene, kelm::AbilityEditDoor::ResetSortData);
 
 namespace ability_edit {
 
 class AbilityEditScene : public MenuSceneBase {
+public:
+    /// The choice differs from what the card holds now.
+    bool IsChange() const {
+        return m_cardData && !m_cardData->IsSameAbilityAll(m_selectedAbilityList.ToList());
+    }
+    void UpdateDisp() { UpdateDisp(true); }
+
 private:
     void DoLoadContent(Action<> onCompleted) override {
         m_slideUI->ReadySlideIn();
@@ -69,7 +76,7 @@ private:
         sortData.ResetFilter();
         m_ascButtonUI->SetDisp(sortData);
 
-        const AbilityEditSceneData data = kelm::AbilityEditScene::door.Take();
+        const AbilityEditSceneData data = AbilityEditDoor::door.Take();
         m_cardData = data.m_cardData ? data.m_cardData : MngDeckData::CenterCardData();
         const bool canMove = m_isUseDummyData ? m_dummyCanMove : data.m_canMove;
         m_playerStatusUI->SetCanMove(canMove);
@@ -176,33 +183,29 @@ private:
                                m_slideUI->PlaySlideOut(Weak(this, [this, chosen] {
                                    if (const auto decide = std::exchange(m_onDecide, {}))
                                        return decide(chosen);
-                                   IdolScene::Load();
+                                   IdolDoor::Load();
                                }));
                            }));
     }
 
-    bool IsSame() const {
-        return !m_cardData || m_cardData->IsSameAbilityAll(m_selectedAbilityList.ToList());
-    }
-
     void DoPreMove(Action<> onCompleted) override {
         const Action<> leave = Weak(this, [this, onCompleted] { m_slideUI->PlaySlideOut(onCompleted); });
-        if (IsSame()) return leave();
+        if (!IsChange()) return leave();
         OpenOkCancel(DIALOG_TEXT_ID::ABILITY_EDIT_BACK_CHECK, leave);
     }
 
     bool DoOnReleasedBackButtonUI() override {
         if (m_backButtonUI->CannotTapSelf()) return false;
-        const bool isSame = IsSame();
+        const bool isChange = IsChange();
         DoPreMove(Weak(this, [this] {
             if (const Action<> back = std::exchange(m_onBack, {})) return back();
-            IdolScene::Load();
+            IdolDoor::Load();
         }));
-        return isSame;
+        return !isChange;
     }
 
     void DoOnDestroy() override {
-        kelm::AbilityEditScene::door.Clear();
+        AbilityEditDoor::door.Clear();
         m_onBack = {};
         m_onDecide = {};
         m_selectedAbilityList.Dispose();

@@ -1,7 +1,9 @@
 #include "cards/ability_edit/ability_list_ui.h"
 
 #include "core/list_helpers.h"
+#include "master/texts/bool_string.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/sprite.h"
 #include "ui/icons/skill_icon.h"
 
 namespace kelm::ability_edit {
@@ -21,9 +23,11 @@ void AbilityItemUI::UpdateDisp() {
     m_nameLabelUI->SetText(m_data->AbilityName());
     m_detailLabelUI->SetText(m_data->AbilityDetail());
     const u32 id = m_data->Id();
-    m_selectedUI->SetActive(m_selected && Any(*m_selected, [id](const Ptr<AbilityData>& chosen) {
-                                return chosen && chosen->Id() == id;
-                            }));
+    const bool isChosen = m_selectedAbilityList &&
+                          Any(*m_selectedAbilityList,
+                              [id](const Ptr<AbilityData>& chosen) { return chosen && chosen->Id() == id; });
+    m_selectedUI->SetActive(isChosen);
+    if (m_canSet) m_baseUI->GetComponent<Sprite>()->SetSpriteName(ToAbilityBase(isChosen));
 }
 
 KELM_COMPONENT(AbilityListUI)

@@ -14,7 +14,7 @@ namespace kelm::ability_edit {
 /// pads the last line.
 class AbilityItemUI : public TapRowItemUI {
 public:
-    void SetSelectedAbilityList(const PtrList<AbilityData>* selected) { m_selected = selected; }
+    void SetSelectedAbilityList(const PtrList<AbilityData>* list) { m_selectedAbilityList = list; }
     void SetDisp(const Ptr<AbilityData>& data);
     void UpdateDisp();
 
@@ -22,9 +22,12 @@ private:
     Ref<UIAbilityIcon> m_abilityIconUI;
     Ref<Label> m_nameLabelUI, m_detailLabelUI;
     Ref<SceneNode> m_selectedUI;
+    /// Where abilities are chosen, a chosen row's base differs from the others; a list that only shows them
+    /// (an idol's learnt ones) keeps the base of its layout.
+    bool m_canSet = true;
     Ptr<AbilityData> m_data;
-    const PtrList<AbilityData>* m_selected = nullptr;
-    KELM_MORE_FIELDS(TapRowItemUI, m_abilityIconUI, m_nameLabelUI, m_detailLabelUI, m_selectedUI)
+    const PtrList<AbilityData>* m_selectedAbilityList = nullptr;
+    KELM_MORE_FIELDS(TapRowItemUI, m_abilityIconUI, m_nameLabelUI, m_detailLabelUI, m_selectedUI, m_canSet)
 };
 
 /// The abilities that may be set, or that an idol has learnt.

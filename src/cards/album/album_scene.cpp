@@ -55,7 +55,7 @@ class AlbumScene : public SlideMenuSceneBase {
     void DoAwake() override { FooterUI::SetIsSelected(FooterType::ALBUM); }
 
     void DoLoadContent(Action<> onCompleted) override {
-        if (auto data = kelm::AlbumScene::door.TryTake()) {
+        if (auto data = AlbumDoor::door.TryTake()) {
             m_onBack = std::move(data->m_onBack);
             m_selectedTabType.SetValueWithoutCallback(data->m_tabType);
         }
@@ -88,18 +88,18 @@ class AlbumScene : public SlideMenuSceneBase {
                         [this, back, open] { DoPreMove(Weak(this, [this, back, open] { open(back); })); });
         };
         m_mainStoryButtonUI->mReleased =
-            over([this](const Action<>& onBack) { MainStoryScene::LoadAdditive(this, onBack); });
+            over([this](const Action<>& onBack) { MainStoryDoor::LoadAdditive(this, onBack); });
         m_idolStoryButtonUI->mReleased =
-            over([this](const Action<>& onBack) { IdolStoryScene::LoadAdditive(this, {}, onBack); });
+            over([this](const Action<>& onBack) { IdolStoryDoor::LoadAdditive(this, {}, onBack); });
         m_memorialButtonUI->mReleased = over([this](const Action<>& onBack) {
-            MemorialScene::LoadAdditive(Weak(this, [this](bool isActive) { SetActive(isActive); }), {}, true,
-                                        onBack);
+            MemorialDoor::LoadAdditive(Weak(this, [this](bool isActive) { SetActive(isActive); }), {}, true,
+                                       onBack);
         });
         m_buyButtonUI->mReleased = over([this](const Action<>& onBack) {
-            LineupScene::SendAndLoadAdditive(GetValue(CONST_ID::VR_TICKET_GOODS_ID), this, onBack);
+            LineupDoor::SendAndLoadAdditive(GetValue(CONST_ID::VR_TICKET_GOODS_ID), this, onBack);
         });
         m_topicsButtonUI->mReleased =
-            over([this](const Action<>& onBack) { TopicsScene::LoadAdditive(this, onBack); });
+            over([this](const Action<>& onBack) { TopicsDoor::LoadAdditive(this, onBack); });
         m_danceLesson.button->mReleased =
             over([this](const Action<>& onBack) { MoveToVrDanceLessonSettingSceneTask::Play(this, onBack); });
         m_karaokeLesson.button->mReleased = over(
@@ -135,10 +135,10 @@ class AlbumScene : public SlideMenuSceneBase {
         FooterUI::OnChangedAlbumDataAll();
     }
 
-    void OnBackByDefault() override { HomeScene::SendAndLoad(); }
+    void OnBackByDefault() override { HomeDoor::SendAndLoad(); }
 
     void DoOnDestroy() override {
-        kelm::AlbumScene::door.Clear();
+        AlbumDoor::door.Clear();
         m_onBack = {};
         m_selectedTabType.Dispose();
     }

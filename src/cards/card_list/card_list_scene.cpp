@@ -8,11 +8,13 @@
 #include "core/kelm_tester.h"
 #include "core/strings.h"
 #include "core/task.h"
+#include "menu_kit/gems/gem_actions.h"
 #include "menu_kit/player_top/footer_ui.h"
 #include "menu_kit/player_top/player_status_ui.h"
 #include "model3d/background/three_d_background_scene.h"
 #include "ui/buttons/sort_buttons.h"
 #include "ui/cards/card_sort_dialog.h"
+#include "ui/popups/billing_dialogs.h"
 #include "ui/popups/card_detail.h"
 #include "ui/slides/slide_ui.h"
 #include "ui/text/label_ext.h"
@@ -31,12 +33,12 @@ CardSortData sortData;
 
 } // namespace
 
-void CardListScene::ResetSortData() {
+void CardListDoor::ResetSortData() {
     sortData.Reset();
 }
 
-void CardListScene::LoadEditMode(const Ref<SceneNode>& caller, EditMode mode, Action<Ptr<CardData>> onChanged,
-                                 Action<> onBack, Action<> onUpdate, Action<> onCompleted) {
+void CardListDoor::LoadEditMode(const Ref<SceneNode>& caller, EditMode mode, Action<Ptr<CardData>> onChanged,
+                                Action<> onBack, Action<> onUpdate, Action<> onCompleted) {
     const Action<> leave = [caller, onBack, onUpdate] {
         SceneTypeExt::Unload(SceneType::CardListScene);
         if (caller) caller->SetActive(true);
@@ -70,7 +72,7 @@ void CardListScene::LoadEditMode(const Ref<SceneNode>& caller, EditMode mode, Ac
     });
 }
 
-KELM_SCENE_STATE(CardListScene, kelm::CardListScene::ResetSortData);
+KELM_SCENE_STATE(CardListScene, kelm::CardListDoor::ResetSortData);
 
 namespace card_list {
 
@@ -102,7 +104,7 @@ private:
         ThreeDBackgroundScene::Disable();
         m_ascButtonUI->SetDisp(sortData);
 
-        m_data = kelm::CardListScene::door.Take();
+        m_data = CardListDoor::door.Take();
         m_deckList = m_data.m_deckList ? *m_data.m_deckList : PtrList<IDeckData>{MngDeckData::MainDeckData()};
         if (m_data.m_isResetFilter) sortData.ResetFilter();
 
@@ -155,6 +157,10 @@ private:
             SortList();
             m_cardListUI->ResetPosition(m_sortedList);
             UpdateDisp();
+        });
+        m_addMaxCartButtonUI->mReleased = Weak(this, [this] {
+            GemAction::ADD_MAX_CARD.Play(m_billingLackUI, m_addMaxCardUI,
+                                         Weak(this, &CardListScene::UpdateDisp));
         });
         m_cardListUI->mReleased = Weak(this, &CardListScene::OnReleasedCardIconUI);
         m_cardListUI->mHold =
@@ -232,9 +238,8 @@ private:
         m_footerUI->SetButtonGrayOutAll(isTutorial);
         // A tutorial that finds no card to tap would otherwise leave the player no way out.
         m_backButtonUI->SetColliderEnabled(!isTutorial || m_tutorialTargetId == 0);
-        m_addMaxCartButtonUI->SetGrayOut(true);
         for (const Ref<UIButtonEvent>& button :
-             {Ref<UIButtonEvent>(m_sortButtonUI), Ref<UIButtonEvent>(m_ascButtonUI)})
+             {m_addMaxCartButtonUI, Ref<UIButtonEvent>(m_sortButtonUI), Ref<UIButtonEvent>(m_ascButtonUI)})
             button->SetColliderEnabled(!isTutorial);
         m_cardListUI->SetIsEnable(!isTutorial);
 
@@ -272,8 +277,10 @@ private:
     /// One per `CardListPageTitleType`, in its order.
     List<Ref<SceneObject>> m_pageTitleUIList;
     Ref<Label> m_countLabelUI;
-    /// Raising the card limit is for the shop, which is still to come: the button stays greyed.
+    /// Makes the box larger for gems, as the shop does.
     Ref<UIButtonEvent> m_addMaxCartButtonUI;
+    Ref<GemActionUI> m_addMaxCardUI;
+    Ref<BillingLackUI> m_billingLackUI;
     Ref<SortButtonUI> m_sortButtonUI;
     Ref<AscButtonUI> m_ascButtonUI;
     Ref<CardListUI> m_cardListUI;
@@ -293,15 +300,16 @@ private:
     Ref<TutorialHighlightUI> m_tutorialHighlightUI;
 
     KELM_MORE_FIELDS(CardBoxSceneBase, m_playerStatusUI, m_footerUI, m_pageTitleUIList, m_countLabelUI,
-                     m_addMaxCartButtonUI, m_sortButtonUI, m_ascButtonUI, m_cardListUI, m_cardSortDialogUI,
-                     m_memberChangeUI, m_emptyLabelUI, m_backButtonTapIconUI, m_editCardTapIconUI,
-                     m_editCardTapIconBaseUI, m_editCardTapIconOffset)
+                     m_addMaxCartButtonUI, m_addMaxCardUI, m_billingLackUI, m_sortButtonUI, m_ascButtonUI,
+                     m_cardListUI, m_cardSortDialogUI, m_memberChangeUI, m_emptyLabelUI,
+                     m_backButtonTapIconUI, m_editCardTapIconUI, m_editCardTapIconBaseUI,
+                     m_editCardTapIconOffset)
 };
 KELM_COMPONENT(CardListScene)
 
 } // namespace card_list
 
-void CardListScene::ComeBack(const Ref<SceneNode>& list, bool isReload, bool isIdolSphereTutorialAfter) {
+void CardListDoor::ComeBack(const Ref<SceneNode>& list, bool isReload, bool isIdolSphereTutorialAfter) {
     if (!list) return;
     list->SetActive(true);
     const Ref<card_list::CardListScene> scene = list.As<card_list::CardListScene>();

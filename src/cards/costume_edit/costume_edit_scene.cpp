@@ -57,9 +57,9 @@ CostumeSortData sortData;
 } // namespace
 } // namespace costume_edit
 
-void CostumeEditScene::LoadAdditive(bool canMove, bool isFitting, COSTUME_TYPE tabType,
-                                    Action<bool> setActive, Ptr<CardData> cardData, Action<> onBack,
-                                    Action<Ptr<CardData>> onUpdate, Action<Action<>> onSend) {
+void CostumeEditDoor::LoadAdditive(bool canMove, bool isFitting, COSTUME_TYPE tabType, Action<bool> setActive,
+                                   Ptr<CardData> cardData, Action<> onBack, Action<Ptr<CardData>> onUpdate,
+                                   Action<Action<>> onSend) {
     if (!onSend) onSend = [](const Action<>& next) { next(); };
     const Action<> back = [setActive, onBack] {
         setActive(true);
@@ -71,8 +71,8 @@ void CostumeEditScene::LoadAdditive(bool canMove, bool isFitting, COSTUME_TYPE t
         [setActive] { setActive(false); });
 }
 
-void CostumeEditScene::LoadAdditiveByFavoriteCharaData(const Ref<SceneNode>& caller,
-                                                       const Ptr<CharaData>& chara, Action<> onBack) {
+void CostumeEditDoor::LoadAdditiveByFavoriteCharaData(const Ref<SceneNode>& caller,
+                                                      const Ptr<CharaData>& chara, Action<> onBack) {
     const Ptr<CardData> card = costume_edit::CreateFittingCard(*chara);
     if (!card) return;
     LoadAdditive(true, true, COSTUME_TYPE::BODY,
@@ -80,15 +80,15 @@ void CostumeEditScene::LoadAdditiveByFavoriteCharaData(const Ref<SceneNode>& cal
                  std::move(onBack));
 }
 
-bool CostumeEditScene::IsFinishing() {
+bool CostumeEditDoor::IsFinishing() {
     return costume_edit::isFinishing;
 }
 
-void CostumeEditScene::Clear() {
+void CostumeEditDoor::Clear() {
     costume_edit::isFinishing = false;
 }
 
-KELM_SCENE_STATE(CostumeEditScene, kelm::CostumeEditScene::Clear, kelm::CostumeEditScene::IsFinishing);
+KELM_SCENE_STATE(CostumeEditScene, kelm::CostumeEditDoor::Clear, kelm::CostumeEditDoor::IsFinishing);
 
 namespace costume_edit {
 
@@ -192,7 +192,7 @@ private:
     void DoAwake() override { ThreeDBackgroundScene::SetRootActive(false); }
 
     void DoLoadContent(Action<> onCompleted) override {
-        const CostumeEditSceneData data = kelm::CostumeEditScene::door.TakeOr(
+        const CostumeEditSceneData data = CostumeEditDoor::door.TakeOr(
             [this] { return CostumeEditSceneData{.m_canMove = true, .m_isFitting = m_dummyIsFitting}; });
         m_isFitting = data.m_isFitting;
         m_prevCardData = data.m_cardData;
@@ -441,19 +441,19 @@ private:
                     SceneTypeExt::Unload(SceneType::CostumeSaveScene);
                     if (self) self->SetActive(true);
                 };
-                CostumeSaveScene::LoadAdditive({.m_isLoad = isLoad,
-                                                .m_isFitting = m_isFitting,
-                                                .m_cardData = m_cardData,
-                                                .m_list = std::move(sets),
-                                                .m_onBack = close,
-                                                .m_onDecide = Weak(this,
-                                                                   [this, close] {
-                                                                       m_onSend(Weak(this, [this, close] {
-                                                                           close();
-                                                                           ReloadCard();
-                                                                       }));
-                                                                   })},
-                                               Weak(this, [this] { GetSceneObject()->SetActive(false); }));
+                CostumeSaveDoor::LoadAdditive({.m_isLoad = isLoad,
+                                               .m_isFitting = m_isFitting,
+                                               .m_cardData = m_cardData,
+                                               .m_list = std::move(sets),
+                                               .m_onBack = close,
+                                               .m_onDecide = Weak(this,
+                                                                  [this, close] {
+                                                                      m_onSend(Weak(this, [this, close] {
+                                                                          close();
+                                                                          ReloadCard();
+                                                                      }));
+                                                                  })},
+                                              Weak(this, [this] { GetSceneObject()->SetActive(false); }));
             }));
     }
 
@@ -493,7 +493,7 @@ private:
     void Leave() {
         isFinishing = true;
         const Action<> back = std::exchange(m_onBack, {});
-        back ? back() : IdolScene::Load();
+        back ? back() : IdolDoor::Load();
     }
 
     bool IsChanged() const { return m_prevCardData && !m_prevCardData->IsSameCostumeAll(*m_cardData); }
@@ -513,7 +513,7 @@ private:
     }
 
     void DoOnDestroy() override {
-        kelm::CostumeEditScene::door.Clear();
+        CostumeEditDoor::door.Clear();
         m_onBack = {};
         m_onUpdate = {};
         m_selectedTabType.Dispose();

@@ -195,7 +195,7 @@ KELM_COMPONENT(CostumeSetNameUI)
 class CostumeSaveScene : public MenuSceneBase {
 private:
     void DoLoadContent(Action<> onCompleted) override {
-        const optional<CostumeSaveSceneData> data = kelm::CostumeSaveScene::door.TryTake();
+        const optional<CostumeSaveSceneData> data = CostumeSaveDoor::door.TryTake();
         m_isLoad = data ? data->m_isLoad : m_isLoadDummy;
         m_isFitting = data && data->m_isFitting;
         m_cardData = data && data->m_cardData ? data->m_cardData : ElementAtOrDefault(MngCardData::List(), 0);
@@ -281,7 +281,7 @@ private:
     }
 
     void DoOnDestroy() override {
-        kelm::CostumeSaveScene::door.Clear();
+        CostumeSaveDoor::door.Clear();
         m_onBack = m_onDecide = {};
     }
 

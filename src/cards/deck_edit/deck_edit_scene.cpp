@@ -70,7 +70,7 @@ private:
 
     void DoLoadContent(Action<> onCompleted) override {
         ThreeDBackgroundScene::Disable();
-        m_onBack = kelm::DeckEditScene::door.Take().m_onBack;
+        m_onBack = DeckEditDoor::door.Take().m_onBack;
         UpdateList();
         RegisterEvent();
         OnChangedSelectedTabType(m_selectedTabType.Value());
@@ -85,7 +85,7 @@ private:
     }
 
     void DoOnDestroy() override {
-        kelm::DeckEditScene::door.Clear();
+        DeckEditDoor::door.Clear();
         m_onBack = {};
         m_selectedTabType.Dispose();
     }
@@ -94,7 +94,7 @@ private:
         if (m_backButtonUI->CannotTapSelf()) return false;
         PreMove(Weak(this, [this] {
             if (const Action<> back = std::exchange(m_onBack, {})) return back();
-            IdolScene::Load({.m_isForceMove = true, .m_isSlideIn = true});
+            IdolDoor::Load({.m_isForceMove = true, .m_isSlideIn = true});
         }));
         return true;
     }
@@ -151,11 +151,11 @@ private:
 
     /// The saved units: a save keeps the unit as edited here; a load replaces it.
     void OpenDeckSave(bool isLoad) {
-        DeckSaveScene::OpenOver(GetSceneObject(), isLoad, m_mainDeckData,
-                                Weak(this, [this] { UpdateDisp(); }), Weak(this, [this](u8) {
-                                    UpdateList();
-                                    UpdateDisp();
-                                }));
+        DeckSaveDoor::OpenOver(GetSceneObject(), isLoad, m_mainDeckData, Weak(this, [this] { UpdateDisp(); }),
+                               Weak(this, [this](u8) {
+                                   UpdateList();
+                                   UpdateDisp();
+                               }));
     }
 
     void OnChangedSelectedTabType(TabType type) {
@@ -230,7 +230,7 @@ private:
     void MoveToCardList(PtrList<CardData> candidates, bool canRemove, POSITION_TYPE position,
                         const Ptr<CardData>& before, bool isDispBestPositionIcon,
                         Action<Ptr<CardData>> onChanged) {
-        CardListScene::EditMode mode{
+        CardListDoor::EditMode mode{
             .isTutorialDeckEdit = IsTutorial(),
             .pageTitleType = CardListPageTitleType::DECK_EDIT,
             .cardList = std::move(candidates),
@@ -242,7 +242,7 @@ private:
             .isDispBestPositionIcon = isDispBestPositionIcon,
         };
         m_slideUI->PlaySlideOut(Weak(this, [this, mode, onChanged] {
-            CardListScene::LoadEditMode(
+            CardListDoor::LoadEditMode(
                 this, mode, onChanged, Weak(this, [this] { m_slideUI->PlaySlideIn(); }),
                 Weak(this, &DeckEditScene::OnBackFromCardList),
                 Weak(this, [this] { StopIfNotNull(std::exchange(m_highlightUI, {})); }));
@@ -254,7 +254,7 @@ private:
     void MoveToCostumeEdit(COSTUME_TYPE type, const Ptr<CardData>& card) {
         if (IsTutorial() || !card) return;
         m_slideUI->PlaySlideOut(Weak(this, [this, type, card] {
-            CostumeEditScene::LoadAdditive(
+            CostumeEditDoor::LoadAdditive(
                 true, false, type,
                 Weak(this, [this](bool isActive) { GetSceneObject()->SetActive(isActive); }), card,
                 Weak(this, [this] { m_slideUI->PlaySlideIn(); }),

@@ -34,7 +34,7 @@
 
 namespace kelm {
 
-void DeckSaveScene::LoadAdditive(Action<u8> onDecided) {
+void DeckSaveDoor::LoadAdditive(Action<u8> onDecided) {
     const auto close = [] { SceneTypeExt::Unload(SceneType::DeckSaveScene); };
     LoadAdditive({.m_isLoad = true,
                   .m_mainDeckData = MngDeckData::MainDeckData(),
@@ -46,8 +46,8 @@ void DeckSaveScene::LoadAdditive(Action<u8> onDecided) {
                   }});
 }
 
-void DeckSaveScene::OpenOver(const Ref<SceneNode>& caller, bool isLoad, Ptr<MainDeckData> deck,
-                             Action<> onBack, Action<u8> onLoaded) {
+void DeckSaveDoor::OpenOver(const Ref<SceneNode>& caller, bool isLoad, Ptr<MainDeckData> deck,
+                            Action<> onBack, Action<u8> onLoaded) {
     const Action<> close = [caller] {
         if (caller) caller->SetActive(true);
         SceneTypeExt::Unload(SceneType::DeckSaveScene);
@@ -226,7 +226,7 @@ public:
 
 private:
     void DoLoadContent(Action<> onCompleted) override {
-        const DeckSaveSceneData data = kelm::DeckSaveScene::door.Take();
+        const DeckSaveSceneData data = DeckSaveDoor::door.Take();
         m_isLoad = data.m_isLoad;
         m_mainDeckData = data.m_mainDeckData ? data.m_mainDeckData : MngDeckData::MainDeckData();
         m_onBack = data.m_onBack;
@@ -335,7 +335,7 @@ private:
     }
 
     void DoOnDestroy() override {
-        kelm::DeckSaveScene::door.Clear();
+        DeckSaveDoor::door.Clear();
         m_onBack = {};
         m_onSaved = m_onLoaded = {};
         m_selectedIndex.Dispose();

@@ -29,11 +29,11 @@ std::array<CardSortData, 3> sortDatas;
 
 } // namespace
 
-void GrowthScenes::ResetSortData() {
+void GrowthDoors::ResetSortData() {
     for (CardSortData& data : sortDatas) data.Reset();
 }
 
-KELM_SCENE_STATE(MixScene, GrowthScenes::ResetSortData);
+KELM_SCENE_STATE(MixScene, GrowthDoors::ResetSortData);
 
 namespace growth {
 
@@ -49,7 +49,7 @@ void GrowthScene::DoLoadContent(Action<> onCompleted) {
     m_slideUI->PlaySlideIn(true);
     ThreeDBackgroundScene::Disable();
 
-    GrowthSceneData data = GrowthScenes::DoorOf(Kind()).Take();
+    GrowthSceneData data = GrowthDoors::DoorOf(Kind()).Take();
     m_baseCardData = data.m_baseCardData ? data.m_baseCardData : MngDeckData::CenterCardData();
     m_onBack = std::move(data.m_onBack);
     m_onChange = std::move(data.m_onChange);
@@ -75,7 +75,7 @@ bool GrowthScene::DoOnReleasedBackButtonUI() {
     if (m_backButtonUI->CannotTapSelf()) return false;
     DoPreMove(Weak(this, [this] {
         if (const Action<> back = std::exchange(m_onBack, {})) return back();
-        IdolScene::Load();
+        IdolDoor::Load();
     }));
     return true;
 }

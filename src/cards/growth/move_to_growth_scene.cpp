@@ -31,7 +31,7 @@ BasePick BasePickOf(GrowthKind kind) {
 
 } // namespace
 
-SceneDoor<GrowthSceneData>& GrowthScenes::DoorOf(GrowthKind kind) {
+SceneDoor<GrowthSceneData>& GrowthDoors::DoorOf(GrowthKind kind) {
     switch (kind) {
     case GrowthKind::MIX: return mixDoor;
     case GrowthKind::TRAINING: return trainingDoor;
@@ -40,8 +40,8 @@ SceneDoor<GrowthSceneData>& GrowthScenes::DoorOf(GrowthKind kind) {
     Throw(ErrorKind::Argument, "no growth {}", static_cast<int>(kind));
 }
 
-void GrowthScenes::MoveTo(GrowthKind kind, const Ref<SceneNode>& caller, MixTabType tabType, Action<> onBack,
-                          Action<> onCompleted) {
+void GrowthDoors::MoveTo(GrowthKind kind, const Ref<SceneNode>& caller, MixTabType tabType, Action<> onBack,
+                         Action<> onCompleted) {
     BasePick pick = BasePickOf(kind);
     CardListSceneData data{
         .m_pageTitleType = pick.title,
@@ -62,7 +62,7 @@ void GrowthScenes::MoveTo(GrowthKind kind, const Ref<SceneNode>& caller, MixTabT
             .m_onBack =
                 [kind, list, hasGrown] {
                     SceneTypeExt::Unload(DoorOf(kind).Scene());
-                    CardListScene::ComeBack(list, *hasGrown);
+                    CardListDoor::ComeBack(list, *hasGrown);
                 },
             .m_onChange = [hasGrown] { *hasGrown = true; },
         };
@@ -70,7 +70,7 @@ void GrowthScenes::MoveTo(GrowthKind kind, const Ref<SceneNode>& caller, MixTabT
             if (list) list->SetActive(false);
         });
     };
-    CardListScene::LoadAdditive(std::move(data), [caller, onCompleted] {
+    CardListDoor::LoadAdditive(std::move(data), [caller, onCompleted] {
         if (caller) caller->SetActive(false);
         if (onCompleted) onCompleted();
     });

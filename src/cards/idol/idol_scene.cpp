@@ -35,11 +35,11 @@ namespace {
 /// The screens that the buttons open, once the page has slid out. Empty for one that is still to be built,
 /// whose button is greyed out; a part of the tutorial that leads there waits for it.
 struct Destinations {
-    Action<> deckEdit = [] { DeckEditScene::Load(); };
-    Action<> cardList = [] { CardListScene::Load(); };
-    Action<> idolList = [] { IdolListScene::Load(); };
+    Action<> deckEdit = [] { DeckEditDoor::Load(); };
+    Action<> cardList = [] { CardListDoor::Load(); };
+    Action<> idolList = [] { IdolListDoor::Load(); };
     Action<> idolSphere;
-    Action<> transfer = [] { TransferScene::Load(); };
+    Action<> transfer = [] { TransferDoor::Load(); };
     /// Card growth: the mix, the training and the talent mix.
     Action<> mix, training, talentMix;
 };
@@ -72,7 +72,7 @@ private:
 
     void DoLoadContent(Action<> onCompleted) override {
         m_slideUI->ReadySlideIn();
-        const IdolSceneData data = kelm::IdolScene::door.Take();
+        const IdolSceneData data = IdolDoor::door.Take();
         m_onBack = data.m_onBack;
         m_ways.idolSphere = Weak(this, [this] {
             MoveToIdolSphereSceneTask::Play(this, m_isTutorialMoveToIdolSphere,
@@ -83,8 +83,8 @@ private:
                                        m_ways.idolSphere;
         for (const GrowthKind kind : EnumValues<GrowthKind>())
             m_ways.*GrowthWay(kind) = Weak(this, [this, kind] {
-                GrowthScenes::MoveTo(kind, this, MixTabType::CARD,
-                                     Weak(this, &IdolScene::BackFromCardListScene));
+                GrowthDoors::MoveTo(kind, this, MixTabType::CARD,
+                                    Weak(this, &IdolScene::BackFromCardListScene));
             });
         RegisterEvent();
         UpdateDisp();
@@ -109,7 +109,7 @@ private:
         if (m_backButtonUI->CannotTapSelf()) return false;
         DoPreMove(Weak(this, [this] {
             if (const Action<> back = std::exchange(m_onBack, {})) return back();
-            HomeScene::SendAndLoad();
+            HomeDoor::SendAndLoad();
         }));
         return true;
     }

@@ -31,7 +31,7 @@ namespace kelm::idol_detail {
 class IdolDetailScene : public MenuSceneBase {
 private:
     void DoLoadContent(Action<> onCompleted) override {
-        optional<IdolDetailSceneData> data = kelm::IdolDetailScene::door.TryTake();
+        optional<IdolDetailSceneData> data = IdolDetailDoor::door.TryTake();
         m_isSelectFavorite = data ? data->m_isSelectFavorite : m_dummyIsSelectFavorite;
         const PtrList<CharaData> source =
             data && !data->m_charaList.empty() ? data->m_charaList : MngCharaData::List();
@@ -85,11 +85,11 @@ private:
         detail.mReleasedVoiceButtonUI = voice;
         detail.mReleasedCharaStoryButtonUI = Weak(this, [this](const Ptr<CharaData>& chara) {
             DoPreMove(Weak(
-                this, [this, chara] { IdolStoryScene::LoadAdditive(GetSceneObject(), chara->CharaMst()); }));
+                this, [this, chara] { IdolStoryDoor::LoadAdditive(GetSceneObject(), chara->CharaMst()); }));
         });
         detail.mReleasedCostumeButtonUI = Weak(this, [this](const Ptr<CharaData>& chara) {
             DoPreMove(Weak(this, [this, chara] {
-                CostumeEditScene::LoadAdditiveByFavoriteCharaData(GetSceneObject(), chara);
+                CostumeEditDoor::LoadAdditiveByFavoriteCharaData(GetSceneObject(), chara);
             }));
         });
         detail.mReleasedAbilityButtonUI =
@@ -146,7 +146,7 @@ private:
     }
 
     void DoOnDestroy() override {
-        kelm::IdolDetailScene::door.Clear();
+        IdolDetailDoor::door.Clear();
         m_onBack = {};
         VoicePlayer::StopCharaIntroduce();
         AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::CHARACTER_NAME);

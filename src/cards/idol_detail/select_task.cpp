@@ -158,7 +158,7 @@ void SelectTask::PlayImpl(Choice choice, Action<> onCompleted) {
         m_task->Add([](Action<> next) {
             MngCostumeData::ClearNewList();
             ThreeDBackgroundScene::Recreate();
-            ProduceScene::SendAndLoadWithFade(ProduceSceneState::TOP, true, false);
+            ProduceDoor::SendAndLoadWithFade(ProduceSceneState::TOP, true, false);
             next();
         });
     }

@@ -147,7 +147,7 @@ KELM_COMPONENT(CharaListUI)
 class IdolListScene : public MenuSceneBase {
 private:
     void DoLoadContent(Action<> onCompleted) override {
-        const optional<IdolListSceneData> data = kelm::IdolListScene::door.TryTake();
+        const optional<IdolListSceneData> data = IdolListDoor::door.TryTake();
         m_isSelectFavorite = data ? data->m_isSelectFavorite : m_dummyIsSelectFavorite;
 
         m_backButtonUI->mReleased = Weak(this, [this] { OnReleasedBackButtonUI(); });
@@ -183,18 +183,18 @@ private:
                                      GetSceneObject()->SetActive(true);
                                      SceneTypeExt::Unload(SceneType::IdolDetailScene);
                                  })};
-        IdolDetailScene::LoadAdditive(std::move(data),
-                                      Weak(this, [this] { GetSceneObject()->SetActive(false); }));
+        IdolDetailDoor::LoadAdditive(std::move(data),
+                                     Weak(this, [this] { GetSceneObject()->SetActive(false); }));
     }
 
     bool DoOnReleasedBackButtonUI() override {
         if (m_backButtonUI->CannotTapSelf() || m_isSelectFavorite) return false;
-        IdolScene::Load({.m_isForceMove = true, .m_isSlideIn = true});
+        IdolDoor::Load({.m_isForceMove = true, .m_isSlideIn = true});
         return true;
     }
 
     void DoOnDestroy() override {
-        kelm::IdolListScene::door.Clear();
+        IdolListDoor::door.Clear();
         AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::CHARACTER_SIMPLE);
     }
 

@@ -128,7 +128,7 @@ private:
 class IdolSphereScene : public MenuSceneBase {
     void DoLoadContent(Action<> onCompleted) override {
         ThreeDBackgroundScene::Disable();
-        IdolSphereSceneData data = kelm::IdolSphereScene::door.Take();
+        IdolSphereSceneData data = IdolSphereDoor::door.Take();
         m_card = data.m_targetCardData ? data.m_targetCardData : MngDeckData::CenterCardData();
         m_onBack = std::move(data.m_onBack);
         m_onChange = std::move(data.m_onChange);
@@ -177,7 +177,7 @@ class IdolSphereScene : public MenuSceneBase {
         StopHighlight();
         DoPreMove(Weak(this, [this] {
             if (const Action<> back = std::exchange(m_onBack, {})) return back();
-            IdolScene::Load();
+            IdolDoor::Load();
         }));
         return true;
     }

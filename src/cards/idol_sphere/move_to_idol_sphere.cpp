@@ -3,8 +3,8 @@
 
 namespace kelm {
 
-void IdolSphereScene::LoadAdditive(Action<bool> setShown, Ptr<CardData> card, Action<> onBack,
-                                   Action<> onUpdate) {
+void IdolSphereDoor::LoadAdditive(Action<bool> setShown, Ptr<CardData> card, Action<> onBack,
+                                  Action<> onUpdate) {
     IdolSphereSceneData data{
         .m_targetCardData = std::move(card),
         .m_onBack =
@@ -37,15 +37,15 @@ void MoveToIdolSphereSceneTask::Play(const Ref<SceneNode>& caller, bool isTutori
             .m_onBack =
                 [list, hasChanged, isTutorial] {
                     SceneTypeExt::Unload(SceneType::IdolSphereScene);
-                    CardListScene::ComeBack(list, *hasChanged, isTutorial && *hasChanged);
+                    CardListDoor::ComeBack(list, *hasChanged, isTutorial && *hasChanged);
                 },
             .m_onChange = [hasChanged] { *hasChanged = true; },
         };
-        IdolSphereScene::door.LoadAdditive(std::move(board), [list] {
+        IdolSphereDoor::door.LoadAdditive(std::move(board), [list] {
             if (list) list->SetActive(false);
         });
     };
-    CardListScene::LoadAdditive(std::move(data), [caller, onCompleted] {
+    CardListDoor::LoadAdditive(std::move(data), [caller, onCompleted] {
         if (caller) caller->SetActive(false);
         if (onCompleted) onCompleted();
     });

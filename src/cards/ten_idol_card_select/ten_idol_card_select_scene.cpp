@@ -25,11 +25,11 @@ CardSortData sortData;
 
 } // namespace
 
-void TenIdolCardSelectScene::ResetSortData() {
+void TenIdolCardSelectDoor::ResetSortData() {
     sortData.Reset();
 }
 
-KELM_SCENE_STATE(TenIdolCardSelectScene, kelm::TenIdolCardSelectScene::ResetSortData);
+KELM_SCENE_STATE(TenIdolCardSelectScene, kelm::TenIdolCardSelectDoor::ResetSortData);
 
 namespace ten_idol_card_select {
 
@@ -37,7 +37,7 @@ class TenIdolCardSelectScene : public CardPickSceneBase {
     void DoLoadContent(Action<> onCompleted) override {
         OpenPage();
         m_ascButtonUI->SetDisp(sortData);
-        m_data = kelm::TenIdolCardSelectScene::door.Take();
+        m_data = TenIdolCardSelectDoor::door.Take();
         m_selectedCardList.SetWithoutCallback(
             FindAll(m_data.m_selectedCardList, [](const Ptr<CardData>& card) { return IsValid(card); }));
         sortData.ResetFilter();

@@ -28,11 +28,11 @@ CardSortData sortData;
 
 } // namespace
 
-void TransferScene::ResetSortData() {
+void TransferDoor::ResetSortData() {
     sortData.Reset();
 }
 
-KELM_SCENE_STATE(TransferScene, kelm::TransferScene::ResetSortData);
+KELM_SCENE_STATE(TransferScene, kelm::TransferDoor::ResetSortData);
 
 namespace transfer {
 
@@ -40,7 +40,7 @@ class TransferScene : public CardPickSceneBase {
     void DoLoadContent(Action<> onCompleted) override {
         OpenPage();
         m_ascButtonUI->SetDisp(sortData);
-        m_data = kelm::TransferScene::door.Take();
+        m_data = TransferDoor::door.Take();
         sortData.ResetFilter();
         m_sellTask.emplace(m_sellCheckUI);
         m_selectedCardList.mChanged = Weak(this, &TransferScene::UpdateDisp);

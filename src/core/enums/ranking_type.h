@@ -9,4 +9,7 @@ KELM_ENUM(RANKING_TYPE, NONE, PRODUCER, CHARA_PRODUCER, ELECTION);
 KELM_ENUM_COMMENTS(RANKING_TYPE, "なし", "総合プロデューサーランキング", "アイドル別プロデューサーランキング",
                    "総選挙ランキング");
 
+using RankingTypeUtils = EnumUtils<RANKING_TYPE>;
+using RankingTypeComparer = EnumComparer<RANKING_TYPE>;
+
 } // namespace kelm

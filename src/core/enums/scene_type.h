@@ -5,11 +5,11 @@
 namespace kelm {
 
 /// Every scene. A member's name is also the name of its layout under assets/Scenes and of its root object.
-/// The comments name the folders of src/ where the scenes of each group live, as "folder: what; folder: what";
-/// scripts/check-scene-groups holds them to it.
+/// The comments name the folders of src/ where the scenes of each group live, as "folder: what; folder:
+/// what"; scripts/check-scene-groups holds them to it.
 KELM_ENUM(SceneType,
-          // debug: the developer's start; title: the attention and title screens; app: the dialogs and system scenes;
-          // content: bundles, movies and sound
+          // debug: the developer's start; title: the attention and title screens; app: the dialogs and system
+          // scenes; content: bundles, movies and sound
           TestStartScene, AttentionScene, TitleScene, FirstDownloadScene, LoaderScene, LocalDialogScene,
           LocalErrorDialogScene, LocalSystemScene, MovieSystemScene, MiddlewareMovieSystemScene,
           SoundSystemScene, DebugMenuScene, AdventureTest, LiveTest, MovieTest = 15,
@@ -43,8 +43,8 @@ KELM_ENUM(SceneType,
           ItemScene,
           // produce/lesson
           LessonScene,
-          // multiplay: the co-op and battle lives; live: the free lives and their tools; produce: the course's live, its set-up
-          // and result; live_kit: LiveThreeDScene
+          // multiplay: the co-op and battle lives; live: the free lives and their tools; produce: the
+          // course's live, its set-up and result; live_kit: LiveThreeDScene
           BattleLiveScene, BattleLiveUIScene, CoopLiveScene, CoopLiveUIScene, FreeLiveBattleScene,
           FreeLiveBattleUIScene, FreeLiveScene, FreeLiveUIScene, ItemSelectScene, LiveResultScene,
           LiveSetupScene, LiveThreeDScene, LiveVsScene, ProduceLiveScene, ProduceLiveUIScene,

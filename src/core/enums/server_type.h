@@ -8,4 +8,7 @@ namespace kelm {
 KELM_ENUM(SERVER_TYPE, TEST, DEV, PG, PL, VELDRASK, VULNERABILITY, STAGING, QA, APPLE, CBT, PRODUCT, OFF_LINE,
           NONE);
 
+/// The key comparer of a table by server type.
+using ServerTypeComparer = EnumComparer<SERVER_TYPE>;
+
 } // namespace kelm

@@ -6,6 +6,15 @@
 
 namespace kelm {
 
+int LessonTimeScaleTypeExt::ToTimeScale(LessonTimeScaleType type) {
+    switch (type) {
+    case LessonTimeScaleType::D2: return 2;
+    case LessonTimeScaleType::D4: return 4;
+    case LessonTimeScaleType::D6: return 6;
+    default: return 1;
+    }
+}
+
 float SoundSettingData::VolumeAmount() const {
     return std::clamp(static_cast<float>(m_volume) / MAX_VOLUME, 0.0f, 1.0f);
 }

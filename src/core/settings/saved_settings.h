@@ -11,6 +11,11 @@ KELM_ENUM(LiveControlType, SEMI_AUTO, MANUAL);
 KELM_ENUM(FreeLiveUiType, SHOW, HIDE_CALL, HIDE_PAUSE);
 KELM_ENUM(LessonTimeScaleType, D1, D2, D4, D6);
 
+namespace LessonTimeScaleTypeExt {
+/// 1, 2, 4 or 6; 1 for a value outside the enum.
+int ToTimeScale(LessonTimeScaleType type);
+} // namespace LessonTimeScaleTypeExt
+
 // The fields' names are the keys of the saved texts.
 
 /// One volume channel, in steps from 0 to `MAX_VOLUME`.

@@ -15,7 +15,7 @@ namespace kelm::free_live {
 
 class FreeLiveScene : public LiveSceneBase {
     LiveThreeDSceneData CreateSceneData() override {
-        m_data = kelm::FreeLiveScene::door.TakeOr([this] { return DummyData(); });
+        m_data = FreeLiveDoor::door.TakeOr([this] { return DummyData(); });
         m_music = MusicTable::FindAtMusicId(m_data.m_musicId);
         InstallClock(m_music);
 
@@ -47,7 +47,7 @@ class FreeLiveScene : public LiveSceneBase {
         isFinish&& m_data.m_onSend ? m_data.m_onSend(next) : next();
     }
 
-    void OnEnded(bool) override { FreeLiveSetupScene::Load(); }
+    void OnEnded(bool, Action<>) override { FreeLiveSetupDoor::Load(); }
 
     /// For a scene that is started directly.
     FreeLiveSceneData DummyData() const {

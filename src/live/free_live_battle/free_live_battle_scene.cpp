@@ -36,7 +36,7 @@ LiveThreeDSceneData StageData(const FreeLiveBattleSceneData& data, const MainDec
 
 class FreeLiveBattleScene : public LiveSceneBase {
     LiveThreeDSceneData CreateSceneData() override {
-        m_data = kelm::FreeLiveBattleScene::door.TakeOr([this] { return DummyData(); });
+        m_data = FreeLiveBattleDoor::door.TakeOr([this] { return DummyData(); });
         LiveConstIdExt::Load(LiveConstType::FREE_BATTLE, nullptr);
         m_music = MusicTable::FindAtMusicId(m_data.m_musicId);
         InstallClock(m_music);
@@ -85,7 +85,7 @@ class FreeLiveBattleScene : public LiveSceneBase {
 
     bool IsAutoTest() const override { return false; }
 
-    void OnEnded(bool isFinish) override {
+    void OnEnded(bool isFinish, Action<>) override {
         const Action<> toProduce = [] { SceneTypeExt::Load(SceneType::ProduceScene); };
         if (!isFinish) return m_data.m_onRetire ? m_data.m_onRetire({}) : toProduce();
         LiveResultData result = m_match->Result();
@@ -126,11 +126,11 @@ KELM_COMPONENT(FreeLiveBattleScene)
 
 namespace kelm {
 
-void FreeLiveBattleScene::Clear() {
+void FreeLiveBattleDoor::Clear() {
     door.Clear();
     free_live_battle::uiDoor.Clear();
 }
 
 } // namespace kelm
 
-KELM_SCENE_STATE(FreeLiveBattleScene, kelm::FreeLiveBattleScene::Clear);
+KELM_SCENE_STATE(FreeLiveBattleScene, kelm::FreeLiveBattleDoor::Clear);

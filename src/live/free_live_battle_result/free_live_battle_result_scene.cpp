@@ -22,7 +22,7 @@ namespace kelm::free_live_battle_result {
 /// Both units' panels over the battle's stage, with the player's centre idol dancing her win or her loss.
 class FreeLiveBattleResultScene : public MenuSceneBase {
     void DoLoadContent(Action<> onCompleted) override {
-        m_data = kelm::FreeLiveBattleResultScene::door.TakeOr(
+        m_data = FreeLiveBattleResultDoor::door.TakeOr(
             [] { return FreeLiveBattleResultSceneData{.m_userData = New<FreeLiveBattleUserData>()}; });
         m_haveCostumeData = MngDeckData::CenterCardData();
         BgmTypeExt::Play(BgmType::LIVE_RESULT);

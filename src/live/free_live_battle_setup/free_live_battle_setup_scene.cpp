@@ -66,7 +66,7 @@ class FreeLiveBattleSetupScene : public MenuSceneBase {
             choices.stage = ElementAtOrDefault(MngStageData::List(), 0);
         }
 
-        const optional<FreeLiveBattleSetupSceneData> data = kelm::FreeLiveBattleSetupScene::door.TryTake();
+        const optional<FreeLiveBattleSetupSceneData> data = FreeLiveBattleSetupDoor::door.TryTake();
         const Action<> show = Weak(this, [this, onCompleted] {
             FadeManager::FadeIn();
             RegisterEvent();
@@ -137,7 +137,7 @@ class FreeLiveBattleSetupScene : public MenuSceneBase {
     }
 
     void MoveToMusicSelect() {
-        MusicSelectScene::LoadAdditive(
+        MusicSelectDoor::LoadAdditive(
             this, {.m_list = MngMusicData::List(),
                    .m_selectedMusicData = choices.music,
                    .m_isIgnoreUnloadAssetBundle = true,
@@ -146,23 +146,23 @@ class FreeLiveBattleSetupScene : public MenuSceneBase {
     }
 
     void MoveToStageSelect() {
-        StageSelectScene::LoadAdditive(this, choices.stage, Weak(this, &FreeLiveBattleSetupScene::OnBack),
-                                       [](const Ptr<StageData>& stage) { choices.stage = stage; });
+        StageSelectDoor::LoadAdditive(this, choices.stage, Weak(this, &FreeLiveBattleSetupScene::OnBack),
+                                      [](const Ptr<StageData>& stage) { choices.stage = stage; });
     }
 
     void MoveToDeckEdit() {
-        DeckEditScene::LoadAdditive(this, ThreeDBackgroundType::PRODUCE,
-                                    Weak(this, &FreeLiveBattleSetupScene::OnBack));
+        DeckEditDoor::LoadAdditive(this, ThreeDBackgroundType::PRODUCE,
+                                   Weak(this, &FreeLiveBattleSetupScene::OnBack));
     }
 
     /// A saved unit loaded there becomes the main unit, which the screen then shows.
     void MoveToDeckSave() {
         const Action<> onBack = Weak(this, &FreeLiveBattleSetupScene::OnBack);
-        DeckSaveScene::OpenOver(this, true, nullptr, onBack, [onBack](u8) { onBack(); });
+        DeckSaveDoor::OpenOver(this, true, nullptr, onBack, [onBack](u8) { onBack(); });
     }
 
     void MoveToUserSelect() {
-        FreeLiveBattleUserSelectScene::SendAndLoadAdditive(
+        FreeLiveBattleUserSelectDoor::SendAndLoadAdditive(
             this,
             Weak(this, [this](Ptr<FreeLiveBattleUserData> user) { m_selectedUserData = std::move(user); }),
             Weak(this, &FreeLiveBattleSetupScene::OnBack));
@@ -178,13 +178,13 @@ class FreeLiveBattleSetupScene : public MenuSceneBase {
     void Start() {
         m_startTask.Play({m_selectedUserData, choices.music ? choices.music->MusicId() : 0,
                           choices.stage ? choices.stage->StageId() : 0},
-                         [music = choices.music] { music->SetIsNew(false); });
+                         [music = choices.music] { music->SetIsNew(0); });
     }
 
     bool DoOnReleasedBackButtonUI() override {
         if (m_backButtonUI->CannotTapSelf()) return false;
         DoPreMove(m_onBack ? m_onBack
-                           : [] { ProduceScene::SendAndLoad(ProduceSceneState::FREE_LIVE, true, true); });
+                           : [] { ProduceDoor::SendAndLoad(ProduceSceneState::FREE_LIVE, true, true); });
         return true;
     }
 
@@ -226,15 +226,15 @@ KELM_COMPONENT(FreeLiveBattleSetupScene)
 
 namespace kelm {
 
-void FreeLiveBattleSetupScene::LoadAdditive(const Ref<SceneNode>& caller, Action<> onBack) {
+void FreeLiveBattleSetupDoor::LoadAdditive(const Ref<SceneNode>& caller, Action<> onBack) {
     Protocol::SendFreeLiveBattleGetPoint(
         [caller, onBack] { door.OpenOver(caller, {onBack}, &FreeLiveBattleSetupSceneData::m_onBack); });
 }
 
-void FreeLiveBattleSetupScene::Clear() {
+void FreeLiveBattleSetupDoor::Clear() {
     free_live_battle_setup::choices = {};
 }
 
 } // namespace kelm
 
-KELM_SCENE_STATE(FreeLiveBattleSetupScene, kelm::FreeLiveBattleSetupScene::Clear);
+KELM_SCENE_STATE(FreeLiveBattleSetupScene, kelm::FreeLiveBattleSetupDoor::Clear);

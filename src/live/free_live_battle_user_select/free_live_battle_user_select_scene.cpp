@@ -68,8 +68,7 @@ class FreeLiveBattleUserSelectScene : public MenuSceneBase {
             UpdateDisp();
             onCompleted();
         });
-        if (optional<FreeLiveBattleUserSelectSceneData> data =
-                kelm::FreeLiveBattleUserSelectScene::door.TryTake()) {
+        if (optional<FreeLiveBattleUserSelectSceneData> data = FreeLiveBattleUserSelectDoor::door.TryTake()) {
             m_list = std::move(data->m_userList);
             m_onDecide = std::move(data->m_onDecide);
             m_onBack = std::move(data->m_onBack);
@@ -167,9 +166,9 @@ KELM_COMPONENT(FreeLiveBattleUserSelectScene)
 
 namespace kelm {
 
-void FreeLiveBattleUserSelectScene::SendAndLoadAdditive(const Ref<SceneNode>& caller,
-                                                        Action<Ptr<FreeLiveBattleUserData>> onDecide,
-                                                        Action<> onBack) {
+void FreeLiveBattleUserSelectDoor::SendAndLoadAdditive(const Ref<SceneNode>& caller,
+                                                       Action<Ptr<FreeLiveBattleUserData>> onDecide,
+                                                       Action<> onBack) {
     Protocol::SendFreeLiveBattleGetUser([=](PtrList<FreeLiveBattleUserData> users) {
         // Both ways out show the caller again and unload this scene; a choice is told first.
         const Action<> back = [=] {
@@ -185,7 +184,7 @@ void FreeLiveBattleUserSelectScene::SendAndLoadAdditive(const Ref<SceneNode>& ca
     });
 }
 
-void FreeLiveBattleUserSelectScene::ResetSortData() {
+void FreeLiveBattleUserSelectDoor::ResetSortData() {
     free_live_battle_user_select::sortData.SetSortType(FreeLiveBattleUserSortType::FRIEND);
     free_live_battle_user_select::sortData.SetIsDesc(true);
 }

@@ -43,7 +43,7 @@ struct Choices {
 
 class FreeLiveSetupScene : public MenuSceneBase {
     void DoLoadContent(Action<> onCompleted) override {
-        m_onBack = kelm::FreeLiveSetupScene::door.Take().m_onBack;
+        m_onBack = FreeLiveSetupDoor::door.Take().m_onBack;
         m_slideUI->ReadySlideIn();
         m_slideUI->PlaySlideIn(true);
         ThreeDBackgroundScene::Disable();
@@ -98,7 +98,7 @@ class FreeLiveSetupScene : public MenuSceneBase {
     }
 
     void MoveToMusicSelect() {
-        MusicSelectScene::LoadAdditive(
+        MusicSelectDoor::LoadAdditive(
             this, {.m_list = MngMusicData::List(),
                    .m_selectedMusicData = choices.music,
                    .m_isIgnoreUnloadAssetBundle = true,
@@ -107,24 +107,24 @@ class FreeLiveSetupScene : public MenuSceneBase {
     }
 
     void MoveToStageSelect() {
-        StageSelectScene::LoadAdditive(this, choices.stage, Weak(this, &FreeLiveSetupScene::OnBack),
-                                       [](const Ptr<StageData>& stage) { choices.stage = stage; });
+        StageSelectDoor::LoadAdditive(this, choices.stage, Weak(this, &FreeLiveSetupScene::OnBack),
+                                      [](const Ptr<StageData>& stage) { choices.stage = stage; });
     }
 
     void MoveToTimingAdjust() {
-        TimingAdjustScene::LoadAdditive(this, Weak(this, &FreeLiveSetupScene::OnBack));
+        TimingAdjustDoor::LoadAdditive(this, Weak(this, &FreeLiveSetupScene::OnBack));
     }
 
     void MoveToDeckEdit() {
-        DeckEditScene::LoadAdditive(this, ThreeDBackgroundType::PRODUCE,
-                                    Weak(this, &FreeLiveSetupScene::OnBack));
+        DeckEditDoor::LoadAdditive(this, ThreeDBackgroundType::PRODUCE,
+                                   Weak(this, &FreeLiveSetupScene::OnBack));
     }
 
-    void MoveToTenIdolLiveSetup() { TenIdolLiveSetupScene::Load(); }
+    void MoveToTenIdolLiveSetup() { TenIdolLiveSetupDoor::Load(); }
 
     void MoveToDeckSave() {
         const Action<> back = Weak(this, &FreeLiveSetupScene::OnBack);
-        DeckSaveScene::OpenOver(GetSceneObject(), true, {}, back, [back](u8) { back(); });
+        DeckSaveDoor::OpenOver(GetSceneObject(), true, {}, back, [back](u8) { back(); });
     }
 
     void OnBack() {
@@ -139,13 +139,13 @@ class FreeLiveSetupScene : public MenuSceneBase {
         const FreeLiveUiType uiType = MngLiveSettingData::Data()->FreeLiveUiType();
         FreeLiveTask::Play(
             {choices.music->MusicId(), choices.stage->StageId(), uiType, !choices.showsBackDancers},
-            [music = choices.music] { music->SetIsNew(false); });
+            [music = choices.music] { music->SetIsNew(0); });
     }
 
     bool DoOnReleasedBackButtonUI() override {
         if (m_backButtonUI->CannotTapSelf()) return false;
         DoPreMove(m_onBack ? m_onBack
-                           : [] { ProduceScene::SendAndLoad(ProduceSceneState::FREE_LIVE, true, true); });
+                           : [] { ProduceDoor::SendAndLoad(ProduceSceneState::FREE_LIVE, true, true); });
         return true;
     }
 
@@ -183,10 +183,10 @@ KELM_COMPONENT(FreeLiveSetupScene)
 
 namespace kelm {
 
-void FreeLiveSetupScene::Clear() {
+void FreeLiveSetupDoor::Clear() {
     free_live_setup::choices = {};
 }
 
 } // namespace kelm
 
-KELM_SCENE_STATE(FreeLiveSetupScene, kelm::FreeLiveSetupScene::Clear);
+KELM_SCENE_STATE(FreeLiveSetupScene, kelm::FreeLiveSetupDoor::Clear);

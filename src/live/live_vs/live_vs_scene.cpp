@@ -73,7 +73,7 @@ public:
 
 private:
     void DoLoadContent(Action<> onCompleted) override {
-        const optional<LiveVsSceneData> given = kelm::LiveVsScene::door.TryTake();
+        const optional<LiveVsSceneData> given = LiveVsDoor::door.TryTake();
         const LiveVsSceneData data = given ? *given : StandByData();
         m_masterSkillIListUI->SetDisp(given ? data.m_activeMasterSkillList
                                             : StandBySkills(m_dummyMasterSkillCount));
@@ -110,7 +110,7 @@ private:
     }
 
     void DoOnDestroy() override {
-        kelm::LiveVsScene::door.Clear();
+        LiveVsDoor::door.Clear();
         m_onCompleted = {};
         m_selectedState.Dispose();
         AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::CHARACTER_LIVE_FACE);

@@ -47,8 +47,7 @@ KELM_COMPONENT(MusicItemUI)
 
 class MusicSelectScene : public PickerSceneBase {
     void DoLoadContent(Action<> onCompleted) override {
-        m_data =
-            kelm::MusicSelectScene::door.TakeOr([] { return MusicSelectSceneData{MngMusicData::List()}; });
+        m_data = MusicSelectDoor::door.TakeOr([] { return MusicSelectSceneData{MngMusicData::List()}; });
         m_data.m_list = ToCarouselOrder(m_data.m_list, m_data.m_selectedMusicData);
         sortData.ResetFilter();
 
@@ -138,7 +137,7 @@ KELM_COMPONENT(MusicSelectScene)
 
 namespace kelm {
 
-void MusicSelectScene::ResetSortData() {
+void MusicSelectDoor::ResetSortData() {
     music_select::sortData.Reset();
 }
 

@@ -27,11 +27,11 @@ protected:
 private:
     Ref<Widget> m_baseUI;
     float m_scaleMin = 0.5f, m_scaleMax = 1;
-    int m_depthMin = 0, m_depthMax = 100;
+    int m_depthMix = 0, m_depthMax = 100; ///< The depth far from the middle, and at it.
     float m_colorMin = 0.5f, m_colorMax = 1;
     float m_distanceMin = 0, m_distanceMax = 444;
     Curve m_animationCurve;
-    KELM_FIELDS(m_baseUI, m_scaleMin, m_scaleMax, m_depthMin, m_depthMax, m_colorMin, m_colorMax,
+    KELM_FIELDS(m_baseUI, m_scaleMin, m_scaleMax, m_depthMix, m_depthMax, m_colorMin, m_colorMax,
                 m_distanceMin, m_distanceMax, m_animationCurve)
 };
 

@@ -6,7 +6,7 @@
 namespace kelm {
 
 void PickerSceneBase::Open(Action<> onDecide, Action<> onBack, Action<> onSlidIn) {
-    m_onBack = onBack ? onBack : FreeLiveSetupScene::Load;
+    m_onBack = onBack ? onBack : FreeLiveSetupDoor::Load;
     m_backButtonUI->mReleased = Weak(this, [this] { OnReleasedBackButtonUI(); });
     m_decideButtonUI->mReleased = Weak(this, [this, onDecide] {
         DoPreMove([onDecide, onBack = m_onBack] {

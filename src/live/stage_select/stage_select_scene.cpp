@@ -22,7 +22,7 @@ KELM_COMPONENT(StageItemUI)
 
 class StageSelectScene : public PickerSceneBase {
     void DoLoadContent(Action<> onCompleted) override {
-        const StageSelectSceneData data = kelm::StageSelectScene::door.Take();
+        const StageSelectSceneData data = StageSelectDoor::door.Take();
         m_stages = ToCarouselOrder(MngStageData::List(), data.m_selectedStageData);
         Open(Weak(this, [this, onDecide = data.m_onDecide] { onDecide(m_selected); }), data.m_onBack);
 

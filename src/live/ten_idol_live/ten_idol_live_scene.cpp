@@ -26,7 +26,7 @@ PtrList<CardData> UnitOf(const PtrList<CardData>& cards, int first) {
 
 class TenIdolLiveScene : public LiveSceneBase {
     LiveThreeDSceneData CreateSceneData() override {
-        m_data = kelm::TenIdolLiveScene::door.TakeOr([this] { return DummyData(); });
+        m_data = TenIdolLiveDoor::door.TakeOr([this] { return DummyData(); });
         if (m_data.m_idolCardList.Count() > KelmUtils::TEN_IDOL_NUM)
             m_data.m_idolCardList.resize(KelmUtils::TEN_IDOL_NUM);
         m_music = MusicTable::FindAtMusicId(m_data.m_musicId);
@@ -62,7 +62,7 @@ class TenIdolLiveScene : public LiveSceneBase {
         isFinish&& m_data.m_onSend ? m_data.m_onSend(next) : next();
     }
 
-    void OnEnded(bool) override {
+    void OnEnded(bool, Action<>) override {
         m_data.m_onFinish ? m_data.m_onFinish() : SceneTypeExt::Load(SceneType::ProduceScene);
     }
 
@@ -85,11 +85,11 @@ KELM_COMPONENT(TenIdolLiveScene)
 
 namespace kelm {
 
-void TenIdolLiveScene::Clear() {
+void TenIdolLiveDoor::Clear() {
     door.Clear();
     ten_idol_live::uiDoor.Clear();
 }
 
 } // namespace kelm
 
-KELM_SCENE_STATE(TenIdolLiveScene, kelm::TenIdolLiveScene::Clear);
+KELM_SCENE_STATE(TenIdolLiveScene, kelm::TenIdolLiveDoor::Clear);

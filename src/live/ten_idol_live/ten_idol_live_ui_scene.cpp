@@ -1,5 +1,6 @@
 #include "doors/ten_idol_live_scene.h"
 
+#include "live/ten_idol_live/idol_model_index.h"
 #include "live_kit/frame/free_live_ui_scene_base.h"
 #include "live_kit/song/live_voice_player.h"
 #include "live_rules/appeal_deck.h"
@@ -11,13 +12,6 @@ namespace kelm::ten_idol_live {
 /// The free live's screen with ten performers: the deck is drawn in card order, and the idol of the card
 /// speaks and dances its appeal.
 class TenIdolLiveUIScene : public FreeLiveUISceneBase {
-public:
-    /// The stage numbers its idols in card order: the main unit's five, then the under unit's.
-    static int IdolModelIndexOf(const AppealCardData& card) {
-        return ToIndex(card.PositionType()) + (card.IsUnder() ? UnitInfo::NUMBER_OF_POSITION : 0);
-    }
-
-private:
     Stage TakeStage() override {
         const TenIdolLiveUISceneData data = uiDoor.TakeOr([] {
             return TenIdolLiveUISceneData{MusicTable::FindAtMusicId(1),

@@ -10,10 +10,10 @@
 #include "doors/music_select_scene.h"
 #include "doors/produce_scene.h"
 #include "doors/ten_idol_card_select_scene.h"
-#include "live_kit/settings/live_setting_ui.h"
-#include "live_kit/settings/ui_setting_ui.h"
 #include "live/ten_idol_live_setup/item_lists.h"
 #include "live/ten_idol_live_setup/start_task.h"
+#include "live_kit/settings/live_setting_ui.h"
+#include "live_kit/settings/ui_setting_ui.h"
 #include "master/live/music.h"
 #include "master/live/stage.h"
 #include "model3d/background/three_d_background_scene.h"
@@ -57,7 +57,7 @@ class TenIdolLiveSetupScene : public MenuSceneBase {
     void DoLoadContent(Action<> onCompleted) override {
         m_slideUI->ReadySlideIn();
         m_slideUI->PlaySlideIn(true);
-        m_onBack = kelm::TenIdolLiveSetupScene::door.Take().m_onBack;
+        m_onBack = TenIdolLiveSetupDoor::door.Take().m_onBack;
         ThreeDBackgroundScene::Disable();
         m_musicList = TenIdolSongs();
         if (std::exchange(choices.isFirst, false)) {
@@ -115,14 +115,14 @@ class TenIdolLiveSetupScene : public MenuSceneBase {
     }
 
     void MoveToMusicSelect() {
-        MusicSelectScene::LoadAdditive(this, {.m_list = m_musicList,
-                                              .m_selectedMusicData = choices.music,
-                                              .m_isIgnoreUnloadAssetBundle = true,
-                                              .m_isDispHighScore = false,
-                                              .m_onBack = Weak(this, &TenIdolLiveSetupScene::OnBack),
-                                              .m_onDecide = [](const Ptr<MusicData>& music) {
-                                                  if (music != choices.music) choices.music = music;
-                                              }});
+        MusicSelectDoor::LoadAdditive(this, {.m_list = m_musicList,
+                                             .m_selectedMusicData = choices.music,
+                                             .m_isIgnoreUnloadAssetBundle = true,
+                                             .m_isDispHighScore = false,
+                                             .m_onBack = Weak(this, &TenIdolLiveSetupScene::OnBack),
+                                             .m_onDecide = [](const Ptr<MusicData>& music) {
+                                                 if (music != choices.music) choices.music = music;
+                                             }});
     }
 
     /// The page keeps picks of its own: the places change only when it decides, which first leads back.
@@ -138,21 +138,21 @@ class TenIdolLiveSetupScene : public MenuSceneBase {
             choices.cards.resize(KelmUtils::TEN_IDOL_NUM, CardData::DUMMY());
             UpdateDisp();
         });
-        TenIdolCardSelectScene::LoadAdditive({choices.cards, back, decide},
-                                             Weak(this, [this] { SetActive(false); }));
+        TenIdolCardSelectDoor::LoadAdditive({choices.cards, back, decide},
+                                            Weak(this, [this] { SetActive(false); }));
     }
 
     /// Dresses the first place's card, over this screen.
     void MoveToCostumeEdit() {
         const Ptr<CardData> first = FirstCardData();
         if (!IsValid(first)) return m_slideUI->PlaySlideIn();
-        CostumeEditScene::LoadAdditive(true, false, COSTUME_TYPE::BODY,
-                                       Weak(this, [this](bool isActive) { SetActive(isActive); }), first,
-                                       Weak(this, [this] { m_slideUI->PlaySlideIn(); }),
-                                       Weak(this, [this](const Ptr<CardData>&) { UpdateDisp(); }));
+        CostumeEditDoor::LoadAdditive(true, false, COSTUME_TYPE::BODY,
+                                      Weak(this, [this](bool isActive) { SetActive(isActive); }), first,
+                                      Weak(this, [this] { m_slideUI->PlaySlideIn(); }),
+                                      Weak(this, [this](const Ptr<CardData>&) { UpdateDisp(); }));
     }
 
-    void MoveToFreeLiveSetup() { kelm::FreeLiveSetupScene::Load(); }
+    void MoveToFreeLiveSetup() { FreeLiveSetupDoor::Load(); }
 
     void OnBack() {
         BgmTypeExt::Play(BgmType::HOME);
@@ -166,13 +166,13 @@ class TenIdolLiveSetupScene : public MenuSceneBase {
         if (!stage) return;
         TenIdolLiveStartTask::Play({choices.cards, choices.music->MusicId(), stage->StageId,
                                     MngLiveSettingData::Data()->FreeLiveUiType()},
-                                   [music = choices.music] { music->SetIsNew(false); });
+                                   [music = choices.music] { music->SetIsNew(0); });
     }
 
     bool DoOnReleasedBackButtonUI() override {
         if (m_backButtonUI->CannotTapSelf()) return false;
         DoPreMove(m_onBack ? m_onBack
-                           : [] { ProduceScene::SendAndLoad(ProduceSceneState::FREE_LIVE, true, true); });
+                           : [] { ProduceDoor::SendAndLoad(ProduceSceneState::FREE_LIVE, true, true); });
         return true;
     }
 
@@ -202,10 +202,10 @@ KELM_COMPONENT(TenIdolLiveSetupScene)
 
 namespace kelm {
 
-void TenIdolLiveSetupScene::Clear() {
+void TenIdolLiveSetupDoor::Clear() {
     ten_idol_live_setup::choices = {};
 }
 
 } // namespace kelm
 
-KELM_SCENE_STATE(TenIdolLiveSetupScene, kelm::TenIdolLiveSetupScene::Clear);
+KELM_SCENE_STATE(TenIdolLiveSetupScene, kelm::TenIdolLiveSetupDoor::Clear);

@@ -29,9 +29,9 @@ class TimingAdjustScene : public MenuSceneBase {
     };
 
     void DoLoadContent(Action<> onCompleted) override {
-        m_onBack = kelm::TimingAdjustScene::door
-                       .TakeOr([] { return TimingAdjustSceneData{FreeLiveSetupScene::Load}; })
-                       .m_onBack;
+        m_onBack =
+            TimingAdjustDoor::door.TakeOr([] { return TimingAdjustSceneData{FreeLiveSetupDoor::Load}; })
+                .m_onBack;
         ThreeDBackgroundScene::Disable();
         BgmPlayer::Stop();
         BgmPlayer::WaitForStop(this, Weak(this, [this, onCompleted] {

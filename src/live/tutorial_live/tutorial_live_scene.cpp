@@ -27,7 +27,7 @@ u32 Condition() {
 /// messages, which the screen holds the live for.
 class TutorialLiveScene : public LiveSceneBase {
     LiveThreeDSceneData CreateSceneData() override {
-        m_data = kelm::TutorialLiveScene::door.TakeOr([this] {
+        m_data = TutorialLiveDoor::door.TakeOr([this] {
             return TutorialLiveSceneData{.m_musicId = m_dummyMusicId, .m_stageId = m_dummyStageId};
         });
         const Ptr<LiveSettingMst> setting = LiveSettingTable::First();
@@ -69,20 +69,31 @@ class TutorialLiveScene : public LiveSceneBase {
         LoadTutorialLiveUIScene({m_music, m_match}, std::move(onCompleted));
     }
 
+    /// The cards' pictures, then the idols' faces and break pictures.
     void LoadResouces(Action<> onLoaded) override {
         List<Ptr<ICardData>> cards;
         for (const bool isMine : {true, false})
             for (const auto& card : m_match->Side(isMine)->UnitInfo()->AllCardDataList())
                 cards.push_back(card->CardData());
-        const Action<> onOneLoaded = MultiTask::CallOfCounts(2, std::move(onLoaded));
-        LoadCardImages(cards, onOneLoaded);
-        VersusUISceneBase::LoadIdolPictures(*m_match, onOneLoaded);
+        SingleTask task;
+        task.Add(Weak(this, [this, cards](Action<> next) { LoadCardImages(cards, next); }));
+        task.Add(Weak(this, [this](Action<> next) { VersusUISceneBase::LoadIdolPictures(*m_match, next); }));
+        task.Play(std::move(onLoaded));
+    }
+
+    void OnSetup() override {
+        static_cast<VersusUISceneBase&>(*UIScene()).SetLiveControlType(LiveControlType::SEMI_AUTO);
     }
 
     /// A new player is never playing automatically.
     bool IsAutoTest() const override { return false; }
 
-    void OnEnded(bool isFinish) override {
+    /// The guide holds the live, and the player is not to leave it: no back key, no retire and no skip.
+    FrameRules Rules() const override {
+        return {.isBackKeyPause = false, .isTapEffectOffFirst = true, .isRetireConnected = false};
+    }
+
+    void OnEnded(bool isFinish, Action<> onEnded) override {
         if (isFinish) {
             LiveResultData result = m_match->Result();
             result.ProduceLiveSceneData = New<ProduceLiveSceneData>(m_data.ToProduceLiveData());
@@ -90,7 +101,7 @@ class TutorialLiveScene : public LiveSceneBase {
             return m_data.m_onFinish ? m_data.m_onFinish(result)
                                      : SceneTypeExt::Load(SceneType::LiveResultScene);
         }
-        m_data.m_onRetire ? m_data.m_onRetire({}) : SceneTypeExt::Load(SceneType::ProduceScene);
+        m_data.m_onRetire ? m_data.m_onRetire(onEnded) : SceneTypeExt::Load(SceneType::ProduceScene);
     }
 
     void OnRelease() override { LiveConstIdExt::Clear(); }
@@ -123,11 +134,11 @@ ProduceLiveSceneData TutorialLiveSceneData::ToProduceLiveData() const {
             .m_onRetire = m_onRetire};
 }
 
-void TutorialLiveScene::Clear() {
+void TutorialLiveDoor::Clear() {
     door.Clear();
     tutorial_live::uiDoor.Clear();
 }
 
 } // namespace kelm
 
-KELM_SCENE_STATE(TutorialLiveScene, kelm::TutorialLiveScene::Clear);
+KELM_SCENE_STATE(TutorialLiveScene, kelm::TutorialLiveDoor::Clear);

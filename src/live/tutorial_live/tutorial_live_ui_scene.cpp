@@ -16,7 +16,6 @@ class TutorialLiveUIScene : public VersusUISceneBase {
             Throw(ErrorKind::InvalidOperation, "TutorialLiveUIScene is loaded by TutorialLiveScene only");
         const TutorialLiveUISceneData data = uiDoor.Take();
         Bind(data.m_match, true);
-        SetLiveControlType(LiveControlType::SEMI_AUTO);
 
         // Either the pause dialog or a message holds the live.
         const Action<> hold = Weak(this, [this] { OnPause(IsPause() || m_isWait.Value()); });

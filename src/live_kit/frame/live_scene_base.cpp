@@ -19,8 +19,16 @@
 namespace kelm {
 
 namespace {
+
 bool isDuringCleanup = false;
+
+/// "FreeLiveScene" gives "FreeLiveUIScene": the kind's screen, as the loading steps name it.
+string UISceneNameOf(string name) {
+    if (name.ends_with("Scene")) name.insert(name.size() - string_view("Scene").size(), "UI");
+    return name;
 }
+
+} // namespace
 
 bool LiveSceneBase::IsDuringCleanup() {
     return isDuringCleanup;
@@ -78,12 +86,13 @@ void LiveSceneBase::LoadScenes(const LiveThreeDSceneData& stageData, Action<> on
     const auto waitFor = [this](bool (*condition)()) -> Step {
         return Weak(this, [=, this](Action<> next) { CallWaitForCondition(condition, next); });
     };
+    const string ui = UISceneNameOf(Name());
     SingleTask task;
     task.Add("TIPS 表示", [](Action<> next) { LoadingDialogUI::Play(next); });
-    task.Add("UIScene 読み込み", Weak(this, &LiveSceneBase::LoadUIScene));
+    task.Add(ui + " 読み込み", Weak(this, &LiveSceneBase::LoadUIScene));
     task.Add("LiveThreeDScene 読み込み",
              Weak(this, [stageData](Action<> next) { LiveThreeDScene::LoadAdditive(stageData, next); }));
-    task.Add("UIScene 待機", waitFor(LiveUISceneBase::IsValid));
+    task.Add(ui + " 待機", waitFor(LiveUISceneBase::IsValid));
     task.Add("LiveThreeDScene 待機", waitFor(LiveThreeDScene::IsValid));
     task.Play(Name() + ".loadTask", std::move(onLoaded));
 }
@@ -91,8 +100,10 @@ void LiveSceneBase::LoadScenes(const LiveThreeDSceneData& stageData, Action<> on
 void LiveSceneBase::Setup(Action<> onEnded) {
     m_uiScene = LiveUISceneBase::Instance();
     m_uiScene->OnPause = Weak(this, &LiveSceneBase::PauseLive);
-    m_uiScene->OnRetire = Weak(this, &LiveSceneBase::RetireLive);
-    m_uiScene->OnSkip = Weak(this, [this] { EndLive(true); });
+    if (Rules().isRetireConnected) {
+        m_uiScene->OnRetire = Weak(this, &LiveSceneBase::RetireLive);
+        m_uiScene->OnSkip = Weak(this, [this] { EndLive(true); });
+    }
     m_uiScene->OnAppeal = [](POSITION_TYPE position, u32 appealId, Action<> onPerformed) {
         LiveThreeDScene::Instance()->PlayAppeal(position, appealId, {}, onPerformed);
     };
@@ -110,9 +121,15 @@ void LiveSceneBase::Setup(Action<> onEnded) {
 }
 
 void LiveSceneBase::Run(Action<> onEnded) {
+    const Step loadResources = Weak(this, &LiveSceneBase::LoadResouces);
     SingleTask task;
-    task.Add("リソース読み込み", Weak(this, &LiveSceneBase::LoadResouces));
-    task.Add("共通タップ演出非表示", CommonTapEffect::Deactive);
+    if (Rules().isTapEffectOffFirst) {
+        task.Add("共通タップ演出非表示", CommonTapEffect::Deactive);
+        task.Add("リソース読み込み", loadResources);
+    } else {
+        task.Add("リソース読み込み", loadResources);
+        task.Add("共通タップ演出非表示", CommonTapEffect::Deactive);
+    }
     task.Add("FPS切替", [](Action<> next) {
         KelmUtils::FpsToLive();
         next();
@@ -141,6 +158,7 @@ void LiveSceneBase::StartLive(Action<> onEnded) {
     if (m_isEnded) return;
     LiveThreeDScene::Instance()->StartLive(Weak(m_uiScene, &LiveUISceneBase::StartLive), std::move(onEnded));
     m_canPause = true;
+    if (!Rules().isBackKeyPause) return;
     MngAndroidBackKey::Add(this, Weak(this, [this] {
                                m_uiScene->OpenPauseDialog();
                                return false;
@@ -170,7 +188,7 @@ void LiveSceneBase::EndLive(bool isFinish, Action<> onEnded) {
     task.Add("共通タップ演出表示", CommonTapEffect::Active);
     task.Play(Name() + ".endTask", Weak(this, [this, isFinish, onEnded] {
                   onEnded();
-                  OnEnded(isFinish);
+                  OnEnded(isFinish, onEnded);
                   isDuringCleanup = false;
               }));
 }

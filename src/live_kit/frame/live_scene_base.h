@@ -33,10 +33,22 @@ protected:
     virtual void RetireLive(Action<> onEnded) { EndLive(false, std::move(onEnded)); }
     /// The first step of the end, while the stage still shows. `isFinish` is false for a retire.
     virtual void OnSend(bool /*isFinish*/, Action<> next) { next(); }
-    /// The screen is covered and the stage unloaded: loads the next scene, or tells the caller.
-    virtual void OnEnded(bool isFinish) = 0;
+    /// The screen is covered and the stage unloaded: loads the next scene, or tells the caller. `onEnded` is
+    /// the one that `EndLive` was given, called just before; a caller told of a retire may be handed it.
+    virtual void OnEnded(bool isFinish, Action<> onEnded) = 0;
     /// The scene is being destroyed: drops the kind's scene data.
     virtual void OnRelease() {}
+
+    /// Where a kind's frame differs from the free live's.
+    struct FrameRules {
+        /// While the song plays the back key opens the pause dialog.
+        bool isBackKeyPause = true;
+        /// The touch effect goes off before the pictures load, not after.
+        bool isTapEffectOffFirst = false;
+        /// The HUD's retire and skip reach the live.
+        bool isRetireConnected = true;
+    };
+    virtual FrameRules Rules() const { return {}; }
 
     /// Makes a new clock for the song the live clock, and applies the player's live volumes.
     static void InstallClock(const Ptr<MusicMst>& music);

@@ -25,6 +25,8 @@
 #include "master/player/title.h"
 #include "master/player/topic.h"
 #include "master/quests/lesson.h"
+#include "master/quests/quest.h"
+#include "master/quests/quest_reward.h"
 #include "master/story/ending.h"
 #include "master/story/story.h"
 #include "master/texts/dialog_text.h"
@@ -183,6 +185,12 @@ void CheckCourse(Requirements& check) {
         check.Require<LessonAcquireEffectStarMst>(star->EffectStarThreshold > 0,
                                                   "the star {} needs a threshold above 0",
                                                   star->EffectStarSizeSpriteName);
+    // Without a row, the result screen would show the first quest's reward, and clearing them would pay none.
+    for (const auto& quest : QuestTable::List())
+        check.Require<QuestMissionCompleteRewardMst>(
+            (quest->MissionId1 == 0 && quest->MissionId2 == 0 && quest->MissionId3 == 0) ||
+                QuestMissionCompleteRewardTable::FindAtQuestId(quest->QuestId),
+            "quest {} has missions and no reward for all of them", quest->QuestId);
     for (const auto& story : StoryTable::List())
         check.Require<StoryCharaMst>(!story->IsChara() || story->StoryCharaMst(), "idol story {} has no row",
                                      story->StoryId);

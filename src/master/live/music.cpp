@@ -3,6 +3,8 @@
 #include "core/common_const.h"
 #include "core/sequence.h"
 
+#include <numeric>
+
 namespace kelm {
 
 namespace {
@@ -19,18 +21,33 @@ Vec3 StandingPositionMst::GetPosition() const {
             ElementAtOrDefault(Position, 2)};
 }
 
+const string& MusicMst::MiddleJacketPath() const {
+    if (!m_middleJacketPath) m_middleJacketPath = "Textures/MusicJacket/M/" + JacketFilename + ".png";
+    return *m_middleJacketPath;
+}
+
+const string& MusicMst::LargeJacketPath() const {
+    if (!m_largeJacketPath) m_largeJacketPath = "Textures/MusicJacket/L/" + JacketFilename + ".png";
+    return *m_largeJacketPath;
+}
+
 Ptr<StageMst> MusicMst::TenLiveStageMst() const {
-    return StageTable::FindAtStageId(TenLiveStageId);
+    if (!m_tenLiveStageMst) m_tenLiveStageMst = StageTable::FindAtStageId(TenLiveStageId);
+    return m_tenLiveStageMst;
 }
 
+/// A sum that wraps, as the settings' own type does.
 bool MusicMst::IsBackDancerExist() const {
-    return std::ranges::any_of(BackDancerSetting, [](u32 value) { return value != 0; });
+    if (!m_isBackDancerExist)
+        m_isBackDancerExist =
+            std::accumulate(BackDancerSetting.begin(), BackDancerSetting.end(), u32{0}) != 0;
+    return *m_isBackDancerExist;
 }
 
-List<bool> MusicMst::IsBackDancerList() const {
-    List<bool> flags;
-    for (u32 value : BackDancerSetting) flags.push_back(value == 1);
-    return flags;
+const List<bool>& MusicMst::IsBackDancerList() const {
+    if (!m_isBackDancerList)
+        m_isBackDancerList = Select(BackDancerSetting, [](u32 value) { return value == 1; });
+    return *m_isBackDancerList;
 }
 
 Vec3 MusicMst::GetStandingPosition(u32 positionId) const {

@@ -39,17 +39,21 @@ struct MusicMst {
                  (u32, TenLiveStageId));
 
     u32 Id() const { return MusicId; }
-    string MiddleJacketPath() const { return "Textures/MusicJacket/M/" + JacketFilename + ".png"; }
-    string LargeJacketPath() const { return "Textures/MusicJacket/L/" + JacketFilename + ".png"; }
+    // The derived values are worked out on the first read and kept, since rows never change.
+    const string& MiddleJacketPath() const;
+    const string& LargeJacketPath() const;
     /// Whether the song belongs to all units.
     bool IsAll() const { return AllFlag == 1; }
     bool IsTenLive() const { return TenLiveFlag == 1; }
+    /// Null when the stage table lacks it; then it is looked for again on the next read.
     Ptr<StageMst> TenLiveStageMst() const;
     float EndAppluseStartTime() const { return Length + EndTimeOffset; }
 
+    /// The settings of the slots add up to more than 0.
     bool IsBackDancerExist() const;
     bool IsNotBackDancerExist() const { return !IsBackDancerExist(); }
-    List<bool> IsBackDancerList() const;
+    /// By slot: the setting is exactly 1.
+    const List<bool>& IsBackDancerList() const;
     /// Zero for a slot without a standing position.
     Vec3 GetStandingPosition(u32 positionId) const;
     float GetStandingRotation(u32 positionId) const;
@@ -59,6 +63,12 @@ struct MusicMst {
     /// live setting, when there is one, decides by how much.
     u32 GetParamRate(u32 charaId, PARAM_TYPE type, const Ptr<LiveSettingMst>& setting) const;
     List<Ptr<AppealTimingMst>> GetAppealTimingMstList() const;
+
+private:
+    mutable optional<string> m_middleJacketPath, m_largeJacketPath;
+    mutable optional<bool> m_isBackDancerExist;
+    mutable optional<List<bool>> m_isBackDancerList;
+    mutable Ptr<StageMst> m_tenLiveStageMst;
 };
 using MusicTable = MasterTable<MusicMst>;
 

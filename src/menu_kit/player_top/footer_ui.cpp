@@ -31,13 +31,13 @@ FooterType selectedType = FooterType::HOME;
 /// How a button's screen is opened. Empty for one that is still to be built, whose button is greyed out.
 Action<> Destination(FooterType type) {
     switch (type) {
-    case FooterType::HOME: return [] { HomeScene::SendAndLoad(); };
-    case FooterType::IDOL: return [] { IdolScene::door.Load({}); };
-    case FooterType::GACHA: return [] { GachaScene::SendAndLoad(); };
-    case FooterType::SHOP: return ShopScene::Load;
-    case FooterType::ALBUM: return [] { AlbumScene::Load(); };
-    case FooterType::SUB_MENU: return [] { SubMenuScene::SendAndLoad(); };
-    case FooterType::CAMPUS: return CampusMapScene::SendAndLoad;
+    case FooterType::HOME: return [] { HomeDoor::SendAndLoad(); };
+    case FooterType::IDOL: return [] { IdolDoor::door.Load({}); };
+    case FooterType::GACHA: return [] { GachaDoor::SendAndLoad(); };
+    case FooterType::SHOP: return ShopDoor::Load;
+    case FooterType::ALBUM: return [] { AlbumDoor::Load(); };
+    case FooterType::SUB_MENU: return [] { SubMenuDoor::SendAndLoad(); };
+    case FooterType::CAMPUS: return CampusMapDoor::SendAndLoad;
     default: return {};
     }
 }

@@ -8,9 +8,9 @@
 #include "doors/sub_menu_scene.h"
 #include "master/items/item.h"
 #include "master/texts/enum_string.h"
-#include "menus/election_ranking/vote_task.h"
 #include "menu_kit/player_top/footer_ui.h"
 #include "menu_kit/slide_menu_scene.h"
+#include "menus/election_ranking/vote_task.h"
 #include "model3d/background/three_d_background_scene.h"
 #include "platform/widgets/sprite.h"
 #include "ui/buttons/button_event.h"
@@ -24,13 +24,13 @@
 
 namespace kelm {
 
-void ElectionRankingScene::Load() {
+void ElectionRankingDoor::Load() {
     Protocol::SendElectionGetInfo([](Ptr<ElectionRankingGetInfoData> info) {
         door.Load({std::move(info), {}});
     });
 }
 
-void ElectionRankingScene::LoadAdditive(const Ref<SceneNode>& caller, Action<> onBack) {
+void ElectionRankingDoor::LoadAdditive(const Ref<SceneNode>& caller, Action<> onBack) {
     Protocol::SendElectionGetInfo([caller, onBack](Ptr<ElectionRankingGetInfoData> info) {
         door.OpenOver(caller, {std::move(info), onBack}, &ElectionRankingSceneData::m_onBack);
     });
@@ -103,10 +103,10 @@ class ElectionRankingScene : public SlideMenuSceneBase {
         SlideMenuSceneBase::DoPreMove(std::move(next));
     }
 
-    void OnBackByDefault() override { SubMenuScene::SendAndLoad(); }
+    void OnBackByDefault() override { SubMenuDoor::SendAndLoad(); }
 
     void DoOnDestroy() override {
-        kelm::ElectionRankingScene::door.Clear();
+        ElectionRankingDoor::door.Clear();
         m_onBack = {};
     }
 
@@ -118,7 +118,7 @@ class ElectionRankingScene : public SlideMenuSceneBase {
                 m_list = info->m_electionRankingList;
                 next();
             });
-        auto data = kelm::ElectionRankingScene::door.Take();
+        auto data = ElectionRankingDoor::door.Take();
         m_onBack = std::move(data.m_onBack);
         if (data.m_electionRankingGetInfoData) return take(data.m_electionRankingGetInfoData);
         Protocol::SendElectionGetInfo(take);

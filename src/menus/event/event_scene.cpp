@@ -5,10 +5,11 @@
 #include "app/web/web_view_dialog_ui.h"
 #include "content/sound/bgm_player.h"
 #include "core/sequence.h"
-#include "doors/coop_room_create_scene.h"
+#include "doors/coop_room_search_scene.h"
 #include "doors/episode_select_scene.h"
 #include "doors/produce_scene.h"
 #include "master/events/event.h"
+#include "menus/event/select_coop_live_ui.h"
 #include "model3d/background/three_d_background_scene.h"
 #include "ui/buttons/button_event.h"
 #include "ui/cards/card_tasks.h"
@@ -23,9 +24,9 @@
 
 namespace kelm {
 
-void EventScene::SendAndLoad(u32 selectedEventId, bool isForceMove, Action<> onCompleted) {
+void EventDoor::SendAndLoad(u32 selectedEventId, bool isForceMove, Action<> onCompleted) {
     Protocol::SendEventGetList([=](PtrList<EventData> list) {
-        EventScene::Load({selectedEventId, std::move(list), isForceMove}, onCompleted);
+        EventDoor::Load({selectedEventId, std::move(list), isForceMove}, onCompleted);
     });
 }
 
@@ -85,7 +86,7 @@ class EventScene : public MenuSceneBase {
     void DoLoadContent(Action<> onCompleted) override {
         m_slideUI->ReadySlideIn();
         ThreeDBackgroundScene::SetType(ThreeDBackgroundType::IDOL, false);
-        auto data = kelm::EventScene::door.Take();
+        auto data = EventDoor::door.Take();
         m_selectedEventId = data.m_selectedEventId;
         m_isForceMove = data.m_isForceMove;
         SingleTask task;
@@ -119,11 +120,11 @@ class EventScene : public MenuSceneBase {
 
     bool DoOnReleasedBackButtonUI() override {
         if (m_backButtonUI->CannotTapSelf()) return false;
-        DoPreMove([] { ProduceScene::SendAndLoad(ProduceSceneState::TOP, false, true); });
+        DoPreMove([] { ProduceDoor::SendAndLoad(ProduceSceneState::TOP, false, true); });
         return true;
     }
 
-    void DoOnDestroy() override { kelm::EventScene::door.Clear(); }
+    void DoOnDestroy() override { EventDoor::door.Clear(); }
 
     void RegisterEvents() {
         m_backButtonUI->mReleased = Weak(this, [this] { OnReleasedBackButtonUI(); });
@@ -147,21 +148,24 @@ class EventScene : public MenuSceneBase {
         case EVENT_TYPE::LIVE:
             return MoveToEventQuestScene(
                 data, Select(EventLiveTable::FindAllAtEventId(eventId), &EventLiveMst::QuestId));
-        case EVENT_TYPE::COOP_LIVE: return MoveToCoopRoomCreateScene(eventId);
+        case EVENT_TYPE::COOP_LIVE:
+            return m_selectCoopLiveUI->Open(
+                Weak(this, [this, eventId](bool isCreate) { MoveToCoopRoomScene(eventId, isCreate); }));
         case EVENT_TYPE::NONE: return;
         }
     }
 
-    /// The room creation, with the event's co-op live chosen.
-    void MoveToCoopRoomCreateScene(u32 eventId) {
+    /// The room creation or the search, over this scene, with the event's co-op live chosen. Without a live
+    /// of the event they preselect their first.
+    void MoveToCoopRoomScene(u32 eventId, bool isCreate) {
         const PtrList<EventCoopLiveMst> lives = EventCoopLiveTable::FindAllAtEventId(eventId);
         const u32 liveId = lives.empty() ? 0 : lives.front()->CoopLiveId;
-        m_slideUI->PlaySlideOut(Weak(this, [this, liveId] {
-            CoopRoomCreateScene::LoadAdditive(this, liveId, Weak(this, [this] {
-                                                  GetRoot()->SetActive(true);
-                                                  m_slideUI->PlaySlideIn();
-                                              }));
-        }));
+        const Action<> onBack = [] { ThreeDBackgroundScene::SetType(ThreeDBackgroundType::IDOL, false); };
+        if (isCreate) {
+            CoopRoomCreateDoor::LoadAdditive(GetRoot(), liveId, onBack);
+        } else {
+            CoopRoomSearchDoor::LoadAdditive(GetRoot(), liveId, onBack);
+        }
     }
 
     void MoveToEventQuestScene(const Ptr<EventData>& data, const List<u32>& questIds) {
@@ -185,8 +189,8 @@ class EventScene : public MenuSceneBase {
                                      }),
                 };
                 m_slideUI->PlaySlideOut(Weak(this, [this, episodes] {
-                    EpisodeSelectScene::LoadAdditive(episodes,
-                                                     Weak(this, [this] { GetRoot()->SetActive(false); }));
+                    EpisodeSelectDoor::LoadAdditive(episodes,
+                                                    Weak(this, [this] { GetRoot()->SetActive(false); }));
                 }));
             }));
     }
@@ -195,11 +199,11 @@ class EventScene : public MenuSceneBase {
         Protocol::SendEventRankingGetInfo(
             data->EventId(), 1, Weak(this, [this, data](Ptr<RankingData> self, PtrList<RankingData> lines) {
                 m_slideUI->PlaySlideOut(Weak(this, [this, data, self, lines] {
-                    EventRankingScene::LoadAdditive(GetRoot(), {data, self, lines, Weak(this, [this] {
-                                                                    ThreeDBackgroundScene::SetType(
-                                                                        ThreeDBackgroundType::IDOL, false);
-                                                                    m_slideUI->PlaySlideIn();
-                                                                })});
+                    EventRankingDoor::LoadAdditive(GetRoot(), {data, self, lines, Weak(this, [this] {
+                                                                   ThreeDBackgroundScene::SetType(
+                                                                       ThreeDBackgroundType::IDOL, false);
+                                                                   m_slideUI->PlaySlideIn();
+                                                               })});
                 }));
             }));
     }
@@ -208,11 +212,12 @@ class EventScene : public MenuSceneBase {
     Ref<UIButtonEvent> m_helpButtonUI;
     Ref<EventListUI> m_eventListUI;
     Ref<SceneObject> m_emptyLabelUI;
+    Ref<SelectCoopLiveUI> m_selectCoopLiveUI;
     Ref<SlideUIBase> m_slideUI;
     u32 m_selectedEventId = 0;
     PtrList<EventData> m_list, m_sortedList;
     bool m_isForceMove = false;
-    KELM_FIELDS(m_backButtonUI, m_helpButtonUI, m_eventListUI, m_emptyLabelUI, m_slideUI)
+    KELM_FIELDS(m_backButtonUI, m_helpButtonUI, m_eventListUI, m_emptyLabelUI, m_selectCoopLiveUI, m_slideUI)
 };
 
 KELM_COMPONENT(EventScene)

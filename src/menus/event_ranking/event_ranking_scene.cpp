@@ -91,14 +91,14 @@ class EventRankingScene : public SlideMenuSceneBase {
     void OnBackByDefault() override { SceneTypeExt::Load(SceneType::EventScene); }
 
     void DoOnDestroy() override {
-        kelm::EventRankingScene::door.Clear();
+        EventRankingDoor::door.Clear();
         m_onBack = {};
         m_selectedTier.Dispose();
     }
 
     /// Without data the scene shows its sample event, fetched here.
     void FetchRanking(Action<> next) {
-        if (auto data = kelm::EventRankingScene::door.TryTake(); data && data->m_eventData) {
+        if (auto data = EventRankingDoor::door.TryTake(); data && data->m_eventData) {
             m_eventData = data->m_eventData;
             m_selfRankingData = data->m_selfRankingData;
             m_rankingList = data->m_rankingList;

@@ -19,7 +19,7 @@
 
 namespace kelm {
 
-void ExpeditionScene::SendAndLoad() {
+void ExpeditionDoor::SendAndLoad() {
     MngExpeditionData::SendExpeditionCheck([] { Load({.m_isChecked = true}); });
 }
 
@@ -29,7 +29,7 @@ class ExpeditionScene : public MenuSceneBase {
     void DoLoadContent(Action<> onCompleted) override {
         m_slideUI->ReadySlideIn();
         ThreeDBackgroundScene::Disable();
-        const bool isChecked = kelm::ExpeditionScene::door.Take().m_isChecked;
+        const bool isChecked = ExpeditionDoor::door.Take().m_isChecked;
         SingleTask task;
         task.Add("check", [isChecked](Action<> next) {
             if (isChecked) return next();
@@ -74,11 +74,11 @@ class ExpeditionScene : public MenuSceneBase {
 
     bool DoOnReleasedBackButtonUI() override {
         if (m_backButtonUI->CannotTapSelf()) return false;
-        HomeScene::SendAndLoad(Weak(this, &ExpeditionScene::DoPreMove));
+        HomeDoor::SendAndLoad(Weak(this, &ExpeditionScene::DoPreMove));
         return true;
     }
 
-    void DoOnDestroy() override { kelm::ExpeditionScene::door.Clear(); }
+    void DoOnDestroy() override { ExpeditionDoor::door.Clear(); }
 
     void RegisterEvents() {
         m_backButtonUI->mReleased = Weak(this, [this] { OnReleasedBackButtonUI(); });
@@ -101,10 +101,10 @@ class ExpeditionScene : public MenuSceneBase {
         });
         m_presentBoxButtonUI->mReleased = Weak(this, [this] {
             DoPreMove(Weak(this, [this] {
-                PresentBoxScene::SendAndLoadAdditive(GetRoot(), Weak(this, [this] {
-                                                         m_slideUI->PlaySlideIn();
-                                                         UpdateDisp();
-                                                     }));
+                PresentBoxDoor::SendAndLoadAdditive(GetRoot(), Weak(this, [this] {
+                                                        m_slideUI->PlaySlideIn();
+                                                        UpdateDisp();
+                                                    }));
             }));
         });
         m_helpButtonUI->mReleased = Weak(this, [this] { m_simpleTutorialUI->OpenIgnoreCheck(); });
@@ -112,8 +112,8 @@ class ExpeditionScene : public MenuSceneBase {
 
     void OpenList() {
         m_slideUI->PlaySlideOut(Weak(this, [this] {
-            ExpeditionListScene::LoadAdditive(GetRoot(), Weak(this, [this] { m_slideUI->PlaySlideIn(); }),
-                                              Weak(this, &ExpeditionScene::OnExecuted));
+            ExpeditionListDoor::LoadAdditive(GetRoot(), Weak(this, [this] { m_slideUI->PlaySlideIn(); }),
+                                             Weak(this, &ExpeditionScene::OnExecuted));
         }));
     }
 

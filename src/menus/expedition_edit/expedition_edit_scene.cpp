@@ -3,9 +3,9 @@
 #include "core/sequence.h"
 #include "doors/card_list_scene.h"
 #include "doors/expedition_scene.h"
+#include "menu_kit/slide_menu_scene.h"
 #include "menus/expedition_edit/run_task.h"
 #include "menus/expedition_list/expedition_detail_ui.h"
-#include "menu_kit/slide_menu_scene.h"
 #include "model3d/background/three_d_background_scene.h"
 #include "platform/widgets/sprite.h"
 #include "ui/dialogs/info_bar.h"
@@ -49,7 +49,7 @@ class ExpeditionEditScene : public SlideMenuSceneBase {
         m_slideUI->ReadySlideIn();
         m_slideUI->PlaySlideIn(true);
         ThreeDBackgroundScene::Disable();
-        ExpeditionEditSceneData data = kelm::ExpeditionEditScene::door.Take();
+        ExpeditionEditSceneData data = ExpeditionEditDoor::door.Take();
         m_expeditionMst = data.m_expeditionMst ? data.m_expeditionMst : ExpeditionTable::First();
         m_onBack = std::move(data.m_onBack);
         m_onExecute = std::move(data.m_onExecute);
@@ -65,7 +65,7 @@ class ExpeditionEditScene : public SlideMenuSceneBase {
     void OnBackByDefault() override { SceneTypeExt::Load(SceneType::ExpeditionListScene); }
 
     void DoOnDestroy() override {
-        kelm::ExpeditionEditScene::door.Clear();
+        ExpeditionEditDoor::door.Clear();
         m_onBack = {};
         m_onExecute = {};
     }
@@ -97,7 +97,7 @@ class ExpeditionEditScene : public SlideMenuSceneBase {
 
     void MoveToCardList(POSITION_TYPE position, const Ptr<CardData>& before) {
         const int index = ToIndex(position);
-        CardListScene::EditMode mode{
+        CardListDoor::EditMode mode{
             .pageTitleType = CardListPageTitleType::EXPEDITION_EDIT,
             .cardList = Candidates(m_slots, before),
             .beforeCardData = before ? before : CardData::DUMMY(),
@@ -106,7 +106,7 @@ class ExpeditionEditScene : public SlideMenuSceneBase {
         };
         m_isResetFilter = false;
         m_slideUI->PlaySlideOut(Weak(this, [this, mode, index] {
-            CardListScene::LoadEditMode(
+            CardListDoor::LoadEditMode(
                 GetRoot(), mode,
                 Weak(this, [this, index](Ptr<CardData> chosen) { PlaceCard(m_slots, index, chosen); }),
                 Weak(this, [this] { m_slideUI->PlaySlideIn(); }),

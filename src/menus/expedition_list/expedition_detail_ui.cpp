@@ -45,8 +45,8 @@ void LackCardUI::Open() {
     m_closeButtonUI->mReleased = close;
     m_titleLabelUI->SetText(ToText(SYSTEM_TEXT_ID::EXPEDITION_LIST_LACK_CARD_TITLE));
     m_infoLabelUI->SetText(ToText(SYSTEM_TEXT_ID::EXPEDITION_LIST_LACK_CARD_INFO));
-    m_produceButtonUI->mReleased = [] { ProduceScene::SendAndLoad(ProduceSceneState::TOP, true, true); };
-    m_gachaButtonUI->mReleased = [] { GachaScene::SendAndLoad(); };
+    m_produceButtonUI->mReleased = [] { ProduceDoor::SendAndLoad(ProduceSceneState::TOP, true, true); };
+    m_gachaButtonUI->mReleased = [] { GachaDoor::SendAndLoad(); };
     m_uiDialog->Open();
 }
 

@@ -2,8 +2,8 @@
 #include "app/scene_base.h"
 #include "doors/expedition_scene.h"
 #include "master/texts/enum_string.h"
-#include "menus/expedition_list/expedition_detail_ui.h"
 #include "menu_kit/slide_menu_scene.h"
+#include "menus/expedition_list/expedition_detail_ui.h"
 #include "model3d/background/three_d_background_scene.h"
 #include "platform/widgets/sprite.h"
 #include "ui/buttons/sort_buttons.h"
@@ -20,7 +20,7 @@ namespace {
 ExpeditionSortData sortData{{}, {}, true};
 } // namespace
 
-void ExpeditionListScene::LoadAdditive(const Ref<SceneNode>& caller, Action<> onBack, Action<> onExecute) {
+void ExpeditionListDoor::LoadAdditive(const Ref<SceneNode>& caller, Action<> onBack, Action<> onExecute) {
     Protocol::SendExpeditionGetList([=](PtrList<ExpeditionMst> list) {
         door.OpenOver(caller, {std::move(list), onBack, onExecute}, &ExpeditionListSceneData::m_onBack);
     });
@@ -106,13 +106,13 @@ class ExpeditionListScene : public SlideMenuSceneBase {
     void OnBackByDefault() override { SceneTypeExt::Load(SceneType::ExpeditionScene); }
 
     void DoOnDestroy() override {
-        kelm::ExpeditionListScene::door.Clear();
+        ExpeditionListDoor::door.Clear();
         m_onBack = {};
         m_onExecute = {};
     }
 
     void FetchList(Action<> next) {
-        if (auto data = kelm::ExpeditionListScene::door.TryTake()) {
+        if (auto data = ExpeditionListDoor::door.TryTake()) {
             m_list = std::move(data->m_list);
             m_onBack = std::move(data->m_onBack);
             m_onExecute = std::move(data->m_onExecute);
@@ -142,7 +142,7 @@ class ExpeditionListScene : public SlideMenuSceneBase {
         });
         m_expeditionListUI->mReleased = Weak(this, [this](Ptr<ExpeditionMst> tapped) {
             m_detailUI->Open(tapped, m_sortedList, Weak(this, [this](Ptr<ExpeditionMst> shown) {
-                                 kelm::ExpeditionEditScene::LoadAdditive(GetRoot(), shown, {}, m_onExecute);
+                                 ExpeditionEditDoor::LoadAdditive(GetRoot(), shown, {}, m_onExecute);
                              }));
         });
     }

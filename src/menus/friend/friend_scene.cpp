@@ -4,10 +4,10 @@
 #include "core/sequence.h"
 #include "core/task.h"
 #include "doors/home_scene.h"
+#include "menu_kit/slide_menu_scene.h"
 #include "menus/friend/friend_detail.h"
 #include "menus/friend/friend_search.h"
 #include "menus/friend/friend_widgets.h"
-#include "menu_kit/slide_menu_scene.h"
 #include "model3d/background/three_d_background_scene.h"
 #include "ui/buttons/sort_buttons.h"
 #include "ui/buttons/tab_button.h"
@@ -21,7 +21,7 @@
 
 namespace kelm {
 
-void FriendScene::SendAndLoad() {
+void FriendDoor::SendAndLoad() {
     Protocol::SendFriendGetList([](const PtrList<FriendData>& list) { door.Load({list}); });
 }
 
@@ -91,7 +91,7 @@ private:
     }
 
     void ReceiveList(Action<> next) {
-        if (auto data = kelm::FriendScene::door.TryTake(); data && data->m_list) {
+        if (auto data = FriendDoor::door.TryTake(); data && data->m_list) {
             m_list = *data->m_list;
             return next();
         }
@@ -101,11 +101,11 @@ private:
         }));
     }
 
-    void OnBackByDefault() override { HomeScene::SendAndLoad(); }
+    void OnBackByDefault() override { HomeDoor::SendAndLoad(); }
 
     bool DoOnReleasedBackButtonUI() override {
         if (m_backButtonUI->CannotTapSelf()) return false;
-        HomeScene::SendAndLoad(Weak(this, &FriendScene::DoPreMove), false);
+        HomeDoor::SendAndLoad(Weak(this, &FriendScene::DoPreMove), false);
         return true;
     }
 
@@ -117,7 +117,7 @@ private:
         task.Play(std::move(onCompleted));
     }
 
-    void DoOnDestroy() override { kelm::FriendScene::door.Clear(); }
+    void DoOnDestroy() override { FriendDoor::door.Clear(); }
 
     void RegisterEvent() {
         BindBackButton();

@@ -133,10 +133,10 @@ void RankingResultUI::Open(RankingResultType type, const string& rankingName, co
                             rankingName);
     m_rankingButtonUI->SetActive(!isEvent);
     m_eventButtonUI->SetActive(isEvent);
-    m_presentBoxButtonUI->mReleased = [] { PresentBoxScene::SendAndLoad(); };
+    m_presentBoxButtonUI->mReleased = [] { PresentBoxDoor::SendAndLoad(); };
     m_producerInfoButtonUI->mReleased = [] { SceneTypeExt::Load(SceneType::ProducerInfoScene); };
-    m_rankingButtonUI->mReleased = [] { RankingScene::Load(); };
-    m_eventButtonUI->mReleased = [] { EventScene::SendAndLoad(); };
+    m_rankingButtonUI->mReleased = [] { RankingDoor::Load(); };
+    m_eventButtonUI->mReleased = [] { EventDoor::SendAndLoad(); };
 
     m_insideBaseUI->SetActive(detail.IsRankIn());
     m_outsideBaseUI->SetActive(detail.IsNotRankIn());
@@ -160,7 +160,7 @@ KELM_COMPONENT(ElectionRankingResultUI)
 void ElectionRankingResultUI::Open(Action<> onCompleted) {
     JingleTypeExt::Play(JingleType::ELECTION_RANKING_RESULT);
     OpenUntil(m_uiDialog, m_closeButtonUI, std::move(onCompleted));
-    m_electionRankingButtonUI->mReleased = [] { ElectionRankingScene::Load(); };
+    m_electionRankingButtonUI->mReleased = [] { ElectionRankingDoor::Load(); };
 }
 
 } // namespace kelm::home

@@ -17,14 +17,14 @@
 #include "doors/mission_scene.h"
 #include "doors/present_box_scene.h"
 #include "doors/scene_door.h"
+#include "menu_kit/player_top/footer_ui.h"
+#include "menu_kit/resume_check_ui.h"
+#include "menu_kit/stamina/refill_dialogs.h"
 #include "menus/home/banner_list_ui.h"
 #include "menus/home/expedition_button_ui.h"
 #include "menus/home/load_task.h"
 #include "menus/home/menu_idol_motion_manager.h"
 #include "menus/home/tween_controller.h"
-#include "menu_kit/player_top/footer_ui.h"
-#include "menu_kit/resume_check_ui.h"
-#include "menu_kit/stamina/refill_dialogs.h"
 #include "model3d/background/three_d_background_scene.h"
 #include "platform/device/application.h"
 #include "platform/device/device.h"
@@ -66,16 +66,16 @@ bool IsTutorial() {
 
 } // namespace
 
-void HomeScene::SendAndLoad(Step onPreLoad, bool isFade) {
+void HomeDoor::SendAndLoad(Step onPreLoad, bool isFade) {
     Fetch(false,
           [=](const HomeSceneData& data) { SingleTask{onPreLoad}.Play([=] { door.Load(data, isFade); }); });
 }
 
-bool HomeScene::IsLoading() {
+bool HomeDoor::IsLoading() {
     return isLoading;
 }
 
-void HomeScene::Clear() {
+void HomeDoor::Clear() {
     isLoading = false;
     door.Clear();
 }
@@ -148,7 +148,7 @@ class HomeScene : public MenuSceneBase {
             m_visit = visit;
             next();
         });
-        if (const auto data = kelm::HomeScene::door.TryTake()) return receive(*data);
+        if (const auto data = HomeDoor::door.TryTake()) return receive(*data);
         Fetch(m_isUseDummyData, receive);
     }
 
@@ -201,15 +201,15 @@ class HomeScene : public MenuSceneBase {
         };
         bind(m_screenTouchUI, Weak(this, [this] { UpdateMessage(true); }));
         bind(m_noticeButtonUI, [] { WebViewDialogUI::OpenNotice(); });
-        bind(m_presentButtonUI, Weak(this, [this] { DoPreMove([] { PresentBoxScene::SendAndLoad(); }); }));
+        bind(m_presentButtonUI, Weak(this, [this] { DoPreMove([] { PresentBoxDoor::SendAndLoad(); }); }));
         bind(m_missionButtonUI,
-             Weak(this, [this] { MissionScene::SendAndLoad(Weak(this, &HomeScene::DoPreMove)); }));
+             Weak(this, [this] { MissionDoor::SendAndLoad(Weak(this, &HomeScene::DoPreMove)); }));
         bind(m_staminaRecoveryButtonUI, Weak(this, &HomeScene::PlayStaminaRecoveryTask));
         bind(m_produceButtonUI, Weak(this, &HomeScene::OnReleasedProduceButtonUI));
-        bind(m_friendButtonUI, Weak(this, [this] { DoPreMove([] { FriendScene::SendAndLoad(); }); }));
-        bind(m_campusButtonUI, Weak(this, [this] { DoPreMove([] { CampusMapScene::SendAndLoad(); }); }));
+        bind(m_friendButtonUI, Weak(this, [this] { DoPreMove([] { FriendDoor::SendAndLoad(); }); }));
+        bind(m_campusButtonUI, Weak(this, [this] { DoPreMove([] { CampusMapDoor::SendAndLoad(); }); }));
         bind(m_expeditionButtonUI->Button(), Weak(this, [this] {
-                 if (!MngPlayerData::IsLockExpedition()) DoPreMove([] { ExpeditionScene::SendAndLoad(); });
+                 if (!MngPlayerData::IsLockExpedition()) DoPreMove([] { ExpeditionDoor::SendAndLoad(); });
              }));
         m_bannerListUI->mReleased = Weak(this, &HomeScene::OnReleasedBanner);
         m_idolMotionStartTimer.mOnExecute = Weak(this, [this] { UpdateMessage(false); });
@@ -246,7 +246,7 @@ class HomeScene : public MenuSceneBase {
     void OnReleasedBanner(const Ptr<BannerData>& banner) {
         switch (banner->BannerType()) {
         case BANNER_TYPE::GACHA:
-            return DoPreMove([id = ParseOr<u32>(banner->BannerParam1())] { GachaScene::SendAndLoad(id); });
+            return DoPreMove([id = ParseOr<u32>(banner->BannerParam1())] { GachaDoor::SendAndLoad(id); });
         case BANNER_TYPE::WEB_VIEW: return WebViewDialogUI::OpenBanner(banner->BannerParam1());
         case BANNER_TYPE::WEB_BROWSER:
             return OpenOkCancel(FormatTitle(DIALOG_TEXT_ID::HOME_BANNER_WEB_BROWSER, banner->BannerParam1()),
@@ -312,4 +312,4 @@ KELM_COMPONENT(HomeScene)
 } // namespace home
 } // namespace kelm
 
-KELM_SCENE_STATE(HomeScene, kelm::HomeScene::Clear, kelm::HomeScene::IsLoading);
+KELM_SCENE_STATE(HomeScene, kelm::HomeDoor::Clear, kelm::HomeDoor::IsLoading);

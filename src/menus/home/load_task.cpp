@@ -63,7 +63,7 @@ void ShowLoginBonus(const Ref<SceneObject>& root, const LoginBonusDataP& bonuses
         ThreeDBackgroundScene::SetType(ThreeDBackgroundType::HOME, true);
         FadeManager::FadeIn(next);
     };
-    LoginBonusScene::LoadAdditiveWithFade({bonuses, comeBack}, [root] { SetActiveIfNotNull(root, false); });
+    LoginBonusDoor::LoadAdditiveWithFade({bonuses, comeBack}, [root] { SetActiveIfNotNull(root, false); });
 }
 
 void ShowRelease(const Release& release, Action<> next) {

@@ -35,7 +35,7 @@ ItemSortData sortData;
 } // namespace
 } // namespace item
 
-void ItemScene::ResetSortData() {
+void ItemDoor::ResetSortData() {
     item::sortData = {};
 }
 
@@ -153,7 +153,7 @@ KELM_COMPONENT(ItemListUI)
 
 class ItemScene : public SlideMenuSceneBase {
     void DoLoadContent(Action<> onCompleted) override {
-        m_onBack = kelm::ItemScene::door.Take().m_onBack;
+        m_onBack = ItemDoor::door.Take().m_onBack;
         m_slideUI->ReadySlideIn();
         m_slideUI->PlaySlideIn(true);
         sortData.ResetFilter();
@@ -199,7 +199,7 @@ class ItemScene : public SlideMenuSceneBase {
         for (const auto& [event, kind] : growths)
             (*m_itemListUI).*event = Weak(this, [this, kind](const Ptr<ItemData>&) {
                 DoPreMove(Weak(this, [this, kind] {
-                    GrowthScenes::MoveTo(kind, GetRoot(), MixTabType::ITEM, Weak(this, &ItemScene::ComeBack));
+                    GrowthDoors::MoveTo(kind, GetRoot(), MixTabType::ITEM, Weak(this, &ItemScene::ComeBack));
                 }));
             });
         m_itemListUI->mReleasedIdolSphereButtonUI = Weak(this, [this](const Ptr<ItemData>&) {
@@ -209,14 +209,14 @@ class ItemScene : public SlideMenuSceneBase {
         });
         m_itemListUI->mReleasedAlbumButtonUI = Weak(this, [this](const Ptr<ItemData>&) {
             DoPreMove(Weak(this, [this] {
-                AlbumScene::LoadAdditive({AlbumTabType::VR, Weak(this,
-                                                                 [this] {
-                                                                     SceneTypeExt::Unload(
-                                                                         SceneType::AlbumScene);
-                                                                     SetActive(true);
-                                                                     ComeBack();
-                                                                 })},
-                                         Weak(this, [this] { SetActive(false); }));
+                AlbumDoor::LoadAdditive({AlbumTabType::VR, Weak(this,
+                                                                [this] {
+                                                                    SceneTypeExt::Unload(
+                                                                        SceneType::AlbumScene);
+                                                                    SetActive(true);
+                                                                    ComeBack();
+                                                                })},
+                                        Weak(this, [this] { SetActive(false); }));
             }));
         });
     }
@@ -258,10 +258,10 @@ class ItemScene : public SlideMenuSceneBase {
         m_itemListUI->UpdateDisp();
     }
 
-    void OnBackByDefault() override { SubMenuScene::SendAndLoad(); }
+    void OnBackByDefault() override { SubMenuDoor::SendAndLoad(); }
 
     void DoOnDestroy() override {
-        kelm::ItemScene::door.Clear();
+        ItemDoor::door.Clear();
         m_onBack = {};
     }
 

@@ -60,7 +60,7 @@ class LinkScene : public SlideMenuSceneBase {
     }
 
     void ReceiveList(Action<> next) {
-        if (auto data = kelm::LinkScene::door.TryTake()) {
+        if (auto data = LinkDoor::door.TryTake()) {
             m_list = std::move(data->m_list);
             m_onBack = std::move(data->m_onBack);
             return next();
@@ -71,10 +71,10 @@ class LinkScene : public SlideMenuSceneBase {
         }));
     }
 
-    void OnBackByDefault() override { SubMenuScene::SendAndLoad(); }
+    void OnBackByDefault() override { SubMenuDoor::SendAndLoad(); }
 
     void DoOnDestroy() override {
-        kelm::LinkScene::door.Clear();
+        LinkDoor::door.Clear();
         m_onBack = {};
     }
 

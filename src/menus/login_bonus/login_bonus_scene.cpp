@@ -28,14 +28,14 @@ class LoginBonusScene : public MenuSceneBase {
                 Play(data);
                 onCompleted();
             });
-        if (const auto data = kelm::LoginBonusScene::door.TryTake()) return start(*data);
+        if (const auto data = LoginBonusDoor::door.TryTake()) return start(*data);
         Protocol::SendLoginBonusCheck([start](const LoginBonusDataP& bonuses) {
-            start(LoginBonusSceneData{bonuses, [] { HomeScene::SendAndLoad(); }});
+            start(LoginBonusSceneData{bonuses, [] { HomeDoor::SendAndLoad(); }});
         });
     }
 
     void DoOnDestroy() override {
-        kelm::LoginBonusScene::door.Clear();
+        LoginBonusDoor::door.Clear();
         if (m_idolMotionManager) m_idolMotionManager->Clear();
         AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::ENGINE_ANIMATION_LOGIN_BONUS);
     }

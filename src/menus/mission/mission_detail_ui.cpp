@@ -46,8 +46,7 @@ void MissionDetailUI::SetDisp(const Ptr<MissionData>& mission) {
     m_clearIconUI->SetActive(mission->IsClear());
     m_rewardListUI->ClearAndCreate(mission->RewardList());
     const bool canChallenge = mission->IsNotClear() && mission->IsNotReceived() &&
-                              mission->MissionChallengeType() != MISSION_CHALLENGE_TYPE::NONE &&
-                              (!mCanChallenge || mCanChallenge(*mission));
+                              mission->MissionChallengeType() != MISSION_CHALLENGE_TYPE::NONE;
     m_challengeButtonUI->SetGrayOut(!canChallenge);
     const bool canPage = KelmUtils::CanPaging(m_list);
     m_leftArrowUI->SetActive(canPage);

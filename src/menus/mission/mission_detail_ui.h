@@ -15,9 +15,6 @@ public:
               Action<Ptr<MissionData>> onChallenge);
     void Close();
 
-    /// Whether the challenge button leads anywhere for such a mission.
-    Func<bool(const MissionData&)> mCanChallenge;
-
 private:
     void SetDisp(const Ptr<MissionData>& mission);
     void Page(int offset);

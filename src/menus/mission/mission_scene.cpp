@@ -4,24 +4,31 @@
 #include "app/scene_base.h"
 #include "core/selectable.h"
 #include "core/sequence.h"
+#include "doors/album_scene.h"
 #include "doors/chapter_select_scene.h"
 #include "doors/event_scene.h"
 #include "doors/expedition_scene.h"
+#include "doors/friend_scene.h"
+#include "doors/gacha_scene.h"
 #include "doors/home_scene.h"
 #include "doors/idol_scene.h"
+#include "doors/matching_top_scene.h"
 #include "doors/present_box_scene.h"
+#include "doors/sub_menu_scene.h"
 #include "menus/mission/mission_detail_ui.h"
 #include "menus/mission/receive_task.h"
 #include "model3d/background/three_d_background_scene.h"
 #include "platform/widgets/sprite.h"
 #include "ui/buttons/tab_button.h"
+#include "ui/dialogs/ok_dialog.h"
 #include "ui/icons/notice_icon.h"
 #include "ui/slides/slide_ui.h"
 #include "userdata/managers/mng_mission_data.h"
+#include "userdata/managers/mng_player_data.h"
 
 namespace kelm {
 
-void MissionScene::SendAndLoad(Step onPreLoad) {
+void MissionDoor::SendAndLoad(Step onPreLoad) {
     MngMissionData::SendMissionGetList(
         [onPreLoad](PtrList<MissionData> list) { SingleTask{onPreLoad}.Play([list] { Load({list}); }); });
 }
@@ -41,13 +48,6 @@ public:
         case TabType::BEGINNER: return MISSION_TYPE::BEGINNER;
         }
         return MISSION_TYPE::NONE;
-    }
-
-    /// The jumps that lead to a screen of the game; the others wait for theirs.
-    static bool CanChallenge(const MissionData& mission) {
-        return ContainsAny(mission.MissionChallengeType(), MISSION_CHALLENGE_TYPE::COURSE_SELECT,
-                           MISSION_CHALLENGE_TYPE::IDOL, MISSION_CHALLENGE_TYPE::EXPEDITION,
-                           MISSION_CHALLENGE_TYPE::EVENT);
     }
 
     MISSION_TYPE SelectedMissionType() const { return ToMissionType(m_selectedTabType.Value()); }
@@ -81,17 +81,17 @@ private:
 
     bool DoOnReleasedBackButtonUI() override {
         if (m_backButtonUI->CannotTapSelf()) return false;
-        HomeScene::SendAndLoad(Weak(this, &MissionScene::DoPreMove));
+        HomeDoor::SendAndLoad(Weak(this, &MissionScene::DoPreMove));
         return true;
     }
 
     void DoOnDestroy() override {
-        kelm::MissionScene::door.Clear();
+        MissionDoor::door.Clear();
         m_selectedTabType.Dispose();
     }
 
     void FetchList(Action<> next) {
-        if (auto data = kelm::MissionScene::door.TryTake()) {
+        if (auto data = MissionDoor::door.TryTake()) {
             m_list = std::move(data->m_list);
             return next();
         }
@@ -105,7 +105,6 @@ private:
         m_backButtonUI->mReleased = Weak(this, [this] { OnReleasedBackButtonUI(); });
         m_tabButtonUIList.SetReleased(
             Weak(this, [this](TabType type) { m_selectedTabType.SetValueIfNotEqual(type); }));
-        m_detailUI->mCanChallenge = CanChallenge;
         m_missionListUI->mReleasedDetailButtonUI = Weak(this, [this](Ptr<MissionData> mission) {
             m_detailUI->Open(mission, m_sortedList, Weak(this, &MissionScene::ChallengeMission));
         });
@@ -116,8 +115,8 @@ private:
             Weak(this, [this] { m_receiveTask->Play(Receivable(), Weak(this, &MissionScene::OnReceived)); });
         m_presentBoxButtonUI->mReleased = Weak(this, [this] {
             DoPreMove(Weak(this, [this] {
-                PresentBoxScene::SendAndLoadAdditive(GetRoot(),
-                                                     Weak(this, [this] { m_slideUI->PlaySlideIn(); }));
+                PresentBoxDoor::SendAndLoadAdditive(GetRoot(),
+                                                    Weak(this, [this] { m_slideUI->PlaySlideIn(); }));
             }));
         });
     }
@@ -166,15 +165,25 @@ private:
         m_missionListUI->UpdateDisp();
     }
 
-    void ChallengeMission(Ptr<MissionData> mission) {
+    /// The screen where the mission is worked on; the scene is left without its slide.
+    static void ChallengeMission(Ptr<MissionData> mission) {
+        using enum MISSION_CHALLENGE_TYPE;
         switch (mission->MissionChallengeType()) {
-        case MISSION_CHALLENGE_TYPE::COURSE_SELECT: return ChapterSelectScene::SendAndLoad(true);
-        case MISSION_CHALLENGE_TYPE::IDOL: return IdolScene::Load();
-        case MISSION_CHALLENGE_TYPE::EXPEDITION: return ExpeditionScene::SendAndLoad();
-        case MISSION_CHALLENGE_TYPE::EVENT: return EventScene::SendAndLoad();
-        default:
-            return; // The gacha, friends, the sub menu, multiplay and the album are still to be built, and
-                    // the button is greyed for them.
+        case COURSE_SELECT: return ChapterSelectDoor::SendAndLoad(true);
+        case IDOL: return IdolDoor::Load();
+        case GACHA: return GachaDoor::SendAndLoad();
+        case FRIEND: return FriendDoor::SendAndLoad();
+        case SUB_MENU: return SubMenuDoor::SendAndLoad();
+        case EXPEDITION:
+            if (MngPlayerData::IsLockExpedition())
+                return OkDialogUI::OpenWithoutTitle(FormatWith(SYSTEM_TEXT_ID::HOME_EXPEDITION_LOCK_MESSAGE,
+                                                               MngPlayerData::ReleaseLevelExpedition()));
+            return ExpeditionDoor::SendAndLoad();
+        case MATCHING_TOP: return MatchingTopDoor::SendAndLoad(true, true);
+        case ALBUM_TOP: return AlbumDoor::Load({.m_tabType = AlbumTabType::ALBUM});
+        case ALBUM_VR: return AlbumDoor::Load({.m_tabType = AlbumTabType::VR});
+        case EVENT: return EventDoor::SendAndLoad();
+        default: return;
         }
     }
 

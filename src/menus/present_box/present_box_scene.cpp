@@ -29,19 +29,19 @@ PtrList<PresentData> Waiting(const PtrList<PresentData>& list) {
 
 } // namespace
 
-void PresentBoxScene::SendAndLoad(Action<> onCompleted) {
+void PresentBoxDoor::SendAndLoad(Action<> onCompleted) {
     Protocol::SendPresentGetList([onCompleted](PtrList<PresentData> list) {
         door.Load({std::move(list), {}}, onCompleted);
     });
 }
 
-void PresentBoxScene::SendAndLoadAdditive(const Ref<SceneNode>& caller, Action<> onBack) {
+void PresentBoxDoor::SendAndLoadAdditive(const Ref<SceneNode>& caller, Action<> onBack) {
     Protocol::SendPresentGetList([caller, onBack](PtrList<PresentData> list) {
         door.OpenOver(caller, {std::move(list), onBack}, &PresentBoxSceneData::m_onBack);
     });
 }
 
-void PresentBoxScene::ResetSortData() {
+void PresentBoxDoor::ResetSortData() {
     sortData.SetSortType(PresentSortType::NEW);
     sortData.SetIsDesc(false);
 }
@@ -90,7 +90,7 @@ private:
     }
 
     void DoOnDestroy() override {
-        kelm::PresentBoxScene::door.Clear();
+        PresentBoxDoor::door.Clear();
         m_onBack = {};
         m_selectedTab.Dispose();
     }
@@ -100,7 +100,7 @@ private:
         if (m_onBack) {
             DoPreMove(std::exchange(m_onBack, {}));
         } else {
-            HomeScene::SendAndLoad(Weak(this, &PresentBoxScene::DoPreMove));
+            HomeDoor::SendAndLoad(Weak(this, &PresentBoxScene::DoPreMove));
         }
         return true;
     }
@@ -114,7 +114,7 @@ private:
     }
 
     void FetchList(Action<> next) {
-        if (auto data = kelm::PresentBoxScene::door.TryTake()) {
+        if (auto data = PresentBoxDoor::door.TryTake()) {
             m_presentList = Waiting(data->m_list);
             m_onBack = std::move(data->m_onBack);
             return next();

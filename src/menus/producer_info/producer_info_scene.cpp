@@ -32,16 +32,16 @@ bool isRecreating = false;
 
 } // namespace
 
-void ProducerInfoScene::LoadAdditive(const Ref<SceneNode>& caller, Action<> onBack) {
+void ProducerInfoDoor::LoadAdditive(const Ref<SceneNode>& caller, Action<> onBack) {
     Protocol::send_player_get_multi_info(
         [caller, onBack] { door.OpenOver(caller, {onBack}, &ProducerInfoSceneData::m_onBack); });
 }
 
-bool ProducerInfoScene::IsRecreating() {
+bool ProducerInfoDoor::IsRecreating() {
     return isRecreating;
 }
 
-void ProducerInfoScene::Clear() {
+void ProducerInfoDoor::Clear() {
     isRecreating = false;
 }
 
@@ -134,8 +134,8 @@ public:
                 FormatMessage(DIALOG_TEXT_ID::PRODUCER_INFO_CHANGE_FAVORITE_CHARA_COMPLETE,
                               (*chosen)->FullName),
                 [root, next] {
-                    CostumeEditScene::LoadAdditiveByFavoriteCharaData(
-                        root, MngPlayerData::FavoriteCharaData(), next);
+                    CostumeEditDoor::LoadAdditiveByFavoriteCharaData(root, MngPlayerData::FavoriteCharaData(),
+                                                                     next);
                 },
                 next);
         });
@@ -150,7 +150,7 @@ private:
 
 class ProducerInfoScene : public SlideMenuSceneBase {
     void DoLoadContent(Action<> onCompleted) override {
-        m_onBack = kelm::ProducerInfoScene::door.Take().m_onBack;
+        m_onBack = ProducerInfoDoor::door.Take().m_onBack;
         m_cardData = MngPlayerData::SupportCardData();
         m_prevFavoriteCharaId = MngPlayerData::FavoriteCharaId();
         m_changeNameTask.SetUI(m_changeNameUI);
@@ -164,7 +164,7 @@ class ProducerInfoScene : public SlideMenuSceneBase {
         onCompleted();
     }
 
-    void OnBackByDefault() override { SubMenuScene::SendAndLoad(); }
+    void OnBackByDefault() override { SubMenuDoor::SendAndLoad(); }
 
     /// A new favourite idol stands in the 3D background from now on, which is rebuilt for her.
     void DoPreMove(Action<> onCompleted) override {
@@ -180,7 +180,7 @@ class ProducerInfoScene : public SlideMenuSceneBase {
     }
 
     void DoOnDestroy() override {
-        kelm::ProducerInfoScene::door.Clear();
+        ProducerInfoDoor::door.Clear();
         m_onBack = {};
     }
 
@@ -203,7 +203,7 @@ class ProducerInfoScene : public SlideMenuSceneBase {
             Weak(this, [this, update] { m_changeFavoriteCharaTask.Play(update); });
         m_changeTitleButtonUI->mReleased = Weak(this, [this, update] {
             DoPreMove(Weak(this, [this, update] {
-                TitleEditScene::SendAndLoadAdditive(
+                TitleEditDoor::SendAndLoadAdditive(
                     this, Weak(this, [this] { m_slideUI->PlaySlideIn(false); }), update);
             }));
         });
@@ -263,6 +263,6 @@ KELM_COMPONENT(ProducerInfoScene)
 
 } // namespace producer_info
 
-KELM_SCENE_STATE(ProducerInfoScene, kelm::ProducerInfoScene::Clear, kelm::ProducerInfoScene::IsRecreating);
+KELM_SCENE_STATE(ProducerInfoScene, kelm::ProducerInfoDoor::Clear, kelm::ProducerInfoDoor::IsRecreating);
 
 } // namespace kelm

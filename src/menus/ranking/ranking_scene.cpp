@@ -18,11 +18,11 @@
 
 namespace kelm {
 
-void RankingScene::Load() {
+void RankingDoor::Load() {
     Protocol::SendRankingGetInfo([](Ptr<RankingGetInfoData> info) { door.Load({std::move(info), {}}); });
 }
 
-void RankingScene::LoadAdditive(const Ref<SceneNode>& caller, Action<> onBack) {
+void RankingDoor::LoadAdditive(const Ref<SceneNode>& caller, Action<> onBack) {
     Protocol::SendRankingGetInfo([caller, onBack](Ptr<RankingGetInfoData> info) {
         door.OpenOver(caller, {std::move(info), onBack}, &RankingSceneData::m_onBack);
     });
@@ -103,16 +103,16 @@ class RankingScene : public SlideMenuSceneBase {
                   }));
     }
 
-    void OnBackByDefault() override { SubMenuScene::SendAndLoad(); }
+    void OnBackByDefault() override { SubMenuDoor::SendAndLoad(); }
 
     void DoOnDestroy() override {
-        kelm::RankingScene::door.Clear();
+        RankingDoor::door.Clear();
         m_onBack = {};
         m_selectedTab.Dispose();
     }
 
     void FetchInfo(Action<> next) {
-        auto data = kelm::RankingScene::door.Take();
+        auto data = RankingDoor::door.Take();
         m_onBack = std::move(data.m_onBack);
         if (data.m_rankingGetInfoData) {
             m_info = std::move(data.m_rankingGetInfoData);

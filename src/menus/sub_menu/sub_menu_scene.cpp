@@ -29,17 +29,17 @@
 
 namespace kelm {
 
-void SubMenuScene::SendAndLoad(Action<> onCompleted) {
+void SubMenuDoor::SendAndLoad(Action<> onCompleted) {
     Protocol::SendElectionGet([onCompleted](const RecvElectionGetInfoR& info) {
         Load({CanOpen(info.event_status), {}}, onCompleted);
     });
 }
 
-bool SubMenuScene::IsLoading() {
+bool SubMenuDoor::IsLoading() {
     return sub_menu::AllDownloadTask::IsLoading();
 }
 
-void SubMenuScene::Clear() {
+void SubMenuDoor::Clear() {
     sub_menu::AllDownloadTask::Clear();
     door.Clear();
 }
@@ -65,7 +65,7 @@ class SubMenuScene : public SlideMenuSceneBase {
     }
 
     void SendElectionGet(Action<> next) {
-        if (const auto data = kelm::SubMenuScene::door.TryTake()) {
+        if (const auto data = SubMenuDoor::door.TryTake()) {
             m_isRunningElectionRanking = data->m_isRunningElectionRanking;
             m_onBack = data->m_onBack;
             return next();
@@ -76,10 +76,10 @@ class SubMenuScene : public SlideMenuSceneBase {
         }));
     }
 
-    void OnBackByDefault() override { HomeScene::SendAndLoad(); }
+    void OnBackByDefault() override { HomeDoor::SendAndLoad(); }
 
     void DoOnDestroy() override {
-        kelm::SubMenuScene::door.Clear();
+        SubMenuDoor::door.Clear();
         m_onBack = {};
     }
 
@@ -103,29 +103,29 @@ class SubMenuScene : public SlideMenuSceneBase {
             button->SetGrayOut(!action);
             button->mReleased = std::move(action);
         };
-        bind(m_itemListButtonUI, over([this, back] { ItemScene::LoadAdditive(this, back); }));
+        bind(m_itemListButtonUI, over([this, back] { ItemDoor::LoadAdditive(this, back); }));
         bind(m_dataBackupButtonUI, [] { BackupRegistrationTask::Play(); });
         bind(m_optionButtonUI, Weak(this, [this] { m_gameSettingUI->Open(); }));
         bind(m_liveSettingButtonUI, Weak(this, [this] { m_liveSettingUI->Open(true, false); }));
-        bind(m_rankingButtonUI, over([this, back] { RankingScene::LoadAdditive(this, back); }));
+        bind(m_rankingButtonUI, over([this, back] { RankingDoor::LoadAdditive(this, back); }));
         bind(m_electionRankingButtonUI,
-             over([this, back] { ElectionRankingScene::LoadAdditive(this, back); }));
-        bind(m_playerInfoButtonUI, over([this, back] { ProducerInfoScene::LoadAdditive(this, back); }));
+             over([this, back] { ElectionRankingDoor::LoadAdditive(this, back); }));
+        bind(m_playerInfoButtonUI, over([this, back] { ProducerInfoDoor::LoadAdditive(this, back); }));
         bind(m_linkButtonUI, Weak(this, [this, back] {
                  Protocol::SendLinkGetList(Weak(this, [this, back](const PtrList<LinkData>& links) {
                      DoPreMove(
-                         Weak(this, [this, back, links] { LinkScene::LoadAdditive(this, links, back); }));
+                         Weak(this, [this, back, links] { LinkDoor::LoadAdditive(this, links, back); }));
                  }));
              }));
         bind(m_helpButtonUI, [] { WebViewDialogUI::OpenHelp(); });
-        bind(m_creditButtonUI, over([this, back] { CreditScene::LoadAdditive(this, back); }));
+        bind(m_creditButtonUI, over([this, back] { CreditDoor::LoadAdditive(this, back); }));
         bind(m_contactButtonUI, [] { ContactTask::Play(); });
         bind(m_timingAdjustButtonUI, Weak(this, [this, returnWithoutSlide] {
-                 TimingAdjustScene::LoadAdditive(this, returnWithoutSlide);
+                 TimingAdjustDoor::LoadAdditive(this, returnWithoutSlide);
              }));
         bind(m_policyButtonUI, [] { WebViewDialogUI::OpenPolicy(); });
         bind(m_achievementButtonUI, [] { AchievementTask::Play(); });
-        bind(m_tipsButtonUI, over([this, back] { TipsListScene::LoadAdditive(this, back); }));
+        bind(m_tipsButtonUI, over([this, back] { TipsListDoor::LoadAdditive(this, back); }));
         bind(m_copyrightButtonUI, [] { WebViewDialogUI::OpenCopyright(); });
         bind(m_allDownloadButtonUI, Weak(this, [this] { m_allDownloadTask.Play(); }));
         BindBackButton();
@@ -165,6 +165,6 @@ KELM_COMPONENT(SubMenuScene)
 
 } // namespace sub_menu
 
-KELM_SCENE_STATE(SubMenuScene, kelm::SubMenuScene::Clear, kelm::SubMenuScene::IsLoading);
+KELM_SCENE_STATE(SubMenuScene, kelm::SubMenuDoor::Clear, kelm::SubMenuDoor::IsLoading);
 
 } // namespace kelm

@@ -74,8 +74,8 @@ void AllDownloadTask::Play(Action<> onCompleted) {
         OkCancelDialogUI::Open(ToText(LOCAL_SYSTEM_TEXT_ID::DOWNLOAD_DOWNLOAD_TITLE), message, next);
     });
     task.Add("LoadFirstDownloadScene", [lists](Action<> next) {
-        title::LoadFirstDownloadScene(
-            {lists->processes, [] { FadeManager::FadeOut([] { SubMenuScene::SendAndLoad(); }); }});
+        FirstDownloadDoor::Load(
+            {lists->processes, [] { FadeManager::FadeOut([] { SubMenuDoor::SendAndLoad(); }); }});
         next();
     });
     task.Play("FirstDownloadTask.Play", std::move(onCompleted));

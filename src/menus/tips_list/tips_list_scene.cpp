@@ -104,7 +104,7 @@ KELM_COMPONENT(TipsDetailUI)
 
 class TipsListScene : public SlideMenuSceneBase {
     void DoLoadContent(Action<> onCompleted) override {
-        m_onBack = kelm::TipsListScene::door.Take().m_onBack;
+        m_onBack = TipsListDoor::door.Take().m_onBack;
         m_slideUI->ReadySlideIn();
         m_slideUI->PlaySlideIn(true);
         m_list = TipsTable::List();
@@ -119,10 +119,10 @@ class TipsListScene : public SlideMenuSceneBase {
         onCompleted();
     }
 
-    void OnBackByDefault() override { SubMenuScene::SendAndLoad(); }
+    void OnBackByDefault() override { SubMenuDoor::SendAndLoad(); }
 
     void DoOnDestroy() override {
-        kelm::TipsListScene::door.Clear();
+        TipsListDoor::door.Clear();
         m_onBack = {};
         AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::TIPS);
     }

@@ -22,7 +22,7 @@
 
 namespace kelm {
 
-void TitleEditScene::SendAndLoadAdditive(const Ref<SceneNode>& caller, Action<> onBack, Action<> onUpdate) {
+void TitleEditDoor::SendAndLoadAdditive(const Ref<SceneNode>& caller, Action<> onBack, Action<> onUpdate) {
     Protocol::send_title_get_list([=] {
         door.OpenOver(caller, {onBack, onUpdate}, &TitleEditSceneData::m_onBack);
     });
@@ -147,7 +147,7 @@ class TitleEditScene : public SlideMenuSceneBase {
         m_slideUI->ReadySlideIn();
         m_slideUI->PlaySlideIn(true);
         sortData->ResetFilter();
-        const TitleEditSceneData data = kelm::TitleEditScene::door.Take();
+        const TitleEditSceneData data = TitleEditDoor::door.Take();
         m_onBack = data.m_onBack;
         m_onDecide = data.m_onDecide;
         m_selectedTitleId.SetValueWithoutCallback(MngPlayerData::TitleId());
@@ -172,7 +172,7 @@ class TitleEditScene : public SlideMenuSceneBase {
     }
 
     void DoOnDestroy() override {
-        kelm::TitleEditScene::door.Clear();
+        TitleEditDoor::door.Clear();
         m_onBack = m_onDecide = {};
     }
 

@@ -39,12 +39,12 @@ Ptr<TopicData> OwnedTopic(u32 topicId) {
 } // namespace
 } // namespace topics
 
-void TopicsScene::ResetSortData() {
+void TopicsDoor::ResetSortData() {
     topics::sortData.SetSortType({});
     topics::sortData.SetIsDesc(false);
 }
 
-int TopicsScene::TopicMax() {
+int TopicsDoor::TopicMax() {
     return topics::topicMax;
 }
 
@@ -175,7 +175,7 @@ class TopicsScene : public SlideMenuSceneBase {
     void DoAwake() override { FooterUI::SetIsSelected(FooterType::ALBUM); }
 
     void DoLoadContent(Action<> onCompleted) override {
-        m_onBack = kelm::TopicsScene::door.Take().m_onBack;
+        m_onBack = TopicsDoor::door.Take().m_onBack;
         m_slideUI->ReadySlideIn();
         m_slideUI->PlaySlideIn(true);
         sortData.ResetFilter();
@@ -240,10 +240,10 @@ class TopicsScene : public SlideMenuSceneBase {
         FooterUI::OnChangedAlbumDataAll();
     }
 
-    void OnBackByDefault() override { AlbumScene::Load(); }
+    void OnBackByDefault() override { AlbumDoor::Load(); }
 
     void DoOnDestroy() override {
-        kelm::TopicsScene::door.Clear();
+        TopicsDoor::door.Clear();
         m_onBack = {};
         AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::TOPIC);
     }

@@ -42,7 +42,7 @@ PtrList<BattleCardData> AsBattleCards(const PtrList<CardData>& cards, size_t fir
 
 class BattleLiveScene : public LiveSceneBase {
     LiveThreeDSceneData CreateSceneData() override {
-        m_data = kelm::BattleLiveScene::door.TakeOr([] { return DummyData(); });
+        m_data = BattleLiveDoor::door.TakeOr([] { return DummyData(); });
         m_isRelayed = bool(m_data.m_battleUserData);
         LiveConstIdExt::Load(LiveConstType::BATTLE, nullptr);
         m_music = MusicTable::FindAtMusicId(m_data.m_musicID);
@@ -172,12 +172,12 @@ class BattleLiveScene : public LiveSceneBase {
         send_battle_live_end(report.ToJson(), [](const auto&) {});
     }
 
-    void OnEnded(bool isFinish) override {
+    void OnEnded(bool isFinish, Action<>) override {
         WebSocketProtocol::mOnDisconnect = {};
         if (!isFinish || !m_isRelayed || WebSocketProtocol::IsNotConnect())
-            return BattleLiveResultScene::Load(ResultData(OldRecord()));
+            return BattleLiveResultDoor::Load(ResultData(OldRecord()));
         SendBattleLiveResult(
-            [this](const BattleLiveResultInfo& info) { BattleLiveResultScene::Load(ResultData(info)); });
+            [this](const BattleLiveResultInfo& info) { BattleLiveResultDoor::Load(ResultData(info)); });
     }
 
     /// Asks the room for the outcome, which it pushes with the new battle record before its reply. The old
@@ -255,11 +255,11 @@ KELM_COMPONENT(BattleLiveScene)
 
 namespace kelm {
 
-void BattleLiveScene::Clear() {
+void BattleLiveDoor::Clear() {
     door.Clear();
     battle_live::uiDoor.Clear();
 }
 
 } // namespace kelm
 
-KELM_SCENE_STATE(BattleLiveScene, kelm::BattleLiveScene::Clear);
+KELM_SCENE_STATE(BattleLiveScene, kelm::BattleLiveDoor::Clear);

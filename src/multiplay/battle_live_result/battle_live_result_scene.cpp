@@ -57,7 +57,7 @@ class BattleLiveResultScene : public MenuSceneBase {
     void DoLoadContent(Action<> onCompleted) override {
         m_myInfoUI->SetParent(m_myInfoParent, false);
         m_rivalInfoUI->SetParent(m_rivalInfoParent, false);
-        m_data = kelm::BattleLiveResultScene::door.TakeOr(DummyData);
+        m_data = BattleLiveResultDoor::door.TakeOr(DummyData);
         if (!m_data.m_myUserData) m_data.m_myUserData = BattleUserData::CreateMyData();
         m_isHost = m_data.m_myUserData->UserID() == m_data.m_hostUserId;
         m_isWin = IsWin(m_isHost, m_data.m_myVoltageData, m_data.m_rivalVoltageData);
@@ -202,7 +202,7 @@ class BattleLiveResultScene : public MenuSceneBase {
                       std::exchange(m_voiceController, {}).Stop();
                       VoicePlayer::Stop();
                       BgmPlayer::Stop();
-                      ProduceScene::SendAndLoadWithFade(ProduceSceneState::TOP, true, false, [] {
+                      ProduceDoor::SendAndLoadWithFade(ProduceSceneState::TOP, true, false, [] {
                           ThreeDBackgroundScene::SetIdolModelVisible(true, {});
                       });
                   }));

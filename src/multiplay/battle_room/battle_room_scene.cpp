@@ -203,7 +203,7 @@ public:
 
 private:
     void DoLoadContent(Action<> onCompleted) override {
-        BattleRoomSceneData data = kelm::BattleRoomScene::door.TakeOr([] {
+        BattleRoomSceneData data = BattleRoomDoor::door.TakeOr([] {
             return BattleRoomSceneData{New<BattleRoomData>(
                 "", 0, true, static_cast<u32>(MngServerInfo::NowUt()) + DUMMY_ROOM_SECONDS)};
         });
@@ -455,7 +455,7 @@ private:
                                       SceneType::CostumeEditScene, SceneType::AbilityEditScene})
             SceneTypeExt::Unload(scene);
         if (m_onBack) return m_onBack();
-        MatchingTopScene::SendAndLoad(false, true);
+        MatchingTopDoor::SendAndLoad(false, true);
     }
 
     /// The opponent's cards as the versus introduction shows them: its five main cards, not the under ones.
@@ -479,10 +479,10 @@ private:
                            .m_rivalMultiBattleData = opponent ? opponent->MultiBattleData() : nullptr,
                            .m_isFadeOut = true,
                            .m_duration = m_liveVsDuration,
-                           .m_onCompleted = [data = CreateLiveData()] { kelm::BattleLiveScene::Load(data); }};
+                           .m_onCompleted = [data = CreateLiveData()] { BattleLiveDoor::Load(data); }};
         (void)BgmPlayer::Stop();
         KelmUtils::CloseDialogForMultiRoom();
-        LiveVsScene::LoadWithFade(std::move(vs));
+        LiveVsDoor::LoadWithFade(std::move(vs));
     }
 
     BattleLiveSceneData CreateLiveData() const {

@@ -38,7 +38,7 @@ void ChangeCardTask::Play(const Ref<SceneNode>& room, const Ptr<MainDeckData>& d
     const MainDeckDataP before = deck->Data();
     const auto after = New<optional<u64>>();
     const bool hasCard = card->UniqId() != 0;
-    CardListScene::EditMode mode;
+    CardListDoor::EditMode mode;
     mode.cardList = isUnder ? UnderCandidates(*deck, *card) : MainCandidates(*deck, *card);
     mode.canRemove = isUnder && hasCard;
     mode.positionType = isUnder ? POSITION_TYPE::NONE : position;
@@ -50,7 +50,7 @@ void ChangeCardTask::Play(const Ref<SceneNode>& room, const Ptr<MainDeckData>& d
 
     SingleTask task;
     task.Add("OpenCardList", [=](Action<> next) {
-        CardListScene::LoadEditMode(
+        CardListDoor::LoadEditMode(
             room, mode,
             [=](const Ptr<CardData>& chosen) {
                 *after = chosen ? chosen->UniqId() : 0;
@@ -88,7 +88,7 @@ void ChangeAbilityTask::Play(const Ref<SceneNode>& room, const Ptr<CardData>& ca
 }
 
 void ChangeDeckTask::Play(const Ref<SceneNode>& room, const Ptr<MainDeckData>& deck, Action<> onCompleted) {
-    DeckSaveScene::OpenOver(room, true, deck, {}, [onCompleted](u8 deckNum) {
+    DeckSaveDoor::OpenOver(room, true, deck, {}, [onCompleted](u8 deckNum) {
         WebSocketProtocol::SendDeckChange(deckNum, onCompleted);
     });
 }

@@ -100,7 +100,7 @@ string SeatName(const LiveUserData& user) {
 /// room, and every move takes effect when the room relays it. Offline, a move takes effect at once.
 class CoopLiveScene : public LiveSceneBase {
     LiveThreeDSceneData CreateSceneData() override {
-        m_data = kelm::CoopLiveScene::door.TakeOr(StandByData);
+        m_data = CoopLiveDoor::door.TakeOr(StandByData);
         const CoopLiveMst& live = OrEmpty(m_data.m_liveMst);
         m_liveSetting = LiveSettingTable::FindOrFirst(&LiveSettingMst::SettingId, live.LiveSettingId);
         // Only a produce live lets its setting row replace live constants.
@@ -348,12 +348,12 @@ class CoopLiveScene : public LiveSceneBase {
                                   CONDITION_VALUE);
     }
 
-    void OnEnded(bool isFinish) override {
+    void OnEnded(bool isFinish, Action<>) override {
         // Every member has reported the end: no move of the live is still on its way.
         lastOutcome = OutcomeOf(*m_match, m_appliedMoves);
         lastPoints = PointsOf(*m_match);
         if (!isFinish || IsNotConnect()) return ToProduceTop();
-        CoopLiveResultScene::SendAndLoad(MakeResultData());
+        CoopLiveResultDoor::SendAndLoad(MakeResultData());
     }
 
     CoopLiveResultSceneData MakeResultData() const {
@@ -380,7 +380,7 @@ class CoopLiveScene : public LiveSceneBase {
                       Weak(this, [this] { EndLive(false); }));
     }
 
-    static void ToProduceTop() { ProduceScene::SendAndLoad(ProduceSceneState::TOP, true, false); }
+    static void ToProduceTop() { ProduceDoor::SendAndLoad(ProduceSceneState::TOP, true, false); }
 
     void OnRelease() override {
         using namespace WebSocketProtocol;
@@ -411,19 +411,19 @@ KELM_COMPONENT(CoopLiveScene)
 
 namespace kelm {
 
-bool CoopLiveScene::IsDuringCleanup() {
+bool CoopLiveDoor::IsDuringCleanup() {
     return LiveSceneBase::IsDuringCleanup();
 }
 
-const string& CoopLiveScene::LastOutcome() {
+const string& CoopLiveDoor::LastOutcome() {
     return coop_live::lastOutcome;
 }
 
-const string& CoopLiveScene::LastPoints() {
+const string& CoopLiveDoor::LastPoints() {
     return coop_live::lastPoints;
 }
 
-void CoopLiveScene::Clear() {
+void CoopLiveDoor::Clear() {
     coop_live::lastOutcome.clear();
     coop_live::lastPoints.clear();
     door.Clear();
@@ -432,4 +432,4 @@ void CoopLiveScene::Clear() {
 
 } // namespace kelm
 
-KELM_SCENE_STATE(CoopLiveScene, kelm::CoopLiveScene::Clear);
+KELM_SCENE_STATE(CoopLiveScene, kelm::CoopLiveDoor::Clear);

@@ -50,7 +50,7 @@ void WhenReplyOrLinkLost(Action<> next, const std::function<void(Action<>)>& sen
 
 } // namespace
 
-void CoopLiveResultScene::SendAndLoad(CoopLiveResultSceneData data) {
+void CoopLiveResultDoor::SendAndLoad(CoopLiveResultSceneData data) {
     if (KelmUtils::IsOffline()) {
         data.m_questResultData = QuestResultData::CreateDummy(QUEST_RESULT_TYPE::COOP_LIVE, true);
         return door.LoadWithFade(std::move(data));
@@ -97,7 +97,7 @@ class CoopLiveResultScene : public MenuSceneBase {
     }
 
     void DoLoadContent(Action<> onCompleted) override {
-        m_data = kelm::CoopLiveResultScene::door.TakeOr([] { return CoopLiveResultSceneData{}; });
+        m_data = CoopLiveResultDoor::door.TakeOr([] { return CoopLiveResultSceneData{}; });
         BgmTypeExt::Play(BgmType::LIVE_RESULT);
         const bool isWin = IsWin(true, m_data.m_myVoltage, m_data.m_rivalVoltage);
         UpdateDisp();
@@ -179,8 +179,8 @@ class CoopLiveResultScene : public MenuSceneBase {
         task.Add("MoveToCourseResultScene", Weak(this, [this](Action<> next) {
                      BgmPlayer::Stop();
                      if (!m_data.m_questResultData)
-                         return ProduceScene::SendAndLoad(ProduceSceneState::TOP, true, false, next);
-                     CourseResultScene::LoadWithFade({false, m_data.m_questResultData, nullptr}, next);
+                         return ProduceDoor::SendAndLoad(ProduceSceneState::TOP, true, false, next);
+                     CourseResultDoor::LoadWithFade({false, m_data.m_questResultData, nullptr}, next);
                  }));
         task.Play("CoopLiveResultScene.OnEnd", [] { ThreeDBackgroundScene::SetIdolModelVisible(true, {}); });
     }

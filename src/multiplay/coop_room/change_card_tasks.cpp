@@ -24,10 +24,10 @@ struct Edit {
     }
 };
 
-CardListScene::EditMode EditModeOf(const Ptr<MainDeckData>& deck, PtrList<CardData> candidates,
-                                   POSITION_TYPE position, const Ptr<CardData>& before, bool canRemove,
-                                   bool isResetFilter) {
-    CardListScene::EditMode mode;
+CardListDoor::EditMode EditModeOf(const Ptr<MainDeckData>& deck, PtrList<CardData> candidates,
+                                  POSITION_TYPE position, const Ptr<CardData>& before, bool canRemove,
+                                  bool isResetFilter) {
+    CardListDoor::EditMode mode;
     mode.cardList = std::move(candidates);
     mode.canRemove = canRemove;
     mode.positionType = position;
@@ -64,7 +64,7 @@ void ChangeMainCardTask::Play(const Ref<SceneNode>& room, const Ptr<CoopRoomUser
             return card->IsNotExpedition() && (!Contains(usedCharas, card->CharaId()) || isMain) &&
                    card->UniqId() != cardData->UniqId() && !mainDeckData->ContainsUnder(card->UniqId());
         });
-        CardListScene::LoadEditMode(
+        CardListDoor::LoadEditMode(
             room, EditModeOf(mainDeckData, candidates, positionType, cardData, false, isResetFilter),
             [=](const Ptr<CardData>& chosen) {
                 edit->after = chosen->UniqId();
@@ -101,16 +101,16 @@ void ChangeUnderTask::Play(const Ref<SceneNode>& room, const Ptr<CoopRoomUserDat
                    card->UniqId() != cardData->UniqId();
         });
         const bool hasCard = cardData->UniqId() != 0;
-        CardListScene::LoadEditMode(room,
-                                    EditModeOf(mainDeckData, candidates, POSITION_TYPE::NONE,
-                                               hasCard ? cardData : nullptr, hasCard, isResetFilter),
-                                    [=](const Ptr<CardData>& chosen) {
-                                        edit->after = chosen->UniqId();
-                                        mainDeckData->EditUnderCard(positionType, cardData->UniqId(),
-                                                                    edit->after);
-                                        userData->ApplyDeckData(*mainDeckData);
-                                        next();
-                                    });
+        CardListDoor::LoadEditMode(room,
+                                   EditModeOf(mainDeckData, candidates, POSITION_TYPE::NONE,
+                                              hasCard ? cardData : nullptr, hasCard, isResetFilter),
+                                   [=](const Ptr<CardData>& chosen) {
+                                       edit->after = chosen->UniqId();
+                                       mainDeckData->EditUnderCard(positionType, cardData->UniqId(),
+                                                                   edit->after);
+                                       userData->ApplyDeckData(*mainDeckData);
+                                       next();
+                                   });
     });
     task.Add("SendChangeCard", [=](Action<> next) {
         WebSocketProtocol::SendCoopChangeUnder(underIndex + 1, edit->after, next, [edit, onRefused] {

@@ -13,12 +13,12 @@ class CoopRoomGuestScene : public CoopRoomSceneBase {
 public:
     /// Nothing calls it: a way out for the developer.
     static void LeaveDebug() {
-        WebSocketProtocol::Disconnect([] { MatchingTopScene::SendAndLoad(true, true); });
+        WebSocketProtocol::Disconnect([] { MatchingTopDoor::SendAndLoad(true, true); });
     }
 
 private:
     void DoLoadContent(Action<> onCompleted) override {
-        m_sceneData = kelm::CoopRoomGuestScene::door.TakeOr([this] {
+        m_sceneData = CoopRoomGuestDoor::door.TakeOr([this] {
             return CoopRoomSceneData{false, 0, "",
                                      CoopRoomData::CreateDummy(m_dummyUserCount, 1, POSITION_TYPE::CENTER)};
         });

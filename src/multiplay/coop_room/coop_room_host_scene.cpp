@@ -98,7 +98,7 @@ public:
 
 class CoopRoomHostScene : public CoopRoomSceneBase {
     void DoLoadContent(Action<> onCompleted) override {
-        CoopRoomSceneData data = kelm::CoopRoomHostScene::door.TakeOr([this] {
+        CoopRoomSceneData data = CoopRoomHostDoor::door.TakeOr([this] {
             return CoopRoomSceneData{true, 0, "",
                                      CoopRoomData::CreateDummy(m_dummyUserCount, 1, m_debugMyPositon)};
         });

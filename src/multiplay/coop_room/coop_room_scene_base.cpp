@@ -356,7 +356,7 @@ void CoopRoomSceneBase::OnBack() {
          {SceneType::CardListScene, SceneType::CostumeEditScene, SceneType::AbilityEditScene})
         SceneTypeExt::Unload(scene);
     if (m_onBack) return m_onBack();
-    CoopRoomCreateScene::Load();
+    CoopRoomCreateDoor::Load();
 }
 
 void CoopRoomSceneBase::OnRoomBreak() {

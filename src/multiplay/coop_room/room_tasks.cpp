@@ -55,7 +55,7 @@ void CommonRoomBreakTask::OpenMessageWindow(Action<> onCompleted) {
 void NetworkErrorTask::Play(const Ref<SceneNode>& scene, Action<> onCompleted) {
     SingleTask task;
     task.Add("OpenMessageWindow", [scene](Action<> next) { OpenMessageWindow(scene, next); });
-    task.Add("SendAndLoad", [](Action<> next) { MatchingTopScene::SendAndLoad(true, true, next); });
+    task.Add("SendAndLoad", [](Action<> next) { MatchingTopDoor::SendAndLoad(true, true, next); });
     task.Play("NetworkErrorTask.Play", std::move(onCompleted));
 }
 

@@ -25,8 +25,8 @@
 
 namespace kelm {
 
-void CoopRoomCreateScene::LoadAdditive(const Ref<SceneNode>& caller, u32 selectedLiveId, Action<> onBack,
-                                       Action<> onCompleted) {
+void CoopRoomCreateDoor::LoadAdditive(const Ref<SceneNode>& caller, u32 selectedLiveId, Action<> onBack,
+                                      Action<> onCompleted) {
     Protocol::SendGetCoopLiveList([=](const PtrList<CoopLiveData>& lives) {
         door.OpenOver(caller, {lives, selectedLiveId, onBack}, &CoopRoomCreateSceneData::m_onBack);
         if (onCompleted) onCompleted();
@@ -123,7 +123,7 @@ class CoopRoomCreateScene : public LiveChoicePage {
     void DoLoadContent(Action<> onCompleted) override {
         m_passwordInputUI->SetCharacterLimit(GetValue(CONST_ID::MAX_ROOM_PASSWORD_LENGTH));
         m_createButtonUI->mReleased = Weak(this, &CoopRoomCreateScene::OnReleasedCreate);
-        LoadChoices(kelm::CoopRoomCreateScene::door.TryTake(), std::move(onCompleted));
+        LoadChoices(CoopRoomCreateDoor::door.TryTake(), std::move(onCompleted));
     }
 
     SYSTEM_TEXT_ID TitleText() const override { return SYSTEM_TEXT_ID::COOP_ROOM_CREATE_TITLE; }
@@ -146,10 +146,10 @@ class CoopRoomCreateScene : public LiveChoicePage {
     void OpenHostRoom(const Ptr<RoomSettingData>& setting, u32 roomId, u32 expire) {
         CoopRoomSceneData data{true, 0, "", CoopRoomData::CreateMyRoom(setting, roomId, expire),
                                Weak(this, &CoopRoomCreateScene::OnBackFromRoom)};
-        CoopRoomHostScene::LoadAdditive(std::move(data), Weak(this, [this] {
-                                            m_roomCreateUI->CompleteClose();
-                                            SetActive(false);
-                                        }));
+        CoopRoomHostDoor::LoadAdditive(std::move(data), Weak(this, [this] {
+                                           m_roomCreateUI->CompleteClose();
+                                           SetActive(false);
+                                       }));
     }
 
     void OnBackFromRoom() {

@@ -15,8 +15,8 @@
 
 namespace kelm {
 
-void CoopRoomSearchScene::LoadAdditive(const Ref<SceneNode>& caller, u32 selectedLiveId, Action<> onBack,
-                                       Action<> onCompleted) {
+void CoopRoomSearchDoor::LoadAdditive(const Ref<SceneNode>& caller, u32 selectedLiveId, Action<> onBack,
+                                      Action<> onCompleted) {
     Protocol::SendGetCoopLiveList([=](const PtrList<CoopLiveData>& lives) {
         door.OpenOver(caller, {lives, selectedLiveId, onBack}, &CoopRoomSearchSceneData::m_onBack);
         if (onCompleted) onCompleted();
@@ -29,7 +29,7 @@ class CoopRoomSearchScene : public coop_room_create::LiveChoicePage {
     void DoLoadContent(Action<> onCompleted) override {
         m_ownerNameInputUI->SetCharacterLimit(GetValue(CONST_ID::MAX_PLAYER_NAME));
         m_searchButtonUI->mReleased = Weak(this, &CoopRoomSearchScene::OnReleasedSearch);
-        LoadChoices(kelm::CoopRoomSearchScene::door.TryTake(), std::move(onCompleted));
+        LoadChoices(CoopRoomSearchDoor::door.TryTake(), std::move(onCompleted));
     }
 
     SYSTEM_TEXT_ID TitleText() const override { return SYSTEM_TEXT_ID::COOP_ROOM_SEARCH_TITLE; }
@@ -47,10 +47,10 @@ class CoopRoomSearchScene : public coop_room_create::LiveChoicePage {
             SceneTypeExt::Unload(SceneType::CoopRoomSelectScene);
             m_slideUI->PlaySlideIn();
         });
-        CoopRoomSelectScene::LoadAdditive({rooms, onBack}, Weak(this, [this] {
-                                              m_searchWaitUI->Close();
-                                              SetActive(false);
-                                          }));
+        CoopRoomSelectDoor::LoadAdditive({rooms, onBack}, Weak(this, [this] {
+                                             m_searchWaitUI->Close();
+                                             SetActive(false);
+                                         }));
     }
 
     Ref<UIButtonEvent> m_searchButtonUI;

@@ -33,13 +33,13 @@ RoomSortData sortData;
 
 } // namespace
 
-void CoopRoomSelectScene::LoadAdditive(CoopRoomSelectSceneData data, Action<> onCompleted) {
+void CoopRoomSelectDoor::LoadAdditive(CoopRoomSelectSceneData data, Action<> onCompleted) {
     if (KelmUtils::IsOffline() && data.m_roomList.empty())
         data.m_roomList = RoomSummaryData::CreateDummyList(RandomUtils::Range(15));
     door.LoadAdditive(std::move(data), std::move(onCompleted));
 }
 
-void CoopRoomSelectScene::ResetSortData() {
+void CoopRoomSelectDoor::ResetSortData() {
     sortData = {};
 }
 
@@ -208,7 +208,7 @@ class CoopRoomSelectScene : public MenuSceneBase {
     void DoLoadContent(Action<> onCompleted) override {
         m_slideUI->ReadySlideIn();
         m_slideUI->PlaySlideIn(true);
-        CoopRoomSelectSceneData data = kelm::CoopRoomSelectScene::door.Take();
+        CoopRoomSelectSceneData data = CoopRoomSelectDoor::door.Take();
         m_onBack = std::move(data.m_onBack);
         m_list = std::move(data.m_roomList);
         UpdateList();
@@ -275,10 +275,10 @@ class CoopRoomSelectScene : public MenuSceneBase {
         m_joinTask->Play(room, Weak(this, [this, room, password] {
                              CoopRoomSceneData data{false, room->RoomId(), password, nullptr,
                                                     Weak(this, &CoopRoomSelectScene::OnBackFromRoom)};
-                             CoopRoomGuestScene::LoadAdditive(std::move(data), Weak(this, [this] {
-                                                                  m_roomDetailUI->Close();
-                                                                  SetActive(false);
-                                                              }));
+                             CoopRoomGuestDoor::LoadAdditive(std::move(data), Weak(this, [this] {
+                                                                 m_roomDetailUI->Close();
+                                                                 SetActive(false);
+                                                             }));
                          }));
     }
 

@@ -47,7 +47,7 @@ class GameIDSearchScene : public MenuSceneBase {
     void DoLoadContent(Action<> onCompleted) override {
         m_slideUI->ReadySlideIn();
         m_slideUI->PlaySlideIn(true);
-        m_onBack = kelm::GameIDSearchScene::door.Take().m_onBack;
+        m_onBack = GameIDSearchDoor::door.Take().m_onBack;
         ThreeDBackgroundScene::SetTypeOr(m_backgroundType, false);
         m_backButtonUI->mReleased = Weak(this, [this] { OnReleasedBackButtonUI(); });
         m_gameIdInputUI->OnChanged += Weak(this, &GameIDSearchScene::UpdateDisp);
@@ -77,8 +77,8 @@ class GameIDSearchScene : public MenuSceneBase {
                                Weak(this,
                                     [this](const Ptr<BattleUserData>& host, const Ptr<BattleRoomData>& room) {
                                         WebSocketProtocol::mOnDisconnect = {};
-                                        BattleRoomScene::LoadAdditive(this, room, host, false,
-                                                                      Weak(this, &GameIDSearchScene::OnBack));
+                                        BattleRoomDoor::LoadAdditive(this, room, host, false,
+                                                                     Weak(this, &GameIDSearchScene::OnBack));
                                     }),
                                Weak(this, &GameIDSearchScene::OnSearchEnded));
     }

@@ -23,7 +23,7 @@
 
 namespace kelm {
 
-void MatchingTopScene::SendAndLoad(bool isForceMove, bool isSlideIn, Action<> onCompleted) {
+void MatchingTopDoor::SendAndLoad(bool isForceMove, bool isSlideIn, Action<> onCompleted) {
     Protocol::SendMultiplayCheckStatus([=](const Ptr<MultiplayCheckStatus>& status) {
         Protocol::send_player_get_multi_info([=] {
             door.Load({isForceMove, isSlideIn, status}, onCompleted);
@@ -40,7 +40,7 @@ class MatchingTopScene : public MenuSceneBase {
     void DoLoadContent(Action<> onCompleted) override {
         for (const Ref<SlideUIBase>& slide : m_slideUIList) slide->ReadySlideIn();
         ThreeDBackgroundScene::SetTypeOr(m_backgroundType, false);
-        const optional<MatchingTopSceneData> data = kelm::MatchingTopScene::door.TryTake();
+        const optional<MatchingTopSceneData> data = MatchingTopDoor::door.TryTake();
         const bool isForceMove = data && data->m_isForceMove;
         const bool isSlideIn = !data || data->m_isSlideIn;
 
@@ -134,12 +134,12 @@ class MatchingTopScene : public MenuSceneBase {
         });
         m_recruitButtonUI->mReleased = Weak(this, [this] {
             Slide(State::COOP).PlaySlideOut(Weak(this, [this] {
-                CoopRoomCreateScene::LoadAdditive(this, 0, Weak(this, &MatchingTopScene::OnBackToCoop));
+                CoopRoomCreateDoor::LoadAdditive(this, 0, Weak(this, &MatchingTopScene::OnBackToCoop));
             }));
         });
         m_joinButtonUI->mReleased = Weak(this, [this] {
             Slide(State::COOP).PlaySlideOut(Weak(this, [this] {
-                CoopRoomSearchScene::LoadAdditive(this, 0, Weak(this, &MatchingTopScene::OnBackToCoop));
+                CoopRoomSearchDoor::LoadAdditive(this, 0, Weak(this, &MatchingTopScene::OnBackToCoop));
             }));
         });
         RegisterBattleEvent();
@@ -179,7 +179,7 @@ class MatchingTopScene : public MenuSceneBase {
             OnReleasedMode(m_status->IsPlayerIdBattleClose(),
                            DIALOG_TEXT_ID::MATCHING_TOP_PLAYER_ID_BATTLE_CLOSE, Weak(this, [this] {
                                Slide(State::BATTLE).PlaySlideOut(Weak(this, [this] {
-                                   GameIDSearchScene::LoadAdditive(
+                                   GameIDSearchDoor::LoadAdditive(
                                        this, Weak(this, &MatchingTopScene::OnBackToBattle));
                                }));
                            }));
@@ -189,8 +189,8 @@ class MatchingTopScene : public MenuSceneBase {
     void OpenBattleRoom(const Ptr<BattleRoomData>& room, const Ptr<BattleUserData>& opponent,
                         bool isRankMatch) {
         Slide(State::BATTLE).PlaySlideOut(Weak(this, [this, room, opponent, isRankMatch] {
-            BattleRoomScene::LoadAdditive(this, room, opponent, isRankMatch,
-                                          Weak(this, &MatchingTopScene::OnBackToBattle));
+            BattleRoomDoor::LoadAdditive(this, room, opponent, isRankMatch,
+                                         Weak(this, &MatchingTopScene::OnBackToBattle));
         }));
     }
 

@@ -126,7 +126,7 @@ class CampusScene : public MenuSceneBase {
         FooterUI::SetIsSelected(FooterType::CAMPUS);
         ThreeDBackgroundScene::Disable();
         SingleTask task;
-        if (auto data = kelm::CampusScene::door.TryTake()) {
+        if (auto data = CampusDoor::door.TryTake()) {
             m_areaData = data->m_areaData;
             m_resourceData = data->m_resouceData;
             m_onBack = data->m_onBack;
@@ -159,7 +159,7 @@ class CampusScene : public MenuSceneBase {
     }
 
     void DoOnDestroy() override {
-        kelm::CampusScene::door.Clear();
+        CampusDoor::door.Clear();
         m_onBack = {};
         for (const auto group :
              {AssetBundleUnloadGroup::CAMPUS, AssetBundleUnloadGroup::ENGINE_ANIMATION_CAMPUS,
@@ -179,23 +179,23 @@ KELM_COMPONENT(CampusScene)
 
 } // namespace campus
 
-void CampusScene::LoadResourceAndLoadAdditive(const Ref<SceneNode>& caller, const Ptr<CampusAreaData>& area,
-                                              Action<> onBack) {
+void CampusDoor::LoadResourceAndLoadAdditive(const Ref<SceneNode>& caller, const Ptr<CampusAreaData>& area,
+                                             Action<> onBack) {
     campus::CampusResourceLoader::Load(
         area, [caller, area, onBack](Ptr<campus::CampusResourceData> resources) {
             door.OpenOver(caller, {area, std::move(resources), onBack}, &CampusSceneData::m_onBack);
         });
 }
 
-bool CampusScene::IsLoading() {
+bool CampusDoor::IsLoading() {
     return campus::CampusResourceLoader::IsLoading();
 }
 
-void CampusScene::Clear() {
+void CampusDoor::Clear() {
     campus::CampusResourceLoader::Clear();
     door.Clear();
 }
 
-KELM_SCENE_STATE(CampusScene, kelm::CampusScene::Clear, kelm::CampusScene::IsLoading);
+KELM_SCENE_STATE(CampusScene, kelm::CampusDoor::Clear, kelm::CampusDoor::IsLoading);
 
 } // namespace kelm

@@ -3,6 +3,7 @@
 #include "content/sound/voice_player.h"
 #include "core/strings.h"
 #include "master/texts/system_text.h"
+#include "platform/widgets/canvas.h"
 #include "platform/widgets/label.h"
 
 namespace kelm::campus {
@@ -10,10 +11,43 @@ namespace kelm::campus {
 KELM_COMPONENT(TalkBalloonUI)
 KELM_COMPONENT(TalkBalloonController)
 
+void TalkBalloonUI::OnCreate() {
+    m_defaultPosition = LocalPosition();
+    m_frameX = m_frameUI->LocalPosition().x;
+    m_frameScaleX = m_frameUI->LocalScale().x;
+    m_textX = m_textLabelUI->LocalPosition().x;
+}
+
+Vec2 TalkBalloonUI::FrameSpan() const {
+    const Rect frame = m_frameUI->LocalRect();
+    return Vec2(frame.Min().x, frame.Max().x) * m_frameScaleX + m_frameX;
+}
+
+void TalkBalloonUI::SetMirrored(bool isMirrored) {
+    const float side = isMirrored ? -1 : 1;
+    m_frameUI->SetLocalPositionX(side * m_frameX);
+    m_frameUI->SetLocalScale({side * m_frameScaleX, m_frameUI->LocalScale().y, 1});
+    // The text keeps its place within the frame.
+    const Vec2 span = FrameSpan();
+    m_textLabelUI->SetLocalPositionX(isMirrored ? m_textX - (span.x + span.y) : m_textX);
+}
+
+void TalkBalloonUI::FitOnScreen() {
+    SetMirrored(false);
+    const Ref<Canvas> canvas = GetComponentInParent<Canvas>();
+    if (!canvas) return;
+    const auto onCanvas = [&](float x) { return canvas->InverseTransformPoint(TransformPoint({x, 0, 0})).x; };
+    const float halfWidth = Canvas::ScreenExtent().x / 2, right = FrameSpan().y;
+    const float pastRight = onCanvas(right) - halfWidth;
+    const float pastLeftMirrored = -halfWidth - onCanvas(-right);
+    if (pastRight > 0 && pastLeftMirrored < pastRight) SetMirrored(true);
+}
+
 void TalkBalloonUI::ShowMessage(const string& message, float x, float y, Action<> onCompleted) {
     m_textLabelUI->SetText({});
     SetLocalScale(m_initialScale);
     SetLocalPosition(m_defaultPosition + Vec3{x, y, 0});
+    FitOnScreen();
     m_tween.Kill();
     m_tween = TweenUtils::To(
                   this,

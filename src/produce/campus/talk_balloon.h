@@ -7,7 +7,8 @@
 
 namespace kelm {
 class Label;
-}
+class Widget;
+} // namespace kelm
 
 namespace kelm::campus {
 
@@ -22,16 +23,25 @@ public:
     }
 
 private:
-    void OnCreate() override { m_defaultPosition = LocalPosition(); }
+    void OnCreate() override;
     void OnDestroy() override { m_tween.Kill(); }
+    /// A balloon opens to the right of its speaker, unless it would run past the right edge of the screen:
+    /// then to the left, its frame mirrored so that the tail still points at the speaker.
+    void FitOnScreen();
+    void SetMirrored(bool isMirrored);
+    /// The left and right ends of the frame, in the balloon's space, as it opens to the right.
+    Vec2 FrameSpan() const;
 
     Ref<Label> m_textLabelUI;
+    /// The picture of the balloon, tail and all.
+    Ref<Widget> m_frameUI;
     float m_duration = 0.2f;
     Vec3 m_initialScale{1, 0, 1};
     Ease m_easeType = Ease::InCubic;
-    KELM_FIELDS(m_textLabelUI, m_duration, m_initialScale, m_easeType)
+    KELM_FIELDS(m_textLabelUI, m_frameUI, m_duration, m_initialScale, m_easeType)
 
     Vec3 m_defaultPosition;
+    float m_frameX = 0, m_frameScaleX = 1, m_textX = 0;
     Tween m_tween;
 };
 

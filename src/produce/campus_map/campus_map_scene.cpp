@@ -24,7 +24,7 @@
 
 namespace kelm {
 
-void CampusMapScene::SendAndLoad() {
+void CampusMapDoor::SendAndLoad() {
     MngCampusEventData::SendCampusEventCheck([] { door.Load({}); });
 }
 
@@ -133,7 +133,7 @@ class CampusMapScene : public MenuSceneBase {
     }
 
     void Send(Action<> next) {
-        if (auto data = kelm::CampusMapScene::door.TryTake()) {
+        if (auto data = CampusMapDoor::door.TryTake()) {
             m_onBack = std::move(data->m_onBack);
             return next();
         }
@@ -141,10 +141,10 @@ class CampusMapScene : public MenuSceneBase {
     }
 
     void OnReleasedAreaIconUI(const Ptr<CampusAreaData>& area) {
-        CampusScene::LoadResourceAndLoadAdditive(this, area, Weak(this, [this] {
-                                                     m_areaList = MngCampusEventData::List();
-                                                     UpdateDisp();
-                                                 }));
+        CampusDoor::LoadResourceAndLoadAdditive(this, area, Weak(this, [this] {
+                                                    m_areaList = MngCampusEventData::List();
+                                                    UpdateDisp();
+                                                }));
     }
 
     void UpdateDisp() {
@@ -157,12 +157,12 @@ class CampusMapScene : public MenuSceneBase {
 
     bool DoOnReleasedBackButtonUI() override {
         if (m_backButtonUI->CannotTapSelf()) return false;
-        DoPreMove(Weak(this, [this] { m_onBack ? m_onBack() : HomeScene::SendAndLoad(); }));
+        DoPreMove(Weak(this, [this] { m_onBack ? m_onBack() : HomeDoor::SendAndLoad(); }));
         return true;
     }
 
     void DoOnDestroy() override {
-        kelm::CampusMapScene::door.Clear();
+        CampusMapDoor::door.Clear();
         m_onBack = {};
         AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::CAMPUS_MAP);
     }

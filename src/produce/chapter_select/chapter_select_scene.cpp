@@ -21,9 +21,6 @@ namespace kelm::chapter_select {
 
 namespace {
 
-/// The order of chapters and episodes alike, kept for the whole run.
-const Ptr<QuestSortData> sortData = New<QuestSortData>();
-
 ChapterHeading HeadingOf(const ChapterData& chapter) {
     return {chapter.ChapterNumber(), chapter.Name(), chapter.Progress(), chapter.IsComplete()};
 }
@@ -50,9 +47,15 @@ class ChapterListUI : public UISimpleScrollBase<ChapterItemUI, Ptr<ChapterData>>
 KELM_COMPONENT(ChapterListUI)
 
 class ChapterSelectScene : public CourseMenuScene {
+public:
+    /// Back to the default order. The scene itself keeps the player's order for the whole run.
+    static void ResetSortData() { m_sortData->Reset(); }
+
+private:
     void DoLoadContent(Action<> onCompleted) override {
-        m_data = kelm::ChapterSelectScene::door.Take();
+        m_data = ChapterSelectDoor::door.Take();
         m_slideUI->ReadySlideIn();
+        m_sortData->ResetFilter();
 
         SingleTask task;
         task.Add([isForceMove = m_data.m_isForceMove](Action<> next) {
@@ -63,7 +66,7 @@ class ChapterSelectScene : public CourseMenuScene {
         task.Play(Weak(this, [this, onCompleted] {
             BgmTypeExt::Play(BgmType::HOME);
             RegisterEvent();
-            CreateChapterList();
+            CreateChapterList(IsTutorial());
             Open(
                 PRODUCE_TYPE::MAIN_STORY, [] { SceneTypeExt::Load(SceneType::ProduceScene); },
                 Weak(this, &ChapterSelectScene::OnSlidIn));
@@ -80,8 +83,8 @@ class ChapterSelectScene : public CourseMenuScene {
 
     void RegisterEvent() {
         m_ascButtonUI->mReleased = Weak(this, [this] {
-            sortData->Reverse();
-            CreateChapterList();
+            m_sortData->Reverse();
+            UpdateChapterList();
         });
         m_chapterListUI->mInitializedItem =
             Weak(this, [this](Ref<ChapterItemUI> cell, int, Ptr<ChapterData> chapter) {
@@ -89,15 +92,21 @@ class ChapterSelectScene : public CourseMenuScene {
             });
     }
 
-    void CreateChapterList() {
-        PtrList<ChapterData> chapters =
-            ToChapterList(FindAll(MngQuestData::List(), [](const Ptr<QuestData>& quest) {
-                return quest->IsTutorialQuest() || (quest->IsNormalQuest() && !IsTutorial());
-            }));
-        if (sortData->IsDesc()) std::ranges::reverse(chapters);
+    /// During the tutorial only its course is listed.
+    void CreateChapterList(bool isTutorial) {
+        m_questList = FindAll(MngQuestData::List(), [=](const Ptr<QuestData>& quest) {
+            return quest->IsTutorialQuest() || (quest->IsNormalQuest() && !isTutorial);
+        });
+        UpdateChapterList();
+    }
+
+    /// The chapters of the quests last taken, in the shared order, from the start of the list.
+    void UpdateChapterList() {
+        PtrList<ChapterData> chapters = ToChapterList(m_questList);
+        if (m_sortData->IsDesc()) std::ranges::reverse(chapters);
         m_chapterListUI->ClearAndCreate(std::move(chapters));
         if (IsTutorial()) m_chapterListUI->SetIsEnable(false);
-        m_ascButtonUI->SetDisp(*sortData);
+        m_ascButtonUI->SetDisp(*m_sortData);
     }
 
     void OnSlidIn() {
@@ -112,28 +121,37 @@ class ChapterSelectScene : public CourseMenuScene {
     }
 
     void MoveToEpisodeSelectScene(const Ptr<ChapterData>& chapter) {
-        const EpisodeSelectSceneData data{.m_sortData = sortData,
+        PtrList<QuestData> quests = FindAll(m_questList, [&](const Ptr<QuestData>& quest) {
+            return quest->ChapterId() == chapter->ChapterId();
+        });
+        std::ranges::reverse(quests);
+        const EpisodeSelectSceneData data{.m_sortData = m_sortData,
                                           .m_supportUserList = *m_data.m_supportUserList,
                                           .m_heading = HeadingOf(*chapter),
-                                          .m_questList = chapter->QuestList(),
-                                          .m_onBack = Weak(this, [this, wasDesc = sortData->IsDesc()] {
+                                          .m_questList = std::move(quests),
+                                          .m_onBack = Weak(this, [this, wasDesc = m_sortData->IsDesc()] {
                                               ReturnFrom(SceneType::EpisodeSelectScene);
-                                              if (sortData->IsDesc() != wasDesc) CreateChapterList();
+                                              if (m_sortData->IsDesc() != wasDesc) UpdateChapterList();
                                               m_slideUI->PlaySlideIn();
                                           })};
-        DoPreMove([data, hide = Hider()] { EpisodeSelectScene::LoadAdditive(data, hide); });
+        DoPreMove([data, hide = Hider()] { EpisodeSelectDoor::LoadAdditive(data, hide); });
     }
+
+    /// The order of chapters and episodes alike, kept for the whole run.
+    static inline const Ptr<QuestSortData> m_sortData = New<QuestSortData>();
 
     Ref<AscButtonUI> m_ascButtonUI;
     Ref<ChapterListUI> m_chapterListUI;
     ChapterSelectSceneData m_data;
+    /// The quests that the chapters were built from.
+    PtrList<QuestData> m_questList;
     KELM_MORE_FIELDS(CourseMenuScene, m_ascButtonUI, m_chapterListUI)
 };
 KELM_COMPONENT(ChapterSelectScene)
 
 } // namespace kelm::chapter_select
 
-void kelm::ChapterSelectScene::SendAndLoad(bool isForceMove, Action<> onCompleted) {
+void kelm::ChapterSelectDoor::SendAndLoad(bool isForceMove, Action<> onCompleted) {
     Protocol::SendPlayerGetSupportList([=](const PtrList<SupportUserData>& users) {
         door.Load({users, isForceMove}, onCompleted);
     });

@@ -48,12 +48,12 @@ void AchieveAchievement(u32 achievementId, const Action<>& onCompleted) {
 void Leave(QUEST_RESULT_TYPE type) {
     const auto toProduceTop = [] {
         BgmPlayer::Stop();
-        ProduceScene::SendAndLoadWithFade(ProduceSceneState::TOP, true, false);
+        ProduceDoor::SendAndLoadWithFade(ProduceSceneState::TOP, true, false);
     };
     if (MngCardData::IsLimit()) return OpenOk(DIALOG_TEXT_ID::COURSE_RESULT_LIMIT_CARD, toProduceTop);
     if (type != QUEST_RESULT_TYPE::MAIN_STORY) return toProduceTop();
     BgmPlayer::Stop();
-    FadeManager::FadeOut([] { ChapterSelectScene::SendAndLoad(true); });
+    FadeManager::FadeOut([] { ChapterSelectDoor::SendAndLoad(true); });
 }
 
 } // namespace
@@ -63,7 +63,7 @@ class CourseResultScene : public MenuSceneBase {
 
     void DoLoadContent(Action<> onCompleted) override {
         ThreeDBackgroundScene::Disable();
-        m_data = kelm::CourseResultScene::door.Take();
+        m_data = CourseResultDoor::door.Take();
         if (!m_data.m_questResultData) m_data = SampleData();
         BgmTypeExt::Play(BgmType::COURSE_RESULT);
 
@@ -171,7 +171,7 @@ KELM_COMPONENT(CourseResultScene)
 
 } // namespace kelm::course_result
 
-namespace kelm::CourseResultScene {
+namespace kelm::CourseResultDoor {
 
 void SendQuestResultNewAndLoad(u32 achievementId, Action<> onCompleted) {
     // Read first, since the reply ends this step of the tutorial.
@@ -194,6 +194,6 @@ void Clear() {
     door.Clear();
 }
 
-} // namespace kelm::CourseResultScene
+} // namespace kelm::CourseResultDoor
 
-KELM_SCENE_STATE(CourseResultScene, kelm::CourseResultScene::Clear, kelm::CourseResultScene::IsLoading);
+KELM_SCENE_STATE(CourseResultScene, kelm::CourseResultDoor::Clear, kelm::CourseResultDoor::IsLoading);

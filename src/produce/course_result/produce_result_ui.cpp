@@ -3,6 +3,7 @@
 #include "content/sound/se_player.h"
 #include "master/player/const.h"
 #include "master/player/player_level.h"
+#include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
 #include "produce/course_result/result_step.h"
 #include "produce/course_result/result_widgets.h"
@@ -184,6 +185,8 @@ KELM_COMPONENT(ProducerExpUI)
 
 class ProduceResultUI : public ResultWindow {
     void SetDisp(const QuestResultData& result) override {
+        // A co-op live comes here won or lost, and with no course behind it.
+        if (result.QuestResultType == QUEST_RESULT_TYPE::COOP_LIVE) m_titleLabelUI->SetText(m_coopLiveTitle);
         m_charaImageUI->SetDispFromCenter();
         m_rewardCardListUI->SetDisp(
             Select(result.RewardCardList(), [](const auto& card) { return RewardSlot{.card = card}; }));
@@ -237,9 +240,12 @@ class ProduceResultUI : public ResultWindow {
     Ref<ProducerExpUI> m_producerExpUI;
     List<Ref<BalanceUI>> m_starUIList; ///< Vocal, dance, style.
     Ref<BalanceUI> m_coinUI;
+    Ref<Label> m_titleLabelUI;
+    string m_coopLiveTitle;
     float m_interval = 0.15f;
     KELM_FIELDS(m_charaImageUI, m_rewardBaseUI, m_producerBaseUI, m_addExpUI, m_rewardCardListUI,
-                m_rewardItemListUI, m_producerExpUI, m_starUIList, m_coinUI, m_interval)
+                m_rewardItemListUI, m_producerExpUI, m_starUIList, m_coinUI, m_titleLabelUI, m_coopLiveTitle,
+                m_interval)
 };
 KELM_COMPONENT(ProduceResultUI)
 

@@ -41,7 +41,7 @@ bool ShowCenterSkill(SkillLabelUI& labels, const Ptr<CardData>& card) {
 
 class DeckConfirmScene : public CourseMenuScene {
     void DoLoadContent(Action<> onCompleted) override {
-        m_data = kelm::DeckConfirmScene::door.Take();
+        m_data = DeckConfirmDoor::door.Take();
         if (!m_data.m_questData) m_data.m_questData = MngQuestData::List()[0];
         if (!m_data.m_supportUserData) m_data.m_supportUserData = New<SupportUserData>();
         RegisterEvent();
@@ -94,10 +94,10 @@ class DeckConfirmScene : public CourseMenuScene {
     }
 
     void MoveToDeckEdit() {
-        DeckEditScene::LoadAdditive(this, ThreeDBackgroundType::PRODUCE, Weak(this, [this] {
-                                        ShowDeck(MngDeckData::MainDeckData());
-                                        m_slideUI->PlaySlideIn();
-                                    }));
+        DeckEditDoor::LoadAdditive(this, ThreeDBackgroundType::PRODUCE, Weak(this, [this] {
+                                       ShowDeck(MngDeckData::MainDeckData());
+                                       m_slideUI->PlaySlideIn();
+                                   }));
     }
 
     void MoveToDeckSave() {
@@ -105,7 +105,7 @@ class DeckConfirmScene : public CourseMenuScene {
             ShowDeck(MngDeckData::MainDeckData());
             m_slideUI->PlaySlideIn();
         });
-        DeckSaveScene::OpenOver(GetSceneObject(), true, {}, back, [back](u8) { back(); });
+        DeckSaveDoor::OpenOver(GetSceneObject(), true, {}, back, [back](u8) { back(); });
     }
 
     void ShowSupporter(const Ptr<SupportUserData>& user) {

@@ -45,8 +45,8 @@ void MoveToVersus() {
     data.m_myCenterCardData = ElementAtOrDefault(data.m_myCardList, 0);
     data.m_rivalName = rival->RivalUnitName();
     data.m_rivalCardList.assign(rival->CharaList().begin(), rival->CharaList().end());
-    data.m_onCompleted = [] { LiveSetupScene::Load(); };
-    LiveVsScene::LoadWithFade(std::move(data));
+    data.m_onCompleted = [] { LiveSetupDoor::Load(); };
+    LiveVsDoor::LoadWithFade(std::move(data));
 }
 
 } // namespace
@@ -65,9 +65,9 @@ void StartTask::Play(const Ptr<QuestData>& quest, const Ptr<SupportUserData>& su
     task.Play("DeckConfirmScene::StartTask.Play", Weak(this, [this, quest] {
                   BgmPlayer::Stop();
                   if (quest->IsNotExistLesson()) return PlayLiveOnly(quest);
-                  if (!IsTutorialSub(*quest)) return lesson::LoadWithFade({.isStart = true});
+                  if (!IsTutorialSub(*quest)) return LessonDoor::LoadWithFade({.isStart = true});
                   MngTutorialFlag::SendTutorialSetFlag(TUTORIAL_FLAG::LESSON_SUB_PLAY, [] {
-                      lesson::LoadWithFade({.isStart = true, .isTutorialSub = true});
+                      LessonDoor::LoadWithFade({.isStart = true, .isTutorialSub = true});
                   });
               }));
 }

@@ -36,7 +36,7 @@ PtrList<EpisodeData> ToEpisodeList(const PtrList<QuestData>& quests, bool isDesc
 
 class EpisodeSelectScene : public CourseMenuScene {
     void DoLoadContent(Action<> onCompleted) override {
-        m_data = kelm::EpisodeSelectScene::door.Take();
+        m_data = EpisodeSelectDoor::door.Take();
         m_episodeList = ToEpisodeList(m_data.m_questList, m_data.m_sortData->IsDesc());
         ShowBackground();
         m_chapterInfoUI->SetDisp(m_data.m_heading);
@@ -121,8 +121,8 @@ class EpisodeSelectScene : public CourseMenuScene {
             ReturnFrom(SceneType::SupportSelectScene);
             ShowBackground();
         });
-        SupportSelectScene::LoadAdditive({m_data.m_produceType, quest, m_data.m_supportUserList, onBack},
-                                         Hider());
+        SupportSelectDoor::LoadAdditive({m_data.m_produceType, quest, m_data.m_supportUserList, onBack},
+                                        Hider());
     }
 
     Ref<ChapterInfoUI> m_chapterInfoUI;

@@ -13,8 +13,8 @@
 
 namespace kelm {
 
-void ItemSelectScene::LoadAdditive(PtrList<ItemData> selected, Action<bool> setActive,
-                                   Action<PtrList<ItemData>> onDecide) {
+void ItemSelectDoor::LoadAdditive(PtrList<ItemData> selected, Action<bool> setActive,
+                                  Action<PtrList<ItemData>> onDecide) {
     const auto back = [setActive] {
         setActive(true);
         SceneTypeExt::Unload(SceneType::ItemSelectScene);
@@ -47,7 +47,7 @@ private:
 
 class ItemSelect : public MenuSceneBase {
     void DoLoadContent(Action<> onCompleted) override {
-        m_data = ItemSelectScene::door.Take();
+        m_data = ItemSelectDoor::door.Take();
         auto offered = FindAll(FindAllAtItemType(MngItemData::List(), ITEM_TYPE::LIVE),
                                [](const auto& item) { return item->IsNotRemoved(); });
         SortBy(offered, [](const auto& item) { return item->ItemId(); });

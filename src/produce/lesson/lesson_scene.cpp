@@ -8,7 +8,6 @@
 #include "content/bundles/card_image_loader.h"
 #include "content/bundles/rig_2d_loader.h"
 #include "content/sound/bgm_player.h"
-#include "content/sound/se_player.h"
 #include "content/sound/voice_player.h"
 #include "core/kelm_tester.h"
 #include "core/kelm_utils.h"
@@ -22,6 +21,7 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
 #include "produce/lesson/acquire_ui.h"
+#include "produce/lesson/lesson_commands.h"
 #include "produce/lesson/lesson_process_controller.h"
 #include "produce/lesson/lesson_tutorial.h"
 #include "produce/lesson/next_task.h"
@@ -40,8 +40,6 @@ namespace {
 
 /// The course of a scene that is started directly, offline.
 constexpr u32 SAMPLE_QUEST_ID = 100101000;
-/// By `LessonTimeScaleType`.
-constexpr float TIME_SCALES[] = {1, 2, 4, 6};
 
 /// The voices go round the deck, one card a turn.
 void PlayTurnVoice() {
@@ -51,8 +49,8 @@ void PlayTurnVoice() {
     if (card) VoiceGroupTypeExt::PlayAtRandom(VoiceGroupType::LESSON_GOOD, card->CharaId());
 }
 
-void ReceiveSampleQuestIfNone(Action<> next) {
-    if (MngLessonData::IsSuspend() || KelmUtils::IsOnline()) return next();
+/// For a developer's start of the scene, offline.
+void ReceiveSampleQuest(Action<> next) {
     MngLessonData::SendQuestReceive(FindAtId(MngQuestData::List(), SAMPLE_QUEST_ID), nullptr, next);
 }
 
@@ -64,15 +62,21 @@ void LoadMemberImages(Action<> next) {
 
 } // namespace
 
-void Clear() {
+} // namespace kelm::lesson
+
+void kelm::LessonDoor::Clear() {
     door.Clear();
-    ClearLoading();
+    lesson::ClearLoading();
 }
+
+namespace kelm::lesson {
 
 /// A turn is a lesson, its presentation and its follow-up. It runs by itself, and a tap hurries it along.
 class LessonScene : public MenuSceneBase {
     void DoAwake() override {
-        m_data = door.Take();
+        const optional<LessonSceneData> data = LessonDoor::door.TryTake();
+        m_isDirect = !data;
+        m_data = data.value_or(LessonSceneData{});
         LocalErrorDialogScene::mError += Weak(this, [this] { m_isAuto = false; });
     }
 
@@ -84,7 +88,7 @@ class LessonScene : public MenuSceneBase {
         DebugPanelUIExt::ShowCatalogue(m_debugPanelUI);
 
         SingleTask task;
-        task.Add("sample quest", ReceiveSampleQuestIfNone);
+        if (m_isDirect && KelmUtils::IsOffline()) task.Add("sample quest", ReceiveSampleQuest);
         task.Add("figures", Weak(m_loader, &Rig2DLoader::LoadFromMainDeckData));
         task.Add("card images", LoadMemberImages);
         task.Add("display", Weak(this, &LessonScene::UpdateInitDisp));
@@ -106,11 +110,12 @@ class LessonScene : public MenuSceneBase {
         FadeManager::FadeIn();
         SingleTask task;
         if (m_data.isStart) task.Add("start", Weak(this, &LessonScene::PlayStartAnimation));
-        if (!MngLessonData::Data()->IsSetPolicyType())
-            task.Add("policy", Weak(this, &LessonScene::ChoosePolicy));
+        task.Add("policy", Weak(this, &LessonScene::ChoosePolicy));
+        // A developer's start of the scene waits after the policy, unless the automatic tester plays it.
         task.Play("LessonScene.Begin", Weak(this, [this] {
-                      m_isAuto = true;
                       SetTimeScale(true);
+                      if (m_isDirect && !KelmTester::IsProduce()) return;
+                      m_isAuto = true;
                       StartTurn();
                   }));
     }
@@ -122,39 +127,32 @@ class LessonScene : public MenuSceneBase {
     }
 
     void ChoosePolicy(Action<> next) {
-        m_policySelectUI->Open(MngLessonData::Data(), LessonTutorial::IsDue(),
-                               [next](LESSON_POLICY_TYPE policy, bool isHot) {
-                                   MngLessonData::SendQuestSetLessonPolicy(policy, isHot, next);
-                               });
-        if (LessonTutorial::IsDue())
+        const Ptr<LessonData> course = MngLessonData::Data();
+        m_setLessonPolicyTask.Play(course, LessonTutorial::IsDue(), next);
+        if (!course->IsSetPolicyType() && LessonTutorial::IsDue())
             LessonTutorial::PlayStart(
                 Weak(this, [this] { m_tutorialHighlightUI = TutorialHighlightUI::Play(m_policySelectUI); }));
     }
 
     // The turn
 
+    /// The automatic progress ends as a tap would; a turn that a tap has already followed up is left.
     void StartTurn() {
-        if (m_isAuto) CallWaitForSeconds(m_autoDelayBeforeStart, Weak(this, &LessonScene::SendLesson));
+        const int turn = ++m_turnCount;
+        m_startAutoModeTask.Play(m_tutorialHighlightUI, Weak(this, [this] { return m_isAuto; }),
+                                 Weak(this, &LessonScene::PresentLesson), Weak(this, [this, turn] {
+                                     if (turn == m_turnCount) OnReleasedScreenTouchUI();
+                                 }));
     }
 
-    void SendLesson() {
-        if (m_isAuto) MngLessonData::SendQuestLesson(Weak(this, &LessonScene::PresentLesson));
-    }
-
-    void PresentLesson(const Ptr<LessonData>& before) {
-        SeTypeExt::Play(SeType::MIX_DECIDE);
-        m_policySelectUI->Close();
-        StopIfNotNull(std::exchange(m_tutorialHighlightUI, nullptr));
+    void PresentLesson(const Ptr<LessonData>& before, Action<> onCompleted) {
         UpdateCounters();
         for (const auto& label : {m_remainCountUI, m_nextLiveCountUI})
             label->GetComponent<UIOnceScale>()->Play();
 
         const Ptr<LessonData> after = m_awaitingFollowUp = MngLessonData::Data();
         m_processController->SetFiguresShown(true);
-        m_processController->PlayAll(before, after, Weak(this, [this, after] {
-                                         CallWaitForSeconds(m_autoDelayAfterLesson,
-                                                            Weak(this, [this, after] { FollowUp(after); }));
-                                     }));
+        m_processController->PlayAll(before, after, std::move(onCompleted));
     }
 
     void OnReleasedScreenTouchUI() {
@@ -215,7 +213,8 @@ class LessonScene : public MenuSceneBase {
     // The speed
 
     void NextSpeed() {
-        m_speed = static_cast<LessonTimeScaleType>((static_cast<int>(*m_speed) + 1) % std::size(TIME_SCALES));
+        m_speed = static_cast<LessonTimeScaleType>((static_cast<int>(*m_speed) + 1) %
+                                                   EnumValues<LessonTimeScaleType>().size());
         m_timeSpriteUI->SetSpriteName(ToTextSpriteName(*m_speed));
         SetTimeScale(m_isAtLessonSpeed);
     }
@@ -224,8 +223,7 @@ class LessonScene : public MenuSceneBase {
     void SetTimeScale(bool isLesson) {
         m_isAtLessonSpeed = isLesson;
         if (KelmTester::IsProduce()) return;
-        const size_t index = static_cast<size_t>(*m_speed);
-        Time::SetTimeScale(isLesson && index < std::size(TIME_SCALES) ? TIME_SCALES[index] : 1);
+        Time::SetTimeScale(isLesson ? LessonTimeScaleTypeExt::ToTimeScale(*m_speed) : 1);
     }
 
     Ref<SceneObject> m_rootUI;
@@ -242,23 +240,24 @@ class LessonScene : public MenuSceneBase {
     OptionalRef<DebugPanelUI> m_debugPanelUI;
     Ref<UIButtonEvent> m_timeButtonUI;
     Ref<Sprite> m_timeSpriteUI;
-    float m_autoDelayBeforeStart = 0.5f;
-    float m_autoDelayAfterLesson = 0.3f;
+    StartAutoModeTask m_startAutoModeTask;
+    SetLessonPolicyTask m_setLessonPolicyTask;
 
     LessonSceneData m_data;
+    bool m_isDirect = false; ///< Started by its type alone, as a developer does.
     Ref<TutorialHighlightUI> m_tutorialHighlightUI;
     AdventureManager m_advManager;
     optional<LessonTimeScaleType> m_speed; ///< Absent until the saved settings are there.
     Ptr<LessonData> m_awaitingFollowUp;    ///< The course after a lesson that has not been followed up.
     bool m_isAuto = false;                 ///< Lessons are sent; an error stops them.
+    int m_turnCount = 0;                   ///< Of the automatic progress.
     bool m_isAtLessonSpeed = false;
     KELM_FIELDS(m_rootUI, m_loader, m_processController, m_acquireUI, m_policySelectUI, m_startAnimation,
                 m_remainCountUI, m_nextLiveCountUI, m_nextLiveUI, m_noNextLiveUI, m_screenTouchUI,
-                m_debugPanelUI, m_timeButtonUI, m_timeSpriteUI, m_autoDelayBeforeStart,
-                m_autoDelayAfterLesson)
+                m_debugPanelUI, m_timeButtonUI, m_timeSpriteUI, m_startAutoModeTask, m_setLessonPolicyTask)
 };
 KELM_COMPONENT(LessonScene)
 
 } // namespace kelm::lesson
 
-KELM_SCENE_STATE(LessonScene, kelm::lesson::Clear, kelm::lesson::IsLoading);
+KELM_SCENE_STATE(LessonScene, kelm::LessonDoor::Clear, kelm::LessonDoor::IsLoading);

@@ -71,14 +71,18 @@ void PlayStories(const NextTask& turn, const List<u32>& stories, const Action<>&
 void MoveToCourseResultIfEnded(const NextTask& turn, const Action<>& next) {
     if (turn.course->IsNotEnded()) return next();
     turn.onSetTimeScale(false);
-    CourseResultScene::SendQuestResultNewAndLoad(turn.course->QuestMst()->AchievementId);
+    CourseResultDoor::SendQuestResultNewAndLoad(turn.course->QuestMst()->AchievementId);
 }
 
 } // namespace
 
-bool IsLoading() {
-    return lookingUp.IsSet();
+} // namespace kelm::lesson
+
+bool kelm::LessonDoor::IsLoading() {
+    return lesson::lookingUp.IsSet();
 }
+
+namespace kelm::lesson {
 
 void ClearLoading() {
     lookingUp.Clear();

@@ -80,7 +80,7 @@ KELM_RECORD(SerializableProduceLiveSceneData, (u32, m_liveId), (u32, m_musicId),
 
 class ProduceLiveScene : public LiveSceneBase {
     LiveThreeDSceneData CreateSceneData() override {
-        m_data = kelm::ProduceLiveScene::door.TakeOr([this] { return DummyData(); });
+        m_data = ProduceLiveDoor::door.TakeOr([this] { return DummyData(); });
         const Ptr<LiveSettingMst> setting =
             LiveSettingTable::FindOrFirst(&LiveSettingMst::SettingId, m_data.m_liveSettingId);
         LiveConstIdExt::Load(LiveConstType::PRODUCE, setting);
@@ -125,7 +125,7 @@ class ProduceLiveScene : public LiveSceneBase {
         EndLive(false, std::move(onEnded));
     }
 
-    void OnEnded(bool isFinish) override {
+    void OnEnded(bool isFinish, Action<>) override {
         if (isFinish)
             return m_data.m_onFinish ? m_data.m_onFinish(Result())
                                      : SceneTypeExt::Load(SceneType::LiveResultScene);
@@ -165,7 +165,7 @@ KELM_COMPONENT(ProduceLiveScene)
 
 namespace kelm {
 
-void ProduceLiveScene::Clear() {
+void ProduceLiveDoor::Clear() {
     door.Clear();
     produce_live::ClearProduceLiveUIScene();
 }
@@ -180,4 +180,4 @@ string ProduceLiveSceneData::ToJson() const {
 
 } // namespace kelm
 
-KELM_SCENE_STATE(ProduceLiveScene, kelm::ProduceLiveScene::Clear);
+KELM_SCENE_STATE(ProduceLiveScene, kelm::ProduceLiveDoor::Clear);

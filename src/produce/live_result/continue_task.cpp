@@ -136,7 +136,7 @@ void ContinueTask::ChooseBonus(const Ptr<ProduceLiveSceneData>& live, const Acti
             stopBgm();
             if (const auto centre = MngDeckData::CenterCardData())
                 VoiceGroupTypeExt::PlayAtRandom(VoiceGroupType::LESSON_CONTINUE, centre->CharaId());
-            ProduceLiveScene::Load(ProduceLiveSceneData::Create(
+            ProduceLiveDoor::Load(ProduceLiveSceneData::Create(
                 *live, live->m_continueCount + 1, Concat(live->m_buffMstList, List<Buff>{chosen})));
         });
     });

@@ -46,7 +46,7 @@ LiveResultSceneData SampleData() {
 
 } // namespace
 
-void LiveResultScene::LoadWithFade(LiveResultSceneData data) {
+void LiveResultDoor::LoadWithFade(LiveResultSceneData data) {
     FadeManager::FadeOut([data] { Load(data); });
 }
 
@@ -74,7 +74,7 @@ KELM_COMPONENT(AdviceDialogUI)
 
 class ResultScene : public MenuSceneBase {
     void DoLoadContent(Action<> onCompleted) override {
-        m_data = kelm::LiveResultScene::door.TakeOr(SampleData);
+        m_data = LiveResultDoor::door.TakeOr(SampleData);
         m_centre = MngDeckData::CenterCardData();
         BgmTypeExt::Play(BgmType::LIVE_RESULT);
         if (m_data.result.IsWin()) m_winSeController = SeTypeExt::Play(SeType::LIVE_WIN, m_winSeVolume);

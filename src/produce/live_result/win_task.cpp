@@ -43,8 +43,8 @@ void PlayStory(const WinTask& win, u32 storyId, const Action<>& next) {
 
 void PlayEnding(const WinTask& win, const Action<>& next) {
     win.root->SetActive(false);
-    EndingScene::LoadAdditive({[next] {
-        EndingScene::UnloadScene();
+    EndingDoor::LoadAdditive({[next] {
+        EndingDoor::UnloadScene();
         next();
     }});
 }
@@ -60,8 +60,8 @@ void WinTask::Play() const {
     task.Add("leave", leave);
     if (IsEndingDue(*course)) task.Add("ending", [win](Action<> next) { PlayEnding(win, next); });
     task.Play("WinTask", [course] {
-        if (course->IsNotEnded()) return lesson::LoadWithFade({});
-        CourseResultScene::SendQuestResultNewAndLoad(course->QuestMst()->AchievementId);
+        if (course->IsNotEnded()) return LessonDoor::LoadWithFade({});
+        CourseResultDoor::SendQuestResultNewAndLoad(course->QuestMst()->AchievementId);
     });
 }
 

@@ -8,16 +8,16 @@
 
 namespace kelm {
 
-void LiveSetupScene::OnFinish(const LiveResultData& result) {
+void LiveSetupDoor::OnFinish(const LiveResultData& result) {
     MngLessonData::SendQuestLiveEnd(
         ToPlayerResultData(result, result.CardList, 0,
                            result.ProduceLiveSceneData ? result.ProduceLiveSceneData->m_continueCount : 0),
         result.IsWin(), [result](const Ptr<QuestLiveResultData>& rewards) {
-            LiveResultScene::Load({result, rewards});
+            LiveResultDoor::Load({result, rewards});
         });
 }
 
-void LiveSetupScene::OnRetire(Action<> onEnded) {
+void LiveSetupDoor::OnRetire(Action<> onEnded) {
     MngLessonData::SendQuestResultFailure([onEnded] {
         FadeManager::FadeOutIgnoreTimeScale([onEnded] {
             onEnded();

@@ -35,7 +35,7 @@
 
 namespace kelm {
 
-void LiveSetupScene::Load() {
+void LiveSetupDoor::Load() {
     SceneTypeExt::LoadWithFade(SceneType::LiveSetupScene);
 }
 
@@ -158,18 +158,18 @@ class SetupScene : public MenuSceneBase {
     void PlayPreview() { MusicPreviewer::Play(m_music->MusicId()); }
 
     void MoveToMusicSelectScene() {
-        MusicSelectScene::LoadAdditive(this, {.m_list = MusicList(*m_turn->QuestLiveMst()),
-                                              .m_selectedMusicData = m_music,
-                                              .m_onBack = Weak(this, &SetupScene::PlayPreview),
-                                              .m_onDecide = Weak(this, [this](const Ptr<MusicData>& music) {
-                                                  m_music = music;
-                                                  PlayPreview();
-                                                  UpdateDisp();
-                                              })});
+        MusicSelectDoor::LoadAdditive(this, {.m_list = MusicList(*m_turn->QuestLiveMst()),
+                                             .m_selectedMusicData = m_music,
+                                             .m_onBack = Weak(this, &SetupScene::PlayPreview),
+                                             .m_onDecide = Weak(this, [this](const Ptr<MusicData>& music) {
+                                                 m_music = music;
+                                                 PlayPreview();
+                                                 UpdateDisp();
+                                             })});
     }
 
     void MoveToItemSelectScene() {
-        ItemSelectScene::LoadAdditive(
+        ItemSelectDoor::LoadAdditive(
             m_items, Weak(this, &SetupScene::SetActive), Weak(this, [this](const PtrList<ItemData>& items) {
                 m_items = items;
                 UpdateDisp();
@@ -195,8 +195,8 @@ class SetupScene : public MenuSceneBase {
                 .m_canRetire = !IsDue(),
                 .m_isFixedMusic = live->IsFixedMusic(),
                 .m_isForcedWin = IsDue(),
-                .m_onFinish = LiveSetupScene::OnFinish,
-                .m_onRetire = LiveSetupScene::OnRetire};
+                .m_onFinish = LiveSetupDoor::OnFinish,
+                .m_onRetire = LiveSetupDoor::OnRetire};
     }
 
     void SendStart() {
@@ -212,9 +212,8 @@ class SetupScene : public MenuSceneBase {
         if (const auto centre = MngDeckData::CenterCardData())
             VoiceGroupTypeExt::PlayAtRandom(VoiceGroupType::LIVE_BEFORE, centre->CharaId());
         ThreeDBackgroundScene::SetRootActive(false);
-        FadeManager::FadeOut([live = MakeLiveSceneData()] {
-            LoadingDialogUI::Play([live] { ProduceLiveScene::Load(live); });
-        });
+        FadeManager::FadeOut(
+            [live = MakeLiveSceneData()] { LoadingDialogUI::Play([live] { ProduceLiveDoor::Load(live); }); });
     }
 
     void SendSkip() {
@@ -226,15 +225,14 @@ class SetupScene : public MenuSceneBase {
         const Scores mine = ScoresOf(reply->m_scoreInfo.user_score_data),
                      rival = ScoresOf(reply->m_scoreInfo.rival_score_data);
         MusicPreviewer::Stop();
-        LiveResultScene::LoadWithFade(
-            {{.ProduceLiveSceneData = New<ProduceLiveSceneData>(MakeLiveSceneData()),
-              .MyScore = mine,
-              .RivalScore = rival,
-              .MyVoltage = SkipVoltageData(mine, rival),
-              .RivalVoltage = SkipVoltageData(rival, mine),
-              .CardList = MngDeckData::MainDeckData()->AllCardList()},
-             New<QuestLiveResultData>(MngLessonData::Data()->QuestId(),
-                                      reply->m_resultInfo.live_result_data)});
+        LiveResultDoor::LoadWithFade({{.ProduceLiveSceneData = New<ProduceLiveSceneData>(MakeLiveSceneData()),
+                                       .MyScore = mine,
+                                       .RivalScore = rival,
+                                       .MyVoltage = SkipVoltageData(mine, rival),
+                                       .RivalVoltage = SkipVoltageData(rival, mine),
+                                       .CardList = MngDeckData::MainDeckData()->AllCardList()},
+                                      New<QuestLiveResultData>(MngLessonData::Data()->QuestId(),
+                                                               reply->m_resultInfo.live_result_data)});
     }
 
     Ref<UIButtonEvent> m_menuButtonUI, m_selectMusicButtonUI, m_skipButtonUI, m_startButtonUI,

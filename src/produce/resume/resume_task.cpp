@@ -32,12 +32,12 @@ void ResumeLive(const LessonData& course) {
                                     .m_liveControlType = settings->LiveControlType(),
                                     .m_isEnableAutoPlay = settings->IsAutoStart(),
                                     .m_isFixedMusic = live.IsFixedMusic(),
-                                    .m_onFinish = LiveSetupScene::OnFinish,
-                                    .m_onRetire = LiveSetupScene::OnRetire};
+                                    .m_onFinish = LiveSetupDoor::OnFinish,
+                                    .m_onRetire = LiveSetupDoor::OnRetire};
     BgmPlayer::Stop();
     FadeManager::FadeOut([data] {
         ThreeDBackgroundScene::SetRootActive(false);
-        ProduceLiveScene::Load(data);
+        ProduceLiveDoor::Load(data);
     });
 }
 
@@ -48,9 +48,9 @@ void ResumeTask::Play(const Ptr<LessonData>& course) {
     if (course->IsResumeToLiveVsScene()) return lesson::LiveTask::Play(course);
     if (course->IsResumeToProduceLiveScene()) return ResumeLive(*course);
     if (course->IsResumeToCourseResultScene())
-        return CourseResultScene::SendQuestResultNewAndLoad(course->QuestMst()->AchievementId);
+        return CourseResultDoor::SendQuestResultNewAndLoad(course->QuestMst()->AchievementId);
     BgmPlayer::Stop();
-    lesson::LoadWithFade({});
+    LessonDoor::LoadWithFade({});
 }
 
 } // namespace kelm

@@ -30,7 +30,7 @@ KELM_COMPONENT(SupportListUI)
 
 class SupportSelectScene : public CourseMenuScene {
     void DoLoadContent(Action<> onCompleted) override {
-        m_data = kelm::SupportSelectScene::door.Take();
+        m_data = SupportSelectDoor::door.Take();
         ThreeDBackgroundScene::Disable();
         sortData.ResetFilter();
         m_infoLabelUI->SetText(SYSTEM_TEXT_ID::SUPPORT_SELECT_INFO);
@@ -103,7 +103,7 @@ class SupportSelectScene : public CourseMenuScene {
             m_slideUI->PlaySlideIn();
         });
         const DeckConfirmSceneData data{m_data.m_produceType, m_data.m_questData, user, onBack};
-        DoPreMove([data, hide = Hider()] { DeckConfirmScene::LoadAdditive(data, hide); });
+        DoPreMove([data, hide = Hider()] { DeckConfirmDoor::LoadAdditive(data, hide); });
     }
 
     Ref<Label> m_infoLabelUI, m_warningLabelUI;

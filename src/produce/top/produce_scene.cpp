@@ -60,7 +60,7 @@ class ProduceScene : public MenuSceneBase {
     void DoAwake() override { FooterUI::SetIsSelected(FooterType::HOME); }
 
     void DoLoadContent(Action<> onCompleted) override {
-        m_data = kelm::ProduceScene::door.Take();
+        m_data = ProduceDoor::door.Take();
         for (const Ref<SlideUIBase>& panel : m_panels) panel->ReadySlideIn();
         PreUpdateDisp();
 
@@ -166,8 +166,8 @@ class ProduceScene : public MenuSceneBase {
         m_freeLiveSetupButtonUI->mReleased = Weak(this, &ProduceScene::MoveToFreeLiveSetup);
         m_freeLiveBattleSetupButtonUI->mReleased = Weak(this, &ProduceScene::MoveToFreeLiveBattleSetup);
         m_multiPlayButtonUI->mReleased =
-            Weak(this, [this] { DoPreMove([] { MatchingTopScene::SendAndLoad(false, true); }); });
-        m_eventButtonUI->mReleased = Weak(this, [this] { DoPreMove([] { EventScene::SendAndLoad(); }); });
+            Weak(this, [this] { DoPreMove([] { MatchingTopDoor::SendAndLoad(false, true); }); });
+        m_eventButtonUI->mReleased = Weak(this, [this] { DoPreMove([] { EventDoor::SendAndLoad(); }); });
     }
 
     void ShowQuestBanner() {
@@ -198,17 +198,17 @@ class ProduceScene : public MenuSceneBase {
     }
 
     void MoveToMainStory() {
-        DoPreMove([] { ChapterSelectScene::SendAndLoad(false); });
+        DoPreMove([] { ChapterSelectDoor::SendAndLoad(false); });
     }
 
     void MoveToFreeLiveSetup() {
-        DoPreMove(Weak(
-            this, [this] { FreeLiveSetupScene::LoadAdditive(this, Weak(this, &ProduceScene::OnBack)); }));
+        DoPreMove(
+            Weak(this, [this] { FreeLiveSetupDoor::LoadAdditive(this, Weak(this, &ProduceScene::OnBack)); }));
     }
 
     void MoveToFreeLiveBattleSetup() {
         DoPreMove(Weak(this, [this] {
-            FreeLiveBattleSetupScene::LoadAdditive(this, Weak(this, &ProduceScene::OnBack));
+            FreeLiveBattleSetupDoor::LoadAdditive(this, Weak(this, &ProduceScene::OnBack));
         }));
     }
 
@@ -225,7 +225,7 @@ class ProduceScene : public MenuSceneBase {
             ChangeState(ProduceSceneState::TOP);
             return false;
         }
-        DoPreMove([] { HomeScene::SendAndLoad(); });
+        DoPreMove([] { HomeDoor::SendAndLoad(); });
         return true;
     }
 
@@ -253,15 +253,15 @@ KELM_COMPONENT(ProduceScene)
 
 namespace kelm {
 
-void ProduceScene::SendAndLoad(ProduceSceneState state, bool isForceMove, bool isSlideIn,
-                               Action<> onCompleted) {
+void ProduceDoor::SendAndLoad(ProduceSceneState state, bool isForceMove, bool isSlideIn,
+                              Action<> onCompleted) {
     Protocol::SendQuestGetBannerList([=](const PtrList<BannerData>& banners) {
         door.Load({banners, state, isForceMove, isSlideIn}, onCompleted);
     });
 }
 
-void ProduceScene::SendAndLoadWithFade(ProduceSceneState state, bool isForceMove, bool isSlideIn,
-                                       Action<> onCompleted) {
+void ProduceDoor::SendAndLoadWithFade(ProduceSceneState state, bool isForceMove, bool isSlideIn,
+                                      Action<> onCompleted) {
     FadeManager::FadeOut([=] { SendAndLoad(state, isForceMove, isSlideIn, onCompleted); });
 }
 

@@ -7,6 +7,7 @@
 #include "master/player/const.h"
 #include "protocol/messages/card.h"
 #include "protocol/messages/misc.h"
+#include "server/missions.h"
 #include "server/player.h"
 #include "userdata/cards/card_data.h"
 #include "userdata/cards/card_growth.h"
@@ -247,6 +248,7 @@ void PanelRelease(Call& call, const RecvPanelRelease& request) {
     Grant(card, panel);
     if (panel.PanelType == PANEL_TYPE::MASTER_SKILL_GET) LearnMasterSkill(call, card, panel.GetMasterSkillId);
     call.State().panel_list.push_back({card.card_uniqid, panel.PanelId});
+    CountMission(call, MISSION_GOAL::SPHERE_PANEL);
     // Online the game does not mark this step of the tutorial itself.
     List<TUTORIAL_FLAG>& flags = call.Player().tutorial_flag_list;
     if (!Contains(flags, TUTORIAL_FLAG::IDOL_SPHERE_PLAY)) flags.push_back(TUTORIAL_FLAG::IDOL_SPHERE_PLAY);

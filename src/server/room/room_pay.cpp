@@ -7,6 +7,7 @@
 #include "realtime/messages/battle.h"
 #include "realtime/messages/coop_live.h"
 #include "server/course.h"
+#include "server/missions.h"
 #include "server/player.h"
 #include "server/pushes.h"
 #include "server/room/rooms.h"
@@ -92,6 +93,7 @@ string PayCoopLive(AccountStore& store, u64 userId, const CoopLiveMst& live, u64
         }
         if (!isCleared) return result;
         ++call.Player().multi_coop_data.win;
+        CountMission(call, MISSION_GOAL::COOP_WIN);
         for (const Ptr<CoopLiveRewardMst>& row : live.RewardMstList()) {
             const u64 rewardId = ToRewardId(row->RewardId);
             if (row->RewardType == REWARD_TYPE::ITEM)

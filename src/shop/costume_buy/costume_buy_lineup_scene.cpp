@@ -39,7 +39,7 @@ class CostumeBuyLineupScene : public MenuSceneBase {
         ThreeDBackgroundScene::Disable();
         SortState().ResetFilter();
         m_ascButtonUI->SetDisp(SortState());
-        CostumeBuyLineupSceneData data = kelm::CostumeBuyLineupScene::door.Take();
+        CostumeBuyLineupSceneData data = CostumeBuyLineupDoor::door.Take();
         m_charaMst = data.m_charaMst ? data.m_charaMst : CharaTable::First();
         m_list = std::move(data.m_list);
         m_onBack = std::move(data.m_onBack);
@@ -84,7 +84,7 @@ class CostumeBuyLineupScene : public MenuSceneBase {
         task.Play(std::move(onCompleted));
     }
 
-    void DoOnDestroy() override { kelm::CostumeBuyLineupScene::door.Clear(); }
+    void DoOnDestroy() override { CostumeBuyLineupDoor::door.Clear(); }
 
     void SortList() { m_sortedList = SortAtData(m_list, SortState()); }
 

@@ -16,7 +16,7 @@
 
 namespace kelm {
 
-void CostumeBuyScene::SendAndLoadAdditive(const Ref<SceneNode>& caller, Action<> onBack) {
+void CostumeBuyDoor::SendAndLoadAdditive(const Ref<SceneNode>& caller, Action<> onBack) {
     Protocol::SendShopGetCostumeLineup([=](const PtrList<ShopCostumeData>& list) {
         door.OpenOver(caller, {list, onBack}, &CostumeBuySceneData::m_onBack);
     });
@@ -31,7 +31,7 @@ class CostumeBuyScene : public MenuSceneBase {
         ThreeDBackgroundScene::Disable();
         SingleTask task;
         task.Add(Weak(this, [this](Action<> next) {
-            if (optional<CostumeBuySceneData> data = kelm::CostumeBuyScene::door.TryTake()) {
+            if (optional<CostumeBuySceneData> data = CostumeBuyDoor::door.TryTake()) {
                 m_list = std::move(data->m_list);
                 m_onBack = std::move(data->m_onBack);
                 return next();
@@ -52,7 +52,7 @@ class CostumeBuyScene : public MenuSceneBase {
 
     bool DoOnReleasedBackButtonUI() override {
         if (m_backButtonUI->CannotTapSelf()) return false;
-        DoPreMove([onBack = m_onBack] { onBack ? onBack() : ShopScene::Load(); });
+        DoPreMove([onBack = m_onBack] { onBack ? onBack() : ShopDoor::Load(); });
         return true;
     }
 
@@ -64,7 +64,7 @@ class CostumeBuyScene : public MenuSceneBase {
     }
 
     void DoOnDestroy() override {
-        kelm::CostumeBuyScene::door.Clear();
+        CostumeBuyDoor::door.Clear();
         m_onBack = {};
     }
 
@@ -75,8 +75,7 @@ class CostumeBuyScene : public MenuSceneBase {
             })};
         data.m_onBack = Weak(this, [this] { m_slideUI->PlaySlideIn(); });
         m_slideUI->PlaySlideOut(Weak(this, [this, data] {
-            kelm::CostumeBuyLineupScene::door.OpenOver(GetSceneObject(), data,
-                                                       &CostumeBuyLineupSceneData::m_onBack);
+            CostumeBuyLineupDoor::door.OpenOver(GetSceneObject(), data, &CostumeBuyLineupSceneData::m_onBack);
         }));
     }
 

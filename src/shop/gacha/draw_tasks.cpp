@@ -24,7 +24,6 @@ namespace kelm::gacha {
 namespace {
 
 using Balance = GachaCheckUI::Balance;
-using Send = void (*)(const RunGachaTask&, Action<Ptr<GachaResultData>>, Action<>);
 
 u32 PaidCoins() {
     return MngPointDetailsData::Data()->HasPaidCoins();
@@ -43,9 +42,13 @@ string ItemName(u32 itemId) {
     return OrEmpty(ItemTable::FindAtItemId(itemId)).ItemName;
 }
 
-bool OwnsTickets(const RunGachaTask& task) {
-    return Any(task.Gacha().TicketItemIdList(),
-               [&](u32 id) { return MngItemData::GetAmount(id) >= task.DischargeNum(); });
+bool OwnsTickets(const Draw& d) {
+    return Any(d.gacha->TicketItemIdList(),
+               [&](u32 id) { return MngItemData::GetAmount(id) >= d.dischargeNum; });
+}
+
+bool HasGems(const Draw& d) {
+    return MngCurrencyData::Billing() >= d.gacha->Price();
 }
 
 /// The owned ticket of the gacha that the player would rather spend: the one of highest priority.
@@ -61,117 +64,96 @@ u32 FirstTicket(const GachaData& gacha) {
     return ElementAtOrDefault(gacha.TicketItemIdList(), 0);
 }
 
-u8 Low8(u32 count) {
-    return static_cast<u8>(count);
-}
-
-void SendRun(const RunGachaTask& task, Action<Ptr<GachaResultData>> onSuccess, Action<> onError) {
-    Protocol::SendGachaRun(task.Gacha(), Low8(task.DischargeNum()), std::move(onSuccess), std::move(onError));
-}
-void SendRunTicket(const RunGachaTask& task, Action<Ptr<GachaResultData>> onSuccess, Action<> onError) {
-    Protocol::SendGachaRunTicket(task.Gacha(), Low8(task.DischargeNum()), std::move(onSuccess),
-                                 std::move(onError));
-}
-void SendRunOnce(const RunGachaTask& task, Action<Ptr<GachaResultData>> onSuccess, Action<> onError) {
-    Protocol::SendGachaRunOnce(task.Gacha(), std::move(onSuccess), std::move(onError));
-}
-
-/// What one way to draw does at each step of the chain.
-struct DrawRule {
-    DrawKind kind;
-    SYSTEM_TEXT_ID lackMessage;
-    /// Null: every player can pay.
-    bool (*canPay)(const RunGachaTask&);
-    std::pair<string, Balance> (*check)(const RunGachaTask&);
-    Send send;
-    bool canRunOnceAgain;
-    /// The size of the next draw when the player draws again; null keeps it.
-    u32 (*againCount)(const RunGachaTask&);
-};
-
 using enum SYSTEM_TEXT_ID;
+using enum DrawRequest;
 
 const DrawRule RULES[] = {
     {DrawKind::NORMAL_ONCE,
      {},
      nullptr,
-     [](const RunGachaTask& t) {
-         return std::pair{FormatWith(GACHA_ONCE_NORMAL, t.Gacha().GachaName(), 1), Balance{}};
+     [](const Draw& d) {
+         return std::pair{FormatWith(GACHA_ONCE_NORMAL, d.gacha->GachaName(), 1), Balance{}};
      },
-     SendRunOnce,
+     RUN_ONCE,
      false,
      nullptr},
     {DrawKind::NORMAL, GACHA_LACK_NORMAL_MESSAGE,
-     [](const RunGachaTask& t) {
-         return t.DischargeNum() != 0 &&
-                MngCurrencyData::Friend() >= u64{t.Gacha().Price()} * t.DischargeNum();
+     [](const Draw& d) {
+         return d.dischargeNum != 0 && MngCurrencyData::Friend() >= u64{d.gacha->Price()} * d.dischargeNum;
      },
-     [](const RunGachaTask& t) {
-         const u32 cost = t.Gacha().Price() * t.DischargeNum();
+     [](const Draw& d) {
+         const u32 cost = d.gacha->Price() * d.dischargeNum;
          return std::pair{FormatWith(GACHA_CHECK_MESSAGE_FRIEND_POINT, ToText(CURRENCY_TYPE::FRIEND), cost,
-                                     t.Gacha().GachaName(), t.DischargeNum()),
+                                     d.gacha->GachaName(), d.dischargeNum),
                           CurrencyBalance(CURRENCY_TYPE::FRIEND, MngCurrencyData::Friend(), cost)};
      },
-     SendRun, true, [](const RunGachaTask& t) { return t.IsMulti() ? t.Gacha().RealDischargeNum() : 1u; }},
+     RUN, true, [](const Draw& d) { return d.isMulti ? d.gacha->RealDischargeNum() : 1u; }},
     {DrawKind::PREMIUM_ONCE,
      {},
      nullptr,
-     [](const RunGachaTask& t) {
-         const u32 price = t.Gacha().DailyOncePrice();
+     [](const Draw& d) {
+         const u32 price = d.gacha->DailyOncePrice();
          return std::pair{FormatWith(GACHA_CHECK_MESSAGE_BILLING, ToText(COMMON_PAID_BILLING), price,
-                                     t.Gacha().GachaName(), 1),
+                                     d.gacha->GachaName(), 1),
                           CurrencyBalance(CURRENCY_TYPE::BILLING, PaidCoins(), price)};
      },
-     SendRunOnce,
+     RUN_ONCE,
      false,
      nullptr},
-    {DrawKind::PREMIUM, GACHA_LACK_PREMIUM_MESSAGE,
-     [](const RunGachaTask& t) { return MngCurrencyData::Billing() >= t.Gacha().Price(); },
-     [](const RunGachaTask& t) {
-         const u32 price = t.Gacha().Price();
+    {DrawKind::PREMIUM, GACHA_LACK_PREMIUM_MESSAGE, HasGems,
+     [](const Draw& d) {
+         const u32 price = d.gacha->Price();
          return std::pair{FormatWith(GACHA_CHECK_MESSAGE_BILLING, ToText(CURRENCY_TYPE::BILLING), price,
-                                     t.Gacha().GachaName(), t.DischargeNum()),
+                                     d.gacha->GachaName(), d.dischargeNum),
                           CurrencyBalance(CURRENCY_TYPE::BILLING, MngCurrencyData::Billing(), price)};
      },
-     SendRun, true, nullptr},
+     RUN, true, nullptr},
     {DrawKind::PREMIUM_TICKET, GACHA_LACK_PREMIUM_TICKET_MESSAGE, OwnsTickets,
-     [](const RunGachaTask& t) {
-         const u32 ticket = ShownTicket(t.Gacha());
-         return std::pair{FormatWith(GACHA_CHECK_MESSAGE_TICKET, ItemName(ticket), t.DischargeNum(),
-                                     t.Gacha().GachaName(), t.IsMulti() ? 10 : 1),
-                          TicketBalance(ticket, t.DischargeNum())};
+     [](const Draw& d) {
+         const u32 ticket = ShownTicket(*d.gacha);
+         return std::pair{FormatWith(GACHA_CHECK_MESSAGE_TICKET, ItemName(ticket), d.dischargeNum,
+                                     d.gacha->GachaName(), d.isMulti ? 10 : 1),
+                          TicketBalance(ticket, d.dischargeNum)};
      },
-     SendRunTicket, true, nullptr},
+     RUN_TICKET, true, nullptr},
     {DrawKind::EVENT, GACHA_LACK_EVENT_MESSAGE, OwnsTickets,
-     [](const RunGachaTask& t) {
-         const u32 ticket = FirstTicket(t.Gacha());
-         return std::pair{FormatWith(GACHA_CHECK_MESSAGE_TICKET, ItemName(ticket), t.DischargeNum(),
-                                     t.Gacha().GachaName(), t.DischargeNum()),
-                          TicketBalance(ticket, t.DischargeNum())};
+     [](const Draw& d) {
+         const u32 ticket = FirstTicket(*d.gacha);
+         return std::pair{FormatWith(GACHA_CHECK_MESSAGE_TICKET, ItemName(ticket), d.dischargeNum,
+                                     d.gacha->GachaName(), d.dischargeNum),
+                          TicketBalance(ticket, d.dischargeNum)};
      },
-     SendRunTicket, true,
-     [](const RunGachaTask& t) {
-         return std::clamp(MngItemData::GetAmount(FirstTicket(t.Gacha())), 1u, 10u);
-     }},
-    {DrawKind::EXPIRE, GACHA_LACK_PREMIUM_MESSAGE,
-     [](const RunGachaTask& t) { return MngCurrencyData::Billing() >= t.Gacha().Price(); },
-     [](const RunGachaTask& t) {
-         const GachaData& gacha = t.Gacha();
+     RUN_TICKET, true,
+     [](const Draw& d) { return std::clamp(MngItemData::GetAmount(FirstTicket(*d.gacha)), 1u, 10u); }},
+    {DrawKind::EXPIRE, GACHA_LACK_PREMIUM_MESSAGE, HasGems,
+     [](const Draw& d) {
+         const GachaData& gacha = *d.gacha;
          const bool isPaidOnly = gacha.ConsumeType() == CONSUME_TYPE::BILLING_PAY;
          const u32 have = isPaidOnly ? PaidCoins() : MngCurrencyData::Billing();
          const string end = gacha.EndTime().ToString(ToText(GACHA_EXPIRE_DATETIME_FORMAT));
          return std::pair{FormatWith(GACHA_CHECK_MESSAGE_EXPIRE, ToText(CURRENCY_TYPE::BILLING),
-                                     gacha.Price(), gacha.GachaName(), t.DischargeNum(), end),
+                                     gacha.Price(), gacha.GachaName(), d.dischargeNum, end),
                           CurrencyBalance(CURRENCY_TYPE::BILLING, have, gacha.Price())};
      },
-     SendRun, false, nullptr},
+     RUN, false, nullptr},
 };
+
+void Send(DrawRequest request, const Draw& d, Action<Ptr<GachaResultData>> onSuccess, Action<> onError) {
+    const GachaData& gacha = *d.gacha;
+    const u8 count = SentDischargeNum(d.dischargeNum);
+    switch (request) {
+    case RUN: return Protocol::SendGachaRun(gacha, count, std::move(onSuccess), std::move(onError));
+    case RUN_TICKET:
+        return Protocol::SendGachaRunTicket(gacha, count, std::move(onSuccess), std::move(onError));
+    case RUN_ONCE: return Protocol::SendGachaRunOnce(gacha, std::move(onSuccess), std::move(onError));
+    }
+}
+
+} // namespace
 
 const DrawRule& RuleOf(DrawKind kind) {
     return RULES[static_cast<int>(kind)];
 }
-
-} // namespace
 
 void GachaCheckUI::Open(const string& title, const string& message, const Balance& balance, bool isTutorial,
                         Action<> onCompleted) {
@@ -203,16 +185,14 @@ void GachaCheckUI::CompleteClose(const Action<>& onClosed) {
 void RunGachaTask::Play(const Ref<SceneNode>& root, Ptr<GachaData> gachaData, u32 dischargeNum, bool isMulti,
                         bool isTutorial, Action<> onCompleted) {
     m_root = root;
-    m_gachaData = std::move(gachaData);
-    m_dischargeNum = dischargeNum;
-    m_isMulti = isMulti;
+    m_draw = {std::move(gachaData), dischargeNum, isMulti};
     m_isTutorial = isTutorial;
     m_onCompleted = std::move(onCompleted);
     DoPlay();
 }
 
 u32 RunGachaTask::CardCount() const {
-    return m_kind == DrawKind::PREMIUM_TICKET && m_isMulti ? 10 : m_dischargeNum;
+    return m_kind == DrawKind::PREMIUM_TICKET && m_draw.isMulti ? 10 : m_draw.dischargeNum;
 }
 
 void RunGachaTask::DoPlay() {
@@ -222,33 +202,31 @@ void RunGachaTask::DoPlay() {
     task.Add([ui](Action<> next) { ui.resultUI ? ui.resultUI->Close(next) : next(); });
     task.Add([](Action<> next) { MngCostumeData::OpenNewCostumeUI(next); });
     task.Add(Keep(this, [this, &rule](Action<> next) {
-        if (!rule.canPay || rule.canPay(*this)) return next();
-        if (rule.lackMessage == GACHA_LACK_PREMIUM_MESSAGE && m_exits.billingLack)
-            return m_exits.billingLack();
+        if (!rule.canPay || rule.canPay(m_draw)) return next();
         OkDialogUI::OpenWithoutTitle(ToText(rule.lackMessage), Keep(this, &RunGachaTask::DoCancel));
     }));
     task.Add(Keep(this, [this](Action<> next) {
         CardBoxFullUI::OpenIfFull(CardCount(), std::move(next), m_exits.transfer, m_exits.extendBox);
     }));
     task.Add(Keep(this, [this, &rule, ui](Action<> next) {
-        const auto [message, balance] = rule.check(*this);
-        ui.checkUI->Open(m_gachaData->GachaName(), message, balance, m_isTutorial, next);
+        const auto [message, balance] = rule.check(m_draw);
+        ui.checkUI->Open(m_draw.gacha->GachaName(), message, balance, m_isTutorial, next);
     }));
     task.Add(Keep(this, [this, &rule, ui](Action<> next) {
-        rule.send(*this,
-                  Keep(this,
-                       [this, next](const Ptr<GachaResultData>& result) {
-                           m_resultData = result;
-                           if (m_kind == DrawKind::PREMIUM)
-                               for (const TUTORIAL_FLAG flag :
-                                    {TUTORIAL_FLAG::GACHA_PLAY, TUTORIAL_FLAG::TUTORIAL_END})
-                                   MngTutorialFlag::ClearTutorialFlagIfOffline(flag);
-                           next();
-                       }),
-                  [ui] { ui.checkUI->CompleteClose(); });
+        Send(rule.request, m_draw,
+             Keep(this,
+                  [this, next](const Ptr<GachaResultData>& result) {
+                      m_resultData = result;
+                      if (m_kind == DrawKind::PREMIUM)
+                          for (const TUTORIAL_FLAG flag :
+                               {TUTORIAL_FLAG::GACHA_PLAY, TUTORIAL_FLAG::TUTORIAL_END})
+                              MngTutorialFlag::ClearTutorialFlagIfOffline(flag);
+                      next();
+                  }),
+             [ui] { ui.checkUI->CompleteClose(); });
     }));
     task.Add(Keep(this, [this, ui](Action<> next) {
-        GachaEffectScene::LoadAdditive(m_root, m_gachaData, m_resultData, [ui, next] {
+        GachaEffectDoor::LoadAdditive(m_root, m_draw.gacha, m_resultData, [ui, next] {
             if (ui.checkUI) ui.checkUI->CompleteClose();
             next();
         });
@@ -259,7 +237,7 @@ void RunGachaTask::DoPlay() {
 
 void RunGachaTask::OpenResult(Action<> next) {
     const bool canRunOnceAgain = RuleOf(m_kind).canRunOnceAgain;
-    canRunOnceAgain ? m_gachaData->Run() : m_gachaData->RunOnce();
+    canRunOnceAgain ? m_draw.gacha->Run() : m_draw.gacha->RunOnce();
     const auto onCancel = Weak(this, [this] {
         if (!m_isTutorial) return DoCancel();
         TutorialMessageTask task;
@@ -273,7 +251,7 @@ void RunGachaTask::OpenResult(Action<> next) {
             if (KelmTester::IsTutorial()) KelmTester::Clear();
         });
     });
-    m_widgets.resultUI->Open(m_gachaData, m_resultData, canRunOnceAgain, m_isTutorial,
+    m_widgets.resultUI->Open(m_draw.gacha, m_resultData, canRunOnceAgain, m_isTutorial,
                              Weak(this, &RunGachaTask::DoOnceAgain),
                              Weak(this,
                                   [this] {
@@ -289,7 +267,7 @@ void RunGachaTask::DoCancel() {
 }
 
 void RunGachaTask::DoOnceAgain() {
-    if (const auto againCount = RuleOf(m_kind).againCount) m_dischargeNum = againCount(*this);
+    if (const auto againCount = RuleOf(m_kind).againCount) m_draw.dischargeNum = againCount(m_draw);
     DoPlay();
 }
 

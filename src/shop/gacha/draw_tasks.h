@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/object.h"
+#include "core/enums/system_text_id.h"
 #include "core/scene/cachable_behaviour.h"
 #include "shop/gacha/gacha_dialogs.h"
 #include "ui/dialogs/dialog.h"
@@ -41,6 +42,40 @@ private:
                 m_yesButtonUI, m_balanceBaseUI, m_tapIconUI, m_balanceIconUI)
 };
 
+/// The draw that a task makes: its record, and the cards of a draw or the tickets that it spends.
+struct Draw {
+    Ptr<GachaData> gacha;
+    u32 dischargeNum = 0;
+    /// The ten-draw ticket, or the friend gacha's draw of all that the points pay for.
+    bool isMulti = false;
+};
+
+/// The requests of a draw: `gacha_run`, `gacha_run_ticket` and `gacha_run_once`.
+KELM_ENUM(DrawRequest, RUN, RUN_TICKET, RUN_ONCE);
+
+/// What one way to draw does at the steps of the chain that differ.
+struct DrawRule {
+    DrawKind kind;
+    /// Shown, without a title, when the player cannot pay.
+    SYSTEM_TEXT_ID lackMessage;
+    /// Null: every player can pay.
+    bool (*canPay)(const Draw&);
+    /// The question and the balance of the confirmation.
+    std::pair<string, GachaCheckUI::Balance> (*check)(const Draw&);
+    DrawRequest request;
+    /// The result offers to draw again; otherwise the draw counts as a once-only one.
+    bool canRunOnceAgain;
+    /// The size of the next draw when the player draws again; null keeps it.
+    u32 (*againCount)(const Draw&);
+};
+
+/// The row of that way to draw.
+const DrawRule& RuleOf(DrawKind kind);
+/// What the wire carries of a draw's count, which is one byte.
+inline u8 SentDischargeNum(u32 dischargeNum) {
+    return static_cast<u8>(dischargeNum);
+}
+
 /// One way to draw, reused for every draw of its kind.
 class RunGachaTask : public Object {
 public:
@@ -57,11 +92,9 @@ public:
     void Play(const Ref<SceneNode>& root, Ptr<GachaData> gachaData, u32 dischargeNum, bool isMulti,
               bool isTutorial, Action<> onCompleted);
 
-    /// Where the player is led from a draw that cannot go on.
+    /// Where the player is led from a draw that cannot go on: the two ways to make room when the cards would
+    /// not fit in the box.
     struct Exits {
-        /// Opened instead of the shortage message when gems are lacking; none keeps that message.
-        Action<> billingLack;
-        /// The two ways to make room when the cards would not fit in the box.
         Action<> transfer, extendBox;
     };
     void SetExits(Exits exits) { m_exits = std::move(exits); }
@@ -69,9 +102,6 @@ public:
     u32 CardCount() const;
 
     DrawKind Kind() const { return m_kind; }
-    const GachaData& Gacha() const { return *m_gachaData; }
-    u32 DischargeNum() const { return m_dischargeNum; }
-    bool IsMulti() const { return m_isMulti; }
 
 private:
     void DoPlay();
@@ -82,10 +112,9 @@ private:
     DrawKind m_kind;
     Widgets m_widgets;
     Ref<SceneNode> m_root;
-    Ptr<GachaData> m_gachaData;
+    Draw m_draw;
     Ptr<GachaResultData> m_resultData;
-    u32 m_dischargeNum = 0;
-    bool m_isMulti = false, m_isTutorial = false;
+    bool m_isTutorial = false;
     Action<> m_onCompleted;
     Exits m_exits;
     Ref<TutorialHighlightUI> m_closeHighlight;

@@ -30,7 +30,7 @@
 
 namespace kelm {
 
-void GachaScene::SendAndLoad(u32 selectedGachaGroupId, Action<> onBack, Action<> onCompleted) {
+void GachaDoor::SendAndLoad(u32 selectedGachaGroupId, Action<> onBack, Action<> onCompleted) {
     Protocol::SendGachaGetList([=](const PtrList<GachaData>& list, const PtrList<GachaHistoryData>& history) {
         Load({list, history, selectedGachaGroupId, onBack}, onCompleted);
     });
@@ -49,10 +49,9 @@ class GachaScene : public MenuSceneBase {
         for (const DrawKind kind : EnumValues<DrawKind>()) {
             m_tasks.push_back(New<RunGachaTask>(kind, widgets));
             m_tasks.back()->SetExits({
-                .billingLack = Weak(this, [this] { OpenBillingLackUI(false); }),
                 .transfer =
-                    Weak(this, [this] { DoPreMove([] { TransferScene::Load({.m_onBack = BackToGacha}); }); }),
-                .extendBox = Weak(this, [this] { DoPreMove([] { ShopScene::Load(); }); }),
+                    Weak(this, [this] { DoPreMove([] { TransferDoor::Load({.m_onBack = BackToGacha}); }); }),
+                .extendBox = Weak(this, [this] { DoPreMove([] { ShopDoor::Load(); }); }),
             });
         }
     }
@@ -66,7 +65,7 @@ class GachaScene : public MenuSceneBase {
 
         SingleTask task;
         task.Add(Weak(this, [this](Action<> next) {
-            if (optional<GachaSceneData> data = kelm::GachaScene::door.TryTake()) {
+            if (optional<GachaSceneData> data = GachaDoor::door.TryTake()) {
                 m_data = std::move(*data);
                 return next();
             }
@@ -91,12 +90,12 @@ class GachaScene : public MenuSceneBase {
 
     bool DoOnReleasedBackButtonUI() override {
         if (m_backButtonUI->CannotTapSelf()) return false;
-        DoPreMove([onBack = m_data.m_onBack] { onBack ? onBack() : HomeScene::SendAndLoad(); });
+        DoPreMove([onBack = m_data.m_onBack] { onBack ? onBack() : HomeDoor::SendAndLoad(); });
         return true;
     }
 
     void DoPreMove(Action<> onCompleted) override {
-        kelm::GachaScene::door.Clear();
+        GachaDoor::door.Clear();
         SingleTask task;
         task.Add(Weak(this, [this](Action<> next) { m_slideUI->PlaySlideOut(next); }));
         task.Add([](Action<> next) { MngHomeVersionData::UpdateGachaVersion(next); });
@@ -205,15 +204,14 @@ class GachaScene : public MenuSceneBase {
         UpdateDisp();
     }
 
-    /// Short of gems, the player is offered the shop, where gems are spent and counted.
+    /// Says that the gems, or the paid ones, are short; closing it leaves the scene as it was. It leads
+    /// nowhere, since no screen sells gems.
     void OpenBillingLackUI(bool isPaidOnly) {
-        OpenOkCancel(isPaidOnly ? DIALOG_TEXT_ID::GACHA_BILLING_LACK_PAID
-                                : DIALOG_TEXT_ID::GACHA_BILLING_LACK,
-                     Weak(this, [this] { DoPreMove([] { ShopScene::Load(); }); }));
+        OpenOk(isPaidOnly ? DIALOG_TEXT_ID::GACHA_BILLING_LACK_PAID : DIALOG_TEXT_ID::GACHA_BILLING_LACK);
     }
 
     /// The gacha again, as the footer opens it, from a screen that it sent the player to.
-    static void BackToGacha() { kelm::GachaScene::SendAndLoad(); }
+    static void BackToGacha() { GachaDoor::SendAndLoad(); }
 
     void OnRecvGachaHistoryInsertR(const RecvGachaHistoryInsertR& insert) {
         for (const GachaHistoryDataP& row : insert.gacha_history_list)

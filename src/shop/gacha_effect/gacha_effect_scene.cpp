@@ -132,7 +132,7 @@ class GachaEffectScene : public MenuSceneBase {
     }
 
     void DoLoadContent(Action<> onCompleted) override {
-        GachaEffectSceneData data = kelm::GachaEffectScene::door.Take();
+        GachaEffectSceneData data = GachaEffectDoor::door.Take();
         m_onCompleted = std::move(data.m_onCompleted);
         m_gachaData = std::move(data.m_gachaData);
         m_resultData = std::move(data.m_resultData);
@@ -147,7 +147,7 @@ class GachaEffectScene : public MenuSceneBase {
     }
 
     void DoOnDestroy() override {
-        kelm::GachaEffectScene::door.Clear();
+        GachaEffectDoor::door.Clear();
         m_isPlayingCheerSe = false;
         StopCheerLoopSe();
         SePlayer::StopAll(STOP_SE_FADE_TIME);

@@ -28,7 +28,7 @@
 
 namespace kelm {
 
-void LineupScene::SendAndLoadAdditive(u32 goodsId, const Ref<SceneNode>& caller, Action<> onBack) {
+void LineupDoor::SendAndLoadAdditive(u32 goodsId, const Ref<SceneNode>& caller, Action<> onBack) {
     Protocol::SendShopGetLineup(
         GetValue(CONST_ID::DEFAULT_LINEUP_ID), [=](const PtrList<ShopGoodsData>& list) {
             door.OpenOver(caller, {goodsId, list, onBack}, &LineupSceneData::m_onBack);
@@ -102,7 +102,7 @@ class LineupScene : public MenuSceneBase {
         m_ascButtonUI->SetDisp(SortState());
         SingleTask task;
         task.Add(Weak(this, [this](Action<> next) {
-            if (optional<LineupSceneData> data = kelm::LineupScene::door.TryTake()) {
+            if (optional<LineupSceneData> data = LineupDoor::door.TryTake()) {
                 m_data = std::move(*data);
                 return next();
             }
@@ -145,7 +145,7 @@ class LineupScene : public MenuSceneBase {
 
     bool DoOnReleasedBackButtonUI() override {
         if (m_backButtonUI->CannotTapSelf()) return false;
-        DoPreMove([onBack = m_data.m_onBack] { onBack ? onBack() : ShopScene::Load(); });
+        DoPreMove([onBack = m_data.m_onBack] { onBack ? onBack() : ShopDoor::Load(); });
         return true;
     }
 
@@ -156,7 +156,7 @@ class LineupScene : public MenuSceneBase {
         task.Play(std::move(onCompleted));
     }
 
-    void DoOnDestroy() override { kelm::LineupScene::door.Clear(); }
+    void DoOnDestroy() override { LineupDoor::door.Clear(); }
 
     void SortList() { m_sortedList = SortAtData(m_data.m_list, SortState()); }
 

@@ -14,7 +14,7 @@ namespace kelm::credit {
 /// it never slides with the rest.
 class CreditScene : public SlideMenuSceneBase {
     void DoLoadContent(Action<> onCompleted) override {
-        m_onBack = kelm::CreditScene::door.Take().m_onBack;
+        m_onBack = CreditDoor::door.Take().m_onBack;
         HideWebView();
         const string url = ConfigManager::HtmlURL() + ToText(SYSTEM_TEXT_ID::WEB_VIEW_CREDIT_DIR);
         m_slideUI->ReadySlideIn();
@@ -36,10 +36,10 @@ class CreditScene : public SlideMenuSceneBase {
         m_slideUI->PlaySlideOut(std::move(onCompleted));
     }
 
-    void OnBackByDefault() override { SubMenuScene::SendAndLoad(); }
+    void OnBackByDefault() override { SubMenuDoor::SendAndLoad(); }
 
     void DoOnDestroy() override {
-        kelm::CreditScene::door.Clear();
+        CreditDoor::door.Clear();
         m_onBack = {};
     }
 

@@ -164,7 +164,7 @@ class EndingScene : public SceneBase {
         LiveTimeManager::Pause(false);
         LiveTimeManager::SetInstance(nullptr);
         CommonTapEffect::Active();
-        kelm::EndingScene::Clear();
+        EndingDoor::Clear();
         AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::ENDING_TEXTURE);
     }
 
@@ -189,25 +189,25 @@ KELM_COMPONENT(EndingScene)
 
 } // namespace ending
 
-void EndingScene::LoadAdditive(EndingSceneData data, Action<> onCompleted) {
+void EndingDoor::LoadAdditive(EndingSceneData data, Action<> onCompleted) {
     sceneData = std::move(data);
     SceneTypeExt::LoadAdditive(SceneType::EndingScene, std::move(onCompleted));
 }
 
-void EndingScene::UnloadScene() {
+void EndingDoor::UnloadScene() {
     SceneTypeExt::Unload(SceneType::LiveThreeDScene);
     SceneTypeExt::Unload(SceneType::EndingScene);
 }
 
-bool EndingScene::IsDuringCleanup() {
+bool EndingDoor::IsDuringCleanup() {
     return isDuringCleanup;
 }
 
-void EndingScene::Clear() {
+void EndingDoor::Clear() {
     sceneData.reset();
     isDuringCleanup = false;
 }
 
 } // namespace kelm
 
-KELM_SCENE_STATE(EndingScene, kelm::EndingScene::Clear);
+KELM_SCENE_STATE(EndingScene, kelm::EndingDoor::Clear);

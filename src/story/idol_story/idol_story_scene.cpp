@@ -49,7 +49,7 @@ private:
     void DoAwake() override { FooterUI::SetIsSelected(FooterType::ALBUM); }
 
     void DoLoadContent(Action<> onCompleted) override {
-        IdolStorySceneData data = kelm::IdolStoryScene::door.Take();
+        IdolStorySceneData data = IdolStoryDoor::door.Take();
         m_onBack = std::move(data.m_onBack);
         m_slideUI->ReadySlideIn();
         m_slideUI->PlaySlideIn(true);
@@ -112,10 +112,10 @@ private:
         FooterUI::OnChangedAlbumDataAll();
     }
 
-    void OnBackByDefault() override { AlbumScene::Load(); }
+    void OnBackByDefault() override { AlbumDoor::Load(); }
 
     void DoOnDestroy() override {
-        kelm::IdolStoryScene::door.Clear();
+        IdolStoryDoor::door.Clear();
         m_onBack = {};
         m_selectedCharaMst.Dispose();
     }

@@ -36,17 +36,17 @@ public:
     void OpenCheckDialog(Action<> next) { OpenOkCancel(DIALOG_TEXT_ID::SUB_MENU_PLAY_ENDING_CHECK, next); }
 
     void MoveToEndingScene(Action<> next) {
-        EndingScene::LoadAdditive({Weak(this,
-                                        [this, next] {
-                                            m_onBack();
-                                            FadeManager::FadeIn();
-                                            if (m_calledSceneObject) m_calledSceneObject->SetActive(true);
-                                            EndingScene::UnloadScene();
-                                            next();
-                                        })},
-                                  Weak(this, [this] {
-                                      if (m_calledSceneObject) m_calledSceneObject->SetActive(false);
-                                  }));
+        EndingDoor::LoadAdditive({Weak(this,
+                                       [this, next] {
+                                           m_onBack();
+                                           FadeManager::FadeIn();
+                                           if (m_calledSceneObject) m_calledSceneObject->SetActive(true);
+                                           EndingDoor::UnloadScene();
+                                           next();
+                                       })},
+                                 Weak(this, [this] {
+                                     if (m_calledSceneObject) m_calledSceneObject->SetActive(false);
+                                 }));
     }
 
 private:
@@ -63,7 +63,7 @@ private:
     void DoAwake() override { FooterUI::SetIsSelected(FooterType::ALBUM); }
 
     void DoLoadContent(Action<> onCompleted) override {
-        m_onBack = kelm::MainStoryScene::door.Take().m_onBack;
+        m_onBack = MainStoryDoor::door.Take().m_onBack;
         m_slideUI->ReadySlideIn();
         m_slideUI->PlaySlideIn(true);
         UpdateList();
@@ -120,10 +120,10 @@ private:
                         Weak(this, [this] { UpdateDisp(); }));
     }
 
-    void OnBackByDefault() override { HomeScene::SendAndLoad(); }
+    void OnBackByDefault() override { HomeDoor::SendAndLoad(); }
 
     void DoOnDestroy() override {
-        kelm::MainStoryScene::door.Clear();
+        MainStoryDoor::door.Clear();
         m_onBack = {};
         m_selectedChapterData.Dispose();
     }

@@ -36,7 +36,7 @@ MemorialSortData sortData;
 } // namespace
 } // namespace memorial
 
-void MemorialScene::LoadAdditive(Action<bool> setActive, Ptr<CardMst> card, bool canMove, Action<> onBack) {
+void MemorialDoor::LoadAdditive(Action<bool> setActive, Ptr<CardMst> card, bool canMove, Action<> onBack) {
     const auto back = [setActive, onBack] {
         SceneTypeExt::Unload(SceneType::MemorialScene);
         setActive(true);
@@ -45,7 +45,7 @@ void MemorialScene::LoadAdditive(Action<bool> setActive, Ptr<CardMst> card, bool
     door.LoadAdditive({std::move(card), canMove, back}, [setActive] { setActive(false); });
 }
 
-void MemorialScene::ResetSortData() {
+void MemorialDoor::ResetSortData() {
     memorial::sortData.SetSortType(MemorialSortType::NONE);
     memorial::sortData.SetIsDesc(false);
 }
@@ -136,7 +136,7 @@ private:
         for (const Ptr<CharaMst>& chara : OrderBy(CharaTable::SelectableList(), &CharaMst::CharaId))
             m_charaList.push_back(New<CharaItemUIData>(chara));
 
-        const MemorialSceneData data = kelm::MemorialScene::door.Take();
+        const MemorialSceneData data = MemorialDoor::door.Take();
         const Ptr<CardMst> card = data.m_selectedCardMst;
         m_onBack = data.m_onBack;
         m_playerStatusUI->SetCanMove(data.m_canMove);
@@ -246,7 +246,7 @@ private:
     void OnBackByDefault() override { SceneTypeExt::Load(SceneType::HomeScene); }
 
     void DoOnDestroy() override {
-        kelm::MemorialScene::door.Clear();
+        MemorialDoor::door.Clear();
         m_onBack = {};
         m_selectedCharaId.Dispose();
     }

@@ -1,8 +1,8 @@
 #include "title/first_download/download_task.h"
 
 #include "app/errors/local_error_dialog_scene.h"
-#include "title/first_download/download_progress_ui.h"
 #include "core/task.h"
+#include "title/first_download/download_progress_ui.h"
 
 namespace kelm::title {
 

@@ -4,21 +4,21 @@
 #include "app/scene_base.h"
 #include "app/scene_loader.h"
 #include "app/system/local_system_scene.h"
-#include "title/first_download/download_progress_ui.h"
-#include "title/first_download/download_task.h"
-#include "title/first_download/local_chara_info_ui.h"
 #include "content/bundles/asset_bundle_accesor.h"
 #include "content/sound/voice_player.h"
 #include "core/kelm_utils.h"
 #include "doors/home_scene.h"
 #include "master/charas/chara.h"
+#include "title/first_download/download_progress_ui.h"
+#include "title/first_download/download_task.h"
+#include "title/first_download/local_chara_info_ui.h"
 #include "ui/buttons/button_event.h"
 
 namespace kelm::title {
 
 class FirstDownloadScene : public LocalSceneBase {
     void DoAwake() override {
-        m_data = firstDownloadDoor.Take();
+        m_data = FirstDownloadDoor::door.Take();
         m_baseUI->SetActive(false);
     }
 
@@ -66,7 +66,7 @@ class FirstDownloadScene : public LocalSceneBase {
         KelmUtils::SleepTimeoutToDefault();
         VoicePlayer::StopCharaIntroduce();
         if (m_data.onCompleted) return m_data.onCompleted.Take()();
-        LocalSystemScene::IsLoaded() ? HomeScene::SendAndLoad() : SceneTypeExt::LoadTitle();
+        LocalSystemScene::IsLoaded() ? HomeDoor::SendAndLoad() : SceneTypeExt::LoadTitle();
     }
 
     Ref<SceneObject> m_baseUI;

@@ -1,13 +1,13 @@
 #include "title/first_download/first_download_task.h"
 
 #include "app/busy_flag.h"
-#include "title/choice_dialog_ui.h"
 #include "content/downloads/download_size.h"
 #include "content/downloads/download_utils.h"
 #include "content/movies/movie_utils.h"
 #include "doors/adventure_manager.h"
 #include "doors/first_download_scene.h"
 #include "master/texts/local_system_text.h"
+#include "title/choice_dialog_ui.h"
 #include "ui/dialogs/ok_dialog.h"
 
 namespace kelm::title {
@@ -42,7 +42,7 @@ void AskAndDownload(const Bundles& bundles, SoundFileList sounds, const Action<>
     OkDialogUI::Open(ToText(LOCAL_SYSTEM_TEXT_ID::DOWNLOAD_DOWNLOAD_TITLE),
                      FormatWith(LOCAL_SYSTEM_TEXT_ID::DOWNLOAD_DOWNLOAD_MESSAGE_WITH_FILE_SIZE, megabytes),
                      [=] {
-                         LoadFirstDownloadScene({processes, onCompleted});
+                         FirstDownloadDoor::Load({processes, onCompleted});
                      });
     OkDialogUI::SetIsEnableFade(false);
 }

@@ -20,7 +20,7 @@ class TutorialScene : public SceneBase {
         onCompleted();
         // The screen stays covered until a piece uncovers it.
         FadeManager::CompleteFadeOut();
-        kelm::TutorialScene::door.Take();
+        TutorialDoor::door.Take();
 
         SingleTask task;
         task.Add("AdventureManager.Load", Weak(this, [this](Action<> next) { m_advManager.Load(next); }));
@@ -33,7 +33,7 @@ class TutorialScene : public SceneBase {
         task.Add("ADV_AFTER_LIVE_PLAY", [](Action<> next) {
             MngTutorialFlag::SendTutorialSetFlag(TUTORIAL_FLAG::ADV_AFTER_LIVE_PLAY, next);
         });
-        task.Add("MoveToIdolListScene", [](Action<> next) { IdolListScene::LoadSelectFavoriteMode(next); });
+        task.Add("MoveToIdolListScene", [](Action<> next) { IdolListDoor::LoadSelectFavoriteMode(next); });
         task.Play("TutorialScene", {});
     }
 
@@ -70,7 +70,7 @@ class TutorialScene : public SceneBase {
                 SceneTypeExt::Unload(scene);
             onCompleted();
         });
-        TutorialLiveScene::LoadAdditiveWithFade(
+        TutorialLiveDoor::LoadAdditiveWithFade(
             {.m_musicId = m_liveMusicId, .m_stageId = m_liveStageId, .m_onFinish = onFinish},
             Weak(this, [this] { SetActive(false); }));
     }

@@ -46,6 +46,7 @@ public:
 
         const bool canChange = m_request.canChange && m_cardData->IsMine();
         for (const Ref<SceneObject>& control : m_changeUIList) control->SetActive(canChange);
+        m_abilityEditButtonUI->SetGrayOut(m_cardData->AbilitySlot() == 0);
         m_memorialButtonUI->SetActive(canChange && m_cardData->CharaMst()->IsMain());
         m_idolSphereButtonUI->SetActive(canChange);
         m_lockButtonUI->SetSpriteName(ToButtonLock(m_cardData->IsLock()));
@@ -58,21 +59,32 @@ private:
         m_lockButtonUI->mReleased = Weak(this, &CardDetailPopup::ToggleLock);
         m_supportCardButtonUI->mReleased =
             Weak(this, [this] { m_updateSupportCardTask.Play(m_cardData, m_request.onChanged); });
-        m_memorialButtonUI->mReleased =
-            Weak(this, [this] { CardDetailUI::OpenMemorial(ShownSetter(), m_cardData->CardMst()); });
-        m_idolSphereButtonUI->mReleased = Weak(this, [this] {
-            CardDetailUI::OpenIdolSphere(ShownSetter(), m_cardData, Weak(this, [this] {
-                                             UpdateDisp();
-                                             m_request.onChanged();
-                                         }));
-        });
-        m_costumeEditButtonUI->mReleased = Weak(this, [this] {
-            CardDetailUI::OpenCostumeEdit(ShownSetter(), m_cardData,
-                                          Weak(this, &CardDetailPopup::UpdateDisp));
-        });
-        m_abilityEditButtonUI->mReleased = Weak(this, [this] {
-            CardDetailUI::OpenAbilityEdit(ShownSetter(), m_cardData,
-                                          Weak(this, &CardDetailPopup::UpdateDisp));
+        // A screen opened from here may bring the card anew from the server, which would drop a lock that
+        // only the popup knows of: the server learns it first.
+        const std::pair<Ref<UIButtonEvent>, void (CardDetailPopup::*)()> screens[] = {
+            {m_memorialButtonUI, &CardDetailPopup::OpenMemorial},
+            {m_abilityEditButtonUI, &CardDetailPopup::OpenAbilityEdit},
+            {m_costumeEditButtonUI, &CardDetailPopup::OpenCostumeEdit},
+            {m_idolSphereButtonUI, &CardDetailPopup::OpenIdolSphere},
+        };
+        for (const auto& [button, open] : screens)
+            button->mReleased = Weak(this, [this, open] { SendLock(Weak(this, open)); });
+    }
+
+    void OpenMemorial() { CardDetailUI::OpenMemorial(ShownSetter(), m_cardData->CardMst()); }
+    void OpenAbilityEdit() { CardDetailUI::OpenAbilityEdit(ShownSetter(), m_cardData, Changed()); }
+    void OpenCostumeEdit() { CardDetailUI::OpenCostumeEdit(ShownSetter(), m_cardData, Changed()); }
+    void OpenIdolSphere() {
+        CardDetailUI::OpenIdolSphere(ShownSetter(), m_cardData, Weak(this, &CardDetailPopup::UpdateDisp),
+                                     Changed());
+    }
+
+    /// For a screen opened from here that has changed the card: the popup shows it anew, and tells the
+    /// caller.
+    Action<> Changed() {
+        return Weak(this, [this] {
+            UpdateDisp();
+            m_request.onChanged();
         });
     }
 

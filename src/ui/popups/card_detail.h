@@ -10,8 +10,9 @@ class RewardCardData;
 struct CardMst;
 
 /// The shared popup of a card, which pages through `list`. `caller` is the screen that hides while the card
-/// is viewed full-screen. With `canChange` the player may lock an own card or lend it out, which `onChanged`
-/// is told of. Without `isPositionFix` its best positions are shown as not yet known.
+/// is viewed full-screen. With `canChange` the player may change an own card (lock it, lend it out, set its
+/// abilities, costumes and panels), which `onChanged` is told of. Without `isPositionFix` its best positions
+/// are shown as not yet known.
 namespace CardDetailUI {
 
 void OpenFromCardData(const Ptr<CardData>& card, const PtrList<CardData>& list = {},
@@ -26,12 +27,14 @@ void OpenFromRewardCard(const Ptr<CardData>& card, bool isPositionFix, const Ref
 /// Both of them.
 void Close();
 
-/// Opens a card's memorials; given a way to hide and show the popup with its caller meanwhile.
+// The screens that the popup opens over itself and its caller, each given a way to hide and show the two
+// meanwhile. `onUpdate` runs after each change that the screen has made to the card.
+
+/// A card's memorial stories.
 inline Action<Action<bool>, Ptr<CardMst>> OpenMemorial;
-/// Opens an owned card's idol sphere over the popup's screen, which `setShown` hides meanwhile; `onChanged`
-/// after each panel opened.
-inline Action<Action<bool>, Ptr<CardData>, Action<>> OpenIdolSphere;
-/// Opens the choice of an own card's abilities, the same way; `onBack` runs when the popup shows again.
+/// An owned card's idol sphere; `onBack` runs when the popup shows again.
+inline Action<Action<bool>, Ptr<CardData>, Action<>, Action<>> OpenIdolSphere;
+/// The choice of an own card's abilities.
 inline Action<Action<bool>, Ptr<CardData>, Action<>> OpenAbilityEdit;
 /// And the choice of what it wears.
 inline Action<Action<bool>, Ptr<CardData>, Action<>> OpenCostumeEdit;

@@ -1,6 +1,5 @@
 #include "userdata/album/music_data.h"
 
-#include "master/sound/sound.h"
 #include "userdata/player_events.h"
 
 namespace kelm {
@@ -10,18 +9,15 @@ void MusicSortData::ResetFilter() {
     DownloadFilterList.clear();
 }
 
-void MusicData::Set(const MusicDataP& data) {
-    m_data = data;
-    m_mst = MusicTable::FindAtMusicId(data.music_id);
-}
-
-Ptr<UnitMst> MusicData::UnitMst() const {
-    return UnitTable::FindAtUnitId(OrEmpty(m_mst).UnitId);
+void MusicData::Set(Ptr<MusicDataP> data) {
+    m_data = std::move(data);
+    m_mst = MusicTable::FindAtMusicId(m_data->music_id);
+    m_unitMst = UnitTable::FindAtUnitId(OrEmpty(m_mst).UnitId);
+    m_bgmMst = BgmTable::FindAtBgmType(OrEmpty(m_mst).BgmType);
 }
 
 bool MusicData::IsDownloaded() const {
-    const auto bgm = BgmTable::FindAtBgmType(BgmType());
-    return bgm && PlayerHooks::IsCueSheetDownloaded(bgm->CueSheetName);
+    return m_bgmMst && PlayerHooks::IsCueSheetDownloaded(m_bgmMst->CueSheetName);
 }
 
 bool MusicData::IsFilter(const List<MUSIC_UNIT_FILTER_FLAG>& unitFilterList,
@@ -40,6 +36,10 @@ bool MusicData::IsFilter(const List<MUSIC_UNIT_FILTER_FLAG>& unitFilterList,
 
 string GetMusicNameOrDefault(const Ptr<MusicData>& music, const string& fallback) {
     return music ? music->MusicName() : fallback;
+}
+
+PtrList<MusicData> ToListFromMusicIdList(const PtrList<MusicData>& songs, const List<u32>& musicIds) {
+    return ToListFromIdList(songs, musicIds);
 }
 
 PtrList<MusicData> SortAtData(const PtrList<MusicData>& list, const MusicSortData& data) {

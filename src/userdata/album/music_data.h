@@ -3,6 +3,7 @@
 #include "master/charas/unit.h"
 #include "master/live/music.h"
 #include "master/live/stage.h"
+#include "master/sound/sound.h"
 #include "protocol/records/album_records.h"
 #include "userdata/record.h"
 #include "userdata/sort_data.h"
@@ -22,38 +23,57 @@ public:
     void ResetFilter();
 };
 
-/// An unlocked song. Its rows are null when the tables lack them.
-class MusicData : public Wrapper<MusicDataP> {
+/// An unlocked song. It shares its payload with whoever handed it in, so that a change of the new mark is
+/// seen by every holder. Its rows are null when the tables lack them.
+class MusicData {
 public:
-    explicit MusicData(const MusicDataP& data) { Set(data); }
+    explicit MusicData(Ptr<MusicDataP> data) { Set(std::move(data)); }
+    explicit MusicData(const MusicDataP& data) : MusicData(New<MusicDataP>(data)) {}
     explicit MusicData(u32 musicId) : MusicData(MusicDataP{.music_id = musicId}) {}
     explicit MusicData(const MusicMst& mst) : MusicData(mst.MusicId) {}
-    void Set(const MusicDataP& data);
+    /// Takes the payload and looks up its song, and the song's unit and music.
+    void Set(Ptr<MusicDataP> data);
+    /// An update push's payload, in place of the one held.
+    void Set(const MusicDataP& data) { Set(New<MusicDataP>(data)); }
 
-    u32 Id() const { return m_data.music_id; }
-    u32 MusicId() const { return m_data.music_id; }
-    u32 HighScore() const { return m_data.highscore; }
-    bool IsNew() const { return m_data.new_flag == 1; }
+    const MusicDataP& Data() const { return *m_data; }
+    u32 Id() const { return m_data->music_id; }
+    u32 MusicId() const { return m_data->music_id; }
+    u32 HighScore() const { return m_data->highscore; }
+    /// Only the flag 1 is new.
+    bool IsNew() const { return m_data->new_flag == 1; }
     bool IsNotNew() const { return !IsNew(); }
-    void SetIsNew(bool isNew) { m_data.new_flag = isNew; }
-    void Read() { SetIsNew(false); }
+    void SetIsNew(u8 newFlag) { m_data->new_flag = newFlag; }
+    void Read() { SetIsNew(0); }
 
     const Ptr<MusicMst>& Mst() const { return m_mst; }
-    Ptr<kelm::UnitMst> UnitMst() const;
+    const Ptr<kelm::UnitMst>& UnitMst() const { return m_unitMst; }
     KELM_FORWARD(OrEmpty(m_mst), MusicName, MusicDetail, ParamType, BgmType, IsAll, IsTenLive,
                  IsBackDancerExist, IsNotBackDancerExist, IsBackDancerList, TenLiveStageMst)
+    /// Whether the cue sheet of the song's music is in the cache; false for a song without music.
     bool IsDownloaded() const;
     bool IsNotDownloaded() const { return !IsDownloaded(); }
+    /// Whether the song passes both groups of flags. In each an empty group passes every song, and a song
+    /// passes when it matches any chosen flag; choosing all the unit flags passes every song too.
     bool IsFilter(const List<MUSIC_UNIT_FILTER_FLAG>& unitFilterList,
                   const List<MUSIC_DOWNLOAD_FILTER_FLAG>& downloadFilterList) const;
 
 private:
+    Ptr<MusicDataP> m_data;
     Ptr<MusicMst> m_mst;
+    Ptr<kelm::UnitMst> m_unitMst;
+    Ptr<BgmMst> m_bgmMst;
 };
 
 string GetMusicNameOrDefault(const Ptr<MusicData>& music, const string& fallback);
+/// One entry for each id, in the order of the ids: the first song with that id, or null.
+PtrList<MusicData> ToListFromMusicIdList(const PtrList<MusicData>& songs, const List<u32>& musicIds);
 /// Filters and, if descending, reverses; the caller decides the base order.
 PtrList<MusicData> SortAtData(const PtrList<MusicData>& list, const MusicSortData& data);
+/// Songs have no sort key, so the order stays as it is.
+inline PtrList<MusicData> OrderByAtType(PtrList<MusicData> list, MusicSortType) {
+    return list;
+}
 
 /// An unlocked stage.
 class StageData : public Wrapper<StageDataP> {

@@ -119,7 +119,7 @@ void SendUpdateMusicNewFlag(u8 newFlag, u32 musicId, Action<> onCompleted) {
 void SendUpdateMusicNewFlagList(u8 newFlag, const List<u32>& musicIdList, Action<> onCompleted) {
     SendFlagList(
         CHEAT_COMMAND::UPDATE_MUSIC_NEW_FLAG, {newFlag}, musicIdList, MngMusicData::List(),
-        [newFlag](MusicData& music) { music.SetIsNew(newFlag != 0); }, onCompleted);
+        [newFlag](MusicData& music) { music.SetIsNew(newFlag); }, onCompleted);
 }
 void SendUpdateMusicNewFlagAll(u8 newFlag, Action<> onCompleted) {
     SendUpdateMusicNewFlagList(newFlag, Column(MusicTable::List(), &MusicMst::MusicId), onCompleted);

@@ -184,16 +184,17 @@ LoadDataP BuildOfflinePlayer(const OfflineConfig& unresolved, PlayerProgress pro
         UnlockEverything(data);
     else
         UnlockFirstSteps(data);
-    if (!Contains(data.player_data.tutorial_flag_list, TUTORIAL_FLAG::TUTORIAL_END))
-        OfferTutorialCourse(data);
+    AddTutorialCourse(data);
     return data;
 }
 
-void OfferTutorialCourse(LoadDataP& data) {
+void AddTutorialCourse(LoadDataP& data) {
     const auto quest = QuestTable::FindAtQuestType(QUEST_TYPE::TUTORIAL);
-    if (quest &&
-        std::ranges::find(data.quest_list, quest->QuestId, &QuestDataP::quest_id) == data.quest_list.end())
-        data.quest_list.push_back({.quest_id = quest->QuestId, .new_flag = 1});
+    if (!quest ||
+        std::ranges::find(data.quest_list, quest->QuestId, &QuestDataP::quest_id) != data.quest_list.end())
+        return;
+    const u8 isPlayed = Contains(data.player_data.tutorial_flag_list, TUTORIAL_FLAG::LESSON_PLAY);
+    data.quest_list.push_back({.quest_id = quest->QuestId, .new_flag = !isPlayed, .clear_flag = isPlayed});
 }
 
 void LogInOfflinePlayer(const OfflineConfig& config) {

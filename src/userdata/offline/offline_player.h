@@ -18,13 +18,13 @@ enum class PlayerProgress {
 OfflineConfig NewAccountConfig();
 
 /// The login payload of a made-up player with a full deck, every song and stage, and full stamina, and the
-/// tutorial's course while the tutorial is not finished. It needs the tables and touches no manager. Cards
+/// tutorial's course. It needs the tables and touches no manager. Cards
 /// and item stacks are numbered from 1, and so is the user.
 LoadDataP BuildOfflinePlayer(const OfflineConfig& config, PlayerProgress progress = PlayerProgress::Veteran);
 
-/// Adds the tutorial's course to the quests, once: a player who has not finished the tutorial plays it
-/// there.
-void OfferTutorialCourse(LoadDataP& data);
+/// Adds the tutorial's course to the quests, once: new while the tutorial's lesson is to be played, and
+/// cleared once it has been, as the course then stays in its chapter.
+void AddTutorialCourse(LoadDataP& data);
 
 /// The offline start's stand-in for the load request: sets the clock to the device's, initialises
 /// `MngOfflineConfig` and hands a veteran to the managers. They must be subscribed, and the tables loaded.

@@ -75,15 +75,15 @@ CardDataP AsSupportCard(const Ptr<CardData>& card) {
     return data;
 }
 
+/// `banner` is one of the sample content's event banners.
 template <class Table>
-void AddEvents(List<EventDataP>& events, EVENT_TYPE type) {
+void AddEvents(List<EventDataP>& events, EVENT_TYPE type, const char* banner) {
     for (const auto& row : Table::List()) {
         const bool hasRanking = static_cast<bool>(EventRankingTable::FindAtEventId(row->EventId));
-        // The banner of the sample content's event.
         events.push_back({.event_id = row->EventId,
                           .event_type = type,
                           .event_ranking_flag = hasRanking,
-                          .sprite_name = "festival"});
+                          .sprite_name = banner});
     }
 }
 
@@ -128,9 +128,9 @@ List<CostumeSetDataP> CostumeSets(u32 charaId) {
 
 List<EventDataP> Events() {
     List<EventDataP> events;
-    AddEvents<EventQuestTable>(events, EVENT_TYPE::QUEST);
-    AddEvents<EventLiveTable>(events, EVENT_TYPE::LIVE);
-    AddEvents<EventCoopLiveTable>(events, EVENT_TYPE::COOP_LIVE);
+    AddEvents<EventQuestTable>(events, EVENT_TYPE::QUEST, "festival");
+    AddEvents<EventLiveTable>(events, EVENT_TYPE::LIVE, "festival");
+    AddEvents<EventCoopLiveTable>(events, EVENT_TYPE::COOP_LIVE, "carnival");
     return Distinct(events, &EventDataP::event_id);
 }
 

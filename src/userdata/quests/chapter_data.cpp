@@ -6,11 +6,21 @@ namespace kelm {
 
 ChapterData::ChapterData(u32 chapterId, PtrList<QuestData> quests)
     : m_chapterId(chapterId), m_mst(QuestChapterTable::FindAtQuestChapterId(chapterId)),
-      m_questList(std::move(quests)),
-      // A tutorial course stands in the chapter only for a new player, so it does not count towards it.
-      m_questCount(Count(QuestTable::FindAllAtChapterId(chapterId), [](const Ptr<QuestMst>& quest) {
-          return quest->QuestType != QUEST_TYPE::TUTORIAL;
-      })) {}
+      m_questList(std::move(quests)), m_questCount(QuestTable::FindAllAtChapterId(chapterId).Count()) {}
+
+u32 ChapterData::EpisodeId() const {
+    return m_questList.empty() ? 0 : m_questList.front()->EpisodeId();
+}
+
+int ChapterData::GetCountAtDifficultType(QUEST_DIFFICULT_TYPE type) const {
+    return Count(m_questList, [=](const Ptr<QuestData>& quest) { return quest->DifficultType() == type; });
+}
+
+bool ChapterData::ContainsQuestId(QUEST_DIFFICULT_TYPE type, u32 questId) const {
+    return Any(m_questList, [=](const Ptr<QuestData>& quest) {
+        return quest->DifficultType() == type && quest->QuestId() == questId;
+    });
+}
 
 int ChapterData::Progress() const {
     if (m_questCount == 0) return 0;

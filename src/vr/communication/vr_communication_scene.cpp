@@ -16,7 +16,7 @@ namespace kelm::vr {
 KELM_COMPONENT(VrCommunicationScene)
 
 void VrCommunicationScene::OnInit(Action<> onCompleted) {
-    const optional<VrCommunicationSceneData> data = kelm::VrCommunicationScene::door.TryTake();
+    const optional<VrCommunicationSceneData> data = VrCommunicationDoor::door.TryTake();
     m_ctrlMode = data ? data->m_ctrlMode : m_dummyCtrlMode;
     const Ptr<CardData> card = data && data->m_cardData ? data->m_cardData : MngDeckData::CenterCardData();
     if (data) {

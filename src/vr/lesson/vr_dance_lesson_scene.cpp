@@ -22,7 +22,7 @@ namespace kelm::vr {
 KELM_COMPONENT(VrDanceLessonScene)
 
 void VrDanceLessonScene::OnInit(Action<> onCompleted) {
-    const optional<VrDanceLessonSceneData> data = kelm::VrDanceLessonScene::door.TryTake();
+    const optional<VrDanceLessonSceneData> data = VrDanceLessonDoor::door.TryTake();
     m_ctrlMode = data ? data->m_ctrlMode : m_dummyCtrlMode;
     const Ptr<CardData> card = data && data->m_cardData ? data->m_cardData : MngDeckData::CenterCardData();
     const int index = std::clamp((data ? data->m_positionType : m_dummyPositionType) - 1, 0, 4);

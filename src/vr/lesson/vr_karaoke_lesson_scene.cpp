@@ -18,7 +18,7 @@ namespace kelm::vr {
 KELM_COMPONENT(VrKaraokeLessonScene)
 
 void VrKaraokeLessonScene::OnInit(Action<> onCompleted) {
-    const optional<VrKaraokeLessonSceneData> data = kelm::VrKaraokeLessonScene::door.TryTake();
+    const optional<VrKaraokeLessonSceneData> data = VrKaraokeLessonDoor::door.TryTake();
     m_ctrlMode = data ? data->m_ctrlMode : m_dummyCtrlMode;
     const Ptr<CardData> card = data && data->m_cardData ? data->m_cardData : MngDeckData::CenterCardData();
     m_mst = data && data->m_vrMst ? data->m_vrMst : VrKaraokeLessonSceneTable::FindAtCharaId(m_charaId);

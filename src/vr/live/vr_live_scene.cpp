@@ -24,7 +24,7 @@ namespace kelm::vr {
 KELM_COMPONENT(VrLiveScene)
 
 void VrLiveScene::OnInit(Action<> onCompleted) {
-    const optional<VrLiveSceneData> data = kelm::VrLiveScene::door.TryTake();
+    const optional<VrLiveSceneData> data = VrLiveDoor::door.TryTake();
     m_ctrlMode = data ? data->m_ctrlMode : m_dummyCtrlMode;
     if (data) {
         m_cardData = data->m_cardData;

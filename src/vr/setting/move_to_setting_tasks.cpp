@@ -17,7 +17,7 @@ void PickCardThenOpen(SceneDoor<VrSettingSceneData>& door, CardListPageTitleType
     list.m_isGrayOut = [](const Ptr<CardData>& card) { return card->CannotViewVr(); };
     list.m_onReleased = [&door](const Ref<SceneNode>& listScene, const Ptr<CardData>& card) {
         if (card->CannotViewVr()) return;
-        door.OpenOver(listScene, {card, [listScene] { CardListScene::ComeBack(listScene, true); }},
+        door.OpenOver(listScene, {card, [listScene] { CardListDoor::ComeBack(listScene, true); }},
                       &VrSettingSceneData::m_onBack);
     };
     list.m_onBack = [caller, onBack](const Ref<SceneNode>&) {
@@ -25,7 +25,7 @@ void PickCardThenOpen(SceneDoor<VrSettingSceneData>& door, CardListPageTitleType
         if (caller) caller->SetActive(true);
         if (onBack) onBack();
     };
-    CardListScene::LoadAdditive(std::move(list), [caller, onCompleted] {
+    CardListDoor::LoadAdditive(std::move(list), [caller, onCompleted] {
         if (caller) caller->SetActive(false);
         if (onCompleted) onCompleted();
     });
@@ -35,19 +35,19 @@ void PickCardThenOpen(SceneDoor<VrSettingSceneData>& door, CardListPageTitleType
 
 void MoveToVrDanceLessonSettingSceneTask::Play(const Ref<SceneNode>& caller, Action<> onBack,
                                                Action<> onCompleted) {
-    PickCardThenOpen(VrDanceLessonSettingScene::door, CardListPageTitleType::VR_LIVE_LESSON_SETTING, caller,
+    PickCardThenOpen(VrDanceLessonSettingDoor::door, CardListPageTitleType::VR_LIVE_LESSON_SETTING, caller,
                      std::move(onBack), std::move(onCompleted));
 }
 
 void MoveToVrKaraokeLessonSettingSceneTask::Play(const Ref<SceneNode>& caller, Action<> onBack,
                                                  Action<> onCompleted) {
-    PickCardThenOpen(VrKaraokeLessonSettingScene::door, CardListPageTitleType::VR_KARAOKE_LESSON_SETTING,
+    PickCardThenOpen(VrKaraokeLessonSettingDoor::door, CardListPageTitleType::VR_KARAOKE_LESSON_SETTING,
                      caller, std::move(onBack), std::move(onCompleted));
 }
 
 void MoveToVrCommunicationSettingSceneTask::Play(const Ref<SceneNode>& caller, Action<> onBack,
                                                  Action<> onCompleted) {
-    PickCardThenOpen(VrCommunicationSettingScene::door, CardListPageTitleType::VR_COMMUNICATION_SETTING,
+    PickCardThenOpen(VrCommunicationSettingDoor::door, CardListPageTitleType::VR_COMMUNICATION_SETTING,
                      caller, std::move(onBack), std::move(onCompleted));
 }
 

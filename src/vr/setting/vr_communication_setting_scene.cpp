@@ -21,7 +21,7 @@ class VrCommunicationSettingScene : public MenuSceneBase {
 protected:
     void DoLoadContent(Action<> onCompleted) override {
         FadeManager::FadeIn(0.15f);
-        VrCommunicationSettingSceneData data = kelm::VrCommunicationSettingScene::door.Take();
+        VrCommunicationSettingSceneData data = VrCommunicationSettingDoor::door.Take();
         m_cardData = data.m_cardData ? data.m_cardData
                                      : FirstOrDefault(MngCardData::List(), [](const auto&) { return true; });
         m_onBack = std::move(data.m_onBack);

@@ -26,7 +26,7 @@ public:
 protected:
     void DoLoadContent(Action<> onCompleted) override {
         FadeManager::FadeIn(0.15f);
-        TakeData(kelm::VrDanceLessonSettingScene::door,
+        TakeData(VrDanceLessonSettingDoor::door,
                  [] { return FirstOrDefault(MngCardData::List(), [](const auto&) { return true; }); });
         m_selectedMusicData.SetValueWithoutCallback(
             FirstOrDefault(MngMusicData::List(), [](const auto&) { return true; }));
@@ -59,14 +59,14 @@ protected:
 
     void MoveToMusicSelect() {
         PreMove(Weak(this, [this] {
-            MusicSelectScene::LoadAdditive(this,
-                                           {.m_list = MngMusicData::List(),
-                                            .m_selectedMusicData = m_selectedMusicData.Value(),
-                                            .m_isDispHighScore = true,
-                                            .m_onBack = [] { PlayBgm(); },
-                                            .m_onDecide = Weak(this, [this](const Ptr<MusicData>& music) {
-                                                m_selectedMusicData.SetValueIfNotEqual(music);
-                                            })});
+            MusicSelectDoor::LoadAdditive(this,
+                                          {.m_list = MngMusicData::List(),
+                                           .m_selectedMusicData = m_selectedMusicData.Value(),
+                                           .m_isDispHighScore = true,
+                                           .m_onBack = [] { PlayBgm(); },
+                                           .m_onDecide = Weak(this, [this](const Ptr<MusicData>& music) {
+                                               m_selectedMusicData.SetValueIfNotEqual(music);
+                                           })});
         }));
     }
 
@@ -74,7 +74,7 @@ protected:
         const Ptr<MusicData>& music = m_selectedMusicData.Value();
         if (!music) return;
         BgmPlayer::Stop();
-        kelm::VrDanceLessonScene::LoadAdditiveWithFade(
+        VrDanceLessonDoor::LoadAdditiveWithFade(
             {.m_ctrlMode = mode,
              .m_cardData = m_cardData,
              .m_musicMst = music->Mst(),

@@ -21,7 +21,7 @@ class VrKaraokeLessonSettingScene : public VrLessonSettingSceneBase {
 protected:
     void DoLoadContent(Action<> onCompleted) override {
         FadeManager::FadeIn(0.15f);
-        TakeData(kelm::VrKaraokeLessonSettingScene::door, [] { return MngDeckData::CenterCardData(); });
+        TakeData(VrKaraokeLessonSettingDoor::door, [] { return MngDeckData::CenterCardData(); });
         m_vrMst = VrKaraokeLessonSceneTable::FindAtCharaId(m_cardData->CharaId());
         m_musicMst = MusicTable::FindAtMusicId(m_vrMst ? m_vrMst->MusicId : 0);
         RegisterBaseEvent();
@@ -48,7 +48,7 @@ protected:
         for (const COSTUME_TYPE type : {COSTUME_TYPE::HEAD, COSTUME_TYPE::FACE, COSTUME_TYPE::BACK})
             card->SetCostume(type, 0);
         BgmPlayer::Stop();
-        kelm::VrKaraokeLessonScene::LoadAdditiveWithFade(
+        VrKaraokeLessonDoor::LoadAdditiveWithFade(
             {.m_ctrlMode = mode,
              .m_cardData = card,
              .m_vrMst = m_vrMst,

@@ -75,21 +75,19 @@ void VrCommunicationStartTask::Init() {
     m_task->Add("move", [state](Action<> next) {
         BgmPlayer::Stop();
         const std::weak_ptr<State> weak = state;
-        kelm::VrCommunicationScene::LoadAdditiveWithFade({.m_ctrlMode = state->m_vrCtrlMode,
-                                                          .m_cardData = state->m_cardData,
-                                                          .m_vrMst = state->m_vrMst,
-                                                          .m_onBack =
-                                                              [weak] {
-                                                                  if (const auto alive = weak.lock())
-                                                                      Return(alive);
-                                                              }},
-                                                         [state, next = std::move(next)] {
-                                                             state->m_vrModeSelectUI->Close();
-                                                             state->m_vrReadyUI->Close();
-                                                             if (state->m_onSetActive)
-                                                                 state->m_onSetActive(false);
-                                                             next();
-                                                         });
+        VrCommunicationDoor::LoadAdditiveWithFade({.m_ctrlMode = state->m_vrCtrlMode,
+                                                   .m_cardData = state->m_cardData,
+                                                   .m_vrMst = state->m_vrMst,
+                                                   .m_onBack =
+                                                       [weak] {
+                                                           if (const auto alive = weak.lock()) Return(alive);
+                                                       }},
+                                                  [state, next = std::move(next)] {
+                                                      state->m_vrModeSelectUI->Close();
+                                                      state->m_vrReadyUI->Close();
+                                                      if (state->m_onSetActive) state->m_onSetActive(false);
+                                                      next();
+                                                  });
     });
 }
 

@@ -18,8 +18,8 @@ class CardChooser : public SceneBase {
     }
 
     void DoLoadContent(Action<> onCompleted) override {
-        const auto edit = [this](CardListScene::EditMode mode) {
-            return Weak(this, [this, mode] { CardListScene::LoadEditMode(this, mode, &CardChooser::Say); });
+        const auto edit = [this](CardListDoor::EditMode mode) {
+            return Weak(this, [this, mode] { CardListDoor::LoadEditMode(this, mode, &CardChooser::Say); });
         };
         const Ptr<CardData> centre = MngDeckData::CenterCardData();
         m_changeButtonUI->mReleased = edit({.canRemove = true,
@@ -52,7 +52,7 @@ class CardChooser : public SceneBase {
             SceneTypeExt::Unload(SceneType::CardListScene);
             SetActive(true);
         });
-        CardListScene::LoadAdditive(
+        CardListDoor::LoadAdditive(
             {
                 .m_pageTitleType = CardListPageTitleType::MIX,
                 .m_emptyText = "No card can be mixed.",

@@ -109,14 +109,14 @@ const Probe PROBES[] = {
     {"coins", [] { return fmt::to_string(MngCurrencyData::Free()); }},
     {"player-exp", [] { return fmt::to_string(MngPlayerData::Exp()); }},
     {"vocal-stars", [] { return fmt::to_string(MngPlayerData::StarData()->VocalStar()); }},
-    // Of the story: an event offers its own courses while it runs.
-    {"open-quests",
+    // Of the story: an event offers its own courses while it runs, and the tutorial's stays in its chapter.
+    {"open-quests", [] { return fmt::to_string(Count(MngQuestData::List(), &QuestData::IsNormalQuest)); }},
+    {"cleared-quests",
      [] {
          return fmt::to_string(Count(MngQuestData::List(), [](const Ptr<QuestData>& quest) {
-             return quest->QuestType() != QUEST_TYPE::EVENT_QUEST;
+             return quest->IsNormalQuest() && quest->IsClear();
          }));
      }},
-    {"cleared-quests", [] { return fmt::to_string(Count(MngQuestData::List(), &QuestData::IsClear)); }},
     {"course-bonuses", [] { return fmt::to_string(MngLessonData::Data()->BuffIdList().size()); }},
     {"stamina", [] { return fmt::to_string(MngPlayerData::Stamina()); }},
     {"course-quest", [] { return fmt::to_string(MngLessonData::Data()->QuestId()); }},

@@ -50,8 +50,8 @@ class StoryViewer : public SceneBase {
     void PlayEnding() {
         m_status->SetEmpty();
         SetActive(false);
-        EndingScene::LoadAdditive({Weak(this, [this] {
-            EndingScene::UnloadScene();
+        EndingDoor::LoadAdditive({Weak(this, [this] {
+            EndingDoor::UnloadScene();
             SetActive(true);
             m_status->SetText("The ending is over");
             FadeManager::FadeIn();

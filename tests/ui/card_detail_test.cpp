@@ -1,0 +1,125 @@
+#include "net/wire_format.h"
+#include "platform/widgets/label.h"
+#include "protocol/protocol.h"
+#include "ui/kit_test.h"
+#include "ui/popups/card_detail.h"
+#include "userdata/cards/card_data.h"
+
+namespace kelm {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// Both popups as the system scene holds them, with the screens that they open noted instead, and the server
+/// played by the test.
+class CardDetailTest : public KitTest {
+protected:
+    CardDetailTest() {
+        Protocol::Init("");
+        m_canvas = Build(R"(<Layout><Use file="Layouts/System/card_detail.xml"/>
+            <Canvas><CardDetail/><CardDetail/><InfoBarUI/></Canvas></Layout>)");
+        StepFrames();
+        CardDetailUI::OpenMemorial = [this](Action<bool>, Ptr<CardMst>) { Opened("memorial", {}); };
+        CardDetailUI::OpenAbilityEdit = [this](Action<bool>, Ptr<CardData>, Action<> onUpdate) {
+            Opened("abilities", onUpdate);
+        };
+        CardDetailUI::OpenCostumeEdit = [this](Action<bool>, Ptr<CardData>, Action<> onUpdate) {
+            Opened("costumes", onUpdate);
+        };
+        CardDetailUI::OpenIdolSphere = [this](Action<bool>, Ptr<CardData>, Action<>, Action<> onUpdate) {
+            Opened("sphere", onUpdate);
+        };
+    }
+    ~CardDetailTest() override {
+        CardDetailUI::OpenMemorial = {};
+        CardDetailUI::OpenAbilityEdit = CardDetailUI::OpenCostumeEdit = {};
+        CardDetailUI::OpenIdolSphere = {};
+        Protocol::Init("");
+    }
+
+    void Opened(const string& screen, Action<> onUpdate) {
+        m_heard.push_back(screen);
+        m_onUpdate = std::move(onUpdate);
+    }
+
+    /// Her SR card, with so many ability slots.
+    static Ptr<CardData> Card(u8 abilitySlots) {
+        return New<CardData>(
+            CardDataP{.card_uniqid = 7, .card_id = 103, .level = 1, .ability_slot = abilitySlots});
+    }
+
+    static void TapNamed(string_view name) {
+        for (const Inspection::Tappable& target : Inspection::Tappables())
+            if (target.object->Name() == name && target.point)
+                return Tap(Canvas::ScreenToDesign(*target.point));
+        ADD_FAILURE() << "Nothing tappable is named " << name;
+    }
+
+    static void AgreeToLock() {
+        string payload;
+        WireFormat::AppendItem(payload, 4101, R"({"result":0})");
+        EXPECT_TRUE(Protocol::Dispatch(payload, static_cast<FUNCTIONS>(4100)));
+        StepFrames(3);
+    }
+
+    /// Of the first popup.
+    template <class T>
+    Ref<T> Get(string_view name) const {
+        return m_canvas->FindDeep(name, true)->GetComponent<T>();
+    }
+
+    Ref<SceneObject> m_canvas;
+    Action<> m_onUpdate;
+};
+
+TEST_F(CardDetailTest, EachScreenOpensOnceTheServerHasTheLockAndItsChangesReachTheCaller) {
+    const std::tuple<const char*, const char*, bool> cases[] = {
+        {"Memorial", "memorial", false},
+        {"Edit", "abilities", true},
+        {"Costumes", "costumes", true},
+        {"Idol Sphere", "sphere", true},
+    };
+    for (const auto& [button, screen, changes] : cases) {
+        SCOPED_TRACE(screen);
+        const Ptr<CardData> card = Card(2);
+        int changed = 0;
+        CardDetailUI::OpenFromCardData(card, {}, {}, [&] { ++changed; });
+        StepSeconds(0.5f);
+        TapText("Skills");
+
+        TapNamed("lockButtonUI");
+        EXPECT_TRUE(card->IsLock());
+        EXPECT_EQ(changed, 1);
+        TapText(button);
+        EXPECT_THAT(TakeHeard(), IsEmpty()) << "opened before the server knew of the lock";
+        AgreeToLock();
+        EXPECT_THAT(TakeHeard(), ElementsAre(screen));
+
+        // Once the server has it, the next screen opens at once.
+        TapText(button);
+        EXPECT_THAT(TakeHeard(), ElementsAre(screen));
+        EXPECT_EQ(static_cast<bool>(m_onUpdate), changes);
+        m_onUpdate();
+        EXPECT_EQ(changed, changes ? 2 : 1);
+        m_onUpdate = {};
+        CardDetailUI::Close();
+        StepSeconds(0.5f);
+    }
+}
+
+TEST_F(CardDetailTest, ACardWithoutAbilitySlotsSaysSoAndGreysTheWayToThem) {
+    for (const u8 slots : {0, 2}) {
+        SCOPED_TRACE(slots);
+        CardDetailUI::OpenFromCardData(Card(slots));
+        StepSeconds(0.5f);
+        TapText("Skills");
+        EXPECT_EQ(Get<UIButtonEvent>("abilityEditButtonUI")->IsGrayOut(), slots == 0);
+        EXPECT_EQ(Get<Label>("abilityEmptyUI")->IsActiveSelf(), slots == 0);
+        CardDetailUI::Close();
+        StepSeconds(0.5f);
+    }
+}
+
+} // namespace
+} // namespace kelm
