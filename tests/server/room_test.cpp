@@ -432,7 +432,8 @@ TEST_F(RoomTest, TwoProducersArePairedAndTheBetterVoltagesWin) {
     second.Send(W::RecvBattleLiveChangeTarget{PARAM_TYPE::STYLE});
     EXPECT_EQ(first.Got<W::RecvBattleLiveChangeTargetNotify>().user_id, producers[1]->id);
 
-    // The guest scored more, but the host's voltages won two of three. Each reports only her own side.
+    // The host scored more, but the guest's voltages won two of three: each reports only her own side, and
+    // the room reads both.
     const auto report = [](string_view scores, string_view rates) {
         return W::RecvBattleLiveEnd{fmt::format(
             R"({{{},{},"gauge_break":0,"appeal_count":9,"special_appeal_count":1,"counter_count":2,)"
@@ -440,13 +441,16 @@ TEST_F(RoomTest, TwoProducersArePairedAndTheBetterVoltagesWin) {
             R"(null,null,null,null,null]}})",
             scores, rates)};
     };
-    first.Send(report(R"("total_score":8000,"vocal_score":4000,"dance_score":2000,"style_score":2000)",
-                      R"("vocal_rate":60,"dance_rate":55,"style_rate":30)"));
-    second.Send(report(R"("total_score":9000,"vocal_score":3000,"dance_score":3000,"style_score":3000)",
-                       R"("vocal_rate":40,"dance_rate":45,"style_rate":70)"));
+    first.Send(report(R"("total_score":9000,"vocal_score":3000,"dance_score":3000,"style_score":3000)",
+                      R"("vocal_rate":40,"dance_rate":45,"style_rate":70)"));
+    second.Send(report(R"("total_score":8000,"vocal_score":4000,"dance_score":2000,"style_score":2000)",
+                       R"("vocal_rate":60,"dance_rate":55,"style_rate":30)"));
     first.Take();
     first.Send(W::RecvBattleLiveResult{});
-    const List<WireFormat::Item> items = first.Take();
+    EXPECT_EQ(first.Got<W::RecvBattleLiveResultInfoR>().live_result, LIVE_RESULT_TYPE::LOSE);
+    second.Take();
+    second.Send(W::RecvBattleLiveResult{});
+    const List<WireFormat::Item> items = second.Take();
     const auto ids = items | std::views::transform(&WireFormat::Item::Id);
     EXPECT_THAT(
         List<i32>(ids.begin(), ids.end()),
@@ -454,9 +458,7 @@ TEST_F(RoomTest, TwoProducersArePairedAndTheBetterVoltagesWin) {
     const auto won = JsonManager::FromJson<W::RecvBattleLiveResultInfoR>(
         FindBy(items, &WireFormat::Item::Id, W::RecvBattleLiveResultInfoR::Id)->Json);
     EXPECT_EQ(won.live_result, LIVE_RESULT_TYPE::WIN);
-    second.Send(W::RecvBattleLiveResult{});
-    EXPECT_EQ(second.Got<W::RecvBattleLiveResultInfoR>().live_result, LIVE_RESULT_TYPE::LOSE);
-    EXPECT_EQ(producers[0]->device.State().player_data.multi_battle_data.point, u32(won.battle_point));
+    EXPECT_EQ(producers[1]->device.State().player_data.multi_battle_data.point, u32(won.battle_point));
     EXPECT_EQ(producers[0]->device.State().player_data.battle_point, points - 1);
     EXPECT_EQ(producers[1]->device.State().player_data.battle_point, 0);
 }
