@@ -2,25 +2,46 @@
 
 #include "doors/scene_door.h"
 #include "live_rules/live_result_data.h"
+#include "realtime/messages/battle.h"
+#include "realtime/messages/pushes.h"
 
 namespace kelm {
 
-/// The end of a battle through a room: what the live showed, to be put beside what the server decided.
-struct BattleLiveResultSceneData {
-    LiveResultData m_result;
-    /// The live's verdict: the side that won two of the three voltages, the room's host on a tie. Both
-    /// producers' games reach the same one.
-    bool m_isWin = false;
-    string m_myName, m_rivalName;
-    bool m_isRankMatch = false;
-    /// Whether the room is there to ask; a battle started on its own has none.
-    bool m_isRelayed = false;
-    /// The rival left the room during the live.
-    bool m_isRivalLeft = false;
+class BattleUserData;
+class CardData;
+
+/// What the room made of a battle, with the player's medals, rank and points from before it asked.
+struct BattleLiveResultInfo {
+    /// The medals gained and the change of the battle points.
+    WebSocket::RecvBattleLiveResultInfoR m_resultInfo;
+    WebSocket::RecvPlayerUpdateMultiBattleInfoR m_multiBattleInfo;
+    u32 m_oldBattleMedal = 0;
+    u32 m_oldMultiBattleRank = 0;
+    u32 m_oldMultiBattlePoint = 0;
 };
 
-/// Both producers' scores, the outcome, and the battle points as the server counted them; leaving
-/// closes the link and goes back to the lobby.
+/// The end of a battle: both sides as the live ended, beside what the room decided.
+struct BattleLiveResultSceneData {
+    BattleLiveResultInfo m_data;
+    Scores m_myScoreData, m_rivalScoreData;
+    VoltageRates m_myVoltageData{50, 50, 50}, m_rivalVoltageData{50, 50, 50};
+    u32 m_musicID = 1;
+    /// An id without a row shows the first stage.
+    u32 m_stageID = 1;
+    /// Empty: the player, and an opponent without a name.
+    Ptr<BattleUserData> m_myUserData, m_battleUserData;
+    /// The rival left the room during the live.
+    bool m_isRivalLeft = false;
+    /// Whose side wins ties.
+    u64 m_hostUserId = 0;
+    /// The card that the opponent led with, for the friend request.
+    Ptr<CardData> m_battleCardData;
+    /// Whether the room is there to leave; a battle started on its own has none.
+    bool m_isRelayed = false;
+};
+
+/// Both units' panels over the battle's stage and the stamps of both producers, until the player or the
+/// timer ends them; then the medals and points, the rank, and a friend request to the opponent.
 namespace BattleLiveResultDoor {
 
 inline SceneDoor<BattleLiveResultSceneData> door{SceneType::BattleLiveResultScene};

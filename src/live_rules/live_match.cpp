@@ -32,6 +32,11 @@ LiveMatch::LiveMatch(const LiveSetup& setup)
     m_mine->SetContinueBuffData(setup.Mine.ContinueBuffs);
     m_rival->SetContinueBuffData(setup.Rival.ContinueBuffs);
     UpdateVoltage(true);
+    // A relayed move moves the voltage at once, so that a break between two moves counts the same on both
+    // clients, whatever frames the moves fall in.
+    if (setup.IsRelayed)
+        for (const bool isMine : {true, false})
+            Side(isMine)->ScoreData()->OnChanged += Weak(this, [this](i32) { UpdateVoltage(); });
 }
 
 void LiveMatch::SetUpSide(bool isMine, const LiveSetup& setup, const Ptr<LiveAppealEffectManager>& effects) {
@@ -93,9 +98,11 @@ void LiveMatch::UpdateVoltage(bool isForce) {
     m_rival->DamageData()->ClearVoltageBuff();
 }
 
-void LiveMatch::Apply(bool isMine, const AppealResultData& result, optional<bool> isCounterSuccess) {
+void LiveMatch::Apply(bool isMine, const AppealResultData& result, optional<bool> isCounterSuccess,
+                      i32 spCost) {
     LivePlayerData& side = *Side(isMine);
     side.AddAppealEffect(result.Card->EffectList);
+    side.SubSpValue(spCost);
     side.AddSpValue(result.AddSpGaugeVal);
     side.AddScore(result.TargetType, result.Score);
     Stun.AddValue(result.TargetType, result.StunValue, isMine);
@@ -121,6 +128,9 @@ bool LiveMatch::ApplyRelayed(bool isMine, POSITION_TYPE position, const LiveAppe
         isMove(side.SpAppealData()) ? side.SpAppealData() : side.AppealDeck()->Find(isMove);
     if (!card) return false;
     const bool isCounter = move.counter_flag != 0;
+    // The mover's own client emptied her gauge when she played it, the other's copy of her has not: both
+    // empty it here, so that each holds the SP that the move carries.
+    const bool isSpecial = card->AppealMst->AppealType == APPEAL_TYPE::SPECIAL;
     Apply(isMine,
           AppealResultData{.Card = card,
                            .TargetType = ToParamType(card->EffectiveAbility(), side.TargetType()),
@@ -130,7 +140,7 @@ bool LiveMatch::ApplyRelayed(bool isMine, POSITION_TYPE position, const LiveAppe
                            .StunValue = i32(move.stun),
                            .IsCounterSuccess = isCounter,
                            .IsAppealTime = move.is_appeal_timing != 0},
-          isCounter);
+          isCounter, isSpecial ? LivePlayerData::MAX_SP : 0);
     return true;
 }
 

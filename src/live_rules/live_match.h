@@ -94,15 +94,16 @@ public:
     void Update() override;
     void UpdateVoltage(bool isForce = false) override;
 
-    /// Effects, SP, scores, stun and history, in that order. The history works out by itself whether the
-    /// appeal was a counter, unless told what a room reported.
-    void Apply(bool isMine, const AppealResultData& result, optional<bool> isCounterSuccess = {});
+    /// Effects, SP (`spCost` taken before the gain), scores, stun and history, in that order. The history
+    /// works out by itself whether the appeal was a counter, unless told what a room reported.
+    void Apply(bool isMine, const AppealResultData& result, optional<bool> isCounterSuccess = {},
+               i32 spCost = 0);
     void Apply(bool isMine, const NormalAppealResultData& result);
 
     /// A move that a room relayed: the appeal of the card at `position` (appeal id 0: a normal appeal), on
     /// the side's target, with the move's own scores, SP, stun and counter. Every client applies the stun
-    /// that the move carries, not the card's, so that their stun states agree. False, and nothing applied,
-    /// for an appeal that the side cannot play.
+    /// that the move carries, not the card's, so that their stun states agree. An SP appeal empties the
+    /// side's gauge before its gain. False, and nothing applied, for an appeal that the side cannot play.
     bool ApplyRelayed(bool isMine, POSITION_TYPE position, const LiveAppealDataP& move);
     /// A change of target that a room relayed.
     void ApplyRelayedTarget(bool isMine, PARAM_TYPE target);

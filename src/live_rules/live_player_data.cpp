@@ -102,8 +102,7 @@ void LivePlayerData::Update(float musicTime, float deltaTime) {
     ResolveRequests();
     AppealEffects().Update();
     m_calculator.Modifiers.Skills.Update(deltaTime, Situation(musicTime));
-    for (const PARAM_TYPE type : PARAM_TYPES)
-        m_damage->AddVoltageBuff(type, m_calculator.GetAddVoltageRate(type));
+    AddVoltageRateBuff();
 
     m_apValueAdder.Magnification = m_calculator.GetApRecoverySpeed();
     if (const u32 granted = m_calculator.GetApRecoveryValue()) m_ap.AddValue(static_cast<float>(granted));
@@ -111,7 +110,12 @@ void LivePlayerData::Update(float musicTime, float deltaTime) {
     m_apValueAdder.Update(deltaTime);
     m_normalAppealTimer.Update(deltaTime);
     m_autoSystem->Update(musicTime, deltaTime);
-    UpdatePowers(deltaTime);
+    UpdatePowerValue(m_tuning.ChargePerSecond, m_tuning.DecayPerSecond, deltaTime);
+}
+
+void LivePlayerData::AddVoltageRateBuff() {
+    for (const PARAM_TYPE type : PARAM_TYPES)
+        m_damage->AddVoltageBuff(type, m_calculator.GetAddVoltageRate(type));
 }
 
 void LivePlayerData::ResolveRequests() {
@@ -119,8 +123,8 @@ void LivePlayerData::ResolveRequests() {
         const optional<AppealResultData> result =
             m_calculator.CalcAppealParam(*request, m_targetType, *m_dice);
         if (result) {
-            (result->Card->IsSpAppeal ? m_spAppealCount : m_appealCount).Increment();
-            if (result->IsCounterSuccess) m_counterCount.Increment();
+            IncrementLiveAppealCount(result->Card->IsSpAppeal);
+            IncrementCounterAppealCount(result->IsCounterSuccess);
             UseAppeal(*result);
             UseAppealForUI(*result);
         }
@@ -148,10 +152,10 @@ SkillSituation LivePlayerData::Situation(float musicTime) const {
     };
 }
 
-void LivePlayerData::UpdatePowers(float deltaTime) {
-    const float decay = static_cast<float>(m_tuning.DecayPerSecond) * deltaTime;
-    const float charge = static_cast<float>(m_tuning.ChargePerSecond) *
-                         (m_calculator.GetAttackChargeSpeed(m_targetType) * deltaTime);
+void LivePlayerData::UpdatePowerValue(i32 addValuePerSec, i32 subValuePerSec, float deltaTime) {
+    const float decay = static_cast<float>(subValuePerSec) * deltaTime;
+    const float charge =
+        static_cast<float>(addValuePerSec) * (m_calculator.GetAttackChargeSpeed(m_targetType) * deltaTime);
     const bool decays = !AppealEffects().IsActiveForPlayer(APPEAL_EFFECT::NOT_DECREASE_FOR_CHARGE_VALUE);
     for (const PARAM_TYPE type : PARAM_TYPES) {
         const auto add = [&power = m_powers[type]](float amount) {

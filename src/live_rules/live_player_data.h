@@ -168,12 +168,26 @@ public:
     int LiveAppealCount() const { return m_appealCount.Value(); }
     int SpAppealCount() const { return m_spAppealCount.Value(); }
     int CounterAppealCount() const { return m_counterCount.Value(); }
+    /// Counts an SP appeal among the SP appeals, any other among the appeals.
+    void IncrementLiveAppealCount(bool isSpAppeal) {
+        (isSpAppeal ? m_spAppealCount : m_appealCount).Increment();
+    }
+    /// Counts only a counter that succeeded.
+    void IncrementCounterAppealCount(bool isCounter) {
+        if (isCounter) m_counterCount.Increment();
+    }
+
+    /// What the skills add to each param's voltage in this frame, into the damage record's buffs.
+    void AddVoltageRateBuff();
+    /// Every power loses `subValuePerSec` a second, unless an effect keeps them, and the target's gains
+    /// `addValuePerSec` by the charge speed on top of what it lost; each within 0 to 1000. `deltaTime` is the
+    /// frame's music time: the rules keep no clock of their own, and a paused live's powers hold still.
+    void UpdatePowerValue(i32 addValuePerSec, i32 subValuePerSec, float deltaTime);
 
 private:
     LiveAppealEffectManager& AppealEffects() const { return *m_calculator.Modifiers.AppealEffects; }
     void ResolveRequests();
     SkillSituation Situation(float musicTime) const;
-    void UpdatePowers(float deltaTime);
 
     Ptr<kelm::UnitInfo> m_unit;
     u64 m_userId;

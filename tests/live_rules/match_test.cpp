@@ -276,6 +276,22 @@ TEST_F(MatchTest, ARequestCarriesItsTargetAndADisposedSideTellsNobody) {
     EXPECT_FALSE(seen);
 }
 
+TEST_F(MatchTest, TheAppealCountersCountTheirOwnKindAndStopAt99) {
+    for (int i = 0; i < 120; ++i) mine.IncrementLiveAppealCount(false);
+    mine.IncrementLiveAppealCount(true);
+    mine.IncrementCounterAppealCount(false);
+    mine.IncrementCounterAppealCount(true);
+    EXPECT_EQ(mine.LiveAppealCount(), 99);
+    EXPECT_EQ(mine.SpAppealCount(), 1);
+    EXPECT_EQ(mine.CounterAppealCount(), 1) << "a counter that failed is not counted";
+
+    rival.SetTargetTypeIfNotEqualsWithoutCallback(DANCE);
+    rival.UpdatePowerValue(30, 20, 2);
+    rival.UpdatePowerValue(30, 20, 2);
+    EXPECT_EQ(rival.DancePower(), 160) << "30 a second net, and the 40 that it had not to lose at first";
+    EXPECT_EQ(rival.VocalPower(), 0) << "a power does not fall below 0";
+}
+
 /// Two clients of one battle, each playing its own side; the host is the first. Moves go through `Relay`.
 struct RelayedMatchTest : RulesTest {
     Ptr<LiveMatch> Client(bool isHost) const {
@@ -328,6 +344,38 @@ TEST_F(RelayedMatchTest, BothClientsApplyTheRelayedMovesAlikeWithTheMovesOwnStun
     unknown.live_appeal_id = 99;
     EXPECT_FALSE(guest->ApplyRelayed(false, made->PositionType(), unknown));
     EXPECT_FALSE(guest->ApplyRelayed(false, POSITION_TYPE::RIGHT_SIDE, move)) << "no such card there";
+}
+
+TEST_F(RelayedMatchTest, TheVoltageFollowsEachMoveWhateverFramesTheMovesFallIn) {
+    const LiveAppealDataP hostMove = NormalAppealResultData{VOCAL, {20000, 0, 0}, 0}.ToPayload();
+    const LiveAppealDataP guestMove = NormalAppealResultData{VOCAL, {9000, 0, 0}, 0}.ToPayload();
+    host->ApplyRelayed(true, POSITION_TYPE::CENTER, hostMove);
+    host->ApplyRelayed(false, POSITION_TYPE::CENTER, guestMove);
+    Play(*host);
+    guest->ApplyRelayed(false, POSITION_TYPE::CENTER, hostMove);
+    Play(*guest);
+    guest->ApplyRelayed(true, POSITION_TYPE::CENTER, guestMove);
+    Play(*guest);
+    EXPECT_EQ(host->Mine()->VoltageData()->Rates(), guest->Rival()->VoltageData()->Rates());
+    EXPECT_EQ(host->Rival()->VoltageData()->Rates(), guest->Mine()->VoltageData()->Rates());
+    EXPECT_EQ(host->Mine()->VoltageData()->Rates().Vocal, 17) << "the later move pulls the bar back";
+}
+
+TEST_F(RelayedMatchTest, AnSpAppealEmptiesTheGaugeOnBothClients) {
+    Relay(POSITION_TYPE::CENTER, NormalAppealResultData{VOCAL, {}, 1000}.ToPayload());
+    ASSERT_TRUE(guest->Rival()->IsSpMax());
+    optional<AppealResultData> made;
+    host->Mine()->UseAppeal += [&](const AppealResultData& result) { made = result; };
+    ASSERT_TRUE(host->Mine()->RequestSpAppeal());
+    Play(*host);
+    ASSERT_TRUE(made && made->IsSpAppeal());
+
+    LiveAppealDataP move = made->ToPayload();
+    move.sp = 30;
+    Relay(made->PositionType(), move);
+    EXPECT_EQ(host->Mine()->SpData().Value(), 30);
+    EXPECT_EQ(guest->Rival()->SpData().Value(), 30) << "the rival's copy pays for her SP appeal too";
+    EXPECT_FALSE(guest->Rival()->IsSpMax());
 }
 
 } // namespace

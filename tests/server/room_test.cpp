@@ -432,14 +432,25 @@ TEST_F(RoomTest, TwoProducersArePairedAndTheBetterVoltagesWin) {
     second.Send(W::RecvBattleLiveChangeTarget{PARAM_TYPE::STYLE});
     EXPECT_EQ(first.Got<W::RecvBattleLiveChangeTargetNotify>().user_id, producers[1]->id);
 
-    // The guest scored more, but the host's voltages won two of three.
-    first.Send(W::RecvBattleLiveEnd{R"({"total_score":8000,"voltage_rate_data":{"vr":60,"dr":55,"sr":30},)"
-                                    R"("rival_voltage_rate_data":{"vr":40,"dr":45,"sr":70}})"});
-    second.Send(W::RecvBattleLiveEnd{R"({"total_score":9000,"voltage_rate_data":{"vr":40,"dr":45,"sr":70},)"
-                                     R"("rival_voltage_rate_data":{"vr":60,"dr":55,"sr":30}})"});
+    // The host scored more, but the guest's voltages won two of three: each reports only her own side, and
+    // the room reads both.
+    const auto report = [](string_view scores, string_view rates) {
+        return W::RecvBattleLiveEnd{fmt::format(
+            R"({{{},{},"gauge_break":0,"appeal_count":9,"special_appeal_count":1,"counter_count":2,)"
+            R"("condition":500,"continue_count":0,"total_param":0,"card_list":[null,null,null,null,null,)"
+            R"(null,null,null,null,null]}})",
+            scores, rates)};
+    };
+    first.Send(report(R"("total_score":9000,"vocal_score":3000,"dance_score":3000,"style_score":3000)",
+                      R"("vocal_rate":40,"dance_rate":45,"style_rate":70)"));
+    second.Send(report(R"("total_score":8000,"vocal_score":4000,"dance_score":2000,"style_score":2000)",
+                       R"("vocal_rate":60,"dance_rate":55,"style_rate":30)"));
     first.Take();
     first.Send(W::RecvBattleLiveResult{});
-    const List<WireFormat::Item> items = first.Take();
+    EXPECT_EQ(first.Got<W::RecvBattleLiveResultInfoR>().live_result, LIVE_RESULT_TYPE::LOSE);
+    second.Take();
+    second.Send(W::RecvBattleLiveResult{});
+    const List<WireFormat::Item> items = second.Take();
     const auto ids = items | std::views::transform(&WireFormat::Item::Id);
     EXPECT_THAT(
         List<i32>(ids.begin(), ids.end()),
@@ -447,18 +458,14 @@ TEST_F(RoomTest, TwoProducersArePairedAndTheBetterVoltagesWin) {
     const auto won = JsonManager::FromJson<W::RecvBattleLiveResultInfoR>(
         FindBy(items, &WireFormat::Item::Id, W::RecvBattleLiveResultInfoR::Id)->Json);
     EXPECT_EQ(won.live_result, LIVE_RESULT_TYPE::WIN);
-    second.Send(W::RecvBattleLiveResult{});
-    EXPECT_EQ(second.Got<W::RecvBattleLiveResultInfoR>().live_result, LIVE_RESULT_TYPE::LOSE);
-    EXPECT_EQ(producers[0]->device.State().player_data.multi_battle_data.point, u32(won.battle_point));
+    EXPECT_EQ(producers[1]->device.State().player_data.multi_battle_data.point, u32(won.battle_point));
     EXPECT_EQ(producers[0]->device.State().player_data.battle_point, points - 1);
     EXPECT_EQ(producers[1]->device.State().player_data.battle_point, 0);
 }
 
 TEST(BattleOutcome, TwoOfThreeVoltagesWinAndTheHostTakesATieAsTheScreensDecide) {
     using enum LIVE_RESULT_TYPE;
-    const auto finished = [](VoltageRateDataP mine, VoltageRateDataP rival) {
-        return BattleSide{true, mine, rival};
-    };
+    const auto finished = [](VoltageRateDataP rates) { return BattleSide{true, rates}; };
     const BattleSide gone;
     struct Case {
         string_view what;
@@ -466,28 +473,21 @@ TEST(BattleOutcome, TwoOfThreeVoltagesWinAndTheHostTakesATieAsTheScreensDecide) 
         LIVE_RESULT_TYPE forHost, forGuest;
     };
     const Case cases[] = {
-        {"two of three for the host", finished({60, 55, 30}, {40, 45, 70}),
-         finished({40, 45, 70}, {60, 55, 30}), WIN, LOSE},
-        {"two of three for the guest, whatever the totals", finished({90, 45, 49}, {10, 55, 51}),
-         finished({10, 55, 51}, {90, 45, 49}), LOSE, WIN},
-        {"even voltages go to the host", finished({50, 50, 50}, {50, 50, 50}),
-         finished({50, 50, 50}, {50, 50, 50}), WIN, LOSE},
-        {"one even voltage and one won", finished({50, 49, 60}, {50, 51, 40}),
-         finished({50, 51, 40}, {50, 49, 60}), WIN, LOSE},
-        {"one even voltage and two lost", finished({50, 49, 40}, {50, 51, 60}),
-         finished({50, 51, 60}, {50, 49, 40}), LOSE, WIN},
-        {"the host's screen is read when the two differ", finished({60, 60, 60}, {40, 40, 40}),
-         finished({60, 60, 60}, {40, 40, 40}), WIN, LOSE},
-        {"the guest's screen when the host did not finish", gone, finished({40, 40, 40}, {60, 60, 60}), WIN,
-         LOSE},
-        {"a host who stayed is paid as her screen shows, lost", finished({10, 10, 10}, {90, 90, 90}), gone,
+        {"two of three for the host", finished({60, 55, 30}), finished({40, 45, 70}), WIN, LOSE},
+        {"two of three for the guest, whatever the totals", finished({90, 45, 49}), finished({10, 55, 51}),
          LOSE, WIN},
-        {"or won", finished({60, 40, 60}, {40, 60, 40}), gone, WIN, LOSE},
-        {"a guest who stayed takes even voltages as lost", gone, finished({50, 50, 50}, {50, 50, 50}), WIN,
+        {"even voltages go to the host", finished({50, 50, 50}), finished({50, 50, 50}), WIN, LOSE},
+        {"one even voltage and one won", finished({50, 49, 60}), finished({50, 51, 40}), WIN, LOSE},
+        {"one even voltage and two lost", finished({50, 49, 40}), finished({50, 51, 60}), LOSE, WIN},
+        {"each side's own rates are read", finished({40, 40, 60}), finished({30, 30, 70}), WIN, LOSE},
+        {"a guest who stayed is reckoned against the rest of her gauges", gone, finished({40, 40, 40}), WIN,
          LOSE},
+        {"and takes even voltages as lost", gone, finished({50, 50, 50}), WIN, LOSE},
+        {"or wins two of three", gone, finished({51, 51, 10}), LOSE, WIN},
+        {"a host who stayed is paid as her screen shows, lost", finished({10, 10, 10}), gone, LOSE, WIN},
+        {"or won", finished({60, 40, 60}), gone, WIN, LOSE},
         {"neither finished", gone, gone, DRAW, DRAW},
-        {"rates past 100 count as 100", finished({1000, 0, 0}, {0, 100, 100}),
-         finished({0, 100, 100}, {1000, 0, 0}), LOSE, WIN},
+        {"rates past 100 count as 100", finished({1000, 0, 0}), finished({0, 100, 100}), LOSE, WIN},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);

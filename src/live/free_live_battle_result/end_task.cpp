@@ -3,7 +3,7 @@
 #include "app/fade_manager.h"
 #include "app/scene_loader.h"
 #include "core/task.h"
-#include "live/free_live_battle_result/friend_request_ui.h"
+#include "live_kit/result/friend_request_ui.h"
 #include "model3d/background/three_d_background_scene.h"
 #include "ui/dialogs/friend_point_result_ui.h"
 #include "userdata/social/free_live_battle_data.h"

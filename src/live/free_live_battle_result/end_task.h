@@ -6,11 +6,10 @@
 namespace kelm {
 class FreeLiveBattleUserData;
 class FriendPointResultUI;
+class FriendRequestUI;
 } // namespace kelm
 
 namespace kelm::free_live_battle_result {
-
-class FriendRequestUI;
 
 /// What OK sets going: the friend points won, the friend request, and the way back to the set-up.
 class EndTask : public Component {

@@ -10,9 +10,7 @@
 #include "live_kit/result/result_stage.h"
 #include "live_kit/result/unit_result_ui.h"
 #include "live_kit/stage/live_stage_manager.h"
-#include "master/live/stage.h"
 #include "model3d/background/three_d_background_scene.h"
-#include "model3d/idol/idol_model.h"
 #include "model3d/idol/idol_model_manager.h"
 #include "ui/buttons/button_event.h"
 #include "userdata/managers/mng_deck_data.h"
@@ -57,18 +55,11 @@ class FreeLiveBattleResultScene : public MenuSceneBase {
     }
 
     void CreateIdolModel(Action<> next) {
-        if (!m_haveCostumeData) return next();
-        m_idolModelMng->CreateForMenuScene(
-            *m_haveCostumeData, true, next,
-            [isWin = m_data.m_liveResultData.IsWin()](const Ref<IdolModel>& idol) {
-                idol->SetIsIgnoreTimeScale(true);
-                idol->PlayLiveResultMotion(isWin);
-            });
+        CreateResultIdolModel(*m_idolModelMng, m_haveCostumeData, m_data.m_liveResultData.IsWin(), next);
     }
 
     void CreateLiveStageModel(Action<> next) {
-        m_liveStageManager->Create(StageTable::FindOrFirst(&StageMst::StageId, m_data.m_stageId)->ModelId,
-                                   next);
+        CreateResultStageModel(*m_liveStageManager, m_data.m_stageId, next);
     }
 
     /// Both panels: each side sees the other's rates to tell its wins.

@@ -72,6 +72,12 @@ void VoltageBreakCutInUI::Play(u32 myIdolId, u32 rivalIdolId, Action<> onPlay, A
     }));
 }
 
+void VoltageBreakCutInUI::Cleanup() {
+    m_winIdolUI->SetTexture(nullptr);
+    m_loseIdolUI->SetTexture(nullptr);
+    m_playlist.clear();
+}
+
 void VoltageBreakCutInUI::Arrange(bool isWin, const List<PARAM_TYPE>& types) {
     for (const Ref<Widget>& root : {m_rootUI, m_breakTextRootUI})
         root->SetLocalEulerAngles(0, isWin ? 0 : 180, 0);

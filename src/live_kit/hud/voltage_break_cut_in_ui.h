@@ -47,6 +47,8 @@ public:
     /// Shows all waiting breaks at once; without any it calls neither callback. A running cut-in ends, with
     /// its callback, before `onPlay`. The idols are named by their image ids.
     void Play(u32 myIdolId, u32 rivalIdolId, Action<> onPlay, Action<> onCompleted);
+    /// Lets the two idols' pictures go and forgets the waiting breaks, for the end of a live.
+    void Cleanup();
 
 private:
     void OnCreate() override;
@@ -65,5 +67,11 @@ private:
     KELM_FIELDS(m_rootUI, m_breakTextRootUI, m_winBaseUI, m_loseBaseUI, m_winIdolUI, m_loseIdolUI,
                 m_winBreakTextUI, m_loseBreakTextUI, m_animeEventHandler)
 };
+
+namespace VoltageBreakCutInUIExt {
+inline void CleanupIfNotNull(const Ref<VoltageBreakCutInUI>& cutIn) {
+    if (cutIn) cutIn->Cleanup();
+}
+} // namespace VoltageBreakCutInUIExt
 
 } // namespace kelm

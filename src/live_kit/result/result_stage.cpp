@@ -1,9 +1,27 @@
 #include "live_kit/result/result_stage.h"
 
 #include "app/fade_manager.h"
+#include "live_kit/stage/live_stage_manager.h"
+#include "master/live/stage.h"
 #include "model3d/background/three_d_background_scene.h"
+#include "model3d/idol/idol_model.h"
+#include "model3d/idol/idol_model_manager.h"
+#include "userdata/cards/card_data.h"
 
 namespace kelm {
+
+void CreateResultIdolModel(IdolModelManager& manager, const Ptr<CardData>& centre, bool isWin,
+                           Action<> next) {
+    if (!centre) return next();
+    manager.CreateForMenuScene(*centre, true, std::move(next), [isWin](const Ref<IdolModel>& idol) {
+        idol->SetIsIgnoreTimeScale(true);
+        idol->PlayLiveResultMotion(isWin);
+    });
+}
+
+void CreateResultStageModel(LiveStageManager& manager, u32 stageId, Action<> next) {
+    manager.Create(StageTable::FindOrFirst(&StageMst::StageId, stageId)->ModelId, std::move(next));
+}
 
 void AddResultStageSteps(SingleTask& task, Action<Action<>> wait) {
     task.Add("camera", [](Action<> next) {

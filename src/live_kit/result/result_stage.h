@@ -4,6 +4,16 @@
 
 namespace kelm {
 
+class CardData;
+class IdolModelManager;
+class LiveStageManager;
+
+/// The player's centre idol, who dances her win or her loss whatever the time scale. Without a centre card,
+/// nobody.
+void CreateResultIdolModel(IdolModelManager& manager, const Ptr<CardData>& centre, bool isWin, Action<> next);
+/// The model of the live's stage; an id without a row shows the first stage.
+void CreateResultStageModel(LiveStageManager& manager, u32 stageId, Action<> next);
+
 /// The opening that a live's result screen shares once it has placed its idol and stage: the 3D background
 /// turned to the result's view with its lounge and its own idol hidden, `wait`, and the fade-in.
 void AddResultStageSteps(SingleTask& task, Action<Action<>> wait);

@@ -41,12 +41,16 @@ void CameraAnimator::OnLateUpdate() {
 }
 
 void CameraAnimator::UpdatePosture() {
-    const Vec3 position = m_cameraPosition->Position();
-    m_camera->SetPosition(position);
-    m_camera->LookAt(m_lookAtPosition->Position(), m_upPosition->Position() - position);
-    m_camera->SetFieldOfView(CameraUtils::CalcFov(Locator::ValueOf(*m_viewAngle)));
-    m_camera->SetNearClip(0.1f);
-    m_camera->SetFarClip(200);
+    if (m_cameraTransform) {
+        const Vec3 position = m_cameraPosition->Position();
+        m_cameraTransform->SetPosition(position);
+        m_cameraTransform->LookAt(m_lookAtPosition->Position(), m_upPosition->Position() - position);
+    }
+    if (m_camera) {
+        m_camera->SetFieldOfView(CameraUtils::CalcFov(Locator::ValueOf(*m_viewAngle)));
+        m_camera->SetNearClip(0.1f);
+        m_camera->SetFarClip(200);
+    }
 }
 
 void LiveCameraAnimator::OnStart() {

@@ -10,16 +10,29 @@ class PostEffectCamera;
 
 /// A camera rig. Its animator moves the children "CameraPosition", "UpPosition" and "LookAtPosition" and the
 /// markers "ViewAngle" (horizontal, in degrees) and "Latch" (anything but 0 holds the shot). While the state
-/// "Main" plays, the camera follows them.
+/// "Main" plays, the camera transform follows them and the camera takes the angle; either may be left unset.
 class CameraAnimator : public Component {
 public:
+    void SetCamera(const Ref<Camera>& camera) { m_camera = camera; }
+    /// What is moved and turned: usually the camera's own object.
+    void SetCameraTransform(const Ref<Transform>& transform) { m_cameraTransform = transform; }
+    const Ref<Transform>& GetCameraTransform() const { return m_cameraTransform; }
+
     void SetAnimation(Ptr<AnimatorController> controller) {
         m_animatorPlayer.SetAnimation(std::move(controller));
     }
-    /// `onEnded` runs inside the animator, when the state is left.
+    const Ptr<AnimatorController>& GetAnimation() const { return m_animatorPlayer.GetRac(); }
+    /// Enables updates. `onEnded` runs inside the animator, when the state is left.
     void Play(i32 hash, float startTime, Action<> onEnded);
-    /// Leaves the camera where it is, until the next `Play`.
+    /// Leaves the camera where it is, until the next `Play`, and forgets the end callback.
     void Stop();
+    /// Runs when the state now playing is left.
+    void SetAnimationEndCallback(Action<> onEnded) {
+        m_animatorPlayer.SetAnimationEndCallback(std::move(onEnded));
+    }
+    /// Whether the camera follows the rig; the animation plays on either way.
+    void EnableUpdate() { m_update = true; }
+    void DisableUpdate() { m_update = false; }
 
     bool IsPlaying() const;
     float GetLength() const { return m_animatorPlayer.GetLength(); }
@@ -32,7 +45,8 @@ protected:
 private:
     void OnLateUpdate() override;
 
-    Ref<Camera> m_camera;
+    OptionalRef<Camera> m_camera;
+    OptionalRef<Transform> m_cameraTransform;
     Ref<Transform> m_cameraPosition;
     Ref<Transform> m_upPosition;
     Ref<Transform> m_lookAtPosition;
@@ -41,7 +55,8 @@ private:
     AnimatorPlayer m_animatorPlayer;
     bool m_update = true;
 
-    KELM_FIELDS(m_camera, m_cameraPosition, m_upPosition, m_lookAtPosition, m_viewAngle, m_latch)
+    KELM_FIELDS(m_camera, m_cameraTransform, m_cameraPosition, m_upPosition, m_lookAtPosition, m_viewAngle,
+                m_latch)
 };
 
 /// The rig of a live. It grows with the idols in the shot, so that one motion frames a tall and a short one

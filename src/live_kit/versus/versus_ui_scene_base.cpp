@@ -79,6 +79,7 @@ void VersusUISceneBase::UpdateEnded() {
 }
 
 void VersusUISceneBase::OnRelease() {
+    VoltageBreakCutInUIExt::CleanupIfNotNull(m_voltageBreakCutInUI);
     SyncAnimationUI::Clear();
     LiveIdolPictures::Clear();
 }

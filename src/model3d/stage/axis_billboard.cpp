@@ -20,16 +20,21 @@ void AxisBillboard::OnCreate() {
     m_localRotation = LocalRotation();
     if (HasParent())
         m_baseAxis = NormalizedOrZero(InverseTransformDirection(Position() - GetParent()->Position()));
+    m_convertPlaneVector = 1.0f - glm::abs(m_baseAxis);
     Camera::OnAnyPreRender += Weak(this, &AxisBillboard::Face);
 }
 
+Ref<Camera> AxisBillboard::FindCamera(const Camera& camera) const {
+    const auto found =
+        std::ranges::find_if(m_cameraList, [&](const Ref<Camera>& listed) { return listed == &camera; });
+    return found == m_cameraList.end() ? nullptr : *found;
+}
+
 void AxisBillboard::Face(Camera& camera) {
-    if (!m_cameraCenter || !IsActiveAndEnabled() ||
-        std::ranges::none_of(m_cameraList, [&](const Ref<Camera>& listed) { return listed == &camera; }))
-        return;
+    if (!m_cameraCenter || !IsActiveAndEnabled() || !FindCamera(camera)) return;
     SetLocalRotation(m_localRotation);
     const Vec3 towards = InverseTransformDirection(m_cameraCenter->Position() - Position());
-    SetLocalRotation(m_localRotation * Rotations::Look(towards * (1.0f - glm::abs(m_baseAxis)), m_baseAxis));
+    SetLocalRotation(m_localRotation * Rotations::Look(towards * m_convertPlaneVector, m_baseAxis));
 }
 
 } // namespace kelm

@@ -11,6 +11,8 @@ public:
     void SetCamera(const Ref<Camera>& camera);
     /// Faces `cameraCenter` whenever one of the cameras draws.
     void SetCamera(List<Ref<Camera>> cameraList, const Ref<Transform>& cameraCenter);
+    /// The entry of the list that is `camera`, or none.
+    Ref<Camera> FindCamera(const Camera& camera) const;
 
 protected:
     void OnCreate() override;
@@ -22,6 +24,8 @@ private:
     List<Ref<Camera>> m_cameraList;
     Ref<Transform> m_cameraCenter;
     Vec3 m_baseAxis{0, 0, 1};
+    /// Keeps what lies across the axis: 1 less the axis's size on each of x, y and z.
+    Vec3 m_convertPlaneVector{1, 1, 0};
     Quat m_localRotation;
 };
 

@@ -7,6 +7,7 @@
 #include "live_kit/frame/live_scene_base.h"
 #include "live_kit/stage/live_three_d_scene.h"
 #include "live_kit/versus/versus_ui_scene_base.h"
+#include "live_rules/player_result.h"
 #include "master/live/live_const.h"
 #include "master/texts/system_text.h"
 #include "multiplay/battle_live/battle_live_ui_scene.h"
@@ -16,6 +17,7 @@
 #include "userdata/cards/battle_card_data.h"
 #include "userdata/cards/card_data.h"
 #include "userdata/cards/master_skill_data.h"
+#include "userdata/managers/mng_currency_data.h"
 #include "userdata/managers/mng_deck_data.h"
 #include "userdata/managers/mng_player_data.h"
 #include "userdata/rooms/battle_room_data.h"
@@ -24,23 +26,10 @@ namespace kelm::battle_live {
 
 namespace {
 
-constexpr u32 CONDITION_VALUE = 500;
+constexpr u16 CONDITION_VALUE = 500;
 constexpr size_t UNIT_SIZE = 5;
 /// The side of a battle started on its own, which has no room.
 constexpr u64 DUMMY_RIVAL_USER_ID = 2000;
-
-VoltageRateDataP RatesOf(const VoltageRates& rates) {
-    const auto rate = [](i32 value) { return static_cast<u32>(std::max(value, 0)); };
-    return {rate(rates.Vocal), rate(rates.Dance), rate(rates.Style)};
-}
-
-/// The player's own side, and both sides' voltages, from which the room decides the winner as the screens do.
-string ReportOf(const LiveResultData& result) {
-    return JsonManager::ToJson(BattleLiveReportP{u32(result.MyScore.Total()), u32(result.MyScore.Vocal),
-                                                 u32(result.MyScore.Dance), u32(result.MyScore.Style),
-                                                 result.GaugeBreak, result.AppealCount, result.SpAppealCount,
-                                                 RatesOf(result.MyVoltage), RatesOf(result.RivalVoltage)});
-}
 
 PtrList<BattleCardData> AsBattleCards(const PtrList<CardData>& cards, size_t first) {
     PtrList<BattleCardData> out;
@@ -177,23 +166,69 @@ class BattleLiveScene : public LiveSceneBase {
         const Action<> goOn = FirstCallOf(next);
         recv_battle_live_end_notify_once += [goOn](const auto&) { goOn(); };
         mOnDisconnect = goOn;
-        send_battle_live_end_async(ReportOf(m_match->Result()));
+        const PlayerResultData report = ToPlayerResultData(
+            m_match->Result(), Concat(m_data.m_mainCardList, m_data.m_underCardList), CONDITION_VALUE);
+        // The room ends the live once both sides have reported, or it has stopped waiting: the notify, not
+        // the reply, goes on.
+        send_battle_live_end(report.ToJson(), [](const auto&) {});
     }
 
-    void OnEnded(bool, Action<>) override {
+    void OnEnded(bool isFinish, Action<>) override {
         WebSocketProtocol::mOnDisconnect = {};
-        BattleLiveResultDoor::Load(
-            {.m_result = m_match->Result(),
-             .m_isWin = m_match->Result().IsWin(m_match->Mine()->VoltageData()->IsHost()),
-             .m_myName = m_match->Mine()->UserName(),
-             .m_rivalName = m_match->Rival()->UserName(),
-             .m_isRankMatch = m_data.m_isRankMatch,
-             .m_isRelayed = m_isRelayed,
-             .m_isRivalLeft = m_isRivalLeft});
+        if (!isFinish || !m_isRelayed || WebSocketProtocol::IsNotConnect())
+            return BattleLiveResultDoor::Load(ResultData(OldRecord()));
+        SendBattleLiveResult(
+            [this](const BattleLiveResultInfo& info) { BattleLiveResultDoor::Load(ResultData(info)); });
+    }
+
+    /// Asks the room for the outcome, which it pushes with the new battle record before its reply. The old
+    /// medals, rank and points are taken first, since the pushes change them. A link lost on the way goes on
+    /// with what has come.
+    void SendBattleLiveResult(Action<BattleLiveResultInfo> onEnded) {
+        using namespace WebSocketProtocol;
+        const auto info = New<BattleLiveResultInfo>(OldRecord());
+        recv_battle_live_result_info_r_once += Weak(
+            this, [info](const WebSocket::RecvBattleLiveResultInfoR& push) { info->m_resultInfo = push; });
+        recv_player_update_multi_battle_info_r +=
+            Weak(this, [info](const WebSocket::RecvPlayerUpdateMultiBattleInfoR& push) {
+                info->m_multiBattleInfo = push;
+            });
+        const Action<> done = FirstCallOf(Weak(this, [this, info, onEnded] {
+            mOnDisconnect = {};
+            recv_player_update_multi_battle_info_r.Remove(this);
+            onEnded(*info);
+        }));
+        mOnDisconnect = done;
+        send_battle_live_result([done](const auto&) { done(); });
+    }
+
+    /// Nothing gained yet, from the medals, rank and points as they stand.
+    static BattleLiveResultInfo OldRecord() {
+        return {.m_oldBattleMedal = MngCurrencyData::BattleMedal(),
+                .m_oldMultiBattleRank = MngPlayerData::MultiBattleData()->Rank(),
+                .m_oldMultiBattlePoint = MngPlayerData::MultiBattleData()->Point()};
+    }
+
+    BattleLiveResultSceneData ResultData(const BattleLiveResultInfo& info) const {
+        const LiveResultData result = m_match->Result();
+        return {.m_data = info,
+                .m_myScoreData = result.MyScore,
+                .m_rivalScoreData = result.RivalScore,
+                .m_myVoltageData = result.MyVoltage,
+                .m_rivalVoltageData = result.RivalVoltage,
+                .m_musicID = m_data.m_musicID,
+                .m_stageID = m_data.m_stageID,
+                .m_myUserData = m_data.m_myUserData,
+                .m_battleUserData = m_data.m_battleUserData,
+                .m_isRivalLeft = m_isRivalLeft,
+                .m_hostUserId = m_data.m_hostUserId,
+                .m_battleCardData = ElementAtOrDefault(m_data.m_battleCardList, 0),
+                .m_isRelayed = m_isRelayed};
     }
 
     void OnRelease() override {
         WebSocketProtocol::recv_battle_room_leave_notify.Remove(this);
+        WebSocketProtocol::recv_player_update_multi_battle_info_r.Remove(this);
         LiveConstIdExt::Clear();
     }
 

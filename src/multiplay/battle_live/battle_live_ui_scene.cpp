@@ -42,6 +42,25 @@ class BattleLiveUIScene : public VersusUISceneBase {
             Weak(this, [this](const WebSocket::RecvBattleLiveChangeTargetNotify& push) {
                 m_match->ApplyRelayedTarget(IsMine(push.user_id), push.target);
             });
+        Mine().VoltageData()->OnUpdate += Weak(this, [this] { m_isChangedMyVoltageRate = true; });
+    }
+
+    // The player's own rates go to the room at the end of a frame in which they changed, once, also after
+    // the song for the moves that come late.
+    void UpdateLive() override {
+        VersusUISceneBase::UpdateLive();
+        SendVoltageRateIfChanged();
+    }
+    void UpdateEnded() override {
+        VersusUISceneBase::UpdateEnded();
+        SendVoltageRateIfChanged();
+    }
+    void SendVoltageRateIfChanged() {
+        if (!std::exchange(m_isChangedMyVoltageRate, false)) return;
+        const VoltageRates rates = Mine().VoltageData()->Rates();
+        const auto rate = [](i32 value) { return static_cast<u32>(std::max(value, 0)); };
+        WebSocketProtocol::send_battle_live_update_voltage_rate_async(
+            {rate(rates.Vocal), rate(rates.Dance), rate(rates.Style)});
     }
 
     bool IsMine(u64 userId) const { return userId == Match()->Mine()->UserId(); }
@@ -54,6 +73,8 @@ class BattleLiveUIScene : public VersusUISceneBase {
     }
 
     Ptr<LiveMatch> m_match; ///< The base binds it as the live-wide rules; the relay needs the versus rules.
+    /// Through a room only: my voltage record has updated since the rates were last sent.
+    bool m_isChangedMyVoltageRate = false;
     Ref<Label> m_myUserNameUI, m_rivalUserNameUI;
     KELM_MORE_FIELDS(VersusUISceneBase, m_myUserNameUI, m_rivalUserNameUI)
 };

@@ -3,109 +3,246 @@
 #include "app/fade_manager.h"
 #include "app/scene_base.h"
 #include "content/sound/bgm_player.h"
+#include "content/sound/se_player.h"
+#include "content/sound/voice_player.h"
+#include "core/scene/frame_wait_utils.h"
+#include "core/settings/mng_server_info.h"
 #include "core/task.h"
-#include "doors/matching_top_scene.h"
-#include "master/texts/system_text.h"
-#include "realtime/messages/battle.h"
-#include "realtime/web_socket_protocol.h"
+#include "doors/produce_scene.h"
+#include "live_kit/hud/stamps.h"
+#include "live_kit/result/result_stage.h"
+#include "live_kit/result/result_timer_ui.h"
+#include "live_kit/result/unit_result_ui.h"
+#include "live_kit/stage/live_stage_manager.h"
+#include "model3d/background/three_d_background_scene.h"
+#include "model3d/idol/idol_model_manager.h"
+#include "multiplay/battle_live_result/result_widgets.h"
+#include "realtime/messages/room.h"
 #include "ui/buttons/button_event.h"
-#include "ui/text/label_ext.h"
+#include "ui/dialogs/info_bar.h"
+#include "ui/dialogs/ok_dialog.h"
+#include "userdata/cards/card_data.h"
+#include "userdata/managers/mng_deck_data.h"
+#include "userdata/rooms/battle_room_data.h"
+#include "userdata/rooms/room_requests.h"
 
 namespace kelm::battle_live_result {
 
 namespace {
 
+using namespace WebSocketProtocol;
+
 /// Runs `step` and goes on at its answer, or at once when the link is down or drops meanwhile: leaving a
 /// battle must not hang on a room that has gone.
-void UnlessCut(Action<Action<>> step, Action<> next) {
-    if (WebSocketProtocol::IsNotConnect()) return next();
+void UnlessCut(const std::function<void(Action<>)>& step, Action<> next) {
     const auto once = New<Action<>>(std::move(next));
     const Action<> goOn = [once] {
         if (*once) std::exchange(*once, {})();
     };
-    WebSocketProtocol::mOnDisconnect = goOn;
-    WebSocketProtocol::mOnClose = goOn;
+    if (IsNotConnect() || ReadyState() == WebSocketState::CLOSED) return goOn();
     step(goOn);
+    FrameWaitUtils::CallWaitForCondition([] { return ReadyState() == WebSocketState::CLOSED; }, goOn);
 }
 
 } // namespace
 
-/// Both sides' scores and the outcome as the live showed them, then the battle points as the server counted
-/// them.
+/// Both units' panels over the battle's stage, with the player's centre idol dancing her win or her loss, and
+/// both producers' stamps, until the player leaves or the time runs out.
 class BattleLiveResultScene : public MenuSceneBase {
+    void DoAwake() override {
+        recv_battle_room_leave_notify += Weak(this, &BattleLiveResultScene::OnRecvBattleRoomLeaveNotify);
+        recv_stamp_notify += Weak(this, &BattleLiveResultScene::OnRecvStampNotify);
+    }
+
     void DoLoadContent(Action<> onCompleted) override {
-        m_data = BattleLiveResultDoor::door.Take();
-        const LiveResultData& result = m_data.m_result;
-        m_myNameUI->SetText(m_data.m_myName);
-        m_rivalNameUI->SetText(m_data.m_rivalName);
-        m_myScoreUI->SetText(fmt::to_string(result.MyScore.Total()));
-        m_rivalScoreUI->SetText(fmt::to_string(result.RivalScore.Total()));
-        m_rivalLeftUI->SetActive(m_data.m_isRivalLeft);
-        m_rivalLeftUI->SetText(
-            FormatWith(SYSTEM_TEXT_ID::BATTLE_LIVE_RESULT_LEAVE_MESSAGE, m_data.m_rivalName));
-        m_outcomeUI->SetActive(false);
-        m_pointUI->SetActive(false);
-        m_backButtonUI->SetGrayOut(true);
-        m_backButtonUI->mReleased = Weak(this, &BattleLiveResultScene::OnReleaseBack);
+        m_myInfoUI->SetParent(m_myInfoParent, false);
+        m_rivalInfoUI->SetParent(m_rivalInfoParent, false);
+        m_data = BattleLiveResultDoor::door.TakeOr(DummyData);
+        if (!m_data.m_myUserData) m_data.m_myUserData = BattleUserData::CreateMyData();
+        m_isHost = m_data.m_myUserData->UserID() == m_data.m_hostUserId;
+        m_isWin = IsWin(m_isHost, m_data.m_myVoltageData, m_data.m_rivalVoltageData);
+        const VoiceGroupType voice = GetVoiceGroupType(m_isWin, m_data.m_myVoltageData.Total());
+        m_haveCostumeData = MngDeckData::CenterCardData();
         BgmTypeExt::Play(BgmType::LIVE_RESULT);
-        FadeManager::FadeIn();
-        onCompleted();
-        AskResult();
-    }
+        UpdateUnitResultUIDisp();
 
-    /// The room answers with the battle points that it has counted; without the room there are none.
-    void AskResult() {
-        using namespace WebSocketProtocol;
-        if (!m_data.m_isRelayed || IsNotConnect()) return ShowResult(std::nullopt);
-        recv_battle_live_result_info_r_once +=
-            Weak(this, [this](const WebSocket::RecvBattleLiveResultInfoR& info) {
-                mOnDisconnect = {};
-                ShowResult(info.battle_point);
-            });
-        mOnDisconnect = Weak(this, [this] { ShowResult(std::nullopt); });
-        send_battle_live_result_async();
-    }
-
-    void ShowResult(optional<i32> battlePoint) {
-        if (std::exchange(m_isShown, true)) return;
-        m_outcomeUI->SetActive(true);
-        m_outcomeUI->SetText(m_data.m_isWin ? m_winText : m_loseText);
-        m_pointUI->SetActive(battlePoint.has_value());
-        if (battlePoint) m_pointValueUI->SetText(fmt::format("{:+}", *battlePoint));
-        m_backButtonUI->SetGrayOut(false);
-    }
-
-    void OnReleaseBack() {
-        if (!m_isShown || std::exchange(m_isLeaving, true)) return;
         SingleTask task;
-        task.Add([](Action<> next) {
-            UnlessCut(
-                [](Action<> done) {
-                    WebSocketProtocol::send_battle_live_exit([done](const auto&) { done(); });
-                },
-                next);
-        });
-        task.Add([](Action<> next) {
-            UnlessCut([](Action<> done) { WebSocketProtocol::Disconnect(done); }, next);
-        });
-        task.Play([] {
-            WebSocketProtocol::mOnDisconnect = {};
-            WebSocketProtocol::mOnClose = {};
-            MatchingTopDoor::SendAndLoad(true, true);
+        task.Add("CreateIdolModel", Weak(this, [this](Action<> next) {
+                     CreateResultIdolModel(*m_idolModelMng, m_haveCostumeData, m_isWin, next);
+                 }));
+        task.Add("CreateLiveStageModel", Weak(this, [this](Action<> next) {
+                     CreateResultStageModel(*m_liveStageManager, m_data.m_stageID, next);
+                 }));
+        AddResultStageSteps(task, Weak(this, [this](Action<> next) {
+                                FrameWaitUtils::CallWaitForSeconds(m_waitDuration, next);
+                            }));
+        task.Play("BattleLiveResultScene.DoLoadContent", Weak(this, [this, voice, onCompleted] {
+                      ThreeDBackgroundScene::SetEnableBloomEffect(true);
+                      if (m_haveCostumeData)
+                          m_voiceController =
+                              VoiceGroupTypeExt::PlayAtRandom(voice, m_haveCostumeData->CharaId());
+                      RegisterEvent();
+                      UpdateDisp();
+                      Play();
+                      onCompleted();
+                  }));
+        if (m_isWin) m_winSeController = SeTypeExt::Play(SeType::LIVE_WIN, m_winSeVolume);
+    }
+
+    /// A result without a live, for a start by the scene's type: even voltages, and an opponent without a
+    /// name.
+    static BattleLiveResultSceneData DummyData() {
+        return {.m_myUserData = BattleUserData::CreateMyData(), .m_battleUserData = New<BattleUserData>()};
+    }
+
+    void RegisterEvent() {
+        m_skipButtonUI->mReleased = Weak(this, &BattleLiveResultScene::OnComplete);
+        m_stampButtonUI->mReleased = Weak(this, [this] { OnSendStamp(); });
+        m_okButtonUI->mReleased = Weak(this, [this] {
+            OpenOkCancel(DIALOG_TEXT_ID::BATTLE_LIVE_RESULT_CHECK_LEAVE,
+                         Weak(this, &BattleLiveResultScene::OnEnd));
         });
     }
 
-    void DoOnDestroy() override { WebSocketProtocol::recv_battle_live_result_info_r_once.Remove(this); }
+    void UpdateDisp() {
+        SetTimer();
+        UpdatePlayerInfoUIs();
+    }
+
+    /// Each side sees the other's rates to tell its wins, and the rival's takes the host's tie the other way.
+    void UpdateUnitResultUIDisp() {
+        UpdateMyUnitResultUIDisp();
+        UpdateRivalUnitResultUIDisp();
+        m_unitResultUIList->SetDisp(m_myPanel, m_rivalPanel);
+    }
+    void UpdateMyUnitResultUIDisp() {
+        m_myPanel = {m_isHost,
+                     m_data.m_myUserData->Name(),
+                     m_data.m_myScoreData,
+                     m_data.m_myVoltageData,
+                     m_data.m_rivalVoltageData,
+                     LiveRank::S};
+    }
+    void UpdateRivalUnitResultUIDisp() {
+        // A battle started on its own is against a copy of the player's unit.
+        const string& rivalName =
+            (m_data.m_battleUserData ? m_data.m_battleUserData : m_data.m_myUserData)->Name();
+        m_rivalPanel = {
+            !m_isHost,  rivalName, m_data.m_rivalScoreData, m_data.m_rivalVoltageData, m_data.m_myVoltageData,
+            LiveRank::S};
+    }
+
+    void SetTimer() {
+        m_resultTimerUI->SetTimeLimit(MngServerInfo::Now() + TimeSpan::FromSeconds(m_timeLimit));
+        m_resultTimerUI->UpdateTime();
+        m_resultTimerUI->mOnTimeUp = Weak(this, &BattleLiveResultScene::OnEnd);
+    }
+
+    void UpdatePlayerInfoUIs() {
+        m_myInfoUI->SetDisp(false);
+        m_rivalInfoUI->SetDisp(m_data.m_isRivalLeft);
+    }
+
+    void Play() {
+        m_skipButtonUI->SetActive(true);
+        m_sequence = m_unitResultUIList->GetSequence(m_isWin).SetUnscaled(true).OnComplete(
+            Weak(this, &BattleLiveResultScene::OnComplete));
+    }
+
+    /// The panels jump to where they end.
+    void OnComplete() {
+        m_sequence.Complete();
+        m_unitResultUIList->StopEffects();
+        m_skipButtonUI->SetActive(false);
+    }
+
+    void DoUpdate() override { m_resultTimerUI->UpdateTime(); }
+
+    void OnRecvStampNotify(const WebSocket::RecvStampNotify& push) {
+        if (m_data.m_battleUserData && push.user_id == m_data.m_battleUserData->UserID())
+            m_rivalInfoUI->PlayStamp(push.stamp_id);
+    }
+
+    void OnSendStamp(Action<> onCompleted = {}) {
+        m_stampSelectUI->Open(Weak(this, [this, onCompleted](const Ptr<StampMst>& stamp) {
+            WebSocketProtocol::SendStamp(stamp->StampId);
+            m_myInfoUI->PlayStamp(stamp->StampId);
+            if (onCompleted) onCompleted();
+        }));
+    }
+
+    void OnRecvBattleRoomLeaveNotify(const WebSocket::RecvBattleRoomLeaveNotify& push) {
+        if (!m_data.m_battleUserData || push.user_id != m_data.m_battleUserData->UserID()) return;
+        m_rivalInfoUI->SetActiveOfLeaveIcon(true);
+        InfoBarUI::Open(SYSTEM_TEXT_ID::BATTLE_LIVE_RESULT_LEAVE_MESSAGE, m_data.m_battleUserData->Name());
+    }
+
+    /// Leaves the battle and the link, then shows what the battle earned and goes to the produce top. Each
+    /// step of the link goes on when the link is lost meanwhile.
+    void OnEnd() {
+        if (std::exchange(m_isEnd, true)) return;
+        // Leaving has begun: the buttons that stay on the screen do nothing more.
+        m_okButtonUI->mReleased = m_stampButtonUI->mReleased = nullptr;
+        std::exchange(m_winSeController, {}).Stop();
+        m_stampSelectUI->CompleteClose();
+        OkCancelDialogUI::Close();
+        OnComplete();
+        SingleTask task;
+        task.Add("SendBattleLiveExit", [](Action<> next) { SendBattleLiveExit(next); });
+        task.Add("WebSocketProtocol.Disconnect",
+                 [](Action<> next) { UnlessCut([](Action<> done) { Disconnect(done); }, next); });
+        task.Add("ResultTask", Weak(this, [this](Action<> next) {
+                     m_resultTask->Play(m_isWin, m_data.m_data, m_data.m_battleUserData,
+                                        m_data.m_battleCardData, next);
+                 }));
+        task.Add("FadeOut", [](Action<> next) { FadeManager::FadeOut(next); });
+        task.Add("IdolModelMng.Dispose",
+                 Weak(this, [this](Action<> next) { m_idolModelMng->Dispose({}, next); }));
+        task.Play("BattleLiveResultScene.OnEnd", Weak(this, [this] {
+                      std::exchange(m_voiceController, {}).Stop();
+                      VoicePlayer::Stop();
+                      BgmPlayer::Stop();
+                      ProduceDoor::SendAndLoadWithFade(ProduceSceneState::TOP, true, false, [] {
+                          ThreeDBackgroundScene::SetIdolModelVisible(true, {});
+                      });
+                  }));
+    }
+
+    static void SendBattleLiveExit(Action<> next) {
+        UnlessCut([](Action<> done) { send_battle_live_exit([done](const auto&) { done(); }); },
+                  std::move(next));
+    }
+
+    void DoOnDestroy() override {
+        m_sequence.Kill();
+        ThreeDBackgroundScene::SetEnableBloomEffect(false);
+        ThreeDBackgroundScene::BreakIdolModelLoopingMotion();
+        recv_battle_room_leave_notify.Remove(this);
+        recv_stamp_notify.Remove(this);
+    }
+
+    Ref<LiveStageManager> m_liveStageManager;
+    Ref<IdolModelManager> m_idolModelMng;
+    Ref<UnitResultUIList> m_unitResultUIList;
+    Ref<UIButtonEvent> m_stampButtonUI, m_skipButtonUI, m_okButtonUI;
+    Ref<ResultTimerUI> m_resultTimerUI;
+    Ref<StampSelectUI> m_stampSelectUI;
+    Ref<PlayerInfoUI> m_myInfoUI, m_rivalInfoUI;
+    Ref<SceneNode> m_myInfoParent, m_rivalInfoParent;
+    Ref<ResultTask> m_resultTask;
+    double m_timeLimit = 120;
+    float m_winSeVolume = 0.5f;
+    float m_waitDuration = 0; ///< Seconds for the stage to settle before the screen is uncovered.
 
     BattleLiveResultSceneData m_data;
-    bool m_isShown = false, m_isLeaving = false;
-    Ref<Label> m_myNameUI, m_rivalNameUI, m_myScoreUI, m_rivalScoreUI, m_outcomeUI, m_pointValueUI;
-    Ref<Label> m_rivalLeftUI; ///< The mark of a rival who left during the live.
-    Ref<SceneObject> m_pointUI;
-    Ref<UIButtonEvent> m_backButtonUI;
-    string m_winText = "You Win!", m_loseText = "You Lose...";
-    KELM_MORE_FIELDS(MenuSceneBase, m_myNameUI, m_rivalNameUI, m_myScoreUI, m_rivalScoreUI, m_outcomeUI,
-                     m_pointValueUI, m_rivalLeftUI, m_pointUI, m_backButtonUI, m_winText, m_loseText)
+    bool m_isHost = false, m_isWin = false, m_isEnd = false;
+    Ptr<CardData> m_haveCostumeData;
+    UnitResultUIData m_myPanel, m_rivalPanel;
+    SoundController m_winSeController, m_voiceController;
+    Tween m_sequence;
+    KELM_FIELDS(m_liveStageManager, m_idolModelMng, m_unitResultUIList, m_stampButtonUI, m_skipButtonUI,
+                m_okButtonUI, m_resultTimerUI, m_stampSelectUI, m_myInfoUI, m_rivalInfoUI, m_myInfoParent,
+                m_rivalInfoParent, m_resultTask, m_timeLimit, m_winSeVolume, m_waitDuration)
 };
 KELM_COMPONENT(BattleLiveResultScene)
 

@@ -104,17 +104,12 @@ class ResultScene : public MenuSceneBase {
     }
 
     void CreateIdolModel(Action<> next) {
-        m_idolModelMng->CreateForMenuScene(*m_centre, true, next,
-                                           [isWin = m_data.result.IsWin()](const Ref<IdolModel>& idol) {
-                                               idol->SetIsIgnoreTimeScale(true);
-                                               idol->PlayLiveResultMotion(isWin);
-                                           });
+        CreateResultIdolModel(*m_idolModelMng, m_centre, m_data.result.IsWin(), next);
     }
 
     void CreateLiveStageModel(Action<> next) {
         const auto& live = m_data.result.ProduceLiveSceneData;
-        m_liveStageManager->Create(
-            StageTable::FindOrFirst(&StageMst::StageId, live ? live->m_stageId : 0)->ModelId, next);
+        CreateResultStageModel(*m_liveStageManager, live ? live->m_stageId : 0, next);
     }
 
     void UpdateDisp() {

@@ -39,10 +39,4 @@ KELM_RECORD(LiveAppealDataP, (u32, live_appeal_id, "lai"), (u32, vocal_score, "v
 
 KELM_RECORD(VoltageRateDataP, (u32, vocal_rate, "vr"), (u32, dance_rate, "dr"), (u32, style_rate, "sr"));
 
-/// What a battle live's screen reports at its end: its own side's scores, and both sides' voltage rates as it
-/// ended with them, from which the room decides the winner by the screens' rule.
-KELM_RECORD(BattleLiveReportP, (u32, total_score), (u32, vocal_score), (u32, dance_score), (u32, style_score),
-            (u32, gauge_break), (u32, appeal_count), (u32, special_appeal_count),
-            (VoltageRateDataP, voltage_rate_data), (VoltageRateDataP, rival_voltage_rate_data));
-
 } // namespace kelm

@@ -18,6 +18,9 @@ namespace W = WebSocket;
 /// Five main cards, then five under cards.
 constexpr size_t BATTLE_SLOTS = 10;
 
+/// The voltage rates with which a side's own screen ended, under the keys of its live report.
+KELM_RECORD(EndRates, (u32, vocal_rate), (u32, dance_rate), (u32, style_rate));
+
 List<BattleCardDataP> CardsOf(const Account& account, const List<u64>& mains, const List<u64>& unders) {
     List<BattleCardDataP> cards(BATTLE_SLOTS);
     const auto place = [&](const List<u64>& ids, size_t first) {
@@ -242,11 +245,10 @@ void BattleLiveUpdateVoltageRate(RoomCall& call, const W::RecvBattleLiveUpdateVo
 void BattleLiveEnd(RoomCall& call, const W::RecvBattleLiveEnd& request) {
     Room& room = BattleRoom(call, Phase::Playing);
     Seat& seat = call.MySeat();
-    BattleLiveReportP report;
-    Routes::Read(request.json_live_data, &report, TypeOf<BattleLiveReportP>());
+    EndRates rates;
+    Routes::Read(request.json_live_data, &rates, TypeOf<EndRates>());
     if (!TakeLiveReport(seat, request.json_live_data)) return;
-    seat.voltage = report.voltage_rate_data;
-    seat.rivalVoltage = report.rival_voltage_rate_data;
+    seat.voltage = {rates.vocal_rate, rates.dance_rate, rates.style_rate};
     AdvanceBattle(call.rooms, room, call.now);
 }
 
@@ -263,7 +265,7 @@ LIVE_RESULT_TYPE OutcomeFor(Room& room, const Seat& seat) {
     const Seat& other = Opponent(room, seat.userId);
     const bool isHost = seat.userId == room.hostId;
     const auto side = [](const Seat& each) {
-        return BattleSide{!each.isGone && each.hasEnded, each.voltage, each.rivalVoltage};
+        return BattleSide{!each.isGone && each.hasEnded, each.voltage};
     };
     return isHost ? BattleOutcome(side(seat), side(other), true)
                   : BattleOutcome(side(other), side(seat), false);

@@ -12,16 +12,19 @@ VoltageRates RatesOf(const VoltageRateDataP& data) {
     return {rate(data.vocal_rate), rate(data.dance_rate), rate(data.style_rate)};
 }
 
+/// What a screen shows of the other side: the rest of each gauge.
+VoltageRates OtherOf(const VoltageRates& rates) {
+    return VoltageRates::From([&](PARAM_TYPE type) { return 100 - rates[type]; });
+}
+
 } // namespace
 
 LIVE_RESULT_TYPE BattleOutcome(const BattleSide& host, const BattleSide& guest, bool isHost) {
     using enum LIVE_RESULT_TYPE;
     if (!host.hasFinished && !guest.hasFinished) return DRAW;
-    // Read the screen of a side that stayed, so that what it shows is what is paid.
-    const bool isHostWin = host.hasFinished
-                               ? IsWin(true, RatesOf(host.voltage), RatesOf(host.rivalVoltage))
-                               : !IsWin(false, RatesOf(guest.voltage), RatesOf(guest.rivalVoltage));
-    return isHostWin == isHost ? WIN : LOSE;
+    const VoltageRates hostRates = host.hasFinished ? RatesOf(host.voltage) : OtherOf(RatesOf(guest.voltage));
+    const VoltageRates guestRates = guest.hasFinished ? RatesOf(guest.voltage) : OtherOf(hostRates);
+    return IsWin(true, hostRates, guestRates) == isHost ? WIN : LOSE;
 }
 
 } // namespace kelm::server

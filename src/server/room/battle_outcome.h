@@ -8,14 +8,14 @@ namespace kelm::server {
 /// One side of a battle as the room saw it end.
 struct BattleSide {
     bool hasFinished = false; ///< Stayed in the live to its end and reported it.
-    /// This side's rates and its rival's, each 0 to 100, as its own screen ended with them.
-    VoltageRateDataP voltage{50, 50, 50}, rivalVoltage{50, 50, 50};
+    /// This side's own rates, each 0 to 100, as its screen ended with them.
+    VoltageRateDataP voltage{50, 50, 50};
 };
 
-/// The outcome for the host, or else for the guest. Both screens decide by the voltages, two of three, the
-/// host taking a tie; the room decides alike, reading the host's report, or the guest's when the host did not
-/// finish, so that exactly one side wins and a side that stays to the end is paid as its screen shows. Only
-/// those who stayed are paid; when neither did, it is a draw.
+/// The outcome for the host, or else for the guest, by the screens' rule: two of the three voltages, the host
+/// taking a tie. Both sides apply the same moves, so each report's rates are what the other's screen shows of
+/// that side. A side that did not finish is reckoned at the rest of the other's gauges, which is what that
+/// screen shows of it. Only those who stayed are paid; when neither did, it is a draw.
 LIVE_RESULT_TYPE BattleOutcome(const BattleSide& host, const BattleSide& guest, bool isHost);
 
 } // namespace kelm::server

@@ -46,8 +46,8 @@ struct Seat {
     bool hasEnded = false;
     bool isGone = false; ///< Left or lost during the live; the seat is the computer's from then on.
     LiveFeats report;    ///< What the seat's own player sent at the end.
-    /// Of a battle: the seat's own voltage rates and its rival's, as its screen ended with them.
-    VoltageRateDataP voltage, rivalVoltage;
+    /// Of a battle: the seat's own voltage rates, as its screen ended with them.
+    VoltageRateDataP voltage;
     string resultItems; ///< The result information and pushes, kept for the result request.
 };
 

@@ -12,11 +12,14 @@
 #include "master/live/appeal_effect.h"
 #include "master/live/live_motion.h"
 #include "master/texts/system_text.h"
+#include "model3d/graphics/shader_property.h"
 #include "model3d/idol/idol_model.h"
 #include "model3d/stage/transform_dictionary.h"
+#include "platform/render/mesh.h"
 #include "platform/render/shader.h"
 #include "platform/scene/frame.h"
 #include "support/player_test.h"
+#include "support/scene_test.h"
 #include "userdata/cards/card_data.h"
 
 namespace kelm {
@@ -236,6 +239,30 @@ TEST_F(LiveStageTest, SomeFansHoldSeveralSticks) {
     for (const CyalumePlacementData& fan : box->ApplyHoldingRate(List<CyalumePlacementData>(100)))
         ++people[fan.m_num];
     EXPECT_EQ(people, (std::map<int, int>{{1, 72}, {2, 18}, {3, 10}}));
+}
+
+TEST_F(LiveStageTest, TheCrowdJumpsEverySecondBeatAndItsFiguresCountTheirVertices) {
+    const auto music = New<MusicMst>();
+    music->Length = 60;
+    LiveTimeManager::SetInstance(New<LiveTimeData>(music));
+    const auto crowd = SceneObject::Create("Crowd")->AddComponent<AudienceController>();
+    crowd->Init(120, 0.25f);
+    const auto heights = [&](float musicTime) {
+        LiveTimeManager::SetMusicTime(musicTime);
+        crowd->UpdateShaderProperty();
+        return Vec2(Shader::Globals().GetVector(ShaderProperty::GetID(ShaderProperty::Type::AudienceHeight)));
+    };
+    EXPECT_EQ(heights(0), Vec2(0, 0)) << "the late half is still down at 0.15 of a period";
+    EXPECT_THAT(Vec3(heights(0.25f), 0), IsNear(Vec3(0.10355f, 0.22553f, 0)));
+    EXPECT_THAT(Vec3(heights(1.25f), 0), IsNear(Vec3(0.10355f, 0.22553f, 0))) << "two beats at 120 are 1 s";
+    crowd->SetHeight(1);
+    EXPECT_THAT(Vec3(heights(0.5f), 0), IsNear(Vec3(1, 0.78201f, 0)));
+
+    AudiencePlacementData figure(1, 2, 3, 0.5f);
+    EXPECT_EQ(figure.m_position, Vec3(1, 2, 3));
+    EXPECT_EQ(figure.GetVerticesNumber(), 0u);
+    figure.SetMesh(Mesh::Quad());
+    EXPECT_EQ(figure.GetVerticesNumber(), 4u);
 }
 
 TEST_F(LiveStageTest, AnAppealThatCannotBePlayedIsOverAtOnce) {

@@ -44,7 +44,7 @@ void AudienceController::Init(u32 bpm, float height) {
     m_height = height;
 }
 
-void AudienceController::OnLateUpdate() {
+void AudienceController::UpdateShaderProperty() const {
     const float jumps = LiveTimeManager::MusicTime() / (OneBeatTime(m_bpm) * 2);
     const auto height = [&](float phase) {
         return std::clamp(std::abs(std::sin(phase * PI)) * 2 - 1, 0.f, 1.f) * m_height;

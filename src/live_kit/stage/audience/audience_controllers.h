@@ -18,9 +18,12 @@ class IdolModel;
 class AudienceController : public Component {
 public:
     void Init(u32 bpm, float height);
+    void SetHeight(float height) { m_height = height; }
+    /// Sets the crowd's global shader value for the music time; after every frame's updates.
+    void UpdateShaderProperty() const;
 
 private:
-    void OnLateUpdate() override;
+    void OnLateUpdate() override { UpdateShaderProperty(); }
 
     u32 m_bpm = 140;
     float m_height = 0.25f;

@@ -1,11 +1,17 @@
 #include "live_kit/stage/audience/audience_placement.h"
 
 #include "core/sequence.h"
+#include "platform/render/mesh.h"
 #include "platform/scene/random.h"
 
 namespace kelm {
 
+KELM_COMPONENT(AudienceGenerateInfo)
 KELM_COMPONENT(AudienceBoxCollider)
+
+size_t AudiencePlacementData::GetVerticesNumber() const {
+    return m_mesh ? m_mesh->positions.size() : 0;
+}
 KELM_COMPONENT(CyalumeBoxCollider)
 
 Vec3 CyalumePlacementData::GetToZeroVector() const {
@@ -20,7 +26,7 @@ void PlacementBox::Init(Action<int, int> updateProgress, Action<> clearProgress)
 
 List<AudiencePlacementData> AudienceBoxCollider::GetPlacementData() {
     return Select(GetPositions(), [](const Vec3& position) {
-        return AudiencePlacementData{position, Random::Value()};
+        return AudiencePlacementData(position.x, position.y, position.z, Random::Value());
     });
 }
 

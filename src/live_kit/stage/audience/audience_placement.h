@@ -7,9 +7,28 @@
 
 namespace kelm {
 
-struct AudiencePlacementData {
+class Mesh;
+
+/// Where one figure of the crowd stands.
+class AudiencePlacementData {
+public:
+    AudiencePlacementData(float posX, float posY, float posZ, float period)
+        : m_position(posX, posY, posZ), m_period(period) {}
+
+    void SetMesh(Ptr<Mesh> mesh) { m_mesh = std::move(mesh); }
+    /// 0 without a mesh.
+    size_t GetVerticesNumber() const;
+
     Vec3 m_position;
+    Ptr<Mesh> m_mesh;
     float m_period = 0; ///< The figure's phase, 0 to 1.
+};
+
+/// Names the stage that a crowd's layout was made for.
+class AudienceGenerateInfo : public Component {
+public:
+    string m_stageId;
+    KELM_FIELDS(m_stageId)
 };
 
 struct CyalumePlacementData {
@@ -34,9 +53,16 @@ public:
     KELM_MORE_FIELDS(PlacementColliderBase, m_size)
 };
 
-class AudienceBoxCollider : public PlacementBox {
+/// A place that yields figures of a crowd.
+class AudienceColliderBase : public PlacementBox {
 public:
-    List<AudiencePlacementData> GetPlacementData();
+    virtual List<AudiencePlacementData> GetPlacementData() = 0;
+};
+
+class AudienceBoxCollider : public AudienceColliderBase {
+public:
+    /// A figure at each position found, with a phase drawn at random.
+    List<AudiencePlacementData> GetPlacementData() override;
 };
 
 class CyalumeBoxCollider : public PlacementBox {

@@ -4,6 +4,7 @@
 #include "userdata/record.h"
 
 namespace kelm {
+
 class BattleUserData;
 class CardData;
 class FreeLiveBattleUserData;
@@ -13,9 +14,6 @@ class UIButtonEvent;
 class UICardIcon;
 class UIDialog;
 class UITitleIcon;
-} // namespace kelm
-
-namespace kelm::free_live_battle_result {
 
 /// Offers to send the opponent of a battle a friend request. It calls back once the player has declined, or
 /// the request has been answered in any way; it leaves its dialog open, for the fade that follows.
@@ -42,4 +40,4 @@ private:
                 m_friendRequestButtonUI)
 };
 
-} // namespace kelm::free_live_battle_result
+} // namespace kelm

@@ -1,4 +1,4 @@
-#include "live/free_live_battle_result/friend_request_ui.h"
+#include "live_kit/result/friend_request_ui.h"
 
 #include "master/cards/deck_rank.h"
 #include "master/texts/enum_string.h"
@@ -15,7 +15,7 @@
 #include "userdata/rooms/battle_room_data.h"
 #include "userdata/social/free_live_battle_data.h"
 
-namespace kelm::free_live_battle_result {
+namespace kelm {
 
 KELM_COMPONENT(FriendRequestUI)
 
@@ -67,4 +67,4 @@ void FriendRequestUI::Send(u64 userId, const string& name, Action<> onCompleted)
         [onCompleted, name](RESULT_CODE code) { ServerErrors::OnFriendError(code, name, onCompleted); });
 }
 
-} // namespace kelm::free_live_battle_result
+} // namespace kelm
