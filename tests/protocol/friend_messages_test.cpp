@@ -1,6 +1,6 @@
 #include "core/json.h"
 #include "net/message_catalogue.h"
-#include "net/wire_format.h"
+#include "protocol/answers.h"
 #include "protocol/messages/friend.h"
 
 #include <gmock/gmock.h>
@@ -62,20 +62,7 @@ TEST(FriendMessages, RequestsWriteTheirKeys) {
     for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
 }
 
-/// Answers as the server gives them, raised through the game's own dispatch.
-class FriendAnswers : public testing::Test, public Object {
-protected:
-    FriendAnswers() { Protocol::Init(""); }
-    ~FriendAnswers() override { Protocol::Init(""); }
-
-    static string Item(i32 id, string_view json) {
-        string text;
-        WireFormat::AppendItem(text, id, json);
-        return text + "#";
-    }
-
-    List<string> heard;
-};
+class FriendAnswers : public AnswersTest {};
 
 TEST_F(FriendAnswers, TheListComesAheadOfItsReply) {
     Protocol::recv_friend_list_r += Weak(this, [this](const RecvFriendListR& item) {
