@@ -19,6 +19,8 @@ inline SceneDoor<FriendSceneData> door{SceneType::FriendScene};
 
 /// Asks for the relations, then loads the scene in place of every scene.
 void SendAndLoad();
+/// Back to the oldest first, which the lists otherwise keep for the whole run.
+void ResetSortData();
 
 } // namespace FriendDoor
 } // namespace kelm

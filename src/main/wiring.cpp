@@ -45,6 +45,7 @@
 #include "doors/free_live_battle_setup_scene.h"
 #include "doors/free_live_battle_user_select_scene.h"
 #include "doors/free_live_setup_scene.h"
+#include "doors/friend_scene.h"
 #include "doors/growth_scenes.h"
 #include "doors/home_scene.h"
 #include "doors/idol_sphere_scene.h"
@@ -124,6 +125,7 @@ constexpr void (*SYSTEM_CLEAR[])() = {
     CardListDoor::ResetSortData,
     TransferDoor::ResetSortData,
     AbilityEditDoor::ResetSortData,
+    FriendDoor::ResetSortData,
     CostumeEditDoor::Clear,
     LessonDoor::Clear,
     LoadingDialogUI::Clear,

@@ -1,6 +1,6 @@
 #include "core/json.h"
 #include "net/message_catalogue.h"
-#include "net/wire_format.h"
+#include "protocol/answers.h"
 #include "protocol/messages/mission.h"
 
 #include <gmock/gmock.h>
@@ -47,20 +47,7 @@ TEST(MissionMessages, RequestsWriteTheirKeys) {
     for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
 }
 
-/// Answers as the server gives them, raised through the game's own dispatch.
-class MissionAnswers : public testing::Test, public Object {
-protected:
-    MissionAnswers() { Protocol::Init(""); }
-    ~MissionAnswers() override { Protocol::Init(""); }
-
-    static string Item(i32 id, string_view json) {
-        string text;
-        WireFormat::AppendItem(text, id, json);
-        return text + "#";
-    }
-
-    List<string> heard;
-};
+class MissionAnswers : public AnswersTest {};
 
 TEST_F(MissionAnswers, TheListComesAheadOfItsReply) {
     Protocol::recv_mission_get_list_info_r += Weak(this, [this](const RecvMissionGetListInfoR& info) {

@@ -50,21 +50,31 @@ void ForEachFooter(void (FooterUI::*refresh)()) {
 
 class FooterButtonUI : public CachableBehaviour {
 public:
-    const Ref<UIButtonEvent>& Button() const { return m_buttonEvent; }
+    Action<> mReleased;
+
+    /// Once: its button's taps raise `mReleased`.
+    void Init() {
+        if (std::exchange(m_isInit, true)) return;
+        m_buttonEvent->mReleased = Weak(this, [this] { mReleased(); });
+    }
 
     void SetIsSelected(bool isSelected) {
         m_selectFrameUI->SetActive(isSelected);
         m_iconUI->SetSpriteName(isSelected ? m_selectedIconName : m_unselectedIconName);
     }
+    void SetColliderEnabled(bool enabled) { m_buttonEvent->SetColliderEnabled(enabled); }
+    void SetGrayOut(bool isGrayOut) { m_buttonEvent->SetGrayOut(isGrayOut); }
 
 private:
+    Ref<Widget> m_baseUI;
     Ref<UIButtonEvent> m_buttonEvent;
     Ref<Sprite> m_iconUI;
     Ref<SceneObject> m_selectFrameUI;
     string m_unselectedIconName;
     string m_selectedIconName;
+    bool m_isInit = false;
 
-    KELM_FIELDS(m_buttonEvent, m_iconUI, m_selectFrameUI, m_unselectedIconName, m_selectedIconName)
+    KELM_FIELDS(m_baseUI, m_buttonEvent, m_iconUI, m_selectFrameUI, m_unselectedIconName, m_selectedIconName)
 };
 KELM_COMPONENT(FooterButtonUI)
 
@@ -73,7 +83,8 @@ KELM_COMPONENT(FooterUI)
 void FooterUI::OnCreate() {
     footers.push_back(this);
     for (const FooterType type : EnumValues<FooterType>()) {
-        const Ref<UIButtonEvent> button = m_buttonUIList[static_cast<int>(type)]->Button();
+        const Ref<FooterButtonUI> button = m_buttonUIList[static_cast<int>(type)];
+        button->Init();
         button->mReleased = [type] { OnReleased(type); };
         if (!Destination(type)) button->SetGrayOut(true);
     }
@@ -106,7 +117,7 @@ void FooterUI::DoSetIsSelected(FooterType type) {
 }
 
 void FooterUI::SetButtonGrayOut(FooterType type, bool isGrayOut) {
-    m_buttonUIList[static_cast<int>(type)]->Button()->SetColliderEnabled(!isGrayOut);
+    m_buttonUIList[static_cast<int>(type)]->SetColliderEnabled(!isGrayOut);
 }
 
 void FooterUI::SetButtonGrayOutAll(bool isGrayOut) {

@@ -32,6 +32,13 @@ public:
     static void OnChangedCurrencyDataAll();
     static void OnChangedHomeVersionAll();
 
+    // The same on this footer.
+    void OnChangedCampusAreaData();
+    void OnChangedCardData();
+    void OnChangedAlbumData();
+    void OnChangedCurrencyData();
+    void OnChangedHomeVersion();
+
 protected:
     void OnCreate() override;
     void OnStart() override;
@@ -39,11 +46,6 @@ protected:
 
 private:
     void DoSetIsSelected(FooterType type);
-    void OnChangedCampusAreaData();
-    void OnChangedCardData();
-    void OnChangedAlbumData();
-    void OnChangedCurrencyData();
-    void OnChangedHomeVersion();
 
     List<Ref<FooterButtonUI>> m_buttonUIList; ///< In the order of `FooterType`.
     Ref<NoticeIconUI> m_gachaNoticeIconUI;
@@ -57,4 +59,12 @@ private:
                 m_shopNewIconUI, m_albumNewIconUI)
 };
 
+namespace FooterUIExt {
+
+/// For a screen that may have no footer: after the player has looked at something new of the album.
+inline void OnChangedAlbumDataIfNotNull(const Ref<FooterUI>& footer) {
+    if (footer) footer->OnChangedAlbumData();
+}
+
+} // namespace FooterUIExt
 } // namespace kelm

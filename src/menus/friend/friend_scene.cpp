@@ -25,14 +25,22 @@ void FriendDoor::SendAndLoad() {
     Protocol::SendFriendGetList([](const PtrList<FriendData>& list) { door.Load({list}); });
 }
 
+namespace {
+
+/// The order of the lists, kept for the whole run.
+const Ptr<FriendSortData> sortData = New<FriendSortData>();
+
+} // namespace
+
+void FriendDoor::ResetSortData() {
+    sortData->Reset();
+}
+
 namespace friends {
 
 namespace {
 
 using enum FRIEND_STATUS;
-
-/// The order of the lists, kept for the whole run.
-const Ptr<FriendSortData> sortData = New<FriendSortData>();
 
 } // namespace
 

@@ -46,8 +46,9 @@ public:
         m_lastLoginUI->SetText(data->LastPlayTimeText());
     }
 
-private:
     Ref<UICardIcon> m_cardIconUI;
+
+private:
     Ref<UITitleIcon> m_titleIconUI;
     Ref<Label> m_nameLabelUI;
     Ref<Label> m_levelLabelUI;
@@ -61,7 +62,17 @@ private:
 };
 KELM_COMPONENT(NewFriendItemUI)
 
-class NewFriendListUI : public UISimpleScrollBase<NewFriendItemUI, Ptr<FriendData>> {};
+class NewFriendListUI : public UISimpleScrollBase<NewFriendItemUI, Ptr<FriendData>> {
+public:
+    /// A press or a hold on a row's card, with that card.
+    Action<Ptr<CardData>> mReleasedOrHoldCardIconUI;
+
+private:
+    void OnInitializedItem(const Ref<NewFriendItemUI>& cell, int, const Ptr<FriendData>&) override {
+        cell->m_cardIconUI->mReleasedOrHold =
+            Weak(this, [this](const Ptr<CardData>& card) { mReleasedOrHoldCardIconUI(card); });
+    }
+};
 KELM_COMPONENT(NewFriendListUI)
 
 KELM_COMPONENT(NewFriendUI)
@@ -147,6 +158,7 @@ void RankingResultUI::Open(RankingResultType type, const string& rankingName, co
     m_rewardListUI->ClearAndCreate(rewards);
     m_rewardArrowUI->SetActive(!rewards.empty());
     m_rewardEmptyUI->SetActive(rewards.empty());
+    m_presentBoxButtonUI->SetGrayOut(rewards.empty());
 
     List<TitleItemUIData> titles;
     for (const Ptr<TitleData>& title : detail.AddTitleList()) titles.push_back({title, true});

@@ -10,6 +10,15 @@ namespace kelm {
 
 KELM_COMPONENT(ExpeditionButtonUI)
 
+void ExpeditionButtonUI::OnCreate() {
+    m_baseUI->mReleased = Weak(this, [this] { mReleased(); });
+    m_baseUI->mCanRelease = Weak(this, [this] { return mCanRelease(); });
+}
+
+void ExpeditionButtonUI::SetColliderEnabled(bool enabled) {
+    m_baseUI->SetColliderEnabled(enabled);
+}
+
 void ExpeditionButtonUI::UpdateDisp() {
     m_timer += Time::DeltaTime();
     if (m_timer < m_updateInterval) return;

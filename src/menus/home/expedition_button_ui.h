@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/scene/cachable_behaviour.h"
+#include "ui/buttons/gate.h"
 
 namespace kelm {
 
@@ -10,11 +11,17 @@ class UIButtonEvent;
 /// The way to the expeditions, with the time that the current one still takes.
 class ExpeditionButtonUI : public CachableBehaviour {
 public:
-    const Ref<UIButtonEvent>& Button() const { return m_baseUI; }
+    /// A tap on its button, which takes it only while `mCanRelease` holds (always, unless told otherwise).
+    Action<> mReleased;
+    Gate mCanRelease;
 
     /// For every frame; it refreshes at its interval.
     void UpdateDisp();
     void UpdateDispForce();
+    void SetColliderEnabled(bool enabled);
+
+protected:
+    void OnCreate() override;
 
 private:
     Ref<UIButtonEvent> m_baseUI;

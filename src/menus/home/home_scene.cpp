@@ -1,5 +1,6 @@
 #include "doors/home_scene.h"
 #include "doors/campus_map_scene.h"
+#include "doors/event_scene.h"
 #include "doors/expedition_scene.h"
 #include "doors/friend_scene.h"
 
@@ -13,6 +14,7 @@
 #include "core/kelm_tester.h"
 #include "core/kelm_utils.h"
 #include "core/parse.h"
+#include "core/selectable.h"
 #include "doors/gacha_scene.h"
 #include "doors/mission_scene.h"
 #include "doors/present_box_scene.h"
@@ -82,16 +84,50 @@ void HomeDoor::Clear() {
 
 namespace home {
 
+/// Stamina back for a post to a social network, once a day.
+class StaminaRecoveryTask {
+public:
+    void Play(Action<> onCompleted) {
+        if (!m_task) {
+            m_task.emplace();
+            m_task->Add("can post", [](Action<> next) {
+                if (MngPlayerData::CannotSnsPost())
+                    return InfoBarUI::Open(SYSTEM_TEXT_ID::HOME_STAMINA_RECOVERY_WARNING);
+                next();
+            });
+            // It goes on only once the post and the server's refill have succeeded.
+            m_task->Add("post", [post = m_snsPostUI](Action<> next) { post->Open(next); });
+            m_task->Add("complete", [](Action<> next) {
+                InfoBarUI::Open(SYSTEM_TEXT_ID::HOME_STAMINA_RECOVERY_COMPLETE_MESSAGE);
+                next();
+            });
+        }
+        m_task->Play(std::move(onCompleted));
+    }
+
+private:
+    Ref<SnsPostUI> m_snsPostUI;
+    optional<SingleTaskReusable> m_task;
+
+    KELM_FIELDS(m_snsPostUI)
+};
+
 class HomeScene : public MenuSceneBase {
     void DoAwake() override { FooterUI::SetIsSelected(FooterType::HOME); }
 
     void DoLoadContent(Action<> onCompleted) override {
         m_tweener->Ready(true);
+        m_isOut.mChanged = Weak(this, [this] { ApplyIsOut(true); });
+        ApplyIsOut(false);
         const bool isTutorial = IsTutorial();
         m_footerUI->SetButtonGrayOutAll(isTutorial);
         m_bannerListUI->SetColliderEnabled(!isTutorial);
-        m_noticeButtonUI->SetColliderEnabled(!isTutorial);
-        m_staminaRecoveryButtonUI->SetColliderEnabled(!isTutorial);
+        for (const Ref<UIButtonEvent>& button :
+             {m_noticeButtonUI, m_presentButtonUI, m_friendButtonUI, m_missionButtonUI,
+              m_staminaRecoveryButtonUI, m_campusButtonUI})
+            button->SetColliderEnabled(!isTutorial);
+        m_expeditionButtonUI->SetColliderEnabled(!isTutorial);
+        // The idol takes touches once the arrival dialogs are over.
         m_screenTouchUI->SetColliderEnabled(false);
         isLoading = true;
         BgmTypeExt::Play(BgmType::HOME);
@@ -137,6 +173,17 @@ class HomeScene : public MenuSceneBase {
 
     bool CanRelease() const { return m_isReady && m_tweener->IsIdle(); }
 
+    /// Moves the interface out of the idol's way, or back: nothing in the game asks for that yet.
+    void ApplyIsOut(bool isAnimation) {
+        const bool isOut = m_isOut.Value();
+        m_screenTouchUI->SetColliderEnabled(!isOut);
+        // On arrival the load's first step shows the home background.
+        if (!isAnimation) return;
+        ThreeDBackgroundScene::SetType(isOut ? ThreeDBackgroundType::CENTER : ThreeDBackgroundType::HOME,
+                                       false);
+        m_tweener->Play({.isOut = isOut, .isHorizontalOnly = false, .isIgnoreGameSetting = true});
+    }
+
     void LoadCardImage(Action<> next) {
         const Ptr<CardData> card = MngDeckData::CenterCardData();
         if (!card) return next();
@@ -172,6 +219,7 @@ class HomeScene : public MenuSceneBase {
                                            MngPlayerData::ReleaseLevelExpedition());
         m_expeditionButtonUI->UpdateDispForce();
         m_staminaRecoveryButtonUI->SetGrayOut(MngPlayerData::CannotSnsPost());
+        m_staminaRecoveryLabelUI->SetText(SYSTEM_TEXT_ID::HOME_SNS_INFO);
 
         const bool isBuiltIn = KelmUtils::IsOffline() || m_isUseDummyData;
         m_bannerListUI->SetDisp(IsTutorial(),
@@ -204,13 +252,16 @@ class HomeScene : public MenuSceneBase {
         bind(m_presentButtonUI, Weak(this, [this] { DoPreMove([] { PresentBoxDoor::SendAndLoad(); }); }));
         bind(m_missionButtonUI,
              Weak(this, [this] { MissionDoor::SendAndLoad(Weak(this, &HomeScene::DoPreMove)); }));
-        bind(m_staminaRecoveryButtonUI, Weak(this, &HomeScene::PlayStaminaRecoveryTask));
+        bind(m_staminaRecoveryButtonUI, Weak(this, [this] {
+                 m_staminaRecoveryTask.Play(Weak(this, [this] {
+                     m_staminaRecoveryButtonUI->SetGrayOut(MngPlayerData::CannotSnsPost());
+                 }));
+             }));
         bind(m_produceButtonUI, Weak(this, &HomeScene::OnReleasedProduceButtonUI));
         bind(m_friendButtonUI, Weak(this, [this] { DoPreMove([] { FriendDoor::SendAndLoad(); }); }));
         bind(m_campusButtonUI, Weak(this, [this] { DoPreMove([] { CampusMapDoor::SendAndLoad(); }); }));
-        bind(m_expeditionButtonUI->Button(), Weak(this, [this] {
-                 if (!MngPlayerData::IsLockExpedition()) DoPreMove([] { ExpeditionDoor::SendAndLoad(); });
-             }));
+        m_expeditionButtonUI->mCanRelease = Weak(this, &HomeScene::CanRelease);
+        m_expeditionButtonUI->mReleased = Weak(this, &HomeScene::OnReleasedExpeditionButtonUI);
         m_bannerListUI->mReleased = Weak(this, &HomeScene::OnReleasedBanner);
         m_idolMotionStartTimer.mOnExecute = Weak(this, [this] { UpdateMessage(false); });
     }
@@ -218,7 +269,7 @@ class HomeScene : public MenuSceneBase {
     void ShowArrivalDialogs() {
         m_loadTask->Play(GetRoot(), m_visit.m_data, m_visit.m_beforeFriendPoint, Weak(this, [this] {
                              m_isReady = true;
-                             m_screenTouchUI->SetColliderEnabled(!IsTutorial());
+                             m_screenTouchUI->SetColliderEnabled(!IsTutorial() && !m_isOut.Value());
                              m_idolMotionStartTimer.Restart();
                          }));
     }
@@ -229,29 +280,35 @@ class HomeScene : public MenuSceneBase {
         m_idolMotionManager->Play(instant, Weak(this, [this] { m_idolMotionStartTimer.Restart(); }));
     }
 
-    void PlayStaminaRecoveryTask() {
-        using enum SYSTEM_TEXT_ID;
-        if (MngPlayerData::CannotSnsPost()) return InfoBarUI::Open(HOME_STAMINA_RECOVERY_WARNING);
-        m_snsPostUI->Open(Weak(this, [this] {
-            InfoBarUI::Open(HOME_STAMINA_RECOVERY_COMPLETE_MESSAGE);
-            m_staminaRecoveryButtonUI->SetGrayOut(MngPlayerData::CannotSnsPost());
-        }));
+    void OnReleasedExpeditionButtonUI() {
+        if (MngPlayerData::IsLockExpedition()) {
+            return OkDialogUI::OpenWithoutTitle(FormatWith(SYSTEM_TEXT_ID::HOME_EXPEDITION_LOCK_MESSAGE,
+                                                           MngPlayerData::ReleaseLevelExpedition()));
+        }
+        DoPreMove([] { ExpeditionDoor::SendAndLoad(); });
     }
 
     void OnReleasedProduceButtonUI() {
-        m_resumeCheckUI->Play(
-            Weak(this, [this] { DoPreMove([] { SceneTypeExt::Load(SceneType::ProduceScene); }); }));
+        PlayAfterResumeCheck([] { SceneTypeExt::Load(SceneType::ProduceScene); });
+    }
+
+    /// Slides out and runs `move`, once a suspended course is out of the way.
+    void PlayAfterResumeCheck(Action<> move) {
+        m_resumeCheckUI->Play(Weak(this, [this, move] { DoPreMove(move); }));
     }
 
     void OnReleasedBanner(const Ptr<BannerData>& banner) {
         switch (banner->BannerType()) {
         case BANNER_TYPE::GACHA:
             return DoPreMove([id = ParseOr<u32>(banner->BannerParam1())] { GachaDoor::SendAndLoad(id); });
+        case BANNER_TYPE::EVENT:
+            return PlayAfterResumeCheck(
+                [id = ParseOr<u32>(banner->BannerParam1())] { EventDoor::SendAndLoad(id, false); });
         case BANNER_TYPE::WEB_VIEW: return WebViewDialogUI::OpenBanner(banner->BannerParam1());
         case BANNER_TYPE::WEB_BROWSER:
             return OpenOkCancel(FormatTitle(DIALOG_TEXT_ID::HOME_BANNER_WEB_BROWSER, banner->BannerParam1()),
                                 [url = banner->BannerParam2()] { Device::OpenUrl(url); });
-        default: return; // The events are still to be built.
+        default: return; // A quest banner only shows.
         }
     }
 
@@ -264,9 +321,8 @@ class HomeScene : public MenuSceneBase {
             MngLessonData::SendQuestSuspendDelete(Weak(this, [this] { m_footerUI->OnReleasedUIAtRandom(); }));
         } else if (KelmTester::IsCostumeEdit()) {
             FooterUI::OnReleased(FooterType::IDOL);
-        } else if (IsTutorial()) {
-            produce();
         }
+        if (KelmTester::IsTutorial() && IsTutorial()) produce();
     }
 
     Ref<FooterUI> m_footerUI;
@@ -277,7 +333,7 @@ class HomeScene : public MenuSceneBase {
     Ref<UIButtonEvent> m_missionButtonUI;
     Ref<NoticeIconUI> m_missionNoticeIconUI;
     Ref<UIButtonEvent> m_staminaRecoveryButtonUI;
-    Ref<SnsPostUI> m_snsPostUI;
+    Ref<Label> m_staminaRecoveryLabelUI;
     Ref<ExpeditionButtonUI> m_expeditionButtonUI;
     Ref<SceneObject> m_expeditionLockBaseUI;
     Ref<Label> m_expeditionLockMessageUI;
@@ -291,6 +347,7 @@ class HomeScene : public MenuSceneBase {
     Ref<TweenController> m_tweener;
     Ref<LoadTask> m_loadTask;
     Ref<ResumeCheckUI> m_resumeCheckUI;
+    StaminaRecoveryTask m_staminaRecoveryTask;
     MenuIdolMotionManager::Timer m_idolMotionStartTimer;
     /// Shows the built-in banners online too, and sample counts and friends offline.
     bool m_isUseDummyData = false;
@@ -299,13 +356,15 @@ class HomeScene : public MenuSceneBase {
     HomeSceneData m_visit;
     optional<MenuIdolMotionManager> m_idolMotionManager; ///< Empty until the content has loaded.
     bool m_isReady = false;                              ///< The arrival dialogs are over.
+    Selectable<bool> m_isOut;                            ///< The interface is moved out of view.
 
     KELM_FIELDS(m_footerUI, m_noticeButtonUI, m_friendButtonUI, m_presentButtonUI, m_presentNoticeIconUI,
                 m_friendNoticeIconUI, m_missionButtonUI, m_missionNoticeIconUI, m_staminaRecoveryButtonUI,
-                m_snsPostUI, m_expeditionButtonUI, m_expeditionLockBaseUI, m_expeditionLockMessageUI,
-                m_produceButtonUI, m_produceNewIconUI, m_suspendIconUI, m_produceTapIconUI, m_cardImageUI,
-                m_bannerListUI, m_screenTouchUI, m_tweener, m_loadTask, m_resumeCheckUI,
-                m_idolMotionStartTimer, m_isUseDummyData, m_dummyBannerList, m_campusButtonUI)
+                m_staminaRecoveryLabelUI, m_expeditionButtonUI, m_expeditionLockBaseUI,
+                m_expeditionLockMessageUI, m_produceButtonUI, m_produceNewIconUI, m_suspendIconUI,
+                m_produceTapIconUI, m_cardImageUI, m_bannerListUI, m_screenTouchUI, m_tweener, m_loadTask,
+                m_resumeCheckUI, m_staminaRecoveryTask, m_idolMotionStartTimer, m_isUseDummyData,
+                m_dummyBannerList, m_campusButtonUI)
 };
 KELM_COMPONENT(HomeScene)
 
