@@ -341,8 +341,10 @@ void CoopRoomSceneBase::OnChangeState() {
 
 void CoopRoomSceneBase::OnReadyRefused() {
     // The flag stays as the server has it: the state follows it back, so that the player can toggle again
-    // or leave.
-    if (m_selectableState.Value() == State::START) return;
+    // or leave. Past the time limit the room makes everybody ready by itself, so the state stays READY:
+    // going back to SETTING would only send the refused request again, frame after frame.
+    if (m_isRoomBreak || m_selectableState.Value() == State::START) return;
+    if (IsTimeLimit()) return UpdateDisp();
     const Ptr<CoopRoomUserData> me = MyData();
     m_selectableState.SetValueWithoutCallback(me && me->IsReady() ? State::READY : State::SETTING);
     UpdateDisp();
