@@ -88,9 +88,12 @@ public:
         SceneTypeExt::LoadAdditiveWithFade(m_scene, std::move(onCompleted));
     }
     /// Over `caller`, which is hidden once the scene is in. `onBack` of `data` is replaced by the way back:
-    /// it shows the caller again, unloads the scene and then runs what `onBack` was.
-    void OpenOver(const Ref<SceneNode>& caller, Data data, Action<> Data::*onBack, bool isFade = false) {
-        data.*onBack = kelm::OpenOver(caller, m_scene, std::move(data.*onBack), isFade);
+    /// it shows the caller again, unloads the scene and then runs what `onBack` was. `onCompleted` runs once
+    /// the caller is hidden.
+    void OpenOver(const Ref<SceneNode>& caller, Data data, Action<> Data::*onBack, bool isFade = false,
+                  Action<> onCompleted = {}) {
+        data.*onBack =
+            kelm::OpenOver(caller, m_scene, std::move(data.*onBack), isFade, std::move(onCompleted));
         m_pending = std::move(data);
     }
 
