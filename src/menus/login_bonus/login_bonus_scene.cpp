@@ -69,8 +69,9 @@ class LoginBonusScene : public MenuSceneBase {
         }
         for (const auto& bonus : bonuses.date_login_bonus_list)
             show(m_dayUI, ToCard(DateLoginBonusData(bonus), static_cast<int>(DateManager::Today())), react);
-        for (const auto& bonus : bonuses.time_login_bonus_list)
-            show(m_timeUI, ToCard(TimeLoginBonusData(bonus), MngServerInfo::NowUt()), {});
+        // The server clock in Unix seconds less the game zone's shift, which NowUt has already taken off.
+        for (const auto& bonus : TimeLoginBonusDataExt::ToWithMst(bonuses.time_login_bonus_list))
+            show(m_timeUI, ToCard(*bonus, MngServerInfo::NowUt()), {});
         task.Play("LoginBonusScene.Play", data.m_onCompleted);
     }
 
