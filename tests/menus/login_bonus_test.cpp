@@ -1,6 +1,7 @@
 #include "core/json.h"
 #include "core/settings/mng_server_info.h"
 #include "menus/login_bonus/bonus_card.h"
+#include "menus/login_bonus/idol_motion_manager.h"
 
 #include "support/player_test.h"
 
@@ -66,6 +67,20 @@ TEST(LoginBonusRecords, TheBonusListsHaveTheirWireKeys) {
     EXPECT_EQ(times[0]->LoginBonusId(), 9u);
     EXPECT_EQ(times[0]->LastTimeBonusId(), 4u);
     EXPECT_EQ(JsonManager::ToJson(data), json);
+}
+
+/// An idol with nothing to say on the occasion, or no idol at all, lets the panels go on at once.
+TEST_F(LoginBonusTest, AnIdolWithoutAReactionCallsBackAtOnce) {
+    int ended = 0;
+    optional<IdolMotionManager> none;
+    IdolMotionManagerExt::PlayIfNotNull(none, LOGIN_VOICE_TYPE::ITEM_GET, true, [&] { ++ended; });
+    EXPECT_EQ(ended, 1);
+    IdolMotionManagerExt::ClearIfNotNull(none);
+
+    optional<IdolMotionManager> unknown(std::in_place, 999999u);
+    IdolMotionManagerExt::PlayIfNotNull(unknown, LOGIN_VOICE_TYPE::ITEM_GET, true, [&] { ++ended; });
+    EXPECT_EQ(ended, 2) << "no row for that idol";
+    IdolMotionManagerExt::ClearIfNotNull(unknown);
 }
 
 /// A special stamp card of more than seven cells takes two lines, the first the longer.

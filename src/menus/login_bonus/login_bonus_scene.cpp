@@ -36,7 +36,7 @@ class LoginBonusScene : public MenuSceneBase {
 
     void DoOnDestroy() override {
         LoginBonusDoor::door.Clear();
-        if (m_idolMotionManager) m_idolMotionManager->Clear();
+        IdolMotionManagerExt::ClearIfNotNull(m_idolMotionManager);
         AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::ENGINE_ANIMATION_LOGIN_BONUS);
     }
 
@@ -48,8 +48,9 @@ class LoginBonusScene : public MenuSceneBase {
         });
         task.Add("end tips", [](Action<> next) { TipsDialogUI::Stop(next); });
 
-        const Action<> react =
-            Weak(this, [this] { m_idolMotionManager->Play(LOGIN_VOICE_TYPE::ITEM_GET, true); });
+        const Action<> react = Weak(this, [this] {
+            IdolMotionManagerExt::PlayIfNotNull(m_idolMotionManager, LOGIN_VOICE_TYPE::ITEM_GET, true);
+        });
         const auto show = [&](const Ref<BonusPanelUI>& panel, const optional<BonusCard>& card,
                               const Action<>& onVoice) {
             if (!card) return;
