@@ -103,6 +103,15 @@ TEST_F(ExpeditionPartyTest, ARecommendationOfFewerThanFiveLeavesTheRestEmpty) {
     EXPECT_TRUE(expedition_edit::IsFull(expedition_edit::RecommendSlots(cards, {})));
 }
 
+/// A party needs five different idols among the free cards, however many cards the player has.
+TEST_F(ExpeditionPartyTest, APartyNeedsFiveDifferentIdols) {
+    const PtrList<CardData> fourIdols = {cards[0], cards[1], cards[2], cards[3], cards[4]};
+    EXPECT_FALSE(expedition_list::HasEnoughFreeCards(fourIdols)) << "five cards of four idols";
+    EXPECT_TRUE(expedition_list::HasEnoughFreeCards({cards[0], cards[2], cards[3], cards[4], cards[5]}));
+    EXPECT_TRUE(expedition_list::HasEnoughFreeCards(cards));
+    EXPECT_FALSE(expedition_list::HasEnoughFreeCards({}));
+}
+
 /// The count of a slider's position: each count has an equal stretch, and the far end is the maximum.
 TEST_F(ExpeditionTest, ASliderPositionGivesAWholeCount) {
     const std::tuple<float, u32, u32> cases[] = {
