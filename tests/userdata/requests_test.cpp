@@ -114,6 +114,14 @@ TEST_F(Requests, RankingChainsAlwaysComplete) {
     Reply(22110);
     EXPECT_EQ(own->Rank(), 0u);
     EXPECT_EQ(own->UserSummaryData()->TotalParam(), 4757u);
+
+    // The player's own line among the near ones is her row.
+    Protocol::SendEventRankingGetInfo(1, 1, [&](const auto& line, const auto&) { own = line; });
+    Reply(
+        22100, {},
+        R"({"result":0,"ranking_list":[{"r":3,"u":{"p":{"u":"5"}}},{"r":4,"u":{"p":{"u":"18446744073709551615"}}}]})");
+    Reply(22110);
+    EXPECT_EQ(own->Rank(), 4u);
 }
 
 } // namespace
