@@ -10,6 +10,8 @@ namespace kelm {
 class CardData;
 class IDeckData;
 class SceneNode;
+class SceneObject;
+struct RecommendEditData;
 
 /// Which title the card list shows: one widget per member, in this order.
 KELM_ENUM(CardListPageTitleType, DEFAULT, MIX, TRAINING, TALENT_MIX, IDOL_SPHERE, DECK_EDIT, EXPEDITION_EDIT,
@@ -85,6 +87,11 @@ struct EditMode {
 };
 void LoadEditMode(const Ref<SceneNode>& caller, EditMode mode, Action<Ptr<CardData>> onChanged,
                   Action<> onBack = {}, Action<> onUpdate = {}, Action<> onCompleted = {});
+
+/// Opens the choices of a recommended unit: the `RecommendEditUI` of `dialog`, a screen's own copy of the
+/// dialog piece that every unit editor lays out. `onCompleted` gets the choices once they are confirmed.
+void OpenRecommendEdit(const Ref<SceneObject>& dialog, const RecommendEditData& data,
+                       Action<RecommendEditData> onCompleted);
 
 /// Back to the newest first, ascending, and no filter: for the return to the title.
 void ResetSortData();

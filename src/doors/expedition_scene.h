@@ -66,5 +66,8 @@ inline void LoadAdditive(const Ref<SceneNode>& caller, const Ptr<ExpeditionMst>&
     door.OpenOver(caller, {expedition, std::move(onBack), std::move(onExecute)},
                   &ExpeditionEditSceneData::m_onBack);
 }
+inline void LoadAdditive(ExpeditionEditSceneData data, Action<> onCompleted = {}) {
+    door.LoadAdditive(std::move(data), std::move(onCompleted));
+}
 
 } // namespace kelm::ExpeditionEditDoor

@@ -15,9 +15,11 @@ namespace GameIDSearchDoor {
 
 inline SceneDoor<GameIDSearchSceneData> door{SceneType::GameIDSearchScene};
 
-/// Over `caller`, which is hidden meanwhile; leaving shows it again and then runs `onBack`.
-inline void LoadAdditive(const Ref<SceneNode>& caller, Action<> onBack) {
-    door.OpenOver(caller, {std::move(onBack)}, &GameIDSearchSceneData::m_onBack);
+/// Over `caller`, which is hidden meanwhile, and then `onCompleted`; leaving shows it again and then runs
+/// `onBack`, as every screen opened over another does.
+inline void LoadAdditive(const Ref<SceneNode>& caller, Action<> onBack, Action<> onCompleted = {}) {
+    door.OpenOver(caller, {std::move(onBack)}, &GameIDSearchSceneData::m_onBack, false,
+                  std::move(onCompleted));
 }
 
 } // namespace GameIDSearchDoor

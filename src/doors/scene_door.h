@@ -87,9 +87,9 @@ public:
         m_pending = std::move(data);
         SceneTypeExt::LoadAdditiveWithFade(m_scene, std::move(onCompleted));
     }
-    /// Over `caller`, which is hidden once the scene is in; then `onCompleted` runs. `onBack` of `data` is
-    /// replaced by the way back: it shows the caller again, unloads the scene and then runs what `onBack`
-    /// was.
+    /// Over `caller`, which is hidden once the scene is in. `onBack` of `data` is replaced by the way back:
+    /// it shows the caller again, unloads the scene and then runs what `onBack` was. `onCompleted` runs once
+    /// the caller is hidden.
     void OpenOver(const Ref<SceneNode>& caller, Data data, Action<> Data::*onBack, bool isFade = false,
                   Action<> onCompleted = {}) {
         data.*onBack =

@@ -33,6 +33,7 @@ void ClaimByDate(Call& call, const LoginBonusMst& bonus, BonusProgress& progress
     claimed.date_login_bonus_list.push_back({bonus.LoginBonusId, progress.days});
 }
 
+/// The windows' bounds are Unix seconds, as `call.now` is: the game zone's wall clock less its shift.
 void ClaimByTime(Call& call, const LoginBonusMst& bonus, BonusProgress& progress, LoginBonusDataP& claimed) {
     const auto window = LoginTimeRewardTable::FindIf([&](const LoginTimeRewardMst& row) {
         return row.LoginBonusId == bonus.LoginBonusId && row.BeginTime <= call.now && call.now < row.EndTime;

@@ -32,6 +32,8 @@ TEST(KelmUtils, FormatsNumbersForScreens) {
     EXPECT_EQ(ToText(NetworkReachability(3)), "");
     EXPECT_EQ(ToSuccessRateText(0.25f), "0.3");
     EXPECT_EQ(ToRemainTimeText(TimeSpan::FromSeconds(93784)), "26:03:04");
+    EXPECT_EQ(ToRemainTimeText(TimeSpan::FromSeconds(5 * 86400)), "120:00:00") << "days count as hours";
+    EXPECT_EQ(ToRemainTimeText(TimeSpan::FromSeconds(59)), "00:00:59");
     EXPECT_EQ(ClampUInt(0, -1, 0, 10), 0u);
 }
 

@@ -1,5 +1,6 @@
 #include "menus/mission/mission_detail_ui.h"
 #include "menus/mission/receive_task.h"
+#include "userdata/cards/costume_data.h"
 
 #include "support/player_test.h"
 
@@ -28,6 +29,19 @@ TEST_F(MissionTest, TheResultSumsTheRewardsOfTheMissionsThatWerePaid) {
             fmt::format("{}:{}x{} ", EnumName(reward->RewardType()), reward->RewardId(), reward->Amount());
     EXPECT_EQ(shown, "CURRENCY:3x270 ");
     EXPECT_TRUE(ReceivedRewards(list, {201, 401, 202}).empty());
+}
+
+TEST_F(MissionTest, TheResultWarnsOfWhatWasRefusedOrOwned) {
+    using enum SYSTEM_TEXT_ID;
+    const PtrList<CostumeData> owned = {New<CostumeData>(CostumeDataP{.costume_id = 7})};
+    const std::tuple<List<u32>, PtrList<CostumeData>, SYSTEM_TEXT_ID> cases[] = {
+        {{}, {}, MISSION_RECEIVE_RESULT_INFO},
+        {{202}, {}, MISSION_RECEIVE_RESULT_WARNING},
+        {{}, owned, MISSION_RECEIVE_RESULT_WARNING},
+        {{202}, owned, MISSION_RECEIVE_RESULT_WARNING},
+    };
+    for (const auto& [refused, costumes, text] : cases)
+        EXPECT_EQ(ResultTextId(refused, costumes), text) << refused.size() << costumes.Count();
 }
 
 } // namespace

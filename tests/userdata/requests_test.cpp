@@ -21,6 +21,12 @@ TEST_F(Requests, PresentsSortFilterAndPack) {
     EXPECT_THAT(SelectUniqId(SortAtData(box, {{FREE, ITEM, BILLING}, PresentSortType::NEW, true})),
                 ElementsAre(9, 5, 7));
 
+    // Receive all takes the shown order's first unreceived presents, as many as the limit allows.
+    const auto descending = SortAtData(box, {{}, PresentSortType::NEW, true});
+    EXPECT_THAT(SelectUniqId(AllReceiveList(descending, 2)), ElementsAre(9, 5));
+    EXPECT_THAT(SelectUniqId(AllReceiveList(SortAtData(box, {}), 3)), ElementsAre(2, 7, 5));
+    EXPECT_THAT(SelectUniqId(AllReceiveList(SortAtData(box, {}), 100)), ElementsAre(2, 7, 5, 9));
+
     const auto packed = OrderByTypeAndId(ToWithMst<RewardData>(Pack(Select(box, &PresentData::RewardData))));
     EXPECT_THAT(Select(packed, &RewardData::Amount), ElementsAre(150, 1, 2));
     EXPECT_EQ(packed[1]->Name(), "Bea");
@@ -108,6 +114,14 @@ TEST_F(Requests, RankingChainsAlwaysComplete) {
     Reply(22110);
     EXPECT_EQ(own->Rank(), 0u);
     EXPECT_EQ(own->UserSummaryData()->TotalParam(), 4757u);
+
+    // The player's own line among the near ones is her row.
+    Protocol::SendEventRankingGetInfo(1, 1, [&](const auto& line, const auto&) { own = line; });
+    Reply(
+        22100, {},
+        R"({"result":0,"ranking_list":[{"r":3,"u":{"p":{"u":"5"}}},{"r":4,"u":{"p":{"u":"18446744073709551615"}}}]})");
+    Reply(22110);
+    EXPECT_EQ(own->Rank(), 4u);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "cards/card_list/recommend_edit_ui.h"
 
+#include "doors/card_list_scene.h"
 #include "master/texts/dialog_text.h"
 #include "ui/dialogs/dialog.h"
 #include "ui/dialogs/ok_dialog.h"
@@ -30,3 +31,13 @@ void RecommendEditUI::Open(const RecommendEditData& data, Action<RecommendEditDa
 }
 
 } // namespace kelm::card_list
+
+namespace kelm {
+
+void CardListDoor::OpenRecommendEdit(const Ref<SceneObject>& dialog, const RecommendEditData& data,
+                                     Action<RecommendEditData> onCompleted) {
+    if (const Ref<card_list::RecommendEditUI> ui = dialog->GetComponent<card_list::RecommendEditUI>())
+        ui->Open(data, std::move(onCompleted));
+}
+
+} // namespace kelm

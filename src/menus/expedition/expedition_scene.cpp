@@ -1,6 +1,7 @@
 #include "doors/expedition_scene.h"
 #include "app/fade_manager.h"
 #include "app/scene_base.h"
+#include "content/bundles/asset_bundle_accesor.h"
 #include "doors/home_scene.h"
 #include "doors/present_box_scene.h"
 #include "menus/expedition/expedition_result_ui.h"
@@ -36,7 +37,8 @@ class ExpeditionScene : public MenuSceneBase {
             MngExpeditionData::SendExpeditionCheck(std::move(next));
         });
         task.Play("ExpeditionScene.DoLoadContent", Weak(this, [this, onCompleted] {
-                      m_slideUI->PlaySlideIn(true);
+                      // A party that is home already shows its panel in place.
+                      m_slideUI->PlaySlideInIf(!MngExpeditionData::IsCompleted(), true);
                       RegisterEvents();
                       UpdateDisp();
                       FadeManager::FadeIn();
@@ -78,7 +80,10 @@ class ExpeditionScene : public MenuSceneBase {
         return true;
     }
 
-    void DoOnDestroy() override { ExpeditionDoor::door.Clear(); }
+    void DoOnDestroy() override {
+        ExpeditionDoor::door.Clear();
+        AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::ENGINE_ANIMATION_TOUR);
+    }
 
     void RegisterEvents() {
         m_backButtonUI->mReleased = Weak(this, [this] { OnReleasedBackButtonUI(); });

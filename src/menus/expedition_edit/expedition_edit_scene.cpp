@@ -1,48 +1,29 @@
 #include "app/fade_manager.h"
 #include "app/scene_base.h"
 #include "core/sequence.h"
+#include "doors/ability_edit_scene.h"
 #include "doors/card_list_scene.h"
+#include "doors/costume_edit_scene.h"
 #include "doors/expedition_scene.h"
 #include "menu_kit/slide_menu_scene.h"
 #include "menus/expedition_edit/run_task.h"
 #include "menus/expedition_list/expedition_detail_ui.h"
 #include "model3d/background/three_d_background_scene.h"
 #include "platform/widgets/sprite.h"
+#include "ui/cards/ability_rows.h"
+#include "ui/cards/costume_rows.h"
 #include "ui/dialogs/info_bar.h"
 #include "ui/popups/card_detail.h"
+#include "ui/popups/costume_detail.h"
+#include "ui/popups/skill_details.h"
 #include "ui/slides/slide_ui.h"
-#include "userdata/decks/deck_edit.h"
+#include "userdata/cards/ability_data.h"
+#include "userdata/cards/costume_data.h"
 #include "userdata/managers/mng_card_data.h"
 #include "userdata/managers/mng_deck_data.h"
 #include "userdata/managers/mng_expedition_data.h"
 
 namespace kelm::expedition_edit {
-
-/// The five slots of a party, centre first; an empty one holds null.
-constexpr int SLOT_COUNT = 5;
-
-/// The cards that may take slot `index` from `before` (null for an empty slot): free cards of idols who are
-/// in no other slot, and the cards of the other slots, so that two can change places.
-PtrList<CardData> Candidates(const PtrList<CardData>& slots, const Ptr<CardData>& before) {
-    const u32 beforeIdol = before ? before->CharaId() : 0;
-    List<u32> idolsInUse;
-    for (const Ptr<CardData>& card : NotNull(slots))
-        if (card->CharaId() != beforeIdol) idolsInUse.push_back(card->CharaId());
-    return FindAll(expedition_list::FreeCards(), [&](const Ptr<CardData>& card) {
-        const bool isInSlot =
-            Any(NotNull(slots), [&](const Ptr<CardData>& slot) { return slot->UniqId() == card->UniqId(); });
-        return (isInSlot || !Contains(idolsInUse, card->CharaId())) &&
-               (!before || card->UniqId() != before->UniqId());
-    });
-}
-
-/// Puts `chosen` into slot `index`; if it sat in another slot, that slot takes the card it replaces.
-void PlaceCard(PtrList<CardData>& slots, int index, const Ptr<CardData>& chosen) {
-    const int from = FindIndex(
-        slots, [&](const Ptr<CardData>& card) { return card && card->UniqId() == chosen->UniqId(); });
-    if (from >= 0) slots[from] = slots[index];
-    slots[index] = chosen;
-}
 
 class ExpeditionEditScene : public SlideMenuSceneBase {
     void DoLoadContent(Action<> onCompleted) override {
@@ -79,7 +60,28 @@ class ExpeditionEditScene : public SlideMenuSceneBase {
             CardDetailUI::OpenFromCardData(card, NotNull(m_slots), GetRoot(),
                                            Weak(this, &ExpeditionEditScene::UpdateDisp));
         });
-        m_recommendButtonUI->mReleased = Weak(this, &ExpeditionEditScene::Recommend);
+        m_recommendButtonUI->mReleased = Weak(this, [this] {
+            CardListDoor::OpenRecommendEdit(m_recommendEditUI, m_recommendData,
+                                            Weak(this, [this](RecommendEditData data) {
+                                                m_recommendData = data;
+                                                RecommendEdit();
+                                                UpdateDisp();
+                                            }));
+        });
+        m_costumeBaseUITable->mReleased = Weak(this, &ExpeditionEditScene::MoveToCostumeEdit);
+        m_costumeItemUITable->mReleased = Weak(this, [this](const Ptr<CostumeData>& costume, int i) {
+            MoveToCostumeEdit(costume->CostumeType(), SlotCard(i));
+        });
+        m_costumeItemUITable->mHold = Weak(this, [this](const Ptr<CostumeData>& costume, int i) {
+            const Ptr<CardData> card = SlotCard(i);
+            CostumeDetailUI::Open(costume, card ? card->ValidCostumeList() : PtrList<CostumeData>());
+        });
+        m_abilityBaseUITable->mReleased = Weak(this, &ExpeditionEditScene::MoveToAbilityEdit);
+        m_abilityItemUITable->mReleased = Weak(this, [this](int i) { MoveToAbilityEdit(SlotCard(i)); });
+        m_abilityItemUITable->mHold = Weak(this, [this](const Ptr<AbilityData>& ability, int i) {
+            const Ptr<CardData> card = SlotCard(i);
+            AbilityDetailUI::Open(ability, card ? card->AbilityListWithoutNull() : PtrList<AbilityData>());
+        });
         m_decideButtonUI->mReleased = Weak(this, [this] {
             m_runTask->Play(m_expeditionMst, m_slots, Weak(this, [this] {
                                 if (m_onExecute) m_onExecute();
@@ -87,19 +89,24 @@ class ExpeditionEditScene : public SlideMenuSceneBase {
         });
     }
 
+    Ptr<CardData> SlotCard(int index) const { return ElementAtOrDefault(m_slots, index); }
+
     void UpdateDisp() {
         m_paramUI.SetDisp(*m_expeditionMst, m_slots);
         m_underCardBaseUIList->SetDisp(m_slots);
         m_cardIconUIList->SetDisp(m_slots);
-        m_decideButtonUI->SetGrayOut(Count(m_slots, [](const Ptr<CardData>& card) { return IsValid(card); }) <
-                                     SLOT_COUNT);
+        m_costumeBaseUITable->SetDisp(m_slots);
+        m_costumeItemUITable->SetDisp(m_slots);
+        m_abilityBaseUITable->SetDisp(m_slots);
+        m_abilityItemUITable->SetDisp(m_slots);
+        m_decideButtonUI->SetGrayOut(!IsFull(m_slots));
     }
 
     void MoveToCardList(POSITION_TYPE position, const Ptr<CardData>& before) {
         const int index = ToIndex(position);
         CardListDoor::EditMode mode{
             .pageTitleType = CardListPageTitleType::EXPEDITION_EDIT,
-            .cardList = Candidates(m_slots, before),
+            .cardList = Candidates(m_slots, before, expedition_list::FreeCards()),
             .beforeCardData = before ? before : CardData::DUMMY(),
             .deckList = PtrList<IDeckData>{MngDeckData::MainDeckData()},
             .isResetFilter = m_isResetFilter,
@@ -114,20 +121,54 @@ class ExpeditionEditScene : public SlideMenuSceneBase {
         }));
     }
 
-    /// The strongest party of five idols among the free cards; slots it cannot fill stay empty.
-    void Recommend() {
-        const MainDeckDataP party = RecommendEdit(expedition_list::FreeCards(), m_recommendData);
-        m_slots = PtrList<CardData>(SLOT_COUNT);
-        for (int i = 0; i < SLOT_COUNT && i < static_cast<int>(party.card_uniqid_list.size()); ++i)
-            m_slots[i] = MngCardData::Find(party.card_uniqid_list[i]);
-        OpenInfoBarUI(SYSTEM_TEXT_ID::DECK_EDIT_RECOMMEND_EDIT_COMPLETE_MESSAGE);
+    /// An editor stores the card anew: the slots take the stored cards.
+    void OnEdited() {
+        for (Ptr<CardData>& card : m_slots)
+            if (card) card = MngCardData::Find(card->UniqId());
         UpdateDisp();
+    }
+
+    /// Hides or shows this screen while an editor lies over it.
+    Action<bool> ShowRoot() {
+        return Weak(this, [this](bool isActive) { GetRoot()->SetActive(isActive); });
+    }
+
+    /// The card's costume edit over this screen, which slides back in when it is left.
+    void MoveToCostumeEdit(COSTUME_TYPE type, const Ptr<CardData>& card) {
+        if (!IsValid(card)) return;
+        m_slideUI->PlaySlideOut(Weak(this, [this, type, card] {
+            CostumeEditDoor::LoadAdditive(true, false, type, ShowRoot(), card,
+                                          Weak(this, [this] { m_slideUI->PlaySlideIn(); }),
+                                          Weak(this, [this](const Ptr<CardData>&) { OnEdited(); }));
+        }));
+    }
+
+    /// The card's ability edit over this screen, which slides back in when it is left.
+    void MoveToAbilityEdit(const Ptr<CardData>& card) {
+        if (!IsValid(card)) return;
+        m_slideUI->PlaySlideOut(Weak(this, [this, card] {
+            AbilityEditDoor::LoadAdditive(ShowRoot(), card, true,
+                                          Weak(this, [this] { m_slideUI->PlaySlideIn(); }),
+                                          Weak(this, [this](const PtrList<AbilityData>&) { OnEdited(); }));
+        }));
+    }
+
+    /// The strongest party of five idols among the free cards, by the player's choices.
+    void RecommendEdit() {
+        m_slots = RecommendSlots(expedition_list::FreeCards(), m_recommendData);
+        OpenInfoBarUI(SYSTEM_TEXT_ID::DECK_EDIT_RECOMMEND_EDIT_COMPLETE_MESSAGE);
     }
 
     Ref<UIButtonEvent> m_recommendButtonUI, m_decideButtonUI;
     PartyParamUI m_paramUI;
     Ref<UnderCardBaseUIList> m_underCardBaseUIList;
     Ref<CardIconUIList> m_cardIconUIList;
+    Ref<CostumeBaseUITable> m_costumeBaseUITable;
+    Ref<CostumeIconUITable> m_costumeItemUITable;
+    Ref<AbilityBaseUITable> m_abilityBaseUITable;
+    Ref<AbilityIconUITable> m_abilityItemUITable;
+    /// The dialog of the recommendation's choices, which keeps them for the visit.
+    Ref<SceneObject> m_recommendEditUI;
     Ref<RunTask> m_runTask;
     Ptr<ExpeditionMst> m_expeditionMst;
     PtrList<CardData> m_slots;
@@ -135,7 +176,8 @@ class ExpeditionEditScene : public SlideMenuSceneBase {
     bool m_isResetFilter = true;
     RecommendEditData m_recommendData;
     KELM_MORE_FIELDS(SlideMenuSceneBase, m_recommendButtonUI, m_decideButtonUI, m_paramUI,
-                     m_underCardBaseUIList, m_cardIconUIList, m_runTask)
+                     m_underCardBaseUIList, m_cardIconUIList, m_costumeBaseUITable, m_costumeItemUITable,
+                     m_abilityBaseUITable, m_abilityItemUITable, m_recommendEditUI, m_runTask)
 };
 
 KELM_COMPONENT(ExpeditionEditScene)

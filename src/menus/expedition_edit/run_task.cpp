@@ -12,6 +12,41 @@ namespace kelm::expedition_edit {
 KELM_COMPONENT(ExpeditionCheckUI)
 KELM_COMPONENT(RunTask)
 
+PtrList<CardData> Candidates(const PtrList<CardData>& slots, const Ptr<CardData>& before,
+                             const PtrList<CardData>& freeCards) {
+    const u32 beforeIdol = IsValid(before) ? before->CharaId() : 0;
+    List<u32> idolsInUse;
+    for (const Ptr<CardData>& card : NotNull(slots))
+        if (card->CharaId() != beforeIdol) idolsInUse.push_back(card->CharaId());
+    return FindAll(freeCards, [&](const Ptr<CardData>& card) {
+        const bool isInSlot =
+            Any(NotNull(slots), [&](const Ptr<CardData>& slot) { return slot->UniqId() == card->UniqId(); });
+        return (isInSlot || !Contains(idolsInUse, card->CharaId())) &&
+               (!before || card->UniqId() != before->UniqId());
+    });
+}
+
+void PlaceCard(PtrList<CardData>& slots, int index, const Ptr<CardData>& chosen) {
+    const int from = FindIndex(
+        slots, [&](const Ptr<CardData>& card) { return card && card->UniqId() == chosen->UniqId(); });
+    if (from >= 0) slots[from] = slots[index];
+    slots[index] = chosen;
+}
+
+PtrList<CardData> RecommendSlots(const PtrList<CardData>& freeCards, const RecommendEditData& data) {
+    const MainDeckDataP party = RecommendEdit(freeCards, data);
+    PtrList<CardData> slots(SLOT_COUNT);
+    for (int i = 0; i < SLOT_COUNT && i < static_cast<int>(party.card_uniqid_list.size()); ++i)
+        slots[i] = Find(freeCards, [id = party.card_uniqid_list[i]](const Ptr<CardData>& card) {
+            return card->UniqId() == id;
+        });
+    return slots;
+}
+
+bool IsFull(const PtrList<CardData>& slots) {
+    return Count(slots, [](const Ptr<CardData>& card) { return IsValid(card); }) >= SLOT_COUNT;
+}
+
 PartyParams::PartyParams(const ExpeditionMst& expedition, const PtrList<CardData>& cards) {
     u32 rawVocal = 0, rawDance = 0, rawStyle = 0;
     for (const Ptr<CardData>& card : NotNull(cards)) {

@@ -6,8 +6,23 @@
 #include "ui/cards/card_rows.h"
 #include "ui/dialogs/dialog.h"
 #include "ui/text/label_ext.h"
+#include "userdata/decks/deck_edit.h"
 
 namespace kelm::expedition_edit {
+
+/// The five slots of a party, centre first; an empty one holds null.
+constexpr int SLOT_COUNT = 5;
+
+/// The cards of `freeCards` that may take the slot of `before` (null for an empty slot): those of idols who
+/// are in no other slot, and the cards of the other slots, so that two can change places; never `before`.
+PtrList<CardData> Candidates(const PtrList<CardData>& slots, const Ptr<CardData>& before,
+                             const PtrList<CardData>& freeCards);
+/// Puts `chosen` into slot `index`; if it sat in another slot, that slot takes the card it replaces.
+void PlaceCard(PtrList<CardData>& slots, int index, const Ptr<CardData>& chosen);
+/// The strongest party of `freeCards` for `data`, as five slots; those it cannot fill stay empty.
+PtrList<CardData> RecommendSlots(const PtrList<CardData>& freeCards, const RecommendEditData& data);
+/// Whether every slot holds a card of the player's.
+bool IsFull(const PtrList<CardData>& slots);
 
 /// A party's vocal, dance and style after the expedition's corrections, with an arrow where it raises one.
 struct PartyParams {

@@ -28,7 +28,11 @@ PtrList<CardData> FreeCards() {
 }
 
 bool HasEnoughFreeCards() {
-    return Distinct(Select(FreeCards(), &CardData::CharaId)).Count() >= PARTY_SIZE;
+    return HasEnoughFreeCards(FreeCards());
+}
+
+bool HasEnoughFreeCards(const PtrList<CardData>& freeCards) {
+    return Distinct(Select(freeCards, &CardData::CharaId)).Count() >= PARTY_SIZE;
 }
 
 Ptr<ExpeditionMst> PageOf(const PtrList<ExpeditionMst>& list, const ExpeditionMst& shown, int offset) {

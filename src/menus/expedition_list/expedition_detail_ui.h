@@ -58,5 +58,7 @@ Ptr<ExpeditionMst> PageOf(const PtrList<ExpeditionMst>& list, const ExpeditionMs
 PtrList<CardData> FreeCards();
 /// Whether the free cards hold at least five idols.
 bool HasEnoughFreeCards();
+/// Whether `freeCards` hold a party's worth of different idols.
+bool HasEnoughFreeCards(const PtrList<CardData>& freeCards);
 
 } // namespace kelm::expedition_list

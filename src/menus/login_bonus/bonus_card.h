@@ -14,6 +14,16 @@ struct BonusCell {
     Ptr<RewardData> m_rewardData; ///< Null where the tables lack it.
 };
 
+using CountItemUIData = BonusCell;
+using DayItemUIData = BonusCell;
+using TimeItemUIData = BonusCell;
+
+/// The cells to a line of a special stamp card: one line of up to seven, else two about even (the first the
+/// longer). 0 sets no limit.
+constexpr int EventCellsPerLine(int count) {
+    return count > 7 ? (count + 1) / 2 : 0;
+}
+
 /// What a panel shows of one bonus.
 struct BonusCard {
     string m_term;
@@ -27,7 +37,9 @@ struct BonusCard {
 
 optional<BonusCard> ToCard(const CountLoginBonusData& bonus);
 optional<BonusCard> ToCard(const DateLoginBonusData& bonus, int today);
-/// The window that holds the Unix time `now`.
+/// The window that holds `now`, the Unix seconds of the server clock with the game zone's shift taken off
+/// (`MngServerInfo::NowUt`, which is the clock's Japan wall time read as UTC less `GMT_SHIFT_TIME`). The
+/// windows' bounds are Unix seconds alike, and their terms show them on the game's wall clock.
 optional<BonusCard> ToCard(const TimeLoginBonusData& bonus, u32 now);
 
 } // namespace kelm::login_bonus

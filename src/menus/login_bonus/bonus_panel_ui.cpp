@@ -21,8 +21,8 @@ namespace kelm::login_bonus {
 
 namespace {
 
-constexpr float FIRST_WAIT_TIME = 0.5f;
-constexpr int MAX_CELLS_IN_ONE_ROW = 7;
+/// The pause before the stamp.
+constexpr float FIRST_WEIT_TIME = 0.5f;
 
 void ShowReward(const Ref<UIRewardIcon>& icon, const Ptr<RewardData>& reward) {
     icon->SetActive(bool(reward));
@@ -41,14 +41,15 @@ public:
                                           : std::to_string(cell.m_count));
         ShowReward(m_rewardIconUI, cell.m_rewardData);
         SetDispStamp(cell.m_isReceived);
-        SetHighlight(false);
+        SetHighight(false);
     }
 
     void SetDispStamp(bool isReceived) { m_stampUI->SetAlpha(isReceived ? 1 : 0); }
 
-    void SetHighlight(bool isHighlight) {
-        m_titleBaseUI->SetSpriteName(ToLoginBonusNumberBase(isHighlight));
-        m_frameUI->SetSpriteName(ToLoginBonusFrameBase(isHighlight));
+    /// Every kind of cell switches its sprites, the stamp card's too, so that the cells share one art.
+    void SetHighight(bool isHighight) {
+        m_titleBaseUI->SetSpriteName(ToLoginBonusNumberBase(isHighight));
+        m_frameUI->SetSpriteName(ToLoginBonusFrameBase(isHighight));
     }
 
 private:
@@ -68,14 +69,15 @@ KELM_COMPONENT(BonusPanelUI)
 void BonusPanelUI::Play(BonusCard card, Action<> onVoice, Action<> onCompleted) {
     m_card = std::move(card);
     SetActive(true);
+    m_isCompleteEffectTask = false;
     m_closeupAnim->mOnCommon = std::move(onVoice);
 
     SingleTask task;
-    task.Add("show", Weak(this, &BonusPanelUI::UpdateDisp));
-    task.Add("fade in", [](Action<> next) { FadeManager::FadeIn(next); });
-    task.Add("effects", Weak(this, &BonusPanelUI::PlayEffects));
-    task.Add("fade out", [](Action<> next) { FadeManager::FadeOut(next); });
-    task.Play("BonusPanelUI.Play", Weak(this, [this, onCompleted] {
+    task.Add("UpdateDisp", Weak(this, &BonusPanelUI::UpdateDisp));
+    task.Add("FadeIn", [](Action<> next) { FadeManager::FadeIn(next); });
+    task.Add("RegisterEvent", Weak(this, &BonusPanelUI::RegisterEvent));
+    task.Add("FadeOut", [](Action<> next) { FadeManager::FadeOut(next); });
+    task.Play("CountUI.Play", Weak(this, [this, onCompleted] {
                   m_stampAnim->Stop();
                   m_closeupAnim->Stop();
                   SetActive(false);
@@ -88,7 +90,7 @@ void BonusPanelUI::UpdateDisp(Action<> next) {
     const int count = m_card.m_cells.Count();
     m_itemUIList = KelmUtils::CreateChildren(m_gridUI, m_itemUIOriginal, count);
     for (int i = 0; i < count; ++i) m_itemUIList[i]->SetDisp(m_card.m_cells[i], m_card.m_isDispDay);
-    if (m_isEvent) m_gridUI->SetMaxPerLine(count > MAX_CELLS_IN_ONE_ROW ? (count + 1) / 2 : 0);
+    if (m_isEvent) m_gridUI->SetMaxPerLine(EventCellsPerLine(count));
     m_gridUI->Reposition();
 
     m_termLabelUI->SetText(m_card.m_term);
@@ -105,30 +107,33 @@ void BonusPanelUI::UpdateDisp(Action<> next) {
     });
 }
 
-void BonusPanelUI::PlayEffects(Action<> onFinished) {
+void BonusPanelUI::RegisterEvent(Action<> onFinished) {
     m_onFinished = std::move(onFinished);
     if (KelmTester::IsAny()) return Finish();
     m_hitUI->mReleased = Weak(this, &BonusPanelUI::Finish);
 
+    // A step of a card that has been finished, or of one before it, passes through.
     SingleTask task;
-    const auto add = [&](auto effect) {
-        task.Add(Weak(this, [this, effect, round = m_round](Action<> next) {
-            if (round == m_round) effect(next);
-        }));
+    const auto add = [&](string_view name, auto effect) {
+        task.Add(name, Weak(this, [this, effect, round = m_round](Action<> next) {
+                     if (round != m_round || m_isCompleteEffectTask) return next();
+                     effect(next);
+                 }));
     };
-    add([this](Action<> next) { CallWaitForSeconds(FIRST_WAIT_TIME, next); });
-    for (const auto effect : {&BonusPanelUI::PlayStamp, &BonusPanelUI::PlayCloseUpItem}) {
-        for (int i = 0; i < m_card.m_cells.Count(); ++i) {
-            if (m_card.m_cells[i].m_isNow) add([=, this](Action<> next) { (this->*effect)(i, next); });
-        }
-    }
-    add([this](Action<> next) {
+    add("CallWaitForSeconds", [this](Action<> next) { CallWaitForSeconds(FIRST_WEIT_TIME, next); });
+    for (int i = 0; i < m_card.m_cells.Count(); ++i)
+        if (m_card.m_cells[i].m_isNow) add("PlayStamp", [=, this](Action<> next) { PlayStamp(i, next); });
+    for (int i = 0; i < m_card.m_cells.Count(); ++i)
+        if (m_card.m_cells[i].m_isNow)
+            add("PlayCloseUpItem", [=, this](Action<> next) { PlayCloseUpItem(i, next); });
+    add("UpdateNextRewardDisp", [this](Action<> next) {
         for (int i = 0; i < m_card.m_cells.Count(); ++i)
-            m_itemUIList[i]->SetHighlight(m_card.m_cells[i].m_isNext);
-        m_hitUI->mReleased = Weak(this, &BonusPanelUI::Finish);
+            m_itemUIList[i]->SetHighight(m_card.m_cells[i].m_isNext);
         next();
     });
-    task.Play();
+    task.Play("CountUI.RegisterEvent", Weak(this, [this, round = m_round] {
+                  if (round == m_round) m_hitUI->mReleased = Weak(this, &BonusPanelUI::Finish);
+              }));
 }
 
 void BonusPanelUI::PlayStamp(int index, Action<> next) {
@@ -148,13 +153,23 @@ void BonusPanelUI::PlayCloseUpItem(int index, Action<> next) {
     m_closeupAnim->Play(Weak(this, [this, next] { CallWaitForEndOfFrame(next); }));
     ShowReward(m_closeupAnimItemUI, reward);
     m_closeupNameUI->SetText(fmt::format("{} × {}", reward->Name(), reward->Amount()));
+    CallWaitForEndOfFrame(Weak(this, [this] {
+        if (!m_animeFadeUI) return;
+        m_animeFadeUI->SetActive(false);
+        m_animeFadeUI->SetActive(true);
+    }));
     m_hitUI->mReleased = Weak(this, [this] {
         m_hitUI->mReleased = nullptr;
         m_closeupAnim->GetComponent<Animator>()->SetTrigger("on_loop_end");
     });
 }
 
+void BonusPanelUI::OnDestroy() {
+    m_closeupAnim->mOnCommon = {};
+}
+
 void BonusPanelUI::Finish() {
+    if (std::exchange(m_isCompleteEffectTask, true)) return;
     ++m_round;
     m_hitUI->mReleased = nullptr;
     m_onFinished.Take()();

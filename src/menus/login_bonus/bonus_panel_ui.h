@@ -26,10 +26,12 @@ public:
 
 private:
     void UpdateDisp(Action<> next);
-    void PlayEffects(Action<> onFinished);
+    /// The effects, which a tap or a test run cuts short; `onFinished` runs at the last tap.
+    void RegisterEvent(Action<> onFinished);
     void PlayStamp(int index, Action<> next);
     void PlayCloseUpItem(int index, Action<> next);
     void Finish();
+    void OnDestroy() override;
 
     Ref<UIButtonEvent> m_hitUI;
     Ref<Label> m_termLabelUI;
@@ -41,18 +43,33 @@ private:
     Ref<AnimeEventHandler> m_stampAnim;
     Ref<AnimeEventHandler> m_closeupAnim;
     Ref<UIRewardIcon> m_closeupAnimItemUI;
+    /// Says what the close-up's icon is, which the icon alone does not tell.
     Ref<Label> m_closeupNameUI;
+    /// The close-up's overlay, restarted as the close-up starts.
+    OptionalRef<SceneObject> m_animeFadeUI;
     /// Lays a long card out in two rows.
     bool m_isEvent = false;
 
     BonusCard m_card;
     List<Ref<BonusItemUI>> m_itemUIList;
     Action<> m_onFinished;
+    /// The effects are over or skipped: later effect steps pass through.
+    bool m_isCompleteEffectTask = false;
     int m_round = 0; ///< Counts the finishes, so that a skipped card's effects do not run into the next one.
 
     KELM_FIELDS(m_hitUI, m_termLabelUI, m_backgroundUI, m_nextTermBaseUI, m_nextTermLabelUI, m_gridUI,
-                m_itemUIOriginal, m_stampAnim, m_closeupAnim, m_closeupAnimItemUI, m_closeupNameUI, m_isEvent)
+                m_itemUIOriginal, m_stampAnim, m_closeupAnim, m_closeupAnimItemUI, m_closeupNameUI,
+                m_animeFadeUI, m_isEvent)
 };
+
+// The stamp card, the calendar and the time window are one panel and one cell, which their layouts tell
+// apart.
+using CountUI = BonusPanelUI;
+using DayUI = BonusPanelUI;
+using TimeUI = BonusPanelUI;
+using CountItemUI = BonusItemUI;
+using DayItemUI = BonusItemUI;
+using TimeItemUI = BonusItemUI;
 
 } // namespace login_bonus
 } // namespace kelm

@@ -36,7 +36,7 @@ class LoginBonusScene : public MenuSceneBase {
 
     void DoOnDestroy() override {
         LoginBonusDoor::door.Clear();
-        if (m_idolMotionManager) m_idolMotionManager->Clear();
+        IdolMotionManagerExt::ClearIfNotNull(m_idolMotionManager);
         AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::ENGINE_ANIMATION_LOGIN_BONUS);
     }
 
@@ -48,8 +48,9 @@ class LoginBonusScene : public MenuSceneBase {
         });
         task.Add("end tips", [](Action<> next) { TipsDialogUI::Stop(next); });
 
-        const Action<> react =
-            Weak(this, [this] { m_idolMotionManager->Play(LOGIN_VOICE_TYPE::ITEM_GET, true); });
+        const Action<> react = Weak(this, [this] {
+            IdolMotionManagerExt::PlayIfNotNull(m_idolMotionManager, LOGIN_VOICE_TYPE::ITEM_GET, true);
+        });
         const auto show = [&](const Ref<BonusPanelUI>& panel, const optional<BonusCard>& card,
                               const Action<>& onVoice) {
             if (!card) return;
@@ -69,8 +70,9 @@ class LoginBonusScene : public MenuSceneBase {
         }
         for (const auto& bonus : bonuses.date_login_bonus_list)
             show(m_dayUI, ToCard(DateLoginBonusData(bonus), static_cast<int>(DateManager::Today())), react);
-        for (const auto& bonus : bonuses.time_login_bonus_list)
-            show(m_timeUI, ToCard(TimeLoginBonusData(bonus), MngServerInfo::NowUt()), {});
+        // The server clock in Unix seconds less the game zone's shift, which NowUt has already taken off.
+        for (const auto& bonus : TimeLoginBonusDataExt::ToWithMst(bonuses.time_login_bonus_list))
+            show(m_timeUI, ToCard(*bonus, MngServerInfo::NowUt()), {});
         task.Play("LoginBonusScene.Play", data.m_onCompleted);
     }
 

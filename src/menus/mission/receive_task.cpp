@@ -19,17 +19,20 @@ PtrList<RewardData> ReceivedRewards(const PtrList<MissionData>& list, const List
     return OrderByTypeAndId(ToWithMst<RewardData>(Pack(rewards)));
 }
 
+SYSTEM_TEXT_ID ResultTextId(const List<u32>& unreceivedIds, const PtrList<CostumeData>& alreadyGetCostumes) {
+    const bool isWarning = !unreceivedIds.empty() || !alreadyGetCostumes.empty();
+    return isWarning ? SYSTEM_TEXT_ID::MISSION_RECEIVE_RESULT_WARNING
+                     : SYSTEM_TEXT_ID::MISSION_RECEIVE_RESULT_INFO;
+}
+
 void ReceiveResultUI::Open(const PtrList<RewardData>& rewards, const List<u32>& unreceivedIds,
                            const PtrList<CostumeData>& alreadyGetCostumes, Action<> onCompleted) {
     if (rewards.empty()) return OpenOk(DIALOG_TEXT_ID::MISSION_CANNOT_RECEIVE, std::move(onCompleted));
-    const bool isWarning = !unreceivedIds.empty() || !alreadyGetCostumes.empty();
     VoiceGroupTypeExt::PlayAtRandom(VoiceGroupType::MISSIONCOMPLETE, MngPlayerData::FavoriteCharaId());
-    using enum SYSTEM_TEXT_ID;
-    Show(ToText(isWarning ? MISSION_RECEIVE_RESULT_WARNING : MISSION_RECEIVE_RESULT_INFO), rewards,
-         [onCompleted] {
-             VoicePlayer::Stop();
-             onCompleted();
-         });
+    Show(ToText(ResultTextId(unreceivedIds, alreadyGetCostumes)), rewards, [onCompleted] {
+        VoicePlayer::Stop();
+        onCompleted();
+    });
 }
 
 void ReceiveTask::Play(const Ptr<MissionData>& mission, Action<PtrList<MissionData>> onUpdate) {

@@ -38,5 +38,7 @@ private:
 /// The rewards of the missions that were handed out, one to each kind with the amounts summed, in the order
 /// of their kinds.
 PtrList<RewardData> ReceivedRewards(const PtrList<MissionData>& list, const List<u32>& unreceivedIds);
+/// The result warns, rather than informs, when a mission was refused or a costume was owned already.
+SYSTEM_TEXT_ID ResultTextId(const List<u32>& unreceivedIds, const PtrList<CostumeData>& alreadyGetCostumes);
 
 } // namespace kelm::mission

@@ -158,9 +158,7 @@ private:
     }
 
     void ReceiveAll() {
-        PtrList<PresentData> chosen = FindAll(m_sortedList, &PresentData::IsNotReceive);
-        if (chosen.size() > m_allReceiveLimit) chosen.resize(m_allReceiveLimit);
-        m_receiveTask->Play(chosen, Weak(this, [this] {
+        m_receiveTask->Play(AllReceiveList(m_sortedList, m_allReceiveLimit), Weak(this, [this] {
                                 m_presentList = Waiting(m_presentList);
                                 ShowTab();
                                 Refresh();

@@ -5,6 +5,7 @@
 #include "core/sequence.h"
 #include "master/texts/bool_string.h"
 #include "menu_kit/slide_menu_scene.h"
+#include "menus/title_edit/title_item_data.h"
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/widget.h"
 #include "protocol/messages/title.h"
@@ -29,27 +30,18 @@ void TitleEditDoor::SendAndLoadAdditive(const Ref<SceneNode>& caller, Action<> o
 }
 
 namespace title_edit {
-
 namespace {
-
 /// The direction of the list, kept for the whole run; the filter is emptied on every visit.
 const Ptr<TitleSortData> sortData = New<TitleSortData>();
-
 } // namespace
+} // namespace title_edit
 
-/// A title that the list may offer. An empty one pads the compact grid's last row.
-struct TitleItemUIData {
-    u32 m_titleId = 0;
-    Ptr<TitleMst> m_titleMst;
-    bool m_isHave = false;
-    bool m_isEvent = false;
+void TitleEditDoor::ResetSortData() {
+    title_edit::sortData->SetSortType({});
+    title_edit::sortData->SetIsDesc(false);
+}
 
-    bool IsEmpty() const { return !m_titleMst; }
-    bool IsFilter(const List<TITLE_FILTER_FLAG>& filters) const {
-        return filters.empty() || (m_isHave && Contains(filters, TITLE_FILTER_FLAG::HAVE)) ||
-               (!m_isHave && Contains(filters, TITLE_FILTER_FLAG::NOT_HAVE));
-    }
-};
+namespace title_edit {
 
 class TitleItemUI : public ScrollItemBehaviour {
 public:
@@ -144,9 +136,12 @@ KELM_COMPONENT(TitleSortDialogUI)
 
 class TitleEditScene : public SlideMenuSceneBase {
     void DoLoadContent(Action<> onCompleted) override {
+        m_titleListUI->SetActive(true);
+        m_simpleTitleListUI->SetActive(true);
         m_slideUI->ReadySlideIn();
         m_slideUI->PlaySlideIn(true);
         sortData->ResetFilter();
+        m_ascButtonUI->SetDisp(*sortData);
         const TitleEditSceneData data = TitleEditDoor::door.Take();
         m_onBack = data.m_onBack;
         m_onDecide = data.m_onDecide;
@@ -164,6 +159,12 @@ class TitleEditScene : public SlideMenuSceneBase {
 
     bool IsChange() const { return m_selectedTitleId.Value() != MngPlayerData::TitleId(); }
 
+    /// While a choice is pending, the way out asks first and the screen stays for now.
+    bool DoOnReleasedBackButtonUI() override {
+        if (!SlideMenuSceneBase::DoOnReleasedBackButtonUI()) return false;
+        return !IsChange();
+    }
+
     /// A choice that was not sent is confirmed as dropped first.
     void DoPreMove(Action<> onCompleted) override {
         if (!IsChange()) return SlideMenuSceneBase::DoPreMove(std::move(onCompleted));
@@ -174,29 +175,21 @@ class TitleEditScene : public SlideMenuSceneBase {
     void DoOnDestroy() override {
         TitleEditDoor::door.Clear();
         m_onBack = m_onDecide = {};
+        m_selectedTitleId.Dispose();
+        m_isSimple.Dispose();
     }
 
     void CreateList() {
-        m_list.clear();
-        for (const Ptr<TitleMst>& mst : TitleTable::List()) {
-            const bool isHave = Any(MngTitleData::List(), [&](const Ptr<TitleData>& held) {
-                return held->TitleId() == mst->TitleId;
-            });
-            if (mst->EventFlag == 1 && !isHave) continue;
-            m_list.push_back({mst->TitleId, mst, isHave, mst->EventFlag == 1});
-        }
+        m_list =
+            title_edit::CreateList(TitleTable::List(), Select(MngTitleData::List(), &TitleData::TitleId));
     }
 
-    /// Both lists show one padded list: whole rows of the compact grid, at least one.
+    /// Both lists show one padded list: whole rows of the compact grid, at least one. The compact list lays
+    /// out its rows itself, from its count of columns, which is the count here.
     void SortList() {
-        List<TitleItemUIData> sorted = FindAll(
-            m_list, [](const TitleItemUIData& item) { return item.IsFilter(sortData->FilterList()); });
-        SortBy(sorted, [](const TitleItemUIData& item) { return item.m_titleMst->SortId; });
-        if (sortData->IsDesc()) std::ranges::reverse(sorted);
-        m_isEmpty = sorted.empty();
-        if (m_isEmpty) sorted.push_back({});
-        while (sorted.Count() % m_columnCount != 0) sorted.push_back({});
-        m_sortedList = std::move(sorted);
+        m_sortedList = TitleItemUIDataExt::SortAtData(m_list, *sortData);
+        m_isEmpty = m_sortedList.empty();
+        PadToRows(m_sortedList, m_simpleTitleListUI->Lines());
     }
 
     void UpdateList() {
@@ -298,8 +291,6 @@ class TitleEditScene : public SlideMenuSceneBase {
     Ref<UITitleIcon> m_beforeTitleIconUI, m_afterTitleIconUI;
     Ref<TitleSortDialogUI> m_sortDialogUI;
     Ref<TitleConditionUI> m_titleConditionUI;
-    /// The compact grid's cells to a row.
-    int m_columnCount = 3;
 
     List<TitleItemUIData> m_list;
     List<TitleItemUIData> m_sortedList;
@@ -310,8 +301,7 @@ class TitleEditScene : public SlideMenuSceneBase {
     KELM_MORE_FIELDS(SlideMenuSceneBase, m_haveCountLabelUI, m_emptyLabelUI, m_sortButtonUI, m_ascButtonUI,
                      m_changeDispButtonUI, m_beforeTitleButtonUI, m_afterTitleButtonUI, m_decideButtonUI,
                      m_titleListBaseUI, m_simpleTitleListBaseUI, m_titleListUI, m_simpleTitleListUI,
-                     m_beforeTitleIconUI, m_afterTitleIconUI, m_sortDialogUI, m_titleConditionUI,
-                     m_columnCount)
+                     m_beforeTitleIconUI, m_afterTitleIconUI, m_sortDialogUI, m_titleConditionUI)
 };
 KELM_COMPONENT(TitleEditScene)
 

@@ -22,4 +22,11 @@ public:
     }
 };
 
+namespace TimeLoginBonusDataExt {
+/// One record for each entry, in order.
+inline PtrList<TimeLoginBonusData> ToWithMst(const List<TimeLoginBonusDataP>& list) {
+    return kelm::ToWithMst<TimeLoginBonusData>(list);
+}
+} // namespace TimeLoginBonusDataExt
+
 } // namespace kelm

@@ -46,6 +46,12 @@ bool PresentData::IsFilter(const List<PRESENT_FILTER_FLAG>& filterList) const {
     });
 }
 
+PtrList<PresentData> AllReceiveList(const PtrList<PresentData>& shown, size_t limit) {
+    PtrList<PresentData> chosen = FindAll(shown, &PresentData::IsNotReceive);
+    if (chosen.size() > limit) chosen.resize(limit);
+    return chosen;
+}
+
 PtrList<PresentData> OrderByAtType(PtrList<PresentData> presents, PresentSortType type) {
     // The sorts are stable, so this one breaks the ties of the next.
     SortBy(presents, &PresentData::SortId);

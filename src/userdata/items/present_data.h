@@ -46,6 +46,8 @@ private:
 
 PtrList<PresentData> OrderByAtType(PtrList<PresentData> presents, PresentSortType type);
 PtrList<PresentData> SortAtData(const PtrList<PresentData>& presents, const PresentSortData& data);
+/// What "receive all" takes: the first `limit` presents of the shown order that are not received yet.
+PtrList<PresentData> AllReceiveList(const PtrList<PresentData>& shown, size_t limit);
 
 struct PresentReceiveData {
     List<u64> m_receivePresentUniqIdList;
