@@ -93,15 +93,13 @@ void PanelDetailUI::CreateRows() {
 void PanelDetailUI::Open(bool isTutorial, const Ptr<CardData>& card, u32 panelId, Action<> onOpened) {
     InfoBarUI::Close();
     m_isTutorial = isTutorial;
+    m_uiDialog->Open(std::move(onOpened));
     // In the tutorial the release is the one way on: all else in the dialog is held, so it is dimmed with the
-    // board, the close button among it.
-    m_uiDialog->Open(Weak(this, [this, onOpened = std::move(onOpened)] {
-        StopIfNotNull(std::exchange(m_highlightUI, nullptr));
-        if (m_isTutorial)
-            m_highlightUI = TutorialHighlightUI::Play(m_releaseButtonUI->GetParent(),
-                                                      GetComponent<Panel>()->SortingOrder());
-        if (onOpened) onOpened();
-    }));
+    // board, the close button among it. The hold begins with the slide-in, lest an early tap page away.
+    StopIfNotNull(std::exchange(m_highlightUI, nullptr));
+    if (isTutorial)
+        m_highlightUI =
+            TutorialHighlightUI::Play(m_releaseButtonUI->GetParent(), GetComponent<Panel>()->SortingOrder());
     m_panelList = SpherePanelTable::FindAllAtSphereId(card->CardMst()->SphereId);
     m_card = card;
     m_panelId = panelId;
