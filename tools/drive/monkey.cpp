@@ -22,6 +22,8 @@ constexpr float DOUBLE_TAP_AFTER_SECONDS = 2;
 /// Moves after which the same things to tap, or the same scenes, mean that there is no way on.
 constexpr int MAX_MOVES_ON_SAME_TARGETS = 400;
 constexpr int MAX_MOVES_IN_SAME_SCENES = 2500;
+/// How often a player taps what the tutorial points at; the other moves try what the tutorial holds.
+constexpr int FOLLOW_POINTER_PERCENT = 80;
 
 /// Counts for how many moves in a row something has been the same.
 class Streak {
@@ -49,7 +51,12 @@ public:
         for (int i = 0; i < moves; ++i) {
             const List<View::Target> targets = AwaitTargets();
             CheckProgress(targets);
-            Move(Choose(targets));
+            const List<View::Target> pointed = View::Pointed(targets);
+            if (!pointed.empty() && m_random.Range(0, 100) < FOLLOW_POINTER_PERCENT)
+                Tap(Choose(pointed), ", pointed at");
+            else
+                Move(Choose(targets));
+            Do(fmt::format("wait {:.2f}", m_random.Range(0.f, 0.4f)));
             DrawNewScenes();
         }
         fmt::print("scenes reached: {}\n", fmt::join(m_scenes, " "));
@@ -125,9 +132,19 @@ private:
         return chosen;
     }
 
+    /// From pixels to design units, as `tap-at` takes them.
+    static Vec2 ToDesign(const View::Target& target) {
+        const Vec2 origin = View::ToPixels({});
+        return (target.position - origin) / (View::ToPixels({1, 1}) - origin);
+    }
+
+    void Tap(const View::Target& target, string_view why = "") {
+        const Vec2 at = ToDesign(target);
+        Do(fmt::format("tap-at {:.1f} {:.1f}  # {}{}", at.x, at.y, target.path, why));
+    }
+
     void Move(const View::Target& target) {
-        const Vec2 origin = View::ToPixels({}),
-                   at = (target.position - origin) / (View::ToPixels({1, 1}) - origin);
+        const Vec2 at = ToDesign(target);
         const int roll = m_random.Range(0, 100);
         if (roll < 3) {
             Do("key Back");
@@ -140,10 +157,9 @@ private:
             const Vec2 to = at + Vec2{m_random.Range(-200.f, 200.f), m_random.Range(-200.f, 200.f)};
             Do(fmt::format("drag-at {:.1f} {:.1f} {:.1f} {:.1f} 0.15", at.x, at.y, to.x, to.y));
         } else {
-            Do(fmt::format("tap-at {:.1f} {:.1f}  # {}", at.x, at.y, target.path));
+            Tap(target);
             if (roll < 30) Do("type Mio");
         }
-        Do(fmt::format("wait {:.2f}", m_random.Range(0.f, 0.4f)));
     }
 
     Driver& m_driver;

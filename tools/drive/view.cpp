@@ -1,8 +1,10 @@
 #include "view.h"
 
+#include "driver.h"
 #include "platform/scene/scenes.h"
 #include "platform/widgets/canvas.h"
 #include "platform/widgets/inspection.h"
+#include "ui/tutorial/tutorial_highlight_ui.h"
 
 #include <fmt/ranges.h>
 
@@ -15,6 +17,18 @@ string OnOneLine(string text) {
     return text;
 }
 
+/// The names of what the tutorial points at, "none" for nothing.
+string PointedNames() {
+    std::set<string> names;
+    for (const Target& target : Pointed(Targets()))
+        names.insert(target.path.substr(target.path.rfind('/') + 1));
+    return names.empty() ? "none" : fmt::to_string(fmt::join(names, " "));
+}
+
+const Probe PROBES[] = {
+    {"tutorial-pointed", PointedNames},
+};
+
 } // namespace
 
 List<Target> Targets() {
@@ -22,7 +36,7 @@ List<Target> Targets() {
     List<Target> targets;
     for (const auto& tappable : Inspection::Tappables()) {
         if (!tappable.point) continue;
-        Target target{tappable.object->GetRootPath(), {}, *tappable.point};
+        Target target{tappable.object->GetRootPath(), {}, *tappable.point, tappable.screenRect};
         for (const auto& text : texts) {
             const bool isOnIt = text.hit == tappable.object && !text.covered;
             if (isOnIt && !text.text.empty()) target.texts.push_back(OnOneLine(text.text));
@@ -31,6 +45,32 @@ List<Target> Targets() {
         targets.push_back(std::move(target));
     }
     return targets;
+}
+
+List<Target> Pointed(const List<Target>& targets) {
+    List<Target> pointed;
+    for (const Ref<TutorialHighlightUI>& highlight : Scenes::FindComponents<TutorialHighlightUI>()) {
+        const string inside = highlight->GetRootPath() + "/";
+        for (const Target& target : targets)
+            if (target.path.starts_with(inside)) pointed.push_back(target);
+    }
+    // The hand is put by the spot that it points at: the smallest target under it, or else the nearest.
+    for (const Ref<TutorialTapIconUI>& icon : Scenes::FindComponents<TutorialTapIconUI>()) {
+        const Ref<Canvas> canvas = icon->GetComponentInParent<Canvas>();
+        if (!canvas || targets.empty()) continue;
+        const Vec2 at =
+            canvas->LocalToScreen(Vec2(canvas->InverseTransformPoint(icon->TransformPoint(Vec3(0)))));
+        const auto distance = [&](const Target& target) {
+            const Vec2 gap = glm::max(glm::max(target.area.Min() - at, at - target.area.Max()), Vec2(0));
+            return std::pair(glm::length(gap), target.area.width * target.area.height);
+        };
+        pointed.push_back(*std::ranges::min_element(targets, {}, distance));
+    }
+    // Both point at one target where a hand stands by the highlighted button.
+    std::ranges::sort(pointed, {}, &Target::path);
+    const auto [first, last] = std::ranges::unique(pointed, {}, &Target::path);
+    pointed.erase(first, last);
+    return pointed;
 }
 
 optional<Target> Find(const string& name) {

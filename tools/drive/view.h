@@ -11,9 +11,14 @@ struct Target {
     string path;
     List<string> texts; ///< Those written on it.
     Vec2 position;      ///< A point at which the tap lands on it, in pixels.
+    Rect area;          ///< Where it takes touches, in pixels.
 };
 
 List<Target> Targets();
+
+/// Those of the targets that the tutorial points at: what a highlight lifts above its dimming, and what a
+/// tutorial's hand stands by.
+List<Target> Pointed(const List<Target>& targets);
 
 /// The target with this text on it, or else the one whose object path ends in it.
 optional<Target> Find(const string& name);

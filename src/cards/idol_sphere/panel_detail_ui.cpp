@@ -9,6 +9,7 @@
 #include "master/live/live_appeal.h"
 #include "master/texts/system_text.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/panel.h"
 #include "platform/widgets/sprite.h"
 #include "ui/buttons/button_event.h"
 #include "ui/buttons/gray_out.h"
@@ -18,6 +19,7 @@
 #include "ui/popups/item_detail.h"
 #include "ui/popups/skill_details.h"
 #include "ui/text/label_ext.h"
+#include "ui/tutorial/tutorial_highlight_ui.h"
 #include "userdata/cards/card_data.h"
 #include "userdata/cards/skill_data.h"
 #include "userdata/items/currency_data.h"
@@ -79,6 +81,7 @@ void NeedStarUI::SetDisp(const SpherePanelMst& panel, PARAM_TYPE type) {
 
 void PanelDetailUI::OnDestroy() {
     mReleasedReleaseButtonUI = mReleasedArrowButtonUI = {};
+    StopIfNotNull(std::exchange(m_highlightUI, nullptr));
 }
 
 void PanelDetailUI::CreateRows() {
@@ -89,9 +92,15 @@ void PanelDetailUI::CreateRows() {
 
 void PanelDetailUI::Open(bool isTutorial, const Ptr<CardData>& card, u32 panelId, Action<> onOpened) {
     InfoBarUI::Close();
-    m_uiDialog->Open(std::move(onOpened));
-    m_panelList = SpherePanelTable::FindAllAtSphereId(card->CardMst()->SphereId);
     m_isTutorial = isTutorial;
+    m_uiDialog->Open(std::move(onOpened));
+    // In the tutorial the release is the one way on: all else in the dialog is held, so it is dimmed with the
+    // board, the close button among it. The hold begins with the slide-in, lest an early tap page away.
+    StopIfNotNull(std::exchange(m_highlightUI, nullptr));
+    if (isTutorial)
+        m_highlightUI =
+            TutorialHighlightUI::Play(m_releaseButtonUI->GetParent(), GetComponent<Panel>()->SortingOrder());
+    m_panelList = SpherePanelTable::FindAllAtSphereId(card->CardMst()->SphereId);
     m_card = card;
     m_panelId = panelId;
     m_panel = FindAt(m_panelList, &SpherePanelMst::PanelId, panelId);
@@ -108,6 +117,7 @@ void PanelDetailUI::Open(bool isTutorial, const Ptr<CardData>& card, u32 panelId
 }
 
 void PanelDetailUI::Close(Action<> onClosed) {
+    StopIfNotNull(std::exchange(m_highlightUI, nullptr));
     m_uiDialog->Close(std::move(onClosed));
 }
 
@@ -116,6 +126,7 @@ void PanelDetailUI::SetDisp() {
     const SpherePanelMst& panel = *m_panel;
     const List<ReleaseCondition> conditions = IdolSphereTask::CalcConditionList(panel, *m_card);
     m_closeButtonUI->SetColliderEnabled(!m_isTutorial);
+    m_releaseTapIconUI->SetActive(m_isTutorial);
     m_releaseGrayOutUI->SetGrayOutInChildren(MngPanelData::IsReleased(m_card->UniqId(), panel.PanelId));
 
     const string_view face = ToBaseSpriteName(panel.PanelType);

@@ -10,6 +10,8 @@ class CardData;
 struct ItemMst;
 class Label;
 class Sprite;
+class TutorialHighlightUI;
+class TutorialTapIconUI;
 class UIButtonEvent;
 class UIDialog;
 class UIGrayOut;
@@ -89,6 +91,7 @@ private:
     Ref<Label> m_coinLabelUI;
     Ref<UIButtonEvent> m_releaseButtonUI;
     Ref<UIGrayOut> m_releaseGrayOutUI;
+    Ref<TutorialTapIconUI> m_releaseTapIconUI;
     Ref<UIButtonEvent> m_leftArrowUI, m_rightArrowUI;
 
     List<Ref<ReleaseConditionUI>> m_conditionRows;
@@ -99,12 +102,14 @@ private:
     u32 m_panelId = 0;
     Ptr<SpherePanelMst> m_panel;
     List<Ptr<SpherePanelMst>> m_panelList;
+    /// The tutorial's, over the release button while the dialog is open.
+    Ref<TutorialHighlightUI> m_highlightUI;
 
     KELM_FIELDS(m_uiDialog, m_closeButtonUI, m_skillDetailButtonUI, m_faceIconUI, m_faceTextUI,
                 m_panelNumberUI, m_infoLabelUI, m_releaseConditionContainer, m_releaseConditionUICount,
                 m_conditionEmptyUI, m_vocalStarUI, m_danceStarUI, m_styleStarUI, m_needItemContainer,
-                m_needItemUICount, m_coinLabelUI, m_releaseButtonUI, m_releaseGrayOutUI, m_leftArrowUI,
-                m_rightArrowUI)
+                m_needItemUICount, m_coinLabelUI, m_releaseButtonUI, m_releaseGrayOutUI, m_releaseTapIconUI,
+                m_leftArrowUI, m_rightArrowUI)
 };
 
 /// The names that a panel's description takes from its card.

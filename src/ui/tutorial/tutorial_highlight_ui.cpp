@@ -46,6 +46,9 @@ void TutorialHighlightUI::DoPlay(const Ref<SceneNode>& target, optional<int> dep
     if (!depth) depth = std::max(LayerOf(*parent) + 1, m_panelUI->SortingOrder());
     m_panelUI->SetDepth(*depth);
     m_panelUI->SetSortingOrder(*depth);
+    // In front of what shares its layer, such as the rest of the dialog that holds the target; a dialog
+    // opened after it, as the question that the target asks, comes in front of it in turn.
+    m_panelUI->BringToFront();
 
     m_target = target->GetSceneObject();
     m_defaultParent = parent;
