@@ -252,4 +252,10 @@ LiveResultData CoopLiveMatch::Result() const {
     return result;
 }
 
+LiveResultData CoopLiveMatch::PlayerResult() const {
+    LiveResultData result = Result();
+    result.MyScore = m_mine->ScoreData()->Values();
+    return result;
+}
+
 } // namespace kelm

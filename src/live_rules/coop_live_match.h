@@ -118,6 +118,9 @@ public:
 
     /// The unit's scores, rates and counts, with my seat's appeal counts.
     LiveResultData Result() const;
+    /// What this client reports at the end: my seat's own points, with the unit's rates and breaks and my
+    /// seat's counts. The room reckons the unit's score from every member's report.
+    LiveResultData PlayerResult() const;
 
 private:
     /// Switches on the automatic players that the host runs.

@@ -336,9 +336,7 @@ class CoopLiveScene : public LiveSceneBase {
     /// ends the wait too: the disconnect dialog then takes over.
     void OnSend(bool isFinish, Action<> next) override {
         if (!isFinish || KelmUtils::IsOffline()) return next();
-        m_result = m_match->Result();
-        const PlayerResultData report = ToReport(m_result);
-        send_coop_live_end_async(report.ToJson());
+        send_coop_live_end_async(ToReport(m_match->PlayerResult()).ToJson());
         CallWaitForCondition(Weak(this, [this] { return m_isEndNotified || IsNotConnect(); }), next);
     }
 
@@ -400,7 +398,6 @@ class CoopLiveScene : public LiveSceneBase {
     List<List<Ptr<ICardData>>> m_seatUnders;
     Ptr<CoopLiveMatch> m_match;
     List<u64> m_leftUserIds;
-    LiveResultData m_result;
     /// The moves that the room relayed, for the outcome.
     int m_appliedMoves = 0;
     bool m_isLoadNotified = false, m_isEndNotified = false, m_isError = false;
