@@ -18,6 +18,7 @@
 #include "master/live/coop_live.h"
 #include "model3d/background/three_d_background_scene.h"
 #include "realtime/messages/coop_live.h"
+#include "realtime/messages/pushes.h"
 #include "realtime/messages/room.h"
 #include "ui/buttons/button_event.h"
 #include "ui/dialogs/info_bar.h"
@@ -58,24 +59,35 @@ void CoopLiveResultDoor::SendAndLoad(CoopLiveResultSceneData data) {
     const auto result = QuestResultData::Begin(QUEST_RESULT_TYPE::COOP_LIVE, New<QuestData>(QuestDataP{}),
                                                MngDeckData::MainDeckData()->CardList());
     result->IsMultiPlay = true;
-    const auto info = New<WebSocket::RecvCoopLiveResultInfoR>();
-    const auto hasInfo = New<bool>(false);
-    recv_coop_live_result_info_r_once += [info, hasInfo](const WebSocket::RecvCoopLiveResultInfoR& push) {
-        *info = push;
-        *hasInfo = true;
-    };
-    // The result information and the pushes of what was paid come before the reply.
+    const auto info = Protocol::Collect(recv_coop_live_result_info_r_once);
+    const auto cards = Protocol::Collect(recv_card_update_param_r_once);
+    const auto costumes = Protocol::Collect(recv_costume_update_r_once);
+    const auto stories = Protocol::Collect(recv_album_story_insert_r_once);
+    const auto isAnswered = New<bool>(false);
+    // The result information and the pushes of what was paid come before the reply. Whatever the reply says,
+    // the course result follows, with what has come; only a lost link leaves it out.
     WhenReplyOrLinkLost(
-        [data, result, info, hasInfo]() mutable {
-            if (*hasInfo) {
+        [=]() mutable {
+            if (*isAnswered) {
                 result->Data = RecvLiveResultInfo(*info);
                 result->NewLevel = MngPlayerData::Level();
                 result->NewExp = MngPlayerData::Exp();
+                if (!cards->card_list.empty())
+                    result->CardParamList = ToWithMst<CardParamData>(cards->card_list);
+                result->CostumeExpMaxList =
+                    FindAll(ToWithMst<CostumeData>(costumes->costume_list), &CostumeData::IsMaster);
+                result->ReleaseStoryList = ToWithMst<StoryData>(stories->story_list);
                 data.m_questResultData = result;
             }
             door.LoadWithFade(std::move(data));
         },
-        [](Action<> once) { send_coop_live_result(once, [once](RESULT_CODE) { once(); }); });
+        [isAnswered](Action<> once) {
+            const Action<> answered = [isAnswered, once] {
+                *isAnswered = true;
+                once();
+            };
+            send_coop_live_result(answered, [answered](RESULT_CODE) { answered(); });
+        });
 }
 
 namespace coop_live_result {
