@@ -1,6 +1,5 @@
 #include "doors/coop_live_scene.h"
 
-#include "app/ok_in_sight.h"
 #include "app/scene_loader.h"
 #include "core/kelm_utils.h"
 #include "core/task.h"
@@ -411,8 +410,10 @@ class CoopLiveScene : public LiveSceneBase {
         LoadingDialogUI::Stop();
         PauseLive(true);
         LiveTimeManager::Pause(true);
-        OpenOkInSight("", ToText(SYSTEM_TEXT_ID::COOP_LIVE_DISCONNECT),
-                      Weak(this, [this] { EndLive(false); }));
+        // In front of the fade, whether one covers the screen or not; OK, the back key or the backdrop close
+        // it.
+        OkDialogFrontFadeUI::OpenWithoutTitle(ToText(SYSTEM_TEXT_ID::COOP_LIVE_DISCONNECT),
+                                              Weak(this, [this] { EndLive(false); }));
     }
 
     static void ToProduceTop() { ProduceDoor::SendAndLoad(ProduceSceneState::TOP, true, false); }

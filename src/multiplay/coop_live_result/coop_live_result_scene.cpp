@@ -2,8 +2,10 @@
 
 #include "app/fade_manager.h"
 #include "app/scene_base.h"
+#include "content/bundles/asset_bundle_accesor.h"
 #include "content/sound/bgm_player.h"
 #include "content/sound/se_player.h"
+#include "content/sound/voice_player.h"
 #include "core/kelm_utils.h"
 #include "core/scene/frame_wait_utils.h"
 #include "core/settings/mng_server_info.h"
@@ -125,16 +127,19 @@ class CoopLiveResultScene : public MenuSceneBase {
         task.Add("ThreeDBackgroundScene.SetIdolModelVisible",
                  [](Action<> next) { ThreeDBackgroundScene::SetIdolModelVisible(false, next); });
         task.Add("fade in", [](Action<> next) { FadeManager::FadeIn(next); });
-        task.Play("CoopLiveResultScene.DoLoadContent", Weak(this, [this, isWin, onCompleted] {
-                      ThreeDBackgroundScene::SetEnableBloomEffect(true);
-                      RegisterEvent();
-                      m_sequence = m_unitResultUIList->GetSequence(isWin).SetUnscaled(true).OnComplete(
-                          Weak(this, [this] {
-                              m_unitResultUIList->StopEffects();
-                              m_skipButtonUI->SetActive(false);
-                          }));
-                      onCompleted();
-                  }));
+        task.Play(
+            "CoopLiveResultScene.DoLoadContent", Weak(this, [this, isWin, onCompleted] {
+                ThreeDBackgroundScene::SetEnableBloomEffect(true);
+                m_voiceController = VoiceGroupTypeExt::PlayAtRandom(
+                    GetVoiceGroupType(isWin, m_data.m_myVoltage.Total()), MngPlayerData::FavoriteCharaId());
+                RegisterEvent();
+                m_sequence =
+                    m_unitResultUIList->GetSequence(isWin).SetUnscaled(true).OnComplete(Weak(this, [this] {
+                        m_unitResultUIList->StopEffects();
+                        m_skipButtonUI->SetActive(false);
+                    }));
+                onCompleted();
+            }));
         if (isWin) m_winSeController = SeTypeExt::Play(SeType::LIVE_WIN, m_winSeVolume);
     }
 
@@ -175,6 +180,7 @@ class CoopLiveResultScene : public MenuSceneBase {
     void OnEnd() {
         if (std::exchange(m_isEnd, true)) return;
         std::exchange(m_winSeController, {}).Stop();
+        m_stampTask.CompleteClose();
         OkCancelDialogUI::Close();
         m_sequence.Complete();
         SingleTask task;
@@ -190,6 +196,7 @@ class CoopLiveResultScene : public MenuSceneBase {
         });
         task.Add("MoveToCourseResultScene", Weak(this, [this](Action<> next) {
                      BgmPlayer::Stop();
+                     VoicePlayer::Stop();
                      if (!m_data.m_questResultData)
                          return ProduceDoor::SendAndLoad(ProduceSceneState::TOP, true, false, next);
                      CourseResultDoor::LoadWithFade({false, m_data.m_questResultData, nullptr}, next);
@@ -201,7 +208,9 @@ class CoopLiveResultScene : public MenuSceneBase {
         recv_room_leave_notify.Remove(this);
         recv_stamp_notify.Remove(this);
         m_sequence.Kill();
+        std::exchange(m_voiceController, {}).Stop();
         ThreeDBackgroundScene::SetEnableBloomEffect(false);
+        AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::ENGINE_ANIMATION_MULTIPLAY);
     }
 
     Ref<LiveStageManager> m_liveStageManager;
@@ -215,7 +224,7 @@ class CoopLiveResultScene : public MenuSceneBase {
 
     CoopLiveResultSceneData m_data;
     int m_myStampIndex = ScoreRankingUIList::INVALID_RANKING_INDEX;
-    SoundController m_winSeController;
+    SoundController m_winSeController, m_voiceController;
     Tween m_sequence;
     bool m_isEnd = false;
     KELM_FIELDS(m_liveStageManager, m_unitResultUIList, m_skipButtonUI, m_stampButtonUI, m_okButtonUI,
