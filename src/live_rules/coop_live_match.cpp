@@ -170,6 +170,10 @@ void CoopLiveMatch::Update() {
     for (const auto& seat : m_seats) seat->DamageData()->ClearVoltageBuff();
     m_rival->DamageData()->ClearVoltageBuff();
     UpdateVoltage();
+    ReportRates();
+}
+
+void CoopLiveMatch::ReportRates() {
     if (std::exchange(m_isUnitRateChanged, false)) {
         OnUpdateVoltageRate();
         if (m_isSending && IsHost()) m_sends.VoltageRate(RatesOf(*UnitVoltage()));

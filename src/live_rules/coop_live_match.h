@@ -103,6 +103,9 @@ public:
     void Update() override;
     /// What goes on once the song is over: the sums and the voltage, for moves that arrive late.
     void UpdateVoltage(bool isForce = false) override;
+    /// Raises, and on the host sends, the rates of either side that moved since the last report: the end of
+    /// every frame, also once the song is over and late moves still arrive.
+    void ReportRates();
 
     // Moves as the room relays them. Each is false, with nothing applied, for a seat that is not there or an
     // appeal without a row.

@@ -236,6 +236,12 @@ TEST_F(CoopMatchTest, TheRatesAreReportedInAFrameInWhichTheyMovedAndOnlyThen) {
     EXPECT_EQ(rival, rivalBefore + 1);
     Tick(match);
     EXPECT_EQ(unit, unitBefore + 1);
+    // The song is over, and a late move still moves the unit's voltage.
+    match.ApplyAppeal(LEFT_FRONT, {DANCE_APPEAL, 0, 300});
+    match.UpdateVoltage();
+    match.ReportRates();
+    EXPECT_EQ(unit, unitBefore + 2);
+    EXPECT_EQ(rival, rivalBefore + 2);
 }
 
 /// Two clients, each moving its own seat, the host the computer's and the rival's too, and a room that relays

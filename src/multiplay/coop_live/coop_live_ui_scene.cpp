@@ -127,6 +127,12 @@ private:
         for (const Ref<OtherPlayerInfoUI>& line : m_infoUIList) line->UpdateDisp();
     }
 
+    /// Moves that arrive once the song is over still move the voltage, which the host reports.
+    void UpdateEnded() override {
+        VersusUISceneBase::UpdateEnded();
+        m_match->ReportRates();
+    }
+
     void OpenStampDialog() {
         m_stampSelectUI->Open(Weak(this, [this](const Ptr<StampMst>& stamp) {
             if (stamp && m_onStamp) m_onStamp(stamp->StampId);
