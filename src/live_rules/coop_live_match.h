@@ -85,6 +85,7 @@ public:
     // Roles.
 
     bool IsHost() const { return m_myUserId == m_hostUserId; }
+    bool IsGest() const { return !IsHost(); }
     u64 HostUserId() const { return m_hostUserId; }
     /// Sends the moves that this client decides from now on, and lets the host's automatic players play.
     void BindSends(CoopLiveSends sends);

@@ -269,8 +269,8 @@ class CoopLiveScene : public LiveSceneBase {
     /// up on those who have not.
     void LoadResouces(Action<> onLoaded) override {
         List<Ptr<ICardData>> cards;
-        for (const auto& card : m_match->Mine()->UnitInfo()->AllCardDataList())
-            cards.push_back(card->CardData());
+        for (const Ptr<LivePlayerData>& side : {m_match->Mine(), m_match->Rival()})
+            for (const auto& card : side->UnitInfo()->AllCardDataList()) cards.push_back(card->CardData());
         SingleTask task;
         task.Add("LoadResouces", Weak(this, [this, cards](Action<> next) {
                      const Action<> onOneLoaded = MultiTask::CallOfCounts(2, next);

@@ -7,6 +7,7 @@
 #include "content/sound/se_player.h"
 #include "content/sound/voice_player.h"
 #include "core/kelm_utils.h"
+#include "core/random_utils.h"
 #include "core/scene/frame_wait_utils.h"
 #include "core/settings/mng_server_info.h"
 #include "core/task.h"
@@ -28,6 +29,7 @@
 #include "userdata/managers/mng_deck_data.h"
 #include "userdata/managers/mng_player_data.h"
 #include "userdata/quests/quest_result_data.h"
+#include "userdata/rooms/coop_room_data.h"
 #include "userdata/rooms/room_requests.h"
 
 namespace kelm {
@@ -111,7 +113,7 @@ class CoopLiveResultScene : public MenuSceneBase {
     }
 
     void DoLoadContent(Action<> onCompleted) override {
-        m_data = CoopLiveResultDoor::door.TakeOr([] { return CoopLiveResultSceneData{}; });
+        m_data = CoopLiveResultDoor::door.TakeOr([this] { return StandByData(); });
         BgmTypeExt::Play(BgmType::LIVE_RESULT);
         const bool isWin = IsWin(true, m_data.m_myVoltage, m_data.m_rivalVoltage);
         UpdateDisp();
@@ -141,6 +143,30 @@ class CoopLiveResultScene : public MenuSceneBase {
                 onCompleted();
             }));
         if (isWin) m_winSeController = SeTypeExt::Play(SeType::LIVE_WIN, m_winSeVolume);
+    }
+
+    /// Started on its own: five members of whom the computer plays some at random, the player at the centre.
+    CoopLiveResultSceneData StandByData() const {
+        CoopLiveResultSceneData data{.m_questResultData =
+                                         QuestResultData::CreateDummy(QUEST_RESULT_TYPE::MAIN_STORY),
+                                     .m_myPositionType = POSITION_TYPE::CENTER,
+                                     .m_myScoreData = m_dummyMyScoreData,
+                                     .m_rivalScoreData = m_dummyRivalScoreData,
+                                     .m_myVoltage = m_dummyMyVoltageData,
+                                     .m_rivalVoltage = m_dummyRivalVoltageData,
+                                     .m_coopLiveMst = CoopLiveTable::First()};
+        const PtrList<CoopRoomUserData> members = CoopRoomUserData::CreateDummyList(5, data.m_myPositionType);
+        const List<POSITION_TYPE>& positions = EnumUtils<POSITION_TYPE>::ListWithoutNone();
+        int comNumber = 0;
+        for (size_t i = 0; i < positions.size() && i < members.size(); ++i) {
+            data.m_myTeamScoreData.push_back({positions[i], m_dummyMyTeamScoreData[i]});
+            const bool isCom =
+                members[i]->PositionType() != data.m_myPositionType && Random::Range(0, 2) == 1;
+            LiveUserData user(members[i], isCom, isCom ? ++comNumber : -1);
+            user.PositionType = positions[i];
+            data.m_userList.push_back(user);
+        }
+        return data;
     }
 
     void UpdateDisp() {
@@ -225,6 +251,13 @@ class CoopLiveResultScene : public MenuSceneBase {
     CoopLiveResultSceneData m_data;
     int m_myStampIndex = ScoreRankingUIList::INVALID_RANKING_INDEX;
     SoundController m_winSeController, m_voiceController;
+    Scores m_dummyMyScoreData{420000, 380000, 300000}, m_dummyRivalScoreData{360000, 320000, 280000};
+    std::array<Scores, 5> m_dummyMyTeamScoreData{{{98000, 90000, 70000},
+                                                  {86000, 76000, 60000},
+                                                  {84000, 74000, 58000},
+                                                  {80000, 72000, 56000},
+                                                  {72000, 68000, 56000}}};
+    VoltageRates m_dummyMyVoltageData{62, 55, 48}, m_dummyRivalVoltageData{38, 45, 52};
     Tween m_sequence;
     bool m_isEnd = false;
     KELM_FIELDS(m_liveStageManager, m_unitResultUIList, m_skipButtonUI, m_stampButtonUI, m_okButtonUI,
