@@ -41,6 +41,16 @@ TEST(CoopRoomUser, SurvivesSlotsThatDoNotExist) {
     EXPECT_THAT(SelectUniqId(member.UnderCardList()), ElementsAre(7, 0, 4, 5, 8, 9));
 }
 
+TEST(CoopRoomUser, TheCentreLeadsAndAFullRoomHasFiveMembers) {
+    EXPECT_THAT(SelectUniqId(MemberAt(POSITION_TYPE::CENTER).MainList()), ElementsAre(1, 2, 3, 4, 5));
+    PtrList<CoopRoomUserData> five;
+    for (const POSITION_TYPE seat : EnumUtils<POSITION_TYPE>::ListWithoutNone())
+        five.push_back(New<CoopRoomUserData>(MemberAt(seat)));
+    EXPECT_TRUE(IsFullMember(five));
+    five.back() = nullptr;
+    EXPECT_FALSE(IsFullMember(five));
+}
+
 /// The battle page is closed only when all three of its modes are, each by the flag 1 exactly.
 TEST(MultiplayCheckStatus, TheBattlePageClosesWithAllThreeModes) {
     const auto isBattleClose = [](u8 rank, u8 free, u8 playerId) {
