@@ -171,6 +171,10 @@ void CoopLiveMatch::Update() {
     for (const auto& seat : m_seats) seat->DamageData()->ClearVoltageBuff();
     m_rival->DamageData()->ClearVoltageBuff();
     UpdateVoltage();
+    ReportRates();
+}
+
+void CoopLiveMatch::ReportRates() {
     if (std::exchange(m_isUnitRateChanged, false)) {
         OnUpdateVoltageRate();
         if (m_isSending && IsHost()) m_sends.VoltageRate(RatesOf(*UnitVoltage()));
@@ -250,6 +254,12 @@ LiveResultData CoopLiveMatch::Result() const {
     result.AppealCount = m_mine->LiveAppealCount();
     result.SpAppealCount = m_mine->SpAppealCount();
     result.CounterCount = m_mine->CounterAppealCount();
+    return result;
+}
+
+LiveResultData CoopLiveMatch::PlayerResult() const {
+    LiveResultData result = Result();
+    result.MyScore = m_mine->ScoreData()->Values();
     return result;
 }
 

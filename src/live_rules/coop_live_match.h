@@ -88,6 +88,7 @@ public:
     // Roles.
 
     bool IsHost() const { return m_myUserId == m_hostUserId; }
+    bool IsGest() const { return !IsHost(); }
     u64 HostUserId() const { return m_hostUserId; }
     /// Sends the moves that this client decides from now on, and lets the host's automatic players play.
     void BindSends(CoopLiveSends sends);
@@ -106,6 +107,9 @@ public:
     void Update() override;
     /// What goes on once the song is over: the sums and the voltage, for moves that arrive late.
     void UpdateVoltage(bool isForce = false) override;
+    /// Raises, and on the host sends, the rates of either side that moved since the last report: the end of
+    /// every frame, also once the song is over and late moves still arrive.
+    void ReportRates();
 
     // Moves as the room relays them. Each is false, with nothing applied, for a seat that is not there or an
     // appeal without a row.
@@ -121,6 +125,9 @@ public:
 
     /// The unit's scores, rates and counts, with my seat's appeal counts.
     LiveResultData Result() const;
+    /// What this client reports at the end: my seat's own points, with the unit's rates and breaks and my
+    /// seat's counts. The room reckons the unit's score from every member's report.
+    LiveResultData PlayerResult() const;
 
 private:
     /// Switches on the automatic players that the host runs.

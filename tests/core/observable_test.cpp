@@ -74,6 +74,18 @@ TEST(BoundedValue, StopsAtItsBoundsInsteadOfWrapping) {
     EXPECT_EQ(seen, (List<u32>{0, 5, 10, 10}));
 }
 
+TEST(BoundedValue, AnEmptyAddStillRaisesAndRemovedHandlersHearNothing) {
+    IntValue value(3, 0, 10);
+    int changes = 0;
+    value.OnChanged += [&] { ++changes; };
+    value.AddValue(0);
+    EXPECT_EQ(changes, 1);
+    value.RemoveAllEvent();
+    value.SetValue(7);
+    EXPECT_EQ(value.Value(), 7);
+    EXPECT_EQ(changes, 1);
+}
+
 TEST(BoundedValue, TheShortFormsStartAtZeroOrAtTheirBottom) {
     FloatValue power(0, 1000);
     power.AddValue(1500);

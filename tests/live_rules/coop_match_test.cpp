@@ -1,4 +1,5 @@
 #include "live_rules/coop_live_match.h"
+#include "live_rules/player_result.h"
 #include "rules_test.h"
 
 namespace kelm::test {
@@ -111,6 +112,24 @@ TEST_F(CoopMatchTest, TheSeatsScoreIntoTheUnitWhoseVoltageTheyShare) {
     EXPECT_EQ(match.Result().MyScore, (Scores{4000, 4000, 0}));
 }
 
+/// The room pays every member on the unit's score, which it reckons from what each reports: a report of the
+/// whole unit would be counted five times over.
+TEST_F(CoopMatchTest, TheEndReportCarriesMyOwnPointsWithTheUnitsRates) {
+    CoopLiveMatch match(Setup(music, CENTER));
+    match.ApplyAppeal(CENTER, {VOCAL_APPEAL, 30, 0, 0, 0, 0, 1, 0});
+    match.ApplyAppeal(LEFT_FRONT, {DANCE_APPEAL, 0, 40, 0, 0, 0, 1, 0});
+    match.UpdateVoltage();
+
+    EXPECT_EQ(
+        ToPlayerResultData(match.PlayerResult(), {}, 500).ToJson(),
+        R"({"total_score":300,"vocal_score":300,"dance_score":0,"style_score":0,)"
+        R"("vocal_rate":51,"dance_rate":50,"style_rate":50,"gauge_break":0,)"
+        R"("appeal_count":0,"special_appeal_count":0,"counter_count":0,"condition":500,)"
+        R"("continue_count":0,"total_param":0,"card_list":[null,null,null,null,null,null,null,null,null,null]})");
+    EXPECT_EQ(match.PlayerResult().MyVoltage, match.Result().MyVoltage);
+    EXPECT_EQ(match.Result().MyScore.Total(), 700);
+}
+
 TEST_F(CoopMatchTest, OnlyRelayedMovesMoveTheVoltage) {
     CoopLiveMatch match(Setup(music, CENTER));
     match.Seat(LEFT_SIDE)->DamageData()->AddVoltageBuff(PARAM_TYPE::NONE, 5000);
@@ -217,6 +236,12 @@ TEST_F(CoopMatchTest, TheRatesAreReportedInAFrameInWhichTheyMovedAndOnlyThen) {
     EXPECT_EQ(rival, rivalBefore + 1);
     Tick(match);
     EXPECT_EQ(unit, unitBefore + 1);
+    // The song is over, and a late move still moves the unit's voltage.
+    match.ApplyAppeal(LEFT_FRONT, {DANCE_APPEAL, 0, 300});
+    match.UpdateVoltage();
+    match.ReportRates();
+    EXPECT_EQ(unit, unitBefore + 2);
+    EXPECT_EQ(rival, rivalBefore + 2);
 }
 
 /// Two clients, each moving its own seat, the host the computer's and the rival's too, and a room that relays

@@ -322,6 +322,22 @@ TEST_F(RoomTest, WhatIsOwedWhileAFrameIsOnItsWayLeavesInOneFrameAfterIt) {
     EXPECT_EQ(seats.back(), POSITION_TYPE::LEFT_FRONT) << "in the order they were sent";
 }
 
+/// Each member reports her own points; the room pays everyone on the unit's, five seats at the members' mean.
+TEST_F(RoomTest, TheUnitIsPaidOnFiveSeatsAtTheMeanOfTheReports) {
+    GatherCoop(2);
+    StartCoop();
+    TakeAll();
+    Link(0).Send(W::RecvCoopLiveEnd{R"({"total_score":150000,"vocal_score":150000})"});
+    Link(1).Send(W::RecvCoopLiveEnd{R"({"total_score":250000,"dance_score":250000})"});
+    Link(1).Send(W::RecvCoopLiveResult{});
+    // 5 x 200000: rank C of the sample live, between 720000 and 1020000, whose stamina is 10.
+    const auto info = Link(1).Got<W::RecvCoopLiveResultInfoR>();
+    EXPECT_EQ(info.fan_number, 1000u);
+    EXPECT_EQ(info.exp, 5u * 10 * 3);
+    EXPECT_EQ(info.coin, 20u * 10 * 3);
+    EXPECT_EQ(info.card_exp, 10u * 10 * 3);
+}
+
 TEST_F(RoomTest, TheResultIsPaidOnceAndKeptAcrossARestart) {
     GatherCoop(2);
     StartCoop();

@@ -1,6 +1,13 @@
 #include "userdata/rooms/coop_room_data.h"
 #include "userdata/rooms/room_data.h"
 
+#include "core/enums/matching_condition_type.h"
+#include "core/enums/matching_status.h"
+#include "core/enums/multi_live_status.h"
+#include "core/enums/multi_room_type.h"
+#include "core/enums/multi_style_type.h"
+#include "userdata/rooms/multiplay_check_status.h"
+
 #include <gmock/gmock.h>
 
 namespace kelm {
@@ -81,6 +88,47 @@ TEST(RoomSortTest, ReversesTheWholeAscendingOrderWhenDescending) {
     };
     EXPECT_THAT(sorted(false), ElementsAre(1, 3, 2, 4));
     EXPECT_THAT(sorted(true), ElementsAre(4, 2, 3, 1));
+
+TEST(CoopRoomUser, TheCentreLeadsAndAFullRoomHasFiveMembers) {
+    EXPECT_THAT(SelectUniqId(MemberAt(POSITION_TYPE::CENTER).MainList()), ElementsAre(1, 2, 3, 4, 5));
+    PtrList<CoopRoomUserData> five;
+    for (const POSITION_TYPE seat : EnumUtils<POSITION_TYPE>::ListWithoutNone())
+        five.push_back(New<CoopRoomUserData>(MemberAt(seat)));
+    EXPECT_TRUE(IsFullMember(five));
+    five.back() = nullptr;
+    EXPECT_FALSE(IsFullMember(five));
+}
+
+/// The battle page is closed only when all three of its modes are, each by the flag 1 exactly.
+TEST(MultiplayCheckStatus, TheBattlePageClosesWithAllThreeModes) {
+    const auto isBattleClose = [](u8 rank, u8 free, u8 playerId) {
+        RecvMultiplayCheckStatusR data;
+        data.rank_battle_close = rank;
+        data.free_battle_close = free;
+        data.player_id_battle_close = playerId;
+        return MultiplayCheckStatus(data).IsBattleClose();
+    };
+    EXPECT_FALSE(isBattleClose(1, 1, 0));
+    EXPECT_TRUE(isBattleClose(1, 1, 1));
+    EXPECT_FALSE(isBattleClose(2, 1, 1));
+    EXPECT_FALSE(MultiplayCheckStatus().IsCoopClose());
+}
+
+/// The enums of rooms and matching travel by number and name; a name they do not know is their first member.
+TEST(MultiplayEnums, NumbersNamesAndComments) {
+    EXPECT_EQ(static_cast<int>(MULTI_ROOM_TYPE::ID_BATTLE), 4);
+    EXPECT_EQ(MultiRoomTypeUtils::FromString("COOP"), MULTI_ROOM_TYPE::COOP);
+    EXPECT_EQ(MultiRoomTypeUtils::FromString("coop"), MULTI_ROOM_TYPE::NONE);
+    EXPECT_EQ(MultiRoomTypeUtils::ToComment(MULTI_ROOM_TYPE::RANK_BATTLE), "ランク対戦");
+    EXPECT_EQ(MatchingStatusUtils::FromString("x"), MATCHING_STATUS::WAIT);
+    EXPECT_EQ(MatchingStatusUtils::ToLower(MATCHING_STATUS::PRE_MATCHING), "pre_matching");
+    EXPECT_EQ(MultiLiveStatusUtils::ToLower(static_cast<MULTI_LIVE_STATUS>(7)), "_ERROR");
+    EXPECT_EQ(MultiLiveStatusUtils::ToUpper(MULTI_LIVE_STATUS::END), "END");
+    EXPECT_EQ(static_cast<int>(MULTI_STYLE_TYPE::COOP_EVENT), 4);
+    EXPECT_EQ(MultiStyleTypeUtils::ToComment(MULTI_STYLE_TYPE::BATTLE_FREE), "対戦(フリー)");
+    EXPECT_EQ(MatchingConditionTypeUtils::FromString("FRIEND"), MATCHING_CONDITION_TYPE::FRIEND);
+    EXPECT_TRUE(MatchingConditionTypeComparer{}.Equals(MATCHING_CONDITION_TYPE::SAME_RANK,
+                                                       MATCHING_CONDITION_TYPE::SAME_RANK));
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 
 #include "live_kit/versus/versus_ui_scene_base.h"
 #include "platform/scene/scenes.h"
+#include "realtime/web_socket_protocol.h"
 #include "userdata/managers/mng_player_data.h"
 
 namespace kelm::drive {
@@ -91,6 +92,8 @@ const Probe PROBES[] = {
     {"battle-tie", BattleTie},
     {"battle-verdict", BattleVerdict},
     {"battle-points", [] { return fmt::to_string(MngPlayerData::MultiBattleData()->Point()); }},
+    // The real-time link of the matching and the rooms.
+    {"room-link", [] { return string(WebSocketProtocol::IsConnect() ? "open" : "closed"); }},
 };
 
 /// Sends a request that no answer satisfies, so that the link times out and is taken down as a lost one.

@@ -5,11 +5,13 @@
 #include "content/sound/middleware_sound_manager.h"
 #include "doors/coop_live_scene.h"
 #include "live_kit/frame/live_ui_scene_base.h"
+#include "live_kit/hud/appeal_cut_in_ui.h"
 #include "live_kit/song/music_manager.h"
 #include "live_rules/live_clock.h"
 #include "model3d/idol/idol_model.h"
 #include "model3d/idol/idol_model_creator.h"
 #include "platform/scene/scenes.h"
+#include "platform/widgets/inspection.h"
 #include "userdata/cards/card_data.h"
 #include "userdata/managers/mng_deck_data.h"
 
@@ -80,6 +82,18 @@ const Probe PROBES[] = {
     {"dance-drift", DanceDrift},
     {"call-drift", CallDrift},
     {"last-call", [] { return lastCall; }},
+    // The appeal cut-ins of my side that are on screen now.
+    {"my-cut-ins",
+     [] {
+         int count = 0;
+         for (const Inspection::Text& shown : Inspection::Texts()) {
+             const Ref<NewAppealCutInUI> cutIn =
+                 shown.object ? shown.object->GetComponentInParent<NewAppealCutInUI>() : nullptr;
+             if (cutIn && cutIn->Name() == "myAppealCutInUI" && shown.text.find(" Lv ") != string::npos)
+                 ++count;
+         }
+         return fmt::to_string(count);
+     }},
     {"coop-outcome", [] { return CoopLiveDoor::LastOutcome(); }},
     {"coop-points", [] { return CoopLiveDoor::LastPoints(); }},
 };

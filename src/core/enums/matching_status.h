@@ -8,5 +8,6 @@ namespace kelm {
 KELM_ENUM(MATCHING_STATUS, WAIT, PRE_MATCHING, MATCHING);
 KELM_ENUM_COMMENTS(MATCHING_STATUS, "待機中", "マッチング前(ルーム作成待ち)", "マッチング");
 using MatchingStatusUtils = EnumUtils<MATCHING_STATUS>;
+using MatchingStatusComparer = EnumComparer<MATCHING_STATUS>;
 
 } // namespace kelm

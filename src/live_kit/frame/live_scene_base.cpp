@@ -171,6 +171,7 @@ void LiveSceneBase::StartLive(Action<> onEnded) {
 }
 
 void LiveSceneBase::OnApplicationPause(bool) {
+    if (OnBackground()) return;
     if (m_canPause && !IsAutoTest()) m_uiScene->OpenPauseDialog();
 }
 

@@ -42,6 +42,9 @@ protected:
     /// The screen is covered and the stage unloaded: loads the next scene, or tells the caller. `onEnded` is
     /// the one that `EndLive` was given, called just before; a caller told of a retire may be handed it.
     virtual void OnEnded(bool isFinish, Action<> onEnded) = 0;
+    /// The game went to the background or came back: true when the kind has dealt with it, else the pause
+    /// dialog opens.
+    virtual bool OnBackground() { return false; }
     /// The scene is being destroyed: drops the kind's scene data.
     virtual void OnRelease() {}
 

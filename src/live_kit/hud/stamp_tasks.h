@@ -27,6 +27,10 @@ public:
     void PlaySend(int index, Action<> onCompleted = {});
     void PlayRecv(u32 stampId, POSITION_TYPE position) { PlayRecv(stampId, ToIndex(position)); }
     void PlayRecv(u32 stampId, int index);
+    /// Closes the stamp picker at once, if it is open.
+    void CompleteClose() {
+        if (m_stampSelectUI) m_stampSelectUI->CompleteClose();
+    }
 
 private:
     Ref<StampMessageUI> Balloon(int index);

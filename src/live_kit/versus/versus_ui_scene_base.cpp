@@ -112,6 +112,24 @@ void VersusUISceneBase::ShowAppeal(bool isMine, const AppealResultData& result) 
     m_voltageIconUIList->ShowScoreUI(result.Score);
 }
 
+void VersusUISceneBase::ShowRelayedAppeal(bool isMine, const LivePlayerData& player,
+                                          const Ptr<LiveCardData>& card, const LiveAppealDataP& move) {
+    const Ptr<LiveAppealMst> appeal = LiveAppealTable::FindAtLiveAppealId(move.live_appeal_id);
+    if (!card || !appeal) return;
+    const bool isSpecial = appeal->AppealType == APPEAL_TYPE::SPECIAL;
+    const AppealResultData result{.Card = New<AppealCardData>(AppealCardData{
+                                      .Owner = card, .AppealMst = appeal, .IsSpAppeal = isSpecial}),
+                                  .TargetType = ToParamType(appeal->EffectiveAbility, player.TargetType()),
+                                  .CharaId = card->CharaId(),
+                                  .Score = ScoresOf(move),
+                                  .IsCounterSuccess = move.counter_flag != 0,
+                                  .IsAppealTime = move.is_appeal_timing != 0};
+    if (isMine && isSpecial) LiveVoicePlayer::PlayAppealVoice(card->CharaId(), appeal);
+    if (m_isUseCardEffect)
+        (isMine ? m_myAppealCutInUI : m_rivalAppealCutInUI)->Play(*card->CardData(), result);
+    m_voltageIconUIList->ShowScoreUI(result.Score);
+}
+
 void VersusUISceneBase::ShowDamage(bool isMine, PARAM_TYPE type) {
     const DamageType damage = m_match->Side(isMine)->VoltageData()->GetDamageType(type);
     if (isMine) m_voltageIconUIList->UpdateDisp(type);

@@ -13,6 +13,8 @@
 #include "core/enums/lesson_policy_type.h"
 #include "core/enums/live_appeal_effect_classification.h"
 #include "core/enums/live_rank.h"
+#include "core/enums/matching_condition_type.h"
+#include "core/enums/multi_style_type.h"
 #include "core/enums/param_change_type.h"
 #include "core/enums/param_type.h"
 #include "core/enums/position_type.h"
@@ -59,6 +61,8 @@ const EnumInfo* FindEnum(string_view name) {
         &EnumInfoOf<LIVE_APPEAL_EFFECT_CLASSIFICATION>(),
         &EnumInfoOf<LessonTimeScaleType>(),
         &EnumInfoOf<LiveRank>(),
+        &EnumInfoOf<MATCHING_CONDITION_TYPE>(),
+        &EnumInfoOf<MULTI_STYLE_TYPE>(),
         &EnumInfoOf<PARAM_TYPE>(),
         &EnumInfoOf<POSITION_TYPE>(),
         &EnumInfoOf<ParamChangeType>(),

@@ -38,6 +38,8 @@ enum class LESSON_POLICY_TYPE : i32;
 enum class LIVE_APPEAL_EFFECT_CLASSIFICATION : i32;
 enum class LessonTimeScaleType : i32;
 enum class LiveRank : i32;
+enum class MATCHING_CONDITION_TYPE : i32;
+enum class MULTI_STYLE_TYPE : i32;
 enum class PARAM_TYPE : i32;
 enum class POSITION_TYPE : i32;
 enum class ParamChangeType : i32;
@@ -65,7 +67,7 @@ concept IsOneOf = (std::is_same_v<E, Allowed> || ...);
     X(ToCoopMultiPlayMessage, RESULT_CODE)                                                                   \
     X(ToBattleMultiPlayMessage, RESULT_CODE)                                                                 \
     X(ToText, FRIEND_SEARCH_TYPE, CURRENCY_TYPE, PARAM_TYPE, ROOM_GUIDANCE_TYPE, VR_MODE, FreeLiveUiType,    \
-      TUTORIAL_FLAG, LESSON_POLICY_TYPE)                                                                     \
+      TUTORIAL_FLAG, LESSON_POLICY_TYPE, MULTI_STYLE_TYPE, MATCHING_CONDITION_TYPE)                          \
     X(ToShortText, CURRENCY_TYPE)                                                                            \
     X(ToHuriganaName, CURRENCY_TYPE)                                                                         \
     X(ToStarText, PARAM_TYPE)                                                                                \

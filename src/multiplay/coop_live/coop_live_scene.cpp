@@ -1,6 +1,5 @@
 #include "doors/coop_live_scene.h"
 
-#include "app/ok_in_sight.h"
 #include "app/scene_loader.h"
 #include "core/kelm_utils.h"
 #include "core/task.h"
@@ -14,6 +13,7 @@
 #include "master/live/live_const.h"
 #include "master/texts/system_text.h"
 #include "multiplay/coop_live/coop_live_ui_scene.h"
+#include "platform/widgets/label.h"
 #include "realtime/messages/coop_live.h"
 #include "realtime/messages/room.h"
 #include "ui/dialogs/info_bar.h"
@@ -100,6 +100,9 @@ string SeatName(const LiveUserData& user) {
 /// room, and every move takes effect when the room relays it. Offline, a move takes effect at once.
 class CoopLiveScene : public LiveSceneBase {
     LiveThreeDSceneData CreateSceneData() override {
+        if (m_waitingTextUI)
+            m_waitingTextUI->SetText(ToText(SYSTEM_TEXT_ID::COOP_LIVE_WAIT_FOR_OTHER_PLAYER));
+        SetWaitForOtherPlayer(false);
         m_data = CoopLiveDoor::door.TakeOr(StandByData);
         const CoopLiveMst& live = OrEmpty(m_data.m_liveMst);
         m_liveSetting = LiveSettingTable::FindOrFirst(&LiveSettingMst::SettingId, live.LiveSettingId);
@@ -211,8 +214,12 @@ class CoopLiveScene : public LiveSceneBase {
             });
         recv_coop_live_change_host_notify +=
             Weak(this, [this](const RecvCoopLiveChangeHostNotify& push) { ChangeHost(push.user_id); });
-        recv_coop_live_end_notify +=
-            Weak(this, [this](const WebSocket::RecvCoopLiveEndNotify&) { m_isEndNotified = true; });
+        // Every member has reported, or the room has stopped waiting: the live ends, also where the song
+        // still plays.
+        recv_coop_live_end_notify += Weak(this, [this](const WebSocket::RecvCoopLiveEndNotify&) {
+            m_isEndNotified = true;
+            EndLive(true);
+        });
         mOnDisconnect = Weak(this, &CoopLiveScene::OnDisconnect);
     }
 
@@ -222,9 +229,13 @@ class CoopLiveScene : public LiveSceneBase {
         if (!(isNormal ? m_match->ApplyNormalAppeal(position, move) : m_match->ApplyAppeal(position, move)))
             return;
         const Ptr<LiveAppealMst> appeal = LiveAppealTable::FindAtLiveAppealId(move.live_appeal_id);
-        // My own appeals play on the stage as they are made; the others' special ones when they arrive.
-        if (appeal && appeal->AppealType == APPEAL_TYPE::SPECIAL && position != m_data.m_myPostionType)
-            CoopLiveUI::PlayOthersAppeal(position, move.live_appeal_id);
+        // My own appeals play as they are made; the others' when they arrive, with their special ones on the
+        // stage.
+        if (!isNormal && position != m_data.m_myPostionType) {
+            if (appeal && appeal->AppealType == APPEAL_TYPE::SPECIAL)
+                CoopLiveUI::PlayOthersAppeal(position, move.live_appeal_id);
+            CoopLiveUI::ShowRelayedAppeal(true, position, move);
+        }
         CoopLiveUI::UpdateMember(position);
     }
 
@@ -236,7 +247,9 @@ class CoopLiveScene : public LiveSceneBase {
     void ApplyRivalAppeal(POSITION_TYPE position, const LiveAppealDataP& move) {
         ++m_appliedMoves;
         if (move.live_appeal_id == 0) return m_match->ApplyRivalNormalAppeal(move);
-        m_match->ApplyRivalAppeal(position, move);
+        // The host plays the rival and has shown its appeal as it was made.
+        if (m_match->ApplyRivalAppeal(position, move) && !m_match->IsHost())
+            CoopLiveUI::ShowRelayedAppeal(false, position, move);
     }
 
     void Leave(u64 userId) {
@@ -257,8 +270,8 @@ class CoopLiveScene : public LiveSceneBase {
     /// up on those who have not.
     void LoadResouces(Action<> onLoaded) override {
         List<Ptr<ICardData>> cards;
-        for (const auto& card : m_match->Mine()->UnitInfo()->AllCardDataList())
-            cards.push_back(card->CardData());
+        for (const Ptr<LivePlayerData>& side : {m_match->Mine(), m_match->Rival()})
+            for (const auto& card : side->UnitInfo()->AllCardDataList()) cards.push_back(card->CardData());
         SingleTask task;
         task.Add("LoadResouces", Weak(this, [this, cards](Action<> next) {
                      const Action<> onOneLoaded = MultiTask::CallOfCounts(2, next);
@@ -277,6 +290,8 @@ class CoopLiveScene : public LiveSceneBase {
         recv_coop_live_load_complete_notify +=
             Weak(this, [this, onStarted](const RecvCoopLiveLoadCompleteNotify& push) {
                 recv_coop_live_load_complete_notify.Remove(this);
+                SetWaitForOtherPlayer(false);
+                m_isStartLive = true;
                 // Who has not loaded in time is the computer's from the start.
                 for (const auto& seat : m_match->Seats())
                     if (seat->IsUser() && !Contains(push.user_id_list, seat->UserId())) Leave(seat->UserId());
@@ -285,13 +300,28 @@ class CoopLiveScene : public LiveSceneBase {
                 m_isLoadNotified = true;
                 onStarted();
             });
-        SendCoopLiveStart();
+        // From here on, a producer who sends the game away leaves the live.
+        m_isLeaveOnPause = true;
+        SendCoopLiveStart(Weak(this, [this] { SetWaitForOtherPlayer(!m_isStartLive); }));
         // The link may have gone down while the live loaded, before this scene listened for it, and a send on
         // a lost link goes nowhere: the room's start would never come.
         CallWaitForCondition(Weak(this, [this] { return m_isLoadNotified || IsNotConnect(); }),
                              Weak(this, [this] {
                                  if (!m_isLoadNotified) OnDisconnect();
                              }));
+    }
+
+    void SetWaitForOtherPlayer(bool isWait) {
+        m_isWaitForOtherPlayer = isWait;
+        if (m_waitingUI) m_waitingUI->SetActive(isWait);
+    }
+
+    bool OnBackground() override {
+        if (!std::exchange(m_isLeaveOnPause, false)) return false;
+        mOnDisconnect = {};
+        Disconnect();
+        OnDisconnect();
+        return true;
     }
 
     static CoopLiveSends ToRoom() {
@@ -336,10 +366,11 @@ class CoopLiveScene : public LiveSceneBase {
     /// Reports my result, and waits until every member has, or the room has stopped waiting. A lost link
     /// ends the wait too: the disconnect dialog then takes over.
     void OnSend(bool isFinish, Action<> next) override {
-        if (!isFinish || KelmUtils::IsOffline()) return next();
-        m_result = m_match->Result();
-        const PlayerResultData report = ToReport(m_result);
-        send_coop_live_end_async(report.ToJson());
+        m_isLeaveOnPause = false;
+        SetWaitForOtherPlayer(false);
+        // Ended by the room: the report would come too late.
+        if (!isFinish || KelmUtils::IsOffline() || m_isEndNotified) return next();
+        send_coop_live_end_async(ToReport(m_match->PlayerResult()).ToJson());
         CallWaitForCondition(Weak(this, [this] { return m_isEndNotified || IsNotConnect(); }), next);
     }
 
@@ -375,10 +406,15 @@ class CoopLiveScene : public LiveSceneBase {
     /// still loads, its loading screen gives way to the dialog, which comes in front of the screen's cover.
     void OnDisconnect() {
         if (std::exchange(m_isError, true)) return;
+        m_isLeaveOnPause = false;
+        SetWaitForOtherPlayer(false);
         LoadingDialogUI::Stop();
+        PauseLive(true);
         LiveTimeManager::Pause(true);
-        OpenOkInSight("", ToText(SYSTEM_TEXT_ID::COOP_LIVE_DISCONNECT),
-                      Weak(this, [this] { EndLive(false); }));
+        // In front of the fade, whether one covers the screen or not; OK, the back key or the backdrop close
+        // it.
+        OkDialogFrontFadeUI::OpenWithoutTitle(ToText(SYSTEM_TEXT_ID::COOP_LIVE_DISCONNECT),
+                                              Weak(this, [this] { EndLive(false); }));
     }
 
     static void ToProduceTop() { ProduceDoor::SendAndLoad(ProduceSceneState::TOP, true, false); }
@@ -401,10 +437,14 @@ class CoopLiveScene : public LiveSceneBase {
     List<List<Ptr<ICardData>>> m_seatUnders;
     Ptr<CoopLiveMatch> m_match;
     List<u64> m_leftUserIds;
-    LiveResultData m_result;
     /// The moves that the room relayed, for the outcome.
     int m_appliedMoves = 0;
     bool m_isLoadNotified = false, m_isEndNotified = false, m_isError = false;
+    /// Shown over the loading screen from the room's answer to my load until every member has loaded.
+    Ref<SceneObject> m_waitingUI;
+    Ref<Label> m_waitingTextUI;
+    bool m_isWaitForOtherPlayer = false, m_isStartLive = false, m_isLeaveOnPause = false;
+    KELM_FIELDS(m_waitingUI, m_waitingTextUI)
 };
 KELM_COMPONENT(CoopLiveScene)
 

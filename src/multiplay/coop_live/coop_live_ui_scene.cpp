@@ -86,6 +86,14 @@ public:
         for (const Ref<OtherPlayerInfoUI>& line : m_infoUIList)
             if (line->IsAt(position)) return line->UpdateDisp();
     }
+    void ShowRelayedAppeal(bool isUnit, POSITION_TYPE position, const LiveAppealDataP& move) {
+        const Ptr<LivePlayerData> player = isUnit ? m_match->Seat(position) : m_match->Rival();
+        if (!player) return;
+        VersusUISceneBase::ShowRelayedAppeal(
+            isUnit, *player, isUnit ? player->MainCardData() : player->UnitInfo()->GetMainCard(position),
+            move);
+    }
+
     void PlayStamp(u64 userId, u32 stampId) {
         for (const Ref<OtherPlayerInfoUI>& line : m_infoUIList)
             if (line->IsOf(userId, false)) return line->PlayStamp(stampId);
@@ -119,6 +127,12 @@ private:
         for (const Ref<OtherPlayerInfoUI>& line : m_infoUIList) line->UpdateDisp();
     }
 
+    /// Moves that arrive once the song is over still move the voltage, which the host reports.
+    void UpdateEnded() override {
+        VersusUISceneBase::UpdateEnded();
+        m_match->ReportRates();
+    }
+
     void OpenStampDialog() {
         m_stampSelectUI->Open(Weak(this, [this](const Ptr<StampMst>& stamp) {
             if (stamp && m_onStamp) m_onStamp(stamp->StampId);
@@ -148,6 +162,10 @@ void UpdateMember(POSITION_TYPE position) {
 
 void PlayStamp(u64 userId, u32 stampId) {
     if (CoopLiveUIScene* scene = CoopLiveUIScene::Current()) scene->PlayStamp(userId, stampId);
+}
+
+void ShowRelayedAppeal(bool isUnit, POSITION_TYPE position, const LiveAppealDataP& move) {
+    if (CoopLiveUIScene* scene = CoopLiveUIScene::Current()) scene->ShowRelayedAppeal(isUnit, position, move);
 }
 
 void PlayOthersAppeal(POSITION_TYPE position, u32 appealId) {

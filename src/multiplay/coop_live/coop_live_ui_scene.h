@@ -29,6 +29,9 @@ void UpdateMember(POSITION_TYPE position);
 void PlayStamp(u64 userId, u32 stampId);
 /// A member's special appeal, played on the stage.
 void PlayOthersAppeal(POSITION_TYPE position, u32 appealId);
+/// Another member's appeal card or special appeal, or the rival's, as the room relays it: the cut-in and the
+/// points over the voltage, and a member's special appeal is voiced.
+void ShowRelayedAppeal(bool isUnit, POSITION_TYPE position, const LiveAppealDataP& move);
 } // namespace CoopLiveUI
 
 } // namespace kelm::coop_live

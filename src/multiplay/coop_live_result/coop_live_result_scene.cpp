@@ -2,9 +2,12 @@
 
 #include "app/fade_manager.h"
 #include "app/scene_base.h"
+#include "content/bundles/asset_bundle_accesor.h"
 #include "content/sound/bgm_player.h"
 #include "content/sound/se_player.h"
+#include "content/sound/voice_player.h"
 #include "core/kelm_utils.h"
+#include "core/random_utils.h"
 #include "core/scene/frame_wait_utils.h"
 #include "core/settings/mng_server_info.h"
 #include "core/task.h"
@@ -18,6 +21,7 @@
 #include "master/live/coop_live.h"
 #include "model3d/background/three_d_background_scene.h"
 #include "realtime/messages/coop_live.h"
+#include "realtime/messages/pushes.h"
 #include "realtime/messages/room.h"
 #include "ui/buttons/button_event.h"
 #include "ui/dialogs/info_bar.h"
@@ -25,6 +29,7 @@
 #include "userdata/managers/mng_deck_data.h"
 #include "userdata/managers/mng_player_data.h"
 #include "userdata/quests/quest_result_data.h"
+#include "userdata/rooms/coop_room_data.h"
 #include "userdata/rooms/room_requests.h"
 
 namespace kelm {
@@ -58,24 +63,35 @@ void CoopLiveResultDoor::SendAndLoad(CoopLiveResultSceneData data) {
     const auto result = QuestResultData::Begin(QUEST_RESULT_TYPE::COOP_LIVE, New<QuestData>(QuestDataP{}),
                                                MngDeckData::MainDeckData()->CardList());
     result->IsMultiPlay = true;
-    const auto info = New<WebSocket::RecvCoopLiveResultInfoR>();
-    const auto hasInfo = New<bool>(false);
-    recv_coop_live_result_info_r_once += [info, hasInfo](const WebSocket::RecvCoopLiveResultInfoR& push) {
-        *info = push;
-        *hasInfo = true;
-    };
-    // The result information and the pushes of what was paid come before the reply.
+    const auto info = Protocol::Collect(recv_coop_live_result_info_r_once);
+    const auto cards = Protocol::Collect(recv_card_update_param_r_once);
+    const auto costumes = Protocol::Collect(recv_costume_update_r_once);
+    const auto stories = Protocol::Collect(recv_album_story_insert_r_once);
+    const auto isAnswered = New<bool>(false);
+    // The result information and the pushes of what was paid come before the reply. Whatever the reply says,
+    // the course result follows, with what has come; only a lost link leaves it out.
     WhenReplyOrLinkLost(
-        [data, result, info, hasInfo]() mutable {
-            if (*hasInfo) {
+        [=]() mutable {
+            if (*isAnswered) {
                 result->Data = RecvLiveResultInfo(*info);
                 result->NewLevel = MngPlayerData::Level();
                 result->NewExp = MngPlayerData::Exp();
+                if (!cards->card_list.empty())
+                    result->CardParamList = ToWithMst<CardParamData>(cards->card_list);
+                result->CostumeExpMaxList =
+                    FindAll(ToWithMst<CostumeData>(costumes->costume_list), &CostumeData::IsMaster);
+                result->ReleaseStoryList = ToWithMst<StoryData>(stories->story_list);
                 data.m_questResultData = result;
             }
             door.LoadWithFade(std::move(data));
         },
-        [](Action<> once) { send_coop_live_result(once, [once](RESULT_CODE) { once(); }); });
+        [isAnswered](Action<> once) {
+            const Action<> answered = [isAnswered, once] {
+                *isAnswered = true;
+                once();
+            };
+            send_coop_live_result(answered, [answered](RESULT_CODE) { answered(); });
+        });
 }
 
 namespace coop_live_result {
@@ -97,7 +113,7 @@ class CoopLiveResultScene : public MenuSceneBase {
     }
 
     void DoLoadContent(Action<> onCompleted) override {
-        m_data = CoopLiveResultDoor::door.TakeOr([] { return CoopLiveResultSceneData{}; });
+        m_data = CoopLiveResultDoor::door.TakeOr([this] { return StandByData(); });
         BgmTypeExt::Play(BgmType::LIVE_RESULT);
         const bool isWin = IsWin(true, m_data.m_myVoltage, m_data.m_rivalVoltage);
         UpdateDisp();
@@ -113,17 +129,44 @@ class CoopLiveResultScene : public MenuSceneBase {
         task.Add("ThreeDBackgroundScene.SetIdolModelVisible",
                  [](Action<> next) { ThreeDBackgroundScene::SetIdolModelVisible(false, next); });
         task.Add("fade in", [](Action<> next) { FadeManager::FadeIn(next); });
-        task.Play("CoopLiveResultScene.DoLoadContent", Weak(this, [this, isWin, onCompleted] {
-                      ThreeDBackgroundScene::SetEnableBloomEffect(true);
-                      RegisterEvent();
-                      m_sequence = m_unitResultUIList->GetSequence(isWin).SetUnscaled(true).OnComplete(
-                          Weak(this, [this] {
-                              m_unitResultUIList->StopEffects();
-                              m_skipButtonUI->SetActive(false);
-                          }));
-                      onCompleted();
-                  }));
+        task.Play(
+            "CoopLiveResultScene.DoLoadContent", Weak(this, [this, isWin, onCompleted] {
+                ThreeDBackgroundScene::SetEnableBloomEffect(true);
+                m_voiceController = VoiceGroupTypeExt::PlayAtRandom(
+                    GetVoiceGroupType(isWin, m_data.m_myVoltage.Total()), MngPlayerData::FavoriteCharaId());
+                RegisterEvent();
+                m_sequence =
+                    m_unitResultUIList->GetSequence(isWin).SetUnscaled(true).OnComplete(Weak(this, [this] {
+                        m_unitResultUIList->StopEffects();
+                        m_skipButtonUI->SetActive(false);
+                    }));
+                onCompleted();
+            }));
         if (isWin) m_winSeController = SeTypeExt::Play(SeType::LIVE_WIN, m_winSeVolume);
+    }
+
+    /// Started on its own: five members of whom the computer plays some at random, the player at the centre.
+    CoopLiveResultSceneData StandByData() const {
+        CoopLiveResultSceneData data{.m_questResultData =
+                                         QuestResultData::CreateDummy(QUEST_RESULT_TYPE::MAIN_STORY),
+                                     .m_myPositionType = POSITION_TYPE::CENTER,
+                                     .m_myScoreData = m_dummyMyScoreData,
+                                     .m_rivalScoreData = m_dummyRivalScoreData,
+                                     .m_myVoltage = m_dummyMyVoltageData,
+                                     .m_rivalVoltage = m_dummyRivalVoltageData,
+                                     .m_coopLiveMst = CoopLiveTable::First()};
+        const PtrList<CoopRoomUserData> members = CoopRoomUserData::CreateDummyList(5, data.m_myPositionType);
+        const List<POSITION_TYPE>& positions = EnumUtils<POSITION_TYPE>::ListWithoutNone();
+        int comNumber = 0;
+        for (size_t i = 0; i < positions.size() && i < members.size(); ++i) {
+            data.m_myTeamScoreData.push_back({positions[i], m_dummyMyTeamScoreData[i]});
+            const bool isCom =
+                members[i]->PositionType() != data.m_myPositionType && Random::Range(0, 2) == 1;
+            LiveUserData user(members[i], isCom, isCom ? ++comNumber : -1);
+            user.PositionType = positions[i];
+            data.m_userList.push_back(user);
+        }
+        return data;
     }
 
     void UpdateDisp() {
@@ -163,6 +206,7 @@ class CoopLiveResultScene : public MenuSceneBase {
     void OnEnd() {
         if (std::exchange(m_isEnd, true)) return;
         std::exchange(m_winSeController, {}).Stop();
+        m_stampTask.CompleteClose();
         OkCancelDialogUI::Close();
         m_sequence.Complete();
         SingleTask task;
@@ -178,6 +222,7 @@ class CoopLiveResultScene : public MenuSceneBase {
         });
         task.Add("MoveToCourseResultScene", Weak(this, [this](Action<> next) {
                      BgmPlayer::Stop();
+                     VoicePlayer::Stop();
                      if (!m_data.m_questResultData)
                          return ProduceDoor::SendAndLoad(ProduceSceneState::TOP, true, false, next);
                      CourseResultDoor::LoadWithFade({false, m_data.m_questResultData, nullptr}, next);
@@ -189,7 +234,9 @@ class CoopLiveResultScene : public MenuSceneBase {
         recv_room_leave_notify.Remove(this);
         recv_stamp_notify.Remove(this);
         m_sequence.Kill();
+        std::exchange(m_voiceController, {}).Stop();
         ThreeDBackgroundScene::SetEnableBloomEffect(false);
+        AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::ENGINE_ANIMATION_MULTIPLAY);
     }
 
     Ref<LiveStageManager> m_liveStageManager;
@@ -203,7 +250,14 @@ class CoopLiveResultScene : public MenuSceneBase {
 
     CoopLiveResultSceneData m_data;
     int m_myStampIndex = ScoreRankingUIList::INVALID_RANKING_INDEX;
-    SoundController m_winSeController;
+    SoundController m_winSeController, m_voiceController;
+    Scores m_dummyMyScoreData{420000, 380000, 300000}, m_dummyRivalScoreData{360000, 320000, 280000};
+    std::array<Scores, 5> m_dummyMyTeamScoreData{{{98000, 90000, 70000},
+                                                  {86000, 76000, 60000},
+                                                  {84000, 74000, 58000},
+                                                  {80000, 72000, 56000},
+                                                  {72000, 68000, 56000}}};
+    VoltageRates m_dummyMyVoltageData{62, 55, 48}, m_dummyRivalVoltageData{38, 45, 52};
     Tween m_sequence;
     bool m_isEnd = false;
     KELM_FIELDS(m_liveStageManager, m_unitResultUIList, m_skipButtonUI, m_stampButtonUI, m_okButtonUI,

@@ -28,7 +28,7 @@ void Play(const string& gameId, Action<Ptr<BattleUserData>, Ptr<BattleRoomData>>
           Action<> onRefused) {
     const auto onFound = [onCompleted, onRefused](u32 roomId, const string& url) {
         WebSocketProtocol::Disconnect([=] {
-            WebSocketProtocol::ConnectWithoutCacheCheck(url, [=] {
+            WebSocketProtocol::Connect(url, [=] {
                 WebSocketProtocol::SendPlayerIdMatchRoomJoin(
                     roomId,
                     [=](const Ptr<BattleUserData>& host, u32 expire) {

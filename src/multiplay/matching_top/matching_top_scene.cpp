@@ -151,31 +151,20 @@ class MatchingTopScene : public MenuSceneBase {
             OnReleasedMode(m_status->IsBattleClose(), DIALOG_TEXT_ID::MATCHING_TOP_BATTLE_CLOSE,
                            Weak(this, [this] { ChangeState(State::BATTLE); }));
         });
-        const auto search = [this](bool isRankMatch) {
-            return Weak(this, [this, isRankMatch] {
-                OnReleasedMode(isRankMatch ? m_status->IsRankBattleClose() : m_status->IsFreeBattleClose(),
-                               isRankMatch ? DIALOG_TEXT_ID::MATCHING_TOP_RANK_BATTLE_CLOSE
-                                           : DIALOG_TEXT_ID::MATCHING_TOP_FREE_BATTLE_CLOSE,
-                               Weak(this, [this, isRankMatch] {
-                                   m_battleMatchingTask.Play(
-                                       m_searchWaitUI, isRankMatch,
-                                       Weak(this, [this, isRankMatch](const Ptr<BattleRoomData>& room,
-                                                                      const Ptr<BattleUserData>& opponent) {
-                                           OpenBattleRoom(room, opponent, isRankMatch);
-                                       }));
-                               }));
-            });
-        };
-        m_rankMatchButtonUI->mReleased = search(true);
-        m_freeMatchButtonUI->mReleased = search(false);
+        m_rankMatchButtonUI->mReleased = Weak(this, [this] {
+            if (m_status->IsRankBattleClose()) return OpenOk(DIALOG_TEXT_ID::MATCHING_TOP_RANK_BATTLE_CLOSE);
+            if (MngPlayerData::IsBattlePointZero())
+                return OpenOk(DIALOG_TEXT_ID::MATCHING_TOP_LACK_BATTLE_POINT);
+            LoadBattleRoom(*m_rankMatchTask, true);
+        });
+        m_freeMatchButtonUI->mReleased = Weak(this, [this] {
+            OnReleasedMode(m_status->IsFreeBattleClose(), DIALOG_TEXT_ID::MATCHING_TOP_FREE_BATTLE_CLOSE,
+                           Weak(this, [this] { LoadBattleRoom(*m_freeMatchTask, false); }));
+        });
         m_createButtonUI->mReleased = Weak(this, [this] {
             OnReleasedMode(m_status->IsPlayerIdBattleClose(),
-                           DIALOG_TEXT_ID::MATCHING_TOP_PLAYER_ID_BATTLE_CLOSE, Weak(this, [this] {
-                               m_gameIdRoomCreateTask.Play(
-                                   Weak(this, [this](const Ptr<BattleRoomData>& room) {
-                                       OpenBattleRoom(room, nullptr, false);
-                                   }));
-                           }));
+                           DIALOG_TEXT_ID::MATCHING_TOP_PLAYER_ID_BATTLE_CLOSE,
+                           Weak(this, &MatchingTopScene::OnReleaseCreate));
         });
         m_findButtonUI->mReleased = Weak(this, [this] {
             OnReleasedMode(m_status->IsPlayerIdBattleClose(),
@@ -186,6 +175,18 @@ class MatchingTopScene : public MenuSceneBase {
                                }));
                            }));
         });
+    }
+
+    void LoadBattleRoom(BattleSearchBaseTask& searchTask, bool isRankMatch) {
+        searchTask.Play(Weak(
+            this, [this, isRankMatch](const Ptr<BattleRoomData>& room, const Ptr<BattleUserData>& opponent) {
+                OpenBattleRoom(room, opponent, isRankMatch);
+            }));
+    }
+
+    void OnReleaseCreate() {
+        m_gameIdRoomCreateTask.Play(
+            Weak(this, [this](const Ptr<BattleRoomData>& room) { OpenBattleRoom(room, nullptr, false); }));
     }
 
     void OpenBattleRoom(const Ptr<BattleRoomData>& room, const Ptr<BattleUserData>& opponent,
@@ -217,8 +218,9 @@ class MatchingTopScene : public MenuSceneBase {
     Ref<UIButtonEvent> m_battleLiveButtonUI, m_rankMatchButtonUI, m_freeMatchButtonUI, m_createButtonUI,
         m_findButtonUI;
     Ref<SearchWaitUI> m_searchWaitUI;
-    BattleMatchingTask m_battleMatchingTask;
     coop_room_create::GameIDRoomCreateTask m_gameIdRoomCreateTask;
+    Ref<RankMatchSearchTask> m_rankMatchTask;
+    Ref<FreeMatchSearchTask> m_freeMatchTask;
     Ref<Label> m_coopMultiWinUI, m_battleMultiWinUI, m_battleRankUI, m_battlePointUI;
     List<Ref<SlideUIBase>> m_slideUIList;
     ThreeDBackgroundType m_backgroundType = ThreeDBackgroundType::MATCHING_TOP;
@@ -228,7 +230,7 @@ class MatchingTopScene : public MenuSceneBase {
                      m_recruitButtonUI, m_joinButtonUI, m_coopMultiWinUI, m_battleMultiWinUI, m_battleRankUI,
                      m_battlePointUI, m_slideUIList, m_backgroundType, m_battleLiveButtonUI,
                      m_rankMatchButtonUI, m_freeMatchButtonUI, m_createButtonUI, m_findButtonUI,
-                     m_searchWaitUI)
+                     m_searchWaitUI, m_rankMatchTask, m_freeMatchTask)
 };
 KELM_COMPONENT(MatchingTopScene)
 
