@@ -88,6 +88,7 @@ TEST(RoomSortTest, ReversesTheWholeAscendingOrderWhenDescending) {
     };
     EXPECT_THAT(sorted(false), ElementsAre(1, 3, 2, 4));
     EXPECT_THAT(sorted(true), ElementsAre(4, 2, 3, 1));
+}
 
 TEST(CoopRoomUser, TheCentreLeadsAndAFullRoomHasFiveMembers) {
     EXPECT_THAT(SelectUniqId(MemberAt(POSITION_TYPE::CENTER).MainList()), ElementsAre(1, 2, 3, 4, 5));
