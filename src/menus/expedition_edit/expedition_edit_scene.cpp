@@ -62,7 +62,7 @@ class ExpeditionEditScene : public SlideMenuSceneBase {
         onCompleted();
     }
 
-    void OnBackByDefault() override { SceneTypeExt::Load(SceneType::ExpeditionListScene); }
+    void OnBackByDefault() override { ExpeditionListDoor::door.LoadByType(); }
 
     void DoOnDestroy() override {
         ExpeditionEditDoor::door.Clear();

@@ -16,6 +16,7 @@
 #include "doors/gacha_scene.h"
 #include "doors/mission_scene.h"
 #include "doors/present_box_scene.h"
+#include "doors/produce_scene.h"
 #include "doors/scene_door.h"
 #include "menu_kit/player_top/footer_ui.h"
 #include "menu_kit/resume_check_ui.h"
@@ -67,8 +68,9 @@ bool IsTutorial() {
 } // namespace
 
 void HomeDoor::SendAndLoad(Step onPreLoad, bool isFade) {
-    Fetch(false,
-          [=](const HomeSceneData& data) { SingleTask{onPreLoad}.Play([=] { door.Load(data, isFade); }); });
+    door.SendAndLoad([](Action<const HomeSceneData&> reply) { Fetch(false, reply); },
+                     [](const HomeSceneData& data) { return data; },
+                     {.onPreLoad = onPreLoad, .isFade = isFade});
 }
 
 bool HomeDoor::IsLoading() {
@@ -239,8 +241,7 @@ class HomeScene : public MenuSceneBase {
     }
 
     void OnReleasedProduceButtonUI() {
-        m_resumeCheckUI->Play(
-            Weak(this, [this] { DoPreMove([] { SceneTypeExt::Load(SceneType::ProduceScene); }); }));
+        m_resumeCheckUI->Play(Weak(this, [this] { DoPreMove([] { ProduceDoor::door.LoadByType(); }); }));
     }
 
     void OnReleasedBanner(const Ptr<BannerData>& banner) {
@@ -312,4 +313,4 @@ KELM_COMPONENT(HomeScene)
 } // namespace home
 } // namespace kelm
 
-KELM_SCENE_STATE(HomeScene, kelm::HomeDoor::Clear, kelm::HomeDoor::IsLoading);
+KELM_SCENE_STATE(HomeScene, .clear = kelm::HomeDoor::Clear, .isLoading = kelm::HomeDoor::IsLoading);
