@@ -7,6 +7,7 @@
 #include "content/sound/sound_files.h"
 #include "core/dictionary.h"
 #include "core/enums/adventure_page_title_type.h"
+#include "doors/scene_door.h"
 
 namespace kelm {
 
@@ -121,6 +122,11 @@ private:
     State m_state = State::NotReady;
     u32 m_playingStoryId = 0;
 };
+
+/// The story scene, which `AdventureManager` loads over the screen by its type alone and then holds.
+namespace AdventureDoor {
+inline SceneDoor<> door{SceneType::AdventureScene};
+}
 
 namespace AdventureUtils {
 

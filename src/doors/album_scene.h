@@ -27,5 +27,9 @@ inline void LoadAdditive(AlbumSceneData data, Action<> onCompleted = {}) {
     door.LoadAdditive(std::move(data), std::move(onCompleted));
 }
 
+/// The footer's button.
+inline void LoadFromFooter() {
+    Load();
+}
 } // namespace AlbumDoor
 } // namespace kelm

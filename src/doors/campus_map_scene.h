@@ -18,5 +18,9 @@ inline SceneDoor<CampusMapSceneData> door{SceneType::CampusMapScene};
 /// Asks the server which areas are open and what runs there, then loads the map.
 void SendAndLoad();
 
+/// The footer's button.
+inline void LoadFromFooter() {
+    SendAndLoad();
+}
 } // namespace CampusMapDoor
 } // namespace kelm

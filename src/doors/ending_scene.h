@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/action.h"
+#include "doors/scene_door.h"
 
 namespace kelm {
 
@@ -13,8 +14,13 @@ struct EndingSceneData {
 /// data, it leads to the produce scene.
 namespace EndingDoor {
 
+/// The data stay after the scene has read them, until the next call or the return to the title.
+inline SceneDoor<EndingSceneData> door{SceneType::EndingScene};
+
 /// `onCompleted` runs when the scene is there; it then loads and plays by itself.
-void LoadAdditive(EndingSceneData sceneData, Action<> onCompleted = {});
+inline void LoadAdditive(EndingSceneData sceneData, Action<> onCompleted = {}) {
+    door.LoadAdditive(std::move(sceneData), std::move(onCompleted));
+}
 /// Also unloads the stage.
 void UnloadScene();
 

@@ -32,4 +32,9 @@ inline void Load(GachaSceneData data, Action<> onCompleted = {}) {
     door.Load(std::move(data), std::move(onCompleted));
 }
 
+/// The footer's button.
+inline void LoadFromFooter() {
+    SendAndLoad();
+}
+
 } // namespace kelm::GachaDoor

@@ -28,4 +28,9 @@ bool IsLoading();
 /// For the return to the title.
 void Clear();
 
+/// The footer's button.
+inline void LoadFromFooter() {
+    SendAndLoad();
+}
+
 } // namespace kelm::HomeDoor

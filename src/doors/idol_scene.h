@@ -26,5 +26,9 @@ inline void LoadWithFade(IdolSceneData data, Action<> onCompleted = {}) {
     door.LoadWithFade(std::move(data), std::move(onCompleted));
 }
 
+/// The footer's button.
+inline void LoadFromFooter() {
+    door.Load({});
+}
 } // namespace IdolDoor
 } // namespace kelm

@@ -2,6 +2,7 @@
 
 #include "base/action.h"
 #include "base/list.h"
+#include "doors/live_setup_scene.h"
 #include "doors/scene_door.h"
 
 namespace kelm {
@@ -10,7 +11,7 @@ class ItemData;
 
 struct ItemSelectSceneData {
     PtrList<ItemData> selected;
-    Action<> onBack = [] { SceneTypeExt::Load(SceneType::LiveSetupScene); };
+    Action<> onBack = [] { LiveSetupDoor::door.LoadByType(); };
     Action<PtrList<ItemData>> onDecide;
 };
 

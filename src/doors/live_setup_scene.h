@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/action.h"
+#include "doors/scene_door.h"
 
 namespace kelm {
 
@@ -9,8 +10,12 @@ struct LiveResultData;
 /// The screen before each live of a course: song, units and items, then start or skip.
 namespace LiveSetupDoor {
 
+inline SceneDoor<> door{SceneType::LiveSetupScene};
+
 /// For the live that is due in `MngLessonData`.
-void Load();
+inline void Load() {
+    door.LoadByTypeWithFade();
+}
 
 // How a produce live ends; a resumed one gets them too.
 

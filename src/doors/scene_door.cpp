@@ -40,6 +40,12 @@ List<SceneState> States() {
     return StateList();
 }
 
+optional<SceneState> StateOf(SceneType scene) {
+    const auto isOf = [scene](const SceneState& state) { return state.scene == scene; };
+    if (std::ranges::count_if(StateList(), isOf) != 1) return std::nullopt;
+    return *std::ranges::find_if(StateList(), isOf);
+}
+
 List<SceneType> Scenes() {
     List<SceneType> scenes;
     for (const Slot& slot : Slots()) scenes.push_back(slot.scene);

@@ -1,23 +1,39 @@
 #pragma once
 
-#include "app/open_over.h"
 #include "app/scene_loader.h"
+#include "base/enum.h"
+#include "base/error.h"
 #include "base/list.h"
 #include "base/ptr.h"
+#include "core/task.h"
+#include "platform/scene/scene_object.h"
 #include "userdata/record.h"
 
 namespace kelm {
 
-/// What a screen keeps across scenes besides its door. The screen states it beside its code, and the lists of
-/// `main/wiring.cpp` name its calls in their order; a test holds the two together.
+/// What a screen keeps across scenes besides its door, stated beside its code:
 ///
-///     KELM_SCENE_STATE(HomeScene, HomeDoor::Clear, HomeDoor::IsLoading);
+///     KELM_SCENE_STATE(HomeScene, .clear = HomeDoor::Clear, .isLoading = HomeDoor::IsLoading);
+///
+/// The ordered lists of `main/wiring.cpp` name the screen, and take its calls from here; a screen named there
+/// that states no such call stops the start, and a test fails on a statement that no list names.
 struct SceneState {
     SceneType scene;
-    /// For the return to the title.
+    /// For the return to the title: the clear list.
     void (*clear)() = nullptr;
-    /// For the connecting indicator; null where the screen has no loading of its own.
+    /// For the connecting indicator: the loading list.
     bool (*isLoading)() = nullptr;
+    /// For the connecting indicator's download mark: the downloading list.
+    bool (*isDownloading)() = nullptr;
+};
+
+/// An entry of an ordered list of calls: a call, or a screen, which stands for the call that it states.
+template <typename Call>
+struct SceneStateEntry {
+    constexpr SceneStateEntry(Call call) : call(call) {}
+    constexpr SceneStateEntry(SceneType scene) : scene(scene) {}
+    Call call = nullptr;
+    optional<SceneType> scene;
 };
 
 /// Every door's slot, so that the return to the title can empty them all, and every screen's state.
@@ -27,8 +43,30 @@ namespace SceneDoors {
 void ClearAll();
 /// The scenes that have a door.
 List<SceneType> Scenes();
-/// Every state that a screen has stated.
+/// Every state that a screen has stated, in no particular order.
 List<SceneState> States();
+/// The state that `scene` has stated; none when it has stated none, or more than one.
+optional<SceneState> StateOf(SceneType scene);
+
+/// The calls of `entries` in their order, a screen's being the one that it states as `call`. Throws for a
+/// screen that states none.
+template <typename Call>
+List<Call> CallsOf(std::span<const SceneStateEntry<Call>> entries, Call SceneState::*call) {
+    List<Call> calls;
+    for (const SceneStateEntry<Call>& entry : entries) {
+        if (!entry.scene) {
+            calls.push_back(entry.call);
+            continue;
+        }
+        const optional<SceneState> state = StateOf(*entry.scene);
+        if (!state || !(*state.*call))
+            Throw(ErrorKind::InvalidData,
+                  "{} is in a list of the wiring, but states no such call beside its code",
+                  EnumName(*entry.scene));
+        calls.push_back(*state.*call);
+    }
+    return calls;
+}
 
 namespace detail {
 void Register(const void* door, SceneType scene, Action<> clear);
@@ -40,20 +78,33 @@ bool RegisterState(SceneState state);
 
 #define KELM_SCENE_STATE_NAME2(line) sceneState##line
 #define KELM_SCENE_STATE_NAME(line) KELM_SCENE_STATE_NAME2(line)
-#define KELM_SCENE_STATE(scene, ...)                                                                         \
+#define KELM_SCENE_STATE(sceneType, ...)                                                                     \
     [[maybe_unused]] static const bool KELM_SCENE_STATE_NAME(__LINE__) =                                     \
-        ::kelm::SceneDoors::detail::RegisterState({::kelm::SceneType::scene, __VA_ARGS__})
+        ::kelm::SceneDoors::detail::RegisterState({.scene = ::kelm::SceneType::sceneType, __VA_ARGS__})
 
-/// The hand-over to a scene. A caller opens the scene with the data it needs; the data wait here until the
-/// scene takes them in its load. A scene loaded by its type alone takes `Data{}`, whose defaults say what
-/// that means.
+/// The record of a door whose scene is opened with nothing: a developer's scene, or one that makes up all it
+/// shows itself.
+struct NoSceneData {};
+
+/// How a door's request form loads its scene once the reply is in.
+struct AfterReply {
+    /// Runs just before the switch: a menu passes its slide-out.
+    Step onPreLoad;
+    bool isFade = false;
+    Action<> onCompleted;
+};
+
+/// The hand-over to a scene, and the ways to open it. A caller opens the scene with the data it needs; the
+/// data wait here until the scene takes them in its load. A scene loaded by its type alone takes `Data{}`,
+/// whose defaults say what that means.
 ///
 ///     inline SceneDoor<LiveResultSceneData> door{SceneType::LiveResultScene};   // in the door's header
-///     m_data = LiveResultDoor::door.Take();                                       // in the scene's load
+///     m_data = LiveResultDoor::door.Take();                                        // in the scene's load
 ///
-/// A door is declared once per scene, as an inline variable of the scene's namespace, so it lives for the
-/// whole run and needs no definition elsewhere.
-template <typename Data>
+/// A door is declared once per scene, as an inline variable of the door's namespace, so it lives for the
+/// whole run and needs no definition elsewhere. Its namespace holds the calls that open the scene, each
+/// written with one of the forms below; a screen opens another only through them.
+template <typename Data = NoSceneData>
 class SceneDoor {
 public:
     explicit SceneDoor(SceneType scene) : m_scene(scene) {
@@ -65,7 +116,8 @@ public:
 
     SceneType Scene() const { return m_scene; }
 
-    /// Replaces every scene but the persistent ones.
+    // Single: replaces every scene but the persistent ones.
+
     void Load(Data data, Action<> onCompleted = {}) {
         m_pending = std::move(data);
         SceneTypeExt::Load(m_scene, std::move(onCompleted));
@@ -78,7 +130,18 @@ public:
         m_pending = std::move(data);
         SceneTypeExt::LoadWithFade(m_scene, std::move(onCompleted));
     }
-    /// Over the scenes that are there; `onCompleted` runs once the scene is in.
+    /// By its type alone, as `--scene NAME` starts it: nothing waits here, and the scene does without.
+    void LoadByType(Action<> onCompleted = {}) {
+        m_pending.reset();
+        SceneTypeExt::Load(m_scene, std::move(onCompleted));
+    }
+    void LoadByTypeWithFade(Action<> onCompleted = {}) {
+        m_pending.reset();
+        SceneTypeExt::LoadWithFade(m_scene, std::move(onCompleted));
+    }
+
+    // Additive: over the scenes that are there; `onCompleted` runs once the scene is in.
+
     void LoadAdditive(Data data, Action<> onCompleted = {}) {
         m_pending = std::move(data);
         SceneTypeExt::LoadAdditive(m_scene, std::move(onCompleted));
@@ -87,14 +150,71 @@ public:
         m_pending = std::move(data);
         SceneTypeExt::LoadAdditiveWithFade(m_scene, std::move(onCompleted));
     }
-    /// Over `caller`, which is hidden once the scene is in. `onBack` of `data` is replaced by the way back:
-    /// it shows the caller again, unloads the scene and then runs what `onBack` was. `onCompleted` runs once
-    /// the caller is hidden.
+    void LoadAdditiveByType(Action<> onCompleted = {}) {
+        m_pending.reset();
+        SceneTypeExt::LoadAdditive(m_scene, std::move(onCompleted));
+    }
+
+    // Over the caller: additive, and the caller is hidden once the scene is in. The caller is a scene node,
+    // or a popup that shows and hides itself by `setShown`.
+
+    /// `onBack` of `data` is replaced by the way back: it shows the caller again, unloads the scene and then
+    /// runs what `onBack` was.
+    /// `onCompleted` runs once the caller is hidden.
     void OpenOver(const Ref<SceneNode>& caller, Data data, Action<> Data::*onBack, bool isFade = false,
                   Action<> onCompleted = {}) {
-        data.*onBack =
-            kelm::OpenOver(caller, m_scene, std::move(data.*onBack), isFade, std::move(onCompleted));
-        m_pending = std::move(data);
+        OpenOver(ShownBy(caller), std::move(data), onBack, isFade, std::move(onCompleted));
+    }
+    void OpenOver(Action<bool> setShown, Data data, Action<> Data::*onBack, bool isFade = false,
+                  Action<> onCompleted = {}) {
+        data.*onBack = WayBack(setShown, std::move(data.*onBack));
+        OpenOver(std::move(setShown), std::move(data), isFade, std::move(onCompleted));
+    }
+    /// For a scene with several ways out: `data` already holds the way back, made by `WayBack`, wherever it
+    /// leads out.
+    void OpenOver(const Ref<SceneNode>& caller, Data data, bool isFade = false, Action<> onCompleted = {}) {
+        OpenOver(ShownBy(caller), std::move(data), isFade, std::move(onCompleted));
+    }
+    void OpenOver(Action<bool> setShown, Data data, bool isFade = false, Action<> onCompleted = {}) {
+        const Action<> hide = [setShown, onCompleted] {
+            setShown(false);
+            if (onCompleted) onCompleted();
+        };
+        isFade ? LoadAdditiveWithFade(std::move(data), hide) : LoadAdditive(std::move(data), hide);
+    }
+    /// Shows the caller again, unloads the scene and then runs `onBack`.
+    Action<> WayBack(const Ref<SceneNode>& caller, Action<> onBack) const {
+        return WayBack(ShownBy(caller), std::move(onBack));
+    }
+    Action<> WayBack(Action<bool> setShown, Action<> onBack) const {
+        return [setShown, scene = m_scene, onBack] {
+            setShown(true);
+            SceneTypeExt::Unload(scene);
+            onBack();
+        };
+    }
+
+    /// After a server request: `send(reply)` sends it, `toData` makes the scene's data of what the reply
+    /// carries, and the scene is then loaded as `after` says. A refused or lost request never replies, which
+    /// ends the way there: the error dialog has the player.
+    ///
+    ///     door.SendAndLoad(Protocol::SendFriendGetList, [](const PtrList<FriendData>& list) {
+    ///         return FriendSceneData{list};
+    ///     });
+    template <typename Send, typename ToData>
+    void SendAndLoad(Send&& send, ToData toData, AfterReply after = {}) {
+        send([this, toData = std::move(toData), after = std::move(after)](auto&&... reply) {
+            SingleTask{after.onPreLoad}.Play([this, data = Data(toData(reply...)), after] {
+                Load(data, after.isFade, after.onCompleted);
+            });
+        });
+    }
+    /// The same, over the caller.
+    template <typename Send, typename ToData>
+    void SendAndOpenOver(Send&& send, ToData toData, const Ref<SceneNode>& caller, Action<> Data::*onBack) {
+        send([this, toData = std::move(toData), caller, onBack](auto&&... reply) {
+            OpenOver(caller, toData(reply...), onBack);
+        });
     }
 
     /// For the scene, in its load: the data it was opened with, which leave the door.
@@ -111,12 +231,20 @@ public:
     }
     /// The same, for a scene that does something else when it was loaded by its type alone.
     optional<Data> TryTake() { return std::exchange(m_pending, std::nullopt); }
+    /// The data that wait, left in the door: for a scene that reads them at every load until the next call.
+    const optional<Data>& Pending() const { return m_pending; }
     /// Whether a caller has left data that the scene has not taken yet.
     bool HasData() const { return m_pending.has_value(); }
     /// For the return to the title.
     void Clear() { m_pending.reset(); }
 
 private:
+    static Action<bool> ShownBy(const Ref<SceneNode>& caller) {
+        return [caller](bool shown) {
+            if (caller) caller->SetActive(shown);
+        };
+    }
+
     SceneType m_scene;
     optional<Data> m_pending;
 };

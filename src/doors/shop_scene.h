@@ -20,4 +20,9 @@ inline void Load() {
     door.Load({false});
 }
 
+/// The footer's button.
+inline void LoadFromFooter() {
+    Load();
+}
+
 } // namespace kelm::ShopDoor

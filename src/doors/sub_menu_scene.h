@@ -32,5 +32,9 @@ inline void LoadAdditive(SubMenuSceneData data, Action<> onCompleted = {}) {
     door.LoadAdditive(std::move(data), std::move(onCompleted));
 }
 
+/// The footer's button.
+inline void LoadFromFooter() {
+    SendAndLoad();
+}
 } // namespace SubMenuDoor
 } // namespace kelm

@@ -1,8 +1,18 @@
 #pragma once
 
 #include "base/action.h"
+#include "doors/scene_door.h"
+
+namespace kelm::AttentionDoor {
+
+/// The notice at the start of the game, before the title. It resets the game.
+inline SceneDoor<> door{SceneType::AttentionScene};
+
+} // namespace kelm::AttentionDoor
 
 namespace kelm::TitleDoor {
+
+inline SceneDoor<> door{SceneType::TitleScene};
 
 /// Comes from the notice, which has just reset the game and loaded the persistent scenes. Everybody else
 /// returns to the title with `SceneTypeExt::LoadTitle`, and it then does both itself.

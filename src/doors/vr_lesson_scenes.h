@@ -2,7 +2,9 @@
 
 #include "base/action.h"
 #include "core/enums/vr_control_mode.h"
+#include "doors/costume_edit_scene.h"
 #include "doors/scene_door.h"
+#include "doors/vr_setting_scenes.h"
 
 namespace kelm {
 
@@ -18,14 +20,14 @@ struct VrDanceLessonSceneData {
     Ptr<MusicMst> m_musicMst;
     /// Her standing place in the song, 1 to 5.
     int m_positionType = 1;
-    Action<> m_onBack = [] { SceneTypeExt::LoadWithFade(SceneType::VrDanceLessonSettingScene); };
+    Action<> m_onBack = [] { VrDanceLessonSettingDoor::door.LoadByTypeWithFade(); };
 };
 
 struct VrKaraokeLessonSceneData {
     VR_CONTROL_MODE m_ctrlMode = VR_CONTROL_MODE::NORMAL;
     Ptr<CardData> m_cardData;
     Ptr<VrKaraokeLessonSceneMst> m_vrMst;
-    Action<> m_onBack = [] { SceneTypeExt::LoadWithFade(SceneType::VrKaraokeLessonSettingScene); };
+    Action<> m_onBack = [] { VrKaraokeLessonSettingDoor::door.LoadByTypeWithFade(); };
 };
 
 /// One idol dancing a song round the viewer, who stands at the song's teleport points.
@@ -49,7 +51,7 @@ struct VrCommunicationSceneData {
     /// The idol, dressed as the card is.
     Ptr<CardData> m_cardData;
     Ptr<VrCommunicationSceneMst> m_vrMst;
-    Action<> m_onBack = [] { SceneTypeExt::LoadWithFade(SceneType::CostumeEditScene); };
+    Action<> m_onBack = [] { CostumeEditDoor::door.LoadByTypeWithFade(); };
 };
 
 /// One idol close up, speaking one line while she plays one motion.

@@ -1,4 +1,5 @@
 #include "main/game.h"
+#include "doors/title_scene.h"
 
 #include "app/boot.h"
 #include "app/errors/local_error_dialog_scene.h"
@@ -43,7 +44,7 @@ void ChooseServer(const GameOptions& options) {
 }
 
 void LoadFirstScene(const string& name) {
-    if (name.empty()) return SceneTypeExt::Load(SceneType::AttentionScene);
+    if (name.empty()) return AttentionDoor::door.LoadByType();
     if (Scenes::CanLoad(name)) return void(Scenes::Load(name));
     const optional<SceneType> scene = ParseEnum<SceneType>(name);
     if (!scene) Throw(ErrorKind::Argument, "there is no scene named {}", name);

@@ -106,54 +106,55 @@ namespace kelm {
 
 namespace {
 
-/// The static state that is reset for a start at the attention or the title scene, in order.
-constexpr void (*SYSTEM_CLEAR[])() = {
+/// The static state that is reset for a start at the attention or the title scene, in order. A screen stands
+/// for the call that it states beside its code, as do the screens in the lists below.
+constexpr SceneStateEntry<void (*)()> SYSTEM_CLEAR[] = {
     ConfigManager::Clear,
     LoadLocalCommonSceneTask::Clear,
     LoadCommonSceneTask::Clear,
     MasterManager::Clear,
     title::InitTask::Clear,
-    SubMenuDoor::Clear,
-    ProducerInfoDoor::Clear,
+    SceneType::SubMenuScene,
+    SceneType::ProducerInfoScene,
     BootTask::Clear,
     LoadCardImageTask::Clear,
     title::FirstDownloadTask::Clear,
     CardAnimePlayer::Clear,
     PreloadProcess::Clear,
-    HomeDoor::Clear,
+    SceneType::HomeScene,
     SceneDoors::ClearAll,
-    CardListDoor::ResetSortData,
-    TransferDoor::ResetSortData,
-    AbilityEditDoor::ResetSortData,
-    FriendDoor::ResetSortData,
-    CostumeEditDoor::Clear,
-    LessonDoor::Clear,
+    SceneType::CardListScene,
+    SceneType::TransferScene,
+    SceneType::AbilityEditScene,
+    SceneType::FriendScene,
+    SceneType::CostumeEditScene,
+    SceneType::LessonScene,
     LoadingDialogUI::Clear,
-    CourseResultDoor::Clear,
-    LiveThreeDScene::Clear,
-    ProduceLiveDoor::Clear,
+    SceneType::CourseResultScene,
+    SceneType::LiveThreeDScene,
+    SceneType::ProduceLiveScene,
     LiveSceneBase::Clear,
-    FreeLiveSetupDoor::Clear,
+    SceneType::FreeLiveSetupScene,
     CallInfoManager::Clear,
     LiveConstIdExt::Clear,
-    AdventureManager::Clear,
-    EndingDoor::Clear,
+    SceneType::AdventureScene,
+    SceneType::EndingScene,
     PlayerState::Clear,
     MngAndroidBackKey::Clear,
     IdolModelManager::Clear,
-    FreeLiveBattleDoor::Clear,
-    FreeLiveBattleSetupDoor::Clear,
-    FreeLiveBattleUserSelectDoor::ResetSortData,
-    CampusDoor::Clear,
-    ItemDoor::ResetSortData,
-    TopicsDoor::ResetSortData,
-    GrowthDoors::ResetSortData,
-    TenIdolLiveSetupDoor::Clear,
-    TenIdolCardSelectDoor::ResetSortData,
-    TenIdolLiveDoor::Clear,
-    TutorialLiveDoor::Clear,
-    CoopLiveDoor::Clear,
-    BattleLiveDoor::Clear,
+    SceneType::FreeLiveBattleScene,
+    SceneType::FreeLiveBattleSetupScene,
+    SceneType::FreeLiveBattleUserSelectScene,
+    SceneType::CampusScene,
+    SceneType::ItemScene,
+    SceneType::TopicsScene,
+    SceneType::MixScene,
+    SceneType::TenIdolLiveSetupScene,
+    SceneType::TenIdolCardSelectScene,
+    SceneType::TenIdolLiveScene,
+    SceneType::TutorialLiveScene,
+    SceneType::CoopLiveScene,
+    SceneType::BattleLiveScene,
     // The texts found so far, before the tables are read again.
     LocalSystemTextIdExt::Clear,
     SystemTextIdExt::Clear,
@@ -189,7 +190,7 @@ constexpr void (*INIT_ALL[])() = {
 };
 
 /// While any of these holds, the connecting indicator shows and taps are refused.
-constexpr ConnectingUI::Check LOADING[] = {
+constexpr SceneStateEntry<ConnectingUI::Check> LOADING[] = {
     SceneBase::IsNotLoadedAll,
     LevelLoader::IsLoading,
     Protocol::IsSending,
@@ -198,16 +199,16 @@ constexpr ConnectingUI::Check LOADING[] = {
     LoadLocalCommonSceneTask::IsPlaying,
     LoadCommonSceneTask::IsPlaying,
     BootTask::IsPlaying,
-    AdventureManager::IsLoading,
+    SceneType::AdventureScene,
     MasterManager::IsLoadingLocal,
     MiddlewareSoundManager::IsInitialingVersion,
     MovieDataLoader::IsLoading,
-    TitleDoor::IsLoading,
-    HomeDoor::IsLoading,
-    SubMenuDoor::IsLoading,
-    ProducerInfoDoor::IsRecreating,
-    CourseResultDoor::IsLoading,
-    LessonDoor::IsLoading,
+    SceneType::TitleScene,
+    SceneType::HomeScene,
+    SceneType::SubMenuScene,
+    SceneType::ProducerInfoScene,
+    SceneType::CourseResultScene,
+    SceneType::LessonScene,
     LoadCardImageTask::IsLoading,
     AwakeEffect::IsLoading,
     CardAnimePlayer::IsLoading,
@@ -216,13 +217,14 @@ constexpr ConnectingUI::Check LOADING[] = {
     SocialGameNetwork::IsProcessing,
     IdolModelManager::IsUnloading,
     LiveSceneBase::IsDuringCleanup,
-    CampusDoor::IsLoading,
-    CostumeEditDoor::IsFinishing,
+    SceneType::CampusScene,
+    SceneType::CostumeEditScene,
 };
 
-constexpr ConnectingUI::Check DOWNLOADING[] = {
-    AssetBundleAccesor::IsDownloading,         SoundFiles::IsDownloading,      MovieUtils::IsDownloading,
-    MiddlewareMovieSystemScene::IsDownloading, LiveThreeDScene::IsDownloading,
+/// While any of these holds, the connecting indicator says that something downloads.
+constexpr SceneStateEntry<ConnectingUI::Check> DOWNLOADING[] = {
+    AssetBundleAccesor::IsDownloading,         SoundFiles::IsDownloading,  MovieUtils::IsDownloading,
+    MiddlewareMovieSystemScene::IsDownloading, SceneType::LiveThreeDScene,
 };
 
 /// While any of these holds, the back key is dropped.
@@ -240,7 +242,7 @@ constexpr SceneType LIVE_SCENES[] = {SceneType::ProduceLiveScene,  SceneType::Fr
 void WireStartOver() {
     KelmUtils::Wiring& wiring = KelmUtils::GetWiring();
     for (const auto clear : INIT_ALL) wiring.initAll += clear;
-    SystemInitializer::SetClearList(SYSTEM_CLEAR);
+    SystemInitializer::SetClearList(SystemClearList());
     wiring.saveDataLoaders = PlayerState::SaveDataLoaders();
     wiring.cacheClear += [] {
         AssetBundleAccesor::CleanCache();
@@ -252,7 +254,7 @@ void WireStartOver() {
 }
 
 void WireBusyState() {
-    ConnectingUI::SetChecks(LOADING, DOWNLOADING);
+    ConnectingUI::SetChecks(LoadingList(), DownloadingList());
     UIButtonEvent::BusyChecks().push_back(ConnectingUI::IsLoading);
     for (const auto blocks : BACK_KEY_BLOCKS) MngAndroidBackKey::BlockChecks().push_back(blocks);
 }
@@ -346,11 +348,20 @@ std::span<void (*const)()> StartOverList() {
 }
 
 std::span<void (*const)()> SystemClearList() {
-    return SYSTEM_CLEAR;
+    static const List<void (*)()> calls = SceneDoors::CallsOf<void (*)()>(SYSTEM_CLEAR, &SceneState::clear);
+    return calls;
 }
 
 std::span<const ConnectingUI::Check> LoadingList() {
-    return LOADING;
+    static const List<ConnectingUI::Check> checks =
+        SceneDoors::CallsOf<ConnectingUI::Check>(LOADING, &SceneState::isLoading);
+    return checks;
+}
+
+std::span<const ConnectingUI::Check> DownloadingList() {
+    static const List<ConnectingUI::Check> checks =
+        SceneDoors::CallsOf<ConnectingUI::Check>(DOWNLOADING, &SceneState::isDownloading);
+    return checks;
 }
 
 void WireLayers() {

@@ -10,9 +10,14 @@ void WireLayers();
 
 /// What is stopped and cleared on the return to the title, in order.
 std::span<void (*const)()> StartOverList();
+// The lists below name a screen by its scene, and take its call from what it states beside its code
+// (`KELM_SCENE_STATE`). A screen that states no such call stops the start here.
+
 /// The static state that the system initializer resets within that, in order.
 std::span<void (*const)()> SystemClearList();
 /// While any of these holds, the connecting indicator shows.
 std::span<bool (*const)()> LoadingList();
+/// While any of these holds, the indicator says that something downloads.
+std::span<bool (*const)()> DownloadingList();
 
 } // namespace kelm

@@ -55,7 +55,7 @@ namespace kelm {
 
 void TitleDoor::LoadFromAttention(Action<> onCompleted) {
     title::isComingFromAttention = true;
-    SceneTypeExt::LoadWithFade(SceneType::TitleScene, std::move(onCompleted));
+    door.LoadByTypeWithFade(std::move(onCompleted));
 }
 
 void TitleDoor::StartOver() {
@@ -137,4 +137,4 @@ KELM_COMPONENT(TitleScene)
 
 } // namespace kelm::title
 
-KELM_SCENE_STATE(TitleScene, nullptr, kelm::TitleDoor::IsLoading);
+KELM_SCENE_STATE(TitleScene, .isLoading = kelm::TitleDoor::IsLoading);

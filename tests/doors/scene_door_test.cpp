@@ -2,13 +2,30 @@
 
 #include <gtest/gtest.h>
 
+#include "app/frame_test.h"
+
 namespace kelm {
 namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
 
 struct SampleData {
     int number = 7;
     Action<> onBack;
 };
+
+void Noted() {}
+void Cleared() {}
+bool Loading() {
+    return true;
+}
+
+} // namespace
+
+KELM_SCENE_STATE(ItemScene, .clear = Cleared, .isLoading = Loading);
+
+namespace {
 
 TEST(SceneDoor, HandsTheDataOverOnce) {
     SceneDoor<SampleData> door{SceneType::TitleScene};
@@ -16,6 +33,94 @@ TEST(SceneDoor, HandsTheDataOverOnce) {
     EXPECT_EQ(door.Take().number, 7) << "loaded by its type alone, a scene takes the defaults";
     EXPECT_EQ(door.TakeOr([] { return SampleData{3}; }).number, 3);
     EXPECT_FALSE(door.TryTake());
+}
+
+TEST(SceneDoor, TakesAScreensCallsFromWhatItStatesInTheOrderOfTheList) {
+    using Call = void (*)();
+    const SceneStateEntry<Call> entries[] = {Noted, SceneType::ItemScene, SceneDoors::ClearAll};
+    EXPECT_THAT(SceneDoors::CallsOf<Call>(entries, &SceneState::clear),
+                ElementsAre(Noted, Cleared, SceneDoors::ClearAll));
+    const SceneStateEntry<bool (*)()> checks[] = {SceneType::ItemScene};
+    EXPECT_THAT(SceneDoors::CallsOf<bool (*)()>(checks, &SceneState::isLoading), ElementsAre(Loading));
+
+    // A screen in a list that states no such call would be left out of it unseen.
+    const SceneStateEntry<bool (*)()> downloads[] = {SceneType::ItemScene};
+    EXPECT_THROW(SceneDoors::CallsOf<bool (*)()>(downloads, &SceneState::isDownloading), Error);
+    const SceneStateEntry<Call> unstated[] = {Noted, SceneType::HomeScene};
+    EXPECT_THROW(SceneDoors::CallsOf<Call>(unstated, &SceneState::clear), Error);
+}
+
+class SceneDoorTest : public FrameTest {
+protected:
+    SceneDoorTest() {
+        AddAsset("Scenes/ItemScene.xml", R"(<Object name="ItemScene"/>)");
+        AddAsset("Scenes/ShopScene.xml", R"(<Object name="ShopScene"/>)");
+        SceneTypeExt::LoadTitle();
+        StepFrames(5);
+        m_caller = SceneObject::Create("Caller");
+    }
+    ~SceneDoorTest() override { m_door.Clear(); }
+
+    SceneDoor<SampleData> m_door{SceneType::ItemScene};
+    Ref<SceneObject> m_caller;
+};
+
+TEST_F(SceneDoorTest, ARequestFormLoadsOnlyOnceTheReplyIsInAndAfterThePreLoad) {
+    Action<int> reply;
+    m_door.SendAndLoad([&](Action<int> onReply) { reply = onReply; },
+                       [this](int number) {
+                           m_heard.push_back("data");
+                           return SampleData{number};
+                       },
+                       {.onPreLoad = [this](Action<> next) { m_heard.push_back("pre-load"), next(); },
+                        .onCompleted = Note("loaded")});
+    StepFrames(5);
+    EXPECT_FALSE(Scenes::IsLoaded("ItemScene")) << "a request that is not answered leads nowhere";
+    EXPECT_FALSE(m_door.HasData());
+
+    reply(3);
+    StepFrames(5);
+    EXPECT_THAT(TakeHeard(), ElementsAre("data", "pre-load", "loaded"));
+    EXPECT_TRUE(Scenes::IsLoaded("ItemScene"));
+    EXPECT_EQ(m_door.Take().number, 3);
+}
+
+TEST_F(SceneDoorTest, OverTheCallerTheWayBackShowsItAndUnloadsBeforeItsOwnBack) {
+    const auto shown = [this] { return m_caller->IsActiveSelf() ? "shown" : "hidden"; };
+    const auto loaded = [] { return Scenes::IsLoaded("ItemScene") ? "loaded" : "unloaded"; };
+    m_door.OpenOver(m_caller,
+                    {1,
+                     [&] {
+                         m_heard.insert(m_heard.end(), {"back", shown(), loaded()});
+                     }},
+                    &SampleData::onBack);
+    EXPECT_STREQ(shown(), "shown") << "until the scene is in";
+    StepFrames(5);
+    EXPECT_STREQ(shown(), "hidden");
+    m_door.Take().onBack();
+    EXPECT_THAT(m_heard, ElementsAre("back", "shown", "unloaded"));
+
+    // A popup that shows and hides itself, and a scene with several ways out, all leading back.
+    bool isShown = true;
+    const Action<> back = m_door.WayBack([&](bool show) { isShown = show; }, Note("left"));
+    m_door.OpenOver([&](bool show) { isShown = show; }, {2, back});
+    StepFrames(5);
+    EXPECT_FALSE(isShown);
+    back();
+    EXPECT_TRUE(isShown);
+    EXPECT_FALSE(Scenes::IsLoaded("ItemScene"));
+}
+
+TEST_F(SceneDoorTest, ALoadByTypeLeavesNothingInTheDoor) {
+    m_door.LoadAdditive({5}, Note("with data"));
+    StepFrames(5);
+    SceneTypeExt::Unload(SceneType::ItemScene);
+    // The scene never took them: a load by its type alone must not hand them over later.
+    m_door.LoadByType(Note("by type"));
+    StepFrames(5);
+    EXPECT_THAT(TakeHeard(), ElementsAre("with data", "by type"));
+    EXPECT_FALSE(m_door.HasData());
+    EXPECT_EQ(LevelLoader::CurrentLevelName(), "ItemScene");
 }
 
 } // namespace

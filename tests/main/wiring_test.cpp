@@ -18,16 +18,31 @@ bool Lists(const List& list, Entry entry) {
 TEST(Wiring, ListsEveryStateThatAScreenStates) {
     ASSERT_FALSE(SceneDoors::States().empty());
     for (const SceneState& state : SceneDoors::States()) {
+        const string scene(EnumName(state.scene));
+        EXPECT_TRUE(SceneDoors::StateOf(state.scene)) << scene << " states its state more than once";
         if (state.clear) {
             EXPECT_TRUE(Lists(StartOverList(), state.clear) || Lists(SystemClearList(), state.clear))
-                << EnumName(state.scene) << " is not cleared";
+                << scene << " is not cleared";
         }
         if (state.isLoading) {
-            EXPECT_TRUE(Lists(LoadingList(), state.isLoading))
-                << EnumName(state.scene) << " is not a loading check";
+            EXPECT_TRUE(Lists(LoadingList(), state.isLoading)) << scene << " is not a loading check";
+        }
+        if (state.isDownloading) {
+            EXPECT_TRUE(Lists(DownloadingList(), state.isDownloading))
+                << scene << " is not a downloading check";
         }
     }
     EXPECT_TRUE(Lists(SystemClearList(), &SceneDoors::ClearAll));
+}
+
+// The other way round: a screen that a list names takes its call from what it states, and one that states
+// nothing stops the start.
+TEST(Wiring, NamesOnlyScreensThatStateTheirCalls) {
+    EXPECT_NO_THROW(SystemClearList());
+    EXPECT_NO_THROW(LoadingList());
+    EXPECT_NO_THROW(DownloadingList());
+    EXPECT_TRUE(Lists(SystemClearList(), SceneDoors::StateOf(SceneType::ItemScene)->clear));
+    EXPECT_TRUE(Lists(LoadingList(), SceneDoors::StateOf(SceneType::HomeScene)->isLoading));
 }
 
 TEST(Wiring, GivesEveryScreenOneDoor) {

@@ -41,23 +41,19 @@ void AbilityEditDoor::LoadAdditive(Action<bool> setActive, Ptr<CardData> cardDat
                                    Action<> onBack, Action<PtrList<AbilityData>> onUpdate,
                                    Action<Action<>> onSend) {
     if (!onSend) onSend = [](const Action<>& close) { close(); };
-    const Action<> close = [setActive, onBack] {
-        setActive(true);
-        SceneTypeExt::Unload(SceneType::AbilityEditScene);
-        if (onBack) onBack();
-    };
+    const Action<> close = door.WayBack(setActive, std::move(onBack));
     const auto decide = [onUpdate, onSend, close](const PtrList<AbilityData>& chosen) {
         if (onUpdate) onUpdate(chosen);
         onSend(close);
     };
-    door.LoadAdditive({std::move(cardData), canMove, close, decide}, [setActive] { setActive(false); });
+    door.OpenOver(std::move(setActive), {std::move(cardData), canMove, close, decide});
 }
 
 void AbilityEditDoor::ResetSortData() {
     ability_edit::sortData.Reset();
 }
 
-KELM_SCENE_STATE(AbilityEditScene, kelm::AbilityEditDoor::ResetSortData);
+KELM_SCENE_STATE(AbilityEditScene, .clear = kelm::AbilityEditDoor::ResetSortData);
 
 namespace ability_edit {
 

@@ -72,7 +72,7 @@ void CardListDoor::LoadEditMode(const Ref<SceneNode>& caller, EditMode mode, Act
     });
 }
 
-KELM_SCENE_STATE(CardListScene, kelm::CardListDoor::ResetSortData);
+KELM_SCENE_STATE(CardListScene, .clear = kelm::CardListDoor::ResetSortData);
 
 namespace card_list {
 

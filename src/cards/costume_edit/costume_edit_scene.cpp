@@ -61,14 +61,10 @@ void CostumeEditDoor::LoadAdditive(bool canMove, bool isFitting, COSTUME_TYPE ta
                                    Ptr<CardData> cardData, Action<> onBack, Action<Ptr<CardData>> onUpdate,
                                    Action<Action<>> onSend) {
     if (!onSend) onSend = [](const Action<>& next) { next(); };
-    const Action<> back = [setActive, onBack] {
-        setActive(true);
-        SceneTypeExt::Unload(SceneType::CostumeEditScene);
-        if (onBack) onBack();
-    };
-    LoadAdditive(
-        {canMove, isFitting, tabType, std::move(cardData), back, std::move(onUpdate), std::move(onSend)},
-        [setActive] { setActive(false); });
+    door.OpenOver(std::move(setActive),
+                  {canMove, isFitting, tabType, std::move(cardData), std::move(onBack), std::move(onUpdate),
+                   std::move(onSend)},
+                  &CostumeEditSceneData::m_onBack);
 }
 
 void CostumeEditDoor::LoadAdditiveByFavoriteCharaData(const Ref<SceneNode>& caller,
@@ -88,7 +84,8 @@ void CostumeEditDoor::Clear() {
     costume_edit::isFinishing = false;
 }
 
-KELM_SCENE_STATE(CostumeEditScene, kelm::CostumeEditDoor::Clear, kelm::CostumeEditDoor::IsFinishing);
+KELM_SCENE_STATE(CostumeEditScene, .clear = kelm::CostumeEditDoor::Clear,
+                 .isLoading = kelm::CostumeEditDoor::IsFinishing);
 
 namespace costume_edit {
 

@@ -1,4 +1,5 @@
 #include "doors/costume_save_scene.h"
+#include "doors/costume_edit_scene.h"
 
 #include "app/scene_base.h"
 #include "app/scene_loader.h"
@@ -251,7 +252,7 @@ private:
         }
         task.Play(Weak(this, [this] {
             if (const Action<> decide = std::exchange(m_onDecide, {})) return decide();
-            SceneTypeExt::Load(SceneType::CostumeEditScene);
+            CostumeEditDoor::door.LoadByType();
         }));
     }
 
@@ -275,7 +276,7 @@ private:
         if (const Action<> back = std::exchange(m_onBack, {})) {
             back();
         } else {
-            SceneTypeExt::Load(SceneType::CostumeEditScene);
+            CostumeEditDoor::door.LoadByType();
         }
         return true;
     }

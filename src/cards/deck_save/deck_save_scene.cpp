@@ -1,4 +1,5 @@
 #include "doors/deck_save_scene.h"
+#include "doors/deck_edit_scene.h"
 
 #include "app/scene_base.h"
 #include "app/scene_loader.h"
@@ -48,23 +49,20 @@ void DeckSaveDoor::LoadAdditive(Action<u8> onDecided) {
 
 void DeckSaveDoor::OpenOver(const Ref<SceneNode>& caller, bool isLoad, Ptr<MainDeckData> deck,
                             Action<> onBack, Action<u8> onLoaded) {
-    const Action<> close = [caller] {
-        if (caller) caller->SetActive(true);
-        SceneTypeExt::Unload(SceneType::DeckSaveScene);
-    };
-    LoadAdditive({.m_isLoad = isLoad,
-                  .m_mainDeckData = std::move(deck),
-                  .m_onBack =
-                      [close, onBack] {
-                          close();
-                          if (onBack) onBack();
-                      },
-                  .m_onLoaded =
-                      [close, onLoaded](u8 deckNum) {
-                          close();
-                          if (onLoaded) onLoaded(deckNum);
-                      }},
-                 Weak(caller, [caller] { caller->SetActive(false); }));
+    const Action<> close = door.WayBack(caller, {});
+    door.OpenOver(caller, {.m_isPlaying = true,
+                           .m_isLoad = isLoad,
+                           .m_mainDeckData = std::move(deck),
+                           .m_onBack =
+                               [close, onBack] {
+                                   close();
+                                   if (onBack) onBack();
+                               },
+                           .m_onLoaded =
+                               [close, onLoaded](u8 deckNum) {
+                                   close();
+                                   if (onLoaded) onLoaded(deckNum);
+                               }});
 }
 
 namespace deck_save {
@@ -294,7 +292,7 @@ private:
         m_loadTask.Play(deckNum, SelectedSaveDeckData(), Weak(this, [this, deckNum] {
                             if (const Action<u8> loaded = std::exchange(m_onLoaded, {}))
                                 return loaded(deckNum);
-                            SceneTypeExt::Load(SceneType::DeckEditScene);
+                            DeckEditDoor::door.LoadByType();
                         }));
     }
 
@@ -329,7 +327,7 @@ private:
         if (const Action<> back = std::exchange(m_onBack, {})) {
             back();
         } else {
-            SceneTypeExt::Load(SceneType::DeckEditScene);
+            DeckEditDoor::door.LoadByType();
         }
         return true;
     }

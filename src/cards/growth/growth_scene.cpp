@@ -33,7 +33,7 @@ void GrowthDoors::ResetSortData() {
     for (CardSortData& data : sortDatas) data.Reset();
 }
 
-KELM_SCENE_STATE(MixScene, GrowthDoors::ResetSortData);
+KELM_SCENE_STATE(MixScene, .clear = GrowthDoors::ResetSortData);
 
 namespace growth {
 

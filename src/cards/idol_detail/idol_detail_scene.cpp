@@ -1,6 +1,7 @@
 #include "doors/idol_detail_scene.h"
 
 #include "doors/costume_edit_scene.h"
+#include "doors/idol_list_scene.h"
 #include "doors/idol_story_scene.h"
 
 #include "app/scene_base.h"
@@ -39,8 +40,7 @@ private:
         m_charaList = RotateToChara(source, m_charaId);
         m_currentCharaInfoUIList = m_isSelectFavorite ? m_selectCharaInfoUIList : m_detailCharaInfoUIList;
         m_charaData = m_charaList.empty() ? nullptr : m_charaList[0];
-        m_onBack =
-            data && data->m_onBack ? data->m_onBack : [] { SceneTypeExt::Load(SceneType::IdolListScene); };
+        m_onBack = data && data->m_onBack ? data->m_onBack : [] { IdolListDoor::door.LoadByType(); };
 
         RegisterEvent();
         UpdateDisp();

@@ -178,13 +178,9 @@ private:
     }
 
     void OpenDetail(u32 charaId) {
-        IdolDetailSceneData data{m_isSelectFavorite, CreateDetailList(m_unitList, m_isSelectFavorite),
-                                 charaId, Weak(this, [this] {
-                                     GetSceneObject()->SetActive(true);
-                                     SceneTypeExt::Unload(SceneType::IdolDetailScene);
-                                 })};
-        IdolDetailDoor::LoadAdditive(std::move(data),
-                                     Weak(this, [this] { GetSceneObject()->SetActive(false); }));
+        IdolDetailDoor::door.OpenOver(
+            GetSceneObject(), {m_isSelectFavorite, CreateDetailList(m_unitList, m_isSelectFavorite), charaId},
+            &IdolDetailSceneData::m_onBack);
     }
 
     bool DoOnReleasedBackButtonUI() override {

@@ -5,17 +5,8 @@ namespace kelm {
 
 void IdolSphereDoor::LoadAdditive(Action<bool> setShown, Ptr<CardData> card, Action<> onBack,
                                   Action<> onUpdate) {
-    IdolSphereSceneData data{
-        .m_targetCardData = std::move(card),
-        .m_onBack =
-            [setShown, onBack] {
-                setShown(true);
-                onBack();
-                SceneTypeExt::Unload(SceneType::IdolSphereScene);
-            },
-        .m_onChange = std::move(onUpdate),
-    };
-    door.LoadAdditive(std::move(data), [setShown] { setShown(false); });
+    door.OpenOver(std::move(setShown), {std::move(card), std::move(onBack), std::move(onUpdate)},
+                  &IdolSphereSceneData::m_onBack);
 }
 
 void MoveToIdolSphereSceneTask::Play(const Ref<SceneNode>& caller, bool isTutorial, Action<> onBack,

@@ -29,7 +29,7 @@ void TenIdolCardSelectDoor::ResetSortData() {
     sortData.Reset();
 }
 
-KELM_SCENE_STATE(TenIdolCardSelectScene, kelm::TenIdolCardSelectDoor::ResetSortData);
+KELM_SCENE_STATE(TenIdolCardSelectScene, .clear = kelm::TenIdolCardSelectDoor::ResetSortData);
 
 namespace ten_idol_card_select {
 

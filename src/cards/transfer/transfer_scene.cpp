@@ -32,7 +32,7 @@ void TransferDoor::ResetSortData() {
     sortData.Reset();
 }
 
-KELM_SCENE_STATE(TransferScene, kelm::TransferDoor::ResetSortData);
+KELM_SCENE_STATE(TransferScene, .clear = kelm::TransferDoor::ResetSortData);
 
 namespace transfer {
 

@@ -6,6 +6,7 @@
 #include "app/scene_loader.h"
 #include "content/bundles/loader.h"
 #include "core/strings.h"
+#include "doors/developer_scenes.h"
 #include "platform/render/texture.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"
@@ -20,7 +21,7 @@ class AdventureBackgroundCheckScene : public CachableBehaviour {
     void OnCreate() override {
         m_leftArrowUI->mReleased = Weak(this, [this] { Show(m_index - 1); });
         m_rightArrowUI->mReleased = Weak(this, [this] { Show(m_index + 1); });
-        m_returnButtonUI->mReleased = [] { SceneTypeExt::Load(SceneType::TestStartScene); };
+        m_returnButtonUI->mReleased = [] { DeveloperDoors::testStart.LoadByType(); };
         BootTask::Play(Weak(this, [this] {
             // Those that the first stories need ship inside the application; the rest are downloaded.
             m_keys = Assets::KeysWithPrefix(BACKGROUND_FOLDER);

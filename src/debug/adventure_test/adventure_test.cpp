@@ -6,6 +6,7 @@
 #include "core/parse.h"
 #include "core/task.h"
 #include "doors/adventure_manager.h"
+#include "doors/developer_scenes.h"
 #include "platform/widgets/text_input.h"
 #include "ui/buttons/button_event.h"
 
@@ -17,7 +18,7 @@ class AdventureTest : public CachableBehaviour {
         m_startButtonUI->mReleased = Weak(this, [this] { PlayScenario(m_selectedId); });
         m_leftArrowUI->mReleased = Weak(this, [this] { SetId(m_selectedId - 1); });
         m_rightArrowUI->mReleased = Weak(this, [this] { SetId(m_selectedId + 1); });
-        m_returnButtonUI->mReleased = [] { SceneTypeExt::Load(SceneType::TestStartScene); };
+        m_returnButtonUI->mReleased = [] { DeveloperDoors::testStart.LoadByType(); };
         SetId(m_selectedId);
 
         SingleTask task;

@@ -7,6 +7,7 @@
 #include "core/enums/bgm_type.h"
 #include "core/selectable.h"
 #include "debug/call_test/test_boot.h"
+#include "doors/developer_scenes.h"
 #include "live_kit/call/call_controller.h"
 #include "live_kit/call/call_info_ui.h"
 #include "live_kit/song/call_info_manager.h"
@@ -71,7 +72,7 @@ class CallTest : public CachableBehaviour {
     static constexpr float START_DELAY = 2;
 
     void OnCreate() override {
-        m_returnButtonUI->mReleased = [] { SceneTypeExt::Load(SceneType::TestStartScene); };
+        m_returnButtonUI->mReleased = [] { DeveloperDoors::testStart.LoadByType(); };
         m_callInfoUI->SetActive(false);
         PlayTestBoot(Weak(this, &CallTest::LoadSong));
     }

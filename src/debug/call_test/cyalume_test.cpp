@@ -3,6 +3,7 @@
 #include "app/fade_manager.h"
 #include "app/scene_loader.h"
 #include "debug/call_test/test_boot.h"
+#include "doors/developer_scenes.h"
 #include "live_kit/stage/audience/audience_controllers.h"
 #include "live_kit/stage/live_stage_manager.h"
 #include "live_rules/live_clock.h"
@@ -31,7 +32,7 @@ class CyalumeTest : public CachableBehaviour {
             for (const auto& [button, type] : patterns)
                 (*button)->mReleased = Weak(this, [this, type] { Play(type); });
             m_applyColor->mReleased = Weak(this, &CyalumeTest::ApplyColors);
-            m_returnButtonUI->mReleased = [] { SceneTypeExt::Load(SceneType::TestStartScene); };
+            m_returnButtonUI->mReleased = [] { DeveloperDoors::testStart.LoadByType(); };
             m_cyalumeController->SetBpm(m_bpm);
             m_patternLabelUI->SetText("Choose a pattern");
             m_stageManager->Create(m_stageModelId, [] { FadeManager::FadeIn(); });

@@ -10,6 +10,10 @@
 #include "core/settings/server_addresses.h"
 #include "debug_kit/colliders/collider_visualizationer.h"
 #include "debug_kit/debug_menu/debug_menu_widgets.h"
+#include "doors/developer_scenes.h"
+#include "doors/home_scene.h"
+#include "doors/title_scene.h"
+#include "doors/vr_live_scene.h"
 #include "doors/vr_setting_scenes.h"
 #include "platform/scene/scenes.h"
 #include "platform/widgets/label.h"
@@ -172,7 +176,7 @@ class TestStartScene : public CachableBehaviour {
             "Bundle log: {}", EnumUtils<AssetBundleLogType>::ToLower(AssetBundleAccesor::ABLogType())));
     }
 
-    static void LoadAttention() { SceneTypeExt::Load(SceneType::AttentionScene); }
+    static void LoadAttention() { AttentionDoor::door.LoadByType(); }
 
     void StartAutoTest(TEST_FLAG flag) {
         if (m_serverType != SERVER_TYPE::OFF_LINE) return;
@@ -198,19 +202,20 @@ class TestStartScene : public CachableBehaviour {
         KelmTester::SetFlags(TEST_FLAG::TUTORIAL);
         LoadAttention();
     }
-    void MoveToAdventureTest() { MoveToOther(SceneType::AdventureTest); }
-    void MoveToMovieTest() { MoveToOther(SceneType::MovieTest); }
-    void MoveToLiveTest() { MoveToOther(SceneType::LiveTest); }
+    void MoveToAdventureTest() { MoveToOther(DeveloperDoors::adventureTest); }
+    void MoveToMovieTest() { MoveToOther(DeveloperDoors::movieTest); }
+    void MoveToLiveTest() { MoveToOther(DeveloperDoors::liveTest); }
     /// The main deck on the sample stage; the way back is the home screen.
-    void MoveToVrLive() { MoveToOther(SceneType::VrLiveScene); }
-    void MoveToCallTest() { MoveToOther(SceneType::CallTest); }
-    void MoveToCyalumeTest() { MoveToOther(SceneType::CyalumeTest); }
-    void MoveToAdventureBackgroundCheck() { MoveToOther(SceneType::AdventureBackgroundCheckScene); }
-    /// Once the game has booted as for a direct start. Every button and the server list are held from then
-    /// on.
-    void MoveToOther(SceneType sceneType) {
+    void MoveToVrLive() { MoveToOther(VrLiveDoor::door); }
+    void MoveToCallTest() { MoveToOther(DeveloperDoors::callTest); }
+    void MoveToCyalumeTest() { MoveToOther(DeveloperDoors::cyalumeTest); }
+    void MoveToAdventureBackgroundCheck() { MoveToOther(DeveloperDoors::adventureBackgroundCheck); }
+    /// By its type alone, once the game has booted as for a direct start. Every button and the server list
+    /// are held from then on.
+    template <typename Data>
+    void MoveToOther(SceneDoor<Data>& door) {
         if (std::exchange(m_isMoved, true)) return;
-        BootTask::Play([sceneType] { SceneTypeExt::Load(sceneType); });
+        BootTask::Play([&door] { door.LoadByType(); });
     }
     /// The album's ways into VR, over the home screen: a card from the list, then the setting.
     void MoveToVrDanceLesson() { MoveThrough(MoveToVrDanceLessonSettingSceneTask::Play); }
@@ -218,9 +223,8 @@ class TestStartScene : public CachableBehaviour {
     void MoveToVrCommunication() { MoveThrough(MoveToVrCommunicationSettingSceneTask::Play); }
     void MoveThrough(void (*play)(const Ref<SceneNode>&, Action<>, Action<>)) {
         if (std::exchange(m_isMoved, true)) return;
-        BootTask::Play([play] {
-            SceneTypeExt::Load(SceneType::HomeScene, [play] { play(Scenes::Find("HomeScene"), [] {}, {}); });
-        });
+        BootTask::Play(
+            [play] { HomeDoor::door.LoadByType([play] { play(Scenes::Find("HomeScene"), [] {}, {}); }); });
     }
     void DeleteUser() { MngAuthentication::DeleteUser(); }
     void CacheClear() { KelmUtils::CacheClear(); }

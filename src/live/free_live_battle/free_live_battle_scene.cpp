@@ -2,6 +2,7 @@
 
 #include "app/scene_loader.h"
 #include "core/task.h"
+#include "doors/produce_scene.h"
 #include "live/free_live_battle/free_live_battle_ui_scene.h"
 #include "live/free_live_battle/free_live_battle_utils.h"
 #include "live_kit/frame/live_scene_base.h"
@@ -87,7 +88,7 @@ class FreeLiveBattleScene : public LiveSceneBase {
     bool IsAutoTest() const override { return false; }
 
     void OnEnded(bool isFinish, Action<>) override {
-        const Action<> toProduce = [] { SceneTypeExt::Load(SceneType::ProduceScene); };
+        const Action<> toProduce = [] { ProduceDoor::door.LoadByType(); };
         if (!isFinish) return m_data.m_onRetire ? m_data.m_onRetire({}) : toProduce();
         LiveResultData result = m_match->Result();
         result.CardList = m_deckCardList;
@@ -134,4 +135,4 @@ void FreeLiveBattleDoor::Clear() {
 
 } // namespace kelm
 
-KELM_SCENE_STATE(FreeLiveBattleScene, kelm::FreeLiveBattleDoor::Clear);
+KELM_SCENE_STATE(FreeLiveBattleScene, .clear = kelm::FreeLiveBattleDoor::Clear);

@@ -1,4 +1,5 @@
 #include "live/free_live_battle_result/end_task.h"
+#include "doors/free_live_battle_setup_scene.h"
 
 #include "app/fade_manager.h"
 #include "app/scene_loader.h"
@@ -42,7 +43,7 @@ void EndTask::OpenFriendRequestUI(Action<> onCompleted) {
 }
 
 void EndTask::MoveToFreeLiveBattleSetupScene(Action<> onCompleted) {
-    SceneTypeExt::LoadWithFade(SceneType::FreeLiveBattleSetupScene, std::move(onCompleted));
+    FreeLiveBattleSetupDoor::door.LoadByTypeWithFade(std::move(onCompleted));
 }
 
 } // namespace kelm::free_live_battle_result

@@ -227,8 +227,9 @@ KELM_COMPONENT(FreeLiveBattleSetupScene)
 namespace kelm {
 
 void FreeLiveBattleSetupDoor::LoadAdditive(const Ref<SceneNode>& caller, Action<> onBack) {
-    Protocol::SendFreeLiveBattleGetPoint(
-        [caller, onBack] { door.OpenOver(caller, {onBack}, &FreeLiveBattleSetupSceneData::m_onBack); });
+    door.SendAndOpenOver(
+        Protocol::SendFreeLiveBattleGetPoint, [onBack] { return FreeLiveBattleSetupSceneData{onBack}; },
+        caller, &FreeLiveBattleSetupSceneData::m_onBack);
 }
 
 void FreeLiveBattleSetupDoor::Clear() {
@@ -237,4 +238,4 @@ void FreeLiveBattleSetupDoor::Clear() {
 
 } // namespace kelm
 
-KELM_SCENE_STATE(FreeLiveBattleSetupScene, kelm::FreeLiveBattleSetupDoor::Clear);
+KELM_SCENE_STATE(FreeLiveBattleSetupScene, .clear = kelm::FreeLiveBattleSetupDoor::Clear);

@@ -6,6 +6,7 @@
 #include "content/sound/voice_player.h"
 #include "core/task.h"
 #include "doors/free_live_battle_result_scene.h"
+#include "doors/free_live_battle_setup_scene.h"
 #include "doors/live_vs_scene.h"
 #include "model3d/background/three_d_background_scene.h"
 #include "ui/dialogs/info_bar.h"
@@ -106,7 +107,7 @@ void StartTask::OnFinish(const Ptr<FreeLiveBattleUserData>& user, u32 stageId,
 void StartTask::OnRetire(Action<> onCompleted) {
     FadeManager::FadeOutIgnoreTimeScale([onCompleted] {
         if (onCompleted) onCompleted();
-        SceneTypeExt::Load(SceneType::FreeLiveBattleSetupScene);
+        FreeLiveBattleSetupDoor::door.LoadByType();
     });
 }
 

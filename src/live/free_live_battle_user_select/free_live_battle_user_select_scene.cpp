@@ -1,4 +1,5 @@
 #include "doors/free_live_battle_user_select_scene.h"
+#include "doors/free_live_battle_setup_scene.h"
 
 #include "app/scene_base.h"
 #include "app/scene_loader.h"
@@ -23,7 +24,7 @@ namespace {
 FreeLiveBattleUserSortData sortData({}, FreeLiveBattleUserSortType::FRIEND, true);
 
 void LoadSetup() {
-    SceneTypeExt::Load(SceneType::FreeLiveBattleSetupScene);
+    FreeLiveBattleSetupDoor::door.LoadByType();
 }
 
 } // namespace
@@ -171,16 +172,12 @@ void FreeLiveBattleUserSelectDoor::SendAndLoadAdditive(const Ref<SceneNode>& cal
                                                        Action<> onBack) {
     Protocol::SendFreeLiveBattleGetUser([=](PtrList<FreeLiveBattleUserData> users) {
         // Both ways out show the caller again and unload this scene; a choice is told first.
-        const Action<> back = [=] {
-            if (caller) caller->SetActive(true);
-            SceneTypeExt::Unload(door.Scene());
-            if (onBack) onBack();
-        };
+        const Action<> back = door.WayBack(caller, onBack);
         const auto decide = [=](Ptr<FreeLiveBattleUserData> user) {
             onDecide(std::move(user));
             back();
         };
-        LoadAdditive({std::move(users), decide, back}, Weak(caller, [caller] { caller->SetActive(false); }));
+        door.OpenOver(caller, {std::move(users), decide, back});
     });
 }
 
@@ -188,5 +185,7 @@ void FreeLiveBattleUserSelectDoor::ResetSortData() {
     free_live_battle_user_select::sortData.SetSortType(FreeLiveBattleUserSortType::FRIEND);
     free_live_battle_user_select::sortData.SetIsDesc(true);
 }
+
+KELM_SCENE_STATE(FreeLiveBattleUserSelectScene, .clear = FreeLiveBattleUserSelectDoor::ResetSortData);
 
 } // namespace kelm

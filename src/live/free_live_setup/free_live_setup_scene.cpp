@@ -1,7 +1,6 @@
 #include "doors/free_live_setup_scene.h"
 
 #include "app/fade_manager.h"
-#include "app/open_over.h"
 #include "app/scene_base.h"
 #include "content/bundles/asset_bundle_accesor.h"
 #include "content/sound/bgm_player.h"
@@ -189,4 +188,4 @@ void FreeLiveSetupDoor::Clear() {
 
 } // namespace kelm
 
-KELM_SCENE_STATE(FreeLiveSetupScene, kelm::FreeLiveSetupDoor::Clear);
+KELM_SCENE_STATE(FreeLiveSetupScene, .clear = kelm::FreeLiveSetupDoor::Clear);

@@ -1,6 +1,5 @@
 #include "doors/music_select_scene.h"
 
-#include "app/open_over.h"
 #include "content/bundles/asset_bundle_accesor.h"
 #include "content/sound/music_downloader.h"
 #include "core/selectable.h"

@@ -1,6 +1,5 @@
 #include "doors/stage_select_scene.h"
 
-#include "app/open_over.h"
 #include "live/pickers/picker_scene_base.h"
 #include "platform/widgets/label.h"
 #include "ui/images/loaded_image.h"

@@ -3,6 +3,7 @@
 #include "app/scene_loader.h"
 #include "core/kelm_tester.h"
 #include "core/kelm_utils.h"
+#include "doors/produce_scene.h"
 #include "live_kit/frame/live_scene_base.h"
 #include "live_kit/stage/live_three_d_scene.h"
 #include "live_rules/unit_info.h"
@@ -63,7 +64,7 @@ class TenIdolLiveScene : public LiveSceneBase {
     }
 
     void OnEnded(bool, Action<>) override {
-        m_data.m_onFinish ? m_data.m_onFinish() : SceneTypeExt::Load(SceneType::ProduceScene);
+        m_data.m_onFinish ? m_data.m_onFinish() : ProduceDoor::door.LoadByType();
     }
 
     /// For a scene that is started directly: the main deck, main cards then under cards.
@@ -92,4 +93,4 @@ void TenIdolLiveDoor::Clear() {
 
 } // namespace kelm
 
-KELM_SCENE_STATE(TenIdolLiveScene, kelm::TenIdolLiveDoor::Clear);
+KELM_SCENE_STATE(TenIdolLiveScene, .clear = kelm::TenIdolLiveDoor::Clear);

@@ -127,19 +127,15 @@ class TenIdolLiveSetupScene : public MenuSceneBase {
 
     /// The page keeps picks of its own: the places change only when it decides, which first leads back.
     void MoveToCardSelect() {
-        const Action<> back = Weak(this, [this] {
-            SceneTypeExt::Unload(SceneType::TenIdolCardSelectScene);
-            SetActive(true);
-            m_slideUI->PlaySlideIn();
-        });
+        const Action<> back = TenIdolCardSelectDoor::door.WayBack(
+            GetSceneObject(), Weak(this, [this] { m_slideUI->PlaySlideIn(); }));
         const Action<PtrList<CardData>> decide = Weak(this, [this, back](const PtrList<CardData>& picked) {
             back();
             choices.cards = picked;
             choices.cards.resize(KelmUtils::TEN_IDOL_NUM, CardData::DUMMY());
             UpdateDisp();
         });
-        TenIdolCardSelectDoor::LoadAdditive({choices.cards, back, decide},
-                                            Weak(this, [this] { SetActive(false); }));
+        TenIdolCardSelectDoor::door.OpenOver(GetSceneObject(), {choices.cards, back, decide});
     }
 
     /// Dresses the first place's card, over this screen.
@@ -208,4 +204,4 @@ void TenIdolLiveSetupDoor::Clear() {
 
 } // namespace kelm
 
-KELM_SCENE_STATE(TenIdolLiveSetupScene, kelm::TenIdolLiveSetupDoor::Clear);
+KELM_SCENE_STATE(TenIdolLiveSetupScene, .clear = kelm::TenIdolLiveSetupDoor::Clear);

@@ -1,7 +1,6 @@
 #include "doors/timing_adjust_scene.h"
 
 #include "app/fade_manager.h"
-#include "app/open_over.h"
 #include "app/scene_base.h"
 #include "content/sound/bgm_player.h"
 #include "content/sound/middleware_sound_manager.h"

@@ -2,7 +2,9 @@
 
 #include "app/scene_loader.h"
 #include "core/task.h"
+#include "doors/live_result_scene.h"
 #include "doors/produce_live_scene.h"
+#include "doors/produce_scene.h"
 #include "live_kit/frame/live_scene_base.h"
 #include "live_kit/stage/live_three_d_scene.h"
 #include "live_kit/versus/versus_ui_scene_base.h"
@@ -99,10 +101,9 @@ class TutorialLiveScene : public LiveSceneBase {
             LiveResultData result = m_match->Result();
             result.ProduceLiveSceneData = New<ProduceLiveSceneData>(m_data.ToProduceLiveData());
             result.CardList = m_deckCardList;
-            return m_data.m_onFinish ? m_data.m_onFinish(result)
-                                     : SceneTypeExt::Load(SceneType::LiveResultScene);
+            return m_data.m_onFinish ? m_data.m_onFinish(result) : LiveResultDoor::door.LoadByType();
         }
-        m_data.m_onRetire ? m_data.m_onRetire(onEnded) : SceneTypeExt::Load(SceneType::ProduceScene);
+        m_data.m_onRetire ? m_data.m_onRetire(onEnded) : ProduceDoor::door.LoadByType();
     }
 
     void OnRelease() override { LiveConstIdExt::Clear(); }
@@ -142,4 +143,4 @@ void TutorialLiveDoor::Clear() {
 
 } // namespace kelm
 
-KELM_SCENE_STATE(TutorialLiveScene, kelm::TutorialLiveDoor::Clear);
+KELM_SCENE_STATE(TutorialLiveScene, .clear = kelm::TutorialLiveDoor::Clear);

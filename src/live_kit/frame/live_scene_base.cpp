@@ -96,7 +96,7 @@ void LiveSceneBase::LoadScenes(const LiveThreeDSceneData& stageData, Action<> on
     task.Add("TIPS 表示", [](Action<> next) { LoadingDialogUI::Play(next); });
     task.Add(ui + " 読み込み", Weak(this, &LiveSceneBase::LoadUIScene));
     task.Add("LiveThreeDScene 読み込み",
-             Weak(this, [stageData](Action<> next) { LiveThreeDScene::LoadAdditive(stageData, next); }));
+             Weak(this, [stageData](Action<> next) { LiveThreeDDoor::LoadAdditive(stageData, next); }));
     task.Add(ui + " 待機", waitFor(LiveUISceneBase::IsValid));
     task.Add("LiveThreeDScene 待機", waitFor(LiveThreeDScene::IsValid));
     task.Play(Name() + ".loadTask", std::move(onLoaded));

@@ -30,7 +30,6 @@ using AppealInfoExt::GetDistinct;
 using Applause = kelm::AppluseManager;
 using enum AppluseVolumeCategoryType;
 
-optional<LiveThreeDSceneData> pendingData;
 Ref<LiveThreeDScene> instance;
 bool isDownloading = false;
 
@@ -46,22 +45,12 @@ void SetQuality(GraphicSettingType setting) {
 
 KELM_COMPONENT(LiveThreeDScene)
 
-void LiveThreeDScene::LoadAdditive(LiveThreeDSceneData sceneData, Action<> onCompleted) {
-    pendingData = std::move(sceneData);
-    SceneTypeExt::LoadAdditive(SceneType::LiveThreeDScene, std::move(onCompleted));
-}
-
-void LiveThreeDScene::Load(LiveThreeDSceneData sceneData, Action<> onCompleted) {
-    pendingData = std::move(sceneData);
-    SceneTypeExt::Load(SceneType::LiveThreeDScene, std::move(onCompleted));
-}
-
 Ref<LiveThreeDScene> LiveThreeDScene::Instance() {
     return instance;
 }
 
 const optional<LiveThreeDSceneData>& LiveThreeDScene::SceneData() {
-    return pendingData;
+    return LiveThreeDDoor::door.Pending();
 }
 
 bool LiveThreeDScene::IsDownloading() {
@@ -69,10 +58,13 @@ bool LiveThreeDScene::IsDownloading() {
 }
 
 void LiveThreeDScene::Clear() {
-    pendingData.reset();
+    LiveThreeDDoor::door.Clear();
     instance = nullptr;
     isDownloading = false;
 }
+
+KELM_SCENE_STATE(LiveThreeDScene, .clear = LiveThreeDScene::Clear,
+                 .isDownloading = LiveThreeDScene::IsDownloading);
 
 // Loading
 
@@ -99,8 +91,9 @@ LiveThreeDSceneData LiveThreeDScene::StandAloneData() {
 
 void LiveThreeDScene::DoLoadContent(Action<> onCompleted) {
     if (!m_isRegistered) return;
-    const bool isStandAlone = !pendingData;
-    m_data = isStandAlone ? StandAloneData() : *pendingData;
+    const optional<LiveThreeDSceneData>& pending = LiveThreeDDoor::door.Pending();
+    const bool isStandAlone = !pending;
+    m_data = isStandAlone ? StandAloneData() : *pending;
     m_musicMst = MusicTable::FindAtMusicId(m_data.m_musicId);
     m_stageMst = StageTable::FindAtStageId(m_data.m_stageId);
     if (!m_musicMst || !m_stageMst)

@@ -2,6 +2,7 @@
 
 #include "app/scene_base.h"
 #include "core/settings/saved_settings.h"
+#include "doors/scene_door.h"
 #include "live_kit/stage/appeal_info.h"
 #include "live_kit/stage/line_up.h"
 
@@ -43,6 +44,19 @@ struct LiveThreeDSceneData {
     Action<> m_onError = {};
 };
 
+/// The stage's door. The data stay in it after the scene has read them, until the next call or the return to
+/// the title: `LiveThreeDScene::SceneData` gives them.
+namespace LiveThreeDDoor {
+
+inline SceneDoor<LiveThreeDSceneData> door{SceneType::LiveThreeDScene};
+
+/// `onCompleted` runs when the scene is in place, before its content is loaded.
+inline void LoadAdditive(LiveThreeDSceneData data, Action<> onCompleted = {}) {
+    door.LoadAdditive(std::move(data), std::move(onCompleted));
+}
+
+} // namespace LiveThreeDDoor
+
 /// A live in 3D: stage, idols, cameras, lights, audience and music. A live mode installs the live clock
 /// (`LiveTimeManager::SetInstance`), loads this scene beside its own, waits for `IsValid`, and calls the
 /// instance's operations in the order in which they are declared. The mode advances the clock every frame
@@ -51,10 +65,6 @@ struct LiveThreeDSceneData {
 /// Started on its own (`--scene LiveThreeDScene`), it plays the song that its layout names.
 class LiveThreeDScene : public SceneBase {
 public:
-    /// `onCompleted` runs when the scene is in place, before its content is loaded.
-    static void LoadAdditive(LiveThreeDSceneData sceneData, Action<> onCompleted = {});
-    static void Load(LiveThreeDSceneData sceneData, Action<> onCompleted = {});
-
     static Ref<LiveThreeDScene> Instance();
     static bool IsValid() { return static_cast<bool>(Instance()); }
     static bool IsInvalid() { return !IsValid(); }

@@ -28,18 +28,20 @@ namespace {
 List<Ref<FooterUI>> footers;
 FooterType selectedType = FooterType::HOME;
 
-/// How a button's screen is opened. Empty for one that is still to be built, whose button is greyed out.
-Action<> Destination(FooterType type) {
+/// The screen behind each button, by the way in from the footer that its door gives. A button that is still
+/// to be built would have none, and be greyed out.
+using WayIn = void (*)();
+WayIn Destination(FooterType type) {
     switch (type) {
-    case FooterType::HOME: return [] { HomeDoor::SendAndLoad(); };
-    case FooterType::IDOL: return [] { IdolDoor::door.Load({}); };
-    case FooterType::GACHA: return [] { GachaDoor::SendAndLoad(); };
-    case FooterType::SHOP: return ShopDoor::Load;
-    case FooterType::ALBUM: return [] { AlbumDoor::Load(); };
-    case FooterType::SUB_MENU: return [] { SubMenuDoor::SendAndLoad(); };
-    case FooterType::CAMPUS: return CampusMapDoor::SendAndLoad;
-    default: return {};
+    case FooterType::HOME: return HomeDoor::LoadFromFooter;
+    case FooterType::IDOL: return IdolDoor::LoadFromFooter;
+    case FooterType::GACHA: return GachaDoor::LoadFromFooter;
+    case FooterType::SHOP: return ShopDoor::LoadFromFooter;
+    case FooterType::CAMPUS: return CampusMapDoor::LoadFromFooter;
+    case FooterType::ALBUM: return AlbumDoor::LoadFromFooter;
+    case FooterType::SUB_MENU: return SubMenuDoor::LoadFromFooter;
     }
+    return nullptr;
 }
 
 void ForEachFooter(void (FooterUI::*refresh)()) {
@@ -125,7 +127,7 @@ void FooterUI::SetButtonGrayOutAll(bool isGrayOut) {
 }
 
 void FooterUI::OnReleased(FooterType type) {
-    if (const Action<> open = Destination(type)) MenuSceneBase::PreMoveAll(open);
+    if (const WayIn open = Destination(type)) MenuSceneBase::PreMoveAll(open);
 }
 
 void FooterUI::OnReleasedUIAtRandom() {

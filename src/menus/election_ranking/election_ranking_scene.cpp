@@ -25,15 +25,18 @@
 namespace kelm {
 
 void ElectionRankingDoor::Load() {
-    Protocol::SendElectionGetInfo([](Ptr<ElectionRankingGetInfoData> info) {
-        door.Load({std::move(info), {}});
+    door.SendAndLoad(Protocol::SendElectionGetInfo, [](Ptr<ElectionRankingGetInfoData> info) {
+        return ElectionRankingSceneData{std::move(info), {}};
     });
 }
 
 void ElectionRankingDoor::LoadAdditive(const Ref<SceneNode>& caller, Action<> onBack) {
-    Protocol::SendElectionGetInfo([caller, onBack](Ptr<ElectionRankingGetInfoData> info) {
-        door.OpenOver(caller, {std::move(info), onBack}, &ElectionRankingSceneData::m_onBack);
-    });
+    door.SendAndOpenOver(
+        Protocol::SendElectionGetInfo,
+        [onBack](Ptr<ElectionRankingGetInfoData> info) {
+            return ElectionRankingSceneData{std::move(info), onBack};
+        },
+        caller, &ElectionRankingSceneData::m_onBack);
 }
 
 namespace election_ranking {

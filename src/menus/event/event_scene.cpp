@@ -25,9 +25,11 @@
 namespace kelm {
 
 void EventDoor::SendAndLoad(u32 selectedEventId, bool isForceMove, Action<> onCompleted) {
-    Protocol::SendEventGetList([=](PtrList<EventData> list) {
-        EventDoor::Load({selectedEventId, std::move(list), isForceMove}, onCompleted);
-    });
+    door.SendAndLoad(Protocol::SendEventGetList,
+                     [=](PtrList<EventData> list) {
+                         return EventSceneData{selectedEventId, std::move(list), isForceMove};
+                     },
+                     {.onCompleted = onCompleted});
 }
 
 namespace event {
@@ -181,16 +183,10 @@ class EventScene : public MenuSceneBase {
                     .m_supportUserList = std::move(supporters),
                     .m_heading = {.number = 0, .name = data->EventName()},
                     .m_questList = quests,
-                    .m_onBack = Weak(this,
-                                     [this] {
-                                         SceneTypeExt::Unload(SceneType::EpisodeSelectScene);
-                                         GetRoot()->SetActive(true);
-                                         m_slideUI->PlaySlideIn();
-                                     }),
+                    .m_onBack = Weak(this, [this] { m_slideUI->PlaySlideIn(); }),
                 };
                 m_slideUI->PlaySlideOut(Weak(this, [this, episodes] {
-                    EpisodeSelectDoor::LoadAdditive(episodes,
-                                                    Weak(this, [this] { GetRoot()->SetActive(false); }));
+                    EpisodeSelectDoor::door.OpenOver(GetRoot(), episodes, &EpisodeSelectSceneData::m_onBack);
                 }));
             }));
     }

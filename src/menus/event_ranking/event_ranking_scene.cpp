@@ -88,7 +88,7 @@ class EventRankingScene : public SlideMenuSceneBase {
                   }));
     }
 
-    void OnBackByDefault() override { SceneTypeExt::Load(SceneType::EventScene); }
+    void OnBackByDefault() override { EventDoor::door.LoadByType(); }
 
     void DoOnDestroy() override {
         EventRankingDoor::door.Clear();

@@ -21,7 +21,8 @@
 namespace kelm {
 
 void ExpeditionDoor::SendAndLoad() {
-    MngExpeditionData::SendExpeditionCheck([] { Load({.m_isChecked = true}); });
+    door.SendAndLoad(MngExpeditionData::SendExpeditionCheck,
+                     [] { return ExpeditionSceneData{.m_isChecked = true}; });
 }
 
 namespace expedition {

@@ -43,7 +43,7 @@ class ExpeditionEditScene : public SlideMenuSceneBase {
         onCompleted();
     }
 
-    void OnBackByDefault() override { SceneTypeExt::Load(SceneType::ExpeditionListScene); }
+    void OnBackByDefault() override { ExpeditionListDoor::door.LoadByType(); }
 
     void DoOnDestroy() override {
         ExpeditionEditDoor::door.Clear();

@@ -21,9 +21,12 @@ ExpeditionSortData sortData{{}, {}, true};
 } // namespace
 
 void ExpeditionListDoor::LoadAdditive(const Ref<SceneNode>& caller, Action<> onBack, Action<> onExecute) {
-    Protocol::SendExpeditionGetList([=](PtrList<ExpeditionMst> list) {
-        door.OpenOver(caller, {std::move(list), onBack, onExecute}, &ExpeditionListSceneData::m_onBack);
-    });
+    door.SendAndOpenOver(
+        Protocol::SendExpeditionGetList,
+        [=](PtrList<ExpeditionMst> list) {
+            return ExpeditionListSceneData{std::move(list), onBack, onExecute};
+        },
+        caller, &ExpeditionListSceneData::m_onBack);
 }
 
 namespace expedition_list {
@@ -103,7 +106,7 @@ class ExpeditionListScene : public SlideMenuSceneBase {
                   }));
     }
 
-    void OnBackByDefault() override { SceneTypeExt::Load(SceneType::ExpeditionScene); }
+    void OnBackByDefault() override { ExpeditionDoor::door.LoadByType(); }
 
     void DoOnDestroy() override {
         ExpeditionListDoor::door.Clear();

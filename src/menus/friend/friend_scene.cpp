@@ -22,7 +22,8 @@
 namespace kelm {
 
 void FriendDoor::SendAndLoad() {
-    Protocol::SendFriendGetList([](const PtrList<FriendData>& list) { door.Load({list}); });
+    door.SendAndLoad(Protocol::SendFriendGetList,
+                     [](PtrList<FriendData> list) { return FriendSceneData{list}; });
 }
 
 namespace {
@@ -265,3 +266,4 @@ KELM_COMPONENT(FriendScene)
 
 } // namespace friends
 } // namespace kelm
+KELM_SCENE_STATE(FriendScene, .clear = kelm::FriendDoor::ResetSortData);

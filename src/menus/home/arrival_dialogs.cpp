@@ -145,7 +145,7 @@ void RankingResultUI::Open(RankingResultType type, const string& rankingName, co
     m_rankingButtonUI->SetActive(!isEvent);
     m_eventButtonUI->SetActive(isEvent);
     m_presentBoxButtonUI->mReleased = [] { PresentBoxDoor::SendAndLoad(); };
-    m_producerInfoButtonUI->mReleased = [] { SceneTypeExt::Load(SceneType::ProducerInfoScene); };
+    m_producerInfoButtonUI->mReleased = [] { ProducerInfoDoor::door.LoadByType(); };
     m_rankingButtonUI->mReleased = [] { RankingDoor::Load(); };
     m_eventButtonUI->mReleased = [] { EventDoor::SendAndLoad(); };
 

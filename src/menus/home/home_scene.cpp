@@ -18,6 +18,7 @@
 #include "doors/gacha_scene.h"
 #include "doors/mission_scene.h"
 #include "doors/present_box_scene.h"
+#include "doors/produce_scene.h"
 #include "doors/scene_door.h"
 #include "menu_kit/player_top/footer_ui.h"
 #include "menu_kit/resume_check_ui.h"
@@ -69,8 +70,9 @@ bool IsTutorial() {
 } // namespace
 
 void HomeDoor::SendAndLoad(Step onPreLoad, bool isFade) {
-    Fetch(false,
-          [=](const HomeSceneData& data) { SingleTask{onPreLoad}.Play([=] { door.Load(data, isFade); }); });
+    door.SendAndLoad([](Action<const HomeSceneData&> reply) { Fetch(false, reply); },
+                     [](const HomeSceneData& data) { return data; },
+                     {.onPreLoad = onPreLoad, .isFade = isFade});
 }
 
 bool HomeDoor::IsLoading() {
@@ -289,7 +291,7 @@ class HomeScene : public MenuSceneBase {
     }
 
     void OnReleasedProduceButtonUI() {
-        PlayAfterResumeCheck([] { SceneTypeExt::Load(SceneType::ProduceScene); });
+        PlayAfterResumeCheck([] { ProduceDoor::door.LoadByType(); });
     }
 
     /// Slides out and runs `move`, once a suspended course is out of the way.
@@ -371,4 +373,4 @@ KELM_COMPONENT(HomeScene)
 } // namespace home
 } // namespace kelm
 
-KELM_SCENE_STATE(HomeScene, kelm::HomeDoor::Clear, kelm::HomeDoor::IsLoading);
+KELM_SCENE_STATE(HomeScene, .clear = kelm::HomeDoor::Clear, .isLoading = kelm::HomeDoor::IsLoading);

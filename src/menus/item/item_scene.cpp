@@ -39,6 +39,8 @@ void ItemDoor::ResetSortData() {
     item::sortData = {};
 }
 
+KELM_SCENE_STATE(ItemScene, .clear = ItemDoor::ResetSortData);
+
 namespace item {
 
 /// The limit that keeps an item from being used now, if any.
@@ -209,14 +211,9 @@ class ItemScene : public SlideMenuSceneBase {
         });
         m_itemListUI->mReleasedAlbumButtonUI = Weak(this, [this](const Ptr<ItemData>&) {
             DoPreMove(Weak(this, [this] {
-                AlbumDoor::LoadAdditive({AlbumTabType::VR, Weak(this,
-                                                                [this] {
-                                                                    SceneTypeExt::Unload(
-                                                                        SceneType::AlbumScene);
-                                                                    SetActive(true);
-                                                                    ComeBack();
-                                                                })},
-                                        Weak(this, [this] { SetActive(false); }));
+                AlbumDoor::door.OpenOver(GetSceneObject(),
+                                         {AlbumTabType::VR, Weak(this, &ItemScene::ComeBack)},
+                                         &AlbumSceneData::m_onBack);
             }));
         });
     }

@@ -29,8 +29,9 @@
 namespace kelm {
 
 void MissionDoor::SendAndLoad(Step onPreLoad) {
-    MngMissionData::SendMissionGetList(
-        [onPreLoad](PtrList<MissionData> list) { SingleTask{onPreLoad}.Play([list] { Load({list}); }); });
+    door.SendAndLoad(MngMissionData::SendMissionGetList,
+                     [](PtrList<MissionData> list) { return MissionSceneData{list}; },
+                     {.onPreLoad = onPreLoad});
 }
 
 namespace mission {

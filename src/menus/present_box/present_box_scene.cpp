@@ -30,15 +30,20 @@ PtrList<PresentData> Waiting(const PtrList<PresentData>& list) {
 } // namespace
 
 void PresentBoxDoor::SendAndLoad(Action<> onCompleted) {
-    Protocol::SendPresentGetList([onCompleted](PtrList<PresentData> list) {
-        door.Load({std::move(list), {}}, onCompleted);
-    });
+    door.SendAndLoad(Protocol::SendPresentGetList,
+                     [](PtrList<PresentData> list) {
+                         return PresentBoxSceneData{std::move(list), {}};
+                     },
+                     {.onCompleted = onCompleted});
 }
 
 void PresentBoxDoor::SendAndLoadAdditive(const Ref<SceneNode>& caller, Action<> onBack) {
-    Protocol::SendPresentGetList([caller, onBack](PtrList<PresentData> list) {
-        door.OpenOver(caller, {std::move(list), onBack}, &PresentBoxSceneData::m_onBack);
-    });
+    door.SendAndOpenOver(
+        Protocol::SendPresentGetList,
+        [onBack](PtrList<PresentData> list) {
+            return PresentBoxSceneData{std::move(list), onBack};
+        },
+        caller, &PresentBoxSceneData::m_onBack);
 }
 
 void PresentBoxDoor::ResetSortData() {

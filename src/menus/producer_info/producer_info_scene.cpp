@@ -1,6 +1,5 @@
 #include "doors/producer_info_scene.h"
 
-#include "app/open_over.h"
 #include "core/task.h"
 #include "doors/costume_edit_scene.h"
 #include "doors/sub_menu_scene.h"
@@ -33,8 +32,9 @@ bool isRecreating = false;
 } // namespace
 
 void ProducerInfoDoor::LoadAdditive(const Ref<SceneNode>& caller, Action<> onBack) {
-    Protocol::send_player_get_multi_info(
-        [caller, onBack] { door.OpenOver(caller, {onBack}, &ProducerInfoSceneData::m_onBack); });
+    door.SendAndOpenOver([](Action<> reply) { Protocol::send_player_get_multi_info(reply); },
+                         [onBack] { return ProducerInfoSceneData{onBack}; }, caller,
+                         &ProducerInfoSceneData::m_onBack);
 }
 
 bool ProducerInfoDoor::IsRecreating() {
@@ -263,6 +263,7 @@ KELM_COMPONENT(ProducerInfoScene)
 
 } // namespace producer_info
 
-KELM_SCENE_STATE(ProducerInfoScene, kelm::ProducerInfoDoor::Clear, kelm::ProducerInfoDoor::IsRecreating);
+KELM_SCENE_STATE(ProducerInfoScene, .clear = kelm::ProducerInfoDoor::Clear,
+                 .isLoading = kelm::ProducerInfoDoor::IsRecreating);
 
 } // namespace kelm

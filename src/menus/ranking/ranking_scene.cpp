@@ -19,13 +19,18 @@
 namespace kelm {
 
 void RankingDoor::Load() {
-    Protocol::SendRankingGetInfo([](Ptr<RankingGetInfoData> info) { door.Load({std::move(info), {}}); });
+    door.SendAndLoad(Protocol::SendRankingGetInfo, [](Ptr<RankingGetInfoData> info) {
+        return RankingSceneData{std::move(info), {}};
+    });
 }
 
 void RankingDoor::LoadAdditive(const Ref<SceneNode>& caller, Action<> onBack) {
-    Protocol::SendRankingGetInfo([caller, onBack](Ptr<RankingGetInfoData> info) {
-        door.OpenOver(caller, {std::move(info), onBack}, &RankingSceneData::m_onBack);
-    });
+    door.SendAndOpenOver(
+        Protocol::SendRankingGetInfo,
+        [onBack](Ptr<RankingGetInfoData> info) {
+            return RankingSceneData{std::move(info), onBack};
+        },
+        caller, &RankingSceneData::m_onBack);
 }
 
 namespace ranking {

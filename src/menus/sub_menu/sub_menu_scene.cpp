@@ -30,9 +30,11 @@
 namespace kelm {
 
 void SubMenuDoor::SendAndLoad(Action<> onCompleted) {
-    Protocol::SendElectionGet([onCompleted](const RecvElectionGetInfoR& info) {
-        Load({CanOpen(info.event_status), {}}, onCompleted);
-    });
+    door.SendAndLoad(Protocol::SendElectionGet,
+                     [](const RecvElectionGetInfoR& info) {
+                         return SubMenuSceneData{CanOpen(info.event_status), {}};
+                     },
+                     {.onCompleted = onCompleted});
 }
 
 bool SubMenuDoor::IsLoading() {
@@ -165,6 +167,6 @@ KELM_COMPONENT(SubMenuScene)
 
 } // namespace sub_menu
 
-KELM_SCENE_STATE(SubMenuScene, kelm::SubMenuDoor::Clear, kelm::SubMenuDoor::IsLoading);
+KELM_SCENE_STATE(SubMenuScene, .clear = kelm::SubMenuDoor::Clear, .isLoading = kelm::SubMenuDoor::IsLoading);
 
 } // namespace kelm

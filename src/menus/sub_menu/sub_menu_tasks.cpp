@@ -10,6 +10,7 @@
 #include "core/kelm_utils.h"
 #include "doors/first_download_scene.h"
 #include "doors/sub_menu_scene.h"
+#include "doors/title_scene.h"
 #include "master/texts/local_system_text.h"
 #include "ui/dialogs/info_bar.h"
 #include "ui/dialogs/ok_dialog.h"
@@ -96,7 +97,7 @@ void AchievementTask::Play(const Ref<SceneNode>&, Action<> onCompleted) {
 CacheClearTask::CacheClearTask() {
     m_task.Add("OpenCheckDialog", Ask(DIALOG_TEXT_ID::LIVE_SETUP_CHECK_CACHE_CLEAR));
     // The title is in before anything that a menu could still be using is deleted.
-    m_task.Add("LoadTitle", [](Action<> next) { SceneTypeExt::LoadWithFade(SceneType::TitleScene, next); });
+    m_task.Add("LoadTitle", [](Action<> next) { TitleDoor::door.LoadByTypeWithFade(next); });
     m_task.Add("CacheClear", [](Action<> next) { KelmUtils::CacheClear(next); });
 }
 

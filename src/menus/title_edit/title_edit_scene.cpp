@@ -1,6 +1,6 @@
 #include "doors/title_edit_scene.h"
+#include "doors/producer_info_scene.h"
 
-#include "app/open_over.h"
 #include "core/selectable.h"
 #include "core/sequence.h"
 #include "master/texts/bool_string.h"
@@ -24,9 +24,11 @@
 namespace kelm {
 
 void TitleEditDoor::SendAndLoadAdditive(const Ref<SceneNode>& caller, Action<> onBack, Action<> onUpdate) {
-    Protocol::send_title_get_list([=] {
-        door.OpenOver(caller, {onBack, onUpdate}, &TitleEditSceneData::m_onBack);
-    });
+    door.SendAndOpenOver([](Action<> reply) { Protocol::send_title_get_list(reply); },
+                         [=] {
+                             return TitleEditSceneData{onBack, onUpdate};
+                         },
+                         caller, &TitleEditSceneData::m_onBack);
 }
 
 namespace title_edit {
@@ -155,7 +157,7 @@ class TitleEditScene : public SlideMenuSceneBase {
         onCompleted();
     }
 
-    void OnBackByDefault() override { SceneTypeExt::Load(SceneType::ProducerInfoScene); }
+    void OnBackByDefault() override { ProducerInfoDoor::door.LoadByType(); }
 
     bool IsChange() const { return m_selectedTitleId.Value() != MngPlayerData::TitleId(); }
 

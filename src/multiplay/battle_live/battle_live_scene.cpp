@@ -263,4 +263,4 @@ void BattleLiveDoor::Clear() {
 
 } // namespace kelm
 
-KELM_SCENE_STATE(BattleLiveScene, kelm::BattleLiveDoor::Clear);
+KELM_SCENE_STATE(BattleLiveScene, .clear = kelm::BattleLiveDoor::Clear);

@@ -473,4 +473,4 @@ void CoopLiveDoor::Clear() {
 
 } // namespace kelm
 
-KELM_SCENE_STATE(CoopLiveScene, kelm::CoopLiveDoor::Clear);
+KELM_SCENE_STATE(CoopLiveScene, .clear = kelm::CoopLiveDoor::Clear);

@@ -1,4 +1,5 @@
 #include "multiplay/coop_room_create/live_choice_page.h"
+#include "doors/matching_top_scene.h"
 
 #include "app/fade_manager.h"
 #include "app/scene_loader.h"
@@ -69,7 +70,7 @@ bool LiveChoicePage::DoOnReleasedBackButtonUI() {
     if (m_backButtonUI->CannotTapSelf()) return false;
     DoPreMove(Weak(this, [this] {
         if (m_onBack) return m_onBack();
-        SceneTypeExt::Load(SceneType::MatchingTopScene);
+        MatchingTopDoor::door.LoadByType();
     }));
     return true;
 }

@@ -9,6 +9,7 @@
 #include "core/random_utils.h"
 #include "core/task.h"
 #include "doors/coop_room_scene.h"
+#include "doors/matching_top_scene.h"
 #include "master/player/const.h"
 #include "master/texts/enum_string.h"
 #include "platform/widgets/text_input.h"
@@ -230,7 +231,7 @@ class CoopRoomSelectScene : public MenuSceneBase {
 
     void Back() {
         if (m_onBack) return m_onBack();
-        SceneTypeExt::Load(SceneType::MatchingTopScene);
+        MatchingTopDoor::door.LoadByType();
     }
 
     PtrList<RoomSummaryData> SortList() const { return SortAtData(m_list, sortData); }

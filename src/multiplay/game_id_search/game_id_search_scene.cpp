@@ -6,6 +6,7 @@
 #include "content/sound/bgm_player.h"
 #include "core/task.h"
 #include "doors/battle_room_scene.h"
+#include "doors/matching_top_scene.h"
 #include "model3d/background/three_d_background_scene.h"
 #include "platform/widgets/text_input.h"
 #include "realtime/web_socket_protocol.h"
@@ -100,7 +101,7 @@ class GameIDSearchScene : public MenuSceneBase {
         if (m_backButtonUI->CannotTapSelf()) return false;
         DoPreMove(Weak(this, [this] {
             if (m_onBack) return m_onBack();
-            SceneTypeExt::Load(SceneType::MatchingTopScene);
+            MatchingTopDoor::door.LoadByType();
         }));
         return true;
     }

@@ -10,6 +10,7 @@
 #include "doors/coop_room_create_scene.h"
 #include "doors/coop_room_search_scene.h"
 #include "doors/game_id_search_scene.h"
+#include "doors/produce_scene.h"
 #include "model3d/background/three_d_background_scene.h"
 #include "multiplay/coop_room_create/game_id_room_create_task.h"
 #include "multiplay/coop_room_search/search_wait_ui.h"
@@ -25,11 +26,17 @@
 namespace kelm {
 
 void MatchingTopDoor::SendAndLoad(bool isForceMove, bool isSlideIn, Action<> onCompleted) {
-    Protocol::SendMultiplayCheckStatus([=](const Ptr<MultiplayCheckStatus>& status) {
-        Protocol::send_player_get_multi_info([=] {
-            door.Load({isForceMove, isSlideIn, status}, onCompleted);
+    // Two requests: the state of the lobby, then the player's own figures.
+    const auto send = [](Action<Ptr<MultiplayCheckStatus>> reply) {
+        Protocol::SendMultiplayCheckStatus([reply](Ptr<MultiplayCheckStatus> status) {
+            Protocol::send_player_get_multi_info([=] { reply(status); });
         });
-    });
+    };
+    door.SendAndLoad(send,
+                     [=](Ptr<MultiplayCheckStatus> status) {
+                         return MatchingTopSceneData{isForceMove, isSlideIn, status};
+                     },
+                     {.onCompleted = onCompleted});
 }
 
 namespace matching_top {
@@ -79,7 +86,7 @@ class MatchingTopScene : public MenuSceneBase {
         const State state = m_state.Value();
         DoPreMove(Weak(this, [this, state] {
             if (state == State::TOP) {
-                SceneTypeExt::Load(SceneType::ProduceScene);
+                ProduceDoor::door.LoadByType();
             } else {
                 m_state.SetValue(State::TOP);
             }

@@ -154,7 +154,7 @@ class CampusScene : public MenuSceneBase {
 
     bool DoOnReleasedBackButtonUI() override {
         if (m_backButtonUI->CannotTapSelf()) return false;
-        m_onBack ? m_onBack() : SceneTypeExt::Load(SceneType::CampusMapScene);
+        m_onBack ? m_onBack() : CampusMapDoor::door.LoadByType();
         return true;
     }
 
@@ -196,6 +196,6 @@ void CampusDoor::Clear() {
     door.Clear();
 }
 
-KELM_SCENE_STATE(CampusScene, kelm::CampusDoor::Clear, kelm::CampusDoor::IsLoading);
+KELM_SCENE_STATE(CampusScene, .clear = kelm::CampusDoor::Clear, .isLoading = kelm::CampusDoor::IsLoading);
 
 } // namespace kelm

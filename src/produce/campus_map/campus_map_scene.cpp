@@ -25,7 +25,7 @@
 namespace kelm {
 
 void CampusMapDoor::SendAndLoad() {
-    MngCampusEventData::SendCampusEventCheck([] { door.Load({}); });
+    door.SendAndLoad(MngCampusEventData::SendCampusEventCheck, [] { return CampusMapSceneData{}; });
 }
 
 namespace campus_map {

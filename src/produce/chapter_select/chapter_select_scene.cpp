@@ -6,6 +6,7 @@
 #include "core/random_utils.h"
 #include "core/task.h"
 #include "doors/episode_select_scene.h"
+#include "doors/produce_scene.h"
 #include "model3d/background/three_d_background_scene.h"
 #include "produce/course_menu/chapter_info_ui.h"
 #include "produce/course_menu/course_menu_scene.h"
@@ -68,7 +69,7 @@ private:
             RegisterEvent();
             CreateChapterList(IsTutorial());
             Open(
-                PRODUCE_TYPE::MAIN_STORY, [] { SceneTypeExt::Load(SceneType::ProduceScene); },
+                PRODUCE_TYPE::MAIN_STORY, [] { ProduceDoor::door.LoadByType(); },
                 Weak(this, &ChapterSelectScene::OnSlidIn));
             onCompleted();
         }));
@@ -152,7 +153,9 @@ KELM_COMPONENT(ChapterSelectScene)
 } // namespace kelm::chapter_select
 
 void kelm::ChapterSelectDoor::SendAndLoad(bool isForceMove, Action<> onCompleted) {
-    Protocol::SendPlayerGetSupportList([=](const PtrList<SupportUserData>& users) {
-        door.Load({users, isForceMove}, onCompleted);
-    });
+    door.SendAndLoad(Protocol::SendPlayerGetSupportList,
+                     [=](PtrList<SupportUserData> users) {
+                         return ChapterSelectSceneData{users, isForceMove};
+                     },
+                     {.onCompleted = onCompleted});
 }

@@ -196,4 +196,5 @@ void Clear() {
 
 } // namespace kelm::CourseResultDoor
 
-KELM_SCENE_STATE(CourseResultScene, kelm::CourseResultDoor::Clear, kelm::CourseResultDoor::IsLoading);
+KELM_SCENE_STATE(CourseResultScene, .clear = kelm::CourseResultDoor::Clear,
+                 .isLoading = kelm::CourseResultDoor::IsLoading);

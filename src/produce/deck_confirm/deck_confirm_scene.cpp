@@ -5,6 +5,7 @@
 #include "core/settings/saved_settings.h"
 #include "doors/deck_edit_scene.h"
 #include "doors/deck_save_scene.h"
+#include "doors/support_select_scene.h"
 #include "master/texts/enum_string.h"
 #include "platform/widgets/sprite.h"
 #include "produce/course_menu/course_menu_scene.h"
@@ -50,7 +51,7 @@ class DeckConfirmScene : public CourseMenuScene {
         ShowSupporter(m_data.m_supportUserData);
         SetDispType(DeckConfirmDispType::MAIN);
 
-        const Action<> loadSupporters = [] { SceneTypeExt::Load(SceneType::SupportSelectScene); };
+        const Action<> loadSupporters = [] { SupportSelectDoor::door.LoadByType(); };
         Open(m_data.m_produceType, m_data.m_onBack ? m_data.m_onBack : loadSupporters,
              Weak(this, &DeckConfirmScene::OnSlidIn));
         onCompleted();

@@ -4,6 +4,7 @@
 #include "content/bundles/asset_bundle_accesor.h"
 #include "core/kelm_tester.h"
 #include "core/random_utils.h"
+#include "doors/chapter_select_scene.h"
 #include "doors/support_select_scene.h"
 #include "model3d/background/three_d_background_scene.h"
 #include "produce/course_menu/chapter_info_ui.h"
@@ -44,7 +45,7 @@ class EpisodeSelectScene : public CourseMenuScene {
         m_tabButtonUIList.SetColliderEnabledAll(!IsTutorial());
         ShowFirstList();
 
-        const Action<> loadChapters = [] { SceneTypeExt::Load(SceneType::ChapterSelectScene); };
+        const Action<> loadChapters = [] { ChapterSelectDoor::door.LoadByType(); };
         Open(m_data.m_produceType, m_data.m_onBack ? m_data.m_onBack : loadChapters,
              Weak(this, &EpisodeSelectScene::OnSlidIn));
         onCompleted();

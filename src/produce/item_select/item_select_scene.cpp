@@ -15,11 +15,8 @@ namespace kelm {
 
 void ItemSelectDoor::LoadAdditive(PtrList<ItemData> selected, Action<bool> setActive,
                                   Action<PtrList<ItemData>> onDecide) {
-    const auto back = [setActive] {
-        setActive(true);
-        SceneTypeExt::Unload(SceneType::ItemSelectScene);
-    };
-    door.LoadAdditive({std::move(selected), back, std::move(onDecide)}, [setActive] { setActive(false); });
+    door.OpenOver(std::move(setActive), {std::move(selected), {}, std::move(onDecide)},
+                  &ItemSelectSceneData::onBack);
 }
 
 namespace item_select {

@@ -260,4 +260,4 @@ KELM_COMPONENT(LessonScene)
 
 } // namespace kelm::lesson
 
-KELM_SCENE_STATE(LessonScene, kelm::LessonDoor::Clear, kelm::LessonDoor::IsLoading);
+KELM_SCENE_STATE(LessonScene, .clear = kelm::LessonDoor::Clear, .isLoading = kelm::LessonDoor::IsLoading);

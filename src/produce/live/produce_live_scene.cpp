@@ -4,7 +4,9 @@
 #include "core/json.h"
 #include "core/kelm_tester.h"
 #include "core/task.h"
+#include "doors/live_result_scene.h"
 #include "doors/produce_live_ui_scene.h"
+#include "doors/produce_scene.h"
 #include "doors/scene_door.h"
 #include "live_kit/frame/live_scene_base.h"
 #include "live_kit/stage/live_three_d_scene.h"
@@ -128,9 +130,8 @@ class ProduceLiveScene : public LiveSceneBase {
 
     void OnEnded(bool isFinish, Action<>) override {
         if (isFinish)
-            return m_data.m_onFinish ? m_data.m_onFinish(Result())
-                                     : SceneTypeExt::Load(SceneType::LiveResultScene);
-        m_data.m_onRetire ? m_data.m_onRetire({}) : SceneTypeExt::Load(SceneType::ProduceScene);
+            return m_data.m_onFinish ? m_data.m_onFinish(Result()) : LiveResultDoor::door.LoadByType();
+        m_data.m_onRetire ? m_data.m_onRetire({}) : ProduceDoor::door.LoadByType();
     }
 
     void OnRelease() override { LiveConstIdExt::Clear(); }
@@ -181,4 +182,4 @@ string ProduceLiveSceneData::ToJson() const {
 
 } // namespace kelm
 
-KELM_SCENE_STATE(ProduceLiveScene, kelm::ProduceLiveDoor::Clear);
+KELM_SCENE_STATE(ProduceLiveScene, .clear = kelm::ProduceLiveDoor::Clear);

@@ -10,6 +10,7 @@
 #include "core/random_utils.h"
 #include "doors/adventure_manager.h"
 #include "doors/produce_live_scene.h"
+#include "doors/produce_scene.h"
 #include "live_kit/result/effect_sound.h"
 #include "live_kit/result/result_stage.h"
 #include "live_kit/result/unit_result_ui.h"
@@ -181,7 +182,7 @@ class ResultScene : public MenuSceneBase {
     }
 
     void LeaveToProduceTop() {
-        Leave([] { SceneTypeExt::Load(SceneType::ProduceScene); });
+        Leave([] { ProduceDoor::door.LoadByType(); });
     }
 
     void StopBgm() {

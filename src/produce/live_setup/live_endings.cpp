@@ -3,6 +3,7 @@
 #include "doors/live_result_scene.h"
 #include "doors/live_setup_scene.h"
 #include "doors/produce_live_scene.h"
+#include "doors/produce_scene.h"
 #include "live_rules/player_result.h"
 #include "userdata/managers/mng_lesson_data.h"
 
@@ -21,7 +22,7 @@ void LiveSetupDoor::OnRetire(Action<> onEnded) {
     MngLessonData::SendQuestResultFailure([onEnded] {
         FadeManager::FadeOutIgnoreTimeScale([onEnded] {
             onEnded();
-            SceneTypeExt::Load(SceneType::ProduceScene);
+            ProduceDoor::door.LoadByType();
         });
     });
 }

@@ -35,10 +35,6 @@
 
 namespace kelm {
 
-void LiveSetupDoor::Load() {
-    SceneTypeExt::LoadWithFade(SceneType::LiveSetupScene);
-}
-
 namespace live_setup {
 
 using lesson::LessonTutorial::IsDue;

@@ -3,6 +3,7 @@
 #include "app/scene_loader.h"
 #include "core/kelm_tester.h"
 #include "doors/deck_confirm_scene.h"
+#include "doors/episode_select_scene.h"
 #include "model3d/background/three_d_background_scene.h"
 #include "produce/course_menu/course_menu_scene.h"
 #include "produce/support_select/support_item_ui.h"
@@ -38,7 +39,7 @@ class SupportSelectScene : public CourseMenuScene {
         RegisterEvent();
         UpdateList();
 
-        const Action<> loadEpisodes = [] { SceneTypeExt::Load(SceneType::EpisodeSelectScene); };
+        const Action<> loadEpisodes = [] { EpisodeSelectDoor::door.LoadByType(); };
         Open(m_data.m_produceType, m_data.m_onBack ? m_data.m_onBack : loadEpisodes,
              Weak(this, &SupportSelectScene::OnSlidIn));
         onCompleted();

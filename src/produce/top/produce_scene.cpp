@@ -255,9 +255,11 @@ namespace kelm {
 
 void ProduceDoor::SendAndLoad(ProduceSceneState state, bool isForceMove, bool isSlideIn,
                               Action<> onCompleted) {
-    Protocol::SendQuestGetBannerList([=](const PtrList<BannerData>& banners) {
-        door.Load({banners, state, isForceMove, isSlideIn}, onCompleted);
-    });
+    door.SendAndLoad(Protocol::SendQuestGetBannerList,
+                     [=](PtrList<BannerData> banners) {
+                         return ProduceSceneData{banners, state, isForceMove, isSlideIn};
+                     },
+                     {.onCompleted = onCompleted});
 }
 
 void ProduceDoor::SendAndLoadWithFade(ProduceSceneState state, bool isForceMove, bool isSlideIn,

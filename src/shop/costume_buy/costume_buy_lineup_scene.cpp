@@ -72,7 +72,7 @@ class CostumeBuyLineupScene : public MenuSceneBase {
         if (m_backButtonUI->CannotTapSelf()) return false;
         DoPreMove([onBack = m_onBack] {
             if (onBack) return onBack();
-            SceneTypeExt::Load(SceneType::CostumeBuyScene);
+            CostumeBuyDoor::door.LoadByType();
         });
         return true;
     }

@@ -17,9 +17,12 @@
 namespace kelm {
 
 void CostumeBuyDoor::SendAndLoadAdditive(const Ref<SceneNode>& caller, Action<> onBack) {
-    Protocol::SendShopGetCostumeLineup([=](const PtrList<ShopCostumeData>& list) {
-        door.OpenOver(caller, {list, onBack}, &CostumeBuySceneData::m_onBack);
-    });
+    door.SendAndOpenOver(
+        Protocol::SendShopGetCostumeLineup,
+        [onBack](PtrList<ShopCostumeData> list) {
+            return CostumeBuySceneData{list, onBack};
+        },
+        caller, &CostumeBuySceneData::m_onBack);
 }
 
 namespace costume_buy {

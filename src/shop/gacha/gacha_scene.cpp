@@ -31,9 +31,11 @@
 namespace kelm {
 
 void GachaDoor::SendAndLoad(u32 selectedGachaGroupId, Action<> onBack, Action<> onCompleted) {
-    Protocol::SendGachaGetList([=](const PtrList<GachaData>& list, const PtrList<GachaHistoryData>& history) {
-        Load({list, history, selectedGachaGroupId, onBack}, onCompleted);
-    });
+    door.SendAndLoad(Protocol::SendGachaGetList,
+                     [=](PtrList<GachaData> list, PtrList<GachaHistoryData> history) {
+                         return GachaSceneData{list, history, selectedGachaGroupId, onBack};
+                     },
+                     {.onCompleted = onCompleted});
 }
 
 namespace gacha {

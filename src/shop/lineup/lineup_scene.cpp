@@ -29,10 +29,14 @@
 namespace kelm {
 
 void LineupDoor::SendAndLoadAdditive(u32 goodsId, const Ref<SceneNode>& caller, Action<> onBack) {
-    Protocol::SendShopGetLineup(
-        GetValue(CONST_ID::DEFAULT_LINEUP_ID), [=](const PtrList<ShopGoodsData>& list) {
-            door.OpenOver(caller, {goodsId, list, onBack}, &LineupSceneData::m_onBack);
-        });
+    door.SendAndOpenOver(
+        [](Action<PtrList<ShopGoodsData>> reply) {
+            Protocol::SendShopGetLineup(GetValue(CONST_ID::DEFAULT_LINEUP_ID), reply);
+        },
+        [=](PtrList<ShopGoodsData> list) {
+            return LineupSceneData{goodsId, list, onBack};
+        },
+        caller, &LineupSceneData::m_onBack);
 }
 
 namespace lineup {

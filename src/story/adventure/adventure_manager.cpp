@@ -46,8 +46,7 @@ void AdventureManager::Load(Action<> onCompleted) {
     if (m_state == State::Loading) return;
     m_state = State::Loading;
     if (AdventureScene::Instance()) return TakeScene();
-    SceneTypeExt::LoadAdditive(SceneType::AdventureScene,
-                               loading.Until(Keep(this, &AdventureManager::TakeScene)));
+    AdventureDoor::door.LoadAdditiveByType(loading.Until(Keep(this, &AdventureManager::TakeScene)));
 }
 
 void AdventureManager::TakeScene() {
@@ -214,4 +213,5 @@ void AdventureUtils::IsExistScenarioTextAsset(u32 storyId, Action<bool> onAnswer
 
 } // namespace kelm
 
-KELM_SCENE_STATE(AdventureScene, kelm::AdventureManager::Clear, kelm::AdventureManager::IsLoading);
+KELM_SCENE_STATE(AdventureScene, .clear = kelm::AdventureManager::Clear,
+                 .isLoading = kelm::AdventureManager::IsLoading);

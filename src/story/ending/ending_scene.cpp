@@ -9,6 +9,7 @@
 #include "core/kelm_tester.h"
 #include "core/kelm_utils.h"
 #include "core/task.h"
+#include "doors/produce_scene.h"
 #include "doors/scene_door.h"
 #include "live_kit/song/call_info_manager.h"
 #include "live_kit/stage/appluse_manager.h"
@@ -29,7 +30,6 @@ namespace {
 
 constexpr u32 CARD_IDS[] = {999999991, 999999992, 999999993, 999999994, 999999995};
 
-optional<EndingSceneData> sceneData;
 bool isDuringCleanup = false;
 
 } // namespace
@@ -50,7 +50,8 @@ class EndingScene : public SceneBase {
     }
 
     void DoLoadContent(Action<> onCompleted) override {
-        m_onBack = sceneData ? sceneData->m_onBack : [] { SceneTypeExt::Load(SceneType::ProduceScene); };
+        const optional<EndingSceneData>& data = EndingDoor::door.Pending();
+        m_onBack = data ? data->m_onBack : [] { ProduceDoor::door.LoadByType(); };
         m_mst = EndingStgTable::First();
         LiveTimeManager::SetInstance(New<LiveTimeData>(MusicTable::FindAtMusicId(m_mst->MusicId)));
         SoundSetting::ApplayLiveSoundSetting(*MngLiveSettingData::Data());
@@ -73,7 +74,7 @@ class EndingScene : public SceneBase {
                                  .m_useSoundEffect = MngLiveSettingData::Data()->IsSoundEffect(),
                                  .m_convertModelParamMethod = LiveThreeDSceneUtils::ConvertIdolModelParam};
         for (const u32 cardId : CARD_IDS) data.m_mainCardList.push_back(New<CardData>(cardId));
-        LiveThreeDScene::LoadAdditive(data);
+        LiveThreeDDoor::LoadAdditive(data);
         CallWaitForCondition(LiveThreeDScene::IsValid, [this, next] {
             m_threeDScene = LiveThreeDScene::Instance();
             m_threeDScene->AddOrCall(next);
@@ -189,11 +190,6 @@ KELM_COMPONENT(EndingScene)
 
 } // namespace ending
 
-void EndingDoor::LoadAdditive(EndingSceneData data, Action<> onCompleted) {
-    sceneData = std::move(data);
-    SceneTypeExt::LoadAdditive(SceneType::EndingScene, std::move(onCompleted));
-}
-
 void EndingDoor::UnloadScene() {
     SceneTypeExt::Unload(SceneType::LiveThreeDScene);
     SceneTypeExt::Unload(SceneType::EndingScene);
@@ -204,10 +200,10 @@ bool EndingDoor::IsDuringCleanup() {
 }
 
 void EndingDoor::Clear() {
-    sceneData.reset();
+    door.Clear();
     isDuringCleanup = false;
 }
 
 } // namespace kelm
 
-KELM_SCENE_STATE(EndingScene, kelm::EndingDoor::Clear);
+KELM_SCENE_STATE(EndingScene, .clear = kelm::EndingDoor::Clear);

@@ -1,4 +1,5 @@
 #include "doors/memorial_scene.h"
+#include "doors/home_scene.h"
 
 #include "app/fade_manager.h"
 #include "app/scene_loader.h"
@@ -37,12 +38,8 @@ MemorialSortData sortData;
 } // namespace memorial
 
 void MemorialDoor::LoadAdditive(Action<bool> setActive, Ptr<CardMst> card, bool canMove, Action<> onBack) {
-    const auto back = [setActive, onBack] {
-        SceneTypeExt::Unload(SceneType::MemorialScene);
-        setActive(true);
-        onBack();
-    };
-    door.LoadAdditive({std::move(card), canMove, back}, [setActive] { setActive(false); });
+    door.OpenOver(std::move(setActive), {std::move(card), canMove, std::move(onBack)},
+                  &MemorialSceneData::m_onBack);
 }
 
 void MemorialDoor::ResetSortData() {
@@ -243,7 +240,7 @@ private:
         FooterUI::OnChangedAlbumDataAll();
     }
 
-    void OnBackByDefault() override { SceneTypeExt::Load(SceneType::HomeScene); }
+    void OnBackByDefault() override { HomeDoor::door.LoadByType(); }
 
     void DoOnDestroy() override {
         MemorialDoor::door.Clear();

@@ -1,6 +1,7 @@
 #include "app/fade_manager.h"
 #include "app/scene_base.h"
 #include "core/list_helpers.h"
+#include "doors/album_scene.h"
 #include "doors/vr_setting_scenes.h"
 #include "platform/widgets/label.h"
 #include "ui/buttons/button_event.h"
@@ -55,7 +56,7 @@ protected:
             if (m_onBack)
                 m_onBack();
             else
-                SceneTypeExt::Load(SceneType::AlbumScene);
+                AlbumDoor::door.LoadByType();
         }));
         return true;
     }

@@ -3,6 +3,7 @@
 #include "app/fade_manager.h"
 #include "content/sound/bgm_player.h"
 #include "core/scene/frame_wait_utils.h"
+#include "doors/album_scene.h"
 #include "doors/costume_edit_scene.h"
 #include "master/vr/vr.h"
 #include "ui/buttons/button_event.h"
@@ -70,7 +71,7 @@ bool VrLessonSettingSceneBase::DoOnReleasedBackButtonUI() {
         if (m_onBack)
             m_onBack();
         else
-            SceneTypeExt::Load(SceneType::AlbumScene);
+            AlbumDoor::door.LoadByType();
     }));
     return true;
 }

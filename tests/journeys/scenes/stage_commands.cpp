@@ -40,13 +40,12 @@ void LoadLive(Driver& driver, const Line& line) {
     isPlaying = false;
     appealsEnded = 0;
     LiveTimeManager::SetInstance(New<LiveTimeData>(MusicTable::FindAtMusicId(musicId)));
-    LiveThreeDScene::LoadAdditive(
-        {.m_mainCardList = cards,
-         .m_appealMstList = LiveAppealTable::List(),
-         .m_musicId = musicId,
-         .m_stageId = stageId,
-         .m_createModelParamMethod = LiveThreeDSceneUtils::ForceCreateIdolModelParam,
-         .m_onUpdate = [] { LiveTimeManager::AdvanceTheMusicTime(); }});
+    LiveThreeDDoor::LoadAdditive({.m_mainCardList = cards,
+                                  .m_appealMstList = LiveAppealTable::List(),
+                                  .m_musicId = musicId,
+                                  .m_stageId = stageId,
+                                  .m_createModelParamMethod = LiveThreeDSceneUtils::ForceCreateIdolModelParam,
+                                  .m_onUpdate = [] { LiveTimeManager::AdvanceTheMusicTime(); }});
 }
 
 void StartLive(Driver& driver, const Line& line) {
