@@ -1,7 +1,6 @@
 #include "app/boot.h"
 #include "app/fade_manager.h"
 #include "app/frame_test.h"
-#include "app/open_over.h"
 #include "app/scene_base.h"
 #include "app/scene_loader.h"
 #include "app/system/timeout_checker.h"
@@ -140,27 +139,6 @@ TEST_F(SceneLoaderTest, ALoadCountsAsLoadingFromTheFadeBeforeItToItsCallback) {
         EXPECT_THAT(TakeHeard(), ElementsAre("loading")) << "the callback comes first";
         EXPECT_FALSE(LevelLoader::IsLoading());
     }
-}
-
-// A page opened over another reports once it is in, with its caller hidden by then; the way back shows the
-// caller again before the caller's own back runs.
-TEST_F(SceneLoaderTest, APageOpenedOverAnotherCompletesOnceItIsIn) {
-    const Ref<SceneObject> caller = Build(R"(<Object name="caller"/>)");
-    const auto note = [this, caller](string what) {
-        return [this, caller, what] {
-            m_heard.push_back(what + (caller->IsActiveSelf() ? " shown" : " hidden"));
-        };
-    };
-    const Action<> back = OpenOver(caller, SceneType::ShopScene, note("back"), false, note("in"));
-    EXPECT_THAT(m_heard, IsEmpty());
-    StepFrames(5);
-    EXPECT_THAT(TakeHeard(), ElementsAre("in hidden"));
-    EXPECT_TRUE(Scenes::IsLoaded("ShopScene"));
-
-    back();
-    StepFrames(2);
-    EXPECT_THAT(TakeHeard(), ElementsAre("back shown"));
-    EXPECT_FALSE(Scenes::IsLoaded("ShopScene"));
 }
 
 TEST_F(SceneLoaderTest, AMenuSwitchesItsListedObjectsAsItIsCreated) {

@@ -111,6 +111,15 @@ TEST_F(SceneDoorTest, OverTheCallerTheWayBackShowsItAndUnloadsBeforeItsOwnBack) 
     EXPECT_FALSE(Scenes::IsLoaded("ItemScene"));
 }
 
+// What opens a page over its caller hears back once the page is in, with the caller hidden by then.
+TEST_F(SceneDoorTest, OverTheCallerItCompletesOnceTheCallerIsHidden) {
+    m_door.OpenOver(m_caller, {1, [] {}}, &SampleData::onBack, false,
+                    [this] { m_heard.push_back(m_caller->IsActiveSelf() ? "in, caller shown" : "in"); });
+    EXPECT_TRUE(m_heard.empty());
+    StepFrames(5);
+    EXPECT_THAT(TakeHeard(), ElementsAre("in"));
+}
+
 TEST_F(SceneDoorTest, ALoadByTypeLeavesNothingInTheDoor) {
     m_door.LoadAdditive({5}, Note("with data"));
     StepFrames(5);
