@@ -7,14 +7,14 @@ namespace {
 
 struct SampleData {
     int number = 7;
-    Action<> onBack;
+    Action<> onBack{};
 };
 
 TEST(SceneDoor, HandsTheDataOverOnce) {
     SceneDoor<SampleData> door{SceneType::TitleScene};
     EXPECT_FALSE(door.HasData());
     EXPECT_EQ(door.Take().number, 7) << "loaded by its type alone, a scene takes the defaults";
-    EXPECT_EQ(door.TakeOr([] { return SampleData{3}; }).number, 3);
+    EXPECT_EQ(door.TakeOr([] { return SampleData{.number = 3}; }).number, 3);
     EXPECT_FALSE(door.TryTake());
 }
 

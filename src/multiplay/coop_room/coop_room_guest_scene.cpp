@@ -19,8 +19,9 @@ public:
 private:
     void DoLoadContent(Action<> onCompleted) override {
         m_sceneData = CoopRoomGuestDoor::door.TakeOr([this] {
-            return CoopRoomSceneData{false, 0, "",
-                                     CoopRoomData::CreateDummy(m_dummyUserCount, 1, POSITION_TYPE::CENTER)};
+            return CoopRoomSceneData{
+                .m_isHost = false,
+                .m_roomData = CoopRoomData::CreateDummy(m_dummyUserCount, 1, POSITION_TYPE::CENTER)};
         });
         m_onBack = m_sceneData.m_onBack;
         m_fadeUI->SetActive(true);

@@ -99,8 +99,9 @@ public:
 class CoopRoomHostScene : public CoopRoomSceneBase {
     void DoLoadContent(Action<> onCompleted) override {
         CoopRoomSceneData data = CoopRoomHostDoor::door.TakeOr([this] {
-            return CoopRoomSceneData{true, 0, "",
-                                     CoopRoomData::CreateDummy(m_dummyUserCount, 1, m_debugMyPositon)};
+            return CoopRoomSceneData{.m_isHost = true,
+                                     .m_roomData =
+                                         CoopRoomData::CreateDummy(m_dummyUserCount, 1, m_debugMyPositon)};
         });
         m_onBack = std::move(data.m_onBack);
         OpenRoom(data.m_roomData);

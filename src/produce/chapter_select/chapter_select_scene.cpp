@@ -153,6 +153,6 @@ KELM_COMPONENT(ChapterSelectScene)
 
 void kelm::ChapterSelectDoor::SendAndLoad(bool isForceMove, Action<> onCompleted) {
     Protocol::SendPlayerGetSupportList([=](const PtrList<SupportUserData>& users) {
-        door.Load({users, isForceMove}, onCompleted);
+        door.Load({.m_supportUserList = users, .m_isForceMove = isForceMove}, onCompleted);
     });
 }
