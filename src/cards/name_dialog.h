@@ -15,13 +15,13 @@ namespace kelm::cards {
 class NameDialogUI : public CachableBehaviour {
 public:
     struct Request {
-        string name, title, info;
+        string name{}, title{}, info{};
         /// In UTF-16 units, as the warning says.
         u32 maxLength = 0;
         /// Sends a new name; calls back once the server has taken it. A refusal leaves the dialog open.
-        Action<string, Action<>> send;
+        Action<string, Action<>> send{};
         /// The completion message for a name.
-        Func<string(const string&)> doneText;
+        Func<string(const string&)> doneText{};
     };
 
     /// `onCompleted` runs once the dialog has closed on a new name; the same name closes it without a

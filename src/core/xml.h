@@ -8,11 +8,11 @@ namespace kelm {
 struct XmlNode {
     static constexpr int MAX_DEPTH = 64;
 
-    string Name;
+    string Name{};
     /// The element's first run of text.
-    string Text;
-    Dictionary<string, string> Attributes;
-    List<XmlNode> ChildNodes;
+    string Text{};
+    Dictionary<string, string> Attributes{};
+    List<XmlNode> ChildNodes{};
 
     /// The root element. Throws for a text that is malformed or nested too deeply.
     static XmlNode Parse(string_view xml);

@@ -47,17 +47,17 @@ struct AdventureData {
     FadeType m_fadeType = FadeType::None;
 
     /// `CheckAndPlay` forms only: the question of voice is settled. The play waits for the given callback.
-    Action<Action<>> m_onChecked;
+    Action<Action<>> m_onChecked{};
     /// The story's screen is about to be switched on.
-    Action<> m_onStart;
+    Action<> m_onStart{};
     /// From the number of choices to the index to take.
-    Func<int(int)> m_onChoice;
+    Func<int(int)> m_onChoice{};
     /// The script has run out. Its last picture stays until the given callback is called.
-    Action<Action<>> m_onLastCommand;
+    Action<Action<>> m_onLastCommand{};
     /// The story is over, and the screen dark. The manager still counts as playing.
-    Action<> m_onEnded;
+    Action<> m_onEnded{};
     /// The final fade is over too; the next story may be played from here.
-    Action<> m_onNext;
+    Action<> m_onNext{};
 };
 
 /// Plays stories over whatever is on the screen. Keep one as a field; all of them share one story scene.

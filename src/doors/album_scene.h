@@ -11,7 +11,7 @@ KELM_ENUM(AlbumTabType, ALBUM, VR);
 struct AlbumSceneData {
     AlbumTabType m_tabType = AlbumTabType::ALBUM;
     /// Unset, the page has no back button and the back key leads home.
-    Action<> m_onBack;
+    Action<> m_onBack{};
 };
 
 /// The page behind the footer's album tab: the stories to read again, the memorials and the topics, and the

@@ -15,18 +15,18 @@ struct BattleLiveSceneData {
     u32 m_stageID = 1;
     /// Chosen by the room, so that both clients open the same appeal windows.
     u32 m_appealTimingPatternId = 0;
-    Ptr<BattleUserData> m_battleUserData;
-    Ptr<BattleUserData> m_myUserData;
+    Ptr<BattleUserData> m_battleUserData{};
+    Ptr<BattleUserData> m_myUserData{};
     /// Whose side wins ties.
     u64 m_hostUserId = 0;
     /// By position; empty positions are null.
-    PtrList<CardData> m_mainCardList, m_underCardList;
+    PtrList<CardData> m_mainCardList{}, m_underCardList{};
     /// The opponent's five main cards, then its five under cards, as the room sent them.
-    PtrList<CardData> m_battleCardList;
+    PtrList<CardData> m_battleCardList{};
     LiveControlType m_liveControlType = LiveControlType::SEMI_AUTO;
     bool m_isEnableAutoPlay = false;
     /// Mine, then the opponent's.
-    PtrList<MasterSkillData> m_activeMasterSkillList, m_battleActiveMasterSkillList;
+    PtrList<MasterSkillData> m_activeMasterSkillList{}, m_battleActiveMasterSkillList{};
     bool m_isRankMatch = false;
 };
 

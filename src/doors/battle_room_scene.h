@@ -12,12 +12,12 @@ class BattleUserData;
 /// What the battle room opens with.
 struct BattleRoomSceneData {
     /// Null when the room was loaded by its type alone: it then makes one up that nobody else can join.
-    Ptr<BattleRoomData> m_roomData;
+    Ptr<BattleRoomData> m_roomData{};
     /// The opponent already in the room; null while the seat is empty.
-    Ptr<BattleUserData> m_battleUserData;
+    Ptr<BattleUserData> m_battleUserData{};
     bool m_isRankMatch = false;
     /// Unset, leaving the room loads the lobby.
-    Action<> m_onBack;
+    Action<> m_onBack{};
 };
 
 /// The waiting room of a battle between two producers: each edits the deck, says that it is ready, and the

@@ -27,18 +27,18 @@ struct CardListSceneData {
     bool m_isTutorialIdolSphere = false;
     CardListPageTitleType m_pageTitleType = CardListPageTitleType::DEFAULT;
     /// The cards on offer; unset, every owned card.
-    optional<PtrList<CardData>> m_cardList;
+    optional<PtrList<CardData>> m_cardList{};
     bool m_isChangeMember = false;
     /// Puts an entry first that takes the card out of its slot. Only with a valid `m_beforeCardData`.
     bool m_canRemove = false;
-    Ptr<CardData> m_beforeCardData;
+    Ptr<CardData> m_beforeCardData{};
     /// The decks of the ribbons and of the comparison; unset, the main deck alone.
-    optional<PtrList<IDeckData>> m_deckList;
+    optional<PtrList<IDeckData>> m_deckList{};
     POSITION_TYPE m_positionType = POSITION_TYPE::NONE;
     /// Shown greyed.
-    List<u64> m_cannotSelectedCardUniqIdList;
+    List<u64> m_cannotSelectedCardUniqIdList{};
     /// Over the empty list's own words, unless blank.
-    string m_emptyText;
+    string m_emptyText{};
     /// Whether the header and the footer lead away.
     bool m_canMove = true;
     bool m_isResetFilter = true;
@@ -50,9 +50,9 @@ struct CardListSceneData {
     /// Which of them are shown greyed.
     CardTest m_isGrayOut = [](const Ptr<CardData>&) { return false; };
     /// The choice, with the list's scene. For the remove entry, `CardData::DUMMY()`.
-    Action<Ref<SceneNode>, Ptr<CardData>> m_onReleased;
+    Action<Ref<SceneNode>, Ptr<CardData>> m_onReleased{};
     /// Unset, back leads to the idol hub.
-    Action<Ref<SceneNode>> m_onBack;
+    Action<Ref<SceneNode>> m_onBack{};
 };
 
 /// The player's cards as a grid, sorted and filtered.
@@ -75,11 +75,11 @@ struct EditMode {
     bool isTutorialDeckEdit = false;
     bool isTutorialIdolSphere = false;
     CardListPageTitleType pageTitleType = CardListPageTitleType::DECK_EDIT;
-    optional<PtrList<CardData>> cardList;
+    optional<PtrList<CardData>> cardList{};
     bool canRemove = false;
     POSITION_TYPE positionType = POSITION_TYPE::NONE;
-    Ptr<CardData> beforeCardData;
-    optional<PtrList<IDeckData>> deckList;
+    Ptr<CardData> beforeCardData{};
+    optional<PtrList<IDeckData>> deckList{};
     bool canMove = true;
     bool isResetFilter = true;
     bool isDispBestPositionIcon = false;

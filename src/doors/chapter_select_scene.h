@@ -9,10 +9,10 @@ class SupportUserData;
 
 struct ChapterSelectSceneData {
     /// Not there when the scene was loaded by its type alone.
-    optional<PtrList<SupportUserData>> m_supportUserList;
+    optional<PtrList<SupportUserData>> m_supportUserList{};
     bool m_isForceMove = false;
     /// Not read: back always leads to the produce top.
-    Action<> m_onBack;
+    Action<> m_onBack{};
 };
 
 } // namespace kelm

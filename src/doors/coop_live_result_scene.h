@@ -12,16 +12,16 @@ class QuestResultData;
 /// How a co-op live ended, for its result: the unit against the rival, each seat's points, and who left.
 struct CoopLiveResultSceneData {
     /// What the server paid; filled by `SendAndLoad`.
-    Ptr<QuestResultData> m_questResultData;
+    Ptr<QuestResultData> m_questResultData{};
     POSITION_TYPE m_myPositionType = POSITION_TYPE::CENTER;
     /// Each seat's points, in position order.
-    List<std::pair<POSITION_TYPE, Scores>> m_myTeamScoreData;
+    List<std::pair<POSITION_TYPE, Scores>> m_myTeamScoreData{};
     /// The unit's, summed.
-    Scores m_myScoreData, m_rivalScoreData;
+    Scores m_myScoreData{}, m_rivalScoreData{};
     VoltageRates m_myVoltage = {50, 50, 50}, m_rivalVoltage = {50, 50, 50};
-    Ptr<CoopLiveMst> m_coopLiveMst;
-    List<LiveUserData> m_userList;
-    List<u64> m_leftUserIdList;
+    Ptr<CoopLiveMst> m_coopLiveMst{};
+    List<LiveUserData> m_userList{};
+    List<u64> m_leftUserIdList{};
 };
 
 /// The result of a co-op live. It ends by leaving the live on the room server, closing the link and showing

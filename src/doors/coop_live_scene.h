@@ -14,21 +14,21 @@ struct CoopLiveMst;
 /// that a later change in the room does not reach the live).
 struct CoopLiveSeatData {
     LiveUserData m_user;
-    Ptr<CardData> m_mainCard;
+    Ptr<CardData> m_mainCard{};
     /// A slot may be empty.
-    PtrList<CardData> m_underCardList;
+    PtrList<CardData> m_underCardList{};
 };
 
 /// What a co-op room hands to its live: the live, the room's appeal windows, the local player's position and
 /// all five seats, members first in the room's order, then the computer's in position order.
 struct CoopLiveSceneData {
-    Ptr<CoopLiveMst> m_liveMst;
+    Ptr<CoopLiveMst> m_liveMst{};
     u32 m_appealTimingPattrenId = 0;
     POSITION_TYPE m_myPostionType = POSITION_TYPE::CENTER;
-    List<CoopLiveSeatData> m_seatList;
+    List<CoopLiveSeatData> m_seatList{};
     LiveControlType m_liveControlType = LiveControlType::SEMI_AUTO;
     bool m_isEnableAutoPlay = false;
-    PtrList<MasterSkillData> m_activeMasterSkillList;
+    PtrList<MasterSkillData> m_activeMasterSkillList{};
 
     /// Empty for a position that nobody holds.
     const CoopLiveSeatData* Seat(POSITION_TYPE position) const {

@@ -21,11 +21,11 @@ struct CoopRoomSceneData {
     bool m_isHost = true;
     /// The room to join; 0 for the host.
     u32 m_roomId = 0;
-    string m_password;
+    string m_password{};
     /// The room as created; null for a guest, who takes it from the join reply.
-    Ptr<CoopRoomData> m_roomData;
+    Ptr<CoopRoomData> m_roomData{};
     /// Unset, leaving the room loads the room creation page.
-    Action<> m_onBack;
+    Action<> m_onBack{};
 };
 
 /// The co-op room as its creator sees it: gathers up to five producers and starts the live.

@@ -11,18 +11,18 @@ struct CharaMst;
 
 struct CostumeBuySceneData {
     /// The whole line-up, of every idol.
-    PtrList<ShopCostumeData> m_list;
+    PtrList<ShopCostumeData> m_list{};
     /// Unset when the scene was loaded by its type alone: the back key then leads to the shop.
-    Action<> m_onBack;
+    Action<> m_onBack{};
 };
 
 struct CostumeBuyLineupSceneData {
     /// Unset, the first idol of the table.
-    Ptr<CharaMst> m_charaMst;
+    Ptr<CharaMst> m_charaMst{};
     /// That idol's offers, in line-up order.
-    PtrList<ShopCostumeData> m_list;
+    PtrList<ShopCostumeData> m_list{};
     /// Unset, the back key leads to the costume shop's top.
-    Action<> m_onBack;
+    Action<> m_onBack{};
 };
 
 } // namespace kelm

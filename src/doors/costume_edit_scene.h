@@ -18,13 +18,13 @@ struct CostumeEditSceneData {
     bool m_isFitting = false;
     COSTUME_TYPE m_tabType = COSTUME_TYPE::BODY;
     /// Null, the centre card of the main deck.
-    Ptr<CardData> m_cardData;
+    Ptr<CardData> m_cardData{};
     /// Unset, the idol hub opens.
-    Action<> m_onBack;
+    Action<> m_onBack{};
     /// Told of the card once it is dressed.
-    Action<Ptr<CardData>> m_onUpdate;
+    Action<Ptr<CardData>> m_onUpdate{};
     /// A step before the screen is left after a decision; unset, it goes on at once.
-    Action<Action<>> m_onSend;
+    Action<Action<>> m_onSend{};
 };
 
 /// Where the player dresses an idol's 3D model, part by part, from what she owns.

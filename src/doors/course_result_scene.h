@@ -12,9 +12,9 @@ struct QuestResultData;
 struct CourseResultSceneData {
     /// The guide explains each page.
     bool m_isTutorial = false;
-    Ptr<QuestResultData> m_questResultData;
+    Ptr<QuestResultData> m_questResultData{};
     /// Null or invalid if nobody helped.
-    Ptr<SupportUserData> m_supportUserData;
+    Ptr<SupportUserData> m_supportUserData{};
 };
 
 /// The screen that follows a produce course and hands out its rewards. Loaded by its type alone, it shows a

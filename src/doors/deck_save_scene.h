@@ -15,12 +15,12 @@ struct DeckSaveSceneData {
     /// Loads a saved unit into the main unit; otherwise saves, renames and deletes.
     bool m_isLoad = false;
     /// What a save keeps; null, the main unit.
-    Ptr<MainDeckData> m_mainDeckData;
+    Ptr<MainDeckData> m_mainDeckData{};
     /// Unset, the back button opens the unit's edit.
-    Action<> m_onBack;
-    Action<u8> m_onSaved;
+    Action<> m_onBack{};
+    Action<u8> m_onSaved{};
     /// Unset, a load ends in the unit's edit.
-    Action<u8> m_onLoaded;
+    Action<u8> m_onLoaded{};
 };
 
 /// The saved units, in numbered slots: save the unit into one, load one back, rename or delete one.

@@ -11,9 +11,9 @@ namespace kelm {
 struct ChapterHeading {
     /// 0 for none.
     u32 number = 0;
-    string name;
+    string name{};
     /// In percent. An event has none.
-    optional<int> progress;
+    optional<int> progress{};
     bool isComplete = false;
 };
 

@@ -8,13 +8,13 @@ class FreeLiveBattleUserData;
 
 struct FreeLiveBattleResultSceneData {
     /// The opponent.
-    Ptr<FreeLiveBattleUserData> m_userData;
+    Ptr<FreeLiveBattleUserData> m_userData{};
     /// An id without a row shows the first stage.
     u32 m_stageId = 0;
     /// The balance before the end message, and what it paid.
     u32 m_beforeFriendPoint = 0;
     u32 m_addFriendPoint = 0;
-    FreeLiveBattleResultData m_liveResultData;
+    FreeLiveBattleResultData m_liveResultData{};
 };
 
 /// Both units' results after a free battle; then the friend points won, and a friend request to the opponent.

@@ -18,22 +18,22 @@ using FreeLiveBattleResultData = LiveResultData;
 struct FreeLiveBattleSceneData {
     u32 m_musicId = 1;
     u32 m_stageId = 1;
-    string m_battleUserName;
+    string m_battleUserName{};
     /// The opponent's cards, by position, with their finished parameters.
-    PtrList<CardData> m_battleMainCardList;
+    PtrList<CardData> m_battleMainCardList{};
     /// Empty positions are null.
-    PtrList<CardData> m_battleUnderCardList;
-    PtrList<MasterSkillData> m_battleActiveMasterSkillList;
-    PtrList<MasterSkillData> m_activeMasterSkillList;
+    PtrList<CardData> m_battleUnderCardList{};
+    PtrList<MasterSkillData> m_battleActiveMasterSkillList{};
+    PtrList<MasterSkillData> m_activeMasterSkillList{};
     LiveControlType m_liveControlType = LiveControlType::SEMI_AUTO;
     /// The player's side starts on the automatic player.
     bool m_isEnableAutoPlay = false;
 
     // One of these runs when the screen is covered. It must load the next scene; unset, the produce top is.
     /// The song has ended, or its rest was skipped.
-    Action<FreeLiveBattleResultData> m_onFinish;
+    Action<FreeLiveBattleResultData> m_onFinish{};
     /// The player has given up.
-    Action<Action<>> m_onRetire;
+    Action<Action<>> m_onRetire{};
 };
 
 /// Sends nothing to the server: the start and the end belong to the caller. Started on its own

@@ -13,7 +13,7 @@ struct FreeLiveSceneData {
     u32 m_musicId = 0;
     u32 m_stageId = 0;
     /// In position order; an empty entry is an empty position.
-    List<Ptr<CardData>> m_mainCardList, m_underCardList;
+    List<Ptr<CardData>> m_mainCardList{}, m_underCardList{};
     FreeLiveUiType m_uiType = FreeLiveUiType::SHOW;
     /// Leaves out those who stand where the song has its back dancers.
     bool m_isHideBackDancer = false;

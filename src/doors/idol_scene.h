@@ -10,7 +10,7 @@ struct IdolSceneData {
     bool m_isForceMove = false;
     bool m_isSlideIn = true;
     /// Unset, the page has no back button and the back key leads home.
-    Action<> m_onBack;
+    Action<> m_onBack{};
 };
 
 /// The page behind the footer's idol tab: the way to the unit, the cards, the idols and their growth.

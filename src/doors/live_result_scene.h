@@ -10,10 +10,10 @@ class QuestLiveResultData;
 
 struct LiveResultSceneData {
     /// With the set-up of its live, from which a continue plays it again.
-    LiveResultData result;
-    Ptr<QuestLiveResultData> rewards;
+    LiveResultData result{};
+    Ptr<QuestLiveResultData> rewards{};
     /// When set, leaving the screen only calls this.
-    Action<> onEnd;
+    Action<> onEnd{};
 };
 
 /// Closes a live of a course. A win leads on to the story, the next lesson, the ending or the course's

@@ -14,24 +14,24 @@ class MultiBattleData;
 /// stand-by data and tells nobody.
 struct LiveVsSceneData {
     /// Shown in this order.
-    List<Ptr<MasterSkillData>> m_activeMasterSkillList;
-    string m_myName;
+    List<Ptr<MasterSkillData>> m_activeMasterSkillList{};
+    string m_myName{};
     /// Up to five.
-    List<Ptr<ICardData>> m_myCardList;
+    List<Ptr<ICardData>> m_myCardList{};
     /// Whose picture stands large on the local side.
-    Ptr<ICardData> m_myCenterCardData;
+    Ptr<ICardData> m_myCenterCardData{};
     /// Wins, rank and points, in a battle.
-    Ptr<MultiBattleData> m_myMultiBattleData;
-    string m_rivalName;
+    Ptr<MultiBattleData> m_myMultiBattleData{};
+    string m_rivalName{};
     /// The first stands large on the rival's side.
-    List<Ptr<ICardData>> m_rivalCardList;
-    Ptr<MultiBattleData> m_rivalMultiBattleData;
+    List<Ptr<ICardData>> m_rivalCardList{};
+    Ptr<MultiBattleData> m_rivalMultiBattleData{};
     /// A touch while the panels rest fades out instead of sliding them out.
     bool m_isFadeOut = false;
     /// Seconds after the slide-in at which it fades out and ends by itself.
-    optional<float> m_duration;
+    optional<float> m_duration{};
     /// Called once, when the screen ends; it loads the next scene.
-    Action<> m_onCompleted;
+    Action<> m_onCompleted{};
 };
 
 /// The short introduction before a live against a rival.

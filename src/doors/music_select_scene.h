@@ -11,15 +11,15 @@ class MusicData;
 class SceneNode;
 
 struct MusicSelectSceneData {
-    List<Ptr<MusicData>> m_list;
+    List<Ptr<MusicData>> m_list{};
     /// The song to start on; may be empty.
-    Ptr<MusicData> m_selectedMusicData;
+    Ptr<MusicData> m_selectedMusicData{};
     /// Keeps the jackets loaded when the screen closes.
     bool m_isIgnoreUnloadAssetBundle = false;
     bool m_isDispHighScore = true;
     /// Runs when the screen has closed, also after a decision. The preview has replaced the caller's music.
-    Action<> m_onBack;
-    Action<Ptr<MusicData>> m_onDecide;
+    Action<> m_onBack{};
+    Action<Ptr<MusicData>> m_onDecide{};
 };
 
 /// The carousel of songs.

@@ -30,18 +30,18 @@ private:
 
 /// A played appeal card, with the side's state at the moment it was played.
 struct AppealRequestData {
-    Ptr<kelm::AppealCardData> Card;
+    Ptr<kelm::AppealCardData> Card{};
     /// The side's selected target.
     PARAM_TYPE TargetType{};
     /// The unit's values and those of the card's position, with every modifier applied.
-    ParamData UnitParams, CardParams;
-    CounterInfo CounterData;
+    ParamData UnitParams{}, CardParams{};
+    CounterInfo CounterData{};
     bool IsAppealTime = false;
     bool IsCritical = false;
     AppealPowerData::Info AppealPower{1, 1, 1};
     float SpIncreaseValue = 1;
     /// The params that the side has already broken in its favour.
-    List<PARAM_TYPE> BreakedVoltage;
+    List<PARAM_TYPE> BreakedVoltage{};
 
     const Ptr<kelm::AppealCardData>& AppealCardData() const { return Card; }
     POSITION_TYPE PositionType() const { return Card->PositionType(); }
@@ -57,17 +57,17 @@ struct AppealRequestData {
 };
 
 struct AppealResultData {
-    Ptr<kelm::AppealCardData> Card;
+    Ptr<kelm::AppealCardData> Card{};
     /// `NONE` for an appeal on all params.
     PARAM_TYPE TargetType{};
     /// The idol who performs it: the main card at the appeal's position.
     u32 CharaId = 0;
-    Scores Score;
+    Scores Score{};
     i32 AddSpGaugeVal = 0;
     i32 StunValue = 0;
     bool IsCounterSuccess = false, IsAppealTime = false, IsCritical = false;
     /// Empty for an appeal that a room reported.
-    Ptr<const AppealRequestData> RequestData;
+    Ptr<const AppealRequestData> RequestData{};
 
     i32 VocalScore() const { return Score.Vocal; }
     i32 DanceScore() const { return Score.Dance; }
@@ -84,15 +84,21 @@ struct AppealResultData {
     bool IsSupport() const { return Card->IsSupport(); }
 
     LiveAppealDataP ToPayload() const {
-        return {Card->AppealId(), u32(Score.Vocal),   u32(Score.Dance), u32(Score.Style),
-                u32(StunValue),   u32(AddSpGaugeVal), IsCounterSuccess, IsAppealTime};
+        return {.live_appeal_id = Card->AppealId(),
+                .vocal_score = u32(Score.Vocal),
+                .dance_score = u32(Score.Dance),
+                .style_score = u32(Score.Style),
+                .stun = u32(StunValue),
+                .sp = u32(AddSpGaugeVal),
+                .counter_flag = IsCounterSuccess,
+                .is_appeal_timing = IsAppealTime};
     }
 };
 
 /// The timed appeal on the side's target, with the side's state when its timer ran out.
 struct NormalAppealRequestData {
     PARAM_TYPE TargetType{};
-    ParamData UnitParams;
+    ParamData UnitParams{};
     /// The target's power, 0 to 1000.
     u32 ChargeValue = 0;
     AppealPowerData::Info AppealPower{1, 1, 1};

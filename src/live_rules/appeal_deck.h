@@ -10,14 +10,14 @@ class RandomGenerator;
 
 /// An appeal that a card can play.
 struct AppealCardData {
-    Ptr<LiveCardData> Owner;
-    Ptr<LiveAppealMst> AppealMst;
+    Ptr<LiveCardData> Owner{};
+    Ptr<LiveAppealMst> AppealMst{};
     bool IsSpAppeal = false;
-    List<LiveAppealEffectData> EffectList;
+    List<LiveAppealEffectData> EffectList{};
     /// Where the owner stands, and whether the appeal is an under card's or the supporter's; by default the
     /// owner's own.
-    optional<POSITION_TYPE> Position;
-    optional<bool> IsUnderAppeal, IsSupportAppeal;
+    optional<POSITION_TYPE> Position{};
+    optional<bool> IsUnderAppeal{}, IsSupportAppeal{};
 
     /// Empty for the appeal id 0, and for an id that has no row.
     static Ptr<AppealCardData> CreateCard(const Ptr<LiveCardData>& cardData, POSITION_TYPE position,

@@ -17,10 +17,10 @@ enum class EffectTargetType { NONE, PLAYER, CARD };
 struct LiveAppealEffectData {
     class Playback;
 
-    Ptr<LiveAppealMst> AppealMst;
-    Ptr<LiveAppealEffectMst> EffectMst;
+    Ptr<LiveAppealMst> AppealMst{};
+    Ptr<LiveAppealEffectMst> EffectMst{};
     /// The card that plays the appeal.
-    Ptr<LiveCardData> Owner;
+    Ptr<LiveCardData> Owner{};
 
     /// The effects of an appeal, leaving out ids that have no row; none for no appeal.
     static List<LiveAppealEffectData> ListOf(const Ptr<LiveAppealMst>& appeal,

@@ -19,8 +19,8 @@ struct CoopSeatSetup {
 struct CoopLiveSetup {
     static constexpr size_t SEAT_COUNT = UnitInfo::NUMBER_OF_POSITION;
 
-    Ptr<MusicMst> Music;
-    Ptr<LiveSettingMst> Setting;
+    Ptr<MusicMst> Music{};
+    Ptr<LiveSettingMst> Setting{};
     /// As in `LiveSetup`. The clients of a room need not share it: a move that the room relays carries its
     /// own numbers.
     u64 Seed = 0;
@@ -29,10 +29,10 @@ struct CoopLiveSetup {
     optional<u32> AppealTimingPatternId = {};
     POSITION_TYPE MyPosition = POSITION_TYPE::CENTER;
     /// The whole unit: the main card of every position and all under cards.
-    Ptr<UnitInfo> Unit;
+    Ptr<UnitInfo> Unit{};
     /// In position order, from the centre outwards.
     std::array<CoopSeatSetup, SEAT_COUNT> Seats = {};
-    LiveSideSetup Rival;
+    LiveSideSetup Rival{};
     List<Ptr<MasterSkillData>> MasterSkills = {};
     /// Given to my seat alone.
     float InitialAp = 0;

@@ -25,8 +25,8 @@ struct LiveSideSetup {
 };
 
 struct LiveSetup {
-    Ptr<MusicMst> Music;
-    Ptr<LiveSettingMst> Setting;
+    Ptr<MusicMst> Music{};
+    Ptr<LiveSettingMst> Setting{};
     /// Of the live's own generator, from which every draw of its rules comes: with a frame length, it fixes
     /// the whole live.
     u64 Seed = 0;
@@ -39,7 +39,7 @@ struct LiveSetup {
     /// Played through a room: no result is applied where it is made, only as the room relays it
     /// (`LiveMatch::ApplyRelayed`).
     bool IsRelayed = false;
-    LiveSideSetup Mine, Rival;
+    LiveSideSetup Mine{}, Rival{};
 };
 
 /// A live as its screen sees it: the local player's side against the rival's, and what the live keeps beside

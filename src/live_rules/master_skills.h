@@ -17,7 +17,7 @@ struct LiveMasterSkillEffectData {
     /// The idol who holds the skill, and her unit.
     u32 CharaId = 0, UnitId = 0;
     /// The skill itself; empty for one made from its numbers.
-    Ptr<MasterSkillData> Data;
+    Ptr<MasterSkillData> Data{};
 
     bool IsFilter(const LiveCardData& card) const;
     /// Whether it acts on the side rather than on cards.

@@ -8,9 +8,9 @@ namespace kelm {
 /// What a side's skills can react to, as of one frame.
 struct SkillSituation {
     float MusicTime = 0;
-    PerParam<i32> VoltageRates;
+    PerParam<i32> VoltageRates{};
     /// By either side.
-    PerParam<bool> IsBroken;
+    PerParam<bool> IsBroken{};
     int Ap = 0;
     bool IsSpMax = false, IsRivalSpMax = false;
     bool IsStun = false, IsRivalStun = false;

@@ -6,11 +6,11 @@ namespace kelm {
 
 /// How the game is started. Empty texts stand for the defaults.
 struct GameOptions {
-    string data;    ///< Holds saves and caches, in place of the user's own folders.
-    string config;  ///< The settings file.
-    string content; ///< The built content.
-    string server;  ///< As "http://127.0.0.1:3000".
-    string scene;   ///< Started directly, instead of the notice and the title.
+    string data{};    ///< Holds saves and caches, in place of the user's own folders.
+    string config{};  ///< The settings file.
+    string content{}; ///< The built content.
+    string server{};  ///< As "http://127.0.0.1:3000".
+    string scene{};   ///< Started directly, instead of the notice and the title.
     bool offline = false;
     bool developer = false; ///< Screens show their debug panels.
 };

@@ -36,7 +36,7 @@ struct MessageType {
     detail::Subscribers* Once = nullptr;
     Ptr<char> (*NewRecord)() = nullptr;
     void (*Call)(const detail::Callback& handler, const void* record) = nullptr;
-    MessageNames Names; ///< Filled by the catalogue.
+    MessageNames Names{}; ///< Filled by the catalogue.
 
     bool IsRequest() const { return !Persistent; }
     /// The label after a marker for the direction: "[送信]定期通信".
@@ -99,7 +99,7 @@ public:
 
     template <class Request>
     bool AddRequest(string_view name, string_view label) {
-        return Add({Request::Id, name, label, &TypeOf<Request>()});
+        return Add({.Id = Request::Id, .Name = name, .Label = label, .Record = &TypeOf<Request>()});
     }
 
     template <class R>
@@ -115,7 +115,14 @@ public:
             static_cast<detail::Callback&>(handler) = callback;
             handler(*static_cast<const R*>(record));
         };
-        return Add({R::Id, name, label, &TypeOf<R>(), &persistent, &once, newRecord, call});
+        return Add({.Id = R::Id,
+                    .Name = name,
+                    .Label = label,
+                    .Record = &TypeOf<R>(),
+                    .Persistent = &persistent,
+                    .Once = &once,
+                    .NewRecord = newRecord,
+                    .Call = call});
     }
 
 private:

@@ -35,11 +35,11 @@ struct SequenceAction {
 
 /// What the client needs to know from the layers above it. Each may be left empty.
 struct Sources {
-    Func<string()> ResourceVersion;
+    Func<string()> ResourceVersion{};
     /// The ping timer runs only while this holds.
-    Func<bool()> IsLoggedIn;
+    Func<bool()> IsLoggedIn{};
     /// Holds a due ping back: during a live, or while an error dialog is open.
-    Func<bool()> IsPingHeld;
+    Func<bool()> IsPingHeld{};
 };
 void SetSources(Sources sources);
 

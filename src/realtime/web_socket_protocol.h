@@ -48,11 +48,11 @@ private:
 
 /// What the link needs to know from the layers above it. Each may be left empty.
 struct Sources {
-    Func<u64()> UserId;
+    Func<u64()> UserId{};
     /// Whether to connect over TLS.
-    Func<bool()> IsAts;
-    Func<List<u32>()> DownloadedMusicIds;
-    Func<List<u32>()> DownloadedStageIds;
+    Func<bool()> IsAts{};
+    Func<List<u32>()> DownloadedMusicIds{};
+    Func<List<u32>()> DownloadedStageIds{};
 };
 void SetSources(Sources sources);
 

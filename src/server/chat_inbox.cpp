@@ -18,10 +18,10 @@ constexpr string_view UPLOAD_PATH = "/api/files.upload";
 
 /// The parts of a multipart form by name: each part's headers and its bytes.
 struct Part {
-    string name;
-    string fileName;
-    string contentType;
-    Bytes bytes;
+    string name{};
+    string fileName{};
+    string contentType{};
+    Bytes bytes{};
 };
 
 /// The value of `key="..."` in a header.
@@ -47,7 +47,7 @@ List<Part> SplitParts(const Bytes& body, const string& boundary) {
             headersEnd == string_view::npos ? headersEnd : text.find("\r\n" + delimiter, headersEnd);
         if (next == string_view::npos) return {};
         const string_view headers = text.substr(headersBegin, headersEnd - headersBegin);
-        Part part{Quoted(headers, "name"), Quoted(headers, "filename")};
+        Part part{.name = Quoted(headers, "name"), .fileName = Quoted(headers, "filename")};
         if (const size_t type = headers.find("Content-Type: "); type != string_view::npos)
             part.contentType = string(headers.substr(type + 14, headers.find("\r\n", type) - type - 14));
         part.bytes.assign(body.begin() + static_cast<ptrdiff_t>(headersEnd + 4),

@@ -157,8 +157,14 @@ void Course::GrowMembers(const RecvQuestResultInfoR& result) {
         for (const u32 id :
              {card.costume_bodyid, card.costume_headid, card.costume_faceid, card.costume_backid})
             WearCostume(m_call, CharaIdOf(card), id, m_quest->UseStamina);
-        push.card_list.push_back({card.card_uniqid, card.level, card.exp, card.vocal, card.dance, card.style,
-                                  card.dear, card.chance_rank});
+        push.card_list.push_back({.card_uniqid = card.card_uniqid,
+                                  .level = card.level,
+                                  .exp = card.exp,
+                                  .vocal = card.vocal,
+                                  .dance = card.dance,
+                                  .style = card.style,
+                                  .dear = card.dear,
+                                  .chance_rank = card.chance_rank});
     }
     m_call.Send(push);
 }

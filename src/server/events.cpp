@@ -67,7 +67,7 @@ List<EventRankingResultDataP> SettleEventRounds(Call& call) {
         if (call.now <= round.calcEnd) continue;
         tally.settled = true;
         const u32 rank = RankEvent(call, round).self.rank;
-        RankingDetailDataP detail{rank, tally.point};
+        RankingDetailDataP detail{.rank = rank, .point = tally.point};
         for (const Ptr<EventRankingRewardMst>& row :
              EventRankingRewardTable::FindAllAtEventId(term->EventId)) {
             if (rank < row->RankLow || rank > row->RankHigh) continue;
@@ -75,7 +75,8 @@ List<EventRankingResultDataP> SettleEventRounds(Call& call) {
             SendPresent(call, detail.reward_list.back(),
                         fmt::format("For rank {} in the event \"{}\".", rank, term->EventName));
         }
-        results.push_back({term->EventId, term->EventName, detail});
+        results.push_back(
+            {.event_id = term->EventId, .event_name = term->EventName, .ranking_detail_data = detail});
     }
     return results;
 }

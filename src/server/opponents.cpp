@@ -60,12 +60,11 @@ u16 FreeBattlePointsLeft(const Call& call) {
 }
 
 optional<FreeLiveBattleUserDataP> FindOpponent(Call& call, u64 userId) {
-    const optional<SupportUserDataP> summary = FindSupporter(call, userId);
-    if (!summary) return {};
-    const PlayerSummaryDataP& player = summary->player_summary_data;
+    const optional<SupportUserDataP> supporter = FindSupporter(call, userId);
+    if (!supporter) return {};
     BattleDeckDataP deck;
     if (userId < AccountStore::FIRST_USER_ID) {
-        deck = SampleDeck(summary->support_card_data, userId, player.level);
+        deck = SampleDeck(supporter->support_card_data, userId, supporter->player_summary_data.level);
     } else if (const optional<Account> other = call.store.Load(userId)) {
         deck = StoredDeck(other->state);
     }
@@ -73,10 +72,13 @@ optional<FreeLiveBattleUserDataP> FindOpponent(Call& call, u64 userId) {
     const u32 reward = FreeBattlePointsLeft(call) > 0
                            ? static_cast<u32>(GetValue(CONST_ID::FREE_LIVE_BATTLE_FRIEND_POINT))
                            : 0;
-    return FreeLiveBattleUserDataP{{player, deck.main_card_list[0], summary->last_play_time},
-                                   IsFriendOf(call.account, userId),
-                                   reward,
-                                   std::move(deck)};
+    // She is shown with the leader of the unit she plays, not with the card she lends.
+    UserSummaryDataP summary = UserSummaryOf(*supporter);
+    summary.card_data = deck.main_card_list[0];
+    return FreeLiveBattleUserDataP{.user_summary_data = std::move(summary),
+                                   .friend_flag = IsFriendOf(call.account, userId),
+                                   .friend_point = reward,
+                                   .deck_data = std::move(deck)};
 }
 
 List<FreeLiveBattleUserDataP> ListOpponents(Call& call) {

@@ -99,7 +99,7 @@ void PushItems(Call& call, const List<ItemDataP>& before) {
     const Changes changes(before, call.State().item_list, &ItemDataP::item_uniqid);
     RecvItemUpdateAmountR amounts;
     for (const ItemDataP& item : changes.updated)
-        amounts.item_list.push_back({item.item_uniqid, item.amount});
+        amounts.item_list.push_back({.item_uniqid = item.item_uniqid, .amount = item.amount});
     RecvItemRemoveR removed;
     for (const ItemDataP& item : before)
         if (!FindBy(call.State().item_list, &ItemDataP::item_uniqid, item.item_uniqid))

@@ -8,17 +8,13 @@ namespace {
 /// How many accounts are ranked with the caller.
 constexpr int RANKED_PLAYERS = 1000;
 
-UserSummaryDataP SummaryOf(const SupportUserDataP& producer) {
-    return {producer.player_summary_data, producer.support_card_data, producer.last_play_time};
-}
-
 } // namespace
 
 Ranking RankProducers(Call& call, const PointOf& pointOf) {
     Ranking ranking;
     const auto add = [&](const Account* account, const SupportUserDataP& producer) {
         const u64 point = pointOf(account, producer);
-        if (point != 0) ranking.lines.push_back({SummaryOf(producer), point});
+        if (point != 0) ranking.lines.push_back({.summary = UserSummaryOf(producer), .point = point});
     };
     for (u64 id = 1; id <= SampleProducerCount(); ++id)
         if (const optional<SupportUserDataP> sample = FindSupporter(call, id)) add(nullptr, *sample);
@@ -28,7 +24,7 @@ Ranking RankProducers(Call& call, const PointOf& pointOf) {
             if (const optional<SupportUserDataP> producer = SupporterOf(*other)) add(&*other, *producer);
     }
     const optional<SupportUserDataP> self = SupporterOf(call.account);
-    if (self) ranking.self = {SummaryOf(*self), pointOf(&call.account, *self)};
+    if (self) ranking.self = {.summary = UserSummaryOf(*self), .point = pointOf(&call.account, *self)};
     if (ranking.self.point != 0) ranking.lines.push_back(ranking.self);
 
     std::ranges::stable_sort(ranking.lines, std::greater{}, &RankedProducer::point);

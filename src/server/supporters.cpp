@@ -22,7 +22,12 @@ constexpr std::array<Sample, 5> SAMPLES{{{"Aoba", "Just starting out!", 8},
 
 SupportUserDataP Lend(PlayerSummaryDataP player, const CardDataP& card, u32 lastPlayTime) {
     const auto point = static_cast<u16>(GetValue(CONST_ID::SUPPORT_POINT));
-    return {std::move(player), Finished(card), point, 0, 1, lastPlayTime};
+    return {.player_summary_data = std::move(player),
+            .support_card_data = Finished(card),
+            .support_point = point,
+            .friend_flag = 0,
+            .first_flag = 1,
+            .last_play_time = lastPlayTime};
 }
 
 SupportUserDataP SampleSupporter(Call& call, u32 userId) {
@@ -75,10 +80,13 @@ optional<SupportUserDataP> SupporterOf(const Account& account) {
     const CardDataP* card =
         FindBy(account.state.card_list, &CardDataP::card_uniqid, player.support_card_uniqid);
     if (!card) return {};
-    return Lend({player.user_id, player.player_id, player.name, player.level, player.title_id,
-                 player.favorite_chara_id, player.free_comment, player.multi_coop_data,
-                 player.multi_battle_data, player.total_fan, player.total_param},
-                *card, account.lastPlayTime);
+    return Lend(PlayerSummaryOf(player), *card, account.lastPlayTime);
+}
+
+UserSummaryDataP UserSummaryOf(const SupportUserDataP& producer) {
+    return {.player_summary_data = producer.player_summary_data,
+            .card_data = producer.support_card_data,
+            .last_play_time = producer.last_play_time};
 }
 
 List<SupportUserDataP> ListSupporters(Call& call) {

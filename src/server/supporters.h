@@ -13,6 +13,9 @@ CardDataP Finished(CardDataP card);
 optional<SupportUserDataP> FindSupporter(Call& call, u64 userId);
 /// What an account lends; nothing while it has no support card.
 optional<SupportUserDataP> SupporterOf(const Account& account);
+/// What others see of a producer in their lists of friends and rankings: the card she lends, and when she
+/// last played.
+UserSummaryDataP UserSummaryOf(const SupportUserDataP& producer);
 /// The sample producers' user ids are 1 to their count.
 bool IsSampleProducer(u64 userId);
 u64 SampleProducerCount();

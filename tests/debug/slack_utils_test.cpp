@@ -9,7 +9,12 @@ TEST(SlackUtils, FencesTheMessageOnceAndNamesACaptureByTheTwelveHourClock) {
     EXPECT_EQ(SlackUtils::CodeBlock("a ```b``` c"), "```a ```b``` c```");
     EXPECT_EQ(SlackUtils::CodeBlock("line\n"), "```line\n```");
 
-    std::tm afternoon{.tm_sec = 9, .tm_min = 5, .tm_hour = 13, .tm_mday = 2, .tm_mon = 0, .tm_year = 127};
+    std::tm afternoon{};
+    afternoon.tm_sec = 9;
+    afternoon.tm_min = 5;
+    afternoon.tm_hour = 13;
+    afternoon.tm_mday = 2;
+    afternoon.tm_year = 127;
     EXPECT_EQ(SlackUtils::CaptureFileName(afternoon), "2027_01_02_010509.png");
     afternoon.tm_hour = 1;
     EXPECT_EQ(SlackUtils::CaptureFileName(afternoon), "2027_01_02_010509.png");

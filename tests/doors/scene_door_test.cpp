@@ -12,7 +12,7 @@ using testing::IsEmpty;
 
 struct SampleData {
     int number = 7;
-    Action<> onBack;
+    Action<> onBack{};
 };
 
 void Noted() {}
@@ -31,7 +31,7 @@ TEST(SceneDoor, HandsTheDataOverOnce) {
     SceneDoor<SampleData> door{SceneType::TitleScene};
     EXPECT_FALSE(door.HasData());
     EXPECT_EQ(door.Take().number, 7) << "loaded by its type alone, a scene takes the defaults";
-    EXPECT_EQ(door.TakeOr([] { return SampleData{3}; }).number, 3);
+    EXPECT_EQ(door.TakeOr([] { return SampleData{.number = 3}; }).number, 3);
     EXPECT_FALSE(door.TryTake());
 }
 

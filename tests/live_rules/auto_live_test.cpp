@@ -22,8 +22,9 @@ TEST_F(AutoLiveTest, ASeedFixesTheRecord) {
                    {"ENABLE_VOLTAGE_GAUGE_RANGE", 60},
                    {"VOLTAGE_BASE_COEFFICIENT", 5},
                    {"DAMAGE_CORRECTION_VALUE", 0.7}});
-    const LiveResultData result =
-        PlayAutoLive({.Music = music, .Mine = {Unit({1, 2, 3, 4, 5})}, .Rival = {Unit({3, 3, 2, 1, 5})}}, 7);
+    const LiveResultData result = PlayAutoLive(
+        {.Music = music, .Mine = {.Unit = Unit({1, 2, 3, 4, 5})}, .Rival = {.Unit = Unit({3, 3, 2, 1, 5})}},
+        7);
     EXPECT_EQ(result.MyScore, (Scores{33830, 39740, 136760}));
     EXPECT_EQ(result.RivalScore, (Scores{48450, 61610, 227990}));
     EXPECT_EQ(result.MyVoltage, (VoltageRates{39, 42, 44}));

@@ -17,8 +17,10 @@ struct CalculatorTest : RulesTest {
 
     AppealResultData Appeal(u32 id, PARAM_TYPE target, AppealRequestData request = {},
                             Ptr<LiveCardData> owner = {}) {
-        request.Card = New<AppealCardData>(owner ? owner : card, LiveAppealTable::FindAtLiveAppealId(id),
-                                           id == SP_APPEAL);
+        request.Card =
+            New<AppealCardData>(AppealCardData{.Owner = owner ? owner : card,
+                                               .AppealMst = LiveAppealTable::FindAtLiveAppealId(id),
+                                               .IsSpAppeal = id == SP_APPEAL});
         request.UnitParams = request.CardParams = unit->Params();
         return calculator.CalcAppealParam(request, target, dice).value();
     }
@@ -73,7 +75,7 @@ TEST_F(CalculatorTest, ANormalAppealGrowsWithTheCharge) {
     EXPECT_EQ(Normal(STYLE, 499), 500);
     EXPECT_EQ(Normal(STYLE, 500), 750);
     EXPECT_EQ(Normal(NONE), 0);
-    EXPECT_EQ(calculator.CalcNormalAppealParam({NONE}).AddSpGaugeVal, 24);
+    EXPECT_EQ(calculator.CalcNormalAppealParam({.TargetType = NONE}).AddSpGaugeVal, 24);
 }
 
 TEST_F(CalculatorTest, EachKindOfAppealEffectMovesItsOwnNumber) {
@@ -176,7 +178,8 @@ TEST_F(CalculatorTest, EachKindOfSkillAndMasterSkillMovesOnlyItsOwnNumber) {
         EXPECT_EQ(Count(cases, [](const Case& other) { return other.probe() == other.raisedByHalf; }), 1);
 
         calculator.Modifiers = {};
-        calculator.Modifiers.MasterSkills.Add({MASTER_SKILL_TARGET::DECK_CARD, each.master, 50});
+        calculator.Modifiers.MasterSkills.Add(
+            {.EffectTarget = MASTER_SKILL_TARGET::DECK_CARD, .EffectType = each.master, .EffectValue = 50});
         EXPECT_EQ(each.probe(), each.raisedByHalf);
     }
 }

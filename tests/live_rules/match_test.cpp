@@ -109,7 +109,7 @@ TEST_F(MatchTest, AContinueBuffMovesTheStartingVoltageOnceForBothSides) {
     const ProduceLiveContinueBuffData buffs(
         {New<QuestContinueBuffMst>(1u, CONTINUE_BUFF_TYPE::VOLTAGE_BAR_INITIAL_UP, 10u, 30u)});
     LiveMatch continued(
-        {.Music = music, .Mine = {.Unit = Unit({1}), .ContinueBuffs = buffs}, .Rival = {Unit({1})}});
+        {.Music = music, .Mine = {.Unit = Unit({1}), .ContinueBuffs = buffs}, .Rival = {.Unit = Unit({1})}});
     Play(continued);
     EXPECT_EQ(continued.Result().MyVoltage, (VoltageRates{60, 60, 60}));
     EXPECT_EQ(continued.Result().RivalVoltage, (VoltageRates{40, 40, 40}));

@@ -197,10 +197,17 @@ TEST_F(SkillsTest, TheSideShareOfMasterSkillsCountsOnlyThoseWithATarget) {
     using enum MASTER_SKILL_EFFECT;
     LiveMasterSkillEffectManage skills;
     skills.AddMasterSkill(nullptr);
-    skills.Add({MASTER_SKILL_TARGET::NONE, AP_RECOVERY_SPEED_UP, 5});
-    skills.Add({MASTER_SKILL_TARGET::DECK_CARD, AP_RECOVERY_SPEED_UP, 7});
-    skills.Add({MASTER_SKILL_TARGET::SELF, DANCE_NORMAL_APPEAL_SPEED_UP, 3});
-    skills.Add({MASTER_SKILL_TARGET::MAIN_CARD, STYLE_TARGET_APPEAL_CHARGE_SPEED_UP, 2});
+    skills.Add(
+        {.EffectTarget = MASTER_SKILL_TARGET::NONE, .EffectType = AP_RECOVERY_SPEED_UP, .EffectValue = 5});
+    skills.Add({.EffectTarget = MASTER_SKILL_TARGET::DECK_CARD,
+                .EffectType = AP_RECOVERY_SPEED_UP,
+                .EffectValue = 7});
+    skills.Add({.EffectTarget = MASTER_SKILL_TARGET::SELF,
+                .EffectType = DANCE_NORMAL_APPEAL_SPEED_UP,
+                .EffectValue = 3});
+    skills.Add({.EffectTarget = MASTER_SKILL_TARGET::MAIN_CARD,
+                .EffectType = STYLE_TARGET_APPEAL_CHARGE_SPEED_UP,
+                .EffectValue = 2});
     EXPECT_EQ(skills.GetEffectList().Count(), 4);
     EXPECT_TRUE(skills.GetEffectList()[0].IsPlayerData());
     EXPECT_EQ(skills.GetValue(AP_RECOVERY_SPEED_UP), 12u);

@@ -295,7 +295,8 @@ TEST_F(Link, AFailedOpeningShowsTheDialogAndNeverCallsBack) {
 TEST_F(Link, AnOpeningThatNeverCompletesFailsOnTheGamesClock) {
     // A port that takes the connection and never answers the upgrade.
     const int silent = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    sockaddr_in address{
+        .sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
     socklen_t length = sizeof address;
     ASSERT_EQ(bind(silent, reinterpret_cast<sockaddr*>(&address), length), 0);
     ASSERT_EQ(listen(silent, 1), 0);

@@ -10,12 +10,6 @@ using enum RESULT_CODE;
 
 class FreeBattleTest : public ServerTest {
 protected:
-    TestClient Producer(const string& name) {
-        TestClient client = Device(name);
-        client.SignUp(name);
-        return client;
-    }
-
     static List<FreeLiveBattleUserDataP> Opponents(TestClient& client) {
         return client.Do(RecvFreeLiveBattleGetUser{}).Got<RecvFreeLiveBattleGetUserInfoR>().battle_user_list;
     }

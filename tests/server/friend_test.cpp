@@ -11,12 +11,6 @@ using enum FRIEND_STATUS;
 
 class FriendTest : public ServerTest {
 protected:
-    TestClient Producer(const string& uuid) {
-        TestClient client = Device(uuid);
-        client.SignUp(uuid);
-        return client;
-    }
-
     static u64 UserId(TestClient& client) { return client.State().player_data.user_id; }
 
     /// Each relation as the user id of the other producer and its status.

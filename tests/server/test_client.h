@@ -111,6 +111,13 @@ protected:
         return {[this](const HttpRequest& request) { return game.Serve(request); }, std::move(uuid)};
     }
 
+    /// A device whose producer, named as the device, has signed up.
+    TestClient Producer(const string& name) {
+        TestClient client = Device(name);
+        client.SignUp(name);
+        return client;
+    }
+
     u32 now = 1798761600; // 2027/01/01 09:00 on the game's clock.
     test::TempFolder folder;
     GameServer game{folder / "data", folder / "content"};

@@ -28,14 +28,14 @@ private:
 /// only when something that they depend on has changed.
 struct Job {
     /// For messages; unique.
-    string name;
+    string name{};
     /// The keys of every source that it reads. Its step's code (the folder of the file that adds the
     /// job, and tools/content/common) counts too.
-    List<string> inputs;
+    List<string> inputs{};
     /// Throws to fail the build.
-    Action<const Output&> run;
+    Action<const Output&> run{};
     /// Anything else that the result depends on, such as one row of a table.
-    string parameters;
+    string parameters{};
 };
 
 struct Options {

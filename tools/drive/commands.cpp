@@ -104,9 +104,9 @@ void WaitScene(Driver& driver, const Line& line) {
 /// `until CONDITION NAME COMMAND...` repeats commands, parted by ";", for ten minutes of game time at most.
 void Until(Driver& driver, const Line& line) {
     constexpr float PAUSE = 0.2f;
-    List<Line> body{{line.place}};
+    List<Line> body{{.place = line.place}};
     for (const string& word : line.arguments | std::views::drop(2))
-        word == ";" ? body.push_back({line.place}) : body.back().arguments.push_back(word);
+        word == ";" ? body.push_back({.place = line.place}) : body.back().arguments.push_back(word);
     for (float waited = 0; !Holds(line.Text(0), line.Text(1)); waited += PAUSE) {
         Require(waited < 600, "that did not come true");
         for (const Line& command : body) driver.Run(command.Rest(0));

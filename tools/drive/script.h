@@ -6,9 +6,9 @@ namespace kelm::drive {
 
 /// One command of a journey.
 struct Line {
-    string place; ///< "file:line", for messages.
-    string command;
-    List<string> arguments;
+    string place{}; ///< "file:line", for messages.
+    string command{};
+    List<string> arguments{};
 
     /// These throw for an argument that is missing or no number.
     const string& Text(size_t index) const;

@@ -15,8 +15,8 @@ string LinkName(int chain, int link) {
 }
 
 void AddSway(AnimationClip& clip, const string& path, float phase) {
-    AnimationTrack position{path, AnimationTrack::Property::Position};
-    AnimationTrack rotation{path, AnimationTrack::Property::Rotation};
+    AnimationTrack position{.path = path, .property = AnimationTrack::Property::Position};
+    AnimationTrack rotation{.path = path, .property = AnimationTrack::Property::Rotation};
     for (int key = 0; key < KEYS; ++key) {
         const float time = key / (KEYS - 1.f), swing = std::sin(time * 6.283f + phase);
         const Quat turn = Rotations::FromEuler({swing * 20, swing * 10, 5});

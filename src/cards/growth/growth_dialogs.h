@@ -17,11 +17,11 @@ namespace growth {
 /// What a page's preview shows besides the price, each kind its own; unset figures have no label.
 struct GrowthPreview {
     u32 price = 0;
-    optional<u32> exp, beforeLevel, afterLevel;
-    optional<u32> beforeChanceRank, afterChanceRank;
-    optional<u32> talentLevel, talentLevelMax;
+    optional<u32> exp{}, beforeLevel{}, afterLevel{};
+    optional<u32> beforeChanceRank{}, afterChanceRank{};
+    optional<u32> talentLevel{}, talentLevelMax{};
     /// In percent.
-    optional<float> successRate;
+    optional<float> successRate{};
 };
 
 /// The base card, the materials chosen and what they would do, and the buttons that clear or spend them.
@@ -50,10 +50,10 @@ private:
 
 /// The texts of one confirmation.
 struct GrowthCheck {
-    SYSTEM_TEXT_ID info;
-    SYSTEM_TEXT_ID rareWarning;
+    SYSTEM_TEXT_ID info{};
+    SYSTEM_TEXT_ID rareWarning{};
     u32 price = 0;
-    optional<float> successRate;
+    optional<float> successRate{};
 };
 
 /// Asks before materials are spent: each of them, the coins before and after, and a tick for rare cards. It

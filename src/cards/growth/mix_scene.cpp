@@ -65,8 +65,9 @@ class MixScene : public GrowthScene {
         task.Add([hasCopy](Action<> next) {
             hasCopy ? OpenOkCancel(DIALOG_TEXT_ID::MIX_SAME_WARNING, next) : next();
         });
-        AddCheckStep(task,
-                     {SYSTEM_TEXT_ID::MIX_MIX_CHECK_INFO, SYSTEM_TEXT_ID::MIX_RARE_WARNING, Preview().price});
+        AddCheckStep(task, {.info = SYSTEM_TEXT_ID::MIX_MIX_CHECK_INFO,
+                            .rareWarning = SYSTEM_TEXT_ID::MIX_RARE_WARNING,
+                            .price = Preview().price});
         const auto result = AddSendAndAnimStep<MixResultData>(
             task, &MngCardData::SendMixCard,
             [normal = m_successAnim, great = m_greatAnim](const MixResultData& done) -> Ref<CardAnimePlayer> {

@@ -37,8 +37,9 @@ class TrainingScene : public GrowthScene {
         SingleTask task;
         AddLackCurrencyStep(task, DIALOG_TEXT_ID::MIX_LACK_CURRENCY);
         AddRefusalStep(task, m_baseCardData->IsChanceRankMax(), DIALOG_TEXT_ID::TRAINING_CHANCE_RANK_LIMIT);
-        AddCheckStep(task, {SYSTEM_TEXT_ID::TRAINING_TRAINING_CHECK_INFO,
-                            SYSTEM_TEXT_ID::TRAINING_RARE_WARNING, Preview().price});
+        AddCheckStep(task, {.info = SYSTEM_TEXT_ID::TRAINING_TRAINING_CHECK_INFO,
+                            .rareWarning = SYSTEM_TEXT_ID::TRAINING_RARE_WARNING,
+                            .price = Preview().price});
         const auto result = AddSendAndAnimStep<TrainingResultData>(
             task, &MngCardData::SendTrainingCard,
             [anim = m_successAnim](const TrainingResultData&) -> Ref<CardAnimePlayer> { return anim; });

@@ -110,9 +110,9 @@ void InitCardUI::Close(Action<> onCompleted) {
 
 void SelectTask::Play(const Ptr<CharaData>& chara, Action<> onCompleted) {
     using enum TUTORIAL_TEXT_ID;
-    PlayImpl({chara,
-              DIALOG_TEXT_ID::IDOL_DETAIL_SELECT_FAVORITE,
-              {CHARA_SELECT_201, CHARA_SELECT_202, CHARA_SELECT_203}},
+    PlayImpl({.chara = chara,
+              .dialogTextId = DIALOG_TEXT_ID::IDOL_DETAIL_SELECT_FAVORITE,
+              .tutorialTextIdList = {CHARA_SELECT_201, CHARA_SELECT_202, CHARA_SELECT_203}},
              std::move(onCompleted));
 }
 
@@ -121,9 +121,9 @@ void SelectTask::PlayAtRandom(Action<> onCompleted) {
     const PtrList<CharaData> charas = idol_list::CreateDetailList(idol_list::CreateUnitList(true), true);
     if (charas.empty()) return;
     using enum TUTORIAL_TEXT_ID;
-    PlayImpl({charas[Random::Range(0, charas.Count())],
-              DIALOG_TEXT_ID::IDOL_DETAIL_SELECT_FAVORITE_AT_RANDOM,
-              {CHARA_SELECT_301, CHARA_SELECT_302, CHARA_SELECT_303}},
+    PlayImpl({.chara = charas[Random::Range(0, charas.Count())],
+              .dialogTextId = DIALOG_TEXT_ID::IDOL_DETAIL_SELECT_FAVORITE_AT_RANDOM,
+              .tutorialTextIdList = {CHARA_SELECT_301, CHARA_SELECT_302, CHARA_SELECT_303}},
              std::move(onCompleted));
 }
 

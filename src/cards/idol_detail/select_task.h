@@ -68,10 +68,10 @@ public:
 
 private:
     struct Choice {
-        Ptr<CharaData> chara;
+        Ptr<CharaData> chara{};
         DIALOG_TEXT_ID dialogTextId = DIALOG_TEXT_ID::None;
-        List<TUTORIAL_TEXT_ID> tutorialTextIdList;
-        PtrList<CardData> cardList;
+        List<TUTORIAL_TEXT_ID> tutorialTextIdList{};
+        PtrList<CardData> cardList{};
     };
     void PlayImpl(Choice choice, Action<> onCompleted);
 

@@ -38,16 +38,16 @@ struct Choice {
 /// The parameters of a `ShowMessage` line.
 struct MessageLine {
     /// An object id, or a name to show as it is. Empty keeps the speaker.
-    string name;
-    string message;
+    string name{};
+    string message{};
     /// Seconds a character.
     float interval = 0;
     bool isClear = false;
     /// Who stays lit.
-    Ids talkers;
+    Ids talkers{};
     int fontSize = 0;
     string voiceName{NONE_NAME};
-    string mobSpriteName;
+    string mobSpriteName{};
     string commonVoiceName{NONE_NAME};
 };
 

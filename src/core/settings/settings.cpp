@@ -27,8 +27,12 @@ Values Read(const string& file) {
         return asText(entries.if_contains(name), name, length);
     };
 
-    Values values{text("key", 32),   text("iv", 16),        text("hashKey"),
-                  text("basicUser"), text("basicPassword"), {{"local", "127.0.0.1"}}};
+    Values values{.key = text("key", 32),
+                  .iv = text("iv", 16),
+                  .hashKey = text("hashKey"),
+                  .basicUser = text("basicUser"),
+                  .basicPassword = text("basicPassword"),
+                  .hosts = {{"local", "127.0.0.1"}}};
     const auto readGroup = [&](const char* name, auto& texts) {
         const boost::json::value* group = entries.if_contains(name);
         if (!group) return;

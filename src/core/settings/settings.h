@@ -9,13 +9,13 @@
 namespace kelm::Settings {
 
 struct Values {
-    string key;     ///< Cipher key, 32 bytes.
-    string iv;      ///< Initialisation vector, 16 bytes.
-    string hashKey; ///< The first part of every signing key.
-    string basicUser;
-    string basicPassword;
-    std::map<string, string, std::less<>> hosts;    ///< By role: "host" or "host:port".
-    std::map<string, string, std::less<>> services; ///< Keys and ids at outside services.
+    string key{};     ///< Cipher key, 32 bytes.
+    string iv{};      ///< Initialisation vector, 16 bytes.
+    string hashKey{}; ///< The first part of every signing key.
+    string basicUser{};
+    string basicPassword{};
+    std::map<string, string, std::less<>> hosts{};    ///< By role: "host" or "host:port".
+    std::map<string, string, std::less<>> services{}; ///< Keys and ids at outside services.
 };
 
 /// Replaces the settings. Throws, naming the file and the entry, if it is missing or malformed.

@@ -22,8 +22,8 @@ namespace {
 
 /// One start, shared by its steps.
 struct Run {
-    StartTaskData data;
-    Ptr<FreeLiveBattleStartData> startData;
+    StartTaskData data{};
+    Ptr<FreeLiveBattleStartData> startData{};
 };
 
 template <class Card>
@@ -77,7 +77,7 @@ void LoadLive(const Run& run, Action<> onCompleted) {
 void StartTask::Play(const StartTaskData& data, Action<> onCompleted) {
     // A player who owns no song or stage has nothing to start.
     if (data.m_musicId == 0 || data.m_stageId == 0) return;
-    const auto run = New<Run>(Run{data});
+    const auto run = New<Run>(Run{.data = data});
     SingleTask task;
     task.Add([run](Action<> next) {
         if (!run->data.m_userData) return OpenOk(DIALOG_TEXT_ID::FREE_LIVE_BATTLE_SETUP_FRIEND_EMPTY);

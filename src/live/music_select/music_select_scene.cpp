@@ -46,7 +46,8 @@ KELM_COMPONENT(MusicItemUI)
 
 class MusicSelectScene : public PickerSceneBase {
     void DoLoadContent(Action<> onCompleted) override {
-        m_data = MusicSelectDoor::door.TakeOr([] { return MusicSelectSceneData{MngMusicData::List()}; });
+        m_data =
+            MusicSelectDoor::door.TakeOr([] { return MusicSelectSceneData{.m_list = MngMusicData::List()}; });
         m_data.m_list = ToCarouselOrder(m_data.m_list, m_data.m_selectedMusicData);
         sortData.ResetFilter();
 

@@ -14,11 +14,11 @@ class Widget;
 
 struct UnitResultUIData {
     bool isHost = false; ///< This side takes a tied param.
-    string name;
-    Scores score;
-    VoltageRates voltage, rivalVoltage;
+    string name{};
+    Scores score{};
+    VoltageRates voltage{}, rivalVoltage{};
     /// Absent where no rank is shown.
-    optional<LiveRank> rank;
+    optional<LiveRank> rank{};
 };
 
 /// One side's panel. `SetDisp` leaves it blank, and each tween brings in a part.

@@ -25,9 +25,9 @@ struct LiveThreeDSceneData {
     /// Of the player's own idol.
     POSITION_TYPE m_mainPosition = POSITION_TYPE::CENTER;
     /// Card i stands at position i + 1; an empty one leaves its place free. A sixth is the supporter.
-    List<Ptr<CardData>> m_mainCardList;
+    List<Ptr<CardData>> m_mainCardList{};
     /// Every appeal that may be played. Empty entries are dropped.
-    List<Ptr<LiveAppealMst>> m_appealMstList;
+    List<Ptr<LiveAppealMst>> m_appealMstList{};
     u32 m_musicId = 0;
     u32 m_stageId = 0;
     /// The hall's echo. The player's live setting overrules it.

@@ -26,11 +26,11 @@ constexpr int EventCellsPerLine(int count) {
 
 /// What a panel shows of one bonus.
 struct BonusCard {
-    string m_term;
-    List<BonusCell> m_cells;
+    string m_term{};
+    List<BonusCell> m_cells{};
     bool m_isDispDay = true; ///< Whether the cells show their numbers.
-    string m_backgroundFilename;
-    string m_nextTerm; ///< Of a time bonus's next window, if there is one.
+    string m_backgroundFilename{};
+    string m_nextTerm{}; ///< Of a time bonus's next window, if there is one.
 };
 
 // Each is empty for a bonus that cannot be shown.

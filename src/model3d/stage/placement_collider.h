@@ -10,8 +10,8 @@ namespace kelm {
 class SurfaceCollider : public Component {
 public:
     struct Hit {
-        Vec3 point;
-        Vec3 normal;
+        Vec3 point{};
+        Vec3 normal{};
         float distance = 0;
     };
 

@@ -204,8 +204,9 @@ public:
 private:
     void DoLoadContent(Action<> onCompleted) override {
         BattleRoomSceneData data = BattleRoomDoor::door.TakeOr([] {
-            return BattleRoomSceneData{New<BattleRoomData>(
-                "", 0, true, static_cast<u32>(MngServerInfo::NowUt()) + DUMMY_ROOM_SECONDS)};
+            return BattleRoomSceneData{
+                .m_roomData = New<BattleRoomData>(
+                    "", 0, true, static_cast<u32>(MngServerInfo::NowUt()) + DUMMY_ROOM_SECONDS)};
         });
         m_roomData = data.m_roomData;
         m_isRankMatch = data.m_isRankMatch;

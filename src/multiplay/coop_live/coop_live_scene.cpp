@@ -79,7 +79,9 @@ Ptr<ICardData> PlayedCard(const Ptr<CardData>& card, bool isMine) {
 CoopLiveSceneData StandByData() {
     const Ptr<CoopRoomUserData> host = CoopRoomUserData::CreateMyUserData(POSITION_TYPE::CENTER);
     CoopLiveSceneData data{.m_liveMst = CoopLiveTable::First()};
-    data.m_seatList.push_back({LiveUserData(host, false, -1), host->MainCard(), host->UnderCardList()});
+    data.m_seatList.push_back({.m_user = LiveUserData(host, false, -1),
+                               .m_mainCard = host->MainCard(),
+                               .m_underCardList = host->UnderCardList()});
     int number = 0;
     for (const POSITION_TYPE position : CoopLiveMatch::POSITIONS) {
         if (position == POSITION_TYPE::CENTER) continue;

@@ -15,8 +15,9 @@ namespace kelm::coop_room {
 namespace {
 
 CoopLiveSeatData SeatOf(const Ptr<CoopRoomUserData>& member, bool isCom, int comNumber) {
-    return {LiveUserData(member, isCom, comNumber), New<CardData>(*member->MainCard()),
-            Snapshot(member->UnderCardList())};
+    return {.m_user = LiveUserData(member, isCom, comNumber),
+            .m_mainCard = New<CardData>(*member->MainCard()),
+            .m_underCardList = Snapshot(member->UnderCardList())};
 }
 
 } // namespace

@@ -21,13 +21,13 @@ KELM_RECORD(Payload, (string, channel), (string, username), (string, text), (str
 
 /// A file for the upload call.
 struct Upload {
-    string channels;
-    string username;
-    string token;
-    string initialComment;
-    string fileName;
-    string contentType;
-    Bytes file;
+    string channels{};
+    string username{};
+    string token{};
+    string initialComment{};
+    string fileName{};
+    string contentType{};
+    Bytes file{};
 };
 
 namespace IncomingWebhooks {

@@ -23,16 +23,16 @@ struct AnimationTrack {
         optional<Ease> ease = Ease::Linear; ///< Of the way to this key; none holds the one before until then.
     };
 
-    string path; ///< From the animator's object, as "Hips/Spine"; empty for that object itself.
+    string path{}; ///< From the animator's object, as "Hips/Spine"; empty for that object itself.
     Property property = Property::Position;
-    List<Key> keys;
+    List<Key> keys{};
 
     /// The components that are written: `count` of them from `first`, taken from the start of a value.
     int first = 0;
     int count = 3;
 
-    string field;       ///< For `Field`: "alpha", "shake.power" or "Sprite.alpha".
-    List<string> texts; ///< The keys as written, for a field that is no number: a text, flag or enum.
+    string field{};       ///< For `Field`: "alpha", "shake.power" or "Sprite.alpha".
+    List<string> texts{}; ///< The keys as written, for a field that is no number: a text, flag or enum.
 };
 
 /// A cue at a moment of a clip.

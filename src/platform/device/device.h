@@ -8,10 +8,10 @@
 namespace kelm::Device {
 
 struct Hooks {
-    Func<string()> GetClipboardText;
-    Action<const string&> SetClipboardText;
+    Func<string()> GetClipboardText{};
+    Action<const string&> SetClipboardText{};
     /// Hands an address to the browser, without a shell; false when no browser could be started.
-    Func<bool(const string&)> OpenUrl;
+    Func<bool(const string&)> OpenUrl{};
 };
 void SetHooks(Hooks hooks);
 

@@ -18,10 +18,10 @@ struct HttpHeader {
 string FindHeader(const List<HttpHeader>& headers, string_view name);
 
 struct HttpRequest {
-    string Url; ///< http or https. Certificates are verified. Only a GET follows redirects.
+    string Url{}; ///< http or https. Certificates are verified. Only a GET follows redirects.
     string Method = "GET";
-    List<HttpHeader> Headers; ///< Sent in order. There is no cookie store: cookies are plain headers.
-    Bytes Body;
+    List<HttpHeader> Headers{}; ///< Sent in order. There is no cookie store: cookies are plain headers.
+    Bytes Body{};
     float ConnectTimeoutSeconds = 30; ///< Wall-clock time; 0 for no limit.
     float TimeoutSeconds = 0;         ///< Of the whole transfer; 0 for no limit.
     size_t MaxBodyBytes = 256u << 20; ///< A longer reply ends in `HttpState::Error`.

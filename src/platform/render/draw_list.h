@@ -52,7 +52,7 @@ struct QuadVertex {
 /// Everything it points at must live until the camera has drawn.
 struct QuadBatch {
     /// Four per quad, going round it in either direction.
-    std::span<const QuadVertex> vertices;
+    std::span<const QuadVertex> vertices{};
     /// From the vertices' space to world space.
     Mat4 toWorld{1.0f};
     /// None draws plain colour. Made by `New`; given to the shader as "_MainTex".
@@ -61,10 +61,10 @@ struct QuadBatch {
     /// Replaces the standard shader and `blend`.
     Material* material = nullptr;
     /// In the vertices' space; nothing is drawn outside it.
-    optional<Rect> clip;
+    optional<Rect> clip{};
     /// Width of the fade inside the clip's edges, in the vertices' space.
     Vec2 clipSoftness{0.0f};
-    DrawOrder order;
+    DrawOrder order{};
     /// Hidden by nearer solid things: for particles in a 3D scene.
     bool depthTest = false;
 };

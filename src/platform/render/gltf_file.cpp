@@ -70,7 +70,9 @@ GltfFile::GltfFile(const AssetFile& file) {
     // A name inside a model never reaches the file system.
     parser.SetFsCallbacks({.FileExists = [](const string&, void*) { return false; },
                            .ExpandFilePath = [](const string& path, void*) { return path; },
-                           .ReadWholeFile = [](Bytes*, string*, const string&, void*) { return false; }});
+                           .ReadWholeFile = [](Bytes*, string*, const string&, void*) { return false; },
+                           .WriteWholeFile = nullptr,
+                           .user_data = nullptr});
     string error, warning;
     if (!parser.LoadBinaryFromMemory(&gltf, &error, &warning, file.bytes.data(), file.bytes.size()))
         Throw(ErrorKind::InvalidData, "{}", TrimAscii(error));

@@ -10,10 +10,10 @@ class Material : public Asset, public Properties {
 public:
     /// Settings that replace those of the shader's first pass.
     struct Overrides {
-        optional<BlendMode> blend;
-        optional<CullMode> cull;
-        optional<bool> depthTest;
-        optional<bool> depthWrite;
+        optional<BlendMode> blend{};
+        optional<CullMode> cull{};
+        optional<bool> depthTest{};
+        optional<bool> depthWrite{};
     };
 
     explicit Material(Ptr<Shader> shader, string name = "");

@@ -256,7 +256,10 @@ private:
     AnimationTrack ReadTrack(const string& path, string_view target,
                              const tinygltf::AnimationSampler& sampler) const {
         using enum AnimationTrack::Property;
-        AnimationTrack track{path, target == "rotation" ? Rotation : target == "scale" ? Scale : Position};
+        AnimationTrack track{.path = path,
+                             .property = target == "rotation" ? Rotation
+                                         : target == "scale"  ? Scale
+                                                              : Position};
         track.count = track.property == Rotation ? 4 : 3;
         const Vec4 mirror = track.property == Rotation ? MIRROR_ROTATION
                                                        : Vec4(track.property == Scale ? Vec3(1) : MIRROR, 0);

@@ -14,10 +14,10 @@ namespace kelm {
 class Shader : public Asset {
 public:
     struct Pass {
-        RenderState state;
-        string define;  ///< a macro defined in this pass alone
-        int minLod = 0; ///< the pass is left out while `MaximumLod` is lower
-        u64 unless = 0; ///< and for materials with this keyword
+        RenderState state{};
+        string define{}; ///< a macro defined in this pass alone
+        int minLod = 0;  ///< the pass is left out while `MaximumLod` is lower
+        u64 unless = 0;  ///< and for materials with this keyword
     };
 
     /// Throws, naming the file and line, at a `#pragma` it does not understand.

@@ -10,10 +10,10 @@ struct LayoutPlan;
 
 /// What `Layout::Check` finds.
 struct LayoutReport {
-    List<string> errors;    ///< Each begins with a file and a line.
-    List<string> assetKeys; ///< The assets that fields name and the other layouts drawn on, sorted.
+    List<string> errors{};    ///< Each begins with a file and a line.
+    List<string> assetKeys{}; ///< The assets that fields name and the other layouts drawn on, sorted.
     /// The objects, detached and with their asset fields empty, for checks of a higher layer's own.
-    List<Ptr<SceneObject>> roots;
+    List<Ptr<SceneObject>> roots{};
 };
 
 /// A tree of objects and components written in XML: a scene, a template, or a library of pieces and

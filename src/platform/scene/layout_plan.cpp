@@ -83,7 +83,7 @@ public:
         ReadChildren(BodyOf(file), scope, top);
         if (!top.settings.empty()) Fail(BodyOf(file), scope, "a field stands outside every object");
 
-        LayoutPlan plan{std::move(top.children)};
+        LayoutPlan plan{.roots = std::move(top.children)};
         for (const auto& [key, layout] : m_files) plan.layoutKeys.push_back(key);
         return plan;
     }
@@ -254,13 +254,15 @@ private:
     }
 
     LayoutSetting ReadField(pugi::xml_node element, const Scope& scope) {
-        LayoutSetting field{element.name(), Value(element.text().get(), element, scope),
-                            Where(element, scope)};
+        LayoutSetting field{.path = element.name(),
+                            .value = Value(element.text().get(), element, scope),
+                            .where = Where(element, scope)};
         field.isElement = true;
         for (const pugi::xml_attribute attribute : element.attributes())
             if (!IsOneOf(attribute.name(), {"if", "unless"}))
-                field.inner.push_back(
-                    {attribute.name(), Value(attribute.value(), element, scope), field.where});
+                field.inner.push_back({.path = attribute.name(),
+                                       .value = Value(attribute.value(), element, scope),
+                                       .where = field.where});
         ForEachElement(element, scope, [&](pugi::xml_node child, const Scope& childScope) {
             AddElement(field.inner, ReadField(child, childScope));
         });
@@ -279,7 +281,7 @@ private:
             piece != pieces.end() && !IsInside(element, piece->second.element))
             return UsePiece(piece->second, element, scope);
 
-        LayoutObject object{string(tag.substr(tag.rfind('.') + 1)), Where(element, scope)};
+        LayoutObject object{.name = string(tag.substr(tag.rfind('.') + 1)), .where = Where(element, scope)};
         if (tag != "Object") AddComponent(tag, element, scope, object);
         ReadAttributes(element, scope, object, [](const char*) { return false; });
         ReadChildren(element, scope, object);
@@ -309,7 +311,10 @@ private:
                 const auto [type, path] = SplitClass(name);
                 const ComponentType* component =
                     type.empty() ? nullptr : AddComponent(type, element, scope, object);
-                object.settings.push_back({string(path), std::move(value), where, component});
+                object.settings.push_back({.path = string(path),
+                                           .value = std::move(value),
+                                           .where = where,
+                                           .component = component});
             }
         }
     }

@@ -11,10 +11,10 @@ class Texture;
 
 /// One picture of an atlas. Lengths are design units.
 struct AtlasSprite {
-    Rect uv;
-    Vec2 size;
+    Rect uv{};
+    Vec2 size{};
     /// Left, top, right and bottom edges that keep their size when the sprite is sliced.
-    Vec4 border;
+    Vec4 border{};
 };
 
 /// Named sprites on one texture, from a file such as "Atlas/Common.xml".

@@ -48,7 +48,7 @@ List<Text> Texts() {
     List<Text> texts;
     for (auto entry = stack.begin(); entry != stack.end(); ++entry) {
         ForEachComponent<Widget>(*entry->object, [&](const Widget& widget) {
-            Text text{entry->object, widget.IsEnabled() ? widget.VisibleText() : ""};
+            Text text{.object = entry->object, .text = widget.IsEnabled() ? widget.VisibleText() : ""};
             if (text.text.empty()) return;
             text.screenRect = entry->ToScreen(widget.LocalRect());
             if (!HasArea(text.screenRect)) return;

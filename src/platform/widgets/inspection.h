@@ -7,12 +7,12 @@
 namespace kelm::Inspection {
 
 struct Text {
-    Ref<SceneObject> object;
+    Ref<SceneObject> object{};
     /// Without mark-up.
-    string text;
-    Rect screenRect;
+    string text{};
+    Rect screenRect{};
     /// What a tap on the text hits; empty if nothing.
-    Ref<SceneObject> hit;
+    Ref<SceneObject> hit{};
     /// Behind something that takes touches and is no part of it, such as a dialog's backdrop.
     bool covered = false;
 };

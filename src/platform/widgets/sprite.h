@@ -42,10 +42,10 @@ protected:
 private:
     /// What a name stands for.
     struct Found {
-        string name;
-        Ptr<Atlas> atlas;
+        string name{};
+        Ptr<Atlas> atlas{};
         const AtlasSprite* image = nullptr;
-        Ptr<TextBlock> caption;
+        Ptr<TextBlock> caption{};
     };
 
     const Found& Resolve() const;

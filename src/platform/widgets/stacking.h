@@ -11,8 +11,8 @@ struct StackedObject {
     /// Its own included.
     float alpha = 1;
     /// In the canvas's space.
-    optional<Rect> clip;
-    Vec2 clipSoftness;
+    optional<Rect> clip{};
+    Vec2 clipSoftness{};
     int sortingOrder = 0;
     u32 frontRank = 0;
 

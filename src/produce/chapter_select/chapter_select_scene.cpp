@@ -155,7 +155,7 @@ KELM_COMPONENT(ChapterSelectScene)
 void kelm::ChapterSelectDoor::SendAndLoad(bool isForceMove, Action<> onCompleted) {
     door.SendAndLoad(Protocol::SendPlayerGetSupportList,
                      [=](PtrList<SupportUserData> users) {
-                         return ChapterSelectSceneData{users, isForceMove};
+                         return ChapterSelectSceneData{.m_supportUserList = users, .m_isForceMove = isForceMove};
                      },
                      {.onCompleted = onCompleted});
 }

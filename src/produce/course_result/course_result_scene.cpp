@@ -88,9 +88,10 @@ class CourseResultScene : public MenuSceneBase {
     }
 
     CourseResultSceneData SampleData() const {
-        return {m_dummyIsTutorial, QuestResultData::CreateDummy(
-                                       QUEST_RESULT_TYPE::MAIN_STORY, false, m_dummyCardCount,
-                                       m_dummyItemCount, {m_dummyOldMissionClear, m_dummyMissionClear})};
+        return {.m_isTutorial = m_dummyIsTutorial,
+                .m_questResultData = QuestResultData::CreateDummy(
+                    QUEST_RESULT_TYPE::MAIN_STORY, false, m_dummyCardCount, m_dummyItemCount,
+                    {m_dummyOldMissionClear, m_dummyMissionClear})};
     }
 
     const QuestResultData& Result() const { return *m_data.m_questResultData; }

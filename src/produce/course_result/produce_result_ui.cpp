@@ -17,8 +17,8 @@ namespace kelm::course_result {
 
 /// Holds one of the two, or neither.
 struct RewardSlot {
-    Ptr<RewardCardData> card;
-    Ptr<RewardItemData> item;
+    Ptr<RewardCardData> card{};
+    Ptr<RewardItemData> item{};
 };
 
 class RewardSlotUI : public ScrollItemBehaviour {

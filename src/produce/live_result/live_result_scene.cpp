@@ -38,11 +38,11 @@ namespace {
 
 /// For a scene that is started on its own.
 LiveResultSceneData SampleData() {
-    return {{.MyScore{41000, 52000, 30000},
-             .RivalScore{36000, 31000, 38000},
-             .MyVoltage{56, 78, 41},
-             .RivalVoltage{44, 22, 59}},
-            New<QuestLiveResultData>()};
+    return {.result = {.MyScore{41000, 52000, 30000},
+                       .RivalScore{36000, 31000, 38000},
+                       .MyVoltage{56, 78, 41},
+                       .RivalVoltage{44, 22, 59}},
+            .rewards = New<QuestLiveResultData>()};
 }
 
 } // namespace
@@ -120,10 +120,17 @@ class ResultScene : public MenuSceneBase {
         // A turn whose live has no row is ranked by the first.
         Ptr<QuestLiveMst> live = QuestLiveTable::FindOrFirst(&QuestLiveMst::LiveId, turn.LiveId());
         if (!live) live = New<QuestLiveMst>();
-        m_unitResultUIList->SetDisp({true, MngPlayerData::Name(), result.MyScore, result.MyVoltage,
-                                     result.RivalVoltage, live->GetRank(result.MyScore.Total())},
-                                    {false, turn.RivalUnitData()->RivalUnitName(), result.RivalScore,
-                                     result.RivalVoltage, result.MyVoltage});
+        m_unitResultUIList->SetDisp({.isHost = true,
+                                     .name = MngPlayerData::Name(),
+                                     .score = result.MyScore,
+                                     .voltage = result.MyVoltage,
+                                     .rivalVoltage = result.RivalVoltage,
+                                     .rank = live->GetRank(result.MyScore.Total())},
+                                    {.isHost = false,
+                                     .name = turn.RivalUnitData()->RivalUnitName(),
+                                     .score = result.RivalScore,
+                                     .voltage = result.RivalVoltage,
+                                     .rivalVoltage = result.MyVoltage});
         m_paramInfoUI->SetDisp(*m_data.rewards);
     }
 

@@ -14,7 +14,7 @@ void LiveSetupDoor::OnFinish(const LiveResultData& result) {
         ToPlayerResultData(result, result.CardList, 0,
                            result.ProduceLiveSceneData ? result.ProduceLiveSceneData->m_continueCount : 0),
         result.IsWin(), [result](const Ptr<QuestLiveResultData>& rewards) {
-            LiveResultDoor::Load({result, rewards});
+            LiveResultDoor::Load({.result = result, .rewards = rewards});
         });
 }
 

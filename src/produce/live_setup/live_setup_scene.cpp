@@ -221,14 +221,15 @@ class SetupScene : public MenuSceneBase {
         const Scores mine = ScoresOf(reply->m_scoreInfo.user_score_data),
                      rival = ScoresOf(reply->m_scoreInfo.rival_score_data);
         MusicPreviewer::Stop();
-        LiveResultDoor::LoadWithFade({{.ProduceLiveSceneData = New<ProduceLiveSceneData>(MakeLiveSceneData()),
-                                       .MyScore = mine,
-                                       .RivalScore = rival,
-                                       .MyVoltage = SkipVoltageData(mine, rival),
-                                       .RivalVoltage = SkipVoltageData(rival, mine),
-                                       .CardList = MngDeckData::MainDeckData()->AllCardList()},
-                                      New<QuestLiveResultData>(MngLessonData::Data()->QuestId(),
-                                                               reply->m_resultInfo.live_result_data)});
+        LiveResultDoor::LoadWithFade(
+            {.result = {.ProduceLiveSceneData = New<ProduceLiveSceneData>(MakeLiveSceneData()),
+                        .MyScore = mine,
+                        .RivalScore = rival,
+                        .MyVoltage = SkipVoltageData(mine, rival),
+                        .RivalVoltage = SkipVoltageData(rival, mine),
+                        .CardList = MngDeckData::MainDeckData()->AllCardList()},
+             .rewards = New<QuestLiveResultData>(MngLessonData::Data()->QuestId(),
+                                                 reply->m_resultInfo.live_result_data)});
     }
 
     Ref<UIButtonEvent> m_menuButtonUI, m_selectMusicButtonUI, m_skipButtonUI, m_startButtonUI,

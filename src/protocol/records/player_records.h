@@ -41,6 +41,10 @@ KELM_RECORD(PlayerSummaryDataP, (u64, user_id, "u"), (string, player_id, "p"), (
             (string, free_comment, "f"), (MultiCoopDataP, multi_coop_data, "mcd"),
             (MultiBattleDataP, multi_battle_data, "mbd"), (u64, total_fan, "tf"), (u32, total_param, "tp"));
 
+/// The one place a producer's summary is made from her record, field by field, so that a field added to both
+/// reaches the others who see her.
+PlayerSummaryDataP PlayerSummaryOf(const PlayerDataP& player);
+
 /// One balance.
 KELM_RECORD(CurrencyDataP, (CURRENCY_TYPE, currency_type, "c"), (u32, amount, "a"));
 

@@ -22,6 +22,9 @@ KELM_RECORD(RoomPlayerSummaryDataP, (u64, user_id, "u"), (string, name, "n"), (u
             (u32, title_id, "ti"), (u32, favorite_chara_id, "fci"), (u32, total_param, "tp"),
             (string, free_comment, "fc"));
 
+/// What the others in a room see of a producer, made from her record in this one place.
+RoomPlayerSummaryDataP RoomPlayerSummaryOf(const PlayerDataP& player);
+
 KELM_RECORD(RoomUserDataP, (POSITION_TYPE, position_type, "pt"),
             (RoomPlayerSummaryDataP, player_summary_data, "p"), (DeckDataP, deck_data, "d"),
             (u8, ready_flag, "r"));

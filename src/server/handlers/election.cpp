@@ -92,7 +92,7 @@ void RankingElectionGetResult(Call& call, const RecvRankingElectionGetResult& re
             ERROR_ELECTION_NOT_OPEN);
     RecvRankingElectionGetResultInfoR reply;
     for (const ElectionRankingDataP& line : Count(call, request.ranking_id))
-        reply.ranking_list.push_back({line.rank, 0, line.chara_id, line.votes});
+        reply.ranking_list.push_back({.rank = line.rank, .chara_id = line.chara_id, .votes = line.votes});
     call.Send(reply);
 }
 

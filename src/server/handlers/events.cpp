@@ -24,7 +24,7 @@ List<RankingDataP> Lines(const Ranking& ranking, u32 first, u32 count) {
     List<RankingDataP> lines;
     for (const RankedProducer& line : ranking.lines)
         if (line.rank >= first && lines.size() < count)
-            lines.push_back({line.rank, line.summary, line.point});
+            lines.push_back({.rank = line.rank, .user_summary_data = line.summary, .point = line.point});
     return lines;
 }
 
@@ -34,9 +34,16 @@ void EventGetList(Call& call, const RecvEventGetList&) {
     for (const Ptr<EventTermMst>& term : EventTermTable::List()) {
         const EventRound round = RoundOf(term, call.now);
         if (round.status == EVENT_STATUS::NONE) continue;
-        info.event_list.push_back({term->EventId, term->EventName, term->EventType,
-                                   static_cast<u8>(term->RankingFlag), round.status, term->SpriteName,
-                                   round.begin, round.end, round.end, round.calcEnd});
+        info.event_list.push_back({.event_id = term->EventId,
+                                   .event_name = term->EventName,
+                                   .event_type = term->EventType,
+                                   .event_ranking_flag = static_cast<u8>(term->RankingFlag),
+                                   .event_status = round.status,
+                                   .sprite_name = term->SpriteName,
+                                   .begin_time = round.begin,
+                                   .end_time = round.end,
+                                   .calc_begin_time = round.end,
+                                   .calc_end_time = round.calcEnd});
     }
     call.Send(info);
 }

@@ -45,8 +45,7 @@ bool IsAtLimit(const Account& account) {
 optional<FriendDataP> Describe(Call& call, u64 userId, const FriendLink* link) {
     const optional<SupportUserDataP> other = FindSupporter(call, userId);
     if (!other) return {};
-    FriendDataP data{{other->player_summary_data, other->support_card_data, other->last_play_time},
-                     link ? link->status : NONE};
+    FriendDataP data{.user_summary_data = UserSummaryOf(*other), .status = link ? link->status : NONE};
     if (link) {
         data.request_time = link->requestTime;
         data.regist_time = link->registTime;

@@ -34,7 +34,11 @@ GachaDataP Offer(Call& call, const GachaMst& gacha) {
     const GachaTally tally = found ? *found : GachaTally{gacha.GachaId};
     const bool isDailyOpen =
         HasDailyDraw(gacha) && (tally.lastOnceTime == 0 || !IsToday(call, tally.lastOnceTime));
-    return {gacha.GachaId, tally.count, static_cast<u8>(isDailyOpen), gacha.BeginTime, gacha.EndTime};
+    return {.gacha_id = gacha.GachaId,
+            .count = tally.count,
+            .daily_once_flag = static_cast<u8>(isDailyOpen),
+            .begin_time = gacha.BeginTime,
+            .end_time = gacha.EndTime};
 }
 
 void GachaGetList(Call& call, const RecvGachaGetList&) {

@@ -30,9 +30,10 @@ Ptr<RankingGroupMst> HeldGroup() {
 
 template <class Info>
 Info InfoOf(const Ranking& ranking) {
-    Info info{.self_ranking_data = {ranking.self.rank, ranking.self.point}};
+    Info info{.self_ranking_data = {.rank = ranking.self.rank, .point = ranking.self.point}};
     for (const RankedProducer& line : ranking.lines)
-        info.ranking_list.push_back({line.rank, line.summary, line.point});
+        info.ranking_list.push_back(
+            {.rank = line.rank, .user_summary_data = line.summary, .point = line.point});
     return info;
 }
 
@@ -100,7 +101,7 @@ List<RankingResultDataP> SettleProducerRanking(Call& call) {
     if (!group || last == 0 || last >= week) return {};
     const u32 rankingId = group->ProducerRankingId;
     const RankedProducer self = RankByFans(call).self;
-    RankingDetailDataP detail{self.rank, self.point};
+    RankingDetailDataP detail{.rank = self.rank, .point = self.point};
     for (const Ptr<RankingRewardMst>& row : RankingRewardTable::FindAllAtRankingId(rankingId)) {
         if (self.rank == 0 || self.rank < row->RankLow || self.rank > row->RankHigh) continue;
         detail.reward_list.push_back({row->RewardType, row->RewardId, row->RewardAmount});
@@ -108,7 +109,7 @@ List<RankingResultDataP> SettleProducerRanking(Call& call) {
                     fmt::format("For rank {} in the weekly producer ranking.", self.rank));
     }
     SettleTitles(call, rankingId, detail);
-    return {{group->RankingGroupId, detail}};
+    return {{.ranking_group_id = group->RankingGroupId, .ranking_detail_data = detail}};
 }
 
 void AddRankingRoutes(Routes& routes) {

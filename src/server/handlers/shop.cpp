@@ -28,16 +28,17 @@ void ShopGetLineup(Call& call, const RecvShopGetLineup& request) {
     for (const Ptr<ShopGoodsMst>& goods : ShopGoodsTable::FindAllAtLineupId(request.lineup_id)) {
         if (!IsOnSale(call, *goods)) continue;
         const GoodsTally* bought = FindBy(call.account.goods, &GoodsTally::goodsId, goods->GoodsId);
-        lineup.shop_goods_list.push_back({goods->GoodsId,
-                                          goods->GoodsName,
-                                          goods->HuriganaName,
-                                          goods->GoodsDetail,
-                                          goods->ConsumeType,
-                                          goods->Price,
-                                          {goods->RewardType, goods->RewardId, goods->RewardAmount},
-                                          bought ? bought->count : 0,
-                                          goods->BuyLimit,
-                                          goods->BuyExpireTime});
+        lineup.shop_goods_list.push_back(
+            {.goods_id = goods->GoodsId,
+             .goods_name = goods->GoodsName,
+             .hurigana_name = goods->HuriganaName,
+             .goods_detail = goods->GoodsDetail,
+             .consume_type = goods->ConsumeType,
+             .price = goods->Price,
+             .reward_data = {goods->RewardType, goods->RewardId, goods->RewardAmount},
+             .buy_amount = bought ? bought->count : 0,
+             .buy_limit = goods->BuyLimit,
+             .buy_expire_time = goods->BuyExpireTime});
     }
     call.Send(lineup);
 }
@@ -67,8 +68,12 @@ void ShopGetCostumeLineup(Call& call, const RecvShopGetCostumeLineup&) {
     RecvShopGetCostumeLineupInfoR lineup;
     for (const Ptr<ShopCostumeMst>& offer : ShopCostumeTable::List())
         lineup.shop_costume_list.push_back(
-            {offer->GoodsId, OrEmpty(CostumeTable::FindAtCostumeId(offer->CostumeId)).CostumeName,
-             offer->CharaId, offer->CostumeId, offer->ConsumeType, offer->Price});
+            {.goods_id = offer->GoodsId,
+             .goods_name = OrEmpty(CostumeTable::FindAtCostumeId(offer->CostumeId)).CostumeName,
+             .chara_id = offer->CharaId,
+             .costume_id = offer->CostumeId,
+             .consume_type = offer->ConsumeType,
+             .price = offer->Price});
     call.Send(lineup);
 }
 

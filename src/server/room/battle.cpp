@@ -34,7 +34,9 @@ List<BattleCardDataP> CardsOf(const Account& account, const List<u64>& mains, co
 }
 
 BattleUserDataP UserDataOf(const Seat& seat) {
-    return {seat.summary, seat.battleRecord, static_cast<u8>(seat.isReady)};
+    return {.player_summary_data = seat.summary,
+            .multi_battle_data = seat.battleRecord,
+            .ready_flag = static_cast<u8>(seat.isReady)};
 }
 
 /// Seats a producer with the cards of her main deck.

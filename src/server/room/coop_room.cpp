@@ -53,7 +53,10 @@ u32 TotalParamOf(const DeckDataP& deck) {
 }
 
 RoomUserDataP UserDataOf(const Seat& seat) {
-    return {seat.position, seat.summary, seat.deck, static_cast<u8>(seat.isReady)};
+    return {.position_type = seat.position,
+            .player_summary_data = seat.summary,
+            .deck_data = seat.deck,
+            .ready_flag = static_cast<u8>(seat.isReady)};
 }
 
 void RequireNotInRoom(RoomCall& call) {
@@ -111,7 +114,7 @@ W::RecvRoomJoinR RoomJoin(RoomCall& call, const W::RecvRoomJoin& request) {
     seat.summary.total_param = TotalParamOf(seat.deck);
     call.rooms.TellRoom(room, W::RecvRoomJoinNotify{{UserDataOf(seat)}}, call.UserId());
 
-    RoomDataP data{room.id, room.setting, {}, room.expire};
+    RoomDataP data{.room_id = room.id, .room_setting_data = room.setting, .expire = room.expire};
     for (const Seat& member : room.seats) data.user_list.push_back(UserDataOf(member));
     return {SUCCESS, data};
 }

@@ -124,7 +124,7 @@ Seat& Rooms::Sit(Room& room, u64 userId, POSITION_TYPE position) {
     Seat& seat = room.seats.emplace_back();
     seat.userId = userId;
     seat.position = position;
-    seat.summary = SummaryOf(account);
+    seat.summary = RoomPlayerSummaryOf(account.state.player_data);
     seat.battleRecord = account.state.player_data.multi_battle_data;
     roomOfUser[userId] = room.id;
     const u32 expire = clock() + ROOM_LIFETIME;
@@ -132,12 +132,6 @@ Seat& Rooms::Sit(Room& room, u64 userId, POSITION_TYPE position) {
         TellRoom(room, WebSocket::RecvRoomUpdateExpireNotify{expire}, userId);
     room.expire = expire;
     return seat;
-}
-
-RoomPlayerSummaryDataP Rooms::SummaryOf(const Account& account) const {
-    const PlayerDataP& player = account.state.player_data;
-    return {player.user_id,           player.name,        player.level,       player.title_id,
-            player.favorite_chara_id, player.total_param, player.free_comment};
 }
 
 List<MasterSkillDataP> Rooms::MasterSkillsOf(u64 userId, const List<CardDataP>& cards) const {
@@ -285,9 +279,14 @@ List<RoomSummaryDataP> RoomServer::FindCoopRooms(u32 liveId, ROOM_GUIDANCE_TYPE 
         if (!ownerName.empty() && host.summary.name.find(ownerName) == string::npos) continue;
         RoomSettingDataP shown = setting;
         shown.password.clear();
-        found.push_back({room.id, shown, static_cast<u8>(!setting.password.empty()), host.summary.name,
-                         host.summary.level, host.summary.title_id, host.summary.favorite_chara_id,
-                         static_cast<u8>(room.seats.size()), ""});
+        found.push_back({.room_id = room.id,
+                         .room_setting_data = shown,
+                         .password_flag = static_cast<u8>(!setting.password.empty()),
+                         .player_name = host.summary.name,
+                         .player_level = host.summary.level,
+                         .player_title_id = host.summary.title_id,
+                         .favorite_chara_id = host.summary.favorite_chara_id,
+                         .user_num = static_cast<u8>(room.seats.size())});
     }
     return found;
 }

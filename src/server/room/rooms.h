@@ -160,8 +160,6 @@ public:
     /// Moves a room on when every seat has done what its phase waits for.
     void Advance(Room& room, u32 now);
 
-    /// What others see of a producer.
-    RoomPlayerSummaryDataP SummaryOf(const Account& account) const;
     /// The master skills that a producer's idols of these cards have learnt, which a live puts to work.
     List<MasterSkillDataP> MasterSkillsOf(u64 userId, const List<CardDataP>& cards) const;
 };

@@ -72,11 +72,12 @@ class CostumeBuyScene : public MenuSceneBase {
     }
 
     void OnReleasedCharaButtonUI(const Ptr<CharaMst>& chara) {
-        CostumeBuyLineupSceneData data{
-            chara, FindAll(m_list, [id = chara->CharaId](const Ptr<ShopCostumeData>& offer) {
-                return offer->CharaId() == id;
-            })};
-        data.m_onBack = Weak(this, [this] { m_slideUI->PlaySlideIn(); });
+        const CostumeBuyLineupSceneData data{
+            .m_charaMst = chara,
+            .m_list = FindAll(
+                m_list,
+                [id = chara->CharaId](const Ptr<ShopCostumeData>& offer) { return offer->CharaId() == id; }),
+            .m_onBack = Weak(this, [this] { m_slideUI->PlaySlideIn(); })};
         m_slideUI->PlaySlideOut(Weak(this, [this, data] {
             CostumeBuyLineupDoor::door.OpenOver(GetSceneObject(), data, &CostumeBuyLineupSceneData::m_onBack);
         }));

@@ -57,7 +57,7 @@ void DownloadProgressUI::ChangeDispType() {
 
 void DownloadStatusUI::Add(const IProcess& process) {
     auto entry = std::ranges::find(m_entries, process.Name(), &Entry::name);
-    if (entry == m_entries.end()) entry = m_entries.insert(m_entries.begin(), Entry{process.Name()});
+    if (entry == m_entries.end()) entry = m_entries.insert(m_entries.begin(), Entry{.name = process.Name()});
     entry->progress = process.Progress();
     while (!m_entries.empty() && m_entries.Count() >= m_lines) m_entries.pop_back();
 

@@ -46,8 +46,8 @@ public:
 
 private:
     struct Entry {
-        string name;
-        float progress;
+        string name{};
+        float progress{};
     };
 
     Ref<Label> m_textUI;

@@ -7,7 +7,7 @@
 namespace kelm::title {
 
 DownloadTask::DownloadTask(const Ref<DownloadProgressUI>& progressUI, const Ref<DownloadStatusUI>& statusUI)
-    : m_state(New<State>(State{progressUI, statusUI})) {}
+    : m_state(New<State>(State{.progressUI = progressUI, .statusUI = statusUI})) {}
 
 void DownloadTask::Play(ProcessList list, Action<> onError, Action<> onCompleted) {
     m_state->list = std::move(list);

@@ -25,9 +25,9 @@ public:
 
 private:
     struct State {
-        Ref<DownloadProgressUI> progressUI;
-        Ref<DownloadStatusUI> statusUI;
-        ProcessList list;
+        Ref<DownloadProgressUI> progressUI{};
+        Ref<DownloadStatusUI> statusUI{};
+        ProcessList list{};
         int maxProgress = 0; ///< Every process, also those completed before.
         int nowProgress = 0; ///< Those that have succeeded since.
     };

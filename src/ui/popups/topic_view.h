@@ -33,17 +33,18 @@ private:
 /// on the server. Its steps are made once and played again for each viewing.
 class ViewTask {
 public:
-    explicit ViewTask(Ref<TopicViewUI> topicCheckUI) : m_state(New<State>(State{std::move(topicCheckUI)})) {}
+    explicit ViewTask(Ref<TopicViewUI> topicCheckUI)
+        : m_state(New<State>(State{.m_topicCheckUI = std::move(topicCheckUI)})) {}
 
     void Play(const Ptr<TopicMst>& topic, PtrList<TopicMst> list, Action<> onCompleted);
 
 private:
     /// What the steps read: that of the latest viewing.
     struct State {
-        Ref<TopicViewUI> m_topicCheckUI;
-        Ptr<TopicMst> m_topicMst;
-        PtrList<TopicMst> m_topicMstList;
-        PtrList<TopicData> m_viewedTopicList;
+        Ref<TopicViewUI> m_topicCheckUI{};
+        Ptr<TopicMst> m_topicMst{};
+        PtrList<TopicMst> m_topicMstList{};
+        PtrList<TopicData> m_viewedTopicList{};
     };
 
     Ptr<State> m_state;

@@ -12,13 +12,13 @@ struct SimpleMenuSlideData {
     float InDelay = 0.3f;
     float InDuration = 0.8f;
     Ease InEase = Ease::OutExpo;
-    Curve InCurve;
+    Curve InCurve{};
     /// Between the starts of one object and the next.
     float InInterval = 0.06f;
     float OutDelay = 0;
     float OutDuration = 0.7f;
     Ease OutEase = Ease::InQuart;
-    Curve OutCurve;
+    Curve OutCurve{};
     float OutInterval = 0;
     /// Leaves on the side opposite to where it came from.
     bool IsOutReverse = true;

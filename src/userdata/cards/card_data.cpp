@@ -218,8 +218,14 @@ bool IsInvalid(const Ptr<CardData>& card) {
 }
 
 CardParamDataP ToCardParamDataP(const CardData& card) {
-    return {card.UniqId(), card.Level(), card.Exp(),  card.Vocal(),
-            card.Dance(),  card.Style(), card.Dear(), card.ChanceRank()};
+    return {.card_uniqid = card.UniqId(),
+            .level = card.Level(),
+            .exp = card.Exp(),
+            .vocal = card.Vocal(),
+            .dance = card.Dance(),
+            .style = card.Style(),
+            .dear = card.Dear(),
+            .chance_rank = card.ChanceRank()};
 }
 
 } // namespace kelm

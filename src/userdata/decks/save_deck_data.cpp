@@ -69,7 +69,10 @@ int FindIndexAtDeckNum(const PtrList<SaveDeckData>& decks, u8 deckNum) {
 }
 
 DeckCostumeDataP ToDeckCostumeDataP(const CardDataP& card) {
-    return {card.costume_bodyid, card.costume_headid, card.costume_faceid, card.costume_backid};
+    return {.bodyid = card.costume_bodyid,
+            .headid = card.costume_headid,
+            .faceid = card.costume_faceid,
+            .backid = card.costume_backid};
 }
 
 SaveDeckDataP CreateSaveDeckDataP(u8 deckNum, const IDeckData& deck) {
@@ -79,7 +82,10 @@ SaveDeckDataP CreateSaveDeckDataP(u8 deckNum, const IDeckData& deck) {
 }
 
 SaveDeckDataP CreateSaveDeckDataP(u8 deckNum, const MainDeckDataP& deck, const List<CardDataP>& cards) {
-    SaveDeckDataP saved{deckNum, "デッキ", deck.card_uniqid_list, deck.under_card_uniqid_list};
+    SaveDeckDataP saved{.deck_num = deckNum,
+                        .deck_name = "デッキ",
+                        .card_uniqid_list = deck.card_uniqid_list,
+                        .under_card_uniqid_list = deck.under_card_uniqid_list};
     for (int i = 0; i < std::min<int>(IDeckData::CARD_SLOT_COUNT, deck.card_uniqid_list.Count()); ++i) {
         const u64 id = deck.card_uniqid_list[i];
         const auto card = std::ranges::find(cards, id, &CardDataP::card_uniqid);

@@ -53,7 +53,7 @@ public:
 class ElectionRankingData : public Wrapper<ElectionRankingResultDataP>, public IRankingData {
 public:
     explicit ElectionRankingData(const ElectionRankingDataP& data)
-        : Wrapper({data.rank, 0, data.chara_id, data.votes}), m_isResult(false) {}
+        : Wrapper({.rank = data.rank, .chara_id = data.chara_id, .votes = data.votes}), m_isResult(false) {}
     explicit ElectionRankingData(const ElectionRankingResultDataP& data) : Wrapper(data), m_isResult(true) {}
 
     bool IsResult() const { return m_isResult; }

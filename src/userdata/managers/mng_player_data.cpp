@@ -178,11 +178,11 @@ Ptr<CardData> SupportCardData() {
 }
 
 UserSummaryDataP ToUserSummaryDataP() {
+    PlayerSummaryDataP player = PlayerSummaryOf(g_data);
+    // The unit as it stands here, which the server may not have counted yet.
+    player.total_param = MngDeckData::MainDeckData()->TotalParam();
     const Ptr<CardData> center = MngDeckData::CenterCardData();
-    return {{UserId(), PlayerId(), Name(), Level(), TitleId(), FavoriteCharaId(), FreeComment(),
-             g_multiCoopData->Data(), g_multiBattleData->Data(), TotalFan(),
-             MngDeckData::MainDeckData()->TotalParam()},
-            center ? center->Data() : CardDataP()};
+    return {.player_summary_data = std::move(player), .card_data = center ? center->Data() : CardDataP()};
 }
 
 void SetFavoriteCharaId(u32 charaId) {

@@ -25,7 +25,7 @@ struct OfflineConfig {
     /// Every idol knows this many, from the top of the table.
     u32 m_abilityCount = 50;
     u32 m_maxCard = 200;
-    StarDataP m_starData;
+    StarDataP m_starData{};
     u32 m_freeCurrencyAmount = 99999;
     u32 m_friendCurrencyAmount = 99999;
     u32 m_billingCurrencyAmount = 99999;

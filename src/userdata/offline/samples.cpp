@@ -54,7 +54,7 @@ UserSummaryDataP User(int index, const PtrList<CharaMst>& favourites = CharaTabl
     player.total_param = Range(99999u);
     CardDataP card = CreateDummyCardDataP(index);
     for (u32* value : {&card.vocal, &card.dance, &card.style}) *value = Range(99999u);
-    return {player, card};
+    return {.player_summary_data = player, .card_data = card};
 }
 
 /// The score is drawn first.
@@ -62,7 +62,7 @@ template <class Line>
 List<Line> Ranking(u32 firstRank, const PtrList<CharaMst>& favourites) {
     return Generate(LIST_LENGTH, [&](int i) {
         const u64 score = Range(999999u);
-        return Line{firstRank + i, User(i, favourites), score};
+        return Line{.rank = firstRank + i, .user_summary_data = User(i, favourites), .point = score};
     });
 }
 
@@ -195,15 +195,20 @@ List<PresentDataP> Presents() {
 }
 
 List<FriendDataP> Friends(int count, const List<FRIEND_STATUS>& states) {
-    return Generate(count, [&](int i) { return FriendDataP{User(i), ElementAtRandom(states)}; });
+    return Generate(count, [&](int i) {
+        return FriendDataP{.user_summary_data = User(i), .status = ElementAtRandom(states)};
+    });
 }
 
 List<SupportUserDataP> SupportUsers() {
     return Generate(LIST_LENGTH, [](int i) {
         UserSummaryDataP user = User(i);
         user.player_summary_data.total_param = 0;
-        return SupportUserDataP{user.player_summary_data, user.card_data, static_cast<u16>(10 * Range(6)),
-                                Flag(), Flag()};
+        return SupportUserDataP{.player_summary_data = user.player_summary_data,
+                                .support_card_data = user.card_data,
+                                .support_point = static_cast<u16>(10 * Range(6)),
+                                .friend_flag = Flag(),
+                                .first_flag = Flag()};
     });
 }
 
@@ -212,7 +217,10 @@ List<FreeLiveBattleUserDataP> FreeLiveBattleUsers() {
     BattleDeckDataP deck{Select(own->CardListWithoutNull(), AsSupportCard)};
     for (const Ptr<CardData>& card : own->UnderCardList())
         deck.under_card_list.push_back(card ? BattleCardDataP{{AsSupportCard(card)}} : BattleCardDataP());
-    return Generate(LIST_LENGTH, [&](int i) { return FreeLiveBattleUserDataP{User(i), Flag(), 0, deck}; });
+    return Generate(LIST_LENGTH, [&](int i) {
+        return FreeLiveBattleUserDataP{
+            .user_summary_data = User(i), .friend_flag = Flag(), .deck_data = deck};
+    });
 }
 
 List<RankingDataP> EventRanking(u32 firstRank) {

@@ -10,11 +10,14 @@ namespace kelm::Protocol {
 namespace {
 
 Ptr<RankingData> OwnLine(const PtrList<RankingData>& nearby) {
-    if (IsOffline()) return New<RankingData>(RankingDataP{1, MngPlayerData::ToUserSummaryDataP(), 999999});
+    if (IsOffline())
+        return New<RankingData>(RankingDataP{
+            .rank = 1, .user_summary_data = MngPlayerData::ToUserSummaryDataP(), .point = 999999});
     const auto own = Find(nearby, [](const Ptr<RankingData>& line) {
         return line->UserSummaryData()->UserId() == MngPlayerData::UserId();
     });
-    return own ? own : New<RankingData>(RankingDataP{0, MngPlayerData::ToUserSummaryDataP(), 0});
+    return own ? own
+               : New<RankingData>(RankingDataP{.user_summary_data = MngPlayerData::ToUserSummaryDataP()});
 }
 
 /// The success callback of either producer ranking.

@@ -8,10 +8,11 @@ namespace kelm {
 
 Ptr<BattleUserData> BattleUserData::CreateMyData() {
     const PlayerDataP& me = MngPlayerData::Data();
-    const u32 totalParam = MngDeckData::MainDeckData()->TotalParam();
-    return New<BattleUserData>(
-        BattleUserDataP{{me.user_id, me.name, me.level, me.title_id, me.favorite_chara_id, totalParam},
-                        me.multi_battle_data});
+    RoomPlayerSummaryDataP summary = RoomPlayerSummaryOf(me);
+    // The unit as it stands here, which the server may not have counted yet.
+    summary.total_param = MngDeckData::MainDeckData()->TotalParam();
+    return New<BattleUserData>(BattleUserDataP{.player_summary_data = std::move(summary),
+                                               .multi_battle_data = me.multi_battle_data});
 }
 
 TimeSpan BattleRoomData::TimeSpan() const {

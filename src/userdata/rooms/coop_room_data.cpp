@@ -28,13 +28,18 @@ CoopRoomUserData::CoopRoomUserData(const RoomUserDataP& data)
 
 CoopRoomUserData::CoopRoomUserData(u64 userId, string name, u16 level, u32 titleId, u32 totalParam,
                                    POSITION_TYPE position, const IDeckData& deck)
-    : Wrapper({position, {userId, std::move(name), level, titleId, 0, totalParam}}),
+    : Wrapper({.position_type = position,
+               .player_summary_data = {.user_id = userId,
+                                       .name = std::move(name),
+                                       .level = level,
+                                       .title_id = titleId,
+                                       .total_param = totalParam}}),
       m_underCards(Snapshot(deck.AllCardList())) {
     m_mainCard = Dequeue(m_underCards);
 }
 
 CoopRoomUserData::CoopRoomUserData(const CoopRoomUserData& member, POSITION_TYPE position)
-    : Wrapper({position, member.m_data.player_summary_data}),
+    : Wrapper({.position_type = position, .player_summary_data = member.m_data.player_summary_data}),
       m_mainCard(New<CardData>(*member.MainList()[ToIndex(position)])),
       m_underCards(Snapshot(Without(NotNull(member.AllCardList()), m_mainCard))) {}
 

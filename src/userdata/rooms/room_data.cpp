@@ -29,8 +29,9 @@ RoomSummaryData::RoomSummaryData(const RoomSummaryDataP& data)
 Ptr<RoomSummaryData> RoomSummaryData::CreateDummy(u32 id) {
     return New<RoomSummaryData>(RoomSummaryDataP{
         .room_id = id,
-        .room_setting_data = {OrEmpty(ElementAtRandom(CoopLiveTable::List())).LiveId,
-                              RandomEnum<ROOM_GUIDANCE_TYPE>(), "", "よろしくダミー"},
+        .room_setting_data = {.live_id = OrEmpty(ElementAtRandom(CoopLiveTable::List())).LiveId,
+                              .room_guidance_type = RandomEnum<ROOM_GUIDANCE_TYPE>(),
+                              .comment = "よろしくダミー"},
         .player_name = fmt::format("ダミーさん@{}", id),
         .player_level = static_cast<u16>(RandomUtils::Range(1, 100)),
         .player_title_id = OrEmpty(ElementAtRandom(TitleTable::List())).TitleId,

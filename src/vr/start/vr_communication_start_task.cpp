@@ -16,7 +16,8 @@ namespace kelm::vr {
 
 VrCommunicationStartTask::VrCommunicationStartTask(Ref<VrModeSelectUI> vrModeSelectUI,
                                                    Ref<VrReadyUI> vrReadyUI)
-    : m_state(std::make_shared<State>(State{std::move(vrModeSelectUI), std::move(vrReadyUI)})) {}
+    : m_state(std::make_shared<State>(
+          State{.m_vrModeSelectUI = std::move(vrModeSelectUI), .m_vrReadyUI = std::move(vrReadyUI)})) {}
 
 void VrCommunicationStartTask::Play(const Ref<SceneNode>& sceneObject, Ptr<CardData> cardData,
                                     Ptr<VrCommunicationSceneMst> vrMst, Action<bool> onSetActive,

@@ -29,14 +29,14 @@ public:
               Action<bool> onSetActive, Action<> onBack = {}, Action<> onCompleted = {});
 
     struct State {
-        Ref<VrModeSelectUI> m_vrModeSelectUI;
-        Ref<VrReadyUI> m_vrReadyUI;
-        Ref<SceneNode> m_sceneObject;
+        Ref<VrModeSelectUI> m_vrModeSelectUI{};
+        Ref<VrReadyUI> m_vrReadyUI{};
+        Ref<SceneNode> m_sceneObject{};
         VR_CONTROL_MODE m_vrCtrlMode = VR_CONTROL_MODE::NORMAL;
-        Ptr<CardData> m_cardData;
-        Ptr<VrCommunicationSceneMst> m_vrMst;
-        Action<bool> m_onSetActive;
-        Action<> m_onBack;
+        Ptr<CardData> m_cardData{};
+        Ptr<VrCommunicationSceneMst> m_vrMst{};
+        Action<bool> m_onSetActive{};
+        Action<> m_onBack{};
     };
 
 private:

@@ -65,7 +65,7 @@ protected:
             mst->EffectiveAbility = ability;
             mst->ConsumptionAp = 4;
             const auto owner = New<LiveCardData>(idol, POSITION_TYPE::CENTER, LiveCardType::MAIN);
-            cards.push_back(New<AppealCardData>(AppealCardData{owner, mst}));
+            cards.push_back(New<AppealCardData>(AppealCardData{.Owner = owner, .AppealMst = mst}));
         }
         deck = New<AppealDeckData>(cards, nullptr, false);
         hand = ShowPiece<AppealButtonUIList>("hand", "<AppealHand/>");

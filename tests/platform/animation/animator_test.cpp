@@ -92,8 +92,9 @@ TEST_F(AnimatorTest, ARotationTrackTurnsTheShortWay) {
     Start("<State/>");
     const Ptr<AnimationClip> clip = New<AnimationClip>();
     const float half = std::sqrt(0.5f);
-    clip->AddTrack(
-        {"arm/hand", AnimationTrack::Property::Rotation, {{0, {0, 0, 0, 1}}, {2, {0, -half, 0, -half}}}});
+    clip->AddTrack({.path = "arm/hand",
+                    .property = AnimationTrack::Property::Rotation,
+                    .keys = {{0, {0, 0, 0, 1}}, {2, {0, -half, 0, -half}}}});
     animator->SetController(AnimatorController::OfClip(clip));
     animator->Play("Base Layer.Main", 0.5f);
     StepFrames();

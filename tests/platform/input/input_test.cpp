@@ -11,15 +11,41 @@ namespace {
 
 using InputTest = SceneTest;
 
+// The window's events, with what the other fields of SDL's records hold left at zero.
+
+SDL_Event MouseButton(Uint32 type, Uint8 button, Sint32 x = 0, Sint32 y = 0) {
+    SDL_Event event{};
+    event.button.type = type;
+    event.button.button = button;
+    event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    event.button.x = x;
+    event.button.y = y;
+    return event;
+}
+
+SDL_Event MouseMotion(Uint32 buttons, Sint32 x, Sint32 y, Sint32 dx, Sint32 dy) {
+    SDL_Event event{};
+    event.motion.type = SDL_MOUSEMOTION;
+    event.motion.state = buttons;
+    event.motion.x = x;
+    event.motion.y = y;
+    event.motion.xrel = dx;
+    event.motion.yrel = dy;
+    return event;
+}
+
+SDL_Event KeyDown(SDL_Keycode key, Uint8 repeat) {
+    SDL_Event event{};
+    event.key.type = SDL_KEYDOWN;
+    event.key.repeat = repeat;
+    event.key.keysym.sym = key;
+    return event;
+}
+
 TEST_F(InputTest, AClickWithinOneFrameIsSeenAsAPressAndThenARelease) {
     Screen::SetSize(800, 600);
-    SDL_Event event{
-        .button = {
-            .type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .state = SDL_PRESSED, .x = 10, .y = 100}};
-    WindowInput::Post(event);
-    event.button.type = SDL_MOUSEBUTTONUP;
-    event.button.state = SDL_RELEASED;
-    WindowInput::Post(event);
+    WindowInput::Post(MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 100));
+    WindowInput::Post(MouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 10, 100));
 
     for (const TouchPhase phase : {TouchPhase::Began, TouchPhase::Ended}) {
         StepFrames();
@@ -50,14 +76,11 @@ TEST_F(InputTest, TwoFingersAndTheWheelBothPinch) {
 TEST_F(InputTest, TheSecondAndMiddleButtonsAndTwoFingersPanWithoutATouch) {
     Screen::SetSize(800, 600);
     const auto move = [](Uint32 buttons, int dx, int dy) {
-        WindowInput::Post(
-            {.motion = {
-                 .type = SDL_MOUSEMOTION, .state = buttons, .x = 400, .y = 300, .xrel = dx, .yrel = dy}});
+        WindowInput::Post(MouseMotion(buttons, 400, 300, dx, dy));
         StepFrames();
         return Input::PanDelta();
     };
-    WindowInput::Post(
-        {.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_RIGHT, .state = SDL_PRESSED}});
+    WindowInput::Post(MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT));
     EXPECT_EQ(move(SDL_BUTTON_RMASK, 5, 10), Vec2(5, -10)) << "window y runs down, ours up";
     EXPECT_EQ(move(SDL_BUTTON_MMASK, -3, 0), Vec2(-3, 0));
     EXPECT_EQ(Input::TouchCount(), 0);
@@ -80,7 +103,7 @@ TEST_F(InputTest, TheSecondAndMiddleButtonsAndTwoFingersPanWithoutATouch) {
 
 TEST_F(InputTest, EscapeIsTheBackKeyForOneFrameUnlessItRepeatsOrEndsAComposition) {
     const auto press = [](Uint8 repeat) {
-        WindowInput::Post({.key = {.type = SDL_KEYDOWN, .repeat = repeat, .keysym = {.sym = SDLK_ESCAPE}}});
+        WindowInput::Post(KeyDown(SDLK_ESCAPE, repeat));
         StepFrames();
         return Input::IsKeyDown(Key::Back);
     };

@@ -6,7 +6,7 @@ namespace {
 
 /// The typeface comes from the package fonts-mplus, and ships with the content.
 void AddFonts(Build& build) {
-    build.Add({"fonts", {}, [](const Output& output) {
+    build.Add({.name = "fonts", .run = [](const Output& output) {
                    const string family = "/usr/share/fonts/opentype/mplus/Mplus2-";
                    output.Write("Fonts/regular.ttf", ReadFile(family + "Medium.otf"));
                    output.Write("Fonts/bold.ttf", ReadFile(family + "ExtraBold.otf"));

@@ -121,17 +121,20 @@ void AddIdols(Build& build) {
     const auto rows = Tokenize(table, "\n");
     for (size_t i = 1; i < rows.size(); ++i) {
         const Variables look = ReadLook(rows[0], rows[i]);
-        build.Add(
-            {"head of " + look.at("name"), RecipeKeys({"hair.xml", "hair.svg", "face.svg", "ornaments.xml"}),
-             [&build, look](const Output& output) { WriteHead(build, look, output); }, string(rows[i])});
+        build.Add({.name = "head of " + look.at("name"),
+                   .inputs = RecipeKeys({"hair.xml", "hair.svg", "face.svg", "ornaments.xml"}),
+                   .run = [&build, look](const Output& output) { WriteHead(build, look, output); },
+                   .parameters = string(rows[i])});
     }
-    build.Add({"wardrobe", RecipeKeys({"costumes.xml", "accessories.xml", "ornaments.xml"}),
-               [&build](const Output& output) { WriteWardrobe(build, output); }});
+    build.Add({.name = "wardrobe",
+               .inputs = RecipeKeys({"costumes.xml", "accessories.xml", "ornaments.xml"}),
+               .run = [&build](const Output& output) { WriteWardrobe(build, output); }});
 
     const Recipe motions = ReadRecipe(build, "motions.xml");
     for (const Recipe& motion : motions.Children()) {
-        build.Add({"motion " + motion.Text("name"), RecipeKeys({"poses.xml", "moves.xml", "motions.xml"}),
-                   [&build, motion](const Output& output) {
+        build.Add({.name = "motion " + motion.Text("name"),
+                   .inputs = RecipeKeys({"poses.xml", "moves.xml", "motions.xml"}),
+                   .run = [&build, motion](const Output& output) {
                        WriteMotion(motion, ReadRecipe(build, "poses.xml"), ReadRecipe(build, "moves.xml"),
                                    output);
                    }});

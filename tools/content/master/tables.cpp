@@ -9,7 +9,7 @@ void AddTables(Build& build) {
     for (const string& key : build.ClaimAll(folder, ".csv")) {
         const string file = key.substr(folder.size());
         const string target = (file.starts_with("local_") ? "Master/" : "MasterData/") + file;
-        build.Add({key, {key}, [&build, key, target](const Output& output) {
+        build.Add({.name = key, .inputs = {key}, .run = [&build, key, target](const Output& output) {
                        output.Write(target, build.ReadSource(key));
                    }});
     }

@@ -15,7 +15,9 @@ void AddAtlases(Build& build) {
     for (const string& key : build.ClaimAll("Atlas/", ".svg"))
         folders[fs::path(key).parent_path().string()].push_back(key);
     for (const auto& [atlas, keys] : folders) {
-        build.Add({atlas, keys, [&build, atlas = atlas, keys = keys](const Output& output) {
+        build.Add({.name = atlas,
+                   .inputs = keys,
+                   .run = [&build, atlas = atlas, keys = keys](const Output& output) {
                        List<AtlasSprite> sprites;
                        for (const string& key : keys) {
                            std::ranges::move(
@@ -31,7 +33,7 @@ void AddAtlases(Build& build) {
 void AddPictures(Build& build) {
     AddAtlases(build);
     for (const string& key : build.ClaimAll("", ".svg")) {
-        build.Add({key, {key}, [&build, key](const Output& output) {
+        build.Add({.name = key, .inputs = {key}, .run = [&build, key](const Output& output) {
                        output.Write(fs::path(key).replace_extension("png").string(),
                                     RenderSvg(build.ReadSource(key)).EncodePng());
                    }});

@@ -70,8 +70,9 @@ void AddIllustrations(Build& build) {
             for (const string_view prefix : Tokenize(set.attribute("uses").value()))
                 std::ranges::move(build.Sources(FOLDER + string(prefix)), std::back_inserter(inputs));
             for (const Variables& row : Repetitions(*book, set, {})) {
-                build.Add({fmt::format("{}: {}", key, Element{set, row}.Text("name")), inputs,
-                           [=](const Output& output) { WriteSet(*book, set, row, output); }});
+                build.Add({.name = fmt::format("{}: {}", key, Element{set, row}.Text("name")),
+                           .inputs = inputs,
+                           .run = [=](const Output& output) { WriteSet(*book, set, row, output); }});
             }
         }
     }

@@ -60,7 +60,7 @@ void AddSoundJobs(Build& build) {
         const auto score = New<Score>(band);
         score->Read(key, build.ReadSource(key));
         const auto add = [&](const string& name, Action<const Output&> run) {
-            build.Add({key + ": " + name, {BAND_KEY, key}, run, {}});
+            build.Add({.name = key + ": " + name, .inputs = {BAND_KEY, key}, .run = run});
         };
         if (key == OPENING_KEY) {
             add("movie", [score](const Output& output) {

@@ -55,12 +55,14 @@ void WriteLights(const Build& build, const Output& output) {
 void AddStages(Build& build) {
     build.ClaimAll("Live/Recipes/");
     for (const auto& venue : VENUES)
-        build.Add(
-            {venue.first, {}, [venue](const Output& output) { venue.second().Write(output, venue.first); }});
-    build.Add({"camera work", {CAMERAS, POSITIONS}, [&build](const Output& output) {
+        build.Add({.name = venue.first,
+                   .run = [venue](const Output& output) { venue.second().Write(output, venue.first); }});
+    build.Add({.name = "camera work", .inputs = {CAMERAS, POSITIONS}, .run = [&build](const Output& output) {
                    WriteCameras(build, output);
                }});
-    build.Add({"light shows", {LIGHTS}, [&build](const Output& output) { WriteLights(build, output); }});
+    build.Add({.name = "light shows", .inputs = {LIGHTS}, .run = [&build](const Output& output) {
+                   WriteLights(build, output);
+               }});
 }
 
 const Step stages("stages", Stage::Generate, AddStages);

@@ -19,14 +19,14 @@ KELM_ENUM(TextOverflow, Shrink, Clamp);
 size_t MarkupLength(string_view text, size_t offset);
 
 struct TextFormat {
-    TextStyle style;
+    TextStyle style{};
     /// Lines wrap at its width. 0 leaves that direction unbounded.
-    Vec2 box;
+    Vec2 box{};
     /// 0 for any number.
     int maxLines = 0;
     TextOverflow overflow = TextOverflow::Shrink;
     /// Added between characters and between lines.
-    Vec2 spacing;
+    Vec2 spacing{};
     bool markup = true;
 
     bool operator==(const TextFormat&) const = default;
@@ -41,7 +41,7 @@ struct TextPaint {
     /// Only that many characters are shown.
     size_t revealed = SIZE_MAX;
     /// The byte of the source before which a caret stands.
-    optional<size_t> caret;
+    optional<size_t> caret{};
 };
 
 /// A text broken into lines and measured, in design units.
