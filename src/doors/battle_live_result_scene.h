@@ -13,8 +13,8 @@ class CardData;
 /// What the room made of a battle, with the player's medals, rank and points from before it asked.
 struct BattleLiveResultInfo {
     /// The medals gained and the change of the battle points.
-    WebSocket::RecvBattleLiveResultInfoR m_resultInfo;
-    WebSocket::RecvPlayerUpdateMultiBattleInfoR m_multiBattleInfo;
+    WebSocket::RecvBattleLiveResultInfoR m_resultInfo = {};
+    WebSocket::RecvPlayerUpdateMultiBattleInfoR m_multiBattleInfo = {};
     u32 m_oldBattleMedal = 0;
     u32 m_oldMultiBattleRank = 0;
     u32 m_oldMultiBattlePoint = 0;
@@ -22,8 +22,8 @@ struct BattleLiveResultInfo {
 
 /// The end of a battle: both sides as the live ended, beside what the room decided.
 struct BattleLiveResultSceneData {
-    BattleLiveResultInfo m_data;
-    Scores m_myScoreData, m_rivalScoreData;
+    BattleLiveResultInfo m_data = {};
+    Scores m_myScoreData = {}, m_rivalScoreData = {};
     VoltageRates m_myVoltageData{50, 50, 50}, m_rivalVoltageData{50, 50, 50};
     u32 m_musicID = 1;
     /// An id without a row shows the first stage.
@@ -35,7 +35,7 @@ struct BattleLiveResultSceneData {
     /// Whose side wins ties.
     u64 m_hostUserId = 0;
     /// The card that the opponent led with, for the friend request.
-    Ptr<CardData> m_battleCardData;
+    Ptr<CardData> m_battleCardData = {};
     /// Whether the room is there to leave; a battle started on its own has none.
     bool m_isRelayed = false;
 };

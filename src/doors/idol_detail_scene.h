@@ -17,7 +17,7 @@ struct IdolDetailSceneData {
     /// The idol shown first.
     u32 m_charaId = 0;
     /// Unset, leaving opens the idol list.
-    Action<> m_onBack;
+    Action<> m_onBack = {};
 };
 
 /// The idols' profiles, a page each, in a pager that goes round.

@@ -89,9 +89,9 @@ struct NoSceneData {};
 /// How a door's request form loads its scene once the reply is in.
 struct AfterReply {
     /// Runs just before the switch: a menu passes its slide-out.
-    Step onPreLoad;
+    Step onPreLoad = {};
     bool isFade = false;
-    Action<> onCompleted;
+    Action<> onCompleted = {};
 };
 
 /// The hand-over to a scene, and the ways to open it. A caller opens the scene with the data it needs; the

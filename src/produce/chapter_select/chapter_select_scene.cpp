@@ -155,7 +155,8 @@ KELM_COMPONENT(ChapterSelectScene)
 void kelm::ChapterSelectDoor::SendAndLoad(bool isForceMove, Action<> onCompleted) {
     door.SendAndLoad(Protocol::SendPlayerGetSupportList,
                      [=](PtrList<SupportUserData> users) {
-                         return ChapterSelectSceneData{.m_supportUserList = users, .m_isForceMove = isForceMove};
+                         return ChapterSelectSceneData{.m_supportUserList = users,
+                                                       .m_isForceMove = isForceMove};
                      },
                      {.onCompleted = onCompleted});
 }
