@@ -98,6 +98,7 @@
 #include "ui/tutorial/tutorial_message.h"
 #include "userdata/managers/mng_application_setting_data.h"
 #include "userdata/managers/mng_authentication.h"
+#include "userdata/managers/mng_home_version_data.h"
 #include "userdata/managers/mng_player_data.h"
 #include "userdata/player_events.h"
 #include "userdata/player_state.h"
@@ -213,6 +214,7 @@ constexpr SceneStateEntry<ConnectingUI::Check> LOADING[] = {
     AwakeEffect::IsLoading,
     CardAnimePlayer::IsLoading,
     PreloadProcess::IsPlaying,
+    MngHomeVersionData::IsLoading,
     RemoteNotificationRegistrar::IsRegistering,
     SocialGameNetwork::IsProcessing,
     IdolModelManager::IsUnloading,

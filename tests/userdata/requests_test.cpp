@@ -20,6 +20,8 @@ TEST_F(Requests, PresentsSortFilterAndPack) {
     EXPECT_THAT(SelectUniqId(SortAtData(box, {})), ElementsAre(2, 7, 5, 9));
     EXPECT_THAT(SelectUniqId(SortAtData(box, {{FREE, ITEM, BILLING}, PresentSortType::NEW, true})),
                 ElementsAre(9, 5, 7));
+    EXPECT_THAT(SelectUniqId(OrderByAtType(box, static_cast<PresentSortType>(2))), ElementsAre(5, 7, 2, 9))
+        << "a sort type without an order keeps the box's";
 
     // Receive all takes the shown order's first unreceived presents, as many as the limit allows.
     const auto descending = SortAtData(box, {{}, PresentSortType::NEW, true});

@@ -53,6 +53,8 @@ PtrList<PresentData> AllReceiveList(const PtrList<PresentData>& shown, size_t li
 }
 
 PtrList<PresentData> OrderByAtType(PtrList<PresentData> presents, PresentSortType type) {
+    // A type without an order of its own keeps the order the box came in.
+    if (type != PresentSortType::NEW && type != PresentSortType::NAME) return presents;
     // The sorts are stable, so this one breaks the ties of the next.
     SortBy(presents, &PresentData::SortId);
     if (type == PresentSortType::NAME)

@@ -23,7 +23,10 @@ void UpdateGachaVersion(const Action<>& onCompleted = {});
 void UpdateItemLineupVersion(const Action<>& onCompleted = {});
 void UpdateCostumeLineupVersion(const Action<>& onCompleted = {});
 
+/// Reads the versions seen from the device. The completion runs while it still counts as loading.
 void Load(const Action<>& onCompleted = {});
+/// For the connecting indicator.
+bool IsLoading();
 void Clear();
 void RegisterNotify();
 

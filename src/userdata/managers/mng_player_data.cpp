@@ -244,6 +244,7 @@ void Clear() {
     g_starData = New<kelm::StarData>();
     g_multiCoopData = New<kelm::MultiCoopData>();
     g_multiBattleData = New<kelm::MultiBattleData>();
+    // These two belong to the account too: the next one to log in must not see the last one's post or points.
     g_canSnsPost = false;
     g_freeLiveBattlePoint = 0;
 }

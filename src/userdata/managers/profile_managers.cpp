@@ -84,6 +84,7 @@ namespace MngHomeVersionData {
 using Seen = SavedSetting<HomeVersionData, SaveDataType::HOME_VERSION>;
 
 static HomeVersionData g_announced;
+static bool g_isLoading = false;
 
 static void MarkAsSeen(i32 HomeVersionData::*version, const Action<>& onCompleted) {
     HomeVersionData& seen = *Seen::Data();
@@ -119,7 +120,13 @@ void UpdateCostumeLineupVersion(const Action<>& onCompleted) {
 }
 
 void Load(const Action<>& onCompleted) {
+    g_isLoading = true;
     Seen::Load(onCompleted);
+    g_isLoading = false;
+}
+
+bool IsLoading() {
+    return g_isLoading;
 }
 
 void Clear() {

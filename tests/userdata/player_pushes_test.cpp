@@ -1,0 +1,91 @@
+#include "tiny_game.h"
+
+#include "core/json.h"
+#include "core/settings/save_data_manager.h"
+#include "net/message_catalogue.h"
+#include "platform/device/preferences.h"
+#include "protocol/messages/free_live.h"
+#include "realtime/messages/pushes.h"
+#include "userdata/managers/mng_home_version_data.h"
+
+// The pushes that keep the producer's record, as the server writes them: message id and field key by hand.
+namespace kelm {
+namespace {
+
+class PlayerPushes : public TinyGameTest {
+protected:
+    ~PlayerPushes() override { Preferences::DeleteAll(); }
+};
+
+TEST_F(PlayerPushes, EachWritesItsFieldOfThePlayer) {
+    using namespace MngPlayerData;
+    const struct {
+        i32 id;
+        string json;
+        u64 (*read)();
+        u64 expected;
+    } cases[] = {
+        {2000, R"({"level":3})", [] { return u64{Level()}; }, 3},
+        {2001, R"({"exp":3001})", [] { return u64{Exp()}; }, 3001},
+        {2002, R"({"stamina":40})", [] { return u64{Data().stamina}; }, 40},
+        {2003, R"({"stamina_recovery_time":123})", [] { return u64{Data().stamina_recovery_time}; }, 123},
+        {2004, R"({"star_data":{"v":1,"d":2,"s":3}})",
+         [] { return u64{MngPlayerData::StarData()->DanceStar()}; }, 2},
+        {2005, R"({"multi_coop_data":{"w":4}})", [] { return u64{MngPlayerData::MultiCoopData()->Win()}; },
+         4},
+        {2006, R"({"multi_battle_data":{"w":5,"r":6,"p":7}})",
+         [] { return u64{MngPlayerData::MultiBattleData()->Rank()}; }, 6},
+        {2007, R"({"total_fan":"18446744073709551615"})", [] { return TotalFan(); }, UINT64_MAX},
+        {2008, R"({"max_card":300})", [] { return u64{MaxCard()}; }, 300},
+        {2009, R"({"battle_point":4})", [] { return u64{Data().battle_point}; }, 4},
+        {2010, R"({"battle_point_recovery_time":99})", [] { return u64{Data().battle_point_recovery_time}; },
+         99},
+        {2012, R"({"free_live_battle_point":8})", [] { return u64{FreeLiveBattlePoint()}; }, 8},
+        {16102, R"({"free_live_battle_point":9})", [] { return u64{FreeLiveBattlePoint()}; }, 9},
+        {2013, R"({"billing_buff_id":10})", [] { return u64{BillingBuffId()}; }, 10},
+        {2015, R"({"title_id":11})", [] { return u64{TitleId()}; }, 11},
+        {2016, R"({"player_data":{"n":"Noa","l":2,"sd":{"v":7}}})",
+         [] { return u64{MngPlayerData::StarData()->VocalStar()}; }, 7},
+        {1012, R"({"load_home_data":{"spf":2}})", [] { return u64{CanSnsPost()}; }, 1},
+        {1012, R"({"load_home_data":{"spf":1}})", [] { return u64{CanSnsPost()}; }, 0},
+    };
+    LogIn(PLAYER);
+    for (const auto& [id, json, read, expected] : cases) {
+        Push({{id, json}});
+        EXPECT_EQ(read(), expected) << id << " " << json;
+    }
+    EXPECT_EQ(Name(), "Noa") << "the whole record replaces the old one";
+}
+
+TEST_F(PlayerPushes, ComeOverTheRoomLinkUnderTheSameNames) {
+    const std::pair<i32, string_view> cases[] = {
+        {4000, "PLAYER_UPDATE_LEVEL_R"},
+        {4001, "PLAYER_UPDATE_EXP_R"},
+        {4002, "PLAYER_UPDATE_STAMINA_R"},
+        {4003, "PLAYER_UPDATE_STAMINA_RECOVERY_TIME_R"},
+        {4004, "PLAYER_UPDATE_STAR_R"},
+        {4005, "PLAYER_UPDATE_MULTI_COOP_INFO_R"},
+        {4006, "PLAYER_UPDATE_MULTI_BATTLE_INFO_R"},
+        {4007, "PLAYER_UPDATE_TOTAL_FAN_R"},
+        {4009, "PLAYER_UPDATE_BATTLE_POINT_R"},
+        {4010, "PLAYER_UPDATE_BATTLE_POINT_RECOVERY_TIME_R"},
+    };
+    for (const auto& [id, name] : cases) EXPECT_EQ(WebSocketProtocol::Catalogue().NamesOf(id).Upper, name);
+    EXPECT_EQ(JsonManager::ToJson(WebSocket::RecvPlayerUpdateStaminaR{{.stamina = 40}}), R"({"stamina":40})");
+}
+
+TEST_F(PlayerPushes, HomeVersionsAreSavedUnderTheirFullNames) {
+    Push({{1012, R"({"load_home_data":{"vd":"{\"gacha_version\":3,\"item_lineup_version\":2}"}})"}});
+    MngHomeVersionData::UpdateGachaVersion();
+    MngHomeVersionData::UpdateItemLineupVersion();
+    EXPECT_EQ(SaveDataManager::Load(SaveDataType::HOME_VERSION),
+              R"({"gacha_version":3,"item_lineup_version":2,"costume_lineup_version":0})");
+
+    bool wasLoading = false;
+    MngHomeVersionData::Load([&] { wasLoading = MngHomeVersionData::IsLoading(); });
+    EXPECT_TRUE(wasLoading) << "the completion runs while it still counts as loading";
+    EXPECT_FALSE(MngHomeVersionData::IsLoading());
+}
+
+} // namespace
+} // namespace kelm
