@@ -28,10 +28,7 @@ string PlayerSummaryData::FreeCommentShrink() const {
 
 UserSummaryData::UserSummaryData(const UserSummaryDataP& data)
     : m_player(New<kelm::PlayerSummaryData>(data.player_summary_data)),
-      m_card(New<kelm::CardData>(data.card_data, true)), m_lastPlayTime(data.last_play_time) {}
-
-string UserSummaryData::LastPlayTimeText() const {
-    return DateManager::GetLastPlayTimeText(m_lastPlayTime);
-}
+      m_card(New<kelm::CardData>(data.card_data, true)), m_lastPlayTime(data.last_play_time),
+      m_lastPlayTimeText(DateManager::GetLastPlayTimeText(data.last_play_time)) {}
 
 } // namespace kelm

@@ -46,12 +46,14 @@ public:
     /// A support card: its parameters are the server's.
     const Ptr<kelm::CardData>& CardData() const { return m_card; }
     u32 LastPlayTimeUt() const { return m_lastPlayTime; }
-    string LastPlayTimeText() const;
+    /// As it read when the list arrived, so that the rows of one list agree.
+    const string& LastPlayTimeText() const { return m_lastPlayTimeText; }
 
 private:
     Ptr<kelm::PlayerSummaryData> m_player;
     Ptr<kelm::CardData> m_card;
     u32 m_lastPlayTime;
+    string m_lastPlayTimeText;
 };
 
 } // namespace kelm
