@@ -75,6 +75,7 @@ constexpr std::array<MasterTableInfo, sizeof...(Row)> Describe() {
                             MasterTable<Row>::LoadFromLocal, MasterTable<Row>::ToJson}...};
 }
 
+// In the order in which the full load asks for them.
 constexpr auto TABLES = Describe<
     AbilityMst, AbilityLevelTableMst, AchievementMst, AdviceMst, AiSettingMst, AppealEffectMst,
     AppealEffectPathMst, AppealTimingMst, BackAccessoryModelMst, BattleRankMst, BgmMst, BillingActionMst,
@@ -95,12 +96,11 @@ constexpr auto TABLES = Describe<
     PlayerLevelMst, PositionLevelMst, QuestMst, QuestChapterMst, QuestConditionMst, QuestContinueBuffMst,
     QuestFirstClearRewardMst, QuestGuestCharaMst, QuestLessonItemMst, QuestLiveMst, QuestLiveRehearsalMst,
     QuestMissionMst, QuestMissionCompleteRewardMst, QuestMissionRewardMst, QuestParamBonusMst, RankingMst,
-    RankingElectionMst, RankingGroupMst, RankingSettingMst, RarityMst, Rig2DMst, RivalCharaMst, RivalUnitMst,
-    SeMst, SkillMst, SkillLevelTableMst, SkinMaterialMst, SoundEffectMst, SphereAppealChangeMst,
-    SpherePanelMst, StageMst, StageEffectCameraMotionMst, StageModelMst, StampMst, StandingPositionMst,
-    StoryMst, StoryAfterMst, StoryCharaMst, SystemTextMst, TipsMst, TitleMst, TopicMst, TutorialTextMst,
-    UnitMst, VoiceMst, VrCommunicationSceneMst, VrDanceLessonSceneMst, VrKaraokeLessonSceneMst,
-    VrLessonMst>();
+    RankingElectionMst, RankingGroupMst, RankingSettingMst, RarityMst, RivalCharaMst, RivalUnitMst, SeMst,
+    SkillMst, SkillLevelTableMst, SkinMaterialMst, SoundEffectMst, SphereAppealChangeMst, SpherePanelMst,
+    Rig2DMst, StageMst, StageEffectCameraMotionMst, StageModelMst, StampMst, StandingPositionMst, StoryMst,
+    StoryAfterMst, StoryCharaMst, SystemTextMst, TipsMst, TitleMst, TopicMst, TutorialTextMst, UnitMst,
+    VoiceMst, VrCommunicationSceneMst, VrDanceLessonSceneMst, VrKaraokeLessonSceneMst, VrLessonMst>();
 
 } // namespace
 

@@ -13,6 +13,8 @@ namespace ConstIdExt {
 const Ptr<ConstMst> DUMMY_MST = New<ConstMst>();
 
 Ptr<ConstMst> GetMst(CONST_ID id) {
+    // Looked up on each read rather than kept from the first: tables that are read again after a content
+    // update must not leave the old numbers in force until the game is restarted. The table is short.
     const Ptr<ConstMst> row = ConstTable::FindAtConstId(id);
     return row ? row : DUMMY_MST;
 }
