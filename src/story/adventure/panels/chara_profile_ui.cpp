@@ -79,7 +79,7 @@ Finish CharaProfileUI::Play(const Cue& cue, u32 profileId) {
     const Ptr<CharaProfileMst> profile = CharaProfileTable::FindAtCharaProfileId(profileId);
     if (cue.isSkip || profileId == 0 || !profile) return cue.End();
     Play(profile, cue.onEnded);
-    return Weak(this, &CharaProfileUI::Cleanup);
+    return {};
 }
 
 void CharaProfileUI::Play(const Ptr<CharaProfileMst>& profile, Action<> onCompleted) {

@@ -27,7 +27,8 @@ inline string GetNameTexPath(u32 charaId) {
 /// Interrupts the story to introduce an idol: her picture, her name and a few words, over the background.
 class CharaProfileUI : public Component {
 public:
-    /// Ends at once when skipping, and for an id without a row.
+    /// Ends at once when skipping, and for an id without a row. Once it is on the screen a skip does not cut
+    /// it short: it runs until the player has read it, so it gives nothing to finish it early.
     Finish Play(const Cue& cue, u32 profileId);
     /// One presentation; without a row `onCompleted` runs at once.
     void Play(const Ptr<CharaProfileMst>& profile, Action<> onCompleted);
