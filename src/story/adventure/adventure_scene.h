@@ -124,6 +124,8 @@ private:
     using Resolve = Action<int, string, Action<string>>;
     Finish Choose(const Cue& cue, const List<Choice>& choices, const Resolve& resolve);
 
+    /// Switched off when the scene is made.
+    List<Ref<SceneObject>> m_deactiveObjectList;
     Ref<SceneObject> m_sceneUIRoot;
     /// What the screen shakes move.
     Ref<SceneObject> m_screenRoot;
@@ -142,14 +144,14 @@ private:
     Ref<AdvFadeManager> m_fadeManager;
     /// Seconds between two steps of the runner in fast reading, at least.
     float m_updateInterval = 0.017f;
-    float m_autoModeWaitTime = 2.5f;
+    float m_autoModeWaitTime = AUTO_MODE_WAIT_TIME;
 
     CommandController m_runner;
     ShakeManager m_shakeManager;
     Ref<AdventureManager> m_advManager;
     AdventureData m_play;
     /// The backlog's, taken as the play starts.
-    string m_logTitle;
+    string m_logTitle = "ログ";
     AdvVoiceData m_voiceData;
     Action<> m_onEnded;
     AdventureState m_state = AdventureState::NORMAL;
@@ -165,9 +167,9 @@ private:
     List<int> m_saveCommandIndex;
     ChoicResultData m_choiceResult;
 
-    KELM_FIELDS(m_sceneUIRoot, m_screenRoot, m_frontUI, m_hitUI, m_showButtonUI, m_tapWaitIconUI,
-                m_skipTextUI, m_pageTitleUI, m_menuUI, m_messageUI, m_telopUI, m_choiceUI, m_logDialogUI,
-                m_fadeManager, m_updateInterval, m_autoModeWaitTime)
+    KELM_FIELDS(m_deactiveObjectList, m_sceneUIRoot, m_screenRoot, m_frontUI, m_hitUI, m_showButtonUI,
+                m_tapWaitIconUI, m_skipTextUI, m_pageTitleUI, m_menuUI, m_messageUI, m_telopUI, m_choiceUI,
+                m_logDialogUI, m_fadeManager, m_updateInterval, m_autoModeWaitTime)
 };
 
 } // namespace kelm::adventure
