@@ -93,6 +93,14 @@ public:
     Finish DoPlayScreenEffect(const Cue& cue);
     void DoStopScreenEffect();
     Finish WaitForSeconds(const Cue& cue, float seconds);
+    /// Calls `onEnded` after `time` seconds of game time, or at its first step for none.
+    Routine WaitForSecondsRoutine(float time, Action<> onEnded);
+    /// Calls `onEnded` once `condition` holds, tried at its first step and then once a frame; at once without
+    /// a condition.
+    Routine WaitForCondition(Func<bool()> condition, Action<> onEnded);
+    /// With `isSkip` only calls back. Otherwise runs `routine` on the scene, and gives what stops it and
+    /// calls back.
+    Finish DoExecutRoutine(Routine routine, bool isSkip, Action<> onEnded);
     Finish WaitForTap(const Cue& cue);
     void EndAdventure();
 
