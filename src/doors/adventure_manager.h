@@ -5,6 +5,7 @@
 #include "base/list.h"
 #include "base/ref.h"
 #include "content/sound/sound_files.h"
+#include "core/command_controller.h"
 #include "core/dictionary.h"
 #include "core/enums/adventure_page_title_type.h"
 #include "doors/scene_door.h"
@@ -70,6 +71,10 @@ struct AdventureData {
 class AdventureManager : public Object {
 public:
     KELM_NESTED_ENUM(State, NotReady, Loading, Wait, Setup, Ready, Playing);
+
+    /// Every command of the story scripts, by its name in a line; the story scene's runner builds lines with
+    /// it.
+    static const Dictionary<string, CommandController::Factory> COMMAND_TYPES;
 
     /// For the connecting indicator: the scene, a script or a story's pictures are being loaded.
     static bool IsLoading();

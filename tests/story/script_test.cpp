@@ -2,6 +2,7 @@
 #include "core/command_controller.h"
 #include "doors/adventure_manager.h"
 #include "story/adventure/panels/message_manager.h"
+#include "story/adventure/script/commands.h"
 #include "story/adventure/script/parameters.h"
 #include "story/adventure/script/script_check.h"
 #include "support/player_test.h"
@@ -156,6 +157,32 @@ TEST(StoryLine, ACommandReadsItsParametersInFieldOrder) {
     EXPECT_EQ(full.voiceName, "v_01") << "the seventh parameter is not read";
     EXPECT_EQ(full.mobSpriteName, "mob_1");
     EXPECT_EQ(full.commonVoiceName, "c_01");
+}
+
+TEST(StoryLine, TheScriptNamesAreTheFortyCommands) {
+    List<string> names;
+    for (const auto& [name, factory] : AdventureManager::COMMAND_TYPES) names.push_back(name);
+    EXPECT_THAT(names,
+                UnorderedElementsAre(
+                    "SetBackground", "ChangeBackground", "ShowPicture", "HidePicture", "FadeIn", "FadeOut",
+                    "ShowTelop", "ShowMessageWindow", "HideMessageWindow", "ShowCharaProfile", "SetCharacter",
+                    "ShowCharacter", "HideCharacter", "SetCharacterDirection", "SetCharacterBrightness",
+                    "MoveCharacter", "JumpCharacter", "ShakeCharacter", "SetExpression", "ShowEmotion",
+                    "HideEmotion", "ShowMessage", "ShakeScreen", "ShowChoices",
+                    "ShowChoicesForGuestCharaEvent", "JumpLabel", "JumpPoint", "StartSubTask", "EndSubTask",
+                    "Wait", "WaitForTap", "PlaySe", "StopSe", "PlayBgm", "StopBgm", "EnableBackgroundBlur",
+                    "DisableBackgroundBlur", "PlayScreenEffect", "StopScreenEffect", "End"));
+}
+
+TEST(StoryLine, WithoutAStorySceneNothingRunsAndAWaitingLineNeverEnds) {
+    CommandController runner;
+    RegisterCommands(runner);
+    runner.Start(List<string>{"Wait||0|1|0.5", "Wait||1|1|0.5", "End"});
+    runner.Update();
+    EXPECT_EQ(runner.CurrentIndex(), 1) << "a line that does not wait ends as it starts";
+    for (int frame = 0; frame < 5; ++frame) runner.Update();
+    EXPECT_EQ(runner.CurrentIndex(), 1);
+    EXPECT_THROW(runner.CreateCommand("wait||0|0|1"), Error) << "names match with their case";
 }
 
 TEST(AdventureUtils, ArgumentsReadAnUnsignedNumberFromTheText) {

@@ -55,7 +55,7 @@ void AdventureScene::OnCreate() {
     }
     instance = this;
     for (const Ref<SceneObject>& object : m_deactiveObjectList) object->SetActive(false);
-    RegisterCommands(m_runner, this);
+    RegisterCommands(m_runner);
     m_runner.mEnded += Weak(this, &AdventureScene::OnScriptEnded);
     RegisterControls();
     SetActiveUIRoot(false);

@@ -17,7 +17,7 @@ class ScriptChecker {
 public:
     ScriptChecker(string_view script, const ScriptContent& content)
         : m_lines(CreateCommands(script)), m_content(content) {
-        RegisterCommands(m_runner, nullptr);
+        RegisterCommands(m_runner);
     }
 
     List<string> Run() {
