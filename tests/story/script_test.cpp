@@ -93,6 +93,23 @@ TEST_F(StoryScript, AShowTypeSaysWhereAndHow) {
     EXPECT_EQ(Transition::Of(ShowType::SLIDE_OUT_TOP, Transition::Way::In).Outside(place), place);
 }
 
+TEST(StoryWords, FacesAndMarksHaveTheNamesThatScriptsAndSpritesUse) {
+    const std::pair<int, string_view> faces[] = {
+        {0, "normal"},   {1, "smile"},    {2, "angry"},    {3, "sad"},     {4, "surprise"},
+        {5, "shy"},      {6, "glad"},     {7, "serious"},  {8, "other_1"}, {9, "other_2"},
+        {10, "other_3"}, {11, "other_4"}, {12, "other_5"}, {13, ""},
+    };
+    for (const auto& [value, suffix] : faces)
+        EXPECT_EQ(ExpressionTypeExt::ToSpriteName(ExpressionType(value)), suffix) << value;
+
+    const std::pair<int, string_view> marks[] = {
+        {0, "ANGRY"}, {1, "DISAPPOINT"}, {2, "ENJOY"}, {3, "EXCLAMATION"}, {4, "LOVE"},
+        {5, "PANIC"}, {6, "QUESTION"},   {7, "SHOCK"}, {8, "TURN"},        {9, ""},
+    };
+    for (const auto& [value, name] : marks)
+        EXPECT_EQ(EmotionTypeExt::ToName(EmotionType(value)), name) << value;
+}
+
 TEST(AdventureUtils, AOnceActionRunsOnlyTheFirstTime) {
     int runs = 0;
     const Action<> once = AdventureUtils::ToOnceAction([&] { ++runs; });

@@ -103,8 +103,8 @@ private:
         } else if (command == "SetExpression") {
             const auto expression = parameters.Next<ExpressionType>();
             for (const string& id : ids) {
-                const string face =
-                    StandingCharacterUI::FaceSpriteName(GetOrDefault(m_cast, id), ToSpriteName(expression));
+                const string face = StandingCharacterUI::FaceSpriteName(
+                    GetOrDefault(m_cast, id), ExpressionTypeExt::ToSpriteName(expression));
                 Need(!m_cast.contains(id) || m_content.hasSprite(face), "sprite", face);
             }
         }
