@@ -16,7 +16,16 @@ class TextAsset;
 
 namespace adventure {
 class AdventureScene;
-}
+
+/// How a story is being read.
+enum class AdventureState {
+    NORMAL,
+    AUTO,        ///< Pages turn by themselves.
+    SKIP,        ///< Fast, while the screen is held.
+    ALWAYS_SKIP, ///< A command every frame, as the caller asked.
+    FADE_SKIP,   ///< The screen is black, and the script is being ended.
+};
+} // namespace adventure
 
 /// The screen fades around a story: out before it loads, in after it has ended. Without the second, the
 /// screen is left dark for the caller to fade in.
@@ -89,8 +98,10 @@ public:
     void CheckAndPlay(const AdventureData& data);
     /// The question cannot be cancelled.
     void CheckAndPlayForProduce(const AdventureData& data);
-    /// The same, and it is asked even when voices download automatically.
-    void CheckAndPlayForViewer(const AdventureData& data);
+    /// The same, and it is asked even when voices download automatically. `defaultState` is the viewer's own
+    /// default mode, which the story scene keeps for it; the play does not depend on it.
+    void CheckAndPlayForViewer(const AdventureData& data,
+                               adventure::AdventureState defaultState = adventure::AdventureState::NORMAL);
     /// Without the question. The story needs no row.
     void Play(const AdventureData& data);
 

@@ -63,7 +63,8 @@ void AdventureManager::CheckAndPlayForProduce(const AdventureData& data) {
     CheckAndPlay(data, false, IsAutoVoiceDownload());
 }
 
-void AdventureManager::CheckAndPlayForViewer(const AdventureData& data) {
+void AdventureManager::CheckAndPlayForViewer(const AdventureData& data, AdventureState defaultState) {
+    if (m_uiRoot) m_uiRoot->SetDefaultState(defaultState);
     CheckAndPlay(data, false, false);
 }
 

@@ -24,15 +24,6 @@ class MessageUI;
 class PageTitleUI;
 class TelopUI;
 
-/// How a story is being read.
-enum class AdventureState {
-    NORMAL,
-    AUTO,        ///< Pages turn by themselves.
-    SKIP,        ///< Fast, while the screen is held.
-    ALWAYS_SKIP, ///< A command every frame, as the caller asked.
-    FADE_SKIP,   ///< The screen is black, and the script is being ended.
-};
-
 /// The root of the story scene, and its interpreter. It runs a script one command at a time, and turns taps,
 /// holds and the menu into modes of reading. What a command shows is the work of the parts below it (see
 /// script/commands.cpp). The scene stays loaded, and hidden, between stories; `AdventureManager` is the way
@@ -64,6 +55,9 @@ public:
     void StopFastRead(bool isStop);
     /// With `isEnable`, every command runs at once until one may not be skipped.
     void SetEnableAlwaysSkipState(bool isEnable);
+    /// The story viewer's own default mode, which it keeps here; a play does not read it.
+    void SetDefaultState(AdventureState state) { m_defaultState = state; }
+    AdventureState DefaultState() const { return m_defaultState; }
 
     // For the commands.
 
@@ -163,6 +157,7 @@ private:
     AdvVoiceData m_voiceData;
     Action<> m_onEnded;
     AdventureState m_state = AdventureState::NORMAL;
+    AdventureState m_defaultState = AdventureState::NORMAL;
     bool m_isEnded = true;
     bool m_canSkipCommand = false;
     bool m_isOfferingSkip = false;
