@@ -49,6 +49,10 @@ Parser Calls(void (Part::*operation)(Args...)) {
     };
 }
 
+// Every script command, its parameters and the part of the scene that carries it out, in one table. A line
+// calls that part straight away, through the scene's skip gate: there is no class per command and no hub of
+// handlers that the scene fills in, since each would only say again, in its own place, what a row here says.
+// The parameters are the operation's own, read in field order by their types (see parameters.h).
 List<std::pair<string_view, Parser>> CommandTable() {
     return {
         {"SetBackground", Calls(&BackgroundManager::SetBackground)},
