@@ -1,5 +1,6 @@
 #include "master/charas/chara_clothes.h"
 #include "platform/render/texture.h"
+#include "platform/widgets/picture.h"
 #include "platform/widgets/sprite.h"
 #include "story/adventure/panels/chara_profile_ui.h"
 #include "story/adventure/panels/choice_ui.h"
@@ -69,6 +70,8 @@ TEST_F(StoryMenu, AProfileOnTheScreenIsNotCutShortByASkip) {
     StepSeconds(1);
     EXPECT_EQ(endCount, 0);
     EXPECT_TRUE(canvas->FindDeep("root", true)->IsActiveSelf());
+    EXPECT_TRUE(canvas->FindDeep("nameTextureUI", true)->GetComponent<Picture>()->GetTexture())
+        << "pictures that were not preloaded are loaded";
     profile->Cleanup();
     EXPECT_EQ(endCount, 1);
 
@@ -76,6 +79,7 @@ TEST_F(StoryMenu, AProfileOnTheScreenIsNotCutShortByASkip) {
     EXPECT_FALSE(profile->Play({false, count}, 0));
     EXPECT_FALSE(profile->Play({false, count}, 999));
     EXPECT_EQ(endCount, 4) << "skipping, id 0 and an unknown id end at once";
+    CharaProfileUI::Clear();
 }
 
 TEST_F(StoryMenu, TheDrawerSlidesBetweenItsPlacesAndRefusesTapsMeanwhile) {

@@ -61,9 +61,8 @@ private:
         KELM_FIELDS(widget, from, to)
     };
 
-    void Setup(const CharaProfileMst& profile);
-    /// From the cache, which the story fills before it starts; empty for one that is not there.
-    static Ptr<Texture> FindTexture(const string& path);
+    /// Dresses the presentation, hidden, in the profile's pictures (either may be empty).
+    void Setup(const CharaProfileMst& profile, const Ptr<Texture>& body, const Ptr<Texture>& name);
     Tween Fade(const Ref<Widget>& widget, float from, float to, float seconds);
     Tween Slide(const Slider& slider, float seconds);
     Tween Enter();
