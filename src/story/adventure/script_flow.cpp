@@ -23,6 +23,7 @@ Finish AdventureScene::ShowChoicesForGuestCharaEvent(const Cue& cue, const List<
 }
 
 Finish AdventureScene::Choose(const Cue& cue, const List<Choice>& choices, const Resolve& resolve) {
+    // A line whose five choice fields are all empty would wait for ever on a panel without a button.
     if (choices.empty()) return cue.End();
 
     const bool resumesSkip = m_state == AdventureState::ALWAYS_SKIP || KelmTester::IsAny();
