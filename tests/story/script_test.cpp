@@ -6,6 +6,7 @@
 #include "story/adventure/script/parameters.h"
 #include "story/adventure/script/script_check.h"
 #include "support/player_test.h"
+#include "ui/idols/standing_character.h"
 
 #include <gmock/gmock.h>
 
@@ -101,6 +102,8 @@ TEST(StoryWords, FacesAndMarksHaveTheNamesThatScriptsAndSpritesUse) {
     };
     for (const auto& [value, suffix] : faces)
         EXPECT_EQ(ExpressionTypeExt::ToSpriteName(ExpressionType(value)), suffix) << value;
+    EXPECT_EQ(StandingCharacterUI::FaceSpriteName(12, "smile"), "0012_smile");
+    EXPECT_EQ(StandingCharacterUI::FaceSpriteName(12345, "other_1"), "12345_other_1");
 
     const std::pair<int, string_view> marks[] = {
         {0, "ANGRY"}, {1, "DISAPPOINT"}, {2, "ENJOY"}, {3, "EXCLAMATION"}, {4, "LOVE"},

@@ -373,7 +373,7 @@ protected:
         MasterManager::LoadFolder(CheckoutPath("assets/master"));
         AddAsset("pop.controller", R"(<State name="pop"><Track target="mark" x="0: 0, 1: 10"/></State>)");
         Show(R"(<CharacterManager name="characters">
-                  <Widget name="template" active="false" with="CharacterUI" moveEase="0 0, 1 1" jumpEase="0 0, 1 1">
+                  <Widget name="characterUIBase" active="false" with="CharacterUI" moveEase="0 0, 1 1" jumpEase="0 0, 1 1">
                     <Object name="jumper"><Object name="characterRoot"><StandingCharacter name="figure"/></Object></Object>
                   </Widget>
                   <Object name="emotionManager" with="EmotionManager">
