@@ -5,6 +5,7 @@
 #include "base/list.h"
 #include "base/ref.h"
 #include "content/sound/sound_files.h"
+#include "core/command_controller.h"
 #include "core/dictionary.h"
 #include "core/enums/adventure_page_title_type.h"
 #include "doors/scene_door.h"
@@ -15,7 +16,16 @@ class TextAsset;
 
 namespace adventure {
 class AdventureScene;
-}
+
+/// How a story is being read.
+enum class AdventureState {
+    NORMAL,
+    AUTO,        ///< Pages turn by themselves.
+    SKIP,        ///< Fast, while the screen is held.
+    ALWAYS_SKIP, ///< A command every frame, as the caller asked.
+    FADE_SKIP,   ///< The screen is black, and the script is being ended.
+};
+} // namespace adventure
 
 /// The screen fades around a story: out before it loads, in after it has ended. Without the second, the
 /// screen is left dark for the caller to fade in.
@@ -71,6 +81,10 @@ class AdventureManager : public Object {
 public:
     KELM_NESTED_ENUM(State, NotReady, Loading, Wait, Setup, Ready, Playing);
 
+    /// Every command of the story scripts, by its name in a line; the story scene's runner builds lines with
+    /// it.
+    static const Dictionary<string, CommandController::Factory> COMMAND_TYPES;
+
     /// For the connecting indicator: the scene, a script or a story's pictures are being loaded.
     static bool IsLoading();
     /// For the return to the title.
@@ -84,8 +98,10 @@ public:
     void CheckAndPlay(const AdventureData& data);
     /// The question cannot be cancelled.
     void CheckAndPlayForProduce(const AdventureData& data);
-    /// The same, and it is asked even when voices download automatically.
-    void CheckAndPlayForViewer(const AdventureData& data);
+    /// The same, and it is asked even when voices download automatically. `defaultState` is the viewer's own
+    /// default mode, which the story scene keeps for it; the play does not depend on it.
+    void CheckAndPlayForViewer(const AdventureData& data,
+                               adventure::AdventureState defaultState = adventure::AdventureState::NORMAL);
     /// Without the question. The story needs no row.
     void Play(const AdventureData& data);
 

@@ -27,6 +27,19 @@ TEST(CreditRoll, RowsKeepTheirSpacingAndTheLastLeavesOnTime) {
     EXPECT_TRUE(LayOutCredits({}, heightOf, 590, 5, 85).empty());
 }
 
+TEST(CreditRoll, OneMinuteOfCreditsAfterTheLogoEndsAsTheLastLineLeaves) {
+    CreditTable::LoadFromCsv("a.png,\nb.png,\nLast,");
+    const auto heightOf = [](const CreditMst& row) {
+        return row.TextL == "a.png" ? 300.f : row.IsTexture() ? 670.f : 30.f;
+    };
+    const List<ScrollObjectData> objects = LayOutCredits(CreditTable::List(), heightOf, 576, 5, 60);
+    ASSERT_EQ(objects.size(), 3u);
+    // The last line stands at 970 and is 30 high: 55 s over 1576 units.
+    EXPECT_NEAR(objects[1].m_startingTime, 15.47f, 0.005f) << "the object at 300";
+    EXPECT_NEAR(objects[2].m_duration, 21.15f, 0.005f) << "a line of text";
+    EXPECT_FLOAT_EQ(objects[2].m_startingTime + objects[2].m_duration, 60);
+}
+
 TEST(CreditRoll, AFadeIsOpaqueBetweenItsRamps) {
     const std::pair<float, float> alphas[] = {{-1, 0}, {0.5f, 0.5f},  {1.01f, 1},
                                               {3, 1},  {4.5f, 0.25f}, {5, 0}};

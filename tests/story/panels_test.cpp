@@ -1,5 +1,6 @@
 #include "master/charas/chara_clothes.h"
 #include "platform/render/texture.h"
+#include "platform/widgets/picture.h"
 #include "platform/widgets/sprite.h"
 #include "story/adventure/panels/chara_profile_ui.h"
 #include "story/adventure/panels/choice_ui.h"
@@ -54,6 +55,31 @@ TEST_F(StoryMenu, ProfilePicturesAreCachedUntilClearedAndAProfileWithoutClothesH
         isReported = true;
     });
     EXPECT_TRUE(isReported);
+}
+
+TEST_F(StoryMenu, AProfileOnTheScreenIsNotCutShortByASkip) {
+    const Ref<SceneObject> canvas = Build(R"(<Layout><Use file="Layouts/Story/pieces.xml"/><Canvas>
+        <Widget name="backgrounds" with="BackgroundManager"><Picture name="backBg"/><Picture name="frontBg"/></Widget>
+        <Widget name="baseLayer"/><Profile/></Canvas></Layout>)");
+    StepFrames();
+    const Ref<CharaProfileUI> profile = canvas->GetComponentInChildren<CharaProfileUI>(true);
+    int endCount = 0;
+    const auto count = [&] { ++endCount; };
+
+    EXPECT_FALSE(profile->Play({false, count}, 4)) << "nothing for a skip to finish";
+    StepSeconds(1);
+    EXPECT_EQ(endCount, 0);
+    EXPECT_TRUE(canvas->FindDeep("root", true)->IsActiveSelf());
+    EXPECT_TRUE(canvas->FindDeep("nameTextureUI", true)->GetComponent<Picture>()->GetTexture())
+        << "pictures that were not preloaded are loaded";
+    profile->Cleanup();
+    EXPECT_EQ(endCount, 1);
+
+    EXPECT_FALSE(profile->Play({true, count}, 4));
+    EXPECT_FALSE(profile->Play({false, count}, 0));
+    EXPECT_FALSE(profile->Play({false, count}, 999));
+    EXPECT_EQ(endCount, 4) << "skipping, id 0 and an unknown id end at once";
+    CharaProfileUI::Clear();
 }
 
 TEST_F(StoryMenu, TheDrawerSlidesBetweenItsPlacesAndRefusesTapsMeanwhile) {
@@ -155,6 +181,14 @@ TEST_F(StoryMenu, ACaptionSlidesInStaysAndSlidesOutBeforeItsCommandEnds) {
     telop->CutWaitShort();
     StepSeconds(0.4f);
     EXPECT_TRUE(isEnded) << "a tap cuts the stay short";
+
+    telop->Play({false, [] {}}, "Hi", 2, 28);
+    StepSeconds(0.4f);
+    telop->Play({false, [] {}}, "Hello", 2, 28);
+    StepFrames(1);
+    EXPECT_EQ(telop->LocalPosition(), Vec3(0, 110, 0)) << "shown again while shown, it does not slide";
+    EXPECT_EQ(Get<Widget>("telop")->Alpha(), 1);
+    telop->Cleanup();
 
     isEnded = false;
     telop->Play({true, [&] { isEnded = true; }}, "Hi", 2, 28);

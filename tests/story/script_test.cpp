@@ -2,8 +2,11 @@
 #include "core/command_controller.h"
 #include "doors/adventure_manager.h"
 #include "story/adventure/panels/message_manager.h"
+#include "story/adventure/script/commands.h"
+#include "story/adventure/script/parameters.h"
 #include "story/adventure/script/script_check.h"
 #include "support/player_test.h"
+#include "ui/idols/standing_character.h"
 
 #include <gmock/gmock.h>
 
@@ -91,6 +94,25 @@ TEST_F(StoryScript, AShowTypeSaysWhereAndHow) {
     EXPECT_EQ(Transition::Of(ShowType::SLIDE_OUT_TOP, Transition::Way::In).Outside(place), place);
 }
 
+TEST(StoryWords, FacesAndMarksHaveTheNamesThatScriptsAndSpritesUse) {
+    const std::pair<int, string_view> faces[] = {
+        {0, "normal"},   {1, "smile"},    {2, "angry"},    {3, "sad"},     {4, "surprise"},
+        {5, "shy"},      {6, "glad"},     {7, "serious"},  {8, "other_1"}, {9, "other_2"},
+        {10, "other_3"}, {11, "other_4"}, {12, "other_5"}, {13, ""},
+    };
+    for (const auto& [value, suffix] : faces)
+        EXPECT_EQ(ExpressionTypeExt::ToSpriteName(ExpressionType(value)), suffix) << value;
+    EXPECT_EQ(StandingCharacterUI::FaceSpriteName(12, "smile"), "0012_smile");
+    EXPECT_EQ(StandingCharacterUI::FaceSpriteName(12345, "other_1"), "12345_other_1");
+
+    const std::pair<int, string_view> marks[] = {
+        {0, "ANGRY"}, {1, "DISAPPOINT"}, {2, "ENJOY"}, {3, "EXCLAMATION"}, {4, "LOVE"},
+        {5, "PANIC"}, {6, "QUESTION"},   {7, "SHOCK"}, {8, "TURN"},        {9, ""},
+    };
+    for (const auto& [value, name] : marks)
+        EXPECT_EQ(EmotionTypeExt::ToName(EmotionType(value)), name) << value;
+}
+
 TEST(AdventureUtils, AOnceActionRunsOnlyTheFirstTime) {
     int runs = 0;
     const Action<> once = AdventureUtils::ToOnceAction([&] { ++runs; });
@@ -100,6 +122,87 @@ TEST(AdventureUtils, AOnceActionRunsOnlyTheFirstTime) {
     copy();
     EXPECT_EQ(runs, 1) << "copies share the one callback";
     AdventureUtils::ToOnceAction({})();
+}
+
+CommandArugments LineOf(string_view line) {
+    return CommandArugments(Split(line, ARGS_SEPARATOR));
+}
+
+TEST(StoryLine, FieldsReadAsTheirKindWithTheDefaultForAMissingOne) {
+    const CommandArugments wait = LineOf("Wait||1|1|0.5");
+    EXPECT_EQ(wait.ToStr(ArgsType::LABEL), "");
+    EXPECT_TRUE(wait.ToBool(ArgsType::WAIT));
+    EXPECT_TRUE(wait.ToBool(ArgsType::CAN_SKIP));
+    EXPECT_EQ(wait.ToFloat(ArgsType::PARAM_01), 0.5f);
+    EXPECT_EQ(ArgsType::PARAM_10, 13);
+
+    const CommandArugments flags = LineOf("X|0|1|-1");
+    EXPECT_FALSE(flags.ToBool(1));
+    EXPECT_TRUE(flags.ToBool(2));
+    EXPECT_TRUE(flags.ToBool(3));
+    EXPECT_FALSE(flags.ToBool(4, "0")) << "missing, with the default 0";
+    EXPECT_THROW(LineOf("X|").ToBool(1), Error) << "present but empty";
+
+    const CommandArugments shows = LineOf("X|SLIDE_IN_LEFT|5|slide_in_left|FADE_IN|1");
+    EXPECT_EQ(shows.ToEnum<ShowType>(1), ShowType::SLIDE_IN_LEFT);
+    EXPECT_EQ(shows.ToEnum<ShowType>(2), ShowType::SLIDE_IN_LEFT);
+    EXPECT_EQ(shows.ToEnum<ShowType>(4), shows.ToEnum<ShowType>(5));
+    EXPECT_THROW(shows.ToEnum<ShowType>(3), Error) << "case matters";
+
+    const CommandList lines({"JumpPoint|A|0|0", "End", "JumpPoint|A|0|0", "JumpPoint|B|0|0"});
+    EXPECT_EQ(lines.FindIndexOfTag(0, "A", ArgsType::LABEL), 0) << "from the top, the upper one";
+    EXPECT_EQ(lines.FindIndexOfTag(0, "a", ArgsType::LABEL), -1);
+    EXPECT_EQ(lines.FindIndexOfTag(0, "C", ArgsType::LABEL), -1);
+}
+
+TEST(StoryLine, ACommandReadsItsParametersInFieldOrder) {
+    const auto choices = Parameters(LineOf("ShowChoices||1|1|A:one||B:two||")).Next<List<Choice>>();
+    ASSERT_EQ(choices.Count(), 2) << "empty fields are no choices";
+    EXPECT_EQ(choices[0].text, "A");
+    EXPECT_EQ(choices[1].label, "two");
+    EXPECT_THAT(Parameters(LineOf("ShowChoices||1|1|||||")).Next<List<Choice>>(), testing::IsEmpty());
+
+    const MessageLine line = Parameters(LineOf("ShowMessage||1|1|a|Hi|0.05|1|a/b|28")).Next<MessageLine>();
+    EXPECT_EQ(line.name, "a");
+    EXPECT_EQ(line.message, "Hi");
+    EXPECT_EQ(line.interval, 0.05f);
+    EXPECT_TRUE(line.isClear);
+    EXPECT_THAT(line.talkers, ElementsAre("a", "b"));
+    EXPECT_EQ(line.fontSize, 28);
+    EXPECT_EQ(line.voiceName, "NONE") << "a line that ends after its font size has no voice";
+    EXPECT_EQ(line.commonVoiceName, "NONE");
+
+    const MessageLine full =
+        Parameters(LineOf("ShowMessage||1|1|a|Hi|0|0||24|ignored|v_01|mob_1|c_01")).Next<MessageLine>();
+    EXPECT_EQ(full.voiceName, "v_01") << "the seventh parameter is not read";
+    EXPECT_EQ(full.mobSpriteName, "mob_1");
+    EXPECT_EQ(full.commonVoiceName, "c_01");
+}
+
+TEST(StoryLine, TheScriptNamesAreTheFortyCommands) {
+    List<string> names;
+    for (const auto& [name, factory] : AdventureManager::COMMAND_TYPES) names.push_back(name);
+    EXPECT_THAT(names,
+                UnorderedElementsAre(
+                    "SetBackground", "ChangeBackground", "ShowPicture", "HidePicture", "FadeIn", "FadeOut",
+                    "ShowTelop", "ShowMessageWindow", "HideMessageWindow", "ShowCharaProfile", "SetCharacter",
+                    "ShowCharacter", "HideCharacter", "SetCharacterDirection", "SetCharacterBrightness",
+                    "MoveCharacter", "JumpCharacter", "ShakeCharacter", "SetExpression", "ShowEmotion",
+                    "HideEmotion", "ShowMessage", "ShakeScreen", "ShowChoices",
+                    "ShowChoicesForGuestCharaEvent", "JumpLabel", "JumpPoint", "StartSubTask", "EndSubTask",
+                    "Wait", "WaitForTap", "PlaySe", "StopSe", "PlayBgm", "StopBgm", "EnableBackgroundBlur",
+                    "DisableBackgroundBlur", "PlayScreenEffect", "StopScreenEffect", "End"));
+}
+
+TEST(StoryLine, WithoutAStorySceneNothingRunsAndAWaitingLineNeverEnds) {
+    CommandController runner;
+    RegisterCommands(runner);
+    runner.Start(List<string>{"Wait||0|1|0.5", "Wait||1|1|0.5", "End"});
+    runner.Update();
+    EXPECT_EQ(runner.CurrentIndex(), 1) << "a line that does not wait ends as it starts";
+    for (int frame = 0; frame < 5; ++frame) runner.Update();
+    EXPECT_EQ(runner.CurrentIndex(), 1);
+    EXPECT_THROW(runner.CreateCommand("wait||0|0|1"), Error) << "names match with their case";
 }
 
 TEST(AdventureUtils, ArgumentsReadAnUnsignedNumberFromTheText) {

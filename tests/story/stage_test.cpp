@@ -213,6 +213,59 @@ TEST_F(StoryPictures, APictureSlidesInFromItsEdgeAndOutToAnother) {
     EXPECT_EQ(endCount, 2);
 }
 
+/// A row of a show table as "start end alpha-from alpha-to".
+string RowOf(const ShowTypeTable& table, ShowType type) {
+    const ShowTypeData& row = EntryOf(table, type);
+    return fmt::format("{} {} {} {}", EnumName(row.startPos), EnumName(row.endPos), row.startAlpha,
+                       row.endAlpha);
+}
+
+TEST(StoryShowTables, PicturesAndFiguresComeAndGoByTheirTables) {
+    using enum ShowType;
+    const std::tuple<const ShowTypeTable&, ShowType, string_view> rows[] = {
+        {PictureManager::SHOW_TYPE_DATA, NONE, "CURRENT CURRENT 1 1"},
+        {PictureManager::SHOW_TYPE_DATA, FADE_IN, "CURRENT CURRENT 0 1"},
+        {PictureManager::SHOW_TYPE_DATA, SLIDE_IN_TOP, "TOP_OUT CURRENT 1 1"},
+        {PictureManager::SHOW_TYPE_DATA, SLIDE_IN_UNDER, "UNDER_OUT CURRENT 1 1"},
+        {PictureManager::SHOW_TYPE_DATA, SLIDE_IN_LEFT, "LEFT_OUT CURRENT 1 1"},
+        {PictureManager::SHOW_TYPE_DATA, SLIDE_IN_RIGHT, "RIGHT_OUT CURRENT 1 1"},
+        {PictureManager::SHOW_TYPE_DATA, SLIDE_FADE_IN_TOP, "TOP_OUT CURRENT 0 1"},
+        {PictureManager::SHOW_TYPE_DATA, SLIDE_FADE_IN_UNDER, "UNDER_OUT CURRENT 0 1"},
+        {PictureManager::SHOW_TYPE_DATA, SLIDE_FADE_IN_LEFT, "LEFT_OUT CURRENT 0 1"},
+        {PictureManager::SHOW_TYPE_DATA, SLIDE_FADE_IN_RIGHT, "RIGHT_OUT CURRENT 0 1"},
+        {PictureManager::SHOW_TYPE_DATA, SLIDE_OUT_TOP, "CURRENT CURRENT 1 1"},
+        {PictureManager::HIDE_TYPE_DATA, NONE, "CURRENT CURRENT 0 0"},
+        {PictureManager::HIDE_TYPE_DATA, FADE_OUT, "CURRENT CURRENT 1 0"},
+        {PictureManager::HIDE_TYPE_DATA, SLIDE_OUT_TOP, "CURRENT TOP_OUT 1 1"},
+        {PictureManager::HIDE_TYPE_DATA, SLIDE_OUT_UNDER, "CURRENT UNDER_OUT 1 1"},
+        {PictureManager::HIDE_TYPE_DATA, SLIDE_OUT_LEFT, "CURRENT LEFT_OUT 1 1"},
+        {PictureManager::HIDE_TYPE_DATA, SLIDE_OUT_RIGHT, "CURRENT RIGHT_OUT 1 1"},
+        {PictureManager::HIDE_TYPE_DATA, SLIDE_FADE_OUT_TOP, "CURRENT TOP_OUT 1 0"},
+        {PictureManager::HIDE_TYPE_DATA, SLIDE_FADE_OUT_UNDER, "CURRENT UNDER_OUT 1 0"},
+        {PictureManager::HIDE_TYPE_DATA, SLIDE_FADE_OUT_LEFT, "CURRENT LEFT_OUT 1 0"},
+        {PictureManager::HIDE_TYPE_DATA, SLIDE_FADE_OUT_RIGHT, "CURRENT RIGHT_OUT 1 0"},
+        {PictureManager::HIDE_TYPE_DATA, FADE_IN, "CURRENT CURRENT 0 0"},
+        {CharacterUI::SHOW_TYPE_DATA, NONE, "CURRENT CURRENT 1 1"},
+        {CharacterUI::SHOW_TYPE_DATA, FADE_IN, "CURRENT CURRENT 0 1"},
+        {CharacterUI::SHOW_TYPE_DATA, SLIDE_IN_LEFT, "LEFT_OUT CURRENT 1 1"},
+        {CharacterUI::SHOW_TYPE_DATA, SLIDE_IN_RIGHT, "RIGHT_OUT CURRENT 1 1"},
+        {CharacterUI::SHOW_TYPE_DATA, SLIDE_FADE_IN_LEFT, "LEFT_OUT CURRENT 0 1"},
+        {CharacterUI::SHOW_TYPE_DATA, SLIDE_FADE_IN_RIGHT, "RIGHT_OUT CURRENT 0 1"},
+        {CharacterUI::SHOW_TYPE_DATA, SLIDE_IN_TOP, "CURRENT CURRENT 1 1"},
+        {CharacterUI::HIDE_TYPE_DATA, NONE, "CURRENT CURRENT 1 1"},
+        {CharacterUI::HIDE_TYPE_DATA, FADE_OUT, "CURRENT CURRENT 1 0"},
+        {CharacterUI::HIDE_TYPE_DATA, SLIDE_OUT_LEFT, "CURRENT LEFT_OUT 1 1"},
+        {CharacterUI::HIDE_TYPE_DATA, SLIDE_OUT_RIGHT, "CURRENT RIGHT_OUT 1 1"},
+        {CharacterUI::HIDE_TYPE_DATA, SLIDE_FADE_OUT_LEFT, "CURRENT LEFT_OUT 1 0"},
+        {CharacterUI::HIDE_TYPE_DATA, SLIDE_FADE_OUT_RIGHT, "CURRENT RIGHT_OUT 1 0"},
+    };
+    for (const auto& [table, type, row] : rows) EXPECT_EQ(RowOf(table, type), row) << EnumName(type);
+    EXPECT_EQ(PictureManager::SHOW_TYPE_DATA.size(), 10u);
+    EXPECT_EQ(PictureManager::HIDE_TYPE_DATA.size(), 10u);
+    EXPECT_EQ(CharacterUI::SHOW_TYPE_DATA.size(), 6u);
+    EXPECT_EQ(CharacterUI::HIDE_TYPE_DATA.size(), 6u);
+}
+
 TEST_F(StoryPictures, ATypeOfTheOtherWayActsAsNone) {
     pictures->Show(Counted(), "bell", Vec2(0), ShowType::FADE_OUT, 0.5f);
     const Ref<Picture> bell = Bell();
@@ -314,15 +367,29 @@ TEST_F(StoryBackground, EveryTypeHasItsRowAndOthersFallToNone) {
         EXPECT_EQ(row.time, want.time) << EnumName(type);
     };
     const auto F = LayerType::FRONT, B = LayerType::BACK;
-    expect(ShowType::NONE, {F, {0, 0}, {0, 0}, 1, 1, 0});
-    expect(ShowType::FADE_IN, {F, {0, 0}, {0, 0}, 0, 1, 0.25f});
-    expect(ShowType::FADE_OUT, {B, {0, 0}, {0, 0}, 1, 0, 0.25f});
-    expect(ShowType::SLIDE_IN_TOP, {F, {0, 700}, {0, 0}, 1, 1, 0.25f});
-    expect(ShowType::SLIDE_IN_LEFT, {F, {-1150, 0}, {0, 0}, 1, 1, 0.25f});
-    expect(ShowType::SLIDE_OUT_UNDER, {B, {0, 0}, {0, -700}, 1, 1, 0.25f});
-    expect(ShowType::SLIDE_OUT_RIGHT, {B, {0, 0}, {1150, 0}, 1, 1, 0.25f});
-    expect(ShowType::SLIDE_FADE_IN_UNDER, {F, {0, -700}, {0, 0}, 0, 1, 0.25f});
-    expect(ShowType::SLIDE_FADE_OUT_LEFT, {B, {0, 0}, {-1150, 0}, 1, 0, 0.25f});
+    using enum ShowType;
+    const std::pair<ShowType, Row> rows[] = {
+        {NONE, {F, {0, 0}, {0, 0}, 1, 1, 0}},
+        {FADE_IN, {F, {0, 0}, {0, 0}, 0, 1, 0.25f}},
+        {FADE_OUT, {B, {0, 0}, {0, 0}, 1, 0, 0.25f}},
+        {SLIDE_IN_TOP, {F, {0, 700}, {0, 0}, 1, 1, 0.25f}},
+        {SLIDE_IN_UNDER, {F, {0, -700}, {0, 0}, 1, 1, 0.25f}},
+        {SLIDE_IN_LEFT, {F, {-1150, 0}, {0, 0}, 1, 1, 0.25f}},
+        {SLIDE_IN_RIGHT, {F, {1150, 0}, {0, 0}, 1, 1, 0.25f}},
+        {SLIDE_OUT_TOP, {B, {0, 0}, {0, 700}, 1, 1, 0.25f}},
+        {SLIDE_OUT_UNDER, {B, {0, 0}, {0, -700}, 1, 1, 0.25f}},
+        {SLIDE_OUT_LEFT, {B, {0, 0}, {-1150, 0}, 1, 1, 0.25f}},
+        {SLIDE_OUT_RIGHT, {B, {0, 0}, {1150, 0}, 1, 1, 0.25f}},
+        {SLIDE_FADE_IN_TOP, {F, {0, 700}, {0, 0}, 0, 1, 0.25f}},
+        {SLIDE_FADE_IN_UNDER, {F, {0, -700}, {0, 0}, 0, 1, 0.25f}},
+        {SLIDE_FADE_IN_LEFT, {F, {-1150, 0}, {0, 0}, 0, 1, 0.25f}},
+        {SLIDE_FADE_IN_RIGHT, {F, {1150, 0}, {0, 0}, 0, 1, 0.25f}},
+        {SLIDE_FADE_OUT_TOP, {B, {0, 0}, {0, 700}, 1, 0, 0.25f}},
+        {SLIDE_FADE_OUT_UNDER, {B, {0, 0}, {0, -700}, 1, 0, 0.25f}},
+        {SLIDE_FADE_OUT_LEFT, {B, {0, 0}, {-1150, 0}, 1, 0, 0.25f}},
+        {SLIDE_FADE_OUT_RIGHT, {B, {0, 0}, {1150, 0}, 1, 0, 0.25f}},
+    };
+    for (const auto& [type, row] : rows) expect(type, row);
     expect(ShowType(40), {F, {0, 0}, {0, 0}, 1, 1, 0});
     EXPECT_FALSE(backgrounds->GetBackgroundUI(LayerType(2)));
 }
@@ -373,7 +440,7 @@ protected:
         MasterManager::LoadFolder(CheckoutPath("assets/master"));
         AddAsset("pop.controller", R"(<State name="pop"><Track target="mark" x="0: 0, 1: 10"/></State>)");
         Show(R"(<CharacterManager name="characters">
-                  <Widget name="template" active="false" with="CharacterUI" moveEase="0 0, 1 1" jumpEase="0 0, 1 1">
+                  <Widget name="characterUIBase" active="false" with="CharacterUI" moveEase="0 0, 1 1" jumpEase="0 0, 1 1">
                     <Object name="jumper"><Object name="characterRoot"><StandingCharacter name="figure"/></Object></Object>
                   </Widget>
                   <Object name="emotionManager" with="EmotionManager">

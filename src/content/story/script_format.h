@@ -9,16 +9,44 @@ namespace kelm::adventure {
 
 constexpr string_view SCENARIO_SCRIPT_LINE_END = "#EOL\r\n";
 constexpr string_view ARGS_SEPARATOR = "|";
+/// Where a story's script is; {0} is the file name.
+constexpr string_view SCENARIO_PATH_FORMAT = "EventScript/{0}.txt";
+/// The file name: the story id in decimal, padded to nine digits and never cut.
+constexpr string_view SCENARIO_FILE_NAME_FORMAT = "{:09}";
+/// Of the message text, as hexadecimal RGB, when a story starts.
+constexpr string_view DEFAULT_FONT_COLOR = "333333";
+constexpr int DEFAULT_MSG_FONT_SIZE = 24;
+constexpr int DEFAULT_LOG_FONT_SIZE = 18;
+/// Seconds that automatic reading waits on a finished message.
+constexpr float AUTO_MODE_WAIT_TIME = 2.5f;
+/// Seconds of the black fade around skipping.
+constexpr float SYSTEM_FADE_DURATION = 0.25f;
 /// Stands for "no voice" and "no label".
 constexpr string_view NONE_NAME = "NONE";
 
 /// The positions of a line's fields.
 namespace ArgsType {
-enum : int { COMMAND_NAME, LABEL, WAIT, CAN_SKIP, PARAM_01, PARAM_02, PARAM_03 };
+enum : int {
+    COMMAND_NAME,
+    LABEL,
+    WAIT,
+    CAN_SKIP,
+    PARAM_01,
+    PARAM_02,
+    PARAM_03,
+    PARAM_04,
+    PARAM_05,
+    PARAM_06,
+    PARAM_07,
+    PARAM_08,
+    PARAM_09,
+    PARAM_10,
+};
 }
 
 inline string CreatrScenarioPath(u32 storyId) {
-    return fmt::format("EventScript/{:09}.txt", storyId);
+    return fmt::format(fmt::runtime(SCENARIO_PATH_FORMAT),
+                       fmt::format(fmt::runtime(SCENARIO_FILE_NAME_FORMAT), storyId));
 }
 
 List<string> CreateCommands(string_view script);

@@ -38,11 +38,15 @@ float Transition::AlphaAt(float share) const {
     return way == Way::In ? share : 1 - share;
 }
 
-string ToSpriteName(ExpressionType type) {
+} // namespace kelm::adventure
+
+namespace kelm::ExpressionTypeExt {
+
+string ToSpriteName(adventure::ExpressionType type) {
     return Replace(ToLower(EnumName(type)), "_0", "_");
 }
 
-} // namespace kelm::adventure
+} // namespace kelm::ExpressionTypeExt
 
 namespace kelm::EmotionTypeExt {
 

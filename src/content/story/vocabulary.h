@@ -40,14 +40,14 @@ struct Transition {
     Vec2 side{0};
 };
 
-/// "smile", "other_1".
-string ToSpriteName(ExpressionType type);
-
 } // namespace kelm::adventure
+
+namespace kelm::ExpressionTypeExt {
+/// The end of a face sprite's name: "smile", "other_1"; empty for a value that is not a member.
+string ToSpriteName(adventure::ExpressionType type);
+} // namespace kelm::ExpressionTypeExt
 
 namespace kelm::EmotionTypeExt {
 /// The name that scripts give a mark: "ANGRY" and so on; empty for a value that is not a member.
 string ToName(adventure::EmotionType type);
 } // namespace kelm::EmotionTypeExt
-
-namespace kelm::adventure {} // namespace kelm::adventure

@@ -63,7 +63,8 @@ void AdventureManager::CheckAndPlayForProduce(const AdventureData& data) {
     CheckAndPlay(data, false, IsAutoVoiceDownload());
 }
 
-void AdventureManager::CheckAndPlayForViewer(const AdventureData& data) {
+void AdventureManager::CheckAndPlayForViewer(const AdventureData& data, AdventureState defaultState) {
+    if (m_uiRoot) m_uiRoot->SetDefaultState(defaultState);
     CheckAndPlay(data, false, false);
 }
 
@@ -206,6 +207,8 @@ string AdventureUtils::GetLogDialogTitle(u32 storyId, AdventurePageTitleType pag
 
 void AdventureUtils::IsExistScenarioTextAsset(u32 storyId, Action<bool> onAnswered) {
     const string key = CreatrScenarioPath(storyId);
+    // A lesson without a story is no fault: the loader would take a script that no bundle lists for a failed
+    // download, and its dialog back to the title.
     if (!AssetBundleAccesor::Catalogue().FindAsset(key) && !Assets::Exists(key)) return onAnswered(false);
     Loader::LoadWithDownloadErrorDialog<TextAsset>(
         key, [onAnswered](const Ptr<TextAsset>& script) { onAnswered(bool(script)); });

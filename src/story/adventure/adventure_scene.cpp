@@ -42,9 +42,6 @@ using enum AdventureState;
 
 Ref<AdventureScene> instance;
 
-/// Of the black fade around skipping.
-constexpr float SYSTEM_FADE_TIME = 0.25f;
-
 } // namespace
 
 Ref<AdventureScene> AdventureScene::Instance() {
@@ -57,7 +54,8 @@ void AdventureScene::OnCreate() {
         return DestroySceneObject();
     }
     instance = this;
-    RegisterCommands(m_runner, this);
+    for (const Ref<SceneObject>& object : m_deactiveObjectList) object->SetActive(false);
+    RegisterCommands(m_runner);
     m_runner.mEnded += Weak(this, &AdventureScene::OnScriptEnded);
     RegisterControls();
     SetActiveUIRoot(false);
@@ -271,7 +269,7 @@ void AdventureScene::OfferSkip() {
 
 void AdventureScene::SkipStart() {
     if (IsInSkipState() || m_isEnded) return;
-    m_fadeManager->SystamFadeInOut(SYSTEM_FADE_TIME, false, Weak(this, [this] {
+    m_fadeManager->SystamFadeInOut(SYSTEM_FADE_DURATION, false, Weak(this, [this] {
                                        if (m_isEnded) return;
                                        EndAdventure();
                                        SetState(FADE_SKIP);
@@ -281,7 +279,7 @@ void AdventureScene::SkipStart() {
 void AdventureScene::SkipEnd(const Action<>& onEnded) {
     if (!IsInSkipState()) return onEnded();
     SetState(NORMAL);
-    m_fadeManager->SystamFadeInOut(SYSTEM_FADE_TIME, true, onEnded);
+    m_fadeManager->SystamFadeInOut(SYSTEM_FADE_DURATION, true, onEnded);
 }
 
 void AdventureScene::OnScriptEnded() {

@@ -24,15 +24,6 @@ class MessageUI;
 class PageTitleUI;
 class TelopUI;
 
-/// How a story is being read.
-enum class AdventureState {
-    NORMAL,
-    AUTO,        ///< Pages turn by themselves.
-    SKIP,        ///< Fast, while the screen is held.
-    ALWAYS_SKIP, ///< A command every frame, as the caller asked.
-    FADE_SKIP,   ///< The screen is black, and the script is being ended.
-};
-
 /// The root of the story scene, and its interpreter. It runs a script one command at a time, and turns taps,
 /// holds and the menu into modes of reading. What a command shows is the work of the parts below it (see
 /// script/commands.cpp). The scene stays loaded, and hidden, between stories; `AdventureManager` is the way
@@ -64,6 +55,9 @@ public:
     void StopFastRead(bool isStop);
     /// With `isEnable`, every command runs at once until one may not be skipped.
     void SetEnableAlwaysSkipState(bool isEnable);
+    /// The story viewer's own default mode, which it keeps here; a play does not read it.
+    void SetDefaultState(AdventureState state) { m_defaultState = state; }
+    AdventureState DefaultState() const { return m_defaultState; }
 
     // For the commands.
 
@@ -93,6 +87,14 @@ public:
     Finish DoPlayScreenEffect(const Cue& cue);
     void DoStopScreenEffect();
     Finish WaitForSeconds(const Cue& cue, float seconds);
+    /// Calls `onEnded` after `time` seconds of game time, or at its first step for none.
+    Routine WaitForSecondsRoutine(float time, Action<> onEnded);
+    /// Calls `onEnded` once `condition` holds, tried at its first step and then once a frame; at once without
+    /// a condition.
+    Routine WaitForCondition(Func<bool()> condition, Action<> onEnded);
+    /// With `isSkip` only calls back. Otherwise runs `routine` on the scene, and gives what stops it and
+    /// calls back.
+    Finish DoExecutRoutine(Routine routine, bool isSkip, Action<> onEnded);
     Finish WaitForTap(const Cue& cue);
     void EndAdventure();
 
@@ -124,6 +126,8 @@ private:
     using Resolve = Action<int, string, Action<string>>;
     Finish Choose(const Cue& cue, const List<Choice>& choices, const Resolve& resolve);
 
+    /// Switched off when the scene is made.
+    List<Ref<SceneObject>> m_deactiveObjectList;
     Ref<SceneObject> m_sceneUIRoot;
     /// What the screen shakes move.
     Ref<SceneObject> m_screenRoot;
@@ -142,17 +146,18 @@ private:
     Ref<AdvFadeManager> m_fadeManager;
     /// Seconds between two steps of the runner in fast reading, at least.
     float m_updateInterval = 0.017f;
-    float m_autoModeWaitTime = 2.5f;
+    float m_autoModeWaitTime = AUTO_MODE_WAIT_TIME;
 
     CommandController m_runner;
     ShakeManager m_shakeManager;
     Ref<AdventureManager> m_advManager;
     AdventureData m_play;
     /// The backlog's, taken as the play starts.
-    string m_logTitle;
+    string m_logTitle = "ログ";
     AdvVoiceData m_voiceData;
     Action<> m_onEnded;
     AdventureState m_state = AdventureState::NORMAL;
+    AdventureState m_defaultState = AdventureState::NORMAL;
     bool m_isEnded = true;
     bool m_canSkipCommand = false;
     bool m_isOfferingSkip = false;
@@ -165,9 +170,9 @@ private:
     List<int> m_saveCommandIndex;
     ChoicResultData m_choiceResult;
 
-    KELM_FIELDS(m_sceneUIRoot, m_screenRoot, m_frontUI, m_hitUI, m_showButtonUI, m_tapWaitIconUI,
-                m_skipTextUI, m_pageTitleUI, m_menuUI, m_messageUI, m_telopUI, m_choiceUI, m_logDialogUI,
-                m_fadeManager, m_updateInterval, m_autoModeWaitTime)
+    KELM_FIELDS(m_deactiveObjectList, m_sceneUIRoot, m_screenRoot, m_frontUI, m_hitUI, m_showButtonUI,
+                m_tapWaitIconUI, m_skipTextUI, m_pageTitleUI, m_menuUI, m_messageUI, m_telopUI, m_choiceUI,
+                m_logDialogUI, m_fadeManager, m_updateInterval, m_autoModeWaitTime)
 };
 
 } // namespace kelm::adventure

@@ -1,8 +1,10 @@
 // The commands that steer a script: choices, jumps and waits.
 
 #include "core/kelm_tester.h"
+#include "platform/scene/routine.h"
 #include "story/adventure/adventure_scene.h"
 #include "story/adventure/panels/choice_ui.h"
+#include "story/adventure/panels/telop_ui.h"
 
 namespace kelm::adventure {
 
@@ -21,6 +23,7 @@ Finish AdventureScene::ShowChoicesForGuestCharaEvent(const Cue& cue, const List<
 }
 
 Finish AdventureScene::Choose(const Cue& cue, const List<Choice>& choices, const Resolve& resolve) {
+    // A line whose five choice fields are all empty would wait for ever on a panel without a button.
     if (choices.empty()) return cue.End();
 
     const bool resumesSkip = m_state == AdventureState::ALWAYS_SKIP || KelmTester::IsAny();
@@ -72,7 +75,29 @@ void AdventureScene::EndSubTask() {
 }
 
 Finish AdventureScene::WaitForSeconds(const Cue& cue, float seconds) {
-    return cue.Follow(Tweens::Sequence().AppendInterval(seconds));
+    return DoExecutRoutine(WaitForSecondsRoutine(seconds, cue.onEnded), cue.isSkip, cue.onEnded);
+}
+
+Routine AdventureScene::WaitForSecondsRoutine(float time, Action<> onEnded) {
+    if (time > 0) co_await Wait::Seconds(time);
+    onEnded();
+}
+
+Routine AdventureScene::WaitForCondition(Func<bool()> condition, Action<> onEnded) {
+    while (condition && !condition()) co_await Wait::NextFrame();
+    onEnded();
+}
+
+Finish AdventureScene::DoExecutRoutine(Routine routine, bool isSkip, Action<> onEnded) {
+    if (isSkip) {
+        onEnded();
+        return {};
+    }
+    const RoutineId running = StartRoutine(std::move(routine));
+    return [running, onEnded] {
+        Routines::Stop(running);
+        onEnded();
+    };
 }
 
 Finish AdventureScene::WaitForTap(const Cue& cue) {
@@ -82,7 +107,11 @@ Finish AdventureScene::WaitForTap(const Cue& cue) {
         m_tapWaitIconUI->SetActive(false);
         cue.onEnded();
     });
-    return Weak(this, [this] { m_onTap.Take()(); });
+    // As the player's tap would: a caption's stay is cut short too.
+    return Weak(this, [this] {
+        m_onTap.Take()();
+        m_telopUI->CutWaitShort();
+    });
 }
 
 void AdventureScene::EndAdventure() {

@@ -25,6 +25,15 @@ Ref<T> TakeFrom(List<Ref<T>>& pool, const Ref<T>& original) {
     return *free;
 }
 
+/// So many free copies of the template, made before the roll starts so that it only takes them.
+template <class T>
+void FillPool(List<Ref<T>>& pool, const Ref<T>& original, int count) {
+    while (pool.Count() < count) {
+        pool.push_back(Instantiate(original, original->GetParent()));
+        pool.back()->SetActive(false);
+    }
+}
+
 } // namespace
 
 void CreditManager::LoadResources(const string& logoKey, Action<> onCompleted) {
@@ -58,6 +67,8 @@ void CreditManager::Init(float endTime) {
         const Ptr<Texture> texture = row.IsTexture() ? GetTexture(row.TextL) : nullptr;
         return float(texture ? texture->Height() : m_rowHeight);
     };
+    FillPool(m_labelPool, m_labelTemplate, m_objectNum);
+    FillPool(m_texturePool, m_textureTemplate, m_objectNum);
     m_screenHeight = Canvas::ScreenExtent().y;
     m_scrollObjectList = LayOutCredits(CreditTable::List(), heightOf, m_screenHeight, m_startOffset, endTime);
 }

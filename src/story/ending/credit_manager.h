@@ -42,6 +42,8 @@ private:
     Ref<Picture> m_picture;
     Ref<Label> m_labelTemplate;
     Ref<Picture> m_textureTemplate;
+    /// Copies of each template made before the roll starts; more are made when that many are on the screen.
+    int m_objectNum = 10;
 
     string m_logoKey;
     Dictionary<string, Ptr<Texture>> m_textures;
@@ -58,7 +60,8 @@ private:
     List<Ref<Picture>> m_texturePool;
 
     KELM_FIELDS(m_rowHeight, m_titleFadeData, m_pictureInterval, m_pictureFadeInTime, m_pictureFadeOutTime,
-                m_anchorL, m_anchorC, m_anchorR, m_title, m_picture, m_labelTemplate, m_textureTemplate)
+                m_anchorL, m_anchorC, m_anchorR, m_title, m_picture, m_labelTemplate, m_textureTemplate,
+                m_objectNum)
 };
 
 } // namespace kelm::ending

@@ -40,6 +40,40 @@ namespace ending {
 class EndingScene : public SceneBase {
     enum class State { Initialize, Opening, Live, LiveFadeout, Credit, End };
 
+public:
+    /// Skips to the credits: the clock jumps to the live's fade-out, which takes `SKIP_FADE_SECONDS`, and the
+    /// credits come at their own time. Nothing once the fade-out has begun.
+    void StartCredit() {
+        if (m_state >= State::LiveFadeout || !m_mst) return;
+        m_elapsedTime = m_mst->LiveFadeoutStartTime;
+        FadeOutToCredit(SKIP_FADE_SECONDS);
+        m_state = State::LiveFadeout;
+    }
+
+    /// Stops the live, fades out and goes back, once; a later call only calls `onEnded`.
+    void EndScene(Action<> onEnded = {}) {
+        if (m_state == State::End) return onEnded();
+        m_state = State::End;
+        isDuringCleanup = true;
+
+        SingleTask task;
+        task.Add(Weak(m_threeDScene, &LiveThreeDScene::EndLive));
+        task.Add([](Action<> next) { FadeManager::FadeOutIgnoreTimeScale(next); });
+        task.Add(Weak(m_threeDScene, &LiveThreeDScene::UnloadAssetBundle));
+        task.Play("EndingScene.endTask", [onBack = m_onBack, onEnded] {
+            CommonTapEffect::Active();
+            onEnded();
+            KelmUtils::FpsToMenu();
+            KelmUtils::SleepTimeoutToDefault();
+            SoundSetting::ApplayGameSoundData();
+            onBack();
+            isDuringCleanup = false;
+        });
+    }
+
+private:
+    static constexpr float SKIP_FADE_SECONDS = 1;
+
     void DoAwake() override {
         LocalErrorDialogScene::mError += Weak(this, [this] {
             Pause(true);
@@ -118,10 +152,14 @@ class EndingScene : public SceneBase {
     }
 
     /// The song plays on under the cover.
-    void FadeOutToCredit(float seconds) {
+    void FadeOutToCredit(float seconds, Action<> onCompleted = {}) {
         m_creditFade->SetActive(true);
-        Tweens::To(Weak(m_creditFade, &Widget::SetAlpha), 0, 1, seconds).SetEase(Ease::Linear);
-        m_threeDScene->AppluseManager()->ChangeVolume(0, AppluseVolumeCategoryType::LIVE_STATE, seconds);
+        Tweens::To(Weak(m_creditFade, &Widget::SetAlpha), 0, 1, seconds)
+            .SetEase(Ease::Linear)
+            .OnComplete(std::move(onCompleted));
+        // A skip before the live has loaded has no applause to lower yet.
+        if (m_threeDScene)
+            m_threeDScene->AppluseManager()->ChangeVolume(0, AppluseVolumeCategoryType::LIVE_STATE, seconds);
     }
 
     void OnApplicationPause(bool) override {
@@ -131,33 +169,13 @@ class EndingScene : public SceneBase {
     void OpenQuitDialog() {
         if (m_state < State::Live || m_state == State::End || m_isPaused) return;
         Pause(true);
-        OpenOkCancel(DIALOG_TEXT_ID::ENDING_EXIT_CHECK, Weak(this, &EndingScene::EndScene),
+        OpenOkCancel(DIALOG_TEXT_ID::ENDING_EXIT_CHECK, Weak(this, [this] { EndScene(); }),
                      Weak(this, [this] { Pause(false); }));
     }
 
     void Pause(bool pause) {
         m_isPaused = pause;
         if (m_threeDScene) m_threeDScene->PauseLive(pause);
-    }
-
-    /// After a quit this runs with game time stopped.
-    void EndScene() {
-        if (m_state == State::End) return;
-        m_state = State::End;
-        isDuringCleanup = true;
-
-        SingleTask task;
-        task.Add(Weak(m_threeDScene, &LiveThreeDScene::EndLive));
-        task.Add([](Action<> next) { FadeManager::FadeOutIgnoreTimeScale(next); });
-        task.Add(Weak(m_threeDScene, &LiveThreeDScene::UnloadAssetBundle));
-        task.Play("EndingScene.endTask", [onBack = m_onBack] {
-            CommonTapEffect::Active();
-            KelmUtils::FpsToMenu();
-            KelmUtils::SleepTimeoutToDefault();
-            SoundSetting::ApplayGameSoundData();
-            onBack();
-            isDuringCleanup = false;
-        });
     }
 
     void DoOnDestroy() override {

@@ -1,5 +1,5 @@
 #include "doors/memorial_scene.h"
-#include "doors/home_scene.h"
+#include "doors/album_scene.h"
 
 #include "app/fade_manager.h"
 #include "app/scene_loader.h"
@@ -240,7 +240,7 @@ private:
         FooterUI::OnChangedAlbumDataAll();
     }
 
-    void OnBackByDefault() override { HomeDoor::door.LoadByType(); }
+    void OnBackByDefault() override { AlbumDoor::Load(); }
 
     void DoOnDestroy() override {
         MemorialDoor::door.Clear();

@@ -22,7 +22,7 @@ string StandingCharacterUI::GetLoadPath(const CharaClothesMst& clothes) {
 }
 
 string StandingCharacterUI::FaceSpriteName(u32 charaId, string_view expression) {
-    return fmt::format("{:04}_{}", charaId, expression);
+    return fmt::format(fmt::runtime(SPRITE_NAME_FORMAT), charaId, expression);
 }
 
 void StandingCharacterUI::Init(u32 charaId, string_view expression, string_view clothesName,

@@ -16,6 +16,8 @@ public:
     /// Null, with a warning, if she has no such clothes.
     static Ptr<CharaClothesMst> GetClothesMst(u32 charaId, string_view clothesName);
     static string GetLoadPath(const CharaClothesMst& clothes);
+    /// The face sprite of an idol: her id with at least four digits, and the expression ("0012_smile").
+    static constexpr string_view SPRITE_NAME_FORMAT = "{:04}_{}";
     static string FaceSpriteName(u32 charaId, string_view expression);
 
     /// `onLoaded` also runs for clothes that do not exist, but the picture cannot be shown then.

@@ -71,24 +71,27 @@ void CharaProfileUI::Clear() {
     textures.clear();
 }
 
-Ptr<Texture> CharaProfileUI::FindTexture(const string& path) {
-    return GetOrDefault(textures, path);
-}
-
 Finish CharaProfileUI::Play(const Cue& cue, u32 profileId) {
     const Ptr<CharaProfileMst> profile = CharaProfileTable::FindAtCharaProfileId(profileId);
     if (cue.isSkip || profileId == 0 || !profile) return cue.End();
     Play(profile, cue.onEnded);
-    return Weak(this, &CharaProfileUI::Cleanup);
+    return {};
 }
 
 void CharaProfileUI::Play(const Ptr<CharaProfileMst>& profile, Action<> onCompleted) {
     if (!profile) return onCompleted();
     Cleanup();
     m_onCompleted = std::move(onCompleted);
-    Setup(*profile);
 
     SingleTask task;
+    // The preload has cached the pictures, which then come inside the call; others are loaded now.
+    task.Add(Weak(this, [this, profile](Action<> next) {
+        LoadTexture(*profile,
+                    Weak(this, [this, profile, next](const Ptr<Texture>& body, const Ptr<Texture>& name) {
+                        Setup(*profile, body, name);
+                        next();
+                    }));
+    }));
     task.Add(Weak(this, [this](Action<> next) { m_animation = Enter().OnComplete(next); }));
     task.Add(Weak(this, [this](Action<> next) { PlayVoice(next); }));
     task.Add(Weak(this, [this, profile](Action<> next) { ShowMessage(profile->Message, next); }));
@@ -97,7 +100,8 @@ void CharaProfileUI::Play(const Ptr<CharaProfileMst>& profile, Action<> onComple
     task.Play(Weak(this, &CharaProfileUI::Cleanup));
 }
 
-void CharaProfileUI::Setup(const CharaProfileMst& profile) {
+void CharaProfileUI::Setup(const CharaProfileMst& profile, const Ptr<Texture>& body,
+                           const Ptr<Texture>& name) {
     m_root->SetActive(true);
     SetMainBG(m_backgrounds->MainTex());
     m_presentation->SetAlpha(1);
@@ -108,10 +112,9 @@ void CharaProfileUI::Setup(const CharaProfileMst& profile) {
 
     const Ptr<CharaClothesMst> clothes = CharaClothesTable::Find(profile.CharaImageId, profile.ClothesName);
     m_figure->SetActive(bool(clothes));
-    m_nameTextureUI->SetTexture(clothes ? FindTexture(ProfileNameUI::GetNameTexPath(clothes->CharaId))
-                                        : nullptr);
+    m_nameTextureUI->SetTexture(name);
     if (!clothes) return;
-    m_figure->Init(clothes, FindTexture(StandingCharacterUI::GetLoadPath(*clothes)));
+    m_figure->Init(clothes, body);
     m_figure->SetExpression(profile.ExpressionName);
 }
 

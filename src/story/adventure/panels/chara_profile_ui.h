@@ -27,7 +27,8 @@ inline string GetNameTexPath(u32 charaId) {
 /// Interrupts the story to introduce an idol: her picture, her name and a few words, over the background.
 class CharaProfileUI : public Component {
 public:
-    /// Ends at once when skipping, and for an id without a row.
+    /// Ends at once when skipping, and for an id without a row. Once it is on the screen a skip does not cut
+    /// it short: it runs until the player has read it, so it gives nothing to finish it early.
     Finish Play(const Cue& cue, u32 profileId);
     /// One presentation; without a row `onCompleted` runs at once.
     void Play(const Ptr<CharaProfileMst>& profile, Action<> onCompleted);
@@ -60,9 +61,8 @@ private:
         KELM_FIELDS(widget, from, to)
     };
 
-    void Setup(const CharaProfileMst& profile);
-    /// From the cache, which the story fills before it starts; empty for one that is not there.
-    static Ptr<Texture> FindTexture(const string& path);
+    /// Dresses the presentation, hidden, in the profile's pictures (either may be empty).
+    void Setup(const CharaProfileMst& profile, const Ptr<Texture>& body, const Ptr<Texture>& name);
     Tween Fade(const Ref<Widget>& widget, float from, float to, float seconds);
     Tween Slide(const Slider& slider, float seconds);
     Tween Enter();

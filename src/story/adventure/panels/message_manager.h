@@ -37,9 +37,8 @@ struct MessageInfo {
 /// window or the speaker changes.
 class MessageManager {
 public:
-    static constexpr int MSG_FONT_SIZE = 24;
-    static constexpr int LOG_FONT_SIZE = 18;
-    static constexpr string_view DEFAULT_FONT_COLOR = "333333";
+    static constexpr int MSG_FONT_SIZE = DEFAULT_MSG_FONT_SIZE;
+    static constexpr int LOG_FONT_SIZE = DEFAULT_LOG_FONT_SIZE;
 
     /// Raised with the font size when the size or colour of the text changes.
     Action<int> OnChangeSetting;

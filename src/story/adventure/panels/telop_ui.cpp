@@ -23,7 +23,8 @@ void TelopUI::DoAwake() {
 }
 
 Finish TelopUI::Play(const Cue& cue, const string& text, float waitSeconds, int fontSize) {
-    Cleanup();
+    // A caption that is still up takes the new text where it stands, without sliding in again.
+    DropRunning();
     m_onEnded = AdventureUtils::ToOnceAction(cue.onEnded);
     const bool isSkip = cue.isSkip;
     SingleTask task;
@@ -50,6 +51,7 @@ Tween TelopUI::Slide(float alpha, Vec2 position, float time, Action<> onEnded) {
 Finish TelopUI::Show(const string& text, int fontSize, bool isSkipping, Action<> onEnded) {
     const float time = isSkipping || m_isShow ? 0 : m_slideDuration;
     m_isShow = true;
+    // A line that leaves out its size reads 0, which would show no text at all.
     if (fontSize > 0) m_labelUI->SetFontSize(float(fontSize));
     m_labelUI->SetText(text);
     m_sheetUI->SetWidth(float(std::max(m_labelUI->Width() + m_sheetOffsetWidth, m_sheetMinWidth)));
@@ -80,10 +82,14 @@ Finish TelopUI::Hide(bool isSkipping, Action<> onEnded) {
     return [slide = m_slide] { slide.Complete(); };
 }
 
-void TelopUI::Cleanup() {
+void TelopUI::DropRunning() {
     m_slide.Kill();
     m_finishWait = {};
     m_onEnded = {};
+}
+
+void TelopUI::Cleanup() {
+    DropRunning();
     m_isShow = false;
     SetActive(false);
 }

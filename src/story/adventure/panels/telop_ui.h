@@ -22,6 +22,8 @@ public:
 
 private:
     void DoAwake() override;
+    /// Forgets the slide, the stay and the end of the running `Play`; the caption stays as it is.
+    void DropRunning();
     /// Alpha and position together, over `time`; `onEnded` after both.
     Tween Slide(float alpha, Vec2 position, float time, Action<> onEnded);
 

@@ -49,6 +49,10 @@ Parser Calls(void (Part::*operation)(Args...)) {
     };
 }
 
+// Every script command, its parameters and the part of the scene that carries it out, in one table. A line
+// calls that part straight away, through the scene's skip gate: there is no class per command and no hub of
+// handlers that the scene fills in, since each would only say again, in its own place, what a row here says.
+// The parameters are the operation's own, read in field order by their types (see parameters.h).
 List<std::pair<string_view, Parser>> CommandTable() {
     return {
         {"SetBackground", Calls(&BackgroundManager::SetBackground)},
@@ -101,37 +105,56 @@ List<std::pair<string_view, Parser>> CommandTable() {
     };
 }
 
-class AdventureCommand : public CommandBase {
+/// What every command of a script shares: it asks the scene to run its work, through the skip gate, and ends
+/// at once unless its line waits for that work.
+class AdventureCommandBase : public CommandBase {
 public:
-    AdventureCommand(Ref<AdventureScene> scene, const CommandArugments& arguments, const Parser& parse)
-        : m_scene(std::move(scene)), m_canSkip(arguments.ToBool(ArgsType::CAN_SKIP)),
-          m_isEnd(!arguments.ToBool(ArgsType::WAIT)), m_work(parse(Parameters(arguments))) {}
+    AdventureCommandBase(const CommandArugments& arguments, const Parser& parse)
+        : m_canSkip(arguments.ToBool(ArgsType::CAN_SKIP)), m_isWait(arguments.ToBool(ArgsType::WAIT)),
+          m_work(parse(Parameters(arguments))) {}
 
     bool IsEnd() const override { return m_isEnd; }
 
 private:
     void DoStart() override {
-        const Action<> onEnded = Weak(this, [this] { m_isEnd = true; });
-        m_scene->SkipOrRun(m_canSkip, [scene = m_scene, work = m_work, onEnded] {
+        const Ref<AdventureScene> scene = AdventureScene::Instance();
+        CallAction([scene, work = m_work, onEnded = Weak(this, &AdventureCommandBase::OnEnd)] {
             return work(scene, {scene->IsSkipping(), onEnded});
         });
     }
 
-    Ref<AdventureScene> m_scene;
+    /// Without a scene nothing runs, and a line that waits never ends.
+    void CallAction(const Func<Finish()>& action) {
+        if (const Ref<AdventureScene> scene = AdventureScene::Instance()) scene->SkipOrRun(m_canSkip, action);
+        m_isEnd = m_isEnd || !m_isWait;
+    }
+    void OnEnd() { m_isEnd = true; }
+
     bool m_canSkip;
-    bool m_isEnd;
+    bool m_isWait;
+    bool m_isEnd = false;
     Work m_work;
 };
 
 } // namespace
 
-void RegisterCommands(CommandController& runner, const Ref<AdventureScene>& scene) {
+void RegisterCommands(CommandController& runner) {
     runner.SetSeparator(ARGS_SEPARATOR);
-    for (const auto& [name, parse] : CommandTable()) {
-        runner.Register(name, [scene, parse = parse](const CommandArugments& arguments) -> Ptr<CommandBase> {
-            return New<AdventureCommand>(scene, arguments, parse);
-        });
-    }
+    runner.SetCommandType(AdventureManager::COMMAND_TYPES);
 }
 
 } // namespace kelm::adventure
+
+namespace kelm {
+
+const Dictionary<string, CommandController::Factory> AdventureManager::COMMAND_TYPES = [] {
+    Dictionary<string, CommandController::Factory> types;
+    for (const auto& [name, parse] : adventure::CommandTable()) {
+        types.emplace(name, [parse = parse](const CommandArugments& arguments) -> Ptr<CommandBase> {
+            return New<adventure::AdventureCommandBase>(arguments, parse);
+        });
+    }
+    return types;
+}();
+
+} // namespace kelm

@@ -1,14 +1,12 @@
 #pragma once
 
-#include "base/ref.h"
 #include "core/command_controller.h"
 
 namespace kelm::adventure {
 
-class AdventureScene;
-
-/// Teaches the runner every command of the story scripts. A line is parsed when the runner builds its
-/// command, which needs no scene; `scene` carries it out when it starts.
-void RegisterCommands(CommandController& runner, const Ref<AdventureScene>& scene);
+/// Sets the runner up for story scripts: lines cut at "|", and `AdventureManager::COMMAND_TYPES`. A line is
+/// parsed when the runner builds its command, which needs no scene; the story scene carries it out when it
+/// starts.
+void RegisterCommands(CommandController& runner);
 
 } // namespace kelm::adventure

@@ -17,7 +17,7 @@ class ScriptChecker {
 public:
     ScriptChecker(string_view script, const ScriptContent& content)
         : m_lines(CreateCommands(script)), m_content(content) {
-        RegisterCommands(m_runner, nullptr);
+        RegisterCommands(m_runner);
     }
 
     List<string> Run() {
@@ -103,8 +103,8 @@ private:
         } else if (command == "SetExpression") {
             const auto expression = parameters.Next<ExpressionType>();
             for (const string& id : ids) {
-                const string face =
-                    StandingCharacterUI::FaceSpriteName(GetOrDefault(m_cast, id), ToSpriteName(expression));
+                const string face = StandingCharacterUI::FaceSpriteName(
+                    GetOrDefault(m_cast, id), ExpressionTypeExt::ToSpriteName(expression));
                 Need(!m_cast.contains(id) || m_content.hasSprite(face), "sprite", face);
             }
         }

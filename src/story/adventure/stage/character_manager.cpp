@@ -43,7 +43,7 @@ Ref<CharacterUI> CharacterManager::GetCharacter(const string& id) const {
 Ref<CharacterUI> CharacterManager::GetOrCreateCharacter(const string& id) {
     Ref<CharacterUI>& character = m_objects[id];
     if (!character) {
-        character = Instantiate(m_template, this);
+        character = Instantiate(m_characterUIBase, this);
         character->SetName(id);
         character->SetActive(false);
     }

@@ -95,13 +95,13 @@ public:
 private:
     bool IsShown(const CharacterUI& character) const;
 
-    Ref<CharacterUI> m_template;
+    Ref<CharacterUI> m_characterUIBase;
     Ref<EmotionManager> m_emotionManager;
     Dictionary<string, Ptr<Texture>> m_textures;
     Dictionary<string, Ref<CharacterUI>> m_objects;
     /// From the back to the front.
     List<Ref<CharacterUI>> m_showList;
-    KELM_FIELDS(m_template, m_emotionManager)
+    KELM_FIELDS(m_characterUIBase, m_emotionManager)
 };
 
 } // namespace kelm::adventure

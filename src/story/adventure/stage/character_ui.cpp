@@ -84,7 +84,7 @@ void CharacterUI::SetCharaTexture(const Ptr<CharaClothesMst>& clothes, const Ptr
 }
 
 void CharacterUI::SetExpression(ExpressionType type) {
-    m_figure->SetExpression(ToSpriteName(type));
+    m_figure->SetExpression(ExpressionTypeExt::ToSpriteName(type));
 }
 
 void CharacterUI::SetBrightness(float brightness) {

@@ -3,17 +3,13 @@
 #include "content/sound/bgm_player.h"
 #include "content/sound/se_player.h"
 #include "platform/audio/sound_source.h"
+#include "story/adventure/adventure_scene.h"
 
 namespace kelm::adventure {
 
 KELM_COMPONENT(StorySound)
 
 namespace {
-
-Routine CallWhen(Func<bool()> condition, Action<> action) {
-    while (!condition()) co_await Wait::NextFrame();
-    action();
-}
 
 /// `stop` fades sound out over some seconds, and gives what cuts that short.
 Finish FadeSound(const Cue& cue, Action<> (*stop)(float, Action<>), bool fadeOut, float seconds) {
@@ -34,10 +30,12 @@ Finish StorySound::PlaySe(const Cue& cue, const string& name, float volume, bool
         return !source || source->PlayCount() != play ||
                (source->Status() != SoundStatus::Prep && source->Status() != SoundStatus::Playing);
     };
-    StartRoutine(CallWhen(isOver, cue.onEnded));
+    const Ref<AdventureScene> scene = AdventureScene::Instance();
+    const Finish stopWaiting =
+        scene->DoExecutRoutine(scene->WaitForCondition(isOver, cue.onEnded), false, cue.onEnded);
     return [=] {
         if (!isOver()) source->Stop();
-        cue.onEnded();
+        stopWaiting();
     };
 }
 
