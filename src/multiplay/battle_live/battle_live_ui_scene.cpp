@@ -30,10 +30,10 @@ class BattleLiveUIScene : public VersusUISceneBase {
             send_battle_live_use_appeal_async(result.PositionType(), result.ToPayload());
         });
         Mine().UseNormalAppeal += Weak(this, [](const NormalAppealResultData& result) {
-            send_battle_live_use_appeal_async(POSITION_TYPE::NONE, result.ToPayload());
+            send_battle_live_use_appeal_async(POSITION_TYPE::CENTER, result.ToPayload());
         });
-        Mine().OnChangedForTargetType +=
-            Weak(this, [this] { send_battle_live_change_target_async(Mine().TargetType()); });
+        Mine().OnSelectTarget =
+            Weak(this, [](PARAM_TYPE target) { send_battle_live_change_target_async(target); });
         recv_battle_live_use_appeal_notify +=
             Weak(this, [this](const WebSocket::RecvBattleLiveUseAppealNotify& push) {
                 m_match->ApplyRelayed(IsMine(push.user_id), push.position_type, push.live_appeal_data);
