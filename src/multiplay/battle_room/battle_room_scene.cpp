@@ -368,8 +368,9 @@ private:
 
     void OpenCardEdit(POSITION_TYPE position, const Ptr<CardData>& card, bool isUnder) {
         if (!CanEdit()) return;
-        m_changeCardTask.Play(this, m_mainDeckData, position, card, isUnder,
-                              Weak(this, &BattleRoomScene::UpdateDisp));
+        const Action<> onCompleted = Weak(this, &BattleRoomScene::UpdateDisp);
+        if (isUnder) return m_underCardTask.Play(this, m_mainDeckData, position, card, onCompleted);
+        m_mainCardTask.Play(this, m_mainDeckData, position, card, onCompleted);
     }
 
     /// A main card's tap changes what the display shows of it: the card itself, its costume or its abilities.
@@ -544,7 +545,8 @@ private:
 
     BattleLeaveTask m_leaveTask;
     BattleStampTask m_stampTask;
-    ChangeCardTask m_changeCardTask;
+    ChangeMainCardTask m_mainCardTask;
+    ChangeUnderCardTask m_underCardTask;
     /// What the deck shows under its main cards.
     DeckInfoType m_infoType = DeckInfoType::UNDER;
 
