@@ -401,6 +401,9 @@ private:
         m_myGameIdUI->SetText(MngPlayerData::PlayerId());
         m_rankIconUI->SetSpriteName(ToIconSpriteName(m_mainDeckData->Rank()));
         m_cardParamUI->SetDisp(m_mainDeckData);
+        m_battlePointBalloonUI->SetActive(m_isRankMatch);
+        if (m_isRankMatch)
+            m_battlePointUI->SetText(fmt::to_string(MngPlayerData::MultiBattleData()->Point()));
         m_opponentUI->SetDisp(m_battleUserData.Value());
         m_battleDeckUI->SetDisp(*m_mainDeckData);
         m_battleDeckUI->SetUnderActive(m_infoType == DeckInfoType::UNDER);
@@ -552,6 +555,8 @@ private:
 
     Ref<Label> m_myProducerNameUI, m_myGameIdUI, m_roomTimerUI;
     Ref<Sprite> m_rankIconUI;
+    Ref<SceneObject> m_battlePointBalloonUI;
+    Ref<Label> m_battlePointUI;
     Ref<CardParamUI> m_cardParamUI;
     Ref<OpponentUI> m_opponentUI;
     Ref<BattleDeckUI> m_battleDeckUI;
@@ -562,9 +567,9 @@ private:
         m_cancelButtonUI, m_changeDispButtonUI;
     KELM_MORE_FIELDS(MenuSceneBase, m_timeSpan, m_sendReadyInterval, m_liveVsDuration, m_stampTask,
                      m_myProducerNameUI, m_myGameIdUI, m_roomTimerUI, m_rankIconUI, m_cardParamUI,
-                     m_opponentUI, m_battleDeckUI, m_liveSettingUI, m_stampButtonUI, m_deckButtonUI,
-                     m_leaveButtonUI, m_menuButtonUI, m_confirmButtonUI, m_cancelButtonUI, m_battleCostumeUI,
-                     m_battleAbilityUI, m_changeDispButtonUI)
+                     m_battlePointBalloonUI, m_battlePointUI, m_opponentUI, m_battleDeckUI, m_liveSettingUI,
+                     m_stampButtonUI, m_deckButtonUI, m_leaveButtonUI, m_menuButtonUI, m_confirmButtonUI,
+                     m_cancelButtonUI, m_battleCostumeUI, m_battleAbilityUI, m_changeDispButtonUI)
 };
 KELM_COMPONENT(BattleRoomScene)
 
