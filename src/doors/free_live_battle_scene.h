@@ -10,9 +10,29 @@ namespace kelm {
 class CardData;
 class MasterSkillData;
 
-/// The outcome of a free battle: both sides' scores and voltages, the player's counts and deck. The player
-/// wins ties, as the host of the battle.
-using FreeLiveBattleResultData = LiveResultData;
+/// The outcome of a free battle, reckoned on this device: both sides' scores and voltages, the player's
+/// counts and deck. Empty, it is a drawn battle of placeholder records, which the player wins.
+struct FreeLiveBattleResultData {
+    FreeLiveBattleResultData() = default;
+    /// The player wins with two or three voltages not below the opponent's: she is the host of the battle.
+    FreeLiveBattleResultData(Scores myScoreData, Scores rivalScoreData, VoltageRates myVoltageData,
+                             VoltageRates rivalVoltageData, u32 gaugeBreak, u32 appealCount,
+                             u32 spAppealCount, u32 counterCount, PtrList<CardData> cardList)
+        : m_myScoreData(myScoreData), m_rivalScoreData(rivalScoreData), m_myVoltageData(myVoltageData),
+          m_rivalVoltageData(rivalVoltageData), m_isWin(IsWin(true, myVoltageData, rivalVoltageData)),
+          m_isLose(!m_isWin), m_gaugeBreak(gaugeBreak), m_appealCount(appealCount),
+          m_spAppealCount(spAppealCount), m_counterCount(counterCount), m_cardList(std::move(cardList)) {}
+
+    Scores m_myScoreData{}, m_rivalScoreData{};
+    VoltageRates m_myVoltageData{50, 50, 50}, m_rivalVoltageData{50, 50, 50};
+    bool m_isWin = true;
+    bool m_isLose = false;
+    /// Breaks that the player gained, 0 to 3.
+    u32 m_gaugeBreak = 0;
+    u32 m_appealCount = 0, m_spAppealCount = 0, m_counterCount = 0;
+    /// The player's main cards, then her under cards.
+    PtrList<CardData> m_cardList{};
+};
 
 /// A free battle: the main deck against another producer's stored unit, which the computer plays.
 struct FreeLiveBattleSceneData {

@@ -77,6 +77,11 @@ void LiveMatch::Wire(bool isMine, bool isRelayed) {
             Weak(this, [this, isMine](const AppealResultData& result) { Apply(isMine, result); });
         side->UseNormalAppeal +=
             Weak(this, [this, isMine](const NormalAppealResultData& result) { Apply(isMine, result); });
+    } else {
+        // A picked target is only told to the room (the screen sets this to its send). The side takes it as
+        // the room relays it, among the moves around it: a normal appeal made before the pick then counts on
+        // the old target on both clients.
+        side->OnSelectTarget = [](PARAM_TYPE) {};
     }
     WirePlayer(*side, isMine);
     // The timer starts again at once: the result is applied where it is made, or sent at once.
@@ -145,7 +150,7 @@ bool LiveMatch::ApplyRelayed(bool isMine, POSITION_TYPE position, const LiveAppe
 }
 
 void LiveMatch::ApplyRelayedTarget(bool isMine, PARAM_TYPE target) {
-    Side(isMine)->SetTargetTypeIfNotEquals(target);
+    Side(isMine)->SetTargetTypeIfNotEqualsWithoutCallback(target);
 }
 
 LiveResultData LiveMatch::Result() const {

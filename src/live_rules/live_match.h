@@ -80,9 +80,9 @@ protected:
 /// Load the live constants and set the live clock before making one.
 ///
 /// Every result is applied at once, unless the live is played through a room. Then the local side's
-/// `UseAppeal` and `UseNormalAppeal` send results instead, and every client applies each move, its own and
-/// the rival's, as the room relays it, through `ApplyRelayed`: so both apply the same moves in the same
-/// order.
+/// `UseAppeal`, `UseNormalAppeal` and `OnSelectTarget` send its moves instead, and every client applies each
+/// move, its own and the rival's, as the room relays it, through `ApplyRelayed`: so both apply the same moves
+/// in the same order.
 class LiveMatch : public LiveWideRules {
 public:
     explicit LiveMatch(const LiveSetup& setup);
@@ -105,7 +105,7 @@ public:
     /// that the move carries, not the card's, so that their stun states agree. An SP appeal empties the
     /// side's gauge before its gain. False, and nothing applied, for an appeal that the side cannot play.
     bool ApplyRelayed(bool isMine, POSITION_TYPE position, const LiveAppealDataP& move);
-    /// A change of target that a room relayed.
+    /// A change of target that a room relayed; it is not sent again.
     void ApplyRelayedTarget(bool isMine, PARAM_TYPE target);
 
     /// The scores, rates and counts as they stand.

@@ -29,7 +29,7 @@ TEST_F(Candidates, AMainSlotOffersNoSecondCardOfAnotherSlotsIdolAndNoUnderCard) 
     const PtrList<CardData> mains = deck.CardListWithoutNull();
     ASSERT_GE(mains.size(), 2u);
     const CardData& tapped = *mains[1];
-    const PtrList<CardData> offered = ChangeCardTask::MainCandidates(deck, tapped);
+    const PtrList<CardData> offered = ChangeMainCardTask::Candidates(deck, tapped);
     ASSERT_FALSE(offered.empty());
     for (const Ptr<CardData>& card : offered) {
         EXPECT_NE(card->UniqId(), tapped.UniqId());
@@ -48,7 +48,7 @@ TEST_F(Candidates, AnUnderSlotOffersNoMainCardAndNotItsOwn) {
     const MainDeckData& deck = *MngDeckData::MainDeckData();
     const PtrList<CardData> unders = deck.UnderCardListWithoutNull();
     const CardData& tapped = unders.empty() ? *CardData::DUMMY() : *unders[0];
-    const PtrList<CardData> offered = ChangeCardTask::UnderCandidates(deck, tapped);
+    const PtrList<CardData> offered = ChangeUnderCardTask::Candidates(deck, tapped);
     ASSERT_FALSE(offered.empty());
     for (const Ptr<CardData>& card : offered) {
         EXPECT_FALSE(deck.ContainsMain(card->UniqId())) << card->UniqId();

@@ -90,8 +90,10 @@ class FreeLiveBattleScene : public LiveSceneBase {
     void OnEnded(bool isFinish, Action<>) override {
         const Action<> toProduce = [] { ProduceDoor::door.LoadByType(); };
         if (!isFinish) return m_data.m_onRetire ? m_data.m_onRetire({}) : toProduce();
-        LiveResultData result = m_match->Result();
-        result.CardList = m_deckCardList;
+        const LiveResultData live = m_match->Result();
+        const FreeLiveBattleResultData result{live.MyScore,       live.RivalScore,   live.MyVoltage,
+                                              live.RivalVoltage,  live.GaugeBreak,   live.AppealCount,
+                                              live.SpAppealCount, live.CounterCount, m_deckCardList};
         m_data.m_onFinish ? m_data.m_onFinish(result) : toProduce();
     }
 

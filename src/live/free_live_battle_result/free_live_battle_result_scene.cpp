@@ -37,14 +37,14 @@ class FreeLiveBattleResultScene : public MenuSceneBase {
                       const FreeLiveBattleResultData& result = m_data.m_liveResultData;
                       if (m_haveCostumeData)
                           m_voiceController = VoiceGroupTypeExt::PlayAtRandom(
-                              GetVoiceGroupType(result.IsWin(), result.MyVoltage.Total()),
+                              GetVoiceGroupType(result.m_isWin, result.m_myVoltageData.Total()),
                               m_haveCostumeData->CharaId());
                       ThreeDBackgroundScene::SetEnableBloomEffect(true);
                       Play();
                       RegisterEvent();
                       onCompleted();
                   }));
-        if (m_data.m_liveResultData.IsWin())
+        if (m_data.m_liveResultData.m_isWin)
             m_winSeController = SeTypeExt::Play(SeType::LIVE_WIN, m_winSeVolume);
     }
 
@@ -55,7 +55,7 @@ class FreeLiveBattleResultScene : public MenuSceneBase {
     }
 
     void CreateIdolModel(Action<> next) {
-        CreateResultIdolModel(*m_idolModelMng, m_haveCostumeData, m_data.m_liveResultData.IsWin(), next);
+        CreateResultIdolModel(*m_idolModelMng, m_haveCostumeData, m_data.m_liveResultData.m_isWin, next);
     }
 
     void CreateLiveStageModel(Action<> next) {
@@ -68,14 +68,15 @@ class FreeLiveBattleResultScene : public MenuSceneBase {
     void UpdateDisp() {
         const FreeLiveBattleResultData& result = m_data.m_liveResultData;
         const string rivalName = m_data.m_userData ? m_data.m_userData->UserSummaryData()->Name() : "";
-        m_unitResultUIList->SetDisp(
-            {true, MngPlayerData::Name(), result.MyScore, result.MyVoltage, result.RivalVoltage, LiveRank::E},
-            {false, rivalName, result.RivalScore, result.RivalVoltage, result.MyVoltage, LiveRank::E});
+        m_unitResultUIList->SetDisp({true, MngPlayerData::Name(), result.m_myScoreData,
+                                     result.m_myVoltageData, result.m_rivalVoltageData, LiveRank::E},
+                                    {false, rivalName, result.m_rivalScoreData, result.m_rivalVoltageData,
+                                     result.m_myVoltageData, LiveRank::E});
     }
 
     void Play() {
         m_skipButtonUI->SetActive(true);
-        m_sequence = m_unitResultUIList->GetSequence(m_data.m_liveResultData.IsWin())
+        m_sequence = m_unitResultUIList->GetSequence(m_data.m_liveResultData.m_isWin)
                          .SetUnscaled(true)
                          .OnComplete(Weak(this, &FreeLiveBattleResultScene::OnComplete));
     }

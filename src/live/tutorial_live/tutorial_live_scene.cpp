@@ -49,6 +49,8 @@ class TutorialLiveScene : public LiveSceneBase {
             .Mine = {.Unit = LiveDataCreator::CreateUnitData(m_deckCardList, {}, nullptr, Condition()),
                      .UserId = MY_USER_ID,
                      .UserName = "自分",
+                     // The guide's cards come to the hand in the unit's order.
+                     .IsValidShuffleAppeal = false,
                      .InitialAp = LiveConstIdExt::InitApValue()},
             .Rival = {.Unit = LiveDataCreator::CreateUnitData(rival.CharaList(), rival.UnderCharaList(),
                                                               nullptr, Condition()),

@@ -2,8 +2,10 @@
 
 #include "app/scene_loader.h"
 #include "core/json.h"
+#include "core/scene/frame_wait_utils.h"
 #include "core/task.h"
 #include "doors/battle_live_result_scene.h"
+#include "doors/produce_scene.h"
 #include "live_kit/frame/live_scene_base.h"
 #include "live_kit/stage/live_three_d_scene.h"
 #include "live_kit/versus/versus_ui_scene_base.h"
@@ -11,9 +13,12 @@
 #include "master/live/live_const.h"
 #include "master/texts/system_text.h"
 #include "multiplay/battle_live/battle_live_ui_scene.h"
+#include "platform/widgets/label.h"
 #include "realtime/messages/battle.h"
 #include "realtime/web_socket_protocol.h"
 #include "ui/dialogs/info_bar.h"
+#include "ui/dialogs/ok_dialog.h"
+#include "ui/loading/loading_dialog.h"
 #include "userdata/cards/battle_card_data.h"
 #include "userdata/cards/card_data.h"
 #include "userdata/cards/master_skill_data.h"
@@ -42,6 +47,9 @@ PtrList<BattleCardData> AsBattleCards(const PtrList<CardData>& cards, size_t fir
 
 class BattleLiveScene : public LiveSceneBase {
     LiveThreeDSceneData CreateSceneData() override {
+        if (m_waitingTextUI)
+            m_waitingTextUI->SetText(ToText(SYSTEM_TEXT_ID::BATTLE_LIVE_WAIT_FOR_OTHER_PLAYER));
+        SetWaitForOtherPlayer(false);
         m_data = BattleLiveDoor::door.TakeOr([] { return DummyData(); });
         m_isRelayed = bool(m_data.m_battleUserData);
         LiveConstIdExt::Load(LiveConstType::BATTLE, nullptr);
@@ -118,23 +126,56 @@ class BattleLiveScene : public LiveSceneBase {
         task.Play(std::move(onLoaded));
     }
 
-    /// A link lost on the way goes on without the room, as the live's end does.
-    void AwaitEveryone(Action<> onCompleted) {
+    /// The handshake: the live begins once both sides have loaded, or the room has given up on the other.
+    /// While the room still waits for the rival, "Waiting for your opponent..." shows over the loading
+    /// screen.
+    void AwaitEveryone(Action<> onStarted) {
         using namespace WebSocketProtocol;
-        if (IsNotConnect()) return onCompleted();
-        const Action<> goOn = FirstCallOf([onCompleted] {
-            mOnDisconnect = {};
-            onCompleted();
-        });
         recv_battle_live_load_complete_notify_once +=
-            Weak(this, [this, goOn](const WebSocket::RecvBattleLiveLoadCompleteNotify& push) {
+            Weak(this, [this, onStarted](const WebSocket::RecvBattleLiveLoadCompleteNotify& push) {
+                SetWaitForOtherPlayer(false);
+                m_isStartLive = true;
                 // A side that did not load in time has been left out of the live.
                 if (!Contains(push.user_id_list, m_match->Rival()->UserId()))
                     LeaveRoom(m_match->Rival()->UserId());
-                goOn();
+                onStarted();
             });
-        mOnDisconnect = goOn;
-        send_battle_live_load_complete_async();
+        // From here on, a producer who sends the game away leaves the battle.
+        m_isLeaveOnPause = true;
+        send_battle_live_load_complete_async(
+            Weak(this, [this](const auto&) { SetWaitForOtherPlayer(!m_isStartLive); }));
+        // A link lost before the scene listened for it, or on the way: the room's start would never come.
+        // Until the live ends, a lost link stops it.
+        FrameWaitUtils::CallWaitForCondition(Weak(this, [this] { return m_isSent || IsNotConnect(); }),
+                                             Weak(this, [this] {
+                                                 if (!m_isSent) OnDisconnect();
+                                             }));
+    }
+
+    void SetWaitForOtherPlayer(bool isWait) {
+        if (m_waitingUI) m_waitingUI->SetActive(isWait);
+    }
+
+    /// The link is lost: the live stands still behind the dialog, whose OK ends it without a result and leads
+    /// to the produce top. While the live still loads, the dialog comes in front of the loading screen.
+    void OnDisconnect() {
+        if (std::exchange(m_isError, true) || m_isSent) return;
+        m_isLeaveOnPause = false;
+        SetWaitForOtherPlayer(false);
+        LoadingDialogUI::Stop();
+        PauseLive(true);
+        LiveTimeManager::Pause(true);
+        OkDialogFrontFadeUI::OpenWithoutTitle(ToText(SYSTEM_TEXT_ID::BATTLE_LIVE_DISCONNECT),
+                                              Weak(this, [this] { EndLive(false); }));
+    }
+
+    /// Sent away from the handshake on, the game leaves the battle as a lost link does.
+    bool OnBackground() override {
+        if (!std::exchange(m_isLeaveOnPause, false)) return false;
+        WebSocketProtocol::mOnDisconnect = {};
+        WebSocketProtocol::Disconnect();
+        OnDisconnect();
+        return true;
     }
 
     /// `action`, run by the first call only.
@@ -146,9 +187,11 @@ class BattleLiveScene : public LiveSceneBase {
     }
 
     void OnSetup() override {
-        if (m_isRelayed)
-            WebSocketProtocol::recv_battle_room_leave_notify += Weak(
-                this, [this](const WebSocket::RecvBattleRoomLeaveNotify& push) { LeaveRoom(push.user_id); });
+        using namespace WebSocketProtocol;
+        if (!m_isRelayed) return;
+        recv_battle_room_leave_notify +=
+            Weak(this, [this](const WebSocket::RecvBattleRoomLeaveNotify& push) { LeaveRoom(push.user_id); });
+        mOnDisconnect = Weak(this, &BattleLiveScene::OnDisconnect);
     }
 
     /// The rival's seat plays on without her moves; the result screen marks her as gone.
@@ -159,13 +202,15 @@ class BattleLiveScene : public LiveSceneBase {
 
     bool IsAutoTest() const override { return false; }
 
-    /// Tells the room the player's own side and waits until both have; a lost link goes on without.
+    /// Tells the room the player's own side and waits until both have. A lost link ends the wait too, and its
+    /// dialog takes over.
     void OnSend(bool isFinish, Action<> next) override {
         using namespace WebSocketProtocol;
-        if (!m_isRelayed || IsNotConnect()) return next();
+        m_isLeaveOnPause = false;
+        if (!m_isRelayed || !isFinish || IsNotConnect()) return next();
         const Action<> goOn = FirstCallOf(next);
         recv_battle_live_end_notify_once += [goOn](const auto&) { goOn(); };
-        mOnDisconnect = goOn;
+        FrameWaitUtils::CallWaitForCondition(Weak(this, [] { return IsNotConnect(); }), goOn);
         const PlayerResultData report = ToPlayerResultData(
             m_match->Result(), Concat(m_data.m_mainCardList, m_data.m_underCardList), CONDITION_VALUE);
         // The room ends the live once both sides have reported, or it has stopped waiting: the notify, not
@@ -174,9 +219,14 @@ class BattleLiveScene : public LiveSceneBase {
     }
 
     void OnEnded(bool isFinish, Action<>) override {
-        WebSocketProtocol::mOnDisconnect = {};
-        if (!isFinish || !m_isRelayed || WebSocketProtocol::IsNotConnect())
-            return BattleLiveResultDoor::Load(ResultData(OldRecord()));
+        using namespace WebSocketProtocol;
+        m_isSent = true;
+        mOnDisconnect = {};
+        if (!m_isRelayed) return BattleLiveResultDoor::Load(ResultData(OldRecord()));
+        if (!isFinish || IsNotConnect()) {
+            Disconnect();
+            return ProduceDoor::SendAndLoad(ProduceSceneState::TOP, true, false);
+        }
         SendBattleLiveResult(
             [this](const BattleLiveResultInfo& info) { BattleLiveResultDoor::Load(ResultData(info)); });
     }
@@ -247,6 +297,12 @@ class BattleLiveScene : public LiveSceneBase {
     BattleLiveSceneData m_data;
     bool m_isRelayed = false;
     bool m_isRivalLeft = false;
+    bool m_isStartLive = false, m_isError = false, m_isLeaveOnPause = false;
+    /// The live has ended: a lost link no longer stops it.
+    bool m_isSent = false;
+    Ref<SceneObject> m_waitingUI;
+    Ref<Label> m_waitingTextUI;
+    KELM_FIELDS(m_waitingUI, m_waitingTextUI)
     Ptr<MusicMst> m_music;
     Ptr<LiveMatch> m_match;
 };

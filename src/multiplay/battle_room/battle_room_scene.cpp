@@ -4,6 +4,7 @@
 #include "app/scene_loader.h"
 #include "content/sound/bgm_player.h"
 #include "content/sound/se_player.h"
+#include "content/sound/voice_player.h"
 #include "core/enums/deck_info_type.h"
 #include "core/selectable.h"
 #include "core/settings/mng_server_info.h"
@@ -12,14 +13,17 @@
 #include "doors/matching_top_scene.h"
 #include "live_kit/hud/stamp_tasks.h"
 #include "live_kit/settings/live_setting_ui.h"
+#include "master/texts/enum_string.h"
 #include "multiplay/battle_room/change_deck_tasks.h"
 #include "multiplay/coop_room/room_tasks.h"
 #include "platform/scene/time.h"
+#include "platform/widgets/sprite.h"
 #include "realtime/messages/battle.h"
 #include "realtime/messages/room.h"
 #include "realtime/web_socket_protocol.h"
 #include "ui/buttons/button_event.h"
 #include "ui/cards/ability_rows.h"
+#include "ui/cards/card_params.h"
 #include "ui/cards/costume_rows.h"
 #include "ui/dialogs/info_bar.h"
 #include "ui/icons/card_icon.h"
@@ -231,16 +235,18 @@ private:
             OnChangeState();
             UpdateDisp();
         });
-        // After the time limit only the ready toggle is left.
+        // After the time limit only the ready toggle is left. Stamps and the settings stay open while ready.
         const auto isOpen =
             Weak(this, [this] { return !m_isTimeLimit && m_selectableState.Value() == State::SETTING; });
-        for (const Ref<UIButtonEvent>& button :
-             {m_deckButtonUI, m_leaveButtonUI, m_stampButtonUI, m_menuButtonUI})
+        const auto isWaiting =
+            Weak(this, [this] { return !m_isTimeLimit && m_selectableState.Value() != State::START; });
+        for (const Ref<UIButtonEvent>& button : {m_deckButtonUI, m_leaveButtonUI})
             button->mCanRelease = isOpen;
+        for (const Ref<UIButtonEvent>& button : {m_stampButtonUI, m_menuButtonUI})
+            button->mCanRelease = isWaiting;
         m_battleDeckUI->mReleasedMain = Weak(this, [this](POSITION_TYPE position, const Ptr<CardData>& card) {
             OpenMainEdit(position, card);
         });
-        m_changeDispButtonUI->mCanRelease = isOpen;
         m_changeDispButtonUI->mReleased = Weak(this, [this] {
             const List<DeckInfoType>& types = EnumValues<DeckInfoType>();
             m_infoType = types[(IndexOf(types, m_infoType) + 1) % types.size()];
@@ -362,8 +368,9 @@ private:
 
     void OpenCardEdit(POSITION_TYPE position, const Ptr<CardData>& card, bool isUnder) {
         if (!CanEdit()) return;
-        m_changeCardTask.Play(this, m_mainDeckData, position, card, isUnder,
-                              Weak(this, &BattleRoomScene::UpdateDisp));
+        const Action<> onCompleted = Weak(this, &BattleRoomScene::UpdateDisp);
+        if (isUnder) return m_underCardTask.Play(this, m_mainDeckData, position, card, onCompleted);
+        m_mainCardTask.Play(this, m_mainDeckData, position, card, onCompleted);
     }
 
     /// A main card's tap changes what the display shows of it: the card itself, its costume or its abilities.
@@ -392,6 +399,11 @@ private:
     void UpdateDisp() {
         m_myProducerNameUI->SetText(MngPlayerData::Name());
         m_myGameIdUI->SetText(MngPlayerData::PlayerId());
+        m_rankIconUI->SetSpriteName(ToIconSpriteName(m_mainDeckData->Rank()));
+        m_cardParamUI->SetDisp(m_mainDeckData);
+        m_battlePointBalloonUI->SetActive(m_isRankMatch);
+        if (m_isRankMatch)
+            m_battlePointUI->SetText(fmt::to_string(MngPlayerData::MultiBattleData()->Point()));
         m_opponentUI->SetDisp(m_battleUserData.Value());
         m_battleDeckUI->SetDisp(*m_mainDeckData);
         m_battleDeckUI->SetUnderActive(m_infoType == DeckInfoType::UNDER);
@@ -409,10 +421,10 @@ private:
         m_confirmButtonUI->SetGrayOut(!hasOpponent);
         m_cancelButtonUI->SetActive(state != State::SETTING);
         m_cancelButtonUI->SetGrayOut(state == State::START);
-        for (const Ref<UIButtonEvent>& button :
-             {m_deckButtonUI, m_leaveButtonUI, m_stampButtonUI, m_menuButtonUI})
+        for (const Ref<UIButtonEvent>& button : {m_deckButtonUI, m_leaveButtonUI})
             button->SetGrayOut(m_isTimeLimit || state != State::SETTING);
-        m_changeDispButtonUI->SetGrayOut(m_isTimeLimit || state != State::SETTING);
+        for (const Ref<UIButtonEvent>& button : {m_stampButtonUI, m_menuButtonUI})
+            button->SetGrayOut(m_isTimeLimit || state == State::START);
     }
 
     void DoUpdate() override {
@@ -480,7 +492,12 @@ private:
                            .m_rivalMultiBattleData = opponent ? opponent->MultiBattleData() : nullptr,
                            .m_isFadeOut = true,
                            .m_duration = m_liveVsDuration,
-                           .m_onCompleted = [data = CreateLiveData()] { BattleLiveDoor::Load(data); }};
+                           .m_onCompleted = [data = CreateLiveData(), centre = ElementAtOrDefault(mains, 0)] {
+                               if (centre)
+                                   VoiceGroupTypeExt::PlayAtRandom(VoiceGroupType::LIVE_BEFORE,
+                                                                   centre->CharaId());
+                               BattleLiveDoor::Load(data);
+                           }};
         (void)BgmPlayer::Stop();
         KelmUtils::CloseDialogForMultiRoom();
         LiveVsDoor::LoadWithFade(std::move(vs));
@@ -531,11 +548,16 @@ private:
 
     BattleLeaveTask m_leaveTask;
     BattleStampTask m_stampTask;
-    ChangeCardTask m_changeCardTask;
+    ChangeMainCardTask m_mainCardTask;
+    ChangeUnderCardTask m_underCardTask;
     /// What the deck shows under its main cards.
     DeckInfoType m_infoType = DeckInfoType::UNDER;
 
     Ref<Label> m_myProducerNameUI, m_myGameIdUI, m_roomTimerUI;
+    Ref<Sprite> m_rankIconUI;
+    Ref<SceneObject> m_battlePointBalloonUI;
+    Ref<Label> m_battlePointUI;
+    Ref<CardParamUI> m_cardParamUI;
     Ref<OpponentUI> m_opponentUI;
     Ref<BattleDeckUI> m_battleDeckUI;
     Ref<BattleCostumeListUI> m_battleCostumeUI;
@@ -544,10 +566,10 @@ private:
     Ref<UIButtonEvent> m_stampButtonUI, m_deckButtonUI, m_leaveButtonUI, m_menuButtonUI, m_confirmButtonUI,
         m_cancelButtonUI, m_changeDispButtonUI;
     KELM_MORE_FIELDS(MenuSceneBase, m_timeSpan, m_sendReadyInterval, m_liveVsDuration, m_stampTask,
-                     m_myProducerNameUI, m_myGameIdUI, m_roomTimerUI, m_opponentUI, m_battleDeckUI,
-                     m_liveSettingUI, m_stampButtonUI, m_deckButtonUI, m_leaveButtonUI, m_menuButtonUI,
-                     m_confirmButtonUI, m_cancelButtonUI, m_battleCostumeUI, m_battleAbilityUI,
-                     m_changeDispButtonUI)
+                     m_myProducerNameUI, m_myGameIdUI, m_roomTimerUI, m_rankIconUI, m_cardParamUI,
+                     m_battlePointBalloonUI, m_battlePointUI, m_opponentUI, m_battleDeckUI, m_liveSettingUI,
+                     m_stampButtonUI, m_deckButtonUI, m_leaveButtonUI, m_menuButtonUI, m_confirmButtonUI,
+                     m_cancelButtonUI, m_battleCostumeUI, m_battleAbilityUI, m_changeDispButtonUI)
 };
 KELM_COMPONENT(BattleRoomScene)
 

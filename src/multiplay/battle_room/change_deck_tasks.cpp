@@ -14,7 +14,7 @@ u8 BattleSlotOf(POSITION_TYPE position, bool isUnder) {
     return static_cast<u8>(ToIndex(position) + (isUnder ? 5 : 0));
 }
 
-PtrList<CardData> ChangeCardTask::MainCandidates(const MainDeckData& deck, const CardData& card) {
+PtrList<CardData> ChangeMainCardTask::Candidates(const MainDeckData& deck, const CardData& card) {
     const List<u32> usedCharas =
         Select(FindAll(deck.CardListWithoutNull(),
                        [&](const auto& main) { return main->CharaId() != card.CharaId(); }),
@@ -26,26 +26,39 @@ PtrList<CardData> ChangeCardTask::MainCandidates(const MainDeckData& deck, const
     });
 }
 
-PtrList<CardData> ChangeCardTask::UnderCandidates(const MainDeckData& deck, const CardData& card) {
+PtrList<CardData> ChangeUnderCardTask::Candidates(const MainDeckData& deck, const CardData& card) {
     return FindAll(MngCardData::List(), [&](const Ptr<CardData>& each) {
         return each->IsNotExpedition() && !deck.ContainsMain(each->UniqId()) &&
                each->UniqId() != card.UniqId();
     });
 }
 
-void ChangeCardTask::Play(const Ref<SceneNode>& room, const Ptr<MainDeckData>& deck, POSITION_TYPE position,
-                          const Ptr<CardData>& card, bool isUnder, Action<> onCompleted) {
+void ChangeMainCardTask::Play(const Ref<SceneNode>& room, const Ptr<MainDeckData>& deck,
+                              POSITION_TYPE position, const Ptr<CardData>& card, Action<> onCompleted) {
+    ChangeCardBaseTask::Play(room, deck, position, card, Candidates(*deck, *card), std::move(onCompleted));
+}
+
+void ChangeUnderCardTask::Play(const Ref<SceneNode>& room, const Ptr<MainDeckData>& deck,
+                               POSITION_TYPE position, const Ptr<CardData>& card, Action<> onCompleted) {
+    ChangeCardBaseTask::Play(room, deck, position, card, Candidates(*deck, *card), std::move(onCompleted));
+}
+
+void ChangeCardBaseTask::Play(const Ref<SceneNode>& room, const Ptr<MainDeckData>& deck,
+                              POSITION_TYPE position, const Ptr<CardData>& card, PtrList<CardData> candidates,
+                              Action<> onCompleted) {
+    const bool isUnder = m_isUnder;
     const MainDeckDataP before = deck->Data();
     const auto after = New<optional<u64>>();
     const bool hasCard = card->UniqId() != 0;
     CardListDoor::EditMode mode;
-    mode.cardList = isUnder ? UnderCandidates(*deck, *card) : MainCandidates(*deck, *card);
+    mode.cardList = std::move(candidates);
+    // An empty slot has nothing to remove.
     mode.canRemove = isUnder && hasCard;
     mode.positionType = isUnder ? POSITION_TYPE::NONE : position;
     mode.beforeCardData = hasCard ? card : nullptr;
     mode.deckList = PtrList<IDeckData>{deck};
     mode.canMove = false;
-    mode.isResetFilter = std::exchange(isUnder ? m_isResetUnderFilter : m_isResetMainFilter, false);
+    mode.isResetFilter = std::exchange(m_isResetFilter, false);
     mode.isDispBestPositionIcon = true;
 
     SingleTask task;
@@ -73,7 +86,7 @@ void ChangeCardTask::Play(const Ref<SceneNode>& room, const Ptr<MainDeckData>& d
             next();
         });
     });
-    task.Play("ChangeCardTask.Play", std::move(onCompleted));
+    task.Play("ChangeCardBaseTask.Play", std::move(onCompleted));
 }
 
 void ChangeCostumeTask::Play(const Ref<SceneNode>& room, COSTUME_TYPE type, const Ptr<CardData>& card,

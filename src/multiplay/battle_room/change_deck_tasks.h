@@ -21,21 +21,40 @@ u8 BattleSlotOf(POSITION_TYPE position, bool isUnder);
 /// Swaps one card of the room's working deck for one picked from the card list and tells the room. A change
 /// that the room refuses is taken back after its dialog, so that the deck shown is the one the server holds.
 /// `onCompleted` runs in every case, also when the player backs out of the list.
-class ChangeCardTask {
-public:
-    /// `card` is the tapped card, the empty card for an empty under slot.
+class ChangeCardBaseTask {
+protected:
+    explicit ChangeCardBaseTask(bool isUnder) : m_isUnder(isUnder) {}
+    /// `card` is the tapped card, the empty card (`CardData::DUMMY`) for an empty under slot.
     void Play(const Ref<SceneNode>& room, const Ptr<MainDeckData>& deck, POSITION_TYPE position,
-              const Ptr<CardData>& card, bool isUnder, Action<> onCompleted);
-
-    /// The main cards that may replace `card`: not on an expedition, not of a character that stands in
-    /// another main slot unless a main card itself, not `card`, and no under card.
-    static PtrList<CardData> MainCandidates(const MainDeckData& deck, const CardData& card);
-    /// The under cards that may replace `card`: no main card and not `card`.
-    static PtrList<CardData> UnderCandidates(const MainDeckData& deck, const CardData& card);
+              const Ptr<CardData>& card, PtrList<CardData> candidates, Action<> onCompleted);
 
 private:
-    /// The card list's filter is reset on its first opening only, for each kind.
-    bool m_isResetMainFilter = true, m_isResetUnderFilter = true;
+    const bool m_isUnder;
+    /// The card list's filter is reset on the task's first opening only.
+    bool m_isResetFilter = true;
+};
+
+/// A main card: the picked card takes the tapped one's position, and a main card changes places with it.
+class ChangeMainCardTask : public ChangeCardBaseTask {
+public:
+    ChangeMainCardTask() : ChangeCardBaseTask(false) {}
+    void Play(const Ref<SceneNode>& room, const Ptr<MainDeckData>& deck, POSITION_TYPE position,
+              const Ptr<CardData>& card, Action<> onCompleted);
+
+    /// The cards that may replace `card`: not on an expedition, not of a character that stands in another
+    /// main slot unless a main card itself, not `card`, and no under card.
+    static PtrList<CardData> Candidates(const MainDeckData& deck, const CardData& card);
+};
+
+/// An under card, which the list's remove choice may also take out.
+class ChangeUnderCardTask : public ChangeCardBaseTask {
+public:
+    ChangeUnderCardTask() : ChangeCardBaseTask(true) {}
+    void Play(const Ref<SceneNode>& room, const Ptr<MainDeckData>& deck, POSITION_TYPE position,
+              const Ptr<CardData>& card, Action<> onCompleted);
+
+    /// The cards that may replace `card`: no main card and not `card`.
+    static PtrList<CardData> Candidates(const MainDeckData& deck, const CardData& card);
 };
 
 /// Opens the costume editor over the room for a card of the deck, at the tab of `type`; the editor saves the
