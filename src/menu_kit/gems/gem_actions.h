@@ -15,7 +15,7 @@ class UIDialog;
 /// Asks before gems are spent on an action: the gems and what the action changes, before and after.
 class GemActionUI : public CachableBehaviour {
 public:
-    void Open(const string& info, i64 before, i64 after, Action<> onCompleted);
+    void Open(const string& info, const string& before, const string& after, Action<> onCompleted);
     void Close(Action<> onClosed);
     void SetPrice(u32 price) { m_price = price; }
 
@@ -36,8 +36,8 @@ struct GemAction {
     bool (*isAtLimit)();
     DIALOG_TEXT_ID limitDialog;
     SYSTEM_TEXT_ID lackMessage, info, completeMessage;
-    /// What the action changes, now and after it.
-    std::pair<i64, i64> (*values)();
+    /// What the action changes, now and after it, as the dialog writes them.
+    std::pair<string, string> (*values)();
     void (*send)(Action<> onSuccess);
 
     static const GemAction ADD_MAX_CARD, RECOVERY_BATTLE_POINT, RECOVERY_STAMINA;
