@@ -123,8 +123,7 @@ const DrawRule RULES[] = {
                                      d.gacha->GachaName(), d.dischargeNum),
                           TicketBalance(ticket, d.dischargeNum)};
      },
-     RUN_TICKET, true,
-     [](const Draw& d) { return std::clamp(MngItemData::GetAmount(FirstTicket(*d.gacha)), 1u, 10u); }},
+     RUN_TICKET, true, [](const Draw& d) { return EventDrawCount(*d.gacha); }},
     {DrawKind::EXPIRE, GACHA_LACK_PREMIUM_MESSAGE, HasGems,
      [](const Draw& d) {
          const GachaData& gacha = *d.gacha;
@@ -150,6 +149,10 @@ void Send(DrawRequest request, const Draw& d, Action<Ptr<GachaResultData>> onSuc
 }
 
 } // namespace
+
+u32 EventDrawCount(const GachaData& gacha) {
+    return std::clamp(MngItemData::GetAmount(FirstTicket(gacha)), 1u, 10u);
+}
 
 const DrawRule& RuleOf(DrawKind kind) {
     return RULES[static_cast<int>(kind)];

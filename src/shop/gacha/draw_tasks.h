@@ -71,6 +71,8 @@ struct DrawRule {
 
 /// The row of that way to draw.
 const DrawRule& RuleOf(DrawKind kind);
+/// The tickets of an event draw of all that it can: what is owned of the gacha's first ticket, 1 to 10.
+u32 EventDrawCount(const GachaData& gacha);
 /// What the wire carries of a draw's count, which is one byte.
 inline u8 SentDischargeNum(u32 dischargeNum) {
     return static_cast<u8>(dischargeNum);

@@ -1,6 +1,7 @@
 #include "shop/gacha/gacha_dialogs.h"
 
 #include "app/services/sns_utils.h"
+#include "core/kelm_tester.h"
 #include "core/scene/frame_wait_utils.h"
 #include "core/sequence.h"
 #include "platform/widgets/label.h"
@@ -48,6 +49,7 @@ void GachaResultUI::Open(Ptr<GachaData> gachaData, Ptr<GachaResultData> resultDa
         this, [this] { m_snsPostTask.Play([](Action<> next) { SnsUtils::ShareLineOnlySS(next, next); }); });
     m_runButtonUI->mReleased = Weak(this, [this] { m_onRun(); });
     UpdateDisp();
+    if (KelmTester::IsTutorial()) Cancel();
 }
 
 void GachaResultUI::UpdateDisp() {

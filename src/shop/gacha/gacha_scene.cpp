@@ -150,8 +150,9 @@ class GachaScene : public MenuSceneBase {
         m_eventGachaInfoUI->mReleasedSingleButtonUI =
             Weak(this, [this] { Run(DrawKind::EVENT, &GachaGroupData::EventGachaData, 1); });
         m_eventGachaInfoUI->mReleasedMultiButtonUI = Weak(this, [this] {
-            if (m_selected)
-                Run(DrawKind::EVENT, &GachaGroupData::EventGachaData, EventDrawCount(*m_selected));
+            if (m_selected && m_selected->EventGachaData)
+                Run(DrawKind::EVENT, &GachaGroupData::EventGachaData,
+                    EventDrawCount(*m_selected->EventGachaData));
         });
         m_expireGachaInfoUI->mReleasedMultiButtonUI = Weak(this, [this](bool canPay) {
             if (!canPay) return OpenBillingLackUI(true);
@@ -266,8 +267,8 @@ class GachaScene : public MenuSceneBase {
                                   return m_selected && m_selected->GachaGroupId == id;
                               }));
 
-        const bool isPremium = group.GachaType == GACHA_TYPE::PREMIUM || group.IsTutorial;
-        m_normalGachaInfoUI->SetActive(group.GachaType == GACHA_TYPE::NORMAL && !group.IsTutorial);
+        const bool isPremium = group.GachaType == GACHA_TYPE::PREMIUM;
+        m_normalGachaInfoUI->SetActive(group.GachaType == GACHA_TYPE::NORMAL);
         m_premiumGachaInfoUI->SetActive(isPremium && !group.IsExpire);
         m_eventGachaInfoUI->SetActive(group.GachaType == GACHA_TYPE::EVENT);
         m_expireGachaInfoUI->SetActive(isPremium && group.IsExpire);
