@@ -13,6 +13,10 @@ using GemActions = TinyGameTest;
 TEST_F(GemActions, AnActionStopsAtItsLimitAndItsConfirmationNeverShowsMoreThanTheCap) {
     ConstTable::LoadFromCsv("MAX_STAMINA,70\nMAX_BATTLE_POINT,5\nMAX_CARD_LIMIT,300\n");
     BillingActionTable::LoadFromCsv("ADDITION_MAX_CARD,Box,100,5\n");
+    EXPECT_EQ(std::tuple(GetPrice(BILLING_ACTION_ID::STAMINA_RECOVERY),
+                         GetValue(BILLING_ACTION_ID::STAMINA_RECOVERY)),
+              std::tuple(0u, 0u))
+        << "an action without a row costs and grants nothing";
     const struct {
         const char* what;
         const GemAction& action;

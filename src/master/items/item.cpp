@@ -28,12 +28,16 @@ ItemTable::Rows ItemTable::FabricList(ITEM_MATERIAL_TYPE type) {
     return FindAllIf([&](const ItemMst& row) { return row.IsFabricFor(type); });
 }
 
+Ptr<BillingActionMst> BillingActionIdExt::GetMst(BILLING_ACTION_ID id) {
+    return BillingActionTable::FindOrEmpty(&BillingActionMst::BillingActionId, id);
+}
+
 u32 GetPrice(BILLING_ACTION_ID id) {
-    return BillingActionTable::FindOrEmpty(&BillingActionMst::BillingActionId, id)->Price;
+    return BillingActionIdExt::GetMst(id)->Price;
 }
 
 u32 GetValue(BILLING_ACTION_ID id) {
-    return BillingActionTable::FindOrEmpty(&BillingActionMst::BillingActionId, id)->Value;
+    return BillingActionIdExt::GetMst(id)->Value;
 }
 
 Ptr<GachaMst> GachaTable::FriendGachaMst() {

@@ -205,10 +205,11 @@ void GachaRateTopUI::Close(Action<> onClosed) {
 }
 
 void GetRateTask::Play(u32 lineupId, Action<> onCompleted) {
-    Protocol::SendGachaGetRate(lineupId,
-                               [rateUI = m_gachaRateUI, onCompleted](const Ptr<GachaRateData>& data) {
-                                   if (rateUI) rateUI->Open(data, onCompleted);
-                               });
+    m_lineupId = lineupId;
+    Protocol::SendGachaGetRate(m_lineupId, Keep(this, [this, onCompleted](const Ptr<GachaRateData>& data) {
+                                   m_gachaRateData = data;
+                                   if (m_gachaRateUI) m_gachaRateUI->Open(m_gachaRateData, onCompleted);
+                               }));
 }
 
 KELM_COMPONENT(GachaResultUI)

@@ -135,13 +135,16 @@ private:
 };
 
 /// Fetches a lineup's odds and shows them until the dialog is closed.
-class GetRateTask {
+class GetRateTask : public Object {
 public:
     explicit GetRateTask(Ref<GachaRateUI> rateUI) : m_gachaRateUI(std::move(rateUI)) {}
     void Play(u32 lineupId, Action<> onCompleted = {});
 
 private:
     Ref<GachaRateUI> m_gachaRateUI;
+    u32 m_lineupId = 0;
+    /// The odds last fetched.
+    Ptr<GachaRateData> m_gachaRateData;
 };
 
 } // namespace kelm::gacha
