@@ -3,6 +3,7 @@
 #include "app/fade_manager.h"
 #include "app/scene_base.h"
 #include "app/web/web_view_dialog_ui.h"
+#include "content/bundles/asset_bundle_accesor.h"
 #include "content/sound/bgm_player.h"
 #include "core/kelm_tester.h"
 #include "core/kelm_utils.h"
@@ -107,6 +108,9 @@ class GachaScene : public MenuSceneBase {
     void DoOnDestroy() override {
         m_data.m_onBack = {};
         Protocol::recv_gacha_history_insert_r.Remove(this);
+        for (const auto group :
+             {AssetBundleUnloadGroup::BANNER, AssetBundleUnloadGroup::ENGINE_ANIMATION_GACHA})
+            AssetBundleUnloadGroupExt::UnloadAll(group);
     }
 
     void RegisterEvent() {

@@ -9,6 +9,7 @@
 #include "platform/animation/animator.h"
 #include "platform/scene/random.h"
 #include "platform/widgets/picture.h"
+#include "shop/gacha_effect/effect_data.h"
 #include "shop/gacha_effect/state_behaviours.h"
 #include "ui/buttons/button_event.h"
 #include "ui/icons/item_icon.h"
@@ -16,44 +17,6 @@
 #include "userdata/shop/gacha_data.h"
 
 namespace kelm::gacha_effect {
-
-/// The opening and stage of a draw.
-enum class RarePattern { FRIEND, OVER_R, OVER_SR };
-/// How one reward is revealed.
-enum class LastRarePattern { N_OR_R, SSR, SR };
-
-constexpr LastRarePattern ToLastRarePattern(RARITY rare) {
-    switch (rare) {
-    case RARITY::SR: return LastRarePattern::SR;
-    case RARITY::SSR: return LastRarePattern::SSR;
-    default: return LastRarePattern::N_OR_R;
-    }
-}
-
-/// The rarity one below, for a reward that is first shown lower and then rises.
-constexpr RARITY OneBelow(RARITY rare) {
-    switch (ToPlaneRarity(rare)) {
-    case RARITY::SSR: return RARITY::SR;
-    case RARITY::SR: return RARITY::R;
-    case RARITY::R: return RARITY::N;
-    default: return ToPlaneRarity(rare);
-    }
-}
-
-/// How one reward is staged.
-struct EffectUIData {
-    RARITY FirstRarity = RARITY::NONE;
-    RARITY OriginRarity = RARITY::NONE;
-    bool IsFloatee = false;
-    u32 UnitId = 0;
-    bool IsChanged = false;
-
-    RARITY ViewRarity() const { return IsFloatee && !IsChanged ? FirstRarity : OriginRarity; }
-    /// The last reward of a multi draw rising from R to SR is shown at SR from the start.
-    bool CheckSkipFloateeEffect(bool isMulti, bool isLast) const {
-        return isMulti && isLast && FirstRarity == RARITY::R && OriginRarity == RARITY::SR;
-    }
-};
 
 /// One frame of the film strip: a picture per plain rarity, N, R, SR, SSR.
 class FilmCardUI : public CachableBehaviour {
