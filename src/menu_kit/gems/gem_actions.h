@@ -28,6 +28,11 @@ private:
                 m_afterValueUI, m_cancelButtonUI, m_decideButtonUI)
 };
 
+/// The confirmations of the card box's room, stamina and battle points.
+using AddMaxCardUI = GemActionUI;
+using RecoveryStaminaUI = GemActionUI;
+using RecoveryBattlePointUI = GemActionUI;
+
 /// One of the things that gems buy: the card box's room, stamina and battle points. They share one chain:
 /// the limit, the shortfall, the confirmation, the request, the close and the message. A row says what
 /// differs.
