@@ -64,7 +64,7 @@ class GachaScene : public MenuSceneBase {
         m_slideUI->PlaySlideIn(true);
         ThreeDBackgroundScene::Disable();
         m_isTutorial = MngTutorialFlag::IsNotEnded(TUTORIAL_FLAG::GACHA_PLAY);
-        BgmTypeExt::Play(BgmType::GACHA_MENU);
+        PlayBgm();
 
         SingleTask task;
         task.Add(Weak(this, [this](Action<> next) {
@@ -90,6 +90,8 @@ class GachaScene : public MenuSceneBase {
             onCompleted();
         }));
     }
+
+    void PlayBgm() { BgmTypeExt::Play(BgmType::GACHA_MENU); }
 
     bool DoOnReleasedBackButtonUI() override {
         if (m_backButtonUI->CannotTapSelf()) return false;
