@@ -21,11 +21,27 @@ bool ItemMst::IsFabricFor(ITEM_MATERIAL_TYPE type) const {
 }
 
 ItemTable::Ids ItemTable::IdList() {
-    return Select(List(), &ItemMst::ItemId);
+    return IdsOf(List());
 }
 
 ItemTable::Rows ItemTable::FabricList(ITEM_MATERIAL_TYPE type) {
     return FindAllIf([&](const ItemMst& row) { return row.IsFabricFor(type); });
+}
+
+ItemTable::Ids ItemTable::IdsOf(const Rows& rows) {
+    return Select(rows, &ItemMst::ItemId);
+}
+
+string ItemMstExt::GetItemNameIfNotNull(const Ptr<ItemMst>& mst) {
+    return mst ? mst->ItemName : "";
+}
+
+string ItemMstExt::GetHuriganaNameIfNotNull(const Ptr<ItemMst>& mst) {
+    return mst ? mst->HuriganaName : "";
+}
+
+string ItemMstExt::GetSpriteNameIfNotNull(const Ptr<ItemMst>& mst) {
+    return mst ? mst->SpriteName : "";
 }
 
 Ptr<BillingActionMst> BillingActionIdExt::GetMst(BILLING_ACTION_ID id) {
