@@ -5,6 +5,7 @@
 #include "core/scene/frame_wait_utils.h"
 #include "core/sequence.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/scroll_view.h"
 #include "platform/widgets/sprite.h"
 #include "ui/effects/tap_effect.h"
 #include "ui/icons/reward_icon.h"
@@ -198,6 +199,7 @@ void GachaRateTopUI::Open(Action<GACHA_RATE_TYPE> onSelected) {
     m_normalButtonUI->SetText(ToText(SYSTEM_TEXT_ID::GACHA_RATE_BUTTON_TEXT_NORMAL));
     m_srDecisionButtonUI->SetText(ToText(SYSTEM_TEXT_ID::GACHA_RATE_BUTTON_TEXT_SR_DECISION));
     m_infoLabelUI->SetText(SYSTEM_TEXT_ID::GACHA_RATE_INFO);
+    m_scrollViewUI->ResetPosition();
 }
 
 void GachaRateTopUI::Close(Action<> onClosed) {

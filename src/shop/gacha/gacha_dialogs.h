@@ -9,6 +9,7 @@
 
 namespace kelm {
 class Label;
+class ScrollView;
 class Sprite;
 class UIRewardIcon;
 } // namespace kelm
@@ -130,8 +131,9 @@ private:
     Ref<UIDialog> m_uiDialog;
     Ref<UIButtonEvent> m_fadeUI, m_closeButtonUI, m_normalButtonUI, m_srDecisionButtonUI;
     Ref<Label> m_titleLabelUI, m_infoLabelUI;
+    Ref<ScrollView> m_scrollViewUI;
     KELM_FIELDS(m_uiDialog, m_fadeUI, m_closeButtonUI, m_titleLabelUI, m_normalButtonUI, m_srDecisionButtonUI,
-                m_infoLabelUI)
+                m_scrollViewUI, m_infoLabelUI)
 };
 
 /// Fetches a lineup's odds and shows them until the dialog is closed.
