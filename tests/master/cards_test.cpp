@@ -200,6 +200,23 @@ TEST(Items, ListTheMaterialsOfEachGrowthInFileOrder) {
     const std::pair<ITEM_MATERIAL_TYPE, List<u32>> cases[] = {
         {MIX, {1, 2}}, {TRAINING, {1}}, {TALENT_MIX, {4}}, {ADD_STAR, {}}};
     for (const auto& [type, expected] : cases) EXPECT_EQ(ids(type), expected) << EnumName(type);
+    EXPECT_EQ(ItemTable::MixFabricIdList(), (List<u32>{1, 2}));
+    EXPECT_EQ(ItemTable::TalentMixFabricIdList(), List<u32>{4});
+}
+
+TEST(Items, ListEachFilterGroupInFileOrderAndNameAnItemWithoutARowEmpty) {
+    ItemTable::LoadFromCsv(
+        "1,Drops,,,drop,,,COMPOSITION\n2,,,,,,,AWAKE\n3,,,,,,,COMPOSITION\n4,,,,,,,SPHERE\n"
+        "5,,,,,,,LIVE\n6,,,,,,,OTHER\n7,,,,,,,STAMINA_RECOVERY\n8,,,,,,,PRODUCE");
+    const std::pair<List<u32>, List<u32>> cases[] = {
+        {ItemTable::TrainingIdList(), {1, 3}}, {ItemTable::AwakerningIdList(), {2}},
+        {ItemTable::SphereIdList(), {4}},      {ItemTable::LiveIdList(), {5}},
+        {ItemTable::OtherIdList(), {6}},
+    };
+    for (const auto& [ids, expected] : cases) EXPECT_EQ(ids, expected);
+    EXPECT_EQ(ItemMstExt::GetItemNameIfNotNull(ItemTable::FindAtItemId(1)), "Drops");
+    EXPECT_EQ(ItemMstExt::GetSpriteNameIfNotNull(ItemTable::FindAtItemId(1)), "drop");
+    EXPECT_EQ(ItemMstExt::GetItemNameIfNotNull(ItemTable::FindAtItemId(9)), "");
 }
 
 TEST(Rewards, GivesEachKindItsReadingAndSprite) {

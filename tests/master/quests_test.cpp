@@ -109,6 +109,14 @@ TEST(Gacha, PicksTheRevealFromMatchingRowsAndDoesNotRiseWithoutAPick) {
     EXPECT_TRUE(GachaRiseupEffectRateTable::PickRiseUp(PREMIUM, true, *opening, RARITY::SSR));
     EXPECT_FALSE(GachaRiseupEffectRateTable::PickRiseUp(PREMIUM, true, *opening, RARITY::SR));
     EXPECT_EQ(GachaSpecialEffectRateTable::Pick(PREMIUM, true, RARITY::R)->RarePattern, 0u);
+
+    // Any is_multi but 1 is a single draw's row; any is_special but 1 is the plain reveal's.
+    GachaSpecialEffectRateTable::LoadFromCsv("PREMIUM,2,SR,1,1,7");
+    GachaRiseupEffectRateTable::LoadFromCsv("PREMIUM,0,R,0,5,1,3");
+    const auto single = GachaSpecialEffectRateTable::Pick(PREMIUM, false, RARITY::SR);
+    EXPECT_EQ(std::tuple(single->RarePattern, single->IsResultBool()), std::tuple(1u, true));
+    EXPECT_EQ(GachaSpecialEffectRateTable::Pick(PREMIUM, true, RARITY::SR)->RarePattern, 0u);
+    EXPECT_TRUE(GachaRiseupEffectRateTable::PickRiseUp(PREMIUM, false, {}, RARITY::R));
 }
 
 TEST(LoginBonus, ShowsItsTermInServerTime) {

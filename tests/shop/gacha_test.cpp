@@ -169,6 +169,9 @@ TEST_F(DrawRules, APlayerPaysWithEnoughPointsGemsOrTicketsAndDrawsAgainAsManyAsT
         EXPECT_EQ(!rule.canPay || rule.canPay(draw), c.canPay);
         EXPECT_EQ(rule.againCount ? rule.againCount(draw) : 0u, c.againCount);
     }
+    // The event multi spends the first ticket only: 4 of 801 are owned, and 25 of 901 do not count.
+    EXPECT_EQ(EventDrawCount(GachaData({5})), 4u);
+    EXPECT_EQ(EventDrawCount(GachaData({7})), 1u);
 }
 
 } // namespace

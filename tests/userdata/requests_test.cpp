@@ -62,6 +62,35 @@ TEST_F(Requests, ADrawIsRevealedRarestLastAndARefusalReachesTheCallerFirst) {
     EXPECT_THAT(revealed, ElementsAre(RARITY::N, RARITY::R, RARITY::SR, RARITY::N));
 }
 
+TEST_F(Requests, TheGachaListReadsItsShortKeysAndBooksADrawLocally) {
+    GachaTable::LoadFromCsv("1,1,Friends,,NORMAL,1,FRIEND,100,1,0,0,1,10,0,[]\n");
+    PtrList<GachaData> gachas;
+    PtrList<GachaHistoryData> history;
+    Protocol::SendGachaGetList([&](const auto& list, const auto& past) {
+        gachas = list;
+        history = past;
+    });
+    Reply(9000, {{9002, R"({"gacha_list":[{"gi":1,"c":7,"f":1,"bt":100,"et":200},{"gi":1,"c":0,"f":2}],
+        "gacha_history_list":[{"gi":1,"rd":{"rt":1,"ri":"20","ra":1},"c":150}]})"}});
+    ASSERT_EQ(gachas.size(), 2u);
+    GachaData& gacha = *gachas[0];
+    EXPECT_EQ(std::tuple(gacha.GachaId(), gacha.Count(), gacha.IsDailyFree(), gacha.EndTimeUt()),
+              std::tuple(1u, 7u, true, 200u));
+    EXPECT_EQ(gacha.BeginTime(), DateManager::DateTimeFromUnixTime(100));
+    EXPECT_EQ(gacha.GachaName(), "Friends");
+    EXPECT_FALSE(gachas[1]->IsDailyFree()) << "only 1 opens the once-a-day draw";
+    gacha.Run();
+    EXPECT_EQ(std::tuple(gacha.Count(), gacha.IsDailyFree()), std::tuple(8u, true));
+    gacha.RunOnce();
+    EXPECT_EQ(std::tuple(gacha.Count(), gacha.IsDailyFree()), std::tuple(9u, false));
+
+    ASSERT_EQ(history.size(), 1u);
+    EXPECT_EQ(std::tuple(history[0]->GachaId(), history[0]->CreatedUt()), std::tuple(1u, 150u));
+    const RewardData& reward = *history[0]->RewardData();
+    EXPECT_EQ(std::tuple(reward.RewardType(), reward.RewardId(), reward.Amount()),
+              std::tuple(REWARD_TYPE::CARD, u64{20}, 1u));
+}
+
 TEST_F(Requests, IdsWithoutARowAreLeftOutOrHidden) {
     ExpeditionTable::LoadFromCsv("1\n2\n");
     CoopLiveTable::LoadFromCsv("3\n");

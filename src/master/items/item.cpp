@@ -21,19 +21,39 @@ bool ItemMst::IsFabricFor(ITEM_MATERIAL_TYPE type) const {
 }
 
 ItemTable::Ids ItemTable::IdList() {
-    return Select(List(), &ItemMst::ItemId);
+    return IdsOf(List());
 }
 
 ItemTable::Rows ItemTable::FabricList(ITEM_MATERIAL_TYPE type) {
     return FindAllIf([&](const ItemMst& row) { return row.IsFabricFor(type); });
 }
 
+ItemTable::Ids ItemTable::IdsOf(const Rows& rows) {
+    return Select(rows, &ItemMst::ItemId);
+}
+
+string ItemMstExt::GetItemNameIfNotNull(const Ptr<ItemMst>& mst) {
+    return mst ? mst->ItemName : "";
+}
+
+string ItemMstExt::GetHuriganaNameIfNotNull(const Ptr<ItemMst>& mst) {
+    return mst ? mst->HuriganaName : "";
+}
+
+string ItemMstExt::GetSpriteNameIfNotNull(const Ptr<ItemMst>& mst) {
+    return mst ? mst->SpriteName : "";
+}
+
+Ptr<BillingActionMst> BillingActionIdExt::GetMst(BILLING_ACTION_ID id) {
+    return BillingActionTable::FindOrEmpty(&BillingActionMst::BillingActionId, id);
+}
+
 u32 GetPrice(BILLING_ACTION_ID id) {
-    return BillingActionTable::FindOrEmpty(&BillingActionMst::BillingActionId, id)->Price;
+    return BillingActionIdExt::GetMst(id)->Price;
 }
 
 u32 GetValue(BILLING_ACTION_ID id) {
-    return BillingActionTable::FindOrEmpty(&BillingActionMst::BillingActionId, id)->Value;
+    return BillingActionIdExt::GetMst(id)->Value;
 }
 
 Ptr<GachaMst> GachaTable::FriendGachaMst() {

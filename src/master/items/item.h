@@ -30,6 +30,33 @@ struct ItemTable : MasterTable<ItemMst> {
     static Ids IdList();
     /// The items that are material for that growth operation.
     static Rows FabricList(ITEM_MATERIAL_TYPE type);
+
+    // The items of one filter group, and the materials of each growth, made anew from the rows on every read.
+    static Rows TrainingList() { return FindAllAtItemFilterFlag(ITEM_FILTER_FLAG::COMPOSITION); }
+    static Rows AwakerningList() { return FindAllAtItemFilterFlag(ITEM_FILTER_FLAG::AWAKE); }
+    static Rows SphereList() { return FindAllAtItemFilterFlag(ITEM_FILTER_FLAG::SPHERE); }
+    static Rows LiveList() { return FindAllAtItemFilterFlag(ITEM_FILTER_FLAG::LIVE); }
+    static Rows OtherList() { return FindAllAtItemFilterFlag(ITEM_FILTER_FLAG::OTHER); }
+    static Rows MixFabricList() { return FabricList(ITEM_MATERIAL_TYPE::MIX); }
+    static Rows TrainingFabricList() { return FabricList(ITEM_MATERIAL_TYPE::TRAINING); }
+    static Rows TalentMixFabricList() { return FabricList(ITEM_MATERIAL_TYPE::TALENT_MIX); }
+
+    static Ids IdsOf(const Rows& rows);
+    static Ids TrainingIdList() { return IdsOf(TrainingList()); }
+    static Ids AwakerningIdList() { return IdsOf(AwakerningList()); }
+    static Ids SphereIdList() { return IdsOf(SphereList()); }
+    static Ids LiveIdList() { return IdsOf(LiveList()); }
+    static Ids OtherIdList() { return IdsOf(OtherList()); }
+    static Ids MixFabricIdList() { return IdsOf(MixFabricList()); }
+    static Ids TrainingFabricIdList() { return IdsOf(TrainingFabricList()); }
+    static Ids TalentMixFabricIdList() { return IdsOf(TalentMixFabricList()); }
 };
+
+/// An item's texts, or empty ones for an item that has no row.
+namespace ItemMstExt {
+string GetItemNameIfNotNull(const Ptr<ItemMst>& mst);
+string GetHuriganaNameIfNotNull(const Ptr<ItemMst>& mst);
+string GetSpriteNameIfNotNull(const Ptr<ItemMst>& mst);
+} // namespace ItemMstExt
 
 } // namespace kelm

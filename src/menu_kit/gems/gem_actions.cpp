@@ -17,7 +17,7 @@
 
 namespace kelm {
 
-void GemActionUI::Open(const string& info, i64 before, i64 after, Action<> onCompleted) {
+void GemActionUI::Open(const string& info, const string& before, const string& after, Action<> onCompleted) {
     m_uiDialog->Open();
     m_infoLabelUI->SetText(info);
     const i64 gems = MngCurrencyData::Billing();
@@ -47,8 +47,8 @@ const GemAction GemAction::ADD_MAX_CARD{
     SHOP_ADD_MAX_CARD_INFO,
     SHOP_ADD_MAX_CARD_COMPLETE_MESSAGE,
     [] {
-        const i64 size = MngPlayerData::MaxCard();
-        return std::pair{size, size + GetValue(BILLING_ACTION_ID::ADDITION_MAX_CARD)};
+        const u32 size = MngPlayerData::MaxCard();
+        return std::pair{ToString(size), ToString(size + GetValue(BILLING_ACTION_ID::ADDITION_MAX_CARD))};
     },
     [](Action<> onSuccess) { Protocol::send_shop_buy_addition_max_card(std::move(onSuccess)); },
 };
@@ -60,7 +60,9 @@ const GemAction GemAction::RECOVERY_BATTLE_POINT{
     SHOP_RECOVERY_BATTLE_POINT_INFO,
     SHOP_RECOVERY_BATTLE_POINT_COMPLETE_MESSAGE,
     [] {
-        return std::pair<i64, i64>{MngPlayerData::BattlePoint(), MngPlayerData::BattlePointMax()};
+        const u32 max = MngPlayerData::BattlePointMax();
+        return std::pair{FormatWith(COMMON_SLASH, MngPlayerData::BattlePoint(), max),
+                         FormatWith(COMMON_SLASH, max, max)};
     },
     [](Action<> onSuccess) {
         Protocol::send_shop_buy_battle_point_recovery(std::move(onSuccess), ServerErrors::OnPlayerError);
@@ -74,8 +76,10 @@ const GemAction GemAction::RECOVERY_STAMINA{
     SHOP_RECOVERY_STAMINA_INFO,
     SHOP_RECOVERY_STAMINA_COMPLETE_MESSAGE,
     [] {
-        const i64 stamina = MngPlayerData::Stamina();
-        return std::pair{stamina, stamina + MngPlayerData::StaminaMax()};
+        // A whole bar more, but never past what anyone may hold.
+        const u32 stamina = MngPlayerData::Stamina(), max = MngPlayerData::StaminaMax();
+        const u32 after = std::min(stamina + max, GetValue(CONST_ID::MAX_STAMINA));
+        return std::pair{FormatWith(COMMON_SLASH, stamina, max), FormatWith(COMMON_SLASH, after, max)};
     },
     [](Action<> onSuccess) {
         Protocol::send_shop_buy_stamina_recovery(std::move(onSuccess), ServerErrors::OnPlayerError);

@@ -15,7 +15,7 @@ class UIDialog;
 /// Asks before gems are spent on an action: the gems and what the action changes, before and after.
 class GemActionUI : public CachableBehaviour {
 public:
-    void Open(const string& info, i64 before, i64 after, Action<> onCompleted);
+    void Open(const string& info, const string& before, const string& after, Action<> onCompleted);
     void Close(Action<> onClosed);
     void SetPrice(u32 price) { m_price = price; }
 
@@ -28,6 +28,11 @@ private:
                 m_afterValueUI, m_cancelButtonUI, m_decideButtonUI)
 };
 
+/// The confirmations of the card box's room, stamina and battle points.
+using AddMaxCardUI = GemActionUI;
+using RecoveryStaminaUI = GemActionUI;
+using RecoveryBattlePointUI = GemActionUI;
+
 /// One of the things that gems buy: the card box's room, stamina and battle points. They share one chain:
 /// the limit, the shortfall, the confirmation, the request, the close and the message. A row says what
 /// differs.
@@ -36,8 +41,8 @@ struct GemAction {
     bool (*isAtLimit)();
     DIALOG_TEXT_ID limitDialog;
     SYSTEM_TEXT_ID lackMessage, info, completeMessage;
-    /// What the action changes, now and after it.
-    std::pair<i64, i64> (*values)();
+    /// What the action changes, now and after it, as the dialog writes them.
+    std::pair<string, string> (*values)();
     void (*send)(Action<> onSuccess);
 
     static const GemAction ADD_MAX_CARD, RECOVERY_BATTLE_POINT, RECOVERY_STAMINA;

@@ -45,7 +45,7 @@ void UseBillingCheckUI::Open(Action<> onCompleted) {
     Show();
     m_infoLabelUI->SetText(SYSTEM_TEXT_ID::DECK_CONFIRM_USE_BILLING_INFO, Price());
     m_beforeBillingUI->SetText(MngCurrencyData::Billing());
-    m_afterBillingUI->SetText(MngCurrencyData::Billing() - Price());
+    m_afterBillingUI->SetText(i64{MngCurrencyData::Billing()} - Price());
     m_okButtonUI->mReleased = [close = m_uiDialog->Closer(std::move(onCompleted))] {
         Protocol::send_shop_buy_stamina_recovery([close] {
             InfoBarUI::Open(SYSTEM_TEXT_ID::SHOP_RECOVERY_STAMINA_COMPLETE_MESSAGE);

@@ -38,6 +38,14 @@ Balance TicketBalance(u32 itemId, i64 cost) {
     return {[itemId](const Ref<UIItemIcon>& icon) { icon->SetDisp(itemId); }, owned, owned - cost};
 }
 
+/// The same, with the ticket's own picture where its row has one.
+Balance GachaTicketBalance(u32 itemId, i64 cost) {
+    Balance balance = TicketBalance(itemId, cost);
+    const string sprite = OrEmpty(ItemTable::FindAtItemId(itemId)).GachaTicketSpriteName;
+    if (!sprite.empty()) balance.showIcon = [sprite](const Ref<UIItemIcon>& icon) { icon->SetDisp(sprite); };
+    return balance;
+}
+
 string ItemName(u32 itemId) {
     return OrEmpty(ItemTable::FindAtItemId(itemId)).ItemName;
 }
@@ -113,7 +121,7 @@ const DrawRule RULES[] = {
          const u32 ticket = ShownTicket(*d.gacha);
          return std::pair{FormatWith(GACHA_CHECK_MESSAGE_TICKET, ItemName(ticket), d.dischargeNum,
                                      d.gacha->GachaName(), d.isMulti ? 10 : 1),
-                          TicketBalance(ticket, d.dischargeNum)};
+                          GachaTicketBalance(ticket, d.dischargeNum)};
      },
      RUN_TICKET, true, nullptr},
     {DrawKind::EVENT, GACHA_LACK_EVENT_MESSAGE, OwnsTickets,
@@ -123,8 +131,7 @@ const DrawRule RULES[] = {
                                      d.gacha->GachaName(), d.dischargeNum),
                           TicketBalance(ticket, d.dischargeNum)};
      },
-     RUN_TICKET, true,
-     [](const Draw& d) { return std::clamp(MngItemData::GetAmount(FirstTicket(*d.gacha)), 1u, 10u); }},
+     RUN_TICKET, true, [](const Draw& d) { return EventDrawCount(*d.gacha); }},
     {DrawKind::EXPIRE, GACHA_LACK_PREMIUM_MESSAGE, HasGems,
      [](const Draw& d) {
          const GachaData& gacha = *d.gacha;
@@ -150,6 +157,10 @@ void Send(DrawRequest request, const Draw& d, Action<Ptr<GachaResultData>> onSuc
 }
 
 } // namespace
+
+u32 EventDrawCount(const GachaData& gacha) {
+    return std::clamp(MngItemData::GetAmount(FirstTicket(gacha)), 1u, 10u);
+}
 
 const DrawRule& RuleOf(DrawKind kind) {
     return RULES[static_cast<int>(kind)];

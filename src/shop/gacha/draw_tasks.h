@@ -42,6 +42,15 @@ private:
                 m_yesButtonUI, m_balanceBaseUI, m_tapIconUI, m_balanceIconUI)
 };
 
+/// The confirmation of each way to draw is this one dialog, worded by the way's row.
+using NormalGachaOnceCheckUI = GachaCheckUI;
+using NormalGachaCheckUI = GachaCheckUI;
+using PremiumGachaOnceCheckUI = GachaCheckUI;
+using PremiumGachaCheckUI = GachaCheckUI;
+using PremiumGachaTicketCheckUI = GachaCheckUI;
+using EventGachaCheckUI = GachaCheckUI;
+using ExpireGachaCheckUI = GachaCheckUI;
+
 /// The draw that a task makes: its record, and the cards of a draw or the tickets that it spends.
 struct Draw {
     Ptr<GachaData> gacha;
@@ -71,6 +80,8 @@ struct DrawRule {
 
 /// The row of that way to draw.
 const DrawRule& RuleOf(DrawKind kind);
+/// The tickets of an event draw of all that it can: what is owned of the gacha's first ticket, 1 to 10.
+u32 EventDrawCount(const GachaData& gacha);
 /// What the wire carries of a draw's count, which is one byte.
 inline u8 SentDischargeNum(u32 dischargeNum) {
     return static_cast<u8>(dischargeNum);
@@ -119,5 +130,19 @@ private:
     Exits m_exits;
     Ref<TutorialHighlightUI> m_closeHighlight;
 };
+
+/// Each way to draw is the one task made with its kind.
+using RunGachaBaseTask = RunGachaTask;
+template <DrawKind kind>
+struct RunGachaTaskOf : RunGachaTask {
+    explicit RunGachaTaskOf(Widgets widgets) : RunGachaTask(kind, std::move(widgets)) {}
+};
+using RunNormalGachaOnceTask = RunGachaTaskOf<DrawKind::NORMAL_ONCE>;
+using RunNormalGachaTask = RunGachaTaskOf<DrawKind::NORMAL>;
+using RunPremiumGachaOnceTask = RunGachaTaskOf<DrawKind::PREMIUM_ONCE>;
+using RunPremiumGachaTask = RunGachaTaskOf<DrawKind::PREMIUM>;
+using RunPremiumGachaTicketTask = RunGachaTaskOf<DrawKind::PREMIUM_TICKET>;
+using RunEventGachaTask = RunGachaTaskOf<DrawKind::EVENT>;
+using RunExpireGachaTask = RunGachaTaskOf<DrawKind::EXPIRE>;
 
 } // namespace kelm::gacha

@@ -1,9 +1,11 @@
 #include "shop/gacha/gacha_dialogs.h"
 
 #include "app/services/sns_utils.h"
+#include "core/kelm_tester.h"
 #include "core/scene/frame_wait_utils.h"
 #include "core/sequence.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/scroll_view.h"
 #include "platform/widgets/sprite.h"
 #include "ui/effects/tap_effect.h"
 #include "ui/icons/reward_icon.h"
@@ -48,6 +50,7 @@ void GachaResultUI::Open(Ptr<GachaData> gachaData, Ptr<GachaResultData> resultDa
         this, [this] { m_snsPostTask.Play([](Action<> next) { SnsUtils::ShareLineOnlySS(next, next); }); });
     m_runButtonUI->mReleased = Weak(this, [this] { m_onRun(); });
     UpdateDisp();
+    if (KelmTester::IsTutorial()) Cancel();
 }
 
 void GachaResultUI::UpdateDisp() {
@@ -196,6 +199,7 @@ void GachaRateTopUI::Open(Action<GACHA_RATE_TYPE> onSelected) {
     m_normalButtonUI->SetText(ToText(SYSTEM_TEXT_ID::GACHA_RATE_BUTTON_TEXT_NORMAL));
     m_srDecisionButtonUI->SetText(ToText(SYSTEM_TEXT_ID::GACHA_RATE_BUTTON_TEXT_SR_DECISION));
     m_infoLabelUI->SetText(SYSTEM_TEXT_ID::GACHA_RATE_INFO);
+    m_scrollViewUI->ResetPosition();
 }
 
 void GachaRateTopUI::Close(Action<> onClosed) {
@@ -203,10 +207,11 @@ void GachaRateTopUI::Close(Action<> onClosed) {
 }
 
 void GetRateTask::Play(u32 lineupId, Action<> onCompleted) {
-    Protocol::SendGachaGetRate(lineupId,
-                               [rateUI = m_gachaRateUI, onCompleted](const Ptr<GachaRateData>& data) {
-                                   if (rateUI) rateUI->Open(data, onCompleted);
-                               });
+    m_lineupId = lineupId;
+    Protocol::SendGachaGetRate(m_lineupId, Keep(this, [this, onCompleted](const Ptr<GachaRateData>& data) {
+                                   m_gachaRateData = data;
+                                   if (m_gachaRateUI) m_gachaRateUI->Open(m_gachaRateData, onCompleted);
+                               }));
 }
 
 KELM_COMPONENT(GachaResultUI)

@@ -9,6 +9,7 @@
 
 namespace kelm {
 class Label;
+class ScrollView;
 class Sprite;
 class UIRewardIcon;
 } // namespace kelm
@@ -130,18 +131,22 @@ private:
     Ref<UIDialog> m_uiDialog;
     Ref<UIButtonEvent> m_fadeUI, m_closeButtonUI, m_normalButtonUI, m_srDecisionButtonUI;
     Ref<Label> m_titleLabelUI, m_infoLabelUI;
+    Ref<ScrollView> m_scrollViewUI;
     KELM_FIELDS(m_uiDialog, m_fadeUI, m_closeButtonUI, m_titleLabelUI, m_normalButtonUI, m_srDecisionButtonUI,
-                m_infoLabelUI)
+                m_scrollViewUI, m_infoLabelUI)
 };
 
 /// Fetches a lineup's odds and shows them until the dialog is closed.
-class GetRateTask {
+class GetRateTask : public Object {
 public:
     explicit GetRateTask(Ref<GachaRateUI> rateUI) : m_gachaRateUI(std::move(rateUI)) {}
     void Play(u32 lineupId, Action<> onCompleted = {});
 
 private:
     Ref<GachaRateUI> m_gachaRateUI;
+    u32 m_lineupId = 0;
+    /// The odds last fetched.
+    Ptr<GachaRateData> m_gachaRateData;
 };
 
 } // namespace kelm::gacha

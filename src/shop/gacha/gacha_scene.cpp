@@ -3,6 +3,7 @@
 #include "app/fade_manager.h"
 #include "app/scene_base.h"
 #include "app/web/web_view_dialog_ui.h"
+#include "content/bundles/asset_bundle_accesor.h"
 #include "content/sound/bgm_player.h"
 #include "core/kelm_tester.h"
 #include "core/kelm_utils.h"
@@ -63,7 +64,7 @@ class GachaScene : public MenuSceneBase {
         m_slideUI->PlaySlideIn(true);
         ThreeDBackgroundScene::Disable();
         m_isTutorial = MngTutorialFlag::IsNotEnded(TUTORIAL_FLAG::GACHA_PLAY);
-        BgmTypeExt::Play(BgmType::GACHA_MENU);
+        PlayBgm();
 
         SingleTask task;
         task.Add(Weak(this, [this](Action<> next) {
@@ -90,6 +91,8 @@ class GachaScene : public MenuSceneBase {
         }));
     }
 
+    void PlayBgm() { BgmTypeExt::Play(BgmType::GACHA_MENU); }
+
     bool DoOnReleasedBackButtonUI() override {
         if (m_backButtonUI->CannotTapSelf()) return false;
         DoPreMove([onBack = m_data.m_onBack] { onBack ? onBack() : HomeDoor::SendAndLoad(); });
@@ -107,6 +110,9 @@ class GachaScene : public MenuSceneBase {
     void DoOnDestroy() override {
         m_data.m_onBack = {};
         Protocol::recv_gacha_history_insert_r.Remove(this);
+        for (const auto group :
+             {AssetBundleUnloadGroup::BANNER, AssetBundleUnloadGroup::ENGINE_ANIMATION_GACHA})
+            AssetBundleUnloadGroupExt::UnloadAll(group);
     }
 
     void RegisterEvent() {
@@ -150,8 +156,9 @@ class GachaScene : public MenuSceneBase {
         m_eventGachaInfoUI->mReleasedSingleButtonUI =
             Weak(this, [this] { Run(DrawKind::EVENT, &GachaGroupData::EventGachaData, 1); });
         m_eventGachaInfoUI->mReleasedMultiButtonUI = Weak(this, [this] {
-            if (m_selected)
-                Run(DrawKind::EVENT, &GachaGroupData::EventGachaData, EventDrawCount(*m_selected));
+            if (m_selected && m_selected->EventGachaData)
+                Run(DrawKind::EVENT, &GachaGroupData::EventGachaData,
+                    EventDrawCount(*m_selected->EventGachaData));
         });
         m_expireGachaInfoUI->mReleasedMultiButtonUI = Weak(this, [this](bool canPay) {
             if (!canPay) return OpenBillingLackUI(true);
@@ -266,8 +273,8 @@ class GachaScene : public MenuSceneBase {
                                   return m_selected && m_selected->GachaGroupId == id;
                               }));
 
-        const bool isPremium = group.GachaType == GACHA_TYPE::PREMIUM || group.IsTutorial;
-        m_normalGachaInfoUI->SetActive(group.GachaType == GACHA_TYPE::NORMAL && !group.IsTutorial);
+        const bool isPremium = group.GachaType == GACHA_TYPE::PREMIUM;
+        m_normalGachaInfoUI->SetActive(group.GachaType == GACHA_TYPE::NORMAL);
         m_premiumGachaInfoUI->SetActive(isPremium && !group.IsExpire);
         m_eventGachaInfoUI->SetActive(group.GachaType == GACHA_TYPE::EVENT);
         m_expireGachaInfoUI->SetActive(isPremium && group.IsExpire);

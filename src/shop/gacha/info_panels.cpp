@@ -27,10 +27,6 @@ u32 OwnedTickets(const List<u32>& itemIds) {
     return Sum(itemIds, [](u32 id) { return MngItemData::GetAmount(id); });
 }
 
-u32 EventDrawCount(const GachaGroupData& group) {
-    return std::clamp(OwnedTickets(group.SingleTicketIdList), 1u, 10u);
-}
-
 void NormalGachaInfoUI::OnCreate() {
     m_freeButtonUI->mReleased = Weak(this, [this] { mReleasedFreeButtonUI(); });
     m_singleButtonUI->mReleased = Weak(this, [this] { mReleasedSingleButtonUI(); });
@@ -124,7 +120,7 @@ void EventGachaInfoUI::OnCreate() {
 
 void EventGachaInfoUI::SetDisp(const GachaGroupData& group) {
     const u32 owned = OwnedTickets(group.SingleTicketIdList);
-    const u32 count = EventDrawCount(group);
+    const u32 count = std::clamp(owned, 1u, 10u);
     m_haveEventPointUI->SetText(owned);
     m_singleButtonUI->SetGrayOut(owned == 0);
     m_singlePriceUI->SetText(1);

@@ -89,7 +89,5 @@ private:
 
 /// The owned tickets of a list of item ids, each id counted once per entry.
 u32 OwnedTickets(const List<u32>& itemIds);
-/// The event tickets that one press of the event multi draw spends: what is owned, from 1 to 10.
-u32 EventDrawCount(const GachaGroupData& group);
 
 } // namespace kelm::gacha

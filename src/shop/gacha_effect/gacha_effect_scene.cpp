@@ -9,6 +9,7 @@
 #include "platform/animation/animator.h"
 #include "platform/scene/random.h"
 #include "platform/widgets/picture.h"
+#include "shop/gacha_effect/effect_data.h"
 #include "shop/gacha_effect/state_behaviours.h"
 #include "ui/buttons/button_event.h"
 #include "ui/icons/item_icon.h"
@@ -16,44 +17,6 @@
 #include "userdata/shop/gacha_data.h"
 
 namespace kelm::gacha_effect {
-
-/// The opening and stage of a draw.
-enum class RarePattern { FRIEND, OVER_R, OVER_SR };
-/// How one reward is revealed.
-enum class LastRarePattern { N_OR_R, SSR, SR };
-
-constexpr LastRarePattern ToLastRarePattern(RARITY rare) {
-    switch (rare) {
-    case RARITY::SR: return LastRarePattern::SR;
-    case RARITY::SSR: return LastRarePattern::SSR;
-    default: return LastRarePattern::N_OR_R;
-    }
-}
-
-/// The rarity one below, for a reward that is first shown lower and then rises.
-constexpr RARITY OneBelow(RARITY rare) {
-    switch (ToPlaneRarity(rare)) {
-    case RARITY::SSR: return RARITY::SR;
-    case RARITY::SR: return RARITY::R;
-    case RARITY::R: return RARITY::N;
-    default: return ToPlaneRarity(rare);
-    }
-}
-
-/// How one reward is staged.
-struct EffectUIData {
-    RARITY FirstRarity = RARITY::NONE;
-    RARITY OriginRarity = RARITY::NONE;
-    bool IsFloatee = false;
-    u32 UnitId = 0;
-    bool IsChanged = false;
-
-    RARITY ViewRarity() const { return IsFloatee && !IsChanged ? FirstRarity : OriginRarity; }
-    /// The last reward of a multi draw rising from R to SR is shown at SR from the start.
-    bool CheckSkipFloateeEffect(bool isMulti, bool isLast) const {
-        return isMulti && isLast && FirstRarity == RARITY::R && OriginRarity == RARITY::SR;
-    }
-};
 
 /// One frame of the film strip: a picture per plain rarity, N, R, SR, SSR.
 class FilmCardUI : public CachableBehaviour {
@@ -166,8 +129,7 @@ class GachaEffectScene : public MenuSceneBase {
         if (!m_animatorRoot) return OnComplete();
         m_animatorRoot->SetActive(true);
         OnStartEffect();
-        m_isPlayingCheerSe = true;
-        m_cheerLoopSound = SeTypeExt::Play(SeType::GACHA_CHEER, true);
+        PlayCheerLoopSe();
         m_filmSetUI->SetDisp(m_isMulti, 0, m_effectDataList);
         m_animator->ResetTrigger("is_tap");
         m_animator->SetBool("is_multi", m_isMulti);
@@ -193,17 +155,17 @@ class GachaEffectScene : public MenuSceneBase {
             const int count = Random::Range(1, 11);
             for (int i = 0; i < count; ++i) rarities.push_back(ToPlaneRarity(RARITY(Random::Range(1, 9))));
         }
-        const RARITY targetRare = MaxOf(rarities);
-        const Ptr<GachaSpecialEffectRateMst> opening =
-            GachaSpecialEffectRateTable::Pick(GachaType(), m_isMulti, targetRare);
-        const auto pattern = static_cast<RarePattern>(opening->RarePattern);
-        const bool isGreat = opening->IsResultBool();
+        RarePattern pattern = RarePattern::FRIEND;
+        bool isGreat = false;
+        IsLotteryGrate(MaxOf(rarities), [&](RarePattern picked, bool great) {
+            pattern = picked;
+            isGreat = great;
+        });
 
         m_effectDataList.clear();
         for (int i = 0; i < rarities.Count(); ++i) {
             const RARITY rare = rarities[i];
-            const bool isFloatee =
-                GachaRiseupEffectRateTable::PickRiseUp(GachaType(), m_isMulti, *opening, rare);
+            const bool isFloatee = IsLotteryFloatee(pattern, isGreat, rare);
             const u32 unitId = m_resultData && i < m_resultData->CardList().Count()
                                    ? m_resultData->CardList()[i]->CardData()->UnitId()
                                    : 0;
@@ -211,9 +173,34 @@ class GachaEffectScene : public MenuSceneBase {
         }
         SetCardDisp(0);
         SetStateParam(0);
-        m_animator->SetInteger("rare", static_cast<int>(pattern));
-        m_animator->SetBool("is_great", isGreat);
+        SetStartEffectParam(pattern, isGreat);
         m_stageBgUI->SetDisp(static_cast<int>(pattern));
+    }
+
+    /// The opening, drawn by weight among the rows of the best rarity; without a pick the plain one.
+    void IsLotteryGrate(RARITY targetRare, const std::function<void(RarePattern, bool)>& act) const {
+        const Ptr<GachaSpecialEffectRateMst> picked =
+            GachaSpecialEffectRateTable::Pick(GachaType(), m_isMulti, targetRare);
+        act(static_cast<RarePattern>(picked->RarePattern), picked->IsResultBool());
+    }
+
+    /// Whether a reward of that rarity rises, drawn among the rows of the opening.
+    bool IsLotteryFloatee(RarePattern rarePattern, bool isGreat, RARITY originRare) const {
+        GachaSpecialEffectRateMst opening;
+        opening.RarePattern = static_cast<u32>(rarePattern);
+        opening.IsResult = isGreat ? 1 : 0;
+        return GachaRiseupEffectRateTable::PickRiseUp(GachaType(), m_isMulti, opening, originRare);
+    }
+
+    void SetStartEffectParam(RarePattern rarePattern, bool isGreat) {
+        m_animator->SetInteger("rare", static_cast<int>(rarePattern));
+        m_animator->SetBool("is_great", isGreat);
+    }
+
+    void SetCardEffectParam(bool isFloatee, LastRarePattern lastRarePattern, u32 unitId) {
+        m_animator->SetInteger("last_rare", static_cast<int>(lastRarePattern));
+        m_animator->SetBool("is_floatee", isFloatee);
+        m_animator->SetInteger("unit_id", static_cast<int>(unitId));
     }
 
     void OnEnter() {
@@ -247,9 +234,7 @@ class GachaEffectScene : public MenuSceneBase {
         if (num >= m_effectDataList.Count()) return;
         const EffectUIData& data = m_effectDataList[num];
         const bool isSkip = data.CheckSkipFloateeEffect(m_isMulti, num == m_effectDataList.Count() - 1);
-        m_animator->SetInteger("last_rare", static_cast<int>(ToLastRarePattern(data.OriginRarity)));
-        m_animator->SetBool("is_floatee", data.IsFloatee && !isSkip);
-        m_animator->SetInteger("unit_id", static_cast<int>(data.UnitId));
+        SetCardEffectParam(data.IsFloatee && !isSkip, ToLastRarePattern(data.OriginRarity), data.UnitId);
         m_animator->SetFloat("unit_se_delay", GetDelay(data.UnitId));
     }
 
@@ -283,18 +268,36 @@ class GachaEffectScene : public MenuSceneBase {
         m_filmSetUI->SetDisp(0, m_effectDataList[num].OriginRarity);
     }
 
+    /// N and R share a sound, SR has its own; SSR sounds from its state.
+    static SeType GetCardAppearSeType(RARITY rarity) {
+        switch (rarity) {
+        case RARITY::N:
+        case RARITY::R: return SeType::GACHA_N_CARD;
+        case RARITY::SR: return SeType::GACHA_SR_CARD;
+        default: return SeType::NONE;
+        }
+    }
+
+    float GetCardAppearSeDelay(RARITY rarity) const {
+        return rarity == RARITY::SR ? m_appearCardSRSeDelay : m_appearCardNorRSeDelay;
+    }
+
     void PlayCardAppearSe(int num) {
         if (num >= m_effectDataList.Count()) return;
         const RARITY rare = ToPlaneRarity(m_effectDataList[num].OriginRarity);
-        const bool isLow = rare == RARITY::N || rare == RARITY::R;
-        if (!isLow && rare != RARITY::SR) return;
+        if (GetCardAppearSeType(rare) == SeType::NONE) return;
         m_isReadyAppearSe = true;
         m_repeatCount = num;
-        m_appearSeType = isLow ? SeType::GACHA_N_CARD : SeType::GACHA_SR_CARD;
+        m_appearSeType = GetCardAppearSeType(rare);
         SeTypeExt::PlayDelayIf(
-            m_appearSeType, isLow ? m_appearCardNorRSeDelay : m_appearCardSRSeDelay,
+            m_appearSeType, GetCardAppearSeDelay(rare),
             Weak(this, [this, num] { return m_isReadyAppearSe && m_repeatCount == num && !m_isEnded; }),
             Weak(this, [this](SoundController) { m_isReadyAppearSe = false; }));
+    }
+
+    void PlayCheerLoopSe() {
+        m_isPlayingCheerSe = true;
+        m_cheerLoopSound = SeTypeExt::Play(SeType::GACHA_CHEER, true);
     }
 
     void StopCheerLoopSe() {

@@ -119,6 +119,8 @@ PtrList<ItemData> SortAtData(const PtrList<ItemData>& items, const ItemSortData&
 class ItemBuffQuestData {
 public:
     explicit ItemBuffQuestData(u32 questBuffId) : m_questBuffId(questBuffId) {}
+    /// The buff of that row: its id's first row answers for it.
+    explicit ItemBuffQuestData(const ItemBuffQuestMst& row) : ItemBuffQuestData(row.QuestBuffId) {}
     u32 Id() const { return m_questBuffId; }
     u32 QuestBuffId() const { return m_questBuffId; }
     /// Null for an unknown buff.
