@@ -11,6 +11,7 @@
 #include "app/system/connecting_ui.h"
 #include "app/system/local_system_scene.h"
 #include "app/system/system_scene.h"
+#include "app/web/account_pages.h"
 #include "app/web/web_view_dialog_ui.h"
 #include "content/bundles/asset_bundle_accesor.h"
 #include "content/bundles/card_image_loader.h"
@@ -186,6 +187,7 @@ constexpr void (*INIT_ALL[])() = {
     MiddlewareMovieSystemScene::Clear,
     [] { TipsDialogUI::Stop(); },
     WebViewDialogUI::Close,
+    ContactTask::Clear,
     PlayerLevelTable::Clear,
 };
 
@@ -215,6 +217,7 @@ constexpr SceneStateEntry<ConnectingUI::Check> LOADING[] = {
     PreloadProcess::IsPlaying,
     RemoteNotificationRegistrar::IsRegistering,
     SocialGameNetwork::IsProcessing,
+    ContactTask::IsSending,
     IdolModelManager::IsUnloading,
     LiveSceneBase::IsDuringCleanup,
     SceneType::CampusScene,

@@ -87,6 +87,10 @@ void AchievementTask::Play(const Ref<SceneNode>&, Action<> onCompleted) {
         SocialGameNetwork::OpenAchievementUI();
         return onCompleted();
     }
+    if (!SocialGameNetwork::CanAuthenticate())
+        return OpenOk(
+            FormatMessage(DIALOG_TEXT_ID::SUB_MENU_SOCIAL_GAME_NETWORK_AUTH_ERROR, SocialGameNetwork::Name()),
+            std::move(onCompleted));
     SocialGameNetwork::Authenticate([onCompleted](bool isSuccess) {
         isSuccess ? SocialGameNetwork::OpenAchievementUI()
                   : OpenInfoBarUI(SYSTEM_TEXT_ID::ACHIEVEMENT_AUTHENTICATION_ERROR);
