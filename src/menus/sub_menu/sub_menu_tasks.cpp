@@ -38,6 +38,8 @@ void AllDownloadTask::Clear() {
 }
 
 void AllDownloadTask::Play(Action<> onCompleted) {
+    // The process list and the two download lists belong to this run: the chain goes on while the download
+    // scene replaces the menu, which holds the task, so they cannot be the task's own.
     struct Lists {
         List<Ptr<AssetBundleData>> bundles;
         SoundFileList sounds;

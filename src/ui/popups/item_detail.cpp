@@ -3,64 +3,27 @@
 #include "base/log.h"
 #include "platform/widgets/label.h"
 #include "ui/icons/item_icon.h"
-#include "ui/popups/popup.h"
-#include "ui/shared_instance.h"
 #include "userdata/items/reward_data.h"
 #include "userdata/managers/mng_item_data.h"
 
 namespace kelm {
 
-class ItemDetailPopup : public PagedPopup, public SharedInstance<ItemDetailPopup> {
-public:
-    void Open(const Ptr<ItemMst>& mst, PtrList<ItemMst> list, Ptr<ItemData> item, Action<> onUpdate) {
-        m_list = std::move(list);
-        m_itemData = std::move(item);
-        m_onUpdate = std::move(onUpdate);
-        Show();
-        SetPageCount(m_list.size());
-        SetDisp(mst);
-    }
+KELM_COMPONENT(ItemDetailUI)
 
-    void UpdateDisp() {
-        if (m_itemMst) SetDisp(m_itemMst);
-    }
-
-private:
-    void OnDestroy() override { m_onUpdate = {}; }
-
-    void Paging(int offset) override {
-        const u32 shownId = m_itemMst->ItemId;
-        SetDisp(Neighbour(m_list, offset, [&](const Ptr<ItemMst>& item) { return item->ItemId == shownId; }));
-    }
-
-    void SetDisp(const Ptr<ItemMst>& mst) {
-        m_itemMst = mst;
-        m_itemIconUI->SetDisp(mst);
-        m_nameLabelUI->SetText(mst->ItemName);
-        m_detailLabelUI->SetText(mst->ItemDetail);
-        m_haveCountUI->SetText(MngItemData::GetAmount(mst->ItemId));
-    }
-
-    Ref<UIItemIcon> m_itemIconUI;
-    Ref<Label> m_nameLabelUI, m_detailLabelUI, m_haveCountUI;
-    Ptr<ItemData> m_itemData;
-    Ptr<ItemMst> m_itemMst;
-    PtrList<ItemMst> m_list;
-    Action<> m_onUpdate;
-    KELM_MORE_FIELDS(PagedPopup, m_itemIconUI, m_nameLabelUI, m_detailLabelUI, m_haveCountUI)
-};
-KELM_COMPONENT(ItemDetailPopup)
-
-namespace {
-
-void OpenPopup(const Ptr<ItemMst>& mst, PtrList<ItemMst> list, Ptr<ItemData> item, Action<> onUpdate) {
-    if (mst) ItemDetailPopup::Instance()->Open(mst, std::move(list), std::move(item), std::move(onUpdate));
+void ItemDetailUI::OpenInstance(const Ptr<ItemMst>& mst, PtrList<ItemMst> list, Ptr<ItemData> item,
+                                Action<> onUpdate) {
+    const Ref<ItemDetailUI> popup = Instance();
+    if (!mst || !popup) return;
+    popup->m_itemMstList = std::move(list);
+    popup->m_itemData = std::move(item);
+    popup->m_onUpdate = std::move(onUpdate);
+    popup->Show();
+    popup->SetPageCount(popup->m_itemMstList.size());
+    popup->SetDisp(mst);
 }
 
-} // namespace
-
 void ItemDetailUI::Open(const Ptr<ItemMst>& mst, PtrList<ItemMst> list, Action<> onUpdate) {
-    OpenPopup(mst, std::move(list), {}, std::move(onUpdate));
+    OpenInstance(mst, std::move(list), {}, std::move(onUpdate));
 }
 
 void ItemDetailUI::Open(u64 itemId, PtrList<ItemMst> list, Action<> onUpdate) {
@@ -72,7 +35,7 @@ void ItemDetailUI::Open(u64 itemId, PtrList<ItemMst> list, Action<> onUpdate) {
 }
 
 void ItemDetailUI::OpenFromItemData(const Ptr<ItemData>& item, PtrList<ItemMst> list, Action<> onUpdate) {
-    OpenPopup(item->Mst(), std::move(list), item, std::move(onUpdate));
+    OpenInstance(item->Mst(), std::move(list), item, std::move(onUpdate));
 }
 
 void ItemDetailUI::OpenFromIItemData(const Ptr<RewardItemData>& item, Action<> onUpdate) {
@@ -80,7 +43,22 @@ void ItemDetailUI::OpenFromIItemData(const Ptr<RewardItemData>& item, Action<> o
 }
 
 void ItemDetailUI::UpdateDisp() {
-    if (const Ref<ItemDetailPopup> popup = ItemDetailPopup::Instance()) popup->UpdateDisp();
+    if (const Ref<ItemDetailUI> popup = Instance(); popup && popup->m_itemMst)
+        popup->SetDisp(popup->m_itemMst);
+}
+
+void ItemDetailUI::Paging(int offset) {
+    const u32 shownId = m_itemMst->ItemId;
+    SetDisp(
+        Neighbour(m_itemMstList, offset, [&](const Ptr<ItemMst>& item) { return item->ItemId == shownId; }));
+}
+
+void ItemDetailUI::SetDisp(const Ptr<ItemMst>& mst) {
+    m_itemMst = mst;
+    m_itemIconUI->SetDisp(mst);
+    m_nameLabelUI->SetText(mst->ItemName);
+    m_detailLabelUI->SetText(mst->ItemDetail);
+    m_haveCountUI->SetText(MngItemData::GetAmount(mst->ItemId));
 }
 
 } // namespace kelm
