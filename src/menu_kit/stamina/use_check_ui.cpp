@@ -39,9 +39,7 @@ void UseCheckUI::ShowEffect(const ItemData& item) {
     };
     if (item.EffectType() == ITEM_EFFECT_TYPE::STAMINA_RECOVERY) {
         const u32 stamina = MngPlayerData::Stamina();
-        const u32 gain = item.IsStaminaRecoveryFix()
-                             ? item.StaminaRecoveryFixAmount()
-                             : MngPlayerData::StaminaMax() * item.StaminaRecoveryRate() / 100;
+        const u32 gain = item.StaminaRecoveryAmount(MngPlayerData::StaminaMax());
         show(ToText(SYSTEM_TEXT_ID::COMMON_STAMINA_ICON_SPRITE_NAME), ToText(SYSTEM_TEXT_ID::COMMON_STAMINA),
              SYSTEM_TEXT_ID::ITEM_USE_STAMINA_RECOVERY_EFFECT_FORMAT, stamina, stamina + gain);
     } else if (item.EffectType() == ITEM_EFFECT_TYPE::ADD_STAR) {
