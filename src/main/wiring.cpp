@@ -11,6 +11,7 @@
 #include "app/system/connecting_ui.h"
 #include "app/system/local_system_scene.h"
 #include "app/system/system_scene.h"
+#include "app/web/account_pages.h"
 #include "app/web/web_view_dialog_ui.h"
 #include "content/bundles/asset_bundle_accesor.h"
 #include "content/bundles/card_image_loader.h"
@@ -187,6 +188,7 @@ constexpr void (*INIT_ALL[])() = {
     MiddlewareMovieSystemScene::Clear,
     [] { TipsDialogUI::Stop(); },
     WebViewDialogUI::Close,
+    ContactTask::Clear,
     PlayerLevelTable::Clear,
 };
 
@@ -217,6 +219,7 @@ constexpr SceneStateEntry<ConnectingUI::Check> LOADING[] = {
     MngHomeVersionData::IsLoading,
     RemoteNotificationRegistrar::IsRegistering,
     SocialGameNetwork::IsProcessing,
+    ContactTask::IsSending,
     IdolModelManager::IsUnloading,
     LiveSceneBase::IsDuringCleanup,
     SceneType::CampusScene,

@@ -132,6 +132,22 @@ TEST(Vr, ReleasesASceneAtItsFanNumber) {
     EXPECT_EQ(VrCommunicationSceneTable::FindReleasedVrMstAtRandom(1, 500)->CharaMotionId, 7u);
 }
 
+TEST(Vr, LessonModesReadByNameInAnyCaseOrByNumberAndCameraPositionsWithOrWithoutBrackets) {
+    VrLessonTable::LoadFromCsv("dance_lesson,2\n\n2,3\nSKATING,4\n");
+    ASSERT_EQ(VrLessonTable::List().size(), 3u);
+    EXPECT_EQ(VrLessonTable::List()[2]->VrMode, VR_MODE::NONE);
+    EXPECT_EQ(GetUseTicket(VR_MODE::DANCE_LESSON), 2u);
+    EXPECT_EQ(GetUseTicket(VR_MODE::KARAOKE_LESSON), 3u);
+    EXPECT_FALSE(GetMst(VR_MODE::COMMUNICATION));
+    EXPECT_EQ(GetUseTicket(VR_MODE::COMMUNICATION), 0u);
+
+    VrKaraokeLessonSceneTable::LoadFromCsv("1,0,0,[0/1.4/-2.5]\n2,0,0,0/1.4/-2.5\n3,0,0,");
+    const List<float> position = {0, 1.4f, -2.5f};
+    EXPECT_EQ(VrKaraokeLessonSceneTable::List()[0]->CameraPosition, position);
+    EXPECT_EQ(VrKaraokeLessonSceneTable::List()[1]->CameraPosition, position);
+    EXPECT_TRUE(VrKaraokeLessonSceneTable::List()[2]->CameraPosition.empty());
+}
+
 TEST(QuestParamBonus, GradesATotalByTheFirstBandThatHoldsIt) {
     QuestParamBonusTable::LoadFromCsv("BLUE,0,9\nAQUA,10,19\nGREEN,20,29\nRED,-10,0\nYELLOW,25,40");
     using enum QUEST_PARAM_BONUS_TYPE;

@@ -42,6 +42,34 @@ TEST(SoundDelayManager, StartsEarlyByTheLatencyAndLateOnesPartWay) {
     }
 }
 
+class SoundDelayManagerTest : public SceneTest {};
+
+TEST_F(SoundDelayManagerTest, AWaitCountsItsFirstFrameAndEndsOnTheFrameThatFindsItOver) {
+    const Ref<SoundDelayManager> player =
+        Build("<Object with=\"vr.SoundDelayManager\"/>")->GetComponent<SoundDelayManager>();
+    List<int> heard;
+    player->m_onDelayed = [&](int start) { heard.push_back(start); };
+    // Two frames and a half: the first frame counts 1, the next two bring it to 3, and the fourth finds it
+    // over.
+    StepFrames(); // as in the game, the play follows a frame, whose time it counts
+    player->Init(2.5f * TEST_FRAME_SECONDS);
+    player->Play();
+    StepFrames(2);
+    EXPECT_TRUE(heard.empty());
+    StepFrames();
+    EXPECT_EQ(heard, List<int>{0});
+
+    // A second play cancels the first wait; only its own callback comes, at once once it is late.
+    player->Init(2.5f * TEST_FRAME_SECONDS);
+    player->Play();
+    StepFrames();
+    player->SetElapedTime(1);
+    player->Play();
+    EXPECT_EQ(heard, (List<int>{0, 958}));
+    StepFrames(5);
+    EXPECT_EQ(heard, (List<int>{0, 958}));
+}
+
 TEST(DistanceFade, ShowsItsWidgetOnlyNearATarget) {
     EXPECT_EQ(DistanceFade::AlphaAt(0.1f, 0.2f, 0.4f), 1);
     EXPECT_FLOAT_EQ(DistanceFade::AlphaAt(0.3f, 0.2f, 0.4f), 0.5f);

@@ -27,6 +27,10 @@ bool IsAuthenticated() {
     return GamesService::IsSignedIn();
 }
 
+bool CanAuthenticate() {
+    return KelmUtils::IsOffline() || GamesService::CanSignIn();
+}
+
 string Name() {
     return GamesService::Name();
 }

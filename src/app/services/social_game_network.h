@@ -8,6 +8,8 @@ namespace kelm::SocialGameNetwork {
 /// Whether an answer is awaited.
 bool IsProcessing();
 bool IsAuthenticated();
+/// Whether a sign-in can be tried on this device.
+bool CanAuthenticate();
 string Name();
 
 void Authenticate(Action<bool> onCompleted);

@@ -33,7 +33,17 @@ void CheckLink(Action<> onLinked) {
                                [](RESULT_CODE) {});
 }
 
+bool isContactSending = false;
+
 } // namespace
+
+bool ContactTask::IsSending() {
+    return isContactSending;
+}
+
+void ContactTask::Clear() {
+    isContactSending = false;
+}
 
 void ContactTask::Play(Action<> onCompleted) {
     const string tagName = MngNativeTagName::TagName();

@@ -15,8 +15,13 @@ Ptr<VrCommunicationSceneMst> VrCommunicationSceneTable::FindReleasedVrMstAtRando
     return ElementAtRandom(FindAllReleasedVrMst(charaId, fanNumber));
 }
 
+Ptr<VrLessonMst> GetMst(VR_MODE mode) {
+    return VrLessonTable::FindAtVrMode(mode);
+}
+
 u32 GetUseTicket(VR_MODE mode) {
-    return VrLessonTable::FindOrEmpty(&VrLessonMst::VrMode, mode)->UseTicket;
+    const Ptr<VrLessonMst> lesson = GetMst(mode);
+    return lesson ? lesson->UseTicket : 0;
 }
 
 } // namespace kelm

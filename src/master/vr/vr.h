@@ -14,7 +14,9 @@ struct VrCommunicationSceneMst {
 };
 
 struct VrCommunicationSceneTable : MasterTable<VrCommunicationSceneMst> {
-    /// The scenes of an idol that so many fans have released, and one of them at random, if any.
+    /// The scenes of an idol that so many fans have released, in file order, and one of them at random, if
+    /// any. The caller gives the idol's fan total from the player's record of her, which the tables, below
+    /// the player's state, cannot read.
     static Rows FindAllReleasedVrMst(u32 charaId, u32 fanNumber);
     static Ptr<VrCommunicationSceneMst> FindReleasedVrMstAtRandom(u32 charaId, u32 fanNumber);
 };
@@ -26,6 +28,8 @@ KELM_TABLE(VrKaraokeLessonScene, "vr_karaoke_lesson_scene", (u32, CharaId), (u32
            (float, Length), (u32, HoldingModelId));
 KELM_TABLE(VrLesson, "vr_lesson", (VR_MODE, VrMode), (u32, UseTicket));
 
+/// The first row of the mode, if any.
+Ptr<VrLessonMst> GetMst(VR_MODE mode);
 /// The tickets that one lesson uses; 0 for a mode without a row.
 u32 GetUseTicket(VR_MODE mode);
 

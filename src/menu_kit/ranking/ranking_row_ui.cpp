@@ -7,11 +7,11 @@
 namespace kelm {
 
 void RankingRowUI::SetDisp(const IRankingData& line, u64 point, const UserSummaryData& producer,
-                           SYSTEM_TEXT_ID rankFormat) {
+                           const string& rankText) {
     m_cardIconUI->SetDisp(producer.CardData());
     m_nameLabelUI->SetText(producer.Name());
     m_rankIconUI->SetSpriteName(line.GetRankIconSpriteName());
-    m_rankLabelUI->SetText(FormatWith(rankFormat, line.Rank()));
+    m_rankLabelUI->SetText(rankText);
     m_pointLabelUI->SetText(fmt::to_string(point));
     m_titleIconUI->SetDisp(producer.TitleMst(), producer.FavoriteCharaId());
     m_levelLabelUI->SetText(fmt::to_string(producer.PlayerLevel()));
@@ -19,12 +19,11 @@ void RankingRowUI::SetDisp(const IRankingData& line, u64 point, const UserSummar
     m_totalParamUI->SetText(fmt::to_string(producer.TotalParam()));
 }
 
-void RankingRowUI::SetDispSelf(const IRankingData& line, u64 point, SYSTEM_TEXT_ID rankFormat,
-                               SYSTEM_TEXT_ID invalidRank) {
+void RankingRowUI::SetDispSelf(const IRankingData& line, u64 point, const string& rankText) {
     m_cardIconUI->SetDisp(MngPlayerData::SupportCardData());
     m_nameLabelUI->SetText(MngPlayerData::Name());
     m_rankIconUI->SetSpriteName(line.GetRankIconSpriteName());
-    m_rankLabelUI->SetText(line.Rank() == 0 ? ToText(invalidRank) : FormatWith(rankFormat, line.Rank()));
+    m_rankLabelUI->SetText(rankText);
     m_pointLabelUI->SetText(fmt::to_string(point));
     m_titleIconUI->SetDisp(MngPlayerData::TitleData(), MngPlayerData::FavoriteCharaId());
     m_levelLabelUI->SetText(fmt::to_string(MngPlayerData::Level()));

@@ -23,13 +23,11 @@ struct RankingRowUI {
     KELM_FIELDS(m_cardIconUI, m_nameLabelUI, m_rankIconUI, m_rankLabelUI, m_pointLabelUI, m_titleIconUI,
                 m_levelLabelUI, m_paramRankIconUI, m_totalParamUI)
 
-    /// Another producer's line, as the server gives it.
+    /// Another producer's line, as the server gives it, with the place written as its ranking writes it.
     void SetDisp(const IRankingData& line, u64 point, const UserSummaryData& producer,
-                 SYSTEM_TEXT_ID rankFormat);
-    /// The player's own line: her place and points from the ranking, the rest from her own state. Rank 0
-    /// shows `invalidRank`.
-    void SetDispSelf(const IRankingData& line, u64 point, SYSTEM_TEXT_ID rankFormat,
-                     SYSTEM_TEXT_ID invalidRank);
+                 const string& rankText);
+    /// The player's own line: her place and points from the ranking, the rest from her own state.
+    void SetDispSelf(const IRankingData& line, u64 point, const string& rankText);
 };
 
 /// A list cell of a ranking over `Data` (a `UserRankingData`), whose card icon tells of its line.
@@ -44,13 +42,13 @@ public:
     }
     void UpdateDisp() {
         if (!m_data) return;
-        m_rowUI.SetDisp(*m_data, m_data->Point(), *m_data->UserSummaryData(), RankFormat());
+        m_rowUI.SetDisp(*m_data, m_data->Point(), *m_data->UserSummaryData(), RankText(*m_data));
         m_rowUI.m_cardIconUI->mReleasedOrHold =
             Weak(this, [this](const auto&) { mReleasedOrHoldCardIconUI(m_data); });
     }
 
 protected:
-    virtual SYSTEM_TEXT_ID RankFormat() const = 0;
+    virtual string RankText(const Data& line) const = 0;
     void OnDestroy() override { mReleasedOrHoldCardIconUI = {}; }
 
     RankingRowUI m_rowUI;

@@ -2,6 +2,7 @@
 
 #include "master/player/const.h"
 #include "master/texts/enum_string.h"
+#include "platform/widgets/sprite.h"
 #include "ui/dialogs/dialog.h"
 #include "ui/icons/item_icon.h"
 #include "ui/text/label_ext.h"
@@ -29,21 +30,22 @@ void UseCheckUI::Close(Action<> onClosed) {
 }
 
 void UseCheckUI::ShowEffect(const ItemData& item) {
-    const auto show = [this](const string& title, SYSTEM_TEXT_ID format, u32 before, u32 after) {
+    const auto show = [this](const string& icon, const string& title, SYSTEM_TEXT_ID format, u32 before,
+                             u32 after) {
+        m_effectIconUI->SetSpriteName(icon);
         m_effectTitleUI->SetText(title);
         m_effectBeforeUI->SetText(format, before);
         m_effectAfterUI->SetText(format, after);
     };
     if (item.EffectType() == ITEM_EFFECT_TYPE::STAMINA_RECOVERY) {
         const u32 stamina = MngPlayerData::Stamina();
-        const u32 gain = item.IsStaminaRecoveryFix()
-                             ? item.StaminaRecoveryFixAmount()
-                             : MngPlayerData::StaminaMax() * item.StaminaRecoveryRate() / 100;
-        show(ToText(SYSTEM_TEXT_ID::COMMON_STAMINA), SYSTEM_TEXT_ID::ITEM_USE_STAMINA_RECOVERY_EFFECT_FORMAT,
-             stamina, stamina + gain);
+        const u32 gain = item.StaminaRecoveryAmount(MngPlayerData::StaminaMax());
+        show(ToText(SYSTEM_TEXT_ID::COMMON_STAMINA_ICON_SPRITE_NAME), ToText(SYSTEM_TEXT_ID::COMMON_STAMINA),
+             SYSTEM_TEXT_ID::ITEM_USE_STAMINA_RECOVERY_EFFECT_FORMAT, stamina, stamina + gain);
     } else if (item.EffectType() == ITEM_EFFECT_TYPE::ADD_STAR) {
         const u32 stars = MngPlayerData::StarData()->GetAmount(item.ParamType());
-        show(ToStarText(item.ParamType()), SYSTEM_TEXT_ID::ITEM_USE_ADD_STAR_EFFECT_FORMAT, stars,
+        show(ToStarSpriteName(item.ParamType()), ToStarText(item.ParamType()),
+             SYSTEM_TEXT_ID::ITEM_USE_ADD_STAR_EFFECT_FORMAT, stars,
              std::min<u32>(GetValue(CONST_ID::MAX_STAR), stars + item.StarAddAmount()));
     }
 }

@@ -6,6 +6,7 @@ namespace kelm {
 
 class ItemData;
 class Label;
+class Sprite;
 class UIButtonEvent;
 class UIDialog;
 class UIItemIcon;
@@ -24,11 +25,12 @@ private:
     Ref<UIItemIcon> m_itemIconUI;
     Ref<Label> m_infoLabelUI, m_haveCountBeforeUI, m_haveCountAfterUI;
     Ref<SceneObject> m_effectBaseUI;
+    Ref<Sprite> m_effectIconUI;
     Ref<Label> m_effectTitleUI, m_effectBeforeUI, m_effectAfterUI;
     Ref<UIButtonEvent> m_cancelButtonUI, m_okButtonUI;
     KELM_FIELDS(m_uiDialog, m_itemIconUI, m_infoLabelUI, m_haveCountBeforeUI, m_haveCountAfterUI,
-                m_effectBaseUI, m_effectTitleUI, m_effectBeforeUI, m_effectAfterUI, m_cancelButtonUI,
-                m_okButtonUI)
+                m_effectBaseUI, m_effectIconUI, m_effectTitleUI, m_effectBeforeUI, m_effectAfterUI,
+                m_cancelButtonUI, m_okButtonUI)
 };
 
 } // namespace kelm

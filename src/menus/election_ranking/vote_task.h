@@ -45,6 +45,9 @@ private:
         m_beforeLabelUI, m_afterLabelUI;
     Ref<Sprite> m_charaIconUI;
     Ref<SceneObject> m_sliderGroupUI;
+    /// The count (`m_voteCount`, from 1), its maximum (`m_maxVoteCount`: the ballots held, at most
+    /// `MAX_VOTE_COUNT`) and whether the slider made the last change live in the count piece, which the
+    /// expedition's count shares.
     CountSliderUI m_countSliderUI;
     Ref<VoteCheckUI> m_voteCheckUI;
     Ptr<RankingElectionMst> m_election;

@@ -20,7 +20,9 @@
 namespace kelm::event_ranking {
 
 class RankingItemUI : public RankingItemUIBase<RankingData> {
-    SYSTEM_TEXT_ID RankFormat() const override { return SYSTEM_TEXT_ID::EVENT_RANKING_RANK_FORMAT; }
+    string RankText(const RankingData& line) const override {
+        return FormatWith(SYSTEM_TEXT_ID::EVENT_RANKING_RANK_FORMAT, line.Rank());
+    }
 };
 class RankingListUI : public RankingListUIBase<RankingItemUI, RankingData> {};
 
@@ -29,7 +31,9 @@ class SelfRankItemUI : public CachableBehaviour {
 public:
     void SetDisp(const RankingData& self) {
         using enum SYSTEM_TEXT_ID;
-        m_rowUI.SetDispSelf(self, self.Point(), EVENT_RANKING_RANK_FORMAT, EVENT_RANKING_INVALID_RANK);
+        m_rowUI.SetDispSelf(self, self.Point(),
+                            self.Rank() == 0 ? ToText(EVENT_RANKING_INVALID_RANK)
+                                             : FormatWith(EVENT_RANKING_RANK_FORMAT, self.Rank()));
         m_rowUI.m_cardIconUI->mReleasedOrHold = [](const auto&) {
             CardDetailUI::OpenFromCardData(MngDeckData::CenterCardData());
         };

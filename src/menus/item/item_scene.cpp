@@ -186,7 +186,8 @@ class ItemScene : public SlideMenuSceneBase {
             UpdateDisp();
         });
         const auto detail = Weak(this, [this](const Ptr<ItemData>& item) {
-            ItemDetailUI::OpenFromItemData(item, ToMstList(m_sortedList));
+            ItemDetailUI::OpenFromItemData(item, ToMstList(m_sortedList),
+                                           Weak(this, [this] { UpdateDisp(); }));
         });
         m_itemListUI->mReleasedOrHoldItemIconUI = detail;
         m_itemListUI->mReleasedDetailButtonUI = detail;

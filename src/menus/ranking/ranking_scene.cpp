@@ -38,22 +38,26 @@ namespace ranking {
 KELM_ENUM(RankingTabType, PRODUCER, CHARA_PRODUCER);
 
 class ProducerRankingItemUI : public RankingItemUIBase<ProducerRankingData> {
-    SYSTEM_TEXT_ID RankFormat() const override { return SYSTEM_TEXT_ID::RANKING_RANK; }
+    string RankText(const ProducerRankingData& line) const override {
+        return line.FormatRankText(SYSTEM_TEXT_ID::RANKING_RANK);
+    }
 };
 class ProducerRankingListUI : public RankingListUIBase<ProducerRankingItemUI, ProducerRankingData> {};
 
 /// The player's own line of a tab.
 class SelfProducerRankingItemUI : public CachableBehaviour {
 public:
+    Action<> mReleasedOrHoldCardIconUI;
+
     void SetDisp(const SelfRankingData& self) {
-        m_rowUI.SetDispSelf(self, self.Point(), SYSTEM_TEXT_ID::RANKING_RANK,
-                            SYSTEM_TEXT_ID::RANKING_INVALID_RANK);
-        m_rowUI.m_cardIconUI->mReleasedOrHold = [](const auto&) {
-            CardDetailUI::OpenFromCardData(MngDeckData::CenterCardData(), {}, {}, true, true);
-        };
+        m_rowUI.SetDispSelf(self, self.Point(), self.FormatRankText(SYSTEM_TEXT_ID::RANKING_RANK));
+        m_rowUI.m_cardIconUI->mReleasedOrHold =
+            Weak(this, [this](const auto&) { mReleasedOrHoldCardIconUI(); });
     }
 
 private:
+    void OnDestroy() override { mReleasedOrHoldCardIconUI = {}; }
+
     RankingRowUI m_rowUI;
     KELM_FIELDS(m_rowUI)
 };
@@ -165,6 +169,12 @@ class RankingScene : public SlideMenuSceneBase {
         };
         m_producerListUI->mReleasedOrHoldCardIconUI = openOther;
         m_charaProducerListUI->mReleasedOrHoldCardIconUI = openOther;
+        // The own lines show the support card, but the detail is of the unit's centre, which may be changed.
+        const auto openOwn = [] {
+            CardDetailUI::OpenFromCardData(MngDeckData::CenterCardData(), {}, {}, true, true);
+        };
+        m_producerSelfUI->mReleasedOrHoldCardIconUI = openOwn;
+        m_charaProducerSelfUI->mReleasedOrHoldCardIconUI = openOwn;
         m_selectedTab.mChanged = Weak(this, &RankingScene::OnChangedSelectedTab);
     }
 

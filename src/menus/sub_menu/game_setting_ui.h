@@ -33,7 +33,9 @@ private:
     UITabButtonList<TabType> m_tabButtonUIList;
     List<Ref<SceneObject>> m_baseUIList; ///< By `TabType`.
     Ref<SoundSettingUI> m_voiceSettingUI, m_bgmSettingUI, m_seSettingUI;
-    /// In the order of `GameSettingData`'s options: index 1 is on.
+    /// In the order of `GameSettingData`'s options: auto voice download, menu 30 fps, camera horizontal,
+    /// camera vertical, menu slide, local notification, produce story skip. Index 1 is on. Each list's
+    /// selection is the state of its option, and the edited copy `m_data` holds it until Save.
     List<Ref<RadioButtonUIList>> m_optionUIList;
 
     GameSettingData m_data;

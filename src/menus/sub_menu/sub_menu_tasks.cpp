@@ -38,6 +38,8 @@ void AllDownloadTask::Clear() {
 }
 
 void AllDownloadTask::Play(Action<> onCompleted) {
+    // The process list and the two download lists belong to this run: the chain goes on while the download
+    // scene replaces the menu, which holds the task, so they cannot be the task's own.
     struct Lists {
         List<Ptr<AssetBundleData>> bundles;
         SoundFileList sounds;
@@ -87,6 +89,10 @@ void AchievementTask::Play(const Ref<SceneNode>&, Action<> onCompleted) {
         SocialGameNetwork::OpenAchievementUI();
         return onCompleted();
     }
+    if (!SocialGameNetwork::CanAuthenticate())
+        return OpenOk(
+            FormatMessage(DIALOG_TEXT_ID::SUB_MENU_SOCIAL_GAME_NETWORK_AUTH_ERROR, SocialGameNetwork::Name()),
+            std::move(onCompleted));
     SocialGameNetwork::Authenticate([onCompleted](bool isSuccess) {
         isSuccess ? SocialGameNetwork::OpenAchievementUI()
                   : OpenInfoBarUI(SYSTEM_TEXT_ID::ACHIEVEMENT_AUTHENTICATION_ERROR);

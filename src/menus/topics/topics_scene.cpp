@@ -182,11 +182,11 @@ class TopicsScene : public SlideMenuSceneBase {
         m_slideUI->PlaySlideIn(true);
         sortData.ResetFilter();
         topicMax = 0;
-        for (const Ptr<CharaMst>& chara : CharaTable::SelectableList()) {
+        for (const Ptr<TopicMst>& topic : TopicTable::List())
             topicMax =
-                std::max(topicMax, static_cast<int>(TopicTable::FindAllAtCharaId(chara->CharaId).size()));
+                std::max(topicMax, static_cast<int>(TopicTable::FindAllAtCharaId(topic->CharaId).size()));
+        for (const Ptr<CharaMst>& chara : CharaTable::SelectableList())
             m_charaList.push_back(New<CharaData>(*chara));
-        }
         m_viewTask.emplace(m_topicViewUI);
         RegisterEvent();
         SortList();

@@ -9,6 +9,7 @@ namespace {
 
 List<Action<>> g_answers;
 bool g_isSignedIn = false;
+bool g_canSignIn = true;
 
 const FrameHook answerAll(FramePhase::Network, [] {
     for (const Action<>& answer : std::exchange(g_answers, {})) Guarded("outside service", answer);
@@ -33,6 +34,14 @@ void PushService::RequestToken(Action<const string&> onToken) {
 
 string GamesService::Name() {
     return "Local achievements";
+}
+
+bool GamesService::CanSignIn() {
+    return g_canSignIn;
+}
+
+void GamesService::SetCanSignIn(bool canSignIn) {
+    g_canSignIn = canSignIn;
 }
 
 bool GamesService::IsSignedIn() {

@@ -19,6 +19,10 @@ void RequestToken(Action<const string&> onToken);
 
 namespace GamesService {
 string Name();
+/// Whether the device has the service at all, so that a sign-in can be tried.
+bool CanSignIn();
+/// For tests: a device without the service.
+void SetCanSignIn(bool canSignIn);
 bool IsSignedIn();
 void SignIn(Action<bool> onResult);
 void ReportProgress(const string& achievementId, double percent, Action<bool> onResult);

@@ -85,9 +85,9 @@ class ItemSelect : public MenuSceneBase {
     void BindCell(const Ref<ItemElementUI>& cell, int, const Ptr<ItemData>& item) {
         cell->SetSelectedItemList(m_data.selected);
         cell->UpdateDisp();
-        cell->BaseUI()->mReleased = Weak(this, [this, item] { Toggle(item); });
-        cell->ItemIconUI()->mReleasedOrHold = Weak(
-            this, [this, item] { ItemDetailUI::OpenFromItemData(item, ToMstList(m_itemListUI->Items())); });
+        cell->mReleased(Weak(this, [this, item] { Toggle(item); }));
+        cell->mReleasedOrHoldItemIconUI(Weak(
+            this, [this, item] { ItemDetailUI::OpenFromItemData(item, ToMstList(m_itemListUI->Items())); }));
     }
 
     void Toggle(const Ptr<ItemData>& item) {

@@ -18,33 +18,50 @@ Ptr<CharaClothesMst> StandingCharacterUI::GetClothesMst(u32 charaId, string_view
 }
 
 string StandingCharacterUI::GetLoadPath(const CharaClothesMst& clothes) {
-    return "Textures/Character/Adventure/" + clothes.FileName + ".png";
+    return fmt::format(fmt::runtime(TEXTURE_PATH_BASE), clothes.FileName);
 }
 
 string StandingCharacterUI::FaceSpriteName(u32 charaId, string_view expression) {
-    return fmt::format(fmt::runtime(SPRITE_NAME_FORMAT), charaId, expression);
+    return fmt::format(fmt::runtime(EXPRESSION_SPRITE_NAME_FORMAT), charaId, expression);
+}
+
+void StandingCharacterUI::Load(const Ref<Object>& owner, const CharaClothesMst& clothes,
+                               Action<Ptr<Texture>> onLoaded) {
+    Loader::Load<Texture>(owner, GetLoadPath(clothes), std::move(onLoaded));
+}
+
+void StandingCharacterUI::Init(const Ptr<CharaClothesMst>& clothes) {
+    m_characterId = clothes->CharaId;
+    m_clothesMst = clothes;
+    m_isInitialized = true;
 }
 
 void StandingCharacterUI::Init(u32 charaId, string_view expression, string_view clothesName,
                                Action<> onLoaded) {
-    Init(GetClothesMst(charaId, clothesName), expression, std::move(onLoaded));
+    const Ptr<CharaClothesMst> clothes = GetClothesMst(charaId, clothesName);
+    Init(clothes, expression, clothes ? clothes->FacePosition() : Vec2{}, std::move(onLoaded));
 }
 
-void StandingCharacterUI::Init(const Ptr<CharaClothesMst>& clothes, string_view expression,
+void StandingCharacterUI::Init(u32 charaId, string_view expression, string_view clothesName,
+                               Vec2 facePosition, Action<> onLoaded) {
+    Init(GetClothesMst(charaId, clothesName), expression, facePosition, std::move(onLoaded));
+}
+
+void StandingCharacterUI::Init(const Ptr<CharaClothesMst>& clothes, string_view expression, Vec2 facePosition,
                                Action<> onLoaded) {
     m_isInitialized = false;
     if (!clothes) return onLoaded();
+    m_clothesMst = clothes;
     m_characterId = clothes->CharaId;
     SetExpression(expression);
-    SetClothes(clothes, Action<>(Weak(this, [this, onLoaded] {
+    SetClothes(clothes, facePosition, Action<>(Weak(this, [this, onLoaded] {
                    m_isInitialized = true;
                    onLoaded();
                })));
 }
 
 void StandingCharacterUI::Init(const Ptr<CharaClothesMst>& clothes, const Ptr<Texture>& texture) {
-    m_characterId = clothes->CharaId;
-    m_isInitialized = true;
+    Init(clothes);
     SetClothes(clothes, texture);
     SetExpression("normal");
 }
@@ -54,21 +71,32 @@ void StandingCharacterUI::SetExpression(string_view name) {
 }
 
 void StandingCharacterUI::SetClothes(string_view clothesName, Action<> onLoaded) {
-    SetClothes(GetClothesMst(m_characterId, clothesName), std::move(onLoaded));
+    m_clothesName = clothesName;
+    const Ptr<CharaClothesMst> clothes = GetClothesMst(m_characterId, clothesName);
+    if (!clothes) return onLoaded();
+    m_expression->SetLocalPosition(clothes->FacePosition());
+    SetClothes(clothes, clothes->FacePosition(), std::move(onLoaded));
 }
 
-void StandingCharacterUI::SetClothes(const Ptr<CharaClothesMst>& clothes, Action<> onLoaded) {
+void StandingCharacterUI::SetClothes(const Ptr<CharaClothesMst>& clothes, Vec2 facePosition,
+                                     Action<> onLoaded) {
     if (!clothes) return onLoaded();
-    Loader::Load<Texture>(GetLoadPath(*clothes), Weak(this, [=, this](const Ptr<Texture>& texture) {
-                              SetClothes(clothes, texture);
-                              onLoaded();
-                          }));
+    Load(GetSceneObject(), *clothes, Weak(this, [=, this](const Ptr<Texture>& texture) {
+             ApplyClothes(clothes, facePosition, texture);
+             onLoaded();
+         }));
 }
 
 void StandingCharacterUI::SetClothes(const Ptr<CharaClothesMst>& clothes, const Ptr<Texture>& texture) {
+    ApplyClothes(clothes, clothes->FacePosition(), texture);
+}
+
+void StandingCharacterUI::ApplyClothes(const Ptr<CharaClothesMst>& clothes, Vec2 facePosition,
+                                       const Ptr<Texture>& texture) {
+    m_clothesMst = clothes;
     m_base->SetTexture(texture);
     m_expression->SetActive(clothes->IsNotExistExpressions());
-    m_expression->SetLocalPosition(clothes->FacePosition());
+    m_expression->SetLocalPosition(facePosition);
 }
 
 void StandingCharacterUI::SetDepth(int depth) {

@@ -13,16 +13,28 @@ struct CharaClothesMst;
 /// hidden until it has been loaded and shown.
 class StandingCharacterUI : public CachableBehaviour {
 public:
+    static constexpr string_view TEXTURE_PATH_BASE = "Textures/Character/Adventure/{0}.png";
+    /// The idol's id in at least four digits, and the expression.
+    static constexpr string_view EXPRESSION_SPRITE_NAME_FORMAT = "{0:04}_{1}";
+
     /// Null, with a warning, if she has no such clothes.
     static Ptr<CharaClothesMst> GetClothesMst(u32 charaId, string_view clothesName);
     static string GetLoadPath(const CharaClothesMst& clothes);
     /// The face sprite of an idol: her id with at least four digits, and the expression ("0012_smile").
-    static constexpr string_view SPRITE_NAME_FORMAT = "{:04}_{}";
+    static constexpr string_view SPRITE_NAME_FORMAT = EXPRESSION_SPRITE_NAME_FORMAT;
     static string FaceSpriteName(u32 charaId, string_view expression);
+    /// Loads the clothes' picture for `owner`.
+    static void Load(const Ref<Object>& owner, const CharaClothesMst& clothes, Action<Ptr<Texture>> onLoaded);
 
+    /// Takes the clothes without loading them, for a caller that sets their picture itself.
+    void Init(const Ptr<CharaClothesMst>& clothes);
     /// `onLoaded` also runs for clothes that do not exist, but the picture cannot be shown then.
     void Init(u32 charaId, string_view expression, string_view clothesName, Action<> onLoaded);
-    void Init(const Ptr<CharaClothesMst>& clothes, string_view expression, Action<> onLoaded);
+    /// With the face where the caller puts it.
+    void Init(u32 charaId, string_view expression, string_view clothesName, Vec2 facePosition,
+              Action<> onLoaded);
+    void Init(const Ptr<CharaClothesMst>& clothes, string_view expression, Vec2 facePosition,
+              Action<> onLoaded);
     /// Loads nothing, for a caller that has the picture. She starts with her normal face.
     void Init(const Ptr<CharaClothesMst>& clothes, const Ptr<Texture>& texture);
 
@@ -30,7 +42,8 @@ public:
     void SetExpression(string_view name);
     /// Unknown clothes change nothing, and call back.
     void SetClothes(string_view clothesName, Action<> onLoaded);
-    void SetClothes(const Ptr<CharaClothesMst>& clothes, Action<> onLoaded);
+    void SetClothes(const Ptr<CharaClothesMst>& clothes, Vec2 facePosition, Action<> onLoaded);
+    /// With the face where the clothes put it.
     void SetClothes(const Ptr<CharaClothesMst>& clothes, const Ptr<Texture>& texture);
     /// Her face stays in front of her clothes.
     void SetDepth(int depth);
@@ -39,14 +52,19 @@ public:
     void SetBrightness(float brightness);
 
     u32 CharaId() const { return m_characterId; }
+    const Ptr<CharaClothesMst>& ClothesMst() const { return m_clothesMst; }
     /// In the space of her parent.
     Vec2 FacePosition() const;
 
 private:
+    void ApplyClothes(const Ptr<CharaClothesMst>& clothes, Vec2 facePosition, const Ptr<Texture>& texture);
+
     Ref<Picture> m_base;
     Ref<Sprite> m_expression;
     int m_expressionDepthOffset = 1;
     u32 m_characterId = 0;
+    string m_clothesName;
+    Ptr<CharaClothesMst> m_clothesMst;
     bool m_isInitialized = false;
     KELM_FIELDS(m_base, m_expression, m_expressionDepthOffset)
 };

@@ -14,9 +14,13 @@ public:
     /// The items chosen so far, which show as ticked from the next display on.
     void SetSelectedItemList(PtrList<ItemData> items) { m_selectedItemList = std::move(items); }
 
-    /// The two buttons, for their handlers.
-    const Ref<UIButtonEvent>& BaseUI() const { return m_baseUI; }
-    const Ref<UIItemIcon>& ItemIconUI() const { return m_itemIconUI; }
+    /// The list shows no limit on a cell, so this does nothing.
+    void SetMaxCount(int) {}
+
+    /// The cell's button.
+    void mReleased(Action<> onReleased) { m_baseUI->mReleased = std::move(onReleased); }
+    /// Its icon, released or held.
+    void mReleasedOrHoldItemIconUI(Action<> onTapped) { m_itemIconUI->mReleasedOrHold = std::move(onTapped); }
 
 private:
     Ref<UIButtonEvent> m_baseUI;

@@ -29,27 +29,7 @@ bool DrawChance(CONST_ID percent) {
 
 } // namespace
 
-class TopicOverlay : public CachableBehaviour, public SharedInstance<TopicOverlay> {
-public:
-    void Play(const TopicMst& topic) {
-        SetActive(true);
-        m_titleLabelUI->SetText(topic.TopicName);
-        m_imageUI->Show(topic.TexturePath());
-    }
-
-    void Stop() {
-        SetActive(false);
-        m_imageUI->Dispose();
-        AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::TOPIC);
-    }
-
-private:
-    Ref<Label> m_titleLabelUI;
-    Ref<UILoadedImage> m_imageUI;
-    KELM_FIELDS(m_titleLabelUI, m_imageUI)
-};
-
-KELM_COMPONENT(TopicOverlay)
+KELM_COMPONENT(TopicDialogUI)
 
 void LoadingDialogUI::Play(Action<> onCompleted) {
     if (std::exchange(isPlaying, true)) return onCompleted();
@@ -73,13 +53,32 @@ void LoadingDialogUI::Clear() {
     isPlaying = false;
 }
 
+void TopicDialogUI::OnCreate() {
+    if (!std::exchange(m_isInit, true)) SetActive(false);
+}
+
+void TopicDialogUI::Show(const TopicMst& topic) {
+    // Made inactive, it is created only now, and must not hide itself then.
+    m_isInit = true;
+    SetActive(true);
+    m_titleLabelUI->SetText(topic.TopicName);
+    m_path = topic.TexturePath();
+    m_imageUI->Show(m_path, Weak(this, [this, path = m_path] { return m_path == path; }));
+}
+
+void TopicDialogUI::Hide() {
+    SetActive(false);
+    m_imageUI->Dispose();
+    AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::TOPIC);
+}
+
 void TopicDialogUI::Play(const Ptr<TopicMst>& topic, const Action<>& onCompleted) {
-    if (const auto overlay = TopicOverlay::Instance()) overlay->Play(*topic);
+    if (const Ref<TopicDialogUI> dialog = Instance()) dialog->Show(*topic);
     onCompleted();
 }
 
 void TopicDialogUI::Stop(const Action<>& onCompleted) {
-    if (const auto overlay = TopicOverlay::Instance()) overlay->Stop();
+    if (const Ref<TopicDialogUI> dialog = Instance()) dialog->Hide();
     onCompleted();
 }
 

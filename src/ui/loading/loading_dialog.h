@@ -1,10 +1,12 @@
 #pragma once
 
-#include "base/action.h"
-#include "base/ptr.h"
+#include "core/scene/cachable_behaviour.h"
+#include "ui/shared_instance.h"
 
 namespace kelm {
 
+class Label;
+class UILoadedImage;
 struct TopicMst;
 
 /// What the player has to read while a long load is hidden by the fade: a tip or a topic, drawn by chance.
@@ -17,11 +19,28 @@ bool IsPlaying();
 void Clear();
 } // namespace LoadingDialogUI
 
-/// The topic overlay. Each calls back at once, without waiting for its picture, and also if it does not
-/// exist.
-namespace TopicDialogUI {
-void Play(const Ptr<TopicMst>& topic, const Action<>& onCompleted = {});
-void Stop(const Action<>& onCompleted = {});
-} // namespace TopicDialogUI
+/// The topic overlay, which the system scene holds. Each call calls back at once, without waiting for the
+/// picture, and also when there is no overlay.
+class TopicDialogUI : public CachableBehaviour, public SharedInstance<TopicDialogUI> {
+public:
+    static void Play(const Ptr<TopicMst>& topic, const Action<>& onCompleted = {});
+    /// Hides the overlay, drops the picture and unloads the topics' bundles.
+    static void Stop(const Action<>& onCompleted = {});
+
+protected:
+    /// Hides itself, the first time.
+    void OnCreate() override;
+
+private:
+    void Show(const TopicMst& topic);
+    void Hide();
+
+    Ref<Label> m_titleLabelUI;
+    Ref<UILoadedImage> m_imageUI;
+    bool m_isInit = false;
+    /// Of the picture wanted last; one that arrives after the overlay has moved on is dropped.
+    string m_path;
+    KELM_FIELDS(m_titleLabelUI, m_imageUI)
+};
 
 } // namespace kelm

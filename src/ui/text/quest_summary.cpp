@@ -14,16 +14,16 @@ void QuestSummaryUI::Play() {
     m_tween =
         Tweens::Sequence()
             .AppendInterval(m_delay)
-            .Append(Tweens::To(moveX, 0, -width, width / frame.x * m_durationMoveX).SetEase(Ease::Linear))
+            .Append(Tweens::To(moveX, 0, -width, width / frame.x * m_durationMoveX).SetEase(m_easeMoveX))
             .AppendInterval(m_interval)
-            .Append(Tweens::To(moveY, frame.y, 0, m_durationMoveY))
+            .Append(Tweens::To(moveY, frame.y, 0, m_durationMoveY).SetEase(m_easeMoveY))
             .SetLoops(Tween::ENDLESS)
             .SetUnscaled();
 }
 
 void QuestSummaryUI::Stop() {
     m_tween.Kill();
-    m_baseUI->ResetLocalPosition();
+    ResetPosition();
 }
 
 } // namespace kelm

@@ -14,8 +14,10 @@ public:
     void SetText(string_view text) { m_baseUI->SetText(text); }
     /// Starts over. A text that fits stays still.
     void Play();
-    /// Back at its start.
+    /// Finishes the scroll, which leaves the text at its start.
     void Stop();
+    /// Puts the text at its start.
+    void ResetPosition() { m_baseUI->ResetLocalPosition(); }
 
 private:
     void OnDestroy() override { m_tween.Kill(); }
@@ -25,10 +27,14 @@ private:
     float m_delay = 1.5f;
     /// Seconds to move by the frame's width.
     float m_durationMoveX = 5;
+    Ease m_easeMoveX = Ease::Linear;
     float m_interval = 0.2f;
+    /// The text comes back from below.
     float m_durationMoveY = 0.3f;
+    Ease m_easeMoveY = Ease::OutQuad;
     Tween m_tween;
-    KELM_FIELDS(m_panelUI, m_baseUI, m_delay, m_durationMoveX, m_interval, m_durationMoveY)
+    KELM_FIELDS(m_panelUI, m_baseUI, m_delay, m_durationMoveX, m_easeMoveX, m_interval, m_durationMoveY,
+                m_easeMoveY)
 };
 
 } // namespace kelm

@@ -35,6 +35,10 @@ string IRankingData::GetRankText() const {
     return Rank() == 0 ? ToText(SYSTEM_TEXT_ID::RANKING_INVALID_RANK) : std::to_string(Rank());
 }
 
+string IRankingData::FormatRankText(SYSTEM_TEXT_ID format) const {
+    return FormatWith(format, GetRankText());
+}
+
 string IRankingData::GetRankIconSpriteName() const {
     return CommonAtlas::get_icon_ranking_crown(GetCrownRank());
 }

@@ -2,6 +2,7 @@
 
 #include "core/date_time.h"
 #include "core/enums/param_change_type.h"
+#include "core/enums/system_text_id.h"
 #include "core/enums/ui_label_color_type.h"
 #include "master/events/ranking.h"
 #include "protocol/messages/ranking.h"
@@ -18,6 +19,8 @@ public:
     virtual u32 Rank() const = 0;
 
     string GetRankText() const;
+    /// `format` filled with `GetRankText`: the place, or the invalid-rank text for 0.
+    string FormatRankText(SYSTEM_TEXT_ID format) const;
     bool IsCrown() const { return GetCrownRank() <= 3; }
     /// 1 to 3, and 4 for everybody else.
     u32 GetCrownRank() const { return Rank() == 0 ? 4 : std::min(Rank(), 4u); }

@@ -56,6 +56,11 @@ public:
     bool IsStaminaRecoveryRate() const;
     u32 StaminaRecoveryFixAmount() const { return EffectNumber(1); }
     u32 StaminaRecoveryRate() const { return EffectNumber(1); }
+    /// What one item restores: its fixed amount, or its rate in percent of `staminaMax`, rounded down. It is
+    /// not capped at the maximum.
+    u32 StaminaRecoveryAmount(u32 staminaMax) const {
+        return IsStaminaRecoveryFix() ? StaminaRecoveryFixAmount() : staminaMax * StaminaRecoveryRate() / 100;
+    }
     /// The kind and number of the stars that a star item gives.
     PARAM_TYPE ParamType() const;
     u32 StarAddAmount() const { return EffectNumber(1); }

@@ -23,9 +23,7 @@ void SoundDelayManager::Play() {
     const Timing timing = TimingOf(m_delay, m_elapsedTime, MiddlewareSoundManager::EstimatedLatencySec());
     m_playProsess.reset();
     if (timing.wait <= 0) return m_onDelayed(timing.start);
-    // The frame that starts the wait counts towards it.
-    m_playProsess = Wait{timing.wait - Time::DeltaTime(), timing.start};
-    if (m_playProsess->remaining <= 0) m_onDelayed(std::exchange(m_playProsess, std::nullopt)->start);
+    m_playProsess = Wait{Time::DeltaTime(), timing.wait, timing.start, Time::FrameCount()};
 }
 
 void SoundDelayManager::Pause(bool pause) {
@@ -40,9 +38,12 @@ void SoundDelayManager::Stop(Action<> onCompleted) {
 }
 
 void SoundDelayManager::OnUpdate() {
-    if (m_playProsess) {
-        m_playProsess->remaining -= Time::DeltaTime();
-        if (m_playProsess->remaining <= 0) m_onDelayed(std::exchange(m_playProsess, std::nullopt)->start);
+    // The frame that began the wait has been counted already.
+    if (m_playProsess && m_playProsess->frame != Time::FrameCount()) {
+        if (m_playProsess->waited >= m_playProsess->wait)
+            m_onDelayed(std::exchange(m_playProsess, std::nullopt)->start);
+        else
+            m_playProsess->waited += Time::DeltaTime();
     }
     if (!m_initialized) return;
     m_elapsedTime += Time::DeltaTime();

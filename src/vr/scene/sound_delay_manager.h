@@ -35,10 +35,13 @@ protected:
 private:
     void OnUpdate() override;
 
-    /// The wait under way: the seconds still to go and the position to start at.
+    /// The wait under way: the seconds waited so far, counting the frame that began it, out of `wait`, and
+    /// the position to start at. Each later frame first looks whether the wait is over, then counts itself.
     struct Wait {
-        float remaining;
+        float waited;
+        float wait;
         int start;
+        i64 frame;
     };
 
     bool m_initialized = false;

@@ -1,0 +1,61 @@
+#include "master/items/item.h"
+#include "ui/kit_test.h"
+#include "ui/popups/item_detail.h"
+
+namespace kelm {
+namespace {
+
+using testing::Contains;
+using testing::IsEmpty;
+using testing::Not;
+
+class ItemDetailTest : public KitTest {
+protected:
+    ItemDetailTest() {
+        m_root = Build(
+            R"(<Layout><Use file="Layouts/System/details.xml"/><Canvas><ItemDetail/></Canvas></Layout>)");
+        StepFrames();
+    }
+
+    static void Close() {
+        PressBack();
+        StepSeconds(0.5f);
+    }
+
+    Ref<SceneObject> m_root;
+};
+
+TEST_F(ItemDetailTest, ARewardIdPastTheItemIdsOpensNothing) {
+    ItemDetailUI::Open(u64{101});
+    StepSeconds(0.5f);
+    EXPECT_THAT(Texts(), Contains("Vocal Notes"));
+    Close();
+    ItemDetailUI::Open((u64{1} << 32) + 101);
+    StepSeconds(0.5f);
+    EXPECT_THAT(Texts(), IsEmpty());
+}
+
+TEST_F(ItemDetailTest, PagingGoesRoundAndAnItemOutsideTheListStandsBeforeItsFirst) {
+    const PtrList<ItemMst> list = {ItemTable::FindAtItemId(101), ItemTable::FindAtItemId(102),
+                                   ItemTable::FindAtItemId(103)};
+    const std::tuple<u32, int, string> cases[] = {
+        {101, -1, ItemTable::FindAtItemId(103)->ItemName},
+        {103, 1, ItemTable::FindAtItemId(101)->ItemName},
+        {711, 1, ItemTable::FindAtItemId(101)->ItemName},
+        {711, -1, ItemTable::FindAtItemId(102)->ItemName},
+    };
+    for (const auto& [shown, offset, expected] : cases) {
+        ItemDetailUI::Open(ItemTable::FindAtItemId(shown), list);
+        StepSeconds(0.5f);
+        Tap(offset < 0 ? Vec2{-334, 0} : Vec2{334, 0});
+        StepSeconds(0.2f);
+        EXPECT_THAT(Texts(), Contains(expected)) << shown << " " << offset;
+        Close();
+    }
+    ItemDetailUI::Open(ItemTable::FindAtItemId(101), {ItemTable::FindAtItemId(101)});
+    StepSeconds(0.5f);
+    EXPECT_THAT(Texts(), Not(Contains(ItemTable::FindAtItemId(102)->ItemName)));
+}
+
+} // namespace
+} // namespace kelm

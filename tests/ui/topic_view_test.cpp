@@ -1,0 +1,67 @@
+#include "master/player/topic.h"
+#include "net/wire_format.h"
+#include "protocol/messages/album.h"
+#include "protocol/protocol.h"
+#include "ui/kit_test.h"
+#include "ui/popups/topic_view.h"
+#include "userdata/managers/mng_topic_data.h"
+#include "userdata/player_state.h"
+
+namespace kelm {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// The viewer as the topics album holds it, over topic 1 (new) and topic 6 (seen), both Mio's, with the
+/// server played by the test.
+class TopicViewTest : public KitTest {
+protected:
+    TopicViewTest() {
+        Protocol::Init("");
+        PlayerState::RegisterNotify();
+        Protocol::recv_album_topic_insert_r(RecvAlbumTopicInsertR{
+            .topic_list = {{.topic_id = 1, .new_flag = 1}, {.topic_id = 6, .new_flag = 0}}});
+        Show("<TopicView/>");
+        m_viewTask.emplace(Get<TopicViewUI>("topicViewUI"));
+    }
+    ~TopicViewTest() override {
+        PlayerState::Clear();
+        Protocol::Init("");
+    }
+
+    static void AnswerTopicView() {
+        string payload;
+        WireFormat::AppendItem(payload, 15211, R"({"result":0})");
+        EXPECT_TRUE(Protocol::Dispatch(payload, static_cast<FUNCTIONS>(15210)));
+        StepFrames(3);
+    }
+
+    static bool IsNew(u32 topicId) { return FindAtId(MngTopicData::List(), topicId)->IsNew(); }
+
+    optional<ViewTask> m_viewTask;
+};
+
+TEST_F(TopicViewTest, OnlyTheNewTopicsThatWereShownAreSentAndThenRead) {
+    const PtrList<TopicMst> list = {TopicTable::FindAtTopicId(1), TopicTable::FindAtTopicId(6)};
+    m_viewTask->Play(list[1], list, Note("first"));
+    StepSeconds(0.5f);
+    PressBack();
+    EXPECT_THAT(TakeHeard(), ElementsAre("first")) << "a seen topic alone sends nothing";
+    EXPECT_TRUE(IsNew(1));
+
+    m_viewTask->Play(list[1], list, Note("second"));
+    StepSeconds(0.5f);
+    Tap({-404, 0}); // round the start to topic 1
+    StepSeconds(0.2f);
+    EXPECT_THAT(Texts(), testing::Contains(TopicTable::FindAtTopicId(1)->TopicName));
+    PressBack();
+    EXPECT_THAT(m_heard, IsEmpty()) << "waits for the server";
+    EXPECT_TRUE(IsNew(1));
+    AnswerTopicView();
+    EXPECT_THAT(TakeHeard(), ElementsAre("second"));
+    EXPECT_FALSE(IsNew(1));
+}
+
+} // namespace
+} // namespace kelm
