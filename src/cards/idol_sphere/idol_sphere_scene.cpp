@@ -8,7 +8,6 @@
 #include "content/sound/se_player.h"
 #include "content/sound/voice_player.h"
 #include "core/kelm_tester.h"
-#include "core/regex.h"
 #include "core/task.h"
 #include "doors/idol_scene.h"
 #include "master/cards/card.h"
@@ -92,20 +91,19 @@ public:
             state->onUpdate();
             m_releaseFaceUI->SetSpriteName(FaceOf(state->panel->PanelType));
             const auto isEnded = New<bool>(false);
-            SeTypeExt::PlayDelayIf(SeType::RELEASE_PANEL, m_releasePanelSeDelay,
-                                   [isEnded] { return !*isEnded; });
-            m_releaseAnim->Play([isEnded, next] {
+            const auto sound = New<SoundController>();
+            SeTypeExt::PlayDelayIf(
+                SeType::RELEASE_PANEL, m_releasePanelSeDelay, [isEnded] { return !*isEnded; },
+                [sound](SoundController playing) { *sound = std::move(playing); });
+            m_releaseAnim->Play([isEnded, sound, next] {
                 *isEnded = true;
+                sound->Stop();
                 next();
             });
         });
         task.Add([](Action<> next) { MngCostumeData::OpenNewCostumeUI(next); });
         task.Add([this, state, old, isPositionMax](Action<> next) {
-            const string detail = RemoveBBCodeColorTag(
-                RemoveBBCodeColorTag(state->panel->GetDetailMessage(NamesOf(*state->card))));
-            const string message =
-                isPositionMax ? ToText(SYSTEM_TEXT_ID::IDOL_SPHERE_RELEASE_COMPLETE_MESSAGE_COMMON)
-                              : FormatWith(SYSTEM_TEXT_ID::IDOL_SPHERE_RELEASE_COMPLETE_MESSAGE, detail);
+            const string message = ReleaseCompleteMessage(*state->panel, *state->card, **old, isPositionMax);
             if (!state->isTutorial)
                 (state->isAwake ? m_awakeningVoice : m_openVoice).Play(state->card->CharaId());
             InfoBarUI::Open(message);
@@ -175,6 +173,7 @@ class IdolSphereScene : public MenuSceneBase {
         if (m_backButtonUI->CannotTapSelf()) return false;
         VoicePlayer::Stop();
         StopHighlight();
+        m_backButtonTapIconUI->SetActive(false);
         DoPreMove(Weak(this, [this] {
             if (const Action<> back = std::exchange(m_onBack, {})) return back();
             IdolDoor::Load();
@@ -243,12 +242,14 @@ class IdolSphereScene : public MenuSceneBase {
                                PlayTutorial(TUTORIAL_TEXT_ID::IDOL_SPHERE_201, Weak(this, [this] {
                                                 m_highlightUI = TutorialHighlightUI::Play(
                                                     m_backButtonUI->GetParent(), TUTORIAL_DEPTH);
+                                                m_backButtonTapIconUI->SetActive(true);
                                                 if (KelmTester::IsTutorial()) DoOnReleasedBackButtonUI();
                                             }));
                        }));
     }
 
     Ref<UIPageBackButton> m_backButtonUI;
+    Ref<TutorialTapIconUI> m_backButtonTapIconUI;
     Ref<SphereBoardUI> m_sphereBoardUI;
     Ref<Label> m_coinLabelUI, m_vocalStarLabelUI, m_danceStarLabelUI, m_styleStarLabelUI, m_nameLabelUI;
     Ref<UICardImage> m_cardImageUI;
@@ -269,9 +270,9 @@ class IdolSphereScene : public MenuSceneBase {
     Ref<TutorialHighlightUI> m_highlightUI;
     static constexpr int TUTORIAL_DEPTH = 13;
 
-    KELM_FIELDS(m_backButtonUI, m_sphereBoardUI, m_coinLabelUI, m_vocalStarLabelUI, m_danceStarLabelUI,
-                m_styleStarLabelUI, m_nameLabelUI, m_cardImageUI, m_cardDetailButtonUI, m_panelDetailUI,
-                m_awakeEffect, m_releaseAnim, m_releaseFaceUI, m_isForceAwake)
+    KELM_FIELDS(m_backButtonUI, m_backButtonTapIconUI, m_sphereBoardUI, m_coinLabelUI, m_vocalStarLabelUI,
+                m_danceStarLabelUI, m_styleStarLabelUI, m_nameLabelUI, m_cardImageUI, m_cardDetailButtonUI,
+                m_panelDetailUI, m_awakeEffect, m_releaseAnim, m_releaseFaceUI, m_isForceAwake)
 };
 KELM_COMPONENT(IdolSphereScene)
 
