@@ -53,7 +53,7 @@ public:
 
     Ref<AwakeEffect> m_awakeEffect;
     Ref<AnimePlayer> m_releaseAnim;
-    Ref<Sprite> m_releaseFaceUI;
+    Ref<PanelUI> m_releasePanelUI;
     float m_releasePanelSeDelay = 0.3f;
 
     void Play(Release release, Action<> onCompleted) {
@@ -89,7 +89,7 @@ public:
             VoicePlayer::Stop();
             if (state->isAwake) return m_awakeEffect->Play(state->card, state->onUpdate, next);
             state->onUpdate();
-            m_releaseFaceUI->SetSpriteName(FaceOf(state->panel->PanelType));
+            m_releasePanelUI->SetDisp(state->card, *state->panel);
             const auto isEnded = New<bool>(false);
             const auto sound = New<SoundController>();
             SeTypeExt::PlayDelayIf(
@@ -112,11 +112,6 @@ public:
         task.Play(std::move(onCompleted));
     }
 
-    static string_view FaceOf(PANEL_TYPE type) {
-        const string_view face = ToBaseSpriteName(type);
-        return face.empty() ? "sphereicon_centerskilllevelup" : face;
-    }
-
 private:
     RandomCharaVoicePlayer m_openVoice{VoiceGroupType::SPHEREOPEN};
     RandomCharaVoicePlayer m_awakeningVoice{VoiceGroupType::AWAKENING};
@@ -133,7 +128,7 @@ class IdolSphereScene : public MenuSceneBase {
         m_isTutorial = MngTutorialFlag::IsNotEnded(TUTORIAL_FLAG::IDOL_SPHERE_PLAY);
         m_release.m_awakeEffect = m_awakeEffect;
         m_release.m_releaseAnim = m_releaseAnim;
-        m_release.m_releaseFaceUI = m_releaseFaceUI;
+        m_release.m_releasePanelUI = m_releasePanelUI;
 
         m_backButtonUI->mReleased = Weak(this, [this] { OnReleasedBackButtonUI(); });
         m_cardDetailButtonUI->mReleased =
@@ -257,7 +252,7 @@ class IdolSphereScene : public MenuSceneBase {
     Ref<PanelDetailUI> m_panelDetailUI;
     Ref<AwakeEffect> m_awakeEffect;
     Ref<AnimePlayer> m_releaseAnim;
-    Ref<Sprite> m_releaseFaceUI;
+    Ref<PanelUI> m_releasePanelUI;
     /// Plays the awakening for every panel; for looking at it.
     bool m_isForceAwake = false;
 
@@ -272,7 +267,7 @@ class IdolSphereScene : public MenuSceneBase {
 
     KELM_FIELDS(m_backButtonUI, m_backButtonTapIconUI, m_sphereBoardUI, m_coinLabelUI, m_vocalStarLabelUI,
                 m_danceStarLabelUI, m_styleStarLabelUI, m_nameLabelUI, m_cardImageUI, m_cardDetailButtonUI,
-                m_panelDetailUI, m_awakeEffect, m_releaseAnim, m_releaseFaceUI, m_isForceAwake)
+                m_panelDetailUI, m_awakeEffect, m_releaseAnim, m_releasePanelUI, m_isForceAwake)
 };
 KELM_COMPONENT(IdolSphereScene)
 

@@ -138,10 +138,7 @@ void PanelDetailUI::SetDisp() {
     m_releaseTapIconUI->SetActive(m_isTutorial);
     m_releaseGrayOutUI->SetGrayOutInChildren(MngPanelData::IsReleased(m_card->UniqId(), panel.PanelId));
 
-    const string_view face = ToBaseSpriteName(panel.PanelType);
-    m_faceIconUI->SetSpriteName(face.empty() ? "sphereicon_centerskilllevelup" : face);
-    m_faceTextUI->SetActive(!ToTextSpriteName(panel.PanelType).empty());
-    if (m_faceTextUI->IsActiveSelf()) m_faceTextUI->SetSpriteName(ToTextSpriteName(panel.PanelType));
+    m_panelFaceUI->SetDisp(m_card, panel);
     m_panelNumberUI->SetText(panel.PanelId);
     m_infoLabelUI->SetText(SYSTEM_TEXT_ID::COMMON_BLUE, panel.GetDetailMessage(NamesOf(*m_card, *m_card)));
 
