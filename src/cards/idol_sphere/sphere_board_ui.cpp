@@ -5,6 +5,7 @@
 #include "master/texts/system_text.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/panel.h"
+#include "platform/widgets/pointer.h"
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/sprite.h"
 #include "ui/buttons/button_event.h"
@@ -65,6 +66,7 @@ void SpherePanelUI::SetReleaseDisp(bool canRelease, bool isReleased, bool isPuls
 
 void SpherePanelUI::SetTutorial(bool isTarget) {
     m_panelButtonUI->SetColliderEnabled(isTarget);
+    m_panelButtonUI->SafeGetComponent<Collider>()->SetDragsView(false);
     if (m_tapIconUI) m_tapIconUI->SetActive(isTarget);
 }
 
