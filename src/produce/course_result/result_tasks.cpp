@@ -61,8 +61,7 @@ class ProduceResultTask : public ResultTask {
                    Select(FindAll(result->ReleaseStoryList, &StoryData::IsMain), &StoryData::StoryName));
         AddPictures(task, result->ReleaseMusicList);
         AddPictures(task, result->ReleaseStageList);
-        if (const EventUpdatePoint& points = result->EventUpdatePoint; points.AddPoint() != 0)
-            AddOpen(task, m_eventPointUI, points.Point(), points.AddPoint());
+        if (result->EventUpdatePoint.AddPoint() != 0) AddOpen(task, m_eventPointUI, result->EventUpdatePoint);
         task.Add(MngTitleData::OpenNewTitleUI);
     }
 
