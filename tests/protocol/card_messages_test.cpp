@@ -1,5 +1,4 @@
 #include "core/json.h"
-#include "net/message_catalogue.h"
 #include "protocol/answers.h"
 #include "protocol/messages/card.h"
 #include "protocol/messages/costume.h"
@@ -19,10 +18,7 @@ using testing::ElementsAre;
 constexpr u64 LARGEST = 18446744073709551615u;
 
 TEST(CardCostumeDeckMessages, HaveTheirIdsAndNames) {
-    const struct {
-        i32 id, declared;
-        string_view name;
-    } cases[] = {
+    ExpectIdsAndNames({
         {4020, RecvMixCard::Id, "MIX_CARD"},
         {4021, RecvMixCardR::Id, "MIX_CARD_R"},
         {4022, RecvMixCardInfoR::Id, "MIX_CARD_INFO_R"},
@@ -69,12 +65,7 @@ TEST(CardCostumeDeckMessages, HaveTheirIdsAndNames) {
         {6902, RecvSaveDeckRemoveR::Id, "SAVE_DECK_REMOVE_R"},
         {6910, RecvMainDeckInsertR::Id, "MAIN_DECK_INSERT_R"},
         {6911, RecvMainDeckUpdateR::Id, "MAIN_DECK_UPDATE_R"},
-    };
-    const MessageCatalogue& catalogue = Protocol::Catalogue();
-    for (const auto& [id, declared, name] : cases) {
-        EXPECT_EQ(declared, id) << name;
-        EXPECT_EQ(catalogue.NamesOf(id).Upper, name);
-    }
+    });
 }
 
 /// Unique ids go as decimal texts; the delete of a costume set names its slot before the idol.
