@@ -146,8 +146,10 @@ class CourseResultScene : public MenuSceneBase {
         m_slides[m_state]->PlaySlideOut(Weak(this, [this] {
             if (m_state == PRODUCE_RESULT) VoicePlayer::Stop();
             ShowState(static_cast<State>(m_state + 1));
-            if (m_state != FRIEND_REQUEST)
+            if (m_state != FRIEND_REQUEST) {
+                m_windows[m_state]->SetDisp(Result());
                 return m_slides[m_state]->PlaySlideIn(false, Weak(this, &CourseResultScene::PlayWindow));
+            }
             m_slides[m_state]->PlaySlideIn();
             m_friendRequestUI->Play(Weak(this, &CourseResultScene::OnEnd));
         }));
