@@ -1,6 +1,8 @@
+#include "cards/idol_sphere/panel_detail_ui.h"
 #include "cards/idol_sphere/release_conditions.h"
 #include "cards/idol_sphere/sphere_board_layout.h"
 #include "master/items/item.h"
+#include "master/live/live_appeal.h"
 #include "master/texts/system_text.h"
 #include "userdata/tiny_game.h"
 
@@ -68,6 +70,29 @@ TEST_F(Conditions, ListCoinsItemsAndTheCardsNeedsInOrderAndNameWhatIsMissing) {
     SpherePanelTable::LoadFromCsv("1,1,VOCAL,501,0,0,[101],[8]");
     EXPECT_EQ(IdolSphereTask::FirstUnmet(*SpherePanelTable::First(), *ann)->NeedValue, 501u)
         << "coins come first";
+}
+
+TEST_F(Conditions, TheReleaseMessageNamesTheAppealThatThePanelChangedAndDropsItsColours) {
+    LogIn(PLAYER);
+    SystemTextIdExt::Clear();
+    SystemTextTable::LoadFromCsv(
+        "IDOL_SPHERE,RELEASE_COMPLETE_MESSAGE,Panel opened: {0}\nIDOL_SPHERE,RELEASE_COMPLETE_MESSAGE_COMMON,Opened.\n"
+        "IDOL_SPHERE,DETAIL_LIVE_APPEAR_SELECT,[ff8800]{0}[-] becomes another appeal\n"
+        "IDOL_SPHERE,DETAIL_LIVE_APPEAR_CHANGE,Appeal becomes [ff8800]{0}[-]\n");
+    LiveAppealTable::LoadFromCsv("1,Spark\n2,Flare\n");
+    const Ptr<CardData> ann = MngCardData::Find(1);
+    ann->Data().live_appeal_id = 1;
+    const CardData before = *ann;
+    ann->Data().live_appeal_id = 2; // as the reply leaves it
+
+    SpherePanelTable::LoadFromCsv("1,1,LIVE_APPEAR_SELECT\n2,1,LIVE_APPEAR_CHANGE\n3,1,POSITION_LEVEL_UP\n");
+    const auto message = [&](u32 panel, bool isPositionMax) {
+        return ReleaseCompleteMessage(*SpherePanelTable::FindAtPanelIdAndSphereId(panel, 1), *ann, before,
+                                      isPositionMax);
+    };
+    EXPECT_EQ(message(1, false), "Panel opened: Spark becomes another appeal") << "the appeal before";
+    EXPECT_EQ(message(2, false), "Panel opened: Appeal becomes Flare") << "the appeal after";
+    EXPECT_EQ(message(3, true), "Opened.");
 }
 
 } // namespace

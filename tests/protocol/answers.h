@@ -1,11 +1,26 @@
 #pragma once
 
+#include "net/message_catalogue.h"
 #include "net/wire_format.h"
 #include "protocol/protocol.h"
 
 #include <gtest/gtest.h>
 
 namespace kelm {
+
+/// A message's id as written out by hand, as declared, and its name.
+struct MessageName {
+    i32 id, declared;
+    string_view name;
+};
+
+/// Each declared id is the one written out, and the catalogue knows it by that name.
+inline void ExpectIdsAndNames(std::initializer_list<MessageName> cases) {
+    for (const auto& [id, declared, name] : cases) {
+        EXPECT_EQ(declared, id) << name;
+        EXPECT_EQ(Protocol::Catalogue().NamesOf(id).Upper, name);
+    }
+}
 
 /// Answers as the server gives them, raised through the game's own dispatch.
 class AnswersTest : public testing::Test, public Object {

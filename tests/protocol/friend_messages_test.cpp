@@ -1,5 +1,4 @@
 #include "core/json.h"
-#include "net/message_catalogue.h"
 #include "protocol/answers.h"
 #include "protocol/messages/friend.h"
 
@@ -15,10 +14,7 @@ using testing::ElementsAre;
 // than taken from the declarations, which client and server share.
 
 TEST(FriendMessages, HaveTheirIdsAndNames) {
-    const struct {
-        i32 id, declared;
-        string_view name;
-    } cases[] = {
+    ExpectIdsAndNames({
         {10000, RecvFriendListR::Id, "FRIEND_LIST_R"},
         {10010, RecvFriendGetList::Id, "FRIEND_GET_LIST"},
         {10011, RecvFriendGetListR::Id, "FRIEND_GET_LIST_R"},
@@ -36,12 +32,7 @@ TEST(FriendMessages, HaveTheirIdsAndNames) {
         {10101, RecvFriendSearchIdR::Id, "FRIEND_SEARCH_ID_R"},
         {10110, RecvFriendSearchTerms::Id, "FRIEND_SEARCH_TERMS"},
         {10111, RecvFriendSearchTermsR::Id, "FRIEND_SEARCH_TERMS_R"},
-    };
-    const MessageCatalogue& catalogue = Protocol::Catalogue();
-    for (const auto& [id, declared, name] : cases) {
-        EXPECT_EQ(declared, id) << name;
-        EXPECT_EQ(catalogue.NamesOf(id).Upper, name);
-    }
+    });
 }
 
 /// A 64-bit user id goes as its decimal digits in a text, which loses nothing past 2^53.

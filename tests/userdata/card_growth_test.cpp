@@ -73,5 +73,41 @@ TEST_F(CardGrowth, TheLevelOfAMixIsTheHighestRowReachedByAllTheExperience) {
     EXPECT_EQ(GetMixLevel(*dot, {Card(5, 30)}, {}), 3u);
 }
 
+/// Ann (level 2 of 3, 150 exp) is best at left front, at position level 4 of 5.
+TEST_F(CardGrowth, AMixRefusesExperiencePastTheTopLevelAndThePositionItemsByTheirRules) {
+    ConstTable::LoadFromCsv("MAX_POSITION_LEVEL,5\n");
+    ItemTable::LoadFromCsv("101,Notes\n301,Step Up\n302,Right Front\n303,Left Front\n");
+    ItemMixTable::LoadFromCsv("101,100,333,VOCAL,NONE,ADD_EXP\n301,500,0,NONE,NONE,POSITION_UP\n"
+                              "302,500,0,NONE,RIGHT_FRONT,POSITION_CHANGE\n"
+                              "303,500,0,NONE,LEFT_FRONT,POSITION_CHANGE\n");
+    const Ptr<CardData> ann = Card(1, 10, 2);
+    ann->Data().exp = 150;
+    ann->Data().max_level = 3;
+    ann->Data().position_level_lf = 4;
+    const auto unit = [](u32 itemId) {
+        return New<ItemData>(ItemDataP{.item_uniqid = itemId, .item_id = itemId, .amount = 9});
+    };
+    using enum SYSTEM_TEXT_ID;
+    const struct {
+        PtrList<ItemData> chosen;
+        Ptr<ItemData> adding; // null for a card
+        optional<SYSTEM_TEXT_ID> refusal;
+    } cases[] = {
+        {{}, nullptr, std::nullopt},
+        {{}, unit(101), std::nullopt},
+        {{unit(101)}, nullptr, MIX_MAX_LEVEL_MESSAGE}, // 150 + 499 reaches level 3
+        {{unit(101)}, unit(101), MIX_MAX_LEVEL_MESSAGE},
+        {{unit(101)}, unit(301), std::nullopt}, // a position item still goes
+        {{}, unit(301), std::nullopt},          // 4 + 1 is the top
+        {{unit(301)}, unit(301), MIX_WARNING_POSITION_UP},
+        {{}, unit(303), MIX_WARNING_SAME_POSITION},
+        {{}, unit(302), std::nullopt},
+        {{unit(302)}, unit(302), MIX_WARNING_POSITION_CHANGE},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(RefuseMixFabric(*ann, {}, cases[i].chosen, cases[i].adding), cases[i].refusal)
+            << "case " << i;
+}
+
 } // namespace
 } // namespace kelm

@@ -3,7 +3,9 @@
 #include "driver.h"
 
 #include "doors/course_result_scene.h"
+#include "userdata/managers/mng_card_data.h"
 #include "userdata/managers/mng_deck_data.h"
+#include "userdata/managers/mng_player_data.h"
 #include "userdata/offline/samples.h"
 #include "userdata/quests/quest_result_data.h"
 #include "userdata/social/support_user_data.h"
@@ -26,10 +28,10 @@ void GrowUnit() {
     }
 }
 
-Ptr<QuestResultData> FullResult() {
+Ptr<QuestResultData> FullResult(QUEST_RESULT_TYPE type) {
     GrowUnit();
-    const auto result =
-        QuestResultData::CreateDummy(QUEST_RESULT_TYPE::MAIN_STORY, false, 0, 2, {{}, {true, false, true}});
+    const bool isCoop = type == QUEST_RESULT_TYPE::COOP_LIVE;
+    const auto result = QuestResultData::CreateDummy(type, isCoop, 0, 2, {{}, {true, false, true}});
     result->ReleaseQuestList = {New<QuestData>(QuestDataP{HARD_QUEST}),
                                 New<QuestData>(QuestDataP{NEXT_QUEST})};
     for (const u32 id : {IDOL_STORY, AFTER_STORY, MAIN_STORY})
@@ -41,12 +43,18 @@ Ptr<QuestResultData> FullResult() {
     return result;
 }
 
+/// `course-result [tutorial] [event|coop] [full]`: a main-story result unless `event` or `coop` says
+/// otherwise; `full` leaves the card box one card over its limit.
 const Command OPEN("course-result", [](Driver&, const Line& line) {
+    const auto has = [&](string_view word) { return Contains(line.arguments, string(word)); };
     SupportUserDataP supporter = Samples::SupportUsers().back();
     supporter.friend_flag = 0;
     supporter.first_flag = 1;
-    CourseResultDoor::LoadWithFade(
-        {Contains(line.arguments, string("tutorial")), FullResult(), New<SupportUserData>(supporter)});
+    if (has("full")) MngPlayerData::Data().max_card = static_cast<u32>(MngCardData::Count() - 1);
+    const QUEST_RESULT_TYPE type = has("event")  ? QUEST_RESULT_TYPE::EVENT
+                                   : has("coop") ? QUEST_RESULT_TYPE::COOP_LIVE
+                                                 : QUEST_RESULT_TYPE::MAIN_STORY;
+    CourseResultDoor::LoadWithFade({has("tutorial"), FullResult(type), New<SupportUserData>(supporter)});
 });
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "cards/growth/growth_scene.h"
 
 #include "app/fade_manager.h"
+#include "content/bundles/asset_bundle_accesor.h"
 #include "core/sequence.h"
 #include "core/task.h"
 #include "doors/idol_scene.h"
@@ -86,6 +87,7 @@ void GrowthScene::DoPreMove(Action<> onCompleted) {
 
 void GrowthScene::DoOnDestroy() {
     m_onBack = m_onChange = {};
+    AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::ENGINE_ANIMATION_IDOL);
     m_selectedCardList.Dispose();
     m_selectedItemList.Dispose();
 }

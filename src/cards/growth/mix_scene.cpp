@@ -2,7 +2,6 @@
 #include "content/sound/voice_player.h"
 #include "core/sequence.h"
 #include "core/task.h"
-#include "master/player/const.h"
 #include "ui/cards/card_presentation.h"
 #include "ui/dialogs/ok_dialog.h"
 #include "userdata/cards/card_growth.h"
@@ -20,26 +19,8 @@ class MixScene : public GrowthScene {
     }
     bool CanSelectItem(const ItemData& item) const override { return item.CanSelectMixFabric(); }
 
-    /// Experience may overshoot the top level, but once the choice reaches it no more is taken. The position
-    /// items have rules of their own.
     optional<SYSTEM_TEXT_ID> RefuseMore(const Ptr<ItemData>& item) const override {
-        const bool isExp = !item || item->IsMixAddExp();
-        const CardData& base = *m_baseCardData;
-        if (isExp &&
-            GetMixLevel(base, m_selectedCardList.Items(), m_selectedItemList.Items()) >= base.LevelMax())
-            return SYSTEM_TEXT_ID::MIX_MAX_LEVEL_MESSAGE;
-        if (!item) return {};
-        const auto chosen = [&](ITEM_MIX_TYPE type) {
-            return std::ranges::count(m_selectedItemList.Items(), type, &ItemData::MixType);
-        };
-        if (item->IsMixPositionUp() && base.BestPositionLevel() + chosen(ITEM_MIX_TYPE::POSITION_UP) + 1 >
-                                           GetValue(CONST_ID::MAX_POSITION_LEVEL))
-            return SYSTEM_TEXT_ID::MIX_WARNING_POSITION_UP;
-        if (item->MixPositionType() == base.BestPositionType())
-            return SYSTEM_TEXT_ID::MIX_WARNING_SAME_POSITION;
-        if (item->IsMixPositionChange() && chosen(ITEM_MIX_TYPE::POSITION_CHANGE) > 0)
-            return SYSTEM_TEXT_ID::MIX_WARNING_POSITION_CHANGE;
-        return {};
+        return RefuseMixFabric(*m_baseCardData, m_selectedCardList.Items(), m_selectedItemList.Items(), item);
     }
 
     GrowthPreview Preview() const override {

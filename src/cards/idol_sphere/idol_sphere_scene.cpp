@@ -8,7 +8,6 @@
 #include "content/sound/se_player.h"
 #include "content/sound/voice_player.h"
 #include "core/kelm_tester.h"
-#include "core/regex.h"
 #include "core/task.h"
 #include "doors/idol_scene.h"
 #include "master/cards/card.h"
@@ -54,7 +53,7 @@ public:
 
     Ref<AwakeEffect> m_awakeEffect;
     Ref<AnimePlayer> m_releaseAnim;
-    Ref<Sprite> m_releaseFaceUI;
+    Ref<PanelUI> m_releasePanelUI;
     float m_releasePanelSeDelay = 0.3f;
 
     void Play(Release release, Action<> onCompleted) {
@@ -90,33 +89,27 @@ public:
             VoicePlayer::Stop();
             if (state->isAwake) return m_awakeEffect->Play(state->card, state->onUpdate, next);
             state->onUpdate();
-            m_releaseFaceUI->SetSpriteName(FaceOf(state->panel->PanelType));
+            m_releasePanelUI->SetDisp(state->card, *state->panel);
             const auto isEnded = New<bool>(false);
-            SeTypeExt::PlayDelayIf(SeType::RELEASE_PANEL, m_releasePanelSeDelay,
-                                   [isEnded] { return !*isEnded; });
-            m_releaseAnim->Play([isEnded, next] {
+            const auto sound = New<SoundController>();
+            SeTypeExt::PlayDelayIf(
+                SeType::RELEASE_PANEL, m_releasePanelSeDelay, [isEnded] { return !*isEnded; },
+                [sound](SoundController playing) { *sound = std::move(playing); });
+            m_releaseAnim->Play([isEnded, sound, next] {
                 *isEnded = true;
+                sound->Stop();
                 next();
             });
         });
         task.Add([](Action<> next) { MngCostumeData::OpenNewCostumeUI(next); });
         task.Add([this, state, old, isPositionMax](Action<> next) {
-            const string detail = RemoveBBCodeColorTag(
-                RemoveBBCodeColorTag(state->panel->GetDetailMessage(NamesOf(*state->card))));
-            const string message =
-                isPositionMax ? ToText(SYSTEM_TEXT_ID::IDOL_SPHERE_RELEASE_COMPLETE_MESSAGE_COMMON)
-                              : FormatWith(SYSTEM_TEXT_ID::IDOL_SPHERE_RELEASE_COMPLETE_MESSAGE, detail);
+            const string message = ReleaseCompleteMessage(*state->panel, *state->card, **old, isPositionMax);
             if (!state->isTutorial)
                 (state->isAwake ? m_awakeningVoice : m_openVoice).Play(state->card->CharaId());
             InfoBarUI::Open(message);
             next();
         });
         task.Play(std::move(onCompleted));
-    }
-
-    static string_view FaceOf(PANEL_TYPE type) {
-        const string_view face = ToBaseSpriteName(type);
-        return face.empty() ? "sphereicon_centerskilllevelup" : face;
     }
 
 private:
@@ -135,7 +128,7 @@ class IdolSphereScene : public MenuSceneBase {
         m_isTutorial = MngTutorialFlag::IsNotEnded(TUTORIAL_FLAG::IDOL_SPHERE_PLAY);
         m_release.m_awakeEffect = m_awakeEffect;
         m_release.m_releaseAnim = m_releaseAnim;
-        m_release.m_releaseFaceUI = m_releaseFaceUI;
+        m_release.m_releasePanelUI = m_releasePanelUI;
 
         m_backButtonUI->mReleased = Weak(this, [this] { OnReleasedBackButtonUI(); });
         m_cardDetailButtonUI->mReleased =
@@ -175,6 +168,7 @@ class IdolSphereScene : public MenuSceneBase {
         if (m_backButtonUI->CannotTapSelf()) return false;
         VoicePlayer::Stop();
         StopHighlight();
+        m_backButtonTapIconUI->SetActive(false);
         DoPreMove(Weak(this, [this] {
             if (const Action<> back = std::exchange(m_onBack, {})) return back();
             IdolDoor::Load();
@@ -243,12 +237,14 @@ class IdolSphereScene : public MenuSceneBase {
                                PlayTutorial(TUTORIAL_TEXT_ID::IDOL_SPHERE_201, Weak(this, [this] {
                                                 m_highlightUI = TutorialHighlightUI::Play(
                                                     m_backButtonUI->GetParent(), TUTORIAL_DEPTH);
+                                                m_backButtonTapIconUI->SetActive(true);
                                                 if (KelmTester::IsTutorial()) DoOnReleasedBackButtonUI();
                                             }));
                        }));
     }
 
     Ref<UIPageBackButton> m_backButtonUI;
+    Ref<TutorialTapIconUI> m_backButtonTapIconUI;
     Ref<SphereBoardUI> m_sphereBoardUI;
     Ref<Label> m_coinLabelUI, m_vocalStarLabelUI, m_danceStarLabelUI, m_styleStarLabelUI, m_nameLabelUI;
     Ref<UICardImage> m_cardImageUI;
@@ -256,7 +252,7 @@ class IdolSphereScene : public MenuSceneBase {
     Ref<PanelDetailUI> m_panelDetailUI;
     Ref<AwakeEffect> m_awakeEffect;
     Ref<AnimePlayer> m_releaseAnim;
-    Ref<Sprite> m_releaseFaceUI;
+    Ref<PanelUI> m_releasePanelUI;
     /// Plays the awakening for every panel; for looking at it.
     bool m_isForceAwake = false;
 
@@ -269,9 +265,9 @@ class IdolSphereScene : public MenuSceneBase {
     Ref<TutorialHighlightUI> m_highlightUI;
     static constexpr int TUTORIAL_DEPTH = 13;
 
-    KELM_FIELDS(m_backButtonUI, m_sphereBoardUI, m_coinLabelUI, m_vocalStarLabelUI, m_danceStarLabelUI,
-                m_styleStarLabelUI, m_nameLabelUI, m_cardImageUI, m_cardDetailButtonUI, m_panelDetailUI,
-                m_awakeEffect, m_releaseAnim, m_releaseFaceUI, m_isForceAwake)
+    KELM_FIELDS(m_backButtonUI, m_backButtonTapIconUI, m_sphereBoardUI, m_coinLabelUI, m_vocalStarLabelUI,
+                m_danceStarLabelUI, m_styleStarLabelUI, m_nameLabelUI, m_cardImageUI, m_cardDetailButtonUI,
+                m_panelDetailUI, m_awakeEffect, m_releaseAnim, m_releasePanelUI, m_isForceAwake)
 };
 KELM_COMPONENT(IdolSphereScene)
 

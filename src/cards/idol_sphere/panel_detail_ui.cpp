@@ -1,6 +1,7 @@
 #include "cards/idol_sphere/panel_detail_ui.h"
 
 #include "core/kelm_utils.h"
+#include "core/regex.h"
 #include "core/sequence.h"
 #include "core/strings.h"
 #include "master/cards/master_skill.h"
@@ -40,10 +41,18 @@ constexpr string_view BLUE = "base_text_s_blue", PINK = "base_text_s_pink";
 
 } // namespace
 
-SphereCardNames NamesOf(const CardData& card) {
-    const Ptr<SkillData> center = card.CenterSkillData();
-    const string live = OrEmpty(card.LiveAppealMst()).LiveAppealName;
-    return {center ? center->SkillName() : "", live, live, OrEmpty(card.SpecialAppealMst()).LiveAppealName};
+SphereCardNames NamesOf(const CardData& now, const CardData& old) {
+    const Ptr<SkillData> center = now.CenterSkillData();
+    return {center ? center->SkillName() : "", OrEmpty(now.LiveAppealMst()).LiveAppealName,
+            OrEmpty(old.LiveAppealMst()).LiveAppealName, OrEmpty(now.SpecialAppealMst()).LiveAppealName};
+}
+
+string ReleaseCompleteMessage(const SpherePanelMst& panel, const CardData& now, const CardData& old,
+                              bool isPositionMax) {
+    if (isPositionMax) return ToText(SYSTEM_TEXT_ID::IDOL_SPHERE_RELEASE_COMPLETE_MESSAGE_COMMON);
+    const string detail =
+        RemoveBBCodeColorTag(RemoveBBCodeColorTag(panel.GetDetailMessage(NamesOf(now, old))));
+    return FormatWith(SYSTEM_TEXT_ID::IDOL_SPHERE_RELEASE_COMPLETE_MESSAGE, detail);
 }
 
 void ReleaseConditionUI::SetDisp(const ReleaseCondition* condition) {
@@ -129,12 +138,9 @@ void PanelDetailUI::SetDisp() {
     m_releaseTapIconUI->SetActive(m_isTutorial);
     m_releaseGrayOutUI->SetGrayOutInChildren(MngPanelData::IsReleased(m_card->UniqId(), panel.PanelId));
 
-    const string_view face = ToBaseSpriteName(panel.PanelType);
-    m_faceIconUI->SetSpriteName(face.empty() ? "sphereicon_centerskilllevelup" : face);
-    m_faceTextUI->SetActive(!ToTextSpriteName(panel.PanelType).empty());
-    if (m_faceTextUI->IsActiveSelf()) m_faceTextUI->SetSpriteName(ToTextSpriteName(panel.PanelType));
+    m_panelFaceUI->SetDisp(m_card, panel);
     m_panelNumberUI->SetText(panel.PanelId);
-    m_infoLabelUI->SetText(SYSTEM_TEXT_ID::COMMON_BLUE, panel.GetDetailMessage(NamesOf(*m_card)));
+    m_infoLabelUI->SetText(SYSTEM_TEXT_ID::COMMON_BLUE, panel.GetDetailMessage(NamesOf(*m_card, *m_card)));
 
     m_vocalStarUI->SetDisp(panel, PARAM_TYPE::VOCAL);
     m_danceStarUI->SetDisp(panel, PARAM_TYPE::DANCE);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cards/idol_sphere/panel_ui.h"
 #include "cards/idol_sphere/release_conditions.h"
 #include "core/enums/param_type.h"
 #include "ui/layout/layout_helpers.h"
@@ -80,7 +81,7 @@ private:
 
     Ref<UIDialog> m_uiDialog;
     Ref<UIButtonEvent> m_closeButtonUI, m_skillDetailButtonUI;
-    Ref<Sprite> m_faceIconUI, m_faceTextUI;
+    Ref<PanelUI> m_panelFaceUI;
     Ref<Label> m_panelNumberUI, m_infoLabelUI;
     ContainerUI m_releaseConditionContainer;
     int m_releaseConditionUICount = 4;
@@ -105,15 +106,22 @@ private:
     /// The tutorial's, over the release button while the dialog is open.
     Ref<TutorialHighlightUI> m_highlightUI;
 
-    KELM_FIELDS(m_uiDialog, m_closeButtonUI, m_skillDetailButtonUI, m_faceIconUI, m_faceTextUI,
-                m_panelNumberUI, m_infoLabelUI, m_releaseConditionContainer, m_releaseConditionUICount,
-                m_conditionEmptyUI, m_vocalStarUI, m_danceStarUI, m_styleStarUI, m_needItemContainer,
-                m_needItemUICount, m_coinLabelUI, m_releaseButtonUI, m_releaseGrayOutUI, m_releaseTapIconUI,
-                m_leftArrowUI, m_rightArrowUI)
+    KELM_FIELDS(m_uiDialog, m_closeButtonUI, m_skillDetailButtonUI, m_panelFaceUI, m_panelNumberUI,
+                m_infoLabelUI, m_releaseConditionContainer, m_releaseConditionUICount, m_conditionEmptyUI,
+                m_vocalStarUI, m_danceStarUI, m_styleStarUI, m_needItemContainer, m_needItemUICount,
+                m_coinLabelUI, m_releaseButtonUI, m_releaseGrayOutUI, m_releaseTapIconUI, m_leftArrowUI,
+                m_rightArrowUI)
 };
 
-/// The names that a panel's description takes from its card.
-SphereCardNames NamesOf(const CardData& card);
+/// The names that a panel's description takes from its card: as it is now, and as it was before the panel was
+/// released (the same card for a panel still to be released).
+SphereCardNames NamesOf(const CardData& now, const CardData& old);
+
+/// What the info bar says once a panel has been released: its description, with the card as it is now and as
+/// it was, without colours; only the common words when the panel raised a best position that was already at
+/// its top.
+string ReleaseCompleteMessage(const SpherePanelMst& panel, const CardData& now, const CardData& old,
+                              bool isPositionMax);
 
 } // namespace idol_sphere
 } // namespace kelm

@@ -5,6 +5,7 @@
 #include "master/texts/system_text.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/panel.h"
+#include "platform/widgets/pointer.h"
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/sprite.h"
 #include "ui/buttons/button_event.h"
@@ -31,7 +32,7 @@ void SpherePanelUI::OnCreate() {
 }
 
 void SpherePanelUI::SetDisp(const SphereCellPlan& plan, u32 sphereId, const Ref<SphereRouteUI>& route,
-                            const CardData& card) {
+                            const Ptr<CardData>& card) {
     m_mst = SpherePanelTable::FindAtPanelIdAndSphereId(plan.panelId, sphereId);
     m_validBaseUI->SetActive(bool(m_mst));
     m_invalidBaseUI->SetActive(!m_mst);
@@ -45,14 +46,10 @@ void SpherePanelUI::SetDisp(const SphereCellPlan& plan, u32 sphereId, const Ref<
     m_route = route;
     m_releaseLevelBaseUI->SetActive(m_mst->ReleaseLevel != 0);
     m_releaseLevelLabelUI->SetText(SYSTEM_TEXT_ID::IDOL_SPHERE_NEED_LEVEL_BALLOON, m_mst->ReleaseLevel);
-    const string_view face = ToBaseSpriteName(m_mst->PanelType);
-    m_faceIconUI->SetSpriteName(face.empty() ? "sphereicon_centerskilllevelup" : face);
-    m_faceTextUI->SetActive(!ToTextSpriteName(m_mst->PanelType).empty());
-    if (m_faceTextUI->IsActiveSelf()) m_faceTextUI->SetSpriteName(ToTextSpriteName(m_mst->PanelType));
+    m_panelFaceUI->SetDisp(card, *m_mst);
     m_numberLabelUI->SetText(m_mst->PanelId);
     m_releaseLevelBaseUI->SetWidth(m_releaseLevelLabelUI->PrintedSize().x +
                                    static_cast<float>(m_releaseLevelBaseWidthOffset));
-    (void)card;
 }
 
 void SpherePanelUI::SetReleaseDisp(bool canRelease, bool isReleased, bool isPulse) {
@@ -69,6 +66,7 @@ void SpherePanelUI::SetReleaseDisp(bool canRelease, bool isReleased, bool isPuls
 
 void SpherePanelUI::SetTutorial(bool isTarget) {
     m_panelButtonUI->SetColliderEnabled(isTarget);
+    m_panelButtonUI->SafeGetComponent<Collider>()->SetDragsView(false);
     if (m_tapIconUI) m_tapIconUI->SetActive(isTarget);
 }
 
@@ -94,7 +92,7 @@ void SphereBoardUI::Init(bool isTutorial, u32 sphereId, const Ptr<CardData>& car
     m_cellList.clear();
     m_cellShown.clear();
     m_panelList.clear();
-    CreateCells(sphereId, *card);
+    CreateCells(sphereId, card);
 
     const auto [minY, maxY] = std::ranges::minmax(m_panelList, {}, &SpherePanelUI::PanelOffsetY);
     m_isHorizontalOnly = m_panelList.empty() ||
@@ -118,7 +116,7 @@ void SphereBoardUI::Init(bool isTutorial, u32 sphereId, const Ptr<CardData>& car
     m_isInit = true;
 }
 
-void SphereBoardUI::CreateCells(u32 sphereId, const CardData& card) {
+void SphereBoardUI::CreateCells(u32 sphereId, const Ptr<CardData>& card) {
     const List<SphereCellPlan> plans = LayoutSphereBoard(IdolSphereTable::FindAllAtSphereId(sphereId));
     List<Ref<SphereRouteUI>> routes(plans.size());
     for (size_t i = 0; i < plans.size(); ++i) {

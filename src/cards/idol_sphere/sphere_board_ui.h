@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cards/idol_sphere/panel_ui.h"
 #include "cards/idol_sphere/sphere_board_layout.h"
 #include "core/scene/cachable_behaviour.h"
 #include "master/cards/sphere.h"
@@ -37,7 +38,7 @@ public:
 
     /// Without a row for the panel, the cell shows a warning instead.
     void SetDisp(const SphereCellPlan& plan, u32 sphereId, const Ref<SphereRouteUI>& route,
-                 const CardData& card);
+                 const Ptr<CardData>& card);
     void SetReleaseDisp(bool canRelease, bool isReleased, bool isPulse);
     /// Only the tutorial's target takes taps, and no panel drags the board.
     void SetTutorial(bool isTarget);
@@ -66,7 +67,7 @@ private:
     Ref<Label> m_releaseLevelLabelUI;
     int m_releaseLevelBaseWidthOffset = 20;
     Ref<UIGrayOut> m_grayOutUI;
-    Ref<Sprite> m_faceIconUI, m_faceTextUI;
+    Ref<PanelUI> m_panelFaceUI;
     Ref<SceneObject> m_panelBodyUI;
     OptionalRef<SceneObject> m_tapIconUI;
     Ref<Label> m_numberLabelUI, m_warningLabelUI;
@@ -79,8 +80,8 @@ private:
 
     KELM_FIELDS(m_validBaseUI, m_invalidBaseUI, m_baseSpriteUI, m_panelButtonUI, m_getIconUI,
                 m_getIconScaleUI, m_releaseLevelBaseUI, m_releaseLevelLabelUI, m_releaseLevelBaseWidthOffset,
-                m_grayOutUI, m_faceIconUI, m_faceTextUI, m_panelBodyUI, m_tapIconUI, m_numberLabelUI,
-                m_warningLabelUI, m_pulseUI)
+                m_grayOutUI, m_panelFaceUI, m_panelBodyUI, m_tapIconUI, m_numberLabelUI, m_warningLabelUI,
+                m_pulseUI)
 };
 
 /// A card's idol sphere as a tree of panels on a grid, in a clipped view that scrolls sideways, or both ways
@@ -110,7 +111,7 @@ private:
     void OnLateUpdate() override;
     void OnDestroy() override { mReleasedPanelUI = {}; }
 
-    void CreateCells(u32 sphereId, const CardData& card);
+    void CreateCells(u32 sphereId, const Ptr<CardData>& card);
     void SetScrollRange();
     void CalcArrowThresholds();
     void FocusFurthestReleased();

@@ -19,6 +19,7 @@
 #include "core/enums/param_type.h"
 #include "core/enums/position_type.h"
 #include "core/enums/quest_condition_type.h"
+#include "core/enums/quest_difficult_type.h"
 #include "core/enums/quest_param_bonus_type.h"
 #include "core/enums/rank.h"
 #include "core/enums/room_guidance_type.h"
@@ -67,6 +68,7 @@ const EnumInfo* FindEnum(string_view name) {
         &EnumInfoOf<POSITION_TYPE>(),
         &EnumInfoOf<ParamChangeType>(),
         &EnumInfoOf<QUEST_CONDITION_TYPE>(),
+        &EnumInfoOf<QUEST_DIFFICULT_TYPE>(),
         &EnumInfoOf<QUEST_PARAM_BONUS_TYPE>(),
         &EnumInfoOf<RANK>(),
         &EnumInfoOf<ROOM_GUIDANCE_TYPE>(),

@@ -44,6 +44,7 @@ enum class PARAM_TYPE : i32;
 enum class POSITION_TYPE : i32;
 enum class ParamChangeType : i32;
 enum class QUEST_CONDITION_TYPE : i32;
+enum class QUEST_DIFFICULT_TYPE : i32;
 enum class QUEST_PARAM_BONUS_TYPE : i32;
 enum class RANK : i32;
 enum class RESULT_CODE : i32;
@@ -67,7 +68,7 @@ concept IsOneOf = (std::is_same_v<E, Allowed> || ...);
     X(ToCoopMultiPlayMessage, RESULT_CODE)                                                                   \
     X(ToBattleMultiPlayMessage, RESULT_CODE)                                                                 \
     X(ToText, FRIEND_SEARCH_TYPE, CURRENCY_TYPE, PARAM_TYPE, ROOM_GUIDANCE_TYPE, VR_MODE, FreeLiveUiType,    \
-      TUTORIAL_FLAG, LESSON_POLICY_TYPE, MULTI_STYLE_TYPE, MATCHING_CONDITION_TYPE)                          \
+      TUTORIAL_FLAG, LESSON_POLICY_TYPE, MULTI_STYLE_TYPE, MATCHING_CONDITION_TYPE, QUEST_DIFFICULT_TYPE)    \
     X(ToShortText, CURRENCY_TYPE)                                                                            \
     X(ToHuriganaName, CURRENCY_TYPE)                                                                         \
     X(ToStarText, PARAM_TYPE)                                                                                \

@@ -11,6 +11,9 @@
 #include "core/kelm_tester.h"
 #include "core/kelm_utils.h"
 #include "doors/chapter_select_scene.h"
+#include "doors/event_scene.h"
+#include "doors/idol_scene.h"
+#include "doors/matching_top_scene.h"
 #include "doors/produce_scene.h"
 #include "doors/scene_door.h"
 #include "master/events/achievement.h"
@@ -44,16 +47,23 @@ void AchieveAchievement(u32 achievementId, const Action<>& onCompleted) {
     SocialGameNetwork::AchieveAchievement(row->PlatformId(device), onCompleted);
 }
 
-/// The produce top stands in for the screens that do not exist yet: events, multiplayer and the idol hub.
+/// On by the kind of quest; a card box over its limit sends the player to the idol hub to make room first.
 void Leave(QUEST_RESULT_TYPE type) {
-    const auto toProduceTop = [] {
-        BgmPlayer::Stop();
-        ProduceDoor::SendAndLoadWithFade(ProduceSceneState::TOP, true, false);
-    };
-    if (MngCardData::IsLimit()) return OpenOk(DIALOG_TEXT_ID::COURSE_RESULT_LIMIT_CARD, toProduceTop);
-    if (type != QUEST_RESULT_TYPE::MAIN_STORY) return toProduceTop();
+    if (MngCardData::IsLimit())
+        return OpenOk(DIALOG_TEXT_ID::COURSE_RESULT_LIMIT_CARD, [] {
+            BgmPlayer::Stop();
+            IdolDoor::LoadWithFade({.m_isForceMove = true, .m_isSlideIn = false});
+        });
     BgmPlayer::Stop();
-    FadeManager::FadeOut([] { ChapterSelectDoor::SendAndLoad(true); });
+    switch (type) {
+    case QUEST_RESULT_TYPE::TUTORIAL:
+        return ProduceDoor::SendAndLoadWithFade(ProduceSceneState::TOP, true, false);
+    case QUEST_RESULT_TYPE::MAIN_STORY:
+        return FadeManager::FadeOut([] { ChapterSelectDoor::SendAndLoad(true); });
+    case QUEST_RESULT_TYPE::EVENT: return FadeManager::FadeOut([] { EventDoor::SendAndLoad(0, true); });
+    case QUEST_RESULT_TYPE::COOP_LIVE:
+        return FadeManager::FadeOut([] { MatchingTopDoor::SendAndLoad(true, false); });
+    }
 }
 
 } // namespace
@@ -136,8 +146,10 @@ class CourseResultScene : public MenuSceneBase {
         m_slides[m_state]->PlaySlideOut(Weak(this, [this] {
             if (m_state == PRODUCE_RESULT) VoicePlayer::Stop();
             ShowState(static_cast<State>(m_state + 1));
-            if (m_state != FRIEND_REQUEST)
+            if (m_state != FRIEND_REQUEST) {
+                m_windows[m_state]->SetDisp(Result());
                 return m_slides[m_state]->PlaySlideIn(false, Weak(this, &CourseResultScene::PlayWindow));
+            }
             m_slides[m_state]->PlaySlideIn();
             m_friendRequestUI->Play(Weak(this, &CourseResultScene::OnEnd));
         }));

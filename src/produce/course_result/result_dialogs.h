@@ -53,6 +53,13 @@ private:
 
 class EventPointUI : public NoticeDialog {
 public:
+    void Open(const QuestResultData& result, Action<> onCompleted) {
+        Open(result.EventUpdatePoint, std::move(onCompleted));
+    }
+    void Open(const EventUpdatePoint& points, Action<> onCompleted) {
+        Open(points.Point(), points.AddPoint(), std::move(onCompleted));
+    }
+    /// `afterPoint` is the event's total with `addPoint` in it.
     void Open(u64 afterPoint, u32 addPoint, Action<> onCompleted);
 
 private:

@@ -3,6 +3,7 @@
 #include "content/sound/jingle_player.h"
 #include "content/sound/voice_player.h"
 #include "produce/course_result/growth.h"
+#include "produce/course_result/released_quests.h"
 #include "produce/course_result/result_dialogs.h"
 #include "produce/course_result/result_step.h"
 #include "ui/dialogs/ok_dialog.h"
@@ -22,18 +23,6 @@ void AddListing(Task& task, DIALOG_TEXT_ID id, const List<string>& lines) {
     if (lines.empty()) return;
     const FormattableDialogTextData text = FormatMessage(id, fmt::format("{}", fmt::join(lines, "\n")));
     task.Add([text](Action<> next) { OpenOk(text, next); });
-}
-
-List<string> ReleasedQuestLines(const QuestResultData& result) {
-    const auto quests =
-        OrderBy(FindAll(result.ReleaseQuestList, &QuestData::IsNormalQuest), &QuestData::DifficultType);
-    return Select(quests, [](const Ptr<QuestData>& quest) {
-        return FormatWith(quest->ChapterNumber() != 0
-                              ? SYSTEM_TEXT_ID::COURSE_RESULT_RELEASE_QUEST_WITH_CHAPTER
-                              : SYSTEM_TEXT_ID::COURSE_RESULT_RELEASE_QUEST_WITHOUT_CHAPTER,
-                          string(EnumName(quest->DifficultType())), quest->ChapterNumber(),
-                          quest->EpisodeNumber(), quest->Name());
-    });
 }
 
 /// The first VR chat that the idol's new fans have released, or null.
@@ -56,13 +45,13 @@ class ProduceResultTask : public ResultTask {
         }
         task.Add(MngCostumeData::OpenNewCostumeUI);
         if (result->IsFirstClear) AddOpen(task, m_firstRewardUI, result->QuestData->FirstClearRewardList());
-        AddListing(task, DIALOG_TEXT_ID::COURSE_RESULT_RELEASE_QUEST, ReleasedQuestLines(*result));
+        AddListing(task, DIALOG_TEXT_ID::COURSE_RESULT_RELEASE_QUEST,
+                   ReleasedQuestLines(result->ReleaseQuestList));
         AddListing(task, DIALOG_TEXT_ID::COURSE_RESULT_RELEASE_MAIN_STORY,
                    Select(FindAll(result->ReleaseStoryList, &StoryData::IsMain), &StoryData::StoryName));
         AddPictures(task, result->ReleaseMusicList);
         AddPictures(task, result->ReleaseStageList);
-        if (const EventUpdatePoint& points = result->EventUpdatePoint; points.AddPoint() != 0)
-            AddOpen(task, m_eventPointUI, points.Point(), points.AddPoint());
+        if (result->EventUpdatePoint.AddPoint() != 0) AddOpen(task, m_eventPointUI, result->EventUpdatePoint);
         task.Add(MngTitleData::OpenNewTitleUI);
     }
 

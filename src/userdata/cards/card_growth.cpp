@@ -1,5 +1,6 @@
 #include "userdata/cards/card_growth.h"
 
+#include "master/player/const.h"
 #include "userdata/items/item_data.h"
 #include "userdata/managers/mng_card_data.h"
 
@@ -34,5 +35,23 @@ u32 GetTrainingChanceRank(const CardData& base, const PtrList<CardData>& fabricC
 
 CardParamData::CardParamData(const CardParamDataP& data)
     : Wrapper(data), m_cardData(MngCardData::Find(data.card_uniqid)) {}
+
+optional<SYSTEM_TEXT_ID> RefuseMixFabric(const CardData& base, const PtrList<CardData>& fabricCards,
+                                         const PtrList<ItemData>& fabricItems, const Ptr<ItemData>& item) {
+    const bool isExp = !item || item->IsMixAddExp();
+    if (isExp && GetMixLevel(base, fabricCards, fabricItems) >= base.LevelMax())
+        return SYSTEM_TEXT_ID::MIX_MAX_LEVEL_MESSAGE;
+    if (!item) return std::nullopt;
+    const auto chosen = [&](ITEM_MIX_TYPE type) {
+        return static_cast<u32>(std::ranges::count(fabricItems, type, &ItemData::MixType));
+    };
+    if (item->IsMixPositionUp() && base.BestPositionLevel() + chosen(ITEM_MIX_TYPE::POSITION_UP) + 1 >
+                                       GetValue(CONST_ID::MAX_POSITION_LEVEL))
+        return SYSTEM_TEXT_ID::MIX_WARNING_POSITION_UP;
+    if (item->MixPositionType() == base.BestPositionType()) return SYSTEM_TEXT_ID::MIX_WARNING_SAME_POSITION;
+    if (item->IsMixPositionChange() && chosen(ITEM_MIX_TYPE::POSITION_CHANGE) > 0)
+        return SYSTEM_TEXT_ID::MIX_WARNING_POSITION_CHANGE;
+    return std::nullopt;
+}
 
 } // namespace kelm

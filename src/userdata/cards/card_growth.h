@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/enums/mix_success_type.h"
+#include "core/enums/system_text_id.h"
 #include "core/enums/talent_mix_success_type.h"
 #include "userdata/cards/card_data.h"
 
@@ -15,6 +16,11 @@ u32 GetMixLevel(const CardData& base, const PtrList<CardData>& fabricCards,
                 const PtrList<ItemData>& fabricItems);
 u32 GetTrainingChanceRank(const CardData& base, const PtrList<CardData>& fabricCards,
                           const PtrList<ItemData>& fabricItems);
+/// Why a mix that has these materials takes no more of `item` (null for a card), beyond their count.
+/// Experience may overshoot the top level, but once the choice reaches it no more experience is taken; the
+/// position items have rules of their own.
+optional<SYSTEM_TEXT_ID> RefuseMixFabric(const CardData& base, const PtrList<CardData>& fabricCards,
+                                         const PtrList<ItemData>& fabricItems, const Ptr<ItemData>& item);
 
 /// A snapshot from before the card grew, and the owned card.
 struct CardGrowthResult {
