@@ -1,5 +1,8 @@
 #include "platform/assets/assets.h"
 #include "platform/scene/layout.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/sprite.h"
+#include "produce/lesson/acquire_ui.h"
 #include "produce/lesson/lesson_process_controller.h"
 #include "support/player_test.h"
 #include "support/scene_test.h"
@@ -78,6 +81,44 @@ TEST_F(LessonPresentationTest, MembersFollowEachOtherOnlyWithTheAutomaticProgres
     m_controller->PlayMemberEffect();
     m_controller->PlayMemberEffect();
     EXPECT_EQ(completions, 1) << "once";
+}
+
+// Card icons fly one for one, the eleventh from a pool that grows; the counter grows once all have arrived,
+// and a clearing takes the icons away uncounted.
+TEST_F(LessonPresentationTest, ACounterGrowsWhenAllItsIconsHaveArrivedAndNotAfterAClearing) {
+    const Ref<AcquireUI> acquire = m_controller->GetComponentInChildren<AcquireUI>();
+    const Ref<Label> cards = acquire->GetSceneObject()->Find("counter3/totalUI")->GetComponent<Label>();
+    const Ref<SceneObject> iconTemplate = acquire->GetSceneObject()->Find("iconTemplate")->GetSceneObject();
+    const auto flying = [&] {
+        return std::ranges::count_if(
+            acquire->GetComponentsInChildren<Sprite>(), [&](const Ref<Sprite>& icon) {
+                return icon->GetSceneObject() != iconTemplate && icon->IsActiveSelf();
+            });
+    };
+    acquire->SetDisp(*MngLessonData::Data());
+    const int total = std::stoi(cards->Text());
+    const auto shown = [&] { return std::stoi(cards->Text()) - total; };
+    bool isCompleted = false;
+    acquire->Play(LessonAcquireType::CARD, 11, {}, [&] { isCompleted = true; });
+    EXPECT_EQ(flying(), 11);
+    StepSeconds(1.3f);
+    EXPECT_EQ(shown(), 0) << "before the last icon";
+    StepSeconds(0.5f);
+    EXPECT_TRUE(isCompleted);
+    EXPECT_EQ(shown(), 11);
+    EXPECT_EQ(flying(), 0);
+
+    isCompleted = false;
+    acquire->Play(LessonAcquireType::CARD, 2, {}, [&] { isCompleted = true; });
+    StepSeconds(0.3f);
+    acquire->Complete();
+    EXPECT_EQ(flying(), 0);
+    StepSeconds(2);
+    EXPECT_FALSE(isCompleted);
+    EXPECT_EQ(shown(), 11);
+
+    acquire->Play(LessonAcquireType::ITEM, 0, {}, [&] { isCompleted = true; });
+    EXPECT_TRUE(isCompleted) << "nothing to fly";
 }
 
 } // namespace

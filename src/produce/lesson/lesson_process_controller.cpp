@@ -60,11 +60,9 @@ void LessonProcessController::PresentMember(int index) {
     const LessonMemberData& member = *m_after->MemberList()[index];
     const u32 items = index == m_stackEffectIndex ? m_after->ItemAddNum() : 0;
     const u32 cards = index == m_stackEffectIndex ? m_after->CardAddNum() : 0;
-    const Ptr<StarData> stars = member.StarData();
-    const u32 gains[] = {stars->VocalStar(), stars->DanceStar(), stars->StyleStar(), cards, items};
-    for (const LessonAcquireType type : EnumValues<LessonAcquireType>()) {
-        m_acquireUI->Play(type, gains[static_cast<int>(type)], m_members[index]->Position());
-    }
+    const Vec3 start = m_members[index]->Position();
+    m_acquireUI->PlayStarEffect(member, start);
+    if (index == m_stackEffectIndex) m_acquireUI->PlayStackEffect(*m_after, start);
     m_members[index]->PlayResultEffect(member);
 
     const string report = member.GetResultText(*m_before, items, cards);
