@@ -1,4 +1,5 @@
 #include "core/json.h"
+#include "protocol/records/quest_records.h"
 #include "protocol/records/room_records.h"
 #include "support/distinct_fields.h"
 
@@ -22,6 +23,36 @@ TEST(PlayerSummaries, TakeEachFieldFromTheFieldOfItsNameInTheRecord) {
               R"("mbd":{"w":15,"r":16,"p":17},"tf":"18","tp":24})");
     EXPECT_EQ(JsonManager::ToJson(RoomPlayerSummaryOf(player)),
               R"({"u":"1","n":"text 3","l":4,"ti":19,"fci":20,"tp":24,"fc":"text 22"})");
+}
+
+// The course in progress, with each field's wire key: five members in position order, a card's unique id as
+// decimal text, the live's flags as bytes and its lists of ids.
+TEST(LessonRecords, WriteTheirShortKeys) {
+    EXPECT_EQ(
+        JsonManager::ToJson(test::Distinct<LessonDataP>()),
+        R"({"q":1,"t":2,"pt":4,"hf":4,)"
+        R"("md1":{"cu":"5","li":6,"lst":2,"d":8,"sd":{"v":9,"d":10,"s":11}},)"
+        R"("md2":{"cu":"12","li":13,"lst":3,"d":15,"sd":{"v":16,"d":17,"s":18}},)"
+        R"("md3":{"cu":"19","li":20,"lst":1,"d":22,"sd":{"v":23,"d":24,"s":25}},)"
+        R"("md4":{"cu":"26","li":27,"lst":2,"d":29,"sd":{"v":30,"d":31,"s":32}},)"
+        R"("md5":{"cu":"33","li":34,"lst":3,"d":36,"sd":{"v":37,"d":38,"s":39}},)"
+        R"("l":40,"lm":41,"lpf":42,"lef":43,"lcf":44,"lbil":[45],"lcbl":[46],"rf":47,)"
+        R"("msl":[{"i":48,"c":49,"l":50}],"sd":{"v":51,"d":52,"s":53},"il":[54],"cl":[55],"ian":56,"can":57})");
+
+    const auto suspended = JsonManager::FromJson<QuestSuspendDataP>(
+        R"({"ld":{"q":100101000,"t":3,"pt":2,"md5":{"cu":"18446744073709551615","li":7,"lst":3},"lef":2,)"
+        R"("lcbl":[4,9]},"sud":[]})");
+    const LessonDataP& lesson = suspended.lesson_data;
+    EXPECT_EQ(lesson.quest_id, 100101000u);
+    EXPECT_EQ(lesson.turn, 3);
+    EXPECT_EQ(lesson.policy_type, LESSON_POLICY_TYPE::DANCE_EMPHASIS);
+    EXPECT_EQ(lesson.member_data5.card_uniqid, 18446744073709551615u);
+    EXPECT_EQ(lesson.member_data5.lesson_id, 7u);
+    EXPECT_EQ(lesson.member_data5.lesson_success_type, SUCCESS_TYPE::GREAT);
+    EXPECT_EQ(lesson.live_end_flag, 2);
+    EXPECT_EQ(lesson.live_continue_buff_list, (List<u32>{4, 9}));
+    EXPECT_THAT(JsonManager::ToJson(lesson.member_data5),
+                testing::StartsWith(R"({"cu":"18446744073709551615",)"));
 }
 
 } // namespace

@@ -30,6 +30,9 @@ TEST_F(Course, AResumedCourseKnowsWhereItStands) {
     EXPECT_EQ(at(2, 0, 0).LiveBeforeStoryId(), 9u);
     EXPECT_TRUE(at(2, 1, 0).IsResumeToProduceLiveScene());
     EXPECT_TRUE(at(2, 0, 1).IsSuspendFromLiveLose());
+    // Only a byte of 1 sets a flag.
+    EXPECT_TRUE(at(2, 2, 2).IsResumeToLiveVsScene());
+    EXPECT_FALSE(at(2, 2, 2).IsLiveEnd() || at(2, 2, 2).IsSuspendFromLiveLose());
     EXPECT_EQ(at(2, 1, 1).NextLiveTurnData()->LiveId(), 72u);
     EXPECT_TRUE(at(4, 1, 1).IsNotLiveTurn() && at(4, 1, 1).IsResumeToCourseResultScene());
     EXPECT_EQ(LessonData({.quest_id = 404, .turn = 2}).RemainLessonCount(), 0u);
