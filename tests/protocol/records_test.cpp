@@ -1,4 +1,5 @@
 #include "core/json.h"
+#include "protocol/messages/quest.h"
 #include "protocol/records/quest_records.h"
 #include "protocol/records/room_records.h"
 #include "support/distinct_fields.h"
@@ -53,6 +54,27 @@ TEST(LessonRecords, WriteTheirShortKeys) {
     EXPECT_EQ(lesson.live_continue_buff_list, (List<u32>{4, 9}));
     EXPECT_THAT(JsonManager::ToJson(lesson.member_data5),
                 testing::StartsWith(R"({"cu":"18446744073709551615",)"));
+}
+
+// The two replies that carry them, by id and key.
+TEST(LessonRecords, TravelInTheirReplies) {
+    EXPECT_EQ(RecvQuestLessonDataR::Id, 3022);
+    EXPECT_EQ(RecvQuestLessonEventInfoR::Id, 3035);
+    EXPECT_EQ(
+        JsonManager::FromJson<RecvQuestLessonDataR>(R"({"lesson_data":{"q":7,"t":2}})").lesson_data.turn, 2);
+    EXPECT_EQ(JsonManager::FromJson<RecvQuestLessonEventInfoR>(R"({"lesson_event_data":{"cd":-3}})")
+                  .lesson_event_data.change_condition,
+              -3);
+}
+
+// What a lesson event did: per position the stamina, the lesson and the effects, then the course's condition,
+// its stars and the outcome.
+TEST(LessonRecords, AnEventWritesItsShortKeys) {
+    EXPECT_EQ(
+        JsonManager::ToJson(test::Distinct<LessonEventDataP>()),
+        R"({"med1":{"cs":1,"cl":2,"ed":[{"ei":3,"et":4}]},"med2":{"cs":5,"cl":6,"ed":[{"ei":7,"et":8}]},)"
+        R"("med3":{"cs":9,"cl":10,"ed":[{"ei":11,"et":12}]},"med4":{"cs":13,"cl":14,"ed":[{"ei":15,"et":16}]},)"
+        R"("med5":{"cs":17,"cl":18,"ed":[{"ei":19,"et":20}]},"cd":21,"sd":{"v":22,"d":23,"s":24},"sf":25})");
 }
 
 } // namespace
