@@ -56,6 +56,19 @@ TEST(LessonRecords, WriteTheirShortKeys) {
                 testing::StartsWith(R"({"cu":"18446744073709551615",)"));
 }
 
+// A quest's progress by its short keys, and the push that brings new ones.
+TEST(QuestRecords, WriteTheirShortKeys) {
+    EXPECT_EQ(JsonManager::ToJson(test::Distinct<QuestDataP>()),
+              R"({"i":1,"n":2,"c":3,"m1":4,"m2":5,"m3":6,"bt":7,"et":8})");
+    EXPECT_EQ(RecvQuestOccurR::Id, 3002);
+    const auto occurred =
+        JsonManager::FromJson<RecvQuestOccurR>(R"({"quest_list":[{"i":100101000,"n":1,"m2":2}]})");
+    ASSERT_EQ(occurred.quest_list.size(), 1u);
+    EXPECT_EQ(occurred.quest_list[0].quest_id, 100101000u);
+    EXPECT_EQ(occurred.quest_list[0].new_flag, 1);
+    EXPECT_EQ(occurred.quest_list[0].mission2_clear_flag, 2);
+}
+
 // The two replies that carry them, by id and key.
 TEST(LessonRecords, TravelInTheirReplies) {
     EXPECT_EQ(RecvQuestLessonDataR::Id, 3022);
