@@ -56,6 +56,9 @@ TEST_F(Course, ALessonEventTellsEachChangeOnce) {
     const LessonEventData event(data);
     EXPECT_EQ(event.GetDetail(), "Ann and Ann cheer\nAnn -10\nAnn: Dance lesson\nRain\ndown 10\n4 dance");
     EXPECT_FALSE(event.IsSuccess());
+    ASSERT_EQ(event.MemberEffectList().size(), 5u);
+    EXPECT_EQ(event.MemberEffectList()[1]->EffectList().at(0)->GetDetail(), "Rain");
+    EXPECT_FALSE(LessonEffectData({.effect_id = 404}, nullptr).Mst()) << "an effect without a row";
 
     // A lesson row whose menu has no name gives no line.
     EnumStringTable::LoadFromCsv("");
