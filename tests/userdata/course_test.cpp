@@ -59,6 +59,10 @@ TEST_F(Course, ALessonEventTellsEachChangeOnce) {
     ASSERT_EQ(event.MemberEffectList().size(), 5u);
     EXPECT_EQ(event.MemberEffectList()[1]->EffectList().at(0)->GetDetail(), "Rain");
     EXPECT_FALSE(LessonEffectData({.effect_id = 404}, nullptr).Mst()) << "an effect without a row";
+    const List<LessonEventDataP> replies{data, {}};
+    const auto events = LessonEventDataExt::ToWithMst(replies);
+    EXPECT_EQ(std::ranges::distance(events), 2);
+    EXPECT_EQ((*events.begin())->GetDetail(), event.GetDetail());
 
     // A lesson row whose menu has no name gives no line.
     EnumStringTable::LoadFromCsv("");

@@ -142,9 +142,8 @@ string LessonEffectData::GetDetail() const {
 
 LessonEventEffectData::LessonEventEffectData(const LessonEventEffectDataP& data, int index)
     : Wrapper(data), m_memberData(ElementAtOrDefault(MngLessonData::Data()->MemberList(), index)) {
-    m_effectList = Select(data.effect_data, [this](const LessonEffectDataP& effect) {
-        return New<LessonEffectData>(effect, m_memberData);
-    });
+    const auto effects = LessonEffectDataExt::ToWithMst(m_data.effect_data, m_memberData);
+    m_effectList = {effects.begin(), effects.end()};
 }
 
 string LessonEventEffectData::GetDetail() const {

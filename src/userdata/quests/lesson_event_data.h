@@ -2,6 +2,8 @@
 
 #include "userdata/quests/lesson_data.h"
 
+#include <ranges>
+
 namespace kelm {
 
 /// One effect that an event laid on a member, with its row.
@@ -51,5 +53,22 @@ public:
 private:
     PtrList<LessonEventEffectData> m_memberEffectList;
 };
+
+namespace LessonEventDataExt {
+/// A record for each payload, made as the walk reaches it.
+inline auto ToWithMst(const List<LessonEventDataP>& list) {
+    return list |
+           std::views::transform([](const LessonEventDataP& data) { return New<LessonEventData>(data); });
+}
+} // namespace LessonEventDataExt
+
+namespace LessonEffectDataExt {
+/// A record for each effect laid on `member`, made as the walk reaches it.
+inline auto ToWithMst(const List<LessonEffectDataP>& list, const Ptr<LessonMemberData>& member) {
+    return list | std::views::transform([member](const LessonEffectDataP& data) {
+               return New<LessonEffectData>(data, member);
+           });
+}
+} // namespace LessonEffectDataExt
 
 } // namespace kelm
