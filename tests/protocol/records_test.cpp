@@ -1,4 +1,5 @@
 #include "core/json.h"
+#include "protocol/messages/campus.h"
 #include "protocol/messages/quest.h"
 #include "protocol/records/quest_records.h"
 #include "protocol/records/room_records.h"
@@ -67,6 +68,25 @@ TEST(QuestRecords, WriteTheirShortKeys) {
     EXPECT_EQ(occurred.quest_list[0].quest_id, 100101000u);
     EXPECT_EQ(occurred.quest_list[0].new_flag, 1);
     EXPECT_EQ(occurred.quest_list[0].mission2_clear_flag, 2);
+}
+
+// An area of the campus and its event, in the list of areas and in the push of one.
+TEST(CampusRecords, WriteTheirShortKeys) {
+    EXPECT_EQ(JsonManager::ToJson(test::Distinct<CampusAreaDataP>()),
+              R"({"cai":1,"cei":2,"cil":[3],"cas":2,"nf":5,"vf":6})");
+    EXPECT_EQ(RecvCampusEventListR::Id, 24002);
+    EXPECT_EQ(RecvUpdateCampusAreaR::Id, 24100);
+    const auto list = JsonManager::FromJson<RecvCampusEventListR>(
+        R"({"campus_area_data_list":[{"cai":3,"cei":9,"cil":[1,2],"cas":3,"nf":1,"vf":2}]})");
+    ASSERT_EQ(list.campus_area_data_list.size(), 1u);
+    const CampusAreaDataP& area = list.campus_area_data_list[0];
+    EXPECT_EQ(std::tie(area.campus_area_id, area.campus_event_id), std::make_tuple(3u, 9u));
+    EXPECT_EQ(area.chara_id_list, (List<u32>{1, 2}));
+    EXPECT_EQ(area.area_status, AREA_STATUS::HIDE);
+    EXPECT_EQ(std::tie(area.new_flag, area.view_flag), std::make_tuple(u8{1}, u8{2}));
+    EXPECT_EQ(JsonManager::FromJson<RecvUpdateCampusAreaR>(R"({"campus_area":{"cai":4}})")
+                  .campus_area.campus_area_id,
+              4u);
 }
 
 // The two replies that carry them, by id and key.
