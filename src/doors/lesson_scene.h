@@ -5,11 +5,14 @@
 
 namespace kelm {
 
+/// A caller fills it in; a scene loaded by its type alone, as a developer does, runs on the defaults.
 struct LessonSceneData {
+    /// Started without a caller: offline, the sample course is received first, and the lessons wait.
+    bool m_isDirect = true;
     /// The course has just begun, and opens with its start animation.
-    bool isStart = false;
-    /// The course is the tutorial's second, whose step the deck confirmation has recorded as it began.
-    bool isTutorialSub = false;
+    bool m_isStart = false;
+    /// The course plays the lesson tutorial. The scene's own steps follow the player's tutorial flag.
+    bool m_isTutorial = false;
 };
 
 } // namespace kelm

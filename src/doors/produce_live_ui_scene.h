@@ -15,6 +15,8 @@ struct ProduceLiveUISceneData {
     bool m_canRetire = true;
     LiveControlType m_liveControlType = LiveControlType::SEMI_AUTO;
     bool m_isEnableAutoPlay = false;
+    /// Runs when the screen is destroyed.
+    Action<> m_onDestroyed = {};
 };
 
 /// Loads the produce live's screen beside the live scene. It cannot be started on its own.

@@ -38,6 +38,24 @@ TEST(CampusDepth, FiguresLowerOnTheScreenComeFirstAndEqualHeightsKeepTheirOrder)
     EXPECT_EQ(ClaimDepth(depths, -100).Order, 5);
 }
 
+// Without a server an area runs the first event of its own, open or closed, with no idols of its own.
+TEST(CampusAreas, AMadeUpAreaRunsTheFirstEventOfItsArea) {
+    LoadEvent();
+    bool wasOpen = false, wasClosed = false;
+    for (int draw = 0; draw < 20; ++draw) {
+        const Ptr<CampusAreaData> area = CampusAreaDataExt::CreateDummyData(*CampusAreaTable::List()[0]);
+        EXPECT_EQ(area->CampusAreaId(), 1u);
+        EXPECT_EQ(area->CampusEventId(), 1u);
+        EXPECT_TRUE(area->Data().chara_id_list.empty());
+        wasOpen |= area->IsOpen();
+        wasClosed |= area->IsClose();
+        EXPECT_TRUE(area->IsOpen() || area->IsClose());
+    }
+    EXPECT_TRUE(wasOpen && wasClosed);
+    EXPECT_EQ(CampusAreaDataExt::CreateDummyData(404)->CampusEventId(), 0u) << "an area without events";
+    EXPECT_EQ(CampusAreaDataExt::CreateDummyDataAtRandom()->CampusAreaId(), 1u);
+}
+
 TEST(CampusEmotions, EveryKindHasItsName) {
     EXPECT_EQ(EmotionTypeExt::ToName(adventure::EmotionType::EXCLAMATION), "EXCLAMATION");
     EXPECT_EQ(EmotionTypeExt::ToName(static_cast<adventure::EmotionType>(42)), "");

@@ -1,9 +1,11 @@
 #include "produce/lesson/lesson_commands.h"
 
 #include "core/scene/frame_wait_utils.h"
+#include "produce/lesson/live_task.h"
 #include "produce/lesson/policy_select_ui.h"
 #include "support/player_test.h"
 #include "support/scene_test.h"
+#include "userdata/cards/master_skill_data.h"
 #include "userdata/managers/mng_lesson_data.h"
 #include "userdata/managers/mng_quest_data.h"
 
@@ -80,6 +82,18 @@ TEST_F(StartAutoModeTaskTest, DoesNothingWithoutTheAutomaticProgressOrOnceTheSce
     StepSeconds(3);
     EXPECT_EQ(calls, 0);
     EXPECT_EQ(MngLessonData::Data()->Turn(), turn);
+}
+
+// Offline, the versus introduction can be tried with ten master skills of main idols, each at level 1.
+TEST_F(StartAutoModeTaskTest, MakesUpTenMasterSkillsOfMainIdolsOffline) {
+    PtrList<MasterSkillData> skills{nullptr};
+    LiveTask::CreateDummyData(skills);
+    ASSERT_EQ(skills.size(), 10u);
+    for (const Ptr<MasterSkillData>& skill : skills) {
+        EXPECT_EQ(skill->MasterSkillLevel(), 1);
+        EXPECT_TRUE(skill->Mst());
+        EXPECT_EQ(OrEmpty(skill->CharaMst()).MainFlag, 1u) << skill->CharaId();
+    }
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "doors/produce_live_scene.h"
+#include "master/quests/quest_continue_buff.h"
 
 #include <boost/json.hpp>
 #include <gmock/gmock.h>
@@ -8,17 +9,23 @@ namespace {
 
 namespace json = boost::json;
 
+/// Live 7 of song 3 on stage 2 with setting 9, at condition 420 after two continues, played by hand; it may
+/// not be given up, nor lost.
+ProduceLiveSceneData SampleData() {
+    return {.m_liveId = 7,
+            .m_musicId = 3,
+            .m_stageId = 2,
+            .m_liveSettingId = 9,
+            .m_condition = 420,
+            .m_continueCount = 2,
+            .m_liveControlType = LiveControlType::MANUAL,
+            .m_canRetire = false,
+            .m_isForcedWin = true};
+}
+
 // The dump holds what decides the player's strength, and nothing of the rival, the supporter or the flags.
 TEST(ProduceLiveSceneDataTest, DumpsTheLiveAndEmptyListsAsEmptyArrays) {
-    const ProduceLiveSceneData data{.m_liveId = 7,
-                                    .m_musicId = 3,
-                                    .m_stageId = 2,
-                                    .m_liveSettingId = 9,
-                                    .m_condition = 420,
-                                    .m_continueCount = 2,
-                                    .m_liveControlType = LiveControlType::MANUAL,
-                                    .m_canRetire = false,
-                                    .m_isForcedWin = true};
+    const ProduceLiveSceneData data = SampleData();
     const json::object dump = json::parse(data.ToJson()).as_object();
 
     EXPECT_EQ(dump.at("m_liveId"), 7);
@@ -30,6 +37,33 @@ TEST(ProduceLiveSceneDataTest, DumpsTheLiveAndEmptyListsAsEmptyArrays) {
         EXPECT_EQ(dump.at(list), json::array()) << list;
     EXPECT_EQ(dump.size(), 9u);
     EXPECT_NE(data.ToJson().find('\n'), string::npos) << "indented";
+}
+
+// A continue plays the same live again: only the count and the bonuses change, and both callbacks come along.
+TEST(ProduceLiveSceneDataTest, AContinueKeepsEverythingButItsCountAndBonuses) {
+    int finished = 0, retired = 0;
+    const auto first = New<QuestContinueBuffMst>(), second = New<QuestContinueBuffMst>();
+    ProduceLiveSceneData data = SampleData();
+    data.m_buffMstList = {first};
+    data.m_isEnableAutoPlay = true;
+    data.m_isFixedMusic = false;
+    data.m_onFinish = [&](LiveResultData) { ++finished; };
+    data.m_onRetire = [&](Action<>) { ++retired; };
+    const ProduceLiveSceneData again = ProduceLiveSceneData::Create(data, 3, {first, second});
+
+    EXPECT_EQ(again.m_continueCount, 3u);
+    EXPECT_EQ(again.m_buffMstList, (PtrList<QuestContinueBuffMst>{first, second}));
+    EXPECT_EQ(
+        std::tie(again.m_liveId, again.m_musicId, again.m_stageId, again.m_liveSettingId, again.m_condition),
+        std::make_tuple(7u, 3u, 2u, 9u, 420u));
+    EXPECT_EQ(again.m_liveControlType, LiveControlType::MANUAL);
+    EXPECT_TRUE(again.m_isEnableAutoPlay);
+    EXPECT_FALSE(again.m_canRetire);
+    EXPECT_FALSE(again.m_isFixedMusic);
+    EXPECT_TRUE(again.m_isForcedWin);
+    again.m_onFinish({});
+    again.m_onRetire({});
+    EXPECT_EQ(std::tie(finished, retired), std::make_tuple(1, 1));
 }
 
 } // namespace

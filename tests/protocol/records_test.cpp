@@ -1,4 +1,7 @@
 #include "core/json.h"
+#include "protocol/messages/campus.h"
+#include "protocol/messages/quest.h"
+#include "protocol/records/quest_records.h"
 #include "protocol/records/room_records.h"
 #include "support/distinct_fields.h"
 
@@ -22,6 +25,89 @@ TEST(PlayerSummaries, TakeEachFieldFromTheFieldOfItsNameInTheRecord) {
               R"("mbd":{"w":15,"r":16,"p":17},"tf":"18","tp":24})");
     EXPECT_EQ(JsonManager::ToJson(RoomPlayerSummaryOf(player)),
               R"({"u":"1","n":"text 3","l":4,"ti":19,"fci":20,"tp":24,"fc":"text 22"})");
+}
+
+// The course in progress, with each field's wire key: five members in position order, a card's unique id as
+// decimal text, the live's flags as bytes and its lists of ids.
+TEST(LessonRecords, WriteTheirShortKeys) {
+    EXPECT_EQ(
+        JsonManager::ToJson(test::Distinct<LessonDataP>()),
+        R"({"q":1,"t":2,"pt":4,"hf":4,)"
+        R"("md1":{"cu":"5","li":6,"lst":2,"d":8,"sd":{"v":9,"d":10,"s":11}},)"
+        R"("md2":{"cu":"12","li":13,"lst":3,"d":15,"sd":{"v":16,"d":17,"s":18}},)"
+        R"("md3":{"cu":"19","li":20,"lst":1,"d":22,"sd":{"v":23,"d":24,"s":25}},)"
+        R"("md4":{"cu":"26","li":27,"lst":2,"d":29,"sd":{"v":30,"d":31,"s":32}},)"
+        R"("md5":{"cu":"33","li":34,"lst":3,"d":36,"sd":{"v":37,"d":38,"s":39}},)"
+        R"("l":40,"lm":41,"lpf":42,"lef":43,"lcf":44,"lbil":[45],"lcbl":[46],"rf":47,)"
+        R"("msl":[{"i":48,"c":49,"l":50}],"sd":{"v":51,"d":52,"s":53},"il":[54],"cl":[55],"ian":56,"can":57})");
+
+    const auto suspended = JsonManager::FromJson<QuestSuspendDataP>(
+        R"({"ld":{"q":100101000,"t":3,"pt":2,"md5":{"cu":"18446744073709551615","li":7,"lst":3},"lef":2,)"
+        R"("lcbl":[4,9]},"sud":[]})");
+    const LessonDataP& lesson = suspended.lesson_data;
+    EXPECT_EQ(lesson.quest_id, 100101000u);
+    EXPECT_EQ(lesson.turn, 3);
+    EXPECT_EQ(lesson.policy_type, LESSON_POLICY_TYPE::DANCE_EMPHASIS);
+    EXPECT_EQ(lesson.member_data5.card_uniqid, 18446744073709551615u);
+    EXPECT_EQ(lesson.member_data5.lesson_id, 7u);
+    EXPECT_EQ(lesson.member_data5.lesson_success_type, SUCCESS_TYPE::GREAT);
+    EXPECT_EQ(lesson.live_end_flag, 2);
+    EXPECT_EQ(lesson.live_continue_buff_list, (List<u32>{4, 9}));
+    EXPECT_THAT(JsonManager::ToJson(lesson.member_data5),
+                testing::StartsWith(R"({"cu":"18446744073709551615",)"));
+}
+
+// A quest's progress by its short keys, and the push that brings new ones.
+TEST(QuestRecords, WriteTheirShortKeys) {
+    EXPECT_EQ(JsonManager::ToJson(test::Distinct<QuestDataP>()),
+              R"({"i":1,"n":2,"c":3,"m1":4,"m2":5,"m3":6,"bt":7,"et":8})");
+    EXPECT_EQ(RecvQuestOccurR::Id, 3002);
+    const auto occurred =
+        JsonManager::FromJson<RecvQuestOccurR>(R"({"quest_list":[{"i":100101000,"n":1,"m2":2}]})");
+    ASSERT_EQ(occurred.quest_list.size(), 1u);
+    EXPECT_EQ(occurred.quest_list[0].quest_id, 100101000u);
+    EXPECT_EQ(occurred.quest_list[0].new_flag, 1);
+    EXPECT_EQ(occurred.quest_list[0].mission2_clear_flag, 2);
+}
+
+// An area of the campus and its event, in the list of areas and in the push of one.
+TEST(CampusRecords, WriteTheirShortKeys) {
+    EXPECT_EQ(JsonManager::ToJson(test::Distinct<CampusAreaDataP>()),
+              R"({"cai":1,"cei":2,"cil":[3],"cas":2,"nf":5,"vf":6})");
+    EXPECT_EQ(RecvCampusEventListR::Id, 24002);
+    EXPECT_EQ(RecvUpdateCampusAreaR::Id, 24100);
+    const auto list = JsonManager::FromJson<RecvCampusEventListR>(
+        R"({"campus_area_data_list":[{"cai":3,"cei":9,"cil":[1,2],"cas":3,"nf":1,"vf":2}]})");
+    ASSERT_EQ(list.campus_area_data_list.size(), 1u);
+    const CampusAreaDataP& area = list.campus_area_data_list[0];
+    EXPECT_EQ(std::tie(area.campus_area_id, area.campus_event_id), std::make_tuple(3u, 9u));
+    EXPECT_EQ(area.chara_id_list, (List<u32>{1, 2}));
+    EXPECT_EQ(area.area_status, AREA_STATUS::HIDE);
+    EXPECT_EQ(std::tie(area.new_flag, area.view_flag), std::make_tuple(u8{1}, u8{2}));
+    EXPECT_EQ(JsonManager::FromJson<RecvUpdateCampusAreaR>(R"({"campus_area":{"cai":4}})")
+                  .campus_area.campus_area_id,
+              4u);
+}
+
+// The two replies that carry them, by id and key.
+TEST(LessonRecords, TravelInTheirReplies) {
+    EXPECT_EQ(RecvQuestLessonDataR::Id, 3022);
+    EXPECT_EQ(RecvQuestLessonEventInfoR::Id, 3035);
+    EXPECT_EQ(
+        JsonManager::FromJson<RecvQuestLessonDataR>(R"({"lesson_data":{"q":7,"t":2}})").lesson_data.turn, 2);
+    EXPECT_EQ(JsonManager::FromJson<RecvQuestLessonEventInfoR>(R"({"lesson_event_data":{"cd":-3}})")
+                  .lesson_event_data.change_condition,
+              -3);
+}
+
+// What a lesson event did: per position the stamina, the lesson and the effects, then the course's condition,
+// its stars and the outcome.
+TEST(LessonRecords, AnEventWritesItsShortKeys) {
+    EXPECT_EQ(
+        JsonManager::ToJson(test::Distinct<LessonEventDataP>()),
+        R"({"med1":{"cs":1,"cl":2,"ed":[{"ei":3,"et":4}]},"med2":{"cs":5,"cl":6,"ed":[{"ei":7,"et":8}]},)"
+        R"("med3":{"cs":9,"cl":10,"ed":[{"ei":11,"et":12}]},"med4":{"cs":13,"cl":14,"ed":[{"ei":15,"et":16}]},)"
+        R"("med5":{"cs":17,"cl":18,"ed":[{"ei":19,"et":20}]},"cd":21,"sd":{"v":22,"d":23,"s":24},"sf":25})");
 }
 
 } // namespace

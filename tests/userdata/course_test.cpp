@@ -30,6 +30,9 @@ TEST_F(Course, AResumedCourseKnowsWhereItStands) {
     EXPECT_EQ(at(2, 0, 0).LiveBeforeStoryId(), 9u);
     EXPECT_TRUE(at(2, 1, 0).IsResumeToProduceLiveScene());
     EXPECT_TRUE(at(2, 0, 1).IsSuspendFromLiveLose());
+    // Only a byte of 1 sets a flag.
+    EXPECT_TRUE(at(2, 2, 2).IsResumeToLiveVsScene());
+    EXPECT_FALSE(at(2, 2, 2).IsLiveEnd() || at(2, 2, 2).IsSuspendFromLiveLose());
     EXPECT_EQ(at(2, 1, 1).NextLiveTurnData()->LiveId(), 72u);
     EXPECT_TRUE(at(4, 1, 1).IsNotLiveTurn() && at(4, 1, 1).IsResumeToCourseResultScene());
     EXPECT_EQ(LessonData({.quest_id = 404, .turn = 2}).RemainLessonCount(), 0u);
@@ -53,6 +56,13 @@ TEST_F(Course, ALessonEventTellsEachChangeOnce) {
     const LessonEventData event(data);
     EXPECT_EQ(event.GetDetail(), "Ann and Ann cheer\nAnn -10\nAnn: Dance lesson\nRain\ndown 10\n4 dance");
     EXPECT_FALSE(event.IsSuccess());
+    ASSERT_EQ(event.MemberEffectList().size(), 5u);
+    EXPECT_EQ(event.MemberEffectList()[1]->EffectList().at(0)->GetDetail(), "Rain");
+    EXPECT_FALSE(LessonEffectData({.effect_id = 404}, nullptr).Mst()) << "an effect without a row";
+    const List<LessonEventDataP> replies{data, {}};
+    const auto events = LessonEventDataExt::ToWithMst(replies);
+    EXPECT_EQ(std::ranges::distance(events), 2);
+    EXPECT_EQ((*events.begin())->GetDetail(), event.GetDetail());
 
     // A lesson row whose menu has no name gives no line.
     EnumStringTable::LoadFromCsv("");

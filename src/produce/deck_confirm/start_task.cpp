@@ -65,10 +65,13 @@ void StartTask::Play(const Ptr<QuestData>& quest, const Ptr<SupportUserData>& su
     task.Play("DeckConfirmScene::StartTask.Play", Weak(this, [this, quest] {
                   BgmPlayer::Stop();
                   if (quest->IsNotExistLesson()) return PlayLiveOnly(quest);
-                  if (!IsTutorialSub(*quest)) return LessonDoor::LoadWithFade({.isStart = true});
-                  MngTutorialFlag::SendTutorialSetFlag(TUTORIAL_FLAG::LESSON_SUB_PLAY, [] {
-                      LessonDoor::LoadWithFade({.isStart = true, .isTutorialSub = true});
-                  });
+                  const LessonSceneData data{.m_isDirect = false,
+                                             .m_isStart = true,
+                                             .m_isTutorial =
+                                                 MngTutorialFlag::IsNotEnded(TUTORIAL_FLAG::LESSON_PLAY)};
+                  if (!IsTutorialSub(*quest)) return LessonDoor::LoadWithFade(data);
+                  MngTutorialFlag::SendTutorialSetFlag(TUTORIAL_FLAG::LESSON_SUB_PLAY,
+                                                       [data] { LessonDoor::LoadWithFade(data); });
               }));
 }
 

@@ -38,16 +38,45 @@ void AcquireElemUI::Add(u32 amount) {
 }
 
 void AcquireUI::SetDisp(const LessonData& course) {
-    KillAllAndClear(m_sequenceList);
-    for (const auto& icon : m_icons) icon->SetActive(false);
+    Complete();
     const Ptr<StarData> stars = course.StarData();
     const u32 totals[] = {stars->VocalStar(), stars->DanceStar(), stars->StyleStar(), course.CardTotalNum(),
                           course.ItemTotalNum()};
     for (size_t i = 0; i < std::size(totals); ++i) m_counters[i]->SetDisp(totals[i]);
 }
 
-void AcquireUI::Play(LessonAcquireType type, u32 amount, const Vec3& worldStart) {
-    if (amount == 0) return;
+void AcquireUI::Complete() {
+    KillAllAndClear(m_sequenceList);
+    for (const auto& icon : m_icons) icon->SetActive(false);
+}
+
+void AcquireUI::PlayStarEffect(const LessonMemberData& member, const Vec3& worldStart, Action<> onCompleted) {
+    const Ptr<StarData> stars = member.StarData();
+    MultiTask{[=, this](Action<> next) {
+                  Play(LessonAcquireType::VOCAL_STAR, stars->VocalStar(), worldStart, next);
+              },
+              [=, this](Action<> next) {
+                  Play(LessonAcquireType::DANCE_STAR, stars->DanceStar(), worldStart, next);
+              },
+              [=, this](Action<> next) {
+                  Play(LessonAcquireType::STYLE_STAR, stars->StyleStar(), worldStart, next);
+              }}
+        .Play(std::move(onCompleted));
+}
+
+void AcquireUI::PlayStackEffect(const LessonData& course, const Vec3& worldStart, Action<> onCompleted) {
+    const u32 cards = course.CardAddNum(), items = course.ItemAddNum();
+    MultiTask{[=, this](Action<> next) { Play(LessonAcquireType::CARD, cards, worldStart, next); },
+              [=, this](Action<> next) { Play(LessonAcquireType::ITEM, items, worldStart, next); }}
+        .Play(std::move(onCompleted));
+}
+
+void AcquireUI::Play(LessonAcquireType type, u32 amount, const Vec3& worldStart, Action<> onCompleted) {
+    if (amount == 0) return onCompleted();
+    if (m_icons.empty()) {
+        for (int i = 0; i < CREATE_EFFECT_NUM; ++i)
+            m_icons.push_back(Instantiate(m_iconTemplate, m_iconTemplate->GetParent()));
+    }
     const Ref<AcquireElemUI> counter = m_counters[static_cast<int>(type)];
     const bool isStar = type <= LessonAcquireType::STYLE_STAR;
     const int count = isStar ? LessonAcquireEffectStarTable::CountStars(amount) : amount;
@@ -56,7 +85,10 @@ void AcquireUI::Play(LessonAcquireType type, u32 amount, const Vec3& worldStart)
         const float delay = i == 0 ? 0 : Random::Range(m_playIntervalRange.x, m_playIntervalRange.y);
         flights.Add(Weak(this, [=, this](Action<> next) { Fly(counter, worldStart, delay, next); }));
     }
-    flights.Play(Weak(counter, [counter, amount] { counter->Add(amount); }));
+    flights.Play(Weak(counter, [counter, amount, onCompleted] {
+        counter->Add(amount);
+        onCompleted();
+    }));
 }
 
 Ref<Sprite> AcquireUI::TakeIcon() {
@@ -109,7 +141,7 @@ void AcquireUI::Fly(const Ref<AcquireElemUI>& counter, const Vec3& worldStart, f
 void AcquireUI::PlaySe() {
     if (Time::Now() < m_nextSeTime || !IsActiveInHierarchy()) return;
     m_nextSeTime = Time::Now() + m_sePlayTime;
-    SeTypeExt::Play(SeType::COMMON_GET);
+    SeTypeExt::Play(m_seType);
 }
 
 } // namespace kelm::lesson

@@ -27,4 +27,8 @@ void HotCheckUI::Open(u32 cost, LESSON_POLICY_TYPE policy, Action<> onConfirmed)
         Weak(this, [=, this] { m_staminaRecoveryUI->Open(cost, m_uiDialog->Closer(onConfirmed)); });
 }
 
+void HotCheckUI::Close(Action<> onClosed) {
+    m_uiDialog->Close(std::move(onClosed));
+}
+
 } // namespace kelm::lesson

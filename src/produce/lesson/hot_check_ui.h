@@ -17,6 +17,7 @@ class HotCheckUI : public Component {
 public:
     /// A cancel does not call back.
     void Open(u32 cost, LESSON_POLICY_TYPE policy, Action<> onConfirmed);
+    void Close(Action<> onClosed = {});
 
 private:
     Ref<UIDialog> m_uiDialog;

@@ -11,8 +11,8 @@ namespace kelm::lesson {
 
 void SetLessonPolicyTask::Play(const Ptr<LessonData>& course, bool isTutorial, Action<> onCompleted) {
     if (course->IsSetPolicyType()) return onCompleted();
-    m_policySelectUI->Open(course, isTutorial, [onCompleted](LESSON_POLICY_TYPE policy, bool isHot) {
-        MngLessonData::SendQuestSetLessonPolicy(policy, isHot, onCompleted);
+    m_policySelectUI->Open(course, isTutorial, [onCompleted](const PolicyData& policy) {
+        MngLessonData::SendQuestSetLessonPolicy(policy.m_policyType, policy.m_isHot, onCompleted);
     });
 }
 

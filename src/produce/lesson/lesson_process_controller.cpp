@@ -5,6 +5,7 @@
 #include "produce/lesson/acquire_ui.h"
 #include "produce/lesson/member_rig_2d_ui.h"
 #include "ui/text/label_ext.h"
+#include "userdata/managers/mng_lesson_data.h"
 #include "userdata/quests/lesson_data.h"
 
 namespace kelm::lesson {
@@ -19,14 +20,16 @@ void LessonProcessController::SetInitDisp(const LessonData& course, const Rig2DL
     for (const auto& line : m_resultLines) line->SetEmpty();
 }
 
-void LessonProcessController::PlayAll(const Ptr<LessonData>& before, const Ptr<LessonData>& after,
-                                      Action<> onCompleted) {
-    m_before = before;
-    m_after = after;
+void LessonProcessController::PlayAll(const LessonMenuData& menuData, bool isAuto, Action<> onCompleted) {
+    m_before = menuData.m_oldLessonData;
+    m_allLessonMst = menuData.m_allLessonMst;
+    m_after = MngLessonData::Data();
+    m_isAuto = isAuto;
     m_onCompleted = std::move(onCompleted);
+    m_isCompleted = false;
     m_index = 0;
     m_stackEffectIndex = Random::Range(0, m_members.Count());
-    for (int i = 0; i < m_members.Count(); ++i) m_members[i]->PlayIdolEffect(*before->MemberList()[i]);
+    for (int i = 0; i < m_members.Count(); ++i) m_members[i]->PlayIdolEffect(*m_before->MemberList()[i]);
     PlayMemberEffect();
 }
 
@@ -35,7 +38,7 @@ bool LessonProcessController::HasMembersLeft() const {
 }
 
 void LessonProcessController::PlayMemberEffect() {
-    if (!HasMembersLeft()) return m_onCompleted.Take()();
+    if (!HasMembersLeft()) return OnComplete();
     m_tween.Kill();
     StopResultEffect();
     PresentMember(m_index++);
@@ -43,18 +46,23 @@ void LessonProcessController::PlayMemberEffect() {
                   .AppendInterval(m_interval)
                   .AppendCallback(Weak(this, &LessonProcessController::StopResultEffect))
                   .AppendInterval(m_endWaitTime)
-                  .OnComplete(Weak(this, &LessonProcessController::PlayMemberEffect));
+                  .OnComplete(Weak(this, [this] {
+                      if (m_isAuto && !m_isCompleted) PlayMemberEffect();
+                  }));
+}
+
+void LessonProcessController::OnComplete() {
+    m_isCompleted = true;
+    m_onCompleted.Take()();
 }
 
 void LessonProcessController::PresentMember(int index) {
     const LessonMemberData& member = *m_after->MemberList()[index];
     const u32 items = index == m_stackEffectIndex ? m_after->ItemAddNum() : 0;
     const u32 cards = index == m_stackEffectIndex ? m_after->CardAddNum() : 0;
-    const Ptr<StarData> stars = member.StarData();
-    const u32 gains[] = {stars->VocalStar(), stars->DanceStar(), stars->StyleStar(), cards, items};
-    for (const LessonAcquireType type : EnumValues<LessonAcquireType>()) {
-        m_acquireUI->Play(type, gains[static_cast<int>(type)], m_members[index]->Position());
-    }
+    const Vec3 start = m_members[index]->Position();
+    m_acquireUI->PlayStarEffect(member, start);
+    if (index == m_stackEffectIndex) m_acquireUI->PlayStackEffect(*m_after, start);
     m_members[index]->PlayResultEffect(member);
 
     const string report = member.GetResultText(*m_before, items, cards);

@@ -8,6 +8,7 @@
 #include "content/bundles/card_image_loader.h"
 #include "content/bundles/rig_2d_loader.h"
 #include "content/sound/bgm_player.h"
+#include "content/sound/se_player.h"
 #include "content/sound/voice_player.h"
 #include "core/kelm_tester.h"
 #include "core/kelm_utils.h"
@@ -74,9 +75,7 @@ namespace kelm::lesson {
 /// A turn is a lesson, its presentation and its follow-up. It runs by itself, and a tap hurries it along.
 class LessonScene : public MenuSceneBase {
     void DoAwake() override {
-        const optional<LessonSceneData> data = LessonDoor::door.TryTake();
-        m_isDirect = !data;
-        m_data = data.value_or(LessonSceneData{});
+        m_data = LessonDoor::door.TakeOr([] { return LessonSceneData{}; });
         LocalErrorDialogScene::mError += Weak(this, [this] { m_isAuto = false; });
     }
 
@@ -88,7 +87,7 @@ class LessonScene : public MenuSceneBase {
         DebugPanelUIExt::ShowCatalogue(m_debugPanelUI);
 
         SingleTask task;
-        if (m_isDirect && KelmUtils::IsOffline()) task.Add("sample quest", ReceiveSampleQuest);
+        if (m_data.m_isDirect && KelmUtils::IsOffline()) task.Add("sample quest", ReceiveSampleQuest);
         task.Add("figures", Weak(m_loader, &Rig2DLoader::LoadFromMainDeckData));
         task.Add("card images", LoadMemberImages);
         task.Add("display", Weak(this, &LessonScene::UpdateInitDisp));
@@ -101,6 +100,7 @@ class LessonScene : public MenuSceneBase {
 
     void DoOnDestroy() override {
         AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::RIG2D);
+        AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::ENGINE_ANIMATION_LESSON);
         if (m_speed) MngLessonSettingData::Save({*m_speed});
         Time::SetTimeScale(1);
     }
@@ -109,12 +109,14 @@ class LessonScene : public MenuSceneBase {
         PlayBgm();
         FadeManager::FadeIn();
         SingleTask task;
-        if (m_data.isStart) task.Add("start", Weak(this, &LessonScene::PlayStartAnimation));
-        task.Add("policy", Weak(this, &LessonScene::ChoosePolicy));
+        if (m_data.m_isStart) task.Add("start", Weak(this, &LessonScene::PlayStartAnimation));
+        task.Add("policy", Weak(this, [this](Action<> next) {
+                     SetTimeScale(true);
+                     ChoosePolicy(next);
+                 }));
         // A developer's start of the scene waits after the policy, unless the automatic tester plays it.
         task.Play("LessonScene.Begin", Weak(this, [this] {
-                      SetTimeScale(true);
-                      if (m_isDirect && !KelmTester::IsProduce()) return;
+                      if (m_data.m_isDirect && !KelmTester::IsProduce()) return;
                       m_isAuto = true;
                       StartTurn();
                   }));
@@ -139,20 +141,25 @@ class LessonScene : public MenuSceneBase {
     /// The automatic progress ends as a tap would; a turn that a tap has already followed up is left.
     void StartTurn() {
         const int turn = ++m_turnCount;
-        m_startAutoModeTask.Play(m_tutorialHighlightUI, Weak(this, [this] { return m_isAuto; }),
-                                 Weak(this, &LessonScene::PresentLesson), Weak(this, [this, turn] {
-                                     if (turn == m_turnCount) OnReleasedScreenTouchUI();
-                                 }));
+        m_startAutoModeTask.Play(
+            m_tutorialHighlightUI, Weak(this, [this] { return m_isAuto; }),
+            Weak(this,
+                 [this](const Ptr<LessonData>& before, Action<> onCompleted) {
+                     OnCompletedFooterButtonTask({before, nullptr}, std::move(onCompleted));
+                 }),
+            Weak(this, [this, turn] {
+                if (turn == m_turnCount) OnReleasedScreenTouchUI();
+            }));
     }
 
-    void PresentLesson(const Ptr<LessonData>& before, Action<> onCompleted) {
+    void OnCompletedFooterButtonTask(const LessonMenuData& menuData, Action<> onCompleted) {
         UpdateCounters();
         for (const auto& label : {m_remainCountUI, m_nextLiveCountUI})
             label->GetComponent<UIOnceScale>()->Play();
 
-        const Ptr<LessonData> after = m_awaitingFollowUp = MngLessonData::Data();
+        m_awaitingFollowUp = MngLessonData::Data();
         m_processController->SetFiguresShown(true);
-        m_processController->PlayAll(before, after, std::move(onCompleted));
+        m_processController->PlayAll(menuData, m_isAuto, std::move(onCompleted));
     }
 
     void OnReleasedScreenTouchUI() {
@@ -167,9 +174,9 @@ class LessonScene : public MenuSceneBase {
         m_processController->Stop();
         const NextTask task{course, &m_advManager, m_rootUI, Weak(this, &LessonScene::UpdateDispForNextTurn),
                             Weak(this, &LessonScene::SetTimeScale)};
-        task.Play(Weak(this, [this](bool hadStory) {
+        task.Play(Weak(this, [this](const NextTaskResultData& result) {
             PlayBgm();
-            if (!hadStory) PlayTurnVoice();
+            if (!result.IsOccurredEvent) PlayTurnVoice();
             StartTurn();
         }));
     }
@@ -205,6 +212,9 @@ class LessonScene : public MenuSceneBase {
             m_acquireUI->SetDisp(*course);
         }));
     }
+
+    /// For the layout's animations.
+    void PlayLessonDecideSe() { SeTypeExt::Play(SeType::MIX_DECIDE); }
 
     void PlayBgm() {
         CallWaitForEndOfFrame([] { BgmTypeExt::Play(BgmType::LESSON); });
@@ -244,7 +254,6 @@ class LessonScene : public MenuSceneBase {
     SetLessonPolicyTask m_setLessonPolicyTask;
 
     LessonSceneData m_data;
-    bool m_isDirect = false; ///< Started by its type alone, as a developer does.
     Ref<TutorialHighlightUI> m_tutorialHighlightUI;
     AdventureManager m_advManager;
     optional<LessonTimeScaleType> m_speed; ///< Absent until the saved settings are there.

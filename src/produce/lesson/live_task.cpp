@@ -3,8 +3,13 @@
 #include "app/fade_manager.h"
 #include "content/sound/bgm_player.h"
 #include "content/sound/voice_player.h"
+#include "core/kelm_utils.h"
+#include "core/random_utils.h"
 #include "doors/live_setup_scene.h"
 #include "doors/live_vs_scene.h"
+#include "master/cards/master_skill.h"
+#include "master/charas/chara.h"
+#include "userdata/cards/master_skill_data.h"
 #include "userdata/managers/mng_deck_data.h"
 #include "userdata/managers/mng_player_data.h"
 #include "userdata/quests/lesson_data.h"
@@ -31,6 +36,18 @@ void MoveToLive(const LessonData& course) {
 }
 
 } // namespace
+
+void LiveTask::CreateDummyData(List<Ptr<MasterSkillData>>& masterSkills) {
+    if (!KelmUtils::IsOffline()) return;
+    masterSkills.clear();
+    for (int i = 0; i < 10; ++i) {
+        const Ptr<CharaMst> chara = ElementAtRandom(CharaTable::MainList());
+        const Ptr<MasterSkillMst> skill = ElementAtRandom(MasterSkillTable::List());
+        if (!chara || !skill) continue;
+        masterSkills.push_back(
+            New<MasterSkillData>(MasterSkillDataP{skill->MasterSkillId, chara->CharaId, 1}));
+    }
+}
 
 void LiveTask::Play(const Ptr<LessonData>& course, Action<> onLeaving, Action<> onCompleted) {
     if (course->IsNotLiveTurn()) return onCompleted();

@@ -88,7 +88,7 @@ void ClearLoading() {
     lookingUp.Clear();
 }
 
-void NextTask::Play(Action<bool> onCompleted) const {
+void NextTask::Play(Action<NextTaskResultData> onCompleted) const {
     const NextTask turn = *this;
     const List<u32> stories = StoriesOf(*course);
     SingleTask task;
@@ -102,7 +102,7 @@ void NextTask::Play(Action<bool> onCompleted) const {
     task.Add("end", [turn](Action<> next) { MoveToCourseResultIfEnded(turn, next); });
     task.Play("NextTask", [turn, hadStory = !stories.empty(), onCompleted] {
         turn.onUpdateDisp();
-        onCompleted(hadStory);
+        onCompleted({.IsOccurredEvent = hadStory});
     });
 }
 

@@ -14,26 +14,40 @@ class FooterButtonUI : public Component {
 public:
     LESSON_POLICY_TYPE Type() const { return m_type; }
     void SetReleased(Action<> onReleased) { m_baseUI->mReleased = std::move(onReleased); }
+    void SetDisp(bool isSelected) { m_tapIconUI->SetActive(isSelected); }
+    void SetColliderEnabled(bool enabled) { m_baseUI->SetColliderEnabled(enabled); }
+    void OnUpdate(float y) { m_baseUI->SetLocalPositionY(y); }
 
+    /// Rises from `m_from` to `m_to` when it becomes the selected one, and back down, in real time.
     void SetIsSelected(LESSON_POLICY_TYPE selected) {
         const bool isSelected = selected == m_type;
-        if (isSelected == m_tapIconUI->IsActiveSelf()) return;
-        m_tapIconUI->SetActive(isSelected);
+        if (isSelected == m_isSelected) return;
+        m_isSelected = isSelected;
+        SetDisp(isSelected);
         m_tween.Kill();
-        const auto lift = [this](float y) { m_baseUI->SetLocalPositionY(y); };
-        m_tween = TweenUtils::To(this, lift, m_baseUI->GetLocalPositionY(), isSelected ? m_to : 0, m_duration)
-                      .SetEase(Ease::OutBack)
+        m_tween = TweenUtils::To(this, Weak(this, &FooterButtonUI::OnUpdate), isSelected ? m_from : m_to,
+                                 isSelected ? m_to : m_from, m_duration)
+                      .SetEase(m_ease)
                       .SetUnscaled();
     }
 
 private:
+    void OnCreate() override {
+        SetDisp(false);
+        OnUpdate(m_from);
+    }
+    void OnDestroy() override { m_tween.Kill(); }
+
     Ref<UIButtonEvent> m_baseUI;
     Ref<SceneObject> m_tapIconUI;
     LESSON_POLICY_TYPE m_type{};
+    float m_from = 0;
     float m_to = 16;
     float m_duration = 0.2f;
+    Ease m_ease = Ease::OutBack;
+    bool m_isSelected = false;
     Tween m_tween;
-    KELM_FIELDS(m_baseUI, m_tapIconUI, m_type, m_to, m_duration)
+    KELM_FIELDS(m_baseUI, m_tapIconUI, m_type, m_from, m_to, m_duration, m_ease)
 };
 
 class MemberUI : public Component {
@@ -58,8 +72,7 @@ KELM_COMPONENT(FooterButtonUI)
 KELM_COMPONENT(MemberUI)
 KELM_COMPONENT(PolicySelectUI)
 
-void PolicySelectUI::Open(const Ptr<LessonData>& course, bool isTutorial,
-                          Action<LESSON_POLICY_TYPE, bool> onDecided) {
+void PolicySelectUI::Open(const Ptr<LessonData>& course, bool isTutorial, Action<PolicyData> onDecided) {
     m_course = course;
     m_onDecided = std::move(onDecided);
     SetActive(true);
@@ -91,7 +104,7 @@ void PolicySelectUI::OnReleased(LESSON_POLICY_TYPE type) {
         return;
     }
     SeTypeExt::Play(SeType::MIX_DECIDE);
-    const Action<> decide = Weak(this, [this] { m_onDecided.Take()(m_selected, m_isHot); });
+    const Action<> decide = Weak(this, [this] { m_onDecided.Take()({m_selected, m_isHot}); });
     m_isHot ? m_hotCheckUI->Open(m_course->HotStamina(), type, decide) : decide();
 }
 

@@ -15,11 +15,17 @@ class FooterButtonUI;
 class HotCheckUI;
 class MemberUI;
 
+/// The choice: what the lessons stress, and whether in hot mode.
+struct PolicyData {
+    LESSON_POLICY_TYPE m_policyType = LESSON_POLICY_TYPE::NONE;
+    bool m_isHot = false;
+};
+
 /// Asks what a course's lessons should stress. One tap selects a policy and a second decides it.
 class PolicySelectUI : public Component {
 public:
-    /// Calls back with the policy and whether hot mode is on, and stays open.
-    void Open(const Ptr<LessonData>& course, bool isTutorial, Action<LESSON_POLICY_TYPE, bool> onDecided);
+    /// Calls back with the choice, and stays open.
+    void Open(const Ptr<LessonData>& course, bool isTutorial, Action<PolicyData> onDecided);
     void Close() { SetActive(false); }
 
 private:
@@ -36,7 +42,7 @@ private:
     Ptr<LessonData> m_course;
     LESSON_POLICY_TYPE m_selected = LESSON_POLICY_TYPE::NONE;
     bool m_isHot = false;
-    Action<LESSON_POLICY_TYPE, bool> m_onDecided; ///< Empty once decided.
+    Action<PolicyData> m_onDecided; ///< Empty once decided.
     KELM_FIELDS(m_members, m_buttons, m_hotButtonUI, m_hotStaminaLabelUI, m_hotCheckUI)
 };
 

@@ -15,6 +15,7 @@ class ProduceLiveUIScene : public VersusUISceneBase {
         if (!uiDoor.HasData())
             Throw(ErrorKind::InvalidOperation, "ProduceLiveUIScene is loaded by ProduceLiveScene only");
         const ProduceLiveUISceneData data = uiDoor.Take();
+        m_onDestroyed = data.m_onDestroyed;
         Bind(data.m_match, data.m_isUseCardEffect);
         SetLiveControlType(data.m_liveControlType);
         Mine().SetEnableAutoPlay(data.m_isEnableAutoPlay || KelmTester::IsProduce());
@@ -40,6 +41,12 @@ class ProduceLiveUIScene : public VersusUISceneBase {
         m_supportAppealButtonUI->SetGrayOut(!CanStartAppeal());
     }
 
+    void OnRelease() override {
+        VersusUISceneBase::OnRelease();
+        m_onDestroyed.Take()();
+    }
+
+    Action<> m_onDestroyed;
     Ref<SupportAppealButtonUI> m_supportAppealButtonUI;
     Ref<SimpleTutorialUI> m_simpleTutorialUI;
     OptionalRef<DebugPanelUI> m_effectDebugPanelUI;

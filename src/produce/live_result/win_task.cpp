@@ -60,7 +60,7 @@ void WinTask::Play() const {
     task.Add("leave", leave);
     if (IsEndingDue(*course)) task.Add("ending", [win](Action<> next) { PlayEnding(win, next); });
     task.Play("WinTask", [course] {
-        if (course->IsNotEnded()) return LessonDoor::LoadWithFade({});
+        if (course->IsNotEnded()) return LessonDoor::LoadWithFade({.m_isDirect = false});
         CourseResultDoor::SendQuestResultNewAndLoad(course->QuestMst()->AchievementId);
     });
 }

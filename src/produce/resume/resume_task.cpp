@@ -50,7 +50,7 @@ void ResumeTask::Play(const Ptr<LessonData>& course) {
     if (course->IsResumeToCourseResultScene())
         return CourseResultDoor::SendQuestResultNewAndLoad(course->QuestMst()->AchievementId);
     BgmPlayer::Stop();
-    LessonDoor::LoadWithFade({});
+    LessonDoor::LoadWithFade({.m_isDirect = false});
 }
 
 } // namespace kelm

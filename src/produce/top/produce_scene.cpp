@@ -6,6 +6,7 @@
 #include "content/sound/bgm_player.h"
 #include "core/kelm_tester.h"
 #include "core/kelm_utils.h"
+#include "core/selectable.h"
 #include "doors/chapter_select_scene.h"
 #include "doors/event_scene.h"
 #include "doors/free_live_battle_setup_scene.h"
@@ -61,6 +62,7 @@ class ProduceScene : public MenuSceneBase {
 
     void DoLoadContent(Action<> onCompleted) override {
         m_data = ProduceDoor::door.Take();
+        m_state.SetValueWithoutCallback(m_data.m_state);
         for (const Ref<SlideUIBase>& panel : m_panels) panel->ReadySlideIn();
         PreUpdateDisp();
 
@@ -72,12 +74,12 @@ class ProduceScene : public MenuSceneBase {
         task.Add([](Action<> next) { ThreeDBackgroundScene::SetIdolModelVisible(true, next); });
         if (!m_data.m_bannerList) task.Add(Weak(this, &ProduceScene::SendQuestGetBannerList));
         task.Play(Weak(this, [this, onCompleted] {
-            ShowPanel(m_data.m_state);
             Panel().PlaySlideInIf(m_data.m_isSlideIn, true);
             FadeManager::FadeIn();
             BgmTypeExt::Play(BgmType::HOME);
             RegisterEvent();
-            ShowQuestBanner();
+            OnChangedState(false);
+            UpdateDisp();
             m_panels[static_cast<int>(ProduceSceneState::TOP)]->WaitCompleteSlideIn(
                 Weak(this, &ProduceScene::PlayTutorial));
             onCompleted();
@@ -153,7 +155,7 @@ class ProduceScene : public MenuSceneBase {
         if (KelmTester::IsProduce()) {
             MoveToMainStory();
         } else if (KelmTester::IsFreeLive()) {
-            MoveToFreeLiveSetup();
+            OnReleasedFreeLiveButtonUI();
         } else if (KelmTester::IsMainMenu()) {
             m_footerUI->OnReleasedUIAtRandom();
         }
@@ -162,15 +164,19 @@ class ProduceScene : public MenuSceneBase {
     void RegisterEvent() {
         m_backButtonUI->mReleased = Weak(this, [this] { OnReleasedBackButtonUI(); });
         m_mainStoryButtonUI->mReleased = Weak(this, &ProduceScene::OnReleasedMainStoryButtonUI);
-        m_freeLiveButtonUI->mReleased = Weak(this, [this] { ChangeState(ProduceSceneState::FREE_LIVE); });
-        m_freeLiveSetupButtonUI->mReleased = Weak(this, &ProduceScene::MoveToFreeLiveSetup);
+        m_freeLiveButtonUI->mReleased = Weak(this, [this] {
+            DoPreMove(Weak(this, [this] { m_state.SetValueIfNotEqual(ProduceSceneState::FREE_LIVE); }));
+        });
+        m_freeLiveSetupButtonUI->mReleased = Weak(this, &ProduceScene::OnReleasedFreeLiveButtonUI);
         m_freeLiveBattleSetupButtonUI->mReleased = Weak(this, &ProduceScene::MoveToFreeLiveBattleSetup);
         m_multiPlayButtonUI->mReleased =
             Weak(this, [this] { DoPreMove([] { MatchingTopDoor::SendAndLoad(false, true); }); });
         m_eventButtonUI->mReleased = Weak(this, [this] { DoPreMove([] { EventDoor::SendAndLoad(); }); });
+        m_state.mChanged = Weak(this, [this] { OnChangedState(true); });
     }
 
-    void ShowQuestBanner() {
+    /// The quest banner leads to the running event.
+    void UpdateDisp() {
         const Ptr<BannerData> banner = kelm::Find(*m_data.m_bannerList, [](const Ptr<BannerData>& each) {
             return each->BannerType() == BANNER_TYPE::QUEST;
         });
@@ -179,18 +185,11 @@ class ProduceScene : public MenuSceneBase {
             m_eventBannerUI->Show(fmt::format("Textures/Banner/Produce/{}.png", banner->BannerSpriteName()));
     }
 
-    SlideUIBase& Panel() const { return *m_panels[static_cast<int>(m_data.m_state)]; }
+    SlideUIBase& Panel() const { return *m_panels[static_cast<int>(m_state.Value())]; }
 
-    void ShowPanel(ProduceSceneState state) {
-        m_data.m_state = state;
+    void OnChangedState(bool isSlideIn) {
         for (const Ref<SlideUIBase>& panel : m_panels) panel->SetActive(panel.Get() == &Panel());
-    }
-
-    void ChangeState(ProduceSceneState state) {
-        DoPreMove(Weak(this, [this, state] {
-            ShowPanel(state);
-            Panel().PlaySlideIn();
-        }));
+        if (isSlideIn) Panel().PlaySlideIn();
     }
 
     void OnReleasedMainStoryButtonUI() {
@@ -201,7 +200,7 @@ class ProduceScene : public MenuSceneBase {
         DoPreMove([] { ChapterSelectDoor::SendAndLoad(false); });
     }
 
-    void MoveToFreeLiveSetup() {
+    void OnReleasedFreeLiveButtonUI() {
         DoPreMove(
             Weak(this, [this] { FreeLiveSetupDoor::LoadAdditive(this, Weak(this, &ProduceScene::OnBack)); }));
     }
@@ -221,13 +220,15 @@ class ProduceScene : public MenuSceneBase {
 
     bool DoOnReleasedBackButtonUI() override {
         if (m_backButtonUI->CannotTapSelf()) return false;
-        if (m_data.m_state == ProduceSceneState::FREE_LIVE) {
-            ChangeState(ProduceSceneState::TOP);
+        if (m_state.Value() == ProduceSceneState::FREE_LIVE) {
+            DoPreMove(Weak(this, [this] { m_state.SetValue(ProduceSceneState::TOP); }));
             return false;
         }
         DoPreMove([] { HomeDoor::SendAndLoad(); });
         return true;
     }
+
+    void DoOnDestroy() override { m_state.Dispose(); }
 
     List<Ref<SlideUIBase>> m_panels; ///< By `ProduceSceneState`.
     Ref<SimplePlayerStatusUI> m_playerStatusUI;
@@ -240,7 +241,8 @@ class ProduceScene : public MenuSceneBase {
     Ref<UILoadedImage> m_eventBannerUI;
     Ref<TutorialTapIconUI> m_deckEditTapIconUI, m_mainStoryTapIconUI, m_idolTapIconUI;
 
-    ProduceSceneData m_data;
+    ProduceSceneData m_data; ///< What it was opened with.
+    Selectable<ProduceSceneState> m_state{ProduceSceneState::TOP};
     KELM_FIELDS(m_panels, m_playerStatusUI, m_footerUI, m_idolButtonObj, m_backButtonUI, m_mainStoryButtonUI,
                 m_freeLiveButtonUI, m_freeLiveSetupButtonUI, m_mainStoryInfoUI, m_multiPlayInfoUI,
                 m_mainStoryNewIconUI, m_eventButtonBaseUI, m_eventBannerUI, m_deckEditTapIconUI,

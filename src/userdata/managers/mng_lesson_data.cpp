@@ -1,5 +1,7 @@
 #include "userdata/managers/mng_lesson_data.h"
 
+#include "userdata/quests/lesson_event_data.h"
+
 #include "core/kelm_utils.h"
 #include "core/random_utils.h"
 #include "core/settings/mng_server_info.h"

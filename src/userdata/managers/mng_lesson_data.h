@@ -1,10 +1,14 @@
 #pragma once
 
 #include "base/action.h"
-#include "userdata/quests/lesson_event_data.h"
+#include "userdata/quests/lesson_data.h"
 #include "userdata/quests/live_result_records.h"
 #include "userdata/quests/quest_result_data.h"
 #include "userdata/social/support_user_data.h"
+
+namespace kelm {
+class LessonEventData;
+}
 
 /// The produce course in progress. The server owns it and pushes each new state, also after a restart;
 /// offline this manager plays the server's part. A refusal opens an error dialog and never calls back.

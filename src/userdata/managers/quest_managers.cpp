@@ -153,8 +153,8 @@ namespace MngCampusEventData {
 static PtrList<CampusAreaData> g_list;
 static int g_noticeCount = 0;
 
-static void Replace(const kelm::List<CampusAreaDataP>& areas) {
-    g_list = ToWithMst<CampusAreaData>(areas);
+static void Replace(PtrList<CampusAreaData> areas) {
+    g_list = std::move(areas);
     UpdateNoticeCount();
 }
 
@@ -197,16 +197,8 @@ void SendCampusEventEndIfNotViewed(const Ptr<CampusAreaData>& area, Action<> onC
 }
 
 void CreateDummyData() {
-    Replace(Select(CampusAreaTable::List(), [](const Ptr<CampusAreaMst>& area) {
-        return CampusAreaDataP{
-            .campus_area_id = area->CampusAreaId,
-            .campus_event_id =
-                OrEmpty(CampusEventTable::FindAtCampusAreaId(area->CampusAreaId)).CampusEventId,
-            .area_status = ElementAtRandom({AREA_STATUS::OPEN, AREA_STATUS::CLOSE}),
-            .new_flag = RandomUtils::Flag(),
-            .view_flag = RandomUtils::Flag(),
-        };
-    }));
+    Replace(Select(CampusAreaTable::List(),
+                   [](const Ptr<CampusAreaMst>& area) { return CampusAreaDataExt::CreateDummyData(*area); }));
 }
 
 void Clear() {
@@ -215,7 +207,8 @@ void Clear() {
 }
 
 void RegisterNotify() {
-    Protocol::recv_campus_event_list_r += [](const auto& item) { Replace(item.campus_area_data_list); };
+    Protocol::recv_campus_event_list_r +=
+        [](const auto& item) { Replace(CampusAreaDataExt::ToWithMst(item.campus_area_data_list)); };
     Protocol::recv_update_campus_area_r += [](const auto& push) { OnRecvUpdateCampusArea(push.campus_area); };
 }
 

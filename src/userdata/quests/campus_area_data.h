@@ -35,4 +35,19 @@ private:
     Ptr<CampusEventMst> m_eventMst;
 };
 
+namespace CampusAreaDataExt {
+/// A record for each area, in order.
+inline PtrList<CampusAreaData> ToWithMst(const List<CampusAreaDataP>& areas) {
+    return kelm::ToWithMst<CampusAreaData>(areas);
+}
+/// A made-up area, for playing without a server: the first event of the area, open or closed, new or not,
+/// watched or not, each at random.
+Ptr<CampusAreaData> CreateDummyData(u32 campusAreaId);
+inline Ptr<CampusAreaData> CreateDummyData(const CampusAreaMst& area) {
+    return CreateDummyData(area.CampusAreaId);
+}
+/// The same for an area of the table at random.
+Ptr<CampusAreaData> CreateDummyDataAtRandom();
+} // namespace CampusAreaDataExt
+
 } // namespace kelm

@@ -131,32 +131,46 @@ string LessonData::TotalBonusSpriteName() const {
     return ToBaseSpriteName(ParamBonusType());
 }
 
-LessonEventData::LessonEventData(const LessonEventDataP& data)
-    : Wrapper(data), m_members(MngLessonData::Data()->MemberList()) {}
+LessonEffectData::LessonEffectData(const LessonEffectDataP& data, Ptr<LessonMemberData> member)
+    : Wrapper(data), m_mst(LessonEventEffectTable::FindAtEffectId(data.effect_id)),
+      m_memberData(std::move(member)) {}
 
-string LessonEventData::GetMemberDetail(int index) const {
-    const string name = m_members[index]->CharaName();
-    const LessonEventEffectDataP& change =
-        *std::array{&m_data.member_effect_data1, &m_data.member_effect_data2, &m_data.member_effect_data3,
-                    &m_data.member_effect_data4, &m_data.member_effect_data5}
-             .at(index);
-    List<string> lines = Select(change.effect_data, [&](const LessonEffectDataP& effect) {
-        return Replace(OrEmpty(LessonEventEffectTable::FindAtEffectId(effect.effect_id)).EffectDetail,
-                       "$chara_name$", name);
-    });
-    if (const int stamina = change.change_stamina)
+string LessonEffectData::GetDetail() const {
+    return Replace(OrEmpty(m_mst).EffectDetail, "$chara_name$",
+                   m_memberData ? m_memberData->CharaName() : "");
+}
+
+LessonEventEffectData::LessonEventEffectData(const LessonEventEffectDataP& data, int index)
+    : Wrapper(data), m_memberData(ElementAtOrDefault(MngLessonData::Data()->MemberList(), index)) {
+    const auto effects = LessonEffectDataExt::ToWithMst(m_data.effect_data, m_memberData);
+    m_effectList = {effects.begin(), effects.end()};
+}
+
+string LessonEventEffectData::GetDetail() const {
+    const string name = m_memberData ? m_memberData->CharaName() : "";
+    List<string> lines =
+        Select(m_effectList, [](const Ptr<LessonEffectData>& effect) { return effect->GetDetail(); });
+    if (const int stamina = m_data.change_stamina)
         lines.push_back(FormatWith(
             stamina > 0 ? LESSON_EVENT_MEMBER_STAMINA_UP : LESSON_EVENT_MEMBER_STAMINA_DOWN, name, stamina));
     const Ptr<LessonMst> lesson =
-        change.change_lesson ? LessonTable::FindAtLessonId(change.change_lesson) : nullptr;
+        m_data.change_lesson ? LessonTable::FindAtLessonId(m_data.change_lesson) : nullptr;
     if (const string menu = lesson ? ToName(lesson->LessonMenuType) : ""; IsNotNullOrWhiteSpace(menu))
         lines.push_back(FormatWith(LESSON_EVENT_MEMBER_CHANGE_LESSON, name, menu));
     return JoinLines(lines);
 }
 
+LessonEventData::LessonEventData(const LessonEventDataP& data) : Wrapper(data) {
+    const LessonEventEffectDataP* positions[] = {&m_data.member_effect_data1, &m_data.member_effect_data2,
+                                                 &m_data.member_effect_data3, &m_data.member_effect_data4,
+                                                 &m_data.member_effect_data5};
+    for (int index = 0; index < 5; ++index)
+        m_memberEffectList.push_back(New<LessonEventEffectData>(*positions[index], index));
+}
+
 string LessonEventData::GetDetail() const {
-    List<string> lines =
-        Select(m_members, [this](const auto& member) { return GetMemberDetail(member->Index()); });
+    List<string> lines = Select(
+        m_memberEffectList, [](const Ptr<LessonEventEffectData>& position) { return position->GetDetail(); });
     if (const i64 change = m_data.change_condition)
         lines.push_back(FormatWith(change > 0 ? LESSON_EVENT_CONDITION_UP : LESSON_EVENT_CONDITION_DOWN,
                                    std::abs(change)));

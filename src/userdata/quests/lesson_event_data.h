@@ -2,23 +2,73 @@
 
 #include "userdata/quests/lesson_data.h"
 
+#include <ranges>
+
 namespace kelm {
+
+/// One effect that an event laid on a member, with its row.
+class LessonEffectData : public Wrapper<LessonEffectDataP> {
+public:
+    LessonEffectData(const LessonEffectDataP& data, Ptr<LessonMemberData> member);
+
+    /// Null for an unknown effect.
+    const Ptr<LessonEventEffectMst>& Mst() const { return m_mst; }
+    /// The row's detail with the member's name in place of `$chara_name$`.
+    string GetDetail() const;
+
+private:
+    Ptr<LessonEventEffectMst> m_mst;
+    Ptr<LessonMemberData> m_memberData;
+};
+
+/// What an event did to the member at one position: her stamina, her lesson and the effects laid on her.
+class LessonEventEffectData : public Wrapper<LessonEventEffectDataP> {
+public:
+    /// The member is the one at `index` of the course that is current now.
+    LessonEventEffectData(const LessonEventEffectDataP& data, int index);
+
+    const PtrList<LessonEffectData>& EffectList() const { return m_effectList; }
+    /// A line for each change.
+    string GetDetail() const;
+
+private:
+    Ptr<LessonMemberData> m_memberData;
+    PtrList<LessonEffectData> m_effectList;
+};
 
 /// Something that happened to the members during a lesson.
 class LessonEventData : public Wrapper<LessonEventDataP> {
 public:
-    /// The members are those of the course that is current now.
     explicit LessonEventData(const LessonEventDataP& data);
 
+    /// The five positions in order.
+    const PtrList<LessonEventEffectData>& MemberEffectList() const { return m_memberEffectList; }
     bool IsSuccess() const { return m_data.success_flag == 1; }
     Ptr<kelm::StarData> StarData() const { return New<kelm::StarData>(m_data.star_data); }
-    /// What it did to the member at `index`, a line for each change.
-    string GetMemberDetail(int index) const;
+    /// What it did to the member at `index`.
+    string GetMemberDetail(int index) const { return m_memberEffectList.at(index)->GetDetail(); }
     /// The members' lines, then the changes to the course.
     string GetDetail() const;
 
 private:
-    PtrList<LessonMemberData> m_members;
+    PtrList<LessonEventEffectData> m_memberEffectList;
 };
+
+namespace LessonEventDataExt {
+/// A record for each payload, made as the walk reaches it.
+inline auto ToWithMst(const List<LessonEventDataP>& list) {
+    return list |
+           std::views::transform([](const LessonEventDataP& data) { return New<LessonEventData>(data); });
+}
+} // namespace LessonEventDataExt
+
+namespace LessonEffectDataExt {
+/// A record for each effect laid on `member`, made as the walk reaches it.
+inline auto ToWithMst(const List<LessonEffectDataP>& list, const Ptr<LessonMemberData>& member) {
+    return list | std::views::transform([member](const LessonEffectDataP& data) {
+               return New<LessonEffectData>(data, member);
+           });
+}
+} // namespace LessonEffectDataExt
 
 } // namespace kelm

@@ -1,3 +1,4 @@
+#include "core/random_utils.h"
 #include "core/settings/mng_server_info.h"
 #include "master/texts/system_text.h"
 #include "userdata/cards/card_list.h"
@@ -14,6 +15,20 @@ void CampusAreaData::Set(const CampusAreaDataP& data) {
     m_eventMst = CampusEventTable::FindAtCampusEventId(data.campus_event_id);
     if (!m_eventMst && m_areaMst)
         m_eventMst = CampusEventTable::FindAtCampusEventId(m_areaMst->DefaultCampusEventId);
+}
+
+Ptr<CampusAreaData> CampusAreaDataExt::CreateDummyData(u32 campusAreaId) {
+    return New<CampusAreaData>(CampusAreaDataP{
+        .campus_area_id = campusAreaId,
+        .campus_event_id = OrEmpty(CampusEventTable::FindAtCampusAreaId(campusAreaId)).CampusEventId,
+        .area_status = ElementAtRandom({AREA_STATUS::OPEN, AREA_STATUS::CLOSE}),
+        .new_flag = RandomUtils::Flag(),
+        .view_flag = RandomUtils::Flag(),
+    });
+}
+
+Ptr<CampusAreaData> CampusAreaDataExt::CreateDummyDataAtRandom() {
+    return CreateDummyData(*ElementAtRandom(CampusAreaTable::List()));
 }
 
 PtrList<RewardData> RewardList(const ExpeditionMst& expedition) {

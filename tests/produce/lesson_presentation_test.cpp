@@ -1,0 +1,125 @@
+#include "platform/assets/assets.h"
+#include "platform/scene/layout.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/sprite.h"
+#include "produce/lesson/acquire_ui.h"
+#include "produce/lesson/lesson_process_controller.h"
+#include "support/player_test.h"
+#include "support/scene_test.h"
+#include "userdata/managers/mng_lesson_data.h"
+#include "userdata/managers/mng_quest_data.h"
+
+namespace kelm::lesson {
+namespace {
+
+constexpr string_view CONTROLLER = R"(
+<Widget name="controller" with="lesson.LessonProcessController" members="member*" resultLines="line*"
+        acquireUI="acquireUI" resultTitleUI="title">
+  <Repeat count="5">
+    <lesson.MemberRig2DUI name="member$i">
+      <UIRig2DObject name="rigUI"/>
+      <Label name="nameLabelUI"/>
+      <Animator name="successEffect" controller="verdict.controller" with="AnimeEventHandler"/>
+      <Animator name="failureEffect" controller="verdict.controller" with="AnimeEventHandler"/>
+    </lesson.MemberRig2DUI>
+  </Repeat>
+  <Label name="title"/>
+  <Repeat count="4"><Label name="line$i"/></Repeat>
+  <Widget name="acquireUI" with="lesson.AcquireUI" counters="counter*">
+    <Repeat count="5">
+      <lesson.AcquireElemUI name="counter$i"><Label name="totalUI"/><Label name="addedUI"/></lesson.AcquireElemUI>
+    </Repeat>
+    <Sprite name="iconTemplate" active="false"/>
+  </Widget>
+</Widget>)";
+
+/// The offline player after the first lesson of the first course, and the presentation of its results.
+class LessonPresentationTest : public OfflinePlayerTest {
+protected:
+    LessonPresentationTest() {
+        Frame::Reset();
+        m_assets = MakeMemorySource(
+            {{"verdict.controller", R"(<State name="pop"><Event time="0.5" value="END"/></State>)"}});
+        Assets::Mount(m_assets);
+        MngLessonData::SendQuestReceive(FindAtId(MngQuestData::List(), 100101000u), nullptr, [] {});
+        MngLessonData::SendQuestLesson([this](const Ptr<LessonData>& before) { m_before = before; });
+        const Bytes xml(CONTROLLER.begin(), CONTROLLER.end());
+        m_controller =
+            Layout::Decode({"test.xml", xml})->Instantiate(nullptr)->GetComponent<LessonProcessController>();
+    }
+    ~LessonPresentationTest() override {
+        Frame::Reset();
+        Assets::Unmount(m_assets);
+    }
+
+    Ptr<AssetSource> m_assets;
+    Ptr<LessonData> m_before;
+    Ref<LessonProcessController> m_controller;
+};
+
+// Each member shows for 1 s and stands 2 s more: five take 15 s, and without the automatic progress the
+// presentation waits on the first member until a tap moves it on.
+TEST_F(LessonPresentationTest, MembersFollowEachOtherOnlyWithTheAutomaticProgress) {
+    ASSERT_TRUE(m_before && m_controller);
+    for (const bool isAuto : {true, false}) {
+        bool isCompleted = false;
+        m_controller->PlayAll({m_before}, isAuto, [&] { isCompleted = true; });
+        StepSeconds(14.8f);
+        EXPECT_FALSE(isCompleted) << isAuto;
+        EXPECT_EQ(m_controller->HasMembersLeft(), !isAuto) << isAuto;
+        StepSeconds(0.4f);
+        EXPECT_EQ(isCompleted, isAuto) << isAuto;
+        EXPECT_EQ(m_controller->IsCompleted(), isAuto) << isAuto;
+    }
+
+    // By taps: the fifth tap presents the last member, and the one after completes.
+    int completions = 0;
+    m_controller->PlayAll({m_before}, false, [&] { ++completions; });
+    for (int tap = 0; tap < 4; ++tap) m_controller->PlayMemberEffect();
+    EXPECT_TRUE(m_controller->IsCompleted());
+    EXPECT_EQ(completions, 0);
+    m_controller->PlayMemberEffect();
+    m_controller->PlayMemberEffect();
+    EXPECT_EQ(completions, 1) << "once";
+}
+
+// Card icons fly one for one, the eleventh from a pool that grows; the counter grows once all have arrived,
+// and a clearing takes the icons away uncounted.
+TEST_F(LessonPresentationTest, ACounterGrowsWhenAllItsIconsHaveArrivedAndNotAfterAClearing) {
+    const Ref<AcquireUI> acquire = m_controller->GetComponentInChildren<AcquireUI>();
+    const Ref<Label> cards = acquire->GetSceneObject()->Find("counter3/totalUI")->GetComponent<Label>();
+    const Ref<SceneObject> iconTemplate = acquire->GetSceneObject()->Find("iconTemplate")->GetSceneObject();
+    const auto flying = [&] {
+        return std::ranges::count_if(
+            acquire->GetComponentsInChildren<Sprite>(), [&](const Ref<Sprite>& icon) {
+                return icon->GetSceneObject() != iconTemplate && icon->IsActiveSelf();
+            });
+    };
+    acquire->SetDisp(*MngLessonData::Data());
+    const int total = std::stoi(cards->Text());
+    const auto shown = [&] { return std::stoi(cards->Text()) - total; };
+    bool isCompleted = false;
+    acquire->Play(LessonAcquireType::CARD, 11, {}, [&] { isCompleted = true; });
+    EXPECT_EQ(flying(), 11);
+    StepSeconds(1.3f);
+    EXPECT_EQ(shown(), 0) << "before the last icon";
+    StepSeconds(0.5f);
+    EXPECT_TRUE(isCompleted);
+    EXPECT_EQ(shown(), 11);
+    EXPECT_EQ(flying(), 0);
+
+    isCompleted = false;
+    acquire->Play(LessonAcquireType::CARD, 2, {}, [&] { isCompleted = true; });
+    StepSeconds(0.3f);
+    acquire->Complete();
+    EXPECT_EQ(flying(), 0);
+    StepSeconds(2);
+    EXPECT_FALSE(isCompleted);
+    EXPECT_EQ(shown(), 11);
+
+    acquire->Play(LessonAcquireType::ITEM, 0, {}, [&] { isCompleted = true; });
+    EXPECT_TRUE(isCompleted) << "nothing to fly";
+}
+
+} // namespace
+} // namespace kelm::lesson
