@@ -82,7 +82,10 @@ public:
         return dynamic_cast<CoopLiveUIScene*>(LiveUISceneBase::Instance().Get());
     }
 
-    void UpdateMember(POSITION_TYPE position) {
+    static constexpr size_t MAX_OTHER_PLAYER_NUM = 4;
+
+    /// The first line of the member at that position, the computer's seats included.
+    void UpdateDisp(POSITION_TYPE position) {
         for (const Ref<OtherPlayerInfoUI>& line : m_infoUIList)
             if (line->IsAt(position)) return line->UpdateDisp();
     }
@@ -156,16 +159,24 @@ KELM_COMPONENT(CoopLiveUIScene)
 
 namespace CoopLiveUI {
 
-void UpdateMember(POSITION_TYPE position) {
-    if (CoopLiveUIScene* scene = CoopLiveUIScene::Current()) scene->UpdateMember(position);
+bool IsValid() {
+    return CoopLiveUIScene::Current() != nullptr;
+}
+
+void OnRecvUnitMembetNotify(POSITION_TYPE position) {
+    if (CoopLiveUIScene* scene = CoopLiveUIScene::Current()) scene->UpdateDisp(position);
 }
 
 void PlayStamp(u64 userId, u32 stampId) {
     if (CoopLiveUIScene* scene = CoopLiveUIScene::Current()) scene->PlayStamp(userId, stampId);
 }
 
-void ShowRelayedAppeal(bool isUnit, POSITION_TYPE position, const LiveAppealDataP& move) {
-    if (CoopLiveUIScene* scene = CoopLiveUIScene::Current()) scene->ShowRelayedAppeal(isUnit, position, move);
+void OnRecvMyUseAppeal(POSITION_TYPE position, const LiveAppealDataP& move) {
+    if (CoopLiveUIScene* scene = CoopLiveUIScene::Current()) scene->ShowRelayedAppeal(true, position, move);
+}
+
+void OnRecvRivalUseAppeal(POSITION_TYPE position, const LiveAppealDataP& move) {
+    if (CoopLiveUIScene* scene = CoopLiveUIScene::Current()) scene->ShowRelayedAppeal(false, position, move);
 }
 
 void PlayOthersAppeal(POSITION_TYPE position, u32 appealId) {
