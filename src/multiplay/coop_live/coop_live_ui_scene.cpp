@@ -12,25 +12,6 @@
 
 namespace kelm::coop_live {
 
-namespace {
-
-string TargetSpriteName(PARAM_TYPE type) {
-    switch (type) {
-    case PARAM_TYPE::VOCAL: return "multi_tip_vo";
-    case PARAM_TYPE::DANCE: return "multi_tip_da";
-    case PARAM_TYPE::STYLE: return "multi_tip_st";
-    default: return "none";
-    }
-}
-
-/// A producer's seat has the ringed icon of her position, the computer's the plain one.
-string PositionSpriteName(POSITION_TYPE position, bool isCom) {
-    const string plain = ToSortIconSpriteName(position);
-    return plain.empty() || isCom ? plain : "multi_" + plain;
-}
-
-} // namespace
-
 /// One of the other four members: name, points, target and position, and her stamps.
 class OtherPlayerInfoUI : public Component {
 public:
@@ -47,8 +28,8 @@ public:
         m_shown = now;
         m_userNameUI->SetText(m_data->UserName());
         m_scoreUI->SetText(FormatWithComma(now.score));
-        m_targetTypeUI->SetSpriteName(TargetSpriteName(now.target));
-        m_positionIconUI->SetSpriteName(PositionSpriteName(m_data->MainPosition(), now.isCom));
+        m_targetTypeUI->SetSpriteName(CoopLiveUI::TargetSpriteName(now.target));
+        m_positionIconUI->SetSpriteName(CoopLiveUI::PositionSpriteName(m_data->MainPosition(), now.isCom));
     }
     /// Whose line this is. A seat that the computer plays matches only where `withCom` says so.
     bool IsOf(u64 userId, bool withCom) const {
@@ -158,6 +139,21 @@ private:
 KELM_COMPONENT(CoopLiveUIScene)
 
 namespace CoopLiveUI {
+
+string TargetSpriteName(PARAM_TYPE type) {
+    switch (type) {
+    case PARAM_TYPE::VOCAL: return "multi_tip_vo";
+    case PARAM_TYPE::DANCE: return "multi_tip_da";
+    case PARAM_TYPE::STYLE: return "multi_tip_st";
+    default: return "none";
+    }
+}
+
+string PositionSpriteName(POSITION_TYPE position, bool isCom) {
+    const string plain = ToSortIconSpriteName(position);
+    if (plain.empty()) return "none";
+    return isCom ? plain : "multi_" + plain;
+}
 
 bool IsValid() {
     return CoopLiveUIScene::Current() != nullptr;

@@ -25,6 +25,11 @@ inline SceneDoor<CoopLiveUISceneData> uiDoor{SceneType::CoopLiveUIScene};
 /// (`CoopLiveMatch`); these show them. A relayed normal appeal of the rival shows through the rival's
 /// `UseNormalAppealForUI`, and the others' normal appeals show nothing but their points on their lines.
 namespace CoopLiveUI {
+/// The sprite of a member's target on her line; "none" for no target.
+string TargetSpriteName(PARAM_TYPE type);
+/// A producer's seat has the ringed icon of her position, the computer's the plain one; "none" for no
+/// position.
+string PositionSpriteName(POSITION_TYPE position, bool isCom);
 /// Whether the screen is loaded.
 bool IsValid();
 inline bool IsInvalid() {
