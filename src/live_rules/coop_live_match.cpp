@@ -73,6 +73,8 @@ CoopLiveMatch::CoopLiveMatch(const CoopLiveSetup& setup)
     m_rival->SetLiveAppealEffectMng(rivalEffects);
     m_rival->SetupCardSkillEffect(m_mine, nullptr);
     WirePlayer(*m_rival, false);
+    // Only the host decides the rival's moves; elsewhere they show as the room relays them.
+    m_rival->SetShownAsMade(IsHost());
 
     unitVoltage->OnUpdate += Weak(this, [this] { m_isUnitRateChanged = true; });
     rivalVoltage->OnUpdate += Weak(this, [this] { m_isRivalRateChanged = true; });
@@ -128,10 +130,10 @@ void CoopLiveMatch::BindSends(CoopLiveSends sends) {
     m_rival->OnSelectTarget = Weak(this, [this](PARAM_TYPE target) {
         if (IsHost()) m_sends.RivalTarget(target);
     });
-    ActivateAutoPlay();
+    ActiveAutoPlaySystem();
 }
 
-void CoopLiveMatch::ActivateAutoPlay() {
+void CoopLiveMatch::ActiveAutoPlaySystem() {
     if (!IsHost()) return;
     for (const auto& seat : m_seats)
         if (seat != m_mine && IsComputerSeat(*seat)) seat->SetEnableAutoPlay(true);
@@ -155,7 +157,8 @@ Ptr<LivePlayerData> CoopLiveMatch::ChangeHost(u64 userId) {
         m_seats, [&](const auto& seat) { return seat->UserId() == userId && seat->IsUser(); });
     if (found == m_seats.end()) return nullptr;
     m_hostUserId = userId;
-    if (m_isSending) ActivateAutoPlay();
+    m_rival->SetShownAsMade(IsHost());
+    if (m_isSending) ActiveAutoPlaySystem();
     return *found;
 }
 
@@ -237,6 +240,8 @@ bool CoopLiveMatch::ApplyRivalAppeal(POSITION_TYPE position, const LiveAppealDat
 }
 
 void CoopLiveMatch::ApplyRivalNormalAppeal(const LiveAppealDataP& move) {
+    // The host has shown it as its automatic player made it.
+    if (IsGest()) m_rival->UseNormalAppealForUI({m_rival->TargetType(), ScoresOf(move), i32(move.sp)});
     ApplyNormal(*m_rival, move);
 }
 

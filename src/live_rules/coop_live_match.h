@@ -120,6 +120,8 @@ public:
     bool ApplyTarget(POSITION_TYPE position, PARAM_TYPE target);
     /// The rival's appeal, played by its main card at that position.
     bool ApplyRivalAppeal(POSITION_TYPE position, const LiveAppealDataP& move);
+    /// Away from the host, where the rival's own results show nothing, the screen is told of it through the
+    /// rival's `UseNormalAppealForUI`.
     void ApplyRivalNormalAppeal(const LiveAppealDataP& move);
     void ApplyRivalTarget(PARAM_TYPE target);
 
@@ -131,7 +133,7 @@ public:
 
 private:
     /// Switches on the automatic players that the host runs.
-    void ActivateAutoPlay();
+    void ActiveAutoPlaySystem();
     /// The move on one side: effects, SP, scores, stun and history.
     bool Apply(bool isUnit, LivePlayerData& player, const Ptr<LiveCardData>& card,
                const LiveAppealDataP& move);

@@ -126,13 +126,13 @@ void LivePlayerData::ResolveRequests() {
             IncrementLiveAppealCount(result->Card->IsSpAppeal);
             IncrementCounterAppealCount(result->IsCounterSuccess);
             UseAppeal(*result);
-            UseAppealForUI(*result);
+            if (m_isShownAsMade) UseAppealForUI(*result);
         }
     }
     if (const optional<NormalAppealRequestData> request = m_normalRequest.GetAndClearData()) {
         const NormalAppealResultData result = m_calculator.CalcNormalAppealParam(*request);
         UseNormalAppeal(result);
-        UseNormalAppealForUI(result);
+        if (m_isShownAsMade) UseNormalAppealForUI(result);
     }
 }
 

@@ -91,6 +91,9 @@ public:
 
     void StarNormalAppealTimer() { m_normalAppealTimer.Restart(); }
     void SetIsStopNormalAppeal(bool stop) { m_normalAppealTimer.Pause(stop); }
+    /// Off for a side whose moves another client decides: what it works out here counts for nothing, so it
+    /// raises no `…ForUI` event, and the screen shows the move that the room relays instead.
+    void SetShownAsMade(bool shown) { m_isShownAsMade = shown; }
 
     void SetEnableAutoPlay(bool enable);
     void ChangeEnableAutoPlay() { SetEnableAutoPlay(!m_isAutoPlay); }
@@ -217,6 +220,7 @@ private:
     Counter m_appealCount{0, 99}, m_spAppealCount{0, 99}, m_counterCount{0, 99};
     bool m_isAutoPlay = false, m_isStun = false, m_isAppealTime = false;
     bool m_isApFree = false, m_isSpFree = false;
+    bool m_isShownAsMade = true;
 };
 
 } // namespace kelm

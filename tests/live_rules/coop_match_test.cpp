@@ -198,6 +198,52 @@ TEST_F(CoopMatchTest, OnlyTheHostSpeaksForTheComputerTheRivalAndTheVoltage) {
     EXPECT_FALSE(guest.Rival()->IsEnableAutoPlay());
 }
 
+// Only the host's results for the rival count: it shows them as made and relays the normal appeal as the
+// centre's. A guest shows what the room relays, with its numbers, until it becomes the host itself.
+TEST_F(CoopMatchTest, TheRivalsNormalAppealShowsWhereItCounts) {
+    CoopLiveMatch host(Setup(music, CENTER)), guest(Setup(music, LEFT_FRONT));
+    List<Relay> fromHost, fromGuest;
+    host.BindSends(Into(fromHost, CENTER));
+    guest.BindSends(Into(fromGuest, LEFT_FRONT));
+    List<i32> shownOnHost, shownOnGuest;
+    host.Rival()->UseNormalAppealForUI +=
+        [&](const NormalAppealResultData& shown) { shownOnHost.push_back(shown.TotalScore()); };
+    guest.Rival()->UseNormalAppealForUI +=
+        [&](const NormalAppealResultData& shown) { shownOnGuest.push_back(shown.TotalScore()); };
+    const auto rivalMoves = [](const List<Relay>& sent) {
+        List<Relay> moves;
+        for (const Relay& relay : sent)
+            if (relay.kind == Relay::RIVAL_APPEAL) moves.push_back(relay);
+        return moves;
+    };
+    for (CoopLiveMatch* match : {&host, &guest}) {
+        match->Rival()->RequestNormalAppeal();
+        Tick(*match);
+    }
+    const List<Relay> relayed = rivalMoves(fromHost);
+    ASSERT_EQ(relayed.size(), 1u);
+    EXPECT_EQ(relayed[0].position, CENTER);
+    EXPECT_EQ(relayed[0].move.live_appeal_id, 0u);
+    EXPECT_EQ(shownOnHost.size(), 1u);
+    EXPECT_TRUE(shownOnGuest.empty());
+
+    LiveAppealDataP move = relayed[0].move;
+    move.vocal_score = 123, move.dance_score = 0, move.style_score = 0;
+    for (CoopLiveMatch* match : {&host, &guest}) Deliver(*match, {Relay::RIVAL_APPEAL, CENTER, move});
+    EXPECT_EQ(shownOnHost.size(), 1u);
+    EXPECT_EQ(shownOnGuest, List<i32>{123});
+    EXPECT_EQ(guest.Rival()->ScoreData()->GetTotal(), host.Rival()->ScoreData()->GetTotal());
+
+    guest.Leave(HOST);
+    guest.ChangeHost(GUEST);
+    guest.Rival()->RequestNormalAppeal();
+    Tick(guest);
+    ASSERT_EQ(rivalMoves(fromGuest).size(), 1u);
+    EXPECT_EQ(shownOnGuest.size(), 2u);
+    Deliver(guest, rivalMoves(fromGuest)[0]);
+    EXPECT_EQ(shownOnGuest.size(), 2u);
+}
+
 TEST_F(CoopMatchTest, ALeftSeatIsTheComputersAndTheNewHostTakesOverWhatTheOldOneSent) {
     CoopLiveMatch guest(Setup(music, LEFT_FRONT));
     List<Relay> sent;

@@ -1,3 +1,4 @@
+#include "net/server_errors.h"
 #include "tiny_game.h"
 #include "userdata/managers/mng_campus_event_data.h"
 #include "userdata/requests/home_requests.h"
@@ -153,6 +154,24 @@ TEST_F(Requests, RankingChainsAlwaysComplete) {
         R"({"result":0,"ranking_list":[{"r":3,"u":{"p":{"u":"5"}}},{"r":4,"u":{"p":{"u":"18446744073709551615"}}}]})");
     Reply(22110);
     EXPECT_EQ(own->Rank(), 4u);
+}
+
+// The event screens' requests have no wording of their own: a refusal is the general error dialog, also for
+// a code that has a card text, and the screen waits on.
+TEST_F(Requests, ARefusedEventRequestShowsTheGeneralErrorDialog) {
+    LogIn(PLAYER);
+    const Object listener;
+    List<ServerError::Kind> raised;
+    ServerErrors::Raised += Weak(&listener, [&](const ServerError& error) { raised.push_back(error.About); });
+    int completed = 0;
+    Protocol::SendEventGetList([&](const auto&) { ++completed; });
+    Refuse(22000);
+    Protocol::SendEventRankingGetSelfNear(1, [&](const auto&) { ++completed; });
+    Refuse(22100);
+    Protocol::SendEventRankingGetRange(1, 1, [&](const auto&) { ++completed; });
+    Refuse(22110);
+    EXPECT_EQ(raised, List<ServerError::Kind>(3, ServerError::Kind::General));
+    EXPECT_EQ(completed, 0);
 }
 
 } // namespace

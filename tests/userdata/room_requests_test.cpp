@@ -57,5 +57,17 @@ TEST_F(RoomRequests, ARefusedReadyFlagReachesTheRoomBeforeItsDialog) {
     }
 }
 
+// Whatever the room answers to a member's load, she waits for the others: no dialog opens over the loading
+// screen.
+TEST_F(RoomRequests, AnyAnswerToTheLoadStartsTheWaitForTheOthers) {
+    for (const int code : {0, static_cast<int>(RESULT_CODE::ERROR_GENERIC)}) {
+        result = code;
+        WebSocketProtocol::SendCoopLiveStart([this] { heard.push_back("waiting"); });
+        ASSERT_TRUE(Pump([&] { return !heard.empty() && !WebSocketProtocol::IsSending(); }));
+        EXPECT_THAT(heard, ElementsAre("waiting"));
+        heard.clear();
+    }
+}
+
 } // namespace
 } // namespace kelm

@@ -85,9 +85,14 @@ KELM_COMPONENT(EventItemUI)
 KELM_COMPONENT(EventListUI)
 
 class EventScene : public MenuSceneBase {
+    /// The idol stands behind the list, without a forced move.
+    static void UpdateThreeDBackgroundScene() {
+        ThreeDBackgroundScene::SetType(ThreeDBackgroundType::IDOL, false);
+    }
+
     void DoLoadContent(Action<> onCompleted) override {
         m_slideUI->ReadySlideIn();
-        ThreeDBackgroundScene::SetType(ThreeDBackgroundType::IDOL, false);
+        UpdateThreeDBackgroundScene();
         auto data = EventDoor::door.Take();
         m_selectedEventId = data.m_selectedEventId;
         m_isForceMove = data.m_isForceMove;
@@ -162,7 +167,7 @@ class EventScene : public MenuSceneBase {
     void MoveToCoopRoomScene(u32 eventId, bool isCreate) {
         const PtrList<EventCoopLiveMst> lives = EventCoopLiveTable::FindAllAtEventId(eventId);
         const u32 liveId = lives.empty() ? 0 : lives.front()->CoopLiveId;
-        const Action<> onBack = [] { ThreeDBackgroundScene::SetType(ThreeDBackgroundType::IDOL, false); };
+        const Action<> onBack = &EventScene::UpdateThreeDBackgroundScene;
         if (isCreate) {
             CoopRoomCreateDoor::LoadAdditive(GetRoot(), liveId, onBack);
         } else {
@@ -196,8 +201,7 @@ class EventScene : public MenuSceneBase {
             data->EventId(), 1, Weak(this, [this, data](Ptr<RankingData> self, PtrList<RankingData> lines) {
                 m_slideUI->PlaySlideOut(Weak(this, [this, data, self, lines] {
                     EventRankingDoor::LoadAdditive(GetRoot(), {data, self, lines, Weak(this, [this] {
-                                                                   ThreeDBackgroundScene::SetType(
-                                                                       ThreeDBackgroundType::IDOL, false);
+                                                                   UpdateThreeDBackgroundScene();
                                                                    m_slideUI->PlaySlideIn();
                                                                })});
                 }));

@@ -46,7 +46,8 @@ public:
 
     void SetDispStamp(bool isReceived) { m_stampUI->SetAlpha(isReceived ? 1 : 0); }
 
-    /// Every kind of cell switches its sprites, the stamp card's too, so that the cells share one art.
+    /// Every kind of cell switches its sprites, the stamp card's too: the art has one highlighted number base
+    /// and frame for all three cards, where fading a second pair over the first would need art of its own.
     void SetHighight(bool isHighight) {
         m_titleBaseUI->SetSpriteName(ToLoginBonusNumberBase(isHighight));
         m_frameUI->SetSpriteName(ToLoginBonusFrameBase(isHighight));
@@ -88,10 +89,10 @@ void BonusPanelUI::Play(BonusCard card, Action<> onVoice, Action<> onCompleted) 
 void BonusPanelUI::UpdateDisp(Action<> next) {
     for (const Ref<BonusItemUI>& old : m_itemUIList) old->GetSceneObject()->DestroyImmediate();
     const int count = m_card.m_cells.Count();
-    m_itemUIList = KelmUtils::CreateChildren(m_gridUI, m_itemUIOriginal, count);
+    m_itemUIList = KelmUtils::CreateChildren(n_countIconUIContainer, m_itemUIOriginal, count);
     for (int i = 0; i < count; ++i) m_itemUIList[i]->SetDisp(m_card.m_cells[i], m_card.m_isDispDay);
-    if (m_isEvent) m_gridUI->SetMaxPerLine(EventCellsPerLine(count));
-    m_gridUI->Reposition();
+    if (m_isEvent) n_countIconUIContainer->SetMaxPerLine(EventCellsPerLine(count));
+    n_countIconUIContainer->Reposition();
 
     m_termLabelUI->SetText(m_card.m_term);
     SetActiveIfNotNull(m_nextTermBaseUI, !m_card.m_nextTerm.empty());
@@ -152,7 +153,6 @@ void BonusPanelUI::PlayCloseUpItem(int index, Action<> next) {
     SeTypeExt::Play(SeType::ITEM_GET);
     m_closeupAnim->Play(Weak(this, [this, next] { CallWaitForEndOfFrame(next); }));
     ShowReward(m_closeupAnimItemUI, reward);
-    m_closeupNameUI->SetText(fmt::format("{} × {}", reward->Name(), reward->Amount()));
     CallWaitForEndOfFrame(Weak(this, [this] {
         if (!m_animeFadeUI) return;
         m_animeFadeUI->SetActive(false);

@@ -38,13 +38,12 @@ private:
     OptionalRef<Picture> m_backgroundUI;
     OptionalRef<SceneObject> m_nextTermBaseUI;
     OptionalRef<Label> m_nextTermLabelUI;
-    Ref<Grid> m_gridUI;
+    /// Lays the cells out, cloned from `m_itemUIOriginal`.
+    Ref<Grid> n_countIconUIContainer;
     Ref<BonusItemUI> m_itemUIOriginal;
     Ref<AnimeEventHandler> m_stampAnim;
     Ref<AnimeEventHandler> m_closeupAnim;
     Ref<UIRewardIcon> m_closeupAnimItemUI;
-    /// Says what the close-up's icon is, which the icon alone does not tell.
-    Ref<Label> m_closeupNameUI;
     /// The close-up's overlay, restarted as the close-up starts.
     OptionalRef<SceneObject> m_animeFadeUI;
     /// Lays a long card out in two rows.
@@ -57,8 +56,8 @@ private:
     bool m_isCompleteEffectTask = false;
     int m_round = 0; ///< Counts the finishes, so that a skipped card's effects do not run into the next one.
 
-    KELM_FIELDS(m_hitUI, m_termLabelUI, m_backgroundUI, m_nextTermBaseUI, m_nextTermLabelUI, m_gridUI,
-                m_itemUIOriginal, m_stampAnim, m_closeupAnim, m_closeupAnimItemUI, m_closeupNameUI,
+    KELM_FIELDS(m_hitUI, m_termLabelUI, m_backgroundUI, m_nextTermBaseUI, m_nextTermLabelUI,
+                n_countIconUIContainer, m_itemUIOriginal, m_stampAnim, m_closeupAnim, m_closeupAnimItemUI,
                 m_animeFadeUI, m_isEvent)
 };
 

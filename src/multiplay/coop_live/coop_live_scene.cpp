@@ -13,6 +13,7 @@
 #include "master/live/live_const.h"
 #include "master/texts/system_text.h"
 #include "multiplay/coop_live/coop_live_ui_scene.h"
+#include "multiplay/coop_live/coop_live_utils.h"
 #include "platform/widgets/label.h"
 #include "realtime/messages/coop_live.h"
 #include "realtime/messages/room.h"
@@ -68,12 +69,6 @@ string PointsOf(const CoopLiveMatch& match) {
                                 match.Rival()->ScoreData()->GetTotal());
 }
 
-/// The main card of my own seat plays as it is; the others' as versus cards, with their own values.
-Ptr<ICardData> PlayedCard(const Ptr<CardData>& card, bool isMine) {
-    if (!card || isMine) return card;
-    return New<BattleCardData>(card->Data(), card->IsFinished());
-}
-
 /// The host alone, with the computer on the other four seats: what the scene plays when it is started
 /// directly.
 CoopLiveSceneData StandByData() {
@@ -89,11 +84,6 @@ CoopLiveSceneData StandByData() {
         data.m_seatList.push_back({LiveUserData(com, true, ++number), com->MainCard(), com->UnderCardList()});
     }
     return data;
-}
-
-string SeatName(const LiveUserData& user) {
-    return user.IsComUser ? FormatWith(SYSTEM_TEXT_ID::COOP_LIVE_CPU_NAME_FORMAT, user.Name, user.ComNumber)
-                          : user.Name;
 }
 
 } // namespace
@@ -127,10 +117,11 @@ class CoopLiveScene : public LiveSceneBase {
             const POSITION_TYPE position = CoopLiveMatch::POSITIONS[i];
             const CoopLiveSeatData& seat = *m_data.Seat(position);
             const bool isMine = position == m_data.m_myPostionType;
-            mains.push_back(PlayedCard(seat.m_mainCard, isMine));
-            setup.Seats[i] = {seat.m_user.UserID, SeatName(seat.m_user), seat.m_user.IsComUser};
+            mains.push_back(CoopLiveUtils::GetCardData(isMine, seat.m_mainCard));
+            setup.Seats[i] = {seat.m_user.UserID, CoopLiveUtils::PlayerName(seat.m_user),
+                              seat.m_user.IsComUser};
             m_seatUnders.push_back(Select(NotNull(seat.m_underCardList), [&](const Ptr<CardData>& card) {
-                return PlayedCard(card, isMine);
+                return CoopLiveUtils::GetCardData(isMine, card);
             }));
         }
         setup.Unit = UnitOf(mains);
@@ -194,35 +185,56 @@ class CoopLiveScene : public LiveSceneBase {
                             std::move(onCompleted));
     }
 
-    void OnSetup() override {
-        recv_room_leave_notify +=
-            Weak(this, [this](const WebSocket::RecvRoomLeaveNotify& push) { Leave(push.user_id); });
-        recv_stamp_notify += Weak(this, [](const WebSocket::RecvStampNotify& push) {
-            CoopLiveUI::PlayStamp(push.user_id, push.stamp_id);
-        });
-        recv_coop_live_change_target_notify += Weak(this, [this](const RecvCoopLiveChangeTargetNotify& push) {
-            ApplyTarget(push.position_type, push.target);
-        });
-        recv_coop_live_use_appeal_notify += Weak(this, [this](const RecvCoopLiveUseAppealNotify& push) {
-            ApplyAppeal(push.position_type, push.live_appeal_data);
-        });
+    void OnSetup() override { RegisterWebSocketEvent(); }
+
+    void RegisterWebSocketEvent() {
+        recv_room_leave_notify += Weak(this, &CoopLiveScene::OnRecvRoomLeaveNotify);
+        recv_stamp_notify += Weak(this, &CoopLiveScene::OnRecvStampNotify);
+        recv_coop_live_change_target_notify += Weak(this, &CoopLiveScene::OnRecvCoopLiveChangeTargetNotify);
+        recv_coop_live_use_appeal_notify += Weak(this, &CoopLiveScene::OnRecvCoopLiveUseAppealNotify);
         recv_coop_live_rival_change_target_notify +=
-            Weak(this, [this](const RecvCoopLiveRivalChangeTargetNotify& push) {
-                m_match->ApplyRivalTarget(push.target);
-            });
+            Weak(this, &CoopLiveScene::OnRecvCoopLiveRivalChangeTargetNotify);
         recv_coop_live_rival_use_appeal_notify +=
-            Weak(this, [this](const RecvCoopLiveRivalUseAppealNotify& push) {
-                ApplyRivalAppeal(push.position_type, push.live_appeal_data);
-            });
-        recv_coop_live_change_host_notify +=
-            Weak(this, [this](const RecvCoopLiveChangeHostNotify& push) { ChangeHost(push.user_id); });
-        // Every member has reported, or the room has stopped waiting: the live ends, also where the song
-        // still plays.
-        recv_coop_live_end_notify += Weak(this, [this](const WebSocket::RecvCoopLiveEndNotify&) {
-            m_isEndNotified = true;
-            EndLive(true);
-        });
+            Weak(this, &CoopLiveScene::OnRecvCoopLiveRivalUseAppealNotify);
+        recv_coop_live_change_host_notify += Weak(this, &CoopLiveScene::OnRecvCoopLiveChangeHostNotify);
+        recv_coop_live_end_notify += Weak(this, &CoopLiveScene::OnRecvCoopLiveEndNotify);
         mOnDisconnect = Weak(this, &CoopLiveScene::OnDisconnect);
+    }
+
+    void DestroyWebSocketEvent() {
+        for (auto* event : std::initializer_list<detail::Subscribers*>{
+                 &recv_room_leave_notify, &recv_stamp_notify, &recv_coop_live_change_target_notify,
+                 &recv_coop_live_use_appeal_notify, &recv_coop_live_rival_change_target_notify,
+                 &recv_coop_live_rival_use_appeal_notify, &recv_coop_live_change_host_notify,
+                 &recv_coop_live_end_notify, &recv_coop_live_load_complete_notify})
+            event->Remove(this);
+        mOnDisconnect = {};
+    }
+
+    void OnRecvRoomLeaveNotify(const WebSocket::RecvRoomLeaveNotify& push) { LeaveRoom(push.user_id); }
+    void OnRecvStampNotify(const WebSocket::RecvStampNotify& push) {
+        CoopLiveUI::PlayStamp(push.user_id, push.stamp_id);
+    }
+    void OnRecvCoopLiveChangeTargetNotify(const RecvCoopLiveChangeTargetNotify& push) {
+        ApplyTarget(push.position_type, push.target);
+    }
+    void OnRecvCoopLiveUseAppealNotify(const RecvCoopLiveUseAppealNotify& push) {
+        ApplyAppeal(push.position_type, push.live_appeal_data);
+    }
+    void OnRecvCoopLiveRivalChangeTargetNotify(const RecvCoopLiveRivalChangeTargetNotify& push) {
+        m_match->ApplyRivalTarget(push.target);
+    }
+    void OnRecvCoopLiveRivalUseAppealNotify(const RecvCoopLiveRivalUseAppealNotify& push) {
+        ApplyRivalAppeal(push.position_type, push.live_appeal_data);
+    }
+    void OnRecvCoopLiveChangeHostNotify(const RecvCoopLiveChangeHostNotify& push) {
+        ChangeHost(push.user_id);
+    }
+    /// Every member has reported, or the room has stopped waiting: the live ends, also where the song still
+    /// plays.
+    void OnRecvCoopLiveEndNotify(const WebSocket::RecvCoopLiveEndNotify&) {
+        m_isEndNotified = true;
+        EndLive(true);
     }
 
     void ApplyAppeal(POSITION_TYPE position, const LiveAppealDataP& move) {
@@ -236,14 +248,14 @@ class CoopLiveScene : public LiveSceneBase {
         if (!isNormal && position != m_data.m_myPostionType) {
             if (appeal && appeal->AppealType == APPEAL_TYPE::SPECIAL)
                 CoopLiveUI::PlayOthersAppeal(position, move.live_appeal_id);
-            CoopLiveUI::ShowRelayedAppeal(true, position, move);
+            CoopLiveUI::OnRecvMyUseAppeal(position, move);
         }
-        CoopLiveUI::UpdateMember(position);
+        CoopLiveUI::OnRecvUnitMembetNotify(position);
     }
 
     void ApplyTarget(POSITION_TYPE position, PARAM_TYPE target) {
         m_match->ApplyTarget(position, target);
-        CoopLiveUI::UpdateMember(position);
+        CoopLiveUI::OnRecvUnitMembetNotify(position);
     }
 
     void ApplyRivalAppeal(POSITION_TYPE position, const LiveAppealDataP& move) {
@@ -251,15 +263,15 @@ class CoopLiveScene : public LiveSceneBase {
         if (move.live_appeal_id == 0) return m_match->ApplyRivalNormalAppeal(move);
         // The host plays the rival and has shown its appeal as it was made.
         if (m_match->ApplyRivalAppeal(position, move) && !m_match->IsHost())
-            CoopLiveUI::ShowRelayedAppeal(false, position, move);
+            CoopLiveUI::OnRecvRivalUseAppeal(position, move);
     }
 
-    void Leave(u64 userId) {
+    void LeaveRoom(u64 userId) {
         if (!m_match) return;
         const Ptr<LivePlayerData> seat = m_match->Leave(userId);
         if (!seat) return;
         m_leftUserIds.push_back(userId);
-        CoopLiveUI::UpdateMember(seat->MainPosition());
+        CoopLiveUI::OnRecvUnitMembetNotify(seat->MainPosition());
         InfoBarUI::Open(SYSTEM_TEXT_ID::COOP_LIVE_LEAVE_NOTIFY, seat->UserName());
     }
 
@@ -296,9 +308,10 @@ class CoopLiveScene : public LiveSceneBase {
                 m_isStartLive = true;
                 // Who has not loaded in time is the computer's from the start.
                 for (const auto& seat : m_match->Seats())
-                    if (seat->IsUser() && !Contains(push.user_id_list, seat->UserId())) Leave(seat->UserId());
+                    if (seat->IsUser() && !Contains(push.user_id_list, seat->UserId()))
+                        LeaveRoom(seat->UserId());
                 ChangeHost(push.host_user_id);
-                m_match->BindSends(ToRoom());
+                RegisterPlayerSendEvent();
                 m_isLoadNotified = true;
                 onStarted();
             });
@@ -325,6 +338,9 @@ class CoopLiveScene : public LiveSceneBase {
         OnDisconnect();
         return true;
     }
+
+    /// From the start on, what this client decides goes to the room.
+    void RegisterPlayerSendEvent() { m_match->BindSends(ToRoom()); }
 
     static CoopLiveSends ToRoom() {
         return {
@@ -372,8 +388,11 @@ class CoopLiveScene : public LiveSceneBase {
         SetWaitForOtherPlayer(false);
         // Ended by the room: the report would come too late.
         if (!isFinish || KelmUtils::IsOffline() || m_isEndNotified) return next();
-        send_coop_live_end_async(ToReport(m_match->PlayerResult()).ToJson());
-        CallWaitForCondition(Weak(this, [this] { return m_isEndNotified || IsNotConnect(); }), next);
+        // The connecting indicator shows until the room has the report, whatever its answer.
+        send_coop_live_end(ToReport(m_match->PlayerResult()).ToJson(),
+                           Weak(this, [this] { m_isEndAnswered = true; }));
+        CallWaitForCondition(
+            Weak(this, [this] { return (m_isEndAnswered && m_isEndNotified) || IsNotConnect(); }), next);
     }
 
     PlayerResultData ToReport(const LiveResultData& result) const {
@@ -422,14 +441,7 @@ class CoopLiveScene : public LiveSceneBase {
     static void ToProduceTop() { ProduceDoor::SendAndLoad(ProduceSceneState::TOP, true, false); }
 
     void OnRelease() override {
-        using namespace WebSocketProtocol;
-        for (auto* event : std::initializer_list<detail::Subscribers*>{
-                 &recv_room_leave_notify, &recv_stamp_notify, &recv_coop_live_change_target_notify,
-                 &recv_coop_live_use_appeal_notify, &recv_coop_live_rival_change_target_notify,
-                 &recv_coop_live_rival_use_appeal_notify, &recv_coop_live_change_host_notify,
-                 &recv_coop_live_end_notify, &recv_coop_live_load_complete_notify})
-            event->Remove(this);
-        mOnDisconnect = {};
+        DestroyWebSocketEvent();
         LiveConstIdExt::Clear();
     }
 
@@ -441,7 +453,7 @@ class CoopLiveScene : public LiveSceneBase {
     List<u64> m_leftUserIds;
     /// The moves that the room relayed, for the outcome.
     int m_appliedMoves = 0;
-    bool m_isLoadNotified = false, m_isEndNotified = false, m_isError = false;
+    bool m_isLoadNotified = false, m_isEndNotified = false, m_isEndAnswered = false, m_isError = false;
     /// Shown over the loading screen from the room's answer to my load until every member has loaded.
     Ref<SceneObject> m_waitingUI;
     Ref<Label> m_waitingTextUI;

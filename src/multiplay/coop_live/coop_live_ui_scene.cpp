@@ -12,25 +12,6 @@
 
 namespace kelm::coop_live {
 
-namespace {
-
-string TargetSpriteName(PARAM_TYPE type) {
-    switch (type) {
-    case PARAM_TYPE::VOCAL: return "multi_tip_vo";
-    case PARAM_TYPE::DANCE: return "multi_tip_da";
-    case PARAM_TYPE::STYLE: return "multi_tip_st";
-    default: return "none";
-    }
-}
-
-/// A producer's seat has the ringed icon of her position, the computer's the plain one.
-string PositionSpriteName(POSITION_TYPE position, bool isCom) {
-    const string plain = ToSortIconSpriteName(position);
-    return plain.empty() || isCom ? plain : "multi_" + plain;
-}
-
-} // namespace
-
 /// One of the other four members: name, points, target and position, and her stamps.
 class OtherPlayerInfoUI : public Component {
 public:
@@ -47,8 +28,8 @@ public:
         m_shown = now;
         m_userNameUI->SetText(m_data->UserName());
         m_scoreUI->SetText(FormatWithComma(now.score));
-        m_targetTypeUI->SetSpriteName(TargetSpriteName(now.target));
-        m_positionIconUI->SetSpriteName(PositionSpriteName(m_data->MainPosition(), now.isCom));
+        m_targetTypeUI->SetSpriteName(CoopLiveUI::TargetSpriteName(now.target));
+        m_positionIconUI->SetSpriteName(CoopLiveUI::PositionSpriteName(m_data->MainPosition(), now.isCom));
     }
     /// Whose line this is. A seat that the computer plays matches only where `withCom` says so.
     bool IsOf(u64 userId, bool withCom) const {
@@ -82,7 +63,10 @@ public:
         return dynamic_cast<CoopLiveUIScene*>(LiveUISceneBase::Instance().Get());
     }
 
-    void UpdateMember(POSITION_TYPE position) {
+    static constexpr size_t MAX_OTHER_PLAYER_NUM = 4;
+
+    /// The first line of the member at that position, the computer's seats included.
+    void UpdateDisp(POSITION_TYPE position) {
         for (const Ref<OtherPlayerInfoUI>& line : m_infoUIList)
             if (line->IsAt(position)) return line->UpdateDisp();
     }
@@ -156,16 +140,39 @@ KELM_COMPONENT(CoopLiveUIScene)
 
 namespace CoopLiveUI {
 
-void UpdateMember(POSITION_TYPE position) {
-    if (CoopLiveUIScene* scene = CoopLiveUIScene::Current()) scene->UpdateMember(position);
+string TargetSpriteName(PARAM_TYPE type) {
+    switch (type) {
+    case PARAM_TYPE::VOCAL: return "multi_tip_vo";
+    case PARAM_TYPE::DANCE: return "multi_tip_da";
+    case PARAM_TYPE::STYLE: return "multi_tip_st";
+    default: return "none";
+    }
+}
+
+string PositionSpriteName(POSITION_TYPE position, bool isCom) {
+    const string plain = ToSortIconSpriteName(position);
+    if (plain.empty()) return "none";
+    return isCom ? plain : "multi_" + plain;
+}
+
+bool IsValid() {
+    return CoopLiveUIScene::Current() != nullptr;
+}
+
+void OnRecvUnitMembetNotify(POSITION_TYPE position) {
+    if (CoopLiveUIScene* scene = CoopLiveUIScene::Current()) scene->UpdateDisp(position);
 }
 
 void PlayStamp(u64 userId, u32 stampId) {
     if (CoopLiveUIScene* scene = CoopLiveUIScene::Current()) scene->PlayStamp(userId, stampId);
 }
 
-void ShowRelayedAppeal(bool isUnit, POSITION_TYPE position, const LiveAppealDataP& move) {
-    if (CoopLiveUIScene* scene = CoopLiveUIScene::Current()) scene->ShowRelayedAppeal(isUnit, position, move);
+void OnRecvMyUseAppeal(POSITION_TYPE position, const LiveAppealDataP& move) {
+    if (CoopLiveUIScene* scene = CoopLiveUIScene::Current()) scene->ShowRelayedAppeal(true, position, move);
+}
+
+void OnRecvRivalUseAppeal(POSITION_TYPE position, const LiveAppealDataP& move) {
+    if (CoopLiveUIScene* scene = CoopLiveUIScene::Current()) scene->ShowRelayedAppeal(false, position, move);
 }
 
 void PlayOthersAppeal(POSITION_TYPE position, u32 appealId) {

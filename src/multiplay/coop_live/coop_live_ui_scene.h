@@ -21,17 +21,31 @@ struct CoopLiveUISceneData {
 /// Loads the co-op screen beside the live scene. It cannot be started on its own.
 inline SceneDoor<CoopLiveUISceneData> uiDoor{SceneType::CoopLiveUIScene};
 
-/// What the live scene tells the screen as the room's messages arrive.
+/// What the live scene tells the screen as the room's messages arrive. The rules take the moves themselves
+/// (`CoopLiveMatch`); these show them. A relayed normal appeal of the rival shows through the rival's
+/// `UseNormalAppealForUI`, and the others' normal appeals show nothing but their points on their lines.
 namespace CoopLiveUI {
+/// The sprite of a member's target on her line; "none" for no target.
+string TargetSpriteName(PARAM_TYPE type);
+/// A producer's seat has the ringed icon of her position, the computer's the plain one; "none" for no
+/// position.
+string PositionSpriteName(POSITION_TYPE position, bool isCom);
+/// Whether the screen is loaded.
+bool IsValid();
+inline bool IsInvalid() {
+    return !IsValid();
+}
 /// Redraws the line of the member at that position: her score, target and whether the computer plays her.
-void UpdateMember(POSITION_TYPE position);
+void OnRecvUnitMembetNotify(POSITION_TYPE position);
 /// Shows a member's stamp on her line; nothing for the computer's seats or for no line.
 void PlayStamp(u64 userId, u32 stampId);
 /// A member's special appeal, played on the stage.
 void PlayOthersAppeal(POSITION_TYPE position, u32 appealId);
-/// Another member's appeal card or special appeal, or the rival's, as the room relays it: the cut-in and the
-/// points over the voltage, and a member's special appeal is voiced.
-void ShowRelayedAppeal(bool isUnit, POSITION_TYPE position, const LiveAppealDataP& move);
+/// Another member's appeal card or special appeal as the room relays it: the cut-in on my side, the points
+/// over the voltage, and a special appeal's voice.
+void OnRecvMyUseAppeal(POSITION_TYPE position, const LiveAppealDataP& move);
+/// The rival's appeal card or special appeal as the room relays it: its cut-in and the points.
+void OnRecvRivalUseAppeal(POSITION_TYPE position, const LiveAppealDataP& move);
 } // namespace CoopLiveUI
 
 } // namespace kelm::coop_live

@@ -58,7 +58,7 @@ void WhenReplyOrLinkLost(Action<> next, const std::function<void(Action<>)>& sen
 void CoopLiveResultDoor::SendAndLoad(CoopLiveResultSceneData data) {
     if (KelmUtils::IsOffline()) {
         data.m_questResultData = QuestResultData::CreateDummy(QUEST_RESULT_TYPE::COOP_LIVE, true);
-        return door.LoadWithFade(std::move(data));
+        return door.Load(std::move(data));
     }
     const auto result = QuestResultData::Begin(QUEST_RESULT_TYPE::COOP_LIVE, New<QuestData>(QuestDataP{}),
                                                MngDeckData::MainDeckData()->CardList());
@@ -83,7 +83,8 @@ void CoopLiveResultDoor::SendAndLoad(CoopLiveResultSceneData data) {
                 result->ReleaseStoryList = ToWithMst<StoryData>(stories->story_list);
                 data.m_questResultData = result;
             }
-            door.LoadWithFade(std::move(data));
+            // The live has faded out already; the result fades itself in.
+            door.Load(std::move(data));
         },
         [isAnswered](Action<> once) {
             const Action<> answered = [isAnswered, once] {

@@ -1,0 +1,45 @@
+#include "multiplay/coop_live/coop_live_utils.h"
+
+#include "master/texts/enum_string.h"
+#include "master/texts/system_text.h"
+#include "multiplay/coop_live/coop_live_ui_scene.h"
+#include "userdata/rooms/coop_room_data.h"
+
+#include <gmock/gmock.h>
+
+namespace kelm::coop_live {
+namespace {
+
+// A computer's seat carries the host's name, and is told apart on screen by its number.
+TEST(CoopLiveUtilsTest, AComputerSeatIsNamedAfterTheHostWithItsNumber) {
+    SystemTextIdExt::Clear();
+    SystemTextTable::LoadFromCsv("COOP_LIVE,CPU_NAME_FORMAT,{0} (CPU {1})\n");
+    RoomUserDataP record;
+    record.player_summary_data.name = "Mio";
+    const auto host = New<CoopRoomUserData>(record);
+    EXPECT_EQ(CoopLiveUtils::PlayerName(LiveUserData(host, true, 1)), "Mio (CPU 1)");
+    EXPECT_EQ(CoopLiveUtils::PlayerName(LiveUserData(host, true, 3)), "Mio (CPU 3)");
+    EXPECT_EQ(CoopLiveUtils::PlayerName(LiveUserData(host, false, -1)), "Mio");
+}
+
+// A member's line: the tip of her target, and the ringed icon of her position for a producer, the plain one
+// for the computer.
+TEST(CoopLiveUITest, AMembersLineHasTheSpritesOfHerTargetAndPosition) {
+    EnumStringTable::LoadFromCsv("POSITION_TYPE,CENTER,icon_positionsort_crown,ToSortIconSpriteName\n"
+                                 "POSITION_TYPE,RIGHT_SIDE,icon_positionsort_diamond,ToSortIconSpriteName\n");
+    using enum PARAM_TYPE;
+    const std::pair<PARAM_TYPE, string> targets[] = {
+        {VOCAL, "multi_tip_vo"}, {DANCE, "multi_tip_da"}, {STYLE, "multi_tip_st"}, {NONE, "none"}};
+    for (const auto& [target, sprite] : targets) EXPECT_EQ(CoopLiveUI::TargetSpriteName(target), sprite);
+    const std::tuple<POSITION_TYPE, bool, string> positions[] = {
+        {POSITION_TYPE::CENTER, false, "multi_icon_positionsort_crown"},
+        {POSITION_TYPE::CENTER, true, "icon_positionsort_crown"},
+        {POSITION_TYPE::RIGHT_SIDE, false, "multi_icon_positionsort_diamond"},
+        {POSITION_TYPE::NONE, false, "none"},
+        {POSITION_TYPE::NONE, true, "none"}};
+    for (const auto& [position, isCom, sprite] : positions)
+        EXPECT_EQ(CoopLiveUI::PositionSpriteName(position, isCom), sprite) << static_cast<int>(position);
+}
+
+} // namespace
+} // namespace kelm::coop_live
