@@ -18,7 +18,7 @@ class TutorialLiveUIScene : public VersusUISceneBase {
         Bind(data.m_match, true);
 
         // Either the pause dialog or a message holds the live.
-        const Action<> hold = Weak(this, [this] { OnPause(IsPause() || m_isWait.Value()); });
+        const Action<> hold = Weak(this, [this] { OnPause(IsPause() || IsWait()); });
         m_isPause.mChanged = hold;
         m_isWait.mChanged = hold;
         for (const PauseDialogButtonType button :
@@ -41,6 +41,12 @@ class TutorialLiveUIScene : public VersusUISceneBase {
 
     bool CanSkip() const override { return false; }
 
+public:
+    /// A message of the guide holds the live.
+    bool IsWait() const { return m_isWait.Value(); }
+    bool IsNotWait() const { return !IsWait(); }
+
+private:
     /// Holds the live until the message is closed.
     void Say(TUTORIAL_TEXT_ID id) {
         m_isWait.True();
