@@ -43,6 +43,9 @@ class FreeLiveScene : public LiveSceneBase {
 
     bool IsAutoTest() const override { return KelmTester::IsFreeLive(); }
 
+    /// Its pictures load as the produce live's do.
+    FrameRules Rules() const override { return {.resourcesLogName = "ProduceLiveScene"}; }
+
     void OnSend(bool isFinish, Action<> next) override {
         isFinish&& m_data.m_onSend ? m_data.m_onSend(next) : next();
     }

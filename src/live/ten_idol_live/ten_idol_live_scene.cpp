@@ -61,6 +61,11 @@ class TenIdolLiveScene : public LiveSceneBase {
     /// Going to the background pauses this live also in an automatic run of the free live.
     bool IsAutoTest() const override { return false; }
 
+    /// The free live's frame, under the free live's names; the pictures load as the produce live's do.
+    FrameRules Rules() const override {
+        return {.logName = "FreeLiveScene", .resourcesLogName = "ProduceLiveScene"};
+    }
+
     void OnSend(bool isFinish, Action<> next) override {
         isFinish&& m_data.m_onSend ? m_data.m_onSend(next) : next();
     }
