@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/action.h"
+#include "base/list.h"
 #include "base/ref.h"
 #include "doors/scene_door.h"
 
@@ -10,9 +11,13 @@ class SceneNode;
 class StageData;
 
 struct StageSelectSceneData {
-    Ptr<StageData> m_selectedStageData;
-    Action<> m_onBack;
-    Action<Ptr<StageData>> m_onDecide;
+    List<Ptr<StageData>> m_list{};
+    /// The stage to start on; may be empty.
+    Ptr<StageData> m_selectedStageData{};
+    /// Keeps the stage pictures loaded when the screen closes.
+    bool m_isIgnoreUnloadAssetBundle = false;
+    Action<> m_onBack{};
+    Action<Ptr<StageData>> m_onDecide{};
 };
 
 /// The carousel of the player's stages.
@@ -20,12 +25,10 @@ namespace StageSelectDoor {
 
 inline SceneDoor<StageSelectSceneData> door{SceneType::StageSelectScene};
 
-/// Opens it over `caller`, which is inactive meanwhile. `onBack` runs when it closes, also after `onDecide`.
-inline void LoadAdditive(const Ref<SceneNode>& caller, Ptr<StageData> selected, Action<> onBack,
-                         Action<Ptr<StageData>> onDecide) {
-    door.OpenOver(caller, {std::move(selected), std::move(onBack), std::move(onDecide)},
-                  &StageSelectSceneData::m_onBack);
-}
+/// Opens it with the player's stages over `caller`, which is inactive meanwhile, and keeps their pictures
+/// loaded for it. `onBack` runs when it closes, also after `onDecide`.
+void LoadAdditive(const Ref<SceneNode>& caller, Ptr<StageData> selected, Action<> onBack,
+                  Action<Ptr<StageData>> onDecide);
 
 } // namespace StageSelectDoor
 } // namespace kelm

@@ -43,16 +43,27 @@ class FreeLiveScene : public LiveSceneBase {
 
     bool IsAutoTest() const override { return KelmTester::IsFreeLive(); }
 
+    /// Its pictures load as the produce live's do.
+    FrameRules Rules() const override { return {.resourcesLogName = "ProduceLiveScene"}; }
+
     void OnSend(bool isFinish, Action<> next) override {
         isFinish&& m_data.m_onSend ? m_data.m_onSend(next) : next();
     }
 
     void OnEnded(bool, Action<>) override { FreeLiveSetupDoor::Load(); }
 
+    /// Dances one card's appeal, or its special appeal, at `positionType`.
+    void PlayAppeal(POSITION_TYPE positionType, const Ptr<CardData>& cardData, bool isSpAppeal) {
+        if (!cardData || !LiveThreeDScene::IsValid()) return;
+        LiveThreeDScene::Instance()->PlayAppeal(
+            positionType, isSpAppeal ? cardData->SpecialAppealId() : cardData->LiveAppealId(), {}, {});
+    }
+
     /// For a scene that is started directly.
     FreeLiveSceneData DummyData() const {
         const Ptr<MainDeckData>& deck = MngDeckData::MainDeckData();
-        return {m_dummyMusicId, m_dummyStageId, deck->CardList(), deck->UnderCardList(), m_dummyUiType};
+        return {m_dummyMusicId,        m_dummyStageId, deck->CardList(),
+                deck->UnderCardList(), m_dummyUiType,  m_dummyIsHideBaclDancer};
     }
 
     List<Ptr<CardData>> AllCards() const {
@@ -63,11 +74,12 @@ class FreeLiveScene : public LiveSceneBase {
 
     u32 m_dummyMusicId = 100100000;
     u32 m_dummyStageId = 111000100;
+    bool m_dummyIsHideBaclDancer = false;
     FreeLiveUiType m_dummyUiType = FreeLiveUiType::SHOW;
 
     FreeLiveSceneData m_data;
     Ptr<MusicMst> m_music;
-    KELM_MORE_FIELDS(LiveSceneBase, m_dummyMusicId, m_dummyStageId, m_dummyUiType)
+    KELM_MORE_FIELDS(LiveSceneBase, m_dummyMusicId, m_dummyStageId, m_dummyIsHideBaclDancer, m_dummyUiType)
 };
 KELM_COMPONENT(FreeLiveScene)
 

@@ -51,10 +51,10 @@ class FreeLiveSetupScene : public MenuSceneBase {
 
         RegisterEvent();
         UpdateDisp();
-        FadeManager::FadeIn([onCompleted] {
-            BgmTypeExt::Play(BgmType::HOME);
+        FadeManager::FadeIn(Weak(this, [this, onCompleted] {
+            PlayBgm();
             onCompleted();
-        });
+        }));
     }
 
     void RegisterEvent() {
@@ -66,7 +66,7 @@ class FreeLiveSetupScene : public MenuSceneBase {
         m_stageSelectButtonUI->mReleased = slideOutThen(&FreeLiveSetupScene::MoveToStageSelect);
         m_timingButtonUI->mReleased = slideOutThen(&FreeLiveSetupScene::MoveToTimingAdjust);
         m_editDeckButtonUI->mReleased = slideOutThen(&FreeLiveSetupScene::MoveToDeckEdit);
-        m_tenIdolLiveSetupButtonUI->mReleased = slideOutThen(&FreeLiveSetupScene::MoveToTenIdolLiveSetup);
+        m_tenIdolLiveSetupButtonUI->mReleased = Weak(this, &FreeLiveSetupScene::MoveToTenIdolLiveScene);
         m_callDeckButtonUI->mReleased = slideOutThen(&FreeLiveSetupScene::MoveToDeckSave);
         m_menuButtonUI->mReleased = Weak(this, [this] { m_liveSettingUI->Open(false, false); });
         m_uiSettingButtonUI->mReleased = Weak(this, [this] { m_uiSettingUI->OpenAndSave(); });
@@ -94,6 +94,7 @@ class FreeLiveSetupScene : public MenuSceneBase {
             choices.music && !choices.showsBackDancers ? choices.music->IsBackDancerList() : List<bool>();
         for (int slot = 0; slot < m_cardIconBaseUIList.Count(); ++slot)
             SetGrayOut(m_cardIconBaseUIList[slot], slot < isLeftOut.Count() && isLeftOut[slot]);
+        for (const Ref<SceneObject>& filter : m_cardIconFilterUIList) filter->SetActive(false);
     }
 
     void MoveToMusicSelect() {
@@ -119,15 +120,19 @@ class FreeLiveSetupScene : public MenuSceneBase {
                                    Weak(this, &FreeLiveSetupScene::OnBack));
     }
 
-    void MoveToTenIdolLiveSetup() { TenIdolLiveSetupDoor::Load(); }
+    void MoveToTenIdolLiveScene() {
+        DoPreMove([] { TenIdolLiveSetupDoor::Load(); });
+    }
 
     void MoveToDeckSave() {
         const Action<> back = Weak(this, &FreeLiveSetupScene::OnBack);
         DeckSaveDoor::OpenOver(GetSceneObject(), true, {}, back, [back](u8) { back(); });
     }
 
+    void PlayBgm() { BgmTypeExt::Play(BgmType::HOME); }
+
     void OnBack() {
-        BgmTypeExt::Play(BgmType::HOME);
+        PlayBgm();
         FadeManager::FadeIn();
         m_slideUI->PlaySlideIn();
         UpdateDisp();
@@ -164,7 +169,7 @@ class FreeLiveSetupScene : public MenuSceneBase {
     Ref<UIStageImage> m_stageImageUI;
     Ref<RadioButtonUIList> m_backDancerRadioButtonUIList; ///< Hide, show.
     Ref<CardIconUIList> m_cardIconUIList;
-    List<Ref<SceneObject>> m_cardIconBaseUIList; ///< In position order.
+    List<Ref<SceneObject>> m_cardIconBaseUIList, m_cardIconFilterUIList; ///< In position order.
     Ref<LiveSettingUI> m_liveSettingUI;
     Ref<UiSettingUI> m_uiSettingUI;
     Ref<SlideUIBase> m_slideUI;
@@ -173,8 +178,8 @@ class FreeLiveSetupScene : public MenuSceneBase {
     KELM_FIELDS(m_backButtonUI, m_uiSettingButtonUI, m_menuButtonUI, m_timingButtonUI, m_musicSelectButtonUI,
                 m_stageSelectButtonUI, m_startButtonUI, m_editDeckButtonUI, m_musicNameUI, m_stageNameUI,
                 m_musicImageUI, m_stageImageUI, m_backDancerRadioButtonUIList, m_cardIconUIList,
-                m_cardIconBaseUIList, m_liveSettingUI, m_uiSettingUI, m_slideUI, m_tenIdolLiveSetupButtonUI,
-                m_callDeckButtonUI)
+                m_cardIconBaseUIList, m_cardIconFilterUIList, m_liveSettingUI, m_uiSettingUI, m_slideUI,
+                m_tenIdolLiveSetupButtonUI, m_callDeckButtonUI)
 };
 KELM_COMPONENT(FreeLiveSetupScene)
 

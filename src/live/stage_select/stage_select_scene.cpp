@@ -1,5 +1,7 @@
 #include "doors/stage_select_scene.h"
 
+#include "content/bundles/asset_bundle_accesor.h"
+
 #include "live/pickers/picker_scene_base.h"
 #include "platform/widgets/label.h"
 #include "ui/images/loaded_image.h"
@@ -21,8 +23,10 @@ KELM_COMPONENT(StageItemUI)
 
 class StageSelectScene : public PickerSceneBase {
     void DoLoadContent(Action<> onCompleted) override {
-        const StageSelectSceneData data = StageSelectDoor::door.Take();
-        m_stages = ToCarouselOrder(MngStageData::List(), data.m_selectedStageData);
+        const StageSelectSceneData data =
+            StageSelectDoor::door.TakeOr([] { return StageSelectSceneData{.m_list = MngStageData::List()}; });
+        m_isIgnoreUnloadAssetBundle = data.m_isIgnoreUnloadAssetBundle;
+        m_stages = ToCarouselOrder(data.m_list, data.m_selectedStageData);
         Open(Weak(this, [this, onDecide = data.m_onDecide] { onDecide(m_selected); }), data.m_onBack);
 
         m_carouselUI->mChangeItem = Weak(this, [this](int index) {
@@ -35,6 +39,11 @@ class StageSelectScene : public PickerSceneBase {
         onCompleted();
     }
 
+    void DoOnDestroy() override {
+        if (!m_isIgnoreUnloadAssetBundle)
+            AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::STAGE_CAPTURE);
+    }
+
     void Select(const Ptr<StageData>& stage) {
         m_selected = stage;
         m_stageNameUI->SetText(stage ? stage->StageName() : "");
@@ -43,8 +52,24 @@ class StageSelectScene : public PickerSceneBase {
     Ref<Label> m_stageNameUI;
     List<Ptr<StageData>> m_stages;
     Ptr<StageData> m_selected;
+    bool m_isIgnoreUnloadAssetBundle = false;
     KELM_MORE_FIELDS(PickerSceneBase, m_stageNameUI)
 };
 KELM_COMPONENT(StageSelectScene)
 
 } // namespace kelm::stage_select
+
+namespace kelm {
+
+void StageSelectDoor::LoadAdditive(const Ref<SceneNode>& caller, Ptr<StageData> selected, Action<> onBack,
+                                   Action<Ptr<StageData>> onDecide) {
+    door.OpenOver(caller,
+                  {.m_list = MngStageData::List(),
+                   .m_selectedStageData = std::move(selected),
+                   .m_isIgnoreUnloadAssetBundle = true,
+                   .m_onBack = std::move(onBack),
+                   .m_onDecide = std::move(onDecide)},
+                  &StageSelectSceneData::m_onBack);
+}
+
+} // namespace kelm

@@ -1,7 +1,6 @@
 #include "doors/ten_idol_live_scene.h"
 
 #include "app/scene_loader.h"
-#include "core/kelm_tester.h"
 #include "core/kelm_utils.h"
 #include "doors/produce_scene.h"
 #include "live_kit/frame/live_scene_base.h"
@@ -33,10 +32,12 @@ class TenIdolLiveScene : public LiveSceneBase {
         m_music = MusicTable::FindAtMusicId(m_data.m_musicId);
         InstallClock(m_music);
 
-        const PtrList<CardData> cards = NotNull(m_data.m_idolCardList);
+        const PtrList<CardData>& cards = m_data.m_idolCardList;
         PtrList<LiveAppealMst> appeals =
-            Select(cards, [](const Ptr<CardData>& card) { return card->LiveAppealMst(); });
-        if (!cards.empty()) appeals.push_back(cards.front()->SpecialAppealMst());
+            Select(NotNull(cards), [](const Ptr<CardData>& card) { return card->LiveAppealMst(); });
+        // The special appeal is the first place's, and none while that place is empty.
+        if (const Ptr<CardData> first = ElementAtOrDefault(cards, 0))
+            appeals.push_back(first->SpecialAppealMst());
         return {.m_mainCardList = m_data.m_idolCardList,
                 .m_appealMstList = NotNull(appeals),
                 .m_musicId = m_data.m_musicId,
@@ -57,7 +58,13 @@ class TenIdolLiveScene : public LiveSceneBase {
         LoadCardImages(LineUp(NotNull(m_data.m_idolCardList)), std::move(onLoaded));
     }
 
-    bool IsAutoTest() const override { return KelmTester::IsFreeLive(); }
+    /// Going to the background pauses this live also in an automatic run of the free live.
+    bool IsAutoTest() const override { return false; }
+
+    /// The free live's frame, under the free live's names; the pictures load as the produce live's do.
+    FrameRules Rules() const override {
+        return {.logName = "FreeLiveScene", .resourcesLogName = "ProduceLiveScene"};
+    }
 
     void OnSend(bool isFinish, Action<> next) override {
         isFinish&& m_data.m_onSend ? m_data.m_onSend(next) : next();

@@ -7,11 +7,11 @@ namespace kelm::ten_idol_live_setup {
 
 namespace {
 
-/// Calls `fill(cell, index)` for each cell below `list`, in child order, hidden ones included.
-template <class Cell, class F>
-void Fill(const CachableBehaviour& list, F fill) {
-    int index = 0;
-    for (const Ref<Cell>& cell : list.GetComponentsInChildren<Cell>(true)) fill(cell, index++);
+/// The cells below `list`, in child order, hidden ones included; found on the first call.
+template <class Cell>
+void Collect(const CachableBehaviour& list, List<Ref<Cell>>& cells, bool& isInit) {
+    if (std::exchange(isInit, true)) return;
+    cells = list.GetComponentsInChildren<Cell>(true);
 }
 
 } // namespace
@@ -28,15 +28,20 @@ void CardItemUI::SetDisp(const Ptr<CardData>& card) {
     if (isValid) m_cardIconUI->SetDispFromDeck(card);
 }
 
+void CardItemUIList::Init() {
+    Collect(*this, m_cardItemUIList, m_isInit);
+}
+
 void CardItemUIList::SetDisp(const PtrList<CardData>& cards) {
-    Fill<CardItemUI>(*this, [&](const Ref<CardItemUI>& cell, int i) {
+    Init();
+    for (int i = 0; i < m_cardItemUIList.Count(); ++i) {
+        const Ref<CardItemUI>& cell = m_cardItemUIList[i];
         const Ptr<CardData> card = ElementAtOrDefault(cards, i);
-        const auto report = [this, i, card](const auto&...) { mReleased(i, card); };
-        cell->m_unsetBaseUI->mReleased = Weak(this, report);
-        cell->m_cardIconUI->mReleased = Weak(this, report);
-        cell->m_cardIconUI->mHold = Weak(this, [this, card](const Ptr<CardData>&) { mHold(card); });
+        cell->mReleasedUnsetBaseUI(Weak(this, [this, i, card] { mReleased(i, card); }));
+        cell->mReleasedCardIconUI(Weak(this, [this, i, card](const Ptr<CardData>&) { mReleased(i, card); }));
+        cell->mHoldCardIconUI(Weak(this, [this, card](const Ptr<CardData>&) { mHold(card); }));
         cell->SetDisp(card);
-    });
+    }
 }
 
 void CardItemUIList::OnDestroy() {
@@ -51,18 +56,24 @@ void CostumeItemUI::SetDisp(const Ptr<CostumeData>& costume) {
     if (isValid) m_costumeIconUI->SetDisp(costume);
 }
 
-void CostumeItemUIList::SetDisp(const Ptr<CardData>& card) {
-    SetDisp(card ? card->CostumeList() : PtrList<CostumeData>());
+void CostumeItemUIList::Init() {
+    Collect(*this, m_costumeItemUIList, m_isInit);
 }
 
+void CostumeItemUIList::SetDisp(const Ptr<CardData>& card) {
+    SetDisp(card ? card->CostumeList() : INVALID_COSTUME_LIST);
+}
+
+/// Body, head, face and back, in cell order.
 void CostumeItemUIList::SetDisp(const PtrList<CostumeData>& costumes) {
-    Fill<CostumeItemUI>(*this, [&](const Ref<CostumeItemUI>& cell, int i) {
+    Init();
+    for (int i = 0; i < m_costumeItemUIList.Count(); ++i) {
         const Ptr<CostumeData> costume = ElementAtOrDefault(costumes, i);
         const auto type = static_cast<COSTUME_TYPE>(i + 1);
-        cell->m_costumeIconUI->mReleasedOrHold =
-            Weak(this, [this, type, costume] { mReleasedOrHold(type, costume); });
-        cell->SetDisp(costume);
-    });
+        m_costumeItemUIList[i]->mReleasedOrHold(
+            Weak(this, [this, type, costume] { mReleasedOrHold(type, costume); }));
+        m_costumeItemUIList[i]->SetDisp(costume);
+    }
 }
 
 void CostumeItemUIList::OnDestroy() {

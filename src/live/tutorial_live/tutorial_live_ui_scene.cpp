@@ -1,5 +1,9 @@
 #include "doors/tutorial_live_scene.h"
 
+#include "core/kelm_tester.h"
+#include "live_kit/hud/appeal_hand.h"
+#include "platform/scene/random.h"
+
 #include "live_kit/dialogs/pause_dialog_ui.h"
 #include "live_kit/versus/versus_ui_scene_base.h"
 #include "master/texts/tutorial_text.h"
@@ -18,7 +22,7 @@ class TutorialLiveUIScene : public VersusUISceneBase {
         Bind(data.m_match, true);
 
         // Either the pause dialog or a message holds the live.
-        const Action<> hold = Weak(this, [this] { OnPause(IsPause() || m_isWait.Value()); });
+        const Action<> hold = Weak(this, [this] { OnPause(IsPause() || IsWait()); });
         m_isPause.mChanged = hold;
         m_isWait.mChanged = hold;
         for (const PauseDialogButtonType button :
@@ -41,6 +45,47 @@ class TutorialLiveUIScene : public VersusUISceneBase {
 
     bool CanSkip() const override { return false; }
 
+    /// My appeal has left the stage: whoever asked for it hears so once.
+    void OnChangedAppeal() override {
+        VersusUISceneBase::OnChangedAppeal();
+        if (!m_isAppeal.Value()) m_onEndedAppeal.Take()();
+    }
+
+public:
+    /// A message of the guide holds the live.
+    bool IsWait() const { return m_isWait.Value(); }
+    bool IsNotWait() const { return !IsWait(); }
+
+    /// Asks for the card in `type`'s place; `onEndedAppeal` runs when the stage has danced it.
+    void RequestLiveAppeal(DeckCardType type, Action<> onEndedAppeal) {
+        if (!Mine().RequestLiveAppeal(type)) return;
+        m_onEndedAppeal = std::move(onEndedAppeal);
+        m_appealButtonUIList->PlayChangeCaedAnimation(type);
+    }
+
+    void RequestSpAppeal(Action<> onEndedAppeal) {
+        if (Mine().RequestSpAppeal()) m_onEndedAppeal = std::move(onEndedAppeal);
+    }
+
+    /// A guided appeal: the next card the player picks locks the hand, `onStart` runs in the frame after, and
+    /// `onCompleted` when the stage has danced it. Then the hand takes its picks as before.
+    void TryLiveAppeal(Action<> onStart, Action<> onCompleted) {
+        m_appealButtonUIList->OnSelected = Weak(this, [this, onStart, onCompleted](DeckCardType type) {
+            m_appealButtonUIList->SetGrayOutAll(true);
+            CallWaitForEndOfFrame(Weak(this, [this, onStart, onCompleted, type] {
+                onStart();
+                RequestLiveAppeal(type, onCompleted);
+                m_appealButtonUIList->OnSelected =
+                    Weak(this, [this](DeckCardType picked) { RequestLiveAppeal(picked, {}); });
+            }));
+        });
+        if (KelmTester::IsTutorial()) {
+            RandomGenerator dice(Random::Shared());
+            m_appealButtonUIList->RandomClickButton(dice);
+        }
+    }
+
+private:
     /// Holds the live until the message is closed.
     void Say(TUTORIAL_TEXT_ID id) {
         m_isWait.True();
@@ -51,6 +96,8 @@ class TutorialLiveUIScene : public VersusUISceneBase {
     Ref<SimpleTutorialUI> m_simpleTutorialUI;
     /// A message of the guide is open.
     SelectableBool m_isWait;
+    /// Once, when my appeal in progress has been danced.
+    Action<> m_onEndedAppeal;
     KELM_MORE_FIELDS(VersusUISceneBase, m_tutorialMessageUI, m_simpleTutorialUI)
 };
 KELM_COMPONENT(TutorialLiveUIScene)

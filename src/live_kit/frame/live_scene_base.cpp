@@ -57,7 +57,13 @@ void LiveSceneBase::LoadCardImages(const List<Ptr<ICardData>>& cards, Action<> o
                      CardImageLoader::Load(this, path, false, [next](const Ptr<Texture>&) { next(); });
                  }));
     }
-    task.Play(Name() + ".LoadResouces", std::move(onLoaded));
+    const string_view logName = Rules().resourcesLogName;
+    task.Play((logName.empty() ? LogName() : string(logName)) + ".LoadResouces", std::move(onLoaded));
+}
+
+string LiveSceneBase::LogName() const {
+    const string_view logName = Rules().logName;
+    return logName.empty() ? Name() : string(logName);
 }
 
 void LiveSceneBase::DoAwake() {
@@ -84,14 +90,14 @@ void LiveSceneBase::DoLoadContent(Action<> onCompleted) {
         next();
     });
     task.Add("startTask", Weak(this, &LiveSceneBase::Run));
-    task.Play(Name() + ".initTask", {});
+    task.Play(LogName() + ".initTask", {});
 }
 
 void LiveSceneBase::LoadScenes(const LiveThreeDSceneData& stageData, Action<> onLoaded) {
     const auto waitFor = [this](bool (*condition)()) -> Step {
         return Weak(this, [=, this](Action<> next) { CallWaitForCondition(condition, next); });
     };
-    const string ui = UISceneNameOf(Name());
+    const string ui = UISceneNameOf(LogName());
     SingleTask task;
     task.Add("TIPS 表示", [](Action<> next) { LoadingDialogUI::Play(next); });
     task.Add(ui + " 読み込み", Weak(this, &LiveSceneBase::LoadUIScene));
@@ -99,7 +105,7 @@ void LiveSceneBase::LoadScenes(const LiveThreeDSceneData& stageData, Action<> on
              Weak(this, [stageData](Action<> next) { LiveThreeDDoor::LoadAdditive(stageData, next); }));
     task.Add(ui + " 待機", waitFor(LiveUISceneBase::IsValid));
     task.Add("LiveThreeDScene 待機", waitFor(LiveThreeDScene::IsValid));
-    task.Play(Name() + ".loadTask", std::move(onLoaded));
+    task.Play(LogName() + ".loadTask", std::move(onLoaded));
 }
 
 void LiveSceneBase::Setup(Action<> onEnded) {
@@ -119,7 +125,7 @@ void LiveSceneBase::Setup(Action<> onEnded) {
     SingleTask task;
     task.Add("UI 読み込み", Weak(m_uiScene, &LiveUISceneBase::AddOrCall));
     task.Add("3D 読み込み", Weak(LiveThreeDScene::Instance(), &LiveThreeDScene::AddOrCall));
-    task.Play(Name() + ".Setup", Weak(this, [this, onEnded] {
+    task.Play(LogName() + ".Setup", Weak(this, [this, onEnded] {
                   OnSetup();
                   onEnded();
               }));
@@ -142,7 +148,7 @@ void LiveSceneBase::Run(Action<> onEnded) {
     task.Add("オープニング開始", Weak(this, &LiveSceneBase::StartOpning));
     task.Add("ライブ開始", Weak(this, &LiveSceneBase::StartLive));
     task.Add("ライブ終了", Weak(this, [this](Action<> next) { EndLive(true, next); }));
-    task.Play(Name() + ".startTask", std::move(onEnded));
+    task.Play(LogName() + ".startTask", std::move(onEnded));
 }
 
 void LiveSceneBase::StartOpning(Action<> onEnded) {
@@ -192,7 +198,7 @@ void LiveSceneBase::EndLive(bool isFinish, Action<> onEnded) {
     task.Add("フェードアウト", [](Action<> next) { FadeManager::FadeOutIgnoreTimeScale(next); });
     task.Add("3D ライブAB開放", Weak(stage, &LiveThreeDScene::UnloadAssetBundle));
     task.Add("共通タップ演出表示", CommonTapEffect::Active);
-    task.Play(Name() + ".endTask", Weak(this, [this, isFinish, onEnded] {
+    task.Play(LogName() + ".endTask", Weak(this, [this, isFinish, onEnded] {
                   onEnded();
                   OnEnded(isFinish, onEnded);
                   isDuringCleanup = false;

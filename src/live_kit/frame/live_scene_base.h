@@ -56,6 +56,11 @@ protected:
         bool isTapEffectOffFirst = false;
         /// The HUD's retire and skip reach the live.
         bool isRetireConnected = true;
+        /// The scene its step chains are logged as, when not its own: a kind that borrows another's frame
+        /// keeps that one's names, and its UI scene's loading steps follow.
+        string_view logName = {};
+        /// The same for the chain that loads the pictures, when it differs from `logName`.
+        string_view resourcesLogName = {};
     };
     virtual FrameRules Rules() const { return {}; }
 
@@ -76,6 +81,7 @@ private:
     void DoOnDestroy() final;
     void OnApplicationPause(bool paused) final;
 
+    string LogName() const;
     void LoadScenes(const LiveThreeDSceneData& stageData, Action<> onLoaded);
     void Setup(Action<> onEnded);
     void Run(Action<> onEnded);

@@ -1,0 +1,49 @@
+#include "base/checkout.h"
+#include "doors/free_live_scene.h"
+#include "live_rules/unit_info.h"
+#include "master/master_manager.h"
+#include "userdata/cards/card_data.h"
+
+#include <gmock/gmock.h>
+
+namespace kelm {
+namespace {
+
+using enum POSITION_TYPE;
+using testing::ElementsAre;
+
+class FreeLive : public testing::Test {
+protected:
+    FreeLive() { MasterManager::LoadFolder(CheckoutPath("assets/master")); }
+    ~FreeLive() override { MasterManager::Clear(); }
+
+    static Ptr<UnitInfo> Unit() {
+        PtrList<CardData> main, under;
+        for (const u32 id : {101u, 102u, 103u, 104u, 201u}) main.push_back(New<CardData>(id));
+        for (const u32 id : {202u, 203u, 204u, 301u, 302u}) under.push_back(New<CardData>(id));
+        return LiveDataCreator::CreateUnitData(main, under, nullptr, 0);
+    }
+
+    static List<POSITION_TYPE> Positions(const UnitInfo::Cards& cards) {
+        List<POSITION_TYPE> positions;
+        for (const auto& card : cards)
+            if (card) positions.push_back(card->PositionType());
+        return positions;
+    }
+};
+
+TEST_F(FreeLive, HiddenBackDancersLeaveTheirPlacesInBothUnits) {
+    const Ptr<UnitInfo> unit = Unit();
+    const Ptr<UnitInfo> hidden = FreeLiveUtils::GetUnitInfo(unit, {false, true, true, false, false}, true);
+    EXPECT_THAT(Positions(hidden->MainCardDataList()), ElementsAre(CENTER, LEFT_SIDE, RIGHT_SIDE));
+    EXPECT_THAT(Positions(hidden->UnderCardDataList()), ElementsAre(CENTER, LEFT_SIDE, RIGHT_SIDE));
+
+    EXPECT_THAT(Positions(FreeLiveUtils::GetUnitInfo(unit, {false, true}, true)->MainCardDataList()),
+                ElementsAre(CENTER, RIGHT_FRONT, LEFT_SIDE, RIGHT_SIDE))
+        << "a short setting keeps the places it does not name";
+    EXPECT_EQ(FreeLiveUtils::GetUnitInfo(unit, {true, true, true, true, true}, false), unit)
+        << "shown back dancers keep the unit as it is";
+}
+
+} // namespace
+} // namespace kelm
