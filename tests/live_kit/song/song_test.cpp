@@ -87,6 +87,17 @@ TEST_F(SongTest, LoadsTheSongsChart) {
     RunUntil([&] { return answers == 1; });
     load();
     EXPECT_EQ(answers, 2);
+
+    // A path that fails answers nothing and is not kept; a caller that is gone hears nothing.
+    int failures = 0;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        cache.Load("live/call/missing.asset", [&](const Ptr<CallInfo>& chart) { failures += !chart; });
+        RunUntil([&] { return failures == attempt + 1; });
+    }
+    Object gone;
+    gone.MarkDestroyed();
+    cache.Load(Ref<Object>(&gone), "live/call/first.asset", [&](const Ptr<CallInfo>&) { ++answers; });
+    EXPECT_EQ(answers, 2);
     Assets::Unmount(files);
 }
 
