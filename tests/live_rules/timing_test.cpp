@@ -1,5 +1,6 @@
 #include "rules_test.h"
 
+#include "core/time_scale_utils.h"
 #include "live_rules/beat_event_scheduler.h"
 #include "live_rules/call_timing.h"
 #include "live_rules/live_conditions.h"
@@ -56,12 +57,16 @@ TEST(LiveClock, TimedActionsWaitFromWhenTheyAreMadeAndRunOnce) {
 
 TEST(LiveClock, ResumingRestoresTheTimeScaleFromBeforeTheFirstPause) {
     LiveTimeData clock;
+    int told = 0;
+    TimeScaleUtils::mChanged = [&] { ++told; };
     Time::SetTimeScale(4);
     clock.Pause(true);
     clock.Pause(true);
     EXPECT_EQ(Time::TimeScale(), 0);
     clock.Pause(false);
     EXPECT_EQ(Time::TimeScale(), 4);
+    EXPECT_EQ(told, 2); // the screens that show the speed hear each real change
+    TimeScaleUtils::mChanged = nullptr;
     Time::SetTimeScale(1);
 }
 
