@@ -20,6 +20,14 @@ public:
         });
     }
 
+    /// The same, but `onLoaded` is called only while `context` still exists.
+    void Load(const Ref<Object>& context, const string& key, Action<Ptr<T>> onLoaded) {
+        Load(key, [context, onLoaded](const Ptr<T>& asset) {
+            if (context) onLoaded(asset);
+        });
+    }
+
+    /// Forgets the assets without releasing them.
     void Clear() { m_assets.clear(); }
 
 private:

@@ -3,6 +3,8 @@
 #include "base/event.h"
 #include "base/list.h"
 
+#include <optional>
+
 namespace kelm {
 
 /// Seconds per beat. At 0 bpm no beat after the first ever comes.
@@ -26,34 +28,36 @@ public:
         m_bpm = bpm;
         m_oneBeatTime = OneBeatTime(bpm);
     }
-    /// Keeps the position: `Init` follows.
-    void SetSchedule(List<Entry> scheduleList) { m_schedule = std::move(scheduleList); }
+    /// Keeps the position and the entry that waits: `Init` follows.
+    void SetSchedule(List<Entry> scheduleList) { m_scheduleList = std::move(scheduleList); }
     /// Goes on from that entry; past the list, it has ended.
     void Init(int startIndex) {
         m_index = startIndex;
-        m_current = GetSchedule(startIndex);
+        m_schedule = GetSchedule(startIndex);
     }
     /// The entry at that index, or nothing.
-    const Entry* GetSchedule(int index) const {
-        return m_schedule.HasIndex(index) ? &m_schedule[index] : nullptr;
+    std::optional<Entry> GetSchedule(int index) const {
+        if (!m_scheduleList.HasIndex(index)) return std::nullopt;
+        return m_scheduleList[index];
     }
-    bool IsEnd() const { return !m_current; }
+    bool IsEnd() const { return !m_schedule; }
 
     /// Fires at most one entry; others that are overdue follow in the next calls.
     void Update(float musicTime) {
-        if (!m_current || musicTime < m_current->Beat * m_oneBeatTime) return;
-        const Entry fired = *m_current; // a listener may replace the list
-        m_current = GetSchedule(++m_index);
+        if (!m_schedule || musicTime < m_schedule->Beat * m_oneBeatTime) return;
+        const Entry fired = *m_schedule; // a listener may start the walk again
         OnExecute(fired);
+        m_schedule = GetSchedule(++m_index);
     }
     void Dispose() { OnExecute.Clear(); }
 
 private:
+    List<Entry> m_scheduleList;
+    /// A copy, so that a new list leaves it as it was.
+    std::optional<Entry> m_schedule;
+    int m_index = 0;
     u32 m_bpm = 0;
     float m_oneBeatTime = 0;
-    List<Entry> m_schedule;
-    int m_index = 0;
-    const Entry* m_current = nullptr;
 };
 
 } // namespace kelm

@@ -22,8 +22,8 @@ float LiveTimeData::AdvanceTheMusicTime(float deltaTime) {
 
 void LiveTimeData::Pause(bool isPause) {
     if (std::exchange(m_isPause, isPause) == isPause) return;
-    if (isPause) m_timeScaleBeforePause = Time::TimeScale();
-    Time::SetTimeScale(isPause ? 0 : m_timeScaleBeforePause);
+    if (isPause) m_timeScaleBeforePause = TimeScaleUtils::Value();
+    TimeScaleUtils::SetValue(isPause ? 0 : m_timeScaleBeforePause);
 }
 
 namespace LiveTimeManager {
@@ -37,6 +37,14 @@ void SetInstance(Ptr<LiveTimeData> clock) {
 
 const Ptr<LiveTimeData>& TimeData() {
     return current;
+}
+
+bool IsInvalid() {
+    return !current;
+}
+
+float DeltaTime() {
+    return Time::DeltaTime();
 }
 
 float MusicTime() {

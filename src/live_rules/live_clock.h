@@ -29,6 +29,8 @@ public:
 
     /// Runs `action` once, in the first advance that reaches the music time `time`.
     void AddAction(float time, Action<> action) { m_actions.push_back({time, std::move(action)}); }
+    /// Drops the actions that have not come due.
+    void Dispose() { m_actions.clear(); }
 
     bool IsPause() const { return m_isPause; }
     /// Stops game time as a whole; resuming brings back the time scale that was in force.
@@ -53,6 +55,10 @@ namespace LiveTimeManager {
 
 void SetInstance(Ptr<LiveTimeData> clock);
 const Ptr<LiveTimeData>& TimeData();
+/// Whether no clock is current.
+bool IsInvalid();
+/// The game's scaled frame time, with or without a clock.
+float DeltaTime();
 
 float MusicTime();
 float CallMusicTime();

@@ -50,6 +50,11 @@ LiveParamCalculator::LiveParamCalculator(Ptr<UnitInfo> unit)
       m_targetBonus(Bonus(LIVE_CONST_ID::TARGET_CORRECTION_VALUE)),
       m_criticalBonus(Bonus(LIVE_CONST_ID::CRITICAL_CORRECTION_VALUE)) {}
 
+void LiveParamCalculator::Dispose() {
+    if (Modifiers.AppealEffects) Modifiers.AppealEffects->Dispose();
+    Modifiers.Skills.Dispose();
+}
+
 optional<AppealResultData> LiveParamCalculator::CalcAppealParam(const AppealRequestData& request,
                                                                 PARAM_TYPE targetType,
                                                                 RandomGenerator& dice) const {

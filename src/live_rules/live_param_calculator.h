@@ -33,6 +33,9 @@ public:
     /// Reads the live constants, so they must be loaded.
     explicit LiveParamCalculator(Ptr<UnitInfo> unit);
 
+    /// Ends the appeal effects and the card skills with the live; the master skills hold nothing to end.
+    void Dispose();
+
     /// `targetType` is the side's target now. Draws three random factors from `dice`, the live's generator.
     /// Nothing when no main card stands at the appeal's position.
     optional<AppealResultData> CalcAppealParam(const AppealRequestData& request, PARAM_TYPE targetType,

@@ -71,6 +71,7 @@ void LivePlayerData::Dispose() {
     m_damage->Dispose();
     m_score->Dispose();
     if (m_autoSystem) m_autoSystem->Dispose();
+    m_calculator.Dispose();
     m_normalAppealTimer.Dispose();
     m_appealCount.Dispose();
     m_spAppealCount.Dispose();

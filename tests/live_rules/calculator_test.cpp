@@ -1,5 +1,6 @@
 #include "rules_test.h"
 
+#include "base/numeric.h"
 #include "core/sequence.h"
 #include "live_rules/holder.h"
 
@@ -181,6 +182,69 @@ TEST_F(CalculatorTest, EachKindOfSkillAndMasterSkillMovesOnlyItsOwnNumber) {
         calculator.Modifiers.MasterSkills.Add(
             {.EffectTarget = MASTER_SKILL_TARGET::DECK_CARD, .EffectType = each.master, .EffectValue = 50});
         EXPECT_EQ(each.probe(), each.raisedByHalf);
+    }
+
+    // The card skills end with the live; the master skills stay, as they hold for the whole live.
+    calculator.Modifiers.Skills.AddEffectList({{.Target = SKILL_TARGET::SELF,
+                                                .Range = SKILL_EFFECT_RANGE::PLAYER,
+                                                .Effect = Skill::AP_RECOVERY_SPEED_UPDOWN,
+                                                .EffectVal = 15000}},
+                                              card);
+    calculator.Modifiers.Skills.Update(0, {});
+    EXPECT_EQ(calculator.GetApRecoverySpeed(), 1.5f);
+    calculator.Dispose();
+    EXPECT_EQ(calculator.GetApRecoverySpeed(), 1);
+    EXPECT_EQ(calculator.GetAttackChargeSpeed(PARAM_TYPE::STYLE), 1.5f);
+}
+
+TEST_F(CalculatorTest, TheLuckOfEachParamAndTheDamageFactorComeLast) {
+    LoadConstants({{"APPEAL_SCORE_RANDOM_CORRECTION_MIN_VALUE", 0.5f},
+                   {"APPEAL_SCORE_RANDOM_CORRECTION_MAX_VALUE", 1.5f},
+                   {"DAMAGE_CORRECTION_VALUE", 0.5f}});
+    LiveParamCalculator lucky{unit};
+    AppealRequestData request{.Card = AppealCardData::CreateAppealData(card)};
+    request.Card->AppealMst = LiveAppealTable::FindAtLiveAppealId(ALL_APPEAL);
+    request.UnitParams = request.CardParams = unit->Params();
+    // The same seed draws the vocal, dance and style factors in that order.
+    RandomGenerator drawn{5}, replay{5};
+    const AppealResultData result = lucky.CalcAppealParam(request, PARAM_TYPE::VOCAL, drawn).value();
+    const i32 bases[] = {550, 1100, 2200};
+    for (const PARAM_TYPE type : PARAM_TYPES) {
+        const float luck = replay.Range(0.5f, 1.5f);
+        EXPECT_EQ(result.Score[type], ToInt(float(ToInt(float(bases[int(type) - 1]) * luck)) * 0.5f))
+            << EnumName(type);
+    }
+    EXPECT_EQ(lucky.CalcNormalAppealParam({STYLE, lucky.GetUnitParamData(), 0}).Score.Style, 250);
+}
+
+TEST_F(CalculatorTest, AnAllAppealStunsByTheAllEffectsAndSpeedsFloorOnlyWhereSaid) {
+    const auto stunUp = [&](APPEAL_EFFECT kind) {
+        calculator.Modifiers = {};
+        const auto row = New<LiveAppealEffectMst>(1u, kind, 50u, APPEAL_EFFECT_TARGET::OUR,
+                                                  APPEAL_EFFECT_RANGE::DECK_CARD);
+        calculator.Modifiers.AppealEffects->AddEffectList({{nullptr, row, card}});
+        return Appeal(ALL_APPEAL, VOCAL).StunValue;
+    };
+    EXPECT_EQ(stunUp(APPEAL_EFFECT::LIVE_APPEAL_STUN_VOCAL_POWER_UP), 1000);
+    EXPECT_EQ(stunUp(APPEAL_EFFECT::LIVE_APPEAL_STUN_ALL_POWER_UP), 1500);
+
+    // Two skills of 0.2 take 1.6 off the rate: the AP and SP factors go below 0, the two speeds stop at 0.
+    using Skill = SKILL_EFFECT;
+    const std::tuple<Skill, Func<float()>, float> cases[] = {
+        {Skill::AP_RECOVERY_SPEED_UPDOWN, [&] { return calculator.GetApRecoverySpeed(); }, -0.6f},
+        {Skill::SP_INCREASE_SPEED_UPDOWN, [&] { return calculator.GetSpIncreaseValue(); }, -0.6f},
+        {Skill::DANCE_ATTACK_SPEED_UPDOWN, [&] { return calculator.GetAttackSpeed(DANCE); }, 0},
+        {Skill::DANCE_ATTACK_CHARGE_SPEED_UPDOWN, [&] { return calculator.GetAttackChargeSpeed(DANCE); }, 0},
+    };
+    for (const auto& [skill, probe, expected] : cases) {
+        calculator.Modifiers = {};
+        const SkillEffectEntry slower{.Target = SKILL_TARGET::SELF,
+                                      .Range = SKILL_EFFECT_RANGE::PLAYER,
+                                      .Effect = skill,
+                                      .EffectVal = 2000};
+        calculator.Modifiers.Skills.AddEffectList({slower, slower}, card);
+        calculator.Modifiers.Skills.Update(0, {});
+        EXPECT_EQ(probe(), expected) << EnumName(skill);
     }
 }
 

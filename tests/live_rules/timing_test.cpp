@@ -1,5 +1,6 @@
 #include "rules_test.h"
 
+#include "core/time_scale_utils.h"
 #include "live_rules/beat_event_scheduler.h"
 #include "live_rules/call_timing.h"
 #include "live_rules/live_conditions.h"
@@ -56,12 +57,16 @@ TEST(LiveClock, TimedActionsWaitFromWhenTheyAreMadeAndRunOnce) {
 
 TEST(LiveClock, ResumingRestoresTheTimeScaleFromBeforeTheFirstPause) {
     LiveTimeData clock;
+    int told = 0;
+    TimeScaleUtils::mChanged = [&] { ++told; };
     Time::SetTimeScale(4);
     clock.Pause(true);
     clock.Pause(true);
     EXPECT_EQ(Time::TimeScale(), 0);
     clock.Pause(false);
     EXPECT_EQ(Time::TimeScale(), 4);
+    EXPECT_EQ(told, 2); // the screens that show the speed hear each real change
+    TimeScaleUtils::mChanged = nullptr;
     Time::SetTimeScale(1);
 }
 
@@ -94,14 +99,30 @@ TEST(AppealTime, EveryClientOfARoomOpensThePatternItSends) {
 }
 
 TEST(BeatEventScheduler, FiresOneOverdueEntryPerUpdate) {
-    BeatEventScheduler<CallInfo::CyalumeState> scheduler(120, {{4, 1}, {5, 2}, {6, 3}});
-    string trace;
-    scheduler.OnExecute += [&](const CallInfo::CyalumeState& state) { trace += std::to_string(state.Type); };
-    for (const float time : {1.99f, 2.f, 10.f, 10.f, 10.f}) {
-        scheduler.Update(time);
-        trace += '.';
+    using State = CallInfo::CyalumeState;
+    const List<State> five = {{4, 1}, {5, 2}, {6, 3}, {7, 4}, {8, 5}};
+    // At 120 bpm a beat lasts 0.5 s. (list, start index, a new list given without a restart, times, fired,
+    // ended)
+    const std::tuple<List<State>, int, optional<List<State>>, List<float>, string, bool> cases[] = {
+        {five, 0, {}, {1.99f, 2, 10, 10, 10}, ".1.2.3.4.", false},
+        {five, 2, {}, {2.99f, 3, 10, 10}, ".3.4.5.", true},
+        {{}, 0, {}, {0, 100}, "..", true},
+        // The entry that waits stays; the new list has no second one.
+        {five, 0, List<State>{{1, 9}}, {0.4f, 2, 10}, ".1..", true},
+    };
+    for (const auto& [list, start, replaced, times, expected, ended] : cases) {
+        BeatEventScheduler<State> scheduler(120, list);
+        scheduler.Init(start);
+        if (replaced) scheduler.SetSchedule(*replaced);
+        string trace;
+        scheduler.OnExecute += [&](const State& state) { trace += std::to_string(state.Type); };
+        for (const float time : times) {
+            scheduler.Update(time);
+            trace += '.';
+        }
+        EXPECT_EQ(trace, expected) << expected;
+        EXPECT_EQ(scheduler.IsEnd(), ended) << expected;
     }
-    EXPECT_EQ(trace, ".1.2.3..");
 }
 
 TEST(Calls, RatesATapByItsPressAndAHoldByItsLength) {
@@ -248,6 +269,32 @@ TEST(LiveEvents, ACombinedFlagMatchesOnlyItself) {
     EXPECT_FALSE(LiveEventManager::HasFlag(TEAM_A));
     LiveEventManager::SetInstance(nullptr);
 
+    const std::pair<LiveEventType, i32> values[] = {
+        {NONE, 0},
+        {VOCAL, 2},
+        {DANCE, 4},
+        {STYLE, 8},
+        {DANGER, 16},
+        {STUN, 32},
+        {BREAK, 64},
+        {COUNTER_SUCCESS, 128},
+        {SKILL_ACTIVETION, 256},
+        {NORMAL_APPEAL, 512},
+        {LIVE_APPEAP, 1024},
+        {SP_APPEAL, 2048},
+        {VOLTAGE_CHANGED, 4096},
+        {TEAM_A, 8192},
+        {TEAM_B, 16384},
+        {TEAM_A_COUNTER_SUCCESS, 8320},
+        {TEAM_B_COUNTER_SUCCESS, 16512},
+        {TEAM_A_STUN, 8224},
+        {TEAM_B_STUN, 16416},
+        {TEAM_A_DANGER, 8208},
+        {TEAM_B_DANGER, 16400},
+        {TEAM_A_BREAK, 8256},
+        {TEAM_B_BREAK, 16448},
+    };
+    for (const auto& [type, value] : values) EXPECT_EQ(static_cast<i32>(type), value);
     EXPECT_TRUE(LiveEventTypeExt::HasFlag(TEAM_B_BREAK, BREAK));
     EXPECT_FALSE(LiveEventTypeExt::HasFlag(TEAM_B, TEAM_B_BREAK));
     EXPECT_EQ(LiveEventTypeExt::OffFlag(TEAM_B_BREAK, TEAM_B), BREAK);

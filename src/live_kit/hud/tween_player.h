@@ -10,6 +10,7 @@ public:
     /// A play that is under way starts again, and its callback is dropped.
     void Play(Action<> onCompleted = {});
     void Stop(bool callEvent);
+    void Complete(bool callEvent) { Stop(callEvent); }
     void RemoveEvent() { m_onCompleted = nullptr; }
 
 private:

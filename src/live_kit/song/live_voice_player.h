@@ -19,6 +19,10 @@ public:
     /// A line that suits what the appeal does; nothing without an appeal.
     static void PlayAppealVoice(u32 charaId, const Ptr<LiveAppealMst>& mst);
     static VoiceGroupType GetVoiceGroup(LIVE_APPEAL_EFFECT_CLASSIFICATION type);
+    /// A line of the group that suits `type`.
+    static void Play(u32 charaId, LIVE_APPEAL_EFFECT_CLASSIFICATION type) {
+        VoiceGroupTypeExt::PlayAtRandom(GetVoiceGroup(type), charaId);
+    }
 
 private:
     u32 m_mainCharaId;

@@ -2,6 +2,7 @@
 #include "content/sound/middleware_sound_manager.h"
 #include "live_kit/live_assets.h"
 #include "live_kit/song/call_info_manager.h"
+#include "live_kit/song/live_voice_player.h"
 #include "live_kit/song/music_manager.h"
 #include "live_rules/live_clock.h"
 #include "master/master_manager.h"
@@ -87,7 +88,43 @@ TEST_F(SongTest, LoadsTheSongsChart) {
     RunUntil([&] { return answers == 1; });
     load();
     EXPECT_EQ(answers, 2);
+
+    // A path that fails answers nothing and is not kept; a caller that is gone hears nothing.
+    int failures = 0;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        cache.Load("live/call/missing.asset", [&](const Ptr<CallInfo>& chart) { failures += !chart; });
+        RunUntil([&] { return failures == attempt + 1; });
+    }
+    Object gone;
+    gone.MarkDestroyed();
+    cache.Load(Ref<Object>(&gone), "live/call/first.asset", [&](const Ptr<CallInfo>&) { ++answers; });
+    EXPECT_EQ(answers, 2);
     Assets::Unmount(files);
+}
+
+TEST(LiveVoicePlayer, EachKindOfAppealHasItsGroupOfLines) {
+    using enum VoiceGroupType;
+    const std::pair<VoiceGroupType, List<string_view>> groups[] = {
+        {LIVE_N_APPEAL_AT,
+         {"ATTACK", "VO_ATTACK", "DA_ATTACK", "ST_ATTACK", "ALL_ATTACK", "VO_VOLT", "DA_VOLT", "ST_VOLT",
+          "ALL_VOLT"}},
+        {LIVE_N_APPEAL_BF,
+         {"VO_BOOST", "DA_BOOST", "ST_BOOST", "ALL_BOOST", "EX_BOOST", "VO_CHARGE", "DA_CHARGE", "ST_CHARGE",
+          "ALL_CHARGE"}},
+        {LIVE_N_APPEAL_DB,
+         {"VO_DOWN", "DA_DOWN", "ST_DOWN", "ALL_DOWN", "EX_DOWN", "STUN", "STUN_UP", "STUN_DOWN"}},
+        {LIVE_N_APPEAL_GP, {"NONE"}},
+    };
+    int named = 0;
+    for (const auto& [group, names] : groups)
+        for (const string_view name : names) {
+            const auto type = ParseEnum<LIVE_APPEAL_EFFECT_CLASSIFICATION>(name).value();
+            EXPECT_EQ(LiveVoicePlayer::GetVoiceGroup(type), group) << name;
+            ++named;
+        }
+    EXPECT_EQ(named, 27);
+    EXPECT_EQ(LiveVoicePlayer::GetVoiceGroup(static_cast<LIVE_APPEAL_EFFECT_CLASSIFICATION>(27)),
+              LIVE_N_APPEAL_GP);
 }
 
 } // namespace
