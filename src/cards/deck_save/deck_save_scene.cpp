@@ -48,7 +48,7 @@ void DeckSaveDoor::LoadAdditive(Action<u8> onDecided) {
 }
 
 void DeckSaveDoor::OpenOver(const Ref<SceneNode>& caller, bool isLoad, Ptr<MainDeckData> deck,
-                            Action<> onBack, Action<u8> onLoaded) {
+                            Action<> onBack, Action<u8> onLoaded, Action<u8> onSaved) {
     const Action<> close = door.WayBack(caller, {});
     door.OpenOver(caller, {.m_isPlaying = true,
                            .m_isLoad = isLoad,
@@ -58,6 +58,7 @@ void DeckSaveDoor::OpenOver(const Ref<SceneNode>& caller, bool isLoad, Ptr<MainD
                                    close();
                                    if (onBack) onBack();
                                },
+                           .m_onSaved = std::move(onSaved),
                            .m_onLoaded =
                                [close, onLoaded](u8 deckNum) {
                                    close();
@@ -265,7 +266,7 @@ private:
         m_cardIconUIList->mReleasedOrHold = openCard;
         m_underCardIconUIList->mReleasedOrHold = openCard;
         m_costumeItemUITable->mReleasedOrHold = Weak(this, [this](const Ptr<CostumeData>& costume, int i) {
-            CostumeDetailUI::Open(costume, SelectedSaveDeckData()->DeckCostumeList()[i]->CostumeList());
+            CostumeDetailUI::Open(costume, SelectedSaveDeckData()->DeckCostumeList()[i]->ValidCostumeList());
         });
         m_abilityItemUITable->mReleasedOrHold = Weak(this, [this](const Ptr<AbilityData>& ability, int i) {
             AbilityDetailUI::Open(ability,
