@@ -4,6 +4,7 @@
 #include "app/scene_base.h"
 #include "app/scene_loader.h"
 #include "app/services/device_helpers.h"
+#include "cards/costume_save/costume_sets.h"
 #include "cards/name_dialog.h"
 #include "core/list_helpers.h"
 #include "core/sequence.h"
@@ -32,35 +33,6 @@
 namespace kelm::costume_save {
 
 namespace {
-
-/// The set that saving `card` into `slot` sends: the card's parts and what it shows, under the slot's name,
-/// or the name of its number for an empty slot.
-CostumeSetDataP ToCostumeSet(const CardData& card, const CostumeSetData& slot) {
-    CostumeSetDataP set = slot.Data();
-    set.chara_id = card.CharaId();
-    set.costume_bodyid = card.CostumeBodyId();
-    set.costume_headid = card.CostumeHeadId();
-    set.costume_faceid = card.CostumeFaceId();
-    set.costume_backid = card.CostumeBackId();
-    set.costume_head_disp_flag = card.IsCostumeHeadDisp();
-    set.costume_face_disp_flag = card.IsCostumeFaceDisp();
-    set.costume_back_disp_flag = card.IsCostumeBackDisp();
-    if (slot.IsInvalid())
-        set.set_name = FormatWith(SYSTEM_TEXT_ID::COSTUME_SAVE_DEFAULT_SET_NAME, slot.SetNum());
-    return set;
-}
-
-/// The slots 1 to `count`: the idol's set of each number, or an empty one of that number.
-PtrList<CostumeSetData> CreateSlots(const PtrList<CostumeSetData>& sets, u32 charaId, int count) {
-    PtrList<CostumeSetData> slots;
-    for (int n = 1; n <= count; ++n) {
-        const auto setNum = static_cast<u8>(n);
-        const Ptr<CostumeSetData> set = FindAtSetNum(sets, setNum);
-        slots.push_back(
-            set ? set : New<CostumeSetData>(CostumeSetDataP{.chara_id = charaId, .set_num = setNum}, true));
-    }
-    return slots;
-}
 
 /// A step that asks before the rest of its chain goes on.
 Step Ask(std::function<FormattableDialogTextData()> text) {
