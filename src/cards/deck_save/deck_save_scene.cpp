@@ -319,6 +319,8 @@ private:
         m_cardIconUIList->SetDisp(slot->CardList());
         m_underCardBaseUIList->SetDisp(slot->UnderCardList());
         m_underCardIconUIList->SetDisp(slot->UnderCardList());
+        m_costumeBaseUITable->SetDisp(Ptr<IDeckData>(slot));
+        m_abilityBaseUITable->SetDisp(Ptr<IDeckData>(slot));
         m_costumeItemUITable->SetDisp(*slot);
         m_abilityItemUITable->SetDisp(*slot);
     }
@@ -348,6 +350,8 @@ private:
     Ref<CardParamUI> m_cardParamUI;
     Ref<CardIconUIList> m_cardIconUIList, m_underCardIconUIList;
     Ref<UnderCardBaseUIList> m_underCardBaseUIList;
+    Ref<CostumeBaseUITable> m_costumeBaseUITable;
+    Ref<AbilityBaseUITable> m_abilityBaseUITable;
     Ref<CostumeItemUITable> m_costumeItemUITable;
     Ref<AbilityItemUITable> m_abilityItemUITable;
     Ref<UIButtonEvent> m_deleteButtonUI, m_decideButtonUI;
@@ -366,8 +370,9 @@ private:
     PtrList<SaveDeckData> m_saveDeckList;
     KELM_FIELDS(m_pageTitleUI, m_backButtonUI, m_deckListUI, m_changeNameButtonUI, m_rankIconUI,
                 m_cardParamUI, m_cardIconUIList, m_underCardIconUIList, m_underCardBaseUIList,
-                m_costumeItemUITable, m_abilityItemUITable, m_deleteButtonUI, m_decideButtonUI, m_deckNameUI,
-                m_validBaseUI, m_invalidBaseUI, m_saveDeckCount)
+                m_costumeBaseUITable, m_abilityBaseUITable, m_costumeItemUITable, m_abilityItemUITable,
+                m_deleteButtonUI, m_decideButtonUI, m_deckNameUI, m_validBaseUI, m_invalidBaseUI,
+                m_saveDeckCount)
 };
 KELM_COMPONENT(DeckSaveScene)
 
