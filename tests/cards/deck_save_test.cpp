@@ -1,3 +1,4 @@
+#include "cards/deck_edit/set_task.h"
 #include "cards/deck_save/deck_save_tasks.h"
 #include "support/player_test.h"
 #include "userdata/managers/mng_deck_data.h"
@@ -40,6 +41,37 @@ TEST_F(OfflineDeckSaveTest, SavingLoadingAndRenamingChangeTheUnitsHere) {
     MngDeckData::SendSetMainDeckData(swapped, [] {});
     MngDeckData::SendLoadSaveDeckData(5, [] {});
     EXPECT_EQ(MngDeckData::MainDeckData()->CardUniqIdList(), first.card_uniqid_list);
+}
+
+TEST_F(OfflineDeckSaveTest, TheUnitIsSentOnlyWhenItsCardsOrTheirPlacesDiffer) {
+    const MainDeckDataP first = MngDeckData::MainDeckData()->Data();
+    ASSERT_EQ(first.card_uniqid_list.size(), 5u);
+    MainDeckDataP moved = first;
+    std::swap(moved.card_uniqid_list[0], moved.card_uniqid_list[1]);
+    MainDeckDataP under = first;
+    under.under_card_uniqid_list.assign(5, 0);
+    under.under_card_uniqid_list[2] = 9001;
+    MainDeckDataP shorter = first;
+    shorter.card_uniqid_list.pop_back();
+    const struct {
+        const char* name;
+        MainDeckDataP deck;
+        bool isSent;
+    } cases[] = {{"the same cards in the same places", first, false},
+                 {"two main cards changed places", moved, true},
+                 {"an understudy came in", under, true},
+                 {"a main card fewer", shorter, true}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        MngDeckData::SendSetMainDeckData(first, [] {});
+        deck_edit::SetTask task;
+        optional<bool> isSent;
+        task.Play(New<MainDeckData>(each.deck), [&](bool sent) { isSent = sent; });
+        ASSERT_TRUE(isSent);
+        EXPECT_EQ(*isSent, each.isSent);
+        EXPECT_EQ(MngDeckData::MainDeckData()->CardUniqIdList(), each.deck.card_uniqid_list);
+        EXPECT_EQ(MngDeckData::MainDeckData()->UnderCardUniqIdList(), each.deck.under_card_uniqid_list);
+    }
 }
 
 } // namespace

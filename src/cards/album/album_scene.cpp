@@ -40,10 +40,11 @@ struct VrLessonUI {
     Ref<Label> detail, ticket, warning;
     KELM_FIELDS(button, detail, ticket, warning)
 
-    /// The warning shows when the tickets are short; the lesson's start then says so too.
+    /// Short of tickets, the entry is greyed and takes no tap, and the warning says why.
     void SetDisp(VR_MODE mode, SYSTEM_TEXT_ID detailText, SYSTEM_TEXT_ID warningText) const {
         const i64 cost = GetUseTicket(mode);
         const bool isLacking = i64{MngItemData::HaveVrTicketCount()} < cost;
+        button->SetGrayOut(isLacking);
         this->detail->SetText(detailText);
         ticket->SetText(SYSTEM_TEXT_ID::COMMON_MINUS, cost);
         this->warning->SetText(warningText);

@@ -99,15 +99,20 @@ public:
         m_data = data;
         UpdateDisp();
     }
+    /// The item that takes a part off (null, or a costume of id 0) shows its panel, no icon, never the chosen
+    /// frame, and takes no long press.
     void UpdateDisp() {
-        m_costumeIconUI->SetActive(bool(m_data));
-        m_removeUI->SetActive(!m_data);
-        if (m_data) m_costumeIconUI->SetDisp(m_data);
-        const u32 id = m_data ? m_data->Id() : 0;
+        const bool isValid = IsValid(m_data);
+        m_costumeIconUI->SetActive(isValid);
+        m_removeUI->SetActive(!isValid);
+        m_baseUI->SetIsLongPressIndicator(isValid);
+        m_nameLabelUI->SetText(isValid ? m_data->CostumeName() : string());
+        if (!isValid) return m_chosenUI->SetActive(false);
+        m_costumeIconUI->SetDisp(m_data);
+        const u32 id = m_data->Id();
         m_chosenUI->SetActive(m_chosen && Any(*m_chosen, [&](const Ptr<CostumeData>& worn) {
-                                  return worn ? worn->Id() == id && worn->CostumeType() == m_type : false;
+                                  return IsValid(worn) && worn->Id() == id && worn->CostumeType() == m_type;
                               }));
-        m_nameLabelUI->SetText(m_data ? m_data->CostumeName() : string());
     }
     void SetType(COSTUME_TYPE type) { m_type = type; }
 
@@ -154,10 +159,10 @@ KELM_COMPONENT(CostumeListUI)
 
 /// Sends the dressing after asking; `send` is the request of the mode: the card's setting, or what the idol
 /// herself wears.
-class DecideTask {
+class SettingTask {
 public:
     using Send = void (*)(const CardData& card, Action<> onCompleted);
-    explicit DecideTask(Send send) : m_send(send) {}
+    explicit SettingTask(Send send) : m_send(send) {}
 
     void Play(const Ptr<CardData>& card, Action<> onCompleted) {
         *m_cardData = card;
@@ -560,9 +565,9 @@ private:
     Action<> m_onBack;
     Action<Ptr<CardData>> m_onUpdate;
     Action<Action<>> m_onSend;
-    DecideTask m_settingTask{
+    SettingTask m_settingTask{
         [](const CardData& card, Action<> next) { MngCardData::SendSettingCard(card.Data(), next); }};
-    DecideTask m_charaCostumeSettingTask{MngCharaData::SendCharaCostumeSetting};
+    SettingTask m_charaCostumeSettingTask{MngCharaData::SendCharaCostumeSetting};
     optional<VrCommunicationStart> m_vrCommunicationStartTask;
     KELM_FIELDS(m_backButtonUI, m_defaultTitleUI, m_fittingTitleUI, m_tabButtonUIList, m_costumeListUI,
                 m_equippedIconUI, m_equippedNameUI, m_unsetBaseUI, m_unsetIconUI, m_manualLabelUI,

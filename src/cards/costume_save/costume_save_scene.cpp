@@ -4,6 +4,7 @@
 #include "app/scene_base.h"
 #include "app/scene_loader.h"
 #include "app/services/device_helpers.h"
+#include "cards/costume_save/costume_sets.h"
 #include "cards/name_dialog.h"
 #include "core/list_helpers.h"
 #include "core/sequence.h"
@@ -33,35 +34,6 @@ namespace kelm::costume_save {
 
 namespace {
 
-/// The set that saving `card` into `slot` sends: the card's parts and what it shows, under the slot's name,
-/// or the name of its number for an empty slot.
-CostumeSetDataP ToCostumeSet(const CardData& card, const CostumeSetData& slot) {
-    CostumeSetDataP set = slot.Data();
-    set.chara_id = card.CharaId();
-    set.costume_bodyid = card.CostumeBodyId();
-    set.costume_headid = card.CostumeHeadId();
-    set.costume_faceid = card.CostumeFaceId();
-    set.costume_backid = card.CostumeBackId();
-    set.costume_head_disp_flag = card.IsCostumeHeadDisp();
-    set.costume_face_disp_flag = card.IsCostumeFaceDisp();
-    set.costume_back_disp_flag = card.IsCostumeBackDisp();
-    if (slot.IsInvalid())
-        set.set_name = FormatWith(SYSTEM_TEXT_ID::COSTUME_SAVE_DEFAULT_SET_NAME, slot.SetNum());
-    return set;
-}
-
-/// The slots 1 to `count`: the idol's set of each number, or an empty one of that number.
-PtrList<CostumeSetData> CreateSlots(const PtrList<CostumeSetData>& sets, u32 charaId, int count) {
-    PtrList<CostumeSetData> slots;
-    for (int n = 1; n <= count; ++n) {
-        const auto setNum = static_cast<u8>(n);
-        const Ptr<CostumeSetData> set = FindAtSetNum(sets, setNum);
-        slots.push_back(
-            set ? set : New<CostumeSetData>(CostumeSetDataP{.chara_id = charaId, .set_num = setNum}, true));
-    }
-    return slots;
-}
-
 /// A step that asks before the rest of its chain goes on.
 Step Ask(std::function<FormattableDialogTextData()> text) {
     return [text](Action<> next) { OpenOkCancel2(text(), next); };
@@ -75,6 +47,97 @@ Step Tell(SYSTEM_TEXT_ID done) {
 }
 
 } // namespace
+
+/// Keeps the card's dressing in a set: asks, sends the card's setting first unless she is being fitted (so
+/// that the server's card wears what is kept), then the set.
+class SetTask {
+public:
+    void Play(bool isFitting, const Ptr<CardData>& cardData, const Ptr<CostumeSetData>& costumeSetData,
+              Action<> onCompleted) {
+        m_isFitting = isFitting;
+        m_cardData = cardData;
+        m_costumeSetData = costumeSetData;
+        const Ptr<CardData> card = m_cardData;
+        const Ptr<CostumeSetData> set = m_costumeSetData;
+        SingleTaskWithLog task;
+        task.Add("警告ダイアログ表示", Ask([set] {
+                     return set->IsInvalid()
+                                ? FormattableDialogTextData(GetMst(DIALOG_TEXT_ID::COSTUME_SAVE_SAVE_EMPTY))
+                                : FormatMessage(DIALOG_TEXT_ID::COSTUME_SAVE_SAVE, set->SetName());
+                 }));
+        task.Add("send_setting_card", [card, isFitting](Action<> next) {
+            if (isFitting) return next();
+            MngCardData::SendSettingCard(card->Data(), next);
+        });
+        task.Add("send_set_costume_set", [card, set](Action<> next) {
+            Protocol::send_set_costume_set(ToCostumeSet(*card, *set), next);
+        });
+        task.Add("成功", Tell(SYSTEM_TEXT_ID::COSTUME_SAVE_SAVE_COMPLETE_MESSAGE));
+        task.Play(std::move(onCompleted));
+    }
+
+private:
+    bool m_isFitting = false;
+    Ptr<CardData> m_cardData;
+    Ptr<CostumeSetData> m_costumeSetData;
+};
+
+/// What a load or a delete acts on: the set's number, the card and the set of its last run.
+class SetNumTask {
+protected:
+    void Keep(u8 setNum, const Ptr<CardData>& cardData, const Ptr<CostumeSetData>& costumeSetData) {
+        m_setNum = setNum;
+        m_cardData = cardData;
+        m_costumeSetData = costumeSetData;
+    }
+
+    u8 m_setNum = 0;
+    Ptr<CardData> m_cardData;
+    Ptr<CostumeSetData> m_costumeSetData;
+};
+
+/// Dresses the card in a stored set; the server's card pushes bring the new dress.
+class LoadTask : SetNumTask {
+public:
+    void Play(u8 setNum, const Ptr<CardData>& cardData, const Ptr<CostumeSetData>& costumeSetData,
+              Action<> onCompleted) {
+        Keep(setNum, cardData, costumeSetData);
+        const Ptr<CardData> card = m_cardData;
+        const Ptr<CostumeSetData> set = m_costumeSetData;
+        SingleTaskWithLog task;
+        task.Add("警告ダイアログ表示",
+                 Ask([set] { return FormatMessage(DIALOG_TEXT_ID::COSTUME_SAVE_LOAD, set->SetName()); }));
+        task.Add("send_load_costume_set", [card, setNum](Action<> next) {
+            Protocol::send_load_costume_set(card->UniqId(), card->CharaId(), setNum, next);
+        });
+        task.Add("成功", Tell(SYSTEM_TEXT_ID::COSTUME_SAVE_LOAD_COMPLETE_MESSAGE));
+        task.Play(std::move(onCompleted));
+    }
+};
+
+/// Deletes a set, which then shows as an empty slot.
+class DeleteTask : SetNumTask {
+public:
+    void Play(u8 setNum, const Ptr<CardData>& cardData, const Ptr<CostumeSetData>& costumeSetData,
+              Action<> onCompleted) {
+        Keep(setNum, cardData, costumeSetData);
+        const Ptr<CostumeSetData> set = m_costumeSetData;
+        const u32 charaId = m_cardData ? m_cardData->CharaId() : set->CharaId();
+        SingleTaskWithLog task;
+        task.Add("警告ダイアログ表示", [set](Action<> next) {
+            OpenOkCancel(FormatMessage(DIALOG_TEXT_ID::COSTUME_SAVE_DELETE, set->SetName()), next);
+        });
+        task.Add("send_delete_costume_set", [setNum, charaId](Action<> next) {
+            Protocol::send_delete_costume_set(setNum, charaId, next);
+        });
+        task.Add("成功",
+                 [set, done = Tell(SYSTEM_TEXT_ID::COSTUME_SAVE_DELETE_COMPLETE_MESSAGE)](Action<> next) {
+                     set->Delete();
+                     done(std::move(next));
+                 });
+        task.Play(std::move(onCompleted));
+    }
+};
 
 /// One set: its name, its four parts and what they add.
 class CostumeSetItemUI : public ScrollItemBehaviour {
@@ -229,46 +292,17 @@ private:
 
     void Decide(const Ptr<CostumeSetData>& set) {
         if (!m_cardData || (m_isLoad && set->IsInvalid())) return;
-        const Ptr<CardData> card = m_cardData;
-        SingleTask task;
-        if (m_isLoad) {
-            task.Add(Ask([set] { return FormatMessage(DIALOG_TEXT_ID::COSTUME_SAVE_LOAD, set->SetName()); }));
-            task.Add([card, set](Action<> next) {
-                Protocol::send_load_costume_set(card->UniqId(), card->CharaId(), set->SetNum(), next);
-            });
-            task.Add(Tell(SYSTEM_TEXT_ID::COSTUME_SAVE_LOAD_COMPLETE_MESSAGE));
-        } else {
-            task.Add(Ask([set] {
-                return set->IsInvalid()
-                           ? FormattableDialogTextData(GetMst(DIALOG_TEXT_ID::COSTUME_SAVE_SAVE_EMPTY))
-                           : FormatMessage(DIALOG_TEXT_ID::COSTUME_SAVE_SAVE, set->SetName());
-            }));
-            if (!m_isFitting)
-                task.Add([card](Action<> next) { MngCardData::SendSettingCard(card->Data(), next); });
-            task.Add([card, set](Action<> next) {
-                Protocol::send_set_costume_set(ToCostumeSet(*card, *set), next);
-            });
-            task.Add(Tell(SYSTEM_TEXT_ID::COSTUME_SAVE_SAVE_COMPLETE_MESSAGE));
-        }
-        task.Play(Weak(this, [this] {
+        const Action<> decided = Weak(this, [this] {
             if (const Action<> decide = std::exchange(m_onDecide, {})) return decide();
             CostumeEditDoor::door.LoadByType();
-        }));
+        });
+        m_isLoad ? m_loadTask.Play(set->SetNum(), m_cardData, set, decided)
+                 : m_setTask.Play(m_isFitting, m_cardData, set, decided);
     }
 
     void Delete(const Ptr<CostumeSetData>& set) {
-        SingleTask task;
-        task.Add([set](Action<> next) {
-            OpenOkCancel(FormatMessage(DIALOG_TEXT_ID::COSTUME_SAVE_DELETE, set->SetName()), next);
-        });
-        task.Add(
-            [set](Action<> next) { Protocol::send_delete_costume_set(set->SetNum(), set->CharaId(), next); });
-        task.Add([set](Action<> next) {
-            set->Delete();
-            next();
-        });
-        task.Add(Tell(SYSTEM_TEXT_ID::COSTUME_SAVE_DELETE_COMPLETE_MESSAGE));
-        task.Play(Weak(this, [this] { m_costumeSetListUI->UpdateDisp(); }));
+        m_deleteTask.Play(set->SetNum(), m_cardData, set,
+                          Weak(this, [this] { m_costumeSetListUI->UpdateDisp(); }));
     }
 
     bool DoOnReleasedBackButtonUI() override {
@@ -297,6 +331,9 @@ private:
     bool m_isLoad = false, m_isFitting = false;
     Ptr<CardData> m_cardData;
     Action<> m_onBack, m_onDecide;
+    SetTask m_setTask;
+    LoadTask m_loadTask;
+    DeleteTask m_deleteTask;
     KELM_FIELDS(m_pageTitleUI, m_backButtonUI, m_costumeSetListUI, m_costumeSetNameUI, m_costumeSetCount,
                 m_isLoadDummy)
 };

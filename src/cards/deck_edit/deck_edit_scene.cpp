@@ -7,6 +7,7 @@
 #include "cards/deck_edit/set_task.h"
 #include "core/kelm_tester.h"
 #include "core/selectable.h"
+#include "doors/ability_edit_scene.h"
 #include "doors/card_list_scene.h"
 #include "doors/costume_edit_scene.h"
 #include "doors/idol_scene.h"
@@ -17,6 +18,7 @@
 #include "platform/widgets/sprite.h"
 #include "ui/buttons/button_event.h"
 #include "ui/buttons/tab_button.h"
+#include "ui/cards/ability_rows.h"
 #include "ui/cards/card_params.h"
 #include "ui/cards/card_rows.h"
 #include "ui/cards/costume_rows.h"
@@ -25,9 +27,11 @@
 #include "ui/icons/skill_icon.h"
 #include "ui/popups/card_detail.h"
 #include "ui/popups/costume_detail.h"
+#include "ui/popups/skill_details.h"
 #include "ui/slides/slide_ui.h"
 #include "ui/tutorial/tutorial_highlight_ui.h"
 #include "ui/tutorial/tutorial_message.h"
+#include "userdata/cards/ability_data.h"
 #include "userdata/decks/deck_edit.h"
 #include "userdata/managers/mng_card_data.h"
 #include "userdata/managers/mng_deck_data.h"
@@ -143,19 +147,30 @@ private:
         });
         m_costumeItemUITable->mHold = Weak(this, [this](const Ptr<CostumeData>& costume, int i) {
             const Ptr<CardData> card = ElementAtOrDefault(MainCardList(), i);
-            CostumeDetailUI::Open(costume, card ? card->CostumeListWithoutNull() : PtrList<CostumeData>{});
+            CostumeDetailUI::Open(costume, card ? card->ValidCostumeList() : PtrList<CostumeData>{});
+        });
+        m_abilityBaseUITable->mReleased = Weak(this, &DeckEditScene::MoveToAbilityEdit);
+        m_abilityItemUITable->mReleased = Weak(this, [this](int i) {
+            if (const Ptr<CardData> card = ElementAtOrDefault(MainCardList(), i)) MoveToAbilityEdit(card);
+        });
+        m_abilityItemUITable->mHold = Weak(this, [this](const Ptr<AbilityData>& ability, int i) {
+            const Ptr<CardData> card = ElementAtOrDefault(MainCardList(), i);
+            AbilityDetailUI::Open(ability, card ? card->AbilityListWithoutNull() : PtrList<AbilityData>{});
         });
         m_saveButtonUI->mReleased = Weak(this, [this] { OpenDeckSave(false); });
         m_callButtonUI->mReleased = Weak(this, [this] { OpenDeckSave(true); });
     }
 
-    /// The saved units: a save keeps the unit as edited here; a load replaces it.
+    /// The saved units. A save sends the unit as edited here first and a load makes the saved one the main
+    /// unit, so after either the copy is taken again from the player's unit.
     void OpenDeckSave(bool isLoad) {
+        if (OpenCheckSuspendDialog()) return;
+        const Action<u8> renew = Weak(this, [this](u8) {
+            UpdateList();
+            UpdateDisp();
+        });
         DeckSaveDoor::OpenOver(GetSceneObject(), isLoad, m_mainDeckData, Weak(this, [this] { UpdateDisp(); }),
-                               Weak(this, [this](u8) {
-                                   UpdateList();
-                                   UpdateDisp();
-                               }));
+                               renew, renew);
     }
 
     void OnChangedSelectedTabType(TabType type) {
@@ -177,6 +192,8 @@ private:
         m_underCardIconUIList->SetColliderEnabledAll(enabled);
         m_costumeBaseUITable->SetColliderEnabledAll(enabled);
         m_costumeItemUITable->SetColliderEnabledAll(enabled);
+        m_abilityBaseUITable->SetColliderEnabledAll(enabled);
+        m_abilityItemUITable->SetColliderEnabledAll(enabled);
         const bool center = enabled || m_tutorialState == TutorialState::EDIT_BEFORE;
         m_underCardBaseUIList->SetColliderEnabled(POSITION_TYPE::CENTER, center);
         m_underCardIconUIList->SetColliderEnabled(POSITION_TYPE::CENTER, center);
@@ -191,6 +208,8 @@ private:
         m_underCardIconUIList->SetDisp(MainUnderCardList());
         m_costumeBaseUITable->SetDisp(MainCardList());
         m_costumeItemUITable->SetDisp(MainCardList());
+        m_abilityBaseUITable->SetDisp(MainCardList());
+        m_abilityItemUITable->SetDisp(MainCardList());
         const Ptr<CardData> center0 = ElementAtOrDefault(MainCardList(), 0);
         const Ptr<SkillData> skill = center0 ? center0->CenterSkillData() : nullptr;
         m_centerSkillLabelUI.SetActive(bool(skill));
@@ -262,6 +281,17 @@ private:
         }));
     }
 
+    /// The card's ability edit over this screen, which slides back in when it is left.
+    void MoveToAbilityEdit(const Ptr<CardData>& card) {
+        if (IsTutorial() || !card) return;
+        m_slideUI->PlaySlideOut(Weak(this, [this, card] {
+            AbilityEditDoor::LoadAdditive(
+                Weak(this, [this](bool isActive) { GetSceneObject()->SetActive(isActive); }), card, true,
+                Weak(this, [this] { m_slideUI->PlaySlideIn(); }),
+                Weak(this, [this](const PtrList<AbilityData>&) { UpdateDisp(); }));
+        }));
+    }
+
     void OnBackFromCardList() {
         m_tutorialState = TutorialState::EDIT_AFTER;
         if (IsTutorial()) PlayTutorialAfter();
@@ -321,6 +351,8 @@ private:
     Ref<SceneObject> m_underBaseUI, m_costumeBaseUI;
     Ref<CostumeBaseUITable> m_costumeBaseUITable;
     Ref<CostumeIconUITable> m_costumeItemUITable;
+    Ref<AbilityBaseUITable> m_abilityBaseUITable;
+    Ref<AbilityIconUITable> m_abilityItemUITable;
     SkillLabelUI m_centerSkillLabelUI;
     Ref<SceneObject> m_noCenterSkillUI;
     Ref<card_list::RecommendEditUI> m_recommendEditUI;
@@ -332,7 +364,8 @@ private:
                 m_underCardIconUIList, m_tabButtonUIList, m_underBaseUI, m_costumeBaseUI,
                 m_centerSkillLabelUI, m_noCenterSkillUI, m_recommendEditUI, m_underCenterCardBaseObj,
                 m_underCenterCardIconObj, m_produceButtonObj, m_centerCardTapIconUI, m_produceButtonTapIconUI,
-                m_slideUI, m_costumeBaseUITable, m_costumeItemUITable)
+                m_slideUI, m_costumeBaseUITable, m_costumeItemUITable, m_abilityBaseUITable,
+                m_abilityItemUITable)
 
     Selectable<TabType> m_selectedTabType{TabType::UNDER};
     SetTask m_setTask;

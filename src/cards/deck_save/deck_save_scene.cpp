@@ -48,7 +48,7 @@ void DeckSaveDoor::LoadAdditive(Action<u8> onDecided) {
 }
 
 void DeckSaveDoor::OpenOver(const Ref<SceneNode>& caller, bool isLoad, Ptr<MainDeckData> deck,
-                            Action<> onBack, Action<u8> onLoaded) {
+                            Action<> onBack, Action<u8> onLoaded, Action<u8> onSaved) {
     const Action<> close = door.WayBack(caller, {});
     door.OpenOver(caller, {.m_isPlaying = true,
                            .m_isLoad = isLoad,
@@ -58,6 +58,7 @@ void DeckSaveDoor::OpenOver(const Ref<SceneNode>& caller, bool isLoad, Ptr<MainD
                                    close();
                                    if (onBack) onBack();
                                },
+                           .m_onSaved = std::move(onSaved),
                            .m_onLoaded =
                                [close, onLoaded](u8 deckNum) {
                                    close();
@@ -265,7 +266,7 @@ private:
         m_cardIconUIList->mReleasedOrHold = openCard;
         m_underCardIconUIList->mReleasedOrHold = openCard;
         m_costumeItemUITable->mReleasedOrHold = Weak(this, [this](const Ptr<CostumeData>& costume, int i) {
-            CostumeDetailUI::Open(costume, SelectedSaveDeckData()->DeckCostumeList()[i]->CostumeList());
+            CostumeDetailUI::Open(costume, SelectedSaveDeckData()->DeckCostumeList()[i]->ValidCostumeList());
         });
         m_abilityItemUITable->mReleasedOrHold = Weak(this, [this](const Ptr<AbilityData>& ability, int i) {
             AbilityDetailUI::Open(ability,
@@ -318,6 +319,8 @@ private:
         m_cardIconUIList->SetDisp(slot->CardList());
         m_underCardBaseUIList->SetDisp(slot->UnderCardList());
         m_underCardIconUIList->SetDisp(slot->UnderCardList());
+        m_costumeBaseUITable->SetDisp(Ptr<IDeckData>(slot));
+        m_abilityBaseUITable->SetDisp(Ptr<IDeckData>(slot));
         m_costumeItemUITable->SetDisp(*slot);
         m_abilityItemUITable->SetDisp(*slot);
     }
@@ -347,6 +350,8 @@ private:
     Ref<CardParamUI> m_cardParamUI;
     Ref<CardIconUIList> m_cardIconUIList, m_underCardIconUIList;
     Ref<UnderCardBaseUIList> m_underCardBaseUIList;
+    Ref<CostumeBaseUITable> m_costumeBaseUITable;
+    Ref<AbilityBaseUITable> m_abilityBaseUITable;
     Ref<CostumeItemUITable> m_costumeItemUITable;
     Ref<AbilityItemUITable> m_abilityItemUITable;
     Ref<UIButtonEvent> m_deleteButtonUI, m_decideButtonUI;
@@ -365,8 +370,9 @@ private:
     PtrList<SaveDeckData> m_saveDeckList;
     KELM_FIELDS(m_pageTitleUI, m_backButtonUI, m_deckListUI, m_changeNameButtonUI, m_rankIconUI,
                 m_cardParamUI, m_cardIconUIList, m_underCardIconUIList, m_underCardBaseUIList,
-                m_costumeItemUITable, m_abilityItemUITable, m_deleteButtonUI, m_decideButtonUI, m_deckNameUI,
-                m_validBaseUI, m_invalidBaseUI, m_saveDeckCount)
+                m_costumeBaseUITable, m_abilityBaseUITable, m_costumeItemUITable, m_abilityItemUITable,
+                m_deleteButtonUI, m_decideButtonUI, m_deckNameUI, m_validBaseUI, m_invalidBaseUI,
+                m_saveDeckCount)
 };
 KELM_COMPONENT(DeckSaveScene)
 

@@ -149,7 +149,9 @@ private:
         IdolDetailDoor::door.Clear();
         m_onBack = {};
         VoicePlayer::StopCharaIntroduce();
-        AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::CHARACTER_NAME);
+        using enum AssetBundleUnloadGroup;
+        for (const AssetBundleUnloadGroup group : {ENGINE_ANIMATION_TUTORIAL, CHARACTER_NAME, PREFIRST})
+            AssetBundleUnloadGroupExt::UnloadAll(group);
     }
 
     List<Ref<SceneNode>> m_detailBaseUIList, m_selectBaseUIList;

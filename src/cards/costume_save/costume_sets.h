@@ -1,0 +1,18 @@
+#pragma once
+
+#include "userdata/cards/costume_set_data.h"
+
+namespace kelm {
+class CardData;
+} // namespace kelm
+
+namespace kelm::costume_save {
+
+/// The set that saving `card` into `slot` sends: the card's parts and what it shows, under the slot's name,
+/// or the name of its number for an empty slot.
+CostumeSetDataP ToCostumeSet(const CardData& card, const CostumeSetData& slot);
+
+/// The slots 1 to `count`: the idol's set of each number, or an empty one of that number.
+PtrList<CostumeSetData> CreateSlots(const PtrList<CostumeSetData>& sets, u32 charaId, int count);
+
+} // namespace kelm::costume_save

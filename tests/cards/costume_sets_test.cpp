@@ -1,0 +1,58 @@
+#include "cards/costume_save/costume_sets.h"
+#include "support/player_test.h"
+#include "userdata/cards/card_data.h"
+#include "userdata/cards/costume_set_data.h"
+
+namespace kelm::costume_save {
+namespace {
+
+class CostumeSetsTest : public SampleTablesTest {};
+
+TEST_F(CostumeSetsTest, ASavedSetTakesTheCardsPartsAndFlagsAndANewOneIsNamedAfterItsNumber) {
+    const CardData card(CardDataP{.card_uniqid = 7,
+                                  .card_id = 102,
+                                  .costume_bodyid = 1101,
+                                  .costume_headid = 1201,
+                                  .costume_faceid = 0,
+                                  .costume_backid = 1401,
+                                  .costume_head_disp_flag = 1,
+                                  .costume_face_disp_flag = 1,
+                                  .costume_back_disp_flag = 0});
+    const CostumeSetData empty(CostumeSetDataP{.chara_id = 1, .set_num = 3}, true);
+    const CostumeSetData stored(CostumeSetDataP{.chara_id = 1,
+                                                .set_num = 5,
+                                                .set_name = "Stage",
+                                                .costume_bodyid = 1102,
+                                                .costume_back_disp_flag = 1});
+    const struct {
+        const CostumeSetData& slot;
+        u8 setNum;
+        const char* name;
+    } cases[] = {{empty, 3, "Set 3"}, {stored, 5, "Stage"}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        const CostumeSetDataP set = ToCostumeSet(card, each.slot);
+        EXPECT_EQ(set.set_num, each.setNum);
+        EXPECT_EQ(set.set_name, each.name);
+        EXPECT_EQ(set.chara_id, 1u);
+        EXPECT_EQ((List<u32>{set.costume_bodyid, set.costume_headid, set.costume_faceid, set.costume_backid}),
+                  (List<u32>{1101, 1201, 0, 1401}));
+        EXPECT_EQ(
+            (List<int>{set.costume_head_disp_flag, set.costume_face_disp_flag, set.costume_back_disp_flag}),
+            (List<int>{1, 1, 0}));
+    }
+}
+
+TEST_F(CostumeSetsTest, EverySlotHoldsItsSetOrAnEmptyOneOfItsNumber) {
+    const PtrList<CostumeSetData> sets{New<CostumeSetData>(CostumeSetDataP{.chara_id = 1, .set_num = 2}),
+                                       New<CostumeSetData>(CostumeSetDataP{.chara_id = 1, .set_num = 21})};
+    const PtrList<CostumeSetData> slots = CreateSlots(sets, 1, 20);
+    ASSERT_EQ(slots.size(), 20u);
+    EXPECT_EQ(slots[1], sets[0]);
+    EXPECT_TRUE(slots[0]->IsInvalid());
+    EXPECT_EQ(slots[0]->SetNum(), 1);
+    EXPECT_EQ(slots[19]->SetNum(), 20);
+}
+
+} // namespace
+} // namespace kelm::costume_save
