@@ -38,7 +38,7 @@ constexpr std::array TO_LOBBY = {"OK",          "Next",         "Not Now", "Clos
 constexpr std::array<string_view, 5> WAYS_BACK = {"backButtonUI", "closeButtonUI", "cancelButtonUI",
                                                   "decideButtonUI", "okButtonUI"};
 /// What leaves a room, a live's result or their dialogs at the end.
-constexpr std::array OUT_OF_ROOMS = {"OK", "Not Now", "Next", "Leave", "leaveButtonUI"};
+constexpr std::array<string_view, 5> OUT_OF_ROOMS = {"OK", "Not Now", "Next", "Leave", "leaveButtonUI"};
 
 struct Meeting {
     int number = 0;
@@ -115,7 +115,7 @@ public:
         const bool isOut = monkey.AwaitFor(
             [&] {
                 if (!IsTogether()) return true;
-                TapFirst(monkey, OUT_OF_ROOMS);
+                if (!TapFirst(monkey, OUT_OF_ROOMS)) TapFirst(monkey, WAYS_BACK);
                 return false;
             },
             PARTING_SECONDS);
@@ -147,11 +147,11 @@ private:
     }
 
     /// Taps the first of `names` that is there, if the game takes taps.
-    template <size_t N>
-    static bool TapFirst(Monkey& monkey, const std::array<const char*, N>& names) {
+    template <class Name, size_t N>
+    static bool TapFirst(Monkey& monkey, const std::array<Name, N>& names) {
         if (!Game::TakesInput()) return false;
-        for (const char* name : names) {
-            if (const auto target = View::Find(name)) {
+        for (const Name& name : names) {
+            if (const auto target = View::Find(string(name))) {
                 monkey.Tap(*target, ", on the way");
                 monkey.CountMove(false);
                 monkey.Do("wait 0.5");
