@@ -58,9 +58,9 @@ void Monkey::Play(int moves, Company* company) {
     }
     if (company) company->Part(*this);
     fmt::print("scenes reached: {}\n", fmt::join(m_scenes, " "));
-    fmt::print("moves: {} together, {} elsewhere", m_togetherMoves, m_otherMoves);
-    if (company) fmt::print(", {} meetings", meetings);
-    fmt::print("\n");
+    if (company) {
+        fmt::print("moves: {} together, {} elsewhere, {} meetings\n", m_togetherMoves, m_otherMoves, meetings);
+    }
 }
 
 void Monkey::MoveAtRandom() {
