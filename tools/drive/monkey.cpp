@@ -59,7 +59,8 @@ void Monkey::Play(int moves, Company* company) {
     if (company) company->Part(*this);
     fmt::print("scenes reached: {}\n", fmt::join(m_scenes, " "));
     if (company) {
-        fmt::print("moves: {} together, {} elsewhere, {} meetings\n", m_togetherMoves, m_otherMoves, meetings);
+        fmt::print("moves: {} together, {} elsewhere, {} meetings\n", m_togetherMoves, m_otherMoves,
+                   meetings);
     }
 }
 

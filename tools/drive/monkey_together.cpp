@@ -1,4 +1,4 @@
-// `monkey-together MOVES PLAYER SERVER_DATA` plays at random with other players on one server: the first
+// `monkey-together MOVES PLAYER` plays at random with other players on one server: the first
 // player opens the rooms, by a way that its moves draw and that it leaves for the others in the folder that
 // KELM_SHARED_SERVER names; every player meets there and plays at random inside the room, its live and its
 // result, and goes to meet again once it is out. At the end each leaves the rooms, and game and server must
@@ -62,7 +62,7 @@ struct Meeting {
 
 class Together : public Company {
 public:
-    Together(int player, string serverData) : m_player(player), m_serverData(std::move(serverData)) {
+    explicit Together(int player) : m_player(player) {
         const char* shared = std::getenv("KELM_SHARED_SERVER");
         if (!shared)
             Throw(ErrorKind::Argument, "monkey-together needs the folder that KELM_SHARED_SERVER names");
@@ -123,7 +123,7 @@ public:
             Throw(ErrorKind::InvalidOperation, "stuck: the rooms could not be left at the end");
         monkey.AwaitFor([] { return !Network::IsBusy(); }, 60);
         monkey.Do("wait 3");
-        fmt::print("account:{}\n", CheckAccount(m_serverData));
+        fmt::print("account:{}\n", CheckAccount(monkey.Drive().ServerData()));
     }
 
 private:
@@ -261,13 +261,12 @@ private:
     }
 
     int m_player;
-    string m_serverData;
     string m_board;
     int m_meetings = 0;
 };
 
 const Command MONKEY_TOGETHER("monkey-together", [](Driver& driver, const Line& line) {
-    Together company(static_cast<int>(line.Number(1)), line.Text(2));
+    Together company(static_cast<int>(line.Number(1)));
     Monkey(driver).Play(static_cast<int>(line.Number(0)), &company);
 });
 

@@ -173,9 +173,10 @@ class BattleLiveScene : public LiveSceneBase {
         send_battle_live_end(report.ToJson(), [](const auto&) {});
     }
 
-    void OnEnded(bool isFinish, Action<>) override {
+    /// A side that gave up has reported too, and the room pays it as it pays the other: its result asks what.
+    void OnEnded(bool, Action<>) override {
         WebSocketProtocol::mOnDisconnect = {};
-        if (!isFinish || !m_isRelayed || WebSocketProtocol::IsNotConnect())
+        if (!m_isRelayed || WebSocketProtocol::IsNotConnect())
             return BattleLiveResultDoor::Load(ResultData(OldRecord()));
         SendBattleLiveResult(
             [this](const BattleLiveResultInfo& info) { BattleLiveResultDoor::Load(ResultData(info)); });
