@@ -30,10 +30,11 @@ constexpr std::array WAY_NAMES = {"room-search", "password", "free-match", "game
 
 /// Seconds of game time for which a player looks for the first player's room before she tries again.
 constexpr float SEARCH_SECONDS = 150;
-/// What taps lead from anywhere out of the rooms to the lobby: closing what greets or asks, the result pages,
-/// the way back, and the footer's home. The first of them that is there is tapped.
-constexpr std::array TO_LOBBY = {"OK",          "Next",         "Not Now", "Close", "hitUI", "closeButtonUI",
-                                 "Multiplayer", "backButtonUI", "Produce", "home"};
+/// What taps lead from anywhere out of the rooms to the lobby: closing what greets or asks, a search's wait,
+/// the result pages, the way back, and the footer's home. The first of them that is there is tapped.
+constexpr std::array TO_LOBBY = {"OK",           "Next",    "Not Now",       "Close",
+                                 "Cancel",       "hitUI",   "closeButtonUI", "Multiplayer",
+                                 "backButtonUI", "Produce", "home"};
 /// What takes a page's change or leaves it, on pages opened over a room.
 constexpr std::array<string_view, 5> WAYS_BACK = {"backButtonUI", "closeButtonUI", "cancelButtonUI",
                                                   "decideButtonUI", "okButtonUI"};
