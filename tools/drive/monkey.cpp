@@ -39,6 +39,7 @@ void Monkey::Play(int moves, Company* company) {
     int meetings = 0;
     while (m_togetherMoves + m_otherMoves < moves) {
         if (company && !company->IsTogether()) {
+            if (company->IsOver()) break;
             ++meetings;
             if (company->Meet(*this)) {
                 failedMeetings = 0;

@@ -27,6 +27,8 @@ public:
     virtual bool Meet(Monkey& monkey) = 0;
     /// Leaves the rooms at the end and goes to the lobby, where the account is at rest.
     virtual void Part(Monkey& monkey) = 0;
+    /// Whether the others have parted, so that there is nobody left to meet.
+    virtual bool IsOver() const = 0;
 };
 
 /// Plays at random. It fails when the game logs an error, or when a player would be stuck.

@@ -27,6 +27,8 @@ constexpr std::array TOGETHER_SCENES = {
 /// The ways in which players meet.
 enum class Way { CoopSearch, CoopPassword, FreeMatch, GameId };
 constexpr std::array WAY_NAMES = {"room-search", "password", "free-match", "game-id"};
+/// What the board says once the first player has parted.
+constexpr string_view OVER = "over";
 
 /// Seconds of game time for which a player looks for the first player's room before she tries again.
 constexpr float SEARCH_SECONDS = 150;
@@ -110,7 +112,16 @@ public:
         return false;
     }
 
+    /// The first player opens no more rooms once she has parted, which she says on the board.
+    bool IsOver() const override {
+        if (m_player == 1 || !std::filesystem::exists(m_board)) return false;
+        string line;
+        std::getline(std::ifstream(m_board), line);
+        return line == OVER;
+    }
+
     void Part(Monkey& monkey) override {
+        if (m_player == 1) Post(OVER);
         // A live cannot be left: it plays to its result, which is left once it takes taps.
         constexpr float PARTING_SECONDS = 900;
         const bool isOut = monkey.AwaitFor(
@@ -133,9 +144,13 @@ private:
         Meeting meeting{++m_meetings, Way(monkey.Random().Range(0, int(WAY_NAMES.size()))), ""};
         if (meeting.way == Way::CoopPassword)
             meeting.password = fmt::to_string(monkey.Random().Range(1000, 10000));
-        std::ofstream(m_board + ".part") << meeting.ToString() << '\n';
-        std::filesystem::rename(m_board + ".part", m_board);
+        Post(meeting.ToString());
         return meeting;
+    }
+
+    void Post(string_view line) const {
+        std::ofstream(m_board + ".part") << line << '\n';
+        std::filesystem::rename(m_board + ".part", m_board);
     }
 
     /// The meeting that the first player announced last, once there is one.
