@@ -32,3 +32,9 @@ build() {
     [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset" --log-level=WARNING >/dev/null
     ninja -C "build/$preset" -j "${KELM_JOBS:-$(nproc)}" "$@"
 }
+
+# Every scene of the game, from its list, one a line.
+all_scenes() {
+    sed -n '/KELM_ENUM(SceneType,/,/);/p' src/core/enums/scene_type.h | sed -e 's|//.*||' -e 's/KELM_ENUM(SceneType,//' \
+        -e 's/);//' -e 's/= *[0-9]*//g' | tr ',' '\n' | tr -d ' ' | sed '/^$/d' | sort -u
+}

@@ -41,7 +41,7 @@ const Command CHEAT_REFUSED("cheat-refused", [](Driver& driver, const Line& line
 
 /// `expect-account NAME=VALUE...`: the game and the server agree on the account, and it has these values.
 const Command EXPECT_ACCOUNT("expect-account", [](Driver& driver, const Line& line) {
-    const string summary = CheckAccount(driver.Server().DataFolder()) + " ";
+    const string summary = CheckAccount(driver.ServerData()) + " ";
     for (const string& pair : line.arguments)
         if (summary.find(" " + pair + " ") == string::npos)
             Throw(ErrorKind::InvalidOperation, "the account has{}, not {}", summary, pair);

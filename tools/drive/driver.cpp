@@ -299,4 +299,10 @@ LocalServer& Driver::Server() const {
     return *m_server;
 }
 
+string Driver::ServerData() const {
+    if (m_server) return m_server->DataFolder();
+    if (const char* shared = std::getenv("KELM_SERVER_DATA")) return shared;
+    Throw(ErrorKind::InvalidOperation, "this run knows no server's data");
+}
+
 } // namespace kelm::drive

@@ -57,6 +57,9 @@ public:
     void AllowError(string text) { m_allowedErrors.push_back(std::move(text)); }
 
     LocalServer& Server() const;
+    /// The folder of the server's data: its own server's, or else that of the server that the players of a
+    /// journey share, which KELM_SERVER_DATA names.
+    string ServerData() const;
 
     /// From now on `Step` sits out its delays and taps Retry, so that a script need not know of them.
     void Endure(BadNetwork& network) { m_badNetwork = &network; }
