@@ -83,6 +83,10 @@ TEST_F(StoryScript, AChangeOfFontIsToldAndColoursThePage) {
     pages.UpdateData({.name = "Rin", .message = "Three"}, 2);
     EXPECT_THAT(sizes, ElementsAre(24, 32, 24)) << "colour, size, and back to the default size";
     EXPECT_THAT(filed, ElementsAre("[ff0000]OneTwoBig"));
+
+    pages.Init(28, "0000ff");
+    EXPECT_EQ(pages.UpdateData({.name = "Mio", .message = "Four"}, 1).m_fontSize, 28);
+    EXPECT_EQ(pages.UpdateData({.message = "Five", .isClear = true}, 1).m_message, "[0000ff]Five");
 }
 
 TEST_F(StoryScript, AShowTypeSaysWhereAndHow) {

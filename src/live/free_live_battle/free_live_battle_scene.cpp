@@ -111,6 +111,7 @@ class FreeLiveBattleScene : public LiveSceneBase {
                 .m_isEnableAutoPlay = m_dummyIsEnableAutoPlay};
     }
 
+    // The scene layout may name others; by default the sample content's first song and stage.
     u32 m_dummyMusicId = 1;
     u32 m_dummyStageId = 1;
     string m_dummyBattleUserName = "ダミー";

@@ -13,10 +13,13 @@ namespace kelm {
 
 KELM_COMPONENT(UseCheckUI)
 
-void UseCheckUI::Open(const Ptr<ItemData>& item, Action<> onYes) {
+void UseCheckUI::OnCreate() {
+    m_yesButtonUI->mReleased = Weak(this, [this] { mReleasedYesButtonUI(); });
+}
+
+void UseCheckUI::Open(const Ptr<ItemData>& item) {
     m_uiDialog->Open();
-    m_uiDialog->SetBackEvent(m_cancelButtonUI->mReleased = m_uiDialog->Closer());
-    m_okButtonUI->mReleased = std::move(onYes);
+    m_uiDialog->SetBackEvent(m_noButtonUI->mReleased = m_uiDialog->Closer());
     m_itemIconUI->SetDisp(item);
     m_infoLabelUI->SetText(SYSTEM_TEXT_ID::ITEM_USE_INFO, item->ItemName());
     m_haveCountBeforeUI->SetText(item->Amount());

@@ -14,11 +14,15 @@ class UIItemIcon;
 /// Asks before one of an item is used, and shows what it would do.
 class UseCheckUI : public Component {
 public:
-    /// It stays open after a yes.
-    void Open(const Ptr<ItemData>& item, Action<> onYes);
+    /// Run by the yes button, set before `Open`; the dialog stays open after a yes.
+    Action<> mReleasedYesButtonUI;
+
+    void Open(const Ptr<ItemData>& item);
     void Close(Action<> onClosed = {});
 
 private:
+    void OnCreate() override;
+    void OnDestroy() override { mReleasedYesButtonUI = {}; }
     void ShowEffect(const ItemData& item);
 
     Ref<UIDialog> m_uiDialog;
@@ -27,10 +31,10 @@ private:
     Ref<SceneObject> m_effectBaseUI;
     Ref<Sprite> m_effectIconUI;
     Ref<Label> m_effectTitleUI, m_effectBeforeUI, m_effectAfterUI;
-    Ref<UIButtonEvent> m_cancelButtonUI, m_okButtonUI;
+    Ref<UIButtonEvent> m_noButtonUI, m_yesButtonUI;
     KELM_FIELDS(m_uiDialog, m_itemIconUI, m_infoLabelUI, m_haveCountBeforeUI, m_haveCountAfterUI,
                 m_effectBaseUI, m_effectIconUI, m_effectTitleUI, m_effectBeforeUI, m_effectAfterUI,
-                m_cancelButtonUI, m_okButtonUI)
+                m_noButtonUI, m_yesButtonUI)
 };
 
 } // namespace kelm

@@ -53,9 +53,10 @@ void UseItemCheckUI::Use(const Ptr<ItemData>& item, const Action<>& onUsed) {
         m_useCheckUI->Close(Weak(this, [this, onUsed] { Close(onUsed); }));
         InfoBarUI::Open(SYSTEM_TEXT_ID::SHOP_RECOVERY_STAMINA_COMPLETE_MESSAGE);
     });
-    m_useCheckUI->Open(item, [item, onSuccess] {
+    m_useCheckUI->mReleasedYesButtonUI = [item, onSuccess] {
         Protocol::send_item_use(item->ItemUniqId(), onSuccess, ServerErrors::OnItemError);
-    });
+    };
+    m_useCheckUI->Open(item);
 }
 
 void UseItemCheckUI::Close(Action<> onClosed) {

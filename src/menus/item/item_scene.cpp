@@ -230,13 +230,13 @@ class ItemScene : public SlideMenuSceneBase {
         const SYSTEM_TEXT_ID message = item->IsStaminaRecoveryFix() || item->IsStaminaRecoveryRate()
                                            ? SYSTEM_TEXT_ID::ITEM_USE_STAMINA_RECOVERY_COMPLETE_MESSAGE
                                            : SYSTEM_TEXT_ID::ITEM_USE_COMPLETE_MESSAGE;
-        m_useCheckUI->Open(item, Weak(this, [this, item, message, onCompleted] {
-                               PlayUseTask(item, Weak(this, [this, message, onCompleted] {
-                                               m_useCheckUI->Close(
-                                                   [message] { InfoBarUI::Open(ToText(message)); });
-                                               onCompleted();
-                                           }));
-                           }));
+        m_useCheckUI->mReleasedYesButtonUI = Weak(this, [this, item, message, onCompleted] {
+            PlayUseTask(item, Weak(this, [this, message, onCompleted] {
+                            m_useCheckUI->Close([message] { InfoBarUI::Open(ToText(message)); });
+                            onCompleted();
+                        }));
+        });
+        m_useCheckUI->Open(item);
     }
 
     void SortList() {

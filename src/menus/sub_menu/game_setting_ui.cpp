@@ -26,16 +26,11 @@ constexpr bool GameSettingData::*OPTIONS[] = {
 
 } // namespace
 
-void GameSettingUI::Open() {
-    m_data = *MngGameSettingData::Data();
-    m_uiDialog->Open();
-    const Action<> cancel = Weak(this, [this] {
-        SoundSetting::ApplayGameSoundData();
-        Close();
-    });
-    m_fadeUI->mReleased = m_closeButtonUI->mReleased = cancel;
-    m_uiDialog->SetBackEvent(cancel);
-    m_tabButtonUIList.SetReleased(Weak(this, &GameSettingUI::ShowTab));
+void GameSettingUI::Init() {
+    if (std::exchange(m_isInit, true)) return;
+    m_selectedTabType.mChanged = Weak(this, [this] { ShowTab(m_selectedTabType.Value()); });
+    m_tabButtonUIList.SetReleased(
+        Weak(this, [this](TabType tab) { m_selectedTabType.SetValueIfNotEqual(tab); }));
     m_defaultButtonUI->mReleased = Weak(this, [this] {
         for (SoundSettingData* volume :
              {&m_data.m_voiceSettingData, &m_data.m_bgmSettingData, &m_data.m_seSettingData})
@@ -50,6 +45,18 @@ void GameSettingUI::Open() {
         FrameWaitUtils::CallWaitForEndOfFrame(
             [] { VoiceTypeExt::Play(VoiceType::OPTIONVOICE_001, MngPlayerData::FavoriteCharaId()); });
     });
+}
+
+void GameSettingUI::Open() {
+    Init();
+    m_data = *MngGameSettingData::Data();
+    m_uiDialog->Open();
+    const Action<> cancel = Weak(this, [this] {
+        SoundSetting::ApplayGameSoundData();
+        Close();
+    });
+    m_fadeUI->mReleased = m_closeButtonUI->mReleased = cancel;
+    m_uiDialog->SetBackEvent(cancel);
 
     for (int row = 0; row < m_optionUIList.Count(); ++row) {
         const Ref<RadioButtonUIList> options = m_optionUIList[row];
@@ -61,7 +68,7 @@ void GameSettingUI::Open() {
         });
     }
     BindVolumes();
-    ShowTab(TabType::GRAPHIC);
+    m_selectedTabType.SetValue(TabType::GRAPHIC);
 }
 
 void GameSettingUI::Close(Action<> onClosed) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/selectable.h"
 #include "core/settings/saved_settings.h"
 #include "menus/sub_menu/sub_menu_tasks.h"
 #include "ui/buttons/tab_button.h"
@@ -22,6 +23,10 @@ public:
     void Close(Action<> onClosed = {});
 
 private:
+    void OnCreate() override { Init(); }
+    void OnDestroy() override { m_selectedTabType.Dispose(); }
+    /// Wires the buttons and the tab state, once; `Open` calls it again to no effect.
+    void Init();
     void BindVolumes();
     void PreviewVolumes();
     void ShowTab(TabType tab);
@@ -38,6 +43,8 @@ private:
     /// selection is the state of its option, and the edited copy `m_data` holds it until Save.
     List<Ref<RadioButtonUIList>> m_optionUIList;
 
+    Selectable<TabType> m_selectedTabType{TabType::GRAPHIC};
+    bool m_isInit = false;
     GameSettingData m_data;
     sub_menu::DeleteScenarioVoiceTask m_deleteScenarioVoiceTask;
     sub_menu::CacheClearTask m_cacheClearTask;

@@ -166,7 +166,11 @@ class BattleLiveScene : public LiveSceneBase {
         PauseLive(true);
         LiveTimeManager::Pause(true);
         OkDialogFrontFadeUI::OpenWithoutTitle(ToText(SYSTEM_TEXT_ID::BATTLE_LIVE_DISCONNECT),
-                                              Weak(this, [this] { EndLive(false); }));
+                                              Weak(this, [this] {
+                                                  if (m_onReportLost)
+                                                      return std::exchange(m_onReportLost, {})();
+                                                  EndLive(false);
+                                              }));
     }
 
     /// Sent away from the handshake on, the game leaves the battle as a lost link does.
@@ -202,15 +206,16 @@ class BattleLiveScene : public LiveSceneBase {
 
     bool IsAutoTest() const override { return false; }
 
-    /// Tells the room the player's own side and waits until both have. A lost link ends the wait too, and its
-    /// dialog takes over.
+    /// Tells the room the player's own side and waits until both have. A lost link ends the wait once its
+    /// dialog's OK is tapped, and the end leads to the produce top.
     void OnSend(bool isFinish, Action<> next) override {
         using namespace WebSocketProtocol;
         m_isLeaveOnPause = false;
-        if (!m_isRelayed || !isFinish || IsNotConnect()) return next();
+        if (!m_isRelayed || !isFinish) return next();
         const Action<> goOn = FirstCallOf(next);
+        m_onReportLost = goOn;
+        if (IsNotConnect()) return OnDisconnect();
         recv_battle_live_end_notify_once += [goOn](const auto&) { goOn(); };
-        FrameWaitUtils::CallWaitForCondition(Weak(this, [] { return IsNotConnect(); }), goOn);
         const PlayerResultData report = ToPlayerResultData(
             m_match->Result(), Concat(m_data.m_mainCardList, m_data.m_underCardList), CONDITION_VALUE);
         // The room ends the live once both sides have reported, or it has stopped waiting: the notify, not
@@ -300,6 +305,8 @@ class BattleLiveScene : public LiveSceneBase {
     bool m_isStartLive = false, m_isError = false, m_isLeaveOnPause = false;
     /// The live has ended: a lost link no longer stops it.
     bool m_isSent = false;
+    /// The end chain's way on while it reports; a lost link's dialog takes it.
+    Action<> m_onReportLost;
     Ref<SceneObject> m_waitingUI;
     Ref<Label> m_waitingTextUI;
     KELM_FIELDS(m_waitingUI, m_waitingTextUI)

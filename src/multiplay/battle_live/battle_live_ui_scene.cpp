@@ -102,9 +102,9 @@ class BattleLiveUIScene : public VersusUISceneBase {
                 m_match->ApplyRelayedTarget(IsMine(push.user_id), push.target);
             });
         Mine().VoltageData()->OnUpdate += Weak(this, [this] { m_isChangedMyVoltageRate = true; });
-        // The room hands a stamp back to its sender too, who has shown it already.
+        // Every stamp the room hands on plays on the balloon of its sender, the player's own as well.
         recv_stamp_notify += Weak(this, [this](const WebSocket::RecvStampNotify& push) {
-            if (!IsMine(push.user_id)) m_playerInfoUIList->PlayStamp(push.user_id, push.stamp_id);
+            m_playerInfoUIList->PlayStamp(push.user_id, push.stamp_id);
         });
     }
 

@@ -131,6 +131,7 @@ class LessonScene : public MenuSceneBase {
     void ChoosePolicy(Action<> next) {
         const Ptr<LessonData> course = MngLessonData::Data();
         m_setLessonPolicyTask.Play(course, LessonTutorial::IsDue(), next);
+        // The tutorial's talk points at the policy window, which only a course without a policy shows.
         if (!course->IsSetPolicyType() && LessonTutorial::IsDue())
             LessonTutorial::PlayStart(
                 Weak(this, [this] { m_tutorialHighlightUI = TutorialHighlightUI::Play(m_policySelectUI); }));

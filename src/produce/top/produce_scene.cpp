@@ -86,8 +86,9 @@ class ProduceScene : public MenuSceneBase {
         }));
     }
 
-    /// While a part of the tutorial is due, only its way on takes taps. The idol button is the way to two of
-    /// them, and the main story the way to the lesson once the unit is ready.
+    /// While a part of the tutorial is due, the ways elsewhere take no taps. The idol button is the way to
+    /// two of them, and the main story the way to the lesson once the unit is ready. The free-live panel and
+    /// its battle entry stay open: the highlight covers them as soon as the tutorial shows.
     void PreUpdateDisp() {
         const bool isTutorial = IsTutorial();
         m_playerStatusUI->SetButtonGrayOut(isTutorial);
@@ -95,8 +96,7 @@ class ProduceScene : public MenuSceneBase {
         m_footerUI->SetButtonGrayOut(FooterType::IDOL,
                                      IsTutorialMoveToDeckEdit() || IsTutorialMoveToCourseSelect());
         for (const Ref<UIButtonEvent>& button :
-             {m_backButtonUI, m_freeLiveButtonUI, m_freeLiveSetupButtonUI, m_freeLiveBattleSetupButtonUI,
-              m_multiPlayButtonUI, m_eventButtonUI})
+             {m_backButtonUI, m_multiPlayButtonUI, m_eventButtonUI, m_freeLiveSetupButtonUI})
             button->SetColliderEnabled(!isTutorial);
         m_mainStoryButtonUI->SetColliderEnabled(
             !isTutorial || (IsTutorialMoveToCourseSelect() && !IsTutorialMoveToDeckEdit()));

@@ -30,12 +30,17 @@ u32 PaidCoins() {
 }
 
 Balance CurrencyBalance(CURRENCY_TYPE type, i64 before, i64 cost) {
-    return {[type](const Ref<UIItemIcon>& icon) { icon->SetDisp(type); }, before, before - cost};
+    return {[type](const Ref<UIItemIcon>& icon) { icon->SetDisp(type); }, before, before - cost, {}};
+}
+
+string ItemName(u32 itemId) {
+    return OrEmpty(ItemTable::FindAtItemId(itemId)).ItemName;
 }
 
 Balance TicketBalance(u32 itemId, i64 cost) {
     const i64 owned = MngItemData::GetAmount(itemId);
-    return {[itemId](const Ref<UIItemIcon>& icon) { icon->SetDisp(itemId); }, owned, owned - cost};
+    return {[itemId](const Ref<UIItemIcon>& icon) { icon->SetDisp(itemId); }, owned, owned - cost,
+            ItemName(itemId)};
 }
 
 /// The same, with the ticket's own picture where its row has one.
@@ -44,10 +49,6 @@ Balance GachaTicketBalance(u32 itemId, i64 cost) {
     const string sprite = OrEmpty(ItemTable::FindAtItemId(itemId)).GachaTicketSpriteName;
     if (!sprite.empty()) balance.showIcon = [sprite](const Ref<UIItemIcon>& icon) { icon->SetDisp(sprite); };
     return balance;
-}
-
-string ItemName(u32 itemId) {
-    return OrEmpty(ItemTable::FindAtItemId(itemId)).ItemName;
 }
 
 bool OwnsTickets(const Draw& d) {
@@ -176,6 +177,8 @@ void GachaCheckUI::Open(const string& title, const string& message, const Balanc
         m_beforeLabelUI->SetText(balance.before);
         m_afterLabelUI->SetText(balance.after);
     }
+    m_ticketNameUI->SetActive(!balance.ticketName.empty());
+    m_ticketNameUI->SetText(balance.ticketName);
     const Action<> close = m_uiDialog->Closer();
     m_uiDialog->SetBackEvent(isTutorial ? Action<>([] {}) : close);
     m_noButtonUI->mReleased = close;

@@ -25,6 +25,7 @@ public:
     struct Balance {
         Action<Ref<UIItemIcon>> showIcon; ///< Empty: the dialog shows no balance.
         i64 before = 0, after = 0;
+        string ticketName; ///< Under the icon, for a draw paid in tickets.
     };
 
     void Open(const string& title, const string& message, const Balance& balance, bool isTutorial,
@@ -33,13 +34,13 @@ public:
 
 private:
     Ref<UIDialog> m_uiDialog;
-    Ref<Label> m_titleLabelUI, m_messageLabelUI, m_beforeLabelUI, m_afterLabelUI;
+    Ref<Label> m_titleLabelUI, m_messageLabelUI, m_beforeLabelUI, m_afterLabelUI, m_ticketNameUI;
     Ref<UIButtonEvent> m_noButtonUI, m_yesButtonUI;
     Ref<SceneObject> m_balanceBaseUI, m_tapIconUI;
     Ref<UIItemIcon> m_balanceIconUI;
     Ref<TutorialHighlightUI> m_tutorialHighlightUI;
-    KELM_FIELDS(m_uiDialog, m_titleLabelUI, m_messageLabelUI, m_beforeLabelUI, m_afterLabelUI, m_noButtonUI,
-                m_yesButtonUI, m_balanceBaseUI, m_tapIconUI, m_balanceIconUI)
+    KELM_FIELDS(m_uiDialog, m_titleLabelUI, m_messageLabelUI, m_beforeLabelUI, m_afterLabelUI, m_ticketNameUI,
+                m_noButtonUI, m_yesButtonUI, m_balanceBaseUI, m_tapIconUI, m_balanceIconUI)
 };
 
 /// The confirmation of each way to draw is this one dialog, worded by the way's row.

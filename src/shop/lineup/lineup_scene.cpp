@@ -72,6 +72,7 @@ public:
                                      goods.BuyExpireTime().ToString(ToText(LINEUP_EXPIRE_DATETIME_FORMAT)));
     }
 
+    const Ref<UIButtonEvent>& DetailButtonUI() const { return m_detailButtonUI; }
     const Ref<UIButtonEvent>& BuyButtonUI() const { return m_buyButtonUI; }
 
 private:
@@ -79,13 +80,27 @@ private:
     Ref<Label> m_nameLabelUI, m_priceLabelUI, m_buyCountUI, m_unlimitLabelUI, m_expireLabelUI;
     Ref<Sprite> m_currencyIconUI;
     Ref<SceneObject> m_expireBaseUI;
-    Ref<UIButtonEvent> m_buyButtonUI;
+    Ref<UIButtonEvent> m_detailButtonUI, m_buyButtonUI;
     Ptr<ShopGoodsData> m_data;
     KELM_FIELDS(m_rewardIconUI, m_nameLabelUI, m_currencyIconUI, m_priceLabelUI, m_buyCountUI,
-                m_unlimitLabelUI, m_expireBaseUI, m_expireLabelUI, m_buyButtonUI)
+                m_unlimitLabelUI, m_expireBaseUI, m_expireLabelUI, m_detailButtonUI, m_buyButtonUI)
 };
 
-class GoodsListUI : public UISimpleScrollBase<GoodsItemUI, Ptr<ShopGoodsData>> {};
+/// Raises the row's detail and buy buttons with its goods.
+class GoodsListUI : public UISimpleScrollBase<GoodsItemUI, Ptr<ShopGoodsData>> {
+public:
+    Action<Ptr<ShopGoodsData>> mReleasedDetailButtonUI, mReleasedBuyButtonUI;
+
+protected:
+    void OnInitializedItem(const Ref<GoodsItemUI>& cell, int, const Ptr<ShopGoodsData>& goods) override {
+        cell->DetailButtonUI()->mReleased = Weak(this, [this, goods] { mReleasedDetailButtonUI(goods); });
+        cell->BuyButtonUI()->mReleased = Weak(this, [this, goods] { mReleasedBuyButtonUI(goods); });
+    }
+    void OnDestroy() override {
+        mReleasedDetailButtonUI = {};
+        mReleasedBuyButtonUI = {};
+    }
+};
 
 namespace {
 
@@ -118,11 +133,8 @@ class LineupScene : public MenuSceneBase {
         }));
         task.Play(Weak(this, [this, onCompleted] {
             m_backButtonUI->mReleased = Weak(this, [this] { DoOnReleasedBackButtonUI(); });
-            m_goodsListUI->mInitializedItem =
-                Weak(this, [this](const Ref<GoodsItemUI>& cell, int, const Ptr<ShopGoodsData>& goods) {
-                    cell->BuyButtonUI()->mReleased =
-                        Weak(this, [this, goods] { OnReleasedBuyButtonUI(goods); });
-                });
+            m_goodsListUI->mReleasedDetailButtonUI = Weak(this, &LineupScene::OnReleasedDetailButtonUI);
+            m_goodsListUI->mReleasedBuyButtonUI = Weak(this, &LineupScene::OnReleasedBuyButtonUI);
             m_sortButtonUI->SetGrayOut(m_data.m_list.empty());
             m_ascButtonUI->SetGrayOut(m_data.m_list.empty());
             m_sortButtonUI->mReleased = Weak(this, [this] {
@@ -164,6 +176,9 @@ class LineupScene : public MenuSceneBase {
 
     void SortList() { m_sortedList = SortAtData(m_data.m_list, SortState()); }
 
+    /// Back to no filter, the first sort type and its first direction.
+    static void ResetSortData() { SortState() = {}; }
+
     void UpdateList() {
         m_emptyLabelUI->SetActive(m_sortedList.empty());
         m_goodsListUI->ClearAndCreate(
@@ -181,6 +196,10 @@ class LineupScene : public MenuSceneBase {
         m_goodsListUI->UpdateDisp();
         m_sortButtonUI->SetDisp(SortState());
         m_ascButtonUI->SetDisp(SortState());
+    }
+
+    void OnReleasedDetailButtonUI(const Ptr<ShopGoodsData>& goods) {
+        RewardDataExt::OpenRewardDetailUI(goods->RewardData());
     }
 
     void OnReleasedBuyButtonUI(const Ptr<ShopGoodsData>& goods) {

@@ -173,7 +173,7 @@ void AdventureScene::PlayScenario(const Ref<AdventureManager>& manager, const Li
     m_isOpenMenu = false;
     m_menuUI->Init();
     m_menuUI->CanSkip(data.m_canSkip);
-    m_messageUI->Init();
+    m_messageUI->Init(m_defaultFontSize, DEFAULT_FONT_COLOR);
     m_logTitle = AdventureUtils::GetLogDialogTitle(manager->PlayingStoryId(), data.m_pageTitleType);
     m_pageTitleUI->SetDisp(data.m_pageTitleType);
     // The screen below must not be left by its back key while it is covered.

@@ -154,6 +154,8 @@ private:
     AdventureData m_play;
     /// The backlog's, taken as the play starts.
     string m_logTitle = "ログ";
+    /// The size of the message text, at every play start.
+    int m_defaultFontSize = DEFAULT_MSG_FONT_SIZE;
     AdvVoiceData m_voiceData;
     Action<> m_onEnded;
     AdventureState m_state = AdventureState::NORMAL;

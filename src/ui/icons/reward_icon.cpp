@@ -15,12 +15,20 @@ namespace kelm {
 
 KELM_COMPONENT(UIRewardIcon)
 
-void UIRewardIcon::SetDisp(const Ptr<RewardData>& data, const Ref<SceneNode>& caller) {
+void RewardDataExt::OpenRewardDetailUI(const Ptr<RewardData>& data, const Ref<SceneNode>& caller) {
     switch (data->RewardType()) {
     case REWARD_TYPE::CARD:
-        return ShowCard(data->CardData(), data->CardData()->IsNew(), [=] {
-            CardDetailUI::OpenFromRewardCard(data->CardData(), data->IsPositionFix(), caller);
-        });
+        return CardDetailUI::OpenFromRewardCard(data->CardData(), data->IsPositionFix(), caller);
+    case REWARD_TYPE::ITEM: return ItemDetailUI::Open(data->Id());
+    case REWARD_TYPE::COSTUME: return CostumeDetailUI::OpenFromCostumeId(data->CostumeId());
+    default: return;
+    }
+}
+
+void UIRewardIcon::SetDisp(const Ptr<RewardData>& data, const Ref<SceneNode>& caller) {
+    const Action<> open = [=] { RewardDataExt::OpenRewardDetailUI(data, caller); };
+    switch (data->RewardType()) {
+    case REWARD_TYPE::CARD: return ShowCard(data->CardData(), data->CardData()->IsNew(), open);
     case REWARD_TYPE::ITEM:
         return ShowItem(data->Id(), m_isDispItemCount && data->Amount() > 1 ? data->Amount() : 0);
     case REWARD_TYPE::CURRENCY: return ShowCurrency(data->SpriteName(), data->Amount());
@@ -28,7 +36,7 @@ void UIRewardIcon::SetDisp(const Ptr<RewardData>& data, const Ref<SceneNode>& ca
         ShowOnly(m_costumeIconUI);
         m_costumeIconUI->SetDisp(data);
         m_costumeIconUI->SetColliderEnabled(true);
-        m_costumeIconUI->mReleasedOrHold = [data] { CostumeDetailUI::OpenFromCostumeId(data->CostumeId()); };
+        m_costumeIconUI->mReleasedOrHold = open;
         return;
     default: return ShowOnly(nullptr);
     }

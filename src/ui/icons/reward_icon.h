@@ -44,4 +44,9 @@ private:
     KELM_FIELDS(m_cardIconUI, m_itemIconUI, m_costumeIconUI, m_isDispItemCount)
 };
 
+namespace RewardDataExt {
+/// The detail popup of a reward of any kind, as its icon opens it; nothing for a kind without one.
+void OpenRewardDetailUI(const Ptr<RewardData>& data, const Ref<SceneNode>& caller = {});
+} // namespace RewardDataExt
+
 } // namespace kelm

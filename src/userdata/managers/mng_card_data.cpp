@@ -3,13 +3,11 @@
 #include "core/kelm_utils.h"
 #include "core/random_utils.h"
 #include "master/cards/card.h"
-#include "master/player/const.h"
 #include "net/server_errors.h"
 #include "protocol/messages/card.h"
 #include "protocol/messages/costume.h"
 #include "userdata/cards/card_list.h"
 #include "userdata/items/item_data.h"
-#include "userdata/managers/mng_currency_data.h"
 #include "userdata/managers/mng_player_data.h"
 #include "userdata/managers/subscribe.h"
 
@@ -99,12 +97,7 @@ void SendTalentMixCard(const Ptr<CardData>& base, const PtrList<CardData>& fabri
 
 void SendSellCard(const PtrList<CardData>& cards, Action<> onCompleted) {
     const auto onSuccess = [=] {
-        // Offline no push brings the coins.
-        if (KelmUtils::IsOffline())
-            MngCurrencyData::UpdateData(
-                CURRENCY_TYPE::FREE,
-                static_cast<u32>(std::min<u64>(u64{MngCurrencyData::Free()} + GetTotalSellPrice(cards),
-                                               GetValue(CONST_ID::MAX_FREE))));
+        // The coins come by the server's push; offline none comes, so the balance stays.
         Remove(cards);
         onCompleted();
     };

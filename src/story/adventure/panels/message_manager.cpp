@@ -10,16 +10,18 @@ namespace kelm::adventure {
 constexpr string_view LAST_SENTENCE_SYMBOL = "[end]";
 constexpr string_view NO_SPEAKER = "空白";
 
-void MessageManager::Init() {
+void MessageManager::Init(int fontSize, string_view fontColor) {
     const Action<int> onChangeSetting = OnChangeSetting;
     const Action<LogItemUIData> onCreateLogData = OnCreateLogData;
     *this = {};
     OnChangeSetting = onChangeSetting;
     OnCreateLogData = onCreateLogData;
+    m_defaultFontSize = m_fontSize = m_nextFontSize = fontSize;
+    m_fontColot = m_nextFontColor = fontColor;
 }
 
 MessageInfo MessageManager::UpdateData(const MessageLine& line, u32 charaId) {
-    SetFontSize(line.fontSize > 0 ? line.fontSize : MSG_FONT_SIZE);
+    SetFontSize(line.fontSize > 0 ? line.fontSize : m_defaultFontSize);
     const string name = ConvertToName(line.name);
     const bool isLast = line.message.ends_with(LAST_SENTENCE_SYMBOL);
     const bool isClear = line.isClear || name != m_name;

@@ -45,8 +45,9 @@ public:
     /// Raised with each page as it is filed.
     Action<LogItemUIData> OnCreateLogData;
 
-    /// An empty page, the default font, and no backlog.
-    void Init();
+    /// An empty page and no backlog; lines that name no size take `fontSize`, and all take `fontColor` until
+    /// told otherwise.
+    void Init(int fontSize = MSG_FONT_SIZE, string_view fontColor = DEFAULT_FONT_COLOR);
     /// Forgets the icons looked up for the backlog.
     void Clear() { m_icons.clear(); }
     /// For the next line.
@@ -70,6 +71,7 @@ private:
     string m_message;
     string m_voice;
     u32 m_charaId = 0;
+    int m_defaultFontSize = MSG_FONT_SIZE;
     int m_fontSize = MSG_FONT_SIZE;
     int m_nextFontSize = MSG_FONT_SIZE;
     string m_fontColot{DEFAULT_FONT_COLOR};

@@ -31,8 +31,8 @@ void MessageWriteEffect::Clear() {
     m_messageLabel->SetEmpty();
 }
 
-void MessageUI::Init() {
-    m_pages.Init();
+void MessageUI::Init(int fontSize, string_view fontColor) {
+    m_pages.Init(fontSize, fontColor);
     m_onNext.reset();
     m_arrowUI->SetActive(false);
     m_messageWriteEffect->Clear();

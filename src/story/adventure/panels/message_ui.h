@@ -37,8 +37,8 @@ public:
     /// Raised for every line.
     Action<> OnMessageShown;
 
-    /// An empty window, and an empty backlog.
-    void Init();
+    /// An empty window, and an empty backlog; the text in that size and colour unless a line says otherwise.
+    void Init(int fontSize = MessageManager::MSG_FONT_SIZE, string_view fontColor = DEFAULT_FONT_COLOR);
     void ShowWindow(bool isClear);
     void HideWindow() { m_window->SetActive(false); }
 
