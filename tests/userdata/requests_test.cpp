@@ -156,9 +156,9 @@ TEST_F(Requests, RankingChainsAlwaysComplete) {
     EXPECT_EQ(own->Rank(), 4u);
 }
 
-// The event screens' requests have no wording of their own: a refusal is the general error dialog, also for
-// a code that has a card text, and the screen waits on.
-TEST_F(Requests, ARefusedEventRequestShowsTheGeneralErrorDialog) {
+// The event requests speak of a refusal in the card wording of its code, and fall back on the general error
+// dialog for a code without one; the screen waits on.
+TEST_F(Requests, ARefusedEventRequestShowsTheCardWordingOfItsCode) {
     LogIn(PLAYER);
     const Object listener;
     List<ServerError::Kind> raised;
@@ -170,7 +170,9 @@ TEST_F(Requests, ARefusedEventRequestShowsTheGeneralErrorDialog) {
     Refuse(22100);
     Protocol::SendEventRankingGetRange(1, 1, [&](const auto&) { ++completed; });
     Refuse(22110);
-    EXPECT_EQ(raised, List<ServerError::Kind>(3, ServerError::Kind::General));
+    Protocol::SendEventRankingGetInfo(1, 1, [&](const auto&, const auto&) { ++completed; });
+    Refuse(22100);
+    EXPECT_EQ(raised, List<ServerError::Kind>(4, ServerError::Kind::Card));
     EXPECT_EQ(completed, 0);
 }
 

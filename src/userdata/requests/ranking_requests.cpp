@@ -1,5 +1,6 @@
 #include "userdata/requests/ranking_requests.h"
 
+#include "net/server_errors.h"
 #include "protocol/messages/event.h"
 #include "userdata/managers/mng_player_data.h"
 #include "userdata/requests/collect.h"
@@ -34,7 +35,8 @@ Action<> WithProducerRanking(Event<const Info&>& once, ProducerRankingCallback o
 void SendEventGetList(Action<PtrList<EventData>> onCompleted) {
     const auto info =
         CollectOrSample(recv_event_get_list_info_r_once, &RecvEventGetListInfoR::event_list, Samples::Events);
-    send_event_get_list([=] { onCompleted(ToWithMst<EventData>(info->event_list)); });
+    send_event_get_list([=] { onCompleted(ToWithMst<EventData>(info->event_list)); },
+                        ServerErrors::OnCardError);
 }
 
 void SendEventRankingGetSelfNear(u32 eventId, Action<PtrList<RankingData>> onCompleted) {
@@ -42,7 +44,7 @@ void SendEventRankingGetSelfNear(u32 eventId, Action<PtrList<RankingData>> onCom
     const auto onSuccess = [=](const RecvEventRankingGetSelfNearR& reply) {
         onCompleted(ToWithMst<RankingData>(reply.ranking_list));
     };
-    send_event_ranking_get_self_near(eventId, onSuccess);
+    send_event_ranking_get_self_near(eventId, onSuccess, ServerErrors::OnCardError);
 }
 
 void SendEventRankingGetRange(u32 eventId, u32 rankStart, Action<PtrList<RankingData>> onCompleted) {
@@ -50,7 +52,7 @@ void SendEventRankingGetRange(u32 eventId, u32 rankStart, Action<PtrList<Ranking
     const auto onSuccess = [=](const RecvEventRankingGetRangeR& reply) {
         onCompleted(ToWithMst<RankingData>(reply.ranking_list));
     };
-    send_event_ranking_get_range(eventId, rankStart, onSuccess);
+    send_event_ranking_get_range(eventId, rankStart, onSuccess, ServerErrors::OnCardError);
 }
 
 void SendEventRankingGetInfo(u32 eventId, u32 rankStart,

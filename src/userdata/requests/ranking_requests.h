@@ -6,6 +6,8 @@
 
 namespace kelm::Protocol {
 
+/// A refusal of the event requests shows the card wording of its code, or the general error dialog for a code
+/// without one, and the caller is not called back.
 void SendEventGetList(Action<PtrList<EventData>> onCompleted);
 void SendEventRankingGetSelfNear(u32 eventId, Action<PtrList<RankingData>> onCompleted);
 void SendEventRankingGetRange(u32 eventId, u32 rankStart, Action<PtrList<RankingData>> onCompleted);
