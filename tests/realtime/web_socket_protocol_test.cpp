@@ -8,7 +8,7 @@
 #include "realtime/messages/system.h"
 #include "support/allocations.h"
 #include "support/checks.h"
-#include "support/loopback_listener.h"
+#include "support/room_link.h"
 
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
@@ -27,54 +27,7 @@ using Kind = ServerError::Kind;
 constexpr string_view PING_TEXT =
     "rpc=20&param=e30=&hash=732dffdc8636c5320faf4971a0c5bcc1e28b937b85b6d8732bc65a3838145149";
 
-class Link : public testing::Test, public Object {
-protected:
-    Link() {
-        SetSources({.UserId = [] { return u64(9007199254740993); },
-                    .DownloadedMusicIds =
-                        [] {
-                            return List<u32>{1, 2};
-                        }});
-        mOnDisconnect = [this] { heard.push_back("lost"); };
-        mOnClose = [this] { heard.push_back("closed"); };
-        mOnError = [this] { heard.push_back("broken"); };
-        ServerErrors::Raised +=
-            Weak(this, [this](const ServerError& error) { errors.push_back(error.About); });
-        server.OnFrame = [this](const Bytes& frame) {
-            if (!answer.empty()) Push({{std::stoi(Packer::UnpackText(frame).substr(4)) + 1, answer}});
-        };
-    }
-    ~Link() override { Clear(); }
-
-    void Push(const List<WireFormat::Item>& items) {
-        string payload;
-        for (const auto& item : items) WireFormat::AppendItem(payload, item.Id, item.Json);
-        PushPayload(payload);
-    }
-    void PushPayload(string_view payload) {
-        server.SendFrame(Packer::PackText(WireFormat::Sign(payload, Packer::GetHashKey())));
-    }
-
-    static bool Pump(const std::function<bool()>& isDone) {
-        return test::PumpNetworkUntil(isDone, [] { Update(0); });
-    }
-    bool Hears(size_t count) {
-        return Pump([&] { return heard.size() >= count; });
-    }
-
-    void Open() {
-        bool isAccepted = false;
-        Connect(server.HostAndPort(), [&] { isAccepted = true; });
-        EXPECT_TRUE(IsSending());
-        ASSERT_TRUE(Pump([&] { return isAccepted; }));
-        EXPECT_FALSE(IsSending());
-    }
-
-    test::LoopbackListener server;
-    string answer = R"({"result":0})"; ///< To every request; empty for none.
-    List<string> heard;
-    List<Kind> errors;
-};
+using Link = test::RoomLink;
 
 TEST(RoomMessages, NamesAndKindsComeFromTheDeclaration) {
     const struct {
