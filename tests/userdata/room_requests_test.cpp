@@ -1,9 +1,5 @@
-#include "core/packer.h"
-#include "net/result_code.h"
-#include "net/server_errors.h"
-#include "net/wire_format.h"
-#include "realtime/web_socket_protocol.h"
-#include "support/loopback_listener.h"
+#include "realtime/messages/coop_live.h"
+#include "support/room_link.h"
 #include "userdata/rooms/room_requests.h"
 
 #include <gmock/gmock.h>
@@ -11,60 +7,84 @@
 namespace kelm {
 namespace {
 
+using namespace WebSocketProtocol;
+using Kind = ServerError::Kind;
 using testing::ElementsAre;
 
-// A room server that answers every request with one result code.
-class RoomRequests : public testing::Test, public Object {
-protected:
-    RoomRequests() {
-        ServerErrors::Raised += Weak(this, [this](const ServerError&) { heard.push_back("error dialog"); });
-        server.OnFrame = [this](const Bytes& frame) {
-            const i32 rpc = std::stoi(Packer::UnpackText(frame).substr(4));
-            string payload;
-            WireFormat::AppendItem(payload, rpc + 1, fmt::format(R"({{"result":{}}})", result));
-            server.SendFrame(Packer::PackText(WireFormat::Sign(payload, Packer::GetHashKey())));
-        };
-        bool isOpen = false;
-        result = 0;
-        WebSocketProtocol::Connect(server.HostAndPort(), [&] { isOpen = true; });
-        EXPECT_TRUE(Pump([&] { return isOpen; }));
-    }
-    ~RoomRequests() override { WebSocketProtocol::Clear(); }
+using RoomRequests = test::RoomLink;
 
-    static bool Pump(const std::function<bool()>& isDone) {
-        return test::PumpNetworkUntil(isDone, [] { WebSocketProtocol::Update(0); });
-    }
-
-    test::LoopbackListener server;
-    int result = 0;
-    List<string> heard;
-};
-
-// A refused ready flag tells the room before its dialog opens, so that the room can put itself back; an
-// accepted one completes alone.
-TEST_F(RoomRequests, ARefusedReadyFlagReachesTheRoomBeforeItsDialog) {
-    for (const int code : {0, static_cast<int>(RESULT_CODE::ERROR_ROOM_ALREADY_LIVE_START)}) {
-        result = code;
-        WebSocketProtocol::SendCoopRoomReady(
-            true, [this] { heard.push_back("ready"); }, [this] { heard.push_back("refused"); });
-        ASSERT_TRUE(Pump([&] { return !heard.empty() && !WebSocketProtocol::IsSending(); }));
-        if (code == 0) {
-            EXPECT_THAT(heard, ElementsAre("ready"));
-        } else {
-            EXPECT_THAT(heard, ElementsAre("refused", "error dialog"));
+// What each room operation sends, and what it does with a reply that succeeds and with one that refuses: most
+// call back on success only and open the matching dialog of their kind; a leave or a cancel goes on whatever
+// the reply says.
+TEST_F(RoomRequests, SendTheirMessageAndCallBackOnlyAsTheirKindSays) {
+    Open();
+    const struct {
+        std::function<void(Action<>)> send;
+        string sent;
+        bool isDoneOnRefusal;
+        optional<Kind> dialog;
+    } cases[] = {
+        {[](Action<> done) { SendCoopRoomReady(true, done); }, R"(1040 {"ready_flag":1})", false,
+         Kind::CoopMatching},
+        {[](Action<> done) { SendCoopRoomReady(false, done); }, R"(1040 {"ready_flag":0})", false,
+         Kind::CoopMatching},
+        {[](Action<> done) { SendUserKick(4294967301, done); }, R"(1020 {"user_id":"4294967301"})", false,
+         Kind::CoopMatching},
+        {[](Action<> done) { SendCoopRoomLeave(done); }, "1013 {}", true, {}},
+        {[](Action<> done) { SendCoopRoomReadyComplete(done); }, "3000 {}", false, Kind::CoopMatching},
+        {[](Action<> done) { SendCoopLiveStart(done); }, "3003 {}", false, Kind::CoopMatching},
+        {[](Action<> done) { SendCoopChangeUnder(1, 77, done); }, R"(1060 {"slot_num":1,"card_uniqid":"77"})",
+         false, Kind::CoopMatching},
+        {[](Action<> done) { SendCancelRankMatch(done); }, "2002 {}", true, {}},
+        {[](Action<> done) { SendBattleRoomReady(true, done); }, R"(2200 {"ready_flag":1})", false,
+         Kind::BattleMatching},
+        {[](Action<> done) { SendDeckChange(3, done); }, R"(2110 {"deck_num":3})", false,
+         Kind::BattleMatching},
+        {[](Action<> done) { SendBattleRoomLeave(done); }, "2100 {}", true, {}},
+    };
+    for (const auto& [send, sent, isDoneOnRefusal, dialog] : cases) {
+        for (const string result : {"0", "102"}) {
+            SCOPED_TRACE(sent + " answered " + result);
+            answer = R"({"result":)" + result + "}";
+            errors.clear();
+            const size_t count = server.Frames.size();
+            bool isDone = false;
+            send([&] { isDone = true; });
+            ASSERT_TRUE(Receives(count + 1));
+            EXPECT_EQ(Sent(count), sent);
+            ASSERT_TRUE(Pump([] { return !IsAnyAwaitingReply(); }));
+            const bool isRefused = result != "0";
+            EXPECT_EQ(isDone, !isRefused || isDoneOnRefusal);
+            if (isRefused && dialog)
+                EXPECT_THAT(errors, ElementsAre(*dialog));
+            else
+                EXPECT_THAT(errors, ElementsAre());
         }
-        heard.clear();
     }
 }
 
-// Whatever the room answers to a member's load, she waits for the others: no dialog opens over the loading
-// screen.
-TEST_F(RoomRequests, AnyAnswerToTheLoadStartsTheWaitForTheOthers) {
-    for (const int code : {0, static_cast<int>(RESULT_CODE::ERROR_GENERIC)}) {
-        result = code;
-        WebSocketProtocol::SendCoopLiveStart([this] { heard.push_back("waiting"); });
-        ASSERT_TRUE(Pump([&] { return !heard.empty() && !WebSocketProtocol::IsSending(); }));
+// A refused ready flag tells the room before its dialog opens, so that the room can put itself back.
+TEST_F(RoomRequests, ARefusedReadyFlagReachesTheRoomBeforeItsDialog) {
+    Open();
+    ServerErrors::Raised += Weak(this, [this](const ServerError&) { heard.push_back("error dialog"); });
+    answer = R"({"result":97})";
+    SendCoopRoomReady(
+        true, [this] { heard.push_back("ready"); }, [this] { heard.push_back("refused"); });
+    ASSERT_TRUE(Pump([&] { return !IsAnyAwaitingReply(); }));
+    EXPECT_THAT(heard, ElementsAre("refused", "error dialog"));
+}
+
+// The live tells the room that it has loaded without holding the screen, and whatever the room answers, the
+// member waits for the others: no dialog opens over the loading screen.
+TEST_F(RoomRequests, TheLivesLoadHoldsNothingAndAnyAnswerStartsTheWait) {
+    Open();
+    for (const string result : {"0", "1"}) {
+        answer = R"({"result":)" + result + "}";
+        send_coop_live_load_complete_async([this] { heard.push_back("waiting"); });
+        EXPECT_FALSE(IsSending());
+        ASSERT_TRUE(Hears(1));
         EXPECT_THAT(heard, ElementsAre("waiting"));
+        EXPECT_THAT(errors, ElementsAre());
         heard.clear();
     }
 }

@@ -317,7 +317,9 @@ class CoopLiveScene : public LiveSceneBase {
             });
         // From here on, a producer who sends the game away leaves the live.
         m_isLeaveOnPause = true;
-        SendCoopLiveStart(Weak(this, [this] { SetWaitForOtherPlayer(!m_isStartLive); }));
+        // The screen goes on taking taps while the room answers: whatever the reply says, the member waits
+        // for the others, and the start notify, or a lost link, ends the wait.
+        send_coop_live_load_complete_async(Weak(this, [this] { SetWaitForOtherPlayer(!m_isStartLive); }));
         // The link may have gone down while the live loaded, before this scene listened for it, and a send on
         // a lost link goes nowhere: the room's start would never come.
         CallWaitForCondition(Weak(this, [this] { return m_isLoadNotified || IsNotConnect(); }),

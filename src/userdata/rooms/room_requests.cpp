@@ -77,10 +77,8 @@ void SendCoopRoomReadyComplete(Action<> onCompleted, Action<> onError) {
     send_coop_live_start(onCompleted, ReportCoopError(onError));
 }
 
-/// Whatever the reply says, the member waits for the others: the start notify, or a lost link, ends the
-/// wait.
 void SendCoopLiveStart(Action<> onCompleted) {
-    send_coop_live_load_complete(std::move(onCompleted));
+    send_coop_live_load_complete(onCompleted, OnCoopMatchingError);
 }
 
 void SendCoopChangeMain(u64 cardUniqId, Action<> onCompleted, Action<> onError) {

@@ -24,7 +24,8 @@ void SendCoopRoomReady(bool isReady, Action<> onCompleted = {}, Action<> onError
 void SendUserKick(u64 userId, Action<> onCompleted = {});
 /// The host starts the live.
 void SendCoopRoomReadyComplete(Action<> onCompleted = {}, Action<> onError = {});
-/// Reports that the live has loaded.
+/// Reports that the live has loaded, blocking. The live itself sends the report without blocking and waits on
+/// whatever the reply says; this form is for a caller that stops at a refusal.
 void SendCoopLiveStart(Action<> onCompleted = {});
 
 void SendCoopChangeMain(u64 cardUniqId, Action<> onCompleted = {}, Action<> onError = {});
