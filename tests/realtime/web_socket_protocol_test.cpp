@@ -311,6 +311,10 @@ TEST_F(Link, BadFramesAreReportedAndNothingIsRaisedTwice) {
     server.SendFrame(ToBytes("not packed"));
     server.SendFrame(Packer::PackText("4000;e30="));
     server.SendFrame(ToBytes(WireFormat::Sign("4000;e30=", "another key")), true);
+    // The signature is compared as the lower-case text it is written in.
+    string shouted = WireFormat::Sign("4000;e30=", Packer::GetHashKey());
+    std::ranges::transform(shouted, shouted.begin(), [](char c) { return std::toupper(c); });
+    server.SendFrame(Packer::PackText(shouted.replace(0, 9, "4000;e30=")));
     Push({{4000, R"({"level":1})"}, {1015, R"({"user_id":"x"})"}, {4000, R"({"level":2})"}, {4008, "{}"}});
     Push({{4000, R"({"level":3})"}});
     PushPayload("4000;" + Base64Encoder::Encode(R"({"level":4})") + ";more");
@@ -318,7 +322,8 @@ TEST_F(Link, BadFramesAreReportedAndNothingIsRaisedTwice) {
     Update(0);
 
     EXPECT_THAT(heard, ElementsAre("1", "2", "3", "4"));
-    EXPECT_THAT(errors, ElementsAre(Kind::LinkTampered, Kind::LinkTampered, Kind::LinkTampered));
+    EXPECT_THAT(errors,
+                ElementsAre(Kind::LinkTampered, Kind::LinkTampered, Kind::LinkTampered, Kind::LinkTampered));
     EXPECT_EQ(log.errors.size(), 2u);
     EXPECT_TRUE(IsConnect());
 }
