@@ -122,6 +122,7 @@ void SendRankingCharaProducerGetList(u32 rankingId, u32 charaId, ProducerRanking
 void SendRankingGetInfo(Action<Ptr<RankingGetInfoData>> onCompleted) {
     SendRankingGet([=](const RecvRankingGetInfoR& info) {
         const Ptr<RankingGroupMst> group = RankingGroupTable::FindAtRankingGroupId(info.ranking_group_id);
+        // No period is held; nor, for the screens, is one that the tables do not know.
         if (!group || info.ranking_group_id == 0) return onCompleted(New<RankingGetInfoData>());
         SendRankingProducerGetList(group->ProducerRankingId, [=](const auto& own, const auto& lines) {
             onCompleted(New<RankingGetInfoData>(group, info, own, lines));
