@@ -1,5 +1,6 @@
 #pragma once
 
+#include "net/result_code.h"
 #include "platform/scene/component.h"
 
 namespace kelm {
@@ -16,6 +17,10 @@ class ProducerNameUI;
 class OnlineLoginTask : public Component {
 public:
     void Play(Action<> onCompleted);
+
+    /// Why the server refused a name: empty for a code that is not about the name, which then ends in the
+    /// server error dialog.
+    static string ToMessage(RESULT_CODE code);
 
     /// The account had no player until this login.
     bool IsNewUser() const { return m_isNewUser; }
