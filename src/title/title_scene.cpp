@@ -78,6 +78,8 @@ namespace kelm::title {
 class TitleScene : public LocalSceneBase {
     void DoAwake() override {
         if (!std::exchange(isComingFromAttention, false)) TitleDoor::StartOver();
+        m_sreenTouchBaseUI->SetActive(true);
+        m_sreenTouchAnimUI->SetActive(false);
     }
 
     void DoLoadContent(Action<>) override {
@@ -108,6 +110,7 @@ class TitleScene : public LocalSceneBase {
 
     void WaitForTouch() {
         m_isStarting = false;
+        m_sreenTouchBaseUI->SetActive(false);
         m_sreenTouchAnimUI->SetActive(true);
         m_sreenTouchAnimUI->Play("title_ef_screen_touch_loop");
     }
@@ -115,6 +118,8 @@ class TitleScene : public LocalSceneBase {
     void Start() {
         PlayTitleCall();
         m_isStarting = true;
+        // The still prompt stays under the one that swells and fades.
+        m_sreenTouchBaseUI->SetActive(true);
         m_sreenTouchAnimUI->Play("title_ef_screen_touch_end");
         CallWaitForSeconds(m_touchEffectDelay,
                            Weak(this, [this] { StartTask::Play(m_onlineTask, m_downloadTask, Leave); }));
@@ -124,14 +129,16 @@ class TitleScene : public LocalSceneBase {
     Ref<Label> m_contactCodeLabelUI;
     Ref<UIButtonEvent> m_menuButtonUI;
     Ref<UIButtonEvent> m_startButtonUI;
+    /// The prompt to touch the screen, still, until the title takes taps.
+    Ref<SceneObject> m_sreenTouchBaseUI;
     Ref<Animator> m_sreenTouchAnimUI;
     Ref<MenuDialogUI> m_menuDialogUI;
     Ref<OnlineLoginTask> m_onlineTask;
     Ref<FirstDownloadTask> m_downloadTask;
     float m_touchEffectDelay = 0.5f;
     bool m_isStarting = false;
-    KELM_FIELDS(m_versionLabelUI, m_contactCodeLabelUI, m_menuButtonUI, m_startButtonUI, m_sreenTouchAnimUI,
-                m_menuDialogUI, m_onlineTask, m_downloadTask, m_touchEffectDelay)
+    KELM_FIELDS(m_versionLabelUI, m_contactCodeLabelUI, m_menuButtonUI, m_startButtonUI, m_sreenTouchBaseUI,
+                m_sreenTouchAnimUI, m_menuDialogUI, m_onlineTask, m_downloadTask, m_touchEffectDelay)
 };
 KELM_COMPONENT(TitleScene)
 
