@@ -88,6 +88,8 @@ TEST_F(DownloadTaskTest, PlaysTheUnfinishedProcessesInTurnAndCountsThoseThatSucc
     last->finish.Take()();
     EXPECT_EQ(bar(), "2/3");
     EXPECT_TRUE(isCompleted);
+    Get<DownloadProgressUI>("progress")->SetDisp(2, 5);
+    EXPECT_EQ(bar(), "2/3") << "a count shown already changes nothing";
 }
 
 using DownloadStatusTest = WidgetTest;
