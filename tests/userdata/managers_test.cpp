@@ -323,10 +323,14 @@ TEST_F(Managers, TheAccountIdIsStoredOnlyOnceTheServerHasAcceptedIt) {
 }
 
 TEST_F(Managers, TheVersionReplyRedirectsTheClientOnceATitleCycle) {
+    int applied = 0;
+    const auto token = PlayerEvents::OnVersionApplied += [&applied] { ++applied; };
     MngVersionData::SendGetVersion(Note("first"));
     Reply(50, {{52, R"({"version_info":"{\"http_url\":\"http://api.test/\"}"})"}});
     MngVersionData::SendGetVersion(Note("second"));
     EXPECT_THAT(heard, ElementsAre("first", "second"));
+    EXPECT_EQ(applied, 1) << "the bundle loader is told once";
+    PlayerEvents::OnVersionApplied.Remove(token);
     EXPECT_EQ(Protocol::Url(), "http://api.test/");
     ConfigManager::Clear();
 }

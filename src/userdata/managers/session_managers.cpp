@@ -14,6 +14,7 @@
 #include "userdata/managers/mng_player_data.h"
 #include "userdata/managers/mng_version_data.h"
 #include "userdata/managers/subscribe.h"
+#include "userdata/player_events.h"
 
 namespace kelm {
 
@@ -27,6 +28,8 @@ void SendGetVersion(Action<> onCompleted) {
     Protocol::send_get_version(string(BuildInfo::APP_VERSION), MngAuthentication::DeviceType(), [=] {
         ConfigManager::SetVersionData(JsonManager::FromJsonOrDefault<VersionData>(info->version_info));
         Protocol::SetUrl(ConfigManager::HttpURL());
+        // The sound files and the movies read the bundle address afresh each time; the bundles keep theirs.
+        PlayerEvents::OnVersionApplied();
         onCompleted();
     });
 }
