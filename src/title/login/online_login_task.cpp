@@ -78,11 +78,9 @@ string OnlineLoginTask::ToMessage(RESULT_CODE code) {
 
 void OnlineLoginTask::CheckFirstStart(Action<> next) {
     if (HasAccount()) return next();
-    m_policyButtonUI->mReleased = [] { WebViewDialogUI::OpenPolicy(); };
-    m_policyCheckUI->Open(Weak(this, [this, next](bool isAccepted) {
-        if (!isAccepted) return SceneTypeExt::LoadTitle();
-        m_backupCheckUI->Open(Weak(this, [this, next](bool isNewGame) {
-            isNewGame ? next() : DataBackupTask2::Play(mCancel, next);
+    m_policyCheckUI->Open(Weak(this, [this, next] {
+        m_backupCheckUI->Open(Weak(this, [this, next](GameStartType type) {
+            type == GameStartType::CREATE ? next() : DataBackupTask2::Play(mCancel, next);
         }));
     }));
 }
