@@ -320,6 +320,15 @@ TEST_F(Managers, TheAccountIdIsStoredOnlyOnceTheServerHasAcceptedIt) {
     Reply(110);
     EXPECT_EQ(MngAuthentication::UUID(), uuid);
     EXPECT_THAT(heard, ElementsAre("in", "in"));
+
+    // A saved id that the server does not know is created as it is, not replaced.
+    const string kept = "0f8fad5b-d9cb-469f-a165-70867728950e";
+    SaveDataManager::Save("QA_UUID", kept);
+    start("0");
+    Reply(100);
+    Reply(110);
+    EXPECT_EQ(MngAuthentication::UUID(), kept);
+    EXPECT_EQ(SaveDataManager::Load("QA_UUID"), kept);
 }
 
 TEST_F(Managers, TheVersionReplyRedirectsTheClientOnceATitleCycle) {
