@@ -2,6 +2,8 @@
 
 #include "app/scene_base.h"
 #include "app/scene_loader.h"
+#include "app/web/account_pages.h"
+#include "app/web/web_view_dialog_ui.h"
 #include "content/sound/bgm_player.h"
 #include "content/sound/voice_player.h"
 #include "core/kelm_tester.h"
@@ -99,7 +101,11 @@ class TitleScene : public LocalSceneBase {
 
         m_menuButtonUI->mCanRelease = m_startButtonUI->mCanRelease =
             Weak(this, [this] { return !m_isStarting; });
-        m_menuButtonUI->mReleased = Weak(m_menuDialogUI, &MenuDialogUI::Open);
+        m_menuButtonUI->mReleased = Weak(this, [this] { m_menuDialogUI->Open(); });
+        m_menuDialogUI->mReleasedCacheClearButtonUI([] { CacheClearTask::Play(); });
+        m_menuDialogUI->mReleasedContactButtonUI([] { ContactTask::Play(); });
+        m_menuDialogUI->mReleasedRecommendButtonUI([] { RecommendTask::Play(); });
+        m_menuDialogUI->mReleasedQuestionButtonUI([] { WebViewDialogUI::OpenQuestion(); });
         m_startButtonUI->mReleased = Weak(this, &TitleScene::Start);
         m_onlineTask->mCancel = Weak(this, [this] {
             MngApplicationSettingData::Clear();
