@@ -4,6 +4,7 @@
 #include "app/errors/local_error_dialog_scene.h"
 #include "app/fade_manager.h"
 #include "content/bundles/asset_bundle_accesor.h"
+#include "core/sequence.h"
 #include "platform/scene/scenes.h"
 
 namespace kelm {
@@ -23,7 +24,7 @@ void FadeOutThen(bool isIgnoreTimeScale, Action<> load) {
 }
 
 void LoadLevel(SceneType scene, bool isAdditive, Action<> onLoaded) {
-    const string name(EnumName(scene));
+    const string name = SceneName::ToName(scene);
     const Action<> settle = loading.Until();
     const auto onSuccess = [=] {
         if (!isAdditive) beforeLevelName = std::exchange(currentLevelName, name);
@@ -38,10 +39,44 @@ void LoadLevel(SceneType scene, bool isAdditive, Action<> onLoaded) {
         LocalErrorDialogScene::OpenDownloadError();
     };
     if (currentLevelName.empty()) currentLevelName = Scenes::ActiveName();
-    AssetBundleAccesor::LoadLevel(name, isAdditive, onSuccess, {}, onFailure);
+    AssetBundleAccesor::LoadLevel(SceneName::ToPath(scene), isAdditive, onSuccess, {}, onFailure);
 }
 
 } // namespace
+
+namespace SceneName {
+
+string ToName(SceneType scene) {
+    return string(EnumName(scene));
+}
+
+string ToPath(SceneType scene) {
+    const string name = ToName(scene);
+    if (name.empty()) return name;
+    const InAssetData* const asset = AssetBundleAccesor::GetInAssetData(Scenes::LayoutKey(name));
+    return asset ? asset->AssetBundleName + "/" + name : name;
+}
+
+List<string> NameList() {
+    return Select(EnumValues<SceneType>(), ToName);
+}
+
+List<string> PathList() {
+    return Select(EnumValues<SceneType>(), ToPath);
+}
+
+const List<string>& ScenesInBuild() {
+    using enum SceneType;
+    static const List<string> names =
+        Select(List<SceneType>{TestStartScene, AttentionScene, TitleScene, FirstDownloadScene, LoaderScene,
+                               LocalDialogScene, LocalErrorDialogScene, LocalSystemScene, MovieSystemScene,
+                               MiddlewareMovieSystemScene, SoundSystemScene, DebugMenuScene, AdventureTest,
+                               LiveTest, MovieTest},
+               ToName);
+    return names;
+}
+
+} // namespace SceneName
 
 bool LevelLoader::IsLoading() {
     return loading.IsSet() || hasFailed;

@@ -1,9 +1,27 @@
 #pragma once
 
 #include "base/action.h"
+#include "base/list.h"
 #include "core/enums/scene_type.h"
 
 namespace kelm {
+
+/// The names of the scenes, and where the content finds them.
+namespace SceneName {
+
+/// The scene's name, which its root object bears too; empty for a value that is no scene.
+string ToName(SceneType scene);
+/// Its name for a scene that ships inside the application. For one in a bundle: the bundle, "/", and its
+/// name, as the loaded bundle list gives them ("scenes/home/homescene.cask/HomeScene"); before the list is
+/// loaded, the name alone. Empty for a value that is no scene.
+string ToPath(SceneType scene);
+/// Of every scene, in the order of the values.
+List<string> NameList();
+List<string> PathList();
+/// The names of the scenes that ship inside the application, in the order of the values.
+const List<string>& ScenesInBuild();
+
+} // namespace SceneName
 
 /// Switching scenes. A failed load opens the download error dialog and never calls back.
 /// Nothing here fades back in: the scene that has been loaded does that itself.

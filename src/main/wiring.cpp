@@ -313,6 +313,7 @@ void WireMenus() {
 void WirePlayer() {
     SystemInitializer::SetRegisterNotifyList(REGISTER_NOTIFY);
     PlayerEvents::OnTutorialEnded += InstallTrackingManager::SendTutorialEndEvent;
+    PlayerEvents::OnVersionApplied += LoadingManager::SetupServerUrl;
     PlayerHooks::IsProduceTest = KelmTester::IsProduce;
     KelmTester::mLiveCounted = UsedCpuMemory::UpdateUsedCpuMemorySize;
     PlayerHooks::ShowInfoBar = [](const string& message) { InfoBarUI::Open(message); };

@@ -5,6 +5,7 @@
 #include "app/system/local_system_scene.h"
 #include "core/kelm_tester.h"
 #include "core/kelm_utils.h"
+#include "core/scene/object_lists.h"
 #include "core/settings/config_manager.h"
 #include "doors/title_scene.h"
 #include "ui/buttons/button_event.h"
@@ -16,9 +17,14 @@ class AttentionScene : public LocalSceneBase {
     void DoAwake() override { TitleDoor::StartOver(); }
 
     void DoLoadContent(Action<>) override {
+        // Only a release build is held to the production servers: every other build plays against the server
+        // that its configuration or `--offline` chose.
 #ifdef ENABLE_RELEASE
         ConfigManager::SetServerType(SERVER_TYPE::PRODUCT);
 #endif
+        m_activeList.Active();
+        m_deactiveList.Deactive();
+        m_preFadeUI->SetActive(true);
         LocalSystemScene::SetIsVisibleConnectingUI(false);
         SingleTask task;
         task.Add("local scenes", LoadLocalCommonSceneTask::Play);
@@ -42,11 +48,13 @@ class AttentionScene : public LocalSceneBase {
 
     static constexpr float TEST_DURATION = 0.2f;
 
+    ActiveObjectList m_activeList;
+    DeactiveObjectList m_deactiveList;
     Ref<SceneObject> m_preFadeUI;
     Ref<UIButtonEvent> m_screenTouchUI;
     float m_duration = 3;
     bool m_isEnded = false;
-    KELM_FIELDS(m_preFadeUI, m_screenTouchUI, m_duration)
+    KELM_FIELDS(m_activeList, m_deactiveList, m_preFadeUI, m_screenTouchUI, m_duration)
 };
 KELM_COMPONENT(AttentionScene)
 

@@ -1,5 +1,7 @@
 #include "title/choice_dialog_ui.h"
 
+#include "app/scene_loader.h"
+#include "app/web/web_view_dialog_ui.h"
 #include "master/texts/local_system_text.h"
 #include "platform/widgets/label.h"
 #include "ui/buttons/button_event.h"
@@ -8,6 +10,9 @@
 namespace kelm::title {
 
 KELM_COMPONENT(ChoiceDialogUI)
+KELM_COMPONENT(PolicyCheckUI)
+KELM_COMPONENT(BackupCheckUI)
+KELM_COMPONENT(AllDownloadCheckUI)
 
 void ChoiceDialogUI::Open(Action<bool> onAnswered) {
     m_uiDialog->Open();
@@ -15,6 +20,22 @@ void ChoiceDialogUI::Open(Action<bool> onAnswered) {
     m_messageLabelUI->SetText(ToText(m_messageText));
     m_yesButtonUI->mReleased = m_uiDialog->Closer([onAnswered] { onAnswered(true); });
     m_noButtonUI->mReleased = m_uiDialog->Closer([onAnswered] { onAnswered(false); });
+}
+
+void ChoiceDialogUI::Close(Action<> onCompleted) {
+    m_uiDialog->Close(std::move(onCompleted));
+}
+
+void PolicyCheckUI::Open(Action<> onCompleted) {
+    m_policyButtonUI->mReleased = [] { WebViewDialogUI::OpenPolicy(); };
+    ChoiceDialogUI::Open(
+        [onCompleted](bool isAccepted) { isAccepted ? onCompleted() : SceneTypeExt::LoadTitle(); });
+}
+
+void BackupCheckUI::Open(Action<GameStartType> onCompleted) {
+    ChoiceDialogUI::Open([onCompleted](bool isNewGame) {
+        onCompleted(isNewGame ? GameStartType::CREATE : GameStartType::BACKUP);
+    });
 }
 
 } // namespace kelm::title

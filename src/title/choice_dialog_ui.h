@@ -11,14 +11,14 @@ class UIDialog;
 
 namespace kelm::title {
 
-/// A question of the first start, with two answers and no way to dismiss it: the terms, a new game or a
-/// transfer, all content or what is needed first.
+/// A question of the first start, with two answers and no way to dismiss it. The layout gives its texts.
 class ChoiceDialogUI : public Component {
 public:
-    /// Calls back once the dialog has closed.
+    /// Calls back once the dialog has closed: true for the yes button.
     void Open(Action<bool> onAnswered);
+    void Close(Action<> onCompleted = {});
 
-private:
+protected:
     LOCAL_SYSTEM_TEXT_ID m_titleText{};
     LOCAL_SYSTEM_TEXT_ID m_messageText{};
     Ref<UIDialog> m_uiDialog;
@@ -28,6 +28,34 @@ private:
     Ref<UIButtonEvent> m_noButtonUI;
     KELM_FIELDS(m_titleText, m_messageText, m_uiDialog, m_titleLabelUI, m_messageLabelUI, m_yesButtonUI,
                 m_noButtonUI)
+};
+
+/// The terms of use. OK goes on; declining starts the title over.
+class PolicyCheckUI : public ChoiceDialogUI {
+public:
+    void Open(Action<> onCompleted);
+
+private:
+    /// Opens the terms over the question, which stays.
+    Ref<UIButtonEvent> m_policyButtonUI;
+    KELM_MORE_FIELDS(ChoiceDialogUI, m_policyButtonUI)
+};
+
+/// How a new installation begins.
+enum class GameStartType { BACKUP = 0, CREATE = 1 };
+
+/// Take over the data of another device, or start a new game.
+class BackupCheckUI : public ChoiceDialogUI {
+public:
+    /// Calls back once the dialog has closed.
+    void Open(Action<GameStartType> onCompleted);
+};
+
+/// Everything at once, or what play needs first. It asks only a new player.
+class AllDownloadCheckUI : public ChoiceDialogUI {
+public:
+    /// Calls back once the dialog has closed: true for everything.
+    void Open(Action<bool> onCompleted) { ChoiceDialogUI::Open(std::move(onCompleted)); }
 };
 
 } // namespace kelm::title

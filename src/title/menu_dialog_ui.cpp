@@ -60,16 +60,28 @@ void RecommendTask::OnSuccess(Action<> next) {
     next();
 }
 
-void MenuDialogUI::Open() {
-    const Action<> close = m_uiDialog->Closer();
+void MenuDialogUI::Open(Action<> onCompleted) {
+    const Action<> close = m_uiDialog->Closer(std::move(onCompleted));
     m_uiDialog->Open();
-    m_uiDialog->SetBackEvent(close);
     m_titleLabelUI->SetText(ToText(Text::TITLE_MENU_DIALOG_TITLE));
+    m_uiDialog->SetBackEvent(close);
     m_fadeUI->mReleased = m_closeButtonUI->mReleased = close;
-    m_cacheClearButtonUI->mReleased = [] { CacheClearTask::Play(); };
-    m_contactButtonUI->mReleased = [] { ContactTask::Play(); };
-    m_recommendButtonUI->mReleased = [] { RecommendTask::Play(); };
-    m_questionButtonUI->mReleased = [] { WebViewDialogUI::OpenQuestion(); };
+}
+
+void MenuDialogUI::mReleasedCacheClearButtonUI(Action<> onReleased) {
+    m_cacheClearButtonUI->mReleased = std::move(onReleased);
+}
+
+void MenuDialogUI::mReleasedContactButtonUI(Action<> onReleased) {
+    m_contactButtonUI->mReleased = std::move(onReleased);
+}
+
+void MenuDialogUI::mReleasedRecommendButtonUI(Action<> onReleased) {
+    m_recommendButtonUI->mReleased = std::move(onReleased);
+}
+
+void MenuDialogUI::mReleasedQuestionButtonUI(Action<> onReleased) {
+    m_questionButtonUI->mReleased = std::move(onReleased);
 }
 
 } // namespace kelm::title

@@ -28,7 +28,14 @@ void OnSuccess(Action<> next);
 /// The title's menu. It stays open beneath whatever its buttons open.
 class MenuDialogUI : public Component {
 public:
-    void Open();
+    /// `onCompleted` runs once the player has closed it.
+    void Open(Action<> onCompleted = {});
+
+    // What the four buttons do; the title sets them.
+    void mReleasedCacheClearButtonUI(Action<> onReleased);
+    void mReleasedContactButtonUI(Action<> onReleased);
+    void mReleasedRecommendButtonUI(Action<> onReleased);
+    void mReleasedQuestionButtonUI(Action<> onReleased);
 
 private:
     Ref<UIDialog> m_uiDialog;

@@ -2,6 +2,8 @@
 
 #include "app/scene_base.h"
 #include "app/scene_loader.h"
+#include "app/web/account_pages.h"
+#include "app/web/web_view_dialog_ui.h"
 #include "content/sound/bgm_player.h"
 #include "content/sound/voice_player.h"
 #include "core/kelm_tester.h"
@@ -78,6 +80,8 @@ namespace kelm::title {
 class TitleScene : public LocalSceneBase {
     void DoAwake() override {
         if (!std::exchange(isComingFromAttention, false)) TitleDoor::StartOver();
+        m_sreenTouchBaseUI->SetActive(true);
+        m_sreenTouchAnimUI->SetActive(false);
     }
 
     void DoLoadContent(Action<>) override {
@@ -97,7 +101,11 @@ class TitleScene : public LocalSceneBase {
 
         m_menuButtonUI->mCanRelease = m_startButtonUI->mCanRelease =
             Weak(this, [this] { return !m_isStarting; });
-        m_menuButtonUI->mReleased = Weak(m_menuDialogUI, &MenuDialogUI::Open);
+        m_menuButtonUI->mReleased = Weak(this, [this] { m_menuDialogUI->Open(); });
+        m_menuDialogUI->mReleasedCacheClearButtonUI([] { CacheClearTask::Play(); });
+        m_menuDialogUI->mReleasedContactButtonUI([] { ContactTask::Play(); });
+        m_menuDialogUI->mReleasedRecommendButtonUI([] { RecommendTask::Play(); });
+        m_menuDialogUI->mReleasedQuestionButtonUI([] { WebViewDialogUI::OpenQuestion(); });
         m_startButtonUI->mReleased = Weak(this, &TitleScene::Start);
         m_onlineTask->mCancel = Weak(this, [this] {
             MngApplicationSettingData::Clear();
@@ -108,6 +116,7 @@ class TitleScene : public LocalSceneBase {
 
     void WaitForTouch() {
         m_isStarting = false;
+        m_sreenTouchBaseUI->SetActive(false);
         m_sreenTouchAnimUI->SetActive(true);
         m_sreenTouchAnimUI->Play("title_ef_screen_touch_loop");
     }
@@ -115,6 +124,8 @@ class TitleScene : public LocalSceneBase {
     void Start() {
         PlayTitleCall();
         m_isStarting = true;
+        // The still prompt stays under the one that swells and fades.
+        m_sreenTouchBaseUI->SetActive(true);
         m_sreenTouchAnimUI->Play("title_ef_screen_touch_end");
         CallWaitForSeconds(m_touchEffectDelay,
                            Weak(this, [this] { StartTask::Play(m_onlineTask, m_downloadTask, Leave); }));
@@ -124,14 +135,16 @@ class TitleScene : public LocalSceneBase {
     Ref<Label> m_contactCodeLabelUI;
     Ref<UIButtonEvent> m_menuButtonUI;
     Ref<UIButtonEvent> m_startButtonUI;
+    /// The prompt to touch the screen, still, until the title takes taps.
+    Ref<SceneObject> m_sreenTouchBaseUI;
     Ref<Animator> m_sreenTouchAnimUI;
     Ref<MenuDialogUI> m_menuDialogUI;
     Ref<OnlineLoginTask> m_onlineTask;
     Ref<FirstDownloadTask> m_downloadTask;
     float m_touchEffectDelay = 0.5f;
     bool m_isStarting = false;
-    KELM_FIELDS(m_versionLabelUI, m_contactCodeLabelUI, m_menuButtonUI, m_startButtonUI, m_sreenTouchAnimUI,
-                m_menuDialogUI, m_onlineTask, m_downloadTask, m_touchEffectDelay)
+    KELM_FIELDS(m_versionLabelUI, m_contactCodeLabelUI, m_menuButtonUI, m_startButtonUI, m_sreenTouchBaseUI,
+                m_sreenTouchAnimUI, m_menuDialogUI, m_onlineTask, m_downloadTask, m_touchEffectDelay)
 };
 KELM_COMPONENT(TitleScene)
 

@@ -22,6 +22,7 @@ inline Event<> OnAlbumDataChanged;      ///< `FooterUI::OnChangedAlbumDataAll`
 inline Event<> OnCampusAreaDataChanged; ///< `FooterUI::OnChangedCampusAreaDataAll`
 inline Event<> OnHomeVersionChanged;    ///< `FooterUI::OnChangedHomeVersionAll`
 inline Event<> OnTutorialEnded;         ///< `InstallTrackingManager::SendTutorialEndEvent`
+inline Event<> OnVersionApplied;        ///< `LoadingManager::SetupServerUrl`
 
 } // namespace PlayerEvents
 

@@ -198,6 +198,25 @@ TEST_F(SceneLoaderTest, TheCommonScenesAreBusyWhileTheyLoadAndNotLoadedTwice) {
     EXPECT_FALSE(LoadCommonSceneTask::IsPlaying());
 }
 
+TEST(SceneNames, AreTheValuesNamesAndTheBuiltInScenesAreFoundByThem) {
+    const std::pair<int, string> cases[] = {{0, "TestStartScene"}, {2, "TitleScene"}, {14, ""},
+                                            {15, "MovieTest"},     {41, "HomeScene"}, {105, ""},
+                                            {136, "VrLiveScene"},  {137, "CallTest"}, {139, ""}};
+    for (const auto& [value, name] : cases) {
+        EXPECT_EQ(SceneName::ToName(static_cast<SceneType>(value)), name) << value;
+        EXPECT_EQ(SceneName::ToPath(static_cast<SceneType>(value)), name) << "no bundle list: " << value;
+    }
+    EXPECT_THAT(SceneName::ScenesInBuild(),
+                ElementsAre("TestStartScene", "AttentionScene", "TitleScene", "FirstDownloadScene",
+                            "LoaderScene", "LocalDialogScene", "LocalErrorDialogScene", "LocalSystemScene",
+                            "MovieSystemScene", "MiddlewareMovieSystemScene", "SoundSystemScene",
+                            "DebugMenuScene", "AdventureTest", "LiveTest", "MovieTest"));
+    const List<string> names = SceneName::NameList();
+    ASSERT_EQ(names.size(), 137u) << "with the call and glow-stick tests";
+    EXPECT_EQ(names[40], "HomeScene") << "after the gap at 14";
+    EXPECT_EQ(SceneName::PathList().size(), 137u);
+}
+
 TEST_F(FrameTest, ATimeoutCountsRealTimeAndYieldsToASuccess) {
     Time::SetTimeScale(0);
     bool hasAnswered = false;

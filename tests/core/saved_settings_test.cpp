@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/json.h"
 #include "core/packer.h"
 #include "core/settings/build_info.h"
 #include "core/settings/config_manager.h"
@@ -90,6 +91,29 @@ TEST(ServerAddresses, ComeFromTheVersionReplyElseFromTheTypeAndItsHost) {
     ConfigManager::Clear();
     EXPECT_EQ(ConfigManager::HttpURL(), "http://api.test:8080");
     ConfigManager::SetServerType(Config().m_server);
+}
+
+TEST(Configuration, ABuildMayReportAnotherPlatform) {
+    const Config read = JsonManager::FromJson<Config>(
+        R"({"m_server":7,"m_assetBundleServer":12,"m_dummyPlatform":1,"m_isUseDummyPlatform":true,)"
+        R"("m_dummyAssetBundlePlatform":2,"m_isUseDummyAssetBundlePlatform":true})");
+    EXPECT_EQ(read.m_server, SERVER_TYPE::QA);
+    EXPECT_EQ(read.m_assetBundleServer, SERVER_TYPE::NONE);
+    EXPECT_EQ(read.m_dummyPlatform, DEVICE_TYPE::IOS);
+    EXPECT_EQ(read.m_dummyAssetBundlePlatform, DEVICE_TYPE::ANDROID);
+
+    Config& config = ConfigManager::Instance();
+    const Config saved = config;
+    EXPECT_EQ(ConfigManager::DummyPlatform(), DEVICE_TYPE::ANDROID) << "the desktop's own";
+    config.m_dummyPlatform = DEVICE_TYPE::IOS;
+    EXPECT_EQ(ConfigManager::DummyPlatform(), DEVICE_TYPE::ANDROID) << "not asked for";
+    config.m_isUseDummyPlatform = true;
+    EXPECT_EQ(ConfigManager::DummyPlatform(), DEVICE_TYPE::IOS);
+    ConfigManager::SetIsUseDummyUUID(true);
+    ConfigManager::SetDummyUUID("0f8fad5b-d9cb-469f-a165-70867728950e");
+    EXPECT_TRUE(config.m_isUseDummyUUID);
+    EXPECT_EQ(config.m_dummyUUID, "0f8fad5b-d9cb-469f-a165-70867728950e");
+    config = saved;
 }
 
 TEST(ServerAddresses, EveryTypeHasItsNameSchemePortAndPath) {

@@ -1,6 +1,7 @@
 #include "net/wire_format.h"
 
 #include "base/files.h"
+#include "core/codecs.h"
 #include "core/packer.h"
 #include "core/settings/settings.h"
 #include "support/checks.h"
@@ -41,8 +42,16 @@ TEST(WireFormat, OnlyTheExactSignatureVerifies) {
 TEST(Packer, MatchesTheOpensslProgram) {
     EXPECT_EQ(Packer::EncodeString("kelm"), "cHcCeCJSSc+Vu06Dr35A7w==");
     EXPECT_EQ(Packer::DecodeString("cHcCeCJSSc+Vu06Dr35A7w=="), "kelm");
+    EXPECT_EQ(Packer::EncodeString(""), "y0tZMEQSDXFxnfScSD6kLQ==") << "one block for nothing";
+    EXPECT_EQ(Packer::DecodeString("y0tZMEQSDXFxnfScSD6kLQ=="), "");
+    // A body that another gzip packed reads all the same.
+    const string packed =
+        Base64Encoder::Decode("t8/9aMtZhZz9moJ7ns4t40rT7VYvIhv3Wf+FTIjs2XlMbfPwpCYqS4utk2ol5I27");
+    EXPECT_EQ(Packer::UnpackText(ToBytes(packed)), R"({"result":0})");
     EXPECT_EQ(MD5Encoder::Encode("c", "ab"), "900150983cd24fb0d6963f7d28e17f72");
+    EXPECT_EQ(MD5Encoder::Encode("source", "salt"), "bcaabef40623081c4cdb3c49cebac5b1") << "the salt first";
     EXPECT_THROW(Packer::Unpack(Bytes(15)), Error);
+    EXPECT_THROW(Packer::DecodeByRijndael(Bytes(15)), Error);
 }
 
 TEST(Settings, ABadFileIsNamedWithoutItsSecretsAndChangesNothing) {

@@ -1,8 +1,10 @@
 #include "content/downloads/download_size.h"
+#include "master/texts/local_system_text.h"
 #include "platform/widgets/label.h"
 #include "support/widget_test.h"
 #include "title/first_download/download_progress_ui.h"
 #include "title/first_download/download_task.h"
+#include "title/login/online_login_task.h"
 #include "title/move_to_tutorial_task.h"
 #include "userdata/managers/mng_tutorial_flag.h"
 
@@ -86,6 +88,8 @@ TEST_F(DownloadTaskTest, PlaysTheUnfinishedProcessesInTurnAndCountsThoseThatSucc
     last->finish.Take()();
     EXPECT_EQ(bar(), "2/3");
     EXPECT_TRUE(isCompleted);
+    Get<DownloadProgressUI>("progress")->SetDisp(2, 5);
+    EXPECT_EQ(bar(), "2/3") << "a count shown already changes nothing";
 }
 
 using DownloadStatusTest = WidgetTest;
@@ -108,6 +112,29 @@ TEST(MoveToTutorial, ResumesAtTheFirstUnfinishedPart) {
     MngTutorialFlag::SetTutorialFlag(true, IDOL_SPHERE_PLAY);
     EXPECT_EQ(MoveToTutorialTask::NextPart(), NONE);
     MngTutorialFlag::Clear();
+}
+
+TEST(OnlineLogin, ExplainsOnlyTheRefusalsOfAName) {
+    LocalSystemTextTable::LoadFromCsv("ERROR,NGWORD_FOUND,A word in it is not allowed.\n"
+                                      "ERROR,PLAYER_NAME_EMPTY,Enter a name.\n"
+                                      "ERROR,PLAYER_NAME_LENGTH,The name is too long.\n"
+                                      "ERROR,PLAYER_FREE_COMMENT_LENGTH,The comment is too long.\n"
+                                      "ERROR,SERVER_ERROR_TITLE,Server error\n");
+    LocalSystemTextIdExt::Clear();
+    const std::pair<int, string> cases[] = {
+        {31, "A word in it is not allowed."},
+        {32, "Enter a name."},
+        {33, "The name is too long."},
+        {34, "The comment is too long."},
+        {0, ""},
+        {1, ""},
+        {30, ""},
+        {35, ""},
+    };
+    for (const auto& [code, message] : cases)
+        EXPECT_EQ(OnlineLoginTask::ToMessage(static_cast<RESULT_CODE>(code)), message) << code;
+    LocalSystemTextTable::Clear();
+    LocalSystemTextIdExt::Clear();
 }
 
 } // namespace

@@ -320,13 +320,26 @@ TEST_F(Managers, TheAccountIdIsStoredOnlyOnceTheServerHasAcceptedIt) {
     Reply(110);
     EXPECT_EQ(MngAuthentication::UUID(), uuid);
     EXPECT_THAT(heard, ElementsAre("in", "in"));
+
+    // A saved id that the server does not know is created as it is, not replaced.
+    const string kept = "0f8fad5b-d9cb-469f-a165-70867728950e";
+    SaveDataManager::Save("QA_UUID", kept);
+    start("0");
+    Reply(100);
+    Reply(110);
+    EXPECT_EQ(MngAuthentication::UUID(), kept);
+    EXPECT_EQ(SaveDataManager::Load("QA_UUID"), kept);
 }
 
 TEST_F(Managers, TheVersionReplyRedirectsTheClientOnceATitleCycle) {
+    int applied = 0;
+    const auto token = PlayerEvents::OnVersionApplied += [&applied] { ++applied; };
     MngVersionData::SendGetVersion(Note("first"));
     Reply(50, {{52, R"({"version_info":"{\"http_url\":\"http://api.test/\"}"})"}});
     MngVersionData::SendGetVersion(Note("second"));
     EXPECT_THAT(heard, ElementsAre("first", "second"));
+    EXPECT_EQ(applied, 1) << "the bundle loader is told once";
+    PlayerEvents::OnVersionApplied.Remove(token);
     EXPECT_EQ(Protocol::Url(), "http://api.test/");
     ConfigManager::Clear();
 }

@@ -31,6 +31,38 @@ TEST_F(OfflinePlayerTest, IsReadyToPlay) {
                  MngQuestData::List().empty() || MngCampusEventData::List().empty());
 }
 
+TEST_F(SampleTablesTest, TheOfflineConfigurationIsResolvedAgainstTheTables) {
+    // The sample tables hold the body costumes 101-115, the head accessory 201 and 6 abilities.
+    const struct {
+        OfflineConfig config;
+        u32 cards, abilities, head, face;
+    } cases[] = {
+        {{.m_costumeHeadId = 201, .m_cardCount = 0, .m_abilityCount = 50}, 5, 6, 201, 0},
+        {{.m_costumeHeadId = 0, .m_costumeFaceId = 9999, .m_cardCount = 7, .m_abilityCount = 2}, 7, 2, 0, 0},
+        {{.m_costumeHeadId = 9999, .m_costumeFaceId = 301, .m_cardCount = 5, .m_abilityCount = 0},
+         5,
+         0,
+         0,
+         301},
+    };
+    for (const auto& c : cases) {
+        const OfflineConfig resolved = c.config.Resolved();
+        EXPECT_EQ(resolved.m_cardCount, c.cards);
+        EXPECT_EQ(resolved.m_abilityCount, c.abilities);
+        EXPECT_EQ(resolved.m_costumeHeadId, c.head);
+        EXPECT_EQ(resolved.m_costumeFaceId, c.face);
+        EXPECT_EQ(resolved.m_costumeBackId, 0u);
+        // A body is always worn: an id of 0 picks one at random.
+        EXPECT_EQ(CostumeTable::FindAtCostumeId(resolved.m_costumeBodyId)->CostumeType, COSTUME_TYPE::BODY);
+    }
+    // A known body and a known idol are kept; an unknown idol becomes some main idol, never none.
+    const OfflineConfig kept =
+        OfflineConfig{.m_favoriteCharaId = 3, .m_centerCharaId = 9999, .m_costumeBodyId = 102}.Resolved();
+    EXPECT_EQ(kept.m_favoriteCharaId, 3u);
+    EXPECT_EQ(kept.m_costumeBodyId, 102u);
+    EXPECT_TRUE(FindAtId(CharaTable::MainList(), kept.m_centerCharaId));
+}
+
 TEST_F(SampleTablesTest, ABeginnerWithTheFewestCardsStillHasAMainDeck) {
     const LoadDataP data =
         BuildOfflinePlayer({.m_centerCharaId = 7, .m_cardCount = 0}, PlayerProgress::Beginner);

@@ -20,25 +20,45 @@ bool isTracking = false;
 
 void CrashReportManager::PlayInitTask(Action<> onCompleted) {
     MngCrashReportData::Load();
-    const CrashReportData& saved = *MngCrashReportData::Data();
-    isReporting = saved.IsEnabled();
-    CrashReportService::Start(Settings::Service("crashReportKey"), isReporting);
-    if (isReporting) {
-        CrashReportService::ForwardLog(saved.LoggingType() == FORWARDED_LOG);
-        if (saved.LoggingType() == OWN_LOG) CrashReportService::EnableOwnLog();
-    }
-    onCompleted();
+    Init(std::move(onCompleted));
 }
 
 void CrashReportManager::PlaySetupTask(Action<> onCompleted) {
-    const u64 userId = MngPlayerData::UserId(), mod = MngCrashReportData::Data()->Mod();
-    if (isReporting && mod != 0 && userId % mod == 0) {
-        CrashReportService::SetUserId(KelmUtils::CreateHash(std::to_string(userId), Settings::Get().hashKey));
-    } else if (isReporting) {
-        CrashReportService::Disable();
-    }
+    Setup(std::move(onCompleted));
+}
+
+void CrashReportManager::Init(Action<> onCompleted) {
+    const CrashReportData& saved = *MngCrashReportData::Data();
+    isReporting = saved.IsEnabled();
+    CrashReportService::Start(GetApiKey(), isReporting);
+    if (isReporting) SetLoggingType(saved.LoggingType());
+    onCompleted();
+}
+
+void CrashReportManager::Setup(Action<> onCompleted) {
+    if (isReporting && !SetUserId(MngPlayerData::UserId(), MngCrashReportData::Data()->Mod())) Disable();
     const auto& settings = MngApplicationSettingData::Data();
     MngCrashReportData::Save({settings.CrashReportEnabled(), settings.CrashReportLoggingType()}, onCompleted);
+}
+
+void CrashReportManager::SetLoggingType(u8 type) {
+    CrashReportService::ForwardLog(false);
+    if (type == FORWARDED_LOG) CrashReportService::ForwardLog(true);
+    if (type == OWN_LOG) CrashReportService::EnableOwnLog();
+}
+
+bool CrashReportManager::SetUserId(u64 userId, u64 mod) {
+    if (mod == 0 || userId % mod != 0) return false;
+    CrashReportService::SetUserId(KelmUtils::CreateHash(std::to_string(userId), Settings::Get().hashKey));
+    return true;
+}
+
+void CrashReportManager::Disable() {
+    CrashReportService::Disable();
+}
+
+string CrashReportManager::GetApiKey() {
+    return Settings::Service("crashReportKey");
 }
 
 void CrashReportManager::OnApplicationPause(bool paused) {

@@ -1,77 +1,119 @@
 #include "app/services/sns_utils.h"
 
 #include "base/log.h"
+#include "core/format.h"
 #include "core/scene/frame_wait_utils.h"
 #include "core/settings/config_manager.h"
 #include "core/settings/settings.h"
+#include "core/task.h"
+#include "master/texts/system_text.h"
 #include "net/wire_format.h"
 #include "platform/device/device.h"
 #include "platform/device/folders.h"
-#include "platform/device/outside_services.h"
 #include "platform/render/graphics.h"
 
-namespace kelm::SnsUtils {
+namespace kelm {
 
 namespace {
 
-struct Post {
-    string service;
-    string message;
-    string imagePath;
-    string webPage;
-};
-
-string ScreenShotPath() {
-    return Folders::Data() / "share_img.png";
-}
-
-/// For a service whose host the settings do not name, one of the game's own pages stands in.
+/// The host of a service is a setting; without one, a page of the game's own stands in.
 string WebPage(string_view role, string_view scheme, const string& path) {
     if (!Settings::Get().hosts.contains(role)) return ConfigManager::HtmlURL() + "share.html";
     return fmt::format("{}://{}{}", scheme, Settings::Host(role), path);
 }
 
-Post TwitterPost(const string& message, const string& imagePath) {
-    return {"Twitter", message, imagePath,
-            WebPage("twitter", "https", "/intent/tweet?text=" + WireFormat::Escape(message) + "&url=")};
-}
-
-Post LinePost(const string& message, const string& imagePath) {
-    const string page = imagePath.empty() ? "text/?" + WireFormat::Escape(message) : "image/?" + imagePath;
-    return {"LINE", message, imagePath, WebPage("line", "http", "/R/msg/" + page)};
-}
-
-void Share(const Post& post, const Action<>& onCompleted, const Action<>& onError) {
-    ShareService::Post(post.service, post.message, post.imagePath, [=](ShareService::Result result) {
-        if (result == ShareService::Result::Error) return onError();
-        if (result == ShareService::Result::NotAvailable && !Device::OpenUrl(post.webPage)) return onError();
-        onCompleted();
-    });
-}
-
-void ShareWithSS(const Post& post, const Action<>& onCompleted, const Action<>& onError) {
-    FrameWaitUtils::CallWaitForEndOfFrame([=] {
-        const auto capture = [&] { Graphics::CaptureScreen().SavePng(post.imagePath); };
-        Guarded("screen capture", capture, LogLevel::Warning) ? Share(post, onCompleted, onError) : onError();
-    });
-}
-
 } // namespace
 
+ShareSnsTask::ShareSnsTask(string service, string message, string imagePath)
+    : mMessage(std::move(message)), mImagePath(std::move(imagePath)), m_service(std::move(service)) {}
+
+void ShareSnsTask::Share(Action<> onCompleted, Action<> onError) {
+    SingleTask task;
+    task.Add("DoShare", Keep(this, &ShareSnsTask::DoShare));
+    task.Add("OnResult", Keep(this, [this, onError](Action<> next) { OnResult(next, onError); }));
+    task.Play(std::move(onCompleted));
+}
+
+void ShareSnsTask::DoShare(Action<> onResult) {
+    ShareService::Post(m_service, mMessage, mImagePath,
+                       Keep(this, [this, onResult](ShareService::Result result) {
+                           mResultCode = result;
+                           onResult();
+                       }));
+}
+
+void ShareSnsTask::OnResult(Action<> onCompleted, Action<> onError) {
+    switch (mResultCode) {
+    case ShareService::Result::Success: return onCompleted();
+    case ShareService::Result::NotAvailable: return SendUrlScheme(std::move(onCompleted), std::move(onError));
+    default: return onError();
+    }
+}
+
+void ShareSnsTask::SendUrlScheme(Action<> onCompleted, Action<> onError) {
+    // A page that no browser shows has not been shared.
+    Device::OpenUrl(UrlScheme()) ? onCompleted() : onError();
+}
+
+string ShareTwitterTask::UrlScheme() const {
+    return WebPage("twitter", "https",
+                   Format(TWITTER_POST_TEXT_SCHEME, WireFormat::Escape(mMessage), APP_SHARE_URL));
+}
+
+string ShareLineTask::UrlScheme() const {
+    const string path = mImagePath.empty() ? string(LINE_POST_TEXT_SCHEME) + WireFormat::Escape(mMessage)
+                                           : string(LINE_POST_IMG_SCHEME) + mImagePath;
+    return WebPage("line", "http", path);
+}
+
+namespace SnsUtils {
+
+string SSPath() {
+    return Folders::Data() / "share_img.png";
+}
+
 void ShareTwitter(const string& message, Action<> onCompleted, Action<> onError) {
-    Share(TwitterPost(message, ""), onCompleted, onError);
+    Share(New<ShareTwitterTask>(message, ""), std::move(onCompleted), std::move(onError));
+}
+
+void ShareTwitter(SYSTEM_TEXT_ID message, Action<> onCompleted, Action<> onError) {
+    ShareTwitter(ToText(message), std::move(onCompleted), std::move(onError));
 }
 
 void ShareTwitterWithSS(const string& message, Action<> onCompleted, Action<> onError) {
-    ShareWithSS(TwitterPost(message, ScreenShotPath()), onCompleted, onError);
+    ShareWithSS(New<ShareTwitterTask>(message, SSPath()), std::move(onCompleted), std::move(onError));
+}
+
+void ShareTwitterWithSS(SYSTEM_TEXT_ID message, Action<> onCompleted, Action<> onError) {
+    ShareTwitterWithSS(ToText(message), std::move(onCompleted), std::move(onError));
 }
 
 void ShareLineOnlyMessage(const string& message, Action<> onCompleted, Action<> onError) {
-    Share(LinePost(message, ""), onCompleted, onError);
+    Share(New<ShareLineTask>(message, ""), std::move(onCompleted), std::move(onError));
+}
+
+void ShareLineOnlyMessage(SYSTEM_TEXT_ID message, Action<> onCompleted, Action<> onError) {
+    ShareLineOnlyMessage(ToText(message), std::move(onCompleted), std::move(onError));
 }
 
 void ShareLineOnlySS(Action<> onCompleted, Action<> onError) {
-    ShareWithSS(LinePost("", ScreenShotPath()), onCompleted, onError);
+    ShareWithSS(New<ShareLineTask>("", SSPath()), std::move(onCompleted), std::move(onError));
 }
 
-} // namespace kelm::SnsUtils
+void Share(const Ptr<IShareSnsTask>& snsTask, Action<> onCompleted, Action<> onError) {
+    snsTask->Share(std::move(onCompleted), std::move(onError));
+}
+
+void ShareWithSS(const Ptr<IShareSnsTask>& snsTask, Action<> onCompleted, Action<> onError) {
+    CaptureScreenShot([=] { Share(snsTask, onCompleted, onError); }, onError);
+}
+
+void CaptureScreenShot(Action<> onSuccess, Action<> onError) {
+    FrameWaitUtils::CallWaitForEndOfFrame([onSuccess, onError] {
+        const auto capture = [] { Graphics::CaptureScreen().SavePng(SSPath()); };
+        Guarded("screen capture", capture, LogLevel::Warning) ? onSuccess() : onError();
+    });
+}
+
+} // namespace SnsUtils
+} // namespace kelm

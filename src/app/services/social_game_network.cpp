@@ -39,21 +39,30 @@ void OpenAchievementUI() {
     GamesService::ShowAchievements();
 }
 
+bool CallIfOffline(const Action<>& onAction) {
+    if (!KelmUtils::IsOffline()) return false;
+    onAction();
+    return true;
+}
+
+void OpenTimeoutDialog(Action<> onOK) {
+    OkCancelDialogUI::Open(ToText(LOCAL_SYSTEM_TEXT_ID::ERROR_SOCIAL_GAME_NETWORK_TIMEOUT_TITLE),
+                           ToText(LOCAL_SYSTEM_TEXT_ID::ERROR_SOCIAL_GAME_NETWORK_TIMEOUT_MESSAGE),
+                           std::move(onOK), SceneTypeExt::LoadTitle);
+}
+
 void Authenticate(Action<bool> onCompleted) {
-    if (KelmUtils::IsOffline()) return onCompleted(true);
+    if (CallIfOffline([onCompleted] { onCompleted(true); })) return;
     isTimeout = false;
     GamesService::SignIn([settle = processing.Until(), onCompleted](bool isSuccess) {
         settle();
         if (!isTimeout) return onCompleted(isSuccess);
-        OkCancelDialogUI::Open(
-            ToText(LOCAL_SYSTEM_TEXT_ID::ERROR_SOCIAL_GAME_NETWORK_TIMEOUT_TITLE),
-            ToText(LOCAL_SYSTEM_TEXT_ID::ERROR_SOCIAL_GAME_NETWORK_TIMEOUT_MESSAGE),
-            [onCompleted] { Authenticate(onCompleted); }, SceneTypeExt::LoadTitle);
+        OpenTimeoutDialog([onCompleted] { Authenticate(onCompleted); });
     });
 }
 
 void AchieveAchievement(const string& achievementId, Action<> onCompleted) {
-    if (KelmUtils::IsOffline()) return onCompleted();
+    if (CallIfOffline(onCompleted)) return;
     isTimeout = false;
     const auto finish = New<Action<>>(processing.Until(std::move(onCompleted)));
     GamesService::ReportProgress(achievementId, 100, [finish](bool) { finish->Take()(); });

@@ -12,6 +12,11 @@ bool IsAuthenticated();
 bool CanAuthenticate();
 string Name();
 
+/// Runs `onAction` and answers true when the game is offline; answers false otherwise.
+bool CallIfOffline(const Action<>& onAction);
+/// After a report has timed out, asks to try again: OK runs `onOK`, cancel goes to the title.
+void OpenTimeoutDialog(Action<> onOK);
+
 void Authenticate(Action<bool> onCompleted);
 /// Reports an achievement as reached. Calls back once, after a minute at the latest.
 void AchieveAchievement(const string& achievementId, Action<> onCompleted);

@@ -100,7 +100,7 @@ void DataBackupTask::CreateId(Action<> next) {
 }
 
 void KelmUtils::OpenBrowserOrWebView(const string& url, Action<> onCompleted) {
-    WebViewDialogUI::OpenAtUrl(false, "", url, std::move(onCompleted));
+    WebViewDialogUI::OpenAtUrl(false, url, std::move(onCompleted));
 }
 
 void OpenRecommendationPage() {

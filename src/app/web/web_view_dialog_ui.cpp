@@ -68,15 +68,10 @@ KELM_COMPONENT(WebViewDialog)
 
 namespace WebViewDialogUI {
 
-namespace {
-
-/// In an address with a query, "&user_id" stands for the player's id.
 string ReplaceQueryParam(const string& url) {
     return url.find('?') == string::npos ? url
                                          : Replace(url, "&user_id", std::to_string(MngPlayerData::UserId()));
 }
-
-} // namespace
 
 void OpenAtFilename(bool isCompleteOpen, const string& title, const string& filename, Action<> onCompleted) {
     // Without a server, the copy that ships with the game is shown.
@@ -85,6 +80,20 @@ void OpenAtFilename(bool isCompleteOpen, const string& title, const string& file
         return WebViewDialog::Instance()->Open(isCompleteOpen, title, load, onCompleted);
     }
     OpenAtUrl(isCompleteOpen, title, ConfigManager::HtmlURL() + filename, std::move(onCompleted));
+}
+
+void OpenAtFilename(bool isCompleteOpen, SYSTEM_TEXT_ID title, SYSTEM_TEXT_ID filename,
+                    Action<> onCompleted) {
+    OpenAtFilename(isCompleteOpen, ToText(title), ToText(filename), std::move(onCompleted));
+}
+
+void OpenAtFilename(bool isCompleteOpen, LOCAL_SYSTEM_TEXT_ID title, LOCAL_SYSTEM_TEXT_ID filename,
+                    Action<> onCompleted) {
+    OpenAtFilename(isCompleteOpen, ToText(title), ToText(filename), std::move(onCompleted));
+}
+
+void OpenAtUrl(bool isCompleteOpen, const string& url, Action<> onCompleted) {
+    OpenAtUrl(isCompleteOpen, "", url, std::move(onCompleted));
 }
 
 void OpenAtUrl(bool isCompleteOpen, const string& title, const string& url, Action<> onCompleted) {
@@ -110,7 +119,7 @@ void Close() {
 // A page is a pair of texts: its title, and its path, which may take a file name.
 #define KELM_PAGE(Name, Ids, title, path)                                                                    \
     void Name(Action<> onCompleted) {                                                                        \
-        OpenAtFilename(false, ToText(Ids::title), ToText(Ids::path), std::move(onCompleted));                \
+        OpenAtFilename(false, Ids::title, Ids::path, std::move(onCompleted));                                \
     }
 #define KELM_NAMED_PAGE(Name, topic)                                                                         \
     void Name(const string& filename, Action<> onCompleted) {                                                \

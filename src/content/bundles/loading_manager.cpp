@@ -69,6 +69,10 @@ void SetupServerUrl() {
     g_assetBundleBasePath = AssetBundleConst::GetAssetBundleServerPath(ConfigManager::AssetBundleURL());
 }
 
+void SetupLocalUrl() {
+    g_assetBundleBasePath = AssetBundleConst::GetAssetBundleLocalPath();
+}
+
 const string& AssetBundleBasePath() {
     return g_assetBundleBasePath;
 }

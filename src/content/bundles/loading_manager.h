@@ -16,6 +16,8 @@ void InitVersion(Action<> onCompleted, Action<> onFailure = {});
 bool IsInitialingVersion();
 /// Takes the bundles' base address from the configured bundle server.
 void SetupServerUrl();
+/// Takes the folder of the bundles that ship with the built content instead.
+void SetupLocalUrl();
 /// Empty until the first `SetupServerUrl`.
 const string& AssetBundleBasePath();
 

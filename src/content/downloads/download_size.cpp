@@ -4,6 +4,8 @@
 #include "content/movies/movie_data_loader.h"
 #include "content/movies/movie_utils.h"
 #include "core/format.h"
+#include "core/kelm_utils.h"
+#include "master/texts/local_system_text.h"
 
 namespace kelm::FirstDownloadSizeCalculator {
 
@@ -53,6 +55,12 @@ string LogSizes(u64 assetBundleSize, u64 soundSize, u64 movieSize) {
 
 u32 CalculateMB(const List<Ptr<AssetBundleData>>& bundles, const SoundFileList& sounds) {
     return static_cast<u32>((Calculate(bundles, sounds) + MEGABYTE - 1) / MEGABYTE);
+}
+
+string CheckMessage(LOCAL_SYSTEM_TEXT_ID withSize, LOCAL_SYSTEM_TEXT_ID plain,
+                    const List<Ptr<AssetBundleData>>& bundles, const SoundFileList& sounds) {
+    return KelmUtils::IsEnableShowDownloadSize() ? FormatWith(withSize, CalculateMB(bundles, sounds))
+                                                 : ToText(plain);
 }
 
 } // namespace kelm::FirstDownloadSizeCalculator

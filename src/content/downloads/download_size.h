@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/downloads/download_processes.h"
+#include "core/enums/local_system_text_id.h"
 
 namespace kelm::FirstDownloadSizeCalculator {
 
@@ -18,5 +19,9 @@ u64 GetMovieFileSize();
 float ToMB(u64 bytes);
 /// The three sizes in megabytes, a line each under a heading, for a log.
 string LogSizes(u64 assetBundleSize, u64 soundSize, u64 movieSize);
+/// What the question before a download says: `withSize` with the megabytes while the game shows download
+/// sizes, else `plain`.
+string CheckMessage(LOCAL_SYSTEM_TEXT_ID withSize, LOCAL_SYSTEM_TEXT_ID plain,
+                    const List<Ptr<AssetBundleData>>& bundles, const SoundFileList& sounds);
 
 } // namespace kelm::FirstDownloadSizeCalculator

@@ -5,6 +5,7 @@
 #include "content/sound/cue_sheet_download.h"
 #include "content/sound/middleware_sound_manager.h"
 #include "content/sound/sound_download_task.h"
+#include "core/task.h"
 #include "master/live/music.h"
 #include "master/sound/sound.h"
 #include "master/texts/local_system_text.h"
@@ -39,12 +40,28 @@ bool MusicDownloader::IsDownloaded(u32 musicId) {
     return music && MusicDownloadUtils::IsDownloaded(*music);
 }
 
+void MusicDownloadTask::Play(const Ptr<MusicMst>& data, Action<> onCompleted) {
+    m_data = data;
+    SingleTask task;
+    task.Add("確認", Keep(this, &MusicDownloadTask::DoCheckDownload));
+    task.Add("ダウンロード", Keep(this, &MusicDownloadTask::DoDownload));
+    task.Play("楽曲ダウンロード", std::move(onCompleted));
+}
+
+void MusicDownloadTask::DoCheckDownload(Action<> next) {
+    ContentEvents::ConfirmationAsked(ToText(LOCAL_SYSTEM_TEXT_ID::DOWNLOAD_DOWNLOAD_TITLE),
+                                     "楽曲をダウンロードします\n" + m_data->MusicName, std::move(next));
+}
+
+void MusicDownloadTask::DoDownload(Action<> next) {
+    // A song whose music the tables do not list cannot be played, so that says so rather than completing.
+    SoundDownloadTask().Play(CueSheetOf(*m_data), std::move(next));
+}
+
 void MusicDownloader::Download(u32 musicId, Action<> onCompleted) {
     const Ptr<MusicMst> music = MusicTable::FindAtMusicId(musicId);
     if (!music || !MiddlewareSoundManager::Initialized()) return;
-    ContentEvents::ConfirmationAsked(ToText(LOCAL_SYSTEM_TEXT_ID::DOWNLOAD_DOWNLOAD_TITLE),
-                                     "楽曲をダウンロードします\n" + music->MusicName,
-                                     [=] { SoundDownloadTask().Play(CueSheetOf(*music), onCompleted); });
+    New<MusicDownloadTask>()->Play(music, std::move(onCompleted));
 }
 
 void MusicDownloader::SafeDownload(u32 musicId, Action<> onCompleted) {

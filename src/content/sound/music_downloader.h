@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/object.h"
+
 #include "base/action.h"
 #include "base/list.h"
 
@@ -15,6 +17,19 @@ bool IsDownloaded(const MusicMst& music);
 List<u32> GetDownloadedList();
 
 } // namespace MusicDownloadUtils
+
+/// Asks the player, then downloads the sound files of one song that the device lacks. After a cancel nothing
+/// is downloaded and nothing called back; a failed file opens the download error dialog.
+class MusicDownloadTask : public Object {
+public:
+    void Play(const Ptr<MusicMst>& data, Action<> onCompleted);
+    /// The question, with the song's name.
+    void DoCheckDownload(Action<> next);
+    void DoDownload(Action<> next);
+
+private:
+    Ptr<MusicMst> m_data;
+};
 
 /// Songs are downloaded when the player asks for them.
 namespace MusicDownloader {

@@ -1,6 +1,7 @@
 #include "core/settings/config_manager.h"
 
 #include "core/json.h"
+#include "core/kelm_utils.h"
 #include "core/settings/server_addresses.h"
 #include "core/strings.h"
 #include "platform/assets/assets.h"
@@ -44,6 +45,10 @@ string AssetBundleURL() {
 
 string HtmlURL() {
     return DefaultIfWhiteSpace(g_version.html_url, GetHtmlUrl(ServerType()));
+}
+
+DEVICE_TYPE DummyPlatform() {
+    return Instance().m_isUseDummyPlatform ? Instance().m_dummyPlatform : KelmUtils::DeviceType();
 }
 
 void SetVersionData(VersionData data) {

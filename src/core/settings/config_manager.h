@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/fields.h"
+#include "core/enums/device_type.h"
 #include "core/enums/server_type.h"
 
 namespace kelm {
@@ -13,6 +14,11 @@ struct Config {
     /// An account id to log in with in place of the stored one.
     string m_dummyUUID;
     bool m_isUseDummyUUID = false;
+    /// A platform to report in place of the one that runs, for the requests and for the bundles.
+    DEVICE_TYPE m_dummyPlatform = DEVICE_TYPE::EDITOR;
+    bool m_isUseDummyPlatform = false;
+    DEVICE_TYPE m_dummyAssetBundlePlatform = DEVICE_TYPE::EDITOR;
+    bool m_isUseDummyAssetBundlePlatform = false;
     bool m_isDisableSe = false;
     bool m_isDisableBgm = false;
     bool m_isDisableSlide = false;
@@ -24,10 +30,11 @@ struct Config {
     bool m_isEnableRemocon = false;
     bool m_isEnableBackKey = false;
     bool m_isDebugMenuInvisible = false;
-    KELM_FIELDS(m_server, m_assetBundleServer, m_dummyUUID, m_isUseDummyUUID, m_isDisableSe, m_isDisableBgm,
-                m_isDisableSlide, m_isDisableTutorialSkipCheck, m_isEnableTutorialMessageAutoClose,
-                m_isDisableAdv, m_isDisableFirstNotice, m_isEnableRemocon, m_isEnableBackKey,
-                m_isDebugMenuInvisible)
+    KELM_FIELDS(m_server, m_assetBundleServer, m_dummyUUID, m_isUseDummyUUID, m_dummyPlatform,
+                m_isUseDummyPlatform, m_dummyAssetBundlePlatform, m_isUseDummyAssetBundlePlatform,
+                m_isDisableSe, m_isDisableBgm, m_isDisableSlide, m_isDisableTutorialSkipCheck,
+                m_isEnableTutorialMessageAutoClose, m_isDisableAdv, m_isDisableFirstNotice, m_isEnableRemocon,
+                m_isEnableBackKey, m_isDebugMenuInvisible)
 };
 
 /// The addresses that the server names in its version reply; a blank one leaves the server type's own.
@@ -57,6 +64,21 @@ inline const string& DummyUUID() {
 }
 inline bool IsUseDummyUUID() {
     return Instance().m_isUseDummyUUID;
+}
+/// The test start screen's setting.
+inline void SetDummyUUID(string uuid) {
+    Instance().m_dummyUUID = std::move(uuid);
+}
+inline void SetIsUseDummyUUID(bool isUsed) {
+    Instance().m_isUseDummyUUID = isUsed;
+}
+/// The platform that is reported: the configured one where the build asks for it, else the one that runs.
+DEVICE_TYPE DummyPlatform();
+inline bool IsUseDummyAssetBundlePlatform() {
+    return Instance().m_isUseDummyAssetBundlePlatform;
+}
+inline DEVICE_TYPE DummyAssetBundlePlatform() {
+    return Instance().m_dummyAssetBundlePlatform;
 }
 inline bool IsDisableSe() {
     return Instance().m_isDisableSe;

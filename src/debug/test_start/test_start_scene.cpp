@@ -67,21 +67,19 @@ KELM_COMPONENT(ServerListUI)
 class DummyUUIDSetting : public Component {
 public:
     void SetUp() {
-        Config& config = ConfigManager::Instance();
-        m_isDummyUUIDButtonUI->SetIsSelected(config.m_isUseDummyUUID);
-        m_dummyUUIDInputUI->SetValue(config.m_dummyUUID);
+        m_isDummyUUIDButtonUI->SetIsSelected(ConfigManager::IsUseDummyUUID());
+        m_dummyUUIDInputUI->SetValue(ConfigManager::DummyUUID());
         m_dummyUUIDInputUI->OnChanged += Weak(this, &DummyUUIDSetting::OnCangeDummyUUID);
         m_randomDummyUUIDButtonUI->mReleased = Weak(this, [this] {
-            ConfigManager::Instance().m_dummyUUID = KelmUtils::CreateNewUUID();
-            m_dummyUUIDInputUI->SetValue(ConfigManager::Instance().m_dummyUUID);
+            ConfigManager::SetDummyUUID(KelmUtils::CreateNewUUID());
+            m_dummyUUIDInputUI->SetValue(ConfigManager::DummyUUID());
         });
         m_isDummyUUIDButtonUI->SetReleased(Weak(this, [this] {
-            bool& isUsed = ConfigManager::Instance().m_isUseDummyUUID;
-            isUsed = !isUsed;
-            m_isDummyUUIDButtonUI->SetIsSelected(isUsed);
+            ConfigManager::SetIsUseDummyUUID(!ConfigManager::IsUseDummyUUID());
+            m_isDummyUUIDButtonUI->SetIsSelected(ConfigManager::IsUseDummyUUID());
         }));
     }
-    void OnCangeDummyUUID() { ConfigManager::Instance().m_dummyUUID = m_dummyUUIDInputUI->Value(); }
+    void OnCangeDummyUUID() { ConfigManager::SetDummyUUID(m_dummyUUIDInputUI->Value()); }
 
 private:
     Ref<UIButtonEvent> m_randomDummyUUIDButtonUI;

@@ -26,11 +26,12 @@ void StaminaRefillDialog::Show() {
 void SnsPostUI::Open(Action<> onCompleted) {
     if (MngPlayerData::CannotSnsPost()) return OpenOk(DIALOG_TEXT_ID::SNS_CANNOT_POST);
     Show();
-    const auto post = [close = m_uiDialog->Closer(std::move(onCompleted))](auto share,
+    using Share = void (*)(SYSTEM_TEXT_ID, Action<>, Action<>);
+    const auto post = [close = m_uiDialog->Closer(std::move(onCompleted))](Share share,
                                                                            SYSTEM_TEXT_ID message) {
         return [=] {
             if (MngPlayerData::IsStaminaLimit()) return OpenOk(DIALOG_TEXT_ID::HOME_SNS_POST_STAMINA_LIMIT);
-            share(ToText(message), [close] { MngPlayerData::SendPlayerSnsPostStaminaRecovery(close); }, {});
+            share(message, [close] { MngPlayerData::SendPlayerSnsPostStaminaRecovery(close); }, {});
         };
     };
     m_twitterButtonUI->mReleased = post(SnsUtils::ShareTwitter, SYSTEM_TEXT_ID::SNS_POST_TWITTER);

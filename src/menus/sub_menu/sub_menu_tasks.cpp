@@ -69,11 +69,9 @@ void AllDownloadTask::Play(Action<> onCompleted) {
         next();
     });
     task.Add("OpenCheckDialog", [lists](Action<> next) {
-        const string message =
-            KelmUtils::IsEnableShowDownloadSize()
-                ? FormatWith(LOCAL_SYSTEM_TEXT_ID::DOWNLOAD_DOWNLOAD_MESSAGE_WITH_FILE_SIZE,
-                             FirstDownloadSizeCalculator::CalculateMB(lists->bundles, lists->sounds))
-                : ToText(LOCAL_SYSTEM_TEXT_ID::DOWNLOAD_DOWNLOAD_MESSAGE);
+        const string message = FirstDownloadSizeCalculator::CheckMessage(
+            LOCAL_SYSTEM_TEXT_ID::DOWNLOAD_DOWNLOAD_MESSAGE_WITH_FILE_SIZE,
+            LOCAL_SYSTEM_TEXT_ID::DOWNLOAD_DOWNLOAD_MESSAGE, lists->bundles, lists->sounds);
         OkCancelDialogUI::Open(ToText(LOCAL_SYSTEM_TEXT_ID::DOWNLOAD_DOWNLOAD_TITLE), message, next);
     });
     task.Add("LoadFirstDownloadScene", [lists](Action<> next) {

@@ -43,7 +43,7 @@ void GachaResultUI::Open(Ptr<GachaData> gachaData, Ptr<GachaResultData> resultDa
     m_closeButtonUI->mReleased = cancel;
     m_twitterButtonUI->mReleased = Weak(this, [this] {
         m_snsPostTask.Play([](Action<> next) {
-            SnsUtils::ShareTwitterWithSS(ToText(SYSTEM_TEXT_ID::SNS_POST_GACHA_RESULT_TWITTER), next, next);
+            SnsUtils::ShareTwitterWithSS(SYSTEM_TEXT_ID::SNS_POST_GACHA_RESULT_TWITTER, next, next);
         });
     });
     m_lineButtonUI->mReleased = Weak(

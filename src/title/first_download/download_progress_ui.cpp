@@ -19,6 +19,7 @@ float Fraction(int progress, int max) {
 } // namespace
 
 void DownloadProgressUI::OnCreate() {
+    m_oldCount = -1;
     m_barSpriteUI->SetFillAmount(0);
     m_percentageUI->SetText("---");
     m_debugBaseUI->SetActive(false);
@@ -31,6 +32,8 @@ void DownloadProgressUI::OnCreate() {
 }
 
 void DownloadProgressUI::SetDisp(int progress, int max) {
+    // The text changes only as a process finishes.
+    if (std::exchange(m_oldCount, progress) == progress) return;
     m_percentageUI->SetText(GetProgressText(m_type, progress, max));
     m_barSpriteUI->SetFillAmount(Fraction(progress, max));
 }

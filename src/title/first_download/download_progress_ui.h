@@ -34,6 +34,7 @@ private:
     Ref<Label> m_singleProgressUI;
     float m_to = -1;      ///< How far the stripes move in one loop, in widths of their picture.
     float m_duration = 1; ///< Seconds.
+    int m_oldCount = -1;  ///< The count shown last; -1 before the first.
     KELM_FIELDS(m_type, m_barSpriteUI, m_percentageUI, m_debugBaseUI, m_fileNameUI, m_singleProgressUI, m_to,
                 m_duration)
 };

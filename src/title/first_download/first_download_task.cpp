@@ -4,6 +4,8 @@
 #include "content/downloads/download_size.h"
 #include "content/downloads/download_utils.h"
 #include "content/movies/movie_utils.h"
+#include "core/kelm_tester.h"
+#include "core/kelm_utils.h"
 #include "doors/adventure_manager.h"
 #include "doors/first_download_scene.h"
 #include "master/texts/local_system_text.h"
@@ -16,13 +18,16 @@ KELM_COMPONENT(FirstDownloadTask)
 
 namespace {
 
+using FirstDownloadSizeCalculator::CheckMessage;
+
 using Bundles = List<Ptr<AssetBundleData>>;
 
 constexpr int BUNDLES_PER_PROCESS = 8;
 
 BusyFlag listing;
 
-/// The tutorial plays the prologues without asking about their voices.
+/// The tutorial plays the prologues without asking about their voices. One that the device has, or that the
+/// list holds already, is neither fetched nor counted in the size twice.
 void AddTutorialVoices(SoundFileList& sounds) {
     for (const MiddlewareVersionData& file : AdventureUtils::GetTutorialDownloadVoiceList()) {
         if (!SoundFiles::IsCache(file.FileName) && !SoundFiles::FindAtFileName(sounds, file.FileName))
@@ -38,13 +43,22 @@ void AskAndDownload(const Bundles& bundles, SoundFileList sounds, const Action<>
     }
     if (processes.empty()) return onCompleted();
 
-    const u32 megabytes = FirstDownloadSizeCalculator::CalculateMB(bundles, sounds);
-    OkDialogUI::Open(ToText(LOCAL_SYSTEM_TEXT_ID::DOWNLOAD_DOWNLOAD_TITLE),
-                     FormatWith(LOCAL_SYSTEM_TEXT_ID::DOWNLOAD_DOWNLOAD_MESSAGE_WITH_FILE_SIZE, megabytes),
-                     [=] {
-                         FirstDownloadDoor::Load({processes, onCompleted});
-                     });
-    OkDialogUI::SetIsEnableFade(false);
+    using Text = LOCAL_SYSTEM_TEXT_ID;
+    const Action<> download = [=] { FirstDownloadDoor::Load({processes, onCompleted}); };
+    if (!KelmUtils::CanCancelResourceDownload()) {
+        // Only OK, or the back key that stands for it, closes the question.
+        OkDialogUI::Open(ToText(Text::DOWNLOAD_DOWNLOAD_TITLE),
+                         CheckMessage(Text::DOWNLOAD_DOWNLOAD_MESSAGE_WITH_FILE_SIZE,
+                                      Text::DOWNLOAD_DOWNLOAD_MESSAGE, bundles, sounds),
+                         download);
+        return OkDialogUI::SetIsEnableFade(false);
+    }
+    // A developer's build may go on without the download.
+    if (KelmTester::IsAny()) return onCompleted();
+    OkCancelDialogUI::Open(ToText(Text::DOWNLOAD_DOWNLOAD_TITLE_DEBUG),
+                           CheckMessage(Text::DOWNLOAD_DOWNLOAD_MESSAGE_DEBUG_WITH_FILE_SIZE,
+                                        Text::DOWNLOAD_DOWNLOAD_MESSAGE_DEBUG, bundles, sounds),
+                           download, onCompleted);
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 
 namespace kelm::title {
 
-class ChoiceDialogUI;
+class AllDownloadCheckUI;
 
 /// Finds what the device lacks, asks the player, and has the first download scene fetch it.
 class FirstDownloadTask : public Component {
@@ -18,7 +18,7 @@ public:
     static void Clear();
 
 private:
-    Ref<ChoiceDialogUI> m_allDownloadCheckUI;
+    Ref<AllDownloadCheckUI> m_allDownloadCheckUI;
     int m_chunkSize = 500; ///< Catalogue rows looked at in one frame.
     KELM_FIELDS(m_allDownloadCheckUI, m_chunkSize)
 };

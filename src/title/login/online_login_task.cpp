@@ -21,6 +21,7 @@
 #include "ui/dialogs/ok_dialog.h"
 #include "userdata/managers/mng_application_setting_data.h"
 #include "userdata/managers/mng_authentication.h"
+#include "userdata/managers/mng_tutorial_flag.h"
 
 namespace kelm::title {
 
@@ -43,18 +44,6 @@ bool HasAccount() {
            !IsNullOrWhiteSpace(SaveDataManager::Load(MngAuthentication::GetKey(ConfigManager::ServerType())));
 }
 
-/// Empty for a code that is not about the name.
-string ToMessage(RESULT_CODE code) {
-    using Text = LOCAL_SYSTEM_TEXT_ID;
-    switch (code) {
-    case RESULT_CODE::ERROR_NGWORD_FOUND: return ToText(Text::ERROR_NGWORD_FOUND);
-    case RESULT_CODE::ERROR_PLAYER_NAME_EMPTY: return ToText(Text::ERROR_PLAYER_NAME_EMPTY);
-    case RESULT_CODE::ERROR_PLAYER_NAME_LENGTH: return ToText(Text::ERROR_PLAYER_NAME_LENGTH);
-    case RESULT_CODE::ERROR_PLAYER_FREE_COMMENT_LENGTH: return ToText(Text::ERROR_PLAYER_FREE_COMMENT_LENGTH);
-    default: return {};
-    }
-}
-
 } // namespace
 
 void OnlineLoginTask::Play(Action<> onCompleted) {
@@ -71,16 +60,27 @@ void OnlineLoginTask::Play(Action<> onCompleted) {
     task.Add("clock", LoginSteps::SyncClock);
     task.Add("crash report set-up", CrashReportManager::PlaySetupTask);
     task.Add("tutorial", LoginSteps::CheckTutorial);
+    task.Add("success", [](Action<> next) { next(); });
+    task.Add("tutorial skip", MngTutorialFlag::SendTutorialSkip);
     task.Play("OnlineLoginTask", std::move(onCompleted));
+}
+
+string OnlineLoginTask::ToMessage(RESULT_CODE code) {
+    using Text = LOCAL_SYSTEM_TEXT_ID;
+    switch (code) {
+    case RESULT_CODE::ERROR_NGWORD_FOUND: return ToText(Text::ERROR_NGWORD_FOUND);
+    case RESULT_CODE::ERROR_PLAYER_NAME_EMPTY: return ToText(Text::ERROR_PLAYER_NAME_EMPTY);
+    case RESULT_CODE::ERROR_PLAYER_NAME_LENGTH: return ToText(Text::ERROR_PLAYER_NAME_LENGTH);
+    case RESULT_CODE::ERROR_PLAYER_FREE_COMMENT_LENGTH: return ToText(Text::ERROR_PLAYER_FREE_COMMENT_LENGTH);
+    default: return {};
+    }
 }
 
 void OnlineLoginTask::CheckFirstStart(Action<> next) {
     if (HasAccount()) return next();
-    m_policyButtonUI->mReleased = [] { WebViewDialogUI::OpenPolicy(); };
-    m_policyCheckUI->Open(Weak(this, [this, next](bool isAccepted) {
-        if (!isAccepted) return SceneTypeExt::LoadTitle();
-        m_backupCheckUI->Open(Weak(this, [this, next](bool isNewGame) {
-            isNewGame ? next() : DataBackupTask2::Play(mCancel, next);
+    m_policyCheckUI->Open(Weak(this, [this, next] {
+        m_backupCheckUI->Open(Weak(this, [this, next](GameStartType type) {
+            type == GameStartType::CREATE ? next() : DataBackupTask2::Play(mCancel, next);
         }));
     }));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "net/result_code.h"
 #include "platform/scene/component.h"
 
 namespace kelm {
@@ -8,7 +9,8 @@ class UIButtonEvent;
 
 namespace kelm::title {
 
-class ChoiceDialogUI;
+class BackupCheckUI;
+class PolicyCheckUI;
 class ProducerNameUI;
 
 /// The title's login. On a first start it also asks for the terms, for a new game or a transfer, and for a
@@ -16,6 +18,10 @@ class ProducerNameUI;
 class OnlineLoginTask : public Component {
 public:
     void Play(Action<> onCompleted);
+
+    /// Why the server refused a name: empty for a code that is not about the name, which then ends in the
+    /// server error dialog.
+    static string ToMessage(RESULT_CODE code);
 
     /// The account had no player until this login.
     bool IsNewUser() const { return m_isNewUser; }
@@ -28,12 +34,11 @@ private:
     void CreatePlayerIfMissing(Action<> next);
     void AskName(Action<> next);
 
-    Ref<ChoiceDialogUI> m_policyCheckUI;
-    Ref<UIButtonEvent> m_policyButtonUI;
-    Ref<ChoiceDialogUI> m_backupCheckUI;
+    Ref<PolicyCheckUI> m_policyCheckUI;
+    Ref<BackupCheckUI> m_backupCheckUI;
     Ref<ProducerNameUI> m_producerNameUI;
     bool m_isNewUser = false;
-    KELM_FIELDS(m_policyCheckUI, m_policyButtonUI, m_backupCheckUI, m_producerNameUI)
+    KELM_FIELDS(m_policyCheckUI, m_backupCheckUI, m_producerNameUI)
 };
 
 } // namespace kelm::title

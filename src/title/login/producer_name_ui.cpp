@@ -1,5 +1,6 @@
 #include "title/login/producer_name_ui.h"
 
+#include "app/services/device_helpers.h"
 #include "core/strings.h"
 #include "master/texts/local_system_text.h"
 #include "platform/widgets/label.h"
@@ -26,6 +27,8 @@ void ProducerNameUI::Close() {
 
 void ProducerNameUI::OnUpdate() {
     m_decideButtonUI->SetGrayOut(IsNullOrWhiteSpace(m_nameInputUI->Value()));
+    // The content moves up with an on-screen keyboard, by at most `m_maxPosY`.
+    m_baseUI->SetLocalPositionY(std::min(m_maxPosY, static_cast<float>(SoftwareKeyboaryArea::Height())));
 }
 
 } // namespace kelm::title

@@ -22,14 +22,18 @@ private:
     void OnUpdate() override;
 
     Ref<UIDialog> m_uiDialog;
+    /// What the dialog holds above its button.
+    Ref<SceneObject> m_baseUI;
     Ref<Label> m_titleLabelUI;
     Ref<Label> m_infoLabelUI;
     Ref<TextInput> m_nameInputUI;
     Ref<Label> m_warningLabelUI;
     Ref<Label> m_warning2LabelUI;
     Ref<UIButtonEvent> m_decideButtonUI;
-    KELM_FIELDS(m_uiDialog, m_titleLabelUI, m_infoLabelUI, m_nameInputUI, m_warningLabelUI, m_warning2LabelUI,
-                m_decideButtonUI)
+    /// The highest local y of `m_baseUI`, in layout units.
+    float m_maxPosY = 186;
+    KELM_FIELDS(m_uiDialog, m_baseUI, m_titleLabelUI, m_infoLabelUI, m_nameInputUI, m_warningLabelUI,
+                m_warning2LabelUI, m_decideButtonUI, m_maxPosY)
 };
 
 } // namespace kelm::title

@@ -1,72 +1,61 @@
 #include "ui/tutorial/tutorial_skip.h"
 
+#include "core/sequence.h"
 #include "platform/widgets/label.h"
 #include "ui/buttons/button_event.h"
 #include "ui/dialogs/dialog.h"
-#include "ui/lists/simple_scroll.h"
-#include "ui/shared_instance.h"
 #include "userdata/managers/mng_tutorial_flag.h"
 
 namespace kelm {
 
-class TutorialItemUI : public ScrollItemBehaviour {
-public:
-    void SetDisp(TUTORIAL_FLAG flag) {
-        using Utils = EnumUtils<TUTORIAL_FLAG>;
-        m_nameLabelUI->SetText(fmt::format("{}\n{}", Utils::ToUpper(flag), Utils::ToComment(flag)));
-        m_baseUI->SetGrayOut(MngTutorialFlag::IsEnded(flag));
-        m_clearIconUI->SetActive(MngTutorialFlag::IsEnded(flag));
-    }
-
-    Ref<UIButtonEvent> m_baseUI;
-
-private:
-    Ref<Label> m_nameLabelUI;
-    Ref<SceneObject> m_clearIconUI;
-    KELM_FIELDS(m_baseUI, m_nameLabelUI, m_clearIconUI)
-};
-
-class TutorialListUI : public UISimpleScrollBase<TutorialItemUI, TUTORIAL_FLAG> {};
-
-class TutorialSkipDialog : public CachableBehaviour, public SharedInstance<TutorialSkipDialog> {
-public:
-    void Open(const List<TUTORIAL_FLAG>& steps, Action<TUTORIAL_FLAG> onCompleted) {
-        m_onCompleted = std::move(onCompleted);
-        m_uiDialog->Open();
-        m_noButtonUI->mReleased = Answer(TUTORIAL_FLAG::NONE);
-        m_yesButtonUI->mReleased = Answer(TUTORIAL_FLAG::TUTORIAL_END);
-        m_tutorialListUI->mInitializedItem =
-            Weak(this, [this](const Ref<TutorialItemUI>& cell, int, TUTORIAL_FLAG flag) {
-                cell->m_baseUI->mReleased = Answer(flag);
-            });
-        m_tutorialListUI->ClearAndCreate(steps);
-    }
-
-private:
-    Action<> Answer(TUTORIAL_FLAG flag) {
-        return m_uiDialog->Closer(Weak(this, [this, flag] {
-            m_tutorialListUI->Clear();
-            m_onCompleted.Take()(flag);
-        }));
-    }
-
-    Ref<UIDialog> m_uiDialog;
-    Ref<TutorialListUI> m_tutorialListUI;
-    Ref<UIButtonEvent> m_noButtonUI, m_yesButtonUI;
-    Action<TUTORIAL_FLAG> m_onCompleted;
-    KELM_FIELDS(m_uiDialog, m_tutorialListUI, m_noButtonUI, m_yesButtonUI)
-};
-
 KELM_COMPONENT(TutorialItemUI)
 KELM_COMPONENT(TutorialListUI)
-KELM_COMPONENT(TutorialSkipDialog)
+KELM_COMPONENT(TutorialSkipUI)
 
-void TutorialSkipUI::SetInstance(const Ref<SceneObject>& dialog) {
-    TutorialSkipDialog::SetInstance(dialog->GetComponent<TutorialSkipDialog>());
+void TutorialItemUI::SetDisp(const TutorialItemUIData& data) {
+    m_nameLabelUI->SetText(fmt::format("{}\n{}", TutorialFlagUtils::ToUpper(data.m_flag),
+                                       TutorialFlagUtils::ToComment(data.m_flag)));
+    const bool isEnded = MngTutorialFlag::IsEnded(data.m_flag);
+    m_baseUI->SetGrayOut(isEnded);
+    m_clearIconUI->SetActive(isEnded);
 }
 
-void TutorialSkipUI::Open(const List<TUTORIAL_FLAG>& steps, Action<TUTORIAL_FLAG> onCompleted) {
-    TutorialSkipDialog::Instance()->Open(steps, std::move(onCompleted));
+void TutorialItemUI::SetReleased(Action<> onReleased) {
+    m_baseUI->mReleased = std::move(onReleased);
+}
+
+void TutorialListUI::OnInitializedItem(const Ref<TutorialItemUI>& row, int, const TutorialItemUIData& data) {
+    row->SetReleased(Weak(this, [this, data] {
+        if (mReleased) mReleased(data);
+    }));
+}
+
+void TutorialSkipUI::Open(const List<TUTORIAL_FLAG>& tutorialFlagList, Action<TUTORIAL_FLAG> onCompleted) {
+    Instance()->DoOpen(tutorialFlagList, std::move(onCompleted));
+}
+
+void TutorialSkipUI::SetInstance(const Ref<SceneObject>& dialog) {
+    SharedInstance::SetInstance(dialog->GetComponent<TutorialSkipUI>());
+}
+
+void TutorialSkipUI::DoOpen(const List<TUTORIAL_FLAG>& tutorialFlagList, Action<TUTORIAL_FLAG> onCompleted) {
+    m_uiDialog->Open();
+    // The answer comes once the dialog has closed and its list is empty.
+    const Action<TUTORIAL_FLAG> answer = Weak(this, [this, onCompleted](TUTORIAL_FLAG flag) {
+        DoClose([onCompleted, flag] { onCompleted(flag); });
+    });
+    m_tutorialListUI->mReleased = [answer](const TutorialItemUIData& row) { answer(row.m_flag); };
+    m_noButtonUI->mReleased = [answer] { answer(TUTORIAL_FLAG::NONE); };
+    m_yesButtonUI->mReleased = [answer] { answer(TUTORIAL_FLAG::TUTORIAL_END); };
+    m_tutorialListUI->ClearAndCreate(
+        Select(tutorialFlagList, [](TUTORIAL_FLAG flag) { return TutorialItemUIData(flag); }));
+}
+
+void TutorialSkipUI::DoClose(Action<> onClosed) {
+    m_uiDialog->Close(Weak(this, [this, onClosed] {
+        m_tutorialListUI->Clear();
+        onClosed();
+    }));
 }
 
 } // namespace kelm

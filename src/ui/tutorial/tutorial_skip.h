@@ -3,14 +3,67 @@
 #include "base/action.h"
 #include "base/list.h"
 #include "core/enums/tutorial_flag.h"
-#include "platform/scene/scene_object.h"
+#include "core/scene/cachable_behaviour.h"
+#include "ui/lists/simple_scroll.h"
+#include "ui/shared_instance.h"
 
-namespace kelm::TutorialSkipUI {
+namespace kelm {
+
+class Label;
+class UIButtonEvent;
+class UIDialog;
+
+/// One row of the tutorial skip dialog.
+struct TutorialItemUIData {
+    explicit TutorialItemUIData(TUTORIAL_FLAG flag = TUTORIAL_FLAG::NONE) : m_flag(flag) {}
+    TUTORIAL_FLAG m_flag;
+};
+
+/// A step with its name and comment; a step that the player has finished is grey and marked clear.
+class TutorialItemUI : public ScrollItemBehaviour {
+public:
+    void SetDisp(const TutorialItemUIData& data);
+    /// The rows show nothing that changes while the dialog is open.
+    void UpdateDisp() {}
+    void SetReleased(Action<> onReleased);
+
+private:
+    Ref<UIButtonEvent> m_baseUI;
+    Ref<Label> m_nameLabelUI;
+    Ref<SceneObject> m_clearIconUI;
+    KELM_FIELDS(m_baseUI, m_nameLabelUI, m_clearIconUI)
+};
+
+class TutorialListUI : public UISimpleScrollBase<TutorialItemUI, TutorialItemUIData> {
+public:
+    /// A tap on a row.
+    Action<TutorialItemUIData> mReleased;
+
+protected:
+    void OnInitializedItem(const Ref<TutorialItemUI>& row, int index,
+                           const TutorialItemUIData& data) override;
+    void OnDestroy() override { mReleased = {}; }
+};
 
 /// A developer's dialog that asks how far to skip the tutorial. Once it has closed, the answer is one of the
-/// steps, `NONE` for no skipping, or `TUTORIAL_END` for all of it.
-void Open(const List<TUTORIAL_FLAG>& steps, Action<TUTORIAL_FLAG> onCompleted);
-/// The dialog that `Open` opens, from the local system scene.
-void SetInstance(const Ref<SceneObject>& dialog);
+/// steps, `NONE` for no skipping, or `TUTORIAL_END` for all of it. A second `Open` before the answer replaces
+/// the first caller, who gets none.
+class TutorialSkipUI : public CachableBehaviour, public SharedInstance<TutorialSkipUI> {
+public:
+    static void Open(const List<TUTORIAL_FLAG>& tutorialFlagList, Action<TUTORIAL_FLAG> onCompleted);
+    /// The dialog that `Open` opens, from the local system scene.
+    static void SetInstance(const Ref<SceneObject>& dialog);
 
-} // namespace kelm::TutorialSkipUI
+    void DoOpen(const List<TUTORIAL_FLAG>& tutorialFlagList, Action<TUTORIAL_FLAG> onCompleted);
+    /// Empties the list once the dialog has closed, then calls `onClosed`.
+    void DoClose(Action<> onClosed);
+
+private:
+    Ref<UIDialog> m_uiDialog;
+    Ref<TutorialListUI> m_tutorialListUI;
+    Ref<UIButtonEvent> m_noButtonUI;
+    Ref<UIButtonEvent> m_yesButtonUI;
+    KELM_FIELDS(m_uiDialog, m_tutorialListUI, m_noButtonUI, m_yesButtonUI)
+};
+
+} // namespace kelm

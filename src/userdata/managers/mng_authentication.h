@@ -1,11 +1,34 @@
 #pragma once
 
 #include "base/action.h"
+#include "base/object.h"
 #include "core/enums/device_type.h"
 #include "core/enums/server_type.h"
 #include "protocol/records/player_records.h"
 
 namespace kelm {
+
+/// One login of an online start: reads the account id saved under the key, creates the account when the
+/// server does not know it (with a new id when none is saved), logs in and keeps the contact code. The id is
+/// saved only once the server has accepted it. Reading the saved id is immediate, so no loading flag is kept.
+class UserCreateAndLoginTask : public Object {
+public:
+    /// `onCompleted` is given the account id that logged in. A refused login ends in the error dialog.
+    void Play(string key, Action<const string&> onCompleted);
+    /// What the account requests send for the current id, made anew for each.
+    AuthenticationP Authentication() const;
+    static DEVICE_TYPE DeviceType();
+
+private:
+    void LoadUUID(Action<> next);
+    void SendUserExist(Action<> next);
+    void SendUserCreate(Action<> next);
+    void SendLogin(Action<> next);
+
+    string m_key;
+    string m_uuid;
+    bool m_isExist = false;
+};
 
 /// The account id, a UUID that the device makes up and keeps for each server type. It is the account's only
 /// credential, so it is never logged.

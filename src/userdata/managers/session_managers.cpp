@@ -4,6 +4,7 @@
 #include "core/settings/save_data_manager.h"
 #include "core/settings/settings.h"
 #include "core/strings.h"
+#include "core/task.h"
 #include "master/texts/local_system_text.h"
 #include "net/server_errors.h"
 #include "protocol/messages/system.h"
@@ -14,6 +15,7 @@
 #include "userdata/managers/mng_player_data.h"
 #include "userdata/managers/mng_version_data.h"
 #include "userdata/managers/subscribe.h"
+#include "userdata/player_events.h"
 
 namespace kelm {
 
@@ -27,6 +29,8 @@ void SendGetVersion(Action<> onCompleted) {
     Protocol::send_get_version(string(BuildInfo::APP_VERSION), MngAuthentication::DeviceType(), [=] {
         ConfigManager::SetVersionData(JsonManager::FromJsonOrDefault<VersionData>(info->version_info));
         Protocol::SetUrl(ConfigManager::HttpURL());
+        // The sound files and the movies read the bundle address afresh each time; the bundles keep theirs.
+        PlayerEvents::OnVersionApplied();
         onCompleted();
     });
 }
@@ -80,6 +84,54 @@ void RegisterNotify() {
 
 } // namespace MngApplicationSettingData
 
+void UserCreateAndLoginTask::Play(string key, Action<const string&> onCompleted) {
+    m_key = std::move(key);
+    SingleTask task;
+    task.Add("uuid", Keep(this, &UserCreateAndLoginTask::LoadUUID));
+    task.Add("user exist", Keep(this, &UserCreateAndLoginTask::SendUserExist));
+    task.Add("user create", Keep(this, &UserCreateAndLoginTask::SendUserCreate));
+    task.Add("login", Keep(this, &UserCreateAndLoginTask::SendLogin));
+    task.Add("success", [](Action<> next) { next(); });
+    task.Play("UserCreateAndLoginTask", Keep(this, [this, onCompleted] { onCompleted(m_uuid); }));
+}
+
+AuthenticationP UserCreateAndLoginTask::Authentication() const {
+    return MngAuthentication::Authentication(m_uuid);
+}
+
+DEVICE_TYPE UserCreateAndLoginTask::DeviceType() {
+    return KelmUtils::DeviceType();
+}
+
+void UserCreateAndLoginTask::LoadUUID(Action<> next) {
+    m_uuid = ConfigManager::IsUseDummyUUID() ? ConfigManager::DummyUUID() : SaveDataManager::Load(m_key);
+    next();
+}
+
+void UserCreateAndLoginTask::SendUserExist(Action<> next) {
+    Protocol::send_user_exist(Authentication(), Keep(this, [this, next](const RecvUserExistR& reply) {
+                                  m_isExist = reply.is_exist == 1;
+                                  next();
+                              }));
+}
+
+void UserCreateAndLoginTask::SendUserCreate(Action<> next) {
+    if (m_isExist) return next();
+    m_uuid = DefaultIfWhiteSpace(m_uuid, KelmUtils::CreateNewUUID());
+    Protocol::send_user_create(Authentication(), Keep(this, [this, next] {
+                                   if (!ConfigManager::IsUseDummyUUID()) SaveDataManager::Save(m_key, m_uuid);
+                                   next();
+                               }));
+}
+
+void UserCreateAndLoginTask::SendLogin(Action<> next) {
+    const auto onLoggedIn = [next](const RecvLoginR& reply) {
+        MngContactCode::Save(reply.contact_code);
+        next();
+    };
+    Protocol::send_login(Authentication(), onLoggedIn, ServerErrors::RecvErrorNotify);
+}
+
 namespace MngAuthentication {
 
 static string g_uuid;
@@ -87,23 +139,6 @@ static bool g_wasLogin = false;
 
 static string StoredUUID(SERVER_TYPE type) {
     return ConfigManager::IsUseDummyUUID() ? ConfigManager::DummyUUID() : SaveDataManager::Load(GetKey(type));
-}
-
-static void LogIn(const string& uuid, Action<> onSuccess) {
-    const auto onLoggedIn = [=](const RecvLoginR& reply) {
-        MngContactCode::Save(reply.contact_code);
-        g_uuid = uuid;
-        g_wasLogin = true;
-        onSuccess();
-    };
-    Protocol::send_login(Authentication(uuid), onLoggedIn, ServerErrors::RecvErrorNotify);
-}
-
-static void CreateAndLogIn(SERVER_TYPE type, const string& uuid, Action<> onSuccess) {
-    Protocol::send_user_create(Authentication(uuid), [=] {
-        if (!ConfigManager::IsUseDummyUUID()) SaveDataManager::Save(GetKey(type), uuid);
-        LogIn(uuid, onSuccess);
-    });
 }
 
 const string& UUID() {
@@ -132,10 +167,10 @@ AuthenticationP Authentication(const string& uuid) {
 void SendUserCreateAndLogin(SERVER_TYPE type, Action<> onSuccess) {
     g_wasLogin = KelmUtils::IsOffline();
     if (g_wasLogin) return onSuccess();
-    const string uuid = StoredUUID(type);
-    Protocol::send_user_exist(Authentication(uuid), [=](const RecvUserExistR& reply) {
-        if (reply.is_exist == 1) return LogIn(uuid, onSuccess);
-        CreateAndLogIn(type, DefaultIfWhiteSpace(uuid, KelmUtils::CreateNewUUID()), onSuccess);
+    New<UserCreateAndLoginTask>()->Play(GetKey(type), [onSuccess](const string& uuid) {
+        g_uuid = uuid;
+        g_wasLogin = true;
+        onSuccess();
     });
 }
 

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include "app/services/crash_report_manager.h"
+#include "base/log.h"
+#include "core/settings/saved_settings.h"
+#include "platform/device/preferences.h"
+#include "userdata/managers/mng_application_setting_data.h"
+#include "userdata/managers/mng_player_data.h"
+
+namespace kelm {
+namespace {
+
+/// Hears what the stand-in of the crash-report service is told.
+class CrashReports : public testing::Test, public Object {
+protected:
+    CrashReports() {
+        Log::Logged() += Weak(this, [this](LogLevel, const string& line) {
+            constexpr string_view SERVICE = "[crash reports] ";
+            if (line.starts_with(SERVICE)) heard.push_back(line.substr(SERVICE.size()));
+        });
+    }
+    ~CrashReports() override {
+        MngPlayerData::Data() = {};
+        MngApplicationSettingData::Clear();
+        Preferences::DeleteAll();
+        MngCrashReportData::Load();
+    }
+
+    /// What the last run saved, as the JSON of the record.
+    static void Saved(string_view json) { SaveDataManager::Save(SaveDataType::CRASH_REPORT, json); }
+
+    List<string> heard;
+};
+
+TEST_F(CrashReports, OnlyThePlayersThatTheModulusDividesAreNamed) {
+    const struct {
+        u64 userId, mod;
+        bool isNamed;
+    } cases[] = {{9, 3, true}, {10, 3, false}, {0, 0, false}, {7, 0, false}, {12345, 1, true}};
+    for (const auto& c : cases) {
+        heard.clear();
+        EXPECT_EQ(CrashReportManager::SetUserId(c.userId, c.mod), c.isNamed) << c.userId << " " << c.mod;
+        EXPECT_EQ(heard, c.isNamed ? List<string>{"user set"} : List<string>{}) << c.userId << " " << c.mod;
+    }
+}
+
+TEST_F(CrashReports, TheSavedSwitchesDecideTheStartAndTheLogging) {
+    const struct {
+        string_view saved;
+        List<string> started;
+    } cases[] = {
+        {"", {"started on", "log forwarding off"}}, // nothing saved: on for everybody, no log
+        {R"({"m_enabled":3,"m_loggingType":2})", {"started on", "log forwarding off", "log forwarding on"}},
+        {R"({"m_enabled":3,"m_loggingType":1})", {"started on", "log forwarding off", "own log on"}},
+        {R"({"m_enabled":3,"m_loggingType":3})", {"started on", "log forwarding off"}},
+        {R"({"m_enabled":0,"m_loggingType":2})", {"started off"}},
+    };
+    for (const auto& c : cases) {
+        Saved(c.saved);
+        heard.clear();
+        CrashReportManager::PlayInitTask([] {});
+        EXPECT_EQ(heard, c.started) << c.saved;
+    }
+}
+
+TEST_F(CrashReports, TheSetUpKeepsTheServiceForASampledPlayerAndSavesTheServersSwitches) {
+    const struct {
+        string_view saved;
+        u64 userId;
+        List<string> setUp;
+    } cases[] = {
+        {R"({"m_enabled":3,"m_loggingType":0})", 9, {"user set"}},
+        {R"({"m_enabled":3,"m_loggingType":0})", 10, {"switched off"}},
+        // A service that started off is neither named nor switched off again.
+        {R"({"m_enabled":0,"m_loggingType":0})", 9, {}},
+    };
+    for (const auto& c : cases) {
+        Saved(c.saved);
+        MngPlayerData::Data().user_id = c.userId;
+        CrashReportManager::PlayInitTask([] {});
+        heard.clear();
+        bool isDone = false;
+        CrashReportManager::PlaySetupTask([&] { isDone = true; });
+        EXPECT_TRUE(isDone);
+        EXPECT_EQ(heard, c.setUp) << c.saved << " " << c.userId;
+        // No application settings have come, so the switches saved for the next start are off. The modulus is
+        // 64 bits, and so written in digits as every such number is.
+        EXPECT_EQ(SaveDataManager::Load(SaveDataType::CRASH_REPORT),
+                  R"({"m_enabled":"0","m_loggingType":0})");
+    }
+}
+
+} // namespace
+} // namespace kelm
