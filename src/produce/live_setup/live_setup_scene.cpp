@@ -7,6 +7,7 @@
 #include "content/sound/music_downloader.h"
 #include "content/sound/voice_player.h"
 #include "core/kelm_tester.h"
+#include "core/selectable.h"
 #include "core/task.h"
 #include "doors/item_select_scene.h"
 #include "doors/live_result_scene.h"
@@ -95,8 +96,8 @@ class SetupScene : public MenuSceneBase {
         m_turn = current ? current : New<QuestLiveTurnData>();
         m_music = DefaultMusicData(*m_turn->QuestLiveMst());
         UpdateDisp();
+        OnChangedSelectedState();
         RegisterEvent();
-        m_vsIconUI->SetActive(false);
         for (const auto& side : m_sides) side->ReadySlideIn();
         FadeManager::FadeIn(Weak(this, [this, onCompleted] {
             MultiTask::Play(
@@ -107,9 +108,9 @@ class SetupScene : public MenuSceneBase {
         }));
     }
 
+    /// The panels have come in by themselves: a skipped slide-in does not come here.
     void OnSlidIn() {
-        m_slideInSkipButtonUI->SetActive(false);
-        m_vsIconUI->SetActive(true);
+        m_selectedState.SetValueIfNotEqual(State::IDLE);
         if (IsDue())
             lesson::LessonTutorial::PlayLiveSetup(
                 Weak(this, [this] { m_highlightUI = TutorialHighlightUI::Play(m_startButtonUI); }));
@@ -118,8 +119,10 @@ class SetupScene : public MenuSceneBase {
 
     void RegisterEvent() {
         m_slideInSkipButtonUI->mReleased = Weak(this, [this] {
-            for (const auto& side : m_sides) side->Complete();
+            m_selectedState.SetValueIfNotEqual(State::IDLE);
+            for (const auto& side : m_sides) side->CompleteSlideIn(false);
         });
+        m_selectedState.mChanged = Weak(this, &SetupScene::OnChangedSelectedState);
         m_menuButtonUI->mReleased = Weak(m_liveMenuUI, &LiveMenuUI::Open);
         m_selectMusicButtonUI->mReleased = Weak(this, &SetupScene::MoveToMusicSelectScene);
         m_itemIconUIList->mReleased = Weak(this, [this](const Ptr<ItemData>&) { MoveToItemSelectScene(); });
@@ -132,6 +135,12 @@ class SetupScene : public MenuSceneBase {
                                          : DIALOG_TEXT_ID::LIVE_SETUP_LIVE_SKIP_IF_SET_ITEM,
                          Weak(this, &SetupScene::SendSkip));
         });
+    }
+
+    /// The skip of the slide-in while it runs, and the versus mark once the units face each other.
+    void OnChangedSelectedState() {
+        m_slideInSkipButtonUI->SetActive(m_selectedState.Value() == State::SLIDE_IN);
+        m_vsIconUI->SetActive(m_selectedState.Value() == State::IDLE);
     }
 
     void UpdateDisp() {
@@ -244,6 +253,8 @@ class SetupScene : public MenuSceneBase {
     Ref<SceneObject> m_vsIconUI;
     List<Ref<SideSlideUI>> m_sides;
 
+    KELM_NESTED_ENUM(State, SLIDE_IN, IDLE);
+    Selectable<State> m_selectedState{State::SLIDE_IN};
     Ref<TutorialHighlightUI> m_highlightUI;
     Ptr<QuestLiveTurnData> m_turn;
     Ptr<MusicData> m_music;
