@@ -112,8 +112,10 @@ class SetupScene : public MenuSceneBase {
     void OnSlidIn() {
         m_selectedState.SetValueIfNotEqual(State::IDLE);
         if (IsDue())
-            lesson::LessonTutorial::PlayLiveSetup(
-                Weak(this, [this] { m_highlightUI = TutorialHighlightUI::Play(m_startButtonUI); }));
+            lesson::LessonTutorial::PlayLiveSetup(Weak(this, [this] {
+                m_highlightUI = TutorialHighlightUI::Play(m_startButtonUI);
+                m_tapIconUI->SetActive(true);
+            }));
         if (KelmTester::IsProduce()) SendStart();
     }
 
@@ -128,6 +130,7 @@ class SetupScene : public MenuSceneBase {
         m_itemIconUIList->mReleased = Weak(this, [this](const Ptr<ItemData>&) { MoveToItemSelectScene(); });
         m_startButtonUI->mReleased = Weak(this, [this] {
             StopIfNotNull(std::exchange(m_highlightUI, nullptr));
+            m_tapIconUI->SetActive(false);
             OpenOkCancel2(DIALOG_TEXT_ID::LIVE_SETUP_LIVE_START, Weak(this, &SetupScene::SendStart));
         });
         m_skipButtonUI->mReleased = Weak(this, [this] {
@@ -183,7 +186,8 @@ class SetupScene : public MenuSceneBase {
             }));
     }
 
-    ProduceLiveSceneData MakeLiveSceneData() const {
+    /// A skipped live can always be given up and is never won by force: the tutorial has no skip.
+    ProduceLiveSceneData MakeLiveSceneData(bool isSkip = false) const {
         const Ptr<QuestLiveMst> live = m_turn->QuestLiveMst();
         const Ptr<LessonData> course = MngLessonData::Data();
         return {.m_liveId = m_turn->LiveId(),
@@ -197,9 +201,9 @@ class SetupScene : public MenuSceneBase {
                 .m_activeMasterSkillList = course->ActiveMasterSkillList(),
                 .m_liveControlType = MngLiveSettingData::Data()->LiveControlType(),
                 .m_isEnableAutoPlay = MngLiveSettingData::Data()->IsAutoStart(),
-                .m_canRetire = !IsDue(),
+                .m_canRetire = isSkip || !IsDue(),
                 .m_isFixedMusic = live->IsFixedMusic(),
-                .m_isForcedWin = IsDue(),
+                .m_isForcedWin = !isSkip && IsDue(),
                 .m_onFinish = LiveSetupDoor::OnFinish,
                 .m_onRetire = LiveSetupDoor::OnRetire};
     }
@@ -231,7 +235,7 @@ class SetupScene : public MenuSceneBase {
                      rival = ScoresOf(reply->m_scoreInfo.rival_score_data);
         MusicPreviewer::Stop();
         LiveResultDoor::LoadWithFade(
-            {.result = {.ProduceLiveSceneData = New<ProduceLiveSceneData>(MakeLiveSceneData()),
+            {.result = {.ProduceLiveSceneData = New<ProduceLiveSceneData>(MakeLiveSceneData(true)),
                         .MyScore = mine,
                         .RivalScore = rival,
                         .MyVoltage = SkipVoltageData(mine, rival),
@@ -251,6 +255,7 @@ class SetupScene : public MenuSceneBase {
     Ref<TotalParamUI> m_totalParamUI;
     Ref<LiveMenuUI> m_liveMenuUI;
     Ref<SceneObject> m_vsIconUI;
+    Ref<TutorialTapIconUI> m_tapIconUI; ///< On the start button, beside its highlight.
     List<Ref<SideSlideUI>> m_sides;
 
     KELM_NESTED_ENUM(State, SLIDE_IN, IDLE);
@@ -261,7 +266,8 @@ class SetupScene : public MenuSceneBase {
     PtrList<ItemData> m_items;
     KELM_FIELDS(m_menuButtonUI, m_selectMusicButtonUI, m_skipButtonUI, m_startButtonUI, m_slideInSkipButtonUI,
                 m_musicTitleUI, m_opponentTotalParamLabelUI, m_musicImageUI, m_unitLogoUI, m_playerDeckInfoUI,
-                m_opponentDeckInfoUI, m_itemIconUIList, m_totalParamUI, m_liveMenuUI, m_vsIconUI, m_sides)
+                m_opponentDeckInfoUI, m_itemIconUIList, m_totalParamUI, m_liveMenuUI, m_vsIconUI, m_tapIconUI,
+                m_sides)
 };
 KELM_COMPONENT(SetupScene)
 
