@@ -74,6 +74,32 @@ private:
 KELM_COMPONENT(AdviceDialogUI)
 
 class ResultScene : public MenuSceneBase {
+public:
+    /// As a tap on OK.
+    void AutoSkip() { OnReleasedOkButton(); }
+
+    void UpdateDisp() {
+        const LiveResultData& result = m_data.result;
+        const auto current = MngLessonData::Data()->CurrentLiveTurnData();
+        const QuestLiveTurnData turn = current ? *current : QuestLiveTurnData();
+        // A turn whose live has no row is ranked by the first.
+        Ptr<QuestLiveMst> live = QuestLiveTable::FindOrFirst(&QuestLiveMst::LiveId, turn.LiveId());
+        if (!live) live = New<QuestLiveMst>();
+        m_unitResultUIList->SetDisp({.isHost = true,
+                                     .name = MngPlayerData::Name(),
+                                     .score = result.MyScore,
+                                     .voltage = result.MyVoltage,
+                                     .rivalVoltage = result.RivalVoltage,
+                                     .rank = live->GetRank(result.MyScore.Total())},
+                                    {.isHost = false,
+                                     .name = turn.RivalUnitData()->RivalUnitName(),
+                                     .score = result.RivalScore,
+                                     .voltage = result.RivalVoltage,
+                                     .rivalVoltage = result.MyVoltage});
+        m_paramInfoUI->SetDisp(*m_data.rewards);
+    }
+
+private:
     void DoLoadContent(Action<> onCompleted) override {
         m_data = LiveResultDoor::door.TakeOr(SampleData);
         m_centre = MngDeckData::CenterCardData();
@@ -113,27 +139,6 @@ class ResultScene : public MenuSceneBase {
         CreateResultStageModel(*m_liveStageManager, live ? live->m_stageId : 0, next);
     }
 
-    void UpdateDisp() {
-        const LiveResultData& result = m_data.result;
-        const auto current = MngLessonData::Data()->CurrentLiveTurnData();
-        const QuestLiveTurnData turn = current ? *current : QuestLiveTurnData();
-        // A turn whose live has no row is ranked by the first.
-        Ptr<QuestLiveMst> live = QuestLiveTable::FindOrFirst(&QuestLiveMst::LiveId, turn.LiveId());
-        if (!live) live = New<QuestLiveMst>();
-        m_unitResultUIList->SetDisp({.isHost = true,
-                                     .name = MngPlayerData::Name(),
-                                     .score = result.MyScore,
-                                     .voltage = result.MyVoltage,
-                                     .rivalVoltage = result.RivalVoltage,
-                                     .rank = live->GetRank(result.MyScore.Total())},
-                                    {.isHost = false,
-                                     .name = turn.RivalUnitData()->RivalUnitName(),
-                                     .score = result.RivalScore,
-                                     .voltage = result.RivalVoltage,
-                                     .rivalVoltage = result.MyVoltage});
-        m_paramInfoUI->SetDisp(*m_data.rewards);
-    }
-
     void Play() {
         const LiveResultData& result = m_data.result;
         m_voiceController = VoiceGroupTypeExt::PlayAtRandom(
@@ -146,15 +151,18 @@ class ResultScene : public MenuSceneBase {
                          .SetUnscaled(!KelmTester::IsProduce())
                          .OnComplete(Weak(this, &ResultScene::OnComplete));
         m_skipButtonUI->mReleased = Weak(this, [this] { m_sequence.Complete(); });
-        m_okButtonUI->mReleased = Weak(this, [this] {
-            lesson::LessonTutorial::PlayLiveResult(Weak(this, &ResultScene::OnReleasedOkButtonUI));
-        });
+        // OK does not wait for the show: it may end it.
+        m_okButtonUI->mReleased = Weak(this, &ResultScene::OnReleasedOkButton);
+        m_okButtonUI->SetActive(true);
+    }
+
+    void OnReleasedOkButton() {
+        lesson::LessonTutorial::PlayLiveResult(Weak(this, &ResultScene::OnReleasedOkButtonUI));
     }
 
     void OnComplete() {
         m_unitResultUIList->StopEffects();
         m_skipButtonUI->SetActive(false);
-        m_okButtonUI->SetActive(true);
         if (KelmTester::IsProduce()) OnReleasedOkButtonUI();
     }
 
