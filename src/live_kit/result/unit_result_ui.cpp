@@ -46,6 +46,7 @@ void UnitResultUI::SetDisp(const UnitResultUIData& data) {
     m_resultIconUI->SetAlpha(0);
     m_totalRankUI->SetSpriteName(ToIconSpriteName(data.rank.value_or(LiveRank::E)));
     m_totalRankUI->SetAlpha(0);
+    m_scoreTitleUI->SetAlpha(0);
     for (int i = 0; i < PARAM_COUNT; ++i) {
         m_rates[i]->SetText(SYSTEM_TEXT_ID::COMMON_PERCENT, data.voltage[PARAMS[i]]);
         SetColorType(m_rates[i], UI_LABEL_COLOR_TYPE::BLACK);
@@ -75,6 +76,11 @@ Tween UnitResultUI::GetCrownTween() {
 
 Tween UnitResultUI::GetResultIconTween() const {
     return Stamp(m_resultIconUI);
+}
+
+Tween UnitResultUI::GetScoreTitleTween() const {
+    return TweenUtils::To(
+        m_scoreTitleUI, [title = m_scoreTitleUI](float t) { title->SetAlpha(t); }, 0, 1, 0.2f);
 }
 
 Tween UnitResultUI::GetTotalTween(float duration) const {
@@ -119,6 +125,7 @@ TweenSequence UnitResultUIList::GetSequence(bool isWin) {
     }));
     onBoth(1.5f, SoundCue(SeType::COOP_LIVE_RESULT_MOVE_RANK),
            [](UnitResultUI& side) { return side.GetResultIconTween(); });
+    onBoth(0.1f, {}, [](UnitResultUI& side) { return side.GetScoreTitleTween(); });
     onBoth(0.1f, SoundCue(SeType::COOP_LIVE_RESULT_MOVE_WINDOW),
            [](UnitResultUI& side) { return side.GetTotalTween(0.7f); });
     if (const auto rank = m_myUnitResultUI->Data().rank) {

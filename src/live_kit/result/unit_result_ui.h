@@ -30,6 +30,8 @@ public:
     Tween GetVoltageTween(int param) const;
     Tween GetCrownTween();
     Tween GetResultIconTween() const;
+    /// Brings in the caption over the total.
+    Tween GetScoreTitleTween() const;
     Tween GetTotalTween(float duration) const;
     Tween GetRankTween() const;
 
@@ -38,6 +40,7 @@ private:
 
     Ref<Sprite> m_resultIconUI, m_totalRankUI;
     Ref<Label> m_nameLabelUI, m_totalScoreUI;
+    Ref<Widget> m_scoreTitleUI;
     // Vocal, dance and style.
     List<Ref<Widget>> m_rows;
     List<Ref<Label>> m_rates;
@@ -45,8 +48,8 @@ private:
     float m_moveFrom = 0; ///< Local x, from which a row slides to 0.
     float m_moveDuration = 0.25f;
     UnitResultUIData m_data;
-    KELM_FIELDS(m_resultIconUI, m_totalRankUI, m_nameLabelUI, m_totalScoreUI, m_rows, m_rates, m_crowns,
-                m_moveFrom, m_moveDuration)
+    KELM_FIELDS(m_resultIconUI, m_totalRankUI, m_nameLabelUI, m_totalScoreUI, m_scoreTitleUI, m_rows, m_rates,
+                m_crowns, m_moveFrom, m_moveDuration)
 };
 
 /// Both sides' panels and the announcement between them.
