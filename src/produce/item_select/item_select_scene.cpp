@@ -86,8 +86,10 @@ class ItemSelect : public MenuSceneBase {
         cell->SetSelectedItemList(m_data.selected);
         cell->UpdateDisp();
         cell->mReleased(Weak(this, [this, item] { Toggle(item); }));
-        cell->mReleasedOrHoldItemIconUI(Weak(
-            this, [this, item] { ItemDetailUI::OpenFromItemData(item, ToMstList(m_itemListUI->Items())); }));
+        cell->mReleasedOrHoldItemIconUI(Weak(this, [this, item] {
+            ItemDetailUI::OpenFromItemData(item, ToMstList(m_itemListUI->Items()),
+                                           Weak(this, &ItemSelect::UpdateDisp));
+        }));
     }
 
     void Toggle(const Ptr<ItemData>& item) {

@@ -91,6 +91,11 @@ private:
 KELM_COMPONENT(LiveMenuUI)
 
 class SetupScene : public MenuSceneBase {
+public:
+    /// Skips the live without asking.
+    void AutoSkip() { SendSkip(); }
+
+private:
     void DoLoadContent(Action<> onCompleted) override {
         const auto current = MngLessonData::Data()->CurrentLiveTurnData();
         m_turn = current ? current : New<QuestLiveTurnData>();
@@ -214,9 +219,11 @@ class SetupScene : public MenuSceneBase {
                                           Weak(this, &SetupScene::MoveToLive));
     }
 
+    void OnEnd() { MusicPreviewer::Stop(); }
+
     void MoveToLive() {
         InfoBarUI::Close();
-        MusicPreviewer::Stop();
+        OnEnd();
         BgmPlayer::Stop();
         if (const auto centre = MngDeckData::CenterCardData())
             VoiceGroupTypeExt::PlayAtRandom(VoiceGroupType::LIVE_BEFORE, centre->CharaId());
@@ -233,7 +240,7 @@ class SetupScene : public MenuSceneBase {
     void SkipLive(const Ptr<ProduceLiveSkipData>& reply) {
         const Scores mine = ScoresOf(reply->m_scoreInfo.user_score_data),
                      rival = ScoresOf(reply->m_scoreInfo.rival_score_data);
-        MusicPreviewer::Stop();
+        OnEnd();
         LiveResultDoor::LoadWithFade(
             {.result = {.ProduceLiveSceneData = New<ProduceLiveSceneData>(MakeLiveSceneData(true)),
                         .MyScore = mine,
