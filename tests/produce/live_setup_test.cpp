@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "core/settings/saved_settings.h"
 #include "master/player/const.h"
+#include "master/quests/quest_live.h"
+#include "produce/live_setup/start_task.h"
 #include "produce/live_setup/total_param_ui.h"
+#include "userdata/items/item_data.h"
 
 namespace kelm {
 namespace {
@@ -37,6 +41,50 @@ TEST(TotalParamArrow, ComparesWhatTheItemsAddWithTheShareOfTheDeckThatTheConstan
     ConstTable::LoadFromCsv("LIVE_SETUP_TOTAL_PARAM_ARROW_RATE,0\n");
     EXPECT_EQ(GetTotalScoreArrowType(30000, 0), DOWN);
     EXPECT_EQ(GetTotalScoreArrowType(30000, 1), UP);
+}
+
+TEST(LiveSetupStart, HandsOverTheLiveWithTheFlagsOfATutorialStartOrASkip) {
+    MngLiveSettingData::Data()->m_isAutoStart = true;
+    MngLiveSettingData::Data()->m_liveControlType = LiveControlType::MANUAL;
+    const auto live = New<QuestLiveMst>();
+    live->LiveId = 30;
+    live->MusicSelectFlag = 0;
+    const live_setup::StartTaskData data{.m_questLiveMst = live,
+                                         .m_musicId = 3,
+                                         .m_stageId = 2,
+                                         .m_liveId = 7,
+                                         .m_liveSettingId = 9,
+                                         .m_condition = 420,
+                                         .m_itemList = {New<ItemData>(ItemDataP{.item_uniqid = 55})},
+                                         .m_buffItemUniqidList = {55}};
+    const struct {
+        bool isTutorial, isSkip;
+        u32 liveId;
+        bool canRetire, isForcedWin;
+    } cases[] = {{false, false, 7, true, false},
+                 {true, false, 7, false, true},
+                 {false, true, 30, true, false},
+                 {true, true, 30, true, false}};
+    for (const auto& c : cases) {
+        live_setup::StartTaskData each = data;
+        each.m_isTutorial = c.isTutorial;
+        const ProduceLiveSceneData scene = live_setup::CreateLiveSceneData(each, c.isSkip);
+        const string what = fmt::format("tutorial {} skip {}", c.isTutorial, c.isSkip);
+        EXPECT_EQ(scene.m_liveId, c.liveId) << what;
+        EXPECT_EQ(scene.m_canRetire, c.canRetire) << what;
+        EXPECT_EQ(scene.m_isForcedWin, c.isForcedWin) << what;
+        EXPECT_EQ(std::tuple(scene.m_musicId, scene.m_stageId, scene.m_liveSettingId, scene.m_condition),
+                  std::tuple(3u, 2u, 9u, 420u))
+            << what;
+        EXPECT_EQ(scene.m_continueCount, 0u) << what;
+        EXPECT_TRUE(scene.m_buffMstList.empty()) << what;
+        ASSERT_EQ(scene.m_itemList.size(), 1u) << what;
+        EXPECT_EQ(scene.m_itemList[0]->UniqId(), 55u) << what;
+        EXPECT_EQ(scene.m_liveControlType, LiveControlType::MANUAL) << what;
+        EXPECT_TRUE(scene.m_isEnableAutoPlay) << what;
+        EXPECT_TRUE(scene.m_isFixedMusic) << what;
+    }
+    *MngLiveSettingData::Data() = {};
 }
 
 } // namespace

@@ -3,9 +3,7 @@
 #include "app/fade_manager.h"
 #include "app/scene_base.h"
 #include "app/scene_loader.h"
-#include "content/sound/bgm_player.h"
 #include "content/sound/music_downloader.h"
-#include "content/sound/voice_player.h"
 #include "core/kelm_tester.h"
 #include "core/selectable.h"
 #include "core/task.h"
@@ -15,18 +13,16 @@
 #include "doors/produce_live_scene.h"
 #include "live_kit/settings/live_setting_ui.h"
 #include "live_kit/versus/side_slide_ui.h"
-#include "model3d/background/three_d_background_scene.h"
 #include "produce/lesson/lesson_tutorial.h"
 #include "produce/live_setup/active_master_skill_ui.h"
+#include "produce/live_setup/start_task.h"
 #include "produce/live_setup/total_param_ui.h"
 #include "produce/missions/challenge_mission_detail_ui.h"
 #include "ui/cards/card_rows.h"
 #include "ui/dialogs/info_bar.h"
-#include "ui/dialogs/ok_dialog.h"
 #include "ui/idols/idol_face_ui.h"
 #include "ui/idols/unit_logo_ui.h"
 #include "ui/images/loaded_image.h"
-#include "ui/loading/loading_dialog.h"
 #include "ui/text/label_ext.h"
 #include "ui/tutorial/simple_tutorial.h"
 #include "ui/tutorial/tutorial_highlight_ui.h"
@@ -93,7 +89,10 @@ KELM_COMPONENT(LiveMenuUI)
 class SetupScene : public MenuSceneBase {
 public:
     /// Skips the live without asking.
-    void AutoSkip() { SendSkip(); }
+    void AutoSkip() {
+        MngLessonData::SendQuestLiveSkip(m_turn->LiveId(), m_music->MusicId(),
+                                         Weak(this, &SetupScene::SkipLive));
+    }
 
 private:
     void DoLoadContent(Action<> onCompleted) override {
@@ -121,7 +120,7 @@ private:
                 m_highlightUI = TutorialHighlightUI::Play(m_startButtonUI);
                 m_tapIconUI->SetActive(true);
             }));
-        if (KelmTester::IsProduce()) SendStart();
+        if (KelmTester::IsProduce()) OnReleasedStartButtonUI();
     }
 
     void RegisterEvent() {
@@ -136,13 +135,9 @@ private:
         m_startButtonUI->mReleased = Weak(this, [this] {
             StopIfNotNull(std::exchange(m_highlightUI, nullptr));
             m_tapIconUI->SetActive(false);
-            OpenOkCancel2(DIALOG_TEXT_ID::LIVE_SETUP_LIVE_START, Weak(this, &SetupScene::SendStart));
+            OnReleasedStartButtonUI();
         });
-        m_skipButtonUI->mReleased = Weak(this, [this] {
-            OpenOkCancel(m_items.empty() ? DIALOG_TEXT_ID::LIVE_SETUP_LIVE_SKIP
-                                         : DIALOG_TEXT_ID::LIVE_SETUP_LIVE_SKIP_IF_SET_ITEM,
-                         Weak(this, &SetupScene::SendSkip));
-        });
+        m_skipButtonUI->mReleased = Weak(this, &SetupScene::OnReleasedSkipButtonUI);
     }
 
     /// The skip of the slide-in while it runs, and the versus mark once the units face each other.
@@ -191,50 +186,32 @@ private:
             }));
     }
 
-    /// A skipped live can always be given up and is never won by force: the tutorial has no skip.
-    ProduceLiveSceneData MakeLiveSceneData(bool isSkip = false) const {
+    StartTaskData MakeStartTaskData() const {
         const Ptr<QuestLiveMst> live = m_turn->QuestLiveMst();
         const Ptr<LessonData> course = MngLessonData::Data();
-        return {.m_liveId = m_turn->LiveId(),
+        return {.m_questLiveMst = live,
+                .m_isTutorial = IsDue(),
                 .m_musicId = m_music->MusicId(),
                 .m_stageId = live->StageId,
+                .m_liveId = m_turn->LiveId(),
                 .m_liveSettingId = live->LiveSettingId,
                 .m_condition = course->Condition(),
                 .m_supportUserData = MngLessonData::SupportUserData(),
                 .m_rivalUnitData = m_turn->RivalUnitData(),
                 .m_itemList = m_items,
-                .m_activeMasterSkillList = course->ActiveMasterSkillList(),
-                .m_liveControlType = MngLiveSettingData::Data()->LiveControlType(),
-                .m_isEnableAutoPlay = MngLiveSettingData::Data()->IsAutoStart(),
-                .m_canRetire = isSkip || !IsDue(),
-                .m_isFixedMusic = live->IsFixedMusic(),
-                .m_isForcedWin = !isSkip && IsDue(),
+                .m_buffItemUniqidList = Select(m_items, [](const auto& item) { return item->UniqId(); }),
+                .m_activeMasterList = course->ActiveMasterSkillList(),
                 .m_onFinish = LiveSetupDoor::OnFinish,
                 .m_onRetire = LiveSetupDoor::OnRetire};
     }
 
-    void SendStart() {
-        const auto itemIds = Select(m_items, [](const auto& item) { return item->UniqId(); });
-        MngLessonData::SendQuestLiveStart(m_turn->LiveId(), m_music->MusicId(), itemIds,
-                                          Weak(this, &SetupScene::MoveToLive));
-    }
+    void OnReleasedStartButtonUI() { m_startTask.Play(MakeStartTaskData(), Weak(this, &SetupScene::OnEnd)); }
 
     void OnEnd() { MusicPreviewer::Stop(); }
 
-    void MoveToLive() {
-        InfoBarUI::Close();
-        OnEnd();
-        BgmPlayer::Stop();
-        if (const auto centre = MngDeckData::CenterCardData())
-            VoiceGroupTypeExt::PlayAtRandom(VoiceGroupType::LIVE_BEFORE, centre->CharaId());
-        ThreeDBackgroundScene::SetRootActive(false);
-        FadeManager::FadeOut(
-            [live = MakeLiveSceneData()] { LoadingDialogUI::Play([live] { ProduceLiveDoor::Load(live); }); });
-    }
-
-    void SendSkip() {
-        MngLessonData::SendQuestLiveSkip(m_turn->LiveId(), m_music->MusicId(),
-                                         Weak(this, &SetupScene::SkipLive));
+    void OnReleasedSkipButtonUI() {
+        m_skipTask.Play(m_turn->LiveId(), m_music->MusicId(), !m_items.empty(),
+                        Weak(this, &SetupScene::SkipLive));
     }
 
     void SkipLive(const Ptr<ProduceLiveSkipData>& reply) {
@@ -242,7 +219,8 @@ private:
                      rival = ScoresOf(reply->m_scoreInfo.rival_score_data);
         OnEnd();
         LiveResultDoor::LoadWithFade(
-            {.result = {.ProduceLiveSceneData = New<ProduceLiveSceneData>(MakeLiveSceneData(true)),
+            {.result = {.ProduceLiveSceneData =
+                            New<ProduceLiveSceneData>(CreateLiveSceneData(MakeStartTaskData(), true)),
                         .MyScore = mine,
                         .RivalScore = rival,
                         .MyVoltage = SkipVoltageData(mine, rival),
@@ -268,6 +246,8 @@ private:
     KELM_NESTED_ENUM(State, SLIDE_IN, IDLE);
     Selectable<State> m_selectedState{State::SLIDE_IN};
     Ref<TutorialHighlightUI> m_highlightUI;
+    StartTask m_startTask;
+    SkipTask m_skipTask;
     Ptr<QuestLiveTurnData> m_turn;
     Ptr<MusicData> m_music;
     PtrList<ItemData> m_items;
