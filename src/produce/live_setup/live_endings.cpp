@@ -13,9 +13,12 @@ void LiveSetupDoor::OnFinish(const LiveResultData& result) {
     MngLessonData::SendQuestLiveEnd(
         ToPlayerResultData(result, result.CardList, 0,
                            result.ProduceLiveSceneData ? result.ProduceLiveSceneData->m_continueCount : 0),
-        result.IsWin(), [result](const Ptr<QuestLiveResultData>& rewards) {
-            LiveResultDoor::Load({.result = result, .rewards = rewards});
-        });
+        result.IsWin(),
+        [result](const Ptr<QuestLiveResultData>& rewards) { MoveToLiveResult(result, rewards); });
+}
+
+void LiveSetupDoor::MoveToLiveResult(const LiveResultData& result, const Ptr<QuestLiveResultData>& rewards) {
+    LiveResultDoor::Load({.result = result, .rewards = rewards});
 }
 
 void LiveSetupDoor::OnRetire(Action<> onEnded) {
