@@ -5,6 +5,7 @@
 #include "master/quests/quest_live.h"
 #include "produce/live_setup/start_task.h"
 #include "produce/live_setup/total_param_ui.h"
+#include "support/scene_test.h"
 #include "userdata/items/item_data.h"
 
 namespace kelm {
@@ -41,6 +42,37 @@ TEST(TotalParamArrow, ComparesWhatTheItemsAddWithTheShareOfTheDeckThatTheConstan
     ConstTable::LoadFromCsv("LIVE_SETUP_TOTAL_PARAM_ARROW_RATE,0\n");
     EXPECT_EQ(GetTotalScoreArrowType(30000, 0), DOWN);
     EXPECT_EQ(GetTotalScoreArrowType(30000, 1), UP);
+}
+
+using TotalParamArrowTest = SceneTest;
+
+TEST_F(TotalParamArrowTest, ShowsTheArrowOfItsTypeAndIgnoresTheTypeShown) {
+    using enum TotalParamArrowType;
+    const Ref<SceneObject> root = Build(R"(<Object with="TotalParamArrowUI">
+        <Object name="upObj"/><Object name="upSmallObj"/><Object name="downSmallObj"/><Object name="downObj"/>
+    </Object>)");
+    const Ref<TotalParamArrowUI> arrow = root->GetComponent<TotalParamArrowUI>();
+    const auto shown = [&] {
+        string names;
+        for (const char* name : {"upObj", "upSmallObj", "downSmallObj", "downObj"})
+            if (root->FindDeep(name, true)->IsActiveSelf()) names += string(names.empty() ? "" : " ") + name;
+        return names;
+    };
+    const std::pair<TotalParamArrowType, const char*> cases[] = {{UP, "upObj"},
+                                                                 {UP_SMALL, "upSmallObj"},
+                                                                 {DEFAULT, ""},
+                                                                 {DOWN_SMALL, "downSmallObj"},
+                                                                 {DOWN, "downObj"},
+                                                                 {NONE, ""},
+                                                                 {static_cast<TotalParamArrowType>(7), ""}};
+    for (const auto& [type, name] : cases) {
+        arrow->SetDisp(type);
+        EXPECT_EQ(shown(), name) << static_cast<int>(type);
+    }
+    arrow->SetDisp(UP);
+    root->FindDeep("upObj", true)->SetActive(false);
+    arrow->SetDisp(UP);
+    EXPECT_EQ(shown(), "") << "the type shown changes nothing";
 }
 
 TEST(LiveSetupStart, HandsOverTheLiveWithTheFlagsOfATutorialStartOrASkip) {
