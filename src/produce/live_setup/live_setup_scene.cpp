@@ -23,6 +23,7 @@
 #include "ui/idols/idol_face_ui.h"
 #include "ui/idols/unit_logo_ui.h"
 #include "ui/images/loaded_image.h"
+#include "ui/popups/item_detail.h"
 #include "ui/text/label_ext.h"
 #include "ui/tutorial/simple_tutorial.h"
 #include "ui/tutorial/tutorial_highlight_ui.h"
@@ -131,7 +132,12 @@ private:
         m_selectedState.mChanged = Weak(this, &SetupScene::OnChangedSelectedState);
         m_menuButtonUI->mReleased = Weak(m_liveMenuUI, &LiveMenuUI::Open);
         m_selectMusicButtonUI->mReleased = Weak(this, &SetupScene::MoveToMusicSelectScene);
-        m_itemIconUIList->mReleased = Weak(this, [this](const Ptr<ItemData>&) { MoveToItemSelectScene(); });
+        m_itemIconUIList->mReleasedBaseUI = Weak(this, &SetupScene::MoveToItemSelectScene);
+        m_itemIconUIList->mReleasedItemIconUI =
+            Weak(this, [this](const Ptr<ItemData>&) { MoveToItemSelectScene(); });
+        m_itemIconUIList->mHoldItemIconUI = Weak(this, [this](const Ptr<ItemData>& item) {
+            ItemDetailUI::OpenFromItemData(item, ToMstList(m_items));
+        });
         m_startButtonUI->mReleased = Weak(this, [this] {
             StopIfNotNull(std::exchange(m_highlightUI, nullptr));
             m_tapIconUI->SetActive(false);

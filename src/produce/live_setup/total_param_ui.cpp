@@ -7,7 +7,6 @@
 #include "master/texts/enum_string.h"
 #include "platform/widgets/sprite.h"
 #include "ui/icons/item_icon.h"
-#include "ui/popups/item_detail.h"
 #include "ui/text/label_ext.h"
 #include "userdata/managers/mng_deck_data.h"
 #include "userdata/managers/mng_lesson_data.h"
@@ -72,12 +71,15 @@ void ItemIconUIList::SetDisp(const PtrList<ItemData>& items) {
     for (int i = 0; i < m_slots.Count(); ++i) {
         const Ptr<ItemData> item = ElementAtOrDefault(items, i);
         m_slots[i]->SetDisp(item);
-        m_slots[i]->EmptyBaseUI()->mReleased = m_slots[i]->ItemIconUI()->mReleased =
-            Weak(this, [this, item] { mReleased(item); });
-        m_slots[i]->ItemIconUI()->mHold = [item, items] {
-            ItemDetailUI::OpenFromItemData(item, ToMstList(items));
-        };
+        m_slots[i]->EmptyBaseUI()->mReleased = Weak(this, [this] { mReleasedBaseUI(); });
+        m_slots[i]->ItemIconUI()->mReleased = Weak(this, [this, item] { mReleasedItemIconUI(item); });
+        m_slots[i]->ItemIconUI()->mHold = Weak(this, [this, item] { mHoldItemIconUI(item); });
     }
+}
+
+void ItemIconUIList::OnDestroy() {
+    mReleasedBaseUI = {};
+    mReleasedItemIconUI = mHoldItemIconUI = {};
 }
 
 } // namespace kelm

@@ -59,15 +59,18 @@ private:
     KELM_FIELDS(m_totalParamLabelUI, m_totalAddParamLabelUI, m_totalParamBaseUI, m_totalParamArrowUI)
 };
 
-/// The five slots of the items that are taken into a live. Holding an item shows its details.
+/// The five slots of the items that are taken into a live.
 class ItemIconUIList : public Component {
 public:
-    /// Given null for an empty slot.
-    Action<Ptr<ItemData>> mReleased;
+    /// An empty slot was tapped.
+    Action<> mReleasedBaseUI;
+    Action<Ptr<ItemData>> mReleasedItemIconUI, mHoldItemIconUI;
 
     void SetDisp(const List<Ptr<ItemData>>& items);
 
 private:
+    void OnDestroy() override;
+
     List<Ref<ItemIconWithBaseUI>> m_slots;
     KELM_FIELDS(m_slots)
 };
