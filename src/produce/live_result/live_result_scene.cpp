@@ -38,11 +38,11 @@ namespace {
 
 /// For a scene that is started on its own.
 LiveResultSceneData SampleData() {
-    return {.result = {.MyScore{41000, 52000, 30000},
-                       .RivalScore{36000, 31000, 38000},
-                       .MyVoltage{56, 78, 41},
-                       .RivalVoltage{44, 22, 59}},
-            .rewards = New<QuestLiveResultData>()};
+    return {.m_liveResultData = {.MyScore{41000, 52000, 30000},
+                                 .RivalScore{36000, 31000, 38000},
+                                 .MyVoltage{56, 78, 41},
+                                 .RivalVoltage{44, 22, 59}},
+            .m_questLiveResultData = New<QuestLiveResultData>()};
 }
 
 } // namespace
@@ -79,7 +79,7 @@ public:
     void AutoSkip() { OnReleasedOkButton(); }
 
     void UpdateDisp() {
-        const LiveResultData& result = m_data.result;
+        const LiveResultData& result = m_data.m_liveResultData;
         const auto current = MngLessonData::Data()->CurrentLiveTurnData();
         const QuestLiveTurnData turn = current ? *current : QuestLiveTurnData();
         // A turn whose live has no row is ranked by the first.
@@ -96,15 +96,17 @@ public:
                                      .score = result.RivalScore,
                                      .voltage = result.RivalVoltage,
                                      .rivalVoltage = result.MyVoltage});
-        m_paramInfoUI->SetDisp(*m_data.rewards);
+        m_paramInfoUI->SetDisp(*m_data.m_questLiveResultData);
     }
 
 private:
     void DoLoadContent(Action<> onCompleted) override {
+        m_isDirect = !LiveResultDoor::door.HasData();
         m_data = LiveResultDoor::door.TakeOr(SampleData);
         m_centre = MngDeckData::CenterCardData();
         BgmTypeExt::Play(BgmType::LIVE_RESULT);
-        if (m_data.result.IsWin()) m_winSeController = SeTypeExt::Play(SeType::LIVE_WIN, m_winSeVolume);
+        if (m_data.m_liveResultData.IsWin())
+            m_winSeController = SeTypeExt::Play(SeType::LIVE_WIN, m_winSeVolume);
         UpdateDisp();
 
         SingleTask task;
@@ -131,16 +133,16 @@ private:
     }
 
     void CreateIdolModel(Action<> next) {
-        CreateResultIdolModel(*m_idolModelMng, m_centre, m_data.result.IsWin(), next);
+        CreateResultIdolModel(*m_idolModelMng, m_centre, m_data.m_liveResultData.IsWin(), next);
     }
 
     void CreateLiveStageModel(Action<> next) {
-        const auto& live = m_data.result.ProduceLiveSceneData;
+        const auto& live = m_data.m_liveSceneData;
         CreateResultStageModel(*m_liveStageManager, live ? live->m_stageId : 0, next);
     }
 
     void Play() {
-        const LiveResultData& result = m_data.result;
+        const LiveResultData& result = m_data.m_liveResultData;
         m_voiceController = VoiceGroupTypeExt::PlayAtRandom(
             GetVoiceGroupType(result.IsWin(), result.MyVoltage.Total()), m_centre->CharaId());
         ThreeDBackgroundScene::SetEnableBloomEffect(true);
@@ -167,23 +169,22 @@ private:
     }
 
     void OnReleasedOkButtonUI() {
-        if (m_data.onEnd) return m_data.onEnd();
-        const auto& live = m_data.result.ProduceLiveSceneData;
-        const bool isLost = m_data.result.IsLose() && !KelmTester::IsProduce();
+        if (m_data.m_onEnd) return m_data.m_onEnd();
+        const auto& live = m_data.m_liveSceneData;
+        const bool isLost = m_data.m_liveResultData.IsLose() && !KelmTester::IsProduce();
         // After a loss it stays, under the dialogs: a request that is refused leads back to it.
         m_okButtonUI->SetActive(isLost);
-        if (!live) {
-            LeaveToProduceTop();
-        } else if (!isLost) {
-            WinTask{m_rootUI, &m_advManager, Weak(this, &ResultScene::StopBgm),
-                    Weak(this, &ResultScene::Leave)}
-                .Play();
-        } else if (const Ptr<QuestMst> quest = MngLessonData::Data()->QuestMst();
-                   quest && quest->CanLiveContinue()) {
-            m_continueTask->Play(live, Weak(this, &ResultScene::StopBgm), Weak(this, &ResultScene::GiveUp));
-        } else {
-            GiveUp();
+        if (isLost) {
+            // A live without its set-up cannot be played again.
+            const Ptr<QuestMst> quest = MngLessonData::Data()->QuestMst();
+            if (live && quest && quest->CanLiveContinue())
+                return m_continueTask->Play(live, Weak(this, &ResultScene::StopBgm),
+                                            Weak(this, &ResultScene::GiveUp));
+            return GiveUp();
         }
+        if (m_isDirect) return LeaveToProduceTop();
+        WinTask{m_rootUI, &m_advManager, Weak(this, &ResultScene::StopBgm), Weak(this, &ResultScene::Leave)}
+            .Play();
     }
 
     void GiveUp() {
@@ -227,6 +228,8 @@ private:
     float m_winSeVolume = 0.5f;
 
     LiveResultSceneData m_data;
+    /// Started without a record: it shows a sample, and leads to the produce top.
+    bool m_isDirect = false;
     Ptr<CardData> m_centre;
     AdventureManager m_advManager;
     SoundController m_voiceController, m_winSeController;

@@ -18,7 +18,9 @@ void LiveSetupDoor::OnFinish(const LiveResultData& result) {
 }
 
 void LiveSetupDoor::MoveToLiveResult(const LiveResultData& result, const Ptr<QuestLiveResultData>& rewards) {
-    LiveResultDoor::Load({.result = result, .rewards = rewards});
+    LiveResultDoor::Load({.m_liveSceneData = result.ProduceLiveSceneData,
+                          .m_liveResultData = result,
+                          .m_questLiveResultData = rewards});
 }
 
 void LiveSetupDoor::OnRetire(Action<> onEnded) {

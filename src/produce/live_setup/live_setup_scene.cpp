@@ -224,16 +224,17 @@ private:
         const Scores mine = ScoresOf(reply->m_scoreInfo.user_score_data),
                      rival = ScoresOf(reply->m_scoreInfo.rival_score_data);
         OnEnd();
+        const auto live = New<ProduceLiveSceneData>(CreateLiveSceneData(MakeStartTaskData(), true));
         LiveResultDoor::LoadWithFade(
-            {.result = {.ProduceLiveSceneData =
-                            New<ProduceLiveSceneData>(CreateLiveSceneData(MakeStartTaskData(), true)),
-                        .MyScore = mine,
-                        .RivalScore = rival,
-                        .MyVoltage = SkipVoltageData(mine, rival),
-                        .RivalVoltage = SkipVoltageData(rival, mine),
-                        .CardList = MngDeckData::MainDeckData()->AllCardList()},
-             .rewards = New<QuestLiveResultData>(MngLessonData::Data()->QuestId(),
-                                                 reply->m_resultInfo.live_result_data)});
+            {.m_liveSceneData = live,
+             .m_liveResultData = {.ProduceLiveSceneData = live,
+                                  .MyScore = mine,
+                                  .RivalScore = rival,
+                                  .MyVoltage = SkipVoltageData(mine, rival),
+                                  .RivalVoltage = SkipVoltageData(rival, mine),
+                                  .CardList = MngDeckData::MainDeckData()->AllCardList()},
+             .m_questLiveResultData = New<QuestLiveResultData>(MngLessonData::Data()->QuestId(),
+                                                               reply->m_resultInfo.live_result_data)});
     }
 
     Ref<UIButtonEvent> m_menuButtonUI, m_selectMusicButtonUI, m_skipButtonUI, m_startButtonUI,
