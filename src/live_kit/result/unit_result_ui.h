@@ -68,9 +68,27 @@ private:
     Ref<UnitResultUI> m_myUnitResultUI, m_rivalUnitResultUI;
     Ref<Widget> m_vsIconUI;
     Ref<AnimeEventHandler> m_screenWinAnim, m_screenLoseAnim;
-    float m_moveFrom = 700; ///< Local y, from which the frame drops to 0.
+    // Seconds, and the local y of the frame's drop.
+    float m_delay = 0.2f;
+    float m_scoreInterval = 0.1f;
+    float m_totalScoreDuration = 0.7f;
+    float m_moveFrom = 700, m_moveTo = 0;
+    float m_moveDuration = 0.45f;
+    Ease m_moveEase = Ease::OutBack;
+    float m_moveInterval = 0;
+    float m_vsIconAnimInterval = 0.1f;
+    float m_scoreLabelAnimInterval = 0.3f;
+    float m_crownMarkAnimInterval = 0.3f;
+    float m_screenResultAnimInterval = 1.5f;
+    float m_resultIconAnimInterval = 0.1f;
+    float m_scoreTitleAnimInterval = 0.1f;
+    float m_totalScoreAnimInterval = 0.2f;
+    float m_scoreRankAnimInterval = 0;
     KELM_FIELDS(m_baseUI, m_myUnitResultUI, m_rivalUnitResultUI, m_vsIconUI, m_screenWinAnim,
-                m_screenLoseAnim, m_moveFrom)
+                m_screenLoseAnim, m_delay, m_scoreInterval, m_totalScoreDuration, m_moveFrom, m_moveTo,
+                m_moveDuration, m_moveEase, m_moveInterval, m_vsIconAnimInterval, m_scoreLabelAnimInterval,
+                m_crownMarkAnimInterval, m_screenResultAnimInterval, m_resultIconAnimInterval,
+                m_scoreTitleAnimInterval, m_totalScoreAnimInterval, m_scoreRankAnimInterval)
 };
 
 } // namespace kelm
