@@ -8,6 +8,7 @@
 #include "master/texts/enum_string.h"
 #include "platform/widgets/sprite.h"
 #include "ui/effects/animation_players.h"
+#include "ui/effects/motion_effects.h"
 #include "ui/text/label_ext.h"
 
 namespace kelm {
@@ -64,12 +65,15 @@ Tween UnitResultUI::GetVoltageTween(int param) const {
 }
 
 Tween UnitResultUI::GetCrownTween() {
-    const TweenSequence crowns = Tweens::Sequence();
+    // The rates turn pink where this side has won, and those pop, as the crowns come down on them.
+    const TweenSequence crowns = Tweens::Sequence().AppendCallback(Weak(this, [this] {
+        for (int i = 0; i < PARAM_COUNT; ++i) {
+            SetColorType(m_rates[i], IsWin(i) ? UI_LABEL_COLOR_TYPE::PINK : UI_LABEL_COLOR_TYPE::BLACK);
+            if (const Ref<UIOnceScale> pop = m_rates[i]->GetComponent<UIOnceScale>()) pop->PlayIf(IsWin(i));
+        }
+    }));
     for (int i = 0; i < PARAM_COUNT; ++i) {
-        if (!IsWin(i)) continue;
-        crowns.Insert(0, Stamp(m_crowns[i]).OnComplete(Weak(this, [this, i] {
-            SetColorType(m_rates[i], UI_LABEL_COLOR_TYPE::PINK);
-        })));
+        if (IsWin(i)) crowns.Insert(0, Stamp(m_crowns[i]));
     }
     return crowns;
 }
