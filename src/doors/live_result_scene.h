@@ -7,13 +7,18 @@
 namespace kelm {
 
 class QuestLiveResultData;
+struct ProduceLiveSceneData;
 
 struct LiveResultSceneData {
-    /// With the set-up of its live, from which a continue plays it again.
-    LiveResultData result{};
-    Ptr<QuestLiveResultData> rewards{};
+    /// The set-up of the live that was played, from which a continue plays it again; empty for none.
+    Ptr<ProduceLiveSceneData> m_liveSceneData{};
+    LiveResultData m_liveResultData{};
+    /// The quest and what the live has earned it.
+    Ptr<QuestLiveResultData> m_questLiveResultData{};
+    /// Carried along; the screen does not read it.
+    bool m_isTrial = false;
     /// When set, leaving the screen only calls this.
-    Action<> onEnd{};
+    Action<> m_onEnd{};
 };
 
 /// Closes a live of a course. A win leads on to the story, the next lesson, the ending or the course's

@@ -6,6 +6,7 @@
 namespace kelm {
 
 struct LiveResultData;
+class QuestLiveResultData;
 
 /// The screen before each live of a course: song, units and items, then start or skip.
 namespace LiveSetupDoor {
@@ -23,6 +24,8 @@ inline void Load() {
 void OnFinish(const LiveResultData& result);
 /// Gives the course up, and goes to the produce top. `onEnded` runs behind the fade.
 void OnRetire(Action<> onEnded);
+/// Shows the result of a live that the server has been told of, without a fade.
+void MoveToLiveResult(const LiveResultData& result, const Ptr<QuestLiveResultData>& rewards);
 
 } // namespace LiveSetupDoor
 } // namespace kelm

@@ -40,6 +40,42 @@ TEST(SavedSettings, AreStoredEncipheredAndSurviveDamage) {
     Preferences::DeleteAll();
 }
 
+TEST(SavedSettings, ANewLiveSettingAndItsVolumesStartAtTheirDefaults) {
+    const LiveSettingData live;
+    EXPECT_EQ(JsonManager::ToJson(live),
+              R"({"m_graphicSettingType":1,"m_isUseEffect":true,"m_isLive60Fps":false,)"
+              R"("m_musicSettingData":{"m_isMute":false,"m_volume":5,"m_defaultVolume":5},)"
+              R"("m_shoutSettingData":{"m_isMute":false,"m_volume":5,"m_defaultVolume":5},)"
+              R"("m_callSettingData":{"m_isMute":false,"m_volume":5,"m_defaultVolume":5},)"
+              R"("m_soundSettingData":{"m_isMute":false,"m_volume":5,"m_defaultVolume":5},)"
+              R"("m_voiceSettingData":{"m_isMute":false,"m_volume":7,"m_defaultVolume":7},)"
+              R"("m_isSoundEffect":true,"m_isAutoStart":false,"m_liveControlType":0,"m_freeLiveUiType":0})");
+
+    // A changed volume goes back to its default, unmuted.
+    SoundSettingData voice = live.m_voiceSettingData;
+    voice.SetVolume(2);
+    voice.ChangeMute();
+    voice.Reset();
+    EXPECT_FALSE(voice.IsMute());
+    EXPECT_EQ(voice.Volume(), 7);
+}
+
+TEST(SavedSettings, ASliderTakesTheVolumeStepAtOrAboveIt) {
+    const struct {
+        float amount;
+        int volume;
+    } cases[] = {{0, 0},     {0.01f, 1}, {0.1f, 1}, {0.11f, 2},  {0.3f, 3},
+                 {0.55f, 6}, {0.6f, 6},  {0.7f, 7}, {0.99f, 10}, {1, 10}};
+    for (const auto& c : cases) {
+        SoundSettingData data;
+        data.SetVolumeAmount(c.amount);
+        EXPECT_EQ(data.Volume(), c.volume) << c.amount;
+        // A step read back as a slider position gives the same step.
+        data.SetVolumeAmount(data.VolumeAmount());
+        EXPECT_EQ(data.Volume(), c.volume) << c.amount;
+    }
+}
+
 TEST(SavedSettings, TheLessonSpeedIsStoredByNumberAndGivesItsTimeScale) {
     MngLessonSettingData::Save({LessonTimeScaleType::D6});
     EXPECT_EQ(Packer::DecodeString(Preferences::GetString(Packer::EncodeString("CacheData_LESSON_SETTING"))),

@@ -14,6 +14,8 @@
 #include "live/free_live_battle_setup/start_task.h"
 #include "live_kit/settings/live_setting_ui.h"
 #include "master/texts/enum_string.h"
+#include "menu_kit/player_top/footer_ui.h"
+#include "menu_kit/player_top/player_status_ui.h"
 #include "model3d/background/three_d_background_scene.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
@@ -111,6 +113,8 @@ class FreeLiveBattleSetupScene : public MenuSceneBase {
 
     void UpdateDisp() {
         const bool isTutorial = IsTutorial();
+        m_playerStatusUI->SetButtonGrayOut(isTutorial);
+        m_footerUI->SetButtonGrayOutAll(isTutorial);
         for (const Ref<UIButtonEvent>& button :
              {m_backButtonUI, m_editDeckButtonUI, m_callDeckButtonUI, m_changeDispButtonUI})
             button->SetColliderEnabled(!isTutorial);
@@ -197,6 +201,8 @@ class FreeLiveBattleSetupScene : public MenuSceneBase {
         AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::STAGE_CAPTURE);
     }
 
+    Ref<SimplePlayerStatusUI> m_playerStatusUI;
+    Ref<FooterUI> m_footerUI;
     Ref<UIButtonEvent> m_backButtonUI, m_menuButtonUI, m_musicSelectButtonUI, m_stageSelectButtonUI,
         m_editDeckButtonUI, m_callDeckButtonUI, m_startButtonUI, m_changeDispButtonUI;
     Ref<Label> m_musicNameUI, m_stageNameUI, m_dispTypeLabelUI, m_noSkillUI;
@@ -215,10 +221,11 @@ class FreeLiveBattleSetupScene : public MenuSceneBase {
     Ptr<FreeLiveBattleUserData> m_selectedUserData;
     Action<> m_onBack;
     StartTask m_startTask;
-    KELM_FIELDS(m_backButtonUI, m_menuButtonUI, m_musicSelectButtonUI, m_stageSelectButtonUI,
-                m_editDeckButtonUI, m_callDeckButtonUI, m_startButtonUI, m_changeDispButtonUI, m_musicNameUI,
-                m_stageNameUI, m_dispTypeLabelUI, m_noSkillUI, m_musicImageUI, m_stageImageUI, m_skillLabelUI,
-                m_deckRankUI, m_cardParamUI, m_cardInfoUIList, m_friendButtonUI, m_liveSettingUI, m_slideUI)
+    KELM_FIELDS(m_playerStatusUI, m_footerUI, m_backButtonUI, m_menuButtonUI, m_musicSelectButtonUI,
+                m_stageSelectButtonUI, m_editDeckButtonUI, m_callDeckButtonUI, m_startButtonUI,
+                m_changeDispButtonUI, m_musicNameUI, m_stageNameUI, m_dispTypeLabelUI, m_noSkillUI,
+                m_musicImageUI, m_stageImageUI, m_skillLabelUI, m_deckRankUI, m_cardParamUI, m_cardInfoUIList,
+                m_friendButtonUI, m_liveSettingUI, m_slideUI)
 };
 KELM_COMPONENT(FreeLiveBattleSetupScene)
 

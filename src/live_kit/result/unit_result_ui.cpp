@@ -8,6 +8,7 @@
 #include "master/texts/enum_string.h"
 #include "platform/widgets/sprite.h"
 #include "ui/effects/animation_players.h"
+#include "ui/effects/motion_effects.h"
 #include "ui/text/label_ext.h"
 
 namespace kelm {
@@ -46,6 +47,7 @@ void UnitResultUI::SetDisp(const UnitResultUIData& data) {
     m_resultIconUI->SetAlpha(0);
     m_totalRankUI->SetSpriteName(ToIconSpriteName(data.rank.value_or(LiveRank::E)));
     m_totalRankUI->SetAlpha(0);
+    m_scoreTitleUI->SetAlpha(0);
     for (int i = 0; i < PARAM_COUNT; ++i) {
         m_rates[i]->SetText(SYSTEM_TEXT_ID::COMMON_PERCENT, data.voltage[PARAMS[i]]);
         SetColorType(m_rates[i], UI_LABEL_COLOR_TYPE::BLACK);
@@ -63,18 +65,26 @@ Tween UnitResultUI::GetVoltageTween(int param) const {
 }
 
 Tween UnitResultUI::GetCrownTween() {
-    const TweenSequence crowns = Tweens::Sequence();
+    // The rates turn pink where this side has won, and those pop, as the crowns come down on them.
+    const TweenSequence crowns = Tweens::Sequence().AppendCallback(Weak(this, [this] {
+        for (int i = 0; i < PARAM_COUNT; ++i) {
+            SetColorType(m_rates[i], IsWin(i) ? UI_LABEL_COLOR_TYPE::PINK : UI_LABEL_COLOR_TYPE::BLACK);
+            if (const Ref<UIOnceScale> pop = m_rates[i]->GetComponent<UIOnceScale>()) pop->PlayIf(IsWin(i));
+        }
+    }));
     for (int i = 0; i < PARAM_COUNT; ++i) {
-        if (!IsWin(i)) continue;
-        crowns.Insert(0, Stamp(m_crowns[i]).OnComplete(Weak(this, [this, i] {
-            SetColorType(m_rates[i], UI_LABEL_COLOR_TYPE::PINK);
-        })));
+        if (IsWin(i)) crowns.Insert(0, Stamp(m_crowns[i]));
     }
     return crowns;
 }
 
 Tween UnitResultUI::GetResultIconTween() const {
     return Stamp(m_resultIconUI);
+}
+
+Tween UnitResultUI::GetScoreTitleTween() const {
+    return TweenUtils::To(
+        m_scoreTitleUI, [title = m_scoreTitleUI](float t) { title->SetAlpha(t); }, 0, 1, 0.2f);
 }
 
 Tween UnitResultUI::GetTotalTween(float duration) const {
@@ -104,27 +114,33 @@ TweenSequence UnitResultUIList::GetSequence(bool isWin) {
     };
     const auto drop = [this](float y) { m_baseUI->SetLocalPositionY(y); };
 
-    show.AppendInterval(0.2f).AppendCallback(SoundCue(SeType::COOP_LIVE_RESULT_MOVE_WINDOW));
-    show.Append(TweenUtils::To(this, drop, m_moveFrom, 0, 0.45f).SetEase(Ease::OutBack))
+    show.AppendInterval(m_delay).AppendCallback(SoundCue(SeType::COOP_LIVE_RESULT_MOVE_WINDOW));
+    show.Append(TweenUtils::To(this, drop, m_moveFrom, m_moveTo, m_moveDuration).SetEase(m_moveEase))
+        .AppendInterval(m_moveInterval)
         .Append(Stamp(m_vsIconUI));
     for (int i = 0; i < PARAM_COUNT; ++i) {
-        onBoth(0.1f, SoundCue(SeType::COOP_LIVE_RESULT_MOVE_RANK),
+        onBoth(i == 0 ? m_vsIconAnimInterval : m_scoreInterval, SoundCue(SeType::COOP_LIVE_RESULT_MOVE_RANK),
                [i](UnitResultUI& side) { return side.GetVoltageTween(i); });
     }
-    onBoth(0.3f, SoundCue(SeType::COMMON_GET), [](UnitResultUI& side) { return side.GetCrownTween(); });
+    onBoth(m_scoreLabelAnimInterval, SoundCue(SeType::COMMON_GET),
+           [](UnitResultUI& side) { return side.GetCrownTween(); });
 
-    show.AppendInterval(0.3f).AppendCallback(Weak(this, [this, isWin] {
+    show.AppendInterval(m_crownMarkAnimInterval).AppendCallback(Weak(this, [this, isWin] {
         SeTypeExt::Play(isWin ? SeType::COOP_LIVE_RESULT_APPEAL_RANK_MARK_1 : SeType::LIVE_LOSE);
         (isWin ? m_screenWinAnim : m_screenLoseAnim)->Play();
     }));
-    onBoth(1.5f, SoundCue(SeType::COOP_LIVE_RESULT_MOVE_RANK),
+    onBoth(m_screenResultAnimInterval, SoundCue(SeType::COOP_LIVE_RESULT_MOVE_RANK),
            [](UnitResultUI& side) { return side.GetResultIconTween(); });
-    onBoth(0.1f, SoundCue(SeType::COOP_LIVE_RESULT_MOVE_WINDOW),
-           [](UnitResultUI& side) { return side.GetTotalTween(0.7f); });
+    onBoth(m_resultIconAnimInterval, {}, [](UnitResultUI& side) { return side.GetScoreTitleTween(); });
+    onBoth(m_scoreTitleAnimInterval, SoundCue(SeType::COOP_LIVE_RESULT_MOVE_WINDOW),
+           [this](UnitResultUI& side) { return side.GetTotalTween(m_totalScoreDuration); });
+    // The rank's two pauses belong to it: without a rank they are not there.
     if (const auto rank = m_myUnitResultUI->Data().rank) {
         const Action<> jingle = [] { JingleTypeExt::Play(JingleType::MIX_GREAT_SUCCESS); };
-        onBoth(0.2f, rank == LiveRank::S ? jingle : SoundCue(SeType::COOP_LIVE_RESULT_APPEAL_RANK_MARK_2_5),
+        onBoth(m_totalScoreAnimInterval,
+               rank == LiveRank::S ? jingle : SoundCue(SeType::COOP_LIVE_RESULT_APPEAL_RANK_MARK_2_5),
                [](UnitResultUI& side) { return side.GetRankTween(); });
+        show.AppendInterval(m_scoreRankAnimInterval);
     }
     return show;
 }

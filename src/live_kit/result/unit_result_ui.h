@@ -30,6 +30,8 @@ public:
     Tween GetVoltageTween(int param) const;
     Tween GetCrownTween();
     Tween GetResultIconTween() const;
+    /// Brings in the caption over the total.
+    Tween GetScoreTitleTween() const;
     Tween GetTotalTween(float duration) const;
     Tween GetRankTween() const;
 
@@ -38,6 +40,7 @@ private:
 
     Ref<Sprite> m_resultIconUI, m_totalRankUI;
     Ref<Label> m_nameLabelUI, m_totalScoreUI;
+    Ref<Widget> m_scoreTitleUI;
     // Vocal, dance and style.
     List<Ref<Widget>> m_rows;
     List<Ref<Label>> m_rates;
@@ -45,8 +48,8 @@ private:
     float m_moveFrom = 0; ///< Local x, from which a row slides to 0.
     float m_moveDuration = 0.25f;
     UnitResultUIData m_data;
-    KELM_FIELDS(m_resultIconUI, m_totalRankUI, m_nameLabelUI, m_totalScoreUI, m_rows, m_rates, m_crowns,
-                m_moveFrom, m_moveDuration)
+    KELM_FIELDS(m_resultIconUI, m_totalRankUI, m_nameLabelUI, m_totalScoreUI, m_scoreTitleUI, m_rows, m_rates,
+                m_crowns, m_moveFrom, m_moveDuration)
 };
 
 /// Both sides' panels and the announcement between them.
@@ -65,9 +68,27 @@ private:
     Ref<UnitResultUI> m_myUnitResultUI, m_rivalUnitResultUI;
     Ref<Widget> m_vsIconUI;
     Ref<AnimeEventHandler> m_screenWinAnim, m_screenLoseAnim;
-    float m_moveFrom = 700; ///< Local y, from which the frame drops to 0.
+    // Seconds, and the local y of the frame's drop.
+    float m_delay = 0.2f;
+    float m_scoreInterval = 0.1f;
+    float m_totalScoreDuration = 0.7f;
+    float m_moveFrom = 700, m_moveTo = 0;
+    float m_moveDuration = 0.45f;
+    Ease m_moveEase = Ease::OutBack;
+    float m_moveInterval = 0;
+    float m_vsIconAnimInterval = 0.1f;
+    float m_scoreLabelAnimInterval = 0.3f;
+    float m_crownMarkAnimInterval = 0.3f;
+    float m_screenResultAnimInterval = 1.5f;
+    float m_resultIconAnimInterval = 0.1f;
+    float m_scoreTitleAnimInterval = 0.1f;
+    float m_totalScoreAnimInterval = 0.2f;
+    float m_scoreRankAnimInterval = 0;
     KELM_FIELDS(m_baseUI, m_myUnitResultUI, m_rivalUnitResultUI, m_vsIconUI, m_screenWinAnim,
-                m_screenLoseAnim, m_moveFrom)
+                m_screenLoseAnim, m_delay, m_scoreInterval, m_totalScoreDuration, m_moveFrom, m_moveTo,
+                m_moveDuration, m_moveEase, m_moveInterval, m_vsIconAnimInterval, m_scoreLabelAnimInterval,
+                m_crownMarkAnimInterval, m_screenResultAnimInterval, m_resultIconAnimInterval,
+                m_scoreTitleAnimInterval, m_totalScoreAnimInterval, m_scoreRankAnimInterval)
 };
 
 } // namespace kelm

@@ -40,6 +40,7 @@ void SoundSettingUI::StepVolume(int step) {
 void SoundSettingUI::OnSlid(float amount) {
     const int before = m_data.Volume();
     m_data.SetVolumeAmount(amount);
+    // A drag reports every position it passes; the click marks only a new step.
     if (m_data.Volume() != before) KelmUtils::PlayScrollSe();
     Announce();
 }

@@ -8,6 +8,7 @@ KELM_COMPONENT(SideSlideUI)
 
 void SideSlideUI::PlaySlideIn(Action<> onCompleted) {
     m_tween.Kill();
+    m_onCompleted = std::move(onCompleted);
     Place(0);
     const auto shake = [this](float strength) { SetLocalPosition(Random::InsideUnitCircle() * strength); };
     m_tween = Tweens::Sequence()
@@ -16,7 +17,14 @@ void SideSlideUI::PlaySlideIn(Action<> onCompleted) {
                               .SetEase(m_shakeDuration > 0 ? Ease::InQuad : Ease::OutCubic))
                   .Append(TweenUtils::To(this, shake, m_shakeStrength, 0, m_shakeDuration))
                   .SetUnscaled()
-                  .OnComplete(std::move(onCompleted));
+                  .OnCompleteSafe(this, [this] { std::exchange(m_onCompleted, {})(); });
+}
+
+void SideSlideUI::CompleteSlideIn(bool isCallback) {
+    m_tween.Kill();
+    SetLocalPosition({0, 0, 0});
+    const Action<> onCompleted = std::exchange(m_onCompleted, {});
+    if (isCallback) onCompleted();
 }
 
 void SideSlideUI::PlaySlideOut(Action<> onCompleted) {

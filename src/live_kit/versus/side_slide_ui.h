@@ -12,11 +12,15 @@ public:
     void ReadySlideIn() { Place(0); }
     void PlaySlideIn(Action<> onCompleted);
     void PlaySlideOut(Action<> onCompleted);
-    /// Ends the running slide now, with its callback.
-    void Complete() { m_tween.Complete(); }
+    /// Puts it at rest now, without the rest of the slide or its shake. Its callback runs only when
+    /// `isCallback`.
+    void CompleteSlideIn(bool isCallback);
 
 private:
-    void OnDestroy() override { m_tween.Kill(); }
+    void OnDestroy() override {
+        m_tween.Kill();
+        m_onCompleted = {};
+    }
     void Place(float amount) { SetLocalPositionX(m_fromX * (1 - amount)); }
 
     float m_fromX = 0; ///< Where it waits; it rests at 0.
@@ -25,6 +29,7 @@ private:
     float m_shakeDuration = 0;
     float m_shakeStrength = 10;
     Tween m_tween;
+    Action<> m_onCompleted; ///< Of the running slide.
     KELM_FIELDS(m_fromX, m_moveDelay, m_moveDuration, m_shakeDuration, m_shakeStrength)
 };
 

@@ -69,8 +69,11 @@ class ItemSelect : public MenuSceneBase {
     void RegisterEvent() {
         m_backButtonUI->mReleased = m_data.onBack;
         m_itemListUI->mInitializedItem = Weak(this, &ItemSelect::BindCell);
-        m_itemIconUIList->mReleased = Weak(this, [this](const Ptr<ItemData>& item) {
-            if (item) m_removeDialogUI->Open(item, Weak(this, [this, item] { Toggle(item); }));
+        m_itemIconUIList->mReleasedItemIconUI = Weak(this, [this](const Ptr<ItemData>& item) {
+            m_removeDialogUI->Open(item, Weak(this, [this, item] { Toggle(item); }));
+        });
+        m_itemIconUIList->mHoldItemIconUI = Weak(this, [this](const Ptr<ItemData>& item) {
+            ItemDetailUI::OpenFromItemData(item, ToMstList(m_data.selected));
         });
         m_clearButtonUI->mReleased = Weak(this, [this] {
             m_data.selected.clear();
@@ -86,8 +89,10 @@ class ItemSelect : public MenuSceneBase {
         cell->SetSelectedItemList(m_data.selected);
         cell->UpdateDisp();
         cell->mReleased(Weak(this, [this, item] { Toggle(item); }));
-        cell->mReleasedOrHoldItemIconUI(Weak(
-            this, [this, item] { ItemDetailUI::OpenFromItemData(item, ToMstList(m_itemListUI->Items())); }));
+        cell->mReleasedOrHoldItemIconUI(Weak(this, [this, item] {
+            ItemDetailUI::OpenFromItemData(item, ToMstList(m_itemListUI->Items()),
+                                           Weak(this, &ItemSelect::UpdateDisp));
+        }));
     }
 
     void Toggle(const Ptr<ItemData>& item) {

@@ -14,8 +14,6 @@
 
 namespace kelm::live_result {
 
-using Buff = Ptr<QuestContinueBuffMst>;
-
 /// Names the price, and asks once more before a no. The balance is read again at a yes: the server may
 /// have changed it while the dialog was open.
 class ContinueCheckUI : public Component {
@@ -70,32 +68,63 @@ private:
                 m_afterBillingUI, m_noButtonUI, m_yesButtonUI)
 };
 
+/// One card of the bonus choice: its name and picture, drawn as picked once the player has taken it.
+class BonusItemUI : public Component {
+public:
+    Action<> mReleased;
+
+    void SetDisp(const Buff& buff) {
+        m_nameLabelUI->SetText(buff->BuffName);
+        m_iconUI->SetSpriteName(buff->SpriteName);
+        m_buttonUI->SetSpriteName(m_unselectSpriteName);
+    }
+    void Select() { m_buttonUI->SetSpriteName(m_selectSpriteName); }
+
+private:
+    void OnCreate() override {
+        m_buttonUI->mReleased = Weak(this, [this] { mReleased(); });
+    }
+    void OnDestroy() override { mReleased = {}; }
+
+    Ref<UIButtonEvent> m_buttonUI;
+    Ref<Label> m_nameLabelUI;
+    Ref<Sprite> m_iconUI;
+    string m_unselectSpriteName = "button_tile_violet";
+    string m_selectSpriteName = "button_tile_pink";
+    KELM_FIELDS(m_buttonUI, m_nameLabelUI, m_iconUI, m_unselectSpriteName, m_selectSpriteName)
+};
+
 /// A page of cards to pick from, and then one that sums up the next attempt's bonuses.
 class ContinueBonusUI : public Component {
 public:
-    /// Calls back at every tap on the second page, and stays open: a report that fails can be sent again.
+    /// Draws the cards from the whole table, as many as there are cards. Calls back at every tap on the
+    /// second page, and stays open: a report that fails can be sent again, and the live's load removes it.
     void Open(const List<Buff>& current, Action<Buff> onChosen) {
         const List<Buff> offers = OrderByShuffle(QuestContinueBuffTable::List());
         m_uiDialog->Open();
         m_topBaseUI->SetActive(true);
         m_resultBaseUI->SetActive(false);
         m_screenTouchUI->SetActive(false);
-        for (int i = 0; i < m_cards.Count(); ++i) {
-            m_cards[i]->SetActive(offers.HasIndex(i));
+        for (int i = 0; i < m_bonusItemUIList.Count(); ++i) {
+            BonusItemUI& card = *m_bonusItemUIList[i];
+            card.SetActive(offers.HasIndex(i));
             if (!offers.HasIndex(i)) continue;
-            m_cards[i]->SetText(offers[i]->BuffName);
-            m_icons[i]->SetSpriteName(offers[i]->SpriteName);
-            m_cards[i]->mReleased = Weak(this, [=, this] {
-                m_cards[i]->SetSpriteName("button_tile_pink");
-                m_screenTouchUI->SetActive(true);
-                m_screenTouchUI->mReleased =
-                    Weak(this, [=, this] { ShowResult(current, offers[i], onChosen); });
-            });
+            card.SetDisp(offers[i]);
+            card.mReleased = Weak(this, [=, this] { OnDecided(current, offers[i], i, onChosen); });
         }
     }
 
+    void Close() { m_uiDialog->Close(); }
+
 private:
-    void ShowResult(List<Buff> buffs, const Buff& chosen, const Action<Buff>& onChosen) {
+    /// The next tap anywhere shows the totals, and no second card can be taken.
+    void OnDecided(const List<Buff>& current, const Buff& chosen, int card, const Action<Buff>& onChosen) {
+        m_bonusItemUIList[card]->Select();
+        m_screenTouchUI->SetActive(true);
+        m_screenTouchUI->mReleased = Weak(this, [=, this] { OnResult(current, chosen, onChosen); });
+    }
+
+    void OnResult(List<Buff> buffs, const Buff& chosen, const Action<Buff>& onChosen) {
         buffs.push_back(chosen);
         m_topBaseUI->SetActive(false);
         m_resultBaseUI->SetActive(true);
@@ -106,40 +135,53 @@ private:
     }
 
     Ref<UIDialog> m_uiDialog;
-    List<Ref<UIButtonEvent>> m_cards;
-    List<Ref<Sprite>> m_icons;
+    List<Ref<BonusItemUI>> m_bonusItemUIList;
     Ref<SceneObject> m_topBaseUI, m_resultBaseUI;
     Ref<UIButtonEvent> m_screenTouchUI;
     Ref<Label> m_selecteBuffDetailUI, m_totalBuffDetailUI;
-    KELM_FIELDS(m_uiDialog, m_cards, m_icons, m_topBaseUI, m_resultBaseUI, m_screenTouchUI,
+    KELM_FIELDS(m_uiDialog, m_bonusItemUIList, m_topBaseUI, m_resultBaseUI, m_screenTouchUI,
                 m_selecteBuffDetailUI, m_totalBuffDetailUI)
 };
 
 KELM_COMPONENT(ContinueCheckUI)
+KELM_COMPONENT(BonusItemUI)
 KELM_COMPONENT(ContinueBonusUI)
 KELM_COMPONENT(ContinueTask)
+
+void ContinueBonusTask::Play(Ref<ContinueBonusUI> ui, Ptr<ProduceLiveSceneData> live, Action<> stopBgm) {
+    m_continueBonusUI = std::move(ui);
+    m_liveSceneData = std::move(live);
+    m_currentBuffMstList = m_liveSceneData->m_buffMstList;
+    m_stopBgm = std::move(stopBgm);
+    MngLessonData::SendQuestContinue(Weak(this, &ContinueBonusTask::OpenBonus));
+}
+
+void ContinueBonusTask::OpenBonus() {
+    m_continueBonusUI->Open(m_currentBuffMstList, Weak(this, [this](const Buff& chosen) {
+                                m_selectedBuffMst = chosen;
+                                MngLessonData::SendQuestContinueBuff(chosen->ContinueBuffId,
+                                                                     Weak(this, &ContinueBonusTask::Restart));
+                            }));
+}
+
+/// The result's own voice stops first, so that it does not cut into the continue's.
+void ContinueBonusTask::Restart() {
+    m_stopBgm();
+    if (const auto centre = MngDeckData::CenterCardData())
+        VoiceGroupTypeExt::PlayAtRandom(VoiceGroupType::LESSON_CONTINUE, centre->CharaId());
+    ProduceLiveDoor::Load(
+        ProduceLiveSceneData::Create(*m_liveSceneData, m_liveSceneData->m_continueCount + 1,
+                                     Concat(m_currentBuffMstList, List<Buff>{m_selectedBuffMst})));
+}
 
 void ContinueTask::Play(const Ptr<ProduceLiveSceneData>& live, Action<> stopBgm, Action<> onRetire) {
     if (live->m_continueCount >= MngLessonData::Data()->QuestMst()->ContinueCountMax) {
         return OpenOk(DIALOG_TEXT_ID::LIVE_RESULT_CONTINUE_LIMIT, onRetire);
     }
-    const Action<> onPaid = Weak(this, [=, this] { ChooseBonus(live, stopBgm); });
-    m_continueCheckUI->Open([onPaid, onRetire](bool isContinue) {
+    m_continueCheckUI->Open(Weak(this, [=, this](bool isContinue) {
         if (!isContinue) return onRetire();
-        MngLessonData::SendQuestContinue(onPaid);
-    });
-}
-
-void ContinueTask::ChooseBonus(const Ptr<ProduceLiveSceneData>& live, const Action<>& stopBgm) {
-    m_continueBonusUI->Open(live->m_buffMstList, [live, stopBgm](const Buff& chosen) {
-        MngLessonData::SendQuestContinueBuff(chosen->ContinueBuffId, [=] {
-            stopBgm();
-            if (const auto centre = MngDeckData::CenterCardData())
-                VoiceGroupTypeExt::PlayAtRandom(VoiceGroupType::LESSON_CONTINUE, centre->CharaId());
-            ProduceLiveDoor::Load(ProduceLiveSceneData::Create(
-                *live, live->m_continueCount + 1, Concat(live->m_buffMstList, List<Buff>{chosen})));
-        });
-    });
+        m_ContinueBonusTask.Play(m_continueBonusUI, live, stopBgm);
+    }));
 }
 
 } // namespace kelm::live_result

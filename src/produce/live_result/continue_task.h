@@ -4,12 +4,31 @@
 
 namespace kelm {
 struct ProduceLiveSceneData;
-}
+struct QuestContinueBuffMst;
+} // namespace kelm
 
 namespace kelm::live_result {
 
 class ContinueBonusUI;
 class ContinueCheckUI;
+using Buff = Ptr<QuestContinueBuffMst>;
+
+/// After a paid continue: reports it, has the player pick a bonus, reports the pick and plays the live
+/// again with one continue more and the bonus added.
+class ContinueBonusTask : public Object {
+public:
+    void Play(Ref<ContinueBonusUI> ui, Ptr<ProduceLiveSceneData> live, Action<> stopBgm);
+
+private:
+    void OpenBonus();
+    void Restart();
+
+    Ref<ContinueBonusUI> m_continueBonusUI;
+    Ptr<ProduceLiveSceneData> m_liveSceneData;
+    List<Buff> m_currentBuffMstList;
+    Buff m_selectedBuffMst;
+    Action<> m_stopBgm;
+};
 
 /// Offers to play a lost live again for gems, with one more bonus each time.
 class ContinueTask : public Component {
@@ -18,11 +37,10 @@ public:
     void Play(const Ptr<ProduceLiveSceneData>& live, Action<> stopBgm, Action<> onRetire);
 
 private:
-    void ChooseBonus(const Ptr<ProduceLiveSceneData>& live, const Action<>& stopBgm);
-
     Ref<ContinueCheckUI> m_continueCheckUI;
     Ref<ContinueBonusUI> m_continueBonusUI;
     KELM_FIELDS(m_continueCheckUI, m_continueBonusUI)
+    ContinueBonusTask m_ContinueBonusTask;
 };
 
 } // namespace kelm::live_result

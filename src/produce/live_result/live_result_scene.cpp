@@ -38,11 +38,11 @@ namespace {
 
 /// For a scene that is started on its own.
 LiveResultSceneData SampleData() {
-    return {.result = {.MyScore{41000, 52000, 30000},
-                       .RivalScore{36000, 31000, 38000},
-                       .MyVoltage{56, 78, 41},
-                       .RivalVoltage{44, 22, 59}},
-            .rewards = New<QuestLiveResultData>()};
+    return {.m_liveResultData = {.MyScore{41000, 52000, 30000},
+                                 .RivalScore{36000, 31000, 38000},
+                                 .MyVoltage{56, 78, 41},
+                                 .RivalVoltage{44, 22, 59}},
+            .m_questLiveResultData = New<QuestLiveResultData>()};
 }
 
 } // namespace
@@ -74,11 +74,39 @@ private:
 KELM_COMPONENT(AdviceDialogUI)
 
 class ResultScene : public MenuSceneBase {
+public:
+    /// As a tap on OK.
+    void AutoSkip() { OnReleasedOkButton(); }
+
+    void UpdateDisp() {
+        const LiveResultData& result = m_data.m_liveResultData;
+        const auto current = MngLessonData::Data()->CurrentLiveTurnData();
+        const QuestLiveTurnData turn = current ? *current : QuestLiveTurnData();
+        // A turn whose live has no row is ranked by the first.
+        Ptr<QuestLiveMst> live = QuestLiveTable::FindOrFirst(&QuestLiveMst::LiveId, turn.LiveId());
+        if (!live) live = New<QuestLiveMst>();
+        m_unitResultUIList->SetDisp({.isHost = true,
+                                     .name = MngPlayerData::Name(),
+                                     .score = result.MyScore,
+                                     .voltage = result.MyVoltage,
+                                     .rivalVoltage = result.RivalVoltage,
+                                     .rank = live->GetRank(result.MyScore.Total())},
+                                    {.isHost = false,
+                                     .name = turn.RivalUnitData()->RivalUnitName(),
+                                     .score = result.RivalScore,
+                                     .voltage = result.RivalVoltage,
+                                     .rivalVoltage = result.MyVoltage});
+        m_paramInfoUI->SetDisp(*m_data.m_questLiveResultData);
+    }
+
+private:
     void DoLoadContent(Action<> onCompleted) override {
+        m_isDirect = !LiveResultDoor::door.HasData();
         m_data = LiveResultDoor::door.TakeOr(SampleData);
         m_centre = MngDeckData::CenterCardData();
         BgmTypeExt::Play(BgmType::LIVE_RESULT);
-        if (m_data.result.IsWin()) m_winSeController = SeTypeExt::Play(SeType::LIVE_WIN, m_winSeVolume);
+        if (m_data.m_liveResultData.IsWin())
+            m_winSeController = SeTypeExt::Play(SeType::LIVE_WIN, m_winSeVolume);
         UpdateDisp();
 
         SingleTask task;
@@ -105,37 +133,16 @@ class ResultScene : public MenuSceneBase {
     }
 
     void CreateIdolModel(Action<> next) {
-        CreateResultIdolModel(*m_idolModelMng, m_centre, m_data.result.IsWin(), next);
+        CreateResultIdolModel(*m_idolModelMng, m_centre, m_data.m_liveResultData.IsWin(), next);
     }
 
     void CreateLiveStageModel(Action<> next) {
-        const auto& live = m_data.result.ProduceLiveSceneData;
+        const auto& live = m_data.m_liveSceneData;
         CreateResultStageModel(*m_liveStageManager, live ? live->m_stageId : 0, next);
     }
 
-    void UpdateDisp() {
-        const LiveResultData& result = m_data.result;
-        const auto current = MngLessonData::Data()->CurrentLiveTurnData();
-        const QuestLiveTurnData turn = current ? *current : QuestLiveTurnData();
-        // A turn whose live has no row is ranked by the first.
-        Ptr<QuestLiveMst> live = QuestLiveTable::FindOrFirst(&QuestLiveMst::LiveId, turn.LiveId());
-        if (!live) live = New<QuestLiveMst>();
-        m_unitResultUIList->SetDisp({.isHost = true,
-                                     .name = MngPlayerData::Name(),
-                                     .score = result.MyScore,
-                                     .voltage = result.MyVoltage,
-                                     .rivalVoltage = result.RivalVoltage,
-                                     .rank = live->GetRank(result.MyScore.Total())},
-                                    {.isHost = false,
-                                     .name = turn.RivalUnitData()->RivalUnitName(),
-                                     .score = result.RivalScore,
-                                     .voltage = result.RivalVoltage,
-                                     .rivalVoltage = result.MyVoltage});
-        m_paramInfoUI->SetDisp(*m_data.rewards);
-    }
-
     void Play() {
-        const LiveResultData& result = m_data.result;
+        const LiveResultData& result = m_data.m_liveResultData;
         m_voiceController = VoiceGroupTypeExt::PlayAtRandom(
             GetVoiceGroupType(result.IsWin(), result.MyVoltage.Total()), m_centre->CharaId());
         ThreeDBackgroundScene::SetEnableBloomEffect(true);
@@ -146,36 +153,38 @@ class ResultScene : public MenuSceneBase {
                          .SetUnscaled(!KelmTester::IsProduce())
                          .OnComplete(Weak(this, &ResultScene::OnComplete));
         m_skipButtonUI->mReleased = Weak(this, [this] { m_sequence.Complete(); });
-        m_okButtonUI->mReleased = Weak(this, [this] {
-            lesson::LessonTutorial::PlayLiveResult(Weak(this, &ResultScene::OnReleasedOkButtonUI));
-        });
+        // OK does not wait for the show: it may end it.
+        m_okButtonUI->mReleased = Weak(this, &ResultScene::OnReleasedOkButton);
+        m_okButtonUI->SetActive(true);
+    }
+
+    void OnReleasedOkButton() {
+        lesson::LessonTutorial::PlayLiveResult(Weak(this, &ResultScene::OnReleasedOkButtonUI));
     }
 
     void OnComplete() {
         m_unitResultUIList->StopEffects();
         m_skipButtonUI->SetActive(false);
-        m_okButtonUI->SetActive(true);
         if (KelmTester::IsProduce()) OnReleasedOkButtonUI();
     }
 
     void OnReleasedOkButtonUI() {
-        if (m_data.onEnd) return m_data.onEnd();
-        const auto& live = m_data.result.ProduceLiveSceneData;
-        const bool isLost = m_data.result.IsLose() && !KelmTester::IsProduce();
+        if (m_data.m_onEnd) return m_data.m_onEnd();
+        const auto& live = m_data.m_liveSceneData;
+        const bool isLost = m_data.m_liveResultData.IsLose() && !KelmTester::IsProduce();
         // After a loss it stays, under the dialogs: a request that is refused leads back to it.
         m_okButtonUI->SetActive(isLost);
-        if (!live) {
-            LeaveToProduceTop();
-        } else if (!isLost) {
-            WinTask{m_rootUI, &m_advManager, Weak(this, &ResultScene::StopBgm),
-                    Weak(this, &ResultScene::Leave)}
-                .Play();
-        } else if (const Ptr<QuestMst> quest = MngLessonData::Data()->QuestMst();
-                   quest && quest->CanLiveContinue()) {
-            m_continueTask->Play(live, Weak(this, &ResultScene::StopBgm), Weak(this, &ResultScene::GiveUp));
-        } else {
-            GiveUp();
+        if (isLost) {
+            // A live without its set-up cannot be played again.
+            const Ptr<QuestMst> quest = MngLessonData::Data()->QuestMst();
+            if (live && quest && quest->CanLiveContinue())
+                return m_continueTask->Play(live, Weak(this, &ResultScene::StopBgm),
+                                            Weak(this, &ResultScene::GiveUp));
+            return GiveUp();
         }
+        if (m_isDirect) return LeaveToProduceTop();
+        WinTask{m_rootUI, &m_advManager, Weak(this, &ResultScene::StopBgm), Weak(this, &ResultScene::Leave)}
+            .Play();
     }
 
     void GiveUp() {
@@ -219,6 +228,8 @@ class ResultScene : public MenuSceneBase {
     float m_winSeVolume = 0.5f;
 
     LiveResultSceneData m_data;
+    /// Started without a record: it shows a sample, and leads to the produce top.
+    bool m_isDirect = false;
     Ptr<CardData> m_centre;
     AdventureManager m_advManager;
     SoundController m_voiceController, m_winSeController;

@@ -8,11 +8,6 @@ namespace kelm::live_result {
 
 KELM_COMPONENT(ParamInfoUI)
 
-namespace {
-constexpr float SLIDE_SECONDS = 0.35f;
-constexpr float POP_SECONDS = 0.2f;
-} // namespace
-
 void ParamInfoUI::SetDisp(const QuestLiveResultData& rewards) {
     const Ptr<StarData> stars = rewards.StarData();
     const u32 values[] = {stars->VocalStar(),   stars->DanceStar(), stars->StyleStar(), rewards.CardNumber(),
@@ -27,15 +22,15 @@ void ParamInfoUI::SetDisp(const QuestLiveResultData& rewards) {
 TweenSequence ParamInfoUI::GetSequence() {
     const auto slide = [this](float x) { m_baseUI->SetLocalPositionX(x); };
     const TweenSequence sequence = Tweens::Sequence().Append(
-        TweenUtils::To(this, slide, m_moveFrom, 0, SLIDE_SECONDS).SetEase(Ease::OutCubic));
+        TweenUtils::To(this, slide, m_moveFrom, m_moveTo, m_moveDuration).SetEase(m_moveEase));
     for (int i = 0; i < m_labels.Count(); ++i) {
         const auto pop = [this, label = m_labels[i]](float t) {
             label->SetAlpha(t);
             label->SetLocalPositionY(m_offsetY * (1 - t));
         };
-        const float at = SLIDE_SECONDS + i * m_atPosition;
+        const float at = m_moveInterval + i * m_atPosition;
         sequence.InsertCallback(at, SoundCue(SeType::COMMON_GET))
-            .Insert(at, TweenUtils::To(this, pop, 0, 1, POP_SECONDS));
+            .Insert(at, TweenUtils::To(this, pop, 0, 1, m_duration));
     }
     return sequence;
 }

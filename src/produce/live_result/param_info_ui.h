@@ -21,10 +21,15 @@ public:
 private:
     Ref<SceneObject> m_baseUI;
     List<Ref<Label>> m_labels; ///< The three kinds of star, cards, items, affection and fans.
-    float m_moveFrom = -1400;
-    float m_offsetY = -16;
-    float m_atPosition = 0.1f;
-    KELM_FIELDS(m_baseUI, m_labels, m_moveFrom, m_offsetY, m_atPosition)
+    float m_offsetY = -16;     ///< The rise of each line.
+    float m_atPosition = 0.1f; ///< Seconds between the lines' starts.
+    float m_duration = 0.2f;   ///< Seconds of one line's pop-in.
+    float m_moveFrom = -1400, m_moveTo = 0;
+    float m_moveDuration = 0.35f;
+    Ease m_moveEase = Ease::OutCubic;
+    float m_moveInterval = 0.35f; ///< From the start of the slide to the first line.
+    KELM_FIELDS(m_baseUI, m_labels, m_offsetY, m_atPosition, m_duration, m_moveFrom, m_moveTo, m_moveDuration,
+                m_moveEase, m_moveInterval)
 };
 
 } // namespace kelm::live_result

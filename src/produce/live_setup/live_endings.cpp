@@ -13,9 +13,14 @@ void LiveSetupDoor::OnFinish(const LiveResultData& result) {
     MngLessonData::SendQuestLiveEnd(
         ToPlayerResultData(result, result.CardList, 0,
                            result.ProduceLiveSceneData ? result.ProduceLiveSceneData->m_continueCount : 0),
-        result.IsWin(), [result](const Ptr<QuestLiveResultData>& rewards) {
-            LiveResultDoor::Load({.result = result, .rewards = rewards});
-        });
+        result.IsWin(),
+        [result](const Ptr<QuestLiveResultData>& rewards) { MoveToLiveResult(result, rewards); });
+}
+
+void LiveSetupDoor::MoveToLiveResult(const LiveResultData& result, const Ptr<QuestLiveResultData>& rewards) {
+    LiveResultDoor::Load({.m_liveSceneData = result.ProduceLiveSceneData,
+                          .m_liveResultData = result,
+                          .m_questLiveResultData = rewards});
 }
 
 void LiveSetupDoor::OnRetire(Action<> onEnded) {

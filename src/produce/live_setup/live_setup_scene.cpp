@@ -3,10 +3,9 @@
 #include "app/fade_manager.h"
 #include "app/scene_base.h"
 #include "app/scene_loader.h"
-#include "content/sound/bgm_player.h"
 #include "content/sound/music_downloader.h"
-#include "content/sound/voice_player.h"
 #include "core/kelm_tester.h"
+#include "core/selectable.h"
 #include "core/task.h"
 #include "doors/item_select_scene.h"
 #include "doors/live_result_scene.h"
@@ -14,18 +13,17 @@
 #include "doors/produce_live_scene.h"
 #include "live_kit/settings/live_setting_ui.h"
 #include "live_kit/versus/side_slide_ui.h"
-#include "model3d/background/three_d_background_scene.h"
 #include "produce/lesson/lesson_tutorial.h"
 #include "produce/live_setup/active_master_skill_ui.h"
+#include "produce/live_setup/start_task.h"
 #include "produce/live_setup/total_param_ui.h"
 #include "produce/missions/challenge_mission_detail_ui.h"
 #include "ui/cards/card_rows.h"
 #include "ui/dialogs/info_bar.h"
-#include "ui/dialogs/ok_dialog.h"
 #include "ui/idols/idol_face_ui.h"
 #include "ui/idols/unit_logo_ui.h"
 #include "ui/images/loaded_image.h"
-#include "ui/loading/loading_dialog.h"
+#include "ui/popups/item_detail.h"
 #include "ui/text/label_ext.h"
 #include "ui/tutorial/simple_tutorial.h"
 #include "ui/tutorial/tutorial_highlight_ui.h"
@@ -90,13 +88,21 @@ private:
 KELM_COMPONENT(LiveMenuUI)
 
 class SetupScene : public MenuSceneBase {
+public:
+    /// Skips the live without asking.
+    void AutoSkip() {
+        MngLessonData::SendQuestLiveSkip(m_turn->LiveId(), m_music->MusicId(),
+                                         Weak(this, &SetupScene::SkipLive));
+    }
+
+private:
     void DoLoadContent(Action<> onCompleted) override {
         const auto current = MngLessonData::Data()->CurrentLiveTurnData();
         m_turn = current ? current : New<QuestLiveTurnData>();
         m_music = DefaultMusicData(*m_turn->QuestLiveMst());
         UpdateDisp();
+        OnChangedSelectedState();
         RegisterEvent();
-        m_vsIconUI->SetActive(false);
         for (const auto& side : m_sides) side->ReadySlideIn();
         FadeManager::FadeIn(Weak(this, [this, onCompleted] {
             MultiTask::Play(
@@ -107,31 +113,43 @@ class SetupScene : public MenuSceneBase {
         }));
     }
 
+    /// The panels have come in by themselves: a skipped slide-in does not come here.
     void OnSlidIn() {
-        m_slideInSkipButtonUI->SetActive(false);
-        m_vsIconUI->SetActive(true);
+        m_selectedState.SetValueIfNotEqual(State::IDLE);
         if (IsDue())
-            lesson::LessonTutorial::PlayLiveSetup(
-                Weak(this, [this] { m_highlightUI = TutorialHighlightUI::Play(m_startButtonUI); }));
-        if (KelmTester::IsProduce()) SendStart();
+            lesson::LessonTutorial::PlayLiveSetup(Weak(this, [this] {
+                m_highlightUI = TutorialHighlightUI::Play(m_startButtonUI);
+                m_tapIconUI->SetActive(true);
+            }));
+        if (KelmTester::IsProduce()) OnReleasedStartButtonUI();
     }
 
     void RegisterEvent() {
         m_slideInSkipButtonUI->mReleased = Weak(this, [this] {
-            for (const auto& side : m_sides) side->Complete();
+            m_selectedState.SetValueIfNotEqual(State::IDLE);
+            for (const auto& side : m_sides) side->CompleteSlideIn(false);
         });
+        m_selectedState.mChanged = Weak(this, &SetupScene::OnChangedSelectedState);
         m_menuButtonUI->mReleased = Weak(m_liveMenuUI, &LiveMenuUI::Open);
         m_selectMusicButtonUI->mReleased = Weak(this, &SetupScene::MoveToMusicSelectScene);
-        m_itemIconUIList->mReleased = Weak(this, [this](const Ptr<ItemData>&) { MoveToItemSelectScene(); });
+        m_itemIconUIList->mReleasedBaseUI = Weak(this, &SetupScene::MoveToItemSelectScene);
+        m_itemIconUIList->mReleasedItemIconUI =
+            Weak(this, [this](const Ptr<ItemData>&) { MoveToItemSelectScene(); });
+        m_itemIconUIList->mHoldItemIconUI = Weak(this, [this](const Ptr<ItemData>& item) {
+            ItemDetailUI::OpenFromItemData(item, ToMstList(m_items));
+        });
         m_startButtonUI->mReleased = Weak(this, [this] {
             StopIfNotNull(std::exchange(m_highlightUI, nullptr));
-            OpenOkCancel2(DIALOG_TEXT_ID::LIVE_SETUP_LIVE_START, Weak(this, &SetupScene::SendStart));
+            m_tapIconUI->SetActive(false);
+            OnReleasedStartButtonUI();
         });
-        m_skipButtonUI->mReleased = Weak(this, [this] {
-            OpenOkCancel(m_items.empty() ? DIALOG_TEXT_ID::LIVE_SETUP_LIVE_SKIP
-                                         : DIALOG_TEXT_ID::LIVE_SETUP_LIVE_SKIP_IF_SET_ITEM,
-                         Weak(this, &SetupScene::SendSkip));
-        });
+        m_skipButtonUI->mReleased = Weak(this, &SetupScene::OnReleasedSkipButtonUI);
+    }
+
+    /// The skip of the slide-in while it runs, and the versus mark once the units face each other.
+    void OnChangedSelectedState() {
+        m_slideInSkipButtonUI->SetActive(m_selectedState.Value() == State::SLIDE_IN);
+        m_vsIconUI->SetActive(m_selectedState.Value() == State::IDLE);
     }
 
     void UpdateDisp() {
@@ -174,62 +192,49 @@ class SetupScene : public MenuSceneBase {
             }));
     }
 
-    ProduceLiveSceneData MakeLiveSceneData() const {
+    StartTaskData MakeStartTaskData() const {
         const Ptr<QuestLiveMst> live = m_turn->QuestLiveMst();
         const Ptr<LessonData> course = MngLessonData::Data();
-        return {.m_liveId = m_turn->LiveId(),
+        return {.m_questLiveMst = live,
+                .m_isTutorial = IsDue(),
                 .m_musicId = m_music->MusicId(),
                 .m_stageId = live->StageId,
+                .m_liveId = m_turn->LiveId(),
                 .m_liveSettingId = live->LiveSettingId,
                 .m_condition = course->Condition(),
                 .m_supportUserData = MngLessonData::SupportUserData(),
                 .m_rivalUnitData = m_turn->RivalUnitData(),
                 .m_itemList = m_items,
-                .m_activeMasterSkillList = course->ActiveMasterSkillList(),
-                .m_liveControlType = MngLiveSettingData::Data()->LiveControlType(),
-                .m_isEnableAutoPlay = MngLiveSettingData::Data()->IsAutoStart(),
-                .m_canRetire = !IsDue(),
-                .m_isFixedMusic = live->IsFixedMusic(),
-                .m_isForcedWin = IsDue(),
+                .m_buffItemUniqidList = Select(m_items, [](const auto& item) { return item->UniqId(); }),
+                .m_activeMasterList = course->ActiveMasterSkillList(),
                 .m_onFinish = LiveSetupDoor::OnFinish,
                 .m_onRetire = LiveSetupDoor::OnRetire};
     }
 
-    void SendStart() {
-        const auto itemIds = Select(m_items, [](const auto& item) { return item->UniqId(); });
-        MngLessonData::SendQuestLiveStart(m_turn->LiveId(), m_music->MusicId(), itemIds,
-                                          Weak(this, &SetupScene::MoveToLive));
-    }
+    void OnReleasedStartButtonUI() { m_startTask.Play(MakeStartTaskData(), Weak(this, &SetupScene::OnEnd)); }
 
-    void MoveToLive() {
-        InfoBarUI::Close();
-        MusicPreviewer::Stop();
-        BgmPlayer::Stop();
-        if (const auto centre = MngDeckData::CenterCardData())
-            VoiceGroupTypeExt::PlayAtRandom(VoiceGroupType::LIVE_BEFORE, centre->CharaId());
-        ThreeDBackgroundScene::SetRootActive(false);
-        FadeManager::FadeOut(
-            [live = MakeLiveSceneData()] { LoadingDialogUI::Play([live] { ProduceLiveDoor::Load(live); }); });
-    }
+    void OnEnd() { MusicPreviewer::Stop(); }
 
-    void SendSkip() {
-        MngLessonData::SendQuestLiveSkip(m_turn->LiveId(), m_music->MusicId(),
-                                         Weak(this, &SetupScene::SkipLive));
+    void OnReleasedSkipButtonUI() {
+        m_skipTask.Play(m_turn->LiveId(), m_music->MusicId(), !m_items.empty(),
+                        Weak(this, &SetupScene::SkipLive));
     }
 
     void SkipLive(const Ptr<ProduceLiveSkipData>& reply) {
         const Scores mine = ScoresOf(reply->m_scoreInfo.user_score_data),
                      rival = ScoresOf(reply->m_scoreInfo.rival_score_data);
-        MusicPreviewer::Stop();
+        OnEnd();
+        const auto live = New<ProduceLiveSceneData>(CreateLiveSceneData(MakeStartTaskData(), true));
         LiveResultDoor::LoadWithFade(
-            {.result = {.ProduceLiveSceneData = New<ProduceLiveSceneData>(MakeLiveSceneData()),
-                        .MyScore = mine,
-                        .RivalScore = rival,
-                        .MyVoltage = SkipVoltageData(mine, rival),
-                        .RivalVoltage = SkipVoltageData(rival, mine),
-                        .CardList = MngDeckData::MainDeckData()->AllCardList()},
-             .rewards = New<QuestLiveResultData>(MngLessonData::Data()->QuestId(),
-                                                 reply->m_resultInfo.live_result_data)});
+            {.m_liveSceneData = live,
+             .m_liveResultData = {.ProduceLiveSceneData = live,
+                                  .MyScore = mine,
+                                  .RivalScore = rival,
+                                  .MyVoltage = SkipVoltageData(mine, rival),
+                                  .RivalVoltage = SkipVoltageData(rival, mine),
+                                  .CardList = MngDeckData::MainDeckData()->AllCardList()},
+             .m_questLiveResultData = New<QuestLiveResultData>(MngLessonData::Data()->QuestId(),
+                                                               reply->m_resultInfo.live_result_data)});
     }
 
     Ref<UIButtonEvent> m_menuButtonUI, m_selectMusicButtonUI, m_skipButtonUI, m_startButtonUI,
@@ -242,15 +247,21 @@ class SetupScene : public MenuSceneBase {
     Ref<TotalParamUI> m_totalParamUI;
     Ref<LiveMenuUI> m_liveMenuUI;
     Ref<SceneObject> m_vsIconUI;
+    Ref<TutorialTapIconUI> m_tapIconUI; ///< On the start button, beside its highlight.
     List<Ref<SideSlideUI>> m_sides;
 
+    KELM_NESTED_ENUM(State, SLIDE_IN, IDLE);
+    Selectable<State> m_selectedState{State::SLIDE_IN};
     Ref<TutorialHighlightUI> m_highlightUI;
+    StartTask m_startTask;
+    SkipTask m_skipTask;
     Ptr<QuestLiveTurnData> m_turn;
     Ptr<MusicData> m_music;
     PtrList<ItemData> m_items;
     KELM_FIELDS(m_menuButtonUI, m_selectMusicButtonUI, m_skipButtonUI, m_startButtonUI, m_slideInSkipButtonUI,
                 m_musicTitleUI, m_opponentTotalParamLabelUI, m_musicImageUI, m_unitLogoUI, m_playerDeckInfoUI,
-                m_opponentDeckInfoUI, m_itemIconUIList, m_totalParamUI, m_liveMenuUI, m_vsIconUI, m_sides)
+                m_opponentDeckInfoUI, m_itemIconUIList, m_totalParamUI, m_liveMenuUI, m_vsIconUI, m_tapIconUI,
+                m_sides)
 };
 KELM_COMPONENT(SetupScene)
 

@@ -1,18 +1,19 @@
 #include "produce/live_setup/total_param_ui.h"
 
 #include "core/kelm_utils.h"
+#include "core/strings.h"
 #include "live_rules/live_utils.h"
 #include "master/player/const.h"
 #include "master/texts/enum_string.h"
 #include "platform/widgets/sprite.h"
 #include "ui/icons/item_icon.h"
-#include "ui/popups/item_detail.h"
 #include "ui/text/label_ext.h"
 #include "userdata/managers/mng_deck_data.h"
 #include "userdata/managers/mng_lesson_data.h"
 
 namespace kelm {
 
+KELM_COMPONENT(TotalParamArrowUI)
 KELM_COMPONENT(TotalParamUI)
 KELM_COMPONENT(ItemIconUIList)
 
@@ -26,41 +27,59 @@ TotalParamArrowType GetTotalScoreArrowType(u32 defaultTotalParam, i32 totalAddPa
     return added < threshold ? UP_SMALL : UP;
 }
 
-void TotalParamUI::SetDisp(const PtrList<ItemData>& items) {
-    using enum TotalParamArrowType;
-    const auto& deck = MngDeckData::MainDeckData();
-    const auto support = MngLessonData::SupportUserData();
-    const Ptr<CardData> supportCard = support->IsValid() ? support->CardData() : nullptr;
-    const i32 added =
-        LiveUtils::CalcAddParamForSetupScene(deck->CardList(), deck->UnderCardList(), supportCard, items);
-    const TotalParamArrowType arrow = GetTotalScoreArrowType(deck->TotalParam(), added);
+TotalParamResult::TotalParamResult(const MainDeckData& deck, const SupportUserData& support,
+                                   const LessonData& lesson, PtrList<ItemData> items)
+    : m_defaultTotalParam(deck.TotalParam()), m_condition(lesson.Condition()), m_itemList(std::move(items)) {
+    const Ptr<CardData> supportCard = support.IsValid() ? support.CardData() : nullptr;
+    m_supportTotalParam = supportCard ? supportCard->TotalParam() : 0;
+    m_totalAddParam =
+        LiveUtils::CalcAddParamForSetupScene(deck.CardList(), deck.UnderCardList(), supportCard, m_itemList);
+    m_totalParam = i64{m_defaultTotalParam + m_supportTotalParam} + m_totalAddParam;
+    m_arrowType = GetTotalScoreArrowType(m_defaultTotalParam, m_totalAddParam);
+}
 
-    m_totalParamLabelUI->SetText(i64{deck->TotalParam() + (supportCard ? supportCard->TotalParam() : 0)} +
-                                 added);
+void TotalParamArrowUI::SetDisp(TotalParamArrowType type) {
+    using enum TotalParamArrowType;
+    if (type == m_type) return;
+    m_type = type;
+    const std::pair<TotalParamArrowType, Ref<SceneObject>> arrows[] = {
+        {UP, m_upObj}, {UP_SMALL, m_upSmallObj}, {DOWN_SMALL, m_downSmallObj}, {DOWN, m_downObj}};
+    for (const auto& [each, arrow] : arrows) arrow->SetActive(each == type);
+}
+
+void TotalParamUI::SetDisp(const PtrList<ItemData>& items) {
+    SetDisp(TotalParamResult(*MngDeckData::MainDeckData(), *MngLessonData::SupportUserData(),
+                             *MngLessonData::Data(), items));
+}
+
+void TotalParamUI::SetDisp(const TotalParamResult& result) {
+    const TotalParamArrowType arrow = result.m_arrowType;
+    m_totalParamLabelUI->SetText(result.m_totalParam);
     SetColorType(m_totalParamLabelUI, ToLabelColorType(arrow));
-    m_totalAddParamLabelUI->SetActive(added != 0);
+    const string base = ToBaseSpriteName(arrow);
+    m_totalParamBaseUI->SetSpriteName(base);
+    m_totalParamBaseUI->SetActive(!IsNullOrWhiteSpace(base));
+    m_totalParamArrowUI->SetDisp(result);
+    const i32 added = result.m_totalAddParam;
     m_totalAddParamLabelUI->SetText(KelmUtils::WithSign(added));
     SetColorType(m_totalAddParamLabelUI, added < 0 ? UI_LABEL_COLOR_TYPE::WHITE_OUTLINE_BLUE
                                                    : UI_LABEL_COLOR_TYPE::WHITE_OUTLINE_RED);
-    const string base = ToBaseSpriteName(arrow);
-    m_totalParamBaseUI->SetActive(!base.empty());
-    m_totalParamBaseUI->SetSpriteName(base);
-    m_upObj->SetActive(arrow == UP || arrow == UP_SMALL);
-    m_downObj->SetActive(arrow == DOWN || arrow == DOWN_SMALL);
-    for (const auto& object : {m_upObj, m_downObj})
-        object->SetLocalScale(Vec3(arrow == UP || arrow == DOWN ? 1 : 0.7f));
+    m_totalAddParamLabelUI->SetActive(added != 0);
 }
 
 void ItemIconUIList::SetDisp(const PtrList<ItemData>& items) {
     for (int i = 0; i < m_slots.Count(); ++i) {
         const Ptr<ItemData> item = ElementAtOrDefault(items, i);
         m_slots[i]->SetDisp(item);
-        m_slots[i]->EmptyBaseUI()->mReleased = m_slots[i]->ItemIconUI()->mReleased =
-            Weak(this, [this, item] { mReleased(item); });
-        m_slots[i]->ItemIconUI()->mHold = [item, items] {
-            ItemDetailUI::OpenFromItemData(item, ToMstList(items));
-        };
+        m_slots[i]->EmptyBaseUI()->mReleased = Weak(this, [this] { mReleasedBaseUI(); });
+        m_slots[i]->ItemIconUI()->mReleased = Weak(this, [this, item] { mReleasedItemIconUI(item); });
+        m_slots[i]->ItemIconUI()->mHold = Weak(this, [this, item] { mHoldItemIconUI(item); });
     }
+}
+
+void ItemIconUIList::OnDestroy() {
+    mReleasedBaseUI = {};
+    mReleasedItemIconUI = mHoldItemIconUI = {};
 }
 
 } // namespace kelm

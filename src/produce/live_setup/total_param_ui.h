@@ -2,38 +2,75 @@
 
 #include "core/enums/total_param_arrow_type.h"
 #include "platform/scene/component.h"
+#include "userdata/record.h"
 
 namespace kelm {
 
 class ItemData;
 class ItemIconWithBaseUI;
+class LessonData;
+class MainDeckData;
+class SupportUserData;
 class Label;
 class Sprite;
 
 /// `UP` from the share of the deck's total that the game's constant gives.
 TotalParamArrowType GetTotalScoreArrowType(u32 defaultTotalParam, i32 totalAddParam);
 
+/// The main deck's total with the course's supporter, and what the items add to it.
+struct TotalParamResult {
+    /// Of the main deck, the supporter's card (0 without one) and the course, with these items.
+    TotalParamResult(const MainDeckData& deck, const SupportUserData& support, const LessonData& lesson,
+                     PtrList<ItemData> items);
+
+    u32 m_defaultTotalParam = 0;
+    u32 m_supportTotalParam = 0;
+    u32 m_condition = 0;
+    PtrList<ItemData> m_itemList;
+    i64 m_totalParam = 0;
+    i32 m_totalAddParam = 0;
+    TotalParamArrowType m_arrowType = TotalParamArrowType::NONE;
+};
+
+/// One arrow for each way the items move the total; none for no change.
+class TotalParamArrowUI : public Component {
+public:
+    /// Does nothing for the type already shown.
+    void SetDisp(TotalParamArrowType type);
+    void SetDisp(const TotalParamResult& result) { SetDisp(result.m_arrowType); }
+
+private:
+    Ref<SceneObject> m_upObj, m_upSmallObj, m_downSmallObj, m_downObj;
+    KELM_FIELDS(m_upObj, m_upSmallObj, m_downSmallObj, m_downObj)
+    TotalParamArrowType m_type = TotalParamArrowType::NONE;
+};
+
 /// The strength of the main deck with the course's supporter, and what some items would add to it.
 class TotalParamUI : public Component {
 public:
+    /// For the main deck, the course's supporter and the course now.
     void SetDisp(const List<Ptr<ItemData>>& items);
+    void SetDisp(const TotalParamResult& result);
 
 private:
     Ref<Label> m_totalParamLabelUI, m_totalAddParamLabelUI;
     Ref<Sprite> m_totalParamBaseUI; ///< Tints the plate when the items change the total.
-    Ref<SceneObject> m_upObj, m_downObj;
-    KELM_FIELDS(m_totalParamLabelUI, m_totalAddParamLabelUI, m_totalParamBaseUI, m_upObj, m_downObj)
+    Ref<TotalParamArrowUI> m_totalParamArrowUI;
+    KELM_FIELDS(m_totalParamLabelUI, m_totalAddParamLabelUI, m_totalParamBaseUI, m_totalParamArrowUI)
 };
 
-/// The five slots of the items that are taken into a live. Holding an item shows its details.
+/// The five slots of the items that are taken into a live.
 class ItemIconUIList : public Component {
 public:
-    /// Given null for an empty slot.
-    Action<Ptr<ItemData>> mReleased;
+    /// An empty slot was tapped.
+    Action<> mReleasedBaseUI;
+    Action<Ptr<ItemData>> mReleasedItemIconUI, mHoldItemIconUI;
 
     void SetDisp(const List<Ptr<ItemData>>& items);
 
 private:
+    void OnDestroy() override;
+
     List<Ref<ItemIconWithBaseUI>> m_slots;
     KELM_FIELDS(m_slots)
 };

@@ -119,3 +119,9 @@ class SupportSelectScene : public CourseMenuScene {
 KELM_COMPONENT(SupportSelectScene)
 
 } // namespace kelm::support_select
+
+void kelm::SupportSelectDoor::ResetSortData() {
+    support_select::sortData.Reset();
+}
+
+KELM_SCENE_STATE(SupportSelectScene, .clear = kelm::SupportSelectDoor::ResetSortData);

@@ -5,8 +5,8 @@
 #include "core/selectable.h"
 #include "core/sequence.h"
 #include "core/task.h"
+#include "doors/album_scene.h"
 #include "doors/ending_scene.h"
-#include "doors/home_scene.h"
 #include "master/story/ending.h"
 #include "menu_kit/player_top/footer_ui.h"
 #include "menu_kit/slide_menu_scene.h"
@@ -120,7 +120,7 @@ private:
                         Weak(this, [this] { UpdateDisp(); }));
     }
 
-    void OnBackByDefault() override { HomeDoor::SendAndLoad(); }
+    void OnBackByDefault() override { AlbumDoor::Load(); }
 
     void DoOnDestroy() override {
         MainStoryDoor::door.Clear();

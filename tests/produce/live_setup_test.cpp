@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include "core/settings/saved_settings.h"
+#include "master/player/const.h"
+#include "master/quests/quest_live.h"
+#include "produce/live_setup/start_task.h"
+#include "produce/live_setup/total_param_ui.h"
+#include "support/scene_test.h"
+#include "userdata/items/item_data.h"
+
+namespace kelm {
+namespace {
+
+TEST(TotalParamArrow, ComparesWhatTheItemsAddWithTheShareOfTheDeckThatTheConstantGives) {
+    using enum TotalParamArrowType;
+    // In units of 1/10000: a tenth of the deck's total.
+    ConstTable::LoadFromCsv("LIVE_SETUP_TOTAL_PARAM_ARROW_RATE,1000\n");
+    const struct {
+        u32 deck;
+        i32 added;
+        TotalParamArrowType arrow;
+    } cases[] = {
+        {30000, -3001, DOWN},
+        {30000, -3000, DOWN},
+        {30000, -2999, DOWN_SMALL},
+        {30000, -1, DOWN_SMALL},
+        {30000, 0, DEFAULT},
+        {30000, 1, UP_SMALL},
+        {30000, 2999, UP_SMALL},
+        {30000, 3000, UP},
+        {12345, 1234, UP_SMALL},
+        {12345, 1235, UP},
+        {12345, -1234, DOWN_SMALL},
+        {12345, -1235, DOWN},
+        // Without a deck the share is 0, and no items already count as lowering it.
+        {0, 0, DOWN},
+        {0, 1, UP},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(GetTotalScoreArrowType(c.deck, c.added), c.arrow) << c.deck << " " << c.added;
+
+    ConstTable::LoadFromCsv("LIVE_SETUP_TOTAL_PARAM_ARROW_RATE,0\n");
+    EXPECT_EQ(GetTotalScoreArrowType(30000, 0), DOWN);
+    EXPECT_EQ(GetTotalScoreArrowType(30000, 1), UP);
+}
+
+using TotalParamArrowTest = SceneTest;
+
+TEST_F(TotalParamArrowTest, ShowsTheArrowOfItsTypeAndIgnoresTheTypeShown) {
+    using enum TotalParamArrowType;
+    const Ref<SceneObject> root = Build(R"(<Object with="TotalParamArrowUI">
+        <Object name="upObj"/><Object name="upSmallObj"/><Object name="downSmallObj"/><Object name="downObj"/>
+    </Object>)");
+    const Ref<TotalParamArrowUI> arrow = root->GetComponent<TotalParamArrowUI>();
+    const auto shown = [&] {
+        string names;
+        for (const char* name : {"upObj", "upSmallObj", "downSmallObj", "downObj"})
+            if (root->FindDeep(name, true)->IsActiveSelf()) names += string(names.empty() ? "" : " ") + name;
+        return names;
+    };
+    const std::pair<TotalParamArrowType, const char*> cases[] = {{UP, "upObj"},
+                                                                 {UP_SMALL, "upSmallObj"},
+                                                                 {DEFAULT, ""},
+                                                                 {DOWN_SMALL, "downSmallObj"},
+                                                                 {DOWN, "downObj"},
+                                                                 {NONE, ""},
+                                                                 {static_cast<TotalParamArrowType>(7), ""}};
+    for (const auto& [type, name] : cases) {
+        arrow->SetDisp(type);
+        EXPECT_EQ(shown(), name) << static_cast<int>(type);
+    }
+    arrow->SetDisp(UP);
+    root->FindDeep("upObj", true)->SetActive(false);
+    arrow->SetDisp(UP);
+    EXPECT_EQ(shown(), "") << "the type shown changes nothing";
+}
+
+TEST(LiveSetupStart, HandsOverTheLiveWithTheFlagsOfATutorialStartOrASkip) {
+    MngLiveSettingData::Data()->m_isAutoStart = true;
+    MngLiveSettingData::Data()->m_liveControlType = LiveControlType::MANUAL;
+    const auto live = New<QuestLiveMst>();
+    live->LiveId = 30;
+    live->MusicSelectFlag = 0;
+    const live_setup::StartTaskData data{.m_questLiveMst = live,
+                                         .m_musicId = 3,
+                                         .m_stageId = 2,
+                                         .m_liveId = 7,
+                                         .m_liveSettingId = 9,
+                                         .m_condition = 420,
+                                         .m_itemList = {New<ItemData>(ItemDataP{.item_uniqid = 55})},
+                                         .m_buffItemUniqidList = {55}};
+    const struct {
+        bool isTutorial, isSkip;
+        u32 liveId;
+        bool canRetire, isForcedWin;
+    } cases[] = {{false, false, 7, true, false},
+                 {true, false, 7, false, true},
+                 {false, true, 30, true, false},
+                 {true, true, 30, true, false}};
+    for (const auto& c : cases) {
+        live_setup::StartTaskData each = data;
+        each.m_isTutorial = c.isTutorial;
+        const ProduceLiveSceneData scene = live_setup::CreateLiveSceneData(each, c.isSkip);
+        const string what = fmt::format("tutorial {} skip {}", c.isTutorial, c.isSkip);
+        EXPECT_EQ(scene.m_liveId, c.liveId) << what;
+        EXPECT_EQ(scene.m_canRetire, c.canRetire) << what;
+        EXPECT_EQ(scene.m_isForcedWin, c.isForcedWin) << what;
+        EXPECT_EQ(std::tuple(scene.m_musicId, scene.m_stageId, scene.m_liveSettingId, scene.m_condition),
+                  std::tuple(3u, 2u, 9u, 420u))
+            << what;
+        EXPECT_EQ(scene.m_continueCount, 0u) << what;
+        EXPECT_TRUE(scene.m_buffMstList.empty()) << what;
+        ASSERT_EQ(scene.m_itemList.size(), 1u) << what;
+        EXPECT_EQ(scene.m_itemList[0]->UniqId(), 55u) << what;
+        EXPECT_EQ(scene.m_liveControlType, LiveControlType::MANUAL) << what;
+        EXPECT_TRUE(scene.m_isEnableAutoPlay) << what;
+        EXPECT_TRUE(scene.m_isFixedMusic) << what;
+    }
+    *MngLiveSettingData::Data() = {};
+}
+
+} // namespace
+} // namespace kelm
