@@ -149,6 +149,7 @@ constexpr SceneStateEntry<void (*)()> SYSTEM_CLEAR[] = {
     SceneType::FreeLiveBattleUserSelectScene,
     SceneType::CampusScene,
     SceneType::ItemScene,
+    SceneType::SupportSelectScene,
     SceneType::TopicsScene,
     SceneType::MixScene,
     SceneType::TenIdolLiveSetupScene,
