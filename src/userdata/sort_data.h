@@ -43,9 +43,18 @@ private:
     bool m_isDesc = DEFAULT_IS_DESC;
 };
 
-/// The state of a list with one group of filter flags. Choosing `NUM_FILTER_FLAG` of them counts as no
-/// filter, so with 0 the sort button never shows one.
-template <class TFilterType, class TSortType, bool DEFAULT_IS_DESC, int NUM_FILTER_FLAG = 0>
+/// Some flags are chosen, but not all.
+template <class Flag>
+bool IsFiltering(const List<Flag>& flags) {
+    return !flags.empty() && flags.size() < EnumValues<Flag>().size();
+}
+
+/// Whether a list tells its sort button about its filter.
+inline constexpr bool ShowsFilter = true;
+
+/// The state of a list with one group of filter flags. Choosing some of them, but not all, is a filter; the
+/// sort button of a list that does not show its filter never says so.
+template <class TFilterType, class TSortType, bool DEFAULT_IS_DESC, bool SHOWS_FILTER = false>
 class SortData : public SortOrder<TSortType, DEFAULT_IS_DESC> {
 public:
     using FilterFlag = TFilterType;
@@ -61,17 +70,18 @@ public:
     const List<TFilterType>& FilterList() const { return m_filterList; }
     void SetFilterList(List<TFilterType> flags) { m_filterList = std::move(flags); }
     void ResetFilter() { m_filterList.clear(); }
-    bool IsFilter() const override { return !m_filterList.empty() && m_filterList.Count() < NUM_FILTER_FLAG; }
+    /// Counted against the enum itself, so that a list with every flag ticked never reads as filtered.
+    bool IsFilter() const override {
+        if constexpr (SHOWS_FILTER) {
+            return IsFiltering(m_filterList);
+        } else {
+            return false;
+        }
+    }
 
 private:
     List<TFilterType> m_filterList;
 };
-
-/// Some flags are chosen, but not all.
-template <class Flag>
-bool IsFiltering(const List<Flag>& flags) {
-    return !flags.empty() && flags.size() < EnumValues<Flag>().size();
-}
 
 /// Whether no flag is chosen, or `matches` holds for a chosen one.
 template <class Flag, class F>

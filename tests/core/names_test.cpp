@@ -4,6 +4,7 @@
 #include "core/names/face_atlas.h"
 #include "core/names/layer_name.h"
 #include "core/names/local_atlas.h"
+#include "core/names/rig2d_animation_name.h"
 
 #include <gtest/gtest.h>
 
@@ -67,6 +68,14 @@ TEST(Names, LayersKeepTheSignBitAndTheirNames) {
     EXPECT_EQ(LayerName::Table().at("Ignore Raycast"), LayerName::IgnoreRaycast);
     EXPECT_EQ(LayerName::Table().size(), 8u);
     EXPECT_EQ(&LayerName::Table(), &LayerName::Table());
+}
+
+TEST(Names, EveryFigureHasTheLessonAnimations) {
+    EXPECT_STREQ(Rig2DAnimationName::sp_chara_0021_SkeletonData::failure, "failure");
+    EXPECT_EQ(Rig2DAnimationName::sp_chara_0001_SkeletonData::hard_vocal_lesson,
+              Rig2DAnimationName::sp_chara_0021_SkeletonData::hard_vocal_lesson);
+    EXPECT_STREQ(Rig2DAnimationName::sp_chara_0007_SkeletonData::condition_adjust_003,
+                 "condition_adjust_003");
 }
 
 } // namespace

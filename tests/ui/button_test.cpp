@@ -126,6 +126,11 @@ TEST_F(ButtonTest, CheckBoxesKeepTheOrderOfTicking) {
     EXPECT_THAT(boxes.SelectedList(), IsEmpty());
     boxes.SetIsAllClear(false);
     EXPECT_FALSE(boxes.IsChanged());
+
+    // Ticking by hand leaves the selection as it was.
+    boxes.UpdateSelectedList({});
+    EXPECT_FALSE(Get<Transform>("markUI")->IsActiveSelf());
+    EXPECT_FALSE(boxes.IsChanged());
 }
 
 TEST_F(ButtonTest, TheSelectedToggleTakesNoTaps) {

@@ -3,6 +3,7 @@
 #include "base/numeric.h"
 #include "content/sound/se_player.h"
 #include "core/list_helpers.h"
+#include "core/names/rig2d_animation_name.h"
 #include "core/sequence.h"
 #include "core/strings.h"
 #include "platform/widgets/pointer.h"
@@ -25,8 +26,8 @@ KELM_COMPONENT(MobCharaUIList)
 
 namespace {
 
-constexpr string_view IDLE = "idle";
-constexpr string_view WALK = "walk";
+constexpr string_view IDLE = Rig2DAnimationName::idle;
+constexpr string_view WALK = Rig2DAnimationName::walk;
 
 template <class Map>
 Ptr<Rig2DData> FindIn(const Map& map, u32 id) {

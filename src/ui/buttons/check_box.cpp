@@ -1,22 +1,23 @@
 #include "ui/buttons/check_box.h"
 
 namespace kelm {
-namespace {
-
-constexpr float POP_SECONDS = 0.2f;
-
-} // namespace
 
 KELM_COMPONENT(UICheckMark)
 KELM_COMPONENT(CheckBoxGroup)
 KELM_COMPONENT(WarningCheckBoxUI)
 
+CheckBoxAnimData& CheckBoxAnimData::Shared() {
+    static CheckBoxAnimData data;
+    return data;
+}
+
 void UICheckMark::Play(bool isSelected) {
     if (!isSelected) return;
+    const CheckBoxAnimData& anim = CheckBoxAnimData::Shared();
     m_tween.Kill();
     m_tween = TweenUtils::To(
-                  this, [this](float scale) { SetLocalScale(scale, scale); }, 0, 1, POP_SECONDS)
-                  .SetEase(Ease::OutBack)
+                  this, [this](float scale) { SetLocalScale(scale, scale); }, 0, 1, anim.Duration)
+                  .SetEase(anim.Curve)
                   .SetUnscaled();
 }
 
@@ -49,7 +50,11 @@ void CheckBoxGroup::InitSelected(const List<int>& values) {
 
 void CheckBoxGroup::SetSelected(List<int> values) {
     m_selected = std::move(values);
-    for (auto& [value, box] : m_boxes) box.SetIsSelected(IndexOf(m_selected, value) >= 0);
+    UpdateSelected(m_selected);
+}
+
+void CheckBoxGroup::UpdateSelected(const List<int>& values) {
+    for (auto& [value, box] : m_boxes) box.SetIsSelected(IndexOf(values, value) >= 0);
 }
 
 void CheckBoxGroup::Toggle(int value) {

@@ -1,11 +1,21 @@
 #pragma once
 
 #include "core/sequence.h"
+#include "platform/tween/curve.h"
 #include "platform/tween/tween.h"
 #include "ui/buttons/button_event.h"
 #include "ui/buttons/choice_group.h"
 
 namespace kelm {
+
+/// How every check mark pops up when it is ticked: in unscaled seconds, along the curve.
+struct CheckBoxAnimData {
+    float Duration = 0.2f;
+    kelm::Curve Curve{Ease::OutBack};
+
+    /// The one that the game's check boxes follow. A change holds from the next tick on.
+    static CheckBoxAnimData& Shared();
+};
 
 /// The mark of a check box, which pops up when it is ticked.
 class UICheckMark : public CachableBehaviour {
@@ -39,6 +49,8 @@ class CheckBoxGroup : public ChoiceGroup {
 public:
     void InitSelected(const List<int>& values);
     void SetSelected(List<int> values);
+    /// Ticks exactly these boxes, and leaves the selection as it is.
+    void UpdateSelected(const List<int>& values);
     void SetIsAllClear(bool isAllClear) { SetSelected(isAllClear ? List<int>() : Values()); }
     const List<int>& Selected() const { return m_selected; }
     bool IsChanged() const { return m_selected != m_initial; }
@@ -60,7 +72,10 @@ class SimpleCheckBoxUIList : public ChoiceList<CheckBoxGroup, E> {
 public:
     /// Starts over, without animation. An empty list ticks everything.
     void InitSelectedList(const List<E>& values) { this->GetGroup().InitSelected(Cast<int>(values)); }
+    /// Also ticks the boxes.
     void SetSelectedList(const List<E>& values) { this->GetGroup().SetSelected(Cast<int>(values)); }
+    /// Ticks exactly the boxes of these values, with their pop, without changing the selection.
+    void UpdateSelectedList(const List<E>& values) { this->GetGroup().UpdateSelected(Cast<int>(values)); }
     /// Unticks everything, or ticks everything.
     void SetIsAllClear(bool isAllClear) { this->GetGroup().SetIsAllClear(isAllClear); }
     /// In the order in which they were ticked.

@@ -27,8 +27,12 @@ string UITabButton::BackgroundName(bool isSelected) const {
 
 void UITabButton::ShowCaption(bool isSelected) {
     const string spriteName = m_spriteName + (isSelected ? "_on" : "_off");
-    if (const Ref<Sprite> picture = FindComponent<Sprite>("textUI"))
+    if (const Ref<Sprite> picture = FindComponent<Sprite>("textUI")) {
+        // A caption picture sits a little above the middle of the tall top tabs.
+        if (m_type == DirectionType::TOP_172 || m_type == DirectionType::TOP_204)
+            picture->SetLocalPositionY(6);
         return picture->SetSpriteNameAndSnap(spriteName);
+    }
     const Ref<Label> label = GetComponentInChildren<Label>(true);
     if (!label) return;
     label->SetStyle(isSelected ? "ButtonSmall" : "TabOff");

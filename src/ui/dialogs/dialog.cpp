@@ -89,6 +89,8 @@ void UIDialogBase::Open(Action<> onOpened) {
     opened.push_back(this);
     SetShown(true);
     if (const Ref<Panel> panel = GetComponent<Panel>()) panel->BringToFront();
+    // One entry a dialog, however often it opens: a second would outlive its close and answer the back key
+    // for a hidden dialog.
     MngAndroidBackKey::Remove(this);
     MngAndroidBackKey::Add(this, Weak(this, &UIDialogBase::OnBack));
     SafeGetComponent<UIDialogSlide>()->PlaySlideIn(false, std::move(onOpened));

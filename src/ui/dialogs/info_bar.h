@@ -21,18 +21,21 @@ public:
     /// `format` is a text or a text id.
     template <class Text, class First, class... Rest>
     static void Open(const Text& format, const First& first, const Rest&... rest) {
-        if constexpr (std::is_enum_v<Text>) {
-            Open(FormatWith(format, first, rest...));
-        } else {
-            Open(Format(format, first, rest...));
-        }
+        Open(Formatted(format, first, rest...));
     }
     /// In yellow, and only while the debug menu is visible.
     static void OpenDebug(const TextArgument& message);
+    /// Shows nothing: a debug notice is worded by its caller.
+    template <class Text, class First, class... Rest>
+    static void OpenDebug(const Text& /*format*/, const First& /*first*/, const Rest&... /*rest*/) {}
     static void Close();
 
     /// Keeps the colour of the last notice.
     void DoOpen(const TextArgument& message);
+    template <class Text, class First, class... Rest>
+    void DoOpen(const Text& format, const First& first, const Rest&... rest) {
+        DoOpen(Formatted(format, first, rest...));
+    }
     void DoClose() { m_tweener.Complete(); }
     void DoSetLabelColor(const Color& color);
 
@@ -41,6 +44,16 @@ protected:
     void OnLateUpdate() override;
 
 private:
+    /// A text id's wording is filled with its arguments turned into texts; a plain text format applies the
+    /// number formats of its placeholders.
+    template <class Text, class... Args>
+    static string Formatted(const Text& format, const Args&... args) {
+        if constexpr (std::is_enum_v<Text>) {
+            return FormatWith(format, args...);
+        } else {
+            return Format(format, args...);
+        }
+    }
     static void OpenInColor(const TextArgument& message, const Color& color);
     /// Where the bar lies in the space of the parent of "baseUI", before it keeps clear of a dialog.
     Rect Place() const;

@@ -14,6 +14,7 @@ KELM_COMPONENT(UICostumeIconWithExp)
 void UICostumeIcon::SetDisp(const Ptr<CostumeMst>& mst) {
     SetActive(IsValid(mst));
     if (!IsValid(mst)) return;
+    // The atlas has a frame for each plain rarity; a plus rarity wears that of its base.
     m_frameUI->SetSpriteName(
         CostumeIconAtlas::get_base_costume(EnumUtils<RARITY>::ToLower(ToPlaneRarity(mst->Rarity))));
     m_iconUI->SetSpriteName(mst->SpriteName);

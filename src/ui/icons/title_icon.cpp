@@ -14,6 +14,7 @@ KELM_COMPONENT(UITitleIcon)
 void UITitleIcon::SetDisp(const Ptr<TitleMst>& mst, u32 favoriteCharaId) {
     m_baseUI->SetSpriteName(OrEmpty(mst).SpriteName);
     m_nameLabelUI->SetText(OrEmpty(mst).TitleName);
+    // Not snapped: the piece fits the face into its place on the plate.
     m_iconUI->SetSpriteName(CommonAtlas::get_producer_title_chara(ZeroFill(favoriteCharaId, 3)));
 }
 

@@ -1,6 +1,7 @@
 #include "ui/layout/layout_helpers.h"
 
 #include "core/format.h"
+#include "core/scene/scene_object_utils.h"
 #include "platform/widgets/atlas.h"
 #include "platform/widgets/center_on_child.h"
 #include "platform/widgets/picture.h"
@@ -84,6 +85,40 @@ Vec3 GetParentGlobalPosition(const Ref<SceneNode>& node) {
 
 void SetGlobalPosition(const Ref<SceneNode>& node, Vec2 position) {
     node->SetLocalPosition(position - Vec2(GetParentGlobalPosition(node)));
+}
+
+float GetGlobalPositionX(const Ref<SceneNode>& node) {
+    return GetGlobalPosition(node).x;
+}
+float GetGlobalPositionY(const Ref<SceneNode>& node) {
+    return GetGlobalPosition(node).y;
+}
+
+namespace {
+
+void SetChannel(const Ref<Widget>& widget, float Color::*channel, float value) {
+    Color color = widget->GetColor();
+    color.*channel = value;
+    widget->SetColor(color);
+}
+
+} // namespace
+
+void SetColorR(const Ref<Widget>& widget, float r) {
+    SetChannel(widget, &Color::r, r);
+}
+void SetColorG(const Ref<Widget>& widget, float g) {
+    SetChannel(widget, &Color::g, g);
+}
+void SetColorB(const Ref<Widget>& widget, float b) {
+    SetChannel(widget, &Color::b, b);
+}
+
+Ref<Collider> AddAutoResizeBoxCollider(const Ref<Widget>& widget, optional<Vec2> size) {
+    if (size) widget->SetSize(glm::trunc(*size));
+    const Ref<Collider> collider = widget->GetSceneObject()->AddComponent<Collider>();
+    collider->SetSize(Vec2(0)); // an axis of 0 follows the widget
+    return collider;
 }
 
 void KelmUtils::SetScrollViewPressAll(bool isPress) {

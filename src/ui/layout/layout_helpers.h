@@ -7,6 +7,7 @@
 namespace kelm {
 
 class CenterOnChild;
+class Collider;
 class Picture;
 class Sprite;
 class Texture;
@@ -16,6 +17,17 @@ class Texture;
 
 Vec3 GetParentGlobalPosition(const Ref<SceneNode>& node);
 void SetGlobalPosition(const Ref<SceneNode>& node, Vec2 position);
+float GetGlobalPositionX(const Ref<SceneNode>& node);
+float GetGlobalPositionY(const Ref<SceneNode>& node);
+
+// One channel of a widget's colour; the other three stay.
+void SetColorR(const Ref<Widget>& widget, float r);
+void SetColorG(const Ref<Widget>& widget, float g);
+void SetColorB(const Ref<Widget>& widget, float b);
+
+/// Sizes the widget, when a size is given, and adds a touch area that keeps to the widget's size however it
+/// changes later. Each call adds one.
+Ref<Collider> AddAutoResizeBoxCollider(const Ref<Widget>& widget, optional<Vec2> size = {});
 
 // For widgets that a layout may leave out: each does nothing without one.
 

@@ -63,6 +63,7 @@ void MultilineScrollUI::Rebuild(int count, const Action<>& onCompleted) {
     Strip().Create(rows, collect, Weak(this, [this](const Ref<SceneObject>&, int poolIndex, int row) {
                        FillRow(poolIndex, row);
                    }));
+    // Rows decide, whatever the number of cells to a row: a list whose rows all fit has nothing to scroll.
     SetIsEnable(rows >= ItemCount() - 1);
     onCompleted();
 }

@@ -46,7 +46,7 @@ private:
 KELM_ENUM(MEMORIAL_FILTER_FLAG, N, R, SR, SSR);
 /// The memorials are in one order only; the value names the dialog's lack of sort buttons.
 KELM_ENUM(MemorialSortType, NONE);
-using MemorialSortData = SortData<MEMORIAL_FILTER_FLAG, MemorialSortType, Ascending, 4>;
+using MemorialSortData = SortData<MEMORIAL_FILTER_FLAG, MemorialSortType, Ascending, ShowsFilter>;
 
 /// A cell of the memorial list: one card, plain or awakened.
 struct MemorialData {

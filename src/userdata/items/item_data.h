@@ -12,7 +12,7 @@ namespace kelm {
 
 KELM_ENUM(ItemSortType, TYPE, DATE_TIME, NAME);
 /// No choice of the dialog's seven flags covers every item, so any of them counts as a filter.
-using ItemSortData = SortData<ITEM_FILTER_FLAG, ItemSortType, Ascending, 9>;
+using ItemSortData = SortData<ITEM_FILTER_FLAG, ItemSortType, Ascending, ShowsFilter>;
 
 /// An owned stack of items. Values of a row that the item does not have read as 0 or empty.
 class ItemData : public Wrapper<ItemDataP> {

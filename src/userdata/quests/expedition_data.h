@@ -8,7 +8,7 @@
 namespace kelm {
 
 enum class ExpeditionSortType {};
-using ExpeditionSortData = SortData<EXPEDITION_FILTER_FLAG, ExpeditionSortType, Descending, 3>;
+using ExpeditionSortData = SortData<EXPEDITION_FILTER_FLAG, ExpeditionSortType, Descending, ShowsFilter>;
 
 inline PtrList<ExpeditionMst> SortAtData(const PtrList<ExpeditionMst>& rows, const ExpeditionSortData& data) {
     return SortAtData(rows, data.FilterList(), data.IsDesc());

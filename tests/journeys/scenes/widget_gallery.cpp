@@ -23,7 +23,7 @@ namespace kelm {
 KELM_ENUM(GalleryTab, SONGS, CONTROLS, PAGES);
 KELM_ENUM(GalleryKind, VOCAL, DANCE, STYLE);
 KELM_ENUM(GallerySortType, NUMBER, LEVEL);
-using GallerySortData = SortData<GalleryKind, GallerySortType, Ascending, 3>;
+using GallerySortData = SortData<GalleryKind, GallerySortType, Ascending, ShowsFilter>;
 
 struct GallerySong {
     int number = 0;

@@ -1,0 +1,87 @@
+#include "platform/widgets/label.h"
+#include "ui/kit_test.h"
+#include "ui/text/label_color.h"
+
+namespace kelm {
+namespace {
+
+using LabelColorTest = KitTest;
+
+struct PresetCase {
+    UI_LABEL_COLOR_TYPE type;
+    u32 color;
+    TextEffect effect;
+    /// Absent where the preset leaves the effect colour as it was.
+    optional<u32> effectColor;
+    /// Only the outlines set the distance.
+    bool setsDistance;
+};
+
+constexpr auto NONE = TextEffect::None;
+constexpr auto OUTLINE = TextEffect::Outline;
+
+// The whole table, by value, as the presets are written in the style sheet of the game.
+const PresetCase PRESETS[] = {
+    {UI_LABEL_COLOR_TYPE::WHITE, 0xFFFFFF, NONE, {}, false},
+    {UI_LABEL_COLOR_TYPE::RED, 0xFF0000, NONE, {}, false},
+    {UI_LABEL_COLOR_TYPE::BLACK, 0x333333, NONE, {}, false},
+    {UI_LABEL_COLOR_TYPE::WHITE_OUTLINE_RED, 0xFFFFFF, OUTLINE, 0xFF0099, true},
+    {UI_LABEL_COLOR_TYPE::WHITE_OUTLINE_GRAY, 0xFFFFFF, OUTLINE, 0x4A4A4A, true},
+    {UI_LABEL_COLOR_TYPE::WHITE_OUTLINE_BROWN, 0xFFFFFF, OUTLINE, 0x7F1F26, true},
+    {UI_LABEL_COLOR_TYPE::TOTAL_BONUS_BLUE, 0xFFFFFF, OUTLINE, 0x333333, true},
+    {UI_LABEL_COLOR_TYPE::TOTAL_BONUS_AQUA, 0xFFFFFF, OUTLINE, 0x0054FF, true},
+    {UI_LABEL_COLOR_TYPE::TOTAL_BONUS_GREEN, 0xFFFFFF, OUTLINE, 0x009900, true},
+    {UI_LABEL_COLOR_TYPE::TOTAL_BONUS_ORANGE, 0xFFFFFF, OUTLINE, 0xFF4200, true},
+    {UI_LABEL_COLOR_TYPE::TOTAL_BONUS_RED, 0xFFFFFF, OUTLINE, 0xDC005A, true},
+    {UI_LABEL_COLOR_TYPE::WHITE_OUTLINE_ORANGE, 0xFFFFFF, OUTLINE, 0x752F04, true},
+    {UI_LABEL_COLOR_TYPE::AQUA, 0x088DF7, NONE, {}, false},
+    {UI_LABEL_COLOR_TYPE::BLACK_2, 0x333333, NONE, {}, false},
+    {UI_LABEL_COLOR_TYPE::YELLOW, 0xFFF407, NONE, {}, false},
+    {UI_LABEL_COLOR_TYPE::PINK, 0xFF0099, NONE, {}, false},
+    {UI_LABEL_COLOR_TYPE::YELLOW_OUTLINE_GRAY, 0xFFFF00, OUTLINE, 0x4A4A4A, true},
+    {UI_LABEL_COLOR_TYPE::LIVE_SETUP_TOTAL_PARAM, 0xFFFFFF, OUTLINE, 0x333333, true},
+    {UI_LABEL_COLOR_TYPE::LIVE_SETUP_SUPPORT_PARAM, 0xFFFFFF, OUTLINE, 0xFF0066, true},
+    {UI_LABEL_COLOR_TYPE::PARAM_DOWN, 0x0042FF, NONE, {}, false},
+    {UI_LABEL_COLOR_TYPE::GACHA_COUNT, 0xFFFF00, TextEffect::Shadow, 0x3C2663, false},
+    {UI_LABEL_COLOR_TYPE::YELLOW_OUTLINE_BLACK, 0xFFFF00, OUTLINE, 0x333333, true},
+    {UI_LABEL_COLOR_TYPE::WHITE_OUTLINE_BLACK, 0xFFFFFF, OUTLINE, 0x333333, true},
+    {UI_LABEL_COLOR_TYPE::GREEN, 0x00CC00, NONE, {}, false},
+    {UI_LABEL_COLOR_TYPE::BLACK_OUTLINE_WHITE, 0x333333, OUTLINE, 0xFFFFFF, true},
+    {UI_LABEL_COLOR_TYPE::BLUE, 0x023499, NONE, {}, false},
+    {UI_LABEL_COLOR_TYPE::WHITE_OUTLINE_BLUE, 0xFFFFFF, OUTLINE, 0x023499, true},
+    {UI_LABEL_COLOR_TYPE::WHITE_OUTLINE_AQUA, 0xFFFFFF, OUTLINE, 0x0F6ECE, true},
+};
+
+TEST_F(LabelColorTest, EveryPresetSetsItsColoursAndLeavesTheRestAsItWas) {
+    const Color earlierColor(0.1f, 0.2f, 0.3f);
+    const Color earlierEffectColor(0.4f, 0.5f, 0.6f);
+    const Vec2 earlierDistance(7, 7);
+    Show(R"(<Label name="label" text="Label"/>)");
+    const Ref<Label> label = Get<Label>("label");
+    const auto prepare = [&] {
+        label->SetColor(earlierColor);
+        label->SetEffect(OUTLINE);
+        label->SetEffectColor(earlierEffectColor);
+        label->SetEffectDistance(earlierDistance);
+    };
+
+    EXPECT_EQ(std::size(PRESETS), 28u);
+    for (const PresetCase& preset : PRESETS) {
+        SCOPED_TRACE(EnumName(preset.type));
+        prepare();
+        SetColorType(label, preset.type);
+        EXPECT_EQ(label->GetColor(), Color::FromRgb(preset.color));
+        EXPECT_EQ(label->Effect(), preset.effect);
+        EXPECT_EQ(label->EffectColor(),
+                  preset.effectColor ? Color::FromRgb(*preset.effectColor) : earlierEffectColor);
+        EXPECT_EQ(label->EffectDistance(), preset.setsDistance ? Vec2(1.5f) : earlierDistance);
+    }
+
+    prepare();
+    SetColorType(label, UI_LABEL_COLOR_TYPE::NONE);
+    EXPECT_EQ(label->GetColor(), earlierColor);
+    EXPECT_EQ(label->Effect(), OUTLINE);
+}
+
+} // namespace
+} // namespace kelm

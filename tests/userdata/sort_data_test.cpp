@@ -1,0 +1,68 @@
+#include "userdata/album/card_album_data.h"
+#include "userdata/cards/ability_data.h"
+#include "userdata/items/item_data.h"
+#include "userdata/items/present_data.h"
+#include "userdata/player/title_data.h"
+#include "userdata/quests/expedition_data.h"
+#include "userdata/quests/quest_data.h"
+#include "userdata/rooms/room_data.h"
+#include "userdata/shop/shop_data.h"
+#include "userdata/social/free_live_battle_data.h"
+#include "userdata/social/friend_data.h"
+#include "userdata/social/support_user_data.h"
+
+#include <gtest/gtest.h>
+
+namespace kelm {
+namespace {
+
+/// What the sort and order buttons of a list read from a fresh state, and from a few filters: `hasFlags`
+/// where the filter enum has values; `counts` says whether some but not all of them count as a filter. Every
+/// value ticked, as the dialog shows an empty list, is never a filter.
+template <class Data, bool hasFlags>
+void ExpectSortData(const char* name, typename Data::SortKey defaultSort, bool defaultIsDesc, bool counts) {
+    using Flag = typename Data::FilterFlag;
+    SCOPED_TRACE(name);
+    Data data;
+    EXPECT_EQ(data.SortType(), defaultSort);
+    EXPECT_EQ(data.IsDesc(), defaultIsDesc);
+    EXPECT_TRUE(data.FilterList().empty());
+    EXPECT_FALSE(data.IsFilter());
+
+    if constexpr (hasFlags) {
+        data.SetFilterList({EnumValues<Flag>().front()});
+        EXPECT_EQ(data.IsFilter(), counts);
+        data.SetFilterList(EnumValues<Flag>());
+        EXPECT_FALSE(data.IsFilter());
+    }
+
+    // Back to the defaults through the interface; the filters stay.
+    data.SetSortType(static_cast<typename Data::SortKey>(1));
+    data.SetIsDesc(!defaultIsDesc);
+    ISortData& shared = data;
+    shared.Reset();
+    EXPECT_EQ(data.SortType(), defaultSort);
+    EXPECT_EQ(shared.IsDesc(), defaultIsDesc);
+    if constexpr (hasFlags) {
+        EXPECT_EQ(data.FilterList(), EnumValues<Flag>());
+    }
+}
+
+TEST(SortDataTest, EachListStartsAtItsOwnKeyAndOrderAndCountsSomeButNotAllFiltersAsAFilter) {
+    ExpectSortData<AbilitySortData, true>("ability", AbilitySortType::TYPE, false, true);
+    ExpectSortData<ExpeditionSortData, true>("expedition", ExpeditionSortType{}, true, true);
+    ExpectSortData<FreeLiveBattleUserSortData, true>("battle user", FreeLiveBattleUserSortType::FRIEND, true,
+                                                     false);
+    ExpectSortData<FriendSortData, false>("friend", FriendSortType::DATE_TIME, false, false);
+    ExpectSortData<ItemSortData, true>("item", ItemSortType::TYPE, false, true);
+    ExpectSortData<MemorialSortData, true>("memorial", MemorialSortType{}, false, true);
+    ExpectSortData<PresentSortData, true>("present", PresentSortType::NEW, false, true);
+    ExpectSortData<QuestSortData, false>("quest", QuestSortType{}, true, false);
+    ExpectSortData<RoomSortData, false>("room", RoomSortType::DIFFICULT_LEVEL, false, false);
+    ExpectSortData<ShopGoodsSortData, true>("shop goods", ShopGoodsSortType::TYPE, false, true);
+    ExpectSortData<SupportUserSortData, true>("support user", SupportUserSortType::TOTAL_PARAM, true, false);
+    ExpectSortData<TitleSortData, true>("title", TitleSortType{}, false, true);
+}
+
+} // namespace
+} // namespace kelm
