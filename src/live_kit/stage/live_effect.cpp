@@ -1,6 +1,7 @@
 #include "live_kit/stage/live_effect.h"
 
 #include "core/sequence.h"
+#include "core/strings.h"
 #include "model3d/stage/transform_dictionary.h"
 #include "platform/animation/animator.h"
 #include "platform/render/particle_system.h"
@@ -41,14 +42,23 @@ void LiveEffectObject::OnCreate() {
 }
 
 void LiveEffectObject::Load(const Layout& layout) {
-    m_effect = layout.Instantiate(this)->AddComponent<EffectOnEndedManager>();
-    m_attachRoot = m_effect->FindDeep("AttachRoot");
+    const Ref<SceneObject> instance = layout.Instantiate(this);
+    m_effectName = ToUpper(layout.Name());
+    instance->SetName(m_effectName);
+    instance->SetLocalPosition(Vec3(0));
+    Subscribe(instance->AddComponent<EffectOnEndedManager>());
     m_effect->SetActive(false);
+}
+
+void LiveEffectObject::Setup() {
+    Subscribe(GetComponentInChildren<EffectOnEndedManager>(true));
+}
+
+void LiveEffectObject::Subscribe(const Ref<EffectOnEndedManager>& effect) {
+    m_effect = effect;
+    m_attachRoot = m_effect->FindDeep(ATTACH_ROOT_NAME);
     m_effect->m_onEndedAction = Weak(this, [this] {
-        if (!m_isPlaying) return;
-        const Action<> onEnded = m_onEnded.Take();
-        Stop(); // first, since the callback may play it again
-        onEnded();
+        if (m_isPlaying) OnEndedEvent();
     });
 }
 
@@ -70,7 +80,11 @@ void LiveEffectObject::Attach(TransformDictionary& destination) {
 }
 
 void LiveEffectObject::Play(Action<> onEnded) {
-    m_onEnded = std::move(onEnded);
+    // Stops first, since the callback may play it again.
+    OnEndedEvent.Set(Weak(this, [this, onEnded] {
+        Stop();
+        onEnded();
+    }));
     m_isPlaying = true;
     m_effect->Init();
     m_effect->ToggleActive(true);
@@ -88,7 +102,7 @@ void LiveEffectObject::Stop() {
 
 Ref<LiveEffectObject> LiveEffectManager::OnLoadedAsset(const Ptr<Layout>& layout) {
     const Ref<LiveEffectObject> effect =
-        SceneObject::Create("Effect", this)->AddComponent<LiveEffectObject>();
+        SceneObject::Create(ToUpper(layout->Name()), this)->AddComponent<LiveEffectObject>();
     effect->Load(*layout);
     return effect;
 }

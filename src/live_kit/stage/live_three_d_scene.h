@@ -110,6 +110,8 @@ private:
     void CreateObjects(Action<> next);
     void ConnectObjects(Action<> next);
     void SetupAudience();
+    /// Quietens the crowd, or answers at once before the song.
+    bool StartAppeal(const Action<>& onStarted, const Action<>& onEnded);
 
     Ref<IdolModelManager> m_idolModelManager;
     Ref<LiveStageManager> m_liveStageManager;
