@@ -80,9 +80,14 @@ void LifeIconUI::Hide() {
     m_lifeIconUI->SetActive(false);
 }
 
-void LifeUI::SetDisp(const List<VoltageBreakData>& breaks) {
-    const auto damage = std::ranges::count(breaks, false, &VoltageBreakData::IsGet);
-    for (int i = 0; i < damage && i < m_lifeIconUIList.Count(); ++i) m_lifeIconUIList[i]->Hide();
+int LifeUIData::Damage() const {
+    return static_cast<int>(std::ranges::count(m_breakedVoltageData, false, &VoltageBreakData::IsGet));
+}
+
+void LifeUI::SetDisp(Ptr<LifeUIData> data) {
+    m_data = std::move(data);
+    if (!m_data) return;
+    for (int i = 0; i < m_data->Damage() && i < m_lifeIconUIList.Count(); ++i) m_lifeIconUIList[i]->Hide();
 }
 
 void DangerTextUI::PlayOrStop(bool isPlay) {

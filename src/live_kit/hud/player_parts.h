@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/enums/param_type.h"
+#include "live_rules/voltage_data.h"
 #include "platform/scene/component.h"
 #include "platform/tween/tween.h"
 
@@ -10,7 +11,6 @@ namespace kelm {
 class AnimeEventHandler;
 class Sprite;
 class Widget;
-struct VoltageBreakData;
 
 /// A frame and a line that flash in the colour of the target.
 class TargetTypeChangeEffectUI : public Component {
@@ -60,13 +60,35 @@ private:
     KELM_FIELDS(m_lifeIconUI, m_breakEffectUI)
 };
 
-/// A side's lives: it loses one with each break that goes against it.
+/// What a side's lives show, from its breaks as they stood when handed over: one life goes with each break
+/// that goes against it.
+class LifeUIData {
+public:
+    static constexpr int NUMBER_OF_LIFE = 2;
+
+    explicit LifeUIData(List<VoltageBreakData> breaks) : m_breakedVoltageData(std::move(breaks)) {}
+
+    /// Breaks lost.
+    int Damage() const;
+    int Life() const { return std::max(0, NUMBER_OF_LIFE - Damage()); }
+    /// More breaks lost than there are lives.
+    bool IsOverKill() const { return Damage() > NUMBER_OF_LIFE; }
+
+private:
+    List<VoltageBreakData> m_breakedVoltageData;
+};
+
+/// A side's lives.
 class LifeUI : public Component {
 public:
-    void SetDisp(const List<VoltageBreakData>& breaks);
+    void SetDisp(const List<VoltageBreakData>& breaks) { SetDisp(New<LifeUIData>(breaks)); }
+    /// Hides an icon for each break lost, from the first on.
+    void SetDisp(Ptr<LifeUIData> data);
+    void UpdateDisp() { SetDisp(m_data); }
 
 private:
     List<Ref<LifeIconUI>> m_lifeIconUIList;
+    Ptr<LifeUIData> m_data;
     KELM_FIELDS(m_lifeIconUIList)
 };
 

@@ -25,12 +25,13 @@ void NewPlayerUI::SetDisp(Ptr<LivePlayerData> side) {
     if (m_data->MainCardData()) m_idolFaceUI->SetDisp(m_data->MainCardData()->CharaImageId());
     m_targetTypeUI->SetDisp(m_data->TargetType());
     m_lifeUI->SetDisp(m_data->VoltageData()->BreakedVoltageList());
-    m_spGaugeUI->SetDisp(
-        {LivePlayerData::MAX_SP, [side = m_data] { return static_cast<float>(side->SpData().Value()); }});
+    UpdateDispForSpGauge();
 }
 
 void NewPlayerUI::UpdateDispForSpGauge() {
-    m_spGaugeUI->UpdateDisp();
+    if (!m_data) return;
+    m_spGaugeUIData->SetData(m_data->SpData());
+    m_spGaugeUI->SetDisp(m_spGaugeUIData);
 }
 
 void NewPlayerUI::UpdateDispForIdolFace() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/enums/damage_type.h"
+#include "live_kit/hud/gauges.h"
 #include "live_rules/stun_system.h"
 #include "ui/effects/motion_effects.h"
 
@@ -9,7 +10,6 @@ namespace kelm {
 class AnimeEventHandler;
 class DamageEffectUI;
 class DangerTextUI;
-class GaugeUI;
 class LifeUI;
 class LiveIdolFaceUI;
 class LivePlayerData;
@@ -55,6 +55,7 @@ private:
     UIRandomShakeData m_damageSFaceShakeData, m_damageMFaceShakeData, m_damageLFaceShakeData;
 
     Ptr<LivePlayerData> m_data;
+    const Ptr<SpGaugeUIData> m_spGaugeUIData = New<SpGaugeUIData>();
     bool m_isOverKilled = false;
     KELM_FIELDS(m_idolFaceUI, m_targetTypeUI, m_lifeUI, m_spGaugeUI, m_dangerTextUI, m_overKillEffectUI,
                 m_spGaugeMaxEffectUI, m_normalAppealEffectUI, m_stunAnimeEventHandler, m_damageEffectUIList,

@@ -5,6 +5,7 @@
 #include "live_kit/hud/live_effects.h"
 #include "live_kit/hud/live_icons.h"
 #include "live_kit/hud/live_number.h"
+#include "live_kit/hud/player_parts.h"
 #include "live_kit/hud/stamp_tasks.h"
 #include "live_kit/hud/target_appeal_ui.h"
 #include "live_kit/hud/voltage_break_cut_in_ui.h"
@@ -147,10 +148,11 @@ TEST_F(HudTest, AGaugeRisesAtItsSpeedDropsAtOnceAndReportsTheTopOnce) {
     const auto gauge =
         ShowPiece<GaugeUI>("panels", R"(<GaugeUI><Sprite name="gaugeUI" fillAmount="0"/></GaugeUI>)");
     const Ref<Sprite> bar = gauge->GetComponentInChildren<Sprite>();
-    float value = 100;
+    const auto power = New<PowerGaugeUIData>();
+    power->SetData(FloatValue(100, 0, 100));
     int tops = 0;
     gauge->OnMax = [&] { ++tops; };
-    gauge->SetDisp({100, [&] { return value; }});
+    gauge->SetDisp(power);
     StepSeconds(0.5f);
     EXPECT_NEAR(bar->FillAmount(), 0.5f, 0.01f);
     StepSeconds(0.6f);
@@ -158,10 +160,41 @@ TEST_F(HudTest, AGaugeRisesAtItsSpeedDropsAtOnceAndReportsTheTopOnce) {
     StepFrames(2);
     EXPECT_EQ(tops, 1);
 
-    value = 10;
+    power->SetData(FloatValue(10, 0, 100));
     gauge->UpdateDisp();
     StepFrames();
     EXPECT_FLOAT_EQ(bar->FillAmount(), 0.1f);
+}
+
+TEST(GaugeUIData, TheSourcesOfTheGaugesAreShares) {
+    SpGaugeUIData sp;
+    sp.SetData(IntValue(250, 0, 1000));
+    EXPECT_EQ(std::tuple(sp.Min(), sp.Max(), sp.Value(), sp.Percentage()),
+              std::tuple(0.f, 1000.f, 250.f, 0.25f));
+    PowerGaugeUIData power;
+    power.SetData(FloatValue(0.5f, 0, 2));
+    EXPECT_EQ(power.Percentage(), 0.25f);
+    power.SetData(FloatValue(0, 0, 0));
+    EXPECT_EQ(power.Percentage(), 0) << "a gauge without room is empty";
+}
+
+TEST(LifeUIData, TwoLivesGoWithTheBreaksLost) {
+    const auto breaks = [](std::initializer_list<bool> gained) {
+        List<VoltageBreakData> list;
+        for (const bool isGet : gained) list.push_back({.IsGet = isGet});
+        return LifeUIData(list);
+    };
+    const struct {
+        LifeUIData data;
+        int damage, life;
+        bool isOverKill;
+    } cases[] = {{breaks({}), 0, 2, false},
+                 {breaks({true, false, true}), 1, 1, false},
+                 {breaks({false, false}), 2, 0, false},
+                 {breaks({false, true, false, false}), 3, 0, true}};
+    for (const auto& [data, damage, life, isOverKill] : cases)
+        EXPECT_EQ(std::tuple(data.Damage(), data.Life(), data.IsOverKill()),
+                  std::tuple(damage, life, isOverKill));
 }
 
 TEST_F(HudTest, AScoreEndsOnItsExactValue) {
@@ -356,7 +389,8 @@ TEST_F(HudTest, AChartsMarkersReachTheirTemplatesPlaceOnTheirBeat) {
     CallInfo chart;
     chart.Touchs = {{2, 2}, {4, 4.75f}};
     chart.CyalumeStates = {{6, 3}};
-    strip->Create(chart, 120);
+    strip->SetBpm(120);
+    strip->Create(&chart);
     strip->OnGetCurrentTime = [] { return 2.f; };
     StepFrames();
 
