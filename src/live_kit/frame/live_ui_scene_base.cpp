@@ -31,8 +31,8 @@ void LiveUISceneBase::DoLoadContent(Action<> onCompleted) {
     RegisterEvent();
     const Song song = Init();
     m_musicInfoUI->SetDisp(*song.Music);
-    m_pauseDialogUI->SetText(song.Music->MusicName, ToText(SYSTEM_TEXT_ID::LIVE_PAUSE_NOTE_OF_CAUTION));
-    m_retireDialogUI->SetText(ToText(song.RetireNote));
+    m_pauseDialogUI->SetText({song.Music->MusicName, ToText(SYSTEM_TEXT_ID::LIVE_PAUSE_NOTE_OF_CAUTION)});
+    m_retireDialogUI->SetText({ToText(song.RetireNote)});
     m_appealButtonUIList->SetGrayOutAll(true);
     m_pauseButtonUI->SetGrayOut(true);
 

@@ -16,16 +16,22 @@ LiveAssetCache<Texture>& Cache() {
 
 } // namespace
 
+string FacePath(u32 charaImageId, LiveIdolFaceType type) {
+    return fmt::format("Textures/Character/LiveFace/live_base_idolface_{:03}_{}.png", charaImageId,
+                       EnumUtils<LiveIdolFaceType>::ToLower(type));
+}
+
+string BreakPath(u32 charaImageId, bool isWin) {
+    return fmt::format("Textures/Character/LiveEffect/live_voltage_break_cutin_{}_{:03}.png",
+                       isWin ? "win" : "lose", charaImageId);
+}
+
 void LoadFace(u32 charaImageId, LiveIdolFaceType type, Action<Ptr<Texture>> onLoaded) {
-    Cache().Load(fmt::format("Textures/Character/LiveFace/live_base_idolface_{:03}_{}.png", charaImageId,
-                             EnumUtils<LiveIdolFaceType>::ToLower(type)),
-                 std::move(onLoaded));
+    Cache().Load(FacePath(charaImageId, type), std::move(onLoaded));
 }
 
 void LoadBreak(u32 charaImageId, bool isWin, Action<Ptr<Texture>> onLoaded) {
-    Cache().Load(fmt::format("Textures/Character/LiveEffect/live_voltage_break_cutin_{}_{:03}.png",
-                             isWin ? "win" : "lose", charaImageId),
-                 std::move(onLoaded));
+    Cache().Load(BreakPath(charaImageId, isWin), std::move(onLoaded));
 }
 
 void LoadAll(u32 charaImageId, Action<> onCompleted) {

@@ -13,6 +13,10 @@ KELM_ENUM(LiveIdolFaceType, SMILE, NORMAL, SAD);
 /// her image id. A kept picture is handed back inside the call; a missing one is empty.
 namespace LiveIdolPictures {
 
+/// The picture's key: the id in decimal, of three digits at least.
+string FacePath(u32 charaImageId, LiveIdolFaceType type);
+string BreakPath(u32 charaImageId, bool isWin);
+
 void LoadFace(u32 charaImageId, LiveIdolFaceType type, Action<Ptr<Texture>> onLoaded);
 /// How she looks in the cut-in of a break.
 void LoadBreak(u32 charaImageId, bool isWin, Action<Ptr<Texture>> onLoaded);

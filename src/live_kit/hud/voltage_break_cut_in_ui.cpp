@@ -47,6 +47,13 @@ void VoltageBreakCutInUI::IdolBaseUI::SetIdolType(bool isMyIdol) {
     for (const Ref<Sprite>& line : m_lineUIList) line->SetSpriteName(isMyIdol ? m_myLineTex : m_rivalLineTex);
 }
 
+void VoltageBreakCutInUI::IdolBaseUI::Cleanup() {
+    m_myBaseTex.clear();
+    m_myLineTex.clear();
+    m_rivalBaseTex.clear();
+    m_rivalLineTex.clear();
+}
+
 void VoltageBreakCutInUI::OnCreate() {
     m_animeEventHandler->mOnCommon = Weak(this, [this] {
         m_winBreakTextUI.Flash();
@@ -75,12 +82,18 @@ void VoltageBreakCutInUI::Play(u32 myIdolId, u32 rivalIdolId, Action<> onPlay, A
 void VoltageBreakCutInUI::Cleanup() {
     m_winIdolUI->SetTexture(nullptr);
     m_loseIdolUI->SetTexture(nullptr);
+    m_winBaseUI.Cleanup();
+    m_loseBaseUI.Cleanup();
     m_playlist.clear();
 }
 
-void VoltageBreakCutInUI::Arrange(bool isWin, const List<PARAM_TYPE>& types) {
+void VoltageBreakCutInUI::SetRotation(bool isReverse) {
     for (const Ref<Widget>& root : {m_rootUI, m_breakTextRootUI})
-        root->SetLocalEulerAngles(0, isWin ? 0 : 180, 0);
+        root->SetLocalEulerAngles(0, isReverse ? 180 : 0, 0);
+}
+
+void VoltageBreakCutInUI::Arrange(bool isWin, const List<PARAM_TYPE>& types) {
+    SetRotation(!isWin);
     m_winBreakTextUI.Show(isWin, types);
     m_loseBreakTextUI.Show(!isWin, types);
     m_winBaseUI.SetIdolType(isWin);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/enums/param_type.h"
+#include "live_kit/hud/idol_pictures.h"
 #include "platform/scene/component.h"
 
 namespace kelm {
@@ -33,6 +34,8 @@ public:
     class IdolBaseUI {
     public:
         void SetIdolType(bool isMyIdol);
+        /// Forgets the four sprite names.
+        void Cleanup();
 
     private:
         Ref<Sprite> m_baseUI;
@@ -47,8 +50,14 @@ public:
     /// Shows all waiting breaks at once; without any it calls neither callback. A running cut-in ends, with
     /// its callback, before `onPlay`. The idols are named by their image ids.
     void Play(u32 myIdolId, u32 rivalIdolId, Action<> onPlay, Action<> onCompleted);
-    /// Lets the two idols' pictures go and forgets the waiting breaks, for the end of a live.
+    /// Lets the two idols' pictures and the bases' sprites go and forgets the waiting breaks, for the end of
+    /// a live.
     void Cleanup();
+    /// Turns the idols and the words over, for a lost break.
+    void SetRotation(bool isReverse);
+    static string GetPathFormat(u32 charaId, bool isWin) {
+        return LiveIdolPictures::BreakPath(charaId, isWin);
+    }
 
 private:
     void OnCreate() override;

@@ -1,7 +1,9 @@
 #include "live_kit/call/call_info_ui.h"
 #include "live_kit/dialogs/pause_dialog_ui.h"
+#include "live_kit/hud/appeal_cut_in_ui.h"
 #include "live_kit/hud/appeal_hand.h"
 #include "live_kit/hud/gauges.h"
+#include "live_kit/hud/idol_pictures.h"
 #include "live_kit/hud/live_effects.h"
 #include "live_kit/hud/live_icons.h"
 #include "live_kit/hud/live_number.h"
@@ -17,6 +19,8 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
 #include "support/widget_test.h"
+#include "ui/buttons/button_event.h"
+#include "ui/dialogs/back_key.h"
 #include "userdata/quests/rival_data.h"
 
 namespace kelm {
@@ -419,6 +423,85 @@ TEST_F(HudTest, ThePauseDialogShowsHelpOnlyWhenAskedAndOpensWithoutIt) {
         EXPECT_EQ(resumed, 1) << hasButton << hasHelp;
         m_root->DestroyImmediate();
     }
+}
+
+TEST(LiveIdolPictures, PicturesAreNamedByTheImageIdOfThreeDigitsAtLeast) {
+    using enum LiveIdolFaceType;
+    EXPECT_EQ(LiveIdolPictures::FacePath(12, NORMAL),
+              "Textures/Character/LiveFace/live_base_idolface_012_normal.png");
+    EXPECT_EQ(LiveIdolPictures::FacePath(1234, SMILE),
+              "Textures/Character/LiveFace/live_base_idolface_1234_smile.png");
+    EXPECT_EQ(LiveIdolPictures::FacePath(7, SAD),
+              "Textures/Character/LiveFace/live_base_idolface_007_sad.png");
+    EXPECT_EQ(VoltageBreakCutInUI::GetPathFormat(7, true),
+              "Textures/Character/LiveEffect/live_voltage_break_cutin_win_007.png");
+    EXPECT_EQ(VoltageBreakCutInUI::GetPathFormat(1234, false),
+              "Textures/Character/LiveEffect/live_voltage_break_cutin_lose_1234.png");
+}
+
+TEST(NewAppealCutInUI, AnAppealLooksAsItsTarget) {
+    using enum UI_LABEL_COLOR_TYPE;
+    const struct {
+        PARAM_TYPE target;
+        string_view sheet, icon;
+        UI_LABEL_COLOR_TYPE color;
+    } cases[] = {{VOCAL, "frame_ap_vocal", "icon_type_vocal", TOTAL_BONUS_RED},
+                 {DANCE, "frame_ap_dance", "icon_type_dance", TOTAL_BONUS_ORANGE},
+                 {STYLE, "frame_ap_style", "icon_type_style", TOTAL_BONUS_BLUE},
+                 {PARAM_TYPE::NONE, "frame_apeffect", "icon_type_all", WHITE}};
+    for (const auto& [target, sheet, icon, color] : cases) {
+        EXPECT_EQ(NewAppealCutInUI::GetAppealNameSheetSpriteNmae(target), sheet);
+        EXPECT_EQ(NewAppealCutInUI::GetParamIconSpriteNmae(target), icon);
+        EXPECT_EQ(NewAppealCutInUI::GetTextOutLineColorType(target), color);
+    }
+}
+
+TEST(PauseDialogUI, TheSubButtonLooksAsItsType) {
+    using enum PauseDialogSubButtonType;
+    const struct {
+        PauseDialogSubButtonType type;
+        string_view caption, base;
+    } cases[] = {{RETIRE, "buttontabtext_retire", "button_default_red"},
+                 {SKIP, "buttontext_skip", "button_default_01"},
+                 {NONE, "none", "button_default_rightblue"},
+                 {PauseDialogSubButtonType(9), "none", "button_default_rightblue"}};
+    for (const auto& [type, caption, base] : cases) {
+        EXPECT_EQ(PauseDialogUI::GetSubButtonTextSpriteName(type), caption);
+        EXPECT_EQ(PauseDialogUI::GetSubButtonBaseSpriteName(type), base);
+    }
+}
+
+TEST_F(HudTest, ThePauseDialogAnswersWithTheCallbacksOfTheMomentAndTheBackKeyOnlyWhileShown) {
+    const auto dialog = ShowPiece<PauseDialogUI>("dialogs", "<PauseDialogUI/>");
+    const auto pressBack = [] {
+        MngAndroidBackKey::SetIsPressedVirtual(true);
+        MngAndroidBackKey::Update();
+        StepFrames();
+    };
+    dialog->Open(PauseDialogSubButtonType::RETIRE);
+    StepSeconds(1);
+    int resumed = 0;
+    List<PauseDialogSubButtonType> subs;
+    dialog->OnReleasedResumeButtonUI = [&] { ++resumed; };
+    dialog->OnReleasedSubButtonUI = [&](PauseDialogSubButtonType type) { subs.push_back(type); };
+    TapText("Resume");
+    EXPECT_EQ(resumed, 1) << "the callback was set after the dialog opened";
+    dialog->Show(false);
+    pressBack();
+    EXPECT_EQ(resumed, 1) << "a hidden window does not resume";
+    dialog->Show(true);
+    pressBack();
+    EXPECT_EQ(resumed, 2);
+
+    const Ref<UIButtonEvent> sub = dialog->GetButtonUI(PauseDialogButtonType::SUB_BUTTON);
+    sub->mReleased();
+    dialog->Close();
+    StepSeconds(1);
+    dialog->Open();
+    StepSeconds(1);
+    sub->mReleased();
+    EXPECT_THAT(subs, ElementsAre(PauseDialogSubButtonType::RETIRE, PauseDialogSubButtonType::NONE));
+    EXPECT_FALSE(dialog->GetButtonUI(PauseDialogButtonType(7)));
 }
 
 } // namespace
