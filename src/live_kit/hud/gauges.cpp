@@ -50,8 +50,13 @@ void ApGaugeUI::SetDisp(const FloatValue& ap) {
 
 void ApGaugeUI::UpdateDisp() {
     if (!m_data) return;
-    m_gaugeUI->SetFillAmount(m_data->Value() / m_data->Max());
-    const int whole = ToInt(m_data->Value());
+    m_apGaugeData.SetData(m_data);
+    SetGaugeValue(m_apGaugeData);
+}
+
+void ApGaugeUI::SetGaugeValue(const ApGaugeUIData& data) {
+    m_gaugeUI->SetFillAmount(data.Percentage());
+    const int whole = data.Ap();
     if (std::exchange(m_showApValue, whole) == whole) return;
     m_pointUI->SetSpriteName(m_numSpriteBaseName + std::to_string(whole));
     m_onceScale->Play();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/numeric.h"
 #include "core/bounded_value.h"
 #include "platform/scene/component.h"
 
@@ -72,18 +73,35 @@ private:
     KELM_FIELDS(m_gaugeUI, m_animationSpeed, m_enableAnimation)
 };
 
+/// What the AP gauge reads of the player's AP.
+class ApGaugeUIData {
+public:
+    void SetData(const FloatValue* data) { m_data = data; }
+    /// The whole points.
+    int Ap() const { return ToInt(Value()); }
+    float Value() const { return m_data->Value(); }
+    float Max() const { return m_data->Max(); }
+    float Min() const { return m_data->Min(); }
+    float Percentage() const { return Max() > 0 ? Value() / Max() : 0; }
+
+private:
+    const FloatValue* m_data = nullptr;
+};
+
 /// The player's AP: a bar, and the whole points as a digit that pops when it changes.
 class ApGaugeUI : public Component {
 public:
     /// The value must outlive the gauge's use.
     void SetDisp(const FloatValue& ap);
     void UpdateDisp();
+    void SetGaugeValue(const ApGaugeUIData& data);
 
 private:
     Ref<Sprite> m_gaugeUI, m_pointUI;
     string m_numSpriteBaseName = "number_";
     Ref<UIOnceScale> m_onceScale;
     const FloatValue* m_data = nullptr;
+    ApGaugeUIData m_apGaugeData;
     int m_showApValue = -1;
     KELM_FIELDS(m_gaugeUI, m_pointUI, m_numSpriteBaseName, m_onceScale)
 };

@@ -24,6 +24,22 @@ string TextOf(PARAM_TYPE type) {
 
 } // namespace
 
+string TargetTypeChangeEffectUI::GetFrameSpriteName(PARAM_TYPE type) {
+    return IsParam(type) ? SpriteOf(LiveAtlas::get_ef_main_frame_base, type) : "none";
+}
+
+string TargetTypeChangeEffectUI::GetGaugeSpriteName(PARAM_TYPE type) {
+    return IsParam(type) ? SpriteOf(LiveAtlas::get_ef_baseline, type) : "none";
+}
+
+string TargetTypeUI::GetTextSpriteName(PARAM_TYPE type) {
+    return TextOf(type);
+}
+
+string TargetTypeUI::GetAdditiveSpriteName(PARAM_TYPE type) {
+    return SpriteOf(AdditiveAtlas::get_ef_live_typechange_add, type);
+}
+
 KELM_COMPONENT(TargetTypeChangeEffectUI)
 KELM_COMPONENT(TargetTypeUI)
 KELM_COMPONENT(LifeIconUI)
@@ -33,8 +49,8 @@ KELM_COMPONENT(OverKillEffectUI)
 
 void TargetTypeChangeEffectUI::Play(PARAM_TYPE type, Action<> onCompleted) {
     m_tweener.Complete();
-    m_targetColorFrameUI->SetSpriteName(SpriteOf(LiveAtlas::get_ef_main_frame_base, type));
-    m_targetColorGaugeUI->SetSpriteName(SpriteOf(LiveAtlas::get_ef_baseline, type));
+    m_targetColorFrameUI->SetSpriteName(GetFrameSpriteName(type));
+    m_targetColorGaugeUI->SetSpriteName(GetGaugeSpriteName(type));
     SetAlpha(1);
     const auto fade = [this](float progress) { SetAlpha(m_alphaAnimeCurve.Evaluate(progress)); };
     m_tweener = TweenUtils::To(this, fade, 0, 1, m_duration).OnComplete(Weak(this, [this, onCompleted] {
@@ -54,8 +70,8 @@ void TargetTypeUI::OnCreate() {
 }
 
 void TargetTypeUI::SetDisp(PARAM_TYPE type) {
-    m_additiveSpriteUI->SetSpriteNameOrEnabled(SpriteOf(AdditiveAtlas::get_ef_live_typechange_add, type));
-    m_textUI->SetSpriteNameOrEnabled(TextOf(type));
+    m_additiveSpriteUI->SetSpriteNameOrEnabled(GetAdditiveSpriteName(type));
+    m_textUI->SetSpriteNameOrEnabled(GetTextSpriteName(type));
     m_targetChangeEffectUI->Play(type);
 }
 

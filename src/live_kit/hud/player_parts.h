@@ -17,6 +17,9 @@ class TargetTypeChangeEffectUI : public Component {
 public:
     /// Completes a running flash first.
     void Play(PARAM_TYPE type, Action<> onCompleted = {});
+    /// The param's frame and line; "none" for anything but the three params.
+    static string GetFrameSpriteName(PARAM_TYPE type);
+    static string GetGaugeSpriteName(PARAM_TYPE type);
 
 private:
     void OnCreate() override { SetActive(m_tweener.IsActive()); }
@@ -37,6 +40,9 @@ public:
     void SetDisp(PARAM_TYPE type);
     /// A glow that swells and fades. Completes a running one first.
     void PlayEffect(Action<> onCompleted = {});
+    /// The param's word and glow; empty, which leaves the sprite off, for anything but the three params.
+    static string GetTextSpriteName(PARAM_TYPE type);
+    static string GetAdditiveSpriteName(PARAM_TYPE type);
 
 private:
     void OnCreate() override;

@@ -8,6 +8,7 @@
 #include "content/sound/sound_setting.h"
 #include "core/scene/frame_wait_utils.h"
 #include "core/sequence.h"
+#include "core/settings/save_data_manager.h"
 #include "live_kit/song/call_info_manager.h"
 #include "live_kit/song/music_manager.h"
 #include "live_kit/stage/appluse_manager.h"
@@ -40,6 +41,7 @@ void SetQuality(GraphicSettingType setting) {
     case GraphicSettingType::GOOD: return GraphicsSettings::SetHighQuality();
     case GraphicSettingType::SIMPLE: return GraphicsSettings::SetMediumQuality();
     case GraphicSettingType::FAST: return GraphicsSettings::SetLowQuality();
+    default: return; // leaves it as it is
     }
 }
 
@@ -74,15 +76,18 @@ void LiveThreeDScene::DoAwake() {
     if (instance) return DestroySceneObject();
     instance = this;
     m_isRegistered = true;
-    SetQuality(MngLiveSettingData::Data()->GraphicSettingType());
+    const bool hasSettings = !SaveDataManager::Load(SaveDataType::LIVE_SETTING).empty();
+    SetQuality(hasSettings ? MngLiveSettingData::Data()->GraphicSettingType() : m_graphicSettingType);
     BgmPlayer::Stop(0);
 }
 
 LiveThreeDSceneData LiveThreeDScene::StandAloneData() {
-    return {.m_mainCardList = Select(m_dummyMainCardIdList, [](u32 cardId) { return New<CardData>(cardId); }),
+    return {.m_mainPosition = m_dummyMainPosition,
+            .m_mainCardList = Select(m_dummyMainCardIdList, [](u32 cardId) { return New<CardData>(cardId); }),
             .m_appealMstList = {},
             .m_musicId = m_dummyMusicId,
             .m_stageId = m_dummyStageId,
+            .m_useSoundEffect = m_dummyUseSoundEffect,
             .m_isHideBackDancer = m_dummyIsHideBackDancer,
             .m_createModelParamMethod = LiveThreeDSceneUtils::ForceCreateIdolModelParam,
             .m_convertModelParamMethod = LiveThreeDSceneUtils::ConvertIdolModelParam,
@@ -119,13 +124,16 @@ void LiveThreeDScene::Setup(Action<> onCompleted) {
     SoundSetting::ApplayLiveSoundSetting(*MngLiveSettingData::Data());
 
     SingleTask task;
-    task.Add("download the music", Weak(this, &LiveThreeDScene::DownloadMusic));
-    task.Add("load the music", Weak(this, &LiveThreeDScene::LoadMusic));
-    task.Add("wait for the bundles", Weak(this, [this](Action<> next) {
-                 CallWaitForCondition(AssetBundleAccesor::IsCreated, next);
+    task.Add("楽曲ダウンロード", Weak(this, &LiveThreeDScene::DownloadMusic));
+    task.Add("楽曲読み込み", Weak(this, &LiveThreeDScene::LoadMusic));
+    task.Add("ダウンロード", Weak(this, [this](Action<> next) {
+                 CallWaitForCondition(AssetBundleAccesor::IsCreated, Weak(this, [this, next] {
+                                          PrepareLoadLists();
+                                          next();
+                                      }));
              }));
-    task.Add("create the objects", Weak(this, &LiveThreeDScene::CreateObjects));
-    task.Add("connect the objects", Weak(this, &LiveThreeDScene::ConnectObjects));
+    task.Add("事前オブジェクト作成", Weak(this, &LiveThreeDScene::CreateObjects));
+    task.Add("事後オブジェクト作成", Weak(this, &LiveThreeDScene::ConnectObjects));
     task.Play("LiveThreeDScene.Setup", Weak(this, [this, onCompleted] {
                   SetupAudience();
                   m_isInitialized = true;
@@ -166,7 +174,6 @@ void LiveThreeDScene::PrepareLoadLists() {
 }
 
 void LiveThreeDScene::CreateObjects(Action<> next) {
-    PrepareLoadLists();
     const Action<> onEach = MultiTask::CallOfCounts(5, next);
     m_idolModelManager->CreateForLiveScene(onEach);
     m_liveStageManager->Load(onEach);

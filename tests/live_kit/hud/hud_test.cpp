@@ -16,11 +16,13 @@
 #include "live_rules/call_info.h"
 #include "master/live/live_const.h"
 #include "master/master_manager.h"
+#include "platform/render/renderer.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
 #include "support/widget_test.h"
 #include "ui/buttons/button_event.h"
 #include "ui/dialogs/back_key.h"
+#include "userdata/cards/card_data.h"
 #include "userdata/quests/rival_data.h"
 
 namespace kelm {
@@ -258,6 +260,19 @@ TEST_F(HudTest, BreaksAreReportedTogetherWhenTheirMarkersHaveArrived) {
     EXPECT_FLOAT_EQ(tracks->GetUI(DANCE)->GetLocalPositionX(), -110);
 }
 
+TEST_F(HudTest, AMarkerStandsOnItsTrackByTheRate) {
+    VoltageIconUIData data(DANCE, -200, 400);
+    EXPECT_EQ(std::tuple(data.GetPositionX(), data.VoltageType(), data.IsBreaked()),
+              std::tuple(-200.f, PARAM_TYPE::NONE, false));
+    const Ptr<VoltageData> voltage = EvenVoltage();
+    data.SetData(voltage);
+    for (const auto& [rate, x] : {std::pair(37, -52.f), std::pair(99, 196.f), std::pair(0, -200.f)}) {
+        voltage->SetVoltageRate(DANCE, rate);
+        EXPECT_FLOAT_EQ(data.GetPositionX(), x) << rate;
+    }
+    EXPECT_EQ(std::tuple(data.VoltageType(), data.IsBreaked()), std::tuple(DANCE, true)) << "lost at 0";
+}
+
 TEST_F(HudTest, ABreakCutInShowsTheLatestRunOfBreaksOnce) {
     const auto cutIn = ShowPiece<VoltageBreakCutInUI>("cut_ins", "<VoltageBreakCutIn/>");
     string calls;
@@ -454,6 +469,32 @@ TEST(NewAppealCutInUI, AnAppealLooksAsItsTarget) {
         EXPECT_EQ(NewAppealCutInUI::GetParamIconSpriteNmae(target), icon);
         EXPECT_EQ(NewAppealCutInUI::GetTextOutLineColorType(target), color);
     }
+}
+
+TEST(LiveCardIconUI, ACardIsShownByItsIdAndItsAwakening) {
+    CardDataP awake;
+    awake.card_id = 1001;
+    awake.awake = 1;
+    CardDataP plain;
+    plain.card_id = 1002;
+    EXPECT_EQ(LiveCardIconUI::GetIconSpriteName(New<CardData>(awake)), "awake_1001");
+    EXPECT_EQ(LiveCardIconUI::GetIconSpriteName(New<CardData>(plain)), "1002");
+    EXPECT_EQ(LiveCardIconUI::GetIconSpriteName(nullptr), "none");
+}
+
+TEST_F(HudTest, AParticleEffectHidesWithItsPanel) {
+    const auto particles = ShowPiece<LiveParticleUI>(
+        "parts",
+        R"(<Widget name="panel"><ParticleSystem loop="true" rate="10" with="LiveParticleUI"/></Widget>)");
+    const Ref<Renderer> renderer = particles->GetComponent<Renderer>();
+    const Ref<Widget> panel = m_root->FindComponent<Widget>("panel");
+    EXPECT_TRUE(renderer->IsEnabled());
+    panel->SetAlpha(0);
+    StepFrames();
+    EXPECT_FALSE(renderer->IsEnabled());
+    panel->SetAlpha(0.5f);
+    StepFrames();
+    EXPECT_TRUE(renderer->IsEnabled());
 }
 
 TEST(PauseDialogUI, TheSubButtonLooksAsItsType) {
