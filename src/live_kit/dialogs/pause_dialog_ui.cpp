@@ -47,7 +47,7 @@ string_view PauseDialogUI::GetSubButtonBaseSpriteName(PauseDialogSubButtonType t
 
 void PauseDialogUI::OnCreate() {
     Connect(this, m_resumeButtonUI, SeType::LIVE_CANCEL_01, &PauseDialogUI::OnReleasedResumeButtonUI);
-    Connect(this, m_uiShowButtonUI, SeType::LIVE_DECISION_01, &PauseDialogUI::OnReleasedUIShowButtonUI);
+    Connect(this, m_uiShoeButtonUI, SeType::LIVE_DECISION_01, &PauseDialogUI::OnReleasedUIShowButtonUI);
     Connect(this, m_uiHideButtonUI, SeType::LIVE_DECISION_01, &PauseDialogUI::OnReleasedUIHideButtonUI);
     m_subButtonUI->mReleased = Weak(this, [this] { OnReleasedSubButtonUI(m_subButtonType); });
     m_subButtonUI->mReleasedForSound.Set([] { SeTypeExt::Play(SeType::LIVE_DECISION_01); });
@@ -85,7 +85,7 @@ void PauseDialogUI::Close(Action<> onEnded) {
 void PauseDialogUI::Show(bool isShow) {
     m_baseUI->SetActive(isShow);
     m_fadeUI->SetActive(isShow);
-    m_uiShowButtonUI->SetActive(!isShow);
+    m_uiShoeButtonUI->SetActive(!isShow);
 }
 
 Ref<UIButtonEvent> PauseDialogUI::GetButtonUI(PauseDialogButtonType type) const {

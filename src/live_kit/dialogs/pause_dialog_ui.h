@@ -59,12 +59,12 @@ private:
     Ref<UIDialog> m_dialogUI;
     Ref<SceneObject> m_baseUI;
     Ref<SceneObject> m_fadeUI;
-    Ref<UIButtonEvent> m_resumeButtonUI, m_uiShowButtonUI, m_uiHideButtonUI, m_subButtonUI, m_helpButtonUI;
+    Ref<UIButtonEvent> m_resumeButtonUI, m_uiShoeButtonUI, m_uiHideButtonUI, m_subButtonUI, m_helpButtonUI;
     Ref<Sprite> m_subTextUI;
     Ref<Label> m_musicNameLabelUI, m_noteOfCautionLabelUI;
     string m_musicNameFormat = "演奏曲 : {0}";
     PauseDialogSubButtonType m_subButtonType = PauseDialogSubButtonType::NONE;
-    KELM_FIELDS(m_dialogUI, m_baseUI, m_fadeUI, m_resumeButtonUI, m_uiShowButtonUI, m_uiHideButtonUI,
+    KELM_FIELDS(m_dialogUI, m_baseUI, m_fadeUI, m_resumeButtonUI, m_uiShoeButtonUI, m_uiHideButtonUI,
                 m_subButtonUI, m_helpButtonUI, m_subTextUI, m_musicNameLabelUI, m_noteOfCautionLabelUI,
                 m_musicNameFormat)
 };

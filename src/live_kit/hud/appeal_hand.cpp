@@ -35,12 +35,12 @@ PARAM_TYPE AppealInfoUI::ParamType() const {
 }
 
 void AppealInfoUI::UpdateDisp() {
-    if (!m_isChanging) return;
+    if (!m_isChangeing) return;
     m_data = m_state->Deck ? m_state->Deck->GetCard(m_deckCardType) : nullptr;
     m_baseUI->SetAlpha(m_data ? 1 : 0);
     if (!m_data) return;
 
-    m_isChanging = false;
+    m_isChangeing = false;
     m_idolCardUI->SetTexture(nullptr);
     CardImageLoader::Load(this, m_data->Owner->CardImageRimlessPath(), false,
                           Weak(this, [this, card = m_data](const Ptr<Texture>& picture) {
@@ -63,7 +63,7 @@ void AppealInfoUI::SetGrayOut(bool isGrayOut) {
 
 void AppealInfoUI::PlayChangeAnimation(Action<> onCompleted) {
     SetCounterValid(false);
-    m_isChanging = true;
+    m_isChangeing = true;
     if (!m_cardChangeEffectUI) {
         UpdateDisp();
         return onCompleted();
@@ -88,11 +88,11 @@ void AppealInfoUI::PlayCounterValidEffect() {
 
 void AppealInfoUI::SetCounterValid(bool isValid) {
     if (std::exchange(m_isCounterValid, isValid) == isValid) return;
-    isValid ? PlayIfNotNull(m_counterValidEffectUI) : StopCounterValidEffect();
+    isValid ? PlayIfNotNull(m_counteValidEffectUI) : StopCounterValidEffect();
 }
 
 void AppealInfoUI::StopCounterValidEffect() {
-    if (m_counterValidEffectUI) m_counterValidEffectUI->Stop();
+    if (m_counteValidEffectUI) m_counteValidEffectUI->Stop();
 }
 
 void AppealButtonUI::OnCreate() {
@@ -114,7 +114,7 @@ void AppealButtonUI::UpdateDisp() {
     const Ptr<ICardData> mainCard = GetMainCardData();
     m_pointUI->SetSpriteName(m_numSpriteBaseName + std::to_string(card.ConsumptionAp()));
     if (m_mainPosCardIconUI) m_mainPosCardIconUI->SetData(mainCard);
-    if (m_effectClassificationUI) m_effectClassificationUI->SetType(card.AppealMst);
+    if (m_EffectClassificationUI) m_EffectClassificationUI->SetType(card.AppealMst);
     if (m_attackPowerUI) {
         const ParamData params = ToParamData(mainCard ? *mainCard : *card.Owner->CardData());
         m_attackPowerUI->SetValue(LiveUtils::CalcAttackPower(params, *card.AppealMst));
@@ -131,7 +131,7 @@ float AppealButtonUI::CalcFillAmount(float ap) const {
 void AppealButtonUI::SetDispForAp() {
     if (!State().Ap) return;
     const float fill = CanUpdateFillAmount() ? CalcFillAmount(State().Ap->Value()) : 1;
-    m_filterUI->SetFillAmount(IsChanging() ? 0 : fill);
+    m_filterUI->SetFillAmount(IsChangeing() ? 0 : fill);
 }
 
 void AppealButtonUI::UpdateDispForAp() {

@@ -12,7 +12,7 @@ namespace kelm {
 KELM_COMPONENT(NewPlayerUI)
 
 void NewPlayerUI::OnCreate() {
-    m_stunAnimeEventHandler->mOnCommon = Weak(this, [this] { m_idolFaceShaker->Play(); });
+    m_stunAnimeEventHandler->mOnCommon = Weak(this, [this] { m_idolFaceShacker->Play(); });
     m_spGaugeUI->OnMax = Weak(this, [this] {
         m_spGaugeMaxEffectUI->Replay();
         SeTypeExt::Play(SeType::LIVE_SP_MAX);
@@ -55,8 +55,8 @@ void NewPlayerUI::UpdateDispForBreakedVoltageIcon() {
 
 void NewPlayerUI::OnDamage(PARAM_TYPE paramType, DamageType damageType) {
     if (damageType == DamageType::NONE) return;
-    m_idolFaceShaker->Play(
-        OfDamage(damageType, m_damageSFaceShakeData, m_damageMFaceShakeData, m_damageLFaceShakeData));
+    m_idolFaceShacker->Play(
+        OfDamage(damageType, m_damageSFaceShackeData, m_damageMFaceShackeData, m_damageLFaceShackeData));
     const auto index = static_cast<size_t>(paramType);
     if (index < m_damageEffectUIList.size()) m_damageEffectUIList[index]->Play(damageType);
 }
@@ -66,7 +66,7 @@ void NewPlayerUI::OnStun(StunSystem::State state) {
     if (state != StunSystem::State::STUN) return;
     SeTypeExt::Play(SeType::LIVE_STUN);
     m_stunAnimeEventHandler->Play();
-    if (m_screenShaker) m_screenShaker->Play();
+    if (m_screenShacker) m_screenShacker->Play();
 }
 
 void NewPlayerUI::OnNormalAppeal() {

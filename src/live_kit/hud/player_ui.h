@@ -50,17 +50,17 @@ private:
     Ref<AnimeEventHandler> m_stunAnimeEventHandler;
     /// By `PARAM_TYPE`, from `NONE` on.
     List<Ref<DamageEffectUI>> m_damageEffectUIList;
-    OptionalRef<UIRandomShake> m_screenShaker;
-    Ref<UIRandomShake> m_idolFaceShaker;
-    UIRandomShakeData m_damageSFaceShakeData, m_damageMFaceShakeData, m_damageLFaceShakeData;
+    OptionalRef<UIRandomShake> m_screenShacker;
+    Ref<UIRandomShake> m_idolFaceShacker;
+    UIRandomShakeData m_damageSFaceShackeData, m_damageMFaceShackeData, m_damageLFaceShackeData;
 
     Ptr<LivePlayerData> m_data;
     const Ptr<SpGaugeUIData> m_spGaugeUIData = New<SpGaugeUIData>();
     bool m_isOverKilled = false;
     KELM_FIELDS(m_idolFaceUI, m_targetTypeUI, m_lifeUI, m_spGaugeUI, m_dangerTextUI, m_overKillEffectUI,
                 m_spGaugeMaxEffectUI, m_normalAppealEffectUI, m_stunAnimeEventHandler, m_damageEffectUIList,
-                m_screenShaker, m_idolFaceShaker, m_damageSFaceShakeData, m_damageMFaceShakeData,
-                m_damageLFaceShakeData)
+                m_screenShacker, m_idolFaceShacker, m_damageSFaceShackeData, m_damageMFaceShackeData,
+                m_damageLFaceShackeData)
 };
 
 } // namespace kelm

@@ -28,7 +28,7 @@ KELM_COMPONENT(VoltageBreakCutInUI)
 
 void VoltageBreakCutInUI::BreakTextUI::Show(bool isActive, const List<PARAM_TYPE>& types) {
     m_rootUI->SetActive(isActive);
-    for (const Ref<Widget>& glow : m_additiveUIList) glow->SetAlpha(0);
+    for (const Ref<Widget>& glow : m_additiveUILoist) glow->SetAlpha(0);
     m_vocalUI->SetActive(Contains(types, PARAM_TYPE::VOCAL));
     m_danceUI->SetActive(Contains(types, PARAM_TYPE::DANCE));
     m_styleUI->SetActive(Contains(types, PARAM_TYPE::STYLE));
@@ -36,18 +36,18 @@ void VoltageBreakCutInUI::BreakTextUI::Show(bool isActive, const List<PARAM_TYPE
 }
 
 void VoltageBreakCutInUI::BreakTextUI::Flash() const {
-    const auto flash = [glows = m_additiveUIList](float progress) {
+    const auto flash = [glows = m_additiveUILoist](float progress) {
         for (const Ref<Widget>& glow : glows) glow->SetAlpha(1 - 2 * std::abs(progress - 0.5f));
     };
     TweenUtils::To(m_rootUI, flash, 0, 1, 0.5f).SetEase(Ease::Linear);
 }
 
-void VoltageBreakCutInUI::IdolBaseUI::SetIdolType(bool isMyIdol) {
+void VoltageBreakCutInUI::IdolBaesUI::SetIdolType(bool isMyIdol) {
     m_baseUI->SetSpriteName(isMyIdol ? m_myBaseTex : m_rivalBaseTex);
     for (const Ref<Sprite>& line : m_lineUIList) line->SetSpriteName(isMyIdol ? m_myLineTex : m_rivalLineTex);
 }
 
-void VoltageBreakCutInUI::IdolBaseUI::Cleanup() {
+void VoltageBreakCutInUI::IdolBaesUI::Cleanup() {
     m_myBaseTex.clear();
     m_myLineTex.clear();
     m_rivalBaseTex.clear();

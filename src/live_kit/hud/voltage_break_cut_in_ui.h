@@ -26,12 +26,12 @@ public:
         Ref<Widget> m_rootUI;
         Ref<Grid> m_gridUI;
         Ref<Widget> m_vocalUI, m_danceUI, m_styleUI;
-        List<Ref<Widget>> m_additiveUIList;
-        KELM_FIELDS(m_rootUI, m_gridUI, m_vocalUI, m_danceUI, m_styleUI, m_additiveUIList)
+        List<Ref<Widget>> m_additiveUILoist;
+        KELM_FIELDS(m_rootUI, m_gridUI, m_vocalUI, m_danceUI, m_styleUI, m_additiveUILoist)
     };
 
     /// What stands behind an idol, in her side's colours.
-    class IdolBaseUI {
+    class IdolBaesUI {
     public:
         void SetIdolType(bool isMyIdol);
         /// Forgets the four sprite names.
@@ -65,7 +65,7 @@ private:
 
     /// Laid out for a gained break, and turned over for a lost one.
     Ref<Widget> m_rootUI, m_breakTextRootUI;
-    IdolBaseUI m_winBaseUI, m_loseBaseUI;
+    IdolBaesUI m_winBaseUI, m_loseBaseUI;
     Ref<Picture> m_winIdolUI, m_loseIdolUI;
     BreakTextUI m_winBreakTextUI, m_loseBreakTextUI;
     /// Its first common event flashes the words.
