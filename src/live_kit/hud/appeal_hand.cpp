@@ -15,16 +15,6 @@
 #include "ui/effects/animation_players.h"
 
 namespace kelm {
-namespace {
-
-string AbilityIconSpriteName(ABILITY_TYPE ability, PARAM_TYPE target) {
-    if (ability != ABILITY_TYPE::SELECT) return ToIconTypeSpriteName(ability);
-    static const PerParam<string> FOLLOWING{"icon_type_none_vocal", "icon_type_none_dance",
-                                            "icon_type_none_style"};
-    return IsParam(target) ? FOLLOWING[target] : "icon_type_none";
-}
-
-} // namespace
 
 KELM_COMPONENT(AppealInfoUI)
 KELM_COMPONENT(AppealButtonUI)
@@ -34,10 +24,29 @@ PARAM_TYPE AppealInfoUI::ParamType() const {
     return m_data ? ToParamType(m_data->EffectiveAbility(), m_state->SelectedType()) : PARAM_TYPE::NONE;
 }
 
+string AppealInfoUI::GetSheetSpriteName(ABILITY_TYPE ability) {
+    return string(ToCardFrameSpriteName(ability));
+}
+
+string AppealInfoUI::GetAbilityIconSpriteName(ABILITY_TYPE ability, PARAM_TYPE selectedType) {
+    if (ability != ABILITY_TYPE::SELECT) return string(ToIconTypeSpriteName(ability));
+    static const PerParam<string> FOLLOWING{"icon_type_none_vocal", "icon_type_none_dance",
+                                            "icon_type_none_style"};
+    return IsParam(selectedType) ? FOLLOWING[selectedType] : "icon_type_none";
+}
+
+void AppealInfoUI::SetActive(bool isActive) {
+    m_baseUI->SetAlpha(isActive ? 1 : 0);
+}
+
 void AppealInfoUI::UpdateDisp() {
-    if (!m_isChangeing) return;
-    m_data = m_state->Deck ? m_state->Deck->GetCard(m_deckCardType) : nullptr;
-    m_baseUI->SetAlpha(m_data ? 1 : 0);
+    SetDisp(m_deckCardType, false);
+}
+
+void AppealInfoUI::SetDisp(DeckCardType type, bool isForce) {
+    if (!m_isChangeing && !isForce) return;
+    m_data = m_state->Deck ? m_state->Deck->GetCard(type) : nullptr;
+    SetActive(m_data != nullptr);
     if (!m_data) return;
 
     m_isChangeing = false;
@@ -46,14 +55,14 @@ void AppealInfoUI::UpdateDisp() {
                           Weak(this, [this, card = m_data](const Ptr<Texture>& picture) {
                               if (card == m_data) m_idolCardUI->SetTexture(picture);
                           }));
-    m_sheetUI->SetSpriteName(ToCardFrameSpriteName(m_data->EffectiveAbility()));
+    m_sheetUI->SetSpriteName(GetSheetSpriteName(m_data->EffectiveAbility()));
     UpdateDispForIcon();
 }
 
 void AppealInfoUI::UpdateDispForIcon() {
     if (!m_data) return;
     m_abilityIconUI->SetSpriteName(
-        AbilityIconSpriteName(m_data->EffectiveAbility(), m_state->SelectedType()));
+        GetAbilityIconSpriteName(m_data->EffectiveAbility(), m_state->SelectedType()));
 }
 
 void AppealInfoUI::SetGrayOut(bool isGrayOut) {
@@ -204,6 +213,14 @@ void AppealButtonUIList::SetGrayOut(const Func<bool(DeckCardType)>& isGrayOut) {
 
 void AppealButtonUIList::SetGrayOutAll(bool isGrayOut) {
     SetGrayOut([isGrayOut](DeckCardType) { return isGrayOut; });
+}
+
+List<Ref<AppealInfoUI>>
+AppealButtonUIList::GetButtonUIList(const Func<bool(const AppealInfoUI&)>& predicate) const {
+    List<Ref<AppealInfoUI>> found;
+    for (const Ref<AppealButtonUI>& button : m_buttonUIList)
+        if (predicate(*button)) found.push_back(button);
+    return found;
 }
 
 Ref<AppealButtonUI> AppealButtonUIList::FindButton(DeckCardType slot) const {

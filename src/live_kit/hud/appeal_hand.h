@@ -46,7 +46,15 @@ public:
     bool IsNotPlayingChangeEffect() const { return !m_isPlayingChangeEffect; }
 
     void SetState(Ptr<AppealHandState> state) { m_state = std::move(state); }
+    /// Reads the slot from the deck, if the display waits for a card or `isForce` is set.
+    void SetDisp(DeckCardType type, bool isForce);
     virtual void UpdateDisp();
+    /// Shows or hides the card by its base's alpha.
+    void SetActive(bool isActive);
+    /// The frame of a card of that ability.
+    static string GetSheetSpriteName(ABILITY_TYPE ability);
+    /// Its ability's icon; a card of the player's choice shows the chosen target's.
+    static string GetAbilityIconSpriteName(ABILITY_TYPE ability, PARAM_TYPE selectedType);
     void UpdateDispForIcon();
     /// Only a look: it refuses no tap.
     void SetGrayOut(bool isGrayOut);
@@ -150,6 +158,8 @@ public:
     void StopCounterValidEffect();
 
     const List<Ref<AppealButtonUI>>& ButtonList() const { return m_buttonUIList; }
+    /// Those that `predicate` accepts, in order.
+    List<Ref<AppealInfoUI>> GetButtonUIList(const Func<bool(const AppealInfoUI&)>& predicate) const;
     const Ref<AppealInfoUI>& NextAppealInfoUI() const { return m_nextAppealInfoUI; }
 
 private:

@@ -2,6 +2,7 @@
 
 #include "core/task.h"
 #include "live_kit/live_assets.h"
+#include "live_rules/live_card_data.h"
 #include "platform/render/texture.h"
 #include "platform/widgets/picture.h"
 
@@ -45,6 +46,10 @@ void LoadAll(u32 charaImageId, Action<> onCompleted) {
     task.Play(std::move(onCompleted));
 }
 
+Ptr<Texture> GetFaceTex(u32 charaImageId, LiveIdolFaceType type) {
+    return Cache().Find(FacePath(charaImageId, type));
+}
+
 void Clear() {
     Cache().Clear();
 }
@@ -59,6 +64,14 @@ void LiveIdolFaceUI::SetDisp(u32 charaImageId) {
     Show(m_faceType);
 }
 
+void LiveIdolFaceUI::SetDisp(const Ptr<LiveCardData>& card) {
+    if (card) SetDisp(card->CharaImageId());
+}
+
+void LiveIdolFaceUI::SetFaceType(bool isWin, int) {
+    SetFaceType(isWin ? LiveIdolFaceType::SMILE : LiveIdolFaceType::SAD);
+}
+
 void LiveIdolFaceUI::SetFaceType(LiveIdolFaceType type) {
     if (std::exchange(m_faceType, type) != type) Show(type);
 }
@@ -66,7 +79,7 @@ void LiveIdolFaceUI::SetFaceType(LiveIdolFaceType type) {
 void LiveIdolFaceUI::Show(LiveIdolFaceType type) {
     LiveIdolPictures::LoadFace(m_charaImageId, type, Weak(this, [this, type](const Ptr<Texture>& face) {
                                    if (face) return m_baseUI->SetTexture(face);
-                                   if (type != LiveIdolFaceType::NORMAL) Show(LiveIdolFaceType::NORMAL);
+                                   if (type != LiveIdolFaceType::NORMAL) SetDefaultFace();
                                }));
 }
 

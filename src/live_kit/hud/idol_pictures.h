@@ -4,6 +4,7 @@
 
 namespace kelm {
 
+class LiveCardData;
 class Picture;
 class Texture;
 
@@ -22,6 +23,8 @@ void LoadFace(u32 charaImageId, LiveIdolFaceType type, Action<Ptr<Texture>> onLo
 void LoadBreak(u32 charaImageId, bool isWin, Action<Ptr<Texture>> onLoaded);
 /// All five.
 void LoadAll(u32 charaImageId, Action<> onCompleted);
+/// The kept face, or empty.
+Ptr<Texture> GetFaceTex(u32 charaImageId, LiveIdolFaceType type);
 void Clear();
 
 } // namespace LiveIdolPictures
@@ -31,8 +34,13 @@ class LiveIdolFaceUI : public Component {
 public:
     /// Shows her normal face.
     void SetDisp(u32 charaImageId);
+    /// Nothing for no card.
+    void SetDisp(const Ptr<LiveCardData>& card);
     /// A face that she lacks falls back on the normal one.
     void SetFaceType(LiveIdolFaceType type);
+    /// Smiling while her side wins, sad otherwise; the rate does not count.
+    void SetFaceType(bool isWin, int totalVoltageRate);
+    void SetDefaultFace() { Show(LiveIdolFaceType::NORMAL); }
 
 private:
     void Show(LiveIdolFaceType type);

@@ -22,7 +22,7 @@ void NewPlayerUI::OnCreate() {
 void NewPlayerUI::SetDisp(Ptr<LivePlayerData> side) {
     m_data = std::move(side);
     if (!m_data) return;
-    if (m_data->MainCardData()) m_idolFaceUI->SetDisp(m_data->MainCardData()->CharaImageId());
+    m_idolFaceUI->SetDisp(m_data->MainCardData());
     m_targetTypeUI->SetDisp(m_data->TargetType());
     m_lifeUI->SetDisp(m_data->VoltageData()->BreakedVoltageList());
     UpdateDispForSpGauge();
@@ -36,8 +36,10 @@ void NewPlayerUI::UpdateDispForSpGauge() {
 
 void NewPlayerUI::UpdateDispForIdolFace() {
     if (!m_data) return;
-    const bool isWinning = m_data->VoltageData()->IsWinningWithGame();
-    m_idolFaceUI->SetFaceType(isWinning ? LiveIdolFaceType::SMILE : LiveIdolFaceType::SAD);
+    const VoltageData& voltage = *m_data->VoltageData();
+    int totalVoltageRate = 0;
+    for (const PARAM_TYPE type : PARAM_TYPES) totalVoltageRate += voltage.GetRate(type);
+    m_idolFaceUI->SetFaceType(voltage.IsWinningWithGame(), totalVoltageRate);
 }
 
 void NewPlayerUI::UpdateDispForTargetType() {

@@ -55,8 +55,8 @@ void LiveAppealPlayer::PlayCore(const Ref<IdolModel>& idol, const AppealInfo& ap
     const bool isSpecial = appeal.IsSpAppeal();
     camera->PlayAppealAnimation(idol, appeal.CameraPath, Weak(this, [=, this] {
                                     StopAppealEffect();
-                                    ResumeLight();
                                     if (isSpecial) return PlayResult(idol, onEnded);
+                                    ResumeLight();
                                     ResumeLive();
                                     onEnded();
                                 }));
@@ -98,6 +98,7 @@ void LiveAppealPlayer::PlayResult(const Ref<IdolModel>& idol, Action<> onEnded) 
                     : idols->PlayAppealResultAnimation(idol);
     if (const auto effect = effects->GetEffectObject(LiveEffectManager::GetSpAppealResultEffectPath()))
         effect->Play();
+    ResumeLight();
     camera->PlayAppealResultAnimation(idol, Weak(this, [this, onEnded] {
                                           OnEndForSpAppealResultEffect();
                                           ResumeLive();

@@ -150,6 +150,15 @@ TEST_F(HandTest, CardsLightUpWhenTheyWouldCounterAndCanBePaid) {
     EXPECT_THAT(LitCards(), IsEmpty());
 }
 
+TEST(AppealInfoUI, ACardOfThePlayersChoiceShowsTheChosenTarget) {
+    const std::pair<PARAM_TYPE, string_view> cases[] = {{VOCAL, "icon_type_none_vocal"},
+                                                        {DANCE, "icon_type_none_dance"},
+                                                        {STYLE, "icon_type_none_style"},
+                                                        {PARAM_TYPE::NONE, "icon_type_none"}};
+    for (const auto& [target, icon] : cases)
+        EXPECT_EQ(AppealInfoUI::GetAbilityIconSpriteName(ABILITY_TYPE::SELECT, target), icon);
+}
+
 TEST_F(HudTest, AGaugeRisesAtItsSpeedDropsAtOnceAndReportsTheTopOnce) {
     const auto gauge =
         ShowPiece<GaugeUI>("panels", R"(<GaugeUI><Sprite name="gaugeUI" fillAmount="0"/></GaugeUI>)");
