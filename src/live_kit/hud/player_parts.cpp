@@ -116,7 +116,7 @@ void DangerTextUI::PlayOrStop(bool isPlay) {
 }
 
 void OverKillEffectUI::Play() {
-    m_effectUI->mOnCommon = Weak(this, [this] { ShowBase(true); });
+    m_effectUI->mOnCommon = Weak(this, &OverKillEffectUI::ChangeBaseUI);
     m_effectUI->mOnCommon2 = [] { SeTypeExt::Play(SeType::LIVE_DAMAGE_L); };
     m_effectUI->Play();
 }

@@ -116,6 +116,8 @@ private:
 class OverKillEffectUI : public Component {
 public:
     void Play();
+    /// From the normal base to the lost one.
+    void ChangeBaseUI() { ShowBase(true); }
 
 private:
     void OnCreate() override { ShowBase(false); }

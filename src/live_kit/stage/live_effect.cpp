@@ -13,18 +13,29 @@ KELM_COMPONENT(LiveEffectObject)
 KELM_COMPONENT(LiveEffectManager)
 
 void EffectOnEndedManager::OnCreate() {
+    if (!m_isReady) Setup();
+}
+
+void EffectOnEndedManager::Setup() {
     m_particleList = GetComponentsInChildren<ParticleSystem>();
     m_animatorList = GetComponentsInChildren<Animator>();
+    m_endedNumber = m_particleList.Count() +
+                    static_cast<int>(std::ranges::count_if(
+                        m_animatorList, [](const Ref<Animator>& a) { return bool(a->Controller()); }));
+    m_isReady = true;
 }
 
 void EffectOnEndedManager::OnLateUpdate() {
-    const auto isAlive = [](const Ref<ParticleSystem>& particles) {
-        return particles && particles->IsAlive(false);
+    if (m_calledAction) return;
+    const auto isEnded = [](const Ref<ParticleSystem>& particles) {
+        return !particles || !particles->IsAlive(false);
     };
-    const auto isRunning = [](const Ref<Animator>& animator) {
-        return animator && animator->Controller() && animator->CurrentState().normalizedTime < 1;
+    const auto isPlayedThrough = [](const Ref<Animator>& animator) {
+        return animator && animator->Controller() && animator->CurrentState().normalizedTime >= 1;
     };
-    if (m_calledAction || Any(m_particleList, isAlive) || Any(m_animatorList, isRunning)) return;
+    const auto ended = std::ranges::count_if(m_particleList, isEnded) +
+                       std::ranges::count_if(m_animatorList, isPlayedThrough);
+    if (ended != m_endedNumber) return;
     m_calledAction = true;
     m_onEndedAction();
 }
@@ -52,6 +63,7 @@ void LiveEffectObject::Load(const Layout& layout) {
 
 void LiveEffectObject::Setup() {
     Subscribe(GetComponentInChildren<EffectOnEndedManager>(true));
+    m_effect->Setup();
 }
 
 void LiveEffectObject::Subscribe(const Ref<EffectOnEndedManager>& effect) {

@@ -13,6 +13,8 @@ class TransformDictionary;
 /// Reports, once, that all particles below it have died and all animators have played through.
 class EffectOnEndedManager : public Component {
 public:
+    /// Gathers the particles and animators that are active below it; at creation, if not done by then.
+    void Setup();
     /// Lets it report again.
     void Init() { m_calledAction = false; }
     /// Ends emission; the end is then reported as usual.
@@ -27,7 +29,10 @@ private:
 
     List<Ref<ParticleSystem>> m_particleList;
     List<Ref<Animator>> m_animatorList;
+    /// How many of them must have ended: every particle system, and the animators with a controller.
+    int m_endedNumber = 0;
     bool m_calledAction = false;
+    bool m_isReady = false;
 };
 
 /// One effect, built once and played again and again. The children of its node "AttachRoot" are named after

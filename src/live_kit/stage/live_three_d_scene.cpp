@@ -103,6 +103,8 @@ void LiveThreeDScene::DoLoadContent(Action<> onCompleted) {
     m_data = isStandAlone ? StandAloneData() : *pending;
     m_musicMst = MusicTable::FindAtMusicId(m_data.m_musicId);
     m_stageMst = StageTable::FindAtStageId(m_data.m_stageId);
+    // Without its song the live has no music, clock or dance to show, and every later step would read an
+    // empty row: bad data, which goes to the error dialog.
     if (!m_musicMst || !m_stageMst)
         Throw(ErrorKind::InvalidData, "there is no live of song {} on stage {}", m_data.m_musicId,
               m_data.m_stageId);

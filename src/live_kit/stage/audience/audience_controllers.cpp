@@ -102,7 +102,7 @@ CyalumeController::ColorArray CyalumeController::IdolColors(const List<Ref<IdolM
 }
 
 void CyalumeController::SetBpm(u32 bpm) {
-    for (CyalumeAnimation& pattern : m_animations) pattern.m_length = pattern.m_beatLength * OneBeatTime(bpm);
+    for (CyalumeAnimation& pattern : m_animations) pattern.CalcLength(bpm);
     m_animations.front().m_length = m_animations.front().m_beatLength * 0.4f;
 }
 
