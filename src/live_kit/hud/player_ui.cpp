@@ -11,6 +11,23 @@ namespace kelm {
 
 KELM_COMPONENT(NewPlayerUI)
 
+Ref<DamageEffectUI> NewPlayerUI::DamageEffectManager::GetEffect(PARAM_TYPE type) const {
+    switch (type) {
+    case PARAM_TYPE::NONE: return m_allEffectUI;
+    case PARAM_TYPE::VOCAL: return m_volcaEffectUI;
+    case PARAM_TYPE::DANCE: return m_danceEffectUI;
+    case PARAM_TYPE::STYLE: return m_styleEffectUI;
+    default: return nullptr;
+    }
+}
+
+void NewPlayerUI::DamageEffectManager::Play(PARAM_TYPE paramType, DamageType damageType,
+                                            Action<> onCompleted) const {
+    const Ref<DamageEffectUI> effect = GetEffect(paramType);
+    if (!effect) return onCompleted();
+    effect->Play(damageType, std::move(onCompleted));
+}
+
 void NewPlayerUI::OnCreate() {
     m_stunAnimeEventHandler->mOnCommon = Weak(this, [this] { m_idolFaceShacker->Play(); });
     m_spGaugeUI->OnMax = Weak(this, [this] {
@@ -59,8 +76,7 @@ void NewPlayerUI::OnDamage(PARAM_TYPE paramType, DamageType damageType) {
     if (damageType == DamageType::NONE) return;
     m_idolFaceShacker->Play(
         OfDamage(damageType, m_damageSFaceShackeData, m_damageMFaceShackeData, m_damageLFaceShackeData));
-    const auto index = static_cast<size_t>(paramType);
-    if (index < m_damageEffectUIList.size()) m_damageEffectUIList[index]->Play(damageType);
+    m_damageEffectManager.Play(paramType, damageType);
 }
 
 void NewPlayerUI::OnStun(StunSystem::State state) {

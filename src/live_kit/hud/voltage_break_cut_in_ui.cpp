@@ -61,15 +61,24 @@ void VoltageBreakCutInUI::OnCreate() {
     });
 }
 
-void VoltageBreakCutInUI::AddPlaylist(bool isWin, PARAM_TYPE type) {
-    if (std::exchange(m_isPlaylistWin, isWin) != isWin) m_playlist.clear();
-    m_playlist.push_back(type);
+void VoltageBreakCutInUI::Playlist::Add(bool isWin, PARAM_TYPE type) {
+    if (isWin != m_isWin || m_type.empty()) {
+        m_isWin = isWin;
+        m_type.clear();
+    }
+    m_type.push_back(type);
 }
 
 void VoltageBreakCutInUI::Play(u32 myIdolId, u32 rivalIdolId, Action<> onPlay, Action<> onCompleted) {
-    if (m_playlist.empty()) return;
-    const bool isWin = m_isPlaylistWin;
-    Arrange(isWin, std::exchange(m_playlist, {}));
+    if (!m_playlist.HasPlayList()) return;
+    PlayImpl(myIdolId, rivalIdolId, m_playlist.IsWin(), m_playlist.TypeList(), std::move(onPlay),
+             std::move(onCompleted));
+    m_playlist.Clear();
+}
+
+void VoltageBreakCutInUI::PlayImpl(u32 myIdolId, u32 rivalIdolId, bool isWin, const List<PARAM_TYPE>& types,
+                                   Action<> onPlay, Action<> onCompleted) {
+    Arrange(isWin, types);
     SingleTask setup{LoadIdol(m_winIdolUI, isWin ? myIdolId : rivalIdolId, true),
                      LoadIdol(m_loseIdolUI, isWin ? rivalIdolId : myIdolId, false)};
     setup.Play(Weak(this, [this, onPlay, onCompleted] {
@@ -84,7 +93,7 @@ void VoltageBreakCutInUI::Cleanup() {
     m_loseIdolUI->SetTexture(nullptr);
     m_winBaseUI.Cleanup();
     m_loseBaseUI.Cleanup();
-    m_playlist.clear();
+    m_playlist.Clear();
 }
 
 void VoltageBreakCutInUI::SetRotation(bool isReverse) {

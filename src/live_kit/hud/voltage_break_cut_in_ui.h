@@ -45,11 +45,29 @@ public:
         KELM_FIELDS(m_baseUI, m_lineUIList, m_myBaseTex, m_myLineTex, m_rivalBaseTex, m_rivalLineTex)
     };
 
-    /// Queues a break, which the player gained or lost. One that goes the other way drops those waiting.
-    void AddPlaylist(bool isWin, PARAM_TYPE type);
+    /// The breaks waiting to be shown, all gained or all lost.
+    class Playlist {
+    public:
+        /// One that goes the other way drops those waiting.
+        void Add(bool isWin, PARAM_TYPE type);
+        void Clear() { m_type.clear(); }
+        bool IsWin() const { return m_isWin; }
+        bool HasPlayList() const { return !m_type.empty(); }
+        const List<PARAM_TYPE>& TypeList() const { return m_type; }
+
+    private:
+        List<PARAM_TYPE> m_type;
+        bool m_isWin = false;
+    };
+
+    /// Queues a break, which the player gained or lost.
+    void AddPlaylist(bool isWin, PARAM_TYPE type) { m_playlist.Add(isWin, type); }
     /// Shows all waiting breaks at once; without any it calls neither callback. A running cut-in ends, with
     /// its callback, before `onPlay`. The idols are named by their image ids.
     void Play(u32 myIdolId, u32 rivalIdolId, Action<> onPlay, Action<> onCompleted);
+    /// Shows those breaks, whatever waits.
+    void PlayImpl(u32 myIdolId, u32 rivalIdolId, bool isWin, const List<PARAM_TYPE>& types, Action<> onPlay,
+                  Action<> onCompleted);
     /// Lets the two idols' pictures and the bases' sprites go and forgets the waiting breaks, for the end of
     /// a live.
     void Cleanup();
@@ -71,8 +89,7 @@ private:
     /// Its first common event flashes the words.
     Ref<AnimeEventHandler> m_animeEventHandler;
 
-    List<PARAM_TYPE> m_playlist;
-    bool m_isPlaylistWin = false;
+    Playlist m_playlist;
     KELM_FIELDS(m_rootUI, m_breakTextRootUI, m_winBaseUI, m_loseBaseUI, m_winIdolUI, m_loseIdolUI,
                 m_winBreakTextUI, m_loseBreakTextUI, m_animeEventHandler)
 };
