@@ -37,6 +37,22 @@ void Connect(Dialog* dialog, const Ref<UIButtonEvent>& button, SeType sound, Act
 
 } // namespace
 
+void PauseDialogUI::SubButtonUI::OnReleased(Action<> onReleased) {
+    m_buttonUI->mReleased = std::move(onReleased);
+}
+
+void PauseDialogUI::SubButtonUI::OnReleasedForSound(Action<> onReleased) {
+    m_buttonUI->mReleasedForSound.Set(std::move(onReleased));
+}
+
+void PauseDialogUI::SubButtonUI::SetTextSprite(string_view name) {
+    m_textSpriteUI->SetSpriteNameAndSnap(name);
+}
+
+void PauseDialogUI::SubButtonUI::SetButtonSprite(string_view name) {
+    m_buttonSpriteUI->SetSpriteName(name);
+}
+
 string_view PauseDialogUI::GetSubButtonTextSpriteName(PauseDialogSubButtonType type) {
     return LookOf(type).caption;
 }
@@ -49,8 +65,8 @@ void PauseDialogUI::OnCreate() {
     Connect(this, m_resumeButtonUI, SeType::LIVE_CANCEL_01, &PauseDialogUI::OnReleasedResumeButtonUI);
     Connect(this, m_uiShoeButtonUI, SeType::LIVE_DECISION_01, &PauseDialogUI::OnReleasedUIShowButtonUI);
     Connect(this, m_uiHideButtonUI, SeType::LIVE_DECISION_01, &PauseDialogUI::OnReleasedUIHideButtonUI);
-    m_subButtonUI->mReleased = Weak(this, [this] { OnReleasedSubButtonUI(m_subButtonType); });
-    m_subButtonUI->mReleasedForSound.Set([] { SeTypeExt::Play(SeType::LIVE_DECISION_01); });
+    m_subButtonUI.OnReleased(Weak(this, [this] { OnReleasedSubButtonUI(m_subButtonType); }));
+    m_subButtonUI.OnReleasedForSound([] { SeTypeExt::Play(SeType::LIVE_DECISION_01); });
     if (m_helpButtonUI)
         Connect(this, m_helpButtonUI, SeType::LIVE_DECISION_01, &PauseDialogUI::OnReleasedHelpButtonUI);
 }
@@ -62,8 +78,8 @@ void PauseDialogUI::SetText(const PauseDialogTextData& text) {
 
 void PauseDialogUI::Open(PauseDialogSubButtonType subButtonType, Action<> onEnded) {
     m_subButtonType = subButtonType;
-    m_subTextUI->SetSpriteNameAndSnap(GetSubButtonTextSpriteName(subButtonType));
-    m_subButtonUI->SetSpriteName(GetSubButtonBaseSpriteName(subButtonType));
+    m_subButtonUI.SetTextSprite(GetSubButtonTextSpriteName(subButtonType));
+    m_subButtonUI.SetButtonSprite(GetSubButtonBaseSpriteName(subButtonType));
     Open(std::move(onEnded));
 }
 
@@ -92,7 +108,7 @@ Ref<UIButtonEvent> PauseDialogUI::GetButtonUI(PauseDialogButtonType type) const 
     switch (type) {
     case PauseDialogButtonType::RESUME_BUTTON: return m_resumeButtonUI;
     case PauseDialogButtonType::UI_HIDE_BUTTON: return m_uiHideButtonUI;
-    case PauseDialogButtonType::SUB_BUTTON: return m_subButtonUI;
+    case PauseDialogButtonType::SUB_BUTTON: return m_subButtonUI.ButtonUI();
     default: return nullptr;
     }
 }

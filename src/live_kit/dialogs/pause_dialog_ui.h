@@ -28,6 +28,21 @@ using SkipDialogTextData = LeaveLiveDialogTextData;
 
 class PauseDialogUI : public Component {
 public:
+    /// The button that leads on to retiring or skipping: its base and its caption are sprites.
+    class SubButtonUI {
+    public:
+        const Ref<UIButtonEvent>& ButtonUI() const { return m_buttonUI; }
+        void OnReleased(Action<> onReleased);
+        void OnReleasedForSound(Action<> onReleased);
+        void SetTextSprite(string_view name);
+        void SetButtonSprite(string_view name);
+
+    private:
+        Ref<UIButtonEvent> m_buttonUI;
+        Ref<Sprite> m_buttonSpriteUI, m_textSpriteUI;
+        KELM_FIELDS(m_buttonUI, m_buttonSpriteUI, m_textSpriteUI)
+    };
+
     /// The buttons call these as they are when released. Also the back key, while the window shows.
     Action<> OnReleasedResumeButtonUI;
     Action<> OnReleasedUIShowButtonUI;
@@ -59,14 +74,14 @@ private:
     Ref<UIDialog> m_dialogUI;
     Ref<SceneObject> m_baseUI;
     Ref<SceneObject> m_fadeUI;
-    Ref<UIButtonEvent> m_resumeButtonUI, m_uiShoeButtonUI, m_uiHideButtonUI, m_subButtonUI, m_helpButtonUI;
-    Ref<Sprite> m_subTextUI;
+    Ref<UIButtonEvent> m_resumeButtonUI, m_uiShoeButtonUI, m_uiHideButtonUI;
+    OptionalRef<UIButtonEvent> m_helpButtonUI;
+    SubButtonUI m_subButtonUI;
     Ref<Label> m_musicNameLabelUI, m_noteOfCautionLabelUI;
     string m_musicNameFormat = "演奏曲 : {0}";
     PauseDialogSubButtonType m_subButtonType = PauseDialogSubButtonType::NONE;
     KELM_FIELDS(m_dialogUI, m_baseUI, m_fadeUI, m_resumeButtonUI, m_uiShoeButtonUI, m_uiHideButtonUI,
-                m_subButtonUI, m_helpButtonUI, m_subTextUI, m_musicNameLabelUI, m_noteOfCautionLabelUI,
-                m_musicNameFormat)
+                m_subButtonUI, m_helpButtonUI, m_musicNameLabelUI, m_noteOfCautionLabelUI, m_musicNameFormat)
 };
 
 /// Asks before the live is left. Neither answer closes it.
