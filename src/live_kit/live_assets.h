@@ -27,6 +27,9 @@ public:
         });
     }
 
+    /// Empty while it is not kept.
+    Ptr<T> Find(const string& key) const { return GetOrDefault(m_assets, key); }
+
     /// Forgets the assets without releasing them.
     void Clear() { m_assets.clear(); }
 

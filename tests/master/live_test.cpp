@@ -35,6 +35,29 @@ TEST(LiveConst, ReadsTheColumnOfTheLiveUnlessASettingReplacesIt) {
     LiveConstIdExt::Clear();
 }
 
+TEST(LiveConst, ATypedConstantKeepsItsFirstReadUntilClear) {
+    LiveConstTable::LoadFromCsv(
+        "INIT_AP_VALUE,1,2,3,4,5\nSP_ADD_VALUE_FOR_NORMAL_APPEAL,2.9,-2.9,0,0,0\n,7,7,7,7,7");
+    EXPECT_EQ(LiveConstIdExt::InitApValue(), 0.0f) << "read before any Load";
+    LiveConstIdExt::Load(LiveConstType::PRODUCE);
+    EXPECT_EQ(LiveConstIdExt::InitApValue(), 0.0f) << "kept across the Load";
+    EXPECT_EQ(LiveConstIdExt::GetValue(LIVE_CONST_ID::INIT_AP_VALUE), 2.0f) << "GetValue keeps nothing";
+    EXPECT_EQ(LiveConstIdExt::SpAddValueForNormalAppeal(), -2);
+    LiveConstIdExt::Clear();
+    LiveConstIdExt::Load(LiveConstType::TUTORIAL);
+    EXPECT_EQ(LiveConstIdExt::InitApValue(), 1.0f);
+    EXPECT_EQ(LiveConstIdExt::SpAddValueForNormalAppeal(), 2);
+    LiveConstIdExt::Clear();
+
+    using namespace LIVE_CONST_ID_Extensions;
+    EXPECT_EQ(ToUpper(LIVE_CONST_ID::NONE), "");
+    EXPECT_EQ(ToUpper(LIVE_CONST_ID::HP_BASE_COEFFICIENT), "HP_BASE_COEFFICIENT");
+    EXPECT_EQ(ToEnum("init_ap_value"), LIVE_CONST_ID::NONE);
+    EXPECT_EQ(LiveConstIdExt::GetValue(LIVE_CONST_ID::NONE, LiveConstType::COOP), 7.0f)
+        << "the row with no key";
+    EXPECT_EQ(LiveConstIdExt::GetValue(LIVE_CONST_ID::INIT_AP_VALUE, LiveConstType::BATTLE), 5.0f);
+}
+
 TEST(LiveSetting, StepsThroughTheVoltageCorrections) {
     LiveSettingTable::LoadFromCsv("1,[10/100/200],[1.1/1.2]");
     const std::pair<u32, float> cases[] = {{9, 1.0f}, {10, 1.1f}, {99, 1.1f}, {100, 1.2f}, {200, 1.0f}};

@@ -1,6 +1,9 @@
+#include "model3d/idol/idol_details.h"
 #include "model3d/physics/limb_ik.h"
 #include "model3d/physics/plane_skirt.h"
 #include "model3d/physics/spring_manager.h"
+#include "platform/render/mesh.h"
+#include "platform/render/renderer.h"
 #include "support/scene_test.h"
 
 namespace kelm {
@@ -101,6 +104,22 @@ TEST_F(SkirtPanels, FollowTheFarthestKneeAndFallBack) {
     EXPECT_NEAR(angleWithKneeAt({-0.5f, -0.4f, 0.2f}), 22.5f, 0.5f) << "halfway through the fade band";
     root->Find("a")->SetLocalPositionY(1);
     EXPECT_EQ(angleWithKneeAt({-0.5f, -0.4f, 0.31f}), 0);
+}
+
+using FootShadows = SceneTest;
+
+TEST_F(FootShadows, FadeAsTheFootRisesAndLieOnTheGroundUnderIt) {
+    const Ref<SceneObject> shadow = Build(R"(<MeshRenderer with="FootShadow"/>)");
+    const Ref<SceneObject> foot = SceneObject::Create("Foot");
+    shadow->GetComponent<FootShadow>()->SetTarget(foot->GetComponent<Transform>());
+    const Ptr<Mesh> mesh = shadow->GetComponent<MeshRenderer>()->SharedMesh();
+    const std::pair<float, float> heights[] = {{0.01f, 1}, {0.26f, 0.5f}, {0.51f, 0}, {2, 0}};
+    for (const auto& [height, alpha] : heights) {
+        foot->SetPosition(Vec3(3, height, -2));
+        StepFrames();
+        EXPECT_NEAR(mesh->colors.front().a, alpha, 1e-5f) << height;
+        EXPECT_THAT(shadow->Position(), IsNear(Vec3(3, 0.01f, -2)));
+    }
 }
 
 } // namespace

@@ -93,7 +93,8 @@ class CallTest : public CachableBehaviour {
     }
 
     void Setup() {
-        m_callInfoUI->Create(CallInfoManager::Chart(), m_bpm);
+        m_callInfoUI->SetBpm(m_bpm);
+        m_callInfoUI->Create(&CallInfoManager::Chart());
         m_callInfoUI->OnGetCurrentTime = [] { return LiveTimeManager::CallMusicTime(); };
         m_isShowInfoUI.mChanged = Weak(this, [this] { m_callInfoUI->SetActive(m_isShowInfoUI.Value()); });
         m_isShowInfoUI.SetValue(m_callInfoUIDefault);
@@ -130,15 +131,10 @@ class CallTest : public CachableBehaviour {
         m_controller->OnTap = notice("タップしました。", SeType::CALL_LEFT_TAP);
         m_controller->OnLongPress = notice("長押し中です。", SeType::CALL_LEFT_LONG_PRESS);
         m_controller->OnRelease = notice("離しました。", SeType::CALL_LEFT_TAP);
-        m_controller->OnFlick = [notice](CallController::DirectionType direction) {
-            using enum CallController::DirectionType;
-            switch (direction) {
-            case UP: return notice("上フリックしました。", SeType::CALL_LEFT_UP)();
-            case RIGHT: return notice("右フリックしました。", SeType::CALL_LEFT_SIDE)();
-            case DOWN: return notice("下フリックしました。", SeType::CALL_LEFT_DOWN)();
-            case LEFT: return notice("左フリックしました。", SeType::CALL_LEFT_SIDE)();
-            }
-        };
+        m_controller->OnFlickUp = notice("上フリックしました。", SeType::CALL_LEFT_UP);
+        m_controller->OnFlickRight = notice("右フリックしました。", SeType::CALL_LEFT_SIDE);
+        m_controller->OnFlickDown = notice("下フリックしました。", SeType::CALL_LEFT_DOWN);
+        m_controller->OnFlickLeft = notice("左フリックしました。", SeType::CALL_LEFT_SIDE);
         m_controller->OnPressDown =
             Weak(this, [this] { m_checker.CallStart(LiveTimeManager::CallMusicTime()); });
         m_controller->OnInputed = Weak(this, [this](float inputedTime, Vec2) {

@@ -8,15 +8,14 @@ namespace kelm {
 
 KELM_COMPONENT(CallController)
 
-namespace {
-
-/// Each direction covers the quarter turn around it.
-CallController::DirectionType DirectionOf(Vec2 move) {
+CallController::DirectionType CallController::DirectionOf(Vec2 move) {
     const float degrees = glm::degrees(std::atan2(-move.x, -move.y));
-    return static_cast<CallController::DirectionType>(int((degrees + 180 + 45) / 90) % 4);
+    return static_cast<DirectionType>(int((degrees + 180 + 45) / 90) % 4);
 }
 
-} // namespace
+void CallController::Reset(bool isReset) {
+    if (isReset && m_gesture) m_gesture = Gesture{.start = m_touchPoint, .last = m_touchPoint};
+}
 
 void CallController::OnPress(bool isDown) {
     if (isDown) {
@@ -61,7 +60,14 @@ void CallController::Release(const Gesture& gesture) {
     const Vec2 move = GetTouchPoint() - gesture.start;
     const bool isQuick =
         gesture.flickStartTime && Time::UnscaledNow() - *gesture.flickStartTime < FLICK_DECISION_TIME;
-    if (isQuick && glm::length(move) >= FLICK_DECISION_LENGTH) OnFlick(DirectionOf(move));
+    if (isQuick && glm::length(move) >= FLICK_DECISION_LENGTH) {
+        const DirectionType direction = DirectionOf(move);
+        using enum DirectionType;
+        CallEvent(direction == UP, OnFlickUp);
+        CallEvent(direction == RIGHT, OnFlickRight);
+        CallEvent(direction == DOWN, OnFlickDown);
+        CallEvent(direction == LEFT, OnFlickLeft);
+    }
     OnInputed(gesture.heldSeconds, gesture.last);
 }
 

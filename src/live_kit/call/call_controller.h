@@ -11,6 +11,13 @@ class ParticleSystem;
 class CallController : public Component, public PointerListener {
 public:
     KELM_NESTED_ENUM(DirectionType, UP, RIGHT, DOWN, LEFT);
+    KELM_NESTED_ENUM(InputType, TAP, LONG_PRESS, RELEASE, FLICK_UP, FLICK_DOWN, FLICK_LEFT, FLICK_RIGHT);
+    /// One gesture, as a caller may record it.
+    struct Result {
+        InputType m_inputType = InputType::TAP;
+        Vec2 m_releasePosition{};
+        float m_inputedTime = 0;
+    };
 
     static constexpr float LONG_PRESS_DECISION_TIME = 0.2f;
     /// A flick starts this far from the press, and must end within the time at least the length away.
@@ -26,11 +33,21 @@ public:
     Action<> OnTap;
     /// The end of a long press.
     Action<> OnRelease;
-    Action<DirectionType> OnFlick;
+    /// Each covers the quarter turn around its direction.
+    Action<> OnFlickUp, OnFlickDown, OnFlickLeft, OnFlickRight;
     /// After every gesture: how long the pad was held, and where.
     Action<float, Vec2> OnInputed;
 
     void OnPress(bool isDown) override;
+    /// With true, forgets the gesture so far; the pad stays held.
+    void Reset(bool isReset);
+    /// Seconds held so far.
+    float CreateResultData() const { return m_gesture ? m_gesture->heldSeconds : 0; }
+    static void CallEvent(bool condition, const Action<>& event) {
+        if (condition) event();
+    }
+    /// Which way a move points.
+    static DirectionType DirectionOf(Vec2 move);
 
 private:
     struct Gesture {

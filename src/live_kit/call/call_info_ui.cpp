@@ -10,26 +10,33 @@ KELM_COMPONENT(CallInfoUI)
 
 namespace {
 
-constexpr int HOLD_MARKERS_PER_BEAT = 4;
 constexpr float COLOR_ROW_HEIGHT = 30;
 
 } // namespace
 
-void CallInfoUI::Create(const CallInfo& chart, u32 bpm) {
-    m_oneSecMovement = m_oneBeatWidth * (float(bpm) / -60);
-    for (const CallInfo::Touch& touch : chart.Touchs) {
-        const int last = ToInt((touch.EndBeat - touch.StartBeat) * HOLD_MARKERS_PER_BEAT);
+void CallInfoUI::OnCreate() {
+    if (m_isCreateInAwake) Create();
+}
+
+void CallInfoUI::Create(const CallInfo* chart) {
+    if (chart) m_info = *chart;
+    if (!m_info) return;
+    m_oneSecMovement = m_oneBeatWidth * (float(m_bpm) / -60);
+    for (const CallInfo::Touch& touch : m_info->Touchs) {
+        const int last = ToInt((touch.EndBeat - touch.StartBeat) * BEAT_DENOMINATOR_UNIT);
         for (int i = 0; i <= last; ++i) {
             const string_view text = touch.IsTap() ? "×" : i == last ? ">" : i == 0 ? "<" : "=";
-            AddMarker(m_touchMarker, touch.StartBeat + float(i) / HOLD_MARKERS_PER_BEAT)->SetText(text);
+            AddMarker(m_touchMarker, m_touchMarkerRoot, touch.StartBeat + float(i) / BEAT_DENOMINATOR_UNIT)
+                ->SetText(text);
         }
     }
-    for (const CallInfo::CyalumeState& state : chart.CyalumeStates)
-        AddMarker(m_cyalumeStateMarker, state.Beat)->SetText(fmt::format("({})", state.Type + 1));
-    for (const CallInfo::CyalumeColor& change : chart.CyalumeColors) {
+    for (const CallInfo::CyalumeState& state : m_info->CyalumeStates)
+        AddMarker(m_cyalumeStateMarker, m_cyalumeStateMarkerRoot, state.Beat)
+            ->SetText(fmt::format("({})", state.Type + 1));
+    for (const CallInfo::CyalumeColor& change : m_info->CyalumeColors) {
         float drop = 0;
         for (const Color& color : change.Colors) {
-            const Ref<Label> marker = AddMarker(m_cyalumeColorMarker, change.Beat);
+            const Ref<Label> marker = AddMarker(m_cyalumeColorMarker, m_cyalumeColorMarkerRoot, change.Beat);
             marker->SetColor(color);
             marker->AddLocalPositionY(-drop);
             drop += COLOR_ROW_HEIGHT;
@@ -37,17 +44,24 @@ void CallInfoUI::Create(const CallInfo& chart, u32 bpm) {
     }
 }
 
-Ref<Label> CallInfoUI::AddMarker(const Ref<Label>& original, float beat) {
-    const Ref<Label> marker = Instantiate(original, original->GetParent());
+Ref<Label> CallInfoUI::AddMarker(const Ref<Label>& original, const OptionalRef<SceneObject>& root,
+                                 float beat) {
+    const Ref<Label> marker = Instantiate(original, root ? Ref<SceneNode>(root) : original->GetParent());
+    marker->SetLocalPosition(original->LocalPosition());
     marker->SetActive(true);
     marker->AddLocalPositionX(beat * m_oneBeatWidth);
-    m_markers.push_back({marker, marker->GetLocalPositionX()});
+    m_markerDataList.push_back({marker, marker->GetLocalPositionX()});
     return marker;
 }
 
 void CallInfoUI::OnUpdate() {
-    const float shift = m_oneSecMovement * OnGetCurrentTime();
-    for (const MarkerData& marker : m_markers) marker.label->SetLocalPositionX(marker.originalX + shift);
+    if (!m_info) return;
+    if (OnGetCurrentTime) m_currentTime = OnGetCurrentTime();
+    if (m_currentTime == m_previousTime) return;
+    m_previousTime = m_currentTime;
+    const float shift = m_oneSecMovement * m_currentTime;
+    for (const MarkerData& marker : m_markerDataList)
+        marker.Object->SetLocalPositionX(marker.OriginalPosition + shift);
 }
 
 } // namespace kelm

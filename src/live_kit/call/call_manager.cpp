@@ -26,10 +26,9 @@ constexpr PadSounds RIGHT_SOUNDS{SeType::CALL_RIGHT_TAP, SeType::CALL_RIGHT_LONG
 void ConnectSounds(CallController& pad, PadSounds sounds) {
     pad.OnTap = pad.OnRelease = [sounds] { SeTypeExt::Play(sounds.tap); };
     pad.OnLongPress = [sounds] { SeTypeExt::Play(sounds.longPress); };
-    pad.OnFlick = [sounds](CallController::DirectionType direction) {
-        using enum CallController::DirectionType;
-        SeTypeExt::Play(direction == UP ? sounds.up : direction == DOWN ? sounds.down : sounds.side);
-    };
+    pad.OnFlickUp = [sounds] { SeTypeExt::Play(sounds.up); };
+    pad.OnFlickDown = [sounds] { SeTypeExt::Play(sounds.down); };
+    pad.OnFlickLeft = pad.OnFlickRight = [sounds] { SeTypeExt::Play(sounds.side); };
 }
 
 } // namespace

@@ -19,30 +19,67 @@ struct SubButtonLook {
     string_view caption, base;
 };
 
-/// By `PauseDialogSubButtonType`.
-constexpr SubButtonLook SUB_BUTTON_LOOKS[] = {
-    {"none", "button_default_rightblue"},
-    {"buttontabtext_retire", "button_default_red"},
-    {"buttontext_skip", "button_default_01"},
-};
+/// By `PauseDialogSubButtonType`; anything else looks as `NONE`.
+SubButtonLook LookOf(PauseDialogSubButtonType type) {
+    switch (type) {
+    case PauseDialogSubButtonType::RETIRE: return {"buttontabtext_retire", "button_default_red"};
+    case PauseDialogSubButtonType::SKIP: return {"buttontext_skip", "button_default_01"};
+    default: return {"none", "button_default_rightblue"};
+    }
+}
 
-void Connect(const Ref<UIButtonEvent>& button, SeType sound, Action<> onReleased) {
-    button->mReleased = std::move(onReleased);
+/// The button calls the dialog's callback as it is at the time of the release.
+template <class Dialog>
+void Connect(Dialog* dialog, const Ref<UIButtonEvent>& button, SeType sound, Action<> Dialog::*onReleased) {
+    button->mReleased = Weak(dialog, [dialog, onReleased] { (dialog->*onReleased)(); });
     button->mReleasedForSound.Set([sound] { SeTypeExt::Play(sound); });
 }
 
 } // namespace
 
-void PauseDialogUI::SetText(string_view musicName, string_view noteOfCaution) {
-    m_musicNameLabelUI->SetText(Format(m_musicNameFormat, musicName));
-    m_noteOfCautionLabelUI->SetText(noteOfCaution);
+void PauseDialogUI::SubButtonUI::OnReleased(Action<> onReleased) {
+    m_buttonUI->mReleased = std::move(onReleased);
+}
+
+void PauseDialogUI::SubButtonUI::OnReleasedForSound(Action<> onReleased) {
+    m_buttonUI->mReleasedForSound.Set(std::move(onReleased));
+}
+
+void PauseDialogUI::SubButtonUI::SetTextSprite(string_view name) {
+    m_textSpriteUI->SetSpriteNameAndSnap(name);
+}
+
+void PauseDialogUI::SubButtonUI::SetButtonSprite(string_view name) {
+    m_buttonSpriteUI->SetSpriteName(name);
+}
+
+string_view PauseDialogUI::GetSubButtonTextSpriteName(PauseDialogSubButtonType type) {
+    return LookOf(type).caption;
+}
+
+string_view PauseDialogUI::GetSubButtonBaseSpriteName(PauseDialogSubButtonType type) {
+    return LookOf(type).base;
+}
+
+void PauseDialogUI::OnCreate() {
+    Connect(this, m_resumeButtonUI, SeType::LIVE_CANCEL_01, &PauseDialogUI::OnReleasedResumeButtonUI);
+    Connect(this, m_uiShoeButtonUI, SeType::LIVE_DECISION_01, &PauseDialogUI::OnReleasedUIShowButtonUI);
+    Connect(this, m_uiHideButtonUI, SeType::LIVE_DECISION_01, &PauseDialogUI::OnReleasedUIHideButtonUI);
+    m_subButtonUI.OnReleased(Weak(this, [this] { OnReleasedSubButtonUI(m_subButtonType); }));
+    m_subButtonUI.OnReleasedForSound([] { SeTypeExt::Play(SeType::LIVE_DECISION_01); });
+    if (m_helpButtonUI)
+        Connect(this, m_helpButtonUI, SeType::LIVE_DECISION_01, &PauseDialogUI::OnReleasedHelpButtonUI);
+}
+
+void PauseDialogUI::SetText(const PauseDialogTextData& text) {
+    m_musicNameLabelUI->SetText(Format(m_musicNameFormat, text.m_musicName));
+    m_noteOfCautionLabelUI->SetText(text.m_noteOfCaution);
 }
 
 void PauseDialogUI::Open(PauseDialogSubButtonType subButtonType, Action<> onEnded) {
     m_subButtonType = subButtonType;
-    const SubButtonLook& look = SUB_BUTTON_LOOKS[static_cast<int>(subButtonType)];
-    m_subTextUI->SetSpriteNameAndSnap(look.caption);
-    m_subButtonUI->SetSpriteName(look.base);
+    m_subButtonUI.SetTextSprite(GetSubButtonTextSpriteName(subButtonType));
+    m_subButtonUI.SetButtonSprite(GetSubButtonBaseSpriteName(subButtonType));
     Open(std::move(onEnded));
 }
 
@@ -53,14 +90,7 @@ void PauseDialogUI::Open(Action<> onEnded) {
         OnReleasedResumeButtonUI();
         return true;
     })));
-    Connect(m_resumeButtonUI, SeType::LIVE_CANCEL_01, OnReleasedResumeButtonUI);
-    Connect(m_uiShowButtonUI, SeType::LIVE_DECISION_01, OnReleasedUIShowButtonUI);
-    Connect(m_uiHideButtonUI, SeType::LIVE_DECISION_01, OnReleasedUIHideButtonUI);
-    Connect(m_subButtonUI, SeType::LIVE_DECISION_01,
-            Weak(this, [this] { OnReleasedSubButtonUI(m_subButtonType); }));
-    if (!m_helpButtonUI) return; // not every layout has one
-    Connect(m_helpButtonUI, SeType::LIVE_DECISION_01, OnReleasedHelpButtonUI);
-    m_helpButtonUI->SetActive(bool(OnReleasedHelpButtonUI));
+    if (m_helpButtonUI) m_helpButtonUI->SetActive(bool(OnReleasedHelpButtonUI));
 }
 
 void PauseDialogUI::Close(Action<> onEnded) {
@@ -71,26 +101,34 @@ void PauseDialogUI::Close(Action<> onEnded) {
 void PauseDialogUI::Show(bool isShow) {
     m_baseUI->SetActive(isShow);
     m_fadeUI->SetActive(isShow);
-    m_uiShowButtonUI->SetActive(!isShow);
+    m_uiShoeButtonUI->SetActive(!isShow);
 }
 
-void PauseDialogUI::SetGrayOutButton(PauseDialogButtonType type, bool isGrayOut) {
+Ref<UIButtonEvent> PauseDialogUI::GetButtonUI(PauseDialogButtonType type) const {
     switch (type) {
-    case PauseDialogButtonType::RESUME_BUTTON: return m_resumeButtonUI->SetGrayOut(isGrayOut);
-    case PauseDialogButtonType::UI_HIDE_BUTTON: return m_uiHideButtonUI->SetGrayOut(isGrayOut);
-    case PauseDialogButtonType::SUB_BUTTON: return m_subButtonUI->SetGrayOut(isGrayOut);
+    case PauseDialogButtonType::RESUME_BUTTON: return m_resumeButtonUI;
+    case PauseDialogButtonType::UI_HIDE_BUTTON: return m_uiHideButtonUI;
+    case PauseDialogButtonType::SUB_BUTTON: return m_subButtonUI.ButtonUI();
+    default: return nullptr;
     }
 }
 
-void LeaveLiveDialogUI::SetText(string_view noteOfCaution) {
-    m_noteOfCautionLabelUI->SetText(noteOfCaution);
+void PauseDialogUI::SetGrayOutButton(PauseDialogButtonType type, bool isGrayOut) {
+    if (const Ref<UIButtonEvent> button = GetButtonUI(type)) button->SetGrayOut(isGrayOut);
+}
+
+void LeaveLiveDialogUI::OnCreate() {
+    Connect(this, m_yesButtonUI, SeType::LIVE_DECISION_01, &LeaveLiveDialogUI::OnReleasedYesButtonUI);
+    Connect(this, m_noButtonUI, SeType::LIVE_DECISION_01, &LeaveLiveDialogUI::OnReleasedNoButtonUI);
+}
+
+void LeaveLiveDialogUI::SetText(const LeaveLiveDialogTextData& text) {
+    m_noteOfCautionLabelUI->SetText(text.m_noteOfCaution);
 }
 
 void LeaveLiveDialogUI::Open(Action<> onEnded) {
     m_dialogUI->Open(std::move(onEnded));
-    m_dialogUI->SetBackEvent(OnReleasedNoButtonUI);
-    Connect(m_yesButtonUI, SeType::LIVE_DECISION_01, OnReleasedYesButtonUI);
-    Connect(m_noButtonUI, SeType::LIVE_DECISION_01, OnReleasedNoButtonUI);
+    m_dialogUI->SetBackEvent(Weak(this, [this] { OnReleasedNoButtonUI(); }));
 }
 
 void LeaveLiveDialogUI::Close(Action<> onEnded) {

@@ -30,9 +30,9 @@ void LiveUISceneBase::DoAwake() {
 void LiveUISceneBase::DoLoadContent(Action<> onCompleted) {
     RegisterEvent();
     const Song song = Init();
-    m_musicInfoUI->SetDisp(*song.Music);
-    m_pauseDialogUI->SetText(song.Music->MusicName, ToText(SYSTEM_TEXT_ID::LIVE_PAUSE_NOTE_OF_CAUTION));
-    m_retireDialogUI->SetText(ToText(song.RetireNote));
+    m_musicInfoUI->SetDisp(MusicInfoData(song.Music));
+    m_pauseDialogUI->SetText({song.Music->MusicName, ToText(SYSTEM_TEXT_ID::LIVE_PAUSE_NOTE_OF_CAUTION)});
+    m_retireDialogUI->SetText({ToText(song.RetireNote)});
     m_appealButtonUIList->SetGrayOutAll(true);
     m_pauseButtonUI->SetGrayOut(true);
 

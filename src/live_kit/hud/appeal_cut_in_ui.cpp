@@ -31,7 +31,21 @@ Look LookOf(PARAM_TYPE target) {
 
 KELM_COMPONENT(NewAppealCutInUI)
 
-void NewAppealCutInUI::Play(const ICardData& card, const AppealResultData& appeal, Action<> onCompleted) {
+UI_LABEL_COLOR_TYPE NewAppealCutInUI::GetTextOutLineColorType(PARAM_TYPE target) {
+    return LookOf(target).nameColor;
+}
+
+string_view NewAppealCutInUI::GetAppealNameSheetSpriteNmae(PARAM_TYPE target) {
+    return LookOf(target).sheet;
+}
+
+string_view NewAppealCutInUI::GetParamIconSpriteNmae(PARAM_TYPE target) {
+    return LookOf(target).icon;
+}
+
+void NewAppealCutInUI::Play(bool isPlay, const ICardData& card, const AppealResultData& appeal,
+                            Action<> onCompleted) {
+    if (!isPlay) return onCompleted();
     const Ptr<CardMst> mst = card.CardMst();
     const Vec2 offset(OrEmpty(mst).GetLiveCutinImagePositionX(card.IsAwaked()),
                       OrEmpty(mst).GetLiveCutinImagePositionY(card.IsAwaked()));
@@ -59,6 +73,10 @@ void NewAppealCutInUI::DoPlay(const AppealResultData& appeal, Action<> onComplet
     MultiTask{Weak(m_cutInAnimationPlayer, &AnimationPlayer::Play),
               Weak(m_nameAnimationPlayer, &AnimationPlayer::Play)}
         .Play(std::move(onCompleted));
+}
+
+void NewAppealCutInUI::Cleanup() {
+    m_cardImageUI->SetTexture(nullptr);
 }
 
 void NewAppealCutInUI::Stop() {

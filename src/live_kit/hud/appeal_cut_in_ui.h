@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/enums/ui_label_color_type.h"
 #include "live_rules/appeal_data.h"
 #include "platform/scene/component.h"
 
@@ -15,9 +16,17 @@ class Widget;
 /// `AppealCutIn` in Layouts/Live/cut_ins.xml.
 class NewAppealCutInUI : public Component {
 public:
-    /// Starts when the picture is there, and first ends a running one, whose callback runs.
-    void Play(const ICardData& card, const AppealResultData& appeal, Action<> onCompleted = {});
+    /// Starts when the picture is there, and first ends a running one, whose callback runs. With `isPlay`
+    /// false (the player's setting for cut-ins), it shows nothing and calls back at once.
+    void Play(bool isPlay, const ICardData& card, const AppealResultData& appeal, Action<> onCompleted = {});
     void Stop();
+    /// Lets the card's picture go.
+    void Cleanup();
+
+    /// The look of an appeal on a target: the name's colour, its sheet and the param's icon.
+    static UI_LABEL_COLOR_TYPE GetTextOutLineColorType(PARAM_TYPE target);
+    static string_view GetAppealNameSheetSpriteNmae(PARAM_TYPE target);
+    static string_view GetParamIconSpriteNmae(PARAM_TYPE target);
 
 private:
     void DoPlay(const AppealResultData& appeal, Action<> onCompleted);
@@ -33,5 +42,11 @@ private:
                 m_appealParamTypeIconUI, m_appealNameLabelUI, m_effectDetailLabelUI, m_cutInAnimationPlayer,
                 m_nameAnimationPlayer)
 };
+
+namespace AppealCutInUIExt {
+inline void CleanupIfNotNull(const Ref<NewAppealCutInUI>& cutIn) {
+    if (cutIn) cutIn->Cleanup();
+}
+} // namespace AppealCutInUIExt
 
 } // namespace kelm

@@ -15,16 +15,6 @@
 #include "ui/effects/animation_players.h"
 
 namespace kelm {
-namespace {
-
-string AbilityIconSpriteName(ABILITY_TYPE ability, PARAM_TYPE target) {
-    if (ability != ABILITY_TYPE::SELECT) return ToIconTypeSpriteName(ability);
-    static const PerParam<string> FOLLOWING{"icon_type_none_vocal", "icon_type_none_dance",
-                                            "icon_type_none_style"};
-    return IsParam(target) ? FOLLOWING[target] : "icon_type_none";
-}
-
-} // namespace
 
 KELM_COMPONENT(AppealInfoUI)
 KELM_COMPONENT(AppealButtonUI)
@@ -34,26 +24,45 @@ PARAM_TYPE AppealInfoUI::ParamType() const {
     return m_data ? ToParamType(m_data->EffectiveAbility(), m_state->SelectedType()) : PARAM_TYPE::NONE;
 }
 
+string AppealInfoUI::GetSheetSpriteName(ABILITY_TYPE ability) {
+    return string(ToCardFrameSpriteName(ability));
+}
+
+string AppealInfoUI::GetAbilityIconSpriteName(ABILITY_TYPE ability, PARAM_TYPE selectedType) {
+    if (ability != ABILITY_TYPE::SELECT) return string(ToIconTypeSpriteName(ability));
+    static const PerParam<string> FOLLOWING{"icon_type_none_vocal", "icon_type_none_dance",
+                                            "icon_type_none_style"};
+    return IsParam(selectedType) ? FOLLOWING[selectedType] : "icon_type_none";
+}
+
+void AppealInfoUI::SetActive(bool isActive) {
+    m_baseUI->SetAlpha(isActive ? 1 : 0);
+}
+
 void AppealInfoUI::UpdateDisp() {
-    if (!m_isChanging) return;
-    m_data = m_state->Deck ? m_state->Deck->GetCard(m_deckCardType) : nullptr;
-    m_baseUI->SetAlpha(m_data ? 1 : 0);
+    SetDisp(m_deckCardType, false);
+}
+
+void AppealInfoUI::SetDisp(DeckCardType type, bool isForce) {
+    if (!m_isChangeing && !isForce) return;
+    m_data = m_state->Deck ? m_state->Deck->GetCard(type) : nullptr;
+    SetActive(m_data != nullptr);
     if (!m_data) return;
 
-    m_isChanging = false;
+    m_isChangeing = false;
     m_idolCardUI->SetTexture(nullptr);
     CardImageLoader::Load(this, m_data->Owner->CardImageRimlessPath(), false,
                           Weak(this, [this, card = m_data](const Ptr<Texture>& picture) {
                               if (card == m_data) m_idolCardUI->SetTexture(picture);
                           }));
-    m_sheetUI->SetSpriteName(ToCardFrameSpriteName(m_data->EffectiveAbility()));
+    m_sheetUI->SetSpriteName(GetSheetSpriteName(m_data->EffectiveAbility()));
     UpdateDispForIcon();
 }
 
 void AppealInfoUI::UpdateDispForIcon() {
     if (!m_data) return;
     m_abilityIconUI->SetSpriteName(
-        AbilityIconSpriteName(m_data->EffectiveAbility(), m_state->SelectedType()));
+        GetAbilityIconSpriteName(m_data->EffectiveAbility(), m_state->SelectedType()));
 }
 
 void AppealInfoUI::SetGrayOut(bool isGrayOut) {
@@ -63,7 +72,7 @@ void AppealInfoUI::SetGrayOut(bool isGrayOut) {
 
 void AppealInfoUI::PlayChangeAnimation(Action<> onCompleted) {
     SetCounterValid(false);
-    m_isChanging = true;
+    m_isChangeing = true;
     if (!m_cardChangeEffectUI) {
         UpdateDisp();
         return onCompleted();
@@ -88,11 +97,11 @@ void AppealInfoUI::PlayCounterValidEffect() {
 
 void AppealInfoUI::SetCounterValid(bool isValid) {
     if (std::exchange(m_isCounterValid, isValid) == isValid) return;
-    isValid ? PlayIfNotNull(m_counterValidEffectUI) : StopCounterValidEffect();
+    isValid ? PlayIfNotNull(m_counteValidEffectUI) : StopCounterValidEffect();
 }
 
 void AppealInfoUI::StopCounterValidEffect() {
-    if (m_counterValidEffectUI) m_counterValidEffectUI->Stop();
+    if (m_counteValidEffectUI) m_counteValidEffectUI->Stop();
 }
 
 void AppealButtonUI::OnCreate() {
@@ -114,7 +123,7 @@ void AppealButtonUI::UpdateDisp() {
     const Ptr<ICardData> mainCard = GetMainCardData();
     m_pointUI->SetSpriteName(m_numSpriteBaseName + std::to_string(card.ConsumptionAp()));
     if (m_mainPosCardIconUI) m_mainPosCardIconUI->SetData(mainCard);
-    if (m_effectClassificationUI) m_effectClassificationUI->SetType(card.AppealMst);
+    if (m_EffectClassificationUI) m_EffectClassificationUI->SetType(card.AppealMst);
     if (m_attackPowerUI) {
         const ParamData params = ToParamData(mainCard ? *mainCard : *card.Owner->CardData());
         m_attackPowerUI->SetValue(LiveUtils::CalcAttackPower(params, *card.AppealMst));
@@ -131,7 +140,7 @@ float AppealButtonUI::CalcFillAmount(float ap) const {
 void AppealButtonUI::SetDispForAp() {
     if (!State().Ap) return;
     const float fill = CanUpdateFillAmount() ? CalcFillAmount(State().Ap->Value()) : 1;
-    m_filterUI->SetFillAmount(IsChanging() ? 0 : fill);
+    m_filterUI->SetFillAmount(IsChangeing() ? 0 : fill);
 }
 
 void AppealButtonUI::UpdateDispForAp() {
@@ -204,6 +213,14 @@ void AppealButtonUIList::SetGrayOut(const Func<bool(DeckCardType)>& isGrayOut) {
 
 void AppealButtonUIList::SetGrayOutAll(bool isGrayOut) {
     SetGrayOut([isGrayOut](DeckCardType) { return isGrayOut; });
+}
+
+List<Ref<AppealInfoUI>>
+AppealButtonUIList::GetButtonUIList(const Func<bool(const AppealInfoUI&)>& predicate) const {
+    List<Ref<AppealInfoUI>> found;
+    for (const Ref<AppealButtonUI>& button : m_buttonUIList)
+        if (predicate(*button)) found.push_back(button);
+    return found;
 }
 
 Ref<AppealButtonUI> AppealButtonUIList::FindButton(DeckCardType slot) const {

@@ -37,10 +37,24 @@ public:
     /// What the card would be played on; `NONE` for a card on all params.
     PARAM_TYPE ParamType() const;
     bool IsGrayOut() const { return m_isGrayOut; }
+    bool IsNotGrayOut() const { return !m_isGrayOut; }
     bool IsCounterValid() const { return m_isCounterValid; }
+    /// The next redraw reads the slot again.
+    bool IsChangeing() const { return m_isChangeing; }
+    bool IsNotChangeing() const { return !m_isChangeing; }
+    bool IsPlayingChangeEffect() const { return m_isPlayingChangeEffect; }
+    bool IsNotPlayingChangeEffect() const { return !m_isPlayingChangeEffect; }
 
     void SetState(Ptr<AppealHandState> state) { m_state = std::move(state); }
+    /// Reads the slot from the deck, if the display waits for a card or `isForce` is set.
+    void SetDisp(DeckCardType type, bool isForce);
     virtual void UpdateDisp();
+    /// Shows or hides the card by its base's alpha.
+    void SetActive(bool isActive);
+    /// The frame of a card of that ability.
+    static string GetSheetSpriteName(ABILITY_TYPE ability);
+    /// Its ability's icon; a card of the player's choice shows the chosen target's.
+    static string GetAbilityIconSpriteName(ABILITY_TYPE ability, PARAM_TYPE selectedType);
     void UpdateDispForIcon();
     /// Only a look: it refuses no tap.
     void SetGrayOut(bool isGrayOut);
@@ -52,7 +66,6 @@ public:
 protected:
     virtual bool CanCounter() const;
     const AppealHandState& State() const { return *m_state; }
-    bool IsChanging() const { return m_isChanging; }
 
 private:
     void SetCounterValid(bool isValid);
@@ -63,17 +76,17 @@ private:
     Ref<Picture> m_idolCardUI;
     /// Its first common event must come while it hides the card.
     OptionalRef<AnimeEventHandler> m_cardChangeEffectUI;
-    OptionalRef<AnimeEventHandler> m_counterValidEffectUI;
+    OptionalRef<AnimeEventHandler> m_counteValidEffectUI;
 
     Ptr<AppealHandState> m_state = New<AppealHandState>();
     Ptr<AppealCardData> m_data;
     bool m_isGrayOut = false;
     bool m_isCounterValid = false;
     /// The next redraw reads the slot again.
-    bool m_isChanging = true;
+    bool m_isChangeing = true;
     bool m_isPlayingChangeEffect = false;
     KELM_FIELDS(m_baseUI, m_deckCardType, m_abilityIconUI, m_sheetUI, m_idolCardUI, m_cardChangeEffectUI,
-                m_counterValidEffectUI)
+                m_counteValidEffectUI)
 };
 
 /// A card that can be played, with its cost and power, under a shade that recedes as AP builds up.
@@ -101,12 +114,12 @@ private:
     Ref<UIButtonEvent> m_selectButton;
     Ref<Sprite> m_filterUI, m_pointUI;
     OptionalRef<MainPosCardIconUI> m_mainPosCardIconUI;
-    OptionalRef<LiveAppealEffectClassificationUI> m_effectClassificationUI;
+    OptionalRef<LiveAppealEffectClassificationUI> m_EffectClassificationUI;
     OptionalRef<UILiveNumber> m_attackPowerUI;
     string m_numSpriteBaseName = "number_";
     bool m_isValid = false;
     KELM_MORE_FIELDS(AppealInfoUI, m_selectButton, m_filterUI, m_pointUI, m_mainPosCardIconUI,
-                     m_effectClassificationUI, m_attackPowerUI, m_numSpriteBaseName)
+                     m_EffectClassificationUI, m_attackPowerUI, m_numSpriteBaseName)
 };
 
 /// The four cards of the hand, and the one that comes next.
@@ -145,6 +158,8 @@ public:
     void StopCounterValidEffect();
 
     const List<Ref<AppealButtonUI>>& ButtonList() const { return m_buttonUIList; }
+    /// Those that `predicate` accepts, in order.
+    List<Ref<AppealInfoUI>> GetButtonUIList(const Func<bool(const AppealInfoUI&)>& predicate) const;
     const Ref<AppealInfoUI>& NextAppealInfoUI() const { return m_nextAppealInfoUI; }
 
 private:

@@ -15,30 +15,30 @@ constexpr float NEGLIGIBLE = 0.001f;
 KELM_COMPONENT(GaugeUI)
 KELM_COMPONENT(ApGaugeUI)
 
-void GaugeUI::SetDisp(GaugeUIData data) {
+void GaugeUI::SetDisp(Ptr<IGaugeUIData> data) {
     m_data = std::move(data);
-    UpdateDisp();
+    if (m_data) SetGaugeValue(CalcRequiredTime(m_animationSpeed));
 }
 
-void GaugeUI::UpdateDisp() {
-    if (!m_data.Value) return;
-    m_startFill = m_gaugeUI->FillAmount();
-    m_requiredTime = CalcRequiredTime();
+float GaugeUI::CalcRequiredTime(float speed) const {
+    const float distance = std::abs(m_data->Percentage() - m_gaugeUI->FillAmount());
+    if (distance <= NEGLIGIBLE || std::abs(speed) <= NEGLIGIBLE) return 0;
+    return distance / (speed / m_data->Max());
+}
+
+void GaugeUI::SetGaugeValue(float time) {
+    m_value = m_gaugeUI->FillAmount();
+    const float target = m_data->Percentage();
+    m_requiredTime = !m_enableAnimation || m_value > target ? 0 : time;
     m_elapsedTime = 0;
-    m_isStop = m_startFill == m_data.Percentage();
-}
-
-float GaugeUI::CalcRequiredTime() const {
-    const float rise = m_data.Percentage() - m_startFill;
-    if (!m_enableAnimation || rise <= NEGLIGIBLE || m_animationSpeed <= NEGLIGIBLE) return 0;
-    return rise / (m_animationSpeed / m_data.Max);
+    m_isStop = m_value == target;
 }
 
 void GaugeUI::OnUpdate() {
-    if (m_isStop) return;
+    if (!m_data || m_isStop) return;
     m_elapsedTime += Time::DeltaTime();
     const float progress = m_requiredTime <= NEGLIGIBLE ? 1 : std::min(m_elapsedTime / m_requiredTime, 1.f);
-    m_gaugeUI->SetFillAmount(std::lerp(m_startFill, m_data.Percentage(), progress));
+    m_gaugeUI->SetFillAmount(std::lerp(m_value, m_data->Percentage(), progress));
     m_isStop = progress >= 1;
     if (m_isStop && IsMax()) OnMax();
 }
@@ -50,8 +50,13 @@ void ApGaugeUI::SetDisp(const FloatValue& ap) {
 
 void ApGaugeUI::UpdateDisp() {
     if (!m_data) return;
-    m_gaugeUI->SetFillAmount(m_data->Value() / m_data->Max());
-    const int whole = ToInt(m_data->Value());
+    m_apGaugeData.SetData(m_data);
+    SetGaugeValue(m_apGaugeData);
+}
+
+void ApGaugeUI::SetGaugeValue(const ApGaugeUIData& data) {
+    m_gaugeUI->SetFillAmount(data.Percentage());
+    const int whole = data.Ap();
     if (std::exchange(m_showApValue, whole) == whole) return;
     m_pointUI->SetSpriteName(m_numSpriteBaseName + std::to_string(whole));
     m_onceScale->Play();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/numeric.h"
 #include "core/bounded_value.h"
 #include "platform/scene/component.h"
 
@@ -9,13 +10,35 @@ namespace kelm {
 class Sprite;
 class UIOnceScale;
 
-/// What a `GaugeUI` shows: a value from 0 to `Max`, which it reads anew in every frame.
-struct GaugeUIData {
-    float Max = 1;
-    Func<float()> Value;
-
-    float Percentage() const { return Value() / Max; }
+/// What a `GaugeUI` shows. It reads `Percentage` anew in every frame of a rise.
+class IGaugeUIData {
+public:
+    virtual ~IGaugeUIData() = default;
+    virtual float Max() const = 0;
+    virtual float Min() const = 0;
+    virtual float Value() const = 0;
+    /// Of `Max`; 0 for a gauge without room.
+    virtual float Percentage() const = 0;
 };
+
+/// A gauge over a live value, as it stood when it was last handed over.
+template <class T>
+class ValueGaugeUIData : public IGaugeUIData {
+public:
+    void SetData(const ValueBase<T>& data) { m_min = data.Min(), m_max = data.Max(), m_value = data.Value(); }
+    float Max() const override { return static_cast<float>(m_max); }
+    float Min() const override { return static_cast<float>(m_min); }
+    float Value() const override { return static_cast<float>(m_value); }
+    float Percentage() const override { return Max() > 0 ? Value() / Max() : 0; }
+
+private:
+    T m_min{}, m_max{}, m_value{};
+};
+
+/// A side's SP.
+class SpGaugeUIData : public ValueGaugeUIData<i32> {};
+/// A side's power in one param.
+class PowerGaugeUIData : public ValueGaugeUIData<float> {};
 
 /// A bar that rises to its value at a fixed speed, and drops to it at once.
 class GaugeUI : public Component {
@@ -23,26 +46,46 @@ public:
     /// A rise has ended at the top.
     Action<> OnMax;
 
-    void SetDisp(GaugeUIData data);
-    void UpdateDisp();
+    /// Rises from where it stands to the data; empty only unbinds.
+    void SetDisp(Ptr<IGaugeUIData> data);
+    void UpdateDisp() { SetDisp(m_data); }
+    /// Moves to the data in `time` seconds, or at once if it has to drop.
+    void SetGaugeValue(float time);
+    /// Seconds to get to the data at `speed` units of the value a second.
+    float CalcRequiredTime(float speed) const;
     bool IsProsessing() const { return !m_isStop; }
-    bool IsMax() const { return m_data.Percentage() >= 1; }
+    bool IsMax() const { return m_data && m_data->Percentage() >= 1; }
 
 private:
     void OnUpdate() override;
-    float CalcRequiredTime() const;
+    void OnDestroy() override { OnMax = {}; }
 
     Ref<Sprite> m_gaugeUI;
     /// Units of the value per second.
     float m_animationSpeed = 100;
     bool m_enableAnimation = true;
 
-    GaugeUIData m_data;
-    float m_startFill = 0;
+    Ptr<IGaugeUIData> m_data;
+    float m_value = 0; ///< The fill at the start of a move.
     float m_requiredTime = 0;
     float m_elapsedTime = 0;
     bool m_isStop = true;
     KELM_FIELDS(m_gaugeUI, m_animationSpeed, m_enableAnimation)
+};
+
+/// What the AP gauge reads of the player's AP.
+class ApGaugeUIData {
+public:
+    void SetData(const FloatValue* data) { m_data = data; }
+    /// The whole points.
+    int Ap() const { return ToInt(Value()); }
+    float Value() const { return m_data->Value(); }
+    float Max() const { return m_data->Max(); }
+    float Min() const { return m_data->Min(); }
+    float Percentage() const { return Max() > 0 ? Value() / Max() : 0; }
+
+private:
+    const FloatValue* m_data = nullptr;
 };
 
 /// The player's AP: a bar, and the whole points as a digit that pops when it changes.
@@ -51,12 +94,14 @@ public:
     /// The value must outlive the gauge's use.
     void SetDisp(const FloatValue& ap);
     void UpdateDisp();
+    void SetGaugeValue(const ApGaugeUIData& data);
 
 private:
     Ref<Sprite> m_gaugeUI, m_pointUI;
     string m_numSpriteBaseName = "number_";
     Ref<UIOnceScale> m_onceScale;
     const FloatValue* m_data = nullptr;
+    ApGaugeUIData m_apGaugeData;
     int m_showApValue = -1;
     KELM_FIELDS(m_gaugeUI, m_pointUI, m_numSpriteBaseName, m_onceScale)
 };

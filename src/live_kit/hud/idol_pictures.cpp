@@ -2,6 +2,7 @@
 
 #include "core/task.h"
 #include "live_kit/live_assets.h"
+#include "live_rules/live_card_data.h"
 #include "platform/render/texture.h"
 #include "platform/widgets/picture.h"
 
@@ -16,16 +17,22 @@ LiveAssetCache<Texture>& Cache() {
 
 } // namespace
 
+string FacePath(u32 charaImageId, LiveIdolFaceType type) {
+    return fmt::format("Textures/Character/LiveFace/live_base_idolface_{:03}_{}.png", charaImageId,
+                       EnumUtils<LiveIdolFaceType>::ToLower(type));
+}
+
+string BreakPath(u32 charaImageId, bool isWin) {
+    return fmt::format("Textures/Character/LiveEffect/live_voltage_break_cutin_{}_{:03}.png",
+                       isWin ? "win" : "lose", charaImageId);
+}
+
 void LoadFace(u32 charaImageId, LiveIdolFaceType type, Action<Ptr<Texture>> onLoaded) {
-    Cache().Load(fmt::format("Textures/Character/LiveFace/live_base_idolface_{:03}_{}.png", charaImageId,
-                             EnumUtils<LiveIdolFaceType>::ToLower(type)),
-                 std::move(onLoaded));
+    Cache().Load(FacePath(charaImageId, type), std::move(onLoaded));
 }
 
 void LoadBreak(u32 charaImageId, bool isWin, Action<Ptr<Texture>> onLoaded) {
-    Cache().Load(fmt::format("Textures/Character/LiveEffect/live_voltage_break_cutin_{}_{:03}.png",
-                             isWin ? "win" : "lose", charaImageId),
-                 std::move(onLoaded));
+    Cache().Load(BreakPath(charaImageId, isWin), std::move(onLoaded));
 }
 
 void LoadAll(u32 charaImageId, Action<> onCompleted) {
@@ -37,6 +44,10 @@ void LoadAll(u32 charaImageId, Action<> onCompleted) {
         task.Add(
             [=](Action<> next) { LoadBreak(charaImageId, isWin, [next](const Ptr<Texture>&) { next(); }); });
     task.Play(std::move(onCompleted));
+}
+
+Ptr<Texture> GetFaceTex(u32 charaImageId, LiveIdolFaceType type) {
+    return Cache().Find(FacePath(charaImageId, type));
 }
 
 void Clear() {
@@ -53,6 +64,14 @@ void LiveIdolFaceUI::SetDisp(u32 charaImageId) {
     Show(m_faceType);
 }
 
+void LiveIdolFaceUI::SetDisp(const Ptr<LiveCardData>& card) {
+    if (card) SetDisp(card->CharaImageId());
+}
+
+void LiveIdolFaceUI::SetFaceType(bool isWin, int) {
+    SetFaceType(isWin ? LiveIdolFaceType::SMILE : LiveIdolFaceType::SAD);
+}
+
 void LiveIdolFaceUI::SetFaceType(LiveIdolFaceType type) {
     if (std::exchange(m_faceType, type) != type) Show(type);
 }
@@ -60,7 +79,7 @@ void LiveIdolFaceUI::SetFaceType(LiveIdolFaceType type) {
 void LiveIdolFaceUI::Show(LiveIdolFaceType type) {
     LiveIdolPictures::LoadFace(m_charaImageId, type, Weak(this, [this, type](const Ptr<Texture>& face) {
                                    if (face) return m_baseUI->SetTexture(face);
-                                   if (type != LiveIdolFaceType::NORMAL) Show(LiveIdolFaceType::NORMAL);
+                                   if (type != LiveIdolFaceType::NORMAL) SetDefaultFace();
                                }));
 }
 

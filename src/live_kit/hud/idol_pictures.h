@@ -4,6 +4,7 @@
 
 namespace kelm {
 
+class LiveCardData;
 class Picture;
 class Texture;
 
@@ -13,11 +14,17 @@ KELM_ENUM(LiveIdolFaceType, SMILE, NORMAL, SAD);
 /// her image id. A kept picture is handed back inside the call; a missing one is empty.
 namespace LiveIdolPictures {
 
+/// The picture's key: the id in decimal, of three digits at least.
+string FacePath(u32 charaImageId, LiveIdolFaceType type);
+string BreakPath(u32 charaImageId, bool isWin);
+
 void LoadFace(u32 charaImageId, LiveIdolFaceType type, Action<Ptr<Texture>> onLoaded);
 /// How she looks in the cut-in of a break.
 void LoadBreak(u32 charaImageId, bool isWin, Action<Ptr<Texture>> onLoaded);
 /// All five.
 void LoadAll(u32 charaImageId, Action<> onCompleted);
+/// The kept face, or empty.
+Ptr<Texture> GetFaceTex(u32 charaImageId, LiveIdolFaceType type);
 void Clear();
 
 } // namespace LiveIdolPictures
@@ -27,8 +34,13 @@ class LiveIdolFaceUI : public Component {
 public:
     /// Shows her normal face.
     void SetDisp(u32 charaImageId);
+    /// Nothing for no card.
+    void SetDisp(const Ptr<LiveCardData>& card);
     /// A face that she lacks falls back on the normal one.
     void SetFaceType(LiveIdolFaceType type);
+    /// Smiling while her side wins, sad otherwise; the rate does not count.
+    void SetFaceType(bool isWin, int totalVoltageRate);
+    void SetDefaultFace() { Show(LiveIdolFaceType::NORMAL); }
 
 private:
     void Show(LiveIdolFaceType type);

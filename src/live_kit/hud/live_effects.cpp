@@ -1,5 +1,6 @@
 #include "live_kit/hud/live_effects.h"
 
+#include "platform/render/renderer.h"
 #include "platform/scene/time.h"
 #include "platform/widgets/picture.h"
 #include "ui/effects/animation_players.h"
@@ -17,6 +18,7 @@ std::map<SYNC_EFFECT_TYPE, List<Ref<Animator>>> syncedAnimators;
 KELM_COMPONENT(ExtraLiveUI)
 KELM_COMPONENT(SyncAnimationUI)
 KELM_COMPONENT(UVScrollUI)
+KELM_COMPONENT(LiveParticleUI)
 KELM_COMPONENT(StunUI)
 KELM_COMPONENT(CallTimingUI)
 
@@ -51,6 +53,23 @@ void UVScrollUI::OnUpdate() {
     uv.x = std::fmod(uv.x + m_scrollUV.x * Time::DeltaTime(), 1.f);
     uv.y = std::fmod(uv.y + m_scrollUV.y * Time::DeltaTime(), 1.f);
     m_textureUI->SetUvRect(uv);
+}
+
+void LiveParticleUI::OnCreate() {
+    Widget::OnCreate();
+    m_renderer = GetComponent<Renderer>();
+    if (!m_renderer) DestroyComponent();
+}
+
+void LiveParticleUI::SetEnable(bool enable) {
+    if (m_renderer) m_renderer->SetEnabled(enable);
+}
+
+void LiveParticleUI::OnLateUpdate() {
+    const float alpha = FinalAlpha();
+    if (alpha == m_lastFinalAlpha) return;
+    m_lastFinalAlpha = alpha;
+    SetEnable(alpha > 0);
 }
 
 void StunUI::Play() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/enums/timing_result.h"
+#include "platform/widgets/widget.h"
 #include "ui/effects/motion_effects.h"
 
 // Effects of the live screen that need no data. Their pieces are in Layouts/Live/banners.xml.
@@ -10,7 +11,7 @@ class AnimationPlayer;
 class Animator;
 class AnimeEventHandler;
 class Picture;
-class Widget;
+class Renderer;
 
 /// The words that blink once the battle is decided and the song plays on. Hidden until then.
 class ExtraLiveUI : public Component {
@@ -25,6 +26,12 @@ private:
     Tween m_tweener;
     KELM_FIELDS(m_extraLiveTextUI)
 };
+
+namespace ExtraLiveUIExt {
+inline void ShowIfNotNull(const Ref<ExtraLiveUI>& extraLive) {
+    if (extraLive) extraLive->Show();
+}
+} // namespace ExtraLiveUIExt
 
 KELM_ENUM(SYNC_EFFECT_TYPE, NONE, LIVE_COUNTER_VALID);
 
@@ -52,6 +59,21 @@ class UVScrollUI : public Component {
     /// Textures per second.
     Vec2 m_scrollUV;
     KELM_FIELDS(m_textureUI, m_scrollUV)
+};
+
+/// Hides the particle effect on its object with the panel it sits in: its renderer draws only while the
+/// widget's alpha, with those of its parents, is above 0. Without a renderer it removes itself.
+class LiveParticleUI : public Widget {
+public:
+    void SetEnable(bool enable);
+
+private:
+    void OnCreate() override;
+    void OnEnable() override { SetEnable(m_lastFinalAlpha > 0); }
+    void OnLateUpdate() override;
+
+    Ref<Renderer> m_renderer;
+    float m_lastFinalAlpha = 0;
 };
 
 /// A stun's animation, which shakes the screen at its start and a face at its first common event.

@@ -1,5 +1,7 @@
 #include "live_kit/hud/live_icons.h"
 
+#include "core/sequence.h"
+
 #include "master/texts/enum_string.h"
 #include "platform/widgets/sprite.h"
 #include "ui/buttons/button_event.h"
@@ -25,11 +27,19 @@ void LiveCardIconUI::SetData(const Ptr<ICardData>& card) {
 
 void MainPosCardIconUI::SetData(const Ptr<ICardData>& card) {
     m_cardIconUI->SetData(card);
-    m_baseUI->SetAlpha(card ? 1 : 0);
+    SetAlpha(card != nullptr);
+}
+
+void MainPosCardIconUI::SetAlpha(bool isShow) {
+    if (m_baseUI) m_baseUI->SetAlpha(isShow ? 1 : 0);
+}
+
+string LiveAppealEffectClassificationUI::GetCardTypeSpriteName(LIVE_APPEAL_EFFECT_CLASSIFICATION type) {
+    return string(ToCardTypeSpriteName(type));
 }
 
 void LiveAppealEffectClassificationUI::SetType(LIVE_APPEAL_EFFECT_CLASSIFICATION type) {
-    m_trendTypeUI->SetSpriteNameAndSnap(ToCardTypeSpriteName(type));
+    m_trendTypeUI->SetSpriteNameAndSnap(GetCardTypeSpriteName(type));
 }
 
 void EffectIconUI::OnCreate() {
@@ -58,18 +68,25 @@ void EffectIconUI::SetDisp(Ptr<LiveAppealEffectMst> mst) {
     (isBuff ? m_buffEffectUI : m_debuffEffectUI)->Play();
 }
 
-void ActiveLiveEffectListUI::SetDisp(const List<LiveAppealEffectData::Playback>& effects) {
-    const auto look = [](const Ptr<LiveAppealEffectMst>& mst) {
-        return std::tuple(mst->AppealEffect, mst->EffectTarget, mst->EffectRange);
+void ActiveLiveEffectListUI::OnCreate() {
+    for (const Ref<EffectIconUI>& slot : m_effectIconUIList) slot->SetDisp(nullptr);
+}
+
+bool ActiveLiveEffectListUI::IsRegisteredUIData(const Ptr<LiveAppealEffectMst>& mst) const {
+    const auto look = [](const Ptr<LiveAppealEffectMst>& effect) {
+        return std::tuple(effect->AppealEffect, effect->EffectTarget, effect->EffectRange);
     };
-    PtrList<LiveAppealEffectMst> shown;
-    for (const LiveAppealEffectData& effect : effects) {
-        const Ptr<LiveAppealEffectMst>& mst = effect.EffectMst;
-        if (!mst || mst->AppealEffect == APPEAL_EFFECT::NONE) continue;
-        if (std::ranges::find(shown, look(mst), look) == shown.end()) shown.push_back(mst);
-    }
-    shown.resize(m_effectIconUIList.size());
-    for (size_t i = 0; i < shown.size(); ++i) m_effectIconUIList[i]->SetDisp(shown[i]);
+    return !mst || mst->AppealEffect == APPEAL_EFFECT::NONE ||
+           std::ranges::find(m_activeEffectList, look(mst), look) != m_activeEffectList.end();
+}
+
+void ActiveLiveEffectListUI::SetDisp(const List<LiveAppealEffectData::Playback>& effects) {
+    m_data = effects;
+    m_activeEffectList.clear();
+    for (const LiveAppealEffectData& effect : m_data)
+        if (!IsRegisteredUIData(effect.EffectMst)) m_activeEffectList.push_back(effect.EffectMst);
+    for (int i = 0; i < m_effectIconUIList.Count(); ++i)
+        m_effectIconUIList[i]->SetDisp(ElementAtOrDefault(m_activeEffectList, i));
 }
 
 } // namespace kelm

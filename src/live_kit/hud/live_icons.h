@@ -28,12 +28,19 @@ class MainPosCardIconUI : public Component {
 public:
     /// Hidden for no card.
     void SetData(const Ptr<ICardData>& card);
+    void SetAlpha(bool isShow);
 
 private:
-    Ref<Widget> m_baseUI;
+    OptionalRef<Widget> m_baseUI;
     Ref<LiveCardIconUI> m_cardIconUI;
     KELM_FIELDS(m_baseUI, m_cardIconUI)
 };
+
+namespace MainPosCardIconUIExt {
+inline void SetDataIfNotNull(const Ref<MainPosCardIconUI>& icon, const Ptr<ICardData>& card) {
+    if (icon) icon->SetData(card);
+}
+} // namespace MainPosCardIconUIExt
 
 /// The mark for what an appeal mainly does.
 class LiveAppealEffectClassificationUI : public Component {
@@ -42,11 +49,19 @@ public:
     void SetType(const Ptr<LiveAppealMst>& mst) {
         SetType(mst ? mst->EffectClassification : LIVE_APPEAL_EFFECT_CLASSIFICATION::NONE);
     }
+    static string GetCardTypeSpriteName(LIVE_APPEAL_EFFECT_CLASSIFICATION type);
 
 private:
     Ref<Sprite> m_trendTypeUI;
     KELM_FIELDS(m_trendTypeUI)
 };
+
+namespace LiveAppealEffectClassificationUIExt {
+template <class T>
+void SetTypeIfNotNull(const Ref<LiveAppealEffectClassificationUI>& ui, const T& type) {
+    if (ui) ui->SetType(type);
+}
+} // namespace LiveAppealEffectClassificationUIExt
 
 /// One effect in force. A tap describes it in the info bar.
 class EffectIconUI : public Component {
@@ -54,6 +69,7 @@ public:
     /// Hidden for no effect.
     void SetDisp(Ptr<LiveAppealEffectMst> mst);
     bool IsValid() const { return !!m_data; }
+    bool IsInvalid() const { return !IsValid(); }
     /// The caption that says whom the effect reaches.
     static string_view GetTextSpriteName(APPEAL_EFFECT_TARGET target, APPEAL_EFFECT_RANGE range);
 
@@ -73,11 +89,16 @@ private:
 class ActiveLiveEffectListUI : public Component {
 public:
     void SetDisp(const List<LiveAppealEffectData::Playback>& effects);
+    void UpdateDisp() { SetDisp(m_data); }
+    /// Whether the effect is shown already, by one of the same kind, target and range, or is nothing to show.
+    bool IsRegisteredUIData(const Ptr<LiveAppealEffectMst>& mst) const;
 
 private:
-    void OnCreate() override { SetDisp({}); }
+    void OnCreate() override;
 
     List<Ref<EffectIconUI>> m_effectIconUIList;
+    List<LiveAppealEffectData::Playback> m_data;
+    PtrList<LiveAppealEffectMst> m_activeEffectList;
     KELM_FIELDS(m_effectIconUIList)
 };
 

@@ -35,6 +35,12 @@ private:
     KELM_FIELDS(m_type, m_prefix, m_gridUI)
 };
 
+namespace UILiveNumberExt {
+inline void SetValueIfNotNull(const Ref<UILiveNumber>& number, i64 value, string_view format = {}) {
+    if (number) number->SetValue(value, format);
+}
+} // namespace UILiveNumberExt
+
 /// A side's total score, which counts quickly to each new value.
 class ScoreUI : public Component {
 public:
@@ -43,6 +49,7 @@ public:
     /// A running count first jumps to its end.
     void PlayAnimation(int target, float seconds);
     void Complete() { m_tweener.Complete(); }
+    void SetScoreLabel(int score) { m_numberUI->SetValue(score, m_textFormat); }
 
 private:
     Ref<UILiveNumber> m_numberUI;

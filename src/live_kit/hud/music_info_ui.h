@@ -8,10 +8,27 @@ class AnimationPlayer;
 class Label;
 struct MusicMst;
 
+/// A song's credits, from its row; an empty row for none.
+class MusicInfoData {
+public:
+    explicit MusicInfoData(Ptr<MusicMst> music = nullptr);
+
+    const string& MusicName() const;
+    /// Who wrote the words.
+    const string& SongwriterName() const;
+    const string& ComposerName() const;
+    const string& ArrangementName() const;
+    u32 BPM() const;
+
+private:
+    Ptr<MusicMst> m_music;
+};
+
 /// The song's title and credits, shown during the opening. Its piece is in Layouts/Live/banners.xml.
 class MusicInfoUI : public Component {
 public:
-    void SetDisp(const MusicMst& music);
+    /// Each label is its prefix followed by the name.
+    void SetDisp(const MusicInfoData& music);
     void PlayAnimation(Action<> onEnded = {});
 
 private:

@@ -24,6 +24,22 @@ string TextOf(PARAM_TYPE type) {
 
 } // namespace
 
+string TargetTypeChangeEffectUI::GetFrameSpriteName(PARAM_TYPE type) {
+    return IsParam(type) ? SpriteOf(LiveAtlas::get_ef_main_frame_base, type) : "none";
+}
+
+string TargetTypeChangeEffectUI::GetGaugeSpriteName(PARAM_TYPE type) {
+    return IsParam(type) ? SpriteOf(LiveAtlas::get_ef_baseline, type) : "none";
+}
+
+string TargetTypeUI::GetTextSpriteName(PARAM_TYPE type) {
+    return TextOf(type);
+}
+
+string TargetTypeUI::GetAdditiveSpriteName(PARAM_TYPE type) {
+    return SpriteOf(AdditiveAtlas::get_ef_live_typechange_add, type);
+}
+
 KELM_COMPONENT(TargetTypeChangeEffectUI)
 KELM_COMPONENT(TargetTypeUI)
 KELM_COMPONENT(LifeIconUI)
@@ -33,8 +49,8 @@ KELM_COMPONENT(OverKillEffectUI)
 
 void TargetTypeChangeEffectUI::Play(PARAM_TYPE type, Action<> onCompleted) {
     m_tweener.Complete();
-    m_targetColorFrameUI->SetSpriteName(SpriteOf(LiveAtlas::get_ef_main_frame_base, type));
-    m_targetColorGaugeUI->SetSpriteName(SpriteOf(LiveAtlas::get_ef_baseline, type));
+    m_targetColorFrameUI->SetSpriteName(GetFrameSpriteName(type));
+    m_targetColorGaugeUI->SetSpriteName(GetGaugeSpriteName(type));
     SetAlpha(1);
     const auto fade = [this](float progress) { SetAlpha(m_alphaAnimeCurve.Evaluate(progress)); };
     m_tweener = TweenUtils::To(this, fade, 0, 1, m_duration).OnComplete(Weak(this, [this, onCompleted] {
@@ -54,8 +70,8 @@ void TargetTypeUI::OnCreate() {
 }
 
 void TargetTypeUI::SetDisp(PARAM_TYPE type) {
-    m_additiveSpriteUI->SetSpriteNameOrEnabled(SpriteOf(AdditiveAtlas::get_ef_live_typechange_add, type));
-    m_textUI->SetSpriteNameOrEnabled(TextOf(type));
+    m_additiveSpriteUI->SetSpriteNameOrEnabled(GetAdditiveSpriteName(type));
+    m_textUI->SetSpriteNameOrEnabled(GetTextSpriteName(type));
     m_targetChangeEffectUI->Play(type);
 }
 
@@ -80,9 +96,14 @@ void LifeIconUI::Hide() {
     m_lifeIconUI->SetActive(false);
 }
 
-void LifeUI::SetDisp(const List<VoltageBreakData>& breaks) {
-    const auto damage = std::ranges::count(breaks, false, &VoltageBreakData::IsGet);
-    for (int i = 0; i < damage && i < m_lifeIconUIList.Count(); ++i) m_lifeIconUIList[i]->Hide();
+int LifeUIData::Damage() const {
+    return static_cast<int>(std::ranges::count(m_breakedVoltageData, false, &VoltageBreakData::IsGet));
+}
+
+void LifeUI::SetDisp(Ptr<LifeUIData> data) {
+    m_data = std::move(data);
+    if (!m_data) return;
+    for (int i = 0; i < m_data->Damage() && i < m_lifeIconUIList.Count(); ++i) m_lifeIconUIList[i]->Hide();
 }
 
 void DangerTextUI::PlayOrStop(bool isPlay) {
@@ -95,7 +116,7 @@ void DangerTextUI::PlayOrStop(bool isPlay) {
 }
 
 void OverKillEffectUI::Play() {
-    m_effectUI->mOnCommon = Weak(this, [this] { ShowBase(true); });
+    m_effectUI->mOnCommon = Weak(this, &OverKillEffectUI::ChangeBaseUI);
     m_effectUI->mOnCommon2 = [] { SeTypeExt::Play(SeType::LIVE_DAMAGE_L); };
     m_effectUI->Play();
 }

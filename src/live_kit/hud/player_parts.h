@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/enums/param_type.h"
+#include "live_rules/voltage_data.h"
 #include "platform/scene/component.h"
 #include "platform/tween/tween.h"
 
@@ -10,13 +11,15 @@ namespace kelm {
 class AnimeEventHandler;
 class Sprite;
 class Widget;
-struct VoltageBreakData;
 
 /// A frame and a line that flash in the colour of the target.
 class TargetTypeChangeEffectUI : public Component {
 public:
     /// Completes a running flash first.
     void Play(PARAM_TYPE type, Action<> onCompleted = {});
+    /// The param's frame and line; "none" for anything but the three params.
+    static string GetFrameSpriteName(PARAM_TYPE type);
+    static string GetGaugeSpriteName(PARAM_TYPE type);
 
 private:
     void OnCreate() override { SetActive(m_tweener.IsActive()); }
@@ -37,6 +40,9 @@ public:
     void SetDisp(PARAM_TYPE type);
     /// A glow that swells and fades. Completes a running one first.
     void PlayEffect(Action<> onCompleted = {});
+    /// The param's word and glow; empty, which leaves the sprite off, for anything but the three params.
+    static string GetTextSpriteName(PARAM_TYPE type);
+    static string GetAdditiveSpriteName(PARAM_TYPE type);
 
 private:
     void OnCreate() override;
@@ -60,13 +66,35 @@ private:
     KELM_FIELDS(m_lifeIconUI, m_breakEffectUI)
 };
 
-/// A side's lives: it loses one with each break that goes against it.
+/// What a side's lives show, from its breaks as they stood when handed over: one life goes with each break
+/// that goes against it.
+class LifeUIData {
+public:
+    static constexpr int NUMBER_OF_LIFE = 2;
+
+    explicit LifeUIData(List<VoltageBreakData> breaks) : m_breakedVoltageData(std::move(breaks)) {}
+
+    /// Breaks lost.
+    int Damage() const;
+    int Life() const { return std::max(0, NUMBER_OF_LIFE - Damage()); }
+    /// More breaks lost than there are lives.
+    bool IsOverKill() const { return Damage() > NUMBER_OF_LIFE; }
+
+private:
+    List<VoltageBreakData> m_breakedVoltageData;
+};
+
+/// A side's lives.
 class LifeUI : public Component {
 public:
-    void SetDisp(const List<VoltageBreakData>& breaks);
+    void SetDisp(const List<VoltageBreakData>& breaks) { SetDisp(New<LifeUIData>(breaks)); }
+    /// Hides an icon for each break lost, from the first on.
+    void SetDisp(Ptr<LifeUIData> data);
+    void UpdateDisp() { SetDisp(m_data); }
 
 private:
     List<Ref<LifeIconUI>> m_lifeIconUIList;
+    Ptr<LifeUIData> m_data;
     KELM_FIELDS(m_lifeIconUIList)
 };
 
@@ -88,6 +116,8 @@ private:
 class OverKillEffectUI : public Component {
 public:
     void Play();
+    /// From the normal base to the lost one.
+    void ChangeBaseUI() { ShowBase(true); }
 
 private:
     void OnCreate() override { ShowBase(false); }

@@ -11,8 +11,25 @@ namespace kelm {
 
 KELM_COMPONENT(NewPlayerUI)
 
+Ref<DamageEffectUI> NewPlayerUI::DamageEffectManager::GetEffect(PARAM_TYPE type) const {
+    switch (type) {
+    case PARAM_TYPE::NONE: return m_allEffectUI;
+    case PARAM_TYPE::VOCAL: return m_volcaEffectUI;
+    case PARAM_TYPE::DANCE: return m_danceEffectUI;
+    case PARAM_TYPE::STYLE: return m_styleEffectUI;
+    default: return nullptr;
+    }
+}
+
+void NewPlayerUI::DamageEffectManager::Play(PARAM_TYPE paramType, DamageType damageType,
+                                            Action<> onCompleted) const {
+    const Ref<DamageEffectUI> effect = GetEffect(paramType);
+    if (!effect) return onCompleted();
+    effect->Play(damageType, std::move(onCompleted));
+}
+
 void NewPlayerUI::OnCreate() {
-    m_stunAnimeEventHandler->mOnCommon = Weak(this, [this] { m_idolFaceShaker->Play(); });
+    m_stunAnimeEventHandler->mOnCommon = Weak(this, [this] { m_idolFaceShacker->Play(); });
     m_spGaugeUI->OnMax = Weak(this, [this] {
         m_spGaugeMaxEffectUI->Replay();
         SeTypeExt::Play(SeType::LIVE_SP_MAX);
@@ -22,21 +39,24 @@ void NewPlayerUI::OnCreate() {
 void NewPlayerUI::SetDisp(Ptr<LivePlayerData> side) {
     m_data = std::move(side);
     if (!m_data) return;
-    if (m_data->MainCardData()) m_idolFaceUI->SetDisp(m_data->MainCardData()->CharaImageId());
+    m_idolFaceUI->SetDisp(m_data->MainCardData());
     m_targetTypeUI->SetDisp(m_data->TargetType());
     m_lifeUI->SetDisp(m_data->VoltageData()->BreakedVoltageList());
-    m_spGaugeUI->SetDisp(
-        {LivePlayerData::MAX_SP, [side = m_data] { return static_cast<float>(side->SpData().Value()); }});
+    UpdateDispForSpGauge();
 }
 
 void NewPlayerUI::UpdateDispForSpGauge() {
-    m_spGaugeUI->UpdateDisp();
+    if (!m_data) return;
+    m_spGaugeUIData->SetData(m_data->SpData());
+    m_spGaugeUI->SetDisp(m_spGaugeUIData);
 }
 
 void NewPlayerUI::UpdateDispForIdolFace() {
     if (!m_data) return;
-    const bool isWinning = m_data->VoltageData()->IsWinningWithGame();
-    m_idolFaceUI->SetFaceType(isWinning ? LiveIdolFaceType::SMILE : LiveIdolFaceType::SAD);
+    const VoltageData& voltage = *m_data->VoltageData();
+    int totalVoltageRate = 0;
+    for (const PARAM_TYPE type : PARAM_TYPES) totalVoltageRate += voltage.GetRate(type);
+    m_idolFaceUI->SetFaceType(voltage.IsWinningWithGame(), totalVoltageRate);
 }
 
 void NewPlayerUI::UpdateDispForTargetType() {
@@ -54,10 +74,9 @@ void NewPlayerUI::UpdateDispForBreakedVoltageIcon() {
 
 void NewPlayerUI::OnDamage(PARAM_TYPE paramType, DamageType damageType) {
     if (damageType == DamageType::NONE) return;
-    m_idolFaceShaker->Play(
-        OfDamage(damageType, m_damageSFaceShakeData, m_damageMFaceShakeData, m_damageLFaceShakeData));
-    const auto index = static_cast<size_t>(paramType);
-    if (index < m_damageEffectUIList.size()) m_damageEffectUIList[index]->Play(damageType);
+    m_idolFaceShacker->Play(
+        OfDamage(damageType, m_damageSFaceShackeData, m_damageMFaceShackeData, m_damageLFaceShackeData));
+    m_damageEffectManager.Play(paramType, damageType);
 }
 
 void NewPlayerUI::OnStun(StunSystem::State state) {
@@ -65,7 +84,7 @@ void NewPlayerUI::OnStun(StunSystem::State state) {
     if (state != StunSystem::State::STUN) return;
     SeTypeExt::Play(SeType::LIVE_STUN);
     m_stunAnimeEventHandler->Play();
-    if (m_screenShaker) m_screenShaker->Play();
+    if (m_screenShacker) m_screenShacker->Play();
 }
 
 void NewPlayerUI::OnNormalAppeal() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/enums/damage_type.h"
+#include "live_kit/hud/gauges.h"
 #include "live_rules/stun_system.h"
 #include "ui/effects/motion_effects.h"
 
@@ -9,7 +10,6 @@ namespace kelm {
 class AnimeEventHandler;
 class DamageEffectUI;
 class DangerTextUI;
-class GaugeUI;
 class LifeUI;
 class LiveIdolFaceUI;
 class LivePlayerData;
@@ -20,6 +20,19 @@ class TargetTypeUI;
 /// only shows; the screen says when. Its piece is `PlayerPanel` in Layouts/Live/panels.xml.
 class NewPlayerUI : public Component {
 public:
+    /// The hits on each param, and on none in particular.
+    class DamageEffectManager {
+    public:
+        /// Empty for anything but `NONE` and the three params.
+        Ref<DamageEffectUI> GetEffect(PARAM_TYPE type) const;
+        /// Calls back at once when there is no effect for it.
+        void Play(PARAM_TYPE paramType, DamageType damageType, Action<> onCompleted = {}) const;
+
+    private:
+        Ref<DamageEffectUI> m_volcaEffectUI, m_danceEffectUI, m_styleEffectUI, m_allEffectUI;
+        KELM_FIELDS(m_volcaEffectUI, m_danceEffectUI, m_styleEffectUI, m_allEffectUI)
+    };
+
     void SetDisp(Ptr<LivePlayerData> side);
 
     // These do nothing without a side.
@@ -48,18 +61,18 @@ private:
     Ref<AnimeEventHandler> m_spGaugeMaxEffectUI, m_normalAppealEffectUI;
     /// Its first common event shakes the face.
     Ref<AnimeEventHandler> m_stunAnimeEventHandler;
-    /// By `PARAM_TYPE`, from `NONE` on.
-    List<Ref<DamageEffectUI>> m_damageEffectUIList;
-    OptionalRef<UIRandomShake> m_screenShaker;
-    Ref<UIRandomShake> m_idolFaceShaker;
-    UIRandomShakeData m_damageSFaceShakeData, m_damageMFaceShakeData, m_damageLFaceShakeData;
+    DamageEffectManager m_damageEffectManager;
+    OptionalRef<UIRandomShake> m_screenShacker;
+    Ref<UIRandomShake> m_idolFaceShacker;
+    UIRandomShakeData m_damageSFaceShackeData, m_damageMFaceShackeData, m_damageLFaceShackeData;
 
     Ptr<LivePlayerData> m_data;
+    const Ptr<SpGaugeUIData> m_spGaugeUIData = New<SpGaugeUIData>();
     bool m_isOverKilled = false;
     KELM_FIELDS(m_idolFaceUI, m_targetTypeUI, m_lifeUI, m_spGaugeUI, m_dangerTextUI, m_overKillEffectUI,
-                m_spGaugeMaxEffectUI, m_normalAppealEffectUI, m_stunAnimeEventHandler, m_damageEffectUIList,
-                m_screenShaker, m_idolFaceShaker, m_damageSFaceShakeData, m_damageMFaceShakeData,
-                m_damageLFaceShakeData)
+                m_spGaugeMaxEffectUI, m_normalAppealEffectUI, m_stunAnimeEventHandler, m_damageEffectManager,
+                m_screenShacker, m_idolFaceShacker, m_damageSFaceShackeData, m_damageMFaceShackeData,
+                m_damageLFaceShackeData)
 };
 
 } // namespace kelm

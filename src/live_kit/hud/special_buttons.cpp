@@ -16,13 +16,21 @@ void SpAppealButtonUI::OnCreate() {
 }
 
 void SpAppealButtonUI::SetEnable(bool isEnable) {
-    constexpr float PULSE_SECONDS = 1;
     m_isEnable = isEnable;
-    m_appealButtonUI->SetGrayOut(!isEnable);
-    m_additiveSpriteUI->SetActive(isEnable);
-    m_buttonEffectUI->SetActive(isEnable);
+    SetGrayOut(!isEnable);
+    PlayEffect(isEnable);
+}
+
+void SpAppealButtonUI::SetGrayOut(bool isGrayOut) {
+    m_appealButtonUI->SetGrayOut(isGrayOut);
+}
+
+void SpAppealButtonUI::PlayEffect(bool isPlay) {
+    constexpr float PULSE_SECONDS = 1;
+    m_additiveSpriteUI->SetActive(isPlay);
+    m_buttonEffectUI->SetActive(isPlay);
     m_tweener.Kill();
-    if (!isEnable) return;
+    if (!isPlay) return;
     m_tweener = Tweens::To(Weak(this, &SpAppealButtonUI::OnUpdateEffect), 0, 1, PULSE_SECONDS)
                     .SetEase(Ease::Linear)
                     .SetLoops(Tween::ENDLESS)
@@ -45,10 +53,10 @@ void SpAppealButtonUI::Click() {
 }
 
 void SupportAppealButtonUI::OnCreate() {
-    m_appealButtonUI->mCanRelease = Weak(this, [this] { return CanRelease() && !IsPlaying(); });
+    m_appealButtonUI->mCanRelease = Weak(this, [this] { return CanRelease() && IsNotPlaying(); });
     m_appealButtonUI->mReleased = Weak(this, &SupportAppealButtonUI::Click);
     m_buttonEffectUI->SetActive(false);
-    ShowClickEffect(0);
+    ShowClickEffect(0, m_maxButtonScale);
 }
 
 void SupportAppealButtonUI::SetDisp(const Ptr<LiveCardData>& supporter) {
@@ -57,25 +65,31 @@ void SupportAppealButtonUI::SetDisp(const Ptr<LiveCardData>& supporter) {
 }
 
 void SupportAppealButtonUI::SetGrayOut(bool isGrayOut) {
-    m_appealButtonUI->SetGrayOut(isGrayOut && !IsPlaying());
+    m_appealButtonUI->SetGrayOut(isGrayOut && IsNotPlaying());
 }
 
 void SupportAppealButtonUI::Click() {
     if (!OnReleased()) return;
     SeTypeExt::Play(SeType::LIVE_EXECUTE_SP_APPEAL);
-    m_buttonEffectUI->SetActive(true);
-    m_tweener = Tweens::To(Weak(this, &SupportAppealButtonUI::ShowClickEffect), 0, 1, m_animeDuration)
-                    .OnComplete(Weak(this, [this] {
-                        m_buttonEffectUI->SetActive(false);
-                        SetActive(false);
-                        ShowClickEffect(0);
-                    }));
+    PlayClickEffect(m_maxButtonScale, m_animeDuration);
 }
 
-void SupportAppealButtonUI::ShowClickEffect(float progress) {
+void SupportAppealButtonUI::PlayClickEffect(float maxScale, float duration, Action<> onCompleted) {
+    m_buttonEffectUI->SetActive(true);
+    const auto show = [this, maxScale](float progress) { ShowClickEffect(progress, maxScale); };
+    m_tweener =
+        TweenUtils::To(this, show, 0, 1, duration).OnComplete(Weak(this, [this, maxScale, onCompleted] {
+            m_buttonEffectUI->SetActive(false);
+            SetActive(false);
+            ShowClickEffect(0, maxScale);
+            onCompleted();
+        }));
+}
+
+void SupportAppealButtonUI::ShowClickEffect(float progress, float maxScale) {
     m_baseUI->SetAlpha(1 - progress);
     m_frameAdditiveUI->SetAlpha(progress);
-    m_baseUI->SetLocalScale(Vec2(std::lerp(1.f, m_maxButtonScale, progress)));
+    m_baseUI->SetLocalScale(Vec2(std::lerp(1.f, maxScale, progress)));
 }
 
 } // namespace kelm

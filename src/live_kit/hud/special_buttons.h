@@ -21,11 +21,17 @@ public:
     void Show(bool isShow);
     /// As a tap. Does nothing unless it is enabled.
     void Click();
+    void SetGrayOut(bool isGrayOut);
+    /// Restarts the pulse and shows its glow, or hides them.
+    void PlayEffect(bool isPlay);
+    void OnUpdateEffect(float progress);
 
 private:
     void OnCreate() override;
-    void OnDestroy() override { m_tweener.Kill(); }
-    void OnUpdateEffect(float progress);
+    void OnDestroy() override {
+        m_tweener.Kill();
+        OnReleased = {};
+    }
 
     Ref<Widget> m_baseUI;
     Ref<UIButtonEvent> m_appealButtonUI;
@@ -53,11 +59,15 @@ public:
     void SetGrayOut(bool isGrayOut);
     void Click();
     bool IsPlaying() const { return m_tweener.IsActive(); }
+    bool IsNotPlaying() const { return !IsPlaying(); }
+    /// Swells to `maxScale` and fades out over `duration`, then the button is gone for the live.
+    void PlayClickEffect(float maxScale, float duration, Action<> onCompleted = {});
 
 private:
     void OnCreate() override;
+    void OnDestroy() override { OnReleased = CanRelease = {}; }
     /// 0 is at rest, 1 gone.
-    void ShowClickEffect(float progress);
+    void ShowClickEffect(float progress, float maxScale);
 
     Ref<Widget> m_baseUI, m_frameAdditiveUI, m_buttonEffectUI;
     Ref<UIButtonEvent> m_appealButtonUI;

@@ -6,17 +6,25 @@
 namespace kelm {
 namespace {
 
-void PickAndSend(StampSelectUI& picker, const Ref<StampMessageUI>& balloon, const Action<>& onCompleted) {
-    picker.Open([balloon, onCompleted](const Ptr<StampMst>& stamp) {
-        if (balloon) balloon->Play(stamp);
-        WebSocketProtocol::SendStamp(stamp->StampId, onCompleted);
+/// The co-op room shows the stamp as it sends it, the battle room once it is sent.
+void PickAndSend(StampSelectUI& picker, const Ref<StampMessageUI>& balloon, bool isShownFirst,
+                 const Action<>& onCompleted) {
+    picker.Open([balloon, isShownFirst, onCompleted](const Ptr<StampMst>& stamp) {
+        const auto show = [balloon, stamp] {
+            if (balloon) balloon->Play(stamp);
+        };
+        if (isShownFirst) show();
+        WebSocketProtocol::SendStamp(stamp->StampId, [isShownFirst, show, onCompleted] {
+            if (!isShownFirst) show();
+            onCompleted();
+        });
     });
 }
 
 } // namespace
 
 void BattleStampTask::PlaySend(Action<> onCompleted) const {
-    PickAndSend(*m_stampSelectUI, m_myStampMessageUI, onCompleted);
+    PickAndSend(*m_stampSelectUI, m_myStampMessageUI, false, onCompleted);
 }
 
 Ref<StampMessageUI> CoopStampTask::Balloon(int index) {
@@ -26,7 +34,7 @@ Ref<StampMessageUI> CoopStampTask::Balloon(int index) {
 }
 
 void CoopStampTask::PlaySend(int index, Action<> onCompleted) {
-    PickAndSend(*m_stampSelectUI, Balloon(index), onCompleted);
+    PickAndSend(*m_stampSelectUI, Balloon(index), true, onCompleted);
 }
 
 void CoopStampTask::PlayRecv(u32 stampId, int index) {

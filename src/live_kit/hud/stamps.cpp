@@ -15,9 +15,13 @@ void StampItemUI::SetDisp(const StampMst& stamp, Action<> onReleased) {
     m_baseUI->mReleased = std::move(onReleased);
 }
 
-void StampSelectUI::Open(Action<Ptr<StampMst>> onCompleted) {
+void StampSelectUI::Init() {
     if (m_stampItemUIList.empty())
         m_stampItemUIList = m_stampItemUIContainer.Instantiate<StampItemUI>(m_count);
+}
+
+void StampSelectUI::Open(Action<Ptr<StampMst>> onCompleted) {
+    Init();
     m_uiDialog->Open();
     const Action<> close = m_uiDialog->Closer();
     m_uiDialog->SetBackEvent(close);
@@ -48,16 +52,23 @@ void StampMessageUI::Play(u32 stampId) {
 }
 
 void StampMessageUI::Play(const Ptr<StampMst>& stamp) {
-    if (!stamp) return;
-    Init();
-    m_spriteUI->SetSpriteName(stamp->SpriteName);
+    if (stamp) Play(stamp->SpriteName, stamp->PlayTime, stamp->DispTime);
+}
+
+void StampMessageUI::Play(string_view spriteName, float animTime, float time) {
+    m_spriteUI->SetSpriteName(spriteName);
     if (m_isSnap) m_spriteUI->Snap();
+    PlayAnimation(animTime, time);
+}
+
+void StampMessageUI::PlayAnimation(float animTime, float dispTime) {
+    Init();
     m_baseUI->SetActive(true);
-    const Tween rise = Tweens::To(Weak(m_baseUI, &Widget::SetLocalPositionY), 0, m_height, stamp->PlayTime);
-    const Tween fade = Tweens::To(Weak(m_baseUI, &Widget::SetAlpha), 1, 0, stamp->PlayTime);
+    const Tween rise = Tweens::To(Weak(m_baseUI, &Widget::SetLocalPositionY), 0, m_height, animTime);
+    const Tween fade = Tweens::To(Weak(m_baseUI, &Widget::SetAlpha), 1, 0, animTime);
     m_tweener = Tweens::Sequence()
                     .Append(rise.SetEase(m_easeType))
-                    .AppendInterval(stamp->DispTime)
+                    .AppendInterval(dispTime)
                     .Append(fade.SetEase(Ease::Linear))
                     .SetUnscaled()
                     .OnComplete(Weak(this, &StampMessageUI::Init));

@@ -28,8 +28,12 @@ public:
     void Open(Action<Ptr<StampMst>> onCompleted);
     /// Without the slide.
     void CompleteClose();
+    /// Makes the items, once.
+    void Init();
 
 private:
+    void OnCreate() override { Init(); }
+
     Ref<UIDialog> m_uiDialog;
     Ref<UIButtonEvent> m_fadeUI, m_closeButtonUI;
     ContainerUI m_stampItemUIContainer;
@@ -45,10 +49,15 @@ public:
     void Play(u32 stampId);
     /// Nothing for no stamp.
     void Play(const Ptr<StampMst>& stamp);
+    /// Rises over `animTime`, stays `time`, fades over `animTime`.
+    void Play(string_view spriteName, float animTime, float time);
+    void PlayAnimation(float animTime, float dispTime);
+    /// Hidden, at rest and opaque.
+    void Init();
 
 private:
     void OnCreate() override { Init(); }
-    void Init();
+    void OnDestroy() override { m_tweener.Kill(); }
 
     Ref<Widget> m_baseUI;
     Ref<Sprite> m_spriteUI;

@@ -29,12 +29,15 @@ void TargetSelectButtonUI::SetCanReleased(Func<bool()> canRelease) {
 }
 
 void TargetSelectButtonUI::SetDisp(const Ptr<LivePlayerData>& side) {
-    m_gaugeUI->SetDisp(
-        {LivePlayerData::MAX_POWER, [side, type = m_targetType] { return side->GetPowerValue(type); }});
+    m_data = side;
+    UpdateDisp();
 }
 
 void TargetSelectButtonUI::UpdateDisp() {
-    m_gaugeUI->UpdateDisp();
+    if (!m_data) return;
+    m_powerGaugeUIData->SetData(
+        FloatValue(m_data->GetPowerValue(m_targetType), 0, LivePlayerData::MAX_POWER));
+    m_gaugeUI->SetDisp(m_powerGaugeUIData);
 }
 
 void TargetSelectButtonUI::Flash(Action<> onCompleted) {

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "core/enums/param_type.h"
+#include "live_kit/hud/gauges.h"
 #include "platform/scene/component.h"
 #include "platform/tween/tween.h"
 
 // Choosing the target by hand. The piece is `TargetSelector` in Layouts/Live/panels.xml.
 namespace kelm {
 
-class GaugeUI;
 class LivePlayerData;
 class Sprite;
 class TweenPlayer;
@@ -20,6 +20,7 @@ public:
 
     PARAM_TYPE TargetType() const { return m_targetType; }
     void SetCanReleased(Func<bool()> canRelease);
+    /// Binds the side's power in the button's param; empty keeps the gauge as it is.
     void SetDisp(const Ptr<LivePlayerData>& side);
     void UpdateDisp();
     void Flash(Action<> onCompleted);
@@ -33,6 +34,8 @@ private:
     Ref<UIButtonEvent> m_selectButtonUI;
     Ref<GaugeUI> m_gaugeUI;
     Ref<TweenPlayer> m_tweener;
+    Ptr<LivePlayerData> m_data;
+    const Ptr<PowerGaugeUIData> m_powerGaugeUIData = New<PowerGaugeUIData>();
     KELM_FIELDS(m_targetType, m_selectButtonUI, m_gaugeUI, m_tweener)
 };
 

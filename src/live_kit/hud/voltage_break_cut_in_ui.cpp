@@ -28,7 +28,7 @@ KELM_COMPONENT(VoltageBreakCutInUI)
 
 void VoltageBreakCutInUI::BreakTextUI::Show(bool isActive, const List<PARAM_TYPE>& types) {
     m_rootUI->SetActive(isActive);
-    for (const Ref<Widget>& glow : m_additiveUIList) glow->SetAlpha(0);
+    for (const Ref<Widget>& glow : m_additiveUILoist) glow->SetAlpha(0);
     m_vocalUI->SetActive(Contains(types, PARAM_TYPE::VOCAL));
     m_danceUI->SetActive(Contains(types, PARAM_TYPE::DANCE));
     m_styleUI->SetActive(Contains(types, PARAM_TYPE::STYLE));
@@ -36,15 +36,22 @@ void VoltageBreakCutInUI::BreakTextUI::Show(bool isActive, const List<PARAM_TYPE
 }
 
 void VoltageBreakCutInUI::BreakTextUI::Flash() const {
-    const auto flash = [glows = m_additiveUIList](float progress) {
+    const auto flash = [glows = m_additiveUILoist](float progress) {
         for (const Ref<Widget>& glow : glows) glow->SetAlpha(1 - 2 * std::abs(progress - 0.5f));
     };
     TweenUtils::To(m_rootUI, flash, 0, 1, 0.5f).SetEase(Ease::Linear);
 }
 
-void VoltageBreakCutInUI::IdolBaseUI::SetIdolType(bool isMyIdol) {
+void VoltageBreakCutInUI::IdolBaesUI::SetIdolType(bool isMyIdol) {
     m_baseUI->SetSpriteName(isMyIdol ? m_myBaseTex : m_rivalBaseTex);
     for (const Ref<Sprite>& line : m_lineUIList) line->SetSpriteName(isMyIdol ? m_myLineTex : m_rivalLineTex);
+}
+
+void VoltageBreakCutInUI::IdolBaesUI::Cleanup() {
+    m_myBaseTex.clear();
+    m_myLineTex.clear();
+    m_rivalBaseTex.clear();
+    m_rivalLineTex.clear();
 }
 
 void VoltageBreakCutInUI::OnCreate() {
@@ -54,15 +61,24 @@ void VoltageBreakCutInUI::OnCreate() {
     });
 }
 
-void VoltageBreakCutInUI::AddPlaylist(bool isWin, PARAM_TYPE type) {
-    if (std::exchange(m_isPlaylistWin, isWin) != isWin) m_playlist.clear();
-    m_playlist.push_back(type);
+void VoltageBreakCutInUI::Playlist::Add(bool isWin, PARAM_TYPE type) {
+    if (isWin != m_isWin || m_type.empty()) {
+        m_isWin = isWin;
+        m_type.clear();
+    }
+    m_type.push_back(type);
 }
 
 void VoltageBreakCutInUI::Play(u32 myIdolId, u32 rivalIdolId, Action<> onPlay, Action<> onCompleted) {
-    if (m_playlist.empty()) return;
-    const bool isWin = m_isPlaylistWin;
-    Arrange(isWin, std::exchange(m_playlist, {}));
+    if (!m_playlist.HasPlayList()) return;
+    PlayImpl(myIdolId, rivalIdolId, m_playlist.IsWin(), m_playlist.TypeList(), std::move(onPlay),
+             std::move(onCompleted));
+    m_playlist.Clear();
+}
+
+void VoltageBreakCutInUI::PlayImpl(u32 myIdolId, u32 rivalIdolId, bool isWin, const List<PARAM_TYPE>& types,
+                                   Action<> onPlay, Action<> onCompleted) {
+    Arrange(isWin, types);
     SingleTask setup{LoadIdol(m_winIdolUI, isWin ? myIdolId : rivalIdolId, true),
                      LoadIdol(m_loseIdolUI, isWin ? rivalIdolId : myIdolId, false)};
     setup.Play(Weak(this, [this, onPlay, onCompleted] {
@@ -75,12 +91,18 @@ void VoltageBreakCutInUI::Play(u32 myIdolId, u32 rivalIdolId, Action<> onPlay, A
 void VoltageBreakCutInUI::Cleanup() {
     m_winIdolUI->SetTexture(nullptr);
     m_loseIdolUI->SetTexture(nullptr);
-    m_playlist.clear();
+    m_winBaseUI.Cleanup();
+    m_loseBaseUI.Cleanup();
+    m_playlist.Clear();
+}
+
+void VoltageBreakCutInUI::SetRotation(bool isReverse) {
+    for (const Ref<Widget>& root : {m_rootUI, m_breakTextRootUI})
+        root->SetLocalEulerAngles(0, isReverse ? 180 : 0, 0);
 }
 
 void VoltageBreakCutInUI::Arrange(bool isWin, const List<PARAM_TYPE>& types) {
-    for (const Ref<Widget>& root : {m_rootUI, m_breakTextRootUI})
-        root->SetLocalEulerAngles(0, isWin ? 0 : 180, 0);
+    SetRotation(!isWin);
     m_winBreakTextUI.Show(isWin, types);
     m_loseBreakTextUI.Show(!isWin, types);
     m_winBaseUI.SetIdolType(isWin);

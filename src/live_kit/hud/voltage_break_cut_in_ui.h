@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/enums/param_type.h"
+#include "live_kit/hud/idol_pictures.h"
 #include "platform/scene/component.h"
 
 namespace kelm {
@@ -25,14 +26,16 @@ public:
         Ref<Widget> m_rootUI;
         Ref<Grid> m_gridUI;
         Ref<Widget> m_vocalUI, m_danceUI, m_styleUI;
-        List<Ref<Widget>> m_additiveUIList;
-        KELM_FIELDS(m_rootUI, m_gridUI, m_vocalUI, m_danceUI, m_styleUI, m_additiveUIList)
+        List<Ref<Widget>> m_additiveUILoist;
+        KELM_FIELDS(m_rootUI, m_gridUI, m_vocalUI, m_danceUI, m_styleUI, m_additiveUILoist)
     };
 
     /// What stands behind an idol, in her side's colours.
-    class IdolBaseUI {
+    class IdolBaesUI {
     public:
         void SetIdolType(bool isMyIdol);
+        /// Forgets the four sprite names.
+        void Cleanup();
 
     private:
         Ref<Sprite> m_baseUI;
@@ -42,13 +45,37 @@ public:
         KELM_FIELDS(m_baseUI, m_lineUIList, m_myBaseTex, m_myLineTex, m_rivalBaseTex, m_rivalLineTex)
     };
 
-    /// Queues a break, which the player gained or lost. One that goes the other way drops those waiting.
-    void AddPlaylist(bool isWin, PARAM_TYPE type);
+    /// The breaks waiting to be shown, all gained or all lost.
+    class Playlist {
+    public:
+        /// One that goes the other way drops those waiting.
+        void Add(bool isWin, PARAM_TYPE type);
+        void Clear() { m_type.clear(); }
+        bool IsWin() const { return m_isWin; }
+        bool HasPlayList() const { return !m_type.empty(); }
+        const List<PARAM_TYPE>& TypeList() const { return m_type; }
+
+    private:
+        List<PARAM_TYPE> m_type;
+        bool m_isWin = false;
+    };
+
+    /// Queues a break, which the player gained or lost.
+    void AddPlaylist(bool isWin, PARAM_TYPE type) { m_playlist.Add(isWin, type); }
     /// Shows all waiting breaks at once; without any it calls neither callback. A running cut-in ends, with
     /// its callback, before `onPlay`. The idols are named by their image ids.
     void Play(u32 myIdolId, u32 rivalIdolId, Action<> onPlay, Action<> onCompleted);
-    /// Lets the two idols' pictures go and forgets the waiting breaks, for the end of a live.
+    /// Shows those breaks, whatever waits.
+    void PlayImpl(u32 myIdolId, u32 rivalIdolId, bool isWin, const List<PARAM_TYPE>& types, Action<> onPlay,
+                  Action<> onCompleted);
+    /// Lets the two idols' pictures and the bases' sprites go and forgets the waiting breaks, for the end of
+    /// a live.
     void Cleanup();
+    /// Turns the idols and the words over, for a lost break.
+    void SetRotation(bool isReverse);
+    static string GetPathFormat(u32 charaId, bool isWin) {
+        return LiveIdolPictures::BreakPath(charaId, isWin);
+    }
 
 private:
     void OnCreate() override;
@@ -56,14 +83,13 @@ private:
 
     /// Laid out for a gained break, and turned over for a lost one.
     Ref<Widget> m_rootUI, m_breakTextRootUI;
-    IdolBaseUI m_winBaseUI, m_loseBaseUI;
+    IdolBaesUI m_winBaseUI, m_loseBaseUI;
     Ref<Picture> m_winIdolUI, m_loseIdolUI;
     BreakTextUI m_winBreakTextUI, m_loseBreakTextUI;
     /// Its first common event flashes the words.
     Ref<AnimeEventHandler> m_animeEventHandler;
 
-    List<PARAM_TYPE> m_playlist;
-    bool m_isPlaylistWin = false;
+    Playlist m_playlist;
     KELM_FIELDS(m_rootUI, m_breakTextRootUI, m_winBaseUI, m_loseBaseUI, m_winIdolUI, m_loseIdolUI,
                 m_winBreakTextUI, m_loseBreakTextUI, m_animeEventHandler)
 };

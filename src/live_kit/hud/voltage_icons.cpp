@@ -100,8 +100,13 @@ Ref<VoltageIconUI> VoltageIconUIList::GetUI(PARAM_TYPE type) const {
     return PerParam<Ref<VoltageIconUI>>{m_vocalIconUI, m_danceIconUI, m_styleIconUI}.Get(type);
 }
 
+Ptr<VoltageIconUIData> VoltageIconUIList::GetUIData(PARAM_TYPE type) const {
+    return IsParam(type) ? m_iconData.Get(type) : nullptr;
+}
+
 void VoltageIconUIList::OnCreate() {
     for (const PARAM_TYPE type : PARAM_TYPES) {
+        m_iconData[type] = New<VoltageIconUIData>(type, m_leftLimitPosX, m_rightLimitPosX - m_leftLimitPosX);
         GetUI(type)->SetTrack(m_leftLimitPosX, m_rightLimitPosX);
         GetUI(type)->OnBreaked = Weak(this, [this, type] {
             m_breakedVoltageList.push_back(type);
@@ -115,12 +120,15 @@ void VoltageIconUIList::OnLateUpdate() {
 }
 
 void VoltageIconUIList::SetData(Ptr<VoltageData> voltage) {
-    m_data = std::move(voltage);
-    for (const PARAM_TYPE type : PARAM_TYPES) UpdateDisp(type);
+    for (const PARAM_TYPE type : PARAM_TYPES) {
+        m_iconData[type]->SetData(voltage);
+        UpdateDisp(type);
+    }
 }
 
 void VoltageIconUIList::UpdateDisp(PARAM_TYPE type) {
-    if (m_data && IsParam(type)) GetUI(type)->Move(m_data->GetRate(type), m_data->IsBreaked(type));
+    const Ptr<VoltageIconUIData> data = GetUIData(type);
+    if (data && data->VoltageType() != PARAM_TYPE::NONE) GetUI(type)->Move(data->Rate(), data->IsBreaked());
 }
 
 void VoltageIconUIList::OnDamage(PARAM_TYPE type, DamageType damageType) {

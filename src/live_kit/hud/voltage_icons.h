@@ -77,6 +77,26 @@ private:
                 m_breakEffectUI, m_screenShaker, m_screenShakeData, m_duration)
 };
 
+/// Where a param's marker stands for the player's rate in it.
+class VoltageIconUIData {
+public:
+    VoltageIconUIData(PARAM_TYPE type, float basePositionX, float length)
+        : m_type(type), m_basePositionX(basePositionX), m_length(length) {}
+
+    void SetData(Ptr<VoltageData> voltage) { m_data = std::move(voltage); }
+    /// The local x of the rate, kept on the track.
+    float GetPositionX() const { return m_basePositionX + m_length * std::clamp(Rate() * 0.01f, 0.f, 1.f); }
+    /// These read as nothing until data is bound.
+    int Rate() const { return m_data ? m_data->GetRate(m_type) : 0; }
+    PARAM_TYPE VoltageType() const { return m_data ? m_type : PARAM_TYPE::NONE; }
+    bool IsBreaked() const { return m_data && m_data->IsBreaked(m_type); }
+
+private:
+    PARAM_TYPE m_type;
+    float m_basePositionX, m_length;
+    Ptr<VoltageData> m_data;
+};
+
 /// The three markers. Anything but the three params is ignored.
 class VoltageIconUIList : public Component {
 public:
@@ -91,6 +111,8 @@ public:
     void ShowScoreUI(const Scores& scores, Action<> onEnded = {});
     void SetState(PARAM_TYPE type, StunSystem::State myState, StunSystem::State rivalState);
     Ref<VoltageIconUI> GetUI(PARAM_TYPE type) const;
+    /// Empty for anything but the three params.
+    Ptr<VoltageIconUIData> GetUIData(PARAM_TYPE type) const;
 
 private:
     void OnCreate() override;
@@ -98,7 +120,7 @@ private:
 
     Ref<VoltageIconUI> m_vocalIconUI, m_danceIconUI, m_styleIconUI;
     float m_leftLimitPosX = 0, m_rightLimitPosX = 0;
-    Ptr<VoltageData> m_data;
+    PerParam<Ptr<VoltageIconUIData>> m_iconData{};
     List<PARAM_TYPE> m_breakedVoltageList;
     bool m_hasNewBreak = false;
     KELM_FIELDS(m_vocalIconUI, m_danceIconUI, m_styleIconUI, m_leftLimitPosX, m_rightLimitPosX)

@@ -5,9 +5,18 @@
 #include "platform/scene/time.h"
 
 namespace kelm {
-namespace {
 
-SeType GetAppluseType(STAGE_SCALE_TYPE stageScale) {
+float AppluseVolumeTypeTypeExt::GetVolume(AppluseVolumeType type) {
+    switch (type) {
+    case AppluseVolumeType::VOLUME_5: return 0.05f;
+    case AppluseVolumeType::VOLUME_30: return 0.3f;
+    case AppluseVolumeType::VOLUME_50: return 0.5f;
+    case AppluseVolumeType::VOLUME_75: return 0.75f;
+    default: return 1;
+    }
+}
+
+SeType AppluseManagerExt::GetAppluseType(STAGE_SCALE_TYPE stageScale) {
     switch (stageScale) {
     case STAGE_SCALE_TYPE::MIDDLE: return SeType::LIVE_APPLUSE_02;
     case STAGE_SCALE_TYPE::LARGE: return SeType::LIVE_APPLUSE_04;
@@ -15,14 +24,19 @@ SeType GetAppluseType(STAGE_SCALE_TYPE stageScale) {
     }
 }
 
-} // namespace
-
 void AppluseManager::Play(STAGE_SCALE_TYPE stageScale, float volume) {
-    if (!m_sound.IsValid()) m_sound = SeTypeExt::Play(GetAppluseType(stageScale), true, volume);
+    if (!m_sound.IsValid())
+        m_sound = SeTypeExt::Play(AppluseManagerExt::GetAppluseType(stageScale), true, volume);
 }
 
 void AppluseManager::Stop() {
     std::exchange(m_sound, {}).Stop();
+}
+
+void AppluseManager::Cleanup() {
+    m_change = {};
+    m_context = nullptr;
+    m_sound = {};
 }
 
 void AppluseManager::SetVolume(float volume, AppluseVolumeCategoryType category) {

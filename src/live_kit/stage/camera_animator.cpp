@@ -53,16 +53,16 @@ void CameraAnimator::UpdatePosture() {
     }
 }
 
-void LiveCameraAnimator::OnStart() {
+void LiveCameraAnimator::SetupLocator() {
     if (m_dofTargetLocator) m_postEffectCamera->GetDofSettings().m_focalTarget = m_dofTargetLocator;
-    if (!m_dofParamLocator) return;
-    const Ref<Locator> locator = m_dofParamLocator->AddComponent<Locator>();
-    locator->SetTargetTrasform(m_dofParamLocator);
-    locator->m_onUpdate = Weak(this, &LiveCameraAnimator::UpdateDof);
+    if (!m_dofParamLocator || m_dofParams) return;
+    m_dofParams = m_dofParamLocator->AddComponent<Locator>();
+    m_dofParams->SetTargetTrasform(m_dofParamLocator);
+    m_dofParams->m_onUpdate = Weak(this, &LiveCameraAnimator::UpdateDof);
 }
 
 void LiveCameraAnimator::UpdatePosture() {
-    SetLocalScale(1, HeightScale(), 1);
+    if (m_idolModels) SetLocalScale(1, HeightScale(), 1);
     CameraAnimator::UpdatePosture();
 }
 
@@ -73,9 +73,9 @@ bool LiveCameraAnimator::IsFramed(int index) const {
 float LiveCameraAnimator::HeightScale() const {
     if (m_appealIdolModel) return IsFramed(0) ? m_appealIdolModel->GetHeightScale() : 1;
     float sum = 0, count = 0;
-    for (int i = 0; i < m_idolModels.Count(); ++i) {
+    for (int i = 0; i < m_idolModels->Count(); ++i) {
         if (!IsFramed(i)) continue;
-        sum += m_idolModels[i]->GetHeightScale();
+        sum += (*m_idolModels)[i]->GetHeightScale();
         ++count;
     }
     return count > 0 ? sum / count : 1;

@@ -6,6 +6,7 @@
 namespace kelm {
 
 class IdolModel;
+class Locator;
 class PostEffectCamera;
 
 /// A camera rig. Its animator moves the children "CameraPosition", "UpPosition" and "LookAtPosition" and the
@@ -63,12 +64,21 @@ private:
 /// alike, and it drives the depth of field.
 class LiveCameraAnimator : public CameraAnimator {
 public:
+    /// Until a list is set, the rig keeps its scale.
     void SetIdolModels(List<Ref<IdolModel>> models) { m_idolModels = std::move(models); }
     /// She takes the place of the first idol, and the others do not count. Empty when no appeal is shown.
     void SetAppealIdolModel(const Ref<IdolModel>& model) { m_appealIdolModel = model; }
+    void SetPostEffectCamera(const Ref<PostEffectCamera>& camera) { m_postEffectCamera = camera; }
+    void SetHeightOffsetLocatorList(List<Ref<Transform>> locators) {
+        m_heightOffsetLocators = std::move(locators);
+    }
+    void SetDofTargetLocator(const Ref<Transform>& locator) { m_dofTargetLocator = locator; }
+    void SetDofParamLocator(const Ref<Transform>& locator) { m_dofParamLocator = locator; }
+    /// Hands the locators to the depth of field; also when the rig starts. Once for each parameter locator.
+    void SetupLocator();
 
 private:
-    void OnStart() override;
+    void OnStart() override { SetupLocator(); }
     void UpdatePosture() override;
     bool IsFramed(int index) const;
     float HeightScale() const;
@@ -80,8 +90,9 @@ private:
     OptionalRef<Transform> m_dofTargetLocator;
     /// A marker: x is a hundredth of the bokeh power, and z blurs the back (1), the front (2) or both (3).
     OptionalRef<Transform> m_dofParamLocator;
-    List<Ref<IdolModel>> m_idolModels;
+    optional<List<Ref<IdolModel>>> m_idolModels;
     Ref<IdolModel> m_appealIdolModel;
+    Ref<Locator> m_dofParams;
 
     KELM_MORE_FIELDS(CameraAnimator, m_postEffectCamera, m_heightOffsetLocators, m_dofTargetLocator,
                      m_dofParamLocator)

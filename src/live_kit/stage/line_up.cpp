@@ -45,17 +45,23 @@ IdolParameterList ConvertIdolModelParam(IdolParameterList idols, POSITION_TYPE) 
 }
 
 IdolParameterList ConvertIdolModelParamForTenIdolLive(IdolParameterList idols, POSITION_TYPE) {
-    for (const auto& idol : idols) {
-        idol->DisableSupporterOrEnemy();
-        idol->CopyCostumeAndAcc(*idols.front());
-    }
+    for (const auto& idol : idols) idol->DisableSupporterOrEnemy();
+    return CopyCenterCostumeSettingsToOthers(std::move(idols));
+}
+
+IdolParameterList CopyCenterCostumeSettingsToOthers(IdolParameterList idols) {
+    for (int i = 1; i < idols.Count(); ++i) idols[i]->CopyCostumeAndAcc(*idols[0]);
     return idols;
+}
+
+List<u32> GetIdolCharaIdList() {
+    return Select(CharaTable::FindAllAtMainFlag(1), &CharaMst::CharaId);
 }
 
 IdolParameterList ConvertDuplicateIdleModel(IdolParameterList idols, POSITION_TYPE myPosition) {
     const auto mine =
         Find(idols, [&](const auto& idol) { return idol->PositionId == static_cast<u32>(myPosition); });
-    List<u32> free = Select(CharaTable::FindAllAtMainFlag(1), &CharaMst::CharaId);
+    List<u32> free = GetIdolCharaIdList();
     if (mine) std::erase(free, mine->CharaId);
 
     IdolParameterList lineUp;

@@ -29,6 +29,10 @@ Ptr<IdolModelCreateParameter> ForceCreateIdolModelParam(u32 positionId, const Ca
 IdolParameterList ConvertIdolModelParam(IdolParameterList idols, POSITION_TYPE myPosition);
 /// Nobody is a supporter, and all wear the centre's outfit.
 IdolParameterList ConvertIdolModelParamForTenIdolLive(IdolParameterList idols, POSITION_TYPE myPosition);
+/// Gives every idol after the first the first one's costume and accessories. The first is the centre.
+IdolParameterList CopyCenterCostumeSettingsToOthers(IdolParameterList idols);
+/// The main characters, in the table's order.
+List<u32> GetIdolCharaIdList();
 /// Puts a random main character in the place of each who is on stage already or is no main character, and
 /// leaves the place free when none is left. The idol at `myPosition` stays who she is.
 IdolParameterList ConvertDuplicateIdleModel(IdolParameterList idols, POSITION_TYPE myPosition);

@@ -2,6 +2,7 @@
 
 #include "base/action.h"
 #include "base/ref.h"
+#include "core/enums/position_type.h"
 #include "live_kit/stage/appeal_info.h"
 
 namespace kelm {
@@ -28,15 +29,29 @@ public:
 
     LiveAppealPlayer(const Managers& managers, List<AppealInfo> appeals, bool isTenIdolLive);
 
+    void SetAppealInfoList(List<AppealInfo> appeals) { m_appealInfoList = std::move(appeals); }
+    /// The first of that id, if any.
+    optional<AppealInfo> GetAppealInfo(u32 appealId) const;
+
     /// Both callbacks run at once without an idol, and for an appeal that is unknown or has no camera, since
     /// only its camera could end it.
     void Play(const Ref<IdolModel>& idol, u32 appealId, Action<> onStarted, Action<> onEnded);
+    void Play(const Ref<IdolModel>& idol, const optional<AppealInfo>& appeal, Action<> onStarted,
+              Action<> onEnded);
+    /// By her position in the unit, `NONE` being the supporter's, not by her place in the list of models:
+    /// that list has no gap for an empty slot or a hidden back dancer.
+    void Play(POSITION_TYPE position, u32 appealId, Action<> onStarted, Action<> onEnded);
+    /// By her place in the list of models, as the ten-idol live names them.
+    void Play(int idolModelIndex, u32 appealId, Action<> onStarted, Action<> onEnded);
 
     Action<> OnStartForSpAppeal;
     Action<> OnStartForSpAppealResultEffect;
     Action<> OnEndForSpAppealResultEffect;
+    /// The time at which the live goes on after an appeal; the live clock's when unset.
+    Func<float()> GetMusicTimeFunc;
 
 private:
+    float MusicTime() const;
     void PlayCore(const Ref<IdolModel>& idol, const AppealInfo& appeal, Action<> onEnded);
     void PlayStageEffect(const string& path);
     void PlayResult(const Ref<IdolModel>& idol, Action<> onEnded);

@@ -37,27 +37,35 @@ void LiveCameraManager::Init(u32 musicId, u32 stageId, const List<string>& loadL
     if (m_mainAnimationName.empty()) m_mainAnimationName = GetMainAnimationPath(1, 1);
     m_stageAnimationName = GetStageAnimationPath(stageId);
     if (m_stageAnimationName.empty()) m_stageAnimationName = GetStageAnimationPath(1);
-    SetLoadList({m_mainAnimationName, m_stageAnimationName, string(APPEAL_RESULT_PATH)});
+    SetLoadList({m_mainAnimationName, m_stageAnimationName, GetAppealResultAnimationPath()});
     SetLoadList(loadList);
 }
 
 void LiveCameraManager::StartOpeningAnimation(Action<> onEnded) {
-    m_openingEnd = {std::move(onEnded)};
-    Play(m_stageAnimationName, 0, nullptr, m_openingEnd);
+    m_stageAcCallback.SetCallback(std::move(onEnded));
+    Play(GetAsset(m_stageAnimationName), 0, nullptr, m_stageAcCallback);
 }
 
-void LiveCameraManager::PlayAppealAnimation(const Ref<IdolModel>& idolModel, string_view path,
-                                            Action<> onEnded) {
-    m_appealEnd = {std::move(onEnded)};
-    Play(path, 0, idolModel, m_appealEnd);
+void LiveCameraManager::PlayAppealAnimation(const Ref<IdolModel>& idolModel, u32 motionId, Action<> onEnded) {
+    PlayAppealAnimation(idolModel, MotionPath(motionId), std::move(onEnded));
 }
 
-void LiveCameraManager::Play(string_view path, float startTime, const Ref<IdolModel>& appealIdol,
-                             LiveCameraCallback& end) {
+void LiveCameraManager::PlayAppealAnimation(const Ref<IdolModel>& idolModel,
+                                            Ptr<AnimatorController> controller, Action<> onEnded) {
+    m_appealAcCallback.SetCallback(std::move(onEnded));
+    Play(std::move(controller), 0, idolModel, m_appealAcCallback);
+}
+
+void LiveCameraManager::Play(Ptr<AnimatorController> controller, float startTime,
+                             const Ref<IdolModel>& appealIdol, LiveCameraCallback& end) {
     m_liveCameraAnimator->SetAppealIdolModel(appealIdol);
-    m_liveCameraAnimator->SetAnimation(GetAsset(path));
-    m_liveCameraAnimator->Play(AnimatorHash::MainState, startTime,
-                               Weak(this, [due = &end.isDue] { *due = true; }));
+    m_liveCameraAnimator->SetAnimation(std::move(controller));
+    m_liveCameraAnimator->Play(AnimatorHash::MainState, startTime, Weak(this, [&end] { end.Called(); }));
+}
+
+void LiveCameraManager::ClearAnimation() {
+    m_liveCameraAnimator->Stop();
+    m_liveCameraAnimator->SetAnimation(nullptr);
 }
 
 void LiveCameraManager::OnCreate() {
@@ -67,12 +75,16 @@ void LiveCameraManager::OnCreate() {
 }
 
 void LiveCameraManager::OnUpdate() {
-    for (LiveCameraCallback* end : {&m_openingEnd, &m_appealEnd, &m_mainEnd})
-        if (std::exchange(end->isDue, false)) end->callback.Take()();
+    m_stageAcCallback.Call();
+    m_appealAcCallback.Call();
+    m_mainAcCallback.Call();
+    m_actionManager.Update();
 }
 
 void LiveCameraManager::OnDestroy() {
-    m_openingEnd = m_appealEnd = m_mainEnd = {};
+    m_actionManager.Dispose();
+    for (LiveCameraCallback* callback : {&m_stageAcCallback, &m_mainAcCallback, &m_appealAcCallback})
+        callback->Dispose();
     LoaderManager::OnDestroy();
 }
 

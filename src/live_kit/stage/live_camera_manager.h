@@ -2,6 +2,7 @@
 
 #include "content/bundles/loader_manager.h"
 #include "live_kit/stage/camera_animator.h"
+#include "live_rules/live_clock.h"
 
 namespace kelm {
 
@@ -15,45 +16,88 @@ public:
     /// Unknown ids fall back on the first rows of their tables.
     static string GetStageAnimationPath(u32 stageId);
     static string GetMainAnimationPath(u32 musicId, u32 stageId);
+    /// Shared by every special appeal's result.
+    static string GetAppealResultAnimationPath() { return string(APPEAL_RESULT_PATH); }
 
     /// Before `Load`. `loadList` holds the appeals' motions.
     void Init(u32 musicId, u32 stageId, const List<string>& loadList);
     void SetIdolModels(List<Ref<IdolModel>> models) {
         m_liveCameraAnimator->SetIdolModels(std::move(models));
     }
+    void SetLiveCameraAnimator(const Ref<LiveCameraAnimator>& animator) { m_liveCameraAnimator = animator; }
+    const Ref<LiveCameraAnimator>& GetCameraAnimator() const { return m_liveCameraAnimator; }
 
     void StartOpeningAnimation(Action<> onEnded);
+    /// Seconds.
     float GetOpeningAnimationLength() const {
         return AnimatorPlayer::LengthOf(GetAsset(m_stageAnimationName));
     }
 
-    void PlayMainAnimation(float startTime) { Play(m_mainAnimationName, startTime, nullptr, m_mainEnd); }
+    void PlayMainAnimation(float startTime) {
+        Play(GetAsset(m_mainAnimationName), startTime, nullptr, m_mainAcCallback);
+    }
     /// Holds across appeals.
-    void SetMainAnimationCallback(Action<> onEnded) { m_mainEnd = {std::move(onEnded)}; }
+    void SetMainAnimationCallback(Action<> onEnded) { m_mainAcCallback.SetCallback(std::move(onEnded)); }
+    float GetMainMotionLength() const { return AnimatorPlayer::LengthOf(GetAsset(m_mainAnimationName)); }
 
-    void PlayAppealAnimation(const Ref<IdolModel>& idolModel, string_view path, Action<> onEnded);
+    /// The motion of that row of the camera motion table, which must have been loaded.
+    void PlayAppealAnimation(const Ref<IdolModel>& idolModel, u32 motionId, Action<> onEnded);
+    void PlayAppealAnimation(const Ref<IdolModel>& idolModel, string_view path, Action<> onEnded) {
+        PlayAppealAnimation(idolModel, GetAsset(path), std::move(onEnded));
+    }
+    void PlayAppealAnimation(const Ref<IdolModel>& idolModel, Ptr<AnimatorController> controller,
+                             Action<> onEnded);
     void PlayAppealResultAnimation(const Ref<IdolModel>& idolModel, Action<> onEnded) {
         PlayAppealAnimation(idolModel, APPEAL_RESULT_PATH, std::move(onEnded));
     }
 
+    /// Stops the rig and takes its motion away.
+    void ClearAnimation();
+    /// The rig's updates.
+    void EnableAnimation() { m_liveCameraAnimator->SetEnabled(true); }
+    void DisableAnimation() { m_liveCameraAnimator->SetEnabled(false); }
+    /// Of the motion now on the rig, in seconds.
+    float GetLength() const { return m_liveCameraAnimator->GetLength(); }
+    float GetTime() const { return m_liveCameraAnimator->GetTime(); }
+
+    /// Runs in the manager's update once the music has reached its time.
+    void AddTimedAction(LiveTimedAction action) { m_actionManager.Add(std::move(action)); }
+    void ClearTimedAction() { m_actionManager.RemoveAll(); }
+
 private:
-    struct LiveCameraCallback {
-        Action<> callback;
-        bool isDue = false;
+    /// Holds the end of a motion until the manager's next update, so that a caller never runs inside the
+    /// animator.
+    class LiveCameraCallback {
+    public:
+        void SetCallback(Action<> callback) {
+            m_callback = std::move(callback);
+            m_called = false;
+        }
+        void Called() { m_called = true; }
+        void Call() {
+            if (std::exchange(m_called, false)) m_callback.Take()();
+        }
+        void Dispose() { m_callback = {}; }
+
+    private:
+        bool m_called = false;
+        Action<> m_callback;
     };
 
     void OnCreate() override;
     void OnUpdate() override;
     void OnDestroy() override;
     Ptr<AnimatorController> OnLoadedAsset(const Ptr<AnimatorController>& asset) override { return asset; }
-    void Play(string_view path, float startTime, const Ref<IdolModel>& appealIdol, LiveCameraCallback& end);
+    void Play(Ptr<AnimatorController> controller, float startTime, const Ref<IdolModel>& appealIdol,
+              LiveCameraCallback& end);
 
     Ref<LiveCameraAnimator> m_liveCameraAnimator;
     string m_stageAnimationName;
     string m_mainAnimationName;
-    LiveCameraCallback m_openingEnd;
-    LiveCameraCallback m_appealEnd;
-    LiveCameraCallback m_mainEnd;
+    LiveCameraCallback m_stageAcCallback;
+    LiveCameraCallback m_mainAcCallback;
+    LiveCameraCallback m_appealAcCallback;
+    LiveTimedActionManager m_actionManager;
 
     KELM_FIELDS(m_liveCameraAnimator)
 };

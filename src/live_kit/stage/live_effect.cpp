@@ -1,6 +1,7 @@
 #include "live_kit/stage/live_effect.h"
 
 #include "core/sequence.h"
+#include "core/strings.h"
 #include "model3d/stage/transform_dictionary.h"
 #include "platform/animation/animator.h"
 #include "platform/render/particle_system.h"
@@ -12,18 +13,29 @@ KELM_COMPONENT(LiveEffectObject)
 KELM_COMPONENT(LiveEffectManager)
 
 void EffectOnEndedManager::OnCreate() {
+    if (!m_isReady) Setup();
+}
+
+void EffectOnEndedManager::Setup() {
     m_particleList = GetComponentsInChildren<ParticleSystem>();
     m_animatorList = GetComponentsInChildren<Animator>();
+    m_endedNumber = m_particleList.Count() +
+                    static_cast<int>(std::ranges::count_if(
+                        m_animatorList, [](const Ref<Animator>& a) { return bool(a->Controller()); }));
+    m_isReady = true;
 }
 
 void EffectOnEndedManager::OnLateUpdate() {
-    const auto isAlive = [](const Ref<ParticleSystem>& particles) {
-        return particles && particles->IsAlive(false);
+    if (m_calledAction) return;
+    const auto isEnded = [](const Ref<ParticleSystem>& particles) {
+        return !particles || !particles->IsAlive(false);
     };
-    const auto isRunning = [](const Ref<Animator>& animator) {
-        return animator && animator->Controller() && animator->CurrentState().normalizedTime < 1;
+    const auto isPlayedThrough = [](const Ref<Animator>& animator) {
+        return animator && animator->Controller() && animator->CurrentState().normalizedTime >= 1;
     };
-    if (m_calledAction || Any(m_particleList, isAlive) || Any(m_animatorList, isRunning)) return;
+    const auto ended = std::ranges::count_if(m_particleList, isEnded) +
+                       std::ranges::count_if(m_animatorList, isPlayedThrough);
+    if (ended != m_endedNumber) return;
     m_calledAction = true;
     m_onEndedAction();
 }
@@ -41,14 +53,24 @@ void LiveEffectObject::OnCreate() {
 }
 
 void LiveEffectObject::Load(const Layout& layout) {
-    m_effect = layout.Instantiate(this)->AddComponent<EffectOnEndedManager>();
-    m_attachRoot = m_effect->FindDeep("AttachRoot");
+    const Ref<SceneObject> instance = layout.Instantiate(this);
+    m_effectName = ToUpper(layout.Name());
+    instance->SetName(m_effectName);
+    instance->SetLocalPosition(Vec3(0));
+    Subscribe(instance->AddComponent<EffectOnEndedManager>());
     m_effect->SetActive(false);
+}
+
+void LiveEffectObject::Setup() {
+    Subscribe(GetComponentInChildren<EffectOnEndedManager>(true));
+    m_effect->Setup();
+}
+
+void LiveEffectObject::Subscribe(const Ref<EffectOnEndedManager>& effect) {
+    m_effect = effect;
+    m_attachRoot = m_effect->FindDeep(ATTACH_ROOT_NAME);
     m_effect->m_onEndedAction = Weak(this, [this] {
-        if (!m_isPlaying) return;
-        const Action<> onEnded = m_onEnded.Take();
-        Stop(); // first, since the callback may play it again
-        onEnded();
+        if (m_isPlaying) OnEndedEvent();
     });
 }
 
@@ -70,7 +92,11 @@ void LiveEffectObject::Attach(TransformDictionary& destination) {
 }
 
 void LiveEffectObject::Play(Action<> onEnded) {
-    m_onEnded = std::move(onEnded);
+    // Stops first, since the callback may play it again.
+    OnEndedEvent.Set(Weak(this, [this, onEnded] {
+        Stop();
+        onEnded();
+    }));
     m_isPlaying = true;
     m_effect->Init();
     m_effect->ToggleActive(true);
@@ -88,7 +114,7 @@ void LiveEffectObject::Stop() {
 
 Ref<LiveEffectObject> LiveEffectManager::OnLoadedAsset(const Ptr<Layout>& layout) {
     const Ref<LiveEffectObject> effect =
-        SceneObject::Create("Effect", this)->AddComponent<LiveEffectObject>();
+        SceneObject::Create(ToUpper(layout->Name()), this)->AddComponent<LiveEffectObject>();
     effect->Load(*layout);
     return effect;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/event.h"
 #include "content/bundles/loader_manager.h"
 #include "platform/scene/layout.h"
 
@@ -12,6 +13,8 @@ class TransformDictionary;
 /// Reports, once, that all particles below it have died and all animators have played through.
 class EffectOnEndedManager : public Component {
 public:
+    /// Gathers the particles and animators that are active below it; at creation, if not done by then.
+    void Setup();
     /// Lets it report again.
     void Init() { m_calledAction = false; }
     /// Ends emission; the end is then reported as usual.
@@ -26,14 +29,23 @@ private:
 
     List<Ref<ParticleSystem>> m_particleList;
     List<Ref<Animator>> m_animatorList;
+    /// How many of them must have ended: every particle system, and the animators with a controller.
+    int m_endedNumber = 0;
     bool m_calledAction = false;
+    bool m_isReady = false;
 };
 
 /// One effect, built once and played again and again. The children of its node "AttachRoot" are named after
 /// the bones or stage nodes on which they sit while it plays.
 class LiveEffectObject : public Component {
 public:
+    static constexpr string_view ATTACH_ROOT_NAME = "AttachRoot";
+
+    /// Builds the effect from its template, below this object and inactive, named as the template in
+    /// capitals.
     void Load(const Layout& layout);
+    /// For an effect that was built below this object already.
+    void Setup();
 
     /// Moves to the node "default", and hangs each part on the node of its name. An effect that plays is
     /// stopped.
@@ -42,30 +54,45 @@ public:
     void Play(Action<> onEnded = {});
     void Stop();
     bool IsPlaying() const { return m_isPlaying; }
+    const string& EffectName() const { return m_effectName; }
+    const Ref<SceneObject>& AttachRoot() const { return m_attachRoot; }
 
     void EndEffect() { m_effect->EndEffect(); }
     void SetEmissionEnable(bool enable) { m_effect->SetEmissionEnable(enable); }
+    void SetLocalPosition(float x, float y, float z) { Component::SetLocalPosition(Vec3(x, y, z)); }
+    void ResetLocalPosition() { Component::SetLocalPosition(Vec3(0)); }
+
+    /// Raised at the end of each play, before the effect stops.
+    Event<> OnEndedEvent;
 
 private:
     void OnCreate() override;
     void OnDisable() override { m_isPlaying = false; }
-    void OnDestroy() override { m_onEnded = nullptr; }
+    void OnDestroy() override { OnEndedEvent.Clear(); }
+    void Subscribe(const Ref<EffectOnEndedManager>& effect);
 
     /// For an effect that is placed in a scene.
     Ptr<Layout> m_original;
+    string m_effectName;
     Ref<EffectOnEndedManager> m_effect;
     Ref<SceneObject> m_attachRoot;
     List<Ref<Transform>> m_attachedEffect;
-    Action<> m_onEnded;
     bool m_isPlaying = false;
 
     KELM_FIELDS(m_original)
 };
 
-/// Loads the effects of a live; `GetAsset` finds one by its key.
+/// Loads the effects of a live; `GetEffectObject` finds one by its key.
 class LiveEffectManager : public LoaderManager<LiveEffectManager, Layout, Ref<LiveEffectObject>> {
 public:
     static constexpr string_view SP_APPEAL_RESULT_PATH = "Live/Effect/special_result.xml";
+
+    static string GetSpAppealResultEffectPath() { return string(SP_APPEAL_RESULT_PATH); }
+    /// Before `Load`.
+    void Init(const List<string>& loadList) { SetLoadList(loadList); }
+    /// Empty for an effect that is not loaded.
+    Ref<LiveEffectObject> GetEffectObject(string_view path) const { return GetAsset(path); }
+    void DestroyAllEffect() { DestroyAllChild(); }
 
 private:
     Ref<LiveEffectObject> OnLoadedAsset(const Ptr<Layout>& layout) override;

@@ -8,6 +8,7 @@
 #include "content/sound/sound_setting.h"
 #include "core/scene/frame_wait_utils.h"
 #include "core/sequence.h"
+#include "core/settings/save_data_manager.h"
 #include "live_kit/song/call_info_manager.h"
 #include "live_kit/song/music_manager.h"
 #include "live_kit/stage/appluse_manager.h"
@@ -29,6 +30,8 @@ namespace {
 using AppealInfoExt::GetDistinct;
 using Applause = kelm::AppluseManager;
 using enum AppluseVolumeCategoryType;
+using enum AppluseVolumeType;
+using AppluseManagerExt::ChangeVolume;
 
 Ref<LiveThreeDScene> instance;
 bool isDownloading = false;
@@ -38,6 +41,7 @@ void SetQuality(GraphicSettingType setting) {
     case GraphicSettingType::GOOD: return GraphicsSettings::SetHighQuality();
     case GraphicSettingType::SIMPLE: return GraphicsSettings::SetMediumQuality();
     case GraphicSettingType::FAST: return GraphicsSettings::SetLowQuality();
+    default: return; // leaves it as it is
     }
 }
 
@@ -72,15 +76,18 @@ void LiveThreeDScene::DoAwake() {
     if (instance) return DestroySceneObject();
     instance = this;
     m_isRegistered = true;
-    SetQuality(MngLiveSettingData::Data()->GraphicSettingType());
+    const bool hasSettings = !SaveDataManager::Load(SaveDataType::LIVE_SETTING).empty();
+    SetQuality(hasSettings ? MngLiveSettingData::Data()->GraphicSettingType() : m_graphicSettingType);
     BgmPlayer::Stop(0);
 }
 
 LiveThreeDSceneData LiveThreeDScene::StandAloneData() {
-    return {.m_mainCardList = Select(m_dummyMainCardIdList, [](u32 cardId) { return New<CardData>(cardId); }),
+    return {.m_mainPosition = m_dummyMainPosition,
+            .m_mainCardList = Select(m_dummyMainCardIdList, [](u32 cardId) { return New<CardData>(cardId); }),
             .m_appealMstList = {},
             .m_musicId = m_dummyMusicId,
             .m_stageId = m_dummyStageId,
+            .m_useSoundEffect = m_dummyUseSoundEffect,
             .m_isHideBackDancer = m_dummyIsHideBackDancer,
             .m_createModelParamMethod = LiveThreeDSceneUtils::ForceCreateIdolModelParam,
             .m_convertModelParamMethod = LiveThreeDSceneUtils::ConvertIdolModelParam,
@@ -96,6 +103,8 @@ void LiveThreeDScene::DoLoadContent(Action<> onCompleted) {
     m_data = isStandAlone ? StandAloneData() : *pending;
     m_musicMst = MusicTable::FindAtMusicId(m_data.m_musicId);
     m_stageMst = StageTable::FindAtStageId(m_data.m_stageId);
+    // Without its song the live has no music, clock or dance to show, and every later step would read an
+    // empty row: bad data, which goes to the error dialog.
     if (!m_musicMst || !m_stageMst)
         Throw(ErrorKind::InvalidData, "there is no live of song {} on stage {}", m_data.m_musicId,
               m_data.m_stageId);
@@ -112,18 +121,21 @@ void LiveThreeDScene::DoLoadContent(Action<> onCompleted) {
 void LiveThreeDScene::Setup(Action<> onCompleted) {
     LiveTimeManager::AddAction(m_musicMst->EndAppluseStartTime(), Weak(this, [this] {
                                    if (m_appluseManager)
-                                       m_appluseManager->ChangeVolume(Applause::VOLUME_75, LIVE_STATE);
+                                       ChangeVolume(*m_appluseManager, VOLUME_75, LIVE_STATE);
                                }));
     SoundSetting::ApplayLiveSoundSetting(*MngLiveSettingData::Data());
 
     SingleTask task;
-    task.Add("download the music", Weak(this, &LiveThreeDScene::DownloadMusic));
-    task.Add("load the music", Weak(this, &LiveThreeDScene::LoadMusic));
-    task.Add("wait for the bundles", Weak(this, [this](Action<> next) {
-                 CallWaitForCondition(AssetBundleAccesor::IsCreated, next);
+    task.Add("楽曲ダウンロード", Weak(this, &LiveThreeDScene::DownloadMusic));
+    task.Add("楽曲読み込み", Weak(this, &LiveThreeDScene::LoadMusic));
+    task.Add("ダウンロード", Weak(this, [this](Action<> next) {
+                 CallWaitForCondition(AssetBundleAccesor::IsCreated, Weak(this, [this, next] {
+                                          PrepareLoadLists();
+                                          next();
+                                      }));
              }));
-    task.Add("create the objects", Weak(this, &LiveThreeDScene::CreateObjects));
-    task.Add("connect the objects", Weak(this, &LiveThreeDScene::ConnectObjects));
+    task.Add("事前オブジェクト作成", Weak(this, &LiveThreeDScene::CreateObjects));
+    task.Add("事後オブジェクト作成", Weak(this, &LiveThreeDScene::ConnectObjects));
     task.Play("LiveThreeDScene.Setup", Weak(this, [this, onCompleted] {
                   SetupAudience();
                   m_isInitialized = true;
@@ -157,15 +169,13 @@ void LiveThreeDScene::PrepareLoadLists() {
                                               m_musicMst);
     m_liveStageManager->Init(m_stageMst->ModelId, paths(&AppealInfo::StagePath));
     m_liveCameraManager->Init(m_data.m_musicId, m_data.m_stageId, paths(&AppealInfo::CameraPath));
-    m_liveEffectManager->SetLoadList(paths(&AppealInfo::EffectPath));
-    m_liveEffectManager->SetLoadList(paths(&AppealInfo::StageEffectPath));
-    m_liveEffectManager->SetLoadList({string(LiveEffectManager::SP_APPEAL_RESULT_PATH)});
+    m_liveEffectManager->Init(Concat(paths(&AppealInfo::EffectPath), paths(&AppealInfo::StageEffectPath),
+                                     List<string>{LiveEffectManager::GetSpAppealResultEffectPath()}));
     m_liveLightManager->Init(m_data.m_musicId, paths(&AppealInfo::LightPath),
                              m_stageMst->DisableMusicLightFlag != 0);
 }
 
 void LiveThreeDScene::CreateObjects(Action<> next) {
-    PrepareLoadLists();
     const Action<> onEach = MultiTask::CallOfCounts(5, next);
     m_idolModelManager->CreateForLiveScene(onEach);
     m_liveStageManager->Load(onEach);
@@ -183,11 +193,11 @@ void LiveThreeDScene::ConnectObjects(Action<> next) {
                                               m_liveEffectManager, m_liveLightManager};
     m_liveAppealPlayer = New<LiveAppealPlayer>(managers, m_appealInfoList, m_musicMst->IsTenLive());
     m_liveAppealPlayer->OnStartForSpAppeal =
-        Weak(this, [this] { m_appluseManager->ChangeVolume(Applause::VOLUME_75, APPEAL); });
+        Weak(this, [this] { ChangeVolume(*m_appluseManager, VOLUME_75, APPEAL); });
     m_liveAppealPlayer->OnStartForSpAppealResultEffect =
-        Weak(this, [this] { m_appluseManager->SetVolume(Applause::VOLUME_100, APPEAL); });
+        Weak(this, [this] { AppluseManagerExt::SetVolume(*m_appluseManager, VOLUME_100, APPEAL); });
     m_liveAppealPlayer->OnEndForSpAppealResultEffect =
-        Weak(this, [this] { m_appluseManager->ChangeVolume(Applause::VOLUME_5, APPEAL); });
+        Weak(this, [this] { ChangeVolume(*m_appluseManager, VOLUME_5, APPEAL); });
     // Lets the long frames of loading pass before anything is timed.
     CallWaitForSeconds(0.1f, next);
 }
@@ -213,12 +223,12 @@ void LiveThreeDScene::StartOpning(Action<> onEnded) {
     LiveTimeManager::SetMusicTime(-m_liveCameraManager->GetOpeningAnimationLength());
     m_appluseManager = New<Applause>(this);
     m_appluseManager->Play(m_stageMst->StageScaleType, 0);
-    m_appluseManager->ChangeVolume(Applause::VOLUME_75, LIVE_STATE, 1.5f);
+    m_appluseManager->ChangeVolume(AppluseVolumeTypeTypeExt::GetVolume(VOLUME_75), LIVE_STATE, 1.5f);
 }
 
 void LiveThreeDScene::StartLive(Action<> onStarted, Action<> onEnded) {
     m_isLiveStarted = true;
-    m_appluseManager->ChangeVolume(Applause::VOLUME_5, LIVE_STATE);
+    ChangeVolume(*m_appluseManager, VOLUME_5, LIVE_STATE);
     LiveTimeManager::SetMusicTime(0);
     m_idolModelManager->PlayLiveAnimationFirst(m_musicMst->IsAll());
     m_liveLightManager->PlayMainAnimation(0);
@@ -228,24 +238,24 @@ void LiveThreeDScene::StartLive(Action<> onStarted, Action<> onEnded) {
 }
 
 void LiveThreeDScene::PlayAppeal(POSITION_TYPE position, u32 appealId, Action<> onStarted, Action<> onEnded) {
-    // By her position, not her place in the list: the list has no gap for an empty slot or a hidden dancer.
-    const u32 positionId = position == POSITION_TYPE::NONE ? IdolModelCreateParameter::SUPPORTER_POSITION
-                                                           : static_cast<u32>(position);
-    const int index = FindIndex(m_idolModelManager->GetIdolModels(), [&](const Ref<IdolModel>& idol) {
-        return idol->CreateParam()->PositionId == positionId;
-    });
-    PlayAppealAtIdolModelIndex(index, appealId, std::move(onStarted), std::move(onEnded));
+    if (StartAppeal(onStarted, onEnded))
+        m_liveAppealPlayer->Play(position, appealId, std::move(onStarted), std::move(onEnded));
 }
 
 void LiveThreeDScene::PlayAppealAtIdolModelIndex(int idolModelIndex, u32 appealId, Action<> onStarted,
                                                  Action<> onEnded) {
+    if (StartAppeal(onStarted, onEnded))
+        m_liveAppealPlayer->Play(idolModelIndex, appealId, std::move(onStarted), std::move(onEnded));
+}
+
+bool LiveThreeDScene::StartAppeal(const Action<>& onStarted, const Action<>& onEnded) {
     if (!m_isLiveStarted) {
         onStarted();
-        return onEnded();
+        onEnded();
+        return false;
     }
-    m_appluseManager->ChangeVolume(Applause::VOLUME_5, APPEAL);
-    m_liveAppealPlayer->Play(ElementAtOrDefault(m_idolModelManager->GetIdolModels(), idolModelIndex),
-                             appealId, std::move(onStarted), std::move(onEnded));
+    ChangeVolume(*m_appluseManager, VOLUME_5, APPEAL);
+    return true;
 }
 
 void LiveThreeDScene::PauseLive(bool pause) {
@@ -260,7 +270,7 @@ void LiveThreeDScene::EndLive(Action<> onEnded) {
 // Leaving
 
 void LiveThreeDScene::UnloadAssetBundle(Action<> onCompleted) {
-    if (m_appluseManager) m_appluseManager->Stop();
+    AppluseManagerExt::StopIfNotNull(m_appluseManager);
     const auto unload = [](auto manager) -> Step {
         return [manager](Action<> next) { manager ? manager->UnloadAssetBundle(next) : next(); };
     };
@@ -273,7 +283,8 @@ void LiveThreeDScene::UnloadAssetBundle(Action<> onCompleted) {
 
 void LiveThreeDScene::DoOnDestroy() {
     if (!m_isRegistered) return;
-    if (m_appluseManager) m_appluseManager->Stop();
+    AppluseManagerExt::StopIfNotNull(m_appluseManager);
+    AppluseManagerExt::CleanupIfNotNull(std::exchange(m_appluseManager, nullptr));
     if (instance == this) Clear();
     ThreeDBackgroundScene::SetRootActive(true);
     GraphicsSettings::SetMediumQuality();

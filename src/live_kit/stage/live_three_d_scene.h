@@ -110,6 +110,8 @@ private:
     void CreateObjects(Action<> next);
     void ConnectObjects(Action<> next);
     void SetupAudience();
+    /// Quietens the crowd, or answers at once before the song.
+    bool StartAppeal(const Action<>& onStarted, const Action<>& onEnded);
 
     Ref<IdolModelManager> m_idolModelManager;
     Ref<LiveStageManager> m_liveStageManager;
@@ -122,9 +124,13 @@ private:
 
     // For the scene on its own.
     bool m_enableAutoStart = false;
+    /// The quality while the player has saved no live settings.
+    GraphicSettingType m_graphicSettingType = GraphicSettingType::SIMPLE;
     u32 m_dummyMusicId = 1;
     u32 m_dummyStageId = 1;
+    POSITION_TYPE m_dummyMainPosition = POSITION_TYPE::CENTER;
     List<u32> m_dummyMainCardIdList{999999991, 999999992, 999999993, 999999994, 999999995};
+    bool m_dummyUseSoundEffect = true;
     bool m_dummyIsHideBackDancer = false;
 
     LiveThreeDSceneData m_data;
@@ -141,7 +147,8 @@ private:
 
     KELM_FIELDS(m_idolModelManager, m_liveStageManager, m_liveCameraManager, m_liveEffectManager,
                 m_liveLightManager, m_musicManager, m_cyalumeCtrl, m_audienceCtrl, m_enableAutoStart,
-                m_dummyMusicId, m_dummyStageId, m_dummyMainCardIdList, m_dummyIsHideBackDancer)
+                m_graphicSettingType, m_dummyMusicId, m_dummyStageId, m_dummyMainPosition,
+                m_dummyMainCardIdList, m_dummyUseSoundEffect, m_dummyIsHideBackDancer)
 };
 
 } // namespace kelm

@@ -32,7 +32,7 @@ void VersusUISceneBase::WireInput() {
 }
 
 void VersusUISceneBase::WireSkip() {
-    m_skipDialogUI->SetText(ToText(SYSTEM_TEXT_ID::LIVE_SKIP_NOTE_OF_CAUTION));
+    m_skipDialogUI->SetText({ToText(SYSTEM_TEXT_ID::LIVE_SKIP_NOTE_OF_CAUTION)});
     m_skipButtonUI->mReleased = Weak(this, [this] {
         if (IsPause()) return;
         m_isPause.True();

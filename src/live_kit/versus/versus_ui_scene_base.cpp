@@ -80,6 +80,8 @@ void VersusUISceneBase::UpdateEnded() {
 
 void VersusUISceneBase::OnRelease() {
     VoltageBreakCutInUIExt::CleanupIfNotNull(m_voltageBreakCutInUI);
+    AppealCutInUIExt::CleanupIfNotNull(m_myAppealCutInUI);
+    AppealCutInUIExt::CleanupIfNotNull(m_rivalAppealCutInUI);
     SyncAnimationUI::Clear();
     LiveIdolPictures::Clear();
 }
@@ -107,8 +109,8 @@ void VersusUISceneBase::ShowAppeal(bool isMine, const AppealResultData& result) 
         LiveVoicePlayer::PlayAppealVoice(performer.CharaId(), appeal.AppealMst);
         UseAppeal(appeal);
     }
-    if (m_isUseCardEffect)
-        (isMine ? m_myAppealCutInUI : m_rivalAppealCutInUI)->Play(*performer.CardData(), result);
+    (isMine ? m_myAppealCutInUI : m_rivalAppealCutInUI)
+        ->Play(m_isUseCardEffect, *performer.CardData(), result);
     m_voltageIconUIList->ShowScoreUI(result.Score);
 }
 
@@ -125,8 +127,7 @@ void VersusUISceneBase::ShowRelayedAppeal(bool isMine, const LivePlayerData& pla
                                   .IsCounterSuccess = move.counter_flag != 0,
                                   .IsAppealTime = move.is_appeal_timing != 0};
     if (isMine && isSpecial) LiveVoicePlayer::PlayAppealVoice(card->CharaId(), appeal);
-    if (m_isUseCardEffect)
-        (isMine ? m_myAppealCutInUI : m_rivalAppealCutInUI)->Play(*card->CardData(), result);
+    (isMine ? m_myAppealCutInUI : m_rivalAppealCutInUI)->Play(m_isUseCardEffect, *card->CardData(), result);
     m_voltageIconUIList->ShowScoreUI(result.Score);
 }
 

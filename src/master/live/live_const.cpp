@@ -6,8 +6,16 @@
 
 namespace kelm {
 
+string LIVE_CONST_ID_Extensions::ToUpper(LIVE_CONST_ID id) {
+    return id == LIVE_CONST_ID::NONE ? "" : EnumUtils<LIVE_CONST_ID>::ToUpper(id);
+}
+
+LIVE_CONST_ID LIVE_CONST_ID_Extensions::ToEnum(string_view text) {
+    return EnumUtils<LIVE_CONST_ID>::FromString(text);
+}
+
 LIVE_CONST_ID LiveConstMst::ConstId() const {
-    return EnumUtils<LIVE_CONST_ID>::FromString(Key);
+    return LIVE_CONST_ID_Extensions::ToEnum(Key);
 }
 
 float LiveConstMst::GetValue(LiveConstType constType) const {
@@ -29,6 +37,28 @@ using enum LIVE_CONST_ID;
 std::map<LIVE_CONST_ID, float> loadedValues;
 Ptr<LiveSettingMst> loadedSetting;
 
+/// The typed constants, each as it was first read.
+struct Caches {
+    optional<float> normalAppealExecuteRequiredTime, damageCoefficientValue, scoreCoefficientValue,
+        apAddValuePerSecond, initApValue;
+    optional<i32> spAddValueForNormalAppeal, voltageChargeAddValuePerSecond, voltageChargeSubValuePerSecond,
+        enableVoltageGaugeRange, voltageBaseCoefficient, hpBaseCoefficient;
+} caches;
+
+template <class T, class Convert>
+T Cached(optional<T>& cache, LIVE_CONST_ID id, Convert convert) {
+    if (!cache) cache = convert(GetValue(id));
+    return *cache;
+}
+
+float AsIs(float value) {
+    return value;
+}
+
+i32 CutOff(float value) {
+    return ToInt(value);
+}
+
 } // namespace
 
 void Load(LiveConstType constType, const Ptr<LiveSettingMst>& setting) {
@@ -40,6 +70,7 @@ void Load(LiveConstType constType, const Ptr<LiveSettingMst>& setting) {
 void Clear() {
     loadedValues.clear();
     loadedSetting = {};
+    caches = {};
 }
 
 bool HasSettingMst() {
@@ -73,41 +104,43 @@ float GetValueFromLiveConstMst(LIVE_CONST_ID id) {
 }
 
 float GetValue(LIVE_CONST_ID id, LiveConstType constType) {
-    return LiveConstTable::FindOrEmpty(&LiveConstMst::Key, string(EnumName(id)))->GetValue(constType);
+    return LiveConstTable::FindOrEmpty(&LiveConstMst::Key, LIVE_CONST_ID_Extensions::ToUpper(id))
+        ->GetValue(constType);
 }
 
 float NormalAppealExecuteRequiredTime() {
-    return GetValue(NORMAL_APPEAL_EXECUTE_REQUIRED_TIME);
+    return Cached(caches.normalAppealExecuteRequiredTime, NORMAL_APPEAL_EXECUTE_REQUIRED_TIME, AsIs);
 }
 float DamageCoefficientValue() {
-    return GetValue(DAMAGE_CORRECTION_VALUE);
+    return Cached(caches.damageCoefficientValue, DAMAGE_CORRECTION_VALUE, AsIs);
 }
 float ScoreCoefficientValue() {
-    return GetValue(SCORE_CORRECTION_VALUE);
+    return Cached(caches.scoreCoefficientValue, SCORE_CORRECTION_VALUE, AsIs);
 }
 float ApAddValuePerSecond() {
-    return GetValue(AP_ADD_VALUE_PER_SECOND) / 100.0f;
+    return Cached(caches.apAddValuePerSecond, AP_ADD_VALUE_PER_SECOND,
+                  [](float value) { return value / 100.0f; });
 }
 float InitApValue() {
-    return GetValue(INIT_AP_VALUE);
+    return Cached(caches.initApValue, INIT_AP_VALUE, AsIs);
 }
 i32 SpAddValueForNormalAppeal() {
-    return ToInt(GetValue(SP_ADD_VALUE_FOR_NORMAL_APPEAL));
+    return Cached(caches.spAddValueForNormalAppeal, SP_ADD_VALUE_FOR_NORMAL_APPEAL, CutOff);
 }
 i32 VoltageChargeAddValuePerSecond() {
-    return ToInt(GetValue(VOLTAGE_CHARGE_ADD_VALUE_PER_SECOND));
+    return Cached(caches.voltageChargeAddValuePerSecond, VOLTAGE_CHARGE_ADD_VALUE_PER_SECOND, CutOff);
 }
 i32 VoltageChargeSubValuePerSecond() {
-    return ToInt(GetValue(VOLTAGE_CHARGE_SUB_VALUE_PER_SECOND));
+    return Cached(caches.voltageChargeSubValuePerSecond, VOLTAGE_CHARGE_SUB_VALUE_PER_SECOND, CutOff);
 }
 i32 EnableVoltageGaugeRange() {
-    return ToInt(GetValue(ENABLE_VOLTAGE_GAUGE_RANGE));
+    return Cached(caches.enableVoltageGaugeRange, ENABLE_VOLTAGE_GAUGE_RANGE, CutOff);
 }
 i32 VoltageBaseCoefficient() {
-    return ToInt(GetValue(VOLTAGE_BASE_COEFFICIENT));
+    return Cached(caches.voltageBaseCoefficient, VOLTAGE_BASE_COEFFICIENT, CutOff);
 }
 i32 HpBaseCoefficient() {
-    return ToInt(GetValue(HP_BASE_COEFFICIENT));
+    return Cached(caches.hpBaseCoefficient, HP_BASE_COEFFICIENT, CutOff);
 }
 
 } // namespace LiveConstIdExt

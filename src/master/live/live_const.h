@@ -19,6 +19,14 @@ struct LiveConstMst {
 };
 using LiveConstTable = MasterTable<LiveConstMst>;
 
+/// The names by which the table's keys name the constants.
+namespace LIVE_CONST_ID_Extensions {
+/// Empty for `NONE` and for a number that names no constant.
+string ToUpper(LIVE_CONST_ID id);
+/// `NONE` unless the text is exactly a constant's name.
+LIVE_CONST_ID ToEnum(string_view text);
+} // namespace LIVE_CONST_ID_Extensions
+
 /// The constants of the live being played. Its scene calls Load first and Clear at its end; anything not
 /// loaded reads 0.
 namespace LiveConstIdExt {
@@ -35,9 +43,10 @@ float GetValue(LIVE_CONST_ID id);
 float GetValueFromLiveSettingMst(LIVE_CONST_ID id);
 /// The loaded constant; 0 when none was loaded for the id.
 float GetValueFromLiveConstMst(LIVE_CONST_ID id);
-/// Reads the table itself, whatever is loaded.
+/// Reads the table itself, whatever is loaded: the first row whose key is `ToUpper` of the id.
 float GetValue(LIVE_CONST_ID id, LiveConstType constType);
 
+// Each of these keeps the first value it gives until `Clear`, also across a later `Load`.
 float NormalAppealExecuteRequiredTime();
 float DamageCoefficientValue();
 float ScoreCoefficientValue();

@@ -15,9 +15,11 @@ protected:
         pad->OnTap = [this] { heard += "tap "; };
         pad->OnLongPress = [this] { heard += "long "; };
         pad->OnRelease = [this] { heard += "release "; };
-        pad->OnFlick = [this](CallController::DirectionType direction) {
-            heard += fmt::format("{} ", direction);
-        };
+        using enum CallController::DirectionType;
+        for (const auto& [event, direction] :
+             {std::pair(&CallController::OnFlickUp, UP), std::pair(&CallController::OnFlickRight, RIGHT),
+              std::pair(&CallController::OnFlickDown, DOWN), std::pair(&CallController::OnFlickLeft, LEFT)})
+            (*pad).*event = [this, direction] { heard += fmt::format("{} ", direction); };
         pad->OnInputed = [this](float, Vec2) { heard += "input"; };
     }
 

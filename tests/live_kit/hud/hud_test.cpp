@@ -1,10 +1,13 @@
 #include "live_kit/call/call_info_ui.h"
 #include "live_kit/dialogs/pause_dialog_ui.h"
+#include "live_kit/hud/appeal_cut_in_ui.h"
 #include "live_kit/hud/appeal_hand.h"
 #include "live_kit/hud/gauges.h"
+#include "live_kit/hud/idol_pictures.h"
 #include "live_kit/hud/live_effects.h"
 #include "live_kit/hud/live_icons.h"
 #include "live_kit/hud/live_number.h"
+#include "live_kit/hud/player_parts.h"
 #include "live_kit/hud/stamp_tasks.h"
 #include "live_kit/hud/target_appeal_ui.h"
 #include "live_kit/hud/voltage_break_cut_in_ui.h"
@@ -13,9 +16,13 @@
 #include "live_rules/call_info.h"
 #include "master/live/live_const.h"
 #include "master/master_manager.h"
+#include "platform/render/renderer.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
 #include "support/widget_test.h"
+#include "ui/buttons/button_event.h"
+#include "ui/dialogs/back_key.h"
+#include "userdata/cards/card_data.h"
 #include "userdata/quests/rival_data.h"
 
 namespace kelm {
@@ -143,14 +150,24 @@ TEST_F(HandTest, CardsLightUpWhenTheyWouldCounterAndCanBePaid) {
     EXPECT_THAT(LitCards(), IsEmpty());
 }
 
+TEST(AppealInfoUI, ACardOfThePlayersChoiceShowsTheChosenTarget) {
+    const std::pair<PARAM_TYPE, string_view> cases[] = {{VOCAL, "icon_type_none_vocal"},
+                                                        {DANCE, "icon_type_none_dance"},
+                                                        {STYLE, "icon_type_none_style"},
+                                                        {PARAM_TYPE::NONE, "icon_type_none"}};
+    for (const auto& [target, icon] : cases)
+        EXPECT_EQ(AppealInfoUI::GetAbilityIconSpriteName(ABILITY_TYPE::SELECT, target), icon);
+}
+
 TEST_F(HudTest, AGaugeRisesAtItsSpeedDropsAtOnceAndReportsTheTopOnce) {
     const auto gauge =
         ShowPiece<GaugeUI>("panels", R"(<GaugeUI><Sprite name="gaugeUI" fillAmount="0"/></GaugeUI>)");
     const Ref<Sprite> bar = gauge->GetComponentInChildren<Sprite>();
-    float value = 100;
+    const auto power = New<PowerGaugeUIData>();
+    power->SetData(FloatValue(100, 0, 100));
     int tops = 0;
     gauge->OnMax = [&] { ++tops; };
-    gauge->SetDisp({100, [&] { return value; }});
+    gauge->SetDisp(power);
     StepSeconds(0.5f);
     EXPECT_NEAR(bar->FillAmount(), 0.5f, 0.01f);
     StepSeconds(0.6f);
@@ -158,10 +175,41 @@ TEST_F(HudTest, AGaugeRisesAtItsSpeedDropsAtOnceAndReportsTheTopOnce) {
     StepFrames(2);
     EXPECT_EQ(tops, 1);
 
-    value = 10;
+    power->SetData(FloatValue(10, 0, 100));
     gauge->UpdateDisp();
     StepFrames();
     EXPECT_FLOAT_EQ(bar->FillAmount(), 0.1f);
+}
+
+TEST(GaugeUIData, TheSourcesOfTheGaugesAreShares) {
+    SpGaugeUIData sp;
+    sp.SetData(IntValue(250, 0, 1000));
+    EXPECT_EQ(std::tuple(sp.Min(), sp.Max(), sp.Value(), sp.Percentage()),
+              std::tuple(0.f, 1000.f, 250.f, 0.25f));
+    PowerGaugeUIData power;
+    power.SetData(FloatValue(0.5f, 0, 2));
+    EXPECT_EQ(power.Percentage(), 0.25f);
+    power.SetData(FloatValue(0, 0, 0));
+    EXPECT_EQ(power.Percentage(), 0) << "a gauge without room is empty";
+}
+
+TEST(LifeUIData, TwoLivesGoWithTheBreaksLost) {
+    const auto breaks = [](std::initializer_list<bool> gained) {
+        List<VoltageBreakData> list;
+        for (const bool isGet : gained) list.push_back({.IsGet = isGet});
+        return LifeUIData(list);
+    };
+    const struct {
+        LifeUIData data;
+        int damage, life;
+        bool isOverKill;
+    } cases[] = {{breaks({}), 0, 2, false},
+                 {breaks({true, false, true}), 1, 1, false},
+                 {breaks({false, false}), 2, 0, false},
+                 {breaks({false, true, false, false}), 3, 0, true}};
+    for (const auto& [data, damage, life, isOverKill] : cases)
+        EXPECT_EQ(std::tuple(data.Damage(), data.Life(), data.IsOverKill()),
+                  std::tuple(damage, life, isOverKill));
 }
 
 TEST_F(HudTest, AScoreEndsOnItsExactValue) {
@@ -219,6 +267,19 @@ TEST_F(HudTest, BreaksAreReportedTogetherWhenTheirMarkersHaveArrived) {
     StepSeconds(0.3f);
     EXPECT_THAT(reports, ElementsAre(ElementsAre(VOCAL, STYLE)));
     EXPECT_FLOAT_EQ(tracks->GetUI(DANCE)->GetLocalPositionX(), -110);
+}
+
+TEST_F(HudTest, AMarkerStandsOnItsTrackByTheRate) {
+    VoltageIconUIData data(DANCE, -200, 400);
+    EXPECT_EQ(std::tuple(data.GetPositionX(), data.VoltageType(), data.IsBreaked()),
+              std::tuple(-200.f, PARAM_TYPE::NONE, false));
+    const Ptr<VoltageData> voltage = EvenVoltage();
+    data.SetData(voltage);
+    for (const auto& [rate, x] : {std::pair(37, -52.f), std::pair(99, 196.f), std::pair(0, -200.f)}) {
+        voltage->SetVoltageRate(DANCE, rate);
+        EXPECT_FLOAT_EQ(data.GetPositionX(), x) << rate;
+    }
+    EXPECT_EQ(std::tuple(data.VoltageType(), data.IsBreaked()), std::tuple(DANCE, true)) << "lost at 0";
 }
 
 TEST_F(HudTest, ABreakCutInShowsTheLatestRunOfBreaksOnce) {
@@ -356,7 +417,8 @@ TEST_F(HudTest, AChartsMarkersReachTheirTemplatesPlaceOnTheirBeat) {
     CallInfo chart;
     chart.Touchs = {{2, 2}, {4, 4.75f}};
     chart.CyalumeStates = {{6, 3}};
-    strip->Create(chart, 120);
+    strip->SetBpm(120);
+    strip->Create(&chart);
     strip->OnGetCurrentTime = [] { return 2.f; };
     StepFrames();
 
@@ -385,6 +447,111 @@ TEST_F(HudTest, ThePauseDialogShowsHelpOnlyWhenAskedAndOpensWithoutIt) {
         EXPECT_EQ(resumed, 1) << hasButton << hasHelp;
         m_root->DestroyImmediate();
     }
+}
+
+TEST(LiveIdolPictures, PicturesAreNamedByTheImageIdOfThreeDigitsAtLeast) {
+    using enum LiveIdolFaceType;
+    EXPECT_EQ(LiveIdolPictures::FacePath(12, NORMAL),
+              "Textures/Character/LiveFace/live_base_idolface_012_normal.png");
+    EXPECT_EQ(LiveIdolPictures::FacePath(1234, SMILE),
+              "Textures/Character/LiveFace/live_base_idolface_1234_smile.png");
+    EXPECT_EQ(LiveIdolPictures::FacePath(7, SAD),
+              "Textures/Character/LiveFace/live_base_idolface_007_sad.png");
+    EXPECT_EQ(VoltageBreakCutInUI::GetPathFormat(7, true),
+              "Textures/Character/LiveEffect/live_voltage_break_cutin_win_007.png");
+    EXPECT_EQ(VoltageBreakCutInUI::GetPathFormat(1234, false),
+              "Textures/Character/LiveEffect/live_voltage_break_cutin_lose_1234.png");
+}
+
+TEST(NewAppealCutInUI, AnAppealLooksAsItsTarget) {
+    using enum UI_LABEL_COLOR_TYPE;
+    const struct {
+        PARAM_TYPE target;
+        string_view sheet, icon;
+        UI_LABEL_COLOR_TYPE color;
+    } cases[] = {{VOCAL, "frame_ap_vocal", "icon_type_vocal", TOTAL_BONUS_RED},
+                 {DANCE, "frame_ap_dance", "icon_type_dance", TOTAL_BONUS_ORANGE},
+                 {STYLE, "frame_ap_style", "icon_type_style", TOTAL_BONUS_BLUE},
+                 {PARAM_TYPE::NONE, "frame_apeffect", "icon_type_all", WHITE}};
+    for (const auto& [target, sheet, icon, color] : cases) {
+        EXPECT_EQ(NewAppealCutInUI::GetAppealNameSheetSpriteNmae(target), sheet);
+        EXPECT_EQ(NewAppealCutInUI::GetParamIconSpriteNmae(target), icon);
+        EXPECT_EQ(NewAppealCutInUI::GetTextOutLineColorType(target), color);
+    }
+}
+
+TEST(LiveCardIconUI, ACardIsShownByItsIdAndItsAwakening) {
+    CardDataP awake;
+    awake.card_id = 1001;
+    awake.awake = 1;
+    CardDataP plain;
+    plain.card_id = 1002;
+    EXPECT_EQ(LiveCardIconUI::GetIconSpriteName(New<CardData>(awake)), "awake_1001");
+    EXPECT_EQ(LiveCardIconUI::GetIconSpriteName(New<CardData>(plain)), "1002");
+    EXPECT_EQ(LiveCardIconUI::GetIconSpriteName(nullptr), "none");
+}
+
+TEST_F(HudTest, AParticleEffectHidesWithItsPanel) {
+    const auto particles = ShowPiece<LiveParticleUI>(
+        "parts",
+        R"(<Widget name="panel"><ParticleSystem loop="true" rate="10" with="LiveParticleUI"/></Widget>)");
+    const Ref<Renderer> renderer = particles->GetComponent<Renderer>();
+    const Ref<Widget> panel = m_root->FindComponent<Widget>("panel");
+    EXPECT_TRUE(renderer->IsEnabled());
+    panel->SetAlpha(0);
+    StepFrames();
+    EXPECT_FALSE(renderer->IsEnabled());
+    panel->SetAlpha(0.5f);
+    StepFrames();
+    EXPECT_TRUE(renderer->IsEnabled());
+}
+
+TEST(PauseDialogUI, TheSubButtonLooksAsItsType) {
+    using enum PauseDialogSubButtonType;
+    const struct {
+        PauseDialogSubButtonType type;
+        string_view caption, base;
+    } cases[] = {{RETIRE, "buttontabtext_retire", "button_default_red"},
+                 {SKIP, "buttontext_skip", "button_default_01"},
+                 {NONE, "none", "button_default_rightblue"},
+                 {PauseDialogSubButtonType(9), "none", "button_default_rightblue"}};
+    for (const auto& [type, caption, base] : cases) {
+        EXPECT_EQ(PauseDialogUI::GetSubButtonTextSpriteName(type), caption);
+        EXPECT_EQ(PauseDialogUI::GetSubButtonBaseSpriteName(type), base);
+    }
+}
+
+TEST_F(HudTest, ThePauseDialogAnswersWithTheCallbacksOfTheMomentAndTheBackKeyOnlyWhileShown) {
+    const auto dialog = ShowPiece<PauseDialogUI>("dialogs", "<PauseDialogUI/>");
+    const auto pressBack = [] {
+        MngAndroidBackKey::SetIsPressedVirtual(true);
+        MngAndroidBackKey::Update();
+        StepFrames();
+    };
+    dialog->Open(PauseDialogSubButtonType::RETIRE);
+    StepSeconds(1);
+    int resumed = 0;
+    List<PauseDialogSubButtonType> subs;
+    dialog->OnReleasedResumeButtonUI = [&] { ++resumed; };
+    dialog->OnReleasedSubButtonUI = [&](PauseDialogSubButtonType type) { subs.push_back(type); };
+    TapText("Resume");
+    EXPECT_EQ(resumed, 1) << "the callback was set after the dialog opened";
+    dialog->Show(false);
+    pressBack();
+    EXPECT_EQ(resumed, 1) << "a hidden window does not resume";
+    dialog->Show(true);
+    pressBack();
+    EXPECT_EQ(resumed, 2);
+
+    const Ref<UIButtonEvent> sub = dialog->GetButtonUI(PauseDialogButtonType::SUB_BUTTON);
+    sub->mReleased();
+    dialog->Close();
+    StepSeconds(1);
+    dialog->Open();
+    StepSeconds(1);
+    sub->mReleased();
+    EXPECT_THAT(subs, ElementsAre(PauseDialogSubButtonType::RETIRE, PauseDialogSubButtonType::NONE));
+    EXPECT_FALSE(dialog->GetButtonUI(PauseDialogButtonType(7)));
 }
 
 } // namespace

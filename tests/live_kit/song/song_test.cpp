@@ -4,6 +4,7 @@
 #include "live_kit/song/call_info_manager.h"
 #include "live_kit/song/live_voice_player.h"
 #include "live_kit/song/music_manager.h"
+#include "live_kit/stage/appluse_manager.h"
 #include "live_rules/live_clock.h"
 #include "master/master_manager.h"
 #include "support/tones.h"
@@ -100,6 +101,49 @@ TEST_F(SongTest, LoadsTheSongsChart) {
     cache.Load(Ref<Object>(&gone), "live/call/first.asset", [&](const Ptr<CallInfo>&) { ++answers; });
     EXPECT_EQ(answers, 2);
     Assets::Unmount(files);
+}
+
+TEST(AppluseManager, TheVolumesAndTheLoopsHaveTheirTables) {
+    using enum AppluseVolumeType;
+    const std::pair<AppluseVolumeType, float> volumes[] = {{VOLUME_5, 0.05f},  {VOLUME_30, 0.3f},
+                                                           {VOLUME_50, 0.5f},  {VOLUME_75, 0.75f},
+                                                           {VOLUME_100, 1.0f}, {AppluseVolumeType(9), 1.0f}};
+    for (const auto& [type, volume] : volumes) EXPECT_EQ(AppluseVolumeTypeTypeExt::GetVolume(type), volume);
+
+    using enum STAGE_SCALE_TYPE;
+    const std::pair<STAGE_SCALE_TYPE, SeType> loops[] = {{SMALL, SeType::LIVE_APPLUSE_01},
+                                                         {MIDDLE, SeType::LIVE_APPLUSE_02},
+                                                         {LARGE, SeType::LIVE_APPLUSE_04},
+                                                         {STAGE_SCALE_TYPE(7), SeType::LIVE_APPLUSE_01}};
+    for (const auto& [scale, loop] : loops) EXPECT_EQ(AppluseManagerExt::GetAppluseType(scale), loop);
+}
+
+TEST_F(SongTest, TheApplauseIsAsLoudAsTheLoudestAskAndOneChangeRunsAtATime) {
+    using enum AppluseVolumeCategoryType;
+    SeTable::LoadFromCsv("LIVE_APPLUSE_04,LOCAL,click,\n");
+    const auto applause = New<AppluseManager>(manager);
+    bool done = false;
+    applause->ChangeVolume(0.5f, APPEAL, [&] { done = true; });
+    EXPECT_TRUE(done) << "with no sound a change is over at once";
+
+    applause->Play(STAGE_SCALE_TYPE::LARGE, 0);
+    ASSERT_EQ(applause->Volume(), 0);
+    applause->ChangeVolume(0.75f, LIVE_STATE, 0.f);
+    Play(1 / 64.f);
+    EXPECT_EQ(applause->Volume(), 0.75f) << "a change without length sets its target in its first frame";
+    applause->ChangeVolume(0.05f, APPEAL);
+    Play(0.6f);
+    EXPECT_EQ(applause->Volume(), 0.75f);
+
+    int firstDone = 0, secondDone = 0;
+    applause->ChangeVolume(1, APPEAL, 1, [&] { ++firstDone; });
+    Play(0.25f);
+    applause->ChangeVolume(0.05f, APPEAL, 0.5f, [&] { ++secondDone; });
+    Play(1);
+    EXPECT_EQ(firstDone, 0) << "a change that is cut off does not report";
+    EXPECT_EQ(secondDone, 1);
+    EXPECT_EQ(applause->Volume(), 0.75f);
+    applause->Stop();
 }
 
 TEST(LiveVoicePlayer, EachKindOfAppealHasItsGroupOfLines) {

@@ -1,5 +1,8 @@
 #include "core/names/animator_names.h"
 #include "live_kit/stage/camera_animator.h"
+#include "model3d/graphics/locator.h"
+#include "model3d/graphics/post_effect_camera.h"
+#include "model3d/idol/idol_model.h"
 #include "support/scene_test.h"
 
 namespace kelm {
@@ -107,6 +110,64 @@ TEST_F(CameraAnimatorTest, OnlyWhatIsSetIsMovedAndTheEndCallbackCanBeGivenApart)
     EXPECT_EQ(camera->FieldOfView(), 30) << "no camera to set";
     Frame::Step(2, false);
     EXPECT_EQ(ends, 10);
+}
+
+/// A live's rig over two idols, whose height markers stand at x 1 unless moved.
+struct LiveCameraAnimatorTest : SceneTest {
+    LiveCameraAnimatorTest() {
+        AddAsset("shot.xml", string(SHOT));
+        const Ref<SceneObject> root = Build(R"(<Object>
+            <Camera name="camera" with="PostEffectCamera"/>
+            <LiveCameraAnimator name="rig" with="Animator" postEffectCamera="camera">
+              <Repeat each="CameraPosition, UpPosition, LookAtPosition, ViewAngle, Latch"><Object name="$item"/></Repeat>
+              <Object name="height0" x="1"/><Object name="height1" x="1"/><Object name="dof"/>
+            </LiveCameraAnimator>
+          </Object>)");
+        rig = root->FindComponent<LiveCameraAnimator>("rig");
+        rig->SetHeightOffsetLocatorList({rig->Find("height0"), rig->Find("height1")});
+        rig->SetAnimation(Assets::Load<AnimatorController>("shot.xml"));
+        for (const float scale : {0.9f, 1.1f}) {
+            idols.push_back(SceneObject::Create("Idol")->AddComponent<IdolModel>());
+            idols.back()->SetBodyScale(Vec3(scale));
+        }
+        camera = root->FindComponent<PostEffectCamera>("camera");
+    }
+
+    float ScaleAfterAFrame() {
+        rig->Play(AnimatorHash::MainState, 0, {});
+        Frame::Step(0, false);
+        Frame::Step(0.1f, false);
+        return rig->LocalScale().y;
+    }
+
+    Ref<LiveCameraAnimator> rig;
+    Ref<PostEffectCamera> camera;
+    List<Ref<IdolModel>> idols;
+};
+
+TEST_F(LiveCameraAnimatorTest, TheRigGrowsWithTheIdolsThatItsMarkersFrame) {
+    rig->SetLocalScale(1, 2, 1);
+    EXPECT_EQ(ScaleAfterAFrame(), 2) << "no idols yet: the rig keeps its scale";
+    rig->SetIdolModels(idols);
+    EXPECT_FLOAT_EQ(ScaleAfterAFrame(), 1.0f) << "the mean of 0.9 and 1.1";
+    rig->Find("height1")->SetLocalPositionX(0);
+    EXPECT_FLOAT_EQ(ScaleAfterAFrame(), 0.9f);
+    rig->SetAppealIdolModel(idols[1]);
+    EXPECT_FLOAT_EQ(ScaleAfterAFrame(), 1.1f) << "the appeal's idol alone, while the first marker frames";
+    rig->Find("height0")->SetLocalPositionX(0);
+    EXPECT_FLOAT_EQ(ScaleAfterAFrame(), 1);
+    EXPECT_EQ(rig->LocalScale().x, 1);
+}
+
+TEST_F(LiveCameraAnimatorTest, TheDepthOfFieldMarkerSetsTheBokehPower) {
+    const Ref<Transform> dof = rig->Find("dof");
+    rig->SetDofParamLocator(dof);
+    rig->SetupLocator();
+    rig->SetupLocator();
+    EXPECT_EQ(dof->GetComponents<Locator>().Count(), 1) << "once for each marker";
+    dof->SetLocalPosition(Vec3(0.001f, 0, 0)); // no blur mode asked for, which needs the shaders
+    Frame::Step(0.1f, false);
+    EXPECT_FLOAT_EQ(camera->GetDofSettings().m_bokehPower, -10);
 }
 
 } // namespace

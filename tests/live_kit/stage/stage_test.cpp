@@ -214,6 +214,15 @@ TEST_F(LiveStageTest, TheGlowSticksFollowTheChart) {
     EXPECT_LT(glm::distance(shake, Vec4(1, std::sqrt(0.5f), 0, std::sqrt(0.5f))), 1e-3);
 }
 
+TEST(CyalumeController, EachPatternHasItsBeatsPerCycle) {
+    using enum CYALUME_BEHAVIOR_TYPE;
+    const std::pair<CYALUME_BEHAVIOR_TYPE, int> beats[] = {
+        {HIGHER_FAST, 2}, {HIGHER_SLOW, 4}, {ROLLING_FAST, 1}, {KECAK, 4},   {HI, 2},
+        {PPPH, 4},        {WHO2, 2},        {NORMAL, 2},       {ENDKECAK, 2}};
+    for (const auto& [type, beat] : beats)
+        EXPECT_EQ(CyalumeController::GetAnimationsBeat(type), beat) << int(type);
+}
+
 TEST_F(LiveStageTest, TheGlowSticksTakeThePerformersColoursInTurn) {
     LiveCharaSettingTable::LoadFromCsv("1,[255/0/0]\n2,[0/0/255]\n");
     const auto idol = [](u32 positionId, u32 charaId) {

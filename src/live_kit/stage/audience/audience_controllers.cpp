@@ -29,6 +29,9 @@ using ShaderProperty::Type;
 constexpr float PI = std::numbers::pi_v<float>;
 constexpr int COLOR_COUNT = CallInfo::CyalumeColor::COLOR_COUNT;
 
+/// The sine and cosine of each half's angle, as (sin 1, sin 2, cos 1, cos 2). Audience.glsl reads .xz and .yw
+/// as the pairs of the two halves; with the second half's cosine in both last places, as it was once written,
+/// the first half would turn by a sine that does not go with its cosine.
 Vec4 SinCos(float turns1, float turns2) {
     const Vec2 angles = Vec2(turns1, turns2) * (2 * PI);
     return {glm::sin(angles), glm::cos(angles)};
@@ -52,15 +55,36 @@ void AudienceController::UpdateShaderProperty() const {
     Shader::Globals().SetVector(GetID(Type::AudienceHeight), {height(jumps), height(jumps + 0.15f), 0, 0});
 }
 
+int CyalumeController::GetAnimationsBeat(CYALUME_BEHAVIOR_TYPE type) {
+    const auto index = static_cast<size_t>(type);
+    return index < m_animationsBeatList.size() ? m_animationsBeatList[index] : 2;
+}
+
+List<Color> CyalumeController::CreateDummyColors() {
+    return {{0.1f, 1, 0.1f}, {0.1f, 0.3f, 1}, {1, 0.2f, 0.8f}, {1, 0.3f, 0.1f}, Color::FromRgb(0xff2010)};
+}
+
+float CyalumeController::GetTime() {
+    return LiveTimeManager::CallMusicTime();
+}
+
 void CyalumeController::OnCreate() {
     m_animations.resize(EnumValues<CYALUME_BEHAVIOR_TYPE>().size());
-    if (m_colorList.Count() != COLOR_COUNT)
-        m_colorList = {
-            {0.1f, 1, 0.1f}, {0.1f, 0.3f, 1}, {1, 0.2f, 0.8f}, {1, 0.3f, 0.1f}, Color::FromRgb(0xff2010)};
+    if (m_colorList.Count() != COLOR_COUNT) m_colorList = CreateDummyColors();
     SetBpm(140);
-    const float now = LiveTimeManager::CallMusicTime();
-    m_animator1.Play(m_animations.front(), now, 0);
-    m_animator2.Play(m_animations.front(), now + m_animator2Delay, 0);
+    using enum CYALUME_BEHAVIOR_TYPE;
+    m_animator1.Play(m_animations.front(), 0, 0);
+    m_animator2.Play(m_animations.front(), 0, 0);
+    PlayAnimation1(HIGHER_FAST, GetTime());
+    PlayAnimation2(HIGHER_FAST, GetDelayedTime());
+}
+
+void CyalumeController::PlayAnimation1(CYALUME_BEHAVIOR_TYPE type, float startingTime) {
+    m_animator1.Play(m_animations[static_cast<int>(type)], startingTime, m_animatorTransitionTime);
+}
+
+void CyalumeController::PlayAnimation2(CYALUME_BEHAVIOR_TYPE type, float startingTime) {
+    m_animator2.Play(m_animations[static_cast<int>(type)], startingTime, m_animatorTransitionTime);
 }
 
 CyalumeController::ColorArray CyalumeController::IdolColors(IdolParameterList idols) {
@@ -78,7 +102,7 @@ CyalumeController::ColorArray CyalumeController::IdolColors(const List<Ref<IdolM
 }
 
 void CyalumeController::SetBpm(u32 bpm) {
-    for (CyalumeAnimation& pattern : m_animations) pattern.m_length = pattern.m_beatLength * OneBeatTime(bpm);
+    for (CyalumeAnimation& pattern : m_animations) pattern.CalcLength(bpm);
     m_animations.front().m_length = m_animations.front().m_beatLength * 0.4f;
 }
 
@@ -87,20 +111,19 @@ void CyalumeController::SetCallInfo(u32 bpm, const ColorArray& idolColors,
                                     const List<CallInfo::CyalumeColor>& colors) {
     SetBpm(bpm);
     m_idolColorArray = idolColors;
-    m_stateScheduler.emplace(bpm, states).OnExecute +=
-        Weak(this, [this](const CallInfo::CyalumeState& state) {
-            if (m_animations.HasIndex(state.Type))
-                PlayAnimation(static_cast<CYALUME_BEHAVIOR_TYPE>(state.Type));
-        });
+    m_stateScheduler.emplace(bpm, states).OnExecute += Weak(this, &CyalumeController::ChangeState);
     m_colorScheduler.emplace(bpm, colors).OnExecute += Weak(this, &CyalumeController::ChangeColors);
     if (!colors.empty()) ChangeColors(colors.front());
 }
 
 void CyalumeController::PlayAnimation(CYALUME_BEHAVIOR_TYPE type) {
-    const float now = LiveTimeManager::CallMusicTime();
-    m_animator1.Play(m_animations[static_cast<int>(type)], now, m_animatorTransitionTime);
+    PlayAnimation1(type, GetTime());
     m_animator2BehaviorType = type;
-    m_animator2ChangeTiming = now + m_animator2Delay;
+    m_animator2ChangeTiming = GetDelayedTime();
+}
+
+void CyalumeController::ChangeState(const CallInfo::CyalumeState& state) {
+    if (m_animations.HasIndex(state.Type)) PlayAnimation(static_cast<CYALUME_BEHAVIOR_TYPE>(state.Type));
 }
 
 void CyalumeController::ChangeColors(const CallInfo::CyalumeColor& entry) {
@@ -113,16 +136,16 @@ void CyalumeController::ChangeColors(const CallInfo::CyalumeColor& entry) {
 }
 
 void CyalumeController::OnLateUpdate() {
-    const float time = LiveTimeManager::CallMusicTime();
+    const float time = GetTime();
     if (m_stateScheduler) m_stateScheduler->Update(time);
     if (m_colorScheduler) m_colorScheduler->Update(time);
-    UpdateAnimation(time);
+    UpdateAnimation();
 }
 
-void CyalumeController::UpdateAnimation(float time) {
+void CyalumeController::UpdateAnimation() {
+    const float time = GetTime();
     if (m_animator2BehaviorType && time >= m_animator2ChangeTiming) {
-        m_animator2.Play(m_animations[static_cast<int>(*m_animator2BehaviorType)], time,
-                         m_animatorTransitionTime);
+        PlayAnimation2(*m_animator2BehaviorType, time);
         m_animator2BehaviorType.reset();
     }
     const CyalumeAnimation::Posture first = m_animator1.Update(time), second = m_animator2.Update(time);

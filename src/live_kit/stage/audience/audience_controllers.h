@@ -37,19 +37,45 @@ public:
     /// The performers' colours (neither supporters nor enemies), repeated in order to fill the five slots.
     static ColorArray IdolColors(IdolParameterList idols);
     static ColorArray IdolColors(const List<Ref<IdolModel>>& idols);
+    /// The beats of one cycle of each pattern, in the order of `CYALUME_BEHAVIOR_TYPE`.
+    static constexpr std::array<int, 9> m_animationsBeatList{2, 4, 1, 4, 2, 4, 2, 2, 2};
+    /// 2 for a type out of the table.
+    static int GetAnimationsBeat(CYALUME_BEHAVIOR_TYPE type);
+    /// The colours that stand in for a placed list that does not hold five.
+    static List<Color> CreateDummyColors();
+
     /// `HIGHER_FAST` keeps 150 beats a minute, whatever the song.
     void SetBpm(u32 bpm);
     /// The first colours apply at once. With empty lists the sticks go on as they are.
     void SetCallInfo(u32 bpm, const ColorArray& idolColors, const List<CallInfo::CyalumeState>& states,
                      const List<CallInfo::CyalumeColor>& colors);
+    void SetIdolColors(const ColorArray& colors) { m_idolColorArray = colors; }
+    /// The first half of the audience changes now, the second a moment later.
     void PlayAnimation(CYALUME_BEHAVIOR_TYPE type);
+    void PlayHigherFast() { PlayAnimation(CYALUME_BEHAVIOR_TYPE::HIGHER_FAST); }
+    void PlayHigherSlow() { PlayAnimation(CYALUME_BEHAVIOR_TYPE::HIGHER_SLOW); }
+    void PlayRollingFast() { PlayAnimation(CYALUME_BEHAVIOR_TYPE::ROLLING_FAST); }
+    void PlayKecak() { PlayAnimation(CYALUME_BEHAVIOR_TYPE::KECAK); }
+    void PlayHi() { PlayAnimation(CYALUME_BEHAVIOR_TYPE::HI); }
+    void PlayPPPH() { PlayAnimation(CYALUME_BEHAVIOR_TYPE::PPPH); }
+    void PlayWho2() { PlayAnimation(CYALUME_BEHAVIOR_TYPE::WHO2); }
+    void PlayNormal() { PlayAnimation(CYALUME_BEHAVIOR_TYPE::NORMAL); }
+    void PlayEndKecak() { PlayAnimation(CYALUME_BEHAVIOR_TYPE::ENDKECAK); }
+    void PlayAnimation1(CYALUME_BEHAVIOR_TYPE type, float startingTime);
+    void PlayAnimation2(CYALUME_BEHAVIOR_TYPE type, float startingTime);
+    /// A chart's state: a type out of the patterns changes nothing.
+    void ChangeState(const CallInfo::CyalumeState& state);
     /// Each slot takes the colour of the idol named, or else the colour given, or else keeps its own.
     void ChangeColors(const CallInfo::CyalumeColor& entry);
+    /// Moves both halves to the call chart's time and writes the shader's values.
+    void UpdateAnimation();
+    /// The call chart's time, which the first half follows.
+    static float GetTime();
+    float GetDelayedTime() const { return GetTime() + m_animator2Delay; }
 
 private:
     void OnCreate() override;
     void OnLateUpdate() override;
-    void UpdateAnimation(float time);
 
     float m_height = 0; ///< Added to every stick's.
     /// Five, or the standard ones stand in.

@@ -13,7 +13,13 @@ struct CyalumeAnimation {
         float m_rotZ = 0; ///< Sideways.
     };
 
-    /// Negative times mirror the positive ones.
+    /// Sets the cycle from the tempo.
+    void CalcLength(u32 bpm);
+    /// Where `time` falls in a cycle, 0 to 1. Negative times mirror the positive ones.
+    float GetPeriod(float time) const;
+    float GetHeight(float period) const { return m_heightCurve.Evaluate(period); }
+    float GetRotationX(float period) const { return m_rotationXCurve.Evaluate(period); }
+    float GetRotationZ(float period) const { return m_rotationZCurve.Evaluate(period); }
     Posture Evaluate(float time) const;
 
     Curve m_heightCurve;
@@ -31,10 +37,13 @@ public:
     /// `pattern` must outlive its play.
     void Play(const CyalumeAnimation& pattern, float startingTime, float transitionTime);
     CyalumeAnimation::Posture Update(float time);
+    /// As the last update left it.
+    CyalumeAnimation::Posture GetPosture() const { return m_output; }
 
 private:
     const CyalumeAnimation* m_current = nullptr;
     CyalumeAnimation::Posture m_posture; ///< The pattern's own, as last evaluated.
+    CyalumeAnimation::Posture m_output;  ///< Blended.
     optional<CyalumeAnimation::Posture> m_beforePosture;
     float m_startingTime = 0;
     float m_transitionTime = 0;
