@@ -105,7 +105,7 @@ TEST_F(CoopMatchTest, TheSeatsScoreIntoTheUnitWhoseVoltageTheyShare) {
     EXPECT_EQ(match.UnitScore()->Values(), (Scores{4000, 4000, 0}));
     EXPECT_EQ(match.Seat(LEFT_FRONT)->DamageData()->Values(), (Scores{0, 400, 0}));
     EXPECT_EQ(match.Seat(RIGHT_SIDE)->SpData().Value(), 24);
-    EXPECT_EQ(match.Stun.RivalData().Values.Dance, 600); // the unit's appeal pushes the rival towards a stun
+    EXPECT_EQ(match.Stun.RivalData().DanceValue(), 600); // the unit's appeal pushes the rival towards a stun
     for (const auto& seat : match.Seats()) EXPECT_EQ(seat->VoltageData(), match.UnitVoltage());
     EXPECT_GT(match.UnitVoltage()->VocalRate(), 50);
     EXPECT_LT(match.RivalVoltage()->VocalRate(), 50);
@@ -151,7 +151,7 @@ TEST_F(CoopMatchTest, AMoveForNoSeatOrAnAppealWithoutARowChangesNothing) {
     match.UpdateVoltage();
     EXPECT_EQ(match.UnitDamage()->GetTotal(), 0);
     EXPECT_EQ(match.Rival()->DamageData()->GetTotal(), 0);
-    EXPECT_EQ(match.Stun.MyData().Values, (PerParam<i32>{}));
+    EXPECT_EQ(match.Stun.MyData().Values(), (PerParam<i32>{}));
 }
 
 TEST_F(CoopMatchTest, ATargetTakesEffectWhenTheRoomRelaysIt) {
@@ -319,8 +319,8 @@ TEST_F(CoopMatchTest, TwoClientsThatApplyTheSameRelayedMovesAgree) {
     EXPECT_EQ(a.RivalScore, b.RivalScore);
     EXPECT_EQ(a.MyVoltage, b.MyVoltage);
     EXPECT_EQ(a.RivalVoltage, b.RivalVoltage);
-    EXPECT_EQ(host.Stun.MyData().Values, guest.Stun.MyData().Values);
-    EXPECT_EQ(host.Stun.RivalData().Values, guest.Stun.RivalData().Values);
+    EXPECT_EQ(host.Stun.MyData().Values(), guest.Stun.MyData().Values());
+    EXPECT_EQ(host.Stun.RivalData().Values(), guest.Stun.RivalData().Values());
     for (const POSITION_TYPE position : CoopLiveMatch::POSITIONS)
         EXPECT_EQ(host.Seat(position)->ScoreData()->Values(), guest.Seat(position)->ScoreData()->Values());
 }

@@ -41,7 +41,7 @@ TEST_F(MatchTest, ARequestPaysAtOnceAndScoresInTheNextFrame) {
     EXPECT_EQ(seenByScreen, (Scores{16250, 0, 0}));
     EXPECT_EQ(rival.VoltageData()->Rates(), (VoltageRates{72, 50, 50}));
     EXPECT_EQ(mine.VoltageData()->Rates(), (VoltageRates{28, 50, 50}));
-    EXPECT_EQ(match->Stun.MyData().Values.Vocal, 1000);
+    EXPECT_EQ(match->Stun.MyData().VocalValue(), 1000);
 }
 
 TEST_F(MatchTest, ACounterTakesOverHalfAndItsEffectHitsTheRivalForItsTime) {
@@ -334,8 +334,8 @@ TEST_F(RelayedMatchTest, BothClientsApplyTheRelayedMovesAlikeWithTheMovesOwnStun
 
     EXPECT_EQ(host->Mine()->ScoreData()->Values(), (Scores{16250, 3000, 0}));
     EXPECT_EQ(guest->Rival()->ScoreData()->Values(), host->Mine()->ScoreData()->Values());
-    EXPECT_EQ(host->Stun.MyData().Values.Vocal, -777) << "the mover pushes the bar away from herself";
-    EXPECT_EQ(guest->Stun.RivalData().Values, host->Stun.MyData().Values);
+    EXPECT_EQ(host->Stun.MyData().VocalValue(), -777) << "the mover pushes the bar away from herself";
+    EXPECT_EQ(guest->Stun.RivalData().Values(), host->Stun.MyData().Values());
     EXPECT_EQ(guest->Rival()->TargetType(), DANCE);
     EXPECT_EQ(guest->Rival()->VoltageData()->Rates(), host->Mine()->VoltageData()->Rates());
     EXPECT_EQ(guest->Mine()->VoltageData()->Rates(), host->Rival()->VoltageData()->Rates());

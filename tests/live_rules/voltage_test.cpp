@@ -204,15 +204,15 @@ struct StunTest : RulesTest {
 
 TEST_F(StunTest, EndsWithTheOtherSidesAppealOrAfterSevenSeconds) {
     stun.AddValue(VOCAL, 9999, true);
-    EXPECT_EQ(stun.MyData().Values, (PerParam<i32>{-9999, 0, 0}));
+    EXPECT_EQ(stun.MyData().Values(), (PerParam<i32>{-9999, 0, 0}));
     EXPECT_TRUE(stun.RivalData().IsDanger());
     stun.AddValue(VOCAL, 500, true);
     EXPECT_TRUE(stun.IsCritical(true));
     EXPECT_FALSE(stun.IsCritical(false));
     stun.AddValue(VOCAL, 5000, false);
-    EXPECT_EQ(stun.RivalData().Values.Vocal, 10000);
+    EXPECT_EQ(stun.RivalData().VocalValue(), 10000);
     stun.AddValue(DANCE, 5000, true);
-    EXPECT_EQ(stun.RivalData().Values, PerParam<i32>{});
+    EXPECT_EQ(stun.RivalData().Values(), PerParam<i32>{});
 
     LiveTimeManager::SetMusicTime(30);
     stun.AddValue(NONE, 10000, false);
@@ -230,6 +230,48 @@ TEST_F(StunTest, ALaterParamInDangerDoesNotHideTheStun) {
     EXPECT_TRUE(isRivalStunned);
     stun.Init();
     EXPECT_FALSE(isRivalStunned);
+}
+
+TEST(StunValue, ClampsReportsItsChangesAndIsAnnouncedOnEveryInit) {
+    using enum StunSystem::State;
+    StunSystem::StunValue value;
+    List<StunSystem::State> seen;
+    value.OnChange = [&](StunSystem::State state) { seen.push_back(state); };
+    EXPECT_FALSE(value.AddValue(7999));
+    EXPECT_FALSE(value.AddValue(1));
+    EXPECT_TRUE(value.AddValue(20000));
+    EXPECT_EQ(value.Value(), 10000);
+    value.Init();
+    value.Init();
+    EXPECT_FALSE(value.AddValue(-20000));
+    EXPECT_EQ(value.Value(), -10000);
+    EXPECT_EQ(seen, (List<StunSystem::State>{DANGER, STUN, NORMAL, NORMAL}));
+
+    StunSystem::StunData side;
+    EXPECT_TRUE(side.AddValue(NONE, 10000));
+    EXPECT_EQ(side.Values(), (PerParam<i32>{10000, 10000, 10000}));
+    EXPECT_TRUE(side.AddValue(DANCE, -1)) << "the others are still at the top";
+    EXPECT_FALSE(side.AddValue(NONE, -1));
+    EXPECT_FALSE(side.IsStun()) << "the flag is that of the last addition";
+    EXPECT_EQ(side.Values(), (PerParam<i32>{9999, 9998, 9999}));
+    EXPECT_EQ(side.GetValue(NONE).Value(), 0);
+    side.Init();
+    EXPECT_EQ(side.Values(), PerParam<i32>{});
+}
+
+TEST_F(StunTest, InitAnnouncesAllSixParamsAndARelayedAmountCannotOverflow) {
+    List<bool> mine;
+    int changes = 0;
+    stun.OnStunForMyPlayer += [&](bool isStun) { mine.push_back(isStun); };
+    stun.OnChanged += [&](PARAM_TYPE, StunSystem::State, StunSystem::State) { ++changes; };
+    stun.Init();
+    EXPECT_EQ(mine, (List<bool>{false, false, false}));
+    EXPECT_EQ(changes, 6);
+
+    stun.AddValue(STYLE, INT32_MIN, false);
+    EXPECT_EQ(stun.MyData().StyleValue(), -10000);
+    EXPECT_EQ(stun.RivalData().StyleValue(), 10000);
+    EXPECT_TRUE(stun.IsCritical(true));
 }
 
 TEST(StunState, FollowsTheThresholds) {
