@@ -317,6 +317,23 @@ TEST_F(StampTest, InACoopRoomEachPositionHasItsBalloon) {
     EXPECT_THAT(Shown(), ElementsAre("0002:text_stamp_3"));
 }
 
+TEST_F(StampTest, APickIsKeptForTheNextSendAndNothingIsSentBeforeOne) {
+    int sent = 0;
+    m_room->m_coop.Send([&] { ++sent; });
+    m_room->m_battle.Send([&] { ++sent; });
+    EXPECT_EQ(sent, 0);
+    EXPECT_THAT(Shown(), IsEmpty());
+
+    m_room->m_battle.OpenSelect([&] { ++sent; });
+    PickThird();
+    EXPECT_EQ(sent, 1);
+    EXPECT_THAT(Shown(), IsEmpty()) << "picking alone shows nothing";
+    m_room->m_battle.Send([&] { ++sent; });
+    m_room->m_battle.Send([&] { ++sent; });
+    EXPECT_EQ(sent, 3);
+    EXPECT_THAT(Shown(), ElementsAre("mine:text_stamp_3"));
+}
+
 TEST_F(HudTest, VerdictsComeFromPoolsThatDoNotGrow) {
     const auto verdicts = ShowPiece<CallTimingUI>("banners", "<CallTiming/>");
     verdicts->Play(0, 0, TimingResult::Invalid);
