@@ -109,7 +109,7 @@ TEST_F(CoopMatchTest, TheSeatsScoreIntoTheUnitWhoseVoltageTheyShare) {
     for (const auto& seat : match.Seats()) EXPECT_EQ(seat->VoltageData(), match.UnitVoltage());
     EXPECT_GT(match.UnitVoltage()->VocalRate(), 50);
     EXPECT_LT(match.RivalVoltage()->VocalRate(), 50);
-    EXPECT_EQ(match.Result().MyScore, (Scores{4000, 4000, 0}));
+    EXPECT_EQ(match.Result().m_myScoreData->Values(), (Scores{4000, 4000, 0}));
 }
 
 /// The room pays every member on the unit's score, which it reckons from what each reports: a report of the
@@ -126,8 +126,8 @@ TEST_F(CoopMatchTest, TheEndReportCarriesMyOwnPointsWithTheUnitsRates) {
         R"("vocal_rate":51,"dance_rate":50,"style_rate":50,"gauge_break":0,)"
         R"("appeal_count":0,"special_appeal_count":0,"counter_count":0,"condition":500,)"
         R"("continue_count":0,"total_param":0,"card_list":[null,null,null,null,null,null,null,null,null,null]})");
-    EXPECT_EQ(match.PlayerResult().MyVoltage, match.Result().MyVoltage);
-    EXPECT_EQ(match.Result().MyScore.Total(), 700);
+    EXPECT_EQ(match.PlayerResult().m_myVoltageData, match.Result().m_myVoltageData);
+    EXPECT_EQ(match.Result().m_myScoreData->GetTotal(), 700);
 }
 
 TEST_F(CoopMatchTest, OnlyRelayedMovesMoveTheVoltage) {
@@ -313,12 +313,12 @@ TEST_F(CoopMatchTest, TwoClientsThatApplyTheSameRelayedMovesAgree) {
     guest.UpdateVoltage();
 
     const LiveResultData a = host.Result(), b = guest.Result();
-    EXPECT_GT(a.MyScore.Total(), 0);
-    EXPECT_GT(a.RivalScore.Total(), 0);
-    EXPECT_EQ(a.MyScore, b.MyScore);
-    EXPECT_EQ(a.RivalScore, b.RivalScore);
-    EXPECT_EQ(a.MyVoltage, b.MyVoltage);
-    EXPECT_EQ(a.RivalVoltage, b.RivalVoltage);
+    EXPECT_GT(a.m_myScoreData->GetTotal(), 0);
+    EXPECT_GT(a.m_rivalScoreData->GetTotal(), 0);
+    EXPECT_EQ(a.m_myScoreData->Values(), b.m_myScoreData->Values());
+    EXPECT_EQ(a.m_rivalScoreData->Values(), b.m_rivalScoreData->Values());
+    EXPECT_EQ(a.m_myVoltageData, b.m_myVoltageData);
+    EXPECT_EQ(a.m_rivalVoltageData, b.m_rivalVoltageData);
     EXPECT_EQ(host.Stun.MyData().Values(), guest.Stun.MyData().Values());
     EXPECT_EQ(host.Stun.RivalData().Values(), guest.Stun.RivalData().Values());
     for (const POSITION_TYPE position : CoopLiveMatch::POSITIONS)

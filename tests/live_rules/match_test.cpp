@@ -80,7 +80,7 @@ TEST_F(MatchTest, OnlyTheOwnSpAppealCostsSpAndItsStunMakesTheNextCritical) {
     EXPECT_FALSE(rival.IsStun());
     EXPECT_EQ(stuns, 1);
     EXPECT_EQ(criticals, (List<bool>{false, true}));
-    EXPECT_EQ(match->Result().SpAppealCount, 2u);
+    EXPECT_EQ(match->Result().m_spAppealCount, 2u);
 }
 
 TEST_F(MatchTest, BreaksMultiplyPointsButNotDamage) {
@@ -111,8 +111,8 @@ TEST_F(MatchTest, AContinueBuffMovesTheStartingVoltageOnceForBothSides) {
     LiveMatch continued(
         {.Music = music, .Mine = {.Unit = Unit({1}), .ContinueBuffs = buffs}, .Rival = {.Unit = Unit({1})}});
     Play(continued);
-    EXPECT_EQ(continued.Result().MyVoltage, (VoltageRates{60, 60, 60}));
-    EXPECT_EQ(continued.Result().RivalVoltage, (VoltageRates{40, 40, 40}));
+    EXPECT_EQ(continued.Result().m_myVoltageData, (VoltageRates{60, 60, 60}));
+    EXPECT_EQ(continued.Result().m_rivalVoltageData, (VoltageRates{40, 40, 40}));
 }
 
 /// The hand costs 3, 5, 3 and 7 AP, for vocal, dance, style and all.

@@ -192,10 +192,25 @@ TEST(LiveResult, TwoParamsDecide) {
     EXPECT_EQ(GetVoiceGroupType(true, 201), VoiceGroupType::LIVE_WIN_NORMAL);
     EXPECT_EQ(GetVoiceGroupType(false, 50), VoiceGroupType::LIVE_LOSE_GREAT_DIFF);
 
-    LiveResultData result{.MyVoltage = {10, 80, 0}, .RivalVoltage = {90, 20, 100}};
+    // Mine first: 60/40, 50/50, 30/70 wins; 60/40, 40/60, 30/70 loses.
+    const auto made = [](VoltageRates mine, VoltageRates rival) {
+        return LiveResultData(nullptr, false, New<DummyScoreData>(), New<DummyScoreData>(), mine, rival, 0, 0,
+                              0, 0, {});
+    };
+    EXPECT_TRUE(made({60, 50, 30}, {40, 50, 70}).IsWin());
+    EXPECT_FALSE(made({60, 50, 30}, {40, 50, 70}).IsLose());
+    EXPECT_FALSE(made({60, 40, 30}, {40, 60, 70}).IsWin());
+    EXPECT_TRUE(made({60, 40, 30}, {40, 60, 70}).IsLose());
+    const LiveResultData empty;
+    EXPECT_FALSE(empty.IsWin() || empty.IsLose());
+    EXPECT_EQ(empty.m_myVoltageData, (VoltageRates{50, 50, 50}));
+    EXPECT_EQ(empty.m_rivalScoreData->GetTotal(), 0);
+
+    LiveResultData result = made({10, 80, 0}, {90, 20, 100});
     result.ForceWin();
-    EXPECT_EQ(result.MyVoltage, (VoltageRates{51, 80, 51}));
-    EXPECT_EQ(result.RivalVoltage, (VoltageRates{49, 20, 49}));
+    EXPECT_TRUE(result.IsWin() && !result.IsLose());
+    EXPECT_EQ(result.m_myVoltageData, (VoltageRates{51, 80, 51}));
+    EXPECT_EQ(result.m_rivalVoltageData, (VoltageRates{49, 20, 49}));
 }
 
 struct StunTest : RulesTest {

@@ -38,10 +38,17 @@ namespace {
 
 /// For a scene that is started on its own.
 LiveResultSceneData SampleData() {
-    return {.result = {.MyScore{41000, 52000, 30000},
-                       .RivalScore{36000, 31000, 38000},
-                       .MyVoltage{56, 78, 41},
-                       .RivalVoltage{44, 22, 59}},
+    return {.result = {nullptr,
+                       false,
+                       New<DummyScoreData>(41000, 52000, 30000),
+                       New<DummyScoreData>(36000, 31000, 38000),
+                       DummyVoltageData(56, 78, 41),
+                       DummyVoltageData(44, 22, 59),
+                       0,
+                       0,
+                       0,
+                       0,
+                       {}},
             .rewards = New<QuestLiveResultData>()};
 }
 
@@ -109,7 +116,7 @@ class ResultScene : public MenuSceneBase {
     }
 
     void CreateLiveStageModel(Action<> next) {
-        const auto& live = m_data.result.ProduceLiveSceneData;
+        const auto& live = m_data.result.m_produceLiveSceneData;
         CreateResultStageModel(*m_liveStageManager, live ? live->m_stageId : 0, next);
     }
 
@@ -122,22 +129,22 @@ class ResultScene : public MenuSceneBase {
         if (!live) live = New<QuestLiveMst>();
         m_unitResultUIList->SetDisp({.isHost = true,
                                      .name = MngPlayerData::Name(),
-                                     .score = result.MyScore,
-                                     .voltage = result.MyVoltage,
-                                     .rivalVoltage = result.RivalVoltage,
-                                     .rank = live->GetRank(result.MyScore.Total())},
+                                     .score = result.m_myScoreData->Values(),
+                                     .voltage = result.m_myVoltageData,
+                                     .rivalVoltage = result.m_rivalVoltageData,
+                                     .rank = live->GetRank(result.m_myScoreData->GetTotal())},
                                     {.isHost = false,
                                      .name = turn.RivalUnitData()->RivalUnitName(),
-                                     .score = result.RivalScore,
-                                     .voltage = result.RivalVoltage,
-                                     .rivalVoltage = result.MyVoltage});
+                                     .score = result.m_rivalScoreData->Values(),
+                                     .voltage = result.m_rivalVoltageData,
+                                     .rivalVoltage = result.m_myVoltageData});
         m_paramInfoUI->SetDisp(*m_data.rewards);
     }
 
     void Play() {
         const LiveResultData& result = m_data.result;
         m_voiceController = VoiceGroupTypeExt::PlayAtRandom(
-            GetVoiceGroupType(result.IsWin(), result.MyVoltage.Total()), m_centre->CharaId());
+            GetVoiceGroupType(result.IsWin(), result.m_myVoltageData.Total()), m_centre->CharaId());
         ThreeDBackgroundScene::SetEnableBloomEffect(true);
         m_sequence = m_unitResultUIList->GetSequence(result.IsWin())
                          .AppendInterval(m_paramDelay)
@@ -160,7 +167,7 @@ class ResultScene : public MenuSceneBase {
 
     void OnReleasedOkButtonUI() {
         if (m_data.onEnd) return m_data.onEnd();
-        const auto& live = m_data.result.ProduceLiveSceneData;
+        const auto& live = m_data.result.m_produceLiveSceneData;
         const bool isLost = m_data.result.IsLose() && !KelmTester::IsProduce();
         // After a loss it stays, under the dialogs: a request that is refused leads back to it.
         m_okButtonUI->SetActive(isLost);

@@ -10,12 +10,13 @@
 namespace kelm {
 
 void LiveSetupDoor::OnFinish(const LiveResultData& result) {
-    MngLessonData::SendQuestLiveEnd(
-        ToPlayerResultData(result, result.CardList, 0,
-                           result.ProduceLiveSceneData ? result.ProduceLiveSceneData->m_continueCount : 0),
-        result.IsWin(), [result](const Ptr<QuestLiveResultData>& rewards) {
-            LiveResultDoor::Load({.result = result, .rewards = rewards});
-        });
+    MngLessonData::SendQuestLiveEnd(ToPlayerResultData(result, result.m_cardList, 0,
+                                                       result.m_produceLiveSceneData
+                                                           ? result.m_produceLiveSceneData->m_continueCount
+                                                           : 0),
+                                    result.IsWin(), [result](const Ptr<QuestLiveResultData>& rewards) {
+                                        LiveResultDoor::Load({.result = result, .rewards = rewards});
+                                    });
 }
 
 void LiveSetupDoor::OnRetire(Action<> onEnded) {

@@ -222,12 +222,10 @@ class SetupScene : public MenuSceneBase {
                      rival = ScoresOf(reply->m_scoreInfo.rival_score_data);
         MusicPreviewer::Stop();
         LiveResultDoor::LoadWithFade(
-            {.result = {.ProduceLiveSceneData = New<ProduceLiveSceneData>(MakeLiveSceneData()),
-                        .MyScore = mine,
-                        .RivalScore = rival,
-                        .MyVoltage = SkipVoltageData(mine, rival),
-                        .RivalVoltage = SkipVoltageData(rival, mine),
-                        .CardList = MngDeckData::MainDeckData()->AllCardList()},
+            {.result = {New<ProduceLiveSceneData>(MakeLiveSceneData()), false,
+                        New<SkipScoreData>(reply->m_scoreInfo.user_score_data),
+                        New<SkipScoreData>(reply->m_scoreInfo.rival_score_data), SkipVoltageData(mine, rival),
+                        SkipVoltageData(rival, mine), 0, 0, 0, 0, MngDeckData::MainDeckData()->AllCardList()},
              .rewards = New<QuestLiveResultData>(MngLessonData::Data()->QuestId(),
                                                  reply->m_resultInfo.live_result_data)});
     }
