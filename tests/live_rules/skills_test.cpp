@@ -322,6 +322,9 @@ TEST_F(SkillsTest, AnEffectOnTheRivalTravelsAndEachReaderSeesItsOwn) {
         {mine->GetActiveEffectForCard(*cards[2]), 0},
         {rival->GetActiveEffectForCard(*cards[2]), 5},
         {rival->GetActiveEffect(POSITION_TYPE::NONE, EffectTargetType::PLAYER), 0},
+        // An effect on herself reaches any reader at her place, whatever it reads.
+        {mine->GetActiveEffect(cards[0]->PositionType(), EffectTargetType::PLAYER), 18},
+        {mine->GetActiveEffect(cards[0]->PositionType(), EffectTargetType::NONE), 7},
     };
     for (const auto& [accessor, value] : reads) {
         EXPECT_EQ(accessor.GetValue(APPEAL_EFFECT::ALL_PARAM_UP), value);
