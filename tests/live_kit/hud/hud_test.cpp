@@ -199,6 +199,20 @@ TEST_F(HudTest, TheLeaderByTheRulesHoldsAtLeastHalfTheBar) {
         StepSeconds(0.3f);
         EXPECT_FLOAT_EQ(bar->CurrentRate(), share);
     }
+
+    // A second update in the middle of a move goes on from where the bar had got to.
+    const Ptr<VoltageData> voltage = EvenVoltage();
+    voltage->SetVoltageRate(90, 90, 90);
+    bar->SetDisp(voltage);
+    StepSeconds(0.125f);
+    const float reached = bar->CurrentRate();
+    EXPECT_TRUE(reached > 0.3f && reached < 0.9f) << reached;
+    voltage->SetVoltageRate(60, 60, 60);
+    bar->UpdateDisp();
+    StepSeconds(0.01f);
+    EXPECT_TRUE(bar->CurrentRate() < reached && bar->CurrentRate() > 0.6f) << bar->CurrentRate();
+    StepSeconds(0.3f);
+    EXPECT_FLOAT_EQ(bar->CurrentRate(), 0.6f);
 }
 
 TEST_F(HudTest, BreaksAreReportedTogetherWhenTheirMarkersHaveArrived) {
