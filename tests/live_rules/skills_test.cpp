@@ -234,6 +234,29 @@ TEST_F(SkillsTest, CentreSkillsComeOnlyFromTheCentreAndAFriend) {
     skills.AddUnit(*unit, CENTER, unit->SupporterCard());
     skills.Update(0, {});
     EXPECT_EQ(skills.GetPlayerEffectValue(SKILL_EFFECT::SP_INCREASE_SPEED_UPDOWN), 2 * 100 + 3 * 1);
+    // The friend's centre skill, the centre's own, then the skills of the two main cards and the under card.
+    EXPECT_EQ(Select(skills.EffectList(),
+                     [](const LiveSkillEffectData& effect) {
+                         return std::pair(effect.OwnerType(), effect.Info().Level());
+                     }),
+              (List<std::pair<EffectOwnerType, u32>>{{EffectOwnerType::CENTER_SKILL, 2},
+                                                     {EffectOwnerType::CENTER_SKILL, 2},
+                                                     {EffectOwnerType::SKILL, 1},
+                                                     {EffectOwnerType::SKILL, 1},
+                                                     {EffectOwnerType::SKILL, 1}}));
+}
+
+TEST(EffectParamData, KindsCombineAsOffsetsFromTheUnitRateAndNeverBelowZero) {
+    using enum SKILL_EFFECT;
+    const std::pair<List<EffectParamData>, u32> cases[] = {
+        {{}, 10000},
+        {{{APPEAL_POWER_UPDOWN, 12000}, {APPEAL_POWER_UPDOWN, 9000}}, 11000},
+        {{{APPEAL_POWER_UPDOWN, 3000}, {APPEAL_POWER_UPDOWN, 5000}}, 0},
+        {{{APPEAL_POWER_UPDOWN, 11500}, {COUNTER_EFFECT_UPDOWN, 1}}, 11500},
+        {{{COUNTER_EFFECT_UPDOWN, 20000}}, 10000},
+    };
+    for (const auto& [list, rate] : cases)
+        EXPECT_EQ(EffectParamDataExt::GetEffectVal(list, APPEAL_POWER_UPDOWN), rate) << list.Count();
 }
 
 TEST_F(SkillsTest, AnAppealEffectLastsAsItsEndTriggerSays) {
