@@ -267,7 +267,7 @@ LiveResultData CoopLiveMatch::ResultWith(const ILiveScoreData& myScore) const {
             static_cast<u32>(UnitVoltage()->BreakedVoltageCount()),
             static_cast<u32>(m_mine->LiveAppealCount()),
             static_cast<u32>(m_mine->SpAppealCount()),
-            static_cast<u32>(m_mine->CounterAppealCount()),
+            static_cast<u32>(m_mine->counterAppealCount()),
             {}};
 }
 

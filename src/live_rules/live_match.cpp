@@ -163,7 +163,7 @@ LiveResultData LiveMatch::Result() const {
             static_cast<u32>(m_mine->VoltageData()->BreakedVoltageCount()),
             static_cast<u32>(m_mine->LiveAppealCount()),
             static_cast<u32>(m_mine->SpAppealCount()),
-            static_cast<u32>(m_mine->CounterAppealCount()),
+            static_cast<u32>(m_mine->counterAppealCount()),
             {}};
 }
 

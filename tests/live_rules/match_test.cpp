@@ -17,11 +17,11 @@ struct MatchTest : RulesTest {
 TEST_F(MatchTest, GaugesFillAndTheNormalAppealRestartsWithANewTarget) {
     Play(*match, 4);
     EXPECT_EQ(rival.ApData().Value(), 2);
-    EXPECT_EQ(rival.GetPowerValue(VOCAL), 4 * 30 + 5); // nothing to lose yet in the first frame
+    EXPECT_EQ(rival.GetPowerValue(VOCAL)->Value(), 4 * 30 + 5); // nothing to lose yet in the first frame
     EXPECT_FALSE(rival.SetTargetTypeIfNotEquals(VOCAL));
     EXPECT_TRUE(rival.SetTargetTypeIfNotEquals(DANCE));
     Play(*match, 6);
-    EXPECT_EQ(rival.GetPowerValue(VOCAL), 125 - 6 * 20);
+    EXPECT_EQ(rival.GetPowerValue(VOCAL)->Value(), 125 - 6 * 20);
     EXPECT_EQ(rival.DamageData()->GetTotal(), 0);
     Play(*match);
     EXPECT_EQ(rival.DamageData()->Values(), (Scores{0, 750, 0}));
@@ -50,7 +50,7 @@ TEST_F(MatchTest, ACounterTakesOverHalfAndItsEffectHitsTheRivalForItsTime) {
     rival.RequestLiveAppeal(HAND_03);
     Play(*match);
     EXPECT_EQ(rival.DamageData()->Values(), (Scores{0, 1560, 7800}));
-    EXPECT_EQ(rival.CounterAppealCount(), 1);
+    EXPECT_EQ(rival.counterAppealCount(), 1);
     EXPECT_EQ(mine.ParamCalculator().GetUnitParamData().Vocal, 1800u);
     EXPECT_EQ(rival.ParamCalculator().GetUnitParamData().Vocal, 3000u);
     Play(*match, 5);
@@ -101,8 +101,8 @@ TEST_F(MatchTest, EffectsGrantApAndHoldTheCharge) {
         rival.AddAppealEffect({{nullptr, row, rival.MainCardData()}});
     Play(*match, 2);
     EXPECT_EQ(rival.ApData().Value(), 1 + 3 + 2);
-    EXPECT_EQ(rival.GetPowerValue(VOCAL), 65);
-    EXPECT_EQ(rival.GetPowerValue(DANCE), 2 * (30 + 20));
+    EXPECT_EQ(rival.GetPowerValue(VOCAL)->Value(), 65);
+    EXPECT_EQ(rival.GetPowerValue(DANCE)->Value(), 2 * (30 + 20));
 }
 
 TEST_F(MatchTest, AContinueBuffMovesTheStartingVoltageOnceForBothSides) {
@@ -265,7 +265,7 @@ TEST_F(MatchTest, ARequestCarriesItsTargetAndADisposedSideTellsNobody) {
     EXPECT_EQ(seen->RequestData->TargetType, STYLE);
     EXPECT_EQ(seen->RequestData->AppealPower, (AppealPowerData::Info{1, 1, 1}));
     EXPECT_EQ(seen->TotalScore(), seen->Score.Vocal + seen->Score.Dance + seen->Score.Style);
-    EXPECT_EQ(rival.StylePower(), rival.GetPowerValue(STYLE));
+    EXPECT_EQ(rival.StylePower().Value(), rival.GetPowerValue(STYLE)->Value());
 
     rival.AddAppealEffect(Ptr<AppealCardData>());
     rival.Dispose();
@@ -283,13 +283,16 @@ TEST_F(MatchTest, TheAppealCountersCountTheirOwnKindAndStopAt99) {
     mine.IncrementCounterAppealCount(true);
     EXPECT_EQ(mine.LiveAppealCount(), 99);
     EXPECT_EQ(mine.SpAppealCount(), 1);
-    EXPECT_EQ(mine.CounterAppealCount(), 1) << "a counter that failed is not counted";
+    EXPECT_EQ(mine.counterAppealCount(), 1) << "a counter that failed is not counted";
 
     rival.SetTargetTypeIfNotEqualsWithoutCallback(DANCE);
     rival.UpdatePowerValue(30, 20, 2);
     rival.UpdatePowerValue(30, 20, 2);
-    EXPECT_EQ(rival.DancePower(), 160) << "30 a second net, and the 40 that it had not to lose at first";
-    EXPECT_EQ(rival.VocalPower(), 0) << "a power does not fall below 0";
+    EXPECT_EQ(rival.DancePower().Value(), 160)
+        << "30 a second net, and the 40 that it had not to lose at first";
+    EXPECT_EQ(rival.VocalPower().Value(), 0) << "a power does not fall below 0";
+    EXPECT_EQ(rival.SelectableTarget().Value(), DANCE);
+    EXPECT_EQ(rival.GetPowerValue(NONE), nullptr);
 }
 
 /// Two clients of one battle, each playing its own side; the host is the first. Moves go through `Relay`.

@@ -29,8 +29,10 @@ void TargetSelectButtonUI::SetCanReleased(Func<bool()> canRelease) {
 }
 
 void TargetSelectButtonUI::SetDisp(const Ptr<LivePlayerData>& side) {
-    m_gaugeUI->SetDisp(
-        {LivePlayerData::MAX_POWER, [side, type = m_targetType] { return side->GetPowerValue(type); }});
+    m_gaugeUI->SetDisp({LivePlayerData::MAX_POWER, [side, type = m_targetType] {
+                            const FloatValue* power = side->GetPowerValue(type);
+                            return power ? power->Value() : 0.f;
+                        }});
 }
 
 void TargetSelectButtonUI::UpdateDisp() {
