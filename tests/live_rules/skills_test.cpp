@@ -217,6 +217,10 @@ TEST_F(SkillsTest, TheSideShareOfMasterSkillsCountsOnlyThoseWithATarget) {
     EXPECT_EQ(side.StyleTargetAppealChargeSpeedUp(), 2u);
     EXPECT_EQ(side.VocalNormalAppealSpeedUp(), 0u);
     EXPECT_EQ(skills.GetEffectList()[0].SkillName(), "");
+    // Card a is a main card of idol 0: the deck's and the main cards' skills reach her, the side's does not.
+    EXPECT_EQ(Select(skills.GetEffectList(*cards[0]), &LiveMasterSkillEffectData::EffectValue),
+              (List<u32>{7, 2}));
+    EXPECT_EQ(Select(skills.GetEffectList(*cards[1]), &LiveMasterSkillEffectData::EffectValue), List<u32>{7});
 }
 
 TEST_F(SkillsTest, CentreSkillsComeOnlyFromTheCentreAndAFriend) {
