@@ -14,7 +14,8 @@ LiveAppealPlayer::LiveAppealPlayer(const Managers& managers, List<AppealInfo> ap
 
 void LiveAppealPlayer::Play(const Ref<IdolModel>& idol, u32 appealId, Action<> onStarted, Action<> onEnded) {
     const auto appeal = std::ranges::find(m_appealInfoList, appealId, &AppealInfo::AppealId);
-    const bool canPlay = idol && appeal != m_appealInfoList.end() && !appeal->CameraPath.empty();
+    const bool canPlay =
+        idol && appeal != m_appealInfoList.end() && !appeal->GetAppealAnimationOfCameraPath().empty();
     if (canPlay) PlayCore(idol, *appeal, onEnded);
     onStarted();
     if (!canPlay) onEnded();
@@ -23,7 +24,7 @@ void LiveAppealPlayer::Play(const Ref<IdolModel>& idol, u32 appealId, Action<> o
 void LiveAppealPlayer::PlayCore(const Ref<IdolModel>& idol, const AppealInfo& appeal, Action<> onEnded) {
     const auto& [idols, camera, stages, effects, lights] = m_managers;
     const bool isSpecial = appeal.IsSpAppeal();
-    camera->PlayAppealAnimation(idol, appeal.CameraPath, Weak(this, [=, this] {
+    camera->PlayAppealAnimation(idol, appeal.GetAppealAnimationOfCameraPath(), Weak(this, [=, this] {
                                     StopAppealEffect();
                                     ResumeLight();
                                     if (isSpecial) return PlayResult(idol, onEnded);
@@ -31,22 +32,22 @@ void LiveAppealPlayer::PlayCore(const Ref<IdolModel>& idol, const AppealInfo& ap
                                     onEnded();
                                 }));
     if (isSpecial) OnStartForSpAppeal();
-    if (appeal.IdolMotionId != 0) idols->PlayAppealAnimation(idol, appeal.IdolMotionId);
+    if (appeal.IdolMotionId() != 0) idols->PlayAppealAnimation(idol, appeal.IdolMotionId());
 
     StopAppealEffect();
-    m_currentAppealEffect = effects->GetAsset(appeal.EffectPath);
+    m_currentAppealEffect = effects->GetAsset(appeal.GetEffectPath());
     if (m_currentAppealEffect) {
         m_currentAppealEffect->Attach(*idol->Bones().Dict());
         m_currentAppealEffect->Play();
     }
 
     stages->HideAppealStageAll();
-    isSpecial ? stages->ShowAppealStage(appeal.StageId) : stages->ShowMainStage(true);
-    stages->SetEnableMainStageAddMaterialLighting(appeal.StageEffectPath.empty());
-    if (!appeal.StageEffectPath.empty()) PlayStageEffect(appeal.StageEffectPath);
+    isSpecial ? stages->ShowAppealStage(appeal.StageId()) : stages->ShowMainStage(true);
+    stages->SetEnableMainStageAddMaterialLighting(appeal.GetStageEffectPath().empty());
+    if (!appeal.GetStageEffectPath().empty()) PlayStageEffect(appeal.GetStageEffectPath());
 
-    lights->SetupStageLight(stages->GetStageModel(appeal.StageId));
-    lights->PlayAppealAnimation(idol, appeal.LightMotionId);
+    lights->SetupStageLight(stages->GetStageModel(appeal.StageId()));
+    lights->PlayAppealAnimation(idol, appeal.LightMotionId());
 }
 
 void LiveAppealPlayer::PlayStageEffect(const string& path) {
