@@ -21,8 +21,8 @@ LivePlayerData::LivePlayerData(Ptr<kelm::UnitInfo> unit, u64 userId, string user
       m_dice(std::move(dice)), m_mainCard(m_unit->GetMainCard()),
       m_deck(
           New<AppealDeckData>(AppealCardData::CreateAppealDataList(*m_unit), m_dice, isValidShuffleAppeal)),
-      m_spAppeal(AppealCardData::CreateSpAppealData(m_mainCard)),
-      m_supportAppeal(AppealCardData::CreateSpAppealData(m_unit->SupporterCard())),
+      m_spAppeal(AppealCardData::CreateSpAppealData(*m_unit)),
+      m_supportAppeal(AppealCardData::CreateSupportAppealData(*m_unit)),
       m_damage(New<LiveScoreData>(m_unit->MaxParams())), m_score(New<LiveScoreData>(m_unit->MaxParams())),
       m_calculator(m_unit) {
     m_apValueAdder.SetData(&m_ap, m_tuning.ApPerSecond, 1);

@@ -57,9 +57,16 @@ UnitInfo::Cards UnitInfo::AllCardDataList() const {
     return Concat(m_mainCards, m_underCards);
 }
 
+UnitInfo::Cards UnitInfo::Find(LiveCardType deckSetType, PARAM_TYPE paramType, u32 unitId,
+                               u32 charaId) const {
+    return FindAll(AllCardDataList(), [&](const Ptr<LiveCardData>& card) {
+        return card->IsFilter(deckSetType, paramType, unitId, charaId);
+    });
+}
+
 Ptr<LiveCardData> UnitInfo::GetCard(POSITION_TYPE position, bool isUnder) const {
-    return Find(isUnder ? m_underCards : m_mainCards,
-                [&](const auto& card) { return card->PositionType() == position; });
+    return kelm::Find(isUnder ? m_underCards : m_mainCards,
+                      [&](const auto& card) { return card->PositionType() == position; });
 }
 
 ParamData UnitInfo::GetParamData(POSITION_TYPE position) const {

@@ -34,6 +34,9 @@ public:
     const Cards& UnderCardDataList() const { return m_underCards; }
     /// Main cards, then under cards; not the supporter.
     Cards AllCardDataList() const;
+    /// Those of `AllCardDataList` that pass `LiveCardData::IsFilter`, in order; a criterion of 0 or `NONE`
+    /// takes any.
+    Cards Find(LiveCardType deckSetType, PARAM_TYPE paramType, u32 unitId, u32 charaId) const;
 
     // Each is empty when nobody stands there.
     const Ptr<LiveCardData>& SupporterCard() const { return m_supporter; }

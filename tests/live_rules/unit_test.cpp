@@ -90,12 +90,20 @@ TEST_F(UnitTest, CardsMatchTheirCriteriaAndUnitsFindTheirUnderCards) {
 
     const auto main = New<FakeCard>(), under = New<FakeCard>();
     under->params = {1, 2, 3};
+    under->charaId = 5;
     const auto unit =
         LiveDataCreator::CreateUnitData(Cards{main, main}, Cards{under, nullptr, under}, nullptr);
     EXPECT_EQ(unit->GetUnderCardList(CENTER).Count(), 1);
     EXPECT_EQ(unit->GetUnderCardList(RIGHT_FRONT).Count(), 1);
     EXPECT_TRUE(unit->GetUnderCardList(LEFT_FRONT).empty());
     EXPECT_EQ(unit->MaxStyle(), 4000u);
+    const auto finds = [&](LiveCardType type, u32 charaId) {
+        return unit->Find(type, PARAM_TYPE::NONE, 0, charaId).Count();
+    };
+    EXPECT_EQ(finds(LiveCardType::NONE, 0), 4);
+    EXPECT_EQ(finds(LiveCardType::UNDER, 0), 2);
+    EXPECT_EQ(finds(LiveCardType::NONE, 5), 2);
+    EXPECT_EQ(finds(LiveCardType::MAIN, 5), 0);
 
     // (value, parts, with the remainder, share)
     const std::tuple<u32, u32, bool, u32> shares[] = {
@@ -190,6 +198,21 @@ TEST_F(DeckTest, FiveCardsBringThePlayedOneStraightBack) {
     EXPECT_EQ(under->EffectiveVal(), 2);
     EXPECT_EQ(under->StunValue(), 1000u);
     EXPECT_FALSE(AppealCardData::CreateCard(under->Owner, CENTER, 99, false, false, false));
+
+    // The special appeals of a unit: its main position's, another position's, and the supporter's.
+    const auto card = New<FakeCard>();
+    const auto unit = LiveDataCreator::CreateUnitData(Cards{card, card}, {}, card);
+    const Ptr<AppealCardData> special = AppealCardData::CreateSpAppealData(*unit);
+    ASSERT_TRUE(special);
+    EXPECT_TRUE(special->IsSpAppeal && !special->IsSupport());
+    EXPECT_EQ(special->PositionType(), CENTER);
+    EXPECT_EQ(AppealCardData::CreateSpAppealData(*unit, LEFT_FRONT)->PositionType(), LEFT_FRONT);
+    EXPECT_FALSE(AppealCardData::CreateSpAppealData(*unit, RIGHT_SIDE));
+    const Ptr<AppealCardData> support = AppealCardData::CreateSupportAppealData(*unit);
+    ASSERT_TRUE(support);
+    EXPECT_TRUE(support->IsSpAppeal && support->IsSupport());
+    EXPECT_EQ(support->GetAppealModelPosition(), POSITION_TYPE::NONE);
+    EXPECT_FALSE(AppealCardData::CreateSupportAppealData(*LiveDataCreator::CreateUnitData(Cards{card}, {})));
 }
 
 } // namespace
