@@ -82,24 +82,24 @@ void LiveSkillEffectManager::AddEffectList(const List<SkillEffectEntry>& entries
     for (const SkillEffectEntry& entry : entries) AddSkill(LiveSkillEffectData(entry, owner, info));
 }
 
+void LiveSkillEffectManager::AddEffectList(const List<LiveSkillEffectData>& skills) {
+    for (const LiveSkillEffectData& skill : skills) AddSkill(skill);
+}
+
 void LiveSkillEffectManager::AddUnit(const UnitInfo& unit, POSITION_TYPE mainPosition,
                                      const Ptr<LiveCardData>& friendCard) {
+    using LiveSkillEffectUtils::ToSkillEffectData;
     for (const Ptr<LiveCardData>& card : unit.AllCardDataList()) {
-        const auto addSkill = [&](const Ptr<SkillData>& skill, bool isCenterSkill) {
-            if (skill && skill->Mst())
-                AddEffectList(skill->Mst()->GetEffects(skill->SkillLevel()), card,
-                              New<const SkillInfo>(*skill, isCenterSkill));
-        };
         if (card->IsMain() && card->PositionType() == mainPosition) {
-            if (friendCard) addSkill(friendCard->CardData()->CenterSkillData(), true);
-            addSkill(card->CardData()->CenterSkillData(), true);
+            if (friendCard)
+                AddEffectList(ToSkillEffectData(card, friendCard->CardData()->CenterSkillData(), true));
+            AddEffectList(ToSkillEffectData(card, card->CardData()->CenterSkillData(), true));
         }
         if (card->IsMain())
             for (const Ptr<AbilityData>& ability : LiveUtils::GetAllAbilityDataList(*card->CardData()))
-                AddEffectList(ability->Mst()->GetEffects(ability->Level()), card,
-                              New<const SkillInfo>(*ability));
+                AddEffectList(ToSkillEffectData(card, ability));
         for (const Ptr<SkillData>& skill : LiveUtils::GetAllSkillDataList(*card->CardData()))
-            addSkill(skill, false);
+            AddEffectList(ToSkillEffectData(card, skill, false));
     }
 }
 
@@ -118,6 +118,31 @@ i32 LiveSkillEffectManager::GetCardEffectValue(const LiveCardData& card, SKILL_E
         const bool counts = effect.Entry().Effect == kind && effect.IsValid() && effect.AppliesTo(card);
         return counts ? effect.Entry().EffectVal - UNIT_RATE : 0;
     }));
+}
+
+namespace {
+
+List<LiveSkillEffectData> MakeAll(const List<SkillEffectEntry>& entries, const Ptr<LiveCardData>& owner,
+                                  const Ptr<const SkillInfo>& info) {
+    return Select(entries,
+                  [&](const SkillEffectEntry& entry) { return LiveSkillEffectData(entry, owner, info); });
+}
+
+} // namespace
+
+List<LiveSkillEffectData> LiveSkillEffectUtils::ToSkillEffectData(const Ptr<LiveCardData>& owner,
+                                                                  const Ptr<SkillData>& skillData,
+                                                                  bool isCenterSkill) {
+    if (!skillData || !skillData->Mst()) return {};
+    return MakeAll(skillData->Mst()->GetEffects(skillData->SkillLevel()), owner,
+                   New<const SkillInfo>(*skillData, isCenterSkill));
+}
+
+List<LiveSkillEffectData> LiveSkillEffectUtils::ToSkillEffectData(const Ptr<LiveCardData>& owner,
+                                                                  const Ptr<AbilityData>& abilityData) {
+    if (!abilityData || !abilityData->CharaMst() || !abilityData->Mst()) return {};
+    return MakeAll(abilityData->Mst()->GetEffects(abilityData->Level()), owner,
+                   New<const SkillInfo>(*abilityData));
 }
 
 u32 EffectParamDataExt::GetEffectVal(const List<EffectParamData>& list, SKILL_EFFECT effectType) {

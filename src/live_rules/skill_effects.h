@@ -86,6 +86,7 @@ public:
     Action<LiveSkillEffectData> SendRivalTargetEffect;
 
     void AddSkill(const LiveSkillEffectData& skill);
+    void AddEffectList(const List<LiveSkillEffectData>& skills);
     void AddEffectList(const List<SkillEffectEntry>& entries, const Ptr<LiveCardData>& owner,
                        const Ptr<const SkillInfo>& info = New<const SkillInfo>());
     /// Takes one that the other side aimed here, as it is.
@@ -109,6 +110,25 @@ private:
     List<LiveSkillEffectData> m_effects;
     EffectTotals<SKILL_EFFECT> m_sideTotals;
 };
+
+/// Makes the effects of a card's skills and abilities, one per slot that has a row at the skill's level,
+/// in slot order. Their triggers read the live as the owner's side sees it in each frame
+/// (`SkillSituation`), so the sides themselves are not taken here.
+namespace LiveSkillEffectUtils {
+
+/// None for no skill, or one without its row.
+List<LiveSkillEffectData> ToSkillEffectData(const Ptr<LiveCardData>& owner, const Ptr<SkillData>& skillData,
+                                            bool isCenterSkill);
+/// None for no ability, or one without its rows.
+List<LiveSkillEffectData> ToSkillEffectData(const Ptr<LiveCardData>& owner,
+                                            const Ptr<AbilityData>& abilityData);
+/// When a skill of `owner` takes effect.
+inline SkillTrigger CreateActivationCondition(const LiveCardData& owner, SKILL_TRIGGER_TYPE triggerType,
+                                              u32 param1, u32 param2) {
+    return SkillTrigger(triggerType, param1, param2, owner);
+}
+
+} // namespace LiveSkillEffectUtils
 
 /// A kind of skill effect and its rate, for a card's list of effects.
 struct EffectParamData {

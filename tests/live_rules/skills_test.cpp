@@ -248,6 +248,11 @@ TEST_F(SkillsTest, CentreSkillsComeOnlyFromTheCentreAndAFriend) {
                                                      {EffectOwnerType::SKILL, 1},
                                                      {EffectOwnerType::SKILL, 1},
                                                      {EffectOwnerType::SKILL, 1}}));
+    const Ptr<LiveCardData>& centre = unit->MainCardDataList()[0];
+    EXPECT_TRUE(LiveSkillEffectUtils::ToSkillEffectData(centre, Ptr<SkillData>(), false).empty());
+    EXPECT_TRUE(LiveSkillEffectUtils::ToSkillEffectData(centre, card->skills[2], false).empty()) << "no row";
+    EXPECT_EQ(LiveSkillEffectUtils::ToSkillEffectData(centre, card->centerSkill, true).Count(), 2)
+        << "both slots, the one aimed at the rival too";
 }
 
 TEST(EffectParamData, KindsCombineAsOffsetsFromTheUnitRateAndNeverBelowZero) {
