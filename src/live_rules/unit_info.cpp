@@ -11,14 +11,6 @@ void Add(ParamData& sum, const ParamData& more) {
     for (const PARAM_TYPE type : PARAM_TYPES) sum[type] += more[type];
 }
 
-UnitInfo::Cards Place(const LineUp& lineUp, LiveCardType cardType, u32 liveId) {
-    UnitInfo::Cards cards;
-    for (int i = 0; i < std::min(lineUp.Count(), UnitInfo::NUMBER_OF_POSITION); ++i)
-        if (lineUp[i])
-            cards.push_back(New<LiveCardData>(lineUp[i], PositionTypeExt::FromIndex(i), cardType, liveId));
-    return cards;
-}
-
 } // namespace
 
 UnitInfo::UnitInfo(const Cards& mainCards, const Cards& underCards, Ptr<LiveCardData> supporter,
@@ -85,13 +77,28 @@ ParamData UnitInfo::MaxParams() const {
     });
 }
 
+Ptr<LiveCardData> LiveDataCreator::CreateCardData(const Ptr<ICardData>& card, POSITION_TYPE position,
+                                                  LiveCardType cardType, u32 liveId) {
+    return card ? New<LiveCardData>(card, position, cardType, liveId) : nullptr;
+}
+
+List<Ptr<LiveCardData>> LiveDataCreator::CreateCardData(const LineUp& cardList, LiveCardType cardType,
+                                                        u32 liveId) {
+    if (cardList.empty()) return {};
+    List<Ptr<LiveCardData>> cards;
+    for (int i = 0; i < UnitInfo::NUMBER_OF_POSITION; ++i)
+        cards.push_back(
+            CreateCardData(ElementAtOrDefault(cardList, i), PositionTypeExt::FromIndex(i), cardType, liveId));
+    return cards;
+}
+
 Ptr<UnitInfo> LiveDataCreator::CreateUnitData(const LineUp& mainCards, const LineUp& underCards,
                                               const Ptr<ICardData>& supporter, u32 condition, u32 liveId,
                                               const ProduceLiveItemBuffData& itemBuffs) {
-    return New<UnitInfo>(
-        Place(mainCards, LiveCardType::MAIN, liveId), Place(underCards, LiveCardType::UNDER, liveId),
-        supporter ? New<LiveCardData>(supporter, POSITION_TYPE::CENTER, LiveCardType::SUPPORT) : nullptr,
-        condition, itemBuffs);
+    return New<UnitInfo>(CreateCardData(mainCards, LiveCardType::MAIN, liveId),
+                         CreateCardData(underCards, LiveCardType::UNDER, liveId),
+                         CreateCardData(supporter, POSITION_TYPE::CENTER, LiveCardType::SUPPORT), condition,
+                         itemBuffs);
 }
 
 UnitInfo::Cards UnitInfo::GetUnderCardList(POSITION_TYPE position) const {

@@ -28,6 +28,18 @@ TEST_F(UnitTest, APositionSumsItsCardsAndAShareOfTheSupporter) {
     const auto seat = unit->CreateInfo(RIGHT_FRONT, false);
     EXPECT_EQ(seat->Params().Vocal, 1200u);
     EXPECT_EQ(seat->AllCardDataList(), UnitInfo::Cards{seat->GetMainCard()});
+
+    // Five places from the centre, empty where there is no card; nothing for no cards, and no sixth.
+    const auto placed = [](const Cards& cards) {
+        string positions;
+        for (const Ptr<LiveCardData>& each : LiveDataCreator::CreateCardData(cards, LiveCardType::UNDER))
+            positions += each ? std::to_string(static_cast<int>(each->PositionType())) : "-";
+        return positions;
+    };
+    EXPECT_EQ(placed({card, nullptr, card}), "1-3--");
+    EXPECT_EQ(placed({card, card, card, card, card, card, card}), "12345");
+    EXPECT_EQ(placed({}), "");
+    EXPECT_FALSE(LiveDataCreator::CreateCardData(nullptr, CENTER, LiveCardType::MAIN));
 }
 
 TEST_F(UnitTest, SpecialLivesItemsSongsAndPositionsRaiseValues) {
