@@ -3,7 +3,9 @@
 #include "core/sequence.h"
 #include "live_rules/live_utils.h"
 #include "master/cards/card.h"
+#include "master/items/item_buff.h"
 #include "master/player/player_level.h"
+#include "userdata/items/item_data.h"
 
 #include <set>
 
@@ -124,6 +126,22 @@ TEST_F(UnitTest, CardsMatchTheirCriteriaAndUnitsFindTheirUnderCards) {
         EXPECT_EQ(GetEquallyDividedValue(ParamData{value, 0, 0}, PARAM_TYPE::VOCAL, parts, withRemainder),
                   share);
     EXPECT_EQ(GetDiffValue(ParamData{0, 1000, 0}, PARAM_TYPE::DANCE, 12000), 200u);
+}
+
+TEST_F(UnitTest, ItemsRaiseTheSetupTotalByTheirLastingBuffsAndTheSupporterCountsAtEveryPlace) {
+    ItemBuffTable::LoadFromCsv("7,,ALL_PARAM_UP,10,ALWAYS,0\n9,,VOCAL_PARAM_UP,5,ALWAYS,0\n"
+                               "8,,VOCAL_PARAM_UP,50,SECOND,30");
+    const auto item = [](u32 id) { return New<ItemData>(ItemDataP{.item_id = id}); };
+    const List<Ptr<ItemData>> items{item(7), item(8), item(9)};
+    const auto card = New<FakeCard>(), supporter = New<FakeCard>();
+    supporter->params = {1004, 0, 0};
+    EXPECT_EQ(LiveUtils::CalcAddParamForSetupScene(Cards{card}, {}, supporter, {}), 0);
+    // 1000, 2000 and 4000 at 15, 10 and 10 percent.
+    EXPECT_EQ(LiveUtils::CalcAddParamForSetupScene(Cards{card}, {}, nullptr, items), 150 + 200 + 400);
+    // The supporter's fifth at each of the five places, the remainder at the centre: 1204 there, 200
+    // elsewhere.
+    EXPECT_EQ(LiveUtils::CalcAddParamForSetupScene(Cards{card}, {}, supporter, items),
+              180 + 4 * 30 + 200 + 400);
 }
 
 TEST(LiveUtils, ACountdownCompletesOnItsLastCallOnly) {

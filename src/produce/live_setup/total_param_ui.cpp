@@ -31,8 +31,7 @@ void TotalParamUI::SetDisp(const PtrList<ItemData>& items) {
     const auto& deck = MngDeckData::MainDeckData();
     const auto support = MngLessonData::SupportUserData();
     const Ptr<CardData> supportCard = support->IsValid() ? support->CardData() : nullptr;
-    const i32 added =
-        LiveUtils::CalcAddParamForSetupScene(deck->CardList(), deck->UnderCardList(), supportCard, items);
+    const i32 added = LiveUtils::CalcAddParamForSetupScene(*deck, support, 0, items);
     const TotalParamArrowType arrow = GetTotalScoreArrowType(deck->TotalParam(), added);
 
     m_totalParamLabelUI->SetText(i64{deck->TotalParam() + (supportCard ? supportCard->TotalParam() : 0)} +
