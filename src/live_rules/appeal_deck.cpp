@@ -34,6 +34,17 @@ Ptr<AppealCardData> AppealCardData::CreateSpAppealData(const Ptr<LiveCardData>& 
                  : nullptr;
 }
 
+Ptr<AppealCardData> AppealCardData::CreateSpAppealData(const UnitInfo& unit, POSITION_TYPE position) {
+    return CreateSpAppealData(unit.GetMainCard(position));
+}
+
+Ptr<AppealCardData> AppealCardData::CreateSupportAppealData(const UnitInfo& unit) {
+    const Ptr<LiveCardData>& supporter = unit.SupporterCard();
+    return supporter ? CreateCard(supporter, supporter->PositionType(),
+                                  supporter->CardData()->SpecialAppealId(), false, true, true)
+                     : nullptr;
+}
+
 List<Ptr<AppealCardData>> AppealCardData::CreateAppealDataList(const UnitInfo& unit) {
     return Select(unit.AllCardDataList(), CreateAppealData);
 }

@@ -31,6 +31,14 @@ struct AppealCardData {
     static Ptr<AppealCardData> CreateSpAppealData(const Ptr<LiveCardData>& owner);
     /// The appeals of the main cards, then of the under cards.
     static List<Ptr<AppealCardData>> CreateAppealDataList(const UnitInfo& unit);
+    /// The special appeal of the main card at `position`, by default the unit's main position; empty when
+    /// nobody stands there or her appeal has no row.
+    static Ptr<AppealCardData> CreateSpAppealData(const UnitInfo& unit, POSITION_TYPE position);
+    static Ptr<AppealCardData> CreateSpAppealData(const UnitInfo& unit) {
+        return CreateSpAppealData(unit, unit.MainPosition());
+    }
+    /// The supporter's special appeal, marked as hers; empty without a supporter.
+    static Ptr<AppealCardData> CreateSupportAppealData(const UnitInfo& unit);
 
     POSITION_TYPE PositionType() const { return Position.value_or(Owner->PositionType()); }
     bool IsUnder() const { return IsUnderAppeal.value_or(Owner->IsUnder()); }

@@ -16,11 +16,11 @@ List<LiveAppealEffectData> LiveAppealEffectData::ListOf(const Ptr<LiveAppealMst>
 }
 
 bool LiveAppealEffectData::IsFilter(EffectTargetType targetType, POSITION_TYPE position) const {
-    if (targetType == EffectTargetType::PLAYER) return EffectMst->EffectRange == APPEAL_EFFECT_RANGE::PLAYER;
-    if (targetType != EffectTargetType::CARD) return false;
-    return EffectMst->EffectRange == APPEAL_EFFECT_RANGE::DECK_CARD ||
-           (EffectMst->EffectTarget == APPEAL_EFFECT_TARGET::SELF && Owner &&
-            Owner->PositionType() == position);
+    if (EffectMst->EffectTarget == APPEAL_EFFECT_TARGET::SELF && Owner && Owner->PositionType() == position)
+        return true;
+    if (targetType == EffectTargetType::CARD && EffectMst->EffectRange == APPEAL_EFFECT_RANGE::DECK_CARD)
+        return true;
+    return targetType == EffectTargetType::PLAYER && EffectMst->EffectRange == APPEAL_EFFECT_RANGE::PLAYER;
 }
 
 Ptr<ICondition> LiveAppealEffectData::CreateCondition() const {

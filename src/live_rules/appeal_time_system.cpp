@@ -31,4 +31,11 @@ void AppealTimeSystem::SetState(bool isAppealTime) {
     (isAppealTime ? OnStart : OnEnd)();
 }
 
+void AppealTimeSystem::Dispose() {
+    OnChanged.Clear();
+    OnStart.Clear();
+    OnEnd.Clear();
+    OnStartForCountdown.Clear();
+}
+
 } // namespace kelm

@@ -28,10 +28,12 @@ public:
 
     void Update(float musicTime);
     bool IsAppealTime() const { return m_isAppealTime; }
+    /// Raises the events of a change, and nothing for the state already held.
+    void SetState(bool isAppealTime);
+    /// Drops every listener.
+    void Dispose();
 
 private:
-    void SetState(bool isAppealTime);
-
     List<float> m_startTimes;
     float m_countdownTime;
     int m_index = 0;

@@ -38,9 +38,6 @@ public:
 
     static Ptr<CallInfo> Decode(const AssetFile& file);
 
-    /// The key of the song's chart, or of the test chart for an unknown song.
-    static string PathFor(u32 musicId);
-
     // What a chart leaves unset fails these.
     static bool IsValidBeat(float beat) { return beat >= 0; }
     static bool IsValidColor(const Color& color) { return color != Color::Clear(); }

@@ -250,22 +250,25 @@ void CoopLiveMatch::ApplyRivalTarget(PARAM_TYPE target) {
 }
 
 LiveResultData CoopLiveMatch::Result() const {
-    LiveResultData result;
-    result.MyScore = m_unitScore->Values();
-    result.RivalScore = m_rival->ScoreData()->Values();
-    result.MyVoltage = UnitVoltage()->Rates();
-    result.RivalVoltage = RivalVoltage()->Rates();
-    result.GaugeBreak = UnitVoltage()->BreakedVoltageCount();
-    result.AppealCount = m_mine->LiveAppealCount();
-    result.SpAppealCount = m_mine->SpAppealCount();
-    result.CounterCount = m_mine->CounterAppealCount();
-    return result;
+    return ResultWith(*m_unitScore);
 }
 
 LiveResultData CoopLiveMatch::PlayerResult() const {
-    LiveResultData result = Result();
-    result.MyScore = m_mine->ScoreData()->Values();
-    return result;
+    return ResultWith(*m_mine->ScoreData());
+}
+
+LiveResultData CoopLiveMatch::ResultWith(const ILiveScoreData& myScore) const {
+    return {nullptr,
+            false,
+            FinalScoreData(myScore),
+            FinalScoreData(*m_rival->ScoreData()),
+            UnitVoltage()->Rates(),
+            RivalVoltage()->Rates(),
+            static_cast<u32>(UnitVoltage()->BreakedVoltageCount()),
+            static_cast<u32>(m_mine->LiveAppealCount()),
+            static_cast<u32>(m_mine->SpAppealCount()),
+            static_cast<u32>(m_mine->counterAppealCount()),
+            {}};
 }
 
 } // namespace kelm

@@ -132,6 +132,7 @@ public:
     LiveResultData PlayerResult() const;
 
 private:
+    LiveResultData ResultWith(const ILiveScoreData& myScore) const;
     /// Switches on the automatic players that the host runs.
     void ActiveAutoPlaySystem();
     /// The move on one side: effects, SP, scores, stun and history.

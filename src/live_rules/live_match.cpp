@@ -154,16 +154,17 @@ void LiveMatch::ApplyRelayedTarget(bool isMine, PARAM_TYPE target) {
 }
 
 LiveResultData LiveMatch::Result() const {
-    LiveResultData result;
-    result.MyScore = m_mine->ScoreData()->Values();
-    result.RivalScore = m_rival->ScoreData()->Values();
-    result.MyVoltage = m_mine->VoltageData()->Rates();
-    result.RivalVoltage = m_rival->VoltageData()->Rates();
-    result.GaugeBreak = m_mine->VoltageData()->BreakedVoltageCount();
-    result.AppealCount = m_mine->LiveAppealCount();
-    result.SpAppealCount = m_mine->SpAppealCount();
-    result.CounterCount = m_mine->CounterAppealCount();
-    return result;
+    return {nullptr,
+            false,
+            FinalScoreData(*m_mine->ScoreData()),
+            FinalScoreData(*m_rival->ScoreData()),
+            m_mine->VoltageData()->Rates(),
+            m_rival->VoltageData()->Rates(),
+            static_cast<u32>(m_mine->VoltageData()->BreakedVoltageCount()),
+            static_cast<u32>(m_mine->LiveAppealCount()),
+            static_cast<u32>(m_mine->SpAppealCount()),
+            static_cast<u32>(m_mine->counterAppealCount()),
+            {}};
 }
 
 } // namespace kelm

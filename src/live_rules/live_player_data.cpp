@@ -21,14 +21,15 @@ LivePlayerData::LivePlayerData(Ptr<kelm::UnitInfo> unit, u64 userId, string user
       m_dice(std::move(dice)), m_mainCard(m_unit->GetMainCard()),
       m_deck(
           New<AppealDeckData>(AppealCardData::CreateAppealDataList(*m_unit), m_dice, isValidShuffleAppeal)),
-      m_spAppeal(AppealCardData::CreateSpAppealData(m_mainCard)),
-      m_supportAppeal(AppealCardData::CreateSpAppealData(m_unit->SupporterCard())),
+      m_spAppeal(AppealCardData::CreateSpAppealData(*m_unit)),
+      m_supportAppeal(AppealCardData::CreateSupportAppealData(*m_unit)),
       m_damage(New<LiveScoreData>(m_unit->MaxParams())), m_score(New<LiveScoreData>(m_unit->MaxParams())),
       m_calculator(m_unit) {
     m_apValueAdder.SetData(&m_ap, m_tuning.ApPerSecond, 1);
     AutoUseAppeal = Weak(this, [this](DeckCardType slot) { RequestLiveAppeal(slot); });
     AutoUseSpAppeal = Weak(this, [this] { RequestSpAppeal(); });
     OnSelectTarget = Weak(this, [this](PARAM_TYPE type) { SetTargetTypeIfNotEqualsWithoutCallback(type); });
+    m_targetType.mChanged = Weak(this, [this] { OnChangedForTargetType(); });
     m_score->OnChanged += Weak(this, [this](i32) { OnChangedForScore(); });
     m_ap.OnChanged += Weak(this, [this] { OnChangedForApValue(); });
     m_sp.OnChanged += Weak(this, [this] { OnChangedForSpValue(); });
@@ -107,7 +108,7 @@ void LivePlayerData::Update(float musicTime, float deltaTime) {
 
     m_apValueAdder.Magnification = m_calculator.GetApRecoverySpeed();
     if (const u32 granted = m_calculator.GetApRecoveryValue()) m_ap.AddValue(static_cast<float>(granted));
-    m_normalAppealTimer.SetTimeScale(m_calculator.GetAttackSpeed(m_targetType));
+    m_normalAppealTimer.SetTimeScale(m_calculator.GetAttackSpeed(TargetType()));
     m_apValueAdder.Update(deltaTime);
     m_normalAppealTimer.Update(deltaTime);
     m_autoSystem->Update(musicTime, deltaTime);
@@ -122,7 +123,7 @@ void LivePlayerData::AddVoltageRateBuff() {
 void LivePlayerData::ResolveRequests() {
     if (const optional<AppealRequestData> request = m_request.GetAndClearData()) {
         const optional<AppealResultData> result =
-            m_calculator.CalcAppealParam(*request, m_targetType, *m_dice);
+            m_calculator.CalcAppealParam(*request, TargetType(), *m_dice);
         if (result) {
             IncrementLiveAppealCount(result->Card->IsSpAppeal);
             IncrementCounterAppealCount(result->IsCounterSuccess);
@@ -148,7 +149,7 @@ SkillSituation LivePlayerData::Situation(float musicTime) const {
         .IsRivalSpMax = rival && rival->IsSpMax(),
         .IsStun = m_isStun,
         .IsRivalStun = rival && rival->m_isStun,
-        .TargetType = m_targetType,
+        .TargetType = TargetType(),
         .CenterType = m_mainCard ? m_mainCard->ParamType() : PARAM_TYPE::NONE,
     };
 }
@@ -156,17 +157,22 @@ SkillSituation LivePlayerData::Situation(float musicTime) const {
 void LivePlayerData::UpdatePowerValue(i32 addValuePerSec, i32 subValuePerSec, float deltaTime) {
     const float decay = static_cast<float>(subValuePerSec) * deltaTime;
     const float charge =
-        static_cast<float>(addValuePerSec) * (m_calculator.GetAttackChargeSpeed(m_targetType) * deltaTime);
+        static_cast<float>(addValuePerSec) * (m_calculator.GetAttackChargeSpeed(TargetType()) * deltaTime);
     const bool decays = !AppealEffects().IsActiveForPlayer(APPEAL_EFFECT::NOT_DECREASE_FOR_CHARGE_VALUE);
-    for (const PARAM_TYPE type : PARAM_TYPES) {
-        const auto add = [&power = m_powers[type]](float amount) {
-            power = std::clamp(power + amount, 0.f, MAX_POWER);
-        };
-        if (decays) add(-decay);
-        add(m_calculator.GetAddAttackChargeValue(type));
-        if (type == m_targetType) add(decay + charge);
-    }
+    if (decays)
+        for (const PARAM_TYPE type : PARAM_TYPES) Power(type).SubValue(decay);
+    for (const PARAM_TYPE type : PARAM_TYPES)
+        Power(type).AddValue(m_calculator.GetAddAttackChargeValue(type));
+    if (IsParam(TargetType())) Power(TargetType()).AddValue(decay + charge);
     OnChangedForAppealPower();
+}
+
+FloatValue& LivePlayerData::Power(PARAM_TYPE type) const {
+    auto& self = const_cast<LivePlayerData&>(*this);
+    if (!IsParam(type)) Throw(ErrorKind::Index, "{} has no power", type);
+    return type == PARAM_TYPE::VOCAL   ? self.m_vocalPower
+           : type == PARAM_TYPE::DANCE ? self.m_dancePower
+                                       : self.m_stylePower;
 }
 
 bool LivePlayerData::RequestLiveAppeal(DeckCardType slot) {
@@ -183,12 +189,12 @@ bool LivePlayerData::RequestAppeal(const Ptr<AppealCardData>& card) {
 
     m_request.SetData(AppealRequestData{
         .Card = card,
-        .TargetType = m_targetType,
+        .TargetType = TargetType(),
         .UnitParams = m_calculator.GetUnitParamData(),
         .CardParams = m_calculator.GetCardParamData(card->PositionType()),
-        .CounterData = IsCounter(ToParamType(card->EffectiveAbility(), m_targetType)),
+        .CounterData = IsCounter(ToParamType(card->EffectiveAbility(), TargetType())),
         .IsAppealTime = std::exchange(m_isAppealTime, false),
-        .IsCritical = IsCritical(m_targetType),
+        .IsCritical = IsCritical(TargetType()),
         .AppealPower = m_liveAppealPowerData.GetInfo(),
         .SpIncreaseValue = m_calculator.GetSpIncreaseValue(),
         .BreakedVoltage = m_voltage->GetBreakdVoltageType(true),
@@ -201,22 +207,21 @@ bool LivePlayerData::RequestAppeal(const Ptr<AppealCardData>& card) {
 }
 
 void LivePlayerData::RequestNormalAppeal() {
-    m_normalRequest.SetData(
-        NormalAppealRequestData{m_targetType, m_calculator.GetUnitParamData(), ToUInt(m_powers[m_targetType]),
-                                m_normalAppealPowerData.GetInfo(), m_calculator.GetSpIncreaseValue()});
+    m_normalRequest.SetData(NormalAppealRequestData{
+        TargetType(), m_calculator.GetUnitParamData(), ToUInt(Power(TargetType()).Value()),
+        m_normalAppealPowerData.GetInfo(), m_calculator.GetSpIncreaseValue()});
 }
 
 bool LivePlayerData::SetTargetTypeIfNotEquals(PARAM_TYPE type) {
-    if (!IsParam(type) || type == m_targetType) return false;
+    if (!IsParam(type) || type == TargetType()) return false;
     OnSelectTarget(type);
     return true;
 }
 
 bool LivePlayerData::SetTargetTypeIfNotEqualsWithoutCallback(PARAM_TYPE type) {
-    if (!IsParam(type) || type == m_targetType) return false;
+    if (!IsParam(type) || type == TargetType()) return false;
     m_normalAppealTimer.Pause(true);
-    m_targetType = type;
-    OnChangedForTargetType();
+    m_targetType.SetValue(type);
     return true;
 }
 

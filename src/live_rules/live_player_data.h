@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/bounded_value.h"
+#include "core/selectable.h"
 #include "live_rules/action_timer.h"
 #include "live_rules/holder.h"
 #include "live_rules/live_auto_system.h"
@@ -148,12 +149,15 @@ public:
     const Ptr<LiveScoreData>& ScoreData() const { return m_score; }
     const LiveParamCalculator& ParamCalculator() const { return m_calculator; }
 
-    PARAM_TYPE TargetType() const { return m_targetType; }
-    /// A param's charge, 0 to `MAX_POWER`, on which its normal appeal's strength depends.
-    float GetPowerValue(PARAM_TYPE type) const { return m_powers.Get(type); }
-    float VocalPower() const { return m_powers.Vocal; }
-    float DancePower() const { return m_powers.Dance; }
-    float StylePower() const { return m_powers.Style; }
+    /// The target, which tells `OnChangedForTargetType` when it is set.
+    const Selectable<PARAM_TYPE>& SelectableTarget() const { return m_targetType; }
+    PARAM_TYPE TargetType() const { return m_targetType.Value(); }
+    /// A param's charge, 0 to `MAX_POWER`, on which its normal appeal's strength depends; null for anything
+    /// but the three params. Each raises its event on every write, so in every frame.
+    const FloatValue* GetPowerValue(PARAM_TYPE type) const { return IsParam(type) ? &Power(type) : nullptr; }
+    const FloatValue& VocalPower() const { return m_vocalPower; }
+    const FloatValue& DancePower() const { return m_dancePower; }
+    const FloatValue& StylePower() const { return m_stylePower; }
     const FloatValue& ApData() const { return m_ap; }
     /// The whole points.
     int Ap() const;
@@ -170,7 +174,7 @@ public:
     // Each stops at 99. SP appeals are not among the first.
     int LiveAppealCount() const { return m_appealCount.Value(); }
     int SpAppealCount() const { return m_spAppealCount.Value(); }
-    int CounterAppealCount() const { return m_counterCount.Value(); }
+    int counterAppealCount() const { return m_counterCount.Value(); }
     /// Counts an SP appeal among the SP appeals, any other among the appeals.
     void IncrementLiveAppealCount(bool isSpAppeal) {
         (isSpAppeal ? m_spAppealCount : m_appealCount).Increment();
@@ -189,6 +193,8 @@ public:
 
 private:
     LiveAppealEffectManager& AppealEffects() const { return *m_calculator.Modifiers.AppealEffects; }
+    /// Throws for anything but the three params.
+    FloatValue& Power(PARAM_TYPE type) const;
     void ResolveRequests();
     SkillSituation Situation(float musicTime) const;
 
@@ -208,8 +214,8 @@ private:
     Ptr<LiveAutoSystem> m_autoSystem;
     Ref<LivePlayerData> m_rival;
 
-    PARAM_TYPE m_targetType = PARAM_TYPE::VOCAL;
-    PerParam<float> m_powers;
+    Selectable<PARAM_TYPE> m_targetType{PARAM_TYPE::VOCAL};
+    FloatValue m_vocalPower{0, 0, MAX_POWER}, m_dancePower{0, 0, MAX_POWER}, m_stylePower{0, 0, MAX_POWER};
     FloatValue m_ap{0, 0, MAX_AP};
     AutoAdder m_apValueAdder;
     IntValue m_sp{0, 0, MAX_SP};

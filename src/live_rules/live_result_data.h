@@ -7,25 +7,39 @@ namespace kelm {
 class CardData;
 struct ProduceLiveSceneData;
 
-/// The outcome of a live. It holds values, so it outlives the live.
+/// The outcome of a single-player live, from the live to its result screen. Its records are copies of the
+/// live's at its end, so it outlives the live, and whether it was won is fixed when it is made.
 struct LiveResultData {
-    /// The set-up of a produce live, for its result flow; empty for any other.
-    Ptr<kelm::ProduceLiveSceneData> ProduceLiveSceneData{};
-    bool IsFreeLive = false;
+    /// Empty score records and even rates, neither won nor lost: for a result screen opened without a live.
+    LiveResultData();
+    /// Won with two of the three voltages not below the rival's: the player is the host of her live.
+    LiveResultData(Ptr<kelm::ProduceLiveSceneData> produceLiveSceneData, bool isFreeLive,
+                   Ptr<ILiveScoreData> myScoreData, Ptr<ILiveScoreData> rivalScoreData,
+                   const VoltageRates& myVoltageData, const VoltageRates& rivalVoltageData, u32 gaugeBreak,
+                   u32 appealCount, u32 spAppealCount, u32 counterCount, List<Ptr<CardData>> cardList);
 
-    Scores MyScore{}, RivalScore{};
-    VoltageRates MyVoltage{50, 50, 50}, RivalVoltage{50, 50, 50};
-    u32 GaugeBreak = 0; ///< Breaks gained.
-    u32 AppealCount = 0, SpAppealCount = 0, CounterCount = 0;
-    /// The deck: main cards, then under cards.
-    List<Ptr<CardData>> CardList{};
-
-    /// Two of the three voltages; `isHost` takes a tie.
-    bool IsWin(bool isHost = true) const { return kelm::IsWin(isHost, MyVoltage, RivalVoltage); }
-    bool IsLose() const { return !IsWin(); }
-
+    bool IsWin() const { return m_isWin; }
+    bool IsLose() const { return m_isLose; }
     /// Turns a loss into the narrowest of wins, for a live that may not be lost.
     void ForceWin();
+
+    /// The set-up of a produce live, for its result flow; empty for any other.
+    Ptr<kelm::ProduceLiveSceneData> m_produceLiveSceneData;
+    bool m_isFreeLive = false;
+    Ptr<ILiveScoreData> m_myScoreData, m_rivalScoreData;
+    VoltageRates m_myVoltageData, m_rivalVoltageData;
+    u32 m_gaugeBreak = 0; ///< Breaks gained.
+    u32 m_appealCount = 0, m_spAppealCount = 0, m_counterCount = 0;
+    /// The deck: main cards, then under cards.
+    List<Ptr<CardData>> m_cardList;
+
+private:
+    bool m_isWin = false, m_isLose = false;
 };
+
+/// A copy of a live's score record as it stands, for a result.
+inline Ptr<ILiveScoreData> FinalScoreData(const ILiveScoreData& record) {
+    return New<DummyScoreData>(record.Vocal(), record.Dance(), record.Style());
+}
 
 } // namespace kelm

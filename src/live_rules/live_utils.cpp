@@ -6,7 +6,9 @@
 #include "userdata/cards/ability_data.h"
 #include "userdata/cards/costume_data.h"
 #include "userdata/cards/skill_data.h"
+#include "userdata/decks/deck_data.h"
 #include "userdata/items/item_data.h"
+#include "userdata/social/support_user_data.h"
 
 #include <memory>
 
@@ -68,6 +70,13 @@ int CalcAddParamForSetupScene(const LineUp& mainCards, const LineUp& underCards,
             gain += u64{percents[type]} * 100 * (main[type] + under[type] + share[type]) / UNIT_RATE;
     }
     return static_cast<int>(gain);
+}
+
+int CalcAddParamForSetupScene(const MainDeckData& deckData, const Ptr<SupportUserData>& supportUserData, u32,
+                              const List<Ptr<ItemData>>& items) {
+    const Ptr<ICardData> supporter =
+        supportUserData && supportUserData->IsValid() ? Ptr<ICardData>(supportUserData->CardData()) : nullptr;
+    return CalcAddParamForSetupScene(deckData.CardList(), deckData.UnderCardList(), supporter, items);
 }
 
 } // namespace LiveUtils

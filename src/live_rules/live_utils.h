@@ -7,6 +7,8 @@
 namespace kelm {
 
 class ItemData;
+class MainDeckData;
+class SupportUserData;
 
 class LiveMasterSkillEffectManage;
 
@@ -70,6 +72,10 @@ u32 CalcAddParamFromItemList(const ParamData& params, const List<Ptr<ItemData>>&
 /// The same for a deck, position by position. `supporter` may be empty.
 int CalcAddParamForSetupScene(const LineUp& mainCards, const LineUp& underCards,
                               const Ptr<ICardData>& supporter, const List<Ptr<ItemData>>& items);
+/// The same for the main deck and the support user's card, if there is a valid one. The condition, which
+/// no longer counts, is taken as given.
+int CalcAddParamForSetupScene(const MainDeckData& deckData, const Ptr<SupportUserData>& supportUserData,
+                              u32 condition, const List<Ptr<ItemData>>& items);
 
 } // namespace LiveUtils
 

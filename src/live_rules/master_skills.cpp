@@ -67,4 +67,8 @@ u32 LiveMasterSkillEffectManage::GetCardValue(const LiveCardData& card, MASTER_S
     });
 }
 
+List<LiveMasterSkillEffectData> LiveMasterSkillEffectManage::GetEffectList(const LiveCardData& card) const {
+    return FindAll(m_skills, [&](const LiveMasterSkillEffectData& skill) { return skill.IsFilter(card); });
+}
+
 } // namespace kelm

@@ -54,6 +54,8 @@ public:
 
     /// In the order added.
     const List<LiveMasterSkillEffectData>& GetEffectList() const { return m_skills; }
+    /// Those that act on the card.
+    List<LiveMasterSkillEffectData> GetEffectList(const LiveCardData& card) const;
     /// Every skill of the kind, whatever its target.
     u32 GetValue(MASTER_SKILL_EFFECT kind) const { return m_totals[kind]; }
     u32 GetCardValue(const LiveCardData& card, MASTER_SKILL_EFFECT kind) const;

@@ -5,15 +5,15 @@ namespace kelm {
 PlayerResultData ToPlayerResultData(const LiveResultData& result, PtrList<CardData> cards, u16 condition,
                                     u32 continueCount) {
     const auto positive = [](i32 value) { return static_cast<u32>(std::max(0, value)); };
-    return {.score{positive(result.MyScore.Vocal), positive(result.MyScore.Dance),
-                   positive(result.MyScore.Style)},
-            .vocal_rate = positive(result.MyVoltage.Vocal),
-            .dance_rate = positive(result.MyVoltage.Dance),
-            .style_rate = positive(result.MyVoltage.Style),
-            .gauge_break = result.GaugeBreak,
-            .appeal_count = result.AppealCount,
-            .special_appeal_count = result.SpAppealCount,
-            .counter_count = result.CounterCount,
+    const ILiveScoreData& score = *result.m_myScoreData;
+    return {.score{positive(score.Vocal()), positive(score.Dance()), positive(score.Style())},
+            .vocal_rate = positive(result.m_myVoltageData.Vocal),
+            .dance_rate = positive(result.m_myVoltageData.Dance),
+            .style_rate = positive(result.m_myVoltageData.Style),
+            .gauge_break = result.m_gaugeBreak,
+            .appeal_count = result.m_appealCount,
+            .special_appeal_count = result.m_spAppealCount,
+            .counter_count = result.m_counterCount,
             .condition = condition,
             .continue_count = continueCount,
             .card_list = std::move(cards)};

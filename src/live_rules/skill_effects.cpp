@@ -8,8 +8,16 @@
 
 namespace kelm {
 
-LiveSkillEffectData::LiveSkillEffectData(const SkillEffectEntry& entry, Ptr<LiveCardData> owner)
-    : m_entry(entry), m_owner(std::move(owner)),
+SkillInfo::SkillInfo(const SkillData& skill, bool isCenterSkill)
+    : SkillInfo(isCenterSkill ? EffectOwnerType::CENTER_SKILL : EffectOwnerType::SKILL, skill.SkillLevel(),
+                skill.SkillName(), skill.SkillDetail()) {}
+
+SkillInfo::SkillInfo(const AbilityData& ability)
+    : SkillInfo(EffectOwnerType::ABILIRTY, ability.Level(), ability.AbilityName(), ability.AbilityDetail()) {}
+
+LiveSkillEffectData::LiveSkillEffectData(const SkillEffectEntry& entry, Ptr<LiveCardData> owner,
+                                         Ptr<const SkillInfo> info)
+    : m_info(std::move(info)), m_entry(entry), m_owner(std::move(owner)),
       m_trigger(entry.TriggerType, entry.TriggerParam1, entry.TriggerParam2, *m_owner) {}
 
 void LiveSkillEffectData::UpdateCondition(float deltaTime, const SkillSituation& now) {
@@ -70,24 +78,28 @@ List<LiveSkillEffectData> LiveSkillEffectManager::GetCardEffectList(const LiveCa
 }
 
 void LiveSkillEffectManager::AddEffectList(const List<SkillEffectEntry>& entries,
-                                           const Ptr<LiveCardData>& owner) {
-    for (const SkillEffectEntry& entry : entries) AddSkill(LiveSkillEffectData(entry, owner));
+                                           const Ptr<LiveCardData>& owner, const Ptr<const SkillInfo>& info) {
+    for (const SkillEffectEntry& entry : entries) AddSkill(LiveSkillEffectData(entry, owner, info));
+}
+
+void LiveSkillEffectManager::AddEffectList(const List<LiveSkillEffectData>& skills) {
+    for (const LiveSkillEffectData& skill : skills) AddSkill(skill);
 }
 
 void LiveSkillEffectManager::AddUnit(const UnitInfo& unit, POSITION_TYPE mainPosition,
                                      const Ptr<LiveCardData>& friendCard) {
+    using LiveSkillEffectUtils::ToSkillEffectData;
     for (const Ptr<LiveCardData>& card : unit.AllCardDataList()) {
-        const auto addSkill = [&](const Ptr<SkillData>& skill) {
-            if (skill && skill->Mst()) AddEffectList(skill->Mst()->GetEffects(skill->SkillLevel()), card);
-        };
         if (card->IsMain() && card->PositionType() == mainPosition) {
-            if (friendCard) addSkill(friendCard->CardData()->CenterSkillData());
-            addSkill(card->CardData()->CenterSkillData());
+            if (friendCard)
+                AddEffectList(ToSkillEffectData(card, friendCard->CardData()->CenterSkillData(), true));
+            AddEffectList(ToSkillEffectData(card, card->CardData()->CenterSkillData(), true));
         }
         if (card->IsMain())
             for (const Ptr<AbilityData>& ability : LiveUtils::GetAllAbilityDataList(*card->CardData()))
-                AddEffectList(ability->Mst()->GetEffects(ability->Level()), card);
-        for (const Ptr<SkillData>& skill : LiveUtils::GetAllSkillDataList(*card->CardData())) addSkill(skill);
+                AddEffectList(ToSkillEffectData(card, ability));
+        for (const Ptr<SkillData>& skill : LiveUtils::GetAllSkillDataList(*card->CardData()))
+            AddEffectList(ToSkillEffectData(card, skill, false));
     }
 }
 
@@ -106,6 +118,43 @@ i32 LiveSkillEffectManager::GetCardEffectValue(const LiveCardData& card, SKILL_E
         const bool counts = effect.Entry().Effect == kind && effect.IsValid() && effect.AppliesTo(card);
         return counts ? effect.Entry().EffectVal - UNIT_RATE : 0;
     }));
+}
+
+namespace {
+
+List<LiveSkillEffectData> MakeAll(const List<SkillEffectEntry>& entries, const Ptr<LiveCardData>& owner,
+                                  const Ptr<const SkillInfo>& info) {
+    return Select(entries,
+                  [&](const SkillEffectEntry& entry) { return LiveSkillEffectData(entry, owner, info); });
+}
+
+} // namespace
+
+List<LiveSkillEffectData> LiveSkillEffectUtils::ToSkillEffectData(const Ptr<LiveCardData>& owner,
+                                                                  const Ptr<SkillData>& skillData,
+                                                                  bool isCenterSkill) {
+    if (!skillData || !skillData->Mst()) return {};
+    return MakeAll(skillData->Mst()->GetEffects(skillData->SkillLevel()), owner,
+                   New<const SkillInfo>(*skillData, isCenterSkill));
+}
+
+List<LiveSkillEffectData> LiveSkillEffectUtils::ToSkillEffectData(const Ptr<LiveCardData>& owner,
+                                                                  const Ptr<AbilityData>& abilityData) {
+    if (!abilityData || !abilityData->CharaMst() || !abilityData->Mst()) return {};
+    return MakeAll(abilityData->Mst()->GetEffects(abilityData->Level()), owner,
+                   New<const SkillInfo>(*abilityData));
+}
+
+u32 EffectParamDataExt::GetEffectVal(const List<EffectParamData>& list, SKILL_EFFECT effectType) {
+    u32 total = UNIT_RATE;
+    i64 count = 0;
+    for (const EffectParamData& entry : list) {
+        if (entry.m_effectType != effectType) continue;
+        total += entry.m_effectValue;
+        ++count;
+    }
+    const i64 rate = i64{total} - UNIT_RATE * count;
+    return rate < 0 ? 0 : static_cast<u32>(rate);
 }
 
 } // namespace kelm

@@ -7,12 +7,41 @@
 
 namespace kelm {
 
+class AbilityData;
+class SkillData;
+
+/// Where an effect comes from. (The third is spelled as the tables spell it.)
+enum class EffectOwnerType { NONE, SKILL, CENTER_SKILL, ABILIRTY };
+
+/// What a skill or ability is, shared by the effects made from it.
+class SkillInfo {
+public:
+    SkillInfo() = default;
+    SkillInfo(EffectOwnerType type, u32 level, string name, string detail)
+        : m_ownerType(type), m_level(level), m_skillName(std::move(name)), m_skillDetail(std::move(detail)) {}
+    SkillInfo(const SkillData& skill, bool isCenterSkill);
+    explicit SkillInfo(const AbilityData& ability);
+
+    EffectOwnerType Type() const { return m_ownerType; }
+    u32 Level() const { return m_level; }
+    const string& Name() const { return m_skillName; }
+    const string& Detail() const { return m_skillDetail; }
+
+private:
+    EffectOwnerType m_ownerType = EffectOwnerType::NONE;
+    u32 m_level = 0;
+    string m_skillName, m_skillDetail;
+};
+
 /// One effect of a card's skill or ability.
 class LiveSkillEffectData {
 public:
-    LiveSkillEffectData(const SkillEffectEntry& entry, Ptr<LiveCardData> owner);
+    LiveSkillEffectData(const SkillEffectEntry& entry, Ptr<LiveCardData> owner,
+                        Ptr<const SkillInfo> info = New<const SkillInfo>());
 
     const SkillEffectEntry& Entry() const { return m_entry; }
+    const SkillInfo& Info() const { return *m_info; }
+    EffectOwnerType OwnerType() const { return m_info->Type(); }
     const Ptr<LiveCardData>& Owner() const { return m_owner; }
     /// Whether it is in force; not before the first update.
     bool IsValid() const { return m_isValid; }
@@ -41,6 +70,7 @@ public:
     void Dispose() { m_isDisposed = true; }
 
 private:
+    Ptr<const SkillInfo> m_info;
     SkillEffectEntry m_entry;
     Ptr<LiveCardData> m_owner;
     SkillTrigger m_trigger;
@@ -56,7 +86,9 @@ public:
     Action<LiveSkillEffectData> SendRivalTargetEffect;
 
     void AddSkill(const LiveSkillEffectData& skill);
-    void AddEffectList(const List<SkillEffectEntry>& entries, const Ptr<LiveCardData>& owner);
+    void AddEffectList(const List<LiveSkillEffectData>& skills);
+    void AddEffectList(const List<SkillEffectEntry>& entries, const Ptr<LiveCardData>& owner,
+                       const Ptr<const SkillInfo>& info = New<const SkillInfo>());
     /// Takes one that the other side aimed here, as it is.
     void RecvRivalTargetEffect(const LiveSkillEffectData& skill) { m_effects.push_back(skill); }
     /// Ends every effect and forgets them, and the rival slot.
@@ -78,5 +110,38 @@ private:
     List<LiveSkillEffectData> m_effects;
     EffectTotals<SKILL_EFFECT> m_sideTotals;
 };
+
+/// Makes the effects of a card's skills and abilities, one per slot that has a row at the skill's level,
+/// in slot order. Their triggers read the live as the owner's side sees it in each frame
+/// (`SkillSituation`), so the sides themselves are not taken here.
+namespace LiveSkillEffectUtils {
+
+/// None for no skill, or one without its row.
+List<LiveSkillEffectData> ToSkillEffectData(const Ptr<LiveCardData>& owner, const Ptr<SkillData>& skillData,
+                                            bool isCenterSkill);
+/// None for no ability, or one without its rows.
+List<LiveSkillEffectData> ToSkillEffectData(const Ptr<LiveCardData>& owner,
+                                            const Ptr<AbilityData>& abilityData);
+/// When a skill of `owner` takes effect.
+inline SkillTrigger CreateActivationCondition(const LiveCardData& owner, SKILL_TRIGGER_TYPE triggerType,
+                                              u32 param1, u32 param2) {
+    return SkillTrigger(triggerType, param1, param2, owner);
+}
+
+} // namespace LiveSkillEffectUtils
+
+/// A kind of skill effect and its rate, for a card's list of effects.
+struct EffectParamData {
+    SKILL_EFFECT m_effectType{};
+    u32 m_effectValue = 0; ///< In ten-thousandths.
+};
+
+namespace EffectParamDataExt {
+
+/// The rate that the entries of the kind make together: 10000 plus each one's offset from it, and never
+/// below 0. 12000 and 9000 give 11000; none gives 10000.
+u32 GetEffectVal(const List<EffectParamData>& list, SKILL_EFFECT effectType);
+
+} // namespace EffectParamDataExt
 
 } // namespace kelm

@@ -1,12 +1,63 @@
 #include "live_rules/stun_system.h"
 
-#include "core/sequence.h"
 #include "live_rules/live_clock.h"
 
 namespace kelm {
 
-bool StunSystem::StunData::IsAny(State state) const {
-    return Any(PARAM_TYPES, [&](PARAM_TYPE type) { return GetState(type) == state; });
+void StunSystem::StunValue::Init() {
+    m_value.SetValue(0);
+    m_state = StunSystem::State::NORMAL;
+    OnChange(m_state);
+}
+
+bool StunSystem::StunValue::AddValue(i32 addValue) {
+    m_value.AddValue(addValue);
+    if (const StunSystem::State state = CheckState(m_value.Value()); state != m_state) {
+        m_state = state;
+        OnChange(state);
+    }
+    return m_state == StunSystem::State::STUN;
+}
+
+StunSystem::StunData::StunData() {
+    // The values belong to this side, which is never copied or moved.
+    for (const PARAM_TYPE type : PARAM_TYPES)
+        Param(type).OnChange = [this, type](StunSystem::State state) { OnChanged(type, state); };
+}
+
+StunSystem::StunValue& StunSystem::StunData::Param(PARAM_TYPE type) {
+    return type == PARAM_TYPE::VOCAL ? m_vocalParam : type == PARAM_TYPE::DANCE ? m_danceParam : m_styleParam;
+}
+
+void StunSystem::StunData::Init() {
+    for (const PARAM_TYPE type : PARAM_TYPES) Param(type).Init();
+}
+
+bool StunSystem::StunData::AddValue(PARAM_TYPE type, i32 stunValue) {
+    bool isStun = false;
+    for (const PARAM_TYPE each : PARAM_TYPES)
+        isStun |= Param(each).AddValue(type == each || type == PARAM_TYPE::NONE ? stunValue : 0);
+    return m_isStun = isStun;
+}
+
+const StunSystem::StunValue& StunSystem::StunData::GetValue(PARAM_TYPE type) const {
+    if (IsParam(type)) return const_cast<StunData&>(*this).Param(type);
+    static const StunValue unconnected;
+    return unconnected;
+}
+
+bool StunSystem::StunData::HasStunValue() const {
+    return m_vocalParam.State() == StunSystem::State::STUN ||
+           m_danceParam.State() == StunSystem::State::STUN || m_styleParam.State() == StunSystem::State::STUN;
+}
+
+StunSystem::StunSystem() {
+    m_myStunData.Init();
+    m_rivalStunData.Init();
+    // Only now, so that the first `Init` reaches no one. The sides belong to the system, which is never
+    // copied.
+    m_myStunData.OnChanged = [this](PARAM_TYPE type, State) { OnChangedState(true, type); };
+    m_rivalStunData.OnChanged = [this](PARAM_TYPE type, State) { OnChangedState(false, type); };
 }
 
 void StunSystem::AddValue(PARAM_TYPE targetType, i32 stunValue, bool isMyUse) {
@@ -14,22 +65,14 @@ void StunSystem::AddValue(PARAM_TYPE targetType, i32 stunValue, bool isMyUse) {
         if (IsCritical(isMyUse)) Init();
         return;
     }
-    const i64 onRival = isMyUse ? stunValue : -i64{stunValue};
-    Press(true, targetType, -onRival);
-    Press(false, targetType, onRival);
-    m_isStun = m_mine.IsStun() || m_rival.IsStun();
+    // The side that appeals falls and the other rises. Past twice the range every amount moves a value to the
+    // same end, so a relayed amount is kept there, where its negation cannot overflow.
+    const i32 amount = std::clamp(stunValue, -2 * STUN_RANGE_VALUE, 2 * STUN_RANGE_VALUE);
+    const i32 onRival = isMyUse ? amount : -amount;
+    m_myStunData.AddValue(targetType, -onRival);
+    m_rivalStunData.AddValue(targetType, onRival);
+    m_isStun = m_myStunData.IsStun() || m_rivalStunData.IsStun();
     m_stunTime = LiveTimeManager::MusicTime();
-}
-
-void StunSystem::Press(bool isMine, PARAM_TYPE targetType, i64 amount) {
-    StunData& side = isMine ? m_mine : m_rival;
-    for (const PARAM_TYPE type : PARAM_TYPES) {
-        if (targetType != type && targetType != PARAM_TYPE::NONE) continue;
-        const State before = side.GetState(type);
-        side.Values[type] = static_cast<i32>(
-            std::clamp<i64>(side.Values[type] + amount, -STUN_RANGE_VALUE, STUN_RANGE_VALUE));
-        if (side.GetState(type) != before) Announce(isMine, type, side.IsStun());
-    }
 }
 
 void StunSystem::Update(float musicTime) {
@@ -37,20 +80,20 @@ void StunSystem::Update(float musicTime) {
 }
 
 void StunSystem::Init() {
-    for (const bool isMine : {true, false}) {
-        for (const PARAM_TYPE type : PARAM_TYPES) {
-            (isMine ? m_mine : m_rival).Values[type] = 0;
-            Announce(isMine, type, false);
-        }
-    }
+    m_myStunData.Init();
+    m_rivalStunData.Init();
     m_isStun = false;
 }
 
-void StunSystem::Announce(bool isMine, PARAM_TYPE type, bool isStun) {
-    const State myState = m_mine.GetState(type), rivalState = m_rival.GetState(type);
+void StunSystem::OnChangedState(bool isMine, PARAM_TYPE type) {
+    const State myState = m_myStunData.GetValue(type).State(),
+                rivalState = m_rivalStunData.GetValue(type).State();
     (isMine ? OnChangedForMyState : OnChangedForRivalState)(type, isMine ? myState : rivalState);
     OnChanged(type, myState, rivalState);
-    (isMine ? OnStunForMyPlayer : OnStunForRivalPlayer)(isStun);
+    // Whether the side is stunned, not whether this param is: an appeal on all params that stuns one and
+    // leaves a later one in danger must not report the side free again in the same breath.
+    (isMine ? OnStunForMyPlayer
+            : OnStunForRivalPlayer)((isMine ? m_myStunData : m_rivalStunData).HasStunValue());
 }
 
 } // namespace kelm

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/event.h"
+#include "core/bounded_value.h"
 #include "live_rules/per_param.h"
 
 namespace kelm {
@@ -8,6 +9,8 @@ namespace kelm {
 /// The pressure that appeals build up. An appeal raises the other side's value on its param and lowers its
 /// own side's. A side whose value reaches the top is stunned: the other side's next appeal is critical, and
 /// that appeal, or seven seconds of music time, clears every value.
+///
+/// The values call back into their side and the sides into the system, so none of them is copied.
 class StunSystem {
 public:
     static constexpr i32 STUN_RANGE_VALUE = 10000;
@@ -24,23 +27,67 @@ public:
                                                  : State::NORMAL;
     }
 
-    struct StunData {
-        /// Each within the range, either way.
-        PerParam<i32> Values;
+    /// One side's value on one param, within the range either way.
+    class StunValue {
+    public:
+        /// Raised with the new state when it changes, and on every `Init`.
+        Action<StunSystem::State> OnChange;
 
-        State GetState(PARAM_TYPE type) const { return CheckState(Values.Get(type)); }
-        i32 VocalValue() const { return Values.Vocal; }
-        i32 DanceValue() const { return Values.Dance; }
-        i32 StyleValue() const { return Values.Style; }
-        bool IsVocalDanger() const { return GetState(PARAM_TYPE::VOCAL) == State::DANGER; }
-        bool IsDanceDanger() const { return GetState(PARAM_TYPE::DANCE) == State::DANGER; }
-        bool IsStyleDanger() const { return GetState(PARAM_TYPE::STYLE) == State::DANGER; }
-        /// Whether any param is in that state.
-        bool IsDanger() const { return IsAny(State::DANGER); }
-        bool IsStun() const { return IsAny(State::STUN); }
+        StunValue() = default;
+        StunValue(const StunValue&) = delete;
+
+        /// Back to 0 and normal, announced even when it was normal already.
+        void Init();
+        /// Whether the value is now at `STUN`.
+        bool AddValue(i32 addValue);
+
+        i32 Value() const { return m_value.Value(); }
+        StunSystem::State State() const { return m_state; }
+        static StunSystem::State CheckState(i32 value) { return StunSystem::CheckState(value); }
 
     private:
-        bool IsAny(State state) const;
+        IntValue m_value{0, -STUN_RANGE_VALUE, STUN_RANGE_VALUE};
+        StunSystem::State m_state = StunSystem::State::NORMAL;
+    };
+
+    /// One side's three values.
+    class StunData {
+    public:
+        /// A param whose state changed, with the new state.
+        Action<PARAM_TYPE, StunSystem::State> OnChanged;
+
+        StunData();
+        StunData(const StunData&) = delete;
+
+        /// Every value back to 0. Whether the side was stunned is left as it was: the system's own flag says
+        /// whether a stun is in force.
+        void Init();
+        /// Adds `stunValue` to the param of `type`, or to all three for `NONE`, and 0 to the others; whether
+        /// any of them is now at `STUN`.
+        bool AddValue(PARAM_TYPE type, i32 stunValue);
+        /// A new value, connected to nothing, for anything but the three params.
+        const StunValue& GetValue(PARAM_TYPE type) const;
+
+        /// Whether any value was at `STUN` after the last `AddValue`.
+        bool IsStun() const { return m_isStun; }
+        i32 VocalValue() const { return m_vocalParam.Value(); }
+        i32 DanceValue() const { return m_danceParam.Value(); }
+        i32 StyleValue() const { return m_styleParam.Value(); }
+        PerParam<i32> Values() const { return {VocalValue(), DanceValue(), StyleValue()}; }
+        bool IsVocalDanger() const { return m_vocalParam.State() == StunSystem::State::DANGER; }
+        bool IsDanceDanger() const { return m_danceParam.State() == StunSystem::State::DANGER; }
+        bool IsStyleDanger() const { return m_styleParam.State() == StunSystem::State::DANGER; }
+        bool IsDanger() const { return IsVocalDanger() || IsDanceDanger() || IsStyleDanger(); }
+
+    private:
+        friend class StunSystem;
+
+        StunValue& Param(PARAM_TYPE type);
+        /// Whether any value is at `STUN` right now, in the middle of an `AddValue` too.
+        bool HasStunValue() const;
+
+        StunValue m_vocalParam, m_danceParam, m_styleParam;
+        bool m_isStun = false;
     };
 
     // When a param changes state, and for all six on `Init`, these are raised in this order.
@@ -50,11 +97,14 @@ public:
     /// With whether the side is stunned.
     Event<bool> OnStunForMyPlayer, OnStunForRivalPlayer;
 
-    const StunData& MyData() const { return m_mine; }
-    const StunData& RivalData() const { return m_rival; }
+    StunSystem();
+    StunSystem(const StunSystem&) = delete;
+
+    const StunData& MyData() const { return m_myStunData; }
+    const StunData& RivalData() const { return m_rivalStunData; }
 
     /// Whether an appeal of that side is critical now.
-    bool IsCritical(bool isMyUse) const { return m_isStun && isMyUse != m_mine.IsStun(); }
+    bool IsCritical(bool isMyUse) const { return m_isStun && isMyUse != m_myStunData.IsStun(); }
 
     /// Applies one appeal; `NONE` presses on all three params. A stunned side's appeals change nothing.
     void AddValue(PARAM_TYPE targetType, i32 stunValue, bool isMyUse);
@@ -62,10 +112,9 @@ public:
     void Init();
 
 private:
-    void Press(bool isMine, PARAM_TYPE targetType, i64 amount);
-    void Announce(bool isMine, PARAM_TYPE type, bool isStun);
+    void OnChangedState(bool isMine, PARAM_TYPE type);
 
-    StunData m_mine, m_rival;
+    StunData m_myStunData, m_rivalStunData;
     bool m_isStun = false;
     float m_stunTime = 0;
 };

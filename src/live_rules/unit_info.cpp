@@ -11,14 +11,6 @@ void Add(ParamData& sum, const ParamData& more) {
     for (const PARAM_TYPE type : PARAM_TYPES) sum[type] += more[type];
 }
 
-UnitInfo::Cards Place(const LineUp& lineUp, LiveCardType cardType, u32 liveId) {
-    UnitInfo::Cards cards;
-    for (int i = 0; i < std::min(lineUp.Count(), UnitInfo::NUMBER_OF_POSITION); ++i)
-        if (lineUp[i])
-            cards.push_back(New<LiveCardData>(lineUp[i], PositionTypeExt::FromIndex(i), cardType, liveId));
-    return cards;
-}
-
 } // namespace
 
 UnitInfo::UnitInfo(const Cards& mainCards, const Cards& underCards, Ptr<LiveCardData> supporter,
@@ -57,9 +49,16 @@ UnitInfo::Cards UnitInfo::AllCardDataList() const {
     return Concat(m_mainCards, m_underCards);
 }
 
+UnitInfo::Cards UnitInfo::Find(LiveCardType deckSetType, PARAM_TYPE paramType, u32 unitId,
+                               u32 charaId) const {
+    return FindAll(AllCardDataList(), [&](const Ptr<LiveCardData>& card) {
+        return card->IsFilter(deckSetType, paramType, unitId, charaId);
+    });
+}
+
 Ptr<LiveCardData> UnitInfo::GetCard(POSITION_TYPE position, bool isUnder) const {
-    return Find(isUnder ? m_underCards : m_mainCards,
-                [&](const auto& card) { return card->PositionType() == position; });
+    return kelm::Find(isUnder ? m_underCards : m_mainCards,
+                      [&](const auto& card) { return card->PositionType() == position; });
 }
 
 ParamData UnitInfo::GetParamData(POSITION_TYPE position) const {
@@ -78,13 +77,28 @@ ParamData UnitInfo::MaxParams() const {
     });
 }
 
+Ptr<LiveCardData> LiveDataCreator::CreateCardData(const Ptr<ICardData>& card, POSITION_TYPE position,
+                                                  LiveCardType cardType, u32 liveId) {
+    return card ? New<LiveCardData>(card, position, cardType, liveId) : nullptr;
+}
+
+List<Ptr<LiveCardData>> LiveDataCreator::CreateCardData(const LineUp& cardList, LiveCardType cardType,
+                                                        u32 liveId) {
+    if (cardList.empty()) return {};
+    List<Ptr<LiveCardData>> cards;
+    for (int i = 0; i < UnitInfo::NUMBER_OF_POSITION; ++i)
+        cards.push_back(
+            CreateCardData(ElementAtOrDefault(cardList, i), PositionTypeExt::FromIndex(i), cardType, liveId));
+    return cards;
+}
+
 Ptr<UnitInfo> LiveDataCreator::CreateUnitData(const LineUp& mainCards, const LineUp& underCards,
                                               const Ptr<ICardData>& supporter, u32 condition, u32 liveId,
                                               const ProduceLiveItemBuffData& itemBuffs) {
-    return New<UnitInfo>(
-        Place(mainCards, LiveCardType::MAIN, liveId), Place(underCards, LiveCardType::UNDER, liveId),
-        supporter ? New<LiveCardData>(supporter, POSITION_TYPE::CENTER, LiveCardType::SUPPORT) : nullptr,
-        condition, itemBuffs);
+    return New<UnitInfo>(CreateCardData(mainCards, LiveCardType::MAIN, liveId),
+                         CreateCardData(underCards, LiveCardType::UNDER, liveId),
+                         CreateCardData(supporter, POSITION_TYPE::CENTER, LiveCardType::SUPPORT), condition,
+                         itemBuffs);
 }
 
 UnitInfo::Cards UnitInfo::GetUnderCardList(POSITION_TYPE position) const {

@@ -34,6 +34,9 @@ public:
     const Cards& UnderCardDataList() const { return m_underCards; }
     /// Main cards, then under cards; not the supporter.
     Cards AllCardDataList() const;
+    /// Those of `AllCardDataList` that pass `LiveCardData::IsFilter`, in order; a criterion of 0 or `NONE`
+    /// takes any.
+    Cards Find(LiveCardType deckSetType, PARAM_TYPE paramType, u32 unitId, u32 charaId) const;
 
     // Each is empty when nobody stands there.
     const Ptr<LiveCardData>& SupporterCard() const { return m_supporter; }
@@ -70,6 +73,13 @@ struct LineUp : List<Ptr<ICardData>> {
 };
 
 namespace LiveDataCreator {
+
+/// Empty for no card. `liveId` names the produce live for which some cards are boosted.
+Ptr<LiveCardData> CreateCardData(const Ptr<ICardData>& card, POSITION_TYPE position, LiveCardType cardType,
+                                 u32 liveId = 0);
+/// Five entries, the i-th at the i-th position from the centre, empty where the line-up has no card; none
+/// for an empty line-up. Cards beyond the fifth are left out.
+List<Ptr<LiveCardData>> CreateCardData(const LineUp& cardList, LiveCardType cardType, u32 liveId = 0);
 
 /// `liveId` names the produce live for which some cards are boosted; the supporter never is.
 Ptr<UnitInfo> CreateUnitData(const LineUp& mainCards, const LineUp& underCards,

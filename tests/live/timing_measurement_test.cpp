@@ -15,6 +15,15 @@ TEST(TimingMeasurement, ATapCountsFromTheNearestBeat) {
     }
 }
 
+TEST(TimingMeasurement, AValueIsTakenFromTheNearestMultipleOrSharedOutOfARange) {
+    // (value, interval, distance): half way counts as before the next one.
+    for (const auto& [value, interval, distance] :
+         {std::tuple(2.4f, 1.f, 0.4f), {2.5f, 1.f, -0.5f}, {2.6f, 1.f, -0.4f}, {-0.2f, 1.f, -0.2f}})
+        EXPECT_NEAR(RangeRound(value, interval), distance, 1e-5f) << value;
+    EXPECT_FLOAT_EQ(RangeRevise(0.25f, 0.5f, -0.5f), 0.25f);
+    EXPECT_FLOAT_EQ(RangeRevise(0.333f, 0.5f, -0.5f), 0.33f);
+}
+
 TEST(TimingMeasurement, TheCorrectionIsTheAverageCutToHundredths) {
     EXPECT_EQ(GetCorrectValue({}), 0);
     EXPECT_EQ(GetCorrectValue({0.10f, 0.05f}), 7);

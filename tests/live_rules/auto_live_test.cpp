@@ -25,9 +25,9 @@ TEST_F(AutoLiveTest, ASeedFixesTheRecord) {
     const LiveResultData result = PlayAutoLive(
         {.Music = music, .Mine = {.Unit = Unit({1, 2, 3, 4, 5})}, .Rival = {.Unit = Unit({3, 3, 2, 1, 5})}},
         7);
-    EXPECT_EQ(result.MyScore, (Scores{33830, 39740, 136760}));
-    EXPECT_EQ(result.RivalScore, (Scores{48450, 61610, 227990}));
-    EXPECT_EQ(result.MyVoltage, (VoltageRates{39, 42, 44}));
+    EXPECT_EQ(result.m_myScoreData->Values(), (Scores{33830, 39740, 136760}));
+    EXPECT_EQ(result.m_rivalScoreData->Values(), (Scores{48450, 61610, 227990}));
+    EXPECT_EQ(result.m_myVoltageData, (VoltageRates{39, 42, 44}));
 }
 
 struct SampleLiveTest : RulesTest {
@@ -99,11 +99,12 @@ TEST_F(SampleLiveTest, SeedsFixTheRecordsOfSampleDecks) {
         const LiveResultData result = PlayChecked(SampleUnit(mine), SampleUnit(rival), seed);
         EXPECT_EQ(fmt::format("scores {}/{}/{} against {}/{}/{}, rates {}/{}/{}, {} appeals, {} special, "
                               "{} counters, {} breaks",
-                              result.MyScore.Vocal, result.MyScore.Dance, result.MyScore.Style,
-                              result.RivalScore.Vocal, result.RivalScore.Dance, result.RivalScore.Style,
-                              result.MyVoltage.Vocal, result.MyVoltage.Dance, result.MyVoltage.Style,
-                              result.AppealCount, result.SpAppealCount, result.CounterCount,
-                              result.GaugeBreak),
+                              result.m_myScoreData->Vocal(), result.m_myScoreData->Dance(),
+                              result.m_myScoreData->Style(), result.m_rivalScoreData->Vocal(),
+                              result.m_rivalScoreData->Dance(), result.m_rivalScoreData->Style(),
+                              result.m_myVoltageData.Vocal, result.m_myVoltageData.Dance,
+                              result.m_myVoltageData.Style, result.m_appealCount, result.m_spAppealCount,
+                              result.m_counterCount, result.m_gaugeBreak),
                   record)
             << "seed " << seed;
     }
@@ -186,8 +187,8 @@ TEST_F(SampleLiveTest, EveryRivalUnitGivesAProperLive) {
     int seed = 0;
     for (const auto& row : RivalUnitTable::List()) {
         const LiveResultData result = PlayChecked(RivalUnit(row), RivalUnit(row), ++seed);
-        EXPECT_GE(result.AppealCount, 6u) << row->RivalUnitId;
-        EXPECT_GE(result.SpAppealCount, 1u) << row->RivalUnitId;
+        EXPECT_GE(result.m_appealCount, 6u) << row->RivalUnitId;
+        EXPECT_GE(result.m_spAppealCount, 1u) << row->RivalUnitId;
     }
 }
 

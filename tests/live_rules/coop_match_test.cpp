@@ -105,11 +105,11 @@ TEST_F(CoopMatchTest, TheSeatsScoreIntoTheUnitWhoseVoltageTheyShare) {
     EXPECT_EQ(match.UnitScore()->Values(), (Scores{4000, 4000, 0}));
     EXPECT_EQ(match.Seat(LEFT_FRONT)->DamageData()->Values(), (Scores{0, 400, 0}));
     EXPECT_EQ(match.Seat(RIGHT_SIDE)->SpData().Value(), 24);
-    EXPECT_EQ(match.Stun.RivalData().Values.Dance, 600); // the unit's appeal pushes the rival towards a stun
+    EXPECT_EQ(match.Stun.RivalData().DanceValue(), 600); // the unit's appeal pushes the rival towards a stun
     for (const auto& seat : match.Seats()) EXPECT_EQ(seat->VoltageData(), match.UnitVoltage());
     EXPECT_GT(match.UnitVoltage()->VocalRate(), 50);
     EXPECT_LT(match.RivalVoltage()->VocalRate(), 50);
-    EXPECT_EQ(match.Result().MyScore, (Scores{4000, 4000, 0}));
+    EXPECT_EQ(match.Result().m_myScoreData->Values(), (Scores{4000, 4000, 0}));
 }
 
 /// The room pays every member on the unit's score, which it reckons from what each reports: a report of the
@@ -126,8 +126,8 @@ TEST_F(CoopMatchTest, TheEndReportCarriesMyOwnPointsWithTheUnitsRates) {
         R"("vocal_rate":51,"dance_rate":50,"style_rate":50,"gauge_break":0,)"
         R"("appeal_count":0,"special_appeal_count":0,"counter_count":0,"condition":500,)"
         R"("continue_count":0,"total_param":0,"card_list":[null,null,null,null,null,null,null,null,null,null]})");
-    EXPECT_EQ(match.PlayerResult().MyVoltage, match.Result().MyVoltage);
-    EXPECT_EQ(match.Result().MyScore.Total(), 700);
+    EXPECT_EQ(match.PlayerResult().m_myVoltageData, match.Result().m_myVoltageData);
+    EXPECT_EQ(match.Result().m_myScoreData->GetTotal(), 700);
 }
 
 TEST_F(CoopMatchTest, OnlyRelayedMovesMoveTheVoltage) {
@@ -151,7 +151,7 @@ TEST_F(CoopMatchTest, AMoveForNoSeatOrAnAppealWithoutARowChangesNothing) {
     match.UpdateVoltage();
     EXPECT_EQ(match.UnitDamage()->GetTotal(), 0);
     EXPECT_EQ(match.Rival()->DamageData()->GetTotal(), 0);
-    EXPECT_EQ(match.Stun.MyData().Values, (PerParam<i32>{}));
+    EXPECT_EQ(match.Stun.MyData().Values(), (PerParam<i32>{}));
 }
 
 TEST_F(CoopMatchTest, ATargetTakesEffectWhenTheRoomRelaysIt) {
@@ -313,14 +313,14 @@ TEST_F(CoopMatchTest, TwoClientsThatApplyTheSameRelayedMovesAgree) {
     guest.UpdateVoltage();
 
     const LiveResultData a = host.Result(), b = guest.Result();
-    EXPECT_GT(a.MyScore.Total(), 0);
-    EXPECT_GT(a.RivalScore.Total(), 0);
-    EXPECT_EQ(a.MyScore, b.MyScore);
-    EXPECT_EQ(a.RivalScore, b.RivalScore);
-    EXPECT_EQ(a.MyVoltage, b.MyVoltage);
-    EXPECT_EQ(a.RivalVoltage, b.RivalVoltage);
-    EXPECT_EQ(host.Stun.MyData().Values, guest.Stun.MyData().Values);
-    EXPECT_EQ(host.Stun.RivalData().Values, guest.Stun.RivalData().Values);
+    EXPECT_GT(a.m_myScoreData->GetTotal(), 0);
+    EXPECT_GT(a.m_rivalScoreData->GetTotal(), 0);
+    EXPECT_EQ(a.m_myScoreData->Values(), b.m_myScoreData->Values());
+    EXPECT_EQ(a.m_rivalScoreData->Values(), b.m_rivalScoreData->Values());
+    EXPECT_EQ(a.m_myVoltageData, b.m_myVoltageData);
+    EXPECT_EQ(a.m_rivalVoltageData, b.m_rivalVoltageData);
+    EXPECT_EQ(host.Stun.MyData().Values(), guest.Stun.MyData().Values());
+    EXPECT_EQ(host.Stun.RivalData().Values(), guest.Stun.RivalData().Values());
     for (const POSITION_TYPE position : CoopLiveMatch::POSITIONS)
         EXPECT_EQ(host.Seat(position)->ScoreData()->Values(), guest.Seat(position)->ScoreData()->Values());
 }

@@ -17,11 +17,11 @@ struct MatchTest : RulesTest {
 TEST_F(MatchTest, GaugesFillAndTheNormalAppealRestartsWithANewTarget) {
     Play(*match, 4);
     EXPECT_EQ(rival.ApData().Value(), 2);
-    EXPECT_EQ(rival.GetPowerValue(VOCAL), 4 * 30 + 5); // nothing to lose yet in the first frame
+    EXPECT_EQ(rival.GetPowerValue(VOCAL)->Value(), 4 * 30 + 5); // nothing to lose yet in the first frame
     EXPECT_FALSE(rival.SetTargetTypeIfNotEquals(VOCAL));
     EXPECT_TRUE(rival.SetTargetTypeIfNotEquals(DANCE));
     Play(*match, 6);
-    EXPECT_EQ(rival.GetPowerValue(VOCAL), 125 - 6 * 20);
+    EXPECT_EQ(rival.GetPowerValue(VOCAL)->Value(), 125 - 6 * 20);
     EXPECT_EQ(rival.DamageData()->GetTotal(), 0);
     Play(*match);
     EXPECT_EQ(rival.DamageData()->Values(), (Scores{0, 750, 0}));
@@ -41,7 +41,7 @@ TEST_F(MatchTest, ARequestPaysAtOnceAndScoresInTheNextFrame) {
     EXPECT_EQ(seenByScreen, (Scores{16250, 0, 0}));
     EXPECT_EQ(rival.VoltageData()->Rates(), (VoltageRates{72, 50, 50}));
     EXPECT_EQ(mine.VoltageData()->Rates(), (VoltageRates{28, 50, 50}));
-    EXPECT_EQ(match->Stun.MyData().Values.Vocal, 1000);
+    EXPECT_EQ(match->Stun.MyData().VocalValue(), 1000);
 }
 
 TEST_F(MatchTest, ACounterTakesOverHalfAndItsEffectHitsTheRivalForItsTime) {
@@ -50,7 +50,7 @@ TEST_F(MatchTest, ACounterTakesOverHalfAndItsEffectHitsTheRivalForItsTime) {
     rival.RequestLiveAppeal(HAND_03);
     Play(*match);
     EXPECT_EQ(rival.DamageData()->Values(), (Scores{0, 1560, 7800}));
-    EXPECT_EQ(rival.CounterAppealCount(), 1);
+    EXPECT_EQ(rival.counterAppealCount(), 1);
     EXPECT_EQ(mine.ParamCalculator().GetUnitParamData().Vocal, 1800u);
     EXPECT_EQ(rival.ParamCalculator().GetUnitParamData().Vocal, 3000u);
     Play(*match, 5);
@@ -80,7 +80,7 @@ TEST_F(MatchTest, OnlyTheOwnSpAppealCostsSpAndItsStunMakesTheNextCritical) {
     EXPECT_FALSE(rival.IsStun());
     EXPECT_EQ(stuns, 1);
     EXPECT_EQ(criticals, (List<bool>{false, true}));
-    EXPECT_EQ(match->Result().SpAppealCount, 2u);
+    EXPECT_EQ(match->Result().m_spAppealCount, 2u);
 }
 
 TEST_F(MatchTest, BreaksMultiplyPointsButNotDamage) {
@@ -101,8 +101,8 @@ TEST_F(MatchTest, EffectsGrantApAndHoldTheCharge) {
         rival.AddAppealEffect({{nullptr, row, rival.MainCardData()}});
     Play(*match, 2);
     EXPECT_EQ(rival.ApData().Value(), 1 + 3 + 2);
-    EXPECT_EQ(rival.GetPowerValue(VOCAL), 65);
-    EXPECT_EQ(rival.GetPowerValue(DANCE), 2 * (30 + 20));
+    EXPECT_EQ(rival.GetPowerValue(VOCAL)->Value(), 65);
+    EXPECT_EQ(rival.GetPowerValue(DANCE)->Value(), 2 * (30 + 20));
 }
 
 TEST_F(MatchTest, AContinueBuffMovesTheStartingVoltageOnceForBothSides) {
@@ -111,8 +111,8 @@ TEST_F(MatchTest, AContinueBuffMovesTheStartingVoltageOnceForBothSides) {
     LiveMatch continued(
         {.Music = music, .Mine = {.Unit = Unit({1}), .ContinueBuffs = buffs}, .Rival = {.Unit = Unit({1})}});
     Play(continued);
-    EXPECT_EQ(continued.Result().MyVoltage, (VoltageRates{60, 60, 60}));
-    EXPECT_EQ(continued.Result().RivalVoltage, (VoltageRates{40, 40, 40}));
+    EXPECT_EQ(continued.Result().m_myVoltageData, (VoltageRates{60, 60, 60}));
+    EXPECT_EQ(continued.Result().m_rivalVoltageData, (VoltageRates{40, 40, 40}));
 }
 
 /// The hand costs 3, 5, 3 and 7 AP, for vocal, dance, style and all.
@@ -265,7 +265,7 @@ TEST_F(MatchTest, ARequestCarriesItsTargetAndADisposedSideTellsNobody) {
     EXPECT_EQ(seen->RequestData->TargetType, STYLE);
     EXPECT_EQ(seen->RequestData->AppealPower, (AppealPowerData::Info{1, 1, 1}));
     EXPECT_EQ(seen->TotalScore(), seen->Score.Vocal + seen->Score.Dance + seen->Score.Style);
-    EXPECT_EQ(rival.StylePower(), rival.GetPowerValue(STYLE));
+    EXPECT_EQ(rival.StylePower().Value(), rival.GetPowerValue(STYLE)->Value());
 
     rival.AddAppealEffect(Ptr<AppealCardData>());
     rival.Dispose();
@@ -283,13 +283,16 @@ TEST_F(MatchTest, TheAppealCountersCountTheirOwnKindAndStopAt99) {
     mine.IncrementCounterAppealCount(true);
     EXPECT_EQ(mine.LiveAppealCount(), 99);
     EXPECT_EQ(mine.SpAppealCount(), 1);
-    EXPECT_EQ(mine.CounterAppealCount(), 1) << "a counter that failed is not counted";
+    EXPECT_EQ(mine.counterAppealCount(), 1) << "a counter that failed is not counted";
 
     rival.SetTargetTypeIfNotEqualsWithoutCallback(DANCE);
     rival.UpdatePowerValue(30, 20, 2);
     rival.UpdatePowerValue(30, 20, 2);
-    EXPECT_EQ(rival.DancePower(), 160) << "30 a second net, and the 40 that it had not to lose at first";
-    EXPECT_EQ(rival.VocalPower(), 0) << "a power does not fall below 0";
+    EXPECT_EQ(rival.DancePower().Value(), 160)
+        << "30 a second net, and the 40 that it had not to lose at first";
+    EXPECT_EQ(rival.VocalPower().Value(), 0) << "a power does not fall below 0";
+    EXPECT_EQ(rival.SelectableTarget().Value(), DANCE);
+    EXPECT_EQ(rival.GetPowerValue(NONE), nullptr);
 }
 
 /// Two clients of one battle, each playing its own side; the host is the first. Moves go through `Relay`.
@@ -334,8 +337,8 @@ TEST_F(RelayedMatchTest, BothClientsApplyTheRelayedMovesAlikeWithTheMovesOwnStun
 
     EXPECT_EQ(host->Mine()->ScoreData()->Values(), (Scores{16250, 3000, 0}));
     EXPECT_EQ(guest->Rival()->ScoreData()->Values(), host->Mine()->ScoreData()->Values());
-    EXPECT_EQ(host->Stun.MyData().Values.Vocal, -777) << "the mover pushes the bar away from herself";
-    EXPECT_EQ(guest->Stun.RivalData().Values, host->Stun.MyData().Values);
+    EXPECT_EQ(host->Stun.MyData().VocalValue(), -777) << "the mover pushes the bar away from herself";
+    EXPECT_EQ(guest->Stun.RivalData().Values(), host->Stun.MyData().Values());
     EXPECT_EQ(guest->Rival()->TargetType(), DANCE);
     EXPECT_EQ(guest->Rival()->VoltageData()->Rates(), host->Mine()->VoltageData()->Rates());
     EXPECT_EQ(guest->Mine()->VoltageData()->Rates(), host->Rival()->VoltageData()->Rates());

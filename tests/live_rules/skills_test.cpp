@@ -217,6 +217,10 @@ TEST_F(SkillsTest, TheSideShareOfMasterSkillsCountsOnlyThoseWithATarget) {
     EXPECT_EQ(side.StyleTargetAppealChargeSpeedUp(), 2u);
     EXPECT_EQ(side.VocalNormalAppealSpeedUp(), 0u);
     EXPECT_EQ(skills.GetEffectList()[0].SkillName(), "");
+    // Card a is a main card of idol 0: the deck's and the main cards' skills reach her, the side's does not.
+    EXPECT_EQ(Select(skills.GetEffectList(*cards[0]), &LiveMasterSkillEffectData::EffectValue),
+              (List<u32>{7, 2}));
+    EXPECT_EQ(Select(skills.GetEffectList(*cards[1]), &LiveMasterSkillEffectData::EffectValue), List<u32>{7});
 }
 
 TEST_F(SkillsTest, CentreSkillsComeOnlyFromTheCentreAndAFriend) {
@@ -234,6 +238,34 @@ TEST_F(SkillsTest, CentreSkillsComeOnlyFromTheCentreAndAFriend) {
     skills.AddUnit(*unit, CENTER, unit->SupporterCard());
     skills.Update(0, {});
     EXPECT_EQ(skills.GetPlayerEffectValue(SKILL_EFFECT::SP_INCREASE_SPEED_UPDOWN), 2 * 100 + 3 * 1);
+    // The friend's centre skill, the centre's own, then the skills of the two main cards and the under card.
+    EXPECT_EQ(Select(skills.EffectList(),
+                     [](const LiveSkillEffectData& effect) {
+                         return std::pair(effect.OwnerType(), effect.Info().Level());
+                     }),
+              (List<std::pair<EffectOwnerType, u32>>{{EffectOwnerType::CENTER_SKILL, 2},
+                                                     {EffectOwnerType::CENTER_SKILL, 2},
+                                                     {EffectOwnerType::SKILL, 1},
+                                                     {EffectOwnerType::SKILL, 1},
+                                                     {EffectOwnerType::SKILL, 1}}));
+    const Ptr<LiveCardData>& centre = unit->MainCardDataList()[0];
+    EXPECT_TRUE(LiveSkillEffectUtils::ToSkillEffectData(centre, Ptr<SkillData>(), false).empty());
+    EXPECT_TRUE(LiveSkillEffectUtils::ToSkillEffectData(centre, card->skills[2], false).empty()) << "no row";
+    EXPECT_EQ(LiveSkillEffectUtils::ToSkillEffectData(centre, card->centerSkill, true).Count(), 2)
+        << "both slots, the one aimed at the rival too";
+}
+
+TEST(EffectParamData, KindsCombineAsOffsetsFromTheUnitRateAndNeverBelowZero) {
+    using enum SKILL_EFFECT;
+    const std::pair<List<EffectParamData>, u32> cases[] = {
+        {{}, 10000},
+        {{{APPEAL_POWER_UPDOWN, 12000}, {APPEAL_POWER_UPDOWN, 9000}}, 11000},
+        {{{APPEAL_POWER_UPDOWN, 3000}, {APPEAL_POWER_UPDOWN, 5000}}, 0},
+        {{{APPEAL_POWER_UPDOWN, 11500}, {COUNTER_EFFECT_UPDOWN, 1}}, 11500},
+        {{{COUNTER_EFFECT_UPDOWN, 20000}}, 10000},
+    };
+    for (const auto& [list, rate] : cases)
+        EXPECT_EQ(EffectParamDataExt::GetEffectVal(list, APPEAL_POWER_UPDOWN), rate) << list.Count();
 }
 
 TEST_F(SkillsTest, AnAppealEffectLastsAsItsEndTriggerSays) {
@@ -322,6 +354,9 @@ TEST_F(SkillsTest, AnEffectOnTheRivalTravelsAndEachReaderSeesItsOwn) {
         {mine->GetActiveEffectForCard(*cards[2]), 0},
         {rival->GetActiveEffectForCard(*cards[2]), 5},
         {rival->GetActiveEffect(POSITION_TYPE::NONE, EffectTargetType::PLAYER), 0},
+        // An effect on herself reaches any reader at her place, whatever it reads.
+        {mine->GetActiveEffect(cards[0]->PositionType(), EffectTargetType::PLAYER), 18},
+        {mine->GetActiveEffect(cards[0]->PositionType(), EffectTargetType::NONE), 7},
     };
     for (const auto& [accessor, value] : reads) {
         EXPECT_EQ(accessor.GetValue(APPEAL_EFFECT::ALL_PARAM_UP), value);

@@ -83,6 +83,14 @@ TEST(AppealTime, CountsDownToEachWindow) {
     windows.OnChanged += [&](bool isOn) { trace += fmt::format("{} {}, ", isOn ? "on" : "off", time); };
     for (; time < 30; time += 0.5f) windows.Update(time);
     EXPECT_EQ(trace, "count 7, on 10, off 11, count 17, on 20, off 21, on 21, off 21.5, ");
+
+    trace.clear();
+    windows.SetState(false);
+    windows.SetState(true);
+    EXPECT_EQ(trace, "on 30, ");
+    windows.Dispose();
+    windows.SetState(false);
+    EXPECT_EQ(trace, "on 30, ");
 }
 
 TEST(AppealTime, EveryClientOfARoomOpensThePatternItSends) {

@@ -3,7 +3,9 @@
 #include "core/sequence.h"
 #include "live_rules/live_utils.h"
 #include "master/cards/card.h"
+#include "master/items/item_buff.h"
 #include "master/player/player_level.h"
+#include "userdata/items/item_data.h"
 
 #include <set>
 
@@ -28,6 +30,18 @@ TEST_F(UnitTest, APositionSumsItsCardsAndAShareOfTheSupporter) {
     const auto seat = unit->CreateInfo(RIGHT_FRONT, false);
     EXPECT_EQ(seat->Params().Vocal, 1200u);
     EXPECT_EQ(seat->AllCardDataList(), UnitInfo::Cards{seat->GetMainCard()});
+
+    // Five places from the centre, empty where there is no card; nothing for no cards, and no sixth.
+    const auto placed = [](const Cards& cards) {
+        string positions;
+        for (const Ptr<LiveCardData>& each : LiveDataCreator::CreateCardData(cards, LiveCardType::UNDER))
+            positions += each ? std::to_string(static_cast<int>(each->PositionType())) : "-";
+        return positions;
+    };
+    EXPECT_EQ(placed({card, nullptr, card}), "1-3--");
+    EXPECT_EQ(placed({card, card, card, card, card, card, card}), "12345");
+    EXPECT_EQ(placed({}), "");
+    EXPECT_FALSE(LiveDataCreator::CreateCardData(nullptr, CENTER, LiveCardType::MAIN));
 }
 
 TEST_F(UnitTest, SpecialLivesItemsSongsAndPositionsRaiseValues) {
@@ -90,12 +104,20 @@ TEST_F(UnitTest, CardsMatchTheirCriteriaAndUnitsFindTheirUnderCards) {
 
     const auto main = New<FakeCard>(), under = New<FakeCard>();
     under->params = {1, 2, 3};
+    under->charaId = 5;
     const auto unit =
         LiveDataCreator::CreateUnitData(Cards{main, main}, Cards{under, nullptr, under}, nullptr);
     EXPECT_EQ(unit->GetUnderCardList(CENTER).Count(), 1);
     EXPECT_EQ(unit->GetUnderCardList(RIGHT_FRONT).Count(), 1);
     EXPECT_TRUE(unit->GetUnderCardList(LEFT_FRONT).empty());
     EXPECT_EQ(unit->MaxStyle(), 4000u);
+    const auto finds = [&](LiveCardType type, u32 charaId) {
+        return unit->Find(type, PARAM_TYPE::NONE, 0, charaId).Count();
+    };
+    EXPECT_EQ(finds(LiveCardType::NONE, 0), 4);
+    EXPECT_EQ(finds(LiveCardType::UNDER, 0), 2);
+    EXPECT_EQ(finds(LiveCardType::NONE, 5), 2);
+    EXPECT_EQ(finds(LiveCardType::MAIN, 5), 0);
 
     // (value, parts, with the remainder, share)
     const std::tuple<u32, u32, bool, u32> shares[] = {
@@ -104,6 +126,22 @@ TEST_F(UnitTest, CardsMatchTheirCriteriaAndUnitsFindTheirUnderCards) {
         EXPECT_EQ(GetEquallyDividedValue(ParamData{value, 0, 0}, PARAM_TYPE::VOCAL, parts, withRemainder),
                   share);
     EXPECT_EQ(GetDiffValue(ParamData{0, 1000, 0}, PARAM_TYPE::DANCE, 12000), 200u);
+}
+
+TEST_F(UnitTest, ItemsRaiseTheSetupTotalByTheirLastingBuffsAndTheSupporterCountsAtEveryPlace) {
+    ItemBuffTable::LoadFromCsv("7,,ALL_PARAM_UP,10,ALWAYS,0\n9,,VOCAL_PARAM_UP,5,ALWAYS,0\n"
+                               "8,,VOCAL_PARAM_UP,50,SECOND,30");
+    const auto item = [](u32 id) { return New<ItemData>(ItemDataP{.item_id = id}); };
+    const List<Ptr<ItemData>> items{item(7), item(8), item(9)};
+    const auto card = New<FakeCard>(), supporter = New<FakeCard>();
+    supporter->params = {1004, 0, 0};
+    EXPECT_EQ(LiveUtils::CalcAddParamForSetupScene(Cards{card}, {}, supporter, {}), 0);
+    // 1000, 2000 and 4000 at 15, 10 and 10 percent.
+    EXPECT_EQ(LiveUtils::CalcAddParamForSetupScene(Cards{card}, {}, nullptr, items), 150 + 200 + 400);
+    // The supporter's fifth at each of the five places, the remainder at the centre: 1204 there, 200
+    // elsewhere.
+    EXPECT_EQ(LiveUtils::CalcAddParamForSetupScene(Cards{card}, {}, supporter, items),
+              180 + 4 * 30 + 200 + 400);
 }
 
 TEST(LiveUtils, ACountdownCompletesOnItsLastCallOnly) {
@@ -190,6 +228,21 @@ TEST_F(DeckTest, FiveCardsBringThePlayedOneStraightBack) {
     EXPECT_EQ(under->EffectiveVal(), 2);
     EXPECT_EQ(under->StunValue(), 1000u);
     EXPECT_FALSE(AppealCardData::CreateCard(under->Owner, CENTER, 99, false, false, false));
+
+    // The special appeals of a unit: its main position's, another position's, and the supporter's.
+    const auto card = New<FakeCard>();
+    const auto unit = LiveDataCreator::CreateUnitData(Cards{card, card}, {}, card);
+    const Ptr<AppealCardData> special = AppealCardData::CreateSpAppealData(*unit);
+    ASSERT_TRUE(special);
+    EXPECT_TRUE(special->IsSpAppeal && !special->IsSupport());
+    EXPECT_EQ(special->PositionType(), CENTER);
+    EXPECT_EQ(AppealCardData::CreateSpAppealData(*unit, LEFT_FRONT)->PositionType(), LEFT_FRONT);
+    EXPECT_FALSE(AppealCardData::CreateSpAppealData(*unit, RIGHT_SIDE));
+    const Ptr<AppealCardData> support = AppealCardData::CreateSupportAppealData(*unit);
+    ASSERT_TRUE(support);
+    EXPECT_TRUE(support->IsSpAppeal && support->IsSupport());
+    EXPECT_EQ(support->GetAppealModelPosition(), POSITION_TYPE::NONE);
+    EXPECT_FALSE(AppealCardData::CreateSupportAppealData(*LiveDataCreator::CreateUnitData(Cards{card}, {})));
 }
 
 } // namespace

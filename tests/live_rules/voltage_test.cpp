@@ -192,10 +192,25 @@ TEST(LiveResult, TwoParamsDecide) {
     EXPECT_EQ(GetVoiceGroupType(true, 201), VoiceGroupType::LIVE_WIN_NORMAL);
     EXPECT_EQ(GetVoiceGroupType(false, 50), VoiceGroupType::LIVE_LOSE_GREAT_DIFF);
 
-    LiveResultData result{.MyVoltage = {10, 80, 0}, .RivalVoltage = {90, 20, 100}};
+    // Mine first: 60/40, 50/50, 30/70 wins; 60/40, 40/60, 30/70 loses.
+    const auto made = [](VoltageRates mine, VoltageRates rival) {
+        return LiveResultData(nullptr, false, New<DummyScoreData>(), New<DummyScoreData>(), mine, rival, 0, 0,
+                              0, 0, {});
+    };
+    EXPECT_TRUE(made({60, 50, 30}, {40, 50, 70}).IsWin());
+    EXPECT_FALSE(made({60, 50, 30}, {40, 50, 70}).IsLose());
+    EXPECT_FALSE(made({60, 40, 30}, {40, 60, 70}).IsWin());
+    EXPECT_TRUE(made({60, 40, 30}, {40, 60, 70}).IsLose());
+    const LiveResultData empty;
+    EXPECT_FALSE(empty.IsWin() || empty.IsLose());
+    EXPECT_EQ(empty.m_myVoltageData, (VoltageRates{50, 50, 50}));
+    EXPECT_EQ(empty.m_rivalScoreData->GetTotal(), 0);
+
+    LiveResultData result = made({10, 80, 0}, {90, 20, 100});
     result.ForceWin();
-    EXPECT_EQ(result.MyVoltage, (VoltageRates{51, 80, 51}));
-    EXPECT_EQ(result.RivalVoltage, (VoltageRates{49, 20, 49}));
+    EXPECT_TRUE(result.IsWin() && !result.IsLose());
+    EXPECT_EQ(result.m_myVoltageData, (VoltageRates{51, 80, 51}));
+    EXPECT_EQ(result.m_rivalVoltageData, (VoltageRates{49, 20, 49}));
 }
 
 struct StunTest : RulesTest {
@@ -204,15 +219,15 @@ struct StunTest : RulesTest {
 
 TEST_F(StunTest, EndsWithTheOtherSidesAppealOrAfterSevenSeconds) {
     stun.AddValue(VOCAL, 9999, true);
-    EXPECT_EQ(stun.MyData().Values, (PerParam<i32>{-9999, 0, 0}));
+    EXPECT_EQ(stun.MyData().Values(), (PerParam<i32>{-9999, 0, 0}));
     EXPECT_TRUE(stun.RivalData().IsDanger());
     stun.AddValue(VOCAL, 500, true);
     EXPECT_TRUE(stun.IsCritical(true));
     EXPECT_FALSE(stun.IsCritical(false));
     stun.AddValue(VOCAL, 5000, false);
-    EXPECT_EQ(stun.RivalData().Values.Vocal, 10000);
+    EXPECT_EQ(stun.RivalData().VocalValue(), 10000);
     stun.AddValue(DANCE, 5000, true);
-    EXPECT_EQ(stun.RivalData().Values, PerParam<i32>{});
+    EXPECT_EQ(stun.RivalData().Values(), PerParam<i32>{});
 
     LiveTimeManager::SetMusicTime(30);
     stun.AddValue(NONE, 10000, false);
@@ -230,6 +245,48 @@ TEST_F(StunTest, ALaterParamInDangerDoesNotHideTheStun) {
     EXPECT_TRUE(isRivalStunned);
     stun.Init();
     EXPECT_FALSE(isRivalStunned);
+}
+
+TEST(StunValue, ClampsReportsItsChangesAndIsAnnouncedOnEveryInit) {
+    using enum StunSystem::State;
+    StunSystem::StunValue value;
+    List<StunSystem::State> seen;
+    value.OnChange = [&](StunSystem::State state) { seen.push_back(state); };
+    EXPECT_FALSE(value.AddValue(7999));
+    EXPECT_FALSE(value.AddValue(1));
+    EXPECT_TRUE(value.AddValue(20000));
+    EXPECT_EQ(value.Value(), 10000);
+    value.Init();
+    value.Init();
+    EXPECT_FALSE(value.AddValue(-20000));
+    EXPECT_EQ(value.Value(), -10000);
+    EXPECT_EQ(seen, (List<StunSystem::State>{DANGER, STUN, NORMAL, NORMAL}));
+
+    StunSystem::StunData side;
+    EXPECT_TRUE(side.AddValue(NONE, 10000));
+    EXPECT_EQ(side.Values(), (PerParam<i32>{10000, 10000, 10000}));
+    EXPECT_TRUE(side.AddValue(DANCE, -1)) << "the others are still at the top";
+    EXPECT_FALSE(side.AddValue(NONE, -1));
+    EXPECT_FALSE(side.IsStun()) << "the flag is that of the last addition";
+    EXPECT_EQ(side.Values(), (PerParam<i32>{9999, 9998, 9999}));
+    EXPECT_EQ(side.GetValue(NONE).Value(), 0);
+    side.Init();
+    EXPECT_EQ(side.Values(), PerParam<i32>{});
+}
+
+TEST_F(StunTest, InitAnnouncesAllSixParamsAndARelayedAmountCannotOverflow) {
+    List<bool> mine;
+    int changes = 0;
+    stun.OnStunForMyPlayer += [&](bool isStun) { mine.push_back(isStun); };
+    stun.OnChanged += [&](PARAM_TYPE, StunSystem::State, StunSystem::State) { ++changes; };
+    stun.Init();
+    EXPECT_EQ(mine, (List<bool>{false, false, false}));
+    EXPECT_EQ(changes, 6);
+
+    stun.AddValue(STYLE, INT32_MIN, false);
+    EXPECT_EQ(stun.MyData().StyleValue(), -10000);
+    EXPECT_EQ(stun.RivalData().StyleValue(), 10000);
+    EXPECT_TRUE(stun.IsCritical(true));
 }
 
 TEST(StunState, FollowsTheThresholds) {

@@ -193,6 +193,7 @@ TEST(CoopLive, RanksFromTheTopAndIsOpenAtBothEndsOfItsTerm) {
     const std::pair<i32, LiveRank> ranks[] = {
         {-1, LiveRank::E}, {19, LiveRank::D}, {20, LiveRank::C}, {49, LiveRank::B}, {50, LiveRank::S}};
     for (const auto& [score, rank] : ranks) EXPECT_EQ(CoopLiveTable::First()->GetRank(score), rank) << score;
+    EXPECT_EQ(LiveRankUtils::COUNT, 6);
     const std::pair<u32, int> open[] = {{99, 0}, {100, 1}, {200, 1}, {201, 0}};
     for (const auto& [time, count] : open)
         EXPECT_EQ(CoopLiveTable::FindAllAtOpenTime(time).Count(), count) << time;

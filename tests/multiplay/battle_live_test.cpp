@@ -9,15 +9,9 @@ namespace {
 
 // The end of a battle live tells the room the producer's own side only: the rival's figures stay out.
 TEST(BattleLiveEnd, ReportsTheOwnSideAsAResultTextUnderItsLongKeys) {
-    LiveResultData result;
-    result.MyScore = {1200, 300, -40};
-    result.RivalScore = {9000, 9000, 9000};
-    result.MyVoltage = {61, 45, 50};
-    result.RivalVoltage = {39, 55, 50};
-    result.GaugeBreak = 1;
-    result.AppealCount = 7;
-    result.SpAppealCount = 1;
-    result.CounterCount = 2;
+    const LiveResultData result(nullptr, false, New<DummyScoreData>(1200, 300, -40),
+                                New<DummyScoreData>(9000, 9000, 9000), {61, 45, 50}, {39, 55, 50}, 1, 7, 1, 2,
+                                {});
     const PlayerResultData report = ToPlayerResultData(result, {}, 500);
 
     EXPECT_EQ(WebSocket::RecvBattleLiveEnd::Id, 2330);

@@ -70,6 +70,30 @@ TEST(QuestRecords, WriteTheirShortKeys) {
     EXPECT_EQ(occurred.quest_list[0].mission2_clear_flag, 2);
 }
 
+// A live's scores and its result, in the replies of a quest live's end and skip.
+TEST(QuestRecords, LiveScoresAndResultsTravelUnderTheirShortKeys) {
+    EXPECT_EQ(JsonManager::ToJson(ScoreDataP{10, 20, 30}), R"({"v":10,"d":20,"s":30})");
+    EXPECT_EQ(JsonManager::ToJson(test::Distinct<LiveResultDataP>()),
+              R"({"e":1,"d":2,"f":3,"sd":{"v":4,"d":5,"s":6},"c":7,"i":8})");
+
+    EXPECT_EQ(RecvQuestLiveScoreInfoR::Id, 3109);
+    const auto scores = JsonManager::FromJson<RecvQuestLiveScoreInfoR>(
+        R"({"user_score_data":{"v":1,"d":2,"s":3},"rival_score_data":{"v":4,"d":5,"s":6}})");
+    EXPECT_EQ(
+        std::tuple(scores.user_score_data.vocal, scores.user_score_data.dance, scores.user_score_data.style),
+        std::tuple(1u, 2u, 3u));
+    EXPECT_EQ(scores.rival_score_data.style, 6u);
+
+    EXPECT_EQ(RecvQuestLiveResultInfoR::Id, 3108);
+    const auto result = JsonManager::FromJson<RecvQuestLiveResultInfoR>(
+        R"({"live_result_data":{"e":11,"d":12,"f":13,"sd":{"v":14,"d":15,"s":16},"c":17,"i":18}})");
+    const LiveResultDataP& live = result.live_result_data;
+    EXPECT_EQ(std::tuple(live.exp, live.dear, live.fan_number, live.card_number, live.item_number),
+              std::tuple(11u, 12u, 13u, 17u, 18u));
+    EXPECT_EQ(std::tuple(live.star_data.vocal_star, live.star_data.dance_star, live.star_data.style_star),
+              std::tuple(14u, 15u, 16u));
+}
+
 // An area of the campus and its event, in the list of areas and in the push of one.
 TEST(CampusRecords, WriteTheirShortKeys) {
     EXPECT_EQ(JsonManager::ToJson(test::Distinct<CampusAreaDataP>()),

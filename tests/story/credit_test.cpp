@@ -8,6 +8,21 @@ namespace {
 
 using enum ScrollObjectData::Position;
 
+TEST(CreditRows, AreClassifiedByTheirTwoCellsExactly) {
+    // One file line each; the flags are top, bottom, centred, empty, picture.
+    CreditTable::LoadFromCsv("top,top\nbottom,bottom\ntop,\nTop,Top\nbottom,bottom\r\nA,B\n,B\n,\nAlone\n"
+                             "logo.png,\nlogo.png,Right\nlogo.PNG,");
+    const char* expected[] = {"T....", ".B...", "..C..", ".....", ".....", ".....",
+                              ".....", "...E.", "..C..", "..C.P", "....P", "..C.."};
+    ASSERT_EQ(CreditTable::List().Count(), 12);
+    for (int i = 0; i < 12; ++i) {
+        const CreditMst& row = *CreditTable::List()[i];
+        const string flags{row.IsTop() ? 'T' : '.', row.IsBottom() ? 'B' : '.', row.IsCenter() ? 'C' : '.',
+                           row.IsEmpty() ? 'E' : '.', row.IsTexture() ? 'P' : '.'};
+        EXPECT_EQ(flags, expected[i]) << i;
+    }
+}
+
 TEST(CreditRoll, RowsKeepTheirSpacingAndTheLastLeavesOnTime) {
     CreditTable::LoadFromCsv("top,top\nlogo.png,\n,\nSongs,One\n,Two\n,\nbottom,bottom");
     const auto heightOf = [](const CreditMst& row) { return row.IsTexture() ? 120.f : 30.f; };

@@ -91,9 +91,15 @@ class FreeLiveBattleScene : public LiveSceneBase {
         const Action<> toProduce = [] { ProduceDoor::door.LoadByType(); };
         if (!isFinish) return m_data.m_onRetire ? m_data.m_onRetire({}) : toProduce();
         const LiveResultData live = m_match->Result();
-        const FreeLiveBattleResultData result{live.MyScore,       live.RivalScore,   live.MyVoltage,
-                                              live.RivalVoltage,  live.GaugeBreak,   live.AppealCount,
-                                              live.SpAppealCount, live.CounterCount, m_deckCardList};
+        const FreeLiveBattleResultData result{live.m_myScoreData->Values(),
+                                              live.m_rivalScoreData->Values(),
+                                              live.m_myVoltageData,
+                                              live.m_rivalVoltageData,
+                                              live.m_gaugeBreak,
+                                              live.m_appealCount,
+                                              live.m_spAppealCount,
+                                              live.m_counterCount,
+                                              m_deckCardList};
         m_data.m_onFinish ? m_data.m_onFinish(result) : toProduce();
     }
 

@@ -5,7 +5,7 @@
 #include "content/sound/bgm_player.h"
 #include "content/sound/middleware_sound_manager.h"
 #include "core/settings/saved_settings.h"
-#include "doors/free_live_setup_scene.h"
+#include "doors/sub_menu_scene.h"
 #include "live/timing_adjust/result_dialog_ui.h"
 #include "live/timing_adjust/timing_measurement.h"
 #include "model3d/background/three_d_background_scene.h"
@@ -28,9 +28,10 @@ class TimingAdjustScene : public MenuSceneBase {
     };
 
     void DoLoadContent(Action<> onCompleted) override {
-        m_onBack =
-            TimingAdjustDoor::door.TakeOr([] { return TimingAdjustSceneData{FreeLiveSetupDoor::Load}; })
-                .m_onBack;
+        // Opened on its own, it leaves for the sub menu, from which a player reaches it.
+        m_onBack = TimingAdjustDoor::door
+                       .TakeOr([] { return TimingAdjustSceneData{[] { SubMenuDoor::SendAndLoad(); }}; })
+                       .m_onBack;
         ThreeDBackgroundScene::Disable();
         BgmPlayer::Stop();
         BgmPlayer::WaitForStop(this, Weak(this, [this, onCompleted] {

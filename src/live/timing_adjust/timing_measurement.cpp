@@ -13,10 +13,17 @@ bool TimingTimer::Advance(float seconds) {
 }
 
 float TimingTimer::Deviation() const {
-    const float time = m_elapsed + m_interval * 0.5f;
-    float beat = m_interval * std::trunc(time / m_interval);
-    if (time >= beat + m_interval * 0.5f) beat += m_interval;
-    return time - beat;
+    return RangeRound(m_elapsed + m_interval * 0.5f, m_interval);
+}
+
+float RangeRound(float value, float interval) {
+    float beat = interval * std::trunc(value / interval);
+    if (value >= beat + interval * 0.5f) beat += interval;
+    return value - beat;
+}
+
+float RangeRevise(float val, float max, float min) {
+    return static_cast<float>(std::nearbyint(double(val) / double(max - min) * 100) / 100);
 }
 
 int GetCorrectValue(const List<float>& deviations) {

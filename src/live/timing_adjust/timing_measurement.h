@@ -18,6 +18,12 @@ private:
     float m_interval, m_phase, m_elapsed = 0;
 };
 
+/// How far `value` lies from the nearest multiple of `interval`: from half an interval before it up to, but
+/// not including, half an interval after.
+float RangeRound(float value, float interval);
+/// `val` as a share of the range from `min` to `max`, to two decimals.
+float RangeRevise(float val, float max, float min);
+
 /// The average of the taps' deviations, each rounded first, in hundredths of a second; 0 without taps.
 int GetCorrectValue(const List<float>& deviations);
 

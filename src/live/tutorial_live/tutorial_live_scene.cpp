@@ -101,8 +101,8 @@ class TutorialLiveScene : public LiveSceneBase {
     void OnEnded(bool isFinish, Action<> onEnded) override {
         if (isFinish) {
             LiveResultData result = m_match->Result();
-            result.ProduceLiveSceneData = New<ProduceLiveSceneData>(m_data.ToProduceLiveData());
-            result.CardList = m_deckCardList;
+            result.m_produceLiveSceneData = New<ProduceLiveSceneData>(m_data.ToProduceLiveData());
+            result.m_cardList = m_deckCardList;
             return m_data.m_onFinish ? m_data.m_onFinish(result) : LiveResultDoor::door.LoadByType();
         }
         m_data.m_onRetire ? m_data.m_onRetire(onEnded) : ProduceDoor::door.LoadByType();

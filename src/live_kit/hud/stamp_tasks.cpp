@@ -6,38 +6,71 @@
 namespace kelm {
 namespace {
 
-/// The co-op room shows the stamp as it sends it, the battle room once it is sent.
-void PickAndSend(StampSelectUI& picker, const Ref<StampMessageUI>& balloon, bool isShownFirst,
-                 const Action<>& onCompleted) {
-    picker.Open([balloon, isShownFirst, onCompleted](const Ptr<StampMst>& stamp) {
-        const auto show = [balloon, stamp] {
-            if (balloon) balloon->Play(stamp);
-        };
-        if (isShownFirst) show();
-        WebSocketProtocol::SendStamp(stamp->StampId, [isShownFirst, show, onCompleted] {
-            if (!isShownFirst) show();
-            onCompleted();
-        });
+void OpenPicker(StampSelectUI& picker, const PickedStamp& mst, Action<> onCompleted) {
+    picker.Open([mst, onCompleted](const Ptr<StampMst>& stamp) {
+        *mst = stamp;
+        onCompleted();
     });
 }
 
 } // namespace
 
-void BattleStampTask::PlaySend(Action<> onCompleted) const {
-    PickAndSend(*m_stampSelectUI, m_myStampMessageUI, false, onCompleted);
+void BattleStampTask::PlaySend(Action<> onCompleted) {
+    OpenSelect([send = Sender(), onCompleted] { send(onCompleted); });
 }
 
-Ref<StampMessageUI> CoopStampTask::Balloon(int index) {
-    if (m_stampUIList.empty())
-        m_stampUIList = m_stampContainerUI.Instantiate<StampMessageUI>(UnitInfo::NUMBER_OF_POSITION);
-    return index >= 0 && index < m_stampUIList.Count() ? m_stampUIList[index] : nullptr;
+void BattleStampTask::OpenSelect(Action<> onCompleted) {
+    OpenPicker(*m_stampSelectUI, m_mst, std::move(onCompleted));
+}
+
+void BattleStampTask::Send(Action<> onCompleted) {
+    Sender()(std::move(onCompleted));
+}
+
+Action<Action<>> BattleStampTask::Sender() const {
+    return [mst = m_mst, balloon = m_myStampMessageUI](const Action<>& onCompleted) {
+        if (const Ptr<StampMst> stamp = *mst)
+            WebSocketProtocol::SendStamp(stamp->StampId, [balloon, stamp, onCompleted] {
+                if (balloon) balloon->Play(stamp);
+                onCompleted();
+            });
+    };
+}
+
+void CoopStampTask::Init() {
+    if (std::exchange(m_isInit, true)) return;
+    m_stampUIList = m_stampContainerUI.Instantiate<StampMessageUI>(UnitInfo::NUMBER_OF_POSITION);
+}
+
+Ref<StampMessageUI> CoopStampTask::Balloon(int index) const {
+    return m_stampUIList.HasIndex(index) ? m_stampUIList[index] : nullptr;
 }
 
 void CoopStampTask::PlaySend(int index, Action<> onCompleted) {
-    PickAndSend(*m_stampSelectUI, Balloon(index), true, onCompleted);
+    Init();
+    m_myIndex = index;
+    OpenSelect([send = Sender(), onCompleted] { send(onCompleted); });
+}
+
+void CoopStampTask::OpenSelect(Action<> onCompleted) {
+    OpenPicker(*m_stampSelectUI, m_mst, std::move(onCompleted));
+}
+
+void CoopStampTask::Send(Action<> onCompleted) {
+    Sender()(std::move(onCompleted));
+}
+
+Action<Action<>> CoopStampTask::Sender() const {
+    return [mst = m_mst, balloon = Balloon(m_myIndex)](const Action<>& onCompleted) {
+        const Ptr<StampMst> stamp = *mst;
+        if (!stamp) return;
+        if (balloon) balloon->Play(stamp);
+        WebSocketProtocol::SendStamp(stamp->StampId, onCompleted);
+    };
 }
 
 void CoopStampTask::PlayRecv(u32 stampId, int index) {
+    Init();
     if (const Ref<StampMessageUI> balloon = Balloon(index)) balloon->Play(stampId);
 }
 

@@ -7,14 +7,25 @@
 // stamp is shown also while the room is not connected; `onCompleted` never runs if none is picked.
 namespace kelm {
 
+/// The stamp last picked, shared with the picker's callback.
+using PickedStamp = Ptr<Ptr<StampMst>>;
+
 class BattleStampTask {
 public:
-    void PlaySend(Action<> onCompleted = {}) const;
+    /// Picks a stamp, then sends it.
+    void PlaySend(Action<> onCompleted = {});
+    /// Opens the picker. A picked stamp is kept for `Send`; a closed picker ends the chain there.
+    void OpenSelect(Action<> onCompleted);
+    /// Sends the stamp last picked, then shows it in my balloon. Nothing without one.
+    void Send(Action<> onCompleted);
     void PlayRecv(u32 stampId) const { m_opponentStampMessageUI->Play(stampId); }
 
 private:
+    Action<Action<>> Sender() const;
+
     Ref<StampSelectUI> m_stampSelectUI;
     Ref<StampMessageUI> m_myStampMessageUI, m_opponentStampMessageUI;
+    PickedStamp m_mst = New<Ptr<StampMst>>();
     KELM_FIELDS(m_stampSelectUI, m_myStampMessageUI, m_opponentStampMessageUI)
 };
 
@@ -24,20 +35,31 @@ public:
     void PlaySend(POSITION_TYPE myPosition, Action<> onCompleted = {}) {
         PlaySend(ToIndex(myPosition), std::move(onCompleted));
     }
+    /// Picks a stamp, then shows and sends it for the place `index`.
     void PlaySend(int index, Action<> onCompleted = {});
     void PlayRecv(u32 stampId, POSITION_TYPE position) { PlayRecv(stampId, ToIndex(position)); }
     void PlayRecv(u32 stampId, int index);
+    /// Makes the balloons, once.
+    void Init();
+    /// Opens the picker. A picked stamp is kept for `Send`; a closed picker ends the chain there.
+    void OpenSelect(Action<> onCompleted);
+    /// Shows the stamp last picked in my balloon at once, then sends it. Nothing without one.
+    void Send(Action<> onCompleted);
     /// Closes the stamp picker at once, if it is open.
     void CompleteClose() {
         if (m_stampSelectUI) m_stampSelectUI->CompleteClose();
     }
 
 private:
-    Ref<StampMessageUI> Balloon(int index);
+    Ref<StampMessageUI> Balloon(int index) const;
+    Action<Action<>> Sender() const;
 
     Ref<StampSelectUI> m_stampSelectUI;
     ContainerUI m_stampContainerUI;
     List<Ref<StampMessageUI>> m_stampUIList;
+    PickedStamp m_mst = New<Ptr<StampMst>>();
+    int m_myIndex = 0;
+    bool m_isInit = false;
     KELM_FIELDS(m_stampSelectUI, m_stampContainerUI)
 };
 

@@ -35,8 +35,8 @@ void TargetSelectButtonUI::SetDisp(const Ptr<LivePlayerData>& side) {
 
 void TargetSelectButtonUI::UpdateDisp() {
     if (!m_data) return;
-    m_powerGaugeUIData->SetData(
-        FloatValue(m_data->GetPowerValue(m_targetType), 0, LivePlayerData::MAX_POWER));
+    const FloatValue* power = m_data->GetPowerValue(m_targetType);
+    m_powerGaugeUIData->SetData(FloatValue(power ? power->Value() : 0.f, 0, LivePlayerData::MAX_POWER));
     m_gaugeUI->SetDisp(m_powerGaugeUIData);
 }
 

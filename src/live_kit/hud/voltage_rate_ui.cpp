@@ -19,25 +19,30 @@ float VoltageRateGaugeUI::GetBorderPositionX(float rate) const {
 
 void VoltageRateUI::SetDisp(Ptr<VoltageData> data) {
     m_data = std::move(data);
-    UpdateDisp();
-}
-
-void VoltageRateUI::UpdateDisp() {
-    constexpr float MAX_TOTAL_VOLTAGE_VALUE = 300, MOVE_SECONDS = 0.25f;
     if (!m_data) return;
     const float share = static_cast<float>(m_data->Rates().Total()) / MAX_TOTAL_VOLTAGE_VALUE;
-    const float end =
-        m_data->IsWinningWithGame() ? std::clamp(share, 0.5f, 1.f) : std::clamp(share, 0.f, 0.5f);
-    m_tweener.Kill();
-    m_tweener = Tweens::To(Weak(this, &VoltageRateUI::Show), m_currentRate, end, MOVE_SECONDS)
-                    .OnComplete(Weak(this, [this, end] { m_borderEffectUI->SetActive(end > 0 && end < 1); }));
+    m_endRate = m_data->IsWinningWithGame() ? std::clamp(share, 0.5f, 1.f) : std::clamp(share, 0.f, 0.5f);
+    m_startRate = m_currentRate;
+    Move(0.25f);
 }
 
-void VoltageRateUI::Show(float rate) {
-    m_currentRate = rate;
-    m_myGaugeUI->SetGaugeValue(rate);
-    m_rivalGaugeUI->SetGaugeValue(1 - rate);
-    m_borderEffectUI->SetLocalPositionX(m_myGaugeUI->GetBorderPositionX(rate));
+void VoltageRateUI::Move(float duration) {
+    // Its completion shows the old end for an instant; the new move starts where the bar had got to.
+    m_tweener.Complete();
+    m_tweener = TweenUtils::To(
+                    this, [this](float value) { OnUpdate(value); }, 0, 1, duration)
+                    .OnCompleteSafe(this, [this] { OnComplete(); });
+}
+
+void VoltageRateUI::OnUpdate(float value) {
+    m_currentRate = m_startRate + (m_endRate - m_startRate) * value;
+    m_myGaugeUI->SetGaugeValue(m_currentRate);
+    m_rivalGaugeUI->SetGaugeValue(1 - m_currentRate);
+    m_borderEffectUI->SetLocalPositionX(m_myGaugeUI->GetBorderPositionX(m_currentRate));
+}
+
+void VoltageRateUI::OnComplete() {
+    m_borderEffectUI->SetActive(m_endRate > 0 && m_endRate < 1);
 }
 
 } // namespace kelm

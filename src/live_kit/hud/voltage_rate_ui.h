@@ -24,20 +24,29 @@ private:
 /// The player's share of all three params, from the left. Whoever would win now holds at least half of it.
 class VoltageRateUI : public Component {
 public:
-    /// The player's record.
+    static constexpr float MAX_TOTAL_VOLTAGE_VALUE = 300;
+
+    /// The player's record. Nothing moves without one.
     void SetDisp(Ptr<VoltageData> data);
-    void UpdateDisp();
+    /// For each update of the record.
+    void UpdateDisp() { SetDisp(m_data); }
     /// The player's share as it is shown, 0 to 1.
     float CurrentRate() const { return m_currentRate; }
 
 private:
-    void Show(float rate);
+    /// Completes a running move, then moves from the share reached to the new end.
+    void Move(float duration);
+    /// `value` is the move's progress, 0 to 1.
+    void OnUpdate(float value);
+    /// The border shows only where both sides hold part of the bar.
+    void OnComplete();
+    void OnDestroy() override { m_tweener.Kill(); }
 
     Ref<VoltageRateGaugeUI> m_myGaugeUI, m_rivalGaugeUI;
     Ref<SceneObject> m_borderEffectUI;
     Ptr<VoltageData> m_data;
-    float m_currentRate = 0.5f;
     Tween m_tweener;
+    float m_currentRate = 0.5f, m_startRate = 0.5f, m_endRate = 0.5f;
     KELM_FIELDS(m_myGaugeUI, m_rivalGaugeUI, m_borderEffectUI)
 };
 

@@ -1,19 +1,25 @@
 #include "live_kit/song/call_info_manager.h"
 
 #include "content/bundles/loader.h"
+#include "core/format.h"
+#include "master/live/music.h"
 
 namespace kelm::CallInfoManager {
 namespace {
 Ptr<CallInfo> current;
 }
 
+string PathFor(u32 musicId) {
+    const Ptr<MusicMst> music = MusicTable::FindAtMusicId(musicId);
+    return Format(PATH_FORMAT, music ? music->CallInfoFilename : DUMMY_FILE_NAME);
+}
+
 void Load(u32 musicId, Action<> onLoaded, Action<> onError) {
-    Loader::LoadWithDownloadErrorDialog<CallInfo>(CallInfo::PathFor(musicId),
-                                                  [=](const Ptr<CallInfo>& chart) {
-                                                      if (!chart) return onError();
-                                                      current = chart;
-                                                      onLoaded();
-                                                  });
+    Loader::LoadWithDownloadErrorDialog<CallInfo>(PathFor(musicId), [=](const Ptr<CallInfo>& chart) {
+        if (!chart) return onError();
+        current = chart;
+        onLoaded();
+    });
 }
 
 bool IsValid() {

@@ -13,40 +13,115 @@ string PathOf(const Ptr<Row>& row) {
     return row ? row->AssetPath : "";
 }
 
+/// Each value of `of` once, in the order met, without the empty one.
+template <class T>
+List<T> Distinct(const List<AppealInfo>& appeals, T (AppealInfo::*of)() const) {
+    List<T> values;
+    for (const AppealInfo& appeal : appeals) {
+        T value = (appeal.*of)();
+        if (value != T() && std::ranges::find(values, value) == values.end())
+            values.push_back(std::move(value));
+    }
+    return values;
+}
+
 } // namespace
 
-AppealInfo::AppealInfo(const Ptr<LiveAppealMst>& mst, u32 liveStageModelId) : Mst(mst) {
-    const Ptr<AppealEffectMst> effect = mst ? AppealEffectTable::FindAtCommandId(mst->LiveAppealId) : nullptr;
-    if (!effect) return;
-    const Ptr<CameraMotionMst> camera =
-        effect->StageEffectType == STAGE_EFFECT_TYPE::NONE
-            ? CameraMotionTable::FindAtMotionId(effect->CameraMotionId)
-            : StageEffectCameraMotionTable::FindCameraMotion(liveStageModelId, effect->StageEffectType);
+AppealInfo::AppealInfo(u32 liveAppealId, u32 liveStageModelId)
+    : AppealInfo(LiveAppealTable::FindAtLiveAppealId(liveAppealId), liveStageModelId) {}
 
-    EffectId = effect->EffectId;
-    StageEffectId = effect->StageEffectId;
-    IdolMotionId = effect->IdolMotionId;
-    CameraMotionId = camera ? camera->MotionId : 0;
-    LightMotionId = effect->LightMotionId;
-    StageId = effect->StageId;
-
-    IdolMotion = CharaMotionTable::FindAtMotionId(IdolMotionId);
-    CameraPath = PathOf(camera);
-    LightPath = PathOf(LightMotionTable::FindAtMotionId(LightMotionId));
-    StagePath = PathOf(StageModelTable::FindAtModelId(StageId));
-    EffectPath = PathOf(AppealEffectPathTable::FindAtEffectId(EffectId));
-    StageEffectPath = PathOf(AppealEffectPathTable::FindAtEffectId(StageEffectId));
+void AppealInfo::SetData(const Ptr<LiveAppealMst>& mst, u32 liveStageModelId) {
+    m_appealMst = mst;
+    m_effectMst = mst ? AppealEffectTable::FindAtCommandId(mst->LiveAppealId) : nullptr;
+    m_charaMotionMst = nullptr;
+    m_cameraMotionMst = nullptr;
+    m_lightMotionMst = nullptr;
+    m_appealEffectMst = m_stageEffectMst = nullptr;
+    m_stageModelMst = nullptr;
+    if (!m_effectMst) return;
+    m_charaMotionMst = CharaMotionTable::FindAtMotionId(m_effectMst->IdolMotionId);
+    m_lightMotionMst = LightMotionTable::FindAtMotionId(m_effectMst->LightMotionId);
+    m_appealEffectMst = AppealEffectPathTable::FindAtEffectId(m_effectMst->EffectId);
+    m_stageEffectMst = AppealEffectPathTable::FindAtEffectId(m_effectMst->StageEffectId);
+    m_stageModelMst = StageModelTable::FindAtModelId(m_effectMst->StageId);
+    m_cameraMotionMst = GetCameraMotionMst(*m_effectMst, liveStageModelId);
 }
 
-AppealInfo::AppealInfo(u32 appealId, u32 liveStageModelId)
-    : AppealInfo(LiveAppealTable::FindAtLiveAppealId(appealId), liveStageModelId) {}
-
-string AppealInfo::IdolBodyPath() const {
-    return IdolMotion ? IdolMotion->BodyPath : "";
+Ptr<CameraMotionMst> AppealInfo::GetCameraMotionMst(const AppealEffectMst& effectMst, u32 liveStageModelId) {
+    return effectMst.StageEffectType == STAGE_EFFECT_TYPE::NONE
+               ? CameraMotionTable::FindAtMotionId(effectMst.CameraMotionId)
+               : StageEffectCameraMotionTable::FindCameraMotion(liveStageModelId, effectMst.StageEffectType);
 }
 
-string AppealInfo::IdolFacePath() const {
-    return IdolMotion ? IdolMotion->FacePath : "";
+u32 AppealInfo::EffectId() const {
+    return m_effectMst ? m_effectMst->EffectId : 0;
+}
+u32 AppealInfo::StageEffectId() const {
+    return m_effectMst ? m_effectMst->StageEffectId : 0;
+}
+u32 AppealInfo::StageId() const {
+    return m_effectMst ? m_effectMst->StageId : 0;
+}
+u32 AppealInfo::LightMotionId() const {
+    return m_effectMst ? m_effectMst->LightMotionId : 0;
+}
+u32 AppealInfo::IdolMotionId() const {
+    return m_effectMst ? m_effectMst->IdolMotionId : 0;
+}
+u32 AppealInfo::CameraMotionId() const {
+    return m_cameraMotionMst ? m_cameraMotionMst->MotionId : 0;
+}
+
+string AppealInfo::GetAppealAnimationOfIdolBodyPath() const {
+    return m_charaMotionMst ? m_charaMotionMst->BodyPath : "";
+}
+string AppealInfo::GetAppealAnimationOfIdolFacePath() const {
+    return m_charaMotionMst ? m_charaMotionMst->FacePath : "";
+}
+string AppealInfo::GetAppealAnimationOfCameraPath() const {
+    return PathOf(m_cameraMotionMst);
+}
+string AppealInfo::GetAppealAnimationOfLightPath() const {
+    return PathOf(m_lightMotionMst);
+}
+string AppealInfo::GetStagePath() const {
+    return PathOf(m_stageModelMst);
+}
+string AppealInfo::GetEffectPath() const {
+    return PathOf(m_appealEffectMst);
+}
+string AppealInfo::GetStageEffectPath() const {
+    return PathOf(m_stageEffectMst);
+}
+
+List<Ptr<CharaMotionMst>> AppealInfoExt::GetAppealAnimationMst(const List<AppealInfo>& appeals) {
+    List<Ptr<CharaMotionMst>> rows;
+    for (const AppealInfo& appeal : appeals)
+        if (const Ptr<CharaMotionMst>& row = appeal.GetAppealAnimationMst();
+            row && std::ranges::find(rows, row) == rows.end())
+            rows.push_back(row);
+    return rows;
+}
+List<string> AppealInfoExt::GetAppealAnimationOfIdolBodyPaths(const List<AppealInfo>& appeals) {
+    return Distinct(appeals, &AppealInfo::GetAppealAnimationOfIdolBodyPath);
+}
+List<string> AppealInfoExt::GetAppealAnimationOfIdolFacePaths(const List<AppealInfo>& appeals) {
+    return Distinct(appeals, &AppealInfo::GetAppealAnimationOfIdolFacePath);
+}
+List<string> AppealInfoExt::GetAppealAnimationOfCameraPaths(const List<AppealInfo>& appeals) {
+    return Distinct(appeals, &AppealInfo::GetAppealAnimationOfCameraPath);
+}
+List<string> AppealInfoExt::GetAppealAnimationOfLightPaths(const List<AppealInfo>& appeals) {
+    return Distinct(appeals, &AppealInfo::GetAppealAnimationOfLightPath);
+}
+List<string> AppealInfoExt::GetStagePaths(const List<AppealInfo>& appeals) {
+    return Distinct(appeals, &AppealInfo::GetStagePath);
+}
+List<string> AppealInfoExt::GetEffectPaths(const List<AppealInfo>& appeals) {
+    return Distinct(appeals, &AppealInfo::GetEffectPath);
+}
+List<string> AppealInfoExt::GetStageEffectPaths(const List<AppealInfo>& appeals) {
+    return Distinct(appeals, &AppealInfo::GetStageEffectPath);
 }
 
 } // namespace kelm

@@ -25,7 +25,7 @@ void LiveAppealPlayer::Play(const Ref<IdolModel>& idol, u32 appealId, Action<> o
 
 void LiveAppealPlayer::Play(const Ref<IdolModel>& idol, const optional<AppealInfo>& appeal,
                             Action<> onStarted, Action<> onEnded) {
-    const bool canPlay = idol && appeal && !appeal->CameraPath.empty();
+    const bool canPlay = idol && appeal && !appeal->GetAppealAnimationOfCameraPath().empty();
     if (canPlay) PlayCore(idol, *appeal, onEnded);
     onStarted();
     if (!canPlay) onEnded();
@@ -53,7 +53,7 @@ float LiveAppealPlayer::MusicTime() const {
 void LiveAppealPlayer::PlayCore(const Ref<IdolModel>& idol, const AppealInfo& appeal, Action<> onEnded) {
     const auto& [idols, camera, stages, effects, lights] = m_managers;
     const bool isSpecial = appeal.IsSpAppeal();
-    camera->PlayAppealAnimation(idol, appeal.CameraPath, Weak(this, [=, this] {
+    camera->PlayAppealAnimation(idol, appeal.GetAppealAnimationOfCameraPath(), Weak(this, [=, this] {
                                     StopAppealEffect();
                                     if (isSpecial) return PlayResult(idol, onEnded);
                                     ResumeLight();
@@ -61,22 +61,22 @@ void LiveAppealPlayer::PlayCore(const Ref<IdolModel>& idol, const AppealInfo& ap
                                     onEnded();
                                 }));
     if (isSpecial) OnStartForSpAppeal();
-    if (appeal.IdolMotionId != 0) idols->PlayAppealAnimation(idol, appeal.IdolMotionId);
+    if (appeal.IdolMotionId() != 0) idols->PlayAppealAnimation(idol, appeal.IdolMotionId());
 
     StopAppealEffect();
-    m_currentAppealEffect = effects->GetEffectObject(appeal.EffectPath);
+    m_currentAppealEffect = effects->GetEffectObject(appeal.GetEffectPath());
     if (m_currentAppealEffect) {
         m_currentAppealEffect->Attach(*idol->Bones().Dict());
         m_currentAppealEffect->Play();
     }
 
     stages->HideAppealStageAll();
-    isSpecial ? stages->ShowAppealStage(appeal.StageId) : stages->ShowMainStage(true);
-    stages->SetEnableMainStageAddMaterialLighting(appeal.StageEffectPath.empty());
-    if (!appeal.StageEffectPath.empty()) PlayStageEffect(appeal.StageEffectPath);
+    isSpecial ? stages->ShowAppealStage(appeal.StageId()) : stages->ShowMainStage(true);
+    stages->SetEnableMainStageAddMaterialLighting(appeal.GetStageEffectPath().empty());
+    if (!appeal.GetStageEffectPath().empty()) PlayStageEffect(appeal.GetStageEffectPath());
 
-    lights->SetupStageLight(stages->GetStageModel(appeal.StageId));
-    lights->PlayAppealAnimation(idol, appeal.LightMotionId);
+    lights->SetupStageLight(stages->GetStageModel(appeal.StageId()));
+    lights->PlayAppealAnimation(idol, appeal.LightMotionId());
 }
 
 void LiveAppealPlayer::PlayStageEffect(const string& path) {

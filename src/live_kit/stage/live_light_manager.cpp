@@ -18,24 +18,14 @@ string MotionPath(u32 motionId) {
 KELM_COMPONENT(LiveLightAnimator)
 KELM_COMPONENT(LiveLightManager)
 
-void LiveLightAnimator::SetIdolModels(const List<Ref<IdolModel>>& idolModels) {
+void LiveLightAnimator::SetStageLight(const Ref<StageLight>& stageLight) {
+    m_stageLight = stageLight;
+    m_stageLightRgbLocator->SetLight(stageLight);
+}
+
+void LiveLightAnimator::SetIdolModel(int index, const Ref<IdolModel>& idolModel) {
     if (m_charaLights.empty()) return;
-    for (int i = 0; i < idolModels.Count(); ++i)
-        m_charaLights[i % m_charaLights.Count()]->SetIdolModel(idolModels[i]);
-}
-
-void LiveLightAnimator::SetFixed(bool isFixed) {
-    const auto set = [isFixed](LightRgbScalingLocator& locator) {
-        isFixed ? locator.EnalbeFixedScaling(Vec3(1)) : locator.DisableFixedScaling();
-    };
-    set(*m_stageLightRgbLocator);
-    for (const Ref<CharacterLight>& light : m_charaLights) set(*light->GetRgbLocator());
-}
-
-void LiveLightAnimator::Play(Ptr<AnimatorController> controller, i32 stateHash, float startTime) {
-    AnimatorPlayer player("LightManager", m_animator);
-    player.SetAnimation(std::move(controller));
-    player.Play(stateHash, startTime);
+    m_charaLights[index % m_charaLights.Count()]->SetIdolModel(idolModel);
 }
 
 string LiveLightManager::GetMainAnimationPath(u32 musicId) {
@@ -54,36 +44,59 @@ void LiveLightManager::Init(u32 musicId, const List<string>& loadList, bool disa
 }
 
 void LiveLightManager::OnCompleted() {
-    m_lightAnimator->Play(GetAsset(m_mainAnimationName), AnimatorHash::IdleState, 0);
+    m_mainAc = GetAsset(m_mainAnimationName);
+    m_lightAnimator->SetAnimation(m_mainAc);
+    m_lightAnimator->Play(AnimatorHash::IdleState, 0);
 }
 
 void LiveLightManager::SetupStageLight(const Ref<StageModel>& stageModel) {
     if (!stageModel) return;
     m_lightAnimator->SetStageLight(stageModel->GetStageLight());
-    m_lightAnimator->SetFixed(m_disableMusicLight);
+    m_rgbLocator = m_lightAnimator->GetStageLightRgbLcoator();
+    if (m_disableMusicLight) EnableFixedStageLight();
 }
 
 void LiveLightManager::SetupCharacterLight(List<Ref<IdolModel>> idolModels) {
     m_idolModels = std::move(idolModels);
-    m_lightAnimator->SetIdolModels(m_idolModels);
+    SetIdolModelsForAnimator(m_idolModels);
 }
 
 void LiveLightManager::PlayMainAnimation(float startTime) {
-    m_lightAnimator->Play(GetAsset(m_mainAnimationName), AnimatorHash::MainState, startTime);
-    m_lightAnimator->SetIdolModels(m_idolModels);
-    m_lightAnimator->SetFixed(m_disableMusicLight);
+    m_lightAnimator->SetAnimation(m_mainAc);
+    m_lightAnimator->Play(AnimatorHash::MainState, startTime);
+    SetIdolModelsForAnimator(m_idolModels);
+    if (m_disableMusicLight) EnableFixedStageLight();
 }
 
 void LiveLightManager::PlayAppealAnimation(const Ref<IdolModel>& idolModel, u32 motionId) {
-    const Ptr<AnimatorController> controller = GetAsset(MotionPath(motionId));
+    Ptr<AnimatorController> controller = GetAsset(MotionPath(motionId));
     if (!controller) return;
-    // The first idol takes hers in exchange: she may stay in view, and must not be left without a light.
-    List<Ref<IdolModel>> idols = m_idolModels;
-    if (const auto her = std::ranges::find(idols, idolModel); her != idols.end())
-        std::iter_swap(idols.begin(), her);
-    m_lightAnimator->SetIdolModels(idols);
-    m_lightAnimator->SetFixed(false);
-    m_lightAnimator->Play(controller, AnimatorHash::MainState, 0);
+    SetIdolModelsForAnimator({idolModel});
+    PlayAppealAnimation(std::move(controller));
+}
+
+void LiveLightManager::PlayAppealAnimation(Ptr<AnimatorController> controller) {
+    DisableFixedStageLight();
+    m_lightAnimator->SetAnimation(std::move(controller));
+    m_lightAnimator->Play(AnimatorHash::MainState, 0);
+}
+
+void LiveLightManager::SetIdolModelsForAnimator(const List<Ref<IdolModel>>& idolModels) {
+    for (int i = 0; i < idolModels.Count(); ++i) m_lightAnimator->SetIdolModel(i, idolModels[i]);
+}
+
+void LiveLightManager::EnableFixedStageLight() {
+    if (m_rgbLocator) m_rgbLocator->EnalbeFixedScaling(Vec3(1));
+    for (const Ref<CharacterLight>& light : m_lightAnimator->GetCharatLights())
+        if (const Ref<LightRgbScalingLocator>& locator = light->GetRgbLocator())
+            locator->EnalbeFixedScaling(Vec3(1));
+}
+
+void LiveLightManager::DisableFixedStageLight() {
+    if (m_rgbLocator) m_rgbLocator->DisableFixedScaling();
+    for (const Ref<CharacterLight>& light : m_lightAnimator->GetCharatLights())
+        if (const Ref<LightRgbScalingLocator>& locator = light->GetRgbLocator())
+            locator->DisableFixedScaling();
 }
 
 } // namespace kelm

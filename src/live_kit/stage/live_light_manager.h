@@ -11,17 +11,28 @@ class StageModel;
 /// The light rig: its animator moves one marker for the stage's light and one for each idol's.
 class LiveLightAnimator : public Component {
 public:
-    void SetStageLight(const Ref<StageLight>& light) { m_stageLightRgbLocator->SetLight(light); }
-    /// Idols beyond the number of lights take them over from the first.
-    void SetIdolModels(const List<Ref<IdolModel>>& idolModels);
-    /// Holds every light at white, whatever the motion does.
-    void SetFixed(bool isFixed);
-    void Play(Ptr<AnimatorController> controller, i32 stateHash, float startTime);
+    void SetStageLight(const Ref<StageLight>& stageLight);
+    /// The idol whom a character light follows. Idols beyond the number of lights take them over from the
+    /// first.
+    void SetIdolModel(int index, const Ref<IdolModel>& idolModel);
+    const List<Ref<CharacterLight>>& GetCharatLights() const { return m_charaLights; }
+    const Ref<LightRgbScalingLocator>& GetStageLightRgbLcoator() const { return m_stageLightRgbLocator; }
+
+    void SetAnimation(Ptr<AnimatorController> controller) {
+        m_animatorPlayer.SetAnimation(std::move(controller));
+    }
+    void Play(i32 stateHash, float startTime, Action<> onEnded = {}) {
+        m_animatorPlayer.Play(stateHash, startTime, std::move(onEnded));
+    }
 
 private:
+    void OnCreate() override { m_animatorPlayer = AnimatorPlayer("LightManager", m_animator); }
+
     Ref<Animator> m_animator;
     Ref<LightRgbScalingLocator> m_stageLightRgbLocator;
     List<Ref<CharacterLight>> m_charaLights;
+    OptionalRef<StageLight> m_stageLight;
+    AnimatorPlayer m_animatorPlayer;
 
     KELM_FIELDS(m_animator, m_stageLightRgbLocator, m_charaLights)
 };
@@ -41,9 +52,19 @@ public:
     void SetupStageLight(const Ref<StageModel>& stageModel);
     void SetupCharacterLight(List<Ref<IdolModel>> idolModels);
 
+    /// Resumes the song's motion, every idol with her light again; where the song's light is disabled, the
+    /// fixed light comes back.
     void PlayMainAnimation(float startTime);
-    /// She gets the first idol's light. A motion that is not loaded changes nothing.
+    /// Only she is followed, by the first light; the other lights stay on whom they followed. A motion that
+    /// is not loaded changes nothing.
     void PlayAppealAnimation(const Ref<IdolModel>& idolModel, u32 motionId);
+    /// Also where the song's light is disabled.
+    void PlayAppealAnimation(Ptr<AnimatorController> controller);
+    /// The i-th idol to the i-th light.
+    void SetIdolModelsForAnimator(const List<Ref<IdolModel>>& idolModels);
+    /// Holds the stage light and every idol's light at white, whatever the motion does.
+    void EnableFixedStageLight();
+    void DisableFixedStageLight();
 
 private:
     Ptr<AnimatorController> OnLoadedAsset(const Ptr<AnimatorController>& asset) override { return asset; }
@@ -51,7 +72,9 @@ private:
 
     Ref<LiveLightAnimator> m_lightAnimator;
     string m_mainAnimationName;
+    Ptr<AnimatorController> m_mainAc;
     bool m_disableMusicLight = false;
+    OptionalRef<LightRgbScalingLocator> m_rgbLocator;
     List<Ref<IdolModel>> m_idolModels;
 
     KELM_FIELDS(m_lightAnimator)

@@ -27,7 +27,7 @@
 namespace kelm {
 namespace {
 
-using AppealInfoExt::GetDistinct;
+using namespace AppealInfoExt;
 using Applause = kelm::AppluseManager;
 using enum AppluseVolumeCategoryType;
 using enum AppluseVolumeType;
@@ -161,17 +161,16 @@ void LiveThreeDScene::LoadMusic(Action<> next) {
 }
 
 void LiveThreeDScene::PrepareLoadLists() {
-    const auto paths = [this](string AppealInfo::*kind) { return GetDistinct(m_appealInfoList, kind); };
     const IdolParameterList idols = LiveThreeDSceneUtils::CreateLineUp(
         m_data.m_mainCardList, *m_musicMst, m_data.m_isHideBackDancer, m_data.m_createModelParamMethod);
     m_idolModelManager->CreateLoadListForLive(m_data.m_convertModelParamMethod(idols, m_data.m_mainPosition),
-                                              GetDistinct(m_appealInfoList, &AppealInfo::IdolMotion),
-                                              m_musicMst);
-    m_liveStageManager->Init(m_stageMst->ModelId, paths(&AppealInfo::StagePath));
-    m_liveCameraManager->Init(m_data.m_musicId, m_data.m_stageId, paths(&AppealInfo::CameraPath));
-    m_liveEffectManager->Init(Concat(paths(&AppealInfo::EffectPath), paths(&AppealInfo::StageEffectPath),
+                                              GetAppealAnimationMst(m_appealInfoList), m_musicMst);
+    m_liveStageManager->Init(m_stageMst->ModelId, GetStagePaths(m_appealInfoList));
+    m_liveCameraManager->Init(m_data.m_musicId, m_data.m_stageId,
+                              GetAppealAnimationOfCameraPaths(m_appealInfoList));
+    m_liveEffectManager->Init(Concat(GetEffectPaths(m_appealInfoList), GetStageEffectPaths(m_appealInfoList),
                                      List<string>{LiveEffectManager::GetSpAppealResultEffectPath()}));
-    m_liveLightManager->Init(m_data.m_musicId, paths(&AppealInfo::LightPath),
+    m_liveLightManager->Init(m_data.m_musicId, GetAppealAnimationOfLightPaths(m_appealInfoList),
                              m_stageMst->DisableMusicLightFlag != 0);
 }
 

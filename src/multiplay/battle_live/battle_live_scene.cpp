@@ -267,10 +267,10 @@ class BattleLiveScene : public LiveSceneBase {
     BattleLiveResultSceneData ResultData(const BattleLiveResultInfo& info) const {
         const LiveResultData result = m_match->Result();
         return {.m_data = info,
-                .m_myScoreData = result.MyScore,
-                .m_rivalScoreData = result.RivalScore,
-                .m_myVoltageData = result.MyVoltage,
-                .m_rivalVoltageData = result.RivalVoltage,
+                .m_myScoreData = result.m_myScoreData->Values(),
+                .m_rivalScoreData = result.m_rivalScoreData->Values(),
+                .m_myVoltageData = result.m_myVoltageData,
+                .m_rivalVoltageData = result.m_rivalVoltageData,
                 .m_musicID = m_data.m_musicID,
                 .m_stageID = m_data.m_stageID,
                 .m_myUserData = m_data.m_myUserData,

@@ -51,7 +51,7 @@ string OutcomeOf(const CoopLiveMatch& match, int moves) {
         return fmt::format("{}/{}/{}", r.Vocal, r.Dance, r.Style);
     };
     const auto stun = [](const StunSystem::StunData& data) {
-        return fmt::format("{}/{}/{}", data.Values.Vocal, data.Values.Dance, data.Values.Style);
+        return fmt::format("{}/{}/{}", data.VocalValue(), data.DanceValue(), data.StyleValue());
     };
     string breaks;
     for (const VoltageBreakData& each : match.UnitVoltage()->BreakedVoltageList())

@@ -138,8 +138,8 @@ class ProduceLiveScene : public LiveSceneBase {
 
     LiveResultData Result() const {
         LiveResultData result = m_match->Result();
-        result.ProduceLiveSceneData = New<ProduceLiveSceneData>(m_data);
-        result.CardList = m_deckCardList;
+        result.m_produceLiveSceneData = New<ProduceLiveSceneData>(m_data);
+        result.m_cardList = m_deckCardList;
         if (m_data.m_isForcedWin && result.IsLose()) result.ForceWin();
         return result;
     }

@@ -38,10 +38,17 @@ namespace {
 
 /// For a scene that is started on its own.
 LiveResultSceneData SampleData() {
-    return {.m_liveResultData = {.MyScore{41000, 52000, 30000},
-                                 .RivalScore{36000, 31000, 38000},
-                                 .MyVoltage{56, 78, 41},
-                                 .RivalVoltage{44, 22, 59}},
+    return {.m_liveResultData = {nullptr,
+                                 false,
+                                 New<DummyScoreData>(41000, 52000, 30000),
+                                 New<DummyScoreData>(36000, 31000, 38000),
+                                 DummyVoltageData(56, 78, 41),
+                                 DummyVoltageData(44, 22, 59),
+                                 0,
+                                 0,
+                                 0,
+                                 0,
+                                 {}},
             .m_questLiveResultData = New<QuestLiveResultData>()};
 }
 
@@ -87,15 +94,15 @@ public:
         if (!live) live = New<QuestLiveMst>();
         m_unitResultUIList->SetDisp({.isHost = true,
                                      .name = MngPlayerData::Name(),
-                                     .score = result.MyScore,
-                                     .voltage = result.MyVoltage,
-                                     .rivalVoltage = result.RivalVoltage,
-                                     .rank = live->GetRank(result.MyScore.Total())},
+                                     .score = result.m_myScoreData->Values(),
+                                     .voltage = result.m_myVoltageData,
+                                     .rivalVoltage = result.m_rivalVoltageData,
+                                     .rank = live->GetRank(result.m_myScoreData->GetTotal())},
                                     {.isHost = false,
                                      .name = turn.RivalUnitData()->RivalUnitName(),
-                                     .score = result.RivalScore,
-                                     .voltage = result.RivalVoltage,
-                                     .rivalVoltage = result.MyVoltage});
+                                     .score = result.m_rivalScoreData->Values(),
+                                     .voltage = result.m_rivalVoltageData,
+                                     .rivalVoltage = result.m_myVoltageData});
         m_paramInfoUI->SetDisp(*m_data.m_questLiveResultData);
     }
 
@@ -144,7 +151,7 @@ private:
     void Play() {
         const LiveResultData& result = m_data.m_liveResultData;
         m_voiceController = VoiceGroupTypeExt::PlayAtRandom(
-            GetVoiceGroupType(result.IsWin(), result.MyVoltage.Total()), m_centre->CharaId());
+            GetVoiceGroupType(result.IsWin(), result.m_myVoltageData.Total()), m_centre->CharaId());
         ThreeDBackgroundScene::SetEnableBloomEffect(true);
         m_sequence = m_unitResultUIList->GetSequence(result.IsWin())
                          .AppendInterval(m_paramDelay)

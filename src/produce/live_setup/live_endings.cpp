@@ -10,15 +10,17 @@
 namespace kelm {
 
 void LiveSetupDoor::OnFinish(const LiveResultData& result) {
-    MngLessonData::SendQuestLiveEnd(
-        ToPlayerResultData(result, result.CardList, 0,
-                           result.ProduceLiveSceneData ? result.ProduceLiveSceneData->m_continueCount : 0),
-        result.IsWin(),
-        [result](const Ptr<QuestLiveResultData>& rewards) { MoveToLiveResult(result, rewards); });
+    MngLessonData::SendQuestLiveEnd(ToPlayerResultData(result, result.m_cardList, 0,
+                                                       result.m_produceLiveSceneData
+                                                           ? result.m_produceLiveSceneData->m_continueCount
+                                                           : 0),
+                                    result.IsWin(), [result](const Ptr<QuestLiveResultData>& rewards) {
+                                        MoveToLiveResult(result, rewards);
+                                    });
 }
 
 void LiveSetupDoor::MoveToLiveResult(const LiveResultData& result, const Ptr<QuestLiveResultData>& rewards) {
-    LiveResultDoor::Load({.m_liveSceneData = result.ProduceLiveSceneData,
+    LiveResultDoor::Load({.m_liveSceneData = result.m_produceLiveSceneData,
                           .m_liveResultData = result,
                           .m_questLiveResultData = rewards});
 }

@@ -227,12 +227,10 @@ private:
         const auto live = New<ProduceLiveSceneData>(CreateLiveSceneData(MakeStartTaskData(), true));
         LiveResultDoor::LoadWithFade(
             {.m_liveSceneData = live,
-             .m_liveResultData = {.ProduceLiveSceneData = live,
-                                  .MyScore = mine,
-                                  .RivalScore = rival,
-                                  .MyVoltage = SkipVoltageData(mine, rival),
-                                  .RivalVoltage = SkipVoltageData(rival, mine),
-                                  .CardList = MngDeckData::MainDeckData()->AllCardList()},
+             .m_liveResultData = {live, false, New<SkipScoreData>(reply->m_scoreInfo.user_score_data),
+                                  New<SkipScoreData>(reply->m_scoreInfo.rival_score_data),
+                                  SkipVoltageData(mine, rival), SkipVoltageData(rival, mine), 0, 0, 0, 0,
+                                  MngDeckData::MainDeckData()->AllCardList()},
              .m_questLiveResultData = New<QuestLiveResultData>(MngLessonData::Data()->QuestId(),
                                                                reply->m_resultInfo.live_result_data)});
     }

@@ -247,6 +247,20 @@ TEST_F(HudTest, TheLeaderByTheRulesHoldsAtLeastHalfTheBar) {
         StepSeconds(0.3f);
         EXPECT_FLOAT_EQ(bar->CurrentRate(), share);
     }
+
+    // A second update in the middle of a move goes on from where the bar had got to.
+    const Ptr<VoltageData> voltage = EvenVoltage();
+    voltage->SetVoltageRate(90, 90, 90);
+    bar->SetDisp(voltage);
+    StepSeconds(0.125f);
+    const float reached = bar->CurrentRate();
+    EXPECT_TRUE(reached > 0.3f && reached < 0.9f) << reached;
+    voltage->SetVoltageRate(60, 60, 60);
+    bar->UpdateDisp();
+    StepSeconds(0.01f);
+    EXPECT_TRUE(bar->CurrentRate() < reached && bar->CurrentRate() > 0.6f) << bar->CurrentRate();
+    StepSeconds(0.3f);
+    EXPECT_FLOAT_EQ(bar->CurrentRate(), 0.6f);
 }
 
 TEST_F(HudTest, BreaksAreReportedTogetherWhenTheirMarkersHaveArrived) {
@@ -376,6 +390,23 @@ TEST_F(StampTest, InACoopRoomEachPositionHasItsBalloon) {
     m_room->m_coop.PlaySend(POSITION_TYPE::LEFT_FRONT);
     PickThird();
     EXPECT_THAT(Shown(), ElementsAre("0002:text_stamp_3"));
+}
+
+TEST_F(StampTest, APickIsKeptForTheNextSendAndNothingIsSentBeforeOne) {
+    int sent = 0;
+    m_room->m_coop.Send([&] { ++sent; });
+    m_room->m_battle.Send([&] { ++sent; });
+    EXPECT_EQ(sent, 0);
+    EXPECT_THAT(Shown(), IsEmpty());
+
+    m_room->m_battle.OpenSelect([&] { ++sent; });
+    PickThird();
+    EXPECT_EQ(sent, 1);
+    EXPECT_THAT(Shown(), IsEmpty()) << "picking alone shows nothing";
+    m_room->m_battle.Send([&] { ++sent; });
+    m_room->m_battle.Send([&] { ++sent; });
+    EXPECT_EQ(sent, 3);
+    EXPECT_THAT(Shown(), ElementsAre("mine:text_stamp_3"));
 }
 
 TEST_F(HudTest, VerdictsComeFromPoolsThatDoNotGrow) {

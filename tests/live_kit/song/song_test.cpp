@@ -76,9 +76,12 @@ TEST_F(SongTest, LoadsTheSongsChart) {
         MakeMemorySource({{"live/call/first.asset", R"({"touches": [{"start": 4, "end": 6}]})"}});
     Assets::Mount(files);
     ASSERT_TRUE(Succeeds([](Action<> done, Action<> failed) { CallInfoManager::Load(1, done, failed); }));
-    EXPECT_TRUE(CallInfoManager::Chart().Touchs[0].IsHold());
+    EXPECT_TRUE(CallInfoManager::Toushs()[0].IsHold());
+    EXPECT_TRUE(CallInfoManager::CyalumeStates().empty());
     CallInfoManager::Unload();
-    EXPECT_TRUE(CallInfoManager::Chart().Touchs.empty());
+    EXPECT_TRUE(CallInfoManager::IsInvalid() && CallInfoManager::Toushs().empty());
+    EXPECT_EQ(CallInfoManager::PathFor(1), "live/call/first.asset");
+    EXPECT_EQ(CallInfoManager::PathFor(999), "live/call/TestInfo.asset");
 
     LiveAssetCache<CallInfo> cache;
     int answers = 0;

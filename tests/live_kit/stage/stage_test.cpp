@@ -84,11 +84,10 @@ TEST_F(LiveStageTest, CamerasAreChosenByStage) {
     const auto appeal = [](u32 id, u32 stage) {
         return AppealInfo(LiveAppealTable::FindAtLiveAppealId(id), stage);
     };
-    EXPECT_EQ(appeal(112, 1).CameraMotionId, 35u);
+    EXPECT_EQ(appeal(112, 1).CameraMotionId(), 35u);
     const List<AppealInfo> appeals{appeal(111, 2), appeal(112, 2), appeal(113, 2), appeal(999, 2)};
     EXPECT_EQ(Select(appeals, &AppealInfo::CameraMotionId), (List<u32>{31, 32, 0, 0}));
-    EXPECT_EQ(AppealInfoExt::GetDistinct(appeals, &AppealInfo::EffectPath),
-              List<string>{"Live/Effect/appeal_vocal.xml"});
+    EXPECT_EQ(AppealInfoExt::GetEffectPaths(appeals), List<string>{"Live/Effect/appeal_vocal.xml"});
 }
 
 TEST_F(LiveStageTest, AnAppealIsPresentedByTheFirstRowsThatItsIdsName) {
@@ -120,10 +119,11 @@ TEST_F(LiveStageTest, AnAppealIsPresentedByTheFirstRowsThatItsIdsName) {
     };
     for (const Case& c : cases) {
         const AppealInfo info(c.appeal, c.stage);
-        EXPECT_EQ(std::tuple(info.IsValid(), info.EffectId, info.StageEffectId, info.CameraMotionId),
+        EXPECT_EQ(std::tuple(info.IsValid(), info.EffectId(), info.StageEffectId(), info.CameraMotionId()),
                   std::tuple(c.isValid, c.effect, c.stageEffect, c.camera))
             << c.appeal;
-        EXPECT_EQ(std::tuple(info.EffectPath, info.StageEffectPath, info.CameraPath),
+        EXPECT_EQ(std::tuple(info.GetEffectPath(), info.GetStageEffectPath(),
+                             info.GetAppealAnimationOfCameraPath()),
                   std::tuple(string(c.effectPath), string(c.stageEffectPath), string(c.cameraPath)))
             << c.appeal;
     }
@@ -131,12 +131,26 @@ TEST_F(LiveStageTest, AnAppealIsPresentedByTheFirstRowsThatItsIdsName) {
     const AppealInfo shine(111, 1);
     EXPECT_TRUE(shine.IsSpAppeal());
     EXPECT_EQ(shine.AppealName(), "Shine Lv 2");
-    EXPECT_EQ(std::tuple(shine.StageId, shine.LightMotionId, shine.IdolMotionId), std::tuple(7u, 11u, 31u));
-    EXPECT_EQ(List<string>({shine.StagePath, shine.LightPath, shine.IdolBodyPath(), shine.IdolFacePath()}),
-              List<string>({"stage7", "light11", "body31", "face31"}));
+    EXPECT_EQ(std::tuple(shine.StageId(), shine.LightMotionId(), shine.IdolMotionId()),
+              std::tuple(7u, 11u, 31u));
+    EXPECT_EQ(
+        List<string>({shine.GetStagePath(), shine.GetAppealAnimationOfLightPath(),
+                      shine.GetAppealAnimationOfIdolBodyPath(), shine.GetAppealAnimationOfIdolFacePath()}),
+        List<string>({"stage7", "light11", "body31", "face31"}));
     const AppealInfo plain(113, 1);
-    EXPECT_EQ(List<string>({plain.LightPath, plain.IdolBodyPath()}), List<string>(2));
+    EXPECT_EQ(List<string>({plain.GetAppealAnimationOfLightPath(), plain.GetAppealAnimationOfIdolBodyPath()}),
+              List<string>(2));
     EXPECT_EQ(AppealInfo(999, 1).AppealName(), "");
+    EXPECT_TRUE(AppealInfo(999, 1).IsInvalid());
+
+    // Each list holds what the appeals use, once, in the order met, and nothing empty; the motion rows too.
+    const List<AppealInfo> live{shine, plain, shine, AppealInfo(999, 1)};
+    EXPECT_EQ(AppealInfoExt::GetAppealAnimationOfLightPaths(live), List<string>{"light11"});
+    EXPECT_EQ(AppealInfoExt::GetAppealAnimationOfIdolBodyPaths(live), List<string>{"body31"});
+    EXPECT_EQ(AppealInfoExt::GetAppealAnimationOfIdolFacePaths(live), List<string>{"face31"});
+    EXPECT_EQ(AppealInfoExt::GetStagePaths(live), List<string>{"stage7"});
+    EXPECT_EQ(AppealInfoExt::GetStageEffectPaths(live), List<string>{"jet.xml"});
+    EXPECT_EQ(AppealInfoExt::GetAppealAnimationMst(live).Count(), 1);
 }
 
 TEST_F(LiveStageTest, TheOpeningAndTheLightFallBackOnFirstRowsAndThenOnTheFirstIds) {
@@ -277,8 +291,7 @@ TEST_F(LiveStageTest, TheCrowdJumpsEverySecondBeatAndItsFiguresCountTheirVertice
 TEST_F(LiveStageTest, AnAppealThatCannotBePlayedIsOverAtOnce) {
     const auto mst = New<LiveAppealMst>();
     mst->LiveAppealId = 7;
-    AppealInfo withoutCamera(mst, 0);
-    withoutCamera.CameraPath.clear();
+    const AppealInfo withoutCamera(mst, 0);
     LiveAppealPlayer player({}, {withoutCamera}, false);
     const Ref<IdolModel> idol = SceneObject::Create("Idol")->AddComponent<IdolModel>();
 
