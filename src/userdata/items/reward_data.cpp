@@ -26,6 +26,11 @@ RewardData::RewardData(RewardDataP data, bool isPositionFix)
 RewardData::RewardData(REWARD_TYPE type, string_view rewardId, u32 amount, bool isPositionFix)
     : RewardData(RewardDataP{type, ToRewardId(rewardId), amount}, isPositionFix) {}
 
+i32 RewardData::HashCode() const {
+    const u32 id = static_cast<u32>(RewardId()) ^ static_cast<u32>(RewardId() >> 32);
+    return static_cast<i32>(id ^ static_cast<u32>(RewardType()) * 33u);
+}
+
 Ptr<ItemMst> RewardData::ItemMst() const {
     return ItemTable::FindAtItemId(Id());
 }

@@ -32,6 +32,8 @@ public:
     u32 CharaId() const { return m_data.chara_id; }
     u32 Amount() const { return m_data.reward_amount; }
     u32 RewardTypeSortId() const { return ToSortId(RewardType()); }
+    /// Equal for rewards of one type and id, whatever their amount.
+    i32 HashCode() const;
 
     bool IsCard() const { return RewardType() == REWARD_TYPE::CARD; }
     bool IsItem() const { return RewardType() == REWARD_TYPE::ITEM; }
