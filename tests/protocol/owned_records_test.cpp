@@ -1,4 +1,5 @@
 #include "protocol/records/album_records.h"
+#include "protocol/records/card_position_records.h"
 #include "protocol/records/quest_records.h"
 #include "protocol/records/ranking_records.h"
 #include "protocol/records/room_records.h"
@@ -112,6 +113,9 @@ TEST(OwnedRecords, CarryTheServersKeysInTheServersOrder) {
         EXPECT_EQ(written, wire) << name;
         EXPECT_EQ(rewritten, wire) << name;
     }
+    // No message carries a card's position yet; its record names none.
+    EXPECT_EQ(CardPositionDataP().GetLevel(), 0);
+    EXPECT_EQ(CardPositionDataP().GetPositionType(), POSITION_TYPE::NONE);
 }
 
 } // namespace

@@ -37,6 +37,7 @@ private:
 /// The story that a course plays on one of its turns.
 class QuestStoryTurnData {
 public:
+    QuestStoryTurnData() : QuestStoryTurnData(0, 0, 0) {}
     QuestStoryTurnData(int index, u32 turn, u32 storyId) : m_index(index), m_turn(turn), m_storyId(storyId) {}
     int Index() const { return m_index; }
     u32 Turn() const { return m_turn; }
