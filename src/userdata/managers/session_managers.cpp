@@ -134,7 +134,8 @@ void SendUserCreateAndLogin(SERVER_TYPE type, Action<> onSuccess) {
     if (g_wasLogin) return onSuccess();
     const string uuid = StoredUUID(type);
     Protocol::send_user_exist(Authentication(uuid), [=](const RecvUserExistR& reply) {
-        if (reply.is_exist == 1) return LogIn(uuid, onSuccess);
+        // Any answer but 0 means that the account exists, so that it is never made twice.
+        if (reply.is_exist != 0) return LogIn(uuid, onSuccess);
         CreateAndLogIn(type, DefaultIfWhiteSpace(uuid, KelmUtils::CreateNewUUID()), onSuccess);
     });
 }
