@@ -162,6 +162,33 @@ TEST_F(Cards, DeckEditsSwapAndNeverHoldACardTwice) {
     }
 }
 
+// Cards are found by unique id or by position, and a record updates only the card of its unique id.
+TEST_F(Cards, ListsFindCardsByIdOrPositionAndUpdateOnlyTheirOwn) {
+    const PtrList<CardData> cards = {Card(5, 10), Card(9, 20, 2)};
+    cards[1]->Data().position_level_rs = 1;
+    EXPECT_THAT(SelectUniqId(ToListFromCardUniqIdList({cards[1]}, {5, 0, 9})), ElementsAre(0, 0, 9));
+    EXPECT_EQ(FindIndexAtUniqId(cards, 9), 1);
+    EXPECT_EQ(FindIndexAtUniqId(cards, 0), -1);
+
+    using enum POSITION_PATTERN_TYPE;
+    EXPECT_EQ(FindAtPositionBestOrDefault(cards, BEST, POSITION_TYPE::RIGHT_SIDE), cards[1]);
+    EXPECT_EQ(FindAtPositionBestOrDefault(cards, BEST, POSITION_TYPE::CENTER), nullptr);
+    EXPECT_EQ(FindAtPositionBestOrDefault(cards, DEFAULT, cards[0]->DefaultPositionType()), cards[0]);
+    EXPECT_EQ(FindAtPositionBestOrDefault(cards, NONE, POSITION_TYPE::RIGHT_SIDE), nullptr);
+
+    Update(cards, {.card_uniqid = 7, .card_id = 30, .level = 3});
+    Update(cards, {.card_uniqid = 9, .card_id = 20, .level = 3});
+    EXPECT_EQ(std::tuple(cards[0]->Level(), cards[1]->Level()), std::tuple(u16{1}, u16{3}));
+    EXPECT_EQ(GetCardNameIfNotNull(nullptr), "");
+    EXPECT_EQ(GetCardNameIfNotNull(cards[0]), "Ann");
+    EXPECT_TRUE(GetCostumeListIfNotNull(nullptr).empty());
+
+    MainDeckData deck({"", {11, 12, 13}, {21, 22, 23}});
+    deck.EditMainCard(0, 11, 13);
+    deck.EditUnderCard(2, 23, 0);
+    EXPECT_TRUE(deck.IsEqualCardUniqIdList(MainDeckData({"", {13, 12, 11}, {21, 22, 0}})));
+}
+
 TEST_F(Cards, APositionOffersOnlyCardsThatKeepTheMainIdolsDistinct) {
     // Card n holds card n of the table: 10 and 11 are Ann's, each other one is of an idol of her own.
     string owned;

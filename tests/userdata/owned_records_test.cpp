@@ -30,6 +30,14 @@ TEST_F(OwnedRecords, RewardsOfOneTypeAndIdPackTogetherAndSortCurrencyFirst) {
     EXPECT_EQ(reward(CARD, (u64{1} << 32) | 7)->HashCode(), 6 ^ 33);
     EXPECT_EQ(reward(CARD, 10, 1)->HashCode(), reward(CARD, 10, 9)->HashCode());
 
+    // A reward's texts are made once: a table loaded later does not rename a reward on the screen.
+    ItemTable::LoadFromCsv("101,Notes\n");
+    const Ptr<RewardData> notes = reward(ITEM, 101);
+    EXPECT_EQ(notes->Name(), "Notes");
+    ItemTable::LoadFromCsv("101,Book\n");
+    EXPECT_EQ(notes->Name(), "Notes");
+    EXPECT_EQ(reward(ITEM, 101)->Name(), "Book");
+
     const RewardData gems(CURRENCY, "BILLING", 10, false);
     EXPECT_TRUE(gems.IsBillingCurrency());
     EXPECT_FALSE(RewardData(CURRENCY, "billing", 10, false).IsCurrency(CURRENCY_TYPE::BILLING));

@@ -1,5 +1,7 @@
 #include "userdata/cards/battle_card_data.h"
 
+#include "userdata/cards/card_list.h"
+
 namespace kelm {
 
 namespace {
@@ -45,7 +47,7 @@ Ptr<AbilityData> CoopAbilityData::CreateAbilityData(u32 id) const {
 }
 
 PtrList<AbilityMst> CoopAbilityData::MstList() const {
-    return m_card ? m_card->AbilityMstListWithoutNull() : PtrList<AbilityMst>();
+    return GetAbilityMstListWithoutNullIfNotNull(m_card);
 }
 
 Ptr<CostumeData> CoopCostumeData::CreateCostumeData(u32 id) const {

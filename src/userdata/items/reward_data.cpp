@@ -31,6 +31,32 @@ i32 RewardData::HashCode() const {
     return static_cast<i32>(id ^ static_cast<u32>(RewardType()) * 33u);
 }
 
+namespace {
+
+template <class F>
+const string& Kept(optional<string>& text, F make) {
+    if (!text) text = make();
+    return *text;
+}
+
+} // namespace
+
+const string& RewardData::Name() const {
+    return Kept(m_name, [this] { return ToName(RewardType(), NamedId(), CharaId()); });
+}
+
+const string& RewardData::MultilineName() const {
+    return Kept(m_multilineName, [this] { return ToMultilineName(RewardType(), NamedId(), CharaId()); });
+}
+
+const string& RewardData::HuriganaName() const {
+    return Kept(m_huriganaName, [this] { return ToHuriganaName(RewardType(), NamedId(), CharaId()); });
+}
+
+const string& RewardData::SpriteName() const {
+    return Kept(m_spriteName, [this] { return ToSpriteName(RewardType(), RewardId()); });
+}
+
 Ptr<ItemMst> RewardData::ItemMst() const {
     return ItemTable::FindAtItemId(Id());
 }
