@@ -39,10 +39,12 @@ Ptr<QuestGuestCharaData> QuestData::GuestCharaData() const {
     return New<QuestGuestCharaData>(OrEmpty(m_mst).QuestGuestCharaMst());
 }
 
+ChallengeMusicData::ChallengeMusicData(const QuestData& quest, u32 liveId, int index)
+    : ChallengeMusicData(quest.LiveCount(), liveId, index) {}
+
 PtrList<ChallengeMusicData> QuestData::ChallengeMusicList() const {
     PtrList<ChallengeMusicData> songs;
-    for (u32 liveId : LiveIdList())
-        songs.push_back(New<ChallengeMusicData>(LiveCount(), liveId, songs.Count()));
+    for (u32 liveId : LiveIdList()) songs.push_back(New<ChallengeMusicData>(*this, liveId, songs.Count()));
     return songs;
 }
 

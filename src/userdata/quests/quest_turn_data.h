@@ -56,10 +56,14 @@ PtrList<MusicData> MusicList(const QuestLiveMst& live);
 /// The first of them, or null.
 Ptr<MusicData> DefaultMusicData(const QuestLiveMst& live);
 
+class QuestData;
+
 /// One song of a course, as its detail page lists them.
 struct ChallengeMusicData {
     /// An unknown live shows the first of the table; an unknown song or unit reads as an empty row.
     ChallengeMusicData(int liveCount, u32 liveId, int index);
+    /// The `index`-th song of the quest's lives.
+    ChallengeMusicData(const QuestData& quest, u32 liveId, int index);
 
     Ptr<kelm::MusicMst> MusicMst;
     /// From 1 to `LiveCount`.
