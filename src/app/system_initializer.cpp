@@ -45,7 +45,7 @@ void OnlineTask::Play(Action<> onCompleted) {
     task.Add("login", LoginSteps::CreateUserAndLogin);
     task.Add("player exists", [isExistPlayer = m_isExistPlayer](Action<> next) {
         Protocol::send_player_exist([isExistPlayer, next](const RecvPlayerExistR& reply) {
-            *isExistPlayer = reply.is_exist == 1;
+            *isExistPlayer = reply.is_exist != 0;
             next();
         });
     });

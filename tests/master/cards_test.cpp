@@ -187,8 +187,15 @@ TEST(Rewards, NamesACostumeWithItsIdol) {
     CostumeTable::LoadFromCsv("4,Star<br>light");
     EXPECT_EQ(ToName(REWARD_TYPE::COSTUME, 4, 7), "Starlight for Mio");
     EXPECT_EQ(ToMultilineName(REWARD_TYPE::COSTUME, 4, 8), "Star\nlight");
-    EXPECT_EQ(ToRewardId("BILLING"), 3u);
-    EXPECT_EQ(ToRewardId("007"), 7u);
+}
+
+// A reward id column holds a master id, which is 32-bit, or the upper-case name of a currency.
+TEST(Rewards, AnIdIsA32BitNumberOrACurrencyName) {
+    const std::pair<string_view, u64> cases[] = {
+        {"007", 7},     {"4294967295", 4294967295u}, {"4294967296", 0}, {"-1", 0}, {"BILLING", 3},
+        {"billing", 0}, {"BATTLE_MEDAL", 4},         {"FREE", 1},       {"", 0},   {"gems", 0},
+    };
+    for (const auto& [text, id] : cases) EXPECT_EQ(ToRewardId(text), id) << text;
 }
 
 TEST(Items, ListTheMaterialsOfEachGrowthInFileOrder) {

@@ -1,6 +1,7 @@
 #include "core/json.h"
 #include "net/message_catalogue.h"
 #include "protocol/messages/load.h"
+#include "protocol/wire_case.h"
 
 #include <gmock/gmock.h>
 
@@ -13,16 +14,10 @@ using JsonManager::ToJson;
 
 constexpr u64 LARGEST = 18446744073709551615u;
 
-/// A card with only its ids set, as every record that shows a card carries it.
-const string CARD =
-    R"({"cu":"12","ca":13,"l":0,"e":0,"v":0,"d":0,"s":0,"a":0,"tl":0,"de":0,"ab":0,"mp":0,)"
-    R"("pc":0,"plf":0,"prf":0,"pls":0,"prs":0,"cr":0,"sl":{"csd":{"i":0,"t":0,"l":0},"sdl":[]},)"
-    R"("la":0,"sla":0,"cb":0,"ch":0,"cf":0,"cba":0,"chdf":0,"cfdf":0,"cbdf":0,"a1":0,"a2":0,)"
-    R"("a3":0,"a4":0,"lf":0,"nf":0,"aw":0,"ml":0,"c":0})";
 const string SUMMARY =
     R"({"p":{"u":"18446744073709551615","p":"P-2","n":"Rin","l":3,"ti":4,"fci":5,"f":"Yo",)"
     R"("mcd":{"w":6},"mbd":{"w":7,"r":8,"p":9},"tf":"10","tp":11},"c":)" +
-    CARD + R"(,"t":30})";
+    CARD_JSON + R"(,"t":30})";
 const string EMPTY_PLAYER =
     R"({"u":"0","p":"","n":"","l":0,"e":0,"s":0,"su":0,"bp":0,"bpu":0,)"
     R"("sd":{"v":0,"d":0,"s":0},"sc":"0","mcd":{"w":0},"mbd":{"w":0,"r":0,"p":0},)"
@@ -52,18 +47,6 @@ BannerDataP Banner() {
             .banner_param2 = "notice.html"};
 }
 const string BANNER = R"({"bi":5,"bsn":"spring","bt":5,"bp1":"Notice","bp2":"notice.html"})";
-
-/// Reading passes over a key it does not know and leaves a missing one at zero, so the record written again
-/// from the server's text shows a key that differs, and the record written from its fields shows which field
-/// holds which key.
-struct WireCase {
-    string name, written, rewritten, wire;
-};
-
-template <class T>
-WireCase Wire(string name, const T& record, string wire) {
-    return {std::move(name), ToJson(record), ToJson(JsonManager::FromJson<T>(wire)), std::move(wire)};
-}
 
 TEST(PayloadRecords, CarryTheServersKeysInTheServersOrder) {
     const WireCase cases[] = {

@@ -72,6 +72,41 @@ TEST_F(Cards, MaterialPassesOnItsExperience) {
     EXPECT_EQ(GetTrainingChanceRank(*ann, PtrList<CardData>(6, bea), {}), 5u);
 }
 
+// Each material card adds the base's rate for its rarity, in hundredths of a percent, up to a hundred; a
+// card is never material for itself, nor for training a card that it does not match.
+TEST_F(Cards, TalentRatesAddUpToAHundredPercentAndACardIsNoMaterialForItself) {
+    RarityTable::LoadFromCsv("N,50,10,3,2,100\nR,100,20,3,3,100\nSR,200,40,3,4,100,5,2500,4000,6000,9000\n");
+    const Ptr<CardData> ann = Card(1, 10);
+    EXPECT_EQ(ann->GetTalentRate(*Card(3, 30)), 2500u);
+    EXPECT_EQ(ann->GetTalentRate(RARITY::NONE), 0u);
+    EXPECT_FLOAT_EQ(ann->GetTotalTalentRatePercent(PtrList<CardData>{Card(2, 20), Card(3, 30)}), 65.0f);
+    EXPECT_FLOAT_EQ(ann->GetTotalTalentRatePercent(PtrList<CardData>(3, Card(2, 20))), 100.0f);
+    EXPECT_FLOAT_EQ(ann->GetTotalTalentRatePercent(PtrList<CardData>(3, Card(2, 20)), {}), 100.0f);
+
+    const Ptr<CardData> dot = Card(4, 40);
+    EXPECT_TRUE(dot->CanSelectMixFabric(1) && dot->CanSelectTalentMixFabric(*ann));
+    EXPECT_FALSE(dot->CanSelectMixFabric(4) || dot->CanSelectTalentMixFabric(4));
+    EXPECT_TRUE(dot->CanSelectTrainingFabric(1, 4));
+    EXPECT_FALSE(dot->CanSelectTrainingFabric(1, 1) || dot->CanSelectTrainingFabric(*ann));
+}
+
+// A room member's card shows its abilities and costumes from their ids alone, for its own idol.
+TEST_F(Cards, ARoomMembersCardMakesItsAbilitiesAndCostumesFromTheirIds) {
+    const auto card = New<CardData>(
+        CardDataP{.card_uniqid = 5, .card_id = 20, .costume_bodyid = 7, .ability_id1 = 7, .ability_id3 = 9});
+    const CoopAbilityData abilities(card);
+    EXPECT_THAT(SelectId(abilities.AbilityList()), ElementsAre(7, 9));
+    for (const Ptr<AbilityData>& ability : abilities.AbilityList())
+        EXPECT_EQ(std::tuple(ability->CharaId(), ability->Level()), std::tuple(2u, u16{1}));
+
+    const CoopCostumeData costumes(card);
+    EXPECT_THAT(SelectId(costumes.List()), ElementsAre(7, 0, 0, 0));
+    EXPECT_EQ(costumes.CostumeHead()->CharaId(), 2u);
+    EXPECT_EQ(costumes.GetCostumeData(COSTUME_TYPE::NONE), nullptr);
+    EXPECT_TRUE(costumes.IsValid());
+    EXPECT_FALSE(CoopCostumeData(CardData::DUMMY()).IsValid());
+}
+
 TEST_F(Cards, ListsSortByKeyThenCardIdAndReverseWhole) {
     const PtrList<CardData> cards = {Card(1, 30, 2), Card(2, 20, 2), Card(3, 10), Card(4, 40, 3)};
     cards[2]->Data().created = 9;
@@ -125,6 +160,33 @@ TEST_F(Cards, DeckEditsSwapAndNeverHoldACardTwice) {
         EXPECT_TRUE(deck.IsEqualCardUniqIdList(MainDeckData({"", c.newMain, c.newUnder})));
         EXPECT_TRUE(mirror.IsEqualCardUniqIdList(MainDeckData({"", c.newUnder, c.newMain})));
     }
+}
+
+// Cards are found by unique id or by position, and a record updates only the card of its unique id.
+TEST_F(Cards, ListsFindCardsByIdOrPositionAndUpdateOnlyTheirOwn) {
+    const PtrList<CardData> cards = {Card(5, 10), Card(9, 20, 2)};
+    cards[1]->Data().position_level_rs = 1;
+    EXPECT_THAT(SelectUniqId(ToListFromCardUniqIdList({cards[1]}, {5, 0, 9})), ElementsAre(0, 0, 9));
+    EXPECT_EQ(FindIndexAtUniqId(cards, 9), 1);
+    EXPECT_EQ(FindIndexAtUniqId(cards, 0), -1);
+
+    using enum POSITION_PATTERN_TYPE;
+    EXPECT_EQ(FindAtPositionBestOrDefault(cards, BEST, POSITION_TYPE::RIGHT_SIDE), cards[1]);
+    EXPECT_EQ(FindAtPositionBestOrDefault(cards, BEST, POSITION_TYPE::CENTER), nullptr);
+    EXPECT_EQ(FindAtPositionBestOrDefault(cards, DEFAULT, cards[0]->DefaultPositionType()), cards[0]);
+    EXPECT_EQ(FindAtPositionBestOrDefault(cards, NONE, POSITION_TYPE::RIGHT_SIDE), nullptr);
+
+    Update(cards, {.card_uniqid = 7, .card_id = 30, .level = 3});
+    Update(cards, {.card_uniqid = 9, .card_id = 20, .level = 3});
+    EXPECT_EQ(std::tuple(cards[0]->Level(), cards[1]->Level()), std::tuple(u16{1}, u16{3}));
+    EXPECT_EQ(GetCardNameIfNotNull(nullptr), "");
+    EXPECT_EQ(GetCardNameIfNotNull(cards[0]), "Ann");
+    EXPECT_TRUE(GetCostumeListIfNotNull(nullptr).empty());
+
+    MainDeckData deck({"", {11, 12, 13}, {21, 22, 23}});
+    deck.EditMainCard(0, 11, 13);
+    deck.EditUnderCard(2, 23, 0);
+    EXPECT_TRUE(deck.IsEqualCardUniqIdList(MainDeckData({"", {13, 12, 11}, {21, 22, 0}})));
 }
 
 TEST_F(Cards, APositionOffersOnlyCardsThatKeepTheMainIdolsDistinct) {

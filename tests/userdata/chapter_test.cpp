@@ -2,6 +2,8 @@
 
 #include "support/player_test.h"
 
+#include <gmock/gmock.h>
+
 namespace kelm {
 namespace {
 
@@ -72,6 +74,32 @@ TEST_F(ChapterTest, OneWithoutARowHasNoNumberAndNoName) {
     EXPECT_EQ(chapter.ChapterNumber(), 0);
     EXPECT_EQ(chapter.Name(), "");
     EXPECT_EQ(chapter.Progress(), 0);
+}
+
+// An episode keeps its own quests by difficulty, and shows them by hand a line each, easy to hard.
+TEST_F(ChapterTest, AnEpisodeHoldsOneQuestPerDifficultyAndShowsThemALineEach) {
+    const Ptr<QuestMst> first = QuestTable::List()[0];
+    const auto other = Find(QuestTable::List(),
+                            [&](const Ptr<QuestMst>& quest) { return quest->EpisodeId != first->EpisodeId; });
+    ASSERT_TRUE(other);
+    const auto quest = New<QuestData>(QuestDataP{.quest_id = first->QuestId, .new_flag = 1});
+    const EpisodeData episode(first->EpisodeId,
+                              {New<QuestData>(QuestDataP{.quest_id = other->QuestId}), quest});
+    EXPECT_EQ(episode.GetData(first->DifficultType), quest);
+    EXPECT_EQ(episode.GetData(static_cast<QUEST_DIFFICULT_TYPE>(7)), nullptr);
+    int found = 0;
+    for (const QUEST_DIFFICULT_TYPE type : EnumValues<QUEST_DIFFICULT_TYPE>())
+        found += !!episode.GetData(type);
+    EXPECT_EQ(found, 1);
+
+    // The easier difficulties than the quest's come first, as empty lines.
+    const string text = episode.ToDataString();
+    const size_t at = static_cast<size_t>(first->DifficultType);
+    EXPECT_EQ(text.substr(0, at + 1), string(at, '\n') + "{");
+    EXPECT_EQ(text.back(), '}');
+    EXPECT_THAT(episode.ToDataString(), testing::HasSubstr(fmt::format(R"("i": {})", first->QuestId)));
+    EXPECT_THAT(episode.ToMstString(), testing::HasSubstr(fmt::format(R"("QuestId": {})", first->QuestId)));
+    EXPECT_EQ(EpisodeData(first->EpisodeId, {}).ToDataString(), "");
 }
 
 } // namespace

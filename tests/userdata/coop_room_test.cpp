@@ -6,6 +6,7 @@
 #include "core/enums/multi_live_status.h"
 #include "core/enums/multi_room_type.h"
 #include "core/enums/multi_style_type.h"
+#include "core/enums/room_target_type.h"
 #include "userdata/rooms/multiplay_check_status.h"
 
 #include <gmock/gmock.h>
@@ -72,22 +73,30 @@ TEST(LiveStartWayTest, AsksShortOfAFullRoomAndStartsAFullOrLateOne) {
     }
 }
 
-// The room list sorts by a stable key and shows a descending order as the ascending one reversed, so that
-// rooms of equal rank also swap places.
+// The room list sorts by the live's difficulty or the owner's level, stably, and shows a descending order as
+// the ascending one reversed, so that rooms of equal rank also swap places. A key it does not know leaves the
+// rooms as they came.
 TEST(RoomSortTest, ReversesTheWholeAscendingOrderWhenDescending) {
+    CoopLiveTable::LoadFromCsv("1,0,Hard,0,0,0,0,HARD,30\n2,0,Easy,0,0,0,0,EASY,10\n");
     PtrList<RoomSummaryData> rooms;
-    const u16 levels[] = {3, 7, 3, 9};
-    for (u32 id = 1; id <= 4; ++id)
-        rooms.push_back(
-            New<RoomSummaryData>(RoomSummaryDataP{.room_id = id, .player_level = levels[id - 1]}));
-    const auto sorted = [&](bool isDesc) {
-        List<u32> ids;
-        for (const auto& room : SortAtData(rooms, RoomSortData({}, RoomSortType::PRODUCER_LEVEL, isDesc)))
-            ids.push_back(room->RoomId());
-        return ids;
+    const struct {
+        u32 liveId;
+        u16 level;
+    } lines[] = {{1, 3}, {2, 7}, {1, 3}, {2, 9}};
+    for (u32 id = 1; const auto& [liveId, level] : lines)
+        rooms.push_back(New<RoomSummaryData>(RoomSummaryDataP{
+            .room_id = id++, .room_setting_data = {.live_id = liveId}, .player_level = level}));
+    const auto sorted = [&](RoomSortType type, bool isDesc) {
+        return Select(SortAtData(rooms, RoomSortData({}, type, isDesc)), &RoomSummaryData::RoomId);
     };
-    EXPECT_THAT(sorted(false), ElementsAre(1, 3, 2, 4));
-    EXPECT_THAT(sorted(true), ElementsAre(4, 2, 3, 1));
+    using enum RoomSortType;
+    EXPECT_THAT(sorted(PRODUCER_LEVEL, false), ElementsAre(1, 3, 2, 4));
+    EXPECT_THAT(sorted(PRODUCER_LEVEL, true), ElementsAre(4, 2, 3, 1));
+    EXPECT_THAT(sorted(DIFFICULT_LEVEL, false), ElementsAre(2, 4, 1, 3));
+    EXPECT_THAT(sorted(DIFFICULT_LEVEL, true), ElementsAre(3, 1, 4, 2));
+    EXPECT_THAT(sorted(static_cast<RoomSortType>(7), false), ElementsAre(1, 2, 3, 4));
+    EXPECT_THAT(sorted(static_cast<RoomSortType>(7), true), ElementsAre(4, 3, 2, 1));
+    CoopLiveTable::LoadFromCsv("");
 }
 
 TEST(CoopRoomUser, TheCentreLeadsAndAFullRoomHasFiveMembers) {
@@ -130,6 +139,14 @@ TEST(MultiplayEnums, NumbersNamesAndComments) {
     EXPECT_EQ(MatchingConditionTypeUtils::FromString("FRIEND"), MATCHING_CONDITION_TYPE::FRIEND);
     EXPECT_TRUE(MatchingConditionTypeComparer{}.Equals(MATCHING_CONDITION_TYPE::SAME_RANK,
                                                        MATCHING_CONDITION_TYPE::SAME_RANK));
+    EXPECT_EQ(RoomGuidanceTypeUtils::FromString("ROOKIE"), ROOM_GUIDANCE_TYPE::ROOKIE);
+    EXPECT_EQ(RoomGuidanceTypeUtils::FromString("enjoy"), ROOM_GUIDANCE_TYPE::NONE);
+    EXPECT_EQ(RoomGuidanceTypeUtils::ToComment(ROOM_GUIDANCE_TYPE::GACHI), "ガチプレイ");
+    EXPECT_EQ(RoomGuidanceTypeUtils::ToLower(static_cast<ROOM_GUIDANCE_TYPE>(7)), "_ERROR");
+    EXPECT_EQ(RoomGuidanceTypeUtils::ToUpper(static_cast<ROOM_GUIDANCE_TYPE>(7)), "");
+    EXPECT_EQ(RoomTargetTypeUtils::ToComment(ROOM_TARGET_TYPE::NONE), "なし");
+    EXPECT_THAT(RoomTargetTypeUtils::List(), ElementsAre(ROOM_TARGET_TYPE::NONE));
+    EXPECT_TRUE(RoomTargetTypeUtils::ListWithoutNone().empty());
 }
 
 } // namespace

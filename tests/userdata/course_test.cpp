@@ -168,7 +168,10 @@ TEST_F(Course, RivalsShareTheirUnitsTotalAndMissingRowsAreEmpty) {
 
     QuestLiveTable::LoadFromCsv("71,0,[404]\n");
     EXPECT_EQ(QuestLiveTurnData(0, 2, 404, 0, 0).RivalUnitData()->TotalParam(), 0u);
-    EXPECT_EQ(MngQuestData::List()[0]->ChallengeMusicList()[1]->UnitName, "");
+    const Ptr<QuestData> quest = MngQuestData::List()[0];
+    const Ptr<ChallengeMusicData> second = quest->ChallengeMusicList()[1];
+    EXPECT_EQ(second->UnitName, "");
+    EXPECT_EQ(std::tuple(second->Number, second->LiveCount), std::tuple(2, quest->LiveCount()));
 }
 
 } // namespace

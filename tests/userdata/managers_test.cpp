@@ -308,14 +308,15 @@ TEST_F(Managers, TheAccountIdIsStoredOnlyOnceTheServerHasAcceptedIt) {
     Refuse(100);
     EXPECT_EQ(SaveDataManager::Load("QA_UUID"), "");
 
-    start("2");
+    start("0");
     Reply(100);
     Reply(110, {}, R"({"result":0,"contact_code":"C-1"})");
     const string uuid = MngAuthentication::UUID();
     EXPECT_EQ(uuid.size(), 36u);
     EXPECT_EQ(SaveDataManager::Load(SaveDataType::CONTACT_CODE), "C-1");
 
-    start("1");
+    // Any answer but 0 means that the account exists: it is logged in, not made again.
+    start("2");
     EXPECT_FALSE(MngAuthentication::WasLogin());
     Reply(110);
     EXPECT_EQ(MngAuthentication::UUID(), uuid);

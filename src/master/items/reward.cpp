@@ -30,7 +30,9 @@ string CostumeText(u64 costumeId, string CostumeMst::*costumeColumn, u32 charaId
 } // namespace
 
 u64 ToRewardId(string_view text) {
-    return ParseOr(text, static_cast<u64>(EnumUtils<CURRENCY_TYPE>::FromString(text)));
+    // Master ids are 32-bit; any other text names a currency.
+    if (const optional<u32> id = TryParse<u32>(text)) return *id;
+    return static_cast<u64>(EnumUtils<CURRENCY_TYPE>::FromString(text));
 }
 
 string ToMultilineName(REWARD_TYPE type, u64 rewardId, u32 charaId) {

@@ -10,13 +10,12 @@
 namespace kelm {
 
 void LiveSetupDoor::OnFinish(const LiveResultData& result) {
-    MngLessonData::SendQuestLiveEnd(ToPlayerResultData(result, result.m_cardList, 0,
-                                                       result.m_produceLiveSceneData
-                                                           ? result.m_produceLiveSceneData->m_continueCount
-                                                           : 0),
-                                    result.IsWin(), [result](const Ptr<QuestLiveResultData>& rewards) {
-                                        MoveToLiveResult(result, rewards);
-                                    });
+    MngLessonData::SendQuestLiveEnd(
+        ToPlayerResultData(result, result.m_cardList, 0,
+                           result.m_produceLiveSceneData ? result.m_produceLiveSceneData->m_continueCount
+                                                         : 0),
+        result.IsWin(),
+        [result](const Ptr<QuestLiveResultData>& rewards) { MoveToLiveResult(result, rewards); });
 }
 
 void LiveSetupDoor::MoveToLiveResult(const LiveResultData& result, const Ptr<QuestLiveResultData>& rewards) {

@@ -87,7 +87,7 @@ void OnlineLoginTask::CheckFirstStart(Action<> next) {
 
 void OnlineLoginTask::CreatePlayerIfMissing(Action<> next) {
     Protocol::send_player_exist(Weak(this, [this, next](const RecvPlayerExistR& reply) {
-        m_isNewUser = reply.is_exist != 1;
+        m_isNewUser = reply.is_exist == 0;
         m_isNewUser ? AskName(next) : next();
     }));
 }

@@ -12,8 +12,8 @@ StoryData::StoryData(const StoryMst& mst) : StoryData(StoryDataP{.story_id = mst
     m_isHave = false;
 }
 
-void StoryData::SetIsNew(bool isNew) {
-    m_data.new_flag = isNew;
+void StoryData::SetIsNew(u8 newFlag) {
+    m_data.new_flag = newFlag;
     PlayerEvents::OnAlbumDataChanged();
 }
 
@@ -26,11 +26,15 @@ PtrList<StoryData> WhereAtStoryType(const PtrList<StoryData>& stories, STORY_TYP
     return FindAll(stories, [=](const Ptr<StoryData>& story) { return story->StoryType() == type; });
 }
 
+PtrList<StoryData> ToListFromAdvIdList(const PtrList<StoryData>& stories, const List<u32>& storyIds) {
+    return Select(storyIds, [&](u32 id) { return FindAtId(stories, id); });
+}
+
 TopicData::TopicData(const TopicDataP& data)
     : Wrapper(data), m_mst(TopicTable::FindAtTopicId(data.topic_id)) {}
 
-void TopicData::SetIsNew(bool isNew) {
-    m_data.new_flag = isNew;
+void TopicData::SetIsNew(u8 newFlag) {
+    m_data.new_flag = newFlag;
     PlayerEvents::OnAlbumDataChanged();
 }
 
@@ -42,6 +46,10 @@ bool IsNew(const PtrList<TopicData>& topics) {
     return Any(topics, [](const Ptr<TopicData>& topic) {
         return topic->IsNew() && FindAtId(MngCharaData::List(), topic->CharaId());
     });
+}
+
+PtrList<TopicData> ToListFromTopicIdList(const PtrList<TopicData>& topics, const List<u32>& topicIds) {
+    return Select(topicIds, [&](u32 id) { return FindAtId(topics, id); });
 }
 
 } // namespace kelm

@@ -21,9 +21,9 @@ public:
     bool IsNotHave() const { return !m_isHave; }
     bool IsNew() const { return m_data.new_flag == 1; }
     bool IsNotNew() const { return !IsNew(); }
-    /// Raises `PlayerEvents::OnAlbumDataChanged`.
-    void SetIsNew(bool isNew);
-    void Read() { SetIsNew(false); }
+    /// Keeps the byte as it is given; only 1 reads as new. Raises `PlayerEvents::OnAlbumDataChanged`.
+    void SetIsNew(u8 newFlag);
+    void Read() { SetIsNew(0); }
 
     /// An unknown id shows the first story of the table.
     const Ptr<StoryMst>& Mst() const { return m_mst; }
@@ -40,6 +40,8 @@ private:
 };
 
 PtrList<StoryData> WhereAtStoryType(const PtrList<StoryData>& stories, STORY_TYPE type);
+/// One entry per id: the first story of that id, or null.
+PtrList<StoryData> ToListFromAdvIdList(const PtrList<StoryData>& stories, const List<u32>& storyIds);
 
 /// An album picture, collected by seeing it on the loading screen.
 class TopicData : public Wrapper<TopicDataP> {
@@ -50,9 +52,9 @@ public:
     u32 TopicId() const { return m_data.topic_id; }
     bool IsNew() const { return m_data.new_flag == 1; }
     bool IsNotNew() const { return !IsNew(); }
-    /// Raises `PlayerEvents::OnAlbumDataChanged`.
-    void SetIsNew(bool isNew);
-    void Read() { SetIsNew(false); }
+    /// Keeps the byte as it is given; only 1 reads as new. Raises `PlayerEvents::OnAlbumDataChanged`.
+    void SetIsNew(u8 newFlag);
+    void Read() { SetIsNew(0); }
 
     /// Null for an unknown topic.
     const Ptr<TopicMst>& Mst() const { return m_mst; }
@@ -65,5 +67,7 @@ private:
 
 /// Whether a topic of an idol that the player has is still unread.
 bool IsNew(const PtrList<TopicData>& topics);
+/// One entry per id: the first topic of that id, or null.
+PtrList<TopicData> ToListFromTopicIdList(const PtrList<TopicData>& topics, const List<u32>& topicIds);
 
 } // namespace kelm

@@ -1,5 +1,7 @@
 #include "userdata/cards/battle_card_data.h"
 
+#include "userdata/cards/card_list.h"
+
 namespace kelm {
 
 namespace {
@@ -36,12 +38,20 @@ Ptr<CharaData> BattleCardData::CharaData() const {
 PtrList<AbilityData> CoopAbilityData::AbilityList() const {
     PtrList<AbilityData> abilities;
     for (u32 id : IdList())
-        if (id != 0) abilities.push_back(MadeUpAbility(*m_card, id));
+        if (id != 0) abilities.push_back(CreateAbilityData(id));
     return abilities;
 }
 
+Ptr<AbilityData> CoopAbilityData::CreateAbilityData(u32 id) const {
+    return MadeUpAbility(*m_card, id);
+}
+
 PtrList<AbilityMst> CoopAbilityData::MstList() const {
-    return m_card ? m_card->AbilityMstListWithoutNull() : PtrList<AbilityMst>();
+    return GetAbilityMstListWithoutNullIfNotNull(m_card);
+}
+
+Ptr<CostumeData> CoopCostumeData::CreateCostumeData(u32 id) const {
+    return New<CostumeData>(CostumeDataP{.costume_id = id, .chara_id = m_card->CharaId()});
 }
 
 Ptr<CostumeData> CoopCostumeData::GetCostumeData(COSTUME_TYPE type) const {

@@ -30,6 +30,8 @@ public:
     const Ptr<kelm::CardData>& CardData() const { return m_card; }
     List<u32> IdList() const { return m_card->AbilityIdList(); }
     PtrList<AbilityData> AbilityList() const override;
+    /// At level 1, for the card's idol, whether or not the viewer has it.
+    Ptr<AbilityData> CreateAbilityData(u32 id) const;
     PtrList<AbilityMst> MstList() const;
 
 private:
@@ -43,6 +45,18 @@ public:
 
     const Ptr<kelm::CardData>& CardData() const { return m_card; }
     bool IsValid() const { return kelm::IsValid(m_card); }
+    u32 CostumeBodyID() const { return m_card->CostumeBodyId(); }
+    u32 CostumeHeadID() const { return m_card->CostumeHeadId(); }
+    u32 CostumeFaceID() const { return m_card->CostumeFaceId(); }
+    u32 CostumeBackID() const { return m_card->CostumeBackId(); }
+    /// For the card's idol, with no experience; id 0 still gives one.
+    Ptr<CostumeData> CreateCostumeData(u32 id) const;
+    Ptr<CostumeData> CostumeBody() const { return CreateCostumeData(CostumeBodyID()); }
+    Ptr<CostumeData> CostumeHead() const { return CreateCostumeData(CostumeHeadID()); }
+    Ptr<CostumeData> CostumeFace() const { return CreateCostumeData(CostumeFaceID()); }
+    Ptr<CostumeData> CostumeBack() const { return CreateCostumeData(CostumeBackID()); }
+    /// Body, head, face, back: always four.
+    PtrList<CostumeData> List() const { return WornCostumeList(); }
     /// A bare part gives a costume of id 0.
     Ptr<CostumeData> GetCostumeData(COSTUME_TYPE type) const override;
 

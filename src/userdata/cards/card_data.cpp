@@ -182,12 +182,12 @@ bool CardData::IsExpedition() const {
     return MngExpeditionData::IsExpedition(*this);
 }
 
-bool CardData::CanSelectMixFabric(const CardData& base) const {
-    return UniqId() != base.UniqId() && CanSell() && !IsExpedition();
+bool CardData::CanSelectMixFabric(u64 baseUniqId) const {
+    return UniqId() != baseUniqId && CanSell() && !IsExpedition();
 }
 
-bool CardData::CanSelectTrainingFabric(const CardData& base) const {
-    return SameCardId() == base.SameCardId() && CanSelectMixFabric(base);
+bool CardData::CanSelectTrainingFabric(u64 baseUniqId, u32 sameCardId) const {
+    return SameCardId() == sameCardId && CanSelectMixFabric(baseUniqId);
 }
 
 u32 CardData::GetFabricExp(PARAM_TYPE baseCardParamType) const {
@@ -202,11 +202,19 @@ u32 CardData::GetTalentRate(RARITY fabricRarity) const {
                         row->TalentRateSsr);
 }
 
+float CardData::GetTotalTalentRatePercent(const PtrList<CardData>& cards) const {
+    return std::min(Ratio(SumOf(cards, [&](const CardData& card) { return GetTalentRate(card); }), 100),
+                    100.0f);
+}
+
+float CardData::GetTotalTalentRatePercent(const PtrList<ItemData>& items) const {
+    const u32 rate = SumOf(items, [&](const ItemData& item) { return item.GetTalentRate(Rarity()); });
+    return std::min(Ratio(rate, 100), 100.0f);
+}
+
 float CardData::GetTotalTalentRatePercent(const PtrList<CardData>& cards,
                                           const PtrList<ItemData>& items) const {
-    const u32 ofCards = SumOf(cards, [&](const CardData& card) { return GetTalentRate(card.Rarity()); });
-    const u32 ofItems = SumOf(items, [&](const ItemData& item) { return item.GetTalentRate(Rarity()); });
-    return std::min(Ratio(ofCards, 100) + Ratio(ofItems, 100), 100.0f);
+    return std::min(GetTotalTalentRatePercent(cards) + GetTotalTalentRatePercent(items), 100.0f);
 }
 
 bool IsValid(const Ptr<CardData>& card) {

@@ -96,7 +96,8 @@ public:
     bool IsSameAbilityAll(const PtrList<AbilityData>& abilities) const;
     Ptr<kelm::CharaData> CharaData() const override;
 
-    /// Whether this is the card that the player lends to others.
+    /// Whether this is the card that the player lends to others. No card is while she lends none, the
+    /// placeholder card of unique id 0 included.
     bool IsSupportCard() const;
     bool IsNotSupportCard() const { return !IsSupportCard(); }
     /// The main deck, else the first saved deck, that holds the card; or null.
@@ -110,15 +111,26 @@ public:
     bool IsNotExpedition() const { return !IsExpedition(); }
     bool CanSell() const { return !IsAnyDeck() && !IsLock() && !IsSupportCard(); }
 
-    /// Whether this card may be spent as material ("fabric") on `base`.
-    bool CanSelectMixFabric(const CardData& base) const;
+    /// Whether this card may be spent as material ("fabric") on `base`: not the base itself, in no deck, not
+    /// locked, not away on an expedition and not lent out.
+    bool CanSelectMixFabric(const CardData& base) const { return CanSelectMixFabric(base.UniqId()); }
+    bool CanSelectMixFabric(u64 baseUniqId) const;
     bool CanSelectTalentMixFabric(const CardData& base) const { return CanSelectMixFabric(base); }
-    bool CanSelectTrainingFabric(const CardData& base) const;
-    /// The experience that this card gives as material.
+    bool CanSelectTalentMixFabric(u64 baseUniqId) const { return CanSelectMixFabric(baseUniqId); }
+    /// The same, and only a card that trains with the base's.
+    bool CanSelectTrainingFabric(const CardData& base) const {
+        return CanSelectTrainingFabric(base.UniqId(), base.SameCardId());
+    }
+    bool CanSelectTrainingFabric(u64 baseUniqId, u32 sameCardId) const;
+    /// The experience that this card gives as material. Worked out in 64 bits and held at the largest u32,
+    /// so that a card with much experience does not give almost none.
     u32 GetFabricExp(PARAM_TYPE baseCardParamType) const;
     /// The chance that one material card adds to a talent mix on this card, in hundredths of a percent.
     u32 GetTalentRate(RARITY fabricRarity) const;
+    u32 GetTalentRate(const CardData& fabric) const { return GetTalentRate(fabric.Rarity()); }
     /// 0 to 100.
+    float GetTotalTalentRatePercent(const PtrList<CardData>& cards) const;
+    float GetTotalTalentRatePercent(const PtrList<ItemData>& items) const;
     float GetTotalTalentRatePercent(const PtrList<CardData>& cards, const PtrList<ItemData>& items) const;
 
 private:

@@ -24,6 +24,51 @@ int FindIndexAtUniqId(const PtrList<CardData>& cards, u64 uniqId) {
     return FindIndex(cards, [=](const Ptr<CardData>& card) { return card && card->UniqId() == uniqId; });
 }
 
+Ptr<CardData> FindAtDefaultPositionType(const PtrList<CardData>& cards, POSITION_TYPE position) {
+    return Find(cards,
+                [=](const Ptr<CardData>& card) { return card && card->DefaultPositionType() == position; });
+}
+
+void Update(const PtrList<CardData>& cards, const CardDataP& record) {
+    SetIfNotNull(FindAtUniqId(cards, record.card_uniqid), record);
+}
+
+void SetIfNotNull(const Ptr<CardData>& card, const CardDataP& record) {
+    if (card) card->Set(record);
+}
+
+string GetCardNameIfNotNull(const Ptr<CardData>& card) {
+    return card ? card->CardName() : string();
+}
+
+string GetHuriganaNameIfNotNull(const Ptr<CardData>& card) {
+    return card ? card->HuriganaName() : string();
+}
+
+u8 GetAbilitySlotIfNotNull(const Ptr<CardData>& card) {
+    return card ? card->AbilitySlot() : 0;
+}
+
+PtrList<AbilityData> GetAbilityListIfNotNull(const Ptr<IGetAbilityData>& abilities) {
+    return abilities ? abilities->AbilityList() : PtrList<AbilityData>();
+}
+
+PtrList<AbilityMst> GetAbilityMstListWithoutNullIfNotNull(const Ptr<CardData>& card) {
+    return card ? card->AbilityMstListWithoutNull() : PtrList<AbilityMst>();
+}
+
+PtrList<CostumeData> GetCostumeListIfNotNull(const Ptr<CardData>& card) {
+    return card ? card->CostumeList() : PtrList<CostumeData>();
+}
+
+PtrList<CostumeData> GetCostumeListWithoutNullIfNotNull(const Ptr<CardData>& card) {
+    return card ? card->CostumeListWithoutNull() : PtrList<CostumeData>();
+}
+
+Ptr<CostumeData> GetCostumeDataIfNotNull(const Ptr<IGetCostumeData>& costumes, COSTUME_TYPE type) {
+    return costumes ? costumes->GetCostumeData(type) : nullptr;
+}
+
 u32 GetTotalParam(const PtrList<CardData>& cards) {
     return SumOf(cards, &CardData::TotalParam);
 }

@@ -8,6 +8,22 @@ namespace kelm {
 PtrList<CardData> ToListFromCardUniqIdList(const PtrList<CardData>& cards, const List<u64>& ids);
 /// -1 if it is not there.
 int FindIndexAtUniqId(const PtrList<CardData>& cards, u64 uniqId);
+/// The first card whose idol stands at `position` by default, or null.
+Ptr<CardData> FindAtDefaultPositionType(const PtrList<CardData>& cards, POSITION_TYPE position);
+
+/// Sets the first card of the record's unique id to the record; without one, nothing changes.
+void Update(const PtrList<CardData>& cards, const CardDataP& record);
+void SetIfNotNull(const Ptr<CardData>& card, const CardDataP& record);
+
+/// What a card shows, or nothing for no card.
+string GetCardNameIfNotNull(const Ptr<CardData>& card);
+string GetHuriganaNameIfNotNull(const Ptr<CardData>& card);
+u8 GetAbilitySlotIfNotNull(const Ptr<CardData>& card);
+PtrList<AbilityData> GetAbilityListIfNotNull(const Ptr<IGetAbilityData>& abilities);
+PtrList<AbilityMst> GetAbilityMstListWithoutNullIfNotNull(const Ptr<CardData>& card);
+PtrList<CostumeData> GetCostumeListIfNotNull(const Ptr<CardData>& card);
+PtrList<CostumeData> GetCostumeListWithoutNullIfNotNull(const Ptr<CardData>& card);
+Ptr<CostumeData> GetCostumeDataIfNotNull(const Ptr<IGetCostumeData>& costumes, COSTUME_TYPE type);
 
 /// Sums pass over null cards.
 u32 GetTotalParam(const PtrList<CardData>& cards);

@@ -8,18 +8,11 @@ namespace kelm {
 
 namespace {
 
-/// Puts `after` at `index`. If it was elsewhere in the list, `before` takes its place.
-void Put(List<u64>& ids, int index, u64 before, u64 after) {
-    const int from = after == 0 ? -1 : IndexOf(ids, after);
-    if (from >= 0) ids[from] = before;
-    ids[index] = after;
-}
-
-void Edit(List<u64>& ids, List<u64>& otherIds, POSITION_TYPE position, u64 before, u64 after) {
-    Put(ids, ToIndex(position), before, after);
+void EditBoth(List<u64>& ids, List<u64>& otherIds, POSITION_TYPE position, u64 before, u64 after) {
+    MainDeckData::Edit(ids, ToIndex(position), before, after);
     // Id 0 counts too: a card that is taken out moves to the other list's first empty position.
     const int from = IndexOf(otherIds, after);
-    if (from >= 0) Put(otherIds, from, after, before);
+    if (from >= 0) MainDeckData::Edit(otherIds, from, after, before);
 }
 
 } // namespace
@@ -56,12 +49,18 @@ RANK IDeckData::Rank() const {
     return DeckRankTable::GetRank(TotalParam());
 }
 
+void MainDeckData::Edit(List<u64>& list, int index, u64 before, u64 after) {
+    const int from = after == 0 ? -1 : IndexOf(list, after);
+    if (from >= 0) list[from] = before;
+    list[index] = after;
+}
+
 void MainDeckData::EditMainCard(POSITION_TYPE position, u64 before, u64 after) {
-    Edit(m_data.card_uniqid_list, m_data.under_card_uniqid_list, position, before, after);
+    EditBoth(m_data.card_uniqid_list, m_data.under_card_uniqid_list, position, before, after);
 }
 
 void MainDeckData::EditUnderCard(POSITION_TYPE position, u64 before, u64 after) {
-    Edit(m_data.under_card_uniqid_list, m_data.card_uniqid_list, position, before, after);
+    EditBoth(m_data.under_card_uniqid_list, m_data.card_uniqid_list, position, before, after);
 }
 
 bool MainDeckData::IsEqualCardUniqIdList(const MainDeckData& other) const {

@@ -47,6 +47,14 @@ public:
     /// two change places.
     void EditMainCard(POSITION_TYPE position, u64 before, u64 after);
     void EditUnderCard(POSITION_TYPE position, u64 before, u64 after);
+    /// Only the one list: `after` goes to `index`, and takes the place of `before` if it was elsewhere in it.
+    void EditMainCard(int index, u64 before, u64 after) {
+        Edit(m_data.card_uniqid_list, index, before, after);
+    }
+    void EditUnderCard(int index, u64 before, u64 after) {
+        Edit(m_data.under_card_uniqid_list, index, before, after);
+    }
+    static void Edit(List<u64>& list, int index, u64 before, u64 after);
     bool IsEqualCardUniqIdList(const MainDeckData& other) const;
 };
 

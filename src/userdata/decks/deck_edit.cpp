@@ -33,11 +33,11 @@ PtrList<CardData> Recommend(const PtrList<CardData>& cards, const RecommendEditD
     });
     PtrList<CardData> positions(IDeckData::CARD_SLOT_COUNT);
     if (!data.IsIgnorePosition()) {
-        const bool isBest = data.m_positionPatternType == POSITION_PATTERN_TYPE::BEST;
-        for (const Ptr<CardData>& card : oneCardPerIdol ? Distinct(ofUnit, &CardData::CharaId) : ofUnit) {
-            const int index = ToIndex(isBest ? card->BestPositionType() : card->DefaultPositionType());
-            if (positions.HasIndex(index) && !positions[index]) positions[index] = card;
-        }
+        // Of the main cards, only each idol's strongest takes part.
+        const auto candidates = oneCardPerIdol ? Distinct(ofUnit, &CardData::CharaId) : ofUnit;
+        for (int index = 0; index < positions.Count(); ++index)
+            positions[index] = FindAtPositionBestOrDefault(candidates, data.m_positionPatternType,
+                                                           PositionTypeExt::FromIndex(index));
     }
     FillEmptyPositions(positions, ofUnit, oneCardPerIdol);
     FillEmptyPositions(positions, cards, oneCardPerIdol);
@@ -45,6 +45,16 @@ PtrList<CardData> Recommend(const PtrList<CardData>& cards, const RecommendEditD
 }
 
 } // namespace
+
+Ptr<CardData> FindAtPositionBestOrDefault(const PtrList<CardData>& cards, POSITION_PATTERN_TYPE pattern,
+                                          POSITION_TYPE position) {
+    switch (pattern) {
+    case POSITION_PATTERN_TYPE::BEST:
+        return Find(cards, [=](const Ptr<CardData>& card) { return card->BestPositionType() == position; });
+    case POSITION_PATTERN_TYPE::DEFAULT: return FindAtDefaultPositionType(cards, position);
+    default: return nullptr;
+    }
+}
 
 MainDeckDataP RecommendEdit(const PtrList<CardData>& cards, const RecommendEditData& data) {
     const auto ordered = OrderByAtParamType(cards, data.m_paramType);

@@ -18,6 +18,10 @@ struct RecommendEditData {
     bool IsIgnorePosition() const { return m_positionPatternType == POSITION_PATTERN_TYPE::NONE; }
 };
 
+/// For `BEST` the first card whose best position is `position`, for `DEFAULT` the first whose idol stands
+/// there by default; null for any other pattern.
+Ptr<CardData> FindAtPositionBestOrDefault(const PtrList<CardData>& cards, POSITION_PATTERN_TYPE pattern,
+                                          POSITION_TYPE position);
 /// The strongest deck that suits the choices. Main cards are always of different idols; positions for which
 /// no card is left stay empty.
 MainDeckDataP RecommendEdit(const PtrList<CardData>& cards, const RecommendEditData& data);

@@ -10,6 +10,10 @@ public:
     explicit DeckCostumeData(u32 charaId = 0, const DeckCostumeDataP& data = {})
         : Wrapper(data), m_charaId(charaId) {}
     Ptr<CostumeData> GetCostumeData(COSTUME_TYPE type) const override;
+    Ptr<CostumeData> BodyCostumeData() const { return CostumeBodyData(); }
+    Ptr<CostumeData> HeadCostumeData() const { return CostumeHeadData(); }
+    Ptr<CostumeData> FaceCostumeData() const { return CostumeFaceData(); }
+    Ptr<CostumeData> BackCostumeData() const { return CostumeBackData(); }
     PtrList<CostumeData> CostumeList() const { return WornCostumeList(); }
 
 private:

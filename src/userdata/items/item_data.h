@@ -36,6 +36,7 @@ public:
     static u32 AmountMax();
     /// Negative when the stack is over its limit.
     int FreeSpace() const { return static_cast<int>(AmountMax() - Amount()); }
+    /// Counted in 64 bits, so that a huge amount cannot wrap round to a small one.
     bool IsOver(u32 added) const { return AmountMax() < u64{Amount()} + added; }
 
     /// Null for an unknown item.
@@ -89,7 +90,7 @@ public:
     bool IsMixAddExp() const { return MixType() == ITEM_MIX_TYPE::ADD_EXP; }
     bool IsMixPositionUp() const { return MixType() == ITEM_MIX_TYPE::POSITION_UP; }
     bool IsMixPositionChange() const { return MixType() == ITEM_MIX_TYPE::POSITION_CHANGE; }
-    /// Half as much again for a card of the item's own type.
+    /// Half as much again for a card of the item's own type, held at the largest u32 rather than wrapping.
     u32 GetMixFabricExp(PARAM_TYPE cardParamType) const;
 
     Ptr<kelm::ItemTrainingMst> ItemTrainingMst() const;

@@ -26,6 +26,37 @@ RewardData::RewardData(RewardDataP data, bool isPositionFix)
 RewardData::RewardData(REWARD_TYPE type, string_view rewardId, u32 amount, bool isPositionFix)
     : RewardData(RewardDataP{type, ToRewardId(rewardId), amount}, isPositionFix) {}
 
+i32 RewardData::HashCode() const {
+    const u32 id = static_cast<u32>(RewardId()) ^ static_cast<u32>(RewardId() >> 32);
+    return static_cast<i32>(id ^ static_cast<u32>(RewardType()) * 33u);
+}
+
+namespace {
+
+template <class F>
+const string& Kept(optional<string>& text, F make) {
+    if (!text) text = make();
+    return *text;
+}
+
+} // namespace
+
+const string& RewardData::Name() const {
+    return Kept(m_name, [this] { return ToName(RewardType(), NamedId(), CharaId()); });
+}
+
+const string& RewardData::MultilineName() const {
+    return Kept(m_multilineName, [this] { return ToMultilineName(RewardType(), NamedId(), CharaId()); });
+}
+
+const string& RewardData::HuriganaName() const {
+    return Kept(m_huriganaName, [this] { return ToHuriganaName(RewardType(), NamedId(), CharaId()); });
+}
+
+const string& RewardData::SpriteName() const {
+    return Kept(m_spriteName, [this] { return ToSpriteName(RewardType(), RewardId()); });
+}
+
 Ptr<ItemMst> RewardData::ItemMst() const {
     return ItemTable::FindAtItemId(Id());
 }

@@ -32,6 +32,8 @@ public:
     u32 CharaId() const { return m_data.chara_id; }
     u32 Amount() const { return m_data.reward_amount; }
     u32 RewardTypeSortId() const { return ToSortId(RewardType()); }
+    /// Equal for rewards of one type and id, whatever their amount.
+    i32 HashCode() const;
 
     bool IsCard() const { return RewardType() == REWARD_TYPE::CARD; }
     bool IsItem() const { return RewardType() == REWARD_TYPE::ITEM; }
@@ -53,11 +55,12 @@ public:
     void SetIsPositionFix(bool isPositionFix) { m_isPositionFix = isPositionFix; }
     Ptr<kelm::ItemMst> ItemMst() const;
 
-    /// These may hold line breaks, except a costume's `Name`. An unknown reward has empty texts.
-    string Name() const { return ToName(RewardType(), NamedId(), CharaId()); }
-    string MultilineName() const { return ToMultilineName(RewardType(), NamedId(), CharaId()); }
-    string HuriganaName() const { return ToHuriganaName(RewardType(), NamedId(), CharaId()); }
-    string SpriteName() const { return ToSpriteName(RewardType(), RewardId()); }
+    /// These may hold line breaks, except a costume's `Name`. An unknown reward has empty texts. Each is
+    /// made on its first read and kept, whatever later happens to the record or the tables.
+    const string& Name() const;
+    const string& MultilineName() const;
+    const string& HuriganaName() const;
+    const string& SpriteName() const;
 
 private:
     u64 NamedId() const { return IsCard() ? m_cardData->CardId() : RewardId(); }
@@ -79,6 +82,7 @@ private:
 
     Ptr<kelm::CardData> m_cardData;
     bool m_isPositionFix;
+    mutable optional<string> m_name, m_multilineName, m_huriganaName, m_spriteName;
 };
 
 /// One reward for each row of a reward table.

@@ -1,6 +1,8 @@
 #include "userdata/quests/quest_data.h"
 
+#include "core/json.h"
 #include "core/settings/saved_settings.h"
+#include "core/strings.h"
 #include "master/quests/lesson.h"
 
 namespace kelm {
@@ -37,10 +39,12 @@ Ptr<QuestGuestCharaData> QuestData::GuestCharaData() const {
     return New<QuestGuestCharaData>(OrEmpty(m_mst).QuestGuestCharaMst());
 }
 
+ChallengeMusicData::ChallengeMusicData(const QuestData& quest, u32 liveId, int index)
+    : ChallengeMusicData(quest.LiveCount(), liveId, index) {}
+
 PtrList<ChallengeMusicData> QuestData::ChallengeMusicList() const {
     PtrList<ChallengeMusicData> songs;
-    for (u32 liveId : LiveIdList())
-        songs.push_back(New<ChallengeMusicData>(LiveCount(), liveId, songs.Count()));
+    for (u32 liveId : LiveIdList()) songs.push_back(New<ChallengeMusicData>(*this, liveId, songs.Count()));
     return songs;
 }
 
@@ -77,5 +81,30 @@ EpisodeData::EpisodeData(u32 episodeId, const PtrList<QuestData>& quests)
     : m_episodeId(episodeId),
       m_quests(
           FindAll(quests, [=](const Ptr<QuestData>& quest) { return quest->EpisodeId() == episodeId; })) {}
+
+namespace {
+
+template <class F>
+string ThreeLines(const EpisodeData& episode, F text) {
+    string lines;
+    for (const QUEST_DIFFICULT_TYPE type :
+         {QUEST_DIFFICULT_TYPE::EASY, QUEST_DIFFICULT_TYPE::NORMAL, QUEST_DIFFICULT_TYPE::HARD}) {
+        if (const Ptr<QuestData> quest = episode.GetData(type)) lines += text(*quest);
+        lines += '\n';
+    }
+    return TrimEnd(lines);
+}
+
+} // namespace
+
+string EpisodeData::ToDataString() const {
+    return ThreeLines(*this, [](const QuestData& quest) { return JsonManager::ToIndentJson(quest.Data()); });
+}
+
+string EpisodeData::ToMstString() const {
+    return ThreeLines(*this, [](const QuestData& quest) {
+        return quest.Mst() ? JsonManager::ToIndentJson(*quest.Mst()) : string();
+    });
+}
 
 } // namespace kelm

@@ -126,6 +126,10 @@ public:
     Ptr<QuestData> EasyData() const { return GetData(QUEST_DIFFICULT_TYPE::EASY); }
     Ptr<QuestData> NormalData() const { return GetData(QUEST_DIFFICULT_TYPE::NORMAL); }
     Ptr<QuestData> HardData() const { return GetData(QUEST_DIFFICULT_TYPE::HARD); }
+    /// For looking at by hand: a line each for easy, normal and hard, with the quest's record as indented
+    /// JSON, or with its master row; empty for a missing one.
+    string ToDataString() const;
+    string ToMstString() const;
 
 private:
     u32 m_episodeId;

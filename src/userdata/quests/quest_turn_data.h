@@ -37,6 +37,7 @@ private:
 /// The story that a course plays on one of its turns.
 class QuestStoryTurnData {
 public:
+    QuestStoryTurnData() : QuestStoryTurnData(0, 0, 0) {}
     QuestStoryTurnData(int index, u32 turn, u32 storyId) : m_index(index), m_turn(turn), m_storyId(storyId) {}
     int Index() const { return m_index; }
     u32 Turn() const { return m_turn; }
@@ -55,10 +56,14 @@ PtrList<MusicData> MusicList(const QuestLiveMst& live);
 /// The first of them, or null.
 Ptr<MusicData> DefaultMusicData(const QuestLiveMst& live);
 
+class QuestData;
+
 /// One song of a course, as its detail page lists them.
 struct ChallengeMusicData {
     /// An unknown live shows the first of the table; an unknown song or unit reads as an empty row.
     ChallengeMusicData(int liveCount, u32 liveId, int index);
+    /// The `index`-th song of the quest's lives.
+    ChallengeMusicData(const QuestData& quest, u32 liveId, int index);
 
     Ptr<kelm::MusicMst> MusicMst;
     /// From 1 to `LiveCount`.

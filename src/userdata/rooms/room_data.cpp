@@ -47,11 +47,14 @@ PtrList<RoomSummaryData> RoomSummaryData::CreateDummyList(int length) {
 }
 
 PtrList<RoomSummaryData> OrderByAtType(PtrList<RoomSummaryData> rooms, RoomSortType type) {
-    return SortedByKey(std::move(rooms), [=](const RoomSummaryData& room) -> u32 {
-        return type == RoomSortType::PRODUCER_LEVEL
-                   ? room.OwnerLevel()
-                   : OrEmpty(room.RoomSettingData()->LiveMst()).DifficultLevel;
-    });
+    switch (type) {
+    case RoomSortType::DIFFICULT_LEVEL:
+        return SortedByKey(std::move(rooms), [](const RoomSummaryData& room) {
+            return OrEmpty(room.RoomSettingData()->LiveMst()).DifficultLevel;
+        });
+    case RoomSortType::PRODUCER_LEVEL: return SortedByKey(std::move(rooms), &RoomSummaryData::OwnerLevel);
+    }
+    return rooms;
 }
 
 PtrList<RoomSummaryData> SortAtData(const PtrList<RoomSummaryData>& rooms, const RoomSortData& data) {

@@ -50,7 +50,8 @@ GachaRateDetailData::GachaRateDetailData(const GachaRateDetailDataP& data)
     : Wrapper(data), m_rewardData(New<kelm::RewardData>(data.reward_data)) {}
 
 float GachaRateDetailData::RateFloat() const {
-    return ParseOr<float>(Rate());
+    if (!m_rateFloat) m_rateFloat = ParseOr<float>(Rate());
+    return *m_rateFloat;
 }
 
 GachaRateData::GachaRateData(const GachaRateDataP& data)

@@ -71,11 +71,12 @@ public:
     explicit GachaRateDetailData(const GachaRateDetailDataP& data);
     const Ptr<kelm::RewardData>& RewardData() const { return m_rewardData; }
     const string& Rate() const { return m_data.rate; }
-    /// 0 if the text is no number.
+    /// 0 if the text is no number. Read once: the odds screen groups and orders the lines by it.
     float RateFloat() const;
 
 private:
     Ptr<kelm::RewardData> m_rewardData;
+    mutable optional<float> m_rateFloat;
 };
 
 /// The odds of a gacha, as texts to show.

@@ -7,14 +7,13 @@ namespace kelm {
 
 SupportUserData::SupportUserData(const SupportUserDataP& data, bool isInvalid)
     : Wrapper(data), m_player(New<kelm::PlayerSummaryData>(data.player_summary_data)),
-      m_card(New<kelm::CardData>(data.support_card_data, true)), m_isInvalid(isInvalid) {}
+      m_card(New<kelm::CardData>(data.support_card_data, true)), m_isInvalid(isInvalid),
+      m_lastPlayTimeUt(data.last_play_time),
+      m_lastPlayTimeText(DateManager::GetLastPlayTimeText(data.last_play_time)) {}
 
-string SupportUserData::SupportPointText() const {
-    return FormatWith(SYSTEM_TEXT_ID::COMMON_POINT, SupportPoint());
-}
-
-string SupportUserData::LastPlayTimeText() const {
-    return DateManager::GetLastPlayTimeText(LastPlayTimeUt());
+const string& SupportUserData::SupportPointText() const {
+    if (!m_supportPointText) m_supportPointText = FormatWith(SYSTEM_TEXT_ID::COMMON_POINT, SupportPoint());
+    return *m_supportPointText;
 }
 
 bool SupportUserData::IsFilter(const List<SUPPORT_USER_FILTER_FLAG>& filterList) const {

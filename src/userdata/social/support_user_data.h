@@ -20,9 +20,13 @@ public:
     const Ptr<kelm::PlayerSummaryData>& PlayerSummaryData() const { return m_player; }
     const Ptr<kelm::CardData>& CardData() const { return m_card; }
     u16 SupportPoint() const { return m_data.support_point; }
-    string SupportPointText() const;
-    u32 LastPlayTimeUt() const { return m_data.last_play_time; }
-    string LastPlayTimeText() const;
+    /// Made on the first read and kept.
+    const string& SupportPointText() const;
+    /// Taken when the entry is made, and not refreshed as time passes.
+    u32 LastPlayTimeUt() const { return m_lastPlayTimeUt; }
+    void SetLastPlayTimeUt(u32 unixTime) { m_lastPlayTimeUt = unixTime; }
+    const string& LastPlayTimeText() const { return m_lastPlayTimeText; }
+    void SetLastPlayTimeText(string text) { m_lastPlayTimeText = std::move(text); }
     bool IsFriend() const { return m_data.friend_flag == 1; }
     bool IsFirst() const { return m_data.first_flag == 1; }
     /// Whether a friend request can be offered after the course.
@@ -34,6 +38,9 @@ private:
     Ptr<kelm::PlayerSummaryData> m_player;
     Ptr<kelm::CardData> m_card;
     bool m_isInvalid;
+    mutable optional<string> m_supportPointText;
+    u32 m_lastPlayTimeUt;
+    string m_lastPlayTimeText;
 };
 
 /// Not null and a real player.

@@ -1,0 +1,78 @@
+#include "tiny_game.h"
+#include "userdata/album/story_data.h"
+#include "userdata/items/reward_data.h"
+#include "userdata/shop/gacha_data.h"
+
+namespace kelm {
+namespace {
+
+using OwnedRecords = TinyGameTest;
+
+TEST_F(OwnedRecords, RewardsOfOneTypeAndIdPackTogetherAndSortCurrencyFirst) {
+    const auto reward = [](REWARD_TYPE type, u64 id, u32 amount = 1, u32 charaId = 0) {
+        return New<RewardData>(RewardDataP{type, id, amount, {}, charaId});
+    };
+    using enum REWARD_TYPE;
+    const PtrList<RewardData> given = {reward(CURRENCY, 1, 100), reward(ITEM, 5, 2), reward(CURRENCY, 1, 50),
+                                       reward(COSTUME, 7, 1, 1), reward(COSTUME, 7, 2, 2)};
+    EXPECT_EQ(JsonManager::ToJson(Pack(given)),
+              R"([{"rt":3,"ri":"1","ra":150,"rcd":[],"ci":0},{"rt":2,"ri":"5","ra":2,"rcd":[],"ci":0},)"
+              R"({"rt":4,"ri":"7","ra":3,"rcd":[],"ci":1}])");
+    EXPECT_EQ(given[0]->Amount(), 100u) << "packing leaves the rewards as they were";
+
+    const auto ordered = OrderByTypeAndId(
+        {reward(COSTUME, 7), reward(ITEM, 3), reward(CARD, 9), reward(CURRENCY, 2), reward(ITEM, 1)});
+    EXPECT_THAT(Select(ordered, &RewardData::RewardTypeSortId), ElementsAre(0, 1, 2, 2, 3));
+    EXPECT_THAT(Select(ordered, &RewardData::RewardId), ElementsAre(2, 9, 1, 3, 7));
+
+    // Item 5: 5 xor (2 x 33). A card id above 32 bits folds its halves.
+    EXPECT_EQ(reward(ITEM, 5)->HashCode(), 71);
+    EXPECT_EQ(reward(CARD, (u64{1} << 32) | 7)->HashCode(), 6 ^ 33);
+    EXPECT_EQ(reward(CARD, 10, 1)->HashCode(), reward(CARD, 10, 9)->HashCode());
+
+    // A reward's texts are made once: a table loaded later does not rename a reward on the screen.
+    ItemTable::LoadFromCsv("101,Notes\n");
+    const Ptr<RewardData> notes = reward(ITEM, 101);
+    EXPECT_EQ(notes->Name(), "Notes");
+    ItemTable::LoadFromCsv("101,Book\n");
+    EXPECT_EQ(notes->Name(), "Notes");
+    EXPECT_EQ(reward(ITEM, 101)->Name(), "Book");
+
+    const RewardData gems(CURRENCY, "BILLING", 10, false);
+    EXPECT_TRUE(gems.IsBillingCurrency());
+    EXPECT_FALSE(RewardData(CURRENCY, "billing", 10, false).IsCurrency(CURRENCY_TYPE::BILLING));
+}
+
+// The odds screen groups and orders its lines by the rate, which is read from the text the first time.
+TEST_F(OwnedRecords, AnOddsLineReadsItsRateOnce) {
+    GachaRateDetailData line({{}, "0.75"});
+    EXPECT_FLOAT_EQ(line.RateFloat(), 0.75f);
+    line.Data().rate = "0.5";
+    EXPECT_FLOAT_EQ(line.RateFloat(), 0.75f);
+    EXPECT_EQ(line.Rate(), "0.5");
+    EXPECT_EQ(GachaRateDetailData({{}, "1/3"}).RateFloat(), 0.0f);
+}
+
+// Only the byte 1 is new; a story or topic keeps whatever byte it is given, and finds its lines by id.
+TEST_F(OwnedRecords, StoriesAndTopicsAreNewByTheFlagOneAlone) {
+    StoryData story(StoryDataP{1, 1});
+    TopicData topic(TopicDataP{7, 1});
+    EXPECT_TRUE(story.IsNew() && topic.IsNew());
+    story.SetIsNew(2);
+    topic.SetIsNew(2);
+    EXPECT_EQ(std::tie(story.Data().new_flag, topic.Data().new_flag), std::tuple(u8{2}, u8{2}));
+    EXPECT_FALSE(story.IsNew() || topic.IsNew());
+    topic.SetIsNew(1);
+    topic.Read();
+    EXPECT_TRUE(topic.IsNotNew());
+
+    const PtrList<StoryData> stories = {New<StoryData>(StoryDataP{5}), New<StoryData>(StoryDataP{9})};
+    EXPECT_THAT(SelectId(ToListFromAdvIdList(stories, {9, 3, 5})), ElementsAre(9, 0, 5));
+    const PtrList<TopicData> topics = {New<TopicData>(TopicDataP{4})};
+    const PtrList<TopicData> found = ToListFromTopicIdList(topics, {0, 4});
+    EXPECT_EQ(found[0], nullptr);
+    EXPECT_EQ(found[1], topics[0]);
+}
+
+} // namespace
+} // namespace kelm
