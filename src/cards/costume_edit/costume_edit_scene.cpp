@@ -10,6 +10,8 @@
 #include "cards/costume_edit/zoom_ui.h"
 #include "content/sound/se_player.h"
 #include "content/sound/voice_player.h"
+#include "core/kelm_tester.h"
+#include "core/random_utils.h"
 #include "core/selectable.h"
 #include "core/sequence.h"
 #include "core/task.h"
@@ -280,8 +282,11 @@ private:
         m_touchManager->mDoubleTap = Weak(this, [this] { m_isThreeDOnly.SetValue(!m_isThreeDOnly.Value()); });
     }
 
-    /// The wheel zooms, except over a list, which it scrolls.
+    /// The wheel zooms, except over a list, which it scrolls. An automatic costume run taps an entry of the
+    /// list at random each frame: one of the kind shown, so that no part is put on as another.
     void DoUpdate() override {
+        if (!KelmTester::IsNotCostumeEdit() && m_isInitialized && !m_dispList.empty())
+            OnReleasedCostumeIconUI(ElementAtRandom(m_dispList));
         const float notches = Input::WheelDelta();
         if (notches == 0 || UIDialog::IsOpenAny() || !m_isInitialized) return;
         if (const optional<Vec2> hover = Input::HoverPosition())
