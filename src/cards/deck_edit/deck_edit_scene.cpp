@@ -38,7 +38,24 @@
 #include "userdata/managers/mng_lesson_data.h"
 #include "userdata/managers/mng_tutorial_flag.h"
 
-namespace kelm::deck_edit {
+namespace kelm {
+
+namespace {
+bool isRecreating = false;
+} // namespace
+
+bool DeckEditDoor::IsRecreating() {
+    return isRecreating;
+}
+
+void DeckEditDoor::Clear() {
+    isRecreating = false;
+}
+
+KELM_SCENE_STATE(DeckEditScene, .clear = kelm::DeckEditDoor::Clear,
+                 .isLoading = kelm::DeckEditDoor::IsRecreating);
+
+namespace deck_edit {
 
 KELM_ENUM(DeckEditTabType, UNDER, COSTUME);
 
@@ -69,8 +86,10 @@ class DeckEditScene : public MenuSceneBase {
 public:
     using TabType = DeckEditTabType;
     enum class TutorialState { EDIT_BEFORE, EDIT_AFTER };
+    static constexpr TUTORIAL_FLAG CURRENT_TUTORIAL_FLAG = TUTORIAL_FLAG::DECK_EDIT_PLAY;
 
-    bool IsTutorial() const { return MngTutorialFlag::IsNotEnded(TUTORIAL_FLAG::DECK_EDIT_PLAY); }
+    bool IsTutorial() const { return MngTutorialFlag::IsNotEnded(CURRENT_TUTORIAL_FLAG); }
+
     PtrList<CardData> MainCardList() const { return m_mainDeckData->CardList(); }
     PtrList<CardData> MainUnderCardList() const { return m_mainDeckData->UnderCardList(); }
     PtrList<CardData> AllMainCardList() const { return m_mainDeckData->AllCardList(); }
@@ -397,4 +416,5 @@ private:
 };
 KELM_COMPONENT(DeckEditScene)
 
-} // namespace kelm::deck_edit
+} // namespace deck_edit
+} // namespace kelm
