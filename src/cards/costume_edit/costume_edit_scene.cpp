@@ -24,9 +24,11 @@
 #include "master/texts/enum_string.h"
 #include "master/texts/system_text.h"
 #include "model3d/background/three_d_background_scene.h"
+#include "model3d/idol/gaze.h"
 #include "model3d/idol/idol_model_manager.h"
 #include "platform/assets/assets.h"
 #include "platform/input/input.h"
+#include "platform/render/particle_system.h"
 #include "platform/widgets/canvas.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/pointer.h"
@@ -158,6 +160,32 @@ private:
     PtrList<CostumeData> m_selectedCostumeList;
 };
 KELM_COMPONENT(CostumeListUI)
+
+/// The sparkle where a part has just been put on.
+class ChangeEffectPlayer : public CachableBehaviour {
+public:
+    /// Starts its systems afresh at `position`, in the world.
+    void Play(const Vec3& position) {
+        Init();
+        SetPosition(position);
+        for (const Ref<ParticleSystem>& system : m_particleSystemList) {
+            system->Stop();
+            system->Clear();
+            system->Play();
+        }
+    }
+
+private:
+    void Init() {
+        if (std::exchange(m_isInit, true)) return;
+        for (const Ref<ParticleSystem>& system : m_particleSystemList) system->Stop();
+    }
+
+    List<Ref<ParticleSystem>> m_particleSystemList;
+    bool m_isInit = false;
+    KELM_FIELDS(m_particleSystemList)
+};
+KELM_COMPONENT(ChangeEffectPlayer)
 
 /// Sends the dressing after asking; `send` is the request of the mode: the card's setting, or what the idol
 /// herself wears.
@@ -416,6 +444,7 @@ private:
     }
 
     void OnModelChanged(std::initializer_list<COSTUME_TYPE> parts) {
+        SetupIdolModel();
         for (const COSTUME_TYPE part : parts) m_creator->SetVisiblityOfAccessory(part, *m_cardData);
         Assets::UnloadUnused();
     }
@@ -423,11 +452,20 @@ private:
     void PlayChangeEffect(COSTUME_TYPE type) {
         SeTypeExt::Play(SeType::EQUIP_SET);
         const Ref<IdolModel>& idol = m_creator->GetIdolModel();
-        if (!idol || !m_changeEffectUI) return;
-        if (const Ref<Transform> bone = idol->GetBone(type, true))
-            m_changeEffectUI->SetPosition(bone->Position());
-        m_changeEffectUI->SetActive(false);
-        m_changeEffectUI->SetActive(true);
+        if (!idol) return;
+        if (const Ref<Transform> bone = idol->GetBone(type, true)) m_changeEffectUI->Play(bone->Position());
+    }
+
+    /// Her motions at the menus' pace whatever the game's time, and her eyes on the camera at once.
+    void SetupIdolModel() {
+        const Ref<IdolModel> idol = m_creator ? m_creator->GetIdolModel() : Ref<IdolModel>();
+        if (!idol) return;
+        idol->SetIsIgnoreTimeScale(true);
+        if (const Ptr<GazeController>& gaze = idol->GazeController()) {
+            gaze->SetTarget(m_gazeObject);
+            gaze->SetLerpRate(1);
+            gaze->SetGaze(true);
+        }
     }
 
     void RecreateIdolModel(Action<> onCompleted) {
@@ -617,7 +655,9 @@ private:
     /// The accessory display switches, and the panel that holds them.
     List<Ref<VisibleButtonUI>> m_visibleButtonUIList;
     Ref<SceneNode> m_visibleBaseUI;
-    OptionalRef<SceneNode> m_changeEffectUI;
+    Ref<ChangeEffectPlayer> m_changeEffectUI;
+    /// What her eyes follow.
+    Ref<Transform> m_gazeObject;
     Ref<IdolModelManager> m_idolModelMng;
     Ref<TouchManager> m_touchManager;
     Ref<TouchGesture> m_touchGesture;
@@ -647,9 +687,10 @@ private:
                 m_fittingTitleUI, m_tabButtonUIList, m_costumeListUI, m_equippedIconUI, m_equippedNameUI,
                 m_unsetBaseUI, m_unsetIconUI, m_manualLabelUI, m_defaultButtonUI, m_decideButtonUI,
                 m_zoomButtonUI, m_zoomUI, m_uiRootUI, m_topBaseUI, m_zoomBaseUI, m_changeEffectUI,
-                m_idolModelMng, m_touchManager, m_touchGesture, m_canvasUI, m_dummyIsFitting, m_wheelPixels,
-                m_saveSetButtonUI, m_loadSetButtonUI, m_vrButtonUI, m_vrModeSelectUI, m_vrReadyUI,
-                m_totalInfoUI, m_visibleButtonUIList, m_visibleBaseUI, m_sortButtonUI, m_sortDialogUI)
+                m_gazeObject, m_idolModelMng, m_touchManager, m_touchGesture, m_canvasUI, m_dummyIsFitting,
+                m_wheelPixels, m_saveSetButtonUI, m_loadSetButtonUI, m_vrButtonUI, m_vrModeSelectUI,
+                m_vrReadyUI, m_totalInfoUI, m_visibleButtonUIList, m_visibleBaseUI, m_sortButtonUI,
+                m_sortDialogUI)
 };
 KELM_COMPONENT(CostumeEditScene)
 
