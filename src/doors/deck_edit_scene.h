@@ -29,5 +29,10 @@ inline void LoadAdditive(const Ref<SceneNode>& caller, ThreeDBackgroundType type
     door.OpenOver(caller, {type, std::move(onBack)}, &DeckEditSceneData::m_onBack);
 }
 
+/// Whether the screen is rebuilding, which counts as loading; it never is yet. `Clear` is for the return to
+/// the title.
+bool IsRecreating();
+void Clear();
+
 } // namespace DeckEditDoor
 } // namespace kelm

@@ -1,3 +1,4 @@
+#include "core/enums/ability_type.h"
 #include "core/enums/currency_type.h"
 #include "core/sequence.h"
 #include "master/cards/ability.h"
@@ -100,6 +101,44 @@ TEST(Cards, FindsLevelsRanksAndFrames) {
     EXPECT_EQ(GetBackFrameSpriteName(static_cast<RARITY>(99), PARAM_TYPE::STYLE), "character_frame_st_r")
         << "a grade that is no rarity is named all the same";
     EXPECT_EQ(GetBackFrameSpriteName(RARITY::N, PARAM_TYPE::NONE), "");
+}
+
+TEST(Cards, ReadsRaritiesLenientlyInTheTableButStrictlyByName) {
+    RarityTable::LoadFromCsv("ssr,300,1000,80\nSrp,250");
+    EXPECT_EQ(RarityTable::List()[0]->Rarity, RARITY::SSR);
+    EXPECT_EQ(RarityTable::List()[1]->Rarity, RARITY::SRP);
+    EXPECT_EQ(RarityTable::FindAtRarity(RARITY::SSR)->LevelMax, 80u);
+    EXPECT_EQ(RarityTable::FindAtRarity(RARITY::SRP)->LevelMax, 0u) << "a short line";
+    EXPECT_FALSE(RarityTable::FindAtRarity(RARITY::N));
+
+    EXPECT_EQ(RarityUtils::FromString("ssr"), RARITY::NONE);
+    EXPECT_EQ(RarityUtils::FromString("SSRP"), RARITY::SSRP);
+    EXPECT_EQ(RarityUtils::ToComment(RARITY::SRP), "SR+");
+    EXPECT_EQ(RarityUtils::ToLower(RARITY(9)), "_ERROR");
+    EXPECT_EQ(RarityUtils::ToUpper(RARITY(9)), "");
+    EXPECT_EQ(RarityUtils::ListWithoutNone().size(), 8u);
+    EXPECT_EQ(RarityExt::ToPlaneRarity(RARITY::SSRP), RARITY::SSR);
+    EXPECT_EQ(RarityExt::ToPlaneRarity(RARITY(9)), RARITY::NONE);
+}
+
+TEST(Cards, AimsAnAppealAtItsOwnParameterAllOrTheSelectedOne) {
+    using enum ABILITY_TYPE;
+    const std::tuple<ABILITY_TYPE, PARAM_TYPE, PARAM_TYPE> cases[] = {
+        {ALL, PARAM_TYPE::DANCE, PARAM_TYPE::NONE},
+        {SELECT, PARAM_TYPE::DANCE, PARAM_TYPE::DANCE},
+        {NONE, PARAM_TYPE::STYLE, PARAM_TYPE::STYLE},
+        {VOCAL, PARAM_TYPE::STYLE, PARAM_TYPE::VOCAL},
+        {ABILITY_TYPE(6), PARAM_TYPE::VOCAL, PARAM_TYPE::VOCAL},
+    };
+    for (const auto& [type, selected, expected] : cases)
+        EXPECT_EQ(AbilityTypeExt::ToParamType(type, selected), expected) << fmt::format("{}", type);
+    EXPECT_TRUE(AbilityTypeExt::IsStyle(ALL));
+    EXPECT_TRUE(AbilityTypeExt::IsVoval(ALL));
+    EXPECT_FALSE(AbilityTypeExt::IsDance(SELECT));
+    EXPECT_EQ(AbilityTypeUtils::FromString("Vocal"), NONE);
+    EXPECT_EQ(AbilityTypeUtils::ToLower(ABILITY_TYPE(6)), "_ERROR");
+    EXPECT_EQ(AbilityTypeUtils::ToComment(ABILITY_TYPE(6)), "");
+    EXPECT_EQ(AbilityTypeUtils::ToComment(SELECT), "選択中");
 }
 
 TEST(Skills, ShowsTheSizeOfAChangeInPercent) {

@@ -258,6 +258,24 @@ TEST_F(Cards, ATransferIsRefusedForTheFirstReasonThatHolds) {
     EXPECT_EQ(CannotSellMessage(*MngCardData::Find(5)), std::nullopt);
 }
 
+TEST_F(Cards, MembershipIsTestedPerListAndOverAListOfDecks) {
+    LogIn(PLAYER);
+    const MainDeckData full({"", {1, 2, 3, 4, 5}, {6, 0, 0, 0, 0}});
+    const MainDeckData spare({"", {7, 0, 0, 0, 0}, {2, 0, 0, 0, 0}});
+    EXPECT_FALSE(IDeckDataExt::IsContainsUnder(full, 0)) << "an empty slot holds no card of id 0";
+    EXPECT_FALSE(IDeckDataExt::IsContainsMain(full, 0));
+    EXPECT_TRUE(IDeckDataExt::IsContains(full, 6));
+    EXPECT_FALSE(IDeckDataExt::IsContains(full, 7));
+
+    const Ptr<CardData> bea = MngCardData::Find(2);
+    const PtrList<IDeckData> decks = {New<MainDeckData>(spare), New<MainDeckData>(full)};
+    EXPECT_TRUE(IDeckDataExt::IsAnyDeck(decks, *bea));
+    EXPECT_TRUE(IDeckDataExt::IsAnyDeckMain(decks, *bea)) << "the second deck holds her as a main card";
+    EXPECT_TRUE(IDeckDataExt::IsAnyDeckUnder(decks, *bea));
+    EXPECT_FALSE(IDeckDataExt::IsAnyDeckUnder({decks[1]}, *bea));
+    EXPECT_FALSE(IDeckDataExt::IsAnyDeck({}, *bea));
+}
+
 TEST_F(Cards, ADeckSavedOfflineKeepsEachPositionsOutfitAndAbilities) {
     LogIn(string(PLAYER) + R"(,"abd":[{"ai":5,"ci":1,"al":1},{"ai":6,"ci":2,"al":1}])");
     MngCardData::Find(1)->SetAbility(5, 6, 0, 0);

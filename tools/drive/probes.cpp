@@ -9,7 +9,10 @@
 #include "core/sequence.h"
 #include "core/settings/mng_server_info.h"
 #include "debug/profiler/measures.h"
+#include "model3d/background/three_d_background_scene.h"
 #include "model3d/idol/attachable_model.h"
+#include "model3d/idol/idol_model.h"
+#include "model3d/idol/idol_model_create_parameter.h"
 #include "platform/assets/assets.h"
 #include "platform/audio/sound_source.h"
 #include "platform/scene/time.h"
@@ -86,6 +89,12 @@ string CostumeCameraTarget() {
     return camera && camera->Target() ? camera->Target()->GetSceneObject()->Name() : "none";
 }
 
+/// The costume that the idol of the menus' 3D background wears, or "none" while there is none.
+string HomeIdolCostume() {
+    const Ref<IdolModel> idol = ThreeDBackgroundScene::GetIdolModel();
+    return idol && idol->CreateParam() ? fmt::to_string(idol->CreateParam()->CostumeId) : "none";
+}
+
 const Probe PROBES[] = {
     {"vr-standing", VrStanding},
     {"looping-se", LoopingSe},
@@ -113,6 +122,7 @@ const Probe PROBES[] = {
     {"card-lock-sends", [] { return fmt::to_string(CardLockSends()); }},
     {"costume-camera-yaw", CostumeCameraYaw},
     {"costume-camera-target", CostumeCameraTarget},
+    {"home-idol-costume", HomeIdolCostume},
 };
 
 } // namespace

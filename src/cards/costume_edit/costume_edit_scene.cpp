@@ -9,10 +9,14 @@
 #include "cards/costume_edit/visible_button.h"
 #include "cards/costume_edit/zoom_ui.h"
 #include "content/sound/se_player.h"
+#include "content/sound/voice_player.h"
+#include "core/kelm_tester.h"
+#include "core/random_utils.h"
 #include "core/selectable.h"
 #include "core/sequence.h"
 #include "core/task.h"
 #include "doors/costume_save_scene.h"
+#include "doors/deck_edit_scene.h"
 #include "doors/idol_scene.h"
 #include "doors/vr_communication_start.h"
 #include "master/cards/card.h"
@@ -20,9 +24,11 @@
 #include "master/texts/enum_string.h"
 #include "master/texts/system_text.h"
 #include "model3d/background/three_d_background_scene.h"
+#include "model3d/idol/gaze.h"
 #include "model3d/idol/idol_model_manager.h"
 #include "platform/assets/assets.h"
 #include "platform/input/input.h"
+#include "platform/render/particle_system.h"
 #include "platform/widgets/canvas.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/pointer.h"
@@ -39,12 +45,14 @@
 #include "ui/lists/simple_scroll.h"
 #include "ui/popups/costume_detail.h"
 #include "ui/popups/skill_details.h"
+#include "ui/slides/slide_ui.h"
 #include "ui/text/label_ext.h"
 #include "userdata/managers/mng_card_data.h"
 #include "userdata/managers/mng_chara_data.h"
 #include "userdata/managers/mng_costume_data.h"
 #include "userdata/managers/mng_deck_data.h"
 #include "userdata/managers/mng_lesson_data.h"
+#include "userdata/managers/mng_player_data.h"
 #include "userdata/requests/card_requests.h"
 
 namespace kelm {
@@ -89,12 +97,16 @@ KELM_SCENE_STATE(CostumeEditScene, .clear = kelm::CostumeEditDoor::Clear,
 
 namespace costume_edit {
 
-/// A costume of the list, or the item that takes an accessory off (null).
+/// A costume of the list, or the item that takes an accessory off (null). The row's button takes taps; the
+/// button over the icon takes taps and long presses.
 class CostumeItemUI : public ScrollItemBehaviour {
 public:
-    Action<> mReleased, mHold;
+    void mReleasedBaseUI(Action<> action) { m_baseUI->mReleased = std::move(action); }
+    void mReleasedCostumeIconUI(Action<> action) { m_moveBaseUI->mReleased = std::move(action); }
+    void mHoldCostumeIconUI(Action<> action) { m_moveBaseUI->mHold = std::move(action); }
 
-    void SetChosen(const PtrList<CostumeData>* chosen) { m_chosen = chosen; }
+    /// The chosen parts, which the list shares; the row draws with them at its next `UpdateDisp`.
+    void SetSelectedCostumeList(const PtrList<CostumeData>* list) { m_selectedCostumeList = list; }
     void SetDisp(const Ptr<CostumeData>& data) {
         m_data = data;
         UpdateDisp();
@@ -104,32 +116,26 @@ public:
     void UpdateDisp() {
         const bool isValid = IsValid(m_data);
         m_costumeIconUI->SetActive(isValid);
-        m_removeUI->SetActive(!isValid);
-        m_baseUI->SetIsLongPressIndicator(isValid);
+        m_removeBaseUI->SetActive(!isValid);
+        m_moveBaseUI->SetIsLongPressIndicator(isValid);
         m_nameLabelUI->SetText(isValid ? m_data->CostumeName() : string());
-        if (!isValid) return m_chosenUI->SetActive(false);
+        if (!isValid) return m_selectBaseUI->SetActive(false);
         m_costumeIconUI->SetDisp(m_data);
         const u32 id = m_data->Id();
-        m_chosenUI->SetActive(m_chosen && Any(*m_chosen, [&](const Ptr<CostumeData>& worn) {
-                                  return IsValid(worn) && worn->Id() == id && worn->CostumeType() == m_type;
-                              }));
+        m_selectBaseUI->SetActive(m_selectedCostumeList &&
+                                  Any(*m_selectedCostumeList, [&](const Ptr<CostumeData>& chosen) {
+                                      return IsValid(chosen) && chosen->Id() == id;
+                                  }));
     }
-    void SetType(COSTUME_TYPE type) { m_type = type; }
 
 private:
-    void OnCreate() override {
-        m_baseUI->mReleased = Weak(this, [this] { mReleased(); });
-        m_baseUI->mHold = Weak(this, [this] { mHold(); });
-    }
-
-    Ref<UIButtonEvent> m_baseUI;
-    Ref<UICostumeIcon> m_costumeIconUI;
-    Ref<SceneNode> m_removeUI, m_chosenUI;
+    Ref<UIButtonEvent> m_baseUI, m_moveBaseUI;
+    Ref<SceneNode> m_removeBaseUI, m_selectBaseUI;
+    Ref<UICostumeIconWithExp> m_costumeIconUI;
     Ref<Label> m_nameLabelUI;
     Ptr<CostumeData> m_data;
-    const PtrList<CostumeData>* m_chosen = nullptr;
-    COSTUME_TYPE m_type = COSTUME_TYPE::BODY;
-    KELM_FIELDS(m_baseUI, m_costumeIconUI, m_removeUI, m_chosenUI, m_nameLabelUI)
+    const PtrList<CostumeData>* m_selectedCostumeList = nullptr;
+    KELM_FIELDS(m_baseUI, m_moveBaseUI, m_removeBaseUI, m_selectBaseUI, m_costumeIconUI, m_nameLabelUI)
 };
 KELM_COMPONENT(CostumeItemUI)
 
@@ -137,25 +143,49 @@ class CostumeListUI : public UISimpleScrollBase<CostumeItemUI, Ptr<CostumeData>>
 public:
     Action<Ptr<CostumeData>> mReleased, mHold;
 
-    void SetChosen(PtrList<CostumeData> chosen, COSTUME_TYPE type) {
-        m_chosen = std::move(chosen);
-        m_type = type;
-    }
+    /// For the rows there are and those bound later; they draw with it when they are next drawn.
+    void SetSelectedCostumeList(PtrList<CostumeData> list) { m_selectedCostumeList = std::move(list); }
 
 protected:
     void OnInitializedItem(const Ref<CostumeItemUI>& cell, int, const Ptr<CostumeData>& data) override {
-        cell->SetChosen(&m_chosen);
-        cell->SetType(m_type);
-        cell->mReleased = Weak(this, [this, data] { mReleased(data); });
-        cell->mHold = Weak(this, [this, data] { mHold(data); });
+        cell->SetSelectedCostumeList(&m_selectedCostumeList);
+        const Action<> release = Weak(this, [this, data] { mReleased(data); });
+        cell->mReleasedBaseUI(release);
+        cell->mReleasedCostumeIconUI(release);
+        cell->mHoldCostumeIconUI(Weak(this, [this, data] { mHold(data); }));
     }
     void OnDestroy() override { mReleased = mHold = {}; }
 
 private:
-    PtrList<CostumeData> m_chosen;
-    COSTUME_TYPE m_type = COSTUME_TYPE::BODY;
+    PtrList<CostumeData> m_selectedCostumeList;
 };
 KELM_COMPONENT(CostumeListUI)
+
+/// The sparkle where a part has just been put on.
+class ChangeEffectPlayer : public CachableBehaviour {
+public:
+    /// Starts its systems afresh at `position`, in the world.
+    void Play(const Vec3& position) {
+        Init();
+        SetPosition(position);
+        for (const Ref<ParticleSystem>& system : m_particleSystemList) {
+            system->Stop();
+            system->Clear();
+            system->Play();
+        }
+    }
+
+private:
+    void Init() {
+        if (std::exchange(m_isInit, true)) return;
+        for (const Ref<ParticleSystem>& system : m_particleSystemList) system->Stop();
+    }
+
+    List<Ref<ParticleSystem>> m_particleSystemList;
+    bool m_isInit = false;
+    KELM_FIELDS(m_particleSystemList)
+};
+KELM_COMPONENT(ChangeEffectPlayer)
 
 /// Sends the dressing after asking; `send` is the request of the mode: the card's setting, or what the idol
 /// herself wears.
@@ -194,6 +224,11 @@ private:
     void DoAwake() override { ThreeDBackgroundScene::SetRootActive(false); }
 
     void DoLoadContent(Action<> onCompleted) override {
+        m_skipButtonUI->SetActive(false);
+        for (const Ref<SlideUIBase>& slide : {m_leftSlideUI, m_rightSlideUI}) {
+            slide->ReadySlideIn();
+            slide->PlaySlideIn(true);
+        }
         const CostumeEditSceneData data = CostumeEditDoor::door.TakeOr(
             [this] { return CostumeEditSceneData{.m_canMove = true, .m_isFitting = m_dummyIsFitting}; });
         m_isFitting = data.m_isFitting;
@@ -275,8 +310,11 @@ private:
         m_touchManager->mDoubleTap = Weak(this, [this] { m_isThreeDOnly.SetValue(!m_isThreeDOnly.Value()); });
     }
 
-    /// The wheel zooms, except over a list, which it scrolls.
+    /// The wheel zooms, except over a list, which it scrolls. An automatic costume run taps an entry of the
+    /// list at random each frame: one of the kind shown, so that no part is put on as another.
     void DoUpdate() override {
+        if (!KelmTester::IsNotCostumeEdit() && m_isInitialized && !m_dispList.empty())
+            OnReleasedCostumeIconUI(ElementAtRandom(m_dispList));
         const float notches = Input::WheelDelta();
         if (notches == 0 || UIDialog::IsOpenAny() || !m_isInitialized) return;
         if (const optional<Vec2> hover = Input::HoverPosition())
@@ -326,7 +364,7 @@ private:
 
     void UpdateList() {
         m_dispList = CostumeListFor(m_list, m_selectedTabType.Value(), sortData);
-        m_costumeListUI->SetChosen(m_selectedCostumeList, m_selectedTabType.Value());
+        m_costumeListUI->SetSelectedCostumeList(m_selectedCostumeList);
         m_costumeListUI->ClearAndCreate(m_dispList);
     }
 
@@ -346,10 +384,9 @@ private:
             m_unsetIconUI->SetSpriteName(ToIconSpriteName(type));
             m_equippedNameUI->SetText(string());
         }
-        m_costumeListUI->SetChosen(m_selectedCostumeList, type);
+        m_costumeListUI->SetSelectedCostumeList(m_selectedCostumeList);
         m_costumeListUI->UpdateDisp();
         m_totalInfoUI->SetDisp(*m_cardData, m_selectedCostumeList);
-        m_decideButtonUI->SetGrayOut(m_prevCardData && m_prevCardData->IsSameCostumeAll(*m_cardData));
     }
 
     void UpdateVisibleButtonUIDisp() {
@@ -407,6 +444,7 @@ private:
     }
 
     void OnModelChanged(std::initializer_list<COSTUME_TYPE> parts) {
+        SetupIdolModel();
         for (const COSTUME_TYPE part : parts) m_creator->SetVisiblityOfAccessory(part, *m_cardData);
         Assets::UnloadUnused();
     }
@@ -414,11 +452,20 @@ private:
     void PlayChangeEffect(COSTUME_TYPE type) {
         SeTypeExt::Play(SeType::EQUIP_SET);
         const Ref<IdolModel>& idol = m_creator->GetIdolModel();
-        if (!idol || !m_changeEffectUI) return;
-        if (const Ref<Transform> bone = idol->GetBone(type, true))
-            m_changeEffectUI->SetPosition(bone->Position());
-        m_changeEffectUI->SetActive(false);
-        m_changeEffectUI->SetActive(true);
+        if (!idol) return;
+        if (const Ref<Transform> bone = idol->GetBone(type, true)) m_changeEffectUI->Play(bone->Position());
+    }
+
+    /// Her motions at the menus' pace whatever the game's time, and her eyes on the camera at once.
+    void SetupIdolModel() {
+        const Ref<IdolModel> idol = m_creator ? m_creator->GetIdolModel() : Ref<IdolModel>();
+        if (!idol) return;
+        idol->SetIsIgnoreTimeScale(true);
+        if (const Ptr<GazeController>& gaze = idol->GazeController()) {
+            gaze->SetTarget(m_gazeObject);
+            gaze->SetLerpRate(1);
+            gaze->SetGaze(true);
+        }
     }
 
     void RecreateIdolModel(Action<> onCompleted) {
@@ -436,6 +483,7 @@ private:
     /// model then follows.
     void OpenCostumeSets(bool isLoad) {
         if (!CanRelease()) return;
+        if (MngLessonData::IsSuspend()) return OpenOk(DIALOG_TEXT_ID::COSTUME_EDIT_SUSPEND);
         Protocol::SendGetCostumeSetList(
             m_cardData->CharaId(), Weak(this, [this, isLoad](PtrList<CostumeSetData> sets) {
                 const Ref<SceneObject> self = GetSceneObject();
@@ -461,24 +509,37 @@ private:
 
     /// The card as the sets left it, on the model too.
     void ReloadCard() {
-        if (!m_isFitting)
-            if (const Ptr<CardData> own = MngCardData::Find(m_cardData->UniqId())) {
-                m_cardData = New<CardData>(own->Data());
-                m_prevCardData = own;
-                if (m_onUpdate) m_onUpdate(m_cardData);
-            }
+        const Ptr<CardData> source = m_isFitting ? m_cardData : MngCardData::Find(m_cardData->UniqId());
+        if (source) {
+            m_prevCardData = source;
+            m_cardData = New<CardData>(source->Data());
+            if (m_onUpdate) m_onUpdate(m_cardData);
+        }
         DressModelAsCard({});
     }
 
+    /// The card's dressing waits for a course that is suspended; what the idol herself wears does not.
     void OnDecide() {
         if (m_isCreating) return;
-        if (MngLessonData::IsSuspend()) return OpenOk(DIALOG_TEXT_ID::COSTUME_EDIT_SUSPEND);
-        const Action<> leave = Weak(this, [this] {
-            if (m_onUpdate) m_onUpdate(m_cardData);
-            m_onSend(Weak(this, [this] { Leave(); }));
+        if (!m_isFitting && MngLessonData::IsSuspend()) return OpenOk(DIALOG_TEXT_ID::COSTUME_EDIT_SUSPEND);
+        const Action<> decided = Weak(this, [this] {
+            // The favourite idol stands in the menus' 3D background, which is built anew in her new clothes.
+            if (m_isFitting && m_cardData->CharaId() == MngPlayerData::FavoriteCharaId())
+                ThreeDBackgroundScene::Recreate();
+            OnDecided();
         });
-        m_isFitting ? m_charaCostumeSettingTask.Play(m_cardData, leave)
-                    : m_settingTask.Play(m_cardData, leave);
+        m_isFitting ? m_charaCostumeSettingTask.Play(m_cardData, decided)
+                    : m_settingTask.Play(m_cardData, decided);
+    }
+
+    /// She thanks the player and changes with a motion on the way out.
+    void OnDecided() {
+        m_backButtonUI->SetColliderEnabled(false);
+        m_isPlayMotion = true;
+        m_changeVoicePlayer =
+            VoiceGroupTypeExt::PlayAtRandom(VoiceGroupType::CHANGECOS, m_cardData->CharaId());
+        if (m_onUpdate) m_onUpdate(m_cardData);
+        m_onSend(Weak(this, [this] { Leave([] { IdolDoor::Load(); }); }));
     }
 
     /// She talks to the player in VR, in the outfit being tried; the scene is hidden meanwhile, and the menu
@@ -491,26 +552,72 @@ private:
             [] { ThreeDBackgroundScene::SetRootActive(false); });
     }
 
-    /// The model goes with the scene; until then the game counts as busy.
-    void Leave() {
-        isFinishing = true;
-        const Action<> back = std::exchange(m_onBack, {});
-        back ? back() : IdolDoor::Load();
+    /// Through `DoPreMove`, then the caller's way back, or `fallback` when it gave none.
+    void Leave(Action<> fallback) {
+        DoPreMove(Weak(this, [this, fallback] {
+            const Action<> back = std::exchange(m_onBack, {});
+            back ? back() : fallback();
+        }));
+    }
+
+    /// Every way out, by back, a decision or the header and footer. After a decision she changes with a
+    /// motion, which the skip button ends; then the model and its bundles go. The game counts as busy from
+    /// then until the model is gone: the busy sheet takes every touch, so it would cover the skip button.
+    void DoPreMove(Action<> onCompleted) override {
+        SingleTask task;
+        if (m_isPlayMotion)
+            task.Add("着替えモーション再生", Weak(this, [this](Action<> next) {
+                         const auto isEnded = New<bool>(false);
+                         const Action<> end = [isEnded, next] {
+                             if (!std::exchange(*isEnded, true)) next();
+                         };
+                         m_skipButtonUI->SetActive(true);
+                         m_skipButtonUI->mReleased = end;
+                         const Ref<IdolModel> idol = m_creator ? m_creator->GetIdolModel() : Ref<IdolModel>();
+                         if (!idol) return end();
+                         if (idol->GazeController()) idol->GazeController()->SetGaze(false);
+                         idol->PlayDressUpMotion(end);
+                     }));
+        task.Add("スキップボタン非表示", Weak(this, [this](Action<> next) {
+                     isFinishing = true;
+                     if (m_changeVoicePlayer) std::exchange(m_changeVoicePlayer, std::nullopt)->Stop();
+                     m_skipButtonUI->mReleased = {};
+                     m_skipButtonUI->SetActive(false);
+                     next();
+                 }));
+        task.Add("アセットバンドル開放", Weak(this, [this](Action<> next) {
+                     m_idolModelMng ? m_idolModelMng->UnloadAssetBundle(next) : next();
+                 }));
+        task.Add("削除", Weak(this, [this](Action<> next) {
+                     if (m_idolModelMng) m_idolModelMng->DestroySceneObject();
+                     m_idolModelMng = nullptr;
+                     m_creator = nullptr;
+                     next();
+                     isFinishing = false;
+                 }));
+        m_leftSlideUI->PlaySlideOut();
+        m_rightSlideUI->PlaySlideOut(
+            [task, onCompleted]() mutable { task.Play("IdolModelManager を削除", onCompleted); });
     }
 
     bool IsChanged() const { return m_prevCardData && !m_prevCardData->IsSameCostumeAll(*m_cardData); }
 
+    /// Without a way back from the caller, back leads to the unit's edit.
     bool DoOnReleasedBackButtonUI() override {
         if (m_backButtonUI->CannotTapSelf() || m_isCreating) return false;
         if (m_selectedState.Value() == State::ZOOM) {
             m_selectedState.SetValueIfNotEqual(State::TOP);
             return true;
         }
+        const Action<> leave = Weak(this, [this] {
+            m_backButtonUI->SetColliderEnabled(false);
+            Leave([] { DeckEditDoor::Load(); });
+        });
         if (!IsChanged()) {
-            Leave();
+            leave();
             return true;
         }
-        OpenOkCancel(DIALOG_TEXT_ID::COSTUME_EDIT_BACK_CHECK, Weak(this, [this] { Leave(); }));
+        OpenOkCancel(DIALOG_TEXT_ID::COSTUME_EDIT_BACK_CHECK, leave);
         return false;
     }
 
@@ -525,11 +632,13 @@ private:
         isFinishing = false;
     }
 
-    Ref<UIButtonEvent> m_backButtonUI;
+    Ref<UIButtonEvent> m_backButtonUI, m_skipButtonUI;
+    /// The list's side and the buttons' side of the top panel.
+    Ref<SlideUIBase> m_leftSlideUI, m_rightSlideUI;
     Ref<SceneNode> m_defaultTitleUI, m_fittingTitleUI;
     UITabButtonList<COSTUME_TYPE> m_tabButtonUIList;
     Ref<CostumeListUI> m_costumeListUI;
-    Ref<UICostumeIcon> m_equippedIconUI;
+    Ref<UICostumeIconWithExp> m_equippedIconUI;
     Ref<Label> m_equippedNameUI;
     Ref<SceneNode> m_unsetBaseUI;
     Ref<Sprite> m_unsetIconUI;
@@ -546,7 +655,9 @@ private:
     /// The accessory display switches, and the panel that holds them.
     List<Ref<VisibleButtonUI>> m_visibleButtonUIList;
     Ref<SceneNode> m_visibleBaseUI;
-    OptionalRef<SceneNode> m_changeEffectUI;
+    Ref<ChangeEffectPlayer> m_changeEffectUI;
+    /// What her eyes follow.
+    Ref<Transform> m_gazeObject;
     Ref<IdolModelManager> m_idolModelMng;
     Ref<TouchManager> m_touchManager;
     Ref<TouchGesture> m_touchGesture;
@@ -561,6 +672,9 @@ private:
     Selectable<State> m_selectedState{State::TOP};
     Selectable<bool> m_isThreeDOnly{false};
     bool m_isFitting = false, m_isCreating = false, m_isInitialized = false;
+    /// After a decision she changes with a motion when the scene is left.
+    bool m_isPlayMotion = false;
+    optional<SoundController> m_changeVoicePlayer;
     Ref<IdolModelCreator> m_creator;
     Action<> m_onBack;
     Action<Ptr<CardData>> m_onUpdate;
@@ -569,13 +683,14 @@ private:
         [](const CardData& card, Action<> next) { MngCardData::SendSettingCard(card.Data(), next); }};
     SettingTask m_charaCostumeSettingTask{MngCharaData::SendCharaCostumeSetting};
     optional<VrCommunicationStart> m_vrCommunicationStartTask;
-    KELM_FIELDS(m_backButtonUI, m_defaultTitleUI, m_fittingTitleUI, m_tabButtonUIList, m_costumeListUI,
-                m_equippedIconUI, m_equippedNameUI, m_unsetBaseUI, m_unsetIconUI, m_manualLabelUI,
-                m_defaultButtonUI, m_decideButtonUI, m_zoomButtonUI, m_zoomUI, m_uiRootUI, m_topBaseUI,
-                m_zoomBaseUI, m_changeEffectUI, m_idolModelMng, m_touchManager, m_touchGesture, m_canvasUI,
-                m_dummyIsFitting, m_wheelPixels, m_saveSetButtonUI, m_loadSetButtonUI, m_vrButtonUI,
-                m_vrModeSelectUI, m_vrReadyUI, m_totalInfoUI, m_visibleButtonUIList, m_visibleBaseUI,
-                m_sortButtonUI, m_sortDialogUI)
+    KELM_FIELDS(m_backButtonUI, m_skipButtonUI, m_leftSlideUI, m_rightSlideUI, m_defaultTitleUI,
+                m_fittingTitleUI, m_tabButtonUIList, m_costumeListUI, m_equippedIconUI, m_equippedNameUI,
+                m_unsetBaseUI, m_unsetIconUI, m_manualLabelUI, m_defaultButtonUI, m_decideButtonUI,
+                m_zoomButtonUI, m_zoomUI, m_uiRootUI, m_topBaseUI, m_zoomBaseUI, m_changeEffectUI,
+                m_gazeObject, m_idolModelMng, m_touchManager, m_touchGesture, m_canvasUI, m_dummyIsFitting,
+                m_wheelPixels, m_saveSetButtonUI, m_loadSetButtonUI, m_vrButtonUI, m_vrModeSelectUI,
+                m_vrReadyUI, m_totalInfoUI, m_visibleButtonUIList, m_visibleBaseUI, m_sortButtonUI,
+                m_sortDialogUI)
 };
 KELM_COMPONENT(CostumeEditScene)
 

@@ -38,9 +38,32 @@
 #include "userdata/managers/mng_lesson_data.h"
 #include "userdata/managers/mng_tutorial_flag.h"
 
-namespace kelm::deck_edit {
+namespace kelm {
+
+namespace {
+bool isRecreating = false;
+} // namespace
+
+bool DeckEditDoor::IsRecreating() {
+    return isRecreating;
+}
+
+void DeckEditDoor::Clear() {
+    isRecreating = false;
+}
+
+KELM_SCENE_STATE(DeckEditScene, .clear = kelm::DeckEditDoor::Clear,
+                 .isLoading = kelm::DeckEditDoor::IsRecreating);
+
+namespace deck_edit {
 
 KELM_ENUM(DeckEditTabType, UNDER, COSTUME);
+
+/// The rows of one position's abilities and costumes, as this screen names them; other screens share them.
+using AbilityItemUI = AbilityIconUIList;
+using AbilityItemUITable = AbilityIconUITable;
+using CostumeItemUI = UICostumeIconList;
+using CostumeItemUITable = CostumeIconUITable;
 
 namespace {
 
@@ -63,8 +86,10 @@ class DeckEditScene : public MenuSceneBase {
 public:
     using TabType = DeckEditTabType;
     enum class TutorialState { EDIT_BEFORE, EDIT_AFTER };
+    static constexpr TUTORIAL_FLAG CURRENT_TUTORIAL_FLAG = TUTORIAL_FLAG::DECK_EDIT_PLAY;
 
-    bool IsTutorial() const { return MngTutorialFlag::IsNotEnded(TUTORIAL_FLAG::DECK_EDIT_PLAY); }
+    bool IsTutorial() const { return MngTutorialFlag::IsNotEnded(CURRENT_TUTORIAL_FLAG); }
+
     PtrList<CardData> MainCardList() const { return m_mainDeckData->CardList(); }
     PtrList<CardData> MainUnderCardList() const { return m_mainDeckData->UnderCardList(); }
     PtrList<CardData> AllMainCardList() const { return m_mainDeckData->AllCardList(); }
@@ -82,6 +107,8 @@ private:
 
         m_slideUI->ReadySlideIn();
         m_slideUI->PlaySlideIn(true, Weak(this, [this] {
+                                   if (KelmTester::IsCostumeEdit())
+                                       MoveToCostumeEdit(COSTUME_TYPE::BODY, m_mainDeckData->Center());
                                    if (IsTutorial()) PlayTutorialBefore();
                                }));
         FadeManager::FadeIn();
@@ -210,6 +237,13 @@ private:
         m_costumeItemUITable->SetDisp(MainCardList());
         m_abilityBaseUITable->SetDisp(MainCardList());
         m_abilityItemUITable->SetDisp(MainCardList());
+        // A mark on each position whose card has it as its best.
+        const PtrList<CardData> mains = MainCardList();
+        for (int i = 0; i < m_bestPositionMatchUIList.Count(); ++i) {
+            const Ptr<CardData> card = ElementAtOrDefault(mains, i);
+            m_bestPositionMatchUIList[i]->SetActive(card && card->BestPositionType() ==
+                                                                PositionTypeExt::FromIndex(i));
+        }
         const Ptr<CardData> center0 = ElementAtOrDefault(MainCardList(), 0);
         const Ptr<SkillData> skill = center0 ? center0->CenterSkillData() : nullptr;
         m_centerSkillLabelUI.SetActive(bool(skill));
@@ -350,9 +384,11 @@ private:
     UITabButtonList<TabType> m_tabButtonUIList;
     Ref<SceneObject> m_underBaseUI, m_costumeBaseUI;
     Ref<CostumeBaseUITable> m_costumeBaseUITable;
-    Ref<CostumeIconUITable> m_costumeItemUITable;
+    Ref<CostumeItemUITable> m_costumeItemUITable;
     Ref<AbilityBaseUITable> m_abilityBaseUITable;
-    Ref<AbilityIconUITable> m_abilityItemUITable;
+    Ref<AbilityItemUITable> m_abilityItemUITable;
+    /// By position, in the order of the positions.
+    List<Ref<SceneObject>> m_bestPositionMatchUIList;
     SkillLabelUI m_centerSkillLabelUI;
     Ref<SceneObject> m_noCenterSkillUI;
     Ref<card_list::RecommendEditUI> m_recommendEditUI;
@@ -365,7 +401,7 @@ private:
                 m_centerSkillLabelUI, m_noCenterSkillUI, m_recommendEditUI, m_underCenterCardBaseObj,
                 m_underCenterCardIconObj, m_produceButtonObj, m_centerCardTapIconUI, m_produceButtonTapIconUI,
                 m_slideUI, m_costumeBaseUITable, m_costumeItemUITable, m_abilityBaseUITable,
-                m_abilityItemUITable)
+                m_abilityItemUITable, m_bestPositionMatchUIList)
 
     Selectable<TabType> m_selectedTabType{TabType::UNDER};
     SetTask m_setTask;
@@ -380,4 +416,5 @@ private:
 };
 KELM_COMPONENT(DeckEditScene)
 
-} // namespace kelm::deck_edit
+} // namespace deck_edit
+} // namespace kelm

@@ -225,6 +225,8 @@ public:
 
 private:
     void DoLoadContent(Action<> onCompleted) override {
+        // Whether a caller opened it (`m_isPlaying`) or it was started alone, it looks the same: canvases are
+        // drawn by cameras that all screens share, so the scene has no camera of its own to switch on.
         const DeckSaveSceneData data = DeckSaveDoor::door.Take();
         m_isLoad = data.m_isLoad;
         m_mainDeckData = data.m_mainDeckData ? data.m_mainDeckData : MngDeckData::MainDeckData();

@@ -33,4 +33,16 @@ constexpr bool IsStyle(ABILITY_TYPE type) {
     return type == ABILITY_TYPE::STYLE || IsALL(type);
 }
 
+/// The helpers above under their family's name.
+namespace AbilityTypeExt {
+using kelm::IsALL;
+using kelm::IsDance;
+using kelm::IsStyle;
+using kelm::IsVoval;
+using kelm::ToParamType;
+} // namespace AbilityTypeExt
+
+using AbilityTypeUtils = EnumUtils<ABILITY_TYPE>;
+using AbilityTypeComparer = EnumComparer<ABILITY_TYPE>;
+
 } // namespace kelm

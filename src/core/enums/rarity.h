@@ -34,4 +34,7 @@ constexpr u32 SelectRarity(RARITY type, u32 n, u32 r, u32 sr, u32 ssr) {
     }
 }
 
+using RarityUtils = EnumUtils<RARITY>;
+using RarityComparer = EnumComparer<RARITY>;
+
 } // namespace kelm

@@ -39,4 +39,7 @@ KELM_ENUM_COMMENTS(SKILL_EFFECT, "なし", "ボーカル値アップ／ダウン
                    "ダンスボルテージに対するスタン値の増加量がアップ／ダウン",
                    "スタイルボルテージに対するスタン値の増加量がアップ／ダウン");
 
+using SkillEffectUtils = EnumUtils<SKILL_EFFECT>;
+using SkillEffectComparer = EnumComparer<SKILL_EFFECT>;
+
 } // namespace kelm

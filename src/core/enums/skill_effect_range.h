@@ -23,4 +23,7 @@ KELM_ENUM_COMMENTS(
     "デッキのメインにセットされた指定キャラのカード全て",
     "デッキのアンダーにセットされた指定キャラのカード全て");
 
+using SkillEffectRangeUtils = EnumUtils<SKILL_EFFECT_RANGE>;
+using SkillEffectRangeComparer = EnumComparer<SKILL_EFFECT_RANGE>;
+
 } // namespace kelm

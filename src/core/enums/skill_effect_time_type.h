@@ -8,4 +8,7 @@ namespace kelm {
 KELM_ENUM(SKILL_EFFECT_TIME_TYPE, INSTANT, SECOND, TRIGGER_TRUE, OCCUR_ALWAYS);
 KELM_ENUM_COMMENTS(SKILL_EFFECT_TIME_TYPE, "瞬間", "○○秒数", "条件時継続", "発動後常時");
 
+using SkillEffectTimeTypeUtils = EnumUtils<SKILL_EFFECT_TIME_TYPE>;
+using SkillEffectTimeTypeComparer = EnumComparer<SKILL_EFFECT_TIME_TYPE>;
+
 } // namespace kelm

@@ -8,4 +8,7 @@ namespace kelm {
 KELM_ENUM(SKILL_TARGET, OUR, RIVAL, SELF, DECK_OUR, DECK_RIVAL);
 KELM_ENUM_COMMENTS(SKILL_TARGET, "プレイヤー", "敵プレイヤー", "使用者", "自デッキ", "相手デッキ");
 
+using SkillTargetUtils = EnumUtils<SKILL_TARGET>;
+using SkillTargetComparer = EnumComparer<SKILL_TARGET>;
+
 } // namespace kelm

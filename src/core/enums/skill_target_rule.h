@@ -11,4 +11,7 @@ KELM_ENUM_COMMENTS(SKILL_TARGET_RULE, "条件なし(自カード)", "属性指�
                    "属性指定(passion)", "レアリティ指定(N)", "レアリティ指定(R)", "レアリティ指定(SR)",
                    "レアリティ指定(SSR)", "ユニット指定A(仮)", "ユニット指定b(仮)");
 
+using SkillTargetRuleUtils = EnumUtils<SKILL_TARGET_RULE>;
+using SkillTargetRuleComparer = EnumComparer<SKILL_TARGET_RULE>;
+
 } // namespace kelm

@@ -25,4 +25,7 @@ KELM_ENUM_COMMENTS(SKILL_TRIGGER_TYPE, "常時", "指定時間経過", "指定�
                    "センターがスタイル属性", "デッキのメインにセットされている時",
                    "デッキのアンダーにセットされている時");
 
+using SkillTriggerTypeUtils = EnumUtils<SKILL_TRIGGER_TYPE>;
+using SkillTriggerTypeComparer = EnumComparer<SKILL_TRIGGER_TYPE>;
+
 } // namespace kelm

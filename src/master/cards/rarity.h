@@ -17,4 +17,11 @@ KELM_TABLE(Rarity, "rarity", (RARITY, Rarity), (u32, Exp), (u32, SellPrice), (u3
 string GetFrontFrameSpriteName(RARITY rarity);
 string GetBackFrameSpriteName(RARITY rarity, PARAM_TYPE paramType);
 
+/// The helpers of a rarity under their family's name.
+namespace RarityExt {
+using kelm::GetBackFrameSpriteName;
+using kelm::GetFrontFrameSpriteName;
+using kelm::ToPlaneRarity;
+} // namespace RarityExt
+
 } // namespace kelm

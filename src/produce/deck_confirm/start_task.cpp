@@ -2,6 +2,7 @@
 
 #include "content/sound/bgm_player.h"
 #include "core/kelm_utils.h"
+#include "core/scene/frame_wait_utils.h"
 #include "core/task.h"
 #include "doors/lesson_scene.h"
 #include "doors/live_setup_scene.h"
@@ -20,23 +21,33 @@ KELM_COMPONENT(StartTask)
 
 namespace {
 
-/// The server holds one course at a time. The tutorial's always starts afresh, and any other has been settled
-/// on the home screen, so only a developer who has skipped that meets the question.
-void DiscardSuspendedCourse(Action<> next) {
-    if (MngTutorialFlag::IsNotEnded(TUTORIAL_FLAG::LESSON_PLAY))
-        return MngLessonData::SendQuestSuspendDelete(next);
-    if (!MngLessonData::IsSuspend()) return next();
-    OkCancelDialogUI::Open("開発用", "レッスンの中断データが存在します\n削除してもよろしいですか？",
-                           [next] { MngLessonData::SendQuestSuspendDelete(next); });
-}
-
 /// The second course of a new player has a tutorial of its own.
 bool IsTutorialSub(const QuestData& quest) {
     return quest.QuestId() == GetValue(CONST_ID::LESSON_SUB_TUTORIAL_QUEST_ID) &&
            MngTutorialFlag::IsNotEnded(TUTORIAL_FLAG::LESSON_SUB_PLAY);
 }
 
-void MoveToVersus() {
+/// The story of that id, if the quest has stories, with the caller hidden while it plays; `next` once it has
+/// ended, or at once without one. The story scene is loaded already.
+void PlayAdventure(const Ref<SceneNode>& caller, AdventureManager& advManager, const QuestData& quest,
+                   u32 storyId, FadeType fade, const Action<>& next) {
+    if (storyId == 0 || quest.IsSkipAdv() || KelmUtils::IsIgnoreLessonAdventure()) return next();
+    AdventureData story;
+    story.m_storyId = storyId;
+    story.m_fadeType = fade;
+    story.m_onChecked = [](Action<> play) {
+        BgmPlayer::Stop();
+        play();
+    };
+    story.m_onStart = [caller] { SetActiveIfNotNull(caller, false); };
+    story.m_onEnded = [caller, next] {
+        SetActiveIfNotNull(caller, true);
+        next();
+    };
+    advManager.CheckAndPlayForProduce(story);
+}
+
+void MoveToVersus(const Action<>& next) {
     const PtrList<CardData> cards = MngDeckData::MainDeckData()->CardList();
     const Ptr<RivalUnitData> rival = MngLessonData::Data()->CurrentLiveTurnData()->RivalUnitData();
     LiveVsSceneData data;
@@ -47,56 +58,72 @@ void MoveToVersus() {
     data.m_rivalCardList.assign(rival->CharaList().begin(), rival->CharaList().end());
     data.m_onCompleted = [] { LiveSetupDoor::Load(); };
     LiveVsDoor::LoadWithFade(std::move(data));
+    next();
 }
 
 } // namespace
+
+void LiveOnlyTask::Play(const Ref<SceneNode>& caller, AdventureManager& advManager,
+                        const Ptr<QuestData>& quest, Action<> onCompleted) {
+    SingleTask task;
+    // The story player takes no request from inside the end of the story before.
+    task.Add("CallWaitForEndOfFrame", [](Action<> next) { FrameWaitUtils::CallWaitForEndOfFrame(next); });
+    AdventureManager* const adv = &advManager;
+    task.Add("m_advManager.Load", Weak(adv, [adv](Action<> next) { adv->Load(next); }));
+    task.Add("PlayAdventure", Weak(adv, [caller, adv, quest](Action<> next) {
+                 PlayAdventure(caller, *adv, *quest, MngLessonData::Data()->LiveBeforeStoryId(),
+                               FadeType::None, next);
+             }));
+    task.Add("MoveToLiveSetupScene", MoveToVersus);
+    task.Play("DeckConfirmScene::LiveOnlyTask.Play", std::move(onCompleted));
+}
 
 void StartTask::Play(const Ptr<QuestData>& quest, const Ptr<SupportUserData>& supporter) {
     SingleTask task;
     task.Add("OpenLackStaminaDialog", Weak(this, [this, quest](Action<> next) {
                  m_staminaRecoveryUI->Open(quest->UseStamina(), next);
              }));
-    task.Add("CheckResume", DiscardSuspendedCourse);
+    // The tutorial's course always starts afresh.
+    task.Add("CheckTutorial", [](Action<> next) {
+        if (MngTutorialFlag::IsEnded(TUTORIAL_FLAG::LESSON_PLAY)) return next();
+        MngLessonData::SendQuestSuspendDelete(next);
+    });
+    // The server holds one course at a time. Any other has been settled on the home screen, so only a
+    // developer who has skipped that meets the question.
+    task.Add("CheckResume", [](Action<> next) {
+        if (!MngLessonData::IsSuspend()) return next();
+        OkCancelDialogUI::Open("開発用", "レッスンの中断データが存在します\n削除してもよろしいですか？",
+                               [next] { MngLessonData::SendQuestSuspendDelete(next); });
+    });
     task.Add("SendQuestReceive",
              [=](Action<> next) { MngLessonData::SendQuestReceive(quest, supporter, next); });
     task.Add("PlayAdventure", Weak(this, [this, quest](Action<> next) {
-                 PlayStory(*quest, quest->Mst()->LessonBeforeStoryId, FadeType::FadeOut, next);
+                 const u32 storyId = quest->Mst()->LessonBeforeStoryId;
+                 if (storyId == 0 || quest->IsSkipAdv() || KelmUtils::IsIgnoreLessonAdventure())
+                     return next();
+                 SingleTask story;
+                 story.Add("m_advManager.Load",
+                           Weak(this, [this](Action<> loaded) { m_advManager.Load(loaded); }));
+                 story.Add("m_advManager.Play", Weak(this, [this, quest, storyId](Action<> ended) {
+                               PlayAdventure(this, m_advManager, *quest, storyId, FadeType::FadeOut, ended);
+                           }));
+                 story.Play("DeckConfirmScene::StartTask.PlayAdventure", next);
              }));
-    task.Play("DeckConfirmScene::StartTask.Play", Weak(this, [this, quest] {
-                  BgmPlayer::Stop();
-                  if (quest->IsNotExistLesson()) return PlayLiveOnly(quest);
-                  const LessonSceneData data{.m_isDirect = false,
-                                             .m_isStart = true,
-                                             .m_isTutorial =
-                                                 MngTutorialFlag::IsNotEnded(TUTORIAL_FLAG::LESSON_PLAY)};
-                  if (!IsTutorialSub(*quest)) return LessonDoor::LoadWithFade(data);
-                  MngTutorialFlag::SendTutorialSetFlag(TUTORIAL_FLAG::LESSON_SUB_PLAY,
-                                                       [data] { LessonDoor::LoadWithFade(data); });
-              }));
+    task.Add("MoveToLessonScene",
+             Weak(this, [this, quest](Action<> next) { MoveToLessonScene(quest, next); }));
+    task.Play("DeckConfirmScene::StartTask.Play", {});
 }
 
-void StartTask::PlayLiveOnly(const Ptr<QuestData>& quest) {
-    // The story player takes no request from inside the end of the story before.
-    CallWaitForEndOfFrame(Weak(this, [this, quest] {
-        PlayStory(*quest, MngLessonData::Data()->LiveBeforeStoryId(), FadeType::None, MoveToVersus);
-    }));
-}
-
-void StartTask::PlayStory(const QuestData& quest, u32 storyId, FadeType fade, Action<> next) {
-    if (storyId == 0 || quest.IsSkipAdv() || KelmUtils::IsIgnoreLessonAdventure()) return next();
-    AdventureData story;
-    story.m_storyId = storyId;
-    story.m_fadeType = fade;
-    story.m_onChecked = [](Action<> play) {
-        BgmPlayer::Stop();
-        play();
-    };
-    story.m_onStart = Weak(this, [this] { SetActive(false); });
-    story.m_onEnded = Weak(this, [this, next] {
-        SetActive(true);
-        next();
-    });
-    m_advManager.Load(Weak(this, [this, story] { m_advManager.CheckAndPlayForProduce(story); }));
+void StartTask::MoveToLessonScene(const Ptr<QuestData>& quest, Action<> onCompleted) {
+    BgmPlayer::Stop();
+    if (quest->IsNotExistLesson())
+        return m_liveOnlyTask.Play(this, m_advManager, quest, std::move(onCompleted));
+    const LessonSceneData data{.m_isDirect = false,
+                               .m_isStart = true,
+                               .m_isTutorial = MngTutorialFlag::IsNotEnded(TUTORIAL_FLAG::LESSON_PLAY)};
+    if (!IsTutorialSub(*quest)) return LessonDoor::LoadWithFade(data, std::move(onCompleted));
+    MngTutorialFlag::SendTutorialSetFlag(
+        TUTORIAL_FLAG::LESSON_SUB_PLAY, [data, onCompleted] { LessonDoor::LoadWithFade(data, onCompleted); });
 }
 
 } // namespace kelm::deck_confirm

@@ -11,6 +11,15 @@ class SupportUserData;
 
 namespace kelm::deck_confirm {
 
+/// For a quest without lessons: the story before the live, then the face-off with the rival and the live's
+/// set-up.
+class LiveOnlyTask {
+public:
+    /// `caller` hides during the story; `advManager` plays it.
+    void Play(const Ref<SceneNode>& caller, AdventureManager& advManager, const Ptr<QuestData>& quest,
+              Action<> onCompleted);
+};
+
 /// Starts a course: stamina, the request, the opening story, and then the lessons or, for a quest without
 /// any, the live. It sits on the scene's root, which it deactivates during a story.
 class StartTask : public CachableBehaviour {
@@ -19,11 +28,11 @@ public:
     void Play(const Ptr<QuestData>& quest, const Ptr<SupportUserData>& supporter);
 
 private:
-    void PlayStory(const QuestData& quest, u32 storyId, FadeType fade, Action<> next);
-    void PlayLiveOnly(const Ptr<QuestData>& quest);
+    void MoveToLessonScene(const Ptr<QuestData>& quest, Action<> onCompleted);
 
     Ref<StaminaRecoveryUI> m_staminaRecoveryUI;
     AdventureManager m_advManager;
+    LiveOnlyTask m_liveOnlyTask;
     KELM_FIELDS(m_staminaRecoveryUI)
 };
 

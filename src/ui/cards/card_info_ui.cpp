@@ -14,6 +14,9 @@ namespace kelm {
 
 KELM_COMPONENT(CardInfoUI)
 
+KELM_COMPONENT(CostumeInfoUI)
+KELM_COMPONENT(AbilityInfoUI)
+
 namespace {
 
 void ShowCard(UICardIcon& icon, const Ptr<CardData>& card) {
@@ -21,21 +24,36 @@ void ShowCard(UICardIcon& icon, const Ptr<CardData>& card) {
     if (IsValid(card)) icon.SetDispFromDeck(card);
 }
 
-/// Icon i shows entry i, and hides where there is none. `open` is given the entry and all that are shown.
+/// The icon of a valid entry over the empty frame, and the entry's details on a tap or a long press.
 template <class Icon, class Data, class Open>
-void ShowSlots(const List<Ref<Icon>>& icons, const PtrList<Data>& entries, Open open) {
-    const auto isValid = [](const Ptr<Data>& entry) { return entry && entry->Id() != 0; };
-    const PtrList<Data> pages = FindAll(entries, isValid);
-    for (int i = 0; i < icons.Count(); ++i) {
-        const Ptr<Data> entry = ElementAtOrDefault(entries, i);
-        icons[i]->SetActive(isValid(entry));
-        if (!isValid(entry)) continue;
-        icons[i]->SetDisp(entry);
-        icons[i]->mReleasedOrHold = [=] { open(entry, pages); };
-    }
+void ShowSlot(Icon& icon, SceneObject& emptyBase, const Ptr<Data>& entry, Open open) {
+    const bool isValid = IsValid(entry);
+    icon.SetActive(isValid);
+    emptyBase.SetActive(!isValid);
+    if (!isValid) return;
+    icon.SetDisp(entry);
+    icon.mReleasedOrHold = open;
 }
 
 } // namespace
+
+void CostumeInfoUI::SetDisp(const Ptr<CostumeData>& costume, const PtrList<CostumeData>& list) {
+    ShowSlot(*m_costumeIconUI, *m_emptyBaseUI, costume,
+             [costume, list] { CostumeDetailUI::Open(costume, list); });
+}
+
+void CostumeInfoUI::SetColliderEnabled(bool enabled) {
+    m_costumeIconUI->SetColliderEnabled(enabled);
+}
+
+void AbilityInfoUI::SetDisp(const Ptr<AbilityData>& ability, const PtrList<AbilityData>& list) {
+    ShowSlot(*m_AbilityIconUI, *m_emptyBaseUI, ability,
+             [ability, list] { AbilityDetailUI::Open(ability, list); });
+}
+
+void AbilityInfoUI::SetColliderEnabled(bool enabled) {
+    m_AbilityIconUI->SetColliderEnabled(enabled);
+}
 
 void CardInfoUI::SetDisp(const Ref<SceneNode>& caller, CardInfoUIData data) {
     m_data = std::move(data);
@@ -55,12 +73,17 @@ void CardInfoUI::UpdateDisp() {
     const Ptr<CardData>& card = m_data.m_mainCardData;
     ShowCard(*m_mainCardIconUI, card);
     ShowCard(*m_underCardIconUI, m_data.m_underCardData);
-    ShowSlots(m_costumeIconUIList, card ? card->CostumeList() : PtrList<CostumeData>(),
-              [](const auto& costume, const auto& pages) { CostumeDetailUI::Open(costume, pages); });
-    ShowSlots(m_abilityIconUIList, card ? card->AbilityList() : PtrList<AbilityData>(),
-              [](const auto& ability, const auto& pages) { AbilityDetailUI::Open(ability, pages); });
-    for (int i = 0; i < m_abilitySlotUIList.Count(); ++i)
-        m_abilitySlotUIList[i]->SetActive(card && i < card->AbilitySlot());
+    m_underEmptyUI->SetActive(!IsValid(m_data.m_underCardData));
+    const PtrList<CostumeData> costumes = card ? card->CostumeList() : PtrList<CostumeData>();
+    const PtrList<CostumeData> validCostumes = card ? card->ValidCostumeList() : PtrList<CostumeData>();
+    for (int i = 0; i < m_costumeInfoUIList.Count(); ++i)
+        m_costumeInfoUIList[i]->SetDisp(ElementAtOrDefault(costumes, i), validCostumes);
+    const PtrList<AbilityData> abilities = card ? card->AbilityList() : PtrList<AbilityData>();
+    const PtrList<AbilityData> setAbilities = card ? card->AbilityListWithoutNull() : PtrList<AbilityData>();
+    for (int i = 0; i < m_abilityInfoUIList.Count(); ++i) {
+        m_abilityInfoUIList[i]->SetActive(card && i < card->AbilitySlot());
+        m_abilityInfoUIList[i]->SetDisp(ElementAtOrDefault(abilities, i), setAbilities);
+    }
 }
 
 void CardInfoUI::SetDispType(DeckConfirmDispType type) {
@@ -70,8 +93,8 @@ void CardInfoUI::SetDispType(DeckConfirmDispType type) {
 void CardInfoUI::SetColliderEnabled(bool enabled) {
     m_mainCardIconUI->SetColliderEnabled(enabled);
     m_underCardIconUI->SetColliderEnabled(enabled);
-    for (const auto& icon : m_costumeIconUIList) icon->SetColliderEnabled(enabled);
-    for (const auto& icon : m_abilityIconUIList) icon->SetColliderEnabled(enabled);
+    for (const Ref<CostumeInfoUI>& costume : m_costumeInfoUIList) costume->SetColliderEnabled(enabled);
+    for (const Ref<AbilityInfoUI>& ability : m_abilityInfoUIList) ability->SetColliderEnabled(enabled);
 }
 
 } // namespace kelm

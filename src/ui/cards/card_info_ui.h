@@ -3,10 +3,13 @@
 #include "base/enum.h"
 #include "core/enums/position_type.h"
 #include "platform/scene/component.h"
+#include "userdata/record.h"
 
 namespace kelm {
 
+class AbilityData;
 class CardData;
+class CostumeData;
 class Sprite;
 class UIAbilityIcon;
 class UICardIcon;
@@ -18,6 +21,32 @@ struct CardInfoUIData {
     POSITION_TYPE m_positionType = POSITION_TYPE::CENTER;
     /// Either may be empty.
     Ptr<CardData> m_mainCardData, m_underCardData;
+};
+
+/// One costume of a position's card over its empty frame; a tap or a long press shows its details, paging
+/// over `list`.
+class CostumeInfoUI : public Component {
+public:
+    /// Null, or a costume of id 0, shows the empty frame.
+    void SetDisp(const Ptr<CostumeData>& costume, const PtrList<CostumeData>& list);
+    void SetColliderEnabled(bool enabled);
+
+private:
+    Ref<UICostumeIcon> m_costumeIconUI;
+    Ref<SceneObject> m_emptyBaseUI;
+    KELM_FIELDS(m_costumeIconUI, m_emptyBaseUI)
+};
+
+/// The same for one ability slot.
+class AbilityInfoUI : public Component {
+public:
+    void SetDisp(const Ptr<AbilityData>& ability, const PtrList<AbilityData>& list);
+    void SetColliderEnabled(bool enabled);
+
+private:
+    Ref<UIAbilityIcon> m_AbilityIconUI;
+    Ref<SceneObject> m_emptyBaseUI;
+    KELM_FIELDS(m_AbilityIconUI, m_emptyBaseUI)
 };
 
 /// One position of the main deck: its card, its understudy, or the card's costumes or abilities.
@@ -34,14 +63,15 @@ private:
     Ref<Sprite> m_baseUI, m_positionBaseUI, m_positionIconUI;
     List<Ref<SceneObject>> m_baseUIList; ///< By `DeckConfirmDispType`.
     Ref<UICardIcon> m_mainCardIconUI, m_underCardIconUI;
-    /// Each lies over the picture of an empty slot.
-    List<Ref<UICostumeIcon>> m_costumeIconUIList;
-    List<Ref<UIAbilityIcon>> m_abilityIconUIList;
-    List<Ref<SceneObject>> m_abilitySlotUIList;
+    /// Shown where there is no understudy.
+    Ref<SceneObject> m_underEmptyUI;
+    /// By costume kind, and by ability slot.
+    List<Ref<CostumeInfoUI>> m_costumeInfoUIList;
+    List<Ref<AbilityInfoUI>> m_abilityInfoUIList;
 
     CardInfoUIData m_data;
     KELM_FIELDS(m_baseUI, m_positionBaseUI, m_positionIconUI, m_baseUIList, m_mainCardIconUI,
-                m_underCardIconUI, m_costumeIconUIList, m_abilityIconUIList, m_abilitySlotUIList)
+                m_underCardIconUI, m_underEmptyUI, m_costumeInfoUIList, m_abilityInfoUIList)
 };
 
 } // namespace kelm

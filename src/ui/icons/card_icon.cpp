@@ -99,12 +99,10 @@ void UICardIcon::SetIsBestPositionMatch(POSITION_TYPE position) {
 }
 
 void UICardIcon::ShowRibbons(const CardData& card) {
-    const auto anyDeck = [&](bool (IDeckData::*contains)(u64) const) {
-        return Any(*m_deckList,
-                   [&](const Ptr<IDeckData>& deck) { return std::invoke(contains, *deck, card.UniqId()); });
-    };
-    m_deckRibbonUI->SetActive(m_deckList ? anyDeck(&IDeckData::ContainsMain) : card.IsAnyDeckMain());
-    m_underRibbonUI->SetActive(m_deckList ? anyDeck(&IDeckData::ContainsUnder) : card.IsAnyDeckUnder());
+    m_deckRibbonUI->SetActive(m_deckList ? IDeckDataExt::IsAnyDeckMain(*m_deckList, card)
+                                         : card.IsAnyDeckMain());
+    m_underRibbonUI->SetActive(m_deckList ? IDeckDataExt::IsAnyDeckUnder(*m_deckList, card)
+                                          : card.IsAnyDeckUnder());
     m_expeditionRibbonUI->SetActive(card.IsExpedition());
 }
 

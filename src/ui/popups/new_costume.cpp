@@ -55,24 +55,35 @@ private:
 class NewCostumeItemUI : public ScrollItemBehaviour {
 public:
     void SetDisp(const Ptr<CostumeData>& costume) {
+        m_data = costume;
         m_idolFaceUI->SetDisp(costume->CharaId());
         m_costumeIconUI->SetDisp(costume);
         m_nameLabelUI->SetText(costume->CostumeName());
     }
-
-    Ref<UICostumeIcon> m_costumeIconUI;
+    void UpdateDisp() {
+        if (m_data) SetDisp(m_data);
+    }
+    /// A tap or a long press on the costume's icon.
+    void mReleasedOrHold(Action<> action) { m_costumeIconUI->mReleasedOrHold = std::move(action); }
 
 private:
+    Ref<UICostumeIcon> m_costumeIconUI;
     Ref<IdolFaceUI> m_idolFaceUI;
     Ref<Label> m_nameLabelUI;
+    Ptr<CostumeData> m_data;
     KELM_FIELDS(m_costumeIconUI, m_idolFaceUI, m_nameLabelUI)
 };
 
+/// The costumes just obtained; its host says what a tap or a long press on one does.
 class NewCostumeListUI : public UISimpleScrollBase<NewCostumeItemUI, Ptr<CostumeData>> {
+public:
+    Action<Ptr<CostumeData>> mReleasedOrHold;
+
+protected:
     void OnInitializedItem(const Ref<NewCostumeItemUI>& cell, int, const Ptr<CostumeData>& costume) override {
-        cell->m_costumeIconUI->mReleasedOrHold =
-            Weak(this, [this, costume] { CostumeDetailUI::Open(costume, Items()); });
+        cell->mReleasedOrHold(Weak(this, [this, costume] { mReleasedOrHold(costume); }));
     }
+    void OnDestroy() override { mReleasedOrHold = {}; }
 };
 
 class NewCostumeMultiPopup : public NewCostumeDialog, public SharedInstance<NewCostumeMultiPopup> {
@@ -80,6 +91,9 @@ public:
     void Open(const PtrList<CostumeData>& costumes, Action<> onCompleted) {
         Show(Weak(this, [this, onCompleted] { m_costumeListUI->Clear(onCompleted); }));
         m_infoLabelUI->SetText(SYSTEM_TEXT_ID::NEW_COSTUME_MULTI_MESSAGE);
+        m_costumeListUI->mReleasedOrHold = [costumes](const Ptr<CostumeData>& costume) {
+            CostumeDetailUI::Open(costume, costumes);
+        };
         m_costumeListUI->ClearAndCreate(costumes);
     }
 

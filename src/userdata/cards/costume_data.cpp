@@ -63,8 +63,12 @@ u32 GetModelIdIfNotNull(const Ptr<CostumeData>& costume) {
     return costume ? costume->ModelId() : 0;
 }
 
+CostumeDataP CreateCostumeDataP(const CostumeMst& mst) {
+    return {.costume_id = mst.CostumeId};
+}
+
 Ptr<CostumeData> CreateCostumeData(const CostumeMst& mst) {
-    return New<CostumeData>(CostumeDataP{.costume_id = mst.CostumeId});
+    return New<CostumeData>(CreateCostumeDataP(mst));
 }
 
 PtrList<CostumeData> SortAtData(const PtrList<CostumeData>& list, const CostumeSortData& data) {

@@ -28,6 +28,10 @@ public:
 class CostumeData : public Wrapper<CostumeDataP> {
 public:
     explicit CostumeData(const CostumeDataP& data) { Set(data); }
+    /// A copy for a result or a room to keep; null for null.
+    static Ptr<CostumeData> CreateOrNull(const Ptr<CostumeData>& data) {
+        return data ? New<CostumeData>(data->Data()) : nullptr;
+    }
     void Set(const CostumeDataP& data);
 
     u32 Id() const { return m_data.costume_id; }
@@ -66,12 +70,26 @@ private:
     Ptr<CostumeMst> m_mst;
 };
 
+/// The idol's own copy of that costume: two idols may own the same one.
+inline Ptr<CostumeData> FindAtCharaIdAndCostumeId(const PtrList<CostumeData>& list, u32 charaId,
+                                                  u32 costumeId) {
+    return FindAtCharaIdAndId(list, charaId, costumeId);
+}
+/// One entry for each id, the first of that id in `list` (of whichever idol), null where there is none.
+inline PtrList<CostumeData> ToListFromCostumeIdList(const PtrList<CostumeData>& list, const List<u32>& ids) {
+    return ToListFromIdList(list, ids);
+}
 Ptr<CostumeData> FindAtCostumeType(const PtrList<CostumeData>& list, COSTUME_TYPE type);
 PtrList<CostumeData> FindAllAtCostumeType(const PtrList<CostumeData>& list, COSTUME_TYPE type);
 inline u32 GetCostumeIdIfNotNull(const Ptr<CostumeData>& costume) {
     return GetIdIfNotNull(costume);
 }
+inline u32 GetCostumeIdIfNotNull(const Ptr<CostumeMst>& mst) {
+    return mst ? mst->CostumeId : 0;
+}
 u32 GetModelIdIfNotNull(const Ptr<CostumeData>& costume);
+/// The payload of a costume that nobody owns: no idol, no experience.
+CostumeDataP CreateCostumeDataP(const CostumeMst& mst);
 /// A costume that nobody owns, for shops and rewards to show.
 Ptr<CostumeData> CreateCostumeData(const CostumeMst& mst);
 /// Filters and, if descending, reverses; the caller decides the base order.

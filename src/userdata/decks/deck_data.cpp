@@ -67,4 +67,20 @@ bool MainDeckData::IsEqualCardUniqIdList(const MainDeckData& other) const {
     return CardUniqIdList() == other.CardUniqIdList() && UnderCardUniqIdList() == other.UnderCardUniqIdList();
 }
 
+namespace IDeckDataExt {
+
+bool IsAnyDeck(const PtrList<IDeckData>& decks, const CardData& card) {
+    return Any(decks, [&](const Ptr<IDeckData>& deck) { return deck->Contains(card.UniqId()); });
+}
+
+bool IsAnyDeckMain(const PtrList<IDeckData>& decks, const CardData& card) {
+    return Any(decks, [&](const Ptr<IDeckData>& deck) { return deck->ContainsMain(card.UniqId()); });
+}
+
+bool IsAnyDeckUnder(const PtrList<IDeckData>& decks, const CardData& card) {
+    return Any(decks, [&](const Ptr<IDeckData>& deck) { return deck->ContainsUnder(card.UniqId()); });
+}
+
+} // namespace IDeckDataExt
+
 } // namespace kelm

@@ -26,12 +26,36 @@ public:
     PtrList<CardData> AllCardListWithoutNull() const { return NotNull(AllCardList()); }
     Ptr<CardData> Center() const;
 
+    /// Id 0 is in no deck: it marks an empty slot, and it is also the id of every card that nobody owns (a
+    /// reward, a card to preview), which would otherwise read as a member wherever a slot is empty.
     bool ContainsMain(u64 cardUniqId) const;
     bool ContainsUnder(u64 cardUniqId) const;
     bool Contains(u64 cardUniqId) const { return ContainsMain(cardUniqId) || ContainsUnder(cardUniqId); }
     u32 TotalParam() const;
     RANK Rank() const;
 };
+
+/// Membership tests over one deck or over a list of decks.
+namespace IDeckDataExt {
+
+inline bool IsContainsMain(const IDeckData& deck, u64 cardUniqId) {
+    return deck.ContainsMain(cardUniqId);
+}
+inline bool IsContainsUnder(const IDeckData& deck, u64 cardUniqId) {
+    return deck.ContainsUnder(cardUniqId);
+}
+inline bool IsContains(const IDeckData& deck, u64 cardUniqId) {
+    return deck.Contains(cardUniqId);
+}
+inline bool IsContains(const IDeckData& deck, const CardData& card) {
+    return deck.Contains(card.CardUniqId());
+}
+/// Whether some deck of `decks` holds the card, anywhere, as a main card, or as an under card.
+bool IsAnyDeck(const PtrList<IDeckData>& decks, const CardData& card);
+bool IsAnyDeckMain(const PtrList<IDeckData>& decks, const CardData& card);
+bool IsAnyDeckUnder(const PtrList<IDeckData>& decks, const CardData& card);
+
+} // namespace IDeckDataExt
 
 /// The deck that plays lives.
 class MainDeckData final : public Wrapper<MainDeckDataP>, public IDeckData {
