@@ -98,6 +98,10 @@ bool IsIgnoreErrorButSendLog(string_view message) {
     return Any(IGNORE_ERROR_LIST_BUT_SEND_LOG, [&](string_view text) { return Contains(message, text); });
 }
 
+string LiveLogText(string_view contextName, string_view message) {
+    return Format("【ライブ詳細ログ】{0} {1}", message, contextName);
+}
+
 string ReplaceNewLine(string_view text) {
     return Replace(text, "<br>", "\n");
 }

@@ -7,6 +7,7 @@
 #include "core/enums/loading_dialog_type.h"
 #include "core/enums/param_change_type.h"
 #include "core/enums/ui_label_color_type.h"
+#include "core/format.h"
 #include "core/parse.h"
 #include "core/sequence.h"
 #include "core/task.h"
@@ -92,6 +93,22 @@ inline void SetIsMultiTaskLogEnabled(bool enabled) {
 }
 constexpr bool CanCancelResourceDownload() {
     return false;
+}
+
+// Development hooks. A build writes and shows nothing through them; the live's detail log reaches the log as
+// information while its switch is on. The dialog that says a feature is not built yet is `OpenNotImplemented`
+// in ui/dialogs/ok_dialog.h.
+
+inline void Log(string_view) {}
+inline void LogOffline() {}
+inline void OpenDebugInfoBarUI(string_view) {}
+inline void OpenDebugInfoBarUI(string_view, FormatArg) {}
+/// "【ライブ詳細ログ】message name", with the name of the object it concerns.
+string LiveLogText(string_view contextName, string_view message);
+template <class Object>
+void LiveLog(const Object& context, string_view message) {
+    if (IsEnabledLiveDetailLog())
+        kelm::Log::Write(LogLevel::Info, LiveLogText(context ? context->Name() : string(), message));
 }
 
 // Starting over.

@@ -15,11 +15,22 @@ constexpr i64 ROMAN_VALUES[] = {1, 5, 10, 50, 100, 500, 1000};
 constexpr Text ROMAN_LETTERS[] = {U"IVXLCDM", U"ivxlcdm", U"ＩＶＸＬＣＤＭ", U"ｉｖｘｌｃｄｍ"};
 constexpr Text ROMAN_SIGNS[] = {U"ⅠⅤⅩⅬⅭⅮⅯ", U"ⅰⅴⅹⅼⅽⅾⅿ"};
 
-/// A number at the start of a text. Values are doubles so that no run of digits can overflow them.
+/// A number at the start of a text.
 struct Numeral {
-    double value;
+    i64 value;
     size_t length;
 };
+
+// Readers saturate at the largest 64-bit value, so a run of digits too long for it compares as that value
+// and never overflows. No value is negative.
+i64 Plus(i64 a, i64 b) {
+    i64 sum = 0;
+    return __builtin_add_overflow(a, b, &sum) ? INT64_MAX : sum;
+}
+i64 Times(i64 a, i64 b) {
+    i64 product = 0;
+    return __builtin_mul_overflow(a, b, &product) ? INT64_MAX : product;
+}
 
 bool Within(char32_t c, char32_t first, char32_t last) {
     return c >= first && c <= last;
@@ -60,7 +71,7 @@ Numeral ReadDigits(Text text) {
     };
     Numeral number{0, 0};
     for (; isDigit(number.length) || isGroup(number.length); ++number.length)
-        if (isDigit(number.length)) number.value = number.value * 10 + (text[number.length] - zero);
+        if (isDigit(number.length)) number.value = Plus(Times(number.value, 10), text[number.length] - zero);
     return number;
 }
 
@@ -82,13 +93,14 @@ Numeral ReadRoman(Text text, Text alphabet) {
             break;
         }
     }
-    return {static_cast<double>(closed + group), length};
+    return {closed + group, length};
 }
 
 /// -1 for a character that is no numeral.
-double KanjiValue(char32_t c) {
-    constexpr double VALUES[] = {0,   1,   2,   3,   4,    5,    6, 7, 8, 9, 10,
-                                 100, 1e3, 1e4, 1e8, 1e12, 1e16, 0, 1, 2, 3, 10};
+i64 KanjiValue(char32_t c) {
+    constexpr i64 MAN = 10'000, OKU = MAN * MAN, CHO = OKU * MAN, KEI = CHO * MAN;
+    constexpr i64 VALUES[] = {0,   1,     2,   3,   4,   5,   6, 7, 8, 9, 10,
+                              100, 1'000, MAN, OKU, CHO, KEI, 0, 1, 2, 3, 10};
     const size_t index = Text(U"〇一二三四五六七八九十百千万億兆京零壱弐参拾").find(c);
     return index == npos ? -1 : VALUES[index];
 }
@@ -97,43 +109,44 @@ double KanjiValue(char32_t c) {
 Numeral ReadKanji(Text text) {
     const auto valueAt = [&](size_t at) { return at < text.size() ? KanjiValue(text[at]) : -1; };
     size_t length = 0;
-    double total = 0;
+    i64 total = 0;
     if (valueAt(0) < 10 && valueAt(1) < 10) {
-        for (; valueAt(length) >= 0 && valueAt(length) < 10; ++length) total = total * 10 + valueAt(length);
+        for (; valueAt(length) >= 0 && valueAt(length) < 10; ++length)
+            total = Plus(Times(total, 10), valueAt(length));
         return {total, length};
     }
 
-    double digit = 0, small = 0, smallUnit = 9999, largeUnit = 1e17;
+    i64 digit = 0, small = 0, smallUnit = 9999, largeUnit = 99'999'999'999'999'999;
     if (valueAt(0) >= 10) small = smallUnit = valueAt(length++);
-    for (double value; (value = valueAt(length)) >= 0; ++length) {
+    for (i64 value; (value = valueAt(length)) >= 0; ++length) {
         if (value < 10) {
             if (digit > 0) break;
             digit = value;
-        } else if (value < 1e4) {
+        } else if (value < 10'000) {
             if (value >= smallUnit) break;
-            small += value * std::max(digit, 1.0);
+            small += value * std::max<i64>(digit, 1);
             digit = 0;
             smallUnit = value;
         } else {
             if (value >= largeUnit) break;
-            total += (small + digit) * value;
+            total = Plus(total, Times(small + digit, value));
             small = digit = 0;
             smallUnit = 9999;
             largeUnit = value;
         }
     }
-    return {total + small + digit, length};
+    return {Plus(total, small + digit), length};
 }
 
 /// Nothing for Roman letters that turn out to begin a word.
 optional<Numeral> ReadNumeral(Text text, u32 notation) {
     switch (notation) {
     case Options::Number: return ReadDigits(text);
-    case Options::CircleNumber: return Numeral{text[0] - U'①' + 1.0, 1};
+    case Options::CircleNumber: return Numeral{text[0] - U'①' + 1, 1};
     case Options::KanjiNumber: return ReadKanji(text);
     case Options::JpRomanNumber: {
         const Text signs = AlphabetOf(text[0], ROMAN_SIGNS);
-        return signs.empty() ? Numeral{text[0] % 16 + 1.0, 1} : ReadRoman(text, signs);
+        return signs.empty() ? Numeral{text[0] % 16 + 1, 1} : ReadRoman(text, signs);
     }
     default: {
         const Numeral number = ReadRoman(text, AlphabetOf(text[0], ROMAN_LETTERS));

@@ -18,6 +18,7 @@ constexpr u32 IgnoreNumber = 1 << 17; ///< Numbers in different notations compar
 constexpr u32 IgnoreWide = 1 << 18;
 constexpr u32 IgnoreCase = 1 << 19;
 constexpr u32 IgnoreKana = 1 << 20; ///< Hiragana counts as katakana.
+constexpr u32 IgnoreAll = IgnoreSpace | IgnoreNumber | IgnoreWide | IgnoreCase | IgnoreKana;
 constexpr u32 Default = NumberAll | IgnoreSpace | IgnoreNumber | IgnoreWide | IgnoreCase;
 } // namespace NaturalComparerOptions
 

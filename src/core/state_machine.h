@@ -11,10 +11,10 @@ template <class Owner>
 class IState {
 public:
     virtual ~IState() = default;
-    virtual void Begin(Owner&) {}
-    virtual void Update(Owner&) {}
-    virtual void LateUpdate(Owner&) {}
-    virtual void End(Owner&) {}
+    virtual void begin(Owner&) {}
+    virtual void update(Owner&) {}
+    virtual void lateUpdate(Owner&) {}
+    virtual void end(Owner&) {}
 };
 
 /// The core of a state machine: the current state, and the owner that every hook is handed.
@@ -26,21 +26,21 @@ public:
     explicit CFSM(Owner& owner) : m_owner(owner) {}
 
     /// Empty before the first switch and after a switch to an empty state.
-    const State& GetState() const { return m_current; }
+    const State& getState() const { return m_current; }
     /// Makes `state` current without calling a hook.
-    void Set(State state) { m_current = std::move(state); }
+    void _set(State state) { m_current = std::move(state); }
 
     /// Ends the current state, then begins `state`, even when they are the same.
-    void SetState(State state) {
-        Call(&IState<Owner>::End);
+    void setState(State state) {
+        Call(&IState<Owner>::end);
         m_current = std::move(state);
-        Call(&IState<Owner>::Begin);
+        Call(&IState<Owner>::begin);
     }
 
-    void Update() { Call(&IState<Owner>::Update); }
-    void LateUpdate() { Call(&IState<Owner>::LateUpdate); }
+    void update() { Call(&IState<Owner>::update); }
+    void lateUpdate() { Call(&IState<Owner>::lateUpdate); }
     /// Ends the current state for good; it stays current.
-    void Destroy() { Call(&IState<Owner>::End); }
+    void destroy() { Call(&IState<Owner>::end); }
 
 private:
     void Call(void (IState<Owner>::*hook)(Owner&)) {
@@ -59,23 +59,23 @@ public:
     StateMachine(Owner& owner, int count) : m_fsm(owner), m_states(count) {}
 
     /// Calls no hook, even for the current number.
-    void Add(Id id, std::shared_ptr<IState<Owner>> state) {
+    void add(Id id, std::shared_ptr<IState<Owner>> state) {
         m_states[static_cast<int>(id)] = std::move(state);
     }
 
     /// Ends the current state and begins the new one, even when they are the same. An empty slot leaves the
     /// machine idle. A number outside the table throws once it is stored, with the current state unchanged.
-    void SetState(Id id) {
+    void setState(Id id) {
         m_id = id;
-        m_fsm.SetState(m_states[static_cast<int>(id)]);
+        m_fsm.setState(m_states[static_cast<int>(id)]);
     }
 
     /// The state last asked for; 0 before the first switch.
-    Id GetState() const { return m_id; }
+    Id getState() const { return m_id; }
 
-    void Update() { m_fsm.Update(); }
-    void LateUpdate() { m_fsm.LateUpdate(); }
-    void Destroy() { m_fsm.Destroy(); }
+    void update() { m_fsm.update(); }
+    void lateUpdate() { m_fsm.lateUpdate(); }
+    void destroy() { m_fsm.destroy(); }
 
 private:
     CFSM<Owner> m_fsm;

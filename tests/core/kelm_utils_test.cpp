@@ -35,6 +35,7 @@ TEST(KelmUtils, FormatsNumbersForScreens) {
     EXPECT_EQ(ToRemainTimeText(TimeSpan::FromSeconds(5 * 86400)), "120:00:00") << "days count as hours";
     EXPECT_EQ(ToRemainTimeText(TimeSpan::FromSeconds(59)), "00:00:59");
     EXPECT_EQ(ClampUInt(0, -1, 0, 10), 0u);
+    EXPECT_EQ(LiveLogText("Idol", "tap"), "【ライブ詳細ログ】tap Idol");
 }
 
 TEST(Dates, UseTheGamesClockInBothDirections) {

@@ -110,36 +110,36 @@ TEST_F(CommandControllerTest, InitEventDropsTheHandlersOfEarlierRuns) {
 TEST(StateMachine, EndsTheOldStateBeforeTheNewOneBegins) {
     struct Named : IState<string> {
         explicit Named(char name) : name(name) {}
-        void Begin(string& trace) override { trace += {'+', name}; }
-        void Update(string& trace) override { trace += name; }
-        void End(string& trace) override { trace += {'-', name}; }
+        void begin(string& trace) override { trace += {'+', name}; }
+        void update(string& trace) override { trace += name; }
+        void end(string& trace) override { trace += {'-', name}; }
         char name;
     };
     string trace;
     StateMachine<string> machine(trace, 3);
-    machine.Add(0, std::make_shared<Named>('a'));
-    machine.Add(1, std::make_shared<Named>('b'));
+    machine.add(0, std::make_shared<Named>('a'));
+    machine.add(1, std::make_shared<Named>('b'));
     for (const int state : {0, 1, 1, 2}) {
-        machine.Update();
-        machine.SetState(state);
+        machine.update();
+        machine.setState(state);
     }
-    machine.Update();
+    machine.update();
     EXPECT_EQ(trace, "+aa-a+bb-b+bb-b");
-    EXPECT_THROW(machine.SetState(3), Error);
-    EXPECT_EQ(machine.GetState(), 3) << "the number is kept before the table is read";
+    EXPECT_THROW(machine.setState(3), Error);
+    EXPECT_EQ(machine.getState(), 3) << "the number is kept before the table is read";
 
     trace.clear();
     const auto a = std::make_shared<Named>('a');
     CFSM<string> core(trace);
-    core.Update();
-    core.Set(a);
-    EXPECT_EQ(core.GetState(), a);
-    core.Destroy();
-    core.Destroy();
-    core.SetState(nullptr);
-    core.LateUpdate();
+    core.update();
+    core._set(a);
+    EXPECT_EQ(core.getState(), a);
+    core.destroy();
+    core.destroy();
+    core.setState(nullptr);
+    core.lateUpdate();
     EXPECT_EQ(trace, "-a-a-a") << "set calls no hook, and the state stays current after destroy";
-    EXPECT_FALSE(core.GetState());
+    EXPECT_FALSE(core.getState());
 }
 
 } // namespace

@@ -180,10 +180,24 @@ TEST(Regex, ReplacesMatchesAndValidates) {
 TEST(NaturalComparer, ComparesNumbersByValueInEveryNotation) {
     const NaturalComparer comparer;
     const std::pair<string, string> ascending[] = {
-        {"", "a"},        {"Item 9", "Item 10"},  {"abc", "1abc"},      {"abc9", "ＡＢＣ１０"},
-        {"IX", "X"},      {"XIV", "XV"},          {"第Ⅱ章", "第Ⅹ章"},   {"②", "⑩"},
-        {"十九", "二十"}, {"九九九", "二〇二〇"}, {"千", "三億五千万"}, {"前編", "後編"},
-        {"中巻", "下巻"}, {"VENUS", "VIVID"},     {"999", "1,000"},     {"3", "Ⅳ"},
+        {"", "a"},
+        {"Item 9", "Item 10"},
+        {"abc", "1abc"},
+        {"abc9", "ＡＢＣ１０"},
+        {"IX", "X"},
+        {"XIV", "XV"},
+        {"第Ⅱ章", "第Ⅹ章"},
+        {"②", "⑩"},
+        {"十九", "二十"},
+        {"九九九", "二〇二〇"},
+        {"千", "三億五千万"},
+        {"前編", "後編"},
+        {"中巻", "下巻"},
+        {"VENUS", "VIVID"},
+        {"999", "1,000"},
+        {"3", "Ⅳ"},
+        {"9007199254740992", "9007199254740993"},
+        {"一京", "九千京"},
     };
     for (const auto& [a, b] : ascending) {
         EXPECT_LT(comparer.Compare(a, b), 0) << a << " " << b;
@@ -207,6 +221,22 @@ TEST(NaturalComparer, ComparesNumbersByValueInEveryNotation) {
     changed.SetSortOrder(NaturalSortOrder::None);
     EXPECT_EQ(changed.SortOrder(), NaturalSortOrder::Ascending);
     EXPECT_EQ(changed.Compare("a", "b"), 0);
+}
+
+TEST(NaturalComparer, ReadsKanaAlikeOnlyWhenAsked) {
+    EXPECT_EQ(NaturalComparerOptions::Default, 983071u);
+    EXPECT_EQ(NaturalComparerOptions::IgnoreAll, 2031616u);
+    const NaturalComparer plain, kana(NaturalSortOrder::Ascending,
+                                      NaturalComparerOptions::Default | NaturalComparerOptions::IgnoreKana);
+    // Hiragana as katakana; half-width katakana widened, a following voiced or semi-voiced mark joined to it.
+    const std::pair<string, string> alike[] = {
+        {"あいう", "アイウ"}, {"ﾊﾟﾝ", "パン"}, {"ｶﾞｯｺｳ", "ガッコウ"}, {"ｳﾞｨ", "ヴィ"}, {"ﾄﾞｰﾑ", "どーむ"},
+    };
+    for (const auto& [a, b] : alike) {
+        EXPECT_EQ(kana.Compare(a, b), 0) << a << " " << b;
+        EXPECT_NE(plain.Compare(a, b), 0) << a << " " << b;
+    }
+    EXPECT_NE(kana.Compare("ﾀﾟ", "タ゜"), 0) << "only ﾊ to ﾎ take the semi-voiced mark";
 }
 
 } // namespace

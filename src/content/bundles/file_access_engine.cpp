@@ -134,11 +134,11 @@ string FileAccessParameter::FinalUrl() const {
 // The states.
 
 class FileAccessEngine::ReadyState : public IState<FileAccessEngine> {
-    void Begin(FileAccessEngine& engine) override {
+    void begin(FileAccessEngine& engine) override {
         engine.mCurrent.reset();
         engine.DisposeWWW();
     }
-    void Update(FileAccessEngine& engine) override {
+    void update(FileAccessEngine& engine) override {
         // The device's cache is ready as soon as it is asked.
         if (engine.mSendQueue.empty()) return;
         engine.mCurrent.emplace(std::move(engine.mSendQueue.front()));
@@ -152,7 +152,7 @@ public:
     static constexpr float TIME_OUT_MAX = DOWNLOAD_STALL_SECONDS;
 
 private:
-    void Begin(FileAccessEngine& engine) override {
+    void begin(FileAccessEngine& engine) override {
         time = 0;
         time_out = 0;
         old_progress = -1;
@@ -163,7 +163,7 @@ private:
         if (HasError(engine)) engine.SetState(WWW_STATE::ERROR);
     }
 
-    void Update(FileAccessEngine& engine) override {
+    void update(FileAccessEngine& engine) override {
         time += Time::UnscaledDeltaTime();
         if (HasError(engine)) return engine.SetState(WWW_STATE::ERROR);
         if (engine.mWWW->IsDone()) return engine.SetState(WWW_STATE::COMPLETE);
@@ -180,7 +180,7 @@ private:
         if (cancelCount == engine.m_cancelCount && time_out > TIME_OUT_MAX) engine.SetState(WWW_STATE::ERROR);
     }
 
-    void End(FileAccessEngine&) override {
+    void end(FileAccessEngine&) override {
         time = 0;
         time_out = 0;
     }
@@ -195,7 +195,7 @@ private:
 };
 
 class FileAccessEngine::CompleteState : public IState<FileAccessEngine> {
-    void Begin(FileAccessEngine& engine) override {
+    void begin(FileAccessEngine& engine) override {
         const u32 cancelCount = engine.m_cancelCount;
         const ERROR_REASON reason =
             engine.dispatch(engine.mWWW, engine.mCurrent ? &*engine.mCurrent : nullptr);
@@ -214,7 +214,7 @@ class FileAccessEngine::CompleteState : public IState<FileAccessEngine> {
 };
 
 class FileAccessEngine::ErrorState : public IState<FileAccessEngine> {
-    void Begin(FileAccessEngine& engine) override {
+    void begin(FileAccessEngine& engine) override {
         FileAccessParameter& current = *engine.mCurrent;
         if (current.mRetry < MAX_RETRY_COUNT) {
             ++current.mRetry;
@@ -244,11 +244,11 @@ class FileAccessEngine::ErrorState : public IState<FileAccessEngine> {
 // The worker.
 
 FileAccessEngine::FileAccessEngine() : mSm(*this, static_cast<int>(WWW_STATE::SIZEOF)) {
-    mSm.Add(WWW_STATE::READY, std::make_shared<ReadyState>());
-    mSm.Add(WWW_STATE::CONNECT, std::make_shared<ConnectState>());
-    mSm.Add(WWW_STATE::COMPLETE, std::make_shared<CompleteState>());
-    mSm.Add(WWW_STATE::ERROR, std::make_shared<ErrorState>());
-    mSm.SetState(WWW_STATE::READY);
+    mSm.add(WWW_STATE::READY, std::make_shared<ReadyState>());
+    mSm.add(WWW_STATE::CONNECT, std::make_shared<ConnectState>());
+    mSm.add(WWW_STATE::COMPLETE, std::make_shared<CompleteState>());
+    mSm.add(WWW_STATE::ERROR, std::make_shared<ErrorState>());
+    mSm.setState(WWW_STATE::READY);
 }
 
 FileAccessEngine::~FileAccessEngine() = default;
@@ -300,11 +300,11 @@ void FileAccessEngine::StartLoading(FileAccessParameter param) {
 }
 
 void FileAccessEngine::Update() {
-    mSm.Update();
+    mSm.update();
 }
 
 void FileAccessEngine::SetState(WWW_STATE state) {
-    mSm.SetState(state);
+    mSm.setState(state);
 }
 
 void FileAccessEngine::Cancel() {

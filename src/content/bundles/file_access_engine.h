@@ -121,7 +121,7 @@ public:
     void Update();
     /// Ends the current state and begins `state`, inside the call.
     void SetState(WWW_STATE state);
-    WWW_STATE State() const { return mSm.GetState(); }
+    WWW_STATE State() const { return mSm.getState(); }
 
     /// Drops every request and the download under way without a callback.
     void Cancel();

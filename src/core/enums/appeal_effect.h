@@ -41,5 +41,7 @@ KELM_ENUM_COMMENTS(
     "TA全チャージ値UP", "TAボーカルチャージ値UP", "TAダンスチャージ値UP", "TAスタイルチャージ値UP",
     "全ボルテージ変動", "ボーカルボルテージ変動", "ダンスボルテージ変動", "スタイルボルテージ変動",
     "AP回復速度UP", "AP回復", "TAチャージ値を減少させない");
+using AppealEffectUtils = EnumUtils<APPEAL_EFFECT>;
+using AppealEffectComparer = EnumComparer<APPEAL_EFFECT>;
 
 } // namespace kelm

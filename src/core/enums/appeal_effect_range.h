@@ -8,5 +8,7 @@ namespace kelm {
 KELM_ENUM(APPEAL_EFFECT_RANGE, NONE, PLAYER, DECK_CARD, VOCAL, DANCE, STYLE, ALL);
 KELM_ENUM_COMMENTS(APPEAL_EFFECT_RANGE, "なし", "プレイヤー", "デッキ", "ボーカル", "ダンス", "スタイル",
                    "オール");
+using AppealEffectRangeUtils = EnumUtils<APPEAL_EFFECT_RANGE>;
+using AppealEffectRangeComparer = EnumComparer<APPEAL_EFFECT_RANGE>;
 
 } // namespace kelm

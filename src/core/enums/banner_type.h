@@ -8,5 +8,7 @@ namespace kelm {
 KELM_ENUM(BANNER_TYPE, NONE, GACHA, QUEST, EVENT, WEB_VIEW, WEB_BROWSER, PREMIUM_BOX);
 KELM_ENUM_COMMENTS(BANNER_TYPE, "なし", "ガチャ", "クエスト", "イベント", "ゲーム内ブラウザ", "他のブラウザ",
                    "プレミアムボックス");
+using BannerTypeUtils = EnumUtils<BANNER_TYPE>;
+using BannerTypeComparer = EnumComparer<BANNER_TYPE>;
 
 } // namespace kelm

@@ -9,6 +9,8 @@ namespace kelm {
 KELM_ENUM(CONSUME_TYPE, NONE, FREE, FRIEND, BILLING, BILLING_PAY, BATTLE_MEDAL, TICKET);
 KELM_ENUM_COMMENTS(CONSUME_TYPE, "不明", "ゲーム内通貨", "フレンドポイント", "課金通貨", "課金通貨(有償限定)",
                    "対戦メダル", "チケット");
+using ConsumeTypeUtils = EnumUtils<CONSUME_TYPE>;
+using ConsumeTypeComparer = EnumComparer<CONSUME_TYPE>;
 
 /// The currency paid with; NONE for tickets.
 constexpr CURRENCY_TYPE ToCurrencyType(CONSUME_TYPE type) {

@@ -9,5 +9,7 @@ KELM_ENUM(CYALUME_BEHAVIOR_TYPE, HIGHER_FAST, HIGHER_SLOW, ROLLING_FAST, KECAK, 
           ENDKECAK);
 KELM_ENUM_COMMENTS(CYALUME_BEHAVIOR_TYPE, "位置高め、高速で振る", "位置高め、ゆっくり振る", "高速で振り回す",
                    "ケチャ", "ハイ！", "パン！パパン！フー！", "フフー！", "通常", "ケチャ終わり");
+using CyalumeBehaviorTypeUtils = EnumUtils<CYALUME_BEHAVIOR_TYPE>;
+using CyalumeBehaviorTypeComparer = EnumComparer<CYALUME_BEHAVIOR_TYPE>;
 
 } // namespace kelm

@@ -8,5 +8,7 @@ namespace kelm {
 KELM_ENUM(FRIEND_SEARCH_TYPE, NONE, RECOMMEND, SAME_PRODUCER_LEVEL, SAME_DECK_RANK, LATEST_LOGIN);
 KELM_ENUM_COMMENTS(FRIEND_SEARCH_TYPE, "不明", "おすすめ", "同じくらいのプロデューサーレベル",
                    "同じデッキランク", "最近ログインした");
+using FriendSearchTypeUtils = EnumUtils<FRIEND_SEARCH_TYPE>;
+using FriendSearchTypeComparer = EnumComparer<FRIEND_SEARCH_TYPE>;
 
 } // namespace kelm

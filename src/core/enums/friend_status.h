@@ -7,5 +7,7 @@ namespace kelm {
 /// How another player stands to this one.
 KELM_ENUM(FRIEND_STATUS, NONE, REQUEST, PENDING, FRIEND);
 KELM_ENUM_COMMENTS(FRIEND_STATUS, "不明", "申請中", "承認待ち", "フレンド");
+using FriendStatusUtils = EnumUtils<FRIEND_STATUS>;
+using FriendStatusComparer = EnumComparer<FRIEND_STATUS>;
 
 } // namespace kelm

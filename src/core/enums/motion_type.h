@@ -11,5 +11,7 @@ KELM_ENUM_COMMENTS(MOTION_TYPE, "Tポーズ", "アピール結果決めポーズ
                    "アピール結果決めポーズ（アピール出したキャラ以外）", "アピール", "楽曲",
                    "ライブオープニング", "ホーム画面用", "VRライブレッスン", "VRカラオケレッスン",
                    "VRコミュニケーション", "ステージエフェクト");
+using MotionTypeUtils = EnumUtils<MOTION_TYPE>;
+using MotionTypeComparer = EnumComparer<MOTION_TYPE>;
 
 } // namespace kelm

@@ -13,5 +13,7 @@ KELM_ENUM_COMMENTS(QUEST_MISSION_TYPE, "なし", "ボーカルスター入手数
                    "コンディション一定以上", "コンティニューなし", "ライブ合計スコア", "ライブボーカルスコア",
                    "ライブダンススコア", "ライブスタイルスコア", "ライブゲージブレイク", "ライブアピール回数",
                    "ライブスペシャルアピール回数");
+using QuestMissionTypeUtils = EnumUtils<QUEST_MISSION_TYPE>;
+using QuestMissionTypeComparer = EnumComparer<QUEST_MISSION_TYPE>;
 
 } // namespace kelm

@@ -7,6 +7,8 @@ namespace kelm {
 /// The kind of thing that a reward gives.
 KELM_ENUM(REWARD_TYPE, NONE, CARD, ITEM, CURRENCY, COSTUME);
 KELM_ENUM_COMMENTS(REWARD_TYPE, "不明", "カード", "アイテム", "通貨", "衣装");
+using RewardTypeUtils = EnumUtils<REWARD_TYPE>;
+using RewardTypeComparer = EnumComparer<REWARD_TYPE>;
 
 /// The place of a kind of reward in reward lists, lowest first.
 constexpr int ToSortId(REWARD_TYPE type) {

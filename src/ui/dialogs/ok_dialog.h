@@ -100,3 +100,12 @@ inline void OpenOkCancel2(DIALOG_TEXT_ID id, Action<> onOk) {
 }
 
 } // namespace kelm
+
+namespace kelm::KelmUtils {
+
+/// Says that a feature is not built yet, and calls `onCompleted` once the dialog is closed.
+inline void OpenNotImplemented(Action<> onCompleted = {}) {
+    OkDialogUI::OpenWithoutTitle("実装予定", std::move(onCompleted));
+}
+
+} // namespace kelm::KelmUtils

@@ -1,0 +1,97 @@
+#include "core/enums/appeal_effect.h"
+#include "core/enums/appeal_effect_range.h"
+#include "core/enums/appeal_effect_target.h"
+#include "core/enums/appeal_type.h"
+#include "core/enums/area_status.h"
+#include "core/enums/banner_type.h"
+#include "core/enums/consume_type.h"
+#include "core/enums/cyalume_behavior_type.h"
+#include "core/enums/device_type.h"
+#include "core/enums/direction_type.h"
+#include "core/enums/face_blush_type.h"
+#include "core/enums/friend_search_type.h"
+#include "core/enums/motion_type.h"
+#include "core/enums/quest_mission_type.h"
+#include "core/enums/skirt_shadow_type.h"
+#include "core/enums/success_type.h"
+
+#include <gtest/gtest.h>
+
+namespace kelm {
+namespace {
+
+// Number, upper and lower name and comment, as each enum's helpers give them; an empty upper name marks a
+// number that is no member.
+struct Named {
+    int number;
+    string upper, lower, comment;
+};
+
+template <class Utils>
+void ExpectNamed(std::initializer_list<Named> cases) {
+    for (const Named& each : cases) {
+        const auto value = Utils::ToObject(each.number);
+        EXPECT_EQ(Utils::ToUpper(value), each.upper) << each.number;
+        EXPECT_EQ(Utils::ToLower(value), each.lower) << each.number;
+        EXPECT_EQ(Utils::ToComment(value), each.comment) << each.number;
+        if (!each.upper.empty()) {
+            EXPECT_EQ(Utils::FromString(each.upper), value) << each.upper;
+        }
+    }
+}
+
+TEST(EnumHelpers, NameAndCommentEachValueAsTheTablesSay) {
+    ExpectNamed<AppealEffectRangeUtils>(
+        {{2, "DECK_CARD", "deck_card", "デッキ"}, {6, "ALL", "all", "オール"}});
+    ExpectNamed<AppealEffectTargetUtils>({{3, "SELF", "self", "使用者"}});
+    ExpectNamed<AppealEffectUtils>({
+        {0, "NONE", "none", "無し"},
+        {2, "VOCAL_PARAM_UP", "vocal_param_up", "ボーカル能力値UP"},
+        {15, "LIVE_APPEAL_DANCE_POWER_DOWN", "live_appeal_dance_power_down", "ライブアピールダンス威力DOWN"},
+        {44, "TARGET_APPEAL_CHARGE_STYLE_VALUE_UP", "target_appeal_charge_style_value_up",
+         "TAスタイルチャージ値UP"},
+        {45, "ALL_VOLTAGE_GAUGE_VALUE_CHANGE", "all_voltage_gauge_value_change", "全ボルテージ変動"},
+        {51, "NOT_DECREASE_FOR_CHARGE_VALUE", "not_decrease_for_charge_value", "TAチャージ値を減少させない"},
+        {52, "", "_ERROR", ""},
+    });
+    ExpectNamed<AppealTypeUtils>({{1, "SPECIAL", "special", "スペシャルアピール"}, {2, "", "_ERROR", ""}});
+    ExpectNamed<AreaStatusUtils>({{0, "NONE", "none", ""}, {3, "HIDE", "hide", "非表示"}});
+    ExpectNamed<BannerTypeUtils>({{4, "WEB_VIEW", "web_view", "ゲーム内ブラウザ"}});
+    ExpectNamed<ConsumeTypeUtils>({{4, "BILLING_PAY", "billing_pay", "課金通貨(有償限定)"}});
+    ExpectNamed<CyalumeBehaviorTypeUtils>(
+        {{6, "WHO2", "who2", "フフー！"}, {8, "ENDKECAK", "endkecak", "ケチャ終わり"}});
+    ExpectNamed<DirectionTypeUtils>({{1, "LEFT", "left", "左"}});
+    ExpectNamed<FaceBlushTypeUtils>({{1, "SHY", "shy", "赤面しやすい"}});
+    ExpectNamed<FriendSearchTypeUtils>(
+        {{2, "SAME_PRODUCER_LEVEL", "same_producer_level", "同じくらいのプロデューサーレベル"}});
+    ExpectNamed<MotionTypeUtils>({{0, "TPOSE", "tpose", "Tポーズ"},
+                                  {2, "APPEAL_RESULT_OTHER", "appeal_result_other",
+                                   "アピール結果決めポーズ（アピール出したキャラ以外）"},
+                                  {10, "STAGE_EFFECT", "stage_effect", "ステージエフェクト"}});
+    ExpectNamed<SkirtShadowTypeUtils>({{1, "SHORT", "short", "短めスカート"}});
+    ExpectNamed<SuccessTypeUtils>(
+        {{3, "GREAT", "great", "大成功"}, {4, "", "_ERROR", ""}, {-1, "", "_ERROR", ""}});
+}
+
+TEST(EnumHelpers, ReadOnlyExactNamesAndListEveryMember) {
+    // Value 0 is the first member where there is no NONE; letter case counts.
+    EXPECT_EQ(CyalumeBehaviorTypeUtils::FromString("KECAK!"), CYALUME_BEHAVIOR_TYPE::HIGHER_FAST);
+    EXPECT_EQ(DeviceTypeUtils::FromString("ios"), DEVICE_TYPE::EDITOR);
+    EXPECT_EQ(DeviceTypeUtils::FromString("IOS"), DEVICE_TYPE::IOS);
+    EXPECT_EQ(SuccessTypeUtils::FromString("1"), SUCCESS_TYPE::NONE);
+
+    EXPECT_EQ(AppealEffectUtils::List().Count(), 52);
+    EXPECT_EQ(AppealEffectUtils::ListWithoutNone().Count(), 51);
+    EXPECT_EQ(MotionTypeUtils::List().Count(), 11);
+    EXPECT_EQ(QuestMissionTypeUtils::List().Count(), 15);
+    EXPECT_EQ(AppealTypeUtils::ListWithoutNone(),
+              (List<APPEAL_TYPE>{APPEAL_TYPE::NORMAL, APPEAL_TYPE::SPECIAL}));
+    EXPECT_EQ(&DirectionTypeUtils::List(), &DirectionTypeUtils::List());
+
+    EXPECT_TRUE(ConsumeTypeComparer().Equals(CONSUME_TYPE::TICKET, CONSUME_TYPE::TICKET));
+    EXPECT_FALSE(ConsumeTypeComparer().Equals(CONSUME_TYPE::FREE, CONSUME_TYPE::FRIEND));
+    EXPECT_EQ(SuccessTypeComparer().GetHashCode(SUCCESS_TYPE::GREAT), 3);
+}
+
+} // namespace
+} // namespace kelm
