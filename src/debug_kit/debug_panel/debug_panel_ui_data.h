@@ -3,11 +3,16 @@
 #include "base/action.h"
 #include "base/enum.h"
 #include "core/enums/ui_label_color_type.h"
+#include "core/enums/voice_group_type.h"
 #include "userdata/record.h"
 
 #include <map>
 
 namespace kelm {
+
+class CardData;
+class CharaData;
+class MasterSkillData;
 
 /// The two looks of a debug panel's command button.
 KELM_ENUM(DebugPanelUIType, DEFAULT, LIST);
@@ -91,7 +96,6 @@ public:
     // Local switches and moves.
     static Ptr<DebugPanelUIData> DisconnectWebSocket();
     static Ptr<DebugPanelUIData> MoveToProduceScene();
-    /// The present box is not built: the entry is greyed out.
     static Ptr<DebugPanelUIData> MoveToPresentBox();
     static Ptr<DebugPanelUIData> AssetBundleUrlEnable();
     static Ptr<DebugPanelUIData> AssetBundleUrlDisable();
@@ -102,6 +106,17 @@ public:
     static Ptr<DebugPanelUIData> DisableHttpProtocol(DebugCompletion onCompleted = {});
     static Ptr<DebugPanelUIData> EnableWebSocketProtocol(DebugCompletion onCompleted = {});
     static Ptr<DebugPanelUIData> DisableWebSocketProtocol(DebugCompletion onCompleted = {});
+
+    // Tools that this build leaves out: each gives no entry, and the panel hides its button.
+    static Ptr<DebugPanelUIData> OpenCardCommand(const Ptr<CardData>& cardData, Action<> onCompleted);
+    static Ptr<DebugPanelUIData> OpenCardDetail(const Ptr<CardData>& cardData);
+    static Ptr<DebugPanelUIData> OpenCharaDetail(const Ptr<CharaData>& charaData);
+    static Ptr<DebugPanelUIData> OpenMasterSkillDetail(const Ptr<MasterSkillData>& masterSkillData);
+    static Ptr<DebugPanelUIData> ToggleActiveWebSocketStateUI();
+    static Ptr<DebugPanelUIData> OpenNewLessonDataJson();
+    static Ptr<DebugPanelUIData> OpenQuestMstJson();
+    static Ptr<DebugPanelUIData> OpenCharaVoiceList(const Ptr<CardData>& cardData,
+                                                    const List<VoiceGroupType>& voiceGroupTypes);
 
     /// Every entry of the catalogue, in its order.
     static PtrList<DebugPanelUIData> Catalogue();
