@@ -21,6 +21,10 @@ TEST_F(DebugPanel, TheCatalogueHoldsEveryEntryInOrderWithItsLabel) {
     EXPECT_EQ(Count(entries, [](const auto& entry) { return !entry->HasAction(); }), 0);
     EXPECT_TRUE(DebugPanelUIData::MoveToPresentBox()->m_onSubmit);
     EXPECT_FALSE(DebugPanelUIData::OpenCardDetail(nullptr)) << "a tool that this build leaves out";
+    const Ptr<DebugPanelUIData> text = DebugPanelUIData::CreateString("Lv{} / {}", 3, "max");
+    EXPECT_EQ(text->m_text, "Lv3 / max");
+    EXPECT_TRUE(text->m_onRelease);
+    EXPECT_FALSE(text->m_onSubmit);
     EXPECT_TRUE(DebugPanelUIData::DisconnectWebSocket()->m_onRelease);
     EXPECT_FALSE(DebugPanelUIData::DisconnectWebSocket()->m_onSubmit);
 

@@ -83,7 +83,7 @@ DebugPanelUIData::DebugPanelUIData(DebugPanelUIType type, string text, DebugSubm
 DebugPanelUIData::DebugPanelUIData(string text, DebugSubmit onSubmit)
     : DebugPanelUIData(std::move(text), "", UI_LABEL_COLOR_TYPE::NONE, std::move(onSubmit)) {}
 
-Ptr<DebugPanelUIData> DebugPanelUIData::CreateString(string text) {
+Ptr<DebugPanelUIData> DebugPanelUIData::CreateText(string text) {
     static const Action<> nothing = [] {};
     return New<DebugPanelUIData>(std::move(text), nothing);
 }

@@ -6,6 +6,8 @@
 #include "core/enums/voice_group_type.h"
 #include "userdata/record.h"
 
+#include <fmt/core.h>
+
 #include <map>
 
 namespace kelm {
@@ -74,8 +76,11 @@ public:
     DebugPanelUIData(DebugPanelUIType type, string text, DebugSubmit onSubmit);
     DebugPanelUIData(string text, DebugSubmit onSubmit);
 
-    /// A label and nothing to do.
-    static Ptr<DebugPanelUIData> CreateString(string text);
+    /// A label, `format` filled with `args`, and nothing to do.
+    template <class... Args>
+    static Ptr<DebugPanelUIData> CreateString(fmt::format_string<Args...> format, Args&&... args) {
+        return CreateText(fmt::format(format, std::forward<Args>(args)...));
+    }
     static Ptr<DebugPanelUIData> CreateIf(bool condition, string text, Action<> onRelease);
     static Ptr<DebugPanelUIData> CreateIf(bool condition, string text, DebugSubmit onSubmit);
 
@@ -132,6 +137,12 @@ public:
     UI_LABEL_COLOR_TYPE m_labelColorType = UI_LABEL_COLOR_TYPE::NONE;
     Action<> m_onRelease;
     DebugSubmit m_onSubmit;
+
+private:
+    static Ptr<DebugPanelUIData> CreateText(string text);
 };
+
+/// Compares and hashes an entry kind as its number.
+using DebugPanelUITypeComparer = EnumComparer<DebugPanelUIType>;
 
 } // namespace kelm
