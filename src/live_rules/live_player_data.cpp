@@ -2,6 +2,7 @@
 
 #include "base/numeric.h"
 #include "core/kelm_utils.h"
+#include "live_rules/live_debug_utils.h"
 #include "master/live/live_const.h"
 
 namespace kelm {
@@ -122,6 +123,7 @@ void LivePlayerData::AddVoltageRateBuff() {
 
 void LivePlayerData::ResolveRequests() {
     if (const optional<AppealRequestData> request = m_request.GetAndClearData()) {
+        LiveDebugUtils::OutputRequestAppealLog(m_userName, *request);
         const optional<AppealResultData> result =
             m_calculator.CalcAppealParam(*request, TargetType(), *m_dice);
         if (result) {

@@ -46,5 +46,14 @@ TEST_F(ProfilerTest, ATimerKeepsItsLastSpanAndAveragesItOverTheFramesOfAWindow) 
     EXPECT_GT(window.GetAverageTime(), 0);
 }
 
+TEST(UsedCpuMemory, ReadsNothingBeforeItsFirstUpdateAndKeepsItsLargest) {
+    EXPECT_EQ(UsedCpuMemory::UseCpuMemSizeText(), "0.00 MB");
+    EXPECT_EQ(UsedCpuMemory::MaxUseCpuMemSizeText(), "0.00 MB");
+    UsedCpuMemory::UpdateUsedCpuMemorySize();
+    EXPECT_GT(UsedCpuMemory::UseCpuMemSize(), 1);
+    EXPECT_GE(UsedCpuMemory::MaxUseCpuMemSize(), UsedCpuMemory::UseCpuMemSize());
+    EXPECT_THAT(UsedCpuMemory::UseCpuMemSizeText(), testing::MatchesRegex("[0-9]+\\.[0-9][0-9] MB"));
+}
+
 } // namespace
 } // namespace kelm

@@ -18,9 +18,13 @@ TEST_F(DebugPanel, TheCatalogueHoldsEveryEntryInOrderWithItsLabel) {
     EXPECT_EQ(entries[17]->m_text, fmt::format("VRチケット\n{}個追加", GetValue(CONST_ID::MAX_STACK)));
     EXPECT_EQ(entries.back()->m_text, "WebSocket通信\n無効化");
     EXPECT_EQ(entries[2]->CompletionMessage(), "フレンドポイント最大完了");
-    // Only the present box, which is not built, has nothing to do.
-    EXPECT_EQ(Count(entries, [](const auto& entry) { return !entry->HasAction(); }), 1);
-    EXPECT_FALSE(DebugPanelUIData::MoveToPresentBox()->HasAction());
+    EXPECT_EQ(Count(entries, [](const auto& entry) { return !entry->HasAction(); }), 0);
+    EXPECT_TRUE(DebugPanelUIData::MoveToPresentBox()->m_onSubmit);
+    EXPECT_FALSE(DebugPanelUIData::OpenCardDetail(nullptr)) << "a tool that this build leaves out";
+    const Ptr<DebugPanelUIData> text = DebugPanelUIData::CreateString("Lv{} / {}", 3, "max");
+    EXPECT_EQ(text->m_text, "Lv3 / max");
+    EXPECT_TRUE(text->m_onRelease);
+    EXPECT_FALSE(text->m_onSubmit);
     EXPECT_TRUE(DebugPanelUIData::DisconnectWebSocket()->m_onRelease);
     EXPECT_FALSE(DebugPanelUIData::DisconnectWebSocket()->m_onSubmit);
 

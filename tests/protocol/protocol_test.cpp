@@ -14,6 +14,8 @@
 
 #include <gmock/gmock.h>
 
+#include <span>
+
 namespace kelm {
 namespace {
 
@@ -60,6 +62,33 @@ protected:
         List<string> values;
         for (const ReceivedRequest& request : server.Requests) values.push_back(FieldOf(request, field));
         return values;
+    }
+
+    /// A request as the server reads it ("ID JSON"), the items that come before its reply, the reply, and
+    /// what the sender's callback wrote into `read`.
+    struct Exchange {
+        std::function<void()> send;
+        string sent;
+        List<WireFormat::Item> before;
+        string reply;
+        string heard;
+    };
+    void Play(std::span<const Exchange> exchanges, string& read) {
+        for (const Exchange& c : exchanges) {
+            SCOPED_TRACE(c.sent);
+            read.clear();
+            server.Requests.clear();
+            server.OnRequest = [&](const ReceivedRequest& request) {
+                return Answer(request, c.reply, "1", c.before);
+            };
+            c.send();
+            ASSERT_TRUE(Settle());
+            ASSERT_EQ(server.Requests.size(), 1u);
+            EXPECT_EQ(FieldOf(server.Requests[0], "rpc") + " " +
+                          Base64Encoder::Decode(FieldOf(server.Requests[0], "param")),
+                      c.sent);
+            EXPECT_EQ(read, c.heard);
+        }
     }
 
     test::LoopbackListener server;
@@ -133,13 +162,7 @@ string Ranks(const List<RankingDataP>& rows) {
 // declarations that client and server share.
 TEST_F(Client, SimulationAndEventMessagesHaveTheirIdsAndKeys) {
     string read;
-    const struct {
-        std::function<void()> send;
-        string sent;
-        List<WireFormat::Item> before;
-        string reply;
-        string heard;
-    } cases[] = {
+    const Exchange cases[] = {
         {[&] {
              Protocol::send_gacha_simulate(5, 10, [&](const RecvGachaSimulateR& r) {
                  read = fmt::format("{} {} {} {} {}", i32(r.result), Cards(r.sr_decision_card_list),
@@ -230,21 +253,7 @@ TEST_F(Client, SimulationAndEventMessagesHaveTheirIdsAndKeys) {
          R"({"r":101,"u":{"p":{"u":"7","n":"A"}},"p":"9"}]})",
          "[102:8/B/0/0:7 101:7/A/0/0:9]"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.sent);
-        read.clear();
-        server.Requests.clear();
-        server.OnRequest = [&](const ReceivedRequest& request) {
-            return Answer(request, c.reply, "1", c.before);
-        };
-        c.send();
-        ASSERT_TRUE(Settle());
-        ASSERT_EQ(server.Requests.size(), 1u);
-        EXPECT_EQ(FieldOf(server.Requests[0], "rpc") + " " +
-                      Base64Encoder::Decode(FieldOf(server.Requests[0], "param")),
-                  c.sent);
-        EXPECT_EQ(read, c.heard);
-    }
+    Play(cases, read);
 
     const std::pair<i32, string_view> names[] = {
         {99950, "GACHA_SIMULATE"},
@@ -273,6 +282,52 @@ TEST_F(Client, SimulationAndEventMessagesHaveTheirIdsAndKeys) {
           "recv_coop_live_drop_simulate_r_once", "recv_event_get_list_r_once",
           "recv_event_ranking_get_self_near_r_once", "recv_event_ranking_get_range_r_once"})
         EXPECT_TRUE(Protocol::Catalogue().CountTable().contains(once)) << once;
+}
+
+// The developer messages, read off the wire and answered in literal JSON. A 64-bit id goes as its digits.
+TEST_F(Client, DebugMessagesHaveTheirIdsAndKeys) {
+    string read;
+    Protocol::recv_test_notify +=
+        Weak(this, [&](const RecvTestNotify& notice) { read += notice.text + " "; });
+    const auto result = [&](const auto& reply) { read += fmt::format("{}", i32(reply.result)); };
+    const Exchange cases[] = {
+        {[&] {
+             Protocol::send_cheat_command("UPDATE_STAR", {"3", "", ""}, result);
+         },
+         R"(500 {"command":"UPDATE_STAR","args":["3","",""]})",
+         {},
+         R"({"result":0})",
+         "0"},
+        {[&] { Protocol::send_cheat_command("STAMINA_MAX", {}, result); },
+         R"(500 {"command":"STAMINA_MAX","args":[]})",
+         {},
+         R"({"result":0})",
+         "0"},
+        {[&] { Protocol::send_add_chara(18446744073709551615u, result); },
+         R"(99980 {"chara_id":"18446744073709551615"})",
+         {},
+         R"({"result":0})",
+         "0"},
+        {[&] { Protocol::send_add_costume(4294967296, 7, result); },
+         R"(99982 {"costume_id":"4294967296","chara_id":7})",
+         {},
+         R"({"result":0})",
+         "0"},
+        {[&] { Protocol::send_test("こんにちは", result); },
+         R"(99990 {"text":"こんにちは"})",
+         {{99992, R"({"text":"pushed"})"}},
+         R"({"result":0})",
+         "pushed 0"},
+        {[&] { Protocol::send_error_test(result); }, "99993 {}", {}, R"({"result":0})", "0"},
+    };
+    Play(cases, read);
+
+    const std::pair<i32, string_view> names[] = {
+        {500, "CHEAT_COMMAND"}, {501, "CHEAT_COMMAND_R"}, {99980, "ADD_CHARA"},    {99981, "ADD_CHARA_R"},
+        {99982, "ADD_COSTUME"}, {99983, "ADD_COSTUME_R"}, {99990, "TEST"},         {99991, "TEST_R"},
+        {99992, "TEST_NOTIFY"}, {99993, "ERROR_TEST"},    {99994, "ERROR_TEST_R"},
+    };
+    for (const auto& [id, name] : names) EXPECT_EQ(Protocol::Catalogue().NamesOf(id).Upper, name) << id;
 }
 
 TEST_F(Client, ANewCookieReachesQueuedRequestsAndSignsLaterOnes) {

@@ -16,8 +16,8 @@ const auto startup = std::chrono::steady_clock::now();
 u64 usedBytes = 0;
 u64 maxUsedBytes = 0;
 
-string ToMegabytes(u64 bytes) {
-    return fmt::format("{:.2f} MB", static_cast<double>(bytes) / (1024 * 1024));
+float ToMegabytes(u64 bytes) {
+    return static_cast<float>(static_cast<double>(bytes) / (1024 * 1024));
 }
 
 } // namespace
@@ -77,11 +77,17 @@ void UsedCpuMemory::UpdateUsedCpuMemorySize() {
     maxUsedBytes = std::max(maxUsedBytes, usedBytes);
 }
 
-string UsedCpuMemory::UseCpuMemSizeText() {
+float UsedCpuMemory::UseCpuMemSize() {
     return ToMegabytes(usedBytes);
 }
-string UsedCpuMemory::MaxUseCpuMemSizeText() {
+float UsedCpuMemory::MaxUseCpuMemSize() {
     return ToMegabytes(maxUsedBytes);
+}
+string UsedCpuMemory::UseCpuMemSizeText() {
+    return fmt::format("{:.2f} MB", UseCpuMemSize());
+}
+string UsedCpuMemory::MaxUseCpuMemSizeText() {
+    return fmt::format("{:.2f} MB", MaxUseCpuMemSize());
 }
 
 } // namespace kelm

@@ -85,6 +85,9 @@ struct MemoryUse {
 namespace UsedCpuMemory {
 
 void UpdateUsedCpuMemorySize();
+/// In megabytes; 0 before the first update.
+float UseCpuMemSize();
+float MaxUseCpuMemSize();
 /// As "12.34 MB".
 string UseCpuMemSizeText();
 string MaxUseCpuMemSizeText();

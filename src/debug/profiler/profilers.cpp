@@ -1,4 +1,5 @@
-// The components that fill the overlay's rows. Each stands beside its `ProfileData`.
+// The components that fill the overlay's rows. Each stands beside its `ProfileData`. The game has no garbage
+// collector, so no row counts collections.
 
 #include "core/format.h"
 #include "core/kelm_utils.h"

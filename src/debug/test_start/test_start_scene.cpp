@@ -6,6 +6,7 @@
 #include "content/bundles/asset_bundle_accesor.h"
 #include "core/kelm_tester.h"
 #include "core/kelm_utils.h"
+#include "core/settings/build_info.h"
 #include "core/settings/config_manager.h"
 #include "core/settings/server_addresses.h"
 #include "debug_kit/colliders/collider_visualizationer.h"
@@ -159,8 +160,9 @@ class TestStartScene : public CachableBehaviour {
     }
 
     void UpdateBuildInfoUIDisp() {
-        m_buildInfoLabelUI->SetText(fmt::format("Kelm developer build\nサーバタイプ：{}\nHTTP URL：{}\n",
-                                                GetName(m_serverType), GetHttpUrl(m_serverType)));
+        m_buildInfoLabelUI->SetText(fmt::format("{}\nサーバタイプ：{}\nHTTP URL：{}\n",
+                                                BuildInfo::Current().ToString(), GetName(m_serverType),
+                                                GetHttpUrl(m_serverType)));
     }
 
     void UpdateSwitchTexts() {
@@ -170,8 +172,8 @@ class TestStartScene : public CachableBehaviour {
         m_advButtonUI->SetText(fmt::format("Stories: {}", onOff(!KelmUtils::IsDisableAdv())));
         m_detailLogButtonUI->SetText(fmt::format("Detail log: {}", onOff(KelmUtils::IsEnabledDetailLog())));
         m_logButtonUI->SetText(fmt::format("Log: {}", onOff(!m_isLogQuiet)));
-        m_assetBundleLogButtonUI->SetText(fmt::format(
-            "Bundle log: {}", EnumUtils<AssetBundleLogType>::ToLower(AssetBundleAccesor::ABLogType())));
+        m_assetBundleLogButtonUI->SetText(
+            fmt::format("アセットバンドルログ\n{}", EnumName(AssetBundleAccesor::ABLogType())));
     }
 
     static void LoadAttention() { AttentionDoor::door.LoadByType(); }

@@ -4,6 +4,7 @@
 #include "content/sound/sound_files.h"
 #include "core/kelm_utils.h"
 #include "core/settings/config_manager.h"
+#include "doors/present_box_scene.h"
 #include "doors/produce_scene.h"
 #include "master/player/const.h"
 #include "protocol/protocol.h"
@@ -82,7 +83,7 @@ DebugPanelUIData::DebugPanelUIData(DebugPanelUIType type, string text, DebugSubm
 DebugPanelUIData::DebugPanelUIData(string text, DebugSubmit onSubmit)
     : DebugPanelUIData(std::move(text), "", UI_LABEL_COLOR_TYPE::NONE, std::move(onSubmit)) {}
 
-Ptr<DebugPanelUIData> DebugPanelUIData::CreateString(string text) {
+Ptr<DebugPanelUIData> DebugPanelUIData::CreateText(string text) {
     static const Action<> nothing = [] {};
     return New<DebugPanelUIData>(std::move(text), nothing);
 }
@@ -143,7 +144,8 @@ Ptr<DebugPanelUIData> DebugPanelUIData::MoveToProduceScene() {
 }
 
 Ptr<DebugPanelUIData> DebugPanelUIData::MoveToPresentBox() {
-    return New<DebugPanelUIData>("プレゼントボックス\n画面へ", DebugSubmit{});
+    static const DebugSubmit move = [](Action<> onEnded) { PresentBoxDoor::SendAndLoad(onEnded); };
+    return New<DebugPanelUIData>("プレゼントボックス\n画面へ", move);
 }
 
 Ptr<DebugPanelUIData> DebugPanelUIData::AssetBundleUrlEnable() {
@@ -188,6 +190,32 @@ Ptr<DebugPanelUIData> DebugPanelUIData::DisableWebSocketProtocol(DebugCompletion
                                      KelmUtils::SetIsDisableWebSocketUrl(true);
                                      next();
                                  }));
+}
+
+Ptr<DebugPanelUIData> DebugPanelUIData::OpenCardCommand(const Ptr<CardData>&, Action<>) {
+    return nullptr;
+}
+Ptr<DebugPanelUIData> DebugPanelUIData::OpenCardDetail(const Ptr<CardData>&) {
+    return nullptr;
+}
+Ptr<DebugPanelUIData> DebugPanelUIData::OpenCharaDetail(const Ptr<CharaData>&) {
+    return nullptr;
+}
+Ptr<DebugPanelUIData> DebugPanelUIData::OpenMasterSkillDetail(const Ptr<MasterSkillData>&) {
+    return nullptr;
+}
+Ptr<DebugPanelUIData> DebugPanelUIData::ToggleActiveWebSocketStateUI() {
+    return nullptr;
+}
+Ptr<DebugPanelUIData> DebugPanelUIData::OpenNewLessonDataJson() {
+    return nullptr;
+}
+Ptr<DebugPanelUIData> DebugPanelUIData::OpenQuestMstJson() {
+    return nullptr;
+}
+Ptr<DebugPanelUIData> DebugPanelUIData::OpenCharaVoiceList(const Ptr<CardData>&,
+                                                           const List<VoiceGroupType>&) {
+    return nullptr;
 }
 
 PtrList<DebugPanelUIData> DebugPanelUIData::Catalogue() {

@@ -3,11 +3,18 @@
 #include "base/action.h"
 #include "base/enum.h"
 #include "core/enums/ui_label_color_type.h"
+#include "core/enums/voice_group_type.h"
 #include "userdata/record.h"
+
+#include <fmt/core.h>
 
 #include <map>
 
 namespace kelm {
+
+class CardData;
+class CharaData;
+class MasterSkillData;
 
 /// The two looks of a debug panel's command button.
 KELM_ENUM(DebugPanelUIType, DEFAULT, LIST);
@@ -69,8 +76,11 @@ public:
     DebugPanelUIData(DebugPanelUIType type, string text, DebugSubmit onSubmit);
     DebugPanelUIData(string text, DebugSubmit onSubmit);
 
-    /// A label and nothing to do.
-    static Ptr<DebugPanelUIData> CreateString(string text);
+    /// A label, `format` filled with `args`, and nothing to do.
+    template <class... Args>
+    static Ptr<DebugPanelUIData> CreateString(fmt::format_string<Args...> format, Args&&... args) {
+        return CreateText(fmt::format(format, std::forward<Args>(args)...));
+    }
     static Ptr<DebugPanelUIData> CreateIf(bool condition, string text, Action<> onRelease);
     static Ptr<DebugPanelUIData> CreateIf(bool condition, string text, DebugSubmit onSubmit);
 
@@ -91,7 +101,6 @@ public:
     // Local switches and moves.
     static Ptr<DebugPanelUIData> DisconnectWebSocket();
     static Ptr<DebugPanelUIData> MoveToProduceScene();
-    /// The present box is not built: the entry is greyed out.
     static Ptr<DebugPanelUIData> MoveToPresentBox();
     static Ptr<DebugPanelUIData> AssetBundleUrlEnable();
     static Ptr<DebugPanelUIData> AssetBundleUrlDisable();
@@ -102,6 +111,17 @@ public:
     static Ptr<DebugPanelUIData> DisableHttpProtocol(DebugCompletion onCompleted = {});
     static Ptr<DebugPanelUIData> EnableWebSocketProtocol(DebugCompletion onCompleted = {});
     static Ptr<DebugPanelUIData> DisableWebSocketProtocol(DebugCompletion onCompleted = {});
+
+    // Tools that this build leaves out: each gives no entry, and the panel hides its button.
+    static Ptr<DebugPanelUIData> OpenCardCommand(const Ptr<CardData>& cardData, Action<> onCompleted);
+    static Ptr<DebugPanelUIData> OpenCardDetail(const Ptr<CardData>& cardData);
+    static Ptr<DebugPanelUIData> OpenCharaDetail(const Ptr<CharaData>& charaData);
+    static Ptr<DebugPanelUIData> OpenMasterSkillDetail(const Ptr<MasterSkillData>& masterSkillData);
+    static Ptr<DebugPanelUIData> ToggleActiveWebSocketStateUI();
+    static Ptr<DebugPanelUIData> OpenNewLessonDataJson();
+    static Ptr<DebugPanelUIData> OpenQuestMstJson();
+    static Ptr<DebugPanelUIData> OpenCharaVoiceList(const Ptr<CardData>& cardData,
+                                                    const List<VoiceGroupType>& voiceGroupTypes);
 
     /// Every entry of the catalogue, in its order.
     static PtrList<DebugPanelUIData> Catalogue();
@@ -117,6 +137,12 @@ public:
     UI_LABEL_COLOR_TYPE m_labelColorType = UI_LABEL_COLOR_TYPE::NONE;
     Action<> m_onRelease;
     DebugSubmit m_onSubmit;
+
+private:
+    static Ptr<DebugPanelUIData> CreateText(string text);
 };
+
+/// Compares and hashes an entry kind as its number.
+using DebugPanelUITypeComparer = EnumComparer<DebugPanelUIType>;
 
 } // namespace kelm
