@@ -10,4 +10,7 @@ KELM_ENUM(CONTINUE_BUFF_TYPE, NONE, APPEAL_GAUGE_SPEED_UP, VOLTAGE_BAR_INITIAL_U
 KELM_ENUM_COMMENTS(CONTINUE_BUFF_TYPE, "なし", "AP速度上昇", "ボルテージバー初期値増加",
                    "SPアピールゲージ増加量上昇", "ノーマルアピール威力上昇");
 
+using ContinueBuffTypeUtils = EnumUtils<CONTINUE_BUFF_TYPE>;
+using ContinueBuffTypeComparer = EnumComparer<CONTINUE_BUFF_TYPE>;
+
 } // namespace kelm
