@@ -1,6 +1,5 @@
-// The tables of quests, lessons, campus, expeditions, missions, spheres and stories, each read from a line
-// written out here column by column: the content tool and the game share one declaration of each table, so
-// only a literal line shows a column that stands in the wrong place.
+// Master tables, each read from a line written out here column by column: the content tool and the game share
+// one declaration of each table, so only a literal line shows a column that stands in the wrong place.
 
 #include "core/enums/campus_event_type.h"
 #include "core/enums/mission_condition.h"
@@ -10,6 +9,9 @@
 #include "core/enums/quest_status.h"
 #include "core/enums/quest_type.h"
 #include "master/cards/sphere.h"
+#include "master/charas/accessory_model.h"
+#include "master/charas/chara_clothes.h"
+#include "master/charas/chara_model.h"
 #include "master/quests/campus.h"
 #include "master/quests/expedition.h"
 #include "master/quests/lesson.h"
@@ -288,6 +290,48 @@ TEST(StoryTables, ReadEveryColumnInItsPlace) {
     EXPECT_EQ(Read<EndingPictureTable>("ending_01").PictTextureName, "ending_01");
     const CreditMst& credit = Read<CreditTable>("Director,Someone");
     EXPECT_EQ(std::tie(credit.TextL, credit.TextR), std::tuple("Director", "Someone"));
+}
+
+TEST(CharaModelTables, ReadEveryColumnInItsPlace) {
+    const CharaModelStgMst& model = Read<CharaModelStgTable>(
+        "17,1701,1702,white,shy,1.02,0.98,[1/1.1/1.2],[0.9/1/1],0.5,0.25,3,4,[Hat/Bow]");
+    EXPECT_EQ(std::tie(model.CharaId, model.FaceModelId, model.HairModelId, model.SkinTexType,
+                       model.FaceBlushType, model.BodyScale, model.HeadScale),
+              std::tuple(17u, 1701u, 1702u, SKIN_TEX_TYPE::WHITE, FACE_BLUSH_TYPE::SHY, 1.02f, 0.98f));
+    EXPECT_EQ(std::tie(model.BreastScale, model.WaistScale, model.BreastStiffness, model.BreastDragForce,
+                       model.BasicMotionId, model.AppealResultMotionId, model.DefaultAccessoryBones),
+              std::tuple(List<float>{1, 1.1f, 1.2f}, List<float>{0.9f, 1, 1}, 0.5f, 0.25f, 3u, 4u,
+                         List<string>{"Hat", "Bow"}));
+
+    const CharaFaceModelMst& face = Read<CharaFaceModelTable>("1701,Model/face_17");
+    EXPECT_EQ(std::tie(face.ModelId, face.AssetPath), std::tuple(1701u, "Model/face_17"));
+    const CharaHairModelMst& hair = Read<CharaHairModelTable>("1702,Model/hair_17");
+    EXPECT_EQ(std::tie(hair.ModelId, hair.AssetPath), std::tuple(1702u, "Model/hair_17"));
+    const CharaCostumeModelMst& body =
+        Read<CharaCostumeModelTable>("301,Model/body_301,Material/body_301,2,short");
+    EXPECT_EQ(std::tie(body.ModelId, body.ModelAssetPath, body.MaterialAssetPath, body.CosMaterialIndex,
+                       body.SkirtShadowType),
+              std::tuple(301u, "Model/body_301", "Material/body_301", 2u, SKIRT_SHADOW_TYPE::SHORT));
+    const SkinMaterialMst& skin = Read<SkinMaterialTable>("5,black,short,Material/skin_5");
+    EXPECT_EQ(std::tie(skin.ModelId, skin.SkinTexType, skin.SkirtShadowType, skin.AssetPath),
+              std::tuple(5u, SKIN_TEX_TYPE::BLACK, SKIRT_SHADOW_TYPE::SHORT, "Material/skin_5"));
+    const FaceAccessoryModelMst& glasses = Read<FaceAccessoryModelTable>("401,Model/glasses,Mat/glasses");
+    EXPECT_EQ(std::tie(glasses.ModelId, glasses.ModelAssetPath, glasses.MaterialAssetPath),
+              std::tuple(401u, "Model/glasses", "Mat/glasses"));
+    const BackAccessoryModelMst& back = Read<BackAccessoryModelTable>("402,Model/wings,Mat/wings");
+    EXPECT_EQ(std::tie(back.ModelId, back.ModelAssetPath, back.MaterialAssetPath),
+              std::tuple(402u, "Model/wings", "Mat/wings"));
+
+    const CharaClothesMst& clothes = Read<CharaClothesTable>("301,17,uniform,-12.5,40,stand_17,log_17,1");
+    EXPECT_EQ(std::tie(clothes.CostumeId, clothes.CharaId, clothes.Clothes, clothes.FacePosX,
+                       clothes.FacePosY, clothes.FileName, clothes.LogIconSpriteName,
+                       clothes.ExpressionsExistFlag),
+              std::tuple(301u, 17u, "uniform", -12.5f, 40.0f, "stand_17", "log_17", 1u));
+    const CharaProfileMst& profile =
+        Read<CharaProfileTable>("3,17,smile,uniform,Nice<br>to meet you,cue_17,hello");
+    EXPECT_EQ(std::tie(profile.CharaProfileId, profile.CharaImageId, profile.ExpressionName,
+                       profile.ClothesName, profile.Message, profile.CueSheetName, profile.CueName),
+              std::tuple(3u, 17u, "smile", "uniform", "Nice\nto meet you", "cue_17", "hello"));
 }
 
 /// The members of an enum with their numbers, as a cell may give them; the count member left out.
