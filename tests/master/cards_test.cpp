@@ -33,6 +33,25 @@ TEST(Cards, OffersNeitherTutorialNorRivalCardsAndFollowsAReload) {
     EXPECT_THAT(CardTable::IdList(), ElementsAre(5));
 }
 
+TEST(Cards, ListsCardsAndCostumesByParameterUnitAndKind) {
+    CharaTable::LoadFromCsv("7,1,3");
+    CardTable::LoadFromCsv("1,,,,,,7,vocal\n2,,,,,,7,2\n3,,,,,,7,VOCAL,,,,,,,1\n4,,,,,,8,style");
+    EXPECT_THAT(CardTable::VocalIdList(), ElementsAre(1)) << "a tutorial card is left out";
+    EXPECT_THAT(CardTable::DanceIdList(), ElementsAre(2));
+    EXPECT_THAT(CardTable::StyleList(), ElementsAre(CardTable::FindAtCardId(4)));
+    EXPECT_THAT(CardTable::Unit3IdList(), ElementsAre(1, 2));
+    EXPECT_THAT(CardTable::Unit1IdList(), ElementsAre()) << "a card without its idol's row has no unit";
+
+    CostumeTable::LoadFromCsv("4,,,,vocal,body\n5,,,,3,HEAD\n6,,,,VOCAL,1\n7,,,,,back");
+    EXPECT_THAT(CostumeTable::BodyIdList(), ElementsAre(4, 6));
+    EXPECT_THAT(CostumeTable::HeadIdList(), ElementsAre(5));
+    EXPECT_THAT(CostumeTable::FaceIdList(), ElementsAre());
+    EXPECT_THAT(CostumeTable::BackList(), ElementsAre(CostumeTable::FindAtCostumeId(7)));
+    EXPECT_THAT(CostumeTable::VocalIdList(), ElementsAre(4, 6));
+    EXPECT_THAT(CostumeTable::StyleIdList(), ElementsAre(5));
+    EXPECT_THAT(CostumeTable::DanceIdList(), ElementsAre());
+}
+
 TEST(Units, ReadCellsLenientlyAndNameTheirTypesStrictly) {
     UnitTable::LoadFromCsv("1,UNIT_A\n2,unit_b,B,UNIT_B,1,PINK\n3,2\n4,UNIT_X,,ALL,x,WHITE_OUTLINE_AQUA");
     const UnitMst& bare = *UnitTable::FindAtUnitId(1);

@@ -12,4 +12,7 @@ KELM_ENUM_COMMENTS(CONTINUE_BUFF_TYPE, "なし", "AP速度上昇", "ボルテー
 using ContinueBuffTypeUtils = EnumUtils<CONTINUE_BUFF_TYPE>;
 using ContinueBuffTypeComparer = EnumComparer<CONTINUE_BUFF_TYPE>;
 
+using ContinueBuffTypeUtils = EnumUtils<CONTINUE_BUFF_TYPE>;
+using ContinueBuffTypeComparer = EnumComparer<CONTINUE_BUFF_TYPE>;
+
 } // namespace kelm

@@ -10,4 +10,7 @@ KELM_ENUM(MISSION_CHALLENGE_TYPE, NONE, COURSE_SELECT, IDOL, GACHA, FRIEND, SUB_
 KELM_ENUM_COMMENTS(MISSION_CHALLENGE_TYPE, "不明", "コース選択", "アイドル", "ガチャ", "フレンド",
                    "サブメニュー", "遠征", "マッチングトップ", "アルバムトップ", "アルバムVR", "イベント");
 
+using MissionChallengeTypeUtils = EnumUtils<MISSION_CHALLENGE_TYPE>;
+using MissionChallengeTypeComparer = EnumComparer<MISSION_CHALLENGE_TYPE>;
+
 } // namespace kelm

@@ -38,4 +38,7 @@ KELM_ENUM_COMMENTS(MISSION_CONDITION, "なし", "図鑑に登録", "合成をす
                    "イベントポイント一定以上", "サポートカード変更", "ビギナーミッションコンプリート",
                    "累計ログイン数");
 
+using MissionConditionUtils = EnumUtils<MISSION_CONDITION>;
+using MissionConditionComparer = EnumComparer<MISSION_CONDITION>;
+
 } // namespace kelm

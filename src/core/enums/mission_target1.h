@@ -21,4 +21,7 @@ KELM_ENUM_COMMENTS(MISSION_TARGET1, "なし", "全カード", "レアリティN"
                    "全てのプロデュース上級", "指定のプロデュース", "指定のプロデュース初級",
                    "指定のプロデュース中級", "指定のプロデュース上級", "複数プロデュース", "指定のイベント");
 
+using MissionTarget1Utils = EnumUtils<MISSION_TARGET1>;
+using MissionTarget1Comparer = EnumComparer<MISSION_TARGET1>;
+
 } // namespace kelm

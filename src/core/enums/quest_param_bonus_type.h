@@ -20,4 +20,7 @@ constexpr UI_LABEL_COLOR_TYPE ToLabelColorType(QUEST_PARAM_BONUS_TYPE type) {
     }
 }
 
+using QuestParamBonusTypeUtils = EnumUtils<QUEST_PARAM_BONUS_TYPE>;
+using QuestParamBonusTypeComparer = EnumComparer<QUEST_PARAM_BONUS_TYPE>;
+
 } // namespace kelm

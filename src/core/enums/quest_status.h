@@ -8,4 +8,7 @@ namespace kelm {
 KELM_ENUM(QUEST_STATUS, NONE, OCCUR, CLEAR, STANDBY);
 KELM_ENUM_COMMENTS(QUEST_STATUS, "不明", "発生", "クリア", "スタンバイ");
 
+using QuestStatusUtils = EnumUtils<QUEST_STATUS>;
+using QuestStatusComparer = EnumComparer<QUEST_STATUS>;
+
 } // namespace kelm

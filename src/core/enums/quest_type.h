@@ -19,4 +19,7 @@ constexpr QUEST_RESULT_TYPE ToQuestResultType(QUEST_TYPE type) {
     }
 }
 
+using QuestTypeUtils = EnumUtils<QUEST_TYPE>;
+using QuestTypeComparer = EnumComparer<QUEST_TYPE>;
+
 } // namespace kelm

@@ -47,7 +47,11 @@ const CardTable::Rows& CardTable::ListWithoutTutorial() {
 }
 
 CardTable::Ids CardTable::IdList() {
-    return Select(ListWithoutTutorial(), &CardMst::CardId);
+    return CardIds(ListWithoutTutorial());
+}
+
+CardTable::Ids CardTable::CardIds(const Rows& rows) {
+    return Select(rows, &CardMst::CardId);
 }
 
 CardTable::Rows CardTable::ListAtParamType(PARAM_TYPE type) {
@@ -134,7 +138,11 @@ Ptr<CardMemorialMst> CardMemorialTable::Find(u32 cardId, u32 memorialId) {
 }
 
 CostumeTable::Ids CostumeTable::IdListAtCostumeType(COSTUME_TYPE type) {
-    return Select(FindAllAtCostumeType(type), &CostumeMst::CostumeId);
+    return CostumeIds(FindAllAtCostumeType(type));
+}
+
+CostumeTable::Ids CostumeTable::CostumeIds(const Rows& rows) {
+    return Select(rows, &CostumeMst::CostumeId);
 }
 
 } // namespace kelm

@@ -50,6 +50,26 @@ struct CardTable : MasterTable<CardMst> {
     static Ids IdList();
     static Rows ListAtParamType(PARAM_TYPE type);
     static Rows ListAtUnitId(u32 unitId);
+
+    static Rows VocalList() { return ListAtParamType(PARAM_TYPE::VOCAL); }
+    static Rows DanceList() { return ListAtParamType(PARAM_TYPE::DANCE); }
+    static Rows StyleList() { return ListAtParamType(PARAM_TYPE::STYLE); }
+    static Rows Unit1List() { return ListAtUnitId(1); }
+    static Rows Unit2List() { return ListAtUnitId(2); }
+    static Rows Unit3List() { return ListAtUnitId(3); }
+    static Rows Unit4List() { return ListAtUnitId(4); }
+    static Rows Unit5List() { return ListAtUnitId(5); }
+    static Ids VocalIdList() { return CardIds(VocalList()); }
+    static Ids DanceIdList() { return CardIds(DanceList()); }
+    static Ids StyleIdList() { return CardIds(StyleList()); }
+    static Ids Unit1IdList() { return CardIds(Unit1List()); }
+    static Ids Unit2IdList() { return CardIds(Unit2List()); }
+    static Ids Unit3IdList() { return CardIds(Unit3List()); }
+    static Ids Unit4IdList() { return CardIds(Unit4List()); }
+    static Ids Unit5IdList() { return CardIds(Unit5List()); }
+
+private:
+    static Ids CardIds(const Rows& rows);
 };
 
 } // namespace kelm

@@ -27,6 +27,24 @@ struct CostumeMst {
 
 struct CostumeTable : MasterTable<CostumeMst> {
     static Ids IdListAtCostumeType(COSTUME_TYPE type);
+
+    static Rows BodyList() { return FindAllAtCostumeType(COSTUME_TYPE::BODY); }
+    static Rows HeadList() { return FindAllAtCostumeType(COSTUME_TYPE::HEAD); }
+    static Rows FaceList() { return FindAllAtCostumeType(COSTUME_TYPE::FACE); }
+    static Rows BackList() { return FindAllAtCostumeType(COSTUME_TYPE::BACK); }
+    static Rows VocalList() { return FindAllAtParamType(PARAM_TYPE::VOCAL); }
+    static Rows DanceList() { return FindAllAtParamType(PARAM_TYPE::DANCE); }
+    static Rows StyleList() { return FindAllAtParamType(PARAM_TYPE::STYLE); }
+    static Ids BodyIdList() { return CostumeIds(BodyList()); }
+    static Ids HeadIdList() { return CostumeIds(HeadList()); }
+    static Ids FaceIdList() { return CostumeIds(FaceList()); }
+    static Ids BackIdList() { return CostumeIds(BackList()); }
+    static Ids VocalIdList() { return CostumeIds(VocalList()); }
+    static Ids DanceIdList() { return CostumeIds(DanceList()); }
+    static Ids StyleIdList() { return CostumeIds(StyleList()); }
+
+private:
+    static Ids CostumeIds(const Rows& rows);
 };
 
 } // namespace kelm

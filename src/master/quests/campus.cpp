@@ -25,6 +25,12 @@ List<CampusEventMstCharaData> CampusEventMst::CharaList(float yScale) const {
     return idols;
 }
 
+optional<CampusEventMstCharaData> CampusEventMst::FirstCharaData(float yScale) const {
+    List<CampusEventMstCharaData> idols = CharaList(yScale);
+    if (idols.empty()) return std::nullopt;
+    return std::move(idols[0]);
+}
+
 List<CampusEventMstMobCharaData> CampusEventMst::MobCharaList(float yScale) const {
     List<CampusEventMstMobCharaData> extras;
     for (size_t i = 0; i < MobCharaIdList.size(); ++i) {

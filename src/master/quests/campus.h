@@ -12,7 +12,7 @@ namespace kelm {
 
 /// An area of the campus map. Its default event runs when the server names none.
 KELM_TABLE(CampusArea, "campus_area", (u32, CampusAreaId), (string, AreaName), (AREA_TYPE, AreaType),
-           (string, ButtonSpriteName), (string, LandscapeObjectPath), (u32, DefaultCampusEventId));
+           (string, ButtonSpriteName), (string, LandscapeTemplatePath), (u32, DefaultCampusEventId));
 
 /// An extra who stands beside the idols.
 KELM_TABLE(CampusMobChara, "campus_mob_chara", (u32, CampusMobCharaId), (string, Name),
@@ -60,6 +60,8 @@ struct CampusEventMst {
     /// A place that the row lacks is 0, facing right.
     List<CampusEventMstCharaData> CharaList(float yScale) const;
     List<CampusEventMstMobCharaData> MobCharaList(float yScale) const;
+    /// None without idols.
+    optional<CampusEventMstCharaData> FirstCharaData(float yScale) const;
     /// Empty entries stand for idols without a row.
     List<Ptr<CharaMst>> CharaMstList() const;
 

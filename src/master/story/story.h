@@ -17,6 +17,16 @@ struct StoryCharaMst {
 };
 using StoryCharaTable = MasterTable<StoryCharaMst>;
 
+/// For a story that may have no idol row.
+namespace StoryCharaMstExt {
+inline u32 GetCharaIdIfNotNull(const Ptr<StoryCharaMst>& row) {
+    return row ? row->CharaId : 0;
+}
+inline Ptr<CharaMst> GetCharaMstIfNotNull(const Ptr<StoryCharaMst>& row) {
+    return row ? row->CharaMst() : nullptr;
+}
+} // namespace StoryCharaMstExt
+
 KELM_TABLE(StoryAfter, "story_after", (u32, ChapterId), (u32, StoryId));
 
 /// A story; its id is also the number of its script.

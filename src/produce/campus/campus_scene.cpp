@@ -83,7 +83,7 @@ void LoadMobCharaRig2DDataList(const CampusEventMst& event,
 
 void Load(const Ptr<CampusAreaData>& area, Action<Ptr<CampusResourceData>> onCompleted) {
     const Ptr<CampusEventMst> event = area->EventMst();
-    const string landscapePath = area->AreaMst()->LandscapeObjectPath;
+    const string landscapePath = area->AreaMst()->LandscapeTemplatePath;
     isLoading = true;
     struct Loaded {
         std::map<u32, Ptr<Rig2DData>> idols, extras;

@@ -2,6 +2,7 @@
 
 #include "master/quests/campus.h"
 #include "protocol/records/quest_records.h"
+#include "userdata/items/currency_data.h"
 #include "userdata/record.h"
 
 namespace kelm {
@@ -33,6 +34,11 @@ public:
 private:
     Ptr<CampusAreaMst> m_areaMst;
     Ptr<CampusEventMst> m_eventMst;
+};
+
+/// What a campus event gave, in currencies.
+struct CampusEventEndData {
+    PtrList<CurrencyData> m_currencyList;
 };
 
 namespace CampusAreaDataExt {

@@ -16,6 +16,12 @@ inline PtrList<ExpeditionMst> SortAtData(const PtrList<ExpeditionMst>& rows, con
 
 /// What an expedition may bring, normal and great, as rewards of the smallest amounts.
 PtrList<RewardData> RewardList(const ExpeditionMst& expedition);
+inline PtrList<RewardData> NormalRewardList(const ExpeditionMst& expedition) {
+    return ToRewardList(expedition.NormalRewardMstList());
+}
+inline PtrList<RewardData> GreatRewardList(const ExpeditionMst& expedition) {
+    return ToRewardList(expedition.GreatRewardMstList());
+}
 
 /// Cards that are away for a while.
 class ExpeditionData : public Wrapper<ExpeditionDataP> {

@@ -1,0 +1,399 @@
+// Master tables, each read from a line written out here column by column: the content tool and the game share
+// one declaration of each table, so only a literal line shows a column that stands in the wrong place.
+
+#include "core/enums/campus_event_type.h"
+#include "core/enums/mission_condition.h"
+#include "core/enums/mission_target1.h"
+#include "core/enums/mission_target2.h"
+#include "core/enums/quest_result_type.h"
+#include "core/enums/quest_status.h"
+#include "core/enums/quest_type.h"
+#include "master/cards/sphere.h"
+#include "master/charas/accessory_model.h"
+#include "master/charas/chara_clothes.h"
+#include "master/charas/chara_model.h"
+#include "master/quests/campus.h"
+#include "master/quests/expedition.h"
+#include "master/quests/lesson.h"
+#include "master/quests/mission.h"
+#include "master/quests/quest.h"
+#include "master/quests/quest_condition.h"
+#include "master/quests/quest_continue_buff.h"
+#include "master/quests/quest_live.h"
+#include "master/quests/quest_reward.h"
+#include "master/quests/rival.h"
+#include "master/story/ending.h"
+#include "master/story/one_picture.h"
+#include "master/story/story.h"
+
+#include "core/sequence.h"
+
+#include <gmock/gmock.h>
+
+namespace kelm {
+namespace {
+
+/// The first row of `csv`, read as the table reads its file.
+template <class Table>
+const auto& Read(string_view csv) {
+    Table::LoadFromCsv(csv);
+    return *Table::First();
+}
+
+TEST(QuestTables, ReadEveryColumnInItsPlace) {
+    using enum PARAM_TYPE;
+    const QuestMst& quest = Read<QuestTable>(
+        "101,2,Spring<br>Course,event_live,DANCE,3,40,HARD,5,[1/3],Sum,12,61,62,63,7,9,[11/12],[13],[4/8/12],"
+        "[201/202],[301/0],[401/402],3,1,2,[2/6],[501/502],601,15,20,31,32,71,999");
+    EXPECT_EQ(std::tie(quest.QuestId, quest.EpisodeNumber, quest.Name, quest.QuestType, quest.ParamType,
+                       quest.ChapterId, quest.EpisodeId, quest.DifficultType, quest.DifficultLevel),
+              std::tuple(101u, 2u, "Spring\nCourse", QUEST_TYPE::EVENT_LIVE, DANCE, 3u, 40u,
+                         QUEST_DIFFICULT_TYPE::HARD, 5u));
+    EXPECT_EQ(quest.TrendList, (List<PARAM_TYPE>{VOCAL, STYLE}));
+    EXPECT_EQ(std::tie(quest.Summary, quest.UseStamina, quest.MissionId1, quest.MissionId2, quest.MissionId3,
+                       quest.GuestCharaId, quest.LessonCount),
+              std::tuple("Sum", 12u, 61u, 62u, 63u, 7u, 9u));
+    EXPECT_EQ(std::tie(quest.LessonCommandList, quest.LessonAllCommandList, quest.LiveTurnList,
+                       quest.LiveIdList, quest.LiveBeforeStoryIdList, quest.LiveAfterStoryIdList),
+              std::tuple(List<u32>{11, 12}, List<u32>{13}, List<u32>{4, 8, 12}, List<u32>{201, 202},
+                         List<u32>{301, 0}, List<u32>{401, 402}));
+    EXPECT_EQ(std::tie(quest.CanLiveFailureFlag, quest.CanLiveContinueFlag, quest.ContinueCountMax,
+                       quest.StoryTurnIdList, quest.StoryIdList, quest.LessonBeforeStoryId,
+                       quest.LessonAllUseStamina, quest.HotModeUseStamina, quest.ItemTableId,
+                       quest.RareItemTableId, quest.AchievementId),
+              std::tuple(3u, 1u, 2u, List<u32>{2, 6}, List<u32>{501, 502}, 601u, 15u, 20u, 31u, 32u, 71u));
+    EXPECT_EQ(QuestTable::FindAtName("Spring\nCourse"), QuestTable::First());
+    EXPECT_EQ(QuestTable::FindAtName("Spring<br>Course"), nullptr);
+    EXPECT_EQ(Read<QuestTable>("1,,,,,,,,,,").DifficultType, QUEST_DIFFICULT_TYPE::EASY);
+
+    const QuestLiveMst& live = Read<QuestLiveTable>("8,1,[5/6],[large/0],9,10,100,200,300,400,500,11");
+    EXPECT_EQ(
+        std::tie(live.LiveId, live.MusicSelectFlag, live.MusicIdList, live.SameUnitCorrectTypeList,
+                 live.StageId, live.RivalUnitId, live.ScoreD, live.ScoreC, live.ScoreB, live.ScoreA,
+                 live.ScoreS, live.LiveSettingId),
+        std::tuple(8u, 1u, List<u32>{5, 6},
+                   List<SAME_UNIT_CORRECT_TYPE>{SAME_UNIT_CORRECT_TYPE::LARGE, SAME_UNIT_CORRECT_TYPE::SMALL},
+                   9u, 10u, 100u, 200u, 300u, 400u, 500u, 11u));
+    EXPECT_EQ(Read<QuestLiveRehearsalTable>("4").RecoveryCondition, 4u);
+    EXPECT_EQ(Read<QuestLiveRehearsalTable>(",5").RecoveryCondition, 0u);
+
+    const QuestChapterMst& chapter = Read<QuestChapterTable>("9,2,Bell<br>Tower");
+    EXPECT_EQ(std::tie(chapter.QuestChapterId, chapter.ChapterNumber, chapter.Name),
+              std::tuple(9u, 2u, "Bell\nTower"));
+    const QuestGuestCharaMst& guest = Read<QuestGuestCharaTable>("4,17,style,guest_rig,guest_face");
+    EXPECT_EQ(std::tie(guest.GuestCharaId, guest.CharaId, guest.ParamType, guest.Rig2DName, guest.SpriteName),
+              std::tuple(4u, 17u, STYLE, "guest_rig", "guest_face"));
+    const QuestContinueBuffMst& buff = Read<QuestContinueBuffTable>("3,4,5,30,Power,+{0}%,buff_icon");
+    EXPECT_EQ(
+        std::tie(buff.ContinueBuffId, buff.ContinueBuffType, buff.EffectValue, buff.EffectValueMax,
+                 buff.BuffName, buff.BuffDetailFormat, buff.SpriteName),
+        std::tuple(3u, CONTINUE_BUFF_TYPE::NORMAL_APPEAL_POWER_UP, 5u, 30u, "Power", "+{0}%", "buff_icon"));
+    const QuestConditionMst& band = Read<QuestConditionTable>("yellow,31,70");
+    EXPECT_EQ(std::tie(band.QuestConditionType, band.Min, band.Max),
+              std::tuple(QUEST_CONDITION_TYPE::YELLOW, 31u, 70u));
+    const QuestParamBonusMst& grade = Read<QuestParamBonusTable>("AQUA,-10,19");
+    EXPECT_EQ(std::tie(grade.QuestParamBonusType, grade.Min, grade.Max),
+              std::tuple(QUEST_PARAM_BONUS_TYPE::AQUA, -10, 19));
+
+    // Three tables of rewards share one shape; the key comes first in each.
+    const QuestMissionRewardMst& missionReward = Read<QuestMissionRewardTable>("11,currency,FREE,50,1");
+    EXPECT_EQ(std::tie(missionReward.QuestMissionId, missionReward.RewardType, missionReward.RewardId,
+                       missionReward.RewardAmount, missionReward.PositionFixFlag),
+              std::tuple(11u, REWARD_TYPE::CURRENCY, "FREE", 50u, 1u));
+    const QuestMissionCompleteRewardMst& complete =
+        Read<QuestMissionCompleteRewardTable>("101,CARD,2001,1,2");
+    EXPECT_EQ(std::tie(complete.QuestId, complete.RewardType, complete.RewardId, complete.RewardAmount,
+                       complete.PositionFixFlag),
+              std::tuple(101u, REWARD_TYPE::CARD, "2001", 1u, 2u));
+    const QuestFirstClearRewardMst& first = Read<QuestFirstClearRewardTable>("102,item,31,3,0");
+    EXPECT_EQ(
+        std::tie(first.QuestId, first.RewardType, first.RewardId, first.RewardAmount, first.PositionFixFlag),
+        std::tuple(102u, REWARD_TYPE::ITEM, "31", 3u, 0u));
+    const QuestMissionMst& mission = Read<QuestMissionTable>("61,Clear<br>with S");
+    EXPECT_EQ(std::tie(mission.QuestMissionId, mission.Name), std::tuple(61u, "Clear\nwith S"));
+    QuestLessonItemTable::LoadFromCsv("31,5\n32,6\n31,0");
+    EXPECT_THAT(Select(QuestLessonItemTable::FindAllAtItemTableId(31), [](auto& row) { return row->ItemId; }),
+                testing::ElementsAre(5u, 0u));
+    EXPECT_EQ(QuestLessonItemTable::FindAtItemTableId(33), nullptr);
+
+    const RivalCharaMst& rival =
+        Read<RivalCharaTable>("5,17,vocal,icon_17,100,200,300,SSR,41,42,43,image_17,1");
+    EXPECT_EQ(
+        std::tie(rival.RivalCharaId, rival.CharaId, rival.ParamType, rival.CardIconId, rival.Vocal,
+                 rival.Dance, rival.Style, rival.Rarity, rival.LiveAppealId, rival.SpecialAppealId,
+                 rival.EffectCardId, rival.CardImageId, rival.AwakeFlag),
+        std::tuple(5u, 17u, VOCAL, "icon_17", 100u, 200u, 300u, RARITY::SSR, 41u, 42u, 43u, "image_17", 1u));
+    const RivalUnitMst& unit = Read<RivalUnitTable>("6,Rivals,[5/7],[8],10,20,30");
+    EXPECT_EQ(std::tie(unit.RivalUnitId, unit.RivalUnitName, unit.RivalCharaList, unit.RivalUnderCharaList,
+                       unit.RivalUnitVocal, unit.RivalUnitDance, unit.RivalUnitStyle),
+              std::tuple(6u, "Rivals", List<u32>{5, 7}, List<u32>{8}, 10u, 20u, 30u));
+}
+
+TEST(LessonTables, ReadEveryColumnInItsPlace) {
+    const LessonMst& lesson = Read<LessonTable>("3,hard_dance,SMALL,LARGE,10,20,30,40,50,60");
+    EXPECT_EQ(std::tie(lesson.LessonId, lesson.LessonMenuType, lesson.StaminaEffectValueType,
+                       lesson.LessonEffectValueType, lesson.ConditionBaseMin, lesson.ConditionBaseMax,
+                       lesson.UseStaminaMin, lesson.UseStaminaMax, lesson.ChangeUseStaminaMin,
+                       lesson.ChangeUseStaminaMax),
+              std::tuple(3u, LESSON_MENU_TYPE::HARD_DANCE, LESSON_EFFECT_VALUE_TYPE::SMALL,
+                         LESSON_EFFECT_VALUE_TYPE::LARGE, 10u, 20u, 30u, 40u, 50u, 60u));
+    const LessonEventCharaMst& chara = Read<LessonEventCharaTable>("7,17,1701");
+    EXPECT_EQ(std::tie(chara.CharaEventId, chara.CharaId, chara.StoryId), std::tuple(7u, 17u, 1701u));
+    const LessonEventGuestMst& guest = Read<LessonEventGuestTable>("8,4,1801");
+    EXPECT_EQ(std::tie(guest.GuestEventId, guest.GuestCharaId, guest.StoryId), std::tuple(8u, 4u, 1801u));
+    const LessonEventEffectMst& effect =
+        Read<LessonEventEffectTable>("9,Stamina<br>up,rest,CONDITION_UP,15,2");
+    EXPECT_EQ(
+        std::tie(effect.EffectId, effect.EffectDetail, effect.EffectTargetCommand, effect.EventEffect,
+                 effect.EffectValue, effect.EffectTurn),
+        std::tuple(9u, "Stamina\nup", LESSON_COMMAND::REST, LESSON_EVENT_EFFECT::CONDITION_UP, 15u, 2u));
+    EXPECT_EQ(Read<LessonCallTable>("[5/10/15]").UseStamina, (List<u32>{5, 10, 15}));
+    const LessonRestConditionMst& rest = Read<LessonRestConditionTable>("40,5,12");
+    EXPECT_EQ(std::tie(rest.Condition, rest.ConditionRecoveryMin, rest.ConditionRecoveryMax),
+              std::tuple(40u, 5u, 12u));
+    const LessonAcquireEffectStarMst& star = Read<LessonAcquireEffectStarTable>("star_large,-3");
+    EXPECT_EQ(std::tie(star.EffectStarSizeSpriteName, star.EffectStarThreshold),
+              std::tuple("star_large", -3));
+}
+
+TEST(CampusTables, ReadEveryColumnInItsPlace) {
+    const CampusAreaMst& area =
+        Read<CampusAreaTable>("2,Court<br>yard,outside_campus,btn_court,Campus/Court,21");
+    EXPECT_EQ(std::tie(area.CampusAreaId, area.AreaName, area.AreaType, area.ButtonSpriteName,
+                       area.LandscapeTemplatePath, area.DefaultCampusEventId),
+              std::tuple(2u, "Court\nyard", AREA_TYPE::OUTSIDE_CAMPUS, "btn_court", "Campus/Court", 21u));
+    EXPECT_EQ(CampusAreaTable::FindAtLandscapeTemplatePath("Campus/Court"), CampusAreaTable::First());
+    EXPECT_EQ(Read<CampusAreaTable>("3,,,").AreaType, AREA_TYPE::IN_CAMPUS);
+
+    const CampusMobCharaMst& mob = Read<CampusMobCharaTable>("9,Gardener,Rig/gardener");
+    EXPECT_EQ(std::tie(mob.CampusMobCharaId, mob.Name, mob.Rig2DSkeletonDataPath),
+              std::tuple(9u, "Gardener", "Rig/gardener"));
+
+    const CampusCharaTalkMst& talk = Read<CampusCharaTalkTable>("7,17,Hello<br>there,shout,wave,joy,v_017");
+    EXPECT_EQ(std::tie(talk.CampusTalkId, talk.CharaId, talk.Message, talk.BalloonType, talk.AnimationName,
+                       talk.EmotionName, talk.VoiceName),
+              std::tuple(7u, 17u, "Hello\nthere", BALLOON_TYPE::SHOUT, "wave", "joy", "v_017"));
+    const CampusCharaTalkMst& shortTalk = Read<CampusCharaTalkTable>("7,17,Hi");
+    EXPECT_EQ(
+        std::tie(shortTalk.BalloonType, shortTalk.AnimationName, shortTalk.EmotionName, shortTalk.VoiceName),
+        std::tuple(BALLOON_TYPE::NORMAL, "", "", ""));
+
+    const CampusEventMst& event = Read<CampusEventTable>(
+        "21,3,2,Lunch<br>time,[17/18],[1.5/-2],[3/4],[left/right],currency,FREE,30,7,[9],[5.5],[6],[LEFT]");
+    EXPECT_EQ(std::tie(event.CampusEventId, event.LineupId, event.CampusAreaId, event.EventName,
+                       event.CharaIdList, event.CharaXList, event.CharaYList, event.CharaDirectionTypeList),
+              std::tuple(21u, 3u, 2u, "Lunch\ntime", List<u32>{17, 18}, List<float>{1.5f, -2},
+                         List<float>{3, 4},
+                         List<DIRECTION_TYPE>{DIRECTION_TYPE::LEFT, DIRECTION_TYPE::RIGHT}));
+    EXPECT_EQ(std::tie(event.RewardType, event.RewardId, event.RewardAmount, event.CampusTalkId,
+                       event.MobCharaIdList, event.MobCharaXList, event.MobCharaYList,
+                       event.MobCharaDirectionTypeList),
+              std::tuple(REWARD_TYPE::CURRENCY, "FREE", 30u, 7u, List<u32>{9}, List<float>{5.5f},
+                         List<float>{6}, List<DIRECTION_TYPE>{DIRECTION_TYPE::LEFT}));
+    EXPECT_EQ(event.FirstCharaData(1)->CharaId, 17u);
+
+    const CampusEventMst& bare = Read<CampusEventTable>("22,3,2,Quiet");
+    EXPECT_EQ(std::tuple(bare.CampusTalkId, bare.RewardType, bare.CharaCount(), bare.IsNotExistChara(),
+                         bare.MobCharaCount()),
+              std::tuple(0u, REWARD_TYPE::NONE, 0, true, 0));
+    EXPECT_FALSE(bare.FirstCharaData(1));
+}
+
+TEST(ExpeditionTables, ReadEveryColumnInItsPlace) {
+    const ExpeditionMst& expedition =
+        Read<ExpeditionTable>("4,12,Sea<br>side,3 hours,b,STYLE,9000,11000,10500,9500,41,42,6");
+    EXPECT_EQ(std::tie(expedition.ExpeditionId, expedition.StoryProgress, expedition.ExpeditionName,
+                       expedition.ExpeditionTime, expedition.ExpeditionRank, expedition.ParamType,
+                       expedition.RecommendParam),
+              std::tuple(4u, 12u, "Sea\nside", "3 hours", RANK::B, PARAM_TYPE::STYLE, 9000u));
+    EXPECT_EQ(std::tie(expedition.VocalCorrection, expedition.DanceCorrection, expedition.StyleCorrection,
+                       expedition.NormalRewardTableId, expedition.GreatRewardTableId, expedition.SortId),
+              std::tuple(11000u, 10500u, 9500u, 41u, 42u, 6u));
+    const ExpeditionRewardMst& reward = Read<ExpeditionRewardTable>("41,costume,301,2,1");
+    EXPECT_EQ(std::tie(reward.RewardTableId, reward.RewardType, reward.RewardId, reward.RewardAmountMin,
+                       reward.PositionFixFlag),
+              std::tuple(41u, REWARD_TYPE::COSTUME, "301", 2u, 1u));
+}
+
+TEST(MissionTables, ReadEveryColumnInItsPlace) {
+    const MissionMst& mission = Read<MissionTable>("5,New<br>Faces,Draw once,daily,[51/52],3,GACHA,8");
+    EXPECT_EQ(std::tie(mission.MissionId, mission.MissionName, mission.MissionDetail, mission.MissionType,
+                       mission.MissionRewardList, mission.MissionProgressValue, mission.MissionChallengeType,
+                       mission.MissionChallengeParam),
+              std::tuple(5u, "New\nFaces", "Draw once", MISSION_TYPE::DAILY, List<u32>{51, 52}, 3u,
+                         MISSION_CHALLENGE_TYPE::GACHA, 8u));
+    const MissionRewardMst& reward = Read<MissionRewardTable>("51,item,12,4,1");
+    EXPECT_EQ(std::tie(reward.MissionRewardId, reward.RewardType, reward.RewardId, reward.RewardAmount,
+                       reward.PositionFixFlag),
+              std::tuple(51u, REWARD_TYPE::ITEM, "12", 4u, 1u));
+}
+
+TEST(SphereTables, ReadEveryColumnInItsPlace) {
+    const IdolSphereMst& node = Read<IdolSphereTable>("3,30,[31/32],29");
+    EXPECT_EQ(std::tie(node.SphereId, node.PanelId, node.ChildPid, node.ParentPid),
+              std::tuple(3u, 30u, List<u32>{31, 32}, 29u));
+    const SpherePanelMst& panel = Read<SpherePanelTable>(
+        "30,3,skill_level_up,1000,20,2,[7/8],[1/2],3,1,4,5,6,[31],11,12,13,101,102,1,2,103,104,5,1,2,40");
+    EXPECT_EQ(std::tie(panel.PanelId, panel.SphereId, panel.PanelType, panel.ReleaseCoin, panel.ReleaseLevel,
+                       panel.ReleaseChanceRank, panel.ReleaseItemIdList, panel.ReleaseItemNumberList,
+                       panel.ReleaseDear, panel.ReleaseAwake, panel.ReleaseVocalStar, panel.ReleaseDanceStar,
+                       panel.ReleaseStyleStar, panel.ReleasePanelIdList),
+              std::tuple(30u, 3u, PANEL_TYPE::SKILL_LEVEL_UP, 1000u, 20u, 2u, List<u32>{7, 8},
+                         List<u32>{1, 2}, 3u, 1u, 4u, 5u, 6u, List<u32>{31}));
+    EXPECT_EQ(std::tie(panel.GrowVocal, panel.GrowDance, panel.GrowStyle, panel.ChangeSkillId,
+                       panel.ChangedSkillId, panel.SkillLevelUp, panel.ChangedAppeal, panel.GetSkillId,
+                       panel.GetMasterSkillId, panel.GrowMaxLevel, panel.AddAbilitySlot,
+                       panel.GrowPositionLevel, panel.ReleaseProducerLevel),
+              std::tuple(11u, 12u, 13u, 101u, 102u, 1u, 2u, 103u, 104u, 5u, 1u, 2u, 40u));
+    EXPECT_EQ(Read<SpherePanelTable>("31,3,nothing").PanelType, PANEL_TYPE::VOCAL);
+
+    const SphereAppealChangeMst& change = Read<SphereAppealChangeTable>("12,15");
+    EXPECT_EQ(std::tie(change.OrgSameKindId, change.ChangedSameKindId), std::tuple(12u, 15u));
+    EXPECT_EQ(Read<SphereAppealChangeTable>("12").ChangedSameKindId, 0u);
+}
+
+TEST(StoryTables, ReadEveryColumnInItsPlace) {
+    const StoryMst& story = Read<StoryTable>("1203,memorial,2,3,9,0,1,First<br>Snow,cue_1203");
+    EXPECT_EQ(std::tie(story.StoryId, story.StoryType, story.ChapterNumber, story.StoryNumber,
+                       story.QuestChapterId, story.PrologueFlag, story.AfterStoryFlag, story.StoryName,
+                       story.CueSheetName),
+              std::tuple(1203u, STORY_TYPE::MEMORIAL, 2u, 3u, 9u, 0u, 1u, "First\nSnow", "cue_1203"));
+    EXPECT_EQ(StoryTable::FindAtStoryName("First\nSnow"), StoryTable::First());
+    const StoryMst& shortStory = Read<StoryTable>("1204,1,2,4,9,1,0");
+    EXPECT_EQ(std::tie(shortStory.StoryType, shortStory.StoryName, shortStory.CueSheetName),
+              std::tuple(STORY_TYPE::MAIN, "", ""));
+
+    const StoryCharaMst& idol = Read<StoryCharaTable>("17,5000,1701");
+    EXPECT_EQ(std::tie(idol.CharaId, idol.FanNumber, idol.StoryId), std::tuple(17u, 5000u, 1701u));
+    EXPECT_EQ(StoryCharaMstExt::GetCharaIdIfNotNull(StoryCharaTable::First()), 17u);
+    EXPECT_EQ(StoryCharaMstExt::GetCharaIdIfNotNull(nullptr), 0u);
+    EXPECT_EQ(StoryCharaMstExt::GetCharaMstIfNotNull(nullptr), nullptr);
+    const StoryAfterMst& after = Read<StoryAfterTable>("9,1290");
+    EXPECT_EQ(std::tie(after.ChapterId, after.StoryId), std::tuple(9u, 1290u));
+
+    const OnePictureMst& picture = Read<OnePictureTable>("6,sunset,Story/sunset,150,256,128,512,256,640,0,2");
+    EXPECT_EQ(std::tie(picture.OnePictureId, picture.PictureName, picture.FilePath, picture.Scale,
+                       picture.UvX, picture.UvY, picture.UvW, picture.UvH, picture.ImageWidth,
+                       picture.ImageHeight, picture.AutoAdjustmentFlag),
+              std::tuple(6u, "sunset", "Story/sunset", 150u, 256, 128, 512, 256, 640, 0, 2u));
+    EXPECT_EQ(std::tuple(picture.BaseWidth(), picture.BaseHeight(), picture.IsAutoAdjustment()),
+              std::tuple(640, 256, false));
+    const Rect uv = picture.ToUvRect(Vec2(1024, 512));
+    EXPECT_EQ(std::tuple(uv.x, uv.y, uv.width, uv.height), std::tuple(0.25f, 0.25f, 0.5f, 0.5f));
+    EXPECT_EQ(Read<OnePictureTable>("7,a,b,-50").Scale, 0u);
+
+    const EndingStgMst& ending = Read<EndingStgTable>("4,6,92.5,80.25,3,10.5,Logo/end,12,13");
+    EXPECT_EQ(std::tie(ending.ChapterId, ending.EpisodeNumber, ending.SceneTime, ending.LiveFadeoutStartTime,
+                       ending.LiveFadeoutDuration, ending.CreditStartTime, ending.LogoTexPath, ending.MusicId,
+                       ending.StageId),
+              std::tuple(4u, 6u, 92.5f, 80.25f, 3.0f, 10.5f, "Logo/end", 12u, 13u));
+    EXPECT_EQ(Read<EndingPictureTable>("ending_01").PictTextureName, "ending_01");
+    const CreditMst& credit = Read<CreditTable>("Director,Someone");
+    EXPECT_EQ(std::tie(credit.TextL, credit.TextR), std::tuple("Director", "Someone"));
+}
+
+TEST(CharaModelTables, ReadEveryColumnInItsPlace) {
+    const CharaModelStgMst& model = Read<CharaModelStgTable>(
+        "17,1701,1702,white,shy,1.02,0.98,[1/1.1/1.2],[0.9/1/1],0.5,0.25,3,4,[Hat/Bow]");
+    EXPECT_EQ(std::tie(model.CharaId, model.FaceModelId, model.HairModelId, model.SkinTexType,
+                       model.FaceBlushType, model.BodyScale, model.HeadScale),
+              std::tuple(17u, 1701u, 1702u, SKIN_TEX_TYPE::WHITE, FACE_BLUSH_TYPE::SHY, 1.02f, 0.98f));
+    EXPECT_EQ(std::tie(model.BreastScale, model.WaistScale, model.BreastStiffness, model.BreastDragForce,
+                       model.BasicMotionId, model.AppealResultMotionId, model.DefaultAccessoryBones),
+              std::tuple(List<float>{1, 1.1f, 1.2f}, List<float>{0.9f, 1, 1}, 0.5f, 0.25f, 3u, 4u,
+                         List<string>{"Hat", "Bow"}));
+
+    const CharaFaceModelMst& face = Read<CharaFaceModelTable>("1701,Model/face_17");
+    EXPECT_EQ(std::tie(face.ModelId, face.AssetPath), std::tuple(1701u, "Model/face_17"));
+    const CharaHairModelMst& hair = Read<CharaHairModelTable>("1702,Model/hair_17");
+    EXPECT_EQ(std::tie(hair.ModelId, hair.AssetPath), std::tuple(1702u, "Model/hair_17"));
+    const CharaCostumeModelMst& body =
+        Read<CharaCostumeModelTable>("301,Model/body_301,Material/body_301,2,short");
+    EXPECT_EQ(std::tie(body.ModelId, body.ModelAssetPath, body.MaterialAssetPath, body.CosMaterialIndex,
+                       body.SkirtShadowType),
+              std::tuple(301u, "Model/body_301", "Material/body_301", 2u, SKIRT_SHADOW_TYPE::SHORT));
+    const SkinMaterialMst& skin = Read<SkinMaterialTable>("5,black,short,Material/skin_5");
+    EXPECT_EQ(std::tie(skin.ModelId, skin.SkinTexType, skin.SkirtShadowType, skin.AssetPath),
+              std::tuple(5u, SKIN_TEX_TYPE::BLACK, SKIRT_SHADOW_TYPE::SHORT, "Material/skin_5"));
+    const FaceAccessoryModelMst& glasses = Read<FaceAccessoryModelTable>("401,Model/glasses,Mat/glasses");
+    EXPECT_EQ(std::tie(glasses.ModelId, glasses.ModelAssetPath, glasses.MaterialAssetPath),
+              std::tuple(401u, "Model/glasses", "Mat/glasses"));
+    const BackAccessoryModelMst& back = Read<BackAccessoryModelTable>("402,Model/wings,Mat/wings");
+    EXPECT_EQ(std::tie(back.ModelId, back.ModelAssetPath, back.MaterialAssetPath),
+              std::tuple(402u, "Model/wings", "Mat/wings"));
+
+    const CharaClothesMst& clothes = Read<CharaClothesTable>("301,17,uniform,-12.5,40,stand_17,log_17,1");
+    EXPECT_EQ(std::tie(clothes.CostumeId, clothes.CharaId, clothes.Clothes, clothes.FacePosX,
+                       clothes.FacePosY, clothes.FileName, clothes.LogIconSpriteName,
+                       clothes.ExpressionsExistFlag),
+              std::tuple(301u, 17u, "uniform", -12.5f, 40.0f, "stand_17", "log_17", 1u));
+    const CharaProfileMst& profile =
+        Read<CharaProfileTable>("3,17,smile,uniform,Nice<br>to meet you,cue_17,hello");
+    EXPECT_EQ(std::tie(profile.CharaProfileId, profile.CharaImageId, profile.ExpressionName,
+                       profile.ClothesName, profile.Message, profile.CueSheetName, profile.CueName),
+              std::tuple(3u, 17u, "smile", "uniform", "Nice\nto meet you", "cue_17", "hello"));
+}
+
+/// The members of an enum with their numbers, as a cell may give them; the count member left out.
+template <DescribedEnum E>
+string Numbered() {
+    string text;
+    for (const EnumInfo::Member& member : EnumInfoOf<E>().Members()) {
+        if (member.name == "SIZEOF") continue;
+        if (!text.empty()) text += ' ';
+        text += string(member.name) + "=" + std::to_string(member.value);
+    }
+    return text;
+}
+
+TEST(QuestTables, NumberTheirEnumsAsTheFilesDo) {
+    const std::pair<string, const char*> cases[] = {
+        {Numbered<STORY_TYPE>(), "NONE=0 MAIN=1 MEMORIAL=2 CHARA=3 EVENT=4"},
+        {Numbered<RANK>(), "NONE=0 E=1 D=2 C=3 B=4 A=5 S=6"},
+        {Numbered<REWARD_TYPE>(), "NONE=0 CARD=1 ITEM=2 CURRENCY=3 COSTUME=4"},
+        {Numbered<AREA_TYPE>(), "IN_CAMPUS=0 OUTSIDE_CAMPUS=1"},
+        {Numbered<DIRECTION_TYPE>(), "RIGHT=0 LEFT=1"},
+        {Numbered<CAMPUS_EVENT_TYPE>(), "NONE=0 NORMAL=1 EVENT_ONLY=2"},
+        {Numbered<BALLOON_TYPE>(), "NORMAL=0 SHOUT=1 RECALL=2"},
+        {Numbered<MISSION_TYPE>(), "NONE=0 NORMAL=1 EVENT=2 DAILY=3 WEEKLY=4 TITLE=5 LOG=6 BEGINNER=7"},
+        {Numbered<MISSION_CHALLENGE_TYPE>(), "NONE=0 COURSE_SELECT=1 IDOL=2 GACHA=3 FRIEND=4 SUB_MENU=5 "
+                                             "EXPEDITION=6 MATCHING_TOP=7 ALBUM_TOP=8 ALBUM_VR=9 EVENT=10"},
+        {Numbered<MISSION_TARGET2>(),
+         "NONE=0 LESSON=1 ALL_LIVE=2 NUMBER_OF_LIVE=3 MUSIC_LIVE=4 STAGE_LIVE=5 UNIT_MUSIC_LIVE=6 PRODUCE=7"},
+        {Numbered<PANEL_TYPE>(),
+         "VOCAL=0 DANCE=1 STYLE=2 ABILITY_SLOT_ADD=3 CENTER_SKILL_GET=4 CENTER_SKILL_LEVEL_UP=5 "
+         "CARD_LEVEL_MAX_UP=6 LIVE_APPEAR_CHANGE=7 LIVE_APPEAR_SELECT=8 MASTER_SKILL_GET=9 POSITION_LEVEL_UP=10 "
+         "SKILL_CHANGE=11 SKILL_GET=12 SKILL_LEVEL_UP=13 SPECIAL_APPEAL_CHANGE=14 AWAKE=15"},
+        {Numbered<QUEST_TYPE>(), "NONE=0 NORMAL=1 EVENT_QUEST=2 EVENT_LIVE=3 TUTORIAL=4"},
+        {Numbered<QUEST_STATUS>(), "NONE=0 OCCUR=1 CLEAR=2 STANDBY=3"},
+        {Numbered<QUEST_RESULT_TYPE>(), "TUTORIAL=0 MAIN_STORY=1 EVENT=2 COOP_LIVE=3"},
+        {Numbered<QUEST_DIFFICULT_TYPE>(), "EASY=0 NORMAL=1 HARD=2"},
+        {Numbered<QUEST_CONDITION_TYPE>(), "NONE=0 GREEN=1 YELLOW=2 RED=3"},
+        {Numbered<QUEST_PARAM_BONUS_TYPE>(), "NONE=0 RED=1 YELLOW=2 GREEN=3 AQUA=4 BLUE=5"},
+        {Numbered<CONTINUE_BUFF_TYPE>(), "NONE=0 APPEAL_GAUGE_SPEED_UP=1 VOLTAGE_BAR_INITIAL_UP=2 "
+                                         "SPECIAL_APPEAL_GAUGE_ADD_UP=3 NORMAL_APPEAL_POWER_UP=4"},
+        {Numbered<SAME_UNIT_CORRECT_TYPE>(), "SMALL=0 MIDDLE=1 LARGE=2"},
+        {Numbered<LiveRank>(), "E=0 D=1 C=2 B=3 A=4 S=5"},
+    };
+    for (const auto& [numbered, expected] : cases) EXPECT_EQ(numbered, expected);
+
+    EXPECT_EQ(EnumInfoOf<MISSION_TARGET1>().NameOf(36), "EVENT");
+    EXPECT_EQ(EnumInfoOf<MISSION_TARGET1>().NameOf(21), "ALL_COSTUME_ACCESARY");
+    EXPECT_EQ(EnumInfoOf<MISSION_CONDITION>().NameOf(64).empty(), false);
+    EXPECT_EQ(EnumInfoOf<MISSION_CONDITION>().NameOf(65), "");
+
+    using enum QUEST_TYPE;
+    const std::pair<QUEST_TYPE, QUEST_RESULT_TYPE> results[] = {{NONE, QUEST_RESULT_TYPE::MAIN_STORY},
+                                                                {NORMAL, QUEST_RESULT_TYPE::MAIN_STORY},
+                                                                {EVENT_QUEST, QUEST_RESULT_TYPE::EVENT},
+                                                                {EVENT_LIVE, QUEST_RESULT_TYPE::EVENT},
+                                                                {TUTORIAL, QUEST_RESULT_TYPE::TUTORIAL}};
+    for (const auto& [type, result] : results) EXPECT_EQ(ToQuestResultType(type), result) << int(type);
+    EXPECT_EQ(QuestTypeUtils::FromString("EVENT_LIVE"), EVENT_LIVE);
+    EXPECT_EQ(QuestTypeUtils::FromString("event_live"), NONE);
+    EXPECT_EQ(QuestStatusUtils::ToLower(QuestStatusUtils::ToObject(7)), "_ERROR");
+    EXPECT_EQ(QuestStatusUtils::ToComment(QUEST_STATUS::STANDBY), "スタンバイ");
+}
+
+} // namespace
+} // namespace kelm
