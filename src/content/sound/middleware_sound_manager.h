@@ -44,6 +44,12 @@ public:
     /// Destroys the instance's scene object, if there is one.
     static void Destroy();
 
+    static string ServerUrl() { return SoundFiles::ServerUrl(); }
+    /// The folder that downloaded sound files are installed into.
+    static string InstallUrl() { return SoundDirectoryTypeExt::GetFolderFullPath(SoundDirectoryType::NONE); }
+    /// "Sounds", below the built content, for the shipped files.
+    static string GetInstallPath(bool isLocal) { return isLocal ? string(SOUND_FOLDER_NAME) : InstallUrl(); }
+
     /// For a scene that was started directly: calls back once sound is initialised, and does all of that if
     /// nobody has. A failure also opens the download error dialog.
     static void CallOrAdd(Action<> onSuccess, Action<> onError = {});

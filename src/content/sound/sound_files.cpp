@@ -24,10 +24,6 @@ SoundFileList g_internal, g_global, g_local;
 List<RoutineId> g_downloads;
 int g_installCount = 0;
 
-string ServerUrl() {
-    return JoinAddress(ConfigManager::AssetBundleURL(), SoundConst::FOLDER_NAME);
-}
-
 fs::path InstallFolder(SoundDirectoryType type) {
     return fs::path(SoundDirectoryTypeExt::GetFolderFullPath(type));
 }
@@ -85,6 +81,10 @@ void LoadList(string address, Action<const SoundFileList&> take, Action<> onSucc
 }
 
 } // namespace
+
+string ServerUrl() {
+    return JoinAddress(ConfigManager::AssetBundleURL(), SoundConst::FOLDER_NAME);
+}
 
 const SoundFileList& GlobalVersionList() {
     return g_global;

@@ -13,6 +13,9 @@ using SoundFileList = List<MiddlewareVersionData>;
 /// relative, as it is offline, every listed file counts as installed and is read from the built content.
 namespace SoundFiles {
 
+/// The sound folder of the content server, from the address that the game server gives at the start.
+string ServerUrl();
+
 /// The server's list followed by the shipped one; the first record of a name wins.
 const SoundFileList& GlobalVersionList();
 /// What the device has, with the versions that it has. Kept among the saved settings.
