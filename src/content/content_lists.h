@@ -44,6 +44,49 @@ KELM_ENUM(SoundDirectoryType, NONE, TEMP, ADV_SCENARIO_VOICE);
 KELM_ENUM(SoundDownloadType, LOCAL, PREFIRST, FIRST, LATER);
 KELM_ENUM(SoundFileType, BGM, SE, VOICE, JINGLE);
 
+namespace SoundDirectoryTypeExt {
+/// "", "Temp" and "AdvScenarioVoice"; empty for any other value.
+inline string_view GetFolderName(SoundDirectoryType type) {
+    switch (type) {
+    case SoundDirectoryType::TEMP: return "Temp";
+    case SoundDirectoryType::ADV_SCENARIO_VOICE: return "AdvScenarioVoice";
+    default: return "";
+    }
+}
+/// Below the install folder: "", "Temp" and "Temp/AdvScenarioVoice".
+inline string_view GetFolderPath(SoundDirectoryType type) {
+    switch (type) {
+    case SoundDirectoryType::TEMP: return "Temp";
+    case SoundDirectoryType::ADV_SCENARIO_VOICE: return "Temp/AdvScenarioVoice";
+    default: return "";
+    }
+}
+} // namespace SoundDirectoryTypeExt
+
+namespace SoundDownloadTypeExt {
+/// What the first download takes.
+inline bool IsFirstDLTarget(SoundDownloadType type) {
+    return type == SoundDownloadType::FIRST || type == SoundDownloadType::PREFIRST;
+}
+} // namespace SoundDownloadTypeExt
+
+namespace SoundFileTypeExt {
+/// "Bgm", "Se", "Voice" and "Jingle", which name the players' sources; empty for any other value.
+inline string_view ToName(SoundFileType type) {
+    switch (type) {
+    case SoundFileType::BGM: return "Bgm";
+    case SoundFileType::SE: return "Se";
+    case SoundFileType::VOICE: return "Voice";
+    case SoundFileType::JINGLE: return "Jingle";
+    }
+    return "";
+}
+/// "BGM", "SE", "VOICE" and "JINGLE"; empty for any other value.
+inline string ToUpper(SoundFileType type) {
+    return string(EnumName(type));
+}
+} // namespace SoundFileTypeExt
+
 /// One sound file.
 struct MiddlewareVersionData {
     KELM_MEMBERS((string, FileName, "a"), (string, DirPath, "b"), (string, SoundTypeName, "c"),
@@ -60,7 +103,7 @@ struct MiddlewareVersionData {
     }
 
     bool IsFirstDLTarget() const {
-        return DownloadType() == SoundDownloadType::FIRST || DownloadType() == SoundDownloadType::PREFIRST;
+        return DownloadType() && SoundDownloadTypeExt::IsFirstDLTarget(*DownloadType());
     }
 };
 KELM_RECORD(JsonMiddlewareVersionTable, (List<MiddlewareVersionData>, Table, "a"));

@@ -227,6 +227,9 @@ TEST_F(BundlesTest, TheCatalogueAnswersByNameKeyAndGroup) {
                 ElementsAre("a.cask", "b.cask"));
     EXPECT_THAT(AssetBundleAccesor::GetAssetBundleListForUnloadGroup("card"), ElementsAre("card/12_3.cask"));
     EXPECT_THAT(AssetBundleAccesor::GetAssetBundleListForUnloadGroup("Card"), IsEmpty());
+    // "a.cask" and "b.cask" are listed with the group "none", which is no group.
+    EXPECT_THAT(AssetBundleAccesor::GetAssetBundleListForUnloadGroup("none"), IsEmpty());
+    EXPECT_THAT(AssetBundleAccesor::GetAssetBundleListForUnloadGroup(""), IsEmpty());
     EXPECT_EQ(AssetBundleDataClassExt::ToDataList(AssetBundleDownloadGroup::FIRST).Count(), 3);
     EXPECT_THAT(AssetBundleDataClassExt::ToDataList(AssetBundleDownloadGroup::PREFIRST), IsEmpty());
     EXPECT_TRUE(AssetBundleDataClassExt::IsNotCaching(*AssetBundleAccesor::GetAssetBundleData("a.cask")));

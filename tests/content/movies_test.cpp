@@ -30,6 +30,19 @@ protected:
     }
 };
 
+TEST_F(MoviesTest, TheMovieListIsReadByItsFieldNames) {
+    const Bytes packed = Packer::PackText(
+        R"({"m_table":[{"m_fileName":"opening.mp4","m_dirPath":"Movies","m_fileSize":1234},{"m_fileName":"b.usme"}]})");
+    const List<MiddlewareMovieData> movies = MovieDataLoader::GetMovieDataList(packed);
+    ASSERT_EQ(movies.Count(), 2);
+    EXPECT_EQ(movies[0].FileName, "opening.mp4");
+    EXPECT_EQ(movies[0].DirPath, "Movies");
+    EXPECT_EQ(movies[0].FileSize, 1234u);
+    EXPECT_EQ(movies[1].FileSize, 0u) << "a missing field keeps its default";
+    EXPECT_TRUE(MovieDataLoader::GetMovieDataList({}).empty());
+    EXPECT_TRUE(MovieDataLoader::DataFilePath().ends_with("/Movies/MovieDataList.json"));
+}
+
 TEST_F(MoviesTest, TheOpeningIsDownloadedPlayedAndLeavesTheFrameRateAsItWas) {
     KelmUtils::SetTargetFrameRate(45);
     const double start = Time::UnscaledNow();

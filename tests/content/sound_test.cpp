@@ -118,6 +118,9 @@ TEST_F(SoundTest, ASheetIsCachedWithItsBankAndTheStreamIfItHasOne) {
     EXPECT_FALSE(CueSheetTypeExt::IsCache(CueSheetType::SE_ADV)) << "a stream without its bank";
     EXPECT_FALSE(CueSheetTypeExt::IsCache(CueSheetType::LIVE_SOUND)) << "not listed";
     EXPECT_FALSE(CueSheetTypeExt::IsCache(CueSheetType::NONE));
+    EXPECT_EQ(CueSheetTypeExt::GetAwbData(CueSheetType::SE_GAME)->FileName, "SE_GAME.awb");
+    EXPECT_EQ(CueSheetTypeExt::GetAwbData(CueSheetType::SE_ADV)->FileName, "SE_ADV.awb");
+    EXPECT_FALSE(CueSheetTypeExt::GetAcbData(CueSheetType::SE_ADV));
 
     std::filesystem::remove(device / "Sounds/SE_GAME.awb");
     EXPECT_FALSE(CueSheetTypeExt::IsCache(CueSheetType::SE_GAME));

@@ -4,6 +4,7 @@
 #include "content/bundles/file_access_engine.h"
 #include "content/content_lists.h"
 #include "content/downloads/file_download.h"
+#include "core/strings.h"
 #include "core/task.h"
 #include "platform/net/fetch.h"
 #include "platform/scene/frame.h"
@@ -153,6 +154,11 @@ Routine WaitForOperation(Ptr<SceneLoad> operation, Action<> onCompleted, Action<
     if (onCompleted) onCompleted();
 }
 
+/// A bundle listed without a group, blank or "none", belongs to no group of its own.
+bool IsUnloadGroup(string_view groupName) {
+    return !IsNullOrWhiteSpace(groupName) && groupName != "none";
+}
+
 } // namespace
 
 FileAccessEngine& Engine() {
@@ -245,6 +251,7 @@ List<string> ConvertToAssetBundleName(const List<string>& assetList) {
 
 List<string> GetAssetBundleListForUnloadGroup(string_view groupName) {
     List<string> names;
+    if (!IsUnloadGroup(groupName)) return names;
     for (const Ptr<AssetBundleData>& data : Catalogue().Bundles())
         if (data->UnloadGroup == groupName && !data->IsLoading) names.push_back(data->AssetBundleName);
     return names;
@@ -409,7 +416,7 @@ void Unload(string_view bundleName, Action<> onCompleted) {
 }
 
 void UnloadForGroup(string_view groupName, Action<> onCompleted) {
-    if (!groupName.empty() && groupName != "none")
+    if (IsUnloadGroup(groupName))
         for (const Ptr<AssetBundleData>& data : Catalogue().Bundles())
             if (data->UnloadGroup == groupName) data->Unload();
     onCompleted();

@@ -39,7 +39,7 @@ void KelmDownloadUtils::CreateDownloadSoundList(bool isAll, int chunkSize,
 }
 
 bool StageDownloadUtils::IsDownloaded(const StageMst& stage) {
-    return AssetBundleAccesor::IsCaching(fmt::format("stage/{}.cask", stage.ModelId));
+    return AssetBundleAccesor::IsCaching(fmt::format(fmt::runtime(ASSET_BUNDLE_NAME_FORMAT), stage.ModelId));
 }
 
 List<u32> StageDownloadUtils::GetDownloadedList() {

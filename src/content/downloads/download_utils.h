@@ -18,6 +18,9 @@ void CreateDownloadSoundList(bool isAll, int chunkSize, Action<SoundFileList> on
 
 namespace StageDownloadUtils {
 
+/// The bundle of a stage's model, by its model id.
+constexpr string_view ASSET_BUNDLE_NAME_FORMAT = "stage/{}.cask";
+
 /// Whether the device has the stage's model.
 bool IsDownloaded(const StageMst& stage);
 /// The ids of the stages that it has, which a room is told on connecting.

@@ -23,8 +23,7 @@ State g_state;
 const FrameHook clearOnReset(FramePhase::Reset, [] { g_state = {}; });
 
 void Accept(const Bytes& packed) {
-    const auto list = JsonManager::FromJson<MiddlewareMovieDataTable>(Packer::UnpackText(packed));
-    g_state.Movies = list.Table.value_or(List<MiddlewareMovieData>());
+    g_state.Movies = GetMovieDataList(packed);
 }
 
 } // namespace
@@ -37,12 +36,25 @@ void Load(const Ref<Object>& owner, Action<> onCompleted) {
         if (owner) onCompleted();
     };
     ++g_state.FetchCount;
-    Routines::Start(Download(
-        {.Address = WithTimeStamp(JoinAddress(MovieUtils::DownloadPath(), MovieConst::DATA_FILE_NAME)),
-         .Timeout = TIMEOUT_TIME,
-         .IsTotalTime = true,
-         .Accept = Accept,
-         .OnEnded = onEnded}));
+    Routines::Start(Download({.Address = WithTimeStamp(DataFilePath()),
+                              .Timeout = TIMEOUT_TIME,
+                              .IsTotalTime = true,
+                              .Accept = Accept,
+                              .OnEnded = onEnded}));
+}
+
+string ServerPath() {
+    return MovieUtils::DownloadPath();
+}
+
+string DataFilePath() {
+    return JoinAddress(ServerPath(), MovieConst::DATA_FILE_NAME);
+}
+
+List<MiddlewareMovieData> GetMovieDataList(const Bytes& bytes) {
+    if (bytes.empty()) return {};
+    const auto list = JsonManager::FromJson<MiddlewareMovieDataTable>(Packer::UnpackText(bytes));
+    return list.Table.value_or(List<MiddlewareMovieData>());
 }
 
 bool IsLoading() {

@@ -15,4 +15,10 @@ bool IsLoading();
 /// Empty when it was not fetched, or could not be.
 const List<MiddlewareMovieData>& DataList();
 
+/// The server's folder of movies, and the list in it.
+string ServerPath();
+string DataFilePath();
+/// The packed list, read; empty when there are no bytes. Throws for a damaged list.
+List<MiddlewareMovieData> GetMovieDataList(const Bytes& bytes);
+
 } // namespace kelm::MovieDataLoader

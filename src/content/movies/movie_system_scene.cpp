@@ -9,6 +9,10 @@ namespace kelm {
 
 KELM_COMPONENT(MovieSystemScene)
 
+void MovieSystemScene::SetActive(bool isActive) {
+    if (s_instance) s_instance->GetSceneObject()->SetActive(isActive);
+}
+
 void MovieSystemScene::Clear() {
     if (s_instance) std::exchange(s_instance, {})->DestroySceneObject();
 }

@@ -16,6 +16,8 @@ public:
     static bool IsInValid() { return !IsValid(); }
     /// Destroys the scene's objects. A movie that is playing ends without its callback.
     static void Clear();
+    /// Shows or hides the scene; nothing while it is not loaded.
+    static void SetActive(bool isActive);
 
     /// Completes the movie that is playing, if any, first.
     void Play(const string& file, Action<> onCompleted);

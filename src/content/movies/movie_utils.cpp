@@ -39,16 +39,22 @@ string ToStoragePath(string_view fileName) {
     return Store().ToStoragePath(fileName);
 }
 
+bool IsValid() {
+    return MovieSystemScene::IsValid();
+}
+
 bool IsDownloaded(string_view fileName) {
     return Store().IsDownloaded(fileName);
 }
 
-void Download(const string& fileName, Action<> onCompleted, Action<> onError, Action<float> onUpdate) {
-    Store().Download(fileName, std::move(onCompleted), std::move(onError), std::move(onUpdate));
+void Download(const string& fileName, Action<> onCompleted, Action<> onError, Action<float> onUpdate,
+              float timeout) {
+    Store().Download(fileName, std::move(onCompleted), std::move(onError), std::move(onUpdate), timeout);
 }
 
-void DownloadWithOpenErrorDialog(const string& fileName, Action<> onCompleted, Action<float> onUpdate) {
-    Download(fileName, onCompleted, ContentEvents::OpenDownloadError, onUpdate);
+void DownloadWithOpenErrorDialog(const string& fileName, Action<> onCompleted, Action<float> onUpdate,
+                                 float timeout) {
+    Download(fileName, onCompleted, ContentEvents::OpenDownloadError, onUpdate, timeout);
 }
 
 bool IsDownloading() {
@@ -69,6 +75,10 @@ void UnloadScene() {
     Scenes::Unload(SCENE_NAME);
 }
 
+void SetEnable(bool isEnable) {
+    MovieSystemScene::SetActive(isEnable);
+}
+
 void Play(const string& fileName, Action<> onCompleted) {
     const Ref<MovieSystemScene> scene = MovieSystemScene::Instance();
     scene && !fileName.empty() ? scene->Play(ToStoragePath(fileName), onCompleted) : onCompleted();
@@ -80,7 +90,7 @@ void MoviePlayTask::Play(const string& fileName, Action<Action<>> onStart, Actio
     SingleTask task;
     task.Add("load the scene", MovieUtils::LoadScene);
     task.Add("download", [fileName](Action<> next) {
-        MovieUtils::IsDownloaded(fileName) ? next() : MovieUtils::Download(fileName, next, next);
+        MovieUtils::IsDownloaded(fileName) ? next() : MovieUtils::Download(fileName, next, next, {}, 30);
     });
     task.Add("play", [=](Action<> next) {
         if (!MovieUtils::IsDownloaded(fileName)) return next();

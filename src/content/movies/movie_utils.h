@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/downloads/download_processes.h"
+#include "content/downloads/file_download.h"
 
 namespace kelm {
 
@@ -13,10 +14,18 @@ string DownloadPath();
 /// Throws for a name that would lead out of the folder.
 string ToStoragePath(string_view fileName);
 
+/// The movie scene is loaded.
+bool IsValid();
 bool IsDownloaded(string_view fileName);
-/// What is no movie, or stalls, is an error and leaves the device as it was.
-void Download(const string& fileName, Action<> onCompleted, Action<> onError, Action<float> onUpdate = {});
-void DownloadWithOpenErrorDialog(const string& fileName, Action<> onCompleted, Action<float> onUpdate = {});
+inline bool IsNotDownloaded(string_view fileName) {
+    return !IsDownloaded(fileName);
+}
+/// What is no movie, or stalls for `timeout` seconds, is an error and leaves the device as it was.
+void Download(const string& fileName, Action<> onCompleted, Action<> onError, Action<float> onUpdate = {},
+              float timeout = DOWNLOAD_STALL_SECONDS);
+/// The error opens the download error dialog, whose button goes back to the title.
+void DownloadWithOpenErrorDialog(const string& fileName, Action<> onCompleted, Action<float> onUpdate = {},
+                                 float timeout = DOWNLOAD_STALL_SECONDS);
 /// For the connecting indicator.
 bool IsDownloading();
 /// Deletes every downloaded movie.
@@ -25,6 +34,8 @@ void CleanCache();
 /// Adds the movie scene, unless it is there.
 void LoadScene(Action<> onCompleted);
 void UnloadScene();
+/// Shows or hides the movie scene.
+void SetEnable(bool isEnable);
 /// Plays to the end, or until the player skips. Without the scene it completes at once.
 void Play(const string& fileName, Action<> onCompleted);
 

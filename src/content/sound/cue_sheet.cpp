@@ -19,12 +19,20 @@ void Delete(CueSheetType sheet) {
     SoundFiles::Delete(ToName(sheet));
 }
 
+const MiddlewareVersionData* GetAcbData(CueSheetType sheet) {
+    return SoundFiles::FindAtFileName(SoundFiles::GlobalVersionList(),
+                                      SafeAddExtension(ToName(sheet), SoundConst::ACB_EXTENTION));
+}
+
+const MiddlewareVersionData* GetAwbData(CueSheetType sheet) {
+    return SoundFiles::FindAtFileName(SoundFiles::GlobalVersionList(),
+                                      SafeAddExtension(ToName(sheet), SoundConst::AWB_EXTENTION));
+}
+
 bool IsCache(CueSheetType sheet) {
-    const string bank = SafeAddExtension(ToName(sheet), SoundConst::ACB_EXTENTION),
-                 stream = SafeAddExtension(ToName(sheet), SoundConst::AWB_EXTENTION);
     // A sheet is its bank, and the stream of the bank if it has one. An unlisted file is not cached.
-    const bool hasStream = SoundFiles::FindAtFileName(SoundFiles::GlobalVersionList(), stream);
-    return SoundFiles::IsCache(bank) && (!hasStream || SoundFiles::IsCache(stream));
+    const MiddlewareVersionData *bank = GetAcbData(sheet), *stream = GetAwbData(sheet);
+    return bank && SoundFiles::IsCache(bank->FileName) && (!stream || SoundFiles::IsCache(stream->FileName));
 }
 
 bool AddCueSheet(CueSheetType sheet) {

@@ -6,6 +6,7 @@
 namespace kelm {
 
 class VoiceHandle;
+struct MiddlewareVersionData;
 
 namespace CueSheetTypeExt {
 
@@ -15,6 +16,9 @@ inline CueSheetType FromName(string_view name) {
     return EnumUtils<CueSheetType>::FromString(name);
 }
 
+/// The sheet's bank and stream in the global list; null when it has none.
+const MiddlewareVersionData* GetAcbData(CueSheetType sheet);
+const MiddlewareVersionData* GetAwbData(CueSheetType sheet);
 /// Downloads the sheet unless the device has it.
 void Install(CueSheetType sheet, Action<> onCompleted);
 void Delete(CueSheetType sheet);

@@ -9,6 +9,9 @@ namespace kelm {
 /// Short fanfares; each cuts off the one before.
 namespace JinglePlayer {
 
+/// The name of no jingle.
+constexpr string_view IgnoreJingleName = "NONE";
+
 Ref<SoundSource> Play(JingleType type, float volume = 1);
 /// Shipped jingles: there are none, so this gives none.
 Ref<SoundSource> Play(LocalJingleType type, float volume = 1);

@@ -7,10 +7,9 @@
 namespace kelm {
 
 optional<MiddlewareErrorLogData> MiddlewareErrorMessageManager::GetErrorLogData(string_view errorLog) {
-    static const List<string> folderLockTexts{"The Path does not have a valid format",
-                                              "Lock violation on path", "Access to the path",
-                                              "Permission denied", "Read-only file system"};
-    if (!IncludeAny(errorLog, folderLockTexts)) return {};
+    // Sound files are fetched like any other download, so a failed install ends in the download error dialog
+    // and never in a logged error of its own.
+    if (!IncludeAny(errorLog, FOLDER_LOCK_ERROR_MESSAGE)) return {};
     return MiddlewareErrorLogData{
         ToText(LOCAL_SYSTEM_TEXT_ID::ERROR_APP_ERROR_TITLE),
         FormatWith(LOCAL_SYSTEM_TEXT_ID::ERROR_APP_ERROR_MESSAGE_FOLDER_LOCK, MngPlayerData::UserId())};

@@ -80,6 +80,16 @@ Ptr<SoundBank> OpenBank(const string& name) {
     return bank;
 }
 
+int SourceCount(SoundFileType kind) {
+    switch (kind) {
+    case SoundFileType::BGM: return MiddlewareSoundManager::MAX_CH_BGM;
+    case SoundFileType::SE: return MiddlewareSoundManager::MAX_CH_SE;
+    case SoundFileType::VOICE: return MiddlewareSoundManager::MAX_CH_VOICE;
+    case SoundFileType::JINGLE: return MiddlewareSoundManager::MAX_CH_JINGLE;
+    }
+    return 0;
+}
+
 struct Fade {
     Ref<SoundSource> Source;
     u32 PlayCount;
@@ -115,9 +125,9 @@ void MiddlewareSoundManager::OnCreate() {
     g_state.Instance = this;
     DontDestroyOnLoad();
     for (const SoundFileType kind : EnumValues<SoundFileType>()) {
-        const string name = SnakeToUpperCamel(ToLower(EnumName(kind)));
+        const string name(SoundFileTypeExt::ToName(kind));
         const Ref<SceneObject> group = SceneObject::Create(name + "Sources", this);
-        for (int i = 0; i < (kind == SoundFileType::SE ? MAX_CH_SE : 1); ++i)
+        for (int i = 0; i < SourceCount(kind); ++i)
             m_sources[kind].push_back(
                 SceneObject::Create(name + std::to_string(i), group)->AddComponent<SoundSource>());
     }
@@ -213,6 +223,54 @@ Action<> MiddlewareSoundManager::SoundFade(const Ref<SoundSource>& source, float
     const auto fade = New<Fade>(Fade{source, source->PlayCount(), from, to});
     g_state.Instance->StartRoutine(RunFade(fade, time, onEnded));
     return [fade] { fade->Finish(); };
+}
+
+void MiddlewareSoundManager::Destroy() {
+    if (g_state.Instance) g_state.Instance->DestroySceneObject();
+}
+
+void MiddlewareSoundManager::RemoveCueSheets(const List<string>& cueSheetNames) {
+    for (const string& name : cueSheetNames) RemoveCueSheet(name);
+}
+
+void MiddlewareSoundManager::SafeRemoveCueSheet(string_view cueSheetName) {
+    if (Initialized()) RemoveCueSheet(cueSheetName);
+}
+
+void MiddlewareSoundManager::SetCategoryVolume(string_view categoryName, float volume) {
+    Audio::SetCategoryVolume(categoryName, volume);
+}
+
+float MiddlewareSoundManager::GetCategoryVolume(string_view categoryName) {
+    return Audio::CategoryVolume(categoryName);
+}
+
+void MiddlewareSoundManager::SetBusSendLevel(const Ref<SoundSource>& source, int busId, float level) {
+    if (source) source->SetBusSendLevel(busId, level);
+}
+
+void MiddlewareSoundManager::SetBusSendLevelOffset(const Ref<SoundSource>& source, int busId,
+                                                   float levelOffset) {
+    if (source) source->SetBusSendLevelOffset(busId, levelOffset);
+}
+
+void MiddlewareSoundManager::AttachDspBusSetting(string_view settingName) {
+    Audio::AttachBusSetting(settingName);
+}
+
+void MiddlewareSoundManager::DetachDspBusSetting() {
+    Audio::DetachBusSetting();
+}
+
+void MiddlewareSoundManager::ChangeDspBusSetting(string_view settingName) {
+    DetachDspBusSetting();
+    AttachDspBusSetting(settingName);
+}
+
+Ref<SoundSource> MiddlewareSoundManager::GetUnuseSoundSource(const List<Ref<SoundSource>>& list) {
+    for (const Ref<SoundSource>& source : list)
+        if (source && source->CueSheet.empty() && source->CueName.empty()) return source;
+    return nullptr;
 }
 
 u32 MiddlewareSoundManager::EstimatedLatency() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/sound/sound_files.h"
+#include "core/settings/save_data_manager.h"
 #include "platform/audio/sound_bank.h"
 #include "platform/audio/sound_source.h"
 
@@ -19,13 +20,35 @@ struct PlayOptions {
 /// `SoundFiles` knows the files, and `Audio` has the category volumes and bus settings.
 class MiddlewareSoundManager : public Component {
 public:
+    /// The sources of each player.
+    static constexpr int MAX_CH_BGM = 1;
     static constexpr int MAX_CH_SE = 12;
+    static constexpr int MAX_CH_VOICE = 1;
+    static constexpr int MAX_CH_JINGLE = 1;
+    static constexpr string_view SOUND_FOLDER_NAME = SoundConst::FOLDER_NAME;
+    static constexpr string_view MIDDLEWARE_VERSION_FILE_NAME = SoundConst::VERSION_FILE_NAME;
+    static constexpr string_view MIDDLEWARE_LOCAL_SOUND_FILE_NAME = SoundConst::LOCAL_VERSION_FILE_NAME;
+    /// Where the device's list of sound files is kept.
+    static constexpr SaveDataType SAVE_DATA_TYPE = SaveDataType::MIDDLEWARE_SOUND_VERSION;
 
     static Ref<MiddlewareSoundManager> Instance();
     static bool IsValid() { return bool(Instance()); }
+    static bool IsInvalid() { return !IsValid(); }
     static bool Initialized();
-    /// For the connecting indicator, like `SoundFiles::IsDownloading`.
+    /// For the connecting indicator: the lists are being read, or files installed.
     static bool IsInitialingVersion();
+    static bool IsDownloading() { return SoundFiles::IsDownloading(); }
+    static const SoundFileList& GlobalVersionList() { return SoundFiles::GlobalVersionList(); }
+    static const SoundFileList& LocalVersionList() { return SoundFiles::LocalVersionList(); }
+    static const SoundFileList& InternalSoundList() { return SoundFiles::InternalSoundList(); }
+    /// Destroys the instance's scene object, if there is one.
+    static void Destroy();
+
+    static string ServerUrl() { return SoundFiles::ServerUrl(); }
+    /// The folder that downloaded sound files are installed into.
+    static string InstallUrl() { return SoundDirectoryTypeExt::GetFolderFullPath(SoundDirectoryType::NONE); }
+    /// "Sounds", below the built content, for the shipped files.
+    static string GetInstallPath(bool isLocal) { return isLocal ? string(SOUND_FOLDER_NAME) : InstallUrl(); }
 
     /// For a scene that was started directly: calls back once sound is initialised, and does all of that if
     /// nobody has. A failure also opens the download error dialog.
@@ -42,6 +65,11 @@ public:
     /// device. Damaged ones are deleted, so that they are downloaded again.
     static bool SafeAddCueSheet(const string& cueSheetName);
     static void RemoveCueSheet(string_view cueSheetName) { CueSheets::Remove(cueSheetName); }
+    static void RemoveCueSheets(const List<string>& cueSheetNames);
+    /// Only once sound is initialised.
+    static void SafeRemoveCueSheet(string_view cueSheetName);
+    /// Empty when the sheet is not loaded.
+    static Ptr<SoundBank> GetCueSheet(string_view cueSheetName) { return CueSheets::Find(cueSheetName); }
     /// The default record when there is no such cue.
     static CueInfo GetCueInfo(const string& cueSheetName, string_view cueName);
 
@@ -55,9 +83,24 @@ public:
     static Action<> SoundFade(const Ref<SoundSource>& source, float from, float to, float time,
                               Action<> onEnded = {});
 
+    /// The volume of every cue of the category, 0 to 1; the caller holds it to that range.
+    static void SetCategoryVolume(string_view categoryName, float volume);
+    static float GetCategoryVolume(string_view categoryName);
+    static void SetBusSendLevel(const Ref<SoundSource>& source, int busId, float level);
+    static void SetBusSendLevelOffset(const Ref<SoundSource>& source, int busId, float levelOffset);
+    /// The reverberation of a live's venue, by its name in the sound-effect table.
+    static void AttachDspBusSetting(string_view settingName);
+    static void DetachDspBusSetting();
+    static void ChangeDspBusSetting(string_view settingName);
+
     /// The output latency, in milliseconds and in seconds; 0 before the first measurement.
     static u32 EstimatedLatency();
     static float EstimatedLatencySec() { return float(EstimatedLatency()) * 0.001f; }
+    /// The estimate answers at once, so no measurement is ever under way between frames.
+    static bool DuringMeasurementOfLatency() { return false; }
+
+    /// The first of `list` that has been given no cue; empty when there is none.
+    static Ref<SoundSource> GetUnuseSoundSource(const List<Ref<SoundSource>>& list);
 
     /// The sources of one player; none without an instance.
     static List<Ref<SoundSource>> Sources(SoundFileType kind);

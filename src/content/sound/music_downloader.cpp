@@ -36,8 +36,16 @@ List<u32> MusicDownloadUtils::GetDownloadedList() {
 }
 
 bool MusicDownloader::IsDownloaded(u32 musicId) {
+    return IsDownloadedCore(musicId);
+}
+
+bool MusicDownloader::IsDownloadedCore(u32 musicId) {
     const Ptr<MusicMst> music = MusicTable::FindAtMusicId(musicId);
     return music && MusicDownloadUtils::IsDownloaded(*music);
+}
+
+void MusicDownloader::Download(const string& cueSheetName, Action<> onCompleted) {
+    VoiceDownloader::Download(cueSheetName, std::move(onCompleted));
 }
 
 void MusicDownloadTask::Play(const Ptr<MusicMst>& data, Action<> onCompleted) {

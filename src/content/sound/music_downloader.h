@@ -35,6 +35,11 @@ private:
 namespace MusicDownloader {
 
 bool IsDownloaded(u32 musicId);
+/// Whether the device has the latest version of the song's music; false for a song the tables lack.
+bool IsDownloadedCore(u32 musicId);
+/// The files of a cue sheet that the device lacks, one after another, without asking. A failed file opens the
+/// download error dialog, and nothing is called back.
+void Download(const string& cueSheetName, Action<> onCompleted);
 /// Asks the player first. Calls back only once the song is there: not after a cancel or a failure, and not
 /// for an unknown song.
 void Download(u32 musicId, Action<> onCompleted);

@@ -12,6 +12,9 @@ namespace kelm {
 
 namespace SePlayer {
 
+/// The name of no effect.
+constexpr string_view IgnoreSeName = "NONE";
+
 /// By the key of its row, as story scripts name it. Gives the source, or none.
 Ref<SoundSource> Play(string_view seName, bool isLoop = false, float volume = 1, bool isLocalSound = false);
 Ref<SoundSource> Play(SeType type, bool isLoop, float volume);

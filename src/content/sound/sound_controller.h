@@ -14,6 +14,7 @@ public:
 
     const Ref<SoundSource>& Handle() const { return m_handle; }
     bool IsValid() const { return bool(m_handle); }
+    bool IsInvalid() const { return !IsValid(); }
 
     float Volume() const;
     void SetVolume(float volume) const;
@@ -25,5 +26,16 @@ public:
 private:
     Ref<SoundSource> m_handle;
 };
+
+/// For a controller that may not have been made.
+namespace SoundControllerExt {
+inline void StopIfNotNull(const SoundController* controller) {
+    if (controller) controller->Stop();
+}
+/// False without a controller, where `IsStop` of a controller over no source is true.
+inline bool IsStopIfNotNull(const SoundController* controller) {
+    return controller && controller->IsStop();
+}
+} // namespace SoundControllerExt
 
 } // namespace kelm

@@ -19,8 +19,7 @@ void SoundDownloadTask::Play(const string& cueSheetName, bool isWaitForManagerRe
         onError(code);
         if (onError && code != ERROR_CODE::FILE_NAME_NOT_FOUND) return;
         Log::Warning("Cannot find the cue sheet \"{}\"", cueSheetName);
-        ContentEvents::ErrorRaised(ToText(LOCAL_SYSTEM_TEXT_ID::ERROR_DOWNLOAD_ERROR_TITLE),
-                                   ToText(LOCAL_SYSTEM_TEXT_ID::ERROR_SOUND_NOT_FOUND));
+        OpenDownloadErrorDialog();
     };
     const auto install = [=, task = *this] {
         if (cueSheetName.empty()) return fail(ERROR_CODE::FILE_NAME_INVALID);
@@ -36,6 +35,10 @@ void SoundDownloadTask::Play(const string& cueSheetName, bool isWaitForManagerRe
             install, [onError] { onError(ERROR_CODE::SOUND_MANAGER_INITIALIZATION_FAILURE); });
     else
         fail(ERROR_CODE::SOUND_MANAGER_NOT_READY);
+}
+
+void SoundDownloadTask::OpenErrorDialog(LOCAL_SYSTEM_TEXT_ID textId) {
+    ContentEvents::ErrorRaised(ToText(LOCAL_SYSTEM_TEXT_ID::ERROR_DOWNLOAD_ERROR_TITLE), ToText(textId));
 }
 
 void SoundDownloadTask::InstallMissing(const SoundFileList& files, Action<> onCompleted) const {

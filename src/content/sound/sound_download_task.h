@@ -2,6 +2,7 @@
 
 #include "content/downloads/download_processes.h"
 #include "content/sound/voice_handle.h"
+#include "core/enums/local_system_text_id.h"
 
 namespace kelm {
 
@@ -21,6 +22,11 @@ public:
     /// that is not ready.
     void Play(const string& cueSheetName, bool isWaitForManagerReady, bool isAllowOldVersion,
               Action<ERROR_CODE> onError, Action<> onCompleted) const;
+
+    /// The error dialog titled for a download, with the text `textId`; its button goes back to the title.
+    static void OpenErrorDialog(LOCAL_SYSTEM_TEXT_ID textId);
+    /// The dialog for a cue sheet that the server does not list.
+    static void OpenDownloadErrorDialog() { OpenErrorDialog(LOCAL_SYSTEM_TEXT_ID::ERROR_SOUND_NOT_FOUND); }
 
     /// Installs whatever `files` the device lacks, one after another.
     void InstallMissing(const SoundFileList& files, Action<> onCompleted) const;

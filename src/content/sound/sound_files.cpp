@@ -24,17 +24,8 @@ SoundFileList g_internal, g_global, g_local;
 List<RoutineId> g_downloads;
 int g_installCount = 0;
 
-string ServerUrl() {
-    return JoinAddress(ConfigManager::AssetBundleURL(), SoundConst::FOLDER_NAME);
-}
-
 fs::path InstallFolder(SoundDirectoryType type) {
-    const fs::path root = Folders::Data() / SoundConst::FOLDER_NAME;
-    switch (type) {
-    case SoundDirectoryType::TEMP: return root / "Temp";
-    case SoundDirectoryType::ADV_SCENARIO_VOICE: return root / "Temp/AdvScenarioVoice";
-    default: return root;
-    }
+    return fs::path(SoundDirectoryTypeExt::GetFolderFullPath(type));
 }
 
 string StoragePath(const MiddlewareVersionData& record) {
@@ -90,6 +81,10 @@ void LoadList(string address, Action<const SoundFileList&> take, Action<> onSucc
 }
 
 } // namespace
+
+string ServerUrl() {
+    return JoinAddress(ConfigManager::AssetBundleURL(), SoundConst::FOLDER_NAME);
+}
 
 const SoundFileList& GlobalVersionList() {
     return g_global;
@@ -212,6 +207,7 @@ void CleanCache(Action<> onCompleted) {
     g_local = g_internal;
     SaveDataManager::Save(SAVE_SLOT, "");
     Refresh(SoundDirectoryType::NONE);
+    RefreshTempDirectory();
     onCompleted();
 }
 
@@ -222,4 +218,25 @@ void Clear() {
     g_local.clear();
 }
 
+List<string> SelectSimpleString(const SoundFileList& list) {
+    List<string> lines;
+    for (size_t i = 0; i < list.size(); ++i)
+        lines.push_back(fmt::format("{:03}  {:03}  {}", i, list[i].Version, list[i].FileName));
+    return lines;
+}
+
 } // namespace kelm::SoundFiles
+
+namespace kelm {
+
+string SoundDirectoryTypeExt::GetFolderFullPath(SoundDirectoryType type) {
+    const std::filesystem::path root = Folders::Data() / SoundConst::FOLDER_NAME;
+    const string_view folder = GetFolderPath(type);
+    return (folder.empty() ? root : root / folder).string();
+}
+
+void SoundDirectoryTypeExt::Refresh(SoundDirectoryType type) {
+    SoundFiles::Refresh(type);
+}
+
+} // namespace kelm

@@ -13,6 +13,9 @@ using SoundFileList = List<MiddlewareVersionData>;
 /// relative, as it is offline, every listed file counts as installed and is read from the built content.
 namespace SoundFiles {
 
+/// The sound folder of the content server, from the address that the game server gives at the start.
+string ServerUrl();
+
 /// The server's list followed by the shipped one; the first record of a name wins.
 const SoundFileList& GlobalVersionList();
 /// What the device has, with the versions that it has. Kept among the saved settings.
@@ -57,8 +60,28 @@ void CleanCache(Action<> onCompleted = {});
 /// Ends all downloads without a callback, and forgets the global and the device's list.
 void Clear();
 
+/// "007  012  NAME.acb" for the record at index 7 of version 12, one line a record: for the debug panel.
+List<string> SelectSimpleString(const SoundFileList& list);
+
 /// A switch of the debug panel: every install fails while it is set.
 inline bool IsInvalidDownloadPath = false;
 
 } // namespace SoundFiles
+
+namespace SoundDirectoryTypeExt {
+/// The install folder, or the folder of that kind below it.
+string GetFolderFullPath(SoundDirectoryType type);
+/// Empties the folder, and leaves it there.
+void Refresh(SoundDirectoryType type);
+} // namespace SoundDirectoryTypeExt
+
+namespace MiddlewareVersionDataExt {
+/// The device has the file at the listed version.
+inline bool IsCache(const MiddlewareVersionData& record) {
+    return SoundFiles::IsCache(record.FileName);
+}
+inline bool IsNotCache(const MiddlewareVersionData& record) {
+    return !IsCache(record);
+}
+} // namespace MiddlewareVersionDataExt
 } // namespace kelm

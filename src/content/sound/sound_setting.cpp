@@ -1,5 +1,6 @@
 #include "content/sound/sound_setting.h"
 
+#include "content/sound/middleware_sound_manager.h"
 #include "core/parse.h"
 #include "core/settings/save_data_manager.h"
 #include "core/settings/saved_settings.h"
@@ -15,7 +16,7 @@ void Apply(SoundCategory category, const SoundSettingData& setting) {
 } // namespace
 
 void SoundCategoryExt::SetCategoryVolume(SoundCategory category, float volume) {
-    Audio::SetCategoryVolume(EnumName(category), std::clamp(volume, 0.0f, 1.0f));
+    MiddlewareSoundManager::SetCategoryVolume(ToCategoryName(category), std::clamp(volume, 0.0f, 1.0f));
 }
 
 void SoundSetting::ApplayLiveSoundSetting(const LiveSettingData& setting) {
@@ -37,17 +38,25 @@ void SoundSetting::ApplayGameSoundData(const GameSettingData& setting) {
 
 void SoundSetting::ApplayGameSoundData(const SoundSettingData& bgm, const SoundSettingData& se,
                                        const SoundSettingData& voice) {
-    Apply(SoundCategory::GAME_BGM, bgm);
-    Apply(SoundCategory::GAME_SE, se);
-    Apply(SoundCategory::GAME_VOICE, voice);
+    ApplayGameSoundData(bgm.AppliedVolume(), se.AppliedVolume(), voice.AppliedVolume());
+}
+
+void SoundSetting::ApplayGameSoundData(float bgm, float se, float voice) {
+    SoundCategoryExt::SetCategoryVolume(SoundCategory::GAME_BGM, bgm);
+    SoundCategoryExt::SetCategoryVolume(SoundCategory::GAME_SE, se);
+    SoundCategoryExt::SetCategoryVolume(SoundCategory::GAME_VOICE, voice);
 }
 
 void LatencyDataManager::Save(u32 latency) {
-    SaveDataManager::Save(SaveDataType::ESTIMATED_LATENCY, std::to_string(latency));
+    SaveDataManager::Save(SAVE_DATA_TYPE, std::to_string(latency));
 }
 
 u32 LatencyDataManager::Load() {
-    return ParseOr<u32>(SaveDataManager::Load(SaveDataType::ESTIMATED_LATENCY), DEFAULT_LATENCY);
+    return ParseOr<u32>(SaveDataManager::Load(SAVE_DATA_TYPE), DEFAULT_LATENCY);
+}
+
+void LatencyDataManager::Load(const Action<u32>& onLoaded) {
+    onLoaded(Load());
 }
 
 } // namespace kelm

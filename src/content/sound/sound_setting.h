@@ -2,6 +2,7 @@
 
 #include "base/action.h"
 #include "core/enums/sound_category.h"
+#include "core/settings/save_data_manager.h"
 
 namespace kelm {
 
@@ -10,6 +11,10 @@ struct LiveSettingData;
 class SoundSettingData;
 
 namespace SoundCategoryExt {
+/// The category's name in the banks, "LIVE_MUSIC" to "VR_VOICE"; empty for any other value.
+inline string ToCategoryName(SoundCategory category) {
+    return string(EnumName(category));
+}
 /// Held to 0..1.
 void SetCategoryVolume(SoundCategory category, float volume);
 } // namespace SoundCategoryExt
@@ -23,6 +28,8 @@ void ApplayGameSoundData(Action<> onCompleted = {});
 void ApplayGameSoundData(const GameSettingData& setting);
 void ApplayGameSoundData(const SoundSettingData& bgm, const SoundSettingData& se,
                          const SoundSettingData& voice);
+/// Volumes from 0 to 1, held to that range.
+void ApplayGameSoundData(float bgm, float se, float voice);
 
 } // namespace SoundSetting
 
@@ -30,8 +37,13 @@ void ApplayGameSoundData(const SoundSettingData& bgm, const SoundSettingData& se
 namespace LatencyDataManager {
 
 constexpr u32 DEFAULT_LATENCY = 200;
+constexpr SaveDataType SAVE_DATA_TYPE = SaveDataType::ESTIMATED_LATENCY;
+/// Kept as decimal digits.
 void Save(u32 latency);
+/// `DEFAULT_LATENCY` when nothing is saved, or what is saved is no unsigned number.
 u32 Load();
+/// The same, handed to `onLoaded` inside the call.
+void Load(const Action<u32>& onLoaded);
 
 } // namespace LatencyDataManager
 } // namespace kelm

@@ -1,0 +1,128 @@
+#include "content/content_test.h"
+#include "content/sound/cue_sheet.h"
+#include "content/sound/middleware_error_message_manager.h"
+#include "content/sound/middleware_sound_manager.h"
+#include "content/sound/sound_controller.h"
+#include "content/sound/sound_setting.h"
+#include "core/settings/save_data_manager.h"
+#include "core/settings/saved_settings.h"
+#include "platform/audio/audio.h"
+
+namespace kelm::test {
+namespace {
+
+using testing::ElementsAre;
+
+class SoundRulesTest : public ContentTest {
+protected:
+    ~SoundRulesTest() override { Audio::Close(); }
+
+    static SoundSettingData Setting(int step, bool isMute = false) {
+        SoundSettingData setting;
+        setting.SetVolume(step);
+        if (isMute) setting.ChangeMute();
+        return setting;
+    }
+};
+
+TEST_F(SoundRulesTest, ASettingIsItsStepInTenthsAndNothingWhenMuted) {
+    const struct {
+        int Step;
+        bool IsMute;
+        float Volume;
+    } cases[] = {{4, false, 0.4f}, {10, true, 0}, {12, false, 1}, {-3, false, 0}, {0, false, 0}};
+    for (const auto& [step, isMute, volume] : cases) {
+        SoundSetting::ApplayGameSoundData(Setting(step, isMute), Setting(5), Setting(7));
+        EXPECT_FLOAT_EQ(Audio::CategoryVolume("GAME_BGM"), volume) << step << (isMute ? " muted" : "");
+        EXPECT_FLOAT_EQ(Audio::CategoryVolume("GAME_SE"), 0.5f);
+        EXPECT_FLOAT_EQ(Audio::CategoryVolume("GAME_VOICE"), 0.7f);
+    }
+
+    SoundSetting::ApplayGameSoundData(1.5f, -0.2f, 0.3f);
+    EXPECT_FLOAT_EQ(MiddlewareSoundManager::GetCategoryVolume("GAME_BGM"), 1);
+    EXPECT_FLOAT_EQ(MiddlewareSoundManager::GetCategoryVolume("GAME_SE"), 0);
+    EXPECT_FLOAT_EQ(MiddlewareSoundManager::GetCategoryVolume("GAME_VOICE"), 0.3f);
+
+    LiveSettingData live;
+    live.m_callSettingData.ChangeMute();
+    SoundSetting::ApplayLiveSoundSetting(live);
+    EXPECT_FLOAT_EQ(Audio::CategoryVolume("LIVE_MUSIC"), 0.5f);
+    EXPECT_FLOAT_EQ(Audio::CategoryVolume("LIVE_SHOUT"), 0.5f);
+    EXPECT_FLOAT_EQ(Audio::CategoryVolume("LIVE_CALL"), 0);
+    EXPECT_FLOAT_EQ(Audio::CategoryVolume("LIVE_SOUND"), 0.5f);
+    EXPECT_FLOAT_EQ(Audio::CategoryVolume("LIVE_VOICE"), 0.7f);
+}
+
+TEST_F(SoundRulesTest, TheLatencyIsKeptAsDigitsAndIs200WithoutThem) {
+    EXPECT_EQ(LatencyDataManager::Load(), 200u) << "a fresh device";
+    LatencyDataManager::Save(85);
+    EXPECT_EQ(SaveDataManager::Load(SaveDataType::ESTIMATED_LATENCY), "85");
+    optional<u32> loaded;
+    LatencyDataManager::Load([&](u32 latency) { loaded = latency; });
+    EXPECT_EQ(loaded, 85u) << "answered inside the call";
+
+    for (const char* saved : {"", "   ", "abc", "-5", "85ms", "4294967296"}) {
+        SaveDataManager::Save(SaveDataType::ESTIMATED_LATENCY, saved);
+        EXPECT_EQ(LatencyDataManager::Load(), 200u) << '"' << saved << '"';
+    }
+}
+
+TEST_F(SoundRulesTest, TheSoundEnumsNameTheirFoldersCategoriesAndSheets) {
+    using enum SoundFileType;
+    const std::pair<SoundFileType, const char*> names[] = {
+        {BGM, "Bgm"}, {SE, "Se"}, {VOICE, "Voice"}, {JINGLE, "Jingle"}, {SoundFileType(4), ""}};
+    for (const auto& [type, name] : names) EXPECT_EQ(SoundFileTypeExt::ToName(type), name);
+    EXPECT_EQ(SoundFileTypeExt::ToUpper(JINGLE), "JINGLE");
+    EXPECT_EQ(SoundFileTypeExt::ToUpper(SoundFileType(-1)), "");
+
+    const std::tuple<SoundDirectoryType, const char*, const char*> folders[] = {
+        {SoundDirectoryType::NONE, "", ""},
+        {SoundDirectoryType::TEMP, "Temp", "Temp"},
+        {SoundDirectoryType::ADV_SCENARIO_VOICE, "AdvScenarioVoice", "Temp/AdvScenarioVoice"},
+        {SoundDirectoryType(3), "", ""}};
+    for (const auto& [type, name, path] : folders) {
+        EXPECT_EQ(SoundDirectoryTypeExt::GetFolderName(type), name);
+        EXPECT_EQ(SoundDirectoryTypeExt::GetFolderPath(type), path);
+    }
+    EXPECT_TRUE(SoundDirectoryTypeExt::GetFolderFullPath(SoundDirectoryType::ADV_SCENARIO_VOICE)
+                    .ends_with("/Sounds/Temp/AdvScenarioVoice"));
+
+    EXPECT_EQ(SoundCategoryExt::ToCategoryName(SoundCategory::GAME_SE), "GAME_SE");
+    EXPECT_EQ(SoundCategoryExt::ToCategoryName(SoundCategory::VR_VOICE), "VR_VOICE");
+    EXPECT_EQ(SoundCategoryExt::ToCategoryName(SoundCategory(10)), "");
+
+    EXPECT_FALSE(SoundDownloadTypeExt::IsFirstDLTarget(SoundDownloadType::LATER));
+    EXPECT_FALSE(SoundDownloadTypeExt::IsFirstDLTarget(SoundDownloadType::LOCAL));
+    EXPECT_TRUE(SoundDownloadTypeExt::IsFirstDLTarget(SoundDownloadType::PREFIRST));
+    // A list that spells the type in lower case names no type, so the file is not taken as a first download.
+    EXPECT_FALSE((MiddlewareVersionData{"A.acb", "", "SE", 1, "first", "NONE", 0}.IsFirstDLTarget()));
+
+    EXPECT_EQ(CueSheetTypeExt::FromName("SE_GAME"), CueSheetType(40));
+    EXPECT_EQ(CueSheetTypeExt::FromName("BGM_LIVE_ALL_M0001_PREVIEW"), CueSheetType(4));
+    EXPECT_EQ(CueSheetTypeExt::FromName("ADV_MAIN_010101"), CueSheetType(148));
+    EXPECT_EQ(CueSheetTypeExt::ToName(CueSheetType(411)), "ADV_CARD_E4_4001_4");
+    EXPECT_EQ(CueSheetTypeExt::FromName("NONE"), CueSheetType::NONE);
+    EXPECT_EQ(CueSheetTypeExt::FromName("se_game"), CueSheetType::NONE);
+    EXPECT_EQ(CueSheetTypeExt::ToName(CueSheetType::NONE), "");
+    EXPECT_EQ(CueSheetTypeExt::ToName(CueSheetType(412)), "");
+    EXPECT_EQ(CueSheetTypeExt::ToName(CueSheetType(-1)), "");
+}
+
+TEST_F(SoundRulesTest, SmallTextsOfTheSoundFilesAndControllers) {
+    const SoundFileList files{{"A.acb", "Se", "SE", 12, "FIRST", "NONE", 0},
+                              {"B.awb", "Se", "SE", 3, "LATER", "TEMP", 0}};
+    EXPECT_THAT(SoundFiles::SelectSimpleString(files), ElementsAre("000  012  A.acb", "001  003  B.awb"));
+
+    const SoundController none;
+    EXPECT_TRUE(none.IsInvalid());
+    EXPECT_TRUE(none.IsStop());
+    EXPECT_FALSE(SoundControllerExt::IsStopIfNotNull(nullptr));
+    EXPECT_TRUE(SoundControllerExt::IsStopIfNotNull(&none));
+
+    EXPECT_TRUE(MiddlewareErrorMessageManager::GetErrorLogData(
+        "IOException: Lock violation on path /data/Sounds/Temp/A.acb"));
+    EXPECT_FALSE(MiddlewareErrorMessageManager::GetErrorLogData("NullReferenceException: at Update"));
+}
+
+} // namespace
+} // namespace kelm::test
