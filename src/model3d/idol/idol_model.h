@@ -85,15 +85,32 @@ public:
     void SetHeadScale(const Vec3& scale) { m_figure.head = scale; }
     Vec3 GetBreastScale() const { return m_figure.breast; }
     void SetBreastScale(const Vec3& scale) { m_figure.breast = scale; }
+    void SetBreastScaleX(float x) { m_figure.breast.x = x; }
+    void SetBreastScaleY(float y) { m_figure.breast.y = y; }
+    void SetBreastScaleZ(float z) { m_figure.breast.z = z; }
     Vec3 GetWaistScale() const { return m_figure.waist; }
     void SetWaistScale(const Vec3& scale) { m_figure.waist = scale; }
+    void SetWaistScaleX(float x) { m_figure.waist.x = x; }
+    void SetWaistScaleY(float y) { m_figure.waist.y = y; }
+    void SetWaistScaleZ(float z) { m_figure.waist.z = z; }
     void ApplyScale() { ApplyFigure(m_figure); }
     /// Puts the bones at scale 1; the stored values stay.
     void ResetScale() { ApplyFigure({}); }
+    // Each puts one stored value on its bones; the head and the breast are scaled against the body.
+    void ApplyBodyScale(const Vec3& scale);
+    void ApplyHeadScale(const Vec3& scale);
+    void ApplyBreastScale(const Vec3& scale);
+    void ApplyWaistScale(const Vec3& scale);
+    void ApplySpringsScale();
 
     // Springs
 
-    void ApplyBreastForce(float stiffness, float drag);
+    void SetBreastStiffnessForce(float force) { m_breastStiffnessForce = force; }
+    void SetBreastDragForce(float force) { m_breastDragForce = force; }
+    float GetBreastStiffnessForce() const { return m_breastStiffnessForce; }
+    float GetBreastDragForce() const { return m_breastDragForce; }
+    /// Gives the stored forces to every breast spring bone.
+    void ApplyBreastForce();
     void SetActiveBreastSpringManager(bool active);
     /// Takes all swing out of hair and clothes, once this frame's motion has posed her.
     void ResetSpringBones() { m_isResetSpringBones = true; }
@@ -171,8 +188,6 @@ private:
     void SetupMotion();
     void DestroyUnusedBones();
     void ApplyFigure(const Figure& figure);
-    void ApplyBreastScale(const Vec3& scale);
-    void ApplySpringsScale();
     void ResetSpringManager();
     void CorrectPelvis();
     Motion Controllers(const Ptr<CharaMotionMst>& mst) const;
@@ -186,6 +201,8 @@ private:
     Vec3 m_initialPosition;
     Quat m_initialRotation;
     Figure m_figure;
+    float m_breastStiffnessForce = 0;
+    float m_breastDragForce = 0;
     optional<Vec3> m_correctedPelvis; ///< Its local position as last corrected.
 
     Ref<SpringManager> m_hairSpringManager;

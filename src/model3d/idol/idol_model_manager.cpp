@@ -39,6 +39,7 @@ void IdolModelManager::CreateLoadList(IdolParameterList parameters, const CharaM
 void IdolModelManager::CreateLoadListForLive(const IdolParameterList& parameters,
                                              const CharaMotionList& appealMotions,
                                              const Ptr<MusicMst>& music) {
+    m_musicMst = music;
     CreateLoadList(parameters,
                    JoinMotions({Parameter::GetLiveMotionMst(music->MusicId, parameters), appealMotions}));
 }
@@ -46,6 +47,7 @@ void IdolModelManager::CreateLoadListForLive(const IdolParameterList& parameters
 void IdolModelManager::CreateLoadListForVrScene(const IdolParameterList& parameters,
                                                 const Ptr<CharaMotionMst>& motion,
                                                 const Ptr<MusicMst>& music) {
+    m_musicMst = music;
     CharaMotionList motions;
     if (motion) motions.push_back(motion);
     if (music) motions = JoinMotions({motions, Parameter::GetLiveMotionMst(music->MusicId, parameters)});
@@ -55,6 +57,7 @@ void IdolModelManager::CreateLoadListForVrScene(const IdolParameterList& paramet
 void IdolModelManager::CreateLoadListForVrLiveScene(const IdolParameterList& parameters,
                                                     const CharaMotionList& motions,
                                                     const Ptr<MusicMst>& music) {
+    m_musicMst = music;
     CreateLoadList(parameters,
                    JoinMotions({NotNull(motions), Parameter::GetLiveMotionMst(music->MusicId, parameters)}));
 }
@@ -68,17 +71,24 @@ void IdolModelManager::CreateLoadListForCostumeEdit(const IdolParameterList& par
 void IdolModelManager::CreateLoadListForMotionViewer(const IdolParameterList& parameters,
                                                      const CharaMotionList& appealMotions,
                                                      const CharaMotionList& appealResults) {
-    CharaMotionList others = CharaMotionTable::List();
-    std::erase_if(others, [](const Ptr<CharaMotionMst>& row) { return row->IsMusic() || row->IsAppeal(); });
+    const CharaMotionList others =
+        GetAnimationMst([](const CharaMotionMst& row) { return !row.IsMusic() && !row.IsAppeal(); });
     CreateLoadList(parameters, JoinMotions({others, appealMotions, appealResults}));
 }
 
 void IdolModelManager::CreateLoadListForAppealViewer(const IdolParameterList& parameters,
                                                      const CharaMotionList& appealMotions) {
     CreateLoadList(parameters,
-                   JoinMotions({CharaMotionTable::FindAllAtMotionType(MOTION_TYPE::TPOSE), appealMotions,
-                                Parameter::GetAppealResultUniqueMotionMst(parameters),
+                   JoinMotions({GetAnimationMst([](const CharaMotionMst& row) { return row.IsTPose(); }),
+                                appealMotions, Parameter::GetAppealResultUniqueMotionMst(parameters),
                                 Parameter::GetAppealResultMotionMst()}));
+}
+
+CharaMotionList IdolModelManager::GetAnimationMst(const Func<bool(const CharaMotionMst&)>& func) {
+    CharaMotionList rows;
+    for (const Ptr<CharaMotionMst>& row : CharaMotionTable::List())
+        if (func(*row)) rows.push_back(row);
+    return rows;
 }
 
 void IdolModelManager::CreateForLiveScene(Action<> onCompleted) {

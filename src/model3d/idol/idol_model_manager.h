@@ -37,6 +37,8 @@ public:
     void CreateLoadListForAppealViewer(const IdolParameterList& parameters,
                                        const CharaMotionList& appealMotions);
     const CharaMotionList& GetAnimationMstList() const { return m_motMstList; }
+    /// The rows of the motion table that `func` accepts, in table order.
+    static CharaMotionList GetAnimationMst(const Func<bool(const CharaMotionMst&)>& func);
 
     // Creation. `onCompletedBuild` is given each model as soon as it is set up. If a download fails, or the
     // manager is destroyed, there is no completion.
@@ -95,6 +97,7 @@ private:
 
     IdolParameterList m_createParameters;
     CharaMotionList m_motMstList;
+    Ptr<MusicMst> m_musicMst; ///< Of the live and VR load lists.
     List<string> m_animationLoadList;
     List<Ref<IdolModelCreator>> m_creatorList;
     Ptr<SceneObject> m_shadowTemplate;
