@@ -22,6 +22,24 @@ void IdolModel::CorrectRotation(SceneNode& part) {
     part.SetLocalRotation(part.LocalRotation() * Rotations::AngleAxis(90, {0, 0, 1}));
 }
 
+void IdolModel::CorrectLocalRotation(SceneNode& part) {
+    part.SetLocalRotation(Rotations::AngleAxis(-90, {0, 0, 1}));
+}
+
+void IdolModel::SetHeadAccessory(const Ref<SceneNode>& accessory) {
+    accessory->SetParent(m_bones.Require(Bone::Head), false);
+    CorrectRotation(*accessory);
+}
+
+void IdolModel::SetFaceAccessory(const Ref<SceneNode>& accessory) {
+    SetHeadAccessory(accessory);
+}
+
+void IdolModel::SetBackAccessory(const Ref<SceneNode>& accessory) {
+    accessory->SetParent(m_bones.Require(Bone::Spine1), false);
+    CorrectRotation(*accessory);
+}
+
 void IdolModel::Init(Ptr<IdolModelCreateParameter> param) {
     m_createParam = std::move(param);
     SetName(m_createParam->SceneObjectName);
@@ -78,8 +96,6 @@ void IdolModel::SetFootShadowTemplate(const SceneObject& shadow) {
 void IdolModel::Setup() {
     SetInitialPosition(m_createParam->Position3d, m_createParam->Rotation);
     SetupMotion();
-    if (m_createParam->Mode == Mode::Live) DestroyUnusedBones();
-    if (m_createParam->Mode == Mode::CostumeEdit) m_gazeController = New<kelm::GazeController>(m_bones);
     ResetSpringBones();
     CollectMaterials();
     if (IsSupporterOrEnemy()) SetActive(false);

@@ -42,6 +42,12 @@ public:
     bool IsInitialized() const { return m_initialized; }
     /// Hair and faces are modelled upright, but the head bone lies on its side: this turns them to fit.
     static void CorrectRotation(SceneNode& part);
+    /// Turns a part's local rotation to −90° about z.
+    static void CorrectLocalRotation(SceneNode& part);
+    /// Hang an accessory on the head (head and face) or the upper back, keeping its local pose, and turn it.
+    void SetHeadAccessory(const Ref<SceneNode>& accessory);
+    void SetFaceAccessory(const Ref<SceneNode>& accessory);
+    void SetBackAccessory(const Ref<SceneNode>& accessory);
 
     const Ptr<IdolModelCreateParameter>& CreateParam() const { return m_createParam; }
     bool IsCenter() const { return m_createParam->IsCenter(); }
@@ -124,6 +130,22 @@ public:
     Ptr<AnimatorController> GetAnimation(string_view path) const;
     /// Only stores the main motion; `ApplyMainAnimation` puts it on the animators.
     void SetMainAnimation(const Ptr<CharaMotionMst>& mst) { m_mainAnimation = Controllers(mst); }
+    /// Stores one main controller; the players keep theirs until `ApplyMainAnimation`.
+    void SetMainAnimation(AnimationType type, Ptr<AnimatorController> animation) {
+        m_mainAnimation.at(static_cast<size_t>(type)) = std::move(animation);
+    }
+    void SetMainBodyMotion(Ptr<AnimatorController> animation) {
+        SetMainAnimation(AnimationType::Body, std::move(animation));
+    }
+    void SetMainFaceMotion(Ptr<AnimatorController> animation) {
+        SetMainAnimation(AnimationType::Face, std::move(animation));
+    }
+    /// Her own basic motion, or the rest pose.
+    void ApplyBasicMotion();
+    void ApplyTposeMotion();
+    /// The pose she strikes after her own appeal.
+    void SetAppealResultAnimation(const Ptr<CharaMotionMst>& mst);
+    void SetAppealResultMotion();
     void ApplyMainAnimation();
     void ApplyMainMotion(const Ptr<CharaMotionMst>& mst);
     /// Plays a state on both animators.
@@ -186,6 +208,13 @@ private:
     void OnLateUpdate() override;
     void InitSprings();
     void SetupMotion();
+    void SetupForLive();
+    void SetupForHomeScane();
+    void SetupForMotionViewer();
+    void SetupForAppealViewer();
+    void SetupForVrScene();
+    void SetupGazeController();
+    void CreateBasicAnimManager();
     void DestroyUnusedBones();
     void ApplyFigure(const Figure& figure);
     void ResetSpringManager();
