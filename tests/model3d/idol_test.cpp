@@ -1,6 +1,7 @@
 #include "idol_fixture.h"
 #include "master/charas/accessory_model.h"
 #include "master/charas/chara.h"
+#include "master/live/music.h"
 #include "master/master_manager.h"
 #include "model3d/background/three_d_background_scene.h"
 #include "model3d/idol/mesh_merge.h"
@@ -137,6 +138,30 @@ TEST(IdolModelCreateParameterTest, FindsHerPartsAndMotionsInTheTables) {
         const Ptr<CharaMotionMst> pose = IdolModelCreateParameter::GetAppealResultMotionMst(position);
         EXPECT_EQ(pose ? pose->MotionId : 0, motionId) << position;
     }
+}
+
+TEST_F(IdolTest, LoadListsNameEachMotionOnce) {
+    const auto ids = [&] {
+        List<u32> motionIds;
+        for (const auto& row : manager->GetAnimationMstList()) motionIds.push_back(row->MotionId);
+        return motionIds;
+    };
+    const Ptr<CharaMst> mio = CharaTable::FindAtCharaId(1);
+    const Ptr<MusicMst> blueHorizon = MusicTable::FindAtMusicId(2);
+    const auto slot = [&](u32 positionId) {
+        return New<IdolModelCreateParameter>(positionId, IdolModelMode::Live, mio, Vec3(0), 0, 0, 0, 0, 2);
+    };
+    // Slots 1 and 6 dance the same motion; an appeal is listed after the dances and result poses.
+    manager->CreateLoadListForLive({slot(1), slot(2), slot(6)}, {CharaMotionTable::FindAtMotionId(31)},
+                                   blueHorizon);
+    EXPECT_THAT(ids(), ElementsAre(201, 202, 203, 204, 205, 20, 2, 3, 4, 5, 31));
+    // A VR scene loads the one motion it plays, whatever the song.
+    manager->CreateLoadListForVrScene({slot(1)}, CharaMotionTable::FindAtMotionId(202), blueHorizon);
+    EXPECT_THAT(ids(), ElementsAre(202));
+    manager->CreateLoadListForVrLiveScene(
+        {slot(1), slot(2)}, {CharaMotionTable::FindAtMotionId(201), CharaMotionTable::FindAtMotionId(202)},
+        blueHorizon);
+    EXPECT_THAT(ids(), ElementsAre(201, 202));
 }
 
 TEST(CostumeTypeExt, HangsEachPartOnItsBone) {

@@ -48,18 +48,14 @@ void IdolModelManager::CreateLoadListForVrScene(const IdolParameterList& paramet
                                                 const Ptr<CharaMotionMst>& motion,
                                                 const Ptr<MusicMst>& music) {
     m_musicMst = music;
-    CharaMotionList motions;
-    if (motion) motions.push_back(motion);
-    if (music) motions = JoinMotions({motions, Parameter::GetLiveMotionMst(music->MusicId, parameters)});
-    CreateLoadList(parameters, motions);
+    CreateLoadList(parameters, motion ? CharaMotionList{motion} : CharaMotionList());
 }
 
 void IdolModelManager::CreateLoadListForVrLiveScene(const IdolParameterList& parameters,
                                                     const CharaMotionList& motions,
                                                     const Ptr<MusicMst>& music) {
     m_musicMst = music;
-    CreateLoadList(parameters,
-                   JoinMotions({NotNull(motions), Parameter::GetLiveMotionMst(music->MusicId, parameters)}));
+    CreateLoadList(parameters, motions);
 }
 
 void IdolModelManager::CreateLoadListForCostumeEdit(const IdolParameterList& parameters) {

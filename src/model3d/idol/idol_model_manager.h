@@ -24,10 +24,10 @@ public:
     void CreateLoadListForLive(const IdolParameterList& parameters, const CharaMotionList& appealMotions,
                                const Ptr<MusicMst>& music);
     void CreateLoadListForCostumeEdit(const IdolParameterList& parameters);
-    /// The idols of a VR scene and the motion they start with; a song, if given, adds its dances.
+    /// The idols of a VR scene and the one motion they play; the song is only kept.
     void CreateLoadListForVrScene(const IdolParameterList& parameters, const Ptr<CharaMotionMst>& motion,
                                   const Ptr<MusicMst>& music = nullptr);
-    /// The idols of a VR live, each with its first motion, and the song's dances.
+    /// The idols of a VR live and the motions they dance; the song is only kept.
     void CreateLoadListForVrLiveScene(const IdolParameterList& parameters, const CharaMotionList& motions,
                                       const Ptr<MusicMst>& music);
     /// Every motion that is neither a dance nor an appeal, and those given.
