@@ -100,7 +100,9 @@ private:
     Tween m_tweener;
     ThreeDBackgroundType m_type = ThreeDBackgroundType::NONE;
     CameraOffset m_current;
-    bool m_isLoaded = false; ///< False again while the idol is rebuilt.
+    /// False again while the idol is rebuilt, so that requests meanwhile wait for the new idol rather than
+    /// act on the manager that is going.
+    bool m_isLoaded = false;
     bool m_isRecreate = false;
 
     KELM_FIELDS(m_cameraAxis, m_camera, m_postEffectCamera, m_idolModelMngRoot, m_disableBaseObj, m_stage,

@@ -14,7 +14,9 @@ namespace {
 
 using Parameter = IdolModelCreateParameter;
 
-int g_releases = 0; ///< Under way, of all managers.
+/// Releases under way, of all managers: counted, so that one that ends while another runs leaves
+/// `IsUnloading` true.
+int g_releases = 0;
 
 void WaitOneFrame(Action<> next) {
     FrameWaitUtils::CallWaitForEndOfFrame(std::move(next));
@@ -127,6 +129,7 @@ void IdolModelManager::LoadAndCreate(IdolModelCreator::Mode mode, Action<> onCom
                      m_creatorList.push_back(IdolModelCreator::Create(
                          mode, parameter, Weak(this, &IdolModelManager::SetupIdolModel), onBuilt,
                          onCompletedBuild));
+                     // At the manager's origin: the slots are positions under wherever the screen puts it.
                      m_creatorList.back()->SetParent(this, false);
                  }));
     }
