@@ -1,5 +1,8 @@
 #include "idol_fixture.h"
 #include "master/charas/accessory_model.h"
+#include "master/charas/chara.h"
+#include "master/live/music.h"
+#include "master/master_manager.h"
 #include "model3d/background/three_d_background_scene.h"
 #include "model3d/idol/mesh_merge.h"
 #include "platform/render/camera.h"
@@ -87,6 +90,78 @@ TEST_F(IdolTest, AMissingBoneIsNamed) {
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no bone '" + missing + "'")));
         EXPECT_TRUE(Scenes::FindComponents<IdolModel>().empty());
     }
+}
+
+TEST(IdolModelCreateParameterTest, FindsHerPartsAndMotionsInTheTables) {
+    MasterManager::LoadFolder(CheckoutPath("assets/master"));
+    const Ptr<CharaMst> mio = CharaTable::FindAtCharaId(1);
+    // No costume row 0: the first row's; no face accessory.
+    IdolModelCreateParameter idol(1, IdolModelMode::Live, mio, Vec3(0), 0, 201, 0, 401, 2);
+    EXPECT_EQ(idol.GetBodyModelPath(), "Idol/Costume/costume_101.xml");
+    EXPECT_EQ(idol.GetBodyMaterialPath(), "Idol/Costume/costume_101.mat");
+    EXPECT_EQ(idol.GetCostumeMaterialIndex(), 0u);
+    EXPECT_EQ(idol.GetSkinMaterialPath(), "Idol/Skin/skin_base.mat");
+    EXPECT_EQ(idol.GetHairModelPath(), "Idol/Hair/hair_001.xml");
+    EXPECT_EQ(idol.GetFaceModelPath(), "Idol/Face/face_001.xml");
+    EXPECT_EQ(idol.GetHeadAccessoryModelPath(), "Idol/Accessory/accessory_201.xml");
+    EXPECT_EQ(idol.GetHeadAccessoryMaterialPath(), "Idol/Accessory/accessory.mat");
+    EXPECT_EQ(idol.GetBackAccessoryModelPath(), "Idol/Accessory/accessory_401.xml");
+    EXPECT_TRUE(idol.HeadAccIsValid());
+    EXPECT_FALSE(idol.FaceAccIsValid());
+    EXPECT_TRUE(idol.BackAccIsValid());
+    EXPECT_FALSE(idol.HoldingModelIsValid());
+    EXPECT_THAT(idol.GetModelAssetsPath(),
+                ElementsAre("Idol/Costume/costume_101.xml", "Idol/Skin/skin_base.mat",
+                            "Idol/Hair/hair_001.xml", "Idol/Face/face_001.xml",
+                            "Idol/Accessory/accessory_201.xml", "Idol/Accessory/accessory_401.xml"));
+    idol.ChangeFaceAcc(301);
+    idol.SetHoldingModel(1);
+    EXPECT_EQ(idol.GetFaceAccessoryModelPath(), "Idol/Accessory/accessory_301.xml");
+    EXPECT_EQ(idol.GetHoldingModelPath(), "Idol/Holding/microphone.xml");
+    EXPECT_EQ(idol.GetModelAssetsPath().Count(), 8);
+
+    // "Blue Horizon" dances motions 201 to 205 by slot; a supporter dances the centre's.
+    struct Slot {
+        u32 positionId;
+        bool disableSupporter;
+        u32 motionId; ///< 0 for none
+    };
+    for (const Slot c : {Slot{1, false, 201}, Slot{2, false, 202}, Slot{6, false, 201}, Slot{6, true, 0}}) {
+        IdolModelCreateParameter slot(c.positionId, IdolModelMode::Live, mio, Vec3(0), 0, 0, 0, 0, 2);
+        if (c.disableSupporter) slot.DisableSupporterOrEnemy();
+        const Ptr<CharaMotionMst> motion = slot.GetMusicMotionMst();
+        EXPECT_EQ(motion ? motion->MotionId : 0, c.motionId) << c.positionId << " " << c.disableSupporter;
+        EXPECT_EQ(slot.IsSupporterOrEnemy(), c.positionId == 6 && !c.disableSupporter);
+    }
+    // The rows after the T-pose, while they are poses beside the one who appealed.
+    for (const auto& [position, motionId] : {std::pair{-1, 0u}, {0, 2u}, {3, 5u}, {4, 0u}}) {
+        const Ptr<CharaMotionMst> pose = IdolModelCreateParameter::GetAppealResultMotionMst(position);
+        EXPECT_EQ(pose ? pose->MotionId : 0, motionId) << position;
+    }
+}
+
+TEST_F(IdolTest, LoadListsNameEachMotionOnce) {
+    const auto ids = [&] {
+        List<u32> motionIds;
+        for (const auto& row : manager->GetAnimationMstList()) motionIds.push_back(row->MotionId);
+        return motionIds;
+    };
+    const Ptr<CharaMst> mio = CharaTable::FindAtCharaId(1);
+    const Ptr<MusicMst> blueHorizon = MusicTable::FindAtMusicId(2);
+    const auto slot = [&](u32 positionId) {
+        return New<IdolModelCreateParameter>(positionId, IdolModelMode::Live, mio, Vec3(0), 0, 0, 0, 0, 2);
+    };
+    // Slots 1 and 6 dance the same motion; an appeal is listed after the dances and result poses.
+    manager->CreateLoadListForLive({slot(1), slot(2), slot(6)}, {CharaMotionTable::FindAtMotionId(31)},
+                                   blueHorizon);
+    EXPECT_THAT(ids(), ElementsAre(201, 202, 203, 204, 205, 20, 2, 3, 4, 5, 31));
+    // A VR scene loads the one motion it plays, whatever the song.
+    manager->CreateLoadListForVrScene({slot(1)}, CharaMotionTable::FindAtMotionId(202), blueHorizon);
+    EXPECT_THAT(ids(), ElementsAre(202));
+    manager->CreateLoadListForVrLiveScene(
+        {slot(1), slot(2)}, {CharaMotionTable::FindAtMotionId(201), CharaMotionTable::FindAtMotionId(202)},
+        blueHorizon);
+    EXPECT_THAT(ids(), ElementsAre(201, 202));
 }
 
 TEST(CostumeTypeExt, HangsEachPartOnItsBone) {

@@ -5,6 +5,7 @@
 #include "model3d/stage/placement_collider.h"
 #include "model3d/stage/stage_model.h"
 #include "platform/render/renderer.h"
+#include "platform/render/shader.h"
 #include "support/render_test.h"
 
 namespace kelm {
@@ -143,6 +144,42 @@ TEST_F(Stages, PlaceACrowdOnTheSurfacesOfThePlacementLayer) {
     EXPECT_THAT(placer->GetPositions(),
                 ElementsAre(IsNear(Vec3(1, 1.1f, -1)), IsNear(Vec3(-1, 0.1f, 1)), IsNear(Vec3(1, 1.1f, 1))));
     EXPECT_THAT(progress, ElementsAre(1, 2, 3, 4));
+}
+
+TEST(GraphicsSettingsTest, EachLevelSetsItsShaderDetailAndDepthOfField) {
+    struct Case {
+        void (*set)();
+        GraphicsSettings::QualityTypes quality;
+        int lod;
+        bool dof;
+    };
+    using enum GraphicsSettings::QualityTypes;
+    for (const Case c : {Case{GraphicsSettings::SetLowQuality, Low, 200, false},
+                         Case{GraphicsSettings::SetHighQuality, High, 400, true},
+                         Case{GraphicsSettings::SetMediumQuality, Medium, 300, false}}) {
+        Shader::SetMaximumLod(0);
+        c.set();
+        EXPECT_EQ(GraphicsSettings::GetQuality(), c.quality);
+        EXPECT_EQ(Shader::MaximumLod(), c.lod) << static_cast<int>(c.quality);
+        EXPECT_EQ(GraphicsSettings::IsEnabledDof(), c.dof) << static_cast<int>(c.quality);
+    }
+    Shader::SetMaximumLod(0);
+    GraphicsSettings::ApplyShaderLod();
+    EXPECT_EQ(Shader::MaximumLod(), 300);
+
+    struct Resolution {
+        void (*set)();
+        GraphicsSettings::ResolutionTypes type;
+        float scale;
+    };
+    using enum GraphicsSettings::ResolutionTypes;
+    for (const Resolution r : {Resolution{GraphicsSettings::Set66PercentResolution, _66Percent, 0.6666667f},
+                               Resolution{GraphicsSettings::Set50PercentResolution, _50Percent, 0.5f},
+                               Resolution{GraphicsSettings::SetFullResolution, Full, 1}}) {
+        r.set();
+        EXPECT_EQ(GraphicsSettings::GetResolution(), r.type);
+        EXPECT_FLOAT_EQ(GraphicsSettings::GetResolutionScale(), r.scale) << static_cast<int>(r.type);
+    }
 }
 
 using FovAdjusters = SceneTest;

@@ -76,7 +76,7 @@ void LiveEffectObject::Subscribe(const Ref<EffectOnEndedManager>& effect) {
 
 void LiveEffectObject::Attach(TransformDictionary& destination) {
     Stop();
-    if (const Ref<Transform> origin = destination.GetTransform(TransformDictionary::DEFAULT_NAME))
+    if (const Ref<Transform> origin = destination.GetTransform(TransformDictionary::c_defaultName))
         SetPosition(origin->Position());
     if (!m_attachRoot) return;
     m_attachedEffect = m_attachRoot->GetAllChild();

@@ -21,6 +21,8 @@ public:
     void SetEnableUnscaledGameTime(bool enable) { m_animator->SetUnscaled(enable); }
 
     /// 1 for a controller without a clip of any length.
+    /// The controller's first clip; empty without a controller or clip.
+    Ptr<AnimationClip> GetClip() const { return GetRac() ? GetRac()->FirstClip() : nullptr; }
     static float LengthOf(const Ptr<AnimatorController>& controller);
     float GetLength() const { return LengthOf(GetRac()); }
     AnimatorStateInfo GetStateInfo() const { return m_animator->CurrentState(); }

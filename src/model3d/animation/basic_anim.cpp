@@ -3,22 +3,6 @@
 #include "core/names/animator_names.h"
 
 namespace kelm {
-namespace {
-
-template <class T>
-List<Ref<T>> BehavioursOf(const Ref<Animator>& animator) {
-    return animator ? animator->GetBehaviours<T>() : List<Ref<T>>();
-}
-
-template <class T>
-Ref<T> FindBehaviour(const Ref<Animator>& animator, IDOL_BASIC_MOTION_TYPE type) {
-    for (const Ref<T>& behaviour : BehavioursOf<T>(animator))
-        if (behaviour->StateName() == EnumName(type)) return behaviour;
-    return nullptr;
-}
-
-} // namespace
-
 KELM_STATE_BEHAVIOUR(BasicAnimStartBehaviour)
 KELM_STATE_BEHAVIOUR(BasicAnimLoopBehaviour)
 KELM_STATE_BEHAVIOUR(BasicAnimEndBehaviour)
@@ -37,16 +21,49 @@ void BasicAnimEndBehaviour::SetOnExit(Action<> onExit) {
     m_armed = nullptr;
 }
 
+BasicAnimState::BasicAnimState(IDOL_BASIC_MOTION_TYPE type, const Ref<Animator>& animator)
+    : m_name(EnumName(type)), m_animator(animator) {
+    m_loop = GetBehaviour<BasicAnimLoopBehaviour>();
+    m_end = GetBehaviour<BasicAnimEndBehaviour>();
+}
+
+template <class T>
+Ref<T> BasicAnimState::Current(Ref<T>& cached) const {
+    const auto isOwn = [&] {
+        const List<Ref<T>> own = m_animator->GetBehaviours<T>();
+        return std::ranges::find(own, cached) != own.end();
+    };
+    if (!cached || !m_animator || !isOwn()) cached = GetBehaviour<T>();
+    return cached;
+}
+
+void BasicAnimState::SetLoopStateOnEnter(Action<> action) {
+    if (const auto loop = Current(m_loop)) loop->OnEnter = std::move(action);
+}
+
+void BasicAnimState::SetEndStateOnExit(Action<> action) {
+    if (const auto end = Current(m_end)) end->SetOnExit(std::move(action));
+}
+
+BasicAnimManager::BasicAnimManager(const Ref<Animator>& animator) : m_animator(animator) {
+    for (const IDOL_BASIC_MOTION_TYPE type : EnumValues<IDOL_BASIC_MOTION_TYPE>())
+        m_anims.push_back(BasicAnimState(type, animator));
+}
+
 void BasicAnimManager::SetEvents(IDOL_BASIC_MOTION_TYPE type, Action<> loopOnEnter, Action<> endOnExit) {
-    if (const auto loop = FindBehaviour<BasicAnimLoopBehaviour>(m_animator, type))
-        loop->OnEnter = std::move(loopOnEnter);
-    if (const auto end = FindBehaviour<BasicAnimEndBehaviour>(m_animator, type))
-        end->SetOnExit(std::move(endOnExit));
+    BasicAnimState& state = GetAnim(type);
+    state.SetLoopStateOnEnter(std::move(loopOnEnter));
+    state.SetEndStateOnExit(std::move(endOnExit));
 }
 
 void BasicAnimManager::ClearAllEvent() {
-    for (const auto& loop : BehavioursOf<BasicAnimLoopBehaviour>(m_animator)) loop->OnEnter = nullptr;
-    for (const auto& end : BehavioursOf<BasicAnimEndBehaviour>(m_animator)) end->SetOnExit(nullptr);
+    // Every behaviour of the controller, also of states that no motion names.
+    for (const auto& loop : m_animator ? m_animator->GetBehaviours<BasicAnimLoopBehaviour>()
+                                       : List<Ref<BasicAnimLoopBehaviour>>())
+        loop->OnEnter = nullptr;
+    for (const auto& end :
+         m_animator ? m_animator->GetBehaviours<BasicAnimEndBehaviour>() : List<Ref<BasicAnimEndBehaviour>>())
+        end->SetOnExit(nullptr);
 }
 
 bool BasicAnimManager::IsIdling() const {

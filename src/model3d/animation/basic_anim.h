@@ -47,14 +47,40 @@ private:
 };
 
 /// Hands callbacks to the behaviours of one animator. Without an animator it does nothing.
+/// The loop and end behaviours of one basic motion on an idol's animator.
+class BasicAnimState {
+public:
+    BasicAnimState(IDOL_BASIC_MOTION_TYPE type, const Ref<Animator>& animator);
+    /// Runs once when the loop is entered; nothing without a loop state.
+    void SetLoopStateOnEnter(Action<> action);
+    /// Runs once when the end state is left; nothing without an end state.
+    void SetEndStateOnExit(Action<> action);
+    /// The behaviour of this motion of type `T` on the animator's controller, or empty.
+    template <class T>
+    Ref<T> GetBehaviour() const {
+        if (!m_animator) return nullptr;
+        for (const Ref<T>& behaviour : m_animator->GetBehaviours<T>())
+            if (behaviour->StateName() == m_name) return behaviour;
+        return nullptr;
+    }
+
+private:
+    /// The cached behaviour while it is still the controller's, else a new search.
+    template <class T>
+    Ref<T> Current(Ref<T>& cached) const;
+
+    string m_name;
+    Ref<Animator> m_animator;
+    Ref<BasicAnimLoopBehaviour> m_loop;
+    Ref<BasicAnimEndBehaviour> m_end;
+};
+
 class BasicAnimManager {
 public:
-    explicit BasicAnimManager(const Ref<Animator>& animator = nullptr) : m_animator(animator) {}
-
-    /// A callback whose state the controller lacks is never called.
+    explicit BasicAnimManager(const Ref<Animator>& animator = nullptr);
+    BasicAnimState& GetAnim(IDOL_BASIC_MOTION_TYPE type) { return m_anims.at(static_cast<size_t>(type)); }
     void SetEvents(IDOL_BASIC_MOTION_TYPE type, Action<> loopOnEnter, Action<> endOnExit);
     void ClearAllEvent();
-
     bool IsPlaying(i32 stateHash) const {
         return m_animator && m_animator->CurrentState().fullPathHash == stateHash;
     }
@@ -62,6 +88,7 @@ public:
 
 private:
     Ref<Animator> m_animator;
+    List<BasicAnimState> m_anims; ///< By motion.
 };
 
 } // namespace kelm

@@ -39,7 +39,7 @@ void ThreeDBackgroundScene::Clear() {
     if (g_instance) std::exchange(g_instance, nullptr)->DestroySceneObject();
 }
 
-void ThreeDBackgroundScene::WhenLoaded(Action<> action) {
+void ThreeDBackgroundScene::CallWaitForCondition(Action<> action) {
     FrameWaitUtils::CallWaitForCondition(this, Weak(this, [this] { return m_isLoaded; }), std::move(action));
 }
 
@@ -64,9 +64,13 @@ void ThreeDBackgroundScene::BuildManager(Action<> next) {
         SceneObject::Create("IdolModelManager", m_idolModelMngRoot)->AddComponent<IdolModelManager>();
     const Action<Ref<IdolModel>> onBuilt = Weak(this, [this](const Ref<IdolModel>& idol) {
         idol->SetIsIgnoreTimeScale(true);
-        m_cameraAxis->SetLocalPositionY(idol->CreateParam()->BodyScale * m_cameraHeightRate);
+        InitCamera(*idol);
     });
     m_idolModelMng->CreateForMenuScene(*MngPlayerData::FavoriteCharaData(), true, std::move(next), onBuilt);
+}
+
+void ThreeDBackgroundScene::InitCamera(const IdolModel& idol) {
+    m_cameraAxis->SetLocalPositionY(idol.CreateParam()->BodyScale * m_cameraHeightRate);
 }
 
 ThreeDBackgroundScene::CameraOffset ThreeDBackgroundScene::GetOffset(ThreeDBackgroundType type) const {
@@ -101,20 +105,24 @@ void ThreeDBackgroundScene::MoveCamera(bool forceMove, Action<> onCompleted) {
 
 void ThreeDBackgroundScene::SetType(ThreeDBackgroundType type, bool forceMove, Action<> onCompleted,
                                     Action<> onMoved) {
-    const Ref<ThreeDBackgroundScene> self = g_instance;
-    if (!self) return;
-    self->m_type = type;
+    if (g_instance) g_instance->DoSetType(type, forceMove, std::move(onCompleted), std::move(onMoved));
+}
+
+void ThreeDBackgroundScene::DoSetType(ThreeDBackgroundType type, bool forceMove, Action<> onCreated,
+                                      Action<> onMoved) {
+    m_type = type;
     // Before its first framing the camera has nowhere sensible to glide from.
-    const bool jump =
-        forceMove || !self->IsActiveSelf() || self->m_current.m_type == ThreeDBackgroundType::NONE;
-    const auto move = [=] {
-        self->MoveCamera(jump, onMoved);
-        onCompleted();
-    };
-    self->WhenLoaded([=] {
-        self->m_disableBaseObj->SetActive(true);
-        std::exchange(self->m_isRecreate, false) ? self->CreateIdolModel(move) : move();
+    const bool jump = forceMove || !IsActiveSelf() || m_current.m_type == ThreeDBackgroundType::NONE;
+    const Action<> move = Weak(this, [this, jump, onCreated, onMoved] {
+        MoveCamera(jump, onMoved);
+        onCreated();
     });
+    CallWaitForCondition(Weak(this, [this, move] {
+        ChangeActive(true);
+        if (!IsRecreate()) return move();
+        m_isRecreate = false;
+        CreateIdolModel(move);
+    }));
 }
 
 void ThreeDBackgroundScene::SetTypeOr(ThreeDBackgroundType type, bool isForceMove, Action<> onCompleted) {
@@ -123,11 +131,20 @@ void ThreeDBackgroundScene::SetTypeOr(ThreeDBackgroundType type, bool isForceMov
 }
 
 void ThreeDBackgroundScene::Disable() {
-    if (g_instance) g_instance->WhenLoaded([self = g_instance] { self->m_disableBaseObj->SetActive(false); });
+    if (g_instance) g_instance->DoDisable();
+}
+
+void ThreeDBackgroundScene::DoDisable() {
+    CallWaitForCondition(Weak(this, [this] { ChangeActive(false); }));
+}
+
+void ThreeDBackgroundScene::ChangeActive(bool isActive) {
+    m_disableBaseObj->SetActive(isActive);
 }
 
 void ThreeDBackgroundScene::SetRootActive(bool isActive) {
-    if (g_instance) g_instance->WhenLoaded([self = g_instance, isActive] { self->SetActive(isActive); });
+    if (g_instance)
+        g_instance->CallWaitForCondition([self = g_instance, isActive] { self->SetActive(isActive); });
 }
 
 void ThreeDBackgroundScene::SetStageActive(bool isActive, Action<> onCompleted) {
@@ -147,11 +164,15 @@ void ThreeDBackgroundScene::SetEnableBloomEffect(bool enable) {
 }
 
 void ThreeDBackgroundScene::Recreate() {
-    if (g_instance) g_instance->m_isRecreate = true;
+    if (g_instance) g_instance->DoRecreate();
+}
+
+bool ThreeDBackgroundScene::IsRecreate() const {
+    return m_isRecreate;
 }
 
 bool ThreeDBackgroundScene::IsNeedRecreate() {
-    return g_instance && g_instance->m_isRecreate;
+    return g_instance && g_instance->IsRecreate();
 }
 
 Ref<IdolModel> ThreeDBackgroundScene::GetIdolModel() {

@@ -68,7 +68,16 @@ protected:
     void OnDestroy() override;
 
 private:
-    void WhenLoaded(Action<> action);
+    /// Runs `action` once the first idol is built: at once when she is, else at the first frame she is.
+    void CallWaitForCondition(Action<> action);
+    void DoSetType(ThreeDBackgroundType type, bool forceMove, Action<> onCreated, Action<> onMoved);
+    void DoDisable();
+    void DoRecreate() { m_isRecreate = true; }
+    bool IsRecreate() const;
+    /// Switches the main body, without the root.
+    void ChangeActive(bool isActive);
+    /// Raises the camera with her height.
+    void InitCamera(const IdolModel& idol);
     void CreateIdolModel(Action<> onCompleted);
     void BuildManager(Action<> next);
     CameraOffset GetOffset(ThreeDBackgroundType type) const;
@@ -91,7 +100,9 @@ private:
     Tween m_tweener;
     ThreeDBackgroundType m_type = ThreeDBackgroundType::NONE;
     CameraOffset m_current;
-    bool m_isLoaded = false; ///< False again while the idol is rebuilt.
+    /// False again while the idol is rebuilt, so that requests meanwhile wait for the new idol rather than
+    /// act on the manager that is going.
+    bool m_isLoaded = false;
     bool m_isRecreate = false;
 
     KELM_FIELDS(m_cameraAxis, m_camera, m_postEffectCamera, m_idolModelMngRoot, m_disableBaseObj, m_stage,

@@ -26,9 +26,13 @@ QualityTypes GetQuality() {
 }
 
 void SetQuality(QualityTypes quality) {
-    Shader::SetMaximumLod(SHADER_LODS.at(static_cast<size_t>(quality)));
     g_quality = quality;
+    ApplyShaderLod();
     SetDof(quality == QualityTypes::High);
+}
+
+void ApplyShaderLod() {
+    Shader::SetMaximumLod(SHADER_LODS.at(static_cast<size_t>(g_quality)));
 }
 
 bool IsEnabledDof() {

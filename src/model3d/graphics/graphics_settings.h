@@ -24,6 +24,8 @@ inline void SetHighQuality() {
     SetQuality(QualityTypes::High);
 }
 
+/// Puts the current level's shader level of detail on the renderer.
+void ApplyShaderLod();
 /// Post-effect cameras read this when they start.
 bool IsEnabledDof();
 void SetDof(bool enable);
@@ -31,6 +33,15 @@ void SetDof(bool enable);
 /// The choice is only stored.
 ResolutionTypes GetResolution();
 void SetResolution(ResolutionTypes resolution);
+inline void SetFullResolution() {
+    SetResolution(ResolutionTypes::Full);
+}
+inline void Set66PercentResolution() {
+    SetResolution(ResolutionTypes::_66Percent);
+}
+inline void Set50PercentResolution() {
+    SetResolution(ResolutionTypes::_50Percent);
+}
 float GetResolutionScale();
 
 } // namespace kelm::GraphicsSettings

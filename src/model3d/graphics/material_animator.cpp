@@ -26,8 +26,16 @@ FbxMaterialAnimationNode::FbxMaterialAnimationNode(const Transform& driverRoot, 
 }
 
 void FbxMaterialAnimationNode::ApplyMaterial() {
+    UpdateAlpha();
+    UpdateUvScroll();
+}
+
+void FbxMaterialAnimationNode::UpdateAlpha() {
     if (m_alpha)
         m_material->SetColor(GetID(Type::MainTexColor), m_defaultColor.WithAlpha(Locator::ValueOf(*m_alpha)));
+}
+
+void FbxMaterialAnimationNode::UpdateUvScroll() {
     if (m_uvOffset)
         ExtSetUvOffset(*m_material, GetID(Type::MainTexUv),
                        Vec2(m_uvOffset->LocalPosition()) * Locator::SCALE);

@@ -11,7 +11,12 @@ class FbxMaterialAnimationNode {
 public:
     FbxMaterialAnimationNode(const Transform& driverRoot, Ptr<Material> material);
 
+    /// Both of the updates below.
     void ApplyMaterial();
+    /// The alpha of "_MainTexColor" from the marker "Alpha".
+    void UpdateAlpha();
+    /// The offset of "_MainTex" from the marker "UvOffset".
+    void UpdateUvScroll();
 
 private:
     Ptr<Material> m_material;

@@ -12,6 +12,11 @@ public:
     KELM_NESTED_ENUM(MaterialType, BrightnessExtract, GaussianBlur, BloomMerge, Downsampling, Dof);
 
     Material& GetMaterial(MaterialType type);
+    Material& GetBrightnessExtract() { return GetMaterial(MaterialType::BrightnessExtract); }
+    Material& GetGaussianBlur() { return GetMaterial(MaterialType::GaussianBlur); }
+    Material& GetBloomMerge() { return GetMaterial(MaterialType::BloomMerge); }
+    Material& GetDownsampling() { return GetMaterial(MaterialType::Downsampling); }
+    Material& GetDof() { return GetMaterial(MaterialType::Dof); }
     /// Chooses which side of the focus blurs: one of the `ShaderProperty::DOF_...` keywords.
     void EnableDofKeyword(string_view keyword);
 

@@ -19,10 +19,56 @@ optional<string_view> BoneNameIn(string_view name) {
 }
 
 void SetShrunk(const Ref<Transform>& bone, bool shrunk) {
-    if (bone) bone->SetLocalScale(Vec3(shrunk ? 0.001f : 1));
+    shrunk ? AttachableSingleModel::MinimizeBone(bone) : AttachableSingleModel::MaximizeBone(bone);
 }
 
 } // namespace
+
+void AttachableSingleModel::Init(const Ref<IdolModel>& idolModel, const Ref<Transform>& parent,
+                                 const Ref<Transform>& attachable, const Ref<Transform>& target) {
+    m_idolModel = idolModel;
+    m_parent = parent;
+    m_attachable = attachable;
+    m_target = target;
+}
+
+void AttachableSingleModel::Attach() {
+    if (!m_attachable) return;
+    if (!m_target) return m_attachable->SetPosition(0, -100, 0);
+    m_attachable->SetParent(m_target, false);
+    m_attachable->ResetLocalPosition();
+    m_attachable->SetLocalRotation(Quat());
+    MinimizeDefaultAcc();
+}
+
+void AttachableSingleModel::Detach() {
+    if (m_attachable && m_target && m_attachable != m_parent) m_attachable->SetParent(m_parent, false);
+    MaximizeDefaultAcc();
+}
+
+void AttachableSingleModel::SetEnableDefaultAcc(bool enable) {
+    enable ? MaximizeDefaultAcc() : MinimizeDefaultAcc();
+}
+
+string AttachableSingleModel::GetTargetBoneName() const {
+    return m_target ? string(m_target->Name()) : string();
+}
+
+void AttachableSingleModel::MinimizeDefaultAcc() {
+    if (m_idolModel && m_target) MinimizeBone(m_idolModel->GetDefaultAccBone(GetTargetBoneName()));
+}
+
+void AttachableSingleModel::MaximizeDefaultAcc() {
+    if (m_idolModel && m_target) MaximizeBone(m_idolModel->GetDefaultAccBone(GetTargetBoneName()));
+}
+
+void AttachableSingleModel::MinimizeBone(const Ref<Transform>& bone) {
+    if (bone) bone->SetLocalScale(Vec3(0.001f));
+}
+
+void AttachableSingleModel::MaximizeBone(const Ref<Transform>& bone) {
+    if (bone) bone->SetLocalScale(Vec3(1));
+}
 
 KELM_COMPONENT(AccessoryModel)
 KELM_COMPONENT(HoldingObjectModel)
@@ -40,27 +86,20 @@ void AttachableModel::Init(const Ref<IdolModel>& idolModel, Ptr<IndividualAccess
     for (const Ref<Transform>& node : GetComponentsInChildren<Transform>(true)) {
         const optional<string_view> boneName = BoneNameIn(node->Name());
         if (!boneName || !node->IsActiveSelf()) continue;
-        if (const Ref<Transform> bone = idolModel->GetBone(*boneName, true))
-            m_modelList.push_back({node, bone});
-        else
-            node->SetPosition(0, -100, 0);
+        AttachableSingleModel& piece = m_modelList.emplace_back();
+        piece.Init(idolModel, GetTransform(), node, idolModel->GetBone(*boneName, true));
     }
 }
 
 void AttachableModel::Attach() {
     SetVisiblity(true);
-    for (const Piece& piece : m_modelList) {
-        piece.node->SetParent(piece.bone, false);
-        piece.node->ResetLocalPosition();
-        piece.node->SetLocalRotation(Quat());
-    }
+    for (AttachableSingleModel& piece : m_modelList) piece.Attach();
     ResetSpringBones();
 }
 
 void AttachableModel::Detach() {
     SetVisiblity(false);
-    for (const Piece& piece : m_modelList)
-        if (piece.node && piece.node != GetTransform()) piece.node->SetParent(this, false);
+    for (AttachableSingleModel& piece : m_modelList) piece.Detach();
 }
 
 bool AttachableModel::IsVisible() const {
@@ -71,8 +110,7 @@ void AttachableModel::SetVisiblity(bool enabled) {
     for (const Ref<Renderer>& renderer : m_renderers)
         if (renderer) renderer->SetEnabled(enabled);
     if (!m_idolModel) return;
-    for (const Piece& piece : m_modelList)
-        if (piece.bone) SetShrunk(m_idolModel->GetDefaultAccBone(piece.bone->Name()), enabled);
+    for (AttachableSingleModel& piece : m_modelList) piece.SetEnableDefaultAcc(!enabled);
     if (!m_mst) return;
     for (const string& name : m_mst->HideBones) SetShrunk(m_idolModel->GetBone(name, true), enabled);
 }

@@ -10,6 +10,31 @@ class Renderer;
 class SpringManager;
 struct IndividualAccessoryStgMst;
 
+/// One piece of an attachable model: a node that hangs on the idol's bone of the name after its "__".
+/// While it hangs there, the idol's own default accessory at that bone is shrunk away.
+class AttachableSingleModel {
+public:
+    void Init(const Ref<IdolModel>& idolModel, const Ref<Transform>& parent, const Ref<Transform>& attachable,
+              const Ref<Transform>& target);
+    /// Onto the bone, at its origin; without a bone, far below the stage.
+    void Attach();
+    /// Back under the model, and the default accessory back.
+    void Detach();
+    void SetEnableDefaultAcc(bool enable);
+    /// Empty without a target.
+    string GetTargetBoneName() const;
+    void MinimizeDefaultAcc();
+    void MaximizeDefaultAcc();
+    static void MinimizeBone(const Ref<Transform>& bone);
+    static void MaximizeBone(const Ref<Transform>& bone);
+
+private:
+    Ref<IdolModel> m_idolModel;
+    Ref<Transform> m_parent;
+    Ref<Transform> m_attachable;
+    Ref<Transform> m_target;
+};
+
 /// A model that hangs on an idol's bones. Each node named "anything__Bone" is a piece that goes onto the
 /// bone of that name; the rest stays on the idol's root.
 class AttachableModel : public Component {
@@ -35,12 +60,7 @@ protected:
     Ref<IdolModel> m_idolModel;
 
 private:
-    struct Piece {
-        Ref<Transform> node;
-        Ref<Transform> bone;
-    };
-
-    List<Piece> m_modelList;
+    List<AttachableSingleModel> m_modelList;
     List<Ref<Renderer>> m_renderers;
     List<Ref<SpringManager>> m_springManagers;
     Ptr<IndividualAccessoryStgMst> m_mst;

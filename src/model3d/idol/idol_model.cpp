@@ -22,6 +22,24 @@ void IdolModel::CorrectRotation(SceneNode& part) {
     part.SetLocalRotation(part.LocalRotation() * Rotations::AngleAxis(90, {0, 0, 1}));
 }
 
+void IdolModel::CorrectLocalRotation(SceneNode& part) {
+    part.SetLocalRotation(Rotations::AngleAxis(-90, {0, 0, 1}));
+}
+
+void IdolModel::SetHeadAccessory(const Ref<SceneNode>& accessory) {
+    accessory->SetParent(m_bones.Require(Bone::Head), false);
+    CorrectRotation(*accessory);
+}
+
+void IdolModel::SetFaceAccessory(const Ref<SceneNode>& accessory) {
+    SetHeadAccessory(accessory);
+}
+
+void IdolModel::SetBackAccessory(const Ref<SceneNode>& accessory) {
+    accessory->SetParent(m_bones.Require(Bone::Spine1), false);
+    CorrectRotation(*accessory);
+}
+
 void IdolModel::Init(Ptr<IdolModelCreateParameter> param) {
     m_createParam = std::move(param);
     SetName(m_createParam->SceneObjectName);
@@ -41,7 +59,9 @@ void IdolModel::Init(Ptr<IdolModelCreateParameter> param) {
                 .waist = m_createParam->WaistScale};
     ConvertHeightToScale(m_createParam->BodyScale > 0 ? m_createParam->BodyScale : DEFAULT_HEIGHT);
     ApplyScale();
-    ApplyBreastForce(m_createParam->BreastStiffness, m_createParam->BreastDragForce);
+    SetBreastStiffnessForce(m_createParam->BreastStiffness);
+    SetBreastDragForce(m_createParam->BreastDragForce);
+    ApplyBreastForce();
     if (const Ref<Transform> marker = GetBone(Bone::PhysicsLocator))
         marker->AddComponent<PhysicsLocator>()->Init(Weak(this, &IdolModel::ResetSpringBones));
 }
@@ -76,8 +96,6 @@ void IdolModel::SetFootShadowTemplate(const SceneObject& shadow) {
 void IdolModel::Setup() {
     SetInitialPosition(m_createParam->Position3d, m_createParam->Rotation);
     SetupMotion();
-    if (m_createParam->Mode == Mode::Live) DestroyUnusedBones();
-    if (m_createParam->Mode == Mode::CostumeEdit) m_gazeController = New<kelm::GazeController>(m_bones);
     ResetSpringBones();
     CollectMaterials();
     if (IsSupporterOrEnemy()) SetActive(false);
@@ -151,20 +169,32 @@ void IdolModel::SetHoldingObjectModel(const Ref<HoldingObjectModel>& model) {
 }
 
 void IdolModel::ApplyFigure(const Figure& figure) {
-    m_bones.Root()->SetLocalScale(figure.body);
-    if (const Ref<Transform> effects = GetBone(Bone::EffectRoot)) effects->SetLocalScale(1, figure.body.y, 1);
-    // The head and the breast keep their own size whatever the body's.
-    m_bones.Require(Bone::Head)->SetLocalScale(figure.head / figure.body);
-    ApplyBreastScale(figure.breast / figure.body);
-    m_bones.Require(Bone::Waist)->SetLocalScale(figure.waist);
+    ApplyBodyScale(figure.body);
+    ApplyHeadScale(figure.head);
+    ApplyBreastScale(figure.breast);
+    ApplyWaistScale(figure.waist);
     ApplySpringsScale();
+}
+
+void IdolModel::ApplyBodyScale(const Vec3& scale) {
+    m_bones.Root()->SetLocalScale(scale);
+    if (const Ref<Transform> effects = GetBone(Bone::EffectRoot)) effects->SetLocalScale(1, scale.y, 1);
+}
+
+void IdolModel::ApplyHeadScale(const Vec3& scale) {
+    m_bones.Require(Bone::Head)->SetLocalScale(scale / m_bones.Root()->LocalScale());
 }
 
 void IdolModel::ApplyBreastScale(const Vec3& scale) {
     if (!m_breastSpringManager) return;
-    for (const Ref<SpringBone>& bone : m_breastSpringManager->GetSpringBones()) bone->SetLocalScale(scale);
+    const Vec3 own = scale / m_bones.Root()->LocalScale();
+    for (const Ref<SpringBone>& bone : m_breastSpringManager->GetSpringBones()) bone->SetLocalScale(own);
     m_bones.Require(Bone::BreastC)
-        ->SetLocalScale(scale.x <= 1 ? Vec3((1 + scale.x) / 2, 1, 1) : Vec3(scale.x, 1, scale.z));
+        ->SetLocalScale(own.x <= 1 ? Vec3((1 + own.x) / 2, 1, 1) : Vec3(own.x, 1, own.z));
+}
+
+void IdolModel::ApplyWaistScale(const Vec3& scale) {
+    m_bones.Require(Bone::Waist)->SetLocalScale(scale);
 }
 
 void IdolModel::ApplySpringsScale() {
@@ -175,11 +205,11 @@ void IdolModel::ApplySpringsScale() {
     for (const Ref<SpringCollider>& collider : m_bodySpringColliders) collider->SetScale(root);
 }
 
-void IdolModel::ApplyBreastForce(float stiffness, float drag) {
+void IdolModel::ApplyBreastForce() {
     if (!m_breastSpringManager) return;
     for (const Ref<SpringBone>& bone : m_breastSpringManager->GetSpringBones()) {
-        bone->stiffnessForce = stiffness;
-        bone->dragForce = drag;
+        bone->stiffnessForce = m_breastStiffnessForce;
+        bone->dragForce = m_breastDragForce;
     }
 }
 

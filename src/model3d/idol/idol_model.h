@@ -42,6 +42,12 @@ public:
     bool IsInitialized() const { return m_initialized; }
     /// Hair and faces are modelled upright, but the head bone lies on its side: this turns them to fit.
     static void CorrectRotation(SceneNode& part);
+    /// Turns a part's local rotation to −90° about z.
+    static void CorrectLocalRotation(SceneNode& part);
+    /// Hang an accessory on the head (head and face) or the upper back, keeping its local pose, and turn it.
+    void SetHeadAccessory(const Ref<SceneNode>& accessory);
+    void SetFaceAccessory(const Ref<SceneNode>& accessory);
+    void SetBackAccessory(const Ref<SceneNode>& accessory);
 
     const Ptr<IdolModelCreateParameter>& CreateParam() const { return m_createParam; }
     bool IsCenter() const { return m_createParam->IsCenter(); }
@@ -85,15 +91,32 @@ public:
     void SetHeadScale(const Vec3& scale) { m_figure.head = scale; }
     Vec3 GetBreastScale() const { return m_figure.breast; }
     void SetBreastScale(const Vec3& scale) { m_figure.breast = scale; }
+    void SetBreastScaleX(float x) { m_figure.breast.x = x; }
+    void SetBreastScaleY(float y) { m_figure.breast.y = y; }
+    void SetBreastScaleZ(float z) { m_figure.breast.z = z; }
     Vec3 GetWaistScale() const { return m_figure.waist; }
     void SetWaistScale(const Vec3& scale) { m_figure.waist = scale; }
+    void SetWaistScaleX(float x) { m_figure.waist.x = x; }
+    void SetWaistScaleY(float y) { m_figure.waist.y = y; }
+    void SetWaistScaleZ(float z) { m_figure.waist.z = z; }
     void ApplyScale() { ApplyFigure(m_figure); }
     /// Puts the bones at scale 1; the stored values stay.
     void ResetScale() { ApplyFigure({}); }
+    // Each puts one stored value on its bones; the head and the breast are scaled against the body.
+    void ApplyBodyScale(const Vec3& scale);
+    void ApplyHeadScale(const Vec3& scale);
+    void ApplyBreastScale(const Vec3& scale);
+    void ApplyWaistScale(const Vec3& scale);
+    void ApplySpringsScale();
 
     // Springs
 
-    void ApplyBreastForce(float stiffness, float drag);
+    void SetBreastStiffnessForce(float force) { m_breastStiffnessForce = force; }
+    void SetBreastDragForce(float force) { m_breastDragForce = force; }
+    float GetBreastStiffnessForce() const { return m_breastStiffnessForce; }
+    float GetBreastDragForce() const { return m_breastDragForce; }
+    /// Gives the stored forces to every breast spring bone.
+    void ApplyBreastForce();
     void SetActiveBreastSpringManager(bool active);
     /// Takes all swing out of hair and clothes, once this frame's motion has posed her.
     void ResetSpringBones() { m_isResetSpringBones = true; }
@@ -107,6 +130,22 @@ public:
     Ptr<AnimatorController> GetAnimation(string_view path) const;
     /// Only stores the main motion; `ApplyMainAnimation` puts it on the animators.
     void SetMainAnimation(const Ptr<CharaMotionMst>& mst) { m_mainAnimation = Controllers(mst); }
+    /// Stores one main controller; the players keep theirs until `ApplyMainAnimation`.
+    void SetMainAnimation(AnimationType type, Ptr<AnimatorController> animation) {
+        m_mainAnimation.at(static_cast<size_t>(type)) = std::move(animation);
+    }
+    void SetMainBodyMotion(Ptr<AnimatorController> animation) {
+        SetMainAnimation(AnimationType::Body, std::move(animation));
+    }
+    void SetMainFaceMotion(Ptr<AnimatorController> animation) {
+        SetMainAnimation(AnimationType::Face, std::move(animation));
+    }
+    /// Her own basic motion, or the rest pose.
+    void ApplyBasicMotion();
+    void ApplyTposeMotion();
+    /// The pose she strikes after her own appeal.
+    void SetAppealResultAnimation(const Ptr<CharaMotionMst>& mst);
+    void SetAppealResultMotion();
     void ApplyMainAnimation();
     void ApplyMainMotion(const Ptr<CharaMotionMst>& mst);
     /// Plays a state on both animators.
@@ -169,10 +208,15 @@ private:
     void OnLateUpdate() override;
     void InitSprings();
     void SetupMotion();
+    void SetupForLive();
+    void SetupForHomeScane();
+    void SetupForMotionViewer();
+    void SetupForAppealViewer();
+    void SetupForVrScene();
+    void SetupGazeController();
+    void CreateBasicAnimManager();
     void DestroyUnusedBones();
     void ApplyFigure(const Figure& figure);
-    void ApplyBreastScale(const Vec3& scale);
-    void ApplySpringsScale();
     void ResetSpringManager();
     void CorrectPelvis();
     Motion Controllers(const Ptr<CharaMotionMst>& mst) const;
@@ -186,6 +230,8 @@ private:
     Vec3 m_initialPosition;
     Quat m_initialRotation;
     Figure m_figure;
+    float m_breastStiffnessForce = 0;
+    float m_breastDragForce = 0;
     optional<Vec3> m_correctedPelvis; ///< Its local position as last corrected.
 
     Ref<SpringManager> m_hairSpringManager;

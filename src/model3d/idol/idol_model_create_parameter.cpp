@@ -74,6 +74,51 @@ Ptr<CharaModelStgMst> IdolModelCreateParameter::GetCharaModelStgMst() const {
     return CharaModelStgTable::FindOrFirst(&CharaModelStgMst::CharaId, CharaId);
 }
 
+void IdolModelCreateParameter::Init(u32 _positionId, u32 _charaId, IdolModelMode _mode, u32 _musicId,
+                                    string _sceneObjectName, u32 _faceId, u32 _hairId, u32 _costumeId,
+                                    u32 _headAccId, u32 _faceAccId, u32 _backAccId, u32 _holdingModelId,
+                                    float _bodyScale, float _headScale, const Vec3& _breastScale,
+                                    const Vec3& _waistScale, float _breastStiffness, float _breastDragForce,
+                                    const Vec3& _position3d, float _rotation) {
+    PositionId = _positionId;
+    CharaId = _charaId;
+    Mode = _mode;
+    MusicId = _musicId;
+    SceneObjectName = std::move(_sceneObjectName);
+    FaceId = _faceId;
+    HairId = _hairId;
+    CostumeId = _costumeId;
+    HeadAccId = _headAccId;
+    FaceAccId = _faceAccId;
+    BackAccId = _backAccId;
+    HoldingModelId = _holdingModelId;
+    BodyScale = _bodyScale;
+    HeadScale = _headScale;
+    BreastScale = _breastScale;
+    WaistScale = _waistScale;
+    BreastStiffness = _breastStiffness;
+    BreastDragForce = _breastDragForce;
+    Position3d = _position3d;
+    Rotation = _rotation;
+}
+
+string IdolModelCreateParameter::GetBodyModelPath() const {
+    return FindModelRow<CharaCostumeModelMst>(CostumeId)->ModelAssetPath;
+}
+
+string IdolModelCreateParameter::GetBodyMaterialPath() const {
+    return FindModelRow<CharaCostumeModelMst>(CostumeId)->MaterialAssetPath;
+}
+
+u32 IdolModelCreateParameter::GetCostumeMaterialIndex() const {
+    return FindModelRow<CharaCostumeModelMst>(CostumeId)->CosMaterialIndex;
+}
+
+string IdolModelCreateParameter::GetSkinMaterialPath() const {
+    return SkinMaterialTable::GetPath(GetCharaModelStgMst()->SkinTexType,
+                                      FindModelRow<CharaCostumeModelMst>(CostumeId)->SkirtShadowType);
+}
+
 string IdolModelCreateParameter::GetHairModelPath() const {
     return FindModelRow<CharaHairModelMst>(HairId)->AssetPath;
 }
@@ -82,16 +127,40 @@ string IdolModelCreateParameter::GetFaceModelPath() const {
     return FindModelRow<CharaFaceModelMst>(FaceId)->AssetPath;
 }
 
+string IdolModelCreateParameter::GetHeadAccessoryModelPath() const {
+    return FindModelRow<HeadAccessoryModelMst>(HeadAccId)->ModelAssetPath;
+}
+
+string IdolModelCreateParameter::GetHeadAccessoryMaterialPath() const {
+    return FindModelRow<HeadAccessoryModelMst>(HeadAccId)->MaterialAssetPath;
+}
+
+string IdolModelCreateParameter::GetFaceAccessoryModelPath() const {
+    return FindModelRow<FaceAccessoryModelMst>(FaceAccId)->ModelAssetPath;
+}
+
+string IdolModelCreateParameter::GetFaceAccessoryMaterialPath() const {
+    return FindModelRow<FaceAccessoryModelMst>(FaceAccId)->MaterialAssetPath;
+}
+
+string IdolModelCreateParameter::GetBackAccessoryModelPath() const {
+    return FindModelRow<BackAccessoryModelMst>(BackAccId)->ModelAssetPath;
+}
+
+string IdolModelCreateParameter::GetBackAccessoryMaterialPath() const {
+    return FindModelRow<BackAccessoryModelMst>(BackAccId)->MaterialAssetPath;
+}
+
+string IdolModelCreateParameter::GetHoldingModelPath() const {
+    return FindModelRow<HoldingModelMst>(HoldingModelId)->AssetPath;
+}
+
 List<string> IdolModelCreateParameter::GetModelAssetsPath() const {
-    const auto costume = FindModelRow<CharaCostumeModelMst>(CostumeId);
-    List<string> paths{
-        costume->ModelAssetPath,
-        SkinMaterialTable::GetPath(GetCharaModelStgMst()->SkinTexType, costume->SkirtShadowType),
-        GetHairModelPath(), GetFaceModelPath()};
-    if (HeadAccId != 0) paths.push_back(FindModelRow<HeadAccessoryModelMst>(HeadAccId)->ModelAssetPath);
-    if (FaceAccId != 0) paths.push_back(FindModelRow<FaceAccessoryModelMst>(FaceAccId)->ModelAssetPath);
-    if (BackAccId != 0) paths.push_back(FindModelRow<BackAccessoryModelMst>(BackAccId)->ModelAssetPath);
-    if (HoldingModelId != 0) paths.push_back(FindModelRow<HoldingModelMst>(HoldingModelId)->AssetPath);
+    List<string> paths{GetBodyModelPath(), GetSkinMaterialPath(), GetHairModelPath(), GetFaceModelPath()};
+    if (HeadAccIsValid()) paths.push_back(GetHeadAccessoryModelPath());
+    if (FaceAccIsValid()) paths.push_back(GetFaceAccessoryModelPath());
+    if (BackAccIsValid()) paths.push_back(GetBackAccessoryModelPath());
+    if (HoldingModelIsValid()) paths.push_back(GetHoldingModelPath());
     return paths;
 }
 

@@ -51,6 +51,13 @@ struct IdolModelCreateParameter {
     u32 BackAccId;
     u32 HoldingModelId = 0;
 
+    /// Sets every field but the initial motion and the supporter marking.
+    void Init(u32 _positionId, u32 _charaId, IdolModelMode _mode, u32 _musicId, string _sceneObjectName,
+              u32 _faceId, u32 _hairId, u32 _costumeId, u32 _headAccId, u32 _faceAccId, u32 _backAccId,
+              u32 _holdingModelId, float _bodyScale, float _headScale, const Vec3& _breastScale,
+              const Vec3& _waistScale, float _breastStiffness, float _breastDragForce,
+              const Vec3& _position3d, float _rotation);
+
     /// Takes her id, face, hair and figure; the name and the outfit stay.
     void ChangeCharacter(const Ptr<CharaMst>& charaMst);
     /// The held object is not copied.
@@ -58,17 +65,37 @@ struct IdolModelCreateParameter {
     void SetHoldingModel(u32 holdingModelId) { HoldingModelId = holdingModelId; }
     /// Another outfit; the accessories stay.
     void ChangeCostume(u32 costumeId) { CostumeId = costumeId; }
+    void ChangeHeadAcc(u32 headAccId) { HeadAccId = headAccId; }
+    void ChangeFaceAcc(u32 faceAccId) { FaceAccId = faceAccId; }
+    void ChangeBackAcc(u32 backAccId) { BackAccId = backAccId; }
     void SetInitialMotion(Ptr<CharaMotionMst> mst) { InitialMotionMst = std::move(mst); }
     /// Makes the sixth slot an ordinary performer's.
     void DisableSupporterOrEnemy() { m_disableSupporterOrEnemy = true; }
 
+    bool HeadAccIsValid() const { return HeadAccId != 0; }
+    bool FaceAccIsValid() const { return FaceAccId != 0; }
+    bool BackAccIsValid() const { return BackAccId != 0; }
+    bool HoldingModelIsValid() const { return HoldingModelId != 0; }
     bool IsCenter() const { return PositionId == 1; }
     /// She is shown only for her appeals.
     bool IsSupporterOrEnemy() const { return PositionId == SUPPORTER_POSITION && !m_disableSupporterOrEnemy; }
 
     Ptr<CharaModelStgMst> GetCharaModelStgMst() const;
+    // The asset paths of her parts, as their rows hold them.
+    string GetBodyModelPath() const;
+    string GetBodyMaterialPath() const;
+    u32 GetCostumeMaterialIndex() const;
+    /// For her skin and the costume's skirt shadow.
+    string GetSkinMaterialPath() const;
     string GetHairModelPath() const;
     string GetFaceModelPath() const;
+    string GetHeadAccessoryModelPath() const;
+    string GetHeadAccessoryMaterialPath() const;
+    string GetFaceAccessoryModelPath() const;
+    string GetFaceAccessoryMaterialPath() const;
+    string GetBackAccessoryModelPath() const;
+    string GetBackAccessoryMaterialPath() const;
+    string GetHoldingModelPath() const;
     /// Body, skin, hair and face, then the accessories and the held object that she has.
     List<string> GetModelAssetsPath() const;
 

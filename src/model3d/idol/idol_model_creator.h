@@ -36,14 +36,35 @@ public:
     void ChangeCostume(u32 modelId, Action<> onEnded) {
         Change(COSTUME_TYPE::BODY, modelId, std::move(onEnded));
     }
+    void ChangeHeadAccessory(u32 modelId, Action<> onEnded) {
+        Change(COSTUME_TYPE::HEAD, modelId, std::move(onEnded));
+    }
+    void ChangeFaceAccessory(u32 modelId, Action<> onEnded) {
+        Change(COSTUME_TYPE::FACE, modelId, std::move(onEnded));
+    }
+    void ChangeBackAccessory(u32 modelId, Action<> onEnded) {
+        Change(COSTUME_TYPE::BACK, modelId, std::move(onEnded));
+    }
     /// Takes off an accessory.
     void Detach(COSTUME_TYPE part, Action<> onEnded);
+    void DetachHeadAccessory(Action<> onEnded) { Detach(COSTUME_TYPE::HEAD, std::move(onEnded)); }
+    void DetachFaceAccessory(Action<> onEnded) { Detach(COSTUME_TYPE::FACE, std::move(onEnded)); }
+    void DetachBackAccessory(Action<> onEnded) { Detach(COSTUME_TYPE::BACK, std::move(onEnded)); }
     /// `Change`, or `Detach` without a costume. She keeps her body's costume when given none.
     void ChangeCostumeAtCostumeData(COSTUME_TYPE part, const Ptr<CostumeData>& costume, Action<> onCompleted);
     /// The body first, then the three accessories together.
     void ChangeCostumeAtCardData(const IHaveCostumeData& card, Action<> onCompleted);
 
     void SetVisiblityOfAccessory(COSTUME_TYPE part, bool isVisible);
+    void SetVisiblityOfHeadAccessory(bool isVisible) {
+        SetVisiblityOfAccessory(COSTUME_TYPE::HEAD, isVisible);
+    }
+    void SetVisiblityOfFaceAccessory(bool isVisible) {
+        SetVisiblityOfAccessory(COSTUME_TYPE::FACE, isVisible);
+    }
+    void SetVisiblityOfBackAccessory(bool isVisible) {
+        SetVisiblityOfAccessory(COSTUME_TYPE::BACK, isVisible);
+    }
     /// As the card says; nothing when it has no such part.
     void SetVisiblityOfAccessory(COSTUME_TYPE part, const IHaveCostumeData& card);
     void PlayDressUpMotion(Action<> onCompleted) { m_idolModel->PlayDressUpMotion(std::move(onCompleted)); }

@@ -14,7 +14,9 @@ namespace {
 
 using Parameter = IdolModelCreateParameter;
 
-int g_releases = 0; ///< Under way, of all managers.
+/// Releases under way, of all managers: counted, so that one that ends while another runs leaves
+/// `IsUnloading` true.
+int g_releases = 0;
 
 void WaitOneFrame(Action<> next) {
     FrameWaitUtils::CallWaitForEndOfFrame(std::move(next));
@@ -39,6 +41,7 @@ void IdolModelManager::CreateLoadList(IdolParameterList parameters, const CharaM
 void IdolModelManager::CreateLoadListForLive(const IdolParameterList& parameters,
                                              const CharaMotionList& appealMotions,
                                              const Ptr<MusicMst>& music) {
+    m_musicMst = music;
     CreateLoadList(parameters,
                    JoinMotions({Parameter::GetLiveMotionMst(music->MusicId, parameters), appealMotions}));
 }
@@ -46,17 +49,15 @@ void IdolModelManager::CreateLoadListForLive(const IdolParameterList& parameters
 void IdolModelManager::CreateLoadListForVrScene(const IdolParameterList& parameters,
                                                 const Ptr<CharaMotionMst>& motion,
                                                 const Ptr<MusicMst>& music) {
-    CharaMotionList motions;
-    if (motion) motions.push_back(motion);
-    if (music) motions = JoinMotions({motions, Parameter::GetLiveMotionMst(music->MusicId, parameters)});
-    CreateLoadList(parameters, motions);
+    m_musicMst = music;
+    CreateLoadList(parameters, motion ? CharaMotionList{motion} : CharaMotionList());
 }
 
 void IdolModelManager::CreateLoadListForVrLiveScene(const IdolParameterList& parameters,
                                                     const CharaMotionList& motions,
                                                     const Ptr<MusicMst>& music) {
-    CreateLoadList(parameters,
-                   JoinMotions({NotNull(motions), Parameter::GetLiveMotionMst(music->MusicId, parameters)}));
+    m_musicMst = music;
+    CreateLoadList(parameters, motions);
 }
 
 void IdolModelManager::CreateLoadListForCostumeEdit(const IdolParameterList& parameters) {
@@ -68,17 +69,24 @@ void IdolModelManager::CreateLoadListForCostumeEdit(const IdolParameterList& par
 void IdolModelManager::CreateLoadListForMotionViewer(const IdolParameterList& parameters,
                                                      const CharaMotionList& appealMotions,
                                                      const CharaMotionList& appealResults) {
-    CharaMotionList others = CharaMotionTable::List();
-    std::erase_if(others, [](const Ptr<CharaMotionMst>& row) { return row->IsMusic() || row->IsAppeal(); });
+    const CharaMotionList others =
+        GetAnimationMst([](const CharaMotionMst& row) { return !row.IsMusic() && !row.IsAppeal(); });
     CreateLoadList(parameters, JoinMotions({others, appealMotions, appealResults}));
 }
 
 void IdolModelManager::CreateLoadListForAppealViewer(const IdolParameterList& parameters,
                                                      const CharaMotionList& appealMotions) {
     CreateLoadList(parameters,
-                   JoinMotions({CharaMotionTable::FindAllAtMotionType(MOTION_TYPE::TPOSE), appealMotions,
-                                Parameter::GetAppealResultUniqueMotionMst(parameters),
+                   JoinMotions({GetAnimationMst([](const CharaMotionMst& row) { return row.IsTPose(); }),
+                                appealMotions, Parameter::GetAppealResultUniqueMotionMst(parameters),
                                 Parameter::GetAppealResultMotionMst()}));
+}
+
+CharaMotionList IdolModelManager::GetAnimationMst(const Func<bool(const CharaMotionMst&)>& func) {
+    CharaMotionList rows;
+    for (const Ptr<CharaMotionMst>& row : CharaMotionTable::List())
+        if (func(*row)) rows.push_back(row);
+    return rows;
 }
 
 void IdolModelManager::CreateForLiveScene(Action<> onCompleted) {
@@ -121,6 +129,7 @@ void IdolModelManager::LoadAndCreate(IdolModelCreator::Mode mode, Action<> onCom
                      m_creatorList.push_back(IdolModelCreator::Create(
                          mode, parameter, Weak(this, &IdolModelManager::SetupIdolModel), onBuilt,
                          onCompletedBuild));
+                     // At the manager's origin: the slots are positions under wherever the screen puts it.
                      m_creatorList.back()->SetParent(this, false);
                  }));
     }

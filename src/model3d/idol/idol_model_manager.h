@@ -24,10 +24,10 @@ public:
     void CreateLoadListForLive(const IdolParameterList& parameters, const CharaMotionList& appealMotions,
                                const Ptr<MusicMst>& music);
     void CreateLoadListForCostumeEdit(const IdolParameterList& parameters);
-    /// The idols of a VR scene and the motion they start with; a song, if given, adds its dances.
+    /// The idols of a VR scene and the one motion they play; the song is only kept.
     void CreateLoadListForVrScene(const IdolParameterList& parameters, const Ptr<CharaMotionMst>& motion,
                                   const Ptr<MusicMst>& music = nullptr);
-    /// The idols of a VR live, each with its first motion, and the song's dances.
+    /// The idols of a VR live and the motions they dance; the song is only kept.
     void CreateLoadListForVrLiveScene(const IdolParameterList& parameters, const CharaMotionList& motions,
                                       const Ptr<MusicMst>& music);
     /// Every motion that is neither a dance nor an appeal, and those given.
@@ -37,6 +37,8 @@ public:
     void CreateLoadListForAppealViewer(const IdolParameterList& parameters,
                                        const CharaMotionList& appealMotions);
     const CharaMotionList& GetAnimationMstList() const { return m_motMstList; }
+    /// The rows of the motion table that `func` accepts, in table order.
+    static CharaMotionList GetAnimationMst(const Func<bool(const CharaMotionMst&)>& func);
 
     // Creation. `onCompletedBuild` is given each model as soon as it is set up. If a download fails, or the
     // manager is destroyed, there is no completion.
@@ -95,6 +97,7 @@ private:
 
     IdolParameterList m_createParameters;
     CharaMotionList m_motMstList;
+    Ptr<MusicMst> m_musicMst; ///< Of the live and VR load lists.
     List<string> m_animationLoadList;
     List<Ref<IdolModelCreator>> m_creatorList;
     Ptr<SceneObject> m_shadowTemplate;

@@ -7,21 +7,76 @@
 namespace kelm {
 
 void IdolModel::SetupMotion() {
-    const IdolModelCreateParameter& param = *m_createParam;
-    const Ptr<CharaMotionMst> restPose = CharaMotionTable::FindAtMotionType(MOTION_TYPE::TPOSE);
-    switch (param.Mode) {
-    case Mode::Live: ApplyMainMotion(param.GetMusicMotionMst()); break;
-    case Mode::Home:
+    switch (m_createParam->Mode) {
+    case Mode::Live: SetupForLive(); break;
+    case Mode::Home: SetupForHomeScane(); break;
     case Mode::CostumeEdit:
-        ApplyMainMotion(param.GetBasicMotionMst());
-        m_basicAnimMngr = BasicAnimManager(GetAnimatorPlayer(AnimationType::Body).GetAnimator());
+        SetupForHomeScane();
+        SetupGazeController();
         break;
-    case Mode::MotionViewer:
-    case Mode::AppealViewer: ApplyMainMotion(restPose); break;
-    case Mode::VrScene: ApplyMainMotion(param.InitialMotionMst); break;
+    case Mode::MotionViewer: SetupForMotionViewer(); break;
+    case Mode::AppealViewer: SetupForAppealViewer(); break;
+    case Mode::VrScene: SetupForVrScene(); break;
     }
-    if (param.Mode == Mode::Live || param.Mode == Mode::AppealViewer)
-        m_appealResultAnimation = Controllers(param.GetAppealResultUniqueMotionMst());
+}
+
+void IdolModel::SetupForLive() {
+    ResetScale();
+    SetMainAnimation(m_createParam->GetMusicMotionMst());
+    SetAppealResultMotion();
+    ApplyMainAnimation();
+    ApplyScale();
+    DestroyUnusedBones();
+}
+
+void IdolModel::SetupForHomeScane() {
+    ResetScale();
+    ApplyBasicMotion();
+    ApplyScale();
+    CreateBasicAnimManager();
+}
+
+void IdolModel::SetupForMotionViewer() {
+    ResetScale();
+    ApplyTposeMotion();
+    ApplyScale();
+}
+
+void IdolModel::SetupForAppealViewer() {
+    ResetScale();
+    ApplyTposeMotion();
+    SetAppealResultMotion();
+    ApplyScale();
+}
+
+void IdolModel::SetupForVrScene() {
+    ResetScale();
+    ApplyMainMotion(m_createParam->InitialMotionMst);
+    ApplyScale();
+}
+
+void IdolModel::SetupGazeController() {
+    m_gazeController = New<kelm::GazeController>(m_bones);
+}
+
+void IdolModel::ApplyBasicMotion() {
+    ApplyMainMotion(m_createParam->GetBasicMotionMst());
+}
+
+void IdolModel::ApplyTposeMotion() {
+    ApplyMainMotion(CharaMotionTable::FindAtMotionType(MOTION_TYPE::TPOSE));
+}
+
+void IdolModel::SetAppealResultAnimation(const Ptr<CharaMotionMst>& mst) {
+    m_appealResultAnimation = Controllers(mst);
+}
+
+void IdolModel::SetAppealResultMotion() {
+    SetAppealResultAnimation(m_createParam->GetAppealResultUniqueMotionMst());
+}
+
+void IdolModel::CreateBasicAnimManager() {
+    m_basicAnimMngr = BasicAnimManager(GetAnimatorPlayer(AnimationType::Body).GetAnimator());
 }
 
 Ptr<AnimatorController> IdolModel::GetAnimation(string_view path) const {

@@ -52,8 +52,12 @@ void PlacementColliderBase::OnDestroy() {
 }
 
 void PlacementColliderBase::SetRaycastRange(const Vec3& size) {
+    m_range = size;
+    m_halfRange = size * 0.5f;
     m_raycastStep = size * Vec3(1, 0, 1) / Vec3(std::max(m_numX, 1), 1, std::max(m_numZ, 1));
-    m_rangeOffset = (m_raycastStep - size) * 0.5f;
+    m_rangeOffset = -m_halfRange + m_raycastStep * 0.5f;
+    m_minRandomRange = m_rangeOffset;
+    m_maxRandomRange = m_rangeOffset + m_raycastStep * Vec3(m_numX - 1, 0, m_numZ - 1);
 }
 
 optional<Vec3> PlacementColliderBase::RayCast(const Vec3& origin) const {
@@ -73,24 +77,37 @@ Vec3 PlacementColliderBase::GetVariability() const {
 }
 
 Vec3 PlacementColliderBase::GetRandomRange() const {
-    const Vec3 last = m_rangeOffset + m_raycastStep * Vec3(m_numX - 1, 0, m_numZ - 1);
-    const float x = Random::Range(m_rangeOffset.x, last.x);
-    const float z = Random::Range(m_rangeOffset.z, last.z);
+    const float x = Random::Range(m_minRandomRange.x, m_maxRandomRange.x);
+    const float z = Random::Range(m_minRandomRange.z, m_maxRandomRange.z);
     return {x, 0, z};
+}
+
+List<Vec3> PlacementColliderBase::GetMatrixPositions() {
+    List<Vec3> positions;
+    const int total = m_numX * m_numZ;
+    for (int i = 0; i < m_numZ; ++i) {
+        for (int j = 0; j < m_numX; ++j) {
+            const Vec3 origin = m_rangeOffset + m_raycastStep * Vec3(j, 0, i) + GetVariability();
+            if (const optional<Vec3> hit = RayCast(origin)) positions.push_back(*hit);
+            m_updateProgressBarCallback(total, i * m_numX + j + 1);
+        }
+    }
+    return positions;
+}
+
+List<Vec3> PlacementColliderBase::GetRandomPositions() {
+    List<Vec3> positions;
+    const int total = m_numX * m_numZ;
+    for (int done = 0; done < total; ++done) {
+        if (const optional<Vec3> hit = RayCast(GetRandomRange())) positions.push_back(*hit);
+        m_updateProgressBarCallback(total, done + 1);
+    }
+    return positions;
 }
 
 List<Vec3> PlacementColliderBase::GetPositions() {
     m_clearProgressBarCallback();
-    List<Vec3> positions;
-    const int total = m_numX * m_numZ;
-    for (int done = 0; done < total; ++done) {
-        const Vec3 origin =
-            m_type == PlacementType::Random
-                ? GetRandomRange()
-                : m_rangeOffset + m_raycastStep * Vec3(done % m_numX, 0, done / m_numX) + GetVariability();
-        if (const optional<Vec3> hit = RayCast(origin)) positions.push_back(*hit);
-        m_updateProgressBarCallback(total, done + 1);
-    }
+    List<Vec3> positions = m_type == PlacementType::Random ? GetRandomPositions() : GetMatrixPositions();
     m_clearProgressBarCallback();
     return positions;
 }

@@ -36,6 +36,12 @@ public:
     /// Straight down in the component's own frame, in which `origin` is given too.
     optional<Vec3> RayCast(const Vec3& origin) const;
     optional<Vec3> RayCast(const Vec3& origin, const Vec3& direction, float length) const;
+    /// A grid point's jitter, drawing x and then z.
+    Vec3 GetVariability() const;
+    /// A random ray origin over the cell centres, at the component's own height.
+    Vec3 GetRandomRange() const;
+    List<Vec3> GetMatrixPositions();
+    List<Vec3> GetRandomPositions();
 
     PlacementType m_type = PlacementType::Matrix;
     int m_randomSeed = 0;
@@ -51,12 +57,13 @@ protected:
     void OnDestroy() override;
 
 private:
-    Vec3 GetVariability() const;
-    Vec3 GetRandomRange() const;
-
     u32 m_layer = 0;
+    Vec3 m_range;
+    Vec3 m_halfRange;
     Vec3 m_rangeOffset; ///< The centre of the first cell, at the bottom of the box.
     Vec3 m_raycastStep;
+    Vec3 m_minRandomRange; ///< The centres of the first and of the last cell.
+    Vec3 m_maxRandomRange;
     Action<int, int> m_updateProgressBarCallback;
     Action<> m_clearProgressBarCallback;
 };

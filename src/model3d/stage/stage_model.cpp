@@ -30,7 +30,7 @@ void StageModel::Setup(const Ref<Camera>& camera) {
 void StageModel::AddAxisBillboard() {
     m_axisBillboardList.clear();
     for (const Ref<Transform>& node : GetComponentsInChildren<Transform>())
-        if (node->Name().starts_with("AxisBillboard"))
+        if (node->Name().starts_with(m_axisBillboardName))
             m_axisBillboardList.push_back(node->SafeGetComponent<AxisBillboard>());
 }
 
@@ -64,14 +64,23 @@ Ref<SceneObject> StageModel::FindOrCreateChild(const string& name) {
 }
 
 void StageModel::PrepareStageTemplate() {
-    const Ref<SceneObject> node = FindOrCreateChild("CharacterLight");
+    AddCharacterLight();
+    AddStageLight();
+}
+
+void StageModel::AddCharacterLight() {
+    const Ref<SceneObject> node = FindOrCreateChild(string(m_charaLightObjName));
     m_charaLight = node->GetComponent<Light>();
     if (!m_charaLight) {
         m_charaLight = node->AddComponent<Light>();
+        m_charaLight->SetColor(Color::White());
         m_charaLight->SetIntensity(1.0588236f);
         node->SetLocalEulerAngles(80, -120, 0);
     }
-    m_stageLight = FindOrCreateChild("StageLight")->SafeGetComponent<StageLight>();
+}
+
+void StageModel::AddStageLight() {
+    m_stageLight = FindOrCreateChild(string(m_stageLightObjName))->SafeGetComponent<StageLight>();
 }
 
 void Rotator::OnUpdate() {

@@ -36,7 +36,17 @@ public:
 
     /// Takes the lights on the nodes "CharacterLight" and "StageLight", making whatever is missing.
     /// A stage whose layout binds neither does this when it is created.
+    /// The character light and the stage light, found by name or made. Every light is directional here, and
+    /// nodes are not marked static: the renderer batches nothing.
     void PrepareStageTemplate();
+    void AddCharacterLight();
+    void AddStageLight();
+
+    static constexpr string_view m_axisBillboardName = "AxisBillboard";
+    static constexpr string_view m_cyalumeMeshObjName = "CyalumeMesh";
+    static constexpr string_view m_staticObjName = "static";
+    static constexpr string_view m_charaLightObjName = "CharacterLight";
+    static constexpr string_view m_stageLightObjName = "StageLight";
 
 protected:
     void OnCreate() override;

@@ -10,7 +10,7 @@ void TransformDictionary::Add(string_view key, const Ref<Transform>& transform) 
 
 void TransformDictionary::SetDefaultTransform(const Ref<Transform>& transform) {
     Add(transform->Name(), transform);
-    m_list[string(DEFAULT_NAME)] = transform;
+    m_list[string(c_defaultName)] = transform;
 }
 
 void TransformDictionary::SetAllTransform(const Ref<Transform>& transform) {

@@ -9,7 +9,7 @@ namespace kelm {
 /// Finds the nodes below its object by name. A name keeps the first node that it was given.
 class TransformDictionary : public Component {
 public:
-    static constexpr string_view DEFAULT_NAME = "default";
+    static constexpr string_view c_defaultName = "default";
 
     void Add(string_view key, const Ref<Transform>& transform);
     /// Adds the node under its own name, and makes it the entry "default".
@@ -22,7 +22,7 @@ public:
     Ref<Transform> GetTransform(string_view name, bool includeInactive = false);
 
 private:
-    std::map<string, Ref<Transform>, std::less<>> m_list{{string(DEFAULT_NAME), nullptr}};
+    std::map<string, Ref<Transform>, std::less<>> m_list{{string(c_defaultName), nullptr}};
 };
 
 } // namespace kelm
