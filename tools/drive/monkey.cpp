@@ -27,6 +27,10 @@ constexpr int FOLLOW_ROOM_PERCENT = 80;
 constexpr int START_PERCENT = 20;
 /// Moves that a player makes in a room that nobody else is in before she leaves it.
 constexpr int PATIENT_MOVES = 60;
+/// How much rarer a trip to the background is in a live of several, which a player who has waited for the
+/// others to be ready seldom leaves: a trip gives the live up, and at one move in a hundred few lives would
+/// reach their result.
+constexpr int LIVE_TRIPS_RARER = 10;
 /// Meetings in a row that find nobody, after which the others are taken to be out of reach.
 constexpr int MAX_FAILED_MEETINGS = 20;
 /// Moves at random between two meetings that found nobody.
@@ -40,6 +44,7 @@ Monkey::Monkey(Driver& driver) : m_driver(driver), m_random(RandomGenerator(Rand
 }
 
 void Monkey::Play(int moves, Company* company) {
+    m_company = company;
     int failedMeetings = 0;
     int meetings = 0;
     int aloneMoves = 0;
@@ -223,7 +228,7 @@ void Monkey::Move(const View::Target& target) {
     const int roll = m_random.Range(0, 100);
     if (roll < 3) {
         Do("key Back");
-    } else if (roll < 4) {
+    } else if (roll < 4 && (!m_company || !m_company->IsLive() || m_random.Range(0, LIVE_TRIPS_RARER) == 0)) {
         Do("suspend");
         Do("resume");
     } else if (roll < 8) {

@@ -35,6 +35,8 @@ public:
     virtual void Part(Monkey& monkey) = 0;
     /// Whether the others have parted, so that there is nobody left to meet.
     virtual bool IsOver() const = 0;
+    /// Whether a live of several plays.
+    virtual bool IsLive() const = 0;
 };
 
 /// Plays at random. It fails when the game logs an error, or when a player would be stuck.
@@ -92,6 +94,7 @@ private:
     };
 
     Driver& m_driver;
+    const Company* m_company = nullptr;
     RandomGenerator m_random; ///< Its own, so that a replay leaves the game's draws as they were.
     std::ofstream m_script;
     std::map<string, int> m_taps;

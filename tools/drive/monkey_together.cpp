@@ -111,6 +111,10 @@ public:
         return own;
     }
 
+    bool IsLive() const override {
+        return Scenes::IsLoaded("CoopLiveScene") || Scenes::IsLoaded("BattleLiveScene");
+    }
+
     /// In a room that nobody else is in: a battle room before a rival has come, a co-op room with no guest.
     bool IsAlone() const override {
         if (Scenes::IsLoaded("BattleRoomScene")) return View::Shows(string(NO_RIVAL));
