@@ -22,6 +22,15 @@ constexpr int FOLLOW_POINTER_PERCENT = 80;
 /// How often a player with company taps what the room, the live or the result itself offers, rather than
 /// what covers it or leads away, such as a header's buttons.
 constexpr int FOLLOW_ROOM_PERCENT = 80;
+/// How often a player in a room with others presses what starts the live, when it is there: often enough that
+/// every member is ready at once before long, as players get on with it.
+constexpr int START_PERCENT = 20;
+/// Moves that a player makes in a room that nobody else is in before she leaves it.
+constexpr int PATIENT_MOVES = 60;
+/// How much rarer a trip to the background is in a live of several, which a player who has waited for the
+/// others to be ready seldom leaves: a trip gives the live up, and at one move in a hundred few lives would
+/// reach their result.
+constexpr int LIVE_TRIPS_RARER = 10;
 /// Meetings in a row that find nobody, after which the others are taken to be out of reach.
 constexpr int MAX_FAILED_MEETINGS = 20;
 /// Moves at random between two meetings that found nobody.
@@ -35,9 +44,25 @@ Monkey::Monkey(Driver& driver) : m_driver(driver), m_random(RandomGenerator(Rand
 }
 
 void Monkey::Play(int moves, Company* company) {
+    m_company = company;
     int failedMeetings = 0;
     int meetings = 0;
-    while (m_togetherMoves + m_otherMoves < moves) {
+    int aloneMoves = 0;
+    while (Moves() < moves) {
+        if (company && company->IsTogether() && company->IsAlone()) {
+            // Nobody comes once the others have parted, and she does not wait for ever.
+            if (++aloneMoves > PATIENT_MOVES || company->IsOver()) {
+                company->GiveUp(*this);
+                aloneMoves = 0;
+                continue;
+            }
+            const List<View::Target> targets = AwaitTargets();
+            CheckProgress(targets);
+            MoveAmong(targets, company->Own(targets));
+            ++m_aloneMoves;
+            continue;
+        }
+        aloneMoves = 0;
         if (company && !company->IsTogether()) {
             if (company->IsOver()) break;
             ++meetings;
@@ -53,29 +78,35 @@ void Monkey::Play(int moves, Company* company) {
         }
         const List<View::Target> targets = AwaitTargets();
         CheckProgress(targets);
-        const bool isTogether = company && company->IsTogether();
-        MoveAmong(targets, isTogether ? company->Own(targets) : List<View::Target>{});
-        CountMove(isTogether);
+        if (company) {
+            MoveAmong(targets, company->Own(targets), company->Starters(targets));
+        } else {
+            MoveAmong(targets);
+        }
+        CountMove(company != nullptr);
     }
     if (company) company->Part(*this);
     fmt::print("scenes reached: {}\n", fmt::join(m_scenes, " "));
     if (company) {
-        fmt::print("moves: {} together, {} elsewhere, {} meetings\n", m_togetherMoves, m_otherMoves,
-                   meetings);
+        fmt::print("moves: {} together, {} alone in a room, {} elsewhere, {} meetings\n", m_togetherMoves,
+                   m_aloneMoves, m_otherMoves, meetings);
     }
 }
 
 void Monkey::MoveAtRandom() {
     const List<View::Target> targets = AwaitTargets();
     CheckProgress(targets);
-    MoveAmong(targets, {});
+    MoveAmong(targets);
     CountMove(false);
 }
 
-void Monkey::MoveAmong(const List<View::Target>& targets, const List<View::Target>& own) {
+void Monkey::MoveAmong(const List<View::Target>& targets, const List<View::Target>& own,
+                       const List<View::Target>& starters) {
     const List<View::Target> pointed = View::Pointed(targets);
     if (!pointed.empty() && m_random.Range(0, 100) < FOLLOW_POINTER_PERCENT)
         Tap(Choose(pointed), ", pointed at");
+    else if (!starters.empty() && m_random.Range(0, 100) < START_PERCENT)
+        Tap(Choose(starters), ", to start");
     else if (!own.empty() && m_random.Range(0, 100) < FOLLOW_ROOM_PERCENT)
         Move(Choose(own));
     else
@@ -197,7 +228,7 @@ void Monkey::Move(const View::Target& target) {
     const int roll = m_random.Range(0, 100);
     if (roll < 3) {
         Do("key Back");
-    } else if (roll < 4) {
+    } else if (roll < 4 && (!m_company || !m_company->IsLive() || m_random.Range(0, LIVE_TRIPS_RARER) == 0)) {
         Do("suspend");
         Do("resume");
     } else if (roll < 8) {

@@ -20,15 +20,23 @@ public:
 
     /// Whether the player is with the others now: in a room, a live of several or its result.
     virtual bool IsTogether() const = 0;
+    /// Whether the player waits in a room that nobody else is in.
+    virtual bool IsAlone() const = 0;
     /// Of the targets, those of the room, the live or the result itself, which random play favours there.
     virtual List<View::Target> Own(const List<View::Target>& targets) const = 0;
+    /// Of the targets, those that start the live, which players press soon once they are together.
+    virtual List<View::Target> Starters(const List<View::Target>& targets) const = 0;
     /// Goes to meet the others, in a room of the way that the first player chose. False when nobody was met
     /// this time; the player is then out of the rooms, somewhere in the lobby.
     virtual bool Meet(Monkey& monkey) = 0;
+    /// Leaves the room in which the player has waited alone too long, as a player gives up on the others.
+    virtual void GiveUp(Monkey& monkey) = 0;
     /// Leaves the rooms at the end and goes to the lobby, where the account is at rest.
     virtual void Part(Monkey& monkey) = 0;
     /// Whether the others have parted, so that there is nobody left to meet.
     virtual bool IsOver() const = 0;
+    /// Whether a live of several plays.
+    virtual bool IsLive() const = 0;
 };
 
 /// Plays at random. It fails when the game logs an error, or when a player would be stuck.
@@ -53,6 +61,7 @@ public:
     void MoveAtRandom();
     /// Counts a move of the player's own: in the rooms or elsewhere.
     void CountMove(bool isTogether) { ++(isTogether ? m_togetherMoves : m_otherMoves); }
+    int Moves() const { return m_togetherMoves + m_aloneMoves + m_otherMoves; }
 
     RandomGenerator& Random() { return m_random; }
     Driver& Drive() const { return m_driver; }
@@ -65,8 +74,10 @@ private:
     void DrawNewScenes();
     const View::Target& Choose(const List<View::Target>& targets);
     void Move(const View::Target& target);
-    /// One move in the rooms' favour: mostly what the tutorial points at, or else the room's own targets.
-    void MoveAmong(const List<View::Target>& targets, const List<View::Target>& own);
+    /// One move in the rooms' favour: mostly what the tutorial points at, or else now and then what starts
+    /// the live, or else the room's own targets.
+    void MoveAmong(const List<View::Target>& targets, const List<View::Target>& own = {},
+                   const List<View::Target>& starters = {});
 
     /// Counts for how many moves in a row something has been the same.
     class Streak {
@@ -83,6 +94,7 @@ private:
     };
 
     Driver& m_driver;
+    const Company* m_company = nullptr;
     RandomGenerator m_random; ///< Its own, so that a replay leaves the game's draws as they were.
     std::ofstream m_script;
     std::map<string, int> m_taps;
@@ -92,6 +104,7 @@ private:
     Streak m_sameScenes;
     int m_impatientMoves = 0;
     int m_togetherMoves = 0;
+    int m_aloneMoves = 0;
     int m_otherMoves = 0;
 };
 

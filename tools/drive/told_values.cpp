@@ -12,22 +12,24 @@
 namespace kelm::drive {
 namespace {
 
-string ToldFile(const Line& line) {
+string ToldFile(const Line& line, const string& name) {
     const char* shared = std::getenv("KELM_SHARED_SERVER");
     if (!shared) Throw(ErrorKind::Argument, "{} needs a journey of several players", line.command);
-    return fmt::format("{}/told-{}", shared, line.Text(0));
+    return fmt::format("{}/told-{}", shared, name);
 }
 
-/// `tell PROBE`: leaves the probe's value for the other players.
+/// `tell PROBE [NAME]`: leaves the probe's value for the other players, under its name or the one given, so
+/// that several players can each tell their own.
 void Tell(Driver&, const Line& line) {
-    const string file = ToldFile(line);
+    const string file = ToldFile(line, line.arguments.size() > 1 ? line.Text(1) : line.Text(0));
     std::ofstream(file + ".part") << Probe::Read(line.Text(0));
     std::filesystem::rename(file + ".part", file);
 }
 
-/// `type-told PROBE [s]`: waits until another player has told that value, for 600 s at most, and types it.
+/// `type-told NAME [s]`: waits until another player has told the value of that name, for 600 s at most, and
+/// types it.
 void TypeTold(Driver& driver, const Line& line) {
-    const string file = ToldFile(line);
+    const string file = ToldFile(line, line.Text(0));
     if (!driver.StepUntil([&] { return std::filesystem::exists(file); }, line.NumberOr(1, 600)))
         Throw(ErrorKind::Argument, "nobody told {}", line.Text(0));
     string value;
