@@ -66,16 +66,22 @@ Tween UnitResultUI::GetVoltageTween(int param) const {
 
 Tween UnitResultUI::GetCrownTween() {
     // The rates turn pink where this side has won, and those pop, as the crowns come down on them.
-    const TweenSequence crowns = Tweens::Sequence().AppendCallback(Weak(this, [this] {
-        for (int i = 0; i < PARAM_COUNT; ++i) {
+    const Action<> colour = Weak(this, [this] {
+        for (int i = 0; i < PARAM_COUNT; ++i)
             SetColorType(m_rates[i], IsWin(i) ? UI_LABEL_COLOR_TYPE::PINK : UI_LABEL_COLOR_TYPE::BLACK);
+    });
+    const TweenSequence crowns = Tweens::Sequence().AppendCallback(Weak(this, [this, colour] {
+        colour();
+        for (int i = 0; i < PARAM_COUNT; ++i) {
             if (const Ref<UIOnceScale> pop = m_rates[i]->GetComponent<UIOnceScale>()) pop->PlayIf(IsWin(i));
         }
     }));
     for (int i = 0; i < PARAM_COUNT; ++i) {
         if (IsWin(i)) crowns.Insert(0, Stamp(m_crowns[i]));
     }
-    return crowns;
+    // A skip jumps over the callback above, but not over a completion: the colours are final either way, and
+    // only the pop is left out.
+    return crowns.OnComplete(colour);
 }
 
 Tween UnitResultUI::GetResultIconTween() const {

@@ -110,7 +110,8 @@ void UserCreateAndLoginTask::LoadUUID(Action<> next) {
 
 void UserCreateAndLoginTask::SendUserExist(Action<> next) {
     Protocol::send_user_exist(Authentication(), Keep(this, [this, next](const RecvUserExistR& reply) {
-                                  // Any answer but 0 means that the account exists, so that it is never made twice.
+                                  // Any answer but 0 means that the account exists, so that it is never made
+                                  // twice.
                                   m_isExist = reply.is_exist != 0;
                                   next();
                               }));

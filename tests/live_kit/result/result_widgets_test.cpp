@@ -1,6 +1,7 @@
 #include "core/settings/mng_server_info.h"
 #include "live_kit/result/result_timer_ui.h"
 #include "live_kit/result/score_ranking_ui.h"
+#include "live_kit/result/unit_result_ui.h"
 #include "master/master_manager.h"
 #include "platform/widgets/label.h"
 #include "support/widget_test.h"
@@ -142,6 +143,30 @@ TEST_F(ResultWidgetsTest, TheTimerCountsDownByTheServersClock) {
     timer->mOnTimeUp = nullptr;
     timer->UpdateTime();
     MngServerInfo::Init();
+}
+
+TEST_F(ResultWidgetsTest, AShowSkippedBeforeTheCrownsLeavesTheWonRatesPink) {
+    string rows;
+    for (int i = 0; i < 3; ++i)
+        rows += fmt::format(R"(<Sprite name="row{}"><Label name="rate"/><Sprite name="crown"/></Sprite>)", i);
+    const Ref<SceneObject> canvas =
+        Show(R"(<Object name="panel" with="UnitResultUI" rows="row*" rates="row*/rate" crowns="row*/crown">)"
+             R"(<Sprite name="resultIconUI"/><Label name="nameLabelUI"/><Label name="scoreTitleUI"/>)"
+             R"(<Label name="totalScoreUI"/><Sprite name="totalRankUI"/>)" +
+             rows + "</Object>");
+    const Ref<UnitResultUI> panel = Get<UnitResultUI>("panel");
+    // Vocal won, dance lost, style tied: the host takes a tie.
+    panel->SetDisp({.isHost = true, .name = "Mine", .voltage{60, 40, 50}, .rivalVoltage{40, 60, 50}});
+    const auto rate = [&](int i) {
+        return canvas->FindDeep(fmt::format("row{}", i), true)->FindDeep("rate", true)->GetComponent<Label>();
+    };
+
+    // A skip completes the whole show, from before the crowns.
+    Tweens::Sequence().AppendInterval(1).Append(panel->GetCrownTween()).Complete();
+
+    EXPECT_EQ(rate(0)->GetColor(), Color::FromRgb(0xFF0099));
+    EXPECT_EQ(rate(1)->GetColor(), Color::FromRgb(0x333333));
+    EXPECT_EQ(rate(2)->GetColor(), Color::FromRgb(0xFF0099));
 }
 
 } // namespace
