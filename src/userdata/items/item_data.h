@@ -11,7 +11,6 @@
 namespace kelm {
 
 KELM_ENUM(ItemSortType, TYPE, DATE_TIME, NAME);
-/// No choice of the dialog's seven flags covers every item, so any of them counts as a filter.
 /// Its filter is counted against the kinds that can be ticked, as every list's is: with all of them ticked every
 /// item shows, so the sort button says the filter is off (counting one kind more would say it is on).
 using ItemSortData = SortData<ITEM_FILTER_FLAG, ItemSortType, Ascending, ShowsFilter>;
