@@ -261,7 +261,7 @@ void ApiChannel::Send(i32 rpc, const void* request, bool isSync) {
     const string json = Catalogue().Find(rpc)->Encode(request);
     if (isSync) AddSyncList(rpc);
     const int sequence = client.Engine.IncrementSequenceNum();
-    client.Engine.Request({rpc, client.Cookie, CreateFormData(rpc, sequence, json), sequence});
+    client.Engine.Request({rpc, sequence, client.Cookie, CreateFormData(rpc, sequence, json)});
     OnRequested(rpc);
 }
 
