@@ -44,6 +44,8 @@ public:
 
     void OnRetired(i32 rpc, const string&) override {
         const bool isBlocked = std::ranges::any_of(SyncList, [&](i32 id) { return Holds(SendList, id); });
+        // The error report is dropped like the ping: re-posted at every failure, a report that the server
+        // keeps refusing would hold every request behind it forever, with no dialog to get out.
         const bool isExpendable = rpc == PING || rpc == i32(FUNCTIONS::DEV_CLIENT_ERROR);
         if (isBlocked) {
             RetryAsked([this] { Engine.RetrySend(); });
