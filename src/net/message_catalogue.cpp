@@ -38,6 +38,8 @@ DecodedMessage::DecodedMessage(const MessageType& type, string_view json)
 }
 
 void DecodedMessage::Raise(string_view tag, LogLevel failureLevel) const {
+    // Each handler is guarded on its own: one that throws must not cost the handlers after it their reply,
+    // least of all the one-shot ones, which are gone once taken.
     const auto call = [&](const detail::Callback& handler) {
         try {
             m_type->Call(handler, m_record.Get());

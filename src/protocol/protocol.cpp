@@ -44,6 +44,8 @@ public:
 
     void OnRetired(i32 rpc, const string&) override {
         const bool isBlocked = std::ranges::any_of(SyncList, [&](i32 id) { return Holds(SendList, id); });
+        // The error report is dropped like the ping: re-posted at every failure, a report that the server
+        // keeps refusing would hold every request behind it forever, with no dialog to get out.
         const bool isExpendable = rpc == PING || rpc == i32(FUNCTIONS::DEV_CLIENT_ERROR);
         if (isBlocked) {
             RetryAsked([this] { Engine.RetrySend(); });
@@ -261,7 +263,7 @@ void ApiChannel::Send(i32 rpc, const void* request, bool isSync) {
     const string json = Catalogue().Find(rpc)->Encode(request);
     if (isSync) AddSyncList(rpc);
     const int sequence = client.Engine.IncrementSequenceNum();
-    client.Engine.Request({rpc, client.Cookie, CreateFormData(rpc, sequence, json), sequence});
+    client.Engine.Request({rpc, sequence, client.Cookie, CreateFormData(rpc, sequence, json)});
     OnRequested(rpc);
 }
 

@@ -70,7 +70,8 @@ TEST_F(Engine, TheOwnerHearsEachFailureAndTheLastReasonPhrase) {
         server.Requests.clear();
         server.OnRequest = [&](const ReceivedRequest&) { return c.reply; };
         onDispatch = [&] { return c.isDispatched; };
-        engine.Request({RPC, "1", {{"seq", std::to_string(engine.IncrementSequenceNum())}}});
+        const int sequence = engine.IncrementSequenceNum();
+        engine.Request({RPC, sequence, "1", {{"seq", std::to_string(sequence)}}});
         ASSERT_TRUE(PumpUntilHeard(c.heard.size()));
         EXPECT_EQ(heard, c.heard);
         EXPECT_EQ(server.Requests.size(), c.posts);
@@ -93,11 +94,11 @@ TEST_F(Engine, AHandlerThatCancelsAndThrowsLeavesTheEngineIdle) {
         isCancelled = true;
         Throw(ErrorKind::InvalidOperation, "after the cancel");
     };
-    engine.Request({RPC, "1", {}});
+    engine.Request({RPC, 0, "1", {}});
     ASSERT_TRUE(test::PumpNetworkUntil([&] { return isCancelled; }, [&] { engine.Update(); }));
 
     onDispatch = [] { return true; };
-    engine.Request({RPC + 2, "1", {}});
+    engine.Request({RPC + 2, 0, "1", {}});
     ASSERT_TRUE(PumpUntilHeard(1));
     EXPECT_THAT(heard, ElementsAre("success 9"));
     EXPECT_EQ(server.Requests.size(), 2u);
@@ -105,8 +106,8 @@ TEST_F(Engine, AHandlerThatCancelsAndThrowsLeavesTheEngineIdle) {
 
 TEST_F(Engine, TheCurrentSequenceNumberIsThatOfTheRequestAnswered) {
     server.OnRequest = [](const ReceivedRequest&) { return Signed(WireFormat::SigningKey("1")); };
-    engine.Request({RPC, "1", {}, 41});
-    engine.Request({RPC, "1", {}, 42});
+    engine.Request({RPC, 41, "1", {}});
+    engine.Request({RPC, 42, "1", {}});
     EXPECT_EQ(engine.CurrentSequenceNum(), 0);
     ASSERT_TRUE(PumpUntilHeard(2));
     EXPECT_THAT(dispatchedSequences, ElementsAre(41, 42));
@@ -125,10 +126,70 @@ TEST_F(Engine, SequenceNumbersWrapAndAFullQueueRefuses) {
     engine.Cancel();
     EXPECT_EQ(engine.IncrementSequenceNum(), 1);
 
-    for (size_t i = 0; i < WWWNetworkGameEngine::MAX_QUEUED; ++i) engine.Request({RPC, "1", {}});
-    EXPECT_THROW(engine.Request({RPC, "1", {}}), std::exception);
+    for (size_t i = 0; i < WWWNetworkGameEngine::MAX_QUEUED; ++i) engine.Request({RPC, 0, "1", {}});
+    EXPECT_THROW(engine.Request({RPC, 0, "1", {}}), std::exception);
     engine.Cancel();
     EXPECT_THAT(heard, IsEmpty());
+}
+
+TEST_F(Engine, TheSessionTravelsAsACookieOnlyWhenThereIsOne) {
+    server.OnRequest = [](const ReceivedRequest&) { return Signed(WireFormat::SigningKey("1")); };
+    engine.Request({RPC, 1, "connect.sid=abc", {}});
+    engine.Request({RPC, 2, " \t", {}});
+    engine.Request({RPC, 3, "", {}});
+    engine.SetSendQueueSessionID("connect.sid=new"); // Before the first post: all three are waiting.
+    engine.Request({RPC, 4, "connect.sid=late", {}});
+    ASSERT_TRUE(PumpUntilHeard(4));
+    ASSERT_EQ(server.Requests.size(), 4u);
+    const char* cookies[] = {"connect.sid=new", "connect.sid=new", "connect.sid=new", "connect.sid=late"};
+    for (size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(server.Requests[i].Header("Cookie"), cookies[i]);
+        EXPECT_EQ(server.Requests[i].Header("Content-Type"), "application/json");
+        EXPECT_THAT(server.Requests[i].Header("Authorization"), testing::StartsWith("Basic "));
+    }
+
+    WWWNetworkParameter blank{RPC, 5, "  ", {}};
+    EXPECT_THAT(blank.m_header, ElementsAre(testing::Field(&HttpHeader::Name, "Authorization")));
+    blank.SetHeader("Cookie", "a");
+    blank.SetHeader("Cookie", "b");
+    ASSERT_EQ(blank.m_header.size(), 2u);
+    EXPECT_EQ(blank.m_header[1].Value, "b");
+}
+
+TEST_F(Engine, EveryCycleAfterAHandOverHasItsSilentResend) {
+    int replies = 0;
+    server.OnRequest = [&](const ReceivedRequest&) {
+        return ++replies == 2 ? Signed(WireFormat::SigningKey("1")) : Reply{500};
+    };
+    onDispatch = [] { return false; }; // The silent resend is answered, and refused.
+    engine.Request({RPC, 1, "1", {}});
+    ASSERT_TRUE(PumpUntilHeard(2));
+    EXPECT_THAT(heard, ElementsAre("error 7", "retired 7 ''"));
+    heard.clear();
+    engine.RetrySend();
+    ASSERT_TRUE(PumpUntilHeard(1));
+    EXPECT_THAT(heard, ElementsAre("retired 7 'Internal Server Error'"));
+    EXPECT_EQ(server.Requests.size(), 4u);
+}
+
+TEST_F(Engine, TheStatesFollowTheCycle) {
+    using S = WWWNetworkGameEngine::WWW_STATE;
+    EXPECT_EQ(engine.GetState(), S::READY);
+    EXPECT_EQ(WWWNetworkGameEngine::CONNECT_TIMEOUT.count(), 30.0f);
+    server.OnRequest = [](const ReceivedRequest&) { return Reply{503}; };
+    engine.Request({RPC, 1, "1", {}});
+    engine.Update();
+    EXPECT_EQ(engine.GetState(), S::CONNECT);
+    ASSERT_TRUE(PumpUntilHeard(1));
+    EXPECT_EQ(engine.GetState(), S::RETRY_WAIT);
+    engine.Update(); // Waits for the owner.
+    EXPECT_EQ(engine.GetState(), S::RETRY_WAIT);
+    engine.CancelSend();
+    EXPECT_EQ(engine.GetState(), S::READY);
+    engine.RetrySend(); // Only while waiting.
+    EXPECT_EQ(engine.GetState(), S::READY);
+    EXPECT_EQ(server.Requests.size(), 2u);
 }
 
 } // namespace
