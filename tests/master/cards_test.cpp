@@ -1,6 +1,7 @@
 #include "core/enums/ability_type.h"
 #include "core/enums/currency_type.h"
 #include "core/sequence.h"
+#include "core/strings.h"
 #include "master/cards/ability.h"
 #include "master/cards/card.h"
 #include "master/cards/card_level.h"
@@ -317,6 +318,39 @@ TEST(Rewards, GivesEachKindItsReadingAndSprite) {
             << EnumName(each.type) << ' ' << each.id;
         EXPECT_EQ(ToSpriteName(each.type, each.id), each.sprite) << EnumName(each.type) << ' ' << each.id;
     }
+}
+
+// An idol's line: id, main flag, then the portrait id and the release flag in columns 31 and 32.
+string CharaLine(const char* id, const char* mainFlag, const char* imageId, const char* releaseFlag) {
+    return fmt::format("{},{},{}{},{}", id, mainFlag, string(28, ','), imageId, releaseFlag);
+}
+
+TEST(Charas, SelectMainAndReleasedIdolsAndZeroFillTheirPortraitIds) {
+    const List<string> lines = {CharaLine("1", "1", "7", "1"),
+                                CharaLine("2", " 1", "12345", "0"),
+                                CharaLine("3", "0", "", "1"),
+                                CharaLine("4", "+1", "", "1"),
+                                CharaLine("5", "1.0", "", "1"),
+                                CharaLine("6", "01a", "", "true"),
+                                "9,1,2"};
+    CharaTable::LoadFromCsv(Join("\n", lines));
+    CharaTable::Clear();
+    EXPECT_THAT(Select(CharaTable::MainList(), &CharaMst::CharaId), ElementsAre(1, 2, 4, 9));
+    EXPECT_THAT(Select(CharaTable::SelectableList(), &CharaMst::CharaId), ElementsAre(1, 4));
+    EXPECT_EQ(&CharaTable::MainList(), &CharaTable::MainList());
+
+    const std::pair<u32, const char*> portraits[] = {
+        {1, "Preload/Texture/Character/0007.png"},
+        {2, "Preload/Texture/Character/12345.png"},
+        {3, "Preload/Texture/Character/0000.png"},
+    };
+    for (const auto& [id, path] : portraits)
+        EXPECT_EQ(CharaTable::FindAtCharaId(id)->PreloadTexturePath(), path) << id;
+    EXPECT_EQ(CharaTable::FindAtCharaId(9)->UnitId, 2u);
+    EXPECT_EQ(CharaTable::FindAtCharaId(9)->PositionType, POSITION_TYPE::NONE);
+    EXPECT_THAT(CharaTable::FindAtCharaId(7), testing::IsNull());
+    // The id stands twice, zero-filled, in the lesson skeleton's key.
+    EXPECT_EQ(CharaTable::FindAtCharaId(9)->Rig2DPath(), "Rig2D/Lesson/chara_0009/sp_chara_0009.xml");
 }
 
 TEST(Charas, KeepTheirFormattedTextsFromTheFirstRead) {

@@ -201,7 +201,7 @@ void PanelDetailUI::OpenSkillDetail() const {
         break;
     case MASTER_SKILL_GET:
         if (const Ptr<MasterSkillMst> skill = MasterSkillTable::FindAtMasterSkillId(panel.GetMasterSkillId))
-            MasterSkillDetailUI::Open(skill, 1, false);
+            MasterSkillDetailUI::Open(skill, false);
         break;
     case SKILL_LEVEL_UP: {
         const PtrList<SkillData> owned = m_card->SkillList();

@@ -25,8 +25,7 @@ void CharaImageUI::SetDispFromCenter() {
 }
 
 void CharaImageUI::SetGrayOut(bool isGrayOut) {
-    const float level = isGrayOut ? 49.f / 255 : 1;
-    SetColor(Color(level, level, level));
+    SetColor(isGrayOut ? GAYOUT_COLOR : Color::White());
 }
 
 } // namespace kelm

@@ -8,9 +8,13 @@ class CardData;
 class CharaData;
 struct CharaMst;
 
-/// An idol's portrait: the `CharaImage` piece.
+/// An idol's portrait: the `CharaImage` piece. It fits the size that the layout gives the piece, which every
+/// screen chooses by its width, rather than taking the texture's own size.
 class CharaImageUI : public UILoadedImage {
 public:
+    /// The tint of a portrait that is greyed out.
+    static constexpr Color GAYOUT_COLOR{49.f / 255, 49.f / 255, 49.f / 255};
+
     /// A blank or missing row changes nothing.
     void SetDisp(const Ptr<CharaMst>& mst);
     void SetDisp(u32 charaId);

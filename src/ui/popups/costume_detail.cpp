@@ -63,7 +63,7 @@ private:
 
         const Ptr<MasterSkillMst> masterSkill = costume.MasterSkillMst();
         ShowIcon(m_masterSkillIconUI, masterSkill,
-                 [masterSkill] { MasterSkillDetailUI::Open(masterSkill, 1, false); });
+                 [masterSkill] { MasterSkillDetailUI::Open(masterSkill, false); });
         m_masterSkillEmptyUI->SetActive(!masterSkill);
     }
 

@@ -105,6 +105,10 @@ void MasterSkillDetailUI::Open(const Ptr<MasterSkillData>& skill) {
     Open(skill->Mst(), LevelOf(*skill), true);
 }
 
+void MasterSkillDetailUI::Open(const Ptr<MasterSkillMst>& mst, bool isDispLevel) {
+    Open(mst, 1, isDispLevel);
+}
+
 void MasterSkillDetailUI::Open(const Ptr<MasterSkillMst>& mst, u32 level, bool isDispLevel) {
     MasterSkillDetailPopup::Instance()->Open(mst, level, isDispLevel, {});
 }

@@ -27,6 +27,8 @@ void Close();
 
 namespace MasterSkillDetailUI {
 void Open(const Ptr<MasterSkillData>& skill);
+/// At level 1.
+void Open(const Ptr<MasterSkillMst>& mst, bool isDispLevel);
 void Open(const Ptr<MasterSkillMst>& mst, u32 level, bool isDispLevel);
 } // namespace MasterSkillDetailUI
 
