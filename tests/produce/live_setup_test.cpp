@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "core/settings/saved_settings.h"
+#include "doors/live_result_scene.h"
+#include "live_rules/live_score_data.h"
 #include "master/player/const.h"
 #include "master/quests/quest_live.h"
 #include "produce/live_setup/start_task.h"
 #include "produce/live_setup/total_param_ui.h"
 #include "support/scene_test.h"
 #include "userdata/items/item_data.h"
+#include "userdata/quests/live_result_records.h"
 
 namespace kelm {
 namespace {
@@ -117,6 +120,38 @@ TEST(LiveSetupStart, HandsOverTheLiveWithTheFlagsOfATutorialStartOrASkip) {
         EXPECT_TRUE(scene.m_isFixedMusic) << what;
     }
     *MngLiveSettingData::Data() = {};
+}
+
+TEST(LiveResultSceneData, ASkippedLiveIsWonByTheVoltagesWithThePlayerAsHostAndKeepsTheServersRewards) {
+    const struct {
+        VoltageRates mine, rival;
+        bool isWin;
+    } cases[] = {
+        {{50, 50, 50}, {50, 50, 50}, true}, // even rates go to the host
+        {{51, 49, 50}, {49, 51, 50}, true},
+        {{51, 49, 49}, {49, 51, 51}, false},
+        {{0, 0, 100}, {100, 100, 0}, false},
+    };
+    LiveResultDataP rewards;
+    rewards.exp = 120;
+    rewards.fan_number = 33;
+    for (const auto& c : cases) {
+        const LiveResultSceneData data(nullptr, New<DummyScoreData>(1, 2, 3), New<DummyScoreData>(4, 5, 6),
+                                       c.mine, c.rival, 7001, rewards, {});
+        EXPECT_EQ(data.m_liveResultData.IsWin(), c.isWin) << c.mine.Vocal << " " << c.mine.Dance;
+        EXPECT_EQ(data.m_liveResultData.IsLose(), !c.isWin);
+        EXPECT_FALSE(data.m_liveResultData.m_isFreeLive);
+        EXPECT_FALSE(data.m_liveResultData.m_produceLiveSceneData);
+        EXPECT_EQ(data.m_liveResultData.m_appealCount + data.m_liveResultData.m_counterCount, 0u);
+        EXPECT_EQ(data.m_questLiveResultData->QuestId(), 7001u);
+        EXPECT_EQ(data.m_questLiveResultData->Exp(), 120u);
+    }
+    const LiveResultSceneData counted(nullptr, New<DummyScoreData>(), New<DummyScoreData>(), {}, {}, 7001,
+                                      rewards, 3, 4, 5, 6, {});
+    const LiveResultData& result = counted.m_liveResultData;
+    EXPECT_EQ(
+        std::tuple(result.m_gaugeBreak, result.m_appealCount, result.m_spAppealCount, result.m_counterCount),
+        std::tuple(3u, 4u, 5u, 6u));
 }
 
 } // namespace

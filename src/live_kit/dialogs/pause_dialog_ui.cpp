@@ -50,6 +50,8 @@ void PauseDialogUI::SubButtonUI::SetTextSprite(string_view name) {
 }
 
 void PauseDialogUI::SubButtonUI::SetButtonSprite(string_view name) {
+    // The bases are sliced button sprites: the layout fixes the button's size and the sprite stretches to it,
+    // so snapping would shrink the button to the slice's border.
     m_buttonSpriteUI->SetSpriteName(name);
 }
 
@@ -100,7 +102,9 @@ void PauseDialogUI::Close(Action<> onEnded) {
 
 void PauseDialogUI::Show(bool isShow) {
     m_baseUI->SetActive(isShow);
-    m_fadeUI->SetActive(isShow);
+    if (m_fadeUI) m_fadeUI->SetActive(isShow);
+    // The show button is a tap area over the whole screen, outside the window: it only listens while the
+    // window is hidden, or it would take the taps meant for the window's own buttons.
     m_uiShoeButtonUI->SetActive(!isShow);
 }
 

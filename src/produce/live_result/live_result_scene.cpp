@@ -38,21 +38,52 @@ namespace {
 
 /// For a scene that is started on its own.
 LiveResultSceneData SampleData() {
-    return {.m_liveResultData = {nullptr,
-                                 false,
-                                 New<DummyScoreData>(41000, 52000, 30000),
-                                 New<DummyScoreData>(36000, 31000, 38000),
-                                 DummyVoltageData(56, 78, 41),
-                                 DummyVoltageData(44, 22, 59),
-                                 0,
-                                 0,
-                                 0,
-                                 0,
-                                 {}},
-            .m_questLiveResultData = New<QuestLiveResultData>()};
+    return {nullptr,
+            {nullptr,
+             false,
+             New<DummyScoreData>(41000, 52000, 30000),
+             New<DummyScoreData>(36000, 31000, 38000),
+             DummyVoltageData(56, 78, 41),
+             DummyVoltageData(44, 22, 59),
+             0,
+             0,
+             0,
+             0,
+             {}},
+            New<QuestLiveResultData>()};
 }
 
 } // namespace
+
+LiveResultSceneData::LiveResultSceneData(Ptr<ProduceLiveSceneData> liveSceneData,
+                                         LiveResultData liveResultData,
+                                         Ptr<QuestLiveResultData> questLiveResultData, bool isTrial,
+                                         Action<> onEnd)
+    : m_liveSceneData(std::move(liveSceneData)), m_liveResultData(std::move(liveResultData)),
+      m_questLiveResultData(std::move(questLiveResultData)), m_isTrial(isTrial), m_onEnd(std::move(onEnd)) {}
+
+LiveResultSceneData::LiveResultSceneData(Ptr<ProduceLiveSceneData> liveSceneData,
+                                         Ptr<ILiveScoreData> myScoreData, Ptr<ILiveScoreData> rivalScoreData,
+                                         const VoltageRates& myVoltageData,
+                                         const VoltageRates& rivalVoltageData, u32 questId,
+                                         const LiveResultDataP& questLiveResultData, u32 gaugeBreak,
+                                         u32 appealCount, u32 spAppealCount, u32 counterCount,
+                                         List<Ptr<CardData>> cardList, bool isTrial, Action<> onEnd)
+    : LiveResultSceneData(
+          std::move(liveSceneData),
+          {nullptr, false, std::move(myScoreData), std::move(rivalScoreData), myVoltageData, rivalVoltageData,
+           gaugeBreak, appealCount, spAppealCount, counterCount, std::move(cardList)},
+          New<QuestLiveResultData>(questId, questLiveResultData), isTrial, std::move(onEnd)) {}
+
+LiveResultSceneData::LiveResultSceneData(Ptr<ProduceLiveSceneData> liveSceneData,
+                                         Ptr<ILiveScoreData> myScoreData, Ptr<ILiveScoreData> rivalScoreData,
+                                         const VoltageRates& myVoltageData,
+                                         const VoltageRates& rivalVoltageData, u32 questId,
+                                         const LiveResultDataP& questLiveResultData,
+                                         List<Ptr<CardData>> cardList, bool isTrial, Action<> onEnd)
+    : LiveResultSceneData(std::move(liveSceneData), std::move(myScoreData), std::move(rivalScoreData),
+                          myVoltageData, rivalVoltageData, questId, questLiveResultData, 0, 0, 0, 0,
+                          std::move(cardList), isTrial, std::move(onEnd)) {}
 
 void LiveResultDoor::LoadWithFade(LiveResultSceneData data) {
     FadeManager::FadeOut([data] { Load(data); });

@@ -19,9 +19,7 @@ void LiveSetupDoor::OnFinish(const LiveResultData& result) {
 }
 
 void LiveSetupDoor::MoveToLiveResult(const LiveResultData& result, const Ptr<QuestLiveResultData>& rewards) {
-    LiveResultDoor::Load({.m_liveSceneData = result.m_produceLiveSceneData,
-                          .m_liveResultData = result,
-                          .m_questLiveResultData = rewards});
+    LiveResultDoor::Load({result.m_produceLiveSceneData, result, rewards});
 }
 
 void LiveSetupDoor::OnRetire(Action<> onEnded) {

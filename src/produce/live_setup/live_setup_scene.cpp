@@ -3,6 +3,7 @@
 #include "app/fade_manager.h"
 #include "app/scene_base.h"
 #include "app/scene_loader.h"
+#include "content/bundles/asset_bundle_accesor.h"
 #include "content/sound/music_downloader.h"
 #include "core/kelm_tester.h"
 #include "core/selectable.h"
@@ -118,10 +119,15 @@ private:
         m_selectedState.SetValueIfNotEqual(State::IDLE);
         if (IsDue())
             lesson::LessonTutorial::PlayLiveSetup(Weak(this, [this] {
-                m_highlightUI = TutorialHighlightUI::Play(m_startButtonUI);
+                m_highlightUI = TutorialHighlightUI::Play(m_startButtonBaseUI);
                 m_tapIconUI->SetActive(true);
             }));
         if (KelmTester::IsProduce()) OnReleasedStartButtonUI();
+    }
+
+    void DoOnDestroy() override {
+        m_selectedState.Dispose();
+        AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::ENGINE_ANIMATION_LIVESETUP);
     }
 
     void RegisterEvent() {
@@ -225,14 +231,11 @@ private:
                      rival = ScoresOf(reply->m_scoreInfo.rival_score_data);
         OnEnd();
         const auto live = New<ProduceLiveSceneData>(CreateLiveSceneData(MakeStartTaskData(), true));
-        LiveResultDoor::LoadWithFade(
-            {.m_liveSceneData = live,
-             .m_liveResultData = {live, false, New<SkipScoreData>(reply->m_scoreInfo.user_score_data),
-                                  New<SkipScoreData>(reply->m_scoreInfo.rival_score_data),
-                                  SkipVoltageData(mine, rival), SkipVoltageData(rival, mine), 0, 0, 0, 0,
-                                  MngDeckData::MainDeckData()->AllCardList()},
-             .m_questLiveResultData = New<QuestLiveResultData>(MngLessonData::Data()->QuestId(),
-                                                               reply->m_resultInfo.live_result_data)});
+        LiveResultDoor::LoadWithFade({live, New<SkipScoreData>(reply->m_scoreInfo.user_score_data),
+                                      New<SkipScoreData>(reply->m_scoreInfo.rival_score_data),
+                                      SkipVoltageData(mine, rival), SkipVoltageData(rival, mine),
+                                      MngLessonData::Data()->QuestId(), reply->m_resultInfo.live_result_data,
+                                      MngDeckData::MainDeckData()->AllCardList()});
     }
 
     Ref<UIButtonEvent> m_menuButtonUI, m_selectMusicButtonUI, m_skipButtonUI, m_startButtonUI,
@@ -245,7 +248,8 @@ private:
     Ref<TotalParamUI> m_totalParamUI;
     Ref<LiveMenuUI> m_liveMenuUI;
     Ref<SceneObject> m_vsIconUI;
-    Ref<TutorialTapIconUI> m_tapIconUI; ///< On the start button, beside its highlight.
+    Ref<SceneObject> m_startButtonBaseUI; ///< What the tutorial highlights: the start button as a whole.
+    Ref<TutorialTapIconUI> m_tapIconUI;   ///< On the start button, beside its highlight.
     List<Ref<SideSlideUI>> m_sides;
 
     KELM_NESTED_ENUM(State, SLIDE_IN, IDLE);
@@ -258,8 +262,8 @@ private:
     PtrList<ItemData> m_items;
     KELM_FIELDS(m_menuButtonUI, m_selectMusicButtonUI, m_skipButtonUI, m_startButtonUI, m_slideInSkipButtonUI,
                 m_musicTitleUI, m_opponentTotalParamLabelUI, m_musicImageUI, m_unitLogoUI, m_playerDeckInfoUI,
-                m_opponentDeckInfoUI, m_itemIconUIList, m_totalParamUI, m_liveMenuUI, m_vsIconUI, m_tapIconUI,
-                m_sides)
+                m_opponentDeckInfoUI, m_itemIconUIList, m_totalParamUI, m_liveMenuUI, m_vsIconUI,
+                m_startButtonBaseUI, m_tapIconUI, m_sides)
 };
 KELM_COMPONENT(SetupScene)
 

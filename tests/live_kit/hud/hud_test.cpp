@@ -13,6 +13,7 @@
 #include "live_kit/hud/voltage_break_cut_in_ui.h"
 #include "live_kit/hud/voltage_icons.h"
 #include "live_kit/hud/voltage_rate_ui.h"
+#include "live_kit/settings/sound_setting_ui.h"
 #include "live_rules/call_info.h"
 #include "master/live/live_const.h"
 #include "master/master_manager.h"
@@ -583,6 +584,30 @@ TEST_F(HudTest, ThePauseDialogAnswersWithTheCallbacksOfTheMomentAndTheBackKeyOnl
     sub->mReleased();
     EXPECT_THAT(subs, ElementsAre(PauseDialogSubButtonType::RETIRE, PauseDialogSubButtonType::NONE));
     EXPECT_FALSE(dialog->GetButtonUI(PauseDialogButtonType(7)));
+}
+
+TEST_F(HudTest, TheVolumeRowsMinusAndPlusStepOnceAndStopAtTheEnds) {
+    const auto row = ShowPiece<SoundSettingUI>("settings", R"(<SoundSettingUI caption="Music"/>)");
+    List<int> changed;
+    row->mChanged = [&](const SoundSettingData& data) { changed.push_back(data.Volume()); };
+    const struct {
+        int volume;
+        const char* button;
+        int after;
+    } cases[] = {{0, "minButtonUI", 0},
+                 {1, "minButtonUI", 0},
+                 {5, "maxButtonUI", 6},
+                 {9, "maxButtonUI", 10},
+                 {10, "maxButtonUI", 10}};
+    for (const auto& c : cases) {
+        SoundSettingData data;
+        data.SetVolume(c.volume);
+        row->SetDisp(data);
+        changed.clear();
+        m_root->FindDeep(c.button)->GetComponent<UIButtonEvent>()->mReleased();
+        EXPECT_THAT(changed, ElementsAre(c.after)) << c.volume << " " << c.button;
+        EXPECT_EQ(m_root->FindDeep("volumeLabelUI")->GetComponent<Label>()->Text(), fmt::to_string(c.after));
+    }
 }
 
 } // namespace

@@ -30,8 +30,8 @@ constexpr float PI = std::numbers::pi_v<float>;
 constexpr int COLOR_COUNT = CallInfo::CyalumeColor::COLOR_COUNT;
 
 /// The sine and cosine of each half's angle, as (sin 1, sin 2, cos 1, cos 2). Audience.glsl reads .xz and .yw
-/// as the pairs of the two halves; with the second half's cosine in both last places, as it was once written,
-/// the first half would turn by a sine that does not go with its cosine.
+/// as the pairs of the two halves; with the second half's cosine in both last places, the first half would
+/// turn by a sine that does not go with its cosine.
 Vec4 SinCos(float turns1, float turns2) {
     const Vec2 angles = Vec2(turns1, turns2) * (2 * PI);
     return {glm::sin(angles), glm::cos(angles)};
@@ -71,7 +71,8 @@ float CyalumeController::GetTime() {
 void CyalumeController::OnCreate() {
     m_animations.resize(EnumValues<CYALUME_BEHAVIOR_TYPE>().size());
     if (m_colorList.Count() != COLOR_COUNT) m_colorList = CreateDummyColors();
-    SetBpm(140);
+    UpdateColorArray();
+    SetBpm(m_bpm);
     using enum CYALUME_BEHAVIOR_TYPE;
     m_animator1.Play(m_animations.front(), 0, 0);
     m_animator2.Play(m_animations.front(), 0, 0);
@@ -102,6 +103,7 @@ CyalumeController::ColorArray CyalumeController::IdolColors(const List<Ref<IdolM
 }
 
 void CyalumeController::SetBpm(u32 bpm) {
+    m_bpm = bpm;
     for (CyalumeAnimation& pattern : m_animations) pattern.CalcLength(bpm);
     m_animations.front().m_length = m_animations.front().m_beatLength * 0.4f;
 }
@@ -133,6 +135,11 @@ void CyalumeController::ChangeColors(const CallInfo::CyalumeColor& entry) {
         else if (CallInfo::IsValidColor(entry.Colors[i]))
             m_colorList[i] = entry.Colors[i];
     }
+    UpdateColorArray();
+}
+
+void CyalumeController::UpdateColorArray() {
+    std::ranges::transform(m_colorList, m_colorArray.begin(), &Color::ToVec4);
 }
 
 void CyalumeController::OnLateUpdate() {
@@ -149,14 +156,12 @@ void CyalumeController::UpdateAnimation() {
         m_animator2BehaviorType.reset();
     }
     const CyalumeAnimation::Posture first = m_animator1.Update(time), second = m_animator2.Update(time);
-    std::array<Vec4, COLOR_COUNT> colors;
-    std::ranges::transform(m_colorList, colors.begin(), &Color::ToVec4);
 
     Properties& globals = Shader::Globals();
     globals.SetVector(GetID(Type::Height), {first.m_height, second.m_height, m_height, 0});
     globals.SetVector(GetID(Type::ShakeXSinCos), SinCos(first.m_rotX, second.m_rotX));
     globals.SetVector(GetID(Type::ShakeZSinCos), SinCos(first.m_rotZ, second.m_rotZ));
-    globals.SetVectors(GetID(Type::ColorArray), colors);
+    globals.SetVectors(GetID(Type::ColorArray), m_colorArray);
 }
 
 } // namespace kelm

@@ -67,6 +67,8 @@ public:
     void ChangeState(const CallInfo::CyalumeState& state);
     /// Each slot takes the colour of the idol named, or else the colour given, or else keeps its own.
     void ChangeColors(const CallInfo::CyalumeColor& entry);
+    /// Copies the five colours to the values the shader reads.
+    void UpdateColorArray();
     /// Moves both halves to the call chart's time and writes the shader's values.
     void UpdateAnimation();
     /// The call chart's time, which the first half follows.
@@ -77,6 +79,7 @@ private:
     void OnCreate() override;
     void OnLateUpdate() override;
 
+    u32 m_bpm = 140;    ///< The tempo the patterns' cycles were last set for.
     float m_height = 0; ///< Added to every stick's.
     /// Five, or the standard ones stand in.
     List<Color> m_colorList;
@@ -90,6 +93,8 @@ private:
     optional<CYALUME_BEHAVIOR_TYPE> m_animator2BehaviorType; ///< Waits for the time below.
     float m_animator2ChangeTiming = 0;
     ColorArray m_idolColorArray{};
+    std::array<Vec4, CallInfo::CyalumeColor::COLOR_COUNT>
+        m_colorArray{}; ///< `m_colorList` as the shader reads it.
     optional<BeatEventScheduler<CallInfo::CyalumeState>> m_stateScheduler;
     optional<BeatEventScheduler<CallInfo::CyalumeColor>> m_colorScheduler;
 
