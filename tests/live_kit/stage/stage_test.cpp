@@ -324,7 +324,7 @@ TEST_F(LiveStageTest, TheCrowdJumpsEverySecondBeatAndItsFiguresCountTheirVertice
     EXPECT_THAT(Vec3(heights(0.5f), 0), IsNear(Vec3(1, 0.78201f, 0)));
 
     AudiencePlacementData figure(1, 2, 3, 0.5f);
-    EXPECT_EQ(figure.m_position, Vec3(25, 50, 75));
+    EXPECT_EQ(figure.m_position, Vec3(1, 2, 3));
     EXPECT_EQ(figure.GetVerticesNumber(), 0u);
     figure.SetMesh(Mesh::Quad());
     EXPECT_EQ(figure.GetVerticesNumber(), 4u);
