@@ -19,6 +19,7 @@ public:
 
     const Ptr<ICardData>& CardData() const { return m_card; }
     POSITION_TYPE PositionType() const { return m_position; }
+    void SetPositionType(POSITION_TYPE position) { m_position = position; }
     LiveCardType CardType() const { return m_cardType; }
     bool IsMain() const { return m_cardType == LiveCardType::MAIN; }
     bool IsUnder() const { return m_cardType == LiveCardType::UNDER; }
@@ -34,6 +35,12 @@ public:
 
     /// The card's own values for this live.
     const ParamData& Params() const { return m_params; }
+    u32 Vocal() const { return m_params.Vocal; }
+    u32 Dance() const { return m_params.Dance; }
+    u32 Style() const { return m_params.Style; }
+    void SetVocal(u32 value) { m_params.Vocal = value; }
+    void SetDance(u32 value) { m_params.Dance = value; }
+    void SetStyle(u32 value) { m_params.Style = value; }
 
     // Bonuses in ten-thousandths.
     u32 GetCostumeRate(PARAM_TYPE type) const { return m_costumeRates.Get(type); }

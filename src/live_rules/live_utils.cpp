@@ -10,6 +10,7 @@
 #include "userdata/items/item_data.h"
 #include "userdata/social/support_user_data.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace kelm {
@@ -130,6 +131,36 @@ Action<> LiveUtils::CallOfCountsFromDelegate(int count, Action<> onCompleted, Ac
         state->isEnd = true;
         state->onUpdated = nullptr;
         state->onCompleted.Take()();
+    };
+}
+
+namespace {
+
+/// Each value of every position that has values becomes `rate(type, value)`, at least 0, through a float.
+void ApplyToPositions(UnitInfo& unitData, auto rate) {
+    for (int index = 0; index < UnitInfo::NUMBER_OF_POSITION; ++index) {
+        const POSITION_TYPE position = PositionTypeExt::FromIndex(index);
+        if (!unitData.HasParamData(position)) continue;
+        const ParamData values = unitData.GetParamData(position);
+        unitData.SetParamData(position, ParamData::From([&](PARAM_TYPE type) {
+                                  return ToUInt(std::max(0.0f, static_cast<float>(rate(type, values[type]))));
+                              }));
+    }
+}
+
+} // namespace
+
+void LiveUtils::AplayBaseParamRate(UnitInfo& unitData) {
+    ApplyToPositions(unitData, [](PARAM_TYPE, u32 value) { return value; });
+}
+
+UnitInfo::OnAplayBaseParamRate
+ProduceLiveUtils::AplayBaseParamRate(const ProduceLiveItemBuffData& itemBuffs) {
+    const ParamData percents = itemBuffs.GetParamBuffData(ITEM_BUFF_EFFECT_TIME_TYPE::ALWAYS);
+    return [percents](UnitInfo& unitData) {
+        ApplyToPositions(unitData, [&](PARAM_TYPE type, u32 value) {
+            return i64{value} + i64{percents[type]} * 100 * value / UNIT_RATE;
+        });
     };
 }
 

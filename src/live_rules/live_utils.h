@@ -47,6 +47,9 @@ ParamData CalcPositionParam(const LiveCardData& mainCard, const List<Ptr<LiveCar
                             const Ptr<LiveCardData>& supportCard);
 ParamData CalcPositionFinalParam(const LiveCardData& mainCard, const Ptr<LiveCardData>& underCard,
                                  const Ptr<LiveCardData>& supportCard);
+/// The base-rate step of lives outside a produce course: each value of a position goes through a float and
+/// back, so values from 2^24 up round to the float's precision.
+void AplayBaseParamRate(UnitInfo& unitData);
 /// What the master skills add to one card's values.
 ParamData GetMasterSkillBuff(const LiveCardData& cardData, const LiveMasterSkillEffectManage& mng);
 /// The effects of an appeal, owned by `cardData`; none for an appeal without a row.
@@ -78,5 +81,12 @@ int CalcAddParamForSetupScene(const MainDeckData& deckData, const Ptr<SupportUse
                               u32 condition, const List<Ptr<ItemData>>& items);
 
 } // namespace LiveUtils
+
+namespace ProduceLiveUtils {
+
+/// The base-rate step of a produce live: each position's values are raised by the lasting item buffs.
+UnitInfo::OnAplayBaseParamRate AplayBaseParamRate(const ProduceLiveItemBuffData& itemBuffs);
+
+} // namespace ProduceLiveUtils
 
 } // namespace kelm

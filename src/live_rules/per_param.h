@@ -35,8 +35,22 @@ struct PerParam {
     /// Wraps, as the rules' 32-bit sums do.
     T Total() const { return static_cast<T>(i64{Vocal} + Dance + Style); }
 
+    void SetParam(T vocal, T dance, T style) { *this = {vocal, dance, style}; }
+    /// Wraps, as the rules' 32-bit sums do.
+    void AddParam(T vocal, T dance, T style) {
+        Vocal += vocal;
+        Dance += dance;
+        Style += style;
+    }
+
+    /// All zero: what a missing card reads as.
+    static const PerParam DUMMY;
+
     bool operator==(const PerParam&) const = default;
 };
+
+template <class T>
+inline const PerParam<T> PerParam<T>::DUMMY{};
 
 /// The values of a card, a position or a unit.
 using ParamData = PerParam<u32>;

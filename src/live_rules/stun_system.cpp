@@ -91,7 +91,9 @@ void StunSystem::OnChangedState(bool isMine, PARAM_TYPE type) {
     (isMine ? OnChangedForMyState : OnChangedForRivalState)(type, isMine ? myState : rivalState);
     OnChanged(type, myState, rivalState);
     // Whether the side is stunned, not whether this param is: an appeal on all params that stuns one and
-    // leaves a later one in danger must not report the side free again in the same breath.
+    // leaves a later one in danger must not report the side free again in the same breath. So when `Init`
+    // clears a side with several values at STUN, the first reports still say stunned and only the last says
+    // free; the side's stun state, which changes only on a change, ends free as before.
     (isMine ? OnStunForMyPlayer
             : OnStunForRivalPlayer)((isMine ? m_myStunData : m_rivalStunData).HasStunValue());
 }

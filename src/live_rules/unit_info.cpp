@@ -2,6 +2,7 @@
 
 #include "base/numeric.h"
 #include "core/sequence.h"
+#include "live_rules/live_utils.h"
 
 namespace kelm {
 
@@ -14,22 +15,25 @@ void Add(ParamData& sum, const ParamData& more) {
 } // namespace
 
 UnitInfo::UnitInfo(const Cards& mainCards, const Cards& underCards, Ptr<LiveCardData> supporter,
-                   u32 condition, const ProduceLiveItemBuffData& itemBuffs)
+                   u32 condition)
     : m_mainCards(NotNull(mainCards)), m_underCards(NotNull(underCards)), m_supporter(std::move(supporter)),
-      m_condition(condition), m_positionParams(NUMBER_OF_POSITION) {
-    const ParamData percents = itemBuffs.GetParamBuffData(ITEM_BUFF_EFFECT_TIME_TYPE::ALWAYS);
-    for (const auto& main : m_mainCards) {
-        const POSITION_TYPE position = main->PositionType();
-        ParamData sum = main->Params();
-        for (const auto& under : m_underCards)
-            if (under->PositionType() == position) Add(sum, under->Params());
-        if (m_supporter) Add(sum, SupporterShare(m_supporter->Params(), position));
+      m_condition(condition), m_positionParams(NUMBER_OF_POSITION) {}
 
-        m_positionParams[ToIndex(position)] = ParamData::From([&](PARAM_TYPE type) {
-            const i64 gain = i64{percents[type]} * 100 * sum[type] / UNIT_RATE;
-            return ToUInt(static_cast<float>(sum[type] + gain));
-        });
+void UnitInfo::Setup(const OnAplayBaseParamRate& onAplayBaseParamRate) {
+    for (int index = 0; index < NUMBER_OF_POSITION; ++index) {
+        const POSITION_TYPE position = PositionTypeExt::FromIndex(index);
+        auto& slot = m_positionParams[index];
+        const Ptr<LiveCardData> main = GetMainCard(position);
+        if (!main) {
+            slot.reset();
+            continue;
+        }
+        ParamData sum = main->Params();
+        for (const auto& under : GetUnderCardList(position)) Add(sum, under->Params());
+        if (m_supporter) Add(sum, SupporterShare(m_supporter->Params(), position));
+        slot = sum;
     }
+    if (onAplayBaseParamRate) onAplayBaseParamRate(*this);
 }
 
 Ptr<UnitInfo> UnitInfo::CreateInfo(const List<POSITION_TYPE>& positions, POSITION_TYPE main,
@@ -61,8 +65,18 @@ Ptr<LiveCardData> UnitInfo::GetCard(POSITION_TYPE position, bool isUnder) const 
                       [&](const auto& card) { return card->PositionType() == position; });
 }
 
+bool UnitInfo::HasParamData(POSITION_TYPE position) const {
+    return ElementAtOrDefault(m_positionParams, ToIndex(position)).has_value();
+}
+
 ParamData UnitInfo::GetParamData(POSITION_TYPE position) const {
-    return ElementAtOrDefault(m_positionParams, ToIndex(position));
+    return ElementAtOrDefault(m_positionParams, ToIndex(position)).value_or(ParamData::DUMMY);
+}
+
+void UnitInfo::SetParamData(POSITION_TYPE position, const ParamData& paramData) {
+    const int index = ToIndex(position);
+    if (index < 0 || index >= NUMBER_OF_POSITION) Throw(ErrorKind::Index, "{} is not a position", position);
+    m_positionParams[index] = paramData;
 }
 
 ParamData UnitInfo::Params() const {
@@ -95,10 +109,12 @@ List<Ptr<LiveCardData>> LiveDataCreator::CreateCardData(const LineUp& cardList, 
 Ptr<UnitInfo> LiveDataCreator::CreateUnitData(const LineUp& mainCards, const LineUp& underCards,
                                               const Ptr<ICardData>& supporter, u32 condition, u32 liveId,
                                               const ProduceLiveItemBuffData& itemBuffs) {
-    return New<UnitInfo>(CreateCardData(mainCards, LiveCardType::MAIN, liveId),
-                         CreateCardData(underCards, LiveCardType::UNDER, liveId),
-                         CreateCardData(supporter, POSITION_TYPE::CENTER, LiveCardType::SUPPORT), condition,
-                         itemBuffs);
+    const auto unit =
+        New<UnitInfo>(CreateCardData(mainCards, LiveCardType::MAIN, liveId),
+                      CreateCardData(underCards, LiveCardType::UNDER, liveId),
+                      CreateCardData(supporter, POSITION_TYPE::CENTER, LiveCardType::SUPPORT), condition);
+    unit->Setup(ProduceLiveUtils::AplayBaseParamRate(itemBuffs));
+    return unit;
 }
 
 UnitInfo::Cards UnitInfo::GetUnderCardList(POSITION_TYPE position) const {

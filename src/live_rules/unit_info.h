@@ -3,6 +3,9 @@
 #include "live_rules/live_card_data.h"
 #include "live_rules/produce_buffs.h"
 
+#include <functional>
+#include <optional>
+
 namespace kelm {
 
 /// The cards of one side: a whole unit, or the part of one that a co-op seat plays.
@@ -13,11 +16,15 @@ public:
     static constexpr u32 DEFAULT_CONDITION = 500;
 
     using Cards = List<Ptr<LiveCardData>>;
+    /// The last step of `Setup`, which may rewrite the positions' values.
+    using OnAplayBaseParamRate = std::function<void(UnitInfo&)>;
 
-    /// Empty entries are dropped. A position's values are its main card's and under cards', plus a fifth of
-    /// the supporter's, raised by the lasting item buffs. A position without a main card has none.
-    UnitInfo(const Cards& mainCards, const Cards& underCards, Ptr<LiveCardData> supporter, u32 condition,
-             const ProduceLiveItemBuffData& itemBuffs = {});
+    /// Empty entries are dropped. The positions hold no values until `Setup`.
+    UnitInfo(const Cards& mainCards, const Cards& underCards, Ptr<LiveCardData> supporter, u32 condition);
+
+    /// A position's values become its main card's and under cards', plus a fifth of the supporter's; a
+    /// position without a main card has none. Then `onAplayBaseParamRate` runs once, unless it is empty.
+    void Setup(const OnAplayBaseParamRate& onAplayBaseParamRate);
 
     /// The part of the unit that stands at `positions`, with the values it has in the whole.
     Ptr<UnitInfo> CreateInfo(const List<POSITION_TYPE>& positions, POSITION_TYPE main,
@@ -46,8 +53,11 @@ public:
     /// In list order.
     Cards GetUnderCardList(POSITION_TYPE position) const;
 
-    /// Zero for a position without a main card.
+    /// Whether `Setup` gave the position values.
+    bool HasParamData(POSITION_TYPE position) const;
+    /// Zero for a position without values.
     ParamData GetParamData(POSITION_TYPE position) const;
+    void SetParamData(POSITION_TYPE position, const ParamData& paramData);
     /// The sum over the positions of the main cards.
     ParamData Params() const;
     /// The largest of the main cards' own values.
@@ -62,7 +72,7 @@ private:
     Ptr<LiveCardData> m_supporter;
     POSITION_TYPE m_mainPosition = POSITION_TYPE::CENTER;
     u32 m_condition;
-    List<ParamData> m_positionParams;
+    List<std::optional<ParamData>> m_positionParams;
 };
 
 /// Cards of any kind in position order, from the centre outwards; an empty entry is an empty position.
@@ -81,7 +91,8 @@ Ptr<LiveCardData> CreateCardData(const Ptr<ICardData>& card, POSITION_TYPE posit
 /// for an empty line-up. Cards beyond the fifth are left out.
 List<Ptr<LiveCardData>> CreateCardData(const LineUp& cardList, LiveCardType cardType, u32 liveId = 0);
 
-/// `liveId` names the produce live for which some cards are boosted; the supporter never is.
+/// `liveId` names the produce live for which some cards are boosted; the supporter never is. The unit is set
+/// up, its values raised by the lasting item buffs.
 Ptr<UnitInfo> CreateUnitData(const LineUp& mainCards, const LineUp& underCards,
                              const Ptr<ICardData>& supporter = nullptr,
                              u32 condition = UnitInfo::DEFAULT_CONDITION, u32 liveId = 0,

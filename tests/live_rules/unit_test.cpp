@@ -61,6 +61,47 @@ TEST_F(UnitTest, SpecialLivesItemsSongsAndPositionsRaiseValues) {
     EXPECT_EQ(unit->GetMainCard()->GetParamRate(PARAM_TYPE::DANCE, music, nullptr), 1750);
 }
 
+TEST_F(UnitTest, SetupSumsThePositionsThenRunsTheRateStepOnce) {
+    const auto small = New<FakeCard>();
+    small->params = {1, 2, 3};
+    UnitInfo unit(LiveDataCreator::CreateCardData(Cards{small, nullptr, small}, LiveCardType::MAIN),
+                  LiveDataCreator::CreateCardData(Cards{nullptr, small}, LiveCardType::UNDER), nullptr, 500);
+    EXPECT_FALSE(unit.HasParamData(CENTER));
+    // A card's boost wraps at 32 bits, so values this large come only through the setters.
+    const auto& big = unit.MainCardDataList().front();
+    big->SetVocal(16777217);
+    big->SetDance(16777216);
+    big->SetStyle(16777219);
+
+    List<ParamData> seen;
+    unit.Setup([&](UnitInfo& self) {
+        seen.push_back(self.GetParamData(CENTER));
+        LiveUtils::AplayBaseParamRate(self);
+    });
+    // The step sees the sums; past 2^24 the float keeps only even values. No main card, no values, even
+    // with an under card behind.
+    EXPECT_EQ(seen, List<ParamData>{(ParamData{16777217, 16777216, 16777219})});
+    EXPECT_EQ(unit.GetParamData(CENTER), (ParamData{16777216, 16777216, 16777220}));
+    EXPECT_EQ(unit.GetParamData(RIGHT_FRONT), (ParamData{1, 2, 3}));
+    EXPECT_FALSE(unit.HasParamData(LEFT_FRONT));
+    EXPECT_EQ(unit.GetParamData(LEFT_FRONT), ParamData::DUMMY);
+
+    // What the step writes stays; a card's own values change only through its setters.
+    unit.Setup([](UnitInfo& self) { self.SetParamData(RIGHT_FRONT, {7, 8, 9}); });
+    EXPECT_EQ(unit.Params(), (ParamData{16777224, 16777224, 16777228}));
+    const auto& card = unit.MainCardDataList().back();
+    card->SetVocal(40);
+    card->SetPositionType(LEFT_SIDE);
+    unit.Setup(nullptr);
+    EXPECT_EQ(unit.GetParamData(LEFT_SIDE), (ParamData{40, 2, 3}));
+    EXPECT_FALSE(unit.HasParamData(RIGHT_FRONT));
+
+    ParamData param;
+    param.SetParam(1, 2, 3);
+    param.AddParam(10, 20, 4294967295u);
+    EXPECT_EQ(param, (ParamData{11, 22, 2}));
+}
+
 TEST_F(UnitTest, AttackPowerDrawsOnTheAppealsParam) {
     const auto power = [](u32 id) {
         return LiveUtils::CalcAttackPower({100, 200, 334}, *LiveAppealTable::FindAtLiveAppealId(id));

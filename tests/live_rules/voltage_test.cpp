@@ -224,8 +224,10 @@ TEST_F(StunTest, EndsWithTheOtherSidesAppealOrAfterSevenSeconds) {
     stun.AddValue(VOCAL, 500, true);
     EXPECT_TRUE(stun.IsCritical(true));
     EXPECT_FALSE(stun.IsCritical(false));
+    // The stunned side's appeals move neither side.
     stun.AddValue(VOCAL, 5000, false);
     EXPECT_EQ(stun.RivalData().VocalValue(), 10000);
+    EXPECT_EQ(stun.MyData().VocalValue(), -10000);
     stun.AddValue(DANCE, 5000, true);
     EXPECT_EQ(stun.RivalData().Values(), PerParam<i32>{});
 

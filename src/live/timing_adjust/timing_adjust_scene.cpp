@@ -62,6 +62,8 @@ class TimingAdjustScene : public MenuSceneBase {
             StopMusic();
             m_pauseDialogUI->Open();
         });
+        // Carrying on reopens the start dialog, even from the start dialog itself: the pause stopped its
+        // sample, and a dialog left as it was would flash the beats in silence.
         m_noButtonUI->mReleased = m_pauseDialogUI->Closer(Weak(this, [this] { ShowStart(false); }));
         m_yesButtonUI->mReleased = leave;
     }

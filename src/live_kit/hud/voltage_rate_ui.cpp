@@ -27,7 +27,8 @@ void VoltageRateUI::SetDisp(Ptr<VoltageData> data) {
 }
 
 void VoltageRateUI::Move(float duration) {
-    // Its completion shows the old end for an instant; the new move starts where the bar had got to.
+    // The new end is already set, so completing the old move shows the new end for an instant; the new move
+    // starts where the bar had got to.
     m_tweener.Complete();
     m_tweener = TweenUtils::To(
                     this, [this](float value) { OnUpdate(value); }, 0, 1, duration)

@@ -18,6 +18,10 @@ string MotionPath(u32 motionId) {
 KELM_COMPONENT(LiveLightAnimator)
 KELM_COMPONENT(LiveLightManager)
 
+void LiveLightAnimator::SetCharatLight(const Ref<Light>& light) {
+    for (const Ref<CharacterLight>& charaLight : m_charaLights) charaLight->SetLight(light);
+}
+
 void LiveLightAnimator::SetStageLight(const Ref<StageLight>& stageLight) {
     m_stageLight = stageLight;
     m_stageLightRgbLocator->SetLight(stageLight);
@@ -51,6 +55,7 @@ void LiveLightManager::OnCompleted() {
 
 void LiveLightManager::SetupStageLight(const Ref<StageModel>& stageModel) {
     if (!stageModel) return;
+    m_lightAnimator->SetCharatLight(stageModel->GetCharacterLight());
     m_lightAnimator->SetStageLight(stageModel->GetStageLight());
     m_rgbLocator = m_lightAnimator->GetStageLightRgbLcoator();
     if (m_disableMusicLight) EnableFixedStageLight();

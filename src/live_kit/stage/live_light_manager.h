@@ -11,10 +11,17 @@ class StageModel;
 /// The light rig: its animator moves one marker for the stage's light and one for each idol's.
 class LiveLightAnimator : public Component {
 public:
+    /// The stage's character light, handed to every character light of the rig.
+    void SetCharatLight(const Ref<Light>& light);
     void SetStageLight(const Ref<StageLight>& stageLight);
     /// The idol whom a character light follows. Idols beyond the number of lights take them over from the
     /// first.
     void SetIdolModel(int index, const Ref<IdolModel>& idolModel);
+    // The rig comes with the stage; these stand in for it where there is none.
+    void SetCharacterLights(List<Ref<CharacterLight>> lights) { m_charaLights = std::move(lights); }
+    void SetStageLightRgbLcoator(const Ref<LightRgbScalingLocator>& locator) {
+        m_stageLightRgbLocator = locator;
+    }
     const List<Ref<CharacterLight>>& GetCharatLights() const { return m_charaLights; }
     const Ref<LightRgbScalingLocator>& GetStageLightRgbLcoator() const { return m_stageLightRgbLocator; }
 

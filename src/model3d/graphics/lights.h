@@ -5,6 +5,7 @@
 namespace kelm {
 
 class IdolModel;
+class Light;
 
 /// Tints one idol.
 class CharacterLight : public Component, public ILight {
@@ -12,6 +13,11 @@ public:
     void SetLightRgbScalingLocator(const Ref<LightRgbScalingLocator>& locator);
     const Ref<LightRgbScalingLocator>& GetRgbLocator() const { return m_rgb; }
     void SetIdolModel(const Ref<IdolModel>& idolModel) { m_idolModel = idolModel; }
+    const Ref<IdolModel>& GetIdolModel() const { return m_idolModel; }
+    Color GetColorScaling() const { return m_colorScaling; }
+    /// Takes nothing from the stage's light: the idol's tint comes from the locators alone. Kept so that a
+    /// rig is handed its stage's lights in one place.
+    void SetLight(const Ref<Light>&) {}
 
     void SetRgbScale(const Vec3& scale) override {
         m_colorScaling = {scale.x, scale.y, scale.z, m_colorScaling.a};

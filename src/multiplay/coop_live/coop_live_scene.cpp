@@ -8,6 +8,7 @@
 #include "live_kit/frame/live_scene_base.h"
 #include "live_kit/stage/live_three_d_scene.h"
 #include "live_kit/versus/versus_ui_scene_base.h"
+#include "live_rules/live_utils.h"
 #include "live_rules/player_result.h"
 #include "master/live/coop_live.h"
 #include "master/live/live_const.h"
@@ -139,6 +140,7 @@ class CoopLiveScene : public LiveSceneBase {
                 underCards.push_back(New<LiveCardData>(card, position, LiveCardType::UNDER));
         }
         const auto unit = New<UnitInfo>(mainCards, underCards, nullptr, CONDITION_VALUE);
+        unit->Setup(LiveUtils::AplayBaseParamRate);
         return unit;
     }
 

@@ -239,14 +239,19 @@ TEST_F(HudTest, EffectsThatLookAlikeShareAnIcon) {
 
 TEST_F(HudTest, TheLeaderByTheRulesHoldsAtLeastHalfTheBar) {
     const auto bar = ShowPiece<VoltageRateUI>("voltage", "<VoltageBar/>");
-    const std::pair<VoltageRates, float> cases[] = {
-        {{60, 60, 90}, 0.7f}, {{55, 55, 10}, 0.5f}, {{45, 45, 90}, 0.5f}, {{10, 20, 60}, 0.3f}};
-    for (const auto& [rates, share] : cases) {
+    const Ref<SceneObject> border = bar->FindDeep("borderEffectUI", true);
+    // The border's glow shows only between the two ends.
+    const std::tuple<VoltageRates, float, bool> cases[] = {
+        {{60, 60, 90}, 0.7f, true}, {{55, 55, 10}, 0.5f, true},    {{45, 45, 90}, 0.5f, true},
+        {{10, 20, 60}, 0.3f, true}, {{100, 100, 100}, 1.f, false}, {{0, 0, 0}, 0.f, false},
+        {{60, 60, 90}, 0.7f, true}};
+    for (const auto& [rates, share, glows] : cases) {
         const Ptr<VoltageData> voltage = EvenVoltage();
         for (const PARAM_TYPE type : PARAM_TYPES) voltage->SetVoltageRate(type, rates[type]);
         bar->SetDisp(voltage);
         StepSeconds(0.3f);
         EXPECT_FLOAT_EQ(bar->CurrentRate(), share);
+        EXPECT_EQ(border->IsActiveSelf(), glows) << share;
     }
 
     // A second update in the middle of a move goes on from where the bar had got to.
@@ -258,6 +263,8 @@ TEST_F(HudTest, TheLeaderByTheRulesHoldsAtLeastHalfTheBar) {
     EXPECT_TRUE(reached > 0.3f && reached < 0.9f) << reached;
     voltage->SetVoltageRate(60, 60, 60);
     bar->UpdateDisp();
+    // The old move is completed, not dropped: for an instant the bar stands at the new end.
+    EXPECT_FLOAT_EQ(bar->CurrentRate(), 0.6f);
     StepSeconds(0.01f);
     EXPECT_TRUE(bar->CurrentRate() < reached && bar->CurrentRate() > 0.6f) << bar->CurrentRate();
     StepSeconds(0.3f);

@@ -172,6 +172,48 @@ TEST_F(LiveStageTest, TheOpeningAndTheLightFallBackOnFirstRowsAndThenOnTheFirstI
     for (const auto& [music, path] : mains) EXPECT_EQ(LiveLightManager::GetMainAnimationPath(music), path);
 }
 
+TEST_F(LiveStageTest, TheLightRigReadsItsLocatorsAndHandsOutItsLightsInTurn) {
+    const auto rig = SceneObject::Create("LightRig")->AddComponent<LiveLightAnimator>();
+    const auto locatorOf = [](const auto& light) {
+        const auto locator = SceneObject::Create("Rgb")->AddComponent<LightRgbScalingLocator>();
+        locator->SetLight(light);
+        return locator;
+    };
+    List<Ref<CharacterLight>> lights;
+    for (int i = 0; i < 5; ++i) {
+        lights.push_back(SceneObject::Create("CharacterLight")->AddComponent<CharacterLight>());
+        lights.back()->SetLightRgbScalingLocator(locatorOf(lights.back()));
+    }
+    rig->SetCharacterLights(lights);
+    const auto stageLight = SceneObject::Create("StageLight")->AddComponent<StageLight>();
+    const Ref<LightRgbScalingLocator> stageLocator = locatorOf(stageLight);
+    rig->SetStageLightRgbLcoator(stageLocator);
+    rig->SetStageLight(stageLight);
+
+    // Seven idols on five lights: the sixth and seventh take the first two lights over.
+    List<Ref<IdolModel>> idols;
+    for (int i = 0; i < 7; ++i) idols.push_back(SceneObject::Create("Idol")->AddComponent<IdolModel>());
+    for (int i = 0; i < idols.Count(); ++i) rig->SetIdolModel(i, idols[i]);
+    EXPECT_EQ(lights[0]->GetIdolModel(), idols[5]);
+    EXPECT_EQ(lights[1]->GetIdolModel(), idols[6]);
+    EXPECT_EQ(lights[2]->GetIdolModel(), idols[2]);
+
+    // A marker stands for a hundredth of its value, with x mirrored; a fixed scale holds whatever it says.
+    const auto alpha = SceneObject::Create("Alpha")->AddComponent<LightAlphaScalingLocator>();
+    alpha->SetLight(lights[0]);
+    alpha->SetLocalPositionX(-0.25f);
+    stageLocator->SetLocalPosition(-0.25f, 0.5f, 0.75f);
+    StepFrames(2);
+    EXPECT_FLOAT_EQ(lights[0]->GetColorScaling().a, 25);
+    EXPECT_EQ(stageLight->GetRgbScaling(), Vec3(25, 50, 75));
+    stageLocator->EnalbeFixedScaling(Vec3(1));
+    StepFrames();
+    EXPECT_EQ(stageLight->GetRgbScaling(), Vec3(1));
+    stageLocator->DisableFixedScaling();
+    StepFrames();
+    EXPECT_EQ(stageLight->GetRgbScaling(), Vec3(25, 50, 75));
+}
+
 TEST_F(LiveStageTest, AnEffectSitsOnItsBonesUntilItsLastParticleIsGone) {
     Assets::Mount(MakeMemorySource({{"effect.xml", R"(<Object>
         <ParticleSystem burst="1" lifetime="0.2"/>
