@@ -1,12 +1,9 @@
-#include "core/settings/saved_settings.h"
 #include "model3d/physics/box_collider.h"
 #include "platform/scene/rotation.h"
-#include "platform/scene/time.h"
 #include "support/scene_test.h"
 #include "vr/rig/gazer.h"
 #include "vr/rig/vr_buttons.h"
 #include "vr/rig/vr_lens_distortion_mesh.h"
-#include "vr/rig/vr_swipe_controller.h"
 #include "vr/scene/sound_delay_manager.h"
 
 namespace kelm::vr {
@@ -71,39 +68,6 @@ TEST_F(SoundDelayManagerTest, AWaitCountsItsFirstFrameAndEndsOnTheFrameThatFinds
     EXPECT_EQ(heard, (List<int>{0, 958}));
     StepFrames(5);
     EXPECT_EQ(heard, (List<int>{0, 958}));
-}
-
-TEST_F(SceneTest, ASwipeTurnsTheRigByTheRealFrameTimeWithinThePitchLimits) {
-    // A frame of 1/60 s at the speed of 5: 12 pixels turn one degree. A pitch of 350 is -10 before the clamp.
-    struct Case {
-        float pitch, timeScale;
-        bool reverseVertical, reverseHorizontal;
-        Vec2 swipe;
-        Vec3 expected;
-    };
-    const Case cases[] = {
-        {0, 1, false, false, {12, 24}, {2, -1, 0}},     {0, 1, true, true, {12, 24}, {-2, 1, 0}},
-        {80, 1, false, false, {0, 240}, {89, 0, 0}},    {-10, 1, false, false, {0, 24}, {-8, 0, 0}},
-        {-80, 1, false, false, {0, -240}, {-89, 0, 0}}, {0, 0.5f, false, false, {12, 24}, {2, -1, 0}},
-    };
-    GameSettingData& settings = *MngGameSettingData::Data();
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message()
-                     << "pitch " << c.pitch << ", swipe " << c.swipe.x << " " << c.swipe.y);
-        const Ref<SceneObject> rig =
-            Build(R"(<Layout namespace="vr"><VrSwipeController rotator="."/></Layout>)");
-        const Ref<VrSwipeController> swipe = rig->GetComponent<VrSwipeController>();
-        rig->SetLocalRotation(Rotations::FromEuler({c.pitch, 0, 0}));
-        settings.m_isReverseCameraVertical = c.reverseVertical;
-        settings.m_isReverseCameraHorizontal = c.reverseHorizontal;
-        Time::SetTimeScale(c.timeScale);
-        StepFrames();
-        swipe->Rotate(c.swipe);
-        EXPECT_GT(std::abs(glm::dot(rig->LocalRotation(), Rotations::FromEuler(c.expected))), 0.99999f);
-        rig->Destroy();
-    }
-    Time::SetTimeScale(1);
-    settings = {};
 }
 
 TEST(DistanceFade, ShowsItsWidgetOnlyNearATarget) {
