@@ -91,7 +91,8 @@ TEST(Units, ReadCellsLenientlyAndNameTheirTypesStrictly) {
 }
 
 TEST(Cards, PicksThePlainOrTheAwakenedColumns) {
-    CardTable::LoadFromCsv("1,1,,,,,1,VOCAL,R,1,1,ic,im,0,0,0,25,50,1,2,150,3,4,200,-5,6,-7,8,[12/13],9,SR");
+    CardTable::LoadFromCsv(
+        "1,1,Blue Sky,,,bluesky,1,VOCAL,R,1,1,ic,im,0,0,0,25,50,1,2,150,3,4,200,-5,6,-7,8,[12/13],9,SR");
     const CardMst& card = *CardTable::First();
     EXPECT_EQ(card.GetSpriteName(true), "awake_ic");
     EXPECT_EQ(card.GetCardImagePath(false), "Textures/Card/card_im.png");
@@ -101,6 +102,10 @@ TEST(Cards, PicksThePlainOrTheAwakenedColumns) {
     EXPECT_EQ(card.GetLiveCutinImagePositionX(true), -7);
     EXPECT_TRUE(card.IsEnableSpecialEffect(13));
     EXPECT_EQ(card.MemorialRarity, RARITY::SR);
+    EXPECT_EQ(CardMstExt::GetCardNameIfNotNull(CardTable::First()), "Blue Sky");
+    EXPECT_EQ(CardMstExt::GetHuriganaNameIfNotNull(CardTable::First()), "bluesky");
+    EXPECT_EQ(CardMstExt::GetCardNameIfNotNull(nullptr), "");
+    EXPECT_EQ(CardMstExt::GetHuriganaNameIfNotNull(nullptr), "");
 }
 
 TEST(Cards, FindsLevelsRanksAndFrames) {
@@ -109,10 +114,14 @@ TEST(Cards, FindsLevelsRanksAndFrames) {
     for (const auto& [exp, level] : levels) EXPECT_EQ(CardLevelTable::GetLevel(5, exp), level) << exp;
     EXPECT_EQ(CardLevelTable::GetExp(5, 2), 100u);
 
-    DeckRankTable::LoadFromCsv("E,0,1000\nD,1000,1999");
-    EXPECT_EQ(DeckRankTable::GetRank(1000), RANK::E);
-    EXPECT_EQ(DeckRankTable::GetRank(1999), RANK::D);
-    EXPECT_EQ(DeckRankTable::GetRank(2000), RANK::NONE);
+    // Both ends count, the earlier of two overlapping rows wins, a rank is read in either case, and a row
+    // whose range is upside down never matches.
+    DeckRankTable::LoadFromCsv("E,0,1000\nD,1000,1999\nB,2500,2100\ns,2000,2999");
+    const std::pair<u32, RANK> ranks[] = {{0, RANK::E},    {999, RANK::E},    {1000, RANK::E},
+                                          {1999, RANK::D}, {2000, RANK::S},   {2200, RANK::S},
+                                          {2999, RANK::S}, {3000, RANK::NONE}};
+    for (const auto& [total, rank] : ranks) EXPECT_EQ(DeckRankTable::GetRank(total), rank) << total;
+    EXPECT_FALSE(DeckRankTable::FindAtTotalParam(3000));
 
     EXPECT_EQ(GetFrontFrameSpriteName(RARITY::SSR), "character_frame_rare_ssr");
     EXPECT_EQ(GetFrontFrameSpriteName(RARITY::RP), "");

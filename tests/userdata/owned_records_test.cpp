@@ -1,4 +1,5 @@
 #include "tiny_game.h"
+#include "userdata/album/card_album_data.h"
 #include "userdata/album/story_data.h"
 #include "userdata/items/reward_data.h"
 #include "userdata/shop/gacha_data.h"
@@ -7,6 +8,28 @@ namespace kelm {
 namespace {
 
 using OwnedRecords = TinyGameTest;
+
+TEST_F(OwnedRecords, MemorialsFindTheirRowByCardAndMemorialAndAreFoundByCardOrCondition) {
+    CardMemorialTable::LoadFromCsv("10,1,100,DEAR,5\n10,2,101,awake,0\n11,1,102,DEAR,3\n10,1,999,AWAKE,0");
+    const PtrList<CardMemorialData> owned = {New<CardMemorialData>(CardMemorialDataP{11, 1, 0}),
+                                             New<CardMemorialData>(CardMemorialDataP{10, 2, 1}),
+                                             New<CardMemorialData>(CardMemorialDataP{10, 1, 2}),
+                                             New<CardMemorialData>(CardMemorialDataP{12, 1, 0})};
+    // The first row of the pair wins; a record without a row has no condition.
+    EXPECT_EQ(owned[2]->StoryId(), 100u);
+    EXPECT_EQ(owned[1]->CardMemorialTerms(), CARD_MEMORIAL_TERMS::AWAKE);
+    EXPECT_EQ(owned[3]->CardMemorialTerms(), CARD_MEMORIAL_TERMS::NONE);
+    EXPECT_TRUE(owned[1]->IsPlay());
+    EXPECT_TRUE(owned[2]->IsNotPlay()) << "only 1 counts as played";
+
+    using namespace CardMemorialDataExt;
+    EXPECT_EQ(FindAtCardId(owned, 10), owned[1]);
+    EXPECT_THAT(FindAllAtCardId(owned, 10), ElementsAre(owned[1], owned[2]));
+    EXPECT_FALSE(FindAtCardId(owned, 13));
+    EXPECT_EQ(FindAtTerms(owned, CARD_MEMORIAL_TERMS::DEAR), owned[0]);
+    EXPECT_THAT(FindAllAtTerms(owned, CARD_MEMORIAL_TERMS::DEAR), ElementsAre(owned[0], owned[2]));
+    EXPECT_THAT(FindAllAtTerms(owned, CARD_MEMORIAL_TERMS::NONE), IsEmpty());
+}
 
 TEST_F(OwnedRecords, RewardsOfOneTypeAndIdPackTogetherAndSortCurrencyFirst) {
     const auto reward = [](REWARD_TYPE type, u64 id, u32 amount = 1, u32 charaId = 0) {

@@ -40,6 +40,14 @@ float CardMst::GetHomeScale(bool isAwaked) const {
     return static_cast<float>(isAwaked ? HomeScaleAwake : HomeScale) / 100.0f;
 }
 
+string CardMstExt::GetCardNameIfNotNull(const Ptr<CardMst>& mst) {
+    return mst ? mst->CardName : "";
+}
+
+string CardMstExt::GetHuriganaNameIfNotNull(const Ptr<CardMst>& mst) {
+    return mst ? mst->HuriganaName : "";
+}
+
 const CardTable::Rows& CardTable::ListWithoutTutorial() {
     return Derived([] {
         return FindAllIf([](const CardMst& row) { return row.IsNotTutorialOnly() && row.RivalFlag == 0; });

@@ -72,4 +72,10 @@ private:
     static Ids CardIds(const Rows& rows);
 };
 
+namespace CardMstExt {
+/// The empty text where there is no row.
+string GetCardNameIfNotNull(const Ptr<CardMst>& mst);
+string GetHuriganaNameIfNotNull(const Ptr<CardMst>& mst);
+} // namespace CardMstExt
+
 } // namespace kelm

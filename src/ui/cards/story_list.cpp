@@ -23,8 +23,7 @@ void StoryListUIBase::SetDisp(const Ptr<CardMst>& card) {
     const bool isShown = IsShownFor(ToPlaneRarity(card->MemorialRarity));
     SetActive(isShown);
     if (!isShown) return;
-    Fill(*card, FindAll(MngCardMemorialData::List(),
-                        [&](const auto& story) { return story->CardId() == card->CardId; }));
+    Fill(*card, CardMemorialDataExt::FindAllAtCardId(MngCardMemorialData::List(), card->CardId));
 }
 
 void StoryListUIBase::Show(const Ref<UIButtonEvent>& button, const Ref<SceneObject>& newIcon,

@@ -19,6 +19,36 @@ Ptr<CardMst> CardMemorialData::CardMst() const {
     return CardTable::FindAtCardId(CardId());
 }
 
+namespace {
+auto OfCard(u32 cardId) {
+    return [cardId](const Ptr<CardMemorialData>& memorial) { return memorial->CardId() == cardId; };
+}
+auto WithTerms(CARD_MEMORIAL_TERMS terms) {
+    return [terms](const Ptr<CardMemorialData>& memorial) {
+        return memorial->Mst() && memorial->Mst()->CardMemorialTerms == terms;
+    };
+}
+} // namespace
+
+Ptr<CardMemorialData> CardMemorialDataExt::FindAtCardId(const PtrList<CardMemorialData>& list, u32 cardId) {
+    return Find(list, OfCard(cardId));
+}
+
+PtrList<CardMemorialData> CardMemorialDataExt::FindAllAtCardId(const PtrList<CardMemorialData>& list,
+                                                               u32 cardId) {
+    return FindAll(list, OfCard(cardId));
+}
+
+Ptr<CardMemorialData> CardMemorialDataExt::FindAtTerms(const PtrList<CardMemorialData>& list,
+                                                       CARD_MEMORIAL_TERMS terms) {
+    return Find(list, WithTerms(terms));
+}
+
+PtrList<CardMemorialData> CardMemorialDataExt::FindAllAtTerms(const PtrList<CardMemorialData>& list,
+                                                              CARD_MEMORIAL_TERMS terms) {
+    return FindAll(list, WithTerms(terms));
+}
+
 MemorialData::MemorialData(Ptr<CardMst> cardMst, bool isAwaked)
     : m_cardMst(std::move(cardMst)), m_isAwaked(isAwaked) {
     const Ptr<CardAlbumData> entry = FindAtId(MngCardAlbumData::List(), m_cardMst->CardId);

@@ -43,6 +43,15 @@ private:
     Ptr<CardMemorialMst> m_mst;
 };
 
+namespace CardMemorialDataExt {
+/// The first memorial of the card, or none.
+Ptr<CardMemorialData> FindAtCardId(const PtrList<CardMemorialData>& list, u32 cardId);
+PtrList<CardMemorialData> FindAllAtCardId(const PtrList<CardMemorialData>& list, u32 cardId);
+/// By the condition of the memorial's master row; a memorial without a row has none.
+Ptr<CardMemorialData> FindAtTerms(const PtrList<CardMemorialData>& list, CARD_MEMORIAL_TERMS terms);
+PtrList<CardMemorialData> FindAllAtTerms(const PtrList<CardMemorialData>& list, CARD_MEMORIAL_TERMS terms);
+} // namespace CardMemorialDataExt
+
 KELM_ENUM(MEMORIAL_FILTER_FLAG, N, R, SR, SSR);
 /// The memorials are in one order only; the value names the dialog's lack of sort buttons.
 KELM_ENUM(MemorialSortType, NONE);
