@@ -11,8 +11,8 @@
 namespace kelm {
 
 KELM_ENUM(ItemSortType, TYPE, DATE_TIME, NAME);
-/// Its filter is counted against the kinds that can be ticked, as every list's is: with all of them ticked every
-/// item shows, so the sort button says the filter is off (counting one kind more would say it is on).
+/// Its filter is counted against the kinds that can be ticked, as every list's is: with all of them ticked
+/// every item shows, so the sort button says the filter is off (counting one kind more would say it is on).
 using ItemSortData = SortData<ITEM_FILTER_FLAG, ItemSortType, Ascending, ShowsFilter>;
 
 /// An owned stack of items. Values of a row that the item does not have read as 0 or empty.
