@@ -4,10 +4,12 @@
 
 #include "core/settings/mng_server_info.h"
 #include "core/settings/save_data_manager.h"
+#include "core/settings/settings.h"
 #include "platform/device/preferences.h"
 #include "platform/scene/frame.h"
 #include "realtime/messages/pushes.h"
 #include "userdata/managers/mng_ability_data.h"
+#include "userdata/managers/mng_application_setting_data.h"
 #include "userdata/managers/mng_authentication.h"
 #include "userdata/managers/mng_costume_data.h"
 #include "userdata/managers/mng_currency_data.h"
@@ -330,6 +332,35 @@ TEST_F(Managers, TheAccountIdIsStoredOnlyOnceTheServerHasAcceptedIt) {
     Reply(110);
     EXPECT_EQ(MngAuthentication::UUID(), kept);
     EXPECT_EQ(SaveDataManager::Load("QA_UUID"), kept);
+}
+
+TEST_F(Managers, TheAccountLinkPagesNameTheGameTheAccountAndTheDevice) {
+    Settings::SetHost("accountLink", "link.test");
+    MngApplicationSettingData::SendLoadApplicationSetting(Note("settings"));
+    Reply(1020, {{1022, R"({"application_setting":"{\"game_id\":\"G7\"}"})"}});
+    SaveDataManager::Save(MngAuthentication::GetKey(ConfigManager::ServerType()), "U-1");
+    MngAuthentication::CreateOrLoadUUID(Note("created"), Note("loaded"));
+    EXPECT_THAT(heard, ElementsAre("settings", "loaded"));
+
+    EXPECT_EQ(MngTether::GameId(), "G7");
+    EXPECT_EQ(MngTether::UUID(), "U-1");
+    EXPECT_EQ(MngTether::TypeId(), 2) << "the desktop counts as Android";
+    EXPECT_EQ(MngTether::RegistUrl(), "https://link.test/link/G7/reg/top?UUID=U-1&type=2");
+    EXPECT_EQ(MngTether::UpdateUrl(), "https://link.test/link/G7/update/top?UUID=U-1&type=2");
+    EXPECT_EQ(MngTether::GetUpdateUrl("X-2"), "https://link.test/link/G7/update/top?UUID=X-2&type=2");
+}
+
+TEST_F(Managers, EachServerTypeKeepsItsAccountIdUnderItsNameUntilTheUserIsDeleted) {
+    const string keys[] = {"TEST_UUID",          "DEV_UUID",      "PG_UUID",  "PL_UUID",    "VELDRASK_UUID",
+                           "VULNERABILITY_UUID", "STAGING_UUID",  "QA_UUID",  "APPLE_UUID", "CBT_UUID",
+                           "PRODUCT_UUID",       "OFF_LINE_UUID", "NONE_UUID"};
+    EXPECT_EQ(MngAuthentication::GetKey(SERVER_TYPE::OFF_LINE), "OFF_LINE_UUID");
+    EXPECT_EQ(MngAuthentication::GetKey(SERVER_TYPE::NONE), "NONE_UUID");
+    for (const string& key : keys) SaveDataManager::Save(key, "id of " + key);
+
+    MngAuthentication::DeleteUser(Note("deleted"));
+    EXPECT_THAT(heard, ElementsAre("deleted"));
+    for (const string& key : keys) EXPECT_EQ(SaveDataManager::Load(key), "") << key;
 }
 
 TEST_F(Managers, TheVersionReplyRedirectsTheClientOnceATitleCycle) {

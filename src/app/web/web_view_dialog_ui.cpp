@@ -12,7 +12,6 @@
 #include "ui/dialogs/dialog.h"
 #include "ui/layout/web_view.h"
 #include "ui/shared_instance.h"
-#include "userdata/managers/mng_player_data.h"
 
 namespace kelm {
 
@@ -69,8 +68,7 @@ KELM_COMPONENT(WebViewDialog)
 namespace WebViewDialogUI {
 
 string ReplaceQueryParam(const string& url) {
-    return url.find('?') == string::npos ? url
-                                         : Replace(url, "&user_id", std::to_string(MngPlayerData::UserId()));
+    return UIWebView::ReplaceQueryParam(url);
 }
 
 void OpenAtFilename(bool isCompleteOpen, const string& title, const string& filename, Action<> onCompleted) {
@@ -98,14 +96,14 @@ void OpenAtUrl(bool isCompleteOpen, const string& url, Action<> onCompleted) {
 
 void OpenAtUrl(bool isCompleteOpen, const string& title, const string& url, Action<> onCompleted) {
     WebViewDialog::Instance()->Open(
-        isCompleteOpen, title, [url](UIWebView& view) { view.LoadURL(ReplaceQueryParam(url)); }, onCompleted);
+        isCompleteOpen, title, [url](UIWebView& view) { view.LoadURL(url); }, onCompleted);
 }
 
 void OpenAtPostUrl(bool isCompleteOpen, const string& title, const string& url, const string& postData,
                    Action<> onCompleted) {
     WebViewDialog::Instance()->Open(
-        isCompleteOpen, title,
-        [url, postData](UIWebView& view) { view.PostURL(ReplaceQueryParam(url), postData); }, onCompleted);
+        isCompleteOpen, title, [url, postData](UIWebView& view) { view.PostURL(url, postData); },
+        onCompleted);
 }
 
 void SetInstance(const Ref<SceneObject>& dialog) {

@@ -1,11 +1,13 @@
 #include "ui/layout/web_view.h"
 
 #include "core/settings/config_manager.h"
+#include "core/strings.h"
 #include "platform/device/device.h"
 #include "platform/scene/scenes.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/scroll_view.h"
 #include "ui/buttons/button_event.h"
+#include "userdata/managers/mng_player_data.h"
 
 namespace kelm {
 namespace {
@@ -48,10 +50,16 @@ void UIWebView::OnDestroy() {
     std::erase(views, Ref(this));
 }
 
+string UIWebView::ReplaceQueryParam(const string& url) {
+    return url.find('?') == string::npos ? url
+                                         : Replace(url, "&user_id", std::to_string(MngPlayerData::UserId()));
+}
+
 WebPageLoader& UIWebView::Loader(const string& url) {
     m_url = url;
     m_loader.OnChanged = Weak(this, &UIWebView::ShowPage);
-    m_loader.OnOutsideLink = [](const string& link) { Device::OpenUrl(link); };
+    // The links that a page sends out carry the placeholder too.
+    m_loader.OnOutsideLink = [](const string& link) { Device::OpenUrl(ReplaceQueryParam(link)); };
     return m_loader;
 }
 
@@ -60,10 +68,10 @@ void UIWebView::LoadAtFileName(const string& fileName) {
 }
 
 void UIWebView::LoadURL(const string& url) {
-    Loader(url).LoadUrl(url);
+    Loader(url).LoadUrl(ReplaceQueryParam(url));
 }
 void UIWebView::PostURL(const string& url, const string& postData) {
-    Loader(url).PostUrl(url, postData);
+    Loader(url).PostUrl(ReplaceQueryParam(url), postData);
 }
 void UIWebView::LoadHTML(const string& baseUrl, string_view html) {
     Loader(baseUrl).LoadHtml(baseUrl, html);

@@ -6,7 +6,8 @@
 namespace kelm {
 
 /// Shows a web page's text and links in the scroll area of the `WebPage` piece. It starts hidden. Links
-/// within the page's site load in place, and others open in the browser.
+/// within the page's site load in place, and others open in the browser. Every address, given or followed,
+/// goes through `ReplaceQueryParam` first.
 class UIWebView : public CachableBehaviour {
 public:
     void SetActive(bool isActive);
@@ -16,10 +17,14 @@ public:
     void LoadURL(const string& url);
     void PostURL(const string& url, const string& postData);
     void LoadHTML(const string& baseUrl, string_view html);
-    /// The address last asked for.
+    /// The address last asked for, as it was given.
     const string& Url() const { return m_url; }
     /// Shown in place of a page that cannot be loaded.
     void SetNetworkErrorText(string text) { m_loader.NetworkErrorText = std::move(text); }
+
+    /// In an address with a query, every "&user_id" stands for the player's user id; any other address is
+    /// kept.
+    static string ReplaceQueryParam(const string& url);
 
     /// The views that have been created and are not destroyed, oldest first.
     static const kelm::List<Ref<UIWebView>>& List();

@@ -61,6 +61,14 @@ void Clear();
 /// among the game's own pages if the settings name none.
 namespace MngTether {
 
+/// The game's id at the account-link service, from the application settings.
+const string& GameId();
+inline const string& UUID() {
+    return MngAuthentication::UUID();
+}
+/// 1 on an iPhone, 2 on every other device.
+int TypeId();
+
 string RegistUrl();
 string GetUpdateUrl(const string& uuid);
 inline string UpdateUrl() {

@@ -205,13 +205,19 @@ static string ServiceUrl() {
 }
 
 static string PageUrl(string_view page, const string& uuid) {
-    // Type 2 is every platform but the iPhone.
-    return fmt::format("{}/link/{}/{}/top?UUID={}&type=2", ServiceUrl(), MngApplicationSettingData::GameId(),
-                       page, uuid);
+    return fmt::format("{}/link/{}/{}/top?UUID={}&type={}", ServiceUrl(), GameId(), page, uuid, TypeId());
+}
+
+const string& GameId() {
+    return MngApplicationSettingData::GameId();
+}
+
+int TypeId() {
+    return KelmUtils::DeviceType() == DEVICE_TYPE::IOS ? 1 : 2;
 }
 
 string RegistUrl() {
-    return PageUrl("reg", MngAuthentication::UUID());
+    return PageUrl("reg", UUID());
 }
 
 string GetUpdateUrl(const string& uuid) {
