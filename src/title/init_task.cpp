@@ -1,12 +1,10 @@
 #include "title/init_task.h"
 
 #include "app/boot.h"
-#include "app/busy_flag.h"
 #include "app/fade_manager.h"
 #include "app/services/crash_report_manager.h"
 #include "app/services/notifications.h"
 #include "app/services/social_game_network.h"
-#include "content/sound/bgm_player.h"
 #include "content/sound/middleware_sound_manager.h"
 #include "content/sound/sound_files.h"
 #include "content/sound/sound_setting.h"
@@ -19,60 +17,81 @@
 #include "userdata/managers/mng_contact_code.h"
 #include "userdata/managers/mng_native_tag_name.h"
 
-namespace kelm::title::InitTask {
+namespace kelm::title {
 
 namespace {
 
-BusyFlag loading;
-
 void LoadInternalSound(Action<> next) {
+    // The screen is still dark at this point, so the dialog comes in front of the fade.
     SoundFiles::LoadInternalSound(next, [next] {
         OkDialogFrontFadeUI::Open(LOCAL_SYSTEM_TEXT_ID::ERROR_LOAD_SOUND_TITLE,
                                   LOCAL_SYSTEM_TEXT_ID::ERROR_LOAD_SOUND_MESSAGE, next);
     });
 }
 
-void ShowTitle(Action<> next) {
-    LocalBgmTypeExt::Play(LocalBgmType::TITLE);
-    FadeManager::FadeIn(loading.Until());
-    next();
-}
-
-/// The sign-in is offered once for an installation, whatever comes of it.
-void AuthorizeAutomatically(Action<> next) {
-    constexpr SaveDataType SLOT = SaveDataType::SOCIAL_GAME_NETWORK_AUTO_AUTH;
-    if (KelmUtils::IsOffline() || !IsNullOrWhiteSpace(SaveDataManager::Load(SLOT))) return next();
-    SaveDataManager::Save(SLOT, "auto_auth_data");
-    SocialGameNetwork::Authenticate([next](bool) { next(); });
-}
-
 } // namespace
 
-void Play(const Ref<CachableBehaviour>& owner, Action<> onCompleted) {
+void AutoAuthorizationTask::Play(Action<> onCompleted) {
+    if (KelmUtils::IsOffline()) return onCompleted();
+    SingleTask task;
+    task.Add("marker", Weak(this, [this](Action<> next) {
+                 constexpr SaveDataType SLOT = SaveDataType::SOCIAL_GAME_NETWORK_AUTO_AUTH;
+                 m_isAuthenticated = !IsNullOrWhiteSpace(SaveDataManager::Load(SLOT));
+                 if (!m_isAuthenticated) SaveDataManager::Save(SLOT, "auto_auth_data");
+                 next();
+             }));
+    task.Add("sign-in", Weak(this, [this](Action<> next) {
+                 if (m_isAuthenticated) return next();
+                 SocialGameNetwork::Authenticate([next](bool) { next(); });
+             }));
+    task.Play("AutoAuthorizationTask.Play", std::move(onCompleted));
+}
+
+InitTask::InitTask(Ref<CachableBehaviour> calledSceneObject)
+    : m_calledSceneObject(std::move(calledSceneObject)) {}
+
+void InitTask::Play(bool isIgnoreLoadLocalCommonScene, Action<> onPlayBgm, Action<> onCompleted) {
+    m_isIgnoreLoadLocalCommonScene = isIgnoreLoadLocalCommonScene;
+    m_onPlayBgm = std::move(onPlayBgm);
     SingleTask task;
     // The persistent scenes that the reset has destroyed are gone by the next frame.
-    task.Add("frame", [owner](Action<> next) { owner->CallWaitForEndOfFrame(loading.Until(next)); });
-    task.Add("local scenes", LoadLocalCommonSceneTask::Play);
+    task.Add("frame", Weak(this, [this](Action<> next) {
+                 m_calledSceneObject->CallWaitForEndOfFrame(m_isWaiting.Until(next));
+             }));
+    task.Add("local scenes", Weak(this, [this](Action<> next) {
+                 m_isIgnoreLoadLocalCommonScene ? next() : LoadLocalCommonSceneTask::Play(next);
+             }));
     task.Add("local tables", MasterManager::LoadLocalAll);
     task.Add("local sounds", LoadInternalSound);
     task.Add("game settings", MngGameSettingData::Load);
     task.Add("tag name", MngNativeTagName::Load);
     task.Add("contact code", MngContactCode::Load);
-    task.Add("sound", [](Action<> next) { MiddlewareSoundManager::InitMiddleware(loading.Until(next)); });
+    task.Add("sound",
+             [](Action<> next) { MiddlewareSoundManager::InitMiddleware(m_isInitialingSound.Until(next)); });
     task.Add("volumes", [](Action<> next) { SoundSetting::ApplayGameSoundData(next); });
     task.Add("install tracking", InstallTrackingManager::Init);
-    task.Add("music and fade", ShowTitle);
+    task.Add("music", Weak(this, [this](Action<> next) {
+                 m_onPlayBgm();
+                 next();
+             }));
+    // The push registration starts while the screen is still fading in.
+    task.Add("fade", [](Action<> next) {
+        FadeManager::FadeIn(m_isFadeIn.Until());
+        next();
+    });
     task.Add("push token", RemoteNotificationRegistrar::Register);
-    task.Add("games service", AuthorizeAutomatically);
+    task.Add("games service", Weak(this, [this](Action<> next) { m_autoAuthorizationTask.Play(next); }));
     task.Play("TitleScene.InitTask", std::move(onCompleted));
 }
 
-bool IsLoading() {
-    return loading.IsSet();
+bool InitTask::IsLoading() {
+    return m_isWaiting.IsSet() || m_isInitialingSound.IsSet() || m_isFadeIn.IsSet();
 }
 
-void Clear() {
-    loading.Clear();
+void InitTask::Clear() {
+    m_isWaiting.Clear();
+    m_isInitialingSound.Clear();
+    m_isFadeIn.Clear();
 }
 
-} // namespace kelm::title::InitTask
+} // namespace kelm::title

@@ -1,13 +1,45 @@
 #pragma once
 
+#include "app/busy_flag.h"
 #include "core/scene/cachable_behaviour.h"
 
+namespace kelm::title {
+
+/// Offers the platform's games-service sign-in at the first start of an installation only. The marker is
+/// saved before the sign-in, so a sign-in that is refused or fails is not offered again by itself.
+class AutoAuthorizationTask : public Object {
+public:
+    void Play(Action<> onCompleted);
+
+private:
+    /// The marker was saved at an earlier start.
+    bool m_isAuthenticated = false;
+};
+
 /// Prepares all that works without the server, plays the title music and fades in.
-namespace kelm::title::InitTask {
+class InitTask : public Object {
+public:
+    /// The frame wait and the sign-in wait on `calledSceneObject`.
+    explicit InitTask(Ref<CachableBehaviour> calledSceneObject);
 
-void Play(const Ref<CachableBehaviour>& owner, Action<> onCompleted);
-bool IsLoading();
-/// For the return to the title: stops counting what is still under way.
-void Clear();
+    /// With `isIgnoreLoadLocalCommonScene` the persistent local scenes are taken as loaded.
+    void Play(bool isIgnoreLoadLocalCommonScene, Action<> onPlayBgm, Action<> onCompleted);
 
-} // namespace kelm::title::InitTask
+    static bool IsLoading();
+    /// For the return to the title: stops counting what is still under way.
+    static void Clear();
+
+private:
+    Ref<CachableBehaviour> m_calledSceneObject;
+    bool m_isIgnoreLoadLocalCommonScene = false;
+    Action<> m_onPlayBgm;
+    AutoAuthorizationTask m_autoAuthorizationTask;
+
+    // Set while the first frame, the sound start and the fade-in are under way. A chain that is abandoned
+    // with its scene leaves none of them set.
+    static inline BusyFlag m_isWaiting;
+    static inline BusyFlag m_isInitialingSound;
+    static inline BusyFlag m_isFadeIn;
+};
+
+} // namespace kelm::title

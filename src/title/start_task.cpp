@@ -13,18 +13,30 @@
 
 namespace kelm::title {
 
-void StartTask::Play(const Ref<OnlineLoginTask>& login, const Ref<FirstDownloadTask>& download,
-                     Action<> onCompleted) {
+StartTask::StartTask(Ref<OnlineLoginTask> onlineTask, Ref<CachableBehaviour> calledSceneObject,
+                     Ref<FirstDownloadTask> downloadTask)
+    : m_onlineTask(std::move(onlineTask)), m_calledSceneObject(std::move(calledSceneObject)),
+      m_downloadTask(std::move(downloadTask)) {}
+
+void StartTask::mCancel(Action<> onCancel) {
+    m_onlineTask->mCancel = std::move(onCancel);
+}
+
+void StartTask::Play(Action<> onCompleted) {
     Protocol::Init(ConfigManager::HttpURL());
     SingleTask task;
     task.Add("version", MngVersionData::SendGetVersion);
     task.Add("bundle list", [](Action<> next) { LoadingManager::InitVersion(next); });
     task.Add("sound list", [](Action<> next) { MiddlewareSoundManager::InitVersion(next); });
-    task.Add("login", [login](Action<> next) {
-        if (login) LocalSystemScene::Load(Weak(login, &OnlineLoginTask::Play), LoginSteps::PlayOffline, next);
-    });
-    task.Add("movie list", [login](Action<> next) { MovieDataLoader::Load(login, next); });
-    task.Add("download", [login, download](Action<> next) { download->Play(login->IsNewUser(), next); });
+    task.Add(
+        "login", Keep(this, [this](Action<> next) {
+            if (!m_onlineTask) return;
+            m_onlineTask->mRecvPlayerExist = Weak(this, [this](bool isExist) { m_isNewUser = !isExist; });
+            LocalSystemScene::Load(Weak(m_onlineTask, &OnlineLoginTask::Play), LoginSteps::PlayOffline, next);
+        }));
+    task.Add("movie list",
+             Keep(this, [this](Action<> next) { MovieDataLoader::Load(m_calledSceneObject, next); }));
+    task.Add("download", Keep(this, [this](Action<> next) { m_downloadTask->Play(m_isNewUser, next); }));
     task.Add("common scenes", LoadCommonSceneTask::Play);
     task.Play("TitleScene.StartTask", std::move(onCompleted));
 }

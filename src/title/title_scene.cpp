@@ -79,7 +79,8 @@ namespace kelm::title {
 
 class TitleScene : public LocalSceneBase {
     void DoAwake() override {
-        if (!std::exchange(isComingFromAttention, false)) TitleDoor::StartOver();
+        m_isComingFromAttention = std::exchange(isComingFromAttention, false);
+        if (!m_isComingFromAttention) TitleDoor::StartOver();
         m_sreenTouchBaseUI->SetActive(true);
         m_sreenTouchAnimUI->SetActive(false);
     }
@@ -87,7 +88,11 @@ class TitleScene : public LocalSceneBase {
     void DoLoadContent(Action<>) override {
         m_versionLabelUI->SetActive(false);
         m_contactCodeLabelUI->SetActive(false);
-        InitTask::Play(this, Weak(this, &TitleScene::OnLoaded));
+        // The attention scene has just loaded the persistent local scenes.
+        m_initTask.emplace(this);
+        m_initTask->Play(
+            m_isComingFromAttention, [] { LocalBgmTypeExt::Play(LocalBgmType::TITLE); },
+            Weak(this, &TitleScene::OnLoaded));
     }
 
     void OnLoaded() {
@@ -97,6 +102,7 @@ class TitleScene : public LocalSceneBase {
         m_contactCodeLabelUI->SetActive(MngContactCode::IsExist());
         m_contactCodeLabelUI->SetText(
             FormatWith(LOCAL_SYSTEM_TEXT_ID::TITLE_ID_FORMAT, MngContactCode::Code()));
+        m_startTask = New<StartTask>(m_onlineTask, this, m_downloadTask);
         if (KelmTester::IsAny()) return Start();
 
         m_menuButtonUI->mCanRelease = m_startButtonUI->mCanRelease =
@@ -107,10 +113,10 @@ class TitleScene : public LocalSceneBase {
         m_menuDialogUI->mReleasedRecommendButtonUI([] { RecommendTask::Play(); });
         m_menuDialogUI->mReleasedQuestionButtonUI([] { WebViewDialogUI::OpenQuestion(); });
         m_startButtonUI->mReleased = Weak(this, &TitleScene::Start);
-        m_onlineTask->mCancel = Weak(this, [this] {
+        m_startTask->mCancel(Weak(this, [this] {
             MngApplicationSettingData::Clear();
             WaitForTouch();
-        });
+        }));
         WaitForTouch();
     }
 
@@ -127,8 +133,7 @@ class TitleScene : public LocalSceneBase {
         // The still prompt stays under the one that swells and fades.
         m_sreenTouchBaseUI->SetActive(true);
         m_sreenTouchAnimUI->Play("title_ef_screen_touch_end");
-        CallWaitForSeconds(m_touchEffectDelay,
-                           Weak(this, [this] { StartTask::Play(m_onlineTask, m_downloadTask, Leave); }));
+        CallWaitForSeconds(m_touchEffectDelay, Weak(this, [this] { m_startTask->Play(Leave); }));
     }
 
     Ref<Label> m_versionLabelUI;
@@ -142,6 +147,9 @@ class TitleScene : public LocalSceneBase {
     Ref<OnlineLoginTask> m_onlineTask;
     Ref<FirstDownloadTask> m_downloadTask;
     float m_touchEffectDelay = 0.5f;
+    optional<InitTask> m_initTask;
+    Ptr<StartTask> m_startTask;
+    bool m_isComingFromAttention = false;
     bool m_isStarting = false;
     KELM_FIELDS(m_versionLabelUI, m_contactCodeLabelUI, m_menuButtonUI, m_startButtonUI, m_sreenTouchBaseUI,
                 m_sreenTouchAnimUI, m_menuDialogUI, m_onlineTask, m_downloadTask, m_touchEffectDelay)

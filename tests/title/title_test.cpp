@@ -1,9 +1,15 @@
+#include "app/services/social_game_network.h"
 #include "content/downloads/download_size.h"
+#include "core/settings/config_manager.h"
+#include "core/settings/save_data_manager.h"
 #include "master/texts/local_system_text.h"
+#include "platform/device/preferences.h"
+#include "platform/scene/frame.h"
 #include "platform/widgets/label.h"
 #include "support/widget_test.h"
 #include "title/first_download/download_progress_ui.h"
 #include "title/first_download/download_task.h"
+#include "title/init_task.h"
 #include "title/login/online_login_task.h"
 #include "title/move_to_tutorial_task.h"
 #include "userdata/managers/mng_tutorial_flag.h"
@@ -112,6 +118,30 @@ TEST(MoveToTutorial, ResumesAtTheFirstUnfinishedPart) {
     MngTutorialFlag::SetTutorialFlag(true, IDOL_SPHERE_PLAY);
     EXPECT_EQ(MoveToTutorialTask::NextPart(), NONE);
     MngTutorialFlag::Clear();
+}
+
+TEST(AutoAuthorization, OffersTheSignInOnceAnInstallationAndNeverOffline) {
+    constexpr SaveDataType SLOT = SaveDataType::SOCIAL_GAME_NETWORK_AUTO_AUTH;
+    const SERVER_TYPE server = ConfigManager::ServerType();
+    const auto play = [](SERVER_TYPE type) {
+        ConfigManager::SetServerType(type);
+        int completions = 0;
+        AutoAuthorizationTask().Play([&completions] { ++completions; });
+        const bool isSigningIn = SocialGameNetwork::IsProcessing();
+        Frame::Step(0.1f, false);
+        EXPECT_EQ(completions, 1);
+        return isSigningIn;
+    };
+    EXPECT_FALSE(play(SERVER_TYPE::OFF_LINE));
+    EXPECT_EQ(SaveDataManager::Load(SLOT), "") << "offline, no marker is written";
+    EXPECT_TRUE(play(SERVER_TYPE::QA)) << "first start";
+    EXPECT_EQ(SaveDataManager::Load(SLOT), "auto_auth_data");
+    EXPECT_FALSE(play(SERVER_TYPE::QA)) << "second start";
+    EXPECT_EQ(SaveDataManager::Load(SLOT), "auto_auth_data");
+    SaveDataManager::Save(SLOT, "  ");
+    EXPECT_TRUE(play(SERVER_TYPE::QA)) << "white space is no marker";
+    Preferences::DeleteAll();
+    ConfigManager::SetServerType(server);
 }
 
 TEST(OnlineLogin, ExplainsOnlyTheRefusalsOfAName) {

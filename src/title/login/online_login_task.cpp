@@ -55,6 +55,7 @@ void OnlineLoginTask::Play(Action<> onCompleted) {
     task.Add("tables", MasterManager::LoadAll);
     task.Add("first start", Weak(this, &OnlineLoginTask::CheckFirstStart));
     task.Add("login", LoginSteps::CreateUserAndLogin);
+    task.Add("player exists", Weak(this, &OnlineLoginTask::SendPlayerExist));
     task.Add("player", Weak(this, &OnlineLoginTask::CreatePlayerIfMissing));
     task.Add("load", LoginSteps::LoadPlayer);
     task.Add("clock", LoginSteps::SyncClock);
@@ -85,11 +86,18 @@ void OnlineLoginTask::CheckFirstStart(Action<> next) {
     }));
 }
 
-void OnlineLoginTask::CreatePlayerIfMissing(Action<> next) {
+void OnlineLoginTask::SendPlayerExist(Action<> next) {
     Protocol::send_player_exist(Weak(this, [this, next](const RecvPlayerExistR& reply) {
-        m_isNewUser = reply.is_exist == 0;
-        m_isNewUser ? AskName(next) : next();
+        // As for the account, any answer but 0 means that the player exists: asking a name again of a
+        // player who has one would create a second player.
+        m_isExistPlayer = reply.is_exist != 0;
+        mRecvPlayerExist(m_isExistPlayer);
+        next();
     }));
+}
+
+void OnlineLoginTask::CreatePlayerIfMissing(Action<> next) {
+    m_isExistPlayer ? next() : AskName(next);
 }
 
 void OnlineLoginTask::AskName(Action<> next) {

@@ -23,21 +23,22 @@ public:
     /// server error dialog.
     static string ToMessage(RESULT_CODE code);
 
-    /// The account had no player until this login.
-    bool IsNewUser() const { return m_isNewUser; }
-
     /// A transfer was given up, and the login with it.
     Action<> mCancel;
+    /// Told whether the account had a player before this login.
+    Action<bool> mRecvPlayerExist;
 
 private:
     void CheckFirstStart(Action<> next);
+    void SendPlayerExist(Action<> next);
     void CreatePlayerIfMissing(Action<> next);
     void AskName(Action<> next);
 
     Ref<PolicyCheckUI> m_policyCheckUI;
     Ref<BackupCheckUI> m_backupCheckUI;
     Ref<ProducerNameUI> m_producerNameUI;
-    bool m_isNewUser = false;
+    /// The answer of this run's player-exists request.
+    bool m_isExistPlayer = false;
     KELM_FIELDS(m_policyCheckUI, m_backupCheckUI, m_producerNameUI)
 };
 

@@ -7,6 +7,7 @@
 #include "platform/widgets/text_input.h"
 #include "ui/buttons/button_event.h"
 #include "ui/dialogs/dialog.h"
+#include "ui/text/input_custom.h"
 
 namespace kelm::title {
 
@@ -18,7 +19,13 @@ void ProducerNameUI::Open(Action<const string&> onDecided) {
     m_infoLabelUI->SetText(ToText(LOCAL_SYSTEM_TEXT_ID::TITLE_PRODUCER_NAME_INFO));
     m_warningLabelUI->SetText(ToText(LOCAL_SYSTEM_TEXT_ID::TITLE_PRODUCER_NAME_WARNING));
     m_warning2LabelUI->SetText(ToText(LOCAL_SYSTEM_TEXT_ID::TITLE_PRODUCER_NAME_WARNING_2));
+    m_customInputUI->mChanged = Weak(this, [this](int) { RefreshDecideButton(); });
     m_decideButtonUI->mReleased = Weak(this, [this, onDecided] { onDecided(m_nameInputUI->Value()); });
+    RefreshDecideButton();
+}
+
+void ProducerNameUI::RefreshDecideButton() {
+    m_decideButtonUI->SetGrayOut(IsNullOrWhiteSpace(m_nameInputUI->Value()));
 }
 
 void ProducerNameUI::Close() {
@@ -26,7 +33,6 @@ void ProducerNameUI::Close() {
 }
 
 void ProducerNameUI::OnUpdate() {
-    m_decideButtonUI->SetGrayOut(IsNullOrWhiteSpace(m_nameInputUI->Value()));
     // The content moves up with an on-screen keyboard, by at most `m_maxPosY`.
     m_baseUI->SetLocalPositionY(std::min(m_maxPosY, static_cast<float>(SoftwareKeyboaryArea::Height())));
 }

@@ -7,6 +7,7 @@ class Label;
 class TextInput;
 class UIButtonEvent;
 class UIDialog;
+class UIInputCustom;
 } // namespace kelm
 
 namespace kelm::title {
@@ -20,6 +21,8 @@ public:
 
 private:
     void OnUpdate() override;
+    /// A name of white space only cannot be sent.
+    void RefreshDecideButton();
 
     Ref<UIDialog> m_uiDialog;
     /// What the dialog holds above its button.
@@ -27,13 +30,15 @@ private:
     Ref<Label> m_titleLabelUI;
     Ref<Label> m_infoLabelUI;
     Ref<TextInput> m_nameInputUI;
+    /// Reports every change of `m_nameInputUI`.
+    Ref<UIInputCustom> m_customInputUI;
     Ref<Label> m_warningLabelUI;
     Ref<Label> m_warning2LabelUI;
     Ref<UIButtonEvent> m_decideButtonUI;
     /// The highest local y of `m_baseUI`, in layout units.
     float m_maxPosY = 186;
-    KELM_FIELDS(m_uiDialog, m_baseUI, m_titleLabelUI, m_infoLabelUI, m_nameInputUI, m_warningLabelUI,
-                m_warning2LabelUI, m_decideButtonUI, m_maxPosY)
+    KELM_FIELDS(m_uiDialog, m_baseUI, m_titleLabelUI, m_infoLabelUI, m_nameInputUI, m_customInputUI,
+                m_warningLabelUI, m_warning2LabelUI, m_decideButtonUI, m_maxPosY)
 };
 
 } // namespace kelm::title
