@@ -1,10 +1,22 @@
 #include <gtest/gtest.h>
 
+#include "app/frame_test.h"
+#include "app/web/account_pages.h"
 #include "app/web/web_view_dialog_ui.h"
+#include "core/packer.h"
+#include "core/settings/config_manager.h"
+#include "core/settings/save_data_manager.h"
+#include "net/wire_format.h"
+#include "platform/device/preferences.h"
+#include "protocol/protocol.h"
+#include "support/loopback_listener.h"
 #include "userdata/managers/mng_player_data.h"
 
 namespace kelm {
 namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
 
 TEST(WebPages, TheUserIdTakesThePlaceOfItsMarkOnlyInAQuery) {
     MngPlayerData::Data().user_id = 42;
@@ -18,6 +30,68 @@ TEST(WebPages, TheUserIdTakesThePlaceOfItsMarkOnlyInAQuery) {
     };
     for (const auto& [url, loaded] : cases) EXPECT_EQ(WebViewDialogUI::ReplaceQueryParam(url), loaded) << url;
     MngPlayerData::Data() = {};
+}
+
+/// The server answers the login check with `result`.
+class DataTransferTest : public FrameTest {
+protected:
+    DataTransferTest() {
+        ConfigManager::SetServerType(SERVER_TYPE::QA);
+        server.OnRequest = [this](const test::ReceivedRequest&) {
+            string payload;
+            WireFormat::AppendItem(payload, 121, result);
+            return test::Reply{.Body =
+                                   Packer::PackText(WireFormat::Sign(payload, WireFormat::SigningKey("1")))};
+        };
+        Protocol::Init(server.Url());
+    }
+    ~DataTransferTest() override {
+        Protocol::Init("");
+        Preferences::DeleteAll();
+        ConfigManager::SetServerType(Config().m_server);
+    }
+
+    /// Closes the link page, as the player's return from it, and lets the server answer the login check.
+    void ReturnFromThePage() {
+        StepSeconds(0.5f);
+        PressBack();
+        const size_t asked = server.Requests.size() + 1;
+        test::PumpNetworkUntil([&] { return server.Requests.size() >= asked && !Protocol::IsSending(); },
+                               [] { Protocol::Update(0); });
+        StepSeconds(0.5f);
+    }
+
+    test::LoopbackListener server;
+    string result;
+};
+
+TEST_F(DataTransferTest, KeepsTheTakenOverIdOnlyWhenTheServerConfirmsIt) {
+    const struct {
+        string result;
+        string dialog;
+        string outcome;
+    } cases[] = {
+        {R"({"result":0,"success_flag":1})", "", "completed"},
+        {R"({"result":0,"success_flag":0})", "No saved game was transferred.", "cancel"},
+        {R"({"result":0,"success_flag":2})", "No saved game was transferred.", "cancel"},
+        {R"({"result":107})", "The saved game could not be transferred.", "cancel"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.result);
+        SaveDataManager::Save("QA_UUID", "");
+        DataBackupTask2::Play(Note("cancel"), Note("completed"));
+        result = c.result;
+        ReturnFromThePage();
+        if (c.dialog.empty()) {
+            EXPECT_EQ(SaveDataManager::Load("QA_UUID").size(), 36u);
+        } else {
+            EXPECT_TRUE(Shows(c.dialog));
+            EXPECT_THAT(TakeHeard(), IsEmpty()) << "not before the dialog is closed";
+            Answer("OK");
+            EXPECT_EQ(SaveDataManager::Load("QA_UUID"), "");
+        }
+        EXPECT_THAT(TakeHeard(), ElementsAre(c.outcome));
+    }
 }
 
 } // namespace
