@@ -1,8 +1,14 @@
+#include "master/player/const.h"
+#include "master/player/topic.h"
 #include "master/texts/tips.h"
 #include "platform/widgets/label.h"
+#include "protocol/messages/album.h"
 #include "ui/kit_test.h"
+#include "ui/loading/loading_dialog.h"
 #include "ui/loading/tips_dialog.h"
 #include "userdata/managers/mng_player_data.h"
+#include "userdata/player_events.h"
+#include "userdata/player_state.h"
 
 namespace kelm {
 namespace {
@@ -62,6 +68,69 @@ TEST_F(TipsTest, WithoutAnOverlayTheCallbacksStillRun) {
     TipsDialogUI::Play(Note("played"));
     TipsDialogUI::Stop(Note("stopped"));
     EXPECT_THAT(TakeHeard(), testing::ElementsAre("played", "stopped"));
+}
+
+/// The loading overlay over the tips overlay above. Every topic is in the album already, so none is sent to
+/// the server, and the topic picture is heard through its hooks.
+class LoadingOverlayTest : public TipsTest {
+protected:
+    LoadingOverlayTest() {
+        PlayerState::RegisterNotify();
+        MngPlayerData::Data().level = 1;
+        overlay = Show(OVERLAY)->FindDeep("overlay", true);
+        TipsDialogUI::SetInstance(overlay->GetComponent<TipsDialogUI>());
+        PlayerHooks::PlayTopic = [this](const Ptr<TopicMst>&, Action<> onShown) {
+            m_heard.push_back("topic");
+            onShown();
+        };
+        PlayerHooks::StopTopic = [this](Action<> onStopped) {
+            m_heard.push_back("topic stopped");
+            onStopped();
+        };
+        RecvAlbumTopicInsertR owned;
+        for (const Ptr<TopicMst>& topic : TopicTable::List()) owned.topic_list.push_back({topic->TopicId});
+        Protocol::recv_album_topic_insert_r(owned);
+    }
+    ~LoadingOverlayTest() override {
+        PlayerHooks::PlayTopic = {};
+        PlayerHooks::StopTopic = {};
+        LoadingDialogUI::Clear();
+        PlayerState::Clear();
+    }
+
+    Ref<SceneObject> overlay;
+};
+
+TEST_F(LoadingOverlayTest, WithNoStyleChosenTheTipsRateDecidesBetweenATipAndATopic) {
+    const struct {
+        string rate;
+        bool isTip;
+        std::vector<string> heard;
+    } cases[] = {{"0", false, {"topic", "playing"}}, {"100", true, {"playing"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rate);
+        ConstTable::LoadFromCsv("TIPS_RATE," + c.rate + "\nTIPS_TEXT_ONLY_RATE,100\n");
+        for (int i = 0; i < 20; ++i) {
+            LoadingDialogUI::Play(Note("playing"));
+            EXPECT_EQ(overlay->IsActiveSelf(), c.isTip);
+            EXPECT_EQ(TakeHeard(), c.heard);
+            LoadingDialogUI::Stop();
+            TakeHeard();
+        }
+    }
+}
+
+TEST_F(LoadingOverlayTest, ASecondPlayOnlyCallsBackAndAStopAlwaysDoes) {
+    ConstTable::LoadFromCsv("TIPS_RATE,0\n");
+    LoadingDialogUI::Play(Note("first"));
+    LoadingDialogUI::Play(Note("second"));
+    EXPECT_THAT(TakeHeard(), testing::ElementsAre("topic", "first", "second"));
+    EXPECT_TRUE(LoadingDialogUI::IsPlaying());
+    LoadingDialogUI::Stop(Note("stopped"));
+    LoadingDialogUI::Stop(Note("stopped again"));
+    EXPECT_THAT(TakeHeard(),
+                testing::ElementsAre("topic stopped", "stopped", "topic stopped", "stopped again"));
+    EXPECT_FALSE(LoadingDialogUI::IsPlaying());
 }
 
 } // namespace
