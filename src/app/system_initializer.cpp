@@ -25,13 +25,6 @@ namespace {
 
 std::span<void (*const)()> clearList, registerNotifyList;
 
-/// A made-up name: the device's, or a stand-in, with the month and the day.
-string DefaultPlayerName() {
-    const string name = DeviceManager::GetUserNameAtDefault("テストプレイヤー") +
-                        DateTime::FromUnixTime(std::time(nullptr)).ToString("MMdd");
-    return Limit(name, GetValue(CONST_ID::MAX_PLAYER_NAME));
-}
-
 } // namespace
 
 void OnlineTask::Play(Action<> onCompleted) {
@@ -50,7 +43,7 @@ void OnlineTask::Play(Action<> onCompleted) {
         });
     });
     task.Add("player", [isExistPlayer = m_isExistPlayer](Action<> next) {
-        *isExistPlayer ? next() : Protocol::send_player_create(DefaultPlayerName(), next);
+        *isExistPlayer ? next() : Protocol::send_player_create(LoginSteps::DefaultPlayerName(), next);
     });
     task.Add("load", LoginSteps::LoadPlayer);
     task.Add("clock", LoginSteps::SyncClock);
@@ -124,6 +117,12 @@ void LoginSteps::SyncClock(Action<> next) {
         MngServerInfo::SetServerTime(reply.server_utc) ? next()
                                                        : ServerErrors::OnError(RESULT_CODE::ERROR_GENERIC);
     });
+}
+
+string LoginSteps::DefaultPlayerName() {
+    const string name = DeviceManager::GetUserNameAtDefault("テストプレイヤー") +
+                        DateTime::FromUnixTime(std::time(nullptr)).ToString("MMdd");
+    return Limit(name, GetValue(CONST_ID::MAX_PLAYER_NAME));
 }
 
 void LoginSteps::CheckTutorial(Action<> next) {

@@ -67,6 +67,9 @@ void LoadPlayer(Action<> next);
 void SyncClock(Action<> next);
 /// A course that the tutorial left suspended is deleted.
 void CheckTutorial(Action<> next);
+/// The name of a player who is created without being asked: the device's, or a stand-in, with the month and
+/// the day, cut to the longest name allowed.
+string DefaultPlayerName();
 /// The whole login without a server.
 void PlayOffline(Action<> onCompleted);
 

@@ -1,0 +1,59 @@
+#include <ctime>
+
+#include <gmock/gmock.h>
+
+#include "app/system_initializer.h"
+#include "core/settings/config_manager.h"
+#include "master/player/const.h"
+#include "net/wire_format.h"
+#include "protocol/protocol.h"
+#include "userdata/managers/mng_tutorial_flag.h"
+
+namespace kelm {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+string MonthAndDay() {
+    const std::time_t now = std::time(nullptr);
+    char text[8];
+    std::strftime(text, sizeof text, "%m%d", std::localtime(&now));
+    return text;
+}
+
+TEST(LoginSteps, ANewPlayersNameIsTheStandInWithTheDateCutToTheLongestName) {
+    const std::pair<string, string> cases[] = {
+        {"12", "テストプレイヤー" + MonthAndDay()},
+        {"10", "テストプレイヤー" + MonthAndDay().substr(0, 2)},
+        {"3", "テスト"},
+    };
+    for (const auto& [limit, name] : cases) {
+        ConstTable::LoadFromCsv("MAX_PLAYER_NAME," + limit + "\n");
+        EXPECT_EQ(LoginSteps::DefaultPlayerName(), name) << limit;
+    }
+    ConstTable::LoadFromCsv("");
+}
+
+TEST(LoginSteps, AnUnfinishedTutorialHasItsSuspendedCourseDeletedFirst) {
+    ConfigManager::SetServerType(SERVER_TYPE::QA);
+    Protocol::Init("");
+    List<string> heard;
+    LoginSteps::CheckTutorial([&heard] { heard.push_back("unfinished"); });
+    EXPECT_THAT(heard, IsEmpty()) << "waits for the server";
+    string payload;
+    WireFormat::AppendItem(payload, 3211, R"({"result":0})");
+    EXPECT_TRUE(Protocol::Dispatch(payload, static_cast<FUNCTIONS>(3210)));
+    EXPECT_THAT(heard, ElementsAre("unfinished"));
+
+    MngTutorialFlag::SetTutorialFlag(true, TUTORIAL_FLAG::TUTORIAL_END);
+    LoginSteps::CheckTutorial([&heard] { heard.push_back("ended"); });
+    // At once: nothing is sent.
+    EXPECT_THAT(heard, ElementsAre("unfinished", "ended"));
+    MngTutorialFlag::Clear();
+    Protocol::Init("");
+    ConfigManager::SetServerType(Config().m_server);
+}
+
+} // namespace
+} // namespace kelm
