@@ -1,0 +1,68 @@
+#include "app/boot.h"
+#include "app/frame_test.h"
+#include "content/content_lists.h"
+#include "core/json.h"
+#include "core/packer.h"
+#include "core/settings/config_manager.h"
+#include "platform/assets/bundle.h"
+#include "platform/assets/zip.h"
+#include "platform/device/folders.h"
+#include "platform/net/network.h"
+#include "support/loopback_listener.h"
+#include "support/temp_folder.h"
+
+namespace kelm {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// A content server with an empty bundle list, and empty objects for the persistent scenes that the frame
+/// test has not loaded.
+class BootTest : public FrameTest {
+protected:
+    BootTest() {
+        Folders::SetData(device.Path());
+        ConfigManager::SetServerType(SERVER_TYPE::VELDRASK);
+        ConfigManager::SetVersionData({"", server.Url(), ""});
+        const string folder = "AssetBundles/PC/";
+        served[folder + "PC"] = WriteZip({{"AssetBundleManifest", ToBytes(BundleManifest().ToText())}});
+        served[folder + "AssetBundleList.json"] = Packer::PackText(
+            JsonManager::ToJson(JsonAssetBundleSettingLineData{List<AssetBundleSettingLineData>{}}));
+        server.OnRequest = [this](const test::ReceivedRequest& request) {
+            const auto found = served.find(request.Path().substr(1));
+            return found == served.end() ? test::Reply{.Status = 404} : test::Reply{.Body = found->second};
+        };
+        for (const char* scene :
+             {"LoaderScene", "LocalDialogScene", "SoundSystemScene", "SystemScene", "ThreeDBackgroundScene"})
+            AddAsset(Scenes::LayoutKey(scene), fmt::format(R"(<Object name="{}"/>)", scene));
+    }
+    ~BootTest() override {
+        ConfigManager::Clear();
+        ConfigManager::SetServerType(Config().m_server);
+    }
+
+    test::TempFolder device;
+    test::LoopbackListener server;
+    std::map<string, Bytes> served;
+};
+
+// The boot is once for the process, so this is the only test that plays it.
+TEST_F(BootTest, DirectStartsShareOneBootAndAreAnsweredInTheOrderOfTheirCalls) {
+    BootTask::Play(Note("first"));
+    BootTask::Play(Note("second"));
+    EXPECT_TRUE(BootTask::IsPlaying());
+    EXPECT_THAT(TakeHeard(), IsEmpty());
+    ASSERT_TRUE(test::PumpNetworkUntil([this] { return !m_heard.empty(); }, [] { StepFrames(); }));
+    StepFrames(3);
+    EXPECT_THAT(TakeHeard(), ElementsAre("first", "second"));
+    EXPECT_EQ(server.Requests.size(), 2u) << "the manifest and the list, once";
+    EXPECT_TRUE(BootTask::IsCompletedLoad());
+    EXPECT_FALSE(BootTask::IsPlaying());
+
+    BootTask::Play(Note("later"));
+    EXPECT_THAT(TakeHeard(), ElementsAre("later"));
+}
+
+} // namespace
+} // namespace kelm
