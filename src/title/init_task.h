@@ -30,6 +30,7 @@ public:
     static void Clear();
 
 private:
+    // The local scenes' task keeps nothing but a static flag, so it is called, not held.
     Ref<CachableBehaviour> m_calledSceneObject;
     bool m_isIgnoreLoadLocalCommonScene = false;
     Action<> m_onPlayBgm;

@@ -26,6 +26,8 @@ public:
     void mCancel(Action<> onCancel);
 
 private:
+    // The offline login and the common scenes' task keep nothing but static flags, so they are called, not
+    // held.
     Ref<OnlineLoginTask> m_onlineTask;
     /// What the movie list loads on.
     Ref<CachableBehaviour> m_calledSceneObject;
