@@ -8,13 +8,16 @@
 
 namespace kelm {
 
-/// How every check mark pops up when it is ticked: in unscaled seconds, along the curve.
+/// How every check mark pops up when it is ticked: in unscaled seconds, along the curve. The system scene
+/// gives the game's values; until it is there a mark shows at once.
 struct CheckBoxAnimData {
-    float Duration = 0.2f;
-    kelm::Curve Curve{Ease::OutBack};
+    kelm::Curve Curve;
+    float Duration = 0;
 
     /// The one that the game's check boxes follow. A change holds from the next tick on.
     static CheckBoxAnimData& Shared();
+
+    KELM_FIELDS(Curve, Duration)
 };
 
 /// The mark of a check box, which pops up when it is ticked.
