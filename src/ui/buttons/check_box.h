@@ -75,7 +75,9 @@ class SimpleCheckBoxUIList : public ChoiceList<CheckBoxGroup, E> {
 public:
     /// Starts over, without animation. An empty list ticks everything.
     void InitSelectedList(const List<E>& values) { this->GetGroup().InitSelected(Cast<int>(values)); }
-    /// Also ticks the boxes.
+    /// Also ticks the boxes. This is how a caller changes the selection: `SelectedList` is a copy, since the
+    /// group keeps its values as numbers, and a list that ticked boxes as it was edited would be easy to
+    /// change by mistake.
     void SetSelectedList(const List<E>& values) { this->GetGroup().SetSelected(Cast<int>(values)); }
     /// Ticks exactly the boxes of these values, with their pop, without changing the selection.
     void UpdateSelectedList(const List<E>& values) { this->GetGroup().UpdateSelected(Cast<int>(values)); }

@@ -49,6 +49,8 @@ public:
     void WaitCompleteSlideIn(const Action<>& onCompleted);
     /// Puts the objects at rest, without calling those who wait.
     void CompleteSlideIn();
+    /// Nothing to do: the objects leave from where they stand, and a running slide goes on.
+    void ReadySlideOut() {}
     void PlaySlideOut(Action<> onCompleted);
     void CompleteSlideOut();
     void Clear() { m_sequence.Kill(); }
