@@ -133,6 +133,24 @@ TEST_F(ButtonTest, CheckBoxesKeepTheOrderOfTicking) {
     EXPECT_FALSE(boxes.IsChanged());
 }
 
+TEST_F(ButtonTest, ACheckMarkPopsInUnscaledTimeAsTheSharedTimingSays) {
+    const CheckBoxAnimData saved = CheckBoxAnimData::Shared();
+    CheckBoxAnimData::Shared() = {.Curve = Curve(Ease::Linear), .Duration = 0.5f};
+    auto boxes = ChoicesOn<SimpleCheckBoxUIList<Seat>>(Show(RowOf("CheckBox")));
+    boxes.InitSelectedList({Seat::CENTER});
+    Time::SetTimeScale(0);
+    TapText("LeftFront");
+    const Ref<Transform> mark = Get<Transform>("markUI");
+    StepSeconds(0.2f);
+    const float early = mark->LocalScale().x;
+    StepSeconds(0.35f);
+    EXPECT_GT(early, 0.1f);
+    EXPECT_LT(early, 0.8f);
+    EXPECT_FLOAT_EQ(mark->LocalScale().x, 1);
+    Time::SetTimeScale(1);
+    CheckBoxAnimData::Shared() = saved;
+}
+
 TEST_F(ButtonTest, TheSelectedToggleTakesNoTaps) {
     auto toggles = ChoicesOn<SimpleToggleButtonUIList<Seat>>(Show(RowOf("Toggle")));
     toggles.InitSelectedType(Seat::LEFT_FRONT);

@@ -1,6 +1,8 @@
 #include "platform/widgets/label.h"
+#include "platform/widgets/sprite.h"
 #include "ui/kit_test.h"
 #include "ui/text/label_color.h"
+#include "ui/text/label_visualizer.h"
 
 namespace kelm {
 namespace {
@@ -81,6 +83,20 @@ TEST_F(LabelColorTest, EveryPresetSetsItsColoursAndLeavesTheRestAsItWas) {
     SetColorType(label, UI_LABEL_COLOR_TYPE::NONE);
     EXPECT_EQ(label->GetColor(), earlierColor);
     EXPECT_EQ(label->Effect(), OUTLINE);
+}
+
+TEST_F(LabelColorTest, ALabelFrameCoversItsLabelWhateverThePivot) {
+    const struct {
+        Pivot pivot;
+        Vec2 offset;
+    } cases[] = {{Pivot::TopLeft, {50, -20}}, {Pivot::BottomRight, {-50, 20}}, {Pivot::Center, {0, 0}}};
+    for (const auto& c : cases) {
+        Show(fmt::format(R"(<Label name="label" text="Label" size="101 41" pivot="{}"/>)", c.pivot));
+        const Ref<UILabelRenderer> frame = UILabelRenderer::CreateSprite(Get<Label>("label"), Color(0, 1, 0));
+        const Ref<Sprite> sprite = frame->GetComponent<Sprite>();
+        EXPECT_EQ(Vec2(sprite->LocalPosition()), c.offset) << EnumName(c.pivot);
+        EXPECT_EQ(sprite->Size(), Vec2(101, 41));
+    }
 }
 
 } // namespace

@@ -7,6 +7,14 @@ namespace kelm {
 KELM_COMPONENT(NumberCell)
 KELM_COMPONENT(NumberList)
 
+/// Holds a bare strip, as a list does.
+class StripHolder : public Component {
+public:
+    EndlessScrollUI strip;
+    KELM_FIELDS(strip)
+};
+KELM_COMPONENT(StripHolder)
+
 namespace {
 
 using testing::ElementsAre;
@@ -93,6 +101,110 @@ TEST_F(ListTest, TheBoundsArrowsShowOnlyWhileThereIsMoreThanRoomToSpare) {
         EXPECT_EQ(std::pair(Get<Transform>("start")->IsActiveSelf(), Get<Transform>("end")->IsActiveSelf()),
                   std::pair(c.startArrow, c.endArrow))
             << c.rows;
+    }
+}
+
+class StripTest : public KitTest {
+protected:
+    /// A view of 720 with rows of 120, and a pool of `count` rows.
+    EndlessScrollUI& ShowStrip(int count, string_view movement = "Vertical") {
+        Show(fmt::format(R"(<Object name="strip" with="StripHolder" strip.count="{}">
+              <Panel name="view" size="400 720" ScrollView.movement="{}" verticalBar="none">
+                <WrapContent name="wrap" itemSize="120" with="UIScrollBounds"/>
+                <Widget name="ScrollItem" size="380 110"/>
+              </Panel>
+            </Object>)",
+                         count, movement));
+        const Ref<StripHolder> holder = Get<StripHolder>("strip");
+        holder->strip.SetDefaultSceneObject(holder->GetSceneObject());
+        return holder->strip;
+    }
+
+    Ref<Panel> View() const { return Get<Panel>("view"); }
+};
+
+TEST_F(StripTest, TheLimitIsAtLeastTwoRowsCountedDownwardsOrRightwards) {
+    const struct {
+        const char* movement;
+        int limit, strip, min, max;
+    } cases[] = {{"Vertical", 0, 2, -1, 0},  {"Vertical", 1, 2, -1, 0},  {"Vertical", 5, 5, -4, 0},
+                 {"Horizontal", 0, 2, 0, 1}, {"Horizontal", 1, 2, 0, 1}, {"Horizontal", 5, 5, 0, 4}};
+    for (const auto& c : cases) {
+        EndlessScrollUI& strip = ShowStrip(8, c.movement);
+        strip.SetLimit(c.limit);
+        const Ref<WrapContent> wrap = Get<WrapContent>("wrap");
+        EXPECT_EQ(std::tuple(strip.Limit(), wrap->MinIndex(), wrap->MaxIndex()),
+                  std::tuple(c.strip, c.min, c.max))
+            << c.movement << " " << c.limit;
+    }
+}
+
+TEST_F(StripTest, ThePoolIsNamedInOrderAndCompletesWithinTheCall) {
+    EXPECT_EQ(std::vector({EndlessScrollUI::IndexToName(0), EndlessScrollUI::IndexToName(9999),
+                           EndlessScrollUI::IndexToName(10000)}),
+              std::vector<string>({"-0000", "-9999", "-10000"}));
+
+    EndlessScrollUI& strip = ShowStrip(8);
+    std::vector<string> heard;
+    bool creatingWhileBuilt = true;
+    strip.Create(
+        3,
+        [&](const Ref<SceneObject>& row, int index) {
+            heard.push_back(fmt::format("{} {}", row->Name(), index));
+        },
+        {},
+        [&] {
+            heard.push_back("completed");
+            creatingWhileBuilt = EndlessScrollUI::IsCreating();
+        });
+    EXPECT_THAT(heard, ElementsAre("-0000 0", "-0001 1", "-0002 2", "completed"));
+    EXPECT_FALSE(creatingWhileBuilt);
+    EXPECT_FALSE(Get<Transform>("ScrollItem")->IsActiveSelf());
+
+    heard.clear();
+    strip.Clear(Note("cleared"));
+    strip.Clear(Note("cleared again"));
+    EXPECT_THAT(TakeHeard(), ElementsAre("cleared", "cleared again"));
+    EXPECT_EQ(Get<Transform>("wrap")->GetAllChild().size(), 0u);
+}
+
+TEST_F(StripTest, APoolOfOneRowAlwaysShowsItsFirstPlace) {
+    EndlessScrollUI& strip = ShowStrip(1);
+    std::vector<std::pair<int, int>> reports;
+    strip.Create(5, {}, [&](const Ref<SceneObject>&, int poolIndex, int row) {
+        reports.emplace_back(poolIndex, row);
+    });
+    strip.ResetPosition(); // a single row is left where it is by the build
+    strip.MoveRelativeY(250);
+    strip.MoveRelativeY(250);
+    ASSERT_FALSE(reports.empty());
+    for (const auto& report : reports) EXPECT_EQ(report, std::pair(0, 0));
+}
+
+TEST_F(StripTest, AMoveByRowsStopsThreeRowsPastWhatThePoolCovers) {
+    const struct {
+        int index;
+        float moved;
+    } cases[] = {{10, 1200}, {30, 1800}, {0, 0}};
+    for (const auto& c : cases) {
+        EndlessScrollUI& strip = ShowStrip(8);
+        strip.Create(20, {}, {});
+        const float before = View()->LocalPosition().y;
+        strip.MoveRelativeYFromIndex(c.index);
+        EXPECT_FLOAT_EQ(View()->LocalPosition().y - before, c.moved) << c.index;
+    }
+}
+
+TEST_F(StripTest, AResetPutsTheViewBackWhereItWasFoundUnlessThatIsOff) {
+    for (const bool isResetClip : {true, false}) {
+        EndlessScrollUI& strip = ShowStrip(8);
+        strip.Create(20, {}, {});
+        const Vec2 place = View()->LocalPosition(), clip = View()->ClipOffset();
+        View()->SetLocalPositionY(place.y + 40); // as an animation of the screen might
+        strip.SetIsResetClip(isResetClip);
+        strip.ResetPosition();
+        EXPECT_FLOAT_EQ(View()->LocalPosition().y, isResetClip ? place.y : place.y + 40) << isResetClip;
+        EXPECT_EQ(View()->ClipOffset(), clip) << isResetClip;
     }
 }
 

@@ -24,18 +24,53 @@ class SystemSceneRoot : public Component {
         // Screens may have these too.
         TutorialMessageUI::SetInstance(GetComponentInChildren<TutorialMessageUI>(true));
         TutorialHighlightUI::SetInstance(GetComponentInChildren<TutorialHighlightUI>(true));
+        SystemScene::SetCheckBoxAnimData(m_checkBoxAnimData);
+        SystemScene::SetSelectIconAnimData(m_selectIconAnimData);
+        SystemScene::SetSimpleMenuSlideData(m_simpleMenuSlideData);
+        SystemScene::SetThreeDMenuSlideData(m_threeDMenuSlideData);
     }
 
     void OnUpdate() override { MngMissionData::OpenMissionClearDialog(); }
 
     ActiveObjectList m_activeObjectList;
     DeactiveObjectList m_deactiveObjectList;
-    KELM_FIELDS(m_activeObjectList, m_deactiveObjectList)
+    // Where the scene data leaves a value out, the default stays.
+    CheckBoxAnimData m_checkBoxAnimData = CheckBoxAnimData::Shared();
+    SelectIconAnimData m_selectIconAnimData = SelectIconAnimData::Shared();
+    SimpleMenuSlideData m_simpleMenuSlideData = SimpleMenuSlideData::Menu();
+    SimpleMenuSlideData m_threeDMenuSlideData = SimpleMenuSlideData::ThreeDMenu();
+    KELM_FIELDS(m_activeObjectList, m_deactiveObjectList, m_checkBoxAnimData, m_selectIconAnimData,
+                m_simpleMenuSlideData, m_threeDMenuSlideData)
 };
 KELM_COMPONENT(SystemSceneRoot)
 
 void SystemScene::Clear() {
     if (instance) std::exchange(instance, nullptr)->DestroySceneObject();
+}
+
+const CheckBoxAnimData& SystemScene::CheckBoxAnimData() {
+    return kelm::CheckBoxAnimData::Shared();
+}
+void SystemScene::SetCheckBoxAnimData(const kelm::CheckBoxAnimData& data) {
+    kelm::CheckBoxAnimData::Shared() = data;
+}
+const SelectIconAnimData& SystemScene::SelectIconAnimData() {
+    return kelm::SelectIconAnimData::Shared();
+}
+void SystemScene::SetSelectIconAnimData(const kelm::SelectIconAnimData& data) {
+    kelm::SelectIconAnimData::Shared() = data;
+}
+const SimpleMenuSlideData& SystemScene::SimpleMenuSlideData() {
+    return kelm::SimpleMenuSlideData::Menu();
+}
+void SystemScene::SetSimpleMenuSlideData(const kelm::SimpleMenuSlideData& data) {
+    kelm::SimpleMenuSlideData::Menu() = data;
+}
+const SimpleMenuSlideData& SystemScene::ThreeDMenuSlideData() {
+    return kelm::SimpleMenuSlideData::ThreeDMenu();
+}
+void SystemScene::SetThreeDMenuSlideData(const kelm::SimpleMenuSlideData& data) {
+    kelm::SimpleMenuSlideData::ThreeDMenu() = data;
 }
 
 } // namespace kelm

@@ -99,21 +99,19 @@ public:
     void SetIsLoad(bool isLoad) { m_isLoad = isLoad; }
     /// At once where it rests for that choice.
     void CompleteMove(int selectedDeckNum) {
-        m_baseUI->SetLocalPositionX(ANIM.GetTargetPosX(DeckNum() == selectedDeckNum));
+        m_baseUI->SetLocalPositionX(SelectIconAnimData::Shared().GetTargetPosX(DeckNum() == selectedDeckNum));
     }
     /// 255 without data.
     int DeckNum() const { return m_data ? m_data->DeckNum() : 255; }
 
 private:
-    static constexpr SelectIconAnimData ANIM{};
-
     void OnCreate() override {
         m_baseUI->mReleased = Weak(this, [this] { mReleased(); });
     }
     void OnUpdate() override {
         if (!m_data) return;
         const float x = m_baseUI->LocalPosition().x;
-        const float next = ANIM.Step(x, DeckNum() == m_selectedDeckNum);
+        const float next = SelectIconAnimData::Shared().Step(x, DeckNum() == m_selectedDeckNum);
         m_speed = next - x;
         m_baseUI->SetLocalPositionX(next);
     }

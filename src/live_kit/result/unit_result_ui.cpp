@@ -2,6 +2,7 @@
 
 #include "base/numeric.h"
 #include "content/sound/jingle_player.h"
+#include "core/kelm_tester.h"
 #include "live_kit/result/effect_sound.h"
 #include "live_rules/live_result_data.h"
 #include "master/texts/bool_string.h"
@@ -34,8 +35,11 @@ Tween Stamp(const Ref<Widget>& widget) {
 } // namespace
 
 bool UnitResultUI::IsWin(int param) const {
-    const int own = m_data.voltage[PARAMS[param]], other = m_data.rivalVoltage[PARAMS[param]];
-    return m_data.isHost ? own >= other : own > other;
+    return IsWin(m_data.isHost, m_data.voltage[PARAMS[param]], m_data.rivalVoltage[PARAMS[param]]);
+}
+
+void UnitResultUI::OnUpdateScore(const Ref<Label>& label, i64 score, double value) {
+    label->SetText(FloorToInt(static_cast<double>(score) * value));
 }
 
 void UnitResultUI::SetDisp(const UnitResultUIData& data) {
@@ -58,10 +62,10 @@ void UnitResultUI::SetDisp(const UnitResultUIData& data) {
 
 Tween UnitResultUI::GetVoltageTween(int param) const {
     const auto step = [this, row = m_rows[param]](float t) {
-        row->SetAlpha(t);
-        row->SetLocalPositionX(m_moveFrom * (1 - t));
+        row->SetAlpha(std::clamp(t, 0.f, 1.f));
+        row->SetLocalPositionX(m_moveFrom + (m_moveTo - m_moveFrom) * t);
     };
-    return TweenUtils::To(m_rows[param], step, 0, 1, m_moveDuration);
+    return TweenUtils::To(m_rows[param], step, 0, 1, m_moveDuration).SetEase(m_moveEase);
 }
 
 Tween UnitResultUI::GetCrownTween() {
@@ -94,13 +98,30 @@ Tween UnitResultUI::GetScoreTitleTween() const {
 }
 
 Tween UnitResultUI::GetTotalTween(float duration) const {
-    const double total = std::clamp<i64>(m_data.score.Total(), 0, MAX_TOTAL);
-    const auto count = [label = m_totalScoreUI, total](float t) { label->SetText(FloorToInt(total * t)); };
+    const i64 total = std::clamp<i64>(m_data.score.Total(), 0, MAX_TOTAL);
+    const auto count = [label = m_totalScoreUI, total](float t) { OnUpdateScore(label, total, t); };
     return TweenUtils::To(m_totalScoreUI, count, 0, 1, duration);
 }
 
 Tween UnitResultUI::GetRankTween() const {
-    return m_data.rank ? Stamp(m_totalRankUI) : Tween();
+    return IsPlayScoreRankEffect() ? Stamp(m_totalRankUI) : Tween();
+}
+
+void UnitResultUI::Complete() {
+    OnUpdateScore(m_totalScoreUI, std::clamp<i64>(m_data.score.Total(), 0, MAX_TOTAL), 1);
+    for (int i = 0; i < PARAM_COUNT; ++i) {
+        m_rows[i]->SetAlpha(1);
+        m_rows[i]->SetLocalPositionX(m_moveTo);
+        m_crowns[i]->SetAlpha(IsWin(i) ? 1 : 0);
+        m_crowns[i]->SetLocalScale(Vec3(1));
+        SetColorType(m_rates[i], IsWin(i) ? UI_LABEL_COLOR_TYPE::PINK : UI_LABEL_COLOR_TYPE::BLACK);
+    }
+    for (const Ref<Widget>& widget : {Ref<Widget>(m_resultIconUI), m_scoreTitleUI}) {
+        widget->SetAlpha(1);
+        widget->SetLocalScale(Vec3(1));
+    }
+    m_totalRankUI->SetAlpha(IsPlayScoreRankEffect() ? 1 : 0);
+    m_totalRankUI->SetLocalScale(Vec3(1));
 }
 
 void UnitResultUIList::SetDisp(const UnitResultUIData& mine, const UnitResultUIData& rival) {
@@ -140,15 +161,46 @@ TweenSequence UnitResultUIList::GetSequence(bool isWin) {
     onBoth(m_resultIconAnimInterval, {}, [](UnitResultUI& side) { return side.GetScoreTitleTween(); });
     onBoth(m_scoreTitleAnimInterval, SoundCue(SeType::COOP_LIVE_RESULT_MOVE_WINDOW),
            [this](UnitResultUI& side) { return side.GetTotalTween(m_totalScoreDuration); });
-    // The rank's two pauses belong to it: without a rank they are not there.
-    if (const auto rank = m_myUnitResultUI->Data().rank) {
+    // The rank's two pauses belong to it: without a rank they are not there. Only the player's rank sounds.
+    if (m_myUnitResultUI->IsPlayScoreRankEffect() || m_rivalUnitResultUI->IsPlayScoreRankEffect()) {
         const Action<> jingle = [] { JingleTypeExt::Play(JingleType::MIX_GREAT_SUCCESS); };
-        onBoth(m_totalScoreAnimInterval,
-               rank == LiveRank::S ? jingle : SoundCue(SeType::COOP_LIVE_RESULT_APPEAL_RANK_MARK_2_5),
-               [](UnitResultUI& side) { return side.GetRankTween(); });
+        const optional<LiveRank> rank =
+            m_myUnitResultUI->IsPlayScoreRankEffect() ? m_myUnitResultUI->Data().rank : std::nullopt;
+        const Action<> sound = !rank ? Action<>()
+                               : rank == LiveRank::S
+                                   ? jingle
+                                   : SoundCue(SeType::COOP_LIVE_RESULT_APPEAL_RANK_MARK_2_5);
+        onBoth(m_totalScoreAnimInterval, sound, [](UnitResultUI& side) { return side.GetRankTween(); });
         show.AppendInterval(m_scoreRankAnimInterval);
     }
     return show;
+}
+
+void UnitResultUIList::Ready() {
+    m_sequence.Kill();
+    m_baseUI->SetLocalPosition(Vec3(9999, m_moveFrom, 0));
+    StopEffects();
+    m_vsIconUI->SetAlpha(0);
+}
+
+void UnitResultUIList::Play(bool isWin, bool isPlayScoreRankEffectMy, bool isPlayScoreRankEffectRival,
+                            Action<> onCompleted) {
+    m_myUnitResultUI->SetIsPlayScoreRankEffect(isPlayScoreRankEffectMy);
+    m_rivalUnitResultUI->SetIsPlayScoreRankEffect(isPlayScoreRankEffectRival);
+    m_baseUI->SetLocalPosition(Vec3(0, m_moveFrom, 0));
+    m_sequence.Kill();
+    m_sequence = GetSequence(isWin);
+    m_sequence.SetUnscaled(KelmTester::IsNotProduce()).OnCompleteSafe(this, std::move(onCompleted));
+}
+
+void UnitResultUIList::Complete() {
+    StopEffects();
+    m_sequence.Kill();
+    m_baseUI->SetLocalPosition(Vec3(0, m_moveTo, 0));
+    m_myUnitResultUI->Complete();
+    m_rivalUnitResultUI->Complete();
+    m_vsIconUI->SetAlpha(1);
+    m_vsIconUI->SetLocalScale(Vec3(1));
 }
 
 void UnitResultUIList::StopEffects() {

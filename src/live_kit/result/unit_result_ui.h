@@ -33,7 +33,21 @@ public:
     /// Brings in the caption over the total.
     Tween GetScoreTitleTween() const;
     Tween GetTotalTween(float duration) const;
+    /// None unless the rank is shown.
     Tween GetRankTween() const;
+    /// Whether this panel shows its rank; `UnitResultUIList::Play` decides. A rank that the data leaves out
+    /// is never shown.
+    void SetIsPlayScoreRankEffect(bool isPlay) { m_isPlayScoreRankEffect = isPlay; }
+    bool IsPlayScoreRankEffect() const { return m_isPlayScoreRankEffect && m_data.rank; }
+    /// The final picture at once, as a skip leaves it.
+    void Complete();
+
+    /// A host takes a tie.
+    static bool IsWin(bool isHost, int myVoltageRate, int rivalVoltageRate) {
+        return isHost ? myVoltageRate >= rivalVoltageRate : myVoltageRate > rivalVoltageRate;
+    }
+    /// The share `value` of the score, in whole points.
+    static void OnUpdateScore(const Ref<Label>& label, i64 score, double value);
 
 private:
     bool IsWin(int param) const;
@@ -45,11 +59,14 @@ private:
     List<Ref<Widget>> m_rows;
     List<Ref<Label>> m_rates;
     List<Ref<Widget>> m_crowns;
-    float m_moveFrom = 0; ///< Local x, from which a row slides to 0.
+    // The local x of a row's slide.
+    float m_moveFrom = 0, m_moveTo = 0;
     float m_moveDuration = 0.25f;
+    Ease m_moveEase = Ease::Linear;
     UnitResultUIData m_data;
+    bool m_isPlayScoreRankEffect = true;
     KELM_FIELDS(m_resultIconUI, m_totalRankUI, m_nameLabelUI, m_totalScoreUI, m_scoreTitleUI, m_rows, m_rates,
-                m_crowns, m_moveFrom, m_moveDuration)
+                m_crowns, m_moveFrom, m_moveTo, m_moveDuration, m_moveEase)
 };
 
 /// Both sides' panels and the announcement between them.
@@ -63,7 +80,21 @@ public:
     /// Removes the announcement, for a skip.
     void StopEffects();
 
+    /// Ends what runs, and parks the frame out of sight with the versus mark clear.
+    void Ready();
+    void SetMyUnitResultUIDisp(const UnitResultUIData& data) { m_myUnitResultUI->SetDisp(data); }
+    void SetRivalUnitResultUIDisp(const UnitResultUIData& data) { m_rivalUnitResultUI->SetDisp(data); }
+    /// Plays the show after `Ready` and both panels' data, with each side's rank or not, in unscaled time but
+    /// in a test run. `onCompleted` follows its end, not a `Complete`.
+    void Play(bool isWin, bool isPlayScoreRankEffectMy, bool isPlayScoreRankEffectRival,
+              Action<> onCompleted);
+    /// Both panels in their final state, without the announcement.
+    void Complete();
+
 private:
+    void OnDestroy() override { m_sequence.Kill(); }
+
+    TweenSequence m_sequence;
     Ref<SceneObject> m_baseUI;
     Ref<UnitResultUI> m_myUnitResultUI, m_rivalUnitResultUI;
     Ref<Widget> m_vsIconUI;

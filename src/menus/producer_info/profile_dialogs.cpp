@@ -8,6 +8,7 @@
 #include "ui/buttons/button_event.h"
 #include "ui/dialogs/dialog.h"
 #include "ui/idols/chara_buttons.h"
+#include "ui/text/input_ext.h"
 #include "ui/text/label_ext.h"
 
 namespace kelm::producer_info {
@@ -18,6 +19,7 @@ KELM_COMPONENT(ChangeFavoriteCharaUI)
 
 void ChangeTextUI::Open(const string& current, Action<const string&> onDecided) {
     m_uiDialog->Open();
+    UIInputExt::SetCharacterLimit(m_inputUI, CharacterLimit());
     m_inputUI->SetValue(current);
     m_warningLabelUI->SetText(Warning());
     m_uiDialog->SetBackEvent(m_closeButtonUI->mReleased = m_uiDialog->Closer());
@@ -44,7 +46,7 @@ void ChangeTextUI::UpdateDecideButton() {
 }
 
 string ChangeNameUI::Warning() const {
-    return FormatWith(SYSTEM_TEXT_ID::PRODUCER_INFO_MAX_PLAYER_NAME, GetValue(CONST_ID::MAX_PLAYER_NAME));
+    return FormatWith(SYSTEM_TEXT_ID::PRODUCER_INFO_MAX_PLAYER_NAME, GetValue(CharacterLimit()));
 }
 
 bool ChangeNameUI::CanDecide(const string& text) const {
@@ -52,8 +54,7 @@ bool ChangeNameUI::CanDecide(const string& text) const {
 }
 
 string ChangeCommentUI::Warning() const {
-    return FormatWith(SYSTEM_TEXT_ID::PRODUCER_INFO_MAX_PLAYER_FREE_COMMENT,
-                      GetValue(CONST_ID::MAX_PLAYER_FREE_COMMENT));
+    return FormatWith(SYSTEM_TEXT_ID::PRODUCER_INFO_MAX_PLAYER_FREE_COMMENT, GetValue(CharacterLimit()));
 }
 
 void ChangeFavoriteCharaUI::Open(Action<Ptr<CharaMst>> onChosen, Action<> onCancel) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/enums/const_id.h"
 #include "core/scene/cachable_behaviour.h"
 
 namespace kelm {
@@ -22,7 +23,8 @@ public:
     void Close(Action<> onClosed = {});
 
 protected:
-    /// The limit that the warning names, of the constants table.
+    /// The input's limit, of the constants table, which the warning names.
+    virtual CONST_ID CharacterLimit() const = 0;
     virtual string Warning() const = 0;
     virtual bool CanDecide(const string& text) const = 0;
 
@@ -45,12 +47,14 @@ private:
 
 /// A name of white space alone cannot be decided.
 class ChangeNameUI : public ChangeTextUI {
+    CONST_ID CharacterLimit() const override { return CONST_ID::MAX_PLAYER_NAME; }
     string Warning() const override;
     bool CanDecide(const string& text) const override;
 };
 
 /// Any comment can be decided, an empty one too.
 class ChangeCommentUI : public ChangeTextUI {
+    CONST_ID CharacterLimit() const override { return CONST_ID::MAX_PLAYER_FREE_COMMENT; }
     string Warning() const override;
     bool CanDecide(const string&) const override { return true; }
 };

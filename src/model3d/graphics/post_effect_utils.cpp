@@ -6,6 +6,7 @@
 namespace kelm {
 
 KELM_COMPONENT(RenderTextureRenderer)
+KELM_COMPONENT(TwoDBgCamera)
 
 void PostEffectUtils::DrawQuad(const Material& material, const Ptr<RenderTarget>& destination,
                                const Rect& vertices, const Rect& uv, int pass) {
@@ -81,6 +82,24 @@ void RenderTextureRenderer::OnCreate() {
     camera->OnPostRender += Weak(this, [this] {
         if (m_rt) Graphics::Blit(m_rt, nullptr);
     });
+}
+
+void TwoDBgCamera::CreateRenderTexture() {
+    m_rt = New<RenderTarget>(Screen::Width(), Screen::Height(), true);
+}
+
+void TwoDBgCamera::ApplyRenderTexture() {
+    m_2dBgCamera->SetTarget(m_rt);
+    m_3dCamera->SetTarget(m_rt);
+    m_rtRenderer->SetRenderTexture(m_rt);
+}
+
+void TwoDBgCamera::OnDestroy() {
+    for (const Ref<Camera>& camera : {m_2dBgCamera, m_3dCamera}) {
+        if (camera && camera->Target() == m_rt) camera->SetTarget(nullptr);
+    }
+    if (m_rtRenderer) m_rtRenderer->SetRenderTexture(nullptr);
+    m_rt = nullptr;
 }
 
 } // namespace kelm

@@ -51,4 +51,26 @@ private:
     Ptr<RenderTarget> m_rt;
 };
 
+/// Has the 2D background's camera and the 3D stage's camera draw into one picture of the screen's size, with
+/// a depth buffer of at least 24 bits, which the renderer puts on the screen. The picture lives as long as
+/// the component.
+class TwoDBgCamera : public Component {
+public:
+    void CreateRenderTexture();
+    void ApplyRenderTexture();
+
+protected:
+    void OnCreate() override { CreateRenderTexture(); }
+    void OnStart() override { ApplyRenderTexture(); }
+    void OnDestroy() override;
+
+private:
+    Ref<Camera> m_2dBgCamera;
+    Ref<Camera> m_3dCamera;
+    Ref<RenderTextureRenderer> m_rtRenderer;
+    Ptr<RenderTarget> m_rt;
+
+    KELM_FIELDS(m_2dBgCamera, m_3dCamera, m_rtRenderer)
+};
+
 } // namespace kelm

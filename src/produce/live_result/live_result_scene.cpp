@@ -208,6 +208,7 @@ private:
 
     void OnReleasedOkButtonUI() {
         if (m_data.m_onEnd) return m_data.m_onEnd();
+        SetActiveIfNotNull(m_screenTouchUI, false);
         const auto& live = m_data.m_liveSceneData;
         const bool isLost = m_data.m_liveResultData.IsLose() && !KelmTester::IsProduce();
         // After a loss it stays, under the dialogs: a request that is refused leads back to it.
@@ -258,6 +259,8 @@ private:
     Ref<UnitResultUIList> m_unitResultUIList;
     Ref<ParamInfoUI> m_paramInfoUI;
     Ref<UIButtonEvent> m_skipButtonUI, m_okButtonUI;
+    /// What takes taps on the whole screen, which the first OK puts away.
+    OptionalRef<SceneObject> m_screenTouchUI;
     Ref<AdviceDialogUI> m_adviceDialogUI;
     Ref<ContinueTask> m_continueTask;
     float m_idolShift = -0.8f; ///< Metres from the idol to the middle of the picture.
@@ -273,8 +276,8 @@ private:
     SoundController m_voiceController, m_winSeController;
     Tween m_sequence;
     KELM_FIELDS(m_rootUI, m_liveStageManager, m_idolModelMng, m_unitResultUIList, m_paramInfoUI,
-                m_skipButtonUI, m_okButtonUI, m_adviceDialogUI, m_continueTask, m_idolShift, m_waitDuration,
-                m_paramDelay, m_winSeVolume)
+                m_skipButtonUI, m_okButtonUI, m_screenTouchUI, m_adviceDialogUI, m_continueTask, m_idolShift,
+                m_waitDuration, m_paramDelay, m_winSeVolume)
 };
 KELM_COMPONENT(ResultScene)
 

@@ -14,6 +14,7 @@
 #include "doors/produce_live_scene.h"
 #include "live_kit/settings/live_setting_ui.h"
 #include "live_kit/versus/side_slide_ui.h"
+#include "platform/tween/shake.h"
 #include "produce/lesson/lesson_tutorial.h"
 #include "produce/live_setup/active_master_skill_ui.h"
 #include "produce/live_setup/start_task.h"
@@ -114,9 +115,23 @@ private:
         }));
     }
 
+    /// The panels at rest, facing each other; the versus mark shakes as they meet, but not after a skip.
+    void CompleteSlideIn(bool isShake) {
+        m_selectedState.SetValueIfNotEqual(State::IDLE);
+        m_vsIconTween.Kill();
+        if (isShake) {
+            const auto shake = [this, rest = m_vsIconUI->LocalPosition()](Vec2 offset) {
+                m_vsIconUI->SetLocalPosition(rest + Vec3(offset, 0));
+            };
+            m_vsIconTween = Tweens::Shake(Weak(this, shake), m_shakeDuration, Vec2(m_shakeStrength), 10, 90)
+                                .SetUnscaled();
+        }
+        for (const auto& side : m_sides) side->CompleteSlideIn(isShake);
+    }
+
     /// The panels have come in by themselves: a skipped slide-in does not come here.
     void OnSlidIn() {
-        m_selectedState.SetValueIfNotEqual(State::IDLE);
+        CompleteSlideIn(true);
         if (IsDue())
             lesson::LessonTutorial::PlayLiveSetup(Weak(this, [this] {
                 m_highlightUI = TutorialHighlightUI::Play(m_startButtonBaseUI);
@@ -127,14 +142,12 @@ private:
 
     void DoOnDestroy() override {
         m_selectedState.Dispose();
+        m_vsIconTween.Kill();
         AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::ENGINE_ANIMATION_LIVESETUP);
     }
 
     void RegisterEvent() {
-        m_slideInSkipButtonUI->mReleased = Weak(this, [this] {
-            m_selectedState.SetValueIfNotEqual(State::IDLE);
-            for (const auto& side : m_sides) side->CompleteSlideIn(false);
-        });
+        m_slideInSkipButtonUI->mReleased = Weak(this, [this] { CompleteSlideIn(false); });
         m_selectedState.mChanged = Weak(this, &SetupScene::OnChangedSelectedState);
         m_menuButtonUI->mReleased = Weak(m_liveMenuUI, &LiveMenuUI::Open);
         m_selectMusicButtonUI->mReleased = Weak(this, &SetupScene::MoveToMusicSelectScene);
@@ -163,6 +176,7 @@ private:
         m_selectMusicButtonUI->SetColliderEnabled(!IsDue());
         m_skipButtonUI->SetColliderEnabled(!IsDue());
         m_musicTitleUI->SetText(m_music->MusicName());
+        m_musicTitleUI->SetLocalPositionX(m_music->IsAll() ? m_allMusicTitlePosX : m_defaultMusicTitlePosX);
         m_musicImageUI->SetDispMiddle(m_music);
         m_unitLogoUI->SetActive(!m_music->IsAll());
         if (!m_music->IsAll()) m_unitLogoUI->SetMiddleSize(m_music->Mst()->UnitId);
@@ -251,6 +265,12 @@ private:
     Ref<SceneObject> m_startButtonBaseUI; ///< What the tutorial highlights: the start button as a whole.
     Ref<TutorialTapIconUI> m_tapIconUI;   ///< On the start button, beside its highlight.
     List<Ref<SideSlideUI>> m_sides;
+    // The versus mark's shake, in seconds and design units.
+    float m_shakeDuration = 0.3f;
+    float m_shakeStrength = 8;
+    // The song title's local x, for a song of one unit (with its logo) and for one of all.
+    float m_defaultMusicTitlePosX = -249;
+    float m_allMusicTitlePosX = -363;
 
     KELM_NESTED_ENUM(State, SLIDE_IN, IDLE);
     Selectable<State> m_selectedState{State::SLIDE_IN};
@@ -260,10 +280,12 @@ private:
     Ptr<QuestLiveTurnData> m_turn;
     Ptr<MusicData> m_music;
     PtrList<ItemData> m_items;
+    Tween m_vsIconTween;
     KELM_FIELDS(m_menuButtonUI, m_selectMusicButtonUI, m_skipButtonUI, m_startButtonUI, m_slideInSkipButtonUI,
                 m_musicTitleUI, m_opponentTotalParamLabelUI, m_musicImageUI, m_unitLogoUI, m_playerDeckInfoUI,
                 m_opponentDeckInfoUI, m_itemIconUIList, m_totalParamUI, m_liveMenuUI, m_vsIconUI,
-                m_startButtonBaseUI, m_tapIconUI, m_sides)
+                m_startButtonBaseUI, m_tapIconUI, m_sides, m_shakeDuration, m_shakeStrength,
+                m_defaultMusicTitlePosX, m_allMusicTitlePosX)
 };
 KELM_COMPONENT(SetupScene)
 

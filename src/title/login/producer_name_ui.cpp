@@ -8,6 +8,7 @@
 #include "ui/buttons/button_event.h"
 #include "ui/dialogs/dialog.h"
 #include "ui/text/input_custom.h"
+#include "ui/text/input_ext.h"
 
 namespace kelm::title {
 
@@ -15,6 +16,7 @@ KELM_COMPONENT(ProducerNameUI)
 
 void ProducerNameUI::Open(Action<const string&> onDecided) {
     m_uiDialog->Open();
+    UIInputExt::SetCharacterLimit(m_nameInputUI, CONST_ID::MAX_PLAYER_NAME);
     m_titleLabelUI->SetText(ToText(LOCAL_SYSTEM_TEXT_ID::TITLE_PRODUCER_NAME_TITLE));
     m_infoLabelUI->SetText(ToText(LOCAL_SYSTEM_TEXT_ID::TITLE_PRODUCER_NAME_INFO));
     m_warningLabelUI->SetText(ToText(LOCAL_SYSTEM_TEXT_ID::TITLE_PRODUCER_NAME_WARNING));

@@ -8,13 +8,16 @@
 
 namespace kelm {
 
-/// How every check mark pops up when it is ticked: in unscaled seconds, along the curve.
+/// How every check mark pops up when it is ticked: in unscaled seconds, along the curve. The system scene
+/// gives the game's values; until it is there a mark shows at once.
 struct CheckBoxAnimData {
-    float Duration = 0.2f;
-    kelm::Curve Curve{Ease::OutBack};
+    kelm::Curve Curve;
+    float Duration = 0;
 
     /// The one that the game's check boxes follow. A change holds from the next tick on.
     static CheckBoxAnimData& Shared();
+
+    KELM_FIELDS(Curve, Duration)
 };
 
 /// The mark of a check box, which pops up when it is ticked.
@@ -72,7 +75,9 @@ class SimpleCheckBoxUIList : public ChoiceList<CheckBoxGroup, E> {
 public:
     /// Starts over, without animation. An empty list ticks everything.
     void InitSelectedList(const List<E>& values) { this->GetGroup().InitSelected(Cast<int>(values)); }
-    /// Also ticks the boxes.
+    /// Also ticks the boxes. This is how a caller changes the selection: `SelectedList` is a copy, since the
+    /// group keeps its values as numbers, and a list that ticked boxes as it was edited would be easy to
+    /// change by mistake.
     void SetSelectedList(const List<E>& values) { this->GetGroup().SetSelected(Cast<int>(values)); }
     /// Ticks exactly the boxes of these values, with their pop, without changing the selection.
     void UpdateSelectedList(const List<E>& values) { this->GetGroup().UpdateSelected(Cast<int>(values)); }

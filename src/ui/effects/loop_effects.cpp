@@ -105,9 +105,9 @@ void UIBackground::Apply() {
 }
 
 void UIBackgroundCircle::Apply() {
-    m_circleUI1->SetLocalEulerAngleZ(360 * Repeat(30));
-    m_circleUI2->SetLocalEulerAngleZ(-360 * Repeat(20));
-    m_circleUI3->SetLocalEulerAngleZ(180 + 360 * Repeat(20));
+    m_circleUI1->SetLocalEulerAngleZ(360 * Repeat(DURATION_01));
+    m_circleUI2->SetLocalEulerAngleZ(-360 * Repeat(DURATION_02));
+    m_circleUI3->SetLocalEulerAngleZ(180 + 360 * Repeat(DURATION_03));
 }
 
 } // namespace kelm

@@ -102,6 +102,13 @@ class CircleUI : public LoopEffect {
 
 /// Turns the three rings of a background.
 class UIBackgroundCircle : public LoopEffect {
+public:
+    // Seconds to a turn of each circle.
+    static constexpr float DURATION_01 = 30;
+    static constexpr float DURATION_02 = 20;
+    static constexpr float DURATION_03 = 20;
+
+private:
     void Apply() override;
 
     Ref<SceneObject> m_circleUI1;

@@ -69,6 +69,7 @@ KELM_COMPONENT(UIDefaultPosition)
 KELM_COMPONENT(UIStretchCustom)
 KELM_COMPONENT(UIAnchorCustom)
 KELM_COMPONENT(UIDevelopment)
+KELM_COMPONENT(UIBestPosition)
 KELM_COMPONENT(UIColliderAutoAdjust)
 KELM_COMPONENT(UIOutline)
 
@@ -171,6 +172,36 @@ List<Ref<SceneObject>> ContainerUI::Instantiate(int count) {
     }
     Reposition();
     return copies;
+}
+
+const std::array<UIBestPosition::Data, 5> UIBestPosition::DATA_LIST = {{
+    {Type::BALLOON, POSITION_TYPE::CENTER, "base_position_darkpurple", "icon_position_crown", 0, 3},
+    {Type::BALLOON, POSITION_TYPE::LEFT_FRONT, "base_position_purple", "icon_position_spade", 0, 3},
+    {Type::BALLOON, POSITION_TYPE::RIGHT_FRONT, "base_position_purple", "icon_position_heart", 0, 3},
+    {Type::BALLOON, POSITION_TYPE::LEFT_SIDE, "base_position_purple", "icon_position_club", 0, 3},
+    {Type::BALLOON, POSITION_TYPE::RIGHT_SIDE, "base_position_purple", "icon_position_diamond", 0, 3},
+}};
+
+void UIBestPosition::Apply() {
+    const auto row = std::ranges::find_if(DATA_LIST, [this](const Data& data) {
+        return data.m_type == m_type && data.m_positionType == m_positionType;
+    });
+    if (row == DATA_LIST.end()) return;
+    const Ref<Sprite> base = GetComponent<Sprite>();
+    Ref<Sprite> icon;
+    for (const Ref<Sprite>& sprite : GetComponentsInChildren<Sprite>(true)) {
+        if (sprite != base) {
+            icon = sprite;
+            break;
+        }
+    }
+    if (!base || !icon) return;
+    // The atlas has no sliced balloon: each sprite takes its picture's size.
+    base->SetSpriteNameAndSnap(row->m_baseSpriteName);
+    base->SetPivot(Pivot::Center);
+    icon->SetSpriteNameAndSnap(row->m_iconSpriteName);
+    icon->SetPivot(Pivot::Center);
+    icon->SetLocalPosition(Vec3(row->m_iconPosX, row->m_iconPosY, 0));
 }
 
 } // namespace kelm

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/enums/position_type.h"
 #include "platform/widgets/grid.h"
 #include "platform/widgets/panel.h"
 #include "ui/layout/default_position.h"
@@ -58,6 +59,34 @@ protected:
 class UIAnchorCustom : public CachableBehaviour {
 protected:
     void OnCreate() override;
+};
+
+/// The balloon over an idol's place on the stage: its own sprite is the base, its first child sprite the
+/// place's mark. Both are set once it is created; a kind or place without a row leaves them as they are.
+class UIBestPosition : public CachableBehaviour {
+public:
+    KELM_NESTED_ENUM(Type, NONE, BALLOON);
+
+    struct Data {
+        Type m_type;
+        POSITION_TYPE m_positionType;
+        string_view m_baseSpriteName;
+        string_view m_iconSpriteName;
+        float m_iconPosX;
+        float m_iconPosY;
+    };
+    static const std::array<Data, 5> DATA_LIST;
+
+    void Apply();
+
+protected:
+    void OnCreate() override { Apply(); }
+
+private:
+    Type m_type = Type::NONE;
+    POSITION_TYPE m_positionType = POSITION_TYPE::NONE;
+
+    KELM_FIELDS(m_type, m_positionType)
 };
 
 /// Hides something that is only for developers.

@@ -6,15 +6,36 @@
 
 namespace kelm {
 
-void EndlessScrollUI::SetDefaultSceneObject(const Ref<SceneObject>& root) {
+void EndlessScrollUI::SetDefaultSceneObject(const Ref<kelm::SceneObject>& root) {
     if (!m_sceneObject) m_sceneObject = root;
 }
 
-Ref<SceneObject> EndlessScrollUI::ScrollItemObj() const {
+Ref<kelm::SceneObject> EndlessScrollUI::ScrollItemObj() const {
     if (m_scrollItemObj) return m_scrollItemObj;
     // Not a search in depth, which would find that of a list inside a row.
-    const Ref<SceneObject> beside = GetScrollView()->FindSceneObject("ScrollItem");
+    const Ref<kelm::SceneObject> beside = GetScrollView()->FindSceneObject("ScrollItem");
     return beside ? beside : m_sceneObject->FindSceneObject("ScrollItem");
+}
+
+Ref<kelm::UIScrollBounds> EndlessScrollUI::UIScrollBounds() const {
+    return GetWrapContent()->GetComponent<kelm::UIScrollBounds>();
+}
+
+void EndlessScrollUI::Init() {
+    if (m_isInit || !m_sceneObject) return;
+    const Ref<kelm::SceneObject> original = ScrollItemObj();
+    const Ref<ScrollView> view = GetScrollView();
+    const Ref<Panel> panel = view ? view->GetPanel() : nullptr;
+    if (!original || !panel) return;
+    m_isInit = true;
+    original->SetActive(false);
+    DefaultPositionX = panel->LocalPosition().x;
+    DefaultPositionY = panel->LocalPosition().y;
+    DefaultClipOffsetX = panel->ClipOffset().x;
+    DefaultClipOffsetY = panel->ClipOffset().y;
+    const Vec2 center = panel->Widget::LocalRect().Center();
+    DefaultClipCenterX = center.x;
+    DefaultClipCenterY = center.y;
 }
 
 int EndlessScrollUI::Count() const {
@@ -25,39 +46,63 @@ int EndlessScrollUI::Count() const {
 }
 
 void EndlessScrollUI::SetLimit(int limit) {
+    Init();
     m_limit = std::max(limit, 2);
-    GetWrapContent()->SetRangeLimit(m_limit);
+    SetRangeLimit(m_limit);
+}
+
+void EndlessScrollUI::SetRangeLimit(int limit) {
+    GetWrapContent()->SetRangeLimit(limit);
 }
 
 string EndlessScrollUI::IndexToName(int index) {
     return fmt::format("-{:04}", index);
 }
 
-void EndlessScrollUI::Create(int limit, const OnCreate& onCreate, OnInitializeItem onInitializeItem) {
+void EndlessScrollUI::Create(int limit, const OnCreate& onCreate, OnInitializeItem onInitializeItem,
+                             const Action<>& onCompleted) {
+    Init();
+    const Ref<kelm::UIScrollBounds> bounds = UIScrollBounds();
+    if (bounds) bounds->SetIsArrowActive(false);
     SetLimit(limit);
-    const Ref<SceneObject> original = ScrollItemObj();
-    original->SetActive(false);
-    for (int index = 0, count = std::min(Count(), m_limit); index < count; ++index) {
-        const Ref<SceneObject> row = Instantiate(original, GetWrapContent());
-        row->SetName(IndexToName(index));
-        row->SetActive(true);
-        m_rows.push_back(row);
-        onCreate(row, index);
-    }
+    Create(onCreate);
     SetOnInitializeItem(std::move(onInitializeItem));
-    if (const Ref<UIScrollBounds> bounds = GetWrapContent()->GetComponent<UIScrollBounds>()) {
+    if (bounds) {
         ++creating;
         bounds->CalcSize();
         --creating;
     }
-    ResetPosition();
+    // A single row shows its one row of data wherever the view stands.
+    if (m_rows.Count() != 1) {
+        ResetCurrentMomentum();
+        ResetPosition();
+    }
+    GetScrollView()->ResetPosition();
+    if (bounds) bounds->SetIsArrowActive(true);
+    if (onCompleted) onCompleted();
+}
+
+void EndlessScrollUI::Create(const OnCreate& onCreate) {
+    Init();
+    // The template stays inactive, so that nothing of it wakes; each clone is woken as it is made.
+    const Ref<kelm::SceneObject> original = ScrollItemObj();
+    original->SetActive(false);
+    for (int index = 0, count = std::min(Count(), m_limit); index < count; ++index) {
+        const Ref<kelm::SceneObject> row = Instantiate(original, GetWrapContent());
+        row->SetName(IndexToName(index));
+        row->SetActive(true);
+        m_rows.push_back(row);
+        if (onCreate) onCreate(row, index);
+    }
 }
 
 void EndlessScrollUI::SetOnInitializeItem(OnInitializeItem onInitializeItem) {
+    Init();
     if (!onInitializeItem) return void(GetWrapContent()->onInitializeItem = {});
-    GetWrapContent()->onInitializeItem = [onInitializeItem](const Ref<SceneObject>& row, int poolIndex,
-                                                            int index) {
-        onInitializeItem(row, poolIndex, std::abs(index));
+    GetWrapContent()->onInitializeItem = [isSingle = Count() == 1, onInitializeItem](
+                                             const Ref<kelm::SceneObject>& row, int poolIndex, int index) {
+        if (isSingle) return onInitializeItem(row, 0, 0);
+        onInitializeItem(row, std::abs(poolIndex), std::abs(index));
     };
 }
 
@@ -68,27 +113,54 @@ void EndlessScrollUI::ResetName() {
 }
 
 void EndlessScrollUI::Scroll(float delta) {
+    Init();
     if (GetScrollView()->ShouldMoveVertically()) GetScrollView()->Scroll(delta);
 }
 
 void EndlessScrollUI::SetClipOffsetX(float x) {
+    Init();
     const Ref<ScrollView> view = GetScrollView();
     view->SetLocalPositionX(-x);
     view->GetPanel()->SetClipOffset({x, view->GetPanel()->ClipOffset().y});
 }
 
-void EndlessScrollUI::Clear() {
+void EndlessScrollUI::Clear(const Action<>& onComplete) {
+    Init();
     GetWrapContent()->ClearChildren();
-    for (const Ref<SceneObject>& row : std::exchange(m_rows, {})) {
+    for (const Ref<kelm::SceneObject>& row : std::exchange(m_rows, {})) {
         if (row) row->DestroyImmediate();
     }
+    if (onComplete) onComplete();
 }
 
 void EndlessScrollUI::ResetPosition() {
+    Init();
+    ResetClip();
     ResetName();
     GetWrapContent()->ClearChildren(); // so that the move fills no row, and the sort each row once
     GetScrollView()->ResetPosition();
     GetWrapContent()->SortByName();
+    ResetCurrentMomentum();
+}
+
+void EndlessScrollUI::ResetClip() {
+    const Ref<ScrollView> view = GetScrollView();
+    if (!m_isResetClip || !view->IsEnabled()) return;
+    // The panel's own rectangle follows its size and pivot, which scrolling leaves alone: only the place of
+    // the panel and its clip offset move, and those come back.
+    const Ref<Panel> panel = view->GetPanel();
+    const Vec2 offset = panel->ClipOffset();
+    switch (view->GetMovement()) {
+    case ScrollView::Movement::Vertical:
+        panel->SetLocalPositionY(DefaultPositionY);
+        panel->SetClipOffset({offset.x, DefaultClipOffsetY});
+        break;
+    case ScrollView::Movement::Horizontal:
+        panel->SetLocalPositionX(DefaultPositionX);
+        panel->SetClipOffset({DefaultClipOffsetX, offset.y});
+        break;
+    default: break;
+    }
 }
 
 void EndlessScrollUI::MoveToRow(int row) {
@@ -98,7 +170,13 @@ void EndlessScrollUI::MoveToRow(int row) {
     view->RestrictWithinBounds(true);
 }
 
+void EndlessScrollUI::MoveRelativeYFromIndex(int index) {
+    const int rows = std::min(index, m_limit - Count() + 3);
+    MoveRelativeY(static_cast<float>(rows) * GetWrapContent()->ItemSize());
+}
+
 void EndlessScrollUI::SetEnabled(bool enabled) {
+    Init();
     const Ref<ScrollView> view = GetScrollView();
     view->SetEnabled(enabled);
     if (enabled) return view->UpdateScrollBars();

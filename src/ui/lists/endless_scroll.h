@@ -5,43 +5,71 @@
 
 namespace kelm {
 
+class UIScrollBounds;
+
 /// The recycling core of every list: a small pool of rows, cloned from a template, that stands for any number
-/// of rows of data. Below its root it needs a `ScrollView`, a `WrapContent` and the template, "ScrollItem".
+/// of rows of data. Below its root it needs a `ScrollView` with its `Panel`, a `WrapContent` with a
+/// `UIScrollBounds` beside it, and the template, "ScrollItem".
+///
+/// (The class has members named `SceneObject` and `UIScrollBounds`, so it spells those types in full.)
 class EndlessScrollUI {
 public:
     /// The row's object and its place in the pool.
-    using OnCreate = Action<Ref<SceneObject>, int>;
+    using OnCreate = Action<Ref<kelm::SceneObject>, int>;
     /// The same, and the row of data that it is to show, counted from 0.
-    using OnInitializeItem = Action<Ref<SceneObject>, int, int>;
+    using OnInitializeItem = Action<Ref<kelm::SceneObject>, int, int>;
 
     /// For an owner that gives the root in code. One that the layout has set stays.
-    void SetDefaultSceneObject(const Ref<SceneObject>& root);
+    void SetDefaultSceneObject(const Ref<kelm::SceneObject>& root);
     Ref<ScrollView> GetScrollView() const { return m_sceneObject->GetComponentInChildren<ScrollView>(true); }
     Ref<WrapContent> GetWrapContent() const {
         return m_sceneObject->GetComponentInChildren<WrapContent>(true);
     }
-    Ref<SceneObject> ScrollItemObj() const;
+    Ref<kelm::SceneObject> ScrollItemObj() const;
+
+    /// Once it has found the template, the view and its panel: puts the template away and takes the view's
+    /// place and clip as those that `ResetClip` goes back to. Until then every call tries again.
+    void Init();
+    /// Where the view's panel stood at `Init`.
+    float DefaultPositionX = 0, DefaultPositionY = 0;
+    float DefaultClipOffsetX = 0, DefaultClipOffsetY = 0;
+    /// The centre of the panel's own rectangle, before its clip offset.
+    float DefaultClipCenterX = 0, DefaultClipCenterY = 0;
 
     /// The most rows that are ever built: just enough to cover the view, unless the layout gives a number.
     int Count() const;
     /// The rows of data; never below 2.
     int Limit() const { return m_limit; }
     void SetLimit(int limit);
+    /// The wrap content's range, for so many rows along the view's axis.
+    void SetRangeLimit(int limit);
 
-    /// Builds the pool, and shows the first rows. `Clear` comes first where there are rows already.
-    void Create(int limit, const OnCreate& onCreate, OnInitializeItem onInitializeItem);
+    /// Builds the pool, fills the first rows and shows the start of the list; the arrows of the scroll bounds
+    /// wait until it is done. `onCompleted` runs last, within the call. `Clear` comes first where there are
+    /// rows already.
+    void Create(int limit, const OnCreate& onCreate, OnInitializeItem onInitializeItem,
+                const Action<>& onCompleted = {});
+    /// Only the rows, as many as the pool and the limit allow, added after those there are.
+    void Create(const OnCreate& onCreate);
     /// Whether a list is being built, during which buttons take no taps.
     static bool IsCreating() { return creating > 0; }
     /// How a row is filled again as it comes into view: with its place in the pool and its row of data, both
-    /// from 0. Empty fills nothing.
+    /// from 0 (and both 0 in a pool of one row). Empty fills nothing.
     void SetOnInitializeItem(OnInitializeItem onInitializeItem);
     /// Renames the rows by their places in the pool.
     void ResetName();
-    void Clear();
-    /// Back to the start, with every row filled again.
+    /// `onComplete` runs within the call, also when there were no rows.
+    void Clear(const Action<>& onComplete = {});
+    /// Back to the start, with every row filled again, the clip where `Init` found it and no momentum.
     void ResetPosition();
+    /// Puts the view's panel and clip back on the view's axis, unless that has been turned off or the view is
+    /// disabled.
+    void ResetClip();
+    void SetIsResetClip(bool isResetClip) { m_isResetClip = isResetClip; }
     /// Scrolls so that this row is the first, as far as the list allows.
     void MoveToRow(int row);
+    /// Moves on by so many rows, but never by more than the rows that the pool does not cover, plus three.
+    void MoveRelativeYFromIndex(int index);
     /// Positive y brings later rows into view.
     void MoveRelative(Vec2 offset) { GetScrollView()->MoveRelative(offset); }
     void MoveRelativeX(float x) { MoveRelative({x, 0}); }
@@ -57,7 +85,8 @@ public:
     void SetClipOffsetX(float x);
 
     bool IsEnable() const { return GetScrollView()->IsEnabled(); }
-    /// Whether the player can scroll.
+    /// Whether the player can scroll. Disabling hides the scroll bar; enabling shows it again as the view
+    /// places it, so that a list disabled while it was built does not lose its bar for good.
     void SetEnabled(bool enabled);
     void SetAlpha(float alpha) { GetScrollView()->GetPanel()->SetAlpha(alpha); }
     void SetActive(bool isActive) { m_sceneObject->SetActive(isActive); }
@@ -65,17 +94,23 @@ public:
     /// Names that sort in the pool's order.
     static string IndexToName(int index);
 
+    Ref<kelm::SceneObject> SceneObject() const { return m_sceneObject; }
+    /// Beside the wrap content; none there in a list that shows no arrows.
+    Ref<kelm::UIScrollBounds> UIScrollBounds() const;
+
 private:
     bool IsHorizontal() const { return GetScrollView()->GetMovement() == ScrollView::Movement::Horizontal; }
 
-    OptionalRef<SceneObject> m_sceneObject;
-    OptionalRef<SceneObject> m_scrollItemObj;
+    OptionalRef<kelm::SceneObject> m_sceneObject;
+    OptionalRef<kelm::SceneObject> m_scrollItemObj;
     int m_count = 0;
 
     static inline int creating = 0;
 
-    List<Ref<SceneObject>> m_rows;
+    List<Ref<kelm::SceneObject>> m_rows;
     int m_limit = 2;
+    bool m_isInit = false;
+    bool m_isResetClip = true;
 
     KELM_FIELDS(m_sceneObject, m_scrollItemObj, m_count)
 };

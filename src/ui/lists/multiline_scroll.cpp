@@ -50,9 +50,14 @@ int MultilineScrollUI::Lines() {
     return m_lines;
 }
 
+void MultilineScrollUI::SetLimit(int limit) {
+    m_itemCount = limit;
+    Strip().SetLimit((limit + Lines() - 1) / Lines());
+}
+
 void MultilineScrollUI::Rebuild(int count, const Action<>& onCompleted) {
     Clear();
-    m_itemCount = count;
+    SetLimit(count);
     const int rows = (count + Lines() - 1) / Lines();
     const auto collect = [this](const Ref<SceneObject>& row, int) {
         for (const Ref<ScrollItemBehaviour>& cell : CellsOf(row)) {
@@ -64,8 +69,8 @@ void MultilineScrollUI::Rebuild(int count, const Action<>& onCompleted) {
                        FillRow(poolIndex, row);
                    }));
     // Rows decide, whatever the number of cells to a row: a list whose rows all fit has nothing to scroll.
-    SetIsEnable(rows >= ItemCount() - 1);
-    onCompleted();
+    SetIsEnable(rows);
+    if (onCompleted) onCompleted();
 }
 
 void MultilineScrollUI::ShowFromIndex(int row) {
@@ -79,8 +84,7 @@ void MultilineScrollUI::ShowFromIndex(int row) {
 
 void MultilineScrollUI::Clear(const Action<>& onCompleted) {
     m_cells.clear();
-    Strip().Clear();
-    onCompleted();
+    Strip().Clear(onCompleted);
 }
 
 void MultilineScrollUI::FillRow(int poolIndex, int row) {

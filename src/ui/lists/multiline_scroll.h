@@ -27,11 +27,40 @@ class MultilineScrollUI : public CachableBehaviour {
 public:
     /// Rebuilds the list for so many items, at its start. `onCompleted` runs inside the call.
     void Rebuild(int count, const Action<>& onCompleted = {});
+    void ClearAndCreate2(int count, const Action<>& onCompleted = {}) { Rebuild(count, onCompleted); }
+    void ClearAndCreate(int limit, const Action<>& onCompleted = {}) { Rebuild(limit, onCompleted); }
+    /// Again for as many items as before.
+    void ClearAndCreate(const Action<>& onCompleted = {}) { Rebuild(m_itemCount, onCompleted); }
     void Clear(const Action<>& onCompleted = {});
+    /// The items, and the strip's rows for them (never below 2). `Rebuild` sets both.
+    void SetLimit(int limit);
+    void SetLimitSafe(int limit) { SetLimit(limit); }
+    void SetRangeLimit(int limit) { Strip().SetRangeLimit(limit); }
     /// Back to the start, with every cell bound again.
     void ResetPosition() { Strip().ResetPosition(); }
-    /// Scrolls so that this row is the first, as far as the list allows.
+    void ResetPositionAndMomentum() {
+        ResetPosition();
+        ResetCurrentMomentum();
+    }
+    void SetIsResetClip(bool isResetClip) { Strip().SetIsResetClip(isResetClip); }
+    /// Scrolls so that this row is the first, as far as the list allows. It moves from the start and stops at
+    /// the end, where the strip's own rule moves on from where the list stands and may leave the last row
+    /// above the bottom.
     void MoveRelativeYFromIndex(int row) { Strip().MoveToRow(row); }
+    void MoveRelative(Vec2 offset) { Strip().MoveRelative(offset); }
+    void MoveRelativeX(float x) { Strip().MoveRelativeX(x); }
+    void MoveRelativeY(float y) { Strip().MoveRelativeY(y); }
+    void MoveAbsolute(Vec2 offset) { Strip().MoveAbsolute(offset); }
+    void MoveAbsoluteX(float x) { Strip().MoveAbsoluteX(x); }
+    void MoveAbsoluteY(float y) { Strip().MoveAbsoluteY(y); }
+    void ResetCurrentMomentum() { Strip().ResetCurrentMomentum(); }
+    void Scroll(float delta) { Strip().Scroll(delta); }
+    void SetClipOffsetX(float x) { Strip().SetClipOffsetX(x); }
+    /// Where the strip found its view at first.
+    float DefaultClipOffsetX() { return Strip().DefaultClipOffsetX; }
+    float DefaultPositionY() { return Strip().DefaultPositionY; }
+    float DefaultClipOffsetY() { return Strip().DefaultClipOffsetY; }
+    float DefaultClipCenterY() { return Strip().DefaultClipCenterY; }
     /// The same once the list has settled at the end of the frame, hidden until then; a row of 0 or less
     /// leaves the list as it is.
     void ShowFromIndex(int row);
@@ -44,8 +73,10 @@ public:
     int Limit() { return Strip().Limit(); }
 
     bool IsEnable() { return Strip().IsEnable(); }
-    /// Whether the player can scroll.
+    /// Whether the player can scroll. (`SetEnabled` is the component's own.)
     void SetIsEnable(bool isEnable) { Strip().SetEnabled(isEnable); }
+    /// Scrolling only for so many rows of data as do not all fit in the pool at once.
+    void SetIsEnable(int limit) { SetIsEnable(limit >= ItemCount() - 1); }
     void SetAlpha(float alpha) { Strip().SetAlpha(alpha); }
     Ref<ScrollView> GetScrollView() { return Strip().GetScrollView(); }
     Ref<WrapContent> GetWrapContent() { return Strip().GetWrapContent(); }

@@ -23,10 +23,14 @@ struct SimpleMenuSlideData {
     /// Leaves on the side opposite to where it came from.
     bool IsOutReverse = true;
 
-    /// The game's three timings. A change holds from the next slide on.
+    /// The game's three timings; the system scene may change the first two. A change holds from the next
+    /// slide on.
     static SimpleMenuSlideData& Menu();
     static SimpleMenuSlideData& ThreeDMenu();
     static SimpleMenuSlideData& Dialog();
+
+    KELM_FIELDS(Distance, InDelay, InDuration, InEase, InCurve, InInterval, OutDelay, OutDuration, OutEase,
+                OutCurve, OutInterval, IsOutReverse)
 };
 
 /// Moves objects between their rest positions and an offset, one after another. Whatever it is told to do
@@ -45,6 +49,8 @@ public:
     void WaitCompleteSlideIn(const Action<>& onCompleted);
     /// Puts the objects at rest, without calling those who wait.
     void CompleteSlideIn();
+    /// Nothing to do: the objects leave from where they stand, and a running slide goes on.
+    void ReadySlideOut() {}
     void PlaySlideOut(Action<> onCompleted);
     void CompleteSlideOut();
     void Clear() { m_sequence.Kill(); }

@@ -55,8 +55,15 @@ void SlideUIBase::WaitCompleteSlideIn(const Action<>& onCompleted) {
     (m_slideMover ? *m_slideMover : Interrupt()).WaitCompleteSlideIn(onCompleted);
 }
 
+void SlideUIBase::ReadySlideOut() {
+    if (!m_slideMover) m_slideMover = New<SlideMover>();
+    UpdateParam(*m_slideMover);
+    m_slideMover->ReadySlideOut();
+}
+
 void SlideUIBase::PlaySlideOut(Action<> onCompleted) {
     SlideMover& mover = Interrupt();
+    mover.ReadySlideOut();
     if (IsInvisible() || mover.objects.empty()) return CompleteSlideOut(onCompleted);
     slidingOut.push_back(this);
     mover.PlaySlideOut(Weak(this, [this, onCompleted] { CompleteSlideOut(onCompleted); }));

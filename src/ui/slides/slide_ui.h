@@ -22,6 +22,8 @@ public:
     void CompleteSlideIn(const Action<>& onCompleted = {});
     /// Call it after `PlaySlideIn`, which drops earlier waiters.
     void WaitCompleteSlideIn(const Action<>& onCompleted);
+    /// Takes the current timing, and leaves whatever runs alone: a slide-out starts where the objects stand.
+    void ReadySlideOut();
     void PlaySlideOut(Action<> onCompleted = {});
     void CompleteSlideOut(const Action<>& onCompleted = {});
 

@@ -27,6 +27,8 @@ void UISpriteNumber::SetValue(i64 value) {
         digits[i]->SetActive(index >= 0);
         if (index >= 0) digits[i]->SetSpriteName(prefix + text[static_cast<size_t>(index)]);
     }
+    // Once is enough: sprites take their sizes as their names are set, so the grid is right at once and needs
+    // no second pass on the next frame.
     if (const Ref<Grid> grid = GetComponent<Grid>()) grid->Reposition();
 }
 

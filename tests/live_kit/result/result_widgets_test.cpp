@@ -4,6 +4,7 @@
 #include "live_kit/result/unit_result_ui.h"
 #include "master/master_manager.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/sprite.h"
 #include "support/widget_test.h"
 #include "userdata/rooms/coop_room_data.h"
 
@@ -145,15 +146,19 @@ TEST_F(ResultWidgetsTest, TheTimerCountsDownByTheServersClock) {
     MngServerInfo::Init();
 }
 
-TEST_F(ResultWidgetsTest, AShowSkippedBeforeTheCrownsLeavesTheWonRatesPink) {
+/// A side's panel with its three rows.
+string UnitPanel() {
     string rows;
     for (int i = 0; i < 3; ++i)
         rows += fmt::format(R"(<Sprite name="row{}"><Label name="rate"/><Sprite name="crown"/></Sprite>)", i);
-    const Ref<SceneObject> canvas =
-        Show(R"(<Object name="panel" with="UnitResultUI" rows="row*" rates="row*/rate" crowns="row*/crown">)"
-             R"(<Sprite name="resultIconUI"/><Label name="nameLabelUI"/><Label name="scoreTitleUI"/>)"
-             R"(<Label name="totalScoreUI"/><Sprite name="totalRankUI"/>)" +
-             rows + "</Object>");
+    return R"(<Object name="panel" with="UnitResultUI" rows="row*" rates="row*/rate" crowns="row*/crown">)"
+           R"(<Sprite name="resultIconUI"/><Label name="nameLabelUI"/><Label name="scoreTitleUI"/>)"
+           R"(<Label name="totalScoreUI"/><Sprite name="totalRankUI"/>)" +
+           rows + "</Object>";
+}
+
+TEST_F(ResultWidgetsTest, AShowSkippedBeforeTheCrownsLeavesTheWonRatesPink) {
+    const Ref<SceneObject> canvas = Show(UnitPanel());
     const Ref<UnitResultUI> panel = Get<UnitResultUI>("panel");
     // Vocal won, dance lost, style tied: the host takes a tie.
     panel->SetDisp({.isHost = true, .name = "Mine", .voltage{60, 40, 50}, .rivalVoltage{40, 60, 50}});
@@ -167,6 +172,41 @@ TEST_F(ResultWidgetsTest, AShowSkippedBeforeTheCrownsLeavesTheWonRatesPink) {
     EXPECT_EQ(rate(0)->GetColor(), Color::FromRgb(0xFF0099));
     EXPECT_EQ(rate(1)->GetColor(), Color::FromRgb(0x333333));
     EXPECT_EQ(rate(2)->GetColor(), Color::FromRgb(0xFF0099));
+}
+
+TEST_F(ResultWidgetsTest, ACompletedPanelShowsItsFinalPicture) {
+    const struct {
+        bool isHost;
+        Scores score;
+        bool isRank;
+        const char* total;
+        bool crowns[3];
+        float rankAlpha;
+    } cases[] = {
+        {true, {50'000'000, 50'000'000, 23'456'789}, true, "99999999", {true, true, true}, 1},
+        {false, {0, 0, 0}, true, "0", {false, false, false}, 1},
+        {true, {1, 2, 3}, false, "6", {true, true, true}, 0},
+    };
+    for (const auto& c : cases) {
+        const Ref<SceneObject> canvas = Show(UnitPanel());
+        const Ref<UnitResultUI> panel = Get<UnitResultUI>("panel");
+        panel->SetDisp({.isHost = c.isHost,
+                        .score = c.score,
+                        .voltage{50, 50, 50},
+                        .rivalVoltage{50, 50, 50},
+                        .rank = LiveRank::A});
+        panel->SetIsPlayScoreRankEffect(c.isRank);
+        panel->Complete();
+        EXPECT_EQ(Get<Label>("totalScoreUI")->Text(), c.total);
+        EXPECT_EQ(Get<Sprite>("totalRankUI")->Alpha(), c.rankAlpha);
+        EXPECT_EQ(Get<Sprite>("resultIconUI")->Alpha(), 1);
+        for (int i = 0; i < 3; ++i) {
+            const Ref<SceneObject> row = canvas->FindDeep(fmt::format("row{}", i), true);
+            EXPECT_EQ(row->FindDeep("crown", true)->GetComponent<Sprite>()->Alpha(), c.crowns[i] ? 1 : 0);
+            EXPECT_EQ(row->FindDeep("rate", true)->GetComponent<Label>()->GetColor(),
+                      Color::FromRgb(c.crowns[i] ? 0xFF0099 : 0x333333));
+        }
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "core/sequence.h"
 #include "platform/render/mesh.h"
+#include "platform/render/renderer.h"
 #include "platform/scene/random.h"
 
 namespace kelm {
@@ -13,6 +14,12 @@ size_t AudiencePlacementData::GetVerticesNumber() const {
     return m_mesh ? m_mesh->positions.size() : 0;
 }
 KELM_COMPONENT(CyalumeBoxCollider)
+KELM_COMPONENT(CyalumeGenerateInfo)
+KELM_COMPONENT(CyalumeMesh)
+
+void CyalumeMesh::OnCreate() {
+    if (const Ref<MeshRenderer> renderer = GetComponent<MeshRenderer>()) m_mesh = renderer->SharedMesh();
+}
 
 Vec3 CyalumePlacementData::GetToZeroVector() const {
     const Vec3 level(m_position.x, 0, m_position.z);
@@ -36,7 +43,7 @@ List<CyalumePlacementData> CyalumeBoxCollider::GetPlacementData() {
     }));
 }
 
-List<CyalumePlacementData> CyalumeBoxCollider::ApplyHoldingRate(List<CyalumePlacementData> people) const {
+List<CyalumePlacementData> CyalumeColliderBase::ApplyHoldingRate(List<CyalumePlacementData> people) const {
     List<CyalumePlacementData> result;
     for (const auto& [sticks, rate] :
          {std::pair(3, m_tripleHoldingRate), std::pair(2, m_doubleHoldingRate)}) {

@@ -65,11 +65,13 @@ public:
     List<AudiencePlacementData> GetPlacementData() override;
 };
 
-class CyalumeBoxCollider : public PlacementBox {
+/// A place that yields people with glow sticks.
+class CyalumeColliderBase : public PlacementBox {
 public:
-    List<CyalumePlacementData> GetPlacementData();
+    virtual List<CyalumePlacementData> GetPlacementData() = 0;
     /// Gives three sticks to some people drawn at random, and two to some of the rest. They come first.
     List<CyalumePlacementData> ApplyHoldingRate(List<CyalumePlacementData> people) const;
+    Vec2 GetCyalumeSize() const { return m_cyalumeSize; }
 
     int m_tripleHoldingRate = 10; ///< Percent.
     int m_doubleHoldingRate = 20;
@@ -77,6 +79,33 @@ public:
     Vec2 m_cyalumeSize{0.03f, 0.25f};
 
     KELM_MORE_FIELDS(PlacementBox, m_tripleHoldingRate, m_doubleHoldingRate, m_handInterval, m_cyalumeSize)
+};
+
+class CyalumeBoxCollider : public CyalumeColliderBase {
+public:
+    List<CyalumePlacementData> GetPlacementData() override;
+};
+
+/// Names the stage that a glow-stick mesh was made for.
+class CyalumeGenerateInfo : public Component {
+public:
+    string m_stageId;
+    KELM_FIELDS(m_stageId)
+};
+
+/// Keeps the glow-stick mesh of the renderer on its object, for the tools that show where the sticks are.
+class CyalumeMesh : public Component {
+public:
+    const Ptr<Mesh>& GetMesh() const { return m_mesh; }
+
+    Color m_color{1, 0.92f, 0.016f}; // yellow
+    KELM_FIELDS(m_color)
+
+protected:
+    void OnCreate() override;
+
+private:
+    Ptr<Mesh> m_mesh;
 };
 
 } // namespace kelm
