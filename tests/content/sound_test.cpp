@@ -18,6 +18,7 @@ namespace kelm::test {
 namespace {
 
 using testing::ElementsAre;
+using testing::FloatNear;
 using testing::IsEmpty;
 
 class SoundTest : public ContentTest {
@@ -206,6 +207,44 @@ TEST_F(SoundTest, MusicPlaysOnFadesAndFollowsItsSetting) {
     BgmTypeExt::Play(BgmType::GACHA_MENU);
     StepSeconds(1);
     EXPECT_NEAR(Hear(), 0.4f, 0.005f) << "the old piece's fade leaves the new one alone";
+}
+
+TEST_F(SoundTest, AFadeEndsTheFrameAfterItsSourceHasStopped) {
+    StartListening();
+    const Ref<SoundSource> source = MiddlewareSoundManager::Sources(SoundFileType::BGM)[0];
+    const auto play = [&] {
+        ASSERT_TRUE(
+            MiddlewareSoundManager::PlaySound(source, "MUSIC", "home", {.Volume = 0.8f, .IsLoop = true}));
+        Frame::Step(0.25f, false);
+    };
+    play();
+    bool hasEnded = false;
+    MiddlewareSoundManager::SoundFade(source, 0.8f, 0, 1, [&] { hasEnded = true; });
+    List<float> volumes{source->Volume()};
+    for (int frame = 0; frame < 3; ++frame) {
+        Frame::Step(0.25f, false);
+        volumes.push_back(source->Volume());
+    }
+    EXPECT_THAT(volumes, ElementsAre(FloatNear(0.6f, 1e-4f), FloatNear(0.4f, 1e-4f), FloatNear(0.2f, 1e-4f),
+                                     FloatNear(0, 1e-4f)));
+    EXPECT_EQ(source->Status(), SoundStatus::Playing) << "the last step only sets the volume";
+    Frame::Step(0.25f, false);
+    EXPECT_EQ(source->Status(), SoundStatus::Stop);
+    EXPECT_FALSE(hasEnded) << "the stop is read before the fade ends";
+    Frame::Step(0.25f, false);
+    EXPECT_TRUE(hasEnded);
+
+    play();
+    hasEnded = false;
+    const Action<> finishNow =
+        MiddlewareSoundManager::SoundFade(source, 0.8f, 0.1f, 1, [&] { hasEnded = true; });
+    Frame::Step(0.25f, false);
+    finishNow();
+    EXPECT_EQ(source->Volume(), 0.1f);
+    EXPECT_EQ(source->Status(), SoundStatus::Stop);
+    EXPECT_FALSE(hasEnded);
+    Frame::Step(0.25f, false);
+    EXPECT_TRUE(hasEnded);
 }
 
 TEST_F(SoundTest, APieceWithoutARowOrNamesIsNothing) {
