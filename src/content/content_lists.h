@@ -111,6 +111,8 @@ KELM_RECORD(JsonMiddlewareVersionTable, (List<MiddlewareVersionData>, Table, "a"
 namespace MovieConst {
 constexpr string_view FOLDER_NAME = "Movies";
 constexpr string_view DATA_FILE_NAME = "MovieDataList.json";
+/// Movie files of the middleware movie scene.
+constexpr string_view FILE_EXTENSION = ".usme";
 constexpr string_view MP4_EXTENSION = ".mp4";
 } // namespace MovieConst
 
