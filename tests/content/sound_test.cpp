@@ -4,6 +4,7 @@
 #include "content/sound/cue_sheet_download.h"
 #include "content/sound/jingle_player.h"
 #include "content/sound/middleware_sound_manager.h"
+#include "content/sound/music_downloader.h"
 #include "content/sound/se_player.h"
 #include "content/sound/sound_download_task.h"
 #include "content/sound/sound_setting.h"
@@ -11,8 +12,10 @@
 #include "content/sound/voice_player.h"
 #include "core/enums/home_voice_type.h"
 #include "core/settings/saved_settings.h"
+#include "master/live/music.h"
 #include "master/sound/sound.h"
 #include "support/tones.h"
+#include "userdata/album/music_data.h"
 
 namespace kelm::test {
 namespace {
@@ -245,6 +248,37 @@ TEST_F(SoundTest, AFadeEndsTheFrameAfterItsSourceHasStopped) {
     EXPECT_FALSE(hasEnded);
     Frame::Step(0.25f, false);
     EXPECT_TRUE(hasEnded);
+}
+
+TEST_F(SoundTest, AScreensSongsKeepTheMarksTheyWereMadeWith) {
+    const auto song = [](u32 id, string_view bgmType) {
+        List<string> cells(36);
+        cells[0] = std::to_string(id);
+        cells[9] = bgmType;
+        string csv = cells[0];
+        for (size_t i = 1; i < cells.size(); ++i) csv += "," + cells[i];
+        return csv;
+    };
+    MusicTable::LoadFromCsv(song(1, "HOME") + "\n" + song(2, "NO_SUCH_ROW"));
+    ASSERT_TRUE(Start());
+    const List<Ptr<MusicData>> songs{New<MusicData>(1u), New<MusicData>(2u), New<MusicData>(1u)};
+    MusicDownloader before(songs), nothing;
+    EXPECT_TRUE(Succeeds([](Action<> done, Action<>) { SoundBulkDounloadTask::Play(done); }));
+
+    EXPECT_FALSE(before.IsDownloaded(1)) << "marked when the screen was made";
+    EXPECT_TRUE(before.IsDownloadedCore(1));
+    const MusicDownloader after(songs);
+    EXPECT_TRUE(after.IsDownloaded(1));
+    EXPECT_FALSE(after.IsDownloaded(2)) << "a song without its music row";
+    EXPECT_FALSE(after.IsDownloaded(3)) << "a song outside the list";
+    EXPECT_FALSE(nothing.IsDownloaded(1) || nothing.IsDownloadedCore(1));
+    EXPECT_TRUE(MusicDownloadUtils::IsDownloaded(*MusicTable::FindAtMusicId(1)));
+
+    int calls = 0;
+    nothing.Download(1, [&] { ++calls; });
+    MusicDownloader(after).SafeDownload(1, [&] { ++calls; });
+    EXPECT_EQ(calls, 1) << "only the song that is there, at once";
+    MusicTable::LoadFromCsv("");
 }
 
 TEST_F(SoundTest, APieceWithoutARowOrNamesIsNothing) {
