@@ -7,6 +7,7 @@
 #include "core/settings/save_data_manager.h"
 #include "core/settings/saved_settings.h"
 #include "platform/audio/audio.h"
+#include "platform/device/folders.h"
 
 namespace kelm::test {
 namespace {
@@ -16,6 +17,12 @@ using testing::ElementsAre;
 class SoundRulesTest : public ContentTest {
 protected:
     ~SoundRulesTest() override { Audio::Close(); }
+
+    static List<string> NamesOf(const SoundFileList& files) {
+        List<string> names;
+        for (const MiddlewareVersionData& file : files) names.push_back(file.FileName);
+        return names;
+    }
 
     static SoundSettingData Setting(int step, bool isMute = false) {
         SoundSettingData setting;
@@ -122,6 +129,46 @@ TEST_F(SoundRulesTest, SmallTextsOfTheSoundFilesAndControllers) {
     EXPECT_TRUE(MiddlewareErrorMessageManager::GetErrorLogData(
         "IOException: Lock violation on path /data/Sounds/Temp/A.acb"));
     EXPECT_FALSE(MiddlewareErrorMessageManager::GetErrorLogData("NullReferenceException: at Update"));
+}
+
+TEST_F(SoundRulesTest, AFileToInstallComesFromItsServerFolderAndGoesToItsInstallFolder) {
+    const MiddlewareVersionData record{"SE_GAME.acb", "Se", "SE", 3, "FIRST", "TEMP", 0};
+    const MiddlewareFilePathInfo file = MiddlewareVersionDataExt::ToFilePathInfo(record);
+    EXPECT_EQ(file.DownloadPath, SoundFiles::ServerUrl() + "/Se/SE_GAME.acb?ver=3");
+    EXPECT_EQ(file.StoragePath, (Folders::Data() / "Sounds/Temp/SE_GAME.acb").string());
+    EXPECT_EQ(file.m_dirType, SoundDirectoryType::TEMP);
+    EXPECT_EQ(MiddlewareFilePathInfo("B.awb", 1, SoundDirectoryType::NONE).DownloadPath,
+              SoundFiles::ServerUrl() + "/B.awb?ver=1");
+    EXPECT_TRUE(file.IsNotExist());
+
+    for (const auto& [path, stem] :
+         {std::pair{"a/b/SE_GAME.acb", "SE_GAME"}, {"x.tar.gz", "x.tar"}, {"NAME", "NAME"}})
+        EXPECT_EQ(MiddlewareFilePathInfo::ConvertToWithoutExtension(path), stem) << path;
+    const SoundFileList files{record,
+                              {"SE_GAME.awb", "Se", "SE", 3, "FIRST", "TEMP", 0},
+                              {"SE_GAMES.acb", "Se", "SE", 1, "FIRST", "NONE", 0}};
+    for (const string_view name : {"SE_GAME", "SE_GAME.acb"})
+        EXPECT_THAT(NamesOf(MiddlewareVersionDataExt::FindAtFileNameWithoutExtention(files, name)),
+                    ElementsAre("SE_GAME.acb", "SE_GAME.awb"))
+            << name;
+}
+
+TEST_F(SoundRulesTest, TheDevicesListPutsASavedRecordLastAndIsSavedWhole) {
+    SoundFiles::SetLocalVersionList(R"({"a":[{"a":"A.acb","d":1},{"a":"B.acb","d":1}]})", {}, {});
+    const MiddlewareVersionData newer{"A.acb", "Se", "SE", 2, "FIRST", "NONE", 0};
+    SoundFiles::SaveLocalVersion(&newer);
+    EXPECT_THAT(NamesOf(SoundFiles::LocalVersionList()), ElementsAre("B.acb", "A.acb"));
+    EXPECT_EQ(SoundFiles::LocalVersionList()[1].Version, 2);
+    EXPECT_EQ(SaveDataManager::Load(MiddlewareSoundManager::SAVE_DATA_TYPE),
+              R"({"a":[{"a":"B.acb","b":"","c":"","d":1,"e":"","f":"","g":0},)"
+              R"({"a":"A.acb","b":"Se","c":"SE","d":2,"e":"FIRST","f":"NONE","g":0}]})");
+
+    bool isFailed = false;
+    SoundFiles::SetLocalVersionList("not a list", {}, [&] { isFailed = true; });
+    EXPECT_TRUE(isFailed);
+    EXPECT_EQ(SoundFiles::LocalVersionList().size(), 2u) << "a damaged text leaves the list as it was";
+    EXPECT_TRUE(SoundFiles::IsInstalledOrLocalExists("/no/such/file", true));
+    EXPECT_FALSE(SoundFiles::IsInstalledOrLocalExists("/no/such/file", false));
 }
 
 } // namespace
