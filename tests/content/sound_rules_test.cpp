@@ -1,9 +1,13 @@
 #include "content/content_test.h"
+#include "content/sound/bgm_player.h"
 #include "content/sound/cue_sheet.h"
+#include "content/sound/jingle_player.h"
 #include "content/sound/middleware_error_message_manager.h"
 #include "content/sound/middleware_sound_manager.h"
+#include "content/sound/se_player.h"
 #include "content/sound/sound_controller.h"
 #include "content/sound/sound_setting.h"
+#include "content/sound/voice_player.h"
 #include "core/settings/save_data_manager.h"
 #include "core/settings/saved_settings.h"
 #include "platform/audio/audio.h"
@@ -169,6 +173,42 @@ TEST_F(SoundRulesTest, TheDevicesListPutsASavedRecordLastAndIsSavedWhole) {
     EXPECT_EQ(SoundFiles::LocalVersionList().size(), 2u) << "a damaged text leaves the list as it was";
     EXPECT_TRUE(SoundFiles::IsInstalledOrLocalExists("/no/such/file", true));
     EXPECT_FALSE(SoundFiles::IsInstalledOrLocalExists("/no/such/file", false));
+}
+
+TEST_F(SoundRulesTest, TheSoundTypesAreNamedAndDescribed) {
+    const struct {
+        string Comment, Expected;
+    } comments[] = {
+        {SeTypeExt::ToComment(SeType::TAP), "タップ音"},
+        {SeTypeExt::ToComment(SeType::CALL_LEFT_TAP), "左コール : タップ / 離し"},
+        {SeTypeExt::ToComment(SeType::EXPEDITION_END),
+         "遠征終了チャイム(ホームに遷移した時に終了してたら鳴る）"},
+        {SeTypeExt::ToComment(SeType::NONE), ""},
+        {SeTypeExt::ToComment(SeType(999)), ""},
+        {LocalSeTypeExt::ToComment(LocalSeType::OPEN_DIALOG), "ダイアログ開く"},
+        {LocalSeTypeExt::ToComment(LocalSeType::SWITCHING), "切替"},
+        {BgmTypeExt::ToComment(BgmType::LIVE_RESULT), "ライブリザル"},
+        {BgmTypeExt::ToComment(BgmType::STORY_0009), "アドベンチャー : 大団円2（Theme2）"},
+        {BgmTypeExt::ToComment(BgmType::LIVE_UNIT_A_M0001_PREVIEW), "ユニットA 楽曲0001番 試聴用"},
+        {BgmTypeExt::ToComment(BgmType::LIVE_ALL_M0002_FULL), "全員 楽曲0002番 フル"},
+        {BgmTypeExt::ToComment(BgmType::VR_UNIT_E_M0006), "ユニットE 楽曲0006番"},
+        {LocalBgmTypeExt::ToComment(LocalBgmType::TITLE), "タイトル用"},
+        {JingleTypeExt::ToComment(JingleType::UNIT_E_APPEAR), "ガチャ ユニットE出現時"},
+        {LocalJingleTypeExt::ToComment(LocalJingleType::NONE), ""},
+        {LocalVoiceTypeExt::ToComment(LocalVoiceType::TITLE_CALL), "タイトルコール"},
+        {LocalVoiceTypeExt::ToComment(LocalVoiceType::TITLE_CALL_001), "A1タイトルコール"},
+        {LocalVoiceTypeExt::ToComment(LocalVoiceType::CHARA_INTRODUCE_021), "E4キャラ紹介"},
+        {LocalVoiceTypeExt::ToComment(LocalVoiceType::CHARA_INTRODUCE_062), "S2キャラ紹介"},
+    };
+    for (const auto& [comment, expected] : comments) EXPECT_EQ(comment, expected);
+
+    EXPECT_EQ(LocalBgmTypeExt::ConvertToEnum("TITLE"), LocalBgmType::TITLE);
+    EXPECT_EQ(LocalBgmTypeExt::ConvertToEnum("LocalTITLE"), LocalBgmType::NONE);
+    EXPECT_EQ(LocalBgmTypeExt::ConvertToString(LocalBgmType(5)), "");
+    EXPECT_EQ(LocalJingleTypeExt::ConvertToString(LocalJingleType::NONE), "NONE");
+    EXPECT_EQ(LocalSeTypeExt::ConvertToEnum("OPEN_WINDOW"), LocalSeType::OPEN_WINDOW);
+    EXPECT_EQ(JingleTypeExt::ConvertToEnum("NONE"), JingleType::NONE);
+    EXPECT_EQ(LocalVoiceTypeExt::ConvertToString(LocalVoiceType::CHARA_INTRODUCE_061), "CHARA_INTRODUCE_061");
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "content/content_test.h"
+#include "content/downloads/download_utils.h"
 #include "content/sound/bgm_player.h"
 #include "content/sound/cue_sheet.h"
 #include "content/sound/cue_sheet_download.h"
@@ -279,6 +280,33 @@ TEST_F(SoundTest, AScreensSongsKeepTheMarksTheyWereMadeWith) {
     MusicDownloader(after).SafeDownload(1, [&] { ++calls; });
     EXPECT_EQ(calls, 1) << "only the song that is there, at once";
     MusicTable::LoadFromCsv("");
+}
+
+TEST_F(SoundTest, TheDownloadListTakesTheFirstDownloadOrEverythingKeptForGood) {
+    const Bytes bank = ToneBank({"1"}, "GAME_VOICE", {0.1f});
+    const struct {
+        string FileName, DownloadType, InstallType;
+    } files[] = {{"PRE.acb", "PREFIRST", "NONE"},
+                 {"LATER.acb", "LATER", "NONE"},
+                 {"TEMP.acb", "FIRST", "TEMP"},
+                 {"ADV.acb", "LATER", "ADV_SCENARIO_VOICE"}};
+    for (const auto& [fileName, downloadType, installType] : files) {
+        Publish(fileName, bank);
+        list.Table.back().DownloadTypeName = downloadType;
+        list.Table.back().InstallTypeName = installType;
+    }
+    served["Sounds/MiddlewareVersionList.json"] = {.Body = Packed(list)};
+    ASSERT_TRUE(Start());
+    const auto listed = [](bool isAll) {
+        List<string> names;
+        KelmDownloadUtils::CreateDownloadSoundList(isAll, 2, [&](const SoundFileList& wanted) {
+            for (const MiddlewareVersionData& file : wanted) names.push_back(file.FileName);
+        });
+        RunUntil([&] { return !names.empty(); });
+        return names;
+    };
+    EXPECT_THAT(listed(false), ElementsAre("MUSIC.acb", "VOICE_COMMON_007.acb", "PRE.acb", "TEMP.acb"));
+    EXPECT_THAT(listed(true), ElementsAre("MUSIC.acb", "VOICE_COMMON_007.acb", "PRE.acb", "LATER.acb"));
 }
 
 TEST_F(SoundTest, APieceWithoutARowOrNamesIsNothing) {
