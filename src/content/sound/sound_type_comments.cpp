@@ -92,89 +92,29 @@ KELM_ENUM_COMMENTS(LocalVoiceType, "", "タイトルコール", "A1タイトル�
                    "E2キャラ紹介", "E3キャラ紹介", "E4キャラ紹介", "V1キャラ紹介", "V2キャラ紹介",
                    "V3キャラ紹介", "V4キャラ紹介", "V5キャラ紹介", "S1キャラ紹介", "S2キャラ紹介");
 
-namespace {
+/// The three conversions of one sound type's extensions.
+#define KELM_SOUND_TYPE_TEXTS(Ext, Type)                                                                     \
+    string Ext::ConvertToString(Type type) {                                                                 \
+        return string(EnumName(type));                                                                       \
+    }                                                                                                        \
+    Type Ext::ConvertToEnum(string_view name) {                                                              \
+        return EnumUtils<Type>::FromString(name);                                                            \
+    }                                                                                                        \
+    string Ext::ToComment(Type type) {                                                                       \
+        return EnumUtils<Type>::ToComment(type);                                                             \
+    }                                                                                                        \
+    static_assert(true)
 
-template <class E>
-string NameOf(E type) {
-    return string(EnumName(type));
-}
-
-} // namespace
-
+// The key of an effect row is special (see se_player.cpp), so only its comment is here.
 string SeTypeExt::ToComment(SeType type) {
     return EnumUtils<SeType>::ToComment(type);
 }
 
-string LocalSeTypeExt::ConvertToString(LocalSeType type) {
-    return NameOf(type);
-}
-
-LocalSeType LocalSeTypeExt::ConvertToEnum(string_view name) {
-    return EnumUtils<LocalSeType>::FromString(name);
-}
-
-string LocalSeTypeExt::ToComment(LocalSeType type) {
-    return EnumUtils<LocalSeType>::ToComment(type);
-}
-
-string BgmTypeExt::ConvertToString(BgmType type) {
-    return NameOf(type);
-}
-
-BgmType BgmTypeExt::ConvertToEnum(string_view name) {
-    return EnumUtils<BgmType>::FromString(name);
-}
-
-string BgmTypeExt::ToComment(BgmType type) {
-    return EnumUtils<BgmType>::ToComment(type);
-}
-
-string LocalBgmTypeExt::ConvertToString(LocalBgmType type) {
-    return NameOf(type);
-}
-
-LocalBgmType LocalBgmTypeExt::ConvertToEnum(string_view name) {
-    return EnumUtils<LocalBgmType>::FromString(name);
-}
-
-string LocalBgmTypeExt::ToComment(LocalBgmType type) {
-    return EnumUtils<LocalBgmType>::ToComment(type);
-}
-
-string JingleTypeExt::ConvertToString(JingleType type) {
-    return NameOf(type);
-}
-
-JingleType JingleTypeExt::ConvertToEnum(string_view name) {
-    return EnumUtils<JingleType>::FromString(name);
-}
-
-string JingleTypeExt::ToComment(JingleType type) {
-    return EnumUtils<JingleType>::ToComment(type);
-}
-
-string LocalJingleTypeExt::ConvertToString(LocalJingleType type) {
-    return NameOf(type);
-}
-
-LocalJingleType LocalJingleTypeExt::ConvertToEnum(string_view name) {
-    return EnumUtils<LocalJingleType>::FromString(name);
-}
-
-string LocalJingleTypeExt::ToComment(LocalJingleType type) {
-    return EnumUtils<LocalJingleType>::ToComment(type);
-}
-
-string LocalVoiceTypeExt::ConvertToString(LocalVoiceType type) {
-    return NameOf(type);
-}
-
-LocalVoiceType LocalVoiceTypeExt::ConvertToEnum(string_view name) {
-    return EnumUtils<LocalVoiceType>::FromString(name);
-}
-
-string LocalVoiceTypeExt::ToComment(LocalVoiceType type) {
-    return EnumUtils<LocalVoiceType>::ToComment(type);
-}
+KELM_SOUND_TYPE_TEXTS(LocalSeTypeExt, LocalSeType);
+KELM_SOUND_TYPE_TEXTS(BgmTypeExt, BgmType);
+KELM_SOUND_TYPE_TEXTS(LocalBgmTypeExt, LocalBgmType);
+KELM_SOUND_TYPE_TEXTS(JingleTypeExt, JingleType);
+KELM_SOUND_TYPE_TEXTS(LocalJingleTypeExt, LocalJingleType);
+KELM_SOUND_TYPE_TEXTS(LocalVoiceTypeExt, LocalVoiceType);
 
 } // namespace kelm
