@@ -36,6 +36,9 @@ constexpr string_view ACB_EXTENTION = ".acb";
 constexpr string_view AWB_EXTENTION = ".awb";
 constexpr string_view VERSION_FILE_NAME = "MiddlewareVersionList.json";
 constexpr string_view LOCAL_VERSION_FILE_NAME = "MiddlewareLocalSoundList.json";
+/// The build switch of a game that reads every sound from the built content. The sound files decide that
+/// from the content address instead, so nothing reads it.
+constexpr string_view USE_LOCAL_SOUND_SYMBOL = "USE_INTERNAL_SOUND_DATA";
 } // namespace SoundConst
 
 /// Where an installed sound file is kept. The two temporary folders are emptied at the title.
@@ -111,6 +114,8 @@ KELM_RECORD(JsonMiddlewareVersionTable, (List<MiddlewareVersionData>, Table, "a"
 namespace MovieConst {
 constexpr string_view FOLDER_NAME = "Movies";
 constexpr string_view DATA_FILE_NAME = "MovieDataList.json";
+/// Movie files of the middleware movie scene.
+constexpr string_view FILE_EXTENSION = ".usme";
 constexpr string_view MP4_EXTENSION = ".mp4";
 } // namespace MovieConst
 

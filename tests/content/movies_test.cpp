@@ -53,6 +53,18 @@ TEST_F(MoviesTest, TheOpeningIsDownloadedPlayedAndLeavesTheFrameRateAsItWas) {
     EXPECT_EQ(KelmUtils::TargetFrameRate(), 45);
 }
 
+TEST_F(MoviesTest, AMovieIsFetchedStoredAndDeletedByItsNameWithOrWithoutItsExtension) {
+    EXPECT_THAT(MovieUtils::ToDownloadPath("opening"),
+                testing::MatchesRegex(".*/Movies/opening\\.mp4\\?time=[0-9]{14}"));
+    EXPECT_TRUE(Succeeds([](Action<> done, Action<> fail) { MovieUtils::Download("opening", done, fail); }));
+    EXPECT_TRUE(MovieUtils::IsDownloaded("opening") && MovieUtils::IsDownloaded("opening.mp4"));
+    MovieUtils::Delete("");
+    EXPECT_TRUE(MovieUtils::IsDownloaded("opening"));
+    MovieUtils::Delete("opening.mp4");
+    EXPECT_TRUE(MovieUtils::IsNotDownloaded("opening"));
+    MovieUtils::Delete("opening");
+}
+
 TEST_F(MoviesTest, ATapShowsTheSkipButtonForTwoSeconds) {
     GoOffline();
     int endCount = 0;
@@ -91,6 +103,15 @@ TEST_F(MoviesTest, TheListStopsLoadingWhateverBecomesOfItsOwner) {
         EXPECT_TRUE(Succeeds([this](Action<> done, Action<>) { MovieDataLoader::Load(this, done); }));
     EXPECT_EQ(MovieDataLoader::DataList()[0].FileSize, 7u);
     EXPECT_EQ(TakeRequests(".json").size(), 2u) << "once more after the time-out, and then never again";
+}
+
+TEST_F(MoviesTest, AListThatCannotBeFetchedIsNoListForTheRestOfTheRun) {
+    served["Movies/MovieDataList.json"] = {.Status = 500};
+    for (int i = 0; i < 2; ++i)
+        EXPECT_TRUE(Succeeds([this](Action<> done, Action<>) { MovieDataLoader::Load(this, done); }));
+    EXPECT_TRUE(MovieDataLoader::DataList().empty());
+    EXPECT_FALSE(MovieDataLoader::IsLoading());
+    EXPECT_EQ(TakeRequests(".json").size(), 1u);
 }
 
 class MiddlewareMoviesTest : public MoviesTest {

@@ -1,12 +1,17 @@
 #include "content/content_test.h"
+#include "content/sound/bgm_player.h"
 #include "content/sound/cue_sheet.h"
+#include "content/sound/jingle_player.h"
 #include "content/sound/middleware_error_message_manager.h"
 #include "content/sound/middleware_sound_manager.h"
+#include "content/sound/se_player.h"
 #include "content/sound/sound_controller.h"
 #include "content/sound/sound_setting.h"
+#include "content/sound/voice_player.h"
 #include "core/settings/save_data_manager.h"
 #include "core/settings/saved_settings.h"
 #include "platform/audio/audio.h"
+#include "platform/device/folders.h"
 
 namespace kelm::test {
 namespace {
@@ -16,6 +21,12 @@ using testing::ElementsAre;
 class SoundRulesTest : public ContentTest {
 protected:
     ~SoundRulesTest() override { Audio::Close(); }
+
+    static List<string> NamesOf(const SoundFileList& files) {
+        List<string> names;
+        for (const MiddlewareVersionData& file : files) names.push_back(file.FileName);
+        return names;
+    }
 
     static SoundSettingData Setting(int step, bool isMute = false) {
         SoundSettingData setting;
@@ -122,6 +133,82 @@ TEST_F(SoundRulesTest, SmallTextsOfTheSoundFilesAndControllers) {
     EXPECT_TRUE(MiddlewareErrorMessageManager::GetErrorLogData(
         "IOException: Lock violation on path /data/Sounds/Temp/A.acb"));
     EXPECT_FALSE(MiddlewareErrorMessageManager::GetErrorLogData("NullReferenceException: at Update"));
+}
+
+TEST_F(SoundRulesTest, AFileToInstallComesFromItsServerFolderAndGoesToItsInstallFolder) {
+    const MiddlewareVersionData record{"SE_GAME.acb", "Se", "SE", 3, "FIRST", "TEMP", 0};
+    const MiddlewareFilePathInfo file = MiddlewareVersionDataExt::ToFilePathInfo(record);
+    EXPECT_EQ(file.DownloadPath, SoundFiles::ServerUrl() + "/Se/SE_GAME.acb?ver=3");
+    EXPECT_EQ(file.StoragePath, (Folders::Data() / "Sounds/Temp/SE_GAME.acb").string());
+    EXPECT_EQ(file.m_dirType, SoundDirectoryType::TEMP);
+    EXPECT_EQ(MiddlewareFilePathInfo("B.awb", 1, SoundDirectoryType::NONE).DownloadPath,
+              SoundFiles::ServerUrl() + "/B.awb?ver=1");
+    EXPECT_TRUE(file.IsNotExist());
+
+    for (const auto& [path, stem] :
+         {std::pair{"a/b/SE_GAME.acb", "SE_GAME"}, {"x.tar.gz", "x.tar"}, {"NAME", "NAME"}})
+        EXPECT_EQ(MiddlewareFilePathInfo::ConvertToWithoutExtension(path), stem) << path;
+    const SoundFileList files{record,
+                              {"SE_GAME.awb", "Se", "SE", 3, "FIRST", "TEMP", 0},
+                              {"SE_GAMES.acb", "Se", "SE", 1, "FIRST", "NONE", 0}};
+    for (const string_view name : {"SE_GAME", "SE_GAME.acb"})
+        EXPECT_THAT(NamesOf(MiddlewareVersionDataExt::FindAtFileNameWithoutExtention(files, name)),
+                    ElementsAre("SE_GAME.acb", "SE_GAME.awb"))
+            << name;
+}
+
+TEST_F(SoundRulesTest, TheDevicesListPutsASavedRecordLastAndIsSavedWhole) {
+    SoundFiles::SetLocalVersionList(R"({"a":[{"a":"A.acb","d":1},{"a":"B.acb","d":1}]})", {}, {});
+    const MiddlewareVersionData newer{"A.acb", "Se", "SE", 2, "FIRST", "NONE", 0};
+    SoundFiles::SaveLocalVersion(&newer);
+    EXPECT_THAT(NamesOf(SoundFiles::LocalVersionList()), ElementsAre("B.acb", "A.acb"));
+    EXPECT_EQ(SoundFiles::LocalVersionList()[1].Version, 2);
+    EXPECT_EQ(SaveDataManager::Load(MiddlewareSoundManager::SAVE_DATA_TYPE),
+              R"({"a":[{"a":"B.acb","b":"","c":"","d":1,"e":"","f":"","g":0},)"
+              R"({"a":"A.acb","b":"Se","c":"SE","d":2,"e":"FIRST","f":"NONE","g":0}]})");
+
+    bool isFailed = false;
+    SoundFiles::SetLocalVersionList("not a list", {}, [&] { isFailed = true; });
+    EXPECT_TRUE(isFailed);
+    EXPECT_EQ(SoundFiles::LocalVersionList().size(), 2u) << "a damaged text leaves the list as it was";
+    EXPECT_TRUE(SoundFiles::IsInstalledOrLocalExists("/no/such/file", true));
+    EXPECT_FALSE(SoundFiles::IsInstalledOrLocalExists("/no/such/file", false));
+}
+
+TEST_F(SoundRulesTest, TheSoundTypesAreNamedAndDescribed) {
+    const struct {
+        string Comment, Expected;
+    } comments[] = {
+        {SeTypeExt::ToComment(SeType::TAP), "タップ音"},
+        {SeTypeExt::ToComment(SeType::CALL_LEFT_TAP), "左コール : タップ / 離し"},
+        {SeTypeExt::ToComment(SeType::EXPEDITION_END),
+         "遠征終了チャイム(ホームに遷移した時に終了してたら鳴る）"},
+        {SeTypeExt::ToComment(SeType::NONE), ""},
+        {SeTypeExt::ToComment(SeType(999)), ""},
+        {LocalSeTypeExt::ToComment(LocalSeType::OPEN_DIALOG), "ダイアログ開く"},
+        {LocalSeTypeExt::ToComment(LocalSeType::SWITCHING), "切替"},
+        {BgmTypeExt::ToComment(BgmType::LIVE_RESULT), "ライブリザル"},
+        {BgmTypeExt::ToComment(BgmType::STORY_0009), "アドベンチャー : 大団円2（Theme2）"},
+        {BgmTypeExt::ToComment(BgmType::LIVE_UNIT_A_M0001_PREVIEW), "ユニットA 楽曲0001番 試聴用"},
+        {BgmTypeExt::ToComment(BgmType::LIVE_ALL_M0002_FULL), "全員 楽曲0002番 フル"},
+        {BgmTypeExt::ToComment(BgmType::VR_UNIT_E_M0006), "ユニットE 楽曲0006番"},
+        {LocalBgmTypeExt::ToComment(LocalBgmType::TITLE), "タイトル用"},
+        {JingleTypeExt::ToComment(JingleType::UNIT_E_APPEAR), "ガチャ ユニットE出現時"},
+        {LocalJingleTypeExt::ToComment(LocalJingleType::NONE), ""},
+        {LocalVoiceTypeExt::ToComment(LocalVoiceType::TITLE_CALL), "タイトルコール"},
+        {LocalVoiceTypeExt::ToComment(LocalVoiceType::TITLE_CALL_001), "A1タイトルコール"},
+        {LocalVoiceTypeExt::ToComment(LocalVoiceType::CHARA_INTRODUCE_021), "E4キャラ紹介"},
+        {LocalVoiceTypeExt::ToComment(LocalVoiceType::CHARA_INTRODUCE_062), "S2キャラ紹介"},
+    };
+    for (const auto& [comment, expected] : comments) EXPECT_EQ(comment, expected);
+
+    EXPECT_EQ(LocalBgmTypeExt::ConvertToEnum("TITLE"), LocalBgmType::TITLE);
+    EXPECT_EQ(LocalBgmTypeExt::ConvertToEnum("LocalTITLE"), LocalBgmType::NONE);
+    EXPECT_EQ(LocalBgmTypeExt::ConvertToString(LocalBgmType(5)), "");
+    EXPECT_EQ(LocalJingleTypeExt::ConvertToString(LocalJingleType::NONE), "NONE");
+    EXPECT_EQ(LocalSeTypeExt::ConvertToEnum("OPEN_WINDOW"), LocalSeType::OPEN_WINDOW);
+    EXPECT_EQ(JingleTypeExt::ConvertToEnum("NONE"), JingleType::NONE);
+    EXPECT_EQ(LocalVoiceTypeExt::ConvertToString(LocalVoiceType::CHARA_INTRODUCE_061), "CHARA_INTRODUCE_061");
 }
 
 } // namespace

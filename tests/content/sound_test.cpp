@@ -1,9 +1,11 @@
 #include "content/content_test.h"
+#include "content/downloads/download_utils.h"
 #include "content/sound/bgm_player.h"
 #include "content/sound/cue_sheet.h"
 #include "content/sound/cue_sheet_download.h"
 #include "content/sound/jingle_player.h"
 #include "content/sound/middleware_sound_manager.h"
+#include "content/sound/music_downloader.h"
 #include "content/sound/se_player.h"
 #include "content/sound/sound_download_task.h"
 #include "content/sound/sound_setting.h"
@@ -11,13 +13,16 @@
 #include "content/sound/voice_player.h"
 #include "core/enums/home_voice_type.h"
 #include "core/settings/saved_settings.h"
+#include "master/live/music.h"
 #include "master/sound/sound.h"
 #include "support/tones.h"
+#include "userdata/album/music_data.h"
 
 namespace kelm::test {
 namespace {
 
 using testing::ElementsAre;
+using testing::FloatNear;
 using testing::IsEmpty;
 
 class SoundTest : public ContentTest {
@@ -206,6 +211,102 @@ TEST_F(SoundTest, MusicPlaysOnFadesAndFollowsItsSetting) {
     BgmTypeExt::Play(BgmType::GACHA_MENU);
     StepSeconds(1);
     EXPECT_NEAR(Hear(), 0.4f, 0.005f) << "the old piece's fade leaves the new one alone";
+}
+
+TEST_F(SoundTest, AFadeEndsTheFrameAfterItsSourceHasStopped) {
+    StartListening();
+    const Ref<SoundSource> source = MiddlewareSoundManager::Sources(SoundFileType::BGM)[0];
+    const auto play = [&] {
+        ASSERT_TRUE(
+            MiddlewareSoundManager::PlaySound(source, "MUSIC", "home", {.Volume = 0.8f, .IsLoop = true}));
+        Frame::Step(0.25f, false);
+    };
+    play();
+    bool hasEnded = false;
+    MiddlewareSoundManager::SoundFade(source, 0.8f, 0, 1, [&] { hasEnded = true; });
+    List<float> volumes{source->Volume()};
+    for (int frame = 0; frame < 3; ++frame) {
+        Frame::Step(0.25f, false);
+        volumes.push_back(source->Volume());
+    }
+    EXPECT_THAT(volumes, ElementsAre(FloatNear(0.6f, 1e-4f), FloatNear(0.4f, 1e-4f), FloatNear(0.2f, 1e-4f),
+                                     FloatNear(0, 1e-4f)));
+    EXPECT_EQ(source->Status(), SoundStatus::Playing) << "the last step only sets the volume";
+    Frame::Step(0.25f, false);
+    EXPECT_EQ(source->Status(), SoundStatus::Stop);
+    EXPECT_FALSE(hasEnded) << "the stop is read before the fade ends";
+    Frame::Step(0.25f, false);
+    EXPECT_TRUE(hasEnded);
+
+    play();
+    hasEnded = false;
+    const Action<> finishNow =
+        MiddlewareSoundManager::SoundFade(source, 0.8f, 0.1f, 1, [&] { hasEnded = true; });
+    Frame::Step(0.25f, false);
+    finishNow();
+    EXPECT_EQ(source->Volume(), 0.1f);
+    EXPECT_EQ(source->Status(), SoundStatus::Stop);
+    EXPECT_FALSE(hasEnded);
+    Frame::Step(0.25f, false);
+    EXPECT_TRUE(hasEnded);
+}
+
+TEST_F(SoundTest, AScreensSongsKeepTheMarksTheyWereMadeWith) {
+    const auto song = [](u32 id, string_view bgmType) {
+        List<string> cells(36);
+        cells[0] = std::to_string(id);
+        cells[9] = bgmType;
+        string csv = cells[0];
+        for (size_t i = 1; i < cells.size(); ++i) csv += "," + cells[i];
+        return csv;
+    };
+    MusicTable::LoadFromCsv(song(1, "HOME") + "\n" + song(2, "NO_SUCH_ROW"));
+    ASSERT_TRUE(Start());
+    const List<Ptr<MusicData>> songs{New<MusicData>(1u), New<MusicData>(2u), New<MusicData>(1u)};
+    MusicDownloader before(songs), nothing;
+    EXPECT_TRUE(Succeeds([](Action<> done, Action<>) { SoundBulkDounloadTask::Play(done); }));
+
+    EXPECT_FALSE(before.IsDownloaded(1)) << "marked when the screen was made";
+    EXPECT_TRUE(before.IsDownloadedCore(1));
+    const MusicDownloader after(songs);
+    EXPECT_TRUE(after.IsDownloaded(1));
+    EXPECT_FALSE(after.IsDownloaded(2)) << "a song without its music row";
+    EXPECT_FALSE(after.IsDownloaded(3)) << "a song outside the list";
+    EXPECT_FALSE(nothing.IsDownloaded(1) || nothing.IsDownloadedCore(1));
+    EXPECT_TRUE(MusicDownloadUtils::IsDownloaded(*MusicTable::FindAtMusicId(1)));
+
+    int calls = 0;
+    nothing.Download(1, [&] { ++calls; });
+    MusicDownloader(after).SafeDownload(1, [&] { ++calls; });
+    EXPECT_EQ(calls, 1) << "only the song that is there, at once";
+    MusicTable::LoadFromCsv("");
+}
+
+TEST_F(SoundTest, TheDownloadListTakesTheFirstDownloadOrEverythingKeptForGood) {
+    const Bytes bank = ToneBank({"1"}, "GAME_VOICE", {0.1f});
+    const struct {
+        string FileName, DownloadType, InstallType;
+    } files[] = {{"PRE.acb", "PREFIRST", "NONE"},
+                 {"LATER.acb", "LATER", "NONE"},
+                 {"TEMP.acb", "FIRST", "TEMP"},
+                 {"ADV.acb", "LATER", "ADV_SCENARIO_VOICE"}};
+    for (const auto& [fileName, downloadType, installType] : files) {
+        Publish(fileName, bank);
+        list.Table.back().DownloadTypeName = downloadType;
+        list.Table.back().InstallTypeName = installType;
+    }
+    served["Sounds/MiddlewareVersionList.json"] = {.Body = Packed(list)};
+    ASSERT_TRUE(Start());
+    const auto listed = [](bool isAll) {
+        List<string> names;
+        KelmDownloadUtils::CreateDownloadSoundList(isAll, 2, [&](const SoundFileList& wanted) {
+            for (const MiddlewareVersionData& file : wanted) names.push_back(file.FileName);
+        });
+        RunUntil([&] { return !names.empty(); });
+        return names;
+    };
+    EXPECT_THAT(listed(false), ElementsAre("MUSIC.acb", "VOICE_COMMON_007.acb", "PRE.acb", "TEMP.acb"));
+    EXPECT_THAT(listed(true), ElementsAre("MUSIC.acb", "VOICE_COMMON_007.acb", "PRE.acb", "LATER.acb"));
 }
 
 TEST_F(SoundTest, APieceWithoutARowOrNamesIsNothing) {

@@ -12,6 +12,8 @@
 namespace kelm {
 namespace {
 
+/// The digits of the name, in order, with every character of `CARD_REGEX` taken out; 0 when there are none or
+/// they do not fit.
 u32 CardIdOf(string bundleName) {
     std::erase_if(bundleName, [](char c) { return c < '0' || c > '9'; });
     return ParseOr<u32>(bundleName);

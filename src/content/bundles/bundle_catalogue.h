@@ -45,6 +45,9 @@ struct InAssetData {
 /// first one listed wins.
 class BundleCatalogue {
 public:
+    /// What is taken out of a card bundle's name to leave its card id.
+    static constexpr string_view CARD_REGEX = "[^0-9]";
+
     BundleCatalogue() = default;
     /// Reads the packed bundle list. Throws when it is damaged, or names a bundle outside `basePath`.
     BundleCatalogue(const Bytes& packedList, string_view basePath);

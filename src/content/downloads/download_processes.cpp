@@ -51,7 +51,8 @@ void AssetBundleListProcess::Run(const Callbacks& callbacks) {
 }
 
 void MiddlewareProcess::Run(const Callbacks& callbacks) {
-    SoundFiles::PreInstall(m_file, callbacks.OnCompleted, callbacks.OnError, callbacks.OnProgress);
+    SoundFiles::PreInstall(MiddlewareVersionDataExt::ToFilePathInfo(m_file), callbacks.OnCompleted,
+                           callbacks.OnError, callbacks.OnProgress, INSTALL_TIMEOUT_SECONDS);
 }
 
 void MiddlewareMovieProcess::Run(const Callbacks& callbacks) {

@@ -60,6 +60,9 @@ class MiddlewareProcess : public IProcess {
 public:
     explicit MiddlewareProcess(const MiddlewareVersionData& file) : IProcess(file.FileName), m_file(file) {}
 
+    /// Seconds without progress after which the install has failed.
+    static constexpr float INSTALL_TIMEOUT_SECONDS = 30;
+
 private:
     void Run(const Callbacks& callbacks) override;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/content_lists.h"
 #include "content/downloads/file_download.h"
 #include "content/movies/movie_screen.h"
 
@@ -12,7 +13,7 @@ class VideoPlayer;
 /// picture. A tap shows the skip button for a moment.
 class MiddlewareMovieSystemScene : public MovieScreen {
 public:
-    static constexpr string_view USME_EXTENTION = ".usme";
+    static constexpr string_view USME_EXTENTION = MovieConst::FILE_EXTENSION;
 
     /// Empty while the scene is not loaded.
     static Ref<MiddlewareMovieSystemScene> Instance() { return s_instance; }

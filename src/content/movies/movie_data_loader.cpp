@@ -11,36 +11,46 @@
 namespace kelm::MovieDataLoader {
 namespace {
 
-constexpr float TIMEOUT_TIME = 20;
-
 struct State {
     bool IsLoaded = false;
-    int FetchCount = 0;
+    bool IsLoading = false;
     List<MiddlewareMovieData> Movies;
 };
 State g_state;
 
 const FrameHook clearOnReset(FramePhase::Reset, [] { g_state = {}; });
 
-void Accept(const Bytes& packed) {
-    g_state.Movies = GetMovieDataList(packed);
-}
-
 } // namespace
 
 void Load(const Ref<Object>& owner, Action<> onCompleted) {
     if (KelmUtils::IsOffline() || g_state.IsLoaded) return onCompleted();
+    g_state.IsLoading = true;
+    const auto fetched = New<List<MiddlewareMovieData>>();
     const auto onEnded = [=, start = Time::UnscaledNow()](bool isLoaded) {
-        --g_state.FetchCount;
-        g_state.IsLoaded = isLoaded || Time::UnscaledNow() - start + Time::UnscaledDeltaTime() < TIMEOUT_TIME;
-        if (owner) onCompleted();
+        const bool isTimedOut =
+            !isLoaded && Time::UnscaledNow() - start + Time::UnscaledDeltaTime() >= TIMEOUT_TIME;
+        if (isTimedOut) {
+            // The list keeps what it had, and the next call fetches again. Nothing waits on a time-out whose
+            // owner is gone, but the buttons must not stay locked.
+            if (g_state.IsLoaded) return;
+            g_state.IsLoading = false;
+            if (owner) onCompleted();
+            return;
+        }
+        // Of fetches made side by side, the first to come back is the answer.
+        if (!g_state.IsLoading) return;
+        g_state.IsLoaded = true;
+        if (!owner) return;
+        g_state.IsLoading = false;
+        g_state.Movies = isLoaded ? std::move(*fetched) : List<MiddlewareMovieData>();
+        onCompleted();
     };
-    ++g_state.FetchCount;
-    Routines::Start(Download({.Address = WithTimeStamp(DataFilePath()),
-                              .Timeout = TIMEOUT_TIME,
-                              .IsTotalTime = true,
-                              .Accept = Accept,
-                              .OnEnded = onEnded}));
+    Routines::Start(
+        Download({.Address = WithTimeStamp(DataFilePath()),
+                  .Timeout = TIMEOUT_TIME,
+                  .IsTotalTime = true,
+                  .Accept = [fetched](const Bytes& packed) { *fetched = GetMovieDataList(packed); },
+                  .OnEnded = onEnded}));
 }
 
 string ServerPath() {
@@ -58,7 +68,7 @@ List<MiddlewareMovieData> GetMovieDataList(const Bytes& bytes) {
 }
 
 bool IsLoading() {
-    return g_state.FetchCount > 0;
+    return g_state.IsLoading;
 }
 
 const List<MiddlewareMovieData>& DataList() {

@@ -7,8 +7,13 @@
 /// The server's list of movies, from which the first download learns their sizes.
 namespace kelm::MovieDataLoader {
 
+constexpr string_view MOVIE_FOLDER_NAME = MovieConst::FOLDER_NAME;
+/// Unscaled seconds after which a fetch is given up.
+constexpr float TIMEOUT_TIME = 20;
+
 /// Fetches the list, once a run unless that times out. Calls back whatever the outcome, if the owner is still
-/// there; offline it does so at once.
+/// there; offline it does so at once. A reply with an error leaves the list empty, a time-out leaves it as it
+/// was.
 void Load(const Ref<Object>& owner, Action<> onCompleted);
 /// Buttons refuse taps meanwhile, and the connecting indicator shows.
 bool IsLoading();

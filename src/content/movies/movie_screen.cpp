@@ -8,15 +8,21 @@ namespace kelm {
 
 void MovieScreen::OnCreate() {
     HideSkipButton();
-    m_hitUI->OnClicked += Weak(this, [this] {
-        m_skipButtonUI->SetActive(IsPlaying() && !m_skipButtonUI->IsActiveSelf());
-        m_skipButtonHideTime = Time::UnscaledNow() + m_skipButtonVisibleTime;
-    });
+    m_hitUI->OnClicked += Weak(this, &MovieScreen::ChangeStateForSkipButtonUI);
     m_skipButtonUI->OnClicked += Weak(this, &MovieScreen::Complete);
 }
 
 void MovieScreen::OnUpdate() {
-    if (Time::UnscaledNow() >= m_skipButtonHideTime) HideSkipButton();
+    UpdateTime();
+}
+
+void MovieScreen::ChangeStateForSkipButtonUI() {
+    m_skipButtonUI->SetActive(IsPlaying() && !m_skipButtonUI->IsActiveSelf());
+    m_skipButtonvVsibleStartTime = Time::UnscaledNow();
+}
+
+void MovieScreen::UpdateTime() {
+    if (Time::UnscaledNow() >= GetSkipButtonHideTime()) HideSkipButton();
 }
 
 void MovieScreen::BeginMovie(Action<> onCompleted) {

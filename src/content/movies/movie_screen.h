@@ -26,6 +26,13 @@ protected:
     /// Back to the frame rate from before the movie. Gives the movie's completion, which it forgets.
     Action<> EndMovie();
     void HideSkipButton();
+    /// The tap on the movie: shows the skip button, or hides it, and counts its time from now. Over no movie
+    /// it only hides it, as there is nothing to skip.
+    void ChangeStateForSkipButtonUI();
+    /// When the skip button hides itself.
+    double GetSkipButtonHideTime() const { return m_skipButtonvVsibleStartTime + m_skipButtonVisibleTime; }
+    /// Each frame: hides the skip button once its time is up.
+    void UpdateTime();
 
     Ref<Button> m_hitUI;
     Ref<Button> m_skipButtonUI;
@@ -36,8 +43,8 @@ protected:
     KELM_FIELDS(m_hitUI, m_skipButtonUI, m_screenUI, m_skipButtonVisibleTime, m_targetFrameRate)
 
 private:
-    double m_skipButtonHideTime = 0;
-    optional<int> m_defaultFrameRate; ///< The rate to go back to; set while a movie plays.
+    double m_skipButtonvVsibleStartTime = 0; ///< Unscaled seconds of the last tap.
+    optional<int> m_defaultFrameRate;        ///< The rate to go back to; set while a movie plays.
     Action<> m_onCompleted;
 };
 

@@ -24,11 +24,21 @@ bool MovieStore::IsDownloaded(string_view fileName) const {
     return IsSafeRelativePath(fileName) && FileExists(ToStoragePath(fileName));
 }
 
+string MovieStore::ToDownloadPath(string_view fileName) const {
+    return WithTimeStamp(JoinAddress(DownloadPath(), WithExtension(fileName)));
+}
+
+void MovieStore::Delete(string_view fileName) const {
+    if (fileName.empty() || !IsSafeRelativePath(fileName)) return;
+    std::error_code ignored;
+    fs::remove(m_folder() / WithExtension(fileName), ignored);
+}
+
 void MovieStore::Download(const string& fileName, Action<> onCompleted, Action<> onError,
                           Action<float> onUpdate, float timeout) {
     if (fileName.empty()) return onCompleted();
     CreateFolder();
-    const string address = WithTimeStamp(JoinAddress(DownloadPath(), WithExtension(fileName)));
+    const string address = ToDownloadPath(fileName);
     const auto onEnded = [=, this](bool isStored) {
         if (const auto found = std::ranges::find(m_requests, address); found != m_requests.end())
             m_requests.erase(found);

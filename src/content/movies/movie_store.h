@@ -22,6 +22,10 @@ public:
     /// Throws for a name that would lead out of the folder.
     string ToStoragePath(string_view fileName) const;
     bool IsDownloaded(string_view fileName) const;
+    /// Where a download comes from, with a time stamp that gets it past caches.
+    string ToDownloadPath(string_view fileName) const;
+    /// Deletes the downloaded file, if there is one; a movie of the built content stays.
+    void Delete(string_view fileName) const;
 
     /// What is no movie, or stalls for `timeout` seconds, is an error and leaves the device as it was.
     void Download(const string& fileName, Action<> onCompleted, Action<> onError, Action<float> onUpdate = {},

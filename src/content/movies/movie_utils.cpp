@@ -39,6 +39,10 @@ string ToStoragePath(string_view fileName) {
     return Store().ToStoragePath(fileName);
 }
 
+string ToDownloadPath(string_view fileName) {
+    return Store().ToDownloadPath(fileName);
+}
+
 bool IsValid() {
     return MovieSystemScene::IsValid();
 }
@@ -59,6 +63,10 @@ void DownloadWithOpenErrorDialog(const string& fileName, Action<> onCompleted, A
 
 bool IsDownloading() {
     return Store().IsDownloading();
+}
+
+void Delete(string_view fileName) {
+    Store().Delete(fileName);
 }
 
 void CleanCache() {

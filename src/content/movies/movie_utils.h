@@ -13,6 +13,8 @@ namespace MovieUtils {
 string DownloadPath();
 /// Throws for a name that would lead out of the folder.
 string ToStoragePath(string_view fileName);
+/// The server's file, with a time stamp.
+string ToDownloadPath(string_view fileName);
 
 /// The movie scene is loaded.
 bool IsValid();
@@ -28,6 +30,8 @@ void DownloadWithOpenErrorDialog(const string& fileName, Action<> onCompleted, A
                                  float timeout = DOWNLOAD_STALL_SECONDS);
 /// For the connecting indicator.
 bool IsDownloading();
+/// Deletes the downloaded movie, if there is one.
+void Delete(string_view fileName);
 /// Deletes every downloaded movie.
 void CleanCache();
 

@@ -68,13 +68,16 @@ Ref<SoundSource> BgmPlayer::PlayCore(string_view bgmType, const string& cueSheet
     if (!Manager::Initialized() || !source) return {};
     if (ConfigManager::IsDisableBgm()) return source;
     // What played is not stopped first: a caller that changes the music fades the old piece out itself.
-    const PlayOptions options{
-        .StartTime = startTime, .Volume = volume, .EnableDuplicate = true, .IsLoop = isLoop};
-    const Ptr<Playback> playback = Manager::PlaySound(source, cueSheetName, cueName, options);
-    if (!playback) return {};
-    g_currentName = bgmType;
-    g_current = playback;
-    return source;
+    const PlayOptions options{.StartTime = startTime,
+                              .Volume = volume,
+                              .EnableDuplicate = true,
+                              .IsLoop = isLoop,
+                              .IsLocalSound = isLocalSound};
+    const auto onSuccess = [bgmType](Ptr<Playback> playback) {
+        g_currentName = bgmType;
+        g_current = std::move(playback);
+    };
+    return Manager::PlaySound(source, cueSheetName, cueName, options, onSuccess) ? source : nullptr;
 }
 
 Action<> BgmPlayer::Stop(float fadeTime, Action<> onEnded) {

@@ -46,10 +46,20 @@ CueInfo GetBgmInfo(const string& cueSheetName, const string& cueName);
 
 namespace BgmTypeExt {
 SoundController Play(BgmType type, bool isLoop = true, float volume = 1);
+/// The key of its row, and back: NONE for a name that is no member, and for "NONE".
+string ConvertToString(BgmType type);
+BgmType ConvertToEnum(string_view name);
+/// The developer's description; empty for NONE and for what is no member.
+string ToComment(BgmType type);
 } // namespace BgmTypeExt
 
 namespace LocalBgmTypeExt {
 SoundController Play(LocalBgmType type, bool isLoop = true, float volume = 1);
+/// The key of its row, and back: NONE for a name that is no member, and for "NONE".
+string ConvertToString(LocalBgmType type);
+LocalBgmType ConvertToEnum(string_view name);
+/// The developer's description; empty for NONE and for what is no member.
+string ToComment(LocalBgmType type);
 } // namespace LocalBgmTypeExt
 
 } // namespace kelm

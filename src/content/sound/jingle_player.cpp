@@ -42,10 +42,10 @@ Ref<SoundSource> JinglePlayer::PlayLocalJingle(string_view, float) {
 
 Ref<SoundSource> JinglePlayer::PlayCore(const string& cueSheetName, const string& cueName, float volume,
                                         bool useLowLatencyPlayback) {
-    // The sound layer has no separate low-latency path: every cue starts on the next mix.
     const Ref<SoundSource> source = Source();
     if (!MiddlewareSoundManager::Initialized() || !source) return {};
-    MiddlewareSoundManager::PlaySound(source, cueSheetName, cueName, {.Volume = volume});
+    MiddlewareSoundManager::PlaySound(source, cueSheetName, cueName,
+                                      {.Volume = volume, .UseLowLatencyPlayback = useLowLatencyPlayback});
     return source;
 }
 

@@ -34,9 +34,20 @@ void PlayDelay(JingleType type, const Ref<Object>& owner, float delay, Action<So
 void PlayDelayIf(JingleType type, const Ref<Object>& owner, float delay, Func<bool()> condition,
                  Action<SoundController> onPlay = {});
 
+/// The key of its row, and back: NONE for a name that is no member, and for "NONE".
+string ConvertToString(JingleType type);
+JingleType ConvertToEnum(string_view name);
+/// The developer's description; empty for NONE and for what is no member.
+string ToComment(JingleType type);
+
 } // namespace JingleTypeExt
 
 namespace LocalJingleTypeExt {
 SoundController Play(LocalJingleType type);
+/// The key of its row, and back: NONE for a name that is no member, and for "NONE".
+string ConvertToString(LocalJingleType type);
+LocalJingleType ConvertToEnum(string_view name);
+/// The developer's description; empty for NONE and for what is no member.
+string ToComment(LocalJingleType type);
 } // namespace LocalJingleTypeExt
 } // namespace kelm

@@ -64,18 +64,20 @@ void Init() {
               onLoaded, [] { AnswerWaiters(false); });
 }
 
-Ptr<SoundBank> OpenBank(const string& name) {
+Ptr<SoundBank> OpenBank(const string& name, bool isLocalSound = false) {
     const auto pathOf = [&](string_view extension) {
         const auto* record =
             SoundFiles::FindAtFileName(SoundFiles::GlobalVersionList(), SafeAddExtension(name, extension));
         return record ? SoundFiles::GetFileFullPath(*record) : string();
     };
     const string bankFile = pathOf(SoundConst::ACB_EXTENTION), waveFile = pathOf(SoundConst::AWB_EXTENTION);
-    if (!FileExists(bankFile) || (!waveFile.empty() && !FileExists(waveFile))) return {};
+    if (bankFile.empty()) return {};
+    if (!isLocalSound && (!FileExists(bankFile) || (!waveFile.empty() && !FileExists(waveFile)))) return {};
 
     Ptr<SoundBank> bank;
     if (!Guarded(
-            "cue sheet", [&] { bank = New<SoundBank>(bankFile, waveFile); }, LogLevel::Warning))
+            "cue sheet", [&] { bank = New<SoundBank>(bankFile, waveFile); }, LogLevel::Warning) &&
+        !isLocalSound)
         SoundFiles::Delete(name);
     return bank;
 }
@@ -95,24 +97,37 @@ struct Fade {
     u32 PlayCount;
     float From, To;
     bool IsOver = false;
+    bool WasPlaying = false; ///< The source's status, read when it was stopped and each frame after.
 
     bool HoldsSource() const { return Source && Source->PlayCount() == PlayCount; }
+    bool IsPlaying() const { return HoldsSource() && Source->Status() == SoundStatus::Playing; }
 
     void Finish() {
         if (std::exchange(IsOver, true) || !HoldsSource()) return;
         Source->SetVolume(To);
         Source->Stop();
+        WasPlaying = IsPlaying();
     }
 };
 
+/// Steps the volume each frame; the frame after the last step stops the source, and `onEnded` comes on the
+/// first frame after a reading of the status that is no longer playing. Cut short, the reading was taken by
+/// the cut, and the next frame may already end.
 Routine RunFade(Ptr<Fade> fade, float time, Action<> onEnded) {
-    for (float elapsed = 0; !fade->IsOver && elapsed < time;) {
+    for (float elapsed = 0, rate = 0; !fade->IsOver && rate < 1;) {
         elapsed += Time::DeltaTime();
-        if (fade->HoldsSource())
-            fade->Source->SetVolume(fade->From + (fade->To - fade->From) * std::min(elapsed / time, 1.0f));
+        rate = std::clamp(elapsed / time, 0.0f, 1.0f);
+        if (fade->HoldsSource()) fade->Source->SetVolume(fade->From + (fade->To - fade->From) * rate);
         co_await Wait::NextFrame();
     }
-    fade->Finish();
+    if (!fade->IsOver) {
+        fade->Finish();
+        co_await Wait::NextFrame();
+    }
+    while (fade->WasPlaying) {
+        fade->WasPlaying = fade->IsPlaying();
+        co_await Wait::NextFrame();
+    }
     onEnded();
 }
 
@@ -181,10 +196,10 @@ void MiddlewareSoundManager::Clear() {
     CueSheets::Clear();
 }
 
-bool MiddlewareSoundManager::SafeAddCueSheet(const string& cueSheetName) {
+bool MiddlewareSoundManager::SafeAddCueSheet(const string& cueSheetName, bool isLocalSound) {
     if (!Initialized()) return false;
     if (CueSheets::Find(cueSheetName)) return true;
-    const Ptr<SoundBank> bank = OpenBank(cueSheetName);
+    const Ptr<SoundBank> bank = OpenBank(cueSheetName, isLocalSound);
     if (bank) CueSheets::Add(cueSheetName, bank);
     return bool(bank);
 }
@@ -196,17 +211,25 @@ CueInfo MiddlewareSoundManager::GetCueInfo(const string& cueSheetName, string_vi
     return cue ? *cue : CueInfo();
 }
 
-Ptr<Playback> MiddlewareSoundManager::PlaySound(const Ref<SoundSource>& source, const string& cueSheetName,
-                                                const string& cueName, const PlayOptions& options) {
-    if (!source || !SafeAddCueSheet(cueSheetName)) return {};
-    if (!options.EnableDuplicate) source->Stop();
+bool MiddlewareSoundManager::PlaySound(const Ref<SoundSource>& source, const string& cueSheetName,
+                                       const string& cueName, const PlayOptions& options,
+                                       Action<Ptr<Playback>> onSuccess) {
+    if (!source || !SafeAddCueSheet(cueSheetName, options.IsLocalSound)) return false;
     source->CueSheet = cueSheetName;
     source->CueName = cueName;
+    PlaySoundCore(source, options, std::move(onSuccess));
+    return true;
+}
+
+void MiddlewareSoundManager::PlaySoundCore(const Ref<SoundSource>& source, const PlayOptions& options,
+                                           Action<Ptr<Playback>> onSuccess) {
+    if (!source) return;
     source->StartTime = options.StartTime;
+    source->SetVolume(options.Volume);
     source->IsLoop = options.IsLoop;
     source->Use3dPositioning = options.Use3dPositioning;
-    source->SetVolume(options.Volume);
-    return source->Play();
+    if (!options.EnableDuplicate) source->Stop();
+    onSuccess(source->Play());
 }
 
 Action<> MiddlewareSoundManager::StopSound(const Ref<SoundSource>& source, float fadeTime, Action<> onEnded) {
@@ -215,8 +238,12 @@ Action<> MiddlewareSoundManager::StopSound(const Ref<SoundSource>& source, float
 
 Action<> MiddlewareSoundManager::SoundFade(const Ref<SoundSource>& source, float from, float to, float time,
                                            Action<> onEnded) {
-    if (!g_state.Instance || !source || !(time > 0)) {
-        if (source) source->Stop();
+    if (!g_state.Instance || !source) {
+        onEnded();
+        return {};
+    }
+    if (!(time > 0)) {
+        source->Stop();
         onEnded();
         return {};
     }

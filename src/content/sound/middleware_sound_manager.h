@@ -14,6 +14,11 @@ struct PlayOptions {
     bool EnableDuplicate = false; ///< Lets what the source is playing go on.
     bool IsLoop = false;
     bool Use3dPositioning = false;
+    /// Taken for the players' sake; every cue of this sound layer starts on the next mix anyway.
+    bool UseLowLatencyPlayback = false;
+    /// A bank shipped inside the game: its files are not looked for first, and a damaged one is not deleted,
+    /// as nothing would download it again.
+    bool IsLocalSound = false;
 };
 
 /// The root of the sound system scene: owns the players' sources, starts sound up, and loads cue sheets.
@@ -63,7 +68,7 @@ public:
 
     /// Loads the bank unless it is loaded. False before the initialisation, and when the files are not on the
     /// device. Damaged ones are deleted, so that they are downloaded again.
-    static bool SafeAddCueSheet(const string& cueSheetName);
+    static bool SafeAddCueSheet(const string& cueSheetName, bool isLocalSound = false);
     static void RemoveCueSheet(string_view cueSheetName) { CueSheets::Remove(cueSheetName); }
     static void RemoveCueSheets(const List<string>& cueSheetNames);
     /// Only once sound is initialised.
@@ -73,13 +78,21 @@ public:
     /// The default record when there is no such cue.
     static CueInfo GetCueInfo(const string& cueSheetName, string_view cueName);
 
-    /// Empty, leaving the source alone, when the cue sheet cannot be loaded.
-    static Ptr<Playback> PlaySound(const Ref<SoundSource>& source, const string& cueSheetName,
-                                   const string& cueName, const PlayOptions& options = {});
+    /// False, leaving the source alone, when the cue sheet cannot be loaded. Else the source is given the cue
+    /// and `PlaySoundCore` plays it.
+    static bool PlaySound(const Ref<SoundSource>& source, const string& cueSheetName, const string& cueName,
+                          const PlayOptions& options = {}, Action<Ptr<Playback>> onSuccess = {});
+    /// Plays what the source names, stopping what it played first unless `EnableDuplicate`; `onSuccess` has
+    /// the new playback.
+    static void PlaySoundCore(const Ref<SoundSource>& source, const PlayOptions& options,
+                              Action<Ptr<Playback>> onSuccess = {});
     /// `SoundFade` from the present volume to 0.
     static Action<> StopSound(const Ref<SoundSource>& source, float fadeTime, Action<> onEnded = {});
-    /// Fades over `time` seconds of game time, then stops the source, unless it has been given another sound
-    /// meanwhile. The result cuts the fade short. Without time or source it ends inside the call.
+    /// Fades over `time` seconds of game time; the frame after the last step stops the source, unless it has
+    /// been given another sound meanwhile, and `onEnded` follows once its status has left `Playing`. The
+    /// result cuts the fade short: the target volume and the stop at once, `onEnded` on a later frame.
+    /// Without an instance or a source it only calls back; without time it stops the source and calls back,
+    /// inside the call.
     static Action<> SoundFade(const Ref<SoundSource>& source, float from, float to, float time,
                               Action<> onEnded = {});
 

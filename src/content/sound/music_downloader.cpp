@@ -9,6 +9,7 @@
 #include "master/live/music.h"
 #include "master/sound/sound.h"
 #include "master/texts/local_system_text.h"
+#include "userdata/album/music_data.h"
 
 namespace kelm {
 namespace {
@@ -35,17 +36,29 @@ List<u32> MusicDownloadUtils::GetDownloadedList() {
     return ids;
 }
 
-bool MusicDownloader::IsDownloaded(u32 musicId) {
-    return IsDownloadedCore(musicId);
+MusicDownloader::MusicDownloader(List<Ptr<MusicData>> musicList) : m_musicList(std::move(musicList)) {
+    for (const Ptr<MusicData>& music : m_musicList)
+        if (music) m_isDownloaded->try_emplace(music->MusicId(), IsDownloadedCore(music->MusicId()));
 }
 
-bool MusicDownloader::IsDownloadedCore(u32 musicId) {
-    const Ptr<MusicMst> music = MusicTable::FindAtMusicId(musicId);
-    return music && MusicDownloadUtils::IsDownloaded(*music);
+bool MusicDownloader::IsDownloaded(u32 musicId) const {
+    const auto found = m_isDownloaded->find(musicId);
+    return found != m_isDownloaded->end() && found->second;
+}
+
+bool MusicDownloader::IsDownloadedCore(u32 musicId) const {
+    const Ptr<MusicData> music = Find(musicId);
+    return music && music->Mst() && MusicDownloadUtils::IsDownloaded(*music->Mst());
 }
 
 void MusicDownloader::Download(const string& cueSheetName, Action<> onCompleted) {
     VoiceDownloader::Download(cueSheetName, std::move(onCompleted));
+}
+
+Ptr<MusicData> MusicDownloader::Find(u32 musicId) const {
+    for (const Ptr<MusicData>& music : m_musicList)
+        if (music && music->MusicId() == musicId) return music;
+    return nullptr;
 }
 
 void MusicDownloadTask::Play(const Ptr<MusicMst>& data, Action<> onCompleted) {
@@ -67,9 +80,12 @@ void MusicDownloadTask::DoDownload(Action<> next) {
 }
 
 void MusicDownloader::Download(u32 musicId, Action<> onCompleted) {
-    const Ptr<MusicMst> music = MusicTable::FindAtMusicId(musicId);
-    if (!music || !MiddlewareSoundManager::Initialized()) return;
-    New<MusicDownloadTask>()->Play(music, std::move(onCompleted));
+    const Ptr<MusicData> music = Find(musicId);
+    if (!MiddlewareSoundManager::Initialized() || !music || !music->Mst()) return;
+    m_downloadTask->Play(music->Mst(), [flags = m_isDownloaded, musicId, onCompleted] {
+        (*flags)[musicId] = true;
+        onCompleted();
+    });
 }
 
 void MusicDownloader::SafeDownload(u32 musicId, Action<> onCompleted) {
@@ -84,13 +100,17 @@ void MusicPreviewer::Play(const Ptr<MusicMst>& music) {
     g_previewCueSheet = source ? source->CueSheet : string();
 }
 
+void MusicPreviewer::Play(const MusicData& musicData) {
+    Play(musicData.Mst());
+}
+
 void MusicPreviewer::Play(u32 musicId) {
     Play(MusicTable::FindAtMusicId(musicId));
 }
 
 void MusicPreviewer::Stop() {
     BgmPlayer::Stop();
-    MiddlewareSoundManager::RemoveCueSheet(std::exchange(g_previewCueSheet, {}));
+    MiddlewareSoundManager::SafeRemoveCueSheet(std::exchange(g_previewCueSheet, {}));
     g_previewName.clear();
 }
 

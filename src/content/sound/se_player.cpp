@@ -59,14 +59,15 @@ Ref<SoundSource> SePlayer::PlayLocalSe(string_view seName, bool isLoop, float vo
 
 Ref<SoundSource> SePlayer::PlayCore(const string& cueSheetName, const string& cueName, bool isLoop,
                                     float volume, bool useLowLatencyPlayback, bool isLocalSound) {
-    // Every cue starts on the next mix, so low latency asks nothing more of the sound layer.
     if (!Manager::Initialized()) return {};
     for (const Ref<SoundSource>& source : Manager::Sources(SoundFileType::SE)) {
         if (!IsUnusedSoundSource(source)) continue;
         if (ConfigManager::IsDisableSe()) return source;
-        return Manager::PlaySound(source, cueSheetName, cueName, {.Volume = volume, .IsLoop = isLoop})
-                   ? source
-                   : nullptr;
+        const PlayOptions options{.Volume = volume,
+                                  .IsLoop = isLoop,
+                                  .UseLowLatencyPlayback = useLowLatencyPlayback,
+                                  .IsLocalSound = isLocalSound};
+        return Manager::PlaySound(source, cueSheetName, cueName, options) ? source : nullptr;
     }
     return {};
 }

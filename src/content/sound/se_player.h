@@ -48,10 +48,17 @@ void PlayDelayIf(SeType type, float seconds, Func<bool()> condition, Action<Soun
 string ConvertToString(SeType type);
 SeType ConvertToEnum(string_view name);
 
+/// The developer's description; empty for NONE and for what is no member.
+string ToComment(SeType type);
 } // namespace SeTypeExt
 
 namespace LocalSeTypeExt {
 SoundController Play(LocalSeType type, bool isLoop = false, float volume = 1);
+/// The key of its row, and back: NONE for a name that is no member, and for "NONE".
+string ConvertToString(LocalSeType type);
+LocalSeType ConvertToEnum(string_view name);
+/// The developer's description; empty for NONE and for what is no member.
+string ToComment(LocalSeType type);
 } // namespace LocalSeTypeExt
 
 namespace ButtonSeTypeExtensions {

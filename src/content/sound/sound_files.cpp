@@ -22,7 +22,7 @@ constexpr float LIST_TIMEOUT_SECONDS = 15;
 
 SoundFileList g_internal, g_global, g_local;
 List<RoutineId> g_downloads;
-int g_installCount = 0;
+List<MiddlewareFilePathInfo> g_installList;
 
 fs::path InstallFolder(SoundDirectoryType type) {
     return fs::path(SoundDirectoryTypeExt::GetFolderFullPath(type));
@@ -39,14 +39,8 @@ optional<string> ShippedPath(const MiddlewareVersionData& record) {
     return Fetch::LocalPath(JoinAddress(root, JoinAddress(record.DirPath, record.FileName)));
 }
 
-string_view Stem(string_view name) {
-    name = name.substr(name.rfind('/') + 1);
-    return name.substr(0, name.rfind('.'));
-}
-
 SoundFileList FilesOf(const SoundFileList& list, string_view name) {
-    return FindAll(list,
-                   [&](const MiddlewareVersionData& record) { return Stem(record.FileName) == Stem(name); });
+    return MiddlewareVersionDataExt::FindAtFileNameWithoutExtention(list, name);
 }
 
 SoundFileList ParseList(string_view json) {
@@ -114,18 +108,45 @@ void LoadGlobalVersion(Action<> onSuccess, Action<> onFailure) {
 }
 
 void LoadLocalVersion(Action<> onSuccess, Action<> onFailure) {
-    const string json = SaveDataManager::Load(SAVE_SLOT);
-    const auto read = [&] { g_local = json.empty() ? g_internal : ParseList(json); };
+    SetLocalVersionList(SaveDataManager::Load(SAVE_SLOT), std::move(onSuccess), std::move(onFailure));
+}
+
+void SetLocalVersionList(string_view versionData, Action<> onSuccess, Action<> onFailure) {
+    if (versionData.empty()) {
+        AddLocalVersionDatasWithInternalSoundList();
+        return onSuccess();
+    }
+    const auto read = [&] { g_local = ParseList(versionData); };
     Guarded("the device's sound list", read, LogLevel::Warning) ? onSuccess() : onFailure();
 }
 
-void UpdateLocalVersion(const SoundFileList& records) {
-    for (const MiddlewareVersionData& record : records) {
-        std::erase_if(g_local,
-                      [&](const MiddlewareVersionData& old) { return old.FileName == record.FileName; });
-        g_local.push_back(record);
-    }
+void AddLocalVersionDatasWithInternalSoundList() {
+    for (const MiddlewareVersionData& record : g_internal)
+        if (!FindAtFileName(g_local, record.FileName)) g_local.push_back(record);
+}
+
+void UpdateLocalVersion(string_view fileName, Action<> onCompleted) {
+    SaveLocalVersion(FindAtFileName(g_global, fileName), std::move(onCompleted));
+}
+
+void UpdateLocalVersion(const SoundFileList& records, Action<> onCompleted) {
+    for (const MiddlewareVersionData& record : records) SaveLocalVersion(&record);
+    onCompleted();
+}
+
+void SaveLocalVersion(const MiddlewareVersionData* data, Action<> onCompleted) {
+    if (!data) return onCompleted();
+    const MiddlewareVersionData copy = *data; // `data` may be a record of the list itself.
+    if (const auto old = std::ranges::find(g_local, copy.FileName, &MiddlewareVersionData::FileName);
+        old != g_local.end())
+        g_local.erase(old);
+    g_local.push_back(copy);
+    WriteSaveData(std::move(onCompleted));
+}
+
+void WriteSaveData(Action<> onCompleted) {
     SaveDataManager::Save(SAVE_SLOT, JsonManager::ToJson(JsonMiddlewareVersionTable{g_local}));
+    onCompleted();
 }
 
 const MiddlewareVersionData* FindAtFileName(const SoundFileList& list, string_view fileName) {
@@ -162,29 +183,46 @@ bool IsDownloadedLatest(string_view cueSheetName) {
     return !listed.empty() && std::ranges::all_of(listed, IsCache, &MiddlewareVersionData::FileName);
 }
 
-void PreInstall(const MiddlewareVersionData& record, Action<> onCompleted, Action<> onError,
-                Action<float> onUpdate) {
-    const auto accept = [record](const Bytes& file) {
+bool IsInstalledOrLocalExists(string_view filePath, bool isLocalFile) {
+    return isLocalFile || FileExists(string(filePath));
+}
+
+List<MiddlewareFilePathInfo> CreatePath(string_view fileName, SoundDirectoryType /*dirType*/) {
+    List<MiddlewareFilePathInfo> files;
+    for (const MiddlewareVersionData& record : FilesOf(g_global, fileName))
+        files.push_back(MiddlewareVersionDataExt::ToFilePathInfo(record));
+    return files;
+}
+
+void PreInstall(const MiddlewareFilePathInfo& fileInfo, Action<> onCompleted, Action<> onError,
+                Action<float> onUpdate, float timeout) {
+    const auto accept = [fileInfo](const Bytes& file) {
         if (IsInvalidDownloadPath) Throw(ErrorKind::Io, "sound downloads are switched off");
-        const ZipArchive checked(file, record.FileName);
-        WriteFileAtomically(StoragePath(record), file);
-        CueSheets::Remove(Stem(record.FileName)); // An older version may be loaded.
-        UpdateLocalVersion({record});
+        const ZipArchive checked(file, fileInfo.FileName);
+        WriteFileAtomically(fileInfo.StoragePath, file);
+        CueSheets::Remove(MiddlewareFilePathInfo::ConvertToWithoutExtension(
+            fileInfo.FileName)); // An older version may be loaded.
+        UpdateLocalVersion(fileInfo.FileName);
     };
     const auto onEnded = [=](bool isInstalled) {
-        --g_installCount;
+        if (const auto found = std::ranges::find(g_installList, fileInfo); found != g_installList.end())
+            g_installList.erase(found);
         isInstalled ? onCompleted() : onError();
     };
-    ++g_installCount;
-    const string address = JoinAddress(ServerUrl(), JoinAddress(record.DirPath, record.FileName));
-    Start({.Address = fmt::format("{}?ver={}", address, record.Version),
+    g_installList.push_back(fileInfo);
+    Start({.Address = fileInfo.DownloadPath,
+           .Timeout = timeout,
            .Accept = accept,
            .OnProgress = onUpdate,
            .OnEnded = onEnded});
 }
 
 bool IsDownloading() {
-    return g_installCount > 0;
+    return !g_installList.empty();
+}
+
+const List<MiddlewareFilePathInfo>& InstallList() {
+    return g_installList;
 }
 
 void Delete(string_view cueSheetName) {
@@ -204,7 +242,8 @@ void RefreshTempDirectory() {
 
 void CleanCache(Action<> onCompleted) {
     g_global.clear();
-    g_local = g_internal;
+    g_local.clear();
+    AddLocalVersionDatasWithInternalSoundList();
     SaveDataManager::Save(SAVE_SLOT, "");
     Refresh(SoundDirectoryType::NONE);
     RefreshTempDirectory();
@@ -213,7 +252,7 @@ void CleanCache(Action<> onCompleted) {
 
 void Clear() {
     for (const RoutineId id : std::exchange(g_downloads, {})) Routines::Stop(id);
-    g_installCount = 0;
+    g_installList.clear();
     g_global.clear();
     g_local.clear();
 }
@@ -237,6 +276,40 @@ string SoundDirectoryTypeExt::GetFolderFullPath(SoundDirectoryType type) {
 
 void SoundDirectoryTypeExt::Refresh(SoundDirectoryType type) {
     SoundFiles::Refresh(type);
+}
+
+MiddlewareFilePathInfo::MiddlewareFilePathInfo(string name, string_view dirPath, int version,
+                                               SoundDirectoryType type)
+    : m_dirType(type), FileName(std::move(name)), Version(version) {
+    DownloadPath = fmt::format("{}?ver={}",
+                               JoinAddress(SoundFiles::ServerUrl(), JoinAddress(dirPath, FileName)), version);
+    StoragePath = (std::filesystem::path(SoundDirectoryTypeExt::GetFolderFullPath(type)) / FileName).string();
+}
+
+bool MiddlewareFilePathInfo::IsExist() const {
+    return FileExists(StoragePath);
+}
+
+void MiddlewareFilePathInfo::Delete() const {
+    std::error_code ignored;
+    std::filesystem::remove(StoragePath, ignored);
+}
+
+string MiddlewareFilePathInfo::ConvertToWithoutExtension(string_view path) {
+    path = path.substr(path.rfind('/') + 1);
+    return string(path.substr(0, path.rfind('.')));
+}
+
+SoundFileList MiddlewareVersionDataExt::FindAtFileNameWithoutExtention(const SoundFileList& list,
+                                                                       string_view fileName) {
+    const string stem = MiddlewareFilePathInfo::ConvertToWithoutExtension(fileName);
+    return FindAll(list, [&](const MiddlewareVersionData& record) {
+        return MiddlewareFilePathInfo::ConvertToWithoutExtension(record.FileName) == stem;
+    });
+}
+
+MiddlewareFilePathInfo MiddlewareVersionDataExt::ToFilePathInfo(const MiddlewareVersionData& record) {
+    return {record.FileName, record.DirPath, record.Version, record.InstallType()};
 }
 
 } // namespace kelm

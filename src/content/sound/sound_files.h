@@ -2,10 +2,34 @@
 
 #include "base/action.h"
 #include "content/content_lists.h"
+#include "content/downloads/file_download.h"
 
 namespace kelm {
 
 using SoundFileList = List<MiddlewareVersionData>;
+
+/// One file to install: where it comes from, at which version, and where it goes.
+struct MiddlewareFilePathInfo {
+    /// `dirPath` is the file's folder on the server; the device keeps it in the folder of `type`.
+    MiddlewareFilePathInfo(string name, string_view dirPath, int version, SoundDirectoryType type);
+    MiddlewareFilePathInfo(string name, int version, SoundDirectoryType type)
+        : MiddlewareFilePathInfo(std::move(name), "", version, type) {}
+
+    bool IsExist() const;
+    bool IsNotExist() const { return !IsExist(); }
+    /// Deletes the installed file, if there is one.
+    void Delete() const;
+    /// The name without its folder and its last extension.
+    static string ConvertToWithoutExtension(string_view path);
+
+    bool operator==(const MiddlewareFilePathInfo&) const = default;
+
+    SoundDirectoryType m_dirType;
+    string FileName;
+    int Version;
+    string DownloadPath; ///< With "?ver=" and the version.
+    string StoragePath;
+};
 
 /// Which sound files exist, where they are, and whether the device has them.
 ///
@@ -27,8 +51,21 @@ const SoundFileList& InternalSoundList();
 void LoadInternalSound(Action<> onSuccess, Action<> onFailure);
 void LoadGlobalVersion(Action<> onSuccess, Action<> onFailure);
 void LoadLocalVersion(Action<> onSuccess, Action<> onFailure);
-/// Enters the records in the device's list, and saves it.
-void UpdateLocalVersion(const SoundFileList& records);
+/// Reads the device's list from its saved text; an empty text gives the shipped records. A text that is no
+/// list is a failure, and leaves the list as it was.
+void SetLocalVersionList(string_view versionData, Action<> onSuccess, Action<> onFailure);
+/// Adds each shipped record whose file the device's list lacks.
+void AddLocalVersionDatasWithInternalSoundList();
+/// Enters the global record of that file in the device's list, and saves it; nothing for a file the global
+/// list lacks.
+void UpdateLocalVersion(string_view fileName, Action<> onCompleted = {});
+/// `SaveLocalVersion` of each record, one after another.
+void UpdateLocalVersion(const SoundFileList& records, Action<> onCompleted = {});
+/// Puts the record last in the device's list, in place of the one of its file, and saves the list. A null
+/// record only calls back.
+void SaveLocalVersion(const MiddlewareVersionData* data, Action<> onCompleted = {});
+/// Saves the whole device's list.
+void WriteSaveData(Action<> onCompleted = {});
 
 /// Null when there is none.
 const MiddlewareVersionData* FindAtFileName(const SoundFileList& list, string_view fileName);
@@ -42,10 +79,18 @@ bool IsCache(string_view fileName);
 bool IsDownloaded(string_view cueSheetName);
 bool IsDownloadedLatest(string_view cueSheetName);
 
-/// Downloads one file and enters it in the device's list. What is no bank, or stalls, leaves the device as it
-/// was.
-void PreInstall(const MiddlewareVersionData& record, Action<> onCompleted, Action<> onError,
-                Action<float> onUpdate = {});
+/// A shipped file is there by definition; any other where a file exists.
+bool IsInstalledOrLocalExists(string_view filePath, bool isLocalFile);
+/// Each global record of the name, an extension on it ignored, as a file to install, in its own folder.
+/// `dirType` is not consulted.
+List<MiddlewareFilePathInfo> CreatePath(string_view fileName, SoundDirectoryType dirType);
+
+/// Downloads one file and enters the global record of its name in the device's list. What is no bank, or
+/// stalls for `timeout` seconds, leaves the device as it was.
+void PreInstall(const MiddlewareFilePathInfo& fileInfo, Action<> onCompleted, Action<> onError,
+                Action<float> onUpdate = {}, float timeout = DOWNLOAD_STALL_SECONDS);
+/// The files being installed.
+const List<MiddlewareFilePathInfo>& InstallList();
 /// For the connecting indicator.
 bool IsDownloading();
 
@@ -76,6 +121,9 @@ void Refresh(SoundDirectoryType type);
 } // namespace SoundDirectoryTypeExt
 
 namespace MiddlewareVersionDataExt {
+/// Every record of the name, in list order; folders and last extensions are ignored on both sides.
+SoundFileList FindAtFileNameWithoutExtention(const SoundFileList& list, string_view fileName);
+MiddlewareFilePathInfo ToFilePathInfo(const MiddlewareVersionData& record);
 /// The device has the file at the listed version.
 inline bool IsCache(const MiddlewareVersionData& record) {
     return SoundFiles::IsCache(record.FileName);

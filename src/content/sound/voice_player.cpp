@@ -95,16 +95,18 @@ Ref<SoundSource> VoicePlayer::Play(const string& cueSheetName, const string& cue
 }
 
 Ref<SoundSource> VoicePlayer::PlayCore(const string& cueSheetName, const string& cueName, bool isLoop,
-                                       float volume, bool /*useLowLatencyPlayback*/, bool /*isLocalSound*/,
+                                       float volume, bool useLowLatencyPlayback, bool isLocalSound,
                                        Action<Ptr<Playback>> onSuccess) {
     if (!Manager::Initialized()) return {};
     const Ref<SoundSource> source = Manager::ReadySource(SoundFileType::VOICE);
     if (!source) return {};
-    const PlayOptions options{.Volume = volume, .EnableDuplicate = true, .IsLoop = isLoop};
-    const Ptr<Playback> playback = Manager::PlaySound(source, cueSheetName, cueName, options);
-    if (!playback) return {};
-    if (onSuccess) onSuccess(playback);
-    return source;
+    const PlayOptions options{.Volume = volume,
+                              .EnableDuplicate = true,
+                              .IsLoop = isLoop,
+                              .UseLowLatencyPlayback = useLowLatencyPlayback,
+                              .IsLocalSound = isLocalSound};
+    return Manager::PlaySound(source, cueSheetName, cueName, options, std::move(onSuccess)) ? source
+                                                                                            : nullptr;
 }
 
 Action<> VoicePlayer::Stop(float fadeTime, Action<> onEnded) {

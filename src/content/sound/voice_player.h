@@ -73,6 +73,11 @@ SoundController Play(VoiceType type, const ICharaId auto& chara) {
 
 namespace LocalVoiceTypeExt {
 SoundController Play(LocalVoiceType type);
+/// The key of its row, and back: NONE for a name that is no member, and for "NONE".
+string ConvertToString(LocalVoiceType type);
+LocalVoiceType ConvertToEnum(string_view name);
+/// The developer's description; empty for NONE and for what is no member.
+string ToComment(LocalVoiceType type);
 } // namespace LocalVoiceTypeExt
 
 namespace VoiceGroupTypeExt {

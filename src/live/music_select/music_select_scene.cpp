@@ -24,10 +24,10 @@ MusicSortData sortData;
 
 class MusicItemUI : public CarouselItemUI {
 public:
-    void SetDisp(const MusicData& music) {
+    void SetDisp(const MusicData& music, bool isDownloaded) {
         m_imageUI->SetDispLarge(music.Mst());
         m_newIconUI->SetActive(music.IsNew());
-        m_downloadBaseUI->SetActive(!MusicDownloader::IsDownloaded(music.MusicId()));
+        m_downloadBaseUI->SetActive(!isDownloaded);
     }
 
 private:
@@ -49,6 +49,7 @@ class MusicSelectScene : public PickerSceneBase {
         m_data =
             MusicSelectDoor::door.TakeOr([] { return MusicSelectSceneData{.m_list = MngMusicData::List()}; });
         m_data.m_list = ToCarouselOrder(m_data.m_list, m_data.m_selectedMusicData);
+        m_musicDownloader = MusicDownloader(m_data.m_list);
         sortData.ResetFilter();
 
         RegisterEvent();
@@ -78,7 +79,9 @@ class MusicSelectScene : public PickerSceneBase {
         if (!m_shown.empty()) m_selected.SetValueWithoutCallback(m_shown[0]);
         UpdateDisp();
         m_carouselUI->SetDisp(m_shown.Count(), Weak(this, [this](CarouselItemUI& item) {
-                                  item.GetComponent<MusicItemUI>()->SetDisp(*m_shown[item.Index]);
+                                  const MusicData& music = *m_shown[item.Index];
+                                  item.GetComponent<MusicItemUI>()->SetDisp(
+                                      music, m_musicDownloader.IsDownloaded(music.MusicId()));
                               }));
     }
 
@@ -100,7 +103,7 @@ class MusicSelectScene : public PickerSceneBase {
     }
 
     void Preview(const Ptr<MusicData>& music) {
-        if (music && !m_isLeaving) MusicPreviewer::Play(music->Mst());
+        if (music && !m_isLeaving) MusicPreviewer::Play(*music);
     }
 
     void DoPreMove(Action<> onCompleted) override {
@@ -124,6 +127,7 @@ class MusicSelectScene : public PickerSceneBase {
     Ref<MusicSortDialogUI> m_sortDialogUI;
 
     MusicSelectSceneData m_data;
+    MusicDownloader m_musicDownloader;
     PtrList<MusicData> m_shown;
     Selectable<Ptr<MusicData>> m_selected;
     bool m_isLeaving = false;

@@ -5,7 +5,6 @@
 #include "content/sound/middleware_sound_manager.h"
 #include "live_rules/live_clock.h"
 #include "live_rules/song_start.h"
-#include "platform/audio/audio.h"
 
 namespace kelm {
 
@@ -78,9 +77,9 @@ void MusicManager::StopBgm() {
 
 void MusicManager::UseEffect(bool isUse) {
     if (isUse && m_isEnableEffect && m_acoustics)
-        Audio::AttachBusSetting(m_acoustics->DspBusSettingName);
+        MiddlewareSoundManager::AttachDspBusSetting(m_acoustics->DspBusSettingName);
     else
-        Audio::DetachBusSetting();
+        MiddlewareSoundManager::DetachDspBusSetting();
 }
 
 float MusicManager::GetMusicTime() const {
