@@ -35,7 +35,9 @@ TEST_F(IdolTest, TheMergedMeshDeformsLikeItsPieces) {
     const auto pieces = body->GetComponentsInChildren<SkinnedMeshRenderer>();
     pieces[0]->SharedMesh()->colors.assign(4, Color::White());
     pieces[0]->SharedMesh()->uv2.resize(4);
-    const auto merged = MergeSkinnedMeshes(*body, pieces, "Merged");
+    List<SkinnedMeshData> sources(pieces.size());
+    for (size_t i = 0; i < pieces.size(); ++i) sources[i].Setup(pieces[i]);
+    const auto merged = MergeSkinnedMeshes(*body, sources, "Merged");
 
     body->FindDeep("BodySpine2")->SetLocalEulerAngles(20, 30, 40);
     body->FindDeep("Tail")->SetLocalEulerAngles(-50, 0, 10);
@@ -47,6 +49,14 @@ TEST_F(IdolTest, TheMergedMeshDeformsLikeItsPieces) {
     EXPECT_THAT(mesh.submeshes[3], ElementsAre(4, 5, 6, 4, 6, 7));
     EXPECT_EQ(mesh.colors[7], Color::Clear());
     EXPECT_TRUE(mesh.uv2.empty());
+    EXPECT_THAT(sources[1].boneNameList(), ElementsAre("HairHead", "Tail"));
+
+    // An empty bone slot is left out of the names, and the merge refuses the mesh.
+    pieces[1]->SetBones({pieces[1]->Bones()[0], nullptr});
+    sources[1] = {};
+    sources[1].Setup(pieces[1]);
+    EXPECT_THAT(sources[1].boneNameList(), ElementsAre("HairHead"));
+    EXPECT_THROW(MergeSkinnedMeshes(*body, sources, "Merged"), Error);
 }
 
 TEST_F(IdolTest, IsAssembledUprightInHerOwnProportionsAndMaterials) {

@@ -14,6 +14,8 @@
 namespace kelm {
 
 class AccessoryModel;
+class BlushAnimator;
+class FootShadow;
 class HoldingObjectModel;
 class Material;
 
@@ -48,6 +50,8 @@ public:
     void SetHeadAccessory(const Ref<SceneNode>& accessory);
     void SetFaceAccessory(const Ref<SceneNode>& accessory);
     void SetBackAccessory(const Ref<SceneNode>& accessory);
+    /// The object whose animator plays her face motions.
+    void SetFaceObject(const Ref<SceneObject>& faceObject) { m_faceObject = faceObject; }
 
     const Ptr<IdolModelCreateParameter>& CreateParam() const { return m_createParam; }
     bool IsCenter() const { return m_createParam->IsCenter(); }
@@ -123,6 +127,11 @@ public:
 
     // Motions. Times are in seconds.
 
+    /// Puts her two animators in players: the body's on her root, the face's on her face object.
+    void SetupAnimator();
+    /// Lets go of every motion and basic-motion callback; she plays nothing after this.
+    void CleanupAnimations();
+
     AnimatorPlayer& GetAnimatorPlayer(AnimationType type) {
         return m_animPlayer.at(static_cast<size_t>(type));
     }
@@ -194,7 +203,7 @@ public:
 
 protected:
     void OnCreate() override { SetUpdateOrder(UpdateOrder::IDOL); }
-    void OnDestroy() override { ClearBasicMotionEvent(); }
+    void OnDestroy() override;
 
 private:
     struct Figure {
@@ -238,11 +247,17 @@ private:
     Ref<SpringManager> m_breastSpringManager;
     Ref<SpringManager> m_skirtSpringManager;
     SpringColliders m_faceSpringColliders;
-    SpringColliders m_bodySpringColliders; ///< Front, back and skirt.
+    SpringColliders m_frontBodySpringColliders;
+    SpringColliders m_backBodySpringColliders;
+    SpringColliders m_skirtSpringColliders;
     bool m_isResetSpringBones = false;
     HandIK m_leftHandIK;
     HandIK m_rightHandIK;
     Ptr<kelm::GazeController> m_gazeController;
+    Ref<SceneObject> m_faceObject;
+    Ref<BlushAnimator> m_blushAnimator;
+    Ref<FootShadow> m_leftFootShadow;
+    Ref<FootShadow> m_rightFootShadow;
 
     List<Ptr<Material>> m_materials;
     List<Ref<AccessoryModel>> m_accList;

@@ -10,6 +10,9 @@ class AccessoryLoader;
 class AttachableLoader;
 class Costume;
 class CostumeData;
+struct BackAccessoryModelMst;
+struct FaceAccessoryModelMst;
+struct HeadAccessoryModelMst;
 
 /// Loads the parts of one idol and assembles her below itself. A load that fails opens the download error
 /// dialog and never calls back; nor does anything once the creator is destroyed.
@@ -24,6 +27,9 @@ public:
     static Ref<IdolModelCreator> Create(Mode mode, const Ptr<IdolModelCreateParameter>& parameter,
                                         ModelCallback setupFunc, Action<> onCompleted,
                                         ModelCallback onCompletedBuild = {});
+    /// The same on this creator, which has not built anyone yet.
+    void CreateModel(Mode mode, const Ptr<IdolModelCreateParameter>& parameter, ModelCallback setupFunc,
+                     Action<> onCompleted, ModelCallback onCompletedBuild = {});
 
     /// Empty before the first build. A change of costume replaces it.
     const Ref<IdolModel>& GetIdolModel() const { return m_idolModel; }
@@ -72,6 +78,33 @@ public:
     /// Releases the bundles of all parts. The model stays as it is.
     void UnloadAssetBundle(Action<> onCompleted);
 
+    /// The accessory rows of a model id, else each table's first row; and where their parts are.
+    static Ptr<HeadAccessoryModelMst> GetHeadAccModelMst(u32 id);
+    static Ptr<FaceAccessoryModelMst> GetFaceAccModelMst(u32 id);
+    static Ptr<BackAccessoryModelMst> GetBackAccModelMst(u32 id);
+    static string GetHeadAccModelPath(u32 id);
+    static string GetHeadAccMaterialPath(u32 id);
+    static string GetFaceAccModelPath(u32 id);
+    static string GetFaceAccMaterialPath(u32 id);
+    static string GetBackAccModelPath(u32 id);
+    static string GetBackAccMaterialPath(u32 id);
+
+    /// The node of that bone at or below `root`, or none.
+    static Ref<SceneObject> GetTransform(const SceneObject& root, IdolBone::Type type);
+    /// Puts the hair and the face of fresh clones on the body and merges their skinned meshes into one;
+    /// the body is the result. Throws, naming it, when the body lacks a bone that this needs.
+    Ptr<SceneObject> BuildModel(const Ptr<SceneObject>& srcCos, const Ptr<SceneObject>& srcHair,
+                                const Ptr<SceneObject>& srcFace) const;
+
+    /// A model from the parts loaded, under the creator.
+    void CreateIdolModel();
+    void DestroyIdolModel();
+    /// The accessories, then the held object, onto the model, and back under their loaders.
+    void AttachObjects();
+    void DetachAccessories();
+    /// For a new costume: the model is built again, with the same accessories.
+    void RebuildIdolModel();
+
 protected:
     void OnDestroy() override;
 
@@ -83,8 +116,6 @@ private:
     void InitModelLoader();
     Action<Action<>> LoadFixedPart(const string& key, Ptr<SceneObject> IdolModelCreator::*slot);
     void LoadParts(Action<> onLoaded);
-    Ptr<SceneObject> BuildModel() const;
-    void RebuildIdolModel();
     /// Empty for the body and for `NONE`.
     Ref<AccessoryLoader> AccessoryOf(COSTUME_TYPE part) const;
     void ChangedModel();
@@ -97,6 +128,7 @@ private:
     Ref<Costume> m_costume;
     std::map<COSTUME_TYPE, Ref<AccessoryLoader>> m_accessories;
     List<Ref<AttachableLoader>> m_attachables; ///< The accessories, then the held object.
+    bool m_changerInitialized = false;         ///< The loaders exist.
     Ptr<SceneObject> m_hairModel;              ///< Templates outside the scene.
     Ptr<SceneObject> m_faceModel;
 

@@ -75,6 +75,23 @@ void IdolModel::SetAppealResultMotion() {
     SetAppealResultAnimation(m_createParam->GetAppealResultUniqueMotionMst());
 }
 
+void IdolModel::SetupAnimator() {
+    // The renderer's animators are bound by path and never culled, so there is no avatar or culling to set.
+    m_animPlayer = {AnimatorPlayer(Name(), SafeGetComponent<Animator>()),
+                    AnimatorPlayer(Name(), m_faceObject->SafeGetComponent<Animator>())};
+    m_mainAnimation = {};
+    m_appealResultAnimation = {};
+}
+
+void IdolModel::CleanupAnimations() {
+    ClearBasicMotionEvent();
+    m_basicAnimMngr = BasicAnimManager();
+    m_animationList = nullptr;
+    m_mainAnimation = {};
+    m_appealResultAnimation = {};
+    m_animPlayer = {};
+}
+
 void IdolModel::CreateBasicAnimManager() {
     m_basicAnimMngr = BasicAnimManager(GetAnimatorPlayer(AnimationType::Body).GetAnimator());
 }
