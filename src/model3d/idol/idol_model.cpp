@@ -12,12 +12,6 @@ using Bone = IdolBone::Type;
 
 KELM_COMPONENT(IdolModel)
 
-Ref<IdolModel> FindAtPositionType(const List<Ref<IdolModel>>& idolModels, POSITION_TYPE type) {
-    const int position =
-        type == POSITION_TYPE::NONE ? IdolModelCreateParameter::SUPPORTER_POSITION : static_cast<int>(type);
-    return idolModels.HasIndex(position - 1) ? idolModels[position - 1] : nullptr;
-}
-
 void IdolModel::CorrectRotation(SceneNode& part) {
     part.SetLocalRotation(part.LocalRotation() * Rotations::AngleAxis(90, {0, 0, 1}));
 }
@@ -121,15 +115,6 @@ Ref<Transform> IdolModel::GetBone(Bone type, bool includeInactive) const {
 
 Ref<Transform> IdolModel::GetBone(string_view name, bool includeInactive) const {
     return m_bones.GetBone(name, includeInactive);
-}
-
-Ref<Transform> IdolModel::GetBone(COSTUME_TYPE part, bool includeInactive) const {
-    const Bone bone = CostumeTypeExt::ToIdolBoneType(part);
-    return bone == Bone::Root ? m_bones.Root() : GetBone(bone, includeInactive);
-}
-
-Vec3 IdolModel::GetBonePosition(COSTUME_TYPE part, bool includeInactive) const {
-    return GetBone(part, includeInactive)->Position();
 }
 
 Ref<Transform> IdolModel::GetDefaultAccBone(string_view boneName) const {

@@ -62,9 +62,6 @@ public:
     const IdolBone& Bones() const { return m_bones; }
     Ref<Transform> GetBone(IdolBone::Type type, bool includeInactive = false) const;
     Ref<Transform> GetBone(string_view name, bool includeInactive = false) const;
-    /// Where a part of her outfit is worn.
-    Ref<Transform> GetBone(COSTUME_TYPE part, bool includeInactive = false) const;
-    Vec3 GetBonePosition(COSTUME_TYPE part, bool includeInactive = false) const;
     /// The bone of her own ornament that an accessory on `boneName` replaces.
     Ref<Transform> GetDefaultAccBone(string_view boneName) const;
 
@@ -270,8 +267,5 @@ private:
     float m_delayAnimationTime = 0;
     BasicAnimManager m_basicAnimMngr;
 };
-
-/// The model at a position of the unit, or the sixth for `NONE`; empty when the list is too short.
-Ref<IdolModel> FindAtPositionType(const List<Ref<IdolModel>>& idolModels, POSITION_TYPE type);
 
 } // namespace kelm

@@ -15,7 +15,6 @@ namespace {
 
 /// The bundles of exchanged parts are released after this many changes.
 constexpr int CHANGES_PER_RELEASE = 10;
-constexpr std::array ACCESSORY_TYPES{COSTUME_TYPE::HEAD, COSTUME_TYPE::FACE, COSTUME_TYPE::BACK};
 
 Ref<SceneObject> RequireNode(const SceneObject& part, IdolBone::Type type) {
     const Ref<SceneObject> node = IdolModelCreator::GetTransform(part, type);
@@ -252,29 +251,8 @@ void IdolModelCreator::Detach(COSTUME_TYPE part, Action<> onEnded) {
     loader ? loader->Request(0, std::move(onEnded)) : onEnded();
 }
 
-void IdolModelCreator::ChangeCostumeAtCostumeData(COSTUME_TYPE part, const Ptr<CostumeData>& costume,
-                                                  Action<> onCompleted) {
-    costume ? Change(part, costume->ModelId(), std::move(onCompleted)) : Detach(part, std::move(onCompleted));
-}
-
-void IdolModelCreator::ChangeCostumeAtCardData(const IHaveCostumeData& card, Action<> onCompleted) {
-    const auto change = [&](COSTUME_TYPE part) -> Step {
-        return Weak(this, [this, part, costume = card.GetCostumeData(part)](Action<> next) {
-            ChangeCostumeAtCostumeData(part, costume, next);
-        });
-    };
-    const auto accessories = New<MultiTask>();
-    for (const COSTUME_TYPE part : ACCESSORY_TYPES) accessories->Add(change(part));
-    change(COSTUME_TYPE::BODY)([accessories, onCompleted] { accessories->Play(onCompleted); });
-}
-
-void IdolModelCreator::SetVisiblityOfAccessory(COSTUME_TYPE part, bool isVisible) {
+void IdolModelCreator::SetVisiblity(COSTUME_TYPE part, bool isVisible) {
     if (const Ref<AccessoryLoader> loader = AccessoryOf(part)) loader->SetVisiblity(isVisible);
-}
-
-void IdolModelCreator::SetVisiblityOfAccessory(COSTUME_TYPE part, const IHaveCostumeData& card) {
-    if (GetCostumeIdIfNotNull(card.GetCostumeData(part)) != 0)
-        SetVisiblityOfAccessory(part, card.IsVisibleCostume(part));
 }
 
 void IdolModelCreator::ChangedModel() {

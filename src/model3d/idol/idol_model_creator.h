@@ -56,23 +56,11 @@ public:
     void DetachHeadAccessory(Action<> onEnded) { Detach(COSTUME_TYPE::HEAD, std::move(onEnded)); }
     void DetachFaceAccessory(Action<> onEnded) { Detach(COSTUME_TYPE::FACE, std::move(onEnded)); }
     void DetachBackAccessory(Action<> onEnded) { Detach(COSTUME_TYPE::BACK, std::move(onEnded)); }
-    /// `Change`, or `Detach` without a costume. She keeps her body's costume when given none.
-    void ChangeCostumeAtCostumeData(COSTUME_TYPE part, const Ptr<CostumeData>& costume, Action<> onCompleted);
-    /// The body first, then the three accessories together.
-    void ChangeCostumeAtCardData(const IHaveCostumeData& card, Action<> onCompleted);
 
-    void SetVisiblityOfAccessory(COSTUME_TYPE part, bool isVisible);
-    void SetVisiblityOfHeadAccessory(bool isVisible) {
-        SetVisiblityOfAccessory(COSTUME_TYPE::HEAD, isVisible);
-    }
-    void SetVisiblityOfFaceAccessory(bool isVisible) {
-        SetVisiblityOfAccessory(COSTUME_TYPE::FACE, isVisible);
-    }
-    void SetVisiblityOfBackAccessory(bool isVisible) {
-        SetVisiblityOfAccessory(COSTUME_TYPE::BACK, isVisible);
-    }
-    /// As the card says; nothing when it has no such part.
-    void SetVisiblityOfAccessory(COSTUME_TYPE part, const IHaveCostumeData& card);
+    /// Shows or hides an accessory; nothing for the body. `IdolModelCreatorExt` does this by costume type.
+    void SetVisiblityOfHeadAccessory(bool isVisible) { SetVisiblity(COSTUME_TYPE::HEAD, isVisible); }
+    void SetVisiblityOfFaceAccessory(bool isVisible) { SetVisiblity(COSTUME_TYPE::FACE, isVisible); }
+    void SetVisiblityOfBackAccessory(bool isVisible) { SetVisiblity(COSTUME_TYPE::BACK, isVisible); }
     void PlayDressUpMotion(Action<> onCompleted) { m_idolModel->PlayDressUpMotion(std::move(onCompleted)); }
 
     /// Releases the bundles of all parts. The model stays as it is.
@@ -118,6 +106,7 @@ private:
     void LoadParts(Action<> onLoaded);
     /// Empty for the body and for `NONE`.
     Ref<AccessoryLoader> AccessoryOf(COSTUME_TYPE part) const;
+    void SetVisiblity(COSTUME_TYPE part, bool isVisible);
     void ChangedModel();
 
     Mode m_mode = Mode::OnceBuild;
