@@ -83,9 +83,9 @@ void ThreeDBackgroundScene::Place(const CameraOffset& offset) {
     m_current = offset;
     // A screen narrower than 16:9 shows less to either side, so she stands that much nearer its middle.
     const float width = static_cast<float>(Screen::Width()) * 9 / (static_cast<float>(Screen::Height()) * 16);
-    m_camera->SetLocalPosition(offset.m_pos * Vec3(std::min(1.0f, width), 1, 1));
-    m_camera->SetLocalEulerAngleY(offset.m_rotate);
-    if (const Ref<IdolModel> idol = GetIdolModel()) idol->SetLocalEulerAngleY(offset.m_idolRotate);
+    m_camera->SetLocalPosition(offset.Pos() * Vec3(std::min(1.0f, width), 1, 1));
+    m_camera->SetLocalEulerAngleY(offset.Rotate());
+    if (const Ref<IdolModel> idol = GetIdolModel()) idol->SetLocalEulerAngleY(offset.IdolRotate());
 }
 
 void ThreeDBackgroundScene::MoveCamera(bool forceMove, Action<> onCompleted) {

@@ -198,6 +198,12 @@ public:
     void ClearBasicMotionEvent() { m_basicAnimMngr.ClearAllEvent(); }
     bool IsPlayingIdleMotion() const { return m_basicAnimMngr.IsIdling(); }
 
+    /// For a developer, called each frame by whoever tries her motions: with Shift, Y and U switch the breast
+    /// springs on and off, Q breaks a loop, and Z X C V B N M A S D play the basic motions from IDLE to LOSE.
+    void AnimationTest();
+    /// Whether Shift is held: the input layer reports it as capital letters typed.
+    static bool GetShiftKey();
+
 protected:
     void OnCreate() override { SetUpdateOrder(UpdateOrder::IDOL); }
     void OnDestroy() override;

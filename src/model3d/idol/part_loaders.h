@@ -28,7 +28,8 @@ protected:
     virtual void Load(Action<> onCompleted) = 0;
     /// Takes the part off, for id 0.
     virtual void Clear(Action<> onCompleted) { onCompleted(); }
-    /// Whether id 0 stands for the first row rather than for no part.
+    /// Whether id 0 stands for the first row rather than for no part: an idol always has a body, so a zero
+    /// costume id still builds one, from the table's first row.
     virtual bool IsAlwaysWorn() const { return false; }
 
     /// A step that loads an asset, reports its key and hands it to `use`, unless this loader has gone.
