@@ -4,6 +4,7 @@
 #include "master/live/music.h"
 #include "master/master_manager.h"
 #include "model3d/background/three_d_background_scene.h"
+#include "model3d/idol/idol_model_ext.h"
 #include "model3d/idol/mesh_merge.h"
 #include "platform/render/camera.h"
 #include "support/allocations.h"
@@ -35,7 +36,9 @@ TEST_F(IdolTest, TheMergedMeshDeformsLikeItsPieces) {
     const auto pieces = body->GetComponentsInChildren<SkinnedMeshRenderer>();
     pieces[0]->SharedMesh()->colors.assign(4, Color::White());
     pieces[0]->SharedMesh()->uv2.resize(4);
-    const auto merged = MergeSkinnedMeshes(*body, pieces, "Merged");
+    List<SkinnedMeshData> sources(pieces.size());
+    for (size_t i = 0; i < pieces.size(); ++i) sources[i].Setup(pieces[i]);
+    const auto merged = MergeSkinnedMeshes(*body, sources, "Merged");
 
     body->FindDeep("BodySpine2")->SetLocalEulerAngles(20, 30, 40);
     body->FindDeep("Tail")->SetLocalEulerAngles(-50, 0, 10);
@@ -47,6 +50,14 @@ TEST_F(IdolTest, TheMergedMeshDeformsLikeItsPieces) {
     EXPECT_THAT(mesh.submeshes[3], ElementsAre(4, 5, 6, 4, 6, 7));
     EXPECT_EQ(mesh.colors[7], Color::Clear());
     EXPECT_TRUE(mesh.uv2.empty());
+    EXPECT_THAT(sources[1].boneNameList(), ElementsAre("HairHead", "Tail"));
+
+    // An empty bone slot is left out of the names, and the merge refuses the mesh.
+    pieces[1]->SetBones({pieces[1]->Bones()[0], nullptr});
+    sources[1] = {};
+    sources[1].Setup(pieces[1]);
+    EXPECT_THAT(sources[1].boneNameList(), ElementsAre("HairHead"));
+    EXPECT_THROW(MergeSkinnedMeshes(*body, sources, "Merged"), Error);
 }
 
 TEST_F(IdolTest, IsAssembledUprightInHerOwnProportionsAndMaterials) {
@@ -201,6 +212,30 @@ TEST_F(IdolTest, ChangesClothesAndKeepsHerAccessory) {
     creator->Detach(COSTUME_TYPE::HEAD, removed);
     ASSERT_TRUE(removed.Await());
     EXPECT_FALSE(bow);
+}
+
+TEST_F(IdolTest, MenusDressHerByCostumeTypeAndFindHerBySlot) {
+    CreateForMenu(Parameter(1));
+    const auto creator = manager->GetCreator();
+    creator->ChangeHeadAccessory(HeadAccessoryModelTable::First()->ModelId, {});
+    StepFrames(10);
+    ASSERT_TRUE(Idol()->FindDeep("bow__BodyHead"));
+    Calls removed, ignored;
+    IdolModelCreatorExt::ChangeCostumeAtCostumeData(*creator, COSTUME_TYPE::HEAD, nullptr, removed);
+    IdolModelCreatorExt::ChangeCostumeAtCostumeData(*creator, COSTUME_TYPE::NONE, nullptr, ignored);
+    ASSERT_TRUE(removed.Await());
+    EXPECT_FALSE(Idol()->FindDeep("bow__BodyHead"));
+    StepFrames(10);
+    EXPECT_EQ(ignored.count, 0);
+
+    List<Ref<IdolModel>> idols;
+    for (int i = 0; i < 6; ++i) idols.push_back(SceneObject::Create("Idol")->AddComponent<IdolModel>());
+    const List<Ref<IdolModel>> five(idols.begin(), idols.begin() + 5);
+    EXPECT_FALSE(IdolModelExt::FindAtPositionType(five, POSITION_TYPE::NONE));
+    EXPECT_EQ(IdolModelExt::FindAtPositionType(five, POSITION_TYPE::CENTER), idols[0]);
+    EXPECT_EQ(IdolModelExt::FindAtPositionType(five, POSITION_TYPE::RIGHT_SIDE), idols[4]);
+    EXPECT_EQ(IdolModelExt::FindAtPositionType(idols, POSITION_TYPE::NONE), idols[5]);
+    EXPECT_FALSE(IdolModelExt::FindAtPositionType(idols, POSITION_TYPE(-1)));
 }
 
 TEST_F(IdolTest, ARequestDuringALoadCompletesOnceWhenItsOwnPartIsOn) {

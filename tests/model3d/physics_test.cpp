@@ -1,3 +1,4 @@
+#include "core/kelm_utils.h"
 #include "model3d/idol/idol_details.h"
 #include "model3d/physics/limb_ik.h"
 #include "model3d/physics/plane_skirt.h"
@@ -59,6 +60,33 @@ TEST_F(Springs, StandStillInAPauseAndLoseTheirSwingAtAReset) {
     manager->ResetPosture();
     StepFrames();
     EXPECT_THAT(tip->Position(), IsNear(Vec3(0.1f, -0.4f, 0)));
+}
+
+TEST_F(Springs, ScaleTheirCollidersAndReportTheirTime) {
+    const auto collider = ball->GetComponent<SpringCollider>();
+    collider->SetScale(2);
+    EXPECT_FLOAT_EQ(collider->GetRadius(), 0.2f);
+    collider->SetRadius(0.05f);
+    EXPECT_FLOAT_EQ(collider->GetRadius(), 0.1f);
+    EXPECT_FLOAT_EQ(collider->GetNonScalingRadius(), 0.05f);
+
+    const auto manager = root->GetComponent<SpringManager>();
+    manager->SetProfileName("Hair");
+    List<std::pair<float, string>> rows;
+    const EventToken token = SpringManager::OnProfiled +=
+        [&](SpringManager&, float rate, const string& text) { rows.emplace_back(rate, text); };
+    manager->UpdateProfiler(0.0015f);
+    EXPECT_TRUE(rows.empty()) << "no row before it is entered";
+    manager->EnteryProfiler();
+    const float frameRate = static_cast<float>(KelmUtils::TargetFrameRate());
+    for (const auto& [time, text] : {std::pair(0.0015f, "Hair 01.500ms"), {0.0123456f, "Hair 12.346ms"}}) {
+        rows.clear();
+        manager->UpdateProfiler(time);
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_FLOAT_EQ(rows[0].first, time * frameRate);
+        EXPECT_EQ(rows[0].second, text);
+    }
+    SpringManager::OnProfiled.Remove(token);
 }
 
 using Limbs = SceneTest;

@@ -1,12 +1,15 @@
+#include "base/files.h"
 #include "model3d/graphics/fov_adjuster.h"
 #include "model3d/graphics/graphics_settings.h"
 #include "model3d/graphics/post_effect_camera.h"
 #include "model3d/graphics/post_effect_utils.h"
+#include "model3d/graphics/shader_property.h"
 #include "model3d/stage/placement_collider.h"
 #include "model3d/stage/stage_model.h"
 #include "platform/render/renderer.h"
 #include "platform/render/shader.h"
 #include "support/render_test.h"
+#include "support/temp_folder.h"
 
 namespace kelm {
 namespace {
@@ -77,6 +80,39 @@ TEST_F(Stages, DepthOfFieldBlursTheChosenSideOfTheFocus) {
     EXPECT_THAT(blurred(), ElementsAre(true, false, true));
 }
 
+TEST_F(Stages, PostEffectsSizeTheirPicturesAndWriteScreenshots) {
+    const auto camera = EffectCamera();
+    EXPECT_EQ(camera->GetPostEffectTextureWidth(1081), 540);
+    EXPECT_EQ(camera->GetPostEffectTextureHeight(607), 303);
+
+    BloomSettings bloom;
+    bloom.m_blurScale = {2, 3};
+    bloom.m_filters[1].m_blur = {1.5f, 0.5f};
+    EXPECT_EQ(bloom.GetFilterBlurScaleX(1), Vec2(3, 0));
+    EXPECT_EQ(bloom.GetFilterBlurScaleY(1), Vec2(0, 1.5f));
+    EXPECT_EQ(bloom.GetFilterBrightness(2), 4);
+
+    const auto target = New<RenderTarget>(200, 100, false);
+    EXPECT_EQ(PostEffectUtils::CalcTexel(*target, {1, 1}), Vec2(0.005f, 0.01f));
+    EXPECT_EQ(PostEffectUtils::CalcHalfTexel(*target, {1, 1}), Vec2(0.0025f, 0.005f));
+
+    const test::TempFolder folder;
+    const auto working = std::filesystem::current_path();
+    std::filesystem::current_path(folder.Path());
+    camera->ScreenShot(48, 27, "stage/front");
+    std::filesystem::current_path(working);
+    const Bytes file = ReadFile(folder / "Screenshot/stage/front.png");
+    const Image shot = Image::Decode(file, "front.png");
+    EXPECT_EQ(shot.width, 48);
+    EXPECT_EQ(shot.height, 27);
+    EXPECT_EQ(shot.At(0, 0).a, 255);
+
+    const auto materials = Build("<PostEffectMaterials/>")->GetComponent<PostEffectMaterials>();
+    EXPECT_TRUE(materials->GetOutput().GetShader());
+    EXPECT_EQ(PostEffectMaterials::TexPowerID[3], PropertyId("_BloomPower3"));
+    EXPECT_EQ(PostEffectMaterials::BlurTexID, PropertyId("_BlurTex"));
+}
+
 TEST_F(Stages, TwoEyesShareOneTarget) {
     GraphicsSettings::SetHighQuality();
     const auto target = New<RenderTarget>(200, 100, true);
@@ -118,8 +154,15 @@ TEST_F(Stages, FindTheirNodesAndTurnTheirBillboards) {
     const auto root = Build(R"(<StageModel>
         <Object name="Pole"><Object name="AxisBillboardStar" y="2"/><Object name="NoAxisBillboard" y="2"/></Object>
         <Object name="Hidden" active="false"/>
+        <MeshRenderer name="CyalumeMesh"/>
     </StageModel>)");
     const auto stage = root->GetComponent<StageModel>();
+    stage->AddCyalumeMesh();
+    stage->AddCyalumeMesh();
+    const auto sticks = root->FindDeep("CyalumeMesh");
+    ASSERT_EQ(sticks->GetComponents<CyalumeMesh>().size(), 1u);
+    EXPECT_EQ(sticks->GetComponent<CyalumeMesh>()->GetMesh(),
+              sticks->GetComponent<MeshRenderer>()->SharedMesh());
     EXPECT_EQ(stage->GetTransform("default"), root->GetTransform());
     EXPECT_FALSE(stage->GetTransform("Hidden"));
     EXPECT_TRUE(stage->GetTransform("Hidden", true));
@@ -144,6 +187,11 @@ TEST_F(Stages, PlaceACrowdOnTheSurfacesOfThePlacementLayer) {
     EXPECT_THAT(placer->GetPositions(),
                 ElementsAre(IsNear(Vec3(1, 1.1f, -1)), IsNear(Vec3(-1, 0.1f, 1)), IsNear(Vec3(1, 1.1f, 1))));
     EXPECT_THAT(progress, ElementsAre(1, 2, 3, 4));
+}
+
+TEST(ShaderPropertyTest, NamesEachPropertyOnce) {
+    EXPECT_EQ(ShaderProperty::NumberOfTypes, 31);
+    EXPECT_EQ(ShaderProperty::GetID(ShaderProperty::Type::TexelSize), PropertyId("_TexelSize"));
 }
 
 TEST(GraphicsSettingsTest, EachLevelSetsItsShaderDetailAndDepthOfField) {

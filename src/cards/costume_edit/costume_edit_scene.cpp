@@ -25,7 +25,7 @@
 #include "master/texts/system_text.h"
 #include "model3d/background/three_d_background_scene.h"
 #include "model3d/idol/gaze.h"
-#include "model3d/idol/idol_model_manager.h"
+#include "model3d/idol/idol_model_ext.h"
 #include "platform/assets/assets.h"
 #include "platform/input/input.h"
 #include "platform/render/particle_system.h"
@@ -398,7 +398,7 @@ private:
     void OnReleasedVisibleButtonUI(COSTUME_TYPE type) {
         if (!CanRelease()) return;
         m_cardData->ToggleIsVisibleCostume(type);
-        m_creator->SetVisiblityOfAccessory(type, *m_cardData);
+        IdolModelCreatorExt::SetVisiblityOfAccessory(*m_creator, type, *m_cardData);
         UpdateVisibleButtonUIDisp();
         UpdateDisp();
     }
@@ -410,11 +410,12 @@ private:
         if (!m_cardData->IsSameCostume(type, id)) {
             m_cardData->SetCostume(type, id);
             m_isCreating = true;
-            m_creator->ChangeCostumeAtCostumeData(type, costume, Weak(this, [this, type] {
-                                                      m_isCreating = false;
-                                                      OnModelChanged({type});
-                                                      PlayChangeEffect(type);
-                                                  }));
+            IdolModelCreatorExt::ChangeCostumeAtCostumeData(*m_creator, type, costume,
+                                                            Weak(this, [this, type] {
+                                                                m_isCreating = false;
+                                                                OnModelChanged({type});
+                                                                PlayChangeEffect(type);
+                                                            }));
         }
         m_selectedCostumeList = m_cardData->CostumeList();
         UpdateDisp();
@@ -432,7 +433,7 @@ private:
     /// Puts every part of the card on the model, and shows the lists for it.
     void DressModelAsCard(Action<> onDressed) {
         m_isCreating = true;
-        m_creator->ChangeCostumeAtCardData(*m_cardData, Weak(this, [this, onDressed] {
+        IdolModelCreatorExt::ChangeCostumeAtCardData(*m_creator, *m_cardData, Weak(this, [this, onDressed] {
             m_isCreating = false;
             OnModelChanged({COSTUME_TYPE::HEAD, COSTUME_TYPE::FACE, COSTUME_TYPE::BACK});
             OnChangedSelectedTabType();
@@ -445,7 +446,8 @@ private:
 
     void OnModelChanged(std::initializer_list<COSTUME_TYPE> parts) {
         SetupIdolModel();
-        for (const COSTUME_TYPE part : parts) m_creator->SetVisiblityOfAccessory(part, *m_cardData);
+        for (const COSTUME_TYPE part : parts)
+            IdolModelCreatorExt::SetVisiblityOfAccessory(*m_creator, part, *m_cardData);
         Assets::UnloadUnused();
     }
 
@@ -453,7 +455,8 @@ private:
         SeTypeExt::Play(SeType::EQUIP_SET);
         const Ref<IdolModel>& idol = m_creator->GetIdolModel();
         if (!idol) return;
-        if (const Ref<Transform> bone = idol->GetBone(type, true)) m_changeEffectUI->Play(bone->Position());
+        if (const Ref<Transform> bone = IdolModelExt::GetBone(*idol, type, true))
+            m_changeEffectUI->Play(bone->Position());
     }
 
     /// Her motions at the menus' pace whatever the game's time, and her eyes on the camera at once.
@@ -471,12 +474,13 @@ private:
     void RecreateIdolModel(Action<> onCompleted) {
         m_isCreating = true;
         // Every accessory is put on, and the hidden ones hidden after, so that a switch can show one again.
-        m_idolModelMng->CreateForMenuScene(*m_cardData, false, Weak(this, [this, onCompleted] {
-            m_isCreating = false;
-            m_creator = m_idolModelMng->GetCreator();
-            OnModelChanged({COSTUME_TYPE::HEAD, COSTUME_TYPE::FACE, COSTUME_TYPE::BACK});
-            onCompleted();
-        }));
+        IdolModelManagerExt::CreateForMenuScene(
+            *m_idolModelMng, *m_cardData, false, Weak(this, [this, onCompleted] {
+                m_isCreating = false;
+                m_creator = m_idolModelMng->GetCreator();
+                OnModelChanged({COSTUME_TYPE::HEAD, COSTUME_TYPE::FACE, COSTUME_TYPE::BACK});
+                onCompleted();
+            }));
     }
 
     /// The idol's sets, fetched first. Saving keeps what she wears now; loading dresses the card, which the

@@ -5,7 +5,7 @@
 #include "master/live/stage.h"
 #include "model3d/background/three_d_background_scene.h"
 #include "model3d/idol/idol_model.h"
-#include "model3d/idol/idol_model_manager.h"
+#include "model3d/idol/idol_model_ext.h"
 #include "userdata/cards/card_data.h"
 
 namespace kelm {
@@ -13,10 +13,11 @@ namespace kelm {
 void CreateResultIdolModel(IdolModelManager& manager, const Ptr<CardData>& centre, bool isWin,
                            Action<> next) {
     if (!centre) return next();
-    manager.CreateForMenuScene(*centre, true, std::move(next), [isWin](const Ref<IdolModel>& idol) {
-        idol->SetIsIgnoreTimeScale(true);
-        idol->PlayLiveResultMotion(isWin);
-    });
+    IdolModelManagerExt::CreateForMenuScene(manager, *centre, true, std::move(next),
+                                            [isWin](const Ref<IdolModel>& idol) {
+                                                idol->SetIsIgnoreTimeScale(true);
+                                                idol->PlayLiveResultMotion(isWin);
+                                            });
 }
 
 void CreateResultStageModel(LiveStageManager& manager, u32 stageId, Action<> next) {

@@ -3,7 +3,7 @@
 #include "core/scene/frame_wait_utils.h"
 #include "core/task.h"
 #include "model3d/graphics/post_effect_camera.h"
-#include "model3d/idol/idol_model_manager.h"
+#include "model3d/idol/idol_model_ext.h"
 #include "platform/render/screen.h"
 #include "userdata/cards/chara_data.h"
 #include "userdata/managers/mng_player_data.h"
@@ -66,7 +66,8 @@ void ThreeDBackgroundScene::BuildManager(Action<> next) {
         idol->SetIsIgnoreTimeScale(true);
         InitCamera(*idol);
     });
-    m_idolModelMng->CreateForMenuScene(*MngPlayerData::FavoriteCharaData(), true, std::move(next), onBuilt);
+    IdolModelManagerExt::CreateForMenuScene(*m_idolModelMng, *MngPlayerData::FavoriteCharaData(), true,
+                                            std::move(next), onBuilt);
 }
 
 void ThreeDBackgroundScene::InitCamera(const IdolModel& idol) {
@@ -82,9 +83,9 @@ void ThreeDBackgroundScene::Place(const CameraOffset& offset) {
     m_current = offset;
     // A screen narrower than 16:9 shows less to either side, so she stands that much nearer its middle.
     const float width = static_cast<float>(Screen::Width()) * 9 / (static_cast<float>(Screen::Height()) * 16);
-    m_camera->SetLocalPosition(offset.m_pos * Vec3(std::min(1.0f, width), 1, 1));
-    m_camera->SetLocalEulerAngleY(offset.m_rotate);
-    if (const Ref<IdolModel> idol = GetIdolModel()) idol->SetLocalEulerAngleY(offset.m_idolRotate);
+    m_camera->SetLocalPosition(offset.Pos() * Vec3(std::min(1.0f, width), 1, 1));
+    m_camera->SetLocalEulerAngleY(offset.Rotate());
+    if (const Ref<IdolModel> idol = GetIdolModel()) idol->SetLocalEulerAngleY(offset.IdolRotate());
 }
 
 void ThreeDBackgroundScene::MoveCamera(bool forceMove, Action<> onCompleted) {
@@ -177,7 +178,8 @@ bool ThreeDBackgroundScene::IsNeedRecreate() {
 
 Ref<IdolModel> ThreeDBackgroundScene::GetIdolModel() {
     if (!g_instance || !g_instance->m_idolModelMng) return nullptr;
-    return FindAtPositionType(g_instance->m_idolModelMng->GetIdolModels(), POSITION_TYPE::CENTER);
+    return IdolModelExt::FindAtPositionType(g_instance->m_idolModelMng->GetIdolModels(),
+                                            POSITION_TYPE::CENTER);
 }
 
 void ThreeDBackgroundScene::SetIdolModelVisible(bool isVisible, Action<> onCompleted) {

@@ -59,6 +59,9 @@ public:
         Vec3 m_pos;             ///< The camera's local position.
         float m_rotate = 0;     ///< The camera's yaw, in degrees.
         float m_idolRotate = 0; ///< The idol's.
+        const Vec3& Pos() const { return m_pos; }
+        float Rotate() const { return m_rotate; }
+        float IdolRotate() const { return m_idolRotate; }
         KELM_FIELDS(m_type, m_pos, m_rotate, m_idolRotate)
     };
 
@@ -94,7 +97,9 @@ private:
     float m_cameraHeightRate = 0.75f;
     float m_tweenDuration = 0.5f;
     Ease m_tweenEase = Ease::OutQuad;
-    List<CameraOffset> m_cameraOffsets; ///< A type without one is all zero.
+    /// One framing per type, authored as one list so that a new type needs no new field. A type without one
+    /// is all zero.
+    List<CameraOffset> m_cameraOffsets;
 
     Ref<IdolModelManager> m_idolModelMng;
     Tween m_tweener;

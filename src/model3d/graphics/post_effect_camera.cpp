@@ -25,9 +25,9 @@ constexpr std::array BLOOM_POWERS{Type::BloomPower0, Type::BloomPower1, Type::Bl
 /// The material lets go of the source afterwards, which would otherwise never return to the pool.
 void DrawPass(Material& material, const Ptr<Texture>& source, const Ptr<RenderTarget>& destination,
               const Rect& rect = WHOLE) {
-    material.SetTexture(GetID(Type::MainTex), source);
-    PostEffectUtils::DrawQuad(material, destination, rect);
-    material.SetTexture(GetID(Type::MainTex), nullptr);
+    material.SetTexture(PostEffectMaterials::MainTexID, source);
+    PostEffectUtils::DrawQuadRect(material, destination, rect);
+    material.SetTexture(PostEffectMaterials::MainTexID, nullptr);
 }
 
 glm::ivec2 ScaledSize(const Texture& texture, const Vec2& scale) {
@@ -36,9 +36,10 @@ glm::ivec2 ScaledSize(const Texture& texture, const Vec2& scale) {
 }
 
 Ptr<RenderTarget> Temporary(const glm::ivec2& size) {
-    return RenderTarget::Temporary(size.x, size.y);
+    return PostEffectUtils::GetTemporaryRenderTexture(size.x, size.y);
 }
 
+/// The product's name and the local time, as "yyyy_MMdd_HH_mm_ss_fff".
 string NameFromClock() {
     using namespace std::chrono;
     const auto now = system_clock::now();
@@ -51,11 +52,26 @@ string NameFromClock() {
 KELM_COMPONENT(PostEffectMaterials)
 KELM_COMPONENT(PostEffectCamera)
 
+void PostEffectMaterials::OnCreate() {
+    for (size_t i = 0; i < TexID.size(); ++i) {
+        TexID[i] = GetID(BLOOM_TEXTURES[i]);
+        TexPowerID[i] = GetID(BLOOM_POWERS[i]);
+    }
+    MainTexID = GetID(Type::MainTex);
+    BlurTexID = GetID(Type::BlurTex);
+    BlurID = GetID(Type::Blur);
+    FocalDepthID = GetID(Type::FocalDepth);
+    FocalLengthID = GetID(Type::FocalLength);
+    BokehPowerID = GetID(Type::BokehPower);
+}
+
+// Copied when first used, so that a shader that a screen never needs is never compiled.
 Material& PostEffectMaterials::GetMaterial(MaterialType type) {
     const auto index = static_cast<size_t>(type);
     Ptr<Material>& copy = m_materials.at(index);
     if (!copy) {
-        const std::array sources{m_brightnessExtract, m_gaussianBlur, m_bloomMerge, m_downsampling, m_dof};
+        const std::array sources{m_brightnessExtract, m_gaussianBlur, m_bloomMerge,
+                                 m_downsampling,      m_dof,          m_output};
         copy = sources[index] ? sources[index]->Copy()
                               : New<Material>(Shader::Find(fmt::format("Shaders/PostEffect/{}.glsl", type)));
     }
@@ -65,7 +81,44 @@ Material& PostEffectMaterials::GetMaterial(MaterialType type) {
 void PostEffectMaterials::EnableDofKeyword(string_view keyword) {
     for (const string_view each :
          {ShaderProperty::DOF_BACK, ShaderProperty::DOF_FRONT, ShaderProperty::DOF_ALL})
-        GetMaterial(MaterialType::Dof).SetKeyword(each, each == keyword);
+        GetDof().SetKeyword(each, each == keyword);
+}
+
+void PostEffectMaterials::EnableDofBackBokeh() {
+    EnableDofKeyword(ShaderProperty::DOF_BACK);
+}
+
+void PostEffectMaterials::EnableDofFrontBokeh() {
+    EnableDofKeyword(ShaderProperty::DOF_FRONT);
+}
+
+void PostEffectMaterials::EnableDofAllBokeh() {
+    EnableDofKeyword(ShaderProperty::DOF_ALL);
+}
+
+int PostEffectCameraBase::GetResolutionWidth() const {
+    return ToInt(static_cast<float>(Screen::Width()) * GetCamera()->Viewport().width);
+}
+
+int PostEffectCameraBase::GetResolutionHeight() const {
+    return ToInt(static_cast<float>(Screen::Height()) * GetCamera()->Viewport().height);
+}
+
+int PostEffectCameraBase::GetPostEffectTextureWidth(int width) const {
+    return ToInt(static_cast<float>(width) * m_textureSizeScale.x);
+}
+
+int PostEffectCameraBase::GetPostEffectTextureHeight(int height) const {
+    return ToInt(static_cast<float>(height) * m_textureSizeScale.y);
+}
+
+void PostEffectCameraBase::TakeScreenshot(int x, int y) {
+    TakeScreenshot(x, y, NameFromClock());
+}
+
+void PostEffectCameraBase::TakeScreenshot(int x, int y, const string& name) {
+    PostEffectUtils::OutputPngFromTexture2D("Screenshot/" + name,
+                                            PostEffectUtils::RenderCamera(*GetCamera(), x, y));
 }
 
 void PostEffectCamera::OnEnable() {
@@ -89,7 +142,7 @@ void PostEffectCamera::OnDisable() {
 
 void PostEffectCamera::OnUpdate() {
     const bool large = Input::IsKeyDown(Key::LargeScreenshot);
-    if (!large && !Input::IsKeyDown(Key::Screenshot)) return;
+    if (!large && !Input::IsKeyDown(m_screenshotKey)) return;
     Guarded(
         "saving a screenshot", [&] { large ? ScreenShot4K() : ScreenShotFullHD(); }, LogLevel::Warning);
 }
@@ -97,31 +150,6 @@ void PostEffectCamera::OnUpdate() {
 PostEffectMaterials& PostEffectCamera::Materials() {
     if (!m_materials) m_materials = SafeGetComponent<PostEffectMaterials>();
     return *m_materials;
-}
-
-int PostEffectCamera::GetResolutionWidth() const {
-    return ToInt(static_cast<float>(Screen::Width()) * GetCamera()->Viewport().width);
-}
-
-int PostEffectCamera::GetResolutionHeight() const {
-    return ToInt(static_cast<float>(Screen::Height()) * GetCamera()->Viewport().height);
-}
-
-void PostEffectCamera::EnableDofBackBokeh() {
-    Materials().EnableDofKeyword(ShaderProperty::DOF_BACK);
-}
-
-void PostEffectCamera::EnableDofFrontBokeh() {
-    Materials().EnableDofKeyword(ShaderProperty::DOF_FRONT);
-}
-
-void PostEffectCamera::EnableDofAllBokeh() {
-    Materials().EnableDofKeyword(ShaderProperty::DOF_ALL);
-}
-
-void PostEffectCamera::ScreenShot(int width, int height, string name) {
-    if (name.empty()) name = NameFromClock();
-    PostEffectUtils::RenderCamera(*GetCamera(), width, height).SavePng("Screenshot/" + name + ".png");
 }
 
 Rect PostEffectCamera::OutputRect() const {
@@ -132,78 +160,83 @@ Rect PostEffectCamera::OutputRect() const {
 }
 
 void PostEffectCamera::RenderPostEffectImage(const Target& source, const Target& destination) {
-    Material& bright = Materials().GetMaterial(MaterialType::BrightnessExtract);
+    Material& bright = Materials().GetBrightnessExtract();
     bright.SetKeyword(ShaderProperty::BRIGHTNESS_DIRECT_DRAW_ON, m_bloomStg.m_isDisable);
     bright.SetKeyword(ShaderProperty::BRIGHTNESS_DIRECT_DRAW_OFF, !m_bloomStg.m_isDisable);
     if (m_bloomStg.m_isDisable) return DrawPass(bright, source, destination, OutputRect());
 
     const Target glow = SumLevels(BloomLevels(source));
-    Material& merge = Materials().GetMaterial(MaterialType::BloomMerge);
-    merge.SetTexture(GetID(Type::BloomTex0), glow);
+    Material& merge = Materials().GetBloomMerge();
+    merge.SetTexture(PostEffectMaterials::TexID[0], glow);
     if (IsEnabledDof()) {
-        const Target merged = RenderTarget::Temporary(source->Width(), source->Height());
+        const Target merged = PostEffectUtils::GetTemporaryRenderTexture(source->Width(), source->Height());
         DrawPass(merge, source, merged);
         Dof(merged, destination);
     } else {
         DrawPass(merge, source, destination, OutputRect());
     }
-    merge.SetTexture(GetID(Type::BloomTex0), nullptr);
+    merge.SetTexture(PostEffectMaterials::TexID[0], nullptr);
 }
 
 // Summed while they are small, the levels cost the full-size pass one texture read instead of one each.
 PostEffectCamera::Target PostEffectCamera::SumLevels(const List<Target>& levels) {
-    Material& merge = Materials().GetMaterial(MaterialType::BloomMerge);
+    Material& merge = Materials().GetBloomMerge();
     for (int i = 0; i < BloomSettings::MAX_LEVELS; ++i) {
-        merge.SetTexture(GetID(BLOOM_TEXTURES[i]), levels.HasIndex(i) ? levels[i] : nullptr);
-        merge.SetFloat(GetID(BLOOM_POWERS[i]), levels.HasIndex(i) ? m_bloomStg.m_filters[i].m_brightness : 0);
+        merge.SetTexture(PostEffectMaterials::TexID[i], levels.HasIndex(i) ? levels[i] : nullptr);
+        merge.SetFloat(PostEffectMaterials::TexPowerID[i],
+                       levels.HasIndex(i) ? m_bloomStg.GetFilterBrightness(i) : 0);
     }
     const Target sum = Temporary(levels.empty() ? glm::ivec2(1) : ScaledSize(*levels.front(), Vec2(1)));
-    PostEffectUtils::DrawQuad(merge, sum, WHOLE, WHOLE, SUM_PASS);
-    for (const Type slot : BLOOM_TEXTURES) merge.SetTexture(GetID(slot), nullptr);
+    PostEffectUtils::DrawQuad(merge, SUM_PASS, sum);
+    for (const PropertyId slot : PostEffectMaterials::TexID) merge.SetTexture(slot, nullptr);
     return sum;
 }
 
 List<PostEffectCamera::Target> PostEffectCamera::BloomLevels(const Target& source) {
-    const glm::ivec2 size = ScaledSize(*source, m_textureSizeScale);
+    const glm::ivec2 size(GetPostEffectTextureWidth(source->Width()),
+                          GetPostEffectTextureHeight(source->Height()));
     Target previous = Temporary(size);
-    DrawPass(Materials().GetMaterial(MaterialType::BrightnessExtract), source, previous);
+    DrawPass(Materials().GetBrightnessExtract(), source, previous);
 
     List<Target> levels;
     for (int i = 0; i < m_bloomStg.GetFilterNumber(); ++i) {
         levels.push_back(Temporary(size / (1 << std::clamp(i + m_bloomStg.m_mgfOffset, 0, 16))));
-        Blur(previous, levels.back(), m_bloomStg.m_filters[i].m_blur * m_bloomStg.m_blurScale);
+        Blur(previous, levels.back(),
+             {m_bloomStg.GetFilterBlurScaleX(i).x, m_bloomStg.GetFilterBlurScaleY(i).y});
         previous = levels.back();
     }
     return levels;
 }
 
 void PostEffectCamera::Blur(const Target& source, const Target& destination, const Vec2& step) {
-    Material& blur = Materials().GetMaterial(MaterialType::GaussianBlur);
-    const Target across = RenderTarget::Temporary(destination->Width(), destination->Height());
+    Material& blur = Materials().GetGaussianBlur();
+    const Target across =
+        PostEffectUtils::GetTemporaryRenderTexture(destination->Width(), destination->Height());
     const Vec2 texels = PostEffectUtils::CalcTexel(*destination, step);
-    blur.SetVector(GetID(Type::Blur), {texels.x, 0, 0, 0});
+    blur.SetVector(PostEffectMaterials::BlurID, {texels.x, 0, 0, 0});
     DrawPass(blur, source, across);
-    blur.SetVector(GetID(Type::Blur), {0, texels.y, 0, 0});
+    blur.SetVector(PostEffectMaterials::BlurID, {0, texels.y, 0, 0});
     DrawPass(blur, across, destination);
 }
 
 void PostEffectCamera::Dof(const Target& source, const Target& destination) {
     const glm::ivec2 size = ScaledSize(*source, m_dofStg.m_srcTexScale);
     const Target half = Temporary(size / 2), quarter = Temporary(size / 4);
-    Material& downsampling = Materials().GetMaterial(MaterialType::Downsampling);
+    Material& downsampling = Materials().GetDownsampling();
     DrawPass(downsampling, source, half);
     DrawPass(downsampling, half, quarter);
     Blur(quarter, quarter, m_dofStg.m_blurScale);
 
     const Ref<Camera> camera = GetCamera();
     const Vec3 focus = m_dofStg.m_focalTarget ? m_dofStg.m_focalTarget->Position() : Vec3(0);
-    Material& dof = Materials().GetMaterial(MaterialType::Dof);
-    dof.SetFloat(GetID(Type::FocalDepth), camera->WorldToViewportPoint(focus).z / camera->FarClip());
-    dof.SetFloat(GetID(Type::FocalLength), m_dofStg.m_focalDistance / camera->FarClip());
-    dof.SetFloat(GetID(Type::BokehPower), m_dofStg.m_bokehPower);
-    dof.SetTexture(GetID(Type::BlurTex), quarter);
+    Material& dof = Materials().GetDof();
+    dof.SetFloat(PostEffectMaterials::FocalDepthID,
+                 camera->WorldToViewportPoint(focus).z / camera->FarClip());
+    dof.SetFloat(PostEffectMaterials::FocalLengthID, m_dofStg.m_focalDistance / camera->FarClip());
+    dof.SetFloat(PostEffectMaterials::BokehPowerID, m_dofStg.m_bokehPower);
+    dof.SetTexture(PostEffectMaterials::BlurTexID, quarter);
     DrawPass(dof, source, destination, OutputRect());
-    dof.SetTexture(GetID(Type::BlurTex), nullptr);
+    dof.SetTexture(PostEffectMaterials::BlurTexID, nullptr);
 }
 
 } // namespace kelm

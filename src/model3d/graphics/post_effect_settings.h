@@ -14,6 +14,10 @@ struct BloomSettings {
     };
 
     int GetFilterNumber() const { return std::min(m_filters.Count(), MAX_LEVELS); }
+    /// The steps of level i's two blurs, across and down.
+    Vec2 GetFilterBlurScaleX(int i) const { return {m_filters[i].m_blur.x * m_blurScale.x, 0}; }
+    Vec2 GetFilterBlurScaleY(int i) const { return {0, m_filters[i].m_blur.y * m_blurScale.y}; }
+    float GetFilterBrightness(int i) const { return m_filters[i].m_brightness; }
 
     bool m_isDisable = false;
     int m_mgfOffset = 1; ///< Level i is the bright picture halved i + this many times.

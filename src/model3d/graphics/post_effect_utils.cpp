@@ -8,8 +8,22 @@ namespace kelm {
 KELM_COMPONENT(RenderTextureRenderer)
 KELM_COMPONENT(TwoDBgCamera)
 
-void PostEffectUtils::DrawQuad(const Material& material, const Ptr<RenderTarget>& destination,
-                               const Rect& vertices, const Rect& uv, int pass) {
+namespace {
+
+/// The picture as a file without transparency holds it.
+Image Opaque(Image image) {
+    for (Rgba8& pixel : image.pixels) pixel.a = 255;
+    return image;
+}
+
+} // namespace
+
+Ptr<RenderTarget> PostEffectUtils::GetTemporaryRenderTexture(int width, int height) {
+    return RenderTarget::Temporary(width, height);
+}
+
+void PostEffectUtils::DrawQuad(const Material& material, int pass, const Ptr<RenderTarget>& destination,
+                               const Rect& vertices, const Rect& uv) {
     const auto corner = [&](const Vec2& share) {
         const Vec2 position = vertices.Min() + share * vertices.Size(), texel = uv.Min() + share * uv.Size();
         return QuadVertex{{position.x, 1 - position.y, 0}, {texel.x, 1 - texel.y}, {}};
@@ -44,9 +58,15 @@ Image PostEffectUtils::RenderCamera(Camera& camera, int width, int height) {
     camera.SetTarget(ownTarget);
     Graphics::SetTarget(previous);
 
-    Image image = picture->ReadPixels();
-    for (Rgba8& pixel : image.pixels) pixel.a = 255;
-    return image;
+    return Opaque(picture->ReadPixels());
+}
+
+void PostEffectUtils::OutputPngFromTexture2D(const string& path, const Image& image) {
+    image.SavePng(path + ".png");
+}
+
+void PostEffectUtils::OutpuPngFromRenderTexture(const string& path, const Ptr<RenderTarget>& texture) {
+    OutputPngFromTexture2D(path, Opaque(texture->ReadPixels()));
 }
 
 ColorAttenuationFrameMesh::ColorAttenuationFrameMesh(const Rect& rect, const Vec2& frameWidth,

@@ -7,16 +7,32 @@ namespace kelm {
 
 namespace PostEffectUtils {
 
-/// Draws one white quad into `destination`, or onto the screen. Both rectangles are fractions, with y
-/// counted from the top.
-void DrawQuad(const Material& material, const Ptr<RenderTarget>& destination,
-              const Rect& vertices = {0, 0, 1, 1}, const Rect& uv = {0, 0, 1, 1}, int pass = 0);
+/// From the pool, without depth; it goes back when the last holder lets go.
+Ptr<RenderTarget> GetTemporaryRenderTexture(int width, int height);
+/// Draws one white quad with that pass into `destination`, or onto the screen. Both rectangles are fractions,
+/// with y counted from the top.
+void DrawQuad(const Material& material, int pass, const Ptr<RenderTarget>& destination,
+              const Rect& vertices = {0, 0, 1, 1}, const Rect& uv = {0, 0, 1, 1});
+inline void DrawQuad(const Material& material, const Ptr<RenderTarget>& destination) {
+    DrawQuad(material, 0, destination);
+}
+/// The whole texture into a part of the destination.
+inline void DrawQuadRect(const Material& material, const Ptr<RenderTarget>& destination, const Rect& rect) {
+    DrawQuad(material, 0, destination, rect);
+}
 /// `scale` texels as texture coordinates.
 Vec2 CalcTexel(const Texture& texture, const Vec2& scale);
+inline Vec2 CalcHalfTexel(const Texture& texture, const Vec2& scale) {
+    return CalcTexel(texture, scale) / 2.0f;
+}
 /// To transparent black. The current target stays as it is.
 void ClearRenderTexture(const Ptr<RenderTarget>& target);
 /// What the camera sees, effects included, as an opaque picture of that size.
 Image RenderCamera(Camera& camera, int width, int height);
+/// Writes `path` and ".png", making its folder if need be. Throws when it cannot.
+void OutputPngFromTexture2D(const string& path, const Image& image);
+/// The same with what the target holds, opaque. The current target stays as it is.
+void OutpuPngFromRenderTexture(const string& path, const Ptr<RenderTarget>& texture);
 
 } // namespace PostEffectUtils
 

@@ -12,6 +12,9 @@ KELM_ENUM(Type, MainTex, MainTexColor, MainTexUv, Brightness, BrightnessTexID, B
           BloomTex3, BloomPower3, Height, ShakeXSinCos, ShakeZSinCos, FocalDepth, FocalLength, BokehPower,
           ColorMatrix, ColorArray, Blush, StageLightColor, PersonalLight, AudienceHeight, TexelSize);
 
+/// How many properties `Type` names.
+inline constexpr int NumberOfTypes = static_cast<int>(Type::TexelSize) + 1;
+
 inline constexpr string_view DOF_FRONT = "DOF_FRONT";
 inline constexpr string_view DOF_BACK = "DOF_BACK";
 inline constexpr string_view DOF_ALL = "DOF_ALL";

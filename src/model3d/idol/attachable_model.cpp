@@ -9,15 +9,6 @@
 namespace kelm {
 namespace {
 
-/// What follows the name's "__", if it has exactly one.
-optional<string_view> BoneNameIn(string_view name) {
-    constexpr string_view SEPARATOR = "__";
-    const size_t at = name.find(SEPARATOR);
-    if (at == string_view::npos) return std::nullopt;
-    const string_view bone = name.substr(at + SEPARATOR.size());
-    return bone.find(SEPARATOR) == string_view::npos ? optional(bone) : std::nullopt;
-}
-
 void SetShrunk(const Ref<Transform>& bone, bool shrunk) {
     shrunk ? AttachableSingleModel::MinimizeBone(bone) : AttachableSingleModel::MaximizeBone(bone);
 }
@@ -78,16 +69,34 @@ void AttachableModel::OnCreate() {
     m_springManagers = GetComponentsInChildren<SpringManager>();
 }
 
+void AttachableModel::BoneData::Hide() const {
+    m_bone->SetPosition(0, -100, 0);
+}
+
+List<AttachableModel::BoneData> AttachableModel::GetNodeData() const {
+    List<BoneData> nodes;
+    for (const Ref<Transform>& node : GetComponentsInChildren<Transform>(true)) {
+        const string_view name = node->Name();
+        const size_t at = name.find(m_splitString);
+        if (at == string_view::npos || !node->IsActiveSelf()) continue;
+        const string_view bone = name.substr(at + m_splitString.size());
+        if (bone.find(m_splitString) == string_view::npos) nodes.push_back({node, string(bone)});
+    }
+    return nodes;
+}
+
 void AttachableModel::Init(const Ref<IdolModel>& idolModel, Ptr<IndividualAccessoryStgMst> mst) {
     m_idolModel = idolModel;
     m_mst = std::move(mst);
     SetParent(idolModel, false);
     m_modelList.clear();
-    for (const Ref<Transform>& node : GetComponentsInChildren<Transform>(true)) {
-        const optional<string_view> boneName = BoneNameIn(node->Name());
-        if (!boneName || !node->IsActiveSelf()) continue;
-        AttachableSingleModel& piece = m_modelList.emplace_back();
-        piece.Init(idolModel, GetTransform(), node, idolModel->GetBone(*boneName, true));
+    for (const BoneData& node : GetNodeData()) {
+        const Ref<Transform> target = idolModel->GetBone(node.m_boneName, true);
+        if (!target) {
+            node.Hide();
+            continue;
+        }
+        m_modelList.emplace_back().Init(idolModel, GetTransform(), node.m_bone, target);
     }
 }
 

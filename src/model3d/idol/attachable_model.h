@@ -39,9 +39,20 @@ private:
 /// bone of that name; the rest stays on the idol's root.
 class AttachableModel : public Component {
 public:
+    /// A node of the model and the idol's bone that its name gives.
+    struct BoneData {
+        Ref<Transform> m_bone;
+        string m_boneName;
+
+        /// Far out of sight.
+        void Hide() const;
+    };
+
     /// Finds each piece's bone; one whose bone is missing is parked out of sight. Call it before each
     /// `Attach`. `mst`, which may be empty, lists the idol's bones to hide while this model shows.
     void Init(const Ref<IdolModel>& idolModel, Ptr<IndividualAccessoryStgMst> mst);
+    /// Each switched-on node whose name has one "__", with the bone name after it, in node order.
+    List<BoneData> GetNodeData() const;
     virtual void Attach();
     virtual void Detach();
     /// While it shows, the idol's own ornaments at its bones are shrunk away.
@@ -60,6 +71,8 @@ protected:
     Ref<IdolModel> m_idolModel;
 
 private:
+    static constexpr string_view m_splitString = "__";
+
     List<AttachableSingleModel> m_modelList;
     List<Ref<Renderer>> m_renderers;
     List<Ref<SpringManager>> m_springManagers;

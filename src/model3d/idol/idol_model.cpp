@@ -12,12 +12,6 @@ using Bone = IdolBone::Type;
 
 KELM_COMPONENT(IdolModel)
 
-Ref<IdolModel> FindAtPositionType(const List<Ref<IdolModel>>& idolModels, POSITION_TYPE type) {
-    const int position =
-        type == POSITION_TYPE::NONE ? IdolModelCreateParameter::SUPPORTER_POSITION : static_cast<int>(type);
-    return idolModels.HasIndex(position - 1) ? idolModels[position - 1] : nullptr;
-}
-
 void IdolModel::CorrectRotation(SceneNode& part) {
     part.SetLocalRotation(part.LocalRotation() * Rotations::AngleAxis(90, {0, 0, 1}));
 }
@@ -48,11 +42,10 @@ void IdolModel::Init(Ptr<IdolModelCreateParameter> param) {
     m_leftHandIK.SetupLeft(*this, m_bones);
     m_rightHandIK.SetupRight(*this, m_bones);
 
-    const Ref<Transform> face = m_bones.Require(Bone::Face);
-    m_animPlayer = {AnimatorPlayer(Name(), SafeGetComponent<Animator>()),
-                    AnimatorPlayer(Name(), face->SafeGetComponent<Animator>())};
-    face->AddComponent<BlushAnimator>()->SetFaceBlushType(
-        m_createParam->GetCharaModelStgMst()->FaceBlushType);
+    m_faceObject = &m_bones.Require(Bone::Face)->OwnObject();
+    SetupAnimator();
+    m_blushAnimator = m_faceObject->AddComponent<BlushAnimator>();
+    m_blushAnimator->SetFaceBlushType(m_createParam->GetCharaModelStgMst()->FaceBlushType);
 
     m_figure = {.head = Vec3(m_createParam->HeadScale),
                 .breast = m_createParam->BreastScale,
@@ -66,29 +59,36 @@ void IdolModel::Init(Ptr<IdolModelCreateParameter> param) {
         marker->AddComponent<PhysicsLocator>()->Init(Weak(this, &IdolModel::ResetSpringBones));
 }
 
+void IdolModel::OnDestroy() {
+    // The material copies and the merged mesh go with the renderer, their last holder.
+    m_materials.clear();
+    CleanupAnimations();
+}
+
 void IdolModel::InitSprings() {
     const auto tagged = [this](string_view tag) {
         return SpringCollider::FindColliders(tag, m_bones.Pelvis());
     };
-    const SpringColliders front = tagged("FrontBodyCollider"), back = tagged("BackBodyCollider");
     m_faceSpringColliders = tagged("FaceCollider");
-    m_bodySpringColliders = tagged("SkirtCollider");
-    for (const SpringColliders& more : {front, back})
-        std::ranges::copy(more, std::back_inserter(m_bodySpringColliders));
+    m_frontBodySpringColliders = tagged("FrontBodyCollider");
+    m_backBodySpringColliders = tagged("BackBodyCollider");
+    m_skirtSpringColliders = tagged("SkirtCollider");
 
     m_hairSpringManager = m_bones.Require(Bone::HairHead)->SafeGetComponent<SpringManager>();
     for (const Ref<SpringBone>& bone : m_hairSpringManager->GetSpringBones())
         if (const auto hair = bone.As<HairSpringBone>())
-            hair->SetColliders(m_faceSpringColliders, front, back);
+            hair->SetColliders(m_faceSpringColliders, m_frontBodySpringColliders, m_backBodySpringColliders);
     m_breastSpringManager = m_bones.Require(Bone::Spine2)->GetComponent<SpringManager>();
     if (const Ref<Transform> skirt = GetBone(Bone::SkirtRoot))
         m_skirtSpringManager = skirt->GetComponent<SpringManager>();
 }
 
 void IdolModel::SetFootShadowTemplate(const SceneObject& shadow) {
-    for (const Bone foot : {Bone::FootL, Bone::FootR}) {
+    for (const auto& [foot, slot] :
+         {std::pair(Bone::FootL, &m_leftFootShadow), {Bone::FootR, &m_rightFootShadow}}) {
         const Ref<SceneObject> copy = SceneObject::Attach(CloneDetached(shadow), this);
-        copy->SafeGetComponent<FootShadow>()->SetTarget(m_bones.Require(foot));
+        *slot = copy->SafeGetComponent<FootShadow>();
+        (*slot)->SetTarget(m_bones.Require(foot));
         copy->SetActive(true);
     }
 }
@@ -115,15 +115,6 @@ Ref<Transform> IdolModel::GetBone(Bone type, bool includeInactive) const {
 
 Ref<Transform> IdolModel::GetBone(string_view name, bool includeInactive) const {
     return m_bones.GetBone(name, includeInactive);
-}
-
-Ref<Transform> IdolModel::GetBone(COSTUME_TYPE part, bool includeInactive) const {
-    const Bone bone = CostumeTypeExt::ToIdolBoneType(part);
-    return bone == Bone::Root ? m_bones.Root() : GetBone(bone, includeInactive);
-}
-
-Vec3 IdolModel::GetBonePosition(COSTUME_TYPE part, bool includeInactive) const {
-    return GetBone(part, includeInactive)->Position();
 }
 
 Ref<Transform> IdolModel::GetDefaultAccBone(string_view boneName) const {
@@ -202,7 +193,9 @@ void IdolModel::ApplySpringsScale() {
     m_hairSpringManager->SetScale(head);
     if (m_skirtSpringManager) m_skirtSpringManager->SetScale(root);
     for (const Ref<SpringCollider>& collider : m_faceSpringColliders) collider->SetScale(head);
-    for (const Ref<SpringCollider>& collider : m_bodySpringColliders) collider->SetScale(root);
+    for (const SpringColliders* colliders :
+         {&m_frontBodySpringColliders, &m_backBodySpringColliders, &m_skirtSpringColliders})
+        for (const Ref<SpringCollider>& collider : *colliders) collider->SetScale(root);
 }
 
 void IdolModel::ApplyBreastForce() {

@@ -14,6 +14,8 @@
 namespace kelm {
 
 class AccessoryModel;
+class BlushAnimator;
+class FootShadow;
 class HoldingObjectModel;
 class Material;
 
@@ -48,6 +50,8 @@ public:
     void SetHeadAccessory(const Ref<SceneNode>& accessory);
     void SetFaceAccessory(const Ref<SceneNode>& accessory);
     void SetBackAccessory(const Ref<SceneNode>& accessory);
+    /// The object whose animator plays her face motions.
+    void SetFaceObject(const Ref<SceneObject>& faceObject) { m_faceObject = faceObject; }
 
     const Ptr<IdolModelCreateParameter>& CreateParam() const { return m_createParam; }
     bool IsCenter() const { return m_createParam->IsCenter(); }
@@ -58,9 +62,6 @@ public:
     const IdolBone& Bones() const { return m_bones; }
     Ref<Transform> GetBone(IdolBone::Type type, bool includeInactive = false) const;
     Ref<Transform> GetBone(string_view name, bool includeInactive = false) const;
-    /// Where a part of her outfit is worn.
-    Ref<Transform> GetBone(COSTUME_TYPE part, bool includeInactive = false) const;
-    Vec3 GetBonePosition(COSTUME_TYPE part, bool includeInactive = false) const;
     /// The bone of her own ornament that an accessory on `boneName` replaces.
     Ref<Transform> GetDefaultAccBone(string_view boneName) const;
 
@@ -122,6 +123,11 @@ public:
     void ResetSpringBones() { m_isResetSpringBones = true; }
 
     // Motions. Times are in seconds.
+
+    /// Puts her two animators in players: the body's on her root, the face's on her face object.
+    void SetupAnimator();
+    /// Lets go of every motion and basic-motion callback; she plays nothing after this.
+    void CleanupAnimations();
 
     AnimatorPlayer& GetAnimatorPlayer(AnimationType type) {
         return m_animPlayer.at(static_cast<size_t>(type));
@@ -192,9 +198,15 @@ public:
     void ClearBasicMotionEvent() { m_basicAnimMngr.ClearAllEvent(); }
     bool IsPlayingIdleMotion() const { return m_basicAnimMngr.IsIdling(); }
 
+    /// For a developer, called each frame by whoever tries her motions: with Shift, Y and U switch the breast
+    /// springs on and off, Q breaks a loop, and Z X C V B N M A S D play the basic motions from IDLE to LOSE.
+    void AnimationTest();
+    /// Whether Shift is held: the input layer reports it as capital letters typed.
+    static bool GetShiftKey();
+
 protected:
     void OnCreate() override { SetUpdateOrder(UpdateOrder::IDOL); }
-    void OnDestroy() override { ClearBasicMotionEvent(); }
+    void OnDestroy() override;
 
 private:
     struct Figure {
@@ -238,11 +250,17 @@ private:
     Ref<SpringManager> m_breastSpringManager;
     Ref<SpringManager> m_skirtSpringManager;
     SpringColliders m_faceSpringColliders;
-    SpringColliders m_bodySpringColliders; ///< Front, back and skirt.
+    SpringColliders m_frontBodySpringColliders;
+    SpringColliders m_backBodySpringColliders;
+    SpringColliders m_skirtSpringColliders;
     bool m_isResetSpringBones = false;
     HandIK m_leftHandIK;
     HandIK m_rightHandIK;
     Ptr<kelm::GazeController> m_gazeController;
+    Ref<SceneObject> m_faceObject;
+    Ref<BlushAnimator> m_blushAnimator;
+    Ref<FootShadow> m_leftFootShadow;
+    Ref<FootShadow> m_rightFootShadow;
 
     List<Ptr<Material>> m_materials;
     List<Ref<AccessoryModel>> m_accList;
@@ -255,8 +273,5 @@ private:
     float m_delayAnimationTime = 0;
     BasicAnimManager m_basicAnimMngr;
 };
-
-/// The model at a position of the unit, or the sixth for `NONE`; empty when the list is too short.
-Ref<IdolModel> FindAtPositionType(const List<Ref<IdolModel>>& idolModels, POSITION_TYPE type);
 
 } // namespace kelm

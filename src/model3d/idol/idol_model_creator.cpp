@@ -15,16 +15,9 @@ namespace {
 
 /// The bundles of exchanged parts are released after this many changes.
 constexpr int CHANGES_PER_RELEASE = 10;
-constexpr std::array ACCESSORY_TYPES{COSTUME_TYPE::HEAD, COSTUME_TYPE::FACE, COSTUME_TYPE::BACK};
-
-template <class Row>
-AccessoryLoader::Paths PathsOf(u32 modelId) {
-    const Ptr<Row> row = FindModelRow<Row>(modelId);
-    return {row->ModelAssetPath, row->MaterialAssetPath};
-}
 
 Ref<SceneObject> RequireNode(const SceneObject& part, IdolBone::Type type) {
-    const Ref<SceneObject> node = part.FindDeep(IdolBone::GetName(type), true);
+    const Ref<SceneObject> node = IdolModelCreator::GetTransform(part, type);
     if (!node)
         Throw(ErrorKind::InvalidData, "the model {} has no bone '{}'", part.Name(), IdolBone::GetName(type));
     return node;
@@ -51,19 +44,61 @@ Ref<IdolModelCreator> IdolModelCreator::Create(Mode mode, const Ptr<IdolModelCre
                                                ModelCallback onCompletedBuild) {
     const auto object = SceneObject::Create(fmt::format("IdolModelCreator({})", parameter->SceneObjectName));
     const Ref<IdolModelCreator> creator = object->AddComponent<IdolModelCreator>();
-    creator->m_mode = mode;
-    creator->m_param = parameter;
-    creator->m_setupFunc = std::move(setupFunc);
-    creator->InitModelLoader();
+    creator->CreateModel(mode, parameter, std::move(setupFunc), std::move(onCompleted),
+                         std::move(onCompletedBuild));
+    return creator;
+}
+
+void IdolModelCreator::CreateModel(Mode mode, const Ptr<IdolModelCreateParameter>& parameter,
+                                   ModelCallback setupFunc, Action<> onCompleted,
+                                   ModelCallback onCompletedBuild) {
+    m_mode = mode;
+    m_param = parameter;
+    m_setupFunc = std::move(setupFunc);
+    InitModelLoader();
     // Never inside this call, so that the caller can place the creator first.
-    FrameWaitUtils::CallWaitForEndOfFrame(creator, [=] {
-        creator->LoadParts(Weak(creator, [=] {
-            creator->RebuildIdolModel();
-            onCompletedBuild(creator->m_idolModel);
+    FrameWaitUtils::CallWaitForEndOfFrame(this, [this, onCompleted, onCompletedBuild] {
+        LoadParts(Weak(this, [this, onCompleted, onCompletedBuild] {
+            CreateIdolModel();
+            AttachObjects();
+            m_setupFunc(m_idolModel);
+            onCompletedBuild(m_idolModel);
             onCompleted();
         }));
     });
-    return creator;
+}
+
+Ptr<HeadAccessoryModelMst> IdolModelCreator::GetHeadAccModelMst(u32 id) {
+    return FindModelRow<HeadAccessoryModelMst>(id);
+}
+Ptr<FaceAccessoryModelMst> IdolModelCreator::GetFaceAccModelMst(u32 id) {
+    return FindModelRow<FaceAccessoryModelMst>(id);
+}
+Ptr<BackAccessoryModelMst> IdolModelCreator::GetBackAccModelMst(u32 id) {
+    return FindModelRow<BackAccessoryModelMst>(id);
+}
+string IdolModelCreator::GetHeadAccModelPath(u32 id) {
+    return GetHeadAccModelMst(id)->ModelAssetPath;
+}
+string IdolModelCreator::GetHeadAccMaterialPath(u32 id) {
+    return GetHeadAccModelMst(id)->MaterialAssetPath;
+}
+string IdolModelCreator::GetFaceAccModelPath(u32 id) {
+    return GetFaceAccModelMst(id)->ModelAssetPath;
+}
+string IdolModelCreator::GetFaceAccMaterialPath(u32 id) {
+    return GetFaceAccModelMst(id)->MaterialAssetPath;
+}
+string IdolModelCreator::GetBackAccModelPath(u32 id) {
+    return GetBackAccModelMst(id)->ModelAssetPath;
+}
+string IdolModelCreator::GetBackAccMaterialPath(u32 id) {
+    return GetBackAccModelMst(id)->MaterialAssetPath;
+}
+
+Ref<SceneObject> IdolModelCreator::GetTransform(const SceneObject& root, IdolBone::Type type) {
+    // The clones being assembled are still switched off.
+    return root.FindDeep(IdolBone::GetName(type), true);
 }
 
 template <class T>
@@ -77,16 +112,21 @@ Ref<T> IdolModelCreator::AddLoader(string name, u32 id) {
 
 void IdolModelCreator::InitModelLoader() {
     m_costume = AddLoader<Costume>("CostumeLoader", m_param->CostumeId);
-    const auto addAccessory = [this](COSTUME_TYPE part, string name, u32 id, auto pathsOf) {
+    const auto addAccessory = [this](COSTUME_TYPE part, string name, u32 id, AccessoryLoader::PathFunc model,
+                                     AccessoryLoader::PathFunc material) {
         const Ref<AccessoryLoader> loader = m_accessories[part] =
             AddLoader<AccessoryLoader>(std::move(name), id);
-        loader->SetPathFunc(pathsOf);
+        loader->SetPathFunc(std::move(model), std::move(material));
         m_attachables.push_back(loader);
     };
-    addAccessory(COSTUME_TYPE::HEAD, "HeadAccLoader", m_param->HeadAccId, PathsOf<HeadAccessoryModelMst>);
-    addAccessory(COSTUME_TYPE::FACE, "FaceAccLoader", m_param->FaceAccId, PathsOf<FaceAccessoryModelMst>);
-    addAccessory(COSTUME_TYPE::BACK, "BackAccLoader", m_param->BackAccId, PathsOf<BackAccessoryModelMst>);
+    addAccessory(COSTUME_TYPE::HEAD, "HeadAccLoader", m_param->HeadAccId, GetHeadAccModelPath,
+                 GetHeadAccMaterialPath);
+    addAccessory(COSTUME_TYPE::FACE, "FaceAccLoader", m_param->FaceAccId, GetFaceAccModelPath,
+                 GetFaceAccMaterialPath);
+    addAccessory(COSTUME_TYPE::BACK, "BackAccLoader", m_param->BackAccId, GetBackAccModelPath,
+                 GetBackAccMaterialPath);
     m_attachables.push_back(AddLoader<HoldingObjectLoader>("HoldingObjectLoader", m_param->HoldingModelId));
+    m_changerInitialized = true;
 }
 
 Step IdolModelCreator::LoadFixedPart(const string& key, Ptr<SceneObject> IdolModelCreator::*slot) {
@@ -106,61 +146,85 @@ void IdolModelCreator::LoadParts(Action<> onLoaded) {
     task.Add(LoadFixedPart(m_param->GetHairModelPath(), &IdolModelCreator::m_hairModel));
     task.Add(LoadFixedPart(m_param->GetFaceModelPath(), &IdolModelCreator::m_faceModel));
     for (const Ref<AttachableLoader>& loader : m_attachables)
-        task.Add(Weak(loader, &AttachableLoader::StartLoad));
+        if (loader->GetCurrentId() != 0) task.Add(Weak(loader, &AttachableLoader::StartLoad));
     task.Play(std::move(onLoaded));
 }
 
-Ptr<SceneObject> IdolModelCreator::BuildModel() const {
+Ptr<SceneObject> IdolModelCreator::BuildModel(const Ptr<SceneObject>& srcCos, const Ptr<SceneObject>& srcHair,
+                                              const Ptr<SceneObject>& srcFace) const {
     using enum IdolBone::Type;
-    const Ptr<SceneObject> body = CloneDetached(*m_costume->GetModel());
-    const Ptr<SceneObject> hair = CloneDetached(*m_hairModel), face = CloneDetached(*m_faceModel);
-    const Ref<SceneObject> head = RequireNode(*body, Head), meshes = RequireNode(*body, MeshBone);
+    const Ref<SceneObject> head = RequireNode(*srcCos, Head), meshes = RequireNode(*srcCos, MeshBone);
 
-    const Ref<SceneObject> hairRoot = RequireNode(*hair, HairRoot);
+    const Ref<SceneObject> hairRoot = RequireNode(*srcHair, HairRoot);
     hairRoot->SetParent(head, false);
     IdolModel::CorrectRotation(*hairRoot);
 
-    List<Ref<SkinnedMeshRenderer>> sources = body->GetComponentsInChildren<SkinnedMeshRenderer>(true);
-    std::ranges::copy(hair->GetComponentsInChildren<SkinnedMeshRenderer>(true), std::back_inserter(sources));
-    meshes->SetParent(hair, false); // to go with what is left of the hair
-    Dress(*MergeSkinnedMeshes(*body, sources, m_param->SceneObjectName + " BodyMesh"), *m_costume);
+    List<SkinnedMeshData> sources;
+    for (const Ptr<SceneObject>& part : {srcCos, srcHair})
+        for (const Ref<SkinnedMeshRenderer>& renderer :
+             part->GetComponentsInChildren<SkinnedMeshRenderer>(true))
+            sources.emplace_back().Setup(renderer);
+    meshes->SetParent(srcHair, false); // to go with what is left of the hair
+    Dress(*MergeSkinnedMeshes(*srcCos, sources, m_param->SceneObjectName + " BodyMesh"), *m_costume);
 
-    face->SetName(string(IdolBone::GetName(Face)));
-    SceneObject::Attach(face, head)->ResetLocalPosition();
-    IdolModel::CorrectRotation(*face);
-    face->SetActive(true);
-    body->SetActive(true);
-    return body;
+    srcFace->SetName(string(IdolBone::GetName(Face)));
+    SceneObject::Attach(srcFace, head)->ResetLocalPosition();
+    IdolModel::CorrectRotation(*srcFace);
+    srcFace->SetActive(true);
+    srcCos->SetActive(true);
+    return srcCos;
 }
 
-void IdolModelCreator::RebuildIdolModel() {
+void IdolModelCreator::CreateIdolModel() {
+    const Ptr<SceneObject> body = BuildModel(CloneDetached(*m_costume->GetModel()),
+                                             CloneDetached(*m_hairModel), CloneDetached(*m_faceModel));
     // Built as a root, where its hooks run even while the creator is switched off.
-    const Ref<IdolModel> model = SceneObject::Attach(BuildModel())->AddComponent<IdolModel>();
+    const Ref<IdolModel> model = SceneObject::Attach(body)->AddComponent<IdolModel>();
     try {
         model->Init(m_param);
     } catch (...) {
         model->OwnObject().DestroyImmediate();
         throw;
     }
-
-    for (const Ref<AttachableLoader>& loader : m_attachables) loader->Detach();
-    if (m_idolModel) m_idolModel->DestroySceneObject();
     m_idolModel = model;
     model->SetParent(this, false);
-    for (const Ref<AttachableLoader>& loader : m_attachables) loader->Attach(model);
-    m_setupFunc(model);
+}
+
+void IdolModelCreator::DestroyIdolModel() {
+    if (m_idolModel) std::exchange(m_idolModel, nullptr)->DestroySceneObject();
+}
+
+void IdolModelCreator::AttachObjects() {
+    for (const Ref<AttachableLoader>& loader : m_attachables) loader->Attach(m_idolModel);
+}
+
+void IdolModelCreator::DetachAccessories() {
+    for (const Ref<AttachableLoader>& loader : m_attachables) loader->Detach();
+}
+
+void IdolModelCreator::RebuildIdolModel() {
+    DetachAccessories();
+    DestroyIdolModel();
+    CreateIdolModel();
+    AttachObjects();
 }
 
 void IdolModelCreator::OnUpdate() {
-    if (m_mode != Mode::Rebuild || !m_idolModel) return;
+    if (m_mode != Mode::Rebuild || !m_changerInitialized || !m_idolModel) return;
     const auto isDue = [](const ModelLoaderBase& loader) {
         return loader.IsRequest() && !loader.IsLoading();
     };
-    if (isDue(*m_costume)) m_costume->StartLoad(Weak(this, &IdolModelCreator::RebuildIdolModel));
+    if (isDue(*m_costume))
+        m_costume->StartLoad(Weak(this, [this] {
+            RebuildIdolModel();
+            m_setupFunc(m_idolModel);
+        }));
     for (const auto& [part, loader] : m_accessories) {
         if (!isDue(*loader)) continue;
+        // Not `SrartLoadThenAttach` with the model of now: a new costume that arrives during this load
+        // replaces the model, and the accessory belongs on the one that is there when it arrives.
         loader->StartLoad(Weak(this, [this, loader = loader] {
-            loader->Detach(); // a rebuild during the load may have attached it
+            loader->Detach(); // the rebuild may have put it on already
             loader->Attach(m_idolModel);
             m_idolModel->CollectMaterials();
         }));
@@ -187,29 +251,8 @@ void IdolModelCreator::Detach(COSTUME_TYPE part, Action<> onEnded) {
     loader ? loader->Request(0, std::move(onEnded)) : onEnded();
 }
 
-void IdolModelCreator::ChangeCostumeAtCostumeData(COSTUME_TYPE part, const Ptr<CostumeData>& costume,
-                                                  Action<> onCompleted) {
-    costume ? Change(part, costume->ModelId(), std::move(onCompleted)) : Detach(part, std::move(onCompleted));
-}
-
-void IdolModelCreator::ChangeCostumeAtCardData(const IHaveCostumeData& card, Action<> onCompleted) {
-    const auto change = [&](COSTUME_TYPE part) -> Step {
-        return Weak(this, [this, part, costume = card.GetCostumeData(part)](Action<> next) {
-            ChangeCostumeAtCostumeData(part, costume, next);
-        });
-    };
-    const auto accessories = New<MultiTask>();
-    for (const COSTUME_TYPE part : ACCESSORY_TYPES) accessories->Add(change(part));
-    change(COSTUME_TYPE::BODY)([accessories, onCompleted] { accessories->Play(onCompleted); });
-}
-
-void IdolModelCreator::SetVisiblityOfAccessory(COSTUME_TYPE part, bool isVisible) {
+void IdolModelCreator::SetVisiblity(COSTUME_TYPE part, bool isVisible) {
     if (const Ref<AccessoryLoader> loader = AccessoryOf(part)) loader->SetVisiblity(isVisible);
-}
-
-void IdolModelCreator::SetVisiblityOfAccessory(COSTUME_TYPE part, const IHaveCostumeData& card) {
-    if (GetCostumeIdIfNotNull(card.GetCostumeData(part)) != 0)
-        SetVisiblityOfAccessory(part, card.IsVisibleCostume(part));
 }
 
 void IdolModelCreator::ChangedModel() {

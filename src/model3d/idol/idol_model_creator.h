@@ -10,6 +10,9 @@ class AccessoryLoader;
 class AttachableLoader;
 class Costume;
 class CostumeData;
+struct BackAccessoryModelMst;
+struct FaceAccessoryModelMst;
+struct HeadAccessoryModelMst;
 
 /// Loads the parts of one idol and assembles her below itself. A load that fails opens the download error
 /// dialog and never calls back; nor does anything once the creator is destroyed.
@@ -24,6 +27,9 @@ public:
     static Ref<IdolModelCreator> Create(Mode mode, const Ptr<IdolModelCreateParameter>& parameter,
                                         ModelCallback setupFunc, Action<> onCompleted,
                                         ModelCallback onCompletedBuild = {});
+    /// The same on this creator, which has not built anyone yet.
+    void CreateModel(Mode mode, const Ptr<IdolModelCreateParameter>& parameter, ModelCallback setupFunc,
+                     Action<> onCompleted, ModelCallback onCompletedBuild = {});
 
     /// Empty before the first build. A change of costume replaces it.
     const Ref<IdolModel>& GetIdolModel() const { return m_idolModel; }
@@ -50,27 +56,42 @@ public:
     void DetachHeadAccessory(Action<> onEnded) { Detach(COSTUME_TYPE::HEAD, std::move(onEnded)); }
     void DetachFaceAccessory(Action<> onEnded) { Detach(COSTUME_TYPE::FACE, std::move(onEnded)); }
     void DetachBackAccessory(Action<> onEnded) { Detach(COSTUME_TYPE::BACK, std::move(onEnded)); }
-    /// `Change`, or `Detach` without a costume. She keeps her body's costume when given none.
-    void ChangeCostumeAtCostumeData(COSTUME_TYPE part, const Ptr<CostumeData>& costume, Action<> onCompleted);
-    /// The body first, then the three accessories together.
-    void ChangeCostumeAtCardData(const IHaveCostumeData& card, Action<> onCompleted);
 
-    void SetVisiblityOfAccessory(COSTUME_TYPE part, bool isVisible);
-    void SetVisiblityOfHeadAccessory(bool isVisible) {
-        SetVisiblityOfAccessory(COSTUME_TYPE::HEAD, isVisible);
-    }
-    void SetVisiblityOfFaceAccessory(bool isVisible) {
-        SetVisiblityOfAccessory(COSTUME_TYPE::FACE, isVisible);
-    }
-    void SetVisiblityOfBackAccessory(bool isVisible) {
-        SetVisiblityOfAccessory(COSTUME_TYPE::BACK, isVisible);
-    }
-    /// As the card says; nothing when it has no such part.
-    void SetVisiblityOfAccessory(COSTUME_TYPE part, const IHaveCostumeData& card);
+    /// Shows or hides an accessory; nothing for the body. `IdolModelCreatorExt` does this by costume type.
+    void SetVisiblityOfHeadAccessory(bool isVisible) { SetVisiblity(COSTUME_TYPE::HEAD, isVisible); }
+    void SetVisiblityOfFaceAccessory(bool isVisible) { SetVisiblity(COSTUME_TYPE::FACE, isVisible); }
+    void SetVisiblityOfBackAccessory(bool isVisible) { SetVisiblity(COSTUME_TYPE::BACK, isVisible); }
     void PlayDressUpMotion(Action<> onCompleted) { m_idolModel->PlayDressUpMotion(std::move(onCompleted)); }
 
     /// Releases the bundles of all parts. The model stays as it is.
     void UnloadAssetBundle(Action<> onCompleted);
+
+    /// The accessory rows of a model id, else each table's first row; and where their parts are.
+    static Ptr<HeadAccessoryModelMst> GetHeadAccModelMst(u32 id);
+    static Ptr<FaceAccessoryModelMst> GetFaceAccModelMst(u32 id);
+    static Ptr<BackAccessoryModelMst> GetBackAccModelMst(u32 id);
+    static string GetHeadAccModelPath(u32 id);
+    static string GetHeadAccMaterialPath(u32 id);
+    static string GetFaceAccModelPath(u32 id);
+    static string GetFaceAccMaterialPath(u32 id);
+    static string GetBackAccModelPath(u32 id);
+    static string GetBackAccMaterialPath(u32 id);
+
+    /// The node of that bone at or below `root`, or none.
+    static Ref<SceneObject> GetTransform(const SceneObject& root, IdolBone::Type type);
+    /// Puts the hair and the face of fresh clones on the body and merges their skinned meshes into one;
+    /// the body is the result. Throws, naming it, when the body lacks a bone that this needs.
+    Ptr<SceneObject> BuildModel(const Ptr<SceneObject>& srcCos, const Ptr<SceneObject>& srcHair,
+                                const Ptr<SceneObject>& srcFace) const;
+
+    /// A model from the parts loaded, under the creator.
+    void CreateIdolModel();
+    void DestroyIdolModel();
+    /// The accessories, then the held object, onto the model, and back under their loaders.
+    void AttachObjects();
+    void DetachAccessories();
+    /// For a new costume: the model is built again, with the same accessories.
+    void RebuildIdolModel();
 
 protected:
     void OnDestroy() override;
@@ -83,10 +104,9 @@ private:
     void InitModelLoader();
     Action<Action<>> LoadFixedPart(const string& key, Ptr<SceneObject> IdolModelCreator::*slot);
     void LoadParts(Action<> onLoaded);
-    Ptr<SceneObject> BuildModel() const;
-    void RebuildIdolModel();
     /// Empty for the body and for `NONE`.
     Ref<AccessoryLoader> AccessoryOf(COSTUME_TYPE part) const;
+    void SetVisiblity(COSTUME_TYPE part, bool isVisible);
     void ChangedModel();
 
     Mode m_mode = Mode::OnceBuild;
@@ -97,6 +117,7 @@ private:
     Ref<Costume> m_costume;
     std::map<COSTUME_TYPE, Ref<AccessoryLoader>> m_accessories;
     List<Ref<AttachableLoader>> m_attachables; ///< The accessories, then the held object.
+    bool m_changerInitialized = false;         ///< The loaders exist.
     Ptr<SceneObject> m_hairModel;              ///< Templates outside the scene.
     Ptr<SceneObject> m_faceModel;
 

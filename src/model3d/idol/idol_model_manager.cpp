@@ -99,23 +99,6 @@ void IdolModelManager::CreateForCostumeEditScene(const IdolParameterList& parame
     LoadAndCreate(IdolModelCreator::Mode::Rebuild, std::move(onCompleted), std::move(onCompletedBuild));
 }
 
-void IdolModelManager::CreateForMenuScene(const IHaveCostumeData& data, bool isEnableDispFlag,
-                                          Action<> onCompleted, ModelCallback onCompletedBuild) {
-    using enum COSTUME_TYPE;
-    const auto modelId = [&](COSTUME_TYPE part) {
-        const bool mayBeHidden = isEnableDispFlag && part != BODY;
-        return GetModelIdIfNotNull(mayBeHidden ? data.GetCostumeDataIfVisible(part)
-                                               : data.GetCostumeData(part));
-    };
-    const auto parameter = New<Parameter>(1, IdolModelMode::CostumeEdit, data.CharaMst(), Vec3(0),
-                                          modelId(BODY), modelId(HEAD), modelId(FACE), modelId(BACK), 0);
-    const auto onReady = [onCompleted] {
-        Assets::UnloadUnused();
-        onCompleted();
-    };
-    CreateForCostumeEditScene({parameter}, Weak(this, onReady), std::move(onCompletedBuild));
-}
-
 void IdolModelManager::LoadAndCreate(IdolModelCreator::Mode mode, Action<> onCompleted,
                                      ModelCallback onCompletedBuild) {
     m_creatorList.clear();
@@ -134,6 +117,14 @@ void IdolModelManager::LoadAndCreate(IdolModelCreator::Mode mode, Action<> onCom
                  }));
     }
     task.Play("create the idols", std::move(onCompleted));
+}
+
+void IdolModelManager::OnDestroy() {
+    // The creators are children of this object and go with it.
+    m_creatorList.clear();
+    m_shadowTemplate = nullptr;
+    if (m_animationList) std::exchange(m_animationList, nullptr)->clear();
+    m_unloader.Unload();
 }
 
 void IdolModelManager::LoadShadow(Action<> next) {

@@ -49,9 +49,7 @@ public:
     /// Idols with basic motions, whose clothes can be changed. Needs no load list.
     void CreateForCostumeEditScene(const IdolParameterList& parameters, Action<> onCompleted,
                                    ModelCallback onCompletedBuild = {});
-    /// One such idol at the origin. With `isEnableDispFlag`, accessories that `data` hides are left off.
-    void CreateForMenuScene(const IHaveCostumeData& data, bool isEnableDispFlag, Action<> onCompleted,
-                            ModelCallback onCompletedBuild = {});
+    // `IdolModelManagerExt::CreateForMenuScene` makes one such idol as a card wears her clothes.
 
     const Ref<IdolModelCreator>& GetCreator() const { return m_creatorList.front(); }
     const List<Ref<IdolModelCreator>>& GetCreators() const { return m_creatorList; }
@@ -87,7 +85,7 @@ public:
     static void Clear();
 
 protected:
-    void OnDestroy() override { m_unloader.Unload(); }
+    void OnDestroy() override;
 
 private:
     void LoadShadow(Action<> next);
@@ -100,7 +98,7 @@ private:
     Ptr<MusicMst> m_musicMst; ///< Of the live and VR load lists.
     List<string> m_animationLoadList;
     List<Ref<IdolModelCreator>> m_creatorList;
-    Ptr<SceneObject> m_shadowTemplate;
+    Ptr<SceneObject> m_shadowTemplate; ///< Kept outside the scene, where it stays switched off.
     Ptr<AnimationList> m_animationList;
     AssetBundleUnloader m_unloader;
 };

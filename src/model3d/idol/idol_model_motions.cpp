@@ -1,7 +1,9 @@
 #include "core/names/animator_names.h"
 #include "core/scene/frame_wait_utils.h"
+#include "core/sequence.h"
 #include "model3d/idol/attachable_model.h"
 #include "model3d/idol/idol_model.h"
+#include "platform/input/input.h"
 #include "platform/scene/random.h"
 
 namespace kelm {
@@ -73,6 +75,23 @@ void IdolModel::SetAppealResultAnimation(const Ptr<CharaMotionMst>& mst) {
 
 void IdolModel::SetAppealResultMotion() {
     SetAppealResultAnimation(m_createParam->GetAppealResultUniqueMotionMst());
+}
+
+void IdolModel::SetupAnimator() {
+    // The renderer's animators are bound by path and never culled, so there is no avatar or culling to set.
+    m_animPlayer = {AnimatorPlayer(Name(), SafeGetComponent<Animator>()),
+                    AnimatorPlayer(Name(), m_faceObject->SafeGetComponent<Animator>())};
+    m_mainAnimation = {};
+    m_appealResultAnimation = {};
+}
+
+void IdolModel::CleanupAnimations() {
+    ClearBasicMotionEvent();
+    m_basicAnimMngr = BasicAnimManager();
+    m_animationList = nullptr;
+    m_mainAnimation = {};
+    m_appealResultAnimation = {};
+    m_animPlayer = {};
 }
 
 void IdolModel::CreateBasicAnimManager() {
@@ -193,6 +212,31 @@ void IdolModel::PlayDressUpMotion(Action<> onCompleted) {
 void IdolModel::SetBreak(bool value) {
     for (AnimatorPlayer& player : m_animPlayer)
         player.GetAnimator()->SetBool(AnimatorHash::ParamBreak, value);
+}
+
+bool IdolModel::GetShiftKey() {
+    return Any(Input::Keystrokes(), [](const Keystroke& stroke) {
+        return stroke.text.size() == 1 && std::isupper(static_cast<unsigned char>(stroke.text[0]));
+    });
+}
+
+void IdolModel::AnimationTest() {
+    if (!GetShiftKey()) return;
+    using enum IDOL_BASIC_MOTION_TYPE;
+    // The dress-up and the results are shown from their start; the others may cut in. The input layer does
+    // not tell the left Shift from the right, so every Shift counts as the left one.
+    static constexpr std::pair<char, IDOL_BASIC_MOTION_TYPE> MOTIONS[] = {
+        {'Z', IDLE},  {'X', DRESSUP},  {'C', JOY}, {'V', ANGER}, {'B', SAD},
+        {'N', HAPPY}, {'M', SURPRISE}, {'A', SHY}, {'S', WIN},   {'D', LOSE}};
+    for (const Keystroke& stroke : Input::Keystrokes()) {
+        if (stroke.text.size() != 1) continue;
+        const char key = stroke.text[0];
+        if (key == 'Y') SetActiveBreastSpringManager(true);
+        if (key == 'U') SetActiveBreastSpringManager(false);
+        if (key == 'Q') BreakLoopingMotion();
+        for (const auto& [letter, type] : MOTIONS)
+            if (key == letter) PlayBasicMotion(type, type != DRESSUP && type != WIN && type != LOSE);
+    }
 }
 
 } // namespace kelm

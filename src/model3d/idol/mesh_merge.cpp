@@ -32,7 +32,13 @@ void AppendMesh(Mesh& merged, const Mesh& source) {
 
 } // namespace
 
-Ref<SkinnedMeshRenderer> MergeSkinnedMeshes(SceneObject& root, const List<Ref<SkinnedMeshRenderer>>& sources,
+void SkinnedMeshData::Setup(const Ref<SkinnedMeshRenderer>& smr) {
+    m_smr = smr;
+    for (const Ref<Transform>& bone : smr->Bones())
+        if (bone) m_boneNameList.push_back(bone->Name());
+}
+
+Ref<SkinnedMeshRenderer> MergeSkinnedMeshes(SceneObject& root, const List<SkinnedMeshData>& sources,
                                             const string& meshName) {
     std::multimap<string_view, Ref<Transform>> nodes;
     for (const Ref<Transform>& node : root.GetComponentsInChildren<Transform>(true))
@@ -42,19 +48,18 @@ Ref<SkinnedMeshRenderer> MergeSkinnedMeshes(SceneObject& root, const List<Ref<Sk
     mesh->name = meshName;
     List<Ref<Transform>> bones;
     List<Ptr<Material>> materials;
-    for (const Ref<SkinnedMeshRenderer>& source : sources) {
-        AppendMesh(*mesh, *source->SharedMesh());
-        Append(materials, source->SharedMaterials(), mesh->submeshes.size());
-        for (const Ref<Transform>& bone : source->Bones()) {
-            const string_view name = bone ? string_view(bone->Name()) : "";
+    for (const SkinnedMeshData& source : sources) {
+        AppendMesh(*mesh, *source.sharedMesh());
+        Append(materials, source.smr()->SharedMaterials(), mesh->submeshes.size());
+        for (const string& name : source.boneNameList()) {
             if (nodes.count(name) != 1)
                 Throw(ErrorKind::InvalidData, "{}: '{}' needs one bone '{}', and the idol has {}", meshName,
-                      source->Name(), name, nodes.count(name));
+                      source.smr()->Name(), name, nodes.count(name));
             bones.push_back(nodes.find(name)->second);
         }
         if (bones.size() != mesh->bindPoses.size())
             Throw(ErrorKind::InvalidData, "{}: '{}' has not one bone for each bind pose", meshName,
-                  source->Name());
+                  source.smr()->Name());
     }
     if (mesh->uv2.size() != mesh->positions.size()) mesh->uv2.clear();
     mesh->Validate();

@@ -28,8 +28,7 @@ void ModelLoaderBase::StartLoad(Action<> onCompleted) {
     m_currentId = m_requestId;
     m_loading = m_currentId != 0 || IsAlwaysWorn();
     if (m_loading) return Load(finish);
-    Clear();
-    finish();
+    Clear(finish);
 }
 
 void ModelLoaderBase::OnDestroy() {
@@ -69,6 +68,11 @@ void Costume::Load(Action<> onCompleted) {
         .Play(std::move(onCompleted));
 }
 
+void Costume::OnDestroy() {
+    ModelLoaderBase::OnDestroy();
+    DestroyMaterial();
+}
+
 void AttachableLoader::Adopt(const Ref<AttachableModel>& model) {
     DestroyModel();
     m_model = model;
@@ -98,12 +102,12 @@ void AttachableLoader::DestroyModel() {
 }
 
 void AccessoryLoader::Load(Action<> onCompleted) {
-    const Paths paths = m_pathFunc(GetCurrentId());
-    MultiTask({Fetch<Layout>(paths.model,
+    m_loadModelId = GetCurrentId();
+    MultiTask({Fetch<Layout>(m_modelPathFunc(m_loadModelId),
                              [this](const Ptr<Layout>& model) {
                                  Adopt(model->Instantiate()->AddComponent<AccessoryModel>());
                              }),
-               Fetch<Material>(paths.material,
+               Fetch<Material>(m_materialPathFunc(m_loadModelId),
                                [this](const Ptr<Material>& loaded) {
                                    m_material = MaterialExtensions::SafeCreate(loaded);
                                })})
@@ -113,9 +117,26 @@ void AccessoryLoader::Load(Action<> onCompleted) {
         }));
 }
 
+void AccessoryLoader::Clear(Action<> onCompleted) {
+    DestroyModel();
+    onCompleted();
+}
+
+void AccessoryLoader::SrartLoadThenAttach(const Ref<IdolModel>& idolModel, Action<> onCompleted) {
+    StartLoad(Weak(this, [this, idolModel, onCompleted] {
+        Attach(idolModel);
+        onCompleted();
+    }));
+}
+
+void AccessoryLoader::OnDestroy() {
+    AttachableLoader::OnDestroy();
+    DestroyMaterial();
+}
+
 Ptr<IndividualAccessoryStgMst> AccessoryLoader::FindSettings() const {
     return FindAt(IndividualAccessoryStgTable::FindAllAtCharaId(m_charaId),
-                  &IndividualAccessoryStgMst::ModelId, GetCurrentId());
+                  &IndividualAccessoryStgMst::ModelId, m_loadModelId);
 }
 
 void HoldingObjectLoader::Load(Action<> onCompleted) {

@@ -26,8 +26,10 @@ public:
 protected:
     void OnDestroy() override;
     virtual void Load(Action<> onCompleted) = 0;
-    virtual void Clear() {}
-    /// Whether id 0 stands for the first row rather than for no part.
+    /// Takes the part off, for id 0.
+    virtual void Clear(Action<> onCompleted) { onCompleted(); }
+    /// Whether id 0 stands for the first row rather than for no part: an idol always has a body, so a zero
+    /// costume id still builds one, from the table's first row.
     virtual bool IsAlwaysWorn() const { return false; }
 
     /// A step that loads an asset, reports its key and hands it to `use`, unless this loader has gone.
@@ -52,6 +54,16 @@ public:
     const Ptr<Material>& GetCostumeMaterial() const { return m_cosMat; }
     const Ptr<Material>& GetSkinMaterial() const { return m_skinMat; }
     Ptr<CharaCostumeModelMst> GetCharaCostumeModelMst() const;
+
+    void DestroyCosMaterial() { m_cosMat = nullptr; }
+    void DestroySkinMaterial() { m_skinMat = nullptr; }
+    void DestroyMaterial() {
+        DestroyCosMaterial();
+        DestroySkinMaterial();
+    }
+
+protected:
+    void OnDestroy() override;
 
 private:
     void Load(Action<> onCompleted) override;
@@ -81,19 +93,28 @@ protected:
 
 class AccessoryLoader : public AttachableLoader {
 public:
-    struct Paths {
-        string model;
-        string material;
-    };
+    using PathFunc = Func<string(u32)>;
 
-    void SetPathFunc(Func<Paths(u32)> pathsOfId) { m_pathFunc = std::move(pathsOfId); }
+    /// Where the model and the material of an accessory id are.
+    void SetPathFunc(PathFunc modelFunc, PathFunc materialFunc) {
+        m_modelPathFunc = std::move(modelFunc);
+        m_materialPathFunc = std::move(materialFunc);
+    }
+    /// Loads what is wanted and hangs it on `idolModel`.
+    void SrartLoadThenAttach(const Ref<IdolModel>& idolModel, Action<> onCompleted);
+    void DestroyMaterial() { m_material = nullptr; }
+
+protected:
+    void OnDestroy() override;
 
 private:
     void Load(Action<> onCompleted) override;
-    void Clear() override { DestroyModel(); }
+    void Clear(Action<> onCompleted) override;
     Ptr<IndividualAccessoryStgMst> FindSettings() const override;
 
-    Func<Paths(u32)> m_pathFunc;
+    PathFunc m_modelPathFunc;
+    PathFunc m_materialPathFunc;
+    u32 m_loadModelId = 0; ///< Whose model was loaded last.
     Ptr<Material> m_material;
 };
 

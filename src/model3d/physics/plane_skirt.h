@@ -22,6 +22,15 @@ public:
     /// Widens the swing if this knee needs more than it has, and says whether it did.
     bool UpdateCollision(const Transform& knee);
 
+    float Length() const { return m_length; }
+    void SetLength(float length) { m_length = length; }
+    const List<Ref<Transform>>& Knees() const { return m_knees; }
+    void SetKnees(List<Ref<Transform>> knees) { m_knees = std::move(knees); }
+    const SkirtEdge& Inside() const { return m_inside; }
+    void SetInside(const SkirtEdge& edge) { m_inside = edge; }
+    const SkirtEdge& Outside() const { return m_outside; }
+    void SetOutside(const SkirtEdge& edge) { m_outside = edge; }
+
     float m_length = 0;
     SkirtEdge m_inside;  ///< At the hinge.
     SkirtEdge m_outside; ///< At the hem.

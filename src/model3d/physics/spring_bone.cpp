@@ -31,6 +31,7 @@ void SpringBone::AddComponentsInChildrenAutomatically(const Ref<SceneNode>& root
 
 void SpringBone::OnCreate() {
     m_localRotation = LocalRotation();
+    m_scalingRadius = radius;
     StopTip();
 }
 
@@ -39,6 +40,7 @@ void SpringBone::StopTip() {
 }
 
 void SpringBone::Setup() {
+    ApplyRadius();
     if (child) m_springLength = glm::distance(Position(), child->Position());
     StopTip();
 }
@@ -77,7 +79,7 @@ void SpringBone::UpdateSpring(float deltaTime) {
         if (!collider) continue;
         const Vec3 centre = collider->OwnObject().WorldMatrix()[3];
         const Vec3 away = tip - centre;
-        const float reach = radius * m_scale + collider->GetRadius();
+        const float reach = m_scalingRadius + collider->GetRadius();
         if (glm::dot(away, away) <= reach * reach) tip = keepLength(centre + NormalizedOrZero(away) * reach);
     }
     m_prevTipPos = std::exchange(m_currTipPos, tip);

@@ -11,13 +11,24 @@ public:
     static List<Ref<SpringCollider>> FindColliders(string_view tag, const Ref<SceneNode>& root);
 
     /// In world units.
-    float GetRadius() const { return m_radius * m_scale; }
+    float GetRadius() const { return m_scalingRadius; }
     float GetNonScalingRadius() const { return m_radius; }
-    void SetRadius(float radius) { m_radius = radius; }
-    void SetScale(float scale) { m_scale = scale; }
+    void SetRadius(float radius) {
+        m_radius = radius;
+        ApplyRadius();
+    }
+    void SetScale(float scale) {
+        m_scale = scale;
+        ApplyRadius();
+    }
+    void ApplyRadius() { m_scalingRadius = m_radius * m_scale; }
+
+protected:
+    void OnCreate() override { ApplyRadius(); }
 
 private:
     float m_radius = 0.07f;
+    float m_scalingRadius = m_radius; ///< Scaled, and what the springs test against.
     float m_scale = 1;
 
     KELM_FIELDS(m_radius, m_scale)
@@ -35,7 +46,12 @@ public:
 
     /// Measures the bone's length in the present pose and stops the tip.
     void Setup();
-    void SetRadius(float value) { radius = value; }
+    void SetRadius(float value) {
+        radius = value;
+        ApplyRadius();
+    }
+    /// Scales the radius that collisions use: after a change of `radius` or of the scale.
+    void ApplyRadius() { m_scalingRadius = radius * m_scale; }
     /// The model's scale, which the radius follows. Runs `Setup`.
     void SetScale(float scale);
     /// Back to the rest pose, with no swing left.
@@ -64,6 +80,7 @@ private:
 
     float m_springLength = 0;
     float m_scale = 1;
+    float m_scalingRadius = radius; ///< What collisions use.
     optional<Quat> m_localRotation; ///< The rest pose, once created.
     Vec3 m_currTipPos;
     Vec3 m_prevTipPos;

@@ -1,5 +1,6 @@
 #include "model3d/physics/spring_manager.h"
 
+#include "core/kelm_utils.h"
 #include "platform/scene/time.h"
 
 namespace kelm {
@@ -28,7 +29,13 @@ void SpringManager::UpdateSprings(float deltaTime) {
     using Clock = std::chrono::steady_clock;
     const Clock::time_point start = m_isProfiled ? Clock::now() : Clock::time_point();
     for (const Ref<SpringBone>& bone : springBones) bone->UpdateSpring(deltaTime);
-    if (m_isProfiled) OnProfiled(*this, std::chrono::duration<float>(Clock::now() - start).count());
+    if (m_isProfiled) UpdateProfiler(std::chrono::duration<float>(Clock::now() - start).count());
+}
+
+void SpringManager::UpdateProfiler(float time) {
+    if (!m_isProfiled || OnProfiled.IsEmpty()) return;
+    const float rate = time * static_cast<float>(KelmUtils::TargetFrameRate());
+    OnProfiled(*this, rate, fmt::format("{} {:06.3f}ms", m_name, time * 1000));
 }
 
 void SpringManager::ResetPosture() {

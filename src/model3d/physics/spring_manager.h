@@ -29,9 +29,13 @@ public:
     void SetProfileName(string name) { m_name = std::move(name); }
     int ProfilePriority() const { return m_profilePriority; }
     void SetProfilePriority(int priority) { m_profilePriority = priority; }
-    /// From now on `OnProfiled` reports the real seconds that each step of this group takes.
+    /// From now on each step of this group fills its row: `OnProfiled` hands the developer's overlay, which
+    /// lies above this layer, the row's rate and text.
     void EnteryProfiler() { m_isProfiled = true; }
-    static inline Event<SpringManager&, float> OnProfiled;
+    /// The share of a frame's time that `time` seconds take, and "name 00.000ms"; nothing while no row is
+    /// entered or no overlay listens.
+    void UpdateProfiler(float time);
+    static inline Event<SpringManager&, float, const string&> OnProfiled;
 
 protected:
     void OnCreate() override { SetUpdateOrder(UpdateOrder::SPRINGS); }

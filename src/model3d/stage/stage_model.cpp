@@ -3,12 +3,14 @@
 #include "model3d/graphics/material_animator.h"
 #include "model3d/graphics/shader_property.h"
 #include "model3d/stage/axis_billboard.h"
+#include "platform/render/renderer.h"
 #include "platform/scene/time.h"
 
 namespace kelm {
 
 KELM_COMPONENT(StageModel)
 KELM_COMPONENT(Rotator)
+KELM_COMPONENT(CyalumeMesh)
 
 void StageModel::OnCreate() {
     if (!m_charaLight && !m_stageLight) PrepareStageTemplate();
@@ -81,6 +83,16 @@ void StageModel::AddCharacterLight() {
 
 void StageModel::AddStageLight() {
     m_stageLight = FindOrCreateChild(string(m_stageLightObjName))->SafeGetComponent<StageLight>();
+}
+
+void StageModel::AddCyalumeMesh() {
+    if (const Ref<SceneObject> node = FindDeep(m_cyalumeMeshObjName);
+        node && !node->HasComponent<CyalumeMesh>())
+        node->AddComponent<CyalumeMesh>();
+}
+
+void CyalumeMesh::OnCreate() {
+    if (const Ref<MeshRenderer> renderer = GetComponent<MeshRenderer>()) m_mesh = renderer->SharedMesh();
 }
 
 void Rotator::OnUpdate() {

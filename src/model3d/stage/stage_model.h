@@ -10,6 +10,7 @@ namespace kelm {
 class AxisBillboard;
 class Camera;
 class FbxMaterialAnimator;
+class Mesh;
 
 /// The root of a stage: finds its nodes by name, turns its billboards and holds its lights.
 class StageModel : public Component {
@@ -34,13 +35,14 @@ public:
     /// Brightens the materials of the stage's material animator, if it has one. Off at the start.
     void SetEnableAddMaterialLighting(bool enable);
 
-    /// Takes the lights on the nodes "CharacterLight" and "StageLight", making whatever is missing.
-    /// A stage whose layout binds neither does this when it is created.
-    /// The character light and the stage light, found by name or made. Every light is directional here, and
-    /// nodes are not marked static: the renderer batches nothing.
+    /// Takes the lights on the nodes "CharacterLight" and "StageLight", making whatever is missing. A stage
+    /// whose layout binds neither does this when it is created. Every light is directional here, and nodes
+    /// are not marked static: the renderer batches nothing.
     void PrepareStageTemplate();
     void AddCharacterLight();
     void AddStageLight();
+    /// Marks the node "CyalumeMesh", if the stage has one, as the glow sticks' mesh.
+    void AddCyalumeMesh();
 
     static constexpr string_view m_axisBillboardName = "AxisBillboard";
     static constexpr string_view m_cyalumeMeshObjName = "CyalumeMesh";
@@ -63,6 +65,23 @@ private:
     Ref<FbxMaterialAnimator> m_materialAnimator;
 
     KELM_FIELDS(m_charaLight, m_stageLight, m_dofController)
+};
+
+/// The mesh of a stage that the audience's glow sticks are drawn on, taken from its renderer when created.
+/// The colour marks it in a developer's view.
+class CyalumeMesh : public Component {
+public:
+    const Ptr<Mesh>& GetMesh() const { return m_mesh; }
+    const Color& GetColor() const { return m_color; }
+
+protected:
+    void OnCreate() override;
+
+private:
+    Color m_color{1, 1, 0};
+    Ptr<Mesh> m_mesh;
+
+    KELM_FIELDS(m_color)
 };
 
 /// Spins its object about its own axes, in game time.

@@ -1,0 +1,90 @@
+#include "model3d/idol/idol_model_ext.h"
+
+#include "core/task.h"
+#include "platform/assets/assets.h"
+#include "userdata/cards/card_interfaces.h"
+#include "userdata/cards/costume_data.h"
+
+namespace kelm {
+
+void IdolModelManagerExt::CreateForMenuScene(IdolModelManager& manager, const IHaveCostumeData& data,
+                                             bool isEnableDispFlag, Action<> onCompleted,
+                                             IdolModelManager::ModelCallback onCompletedBuild) {
+    using enum COSTUME_TYPE;
+    const auto modelId = [&](COSTUME_TYPE part) {
+        const bool mayBeHidden = isEnableDispFlag && part != BODY;
+        return GetModelIdIfNotNull(mayBeHidden ? data.GetCostumeDataIfVisible(part)
+                                               : data.GetCostumeData(part));
+    };
+    const auto parameter =
+        New<IdolModelCreateParameter>(1, IdolModelMode::CostumeEdit, data.CharaMst(), Vec3(0), modelId(BODY),
+                                      modelId(HEAD), modelId(FACE), modelId(BACK), 0);
+    const auto onReady = [onCompleted] {
+        Assets::UnloadUnused();
+        onCompleted();
+    };
+    manager.CreateForCostumeEditScene({parameter}, Weak(&manager, onReady), std::move(onCompletedBuild));
+}
+
+void IdolModelCreatorExt::ChangeCostumeAtCostumeData(IdolModelCreator& creator, COSTUME_TYPE costumeType,
+                                                     const Ptr<CostumeData>& costumeData,
+                                                     Action<> onCompleted) {
+    using enum COSTUME_TYPE;
+    if (costumeType != BODY && costumeType != HEAD && costumeType != FACE && costumeType != BACK) return;
+    const Action<> onEnded = Weak(&creator, [onCompleted] { onCompleted(); });
+    if (costumeData) return creator.Change(costumeType, costumeData->ModelId(), std::move(onEnded));
+    // She keeps her body, and the screen that asked goes on.
+    if (costumeType == BODY) return onEnded();
+    creator.Detach(costumeType, std::move(onEnded));
+}
+
+void IdolModelCreatorExt::ChangeCostumeAtCardData(IdolModelCreator& creator, const IHaveCostumeData& cardData,
+                                                  Action<> onCompleted) {
+    const Ref<IdolModelCreator> owner = &creator;
+    const auto change = [&](COSTUME_TYPE part) -> Step {
+        return Weak(owner, [owner, part, costume = cardData.GetCostumeData(part)](Action<> next) {
+            ChangeCostumeAtCostumeData(*owner, part, costume, next);
+        });
+    };
+    const auto accessories = New<MultiTask>(std::initializer_list<Step>{
+        change(COSTUME_TYPE::HEAD), change(COSTUME_TYPE::FACE), change(COSTUME_TYPE::BACK)});
+    SingleTask task;
+    task.Add("body", change(COSTUME_TYPE::BODY));
+    task.Add("accessories", [accessories](Action<> next) { accessories->Play(next); });
+    task.Play("dress as the card", std::move(onCompleted));
+}
+
+void IdolModelCreatorExt::SetVisiblityOfAccessory(IdolModelCreator& creator, COSTUME_TYPE costumeType,
+                                                  bool isVisible) {
+    switch (costumeType) {
+    case COSTUME_TYPE::HEAD: return creator.SetVisiblityOfHeadAccessory(isVisible);
+    case COSTUME_TYPE::FACE: return creator.SetVisiblityOfFaceAccessory(isVisible);
+    case COSTUME_TYPE::BACK: return creator.SetVisiblityOfBackAccessory(isVisible);
+    default: return;
+    }
+}
+
+void IdolModelCreatorExt::SetVisiblityOfAccessory(IdolModelCreator& creator, COSTUME_TYPE costumeType,
+                                                  const IHaveCostumeData& cardData) {
+    if (GetCostumeIdIfNotNull(cardData.GetCostumeData(costumeType)) != 0)
+        SetVisiblityOfAccessory(creator, costumeType, cardData.IsVisibleCostume(costumeType));
+}
+
+Ref<IdolModel> IdolModelExt::FindAtPositionType(const List<Ref<IdolModel>>& idolModels, POSITION_TYPE type) {
+    const int position =
+        type == POSITION_TYPE::NONE ? IdolModelCreateParameter::SUPPORTER_POSITION : static_cast<int>(type);
+    return idolModels.HasIndex(position - 1) ? idolModels[position - 1] : nullptr;
+}
+
+Ref<Transform> IdolModelExt::GetBone(const IdolModel& idolModel, COSTUME_TYPE costumeType,
+                                     bool includeInactive) {
+    const IdolBone::Type bone = CostumeTypeExt::ToIdolBoneType(costumeType);
+    return bone == IdolBone::Type::Root ? idolModel.Bones().Root() : idolModel.GetBone(bone, includeInactive);
+}
+
+Vec3 IdolModelExt::GetBonePosition(const IdolModel& idolModel, COSTUME_TYPE costumeType,
+                                   bool includeInactive) {
+    return GetBone(idolModel, costumeType, includeInactive)->Position();
+}
+
+} // namespace kelm
