@@ -162,8 +162,13 @@ TEST(CampusTables, ReadEveryColumnInItsPlace) {
     EXPECT_EQ(std::tie(area.CampusAreaId, area.AreaName, area.AreaType, area.ButtonSpriteName,
                        area.LandscapeTemplatePath, area.DefaultCampusEventId),
               std::tuple(2u, "Court\nyard", AREA_TYPE::OUTSIDE_CAMPUS, "btn_court", "Campus/Court", 21u));
+    EXPECT_EQ(area.LandscapeObjectPath(), "Campus/Court");
     EXPECT_EQ(CampusAreaTable::FindAtLandscapeTemplatePath("Campus/Court"), CampusAreaTable::First());
+    EXPECT_EQ(CampusAreaTable::FindAtLandscapeObjectPath("Campus/Court"), CampusAreaTable::First());
+    EXPECT_EQ(CampusAreaTable::FindAllAtLandscapeObjectPath("Campus/Court").size(), 1u);
+    EXPECT_EQ(CampusAreaTable::FindAtLandscapeObjectPath("campus/court"), nullptr);
     EXPECT_EQ(Read<CampusAreaTable>("3,,,").AreaType, AREA_TYPE::IN_CAMPUS);
+    EXPECT_EQ(Read<CampusAreaTable>("3,,GARDEN,").AreaType, AREA_TYPE::IN_CAMPUS);
 
     const CampusMobCharaMst& mob = Read<CampusMobCharaTable>("9,Gardener,Rig/gardener");
     EXPECT_EQ(std::tie(mob.CampusMobCharaId, mob.Name, mob.Rig2DSkeletonDataPath),
