@@ -5,9 +5,11 @@
 #include "master/master_manager.h"
 #include "master/quests/campus.h"
 #include "master/quests/expedition.h"
+#include "master/quests/lesson.h"
 #include "master/quests/quest.h"
 #include "master/quests/quest_condition.h"
 #include "master/quests/quest_continue_buff.h"
+#include "master/quests/quest_live.h"
 #include "master/story/one_picture.h"
 #include "master/story/story.h"
 #include "master/texts/system_text.h"
@@ -241,6 +243,31 @@ TEST(RankingElection, RunsInJapanTime) {
                               rows[1]->EndDate()};
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(dates[i].ToString("yyyy/MM/dd HH:mm:ss"), cases[i].second) << cases[i].first;
+}
+
+TEST(Quest, DerivesItsChapterGuestLessonsAndContinueFromOtherTables) {
+    // Chapter 3, guest 77, lessons 5, 404 and 6, and a continue flag of 2.
+    QuestTable::LoadFromCsv("1,,,,,3,,,,,,,,,,77,,[5/404/6],,,,,,,2");
+    const QuestMst& quest = *QuestTable::First();
+    LessonTable::LoadFromCsv("6\n5");
+    EXPECT_EQ(Select(quest.LessonMenuMstList(), &LessonMst::LessonId), (List<u32>{5, 6}));
+    QuestChapterTable::LoadFromCsv("9,4,Summer");
+    EXPECT_EQ(quest.ChapterNumber(), 0u);
+    QuestChapterTable::LoadFromCsv("9,4,Summer\n3,2,Spring");
+    EXPECT_EQ(quest.ChapterNumber(), 2u);
+    QuestGuestCharaTable::LoadFromCsv("1,10\n2,20");
+    EXPECT_EQ(quest.QuestGuestCharaMst()->GuestCharaId, 1u);
+    EXPECT_TRUE(quest.CannotLiveContinue());
+}
+
+TEST(QuestLive, RanksByItsOwnScoreColumns) {
+    QuestLiveTable::LoadFromCsv("71,0,,,1,2,1000,2000,3000,4000,5000\n72,0,,,1,2,1000,2000,3000,4000,3000");
+    const QuestLiveMst& live = *QuestLiveTable::First();
+    EXPECT_EQ(std::tuple(live.GetRank(4999), live.GetRank(5000), live.GetRank(999), live.GetRank(1000),
+                         live.GetRank(-1)),
+              std::tuple(LiveRank::A, LiveRank::S, LiveRank::E, LiveRank::D, LiveRank::E));
+    // An S below the A: the top rank is asked first.
+    EXPECT_EQ(QuestLiveTable::List()[1]->GetRank(3500), LiveRank::S);
 }
 
 } // namespace

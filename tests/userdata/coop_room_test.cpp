@@ -1,6 +1,7 @@
 #include "userdata/rooms/coop_room_data.h"
 #include "userdata/rooms/room_data.h"
 
+#include "core/enums/currency_type.h"
 #include "core/enums/matching_condition_type.h"
 #include "core/enums/matching_status.h"
 #include "core/enums/multi_live_status.h"
@@ -110,6 +111,19 @@ TEST(CoopRoomUser, TheCentreLeadsAndAFullRoomHasFiveMembers) {
 }
 
 /// The battle page is closed only when all three of its modes are, each by the flag 1 exactly.
+TEST(CoopLive, PaysTheRewardsOfItsGroupInTableOrder) {
+    CoopLiveRewardTable::LoadFromCsv("7,ITEM,5,3,1\n8,CARD,60,1,0\n7,CURRENCY,FREE,50,0");
+    CoopLiveTable::LoadFromCsv("1,,,,,,7\n2,,,,,,9");
+    const PtrList<RewardData> rewards = RewardList(*CoopLiveTable::First());
+    ASSERT_EQ(rewards.size(), 2u);
+    EXPECT_EQ(std::tuple(rewards[0]->RewardType(), rewards[0]->RewardId(), rewards[0]->Amount(),
+                         rewards[0]->IsPositionFix()),
+              std::tuple(REWARD_TYPE::ITEM, 5u, 3u, true));
+    EXPECT_TRUE(rewards[1]->IsCurrency(CURRENCY_TYPE::FREE));
+    EXPECT_EQ(std::tuple(rewards[1]->Amount(), rewards[1]->IsPositionFix()), std::tuple(50u, false));
+    EXPECT_TRUE(RewardList(*CoopLiveTable::List()[1]).empty());
+}
+
 TEST(MultiplayCheckStatus, TheBattlePageClosesWithAllThreeModes) {
     const auto isBattleClose = [](u8 rank, u8 free, u8 playerId) {
         RecvMultiplayCheckStatusR data;

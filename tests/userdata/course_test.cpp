@@ -4,6 +4,7 @@
 #include "userdata/managers/mng_lesson_data.h"
 #include "userdata/managers/mng_quest_data.h"
 #include "userdata/quests/lesson_event_data.h"
+#include "userdata/quests/quest_turn_data.h"
 
 namespace kelm {
 namespace {
@@ -168,10 +169,35 @@ TEST_F(Course, RivalsShareTheirUnitsTotalAndMissingRowsAreEmpty) {
 
     QuestLiveTable::LoadFromCsv("71,0,[404]\n");
     EXPECT_EQ(QuestLiveTurnData(0, 2, 404, 0, 0).RivalUnitData()->TotalParam(), 0u);
+    // A share keeps only whole points: 3333 of 10 is 3.
+    RivalCharaTable::LoadFromCsv("1,1,VOCAL,,3333\n");
+    RivalUnitTable::LoadFromCsv("1,Foes,[1],[],10\n");
+    EXPECT_EQ(RivalUnitData(RivalUnitTable::First()).CharaList()[0]->Vocal(), 3u);
+
     const Ptr<QuestData> quest = MngQuestData::List()[0];
     const Ptr<ChallengeMusicData> second = quest->ChallengeMusicList()[1];
     EXPECT_EQ(second->UnitName, "");
     EXPECT_EQ(std::tuple(second->Number, second->LiveCount), std::tuple(2, quest->LiveCount()));
+}
+
+TEST(QuestTurns, ALiveTurnWithoutALiveIdPlaysLiveZero) {
+    QuestTable::LoadFromCsv("1,,,,,,,,,,,,,,,,,,,[4/8/12],[101/102],[7]");
+    const PtrList<QuestLiveTurnData> turns = QuestLiveTurnList(*QuestTable::First());
+    ASSERT_EQ(turns.size(), 3u);
+    const auto shape = [](const Ptr<QuestLiveTurnData>& turn) {
+        return std::tuple(turn->Index(), turn->Turn(), turn->LiveId(), turn->LiveBeforeStoryId());
+    };
+    EXPECT_EQ(shape(turns[0]), std::tuple(0, 4u, 101u, 7u));
+    EXPECT_EQ(shape(turns[2]), std::tuple(2, 12u, 0u, 0u));
+}
+
+TEST(QuestItems, EachItemOfEitherTableOnceAndNeverItemZero) {
+    ItemTable::LoadFromCsv("101,Notes\n102,Book\n103,Badge\n104,Pen\n");
+    QuestLessonItemTable::LoadFromCsv("4,101\n5,101\n4,0\n5,102\n9,103\n4,104\n");
+    // Item tables 4 and 5, then 4 twice.
+    QuestTable::LoadFromCsv(string("2") + string(31, ',') + "4,5\n3" + string(31, ',') + "4,4\n");
+    EXPECT_EQ(Select(QuestData({.quest_id = 2}).ItemList(), &ItemMst::ItemId), (List<u32>{101, 102, 104}));
+    EXPECT_EQ(Select(QuestData({.quest_id = 3}).ItemList(), &ItemMst::ItemId), (List<u32>{101, 104}));
 }
 
 } // namespace

@@ -11,5 +11,6 @@ KELM_ENUM_COMMENTS(AI_APPEAL_FIRST_PRIORITY_TYPE, "消費AP低い順", "消費AP
                    "負けているゲージ優先", "勝っているゲージ優先", "ランダム");
 
 using AiAppealFirstPriorityTypeUtils = EnumUtils<AI_APPEAL_FIRST_PRIORITY_TYPE>;
+using AiAppealFirstPriorityTypeComparer = EnumComparer<AI_APPEAL_FIRST_PRIORITY_TYPE>;
 
 } // namespace kelm

@@ -10,5 +10,6 @@ KELM_ENUM_COMMENTS(AI_APPEAL_SECOND_PRIORITY_TYPE, "右優先", "左優先", "�
                    "スタイル優先", "ランダム");
 
 using AiAppealSecondPriorityTypeUtils = EnumUtils<AI_APPEAL_SECOND_PRIORITY_TYPE>;
+using AiAppealSecondPriorityTypeComparer = EnumComparer<AI_APPEAL_SECOND_PRIORITY_TYPE>;
 
 } // namespace kelm

@@ -12,5 +12,6 @@ KELM_ENUM_COMMENTS(AI_SP_APPEAL_TRIGGER_TYPE, "ゲージが溜まり次第発動
                    "勝敗が逆転した時に発動", "スペシャルアピールを使用しない");
 
 using AiSpAppealTriggerTypeUtils = EnumUtils<AI_SP_APPEAL_TRIGGER_TYPE>;
+using AiSpAppealTriggerTypeComparer = EnumComparer<AI_SP_APPEAL_TRIGGER_TYPE>;
 
 } // namespace kelm

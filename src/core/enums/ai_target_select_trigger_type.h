@@ -9,5 +9,6 @@ KELM_ENUM(AI_TARGET_SELECT_TRIGGER_TYPE, VOLTAGE_CHANGED, TIMER, RANDOM_TIMER);
 KELM_ENUM_COMMENTS(AI_TARGET_SELECT_TRIGGER_TYPE, "ボルテージ変更時", "時間経過", "ランダム時間経過");
 
 using AiTargetSelectTriggerTypeUtils = EnumUtils<AI_TARGET_SELECT_TRIGGER_TYPE>;
+using AiTargetSelectTriggerTypeComparer = EnumComparer<AI_TARGET_SELECT_TRIGGER_TYPE>;
 
 } // namespace kelm

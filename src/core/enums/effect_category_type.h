@@ -8,4 +8,6 @@ namespace kelm {
 KELM_ENUM(EFFECT_CATEGORY_TYPE, NONE, BUFF, DEBUFF);
 KELM_ENUM_COMMENTS(EFFECT_CATEGORY_TYPE, "不明", "バフ効果", "デバフ効果");
 
+using EffectCategoryTypeUtils = EnumUtils<EFFECT_CATEGORY_TYPE>;
+
 } // namespace kelm

@@ -16,4 +16,7 @@ KELM_ENUM_COMMENTS(LIVE_APPEAL_EFFECT_CLASSIFICATION, "なし", "アタック", 
                    "特殊2(Vocal)", "特殊2(Dance)", "特殊2(Style)", "特殊2(All)", "特殊3", "特殊3(バフ)",
                    "特殊3(デバフ)");
 
+using LiveAppealEffectClassificationUtils = EnumUtils<LIVE_APPEAL_EFFECT_CLASSIFICATION>;
+using LiveAppealEffectClassificationComparer = EnumComparer<LIVE_APPEAL_EFFECT_CLASSIFICATION>;
+
 } // namespace kelm

@@ -8,4 +8,7 @@ namespace kelm {
 KELM_ENUM(MUSIC_GENRE_TYPE, NONE);
 KELM_ENUM_COMMENTS(MUSIC_GENRE_TYPE, "不明");
 
+using MusicGenreTypeUtils = EnumUtils<MUSIC_GENRE_TYPE>;
+using MusicGenreTypeComparer = EnumComparer<MUSIC_GENRE_TYPE>;
+
 } // namespace kelm

@@ -9,5 +9,6 @@ KELM_ENUM(STAGE_SCALE_TYPE, SMALL, MIDDLE, LARGE);
 KELM_ENUM_COMMENTS(STAGE_SCALE_TYPE, "小", "中", "大");
 
 using StageScaleTypeUtils = EnumUtils<STAGE_SCALE_TYPE>;
+using StageScaleTypeComparer = EnumComparer<STAGE_SCALE_TYPE>;
 
 } // namespace kelm

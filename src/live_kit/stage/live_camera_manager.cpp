@@ -27,9 +27,12 @@ string LiveCameraManager::GetStageAnimationPath(u32 stageId) {
 
 string LiveCameraManager::GetMainAnimationPath(u32 musicId, u32 stageId) {
     const Ptr<MusicMst> music = MusicTable::FindOrFirst(&MusicMst::MusicId, musicId);
+    const List<u32>& cameras = music->CameraMotionId;
+    // A blank camera cell names no motion, which is taken like an id without a row: the first camera row.
+    if (cameras.Count() == 0) return CameraMotionTable::First()->AssetPath;
     const int size = static_cast<int>(FindStage(stageId)->StageScaleType);
     // A song with too few cameras takes its widest: another song's would end the live at the wrong time.
-    return MotionPath(music->CameraMotionId[std::min(size, music->CameraMotionId.Count() - 1)]);
+    return MotionPath(cameras[std::min(size, cameras.Count() - 1)]);
 }
 
 void LiveCameraManager::Init(u32 musicId, u32 stageId, const List<string>& loadList) {

@@ -11,8 +11,22 @@
 namespace kelm {
 
 /// An area of the campus map. Its default event runs when the server names none.
-KELM_TABLE(CampusArea, "campus_area", (u32, CampusAreaId), (string, AreaName), (AREA_TYPE, AreaType),
-           (string, ButtonSpriteName), (string, LandscapeTemplatePath), (u32, DefaultCampusEventId));
+struct CampusAreaMst {
+    KELM_COLUMNS("campus_area", (u32, CampusAreaId), (string, AreaName), (AREA_TYPE, AreaType),
+                 (string, ButtonSpriteName), (string, LandscapeTemplatePath), (u32, DefaultCampusEventId));
+
+    /// The campus scene knows the landscape column by this name too: the landscape object that it scrolls.
+    const string& LandscapeObjectPath() const { return LandscapeTemplatePath; }
+};
+
+struct CampusAreaTable : MasterTable<CampusAreaMst> {
+    static Ptr<CampusAreaMst> FindAtLandscapeObjectPath(const string& path) {
+        return FindAtLandscapeTemplatePath(path);
+    }
+    static Rows FindAllAtLandscapeObjectPath(const string& path) {
+        return FindAllAtLandscapeTemplatePath(path);
+    }
+};
 
 /// An extra who stands beside the idols.
 KELM_TABLE(CampusMobChara, "campus_mob_chara", (u32, CampusMobCharaId), (string, Name),

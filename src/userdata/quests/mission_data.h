@@ -23,7 +23,7 @@ public:
     bool IsReceived() const { return m_data.receive_flag == 1; }
     bool IsNotReceived() const { return !IsReceived(); }
     bool CanReceive() const { return IsClear() && !IsReceived(); }
-    /// Marks the reward as collected; sends nothing.
+    /// Marks the reward as collected; sends nothing. Records are shared, so every holder of this one sees it.
     void Receive() { m_data.receive_flag = 1; }
 
     bool HasLimit() const { return m_data.end_time != 0; }

@@ -2,10 +2,17 @@
 
 #include "master/live/coop_live.h"
 #include "protocol/records/room_records.h"
+#include "userdata/items/reward_data.h"
 #include "userdata/player/title_data.h"
 #include "userdata/quests/rival_data.h"
 
 namespace kelm {
+
+/// What clearing a co-op live pays, in the order of its reward group; empty for a group without rows. The
+/// reward records sit above the master rows, so the list is made here rather than kept on the row.
+inline PtrList<RewardData> RewardList(const CoopLiveMst& live) {
+    return ToRewardList(live.RewardMstList());
+}
 
 /// A co-op live on offer. Without a row its values are 0 or empty.
 class CoopLiveData {

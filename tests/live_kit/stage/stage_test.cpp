@@ -77,6 +77,9 @@ TEST_F(LiveStageTest, CamerasAreChosenByStage) {
     EXPECT_EQ(LiveCameraManager::GetMainAnimationPath(99, 99), "Live/Camera/m001_small.controller");
     MusicTable::FindAtMusicId(2)->CameraMotionId = {201};
     EXPECT_EQ(LiveCameraManager::GetMainAnimationPath(2, 2), "Live/Camera/m002_small.controller");
+    MusicTable::FindAtMusicId(2)->CameraMotionId = {};
+    // A blank cell: the first camera row, not an index before the list.
+    EXPECT_EQ(LiveCameraManager::GetMainAnimationPath(2, 2), "Live/Camera/opening_1.controller");
 
     AppealEffectTable::LoadFromCsv(
         "111,1,0,0,NONE,31,11,31\n112,1,5,0,FLOOR,31,11,0\n113,0,0,0,NONE,77,12,0\n");
