@@ -2,7 +2,6 @@
 
 #include "core/sequence.h"
 #include "platform/render/mesh.h"
-#include "platform/render/renderer.h"
 #include "platform/scene/random.h"
 
 namespace kelm {
@@ -15,11 +14,6 @@ size_t AudiencePlacementData::GetVerticesNumber() const {
 }
 KELM_COMPONENT(CyalumeBoxCollider)
 KELM_COMPONENT(CyalumeGenerateInfo)
-KELM_COMPONENT(CyalumeMesh)
-
-void CyalumeMesh::OnCreate() {
-    if (const Ref<MeshRenderer> renderer = GetComponent<MeshRenderer>()) m_mesh = renderer->SharedMesh();
-}
 
 Vec3 CyalumePlacementData::GetToZeroVector() const {
     const Vec3 level(m_position.x, 0, m_position.z);

@@ -93,19 +93,4 @@ public:
     KELM_FIELDS(m_stageId)
 };
 
-/// Keeps the glow-stick mesh of the renderer on its object, for the tools that show where the sticks are.
-class CyalumeMesh : public Component {
-public:
-    const Ptr<Mesh>& GetMesh() const { return m_mesh; }
-
-    Color m_color{1, 0.92f, 0.016f}; // yellow
-    KELM_FIELDS(m_color)
-
-protected:
-    void OnCreate() override;
-
-private:
-    Ptr<Mesh> m_mesh;
-};
-
 } // namespace kelm
