@@ -6,9 +6,6 @@ namespace kelm {
 
 /// The five positions of a unit on stage.
 KELM_ENUM(POSITION_TYPE, NONE, CENTER, LEFT_FRONT, RIGHT_FRONT, LEFT_SIDE, RIGHT_SIDE);
-KELM_ENUM_COMMENTS(POSITION_TYPE, "なし", "センター", "レフトフロント", "ライトフロント", "レフトサイド",
-                   "ライトサイド");
-using PositionTypeUtils = EnumUtils<POSITION_TYPE>;
 
 /// The position's place in an array of five; -1 for NONE.
 constexpr int ToIndex(POSITION_TYPE position) {

@@ -1,5 +1,6 @@
 #include "userdata/cards/card_list.h"
 
+#include "core/enums/position_type_text.h"
 #include "core/strings.h"
 #include "userdata/managers/mng_player_data.h"
 
