@@ -56,4 +56,13 @@ void MoveTo(GrowthKind kind, const Ref<SceneNode>& caller, MixTabType tabType, A
 void ResetSortData();
 
 } // namespace GrowthDoors
+
+/// The training's way in: the card list to pick a base card, then the training page over it.
+struct MoveToTrainingSceneTask {
+    static void Play(const Ref<SceneNode>& caller, TrainingTabType tabType, Action<> onBack,
+                     Action<> onCompleted = {}) {
+        GrowthDoors::MoveTo(GrowthKind::TRAINING, caller, tabType, std::move(onBack), std::move(onCompleted));
+    }
+};
+
 } // namespace kelm

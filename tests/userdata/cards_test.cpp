@@ -103,8 +103,17 @@ TEST_F(Cards, ARoomMembersCardMakesItsAbilitiesAndCostumesFromTheirIds) {
     EXPECT_THAT(SelectId(costumes.List()), ElementsAre(7, 0, 0, 0));
     EXPECT_EQ(costumes.CostumeHead()->CharaId(), 2u);
     EXPECT_EQ(costumes.GetCostumeData(COSTUME_TYPE::NONE), nullptr);
+    EXPECT_EQ(costumes.GetCostumeData(static_cast<COSTUME_TYPE>(5)), nullptr);
     EXPECT_TRUE(costumes.IsValid());
     EXPECT_FALSE(CoopCostumeData(CardData::DUMMY()).IsValid());
+
+    const BattleCardData rival(card->Data());
+    EXPECT_EQ(rival.GetCostumeData(COSTUME_TYPE::BODY)->CostumeId(), 7u);
+    EXPECT_EQ(rival.GetCostumeData(COSTUME_TYPE::HEAD)->CostumeId(), 0u);
+    EXPECT_EQ(rival.GetCostumeData(static_cast<COSTUME_TYPE>(5)), nullptr);
+    EXPECT_EQ(std::tuple(rival.GetCostumeData(8u)->CostumeId(), rival.GetCostumeData(8u)->CharaId()),
+              std::tuple(8u, 2u));
+    EXPECT_EQ(BattleCardData::GetCharaDate(4)->CharaId(), 4u);
 }
 
 TEST_F(Cards, ListsSortByKeyThenCardIdAndReverseWhole) {
@@ -136,6 +145,66 @@ TEST_F(Cards, ListsSortByKeyThenCardIdAndReverseWhole) {
                 ElementsAre(4));
     EXPECT_THAT(shown(LEVEL, [](auto& data) { data.UnitFilterFlag = CARD_UNIT_FILTER_FLAG::NONE; }),
                 IsEmpty());
+    // A stored key that the game no longer knows leaves the box in its own order, reversed whole if asked.
+    EXPECT_THAT(shown(static_cast<CardSortType>(8)), ElementsAre(1, 2, 3, 4));
+    EXPECT_THAT(shown(static_cast<CardSortType>(-1), [](auto& data) { data.Reverse(); }),
+                ElementsAre(4, 3, 2, 1));
+}
+
+TEST(CardSortDataTest, AFilterIsOnlyAGroupWithSomeButNotAllFlagsOrOneUnit) {
+    using P = CARD_PARAM_FILTER_FLAG;
+    using Q = CARD_POSITION_FILTER_FLAG;
+    using U = CARD_UNIT_FILTER_FLAG;
+    const struct {
+        List<P> params;
+        List<Q> positions;
+        U unit;
+        bool isFilter;
+    } cases[] = {
+        {{}, {}, U::ALL, false},
+        {{P::VOCAL, P::DANCE, P::STYLE}, {}, U::ALL, false},
+        {{P::VOCAL}, {}, U::ALL, true},
+        {{}, {Q::CENTER, Q::LEFT_FRONT, Q::RIGHT_FRONT, Q::LEFT_SIDE, Q::RIGHT_SIDE}, U::ALL, false},
+        {{}, {Q::CENTER, Q::RIGHT_SIDE}, U::ALL, true},
+        {{}, {}, U::UNIT_B, true},
+        {{}, {}, U::NONE, true},
+    };
+    for (const auto& c : cases) {
+        const CardSortData data(c.params, c.positions, c.unit, CardSortType::LEVEL, true);
+        EXPECT_EQ(data.IsFilter(), c.isFilter) << c.params.size() << " " << c.positions.size();
+    }
+
+    CardSortData data({P::DANCE}, {Q::CENTER}, U::UNIT_A, CardSortType::STYLE, true);
+    data.Reset();
+    EXPECT_EQ(std::tuple(data.SortType(), data.IsDesc(), data.IsFilter()),
+              std::tuple(CardSortType::DATE_TIME, false, true));
+    data.SetSortType(CardSortType::VOCAL);
+    data.ResetFilter();
+    EXPECT_EQ(std::tuple(data.SortType(), data.IsFilter(), data.UnitFilterFlag),
+              std::tuple(CardSortType::VOCAL, false, U::ALL));
+}
+
+TEST_F(Cards, ListsAreSetOrExtendedFromRecordsWithTheirKind) {
+    PtrList<CardData> cards = {Card(9, 10)};
+    Set(cards, {{.card_uniqid = 1, .card_id = 20}, {.card_uniqid = 2, .card_id = 30}}, true);
+    EXPECT_THAT(SelectUniqId(cards), ElementsAre(1, 2));
+    EXPECT_TRUE(cards[0]->IsSupport() && !cards[0]->IsReward());
+    AddRange(cards, {{.card_uniqid = 3, .card_id = 40}}, false, true);
+    EXPECT_THAT(SelectUniqId(cards), ElementsAre(1, 2, 3));
+    EXPECT_TRUE(cards[2]->IsReward() && !cards[2]->IsSupport());
+}
+
+TEST_F(Cards, TheBattleCardInfoNamesFiveMainCardsThenTheUnderCards) {
+    const PtrList<CardData> cards = {Card(1, 10), nullptr,     Card(2, 20), Card(3, 30),
+                                     Card(4, 40), Card(5, 50), Card(6, 60), Card(7, 11)};
+    EXPECT_EQ(ToBattleCardInfo(cards), "メイン    センター    Ann\n"
+                                       "メイン    レフトフロント    Bea\n"
+                                       "メイン    ライトフロント    Cat\n"
+                                       "メイン    レフトサイド    Dot\n"
+                                       "メイン    ライトサイド    Eve\n"
+                                       "アンダー    センター    Fay\n"
+                                       "アンダー    レフトフロント    Ann II");
+    EXPECT_EQ(ToBattleCardInfo({nullptr}), "");
 }
 
 TEST_F(Cards, DeckEditsSwapAndNeverHoldACardTwice) {

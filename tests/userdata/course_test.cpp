@@ -1,3 +1,4 @@
+#include "master/cards/ability.h"
 #include "master/texts/enum_string.h"
 #include "master/texts/system_text.h"
 #include "tiny_game.h"
@@ -76,6 +77,9 @@ TEST_F(Course, TheResultComparesBeforeAndAfter) {
     Reply(3020, {{3022, R"({"lesson_data":{"q":1,"t":4}})"}});
     EXPECT_EQ(MngLessonData::Data()->Turn(), 4);
 
+    // Dot's ability is on no card of the deck; her costume may still raise it.
+    AbilityTable::LoadFromCsv("9,A,Grace,,[],,,,,,,,,,,,1\n");
+    Push({{4920, R"({"ability_list":[{"ai":9,"ci":4,"al":2}]})"}});
     Ptr<QuestResultData> result;
     MngLessonData::SendQuestResultClear([&](const auto& answer) {
         EXPECT_TRUE(MngLessonData::IsSuspend());
@@ -101,6 +105,9 @@ TEST_F(Course, TheResultComparesBeforeAndAfter) {
     EXPECT_EQ(result->CardParamList[0]->CardData()->Level(), 3);
     EXPECT_EQ(result->OldCharaList[0]->SumFanNumber(), 900u);
     EXPECT_EQ(result->OldCostumeList[0][0]->CostumeExp(), 199u);
+    ASSERT_EQ(result->OldAbilityList.size(), 1u);
+    EXPECT_EQ(std::tuple(result->OldAbilityList[0]->CharaId(), result->OldAbilityList[0]->Level()),
+              std::tuple(4u, u16{2}));
     EXPECT_THAT(SelectId(result->CostumeExpMaxList), ElementsAre(7));
     EXPECT_THAT(SelectId(result->ReleaseQuestList), ElementsAre(2));
     // The third mission's gems, then the card for all three; the first mission had paid out before.
@@ -166,6 +173,13 @@ TEST_F(Course, RivalsShareTheirUnitsTotalAndMissingRowsAreEmpty) {
     EXPECT_EQ(unit.CharaList()[0]->Vocal(), 5000u);
     EXPECT_FALSE(unit.CharaList()[1]);
     EXPECT_EQ(unit.TotalParam(), 7000u);
+    EXPECT_EQ(GetVocalParam(unit.AllCharaList()), 7000u);
+    EXPECT_EQ(GetDanceParam(unit.AllCharaList()), 0u);
+    EXPECT_EQ(unit.CharaList()[0]->GetVocalParam(400000), 100000u);
+    // The product wraps in 32 bits before the division: 1717991 x 2500 is 4294977500.
+    EXPECT_EQ(unit.CharaList()[0]->GetVocalParam(1717991), 1u);
+    EXPECT_EQ(unit.CharaList()[0]->GetParam(PARAM_TYPE::NONE), 0u);
+    EXPECT_EQ(unit.ToCharaData(nullptr), nullptr);
 
     QuestLiveTable::LoadFromCsv("71,0,[404]\n");
     EXPECT_EQ(QuestLiveTurnData(0, 2, 404, 0, 0).RivalUnitData()->TotalParam(), 0u);

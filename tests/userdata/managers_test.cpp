@@ -244,6 +244,22 @@ TEST_F(Managers, AMixSpendsItsMaterialOnlyWhenTheServerAgrees) {
     EXPECT_EQ(result->NowCardData->Level(), 2);
 }
 
+// The ranks are taken when the reply comes, so a later change of the card leaves them as they were.
+TEST_F(Managers, ATrainingKeepsTheRanksBeforeAndAfterAndShowsTheCardAfter) {
+    LogIn(PLAYER);
+    const auto bea = MngCardData::Find(2), dot = MngCardData::Find(4);
+    bea->Data().chance_rank = 2;
+    Ptr<TrainingResultData> result;
+    MngCardData::SendTrainingCard(bea, {dot}, {}, [&](const auto& answer) { result = answer; });
+    Reply(4050, {{4052, R"({"card_data":{"cu":"2","ca":20,"l":1,"cr":5}})"}});
+    ASSERT_TRUE(result);
+    EXPECT_EQ(std::tuple(result->OldChanceRank(), result->NowChanceRank()), std::tuple(2u, 5u));
+    EXPECT_EQ(result->CardData(), bea);
+    bea->Data().chance_rank = 6;
+    EXPECT_EQ(result->NowParamData.ChanceRank(), 5u);
+    EXPECT_EQ(TrainingResultParamData().ChanceRank(), 0u);
+}
+
 TEST_F(Managers, NewsIsAnnouncedOnceAndOneAtATime) {
     LogIn(PLAYER);
     MissionTable::LoadFromCsv("1,First\n2,Second\n");

@@ -64,5 +64,39 @@ TEST(SortDataTest, EachListStartsAtItsOwnKeyAndOrderAndCountsSomeButNotAllFilter
     ExpectSortData<TitleSortData, true>("title", TitleSortType{}, false, true);
 }
 
+TEST(SortDataTest, TheItemFilterIsOffOnlyWithEveryKindOfItsEnumTicked) {
+    using enum ITEM_FILTER_FLAG;
+    const struct {
+        List<ITEM_FILTER_FLAG> ticked;
+        bool isFilter;
+    } cases[] = {
+        {{}, false},
+        {{STAMINA_RECOVERY}, true},
+        {{COMPOSITION, AWAKE, SPHERE, LIVE, STAMINA_RECOVERY, PRODUCE, OTHER}, true},
+        {{NONE, COMPOSITION, AWAKE, SPHERE, LIVE, STAMINA_RECOVERY, PRODUCE, OTHER}, false},
+    };
+    for (const auto& c : cases) {
+        ItemSortData data;
+        data.SetFilterList(c.ticked);
+        EXPECT_EQ(data.IsFilter(), c.isFilter) << c.ticked.size();
+    }
+}
+
+TEST(SortDataTest, ShopGoodsGoByKindOrNameAndAnUnknownKeyKeepsTheLineUp) {
+    const auto goods = [](const char* name, REWARD_TYPE type) {
+        return New<ShopGoodsData>(
+            ShopGoodsDataP{.hurigana_name = name, .reward_data = {.reward_type = type}});
+    };
+    const PtrList<ShopGoodsData> lineUp = {goods("b10", REWARD_TYPE::CURRENCY),
+                                           goods("b9", REWARD_TYPE::CARD), goods("a", REWARD_TYPE::CURRENCY)};
+    const auto names = [&](int type) {
+        return Select(OrderByAtType(lineUp, static_cast<ShopGoodsSortType>(type)),
+                      [](const Ptr<ShopGoodsData>& each) { return each->HuriganaName(); });
+    };
+    EXPECT_EQ(names(0), (List<string>{"b9", "b10", "a"}));
+    EXPECT_EQ(names(1), (List<string>{"a", "b9", "b10"}));
+    EXPECT_EQ(names(2), (List<string>{"b10", "b9", "a"}));
+}
+
 } // namespace
 } // namespace kelm

@@ -216,6 +216,12 @@ private:
     optional<SingleTaskReusable> m_task;
 };
 
+/// The fitting mode's: what the idol herself wears, whatever card she is shown in.
+class CharaCostumeSettingTask : public SettingTask {
+public:
+    CharaCostumeSettingTask() : SettingTask(MngCharaData::SendCharaCostumeSetting) {}
+};
+
 class CostumeEditScene : public MenuSceneBase {
 public:
     KELM_NESTED_ENUM(State, TOP, ZOOM);
@@ -304,7 +310,7 @@ private:
         for (const Ref<VisibleButtonUI>& button : m_visibleButtonUIList)
             button->mReleased = Weak(this, &CostumeEditScene::OnReleasedVisibleButtonUI);
         m_totalInfoUI->SetReleasedOrHoldSkillIconUI(
-            [](const Ptr<SkillMst>& skill) { SkillDetailUI::Open(skill, 1, false); });
+            [](const Ptr<SkillMst>& skill) { SkillDetailUI::Open(skill, false); });
         m_isThreeDOnly.mChanged = Weak(this, &CostumeEditScene::OnChangedThreeDOnly);
 
         m_touchManager->mDoubleTap = Weak(this, [this] { m_isThreeDOnly.SetValue(!m_isThreeDOnly.Value()); });
@@ -327,8 +333,16 @@ private:
     /// The camera centres on that bone of the idol and follows it; none, or a bone that her rig lacks,
     /// follows nothing.
     void FollowBone(optional<IdolBone::Type> bone) {
+        m_followBone = bone;
+        SetTargetPositionToSelf();
+    }
+
+    /// The touch camera is this screen's tracking camera: after each change or rebuild of the model it takes
+    /// the chosen bone of the model as it is now, since a rebuilt model's bones are new.
+    void SetTargetPositionToSelf() {
         const Ref<IdolModel> idol = m_creator ? m_creator->GetIdolModel() : Ref<IdolModel>();
-        m_touchManager->SetTarget(bone && idol ? Ref<SceneNode>(idol->GetBone(*bone)) : Ref<SceneNode>());
+        m_touchManager->SetTarget(m_followBone && idol ? Ref<SceneNode>(idol->GetBone(*m_followBone))
+                                                       : Ref<SceneNode>());
     }
 
     /// With only the idol on screen, a hint says how to bring the widgets back: in the full-screen view on
@@ -446,6 +460,7 @@ private:
 
     void OnModelChanged(std::initializer_list<COSTUME_TYPE> parts) {
         SetupIdolModel();
+        SetTargetPositionToSelf();
         for (const COSTUME_TYPE part : parts)
             IdolModelCreatorExt::SetVisiblityOfAccessory(*m_creator, part, *m_cardData);
         Assets::UnloadUnused();
@@ -568,6 +583,8 @@ private:
     /// motion, which the skip button ends; then the model and its bundles go. The game counts as busy from
     /// then until the model is gone: the busy sheet takes every touch, so it would cover the skip button.
     void DoPreMove(Action<> onCompleted) override {
+        // Without a motion nothing waits for a tap, so the game is busy from the first step.
+        if (!m_isPlayMotion) isFinishing = true;
         SingleTask task;
         if (m_isPlayMotion)
             task.Add("着替えモーション再生", Weak(this, [this](Action<> next) {
@@ -607,6 +624,7 @@ private:
     bool IsChanged() const { return m_prevCardData && !m_prevCardData->IsSameCostumeAll(*m_cardData); }
 
     /// Without a way back from the caller, back leads to the unit's edit.
+    /// Not while the model is being built: leaving destroys the model, which the build would still dress.
     bool DoOnReleasedBackButtonUI() override {
         if (m_backButtonUI->CannotTapSelf() || m_isCreating) return false;
         if (m_selectedState.Value() == State::ZOOM) {
@@ -676,6 +694,8 @@ private:
     Selectable<State> m_selectedState{State::TOP};
     Selectable<bool> m_isThreeDOnly{false};
     bool m_isFitting = false, m_isCreating = false, m_isInitialized = false;
+    /// The bone that the touch camera follows, if any.
+    optional<IdolBone::Type> m_followBone;
     /// After a decision she changes with a motion when the scene is left.
     bool m_isPlayMotion = false;
     optional<SoundController> m_changeVoicePlayer;
@@ -685,7 +705,7 @@ private:
     Action<Action<>> m_onSend;
     SettingTask m_settingTask{
         [](const CardData& card, Action<> next) { MngCardData::SendSettingCard(card.Data(), next); }};
-    SettingTask m_charaCostumeSettingTask{MngCharaData::SendCharaCostumeSetting};
+    CharaCostumeSettingTask m_charaCostumeSettingTask;
     optional<VrCommunicationStart> m_vrCommunicationStartTask;
     KELM_FIELDS(m_backButtonUI, m_skipButtonUI, m_leftSlideUI, m_rightSlideUI, m_defaultTitleUI,
                 m_fittingTitleUI, m_tabButtonUIList, m_costumeListUI, m_equippedIconUI, m_equippedNameUI,

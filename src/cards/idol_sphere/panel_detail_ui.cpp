@@ -193,7 +193,7 @@ void PanelDetailUI::OpenSkillDetail() const {
     case SKILL_GET:
     case CENTER_SKILL_GET:
         if (const Ptr<SkillMst> skill = SkillTable::FindAtSkillId(panel.GetSkillId))
-            SkillDetailUI::Open(skill, 1, false);
+            SkillDetailUI::Open(skill, false);
         break;
     case CENTER_SKILL_LEVEL_UP:
         if (const Ptr<SkillData> center = m_card->CenterSkillData())
@@ -209,7 +209,7 @@ void PanelDetailUI::OpenSkillDetail() const {
         if (found != owned.end()) {
             SkillDetailUI::Open((*found)->Mst(), (*found)->SkillLevel() + 1u, true);
         } else if (const Ptr<SkillMst> skill = SkillTable::FindAtSkillId(panel.ChangeSkillId)) {
-            SkillDetailUI::Open(skill, 1, true);
+            SkillDetailUI::Open(skill, true);
         }
         break;
     }

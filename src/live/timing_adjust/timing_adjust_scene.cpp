@@ -18,6 +18,10 @@
 
 namespace kelm::timing_adjust {
 
+/// The scene owns its whole flow: the measuring (music, beat clock and taps), the start and pause dialogs
+/// and the three states ready, playing and result are its own calls (`ShowStart`, `Measure`, `ShowResult`)
+/// on two plain dialogs, since nothing else measures or shows them and each state is entered from one place.
+/// The result dialog, which has rules of its own, is a component apart.
 class TimingAdjustScene : public MenuSceneBase {
     /// The music is playing, and its beats are being counted.
     struct Beat {
@@ -58,6 +62,7 @@ class TimingAdjustScene : public MenuSceneBase {
 
         m_pauseInfoLabelUI->SetText(SYSTEM_TEXT_ID::TIMING_ADJUST_PAUSE_INFO);
         m_pauseWarningLabelUI->SetText(SYSTEM_TEXT_ID::TIMING_ADJUST_PAUSE_WARNING);
+        // The pause dialog covers the pause button, so a second press cannot reach an open dialog.
         m_pauseButtonUI->mReleased = Weak(this, [this] {
             StopMusic();
             m_pauseDialogUI->Open();

@@ -102,7 +102,7 @@ private:
 
     void TurnTo(const Ptr<CardData>& card) {
         m_cardData = card;
-        m_isLockOnServer = card->IsLock();
+        m_isLock = card->IsLock();
         UpdateDisp();
     }
 
@@ -119,9 +119,9 @@ private:
     void SendLock(const Action<>& next) {
         if (!m_cardData) return next(); // closed already
         const bool isLock = m_cardData->IsLock();
-        if (isLock == m_isLockOnServer) return next();
+        if (isLock == m_isLock) return next();
         m_lockTask.Play(m_cardData, isLock, Weak(this, [=, this] {
-                            m_isLockOnServer = isLock;
+                            m_isLock = isLock;
                             next();
                         }));
     }
@@ -150,7 +150,7 @@ private:
     List<Ref<SceneObject>> m_changeUIList;
     Request m_request;
     Ptr<CardData> m_cardData;
-    bool m_isLockOnServer = false;
+    bool m_isLock = false;
     LockTask m_lockTask;
     UpdateSupportCardTask m_updateSupportCardTask;
     KELM_MORE_FIELDS(PagedPopup, m_titleLabelUI, m_cardImageUI, m_sheetUI, m_lockButtonUI,
@@ -162,7 +162,8 @@ KELM_COMPONENT(CardDetailPopup)
 namespace CardDetailUI {
 namespace {
 
-/// The first and the second, as the system scene lays them out.
+/// The first and the second, as the system scene lays them out. They are looked up there rather than
+/// registered by the scene, so a popup that is destroyed with its scene can never be reached afterwards.
 List<Ref<CardDetailPopup>> Popups() {
     return Scenes::FindComponents<CardDetailPopup>(true);
 }
@@ -194,6 +195,10 @@ void OpenFromRewardCard(const Ptr<CardData>& card, bool isPositionFix, const Ref
 
 void Close() {
     for (const Ref<CardDetailPopup>& popup : Popups()) popup->Close();
+}
+
+void UpdateDisp() {
+    for (const Ref<CardDetailPopup>& popup : Popups()) popup->UpdateDisp();
 }
 
 } // namespace CardDetailUI

@@ -12,7 +12,8 @@ struct CardMst;
 /// The shared popup of a card, which pages through `list`. `caller` is the screen that hides while the card
 /// is viewed full-screen. With `canChange` the player may change an own card (lock it, lend it out, set its
 /// abilities, costumes and panels), which `onChanged` is told of. Without `isPositionFix` its best positions
-/// are shown as not yet known.
+/// are shown as not yet known. The component itself is `CardDetailPopup`, as these entry points hold the
+/// name `CardDetailUI` for their namespace and a class cannot share it.
 namespace CardDetailUI {
 
 void OpenFromCardData(const Ptr<CardData>& card, const PtrList<CardData>& list = {},
@@ -26,6 +27,8 @@ void OpenFromRewardCard(const Ptr<RewardCardData>& reward, const Ref<SceneNode>&
 void OpenFromRewardCard(const Ptr<CardData>& card, bool isPositionFix, const Ref<SceneNode>& caller = {});
 /// Both of them.
 void Close();
+/// Shows the card of each open popup again, as it is now.
+void UpdateDisp();
 
 // The screens that the popup opens over itself and its caller, each given a way to hide and show the two
 // meanwhile. `onUpdate` runs after each change that the screen has made to the card.

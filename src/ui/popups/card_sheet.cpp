@@ -48,9 +48,14 @@ public:
 };
 
 class CardSkillListUI : public UISimpleScrollBase<CardSkillItemUI, Ptr<SkillData>> {
+public:
+    /// Whose skills the list shows.
+    Ptr<CardData> m_cardData;
+
+private:
     void OnInitializedItem(const Ref<CardSkillItemUI>& cell, int, const Ptr<SkillData>& skill) override {
         cell->m_skillIconUI->mReleasedOrHold =
-            Weak(this, [this, skill] { SkillDetailUI::Open(skill, Items()); });
+            Weak(this, [this, skill] { SkillDetailUI::Open(m_cardData, skill, Items()); });
     }
 };
 
@@ -74,7 +79,7 @@ void CardSheetUI::SetDisp(const Ptr<CardData>& card, bool isPositionFix) {
     m_specialAppealUI->SetDisp(card->HasSpecialAppeal() ? card->SpecialAppealMst() : nullptr);
     m_specialAppealEmptyUI->SetActive(!card->HasSpecialAppeal());
 
-    ShowSkills(*card);
+    ShowSkills(card);
     ShowAbilities(card);
 }
 
@@ -92,8 +97,8 @@ void CardSheetUI::ShowGrowth(const CardData& card) {
     m_talentLevelUI->SetText(SYSTEM_TEXT_ID::COMMON_SLASH, card.TalentLevel(), card.TalentLevelMax());
 }
 
-void CardSheetUI::ShowSkills(const CardData& card) {
-    const Ptr<SkillData> center = card.CenterSkillData();
+void CardSheetUI::ShowSkills(const Ptr<CardData>& card) {
+    const Ptr<SkillData> center = card->CenterSkillData();
     const bool hasCenter = IsValid(center);
     m_centerSkillIconUI->SetActive(hasCenter);
     m_centerSkillIconUI->SetDisp(center);
@@ -102,8 +107,9 @@ void CardSheetUI::ShowSkills(const CardData& card) {
     if (hasCenter) m_centerSkillLabelUI.SetDisp(center, false);
     m_centerSkillEmptyUI->SetActive(!hasCenter);
 
+    m_skillListUI->m_cardData = card;
     m_skillListUI->ClearAndCreate(
-        FindAll(card.SkillList(), [](const Ptr<SkillData>& skill) { return IsValid(skill); }));
+        FindAll(card->SkillList(), [](const Ptr<SkillData>& skill) { return IsValid(skill); }));
     m_skillEmptyUI->SetActive(m_skillListUI->Items().empty());
 }
 

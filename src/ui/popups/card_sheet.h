@@ -24,7 +24,7 @@ private:
     void OnCreate() override { m_tabs.SetReleased(Weak(this, &CardSheetUI::ShowTab)); }
     void ShowTab(TabType tab);
     void ShowGrowth(const CardData& card);
-    void ShowSkills(const CardData& card);
+    void ShowSkills(const Ptr<CardData>& card);
     void ShowAbilities(const Ptr<CardData>& card);
 
     Ref<Label> m_levelUI, m_expUI, m_chanceRankUI, m_dearUI, m_talentLevelUI, m_attackPowerUI;

@@ -53,7 +53,7 @@ private:
         const PtrList<SkillMst> skills = costume.SkillMstList();
         for (int i = 0; i < m_skillIconUIList.Count(); ++i) {
             const Ptr<SkillMst> skill = ElementAtOrDefault(skills, i);
-            ShowIcon(m_skillIconUIList[i], skill, [skill] { SkillDetailUI::Open(skill, 1, false); });
+            ShowIcon(m_skillIconUIList[i], skill, [skill] { SkillDetailUI::Open(skill, false); });
         }
         m_skillEmptyUI->SetActive(NotNull(skills).empty());
 

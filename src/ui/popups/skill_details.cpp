@@ -41,10 +41,13 @@ public:
         if (!mst) return;
         m_isDispLevel = isDispLevel;
         m_list = FindAll(list, [](const Ptr<Data>& data) { return data && data->Mst(); });
-        Show();
+        Show(m_uiDialog->Closer(Weak(this, &EffectDetailPopup::OnDismissed)));
         SetPageCount(m_list.size());
         SetDisp(mst, level);
     }
+
+protected:
+    virtual void OnDismissed() {}
 
 private:
     void Paging(int offset) override {
@@ -71,7 +74,22 @@ private:
 };
 
 class SkillDetailPopup : public EffectDetailPopup<SkillMst, SkillData, UISkillIcon>,
-                         public SharedInstance<SkillDetailPopup> {};
+                         public SharedInstance<SkillDetailPopup> {
+public:
+    void Open(const Ptr<kelm::CardData>& card, const Ptr<SkillData>& skill, u32 level,
+              const PtrList<SkillData>& list) {
+        m_cardData = card;
+        EffectDetailPopup::Open(skill->Mst(), level, true, list);
+    }
+    using EffectDetailPopup::Open;
+
+    const Ptr<kelm::CardData>& CardData() const { return m_cardData; }
+
+private:
+    void OnDismissed() override { m_cardData = nullptr; }
+
+    Ptr<kelm::CardData> m_cardData;
+};
 class AbilityDetailPopup : public EffectDetailPopup<AbilityMst, AbilityData, UIAbilityIcon>,
                            public SharedInstance<AbilityDetailPopup> {};
 class MasterSkillDetailPopup : public EffectDetailPopup<MasterSkillMst, MasterSkillData, UIMasterSkillIcon>,
@@ -84,12 +102,36 @@ void SkillDetailUI::Open(const Ptr<SkillData>& skill, PtrList<SkillData> list) {
     Open(skill->Mst(), LevelOf(*skill), true, std::move(list));
 }
 
+void SkillDetailUI::Open(const Ptr<kelm::CardData>& card, const Ptr<SkillData>& skill,
+                         PtrList<SkillData> list) {
+    Open(card, skill, LevelOf(*skill), std::move(list));
+}
+
+void SkillDetailUI::Open(const Ptr<kelm::CardData>& card, const Ptr<SkillData>& skill, u32 level,
+                         PtrList<SkillData> list) {
+    if (skill) SkillDetailPopup::Instance()->Open(card, skill, level, list);
+}
+
+void SkillDetailUI::Open(const Ptr<SkillMst>& mst, bool isDispLevel, PtrList<SkillData> list) {
+    Open(mst, 1, isDispLevel, std::move(list));
+}
+
 void SkillDetailUI::Open(const Ptr<SkillMst>& mst, u32 level, bool isDispLevel, PtrList<SkillData> list) {
     SkillDetailPopup::Instance()->Open(mst, level, isDispLevel, list);
 }
 
+Ptr<kelm::CardData> SkillDetailUI::CardData() {
+    const auto popup = SkillDetailPopup::Instance();
+    return popup ? popup->CardData() : nullptr;
+}
+
 void AbilityDetailUI::Open(const Ptr<AbilityData>& ability, PtrList<AbilityData> list) {
     Open(ability->Mst(), LevelOf(*ability), true, std::move(list));
+}
+
+void AbilityDetailUI::Open(const Ptr<AbilityData>& ability, u32 level, bool isDispLevel,
+                           PtrList<AbilityData> list) {
+    Open(ability->Mst(), level, isDispLevel, std::move(list));
 }
 
 void AbilityDetailUI::Open(const Ptr<AbilityMst>& mst, u32 level, bool isDispLevel,

@@ -5,6 +5,7 @@
 namespace kelm {
 
 class AbilityData;
+class CardData;
 class MasterSkillData;
 class SkillData;
 struct AbilityMst;
@@ -16,11 +17,20 @@ struct SkillMst;
 
 namespace SkillDetailUI {
 void Open(const Ptr<SkillData>& skill, PtrList<SkillData> list = {});
+/// A skill of `card`, which the popup holds while it is open.
+void Open(const Ptr<kelm::CardData>& card, const Ptr<SkillData>& skill, PtrList<SkillData> list);
+void Open(const Ptr<kelm::CardData>& card, const Ptr<SkillData>& skill, u32 level, PtrList<SkillData> list);
+/// At level 1.
+void Open(const Ptr<SkillMst>& mst, bool isDispLevel, PtrList<SkillData> list = {});
 void Open(const Ptr<SkillMst>& mst, u32 level, bool isDispLevel, PtrList<SkillData> list = {});
+/// The card of the skill shown, or null when the popup is closed or shows a row alone.
+Ptr<kelm::CardData> CardData();
 } // namespace SkillDetailUI
 
 namespace AbilityDetailUI {
 void Open(const Ptr<AbilityData>& ability, PtrList<AbilityData> list = {});
+/// The record at another level than its own.
+void Open(const Ptr<AbilityData>& ability, u32 level, bool isDispLevel, PtrList<AbilityData> list = {});
 void Open(const Ptr<AbilityMst>& mst, u32 level, bool isDispLevel, PtrList<AbilityData> list = {});
 void Close();
 } // namespace AbilityDetailUI

@@ -25,7 +25,9 @@ public:
     void SetIsNew(u8 newFlag);
     void Read() { SetIsNew(0); }
 
-    /// An unknown id shows the first story of the table.
+    /// An unknown id shows the first story of the table. The row's voice is not forwarded here: the voice
+    /// belongs to the story player, a layer above these records, which makes it from the story id
+    /// (`StoryVoiceData::Of`).
     const Ptr<StoryMst>& Mst() const { return m_mst; }
     KELM_FORWARD(OrEmpty(m_mst), StoryType, IsMain, IsMemorial, IsChara, IsAfter, IsPrologue, IsNotPrologue,
                  ChapterNumber, StoryNumber, StoryName, QuestChapterMst, StoryCharaMst, ChapterDispName,

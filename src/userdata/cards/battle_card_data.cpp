@@ -6,11 +6,6 @@ namespace kelm {
 
 namespace {
 
-Ptr<CostumeData> MadeUpCostume(const CardDataBase& card, COSTUME_TYPE type) {
-    if (type == COSTUME_TYPE::NONE) return nullptr;
-    return New<CostumeData>(CostumeDataP{.costume_id = card.GetCostumeId(type), .chara_id = card.CharaId()});
-}
-
 Ptr<AbilityData> MadeUpAbility(const CardDataBase& card, u32 abilityId) {
     return New<AbilityData>(
         AbilityDataP{.ability_id = abilityId, .chara_id = card.CharaId(), .ability_level = 1});
@@ -19,7 +14,12 @@ Ptr<AbilityData> MadeUpAbility(const CardDataBase& card, u32 abilityId) {
 } // namespace
 
 Ptr<CostumeData> BattleCardData::GetCostumeData(COSTUME_TYPE type) const {
-    return MadeUpCostume(*this, type);
+    if (!Contains(CostumeTypeUtils::ListWithoutNone(), type)) return nullptr;
+    return GetCostumeData(GetCostumeId(type));
+}
+
+Ptr<CostumeData> BattleCardData::GetCostumeData(u32 costumeId) const {
+    return New<CostumeData>(CostumeDataP{.costume_id = costumeId, .chara_id = CharaId()});
 }
 
 Ptr<AbilityData> BattleCardData::GetAbilityData(u32 abilityId) const {
@@ -32,7 +32,11 @@ PtrList<AbilityData> BattleCardData::AbilityList() const {
 }
 
 Ptr<CharaData> BattleCardData::CharaData() const {
-    return New<kelm::CharaData>(CharaId());
+    return GetCharaDate(CharaId());
+}
+
+Ptr<CharaData> BattleCardData::GetCharaDate(u32 charaId) {
+    return New<kelm::CharaData>(charaId);
 }
 
 PtrList<AbilityData> CoopAbilityData::AbilityList() const {
@@ -55,7 +59,8 @@ Ptr<CostumeData> CoopCostumeData::CreateCostumeData(u32 id) const {
 }
 
 Ptr<CostumeData> CoopCostumeData::GetCostumeData(COSTUME_TYPE type) const {
-    return MadeUpCostume(*m_card, type);
+    if (!Contains(CostumeTypeUtils::ListWithoutNone(), type)) return nullptr;
+    return CreateCostumeData(m_card->GetCostumeId(type));
 }
 
 } // namespace kelm

@@ -14,12 +14,16 @@ public:
         : CardDataBase(data, isFinished) {}
     explicit BattleCardData(u32 cardId) : BattleCardData(CreateCardDataP(cardId)) {}
 
-    /// A bare part gives a costume of id 0.
+    /// A bare part gives a costume of id 0; a value that is no part gives none.
     Ptr<CostumeData> GetCostumeData(COSTUME_TYPE type) const override;
+    /// For this card's idol, with no experience.
+    Ptr<CostumeData> GetCostumeData(u32 costumeId) const;
     /// At level 1; null for an unknown ability.
     Ptr<AbilityData> GetAbilityData(u32 abilityId) const;
     PtrList<AbilityData> AbilityList() const override;
     Ptr<kelm::CharaData> CharaData() const override;
+    /// An idol of whom nothing is known but the id.
+    static Ptr<kelm::CharaData> GetCharaDate(u32 charaId);
 };
 
 /// The abilities of a room member's card, for the ability list widgets. Empty slots are left out.
@@ -57,7 +61,7 @@ public:
     Ptr<CostumeData> CostumeBack() const { return CreateCostumeData(CostumeBackID()); }
     /// Body, head, face, back: always four.
     PtrList<CostumeData> List() const { return WornCostumeList(); }
-    /// A bare part gives a costume of id 0.
+    /// A bare part gives a costume of id 0; a value that is no part gives none.
     Ptr<CostumeData> GetCostumeData(COSTUME_TYPE type) const override;
 
 private:

@@ -36,9 +36,31 @@ struct TalentMixResultData : CardGrowthResult {
     TALENT_MIX_SUCCESS_TYPE SuccessType = TALENT_MIX_SUCCESS_TYPE::NORMAL;
 };
 
+/// A card's chance rank at one moment, kept whatever becomes of the card afterwards.
+class TrainingResultParamData {
+public:
+    TrainingResultParamData() = default;
+    explicit TrainingResultParamData(const CardData& card) : m_chanceRank(card.ChanceRank()) {}
+
+    u32 ChanceRank() const { return m_chanceRank; }
+
+private:
+    u32 m_chanceRank = 0;
+};
+
 struct TrainingResultData : CardGrowthResult {
-    u32 OldChanceRank() const { return OldCardData->ChanceRank(); }
-    u32 NowChanceRank() const { return NowCardData->ChanceRank(); }
+    TrainingResultData() = default;
+    /// Takes both ranks now, once the reply has set the card after.
+    TrainingResultData(const Ptr<kelm::CardData>& before, const Ptr<kelm::CardData>& after)
+        : CardGrowthResult{before, after}, OldParamData(*before), NowParamData(*after) {}
+
+    /// The card after the training.
+    const Ptr<kelm::CardData>& CardData() const { return NowCardData; }
+    u32 OldChanceRank() const { return OldParamData.ChanceRank(); }
+    u32 NowChanceRank() const { return NowParamData.ChanceRank(); }
+
+    TrainingResultParamData OldParamData;
+    TrainingResultParamData NowParamData;
 };
 
 /// A card's values after a course.

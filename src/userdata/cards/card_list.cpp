@@ -1,5 +1,7 @@
 #include "userdata/cards/card_list.h"
 
+#include "core/enums/position_type_text.h"
+#include "core/strings.h"
 #include "userdata/managers/mng_player_data.h"
 
 namespace kelm {
@@ -27,6 +29,15 @@ int FindIndexAtUniqId(const PtrList<CardData>& cards, u64 uniqId) {
 Ptr<CardData> FindAtDefaultPositionType(const PtrList<CardData>& cards, POSITION_TYPE position) {
     return Find(cards,
                 [=](const Ptr<CardData>& card) { return card && card->DefaultPositionType() == position; });
+}
+
+void Set(PtrList<CardData>& cards, const List<CardDataP>& records, bool isSupport, bool isReward) {
+    cards.clear();
+    AddRange(cards, records, isSupport, isReward);
+}
+
+void AddRange(PtrList<CardData>& cards, const List<CardDataP>& records, bool isSupport, bool isReward) {
+    kelm::AddRange(cards, ToWithMst<CardData>(records, isSupport, isReward));
 }
 
 void Update(const PtrList<CardData>& cards, const CardDataP& record) {
@@ -98,6 +109,8 @@ bool IsOver(const PtrList<CardData>& cards) {
 }
 
 PtrList<CardData> OrderByAtType(PtrList<CardData> cards, CardSortType type) {
+    // A stored or cast value that names no key leaves the list as it came.
+    if (!Contains(EnumValues<CardSortType>(), type)) return cards;
     return SortedByKey(std::move(cards),
                        [=](const CardData& card) { return std::pair(SortKey(card, type), card.CardId()); });
 }
@@ -106,6 +119,17 @@ PtrList<CardData> OrderByAtParamType(PtrList<CardData> cards, PARAM_TYPE type) {
     return SortedByKey(std::move(cards), [=](const CardData& card) {
         return -i64{type == PARAM_TYPE::NONE ? card.TotalParam() : card.GetParam(type)};
     });
+}
+
+string ToBattleCardInfo(const PtrList<CardData>& cards) {
+    List<string> lines;
+    for (const auto& card : NotNull(cards)) {
+        const int i = static_cast<int>(lines.size());
+        lines.push_back(fmt::format("{}    {}    {}", i < 5 ? "メイン" : "アンダー",
+                                    PositionTypeUtils::ToComment(PositionTypeExt::FromIndex(i % 5)),
+                                    card->CardName()));
+    }
+    return Join("\n", lines);
 }
 
 PtrList<CardData> SortAtData(const PtrList<CardData>& cards, const CardSortData& data) {

@@ -11,6 +11,12 @@ int FindIndexAtUniqId(const PtrList<CardData>& cards, u64 uniqId);
 /// The first card whose idol stands at `position` by default, or null.
 Ptr<CardData> FindAtDefaultPositionType(const PtrList<CardData>& cards, POSITION_TYPE position);
 
+/// Empties `cards`, then makes one card per record, in order.
+void Set(PtrList<CardData>& cards, const List<CardDataP>& records, bool isSupport = false,
+         bool isReward = false);
+/// Appends one card per record.
+void AddRange(PtrList<CardData>& cards, const List<CardDataP>& records, bool isSupport = false,
+              bool isReward = false);
 /// Sets the first card of the record's unique id to the record; without one, nothing changes.
 void Update(const PtrList<CardData>& cards, const CardDataP& record);
 void SetIfNotNull(const Ptr<CardData>& card, const CardDataP& record);
@@ -35,7 +41,11 @@ bool ContainsRare(const PtrList<CardData>& cards);
 /// More cards than the player's box holds.
 bool IsOver(const PtrList<CardData>& cards);
 
-/// Ascending by the key (newest first for `DATE_TIME`), then by card id.
+/// One line per card, "メイン" for the first five and "アンダー" after, with the position each would take.
+string ToBattleCardInfo(const PtrList<CardData>& cards);
+
+/// Ascending by the key (newest first for `DATE_TIME`), then by card id; a value that names no key
+/// leaves the order.
 PtrList<CardData> OrderByAtType(PtrList<CardData> cards, CardSortType type);
 /// Strongest first; `NONE` compares the total.
 PtrList<CardData> OrderByAtParamType(PtrList<CardData> cards, PARAM_TYPE type);

@@ -11,6 +11,16 @@ KELM_ENUM(CARD_POSITION_FILTER_FLAG, CENTER, LEFT_FRONT, RIGHT_FRONT, LEFT_SIDE,
 
 class CardSortData : public SortOrder<CardSortType, Ascending> {
 public:
+    CardSortData() = default;
+    CardSortData(List<CARD_PARAM_FILTER_FLAG> paramFilterList,
+                 List<CARD_POSITION_FILTER_FLAG> positionFilterList, CARD_UNIT_FILTER_FLAG unitFilterFlag,
+                 CardSortType sortType, bool isDesc)
+        : ParamFilterList(std::move(paramFilterList)), PositionFilterList(std::move(positionFilterList)),
+          UnitFilterFlag(unitFilterFlag) {
+        SetSortType(sortType);
+        SetIsDesc(isDesc);
+    }
+
     List<CARD_PARAM_FILTER_FLAG> ParamFilterList;
     List<CARD_POSITION_FILTER_FLAG> PositionFilterList;
     /// `NONE` lets no card through.

@@ -11,8 +11,10 @@
 namespace kelm {
 
 KELM_ENUM(ItemSortType, TYPE, DATE_TIME, NAME);
-/// Its filter is counted against the kinds that can be ticked, as every list's is: with all of them ticked
-/// every item shows, so the sort button says the filter is off (counting one kind more would say it is on).
+/// Its filter is counted against the members of its enum, as every list's is. The dialog's "all" holds every
+/// member, `NONE` too though it has no box, and the enum has no `SIZEOF`: all eight ticked show every item,
+/// so the sort button says the filter is off (a count of nine would say it is on); the seven boxes alone are
+/// a filter, as they hide the items of no kind.
 using ItemSortData = SortData<ITEM_FILTER_FLAG, ItemSortType, Ascending, ShowsFilter>;
 
 /// An owned stack of items. Values of a row that the item does not have read as 0 or empty.

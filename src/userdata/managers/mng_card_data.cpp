@@ -75,6 +75,7 @@ void SendTrainingCard(const Ptr<CardData>& base, const PtrList<CardData>& fabric
                       const PtrList<ItemData>& fabricItems, Action<Ptr<TrainingResultData>> onCompleted) {
     const auto onSuccess = [=, result = BeginGrowth<TrainingResultData>(base)] {
         Remove(fabricCards);
+        *result = TrainingResultData(result->OldCardData, base);
         onCompleted(result);
     };
     Protocol::send_training_card(base->UniqId(), SelectUniqId(fabricCards), SelectUniqId(fabricItems),

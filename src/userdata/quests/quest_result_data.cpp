@@ -2,8 +2,11 @@
 
 #include "core/random_utils.h"
 #include "master/player/player_level.h"
+#include "userdata/managers/mng_ability_data.h"
+#include "userdata/managers/mng_card_data.h"
 #include "userdata/managers/mng_currency_data.h"
 #include "userdata/managers/mng_deck_data.h"
+#include "userdata/managers/mng_master_skill_data.h"
 #include "userdata/managers/mng_player_data.h"
 #include "userdata/offline/mng_offline_config.h"
 
@@ -21,7 +24,8 @@ u32 Lower(u32 value, u32 by) {
     return value - std::min(value, by);
 }
 
-/// Sets the snapshots back a little, so that every result screen has some growth to show.
+/// Sets the snapshots back a little, so that every result screen has some growth to show. Level and
+/// affection keep their whole values (a cut to 8 bits would turn affection 300 into 44).
 void RewindSnapshots(QuestResultData& result) {
     for (const Ptr<CardData>& card : NotNull(result.OldCardList)) {
         CardDataP& old = card->Data();
@@ -37,6 +41,8 @@ void RewindSnapshots(QuestResultData& result) {
     result.OldLevel = 1;
     result.NewLevel = 5;
     result.OldExp = 50;
+    // Inside level 5 of the level table, which the experience bar is drawn from; a fixed 450 may lie below
+    // it.
     result.NewExp = PlayerLevelTable::GetExp(result.NewLevel) + 50;
 }
 
@@ -48,6 +54,7 @@ Ptr<QuestResultData> QuestResultData::Begin(QUEST_RESULT_TYPE type, const Ptr<ke
     result->QuestResultType = type;
     result->QuestData = quest;
     result->OldQuestData = New<kelm::QuestData>(*quest);
+    // The reply does not say; a quest that was not cleared before this result is cleared for the first time.
     result->IsFirstClear = quest->IsNotClear();
     result->OldLevel = result->NewLevel = MngPlayerData::Level();
     result->OldExp = result->NewExp = MngPlayerData::Exp();
@@ -55,12 +62,12 @@ Ptr<QuestResultData> QuestResultData::Begin(QUEST_RESULT_TYPE type, const Ptr<ke
     result->OldCardList = Snapshot(cards);
     result->OldCharaList =
         Snapshot(Select(cards, [](const Ptr<CardData>& card) { return card ? card->CharaData() : nullptr; }));
-    for (const Ptr<CardData>& card : cards) {
+    for (const Ptr<CardData>& card : cards)
         result->OldCostumeList.push_back(card ? Snapshot(card->CostumeList()) : PtrList<CostumeData>(4));
-        if (!card) continue;
-        AddRange(result->OldAbilityList, Snapshot(card->AbilityListWithoutNull()));
-        AddRange(result->OldMasterSkillList, Snapshot(card->MasterSkillList()));
-    }
+    // Whole, since a costume that reaches its top grants an ability or master skill that no card of the
+    // deck need carry.
+    result->OldAbilityList = Snapshot(MngAbilityData::List());
+    result->OldMasterSkillList = Snapshot(MngMasterSkillData::List());
     return result;
 }
 
@@ -75,14 +82,18 @@ Ptr<QuestResultData> QuestResultData::CreateDummy(QUEST_RESULT_TYPE type, bool i
     result->Data.card_exp = 300;
     result->Data.dear = 20;
     result->Data.fan_number = 500;
+    // Made-up earnings stand in for the reply, so that the screens count something up offline; an item
+    // reward of none would read "x0".
     for (int i = 0; i < itemCount; ++i)
         result->Data.item_list.push_back({ElementAtRandom(ItemTable::IdList()), 1});
     for (int i = 0; i < cardCount; ++i)
         result->Data.card_list.push_back({CreateDummyCardDataP(i), RandomUtils::Flag()});
+    // An empty position of the deck has no values to show.
     for (const Ptr<CardData>& card : deck->CardListWithoutNull())
         result->CardParamList.push_back(New<CardParamData>(ToCardParamDataP(*card)));
-    if (const Ptr<CardData> center = deck->Center())
-        result->CostumeExpMaxList = NotNull(PtrList<CostumeData>{center->CostumeBodyData()});
+    if (!MngCardData::List().empty())
+        result->CostumeExpMaxList =
+            NotNull(PtrList<CostumeData>{MngCardData::List().front()->CostumeBodyData()});
     RewindSnapshots(*result);
     return result;
 }

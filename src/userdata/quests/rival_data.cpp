@@ -8,18 +8,38 @@ RivalCharaData::RivalCharaData(Ptr<RivalUnitMst> unit, Ptr<RivalCharaMst> mst)
       m_charaMst(CharaTable::FindOrEmpty(&CharaMst::CharaId, m_mst->CharaId)) {}
 
 u32 RivalCharaData::GetParam(PARAM_TYPE type) const {
-    const u32 total =
-        SelectParam(type, m_unitMst->RivalUnitVocal, m_unitMst->RivalUnitDance, m_unitMst->RivalUnitStyle);
-    return total * SelectParam(type, m_mst->Vocal, m_mst->Dance, m_mst->Style) / 10000;
+    switch (type) {
+    case PARAM_TYPE::VOCAL: return GetVocalParam(m_unitMst->RivalUnitVocal);
+    case PARAM_TYPE::DANCE: return GetDanceParam(m_unitMst->RivalUnitDance);
+    case PARAM_TYPE::STYLE: return GetStyleParam(m_unitMst->RivalUnitStyle);
+    default: return 0;
+    }
+}
+
+u32 GetTotalParam(const PtrList<RivalCharaData>& charas) {
+    return SumOf(charas, &RivalCharaData::TotalParam);
+}
+
+u32 GetVocalParam(const PtrList<RivalCharaData>& charas) {
+    return SumOf(charas, &RivalCharaData::Vocal);
+}
+
+u32 GetDanceParam(const PtrList<RivalCharaData>& charas) {
+    return SumOf(charas, &RivalCharaData::Dance);
+}
+
+u32 GetStyleParam(const PtrList<RivalCharaData>& charas) {
+    return SumOf(charas, &RivalCharaData::Style);
 }
 
 RivalUnitData::RivalUnitData(const Ptr<RivalUnitMst>& mst) : m_mst(mst ? mst : New<RivalUnitMst>()) {
-    const auto toChara = [this](u32 id) {
-        const Ptr<RivalCharaMst> row = RivalCharaTable::FindAtRivalCharaId(id);
-        return row ? New<RivalCharaData>(m_mst, row) : nullptr;
-    };
+    const auto toChara = [this](u32 id) { return ToCharaData(RivalCharaTable::FindAtRivalCharaId(id)); };
     m_charaList = Select(m_mst->RivalCharaList, toChara);
     m_underCharaList = Select(m_mst->RivalUnderCharaList, toChara);
+}
+
+Ptr<RivalCharaData> RivalUnitData::ToCharaData(const Ptr<RivalCharaMst>& mst) const {
+    return mst ? New<RivalCharaData>(m_mst, mst) : nullptr;
 }
 
 } // namespace kelm

@@ -25,8 +25,12 @@ public:
     u16 Level() const override { return 0; }
     RARITY Rarity() const override { return m_mst->Rarity; }
 
-    /// Her share of the unit's total.
+    /// Her share of the unit's total; 0 for a type that is no parameter.
     u32 GetParam(PARAM_TYPE type) const;
+    /// Her share of a unit total, in 32 bits that wrap before the division.
+    u32 GetVocalParam(u32 unitVocal) const { return unitVocal * m_mst->Vocal / 10000; }
+    u32 GetDanceParam(u32 unitDance) const { return unitDance * m_mst->Dance / 10000; }
+    u32 GetStyleParam(u32 unitStyle) const { return unitStyle * m_mst->Style / 10000; }
     u32 Vocal() const override { return GetParam(PARAM_TYPE::VOCAL); }
     u32 Dance() const override { return GetParam(PARAM_TYPE::DANCE); }
     u32 Style() const override { return GetParam(PARAM_TYPE::STYLE); }
@@ -45,6 +49,12 @@ private:
     Ptr<kelm::CharaMst> m_charaMst;
 };
 
+/// Sums over the idols that are there.
+u32 GetTotalParam(const PtrList<RivalCharaData>& charas);
+u32 GetVocalParam(const PtrList<RivalCharaData>& charas);
+u32 GetDanceParam(const PtrList<RivalCharaData>& charas);
+u32 GetStyleParam(const PtrList<RivalCharaData>& charas);
+
 /// A computer-played unit. An idol whose row is missing leaves a null entry.
 class RivalUnitData {
 public:
@@ -58,10 +68,12 @@ public:
     PtrList<RivalCharaData> AllCharaList() const { return Concat(m_charaList, m_underCharaList); }
 
     /// Under idols included.
-    u32 Vocal() const { return SumOf(AllCharaList(), &RivalCharaData::Vocal); }
-    u32 Dance() const { return SumOf(AllCharaList(), &RivalCharaData::Dance); }
-    u32 Style() const { return SumOf(AllCharaList(), &RivalCharaData::Style); }
-    u32 TotalParam() const { return Vocal() + Dance() + Style(); }
+    u32 Vocal() const { return GetVocalParam(AllCharaList()); }
+    u32 Dance() const { return GetDanceParam(AllCharaList()); }
+    u32 Style() const { return GetStyleParam(AllCharaList()); }
+    u32 TotalParam() const { return GetTotalParam(AllCharaList()); }
+    /// One of this unit's idols; none for no row.
+    Ptr<RivalCharaData> ToCharaData(const Ptr<RivalCharaMst>& mst) const;
 
 private:
     Ptr<RivalUnitMst> m_mst;

@@ -24,8 +24,10 @@ SHOP_GOODS_FILTER_FLAG ShopGoodsData::FilterFlag() const {
 }
 
 PtrList<ShopGoodsData> OrderByAtType(PtrList<ShopGoodsData> goods, ShopGoodsSortType type) {
-    if (type == ShopGoodsSortType::TYPE) return SortedByKey(std::move(goods), &ShopGoodsData::FilterFlag);
-    NaturalComparer().Sort(goods, &ShopGoodsData::HuriganaName);
+    switch (type) {
+    case ShopGoodsSortType::TYPE: return SortedByKey(std::move(goods), &ShopGoodsData::FilterFlag);
+    case ShopGoodsSortType::NAME: NaturalComparer().Sort(goods, &ShopGoodsData::HuriganaName); break;
+    }
     return goods;
 }
 

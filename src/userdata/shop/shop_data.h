@@ -30,7 +30,8 @@ public:
     bool IsInfinite() const { return BuyLimit() == 0; }
     /// Sold out.
     bool IsLimit() const { return !IsInfinite() && BuyCount() >= BuyLimit(); }
-    /// Means nothing when `IsInfinite`.
+    /// Means nothing when `IsInfinite`. Goods bought past their limit (a limit lowered since) read 0 left,
+    /// where the plain difference would wrap round to some four billion.
     u32 RemainBuyCount() const { return BuyLimit() - std::min(BuyCount(), BuyLimit()); }
     /// Whether the offer has an end.
     bool IsBuyExpire() const { return m_data.buy_expire_time != 0; }
