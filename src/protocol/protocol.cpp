@@ -212,6 +212,10 @@ void SetTimeout(float seconds) {
     client.Engine.TimeoutSeconds = seconds;
 }
 
+const std::map<string, Func<int()>>& CountTable() {
+    return Catalogue().CountTable();
+}
+
 bool OnPrereceived(i32, string_view) {
     return true;
 }

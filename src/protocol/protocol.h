@@ -6,6 +6,7 @@
 #include "base/types.h"
 
 #include <exception>
+#include <map>
 
 namespace kelm {
 
@@ -116,6 +117,8 @@ void OnReceived(i32 id, string_view json);
 
 /// Every message of the game API.
 MessageCatalogue& Catalogue();
+/// How many callbacks wait for each request's reply, by the name of its one-shot event: a diagnostic.
+const std::map<string, Func<int()>>& CountTable();
 
 } // namespace Protocol
 } // namespace kelm
