@@ -330,6 +330,19 @@ TEST_F(Client, DebugMessagesHaveTheirIdsAndKeys) {
     for (const auto& [id, name] : names) EXPECT_EQ(Protocol::Catalogue().NamesOf(id).Upper, name) << id;
 }
 
+TEST(ProtocolUtility, FindsTheSessionCookieItemByItsName) {
+    const std::pair<string_view, string_view> cases[] = {
+        {"connect.sid=s%3Aabc.def; Path=/; HttpOnly", "connect.sid=s%3Aabc.def"},
+        {"Path=/;CONNECT.SID=x", "CONNECT.SID=x"},
+        {"a=b; connect.sid=x", ""}, // items are not trimmed
+        {"connect", ""},
+        {"", ""},
+        {"   ", ""},
+    };
+    for (const auto& [header, expected] : cases)
+        EXPECT_EQ(ProtocolUtility::GetSessionId(header), expected) << header;
+}
+
 TEST_F(Client, ANewCookieReachesQueuedRequestsAndSignsLaterOnes) {
     server.OnRequest = [](const ReceivedRequest& request) {
         Reply reply = Answer(request, "{}", "new");
