@@ -89,11 +89,16 @@ const string& MessageCatalogue::KeptJson(i32 id) const {
     return found == m_json.end() ? none : found->second;
 }
 
-std::map<string, int> MessageCatalogue::CountTable() const {
-    std::map<string, int> counts;
-    for (const auto& [id, type] : m_types)
-        if (type.IsRequest()) counts[fmt::format("recv_{}_r_once", type.Name)] = Find(id + 1)->Once->Count();
-    return counts;
+const std::map<string, MessageCatalogue::CountQuery>& MessageCatalogue::CountTable() const {
+    if (!m_countTable) {
+        m_countTable.emplace();
+        for (const auto& [id, type] : m_types) {
+            if (!type.IsRequest()) continue;
+            const detail::Subscribers* once = Find(id + 1)->Once;
+            m_countTable->emplace(fmt::format("recv_{}_r_once", type.Name), [once] { return once->Count(); });
+        }
+    }
+    return *m_countTable;
 }
 
 bool MessageCatalogue::Add(const MessageType& type) {

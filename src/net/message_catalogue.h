@@ -91,8 +91,11 @@ public:
     /// The copy kept for `id`, or "".
     const string& KeptJson(i32 id) const;
     void ClearKeptJson() { m_json.clear(); }
-    /// How many callbacks wait for each request's reply, by the name of its one-shot event.
-    std::map<string, int> CountTable() const;
+    /// Tells how many callbacks wait in one one-shot event at the moment it is called.
+    using CountQuery = Func<int()>;
+    /// A count query for each request's reply, by the name of its one-shot event. Made at the first read and
+    /// then kept: every read gives the same map, whose counts are read only when they are called.
+    const std::map<string, CountQuery>& CountTable() const;
 
     /// Throws if the id is taken. The result serves to call it from a static initialiser.
     bool Add(const MessageType& type);
@@ -129,6 +132,7 @@ private:
     MessageKinds m_kinds;
     std::map<i32, MessageType> m_types;
     std::map<i32, string> m_json;
+    mutable optional<std::map<string, CountQuery>> m_countTable;
 };
 
 } // namespace kelm

@@ -31,8 +31,8 @@ public:
     }
 
     void OnSetCookie(string_view header) override {
-        const string_view cookie = WireFormat::FindSessionCookie(header);
-        if (!cookie.empty()) SetSeesionId(string(cookie));
+        string cookie = ProtocolUtility::GetSessionId(header);
+        if (!cookie.empty()) SetSeesionId(std::move(cookie));
     }
 
     void OnConnectedSuccess(i32 rpc) override {
@@ -212,11 +212,24 @@ void SetTimeout(float seconds) {
     client.Engine.TimeoutSeconds = seconds;
 }
 
+const std::map<string, Func<int()>>& CountTable() {
+    return Catalogue().CountTable();
+}
+
 bool OnPrereceived(i32, string_view) {
     return true;
 }
 void onErrorParseJson(i32, string_view) {}
 void OnReceived(i32, string_view) {}
+
+void OnSent(bool isSync, FUNCTIONS rpc, const void* sendParam) {
+    const i32 id = i32(rpc);
+    const string json = Catalogue().Find(id)->Encode(sendParam);
+    if (isSync) AddSyncList(id);
+    const int sequence = client.Engine.IncrementSequenceNum();
+    client.Engine.Request({id, sequence, client.Cookie, CreateFormData(id, sequence, json)});
+    OnRequested(id);
+}
 
 bool Dispatch(string_view payload, FUNCTIONS request) {
     if (payload.empty()) return false;
@@ -259,12 +272,12 @@ bool ApiChannel::AnswersLocally() {
 }
 
 void ApiChannel::Send(i32 rpc, const void* request, bool isSync) {
-    using namespace Protocol;
-    const string json = Catalogue().Find(rpc)->Encode(request);
-    if (isSync) AddSyncList(rpc);
-    const int sequence = client.Engine.IncrementSequenceNum();
-    client.Engine.Request({rpc, sequence, client.Cookie, CreateFormData(rpc, sequence, json)});
-    OnRequested(rpc);
+    Protocol::OnSent(isSync, FUNCTIONS(rpc), request);
+}
+
+string ProtocolUtility::GetSessionId(string_view cookie) {
+    static_assert(COOKIE_NAME == WireFormat::COOKIE_NAME && COOKIE_SPLIT[0] == ';');
+    return string(WireFormat::FindSessionCookie(cookie));
 }
 
 } // namespace kelm

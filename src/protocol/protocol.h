@@ -6,6 +6,7 @@
 #include "base/types.h"
 
 #include <exception>
+#include <map>
 
 namespace kelm {
 
@@ -114,8 +115,26 @@ void onErrorParseJson(i32 id, string_view json);
 /// An item has been raised.
 void OnReceived(i32 id, string_view json);
 
+/// Gives a request its sequence number, signs its record into the form and queues it; a blocking one joins
+/// `SyncList` first. `sendParam` is the request record of `rpc`. Throws if the queue is full.
+void OnSent(bool isSync, FUNCTIONS rpc, const void* sendParam);
+
 /// Every message of the game API.
 MessageCatalogue& Catalogue();
+/// How many callbacks wait for each request's reply, by the name of its one-shot event: a diagnostic.
+const std::map<string, Func<int()>>& CountTable();
 
 } // namespace Protocol
+
+/// How the client finds its session in a cookie header.
+namespace ProtocolUtility {
+
+constexpr string_view COOKIE_NAME = "connect.sid";
+constexpr char COOKIE_SPLIT[] = {';'};
+
+/// The first item of the header that starts with the cookie's name in any case, name and "=" included, or "".
+/// Items are not trimmed, so one after "; " does not match.
+string GetSessionId(string_view cookie);
+
+} // namespace ProtocolUtility
 } // namespace kelm

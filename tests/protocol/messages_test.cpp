@@ -23,7 +23,7 @@ constexpr u64 LARGEST = 18446744073709551615u;
 
 TEST(Messages, TheCatalogueIsComplete) {
     EXPECT_EQ(Protocol::Catalogue().All().size(), 392u);
-    EXPECT_EQ(Protocol::Catalogue().CountTable().size(), 141u);
+    EXPECT_EQ(Protocol::CountTable().size(), 141u);
     EXPECT_EQ(Protocol::Catalogue().Find(20)->ToLog(), "[ping][[送信]定期通信]");
 }
 
@@ -358,7 +358,7 @@ TEST_F(Dispatch, AThrowingHandlerDoesNotStopTheOthers) {
     EXPECT_THAT(heard, ElementsAre("now", "waiting"));
     EXPECT_EQ(log.warnings.size(), 2u);
     EXPECT_TRUE(log.errors.empty());
-    EXPECT_EQ(Protocol::Catalogue().CountTable()["recv_ping_r_once"], 1);
+    EXPECT_EQ(Protocol::CountTable().at("recv_ping_r_once")(), 1);
 }
 
 } // namespace

@@ -281,7 +281,7 @@ TEST_F(Client, SimulationAndEventMessagesHaveTheirIdsAndKeys) {
           "recv_quest_drop_simulate_r_once", "recv_quest_live_drop_simulate_r_once",
           "recv_coop_live_drop_simulate_r_once", "recv_event_get_list_r_once",
           "recv_event_ranking_get_self_near_r_once", "recv_event_ranking_get_range_r_once"})
-        EXPECT_TRUE(Protocol::Catalogue().CountTable().contains(once)) << once;
+        EXPECT_TRUE(Protocol::CountTable().contains(once)) << once;
 }
 
 // The developer messages, read off the wire and answered in literal JSON. A 64-bit id goes as its digits.
@@ -328,6 +328,19 @@ TEST_F(Client, DebugMessagesHaveTheirIdsAndKeys) {
         {99992, "TEST_NOTIFY"}, {99993, "ERROR_TEST"},    {99994, "ERROR_TEST_R"},
     };
     for (const auto& [id, name] : names) EXPECT_EQ(Protocol::Catalogue().NamesOf(id).Upper, name) << id;
+}
+
+TEST(ProtocolUtility, FindsTheSessionCookieItemByItsName) {
+    const std::pair<string_view, string_view> cases[] = {
+        {"connect.sid=s%3Aabc.def; Path=/; HttpOnly", "connect.sid=s%3Aabc.def"},
+        {"Path=/;CONNECT.SID=x", "CONNECT.SID=x"},
+        {"a=b; connect.sid=x", ""}, // items are not trimmed
+        {"connect", ""},
+        {"", ""},
+        {"   ", ""},
+    };
+    for (const auto& [header, expected] : cases)
+        EXPECT_EQ(ProtocolUtility::GetSessionId(header), expected) << header;
 }
 
 TEST_F(Client, ANewCookieReachesQueuedRequestsAndSignsLaterOnes) {
@@ -442,10 +455,31 @@ TEST_F(Client, ARefusedRequestStaysBlockingAndWaitingButIsNotSending) {
     EXPECT_THROW(Protocol::send_player_exist(count), Error);
     EXPECT_THAT(Protocol::SyncList(), ElementsAre(130, 32));
     EXPECT_EQ(Protocol::SendList().size(), WWWNetworkGameEngine::MAX_QUEUED);
-    EXPECT_EQ(Protocol::Catalogue().CountTable()["recv_player_exist_r_once"], 1);
+    EXPECT_EQ(Protocol::CountTable().at("recv_player_exist_r_once")(), 1);
     Protocol::Cancel();
     EXPECT_THAT(Protocol::SyncList(), ElementsAre());
     EXPECT_TRUE(Protocol::IsNotSending());
+}
+
+// Callbacks wait on the message, not on the request: the first reply of a kind answers them all, in the order
+// they were sent, and the second finds nobody waiting.
+TEST_F(Client, TheFirstReplyOfAKindAnswersEveryRequestOfThatKind) {
+    server.OnRequest = [](const ReceivedRequest& request) {
+        return Answer(request, fmt::format(R"({{"server_utc":"seq {}"}})", FieldOf(request, "seq")));
+    };
+    const auto& table = Protocol::CountTable();
+    const auto waiting = table.at("recv_ping_r_once");
+    EXPECT_EQ(waiting(), 0);
+    List<string> heard;
+    Protocol::send_ping_async([&](const RecvPingR& reply) { heard.push_back("first " + reply.server_utc); });
+    Protocol::send_ping_async([&](const RecvPingR& reply) { heard.push_back("second " + reply.server_utc); });
+    EXPECT_EQ(waiting(), 2);
+    ASSERT_TRUE(Pump([] { return Protocol::SendList().empty(); }));
+    EXPECT_EQ(server.Requests.size(), 2u);
+    EXPECT_THAT(heard, ElementsAre("first seq 1", "second seq 1"));
+    EXPECT_EQ(waiting(), 0);
+    EXPECT_EQ(&Protocol::CountTable(), &table);
+    EXPECT_EQ(table.size(), 141u);
 }
 
 TEST_F(Client, ACallbackMayCancelAndSendAgain) {

@@ -193,7 +193,7 @@ TEST(RoomCatalogue, HoldsEveryMessageByIdWithItsNameAndLabel) {
         received += catalogue.FindReceived(id) != nullptr;
     }
     EXPECT_EQ(received, 113u) << "replies, notifies and pushes";
-    const auto waiting = catalogue.CountTable();
+    const auto& waiting = catalogue.CountTable();
     EXPECT_EQ(waiting.size(), 48u) << "one-shot events of the replies";
     EXPECT_TRUE(waiting.contains("recv_debug_room_display_r_once"));
     EXPECT_EQ(catalogue.ToComment(7), "");

@@ -1,10 +1,17 @@
+#include "core/codecs.h"
+#include "core/packer.h"
 #include "net/server_errors.h"
+#include "net/wire_format.h"
+#include "support/loopback_listener.h"
 #include "tiny_game.h"
 #include "userdata/managers/mng_campus_event_data.h"
+#include "userdata/managers/mng_tutorial_flag.h"
+#include "userdata/requests/card_requests.h"
 #include "userdata/requests/home_requests.h"
 #include "userdata/requests/lobby_requests.h"
 #include "userdata/requests/ranking_requests.h"
 #include "userdata/requests/shop_requests.h"
+#include "userdata/requests/social_requests.h"
 
 namespace kelm {
 namespace {
@@ -113,6 +120,98 @@ TEST_F(Requests, IdsWithoutARowAreLeftOutOrHidden) {
     EXPECT_EQ(MngCampusEventData::NoticeCount(), 1);
     Push({{24100, R"({"campus_area":{"cai":1,"cas":1,"vf":1}})"}});
     EXPECT_EQ(MngCampusEventData::NoticeCount(), 0);
+}
+
+// A wrapper hands over only what the info item ahead of its result brought, in the item's order, and nothing
+// when the result is an error; a success without the info item gives the empty starting value.
+TEST_F(Requests, WrappersHandOverTheirInfoItemOnlyOnSuccess) {
+    LogIn(PLAYER);
+    const string three = R"({"friend_list":[{"d":{"p":{"u":"3","n":"Cy"}}},{"d":{"p":{"u":"1","n":"Al"}}},)"
+                         R"({"d":{"p":{"u":"2","n":"Bo"}}}]})";
+    List<string> names;
+    int calls = 0;
+    const auto listFriends = [&] {
+        Protocol::SendFriendGetList([&](const PtrList<FriendData>& friends) {
+            ++calls;
+            names = Select(friends, &FriendData::Name);
+        });
+    };
+    listFriends();
+    Reply(10010, {{10000, three}});
+    EXPECT_THAT(names, ElementsAre("Cy", "Al", "Bo"));
+
+    listFriends();
+    Reply(10010, {{10000, three}}, R"({"result":107})");
+    EXPECT_EQ(calls, 1);
+    EXPECT_THAT(errors, ElementsAre(ServerError::Kind::General));
+
+    listFriends();
+    Reply(10010);
+    EXPECT_EQ(calls, 2);
+    EXPECT_THAT(names, ElementsAre());
+    optional<u32> friendPoint;
+    Protocol::SendFreeLiveBattleEnd([&](u32 point) { friendPoint = point; });
+    Reply(16120);
+    EXPECT_EQ(friendPoint, 0u);
+
+    // A refused friend action speaks of the friend by name, and does not call back.
+    const Object listener;
+    List<string> about;
+    ServerErrors::Raised += Weak(&listener, [&](const ServerError& error) { about.push_back(error.Name); });
+    const FriendData other(
+        FriendDataP{.user_summary_data = {.player_summary_data = {.user_id = 9, .name = "Di"}}});
+    Protocol::SendFriendDelete(other, [&] { ++calls; });
+    Refuse(10060);
+    EXPECT_THAT(about, ElementsAre("Di"));
+    EXPECT_EQ(errors.back(), ServerError::Kind::Friend);
+    EXPECT_EQ(calls, 2);
+
+    optional<bool> isUnable;
+    for (const char* flag : {"1", "2", "0"}) {
+        Protocol::SendPresentReceive({},
+                                     [&](const auto& received) { isUnable = received->m_isUnableReceive; });
+        Reply(8030, {{8032, fmt::format(R"({{"unable_receive_flag":{}}})", flag)}});
+        EXPECT_EQ(isUnable, string_view(flag) == "1") << flag;
+    }
+}
+
+// What the server reads of a request that a wrapper sends, and a home screen that asks nothing before the
+// tutorial's end.
+TEST_F(Requests, WrappersSendTheServersFields) {
+    test::LoopbackListener server;
+    List<string> sent;
+    server.OnRequest = [&](const test::ReceivedRequest& request) {
+        string rpc, param;
+        for (const auto& field : WireFormat::DecodeForm(Packer::UnpackText(request.Body))) {
+            if (field.Name == "rpc") rpc = field.Value;
+            if (field.Name == "param") param = Base64Encoder::Decode(field.Value);
+        }
+        sent.push_back(rpc + " " + param);
+        return test::Reply{.Status = 500};
+    };
+    Protocol::Init(server.Url());
+    CardTable::LoadFromCsv("99,300,Zed,,,,300,VOCAL,N,1\n");
+    CardData card(CardDataP{.card_uniqid = 5,
+                            .card_id = 99,
+                            .costume_bodyid = 7,
+                            .costume_headid = 8,
+                            .costume_head_disp_flag = 1,
+                            .ability_id2 = 3});
+    Protocol::SendSettingCard(card, {});
+    ASSERT_TRUE(test::PumpNetworkUntil([&] { return !sent.empty(); }, [] { Protocol::Update(0); }));
+    EXPECT_EQ(sent[0],
+              R"(4060 {"card_uniqid":"5","chara_id":44,"costume_bodyid":7,"costume_headid":8,)"
+              R"("costume_faceid":0,"costume_backid":0,"costume_head_disp_flag":1,)"
+              R"("costume_face_disp_flag":0,"costume_back_disp_flag":0,"ability_id1":0,"ability_id2":3,)"
+              R"("ability_id3":0,"ability_id4":0})");
+    Protocol::Init("");
+
+    ASSERT_TRUE(MngTutorialFlag::IsNotEnded(TUTORIAL_FLAG::TUTORIAL_END));
+    optional<LoadHomeDataP> home;
+    Protocol::SendLoadHome(false, [&](const LoadHomeDataP& data) { home = data; });
+    ASSERT_TRUE(home);
+    EXPECT_EQ(JsonManager::ToJson(*home), JsonManager::ToJson(LoadHomeDataP{}));
+    EXPECT_TRUE(Protocol::SendList().empty());
 }
 
 TEST_F(Requests, RankingChainsAlwaysComplete) {

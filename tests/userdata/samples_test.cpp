@@ -4,6 +4,7 @@
 #include "master/items/gacha.h"
 #include "master/texts/enum_string.h"
 #include "support/player_test.h"
+#include "userdata/offline/dummy_data.h"
 #include "userdata/offline/mng_offline_config.h"
 #include "userdata/offline/samples.h"
 #include "userdata/requests/ranking_requests.h"
@@ -11,6 +12,7 @@
 namespace kelm {
 namespace {
 
+using JsonManager::ToJson;
 using SamplesTest = OfflinePlayerTest;
 
 TEST_F(SamplesTest, CostumeSetsAreNumberedForTheIdol) {
@@ -163,6 +165,106 @@ TEST_F(SamplesTest, TheHomeHasTenFriends) {
                     [](const auto& friendData) { return friendData.status == FRIEND_STATUS::FRIEND; }));
     EXPECT_TRUE(home.present_count < 100 && home.friend_pending_count < 100 &&
                 home.mission_receivable_count < 100);
+}
+
+// The generators write into what they are given: some add to it, the others replace it, and online all but
+// the two rankings leave it alone.
+TEST_F(SamplesTest, GeneratorsAppendOrReplaceAndLeaveTheirListAloneOnline) {
+    // One entry that is not a sample: an empty one.
+    const auto one = [](auto& list) {
+        list.assign(1, nullptr);
+        return &list;
+    };
+    struct Case {
+        const char* name;
+        Func<size_t()> generate; ///< The list's length afterwards, starting from one entry.
+        size_t offline;
+        size_t online;
+    };
+    PtrList<CostumeSetData> sets;
+    PtrList<RankingData> ranking;
+    PtrList<ProducerRankingData> producers;
+    PtrList<FriendData> friends;
+    PtrList<LinkData> links;
+    PtrList<ShopGoodsData> goods;
+    PtrList<SupportUserData> supporters;
+    PtrList<PresentData> presents;
+    PtrList<IElectionRankingData> election;
+    PtrList<ExpeditionMst> expeditions;
+    const size_t presentCount =
+        50 + MngOfflineConfig::Data().m_itemPresentCount + MngOfflineConfig::Data().m_cardPresentCount;
+    const Case cases[] = {
+        {"costume sets", [&] { return (Protocol::CreateDummyData(*one(sets), 5), sets.size()); }, 11, 1},
+        {"event ranking", [&] { return (Protocol::CreateDummyData(*one(ranking), 1), ranking.size()); }, 101,
+         101},
+        {"producer ranking",
+         [&] { return (Protocol::CreateDummyData(*one(producers), 1), producers.size()); }, 101, 101},
+        {"friends",
+         [&] { return (Protocol::CreateDummyData(*one(friends), {FRIEND_STATUS::FRIEND}), friends.size()); },
+         100, 1},
+        {"links", [&] { return (Protocol::CreateDummyData(*one(links)), links.size()); }, 20, 1},
+        {"shop goods", [&] { return (Protocol::CreateDummyData(*one(goods)), goods.size()); }, 101, 1},
+        {"support users", [&] { return (Protocol::CreateDummyData(*one(supporters)), supporters.size()); },
+         101, 1},
+        {"presents", [&] { return (Protocol::CreateDummyData(*one(presents)), presents.size()); },
+         presentCount, 1},
+        {"election", [&] { return (Protocol::CreateDummyData(*one(election)), election.size()); },
+         CharaTable::MainList().size(), 1},
+        {"expeditions", [&] { return (Protocol::CreateDummyData(*one(expeditions)), expeditions.size()); },
+         ExpeditionTable::List().size(), 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.generate(), c.offline);
+        ConfigManager::SetServerType(SERVER_TYPE::VELDRASK);
+        EXPECT_EQ(c.generate(), c.online);
+        ConfigManager::SetServerType(SERVER_TYPE::OFF_LINE);
+    }
+
+    // Two calls of the costume sets give twenty, numbered 1 to 10 twice.
+    sets.clear();
+    Protocol::CreateDummyData(sets, 5);
+    Protocol::CreateDummyData(sets, 5);
+    ASSERT_EQ(sets.size(), 20u);
+    EXPECT_EQ(sets[10]->Data().set_name, "衣装セット01");
+    EXPECT_EQ(sets[19]->Data().set_num, 10);
+}
+
+TEST_F(SamplesTest, RecordGeneratorsFillOnlyTheirFields) {
+    EventRankingTable::LoadFromCsv("7\n");
+    const EventDataP event = Protocol::CreateDummyEventDataP(7, EVENT_TYPE::LIVE);
+    EXPECT_EQ(ToJson(event),
+              R"({"e":7,"evn":"","evt":2,"erf":1,"es":0,"sn":"festival","bt":0,"et":0,"cbt":0,"cet":0})");
+    EXPECT_EQ(Protocol::CreateDummyEventDataP(8, EVENT_TYPE::COOP_LIVE).event_ranking_flag, 0);
+
+    LoadHomeDataP home{.present_count = 500};
+    Protocol::CreateDummyData(false, home);
+    EXPECT_EQ(home.present_count, 500u);
+    EXPECT_TRUE(home.new_friend_list.empty());
+    Protocol::CreateDummyData(true, home);
+    EXPECT_LT(home.present_count, 100u);
+    EXPECT_EQ(home.new_friend_list.size(), 10u);
+
+    const GachaData friendGacha(GachaDataP{.gacha_id = 1});
+    ASSERT_TRUE(friendGacha.IsFriend());
+    Ptr<GachaResultData> result;
+    Protocol::GachaRunForOffline(0, friendGacha, result);
+    ASSERT_TRUE(result);
+    EXPECT_TRUE(result->Data().card_list.empty() && result->Data().item_list.empty());
+    Protocol::GachaRunForOffline(10, friendGacha, result);
+    EXPECT_EQ(result->Data().item_list.size(), 10u);
+    EXPECT_TRUE(result->Data().card_list.empty());
+
+    ConfigManager::SetServerType(SERVER_TYPE::VELDRASK);
+    const Ptr<GachaResultData> kept = result;
+    Protocol::GachaRunForOffline(10, friendGacha, result);
+    EXPECT_EQ(result, kept);
+    LoginBonusDataP bonus;
+    Protocol::CreateDummyData(bonus);
+    Protocol::CreateDummyData(true, home = {});
+    EXPECT_EQ(ToJson(bonus), ToJson(LoginBonusDataP{}));
+    EXPECT_TRUE(home.new_friend_list.empty());
+    ConfigManager::SetServerType(SERVER_TYPE::OFF_LINE);
 }
 
 #ifndef ENABLE_RELEASE

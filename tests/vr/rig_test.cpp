@@ -3,6 +3,7 @@
 #include "support/scene_test.h"
 #include "vr/rig/gazer.h"
 #include "vr/rig/vr_buttons.h"
+#include "vr/rig/vr_camera_manager.h"
 #include "vr/rig/vr_lens_distortion_mesh.h"
 #include "vr/scene/sound_delay_manager.h"
 
@@ -115,6 +116,56 @@ TEST_F(GazerTest, ABlockerOrALookAwayStartsTheCountAgain) {
     StepFrames(2);
     EXPECT_EQ(marker->StayedTime(), 0);
     EXPECT_FALSE(gazer->CurrentTeleporter());
+}
+
+// After a teleport the view turns to the centre of the stage: only the gaze while swiping, the rig's root
+// under the head tracking, so that the sensor's own turn is kept.
+TEST_F(SceneTest, ResettingTheAngleTurnsTheGazeWhenSwipingAndTheRootOtherwise) {
+    const Ref<SceneObject> rig = Build(R"(<Layout namespace="vr"><Object>
+        <VrCameraManager name="rig" cameraRoot="root" gyroCtrl="root/rotator" swipeCtrl="root/rotator"
+                         gazer="root/rotator/head" noVrCamera="root/rotator/head/mono"
+                         leftVrCamera="root/rotator/head/left" rightVrCamera="root/rotator/head/right"
+                         stereoCamera="stereo"/>
+        <Camera name="stereo" active="false" orthographic="true" with="StereoCameraMngr" divX="2" divY="2"
+                leftCamera="root/rotator/head/left" rightCamera="root/rotator/head/right"/>
+        <Object name="root">
+          <Object name="rotator" y="1.45" with="VrGyroController VrSwipeController" VrGyroController.rotator="."
+                  VrSwipeController.rotator=".">
+            <Gazer name="head" cameraRoot="../.." collisionLayer="3072">
+              <Camera name="mono" with="PostEffectCamera"/>
+              <Camera name="left" active="false" with="PostEffectCamera"/>
+              <Camera name="right" active="false" with="PostEffectCamera"/>
+            </Gazer>
+          </Object>
+        </Object></Object></Layout>)");
+    const Ref<VrCameraManager> manager = rig->FindComponent<VrCameraManager>("rig");
+    const Ref<SceneNode> root = rig->FindSceneObject("root");
+    const Ref<Gazer> head = rig->FindComponent<Gazer>("root/rotator/head");
+    const auto gaze = [&] {
+        Vec3 forward = head->ForwardAxis();
+        forward.y = 0;
+        return glm::normalize(forward);
+    };
+    manager->SetPosition({3, 0, 4});
+
+    manager->ResetAngle(); // no mode yet: nothing turns
+    EXPECT_THAT(gaze(), IsNear(Vec3(0, 0, 1)));
+
+    manager->EnableSwipeMode();
+    head->SetLocalRotation(Rotations::FromEuler({0, 70, 0}));
+    manager->ResetAngle();
+    EXPECT_THAT(gaze(), IsNear(Vec3(-0.6f, 0, -0.8f)));
+    EXPECT_THAT(root->Rotation() * Vec3(0, 0, 1), IsNear(Vec3(0, 0, 1)));
+
+    for (const auto enable : {&VrCameraManager::EnableGyroMode, &VrCameraManager::EnableVrMode}) {
+        ((*manager).*enable)();
+        head->SetLocalRotation(Rotations::FromEuler({0, -40, 0}));
+        manager->ResetAngle();
+        EXPECT_THAT(gaze(), IsNear(Vec3(-0.6f, 0, -0.8f)));
+        EXPECT_THAT(root->Rotation() * Vec3(0, 0, 1), testing::Not(IsNear(Vec3(0, 0, 1))));
+        EXPECT_EQ(manager->GetVrEngineCamera()[0], rig->FindComponent<Camera>("root/rotator/head/left"));
+        root->SetRotation({});
+    }
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "master/quests/mission.h"
 #include "master/texts/enum_string.h"
 #include "userdata/managers/mng_deck_data.h"
+#include "userdata/offline/dummy_data.h"
 #include "userdata/offline/mng_offline_config.h"
 #include "userdata/server_dates.h"
 
@@ -75,16 +76,10 @@ CardDataP AsSupportCard(const Ptr<CardData>& card) {
     return data;
 }
 
-/// `banner` is one of the sample content's event banners.
 template <class Table>
-void AddEvents(List<EventDataP>& events, EVENT_TYPE type, const char* banner) {
-    for (const auto& row : Table::List()) {
-        const bool hasRanking = static_cast<bool>(EventRankingTable::FindAtEventId(row->EventId));
-        events.push_back({.event_id = row->EventId,
-                          .event_type = type,
-                          .event_ranking_flag = hasRanking,
-                          .sprite_name = banner});
-    }
+void AddEvents(List<EventDataP>& events, EVENT_TYPE type) {
+    for (const auto& row : Table::List())
+        events.push_back(Protocol::CreateDummyEventDataP(row->EventId, type));
 }
 
 PresentDataP Present(u64 id, string_view kind, const RewardDataP& reward) {
@@ -128,9 +123,9 @@ List<CostumeSetDataP> CostumeSets(u32 charaId) {
 
 List<EventDataP> Events() {
     List<EventDataP> events;
-    AddEvents<EventQuestTable>(events, EVENT_TYPE::QUEST, "festival");
-    AddEvents<EventLiveTable>(events, EVENT_TYPE::LIVE, "festival");
-    AddEvents<EventCoopLiveTable>(events, EVENT_TYPE::COOP_LIVE, "carnival");
+    AddEvents<EventQuestTable>(events, EVENT_TYPE::QUEST);
+    AddEvents<EventLiveTable>(events, EVENT_TYPE::LIVE);
+    AddEvents<EventCoopLiveTable>(events, EVENT_TYPE::COOP_LIVE);
     return Distinct(events, &EventDataP::event_id);
 }
 

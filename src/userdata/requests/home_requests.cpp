@@ -16,13 +16,13 @@ namespace kelm::Protocol {
 void SendLoadHome(bool isUseDummyData, Action<const LoadHomeDataP&> onCompleted) {
     if (MngTutorialFlag::IsNotEnded(TUTORIAL_FLAG::TUTORIAL_END)) return onCompleted({});
     const auto info = Collect(recv_load_home_info_r_once);
-    if (isUseDummyData && Samples::IsUsed()) info->load_home_data = Samples::Home();
+    if (Samples::IsUsed()) CreateDummyData(isUseDummyData, info->load_home_data);
     send_load_home([=] { onCompleted(info->load_home_data); });
 }
 
 void SendLoginBonusCheck(Action<const LoginBonusDataP&> onCompleted) {
-    const auto info = CollectOrSample(recv_login_bonus_check_info_r_once,
-                                      &RecvLoginBonusCheckInfoR::login_bonus_data, Samples::LoginBonus);
+    const auto info = Collect(recv_login_bonus_check_info_r_once);
+    if (Samples::IsUsed()) CreateDummyData(info->login_bonus_data);
     send_login_bonus_check([=] { onCompleted(info->login_bonus_data); });
 }
 
@@ -32,13 +32,12 @@ void SendQuestGetBannerList(Action<PtrList<BannerData>> onCompleted) {
 }
 
 void SendLinkGetList(Action<PtrList<LinkData>> onCompleted) {
-    const auto info =
-        CollectOrSample(recv_link_get_list_info_r_once, &RecvLinkGetListInfoR::link_list, Samples::Links);
-    send_link_get_list([=] { onCompleted(ToWithMst<LinkData>(info->link_list)); });
+    const auto info = Collect(recv_link_get_list_info_r_once);
+    send_link_get_list([=] { onCompleted(ToWithMstOrDummy<LinkData>(info->link_list)); });
 }
 
 void SendExpeditionGetList(Action<PtrList<ExpeditionMst>> onCompleted) {
-    if (Samples::IsUsed()) return onCompleted(ExpeditionTable::List());
+    if (Samples::IsUsed()) return onCompleted(DummyList<ExpeditionMst>());
     const auto info = Collect(recv_expedition_get_list_info_r_once);
     send_expedition_get_list([=] {
         onCompleted(ExpeditionTable::FindEach(&ExpeditionMst::ExpeditionId, info->expedition_id_list));
@@ -46,15 +45,13 @@ void SendExpeditionGetList(Action<PtrList<ExpeditionMst>> onCompleted) {
 }
 
 void SendPresentGetList(Action<PtrList<PresentData>> onCompleted) {
-    const auto info = CollectOrSample(recv_present_get_list_info_r_once,
-                                      &RecvPresentGetListInfoR::present_list, Samples::Presents);
-    send_present_get_list([=] { onCompleted(ToWithMst<PresentData>(info->present_list)); });
+    const auto info = Collect(recv_present_get_list_info_r_once);
+    send_present_get_list([=] { onCompleted(ToWithMstOrDummy<PresentData>(info->present_list)); });
 }
 
 void SendPresentGetHistory(Action<PtrList<PresentData>> onCompleted) {
-    const auto info = CollectOrSample(recv_present_get_history_info_r_once,
-                                      &RecvPresentGetHistoryInfoR::present_list, Samples::Presents);
-    send_present_get_history([=] { onCompleted(ToWithMst<PresentData>(info->present_list)); });
+    const auto info = Collect(recv_present_get_history_info_r_once);
+    send_present_get_history([=] { onCompleted(ToWithMstOrDummy<PresentData>(info->present_list)); });
 }
 
 void SendPresentRead(const PtrList<PresentData>& presents, Action<> onSuccess) {

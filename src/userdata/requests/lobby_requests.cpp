@@ -13,10 +13,9 @@ void SendMultiplayCheckStatus(Action<Ptr<MultiplayCheckStatus>> onCompleted) {
 
 void SendGetCoopLiveList(Action<PtrList<CoopLiveData>> onCompleted) {
     const auto info = Collect(recv_coop_live_get_list_info_r_once);
-    if (Samples::IsUsed()) info->live_id_list = Select(CoopLiveTable::List(), &CoopLiveMst::LiveId);
     send_coop_live_get_list([=] {
         // A live that the tables do not hold could be neither shown nor played.
-        onCompleted(FindAll(ToWithMst<CoopLiveData>(info->live_id_list),
+        onCompleted(FindAll(ToWithMstOrDummy<CoopLiveData>(info->live_id_list),
                             [](const auto& live) { return live->Mst() != nullptr; }));
     });
 }

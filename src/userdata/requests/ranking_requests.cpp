@@ -23,24 +23,23 @@ Ptr<RankingData> OwnLine(const PtrList<RankingData>& nearby) {
 /// The success callback of either producer ranking.
 template <class Info>
 Action<> WithProducerRanking(Event<const Info&>& once, ProducerRankingCallback onCompleted) {
-    const auto info = CollectOrSample(once, &Info::ranking_list, [] { return Samples::ProducerRanking(1); });
+    const auto info = Collect(once);
     return [=] {
         onCompleted(New<SelfRankingData>(info->self_ranking_data),
-                    ToWithMst<ProducerRankingData>(info->ranking_list));
+                    ToWithMstOrDummy<ProducerRankingData>(info->ranking_list, 1u));
     };
 }
 
 } // namespace
 
 void SendEventGetList(Action<PtrList<EventData>> onCompleted) {
-    const auto info =
-        CollectOrSample(recv_event_get_list_info_r_once, &RecvEventGetListInfoR::event_list, Samples::Events);
-    send_event_get_list([=] { onCompleted(ToWithMst<EventData>(info->event_list)); },
+    const auto info = Collect(recv_event_get_list_info_r_once);
+    send_event_get_list([=] { onCompleted(ToWithMstOrDummy<EventData>(info->event_list)); },
                         ServerErrors::OnCardError);
 }
 
 void SendEventRankingGetSelfNear(u32 eventId, Action<PtrList<RankingData>> onCompleted) {
-    if (Samples::IsUsed()) return onCompleted(ToWithMst<RankingData>(Samples::EventRanking(1)));
+    if (Samples::IsUsed()) return onCompleted(DummyList<RankingData>(1u));
     const auto onSuccess = [=](const RecvEventRankingGetSelfNearR& reply) {
         onCompleted(ToWithMst<RankingData>(reply.ranking_list));
     };
@@ -48,7 +47,7 @@ void SendEventRankingGetSelfNear(u32 eventId, Action<PtrList<RankingData>> onCom
 }
 
 void SendEventRankingGetRange(u32 eventId, u32 rankStart, Action<PtrList<RankingData>> onCompleted) {
-    if (Samples::IsUsed()) return onCompleted(ToWithMst<RankingData>(Samples::EventRanking(rankStart)));
+    if (Samples::IsUsed()) return onCompleted(DummyList<RankingData>(rankStart));
     const auto onSuccess = [=](const RecvEventRankingGetRangeR& reply) {
         onCompleted(ToWithMst<RankingData>(reply.ranking_list));
     };
@@ -73,15 +72,13 @@ void SendElectionGet(Action<const RecvElectionGetInfoR&> onCompleted) {
 }
 
 void SendRankingElectionGetList(u32 rankingId, Action<PtrList<ElectionRankingData>> onCompleted) {
-    const auto info =
-        CollectOrSample(recv_ranking_election_get_list_info_r_once,
-                        &RecvRankingElectionGetListInfoR::ranking_list, Samples::ElectionRanking);
-    send_ranking_election_get_list(rankingId,
-                                   [=] { onCompleted(ToWithMst<ElectionRankingData>(info->ranking_list)); });
+    const auto info = Collect(recv_ranking_election_get_list_info_r_once);
+    send_ranking_election_get_list(
+        rankingId, [=] { onCompleted(ToWithMstOrDummy<ElectionRankingData>(info->ranking_list)); });
 }
 
 void SendRankingElectionGetResult(u32 rankingId, Action<PtrList<ElectionRankingData>> onCompleted) {
-    if (Samples::IsUsed()) return onCompleted(ToWithMst<ElectionRankingData>(Samples::ElectionRanking()));
+    if (Samples::IsUsed()) return onCompleted(DummyList<ElectionRankingData>());
     const auto info = Collect(recv_ranking_election_get_result_info_r_once);
     send_ranking_election_get_result(
         rankingId, [=] { onCompleted(ToWithMst<ElectionRankingData>(info->ranking_list)); });

@@ -11,8 +11,9 @@ namespace {
 /// The success callback of a draw.
 Action<> WithDrawResult(const GachaData& gacha, u8 dischargeNum, Action<Ptr<GachaResultData>> onSuccess) {
     const auto info = Collect(recv_gacha_result_info_r_once);
-    if (Samples::IsUsed()) *info = Samples::GachaDraw(dischargeNum, gacha.IsFriend());
-    return [=] { onSuccess(New<GachaResultData>(*info)); };
+    Ptr<GachaResultData> drawn;
+    if (Samples::IsUsed()) GachaRunForOffline(dischargeNum, gacha, drawn);
+    return [=] { onSuccess(drawn ? drawn : New<GachaResultData>(*info)); };
 }
 
 Action<RESULT_CODE> ThenShowError(Action<> onError) {
@@ -26,10 +27,11 @@ Action<RESULT_CODE> ThenShowError(Action<> onError) {
 
 void SendGachaGetList(Action<PtrList<GachaData>, PtrList<GachaHistoryData>> onCompleted) {
     const auto info = Collect(recv_gacha_get_list_info_r_once);
-    if (Samples::IsUsed()) *info = Samples::Gachas();
     send_gacha_get_list([=] {
-        onCompleted(ToWithMst<GachaData>(info->gacha_list),
-                    ToWithMst<GachaHistoryData>(info->gacha_history_list));
+        PtrList<GachaData> gachas = ToWithMst<GachaData>(info->gacha_list);
+        PtrList<GachaHistoryData> history = ToWithMst<GachaHistoryData>(info->gacha_history_list);
+        if (Samples::IsUsed()) CreateDummyData(gachas, history);
+        onCompleted(gachas, history);
     });
 }
 
@@ -57,16 +59,15 @@ void SendGachaGetRate(u32 lineupId, Action<Ptr<GachaRateData>> onCompleted) {
 }
 
 void SendShopGetLineup(u32 lineupId, Action<PtrList<ShopGoodsData>> onCompleted) {
-    const auto info = CollectOrSample(recv_shop_get_lineup_info_r_once,
-                                      &RecvShopGetLineupInfoR::shop_goods_list, Samples::ShopGoods);
-    send_shop_get_lineup(lineupId, [=] { onCompleted(ToWithMst<ShopGoodsData>(info->shop_goods_list)); });
+    const auto info = Collect(recv_shop_get_lineup_info_r_once);
+    send_shop_get_lineup(lineupId,
+                         [=] { onCompleted(ToWithMstOrDummy<ShopGoodsData>(info->shop_goods_list)); });
 }
 
 void SendShopGetCostumeLineup(Action<PtrList<ShopCostumeData>> onCompleted) {
-    const auto info =
-        CollectOrSample(recv_shop_get_costume_lineup_info_r_once,
-                        &RecvShopGetCostumeLineupInfoR::shop_costume_list, Samples::ShopCostumes);
-    send_shop_get_costume_lineup([=] { onCompleted(ToWithMst<ShopCostumeData>(info->shop_costume_list)); });
+    const auto info = Collect(recv_shop_get_costume_lineup_info_r_once);
+    send_shop_get_costume_lineup(
+        [=] { onCompleted(ToWithMstOrDummy<ShopCostumeData>(info->shop_costume_list)); });
 }
 
 } // namespace kelm::Protocol

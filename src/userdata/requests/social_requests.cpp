@@ -13,8 +13,7 @@ namespace {
 /// The success callback of a request that lists players; samples get one of the given states.
 Action<> WithFriendList(const List<FRIEND_STATUS>& sampleStates, Action<PtrList<FriendData>> onCompleted) {
     const auto info = Collect(recv_friend_list_r_once);
-    if (Samples::IsUsed()) info->friend_list = Samples::Friends(100, sampleStates);
-    return [=] { onCompleted(ToWithMst<FriendData>(info->friend_list)); };
+    return [=] { onCompleted(ToWithMstOrDummy<FriendData>(info->friend_list, sampleStates)); };
 }
 
 Action<RESULT_CODE> ErrorAbout(const FriendData& other) {
@@ -56,10 +55,9 @@ void SendFriendDelete(const FriendData& other, Action<> onSuccess) {
 }
 
 void SendPlayerGetSupportList(Action<PtrList<SupportUserData>> onCompleted) {
-    const auto info =
-        CollectOrSample(recv_player_get_support_list_info_r_once,
-                        &RecvPlayerGetSupportListInfoR::support_user_list, Samples::SupportUsers);
-    send_player_get_support_list([=] { onCompleted(ToWithMst<SupportUserData>(info->support_user_list)); });
+    const auto info = Collect(recv_player_get_support_list_info_r_once);
+    send_player_get_support_list(
+        [=] { onCompleted(ToWithMstOrDummy<SupportUserData>(info->support_user_list)); });
 }
 
 void SendFreeLiveBattleGetPoint(Action<> onCompleted) {
@@ -67,11 +65,9 @@ void SendFreeLiveBattleGetPoint(Action<> onCompleted) {
 }
 
 void SendFreeLiveBattleGetUser(Action<PtrList<FreeLiveBattleUserData>> onCompleted) {
-    const auto info =
-        CollectOrSample(recv_free_live_battle_get_user_info_r_once,
-                        &RecvFreeLiveBattleGetUserInfoR::battle_user_list, Samples::FreeLiveBattleUsers);
+    const auto info = Collect(recv_free_live_battle_get_user_info_r_once);
     send_free_live_battle_get_user(
-        [=] { onCompleted(ToWithMst<FreeLiveBattleUserData>(info->battle_user_list)); });
+        [=] { onCompleted(ToWithMstOrDummy<FreeLiveBattleUserData>(info->battle_user_list)); });
 }
 
 void SendFreeLiveBattleStart(u32 musicId, u32 stageId, const FreeLiveBattleUserData& opponent,
