@@ -42,6 +42,8 @@ void CommandController::Start(const CommandList& commands) {
 void CommandController::Restart() {
     m_currentIndex = 0;
     m_jumpIndex = NO_JUMP;
+    // An end asked for while no script ran, or just before this start, belongs to the run before: kept, it
+    // would cut the new run's first line short after a single frame.
     m_isEndRequested = false;
     StartCurrentLine();
 }

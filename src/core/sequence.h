@@ -14,6 +14,10 @@
 
 // Questions about any range, answered at once with a value or a new `List`. A predicate, key or selector is
 // anything `std::invoke` takes, so `Find(cards, &CardData::IsNew)` works on a list of `Ptr<CardData>`.
+// Even the helpers that only reshape a range (`Pager`, `Chunks`, `Concat`) hand back such a copy rather than
+// a view: a result outlives its source and can be stored, and one that is walked again does not follow later
+// changes of the source. A caller that wants the range as it is now asks again; `std::views` is there for a
+// walk that must stay lazy.
 // "Nothing" is the element type's default value: an empty `Ptr` or `Ref`, or 0.
 
 namespace kelm {
@@ -196,7 +200,7 @@ List<ElementOf<R>> Distinct(const R& items, bool condition, F key) {
     return condition ? Distinct(items, key) : ToList(items);
 }
 
-/// Page `page` (from 0) of pages of `size` elements; empty past the end.
+/// Page `page` (from 0) of pages of `size` elements; empty past the end. A copy, as said at the top.
 template <Sequence R>
 List<ElementOf<R>> Pager(const R& items, int page, int size) {
     const i64 first = std::max<i64>(0, i64{page} * size);
@@ -204,7 +208,7 @@ List<ElementOf<R>> Pager(const R& items, int page, int size) {
     return FindAll(items, [&](const auto&) { return ++index >= first && index < first + size; });
 }
 
-/// Consecutive groups of `size` elements; the last holds the rest.
+/// Consecutive groups of `size` elements; the last holds the rest. Copies, as said at the top.
 template <Sequence R>
 List<List<ElementOf<R>>> Chunks(const R& items, int size) {
     if (size < 1) Throw(ErrorKind::Argument, "chunks of {} elements", size);

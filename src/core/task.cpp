@@ -2,6 +2,8 @@
 
 #include "base/log.h"
 
+#include <fmt/format.h>
+
 #include <utility>
 #include <vector>
 
@@ -22,6 +24,7 @@ struct Task::Run : std::enable_shared_from_this<Run> {
     std::shared_ptr<Steps> steps;
     Action<> onCompleted;
     size_t started = 0;
+    std::chrono::steady_clock::time_point begun = std::chrono::steady_clock::now();
     size_t unfinished = 0;
 
     void Start() {
@@ -41,8 +44,13 @@ struct Task::Run : std::enable_shared_from_this<Run> {
         const Steps::Entry entry = steps->entries[started++];
         if (IsLogEnabled) Log::Info("[{}] step {} {}", name, started, entry.label);
         auto link = std::make_shared<std::shared_ptr<Run>>(shared_from_this());
-        entry.step([link] {
-            if (const auto run = std::exchange(*link, nullptr)) run->OnStepDone();
+        entry.step([link, number = started, stepBegun = std::chrono::steady_clock::now()] {
+            const auto run = std::exchange(*link, nullptr);
+            if (!run) return;
+            if (IsLogEnabled)
+                Log::Info("[{}] step {} done in {}", run->name, number,
+                          ToElapsedTime(std::chrono::steady_clock::now() - stepBegun));
+            run->OnStepDone();
         });
     }
 
@@ -52,7 +60,8 @@ struct Task::Run : std::enable_shared_from_this<Run> {
     }
 
     void Finish() {
-        if (IsLogEnabled) Log::Info("[{}] completed", name);
+        if (IsLogEnabled)
+            Log::Info("[{}] completed in {}", name, ToElapsedTime(std::chrono::steady_clock::now() - begun));
         steps->isPlaying = false;
         // The steps may be all that keeps their owner alive, so they go only after the completion.
         decltype(steps->entries) finished;
@@ -60,6 +69,12 @@ struct Task::Run : std::enable_shared_from_this<Run> {
         onCompleted.Take()();
     }
 };
+
+string Task::ToElapsedTime(std::chrono::steady_clock::duration elapsed) {
+    using namespace std::chrono;
+    const auto milliseconds = duration_cast<std::chrono::milliseconds>(elapsed).count();
+    return fmt::format("{}.{} 秒", milliseconds / 1000 % 60, milliseconds % 1000);
+}
 
 Task::Task(Kind kind, std::initializer_list<Step> steps) : m_kind(kind) {
     for (const Step& step : steps) Add(step);

@@ -3,6 +3,7 @@
 #include "base/action.h"
 #include "base/types.h"
 
+#include <chrono>
 #include <initializer_list>
 #include <memory>
 
@@ -23,6 +24,9 @@ class Task {
 public:
     /// Whether run names and step labels are logged: the way to see where a chain is stuck.
     static inline bool IsLogEnabled = false;
+    /// How long a step or run took, as the log writes it: the seconds within the minute and the milliseconds
+    /// within the second, without leading zeros ("1.5 秒" for 1.005 s).
+    static string ToElapsedTime(std::chrono::steady_clock::duration elapsed);
 
     /// Appends a step. An empty step, or any step while the chain plays, is dropped.
     void Add(Step step) { Add({}, std::move(step)); }

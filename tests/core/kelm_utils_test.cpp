@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
+
 namespace kelm {
 namespace {
 
@@ -36,6 +38,57 @@ TEST(KelmUtils, FormatsNumbersForScreens) {
     EXPECT_EQ(ToRemainTimeText(TimeSpan::FromSeconds(59)), "00:00:59");
     EXPECT_EQ(ClampUInt(0, -1, 0, 10), 0u);
     EXPECT_EQ(LiveLogText("Idol", "tap"), "【ライブ詳細ログ】tap Idol");
+    EXPECT_FALSE(CanPaging(List<int>{}));
+    EXPECT_FALSE(CanPaging(List<int>{1}));
+    EXPECT_TRUE(CanPaging(List<int>{1, 2}));
+}
+
+/// Each saved setting is read only after the one before has called back, and the completion comes once, after
+/// the last.
+TEST(KelmUtils, SavedSettingsLoadOneAfterAnother) {
+    Wiring& wiring = GetWiring();
+    const List<Step> realLoaders = std::exchange(wiring.saveDataLoaders, {});
+    string trace;
+    List<Action<>> pending;
+    for (const char name : string_view("ABCDEFG"))
+        wiring.saveDataLoaders.push_back([&, name](Action<> next) {
+            trace += name;
+            pending.push_back(next);
+        });
+    int completed = 0;
+    LoadAllSaveData([&] { ++completed; });
+    for (const string_view expected : {"A", "AB", "ABC", "ABCD", "ABCDE", "ABCDEF", "ABCDEFG"}) {
+        EXPECT_EQ(trace, expected);
+        EXPECT_EQ(completed, 0);
+        ASSERT_FALSE(pending.empty());
+        std::exchange(pending, {}).back()();
+    }
+    EXPECT_EQ(completed, 1);
+
+    trace.clear();
+    LoadAllSaveData();
+    while (!pending.empty()) std::exchange(pending, {}).back()();
+    EXPECT_EQ(trace, "ABCDEFG") << "without a completion";
+    wiring.saveDataLoaders = realLoaders;
+}
+
+TEST(KelmUtils, ClearingTheCacheNeedsNoCompletion) {
+    int cleaned = 0;
+    GetWiring().cacheClear += [&] { ++cleaned; };
+    CacheClear();
+    CacheClear([&] { cleaned += 10; });
+    EXPECT_EQ(cleaned, 12);
+    GetWiring().cacheClear.Clear();
+}
+
+TEST(Dates, DummyTimesAreMidnightsBeforeToday) {
+    const i64 today = std::time(nullptr) / 86400 * 86400;
+    for (int draw = 0; draw < 200; ++draw) {
+        const i64 time = DateManager::GetLongTimeAtRandom();
+        EXPECT_EQ(time % 86400, 0) << time;
+        EXPECT_GE(time, 0);
+        EXPECT_LT(time, today);
+    }
 }
 
 TEST(Dates, UseTheGamesClockInBothDirections) {

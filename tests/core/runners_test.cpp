@@ -21,10 +21,25 @@ struct CommandControllerTest : testing::Test {
         CommandArugments arguments;
     };
 
+    /// "Wait|name" never ends; "Wait|name|line" asks in its start to go to the line, and ends in its second
+    /// update.
+    struct Wait : Say {
+        using Say::Say;
+        void DoStart() override {
+            Say::DoStart();
+            if (arguments.Count() > 2) test.runner.JumpToIndex(arguments.ToInt(2));
+        }
+        void DoUpdate() override { ++updates; }
+        bool IsEnd() const override { return arguments.Count() > 2 && updates >= 2; }
+        int updates = 0;
+    };
+
     string Run(List<string> lines) {
         trace.clear();
         runner.Register("Say",
                         [this](const CommandArugments& arguments) { return New<Say>(*this, arguments); });
+        runner.Register("Wait",
+                        [this](const CommandArugments& arguments) { return New<Wait>(*this, arguments); });
         runner.mEnded.Set([this] { trace += '.'; });
         runner.Start(lines);
         for (int frame = 0; frame < 10; ++frame) runner.Update();
@@ -41,6 +56,24 @@ TEST_F(CommandControllerTest, FollowsJumpsAndEndsOnce) {
     EXPECT_EQ(Run({"Say|a|-1", "Say|b"}), "a;.");
     runner.End();
     EXPECT_EQ(Run({"Say|a|9", "Say|b"}), "a;.");
+}
+
+TEST_F(CommandControllerTest, AFreshRunForgetsAnEndAskedForBeforeIt) {
+    runner.End();
+    EXPECT_EQ(Run({"Wait|w", "Say|b"}), "w") << "the first line is not cut short";
+    runner.End();
+    runner.Restart();
+    runner.Update();
+    EXPECT_EQ(runner.CurrentIndex(), 0);
+}
+
+TEST_F(CommandControllerTest, AJumpAskedForInAStartWaitsForTheLineToEnd) {
+    EXPECT_EQ(Run({"Wait|w|2", "Say|b", "Say|c"}), "w;c;.");
+    runner.Start({"Wait|w|2", "Say|b", "Say|c"});
+    runner.Update();
+    EXPECT_EQ(runner.CurrentIndex(), 0);
+    runner.Update();
+    EXPECT_EQ(runner.CurrentIndex(), 2);
 }
 
 TEST_F(CommandControllerTest, RefusesBadScripts) {

@@ -28,6 +28,17 @@ struct TaskTest : testing::Test {
     }
 };
 
+TEST(Task, WritesElapsedTimesAsSecondsWithinTheMinuteAndMilliseconds) {
+    using std::chrono::milliseconds;
+    const std::pair<milliseconds, string_view> cases[] = {
+        {milliseconds(0), "0.0 秒"},        {milliseconds(1005), "1.5 秒"},
+        {milliseconds(12340), "12.340 秒"}, {milliseconds(59999), "59.999 秒"},
+        {milliseconds(61250), "1.250 秒"},
+    };
+    for (const auto& [elapsed, text] : cases)
+        EXPECT_EQ(Task::ToElapsedTime(elapsed), text) << elapsed.count();
+}
+
 TEST_F(TaskTest, SingleRunsInOrderOutlivesItsObjectAndIgnoresARepeatedNext) {
     SingleTask{Instant('a'), Waiting('b'), Waiting('c')}.Play(Done());
     EXPECT_EQ(trace, "ab");

@@ -297,6 +297,7 @@ TEST(Items, ListEachFilterGroupInFileOrderAndNameAnItemWithoutARowEmpty) {
 TEST(Rewards, GivesEachKindItsReadingAndSprite) {
     SystemTextIdExt::Clear();
     SystemTextTable::LoadFromCsv("PRESENT_BOX,CHARA_COSTUME,{1} for {0}");
+    EnumStringExt::Clear();
     EnumStringTable::LoadFromCsv("CURRENCY_TYPE,BILLING,jemu,ToHuriganaName\n"
                                  "CURRENCY_TYPE,BILLING,icon_gem,ToIconSpriteName");
     CharaTable::LoadFromCsv("7,1,3,Mio,,,mio");

@@ -88,39 +88,63 @@ TEST(Texts, FormatDialogTextsIntoNewValuesAndKeepTheRows) {
 }
 
 TEST(Texts, TellsEnumTextsApartByEnumMemberAndAccessor) {
+    EnumStringExt::Clear();
     EnumStringTable::LoadFromCsv("PARAM_TYPE,BILLING,wrong,ToText\nCURRENCY_TYPE,BILLING,Gems,ToText\n"
-                                 "CURRENCY_TYPE,BILLING,G,ToShortText\nCURRENCY_TYPE,9,nine,ToText");
+                                 "CURRENCY_TYPE,BILLING,G,ToShortText\nCURRENCY_TYPE,9,nine,ToText\n"
+                                 "CURRENCY_TYPE,BILLING,later,ToText\nCURRENCY_TYPE,FREE,F,ToShortText\r\n");
     EXPECT_EQ(ToText(CURRENCY_TYPE::BILLING), "Gems");
     EXPECT_EQ(ToShortText(CONSUME_TYPE::BILLING_PAY), "G");
     EXPECT_EQ(ToText(static_cast<CURRENCY_TYPE>(9)), "nine");
     EXPECT_EQ(ToText(CURRENCY_TYPE::FREE), "");
     EXPECT_EQ(EnumStringExt::GetMst("CURRENCY_TYPE", "ToShortText", "BILLING")->Value, "G");
-    EXPECT_EQ(EnumStringExt::GetMst("CURRENCY_TYPE", "ToShortText", "FREE"), EnumStringExt::DUMMY_MST);
-    EnumStringExt::Clear();
-    EXPECT_EQ(ToText(CURRENCY_TYPE::BILLING), "Gems") << "a cleared index is made again";
+    EXPECT_EQ(ToShortText(CURRENCY_TYPE::FREE), "") << "a carriage return stays in the accessor's name";
+    EXPECT_EQ(EnumStringExt::GetMst("CURRENCY_TYPE", "ToShortText\r", "FREE")->Value, "F");
+    EXPECT_EQ(EnumStringExt::GetMst("CURRENCY_TYPE", "ToHuriganaName", "FREE"), EnumStringExt::DUMMY_MST);
 
-    EnumStringTable::LoadFromCsv("CURRENCY_TYPE,BILLING,Coins,ToText\nCURRENCY_TYPE,9,ninth,ToText");
-    EXPECT_EQ(ToText(CURRENCY_TYPE::BILLING), "Coins")
-        << "what an accessor has looked up goes with a new load";
+    EnumStringTable::LoadFromCsv("CURRENCY_TYPE,BILLING,Coins,ToText\nCURRENCY_TYPE,9,ninth,ToText\n"
+                                 "CURRENCY_TYPE,FREE,Free,ToText\nCURRENCY_TYPE,BILLING,C,ToHuriganaName");
+    EXPECT_EQ(ToText(CURRENCY_TYPE::BILLING), "Gems") << "a row found is kept across a reload";
+    EXPECT_EQ(ToShortText(CURRENCY_TYPE::BILLING), "G");
+    EXPECT_EQ(EnumStringExt::GetValue("CURRENCY_TYPE", "ToText", "9"), "nine");
+    EXPECT_EQ(ToText(CURRENCY_TYPE::FREE), "Free") << "a miss is looked up again";
+    EXPECT_EQ(ToHuriganaName(CURRENCY_TYPE::BILLING), "C");
+    EnumStringExt::Clear();
+    EXPECT_EQ(ToText(CURRENCY_TYPE::BILLING), "Coins");
     EXPECT_EQ(ToShortText(CURRENCY_TYPE::BILLING), "");
     EXPECT_EQ(ToText(static_cast<CURRENCY_TYPE>(9)), "ninth");
 }
 
 TEST(Texts, FindsYesNoTextsByExactFlag) {
-    BoolStringTable::LoadFromCsv("2,two,ToAscDescText\n1,down,ToAscDescText\nx,up,ToAscDescText");
+    BoolStringExt::Clear();
+    BoolStringTable::LoadFromCsv("2,two,ToAscDescText\n1,down,ToAscDescText\nx,up,ToAscDescText\n"
+                                 "1,first,ToSortButton\n1,second,ToSortButton");
     EXPECT_EQ(ToAscDescText(true), "down");
     EXPECT_EQ(ToAscDescText(false), "up");
     EXPECT_EQ(BoolStringExt::GetMst("ToAscDescText", true)->Value, "down");
-    EXPECT_EQ(BoolStringExt::GetMst("ToSortButton", true), BoolStringExt::DUMMY_MST);
+    EXPECT_EQ(ToSortButton(true), "first");
+    EXPECT_EQ(ToSortButton(false), "") << "only the row for true";
+    EXPECT_EQ(BoolStringExt::GetMst("ToButtonLock", true), BoolStringExt::DUMMY_MST);
+
+    BoolStringTable::LoadFromCsv("1,other,ToAscDescText\n0,off,ToSortButton");
+    EXPECT_EQ(ToAscDescText(true), "down") << "a row found is kept across a reload";
+    EXPECT_EQ(ToSortButton(false), "off") << "a miss is looked up again";
     BoolStringExt::Clear();
-    EXPECT_EQ(BoolStringExt::GetValue("ToAscDescText", true), "down");
+    EXPECT_EQ(BoolStringExt::GetValue("ToAscDescText", true), "other");
+    EXPECT_EQ(ToAscDescText(false), "");
 }
 
 TEST(Texts, GivesABlankGuideMessageForAMissingRow) {
-    TutorialTextTable::LoadFromCsv("LIVE,101,,Hello,smile,[a/b],1");
+    TutorialTextTable::LoadFromCsv("LIVE,101,,Hello,smile,[a/b],1\nlive,102,,lower,,,0");
     EXPECT_EQ(ToText(TUTORIAL_TEXT_ID::LIVE_101), "Hello");
     EXPECT_EQ(GetMst(TUTORIAL_TEXT_ID::LIVE_101)->FaceType, TUTORIAL_MESSAGE_FACE_TYPE::SMILE);
-    EXPECT_EQ(GetMst(TUTORIAL_TEXT_ID::LIVE_102)->PositionType, TUTORIAL_MESSAGE_POSITION_TYPE::NONE);
+    const Ptr<TutorialTextMst> blank = GetMst(TUTORIAL_TEXT_ID::LIVE_102);
+    EXPECT_EQ(blank->PositionType, TUTORIAL_MESSAGE_POSITION_TYPE::NONE) << "names are matched in capitals";
+    EXPECT_EQ(blank->FaceType, TUTORIAL_MESSAGE_FACE_TYPE::NORMAL);
+    EXPECT_EQ(blank->Value, "");
+
+    TutorialTextTable::LoadFromCsv("LIVE,101,,Bye,,,0\nLIVE,102,,Found,,,0");
+    EXPECT_EQ(ToText(TUTORIAL_TEXT_ID::LIVE_101), "Hello") << "a row found is kept for the run";
+    EXPECT_EQ(ToText(TUTORIAL_TEXT_ID::LIVE_102), "Found") << "a miss is looked up again";
 }
 
 } // namespace

@@ -25,6 +25,7 @@ TEST(CoopLiveUtilsTest, AComputerSeatIsNamedAfterTheHostWithItsNumber) {
 // A member's line: the tip of her target, and the ringed icon of her position for a producer, the plain one
 // for the computer.
 TEST(CoopLiveUITest, AMembersLineHasTheSpritesOfHerTargetAndPosition) {
+    EnumStringExt::Clear();
     EnumStringTable::LoadFromCsv("POSITION_TYPE,CENTER,icon_positionsort_crown,ToSortIconSpriteName\n"
                                  "POSITION_TYPE,RIGHT_SIDE,icon_positionsort_diamond,ToSortIconSpriteName\n");
     using enum PARAM_TYPE;

@@ -19,6 +19,7 @@ TEST_F(ReleasedQuests, AreListedEasiestFirstWithTheirChapterIfTheyHaveOne) {
     SystemTextIdExt::Clear();
     SystemTextTable::LoadFromCsv("COURSE_RESULT,RELEASE_QUEST_WITH_CHAPTER,{1}-{2} {3} ({0})\n"
                                  "COURSE_RESULT,RELEASE_QUEST_WITHOUT_CHAPTER,Episode {2}: {3} ({0})\n");
+    EnumStringExt::Clear();
     EnumStringTable::LoadFromCsv(
         "QUEST_DIFFICULT_TYPE,EASY,Easy,ToText\nQUEST_DIFFICULT_TYPE,NORMAL,Normal,ToText\n"
         "QUEST_DIFFICULT_TYPE,HARD,Hard,ToText\n");

@@ -2,6 +2,7 @@
 #include "ui/dialogs/back_key.h"
 #include "ui/dialogs/error_dialog.h"
 #include "ui/dialogs/info_bar.h"
+#include "ui/dialogs/ok_dialog.h"
 #include "ui/kit_test.h"
 
 namespace kelm {
@@ -97,6 +98,27 @@ TEST_F(DialogTest, EachWayOutRunsItsCallback) {
         EXPECT_THAT(TakeHeard(), ElementsAre(answer ? answer : "ok"));
         EXPECT_THAT(Texts(), IsEmpty());
     }
+}
+
+/// A dialog text opens its dialog even without a row; one callback is for OK alone.
+TEST_F(DialogTest, DialogTextsOpenTheirDialogsAndCallOnlyWhatTheyWereGiven) {
+    Show(R"(<OkDialogUI/><OkCancelDialogUI/>)");
+    DialogTextIdExt::Clear();
+    DialogTextTable::LoadFromCsv("HOME,EXIT_CHECK,Leave?,Sure?");
+    OpenOkCancel(DIALOG_TEXT_ID::HOME_EXIT_CHECK, Note("ok"));
+    StepSeconds(0.5f);
+    EXPECT_THAT(Texts(), testing::IsSupersetOf({"Leave?", "Sure?"}));
+    TapText("Cancel");
+    StepSeconds(0.5f);
+    EXPECT_THAT(TakeHeard(), IsEmpty()) << "nothing on cancel";
+    EXPECT_THAT(Texts(), IsEmpty());
+
+    OpenOk(DIALOG_TEXT_ID::LINK_CHECK_OPEN, Note("closed"));
+    StepSeconds(0.5f);
+    TapText("OK");
+    StepSeconds(0.5f);
+    EXPECT_THAT(TakeHeard(), ElementsAre("closed")) << "a dialog without a row";
+    DialogTextIdExt::Clear();
 }
 
 TEST_F(DialogTest, ANewNoticeReplacesTheOldAndStartsOver) {

@@ -2,6 +2,7 @@
 #include "platform/widgets/sprite.h"
 #include "ui/kit_test.h"
 #include "ui/text/label_color.h"
+#include "ui/text/label_ext.h"
 #include "ui/text/label_visualizer.h"
 
 namespace kelm {
@@ -97,6 +98,20 @@ TEST_F(LabelColorTest, ALabelFrameCoversItsLabelWhateverThePivot) {
         EXPECT_EQ(Vec2(sprite->LocalPosition()), c.offset) << EnumName(c.pivot);
         EXPECT_EQ(sprite->Size(), Vec2(101, 41));
     }
+}
+
+/// The gain shows only when the value grew.
+TEST_F(LabelColorTest, ACombineResultShowsTheGainInItsOwnText) {
+    SystemTextIdExt::Clear();
+    SystemTextTable::LoadFromCsv("COMMON,BLUE,{0} ({1})\nTRAINING_RESULT,CHANCE_RANK,{0} up {1}");
+    Show(R"(<Label name="label" text="Label"/>)");
+    const Ref<Label> label = Get<Label>("label");
+    const std::tuple<u32, u32, string_view> cases[] = {{5, 5, "5 (0)"}, {7, 5, "7 up 2"}, {3, 5, "3 (0)"}};
+    for (const auto& [now, old, text] : cases) {
+        KelmUtils::SetCombineResultText(label, now, old);
+        EXPECT_EQ(label->Text(), text) << now << " " << old;
+    }
+    SystemTextIdExt::Clear();
 }
 
 } // namespace

@@ -47,6 +47,7 @@ TEST_F(Course, ALessonEventTellsEachChangeOnce) {
     SystemTextTable::LoadFromCsv(
         "LESSON_EVENT,MEMBER_STAMINA_DOWN,{0} {1}\nLESSON_EVENT,MEMBER_CHANGE_LESSON,{0}: {1}\n"
         "LESSON_EVENT,CONDITION_DOWN,down {0}\nLESSON_EVENT,OBTAIN_DANCE_STAR,{0} dance");
+    EnumStringExt::Clear();
     EnumStringTable::LoadFromCsv("LESSON_MENU_TYPE,DANCE,Dance lesson,ToName\n");
     LessonEventEffectTable::LoadFromCsv(
         "1,$chara_name$ and $chara_name$ cheer,NONE,NONE,0,0\n2,Rain,NONE,NONE,0,0\n");
@@ -67,6 +68,7 @@ TEST_F(Course, ALessonEventTellsEachChangeOnce) {
     EXPECT_EQ((*events.begin())->GetDetail(), event.GetDetail());
 
     // A lesson row whose menu has no name gives no line.
+    EnumStringExt::Clear();
     EnumStringTable::LoadFromCsv("");
     EXPECT_EQ(event.GetMemberDetail(0), "Ann and Ann cheer\nAnn -10");
 }

@@ -5,6 +5,7 @@
 #include "core/settings/mng_server_info.h"
 #include "core/settings/save_data_manager.h"
 #include "core/settings/settings.h"
+#include "master/texts/system_text.h"
 #include "platform/device/preferences.h"
 #include "platform/scene/frame.h"
 #include "realtime/messages/pushes.h"
@@ -24,6 +25,7 @@
 #include "userdata/managers/mng_tutorial_flag.h"
 #include "userdata/managers/mng_version_data.h"
 #include "userdata/player_events.h"
+#include "userdata/server_dates.h"
 
 namespace kelm {
 namespace {
@@ -188,6 +190,30 @@ TEST_F(Managers, TheStarAndRecordPushesReachTheCountsThatScreensHold) {
     PlayerState::Clear();
     EXPECT_EQ(MngPlayerData::StarData()->VocalStar() + MngPlayerData::MultiBattleData()->Win(), 0u);
     EXPECT_EQ(stars->VocalStar(), 20u);
+}
+
+/// How long ago a friend last played, by the first rule that holds, counted on the server's clock.
+TEST_F(Managers, TheLastPlayIsToldInTheLargestUnitThatFits) {
+    SystemTextIdExt::Clear();
+    SystemTextTable::LoadFromCsv("FRIEND,LAST_LOGIN_OVER_30_DAY,30+\nFRIEND,LAST_LOGIN_OVER_20_DAY,20+\n"
+                                 "FRIEND,LAST_LOGIN_OVER_10_DAY,10+\nFRIEND,LAST_LOGIN_OVER_0_DAY,{0} d\n"
+                                 "FRIEND,LAST_LOGIN_OVER_0_HOUR,{0} h\nFRIEND,LAST_LOGIN_OVER_0_MIN,{0} m");
+    constexpr u32 now = 1'700'000'000;
+    MngServerInfo::SetUnixTime(now);
+    constexpr u32 minute = 60, hour = 60 * minute, day = 24 * hour;
+    const std::pair<u32, string_view> cases[] = {
+        {30 * day, "30+"},
+        {29 * day + 23 * hour, "20+"},
+        {10 * day, "10+"},
+        {day + 5 * hour, "1 d"},
+        {3 * hour + 10 * minute, "3 h"},
+        {59 * minute + 1, "60 m"},
+        {59 * minute, "59 m"},
+        {0, "0 m"},
+    };
+    for (const auto& [ago, text] : cases) EXPECT_EQ(DateManager::GetLastPlayTimeText(now - ago), text) << ago;
+    EXPECT_EQ(DateManager::GetLastPlayTimeText(now + hour), "0 m") << "a time to come counts as now";
+    SystemTextIdExt::Clear();
 }
 
 TEST(StarData, SumsAreTakenFieldByField) {

@@ -1,7 +1,9 @@
 #include "tiny_game.h"
 #include "userdata/album/card_album_data.h"
 #include "userdata/album/story_data.h"
+#include "userdata/items/item_data.h"
 #include "userdata/items/reward_data.h"
+#include "userdata/picked_records.h"
 #include "userdata/shop/gacha_data.h"
 
 namespace kelm {
@@ -67,6 +69,28 @@ TEST_F(OwnedRecords, RewardsOfOneTypeAndIdPackTogetherAndSortCurrencyFirst) {
 }
 
 // The odds screen groups and orders its lines by the rate, which is read from the text the first time.
+/// Another object of a picked card or item unpicks the one held; at the limit a new one is refused quietly.
+TEST_F(OwnedRecords, PickingMatchesCardsByUniqueIdAndItemsByItemId) {
+    SelectableList<Ptr<CardData>> cards({Card(1, 10), Card(2, 10), Card(3, 20)});
+    int announced = 0;
+    cards.mChanged = [&] { ++announced; };
+    EXPECT_FALSE(AddOrRemove(cards, Card(4, 10), 3));
+    EXPECT_EQ(announced, 0);
+    EXPECT_TRUE(AddOrRemove(cards, Card(2, 99), 3)) << "the same unique id, another card id";
+    EXPECT_EQ(announced, 1);
+    EXPECT_THAT(Select(cards.Items(), &CardData::UniqId), ElementsAre(1, 3));
+    EXPECT_TRUE(AddOrRemove(cards, Card(4, 10), 3));
+    EXPECT_EQ(cards.Items().back()->UniqId(), 4u);
+
+    const auto item = [](u64 uniqId, u32 itemId) {
+        return New<ItemData>(ItemDataP{.item_uniqid = uniqId, .item_id = itemId, .amount = 1});
+    };
+    SelectableList<Ptr<ItemData>> items({item(5, 101)});
+    EXPECT_FALSE(AddOrRemove(items, item(6, 102), 1));
+    EXPECT_TRUE(AddOrRemove(items, item(7, 101), 1)) << "the same item id, another unique id";
+    EXPECT_TRUE(items.Items().empty());
+}
+
 TEST_F(OwnedRecords, AnOddsLineReadsItsRateOnce) {
     GachaRateDetailData line({{}, "0.75"});
     EXPECT_FLOAT_EQ(line.RateFloat(), 0.75f);

@@ -48,6 +48,16 @@ void ExpectSortData(const char* name, typename Data::SortKey defaultSort, bool d
     }
 }
 
+TEST(SortDataTest, SomeButNotAllFlagsAreAFilter) {
+    using enum ITEM_FILTER_FLAG;
+    EXPECT_TRUE(IsFiltering(List<ITEM_FILTER_FLAG>{COMPOSITION, AWAKE, SPHERE}));
+    EXPECT_TRUE(IsFiltering(
+        List<ITEM_FILTER_FLAG>{NONE, COMPOSITION, AWAKE, SPHERE, LIVE, STAMINA_RECOVERY, PRODUCE}));
+    EXPECT_FALSE(IsFiltering(
+        List<ITEM_FILTER_FLAG>{NONE, COMPOSITION, AWAKE, SPHERE, LIVE, STAMINA_RECOVERY, PRODUCE, OTHER}));
+    EXPECT_FALSE(IsFiltering(List<ITEM_FILTER_FLAG>{}));
+}
+
 TEST(SortDataTest, EachListStartsAtItsOwnKeyAndOrderAndCountsSomeButNotAllFiltersAsAFilter) {
     ExpectSortData<AbilitySortData, true>("ability", AbilitySortType::TYPE, false, true);
     ExpectSortData<ExpeditionSortData, true>("expedition", ExpeditionSortType{}, true, true);

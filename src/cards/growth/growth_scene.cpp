@@ -21,6 +21,7 @@
 #include "userdata/managers/mng_currency_data.h"
 #include "userdata/managers/mng_deck_data.h"
 #include "userdata/managers/mng_item_data.h"
+#include "userdata/picked_records.h"
 
 namespace kelm {
 
@@ -186,7 +187,7 @@ void GrowthScene::OnReleasedCardItemUI(const Ptr<CardData>& card) {
     if (FabricCount() >= m_maxFabricCount)
         return InfoBarUI::Open(SYSTEM_TEXT_ID::COMMON_SELECT_LIMIT_MESSAGE);
     if (Refuse(RefuseMore(nullptr))) return;
-    m_selectedCardList.AddOrRemove(isCard, card, m_maxFabricCount);
+    AddOrRemove(m_selectedCardList, card, m_maxFabricCount);
 }
 
 void GrowthScene::OnPressedPlus(const Ptr<ItemData>& item) {

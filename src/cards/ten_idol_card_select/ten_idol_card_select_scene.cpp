@@ -15,6 +15,7 @@
 #include "userdata/cards/card_list.h"
 #include "userdata/managers/mng_card_data.h"
 #include "userdata/managers/mng_player_data.h"
+#include "userdata/picked_records.h"
 
 namespace kelm {
 
@@ -108,7 +109,7 @@ class TenIdolCardSelectScene : public CardPickSceneBase {
             return InfoBarUI::Open(SYSTEM_TEXT_ID::TEN_IDOL_CARD_SELECT_WARNING_MAX);
         if (Any(selected, [&](const Ptr<CardData>& each) { return IsSameChara(*each, *card); }))
             return InfoBarUI::Open(SYSTEM_TEXT_ID::TEN_IDOL_CARD_SELECT_WARNING_SAME_CHARA);
-        m_selectedCardList.AddOrRemove(isCard, card, m_maxSelectCount);
+        AddOrRemove(m_selectedCardList, card, m_maxSelectCount);
     }
 
     Ref<Label> m_cardCountUI, m_selectCountUI, m_emptyLabelUI;

@@ -18,6 +18,7 @@
 #include "userdata/cards/card_sale.h"
 #include "userdata/managers/mng_card_data.h"
 #include "userdata/managers/mng_player_data.h"
+#include "userdata/picked_records.h"
 
 namespace kelm {
 
@@ -122,8 +123,7 @@ class TransferScene : public CardPickSceneBase {
     void OnReleasedCardItemUI(const Ptr<CardData>& card) {
         const optional<string> refusal = CannotSellMessage(*card);
         if (refusal) return InfoBarUI::Open(*refusal);
-        const auto isCard = [&](const Ptr<CardData>& each) { return each->UniqId() == card->UniqId(); };
-        if (!m_selectedCardList.AddOrRemove(isCard, card, m_maxSellCount))
+        if (!AddOrRemove(m_selectedCardList, card, m_maxSellCount))
             InfoBarUI::Open(SYSTEM_TEXT_ID::TRANSFER_CANNOT_SELL_MAX);
     }
 

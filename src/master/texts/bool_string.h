@@ -14,7 +14,7 @@ extern const Ptr<BoolStringMst> DUMMY_MST;
 Ptr<BoolStringMst> GetMst(string_view methodName, bool flag);
 /// Empty while the table has no such row.
 string GetValue(string_view methodName, bool flag);
-/// Drops the index of the rows, which is made again on the next look-up.
+/// Forgets the rows found. Until then a row once found is kept, even when the table is read again.
 void Clear();
 } // namespace BoolStringExt
 

@@ -18,7 +18,7 @@ extern const Ptr<EnumStringMst> DUMMY_MST;
 Ptr<EnumStringMst> GetMst(string_view category, string_view methodName, string_view key);
 /// Empty while the table has no such row.
 string GetValue(string_view category, string_view methodName, string_view key);
-/// Drops the index of the rows, which is made again on the next look-up.
+/// Forgets the rows found. Until then a row once found is kept, even when the table is read again.
 void Clear();
 } // namespace EnumStringExt
 
@@ -103,7 +103,8 @@ concept IsOneOf = (std::is_same_v<E, Allowed> || ...);
     X(ToCardTypeSpriteName, LIVE_APPEAL_EFFECT_CLASSIFICATION)                                               \
     X(ToPageTitleSpriteName, AdventurePageTitleType)
 
-// Each accessor looks up every member once, until the table is loaded again: lists ask as they scroll.
+// Each accessor looks up every member once for each load of the table: lists ask as they scroll. Members
+// found before keep their rows until `EnumStringExt::Clear`.
 #define KELM_DETAIL_ENUM_TEXT(Accessor, ...)                                                                 \
     template <IsOneOf<__VA_ARGS__> E>                                                                        \
     string Accessor(E value) {                                                                               \

@@ -27,7 +27,8 @@ string NameOf(const BoolStringMst& row) {
     return fmt::format("{},{}", row.Methodname, row.Flag);
 }
 
-/// Texts are read on every refresh of a list, so these tables have an index. The first row of a name wins.
+/// Texts are read on every refresh of a list, so these tables have an index, made again when the table is
+/// read again. The first row of a name wins.
 template <class Row>
 Ptr<Row> FindNamed(string_view name) {
     const auto& index = MasterTable<Row>::Derived([] {
@@ -38,6 +39,48 @@ Ptr<Row> FindNamed(string_view name) {
     const auto found = index.find(string(name));
     return found != index.end() ? found->second : nullptr;
 }
+
+/// Three names (the enum's, the accessor's and the member's) or two (the accessor's and the flag), joined as
+/// the index spells them, with a hash made once: each name's hash folded in by `hash * 33 ^ next`.
+struct KeyData {
+    string name;
+    size_t hash = 0;
+
+    explicit KeyData(std::initializer_list<string_view> parts) {
+        bool first = true;
+        for (const string_view part : parts) {
+            if (!std::exchange(first, false)) name += ',';
+            name += part;
+            hash = hash * 33 ^ std::hash<string_view>{}(part);
+        }
+    }
+    bool operator==(const KeyData& other) const { return name == other.name; }
+};
+
+struct KeyDataHash {
+    size_t operator()(const KeyData& key) const { return key.hash; }
+};
+
+/// The row found for each key, from the first look-up that finds one until `Clear`. A reload leaves the rows
+/// kept as they were; a miss is not kept, so the next look-up asks the table as it is then.
+template <class Row>
+class FoundRows {
+public:
+    Ptr<Row> Find(const KeyData& key) {
+        if (const auto kept = m_rows.find(key); kept != m_rows.end()) return kept->second;
+        Ptr<Row> row = FindNamed<Row>(key.name);
+        if (row) m_rows.emplace(key, row);
+        return row;
+    }
+
+    void Clear() { m_rows.clear(); }
+
+private:
+    std::unordered_map<KeyData, Ptr<Row>, KeyDataHash> m_rows;
+};
+
+FoundRows<EnumStringMst> s_enumStrings;
+FoundRows<BoolStringMst> s_boolStrings;
 
 /// Whether a row's category and key, joined by an underscore, spell the name.
 bool IsNamed(string_view category, string_view key, string_view name) {
@@ -69,6 +112,8 @@ private:
 RowCache<SYSTEM_TEXT_ID, SystemTextMst> s_systemTexts;
 RowCache<LOCAL_SYSTEM_TEXT_ID, LocalSystemTextMst> s_localSystemTexts;
 RowCache<DIALOG_TEXT_ID, DialogTextMst> s_dialogTexts;
+// Kept for the whole run: the guide's messages are read once, with the first tables.
+RowCache<TUTORIAL_TEXT_ID, TutorialTextMst> s_tutorialTexts;
 
 template <class Id, class Row>
 string ValueOf(RowCache<Id, Row>& cache, Id id) {
@@ -122,7 +167,7 @@ void Clear() {
 } // namespace DialogTextIdExt
 
 Ptr<TutorialTextMst> GetMst(TUTORIAL_TEXT_ID id) {
-    if (auto row = FindNamed<TutorialTextMst>(EnumName(id))) return row;
+    if (auto row = s_tutorialTexts.Find(id)) return row;
     auto blank = New<TutorialTextMst>();
     blank->PositionType = TUTORIAL_MESSAGE_POSITION_TYPE::NONE;
     blank->FaceType = TUTORIAL_MESSAGE_FACE_TYPE::NORMAL;
@@ -142,7 +187,7 @@ namespace EnumStringExt {
 const Ptr<EnumStringMst> DUMMY_MST = New<EnumStringMst>();
 
 Ptr<EnumStringMst> GetMst(string_view category, string_view methodName, string_view key) {
-    const auto row = FindNamed<EnumStringMst>(fmt::format("{},{},{}", category, methodName, key));
+    const auto row = s_enumStrings.Find(KeyData{category, methodName, key});
     return row ? row : DUMMY_MST;
 }
 
@@ -151,7 +196,8 @@ string GetValue(string_view category, string_view methodName, string_view key) {
 }
 
 void Clear() {
-    EnumStringTable::Clear();
+    s_enumStrings.Clear();
+    EnumStringTable::Clear(); // the accessors' lists of values, made from `GetValue`
 }
 
 } // namespace EnumStringExt
@@ -161,7 +207,7 @@ namespace BoolStringExt {
 const Ptr<BoolStringMst> DUMMY_MST = New<BoolStringMst>();
 
 Ptr<BoolStringMst> GetMst(string_view methodName, bool flag) {
-    const auto row = FindNamed<BoolStringMst>(fmt::format("{},{:d}", methodName, flag));
+    const auto row = s_boolStrings.Find(KeyData{methodName, flag ? "1" : "0"});
     return row ? row : DUMMY_MST;
 }
 
@@ -170,7 +216,7 @@ string GetValue(string_view methodName, bool flag) {
 }
 
 void Clear() {
-    BoolStringTable::Clear();
+    s_boolStrings.Clear();
 }
 
 } // namespace BoolStringExt

@@ -20,7 +20,7 @@ struct TutorialTextMst {
 };
 using TutorialTextTable = MasterTable<TutorialTextMst>;
 
-/// The row of a message, or a blank one when there is none.
+/// The row of a message, or a blank one when there is none. A row once found is kept for the run.
 Ptr<TutorialTextMst> GetMst(TUTORIAL_TEXT_ID id);
 string ToText(TUTORIAL_TEXT_ID id);
 

@@ -1,0 +1,19 @@
+#include "userdata/picked_records.h"
+
+#include "userdata/cards/card_data.h"
+#include "userdata/items/item_data.h"
+
+namespace kelm {
+
+bool AddOrRemove(SelectableList<Ptr<CardData>>& self, const Ptr<CardData>& cardData, int max) {
+    const u64 id = cardData->CardUniqId();
+    return self.AddOrRemove([id](const Ptr<CardData>& held) { return held->CardUniqId() == id; }, cardData,
+                            max);
+}
+
+bool AddOrRemove(SelectableList<Ptr<ItemData>>& self, const Ptr<ItemData>& itemData, int max) {
+    const u32 id = itemData->ItemId();
+    return self.AddOrRemove([id](const Ptr<ItemData>& held) { return held->ItemId() == id; }, itemData, max);
+}
+
+} // namespace kelm
