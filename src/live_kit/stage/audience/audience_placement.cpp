@@ -15,12 +15,6 @@ size_t AudiencePlacementData::GetVerticesNumber() const {
 }
 KELM_COMPONENT(CyalumeBoxCollider)
 KELM_COMPONENT(CyalumeGenerateInfo)
-KELM_COMPONENT(CyalumeMesh)
-
-void CyalumeMesh::OnCreate() {
-    if (const Ref<MeshRenderer> renderer = GetComponent<MeshRenderer>()) m_mesh = renderer->SharedMesh();
-}
-
 Vec3 CyalumePlacementData::GetToZeroVector() const {
     const Vec3 level(m_position.x, 0, m_position.z);
     return level == Vec3() ? level : -glm::normalize(level);

@@ -4,6 +4,7 @@
 // mesh.
 
 #include "model3d/stage/placement_collider.h"
+#include "model3d/stage/stage_model.h" // CyalumeMesh
 
 namespace kelm {
 
@@ -91,21 +92,6 @@ class CyalumeGenerateInfo : public Component {
 public:
     string m_stageId;
     KELM_FIELDS(m_stageId)
-};
-
-/// Keeps the glow-stick mesh of the renderer on its object, for the tools that show where the sticks are.
-class CyalumeMesh : public Component {
-public:
-    const Ptr<Mesh>& GetMesh() const { return m_mesh; }
-
-    Color m_color{1, 0.92f, 0.016f}; // yellow
-    KELM_FIELDS(m_color)
-
-protected:
-    void OnCreate() override;
-
-private:
-    Ptr<Mesh> m_mesh;
 };
 
 } // namespace kelm
