@@ -99,15 +99,15 @@ public:
         m_uiDialog->Open();
         m_titleLabelUI->SetText(KelmUtils::ReplaceNewLine(advice->AdviceTitle));
         m_messageLabelUI->SetText(KelmUtils::ReplaceNewLine(advice->AdviceMessage));
-        m_uiDialog->SetBackEvent(m_fadeUI->mReleased = m_okButtonUI->mReleased =
-                                     m_uiDialog->Closer(std::move(onClosed)));
+        // A word to read, not a question: the back key or a tap on the dark around it closes it.
+        m_uiDialog->SetBackEvent(m_fadeUI->mReleased = m_uiDialog->Closer(std::move(onClosed)));
     }
 
 private:
     Ref<UIDialog> m_uiDialog;
-    Ref<UIButtonEvent> m_fadeUI, m_okButtonUI;
+    Ref<UIButtonEvent> m_fadeUI;
     Ref<Label> m_titleLabelUI, m_messageLabelUI;
-    KELM_FIELDS(m_uiDialog, m_fadeUI, m_okButtonUI, m_titleLabelUI, m_messageLabelUI)
+    KELM_FIELDS(m_uiDialog, m_fadeUI, m_titleLabelUI, m_messageLabelUI)
 };
 KELM_COMPONENT(AdviceDialogUI)
 
