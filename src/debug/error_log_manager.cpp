@@ -4,6 +4,7 @@
 #include "core/settings/build_info.h"
 #include "core/settings/config_manager.h"
 #include "core/settings/server_addresses.h"
+#include "core/settings/settings.h"
 #include "platform/device/device.h"
 #include "platform/scene/time.h"
 #include "protocol/messages/system.h"
@@ -13,16 +14,20 @@ namespace kelm::ErrorLogManager {
 
 namespace {
 
-constexpr double WAIT_TIME = 0.5;
+constexpr size_t STACK_EXCERPT_LINES = 9;
 
-optional<string> lastMessage;
-double lastTime = 0;
+optional<string> m_lastErrorMessage;
+float m_lastErrorTime = 0;
 
-/// The server's tools read these labels. The second line is for a stack excerpt, which the log does not have.
-string BuildReport(const string& message) {
-    return fmt::format("{}\n\n\n"
+string ErrorChannel(string_view platform) {
+    return Settings::Service("bugReportErrorChannel") + string(platform);
+}
+
+/// The server's tools read these labels. The build text ends with its own line feed.
+string BuildReport(const string& condition, const string& excerpt) {
+    return fmt::format("{}\n{}\n\n"
                        "OS：{}\n"
-                       "デバイスモデル：PC\n"
+                       "デバイスモデル：{}\n"
                        "デバイス名：{}\n"
                        "{}\n"
                        "ユーザ ID：{}\n"
@@ -30,18 +35,60 @@ string BuildReport(const string& message) {
                        "現在のシーン：{}\n"
                        "前回のシーン：{}\n"
                        "接続先：{}\n",
-                       message, Device::OperatingSystem(), Device::Name(), BuildInfo::Current().ToString(),
-                       MngPlayerData::UserId(), MngPlayerData::Name(), LevelLoader::CurrentLevelName(),
-                       LevelLoader::BeforeLevelName(), GetName(ConfigManager::ServerType()));
+                       condition, excerpt, Device::OperatingSystem(), Device::Model(), Device::Name(),
+                       BuildInfo::Current().ToString(), MngPlayerData::UserId(), MngPlayerData::Name(),
+                       LevelLoader::CurrentLevelName(), LevelLoader::BeforeLevelName(),
+                       GetName(ConfigManager::ServerType()));
+}
+
+void SendDevClientError(const string& message) {
+    static const Action<> ignoreResult = [] {};
+    Protocol::send_dev_client_error_async(message, ignoreResult);
 }
 
 } // namespace
 
-void OnReceiveLogMessage(const string& message) {
-    if (message == lastMessage || std::abs(Time::UnscaledNow() - lastTime) < WAIT_TIME) return;
-    lastMessage = message;
-    lastTime = Time::UnscaledNow();
-    Protocol::send_dev_client_error_async(BuildReport(message), [] {});
+const ChannelList& CHANNEL_LIST() {
+    static const ChannelList list = {{RuntimePlatform::Android, ErrorChannel("android")},
+                                     {RuntimePlatform::IPhonePlayer, ErrorChannel("ios")}};
+    return list;
+}
+
+string ChannelOf(RuntimePlatform platform) {
+    const auto found = CHANNEL_LIST().find(platform);
+    return found != CHANNEL_LIST().end() ? found->second : ErrorChannel("pc");
+}
+
+string StackExcerpt(string_view stackTrace) {
+    string excerpt;
+    size_t kept = 0;
+    for (size_t start = 0; start <= stackTrace.size() && kept < STACK_EXCERPT_LINES;) {
+        const size_t end = std::min(stackTrace.find('\n', start), stackTrace.size());
+        const string_view line = stackTrace.substr(start, end - start);
+        start = end + 1;
+        if (std::ranges::any_of(IGNORE_STACK_TRACE_LIST,
+                                [&](string_view prefix) { return line.starts_with(prefix); }))
+            continue;
+        if (kept++ > 0) excerpt += '\n';
+        excerpt += line;
+    }
+    while (!excerpt.empty() && std::isspace(static_cast<unsigned char>(excerpt.back()))) excerpt.pop_back();
+    return excerpt;
+}
+
+void OnReceiveLogMessage(const string& condition, const string& stackTrace, LogLevel) {
+    const float now = static_cast<float>(Time::UnscaledNow());
+    if (condition == m_lastErrorMessage || std::abs(m_lastErrorTime - now) < WAIT_TIME) return;
+    m_lastErrorMessage = condition;
+    m_lastErrorTime = now;
+    const string report = BuildReport(condition, StackExcerpt(stackTrace));
+    // The report goes to the game server only; the channel is looked up for the chat reporter's sake.
+    [[maybe_unused]] const string channel = ChannelOf(RuntimePlatform::Desktop);
+    SendDevClientError(report);
+}
+
+void OnReceiveLogMessage(const string& condition) {
+    OnReceiveLogMessage(condition, "", LogLevel::Error);
 }
 
 } // namespace kelm::ErrorLogManager

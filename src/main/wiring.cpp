@@ -281,7 +281,8 @@ void WireNetwork() {
                                    StageDownloadUtils::GetDownloadedList});
     Protocol::Pinged += [](const RecvPingR& reply) { MngServerInfo::SetServerTime(reply.server_utc); };
     Protocol::RetryAsked += LocalErrorDialogScene::OpenNetworkErrorDialog;
-    LocalErrorDialogScene::mErrorLogged += ErrorLogManager::OnReceiveLogMessage;
+    LocalErrorDialogScene::mErrorLogged +=
+        [](const string& message) { ErrorLogManager::OnReceiveLogMessage(message); };
     ServerErrors::Raised += LocalErrorDialogScene::OnServerError;
     const auto onNotice = [](const auto& notice) { LocalErrorDialogScene::RecvErrorNotify(notice.result); };
     Protocol::recv_error_notify += onNotice;

@@ -6,6 +6,8 @@
 #include "support/loopback_listener.h"
 #include "support/scene_test.h"
 
+#include <boost/json.hpp>
+
 namespace kelm {
 namespace {
 
@@ -27,18 +29,24 @@ protected:
 
     /// Waits for `count` reports, and a while for any more.
     List<string> Reported(size_t count) {
+        List<string> firstLines;
+        for (const string& report : Reports(count)) firstLines.push_back(report.substr(0, report.find('\n')));
+        return firstLines;
+    }
+
+    /// The whole text of each report, in order.
+    List<string> Reports(size_t count) {
         int turnsAfter = 0;
         test::PumpNetworkUntil([&] { return server.Requests.size() >= count && ++turnsAfter > 50; },
                                [] { Protocol::Update(0); });
-        List<string> firstLines;
+        List<string> reports;
         for (const ReceivedRequest& request : server.Requests)
             for (const auto& field : WireFormat::DecodeForm(Packer::UnpackText(request.Body))) {
                 if (field.Name != "param") continue;
-                const string json = Base64Encoder::Decode(field.Value);
-                const size_t start = json.find(R"("emsg":")") + 8;
-                firstLines.push_back(json.substr(start, json.find("\\n", start) - start));
+                const auto json = boost::json::parse(Base64Encoder::Decode(field.Value));
+                reports.push_back(string(json.at("emsg").as_string()));
             }
-        return firstLines;
+        return reports;
     }
 
     test::LoopbackListener server;
@@ -58,6 +66,41 @@ TEST_F(ErrorReports, DropRepeatsAndBursts) {
     ErrorLogManager::OnReceiveLogMessage("second");
     ErrorLogManager::OnReceiveLogMessage("third");
     EXPECT_THAT(Reported(3), testing::ElementsAre("first {0}", "second", "third"));
+}
+
+// The report is the message unchanged, the stack excerpt, an empty line, then the device's lines.
+TEST_F(ErrorReports, CarryTheStackExcerptUnderTheMessage) {
+    StepSeconds(1);
+    ErrorLogManager::OnReceiveLogMessage("broken {0} {}", "kelm::Pointer::Press()\nlive.cpp:12\n\n",
+                                         LogLevel::Error);
+    const List<string> reports = Reports(1);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_TRUE(reports[0].starts_with("broken {0} {}\nlive.cpp:12\n\nOS：")) << reports[0];
+    EXPECT_TRUE(reports[0].ends_with("\n接続先：ローカル V サーバ\n")) << reports[0];
+    EXPECT_NE(reports[0].find("\nデバイスモデル："), string::npos);
+}
+
+TEST(ErrorLogManager, KeepsNineStackLinesThatAreNotDispatchOrDebugFrames) {
+    const struct {
+        string stack, excerpt;
+    } cases[] = {
+        {"", ""},
+        {"a\nb", "a\nb"},
+        {"kelm::Pointer::Dispatch\nkelm::LifeCycle::RunUpdates\nkelm::Event<int>::operator()\n"
+         "kelm::DebugUtils::Assert\n1\n2\n3\n4\n5\n6\n7\n8\n9\n10",
+         "1\n2\n3\n4\n5\n6\n7\n8\n9"},
+        {"1\n\n2\n\n3\n\n4\n\n5\n\n6", "1\n\n2\n\n3\n\n4\n\n5"}, // empty lines count
+        {"a\n\n\n", "a"},                                        // trailing empties go
+        {"a  \n kelm::Pointer::X\nKELM::DebugUtils::Y", "a  \n kelm::Pointer::X\nKELM::DebugUtils::Y"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ErrorLogManager::StackExcerpt(c.stack), c.excerpt) << c.stack;
+}
+
+TEST(ErrorLogManager, PostsErrorsToThePlatformsChannelOrThePcOne) {
+    EXPECT_EQ(ErrorLogManager::ChannelOf(ErrorLogManager::RuntimePlatform::Android), "client-error-android");
+    EXPECT_EQ(ErrorLogManager::ChannelOf(ErrorLogManager::RuntimePlatform::IPhonePlayer), "client-error-ios");
+    EXPECT_EQ(ErrorLogManager::ChannelOf(ErrorLogManager::RuntimePlatform::Desktop), "client-error-pc");
+    EXPECT_EQ(ErrorLogManager::CHANNEL_LIST().size(), 2u);
 }
 
 } // namespace

@@ -1,10 +1,16 @@
+#include "core/settings/saved_settings.h"
 #include "model3d/physics/box_collider.h"
+#include "platform/input/input.h"
+#include "platform/render/screen.h"
 #include "platform/scene/rotation.h"
 #include "support/scene_test.h"
 #include "vr/rig/gazer.h"
+#include "vr/rig/sensor_manager.h"
 #include "vr/rig/vr_buttons.h"
 #include "vr/rig/vr_camera_manager.h"
+#include "vr/rig/vr_gyro_controller.h"
 #include "vr/rig/vr_lens_distortion_mesh.h"
+#include "vr/rig/vr_swipe_controller.h"
 #include "vr/scene/sound_delay_manager.h"
 
 namespace kelm::vr {
@@ -166,6 +172,84 @@ TEST_F(SceneTest, ResettingTheAngleTurnsTheGazeWhenSwipingAndTheRootOtherwise) {
         EXPECT_EQ(manager->GetVrEngineCamera()[0], rig->FindComponent<Camera>("root/rotator/head/left"));
         root->SetRotation({});
     }
+}
+
+class SwipeTest : public SceneTest {
+protected:
+    ~SwipeTest() override { *MngGameSettingData::Data() = {}; }
+};
+
+TEST_F(SwipeTest, ASwipeTurnsByRealTimeWrapsThePitchAndStopsItAt89) {
+    // At 5 degrees per pixel per second, a frame of 1/60 s turns 1 degree for every 12 pixels.
+    struct Case {
+        Vec3 from;
+        Vec2 swipe;
+        bool reverseVertical, reverseHorizontal;
+        float timeScale;
+        Vec3 to;
+    };
+    const Case cases[] = {
+        {{0, 0, 0}, {0, 12}, false, false, 1, {1, 0, 0}},
+        {{350, 0, 0}, {0, 60}, false, false, 1, {-5, 0, 0}}, // 350 is read as -10
+        {{80, 0, 0}, {0, 240}, false, false, 1, {89, 0, 0}}, // 100 stops at 89
+        {{-80, 0, 0}, {0, -240}, false, false, 1, {-89, 0, 0}},
+        {{0, 0, 0}, {0, 12}, true, false, 1, {-1, 0, 0}},
+        {{0, 30, 0}, {24, 0}, false, false, 1, {0, 28, 0}},
+        {{0, 30, 0}, {24, 0}, false, true, 1, {0, 32, 0}},
+        {{0, 0, 0}, {0, 12}, false, false, 0.5f, {1, 0, 0}},  // the game's slow motion does not slow the head
+        {{10, 20, 0}, {0, 12}, false, false, 0, {10, 20, 0}}, // nothing while time stands still
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "from " << c.from.x << "," << c.from.y << " by " << c.swipe.y
+                                        << " at scale " << c.timeScale);
+        const Ref<SceneObject> rig =
+            Build(R"(<Layout namespace="vr"><VrSwipeController rotator="."/></Layout>)");
+        MngGameSettingData::Data()->m_isReverseCameraVertical = c.reverseVertical;
+        MngGameSettingData::Data()->m_isReverseCameraHorizontal = c.reverseHorizontal;
+        Time::SetTimeScale(c.timeScale);
+        StepFrames();
+        rig->SetLocalRotation(Rotations::FromEuler(c.from));
+        rig->GetComponent<VrSwipeController>()->Rotate(c.swipe);
+        const Vec3 forward = rig->LocalRotation() * Vec3(0, 0, 1);
+        EXPECT_THAT(forward, IsNear(Rotations::FromEuler(c.to) * Vec3(0, 0, 1)));
+        EXPECT_THAT(rig->LocalRotation() * Vec3(1, 0, 0), IsNear(Rotations::FromEuler(c.to) * Vec3(1, 0, 0)));
+        rig->Destroy();
+        Time::SetTimeScale(1);
+    }
+}
+
+TEST(VrGyroController, PutsAQuarterTurnAboutXInFrontOfTheReading) {
+    // The identity reading turns the rig's up into its forward.
+    EXPECT_THAT(VrGyroController::INITIAL_ROTATION * Vec3(0, 1, 0), IsNear(Vec3(0, 0, 1)));
+    EXPECT_THAT(VrGyroController::INITIAL_ROTATION * Vec3(0, 0, 1), IsNear(Vec3(0, -1, 0)));
+    EXPECT_FALSE(VrGyroController::IsReverseAxis());
+}
+
+class GyroTest : public SceneTest {};
+
+TEST_F(GyroTest, TheHeadFollowsTheSensorOnceItSaysItIsReady) {
+    const Ref<SceneObject> rig = Build(
+        R"(<Layout namespace="vr"><Object name="rig" with="vr.VrGyroController" VrGyroController.rotator="."/></Layout>)");
+    const Ref<SceneNode> head = rig;
+    head->SetLocalRotation(Rotations::FromEuler({0, 10, 0}));
+    EXPECT_FALSE(rig->GetComponent<SensorManager>()->IsValid());
+    rig->GetComponent<VrGyroController>()->UpdateRotation();
+    EXPECT_THAT(head->LocalRotation() * Vec3(0, 0, 1),
+                IsNear(Rotations::FromEuler({0, 10, 0}) * Vec3(0, 0, 1)));
+
+    // The desktop's sensor is the mouse: the window's centre looks straight ahead, a quarter of the width to
+    // the right turns the head 45 degrees.
+    StepFrames(2);
+    ASSERT_TRUE(rig->GetComponent<SensorManager>()->IsValid());
+    EXPECT_THAT(head->LocalRotation() * Vec3(0, 0, 1), IsNear(Vec3(0, 0, 1)));
+    const Vec2 centre(Screen::Width() * 0.5f, Screen::Height() * 0.5f);
+    Input::PostHover(centre + Vec2(Screen::Width() * 0.25f, 0));
+    StepFrames(2);
+    EXPECT_THAT(head->LocalRotation() * Vec3(0, 0, 1),
+                IsNear(Rotations::FromEuler({0, 45, 0}) * Vec3(0, 0, 1)));
+    Input::PostHover(std::nullopt);
+    rig->Destroy();
+    StepFrames();
 }
 
 } // namespace

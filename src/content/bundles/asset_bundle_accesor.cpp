@@ -22,10 +22,16 @@ struct Caller {
     void Fail() const { OnFailure ? OnFailure() : OnLoaded(nullptr); }
 };
 
-struct PendingLoad {
+/// One bundle being loaded, with everyone who asked for it meanwhile. Unlike a plain join of the success
+/// callbacks, each caller keeps its own failure report, so that nobody waits for ever on a failed fetch.
+struct DownLoadInfo {
     Ptr<AssetBundleData> Data;
     bool IsDownload;
     List<Caller> Callers;
+
+    const string& Path() const { return Data->AssetBundleName; }
+    int CallCount() const { return Callers.Count(); }
+    bool IsExist(string_view assetBundleName) const { return EqualsIgnoreCase(Path(), assetBundleName); }
 };
 
 /// A call that came before the list or the manifest.
@@ -41,7 +47,7 @@ struct State {
     optional<BundleManifest> Manifest;
     std::array<FileAccessEngine, FILE_ENGINE_NUM> Engines;
     size_t NextEngine = 0;
-    List<PendingLoad> Pending;
+    List<DownLoadInfo> mDonwLoadList;
     std::deque<DeferredCall> Deferred;
 
     FileAccessEngine& Engine() { return Engines[NextEngine++ % FILE_ENGINE_NUM]; }
@@ -71,7 +77,7 @@ void Report(const List<Caller>& callers, const Ptr<AssetBundleData>& loaded) {
 List<Caller> TakeWaiting() {
     List<Caller> callers;
     for (FileAccessEngine& engine : g_state->Engines) engine.Dispose();
-    for (const PendingLoad& load : std::exchange(g_state->Pending, {})) {
+    for (const DownLoadInfo& load : std::exchange(g_state->mDonwLoadList, {})) {
         load.Data->IsLoading = false;
         callers.insert(callers.end(), load.Callers.begin(), load.Callers.end());
     }
@@ -82,12 +88,12 @@ List<Caller> TakeWaiting() {
 AssetBundleLogType g_logType = AssetBundleLogType::None;
 
 void FinishLoad(const Ptr<AssetBundleData>& data, const Ptr<Bundle>& bundle) {
-    const auto load = std::ranges::find(g_state->Pending, data, &PendingLoad::Data);
-    if (load == g_state->Pending.end()) return;
+    const auto load = std::ranges::find(g_state->mDonwLoadList, data, &DownLoadInfo::Data);
+    if (load == g_state->mDonwLoadList.end()) return;
     Log(AssetBundleLogType::Default, "bundle {0} {1} ({2}, {3} waiting)", data->AssetBundleName,
-        bundle ? "loaded" : "failed", load->IsDownload ? "downloaded" : "cached", load->Callers.Count());
+        bundle ? "loaded" : "failed", load->IsDownload ? "downloaded" : "cached", load->CallCount());
     const List<Caller> callers = std::move(load->Callers);
-    g_state->Pending.erase(load);
+    g_state->mDonwLoadList.erase(load);
     data->IsLoading = false;
     data->AssetBundle = bundle;
     if (bundle) Assets::Mount(bundle);
@@ -213,7 +219,7 @@ bool IsLoadedManifest() {
 }
 
 bool IsDownloading() {
-    return std::ranges::any_of(g_state->Pending, &PendingLoad::IsDownload);
+    return std::ranges::any_of(g_state->mDonwLoadList, &DownLoadInfo::IsDownload);
 }
 
 int LoadedCount() {
@@ -284,14 +290,21 @@ void Load(const string& bundleName, OnBundle onLoaded, Action<> onFailure, Actio
         return onLoaded(data);
     }
     if (data->IsLoading)
-        return std::ranges::find(g_state->Pending, data, &PendingLoad::Data)->Callers.push_back(caller);
+        return std::ranges::find_if(g_state->mDonwLoadList,
+                                    [&](const DownLoadInfo& load) { return load.IsExist(bundleName); })
+            ->Callers.push_back(caller);
 
     data->IsLoading = true;
-    g_state->Pending.push_back({data, !IsCaching(bundleName), {caller}});
+    g_state->mDonwLoadList.push_back({data, !IsCaching(bundleName), {caller}});
     Engine().StartLoadingAssetBundle(
         data->AccessUrl, GetHash(bundleName),
         [data](const WebRequest& www) { FinishLoad(data, www.AssetBundle()); },
         [data] { FinishLoad(data, nullptr); }, onProgress);
+}
+
+void LoadDependencies(const string& bundleName, int depth, OnBundle onLoaded, Action<> onFailure) {
+    // The manifest gives the dependencies flat, so the depth serves nothing further.
+    LoadDependencies(bundleName, std::move(onLoaded), std::move(onFailure));
 }
 
 void LoadDependencies(const string& bundleName, OnBundle onLoaded, Action<> onFailure) {

@@ -103,6 +103,8 @@ void Load(const string& bundleName, OnBundle onLoaded, Action<> onFailure = {},
           Action<float> onProgress = {});
 /// Waits for the manifest, then loads the dependencies one after another, and the bundle.
 void LoadDependencies(const string& bundleName, OnBundle onLoaded, Action<> onFailure = {});
+/// The same from a caller that counts how deep it is in the dependencies, starting at 0.
+void LoadDependencies(const string& bundleName, int depth, OnBundle onLoaded, Action<> onFailure = {});
 /// Brings one bundle, without its dependencies, into the cache. With `isUnload` it does not stay loaded.
 void Download(const string& bundleName, bool isUnload, Action<> onCompleted, Action<> onFailure = {},
               Action<float> onProgress = {});

@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 
+#include <fstream>
 #include <sys/utsname.h>
 
 namespace kelm::Device {
@@ -52,6 +53,14 @@ string Name() {
 string OperatingSystem() {
     const utsname names = SystemNames();
     return fmt::format("{} {} {}", names.sysname, names.release, names.machine);
+}
+
+string Model() {
+    std::ifstream file("/sys/devices/virtual/dmi/id/product_name");
+    string model;
+    std::getline(file, model);
+    while (!model.empty() && std::isspace(static_cast<unsigned char>(model.back()))) model.pop_back();
+    return model.empty() ? "PC" : model;
 }
 
 } // namespace kelm::Device

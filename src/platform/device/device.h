@@ -25,5 +25,7 @@ bool OpenUrl(const string& url);
 /// The machine's name, and its system's name and version, for reports.
 string Name();
 string OperatingSystem();
+/// The computer's product name as its firmware gives it, or "PC" where it gives none.
+string Model();
 
 } // namespace kelm::Device

@@ -99,15 +99,15 @@ public:
         m_uiDialog->Open();
         m_titleLabelUI->SetText(KelmUtils::ReplaceNewLine(advice->AdviceTitle));
         m_messageLabelUI->SetText(KelmUtils::ReplaceNewLine(advice->AdviceMessage));
-        m_uiDialog->SetBackEvent(m_fadeUI->mReleased = m_okButtonUI->mReleased =
-                                     m_uiDialog->Closer(std::move(onClosed)));
+        // A word to read, not a question: the back key or a tap on the dark around it closes it.
+        m_uiDialog->SetBackEvent(m_fadeUI->mReleased = m_uiDialog->Closer(std::move(onClosed)));
     }
 
 private:
     Ref<UIDialog> m_uiDialog;
-    Ref<UIButtonEvent> m_fadeUI, m_okButtonUI;
+    Ref<UIButtonEvent> m_fadeUI;
     Ref<Label> m_titleLabelUI, m_messageLabelUI;
-    KELM_FIELDS(m_uiDialog, m_fadeUI, m_okButtonUI, m_titleLabelUI, m_messageLabelUI)
+    KELM_FIELDS(m_uiDialog, m_fadeUI, m_titleLabelUI, m_messageLabelUI)
 };
 KELM_COMPONENT(AdviceDialogUI)
 
@@ -145,6 +145,7 @@ private:
         BgmTypeExt::Play(BgmType::LIVE_RESULT);
         if (m_data.m_liveResultData.IsWin())
             m_winSeController = SeTypeExt::Play(SeType::LIVE_WIN, m_winSeVolume);
+        m_unitResultUIList->Ready();
         UpdateDisp();
 
         SingleTask task;
@@ -184,13 +185,19 @@ private:
         m_voiceController = VoiceGroupTypeExt::PlayAtRandom(
             GetVoiceGroupType(result.IsWin(), result.m_myVoltageData.Total()), m_centre->CharaId());
         ThreeDBackgroundScene::SetEnableBloomEffect(true);
-        m_sequence = m_unitResultUIList->GetSequence(result.IsWin())
-                         .AppendInterval(m_paramDelay)
-                         .AppendCallback(SoundCue(SeType::COOP_LIVE_RESULT_MOVE_WINDOW))
-                         .Append(m_paramInfoUI->GetSequence())
-                         .SetUnscaled(!KelmTester::IsProduce())
-                         .OnComplete(Weak(this, &ResultScene::OnComplete));
-        m_skipButtonUI->mReleased = Weak(this, [this] { m_sequence.Complete(); });
+        m_skipButtonUI->SetActive(true);
+        // Only the player's rank has its effect.
+        m_unitResultUIList->Play(result.IsWin(), true, false, Weak(this, [this] {
+                                     m_sequence.Kill();
+                                     m_sequence =
+                                         Tweens::Sequence()
+                                             .AppendInterval(m_paramDelay)
+                                             .AppendCallback(SoundCue(SeType::COOP_LIVE_RESULT_MOVE_WINDOW))
+                                             .Append(m_paramInfoUI->GetSequence())
+                                             .SetUnscaled(!KelmTester::IsProduce())
+                                             .OnComplete(Weak(this, &ResultScene::OnComplete));
+                                 }));
+        m_skipButtonUI->mReleased = Weak(this, &ResultScene::OnComplete);
         // OK does not wait for the show: it may end it.
         m_okButtonUI->mReleased = Weak(this, &ResultScene::OnReleasedOkButton);
         m_okButtonUI->SetActive(true);
@@ -200,8 +207,11 @@ private:
         lesson::LessonTutorial::PlayLiveResult(Weak(this, &ResultScene::OnReleasedOkButtonUI));
     }
 
+    /// The end of the show, or a skip: both displays jump to their final picture.
     void OnComplete() {
-        m_unitResultUIList->StopEffects();
+        m_sequence.Kill();
+        m_unitResultUIList->Complete();
+        m_paramInfoUI->Complete();
         m_skipButtonUI->SetActive(false);
         if (KelmTester::IsProduce()) OnReleasedOkButtonUI();
     }

@@ -16,11 +16,11 @@ void ParamInfoUI::SetDisp(const QuestLiveResultData& rewards) {
         m_labels[i]->SetText(SYSTEM_TEXT_ID::COMMON_PLUS, values[i]);
         m_labels[i]->SetAlpha(0);
     }
-    m_baseUI->SetLocalPositionX(m_moveFrom);
+    m_baseUI->SetLocalPosition({m_moveFrom, 9999, 0});
 }
 
 TweenSequence ParamInfoUI::GetSequence() {
-    const auto slide = [this](float x) { m_baseUI->SetLocalPositionX(x); };
+    const auto slide = [this](float x) { m_baseUI->SetLocalPosition({x, 0, 0}); };
     const TweenSequence sequence = Tweens::Sequence().Append(
         TweenUtils::To(this, slide, m_moveFrom, m_moveTo, m_moveDuration).SetEase(m_moveEase));
     for (int i = 0; i < m_labels.Count(); ++i) {
@@ -33,6 +33,14 @@ TweenSequence ParamInfoUI::GetSequence() {
             .Insert(at, TweenUtils::To(this, pop, 0, 1, m_duration));
     }
     return sequence;
+}
+
+void ParamInfoUI::Complete() {
+    m_baseUI->SetLocalPosition({m_moveTo, 0, 0});
+    for (const Ref<Label>& label : m_labels) {
+        label->SetLocalPositionY(0);
+        label->SetAlpha(1);
+    }
 }
 
 } // namespace kelm::live_result

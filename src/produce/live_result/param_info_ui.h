@@ -17,6 +17,8 @@ public:
     void SetDisp(const QuestLiveResultData& rewards);
     /// Slides it in and pops its lines up one after another.
     TweenSequence GetSequence();
+    /// In place with every line shown, as at the end of the sequence.
+    void Complete();
 
 private:
     Ref<SceneObject> m_baseUI;

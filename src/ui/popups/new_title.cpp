@@ -21,20 +21,23 @@ public:
 
         m_titleIconUI->SetDisp(title, MngPlayerData::FavoriteCharaId());
         m_detailLabelUI->SetText(title->TitleDetail);
-        m_infoLabelUI->SetText(isAdd ? SYSTEM_TEXT_ID::NEW_TITLE_INFO_ADD
-                                     : SYSTEM_TEXT_ID::NEW_TITLE_INFO_DELETE);
-        m_infoTipsLabelUI->SetText(SYSTEM_TEXT_ID::NEW_TITLE_INFO_TIPS);
+        // A gained title has its own base and tip; a removed one only its line.
         m_addBaseUI->SetActive(isAdd);
+        m_deleteBaseUI->SetActive(!isAdd);
+        m_infoAddLabelUI->SetText(SYSTEM_TEXT_ID::NEW_TITLE_INFO_ADD);
+        m_infoDeleteLabelUI->SetText(SYSTEM_TEXT_ID::NEW_TITLE_INFO_DELETE);
+        m_infoTipsLabelUI->SetText(SYSTEM_TEXT_ID::NEW_TITLE_INFO_TIPS);
     }
 
 private:
     Ref<UIDialog> m_uiDialog;
-    Ref<UIButtonEvent> m_okButtonUI;
+    Ref<SceneObject> m_addBaseUI, m_deleteBaseUI;
+    Ref<Label> m_infoAddLabelUI, m_infoDeleteLabelUI, m_infoTipsLabelUI;
     Ref<UITitleIcon> m_titleIconUI;
-    Ref<Label> m_detailLabelUI, m_infoLabelUI, m_infoTipsLabelUI;
-    Ref<SceneObject> m_addBaseUI;
-    KELM_FIELDS(m_uiDialog, m_okButtonUI, m_titleIconUI, m_detailLabelUI, m_infoLabelUI, m_infoTipsLabelUI,
-                m_addBaseUI)
+    Ref<Label> m_detailLabelUI;
+    Ref<UIButtonEvent> m_okButtonUI;
+    KELM_FIELDS(m_uiDialog, m_addBaseUI, m_deleteBaseUI, m_infoAddLabelUI, m_infoDeleteLabelUI,
+                m_infoTipsLabelUI, m_titleIconUI, m_detailLabelUI, m_okButtonUI)
 };
 KELM_COMPONENT(NewTitlePopup)
 

@@ -24,7 +24,7 @@ protected:
         TakeData(VrKaraokeLessonSettingDoor::door, [] { return MngDeckData::CenterCardData(); });
         m_vrMst = VrKaraokeLessonSceneTable::FindAtCharaId(m_cardData->CharaId());
         m_musicMst = MusicTable::FindAtMusicId(m_vrMst ? m_vrMst->MusicId : 0);
-        RegisterBaseEvent();
+        RegisterBaseEvent(false);
         UpdateDisp();
         onCompleted();
     }

@@ -31,11 +31,13 @@ void VrLessonSettingSceneBase::TakeData(SceneDoor<VrSettingSceneData>& door, Fun
     m_startTask.emplace(m_lastConfirmUI, m_vrModeSelectUI, m_vrReadyUI);
 }
 
-void VrLessonSettingSceneBase::RegisterBaseEvent() {
+void VrLessonSettingSceneBase::RegisterBaseEvent(bool isRefreshOnCardChange) {
     m_backButtonUI->mReleased = Weak(this, [this] { OnReleasedBackButtonUI(); });
-    m_cardIconUI->mReleasedOrHold = Weak(this, [this](const Ptr<CardData>& card) {
-        if (card)
-            CardDetailUI::OpenFromCardData(card, {}, this, Weak(this, &VrLessonSettingSceneBase::UpdateDisp));
+    m_cardIconUI->mReleasedOrHold = Weak(this, [this, isRefreshOnCardChange](const Ptr<CardData>& card) {
+        if (!card) return;
+        CardDetailUI::OpenFromCardData(
+            card, {}, this,
+            isRefreshOnCardChange ? Weak(this, &VrLessonSettingSceneBase::UpdateDisp) : Action<>());
     });
     m_okButtonUI->mReleased = Weak(this, [this] {
         m_startTask->Play(m_cardData->CharaId(), Mode(), Weak(this, &VrLessonSettingSceneBase::MoveToLesson));

@@ -29,7 +29,9 @@ class VrLessonSettingSceneBase : public MenuSceneBase {
 protected:
     /// Takes the card and the way back; `fallback` gives the card when none was handed over.
     void TakeData(SceneDoor<VrSettingSceneData>& door, Func<Ptr<CardData>()> fallback);
-    void RegisterBaseEvent();
+    /// The card popup refreshes this scene after a change only when `isRefreshOnCardChange`: the karaoke
+    /// scene shows nothing that the popup can change, and passes false.
+    void RegisterBaseEvent(bool isRefreshOnCardChange = true);
     virtual void UpdateDisp();
     /// Opens the lesson in the control mode that the start chain chose, with `ReturnFromLesson` as its way
     /// back.

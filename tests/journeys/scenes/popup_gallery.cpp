@@ -175,6 +175,7 @@ class PopupGallery : public SceneBase {
         Add("One costume", [] { NewCostumeUI::Open(MngCostumeData::List()[1], 2, 5, Say("Announced")); });
         Add("Many costumes", [] { NewCostumeMultiUI::Open(MngCostumeData::List(), Say("Announced")); });
         Add("Two titles", [] { NewTitleUI::Open(true, List<u32>{2, 9999, 3}, Say("Both shown")); });
+        Add("Title lost", [] { NewTitleUI::Open(false, 2u, Say("Lost shown")); });
         Add("Mission", [] { MissionNoticeUI::Open(MissionTable::First(), Say("Banner gone")); });
         Add("Affection", [this] { The<DearMaxUI>()->Open(MngDeckData::CenterCardData(), {}); });
         Add("Card appears", [this] {

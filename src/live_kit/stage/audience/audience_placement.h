@@ -4,6 +4,7 @@
 // mesh.
 
 #include "model3d/stage/placement_collider.h"
+#include "model3d/stage/stage_model.h" // CyalumeMesh
 
 namespace kelm {
 
