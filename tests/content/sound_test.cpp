@@ -251,16 +251,19 @@ TEST_F(SoundTest, AFadeEndsTheFrameAfterItsSourceHasStopped) {
     EXPECT_TRUE(hasEnded);
 }
 
+/// A music row of a song with its music and preview music rows, all else empty.
+string SongRow(u32 id, string_view bgmType, string_view previewBgmType = "") {
+    List<string> cells(36);
+    cells[0] = std::to_string(id);
+    cells[9] = bgmType;
+    cells[10] = previewBgmType;
+    string csv = cells[0];
+    for (size_t i = 1; i < cells.size(); ++i) csv += "," + cells[i];
+    return csv;
+}
+
 TEST_F(SoundTest, AScreensSongsKeepTheMarksTheyWereMadeWith) {
-    const auto song = [](u32 id, string_view bgmType) {
-        List<string> cells(36);
-        cells[0] = std::to_string(id);
-        cells[9] = bgmType;
-        string csv = cells[0];
-        for (size_t i = 1; i < cells.size(); ++i) csv += "," + cells[i];
-        return csv;
-    };
-    MusicTable::LoadFromCsv(song(1, "HOME") + "\n" + song(2, "NO_SUCH_ROW"));
+    MusicTable::LoadFromCsv(SongRow(1, "HOME") + "\n" + SongRow(2, "NO_SUCH_ROW"));
     ASSERT_TRUE(Start());
     const List<Ptr<MusicData>> songs{New<MusicData>(1u), New<MusicData>(2u), New<MusicData>(1u)};
     MusicDownloader before(songs), nothing;
@@ -279,6 +282,27 @@ TEST_F(SoundTest, AScreensSongsKeepTheMarksTheyWereMadeWith) {
     nothing.Download(1, [&] { ++calls; });
     MusicDownloader(after).SafeDownload(1, [&] { ++calls; });
     EXPECT_EQ(calls, 1) << "only the song that is there, at once";
+    MusicTable::LoadFromCsv("");
+}
+
+TEST_F(SoundTest, APreviewPlaysOnWhenAskedAgainAndGivesUpItsSheetForTheNextSong) {
+    Publish("PREVIEW_A.acb", ToneBank({"a"}, "GAME_BGM", {0.2f, 0.8f, 0.8f}, true));
+    Publish("PREVIEW_B.acb", ToneBank({"b"}, "GAME_BGM", {0.5f, 0.5f}, true));
+    BgmTable::LoadFromCsv("PREVIEW_A,PREVIEW_A,a,\nPREVIEW_B,PREVIEW_B,b,\n");
+    MusicTable::LoadFromCsv(SongRow(1, "", "PREVIEW_A") + "\n" + SongRow(2, "", "PREVIEW_B"));
+    StartListening();
+
+    MusicPreviewer::Play(1u);
+    for (int i = 0; i < 3; ++i) Hear();
+    MusicPreviewer::Play(1u);
+    EXPECT_NEAR(Hear(), 0.4f * 0.8f, 0.005f) << "the same song's preview goes on, not from its start";
+    ASSERT_TRUE(MiddlewareSoundManager::GetCueSheet("PREVIEW_A"));
+
+    MusicPreviewer::Play(2u);
+    EXPECT_NEAR(Hear(), 0.4f * 0.5f, 0.005f);
+    EXPECT_FALSE(MiddlewareSoundManager::GetCueSheet("PREVIEW_A")) << "the last song's sheet is let go";
+    MusicPreviewer::Stop();
+    EXPECT_FALSE(MiddlewareSoundManager::GetCueSheet("PREVIEW_B"));
     MusicTable::LoadFromCsv("");
 }
 

@@ -76,7 +76,8 @@ TEST_F(TimingResultDialogTest, TheSliderSpansMinusFiftyToFifty) {
     const struct {
         float position;
         const char* shown;
-    } cases[] = {{1.f, "+50"}, {0.f, "-50"}, {0.5f, "0"}, {0.75f, "+25"}};
+    } cases[] = {{1.f, "+50"},  {0.f, "-50"},     {0.5f, "0"},    {0.75f, "+25"},
+                 {0.3f, "-19"}, {0.2995f, "-19"}, {0.998f, "+50"}}; // the last two need the extra half
     for (const auto& c : cases) {
         Get<Slider>("sliderUI")->SetValue(c.position);
         EXPECT_EQ(Shown(), c.shown) << c.position;

@@ -1,3 +1,4 @@
+#include "core/sequence.h"
 #include "idol_fixture.h"
 #include "master/charas/accessory_model.h"
 #include "master/charas/chara.h"
@@ -8,6 +9,7 @@
 #include "model3d/idol/mesh_merge.h"
 #include "platform/render/camera.h"
 #include "support/allocations.h"
+#include "userdata/cards/card_interfaces.h"
 
 namespace kelm {
 namespace {
@@ -236,6 +238,32 @@ TEST_F(IdolTest, MenusDressHerByCostumeTypeAndFindHerBySlot) {
     EXPECT_EQ(IdolModelExt::FindAtPositionType(five, POSITION_TYPE::RIGHT_SIDE), idols[4]);
     EXPECT_EQ(IdolModelExt::FindAtPositionType(idols, POSITION_TYPE::NONE), idols[5]);
     EXPECT_FALSE(IdolModelExt::FindAtPositionType(idols, POSITION_TYPE(-1)));
+}
+
+TEST_F(IdolTest, ACardsDisplayFlagTouchesOnlyAnAccessoryThePlayerHasARecordOf) {
+    CreateForMenu(Parameter(1));
+    const auto creator = manager->GetCreator();
+    creator->ChangeHeadAccessory(HeadAccessoryModelTable::First()->ModelId, {});
+    StepFrames(10);
+    const auto bow = Idol()->FindDeep("bow__BodyHead");
+    ASSERT_TRUE(bow);
+    const auto isShown = [&] {
+        const auto renderers = bow->GetComponentsInChildren<Renderer>(true);
+        return !renderers.empty() && Any(renderers, [](const Ref<Renderer>& r) { return r->IsEnabled(); });
+    };
+    // The head's flag is off, but no costume of the player's stands behind the worn bow.
+    struct CardWithoutHeadRecord : IHaveCostumeData {
+        u32 CharaId() const override { return 1; }
+        Ptr<kelm::CharaMst> CharaMst() const override { return nullptr; }
+        u32 GetCostumeId(COSTUME_TYPE type) const override {
+            return type == COSTUME_TYPE::HEAD ? HeadAccessoryModelTable::First()->ModelId : 0;
+        }
+        bool IsVisibleCostume(COSTUME_TYPE) const override { return false; }
+    };
+    IdolModelCreatorExt::SetVisiblityOfAccessory(*creator, COSTUME_TYPE::HEAD, CardWithoutHeadRecord{});
+    EXPECT_TRUE(isShown());
+    IdolModelCreatorExt::SetVisiblityOfAccessory(*creator, COSTUME_TYPE::HEAD, false);
+    EXPECT_FALSE(isShown());
 }
 
 TEST_F(IdolTest, ARequestDuringALoadCompletesOnceWhenItsOwnPartIsOn) {

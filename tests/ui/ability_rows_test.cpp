@@ -1,8 +1,11 @@
+#include "master/cards/ability.h"
+#include "ui/buttons/button_event.h"
 #include "ui/cards/ability_rows.h"
 #include "ui/effects/motion_effects.h"
 #include "ui/icons/skill_icon.h"
 #include "ui/kit_test.h"
 #include "userdata/cards/ability_data.h"
+#include "userdata/cards/card_data.h"
 
 namespace kelm {
 namespace {
@@ -54,6 +57,25 @@ TEST_F(AbilityRowsTest, OnlyANewAbilityPopsAndOnlyWhenThereAreMore) {
     };
     for (const Case& test : cases)
         EXPECT_THAT(Popped(test.abilities), ElementsAreArray(test.popped)) << test.what;
+}
+
+TEST_F(AbilityRowsTest, OnlyTheCardsEmptySlotsShowTheirFrames) {
+    Show("<AbilitySlotRow/>");
+    const auto row = Get<AbilityBaseUIList>("abilityBaseUIList");
+    const auto framesShown = [&] {
+        std::vector<bool> shown;
+        for (int i = 0; i < 4; ++i)
+            shown.push_back(Get<UIButtonEvent>(fmt::format("slot{}", i))->IsActiveSelf());
+        return shown;
+    };
+    AbilityMst grace;
+    grace.AbilityId = 9;
+    const auto card = New<CardData>(CardDataP{.card_id = 1, .ability_slot = 3});
+    row->SetDisp(card, {New<AbilityMst>(grace)});
+    EXPECT_THAT(framesShown(), ElementsAreArray({false, true, true, false}))
+        << "three slots, the first filled";
+    row->SetDisp(nullptr);
+    EXPECT_THAT(framesShown(), ElementsAreArray({false, false, false, false})) << "no card, no slots";
 }
 
 } // namespace

@@ -1,6 +1,8 @@
+#include "core/kelm_utils.h"
 #include "master/player/const.h"
 #include "master/player/topic.h"
 #include "master/texts/tips.h"
+#include "platform/scene/random.h"
 #include "platform/widgets/label.h"
 #include "protocol/messages/album.h"
 #include "ui/kit_test.h"
@@ -9,6 +11,8 @@
 #include "userdata/managers/mng_player_data.h"
 #include "userdata/player_events.h"
 #include "userdata/player_state.h"
+
+#include <map>
 
 namespace kelm {
 namespace {
@@ -118,6 +122,42 @@ TEST_F(LoadingOverlayTest, WithNoStyleChosenTheTipsRateDecidesBetweenATipAndATop
             TakeHeard();
         }
     }
+}
+
+TEST_F(LoadingOverlayTest, ATipsRateOfOneGivesATipOnlyForADrawOfZero) {
+    ConstTable::LoadFromCsv("TIPS_RATE,1\nTIPS_TEXT_ONLY_RATE,100\n");
+    // The draw is the overlay's first; a generator seeded alike tells what it will be.
+    std::map<int, bool> isTipAtDraw;
+    for (u64 seed = 1; isTipAtDraw.size() < 2 && seed < 100000; ++seed) {
+        const int draw = RandomGenerator(seed).Range(0, 100);
+        if (draw > 1 || isTipAtDraw.contains(draw)) continue;
+        Random::Seed(seed);
+        LoadingDialogUI::Play(Note("playing"));
+        isTipAtDraw[draw] = overlay->IsActiveSelf();
+        LoadingDialogUI::Stop();
+        TakeHeard();
+    }
+    EXPECT_EQ(isTipAtDraw, (std::map<int, bool>{{0, true}, {1, false}}));
+}
+
+TEST_F(LoadingOverlayTest, AChosenStyleOverridesTheTipsRate) {
+    const struct {
+        LOADING_DIALOG_TYPE style;
+        string rate;
+        bool isTip;
+    } cases[] = {{LOADING_DIALOG_TYPE::TOPIC, "100", false}, {LOADING_DIALOG_TYPE::TIPS_TEXT, "0", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(EnumName(c.style));
+        ConstTable::LoadFromCsv("TIPS_RATE," + c.rate + "\nTIPS_TEXT_ONLY_RATE,0\n");
+        KelmUtils::SetLoadingDialogType(c.style);
+        for (int i = 0; i < 10; ++i) {
+            LoadingDialogUI::Play(Note("playing"));
+            EXPECT_EQ(overlay->IsActiveSelf(), c.isTip);
+            LoadingDialogUI::Stop();
+            TakeHeard();
+        }
+    }
+    KelmUtils::SetLoadingDialogType(LOADING_DIALOG_TYPE::NONE);
 }
 
 TEST_F(LoadingOverlayTest, ASecondPlayOnlyCallsBackAndAStopAlwaysDoes) {

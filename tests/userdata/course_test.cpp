@@ -116,6 +116,21 @@ TEST_F(Course, TheResultComparesBeforeAndAfter) {
     EXPECT_THAT(SelectId(result->MissionRewardList()), ElementsAre(3, 60));
 }
 
+TEST_F(Course, AMadeUpResultFillsTheCostumeBarFromTheFirstCardOwnedNotTheCentre) {
+    // Bea, in costume 8, leads the deck; Ann, in costume 7, is still the first card owned.
+    string player = PLAYER;
+    const auto swap = [&](string_view from, string_view to) {
+        player.replace(player.find(from), from.size(), to);
+    };
+    swap(R"("ui":["1","2")", R"("ui":["2","1")");
+    swap(R"({"cu":"2","ca":20,"l":1,"ml":3})", R"({"cu":"2","ca":20,"l":1,"ml":3,"cb":8})");
+    LogIn(player);
+    ASSERT_EQ(MngDeckData::CenterCardData()->CostumeBodyId(), 8u);
+
+    const auto result = QuestResultData::CreateDummy(QUEST_RESULT_TYPE::MAIN_STORY, false, 0, 0);
+    EXPECT_THAT(SelectId(result->CostumeExpMaxList), ElementsAre(7));
+}
+
 TEST_F(Course, OfflineEachLiveIsPlayedOnceAndStaminaStopsAtZero) {
     ConfigManager::SetServerType(SERVER_TYPE::OFF_LINE);
     MngPlayerData::Data().stamina_recovery_time = 0;

@@ -4,6 +4,8 @@
 #include "content/sound/se_player.h"
 #include "content/sound/voice_player.h"
 
+#include <stdexcept>
+
 namespace kelm {
 
 KELM_ENUM_COMMENTS(
@@ -92,6 +94,21 @@ KELM_ENUM_COMMENTS(LocalVoiceType, "", "タイトルコール", "A1タイトル�
                    "E2キャラ紹介", "E3キャラ紹介", "E4キャラ紹介", "V1キャラ紹介", "V2キャラ紹介",
                    "V3キャラ紹介", "V4キャラ紹介", "V5キャラ紹介", "S1キャラ紹介", "S2キャラ紹介");
 
+namespace {
+
+/// A table gives its comments by position, so an entry missing or left over would shift every later one:
+/// a table whose length is not its enum's is refused at its first use.
+template <class Type>
+string CheckedComment(Type type) {
+    const size_t comments = DescribeEnumComments(type).size(), members = EnumValues<Type>().size();
+    if (comments != members)
+        throw std::logic_error(
+            fmt::format("{} has {} comments for {} members", DescribeEnum(type).Name(), comments, members));
+    return EnumUtils<Type>::ToComment(type);
+}
+
+} // namespace
+
 /// The three conversions of one sound type's extensions.
 #define KELM_SOUND_TYPE_TEXTS(Ext, Type)                                                                     \
     string Ext::ConvertToString(Type type) {                                                                 \
@@ -101,13 +118,13 @@ KELM_ENUM_COMMENTS(LocalVoiceType, "", "タイトルコール", "A1タイトル�
         return EnumUtils<Type>::FromString(name);                                                            \
     }                                                                                                        \
     string Ext::ToComment(Type type) {                                                                       \
-        return EnumUtils<Type>::ToComment(type);                                                             \
+        return CheckedComment(type);                                                                         \
     }                                                                                                        \
     static_assert(true)
 
 // The key of an effect row is special (see se_player.cpp), so only its comment is here.
 string SeTypeExt::ToComment(SeType type) {
-    return EnumUtils<SeType>::ToComment(type);
+    return CheckedComment(type);
 }
 
 KELM_SOUND_TYPE_TEXTS(LocalSeTypeExt, LocalSeType);

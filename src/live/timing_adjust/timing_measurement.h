@@ -7,12 +7,15 @@ namespace kelm::timing_adjust {
 /// Counts time against reference beats, the first of which comes half an interval after the start.
 class TimingTimer {
 public:
-    explicit TimingTimer(float interval) : m_interval(interval), m_phase(interval * 0.5f) {}
+    explicit TimingTimer(float interval) : TimingTimer(interval, interval * 0.5f) {}
+    /// With the first beat `startTime` after the start.
+    TimingTimer(float interval, float startTime) : m_interval(interval), m_phase(startTime) {}
 
     /// True when a reference beat has come.
     bool Advance(float seconds);
     /// Seconds from the nearest reference beat, positive after it.
     float Deviation() const;
+    float ElapsedTime() const { return m_elapsed; }
 
 private:
     float m_interval, m_phase, m_elapsed = 0;

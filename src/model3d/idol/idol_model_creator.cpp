@@ -187,6 +187,8 @@ void IdolModelCreator::CreateIdolModel() {
         throw;
     }
     m_idolModel = model;
+    // At the creator's origin, not at the world position it was built at: the creator is the idol's slot, so
+    // the model takes the slot's place wherever the manager has put it.
     model->SetParent(this, false);
 }
 

@@ -178,8 +178,7 @@ private:
         m_musicTitleUI->SetText(m_music->MusicName());
         m_musicTitleUI->SetLocalPositionX(m_music->IsAll() ? m_allMusicTitlePosX : m_defaultMusicTitlePosX);
         m_musicImageUI->SetDispMiddle(m_music);
-        m_unitLogoUI->SetActive(!m_music->IsAll());
-        if (!m_music->IsAll()) m_unitLogoUI->SetMiddleSize(m_music->Mst()->UnitId);
+        m_unitLogoUI->SetMiddleSize(m_music->Mst()->UnitId);
 
         const Ptr<RivalUnitData> rival = m_turn->RivalUnitData();
         m_playerDeckInfoUI->SetDisp(MngPlayerData::Name(), MngDeckData::MainDeckData()->CardList());

@@ -58,6 +58,7 @@ MissionData::MissionData(const MissionDataP& data)
     : Wrapper(data), m_mst(MissionTable::FindAtMissionId(data.mission_id)) {}
 
 float MissionData::ProgressAmount() const {
+    // A mission without a count (a maximum of 0) reads as full rather than dividing by zero.
     return ProgressMax() == 0 ? 1 : Ratio(Progress(), ProgressMax());
 }
 

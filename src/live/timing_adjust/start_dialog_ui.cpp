@@ -1,0 +1,80 @@
+#include "live/timing_adjust/start_dialog_ui.h"
+
+#include "content/sound/middleware_sound_manager.h"
+#include "live/timing_adjust/tap_music.h"
+#include "platform/audio/sound_source.h"
+#include "platform/render/particle_system.h"
+#include "platform/scene/time.h"
+#include "ui/buttons/button_event.h"
+#include "ui/dialogs/dialog.h"
+#include "ui/text/label_ext.h"
+
+namespace kelm::timing_adjust {
+
+KELM_COMPONENT(StartDialogUI)
+KELM_COMPONENT(PauseDialogUI)
+
+void StartDialogUI::OnCreate() {
+    const Action<> close = Weak(this, [this] { mReleasedCloseButtonUI(); });
+    m_closeButtonUI->mReleased = close;
+    m_uiDialog->SetBackEvent(close);
+    m_skipButtonUI->mReleased = m_uiDialog->Closer(Weak(this, [this] { mReleasedSkipButtonUI(); }));
+    m_startButtonUI->mReleased = m_uiDialog->Closer(Weak(this, [this] { mReleasedStartButtonUI(); }));
+}
+
+void StartDialogUI::OnDestroy() {
+    mReleasedCloseButtonUI = mReleasedSkipButtonUI = mReleasedStartButtonUI = {};
+}
+
+void StartDialogUI::Open(float intervalTime, float startTime, bool isCompleteOpen) {
+    isCompleteOpen ? m_uiDialog->CompleteOpen() : m_uiDialog->Open();
+    m_infoLabelUI->SetText(SYSTEM_TEXT_ID::TIMING_ADJUST_START_INFO);
+    m_isPlaySample = false;
+    m_animEvent->Stop();
+    m_music = PlayTapMusic();
+    if (!m_music) return;
+    m_timer.emplace(intervalTime, startTime);
+    // The flashes wait for the output's delay, so that they match the beats as they are heard.
+    m_latencyLeft = MiddlewareSoundManager::EstimatedLatencySec();
+    m_isPlaySample = m_latencyLeft <= 0;
+}
+
+void StartDialogUI::Close() {
+    m_isPlaySample = false;
+    m_uiDialog->Close();
+}
+
+bool StartDialogUI::IsSampling() const {
+    // Nor once the music has been stopped under it (a pause): the beats would flash in silence.
+    return m_isPlaySample && m_music && !HasPlayedToEnd(*m_music) && m_music->Status() != SoundStatus::Stop;
+}
+
+void StartDialogUI::OnUpdate() {
+    if (!m_music) return;
+    if (!m_isPlaySample && m_latencyLeft > 0) {
+        m_latencyLeft -= Time::UnscaledDeltaTime();
+        m_isPlaySample = m_latencyLeft <= 0;
+    }
+    if (m_timer && IsSampling() && m_timer->Advance(Time::UnscaledDeltaTime())) m_animEvent->Play();
+}
+
+void PauseDialogUI::OnCreate() {
+    m_noButtonUI->mReleased = m_uiDialog->Closer(Weak(this, [this] { mReleasedNoButtonUI(); }));
+    m_yesButtonUI->mReleased = Weak(this, [this] { mReleasedYesButtonUI(); });
+}
+
+void PauseDialogUI::OnDestroy() {
+    mReleasedNoButtonUI = mReleasedYesButtonUI = {};
+}
+
+void PauseDialogUI::Open() {
+    m_uiDialog->Open();
+    m_infoLabelUI->SetText(SYSTEM_TEXT_ID::TIMING_ADJUST_PAUSE_INFO);
+    m_warningLabelUI->SetText(SYSTEM_TEXT_ID::TIMING_ADJUST_PAUSE_WARNING);
+}
+
+void PauseDialogUI::Close() {
+    m_uiDialog->Close();
+}
+
+} // namespace kelm::timing_adjust

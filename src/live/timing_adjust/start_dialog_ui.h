@@ -1,0 +1,60 @@
+#pragma once
+
+#include "live/timing_adjust/timing_measurement.h"
+#include "platform/scene/component.h"
+
+namespace kelm {
+class Label;
+class ParticleSystem;
+class SoundSource;
+class UIButtonEvent;
+class UIDialog;
+} // namespace kelm
+
+namespace kelm::timing_adjust {
+
+/// Explains the measurement and flashes with the music's beats as they are heard.
+class StartDialogUI : public Component {
+public:
+    Action<> mReleasedCloseButtonUI, mReleasedSkipButtonUI, mReleasedStartButtonUI;
+
+    /// At once when `isCompleteOpen`, else with its slide.
+    void Open(float intervalTime, float startTime, bool isCompleteOpen);
+    void Close();
+
+private:
+    void OnCreate() override;
+    void OnUpdate() override;
+    void OnDestroy() override;
+    bool IsSampling() const;
+
+    Ref<UIDialog> m_uiDialog;
+    Ref<UIButtonEvent> m_closeButtonUI, m_skipButtonUI, m_startButtonUI;
+    Ref<Label> m_infoLabelUI;
+    optional<TimingTimer> m_timer;
+    Ref<ParticleSystem> m_animEvent;
+    bool m_isPlaySample = false;
+    Ref<SoundSource> m_music;
+    float m_latencyLeft = 0; ///< Seconds until the sample is switched on.
+    KELM_FIELDS(m_uiDialog, m_closeButtonUI, m_skipButtonUI, m_startButtonUI, m_infoLabelUI, m_animEvent)
+};
+
+/// Asks whether to stop measuring; carrying on starts it over.
+class PauseDialogUI : public Component {
+public:
+    Action<> mReleasedNoButtonUI, mReleasedYesButtonUI;
+
+    void Open();
+    void Close();
+
+private:
+    void OnCreate() override;
+    void OnDestroy() override;
+
+    Ref<UIDialog> m_uiDialog;
+    Ref<Label> m_infoLabelUI, m_warningLabelUI;
+    Ref<UIButtonEvent> m_noButtonUI, m_yesButtonUI;
+    KELM_FIELDS(m_uiDialog, m_infoLabelUI, m_warningLabelUI, m_noButtonUI, m_yesButtonUI)
+};
+
+} // namespace kelm::timing_adjust

@@ -1,0 +1,63 @@
+#include "live/timing_adjust/timing_adjuster.h"
+
+#include "content/sound/bgm_player.h"
+#include "live/timing_adjust/tap_music.h"
+#include "platform/audio/sound_source.h"
+#include "platform/render/particle_system.h"
+#include "platform/scene/time.h"
+#include "ui/buttons/button_event.h"
+
+#include <cmath>
+
+namespace kelm::timing_adjust {
+
+KELM_COMPONENT(TimingAdjuster)
+
+void TimingAdjuster::OnCreate() {
+    m_screenTouchUI->mTapDown = Weak(this, &TimingAdjuster::TouchEvent);
+}
+
+void TimingAdjuster::Play(float intervalTime, float startTime) {
+    m_isPlaying = true;
+    m_isPause = false;
+    m_touchTimeList.clear();
+    m_interval = intervalTime;
+    m_timer.emplace(intervalTime, startTime);
+    m_music = PlayTapMusic();
+    if (!m_music) return mEnded(0);
+    m_cueSheetName = m_music->CueSheet;
+}
+
+void TimingAdjuster::SetIsPause(bool isPause) {
+    m_isPause = isPause;
+    Stop();
+}
+
+void TimingAdjuster::Stop() {
+    m_isPlaying = false;
+    BgmPlayer::Stop();
+}
+
+void TimingAdjuster::TouchEvent() {
+    m_animEvent->Play();
+    // Also after the music has ended: the result is taken when it ends, and the next `Play` starts afresh.
+    if (!m_timer) return;
+    const float deviation = RangeRound(m_timer->ElapsedTime() + m_interval * 0.5f);
+    m_touchTimeList.push_back(static_cast<float>(std::nearbyint(double(deviation) * 100) / 100));
+}
+
+bool TimingAdjuster::OnCheck() const {
+    return m_isPlaying && !m_isPause && m_music;
+}
+
+void TimingAdjuster::OnInterval() {
+    if (!HasPlayedToEnd(*m_music)) return;
+    m_isPlaying = false;
+    mEnded(GetCorrectValue());
+}
+
+void TimingAdjuster::OnUpdate() {
+    if (m_timer && OnCheck() && m_timer->Advance(Time::UnscaledDeltaTime())) OnInterval();
+}
+
+} // namespace kelm::timing_adjust
