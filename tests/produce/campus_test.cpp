@@ -54,6 +54,8 @@ TEST(CampusAreas, AMadeUpAreaRunsTheFirstEventOfItsArea) {
     EXPECT_TRUE(wasOpen && wasClosed);
     EXPECT_EQ(CampusAreaDataExt::CreateDummyData(404)->CampusEventId(), 0u) << "an area without events";
     EXPECT_EQ(CampusAreaDataExt::CreateDummyDataAtRandom()->CampusAreaId(), 1u);
+    CampusAreaTable::LoadFromCsv("");
+    EXPECT_EQ(CampusAreaDataExt::CreateDummyDataAtRandom(), nullptr) << "no area to draw";
 }
 
 TEST(CampusEmotions, EveryKindHasItsName) {

@@ -55,6 +55,27 @@ TEST(CreditRoll, OneMinuteOfCreditsAfterTheLogoEndsAsTheLastLineLeaves) {
     EXPECT_FLOAT_EQ(objects[2].m_startingTime + objects[2].m_duration, 60);
 }
 
+// A logo of 1 + 2 + 1 s and a pause of 1 s start the pictures at 5 s; four share the 55 s left.
+TEST(CreditRoll, FourPicturesShareTheMinuteAfterTheLogo) {
+    EndingPictureTable::LoadFromCsv("p1\np2\np3\np4");
+    const PictureSchedule schedule = CreatePictureData(EndingPictureTable::List(), 5, 60, 1, 1, 1);
+    ASSERT_EQ(schedule.m_pictures.size(), 4u);
+    const std::pair<const char*, float> starts[] = {{"p1", 5}, {"p2", 18.75f}, {"p3", 32.5f}, {"p4", 46.25f}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(schedule.m_pictures[i].TexName(), starts[i].first);
+        EXPECT_FLOAT_EQ(schedule.m_pictures[i].m_startingTime, starts[i].second) << i;
+    }
+    EXPECT_FLOAT_EQ(schedule.m_timeStep, 13.75f);
+    EXPECT_FLOAT_EQ(schedule.m_fadeTimeData.m_inTime, 1);
+    EXPECT_FLOAT_EQ(schedule.m_fadeTimeData.m_keepTime, 10.75f);
+    EXPECT_FLOAT_EQ(schedule.m_fadeTimeData.m_outTime, 1);
+
+    EndingPictureTable::LoadFromCsv("");
+    EXPECT_TRUE(CreatePictureData(EndingPictureTable::List(), 5, 60, 1, 1, 1).m_pictures.empty());
+    EXPECT_FLOAT_EQ(CreatePictureData(EndingPictureTable::List(), 5, 6, 1, 1, 1).m_fadeTimeData.m_keepTime, 0)
+        << "a step too short for its fades keeps nothing";
+}
+
 TEST(CreditRoll, AFadeIsOpaqueBetweenItsRamps) {
     const std::pair<float, float> alphas[] = {{-1, 0}, {0.5f, 0.5f},  {1.01f, 1},
                                               {3, 1},  {4.5f, 0.25f}, {5, 0}};

@@ -6,6 +6,7 @@
 #include "story/adventure/panels/choice_ui.h"
 #include "story/adventure/panels/menu_ui.h"
 #include "story/adventure/panels/telop_ui.h"
+#include "ui/buttons/button_event.h"
 #include "ui/kit_test.h"
 
 namespace kelm::adventure {
@@ -79,6 +80,31 @@ TEST_F(StoryMenu, AProfileOnTheScreenIsNotCutShortByASkip) {
     EXPECT_FALSE(profile->Play({false, count}, 0));
     EXPECT_FALSE(profile->Play({false, count}, 999));
     EXPECT_EQ(endCount, 4) << "skipping, id 0 and an unknown id end at once";
+    CharaProfileUI::Clear();
+}
+
+// The entrance takes two seconds and the words a little more; a tap counts only once they are being written.
+TEST_F(StoryMenu, AProfileTakesATapToEndItsWordsAndAnotherToLeave) {
+    const Ref<SceneObject> canvas = Build(R"(<Layout><Use file="Layouts/Story/pieces.xml"/><Canvas>
+        <Widget name="backgrounds" with="BackgroundManager"><Picture name="backBg"/><Picture name="frontBg"/></Widget>
+        <Widget name="baseLayer"/><Profile/></Canvas></Layout>)");
+    StepFrames();
+    const Ref<CharaProfileUI> profile = canvas->GetComponentInChildren<CharaProfileUI>(true);
+    const Ref<UIButtonEvent> hit = canvas->FindDeep("hitUI", true)->GetComponent<UIButtonEvent>();
+    int endCount = 0;
+    profile->Play({false, [&] { ++endCount; }}, 4);
+    StepSeconds(0.5f);
+    hit->mReleased();
+    StepSeconds(2.5f);
+    EXPECT_EQ(endCount, 0) << "a tap in the entrance is not kept for later";
+    hit->mReleased();
+    StepSeconds(1);
+    EXPECT_EQ(endCount, 0) << "the tap that completes the words does not also close";
+    EXPECT_TRUE(canvas->FindDeep("root", true)->IsActiveSelf());
+    hit->mReleased();
+    StepSeconds(1);
+    EXPECT_EQ(endCount, 1);
+    EXPECT_FALSE(canvas->FindDeep("root", true)->IsActiveSelf());
     CharaProfileUI::Clear();
 }
 

@@ -473,6 +473,26 @@ TEST_F(StoryCast, TheLatestShownStandsInFrontAndAHideRenumbers) {
     EXPECT_FALSE(characters->GetCharacter("b"));
 }
 
+TEST_F(StoryCast, ShowingAShownFigureEndsAtOnceWhereSheStandsAndAJumpLandsWhereItStarted) {
+    characters->ShowCharacter({true, [] {}}, Ids{{"a"}}, Vec2(100, -20), ShowType::NONE, 0, 1);
+    const Ref<CharacterUI> a = characters->GetCharacter("a");
+    int endCount = 0;
+    characters->ShowCharacter({false, [&] { ++endCount; }}, Ids{{"a"}}, Vec2(-300, 0),
+                              ShowType::SLIDE_IN_LEFT, 0.5f, 1);
+    EXPECT_EQ(endCount, 1);
+    EXPECT_EQ(a->LocalPosition(), Vec3(100, -20, 0));
+
+    const Ref<SceneObject> jumper = a->FindDeep("jumper", true);
+    const float start = jumper->LocalPosition().y;
+    characters->JumpCharacter({false, [&] { ++endCount; }}, Ids{{"a"}}, 40, 0.2f, 3);
+    StepSeconds(0.1f);
+    EXPECT_GT(jumper->LocalPosition().y, start) << "in the air";
+    StepSeconds(0.55f);
+    EXPECT_EQ(endCount, 2);
+    EXPECT_FLOAT_EQ(jumper->LocalPosition().y, start);
+    EXPECT_EQ(a->LocalPosition(), Vec3(100, -20, 0));
+}
+
 TEST_F(StoryCast, ASlideComesFromTheWingAndAFadeDoesNotMove) {
     int endCount = 0;
     characters->ShowCharacter({false, [&] { ++endCount; }}, Ids{{"a"}}, Vec2(300, -50),

@@ -18,7 +18,9 @@ void FillDistinct(const TypeInfo& type, void* value, u32& next) {
         return;
     case TypeKind::String: *static_cast<string*>(value) = fmt::format("text {}", next++); return;
     case TypeKind::Enum: {
-        const std::span<const EnumInfo::Member> members = type.enumInfo().Members();
+        std::span<const EnumInfo::Member> members = type.enumInfo().Members();
+        // The count that ends an enum is no member.
+        if (!members.empty() && members.back().name == "SIZEOF") members = members.first(members.size() - 1);
         if (members.size() < 2) break;
         type.SetInteger(value, members[1 + next++ % (members.size() - 1)].value);
         return;

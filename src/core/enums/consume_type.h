@@ -1,15 +1,15 @@
 #pragma once
 
-#include "base/enum.h"
 #include "core/enums/currency_type.h"
+#include "core/enums/sizeof_enum_utils.h"
 
 namespace kelm {
 
 /// The way a price is paid.
-KELM_ENUM(CONSUME_TYPE, NONE, FREE, FRIEND, BILLING, BILLING_PAY, BATTLE_MEDAL, TICKET);
+KELM_ENUM(CONSUME_TYPE, NONE, FREE, FRIEND, BILLING, BILLING_PAY, BATTLE_MEDAL, TICKET, SIZEOF);
 KELM_ENUM_COMMENTS(CONSUME_TYPE, "不明", "ゲーム内通貨", "フレンドポイント", "課金通貨", "課金通貨(有償限定)",
                    "対戦メダル", "チケット");
-using ConsumeTypeUtils = EnumUtils<CONSUME_TYPE>;
+using ConsumeTypeUtils = SizeofEnumUtils<CONSUME_TYPE>;
 using ConsumeTypeComparer = EnumComparer<CONSUME_TYPE>;
 
 /// The currency paid with; NONE for tickets.

@@ -38,7 +38,7 @@ void QuestReceive(Call& call, const RecvQuestReceive& request) {
 void QuestSetLessonPolicy(Call& call, const RecvQuestSetLessonPolicy& request) {
     Course course(call);
     Require(course.Lesson().turn == 0, ERROR_ALREADY_DO);
-    Require(Contains(EnumUtils<LESSON_POLICY_TYPE>::ListWithoutNone(), request.lesson_policy_type));
+    Require(Contains(LessonPolicyTypeUtils::ListWithoutNone(), request.lesson_policy_type));
     // A course that is resumed before its first lesson asks again. What has been paid for stays.
     if (request.hot_flag && !course.Lesson().hot_flag) {
         SpendStamina(call, course.Quest().HotModeUseStamina);

@@ -11,6 +11,18 @@ float FadeTimeData::AlphaAt(float time) const {
     return left < m_outTime ? left / m_outTime : 1;
 }
 
+PictureSchedule CreatePictureData(const List<Ptr<EndingPictureMst>>& rows, float startOffset, float endTime,
+                                  float interval, float fadeInTime, float fadeOutTime) {
+    PictureSchedule schedule;
+    schedule.m_timeStep = (endTime - startOffset) / float(std::max(rows.Count(), 1));
+    for (int i = 0; i < rows.Count(); ++i)
+        schedule.m_pictures.push_back(
+            {rows[i]->PictTextureName, startOffset + schedule.m_timeStep * float(i)});
+    const float keep = schedule.m_timeStep - interval - fadeInTime - fadeOutTime;
+    schedule.m_fadeTimeData = {fadeInTime, std::max(keep, 0.f), fadeOutTime};
+    return schedule;
+}
+
 List<ScrollObjectData> LayOutCredits(const List<Ptr<CreditMst>>& rows, const Func<float(CreditMst)>& heightOf,
                                      float screenHeight, float startTime, float endTime) {
     using enum ScrollObjectData::Position;

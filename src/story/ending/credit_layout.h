@@ -8,7 +8,8 @@
 
 namespace kelm {
 struct CreditMst;
-}
+struct EndingPictureMst;
+} // namespace kelm
 
 namespace kelm::ending {
 
@@ -39,6 +40,27 @@ struct ScrollObjectData {
 
     bool IsTexture() const { return m_text.ends_with(".png"); }
 };
+
+/// A picture of the slideshow beside the roll.
+struct PictureData {
+    string m_texName;
+    float m_startingTime = 0;
+
+    const string& TexName() const { return m_texName; }
+};
+
+/// The slideshow: one picture after another at equal steps, each with the same fade.
+struct PictureSchedule {
+    List<PictureData> m_pictures;
+    /// From one picture to the next; the whole time for a table without pictures.
+    float m_timeStep = 0;
+    FadeTimeData m_fadeTimeData;
+};
+
+/// Shares the time from `startOffset` to `endTime` among the rows, in table order. A picture stays until
+/// `interval` before the next one starts.
+PictureSchedule CreatePictureData(const List<Ptr<EndingPictureMst>>& rows, float startOffset, float endTime,
+                                  float interval, float fadeInTime, float fadeOutTime);
 
 /// Stacks the rows, and times them so that at one speed the first enters at `startTime` and the last has left
 /// at `endTime`.

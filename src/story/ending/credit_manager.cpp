@@ -56,12 +56,15 @@ Ptr<Texture> CreditManager::GetTexture(const string& key) const {
     return GetOrDefault(m_textures, key);
 }
 
-void CreditManager::Init(float endTime) {
+void CreditManager::Init(float endTime, const Action<>& onCompleted) {
     m_startOffset = m_titleFadeData.EndTime() + PAUSE_AFTER_LOGO;
 
-    m_pictureStep = (endTime - m_startOffset) / float(std::max(EndingPictureTable::List().Count(), 1));
-    const float keep = m_pictureStep - m_pictureInterval - m_pictureFadeInTime - m_pictureFadeOutTime;
-    m_pictFadeData = {m_pictureFadeInTime, std::max(keep, 0.f), m_pictureFadeOutTime};
+    const PictureSchedule pictures =
+        CreatePictureData(EndingPictureTable::List(), m_startOffset, endTime, m_pictureInterval,
+                          m_pictureFadeInTime, m_pictureFadeOutTime);
+    m_pictureList = pictures.m_pictures;
+    m_pictureStep = pictures.m_timeStep;
+    m_pictFadeData = pictures.m_fadeTimeData;
 
     const auto heightOf = [this](const CreditMst& row) {
         const Ptr<Texture> texture = row.IsTexture() ? GetTexture(row.TextL) : nullptr;
@@ -69,8 +72,11 @@ void CreditManager::Init(float endTime) {
     };
     FillPool(m_labelPool, m_labelTemplate, m_objectNum);
     FillPool(m_texturePool, m_textureTemplate, m_objectNum);
+    // The whole visible height: the design height, and on a screen taller than the design the bands above
+    // and below it too, so that an object still starts below the bottom edge and leaves above the top.
     m_screenHeight = Canvas::ScreenExtent().y;
     m_scrollObjectList = LayOutCredits(CreditTable::List(), heightOf, m_screenHeight, m_startOffset, endTime);
+    if (onCompleted) onCompleted();
 }
 
 void CreditManager::StartCredit() {
@@ -85,13 +91,14 @@ void CreditManager::OnUpdate() {
     Scroll();
 }
 
+// A picture that starts while the one before is still fading replaces it, from alpha 0.
 void CreditManager::ShowPicture() {
-    const auto& rows = EndingPictureTable::List();
     const float time = m_elapsedTime - m_startOffset;
     const int index = m_pictureStep > 0 ? ToInt(std::floor(time / m_pictureStep)) : -1;
-    m_picture->SetTexture(rows.HasIndex(index) ? GetTexture(rows[index]->PictTextureName) : nullptr);
-    m_picture->SetAlpha(rows.HasIndex(index) ? m_pictFadeData.AlphaAt(time - m_pictureStep * float(index))
-                                             : 0);
+    const bool isShown = m_pictureList.HasIndex(index);
+    m_picture->SetTexture(isShown ? GetTexture(m_pictureList[index].TexName()) : nullptr);
+    m_picture->SetAlpha(isShown ? m_pictFadeData.AlphaAt(m_elapsedTime - m_pictureList[index].m_startingTime)
+                                : 0);
 }
 
 void CreditManager::Scroll() {

@@ -13,9 +13,11 @@ class CreditManager : public Component {
 public:
     /// A texture that cannot be loaded is left out.
     void LoadResources(const string& logoKey, Action<> onCompleted);
-    /// Lays the roll out so that its last line leaves after `endTime` seconds.
-    void Init(float endTime);
+    /// Lays the roll out so that its last line leaves after `endTime` seconds, then calls `onCompleted`.
+    void Init(float endTime, const Action<>& onCompleted = {});
     void StartCredit();
+    /// Null for one that was not loaded.
+    Ptr<Texture> GetTexture(const string& key) const;
 
 private:
     /// An object that is on the screen, and the pooled widget that shows it.
@@ -28,9 +30,9 @@ private:
     void ShowPicture();
     void Scroll();
     Ref<Widget> TakeWidget(const ScrollObjectData& data);
-    Ptr<Texture> GetTexture(const string& key) const;
 
-    /// Of a row of text, whose look is that of the template.
+    /// The pitch of the rows of text. Their letters take the template's size, which stays smaller, so that
+    /// lines keep a gap between them; one number for both would set the lines edge to edge.
     int m_rowHeight = 30;
     FadeTimeData m_titleFadeData;
     float m_pictureInterval = 1;
@@ -50,6 +52,7 @@ private:
     float m_elapsedTime = 0;
     float m_startOffset = 0;
     float m_screenHeight = 0;
+    List<PictureData> m_pictureList;
     /// From one picture to the next.
     float m_pictureStep = 0;
     FadeTimeData m_pictFadeData;

@@ -52,7 +52,7 @@ Ptr<CampusAreaData> CreateDummyData(u32 campusAreaId);
 inline Ptr<CampusAreaData> CreateDummyData(const CampusAreaMst& area) {
     return CreateDummyData(area.CampusAreaId);
 }
-/// The same for an area of the table at random.
+/// The same for an area of the table at random; null while the table is empty.
 Ptr<CampusAreaData> CreateDummyDataAtRandom();
 } // namespace CampusAreaDataExt
 

@@ -28,7 +28,8 @@ Ptr<CampusAreaData> CampusAreaDataExt::CreateDummyData(u32 campusAreaId) {
 }
 
 Ptr<CampusAreaData> CampusAreaDataExt::CreateDummyDataAtRandom() {
-    return CreateDummyData(*ElementAtRandom(CampusAreaTable::List()));
+    const Ptr<CampusAreaMst> area = ElementAtRandom(CampusAreaTable::List());
+    return area ? CreateDummyData(*area) : nullptr;
 }
 
 PtrList<RewardData> RewardList(const ExpeditionMst& expedition) {

@@ -25,6 +25,10 @@ inline string GetNameTexPath(u32 charaId) {
 } // namespace ProfileNameUI
 
 /// Interrupts the story to introduce an idol: her picture, her name and a few words, over the background.
+/// Its parts (the backdrop, the idol, the name window and the message window) are one slide or fade each of
+/// this one component, which runs them in order as a single entrance. They have no hiding of their own: the
+/// presentation always leaves as a whole, with one fade of everything, so a reverse step per part would never
+/// run.
 class CharaProfileUI : public Component {
 public:
     /// Ends at once when skipping, and for an id without a row. Once it is on the screen a skip does not cut

@@ -45,7 +45,10 @@ struct CharaClothesData {
 };
 
 /// The cast of a story, by the object ids that its script gives them. An operation on several ids runs on all
-/// at once and ends with the last; ids that were never set are passed over.
+/// at once and ends with the last; ids that were never set are passed over. Each operation has the one form
+/// over a list of ids: a script line names one id as a list of one, so a second form for a single id would
+/// only wrap it. An operation ends through the script's cue (`Finish`) rather than through a callback of its
+/// own.
 class CharacterManager : public Component {
 public:
     /// Where character pictures are loaded from, and the tag of their names in a script's resource list.
@@ -56,7 +59,10 @@ public:
     void LoadedTexture(const string& name, Ptr<Texture> texture);
     void UnloadTextures() { m_textures.clear(); }
 
-    /// Does nothing without a clothes row. A figure that exists changes her picture where she stands.
+    /// Does nothing without a clothes row. A figure that exists changes her picture where she stands. It
+    /// finds the clothes row (picture, face position and whether the face changes) itself from the character
+    /// and clothes of the script line, so the row is read in one place, and the figure keeps the speaker's
+    /// name with the rest of what the line set.
     void SetCharacter(const string& id, u32 charaId, const string& clothesName, const string& showName);
     /// Empty for an id that was never set.
     Ref<CharacterUI> GetCharacter(const string& id) const;
@@ -65,7 +71,9 @@ public:
     void RemoveCharacter(const Ids& ids);
     void RemoveAll();
 
-    /// The newcomer stands in front. One who is shown already stays where she is.
+    /// The newcomer stands in front. One who is shown already stays where she is. It sets the brightness
+    /// before the figure appears (`SetBrightness` at once), which every show line does first, so no caller
+    /// can show a figure with the brightness of her last scene.
     Finish ShowCharacter(const Cue& cue, const Ids& ids, Vec2 position, ShowType type, float seconds,
                          float brightness);
     Finish HideCharacter(const Cue& cue, const Ids& ids, ShowType type, float seconds);

@@ -12,7 +12,10 @@ class EmotionPlayer;
 
 namespace kelm::adventure {
 
-/// One member of a story's cast. It is inactive while it is off the stage.
+/// One member of a story's cast. It is inactive while it is off the stage. What her picture is made of (the
+/// character, the face position, whether the face changes) is kept by the figure that draws it (`Figure()`),
+/// which is shared with the other screens that stand an idol; whether she is shown is kept by the cast
+/// (`CharacterManager`), which orders those on the stage.
 class CharacterUI : public ObjectBase {
 public:
     /// The name under which she speaks.
@@ -40,6 +43,8 @@ public:
     int Depth() const { return m_depth; }
 
     static constexpr int BASE_DEPTH = 5;
+    /// The face above the body. Widgets stack by their depth among siblings, and the figure already puts its
+    /// face after its body, so only the figure's root takes a depth here.
     static constexpr int EXPRESSION_DEPTH_OFFSET = 1;
     static constexpr int EMOTION_DEPTH_OFFSET = 2;
     /// From the face to an emotion mark.
