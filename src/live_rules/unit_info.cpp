@@ -17,21 +17,18 @@ void Add(ParamData& sum, const ParamData& more) {
 UnitInfo::UnitInfo(const Cards& mainCards, const Cards& underCards, Ptr<LiveCardData> supporter,
                    u32 condition)
     : m_mainCards(NotNull(mainCards)), m_underCards(NotNull(underCards)), m_supporter(std::move(supporter)),
-      m_condition(condition), m_positionParams(NUMBER_OF_POSITION) {}
+      m_condition(condition), m_paramManager(New<kelm::ParamManager>()) {}
 
 void UnitInfo::Setup(const OnAplayBaseParamRate& onAplayBaseParamRate) {
+    m_paramManager->Clear();
     for (int index = 0; index < NUMBER_OF_POSITION; ++index) {
         const POSITION_TYPE position = PositionTypeExt::FromIndex(index);
-        auto& slot = m_positionParams[index];
         const Ptr<LiveCardData> main = GetMainCard(position);
-        if (!main) {
-            slot.reset();
-            continue;
-        }
+        if (!main) continue;
         ParamData sum = main->Params();
         for (const auto& under : GetUnderCardList(position)) Add(sum, under->Params());
         if (m_supporter) Add(sum, SupporterShare(m_supporter->Params(), position));
-        slot = sum;
+        m_paramManager->SetParamData(position, sum);
     }
     if (onAplayBaseParamRate) onAplayBaseParamRate(*this);
 }
@@ -65,18 +62,36 @@ Ptr<LiveCardData> UnitInfo::GetCard(POSITION_TYPE position, bool isUnder) const 
                       [&](const auto& card) { return card->PositionType() == position; });
 }
 
+void ParamManager::SetParamData(POSITION_TYPE positionType, const ParamData& paramData) {
+    const int index = ToPositionId(positionType);
+    if (index < 0 || index >= NUMBER_OF_POSITION)
+        Throw(ErrorKind::Index, "{} is not a position", positionType);
+    m_paramDataList[index] = paramData;
+}
+
+const std::optional<ParamData>& ParamManager::GetParamData(POSITION_TYPE positionType) const {
+    static const std::optional<ParamData> NONE;
+    const int index = ToPositionId(positionType);
+    return index < 0 || index >= NUMBER_OF_POSITION ? NONE : m_paramDataList[index];
+}
+
+u32 ParamManager::GetValue(PARAM_TYPE paramType) const {
+    u32 sum = 0;
+    for (const auto& slot : m_paramDataList)
+        if (slot) sum += slot->Get(paramType);
+    return sum;
+}
+
 bool UnitInfo::HasParamData(POSITION_TYPE position) const {
-    return ElementAtOrDefault(m_positionParams, ToIndex(position)).has_value();
+    return m_paramManager->GetParamData(position).has_value();
 }
 
 ParamData UnitInfo::GetParamData(POSITION_TYPE position) const {
-    return ElementAtOrDefault(m_positionParams, ToIndex(position)).value_or(ParamData::DUMMY);
+    return m_paramManager->GetParamData(position).value_or(ParamData::DUMMY);
 }
 
 void UnitInfo::SetParamData(POSITION_TYPE position, const ParamData& paramData) {
-    const int index = ToIndex(position);
-    if (index < 0 || index >= NUMBER_OF_POSITION) Throw(ErrorKind::Index, "{} is not a position", position);
-    m_positionParams[index] = paramData;
+    m_paramManager->SetParamData(position, paramData);
 }
 
 ParamData UnitInfo::Params() const {

@@ -8,10 +8,31 @@
 
 namespace kelm {
 
+/// The values of the five positions of a unit, each empty until the unit's `Setup` fills it. The views that
+/// `UnitInfo::CreateInfo` makes share their unit's manager, so a value written through one is read by all.
+class ParamManager {
+public:
+    static constexpr int NUMBER_OF_POSITION = 5;
+
+    /// The slot of a position: the centre is 0, the right side 4.
+    static constexpr int ToPositionId(POSITION_TYPE positionType) { return ToIndex(positionType); }
+
+    /// Throws for anything but the five positions.
+    void SetParamData(POSITION_TYPE positionType, const ParamData& paramData);
+    /// Empty when the position has no values, or is none of the five.
+    const std::optional<ParamData>& GetParamData(POSITION_TYPE positionType) const;
+    /// The sum over the five positions; empty ones add nothing.
+    u32 GetValue(PARAM_TYPE paramType) const;
+    void Clear() { m_paramDataList.fill(std::nullopt); }
+
+private:
+    std::array<std::optional<ParamData>, NUMBER_OF_POSITION> m_paramDataList;
+};
+
 /// The cards of one side: a whole unit, or the part of one that a co-op seat plays.
 class UnitInfo {
 public:
-    static constexpr int NUMBER_OF_POSITION = 5;
+    static constexpr int NUMBER_OF_POSITION = kelm::ParamManager::NUMBER_OF_POSITION;
     /// The condition of every unit outside a produce course. No rule reads it.
     static constexpr u32 DEFAULT_CONDITION = 500;
 
@@ -58,8 +79,15 @@ public:
     /// Zero for a position without values.
     ParamData GetParamData(POSITION_TYPE position) const;
     void SetParamData(POSITION_TYPE position, const ParamData& paramData);
+    /// The values of every position of the whole unit, shared with the views made from it.
+    const Ptr<kelm::ParamManager>& ParamManager() const { return m_paramManager; }
     /// The sum over the positions of the main cards.
     ParamData Params() const;
+    u32 GetValue(PARAM_TYPE paramType) const { return Params().Get(paramType); }
+    /// Zero for a position without values.
+    u32 GetValue(POSITION_TYPE positionType, PARAM_TYPE paramType) const {
+        return GetParamData(positionType).Get(paramType);
+    }
     /// The largest of the main cards' own values.
     ParamData MaxParams() const;
     u32 GetMaxParamValue(PARAM_TYPE type) const { return MaxParams().Get(type); }
@@ -72,8 +100,12 @@ private:
     Ptr<LiveCardData> m_supporter;
     POSITION_TYPE m_mainPosition = POSITION_TYPE::CENTER;
     u32 m_condition;
-    List<std::optional<ParamData>> m_positionParams;
+    Ptr<kelm::ParamManager> m_paramManager;
 };
+
+/// A whole side and a view on part of one are the same type: a view is a unit with fewer cards that shares
+/// its unit's `ParamManager`, and the operations on either are its members.
+using LiveUnitData = UnitInfo;
 
 /// Cards of any kind in position order, from the centre outwards; an empty entry is an empty position.
 struct LineUp : List<Ptr<ICardData>> {

@@ -67,6 +67,7 @@
 #include "live_kit/frame/live_scene_base.h"
 #include "live_kit/song/call_info_manager.h"
 #include "live_kit/stage/live_three_d_scene.h"
+#include "master/items/gacha.h"
 #include "master/live/live_const.h"
 #include "master/master_manager.h"
 #include "master/player/player_level.h"
@@ -115,6 +116,7 @@ constexpr SceneStateEntry<void (*)()> SYSTEM_CLEAR[] = {
     LoadLocalCommonSceneTask::Clear,
     LoadCommonSceneTask::Clear,
     MasterManager::Clear,
+    GachaTable::Clear,
     title::InitTask::Clear,
     SceneType::SubMenuScene,
     SceneType::DeckEditScene,

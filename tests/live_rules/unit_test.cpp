@@ -102,6 +102,67 @@ TEST_F(UnitTest, SetupSumsThePositionsThenRunsTheRateStepOnce) {
     EXPECT_EQ(param, (ParamData{11, 22, 2}));
 }
 
+TEST_F(UnitTest, FindTakesTheCardsThatPassEveryCriterionButNeverTheSupporter) {
+    const auto card = [](u32 charaId, u32 unitId, PARAM_TYPE type) {
+        const auto made = New<FakeCard>();
+        made->charaId = charaId;
+        made->unitId = unitId;
+        made->type = type;
+        return made;
+    };
+    using enum PARAM_TYPE;
+    // Main cards a, b, c; under card d behind a; the supporter matches what d does.
+    const auto unit =
+        LiveDataCreator::CreateUnitData(Cards{card(1, 1, VOCAL), card(2, 1, DANCE), card(2, 2, DANCE)},
+                                        Cards{card(2, 1, DANCE)}, card(2, 1, DANCE));
+    const auto found = [&](LiveCardType deckSetType, PARAM_TYPE type, u32 unitId, u32 charaId) {
+        string names;
+        for (const auto& each : unit->Find(deckSetType, type, unitId, charaId)) {
+            const auto& all = unit->AllCardDataList();
+            names += static_cast<char>('a' + (std::find(all.begin(), all.end(), each) - all.begin()));
+        }
+        return names;
+    };
+    struct Case {
+        LiveCardType deckSetType;
+        PARAM_TYPE type;
+        u32 unitId, charaId;
+        const char* names;
+    };
+    for (const Case& each : {
+             Case{LiveCardType::UNDER, DANCE, 1, 2, "d"},
+             Case{LiveCardType::MAIN, DANCE, 1, 2, "b"},
+             Case{LiveCardType::NONE, DANCE, 1, 2, "bd"},
+             Case{LiveCardType::MAIN, NONE, 0, 2, "bc"},
+             Case{LiveCardType::NONE, NONE, 2, 0, "c"},
+             Case{LiveCardType::NONE, VOCAL, 0, 0, "a"},
+             Case{LiveCardType::SUPPORT, NONE, 0, 0, ""},
+             Case{LiveCardType::NONE, NONE, 0, 0, "abcd"},
+         })
+        EXPECT_EQ(found(each.deckSetType, each.type, each.unitId, each.charaId), each.names)
+            << static_cast<int>(each.deckSetType) << " " << static_cast<int>(each.type) << " " << each.unitId
+            << " " << each.charaId;
+}
+
+TEST_F(UnitTest, TheViewsOfAUnitShareItsPositionValues) {
+    EXPECT_EQ(ParamManager::ToPositionId(CENTER), 0);
+    EXPECT_EQ(ParamManager::ToPositionId(LEFT_SIDE), 3);
+    EXPECT_EQ(ParamManager::ToPositionId(RIGHT_SIDE), 4);
+
+    const auto card = New<FakeCard>();
+    const auto unit = LiveDataCreator::CreateUnitData(Cards{card, nullptr, card}, {});
+    const auto seat = unit->CreateInfo(RIGHT_FRONT, false);
+    EXPECT_EQ(seat->ParamManager(), unit->ParamManager());
+    unit->SetParamData(RIGHT_FRONT, {5, 6, 7});
+    EXPECT_EQ(seat->GetValue(PARAM_TYPE::DANCE), 6u);
+    EXPECT_EQ(seat->GetValue(RIGHT_FRONT, PARAM_TYPE::STYLE), 7u);
+    EXPECT_EQ(seat->GetValue(CENTER, PARAM_TYPE::STYLE), 4000u);
+    // The manager sums all five positions, empty ones as nothing; the view only its own.
+    EXPECT_EQ(seat->ParamManager()->GetValue(PARAM_TYPE::VOCAL), 1005u);
+    EXPECT_FALSE(seat->ParamManager()->GetParamData(LEFT_FRONT));
+    EXPECT_EQ(unit->GetValue(PARAM_TYPE::VOCAL), 1005u);
+}
+
 TEST_F(UnitTest, AttackPowerDrawsOnTheAppealsParam) {
     const auto power = [](u32 id) {
         return LiveUtils::CalcAttackPower({100, 200, 334}, *LiveAppealTable::FindAtLiveAppealId(id));

@@ -93,11 +93,58 @@ TEST(Story, ClampsAPicturesOriginAndSize) {
 }
 
 TEST(Gacha, AffordsNothingWithoutAPrice) {
+    GachaTable::Clear();
     GachaTable::LoadFromCsv("1,,,,,,BILLING,0");
     EXPECT_EQ(GachaTable::First()->AffordableCount(500), 0u);
     EXPECT_EQ(GachaTable::FriendGachaPrice(), 0u);
     GachaTable::LoadFromCsv("1,,,,,,FRIEND,100");
     EXPECT_EQ(GachaTable::FriendGachaMst()->AffordableCount(250), 2u);
+    GachaTable::Clear();
+}
+
+TEST(Gacha, KeepsTheFirstFriendRowUntilCleared) {
+    GachaTable::Clear();
+    GachaTable::LoadFromCsv("1,,,,,,FRIEND,100\n2,,,,,,FRIEND,300");
+    const auto first = GachaTable::FriendGachaMst();
+    EXPECT_EQ(first->GachaId, 1u);
+    // Loading again does not forget it; only the return to the title does.
+    GachaTable::LoadFromCsv("3,,,,,,FRIEND,50");
+    EXPECT_EQ(GachaTable::FriendGachaMst(), first);
+    EXPECT_EQ(GachaTable::FriendGachaPrice(), 100u);
+    GachaTable::Clear();
+    EXPECT_EQ(GachaTable::FriendGachaPrice(), 50u);
+    // Without a friend row nothing is kept, so a later load is seen.
+    GachaTable::Clear();
+    GachaTable::LoadFromCsv("4,,,,,,BILLING,10");
+    EXPECT_FALSE(GachaTable::FriendGachaMst());
+    GachaTable::LoadFromCsv("5,,,,,,FRIEND,20");
+    EXPECT_EQ(GachaTable::FriendGachaPrice(), 20u);
+    GachaTable::Clear();
+}
+
+TEST(Gacha, TheRevealSelectionsReadOnlyTheFlagValueOneAsSet) {
+    // Columns: type, is_multi, rare, rare_pattern, (is_special,) is_result, percent.
+    GachaSpecialEffectRateTable::LoadFromCsv("PREMIUM,1,SSR,1,0,1\nPREMIUM,2,SSR,2,0,1\nPREMIUM,0,SR,3,0,1");
+    GachaRiseupEffectRateTable::LoadFromCsv(
+        "PREMIUM,1,SR,2,0,1,1\nPREMIUM,1,SR,2,5,1,1\nPREMIUM,1,SR,2,1,1,1\nPREMIUM,1,SR,3,0,1,1");
+    const auto patterns = [](const auto& rows) {
+        string text;
+        for (const auto& row : rows) text += fmt::to_string(row->RarePattern);
+        return text;
+    };
+    const auto& openings = GachaSpecialEffectRateTable::List();
+    EXPECT_EQ(patterns(GachaRateMstExt::FindAllAtMulti(openings)), "1");
+    EXPECT_EQ(patterns(GachaRateMstExt::FindAllAtSingle(openings)), "23");
+    EXPECT_EQ(patterns(GachaRateMstExt::FindAllAtLottery(openings, RARITY::SSR)), "12");
+    const auto& riseUps = GachaRiseupEffectRateTable::List();
+    const auto specials = [&](bool isSpecial) {
+        string text;
+        for (const auto& row : GachaRateMstExt::FindAllAtLottery(riseUps, 2, isSpecial, RARITY::SR))
+            text += fmt::to_string(row->IsSpecial);
+        return text;
+    };
+    EXPECT_EQ(specials(false), "05");
+    EXPECT_EQ(specials(true), "1");
 }
 
 TEST(Gacha, PicksTheRevealFromMatchingRowsAndDoesNotRiseWithoutAPick) {

@@ -77,6 +77,8 @@ TEST_F(PlayerTopTest, TheGachaBadgeCountsTheFriendDrawsThatThePointsPayFor) {
         GachaTable::LoadFromCsv(fmt::format(
             "1,1,Friend Gacha,x,NORMAL,1,FRIEND,{},1,0,0,1,10,0,[],0,0,0,2,friend,friend,friend,0,0",
             c.price));
+        // The table keeps its friend row until the return to the title forgets it.
+        GachaTable::Clear();
         MngCurrencyData::UpdateData(CURRENCY_TYPE::FRIEND, c.points);
         FooterUI::OnChangedCurrencyDataAll();
         EXPECT_EQ(IsShown("gachaNoticeIconUI"), c.isShown);

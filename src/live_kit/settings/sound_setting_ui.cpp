@@ -27,7 +27,8 @@ void SoundSettingUI::OnCreate() {
 
 void SoundSettingUI::SetDisp(const SoundSettingData& data) {
     m_data = data;
-    m_sliderUI->SetValueWithoutCallback(data.VolumeAmount());
+    // While the slider's own change is being passed on, the slider already stands where the finger put it.
+    if (!m_isChanged) m_sliderUI->SetValueWithoutCallback(data.VolumeAmount());
     Show();
 }
 
@@ -38,11 +39,13 @@ void SoundSettingUI::StepVolume(int step) {
 }
 
 void SoundSettingUI::OnSlid(float amount) {
-    const int before = m_data.Volume();
+    m_isChanged = true;
     m_data.SetVolumeAmount(amount);
-    // A drag reports every position it passes; the click marks only a new step.
-    if (m_data.Volume() != before) KelmUtils::PlayScrollSe();
     Announce();
+    m_isChanged = false;
+    // The row's first slider change is silent; every later one clicks.
+    if (m_isCalled) KelmUtils::PlayScrollSe();
+    m_isCalled = true;
 }
 
 void SoundSettingUI::Announce() {

@@ -32,6 +32,10 @@ private:
     Ref<Sprite> m_sliderForegroundUI, m_sliderThumbUI, m_voiceSmallIconUI, m_voiceLargeIconUI;
     Ref<Label> m_volumeLabelUI;
     SoundSettingData m_data;
+    /// A change the slider made is being passed on.
+    bool m_isChanged = false;
+    /// The slider has reported a change before.
+    bool m_isCalled = false;
     KELM_FIELDS(m_muteButtonUI, m_minButtonUI, m_maxButtonUI, m_sliderUI, m_sliderForegroundUI,
                 m_sliderThumbUI, m_voiceSmallIconUI, m_voiceLargeIconUI, m_volumeLabelUI)
 };

@@ -3,6 +3,7 @@
 #include "core/enums/consume_type.h"
 #include "core/enums/gacha_type.h"
 #include "core/enums/rarity.h"
+#include "core/sequence.h"
 #include "master/table.h"
 
 namespace kelm {
@@ -30,9 +31,15 @@ struct GachaMst {
 };
 
 struct GachaTable : MasterTable<GachaMst> {
-    /// The first row paid with friend points, and its price; 0 without one.
+    /// The first row paid with friend points, and its price; 0 without one. The row found is kept until
+    /// `Clear`, even when the table is loaded again; without one, each call looks again.
     static Ptr<GachaMst> FriendGachaMst();
     static u32 FriendGachaPrice();
+    /// Forgets the friend point row; the return to the title does this before the tables are read again.
+    static void Clear() { friendGachaMst = nullptr; }
+
+private:
+    static inline Ptr<GachaMst> friendGachaMst;
 };
 
 // The weights by which the reveal of a draw picks its look. They have no bearing on what is drawn.
@@ -66,5 +73,26 @@ struct GachaRiseupEffectRateTable : MasterTable<GachaRiseupEffectRateMst> {
     static bool PickRiseUp(GACHA_TYPE type, bool isMulti, const GachaSpecialEffectRateMst& opening,
                            RARITY rarity);
 };
+
+/// Selections over rows of either reveal table, in the order given.
+namespace GachaRateMstExt {
+
+template <class Row>
+List<Ptr<Row>> FindAllAtMulti(const List<Ptr<Row>>& rows) {
+    return FindAll(rows, [](const Ptr<Row>& row) { return row->IsMultiBool(); });
+}
+/// Every row whose `IsMulti` is not 1.
+template <class Row>
+List<Ptr<Row>> FindAllAtSingle(const List<Ptr<Row>>& rows) {
+    return FindAll(rows, [](const Ptr<Row>& row) { return !row->IsMultiBool(); });
+}
+/// The openings for a best rarity.
+List<Ptr<GachaSpecialEffectRateMst>> FindAllAtLottery(const List<Ptr<GachaSpecialEffectRateMst>>& rows,
+                                                      RARITY rare);
+/// The rise-ups of a card of `rare` in a reveal that opened with `rarePattern`, great or not.
+List<Ptr<GachaRiseupEffectRateMst>> FindAllAtLottery(const List<Ptr<GachaRiseupEffectRateMst>>& rows,
+                                                     u32 rarePattern, bool isSpecial, RARITY rare);
+
+} // namespace GachaRateMstExt
 
 } // namespace kelm

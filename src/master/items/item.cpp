@@ -57,7 +57,8 @@ u32 GetValue(BILLING_ACTION_ID id) {
 }
 
 Ptr<GachaMst> GachaTable::FriendGachaMst() {
-    return FindAtConsumeType(CONSUME_TYPE::FRIEND);
+    if (!friendGachaMst) friendGachaMst = FindAtConsumeType(CONSUME_TYPE::FRIEND);
+    return friendGachaMst;
 }
 
 u32 GachaTable::FriendGachaPrice() {
@@ -65,20 +66,42 @@ u32 GachaTable::FriendGachaPrice() {
     return row ? row->Price : 0;
 }
 
+namespace {
+
+/// The rows of a reveal table for one kind of gacha and one kind of draw.
+template <class Row>
+List<Ptr<Row>> DrawRows(GACHA_TYPE type, bool isMulti) {
+    const auto rows = MasterTable<Row>::FindAllAtGachaType(type);
+    return isMulti ? GachaRateMstExt::FindAllAtMulti(rows) : GachaRateMstExt::FindAllAtSingle(rows);
+}
+
+} // namespace
+
+List<Ptr<GachaSpecialEffectRateMst>>
+GachaRateMstExt::FindAllAtLottery(const List<Ptr<GachaSpecialEffectRateMst>>& rows, RARITY rare) {
+    return FindAll(rows, [&](const Ptr<GachaSpecialEffectRateMst>& row) { return row->Rare == rare; });
+}
+
+List<Ptr<GachaRiseupEffectRateMst>>
+GachaRateMstExt::FindAllAtLottery(const List<Ptr<GachaRiseupEffectRateMst>>& rows, u32 rarePattern,
+                                  bool isSpecial, RARITY rare) {
+    return FindAll(rows, [&](const Ptr<GachaRiseupEffectRateMst>& row) {
+        return row->RarePattern == rarePattern && row->IsSpecialBool() == isSpecial && row->Rare == rare;
+    });
+}
+
 Ptr<GachaSpecialEffectRateMst> GachaSpecialEffectRateTable::Pick(GACHA_TYPE type, bool isMulti,
                                                                  RARITY bestRarity) {
-    auto picked = PickByPercent(FindAllIf([&](const GachaSpecialEffectRateMst& row) {
-        return row.GachaType == type && row.IsMultiBool() == isMulti && row.Rare == bestRarity;
-    }));
+    auto picked = PickByPercent(
+        GachaRateMstExt::FindAllAtLottery(DrawRows<GachaSpecialEffectRateMst>(type, isMulti), bestRarity));
     return picked ? picked : New<GachaSpecialEffectRateMst>();
 }
 
 bool GachaRiseupEffectRateTable::PickRiseUp(GACHA_TYPE type, bool isMulti,
                                             const GachaSpecialEffectRateMst& opening, RARITY rarity) {
-    auto picked = PickByPercent(FindAllIf([&](const GachaRiseupEffectRateMst& row) {
-        return row.GachaType == type && row.IsMultiBool() == isMulti && row.Rare == rarity &&
-               row.RarePattern == opening.RarePattern && row.IsSpecialBool() == opening.IsResultBool();
-    }));
+    auto picked =
+        PickByPercent(GachaRateMstExt::FindAllAtLottery(DrawRows<GachaRiseupEffectRateMst>(type, isMulti),
+                                                        opening.RarePattern, opening.IsResultBool(), rarity));
     return picked && picked->IsResultBool();
 }
 

@@ -65,25 +65,62 @@ optional<FormattableDialogTextData> UseLimit(const ItemData& item) {
     return std::nullopt;
 }
 
-/// Uses one of an item, unless a limit stands in the way, which is said in a dialog.
-void PlayUseTask(const Ptr<ItemData>& item, Action<> onCompleted) {
-    if (const optional<FormattableDialogTextData> limit = UseLimit(*item)) return OpenOk(*limit);
-    Protocol::send_item_use(item->ItemUniqId(), std::move(onCompleted), ServerErrors::OnItemError);
-}
+/// What the steps of an item's chain read: the item of the latest run.
+struct UsedItem {
+    Ptr<ItemData> item;
+};
 
-/// Opens a pack once the player has agreed.
-void PlayUsePackItemTask(const Ptr<ItemData>& item, Action<> onCompleted) {
-    OpenOkCancel(DIALOG_TEXT_ID::ITEM_USE_PACK_ITEM, [item, onCompleted] {
-        Protocol::send_item_use(
-            item->ItemUniqId(),
-            [item, onCompleted] {
+/// Uses one of an item, unless a limit stands in the way, which is said in a dialog and ends the run. The
+/// steps are made on the first run and played again for each item.
+class UseTask {
+public:
+    void Play(const Ptr<ItemData>& item, Action<> onCompleted) {
+        m_data->item = item;
+        if (!m_task) {
+            const Ptr<UsedItem> data = m_data;
+            m_task.emplace();
+            m_task->Add("limit", [data](Action<> next) {
+                if (const optional<FormattableDialogTextData> limit = UseLimit(*data->item))
+                    return OpenOk(*limit);
+                next();
+            });
+            m_task->Add("send", [data](Action<> next) {
+                Protocol::send_item_use(data->item->ItemUniqId(), next, ServerErrors::OnItemError);
+            });
+        }
+        m_task->Play(std::move(onCompleted));
+    }
+
+private:
+    Ptr<UsedItem> m_data = New<UsedItem>();
+    optional<SingleTaskReusable> m_task;
+};
+
+/// Opens a pack once the player has agreed, and says what it was. Made like `UseTask`.
+class UsePackItemTask {
+public:
+    void Play(const Ptr<ItemData>& item, Action<> onCompleted) {
+        m_data->item = item;
+        if (!m_task) {
+            const Ptr<UsedItem> data = m_data;
+            m_task.emplace();
+            m_task->Add("ask", [](Action<> next) { OpenOkCancel(DIALOG_TEXT_ID::ITEM_USE_PACK_ITEM, next); });
+            m_task->Add("send", [data](Action<> next) {
+                Protocol::send_item_use(data->item->ItemUniqId(), next, ServerErrors::OnItemError);
+            });
+            m_task->Add("complete", [data](Action<> next) {
                 InfoBarUI::Open(
-                    FormatWith(SYSTEM_TEXT_ID::ITEM_USE_PACK_ITEM_COMPLETE_MESSAGE, item->ItemName()));
-                onCompleted();
-            },
-            ServerErrors::OnItemError);
-    });
-}
+                    FormatWith(SYSTEM_TEXT_ID::ITEM_USE_PACK_ITEM_COMPLETE_MESSAGE, data->item->ItemName()));
+                next();
+            });
+        }
+        m_task->Play(std::move(onCompleted));
+    }
+
+private:
+    Ptr<UsedItem> m_data = New<UsedItem>();
+    optional<SingleTaskReusable> m_task;
+};
 
 /// One item of the list, with the buttons of what can be done with it.
 class ItemElementUI : public ScrollItemBehaviour {
@@ -226,15 +263,15 @@ class ItemScene : public SlideMenuSceneBase {
     }
 
     void Use(const Ptr<ItemData>& item, Action<> onCompleted) {
-        if (item->ItemType() == ITEM_TYPE::PACK) return PlayUsePackItemTask(item, std::move(onCompleted));
+        if (item->ItemType() == ITEM_TYPE::PACK) return m_usePackItemTask.Play(item, std::move(onCompleted));
         const SYSTEM_TEXT_ID message = item->IsStaminaRecoveryFix() || item->IsStaminaRecoveryRate()
                                            ? SYSTEM_TEXT_ID::ITEM_USE_STAMINA_RECOVERY_COMPLETE_MESSAGE
                                            : SYSTEM_TEXT_ID::ITEM_USE_COMPLETE_MESSAGE;
         m_useCheckUI->mReleasedYesButtonUI = Weak(this, [this, item, message, onCompleted] {
-            PlayUseTask(item, Weak(this, [this, message, onCompleted] {
-                            m_useCheckUI->Close([message] { InfoBarUI::Open(ToText(message)); });
-                            onCompleted();
-                        }));
+            m_useTask.Play(item, Weak(this, [this, message, onCompleted] {
+                               m_useCheckUI->Close([message] { InfoBarUI::Open(ToText(message)); });
+                               onCompleted();
+                           }));
         });
         m_useCheckUI->Open(item);
     }
@@ -272,6 +309,8 @@ class ItemScene : public SlideMenuSceneBase {
     Ref<UseCheckUI> m_useCheckUI;
 
     PtrList<ItemData> m_list, m_sortedList;
+    UseTask m_useTask;
+    UsePackItemTask m_usePackItemTask;
     KELM_MORE_FIELDS(SlideMenuSceneBase, m_infoLabelUI, m_sortButtonUI, m_ascButtonUI, m_itemListUI,
                      m_sortDialogUI, m_emptyLabelUI, m_useCheckUI)
 };
