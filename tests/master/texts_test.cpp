@@ -134,6 +134,7 @@ TEST(Texts, FindsYesNoTextsByExactFlag) {
 }
 
 TEST(Texts, GivesABlankGuideMessageForAMissingRow) {
+    TutorialTextIdExt::Clear();
     TutorialTextTable::LoadFromCsv("LIVE,101,,Hello,smile,[a/b],1\nlive,102,,lower,,,0");
     EXPECT_EQ(ToText(TUTORIAL_TEXT_ID::LIVE_101), "Hello");
     EXPECT_EQ(GetMst(TUTORIAL_TEXT_ID::LIVE_101)->FaceType, TUTORIAL_MESSAGE_FACE_TYPE::SMILE);
@@ -141,10 +142,16 @@ TEST(Texts, GivesABlankGuideMessageForAMissingRow) {
     EXPECT_EQ(blank->PositionType, TUTORIAL_MESSAGE_POSITION_TYPE::NONE) << "names are matched in capitals";
     EXPECT_EQ(blank->FaceType, TUTORIAL_MESSAGE_FACE_TYPE::NORMAL);
     EXPECT_EQ(blank->Value, "");
+    EXPECT_EQ(blank, TutorialTextIdExt::DUMMY_MST);
+    EXPECT_EQ(GetMst(TUTORIAL_TEXT_ID::PRODUCE_101), blank) << "one blank row for every missing id";
+    EXPECT_EQ(GetMst(TUTORIAL_TEXT_ID::LIVE_101), GetMst(TUTORIAL_TEXT_ID::LIVE_101))
+        << "the same row object";
 
     TutorialTextTable::LoadFromCsv("LIVE,101,,Bye,,,0\nLIVE,102,,Found,,,0");
     EXPECT_EQ(ToText(TUTORIAL_TEXT_ID::LIVE_101), "Hello") << "a row found is kept for the run";
     EXPECT_EQ(ToText(TUTORIAL_TEXT_ID::LIVE_102), "Found") << "a miss is looked up again";
+    TutorialTextIdExt::Clear();
+    EXPECT_EQ(ToText(TUTORIAL_TEXT_ID::LIVE_101), "Bye") << "searched again after a clear";
 }
 
 } // namespace

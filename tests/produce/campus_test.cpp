@@ -1,5 +1,6 @@
 #include "master/texts/system_text.h"
 #include "platform/widgets/label.h"
+#include "produce/campus/area_ui.h"
 #include "produce/campus/campus_charas.h"
 #include "produce/campus/campus_effects.h"
 #include "produce/campus/talk_balloon.h"
@@ -119,6 +120,20 @@ TEST_F(CampusTalkTest, ARewardWithoutAnEffectCallsBackAtOnce) {
     bool isDone = false;
     effects->Play(*CampusEventTable::List()[0], 0, 0, [&] { isDone = true; });
     EXPECT_TRUE(isDone) << "a card";
+}
+
+// The campus opened on its own draws an area from the server's list, which may be empty.
+TEST(CampusResources, NoAreaOrAnAreaWithoutAnEventLoadsNothing) {
+    LoadEvent();
+    for (const Ptr<CampusAreaData>& area : {Ptr<CampusAreaData>(), CampusAreaDataExt::CreateDummyData(404)}) {
+        bool isDone = false;
+        CampusResourceLoader::Load(area, [&](Ptr<CampusResourceData> data) {
+            EXPECT_EQ(data, nullptr);
+            isDone = true;
+        });
+        EXPECT_TRUE(isDone);
+        EXPECT_FALSE(CampusResourceLoader::IsLoading());
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "story/adventure/panels/chara_profile_ui.h"
 #include "story/adventure/panels/choice_ui.h"
 #include "story/adventure/panels/menu_ui.h"
+#include "story/adventure/panels/message_ui.h"
 #include "story/adventure/panels/telop_ui.h"
 #include "ui/buttons/button_event.h"
 #include "ui/kit_test.h"
@@ -106,6 +107,42 @@ TEST_F(StoryMenu, AProfileTakesATapToEndItsWordsAndAnotherToLeave) {
     EXPECT_EQ(endCount, 1);
     EXPECT_FALSE(canvas->FindDeep("root", true)->IsActiveSelf());
     CharaProfileUI::Clear();
+}
+
+// One character a tenth of a second; half a second more after a sentence that ends a word, and 0.3 s more
+// after a line feed.
+TEST_F(StoryMenu, TheWriterPausesAfterSentencesAndLineFeedsAndAContinuedLineResumesOneCharacterBack) {
+    Show(
+        R"(<Label name="text" size="400 100" with="MessageWriteEffect" charsPerSecond="10" delayOnPeriod="0.5"
+                   delayOnNewLine="0.3"/>)");
+    const Ref<MessageWriteEffect> writer = Get<MessageWriteEffect>("text");
+    int endCount = 0;
+    const auto count = [&] { ++endCount; };
+    // H at 0, i .1, "." .2, " " .8, a .9, "." 1.0 (inside a word: no pause), b 1.1, line feed 1.2, c 1.6.
+    writer->Play("Hi. a.b\nc", false, count);
+    const std::pair<float, size_t> shown[] = {{0.05f, 1}, {0.25f, 3}, {0.75f, 3}, {0.85f, 4},
+                                              {1.15f, 7}, {1.55f, 8}, {1.65f, 9}};
+    float now = 0;
+    for (const auto& [at, offset] : shown) {
+        StepSeconds(at - now);
+        now = at;
+        EXPECT_EQ(writer->CurrentOffset(), offset) << at;
+    }
+    EXPECT_EQ(endCount, 1);
+    EXPECT_FALSE(writer->IsWriting());
+
+    // The page so far stays; its last character is written again, and the new part follows it.
+    writer->Play("Hi. a.b\nc d", true, count);
+    EXPECT_EQ(writer->CurrentOffset(), 9u);
+    StepSeconds(0.15f);
+    EXPECT_EQ(writer->CurrentOffset(), 10u);
+    writer->Play("New", false, count);
+    EXPECT_EQ(endCount, 2) << "a write cut short shows its text and ends first";
+    EXPECT_EQ(writer->CurrentOffset(), 1u);
+    writer->Finish();
+    writer->Finish();
+    EXPECT_EQ(writer->CurrentOffset(), 3u);
+    EXPECT_EQ(endCount, 3);
 }
 
 TEST_F(StoryMenu, TheDrawerSlidesBetweenItsPlacesAndRefusesTapsMeanwhile) {

@@ -1,5 +1,7 @@
 #include "userdata/quests/chapter_data.h"
 
+#include "protocol/messages/quest.h"
+
 #include "support/player_test.h"
 
 #include <gmock/gmock.h>
@@ -42,6 +44,33 @@ TEST_F(ChapterTest, CountsEveryQuestOfTheChapterTowardsProgressAndStatus) {
         EXPECT_EQ(chapter.Progress(), each.progress);
         EXPECT_EQ(chapter.Status(), each.status) << each.progress;
     }
+}
+
+TEST_F(ChapterTest, AQuestTellsOfEveryNewFlagWrittenAndTakesACourseResultQuietly) {
+    QuestData quest(QuestDataP{.quest_id = QuestTable::List()[0]->QuestId, .new_flag = 1});
+    int changeCount = 0;
+    const EventToken token = QuestData::mChanged.Add([&] { ++changeCount; });
+    quest.Read();
+    quest.SetIsNew(false);
+    EXPECT_EQ(changeCount, 2) << "also when the flag stays as it was";
+    EXPECT_EQ(quest.Status(), QuestStatus::NONE);
+
+    quest.SetResultInfo(
+        {.clear_flag = 1, .mission1_clear_flag = 1, .mission2_clear_flag = 0, .mission3_clear_flag = 1});
+    EXPECT_EQ(changeCount, 2);
+    EXPECT_TRUE(quest.IsClear() && quest.IsClearMission1() && quest.IsClearMission3());
+    EXPECT_FALSE(quest.IsClearMission2());
+    EXPECT_EQ(quest.Status(), QuestStatus::CLEAR);
+    QuestData::mChanged.Remove(token);
+
+    const PtrList<QuestData> quests = {New<QuestData>(QuestDataP{.quest_id = 5}),
+                                       New<QuestData>(QuestDataP{.quest_id = 3}),
+                                       New<QuestData>(QuestDataP{.quest_id = 9})};
+    const auto ids = [&](bool isDesc) {
+        return Select(SortAtData(quests, QuestSortData({}, {}, isDesc)), &QuestData::QuestId);
+    };
+    EXPECT_EQ(ids(false), List<u32>({9, 5, 3}));
+    EXPECT_EQ(ids(true), List<u32>({3, 5, 9}));
 }
 
 TEST_F(ChapterTest, AnswersByDifficulty) {

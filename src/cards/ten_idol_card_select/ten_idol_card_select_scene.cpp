@@ -117,6 +117,8 @@ class TenIdolCardSelectScene : public CardPickSceneBase {
     Ref<AscButtonUI> m_ascButtonUI;
     Ref<UIButtonEvent> m_decideButtonUI, m_clearButtonUI;
     Ref<CardSortDialogUI> m_sortDialogUI;
+    /// The grid makes the cells of a row itself, one per column of its layout, so no container of a row's
+    /// cells is filled here.
     Ref<CardListUI> m_cardListUI;
     /// A full selection: the live has a main unit and an under unit.
     int m_maxSelectCount = KelmUtils::TEN_IDOL_NUM;

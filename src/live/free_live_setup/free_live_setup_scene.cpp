@@ -64,6 +64,7 @@ class FreeLiveSetupScene : public MenuSceneBase {
         m_backButtonUI->mReleased = Weak(this, [this] { OnReleasedBackButtonUI(); });
         m_musicSelectButtonUI->mReleased = slideOutThen(&FreeLiveSetupScene::MoveToMusicSelect);
         m_stageSelectButtonUI->mReleased = slideOutThen(&FreeLiveSetupScene::MoveToStageSelect);
+        // The timing check is reached from here too, where a player tunes the live before playing it.
         m_timingButtonUI->mReleased = slideOutThen(&FreeLiveSetupScene::MoveToTimingAdjust);
         m_editDeckButtonUI->mReleased = slideOutThen(&FreeLiveSetupScene::MoveToDeckEdit);
         m_tenIdolLiveSetupButtonUI->mReleased = Weak(this, &FreeLiveSetupScene::MoveToTenIdolLiveScene);

@@ -7,28 +7,31 @@
 
 namespace kelm::music_select {
 
-KELM_COMPONENT(MusicDetailDialogUI)
+KELM_COMPONENT(MusicInfoUI)
 KELM_COMPONENT(MusicSortDialogUI)
 
-void MusicDetailDialogUI::Open(const Ptr<MusicData>& music, PtrList<MusicData> list) {
-    m_list = std::move(list);
-    m_index = int(std::ranges::find(m_list, music) - m_list.begin());
+void MusicInfoUI::Open(const Ptr<MusicData>& music, PtrList<MusicData> list) {
+    m_musicData = music;
+    m_musicList = std::move(list);
     m_uiDialog->Open();
     m_uiDialog->SetBackEvent(m_uiDialog->Closer());
     m_fadeUI->mReleased = m_closeButtonUI->mReleased = m_uiDialog->Closer();
     m_leftArrowUI->mReleased = Weak(this, [this] { Page(-1); });
     m_rightArrowUI->mReleased = Weak(this, [this] { Page(+1); });
-    m_leftArrowUI->SetActive(m_list.Count() > 1);
-    m_rightArrowUI->SetActive(m_list.Count() > 1);
+    m_leftArrowUI->SetActive(m_musicList.Count() > 1);
+    m_rightArrowUI->SetActive(m_musicList.Count() > 1);
     Page(0);
 }
 
-void MusicDetailDialogUI::Page(int offset) {
-    m_index = MathfUtils::Wrap(m_index + offset, 0, m_list.Count());
-    const Ptr<MusicData>& music = m_list[m_index];
-    m_imageUI->SetDispLarge(music->Mst());
-    m_musicNameUI->SetText(music->MusicName());
-    m_infoLabelUI->SetText(music->MusicDetail());
+void MusicInfoUI::Page(int offset) {
+    if (m_musicList.empty()) return;
+    const u32 musicId = m_musicData ? m_musicData->MusicId() : 0;
+    const auto found = std::ranges::find(m_musicList, musicId, &MusicData::MusicId);
+    const int index = found == m_musicList.end() ? -1 : int(found - m_musicList.begin());
+    m_musicData = m_musicList[MathfUtils::Wrap(index + offset, 0, m_musicList.Count())];
+    m_imageUI->SetDispLarge(m_musicData->Mst());
+    m_musicNameUI->SetText(m_musicData->MusicName());
+    m_infoLabelUI->SetText(m_musicData->MusicDetail());
     m_scrollView->ResetPosition();
 }
 

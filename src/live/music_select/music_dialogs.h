@@ -12,12 +12,15 @@ class UIMusicImage;
 
 namespace kelm::music_select {
 
-/// A song's jacket and description. Its arrows page through the list.
-class MusicDetailDialogUI : public Component {
+/// A song's jacket and description. Its arrows page through the list. (The live's banner of the same name
+/// lives in the shared namespace, which layouts outside this screen find first.)
+class MusicInfoUI : public Component {
 public:
     void Open(const Ptr<MusicData>& music, PtrList<MusicData> list);
 
 private:
+    /// Finds the shown song in the list by its id; one that is not there counts as index −1, so that
+    /// opening shows the last song.
     void Page(int offset);
 
     Ref<UIDialog> m_uiDialog;
@@ -25,8 +28,8 @@ private:
     Ref<Label> m_musicNameUI, m_infoLabelUI;
     Ref<UIMusicImage> m_imageUI;
     Ref<ScrollView> m_scrollView;
-    PtrList<MusicData> m_list;
-    int m_index = 0;
+    Ptr<MusicData> m_musicData;
+    PtrList<MusicData> m_musicList;
     KELM_FIELDS(m_uiDialog, m_fadeUI, m_closeButtonUI, m_leftArrowUI, m_rightArrowUI, m_musicNameUI,
                 m_infoLabelUI, m_imageUI, m_scrollView)
 };

@@ -24,11 +24,19 @@ MusicSortData sortData;
 
 class MusicItemUI : public CarouselItemUI {
 public:
-    void SetDisp(const MusicData& music, bool isDownloaded) {
-        m_imageUI->SetDispLarge(music.Mst());
-        m_newIconUI->SetActive(music.IsNew());
-        m_downloadBaseUI->SetActive(!isDownloaded);
+    void SetMusicDownloader(const MusicDownloader* downloader) { m_musicDownloader = downloader; }
+    void SetDisp(const Ptr<MusicData>& music) {
+        m_data = music;
+        m_imageUI->SetDispLarge(music->Mst());
+        m_newIconUI->SetActive(music->IsNew());
+        UpdateDownloadDisp();
     }
+    /// The not-downloaded mark, as the downloader has it now.
+    void UpdateDownloadDisp() {
+        m_downloadBaseUI->SetActive(m_data && m_musicDownloader &&
+                                    !m_musicDownloader->IsDownloaded(m_data->MusicId()));
+    }
+    const Ptr<MusicData>& Data() const { return m_data; }
 
 private:
     void SetColor(const Color& color) override {
@@ -41,6 +49,9 @@ private:
     Ref<UIMusicImage> m_imageUI;
     Ref<Widget> m_newIconUI, m_downloadBaseUI, m_downloadLabelUI;
     KELM_MORE_FIELDS(CarouselItemUI, m_imageUI, m_newIconUI, m_downloadBaseUI, m_downloadLabelUI)
+
+    const MusicDownloader* m_musicDownloader = nullptr;
+    Ptr<MusicData> m_data;
 };
 KELM_COMPONENT(MusicItemUI)
 
@@ -79,9 +90,9 @@ class MusicSelectScene : public PickerSceneBase {
         if (!m_shown.empty()) m_selected.SetValueWithoutCallback(m_shown[0]);
         UpdateDisp();
         m_carouselUI->SetDisp(m_shown.Count(), Weak(this, [this](CarouselItemUI& item) {
-                                  const MusicData& music = *m_shown[item.Index];
-                                  item.GetComponent<MusicItemUI>()->SetDisp(
-                                      music, m_musicDownloader.IsDownloaded(music.MusicId()));
+                                  const auto musicItem = item.GetComponent<MusicItemUI>();
+                                  musicItem->SetMusicDownloader(&m_musicDownloader);
+                                  musicItem->SetDisp(m_shown[item.Index]);
                               }));
     }
 
@@ -123,7 +134,7 @@ class MusicSelectScene : public PickerSceneBase {
     Ref<UISpriteNumber> m_highScoreUI;
     Ref<Label> m_musicNameUI, m_unitNameUI;
     Ref<UnitLogoUI> m_unitLogoUI;
-    Ref<MusicDetailDialogUI> m_musicInfoUI;
+    Ref<MusicInfoUI> m_musicInfoUI;
     Ref<MusicSortDialogUI> m_sortDialogUI;
 
     MusicSelectSceneData m_data;

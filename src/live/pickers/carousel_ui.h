@@ -36,6 +36,9 @@ private:
 };
 
 /// An endless row of pictures, one of which always comes to rest in the middle. A short list repeats.
+/// The song and the stage pickers share it and know nothing of each other's records: a song's item takes the
+/// screen's downloader itself, so the row has no downloader of its own, and nothing on either screen
+/// redraws the download marks of a row already shown.
 class CarouselUI : public CachableBehaviour {
 public:
     /// The entry on which it is going to rest.

@@ -48,8 +48,9 @@ void LiveSceneBase::InstallClock(const Ptr<MusicMst>& music) {
     SoundSetting::ApplayLiveSoundSetting(*MngLiveSettingData::Data());
 }
 
+/// One picture after another, so that a card that comes twice is read once and then found in the cache.
 void LiveSceneBase::LoadCardImages(const List<Ptr<ICardData>>& cards, Action<> onLoaded) {
-    MultiTask task;
+    SingleTask task;
     for (const Ptr<ICardData>& card : cards) {
         const string path = card ? card->CardImageRimlessPath() : "";
         if (path.empty()) continue;

@@ -166,17 +166,29 @@ void Clear() {
 
 } // namespace DialogTextIdExt
 
-Ptr<TutorialTextMst> GetMst(TUTORIAL_TEXT_ID id) {
-    if (auto row = s_tutorialTexts.Find(id)) return row;
+namespace TutorialTextIdExt {
+
+const Ptr<TutorialTextMst> DUMMY_MST = [] {
     auto blank = New<TutorialTextMst>();
     blank->PositionType = TUTORIAL_MESSAGE_POSITION_TYPE::NONE;
     blank->FaceType = TUTORIAL_MESSAGE_FACE_TYPE::NORMAL;
     return blank;
+}();
+
+Ptr<TutorialTextMst> GetMst(TUTORIAL_TEXT_ID id) {
+    const Ptr<TutorialTextMst> row = s_tutorialTexts.Find(id);
+    return row ? row : DUMMY_MST;
 }
 
 string ToText(TUTORIAL_TEXT_ID id) {
     return GetMst(id)->Value;
 }
+
+void Clear() {
+    s_tutorialTexts.Clear();
+}
+
+} // namespace TutorialTextIdExt
 
 bool TipsMst::IsTextOnly() const {
     return IsNullOrWhiteSpace(ImageFilename);

@@ -20,8 +20,20 @@ struct TutorialTextMst {
 };
 using TutorialTextTable = MasterTable<TutorialTextMst>;
 
-/// The row of a message, or a blank one when there is none. A row once found is kept for the run.
+namespace TutorialTextIdExt {
+
+/// The blank row, shown in no place with the usual face, that stands for an id without a row.
+extern const Ptr<TutorialTextMst> DUMMY_MST;
+
+/// The row of a message, or `DUMMY_MST` when there is none. A row once found is kept until `Clear`.
 Ptr<TutorialTextMst> GetMst(TUTORIAL_TEXT_ID id);
 string ToText(TUTORIAL_TEXT_ID id);
+/// Forgets the rows found; the guide keeps them for the whole run unless a test starts afresh.
+void Clear();
+
+} // namespace TutorialTextIdExt
+
+using TutorialTextIdExt::GetMst;
+using TutorialTextIdExt::ToText;
 
 } // namespace kelm

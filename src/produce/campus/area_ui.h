@@ -29,6 +29,14 @@ public:
     Ptr<Layout> m_landscapeObject;
 };
 
+/// Loads what an area shows before the area opens.
+namespace CampusResourceLoader {
+bool IsLoading();
+void Clear();
+/// Hands over the area's figures and landscape; no area (an empty area list) hands over nothing.
+void Load(const Ptr<CampusAreaData>& area, Action<Ptr<CampusResourceData>> onCompleted);
+} // namespace CampusResourceLoader
+
 /// The root of a landscape; `MaxWidth` is its whole width in design units.
 class LandscapeUI : public CachableBehaviour {
 public:

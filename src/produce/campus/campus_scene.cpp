@@ -82,6 +82,10 @@ void LoadMobCharaRig2DDataList(const CampusEventMst& event,
 }
 
 void Load(const Ptr<CampusAreaData>& area, Action<Ptr<CampusResourceData>> onCompleted) {
+    if (!area || !area->EventMst() || !area->AreaMst()) {
+        onCompleted(nullptr);
+        return;
+    }
     const Ptr<CampusEventMst> event = area->EventMst();
     const string landscapePath = area->AreaMst()->LandscapeTemplatePath;
     isLoading = true;
@@ -142,8 +146,11 @@ class CampusScene : public MenuSceneBase {
         }
         task.Play(Weak(this, [this, onCompleted] {
             BgmTypeExt::Play(BgmType::CAMPUS);
-            m_areaUI->SetActive(true);
-            m_areaUI->SetDisp(m_areaData, *m_resourceData);
+            // Opened on its own while the server lists no area, the scene shows only its back button.
+            if (m_resourceData) {
+                m_areaUI->SetActive(true);
+                m_areaUI->SetDisp(m_areaData, *m_resourceData);
+            }
             m_backButtonUI->mReleased = Weak(this, [this] {
                 m_areaUI->OnBack();
                 OnReleasedBackButtonUI();

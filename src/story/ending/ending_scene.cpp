@@ -65,6 +65,7 @@ public:
             onEnded();
             KelmUtils::FpsToMenu();
             KelmUtils::SleepTimeoutToDefault();
+            // The ending plays at the live's volumes; the menus go back to the game's own.
             SoundSetting::ApplayGameSoundData();
             onBack();
             isDuringCleanup = false;

@@ -38,6 +38,13 @@ private:
     KELM_FIELDS(m_textTutorialUI, m_imageTutorialUI, m_pagesUI)
 };
 
+namespace TutorialTextIdExt {
+/// Shows the message in the shared guide window.
+inline void Open(TUTORIAL_TEXT_ID id, Action<> onCompleted = {}) {
+    TutorialMessageUI::Open(id, std::move(onCompleted));
+}
+} // namespace TutorialTextIdExt
+
 /// Messages, with other steps between them.
 class TutorialMessageTask : public SingleTask {
 public:

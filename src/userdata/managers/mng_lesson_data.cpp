@@ -111,9 +111,7 @@ Action<> CollectResult(const Ptr<QuestResultData>& result) {
     const auto quests = Collect(recv_quest_occur_r_once);
     return [=] {
         result->Data = RecvLiveResultInfo(*info);
-        result->QuestData->Data().clear_flag = info->clear_flag;
-        result->QuestData->SetMissionClearFlagAll(info->mission1_clear_flag, info->mission2_clear_flag,
-                                                  info->mission3_clear_flag);
+        result->QuestData->SetResultInfo(*info);
         result->NewLevel = MngPlayerData::Level();
         result->NewExp = MngPlayerData::Exp();
         result->CardParamList = ToWithMst<CardParamData>(cards->card_list);

@@ -73,7 +73,13 @@ public:
     /// The policy is chosen before the first turn and then stands.
     bool IsSetPolicyType() const { return Turn() != 0; }
     u32 HotStamina() const { return m_questMst->HotModeUseStamina; }
+    /// The five members in position order; `MemberData1` stands first.
     const PtrList<LessonMemberData>& MemberList() const { return m_memberList; }
+    const Ptr<LessonMemberData>& MemberData1() const { return m_memberList[0]; }
+    const Ptr<LessonMemberData>& MemberData2() const { return m_memberList[1]; }
+    const Ptr<LessonMemberData>& MemberData3() const { return m_memberList[2]; }
+    const Ptr<LessonMemberData>& MemberData4() const { return m_memberList[3]; }
+    const Ptr<LessonMemberData>& MemberData5() const { return m_memberList[4]; }
 
     u32 LiveId() const { return m_data.live_id; }
     u32 LiveMusicId() const { return m_data.live_music_id; }

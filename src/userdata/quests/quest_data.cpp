@@ -4,6 +4,7 @@
 #include "core/settings/saved_settings.h"
 #include "core/strings.h"
 #include "master/quests/lesson.h"
+#include "protocol/messages/quest.h"
 
 namespace kelm {
 
@@ -19,6 +20,11 @@ void QuestData::SetMissionClearFlagAll(u8 flag1, u8 flag2, u8 flag3) {
     m_data.mission1_clear_flag = flag1;
     m_data.mission2_clear_flag = flag2;
     m_data.mission3_clear_flag = flag3;
+}
+
+void QuestData::SetResultInfo(const RecvQuestResultInfoR& info) {
+    m_data.clear_flag = info.clear_flag;
+    SetMissionClearFlagAll(info.mission1_clear_flag, info.mission2_clear_flag, info.mission3_clear_flag);
 }
 
 QuestStatus QuestData::Status() const {

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "base/event.h"
 #include "master/quests/quest_reward.h"
 #include "protocol/records/quest_records.h"
 #include "userdata/items/reward_data.h"
 #include "userdata/quests/quest_turn_data.h"
 
 namespace kelm {
+
+struct RecvQuestResultInfoR;
 
 /// The icon beside a quest or a chapter.
 KELM_ENUM(QuestStatus, NONE, NEW, CLEAR, COMPLETE);
@@ -50,7 +53,12 @@ public:
     u32 QuestId() const { return m_data.quest_id; }
     bool IsNew() const { return m_data.new_flag == 1; }
     bool IsNotNew() const { return !IsNew(); }
-    void SetIsNew(bool isNew) { m_data.new_flag = isNew; }
+    /// Raised by every quest after its new flag is written.
+    static inline Event<> mChanged;
+    void SetIsNew(bool isNew) {
+        m_data.new_flag = isNew;
+        mChanged();
+    }
     void Read() { SetIsNew(false); }
     bool IsClear() const { return m_data.clear_flag == 1; }
     bool IsNotClear() const { return !IsClear(); }
@@ -58,6 +66,8 @@ public:
     bool IsClearMission2() const { return m_data.mission2_clear_flag == 1; }
     bool IsClearMission3() const { return m_data.mission3_clear_flag == 1; }
     void SetMissionClearFlagAll(u8 flag1, u8 flag2, u8 flag3);
+    /// Takes the clear flag and the three mission flags of a finished course; raises nothing.
+    void SetResultInfo(const RecvQuestResultInfoR& info);
     /// Cleared, with all three missions.
     bool IsComplete() const {
         return IsClear() && IsClearMission1() && IsClearMission2() && IsClearMission3();

@@ -146,7 +146,7 @@ void CharaProfileUI::PlayVoice(Action<> onCompleted) {
 }
 
 void CharaProfileUI::ShowMessage(const string& message, Action<> onCompleted) {
-    m_onTap.push_back(Weak(m_messageWriteEffect, &MessageWriteEffect::Complete));
+    m_onTap.push_back(Weak(m_messageWriteEffect, &MessageWriteEffect::Finish));
     m_messageWriteEffect->Play(message, false, std::move(onCompleted));
 }
 

@@ -3,6 +3,8 @@
 #include "base/numeric.h"
 #include "content/sound/se_player.h"
 #include "core/strings.h"
+#include "core/utf.h"
+#include "platform/scene/time.h"
 #include "platform/widgets/sprite.h"
 #include "story/adventure/stage/character_manager.h"
 #include "story/adventure/stage/character_ui.h"
@@ -16,18 +18,58 @@ KELM_COMPONENT(MessageUI)
 constexpr float SHORTEST_INTERVAL = 0.0001f;
 
 void MessageWriteEffect::Play(const string& text, bool isContinued, Action<> onEnded) {
-    Complete();
-    const float from = isContinued ? float(m_messageLabel->CharacterCount()) : 0;
+    Finish();
+    m_fullText = text;
     m_messageLabel->SetText(text);
-    const float to = float(m_messageLabel->CharacterCount());
-    m_write = Glide(this, (to - from) / float(m_charsPerSecond), [=, this](float share) {
-        m_messageLabel->SetRevealed(ToUInt(std::ceil(glm::mix(from, to, share))));
-    });
-    m_write.OnComplete(std::move(onEnded));
+    m_characters.clear();
+    for (const char32_t c : ToUtf32(m_messageLabel->VisibleText()))
+        if (c >= U' ' || c == U'\n') m_characters += c;
+    m_isActive = true;
+    m_nextChara = 0;
+    // Resuming at the last character written keeps the page in view and spaces the new part by one step.
+    m_currentOffset = isContinued ? std::min(m_currentOffset, m_characters.size()) : 0;
+    if (isContinued && m_currentOffset > 0) --m_currentOffset;
+    m_messageLabel->SetRevealed(m_currentOffset);
+    OnFinish = std::move(onEnded);
+    OnUpdate();
+}
+
+void MessageWriteEffect::OnUpdate() {
+    if (!m_isActive || m_fullText.empty()) return;
+    const double now = Time::Now();
+    const size_t length = m_characters.size();
+    while (m_currentOffset < length && m_nextChara <= now) {
+        const size_t before = m_currentOffset;
+        m_charsPerSecond = std::max(m_charsPerSecond, 1);
+        ++m_currentOffset;
+        float delay = 1.f / float(m_charsPerSecond);
+        const char32_t examined = m_characters[before];
+        if (examined == U'\n') {
+            delay += m_delayOnNewLine;
+        } else if (before + 1 >= length || m_characters[before + 1] <= U' ') {
+            if (examined == U'!' || examined == U'?' || examined == U'.') delay += m_delayOnPeriod;
+        }
+        m_nextChara = (m_nextChara == 0 ? now : m_nextChara) + delay;
+        m_messageLabel->SetRevealed(m_currentOffset);
+    }
+    if (m_currentOffset >= length) Finish();
+}
+
+void MessageWriteEffect::Finish() {
+    if (!m_isActive) return;
+    m_currentOffset = m_characters.size();
+    m_messageLabel->SetRevealed(m_currentOffset);
+    m_isActive = false;
+    if (auto onFinish = std::exchange(OnFinish, {})) onFinish();
 }
 
 void MessageWriteEffect::Clear() {
-    m_write.Kill();
+    m_isActive = false;
+    OnFinish = {};
+    m_fullText.clear();
+    m_characters.clear();
+    m_currentOffset = 0;
+    m_nextChara = 0;
     m_messageLabel->SetEmpty();
 }
 
@@ -42,7 +84,7 @@ void MessageUI::Init(int fontSize, string_view fontColor) {
 void MessageUI::ShowWindow(bool isClear) {
     m_window->SetActive(true);
     if (!isClear) return;
-    m_messageWriteEffect->Complete();
+    m_messageWriteEffect->Finish();
     m_messageWriteEffect->Clear();
     ClearName();
     ClearMobTesture();
@@ -81,7 +123,7 @@ Finish MessageUI::ShowMessage(const Cue& cue, const MessageLine& line) {
     }
 
     const Finish finish = Weak(this, [this] {
-        m_messageWriteEffect->Complete();
+        m_messageWriteEffect->Finish();
         TurnPage();
     });
     if (cue.isSkip) {
@@ -93,7 +135,7 @@ Finish MessageUI::ShowMessage(const Cue& cue, const MessageLine& line) {
 }
 
 void MessageUI::Write(const MessageInfo& info, float interval, const Action<>& onEnded) {
-    m_messageWriteEffect->Complete();
+    m_messageWriteEffect->Finish();
     m_onNext.reset();
     m_arrowUI->SetActive(false);
 
@@ -107,7 +149,7 @@ void MessageUI::Write(const MessageInfo& info, float interval, const Action<>& o
 }
 
 void MessageUI::Next() {
-    if (m_messageWriteEffect->IsWriting()) return m_messageWriteEffect->Complete();
+    if (m_messageWriteEffect->IsWriting()) return m_messageWriteEffect->Finish();
     if (TurnPage()) SeTypeExt::Play(SeType::MESSAGE_FEED);
 }
 

@@ -16,19 +16,35 @@ class CharacterManager;
 class MessageWriteEffect : public Component {
 public:
     void SetCharsPerSecond(int count) { m_charsPerSecond = std::max(count, 1); }
-    /// Finishes the write that is running. With `isContinued`, as much as was written before stays in view.
+    /// Finishes the write that is running. With `isContinued`, as much as was written before stays in view
+    /// and the new part follows one character later.
     void Play(const string& text, bool isContinued, Action<> onEnded);
     /// Shows the rest at once.
-    void Complete() { m_write.Complete(); }
-    bool IsWriting() const { return m_write.IsActive(); }
+    void Finish();
+    bool IsWriting() const { return m_isActive; }
+    /// The characters shown, mark-up not counted.
+    size_t CurrentOffset() const { return m_currentOffset; }
     /// Empties the label, without a callback.
     void Clear();
+
+    void OnUpdate() override;
 
 private:
     Ref<Label> m_messageLabel;
     int m_charsPerSecond = 20;
-    Tween m_write;
-    KELM_FIELDS(m_messageLabel, m_charsPerSecond)
+    /// Extra seconds after a "!", "?" or "." that ends a word, and after a line feed.
+    float m_delayOnPeriod = 0;
+    float m_delayOnNewLine = 0;
+    KELM_FIELDS(m_messageLabel, m_charsPerSecond, m_delayOnPeriod, m_delayOnNewLine)
+
+    string m_fullText;
+    /// The characters of `m_fullText` that the label shows; the label keeps a colour tag whole.
+    std::u32string m_characters;
+    /// Game time at which the next character may appear; 0 before the first.
+    double m_nextChara = 0;
+    size_t m_currentOffset = 0;
+    bool m_isActive = false;
+    Action<> OnFinish;
 };
 
 /// The window in which the cast speaks.
