@@ -84,9 +84,9 @@ class LessonScene : public MenuSceneBase {
         m_speed = MngLessonSettingData::Data()->LessonTimeScaleType();
         m_screenTouchUI->mReleased = Weak(this, &LessonScene::OnReleasedScreenTouchUI);
         m_timeButtonUI->mReleased = Weak(this, &LessonScene::NextSpeed);
-        for (const OptionalRef<DebugPanelUI>* panel : {&m_memberDebugPanelUI1, &m_memberDebugPanelUI2,
-                                                        &m_memberDebugPanelUI3, &m_memberDebugPanelUI4,
-                                                        &m_memberDebugPanelUI5})
+        for (const OptionalRef<DebugPanelUI>* panel :
+             {&m_memberDebugPanelUI1, &m_memberDebugPanelUI2, &m_memberDebugPanelUI3, &m_memberDebugPanelUI4,
+              &m_memberDebugPanelUI5})
             DebugPanelUIExt::ShowCatalogue(*panel);
 
         SingleTask task;
@@ -270,7 +270,8 @@ class LessonScene : public MenuSceneBase {
     KELM_FIELDS(m_rootUI, m_loader, m_processController, m_acquireUI, m_policySelectUI, m_startAnimation,
                 m_remainCountUI, m_nextLiveCountUI, m_nextLiveUI, m_noNextLiveUI, m_screenTouchUI,
                 m_memberDebugPanelUI1, m_memberDebugPanelUI2, m_memberDebugPanelUI3, m_memberDebugPanelUI4,
-                m_memberDebugPanelUI5, m_timeButtonUI, m_timeSpriteUI, m_startAutoModeTask, m_setLessonPolicyTask)
+                m_memberDebugPanelUI5, m_timeButtonUI, m_timeSpriteUI, m_startAutoModeTask,
+                m_setLessonPolicyTask)
 };
 KELM_COMPONENT(LessonScene)
 
