@@ -28,8 +28,8 @@ TEST_F(ProfilerTest, ARowShowsTheTextBuiltInParts) {
     EXPECT_THAT(Texts(), Contains("Update\n01.250ms"));
 }
 
-// With no interval the frame-rate row reads each frame's own rate; a frame of no time changes nothing, and the
-// bar stops at full. Phase rows read 0 until their first window closes, 30 seconds into the run.
+// With no interval the frame-rate row reads each frame's own rate; a frame of no time changes nothing, and
+// the bar stops at full. Phase rows read 0 until their first window closes, 30 seconds into the run.
 TEST_F(ProfilerTest, RowsShowTheFrameRateAndThePhaseTimesInTheirForms) {
     KelmUtils::FpsToDefault(); // 60 a second
     const Ref<SceneObject> overlay = Show(R"(<Panel name="overlay" with="ProfileManager">

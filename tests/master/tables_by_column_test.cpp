@@ -357,6 +357,10 @@ TEST(CharaModelTables, ReadAccessoriesHeldItemsAndRigsInTheirPlace) {
               std::tuple(403u, "Model/hat", "Mat/hat"));
     const HoldingModelMst& mic = Read<HoldingModelTable>("9,Model/mic");
     EXPECT_EQ(std::tie(mic.ModelId, mic.AssetPath), std::tuple(9u, "Model/mic"));
+    // A carriage return stays with the last text of its line (the content check refuses such files).
+    EXPECT_EQ(Read<HoldingModelTable>("9,Model/mic\r").AssetPath, "Model/mic\r");
+    EXPECT_THAT(Read<IndividualAccessoryStgTable>("403,17,[Hair_a]\r").HideBones,
+                testing::ElementsAre("Hair_a\r"));
 
     // The model comes before the idol in the hiding settings; an absent, blank or empty list hides nothing.
     const IndividualAccessoryStgMst& hide = Read<IndividualAccessoryStgTable>("403,17,[Hair_a/Hair_b]");
