@@ -1,6 +1,9 @@
+#include "core/kelm_utils.h"
 #include "debug/profiler/measures.h"
 #include "debug/profiler/profile_manager.h"
+#include "platform/scene/frame.h"
 #include "platform/scene/time.h"
+#include "platform/widgets/sprite.h"
 #include "support/widget_test.h"
 
 #include <thread>
@@ -23,6 +26,36 @@ TEST_F(ProfilerTest, ARowShowsTheTextBuiltInParts) {
     row->ApplyText();
     StepFrames();
     EXPECT_THAT(Texts(), Contains("Update\n01.250ms"));
+}
+
+// With no interval the frame-rate row reads each frame's own rate; a frame of no time changes nothing, and
+// the bar stops at full. Phase rows read 0 until their first window closes, 30 seconds into the run.
+TEST_F(ProfilerTest, RowsShowTheFrameRateAndThePhaseTimesInTheirForms) {
+    KelmUtils::FpsToDefault(); // 60 a second
+    const Ref<SceneObject> overlay = Show(R"(<Panel name="overlay" with="ProfileManager">
+        <ProfileData name="fps" with="FpsProfiler" FpsProfiler.interval="0"/>
+        <ProfileData name="Animator" PhaseProfiler.phase="Animator" priority="1"/>
+    </Panel>)");
+    StepFrames(2);
+    EXPECT_THAT(Texts(), testing::IsSupersetOf({"FPS 60.0", "Animator 00.000ms"}));
+    const Ref<Sprite> fpsBar = overlay->GetComponentsInChildren<Sprite>()[1];
+    EXPECT_FLOAT_EQ(fpsBar->LocalScale().x, 1);
+
+    Frame::Step(1 / 120.f, false);
+    EXPECT_THAT(Texts(), Contains("FPS 120.0"));
+    EXPECT_FLOAT_EQ(fpsBar->LocalScale().x, 1) << "twice the target rate fills the bar once";
+    Frame::Step(0, false);
+    EXPECT_THAT(Texts(), Contains("FPS 120.0"));
+    Frame::Step(1 / 8.f, false);
+    EXPECT_THAT(Texts(), Contains("FPS 08.0"));
+    EXPECT_NEAR(fpsBar->LocalScale().x, 8 / 60.f, 1e-5);
+}
+
+TEST(MemoryUse, ShowsBothSizesWithSeparatorsInTenPlaces) {
+    EXPECT_EQ((MemoryUse{1234567, 12345}.Text("UsedMem", "TotalMem")),
+              "UsedMem  1,234,567 Byte\nTotalMem     12,345 Byte");
+    EXPECT_EQ((MemoryUse{12345678901, 0}.Text("ScriptUsed", "ScriptHeap")),
+              "ScriptUsed 12,345,678,901 Byte\nScriptHeap          0 Byte");
 }
 
 TEST_F(ProfilerTest, ATimerKeepsItsLastSpanAndAveragesItOverTheFramesOfAWindow) {

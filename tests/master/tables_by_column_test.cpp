@@ -9,8 +9,12 @@
 #include "core/enums/quest_status.h"
 #include "core/enums/quest_type.h"
 #include "core/enums/timing_result.h"
+#include "master/cards/costume.h"
+#include "master/cards/initial.h"
+#include "master/cards/rarity.h"
 #include "master/cards/sphere.h"
 #include "master/charas/accessory_model.h"
+#include "master/charas/chara.h"
 #include "master/charas/chara_clothes.h"
 #include "master/charas/chara_model.h"
 #include "master/live/ai_setting.h"
@@ -345,6 +349,88 @@ TEST(CharaModelTables, ReadEveryColumnInItsPlace) {
     EXPECT_EQ(std::tie(profile.CharaProfileId, profile.CharaImageId, profile.ExpressionName,
                        profile.ClothesName, profile.Message, profile.CueSheetName, profile.CueName),
               std::tuple(3u, 17u, "smile", "uniform", "Nice\nto meet you", "cue_17", "hello"));
+}
+
+TEST(CharaModelTables, ReadAccessoriesHeldItemsAndRigsInTheirPlace) {
+    const HeadAccessoryModelMst& hat = Read<HeadAccessoryModelTable>("403,Model/hat,Mat/hat");
+    EXPECT_EQ(std::tie(hat.ModelId, hat.ModelAssetPath, hat.MaterialAssetPath),
+              std::tuple(403u, "Model/hat", "Mat/hat"));
+    const HoldingModelMst& mic = Read<HoldingModelTable>("9,Model/mic");
+    EXPECT_EQ(std::tie(mic.ModelId, mic.AssetPath), std::tuple(9u, "Model/mic"));
+    // A carriage return stays with the last text of its line (the content check refuses such files).
+    EXPECT_EQ(Read<HoldingModelTable>("9,Model/mic\r").AssetPath, "Model/mic\r");
+    EXPECT_THAT(Read<IndividualAccessoryStgTable>("403,17,[Hair_a]\r").HideBones,
+                testing::ElementsAre("Hair_a\r"));
+
+    // The model comes before the idol in the hiding settings; an absent, blank or empty list hides nothing.
+    const IndividualAccessoryStgMst& hide = Read<IndividualAccessoryStgTable>("403,17,[Hair_a/Hair_b]");
+    EXPECT_EQ(std::tie(hide.ModelId, hide.CharaId, hide.HideBones),
+              std::tuple(403u, 17u, List<string>{"Hair_a", "Hair_b"}));
+    for (string_view line : {"403,17", "403,17,", "403,17,[]"})
+        EXPECT_THAT(Read<IndividualAccessoryStgTable>(line).HideBones, testing::IsEmpty()) << line;
+
+    // An idol's rig is the earlier of two rows with its id; a line with only the id names none.
+    Rig2DTable::LoadFromCsv("7,rig_a\n7,rig_b\n8");
+    const string toRig(25, ','); // from the name to the rig id
+    CharaTable::LoadFromCsv(fmt::format("17,1,3,Mio{0}7\n18,1,3,Rin{0}8", toRig));
+    EXPECT_EQ(CharaTable::FindAtCharaId(17)->Rig2DMst(), Rig2DTable::First());
+    EXPECT_EQ(CharaTable::FindAtCharaId(17)->Rig2DName(), "rig_a");
+    EXPECT_EQ(CharaTable::FindAtCharaId(18)->Rig2DName(), "");
+
+    CharaMotionTable::LoadFromCsv("1,0\n2,1\n3,2\n4,3\n5,4\n6,5\n7,6\n8,7\n9,8\n10,9\n11,10");
+    string appeal, home, tpose;
+    for (const Ptr<CharaMotionMst>& motion : CharaMotionTable::List()) {
+        appeal += motion->IsAppeal() ? '1' : '0';
+        home += motion->IsHome() ? '1' : '0';
+        tpose += motion->IsTPose() ? '1' : '0';
+    }
+    EXPECT_EQ(appeal, "01110000000");
+    EXPECT_EQ(home, "00000010000");
+    EXPECT_EQ(tpose, "10000000000");
+}
+
+TEST(CardTables, ReadEveryColumnInItsPlace) {
+    const CostumeMst& costume = Read<CostumeTable>(
+        "4,Star<br>light,sutaa,Shines,vocal,head,sr,300,0,200,[21/22],31,5000,41,cos_4,403,[17/18]");
+    EXPECT_EQ(std::tie(costume.CostumeId, costume.CostumeName, costume.HuriganaName, costume.CostumeDetail,
+                       costume.ParamType, costume.CostumeType, costume.Rarity, costume.VocalParam,
+                       costume.DanceParam, costume.StyleParam),
+              std::tuple(4u, "Star\nlight", "sutaa", "Shines", PARAM_TYPE::VOCAL, COSTUME_TYPE::HEAD,
+                         RARITY::SR, 300u, 0u, 200u));
+    EXPECT_EQ(std::tie(costume.SkillId, costume.AbilityId, costume.CostumeExpMax, costume.MasterSkillId,
+                       costume.SpriteName, costume.ModelId, costume.DefaultCharaIdList),
+              std::tuple(List<u32>{21, 22}, 31u, 5000u, 41u, "cos_4", 403u, List<u32>{17, 18}));
+    EXPECT_EQ(std::tuple(costume.IsUpVocal(), costume.IsUpDance(), costume.IsUpStyle(), costume.TotalParam()),
+              std::tuple(true, false, true, 500u));
+    EXPECT_EQ(CostumeMstExt::GetCostumeNameIfNotNull(CostumeTable::First()), "Star\nlight");
+    EXPECT_EQ(CostumeMstExt::GetHuriganaNameIfNotNull(CostumeTable::First()), "sutaa");
+    EXPECT_EQ(CostumeMstExt::GetCostumeNameIfNotNull(nullptr), "");
+    EXPECT_EQ(CostumeMstExt::GetHuriganaNameIfNotNull(nullptr), "");
+
+    const RarityMst& rarity = Read<RarityTable>("SSR,2,3,4,5,6,7,8,9,10,11,12,13,14");
+    EXPECT_EQ(std::tie(rarity.Rarity, rarity.Exp, rarity.SellPrice, rarity.LevelMax, rarity.ChanceRankMax,
+                       rarity.DearMax, rarity.TalentMax),
+              std::tuple(RARITY::SSR, 2u, 3u, 4u, 5u, 6u, 7u));
+    EXPECT_EQ(std::tie(rarity.TalentRateN, rarity.TalentRateR, rarity.TalentRateSr, rarity.TalentRateSsr,
+                       rarity.MixPrice, rarity.TrainingPrice, rarity.TalentPrice),
+              std::tuple(8u, 9u, 10u, 11u, 12u, 13u, 14u));
+
+    const InitialMst& initial = Read<InitialTable>("5,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,[101/102]");
+    EXPECT_EQ(std::tie(initial.CardId, initial.Vocal, initial.Dance, initial.Style, initial.Ap,
+                       initial.PositionLevelC, initial.PositionLevelLf, initial.PositionLevelRf,
+                       initial.PositionLevelLs),
+              std::tuple(5u, 2u, 3u, 4u, 5u, 6u, 7u, 8u, 9u));
+    EXPECT_EQ(std::tie(initial.PositionLevelRs, initial.AbilitySlot, initial.CostumeBodyid,
+                       initial.CostumeHeadid, initial.CostumeFaceid, initial.CostumeBackid,
+                       initial.LiveAppealId, initial.SpecialAppealId, initial.SkillIdList),
+              std::tuple(10u, 11u, 12u, 13u, 14u, 15u, 16u, 17u, List<u32>{101, 102}));
+    EXPECT_EQ(initial.GetParam(PARAM_TYPE::DANCE), 3u);
+    EXPECT_EQ(initial.GetParam(PARAM_TYPE::NONE), 0u);
+    const std::pair<string_view, List<u32>> skills[] = {
+        {"101/102", {101, 102}}, {"[101/102]\r", {101, 102}}, {"[]", {}}};
+    for (const auto& [cell, list] : skills)
+        EXPECT_EQ(Read<InitialTable>(fmt::format("5,,,,,,,,,,,,,,,,,{}", cell)).SkillIdList, list) << cell;
+    EXPECT_THAT(Read<InitialTable>("5,,,,,,,,,,,,,,,,").SkillIdList, testing::IsEmpty()) << "seventeen cells";
 }
 
 /// The members of an enum with their numbers, as a cell may give them; the count member left out.

@@ -23,6 +23,10 @@ TEST_F(OwnedRecords, MemorialsFindTheirRowByCardAndMemorialAndAreFoundByCardOrCo
     EXPECT_EQ(owned[3]->CardMemorialTerms(), CARD_MEMORIAL_TERMS::NONE);
     EXPECT_TRUE(owned[1]->IsPlay());
     EXPECT_TRUE(owned[2]->IsNotPlay()) << "only 1 counts as played";
+    EXPECT_EQ(std::tuple(owned[0]->StoryId(), owned[0]->CardMemorialTerms(), owned[0]->TermsValue()),
+              std::tuple(102u, CARD_MEMORIAL_TERMS::DEAR, 3u));
+    owned[2]->Play();
+    EXPECT_TRUE(owned[2]->IsPlay());
 
     using namespace CardMemorialDataExt;
     EXPECT_EQ(FindAtCardId(owned, 10), owned[1]);

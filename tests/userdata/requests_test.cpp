@@ -4,6 +4,7 @@
 #include "net/wire_format.h"
 #include "support/loopback_listener.h"
 #include "tiny_game.h"
+#include "userdata/cheats/mng_cheat_command.h"
 #include "userdata/managers/mng_campus_event_data.h"
 #include "userdata/managers/mng_tutorial_flag.h"
 #include "userdata/requests/card_requests.h"
@@ -212,6 +213,56 @@ TEST_F(Requests, WrappersSendTheServersFields) {
     ASSERT_TRUE(home);
     EXPECT_EQ(JsonManager::ToJson(*home), JsonManager::ToJson(LoadHomeDataP{}));
     EXPECT_TRUE(Protocol::SendList().empty());
+}
+
+// The command and arguments that the cheat wrappers put on the wire, one wrapper of each shape.
+TEST_F(Requests, CheatWrappersSendTheirCommandAndArgumentsInOrder) {
+    test::LoopbackListener server;
+    string sent;
+    server.OnRequest = [&](const test::ReceivedRequest& request) {
+        for (const auto& field : WireFormat::DecodeForm(Packer::UnpackText(request.Body)))
+            if (field.Name == "param") sent = Base64Encoder::Decode(field.Value);
+        return test::Reply{.Status = 500};
+    };
+    using namespace MngCheatCommand;
+    const std::pair<Action<>, string_view> cases[] = {
+        {[] { SendUpdateStamina(40, {}); }, R"({"command":"UPDATE_STAMINA","args":["40"]})"},
+        {[] { SendLiveSkip(12, 3, {}); }, R"({"command":"LIVE_SKIP","args":["12","3"]})"},
+        {[] {
+             SendAddCardMemorial(10, List<u32>{2, 1}, {});
+         },
+         R"({"command":"ADD_CARD_MEMORIAL","args":["10","2","1"]})"},
+        {[] { SendAddCardMemorial(10, List<u32>{}, {}); },
+         R"({"command":"ADD_CARD_MEMORIAL","args":["10"]})"},
+        {[] {
+             SendUpdateCardAlbumAwake(true, List<u32>{20, 30}, {});
+         },
+         R"({"command":"UPDATE_CARD_ALBUM_AWAKE","args":["1","20","30"]})"},
+        {[] { SendUpdateCardAlbumAwake(false, List<u32>{}, {}); },
+         R"({"command":"UPDATE_CARD_ALBUM_AWAKE","args":["0"]})"},
+        {[] { SendUpdateVocalStar(9, {}); }, R"({"command":"UPDATE_STAR","args":["9","",""]})"},
+        {[] { SendUpdateDanceStar(9, {}); }, R"({"command":"UPDATE_STAR","args":["","9",""]})"},
+        {[] { SendUpdateStyleStar(9, {}); }, R"({"command":"UPDATE_STAR","args":["","","9"]})"},
+        {[] {
+             SendUpdateTutorialFlagList(true, {TUTORIAL_FLAG::DECK_EDIT_PLAY, TUTORIAL_FLAG::LIVE_PLAY}, {});
+         },
+         R"({"command":"UPDATE_TUTORIAL_FLAG","args":["1","4","1"]})"},
+        {[] { SendUpdateMusicNewFlagList(0, {}, {}); },
+         R"({"command":"UPDATE_MUSIC_NEW_FLAG","args":["0"]})"},
+        {[] {
+             SendUpdateQuestMissionClearFlagList(1, 0, 1, {7, 8}, {});
+         },
+         R"({"command":"UPDATE_QUEST_MISSION_CLEAR_FLAG","args":["1","0","1","7","8"]})"},
+    };
+    for (const auto& [send, json] : cases) {
+        sent.clear();
+        Protocol::Init(server.Url());
+        send();
+        ASSERT_TRUE(test::PumpNetworkUntil([&] { return !sent.empty(); }, [] { Protocol::Update(0); }))
+            << json;
+        EXPECT_EQ(sent, json);
+    }
+    Protocol::Init("");
 }
 
 TEST_F(Requests, RankingChainsAlwaysComplete) {

@@ -1,6 +1,7 @@
 #include "debug/profiler/measures.h"
 
 #include "base/log.h"
+#include "core/format.h"
 #include "core/kelm_utils.h"
 #include "platform/scene/time.h"
 
@@ -21,6 +22,11 @@ float ToMegabytes(u64 bytes) {
 }
 
 } // namespace
+
+string MemoryUse::Text(string_view usedLabel, string_view reservedLabel) const {
+    return fmt::format("{} {:>10} Byte\n{} {:>10} Byte", usedLabel, FormatWithComma(used), reservedLabel,
+                       FormatWithComma(reserved));
+}
 
 double RealTimeSinceStartup() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - startup).count();

@@ -79,6 +79,9 @@ struct MemoryUse {
     static MemoryUse OfHeap();
     /// What is resident, and the whole address space.
     static MemoryUse OfProcess();
+
+    /// Two lines, "{label} {bytes} Byte", the bytes with thousands separators right-aligned in ten places.
+    string Text(string_view usedLabel, string_view reservedLabel) const;
 };
 
 /// The process's memory as of the last update, and the most that any update has seen.

@@ -54,8 +54,7 @@ protected:
         const MemoryUse use = measure();
         m_data->SetRate(use.reserved == 0 ? 0
                                           : static_cast<float>(use.used) / static_cast<float>(use.reserved));
-        m_data->SetText(fmt::format("{} {:>10} Byte\n{} {:>10} Byte", usedLabel, FormatWithComma(use.used),
-                                    reservedLabel, FormatWithComma(use.reserved)));
+        m_data->SetText(use.Text(usedLabel, reservedLabel));
     }
 };
 

@@ -1,5 +1,6 @@
 #include "live/free_live_battle/free_live_battle_ui_scene.h"
 
+#include "debug_kit/debug_panel/debug_panel_ui.h"
 #include "live_kit/versus/versus_ui_scene_base.h"
 #include "platform/widgets/label.h"
 
@@ -16,11 +17,13 @@ class FreeLiveBattleUIScene : public VersusUISceneBase {
         Mine().SetEnableAutoPlay(data.m_isEnableAutoPlay);
         m_myUserNameUI->SetText(data.m_match->Mine()->UserName());
         m_rivalUserNameUI->SetText(data.m_match->Rival()->UserName());
+        DebugPanelUIExt::ShowCatalogue(m_effectDebugPanelUI);
         return {data.m_music, SYSTEM_TEXT_ID::PRODUCE_LIVE_RETIRE_NOTE_OF_CAUTION};
     }
 
     Ref<Label> m_myUserNameUI, m_rivalUserNameUI;
-    KELM_MORE_FIELDS(VersusUISceneBase, m_myUserNameUI, m_rivalUserNameUI)
+    OptionalRef<DebugPanelUI> m_effectDebugPanelUI;
+    KELM_MORE_FIELDS(VersusUISceneBase, m_myUserNameUI, m_rivalUserNameUI, m_effectDebugPanelUI)
 };
 KELM_COMPONENT(FreeLiveBattleUIScene)
 

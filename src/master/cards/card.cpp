@@ -153,4 +153,12 @@ CostumeTable::Ids CostumeTable::CostumeIds(const Rows& rows) {
     return Select(rows, &CostumeMst::CostumeId);
 }
 
+string CostumeMstExt::GetCostumeNameIfNotNull(const Ptr<CostumeMst>& mst) {
+    return mst ? mst->CostumeName : "";
+}
+
+string CostumeMstExt::GetHuriganaNameIfNotNull(const Ptr<CostumeMst>& mst) {
+    return mst ? mst->HuriganaName : "";
+}
+
 } // namespace kelm

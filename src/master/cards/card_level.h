@@ -14,6 +14,8 @@ struct CardLevelMst {
     u32 GetParamRate(PARAM_TYPE type) const { return SelectParam(type, VocalRate, DanceRate, StyleRate); }
 };
 
+/// Owned cards sit above the master tables, so there are no overloads taking a card here: a card asks with
+/// its own growth table (`CardData::GrowthTableId`), as its experience and level getters do.
 struct CardLevelTable : MasterTable<CardLevelMst> {
     static Ptr<CardLevelMst> Find(u32 growthTableId, u32 level);
     /// 0 for a level that the growth table lacks.

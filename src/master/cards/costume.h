@@ -47,4 +47,10 @@ private:
     static Ids CostumeIds(const Rows& rows);
 };
 
+namespace CostumeMstExt {
+/// The empty text where there is no row.
+string GetCostumeNameIfNotNull(const Ptr<CostumeMst>& mst);
+string GetHuriganaNameIfNotNull(const Ptr<CostumeMst>& mst);
+} // namespace CostumeMstExt
+
 } // namespace kelm

@@ -84,7 +84,10 @@ class LessonScene : public MenuSceneBase {
         m_speed = MngLessonSettingData::Data()->LessonTimeScaleType();
         m_screenTouchUI->mReleased = Weak(this, &LessonScene::OnReleasedScreenTouchUI);
         m_timeButtonUI->mReleased = Weak(this, &LessonScene::NextSpeed);
-        DebugPanelUIExt::ShowCatalogue(m_debugPanelUI);
+        for (const OptionalRef<DebugPanelUI>* panel :
+             {&m_memberDebugPanelUI1, &m_memberDebugPanelUI2, &m_memberDebugPanelUI3, &m_memberDebugPanelUI4,
+              &m_memberDebugPanelUI5})
+            DebugPanelUIExt::ShowCatalogue(*panel);
 
         SingleTask task;
         if (m_data.m_isDirect && KelmUtils::IsOffline()) task.Add("sample quest", ReceiveSampleQuest);
@@ -248,7 +251,9 @@ class LessonScene : public MenuSceneBase {
     Ref<SceneObject> m_nextLiveUI;
     Ref<SceneObject> m_noNextLiveUI;
     Ref<UIButtonEvent> m_screenTouchUI;
-    OptionalRef<DebugPanelUI> m_debugPanelUI;
+    /// One per member of the deck, where the layout places them.
+    OptionalRef<DebugPanelUI> m_memberDebugPanelUI1, m_memberDebugPanelUI2, m_memberDebugPanelUI3,
+        m_memberDebugPanelUI4, m_memberDebugPanelUI5;
     Ref<UIButtonEvent> m_timeButtonUI;
     Ref<Sprite> m_timeSpriteUI;
     StartAutoModeTask m_startAutoModeTask;
@@ -264,7 +269,9 @@ class LessonScene : public MenuSceneBase {
     bool m_isAtLessonSpeed = false;
     KELM_FIELDS(m_rootUI, m_loader, m_processController, m_acquireUI, m_policySelectUI, m_startAnimation,
                 m_remainCountUI, m_nextLiveCountUI, m_nextLiveUI, m_noNextLiveUI, m_screenTouchUI,
-                m_debugPanelUI, m_timeButtonUI, m_timeSpriteUI, m_startAutoModeTask, m_setLessonPolicyTask)
+                m_memberDebugPanelUI1, m_memberDebugPanelUI2, m_memberDebugPanelUI3, m_memberDebugPanelUI4,
+                m_memberDebugPanelUI5, m_timeButtonUI, m_timeSpriteUI, m_startAutoModeTask,
+                m_setLessonPolicyTask)
 };
 KELM_COMPONENT(LessonScene)
 

@@ -67,13 +67,13 @@ void ShopBuyGoods(Call& call, const RecvShopBuyGoods& request) {
 void ShopGetCostumeLineup(Call& call, const RecvShopGetCostumeLineup&) {
     RecvShopGetCostumeLineupInfoR lineup;
     for (const Ptr<ShopCostumeMst>& offer : ShopCostumeTable::List())
-        lineup.shop_costume_list.push_back(
-            {.goods_id = offer->GoodsId,
-             .goods_name = OrEmpty(CostumeTable::FindAtCostumeId(offer->CostumeId)).CostumeName,
-             .chara_id = offer->CharaId,
-             .costume_id = offer->CostumeId,
-             .consume_type = offer->ConsumeType,
-             .price = offer->Price});
+        lineup.shop_costume_list.push_back({.goods_id = offer->GoodsId,
+                                            .goods_name = CostumeMstExt::GetCostumeNameIfNotNull(
+                                                CostumeTable::FindAtCostumeId(offer->CostumeId)),
+                                            .chara_id = offer->CharaId,
+                                            .costume_id = offer->CostumeId,
+                                            .consume_type = offer->ConsumeType,
+                                            .price = offer->Price});
     call.Send(lineup);
 }
 

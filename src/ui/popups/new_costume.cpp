@@ -38,7 +38,7 @@ public:
               Action<> onCompleted) {
         Show(std::move(onCompleted));
         m_costumeIconUI->SetDisp(costume);
-        m_costumeNameUI->SetText(OrEmpty(costume).CostumeName);
+        m_costumeNameUI->SetText(CostumeMstExt::GetCostumeNameIfNotNull(costume));
         m_charaIconUI->SetSpriteName(CommonAtlas::get_icon_unitcos(ZeroFill(chara.CharaImageId, 3)));
         m_infoLabelUI->SetText(SYSTEM_TEXT_ID::NEW_COSTUME_MESSAGE, chara.FullName);
         m_pageNumber->SetActive(count > 1);
