@@ -69,6 +69,8 @@ const MessageNames& MessageCatalogue::NamesOf(i32 id) const {
     return type ? type->Names : none;
 }
 
+// Made at each call from the name and the label rather than kept for every message: only the logs and the
+// debug table read it.
 string MessageCatalogue::ToComment(i32 id) const {
     const MessageType* type = Find(id);
     return type ? type->ToComment() : "";

@@ -72,5 +72,7 @@ KELM_ENUM_COMMENTS(
     "ショップ：購入期限が過ぎている");
 
 using ResultCodeUtils = EnumUtils<RESULT_CODE>;
+/// The key comparer of a table by result code.
+using ResultCodeComparer = EnumComparer<RESULT_CODE>;
 
 } // namespace kelm

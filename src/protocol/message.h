@@ -12,6 +12,10 @@
 //     send_gacha_run_async(gacha_id, discharge_num, onCompleted);  // not blocking; hears errors too
 //     send_gacha_run_impl(gacha_id, discharge_num, onCompleted);   // blocking; hears errors too
 //
+// The records keep their wire names in `Protocol` as aliases: `CJsonSendParamGachaRun` is `RecvGachaRun`
+// and `RecvParamGachaRunR` is `RecvGachaRunR`, since one record serves both as the wire form and as what the
+// events hand on.
+//
 // A new header of messages must be listed in protocol/catalogue.cpp.
 
 #include "net/message.h"
@@ -25,6 +29,8 @@
     KELM_DETAIL_REPLY_RECORD(Recv##Name##R, id + 1, gets)                                                    \
     KELM_DETAIL_REQUEST_RECORD(Recv##Name, id, sends)                                                        \
     namespace Protocol {                                                                                     \
+    using CJsonSendParam##Name = Recv##Name;                                                                 \
+    using RecvParam##Name##R = Recv##Name##R;                                                                \
     KELM_DETAIL_EVENTS(name##_r, Recv##Name##R)                                                              \
     KELM_DETAIL_SENDERS(ApiChannel, name, Recv##Name, sends)                                                 \
     KELM_API_ON_RECEIVED(name##_r, Recv##Name##R, label)                                                     \
@@ -34,16 +40,17 @@
 
 /// A push or an info item: it rides in the reply to some request, ahead of that request's own item.
 #define KELM_ITEM(name, Name, id, label, ...)                                                                \
-    KELM_DETAIL_ITEM_RECORD(Recv##Name, id, __VA_ARGS__) KELM_DETAIL_API_ITEM(name, Recv##Name, label)
+    KELM_DETAIL_ITEM_RECORD(Recv##Name, id, __VA_ARGS__) KELM_DETAIL_API_ITEM(name, Name, label)
 
 /// A notice that carries a result.
 #define KELM_ERROR_ITEM(name, Name, id, label)                                                               \
-    KELM_DETAIL_REPLY_RECORD(Recv##Name, id, ()) KELM_DETAIL_API_ITEM(name, Recv##Name, label)
+    KELM_DETAIL_REPLY_RECORD(Recv##Name, id, ()) KELM_DETAIL_API_ITEM(name, Name, label)
 
-#define KELM_DETAIL_API_ITEM(name, Record, label)                                                            \
+#define KELM_DETAIL_API_ITEM(name, Name, label)                                                              \
     namespace Protocol {                                                                                     \
-    KELM_DETAIL_EVENTS(name, Record)                                                                         \
-    KELM_API_ON_RECEIVED(name, Record, label)                                                                \
+    using RecvParam##Name = Recv##Name;                                                                      \
+    KELM_DETAIL_EVENTS(name, Recv##Name)                                                                     \
+    KELM_API_ON_RECEIVED(name, Recv##Name, label)                                                            \
     }                                                                                                        \
     static_assert(true)
 

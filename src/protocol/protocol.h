@@ -4,6 +4,7 @@
 #include "base/event.h"
 #include "base/list.h"
 #include "base/types.h"
+#include "protocol/functions.h"
 
 #include <exception>
 #include <map>
@@ -12,10 +13,6 @@ namespace kelm {
 
 class MessageCatalogue;
 struct RecvPingR;
-
-/// The id of a message of the game API. Only the ids that the client itself treats specially are named; any
-/// other is `Id` of its record.
-enum class FUNCTIONS : i32 { ERROR_NOTIFY = 1, PING = 20, DEV_CLIENT_ERROR = 30 };
 
 /// The client of the game API. Its messages are in protocol/messages/; see docs/protocol.md.
 namespace Protocol {

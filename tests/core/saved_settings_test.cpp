@@ -210,6 +210,7 @@ TEST(ServerAddresses, EveryTypeHasItsNameSchemePortAndPath) {
     }
 
     ASSERT_EQ(std::size(table), EnumValues<SERVER_TYPE>().size());
+    EXPECT_EQ(ServerTypeExtensions::mList().size(), std::size(table));
     for (const auto& [type, name, api, content, pages] : table) {
         EXPECT_EQ(GetName(type), name);
         EXPECT_EQ(GetHttpUrl(type), api) << name;

@@ -134,5 +134,11 @@ TEST(ResultCodes, TextsThatNameNoCodeGiveTheFixedAnswers) {
     EXPECT_EQ(ResultCodeUtils::ListWithoutNone(), ResultCodeUtils::List());
 }
 
+TEST(ResultCodes, TheComparerHashesACodeAsItsNumber) {
+    EXPECT_EQ(ResultCodeComparer().GetHashCode(RESULT_CODE::ERROR_ROOM_READY), 93);
+    EXPECT_TRUE(ResultCodeComparer().Equals(RESULT_CODE::ERROR_ROOM_READY, static_cast<RESULT_CODE>(93)));
+    EXPECT_FALSE(ResultCodeComparer().Equals(RESULT_CODE::ERROR_ROOM_READY, static_cast<RESULT_CODE>(92)));
+}
+
 } // namespace
 } // namespace kelm

@@ -61,6 +61,22 @@ TEST(Settings, ABadFileIsNamedWithoutItsSecretsAndChangesNothing) {
     EXPECT_THAT(message, testing::HasSubstr("bad.json: \"key\" must be 32"));
     EXPECT_THAT(message, testing::Not(testing::HasSubstr("too-short")));
     EXPECT_EQ(BasicAuthorization(), "Basic a2VsbS11c2VyOmtlbG1Mb2NhbDE=");
+
+    const struct {
+        string hashKey; // as written in the file
+        string error;
+    } keys[] = {{"kelm-sample-has", "\"hashKey\" must be 16 characters long"},
+                {"kelm-sample-hash!", "\"hashKey\" must be 16 characters long"},
+                {R"(kelm-sample-has\t)", "\"hashKey\" must be printable ASCII"}};
+    for (const auto& [hashKey, error] : keys) {
+        WriteFileAtomically(folder / "hash.json", R"({"key":"kelm-local-sample-cipher-key-256",)"
+                                                  R"("iv":"kelm-sample-iv16","hashKey":")" +
+                                                      hashKey + "\"}");
+        EXPECT_THAT(test::ThrownMessage([&] { Settings::Load(folder / "hash.json"); }),
+                    testing::HasSubstr(error))
+            << hashKey;
+    }
+    EXPECT_EQ(Packer::GetHashKey(), "kelm-sample-hash") << "a refused file changes nothing";
 }
 
 } // namespace

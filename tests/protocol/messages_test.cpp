@@ -4,6 +4,7 @@
 #include "core/strings.h"
 #include "net/message_catalogue.h"
 #include "net/wire_format.h"
+#include "protocol/functions.h"
 #include "protocol/messages/card.h"
 #include "protocol/messages/deck.h"
 #include "protocol/messages/player.h"
@@ -172,6 +173,48 @@ TEST(Messages, NamesAndKindsComeFromTheDeclaration) {
     EXPECT_EQ(std::ranges::count_if(catalogue.All(),
                                     [&](const auto& entry) { return catalogue.IsNotify(entry.first); }),
               46);
+}
+
+static_assert(std::is_same_v<Protocol::CJsonSendParamGetVersion, RecvGetVersion>);
+static_assert(std::is_same_v<Protocol::RecvParamGetVersionR, RecvGetVersionR>);
+static_assert(std::is_same_v<Protocol::RecvParamGetVersionInfoR, RecvGetVersionInfoR>);
+
+TEST(Messages, EveryFunctionsMemberNamesTheMessageOfItsId) {
+    const std::pair<FUNCTIONS, string_view> members[] = {
+#define KELM_FUNCTIONS_ENTRY(name, id) {FUNCTIONS::name, #name},
+        KELM_FUNCTIONS(KELM_FUNCTIONS_ENTRY)
+#undef KELM_FUNCTIONS_ENTRY
+    };
+    ASSERT_EQ(std::size(members), 392u);
+    EXPECT_EQ(Protocol::Catalogue().All().size(), std::size(members));
+    for (const auto& [value, name] : members) {
+        EXPECT_EQ(FunctionsParseExtensions::ToUpper(value), name) << static_cast<i32>(value);
+        EXPECT_TRUE(FunctionsExtensions::IsNotifyOrReceive(value)) << name;
+    }
+
+    using namespace FunctionsParseExtensions;
+    EXPECT_EQ(ToUpperCamel(FUNCTIONS::PLAYER_UPDATE_BILLING_BUFF_ID_R), "PlayerUpdateBillingBuffIdR");
+    EXPECT_EQ(ToLowerCamel(FUNCTIONS::PING), "ping");
+    EXPECT_EQ(ToLowerCamel(FUNCTIONS::PING_R), "pingR");
+    EXPECT_EQ(ToLower(FUNCTIONS::ERROR_NOTIFY), "error_notify");
+    EXPECT_EQ(ToComment(FUNCTIONS::QUEST_RECEIVE_R), "[応答]クエストチェック");
+    EXPECT_EQ(ToComment(FUNCTIONS::ADD_COSTUME_R), ToComment(FUNCTIONS::COSTUME_INSERT_R));
+    for (const auto unknown : {FUNCTIONS(0), FUNCTIONS(12345)}) {
+        EXPECT_EQ(ToUpper(unknown), "");
+        EXPECT_EQ(ToLower(unknown), "");
+        EXPECT_EQ(ToUpperCamel(unknown), "");
+        EXPECT_EQ(ToLowerCamel(unknown), "");
+        EXPECT_EQ(ToComment(unknown), "");
+    }
+    using namespace FunctionsExtensions;
+    EXPECT_TRUE(IsNotify(FUNCTIONS::LOAD_HOME_INFO_R));
+    EXPECT_TRUE(IsNotify(FUNCTIONS::PLAYER_GET_MULTI_INFO_R));
+    for (const auto value : {FUNCTIONS::ERROR_NOTIFY, FUNCTIONS::LOAD_HOME_R, FUNCTIONS::LOAD_HOME})
+        EXPECT_FALSE(IsNotify(value)) << ToUpper(value);
+    EXPECT_TRUE(IsReceive(FUNCTIONS::GACHA_RUN));
+    EXPECT_TRUE(IsNotifyOrReceive(FUNCTIONS(0)));
+    EXPECT_EQ(ToLog(FUNCTIONS::PING), "【通信】[ping][[送信]定期通信]");
+    EXPECT_EQ(ToLog(FUNCTIONS(0)), "【通信】[][]");
 }
 
 TEST(Messages, CommentsTellTheDirection) {

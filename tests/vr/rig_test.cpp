@@ -124,6 +124,24 @@ TEST_F(GazerTest, ABlockerOrALookAwayStartsTheCountAgain) {
     EXPECT_FALSE(gazer->CurrentTeleporter());
 }
 
+TEST_F(GazerTest, TheMarkerGrowsWhileGazedAtAndShrinksFasterWhenLeft) {
+    const float frame = TEST_FRAME_SECONDS;
+    EXPECT_FLOAT_EQ(marker->MeshScale(), 0.4f);
+    StepFrames(3);
+    float before = marker->MeshScale();
+    ASSERT_GT(before, 0.4f);
+    StepFrames();
+    EXPECT_NEAR(marker->MeshScale(), before + (1 - before) * frame * 4, 1e-5f) << "towards 1 at 4 a second";
+    EXPECT_THAT(world->FindSceneObject("marker/ring")->LocalScale(), IsNear(Vec3(marker->MeshScale())));
+
+    gazer->SetLocalRotation(Rotations::FromEuler({0, 90, 0}));
+    StepFrames(3);
+    before = marker->MeshScale();
+    StepFrames();
+    EXPECT_NEAR(marker->MeshScale(), before + (0.4f - before) * frame * 6, 1e-5f)
+        << "towards 0.4 at 6 a second";
+}
+
 // After a teleport the view turns to the centre of the stage: only the gaze while swiping, the rig's root
 // under the head tracking, so that the sensor's own turn is kept.
 TEST_F(SceneTest, ResettingTheAngleTurnsTheGazeWhenSwipingAndTheRootOtherwise) {

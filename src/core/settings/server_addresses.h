@@ -2,16 +2,48 @@
 
 #include "core/enums/server_type.h"
 
+#include <unordered_map>
+
 namespace kelm {
 
-/// Each of these throws for a number that is no server type. Hosts come from `Settings`; one that carries a
-/// port replaces the type's own. `OFF_LINE` and `NONE` have empty addresses.
+/// The name and the three base addresses of each server type. Hosts come from `Settings`, so the table is
+/// made from the hosts of the moment; a host that carries a port replaces the type's own, so that a local
+/// server may listen where it likes. `OFF_LINE` and `NONE` have empty addresses.
+namespace ServerTypeExtensions {
+
+/// One row of the table.
+struct Data {
+    string m_name;
+    string m_httpUrl;        ///< The game API.
+    string m_assetBundleUrl; ///< Bundles, sound and movies.
+    string m_htmlUrl;        ///< Web pages.
+
+    Data(string name, string httpUrl, string assetBundleUrl, string htmlUrl)
+        : m_name(std::move(name)), m_httpUrl(std::move(httpUrl)), m_assetBundleUrl(std::move(assetBundleUrl)),
+          m_htmlUrl(std::move(htmlUrl)) {}
+    /// Content and pages from one address.
+    Data(string name, string httpUrl, const string& resourceUrl)
+        : Data(std::move(name), std::move(httpUrl), resourceUrl, resourceUrl) {}
+    /// Everything from one address.
+    Data(string name, const string& httpUrl) : Data(std::move(name), httpUrl, httpUrl, httpUrl) {}
+};
+
+using Table = std::unordered_map<SERVER_TYPE, Data, ServerTypeComparer, ServerTypeComparer>;
+
+/// One row per server type, with the hosts that the settings hold now.
+Table mList();
+
+/// Each of these throws for a number that is no server type.
 string GetName(SERVER_TYPE type);
-/// The game API.
 string GetHttpUrl(SERVER_TYPE type);
-/// Bundles, sound and movies.
 string GetAssetBundleUrl(SERVER_TYPE type);
-/// Web pages.
 string GetHtmlUrl(SERVER_TYPE type);
+
+} // namespace ServerTypeExtensions
+
+using ServerTypeExtensions::GetAssetBundleUrl;
+using ServerTypeExtensions::GetHtmlUrl;
+using ServerTypeExtensions::GetHttpUrl;
+using ServerTypeExtensions::GetName;
 
 } // namespace kelm

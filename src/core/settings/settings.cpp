@@ -4,6 +4,7 @@
 #include "base/error.h"
 #include "base/files.h"
 
+#include <algorithm>
 #include <boost/json/parse.hpp>
 
 namespace kelm::Settings {
@@ -19,9 +20,13 @@ Values Read(const string& file) {
 
     const auto asText = [&](const boost::json::value* value, string_view name, size_t length = 0) {
         if (!value || !value->is_string()) Throw(ErrorKind::Format, "{}: \"{}\" must be a text", file, name);
-        if (length && value->get_string().size() != length)
+        const boost::json::string& text = value->get_string();
+        if (length && text.size() != length)
             Throw(ErrorKind::Format, "{}: \"{}\" must be {} characters long", file, name, length);
-        return string(value->get_string());
+        // The keys go byte for byte into the cipher and the signatures, the same on the server.
+        if (length && !std::ranges::all_of(text, [](char c) { return c >= 0x20 && c <= 0x7e; }))
+            Throw(ErrorKind::Format, "{}: \"{}\" must be printable ASCII", file, name);
+        return string(text);
     };
     const auto text = [&](const char* name, size_t length = 0) {
         return asText(entries.if_contains(name), name, length);
@@ -29,7 +34,7 @@ Values Read(const string& file) {
 
     Values values{.key = text("key", 32),
                   .iv = text("iv", 16),
-                  .hashKey = text("hashKey"),
+                  .hashKey = text("hashKey", 16),
                   .basicUser = text("basicUser"),
                   .basicPassword = text("basicPassword"),
                   .hosts = {{"local", "127.0.0.1"}}};

@@ -9,9 +9,9 @@
 namespace kelm::Settings {
 
 struct Values {
-    string key{};     ///< Cipher key, 32 bytes.
-    string iv{};      ///< Initialisation vector, 16 bytes.
-    string hashKey{}; ///< The first part of every signing key.
+    string key{};     ///< Cipher key, 32 printable ASCII characters.
+    string iv{};      ///< Initialisation vector, 16 printable ASCII characters.
+    string hashKey{}; ///< The first part of every signing key, 16 printable ASCII characters.
     string basicUser{};
     string basicPassword{};
     std::map<string, string, std::less<>> hosts{};    ///< By role: "host" or "host:port".

@@ -1,6 +1,7 @@
 #include "vr/lesson/vr_dance_lesson_scene.h"
 
 #include "app/system/local_system_scene.h"
+#include "base/log.h"
 #include "content/sound/sound_download_task.h"
 #include "core/scene/frame_wait_utils.h"
 #include "master/charas/chara.h"
@@ -25,13 +26,18 @@ void VrDanceLessonScene::OnInit(Action<> onCompleted) {
     const optional<VrDanceLessonSceneData> data = VrDanceLessonDoor::door.TryTake();
     m_ctrlMode = data ? data->m_ctrlMode : m_dummyCtrlMode;
     const Ptr<CardData> card = data && data->m_cardData ? data->m_cardData : MngDeckData::CenterCardData();
+    m_onBack = data ? data->m_onBack : VrDanceLessonSceneData().m_onBack;
+    // Opened on its own, with no idol at the deck's centre, there is nobody to dance: back at once.
+    if (!card) {
+        Log::Warning("VrDanceLessonScene: there is no card to show");
+        return ReturnScene();
+    }
     const int index = std::clamp((data ? data->m_positionType : m_dummyPositionType) - 1, 0, 4);
     const u32 charaId = data ? card->CharaId() : m_dummyCharaId;
     m_mst = VrDanceLessonSceneTable::FindAtCharaId(charaId);
     if (!m_mst && data) m_mst = VrDanceLessonSceneTable::First();
     m_musicMst = data && data->m_musicMst ? data->m_musicMst : MusicTable::FindAtMusicId(m_dummyMusicId);
     if (!m_musicMst) m_musicMst = MusicTable::First();
-    m_onBack = data ? data->m_onBack : VrDanceLessonSceneData().m_onBack;
     SetEndingTime(m_musicMst->Length);
 
     const auto positionId = static_cast<u32>(index + 1);

@@ -1,6 +1,7 @@
 #include "vr/lesson/vr_karaoke_lesson_scene.h"
 
 #include "app/system/local_system_scene.h"
+#include "base/log.h"
 #include "content/sound/sound_download_task.h"
 #include "master/charas/chara.h"
 #include "master/live/music.h"
@@ -26,6 +27,11 @@ void VrKaraokeLessonScene::OnInit(Action<> onCompleted) {
     m_musicMst = MusicTable::FindAtMusicId(m_mst ? m_mst->MusicId : 0);
     if (!m_musicMst) m_musicMst = MusicTable::First();
     m_onBack = data ? data->m_onBack : VrKaraokeLessonSceneData().m_onBack;
+    // Opened on its own, with no idol at the deck's centre, there is nobody to sing: back at once.
+    if (!card) {
+        Log::Warning("VrKaraokeLessonScene: there is no card to show");
+        return ReturnScene();
+    }
     if (m_mst) {
         SetEndingTime(m_mst->Length);
         SetCameraPosition(m_mst->CameraPosition);
@@ -56,7 +62,9 @@ void VrKaraokeLessonScene::OnShowStart() {
     const Ptr<kelm::vr::VrIdolModel> model = VrIdolModel();
     SetEndingTime(model ? model->GetAnimationLength() - 1 : EndingTime());
     if (model) {
-        // The show looks along +z, at her front as the dance lesson turns it.
+        // The view starts looking along +z (`StartingInit`) from the row's place on the -z side, and a model
+        // unturned faces +z, away from it; turned as the dance lesson and the communication turn her, she
+        // sings to the viewer.
         model->SetRotation(180);
         model->PlayAnimation(0);
     }
