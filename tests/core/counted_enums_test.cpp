@@ -80,5 +80,24 @@ TEST(CountedEnums, EndWithTheirCountWhichNamesNothing) {
     EXPECT_EQ(AreaStatusUtils::ToComment(AREA_STATUS::NONE), "");
 }
 
+KELM_ENUM(COUNTED_COLOUR, RED, GREEN, BLUE, SIZEOF);
+KELM_ENUM(COUNTED_SIZE, NONE, SMALL, LARGE, SIZEOF);
+
+// Only a member named NONE is left out, and the walks stop before the count as the list does.
+TEST(CountedEnums, LeaveOutOnlyTheMemberNamedNoneAndWalkNoFurtherThanTheCount) {
+    using Colours = SizeofEnumUtils<COUNTED_COLOUR>;
+    using Sizes = SizeofEnumUtils<COUNTED_SIZE>;
+    EXPECT_EQ(Colours::ListWithoutNone(),
+              (List<COUNTED_COLOUR>{COUNTED_COLOUR::RED, COUNTED_COLOUR::GREEN, COUNTED_COLOUR::BLUE}));
+    EXPECT_EQ(Sizes::ListWithoutNone(), (List<COUNTED_SIZE>{COUNTED_SIZE::SMALL, COUNTED_SIZE::LARGE}));
+    int walked = 0;
+    for (const COUNTED_COLOUR colour : Colours::GetValuesWhere([](COUNTED_COLOUR) { return true; })) {
+        EXPECT_NE(colour, COUNTED_COLOUR::SIZEOF);
+        ++walked;
+    }
+    EXPECT_EQ(walked, 3);
+    EXPECT_EQ(Sizes::GetValuesSelect([](COUNTED_SIZE size) { return i32(size); }), (List<i32>{0, 1, 2}));
+}
+
 } // namespace
 } // namespace kelm

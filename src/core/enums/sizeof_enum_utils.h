@@ -3,6 +3,7 @@
 #include "base/enum.h"
 
 #include <algorithm>
+#include <type_traits>
 
 namespace kelm {
 
@@ -31,9 +32,27 @@ struct SizeofEnumUtils : EnumUtils<E> {
     }
     static kelm::List<E> GetValues() { return List(); }
     static int GetLength() { return static_cast<int>(List().size()); }
+    /// The members but the one named NONE, if there is one.
     static const kelm::List<E>& ListWithoutNone() {
-        static const kelm::List<E> values(List().begin() + 1, List().end());
+        static const kelm::List<E> values = [] {
+            kelm::List<E> members = List();
+            std::erase_if(members, [](E value) { return EnumName(value) == "NONE"; });
+            return members;
+        }();
         return values;
+    }
+    /// The members that `match` takes, `SIZEOF` never among them.
+    template <class F>
+    static auto GetValuesWhere(F match) {
+        return EnumUtils<E>::GetValuesWhere(
+            [match = std::move(match)](E value) { return IsMember(value) && match(value); });
+    }
+    /// What `selector` makes of each member up to `SIZEOF`.
+    template <class F>
+    static auto GetValuesSelect(F selector) {
+        kelm::List<std::invoke_result_t<F&, E>> made;
+        for (const E value : List()) made.push_back(selector(value));
+        return made;
     }
 };
 
