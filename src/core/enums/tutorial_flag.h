@@ -20,5 +20,6 @@ KELM_ENUM_COMMENTS(TUTORIAL_FLAG, "なし", "ライブ終了", "ライブ後ADV�
 
 /// The familiar name of its helpers.
 using TutorialFlagUtils = EnumUtils<TUTORIAL_FLAG>;
+using TutorialFlagComparer = EnumComparer<TUTORIAL_FLAG>;
 
 } // namespace kelm
