@@ -23,7 +23,14 @@ string ErrorChannel(string_view platform) {
     return Settings::Service("bugReportErrorChannel") + string(platform);
 }
 
-/// The server's tools read these labels. The build text ends with its own line feed.
+/// The build text, ending in a line feed of its own, so that an empty line follows it in the report.
+string BuildText() {
+    string text = BuildInfo::Current().ToString();
+    if (!text.ends_with('\n')) text += '\n';
+    return text;
+}
+
+/// The server's tools read these labels.
 string BuildReport(const string& condition, const string& excerpt) {
     return fmt::format("{}\n{}\n\n"
                        "OS：{}\n"
@@ -36,7 +43,7 @@ string BuildReport(const string& condition, const string& excerpt) {
                        "前回のシーン：{}\n"
                        "接続先：{}\n",
                        condition, excerpt, Device::OperatingSystem(), Device::Model(), Device::Name(),
-                       BuildInfo::Current().ToString(), MngPlayerData::UserId(), MngPlayerData::Name(),
+                       BuildText(), MngPlayerData::UserId(), MngPlayerData::Name(),
                        LevelLoader::CurrentLevelName(), LevelLoader::BeforeLevelName(),
                        GetName(ConfigManager::ServerType()));
 }

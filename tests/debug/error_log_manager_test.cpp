@@ -68,7 +68,8 @@ TEST_F(ErrorReports, DropRepeatsAndBursts) {
     EXPECT_THAT(Reported(3), testing::ElementsAre("first {0}", "second", "third"));
 }
 
-// The report is the message unchanged, the stack excerpt, an empty line, then the device's lines.
+// The report is the message unchanged, the stack excerpt, an empty line, the device's lines, then the build
+// text with an empty line after it.
 TEST_F(ErrorReports, CarryTheStackExcerptUnderTheMessage) {
     StepSeconds(1);
     ErrorLogManager::OnReceiveLogMessage("broken {0} {}", "kelm::Pointer::Press()\nlive.cpp:12\n\n",
@@ -78,6 +79,7 @@ TEST_F(ErrorReports, CarryTheStackExcerptUnderTheMessage) {
     EXPECT_TRUE(reports[0].starts_with("broken {0} {}\nlive.cpp:12\n\nOS：")) << reports[0];
     EXPECT_TRUE(reports[0].ends_with("\n接続先：ローカル V サーバ\n")) << reports[0];
     EXPECT_NE(reports[0].find("\nデバイスモデル："), string::npos);
+    EXPECT_NE(reports[0].find("\nアプリバージョン：1.0.0\n\nユーザ ID："), string::npos) << reports[0];
 }
 
 TEST(ErrorLogManager, KeepsNineStackLinesThatAreNotDispatchOrDebugFrames) {

@@ -32,6 +32,8 @@ struct DownLoadInfo {
     const string& Path() const { return Data->AssetBundleName; }
     int CallCount() const { return Callers.Count(); }
     bool IsExist(string_view assetBundleName) const { return EqualsIgnoreCase(Path(), assetBundleName); }
+    /// Gives everyone waiting the loaded record, or without one their own failure report.
+    void Call(const Ptr<AssetBundleData>& asset) const;
 };
 
 /// A call that came before the list or the manifest.
@@ -73,6 +75,10 @@ void Report(const List<Caller>& callers, const Ptr<AssetBundleData>& loaded) {
             Guarded("bundle load", [&] { loaded ? caller.OnLoaded(loaded) : caller.Fail(); });
 }
 
+void DownLoadInfo::Call(const Ptr<AssetBundleData>& asset) const {
+    Report(Callers, asset);
+}
+
 /// Stops all work, and gives those who were waiting for it.
 List<Caller> TakeWaiting() {
     List<Caller> callers;
@@ -92,12 +98,12 @@ void FinishLoad(const Ptr<AssetBundleData>& data, const Ptr<Bundle>& bundle) {
     if (load == g_state->mDonwLoadList.end()) return;
     Log(AssetBundleLogType::Default, "bundle {0} {1} ({2}, {3} waiting)", data->AssetBundleName,
         bundle ? "loaded" : "failed", load->IsDownload ? "downloaded" : "cached", load->CallCount());
-    const List<Caller> callers = std::move(load->Callers);
+    const DownLoadInfo done = std::move(*load);
     g_state->mDonwLoadList.erase(load);
     data->IsLoading = false;
     data->AssetBundle = bundle;
     if (bundle) Assets::Mount(bundle);
-    Report(callers, bundle ? data : nullptr);
+    done.Call(bundle ? data : nullptr);
 }
 
 void LoadSettingText(Action<> next, Action<> onFailure) {

@@ -26,6 +26,7 @@ class FreeLiveBattleResultScene : public MenuSceneBase {
             [] { return FreeLiveBattleResultSceneData{.m_userData = New<FreeLiveBattleUserData>()}; });
         m_haveCostumeData = MngDeckData::CenterCardData();
         BgmTypeExt::Play(BgmType::LIVE_RESULT);
+        m_unitResultUIList->Ready();
         UpdateMyUnitResultUIDisp();
 
         SingleTask task;
@@ -49,7 +50,6 @@ class FreeLiveBattleResultScene : public MenuSceneBase {
     }
 
     void DoOnDestroy() override {
-        m_sequence.Kill();
         ThreeDBackgroundScene::SetEnableBloomEffect(false);
         ThreeDBackgroundScene::BreakIdolModelLoopingMotion();
     }
@@ -76,19 +76,20 @@ class FreeLiveBattleResultScene : public MenuSceneBase {
 
     void Play() {
         m_skipButtonUI->SetActive(true);
-        m_sequence = m_unitResultUIList->GetSequence(m_data.m_liveResultData.m_isWin)
-                         .SetUnscaled(true)
-                         .OnComplete(Weak(this, &FreeLiveBattleResultScene::OnComplete));
+        // Neither side's rank has its effect.
+        m_unitResultUIList->Play(m_data.m_liveResultData.m_isWin, false, false,
+                                 Weak(this, &FreeLiveBattleResultScene::OnComplete));
     }
 
+    /// The end of the show, or a skip: the panels jump to their final picture.
     void OnComplete() {
-        m_unitResultUIList->StopEffects();
+        m_unitResultUIList->Complete();
         m_skipButtonUI->SetActive(false);
         m_okButtonUI->SetActive(true);
     }
 
     void RegisterEvent() {
-        m_skipButtonUI->mReleased = Weak(this, [this] { m_sequence.Complete(); });
+        m_skipButtonUI->mReleased = Weak(this, &FreeLiveBattleResultScene::OnComplete);
         m_okButtonUI->mReleased = Weak(this, &FreeLiveBattleResultScene::OnReleasedOkButtonUI);
     }
 
@@ -127,7 +128,6 @@ class FreeLiveBattleResultScene : public MenuSceneBase {
     FreeLiveBattleResultSceneData m_data;
     Ptr<CardData> m_haveCostumeData;
     SoundController m_voiceController, m_winSeController;
-    Tween m_sequence;
     KELM_FIELDS(m_liveStageManager, m_idolModelMng, m_unitResultUIList, m_skipButtonUI, m_okButtonUI,
                 m_screenTouchUI, m_endTask, m_waitDuration, m_winSeVolume)
 };

@@ -64,6 +64,7 @@ class BattleLiveResultScene : public MenuSceneBase {
         const VoiceGroupType voice = GetVoiceGroupType(m_isWin, m_data.m_myVoltageData.Total());
         m_haveCostumeData = MngDeckData::CenterCardData();
         BgmTypeExt::Play(BgmType::LIVE_RESULT);
+        m_unitResultUIList->Ready();
         UpdateUnitResultUIDisp();
 
         SingleTask task;
@@ -145,14 +146,13 @@ class BattleLiveResultScene : public MenuSceneBase {
 
     void Play() {
         m_skipButtonUI->SetActive(true);
-        m_sequence = m_unitResultUIList->GetSequence(m_isWin).SetUnscaled(true).OnComplete(
-            Weak(this, &BattleLiveResultScene::OnComplete));
+        // Neither side's rank has its effect.
+        m_unitResultUIList->Play(m_isWin, false, false, Weak(this, &BattleLiveResultScene::OnComplete));
     }
 
     /// The panels jump to where they end.
     void OnComplete() {
-        m_sequence.Complete();
-        m_unitResultUIList->StopEffects();
+        m_unitResultUIList->Complete();
         m_skipButtonUI->SetActive(false);
     }
 
@@ -214,7 +214,6 @@ class BattleLiveResultScene : public MenuSceneBase {
     }
 
     void DoOnDestroy() override {
-        m_sequence.Kill();
         ThreeDBackgroundScene::SetEnableBloomEffect(false);
         ThreeDBackgroundScene::BreakIdolModelLoopingMotion();
         recv_battle_room_leave_notify.Remove(this);
@@ -239,7 +238,6 @@ class BattleLiveResultScene : public MenuSceneBase {
     Ptr<CardData> m_haveCostumeData;
     UnitResultUIData m_myPanel, m_rivalPanel;
     SoundController m_winSeController, m_voiceController;
-    Tween m_sequence;
     KELM_FIELDS(m_liveStageManager, m_idolModelMng, m_unitResultUIList, m_stampButtonUI, m_skipButtonUI,
                 m_okButtonUI, m_resultTimerUI, m_stampSelectUI, m_myInfoUI, m_rivalInfoUI, m_myInfoParent,
                 m_rivalInfoParent, m_resultTask, m_timeLimit, m_winSeVolume, m_waitDuration)

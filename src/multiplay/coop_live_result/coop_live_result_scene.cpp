@@ -116,6 +116,7 @@ class CoopLiveResultScene : public MenuSceneBase {
     void DoLoadContent(Action<> onCompleted) override {
         m_data = CoopLiveResultDoor::door.TakeOr([this] { return StandByData(); });
         BgmTypeExt::Play(BgmType::LIVE_RESULT);
+        m_unitResultUIList->Ready();
         const bool isWin = IsWin(true, m_data.m_myVoltage, m_data.m_rivalVoltage);
         UpdateDisp();
         SingleTask task;
@@ -136,11 +137,8 @@ class CoopLiveResultScene : public MenuSceneBase {
                 m_voiceController = VoiceGroupTypeExt::PlayAtRandom(
                     GetVoiceGroupType(isWin, m_data.m_myVoltage.Total()), MngPlayerData::FavoriteCharaId());
                 RegisterEvent();
-                m_sequence =
-                    m_unitResultUIList->GetSequence(isWin).SetUnscaled(true).OnComplete(Weak(this, [this] {
-                        m_unitResultUIList->StopEffects();
-                        m_skipButtonUI->SetActive(false);
-                    }));
+                // Neither side's rank has its effect.
+                m_unitResultUIList->Play(isWin, false, false, Weak(this, &CoopLiveResultScene::OnComplete));
                 onCompleted();
             }));
         if (isWin) m_winSeController = SeTypeExt::Play(SeType::LIVE_WIN, m_winSeVolume);
@@ -189,7 +187,7 @@ class CoopLiveResultScene : public MenuSceneBase {
     }
 
     void RegisterEvent() {
-        m_skipButtonUI->mReleased = Weak(this, [this] { m_sequence.Complete(); });
+        m_skipButtonUI->mReleased = Weak(this, &CoopLiveResultScene::OnComplete);
         m_stampButtonUI->mReleased = Weak(this, [this] {
             if (m_myStampIndex != ScoreRankingUIList::INVALID_RANKING_INDEX)
                 m_stampTask.PlaySend(m_myStampIndex);
@@ -198,6 +196,12 @@ class CoopLiveResultScene : public MenuSceneBase {
             OpenOkCancel(DIALOG_TEXT_ID::COOP_LIVE_RESULT_CHECK_LEAVE,
                          Weak(this, &CoopLiveResultScene::OnEnd));
         });
+    }
+
+    /// The end of the show, or a skip: the panels jump to their final picture.
+    void OnComplete() {
+        m_unitResultUIList->Complete();
+        m_skipButtonUI->SetActive(false);
     }
 
     void DoUpdate() override { m_resultTimerUI->UpdateTime(); }
@@ -209,7 +213,7 @@ class CoopLiveResultScene : public MenuSceneBase {
         std::exchange(m_winSeController, {}).Stop();
         m_stampTask.CompleteClose();
         OkCancelDialogUI::Close();
-        m_sequence.Complete();
+        OnComplete();
         SingleTask task;
         task.Add("SendCoopLiveExit", [](Action<> next) {
             WhenReplyOrLinkLost(std::move(next), [](Action<> once) {
@@ -234,7 +238,6 @@ class CoopLiveResultScene : public MenuSceneBase {
     void DoOnDestroy() override {
         recv_room_leave_notify.Remove(this);
         recv_stamp_notify.Remove(this);
-        m_sequence.Kill();
         std::exchange(m_voiceController, {}).Stop();
         ThreeDBackgroundScene::SetEnableBloomEffect(false);
         AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::ENGINE_ANIMATION_MULTIPLAY);
@@ -259,7 +262,6 @@ class CoopLiveResultScene : public MenuSceneBase {
                                                   {80000, 72000, 56000},
                                                   {72000, 68000, 56000}}};
     VoltageRates m_dummyMyVoltageData{62, 55, 48}, m_dummyRivalVoltageData{38, 45, 52};
-    Tween m_sequence;
     bool m_isEnd = false;
     KELM_FIELDS(m_liveStageManager, m_unitResultUIList, m_skipButtonUI, m_stampButtonUI, m_okButtonUI,
                 m_resultTimerUI, m_scoreRankingUIList, m_stampTask, m_timeLimit, m_winSeVolume)
