@@ -82,8 +82,7 @@ TEST_F(Engine, TheOwnerHearsEachFailureAndTheLastReasonPhrase) {
         engine.RetrySend();
         ASSERT_TRUE(PumpUntilHeard(1));
         EXPECT_THAT(heard, ElementsAre("success 7"));
-        EXPECT_EQ(Packer::UnpackText(server.Requests.back().Body),
-                  Packer::UnpackText(server.Requests.front().Body));
+        EXPECT_EQ(server.Requests.back().Body, server.Requests.front().Body);
     }
 }
 
