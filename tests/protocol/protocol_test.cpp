@@ -407,9 +407,7 @@ TEST_F(Client, AFailedRequestIsResentOnceAndThenThePlayerIsAsked) {
         retry.Take()();
         ASSERT_TRUE(Settle());
         EXPECT_EQ(completed, 2);
-        // Packed anew on every post (the packing stamps its time), so the form is what must match.
-        EXPECT_EQ(Packer::UnpackText(server.Requests[posts].Body),
-                  Packer::UnpackText(server.Requests[0].Body));
+        EXPECT_EQ(server.Requests[posts].Body, server.Requests[0].Body);
     }
 }
 
