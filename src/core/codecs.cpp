@@ -9,7 +9,6 @@
 #define ZLIB_CONST
 #include <zlib.h>
 
-#include <ctime>
 #include <limits>
 #include <memory>
 
@@ -91,12 +90,6 @@ Bytes GZipCompressor::Compress(const Bytes& raw) {
         throw std::bad_alloc();
     const std::unique_ptr<z_stream, decltype(&deflateEnd)> closer(&stream, deflateEnd);
     gz_header header{};
-    // The time stamp is the device's wall clock, its local date and time counted in seconds as if from
-    // 1970-01-01 00:00 there, cut to 32 bits.
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    header.time = static_cast<u32>(now + local.tm_gmtoff);
     header.os = 255; // unknown
     deflateSetHeader(&stream, &header);
 

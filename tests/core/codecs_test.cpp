@@ -4,9 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <ctime>
-
 namespace kelm {
 namespace {
 
@@ -63,22 +60,7 @@ TEST(Codecs, GzipReadsTheGzipProgramAndRefusesDamageAndBombs) {
     damaged[damaged.size() - 6] ^= 1;
     EXPECT_THROW(GZipCompressor::Decompress(damaged), Error);
 
-    // The header holds the local wall clock: nine hours ahead of UTC here.
-    const char* zone = std::getenv("TZ");
-    const optional<string> savedZone = zone ? optional<string>(zone) : std::nullopt;
-    setenv("TZ", "JST-9", 1);
-    tzset();
-    const i64 before = std::time(nullptr) + 9 * 3600;
-    const Bytes empty = GZipCompressor::Compress({});
-    const i64 after = std::time(nullptr) + 9 * 3600;
-    savedZone ? setenv("TZ", savedZone->c_str(), 1) : unsetenv("TZ");
-    tzset();
-    const string hex = ToHex(empty);
-    EXPECT_EQ(hex.substr(0, 8), "1f8b0800");
-    EXPECT_EQ(hex.substr(16), "00ff03000000000000000000");
-    const u32 stamp = empty[4] | empty[5] << 8 | empty[6] << 16 | u32(empty[7]) << 24;
-    EXPECT_GE(stamp, u32(before));
-    EXPECT_LE(stamp, u32(after));
+    EXPECT_EQ(ToHex(GZipCompressor::Compress({})), "1f8b08000000000000ff03000000000000000000");
     const Bytes zeros(100'000);
     EXPECT_EQ(GZipCompressor::Decompress(GZipCompressor::Compress(zeros)), zeros);
     EXPECT_THROW(GZipCompressor::Decompress(GZipCompressor::Compress(zeros), 99'999), Error);
