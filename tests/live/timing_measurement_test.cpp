@@ -5,13 +5,45 @@
 namespace kelm::timing_adjust {
 namespace {
 
-TEST(TimingMeasurement, ATapCountsFromTheNearestBeat) {
-    // At 95 beats a minute the reference beats are at 0.632 s, 1.895 s, 3.158 s.
-    for (const auto& [time, deviation] :
-         {std::pair(1.95f, 0.055f), {1.85f, -0.045f}, {0.1f, -0.532f}, {2.6f, -0.558f}}) {
-        TimingTimer timer(60.f / 95 * 2);
-        timer.Advance(time);
-        EXPECT_NEAR(timer.Deviation(), deviation, 0.001f) << time;
+/// Starts the clock as the scene does at 95 beats a minute, running while `running` says so and noting the
+/// time of each beat.
+void StartAt95(TimingTimer& timer, const bool& running, List<float>& beats) {
+    timer.Init(60.f / 95 * 2, 60.f / 95);
+    timer.mCheck = [&running] { return running; };
+    timer.mInterval = [&beats, &timer] { beats.push_back(timer.ElapsedTime()); };
+}
+
+TEST(TimingMeasurement, TheBeatClockTicksOnTheReferenceBeatsWhileItsCheckHolds) {
+    bool running = true;
+    List<float> beats;
+    TimingTimer timer;
+    StartAt95(timer, running, beats);
+    for (int frame = 0; frame < 200; ++frame) timer.Update(1 / 60.f);
+    ASSERT_EQ(beats.size(), 3u);
+    for (const auto& [beat, at] : {std::pair(0, 0.6316f), {1, 1.8947f}, {2, 3.1579f}})
+        EXPECT_NEAR(beats[beat], at, 1 / 60.f) << beat;
+
+    running = false;
+    timer.Update(5);
+    EXPECT_NEAR(timer.ElapsedTime(), 200 / 60.f, 1e-3f) << "a frame the check refuses does not count";
+    running = true;
+    timer.Update(5);
+    EXPECT_EQ(beats.size(), 4u) << "one beat a frame at most";
+    timer.mInterval = {};
+    timer.Update(1);
+    EXPECT_NEAR(timer.ElapsedTime(), 200 / 60.f + 5, 1e-3f) << "nor without a beat to call";
+}
+
+TEST(TimingMeasurement, ATapRecordsItsDistanceFromTheNearestBeatToHundredths) {
+    // The beats fall at 0.632 s, 1.895 s and 3.158 s; 1.95 s is 0.055 late, which is recorded as 0.06.
+    for (const auto& [time, recorded] :
+         {std::pair(1.95f, 0.06f), {1.85f, -0.04f}, {0.1f, -0.53f}, {2.6f, -0.56f}}) {
+        bool running = true;
+        List<float> beats;
+        TimingTimer timer;
+        StartAt95(timer, running, beats);
+        timer.Update(time);
+        EXPECT_FLOAT_EQ(timer.Deviation(), recorded) << time;
     }
 }
 

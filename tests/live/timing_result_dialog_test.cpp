@@ -24,10 +24,12 @@ protected:
               <TextButton slot="footer" name="saveButtonUI" text="Save"/>
             </Dialog>)");
         m_dialog = Get<ResultDialogUI>("resultDialogUI");
+        m_dialog->mReleasedRetryButtonUI = Note("retry");
+        m_dialog->mReleasedSaveButtonUI = [this](int saved) { m_saved.push_back(saved); };
     }
 
     void Open(int value) {
-        m_dialog->Open(value, Note("retry"), [this](int saved) { m_saved.push_back(saved); });
+        m_dialog->Open(value);
         StepSeconds(0.5f);
     }
 
@@ -47,11 +49,11 @@ protected:
 
 // A measured value past the limits is shown as it is, and the buttons bring it back inside them.
 TEST_F(TimingResultDialogTest, TheButtonsStopAtTheLimitsAndSavingKeepsTheDialogOpen) {
-    Open(70);
-    EXPECT_EQ(Shown(), "+70");
+    Open(60);
+    EXPECT_EQ(Shown(), "+60");
     EXPECT_TRUE(IsGrey("plusButtonUI"));
     TapNamed("minusButtonUI");
-    EXPECT_EQ(Shown(), "+69");
+    EXPECT_EQ(Shown(), "+59");
 
     Open(-50);
     EXPECT_EQ(Shown(), "-50");
@@ -82,6 +84,18 @@ TEST_F(TimingResultDialogTest, TheSliderSpansMinusFiftyToFifty) {
         Get<Slider>("sliderUI")->SetValue(c.position);
         EXPECT_EQ(Shown(), c.shown) << c.position;
     }
+}
+
+// The slider stays where the player let it go; a button's change puts it on the value.
+TEST_F(TimingResultDialogTest, OnlyAChangeFromElsewhereMovesTheSlider) {
+    Open(70);
+    EXPECT_FLOAT_EQ(Get<Slider>("sliderUI")->Value(), 1.f) << "at its end for a value past it";
+    Get<Slider>("sliderUI")->SetValue(0.2995f);
+    EXPECT_EQ(Shown(), "-19");
+    EXPECT_FLOAT_EQ(Get<Slider>("sliderUI")->Value(), 0.2995f);
+    TapNamed("plusButtonUI");
+    EXPECT_EQ(Shown(), "-18");
+    EXPECT_FLOAT_EQ(Get<Slider>("sliderUI")->Value(), 0.32f);
 }
 
 } // namespace

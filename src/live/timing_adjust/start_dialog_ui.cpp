@@ -33,7 +33,9 @@ void StartDialogUI::Open(float intervalTime, float startTime, bool isCompleteOpe
     m_animEvent->Stop();
     m_music = PlayTapMusic();
     if (!m_music) return;
-    m_timer.emplace(intervalTime, startTime);
+    m_timer.Init(intervalTime, startTime);
+    m_timer.mCheck = Weak(this, &StartDialogUI::IsSampling);
+    m_timer.mInterval = Weak(this, [this] { m_animEvent->Play(); });
     // The flashes wait for the output's delay, so that they match the beats as they are heard.
     m_latencyLeft = MiddlewareSoundManager::EstimatedLatencySec();
     m_isPlaySample = m_latencyLeft <= 0;
@@ -55,7 +57,7 @@ void StartDialogUI::OnUpdate() {
         m_latencyLeft -= Time::UnscaledDeltaTime();
         m_isPlaySample = m_latencyLeft <= 0;
     }
-    if (m_timer && IsSampling() && m_timer->Advance(Time::UnscaledDeltaTime())) m_animEvent->Play();
+    m_timer.Update(Time::UnscaledDeltaTime());
 }
 
 void PauseDialogUI::OnCreate() {

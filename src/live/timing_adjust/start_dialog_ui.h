@@ -31,7 +31,7 @@ private:
     Ref<UIDialog> m_uiDialog;
     Ref<UIButtonEvent> m_closeButtonUI, m_skipButtonUI, m_startButtonUI;
     Ref<Label> m_infoLabelUI;
-    optional<TimingTimer> m_timer;
+    TimingTimer m_timer;
     Ref<ParticleSystem> m_animEvent;
     bool m_isPlaySample = false;
     Ref<SoundSource> m_music;

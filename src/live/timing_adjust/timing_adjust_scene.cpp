@@ -6,6 +6,7 @@
 #include "content/sound/middleware_sound_manager.h"
 #include "core/selectable.h"
 #include "core/settings/saved_settings.h"
+#include "debug_kit/debug_panel/debug_panel_ui.h"
 #include "doors/sub_menu_scene.h"
 #include "live/timing_adjust/result_dialog_ui.h"
 #include "live/timing_adjust/start_dialog_ui.h"
@@ -73,20 +74,19 @@ private:
                                             : m_state.SetValueIfNotEqual(State::READY);
         });
         m_pauseDialogUI->mReleasedYesButtonUI = leave;
+        m_resultDialogUI->mReleasedRetryButtonUI =
+            Weak(this, [this] { m_state.SetValueIfNotEqual(State::READY); });
+        m_resultDialogUI->mReleasedSaveButtonUI = Weak(this, [this](int value) {
+            MngTimingAdjustData::Save({value});
+            Leave();
+        });
         m_state.mChanged = Weak(this, [this] { OnChangedState(false); });
     }
 
     void OnChangedState(bool isStart) {
         BgmPlayer::Stop();
         switch (m_state.Value()) {
-        case State::RESULT:
-            m_resultDialogUI->Open(m_correctValue,
-                                   Weak(this, [this] { m_state.SetValueIfNotEqual(State::READY); }),
-                                   Weak(this, [this](int value) {
-                                       MngTimingAdjustData::Save({value});
-                                       Leave();
-                                   }));
-            break;
+        case State::RESULT: m_resultDialogUI->Open(m_correctValue); break;
         case State::PLAYING: m_timingAdjuster->Play(m_intervalTime, m_startTime); break;
         case State::READY: m_startDialogUI->Open(m_intervalTime, m_startTime, isStart); break;
         }
@@ -110,7 +110,10 @@ private:
     int m_correctValue = 0;
     float m_intervalTime = 0, m_startTime = 0;
     Action<> m_onBack;
-    KELM_FIELDS(m_pauseButtonUI, m_startDialogUI, m_pauseDialogUI, m_resultDialogUI, m_timingAdjuster, m_bpm)
+    /// Nothing here fills it.
+    OptionalRef<DebugPanelUI> m_debugPanelUI;
+    KELM_FIELDS(m_pauseButtonUI, m_startDialogUI, m_pauseDialogUI, m_resultDialogUI, m_timingAdjuster, m_bpm,
+                m_debugPanelUI)
 };
 KELM_COMPONENT(TimingAdjustScene)
 

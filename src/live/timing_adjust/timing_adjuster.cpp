@@ -7,8 +7,6 @@
 #include "platform/scene/time.h"
 #include "ui/buttons/button_event.h"
 
-#include <cmath>
-
 namespace kelm::timing_adjust {
 
 KELM_COMPONENT(TimingAdjuster)
@@ -22,7 +20,9 @@ void TimingAdjuster::Play(float intervalTime, float startTime) {
     m_isPause = false;
     m_touchTimeList.clear();
     m_interval = intervalTime;
-    m_timer.emplace(intervalTime, startTime);
+    m_timer.Init(intervalTime, startTime);
+    m_timer.mCheck = Weak(this, &TimingAdjuster::OnCheck);
+    m_timer.mInterval = Weak(this, &TimingAdjuster::OnInterval);
     m_music = PlayTapMusic();
     if (!m_music) return mEnded(0);
     m_cueSheetName = m_music->CueSheet;
@@ -41,9 +41,8 @@ void TimingAdjuster::Stop() {
 void TimingAdjuster::TouchEvent() {
     m_animEvent->Play();
     // Also after the music has ended: the result is taken when it ends, and the next `Play` starts afresh.
-    if (!m_timer) return;
-    const float deviation = RangeRound(m_timer->ElapsedTime() + m_interval * 0.5f);
-    m_touchTimeList.push_back(static_cast<float>(std::nearbyint(double(deviation) * 100) / 100));
+    // Before the first there are no beats to measure against.
+    if (m_interval > 0) m_touchTimeList.push_back(m_timer.Deviation());
 }
 
 bool TimingAdjuster::OnCheck() const {
@@ -57,7 +56,7 @@ void TimingAdjuster::OnInterval() {
 }
 
 void TimingAdjuster::OnUpdate() {
-    if (m_timer && OnCheck() && m_timer->Advance(Time::UnscaledDeltaTime())) OnInterval();
+    m_timer.Update(Time::UnscaledDeltaTime());
 }
 
 } // namespace kelm::timing_adjust

@@ -41,7 +41,7 @@ private:
 
     Ref<UIButtonEvent> m_screenTouchUI;
     Ref<ParticleSystem> m_animEvent;
-    optional<TimingTimer> m_timer;
+    TimingTimer m_timer;
     bool m_isPlaying = false, m_isPause = false;
     Ref<SoundSource> m_music;
     float m_interval = 0;

@@ -4,16 +4,25 @@
 
 namespace kelm::timing_adjust {
 
-bool TimingTimer::Advance(float seconds) {
-    m_elapsed += seconds;
-    m_phase += seconds;
-    if (m_phase < m_interval) return false;
-    m_phase -= m_interval;
-    return true;
+void TimingTimer::Init(float interval, float startTime) {
+    m_interval = interval;
+    // With the first beat half an interval in, as the scene starts it, the phase reaches a whole interval
+    // at `startTime`.
+    m_intervarTime = startTime;
+    m_elapsedTime = 0;
+}
+
+void TimingTimer::Update(float unscaledDeltaTime) {
+    if (!mCheck || !mInterval || !mCheck()) return;
+    m_elapsedTime += unscaledDeltaTime;
+    m_intervarTime += unscaledDeltaTime;
+    if (m_intervarTime < m_interval) return;
+    m_intervarTime -= m_interval;
+    mInterval();
 }
 
 float TimingTimer::Deviation() const {
-    return RangeRound(m_elapsed + m_interval * 0.5f, m_interval);
+    return RoundToHundredths(RangeRound(m_elapsedTime + m_interval * 0.5f, m_interval));
 }
 
 float RangeRound(float value, float interval) {
@@ -24,6 +33,10 @@ float RangeRound(float value, float interval) {
 
 float RangeRevise(float val, float max, float min) {
     return static_cast<float>(std::nearbyint(double(val) / double(max - min) * 100) / 100);
+}
+
+float RoundToHundredths(float value) {
+    return static_cast<float>(std::nearbyint(double(value) * 100) / 100);
 }
 
 int GetCorrectValue(const List<float>& deviations) {
