@@ -8,6 +8,7 @@
 #include "core/kelm_tester.h"
 #include "core/kelm_utils.h"
 #include "core/random_utils.h"
+#include "debug_kit/debug_panel/debug_panel_ui.h"
 #include "doors/adventure_manager.h"
 #include "doors/produce_live_scene.h"
 #include "doors/produce_scene.h"
@@ -24,6 +25,7 @@
 #include "platform/widgets/label.h"
 #include "produce/lesson/lesson_tutorial.h"
 #include "produce/live_result/continue_task.h"
+#include "produce/live_result/ok_action.h"
 #include "produce/live_result/param_info_ui.h"
 #include "produce/live_result/win_task.h"
 #include "ui/buttons/button_event.h"
@@ -217,23 +219,31 @@ private:
     }
 
     void OnReleasedOkButtonUI() {
-        if (m_data.m_onEnd) return m_data.m_onEnd();
-        SetActiveIfNotNull(m_screenTouchUI, false);
         const auto& live = m_data.m_liveSceneData;
-        const bool isLost = m_data.m_liveResultData.IsLose() && !KelmTester::IsProduce();
+        const Ptr<QuestMst> quest = MngLessonData::Data()->QuestMst();
+        const OkAction action = OkActionOf({.hasOnEnd = bool(m_data.m_onEnd),
+                                            .isLose = m_data.m_liveResultData.IsLose(),
+                                            .isProduceTest = KelmTester::IsProduce(),
+                                            .hasLiveData = bool(live),
+                                            .hasQuest = bool(quest),
+                                            .canLiveContinue = quest && quest->CanLiveContinue(),
+                                            .isDirect = m_isDirect});
+        if (action == OkAction::END) return m_data.m_onEnd();
+        SetActiveIfNotNull(m_screenTouchUI, false);
         // After a loss it stays, under the dialogs: a request that is refused leads back to it.
-        m_okButtonUI->SetActive(isLost);
-        if (isLost) {
-            // A live without its set-up cannot be played again.
-            const Ptr<QuestMst> quest = MngLessonData::Data()->QuestMst();
-            if (live && quest && quest->CanLiveContinue())
-                return m_continueTask->Play(live, Weak(this, &ResultScene::StopBgm),
-                                            Weak(this, &ResultScene::GiveUp));
-            return GiveUp();
+        m_okButtonUI->SetActive(action == OkAction::CONTINUE || action == OkAction::GIVE_UP);
+        switch (action) {
+        case OkAction::CONTINUE:
+            return m_continueTask->Play(live, Weak(this, &ResultScene::StopBgm),
+                                        Weak(this, &ResultScene::GiveUp));
+        case OkAction::GIVE_UP: return GiveUp();
+        case OkAction::DIRECT: return LeaveToProduceTop();
+        case OkAction::WIN:
+            return WinTask{m_rootUI, &m_advManager, Weak(this, &ResultScene::StopBgm),
+                           Weak(this, &ResultScene::Leave)}
+                .Play();
+        case OkAction::END: break;
         }
-        if (m_isDirect) return LeaveToProduceTop();
-        WinTask{m_rootUI, &m_advManager, Weak(this, &ResultScene::StopBgm), Weak(this, &ResultScene::Leave)}
-            .Play();
     }
 
     void GiveUp() {
@@ -277,6 +287,8 @@ private:
     float m_waitDuration = 0;  ///< Seconds for the stage to settle before the screen is uncovered.
     float m_paramDelay = 0.3f;
     float m_winSeVolume = 0.5f;
+    /// Nothing here fills it.
+    OptionalRef<DebugPanelUI> m_debugPanelUI;
 
     LiveResultSceneData m_data;
     /// Started without a record: it shows a sample, and leads to the produce top.
@@ -287,7 +299,7 @@ private:
     Tween m_sequence;
     KELM_FIELDS(m_rootUI, m_liveStageManager, m_idolModelMng, m_unitResultUIList, m_paramInfoUI,
                 m_skipButtonUI, m_okButtonUI, m_screenTouchUI, m_adviceDialogUI, m_continueTask, m_idolShift,
-                m_waitDuration, m_paramDelay, m_winSeVolume)
+                m_waitDuration, m_paramDelay, m_winSeVolume, m_debugPanelUI)
 };
 KELM_COMPONENT(ResultScene)
 
