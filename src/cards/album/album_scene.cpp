@@ -4,6 +4,7 @@
 #include "core/kelm_tester.h"
 #include "core/selectable.h"
 #include "core/sequence.h"
+#include "debug_kit/debug_panel/debug_panel_ui.h"
 #include "doors/home_scene.h"
 #include "doors/idol_story_scene.h"
 #include "doors/lineup_scene.h"
@@ -159,12 +160,13 @@ class AlbumScene : public SlideMenuSceneBase {
 
     Selectable<AlbumTabType> m_selectedTabType;
     List<Ref<SceneObject>> m_baseUIList;
+    OptionalRef<DebugPanelUI> m_debugPanelUI; ///< Nothing here fills it.
     KELM_MORE_FIELDS(SlideMenuSceneBase, m_footerUI, m_albumBaseUI, m_vrBaseUI, m_tabButtonUIList,
                      m_mainStoryButtonUI, m_idolStoryButtonUI, m_memorialButtonUI, m_topicsButtonUI,
                      m_mainStoryDetailUI, m_idolStoryDetailUI, m_memorialDetailUI, m_topicsDetailUI,
                      m_mainStoryNewIconUI, m_idolStoryNewIconUI, m_memorialNewIconUI, m_topicsNewIconUI,
                      m_communicationButtonUI, m_communicationDetailUI, m_danceLesson, m_karaokeLesson,
-                     m_buyButtonUI, m_haveTicketUI)
+                     m_buyButtonUI, m_haveTicketUI, m_debugPanelUI)
 };
 KELM_COMPONENT(AlbumScene)
 

@@ -6,6 +6,7 @@
 #include "core/kelm_tester.h"
 #include "core/kelm_utils.h"
 #include "core/task.h"
+#include "debug_kit/debug_panel/debug_panel_ui.h"
 #include "doors/card_list_scene.h"
 #include "doors/deck_edit_scene.h"
 #include "doors/growth_scenes.h"
@@ -254,12 +255,13 @@ private:
     Action<> m_onBack;
     Ref<TutorialHighlightUI> m_tutorialHighlightUI;
 
+    OptionalRef<DebugPanelUI> m_debugPanelUI; ///< Nothing here fills it.
     KELM_FIELDS(m_playerStatusUI, m_footerUI, m_backButtonUI, m_deckEditButtonBaseUI,
                 m_idolSphereButtonBaseUI, m_deckEditButtonUI, m_cardListButtonUI, m_idolListButtonUI,
                 m_idolSphereButtonUI, m_transferButtonUI, m_mixButtonUI, m_trainingButtonUI,
                 m_talentMixButtonUI, m_talentMixLockBaseUI, m_talentMixLockMessageUI, m_cardListNewIconUI,
                 m_gachaButtonObj, m_deckEditButtonTapIconUI, m_idolSphereButtonTapIconUI,
-                m_homeButtonTapIconUI, m_slideUI, m_talentMixLockMessageWidthOffset)
+                m_homeButtonTapIconUI, m_slideUI, m_talentMixLockMessageWidthOffset, m_debugPanelUI)
 };
 KELM_COMPONENT(IdolScene)
 

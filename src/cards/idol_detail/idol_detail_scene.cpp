@@ -1,5 +1,6 @@
 #include "doors/idol_detail_scene.h"
 
+#include "debug_kit/debug_panel/debug_panel_ui.h"
 #include "doors/costume_edit_scene.h"
 #include "doors/idol_list_scene.h"
 #include "doors/idol_story_scene.h"
@@ -174,10 +175,11 @@ private:
     Action<> m_onBack;
     /// The first frame after the load has passed.
     bool m_isCreated = false;
+    OptionalRef<DebugPanelUI> m_debugPanelUI; ///< Nothing here fills it.
     KELM_FIELDS(m_detailBaseUIList, m_selectBaseUIList, m_backButtonUIList, m_titleLabelUI,
                 m_detailCharaInfoUIList, m_selectCharaInfoUIList, m_randomSelectButtonUI, m_leftArrowUI,
                 m_rightArrowUI, m_abilityDialogUI, m_masterSkillDialogUI, m_selectTask, m_voiceDelay,
-                m_dummyIsSelectFavorite)
+                m_dummyIsSelectFavorite, m_debugPanelUI)
 };
 KELM_COMPONENT(IdolDetailScene)
 

@@ -11,6 +11,7 @@
 #include "core/list_helpers.h"
 #include "core/scene/mathf_utils.h"
 #include "core/scene/template_copies.h"
+#include "debug_kit/debug_panel/debug_panel_ui.h"
 #include "doors/idol_detail_scene.h"
 #include "doors/idol_scene.h"
 #include "master/texts/enum_string.h"
@@ -203,8 +204,9 @@ private:
     bool m_dummyIsSelectFavorite = false;
     bool m_isSelectFavorite = false;
     List<UnitItemData> m_unitList;
+    OptionalRef<DebugPanelUI> m_debugPanelUI; ///< Nothing here fills it.
     KELM_FIELDS(m_defaultBaseUI, m_selectFavoriteBaseUI, m_backButtonUI, m_titleLabelUI, m_charaListUI,
-                m_randomSelectButtonUI, m_selectTask, m_dummyIsSelectFavorite)
+                m_randomSelectButtonUI, m_selectTask, m_dummyIsSelectFavorite, m_debugPanelUI)
 };
 KELM_COMPONENT(IdolListScene)
 

@@ -2,6 +2,7 @@
 
 #include "app/scene_loader.h"
 #include "core/kelm_tester.h"
+#include "debug_kit/debug_panel/debug_panel_ui.h"
 #include "doors/free_live_setup_scene.h"
 #include "doors/free_live_ui_scene.h"
 #include "live_kit/frame/live_scene_base.h"
@@ -79,7 +80,9 @@ class FreeLiveScene : public LiveSceneBase {
 
     FreeLiveSceneData m_data;
     Ptr<MusicMst> m_music;
-    KELM_MORE_FIELDS(LiveSceneBase, m_dummyMusicId, m_dummyStageId, m_dummyIsHideBaclDancer, m_dummyUiType)
+    OptionalRef<DebugPanelUI> m_debugPanelUI; ///< Nothing here fills it.
+    KELM_MORE_FIELDS(LiveSceneBase, m_dummyMusicId, m_dummyStageId, m_dummyIsHideBaclDancer, m_dummyUiType,
+                     m_debugPanelUI)
 };
 KELM_COMPONENT(FreeLiveScene)
 

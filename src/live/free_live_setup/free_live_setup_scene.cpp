@@ -4,6 +4,7 @@
 #include "app/scene_base.h"
 #include "content/bundles/asset_bundle_accesor.h"
 #include "content/sound/bgm_player.h"
+#include "debug_kit/debug_panel/debug_panel_ui.h"
 #include "doors/deck_edit_scene.h"
 #include "doors/deck_save_scene.h"
 #include "doors/music_select_scene.h"
@@ -176,11 +177,12 @@ class FreeLiveSetupScene : public MenuSceneBase {
     Ref<SlideUIBase> m_slideUI;
 
     Action<> m_onBack;
+    OptionalRef<DebugPanelUI> m_debugPanelUI; ///< Nothing here fills it.
     KELM_FIELDS(m_backButtonUI, m_uiSettingButtonUI, m_menuButtonUI, m_timingButtonUI, m_musicSelectButtonUI,
                 m_stageSelectButtonUI, m_startButtonUI, m_editDeckButtonUI, m_musicNameUI, m_stageNameUI,
                 m_musicImageUI, m_stageImageUI, m_backDancerRadioButtonUIList, m_cardIconUIList,
                 m_cardIconBaseUIList, m_cardIconFilterUIList, m_liveSettingUI, m_uiSettingUI, m_slideUI,
-                m_tenIdolLiveSetupButtonUI, m_callDeckButtonUI)
+                m_tenIdolLiveSetupButtonUI, m_callDeckButtonUI, m_debugPanelUI)
 };
 KELM_COMPONENT(FreeLiveSetupScene)
 

@@ -3,6 +3,7 @@
 #include "content/bundles/asset_bundle_accesor.h"
 #include "content/sound/music_downloader.h"
 #include "core/selectable.h"
+#include "debug_kit/debug_panel/debug_panel_ui.h"
 #include "live/music_select/music_dialogs.h"
 #include "live/pickers/picker_scene_base.h"
 #include "master/charas/unit.h"
@@ -142,9 +143,10 @@ class MusicSelectScene : public PickerSceneBase {
     PtrList<MusicData> m_shown;
     Selectable<Ptr<MusicData>> m_selected;
     bool m_isLeaving = false;
+    OptionalRef<DebugPanelUI> m_debugPanelUI; ///< Nothing here fills it.
     KELM_MORE_FIELDS(PickerSceneBase, m_sortButtonUI, m_infoButtonUI, m_existBaseUI, m_notExistBaseUI,
                      m_highScoreBaseUI, m_highScoreUI, m_musicNameUI, m_unitNameUI, m_unitLogoUI,
-                     m_musicInfoUI, m_sortDialogUI)
+                     m_musicInfoUI, m_sortDialogUI, m_debugPanelUI)
 };
 KELM_COMPONENT(MusicSelectScene)
 

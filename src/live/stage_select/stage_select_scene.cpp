@@ -2,6 +2,7 @@
 
 #include "content/bundles/asset_bundle_accesor.h"
 
+#include "debug_kit/debug_panel/debug_panel_ui.h"
 #include "live/pickers/picker_scene_base.h"
 #include "platform/widgets/label.h"
 #include "ui/images/loaded_image.h"
@@ -53,7 +54,8 @@ class StageSelectScene : public PickerSceneBase {
     List<Ptr<StageData>> m_stages;
     Ptr<StageData> m_selected;
     bool m_isIgnoreUnloadAssetBundle = false;
-    KELM_MORE_FIELDS(PickerSceneBase, m_stageNameUI)
+    OptionalRef<DebugPanelUI> m_debugPanelUI; ///< Nothing here fills it.
+    KELM_MORE_FIELDS(PickerSceneBase, m_stageNameUI, m_debugPanelUI)
 };
 KELM_COMPONENT(StageSelectScene)
 

@@ -2,6 +2,7 @@
 
 #include "app/scene_loader.h"
 #include "core/task.h"
+#include "debug_kit/debug_panel/debug_panel_ui.h"
 #include "doors/live_result_scene.h"
 #include "doors/produce_live_scene.h"
 #include "doors/produce_scene.h"
@@ -117,7 +118,8 @@ class TutorialLiveScene : public LiveSceneBase {
     Ptr<MusicMst> m_music;
     Ptr<LiveMatch> m_match;
     PtrList<CardData> m_deckCardList;
-    KELM_MORE_FIELDS(LiveSceneBase, m_dummyMusicId, m_dummyStageId)
+    OptionalRef<DebugPanelUI> m_debugPanelUI; ///< Nothing here fills it.
+    KELM_MORE_FIELDS(LiveSceneBase, m_dummyMusicId, m_dummyStageId, m_debugPanelUI)
 };
 KELM_COMPONENT(TutorialLiveScene)
 

@@ -2,6 +2,7 @@
 
 #include "app/scene_base.h"
 #include "app/scene_loader.h"
+#include "debug_kit/debug_panel/debug_panel_ui.h"
 #include "produce/live_setup/total_param_ui.h"
 #include "ui/dialogs/dialog.h"
 #include "ui/dialogs/info_bar.h"
@@ -122,9 +123,10 @@ class ItemSelect : public MenuSceneBase {
     Ref<TotalParamUI> m_totalParamUI;
     int m_count = 5;
     ItemSelectSceneData m_data;
+    OptionalRef<DebugPanelUI> m_debugPanelUI; ///< Nothing here fills it.
     KELM_FIELDS(m_backButtonUI, m_clearButtonUI, m_decideButtonUI, m_itemIconUIList, m_itemListUI,
                 m_infoLabelUI, m_emptyLabelUI, m_selectCountUI, m_totalParamWarningUI, m_removeDialogUI,
-                m_totalParamUI, m_count)
+                m_totalParamUI, m_count, m_debugPanelUI)
 };
 
 KELM_COMPONENT(ItemListUI)

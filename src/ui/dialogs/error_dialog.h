@@ -11,6 +11,12 @@ public:
         Show(title, message, std::move(onOk));
     }
     void Close(Action<> onClosed = {}) { m_uiDialog->Close(std::move(onClosed)); }
+
+private:
+    /// A debug panel that the layout may carry. Its own type belongs to the developer's tools, above this
+    /// layer, so it is held by its base; nothing here reads it.
+    OptionalRef<CachableBehaviour> m_debugPanelUI;
+    KELM_MORE_FIELDS(MessageDialogBase, m_debugPanelUI)
 };
 
 class ErrorOkCancelDialogUI : public MessageDialogBase {

@@ -80,8 +80,11 @@ private:
     Ref<TextTipsUI> m_textTipsUI;
     Ref<ImageTipsUI> m_imageTipsUI;
     bool m_isInit = false;
+    /// A debug panel that the layout may carry. Its own type belongs to the developer's tools, above this
+    /// layer, so it is held by its base; nothing here reads it.
+    OptionalRef<CachableBehaviour> m_debugPanelUI;
 
-    KELM_FIELDS(m_textTipsUI, m_imageTipsUI)
+    KELM_FIELDS(m_textTipsUI, m_imageTipsUI, m_debugPanelUI)
 };
 
 } // namespace kelm

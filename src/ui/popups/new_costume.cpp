@@ -49,7 +49,11 @@ private:
     Ref<UICostumeIcon> m_costumeIconUI;
     Ref<Sprite> m_charaIconUI;
     Ref<Label> m_costumeNameUI, m_pageNumber;
-    KELM_MORE_FIELDS(NewCostumeDialog, m_costumeIconUI, m_charaIconUI, m_costumeNameUI, m_pageNumber)
+    /// A debug panel that the layout may carry. Its own type belongs to the developer's tools, above this
+    /// layer, so it is held by its base; nothing here reads it.
+    OptionalRef<CachableBehaviour> m_debugPanelUI;
+    KELM_MORE_FIELDS(NewCostumeDialog, m_costumeIconUI, m_charaIconUI, m_costumeNameUI, m_pageNumber,
+                     m_debugPanelUI)
 };
 
 class NewCostumeItemUI : public ScrollItemBehaviour {

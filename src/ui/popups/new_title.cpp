@@ -36,8 +36,11 @@ private:
     Ref<UITitleIcon> m_titleIconUI;
     Ref<Label> m_detailLabelUI;
     Ref<UIButtonEvent> m_okButtonUI;
+    /// A debug panel that the layout may carry. Its own type belongs to the developer's tools, above this
+    /// layer, so it is held by its base; nothing here reads it.
+    OptionalRef<CachableBehaviour> m_debugPanelUI;
     KELM_FIELDS(m_uiDialog, m_addBaseUI, m_deleteBaseUI, m_infoAddLabelUI, m_infoDeleteLabelUI,
-                m_infoTipsLabelUI, m_titleIconUI, m_detailLabelUI, m_okButtonUI)
+                m_infoTipsLabelUI, m_titleIconUI, m_detailLabelUI, m_okButtonUI, m_debugPanelUI)
 };
 KELM_COMPONENT(NewTitlePopup)
 

@@ -1,6 +1,7 @@
 #include "app/fade_manager.h"
 #include "app/scene_base.h"
 #include "core/list_helpers.h"
+#include "debug_kit/debug_panel/debug_panel_ui.h"
 #include "doors/album_scene.h"
 #include "doors/vr_setting_scenes.h"
 #include "platform/widgets/label.h"
@@ -70,8 +71,9 @@ private:
     Ref<UIButtonEvent> m_okButtonUI, m_selectCostumeButtonUI;
     Ref<VrModeSelectUI> m_vrModeSelectUI;
     Ref<VrReadyUI> m_vrReadyUI;
+    OptionalRef<DebugPanelUI> m_debugPanelUI; ///< Nothing here fills it.
     KELM_MORE_FIELDS(MenuSceneBase, m_backButtonUI, m_cardIconUI, m_infoLabelUI, m_okButtonUI,
-                     m_selectCostumeButtonUI, m_vrModeSelectUI, m_vrReadyUI)
+                     m_selectCostumeButtonUI, m_vrModeSelectUI, m_vrReadyUI, m_debugPanelUI)
 
 private:
     optional<VrCommunicationStartTask> m_vrCommunicationStartTask;

@@ -3,6 +3,7 @@
 #include "app/scene_base.h"
 #include "core/enums/vr_control_mode.h"
 #include "core/enums/vr_mode.h"
+#include "debug_kit/debug_panel/debug_panel_ui.h"
 #include "doors/vr_setting_scenes.h"
 #include "vr/start/start_task.h"
 
@@ -53,8 +54,9 @@ protected:
     Ref<LastConfirmUI> m_lastConfirmUI;
     Ref<VrModeSelectUI> m_vrModeSelectUI;
     Ref<VrReadyUI> m_vrReadyUI;
+    OptionalRef<DebugPanelUI> m_debugPanelUI; ///< Nothing here fills it.
     KELM_MORE_FIELDS(MenuSceneBase, m_backButtonUI, m_cardIconUI, m_musicNameUI, m_okButtonUI, m_useTicketUI,
-                     m_haveTicketUI, m_lastConfirmUI, m_vrModeSelectUI, m_vrReadyUI)
+                     m_haveTicketUI, m_lastConfirmUI, m_vrModeSelectUI, m_vrReadyUI, m_debugPanelUI)
 
 protected:
     optional<StartTask> m_startTask;
