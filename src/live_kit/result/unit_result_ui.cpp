@@ -75,7 +75,9 @@ void UnitResultUI::SetDisp(const UnitResultUIData& data) {
         m_rates[i]->SetAlign(TextAlign::Right);
         m_rates[i]->SetText(SYSTEM_TEXT_ID::COMMON_PERCENT, data.voltage[PARAMS[i]]);
         SetColorType(m_rates[i], UI_LABEL_COLOR_TYPE::BLACK);
+        // A row waits out of its place, so it stays unseen until its slide brings it in.
         m_rows[i]->SetLocalPositionX(m_moveFrom);
+        m_rows[i]->SetAlpha(0);
     }
     m_totalRankUI->SetSpriteName(ToIconSpriteName(data.rank.value_or(LiveRank::E)));
 }
@@ -83,7 +85,11 @@ void UnitResultUI::SetDisp(const UnitResultUIData& data) {
 Tween UnitResultUI::GetVoltageTween(PARAM_TYPE type) const {
     const Ref<Widget>& row = m_rows[IndexOf(type)];
     return Slide(
-        row, [this, row](float t) { row->SetLocalPositionX(m_moveFrom + (m_moveTo - m_moveFrom) * t); },
+        row,
+        [this, row](float t) {
+            row->SetLocalPositionX(m_moveFrom + (m_moveTo - m_moveFrom) * t);
+            row->SetAlpha(std::clamp(t, 0.f, 1.f));
+        },
         m_moveDuration, m_moveEase);
 }
 
@@ -132,6 +138,7 @@ void UnitResultUI::Complete() {
     OnUpdateScore(m_totalScoreUI, std::clamp<i64>(m_data.score.Total(), 0, MAX_TOTAL), 1);
     for (int i = 0; i < PARAM_COUNT; ++i) {
         m_rows[i]->SetLocalPositionX(m_moveTo);
+        m_rows[i]->SetAlpha(1);
         m_crowns[i]->SetAlpha(IsWin(i) ? 1 : 0);
         SetColorType(m_rates[i], IsWin(i) ? UI_LABEL_COLOR_TYPE::PINK : UI_LABEL_COLOR_TYPE::BLACK);
     }

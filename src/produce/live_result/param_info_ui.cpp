@@ -1,6 +1,5 @@
 #include "produce/live_result/param_info_ui.h"
 
-#include "live_kit/result/effect_sound.h"
 #include "ui/text/label_ext.h"
 #include "userdata/quests/live_result_records.h"
 
@@ -29,8 +28,9 @@ TweenSequence ParamInfoUI::GetSequence() {
             label->SetLocalPositionY(m_offsetY * (1 - t));
         };
         const float at = m_moveInterval + i * m_atPosition;
-        sequence.InsertCallback(at, SoundCue(SeType::COMMON_GET))
-            .Insert(at, TweenUtils::To(this, pop, 0, 1, m_duration));
+        sequence.Insert(at, TweenUtils::To(this, pop, 0, 1, m_duration).OnStart(Weak(this, [this] {
+            m_moveAnimSound.Play();
+        })));
     }
     return sequence;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "live_kit/result/effect_sound.h"
 #include "platform/scene/component.h"
 #include "platform/tween/tween.h"
 
@@ -29,9 +30,10 @@ private:
     float m_moveFrom = -1400, m_moveTo = 0;
     float m_moveDuration = 0.35f;
     Ease m_moveEase = Ease::OutCubic;
-    float m_moveInterval = 0.35f; ///< From the start of the slide to the first line.
+    float m_moveInterval = 0.35f;       ///< From the start of the slide to the first line.
+    EffectSeController m_moveAnimSound; ///< As each line pops in.
     KELM_FIELDS(m_baseUI, m_labels, m_offsetY, m_atPosition, m_duration, m_moveFrom, m_moveTo, m_moveDuration,
-                m_moveEase, m_moveInterval)
+                m_moveEase, m_moveInterval, m_moveAnimSound)
 };
 
 } // namespace kelm::live_result
