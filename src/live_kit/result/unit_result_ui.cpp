@@ -24,10 +24,6 @@ constexpr PARAM_TYPE PARAMS[] = {PARAM_TYPE::VOCAL, PARAM_TYPE::DANCE, PARAM_TYP
 constexpr int PARAM_COUNT = std::size(PARAMS);
 constexpr i64 MAX_TOTAL = 99'999'999;
 
-int IndexOf(PARAM_TYPE type) {
-    return static_cast<int>(std::ranges::find(PARAMS, type) - std::begin(PARAMS));
-}
-
 /// A value from 0 to 1 that an ease may carry past either end.
 Tween Slide(const Ref<Object>& target, Action<float> step, float duration, Ease ease) {
     return TweenUtils::To(target, std::move(step), 0, 1, duration).SetEase(ease);
@@ -35,18 +31,27 @@ Tween Slide(const Ref<Object>& target, Action<float> step, float duration, Ease 
 
 } // namespace
 
-bool UnitResultUI::IsWin(int param) const {
-    return IsWin(m_data.isHost, m_data.voltage[PARAMS[param]], m_data.rivalVoltage[PARAMS[param]]);
-}
-
 void UnitResultUI::OnUpdateScore(const Ref<Label>& label, i64 score, double value) {
     label->SetText(FloorToInt(static_cast<double>(score) * value));
 }
 
-const Ref<AnimeEventHandler>& UnitResultUI::CrownMarkAnim(int param) const {
-    const std::array<const Ref<AnimeEventHandler>*, PARAM_COUNT> anims = {
-        &m_vocalCrownMarkAnim, &m_danceCrownMarkAnim, &m_styleCrownMarkAnim};
-    return *anims[param];
+void UnitResultUI::Init() {
+    if (m_isInit) return;
+    m_isInit = true;
+    m_scoreBaseUIList = {{PARAM_TYPE::NONE, nullptr},
+                         {PARAM_TYPE::VOCAL, m_vocalScoreBaseUI},
+                         {PARAM_TYPE::DANCE, m_danceScoreBaseUI},
+                         {PARAM_TYPE::STYLE, m_styleScoreBaseUI}};
+    m_scoreLabelUIList = {{PARAM_TYPE::NONE, m_totalScoreUI},
+                          {PARAM_TYPE::VOCAL, m_vocalScoreUI},
+                          {PARAM_TYPE::DANCE, m_danceScoreUI},
+                          {PARAM_TYPE::STYLE, m_styleScoreUI}};
+    m_crownMarkUIList = {{PARAM_TYPE::VOCAL, m_vocalCrownMarkUI},
+                         {PARAM_TYPE::DANCE, m_danceCrownMarkUI},
+                         {PARAM_TYPE::STYLE, m_styleCrownMarkUI}};
+    m_crownMarkAnimList = {{PARAM_TYPE::VOCAL, m_vocalCrownMarkAnim},
+                           {PARAM_TYPE::DANCE, m_danceCrownMarkAnim},
+                           {PARAM_TYPE::STYLE, m_styleCrownMarkAnim}};
 }
 
 void UnitResultUI::StopAnims() {
@@ -58,32 +63,45 @@ void UnitResultUI::StopAnims() {
     m_scoreRankIconAddUI->SetAlpha(0);
 }
 
+void UnitResultUI::SetRateColors() {
+    for (int i = 0; i < PARAM_COUNT; ++i) {
+        SetColorType(m_scoreLabelUIList[PARAMS[i]],
+                     m_isWinList[i] ? UI_LABEL_COLOR_TYPE::PINK : UI_LABEL_COLOR_TYPE::BLACK);
+    }
+}
+
 void UnitResultUI::SetDisp(const UnitResultUIData& data) {
+    Init();
     StopAnims();
     m_resultIconUI->SetAlpha(0);
     m_scoreTitleUI->SetAlpha(0);
     m_totalRankUI->SetAlpha(0);
-    for (const Ref<Widget>& crown : m_crowns) crown->SetAlpha(0);
+    for (const auto& [type, crown] : m_crownMarkUIList) crown->SetAlpha(0);
 
     m_data = data;
-    m_resultIconUI->SetSpriteNameAndSnap(
-        ToIconVsSpriteName(kelm::IsWin(data.isHost, data.voltage, data.rivalVoltage)));
+    for (int i = 0; i < PARAM_COUNT; ++i)
+        m_isWinList[i] = IsWin(data.isHost, data.voltage[PARAMS[i]], data.rivalVoltage[PARAMS[i]]);
+    m_isWin = std::ranges::count(m_isWinList, true) > 1;
+
+    m_resultIconUI->SetSpriteNameAndSnap(ToIconVsSpriteName(m_isWin));
     m_nameLabelUI->SetText(data.name);
-    m_totalScoreUI->SetAlign(TextAlign::Right);
+    for (const auto& [type, label] : m_scoreLabelUIList) label->SetAlign(TextAlign::Right);
     m_totalScoreUI->SetEmpty();
     for (int i = 0; i < PARAM_COUNT; ++i) {
-        m_rates[i]->SetAlign(TextAlign::Right);
-        m_rates[i]->SetText(SYSTEM_TEXT_ID::COMMON_PERCENT, data.voltage[PARAMS[i]]);
-        SetColorType(m_rates[i], UI_LABEL_COLOR_TYPE::BLACK);
-        // A row waits out of its place, so it stays unseen until its slide brings it in.
-        m_rows[i]->SetLocalPositionX(m_moveFrom);
-        m_rows[i]->SetAlpha(0);
+        const Ref<Label>& rate = m_scoreLabelUIList[PARAMS[i]];
+        rate->SetText(SYSTEM_TEXT_ID::COMMON_PERCENT, data.voltage[PARAMS[i]]);
+        SetColorType(rate, UI_LABEL_COLOR_TYPE::BLACK);
     }
     m_totalRankUI->SetSpriteName(ToIconSpriteName(data.rank.value_or(LiveRank::E)));
+    for (const PARAM_TYPE type : PARAMS) {
+        // A row waits out of its place, so it stays unseen until its slide brings it in.
+        m_scoreBaseUIList[type]->SetLocalPositionX(m_moveFrom);
+        m_scoreBaseUIList[type]->SetAlpha(0);
+    }
 }
 
 Tween UnitResultUI::GetVoltageTween(PARAM_TYPE type) const {
-    const Ref<Widget>& row = m_rows[IndexOf(type)];
+    const Ref<Widget> row = m_scoreBaseUIList.at(type);
     return Slide(
         row,
         [this, row](float t) {
@@ -100,8 +118,7 @@ Tween UnitResultUI::GetTotalTween(float duration, float delay) const {
 }
 
 void UnitResultUI::PlayResultIconAnim() {
-    const bool isWin = kelm::IsWin(m_data.isHost, m_data.voltage, m_data.rivalVoltage);
-    (isWin ? m_winAnim : m_loseAnim)->Play(Weak(this, [this] { m_resultIconUI->SetAlpha(1); }));
+    (m_isWin ? m_winAnim : m_loseAnim)->Play(Weak(this, [this] { m_resultIconUI->SetAlpha(1); }));
 }
 
 void UnitResultUI::PlayScoreTitleEffect() {
@@ -110,12 +127,15 @@ void UnitResultUI::PlayScoreTitleEffect() {
 
 void UnitResultUI::PlayCrownMarkEffect(Action<>) {
     for (int i = 0; i < PARAM_COUNT; ++i) {
-        m_rates[i]->SetAlign(TextAlign::Center);
-        SetColorType(m_rates[i], IsWin(i) ? UI_LABEL_COLOR_TYPE::PINK : UI_LABEL_COLOR_TYPE::BLACK);
-        if (const Ref<UIOnceScale> pop = m_rates[i]->GetComponent<UIOnceScale>()) pop->PlayIf(IsWin(i));
+        const Ref<Label>& rate = m_scoreLabelUIList[PARAMS[i]];
+        rate->SetAlign(TextAlign::Center);
+        if (const Ref<UIOnceScale> pop = rate->GetComponent<UIOnceScale>()) pop->PlayIf(m_isWinList[i]);
     }
+    SetRateColors();
     for (int i = 0; i < PARAM_COUNT; ++i) {
-        if (IsWin(i)) CrownMarkAnim(i)->Play(Weak(this, [this, i] { m_crowns[i]->SetAlpha(1); }));
+        if (!m_isWinList[i]) continue;
+        m_crownMarkAnimList[PARAMS[i]]->Play(
+            Weak(this, [this, type = PARAMS[i]] { m_crownMarkUIList[type]->SetAlpha(1); }));
     }
 }
 
@@ -134,14 +154,15 @@ void UnitResultUI::PlayScoreRankEffect(Action<bool> onPlaySound) {
 }
 
 void UnitResultUI::Complete() {
+    Init();
     StopAnims();
     OnUpdateScore(m_totalScoreUI, std::clamp<i64>(m_data.score.Total(), 0, MAX_TOTAL), 1);
     for (int i = 0; i < PARAM_COUNT; ++i) {
-        m_rows[i]->SetLocalPositionX(m_moveTo);
-        m_rows[i]->SetAlpha(1);
-        m_crowns[i]->SetAlpha(IsWin(i) ? 1 : 0);
-        SetColorType(m_rates[i], IsWin(i) ? UI_LABEL_COLOR_TYPE::PINK : UI_LABEL_COLOR_TYPE::BLACK);
+        m_scoreBaseUIList[PARAMS[i]]->SetLocalPositionX(m_moveTo);
+        m_scoreBaseUIList[PARAMS[i]]->SetAlpha(1);
+        m_crownMarkUIList[PARAMS[i]]->SetAlpha(m_isWinList[i] ? 1 : 0);
     }
+    SetRateColors();
     m_resultIconUI->SetAlpha(1);
     m_scoreTitleUI->SetAlpha(1);
     m_totalRankUI->SetAlpha(IsPlayScoreRankEffect() ? 1 : 0);

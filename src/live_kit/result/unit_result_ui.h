@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/enums/live_rank.h"
+#include "core/enums/param_type.h"
 #include "live_kit/result/effect_sound.h"
 #include "live_rules/voltage_data.h"
 #include "platform/scene/component.h"
@@ -28,6 +29,7 @@ class UnitResultUI : public Component {
 public:
     void SetDisp(const UnitResultUIData& data);
     const UnitResultUIData& Data() const { return m_data; }
+    bool IsWin() const { return m_isWin; }
     /// The final picture at once, as a skip leaves it.
     void Complete();
 
@@ -59,18 +61,26 @@ public:
     static void OnUpdateScore(const Ref<Label>& label, i64 score, double value);
 
 private:
-    bool IsWin(int param) const;
+    void OnCreate() override { Init(); }
+
+    template <class T>
+    using ParamMap = std::unordered_map<PARAM_TYPE, T, ParamTypeComparer, ParamTypeComparer>;
+
+    /// The lookup tables, once.
+    void Init();
     /// Ends every animation of the panel, each leaving its part shown, and puts out the rank's flash.
     void StopAnims();
-    const Ref<AnimeEventHandler>& CrownMarkAnim(int param) const;
+    /// Pink where won, and black where lost.
+    void SetRateColors();
 
-    Ref<Sprite> m_resultIconUI, m_totalRankUI;
-    Ref<Label> m_nameLabelUI, m_totalScoreUI;
+    Ref<Sprite> m_resultIconUI;
+    Ref<Label> m_nameLabelUI;
+    Ref<Widget> m_vocalScoreBaseUI, m_danceScoreBaseUI, m_styleScoreBaseUI;
+    Ref<Label> m_vocalScoreUI, m_danceScoreUI, m_styleScoreUI;
+    Ref<Widget> m_vocalCrownMarkUI, m_danceCrownMarkUI, m_styleCrownMarkUI;
     Ref<Widget> m_scoreTitleUI;
-    // Vocal, dance and style.
-    List<Ref<Widget>> m_rows;
-    List<Ref<Label>> m_rates;
-    List<Ref<Widget>> m_crowns;
+    Ref<Label> m_totalScoreUI;
+    Ref<Sprite> m_totalRankUI;
     // The local x of a row's slide.
     float m_moveFrom = 0, m_moveTo = 0;
     float m_moveDuration = 0.25f;
@@ -80,12 +90,24 @@ private:
     Ref<AnimeEventHandler> m_scoreRankSAnim, m_scoreRankDefaultAnim;
     /// The rank's letter and its glow, which both rank animations move.
     Ref<Sprite> m_scoreRankIconUI, m_scoreRankIconAddUI;
+
+    /// NONE has no row.
+    ParamMap<Ref<Widget>> m_scoreBaseUIList;
+    /// NONE is the total.
+    ParamMap<Ref<Label>> m_scoreLabelUIList;
+    ParamMap<Ref<Widget>> m_crownMarkUIList;
+    ParamMap<Ref<AnimeEventHandler>> m_crownMarkAnimList;
     UnitResultUIData m_data;
+    bool m_isInit = false;
+    std::array<bool, 3> m_isWinList{}; ///< Vocal, dance and style.
+    bool m_isWin = false;
     bool m_isPlayScoreRankEffect = true;
-    KELM_FIELDS(m_resultIconUI, m_totalRankUI, m_nameLabelUI, m_totalScoreUI, m_scoreTitleUI, m_rows, m_rates,
-                m_crowns, m_moveFrom, m_moveTo, m_moveDuration, m_moveEase, m_winAnim, m_loseAnim,
-                m_scoreTitleAnim, m_vocalCrownMarkAnim, m_danceCrownMarkAnim, m_styleCrownMarkAnim,
-                m_scoreRankSAnim, m_scoreRankDefaultAnim, m_scoreRankIconUI, m_scoreRankIconAddUI)
+    KELM_FIELDS(m_resultIconUI, m_nameLabelUI, m_vocalScoreBaseUI, m_danceScoreBaseUI, m_styleScoreBaseUI,
+                m_vocalScoreUI, m_danceScoreUI, m_styleScoreUI, m_vocalCrownMarkUI, m_danceCrownMarkUI,
+                m_styleCrownMarkUI, m_scoreTitleUI, m_totalScoreUI, m_totalRankUI, m_moveFrom, m_moveTo,
+                m_moveDuration, m_moveEase, m_winAnim, m_loseAnim, m_scoreTitleAnim, m_vocalCrownMarkAnim,
+                m_danceCrownMarkAnim, m_styleCrownMarkAnim, m_scoreRankSAnim, m_scoreRankDefaultAnim,
+                m_scoreRankIconUI, m_scoreRankIconAddUI)
 };
 
 /// Puts a rank animation's pose on the rank's letter and glow. Both rank animations move the same two

@@ -22,8 +22,13 @@ public:
     void Complete();
 
 private:
+    void OnCreate() override { Init(); }
+    /// The list of lines, once.
+    void Init();
+
     Ref<SceneObject> m_baseUI;
-    List<Ref<Label>> m_labels; ///< The three kinds of star, cards, items, affection and fans.
+    Ref<Label> m_dearLabelUI, m_fanCountUI, m_vocalStarUI, m_danceStarUI, m_styleStarUI, m_cardCountUI,
+        m_itemCountUI;
     float m_offsetY = -16;     ///< The rise of each line.
     float m_atPosition = 0.1f; ///< Seconds between the lines' starts.
     float m_duration = 0.2f;   ///< Seconds of one line's pop-in.
@@ -32,8 +37,12 @@ private:
     Ease m_moveEase = Ease::OutCubic;
     float m_moveInterval = 0.35f;       ///< From the start of the slide to the first line.
     EffectSeController m_moveAnimSound; ///< As each line pops in.
-    KELM_FIELDS(m_baseUI, m_labels, m_offsetY, m_atPosition, m_duration, m_moveFrom, m_moveTo, m_moveDuration,
-                m_moveEase, m_moveInterval, m_moveAnimSound)
+    /// The three kinds of star, cards, items, affection and fans, in the order they pop in.
+    List<Ref<Label>> m_labelUIList;
+    bool m_isInit = false;
+    KELM_FIELDS(m_baseUI, m_dearLabelUI, m_fanCountUI, m_vocalStarUI, m_danceStarUI, m_styleStarUI,
+                m_cardCountUI, m_itemCountUI, m_offsetY, m_atPosition, m_duration, m_moveFrom, m_moveTo,
+                m_moveDuration, m_moveEase, m_moveInterval, m_moveAnimSound)
 };
 
 } // namespace kelm::live_result

@@ -161,11 +161,16 @@ string UnitPanel(string_view name = "panel") {
         rows += fmt::format(R"(<Sprite name="row{}"><Label name="rate"/><Sprite name="crown"/>{}</Sprite>)",
                             i, Anim("crownMarkAnim"));
     }
+    string bindings;
+    for (const auto& [i, param] : {std::pair{0, "vocal"}, {1, "dance"}, {2, "style"}}) {
+        bindings +=
+            fmt::format(R"( {1}ScoreBaseUI="row{0}" {1}ScoreUI="row{0}/rate" {1}CrownMarkUI="row{0}/crown")"
+                        R"( {1}CrownMarkAnim="row{0}/crownMarkAnim")",
+                        i, param);
+    }
     return fmt::format(
-               R"(<Object name="{}" with="UnitResultUI" rows="row*" rates="row*/rate" crowns="row*/crown")"
-               R"( vocalCrownMarkAnim="row0/crownMarkAnim" danceCrownMarkAnim="row1/crownMarkAnim")"
-               R"( styleCrownMarkAnim="row2/crownMarkAnim" moveFrom="-60" moveTo="0" moveDuration="1">)",
-               name) +
+               R"(<Object name="{}" with="UnitResultUI"{} moveFrom="-60" moveTo="0" moveDuration="1">)", name,
+               bindings) +
            R"(<Sprite name="resultIconUI"/><Label name="nameLabelUI"/><Label name="scoreTitleUI"/>)"
            R"(<Label name="totalScoreUI"/><Sprite name="totalRankUI"/>)"
            R"(<Sprite name="scoreRankIconUI"/><Sprite name="scoreRankIconAddUI"/>)" +
