@@ -15,6 +15,7 @@
 namespace kelm {
 
 KELM_COMPONENT(UnitResultUI)
+KELM_COMPONENT(ScoreRankIconPose)
 KELM_COMPONENT(UnitResultUIList)
 
 namespace {
@@ -23,189 +24,246 @@ constexpr PARAM_TYPE PARAMS[] = {PARAM_TYPE::VOCAL, PARAM_TYPE::DANCE, PARAM_TYP
 constexpr int PARAM_COUNT = std::size(PARAMS);
 constexpr i64 MAX_TOTAL = 99'999'999;
 
-/// Stamps a transparent widget onto the screen.
-Tween Stamp(const Ref<Widget>& widget) {
-    const auto step = [widget](float t) {
-        widget->SetAlpha(std::clamp(t, 0.f, 1.f));
-        widget->SetLocalScale(Vec3(2.5f - 1.5f * t));
-    };
-    return TweenUtils::To(widget, step, 0, 1, 0.3f).SetEase(Ease::OutBack);
+/// A value from 0 to 1 that an ease may carry past either end.
+Tween Slide(const Ref<Object>& target, Action<float> step, float duration, Ease ease) {
+    return TweenUtils::To(target, std::move(step), 0, 1, duration).SetEase(ease);
 }
 
 } // namespace
-
-bool UnitResultUI::IsWin(int param) const {
-    return IsWin(m_data.isHost, m_data.voltage[PARAMS[param]], m_data.rivalVoltage[PARAMS[param]]);
-}
 
 void UnitResultUI::OnUpdateScore(const Ref<Label>& label, i64 score, double value) {
     label->SetText(FloorToInt(static_cast<double>(score) * value));
 }
 
+void UnitResultUI::Init() {
+    if (m_isInit) return;
+    m_isInit = true;
+    m_scoreBaseUIList = {{PARAM_TYPE::NONE, nullptr},
+                         {PARAM_TYPE::VOCAL, m_vocalScoreBaseUI},
+                         {PARAM_TYPE::DANCE, m_danceScoreBaseUI},
+                         {PARAM_TYPE::STYLE, m_styleScoreBaseUI}};
+    m_scoreLabelUIList = {{PARAM_TYPE::NONE, m_totalScoreUI},
+                          {PARAM_TYPE::VOCAL, m_vocalScoreUI},
+                          {PARAM_TYPE::DANCE, m_danceScoreUI},
+                          {PARAM_TYPE::STYLE, m_styleScoreUI}};
+    m_crownMarkUIList = {{PARAM_TYPE::VOCAL, m_vocalCrownMarkUI},
+                         {PARAM_TYPE::DANCE, m_danceCrownMarkUI},
+                         {PARAM_TYPE::STYLE, m_styleCrownMarkUI}};
+    m_crownMarkAnimList = {{PARAM_TYPE::VOCAL, m_vocalCrownMarkAnim},
+                           {PARAM_TYPE::DANCE, m_danceCrownMarkAnim},
+                           {PARAM_TYPE::STYLE, m_styleCrownMarkAnim}};
+}
+
+void UnitResultUI::StopAnims() {
+    for (const Ref<AnimeEventHandler>& anim :
+         {m_winAnim, m_loseAnim, m_scoreTitleAnim, m_scoreRankSAnim, m_scoreRankDefaultAnim,
+          m_vocalCrownMarkAnim, m_danceCrownMarkAnim, m_styleCrownMarkAnim})
+        anim->Stop();
+    m_scoreRankIconUI->SetAlpha(0);
+    m_scoreRankIconAddUI->SetAlpha(0);
+}
+
+void UnitResultUI::SetRateColors() {
+    for (int i = 0; i < PARAM_COUNT; ++i) {
+        SetColorType(m_scoreLabelUIList[PARAMS[i]],
+                     m_isWinList[i] ? UI_LABEL_COLOR_TYPE::PINK : UI_LABEL_COLOR_TYPE::BLACK);
+    }
+}
+
 void UnitResultUI::SetDisp(const UnitResultUIData& data) {
-    m_data = data;
-    m_nameLabelUI->SetText(data.name);
-    m_totalScoreUI->SetEmpty();
-    m_resultIconUI->SetSpriteNameAndSnap(
-        ToIconVsSpriteName(kelm::IsWin(data.isHost, data.voltage, data.rivalVoltage)));
+    Init();
+    StopAnims();
     m_resultIconUI->SetAlpha(0);
-    m_totalRankUI->SetSpriteName(ToIconSpriteName(data.rank.value_or(LiveRank::E)));
-    m_totalRankUI->SetAlpha(0);
     m_scoreTitleUI->SetAlpha(0);
+    m_totalRankUI->SetAlpha(0);
+    for (const auto& [type, crown] : m_crownMarkUIList) crown->SetAlpha(0);
+
+    m_data = data;
+    for (int i = 0; i < PARAM_COUNT; ++i)
+        m_isWinList[i] = IsWin(data.isHost, data.voltage[PARAMS[i]], data.rivalVoltage[PARAMS[i]]);
+    m_isWin = std::ranges::count(m_isWinList, true) > 1;
+
+    m_resultIconUI->SetSpriteNameAndSnap(ToIconVsSpriteName(m_isWin));
+    m_nameLabelUI->SetText(data.name);
+    for (const auto& [type, label] : m_scoreLabelUIList) label->SetAlign(TextAlign::Right);
+    m_totalScoreUI->SetEmpty();
     for (int i = 0; i < PARAM_COUNT; ++i) {
-        m_rates[i]->SetText(SYSTEM_TEXT_ID::COMMON_PERCENT, data.voltage[PARAMS[i]]);
-        SetColorType(m_rates[i], UI_LABEL_COLOR_TYPE::BLACK);
-        m_rows[i]->SetAlpha(0);
-        m_crowns[i]->SetAlpha(0);
+        const Ref<Label>& rate = m_scoreLabelUIList[PARAMS[i]];
+        rate->SetText(SYSTEM_TEXT_ID::COMMON_PERCENT, data.voltage[PARAMS[i]]);
+        SetColorType(rate, UI_LABEL_COLOR_TYPE::BLACK);
+    }
+    m_totalRankUI->SetSpriteName(ToIconSpriteName(data.rank.value_or(LiveRank::E)));
+    for (const PARAM_TYPE type : PARAMS) {
+        // A row waits out of its place, so it stays unseen until its slide brings it in.
+        m_scoreBaseUIList[type]->SetLocalPositionX(m_moveFrom);
+        m_scoreBaseUIList[type]->SetAlpha(0);
     }
 }
 
-Tween UnitResultUI::GetVoltageTween(int param) const {
-    const auto step = [this, row = m_rows[param]](float t) {
-        row->SetAlpha(std::clamp(t, 0.f, 1.f));
-        row->SetLocalPositionX(m_moveFrom + (m_moveTo - m_moveFrom) * t);
-    };
-    return TweenUtils::To(m_rows[param], step, 0, 1, m_moveDuration).SetEase(m_moveEase);
+Tween UnitResultUI::GetVoltageTween(PARAM_TYPE type) const {
+    const Ref<Widget> row = m_scoreBaseUIList.at(type);
+    return Slide(
+        row,
+        [this, row](float t) {
+            row->SetLocalPositionX(m_moveFrom + (m_moveTo - m_moveFrom) * t);
+            row->SetAlpha(std::clamp(t, 0.f, 1.f));
+        },
+        m_moveDuration, m_moveEase);
 }
 
-Tween UnitResultUI::GetCrownTween() {
-    // The rates turn pink where this side has won, and those pop, as the crowns come down on them.
-    const Action<> colour = Weak(this, [this] {
-        for (int i = 0; i < PARAM_COUNT; ++i)
-            SetColorType(m_rates[i], IsWin(i) ? UI_LABEL_COLOR_TYPE::PINK : UI_LABEL_COLOR_TYPE::BLACK);
-    });
-    const TweenSequence crowns = Tweens::Sequence().AppendCallback(Weak(this, [this, colour] {
-        colour();
-        for (int i = 0; i < PARAM_COUNT; ++i) {
-            if (const Ref<UIOnceScale> pop = m_rates[i]->GetComponent<UIOnceScale>()) pop->PlayIf(IsWin(i));
-        }
-    }));
-    for (int i = 0; i < PARAM_COUNT; ++i) {
-        if (IsWin(i)) crowns.Insert(0, Stamp(m_crowns[i]));
-    }
-    // A skip jumps over the callback above, but not over a completion: the colours are final either way, and
-    // only the pop is left out.
-    return crowns.OnComplete(colour);
-}
-
-Tween UnitResultUI::GetResultIconTween() const {
-    return Stamp(m_resultIconUI);
-}
-
-Tween UnitResultUI::GetScoreTitleTween() const {
-    return TweenUtils::To(
-        m_scoreTitleUI, [title = m_scoreTitleUI](float t) { title->SetAlpha(t); }, 0, 1, 0.2f);
-}
-
-Tween UnitResultUI::GetTotalTween(float duration) const {
+Tween UnitResultUI::GetTotalTween(float duration, float delay) const {
     const i64 total = std::clamp<i64>(m_data.score.Total(), 0, MAX_TOTAL);
     const auto count = [label = m_totalScoreUI, total](float t) { OnUpdateScore(label, total, t); };
-    return TweenUtils::To(m_totalScoreUI, count, 0, 1, duration);
+    return TweenUtils::To(m_totalScoreUI, count, 0, 1, duration).SetDelay(delay);
 }
 
-Tween UnitResultUI::GetRankTween() const {
-    return IsPlayScoreRankEffect() ? Stamp(m_totalRankUI) : Tween();
+void UnitResultUI::PlayResultIconAnim() {
+    (m_isWin ? m_winAnim : m_loseAnim)->Play(Weak(this, [this] { m_resultIconUI->SetAlpha(1); }));
+}
+
+void UnitResultUI::PlayScoreTitleEffect() {
+    m_scoreTitleAnim->Play(Weak(this, [this] { m_scoreTitleUI->SetAlpha(1); }));
+}
+
+void UnitResultUI::PlayCrownMarkEffect(Action<>) {
+    for (int i = 0; i < PARAM_COUNT; ++i) {
+        const Ref<Label>& rate = m_scoreLabelUIList[PARAMS[i]];
+        rate->SetAlign(TextAlign::Center);
+        if (const Ref<UIOnceScale> pop = rate->GetComponent<UIOnceScale>()) pop->PlayIf(m_isWinList[i]);
+    }
+    SetRateColors();
+    for (int i = 0; i < PARAM_COUNT; ++i) {
+        if (!m_isWinList[i]) continue;
+        m_crownMarkAnimList[PARAMS[i]]->Play(
+            Weak(this, [this, type = PARAMS[i]] { m_crownMarkUIList[type]->SetAlpha(1); }));
+    }
+}
+
+void UnitResultUI::PlayScoreRankEffect(Action<bool> onPlaySound) {
+    if (!IsPlayScoreRankEffect()) return;
+    const LiveRank rank = *m_data.rank;
+    const string name = EnumUtils<LiveRank>::ToLower(rank);
+    m_scoreRankIconUI->SetSpriteName(fmt::format("icon_rank_result_{}", name));
+    m_scoreRankIconAddUI->SetSpriteName(fmt::format("icon_rank_result_{}_add", name));
+    if (onPlaySound) onPlaySound(rank == LiveRank::S);
+    (rank == LiveRank::S ? m_scoreRankSAnim : m_scoreRankDefaultAnim)->Play(Weak(this, [this] {
+        m_scoreRankIconUI->SetAlpha(0);
+        m_scoreRankIconAddUI->SetAlpha(0);
+        m_totalRankUI->SetAlpha(1);
+    }));
 }
 
 void UnitResultUI::Complete() {
+    Init();
+    StopAnims();
     OnUpdateScore(m_totalScoreUI, std::clamp<i64>(m_data.score.Total(), 0, MAX_TOTAL), 1);
     for (int i = 0; i < PARAM_COUNT; ++i) {
-        m_rows[i]->SetAlpha(1);
-        m_rows[i]->SetLocalPositionX(m_moveTo);
-        m_crowns[i]->SetAlpha(IsWin(i) ? 1 : 0);
-        m_crowns[i]->SetLocalScale(Vec3(1));
-        SetColorType(m_rates[i], IsWin(i) ? UI_LABEL_COLOR_TYPE::PINK : UI_LABEL_COLOR_TYPE::BLACK);
+        m_scoreBaseUIList[PARAMS[i]]->SetLocalPositionX(m_moveTo);
+        m_scoreBaseUIList[PARAMS[i]]->SetAlpha(1);
+        m_crownMarkUIList[PARAMS[i]]->SetAlpha(m_isWinList[i] ? 1 : 0);
     }
-    for (const Ref<Widget>& widget : {Ref<Widget>(m_resultIconUI), m_scoreTitleUI}) {
-        widget->SetAlpha(1);
-        widget->SetLocalScale(Vec3(1));
-    }
+    SetRateColors();
+    m_resultIconUI->SetAlpha(1);
+    m_scoreTitleUI->SetAlpha(1);
     m_totalRankUI->SetAlpha(IsPlayScoreRankEffect() ? 1 : 0);
-    m_totalRankUI->SetLocalScale(Vec3(1));
 }
 
-void UnitResultUIList::SetDisp(const UnitResultUIData& mine, const UnitResultUIData& rival) {
-    m_baseUI->SetLocalPositionY(m_moveFrom);
-    m_vsIconUI->SetAlpha(0);
-    m_myUnitResultUI->SetDisp(mine);
-    m_rivalUnitResultUI->SetDisp(rival);
+void ScoreRankIconPose::OnFieldsAnimated() {
+    m_scoreRankIconUI->SetLocalScale(Vec3(m_iconScale));
+    m_scoreRankIconUI->SetAlpha(m_iconAlpha);
+    m_scoreRankIconAddUI->SetLocalScale(Vec3(m_addScale));
+    m_scoreRankIconAddUI->SetAlpha(m_addAlpha);
 }
 
-TweenSequence UnitResultUIList::GetSequence(bool isWin) {
+TweenSequence UnitResultUIList::BuildSequence(bool isWin, Action<> onCompleted) {
+    UnitResultUI& mine = *m_myUnitResultUI;
+    UnitResultUI& rival = *m_rivalUnitResultUI;
     const TweenSequence show = Tweens::Sequence();
-    const auto onBoth = [&](float pause, const Action<>& sound, auto part) {
-        show.AppendInterval(pause)
-            .AppendCallback(sound)
-            .Append(part(*m_myUnitResultUI))
-            .Join(part(*m_rivalUnitResultUI));
+    const auto call = [&](float pause, auto step) {
+        show.AppendInterval(pause).AppendCallback(Weak(this, std::move(step)));
     };
-    const auto drop = [this](float y) { m_baseUI->SetLocalPositionY(y); };
 
-    show.AppendInterval(m_delay).AppendCallback(SoundCue(SeType::COOP_LIVE_RESULT_MOVE_WINDOW));
-    show.Append(TweenUtils::To(this, drop, m_moveFrom, m_moveTo, m_moveDuration).SetEase(m_moveEase))
-        .AppendInterval(m_moveInterval)
-        .Append(Stamp(m_vsIconUI));
+    show.AppendInterval(m_delay);
+    const auto drop = [this](float t) {
+        m_baseUI->SetLocalPosition(Vec3(0, m_moveFrom + (m_moveTo - m_moveFrom) * t, 0));
+    };
+    show.Append(Slide(this, drop, m_moveDuration, m_moveEase).OnStart([this] { m_windowAnimSound.Play(); }));
+    call(m_moveInterval, [this] {
+        m_vsIconAnimSound.Play();
+        m_vsIconAnim->Play(Weak(this, [this] { m_vsIconUI->SetAlpha(1); }));
+    });
     for (int i = 0; i < PARAM_COUNT; ++i) {
-        onBoth(i == 0 ? m_vsIconAnimInterval : m_scoreInterval, SoundCue(SeType::COOP_LIVE_RESULT_MOVE_RANK),
-               [i](UnitResultUI& side) { return side.GetVoltageTween(i); });
+        show.AppendInterval(i == 0 ? m_vsIconAnimInterval : m_scoreInterval)
+            .Append(mine.GetVoltageTween(PARAMS[i]).OnStart([this] { m_scoreItemAnimSound.Play(); }))
+            .Join(rival.GetVoltageTween(PARAMS[i]));
     }
-    onBoth(m_scoreLabelAnimInterval, SoundCue(SeType::COMMON_GET),
-           [](UnitResultUI& side) { return side.GetCrownTween(); });
-
-    show.AppendInterval(m_crownMarkAnimInterval).AppendCallback(Weak(this, [this, isWin] {
-        SeTypeExt::Play(isWin ? SeType::COOP_LIVE_RESULT_APPEAL_RANK_MARK_1 : SeType::LIVE_LOSE);
+    call(m_scoreLabelAnimInterval, [this] {
+        m_crownMarkAnimSound.Play();
+        m_myUnitResultUI->PlayCrownMarkEffect();
+        m_rivalUnitResultUI->PlayCrownMarkEffect();
+    });
+    call(m_crownMarkAnimInterval, [this, isWin] {
+        (isWin ? m_screenWinAnimSound : m_screenLoseAnimSound).Play();
         (isWin ? m_screenWinAnim : m_screenLoseAnim)->Play();
-    }));
-    onBoth(m_screenResultAnimInterval, SoundCue(SeType::COOP_LIVE_RESULT_MOVE_RANK),
-           [](UnitResultUI& side) { return side.GetResultIconTween(); });
-    onBoth(m_resultIconAnimInterval, {}, [](UnitResultUI& side) { return side.GetScoreTitleTween(); });
-    onBoth(m_scoreTitleAnimInterval, SoundCue(SeType::COOP_LIVE_RESULT_MOVE_WINDOW),
-           [this](UnitResultUI& side) { return side.GetTotalTween(m_totalScoreDuration); });
+    });
+    call(m_screenResultAnimInterval, [this] {
+        m_resultIconAnimSound.Play();
+        m_myUnitResultUI->PlayResultIconAnim();
+        m_rivalUnitResultUI->PlayResultIconAnim();
+    });
+    call(m_resultIconAnimInterval, [this] {
+        m_scoreTitleAnimSound.Play();
+        m_myUnitResultUI->PlayScoreTitleEffect();
+        m_rivalUnitResultUI->PlayScoreTitleEffect();
+    });
+    // A joined tween starts where the one before it starts, ahead of that one's delay; the rival's count
+    // takes the same delay, so that both count up together.
+    show.Append(mine.GetTotalTween(m_totalScoreDuration, m_scoreTitleAnimInterval))
+        .Join(rival.GetTotalTween(m_totalScoreDuration, m_scoreTitleAnimInterval));
     // The rank's two pauses belong to it: without a rank they are not there. Only the player's rank sounds.
-    if (m_myUnitResultUI->IsPlayScoreRankEffect() || m_rivalUnitResultUI->IsPlayScoreRankEffect()) {
-        const Action<> jingle = [] { JingleTypeExt::Play(JingleType::MIX_GREAT_SUCCESS); };
-        const optional<LiveRank> rank =
-            m_myUnitResultUI->IsPlayScoreRankEffect() ? m_myUnitResultUI->Data().rank : std::nullopt;
-        const Action<> sound = !rank ? Action<>()
-                               : rank == LiveRank::S
-                                   ? jingle
-                                   : SoundCue(SeType::COOP_LIVE_RESULT_APPEAL_RANK_MARK_2_5);
-        onBoth(m_totalScoreAnimInterval, sound, [](UnitResultUI& side) { return side.GetRankTween(); });
-        show.AppendInterval(m_scoreRankAnimInterval);
-    }
+    const bool isRank = mine.IsPlayScoreRankEffect() || rival.IsPlayScoreRankEffect();
+    call(isRank ? m_totalScoreAnimInterval : 0, [this] {
+        m_myUnitResultUI->PlayScoreRankEffect([this](bool isS) {
+            (isS ? static_cast<const IEffectSoundController&>(m_scoreRankSAnimSound)
+                 : m_scoreRankDefaultAnimSound)
+                .Play();
+        });
+        m_rivalUnitResultUI->PlayScoreRankEffect();
+    });
+    show.AppendInterval(isRank ? m_scoreRankAnimInterval : 0)
+        .AppendCallback(Weak(this, [onCompleted = std::move(onCompleted)] { onCompleted(); }));
     return show;
 }
 
+void UnitResultUIList::StopAnims() {
+    m_vsIconAnim->Stop();
+    m_screenWinAnim->Stop();
+    m_screenLoseAnim->Stop();
+}
+
 void UnitResultUIList::Ready() {
-    m_sequence.Kill();
+    m_seqence.Kill();
     m_baseUI->SetLocalPosition(Vec3(9999, m_moveFrom, 0));
-    StopEffects();
+    StopAnims();
     m_vsIconUI->SetAlpha(0);
 }
 
 void UnitResultUIList::Play(bool isWin, bool isPlayScoreRankEffectMy, bool isPlayScoreRankEffectRival,
                             Action<> onCompleted) {
+    m_seqence.Kill();
     m_myUnitResultUI->SetIsPlayScoreRankEffect(isPlayScoreRankEffectMy);
     m_rivalUnitResultUI->SetIsPlayScoreRankEffect(isPlayScoreRankEffectRival);
-    m_baseUI->SetLocalPosition(Vec3(0, m_moveFrom, 0));
-    m_sequence.Kill();
-    m_sequence = GetSequence(isWin);
-    m_sequence.SetUnscaled(KelmTester::IsNotProduce()).OnCompleteSafe(this, std::move(onCompleted));
+    m_seqence = BuildSequence(isWin, std::move(onCompleted));
+    m_seqence.SetUnscaled(KelmTester::IsNotProduce());
 }
 
 void UnitResultUIList::Complete() {
-    StopEffects();
-    m_sequence.Kill();
+    StopAnims();
     m_baseUI->SetLocalPosition(Vec3(0, m_moveTo, 0));
+    m_seqence.Kill();
     m_myUnitResultUI->Complete();
     m_rivalUnitResultUI->Complete();
     m_vsIconUI->SetAlpha(1);
-    m_vsIconUI->SetLocalScale(Vec3(1));
-}
-
-void UnitResultUIList::StopEffects() {
-    m_screenWinAnim->Stop();
-    m_screenLoseAnim->Stop();
 }
 
 } // namespace kelm

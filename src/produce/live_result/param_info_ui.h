@@ -1,5 +1,6 @@
 #pragma once
 
+#include "live_kit/result/effect_sound.h"
 #include "platform/scene/component.h"
 #include "platform/tween/tween.h"
 
@@ -21,17 +22,27 @@ public:
     void Complete();
 
 private:
+    void OnCreate() override { Init(); }
+    /// The list of lines, once.
+    void Init();
+
     Ref<SceneObject> m_baseUI;
-    List<Ref<Label>> m_labels; ///< The three kinds of star, cards, items, affection and fans.
+    Ref<Label> m_dearLabelUI, m_fanCountUI, m_vocalStarUI, m_danceStarUI, m_styleStarUI, m_cardCountUI,
+        m_itemCountUI;
     float m_offsetY = -16;     ///< The rise of each line.
     float m_atPosition = 0.1f; ///< Seconds between the lines' starts.
     float m_duration = 0.2f;   ///< Seconds of one line's pop-in.
     float m_moveFrom = -1400, m_moveTo = 0;
     float m_moveDuration = 0.35f;
     Ease m_moveEase = Ease::OutCubic;
-    float m_moveInterval = 0.35f; ///< From the start of the slide to the first line.
-    KELM_FIELDS(m_baseUI, m_labels, m_offsetY, m_atPosition, m_duration, m_moveFrom, m_moveTo, m_moveDuration,
-                m_moveEase, m_moveInterval)
+    float m_moveInterval = 0.35f;       ///< From the start of the slide to the first line.
+    EffectSeController m_moveAnimSound; ///< As each line pops in.
+    /// The three kinds of star, cards, items, affection and fans, in the order they pop in.
+    List<Ref<Label>> m_labelUIList;
+    bool m_isInit = false;
+    KELM_FIELDS(m_baseUI, m_dearLabelUI, m_fanCountUI, m_vocalStarUI, m_danceStarUI, m_styleStarUI,
+                m_cardCountUI, m_itemCountUI, m_offsetY, m_atPosition, m_duration, m_moveFrom, m_moveTo,
+                m_moveDuration, m_moveEase, m_moveInterval, m_moveAnimSound)
 };
 
 } // namespace kelm::live_result

@@ -3,9 +3,11 @@
 #include "live_kit/result/score_ranking_ui.h"
 #include "live_kit/result/unit_result_ui.h"
 #include "master/master_manager.h"
+#include "platform/assets/assets.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
 #include "support/widget_test.h"
+#include "ui/effects/animation_players.h"
 #include "userdata/rooms/coop_room_data.h"
 
 namespace kelm {
@@ -147,34 +149,81 @@ TEST_F(ResultWidgetsTest, TheTimerCountsDownByTheServersClock) {
 }
 
 /// A side's panel with its three rows.
-string UnitPanel() {
+/// An animation of a result, which ends after so long.
+string Anim(string_view name, string_view controller = "landing.xml") {
+    return fmt::format(R"(<Animator name="{}" controller="{}" unscaled="true" with="AnimeEventHandler"/>)",
+                       name, controller);
+}
+
+string UnitPanel(string_view name = "panel") {
     string rows;
-    for (int i = 0; i < 3; ++i)
-        rows += fmt::format(R"(<Sprite name="row{}"><Label name="rate"/><Sprite name="crown"/></Sprite>)", i);
-    return R"(<Object name="panel" with="UnitResultUI" rows="row*" rates="row*/rate" crowns="row*/crown">)"
+    for (int i = 0; i < 3; ++i) {
+        rows += fmt::format(R"(<Sprite name="row{}"><Label name="rate"/><Sprite name="crown"/>{}</Sprite>)",
+                            i, Anim("crownMarkAnim"));
+    }
+    string bindings;
+    for (const auto& [i, param] : {std::pair{0, "vocal"}, {1, "dance"}, {2, "style"}}) {
+        bindings +=
+            fmt::format(R"( {1}ScoreBaseUI="row{0}" {1}ScoreUI="row{0}/rate" {1}CrownMarkUI="row{0}/crown")"
+                        R"( {1}CrownMarkAnim="row{0}/crownMarkAnim")",
+                        i, param);
+    }
+    return fmt::format(
+               R"(<Object name="{}" with="UnitResultUI"{} moveFrom="-60" moveTo="0" moveDuration="1">)", name,
+               bindings) +
            R"(<Sprite name="resultIconUI"/><Label name="nameLabelUI"/><Label name="scoreTitleUI"/>)"
-           R"(<Label name="totalScoreUI"/><Sprite name="totalRankUI"/>)" +
-           rows + "</Object>";
+           R"(<Label name="totalScoreUI"/><Sprite name="totalRankUI"/>)"
+           R"(<Sprite name="scoreRankIconUI"/><Sprite name="scoreRankIconAddUI"/>)" +
+           Anim("winAnim") + Anim("loseAnim") + Anim("scoreTitleAnim") +
+           Anim("scoreRankSAnim", "rank_s.xml") + Anim("scoreRankDefaultAnim") + rows + "</Object>";
 }
 
-TEST_F(ResultWidgetsTest, AShowSkippedBeforeTheCrownsLeavesTheWonRatesPink) {
-    const Ref<SceneObject> canvas = Show(UnitPanel());
-    const Ref<UnitResultUI> panel = Get<UnitResultUI>("panel");
-    // Vocal won, dance lost, style tied: the host takes a tie.
-    panel->SetDisp({.isHost = true, .name = "Mine", .voltage{60, 40, 50}, .rivalVoltage{40, 60, 50}});
-    const auto rate = [&](int i) {
-        return canvas->FindDeep(fmt::format("row{}", i), true)->FindDeep("rate", true)->GetComponent<Label>();
-    };
-
-    // A skip completes the whole show, from before the crowns.
-    Tweens::Sequence().AppendInterval(1).Append(panel->GetCrownTween()).Complete();
-
-    EXPECT_EQ(rate(0)->GetColor(), Color::FromRgb(0xFF0099));
-    EXPECT_EQ(rate(1)->GetColor(), Color::FromRgb(0x333333));
-    EXPECT_EQ(rate(2)->GetColor(), Color::FromRgb(0xFF0099));
+/// Both panels, with a second of the show for each step and rank.
+string UnitList() {
+    return R"(<Widget name="list" with="UnitResultUIList" moveFrom="700" moveTo="-20" delay="1" moveDuration="1")"
+           R"( moveInterval="1" vsIconAnimInterval="1" scoreInterval="1" scoreLabelAnimInterval="1")"
+           R"( crownMarkAnimInterval="1" screenResultAnimInterval="1" resultIconAnimInterval="1")"
+           R"( scoreTitleAnimInterval="1" totalScoreDuration="1" totalScoreAnimInterval="1")"
+           R"( scoreRankAnimInterval="1"><Object name="baseUI">)" +
+           UnitPanel("myUnitResultUI") + UnitPanel("rivalUnitResultUI") + R"(<Label name="vsIconUI"/>)" +
+           Anim("vsIconAnim") + "</Object>" + Anim("screenWinAnim") + Anim("screenLoseAnim") + "</Widget>";
 }
 
-TEST_F(ResultWidgetsTest, ACompletedPanelShowsItsFinalPicture) {
+class UnitResultTest : public ResultWidgetsTest {
+protected:
+    UnitResultTest() {
+        m_clips = MakeMemorySource({
+            {"landing.xml", R"(<State name="land"><Event time="0.5" value="END"/></State>)"},
+            {"rank_s.xml", R"(<State name="rank_s"><Event time="0.8" value="END"/></State>)"},
+        });
+        Assets::Mount(m_clips);
+    }
+    ~UnitResultTest() override { Assets::Unmount(m_clips); }
+
+    Ref<UnitResultUIList> ShowList() {
+        m_root = Show(UnitList());
+        return Get<UnitResultUIList>("list");
+    }
+    /// The object of that name in a panel, or in the list.
+    Ref<SceneObject> In(string_view panel, string_view name) const {
+        return m_root->FindDeep(panel, true)->FindDeep(name, true);
+    }
+    float AlphaIn(string_view panel, string_view name) const {
+        return In(panel, name)->GetComponent<Widget>()->Alpha();
+    }
+    bool IsPlaying(string_view panel, string_view anim) const {
+        return In(panel, anim)->GetComponent<AnimeEventHandler>()->IsPlaying();
+    }
+    string TextIn(string_view panel, string_view name) const {
+        return In(panel, name)->GetComponent<Label>()->Text();
+    }
+
+    Ref<SceneObject> m_root;
+
+    Ptr<AssetSource> m_clips;
+};
+
+TEST_F(UnitResultTest, ACompletedPanelShowsItsFinalPicture) {
     const struct {
         bool isHost;
         Scores score;
@@ -207,6 +256,123 @@ TEST_F(ResultWidgetsTest, ACompletedPanelShowsItsFinalPicture) {
                       Color::FromRgb(c.crowns[i] ? 0xFF0099 : 0x333333));
         }
     }
+}
+
+// A skip from before the crowns: the won rates turn pink all the same, the frame stands at its end, and only
+// the player's panel shows its rank.
+TEST_F(UnitResultTest, ASkippedShowLeavesTheFinalPictureWithTheRankOnlyWhereAsked) {
+    const Ref<UnitResultUIList> list = ShowList();
+    list->Ready();
+    EXPECT_EQ(In("list", "baseUI")->GetLocalPosition(), Vec3(9999, 700, 0));
+    EXPECT_EQ(Get<Label>("vsIconUI")->Alpha(), 0);
+
+    // Vocal won, dance lost, style tied, which the host takes.
+    list->SetMyUnitResultUIDisp(
+        {.isHost = true, .voltage{60, 40, 50}, .rivalVoltage{40, 60, 50}, .rank = LiveRank::B});
+    list->SetRivalUnitResultUIDisp(
+        {.isHost = false, .voltage{40, 60, 50}, .rivalVoltage{60, 40, 50}, .rank = LiveRank::C});
+    bool isCompleted = false;
+    list->Play(true, true, false, [&] { isCompleted = true; });
+    StepSeconds(2.5f);
+    list->Complete();
+
+    EXPECT_EQ(In("list", "baseUI")->GetLocalPosition(), Vec3(0, -20, 0));
+    EXPECT_EQ(Get<Label>("vsIconUI")->Alpha(), 1);
+    EXPECT_EQ(AlphaIn("myUnitResultUI", "totalRankUI"), 1);
+    EXPECT_EQ(AlphaIn("rivalUnitResultUI", "totalRankUI"), 0);
+    const auto rate = [&](string_view panel, int i) {
+        return In(panel, fmt::format("row{}", i))->FindDeep("rate", true);
+    };
+    EXPECT_EQ(rate("myUnitResultUI", 0)->GetComponent<Label>()->GetColor(), Color::FromRgb(0xFF0099));
+    EXPECT_EQ(rate("myUnitResultUI", 1)->GetComponent<Label>()->GetColor(), Color::FromRgb(0x333333));
+    EXPECT_EQ(rate("myUnitResultUI", 2)->GetComponent<Label>()->GetColor(), Color::FromRgb(0xFF0099));
+    EXPECT_EQ(rate("rivalUnitResultUI", 1)->GetComponent<Label>()->GetColor(), Color::FromRgb(0xFF0099));
+    EXPECT_EQ(rate("rivalUnitResultUI", 2)->GetComponent<Label>()->GetColor(), Color::FromRgb(0x333333));
+    StepSeconds(20);
+    EXPECT_FALSE(isCompleted);
+    EXPECT_FALSE(In("list", "screenWinAnim")->IsActiveSelf());
+}
+
+// The show's steps, one a second: each part lands through its animation, and stays once that has ended.
+TEST_F(UnitResultTest, EachPartAppearsWhenItsAnimationEnds) {
+    for (const LiveRank rank : {LiveRank::S, LiveRank::A}) {
+        const Ref<UnitResultUIList> list = ShowList();
+        list->Ready();
+        // Equal rates: the host wins all three, the other side none.
+        list->SetDisp({.isHost = true,
+                       .score{100, 200, 300},
+                       .voltage{50, 50, 50},
+                       .rivalVoltage{50, 50, 50},
+                       .rank = rank},
+                      {.isHost = false, .voltage{50, 50, 50}, .rivalVoltage{50, 50, 50}, .rank = rank});
+        bool isCompleted = false;
+        list->Play(true, true, false, [&] { isCompleted = true; });
+        float time = 0;
+        const auto at = [&](float seconds) {
+            StepSeconds(seconds - time);
+            time = seconds;
+        };
+
+        at(3.2f); // The versus mark lands: 1 s pause, 1 s drop, 1 s pause.
+        EXPECT_TRUE(IsPlaying("list", "vsIconAnim"));
+        EXPECT_EQ(Get<Label>("vsIconUI")->Alpha(), 0);
+        at(3.8f);
+        EXPECT_EQ(Get<Label>("vsIconUI")->Alpha(), 1);
+
+        at(10.2f); // The crowns, after the three rows.
+        EXPECT_EQ(AlphaIn("myUnitResultUI", "crown"), 0);
+        EXPECT_TRUE(IsPlaying("myUnitResultUI", "crownMarkAnim"));
+        EXPECT_FALSE(IsPlaying("rivalUnitResultUI", "crownMarkAnim"));
+        at(10.8f);
+        EXPECT_EQ(AlphaIn("myUnitResultUI", "crown"), 1);
+        EXPECT_EQ(AlphaIn("rivalUnitResultUI", "crown"), 0);
+
+        at(11.2f); // The announcement of the winner.
+        EXPECT_TRUE(IsPlaying("list", "screenWinAnim"));
+        EXPECT_FALSE(IsPlaying("list", "screenLoseAnim"));
+
+        at(12.2f); // The result marks: a win here, a loss there.
+        EXPECT_TRUE(IsPlaying("myUnitResultUI", "winAnim"));
+        EXPECT_TRUE(IsPlaying("rivalUnitResultUI", "loseAnim"));
+        EXPECT_EQ(AlphaIn("myUnitResultUI", "resultIconUI"), 0);
+        at(12.8f);
+        EXPECT_EQ(AlphaIn("myUnitResultUI", "resultIconUI"), 1);
+        EXPECT_EQ(AlphaIn("rivalUnitResultUI", "resultIconUI"), 1);
+
+        at(13.8f); // The totals count up a second after the titles.
+        EXPECT_EQ(AlphaIn("myUnitResultUI", "scoreTitleUI"), 1);
+        EXPECT_EQ(TextIn("myUnitResultUI", "totalScoreUI"), "");
+        at(15.2f);
+        EXPECT_EQ(TextIn("myUnitResultUI", "totalScoreUI"), "600");
+
+        at(16.2f); // The rank, for the player only: an S has an animation of its own.
+        EXPECT_EQ(IsPlaying("myUnitResultUI", "scoreRankSAnim"), rank == LiveRank::S);
+        EXPECT_EQ(IsPlaying("myUnitResultUI", "scoreRankDefaultAnim"), rank != LiveRank::S);
+        EXPECT_FALSE(IsPlaying("rivalUnitResultUI", "scoreRankDefaultAnim"));
+        EXPECT_EQ(In("myUnitResultUI", "scoreRankIconAddUI")->GetComponent<Sprite>()->SpriteName(),
+                  rank == LiveRank::S ? "icon_rank_result_s_add" : "icon_rank_result_a_add");
+        EXPECT_EQ(AlphaIn("myUnitResultUI", "totalRankUI"), 0);
+        EXPECT_FALSE(isCompleted);
+        at(17.2f);
+        EXPECT_EQ(AlphaIn("myUnitResultUI", "totalRankUI"), 1);
+        EXPECT_EQ(AlphaIn("rivalUnitResultUI", "totalRankUI"), 0);
+        EXPECT_TRUE(isCompleted);
+    }
+}
+
+// Without either rank, the rank's two pauses fall away.
+TEST_F(UnitResultTest, WithoutARankTheShowEndsWithTheTotals) {
+    const Ref<UnitResultUIList> list = ShowList();
+    list->Ready();
+    list->SetDisp({.isHost = true, .rank = LiveRank::S}, {.rank = LiveRank::S});
+    bool isCompleted = false;
+    list->Play(false, false, false, [&] { isCompleted = true; });
+    StepSeconds(14.8f);
+    EXPECT_FALSE(isCompleted);
+    StepSeconds(0.4f);
+    EXPECT_TRUE(isCompleted);
+    EXPECT_FALSE(IsPlaying("myUnitResultUI", "scoreRankSAnim"));
+    EXPECT_EQ(AlphaIn("myUnitResultUI", "totalRankUI"), 0);
 }
 
 } // namespace
