@@ -6,6 +6,7 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
 #include "support/widget_test.h"
+#include "ui/effects/animation_players.h"
 #include "userdata/rooms/coop_room_data.h"
 
 namespace kelm {
@@ -147,11 +148,13 @@ TEST_F(ResultWidgetsTest, TheTimerCountsDownByTheServersClock) {
 }
 
 /// A side's panel with its three rows.
-string UnitPanel() {
+string UnitPanel(string_view name = "panel") {
     string rows;
     for (int i = 0; i < 3; ++i)
         rows += fmt::format(R"(<Sprite name="row{}"><Label name="rate"/><Sprite name="crown"/></Sprite>)", i);
-    return R"(<Object name="panel" with="UnitResultUI" rows="row*" rates="row*/rate" crowns="row*/crown">)"
+    return fmt::format(R"(<Object name="{}" with="UnitResultUI" rows="row*" rates="row*/rate" )"
+                       R"(crowns="row*/crown">)",
+                       name) +
            R"(<Sprite name="resultIconUI"/><Label name="nameLabelUI"/><Label name="scoreTitleUI"/>)"
            R"(<Label name="totalScoreUI"/><Sprite name="totalRankUI"/>)" +
            rows + "</Object>";
@@ -206,6 +209,81 @@ TEST_F(ResultWidgetsTest, ACompletedPanelShowsItsFinalPicture) {
             EXPECT_EQ(row->FindDeep("rate", true)->GetComponent<Label>()->GetColor(),
                       Color::FromRgb(c.crowns[i] ? 0xFF0099 : 0x333333));
         }
+    }
+}
+
+TEST_F(ResultWidgetsTest, TheListCallsBackOnceAtTheEndOfItsShowAndNeverAfterASkip) {
+    AddAsset("announce.controller",
+             R"(<State name="show"><Track x="0: 0, 3: 0"/><Event value="END"/></State>)");
+    const Ref<SceneObject> canvas = Show(
+        R"(<Object name="list" with="UnitResultUIList" delay="0.2" moveFrom="700" moveTo="20" moveDuration="0.5" moveEase="Linear">)"
+        R"(<Object name="baseUI">)" +
+        UnitPanel("myUnitResultUI") + UnitPanel("rivalUnitResultUI") +
+        R"(<Sprite name="vsIconUI"/></Object>)"
+        R"(<Animator name="screenWinAnim" controller="announce.controller" with="AnimeEventHandler"/>)"
+        R"(<Animator name="screenLoseAnim" controller="announce.controller" with="AnimeEventHandler"/>)"
+        "</Object>");
+    const Ref<UnitResultUIList> list = Get<UnitResultUIList>("list");
+    const Ref<SceneObject> frame = canvas->FindDeep("baseUI", true);
+    const auto rankAlpha = [&](string_view side) {
+        return canvas->FindDeep(side, true)->FindDeep("totalRankUI", true)->GetComponent<Sprite>()->Alpha();
+    };
+    const auto isAnnounced = [&] {
+        return Get<AnimeEventHandler>("screenWinAnim")->IsPlaying() ||
+               Get<AnimeEventHandler>("screenLoseAnim")->IsPlaying();
+    };
+
+    enum class Skip { None, WhileTheFrameDrops, DuringTheAnnouncement };
+    const struct {
+        Skip skip;
+        bool isWin, isRankMy, isRankRival;
+    } cases[] = {
+        {Skip::None, true, false, false},
+        {Skip::None, false, true, false},
+        {Skip::None, true, false, true},
+        {Skip::WhileTheFrameDrops, true, false, false},
+        {Skip::DuringTheAnnouncement, false, true, false},
+    };
+    for (const auto& c : cases) {
+        const string what =
+            fmt::format("skip {}, win {}, ranks {} {}", int(c.skip), c.isWin, c.isRankMy, c.isRankRival);
+        list->Ready();
+        EXPECT_THAT(frame->LocalPosition(), IsNear(Vec3(9999, 700, 0))) << what;
+        EXPECT_EQ(Get<Sprite>("vsIconUI")->Alpha(), 0) << what;
+        list->SetMyUnitResultUIDisp({.isHost = true,
+                                     .score{1, 2, 3},
+                                     .voltage{60, 60, 60},
+                                     .rivalVoltage{50, 50, 50},
+                                     .rank = LiveRank::A});
+        list->SetRivalUnitResultUIDisp(
+            {.score{4, 5, 6}, .voltage{50, 50, 50}, .rivalVoltage{60, 60, 60}, .rank = LiveRank::B});
+        int completions = 0;
+        list->Play(c.isWin, c.isRankMy, c.isRankRival, [&] { ++completions; });
+        switch (c.skip) {
+        case Skip::None:
+            EXPECT_TRUE(StepUntil(isAnnounced)) << what;
+            EXPECT_EQ(completions, 0) << what;
+            EXPECT_TRUE(StepUntil([&] { return completions > 0; })) << what;
+            EXPECT_EQ(Get<Label>("totalScoreUI")->Text(), "6") << what << ": the total has counted up";
+            break;
+        case Skip::WhileTheFrameDrops:
+            StepSeconds(0.4f);
+            EXPECT_GT(frame->LocalPosition().y, 100) << what << ": still on its way";
+            list->Complete();
+            break;
+        case Skip::DuringTheAnnouncement:
+            EXPECT_TRUE(StepUntil(isAnnounced)) << what;
+            list->Complete();
+            EXPECT_FALSE(isAnnounced()) << what;
+            break;
+        }
+        StepSeconds(10);
+        EXPECT_EQ(completions, c.skip == Skip::None ? 1 : 0) << what;
+        EXPECT_THAT(frame->LocalPosition(), IsNear(Vec3(0, 20, 0))) << what;
+        EXPECT_EQ(Get<Sprite>("vsIconUI")->Alpha(), 1) << what;
+        EXPECT_EQ(Get<Label>("totalScoreUI")->Text(), "6") << what;
+        EXPECT_EQ(rankAlpha("myUnitResultUI"), c.isRankMy ? 1 : 0) << what;
+        EXPECT_EQ(rankAlpha("rivalUnitResultUI"), c.isRankRival ? 1 : 0) << what;
     }
 }
 
