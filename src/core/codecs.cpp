@@ -89,8 +89,10 @@ Bytes GZipCompressor::Compress(const Bytes& raw) {
     if (deflateInit2(&stream, 6, Z_DEFLATED, GZIP_WINDOW, 8, Z_DEFAULT_STRATEGY) != Z_OK)
         throw std::bad_alloc();
     const std::unique_ptr<z_stream, decltype(&deflateEnd)> closer(&stream, deflateEnd);
-    // The time stays 0 rather than the device's clock: the same text must pack to the same bytes every time,
-    // so that a resent request is the one it repeats and a repeated reply the one first given.
+    // The time stays 0, gzip's "no time stamp": nothing reads it, and the device's local clock written as if
+    // it were UTC would be wrong. It also makes the same text pack to the same bytes, which the codec's
+    // literal test, the content tool's list files and the bad network's check that a repeated request gets
+    // the reply first given (it compares packed bodies) rely on.
     gz_header header{};
     header.os = 255; // unknown
     deflateSetHeader(&stream, &header);

@@ -22,7 +22,7 @@ inline Bytes DecodeBytes(string_view base64) {
 namespace GZipCompressor {
 inline constexpr size_t MAX_INFLATED_SIZE = 64 << 20;
 
-/// One gzip member; the same input always gives the same bytes.
+/// One gzip member without a time stamp; the same input always gives the same bytes.
 Bytes Compress(const Bytes& raw);
 /// Throws rather than produce more than `maxSize` bytes.
 Bytes Decompress(const Bytes& compressed, size_t maxSize = MAX_INFLATED_SIZE);

@@ -114,6 +114,32 @@ TEST_F(BundlesTest, OneFailureIsReportedToEverybodyWhoWaits) {
     StepFrames(3);
 }
 
+TEST_F(BundlesTest, TwoLoadsOfABundleOnItsWayShareOneFetch) {
+    ASSERT_TRUE(Start());
+    TakeRequests(".cask");
+    served[folder + "a.cask"].How = Reply::Delivery::Held;
+    List<Ptr<AssetBundleData>> loaded;
+    int progressReports[2] = {};
+    for (const int i : {0, 1})
+        AssetBundleAccesor::Load(
+            i == 0 ? "a.cask" : "A.CASK", [&](const Ptr<AssetBundleData>& data) { loaded.push_back(data); },
+            [] { ADD_FAILURE(); }, [&progressReports, i](float) { ++progressReports[i]; });
+    RunUntil([&] { return !server.Requests.empty(); });
+    StepFrames(3);
+    EXPECT_THAT(loaded, IsEmpty());
+
+    server.ReleaseHeld();
+    RunUntil([&] { return loaded.Count() == 2; });
+    StepFrames(3);
+    EXPECT_THAT(TakeRequests(".cask"), ElementsAre("a.cask"));
+    ASSERT_EQ(loaded.Count(), 2);
+    EXPECT_EQ(loaded[0], AssetBundleAccesor::GetAssetBundleData("a.cask"));
+    EXPECT_EQ(loaded[1], loaded[0]);
+    EXPECT_TRUE(loaded[0]->IsDone());
+    EXPECT_GT(progressReports[0], 0);
+    EXPECT_EQ(progressReports[1], 0) << "a load that joins is not told of the fetch's progress";
+}
+
 TEST_F(BundlesTest, AHostileOrDamagedListEndsInTheDialog) {
     List<Bytes> lists{ToBytes("junk"), Packer::PackText("{}")};
     for (const char* name : {"/etc/passwd", "../up.cask", "file:///etc/passwd"})

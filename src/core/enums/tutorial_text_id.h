@@ -41,6 +41,9 @@ KELM_ENUM(TUTORIAL_TEXT_ID, None, COURSE_RESULT_101, COURSE_RESULT_102, COURSE_R
           LIVE_1502, LIVE_1601, LIVE_1602, LIVE_1603, LIVE_1701, LIVE_1702, LIVE_1703, LIVE_1704, LIVE_1801,
           LIVE_1802, LIVE_1803, LIVE_1804, LIVE_1901, LIVE_1902);
 
+/// `ToUpper` spells the category and key of the id's row ("LESSON_101_01"), and gives "" for a number that is
+/// no id.
+using TUTORIAL_TEXT_ID_Extensions = EnumUtils<TUTORIAL_TEXT_ID>;
 using TutorialTextIdComparer = EnumComparer<TUTORIAL_TEXT_ID>;
 
 } // namespace kelm

@@ -1,5 +1,6 @@
 #include "ui/tutorial/tutorial_message.h"
 
+#include "core/enums/tutorial_message_face_type.h"
 #include "core/kelm_tester.h"
 #include "core/kelm_utils.h"
 #include "core/strings.h"
@@ -20,8 +21,8 @@ public:
     void SetDisp(const TutorialTextMst& mst, Action<> onCompleted) {
         m_baseUI->SetLocalPosition(PositionOf(mst.PositionType));
         m_messageLabelUI->SetText(LOCAL_SYSTEM_TEXT_ID::COMMON_DIALOG_MESSAGE, mst.Value);
-        m_expression->SetSpriteName(fmt::format(
-            "{:04}_{}", GUIDE_CHARA_ID, EnumUtils<TUTORIAL_MESSAGE_FACE_TYPE>::ToLower(mst.FaceType)));
+        m_expression->SetSpriteName(
+            fmt::format("{:04}_{}", GUIDE_CHARA_ID, TutorialMessageFaceType::ToLower(mst.FaceType)));
         m_fadeUI->SetActive(mst.FadeFlag == 1);
         m_filterUI->mReleased = std::move(onCompleted);
     }
