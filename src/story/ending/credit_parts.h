@@ -103,7 +103,8 @@ private:
 class ScrollLabelPool : public PoolManager<ScrollLabel> {};
 class ScrollTexturePool : public PoolManager<ScrollTexture> {};
 
-/// What a scheduler can schedule: an item that says when it starts.
+/// What a scheduler can schedule: an item that says when it starts. A concept rather than a base class, since
+/// a scheduler is a template over its items, which stay plain records.
 template <class T>
 concept IStartingTime = requires(const T& item) {
     { item.GetStartingTime() } -> std::convertible_to<float>;
