@@ -86,19 +86,41 @@ struct SendBlocking {
 
 #define KELM_DETAIL_UNWRAP(...) __VA_ARGS__
 #define KELM_DETAIL_AFTER_COMMA(...) __VA_OPT__(, __VA_ARGS__)
-#define KELM_DETAIL_FIELD_TYPE(type, name) , type
+#define KELM_DETAIL_FIELD_TYPE(type, ...) , type
+
+/// A message's field is `(type, name)`, its JSON key the name. An enum field may add the read-write
+/// properties that name it by its type, up to two: `(MIX_SUCCESS_TYPE, success_type, MixSuccessType)`
+/// gives `MixSuccessType()` and `SetMixSuccessType(value)`.
+#define KELM_DETAIL_MESSAGE_MEMBERS(...)                                                                     \
+    KELM_FOR_EACH(KELM_DETAIL_MESSAGE_FIELD, __VA_ARGS__)                                                    \
+    template <class Sink>                                                                                    \
+    void DescribeFields([[maybe_unused]] Sink& sink) {                                                       \
+        KELM_FOR_EACH(KELM_DETAIL_MESSAGE_DESCRIBE, __VA_ARGS__)                                             \
+    }
+#define KELM_DETAIL_MESSAGE_FIELD(type, name, ...)                                                           \
+    type name{};                                                                                             \
+    __VA_OPT__(KELM_DETAIL_PROPERTIES(type, name, __VA_ARGS__))
+#define KELM_DETAIL_MESSAGE_DESCRIBE(type, name, ...) sink.Add(this->name, #name);
+#define KELM_DETAIL_PROPERTIES(type, name, Property, ...)                                                    \
+    KELM_DETAIL_PROPERTY(type, name, Property) __VA_OPT__(KELM_DETAIL_PROPERTY(type, name, __VA_ARGS__))
+#define KELM_DETAIL_PROPERTY(type, name, Property)                                                           \
+    type Property() const {                                                                                  \
+        return name;                                                                                         \
+    }                                                                                                        \
+    void Set##Property(type value) {                                                                         \
+        name = value;                                                                                        \
+    }
 
 #define KELM_DETAIL_ITEM_RECORD(Record, id, ...)                                                             \
     struct Record {                                                                                          \
         static constexpr i32 Id = id;                                                                        \
-        KELM_MEMBERS(__VA_ARGS__)                                                                            \
+        KELM_DETAIL_MESSAGE_MEMBERS(__VA_ARGS__)                                                             \
     };
 
 #define KELM_DETAIL_REPLY_RECORD(Record, id, fields)                                                         \
     struct Record {                                                                                          \
         static constexpr i32 Id = id;                                                                        \
-        KELM_MEMBERS((RESULT_CODE, result)KELM_DETAIL_AFTER_COMMA fields)                                    \
-        RESULT_CODE ResultCode() const { return result; }                                                    \
+        KELM_DETAIL_MESSAGE_MEMBERS((RESULT_CODE, result, ResultCode)KELM_DETAIL_AFTER_COMMA fields)         \
         bool IsSuccess() const { return result == RESULT_CODE::SUCCESS; }                                    \
         bool IsError() const { return result != RESULT_CODE::SUCCESS; }                                      \
     };
@@ -107,7 +129,7 @@ struct SendBlocking {
     struct Record {                                                                                          \
         static constexpr i32 Id = id;                                                                        \
         using Reply = Record##R;                                                                             \
-        KELM_MEMBERS(KELM_DETAIL_UNWRAP fields)                                                              \
+        KELM_DETAIL_MESSAGE_MEMBERS(KELM_DETAIL_UNWRAP fields)                                               \
     };
 
 #define KELM_DETAIL_EVENTS(name, Record) extern Event<const Record&> recv_##name, recv_##name##_once;

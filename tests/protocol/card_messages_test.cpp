@@ -102,6 +102,24 @@ TEST(CardCostumeDeckMessages, RequestsWriteTheirKeys) {
     for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
 }
 
+/// The success kinds travel as their numbers and read back as their enums; the result code is written too.
+TEST(CardCostumeDeckMessages, EnumFieldsReadAndWriteThroughTheirTypedNames) {
+    auto mix = JsonManager::FromJson<RecvMixCardInfoR>(R"({"card_data":{"cu":"5"},"success_type":2})");
+    EXPECT_EQ(mix.MixSuccessType(), MIX_SUCCESS_TYPE::GREAT);
+    mix.SetMixSuccessType(MIX_SUCCESS_TYPE::NORMAL);
+    EXPECT_THAT(ToJson(mix), testing::EndsWith(R"("success_type":1})"));
+
+    auto talent = JsonManager::FromJson<RecvTalentMixInfoR>(R"({"card_data":{},"success_type":1})");
+    EXPECT_EQ(talent.TalentMixSuccessType(), TALENT_MIX_SUCCESS_TYPE::FAILURE);
+
+    RecvMixCardR reply;
+    EXPECT_TRUE(reply.IsSuccess());
+    reply.SetResultCode(RESULT_CODE::ERROR_CARD_NOT_FOUND);
+    EXPECT_EQ(ToJson(reply), R"({"result":58})");
+    EXPECT_EQ(reply.ResultCode(), RESULT_CODE::ERROR_CARD_NOT_FOUND);
+    EXPECT_TRUE(reply.IsError());
+}
+
 class CardCostumeDeckAnswers : public AnswersTest {};
 
 /// The compact costume records: `ci` is the costume in a costume, and the idol in a saved outfit.

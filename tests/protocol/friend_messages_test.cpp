@@ -53,6 +53,18 @@ TEST(FriendMessages, RequestsWriteTheirKeys) {
     for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
 }
 
+/// The search kind has one property under two names, since the request record is its own public mirror.
+TEST(FriendMessages, TheSearchKindReadsAndWritesAsItsEnum) {
+    RecvFriendSearchTerms terms;
+    terms.SetSearchType(FRIEND_SEARCH_TYPE::LATEST_LOGIN);
+    EXPECT_EQ(ToJson(terms), R"({"search_type":4})");
+    EXPECT_EQ(terms.FriendSearchType(), FRIEND_SEARCH_TYPE::LATEST_LOGIN);
+    terms.SetFriendSearchType(FRIEND_SEARCH_TYPE::SAME_DECK_RANK);
+    EXPECT_EQ(terms.SearchType(), FRIEND_SEARCH_TYPE::SAME_DECK_RANK);
+    EXPECT_EQ(JsonManager::FromJson<RecvFriendSearchTerms>(R"({"search_type":2})").SearchType(),
+              FRIEND_SEARCH_TYPE::SAME_PRODUCER_LEVEL);
+}
+
 class FriendAnswers : public AnswersTest {};
 
 TEST_F(FriendAnswers, TheListComesAheadOfItsReply) {

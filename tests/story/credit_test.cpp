@@ -1,5 +1,8 @@
 #include "master/story/ending.h"
+#include "platform/widgets/label.h"
 #include "story/ending/credit_layout.h"
+#include "story/ending/credit_parts.h"
+#include "support/widget_test.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +40,7 @@ TEST(CreditRoll, RowsKeepTheirSpacingAndTheLastLeavesOnTime) {
         EXPECT_EQ(object.m_position, position);
         EXPECT_EQ(object.m_text, text);
         EXPECT_FLOAT_EQ(object.m_startingTime, start);
-        EXPECT_FLOAT_EQ(object.m_duration, duration);
+        EXPECT_FLOAT_EQ(object.m_endTime, duration);
     }
     EXPECT_TRUE(LayOutCredits({}, heightOf, 590, 5, 85).empty());
 }
@@ -51,8 +54,8 @@ TEST(CreditRoll, OneMinuteOfCreditsAfterTheLogoEndsAsTheLastLineLeaves) {
     ASSERT_EQ(objects.size(), 3u);
     // The last line stands at 970 and is 30 high: 55 s over 1576 units.
     EXPECT_NEAR(objects[1].m_startingTime, 15.47f, 0.005f) << "the object at 300";
-    EXPECT_NEAR(objects[2].m_duration, 21.15f, 0.005f) << "a line of text";
-    EXPECT_FLOAT_EQ(objects[2].m_startingTime + objects[2].m_duration, 60);
+    EXPECT_NEAR(objects[2].m_endTime, 21.15f, 0.005f) << "a line of text";
+    EXPECT_FLOAT_EQ(objects[2].m_startingTime + objects[2].m_endTime, 60);
 }
 
 // A logo of 1 + 2 + 1 s and a pause of 1 s start the pictures at 5 s; four share the 55 s left.
@@ -80,6 +83,78 @@ TEST(CreditRoll, AFadeIsOpaqueBetweenItsRamps) {
     const std::pair<float, float> alphas[] = {{-1, 0}, {0.5f, 0.5f},  {1.01f, 1},
                                               {3, 1},  {4.5f, 0.25f}, {5, 0}};
     for (const auto& [time, alpha] : alphas) EXPECT_EQ((FadeTimeData{1, 2, 2}.AlphaAt(time)), alpha) << time;
+}
+
+class CreditParts : public WidgetTest {};
+
+// A frame that comes late starts every item whose time has come, each once and with how late it is.
+TEST_F(CreditParts, ALateFrameStartsEveryItemDueWithItsLateness) {
+    Show(R"(<Object name="schedule" with="PictureScheduler"/>)");
+    const Ref<PictureScheduler> schedule = Get<PictureScheduler>("schedule");
+    schedule->Setup({{"a", 0.25f, {}}, {"b", 0.5f, {}}, {"c", 2, {}}});
+    List<std::pair<string, float>> started;
+    schedule->SetOnStart([&](const PictureData& picture, float lateness) {
+        started.emplace_back(picture.TexName(), lateness);
+    });
+    schedule->StartSchedule();
+    Frame::Step(1, false);
+    Frame::Step(0.5f, false);
+    ASSERT_EQ(started.size(), 2u);
+    EXPECT_EQ(started[0].first, "a");
+    EXPECT_FLOAT_EQ(started[0].second, 0.75f);
+    EXPECT_EQ(started[1].first, "b");
+    EXPECT_FLOAT_EQ(started[1].second, 0.5f);
+    Frame::Step(0.5f, false);
+    ASSERT_EQ(started.size(), 3u);
+    EXPECT_FLOAT_EQ(started[2].second, 0);
+}
+
+// 1 s in, 2 s kept, 1 s out: a quarter of the way is the end of the fade-in.
+TEST_F(CreditParts, AFaderRampsKeepsAndThenPutsItsObjectAway) {
+    Show(R"(<Picture name="logo" active="false" with="FadeAnimator"/>)");
+    const Ref<Picture> logo = Get<Picture>("logo");
+    int endCount = 0;
+    logo->GetComponent<FadeAnimator>()->StartAlphaAnim({1, 2, 1}, [&] { ++endCount; });
+    EXPECT_TRUE(logo->IsActiveSelf());
+    EXPECT_EQ(logo->Alpha(), 0);
+    const std::pair<float, float> alphas[] = {{0.5f, 0.5f}, {0.6f, 1}, {1.8f, 1}, {0.6f, 0.5f}};
+    for (const auto& [step, alpha] : alphas) {
+        Frame::Step(step, false);
+        EXPECT_NEAR(logo->Alpha(), alpha, 1e-4f) << step;
+    }
+    EXPECT_EQ(endCount, 0);
+    Frame::Step(0.5f, false);
+    EXPECT_EQ(endCount, 1);
+    EXPECT_FALSE(logo->IsActiveSelf());
+}
+
+// Two copies are made at first; a third is made when both are out, and a copy put away is taken again.
+TEST_F(CreditParts, APoolGrowsWhenAllAreOutAndTakesBackWhatIsPutAway) {
+    Show(R"(<Object name="pool" with="ScrollLabelPool" objectNum="2" src="line">
+              <Label name="line" active="false" with="ScrollLabel"/></Object>)");
+    const Ref<ScrollLabelPool> pool = Get<ScrollLabelPool>("pool");
+    const Ref<SceneObject> poolObject = pool->GetSceneObject();
+    EXPECT_EQ(poolObject->ChildCount(), 3) << "the template and two copies";
+    const Ref<ScrollLabel> first = pool->GetUnusedObject();
+    const Ref<ScrollLabel> second = pool->GetUnusedObject();
+    const Ref<ScrollLabel> third = pool->GetUnusedObject();
+    EXPECT_NE(first, second);
+    EXPECT_EQ(poolObject->ChildCount(), 4);
+    EXPECT_TRUE(third->IsActiveSelf());
+    second->SetActive(false);
+    EXPECT_EQ(pool->GetUnusedObject(), second);
+
+    first->SetFontSize(30);
+    first->Setup({ScrollObjectData::Position::Left, "Music", 0, 30});
+    const Ref<Label> label = first->GetComponent<Label>();
+    EXPECT_EQ(label->Text(), "Music");
+    EXPECT_EQ(label->FontSize(), 30);
+    EXPECT_EQ(label->GetPivot(), Pivot::TopRight) << "the left column leans against the gutter";
+    first->StartScroll(1, 4, 100, [&] { first->SetActive(false); });
+    Frame::Step(1, false);
+    EXPECT_FLOAT_EQ(first->LocalPosition().y, 50) << "one second late, and one more";
+    Frame::Step(2, false);
+    EXPECT_FALSE(first->IsActiveSelf());
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "master/charas/chara_clothes.h"
+#include "platform/render/image.h"
 #include "platform/render/texture.h"
 #include "platform/widgets/picture.h"
 #include "platform/widgets/sprite.h"
@@ -107,6 +108,43 @@ TEST_F(StoryMenu, AProfileTakesATapToEndItsWordsAndAnotherToLeave) {
     EXPECT_EQ(endCount, 1);
     EXPECT_FALSE(canvas->FindDeep("root", true)->IsActiveSelf());
     CharaProfileUI::Clear();
+}
+
+// The name plate keeps the picture of the idol it shows; each part leaves again by its own reverse step.
+TEST_F(StoryMenu, TheNamePlateKeepsItsIdolsPictureAndThePartsHideByTheirOwnSteps) {
+    const Ref<SceneObject> canvas = Build(R"(<Layout><Use file="Layouts/Story/pieces.xml"/><Canvas>
+        <Widget name="backgrounds" with="BackgroundManager"><Picture name="backBg"/><Picture name="frontBg"/></Widget>
+        <Widget name="baseLayer"/><Profile/></Canvas></Layout>)");
+    StepFrames();
+    canvas->FindDeep("root", true)->SetActive(true);
+    StepFrames();
+    const Ref<ProfileNameUI> plate = canvas->GetComponentInChildren<ProfileNameUI>(true);
+    const Ref<Picture> name = canvas->FindDeep("nameTextureUI", true)->GetComponent<Picture>();
+    const auto first = New<Texture>(Image(4, 2, {0, 255, 0}));
+    const auto second = New<Texture>(Image(4, 2, {255, 0, 0}));
+    plate->Setup(7, first);
+    plate->Setup(7, second);
+    EXPECT_EQ(name->GetTexture(), first) << "the same idol keeps her picture";
+    plate->Setup(8, second);
+    EXPECT_EQ(name->GetTexture(), second);
+
+    plate->Init();
+    EXPECT_EQ(Vec2(plate->LocalPosition()), Vec2(1100, 84)) << "the window waits to slide in";
+    plate->ShowWindow();
+    StepSeconds(0.3f);
+    EXPECT_EQ(Vec2(plate->LocalPosition()), Vec2(220, 84));
+    plate->HideWindow();
+    StepSeconds(0.3f);
+    EXPECT_EQ(Vec2(plate->LocalPosition()), Vec2(1100, 84));
+
+    const Ref<Widget> backdrop = canvas->FindDeep("profileBackgroundUI", true)->GetComponent<Widget>();
+    const Ref<ProfileBackgroundUI> background = backdrop->GetComponent<ProfileBackgroundUI>();
+    background->Show();
+    StepSeconds(0.3f);
+    EXPECT_FLOAT_EQ(backdrop->Alpha(), 1);
+    background->Hide();
+    StepSeconds(0.3f);
+    EXPECT_FLOAT_EQ(backdrop->Alpha(), 0);
 }
 
 // One character a tenth of a second; half a second more after a sentence that ends a word, and 0.3 s more

@@ -1,5 +1,6 @@
 #include "base/checkout.h"
 #include "core/strings.h"
+#include "master/charas/chara_clothes.h"
 #include "master/master_manager.h"
 #include "master/story/one_picture.h"
 #include "story/adventure/stage/background_manager.h"
@@ -13,6 +14,7 @@
 #include "story/adventure/stage/shake_manager.h"
 #include "support/widget_test.h"
 
+#include "platform/render/image.h"
 #include "platform/render/texture.h"
 #include "platform/widgets/picture.h"
 #include "platform/widgets/sprite.h"
@@ -450,7 +452,7 @@ protected:
                   </Object>
                 </CharacterManager>)");
         characters = Get<CharacterManager>("characters");
-        for (const string id : {"a", "b", "c"}) characters->SetCharacter(id, 1, "uniform", id);
+        for (const string id : {"a", "b", "c"}) characters->SetCharacterLine(id, 1, "uniform", id);
     }
 
     int DepthOf(const string& id) const { return characters->GetCharacter(id)->Depth(); }
@@ -573,7 +575,7 @@ TEST_F(StoryCast, ANewPictureKeepsHerOnTheStageAndResetsHerFaceAndTalkingDimsThe
     const Ref<Sprite> face = a->GetComponentInChildren<Sprite>(true);
     characters->SetExpression(Ids{{"a"}}, ExpressionType::OTHER_02);
     EXPECT_EQ(face->SpriteName(), "0001_other_2");
-    characters->SetCharacter("a", 1, "uniform", "a");
+    characters->SetCharacterLine("a", 1, "uniform", "a");
     EXPECT_EQ(face->SpriteName(), "0001_normal");
     EXPECT_TRUE(a->IsActiveSelf());
 
@@ -589,6 +591,39 @@ TEST_F(StoryCast, ANewPictureKeepsHerOnTheStageAndResetsHerFaceAndTalkingDimsThe
     EXPECT_FLOAT_EQ(brightness("c"), 1) << "one who is not shown is not touched";
     characters->SetBrightness(Ids{{"a"}}, 3);
     EXPECT_FLOAT_EQ(brightness("a"), 1);
+}
+
+// A picture is set by its name, with her face where the caller puts it; one whose faces are drawn in takes
+// no face over it, and one that was not loaded shows nothing.
+TEST_F(StoryCast, APictureTakesTheFaceItIsGivenAndAClothesRowGivesItsOwn) {
+    int endCount = 0;
+    const auto count = [&] { ++endCount; };
+    characters->SetCharacter("d", 7, "0007_gown", Vec2(12, 340), false, count);
+    EXPECT_EQ(endCount, 1) << "it ends at once";
+    const Ref<CharacterUI> d = characters->GetCharacter("d");
+    ASSERT_TRUE(d);
+    EXPECT_FALSE(d->IsActiveSelf()) << "a new figure stands off the stage";
+    const Ref<Sprite> face = d->GetComponentInChildren<Sprite>(true);
+    const Ref<Picture> body = d->GetComponentInChildren<Picture>(true);
+    EXPECT_EQ(face->SpriteName(), "0007_normal");
+    EXPECT_TRUE(face->IsActiveSelf());
+    EXPECT_EQ(Vec2(face->LocalPosition()), Vec2(12, 340));
+    EXPECT_FALSE(body->GetTexture()) << "a picture that was not loaded";
+    d->SetFacePosition(Vec2(-4, 300));
+    EXPECT_EQ(Vec2(face->LocalPosition()), Vec2(-4, 300));
+
+    const auto picture = New<Texture>(Image(1, 1, {0, 255, 0}));
+    characters->LoadedTexture("Textures/Character/Adventure/0001_uniform.png", picture);
+    CharaClothesMst drawnIn = *CharaClothesTable::Find(1, "uniform");
+    drawnIn.FacePosX = 30;
+    drawnIn.FacePosY = 410;
+    drawnIn.ExpressionsExistFlag = 1;
+    characters->SetCharacter("d", drawnIn, count);
+    EXPECT_EQ(endCount, 2);
+    EXPECT_EQ(body->GetTexture(), picture) << "found under the row's file name";
+    EXPECT_FALSE(face->IsActiveSelf()) << "its faces are drawn in";
+    EXPECT_EQ(face->SpriteName(), "0001_normal");
+    EXPECT_EQ(Vec2(face->LocalPosition()), Vec2(30, 410));
 }
 
 TEST_F(StoryCast, AScriptNeedsEachOfItsPicturesOnceAndTheirPathsAreTheLoadPaths) {

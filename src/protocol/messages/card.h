@@ -11,14 +11,14 @@ namespace kelm {
 KELM_REQUEST(mix_card, MixCard, 4020, "カード練習", (u64, base_card_uniqid), (List<u64>, add_card_uniqids),
              (List<u64>, add_item_uniqids));
 KELM_ITEM(mix_card_info_r, MixCardInfoR, 4022, "カード練習", (CardDataP, card_data),
-          (MIX_SUCCESS_TYPE, success_type));
+          (MIX_SUCCESS_TYPE, success_type, MixSuccessType));
 KELM_REQUEST(training_card, TrainingCard, 4050, "カード特訓", (u64, base_card_uniqid),
              (List<u64>, add_card_uniqids), (List<u64>, add_item_uniqids));
 KELM_ITEM(training_card_info_r, TrainingCardInfoR, 4052, "カード特訓", (CardDataP, card_data));
 KELM_REQUEST(talent_mix, TalentMix, 4080, "潜在能力解放", (u64, base_card_uniqid),
              (List<u64>, add_card_uniqids), (List<u64>, add_item_uniqids));
 KELM_ITEM(talent_mix_info_r, TalentMixInfoR, 4082, "潜在能力解放", (CardDataP, card_data),
-          (TALENT_MIX_SUCCESS_TYPE, success_type));
+          (TALENT_MIX_SUCCESS_TYPE, success_type, TalentMixSuccessType));
 
 KELM_REQUEST(setting_card, SettingCard, 4060, "カード設定", (u64, card_uniqid), (u8, chara_id),
              (u32, costume_bodyid), (u32, costume_headid), (u32, costume_faceid), (u32, costume_backid),

@@ -1,9 +1,13 @@
 #pragma once
 
 #include "core/dictionary.h"
-#include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"
-#include "story/ending/credit_layout.h"
+#include "story/ending/credit_parts.h"
+
+namespace kelm {
+struct CreditMst;
+struct EndingStgMst;
+} // namespace kelm
 
 namespace kelm::ending {
 
@@ -11,60 +15,54 @@ namespace kelm::ending {
 /// object is inactive until it starts.
 class CreditManager : public Component {
 public:
-    /// A texture that cannot be loaded is left out.
-    void LoadResources(const string& logoKey, Action<> onCompleted);
+    /// The ending whose logo the roll shows.
+    void SetMst(Ptr<EndingStgMst> mst) { m_mst = std::move(mst); }
+    /// The logo, the pictures of the credit rows and the slideshow, one after another. A texture that cannot
+    /// be loaded is left out.
+    void LoadResources(Action<> onCompleted);
     /// Lays the roll out so that its last line leaves after `endTime` seconds, then calls `onCompleted`.
     void Init(float endTime, const Action<>& onCompleted = {});
     void StartCredit();
     /// Null for one that was not loaded.
-    Ptr<Texture> GetTexture(const string& key) const;
+    Ptr<Texture> GetTexture(const string& name) const;
 
 private:
-    /// An object that is on the screen, and the pooled widget that shows it.
-    struct Scrolling {
-        ScrollObjectData data;
-        Ref<Widget> widget;
-    };
+    void CreatePictureData(float endTime, float startOffset);
+    void CreateScrollObjectData(float endTime, float startOffset);
+    /// Every row but the markers of the table's top and bottom.
+    static void ForeachCreditTable(const Action<const CreditMst&>& action);
+    void StartLabelObject(const ScrollObjectData& data, float lateness);
+    void StartTextureObject(const ScrollObjectData& data, float lateness);
+    /// Into its column, at the anchor.
+    void SetScrollObjectParent(ScrollObjectBase& object, ScrollObjectData::Position position);
+    void StartScroll(ScrollObjectBase& object, const ScrollObjectData& data, float lateness);
 
-    void OnUpdate() override;
-    void ShowPicture();
-    void Scroll();
-    Ref<Widget> TakeWidget(const ScrollObjectData& data);
-
-    /// The pitch of the rows of text. Their letters take the template's size, which stays smaller, so that
-    /// lines keep a gap between them; one number for both would set the lines edge to edge.
-    int m_rowHeight = 30;
+    /// The letters of a text row, and the row's height. The scene takes the type scale's size nearest to it.
+    int m_fontSize = 30;
     FadeTimeData m_titleFadeData;
     float m_pictureInterval = 1;
     float m_pictureFadeInTime = 1;
     float m_pictureFadeOutTime = 1;
+    Ref<ScrollScheduler> m_scrollScheduler;
+    Ref<PictureScheduler> m_pictureScheduler;
     /// The columns, at the bottom edge of the screen.
-    Ref<SceneObject> m_anchorL, m_anchorC, m_anchorR;
+    Ref<SceneObject> m_anchorL, m_anchorR, m_anchorC;
     Ref<Picture> m_title;
+    Ref<FadeAnimator> m_titleFader;
     Ref<Picture> m_picture;
-    Ref<Label> m_labelTemplate;
-    Ref<Picture> m_textureTemplate;
-    /// Copies of each template made before the roll starts; more are made when that many are on the screen.
-    int m_objectNum = 10;
+    Ref<FadeAnimator> m_pictureFader;
+    Ref<ScrollLabelPool> m_labelPool;
+    Ref<ScrollTexturePool> m_texturePool;
 
-    string m_logoKey;
-    Dictionary<string, Ptr<Texture>> m_textures;
-    float m_elapsedTime = 0;
-    float m_startOffset = 0;
+    Ptr<EndingStgMst> m_mst;
     float m_screenHeight = 0;
-    List<PictureData> m_pictureList;
-    /// From one picture to the next.
-    float m_pictureStep = 0;
     FadeTimeData m_pictFadeData;
     List<ScrollObjectData> m_scrollObjectList;
-    int m_nextObject = 0;
-    List<Scrolling> m_scrolling;
-    List<Ref<Label>> m_labelPool;
-    List<Ref<Picture>> m_texturePool;
+    Dictionary<string, Ptr<Texture>> m_textures;
 
-    KELM_FIELDS(m_rowHeight, m_titleFadeData, m_pictureInterval, m_pictureFadeInTime, m_pictureFadeOutTime,
-                m_anchorL, m_anchorC, m_anchorR, m_title, m_picture, m_labelTemplate, m_textureTemplate,
-                m_objectNum)
+    KELM_FIELDS(m_fontSize, m_titleFadeData, m_pictureInterval, m_pictureFadeInTime, m_pictureFadeOutTime,
+                m_scrollScheduler, m_pictureScheduler, m_anchorL, m_anchorR, m_anchorC, m_title, m_titleFader,
+                m_picture, m_pictureFader, m_labelPool, m_texturePool)
 };
 
 } // namespace kelm::ending

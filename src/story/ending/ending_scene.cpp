@@ -97,7 +97,8 @@ private:
         task.Add(Weak(this, &EndingScene::LoadStage));
         task.Add(Weak(this, [this, onCompleted](Action<> next) {
             onCompleted();
-            m_creditManager->LoadResources(m_mst->LogoTexPath, next);
+            m_creditManager->SetMst(m_mst);
+            m_creditManager->LoadResources(next);
         }));
         task.Add(Weak(this, &EndingScene::StartOpning));
         task.Play("EndingScene.initTask", Weak(this, &EndingScene::StartLive));

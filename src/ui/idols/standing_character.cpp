@@ -99,6 +99,19 @@ void StandingCharacterUI::ApplyClothes(const Ptr<CharaClothesMst>& clothes, Vec2
     m_expression->SetLocalPosition(facePosition);
 }
 
+void StandingCharacterUI::SetPicture(u32 charaId, const Ptr<Texture>& texture, Vec2 facePosition,
+                                     bool isExistExpression) {
+    m_characterId = charaId;
+    m_base->SetTexture(texture);
+    m_expression->SetActive(!isExistExpression);
+    SetFacePosition(facePosition);
+    m_isInitialized = true;
+}
+
+void StandingCharacterUI::SetFacePosition(Vec2 position) {
+    m_expression->SetLocalPosition(position.x, position.y, m_expression->LocalPosition().z);
+}
+
 void StandingCharacterUI::SetDepth(int depth) {
     m_base->SetDepth(depth);
     m_expression->SetDepth(depth + m_expressionDepthOffset);

@@ -45,6 +45,11 @@ public:
     void SetClothes(const Ptr<CharaClothesMst>& clothes, Vec2 facePosition, Action<> onLoaded);
     /// With the face where the clothes put it.
     void SetClothes(const Ptr<CharaClothesMst>& clothes, const Ptr<Texture>& texture);
+    /// A picture without its clothes row: whose it is, where her face goes, and whether the picture has its
+    /// faces drawn in (then no face is laid over it). Empty shows no picture.
+    void SetPicture(u32 charaId, const Ptr<Texture>& texture, Vec2 facePosition, bool isExistExpression);
+    /// Moves the face within the figure; its depth coordinate stays.
+    void SetFacePosition(Vec2 position);
     /// Her face stays in front of her clothes.
     void SetDepth(int depth);
     void SetAlpha(float alpha);

@@ -7,6 +7,7 @@
 #include "platform/render/texture.h"
 #include "story/adventure/panels/message_ui.h"
 #include "story/adventure/stage/background_manager.h"
+#include "story/adventure/stage/object_base.h"
 #include "story/adventure/stage/resource_loader.h"
 #include "ui/buttons/button_event.h"
 #include "ui/idols/standing_character.h"
@@ -19,8 +20,6 @@ namespace {
 
 /// Seconds: the story's own interface makes way and comes back, and the presentation fades out.
 constexpr float MAKE_WAY = 0.25f, HIDE = 0.3f;
-/// The name fades in for longer than it grows.
-constexpr float NAME_FADE_EXTRA = 0.25f;
 
 /// Shared by every presentation until the story ends.
 Dictionary<string, Ptr<Texture>> textures;
@@ -71,83 +70,101 @@ void CharaProfileUI::Clear() {
     textures.clear();
 }
 
+void CharaProfileUI::OnCreate() {
+    Init();
+    RegisterEvent();
+    SetMainBG(nullptr);
+    m_baseUI->SetActive(false);
+    m_letterBoxUI->SetActive(false);
+}
+
+void CharaProfileUI::Init() {
+    m_letterBoxUI->SetActive(true);
+    m_profileBackgroundUI->Init();
+    m_profileCharaUI->Init();
+    m_profileNameUI->Init();
+    m_profileMessageUI->Init();
+    m_baseAnimationUI->SetAlpha(1);
+    m_onTap.clear();
+}
+
+void CharaProfileUI::RegisterEvent() {
+    m_hitUI->mReleased = Weak(this, &CharaProfileUI::OnTap);
+}
+
 Finish CharaProfileUI::Play(const Cue& cue, u32 profileId) {
     const Ptr<CharaProfileMst> profile = CharaProfileTable::FindAtCharaProfileId(profileId);
     if (cue.isSkip || profileId == 0 || !profile) return cue.End();
-    Play(profile, cue.onEnded);
+    m_onLineEnded = cue.onEnded;
+    SetMainBG(m_backgrounds->MainTex());
+    const auto fade = [this](float to) {
+        return Tweens::To(Weak(m_storyUI, &Widget::SetAlpha), 1 - to, to, MAKE_WAY).SetEase(Ease::Linear);
+    };
+    m_storyAnimation = fade(0).OnComplete(Weak(this, [this, profile, fade] {
+        Play(profile, Weak(this, [this, fade] {
+                 m_storyAnimation = fade(1).OnComplete(Weak(this, [this] {
+                     SetMainBG(nullptr);
+                     m_onLineEnded.Take()();
+                 }));
+             }));
+    }));
     return {};
 }
 
 void CharaProfileUI::Play(const Ptr<CharaProfileMst>& profile, Action<> onCompleted) {
     if (!profile) return onCompleted();
-    Cleanup();
-    m_onCompleted = std::move(onCompleted);
+    m_mst = profile;
+    m_onCompleted = [this, onCompleted = std::move(onCompleted)] {
+        m_baseUI->SetActive(false);
+        m_letterBoxUI->SetActive(false);
+        onCompleted();
+    };
+    m_baseUI->SetActive(true);
 
     SingleTask task;
+    task.Add(Weak(this, &CharaProfileUI::Setup));
+    task.Add(Weak(this, [this](Action<> next) { m_animation = Show().OnComplete(next); }));
+    task.Add(Weak(this, &CharaProfileUI::PlayMessage));
+    task.Add(Weak(this, [this](Action<> next) { m_animation = Hide().OnComplete(next); }));
+    task.Play(Weak(this, &CharaProfileUI::OnComplted));
+}
+
+void CharaProfileUI::Setup(Action<> onCompleted) {
+    Init();
     // The preload has cached the pictures, which then come inside the call; others are loaded now.
-    task.Add(Weak(this, [this, profile](Action<> next) {
-        LoadTexture(*profile,
-                    Weak(this, [this, profile, next](const Ptr<Texture>& body, const Ptr<Texture>& name) {
-                        Setup(*profile, body, name);
-                        next();
-                    }));
+    LoadTexture(*m_mst, Weak(this, [this, onCompleted](const Ptr<Texture>& body, const Ptr<Texture>& name) {
+        const CharaProfileMst& profile = *m_mst;
+        m_profileCharaUI->Setup(CharaClothesTable::Find(profile.CharaImageId, profile.ClothesName),
+                                profile.ExpressionName, body);
+        m_profileNameUI->Setup(profile.CharaImageId, name);
+        onCompleted();
     }));
-    task.Add(Weak(this, [this](Action<> next) { m_animation = Enter().OnComplete(next); }));
-    task.Add(Weak(this, [this](Action<> next) { PlayVoice(next); }));
-    task.Add(Weak(this, [this, profile](Action<> next) { ShowMessage(profile->Message, next); }));
-    task.Add(Weak(this, &CharaProfileUI::WaitForTap));
-    task.Add(Weak(this, [this](Action<> next) { m_animation = Leave().OnComplete(next); }));
-    task.Play(Weak(this, &CharaProfileUI::Cleanup));
 }
 
-void CharaProfileUI::Setup(const CharaProfileMst& profile, const Ptr<Texture>& body,
-                           const Ptr<Texture>& name) {
-    m_root->SetActive(true);
-    SetMainBG(m_backgrounds->MainTex());
-    m_presentation->SetAlpha(1);
-    for (const Ref<Widget>& widget : {m_backdrop, m_chara.widget, Ref<Widget>(m_nameTextureUI)})
-        widget->SetAlpha(0);
-    for (const Slider& slider : {m_chara, m_nameWindow, m_messageWindow})
-        slider.widget->SetLocalPosition(slider.from);
-
-    const Ptr<CharaClothesMst> clothes = CharaClothesTable::Find(profile.CharaImageId, profile.ClothesName);
-    m_figure->SetActive(bool(clothes));
-    m_nameTextureUI->SetTexture(name);
-    if (!clothes) return;
-    m_figure->Init(clothes, body);
-    m_figure->SetExpression(profile.ExpressionName);
-}
-
-Tween CharaProfileUI::Fade(const Ref<Widget>& widget, float from, float to, float seconds) {
-    return Tweens::To(Weak(widget, &Widget::SetAlpha), from, to, seconds).SetEase(Ease::Linear);
-}
-
-Tween CharaProfileUI::Slide(const Slider& slider, float seconds) {
-    return Glide(this, seconds, [slider](float share) {
-        slider.widget->SetLocalPosition(glm::mix(slider.from, slider.to, share));
-    });
-}
-
-Tween CharaProfileUI::Enter() {
+Tween CharaProfileUI::Show() {
     return Tweens::Sequence()
-        .Append(Fade(m_baseUI, 1, 0, MAKE_WAY))
-        .Append(Fade(m_backdrop, 0, 1, m_bgFadeInDuration))
-        .Append(Slide(m_chara, m_charaSlideInDuration))
-        .Join(Fade(m_chara.widget, 0, 1, m_charaFadeInDuration))
-        .Append(Slide(m_nameWindow, m_windowSlideInDuration))
-        .Append(Slide(m_messageWindow, m_windowSlideInDuration))
-        .Append(Fade(m_nameTextureUI, 0, 1, m_nameFadeInDuration + NAME_FADE_EXTRA).SetEase(Ease::InQuad))
-        .Join(Glide(this, m_nameFadeInDuration,
-                    [this](float share) { m_nameTextureUI->SetLocalScale(Vec3(share)); }));
+        .Append(m_profileBackgroundUI->Show())
+        .Append(m_profileCharaUI->Show())
+        .Append(m_profileNameUI->ShowWindow())
+        .Append(m_profileMessageUI->ShowWindow())
+        .Append(m_profileNameUI->ShowName());
+}
+
+void CharaProfileUI::PlayMessage(Action<> onCompleted) {
+    SingleTask task;
+    task.Add(Weak(this, &CharaProfileUI::PlayVoice));
+    task.Add(Weak(this, &CharaProfileUI::ShowMessage));
+    task.Add(Weak(this, &CharaProfileUI::WaitForTap));
+    task.Play(std::move(onCompleted));
 }
 
 void CharaProfileUI::PlayVoice(Action<> onCompleted) {
     onCompleted(); // a profile's voice columns are not played
 }
 
-void CharaProfileUI::ShowMessage(const string& message, Action<> onCompleted) {
-    m_onTap.push_back(Weak(m_messageWriteEffect, &MessageWriteEffect::Finish));
-    m_messageWriteEffect->Play(message, false, std::move(onCompleted));
+void CharaProfileUI::ShowMessage(Action<> onCompleted) {
+    m_onTap.push_back(Weak(m_profileMessageUI, &ProfileMessageUI::SkipMessage));
+    m_profileMessageUI->ShowMessage(m_mst->Message, std::move(onCompleted));
 }
 
 void CharaProfileUI::WaitForTap(Action<> onTapped) {
@@ -158,8 +175,12 @@ void CharaProfileUI::OnTap() {
     for (const Action<>& tap : std::exchange(m_onTap, {})) tap();
 }
 
-Tween CharaProfileUI::Leave() {
-    return Tweens::Sequence().Append(Fade(m_presentation, 1, 0, HIDE)).Append(Fade(m_baseUI, 0, 1, MAKE_WAY));
+Tween CharaProfileUI::Hide() {
+    return m_baseAnimationUI->SetAlpha(0, HIDE, Ease::Linear);
+}
+
+void CharaProfileUI::OnComplted() {
+    m_onCompleted.Take()();
 }
 
 void CharaProfileUI::SetMainBG(Ptr<Texture> texture) {
@@ -169,13 +190,15 @@ void CharaProfileUI::SetMainBG(Ptr<Texture> texture) {
 
 void CharaProfileUI::Cleanup() {
     m_animation.Kill();
-    m_hitUI->mReleased = Weak(this, &CharaProfileUI::OnTap);
-    m_onTap.clear();
-    m_messageWriteEffect->Clear();
+    Init();
+    OnComplted();
+    // A script line still waiting gets its end now, with the story's interface back.
+    m_storyAnimation.Kill();
+    m_storyUI->SetAlpha(1);
     SetMainBG(nullptr);
-    m_baseUI->SetAlpha(1);
-    m_root->SetActive(false);
-    m_onCompleted.Take()();
+    m_baseUI->SetActive(false);
+    m_letterBoxUI->SetActive(false);
+    m_onLineEnded.Take()();
 }
 
 } // namespace kelm::adventure

@@ -1,11 +1,10 @@
 #pragma once
 
 #include "platform/widgets/picture.h"
+#include "story/adventure/panels/profile_parts.h"
 #include "story/adventure/stage/cue.h"
-#include "story/adventure/stage/resource_loader.h"
 
 namespace kelm {
-class StandingCharacterUI;
 class UIButtonEvent;
 struct CharaProfileMst;
 } // namespace kelm
@@ -13,26 +12,15 @@ struct CharaProfileMst;
 namespace kelm::adventure {
 
 class BackgroundManager;
-class MessageWriteEffect;
-
-/// The name plate's picture of an idol.
-namespace ProfileNameUI {
-constexpr string_view TEXTURE_PATH_BASE = NAME_TEXTURE_PATH_BASE;
-/// The id has at least three digits: 7 gives "charaname_text_007.png".
-inline string GetNameTexPath(u32 charaId) {
-    return NameKey(charaId);
-}
-} // namespace ProfileNameUI
 
 /// Interrupts the story to introduce an idol: her picture, her name and a few words, over the background.
-/// Its parts (the backdrop, the idol, the name window and the message window) are one slide or fade each of
-/// this one component, which runs them in order as a single entrance. They have no hiding of their own: the
-/// presentation always leaves as a whole, with one fade of everything, so a reverse step per part would never
-/// run.
+/// Its four parts enter one after another; the presentation then leaves as a whole, with one fade.
 class CharaProfileUI : public Component {
 public:
-    /// Ends at once when skipping, and for an id without a row. Once it is on the screen a skip does not cut
-    /// it short: it runs until the player has read it, so it gives nothing to finish it early.
+    /// A script's line. Ends at once when skipping, and for an id without a row. Otherwise the story's own
+    /// interface makes way over the background in force, and comes back after the presentation. Once it is
+    /// on the screen a skip does not cut it short: it runs until the player has read it, so it gives nothing
+    /// to finish it early.
     Finish Play(const Cue& cue, u32 profileId);
     /// One presentation; without a row `onCompleted` runs at once.
     void Play(const Ptr<CharaProfileMst>& profile, Action<> onCompleted);
@@ -58,56 +46,54 @@ public:
     static void Clear();
 
 private:
-    /// Something that slides to its place.
-    struct Slider {
-        Ref<Widget> widget;
-        Vec2 from, to;
-        KELM_FIELDS(widget, from, to)
-    };
-
-    /// Dresses the presentation, hidden, in the profile's pictures (either may be empty).
-    void Setup(const CharaProfileMst& profile, const Ptr<Texture>& body, const Ptr<Texture>& name);
-    Tween Fade(const Ref<Widget>& widget, float from, float to, float seconds);
-    Tween Slide(const Slider& slider, float seconds);
-    Tween Enter();
+    void OnCreate() override;
+    /// Every part hidden, the letterbox shown, the whole opaque, no tap waiting.
+    void Init();
+    void RegisterEvent();
+    /// Dresses the parts, hidden, in the profile's pictures (either may be empty).
+    void Setup(Action<> onCompleted);
+    /// The backdrop, the idol, the name window, the message window and the name, one after another.
+    Tween Show();
+    void PlayMessage(Action<> onCompleted);
     void PlayVoice(Action<> onCompleted);
     /// A tap during the writing shows the whole message, and ends the step.
-    void ShowMessage(const string& message, Action<> onCompleted);
+    void ShowMessage(Action<> onCompleted);
     void WaitForTap(Action<> onTapped);
+    Tween Hide();
     /// Runs every queued tap callback once.
     void OnTap();
-    Tween Leave();
+    /// Reports the end of the presentation once.
+    void OnComplted();
 
     Ref<BackgroundManager> m_backgrounds;
     /// The story's own figures and windows, which make way.
-    Ref<Widget> m_baseUI;
+    Ref<Widget> m_storyUI;
 
-    Ref<SceneObject> m_root;
+    /// The presentation's root, active only while one runs.
+    Ref<SceneObject> m_baseUI;
     Ref<UIButtonEvent> m_hitUI;
+    Ref<Widget> m_letterBoxUI;
     Ref<Picture> m_mainBackgroundUI;
-    Ref<Widget> m_presentation;
-    Ref<Widget> m_backdrop;
-    Slider m_chara, m_nameWindow, m_messageWindow;
-    Ref<StandingCharacterUI> m_figure;
-    Ref<Picture> m_nameTextureUI;
-    Ref<MessageWriteEffect> m_messageWriteEffect;
+    Ref<ProfileNameUI> m_profileNameUI;
+    Ref<ProfileCharaUI> m_profileCharaUI;
+    Ref<ProfileMessageUI> m_profileMessageUI;
+    Ref<ProfileBackgroundUI> m_profileBackgroundUI;
+    /// Its alpha covers the whole presentation.
+    Ref<TweenAnimationUI> m_baseAnimationUI;
 
-    // Seconds of the entrance, one part after another.
-    float m_bgFadeInDuration = 0.25f;
-    float m_charaSlideInDuration = 0.5f;
-    float m_charaFadeInDuration = 0.3f;
-    float m_windowSlideInDuration = 0.25f;
-    float m_nameFadeInDuration = 0.25f;
-
+    Ptr<CharaProfileMst> m_mst;
     Tween m_animation;
+    /// The story's interface making way, and coming back.
+    Tween m_storyAnimation;
     /// One-shot: all run on the next tap.
     List<Action<>> m_onTap;
     /// The end of the running presentation, until it is reported.
     Action<> m_onCompleted;
-    KELM_FIELDS(m_backgrounds, m_baseUI, m_root, m_hitUI, m_mainBackgroundUI, m_presentation, m_backdrop,
-                m_chara, m_nameWindow, m_messageWindow, m_figure, m_nameTextureUI, m_messageWriteEffect,
-                m_bgFadeInDuration, m_charaSlideInDuration, m_charaFadeInDuration, m_windowSlideInDuration,
-                m_nameFadeInDuration)
+    /// The end of the script's line, once the story's interface is back.
+    Action<> m_onLineEnded;
+    KELM_FIELDS(m_backgrounds, m_storyUI, m_baseUI, m_hitUI, m_letterBoxUI, m_mainBackgroundUI,
+                m_profileNameUI, m_profileCharaUI, m_profileMessageUI, m_profileBackgroundUI,
+                m_baseAnimationUI)
 };
 
 } // namespace kelm::adventure

@@ -69,7 +69,7 @@ List<std::pair<string_view, Parser>> CommandTable() {
         {"PlayScreenEffect", Calls(&AdventureScene::DoPlayScreenEffect)},
         {"StopScreenEffect", Calls(&AdventureScene::DoStopScreenEffect)},
 
-        {"SetCharacter", Calls(&CharacterManager::SetCharacter)},
+        {"SetCharacter", Calls(&CharacterManager::SetCharacterLine)},
         {"ShowCharacter", Calls(&CharacterManager::ShowCharacter)},
         {"HideCharacter", Calls(&CharacterManager::HideCharacter)},
         {"SetCharacterDirection", Calls(&CharacterManager::SetDirection)},

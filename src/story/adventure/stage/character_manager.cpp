@@ -1,5 +1,6 @@
 #include "story/adventure/stage/character_manager.h"
 
+#include "core/format.h"
 #include "core/strings.h"
 #include "core/task.h"
 #include "master/charas/chara_clothes.h"
@@ -27,13 +28,27 @@ void CharacterManager::LoadedTexture(const string& name, Ptr<Texture> texture) {
     m_textures.try_emplace(name, std::move(texture));
 }
 
-void CharacterManager::SetCharacter(const string& id, u32 charaId, const string& clothesName,
-                                    const string& showName) {
+void CharacterManager::SetCharacter(const string& id, u32 charaId, const string& textureName,
+                                    Vec2 facePosition, bool isExistExpression, const Action<>& onEnded) {
+    // Pictures are registered under their load paths.
+    const string path = Format(StandingCharacterUI::TEXTURE_PATH_BASE, textureName);
+    GetOrCreateCharacter(id)->SetCharaTexture(charaId, GetOrDefault(m_textures, path), facePosition,
+                                              isExistExpression);
+    onEnded();
+}
+
+void CharacterManager::SetCharacter(const string& id, const CharaClothesMst& clothes,
+                                    const Action<>& onEnded) {
+    SetCharacter(id, clothes.CharaId, clothes.FileName, clothes.FacePosition(), clothes.IsExistExpressions(),
+                 onEnded);
+}
+
+void CharacterManager::SetCharacterLine(const string& id, u32 charaId, const string& clothesName,
+                                        const string& showName) {
     const Ptr<CharaClothesMst> clothes = CharaClothesTable::Find(charaId, clothesName);
     if (!clothes) return;
-    const Ref<CharacterUI> character = GetOrCreateCharacter(id);
-    character->m_showName = showName;
-    character->SetCharaTexture(clothes, GetOrDefault(m_textures, StandingCharacterUI::GetLoadPath(*clothes)));
+    SetCharacter(id, *clothes);
+    GetCharacter(id)->m_showName = showName;
 }
 
 Ref<CharacterUI> CharacterManager::GetCharacter(const string& id) const {

@@ -59,11 +59,17 @@ public:
     void LoadedTexture(const string& name, Ptr<Texture> texture);
     void UnloadTextures() { m_textures.clear(); }
 
-    /// Does nothing without a clothes row. A figure that exists changes her picture where she stands. It
-    /// finds the clothes row (picture, face position and whether the face changes) itself from the character
-    /// and clothes of the script line, so the row is read in one place, and the figure keeps the speaker's
-    /// name with the rest of what the line set.
-    void SetCharacter(const string& id, u32 charaId, const string& clothesName, const string& showName);
+    /// The figure of `id`, made if need be, takes the picture registered under `textureName` (none when it
+    /// was not loaded); a figure that exists changes her picture where she stands and keeps being shown.
+    /// Ends at once.
+    void SetCharacter(const string& id, u32 charaId, const string& textureName, Vec2 facePosition,
+                      bool isExistExpression, const Action<>& onEnded = {});
+    /// The picture, face position and faces of a clothes row.
+    void SetCharacter(const string& id, const CharaClothesMst& clothes, const Action<>& onEnded = {});
+    /// A script's `SetCharacter` line: the clothes row of that character and those clothes, and the name
+    /// under which the figure speaks. Does nothing without a row. The figure keeps the name with the rest of
+    /// what the line set, so the message window finds the speaker and her name in one place.
+    void SetCharacterLine(const string& id, u32 charaId, const string& clothesName, const string& showName);
     /// Empty for an id that was never set.
     Ref<CharacterUI> GetCharacter(const string& id) const;
     /// A new one is named after its id, and stands off the stage.

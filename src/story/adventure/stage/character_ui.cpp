@@ -78,9 +78,14 @@ Finish CharacterUI::Transit(const Cue& cue, const ShowTypeTable& table, ShowType
     return cue.Follow(m_transition, std::move(last));
 }
 
-void CharacterUI::SetCharaTexture(const Ptr<CharaClothesMst>& clothes, const Ptr<Texture>& texture) {
-    m_figure->Init(clothes, texture);
+void CharacterUI::SetCharaTexture(u32 charaId, const Ptr<Texture>& texture, Vec2 facePosition,
+                                  bool isExistExpression) {
+    m_figure->SetPicture(charaId, texture, facePosition, isExistExpression);
     SetExpression(m_expressionType);
+}
+
+void CharacterUI::SetFacePosition(Vec2 position) {
+    m_figure->SetFacePosition(position);
 }
 
 void CharacterUI::SetExpression(ExpressionType type) {

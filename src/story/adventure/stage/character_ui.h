@@ -23,9 +23,12 @@ public:
 
     StandingCharacterUI& Figure() const { return *m_figure; }
 
-    /// Her picture in those clothes (empty when it was not loaded), with the face of `m_expressionType`.
-    void SetCharaTexture(const Ptr<CharaClothesMst>& clothes, const Ptr<Texture>& texture);
+    /// Her picture (empty when it was not loaded), with her face at `facePosition` and the face of
+    /// `m_expressionType`; a picture with its faces drawn in (`isExistExpression`) takes no face over it.
+    void SetCharaTexture(u32 charaId, const Ptr<Texture>& texture, Vec2 facePosition, bool isExistExpression);
     void SetExpression(ExpressionType type);
+    /// Moves her face over the picture.
+    void SetFacePosition(Vec2 position);
     /// Of her body and face at once, limited to 0..1; a brightness takes no time.
     void SetBrightness(float brightness);
 
