@@ -216,6 +216,8 @@ TEST_F(BundlesTest, ACancelDropsWhatWaitsWithoutACallAndKeepsTheCatalogue) {
 
 TEST_F(BundlesTest, TheCatalogueAnswersByNameKeyAndGroup) {
     EXPECT_EQ(AssetBundleConst::GetAssetBundleServerPath("http://host/"), "http://host/AssetBundles/PC");
+    EXPECT_EQ(AssetBundleConst::GetAssetBundleServerPath("http://host"), "http://hostAssetBundles/PC")
+        << "nothing is put after the address";
     EXPECT_TRUE(AssetBundleAccesor::ConvertToAssetBundleName({"Text/a.txt"}).empty()) << "before the list";
     ASSERT_TRUE(Start());
     EXPECT_TRUE(AssetBundleAccesor::SettingFilePath().ends_with("/AssetBundles/PC/AssetBundleList.json"));
