@@ -27,7 +27,7 @@ protected:
         const Bytes file = WriteZip({{key, ToBytes(text)}});
         served[folder + bundle] = {.Body = file};
         manifest.Bundles[bundle] = {Bundle::HashOf(file), needs};
-        rows.push_back({bundle, dlGroup, unloadGroup, key, key, u32(file.size())});
+        rows.push_back({bundle, key, key, dlGroup, unloadGroup, u32(file.size())});
         served[folder + "PC"] = {.Body = WriteZip({{"AssetBundleManifest", ToBytes(manifest.ToText())}})};
         served[folder + "AssetBundleList.json"] = {.Body = Packed(JsonAssetBundleSettingLineData{rows})};
     }
@@ -117,7 +117,7 @@ TEST_F(BundlesTest, OneFailureIsReportedToEverybodyWhoWaits) {
 TEST_F(BundlesTest, AHostileOrDamagedListEndsInTheDialog) {
     List<Bytes> lists{ToBytes("junk"), Packer::PackText("{}")};
     for (const char* name : {"/etc/passwd", "../up.cask", "file:///etc/passwd"})
-        lists.push_back(Packed(JsonAssetBundleSettingLineData{{{{name, "first", "none", "k", "k", 1}}}}));
+        lists.push_back(Packed(JsonAssetBundleSettingLineData{{{{name, "k", "k", "first", "none", 1}}}}));
     for (const Bytes& list : lists) {
         served[folder + "AssetBundleList.json"].Body = list;
         dialogCount = 0;
@@ -255,7 +255,7 @@ TEST(BundleCatalogueTest, ACardBundleIsTheCardOfTheDigitsOfItsName) {
         {"chara_8.cask", "chara", 0, false},
     };
     List<AssetBundleSettingLineData> rows;
-    for (const Case& c : cases) rows.push_back({c.name, "first", c.unloadGroup, "k", c.name, 1});
+    for (const Case& c : cases) rows.push_back({c.name, "k", c.name, "first", c.unloadGroup, 1});
     const BundleCatalogue catalogue(
         Packer::PackText(JsonManager::ToJson(JsonAssetBundleSettingLineData{rows})),
         "http://host/AssetBundles/PC");
@@ -268,11 +268,14 @@ TEST(BundleCatalogueTest, ACardBundleIsTheCardOfTheDigitsOfItsName) {
 }
 
 TEST(BundleCatalogueTest, RowsMakeOneRecordPerExactNameAndNoGroupOfBlankOrNone) {
+    // Bundle, asset path, key, download group, unload group, size.
     const List<AssetBundleSettingLineData> rows{
-        {"A.cask", "first", "", "a1", "Key/A1", 10},    {"a.cask", "prefirst", "none", "a2", "Key/A2", 20},
-        {"A.cask", "none", "card", "a3", "Key/A3", 30}, {"b.cask", "first", "  ", "b", "Key/B", 40},
-        {"c.cask", "first", "chara", "c", "Key/C", 50},
+        {"A.cask", "a1", "Key/A1", "first", "", 10},    {"a.cask", "a2", "Key/A2", "prefirst", "none", 20},
+        {"A.cask", "a3", "Key/A3", "none", "card", 30}, {"b.cask", "b", "Key/B", "first", "  ", 40},
+        {"c.cask", "c", "Key/C", "first", "chara", 50},
     };
+    EXPECT_EQ(JsonManager::ToJson(rows[0]),
+              R"({"a":"A.cask","b":"first","c":"","d":"a1","e":"Key/A1","f":10})");
     const BundleCatalogue catalogue(
         Packer::PackText(JsonManager::ToJson(JsonAssetBundleSettingLineData{rows})),
         "http://host/AssetBundles/PC");
