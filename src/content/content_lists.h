@@ -25,9 +25,18 @@ string GetAssetBundleLocalPath();
 } // namespace AssetBundleConst
 
 /// One asset. The first row of a bundle sets its groups and its size.
-KELM_RECORD(AssetBundleSettingLineData, (string, AssetBundleName, "a"), (string, DLGroupName, "b"),
-            (string, UnloadGroupName, "c"), (string, AssetPath, "d"), (string, Key, "e"),
-            (u32, FileSize, "f"));
+struct AssetBundleSettingLineData {
+    KELM_MEMBERS((string, AssetBundleName, "a"), (string, DLGroupName, "b"), (string, UnloadGroupName, "c"),
+                 (string, AssetPath, "d"), (string, Key, "e"), (u32, FileSize, "f"))
+
+    AssetBundleSettingLineData() = default;
+    /// The arguments are not in the order of the keys.
+    AssetBundleSettingLineData(string assetBundleName, string assetPath, string key, string dlGroup,
+                               string unloadGroup, u32 fileSize)
+        : AssetBundleName(std::move(assetBundleName)), DLGroupName(std::move(dlGroup)),
+          UnloadGroupName(std::move(unloadGroup)), AssetPath(std::move(assetPath)), Key(std::move(key)),
+          FileSize(fileSize) {}
+};
 KELM_RECORD(JsonAssetBundleSettingLineData, (optional<List<AssetBundleSettingLineData>>, Rows, "a"));
 
 namespace SoundConst {

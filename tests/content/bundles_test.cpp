@@ -23,11 +23,11 @@ protected:
     }
 
     void Publish(const string& bundle, const string& key, const string& text, List<string> needs = {},
-                 const string& unloadGroup = "none") {
+                 const string& unloadGroup = "none", const string& dlGroup = "first") {
         const Bytes file = WriteZip({{key, ToBytes(text)}});
         served[folder + bundle] = {.Body = file};
         manifest.Bundles[bundle] = {Bundle::HashOf(file), needs};
-        rows.push_back({bundle, "first", unloadGroup, key, key, u32(file.size())});
+        rows.push_back({bundle, key, key, dlGroup, unloadGroup, u32(file.size())});
         served[folder + "PC"] = {.Body = WriteZip({{"AssetBundleManifest", ToBytes(manifest.ToText())}})};
         served[folder + "AssetBundleList.json"] = {.Body = Packed(JsonAssetBundleSettingLineData{rows})};
     }
@@ -143,7 +143,7 @@ TEST_F(BundlesTest, TwoLoadsOfABundleOnItsWayShareOneFetch) {
 TEST_F(BundlesTest, AHostileOrDamagedListEndsInTheDialog) {
     List<Bytes> lists{ToBytes("junk"), Packer::PackText("{}")};
     for (const char* name : {"/etc/passwd", "../up.cask", "file:///etc/passwd"})
-        lists.push_back(Packed(JsonAssetBundleSettingLineData{{{{name, "first", "none", "k", "k", 1}}}}));
+        lists.push_back(Packed(JsonAssetBundleSettingLineData{{{{name, "k", "k", "first", "none", 1}}}}));
     for (const Bytes& list : lists) {
         served[folder + "AssetBundleList.json"].Body = list;
         dialogCount = 0;
@@ -242,6 +242,8 @@ TEST_F(BundlesTest, ACancelDropsWhatWaitsWithoutACallAndKeepsTheCatalogue) {
 
 TEST_F(BundlesTest, TheCatalogueAnswersByNameKeyAndGroup) {
     EXPECT_EQ(AssetBundleConst::GetAssetBundleServerPath("http://host/"), "http://host/AssetBundles/PC");
+    EXPECT_EQ(AssetBundleConst::GetAssetBundleServerPath("http://host"), "http://hostAssetBundles/PC")
+        << "nothing is put after the address";
     EXPECT_TRUE(AssetBundleAccesor::ConvertToAssetBundleName({"Text/a.txt"}).empty()) << "before the list";
     ASSERT_TRUE(Start());
     EXPECT_TRUE(AssetBundleAccesor::SettingFilePath().ends_with("/AssetBundles/PC/AssetBundleList.json"));
@@ -260,6 +262,152 @@ TEST_F(BundlesTest, TheCatalogueAnswersByNameKeyAndGroup) {
     EXPECT_THAT(AssetBundleDataClassExt::ToDataList(AssetBundleDownloadGroup::PREFIRST), IsEmpty());
     EXPECT_TRUE(AssetBundleDataClassExt::IsNotCaching(*AssetBundleAccesor::GetAssetBundleData("a.cask")));
 }
+TEST(BundleCatalogueTest, ACardBundleIsTheCardOfTheDigitsOfItsName) {
+    struct Case {
+        const char* name;
+        const char* unloadGroup;
+        u32 param;
+        bool isCard;
+    };
+    const Case cases[] = {
+        {"card_0123.cask", "card", 123, true},
+        {"card/12_3.cask", "card", 123, true}, // digits from several parts, in order
+        {"card_4294967295.cask", "card", 4294967295u, true},
+        {"card_4294967296.cask", "card", 0, false}, // too big for the id
+        {"card_99999999999.cask", "card", 0, false},
+        {"card_x.cask", "card", 0, false},
+        {"card_0.cask", "card", 0, false},
+        {"card_7.cask", "CARD", 0, false}, // an ordinary group
+        {"chara_8.cask", "chara", 0, false},
+    };
+    List<AssetBundleSettingLineData> rows;
+    for (const Case& c : cases) rows.push_back({c.name, "k", c.name, "first", c.unloadGroup, 1});
+    const BundleCatalogue catalogue(
+        Packer::PackText(JsonManager::ToJson(JsonAssetBundleSettingLineData{rows})),
+        "http://host/AssetBundles/PC");
+    List<string> cards;
+    for (const Ptr<AssetBundleData>& card : catalogue.CardBundles()) cards.push_back(card->AssetBundleName);
+    EXPECT_THAT(cards, ElementsAre("card_0123.cask", "card/12_3.cask", "card_4294967295.cask"));
+    for (const Case& c : cases) EXPECT_EQ(catalogue.FindBundle(c.name)->Param, c.param) << c.name;
+    EXPECT_EQ(catalogue.BundlesOfUnloadGroup("card").Count(), 7);
+    EXPECT_EQ(catalogue.BundlesOfUnloadGroup("CARD")[0]->AssetBundleName, "card_7.cask");
+}
+
+TEST(BundleCatalogueTest, RowsMakeOneRecordPerExactNameAndNoGroupOfBlankOrNone) {
+    // Bundle, asset path, key, download group, unload group, size.
+    const List<AssetBundleSettingLineData> rows{
+        {"A.cask", "a1", "Key/A1", "first", "", 10},    {"a.cask", "a2", "Key/A2", "prefirst", "none", 20},
+        {"A.cask", "a3", "Key/A3", "none", "card", 30}, {"b.cask", "b", "Key/B", "first", "  ", 40},
+        {"c.cask", "c", "Key/C", "first", "chara", 50},
+    };
+    EXPECT_EQ(JsonManager::ToJson(rows[0]),
+              R"({"a":"A.cask","b":"first","c":"","d":"a1","e":"Key/A1","f":10})");
+    const BundleCatalogue catalogue(
+        Packer::PackText(JsonManager::ToJson(JsonAssetBundleSettingLineData{rows})),
+        "http://host/AssetBundles/PC");
+    ASSERT_EQ(catalogue.Bundles().Count(), 4);
+    const AssetBundleData& upper = *catalogue.Bundles()[0];
+    EXPECT_EQ(upper.AssetBundleName, "A.cask");
+    EXPECT_EQ(upper.DlGroup, "first") << "the first row of a bundle sets its groups and size";
+    EXPECT_EQ(upper.UnloadGroup, "");
+    EXPECT_EQ(upper.FileSize, 10u);
+    EXPECT_EQ(upper.AccessUrl, "http://host/AssetBundles/PC/A.cask");
+    EXPECT_EQ(catalogue.Bundles()[1]->AssetBundleName, "a.cask");
+    EXPECT_EQ(catalogue.FindBundle("a.CASK")->AssetBundleName, "A.cask") << "the earlier of the two";
+    EXPECT_EQ(catalogue.Assets().Count(), 5);
+    EXPECT_EQ(catalogue.FindAsset("key/a3")->AssetBundleName, "A.cask");
+    EXPECT_TRUE(catalogue.CardBundles().empty());
+    for (const char* noGroup : {"", "none", "  "})
+        EXPECT_TRUE(catalogue.BundlesOfUnloadGroup(noGroup).empty());
+    EXPECT_EQ(catalogue.BundlesOfUnloadGroup("chara")[0]->AssetBundleName, "c.cask");
+    EXPECT_EQ(upper.ToString(), R"({
+  "m_assetBundleName": "A.cask",
+  "m_dlGroup": "first",
+  "m_unloadGroup": "",
+  "m_accessUrl": "http://host/AssetBundles/PC/A.cask",
+  "m_fileSize": 10
+})");
+}
+
+TEST(ManifestDataTest, KeepsItsBundleAndTheFirstAnswerForEachBundlesDependencies) {
+    const string hashA(32, 'a'), hashB(32, 'b'), zeros(32, '0');
+    const auto bundleOf = [](const string& manifestText) {
+        return New<Bundle>(WriteZip({{"AssetBundleManifest", ToBytes(manifestText)}}), "PC");
+    };
+    AssetBundleAccesor::ManifestData manifest;
+    EXPECT_FALSE(manifest.IsEnable());
+    EXPECT_EQ(manifest.GetHash("a.cask"), zeros);
+    EXPECT_TRUE(manifest.GetDependencies("a.cask").empty());
+
+    manifest.SetManifest(
+        bundleOf("a.cask\t" + hashA + "\tb.cask\nb.cask\t" + hashB + "\tc.cask\nc.cask\t" + zeros + "\n"));
+    ASSERT_TRUE(manifest.IsEnable());
+    EXPECT_EQ(manifest.GetHash("b.cask"), hashB);
+    EXPECT_EQ(manifest.GetHash("x.cask"), zeros);
+    EXPECT_THAT(manifest.GetDependencies("a.cask"), ElementsAre("c.cask", "b.cask"));
+    EXPECT_THAT(manifest.AllAssetBundle(), ElementsAre("a.cask", "b.cask", "c.cask"));
+
+    manifest.SetManifest(bundleOf("a.cask\t" + hashA + "\n"));
+    EXPECT_THAT(manifest.GetDependencies("a.cask"), ElementsAre("c.cask", "b.cask")) << "asked before";
+    EXPECT_THAT(manifest.AllAssetBundle(), ElementsAre("a.cask", "b.cask", "c.cask"));
+    manifest.Init();
+    EXPECT_FALSE(manifest.IsEnable());
+    EXPECT_TRUE(manifest.AllAssetBundle().empty());
+    manifest.SetManifest(bundleOf("a.cask\t" + hashA + "\n"));
+    EXPECT_TRUE(manifest.GetDependencies("a.cask").empty()) << "forgotten by Init";
+
+    manifest.SetManifest(New<Bundle>(WriteZip({{"Other", ToBytes("x")}}), "PC"));
+    EXPECT_FALSE(manifest.IsEnable()) << "a bundle without a manifest";
+    manifest.SetManifest(nullptr);
+    EXPECT_FALSE(manifest.IsEnable());
+}
+
+TEST_F(BundlesTest, ALoadedBundleHandsOutItsAssetsAtOnceOrFromTheNextFrame) {
+    ASSERT_TRUE(Start());
+    const Ptr<AssetBundleData> data = AssetBundleAccesor::GetAssetBundleData("b.cask");
+    EXPECT_FALSE(data->LoadAsset<TextAsset>("Text/b.txt")) << "not loaded";
+    EXPECT_FALSE(data->LoadAssetSync<TextAsset>("Text/b.txt"));
+    EXPECT_TRUE(Succeeds([](Action<> done, Action<> failed) {
+        AssetBundleAccesor::Load("b.cask",
+                                 [=](const Ptr<AssetBundleData>& loaded) { loaded ? done() : failed(); });
+    }));
+    EXPECT_EQ(data->LoadAssetSync<TextAsset>("Text/b.txt")->text, "B");
+    EXPECT_FALSE(data->LoadAssetSync<TextAsset>("Text/a.txt")) << "in another bundle";
+    const Ptr<AssetBundleRequest> request = data->LoadAsset<TextAsset>("Text/b.txt");
+    ASSERT_TRUE(request);
+    EXPECT_FALSE(request->IsDone() || request->Asset<TextAsset>());
+    data->Unload();
+    StepFrames(1);
+    ASSERT_TRUE(request->IsDone());
+    EXPECT_EQ(request->Asset<TextAsset>()->text, "B") << "decoded while it was loaded";
+    struct OtherAsset : Asset {};
+    EXPECT_FALSE(request->Asset<OtherAsset>()) << "of another kind";
+}
+
+TEST_F(BundlesTest, TheFirstDownloadTakesTheFirstGroupAndNotThePrefirstOne) {
+    Publish("pre.cask", "Text/pre.txt", "P", {}, "none", "prefirst");
+    Publish("later.cask", "Text/later.txt", "L", {}, "none", "none");
+    ASSERT_TRUE(Start());
+    const auto listed = [](bool isAll) {
+        List<string> names;
+        KelmDownloadUtils::CreateDownloadAssetBundleList(isAll, 2,
+                                                         [&](const List<Ptr<AssetBundleData>>& missing) {
+                                                             for (const Ptr<AssetBundleData>& data : missing)
+                                                                 names.push_back(data->AssetBundleName);
+                                                             names.push_back("end");
+                                                         });
+        RunUntil([&] { return !names.empty() && names.back() == "end"; });
+        return names;
+    };
+    EXPECT_THAT(listed(false), ElementsAre("a.cask", "b.cask", "card/12_3.cask", "end"));
+    EXPECT_THAT(listed(true),
+                ElementsAre("a.cask", "b.cask", "card/12_3.cask", "pre.cask", "later.cask", "end"));
+    EXPECT_TRUE(Succeeds([](Action<> done, Action<> failed) {
+        AssetBundleAccesor::Download("pre.cask", true, done, failed);
+    }));
+    EXPECT_THAT(listed(true), ElementsAre("a.cask", "b.cask", "card/12_3.cask", "later.cask", "end"));
+}
+
 TEST_F(BundlesTest, ASceneWaitsForItsActivationAndTheLogWritesOnlyWhatItsTypeAsksFor) {
     Publish("scenes/x.cask", "Scenes/X.xml", "<Object name='X'/>");
     GoOffline();

@@ -53,6 +53,37 @@ TEST_F(MoviesTest, TheOpeningIsDownloadedPlayedAndLeavesTheFrameRateAsItWas) {
     EXPECT_EQ(KelmUtils::TargetFrameRate(), 45);
 }
 
+TEST_F(MoviesTest, APlayTaskPlaysItsStepsAgainWithTheNameAndStartOfItsLatestPlay) {
+    WriteMovie(shipped / "short.mp4", {16, 16, 10, 5, [](int) { return Bytes(16 * 16 * 4, 255); }});
+    served["Movies/short.mp4"] = {.Body = ReadFile(shipped / "short.mp4")};
+    MoviePlayTask task;
+    Action<> goOnFirst, goOnSecond;
+    int firstEnded = 0;
+    task.Play(
+        "short", [&](Action<> go) { goOnFirst = go; }, [&] { ++firstEnded; });
+    RunUntil([&] { return bool(goOnFirst); });
+    // A second play while the first waits to start its movie: a second run over the same steps.
+    task.Play(
+        "opening", [&](Action<> go) { goOnSecond = go; }, [] { ADD_FAILURE() << "never let go"; });
+    RunUntil([&] { return bool(goOnSecond); });
+    EXPECT_EQ(TakeRequests(".mp4"), (std::vector<string>{"opening.mp4", "short.mp4"}));
+
+    const double start = Time::UnscaledNow();
+    goOnFirst();
+    RunUntil([&] { return firstEnded == 1; });
+    EXPECT_GT(Time::UnscaledNow() - start, 4) << "the first run plays the latest name, the 5 s movie";
+
+    // Played again after it has ended: the stored movie is not fetched, and the new start is the one asked.
+    bool isStarted = false;
+    EXPECT_TRUE(Succeeds([&](Action<> done, Action<>) {
+        task.Play(
+            "short", [&](Action<> go) { isStarted = true, go(); }, done);
+    }));
+    EXPECT_TRUE(isStarted);
+    EXPECT_TRUE(TakeRequests(".mp4").empty());
+    MovieUtils::UnloadScene();
+}
+
 TEST_F(MoviesTest, AMovieIsFetchedStoredAndDeletedByItsNameWithOrWithoutItsExtension) {
     EXPECT_THAT(MovieUtils::ToDownloadPath("opening"),
                 testing::MatchesRegex(".*/Movies/opening\\.mp4\\?time=[0-9]{14}"));

@@ -58,7 +58,7 @@ protected:
 
     static void StartAndInstall() {
         ASSERT_TRUE(Start());
-        EXPECT_TRUE(Succeeds([](Action<> done, Action<>) { SoundBulkDounloadTask::Play(done); }));
+        EXPECT_TRUE(Succeeds([](Action<> done, Action<>) { SoundBulkDounloadTask().Play(done); }));
     }
 
     /// Offline, at the default volumes: music 0.4, effects 0.5, voices 0.7.
@@ -174,6 +174,40 @@ TEST_F(SoundTest, HostileRecordsAreDroppedAndUnknownSheetsAreReported) {
     EXPECT_EQ(dialogCount, 1);
 }
 
+TEST_F(SoundTest, ATasksRunsReadItsLatestPlayAndItsProgressReceiverStays) {
+    using enum SoundDownloadTask::ERROR_CODE;
+    MiddlewareSoundManager::Clear();
+    SceneObject::Create("SoundSystemScene")->AddComponent<MiddlewareSoundManager>();
+    SoundDownloadTask task;
+    int progressCount = 0;
+    task.OnUpdateDLProcess([&](IProcess&) { ++progressCount; });
+    List<SoundDownloadTask::ERROR_CODE> firstErrors, latestErrors;
+    // Both runs wait for sound, which the first one starts. By then the second play has emptied the name.
+    task.Play(
+        "MUSIC", true, false, [&](auto code) { firstErrors.push_back(code); }, [] { ADD_FAILURE(); });
+    task.Play(
+        "", true, false, [&](auto code) { latestErrors.push_back(code); }, [] { ADD_FAILURE(); });
+    RunUntil([] { return MiddlewareSoundManager::Initialized(); });
+    StepFrames(2);
+    EXPECT_THAT(firstErrors, IsEmpty());
+    EXPECT_THAT(latestErrors, ElementsAre(FILE_NAME_INVALID, FILE_NAME_INVALID));
+    EXPECT_THAT(TakeRequests(".acb"), IsEmpty());
+    EXPECT_EQ(notFoundCount, 0) << "each run had somebody to tell";
+
+    // Each play sets the name and the flags anew; the progress receiver stays.
+    EXPECT_TRUE(Succeeds([&](Action<> done, Action<>) { task.Play("MUSIC", done); }));
+    EXPECT_THAT(TakeRequests(".acb"), ElementsAre("MUSIC.acb"));
+    EXPECT_GT(std::exchange(progressCount, 0), 0);
+    Publish("MUSIC.acb", served["Sounds/All/MUSIC.acb"].Body, 2);
+    ASSERT_TRUE(Start());
+    int completed = 0;
+    task.Play("MUSIC", false, true, {}, [&] { ++completed; });
+    EXPECT_EQ(completed, 1) << "an older version is allowed: at once";
+    EXPECT_TRUE(Succeeds([&](Action<> done, Action<>) { task.Play("MUSIC", done); }));
+    EXPECT_THAT(TakeRequests(".acb"), ElementsAre("MUSIC.acb")) << "and then no longer";
+    EXPECT_GT(progressCount, 0);
+}
+
 TEST_F(SoundTest, EffectsOfOneFrameAddUpToTwelve) {
     StartListening();
     ButtonSeTypeExtensions::Play(BUTTON_SE_TYPE::DECIDE_1);
@@ -267,7 +301,7 @@ TEST_F(SoundTest, AScreensSongsKeepTheMarksTheyWereMadeWith) {
     ASSERT_TRUE(Start());
     const List<Ptr<MusicData>> songs{New<MusicData>(1u), New<MusicData>(2u), New<MusicData>(1u)};
     MusicDownloader before(songs), nothing;
-    EXPECT_TRUE(Succeeds([](Action<> done, Action<>) { SoundBulkDounloadTask::Play(done); }));
+    EXPECT_TRUE(Succeeds([](Action<> done, Action<>) { SoundBulkDounloadTask().Play(done); }));
 
     EXPECT_FALSE(before.IsDownloaded(1)) << "marked when the screen was made";
     EXPECT_TRUE(before.IsDownloadedCore(1));

@@ -46,7 +46,7 @@ struct DeferredCall {
 struct State {
     string BasePath;
     optional<BundleCatalogue> Catalogue;
-    optional<BundleManifest> Manifest;
+    ManifestData mManifestData;
     std::array<FileAccessEngine, FILE_ENGINE_NUM> Engines;
     size_t NextEngine = 0;
     List<DownLoadInfo> mDonwLoadList;
@@ -109,8 +109,7 @@ void FinishLoad(const Ptr<AssetBundleData>& data, const Ptr<Bundle>& bundle) {
 void LoadSettingText(Action<> next, Action<> onFailure) {
     const string address = SettingFilePath();
     const auto onLoaded = [=](const WebRequest& list) {
-        const auto read = [&] { g_state->Catalogue = BundleCatalogue(list.Body(), BasePath()); };
-        if (!Guarded(address, read, LogLevel::Warning)) {
+        if (!CreateSettingData(list.Body())) {
             onFailure();
             return false;
         }
@@ -123,11 +122,8 @@ void LoadSettingText(Action<> next, Action<> onFailure) {
 void LoadSingleManifest(Action<> next, Action<> onFailure) {
     const string address = JoinAddress(BasePath(), AssetBundleConst::PLATFORM_FOLDER);
     const auto onLoaded = [=](const Ptr<Bundle>& bundle) {
-        const auto read = [&] {
-            g_state->Manifest =
-                BundleManifest::Parse(AsText(bundle->Read(AssetBundleConst::MANIFEST_ASSET_NAME)));
-        };
-        Guarded(address, read, LogLevel::Warning) ? next() : onFailure();
+        g_state->mManifestData.SetManifest(bundle);
+        g_state->mManifestData.IsEnable() ? next() : onFailure();
     };
     Engine().StartLoadingManifest(address, onLoaded, onFailure);
 }
@@ -166,11 +162,6 @@ Routine WaitForOperation(Ptr<SceneLoad> operation, Action<> onCompleted, Action<
     if (onCompleted) onCompleted();
 }
 
-/// A bundle listed without a group, blank or "none", belongs to no group of its own.
-bool IsUnloadGroup(string_view groupName) {
-    return !IsNullOrWhiteSpace(groupName) && groupName != "none";
-}
-
 } // namespace
 
 FileAccessEngine& Engine() {
@@ -207,6 +198,7 @@ void OnError(const string&) {
 void Clear() {
     for (const Ptr<AssetBundleData>& data : Catalogue().Bundles()) data->Unload();
     TakeWaiting();
+    g_state->mManifestData.Init();
     g_state = New<State>();
 }
 
@@ -221,7 +213,7 @@ bool IsCreated() {
 }
 
 bool IsLoadedManifest() {
-    return g_state->Manifest.has_value();
+    return g_state->mManifestData.IsEnable();
 }
 
 bool IsDownloading() {
@@ -230,6 +222,51 @@ bool IsDownloading() {
 
 int LoadedCount() {
     return int(std::ranges::count_if(Catalogue().Bundles(), [](const auto& data) { return data->IsDone(); }));
+}
+
+bool CreateSettingData(const Bytes& bytes) {
+    if (bytes.empty()) return false;
+    const auto read = [&] { g_state->Catalogue = BundleCatalogue(bytes, BasePath()); };
+    return Guarded(SettingFilePath(), read, LogLevel::Warning);
+}
+
+void ManifestData::SetManifest(Ptr<Bundle> bundle) {
+    mManifest.reset();
+    mManifestAssetBundle = std::move(bundle);
+    if (!mManifestAssetBundle) return;
+    const auto read = [&] {
+        mManifest = BundleManifest::Parse(AsText(mManifestAssetBundle->Read(MANIFEST_ASSET_NAME)));
+    };
+    Guarded("the bundle manifest", read, LogLevel::Warning);
+}
+
+const List<string>& ManifestData::GetDependencies(string_view assetBundleName) {
+    static const List<string> none;
+    if (!mManifest) return none;
+    auto found = mDependencies.find(assetBundleName);
+    if (found == mDependencies.end())
+        found =
+            mDependencies.emplace(string(assetBundleName), mManifest->AllDependencies(assetBundleName)).first;
+    return found->second;
+}
+
+string ManifestData::GetHash(string_view assetBundleName) const {
+    static const BundleManifest empty;
+    return (mManifest ? *mManifest : empty).HashOf(assetBundleName);
+}
+
+const List<string>& ManifestData::AllAssetBundle() {
+    if (mAllAssetBundleList.empty() && mManifest)
+        for (const auto& [name, entry] : mManifest->Bundles) mAllAssetBundleList.push_back(name);
+    return mAllAssetBundleList;
+}
+
+void ManifestData::Init() {
+    // The manifest's bundle is only read, never mounted: forgetting it unloads it with all it held.
+    mManifestAssetBundle = nullptr;
+    mManifest.reset();
+    mAllAssetBundleList.clear();
+    mDependencies.clear();
 }
 
 const string& BasePath() {
@@ -263,17 +300,14 @@ List<string> ConvertToAssetBundleName(const List<string>& assetList) {
 
 List<string> GetAssetBundleListForUnloadGroup(string_view groupName) {
     List<string> names;
-    if (!IsUnloadGroup(groupName)) return names;
-    for (const Ptr<AssetBundleData>& data : Catalogue().Bundles())
-        if (data->UnloadGroup == groupName && !data->IsLoading) names.push_back(data->AssetBundleName);
+    for (const Ptr<AssetBundleData>& data : Catalogue().BundlesOfUnloadGroup(groupName))
+        if (!data->IsLoading) names.push_back(data->AssetBundleName);
     return names;
 }
 
 string GetHash(string_view bundleName) {
-    static const BundleManifest empty;
     const Ptr<AssetBundleData> data = Catalogue().FindBundle(bundleName);
-    return (IsLoadedManifest() ? *g_state->Manifest : empty)
-        .HashOf(data ? data->AssetBundleName : bundleName);
+    return g_state->mManifestData.GetHash(data ? data->AssetBundleName : bundleName);
 }
 
 bool IsCaching(string_view bundleName) {
@@ -324,7 +358,7 @@ void LoadDependencies(const string& bundleName, OnBundle onLoaded, Action<> onFa
         Load(
             name, [next](const Ptr<AssetBundleData>&) { next(); }, [caller] { caller.Fail(); });
     };
-    SingleTask::Play(g_state->Manifest->AllDependencies(bundleName), loadOne,
+    SingleTask::Play(g_state->mManifestData.GetDependencies(bundleName), loadOne,
                      [=] { Load(bundleName, onLoaded, onFailure); });
 }
 
@@ -435,9 +469,7 @@ void Unload(string_view bundleName, Action<> onCompleted) {
 }
 
 void UnloadForGroup(string_view groupName, Action<> onCompleted) {
-    if (IsUnloadGroup(groupName))
-        for (const Ptr<AssetBundleData>& data : Catalogue().Bundles())
-            if (data->UnloadGroup == groupName) data->Unload();
+    for (const Ptr<AssetBundleData>& data : Catalogue().BundlesOfUnloadGroup(groupName)) data->Unload();
     onCompleted();
 }
 

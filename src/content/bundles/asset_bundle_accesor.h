@@ -4,23 +4,15 @@
 #include "content/bundles/bundle_catalogue.h"
 #include "core/format.h"
 #include "platform/assets/assets.h"
+#include "platform/assets/bundle.h"
+
+#include <map>
 
 namespace kelm {
 
 /// How much the bundle access writes to the log, as info lines: nothing, each bundle that finishes loading,
 /// or also each asset asked for.
 KELM_ENUM(AssetBundleLogType, None, Default, Detail);
-
-/// An asset type, for code that is not a template.
-struct AssetKind {
-    const std::type_info* Type;
-    Assets::Decoder Decode;
-
-    template <class T>
-    static AssetKind Of() {
-        return {&typeid(T), [](const AssetFile& file) -> Ptr<Object> { return T::Decode(file); }};
-    }
-};
 
 /// The one way to the content bundles. It advances by itself once a frame, and shows nothing to the player.
 ///
@@ -32,6 +24,39 @@ class SceneLoad;
 namespace AssetBundleAccesor {
 
 using OnBundle = Action<Ptr<AssetBundleData>>;
+
+/// The manifest of the bundles, each one's version and dependencies, with the bundle that holds it.
+class ManifestData {
+public:
+    /// The manifest's file in its bundle.
+    static constexpr string_view MANIFEST_ASSET_NAME = "AssetBundleManifest";
+
+    /// Keeps the bundle and reads the manifest from it. Without a bundle, or from one that holds no readable
+    /// manifest, the manifest stays absent.
+    void SetManifest(Ptr<Bundle> bundle);
+    /// Both the manifest and its bundle are there.
+    bool IsEnable() const { return mManifestAssetBundle && mManifest; }
+    const optional<BundleManifest>& Manifest() const { return mManifest; }
+    /// Every dependency, direct and indirect, each after those that it needs. The first answer for a name is
+    /// kept; without a manifest there is none, and nothing is kept.
+    const List<string>& GetDependencies(string_view assetBundleName);
+    /// All zeros while there is no manifest, and for a bundle that it does not list.
+    string GetHash(string_view assetBundleName) const;
+    /// The names of every bundle of the manifest, taken from it once.
+    const List<string>& AllAssetBundle();
+    /// Forgets the bundle, the manifest and what was taken from them.
+    void Init();
+
+private:
+    Ptr<Bundle> mManifestAssetBundle;
+    optional<BundleManifest> mManifest;
+    List<string> mAllAssetBundleList;
+    std::map<string, List<string>, std::less<>> mDependencies;
+};
+
+/// Builds the catalogue from the packed bundle list. False for an empty, damaged or hostile list, which
+/// leaves the catalogue as it was.
+bool CreateSettingData(const Bytes& bytes);
 
 /// Makes sure that the accessor is advanced once a frame and cleared with the game. Every call that loads
 /// calls it first.

@@ -1,6 +1,7 @@
 #include "content/bundles/bundle_catalogue.h"
 
 #include "base/files.h"
+#include "base/log.h"
 #include "content/content_lists.h"
 #include "content/downloads/file_download.h"
 #include "core/json.h"
@@ -8,18 +9,42 @@
 #include "core/parse.h"
 #include "core/strings.h"
 #include "platform/assets/bundle.h"
+#include "platform/scene/time.h"
 
 namespace kelm {
 namespace {
 
 /// The digits of the name, in order, with every character of `CARD_REGEX` taken out; 0 when there are none or
-/// they do not fit.
+/// they do not fit. The extension, which the rule removes first, holds no digit.
 u32 CardIdOf(string bundleName) {
     std::erase_if(bundleName, [](char c) { return c < '0' || c > '9'; });
     return ParseOr<u32>(bundleName);
 }
 
 } // namespace
+
+AssetBundleRequest::AssetBundleRequest(Ptr<Object> asset)
+    : m_asset(std::move(asset)), m_frame(Time::FrameCount()) {}
+
+bool AssetBundleRequest::IsDone() const {
+    return Time::FrameCount() > m_frame;
+}
+
+Ptr<AssetBundleRequest> AssetBundleData::LoadAsset(string_view path, AssetKind kind) const {
+    return IsDone() ? New<AssetBundleRequest>(LoadAssetSync(path, kind)) : nullptr;
+}
+
+Ptr<Object> AssetBundleData::LoadAssetSync(string_view path, AssetKind kind) const {
+    Ptr<Object> asset;
+    if (IsDone() && AssetBundle->Contains(Assets::FileKey(path)))
+        Guarded(
+            AssetBundleName, [&] { asset = Assets::Load(path, *kind.Type, kind.Decode); }, LogLevel::Warning);
+    return asset;
+}
+
+string AssetBundleData::ToString() const {
+    return JsonManager::ToIndentJson(*this);
+}
 
 bool AssetBundleData::IsIn(AssetBundleDownloadGroup group) const {
     return DlGroup == EnumUtils<AssetBundleDownloadGroup>::ToLower(group);
@@ -38,16 +63,21 @@ BundleCatalogue::BundleCatalogue(const Bytes& packedList, string_view basePath) 
     const auto list = JsonManager::FromJson<JsonAssetBundleSettingLineData>(Packer::UnpackText(packedList));
     if (!list.Rows) Throw(ErrorKind::InvalidData, "it has no rows");
 
+    const string cardGroup = EnumUtils<AssetBundleUnloadGroup>::ToLower(AssetBundleUnloadGroup::CARD);
     std::set<string_view> names;
     for (const AssetBundleSettingLineData& row : *list.Rows) {
         const string& name = row.AssetBundleName;
         if (!IsSafeRelativePath(name) || Contains(name, "://"))
             Throw(ErrorKind::InvalidData, "\"{}\" is no bundle name", name);
         if (names.insert(name).second) {
+            const string& group = row.UnloadGroupName;
+            const auto data = New<AssetBundleData>(AssetBundleData{
+                name, row.DLGroupName, group, JoinAddress(basePath, name), row.FileSize, 0, nullptr});
             m_bundleIndex.emplace(ToLower(name), m_bundles.size());
-            m_bundles.push_back(New<AssetBundleData>(
-                AssetBundleData{name, row.DLGroupName, row.UnloadGroupName, JoinAddress(basePath, name),
-                                row.FileSize, row.UnloadGroupName == "card" ? CardIdOf(name) : 0, nullptr}));
+            m_bundles.push_back(data);
+            if (IsUnloadGroup(group)) mUnloadGroupTable[group].push_back(data);
+            if (group == cardGroup && (data->Param = CardIdOf(name)) != 0)
+                mCardAssetBundleList.push_back(data);
         }
         m_assetIndex.emplace(ToLower(row.Key), m_assets.size());
         m_assets.push_back({name, row.AssetPath, row.Key});
@@ -62,6 +92,16 @@ Ptr<AssetBundleData> BundleCatalogue::FindBundle(string_view name) const {
 const InAssetData* BundleCatalogue::FindAsset(string_view key) const {
     const auto found = m_assetIndex.find(ToLower(key));
     return found == m_assetIndex.end() ? nullptr : &m_assets[found->second];
+}
+
+const List<Ptr<AssetBundleData>>& BundleCatalogue::BundlesOfUnloadGroup(string_view groupName) const {
+    static const List<Ptr<AssetBundleData>> none;
+    const auto found = mUnloadGroupTable.find(groupName);
+    return found == mUnloadGroupTable.end() ? none : found->second;
+}
+
+bool BundleCatalogue::IsUnloadGroup(string_view groupName) {
+    return !IsNullOrWhiteSpace(groupName) && groupName != "none";
 }
 
 List<string> BundleCatalogue::BundlesOf(const List<string>& keys) const {

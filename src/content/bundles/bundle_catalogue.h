@@ -3,12 +3,43 @@
 #include "base/list.h"
 #include "base/ptr.h"
 #include "core/enums/asset_bundle_group.h"
+#include "platform/assets/assets.h"
 
+#include <map>
 #include <unordered_map>
 
 namespace kelm {
 
 class Bundle;
+
+/// An asset type, for code that is not a template.
+struct AssetKind {
+    const std::type_info* Type;
+    Assets::Decoder Decode;
+
+    template <class T>
+    static AssetKind Of() {
+        return {&typeid(T), [](const AssetFile& file) -> Ptr<Object> { return T::Decode(file); }};
+    }
+};
+
+/// An asset asked of a loaded bundle. It is decoded at once, since the bundle may be unloaded by the next
+/// frame, and is handed out from the next frame on.
+class AssetBundleRequest {
+public:
+    explicit AssetBundleRequest(Ptr<Object> asset);
+
+    bool IsDone() const;
+    /// Empty until it is done, and for an asset that could not be decoded as a `T`.
+    template <class T>
+    Ptr<T> Asset() const {
+        return IsDone() ? m_asset.As<T>() : nullptr;
+    }
+
+private:
+    Ptr<Object> m_asset;
+    i64 m_frame;
+};
 
 /// One bundle of the catalogue.
 struct AssetBundleData {
@@ -32,6 +63,31 @@ struct AssetBundleData {
     void Release();
     /// Somebody wants it loaded again: an unload that waits for a release is dropped.
     void KeepLoaded() { IsUnloadWaiting = false; }
+
+    /// Null while it is not loaded.
+    template <class T>
+    Ptr<AssetBundleRequest> LoadAsset(string_view path) const {
+        return LoadAsset(path, AssetKind::Of<T>());
+    }
+    Ptr<AssetBundleRequest> LoadAsset(string_view path, AssetKind kind) const;
+    /// Null while it is not loaded, and for an asset that it does not hold or that is damaged.
+    template <class T>
+    Ptr<T> LoadAssetSync(string_view path) const {
+        return LoadAssetSync(path, AssetKind::Of<T>()).template As<T>();
+    }
+    Ptr<Object> LoadAssetSync(string_view path, AssetKind kind) const;
+
+    /// The listed fields as indented JSON, for the log.
+    string ToString() const;
+
+    template <class Sink>
+    void DescribeFields(Sink& sink) {
+        sink.Add(AssetBundleName, "AssetBundleName", "m_assetBundleName");
+        sink.Add(DlGroup, "DlGroup", "m_dlGroup");
+        sink.Add(UnloadGroup, "UnloadGroup", "m_unloadGroup");
+        sink.Add(AccessUrl, "AccessUrl", "m_accessUrl");
+        sink.Add(FileSize, "FileSize", "m_fileSize");
+    }
 };
 
 /// One asset of the catalogue.
@@ -61,9 +117,18 @@ public:
     /// The bundles that hold any of the keys, once each, in the order of the list.
     List<string> BundlesOf(const List<string>& keys) const;
 
+    /// The bundles listed in the card group whose names carry a card id, in the order of the list.
+    const List<Ptr<AssetBundleData>>& CardBundles() const { return mCardAssetBundleList; }
+    /// The bundles of an unload group, named exactly, in the order of the list; empty for no group.
+    const List<Ptr<AssetBundleData>>& BundlesOfUnloadGroup(string_view groupName) const;
+    /// Whether a bundle listed with this unload group belongs to one: not blank, and not "none".
+    static bool IsUnloadGroup(string_view groupName);
+
 private:
     List<Ptr<AssetBundleData>> m_bundles;
     List<InAssetData> m_assets;
+    List<Ptr<AssetBundleData>> mCardAssetBundleList;
+    std::map<string, List<Ptr<AssetBundleData>>, std::less<>> mUnloadGroupTable;
     std::unordered_map<string, size_t> m_bundleIndex, m_assetIndex; ///< By lower-case name and key.
 };
 

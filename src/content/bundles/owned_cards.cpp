@@ -19,8 +19,8 @@ void AssetBundleAccesor::UnloadForCard(Action<> onCompleted) {
     if (const auto deck = MngDeckData::MainDeckData())
         for (const auto& card : deck->CardList())
             if (card) kept.insert(card->CardId());
-    for (const Ptr<AssetBundleData>& data : Catalogue().Bundles())
-        if (data->Param != 0 && !kept.contains(data->Param)) data->Unload();
+    for (const Ptr<AssetBundleData>& data : Catalogue().CardBundles())
+        if (!kept.contains(data->Param)) data->Unload();
     onCompleted();
 }
 

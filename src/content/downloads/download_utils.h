@@ -8,7 +8,10 @@ namespace kelm {
 struct StageMst;
 
 /// What the device lacks: of everything that is kept for good with `isAll`, otherwise of the first download.
-/// The lists are walked `chunkSize` entries a frame.
+/// The lists are walked `chunkSize` entries a frame, in their order.
+///
+/// The walk fills a list of its own and hands it over whole to `onCompleted`, rather than adding to one of
+/// the caller's as it goes: nobody can read or change a list that is only half walked.
 namespace KelmDownloadUtils {
 
 void CreateDownloadAssetBundleList(bool isAll, int chunkSize, Action<List<Ptr<AssetBundleData>>> onCompleted);

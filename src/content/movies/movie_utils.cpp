@@ -95,20 +95,38 @@ void Play(const string& fileName, Action<> onCompleted) {
 } // namespace MovieUtils
 
 void MoviePlayTask::Play(const string& fileName, Action<Action<>> onStart, Action<> onCompleted) {
-    SingleTask task;
-    task.Add("load the scene", MovieUtils::LoadScene);
-    task.Add("download", [fileName](Action<> next) {
-        MovieUtils::IsDownloaded(fileName) ? next() : MovieUtils::Download(fileName, next, next, {}, 30);
-    });
-    task.Add("play", [=](Action<> next) {
-        if (!MovieUtils::IsDownloaded(fileName)) return next();
-        RunOrSkip(onStart, [=] { MovieUtils::Play(fileName, next); });
-    });
-    task.Play(onCompleted);
+    m_state->m_fileName = fileName;
+    m_state->m_onStart = onStart ? std::move(onStart) : [](const Action<>& next) { next(); };
+    if (!m_task) Init();
+    m_task->Play("MoviePlayTask", std::move(onCompleted));
+}
+
+void MoviePlayTask::Init() {
+    const std::shared_ptr<State> state = m_state;
+    m_task.emplace();
+    m_task->Add("LoadAdditiveScene", LoadAdditiveScene);
+    m_task->Add("DoDownload", [state](Action<> next) { DoDownload(*state, std::move(next)); });
+    m_task->Add("PlayMovie", [state](Action<> next) { PlayMovie(state, std::move(next)); });
+}
+
+void MoviePlayTask::LoadAdditiveScene(Action<> next) {
+    MovieUtils::LoadScene(std::move(next));
+}
+
+void MoviePlayTask::DoDownload(const State& state, Action<> next) {
+    if (MovieUtils::IsDownloaded(state.m_fileName)) return next();
+    // A failed download goes on as well: the next step then skips the movie.
+    MovieUtils::Download(state.m_fileName, next, next, {}, DOWNLOAD_STALL_SECONDS);
+}
+
+void MoviePlayTask::PlayMovie(const std::shared_ptr<State>& state, Action<> next) {
+    if (MovieUtils::IsNotDownloaded(state->m_fileName)) return next();
+    // The name is read again once `onStart` has gone on: a later `Play` may have changed it meanwhile.
+    state->m_onStart([state, next] { MovieUtils::Play(state->m_fileName, next); });
 }
 
 void OpMoviePlayer::Play(Action<> onCompleted) {
-    MoviePlayTask::Play(FILE_NAME, ContentEvents::FadeIn, [onCompleted] {
+    MoviePlayTask().Play(FILE_NAME, ContentEvents::FadeIn, [onCompleted] {
         RunOrSkip(ContentEvents::FadeOut, [onCompleted] {
             MovieUtils::UnloadScene();
             onCompleted();

@@ -2,6 +2,9 @@
 
 #include "content/downloads/download_processes.h"
 #include "content/downloads/file_download.h"
+#include "core/task.h"
+
+#include <memory>
 
 namespace kelm {
 
@@ -48,11 +51,32 @@ ProcessList GetTutorialDownloadMovieList();
 
 } // namespace MovieUtils
 
-namespace MoviePlayTask {
 /// Loads the movie scene, which it leaves loaded, downloads the movie if need be, and plays it once `onStart`
 /// has called back. A movie that cannot be had is skipped.
-void Play(const string& fileName, Action<Action<>> onStart, Action<> onCompleted);
-} // namespace MoviePlayTask
+///
+/// Its steps are built on the first `Play` and played again by later ones. A `Play` while a run is under way
+/// starts a second run over the same steps, and both runs read the file name and `onStart` of the latest.
+class MoviePlayTask {
+public:
+    /// Without `onStart` the movie starts at once.
+    void Play(const string& fileName, Action<Action<>> onStart, Action<> onCompleted);
+
+    /// What the steps read. They share it, so that a run goes on when the task object itself has gone.
+    struct State {
+        string m_fileName;
+        Action<Action<>> m_onStart;
+    };
+
+private:
+    void Init();
+    static void LoadAdditiveScene(Action<> next);
+    static void DoDownload(const State& state, Action<> next);
+    static void PlayMovie(const std::shared_ptr<State>& state, Action<> next);
+
+    std::shared_ptr<State> m_state = std::make_shared<State>();
+    /// Built on the first `Play`, and kept.
+    optional<SingleTaskReusable> m_task;
+};
 
 namespace OpMoviePlayer {
 

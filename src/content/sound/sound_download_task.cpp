@@ -9,48 +9,67 @@
 
 namespace kelm {
 
-void SoundDownloadTask::Play(const string& cueSheetName, Action<> onCompleted) const {
-    Play(cueSheetName, false, false, {}, onCompleted);
+void SoundDownloadTask::Play(const string& fileName, Action<> onCompleted) {
+    Play(fileName, false, false, {}, std::move(onCompleted));
 }
 
-void SoundDownloadTask::Play(const string& cueSheetName, bool isWaitForManagerReady, bool isAllowOldVersion,
-                             Action<ERROR_CODE> onError, Action<> onCompleted) const {
-    const auto fail = [=](ERROR_CODE code) {
-        onError(code);
-        if (onError && code != ERROR_CODE::FILE_NAME_NOT_FOUND) return;
-        Log::Warning("Cannot find the cue sheet \"{}\"", cueSheetName);
-        OpenDownloadErrorDialog();
-    };
-    const auto install = [=, task = *this] {
-        if (cueSheetName.empty()) return fail(ERROR_CODE::FILE_NAME_INVALID);
-        if (isAllowOldVersion && SoundFiles::IsDownloaded(cueSheetName)) return onCompleted();
-        const SoundFileList files = SoundFiles::FilesOf(cueSheetName);
-        files.empty() ? fail(ERROR_CODE::FILE_NAME_NOT_FOUND) : task.InstallMissing(files, onCompleted);
-    };
+void SoundDownloadTask::Play(const string& fileName, bool isWaitForManagerReady, bool isAllowOldVersion,
+                             Action<ERROR_CODE> onError, Action<> onCompleted) {
+    m_state->m_fileName = fileName;
+    m_state->m_isWaitForManagerReady = isWaitForManagerReady;
+    m_state->m_isAllowOldVersion = isAllowOldVersion;
+    m_state->m_onError = std::move(onError);
+    if (!m_task) Init();
+    m_task->Play("SoundDownloadTask", std::move(onCompleted));
+}
 
-    if (MiddlewareSoundManager::Initialized() && MiddlewareSoundManager::IsValid())
-        install();
-    else if (isWaitForManagerReady)
+void SoundDownloadTask::Init() {
+    const std::shared_ptr<State> state = m_state;
+    m_task.emplace();
+    m_task->Add("ready check", [state](Action<> next) {
+        if (MiddlewareSoundManager::Initialized() && MiddlewareSoundManager::IsValid()) return next();
+        if (!state->m_isWaitForManagerReady) return state->Fail(ERROR_CODE::SOUND_MANAGER_NOT_READY);
+        // The manager has opened the download error dialog itself when its start fails.
         MiddlewareSoundManager::CallOrAdd(
-            install, [onError] { onError(ERROR_CODE::SOUND_MANAGER_INITIALIZATION_FAILURE); });
-    else
-        fail(ERROR_CODE::SOUND_MANAGER_NOT_READY);
+            next, [state] { state->m_onError(ERROR_CODE::SOUND_MANAGER_INITIALIZATION_FAILURE); });
+    });
+    m_task->Add("check", [state](Action<> next) {
+        const string& name = state->m_fileName;
+        state->m_isDownloaded = !name.empty() && SoundFiles::IsDownloaded(name) &&
+                                (SoundFiles::IsDownloadedLatest(name) || state->m_isAllowOldVersion);
+        next();
+    });
+    m_task->Add("install", [state](Action<> next) {
+        if (state->m_isDownloaded) return next();
+        if (state->m_fileName.empty()) return state->Fail(ERROR_CODE::FILE_NAME_INVALID);
+        const SoundFileList files = SoundFiles::FilesOf(state->m_fileName);
+        if (files.empty()) return state->Fail(ERROR_CODE::FILE_NAME_NOT_FOUND);
+        InstallMissing(files, state->m_onUpdateDLProcess, std::move(next));
+    });
+}
+
+void SoundDownloadTask::State::Fail(ERROR_CODE code) const {
+    m_onError(code);
+    if (m_onError && code != ERROR_CODE::FILE_NAME_NOT_FOUND) return;
+    Log::Warning("Cannot find the cue sheet \"{}\"", m_fileName);
+    OpenDownloadErrorDialog();
 }
 
 void SoundDownloadTask::OpenErrorDialog(LOCAL_SYSTEM_TEXT_ID textId) {
     ContentEvents::ErrorRaised(ToText(LOCAL_SYSTEM_TEXT_ID::ERROR_DOWNLOAD_ERROR_TITLE), ToText(textId));
 }
 
-void SoundDownloadTask::InstallMissing(const SoundFileList& files, Action<> onCompleted) const {
-    const auto install = [onUpdate = OnUpdateDLProcess](const MiddlewareVersionData& file, Action<> next) {
+void SoundDownloadTask::InstallMissing(const SoundFileList& files, Action<IProcess&> onUpdate,
+                                       Action<> onCompleted) {
+    const auto install = [onUpdate](const MiddlewareVersionData& file, Action<> next) {
         if (SoundFiles::IsCache(file.FileName)) return next();
         New<MiddlewareProcess>(file)->Play(onUpdate, ContentEvents::OpenDownloadError, next);
     };
-    SingleTask::Play(files, install, onCompleted);
+    SingleTask::Play(files, install, std::move(onCompleted));
 }
 
 void VoiceDownloader::Download(const string& cueSheetName, Action<> onCompleted) {
-    SoundDownloadTask().InstallMissing(SoundFiles::FilesOf(cueSheetName), onCompleted);
+    SoundDownloadTask::InstallMissing(SoundFiles::FilesOf(cueSheetName), {}, std::move(onCompleted));
 }
 
 void VoiceDownloader::Download(VoiceFileType voiceType, u32 id, Action<> onCompleted) {
@@ -65,11 +84,25 @@ bool VoiceDownloader::IsDownloaded(VoiceFileType voiceType, u32 id) {
     return IsDownloaded(VoiceFileTypeExt::GetCueSheetName(voiceType, id));
 }
 
-void SoundBulkDounloadTask::Play(Action<> onCompleted, Action<IProcess&> onUpdate) {
-    const auto isKept = [](const MiddlewareVersionData& file) {
-        return file.InstallType() == SoundDirectoryType::NONE;
-    };
-    SoundDownloadTask{onUpdate}.InstallMissing(FindAll(SoundFiles::GlobalVersionList(), isKept), onCompleted);
+void SoundBulkDounloadTask::Play(Action<> onCompleted) {
+    if (!m_task) Init();
+    m_task->Play("SoundBulkDounloadTask", std::move(onCompleted));
+}
+
+void SoundBulkDounloadTask::Init() {
+    const std::shared_ptr<State> state = m_state;
+    m_task.emplace();
+    m_task->Add("list", [state](Action<> next) {
+        state->m_downloadList =
+            FindAll(SoundFiles::GlobalVersionList(), [](const MiddlewareVersionData& file) {
+                return file.InstallType() == SoundDirectoryType::NONE &&
+                       MiddlewareVersionDataExt::IsNotCache(file);
+            });
+        next();
+    });
+    m_task->Add("install", [state](Action<> next) {
+        SoundDownloadTask::InstallMissing(state->m_downloadList, state->m_onUpdateDLProcess, std::move(next));
+    });
 }
 
 } // namespace kelm

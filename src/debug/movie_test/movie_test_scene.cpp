@@ -31,9 +31,9 @@ class MovieTestScene : public CachableBehaviour {
         });
         SingleTask task;
         task.Add("fade out", [](Action<> next) { FadeManager::FadeOut(next); });
-        task.Add("movie", [file = m_movieFileName, onStart](Action<> next) {
-            MoviePlayTask::Play(file, onStart, next);
-        });
+        task.Add("movie", Weak(this, [this, onStart](Action<> next) {
+                     m_moviePlayTask.Play(m_movieFileName, onStart, std::move(next));
+                 }));
         task.Add("fade out", [](Action<> next) { FadeManager::FadeOut(next); });
         task.Play(Weak(this, [this] {
             MovieUtils::UnloadScene();
@@ -45,6 +45,8 @@ class MovieTestScene : public CachableBehaviour {
     Ref<UIButtonEvent> m_playButtonUI;
     Ref<UIButtonEvent> m_cacheClearButtonUI;
     string m_movieFileName = "opening.mp4";
+    /// Made with the scene, and played again for each tap on the play button.
+    MoviePlayTask m_moviePlayTask;
 
     KELM_FIELDS(m_playButtonUI, m_cacheClearButtonUI, m_movieFileName)
 };

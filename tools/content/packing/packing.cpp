@@ -77,7 +77,7 @@ private:
             manifest.Bundles[name] = {Bundle::HashOf(file),
                                       {bundle.dependencies.begin(), bundle.dependencies.end()}};
             for (const string& key : bundle.keys)
-                rows.push_back({name, bundle.downloadGroup, bundle.unloadGroup, key, key, size});
+                rows.push_back({name, key, key, bundle.downloadGroup, bundle.unloadGroup, size});
         }
         Write(fmt::format("{}/{}", folder, AssetBundleConst::PLATFORM_FOLDER),
               WriteZip({{string(AssetBundleConst::MANIFEST_ASSET_NAME), ToBytes(manifest.ToText())}}));

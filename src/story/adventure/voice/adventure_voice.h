@@ -37,7 +37,8 @@ public:
 
 private:
     string m_cueSheetName;
-    SoundDownloadTask m_task;
+    /// Only the task's own settings change as it plays, never what the voice data says.
+    mutable SoundDownloadTask m_task;
 };
 
 /// The voice of one play: whether the story's bank may be fetched and spoken.
