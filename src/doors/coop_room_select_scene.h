@@ -21,8 +21,9 @@ namespace CoopRoomSelectDoor {
 
 inline SceneDoor<CoopRoomSelectSceneData> door{SceneType::CoopRoomSelectScene};
 
-/// Offline, a search that found nothing is answered with made-up rooms.
-void LoadAdditive(CoopRoomSelectSceneData data, Action<> onCompleted = {});
+/// Over the search, as `SceneDoor::OpenOver` with `setShown`. Offline, a search that found nothing is
+/// answered with made-up rooms.
+void OpenOver(Action<bool> setShown, CoopRoomSelectSceneData data);
 /// Back to the order of a first visit: by difficulty, ascending.
 void ResetSortData();
 

@@ -50,7 +50,8 @@ namespace kelm::ExpeditionListDoor {
 inline SceneDoor<ExpeditionListSceneData> door{SceneType::ExpeditionListScene};
 
 /// Fetches the offer and opens the list over `caller`, which is hidden meanwhile; the way back shows it again
-/// and then runs `onBack`.
+/// and then runs `onBack`, and so does the start of an expedition from the edit over the list, with
+/// `onExecute`.
 void LoadAdditive(const Ref<SceneNode>& caller, Action<> onBack, Action<> onExecute);
 
 } // namespace kelm::ExpeditionListDoor

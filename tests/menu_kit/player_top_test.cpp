@@ -86,9 +86,9 @@ TEST_F(PlayerTopTest, TheGachaBadgeCountsTheFriendDrawsThatThePointsPayFor) {
     }
 }
 
-/// Greying a button out only stops its taps; the selection marks one button on every footer, also a later
-/// one.
-TEST_F(PlayerTopTest, TheFooterMarksTheSelectedButtonAndGreysOutOnlyTheTap) {
+/// A greyed-out button takes no tap and shows it, as a tutorial has the footer; the selection marks one
+/// button on every footer, also a later one.
+TEST_F(PlayerTopTest, TheFooterMarksTheSelectedButtonAndGreysOutItsButtons) {
     FooterUI::SetIsSelected(FooterType::GACHA);
     ShowBars("<Footer/>");
     EXPECT_TRUE(IsShown("gacha", "selectFrameUI"));
@@ -101,9 +101,10 @@ TEST_F(PlayerTopTest, TheFooterMarksTheSelectedButtonAndGreysOutOnlyTheTap) {
     const Ref<UIButtonEvent> shop = Find<UIButtonEvent>("shop");
     footer->SetButtonGrayOut(FooterType::SHOP, true);
     EXPECT_FALSE(shop->GetComponent<Collider>()->IsEnabled());
-    EXPECT_FALSE(shop->IsGrayOut()) << "the look stays";
+    EXPECT_TRUE(shop->IsGrayOut()) << "a button that does nothing does not look live";
     footer->SetButtonGrayOutAll(false);
     EXPECT_TRUE(shop->GetComponent<Collider>()->IsEnabled());
+    EXPECT_FALSE(shop->IsGrayOut());
 }
 
 /// The clock shows the minutes and seconds until the next point, two digits each; full, it stands at 00:00.

@@ -1,4 +1,5 @@
 #include "platform/widgets/sprite.h"
+#include "ui/buttons/button_lock.h"
 #include "ui/buttons/check_box.h"
 #include "ui/buttons/tab_button.h"
 #include "ui/buttons/toggle_button.h"
@@ -25,6 +26,44 @@ protected:
         return button;
     }
 };
+
+// A tutorial locks what it does not point at: the button must look as dead as it is, and come back as it was.
+TEST_F(ButtonTest, ALockedButtonShowsGreyAndComesBackWithItsOwnGrey) {
+    const Ref<UIButtonEvent> button = ShowButton();
+    const Ref<Widget> label = Get<Widget>("label");
+    SetLocked(button, true);
+    Tap({0, 0});
+    EXPECT_THAT(TakeHeard(), IsEmpty());
+    EXPECT_TRUE(button->IsGrayOut());
+    EXPECT_TRUE(label->IsDimmed());
+    SetLocked(button, true); // as a screen that draws itself again does
+    SetLocked(button, false);
+    EXPECT_FALSE(label->IsDimmed());
+    Tap({0, 0});
+    EXPECT_THAT(TakeHeard(), ElementsAre("down", "released"));
+
+    // A grey that the screen gives while the lock holds waits for the unlock, and one from before comes back.
+    SetLocked(button, true);
+    button->SetGrayOut(true);
+    SetLocked(button, false);
+    EXPECT_TRUE(button->IsGrayOut());
+    EXPECT_TRUE(label->IsDimmed());
+    SetLocked(button, true);
+    SetLocked(button, false);
+    EXPECT_TRUE(label->IsDimmed());
+    SetLocked(button, true);
+    button->SetGrayOut(false);
+    EXPECT_TRUE(label->IsDimmed());
+    SetLocked(button, false);
+    EXPECT_FALSE(button->IsGrayOut());
+    EXPECT_FALSE(label->IsDimmed());
+    // A tutorial that turns to the button enables it, and that ends the lock.
+    SetLocked(button, true);
+    button->SetColliderEnabled(true);
+    EXPECT_FALSE(label->IsDimmed());
+    Tap({0, 0});
+    EXPECT_THAT(TakeHeard(), ElementsAre("down", "released"));
+}
 
 TEST_F(ButtonTest, AButtonWithoutAHoldClicksEvenAfterASlowFrame) {
     ShowButton()->mHold = nullptr;

@@ -12,6 +12,7 @@
 #include "menu_kit/player_top/footer_ui.h"
 #include "menu_kit/player_top/player_status_ui.h"
 #include "model3d/background/three_d_background_scene.h"
+#include "ui/buttons/button_lock.h"
 #include "ui/buttons/sort_buttons.h"
 #include "ui/cards/card_sort_dialog.h"
 #include "ui/popups/billing_dialogs.h"
@@ -39,12 +40,10 @@ void CardListDoor::ResetSortData() {
 
 void CardListDoor::LoadEditMode(const Ref<SceneNode>& caller, EditMode mode, Action<Ptr<CardData>> onChanged,
                                 Action<> onBack, Action<> onUpdate, Action<> onCompleted) {
-    const Action<> leave = [caller, onBack, onUpdate] {
-        SceneTypeExt::Unload(SceneType::CardListScene);
-        if (caller) caller->SetActive(true);
+    const Action<> leave = door.WayBack(caller, [onBack, onUpdate] {
         onBack();
         onUpdate();
-    };
+    });
     CardListSceneData data{
         .m_isTutorialDeckEdit = mode.isTutorialDeckEdit,
         .m_isTutorialIdolSphere = mode.isTutorialIdolSphere,
@@ -66,10 +65,7 @@ void CardListDoor::LoadEditMode(const Ref<SceneNode>& caller, EditMode mode, Act
             },
         .m_onBack = [leave](const Ref<SceneNode>&) { leave(); },
     };
-    door.LoadAdditive(std::move(data), [caller, onCompleted] {
-        onCompleted();
-        if (caller) caller->SetActive(false);
-    });
+    door.OpenOver(caller, std::move(data), false, std::move(onCompleted));
 }
 
 KELM_SCENE_STATE(CardListScene, .clear = kelm::CardListDoor::ResetSortData);
@@ -237,10 +233,10 @@ private:
         m_playerStatusUI->SetButtonGrayOut(isTutorial);
         m_footerUI->SetButtonGrayOutAll(isTutorial);
         // A tutorial that finds no card to tap would otherwise leave the player no way out.
-        m_backButtonUI->SetColliderEnabled(!isTutorial || m_tutorialTargetId == 0);
+        SetLocked(m_backButtonUI, isTutorial && m_tutorialTargetId != 0);
         for (const Ref<UIButtonEvent>& button :
              {m_addMaxCartButtonUI, Ref<UIButtonEvent>(m_sortButtonUI), Ref<UIButtonEvent>(m_ascButtonUI)})
-            button->SetColliderEnabled(!isTutorial);
+            SetLocked(button, isTutorial);
         m_cardListUI->SetIsEnable(!isTutorial);
 
         m_countLabelUI->SetText(SYSTEM_TEXT_ID::COMMON_SLASH, MngCardData::Count(), MngPlayerData::MaxCard());

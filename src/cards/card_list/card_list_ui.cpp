@@ -1,4 +1,5 @@
 #include "cards/card_list/card_list_ui.h"
+#include "ui/buttons/button_lock.h"
 
 namespace kelm::card_list {
 
@@ -19,7 +20,7 @@ void CardItemUI::Show(const Ptr<CardData>& data) {
     m_cardIconUI->SetActive(!isRemoveEntry);
     if (m_removeButtonUI) {
         m_removeButtonUI->SetActive(isRemoveEntry);
-        m_removeButtonUI->SetColliderEnabled(!IsTutorial());
+        SetLocked(m_removeButtonUI, IsTutorial());
     }
     if (isRemoveEntry) return;
 

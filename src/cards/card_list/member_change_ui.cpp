@@ -4,6 +4,7 @@
 #include "core/kelm_utils.h"
 #include "master/texts/enum_string.h"
 #include "platform/widgets/sprite.h"
+#include "ui/buttons/button_lock.h"
 #include "ui/cards/card_params.h"
 #include "ui/dialogs/dialog.h"
 #include "ui/effects/loop_effects.h"
@@ -81,7 +82,7 @@ void MemberChangeUI::Open(bool isTutorial, POSITION_TYPE positionType, Ptr<CardD
     }));
     m_uiDialog->SetBackEvent(m_isTutorial ? Action<>() : m_uiDialog->Closer());
     m_cancelButtonUI->mReleased = m_uiDialog->Closer();
-    m_cancelButtonUI->SetColliderEnabled(!m_isTutorial);
+    SetLocked(m_cancelButtonUI, m_isTutorial);
     m_decideButtonUI->mReleased = decide;
     UpdateDisp();
 }

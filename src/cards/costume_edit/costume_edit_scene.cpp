@@ -506,23 +506,19 @@ private:
         Protocol::SendGetCostumeSetList(
             m_cardData->CharaId(), Weak(this, [this, isLoad](PtrList<CostumeSetData> sets) {
                 const Ref<SceneObject> self = GetSceneObject();
-                const auto close = [self] {
-                    SceneTypeExt::Unload(SceneType::CostumeSaveScene);
-                    if (self) self->SetActive(true);
-                };
-                CostumeSaveDoor::LoadAdditive({.m_isLoad = isLoad,
-                                               .m_isFitting = m_isFitting,
-                                               .m_cardData = m_cardData,
-                                               .m_list = std::move(sets),
-                                               .m_onBack = close,
-                                               .m_onDecide = Weak(this,
-                                                                  [this, close] {
-                                                                      m_onSend(Weak(this, [this, close] {
-                                                                          close();
-                                                                          ReloadCard();
-                                                                      }));
-                                                                  })},
-                                              Weak(this, [this] { GetSceneObject()->SetActive(false); }));
+                const Action<> close = CostumeSaveDoor::door.WayBack(self, {});
+                CostumeSaveDoor::door.OpenOver(self, {.m_isPlaying = true,
+                                                      .m_isLoad = isLoad,
+                                                      .m_isFitting = m_isFitting,
+                                                      .m_cardData = m_cardData,
+                                                      .m_list = std::move(sets),
+                                                      .m_onBack = close,
+                                                      .m_onDecide = Weak(this, [this, close] {
+                                                          m_onSend(Weak(this, [this, close] {
+                                                              close();
+                                                              ReloadCard();
+                                                          }));
+                                                      })});
             }));
     }
 

@@ -17,6 +17,7 @@
 #include "model3d/background/three_d_background_scene.h"
 #include "platform/widgets/sprite.h"
 #include "ui/buttons/button_event.h"
+#include "ui/buttons/button_lock.h"
 #include "ui/buttons/tab_button.h"
 #include "ui/cards/ability_rows.h"
 #include "ui/cards/card_params.h"
@@ -210,10 +211,10 @@ private:
         const bool enabled = !IsTutorial();
         m_playerStatusUI->SetButtonGrayOut(!enabled);
         m_footerUI->SetButtonGrayOutAll(!enabled);
-        m_backButtonUI->SetColliderEnabled(enabled);
+        SetLocked(m_backButtonUI, !enabled);
         for (const Ref<UIButtonEvent>& button : {m_recommendButtonUI, m_saveButtonUI, m_callButtonUI})
-            button->SetColliderEnabled(enabled);
-        m_tabButtonUIList.SetColliderEnabledAll(enabled);
+            SetLocked(button, !enabled);
+        SetLockedAll(m_tabButtonUIList, !enabled);
         m_cardIconUIList->SetColliderEnabledAll(enabled);
         m_underCardBaseUIList->SetColliderEnabledAll(enabled);
         m_underCardIconUIList->SetColliderEnabledAll(enabled);

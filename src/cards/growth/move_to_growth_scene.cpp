@@ -48,10 +48,8 @@ void GrowthDoors::MoveTo(GrowthKind kind, const Ref<SceneNode>& caller, MixTabTy
         .m_emptyText = ToText(pick.emptyText),
         .m_condition = std::move(pick.condition),
     };
-    data.m_onBack = [caller, onBack](const Ref<SceneNode>&) {
-        SceneTypeExt::Unload(SceneType::CardListScene);
-        if (caller) caller->SetActive(true);
-        onBack();
+    data.m_onBack = [back = CardListDoor::door.WayBack(caller, std::move(onBack))](const Ref<SceneNode>&) {
+        back();
     };
     data.m_onReleased = [kind, tabType](const Ref<SceneNode>& list, const Ptr<CardData>& card) {
         // Whether a card grew while the page was open: the list then shows the owned cards anew.
@@ -59,21 +57,12 @@ void GrowthDoors::MoveTo(GrowthKind kind, const Ref<SceneNode>& caller, MixTabTy
         GrowthSceneData page{
             .m_tabType = tabType,
             .m_baseCardData = card,
-            .m_onBack =
-                [kind, list, hasGrown] {
-                    SceneTypeExt::Unload(DoorOf(kind).Scene());
-                    CardListDoor::ComeBack(list, *hasGrown);
-                },
+            .m_onBack = [list, hasGrown] { CardListDoor::ComeBack(list, *hasGrown); },
             .m_onChange = [hasGrown] { *hasGrown = true; },
         };
-        LoadAdditive(kind, std::move(page), [list] {
-            if (list) list->SetActive(false);
-        });
+        DoorOf(kind).OpenOver(list, std::move(page), &GrowthSceneData::m_onBack);
     };
-    CardListDoor::LoadAdditive(std::move(data), [caller, onCompleted] {
-        if (caller) caller->SetActive(false);
-        if (onCompleted) onCompleted();
-    });
+    CardListDoor::door.OpenOver(caller, std::move(data), false, std::move(onCompleted));
 }
 
 } // namespace kelm

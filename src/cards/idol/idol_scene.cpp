@@ -21,6 +21,7 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/widget.h"
 #include "ui/buttons/button_event.h"
+#include "ui/buttons/button_lock.h"
 #include "ui/slides/slide_ui.h"
 #include "ui/text/label_ext.h"
 #include "ui/tutorial/tutorial_highlight_ui.h"
@@ -174,13 +175,13 @@ private:
         m_footerUI->SetButtonGrayOut(FooterType::GACHA, s0 || d);
         for (const Button& each : Buttons()) {
             const Ref<UIButtonEvent>& button = this->*each.button;
-            button->SetColliderEnabled(!isTutorial);
+            SetLocked(button, isTutorial);
             if (!(m_ways.*each.way)) button->SetGrayOut(true);
         }
-        m_deckEditButtonUI->SetColliderEnabled(!isTutorial || d);
-        m_idolSphereButtonUI->SetColliderEnabled(!isTutorial || s0);
+        SetLocked(m_deckEditButtonUI, isTutorial && !d);
+        SetLocked(m_idolSphereButtonUI, isTutorial && !s0);
         m_backButtonUI->SetActive(bool(m_onBack));
-        m_backButtonUI->SetColliderEnabled(!isTutorial);
+        SetLocked(m_backButtonUI, isTutorial);
         m_deckEditButtonTapIconUI->SetActive(d);
         m_idolSphereButtonTapIconUI->SetActive(s0);
         m_cardListNewIconUI->SetActive(KelmUtils::IsNew(MngCardData::List()));

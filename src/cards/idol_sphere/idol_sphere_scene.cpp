@@ -16,6 +16,7 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
 #include "ui/buttons/button_event.h"
+#include "ui/buttons/button_lock.h"
 #include "ui/dialogs/info_bar.h"
 #include "ui/dialogs/ok_dialog.h"
 #include "ui/effects/animation_players.h"
@@ -183,8 +184,8 @@ class IdolSphereScene : public MenuSceneBase {
     }
 
     void UpdateDisp() {
-        m_backButtonUI->SetColliderEnabled(!m_isTutorial || m_hasReleased);
-        m_cardDetailButtonUI->SetColliderEnabled(!m_isTutorial);
+        SetLocked(m_backButtonUI, m_isTutorial && !m_hasReleased);
+        SetLocked(m_cardDetailButtonUI, m_isTutorial);
         m_coinLabelUI->SetText(MngCurrencyData::Free());
         const Ptr<StarData> stars = MngPlayerData::StarData();
         m_vocalStarLabelUI->SetText(stars->VocalStar());

@@ -15,10 +15,8 @@ void MoveToIdolSphereSceneTask::Play(const Ref<SceneNode>& caller, bool isTutori
         .m_isTutorialIdolSphere = isTutorial,
         .m_pageTitleType = CardListPageTitleType::IDOL_SPHERE,
     };
-    data.m_onBack = [caller, onBack](const Ref<SceneNode>&) {
-        SceneTypeExt::Unload(SceneType::CardListScene);
-        if (caller) caller->SetActive(true);
-        onBack();
+    data.m_onBack = [back = CardListDoor::door.WayBack(caller, std::move(onBack))](const Ref<SceneNode>&) {
+        back();
     };
     data.m_onReleased = [isTutorial](const Ref<SceneNode>& list, const Ptr<CardData>& card) {
         // Whether a panel was opened while the board was shown: the list then shows the cards anew.
@@ -27,19 +25,13 @@ void MoveToIdolSphereSceneTask::Play(const Ref<SceneNode>& caller, bool isTutori
             .m_targetCardData = card,
             .m_onBack =
                 [list, hasChanged, isTutorial] {
-                    SceneTypeExt::Unload(SceneType::IdolSphereScene);
                     CardListDoor::ComeBack(list, *hasChanged, isTutorial && *hasChanged);
                 },
             .m_onChange = [hasChanged] { *hasChanged = true; },
         };
-        IdolSphereDoor::door.LoadAdditive(std::move(board), [list] {
-            if (list) list->SetActive(false);
-        });
+        IdolSphereDoor::door.OpenOver(list, std::move(board), &IdolSphereSceneData::m_onBack);
     };
-    CardListDoor::LoadAdditive(std::move(data), [caller, onCompleted] {
-        if (caller) caller->SetActive(false);
-        if (onCompleted) onCompleted();
-    });
+    CardListDoor::door.OpenOver(caller, std::move(data), false, std::move(onCompleted));
 }
 
 } // namespace kelm

@@ -13,6 +13,7 @@
 #include "platform/widgets/panel.h"
 #include "platform/widgets/sprite.h"
 #include "ui/buttons/button_event.h"
+#include "ui/buttons/button_lock.h"
 #include "ui/buttons/gray_out.h"
 #include "ui/dialogs/dialog.h"
 #include "ui/dialogs/info_bar.h"
@@ -134,7 +135,7 @@ void PanelDetailUI::SetDisp() {
     if (!m_panel || !m_card) return;
     const SpherePanelMst& panel = *m_panel;
     const List<ReleaseCondition> conditions = IdolSphereTask::CalcConditionList(panel, *m_card);
-    m_closeButtonUI->SetColliderEnabled(!m_isTutorial);
+    SetLocked(m_closeButtonUI, m_isTutorial);
     m_releaseTapIconUI->SetActive(m_isTutorial);
     m_releaseGrayOutUI->SetGrayOutInChildren(MngPanelData::IsReleased(m_card->UniqId(), panel.PanelId));
 

@@ -20,6 +20,7 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
 #include "ui/buttons/button_event.h"
+#include "ui/buttons/button_lock.h"
 #include "ui/cards/card_info_ui.h"
 #include "ui/cards/card_params.h"
 #include "ui/icons/skill_icon.h"
@@ -117,7 +118,7 @@ class FreeLiveBattleSetupScene : public MenuSceneBase {
         m_footerUI->SetButtonGrayOutAll(isTutorial);
         for (const Ref<UIButtonEvent>& button :
              {m_backButtonUI, m_editDeckButtonUI, m_callDeckButtonUI, m_changeDispButtonUI})
-            button->SetColliderEnabled(!isTutorial);
+            SetLocked(button, isTutorial);
 
         const Ptr<MainDeckData>& deck = MngDeckData::MainDeckData();
         const Ptr<SkillData> skill = deck->Center() ? deck->Center()->CenterSkillData() : nullptr;

@@ -14,6 +14,7 @@
 #include "master/items/gacha.h"
 #include "platform/widgets/sprite.h"
 #include "ui/buttons/button_event.h"
+#include "ui/buttons/button_lock.h"
 #include "ui/icons/notice_icon.h"
 #include "userdata/managers/mng_campus_event_data.h"
 #include "userdata/managers/mng_card_data.h"
@@ -64,7 +65,7 @@ public:
         m_selectFrameUI->SetActive(isSelected);
         m_iconUI->SetSpriteName(isSelected ? m_selectedIconName : m_unselectedIconName);
     }
-    void SetColliderEnabled(bool enabled) { m_buttonEvent->SetColliderEnabled(enabled); }
+    void SetLocked(bool isLocked) { kelm::SetLocked(m_buttonEvent, isLocked); }
     void SetGrayOut(bool isGrayOut) { m_buttonEvent->SetGrayOut(isGrayOut); }
 
 private:
@@ -119,7 +120,7 @@ void FooterUI::DoSetIsSelected(FooterType type) {
 }
 
 void FooterUI::SetButtonGrayOut(FooterType type, bool isGrayOut) {
-    m_buttonUIList[static_cast<int>(type)]->SetColliderEnabled(!isGrayOut);
+    m_buttonUIList[static_cast<int>(type)]->SetLocked(isGrayOut);
 }
 
 void FooterUI::SetButtonGrayOutAll(bool isGrayOut) {

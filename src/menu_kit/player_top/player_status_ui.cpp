@@ -4,6 +4,7 @@
 #include "platform/scene/time.h"
 #include "platform/widgets/sprite.h"
 #include "ui/buttons/button_event.h"
+#include "ui/buttons/button_lock.h"
 #include "ui/popups/billing_dialogs.h"
 #include "ui/text/label_ext.h"
 #include "ui/text/sprite_number.h"
@@ -114,8 +115,10 @@ void SimplePlayerStatusUI::SetCanMove(bool canMove) {
 }
 
 void SimplePlayerStatusUI::UpdateColliders() {
-    for (const auto& button : GetComponentsInChildren<UIButtonEvent>(true))
-        button->SetColliderEnabled(m_canMove && !m_isGrayOut);
+    for (const auto& button : GetComponentsInChildren<UIButtonEvent>(true)) {
+        SetLocked(button, m_isGrayOut);
+        if (!m_canMove) button->SetColliderEnabled(false);
+    }
 }
 
 void SimplePlayerStatusUI::UpdateDispAllSimple() {

@@ -18,7 +18,8 @@ public:
     void UpdateDisp();
     void InitDisp();
 
-    /// Whether its buttons take taps. Either one blocks them, and neither changes the look.
+    /// Whether its buttons take taps. Greyed out, they take none and show it, as in a tutorial; unable to
+    /// move, they take none and look as they did.
     void SetButtonGrayOut(bool isGrayOut);
     void SetCanMove(bool canMove);
 

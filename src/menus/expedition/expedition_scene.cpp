@@ -123,11 +123,8 @@ class ExpeditionScene : public MenuSceneBase {
         }));
     }
 
-    /// The party has set off from the edit scene: both scenes laid over this one go.
+    /// The party has set off from the edit scene: both scenes laid over this one have gone by their ways out.
     void OnExecuted() {
-        SceneTypeExt::Unload(SceneType::ExpeditionEditScene);
-        SceneTypeExt::Unload(SceneType::ExpeditionListScene);
-        GetRoot()->SetActive(true);
         UpdateDisp();
         m_slideUI->PlaySlideIn();
     }

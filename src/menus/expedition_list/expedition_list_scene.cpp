@@ -24,7 +24,8 @@ void ExpeditionListDoor::LoadAdditive(const Ref<SceneNode>& caller, Action<> onB
     door.SendAndOpenOver(
         Protocol::SendExpeditionGetList,
         [=](PtrList<ExpeditionMst> list) {
-            return ExpeditionListSceneData{std::move(list), onBack, onExecute};
+            // The start of an expedition is a second way out, from the edit over the list.
+            return ExpeditionListSceneData{std::move(list), onBack, door.WayBack(caller, onExecute)};
         },
         caller, &ExpeditionListSceneData::m_onBack);
 }
@@ -145,7 +146,9 @@ class ExpeditionListScene : public SlideMenuSceneBase {
         });
         m_expeditionListUI->mReleased = Weak(this, [this](Ptr<ExpeditionMst> tapped) {
             m_detailUI->Open(tapped, m_sortedList, Weak(this, [this](Ptr<ExpeditionMst> shown) {
-                                 ExpeditionEditDoor::LoadAdditive(GetRoot(), shown, {}, m_onExecute);
+                                 ExpeditionEditDoor::LoadAdditive(
+                                     GetRoot(), shown, {},
+                                     ExpeditionEditDoor::door.WayBack(GetRoot(), m_onExecute));
                              }));
         });
     }

@@ -12,6 +12,7 @@
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/wrap_content.h"
 #include "ui/buttons/button_event.h"
+#include "ui/buttons/button_lock.h"
 
 namespace kelm::home {
 
@@ -112,6 +113,11 @@ void BannerListUI::OnUpdate() {
 void BannerListUI::SetColliderEnabled(bool enabled) {
     m_scrollViewUI->SetEnabled(enabled);
     for (const Ref<BannerItemUI>& item : m_bannerItemUIList) item->Button()->SetColliderEnabled(enabled);
+}
+
+void BannerListUI::SetLocked(bool isLocked) {
+    m_scrollViewUI->SetEnabled(!isLocked);
+    for (const Ref<BannerItemUI>& item : m_bannerItemUIList) kelm::SetLocked(item->Button(), isLocked);
 }
 
 void BannerListUI::SetAlpha(float alpha) {

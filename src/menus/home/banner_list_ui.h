@@ -23,6 +23,8 @@ public:
     /// Once. In the tutorial the strip stands still.
     void SetDisp(bool isTutorial, PtrList<BannerData> list);
     void SetColliderEnabled(bool enabled);
+    /// Neither scrolls nor takes taps, and shows greyed out.
+    void SetLocked(bool isLocked);
     void SetAlpha(float alpha);
 
 protected:

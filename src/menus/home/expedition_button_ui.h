@@ -19,6 +19,7 @@ public:
     void UpdateDisp();
     void UpdateDispForce();
     void SetColliderEnabled(bool enabled);
+    void SetLocked(bool isLocked);
 
 protected:
     void OnCreate() override;

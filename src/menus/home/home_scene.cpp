@@ -33,6 +33,7 @@
 #include "platform/device/device.h"
 #include "platform/render/texture.h"
 #include "platform/scene/time.h"
+#include "ui/buttons/button_lock.h"
 #include "ui/dialogs/info_bar.h"
 #include "ui/dialogs/ok_dialog.h"
 #include "ui/icons/notice_icon.h"
@@ -123,12 +124,12 @@ class HomeScene : public MenuSceneBase {
         ApplyIsOut(false);
         const bool isTutorial = IsTutorial();
         m_footerUI->SetButtonGrayOutAll(isTutorial);
-        m_bannerListUI->SetColliderEnabled(!isTutorial);
+        m_bannerListUI->SetLocked(isTutorial);
         for (const Ref<UIButtonEvent>& button :
              {m_noticeButtonUI, m_presentButtonUI, m_friendButtonUI, m_missionButtonUI,
               m_staminaRecoveryButtonUI, m_campusButtonUI})
-            button->SetColliderEnabled(!isTutorial);
-        m_expeditionButtonUI->SetColliderEnabled(!isTutorial);
+            SetLocked(button, isTutorial);
+        m_expeditionButtonUI->SetLocked(isTutorial);
         // The idol takes touches once the arrival dialogs are over.
         m_screenTouchUI->SetColliderEnabled(false);
         isLoading = true;

@@ -57,13 +57,11 @@ void ShowNews(const List<string>& eventPages, Action<> onCompleted) {
 
 void ShowLoginBonus(const Ref<SceneObject>& root, const LoginBonusDataP& bonuses, Action<> next) {
     if (!ExistLoginBonusData(bonuses)) return next();
-    const auto comeBack = [root, next] {
-        SceneTypeExt::Unload(SceneType::LoginBonusScene);
-        root->SetActive(true);
+    const Action<> comeBack = [next] {
         ThreeDBackgroundScene::SetType(ThreeDBackgroundType::HOME, true);
         FadeManager::FadeIn(next);
     };
-    LoginBonusDoor::LoadAdditiveWithFade({bonuses, comeBack}, [root] { SetActiveIfNotNull(root, false); });
+    LoginBonusDoor::door.OpenOver(root, {bonuses, comeBack}, &LoginBonusSceneData::m_onCompleted, true);
 }
 
 void ShowRelease(const Release& release, Action<> next) {

@@ -146,16 +146,16 @@ class CoopRoomCreateScene : public LiveChoicePage {
     void OpenHostRoom(const Ptr<RoomSettingData>& setting, u32 roomId, u32 expire) {
         CoopRoomSceneData data{true, 0, "", CoopRoomData::CreateMyRoom(setting, roomId, expire),
                                Weak(this, &CoopRoomCreateScene::OnBackFromRoom)};
-        CoopRoomHostDoor::LoadAdditive(std::move(data), Weak(this, [this] {
-                                           m_roomCreateUI->CompleteClose();
-                                           SetActive(false);
-                                       }));
+        // Once the room is in, the creation dialog goes and this page hides under it.
+        const Action<bool> setShown = Weak(this, [this](bool isShown) {
+            if (!isShown) m_roomCreateUI->CompleteClose();
+            SetActive(isShown);
+        });
+        CoopRoomHostDoor::door.OpenOver(setShown, std::move(data), &CoopRoomSceneData::m_onBack);
     }
 
     void OnBackFromRoom() {
-        SetActive(true);
         m_slideUI->PlaySlideIn();
-        SceneTypeExt::Unload(SceneType::CoopRoomHostScene);
         BgmTypeExt::Play(BgmType::HOME);
     }
 

@@ -42,15 +42,12 @@ class CoopRoomSearchScene : public coop_room_create::LiveChoicePage {
     }
 
     void MoveToRoomList(const PtrList<RoomSummaryData>& rooms) {
-        const Action<> onBack = Weak(this, [this] {
-            SetActive(true);
-            SceneTypeExt::Unload(SceneType::CoopRoomSelectScene);
-            m_slideUI->PlaySlideIn();
+        // Once the list is in, the wait dialog goes and this page hides under it.
+        const Action<bool> setShown = Weak(this, [this](bool isShown) {
+            if (!isShown) m_searchWaitUI->Close();
+            SetActive(isShown);
         });
-        CoopRoomSelectDoor::LoadAdditive({rooms, onBack}, Weak(this, [this] {
-                                             m_searchWaitUI->Close();
-                                             SetActive(false);
-                                         }));
+        CoopRoomSelectDoor::OpenOver(setShown, {rooms, Weak(this, [this] { m_slideUI->PlaySlideIn(); })});
     }
 
     Ref<UIButtonEvent> m_searchButtonUI;

@@ -34,10 +34,10 @@ RoomSortData sortData;
 
 } // namespace
 
-void CoopRoomSelectDoor::LoadAdditive(CoopRoomSelectSceneData data, Action<> onCompleted) {
+void CoopRoomSelectDoor::OpenOver(Action<bool> setShown, CoopRoomSelectSceneData data) {
     if (KelmUtils::IsOffline() && data.m_roomList.empty())
         data.m_roomList = RoomSummaryData::CreateDummyList(RandomUtils::Range(15));
-    door.LoadAdditive(std::move(data), std::move(onCompleted));
+    door.OpenOver(std::move(setShown), std::move(data), &CoopRoomSelectSceneData::m_onBack);
 }
 
 void CoopRoomSelectDoor::ResetSortData() {
@@ -276,17 +276,21 @@ class CoopRoomSelectScene : public MenuSceneBase {
         m_joinTask->Play(room, Weak(this, [this, room, password] {
                              CoopRoomSceneData data{false, room->RoomId(), password, nullptr,
                                                     Weak(this, &CoopRoomSelectScene::OnBackFromRoom)};
-                             CoopRoomGuestDoor::LoadAdditive(std::move(data), Weak(this, [this] {
-                                                                 m_roomDetailUI->Close();
-                                                                 SetActive(false);
-                                                             }));
+                             CoopRoomGuestDoor::door.OpenOver(ShowOrHide(), std::move(data),
+                                                              &CoopRoomSceneData::m_onBack);
                          }));
     }
 
     /// The list is stale by then: back to the search.
+    /// For the room's door: once the room is in, the room's detail goes and this page hides under it.
+    Action<bool> ShowOrHide() {
+        return Weak(this, [this](bool isShown) {
+            if (!isShown) m_roomDetailUI->Close();
+            SetActive(isShown);
+        });
+    }
+
     void OnBackFromRoom() {
-        SetActive(true);
-        SceneTypeExt::Unload(SceneType::CoopRoomGuestScene);
         m_slideUI->PlaySlideIn();
         BgmTypeExt::Play(BgmType::HOME);
         Back();

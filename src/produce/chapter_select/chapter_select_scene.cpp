@@ -131,11 +131,12 @@ private:
                                           .m_heading = HeadingOf(*chapter),
                                           .m_questList = std::move(quests),
                                           .m_onBack = Weak(this, [this, wasDesc = m_sortData->IsDesc()] {
-                                              ReturnFrom(SceneType::EpisodeSelectScene);
                                               if (m_sortData->IsDesc() != wasDesc) UpdateChapterList();
                                               m_slideUI->PlaySlideIn();
                                           })};
-        DoPreMove([data, hide = Hider()] { EpisodeSelectDoor::LoadAdditive(data, hide); });
+        DoPreMove([data, shown = ShowOrHide()] {
+            EpisodeSelectDoor::door.OpenOver(shown, data, &EpisodeSelectSceneData::m_onBack);
+        });
     }
 
     /// The order of chapters and episodes alike, kept for the whole run.

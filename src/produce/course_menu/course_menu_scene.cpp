@@ -2,6 +2,7 @@
 
 #include "app/fade_manager.h"
 #include "app/scene_loader.h"
+#include "ui/buttons/button_lock.h"
 #include "ui/layout/layout_helpers.h"
 #include "ui/tutorial/tutorial_highlight_ui.h"
 #include "userdata/managers/mng_tutorial_flag.h"
@@ -17,7 +18,7 @@ void CourseMenuScene::Open(PRODUCE_TYPE type, Action<> onBack, Action<> onSlidIn
     m_pageTitleUI->SetSpriteName(type == PRODUCE_TYPE::MAIN_STORY ? "pagetitle_story" : "pagetitle_event");
     m_playerStatusUI->SetButtonGrayOut(IsTutorial());
     m_footerUI->SetButtonGrayOutAll(IsTutorial());
-    m_backButtonUI->SetColliderEnabled(!IsTutorial());
+    SetLocked(m_backButtonUI, IsTutorial());
     m_backButtonUI->mReleased = Weak(this, [this] { OnReleasedBackButtonUI(); });
 
     m_slideUI->ReadySlideIn();
@@ -40,16 +41,11 @@ void CourseMenuScene::EndGuide() {
     m_tapIconUI->SetActive(false);
 }
 
-Action<> CourseMenuScene::Hider() {
-    return Weak(this, [this] {
-        EndGuide();
-        SetActive(false);
+Action<bool> CourseMenuScene::ShowOrHide() {
+    return Weak(this, [this](bool isShown) {
+        if (!isShown) EndGuide();
+        SetActive(isShown);
     });
-}
-
-void CourseMenuScene::ReturnFrom(SceneType scene) {
-    SceneTypeExt::Unload(scene);
-    SetActive(true);
 }
 
 void CourseMenuScene::DoPreMove(Action<> onCompleted) {

@@ -24,10 +24,9 @@ protected:
     /// In the tutorial, dims all but `target` and points at it, until the next target or the next screen.
     void Guide(const Ref<SceneNode>& target);
     void EndGuide();
-    /// For the completion of the next screen's load.
-    Action<> Hider();
-    /// Unloads the next screen and shows this one as it was left.
-    void ReturnFrom(SceneType scene);
+    /// For the door of the next screen, which opens it over this one: hides this one, ending the guide, once
+    /// that screen is in, and shows it again as it was left on the way back.
+    Action<bool> ShowOrHide();
     void DoPreMove(Action<> onCompleted) override;
 
     Ref<SlideUIBase> m_slideUI;

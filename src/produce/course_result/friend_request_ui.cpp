@@ -4,6 +4,7 @@
 #include "master/texts/enum_string.h"
 #include "net/server_errors.h"
 #include "protocol/messages/friend.h"
+#include "ui/buttons/button_lock.h"
 #include "ui/dialogs/info_bar.h"
 #include "ui/tutorial/tutorial_message.h"
 #include "userdata/social/support_user_data.h"
@@ -26,7 +27,7 @@ void FriendRequestUI::SetDisp(bool isTutorial, const Ptr<SupportUserData>& user)
     m_totalParamUI->SetText(player.TotalParam());
     m_rankIconUI->SetSpriteName(ToIconSpriteName(player.DeckRank()));
     m_lastLoginUI->SetText(user->LastPlayTimeText());
-    m_cancelButtonUI->SetColliderEnabled(!isTutorial);
+    SetLocked(m_cancelButtonUI, isTutorial);
 }
 
 void FriendRequestUI::Play(Action<> onCompleted) {

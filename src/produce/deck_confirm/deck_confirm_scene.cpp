@@ -11,6 +11,7 @@
 #include "produce/course_menu/course_menu_scene.h"
 #include "produce/course_menu/quest_widgets.h"
 #include "produce/deck_confirm/start_task.h"
+#include "ui/buttons/button_lock.h"
 #include "ui/cards/card_info_ui.h"
 #include "ui/cards/card_params.h"
 #include "ui/icons/card_icon.h"
@@ -61,16 +62,16 @@ class DeckConfirmScene : public CourseMenuScene {
         m_supportCardIconUI->SetColliderEnabled(!IsTutorial());
         m_supportCardIconUI->mReleasedOrHold =
             Weak(this, [this](Ptr<CardData> card) { CardDetailUI::OpenFromCardData(card, {}, this); });
-        m_changeDispButtonUI->SetColliderEnabled(!IsTutorial());
+        SetLocked(m_changeDispButtonUI, IsTutorial());
         m_changeDispButtonUI->mReleased = Weak(this, [this] {
             SetDispType(static_cast<DeckConfirmDispType>((static_cast<size_t>(m_dispType) + 1) %
                                                          std::size(DISP_TEXTS)));
         });
         m_startButtonUI->mReleased = Weak(this, &DeckConfirmScene::OnReleasedStartButton);
-        m_editDeckButtonUI->SetColliderEnabled(!IsTutorial());
+        SetLocked(m_editDeckButtonUI, IsTutorial());
         m_editDeckButtonUI->mReleased =
             Weak(this, [this] { DoPreMove(Weak(this, &DeckConfirmScene::MoveToDeckEdit)); });
-        m_callDeckButtonUI->SetColliderEnabled(!IsTutorial());
+        SetLocked(m_callDeckButtonUI, IsTutorial());
         m_callDeckButtonUI->mReleased =
             Weak(this, [this] { DoPreMove(Weak(this, &DeckConfirmScene::MoveToDeckSave)); });
     }

@@ -1,6 +1,7 @@
 #include "produce/episode_select/course_detail_ui.h"
 
 #include "core/strings.h"
+#include "ui/buttons/button_lock.h"
 #include "ui/buttons/tab_button.h"
 #include "ui/idols/idol_face_ui.h"
 #include "ui/slides/slide_ui.h"
@@ -45,12 +46,12 @@ void CourseDetailUI::RegisterEvent(bool isTutorial) {
     m_detailButtonUI->mReleased = withQuest(mReleasedDetailButtonUI);
     m_itemButtonUI->mReleased = withQuest(mReleasedItemButtonUI);
     m_decideButtonUI->mReleased = withQuest(mReleasedDecideButtonUI);
-    m_detailButtonUI->SetColliderEnabled(!isTutorial);
-    m_itemButtonUI->SetColliderEnabled(!isTutorial);
+    SetLocked(m_detailButtonUI, isTutorial);
+    SetLocked(m_itemButtonUI, isTutorial);
     for (const QUEST_DIFFICULT_TYPE type : EnumValues<QUEST_DIFFICULT_TYPE>()) {
         CourseDetailTabButtonUI& tab = *m_tabButtonUIList[static_cast<int>(type)];
         tab.mReleased = Weak(this, [this, type] { mReleasedTabButtonUI(type); });
-        tab.SetColliderEnabled(!isTutorial);
+        SetLocked(m_tabButtonUIList[static_cast<int>(type)], isTutorial);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "produce/episode_select/course_detail_ui.h"
 #include "produce/episode_select/story_list_ui.h"
 #include "produce/missions/challenge_mission_detail_ui.h"
+#include "ui/buttons/button_lock.h"
 #include "ui/buttons/sort_buttons.h"
 #include "ui/buttons/tab_button.h"
 #include "ui/dialogs/ok_dialog.h"
@@ -42,7 +43,7 @@ class EpisodeSelectScene : public CourseMenuScene {
         ShowBackground();
         m_chapterInfoUI->SetDisp(m_data.m_heading);
         RegisterEvent();
-        m_tabButtonUIList.SetColliderEnabledAll(!IsTutorial());
+        SetLockedAll(m_tabButtonUIList, IsTutorial());
         ShowFirstList();
 
         const Action<> loadChapters = [] { ChapterSelectDoor::door.LoadByType(); };
@@ -118,12 +119,10 @@ class EpisodeSelectScene : public CourseMenuScene {
         if (std::max(MngPlayerData::Stamina(), MngPlayerData::StaminaMax()) < quest->UseStamina())
             return OpenOk(DIALOG_TEXT_ID::COURSE_SELECT_LACK_STAMINA_MAX);
 
-        const Action<> onBack = Weak(this, [this] {
-            ReturnFrom(SceneType::SupportSelectScene);
-            ShowBackground();
-        });
-        SupportSelectDoor::LoadAdditive({m_data.m_produceType, quest, m_data.m_supportUserList, onBack},
-                                        Hider());
+        const Action<> onBack = [] { ShowBackground(); };
+        SupportSelectDoor::door.OpenOver(ShowOrHide(),
+                                         {m_data.m_produceType, quest, m_data.m_supportUserList, onBack},
+                                         &SupportSelectSceneData::m_onBack);
     }
 
     Ref<ChapterInfoUI> m_chapterInfoUI;

@@ -3,6 +3,7 @@
 #include "content/sound/se_player.h"
 #include "produce/lesson/hot_check_ui.h"
 #include "ui/buttons/button_event.h"
+#include "ui/buttons/button_lock.h"
 #include "ui/images/card_image.h"
 #include "ui/text/label_ext.h"
 #include "userdata/quests/lesson_data.h"
@@ -85,7 +86,7 @@ void PolicySelectUI::Open(const Ptr<LessonData>& course, bool isTutorial, Action
     m_hotCheckBox = SimpleCheckBoxUI(m_hotButtonUI);
     m_hotCheckBox.SetReleased(Weak(this, &PolicySelectUI::ToggleHot));
     m_hotCheckBox.SetIsSelectedWithoutTween(false);
-    m_hotCheckBox.SetColliderEnabled(!isTutorial);
+    SetLocked(m_hotButtonUI, isTutorial);
     m_hotStaminaLabelUI->SetText(SYSTEM_TEXT_ID::COMMON_MINUS, course->HotStamina());
 }
 

@@ -7,6 +7,7 @@
 #include "model3d/background/three_d_background_scene.h"
 #include "produce/course_menu/course_menu_scene.h"
 #include "produce/support_select/support_item_ui.h"
+#include "ui/buttons/button_lock.h"
 #include "ui/buttons/sort_buttons.h"
 #include "ui/dialogs/list_sort_dialogs.h"
 #include "ui/dialogs/ok_dialog.h"
@@ -46,14 +47,14 @@ class SupportSelectScene : public CourseMenuScene {
     }
 
     void RegisterEvent() {
-        m_sortButtonUI->SetColliderEnabled(!IsTutorial());
+        SetLocked(m_sortButtonUI, IsTutorial());
         m_sortButtonUI->mReleased = Weak(this, [this] {
             m_sortDialogUI->Open(sortData, Weak(this, [this](SupportUserSortData decided) {
                                      sortData = std::move(decided);
                                      UpdateList();
                                  }));
         });
-        m_ascButtonUI->SetColliderEnabled(!IsTutorial());
+        SetLocked(m_ascButtonUI, IsTutorial());
         m_ascButtonUI->mReleased = Weak(this, [this] {
             sortData.Reverse();
             UpdateList();
@@ -99,12 +100,11 @@ class SupportSelectScene : public CourseMenuScene {
     }
 
     void MoveToDeckConfirmScene(const Ptr<SupportUserData>& user) {
-        const Action<> onBack = Weak(this, [this] {
-            ReturnFrom(SceneType::DeckConfirmScene);
-            m_slideUI->PlaySlideIn();
-        });
+        const Action<> onBack = Weak(this, [this] { m_slideUI->PlaySlideIn(); });
         const DeckConfirmSceneData data{m_data.m_produceType, m_data.m_questData, user, onBack};
-        DoPreMove([data, hide = Hider()] { DeckConfirmDoor::LoadAdditive(data, hide); });
+        DoPreMove([data, shown = ShowOrHide()] {
+            DeckConfirmDoor::door.OpenOver(shown, data, &DeckConfirmSceneData::m_onBack);
+        });
     }
 
     Ref<Label> m_infoLabelUI, m_warningLabelUI;

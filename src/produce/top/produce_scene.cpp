@@ -17,6 +17,7 @@
 #include "menu_kit/player_top/player_status_ui.h"
 #include "model3d/background/three_d_background_scene.h"
 #include "ui/buttons/button_event.h"
+#include "ui/buttons/button_lock.h"
 #include "ui/cards/card_tasks.h"
 #include "ui/images/loaded_image.h"
 #include "ui/slides/slide_ui.h"
@@ -97,9 +98,9 @@ class ProduceScene : public MenuSceneBase {
                                      IsTutorialMoveToDeckEdit() || IsTutorialMoveToCourseSelect());
         for (const Ref<UIButtonEvent>& button :
              {m_backButtonUI, m_multiPlayButtonUI, m_eventButtonUI, m_freeLiveSetupButtonUI})
-            button->SetColliderEnabled(!isTutorial);
-        m_mainStoryButtonUI->SetColliderEnabled(
-            !isTutorial || (IsTutorialMoveToCourseSelect() && !IsTutorialMoveToDeckEdit()));
+            SetLocked(button, isTutorial);
+        SetLocked(m_mainStoryButtonUI,
+                  isTutorial && !(IsTutorialMoveToCourseSelect() && !IsTutorialMoveToDeckEdit()));
 
         m_mainStoryNewIconUI->SetActive(KelmUtils::IsNew(MngQuestData::List()));
         m_mainStoryInfoUI->SetText(SYSTEM_TEXT_ID::PRODUCE_MAIN_STORY_INFO);

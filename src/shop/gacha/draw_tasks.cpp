@@ -6,6 +6,7 @@
 #include "master/items/item.h"
 #include "master/texts/enum_string.h"
 #include "platform/widgets/label.h"
+#include "ui/buttons/button_lock.h"
 #include "ui/dialogs/ok_dialog.h"
 #include "ui/icons/item_icon.h"
 #include "ui/popups/card_box_full.h"
@@ -182,7 +183,7 @@ void GachaCheckUI::Open(const string& title, const string& message, const Balanc
     const Action<> close = m_uiDialog->Closer();
     m_uiDialog->SetBackEvent(isTutorial ? Action<>([] {}) : close);
     m_noButtonUI->mReleased = close;
-    m_noButtonUI->SetColliderEnabled(!isTutorial);
+    SetLocked(m_noButtonUI, isTutorial);
     m_yesButtonUI->mReleased = std::move(onCompleted);
     m_tapIconUI->SetActive(isTutorial);
     m_uiDialog->Open(Weak(this, [this, isTutorial] {

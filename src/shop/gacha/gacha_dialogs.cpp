@@ -7,6 +7,7 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/sprite.h"
+#include "ui/buttons/button_lock.h"
 #include "ui/effects/tap_effect.h"
 #include "ui/icons/reward_icon.h"
 #include "ui/text/label_color.h"
@@ -69,7 +70,7 @@ void GachaResultUI::UpdateDisp() {
     }
     m_runButtonUI->SetGrayOut(!m_canRunOnceAgain);
     for (const Ref<UIButtonEvent>& button : {m_twitterButtonUI, m_lineButtonUI, m_runButtonUI})
-        button->SetColliderEnabled(!m_isTutorial);
+        SetLocked(button, m_isTutorial);
     m_tapIconUI->SetActive(m_isTutorial);
 }
 

@@ -20,6 +20,7 @@
 #include "shop/gacha/draw_tasks.h"
 #include "shop/gacha/gacha_list_ui.h"
 #include "shop/gacha/info_panels.h"
+#include "ui/buttons/button_lock.h"
 #include "ui/dialogs/ok_dialog.h"
 #include "ui/images/loaded_image.h"
 #include "ui/slides/slide_ui.h"
@@ -259,11 +260,11 @@ class GachaScene : public MenuSceneBase {
         m_footerUI->SetButtonGrayOutAll(m_isTutorial);
         m_footerUI->SetButtonGrayOut(FooterType::HOME, isHomeLocked);
         m_gachaListUI->SetColliderEnabled(!m_isTutorial);
-        m_historyButtonUI->SetColliderEnabled(!m_isTutorial);
-        m_rateButtonUI->SetColliderEnabled(!m_isTutorial);
+        SetLocked(m_historyButtonUI, m_isTutorial);
+        SetLocked(m_rateButtonUI, m_isTutorial);
         m_homeButtonTapIconUI->SetActive(isRunAfter);
         m_backButtonUI->SetActive(static_cast<bool>(m_data.m_onBack));
-        m_backButtonUI->SetColliderEnabled(!m_isTutorial);
+        SetLocked(m_backButtonUI, m_isTutorial);
 
         // With no group left, as after the last time-limited draw, the panel area goes too.
         m_baseUI->SetActive(static_cast<bool>(m_selected));

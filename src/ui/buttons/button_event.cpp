@@ -1,5 +1,7 @@
 #include "ui/buttons/button_event.h"
 
+#include "ui/buttons/button_lock.h"
+
 #include "core/sequence.h"
 #include "platform/scene/time.h"
 #include "platform/widgets/label.h"
@@ -170,14 +172,19 @@ Ref<UIButtonPress> UIButtonEvent::OwnPress() {
 
 void UIButtonEvent::SetColliderEnabled(bool enabled) {
     OwnCollider()->SetEnabled(enabled);
+    // A tutorial that turns to a button it locked before lets go of the lock.
+    if (enabled)
+        if (const auto lock = GetComponent<UIButtonLock>(); lock && lock->IsLocked()) lock->SetLocked(false);
 }
 bool UIButtonEvent::IsGrayOut() const {
     return IsGrayOutIfNotNull(GetComponent<UIGrayOut>());
 }
 void UIButtonEvent::SetGrayOut(bool isGrayOut) {
+    if (const auto lock = GetComponent<UIButtonLock>(); lock && lock->KeepGrayOut(isGrayOut, true)) return;
     kelm::SetGrayOut(this, isGrayOut);
 }
 void UIButtonEvent::SetGrayOutWithoutChildren(bool isGrayOut) {
+    if (const auto lock = GetComponent<UIButtonLock>(); lock && lock->KeepGrayOut(isGrayOut, false)) return;
     kelm::SetGrayOutWithoutChildren(this, isGrayOut);
 }
 

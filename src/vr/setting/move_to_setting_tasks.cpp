@@ -20,15 +20,10 @@ void PickCardThenOpen(SceneDoor<VrSettingSceneData>& door, CardListPageTitleType
         door.OpenOver(listScene, {card, [listScene] { CardListDoor::ComeBack(listScene, true); }},
                       &VrSettingSceneData::m_onBack);
     };
-    list.m_onBack = [caller, onBack](const Ref<SceneNode>&) {
-        SceneTypeExt::Unload(SceneType::CardListScene);
-        if (caller) caller->SetActive(true);
-        if (onBack) onBack();
+    list.m_onBack = [back = CardListDoor::door.WayBack(caller, std::move(onBack))](const Ref<SceneNode>&) {
+        back();
     };
-    CardListDoor::LoadAdditive(std::move(list), [caller, onCompleted] {
-        if (caller) caller->SetActive(false);
-        if (onCompleted) onCompleted();
-    });
+    CardListDoor::door.OpenOver(caller, std::move(list), false, std::move(onCompleted));
 }
 
 } // namespace

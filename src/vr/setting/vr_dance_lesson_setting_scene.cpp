@@ -74,13 +74,13 @@ protected:
         const Ptr<MusicData>& music = m_selectedMusicData.Value();
         if (!music) return;
         BgmPlayer::Stop();
-        VrDanceLessonDoor::LoadAdditiveWithFade(
-            {.m_ctrlMode = mode,
-             .m_cardData = m_cardData,
-             .m_musicMst = music->Mst(),
-             .m_positionType = m_selectedPositionIndex.Value() + 1,
-             .m_onBack = Weak(this, [this] { ReturnFromLesson(SceneType::VrDanceLessonScene); })},
-            Weak(this, &VrDanceLessonSettingScene::OnLessonLoaded));
+        VrDanceLessonDoor::door.OpenOver(ShowOrHide(),
+                                         {.m_ctrlMode = mode,
+                                          .m_cardData = m_cardData,
+                                          .m_musicMst = music->Mst(),
+                                          .m_positionType = m_selectedPositionIndex.Value() + 1,
+                                          .m_onBack = Weak(this, [this] { OnBackFromLesson(); })},
+                                         &VrDanceLessonSceneData::m_onBack, true);
     }
 
     void DoOnDestroy() override {

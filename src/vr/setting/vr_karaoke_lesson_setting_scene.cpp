@@ -48,12 +48,12 @@ protected:
         for (const COSTUME_TYPE type : {COSTUME_TYPE::HEAD, COSTUME_TYPE::FACE, COSTUME_TYPE::BACK})
             card->SetCostume(type, 0);
         BgmPlayer::Stop();
-        VrKaraokeLessonDoor::LoadAdditiveWithFade(
-            {.m_ctrlMode = mode,
-             .m_cardData = card,
-             .m_vrMst = m_vrMst,
-             .m_onBack = Weak(this, [this] { ReturnFromLesson(SceneType::VrKaraokeLessonScene); })},
-            Weak(this, &VrKaraokeLessonSettingScene::OnLessonLoaded));
+        VrKaraokeLessonDoor::door.OpenOver(ShowOrHide(),
+                                           {.m_ctrlMode = mode,
+                                            .m_cardData = card,
+                                            .m_vrMst = m_vrMst,
+                                            .m_onBack = Weak(this, [this] { OnBackFromLesson(); })},
+                                           &VrKaraokeLessonSceneData::m_onBack, true);
     }
 
 private:

@@ -50,14 +50,14 @@ void VrLessonSettingSceneBase::UpdateDisp() {
     m_haveTicketUI->SetText(MngItemData::HaveVrTicketCount());
 }
 
-void VrLessonSettingSceneBase::OnLessonLoaded() {
-    m_startTask->Close();
-    SetActive(false);
+Action<bool> VrLessonSettingSceneBase::ShowOrHide() {
+    return Weak(this, [this](bool isShown) {
+        if (!isShown) m_startTask->Close();
+        SetActive(isShown);
+    });
 }
 
-void VrLessonSettingSceneBase::ReturnFromLesson(SceneType lesson) {
-    SceneTypeExt::Unload(lesson);
-    SetActive(true);
+void VrLessonSettingSceneBase::OnBackFromLesson() {
     UpdateDisp();
     FadeManager::FadeIn(0.15f, Weak(this, [this] {
                             CallWaitForEndOfFrame([] {

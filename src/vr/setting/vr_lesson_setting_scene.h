@@ -34,14 +34,16 @@ protected:
     /// scene shows nothing that the popup can change, and passes false.
     void RegisterBaseEvent(bool isRefreshOnCardChange = true);
     virtual void UpdateDisp();
-    /// Opens the lesson in the control mode that the start chain chose, with `ReturnFromLesson` as its way
-    /// back.
+    /// Opens the lesson over this scene, in the control mode that the start chain chose, through its door's
+    /// `OpenOver` with `ShowOrHide`, and `OnBackFromLesson` as its way back.
     virtual void MoveToLesson(VR_CONTROL_MODE mode) = 0;
     virtual VR_MODE Mode() const = 0;
 
-    /// The lesson is in: the start chain's dialogs go, and this scene hides under it.
-    void OnLessonLoaded();
-    void ReturnFromLesson(SceneType lesson);
+    /// Once the lesson is in, the start chain's dialogs go and this scene hides under it; the way back shows
+    /// it again.
+    Action<bool> ShowOrHide();
+    /// After the lesson has gone: the scene shown anew, faded in, with the home music.
+    void OnBackFromLesson();
 
     bool DoOnReleasedBackButtonUI() override;
     void DoOnDestroy() override;

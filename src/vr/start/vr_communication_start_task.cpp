@@ -42,10 +42,9 @@ void VrCommunicationStartTask::Play(const Ref<SceneNode>& sceneObject, Ptr<CardD
 
 namespace {
 
-/// The VR scene has ended: the caller comes back, faded in, with the home music.
+/// The VR scene has ended, and the door has shown the caller again: it comes back faded in, with the home
+/// music.
 void Return(const std::shared_ptr<VrCommunicationStartTask::State>& state) {
-    SceneTypeExt::Unload(SceneType::VrCommunicationScene);
-    if (state->m_onSetActive) state->m_onSetActive(true);
     if (state->m_onBack) state->m_onBack();
     SingleTask task;
     task.Add([](Action<> next) { FadeManager::FadeIn(next); });
@@ -76,19 +75,25 @@ void VrCommunicationStartTask::Init() {
     m_task->Add("move", [state](Action<> next) {
         BgmPlayer::Stop();
         const std::weak_ptr<State> weak = state;
-        VrCommunicationDoor::LoadAdditiveWithFade({.m_ctrlMode = state->m_vrCtrlMode,
-                                                   .m_cardData = state->m_cardData,
-                                                   .m_vrMst = state->m_vrMst,
-                                                   .m_onBack =
-                                                       [weak] {
-                                                           if (const auto alive = weak.lock()) Return(alive);
-                                                       }},
-                                                  [state, next = std::move(next)] {
-                                                      state->m_vrModeSelectUI->Close();
-                                                      state->m_vrReadyUI->Close();
-                                                      if (state->m_onSetActive) state->m_onSetActive(false);
-                                                      next();
-                                                  });
+        // Once the VR scene is in, the start's dialogs go and the caller hides under it.
+        const Action<bool> setShown = [weak](bool isShown) {
+            const auto alive = weak.lock();
+            if (!alive) return;
+            if (!isShown) {
+                alive->m_vrModeSelectUI->Close();
+                alive->m_vrReadyUI->Close();
+            }
+            if (alive->m_onSetActive) alive->m_onSetActive(isShown);
+        };
+        VrCommunicationDoor::door.OpenOver(setShown,
+                                           {.m_ctrlMode = state->m_vrCtrlMode,
+                                            .m_cardData = state->m_cardData,
+                                            .m_vrMst = state->m_vrMst,
+                                            .m_onBack =
+                                                [weak] {
+                                                    if (const auto alive = weak.lock()) Return(alive);
+                                                }},
+                                           &VrCommunicationSceneData::m_onBack, true, std::move(next));
     });
 }
 

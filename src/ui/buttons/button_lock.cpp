@@ -1,0 +1,44 @@
+#include "ui/buttons/button_lock.h"
+
+#include "ui/buttons/gray_out.h"
+
+namespace kelm {
+
+KELM_COMPONENT(UIButtonLock)
+
+void UIButtonLock::SetLocked(bool isLocked) {
+    const Ref<UIButtonEvent> button = GetComponent<UIButtonEvent>();
+    if (isLocked && !m_isLocked) {
+        m_grayOut = button->IsGrayOut();
+        m_withChildren = true;
+        kelm::SetGrayOut(button, true);
+    } else if (!isLocked && m_isLocked) {
+        // The children come back from the lock's grey first, so that a grey of the button alone stays its
+        // own.
+        kelm::SetGrayOut(button, m_grayOut && m_withChildren);
+        if (m_grayOut && !m_withChildren) kelm::SetGrayOutWithoutChildren(button, true);
+    }
+    m_isLocked = isLocked;
+    button->SetColliderEnabled(!isLocked);
+}
+
+bool UIButtonLock::KeepGrayOut(bool isGrayOut, bool withChildren) {
+    if (!m_isLocked) return false;
+    m_grayOut = isGrayOut;
+    m_withChildren = withChildren;
+    return true;
+}
+
+void SetLocked(const Ref<UIButtonEvent>& button, bool isLocked) {
+    if (isLocked || button->GetComponent<UIButtonLock>())
+        button->SafeGetComponent<UIButtonLock>()->SetLocked(isLocked);
+    else
+        button->SetColliderEnabled(true);
+}
+
+bool IsLocked(const Ref<UIButtonEvent>& button) {
+    const Ref<UIButtonLock> lock = button->GetComponent<UIButtonLock>();
+    return lock && lock->IsLocked();
+}
+
+} // namespace kelm
