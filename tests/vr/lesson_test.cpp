@@ -1,6 +1,9 @@
+#include "base/files.h"
+#include "master/master_manager.h"
 #include "model3d/idol/idol_model_manager.h"
 #include "support/player_test.h"
 #include "support/scene_test.h"
+#include "support/widget_test.h"
 #include "ui/buttons/button_event.h"
 #include "vr/lesson/vr_dance_lesson_scene.h"
 #include "vr/lesson/vr_karaoke_lesson_scene.h"
@@ -27,6 +30,17 @@ class CountedDanceLesson : public CountedReturn<VrDanceLessonScene> {};
 class CountedKaraokeLesson : public CountedReturn<VrKaraokeLessonScene> {};
 KELM_COMPONENT(CountedDanceLesson)
 KELM_COMPONENT(CountedKaraokeLesson)
+
+/// One whose loading never gets to its own step, so that only its end runs.
+template <class Lesson>
+class EndOnly : public CountedReturn<Lesson> {
+protected:
+    void OnInit(Action<>) override {}
+};
+class EndOnlyDanceLesson : public EndOnly<VrDanceLessonScene> {};
+class EndOnlyKaraokeLesson : public EndOnly<VrKaraokeLessonScene> {};
+KELM_COMPONENT(EndOnlyDanceLesson)
+KELM_COMPONENT(EndOnlyKaraokeLesson)
 
 namespace {
 
@@ -56,16 +70,41 @@ TEST_F(VrLessonWithoutCardTest, ALessonOpenedWithNoCardGoesBackAtOnce) {
     ExpectBackAtOnce<CountedKaraokeLesson>();
 }
 
-// Without a fade on the screen, the karaoke's end is its 2 s wait alone.
-TEST_F(VrLessonWithoutCardTest, TheKaraokeGoesBackTwoSecondsAfterItsEndFade) {
-    const Ref<CountedKaraokeLesson> karaoke =
-        SceneObject::Create("karaoke")->AddComponent<CountedKaraokeLesson>();
-    karaoke->StartEndTask(false);
-    StepSeconds(1.95f);
-    EXPECT_EQ(karaoke->returned, 0);
-    StepSeconds(0.1f);
-    EXPECT_EQ(karaoke->returned, 1);
-    karaoke->GetSceneObject()->DestroyImmediate();
+// Each lesson from its own scene layout, with no idol built, so that her voices end at once, and with no fade
+// cover, so that the end's 0.75 s fade ends at once too: what is left are the waits around the voice.
+class VrLessonEndTest : public WidgetTest {
+protected:
+    VrLessonEndTest() { MasterManager::LoadFolder(CheckoutPath("assets/master")); }
+
+    /// The scene's layout with `Counted` in place of its own class.
+    template <class Counted>
+    static Ref<Counted> BuildLesson(const string& scene, const string& counted) {
+        string layout = string(AsText(ReadFile(CheckoutPath("assets/Scenes/" + scene + ".xml"))));
+        for (const string& tag : {"<" + scene + " ", "</" + scene + ">"})
+            layout.replace(layout.find(tag), tag.size(),
+                           tag[1] == '/' ? "</" + counted + ">" : "<" + counted + " ");
+        return Build(layout)->GetComponent<Counted>();
+    }
+
+    template <class Counted>
+    static float SecondsToReturn(const Ref<Counted>& lesson) {
+        StepFrames();
+        lesson->StartEndTask(false);
+        float seconds = 0;
+        for (; lesson->returned == 0 && seconds < 10; seconds += TEST_FRAME_SECONDS) StepFrames();
+        lesson->GetSceneObject()->DestroyImmediate();
+        return seconds;
+    }
+};
+
+TEST_F(VrLessonEndTest, TheDanceWaitsHalfASecondBeforeItsEndVoiceAndTwoAfterItTheKaraokeTwo) {
+    // The first end played in a process takes longer: its first bundle lookup finds no bundle list here.
+    SecondsToReturn(BuildLesson<EndOnlyDanceLesson>("VrDanceLessonScene", "EndOnlyDanceLesson"));
+    EXPECT_NEAR(SecondsToReturn(BuildLesson<EndOnlyDanceLesson>("VrDanceLessonScene", "EndOnlyDanceLesson")),
+                2.5f, 0.05f);
+    EXPECT_NEAR(
+        SecondsToReturn(BuildLesson<EndOnlyKaraokeLesson>("VrKaraokeLessonScene", "EndOnlyKaraokeLesson")),
+        2.f, 0.05f);
 }
 
 } // namespace
