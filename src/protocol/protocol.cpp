@@ -17,6 +17,7 @@ Event<const RecvPingR&> Pinged;
 namespace {
 
 constexpr i32 PING = i32(FUNCTIONS::PING);
+static_assert(DEFAULT_SESSION_ID == WireFormat::DEFAULT_SESSION_ID);
 
 class Client final : public WWWNetworkGameEngine::Owner {
 public:
@@ -64,7 +65,7 @@ public:
     SelectableList<i32> m_sendList;
     bool m_isError = false;
     string m_url;
-    string m_sessionId{WireFormat::DEFAULT_SESSION_ID};
+    string m_sessionId{DEFAULT_SESSION_ID};
     string m_webSocketSessionId;
     float m_pingTimer = 0;
     bool m_isLogEnabled = true;
@@ -120,7 +121,7 @@ void Init(string url) {
     client.m_sendList.Clear();
     client.m_isError = false;
     client.m_url.clear();
-    client.m_sessionId = WireFormat::DEFAULT_SESSION_ID;
+    client.m_sessionId = DEFAULT_SESSION_ID;
     client.m_webSocketSessionId.clear();
     client.m_pingTimer = 0;
     client.m_sendList.mChanged = [] { OnChangedList(); };
