@@ -87,8 +87,8 @@ void MessageCatalogue::ClearOnceEvents() const {
 
 const string& MessageCatalogue::KeptJson(i32 id) const {
     static const string none;
-    const auto found = m_json.find(id);
-    return found == m_json.end() ? none : found->second;
+    const auto found = m_jsonTable.find(id);
+    return found == m_jsonTable.end() ? none : found->second;
 }
 
 const std::map<string, MessageCatalogue::CountQuery>& MessageCatalogue::CountTable() const {

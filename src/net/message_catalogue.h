@@ -87,10 +87,10 @@ public:
     void ClearOnceEvents() const;
 
     /// A copy of a message's JSON for debugging, which replaces the one before.
-    void KeepJson(i32 id, string json) { m_json[id] = std::move(json); }
+    void KeepJson(i32 id, string json) { m_jsonTable[id] = std::move(json); }
     /// The copy kept for `id`, or "".
     const string& KeptJson(i32 id) const;
-    void ClearKeptJson() { m_json.clear(); }
+    void ClearKeptJson() { m_jsonTable.clear(); }
     /// Tells how many callbacks wait in one one-shot event at the moment it is called.
     using CountQuery = Func<int()>;
     /// A count query for each request's reply, by the name of its one-shot event. Made at the first read and
@@ -131,7 +131,7 @@ public:
 private:
     MessageKinds m_kinds;
     std::map<i32, MessageType> m_types;
-    std::map<i32, string> m_json;
+    std::map<i32, string> m_jsonTable;
     mutable optional<std::map<string, CountQuery>> m_countTable;
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/codecs.h"
 #include "core/kelm_utils.h"
+#include "core/selectable_list.h"
 #include "net/message_catalogue.h"
 #include "net/www_network_game_engine.h"
 #include "protocol/messages/system.h"
@@ -16,15 +17,12 @@ Event<const RecvPingR&> Pinged;
 namespace {
 
 constexpr i32 PING = i32(FUNCTIONS::PING);
-
-bool Holds(const List<i32>& ids, i32 id) {
-    return std::ranges::find(ids, id) != ids.end();
-}
+static_assert(DEFAULT_SESSION_ID == WireFormat::DEFAULT_SESSION_ID);
 
 class Client final : public WWWNetworkGameEngine::Owner {
 public:
-    string Url() const override { return Address; }
-    string ReplyKey() const override { return WireFormat::SigningKey(Cookie); }
+    string Url() const override { return m_url; }
+    string ReplyKey() const override { return WireFormat::SigningKey(m_sessionId); }
 
     bool Dispatch(string_view payload, i32 rpc) override {
         return Protocol::Dispatch(payload, FUNCTIONS(rpc));
@@ -37,54 +35,64 @@ public:
 
     void OnConnectedSuccess(i32 rpc) override {
         TakeOffSendList(rpc);
-        std::erase(SyncList, rpc);
+        if (m_syncList.Contains(rpc)) m_syncList.Remove(rpc);
     }
 
-    void OnError(i32) override { WasRejected = true; }
+    void OnError(i32) override { m_isError = true; }
 
     void OnRetired(i32 rpc, const string&) override {
-        const bool isBlocked = std::ranges::any_of(SyncList, [&](i32 id) { return Holds(SendList, id); });
+        const bool isBlocked =
+            std::ranges::any_of(m_syncList, [&](i32 id) { return m_sendList.Contains(id); });
         // The error report is dropped like the ping: re-posted at every failure, a report that the server
         // keeps refusing would hold every request behind it forever, with no dialog to get out.
         const bool isExpendable = rpc == PING || rpc == i32(FUNCTIONS::DEV_CLIENT_ERROR);
         if (isBlocked) {
-            RetryAsked([this] { Engine.RetrySend(); });
-        } else if (!isExpendable && !WasRejected) {
-            Engine.RetrySend();
+            RetryAsked([this] { m_engine.RetrySend(); });
+        } else if (!isExpendable && !m_isError) {
+            m_engine.RetrySend();
         } else {
-            WasRejected = false;
+            m_isError = false;
             TakeOffSendList(rpc);
-            Engine.CancelSend();
+            m_engine.CancelSend();
         }
     }
 
-    WWWNetworkGameEngine Engine{*this};
+    std::map<int, SequenceAction> m_sequenceTable;
+    WWWNetworkGameEngine m_engine{*this};
+    /// The blocking requests not yet answered, once each.
+    SelectableList<i32> m_syncList;
+    /// Every unfinished request, the one in flight first. `Init` has it keep `m_isSending`.
+    SelectableList<i32> m_sendList;
+    bool m_isError = false;
+    string m_url;
+    string m_sessionId{DEFAULT_SESSION_ID};
+    string m_webSocketSessionId;
+    float m_pingTimer = 0;
+    bool m_isLogEnabled = true;
+    float m_pingInterval = INTERVAL_PING_SEC;
+    bool m_isSending = false;
     Sources From;
-    string Address;
-    string Cookie{WireFormat::DEFAULT_SESSION_ID};
-    string BareSessionId;
-    List<i32> SendList; ///< Every unfinished request, the one in flight first.
-    List<i32> SyncList; ///< The ids of the blocking ones, once each.
-    bool WasRejected = false;
-    bool IsLogEnabled = true;
-    std::map<int, SequenceAction> SequenceTable;
-    float PingTimer = 0;
-    float PingInterval = INTERVAL_PING_SEC;
 
 private:
     void TakeOffSendList(i32 rpc) {
-        if (!SendList.empty() && SendList.front() == rpc) SendList.erase(SendList.begin());
+        if (!m_sendList.empty() && m_sendList[0] == rpc) m_sendList.RemoveAt(0);
     }
 };
 
 Client client;
 
+/// The send list's change callback, from `Init` on: keeps `IsSending`.
+void OnChangedList() {
+    client.m_isSending = std::ranges::any_of(client.m_sendList, [](i32 id) { return id != PING; });
+}
+
 void SendPing(float seconds) {
     if (IsOffline() || !client.From.IsLoggedIn()) return;
-    client.PingTimer += seconds;
-    if (client.PingTimer < client.PingInterval || client.From.IsPingHeld() || Holds(client.SendList, PING))
+    client.m_pingTimer += seconds;
+    if (client.m_pingTimer < client.m_pingInterval || client.From.IsPingHeld() ||
+        client.m_sendList.Contains(PING))
         return;
-    client.PingTimer = 0;
+    client.m_pingTimer = 0;
     send_ping_async([](const RecvPingR& reply) { Pinged(reply); });
 }
 
@@ -96,7 +104,7 @@ List<WireFormat::FormField> CreateFormData(i32 rpc, int sequence, string_view js
             {"seq", std::to_string(sequence)},
             {"param", param},
             {"rver", client.From.ResourceVersion()},
-            {"hash", KelmUtils::CreateHash(param, WireFormat::SigningKey(client.Cookie))}};
+            {"hash", KelmUtils::CreateHash(param, WireFormat::SigningKey(client.m_sessionId))}};
 }
 
 } // namespace
@@ -106,92 +114,94 @@ void SetSources(Sources sources) {
 }
 
 void Init(string url) {
-    client.SequenceTable.clear();
+    client.m_sequenceTable.clear();
     Catalogue().ClearKeptJson();
-    client.Engine.Cancel();
-    client.SyncList.clear();
-    client.SendList.clear();
-    client.WasRejected = false;
-    client.Cookie = WireFormat::DEFAULT_SESSION_ID;
-    client.BareSessionId.clear();
-    client.PingTimer = 0;
+    client.m_engine.Cancel();
+    client.m_syncList.Clear();
+    client.m_sendList.Clear();
+    client.m_isError = false;
+    client.m_url.clear();
+    client.m_sessionId = DEFAULT_SESSION_ID;
+    client.m_webSocketSessionId.clear();
+    client.m_pingTimer = 0;
+    client.m_sendList.mChanged = [] { OnChangedList(); };
     SetUrl(std::move(url));
     Catalogue().ClearOnceEvents();
 }
 
 void Cancel() {
     // The numbers start again after a cancel, so an action kept here would run for some later request too.
-    for (const auto& [seq, action] : std::exchange(client.SequenceTable, {})) action.OnRemoved();
-    if (!client.SendList.empty()) client.Engine.Cancel();
-    client.SyncList.clear();
-    client.SendList.clear();
+    for (const auto& [seq, action] : std::exchange(client.m_sequenceTable, {})) action.OnRemoved();
+    if (!client.m_sendList.empty()) client.m_engine.Cancel();
+    client.m_syncList.Clear();
+    client.m_sendList.Clear();
     Catalogue().ClearOnceEvents();
 }
 
 void Update(float unscaledSeconds) {
-    client.Engine.Update();
+    client.m_engine.Update();
     SendPing(unscaledSeconds);
 }
 
 void SetUrl(string url) {
-    client.Address = std::move(url);
+    client.m_url = std::move(url);
 }
 const string& Url() {
-    return client.Address;
+    return client.m_url;
 }
 const string& SessionId() {
-    return client.Cookie;
+    return client.m_sessionId;
 }
 const string& WebSocketSessionId() {
-    return client.BareSessionId;
+    return client.m_webSocketSessionId;
 }
 
 bool IsSending() {
-    return std::ranges::any_of(client.SendList, [](i32 id) { return id != PING; });
+    return client.m_isSending;
 }
 
 bool IsNotSending() {
     return !IsSending();
 }
 const List<i32>& SyncList() {
-    return client.SyncList;
+    return client.m_syncList.Items();
 }
 const List<i32>& SendList() {
-    return client.SendList;
+    return client.m_sendList.Items();
 }
 void AddSyncList(i32 rpc) {
-    if (!Holds(client.SyncList, rpc)) client.SyncList.push_back(rpc);
+    if (!client.m_syncList.Contains(rpc)) client.m_syncList.Add(rpc);
 }
 void OnRequested(i32 rpc) {
-    client.SendList.push_back(rpc);
+    client.m_sendList.Add(rpc);
 }
 
 void SetSeesionId(string sessionId) {
-    client.Cookie = std::move(sessionId);
-    client.BareSessionId = KelmUtils::ExtractSessionId(client.Cookie);
-    client.Engine.SetSendQueueSessionID(client.Cookie);
+    client.m_sessionId = std::move(sessionId);
+    client.m_webSocketSessionId = KelmUtils::ExtractSessionId(client.m_sessionId);
+    client.m_engine.SetSendQueueSessionID(client.m_sessionId);
 }
 
 void AddSequenceAction(int seq, Action<> onRemoved, Action<> onIncreased) {
-    SequenceAction& action = client.SequenceTable[seq];
+    SequenceAction& action = client.m_sequenceTable[seq];
     if (onRemoved) action.mRemoved += std::move(onRemoved);
     if (onIncreased) action.mIncreased += std::move(onIncreased);
 }
 
 void RemoveSequenceAction(int seq) {
-    const auto found = client.SequenceTable.find(seq);
-    if (found == client.SequenceTable.end()) return;
+    const auto found = client.m_sequenceTable.find(seq);
+    if (found == client.m_sequenceTable.end()) return;
     // Taken out first: the callbacks may send, and so keep new actions.
     const SequenceAction action = std::move(found->second);
-    client.SequenceTable.erase(found);
+    client.m_sequenceTable.erase(found);
     action.OnRemoved();
 }
 
 bool IsLogEnabled() {
-    return client.IsLogEnabled;
+    return client.m_isLogEnabled;
 }
 void SetLogEnabled(bool isEnabled) {
-    client.IsLogEnabled = isEnabled;
+    client.m_isLogEnabled = isEnabled;
 }
 void OnRecvDebug(i32 rpc, string json) {
     Catalogue().KeepJson(rpc, std::move(json));
@@ -206,10 +216,10 @@ bool IsOffline() {
     return KelmUtils::IsOffline();
 }
 void SetPingInterval(float seconds) {
-    client.PingInterval = seconds;
+    client.m_pingInterval = seconds;
 }
 void SetTimeout(float seconds) {
-    client.Engine.TimeoutSeconds = seconds;
+    client.m_engine.TimeoutSeconds = seconds;
 }
 
 const std::map<string, Func<int()>>& CountTable() {
@@ -226,8 +236,8 @@ void OnSent(bool isSync, FUNCTIONS rpc, const void* sendParam) {
     const i32 id = i32(rpc);
     const string json = Catalogue().Find(id)->Encode(sendParam);
     if (isSync) AddSyncList(id);
-    const int sequence = client.Engine.IncrementSequenceNum();
-    client.Engine.Request({id, sequence, client.Cookie, CreateFormData(id, sequence, json)});
+    const int sequence = client.m_engine.IncrementSequenceNum();
+    client.m_engine.Request({id, sequence, client.m_sessionId, CreateFormData(id, sequence, json)});
     OnRequested(id);
 }
 
@@ -259,7 +269,7 @@ bool Dispatch(string_view payload, FUNCTIONS request) {
         item.Message.Raise(Catalogue().LogTag(), LogLevel::Warning);
         OnReceived(item.Id, item.Json);
     }
-    RemoveSequenceAction(client.Engine.CurrentSequenceNum());
+    RemoveSequenceAction(client.m_engine.CurrentSequenceNum());
     return true;
 }
 

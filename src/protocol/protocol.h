@@ -18,6 +18,8 @@ struct RecvPingR;
 namespace Protocol {
 
 constexpr i32 PROTOCOL_ID = 1;
+/// The session id that `Init` sets, before the server has set one.
+constexpr string_view DEFAULT_SESSION_ID = "1";
 constexpr float INTERVAL_PING_SEC = 60;
 
 /// Callbacks kept under the sequence number of a request.

@@ -482,6 +482,24 @@ TEST_F(Client, TheFirstReplyOfAKindAnswersEveryRequestOfThatKind) {
     EXPECT_EQ(table.size(), 141u);
 }
 
+TEST_F(Client, EveryChangeOfTheSendListDecidesWhetherTheClientIsSending) {
+    // 20 is the ping, 130 and 32 blocking requests.
+    const struct {
+        std::function<void()> change;
+        bool isSending;
+    } steps[] = {{[] { Protocol::OnRequested(20); }, false}, {[] { Protocol::OnRequested(130); }, true},
+                 {[] { Protocol::OnRequested(32); }, true},  {[] { Protocol::Cancel(); }, false},
+                 {[] { Protocol::OnRequested(20); }, false}, {[] { Protocol::OnRequested(20); }, false},
+                 {[] { Protocol::OnRequested(32); }, true},  {[] { Protocol::Init(""); }, false},
+                 {[] { Protocol::OnRequested(130); }, true}};
+    for (size_t i = 0; i < std::size(steps); ++i) {
+        steps[i].change();
+        EXPECT_EQ(Protocol::IsSending(), steps[i].isSending) << "step " << i;
+        EXPECT_EQ(Protocol::IsNotSending(), !steps[i].isSending) << "step " << i;
+    }
+    Protocol::Cancel();
+}
+
 TEST_F(Client, ACallbackMayCancelAndSendAgain) {
     Protocol::send_backup_check([&] {
         Protocol::Cancel();

@@ -54,6 +54,75 @@ TEST_F(ListTest, ShortListsShowTheirItemsAndScrollOnlyIfTheyOverflow) {
     }
 }
 
+TEST_F(ListTest, AListOfNoneOrOneItemKeepsAnInvisiblePlaceholderThatTakesNoTap) {
+    // The alpha of each active cell, in build order: the strip keeps two items' places, and the one without
+    // an item ends its row.
+    const struct {
+        int columns, count;
+        string alphas;
+        std::vector<string> texts;
+    } cases[] = {{1, 0, "00", {}},
+                 {1, 1, "10", {"0"}},
+                 {4, 0, "0", {}},
+                 {4, 1, "10", {"0"}},
+                 {1, 2, "11", {"0", "1"}}};
+    for (const auto& c : cases) {
+        Show(fmt::format(R"(<ScrollList name="list" with="NumberList" height="250" columns="{}">
+                              <Label name="cell" size="80 90" with="Collider NumberCell"/>
+                            </ScrollList>)",
+                         c.columns));
+        const Ref<NumberList> list = Get<NumberList>("list");
+        list->CountTo(c.count);
+        StepFrames();
+        string alphas;
+        for (const Ref<NumberCell>& cell : list->ItemList()) {
+            if (!cell->IsActiveSelf()) continue;
+            alphas += cell->Alpha() == 0 ? '0' : '1';
+            const Vec2 place = cell->GetGlobalPosition();
+            EXPECT_EQ(NameAt(place) == "cell", cell->Alpha() > 0) << c.columns << " " << c.count;
+        }
+        EXPECT_EQ(alphas, c.alphas) << c.columns << " " << c.count;
+        EXPECT_EQ(Texts(), c.texts) << c.columns << " " << c.count;
+        list->GetRoot()->DestroyImmediate();
+    }
+}
+
+TEST_F(ListTest, TheCellCallbackHearsOfEveryBoundCellThatThePredicateLetsThrough) {
+    const Ref<NumberList> list = ShowList(1);
+    std::vector<std::pair<int, string>> told;
+    list->MultilineScrollUI::mInitializedItem = [&](MultilineScrollUI::OnInitializeItemData data) {
+        told.emplace_back(data.mIndex, data.mValue->GetComponent<Label>()->Text());
+    };
+    list->mCanInitializeItem = [](int index) { return index != 3; };
+    list->CountTo(1);
+    EXPECT_THAT(told, ElementsAre(std::pair(0, "0")));
+    told.clear();
+    list->CountTo(7);
+    EXPECT_THAT(told, ElementsAre(std::pair(0, "0"), std::pair(1, "1"), std::pair(2, "2")));
+    list->MoveRelativeYFromIndex(2);
+    EXPECT_THAT(Numbers(), ElementsAre(2, 3, 4));
+    EXPECT_THAT(told, testing::Contains(std::pair(4, string("4"))));
+    EXPECT_THAT(told, testing::Not(testing::Contains(testing::Key(3))));
+}
+
+TEST_F(ListTest, ScrollingNeedsAsManyRowsAsThePoolLessOne) {
+    // A view of 600 with rows of 100: a pool of 8 rows.
+    Show(
+        R"(<ScrollList name="list" with="NumberList" height="600"><Label size="80 90" with="NumberCell"/></ScrollList>)");
+    const Ref<NumberList> list = Get<NumberList>("list");
+    EXPECT_EQ(list->ItemCount(), 8);
+    list->SetIsEnable(6);
+    EXPECT_FALSE(list->IsEnable());
+    list->SetIsEnable(7);
+    EXPECT_TRUE(list->IsEnable());
+    list->SetLimitSafe(1);
+    EXPECT_EQ(list->Limit(), 2);
+    list->SetLimit(0);
+    EXPECT_EQ(list->Limit(), 2);
+    list->SetLimitSafe(5);
+    EXPECT_EQ(list->Limit(), 5);
+}
+
 TEST_F(ListTest, AFewCellsStandForAnyNumberOfItems) {
     const Ref<NumberList> list = ShowList(2);
     list->CountTo(9999);

@@ -28,7 +28,12 @@ float ScrollItemBehaviour::Alpha() const {
 }
 
 void ScrollItemBehaviour::SetAlpha(float alpha) {
-    SafeGetComponent<Widget>()->SetAlpha(alpha);
+    // A cell without a widget of its own is opaque already; one is added only to fade it.
+    const Ref<Widget> widget = GetComponent<Widget>();
+    if (widget)
+        widget->SetAlpha(alpha);
+    else if (alpha != 1)
+        SafeGetComponent<Widget>()->SetAlpha(alpha);
 }
 
 EndlessScrollUI& MultilineScrollUI::Strip() {
@@ -51,26 +56,73 @@ int MultilineScrollUI::Lines() {
 }
 
 void MultilineScrollUI::SetLimit(int limit) {
-    m_itemCount = limit;
-    Strip().SetLimit((limit + Lines() - 1) / Lines());
+    m_realLimit = limit;
+    Strip().SetLimit(limit);
 }
 
-void MultilineScrollUI::Rebuild(int count, const Action<>& onCompleted) {
+void MultilineScrollUI::SetLimitSafe(int limit) {
+    m_realLimit = limit;
+    Strip().SetLimit(std::max(2, limit));
+}
+
+const Func<bool(int)>& MultilineScrollUI::TakesEveryIndex() {
+    static const Func<bool(int)> takes = [](int) { return true; };
+    return takes;
+}
+
+void MultilineScrollUI::ClearAndCreate2(int count, const Action<>& onCompleted) {
+    SetIsEnable(true);
+    SetLimitSafe(count);
     Clear();
-    SetLimit(count);
-    const int rows = (count + Lines() - 1) / Lines();
-    const auto collect = [this](const Ref<SceneObject>& row, int) {
-        for (const Ref<ScrollItemBehaviour>& cell : CellsOf(row)) {
-            m_cells.push_back(cell);
-            OnCreated(cell);
+    const int lines = Lines();
+    Create(lines, Limit(), {}, [this, rows = (count + lines - 1) / lines, &onCompleted] {
+        // Rows decide, whatever the number of cells to a row: a list whose rows all fit has nothing to
+        // scroll, though its items may outnumber the rows of the pool.
+        SetIsEnable(rows);
+        if (onCompleted) onCompleted();
+    });
+}
+
+void MultilineScrollUI::ClearAndCreate(const Action<>& onCompleted) {
+    Clear(Weak(this, [this, onCompleted] { Create(onCompleted); }));
+}
+
+void MultilineScrollUI::Create(int lines, int limit, OnInitializeItem onInitializeItem,
+                               const Action<>& onCompleted) {
+    Lines(); // fills the template's grid first
+    const int rows = lines == 1 ? limit : (limit + lines - 1) / lines;
+    Strip().Create(
+        rows,
+        [this, lines, limit](const Ref<SceneObject>& row, int poolIndex) {
+            BuildRow(row, poolIndex, lines, limit);
+        },
+        Weak(this,
+             [this, lines, limit, onInitializeItem](const Ref<SceneObject>&, int poolIndex, int row) {
+                 FillRow(poolIndex, row, lines, limit, onInitializeItem);
+             }),
+        onCompleted);
+}
+
+void MultilineScrollUI::BuildRow(const Ref<SceneObject>& row, int poolIndex, int lines, int limit) {
+    const List<Ref<ScrollItemBehaviour>> cells = CellsOf(row);
+    for (int column = 0; column < std::min(lines, cells.Count()); ++column) {
+        const Ref<ScrollItemBehaviour>& cell = cells[column];
+        m_cells.push_back(cell);
+        OnCreated(cell);
+        const int index = poolIndex * lines + column;
+        cell->SetIndex(index);
+        cell->SetActive(index < limit);
+        if (index >= limit) continue;
+        if (index < m_realLimit || m_realLimit >= limit) {
+            cell->SetAlpha(1);
+            continue;
         }
-    };
-    Strip().Create(rows, collect, Weak(this, [this](const Ref<SceneObject>&, int poolIndex, int row) {
-                       FillRow(poolIndex, row);
-                   }));
-    // Rows decide, whatever the number of cells to a row: a list whose rows all fit has nothing to scroll.
-    SetIsEnable(rows);
-    if (onCompleted) onCompleted();
+        // The placeholder ends its row: the cells after it are left out of the list, and hidden as they
+        // will never be bound.
+        cell->SetAlpha(0);
+        for (int rest = column + 1; rest < cells.Count(); ++rest) cells[rest]->SetActive(false);
+        return;
+    }
 }
 
 void MultilineScrollUI::ShowFromIndex(int row) {
@@ -87,12 +139,26 @@ void MultilineScrollUI::Clear(const Action<>& onCompleted) {
     Strip().Clear(onCompleted);
 }
 
-void MultilineScrollUI::FillRow(int poolIndex, int row) {
-    for (int column = 0; column < m_lines; ++column) {
-        const Ref<ScrollItemBehaviour> cell = m_cells[poolIndex * m_lines + column];
-        cell->SetIndex(row * m_lines + column);
-        cell->SetActive(cell->Index() < m_itemCount);
-        if (cell->Index() < m_itemCount) Bind(cell);
+void MultilineScrollUI::FillRow(int poolIndex, int row, int lines, int limit,
+                                const OnInitializeItem& onInitializeItem) {
+    for (int column = 0; column < lines; ++column) {
+        // A row that ended at a placeholder left fewer cells, so those of later rows moved up; all of them
+        // lie past the items, and are hidden whichever they are.
+        const int at = poolIndex * lines + column;
+        if (at >= m_cells.Count()) continue;
+        const Ref<ScrollItemBehaviour> cell = m_cells[at];
+        const int index = row * lines + column;
+        cell->SetIndex(index);
+        cell->SetActive(index < limit);
+        if (index >= limit) continue;
+        if (index >= m_realLimit && m_realLimit < limit) {
+            cell->SetAlpha(0);
+            return;
+        }
+        cell->SetAlpha(1);
+        Bind(cell);
+        onInitializeItem({cell, index});
+        if (mInitializedItem && mCanInitializeItem(index)) mInitializedItem({cell, index});
     }
 }
 

@@ -22,19 +22,41 @@ private:
 
 /// A recycling list of cells, one or more to a row. The row template is a cell, or has cells as its children;
 /// one with a `Grid` and a single cell is filled up with copies to the grid's line length. Cells past the end
-/// are inactive.
+/// are inactive. The strip keeps at least two rows of data, so a list of none or one item still has a second
+/// cell (and with one item a row of more cells its second): that placeholder stays active but at alpha 0,
+/// where it draws nothing and takes no touch, and it is never bound.
 class MultilineScrollUI : public CachableBehaviour {
 public:
-    /// Rebuilds the list for so many items, at its start. `onCompleted` runs inside the call.
-    void Rebuild(int count, const Action<>& onCompleted = {});
-    void ClearAndCreate2(int count, const Action<>& onCompleted = {}) { Rebuild(count, onCompleted); }
-    void ClearAndCreate(int limit, const Action<>& onCompleted = {}) { Rebuild(limit, onCompleted); }
-    /// Again for as many items as before.
-    void ClearAndCreate(const Action<>& onCompleted = {}) { Rebuild(m_itemCount, onCompleted); }
+    /// A cell, and the index of the item that it shows now.
+    struct OnInitializeItemData {
+        Ref<ScrollItemBehaviour> mValue;
+        int mIndex = 0;
+    };
+    using OnInitializeItem = Action<OnInitializeItemData>;
+
+    /// Told of every cell that is given an item, after the list's own `Bind`, unless `mCanInitializeItem`
+    /// refuses its index.
+    OnInitializeItem mInitializedItem;
+    /// By default one shared predicate that takes every index.
+    Func<bool(int)> mCanInitializeItem = TakesEveryIndex();
+
+    /// Rebuilds the list for so many items, at its start, scrolling only if there is more than fits.
+    /// `onCompleted` runs inside the call.
+    void ClearAndCreate2(int count, const Action<>& onCompleted = {});
+    void Rebuild(int count, const Action<>& onCompleted = {}) { ClearAndCreate2(count, onCompleted); }
+    void ClearAndCreate(int limit, const Action<>& onCompleted = {}) { ClearAndCreate2(limit, onCompleted); }
+    /// Builds again as `Create` does, without touching the limits.
+    void ClearAndCreate(const Action<>& onCompleted = {});
+    /// Builds with the template's cells to a row, the strip's limit and no item callback.
+    void Create(const Action<>& onCompleted = {}) { Create(Lines(), Limit(), {}, onCompleted); }
+    /// Builds the rows for `limit` items, `lines` to a row; `onInitializeItem` hears of each cell that is
+    /// given one of the real items, after `Bind`. Call `Clear` first where there are rows already.
+    void Create(int lines, int limit, OnInitializeItem onInitializeItem, const Action<>& onCompleted = {});
     void Clear(const Action<>& onCompleted = {});
-    /// The items, and the strip's rows for them (never below 2). `Rebuild` sets both.
+    /// The real number of items, and the strip's limit for them: never below 2 with `SetLimitSafe`, and
+    /// raised to 2 by the strip with `SetLimit`.
     void SetLimit(int limit);
-    void SetLimitSafe(int limit) { SetLimit(limit); }
+    void SetLimitSafe(int limit);
     void SetRangeLimit(int limit) { Strip().SetRangeLimit(limit); }
     /// Back to the start, with every cell bound again.
     void ResetPosition() { Strip().ResetPosition(); }
@@ -87,17 +109,20 @@ protected:
     /// A cell has joined the pool, before its first `Bind`: the place for what stays with it however often it
     /// is bound again.
     virtual void OnCreated(const Ref<ScrollItemBehaviour>& /*cell*/) {}
-    /// Inactive ones too.
+    /// The cells found as the rows were built, in that order; inactive ones too.
     const List<Ref<ScrollItemBehaviour>>& Cells() const { return m_cells; }
 
 private:
+    static const Func<bool(int)>& TakesEveryIndex();
     EndlessScrollUI& Strip();
-    void FillRow(int poolIndex, int row);
+    void BuildRow(const Ref<SceneObject>& row, int poolIndex, int lines, int limit);
+    void FillRow(int poolIndex, int row, int lines, int limit, const OnInitializeItem& onInitializeItem);
 
     EndlessScrollUI m_scrollUI;
     List<Ref<ScrollItemBehaviour>> m_cells;
     int m_lines = 0;
-    int m_itemCount = 0;
+    /// The number of items; the strip's limit is at least 2 even for fewer.
+    int m_realLimit = 0;
 
     KELM_FIELDS(m_scrollUI)
 };

@@ -14,7 +14,8 @@ namespace kelm {
 template <class Cell, class Data>
 class UISimpleScrollBase : public MultilineScrollUI {
 public:
-    /// Called like `OnInitializedItem`, for an owner that needs no subclass.
+    /// Called like `OnInitializedItem`, for an owner that needs no subclass. It stands in front of the
+    /// cells-only `MultilineScrollUI::mInitializedItem`, which is still told after it.
     Action<Ref<Cell>, int, Data> mInitializedItem;
 
     /// Rebuilds the list at its start. `onCompleted` runs inside the call.
@@ -30,7 +31,8 @@ public:
     }
     using MultilineScrollUI::ResetPosition;
 
-    /// Binds the cells again where they are. Those for which the list is too short are hidden.
+    /// Binds the cells again where they are. Those for which the list is too short are hidden, and a
+    /// placeholder that now has an item shows it.
     void SetList(List<Data> items) {
         m_items = std::move(items);
         for (const Ref<ScrollItemBehaviour>& cell : Cells()) Bind(cell);
@@ -76,6 +78,7 @@ private:
         const int index = item->Index();
         item->SetActive(std::cmp_less(index, m_items.size()));
         if (!std::cmp_less(index, m_items.size())) return;
+        item->SetAlpha(1);
         const Ref<Cell> cell = item.As<Cell>();
         const Data data = m_items[index];
         OnInitializedItem(cell, index, data);

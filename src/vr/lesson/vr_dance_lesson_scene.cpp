@@ -32,7 +32,7 @@ void VrDanceLessonScene::OnInit(Action<> onCompleted) {
         Log::Warning("VrDanceLessonScene: there is no card to show");
         return ReturnScene();
     }
-    const int index = std::clamp((data ? data->m_positionType : m_dummyPositionType) - 1, 0, 4);
+    const int index = PositionIndexOf(data ? data->m_positionType : m_dummyPositionType);
     const u32 charaId = data ? card->CharaId() : m_dummyCharaId;
     m_mst = VrDanceLessonSceneTable::FindAtCharaId(charaId);
     if (!m_mst && data) m_mst = VrDanceLessonSceneTable::First();

@@ -19,6 +19,9 @@ class VrDanceLessonScene : public VrSceneBase {
 public:
     /// Shows the skip button and plays the cue; calls back once the voice is being prepared.
     void PlayVoiceCheckPrev(const string& cueName, Action<> onCompleted);
+    /// The song's standing place, from 0, for a position type of 1 to 5; one outside that range takes the
+    /// nearest end.
+    static int PositionIndexOf(int positionType) { return std::clamp(positionType - 1, 0, 4); }
 
 protected:
     void OnInit(Action<> onCompleted) override;

@@ -63,8 +63,9 @@ void VrKaraokeLessonScene::OnShowStart() {
     SetEndingTime(model ? model->GetAnimationLength() - 1 : EndingTime());
     if (model) {
         // The view starts looking along +z (`StartingInit`) from the row's place on the -z side, and a model
-        // unturned faces +z, away from it; turned as the dance lesson and the communication turn her, she
-        // sings to the viewer.
+        // unturned faces +z, away from it: without the turn the karaoke journey's first shot
+        // (vr_karaoke_lesson.png) shows her back. Turned as the dance lesson and the communication turn her,
+        // she sings to the viewer.
         model->SetRotation(180);
         model->PlayAnimation(0);
     }
