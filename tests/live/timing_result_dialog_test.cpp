@@ -73,6 +73,22 @@ TEST_F(TimingResultDialogTest, TheButtonsStopAtTheLimitsAndSavingKeepsTheDialogO
     EXPECT_EQ(TakeHeard(), std::vector<string>{"retry"});
 }
 
+// A button greys one step short of its limit, and a grey one takes no tap.
+TEST_F(TimingResultDialogTest, EachButtonGreysAtItsLimit) {
+    const struct {
+        int value;
+        bool isMinusGrey, isPlusGrey;
+    } cases[] = {{-60, true, false}, {-50, true, false}, {-49, false, false},
+                 {49, false, false}, {50, false, true},  {60, false, true}};
+    for (const auto& c : cases) {
+        Open(c.value);
+        EXPECT_EQ(IsGrey("minusButtonUI"), c.isMinusGrey) << c.value;
+        EXPECT_EQ(IsGrey("plusButtonUI"), c.isPlusGrey) << c.value;
+    }
+    TapNamed("plusButtonUI");
+    EXPECT_EQ(Shown(), "+60") << "not brought down to the limit by a tap on the grey plus";
+}
+
 TEST_F(TimingResultDialogTest, TheSliderSpansMinusFiftyToFifty) {
     Open(0);
     const struct {

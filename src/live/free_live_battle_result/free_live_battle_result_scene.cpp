@@ -68,10 +68,12 @@ class FreeLiveBattleResultScene : public MenuSceneBase {
     void UpdateDisp() {
         const FreeLiveBattleResultData& result = m_data.m_liveResultData;
         const string rivalName = m_data.m_userData ? m_data.m_userData->UserSummaryData()->Name() : "";
-        m_unitResultUIList->SetDisp({true, MngPlayerData::Name(), result.m_myScoreData,
-                                     result.m_myVoltageData, result.m_rivalVoltageData, LiveRank::E},
-                                    {false, rivalName, result.m_rivalScoreData, result.m_rivalVoltageData,
-                                     result.m_myVoltageData, LiveRank::E});
+        const auto mine = ScoreDataOf(result.m_myScoreData);
+        const auto rival = ScoreDataOf(result.m_rivalScoreData);
+        m_unitResultUIList->SetDisp(
+            {true, MngPlayerData::Name(), mine, rival, result.m_myVoltageData, result.m_rivalVoltageData,
+             LiveRank::E},
+            {false, rivalName, rival, mine, result.m_rivalVoltageData, result.m_myVoltageData, LiveRank::E});
     }
 
     void Play() {

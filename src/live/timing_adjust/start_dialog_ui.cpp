@@ -3,10 +3,10 @@
 #include "content/sound/middleware_sound_manager.h"
 #include "live/timing_adjust/tap_music.h"
 #include "platform/audio/sound_source.h"
-#include "platform/render/particle_system.h"
 #include "platform/scene/time.h"
 #include "ui/buttons/button_event.h"
 #include "ui/dialogs/dialog.h"
+#include "ui/effects/animation_players.h"
 #include "ui/text/label_ext.h"
 
 namespace kelm::timing_adjust {

@@ -4,8 +4,8 @@
 #include "platform/scene/component.h"
 
 namespace kelm {
+class AnimationPlayer;
 class Label;
-class ParticleSystem;
 class SoundSource;
 class UIButtonEvent;
 class UIDialog;
@@ -32,7 +32,7 @@ private:
     Ref<UIButtonEvent> m_closeButtonUI, m_skipButtonUI, m_startButtonUI;
     Ref<Label> m_infoLabelUI;
     TimingTimer m_timer;
-    Ref<ParticleSystem> m_animEvent;
+    Ref<AnimationPlayer> m_animEvent;
     bool m_isPlaySample = false;
     Ref<SoundSource> m_music;
     float m_latencyLeft = 0; ///< Seconds until the sample is switched on.

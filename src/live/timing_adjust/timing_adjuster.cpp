@@ -3,9 +3,9 @@
 #include "content/sound/bgm_player.h"
 #include "live/timing_adjust/tap_music.h"
 #include "platform/audio/sound_source.h"
-#include "platform/render/particle_system.h"
 #include "platform/scene/time.h"
 #include "ui/buttons/button_event.h"
+#include "ui/effects/animation_players.h"
 
 namespace kelm::timing_adjust {
 

@@ -4,7 +4,7 @@
 #include "platform/scene/component.h"
 
 namespace kelm {
-class ParticleSystem;
+class AnimationPlayer;
 class SoundSource;
 class UIButtonEvent;
 } // namespace kelm
@@ -40,7 +40,7 @@ private:
     void Stop();
 
     Ref<UIButtonEvent> m_screenTouchUI;
-    Ref<ParticleSystem> m_animEvent;
+    Ref<AnimationPlayer> m_animEvent;
     TimingTimer m_timer;
     bool m_isPlaying = false, m_isPause = false;
     Ref<SoundSource> m_music;

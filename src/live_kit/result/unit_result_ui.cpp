@@ -22,7 +22,6 @@ namespace {
 
 constexpr PARAM_TYPE PARAMS[] = {PARAM_TYPE::VOCAL, PARAM_TYPE::DANCE, PARAM_TYPE::STYLE};
 constexpr int PARAM_COUNT = std::size(PARAMS);
-constexpr i64 MAX_TOTAL = 99'999'999;
 
 /// A value from 0 to 1 that an ease may carry past either end.
 Tween Slide(const Ref<Object>& target, Action<float> step, float duration, Ease ease) {
@@ -70,6 +69,14 @@ void UnitResultUI::SetRateColors() {
     }
 }
 
+UnitResultUIData::UnitResultUIData(bool isHost, string name, Ptr<ILiveScoreData> myScoreData,
+                                   Ptr<ILiveScoreData> rivalScoreData, const VoltageRates& myVoltageData,
+                                   const VoltageRates& rivalVoltageData, LiveRank liveRank)
+    : m_isHost(isHost), m_name(std::move(name)),
+      m_myScoreData(myScoreData ? std::move(myScoreData) : New<DummyScoreData>()),
+      m_rivalScoreData(rivalScoreData ? std::move(rivalScoreData) : New<DummyScoreData>()),
+      m_myVoltageData(myVoltageData), m_rivalVoltageData(rivalVoltageData), m_liveRank(liveRank) {}
+
 void UnitResultUI::SetDisp(const UnitResultUIData& data) {
     Init();
     StopAnims();
@@ -79,20 +86,23 @@ void UnitResultUI::SetDisp(const UnitResultUIData& data) {
     for (const auto& [type, crown] : m_crownMarkUIList) crown->SetAlpha(0);
 
     m_data = data;
-    for (int i = 0; i < PARAM_COUNT; ++i)
-        m_isWinList[i] = IsWin(data.isHost, data.voltage[PARAMS[i]], data.rivalVoltage[PARAMS[i]]);
+    m_myScoreData = data.m_myScoreData;
+    m_myVoltageData = data.m_myVoltageData;
+    for (int i = 0; i < PARAM_COUNT; ++i) {
+        m_isWinList[i] = IsWin(data.m_isHost, m_myVoltageData[PARAMS[i]], data.m_rivalVoltageData[PARAMS[i]]);
+    }
     m_isWin = std::ranges::count(m_isWinList, true) > 1;
 
     m_resultIconUI->SetSpriteNameAndSnap(ToIconVsSpriteName(m_isWin));
-    m_nameLabelUI->SetText(data.name);
+    m_nameLabelUI->SetText(data.m_name);
     for (const auto& [type, label] : m_scoreLabelUIList) label->SetAlign(TextAlign::Right);
     m_totalScoreUI->SetEmpty();
     for (int i = 0; i < PARAM_COUNT; ++i) {
         const Ref<Label>& rate = m_scoreLabelUIList[PARAMS[i]];
-        rate->SetText(SYSTEM_TEXT_ID::COMMON_PERCENT, data.voltage[PARAMS[i]]);
+        rate->SetText(SYSTEM_TEXT_ID::COMMON_PERCENT, m_myVoltageData[PARAMS[i]]);
         SetColorType(rate, UI_LABEL_COLOR_TYPE::BLACK);
     }
-    m_totalRankUI->SetSpriteName(ToIconSpriteName(data.rank.value_or(LiveRank::E)));
+    m_totalRankUI->SetSpriteName(ToIconSpriteName(data.m_liveRank));
     for (const PARAM_TYPE type : PARAMS) {
         // A row waits out of its place, so it stays unseen until its slide brings it in.
         m_scoreBaseUIList[type]->SetLocalPositionX(m_moveFrom);
@@ -112,7 +122,7 @@ Tween UnitResultUI::GetVoltageTween(PARAM_TYPE type) const {
 }
 
 Tween UnitResultUI::GetTotalTween(float duration, float delay) const {
-    const i64 total = std::clamp<i64>(m_data.score.Total(), 0, MAX_TOTAL);
+    const i64 total = m_myScoreData->GetTotal();
     const auto count = [label = m_totalScoreUI, total](float t) { OnUpdateScore(label, total, t); };
     return TweenUtils::To(m_totalScoreUI, count, 0, 1, duration).SetDelay(delay);
 }
@@ -141,7 +151,7 @@ void UnitResultUI::PlayCrownMarkEffect(Action<>) {
 
 void UnitResultUI::PlayScoreRankEffect(Action<bool> onPlaySound) {
     if (!IsPlayScoreRankEffect()) return;
-    const LiveRank rank = *m_data.rank;
+    const LiveRank rank = m_data.m_liveRank;
     const string name = EnumUtils<LiveRank>::ToLower(rank);
     m_scoreRankIconUI->SetSpriteName(fmt::format("icon_rank_result_{}", name));
     m_scoreRankIconAddUI->SetSpriteName(fmt::format("icon_rank_result_{}_add", name));
@@ -156,7 +166,7 @@ void UnitResultUI::PlayScoreRankEffect(Action<bool> onPlaySound) {
 void UnitResultUI::Complete() {
     Init();
     StopAnims();
-    OnUpdateScore(m_totalScoreUI, std::clamp<i64>(m_data.score.Total(), 0, MAX_TOTAL), 1);
+    OnUpdateScore(m_totalScoreUI, m_myScoreData->GetTotal(), 1);
     for (int i = 0; i < PARAM_COUNT; ++i) {
         m_scoreBaseUIList[PARAMS[i]]->SetLocalPositionX(m_moveTo);
         m_scoreBaseUIList[PARAMS[i]]->SetAlpha(1);

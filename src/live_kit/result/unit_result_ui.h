@@ -14,13 +14,25 @@ class Label;
 class Sprite;
 class Widget;
 
+/// A side's record, for a result screen that was given its scores alone.
+inline Ptr<ILiveScoreData> ScoreDataOf(const Scores& scores) {
+    return New<DummyScoreData>(scores.Vocal, scores.Dance, scores.Style);
+}
+
+/// The content of one side's panel: its own records, and the other side's, against which it wins or loses.
 struct UnitResultUIData {
-    bool isHost = false; ///< This side takes a tied param.
-    string name{};
-    Scores score{};
-    VoltageRates voltage{}, rivalVoltage{};
-    /// Absent where no rank is shown.
-    optional<LiveRank> rank{};
+    UnitResultUIData() = default;
+    /// A score record left out counts as no score.
+    UnitResultUIData(bool isHost, string name, Ptr<ILiveScoreData> myScoreData,
+                     Ptr<ILiveScoreData> rivalScoreData, const VoltageRates& myVoltageData,
+                     const VoltageRates& rivalVoltageData, LiveRank liveRank);
+
+    bool m_isHost = false; ///< This side takes a tied param.
+    string m_name;
+    Ptr<ILiveScoreData> m_myScoreData = New<DummyScoreData>(), m_rivalScoreData = New<DummyScoreData>();
+    VoltageRates m_myVoltageData{}, m_rivalVoltageData{};
+    /// Shown only where the list's show asks for it.
+    LiveRank m_liveRank = LiveRank::E;
 };
 
 /// One side's panel. `SetDisp` leaves it blank; the list's show brings in each part, and `Complete` all of
@@ -48,10 +60,9 @@ public:
     void PlayCrownMarkEffect(Action<> onPlayEffect = {});
     /// The rank lands, if this panel shows it; `onPlaySound` hears whether it is an S.
     void PlayScoreRankEffect(Action<bool> onPlaySound = {});
-    /// Whether this panel shows its rank; `UnitResultUIList::Play` decides. A rank that the data leaves out
-    /// is never shown.
+    /// Whether this panel shows its rank; `UnitResultUIList::Play` decides.
     void SetIsPlayScoreRankEffect(bool isPlay) { m_isPlayScoreRankEffect = isPlay; }
-    bool IsPlayScoreRankEffect() const { return m_isPlayScoreRankEffect && m_data.rank; }
+    bool IsPlayScoreRankEffect() const { return m_isPlayScoreRankEffect; }
 
     /// A host takes a tie.
     static bool IsWin(bool isHost, int myVoltageRate, int rivalVoltageRate) {
@@ -98,6 +109,9 @@ private:
     ParamMap<Ref<Widget>> m_crownMarkUIList;
     ParamMap<Ref<AnimeEventHandler>> m_crownMarkAnimList;
     UnitResultUIData m_data;
+    /// This side's own records, of `m_data`.
+    Ptr<ILiveScoreData> m_myScoreData = New<DummyScoreData>();
+    VoltageRates m_myVoltageData{};
     bool m_isInit = false;
     std::array<bool, 3> m_isWinList{}; ///< Vocal, dance and style.
     bool m_isWin = false;

@@ -119,7 +119,8 @@ class BattleLiveResultScene : public MenuSceneBase {
     void UpdateMyUnitResultUIDisp() {
         m_myPanel = {m_isHost,
                      m_data.m_myUserData->Name(),
-                     m_data.m_myScoreData,
+                     ScoreDataOf(m_data.m_myScoreData),
+                     ScoreDataOf(m_data.m_rivalScoreData),
                      m_data.m_myVoltageData,
                      m_data.m_rivalVoltageData,
                      LiveRank::S};
@@ -128,9 +129,13 @@ class BattleLiveResultScene : public MenuSceneBase {
         // A battle started on its own is against a copy of the player's unit.
         const string& rivalName =
             (m_data.m_battleUserData ? m_data.m_battleUserData : m_data.m_myUserData)->Name();
-        m_rivalPanel = {
-            !m_isHost,  rivalName, m_data.m_rivalScoreData, m_data.m_rivalVoltageData, m_data.m_myVoltageData,
-            LiveRank::S};
+        m_rivalPanel = {!m_isHost,
+                        rivalName,
+                        ScoreDataOf(m_data.m_rivalScoreData),
+                        ScoreDataOf(m_data.m_myScoreData),
+                        m_data.m_rivalVoltageData,
+                        m_data.m_myVoltageData,
+                        LiveRank::S};
     }
 
     void SetTimer() {

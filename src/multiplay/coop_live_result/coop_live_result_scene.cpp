@@ -171,11 +171,13 @@ class CoopLiveResultScene : public MenuSceneBase {
     void UpdateDisp() {
         const CoopLiveMst& live = OrEmpty(m_data.m_coopLiveMst);
         const auto rank = [&](const Scores& score) { return live.GetRank(score.Total()); };
-        m_unitResultUIList->SetDisp(
-            {true, ToText(SYSTEM_TEXT_ID::LIVE_RESULT_MY_TEAM_NAME), m_data.m_myScoreData, m_data.m_myVoltage,
-             m_data.m_rivalVoltage, rank(m_data.m_myScoreData)},
-            {false, ToText(SYSTEM_TEXT_ID::LIVE_RESULT_RIVAL_TEAM_NAME), m_data.m_rivalScoreData,
-             m_data.m_rivalVoltage, m_data.m_myVoltage, rank(m_data.m_rivalScoreData)});
+        const auto mine = ScoreDataOf(m_data.m_myScoreData);
+        const auto rival = ScoreDataOf(m_data.m_rivalScoreData);
+        m_unitResultUIList->SetDisp({true, ToText(SYSTEM_TEXT_ID::LIVE_RESULT_MY_TEAM_NAME), mine, rival,
+                                     m_data.m_myVoltage, m_data.m_rivalVoltage, rank(m_data.m_myScoreData)},
+                                    {false, ToText(SYSTEM_TEXT_ID::LIVE_RESULT_RIVAL_TEAM_NAME), rival, mine,
+                                     m_data.m_rivalVoltage, m_data.m_myVoltage,
+                                     rank(m_data.m_rivalScoreData)});
         m_resultTimerUI->SetTimeLimit(MngServerInfo::Now() + TimeSpan::FromSeconds(m_timeLimit));
         m_resultTimerUI->mOnTimeUp = Weak(this, &CoopLiveResultScene::OnEnd);
         List<ScoreRankingUIList::Member> team;

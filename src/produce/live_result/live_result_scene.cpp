@@ -125,17 +125,12 @@ public:
         // A turn whose live has no row is ranked by the first.
         Ptr<QuestLiveMst> live = QuestLiveTable::FindOrFirst(&QuestLiveMst::LiveId, turn.LiveId());
         if (!live) live = New<QuestLiveMst>();
-        m_unitResultUIList->SetDisp({.isHost = true,
-                                     .name = MngPlayerData::Name(),
-                                     .score = result.m_myScoreData->Values(),
-                                     .voltage = result.m_myVoltageData,
-                                     .rivalVoltage = result.m_rivalVoltageData,
-                                     .rank = live->GetRank(result.m_myScoreData->GetTotal())},
-                                    {.isHost = false,
-                                     .name = turn.RivalUnitData()->RivalUnitName(),
-                                     .score = result.m_rivalScoreData->Values(),
-                                     .voltage = result.m_rivalVoltageData,
-                                     .rivalVoltage = result.m_myVoltageData});
+        const auto rank = [&](const Ptr<ILiveScoreData>& score) { return live->GetRank(score->GetTotal()); };
+        m_unitResultUIList->SetDisp(
+            {true, MngPlayerData::Name(), result.m_myScoreData, result.m_rivalScoreData,
+             result.m_myVoltageData, result.m_rivalVoltageData, rank(result.m_myScoreData)},
+            {false, turn.RivalUnitData()->RivalUnitName(), result.m_rivalScoreData, result.m_myScoreData,
+             result.m_rivalVoltageData, result.m_myVoltageData, rank(result.m_rivalScoreData)});
         m_paramInfoUI->SetDisp(*m_data.m_questLiveResultData);
     }
 

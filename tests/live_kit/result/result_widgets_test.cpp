@@ -148,13 +148,13 @@ TEST_F(ResultWidgetsTest, TheTimerCountsDownByTheServersClock) {
     MngServerInfo::Init();
 }
 
-/// A side's panel with its three rows.
 /// An animation of a result, which ends after so long.
 string Anim(string_view name, string_view controller = "landing.xml") {
     return fmt::format(R"(<Animator name="{}" controller="{}" unscaled="true" with="AnimeEventHandler"/>)",
                        name, controller);
 }
 
+/// A side's panel with its three rows.
 string UnitPanel(string_view name = "panel") {
     string rows;
     for (int i = 0; i < 3; ++i) {
@@ -187,6 +187,12 @@ string UnitList() {
            R"( scoreRankAnimInterval="1"><Object name="baseUI">)" +
            UnitPanel("myUnitResultUI") + UnitPanel("rivalUnitResultUI") + R"(<Label name="vsIconUI"/>)" +
            Anim("vsIconAnim") + "</Object>" + Anim("screenWinAnim") + Anim("screenLoseAnim") + "</Widget>";
+}
+
+/// A side with its rates against the other's; the other side has 9 in each param.
+UnitResultUIData Side(bool isHost, const VoltageRates& mine, const VoltageRates& rival, LiveRank rank,
+                      const Scores& score = {}) {
+    return {isHost, "", ScoreDataOf(score), ScoreDataOf({9, 9, 9}), mine, rival, rank};
 }
 
 class UnitResultTest : public ResultWidgetsTest {
@@ -239,11 +245,7 @@ TEST_F(UnitResultTest, ACompletedPanelShowsItsFinalPicture) {
     for (const auto& c : cases) {
         const Ref<SceneObject> canvas = Show(UnitPanel());
         const Ref<UnitResultUI> panel = Get<UnitResultUI>("panel");
-        panel->SetDisp({.isHost = c.isHost,
-                        .score = c.score,
-                        .voltage{50, 50, 50},
-                        .rivalVoltage{50, 50, 50},
-                        .rank = LiveRank::A});
+        panel->SetDisp(Side(c.isHost, {50, 50, 50}, {50, 50, 50}, LiveRank::A, c.score));
         panel->SetIsPlayScoreRankEffect(c.isRank);
         panel->Complete();
         EXPECT_EQ(Get<Label>("totalScoreUI")->Text(), c.total);
@@ -267,10 +269,8 @@ TEST_F(UnitResultTest, ASkippedShowLeavesTheFinalPictureWithTheRankOnlyWhereAske
     EXPECT_EQ(Get<Label>("vsIconUI")->Alpha(), 0);
 
     // Vocal won, dance lost, style tied, which the host takes.
-    list->SetMyUnitResultUIDisp(
-        {.isHost = true, .voltage{60, 40, 50}, .rivalVoltage{40, 60, 50}, .rank = LiveRank::B});
-    list->SetRivalUnitResultUIDisp(
-        {.isHost = false, .voltage{40, 60, 50}, .rivalVoltage{60, 40, 50}, .rank = LiveRank::C});
+    list->SetMyUnitResultUIDisp(Side(true, {60, 40, 50}, {40, 60, 50}, LiveRank::B));
+    list->SetRivalUnitResultUIDisp(Side(false, {40, 60, 50}, {60, 40, 50}, LiveRank::C));
     bool isCompleted = false;
     list->Play(true, true, false, [&] { isCompleted = true; });
     StepSeconds(2.5f);
@@ -299,12 +299,8 @@ TEST_F(UnitResultTest, EachPartAppearsWhenItsAnimationEnds) {
         const Ref<UnitResultUIList> list = ShowList();
         list->Ready();
         // Equal rates: the host wins all three, the other side none.
-        list->SetDisp({.isHost = true,
-                       .score{100, 200, 300},
-                       .voltage{50, 50, 50},
-                       .rivalVoltage{50, 50, 50},
-                       .rank = rank},
-                      {.isHost = false, .voltage{50, 50, 50}, .rivalVoltage{50, 50, 50}, .rank = rank});
+        list->SetDisp(Side(true, {50, 50, 50}, {50, 50, 50}, rank, {100, 200, 300}),
+                      Side(false, {50, 50, 50}, {50, 50, 50}, rank));
         bool isCompleted = false;
         list->Play(true, true, false, [&] { isCompleted = true; });
         float time = 0;
@@ -364,7 +360,7 @@ TEST_F(UnitResultTest, EachPartAppearsWhenItsAnimationEnds) {
 TEST_F(UnitResultTest, WithoutARankTheShowEndsWithTheTotals) {
     const Ref<UnitResultUIList> list = ShowList();
     list->Ready();
-    list->SetDisp({.isHost = true, .rank = LiveRank::S}, {.rank = LiveRank::S});
+    list->SetDisp(Side(true, {}, {}, LiveRank::S), Side(false, {}, {}, LiveRank::S));
     bool isCompleted = false;
     list->Play(false, false, false, [&] { isCompleted = true; });
     StepSeconds(14.8f);
@@ -373,6 +369,64 @@ TEST_F(UnitResultTest, WithoutARankTheShowEndsWithTheTotals) {
     EXPECT_TRUE(isCompleted);
     EXPECT_FALSE(IsPlaying("myUnitResultUI", "scoreRankSAnim"));
     EXPECT_EQ(AlphaIn("myUnitResultUI", "totalRankUI"), 0);
+}
+
+// The show calls back once, at its end; a skip at any point leaves the same final picture, and no call.
+TEST_F(UnitResultTest, TheListCallsBackOnceAtTheEndOfItsShowAndNeverAfterASkip) {
+    const Ref<UnitResultUIList> list = ShowList();
+    const Ref<SceneObject> frame = In("list", "baseUI");
+    const auto isAnnounced = [&] {
+        return IsPlaying("list", "screenWinAnim") || IsPlaying("list", "screenLoseAnim");
+    };
+
+    enum class Skip { None, WhileTheFrameDrops, DuringTheAnnouncement };
+    const struct {
+        Skip skip;
+        bool isWin, isRankMy, isRankRival;
+    } cases[] = {
+        {Skip::None, true, false, false},
+        {Skip::None, false, true, false},
+        {Skip::None, true, false, true},
+        {Skip::WhileTheFrameDrops, true, false, false},
+        {Skip::DuringTheAnnouncement, false, true, false},
+    };
+    for (const auto& c : cases) {
+        const string what =
+            fmt::format("skip {}, win {}, ranks {} {}", int(c.skip), c.isWin, c.isRankMy, c.isRankRival);
+        list->Ready();
+        EXPECT_EQ(frame->GetLocalPosition(), Vec3(9999, 700, 0)) << what;
+        EXPECT_EQ(Get<Label>("vsIconUI")->Alpha(), 0) << what;
+        list->SetMyUnitResultUIDisp(Side(true, {60, 60, 60}, {50, 50, 50}, LiveRank::A, {1, 2, 3}));
+        list->SetRivalUnitResultUIDisp(Side(false, {50, 50, 50}, {60, 60, 60}, LiveRank::B, {4, 5, 6}));
+        int completions = 0;
+        list->Play(c.isWin, c.isRankMy, c.isRankRival, [&] { ++completions; });
+        switch (c.skip) {
+        case Skip::None:
+            EXPECT_TRUE(StepUntil(isAnnounced, 15)) << what;
+            EXPECT_EQ(completions, 0) << what;
+            EXPECT_TRUE(StepUntil([&] { return completions > 0; })) << what;
+            EXPECT_EQ(TextIn("myUnitResultUI", "totalScoreUI"), "6") << what << ": the total has counted up";
+            break;
+        case Skip::WhileTheFrameDrops:
+            StepSeconds(1.2f); // a fifth of the drop, which overshoots soon after
+            EXPECT_GT(frame->GetLocalPosition().y, 100) << what << ": still on its way";
+            list->Complete();
+            break;
+        case Skip::DuringTheAnnouncement:
+            EXPECT_TRUE(StepUntil(isAnnounced, 15)) << what;
+            list->Complete();
+            EXPECT_FALSE(isAnnounced()) << what;
+            break;
+        }
+        StepSeconds(20);
+        EXPECT_EQ(completions, c.skip == Skip::None ? 1 : 0) << what;
+        EXPECT_EQ(frame->GetLocalPosition(), Vec3(0, -20, 0)) << what;
+        EXPECT_EQ(Get<Label>("vsIconUI")->Alpha(), 1) << what;
+        EXPECT_EQ(TextIn("myUnitResultUI", "totalScoreUI"), "6") << what;
+        EXPECT_EQ(TextIn("rivalUnitResultUI", "totalScoreUI"), "15") << what;
+        EXPECT_EQ(AlphaIn("myUnitResultUI", "totalRankUI"), c.isRankMy ? 1 : 0) << what;
+        EXPECT_EQ(AlphaIn("rivalUnitResultUI", "totalRankUI"), c.isRankRival ? 1 : 0) << what;
+    }
 }
 
 } // namespace

@@ -1,5 +1,4 @@
-#include "content/content_test.h"
-#include "content/sound/middleware_sound_manager.h"
+#include "content/offline_music.h"
 #include "live_kit/live_assets.h"
 #include "live_kit/song/call_info_manager.h"
 #include "live_kit/song/live_voice_player.h"
@@ -7,27 +6,16 @@
 #include "live_kit/stage/appluse_manager.h"
 #include "live_rules/live_clock.h"
 #include "master/master_manager.h"
-#include "support/tones.h"
 
 namespace kelm::test {
 namespace {
 
 /// Song 1 has three seconds of audio, which start after half a second.
-struct SongTest : ContentTest {
+struct SongTest : OfflineMusicTest {
     Ref<MusicManager> manager = SceneObject::Create("Stage")->AddComponent<MusicManager>();
 
     SongTest() {
-        const Bytes bank = ToneBank({"song"}, "GAME_BGM", List<float>(6, 0.2f), true);
-        served["Sounds/All/SONG.acb"] = {.Body = bank};
-        served["Sounds/MiddlewareVersionList.json"] = {
-            .Body = Packed(JsonMiddlewareVersionTable{
-                {{"SONG.acb", "All", "BGM", 1, "FIRST", "NONE", u32(bank.size())}}})};
-        served["Sounds/MiddlewareLocalSoundList.json"] = {
-            .Body = Packed(JsonMiddlewareVersionTable{{{"LOCAL.acb", "Se", "SE", 1, "LOCAL", "NONE", 0}}})};
-        served["Sounds/Se/LOCAL.acb"] = {.Body = ToneBank({"click"}, "GAME_SE", {0.2f})};
-        GoOffline();
-        SceneObject::Create("SoundSystemScene")->AddComponent<MiddlewareSoundManager>();
-        EXPECT_TRUE(Succeeds(MiddlewareSoundManager::CallOrAdd));
+        StartSound("SONG", ToneBank({"song"}, "GAME_BGM", List<float>(6, 0.2f), true));
 
         BgmTable::LoadFromCsv("SONG,SONG,song,\n");
         MusicTable::LoadFromCsv("1,,,,,,,NONE,NONE,SONG,,,120,3.5,0,0.5,0,first\n");
@@ -37,7 +25,6 @@ struct SongTest : ContentTest {
     ~SongTest() override {
         LiveTimeManager::SetInstance(nullptr);
         MasterManager::Clear();
-        Audio::Close();
     }
 
     bool SetUpSong(u32 musicId) {
