@@ -10,7 +10,7 @@ void ChoiceGroup::BindValue(int value, string_view name) {
     const string childName = SnakeToUpperCamel(ToLower(name));
     if (const Ref<SceneObject> child = FindSceneObject(childName)) return Bind(value, child);
     // A layout leaves out the values that no player picks, such as NONE and the count SIZEOF.
-    DebugUtils::Log("no widget {} in the group: {} is left out", childName, name);
+    DebugUtils::Log("no widget {0} in the group: {1} is left out", childName, name);
 }
 
 } // namespace kelm
