@@ -10,8 +10,8 @@ namespace kelm {
 
 class ICondition;
 
-/// Which kind of reader asks after effects: the whole side or one card.
-enum class EffectTargetType { NONE, PLAYER, CARD };
+/// Which kind of reader asks after effects: the whole side or one card. `SIZEOF` is the count.
+enum class EffectTargetType { NONE, PLAYER, CARD, SIZEOF };
 
 /// One effect that an appeal leaves behind.
 struct LiveAppealEffectData {

@@ -9,7 +9,7 @@ namespace {
 using Now = const SkillSituation&;
 using Terms = const SkillTrigger::Terms&;
 using enum SKILL_TRIGGER_TYPE;
-using enum PARAM_TYPE;
+using PARAM_TYPE::NONE;
 
 bool RateAtMost(Now now, Terms terms) {
     const auto& [vocal, dance, style] = now.VoltageRates;

@@ -229,7 +229,8 @@ void GainReward(Call& call, REWARD_TYPE type, u64 rewardId, u32 amount) {
     case REWARD_TYPE::CARD:
         for (u32 i = 0; i < amount && CardTable::FindAtCardId(id); ++i) GainCard(call, id);
         return;
-    case REWARD_TYPE::NONE: return;
+    case REWARD_TYPE::NONE:
+    case REWARD_TYPE::SIZEOF: return;
     }
 }
 
@@ -245,7 +246,8 @@ bool HasRoomFor(Call& call, REWARD_TYPE type, u64 rewardId, u32 amount) {
     }
     case REWARD_TYPE::CARD: return call.State().card_list.size() + amount <= call.Player().max_card;
     case REWARD_TYPE::COSTUME:
-    case REWARD_TYPE::NONE: return true;
+    case REWARD_TYPE::NONE:
+    case REWARD_TYPE::SIZEOF: return true;
     }
     return true;
 }

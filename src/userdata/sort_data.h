@@ -43,7 +43,8 @@ private:
     bool m_isDesc = DEFAULT_IS_DESC;
 };
 
-/// Some flags are chosen, but not all.
+/// Some flags are chosen, but not all. All are every declared value, a closing `SIZEOF` too, since a
+/// dialog's "all" ticks every value of its group.
 template <class Flag>
 bool IsFiltering(const List<Flag>& flags) {
     return !flags.empty() && flags.size() < EnumValues<Flag>().size();

@@ -1,7 +1,12 @@
+#include "core/enums/appeal_effect.h"
 #include "core/enums/area_status.h"
+#include "core/enums/cheat_command.h"
 #include "core/enums/consume_type.h"
+#include "core/enums/face_blush_type.h"
 #include "core/enums/friend_search_type.h"
+#include "core/enums/friend_status.h"
 #include "core/enums/gacha_type.h"
+#include "core/enums/item_filter_flag.h"
 #include "core/enums/lesson_command.h"
 #include "core/enums/lesson_effect_value_type.h"
 #include "core/enums/lesson_event_effect.h"
@@ -9,7 +14,16 @@
 #include "core/enums/lesson_event_type.h"
 #include "core/enums/lesson_menu_type.h"
 #include "core/enums/lesson_policy_type.h"
+#include "core/enums/live_appeal_effect_classification.h"
+#include "core/enums/mission_target1.h"
 #include "core/enums/mix_success_type.h"
+#include "core/enums/param_type.h"
+#include "core/enums/rank.h"
+#include "core/enums/skill_effect.h"
+#include "core/enums/skill_trigger_type.h"
+#include "core/enums/skirt_shadow_type.h"
+#include "core/enums/tutorial_flag.h"
+#include "core/enums/unit_type.h"
 
 #include <gtest/gtest.h>
 
@@ -78,6 +92,48 @@ TEST(CountedEnums, EndWithTheirCountWhichNamesNothing) {
     EXPECT_TRUE(LessonMenuTypeComparer().Equals(LESSON_MENU_TYPE::MIX, LESSON_MENU_TYPE::MIX));
     EXPECT_EQ(LessonMenuTypeComparer().GetHashCode(LESSON_MENU_TYPE::HARD_MIX), 8);
     EXPECT_EQ(AreaStatusUtils::ToComment(AREA_STATUS::NONE), "");
+}
+
+// The counts as the tables give them, and what the helpers and the plain walk make of the count.
+TEST(CountedEnums, TheHelpersLeaveOutTheCountThatThePlainWalkMeets) {
+    const std::pair<int, int> counts[] = {
+        {int(APPEAL_EFFECT::SIZEOF), 52},
+        {int(LIVE_APPEAL_EFFECT_CLASSIFICATION::SIZEOF), 27},
+        {int(MISSION_TARGET1::SIZEOF), 37},
+        {int(SKILL_EFFECT::SIZEOF), 34},
+        {int(SKILL_TRIGGER_TYPE::SIZEOF), 31},
+        {int(TUTORIAL_FLAG::SIZEOF), 21},
+        {int(ITEM_FILTER_FLAG::SIZEOF), 8},
+        {int(UNIT_TYPE::SIZEOF), 6},
+        {int(RANK::SIZEOF), 7},
+        {int(FACE_BLUSH_TYPE::SIZEOF), 2},
+    };
+    for (const auto& [declared, count] : counts) EXPECT_EQ(declared, count);
+
+    EXPECT_EQ(FriendStatusUtils::FromString("PENDING"), FRIEND_STATUS::PENDING);
+    for (const char* text : {"pending", " PENDING", "SIZEOF"})
+        EXPECT_EQ(FriendStatusUtils::FromString(text), FRIEND_STATUS::NONE) << text;
+    for (const int outside : {4, -1}) {
+        EXPECT_EQ(FriendStatusUtils::ToLower(FRIEND_STATUS(outside)), "_ERROR");
+        EXPECT_EQ(FriendStatusUtils::ToUpper(FRIEND_STATUS(outside)), "");
+        EXPECT_EQ(FriendStatusUtils::ToComment(FRIEND_STATUS(outside)), "");
+    }
+    EXPECT_EQ(ParamTypeUtils::FromString("SIZEOF"), PARAM_TYPE::NONE);
+    EXPECT_EQ(CheatCommandUtils::FromString("SIZEOF"), CHEAT_COMMAND::STAMINA_MAX);
+
+    // Without a member named NONE nothing is left out.
+    EXPECT_EQ(FaceBlushTypeUtils::ListWithoutNone(),
+              (List<FACE_BLUSH_TYPE>{FACE_BLUSH_TYPE::NORMAL, FACE_BLUSH_TYPE::SHY}));
+    EXPECT_EQ(SkirtShadowTypeUtils::ListWithoutNone(), List<SKIRT_SHADOW_TYPE>{SKIRT_SHADOW_TYPE::SHORT});
+    EXPECT_EQ(RankUtils::List(),
+              (List<RANK>{RANK::NONE, RANK::E, RANK::D, RANK::C, RANK::B, RANK::A, RANK::S}));
+    EXPECT_EQ(UnitTypeUtils::List().size(), 6u);
+    EXPECT_EQ(TutorialFlagUtils::List().back(), TUTORIAL_FLAG::CAMPUS_DETAIL);
+
+    // The walk over every declared value, which a widget group takes, ends with the count.
+    EXPECT_EQ(EnumValues<UNIT_TYPE>().size(), 7u);
+    EXPECT_EQ(EnumValues<UNIT_TYPE>().back(), UNIT_TYPE::SIZEOF);
+    EXPECT_EQ(EnumValues<ITEM_FILTER_FLAG>().size(), 9u);
 }
 
 KELM_ENUM(COUNTED_COLOUR, RED, GREEN, BLUE, SIZEOF);

@@ -78,7 +78,7 @@ TEST(Units, ReadCellsLenientlyAndNameTheirTypesStrictly) {
         const char *upper, *lower, *comment;
     } texts[] = {{UNIT_TYPE::NONE, "NONE", "none", "不明"},
                  {UNIT_TYPE::UNIT_E, "UNIT_E", "unit_e", "ユニットE"},
-                 {UNIT_TYPE_SIZEOF, "", "_ERROR", ""}};
+                 {UNIT_TYPE::SIZEOF, "", "_ERROR", ""}};
     for (const auto& t : texts) {
         EXPECT_EQ(UnitTypeUtils::ToUpper(t.value), t.upper);
         EXPECT_EQ(UnitTypeUtils::ToLower(t.value), t.lower);

@@ -142,7 +142,7 @@ TEST(AiSetting, AnEmptyIdCellIsIdZeroAndEnumCellsDefaultToValueZero) {
 }
 
 TEST(Stage, NamesItsPreviewOnceAndReadsItsSizeInAnyLetterCase) {
-    StageTable::LoadFromCsv("1,Hall,,large,3,4,hall,2\n2,,,SIZEOF");
+    StageTable::LoadFromCsv("1,Hall,,large,3,4,hall,2\n2,,,HUGE");
     const StageMst& hall = *StageTable::First();
     EXPECT_EQ(hall.StageScaleType, STAGE_SCALE_TYPE::LARGE);
     EXPECT_EQ(hall.Id(), 1u);

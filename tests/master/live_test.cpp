@@ -126,7 +126,7 @@ TEST(Music, KeepsItsTenIdolStageOnceFound) {
 }
 
 TEST(MusicGenreType, KnowsOnlyNone) {
-    using Utils = EnumUtils<MUSIC_GENRE_TYPE>;
+    using Utils = MusicGenreTypeUtils;
     EXPECT_EQ(Utils::List(), List<MUSIC_GENRE_TYPE>{MUSIC_GENRE_TYPE::NONE});
     EXPECT_TRUE(Utils::ListWithoutNone().empty());
     EXPECT_EQ(Utils::FromString("ROCK"), MUSIC_GENRE_TYPE::NONE);

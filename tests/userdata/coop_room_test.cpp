@@ -7,6 +7,7 @@
 #include "core/enums/multi_live_status.h"
 #include "core/enums/multi_room_type.h"
 #include "core/enums/multi_style_type.h"
+#include "core/enums/position_type_text.h"
 #include "core/enums/room_target_type.h"
 #include "userdata/rooms/multiplay_check_status.h"
 
@@ -103,7 +104,7 @@ TEST(RoomSortTest, ReversesTheWholeAscendingOrderWhenDescending) {
 TEST(CoopRoomUser, TheCentreLeadsAndAFullRoomHasFiveMembers) {
     EXPECT_THAT(SelectUniqId(MemberAt(POSITION_TYPE::CENTER).MainList()), ElementsAre(1, 2, 3, 4, 5));
     PtrList<CoopRoomUserData> five;
-    for (const POSITION_TYPE seat : EnumUtils<POSITION_TYPE>::ListWithoutNone())
+    for (const POSITION_TYPE seat : PositionTypeUtils::ListWithoutNone())
         five.push_back(New<CoopRoomUserData>(MemberAt(seat)));
     EXPECT_TRUE(IsFullMember(five));
     five.back() = nullptr;

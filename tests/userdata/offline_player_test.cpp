@@ -103,6 +103,8 @@ TEST_F(SampleTablesTest, TheTutorialCourseIsNewUntilItsLessonIsPlayedAndThenStay
 
 TEST_F(SampleTablesTest, ANewAccountsBoxHoldsSixtyCardsOfEveryRarityWithRoomForATenDraw) {
     const OfflineConfig config = NewAccountConfig();
+    // The last real step, not the count that closes the enum.
+    EXPECT_EQ(config.m_tutorialFlag, TUTORIAL_FLAG::CAMPUS_DETAIL);
     const LoadDataP data = BuildOfflinePlayer(config, PlayerProgress::Beginner);
     const auto cards = ToWithMst<CardData>(data.card_list);
     EXPECT_GE(cards.size(), 60u);

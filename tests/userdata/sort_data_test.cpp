@@ -53,8 +53,11 @@ TEST(SortDataTest, SomeButNotAllFlagsAreAFilter) {
     EXPECT_TRUE(IsFiltering(List<ITEM_FILTER_FLAG>{COMPOSITION, AWAKE, SPHERE}));
     EXPECT_TRUE(IsFiltering(
         List<ITEM_FILTER_FLAG>{NONE, COMPOSITION, AWAKE, SPHERE, LIVE, STAMINA_RECOVERY, PRODUCE}));
-    EXPECT_FALSE(IsFiltering(
+    // Every declared value counts, the count `SIZEOF` too: the dialog's "all" ticks each of the nine.
+    EXPECT_TRUE(IsFiltering(
         List<ITEM_FILTER_FLAG>{NONE, COMPOSITION, AWAKE, SPHERE, LIVE, STAMINA_RECOVERY, PRODUCE, OTHER}));
+    EXPECT_FALSE(IsFiltering(List<ITEM_FILTER_FLAG>{NONE, COMPOSITION, AWAKE, SPHERE, LIVE, STAMINA_RECOVERY,
+                                                    PRODUCE, OTHER, SIZEOF}));
     EXPECT_FALSE(IsFiltering(List<ITEM_FILTER_FLAG>{}));
 }
 
@@ -83,7 +86,8 @@ TEST(SortDataTest, TheItemFilterIsOffOnlyWithEveryKindOfItsEnumTicked) {
         {{}, false},
         {{STAMINA_RECOVERY}, true},
         {{COMPOSITION, AWAKE, SPHERE, LIVE, STAMINA_RECOVERY, PRODUCE, OTHER}, true},
-        {{NONE, COMPOSITION, AWAKE, SPHERE, LIVE, STAMINA_RECOVERY, PRODUCE, OTHER}, false},
+        {{NONE, COMPOSITION, AWAKE, SPHERE, LIVE, STAMINA_RECOVERY, PRODUCE, OTHER}, true},
+        {{NONE, COMPOSITION, AWAKE, SPHERE, LIVE, STAMINA_RECOVERY, PRODUCE, OTHER, SIZEOF}, false},
     };
     for (const auto& c : cases) {
         ItemSortData data;

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "base/enum.h"
 #include "core/enums/param_type.h"
+#include "core/enums/sizeof_enum_utils.h"
 
 namespace kelm {
 
 /// The parameter that a live appeal acts on.
-KELM_ENUM(ABILITY_TYPE, NONE, VOCAL, DANCE, STYLE, ALL, SELECT);
+KELM_ENUM(ABILITY_TYPE, NONE, VOCAL, DANCE, STYLE, ALL, SELECT, SIZEOF);
 KELM_ENUM_COMMENTS(ABILITY_TYPE, "不明", "ボーカル", "ダンス", "スタイル", "全て", "選択中");
 
 /// The parameter aimed at while the side targets `selectType`; NONE stands for all three.
@@ -42,7 +42,7 @@ using kelm::IsVoval;
 using kelm::ToParamType;
 } // namespace AbilityTypeExt
 
-using AbilityTypeUtils = EnumUtils<ABILITY_TYPE>;
+using AbilityTypeUtils = SizeofEnumUtils<ABILITY_TYPE>;
 using AbilityTypeComparer = EnumComparer<ABILITY_TYPE>;
 
 } // namespace kelm

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/enum.h"
+#include "core/enums/sizeof_enum_utils.h"
 
 namespace kelm {
 
@@ -22,7 +22,8 @@ KELM_ENUM(APPEAL_EFFECT, NONE, ALL_PARAM_UP, VOCAL_PARAM_UP, DANCE_PARAM_UP, STY
           TARGET_APPEAL_CHARGE_ALL_VALUE_UP, TARGET_APPEAL_CHARGE_VOCAL_VALUE_UP,
           TARGET_APPEAL_CHARGE_DANCE_VALUE_UP, TARGET_APPEAL_CHARGE_STYLE_VALUE_UP,
           ALL_VOLTAGE_GAUGE_VALUE_CHANGE, VOCAL_VOLTAGE_GAUGE_VALUE_CHANGE, DANCE_VOLTAGE_GAUGE_VALUE_CHANGE,
-          STYLE_VOLTAGE_GAUGE_VALUE_CHANGE, AP_RECOVERY_SPEED_UP, AP_RECOVERY, NOT_DECREASE_FOR_CHARGE_VALUE);
+          STYLE_VOLTAGE_GAUGE_VALUE_CHANGE, AP_RECOVERY_SPEED_UP, AP_RECOVERY, NOT_DECREASE_FOR_CHARGE_VALUE,
+          SIZEOF);
 KELM_ENUM_COMMENTS(
     APPEAL_EFFECT, "無し", "全能力値UP", "ボーカル能力値UP", "ダンス能力値UP", "スタイル能力値UP",
     "全能力値DOWN", "ボーカル能力値DOWN", "ダンス能力値DOWN", "スタイル能力値DOWN", "ライブアピール全威力UP",
@@ -41,7 +42,7 @@ KELM_ENUM_COMMENTS(
     "TA全チャージ値UP", "TAボーカルチャージ値UP", "TAダンスチャージ値UP", "TAスタイルチャージ値UP",
     "全ボルテージ変動", "ボーカルボルテージ変動", "ダンスボルテージ変動", "スタイルボルテージ変動",
     "AP回復速度UP", "AP回復", "TAチャージ値を減少させない");
-using AppealEffectUtils = EnumUtils<APPEAL_EFFECT>;
+using AppealEffectUtils = SizeofEnumUtils<APPEAL_EFFECT>;
 using AppealEffectComparer = EnumComparer<APPEAL_EFFECT>;
 
 } // namespace kelm

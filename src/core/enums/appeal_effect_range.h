@@ -1,14 +1,14 @@
 #pragma once
 
-#include "base/enum.h"
+#include "core/enums/sizeof_enum_utils.h"
 
 namespace kelm {
 
 /// What of a side an appeal effect counts for.
-KELM_ENUM(APPEAL_EFFECT_RANGE, NONE, PLAYER, DECK_CARD, VOCAL, DANCE, STYLE, ALL);
+KELM_ENUM(APPEAL_EFFECT_RANGE, NONE, PLAYER, DECK_CARD, VOCAL, DANCE, STYLE, ALL, SIZEOF);
 KELM_ENUM_COMMENTS(APPEAL_EFFECT_RANGE, "なし", "プレイヤー", "デッキ", "ボーカル", "ダンス", "スタイル",
                    "オール");
-using AppealEffectRangeUtils = EnumUtils<APPEAL_EFFECT_RANGE>;
+using AppealEffectRangeUtils = SizeofEnumUtils<APPEAL_EFFECT_RANGE>;
 using AppealEffectRangeComparer = EnumComparer<APPEAL_EFFECT_RANGE>;
 
 } // namespace kelm

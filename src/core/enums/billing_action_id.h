@@ -1,13 +1,15 @@
 #pragma once
 
-#include "base/enum.h"
+#include "core/enums/sizeof_enum_utils.h"
 
 namespace kelm {
 
 /// The actions that spend gems outside the gacha and the shop.
 KELM_ENUM(BILLING_ACTION_ID, NONE, ADDITION_MAX_CARD, STAMINA_RECOVERY, BATTLE_POINT_RECOVERY, LIVE_CONTINUE,
-          EXPEDITION_IMMEDIATE_COMPLETE, BUY_BLACK_TICKET);
+          EXPEDITION_IMMEDIATE_COMPLETE, BUY_BLACK_TICKET, SIZEOF);
 KELM_ENUM_COMMENTS(BILLING_ACTION_ID, "不明", "カード枠追加", "スタミナ回復", "バトルポイント回復",
                    "ライブコンティニュー", "遠征即完了", "ブラックチケット購入");
+using BillingActionIdUtils = SizeofEnumUtils<BILLING_ACTION_ID>;
+using BillingActionIdComparer = EnumComparer<BILLING_ACTION_ID>;
 
 } // namespace kelm

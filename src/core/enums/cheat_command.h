@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/enum.h"
+#include "core/enums/sizeof_enum_utils.h"
 
 namespace kelm {
 
@@ -56,25 +56,9 @@ KELM_ENUM_COMMENTS(CHEAT_COMMAND, "スタミナ全快", "スタミナ更新", "�
                    "衣装プレゼント追加", "フリーライブ対戦ポイント更新", "キャンパスイベントリセット",
                    "ルーム有効期限設定", "");
 
-/// The command helpers. A text that names no command, `SIZEOF` or a lower-case name gives `STAMINA_MAX`,
-/// and the lists leave `SIZEOF` out.
-struct CheatCommandUtils : EnumUtils<CHEAT_COMMAND> {
-    static CHEAT_COMMAND FromString(string_view text) {
-        const CHEAT_COMMAND found = EnumUtils::FromString(text);
-        return found < CHEAT_COMMAND::SIZEOF ? found : CHEAT_COMMAND{};
-    }
-    static const kelm::List<CHEAT_COMMAND>& List() {
-        static const kelm::List<CHEAT_COMMAND> values = detail::EnumValuesExcept<CHEAT_COMMAND>("SIZEOF");
-        return values;
-    }
-    static const kelm::List<CHEAT_COMMAND>& ListWithoutNone() { return List(); }
-    static string ToUpper(CHEAT_COMMAND value) {
-        return value == CHEAT_COMMAND::SIZEOF ? "" : EnumUtils::ToUpper(value);
-    }
-    static string ToLower(CHEAT_COMMAND value) {
-        return value == CHEAT_COMMAND::SIZEOF ? "_ERROR" : EnumUtils::ToLower(value);
-    }
-};
+/// The command helpers. A text that names no command, `SIZEOF` or a lower-case name gives `STAMINA_MAX`;
+/// as no command is named NONE, `ListWithoutNone` is `List`.
+using CheatCommandUtils = SizeofEnumUtils<CHEAT_COMMAND>;
 
 /// Compares and hashes a command as its number.
 using CheatCommandComparer = EnumComparer<CHEAT_COMMAND>;

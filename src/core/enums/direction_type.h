@@ -1,13 +1,13 @@
 #pragma once
 
-#include "base/enum.h"
+#include "core/enums/sizeof_enum_utils.h"
 
 namespace kelm {
 
 /// The way a 2D figure faces; LEFT is the figure mirrored.
-KELM_ENUM(DIRECTION_TYPE, RIGHT, LEFT);
+KELM_ENUM(DIRECTION_TYPE, RIGHT, LEFT, SIZEOF);
 KELM_ENUM_COMMENTS(DIRECTION_TYPE, "右", "左");
-using DirectionTypeUtils = EnumUtils<DIRECTION_TYPE>;
+using DirectionTypeUtils = SizeofEnumUtils<DIRECTION_TYPE>;
 using DirectionTypeComparer = EnumComparer<DIRECTION_TYPE>;
 
 } // namespace kelm

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/enum.h"
+#include "core/enums/sizeof_enum_utils.h"
 
 namespace kelm {
 
@@ -10,7 +10,7 @@ KELM_ENUM(MISSION_TARGET1, NONE, ALL_CARD, RARITY_N, RARITY_NP, RARITY_R, RARITY
           CHARA, UNIT, COSTUME, ALL_COSTUME, ALL_COSTUME_BODY, ALL_COSTUME_ACCESARY, ALL_COSTUME_FACE,
           ALL_COSTUME_HEAD, ALL_COSTUME_BACK, ALL_EXPEDITION, EXPEDITION, ALL_PRODUCE, ALL_PRODUCE_EASY,
           ALL_PRODUCE_NORMAL, ALL_PRODUCE_HARD, PRODUCE, PRODUCE_EASY, PRODUCE_NORMAL, PRODUCE_HARD,
-          PRODUCE_LIST, EVENT);
+          PRODUCE_LIST, EVENT, SIZEOF);
 KELM_ENUM_COMMENTS(MISSION_TARGET1, "なし", "全カード", "レアリティN", "レアリティN+", "レアリティR",
                    "レアリティR+", "レアリティSR", "レアリティSR+", "レアリティSSR", "レアリティSSR+",
                    "ボーカルタイプ", "ダンスタイプ", "スタイルタイプ", "指定キャラカード",
@@ -21,7 +21,7 @@ KELM_ENUM_COMMENTS(MISSION_TARGET1, "なし", "全カード", "レアリティN"
                    "全てのプロデュース上級", "指定のプロデュース", "指定のプロデュース初級",
                    "指定のプロデュース中級", "指定のプロデュース上級", "複数プロデュース", "指定のイベント");
 
-using MissionTarget1Utils = EnumUtils<MISSION_TARGET1>;
+using MissionTarget1Utils = SizeofEnumUtils<MISSION_TARGET1>;
 using MissionTarget1Comparer = EnumComparer<MISSION_TARGET1>;
 
 } // namespace kelm

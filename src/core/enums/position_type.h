@@ -4,8 +4,8 @@
 
 namespace kelm {
 
-/// The five positions of a unit on stage.
-KELM_ENUM(POSITION_TYPE, NONE, CENTER, LEFT_FRONT, RIGHT_FRONT, LEFT_SIDE, RIGHT_SIDE);
+/// The five positions of a unit on stage. `SIZEOF` is the count of the members before it.
+KELM_ENUM(POSITION_TYPE, NONE, CENTER, LEFT_FRONT, RIGHT_FRONT, LEFT_SIDE, RIGHT_SIDE, SIZEOF);
 
 /// The position's place in an array of five; -1 for NONE.
 constexpr int ToIndex(POSITION_TYPE position) {

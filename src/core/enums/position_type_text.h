@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/enums/position_type.h"
+#include "core/enums/sizeof_enum_utils.h"
 
 namespace kelm {
 
@@ -8,6 +9,7 @@ namespace kelm {
 /// the few texts that name a position include them.
 KELM_ENUM_COMMENTS(POSITION_TYPE, "なし", "センター", "レフトフロント", "ライトフロント", "レフトサイド",
                    "ライトサイド");
-using PositionTypeUtils = EnumUtils<POSITION_TYPE>;
+using PositionTypeUtils = SizeofEnumUtils<POSITION_TYPE>;
+using PositionTypeComparer = EnumComparer<POSITION_TYPE>;
 
 } // namespace kelm

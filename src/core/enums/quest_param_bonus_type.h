@@ -1,12 +1,12 @@
 #pragma once
 
-#include "base/enum.h"
+#include "core/enums/sizeof_enum_utils.h"
 #include "core/enums/ui_label_color_type.h"
 
 namespace kelm {
 
 /// The colour grade of a course's total bonus.
-KELM_ENUM(QUEST_PARAM_BONUS_TYPE, NONE, RED, YELLOW, GREEN, AQUA, BLUE);
+KELM_ENUM(QUEST_PARAM_BONUS_TYPE, NONE, RED, YELLOW, GREEN, AQUA, BLUE, SIZEOF);
 KELM_ENUM_COMMENTS(QUEST_PARAM_BONUS_TYPE, "不明", "赤", "黄", "緑", "水", "青");
 
 constexpr UI_LABEL_COLOR_TYPE ToLabelColorType(QUEST_PARAM_BONUS_TYPE type) {
@@ -20,7 +20,7 @@ constexpr UI_LABEL_COLOR_TYPE ToLabelColorType(QUEST_PARAM_BONUS_TYPE type) {
     }
 }
 
-using QuestParamBonusTypeUtils = EnumUtils<QUEST_PARAM_BONUS_TYPE>;
+using QuestParamBonusTypeUtils = SizeofEnumUtils<QUEST_PARAM_BONUS_TYPE>;
 using QuestParamBonusTypeComparer = EnumComparer<QUEST_PARAM_BONUS_TYPE>;
 
 } // namespace kelm

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "base/enum.h"
 #include "core/enums/quest_result_type.h"
+#include "core/enums/sizeof_enum_utils.h"
 
 namespace kelm {
 
 /// The kind of a produce quest.
-KELM_ENUM(QUEST_TYPE, NONE, NORMAL, EVENT_QUEST, EVENT_LIVE, TUTORIAL);
+KELM_ENUM(QUEST_TYPE, NONE, NORMAL, EVENT_QUEST, EVENT_LIVE, TUTORIAL, SIZEOF);
 KELM_ENUM_COMMENTS(QUEST_TYPE, "不明", "通常クエスト", "イベントクエスト", "イベントライブ",
                    "チュートリアル");
 
@@ -19,7 +19,7 @@ constexpr QUEST_RESULT_TYPE ToQuestResultType(QUEST_TYPE type) {
     }
 }
 
-using QuestTypeUtils = EnumUtils<QUEST_TYPE>;
+using QuestTypeUtils = SizeofEnumUtils<QUEST_TYPE>;
 using QuestTypeComparer = EnumComparer<QUEST_TYPE>;
 
 } // namespace kelm

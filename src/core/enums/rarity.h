@@ -1,11 +1,11 @@
 #pragma once
 
-#include "base/enum.h"
+#include "core/enums/sizeof_enum_utils.h"
 
 namespace kelm {
 
 /// The four plain grades of a card, each followed by its awakened "plus" grade.
-KELM_ENUM(RARITY, NONE, N, NP, R, RP, SR, SRP, SSR, SSRP);
+KELM_ENUM(RARITY, NONE, N, NP, R, RP, SR, SRP, SSR, SSRP, SIZEOF);
 KELM_ENUM_COMMENTS(RARITY, "不明", "N", "N+", "R", "R+", "SR", "SR+", "SSR", "SSR+");
 
 /// The grade without its "plus".
@@ -34,7 +34,7 @@ constexpr u32 SelectRarity(RARITY type, u32 n, u32 r, u32 sr, u32 ssr) {
     }
 }
 
-using RarityUtils = EnumUtils<RARITY>;
+using RarityUtils = SizeofEnumUtils<RARITY>;
 using RarityComparer = EnumComparer<RARITY>;
 
 } // namespace kelm

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "base/enum.h"
+#include "core/enums/sizeof_enum_utils.h"
 
 namespace kelm {
 
 /// The kind of thing that a reward gives.
-KELM_ENUM(REWARD_TYPE, NONE, CARD, ITEM, CURRENCY, COSTUME);
+KELM_ENUM(REWARD_TYPE, NONE, CARD, ITEM, CURRENCY, COSTUME, SIZEOF);
 KELM_ENUM_COMMENTS(REWARD_TYPE, "不明", "カード", "アイテム", "通貨", "衣装");
-using RewardTypeUtils = EnumUtils<REWARD_TYPE>;
+using RewardTypeUtils = SizeofEnumUtils<REWARD_TYPE>;
 using RewardTypeComparer = EnumComparer<REWARD_TYPE>;
 
 /// The place of a kind of reward in reward lists, lowest first.

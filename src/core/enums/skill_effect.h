@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/enum.h"
+#include "core/enums/sizeof_enum_utils.h"
 
 namespace kelm {
 
@@ -15,7 +15,7 @@ KELM_ENUM(SKILL_EFFECT, NONE, VOCAL_PARAM_UPDOWN, DANCE_PARAM_UPDOWN, STYLE_PARA
           DEPEND_UNDER_VOCAL_NUMBER_UPDOWN, DEPEND_UNDER_DANCE_NUMBER_UPDOWN,
           DEPEND_UNDER_STYLE_NUMBER_UPDOWN, DEPEND_DECK_VOCAL_NUMBER_UPDOWN, DEPEND_DECK_DANCE_NUMBER_UPDOWN,
           DEPEND_DECK_STYLE_NUMBER_UPDOWN, VOCAL_VOTAGE_STUN_UPDOWN, DANCE_VOTAGE_STUN_UPDOWN,
-          STYLE_VOTAGE_STUN_UPDOWN);
+          STYLE_VOTAGE_STUN_UPDOWN, SIZEOF);
 KELM_ENUM_COMMENTS(SKILL_EFFECT, "なし", "ボーカル値アップ／ダウン", "ダンス値アップ／ダウン",
                    "スタイル値アップ／ダウン", "カウンター効果アップ／ダウン", "AP回復速度アップ／ダウン",
                    "SPゲージ増加量アップ／ダウン", "アピールタイミング効果アップ／ダウン",
@@ -39,7 +39,7 @@ KELM_ENUM_COMMENTS(SKILL_EFFECT, "なし", "ボーカル値アップ／ダウン
                    "ダンスボルテージに対するスタン値の増加量がアップ／ダウン",
                    "スタイルボルテージに対するスタン値の増加量がアップ／ダウン");
 
-using SkillEffectUtils = EnumUtils<SKILL_EFFECT>;
+using SkillEffectUtils = SizeofEnumUtils<SKILL_EFFECT>;
 using SkillEffectComparer = EnumComparer<SKILL_EFFECT>;
 
 } // namespace kelm

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/enum.h"
+#include "core/enums/sizeof_enum_utils.h"
 
 namespace kelm {
 
@@ -8,7 +8,7 @@ namespace kelm {
 KELM_ENUM(SKILL_EFFECT_RANGE, NONE, PLAYER, DECK_CARD, MAIN_CARD, UNDER_CARD, DECK_VOCAL_CARD,
           DECK_DANCE_CARD, DECK_STYLE_CARD, MAIN_VOCAL_CARD, MAIN_DANCE_CARD, MAIN_STYLE_CARD,
           UNDER_VOCAL_CARD, UNDER_DANCE_CARD, UNDER_STYLE_CARD, DECK_UNIT_CARD, MAIN_UNIT_CARD,
-          UNDER_UNIT_CARD, DECK_CHARA_CARD, MAIN_CHARA_CARD, UNDER_CHARA_CARD);
+          UNDER_UNIT_CARD, DECK_CHARA_CARD, MAIN_CHARA_CARD, UNDER_CHARA_CARD, SIZEOF);
 KELM_ENUM_COMMENTS(
     SKILL_EFFECT_RANGE, "指定なし", "プレイヤー", "デッキにセットされたカード全て",
     "デッキのメインにセットされたカード全て", "デッキのアンダーにセットされたカード全て",
@@ -23,7 +23,7 @@ KELM_ENUM_COMMENTS(
     "デッキのメインにセットされた指定キャラのカード全て",
     "デッキのアンダーにセットされた指定キャラのカード全て");
 
-using SkillEffectRangeUtils = EnumUtils<SKILL_EFFECT_RANGE>;
+using SkillEffectRangeUtils = SizeofEnumUtils<SKILL_EFFECT_RANGE>;
 using SkillEffectRangeComparer = EnumComparer<SKILL_EFFECT_RANGE>;
 
 } // namespace kelm

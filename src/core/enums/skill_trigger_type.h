@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/enum.h"
+#include "core/enums/sizeof_enum_utils.h"
 
 namespace kelm {
 
@@ -11,7 +11,7 @@ KELM_ENUM(SKILL_TRIGGER_TYPE, ALWAYS, AFTER_TIME_PARAM, BETWEEN_TIME_PARAM, LESS
           MORE_STYLE_VOLTAGE_PARAM, EQUAL_AP_PARAM, MORE_AP_PARAM, SP_APPEAL, RIVAL_SP_APPEAL, SP_MAX,
           RIVAL_SP_MAX, RIVAL_STUN, OUR_STUN, VOCAL_VOLTAGE_BROKEN, DANCE_VOLTAGE_BROKEN,
           STYLE_VOLTAGE_BROKEN, VOLTAGE_BROKEN, TARGET_APPEAL_VOCAL, TARGET_APPEAL_DANCE, TARGET_APPEAL_STYLE,
-          CENTER_TYPE_VOCAL, CENTER_TYPE_DANCE, CENTER_TYPE_STYLE, IN_DECK_MAIN, IN_DECK_UNDER);
+          CENTER_TYPE_VOCAL, CENTER_TYPE_DANCE, CENTER_TYPE_STYLE, IN_DECK_MAIN, IN_DECK_UNDER, SIZEOF);
 KELM_ENUM_COMMENTS(SKILL_TRIGGER_TYPE, "常時", "指定時間経過", "指定時間の間", "全ボルテージ指定値以下",
                    "ボーカルボルテージ指定値以下", "ダンスボルテージ指定値以下",
                    "スタイルボルテージ指定値以下", "全ボルテージ指定値以上", "ボーカルボルテージ指定値以上",
@@ -25,7 +25,7 @@ KELM_ENUM_COMMENTS(SKILL_TRIGGER_TYPE, "常時", "指定時間経過", "指定�
                    "センターがスタイル属性", "デッキのメインにセットされている時",
                    "デッキのアンダーにセットされている時");
 
-using SkillTriggerTypeUtils = EnumUtils<SKILL_TRIGGER_TYPE>;
+using SkillTriggerTypeUtils = SizeofEnumUtils<SKILL_TRIGGER_TYPE>;
 using SkillTriggerTypeComparer = EnumComparer<SKILL_TRIGGER_TYPE>;
 
 } // namespace kelm

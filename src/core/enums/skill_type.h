@@ -1,14 +1,14 @@
 #pragma once
 
-#include "base/enum.h"
+#include "core/enums/sizeof_enum_utils.h"
 
 namespace kelm {
 
 /// A card's ordinary skills and its centre skill.
-KELM_ENUM(SKILL_TYPE, NORMAL, CENTER);
+KELM_ENUM(SKILL_TYPE, NORMAL, CENTER, SIZEOF);
 KELM_ENUM_COMMENTS(SKILL_TYPE, "通常", "センタースキル");
 
-using SkillTypeUtils = EnumUtils<SKILL_TYPE>;
+using SkillTypeUtils = SizeofEnumUtils<SKILL_TYPE>;
 using SkillTypeComparer = EnumComparer<SKILL_TYPE>;
 
 } // namespace kelm

@@ -51,7 +51,7 @@ class CyalumeTest : public CachableBehaviour {
     void Play(CYALUME_BEHAVIOR_TYPE type) {
         m_cyalumeController->PlayAnimation(type);
         m_patternLabelUI->SetText(
-            fmt::format("{}  {}", EnumName(type), EnumUtils<CYALUME_BEHAVIOR_TYPE>::ToComment(type)));
+            fmt::format("{}  {}", EnumName(type), CyalumeBehaviorTypeUtils::ToComment(type)));
     }
 
     /// Gives the sticks the colours of the layout, in slot order, as a chart's colour entry would.

@@ -95,12 +95,12 @@ namespace {
 
 string MakeFrontFrameSpriteName(RARITY rarity) {
     if (rarity == RARITY::NONE || rarity != ToPlaneRarity(rarity)) return "";
-    return CommonAtlas::get_character_frame_rare(EnumUtils<RARITY>::ToLower(rarity));
+    return CommonAtlas::get_character_frame_rare(RarityUtils::ToLower(rarity));
 }
 
 string MakeBackFrameSpriteName(RARITY rarity, PARAM_TYPE paramType) {
     // SR and SSR cards share the back frame of R.
-    auto grade = EnumUtils<RARITY>::ToLower(rarity >= RARITY::SR ? RARITY::R : rarity);
+    auto grade = RarityUtils::ToLower(rarity >= RARITY::SR ? RARITY::R : rarity);
     switch (paramType) {
     case PARAM_TYPE::VOCAL: return CommonAtlas::get_character_frame_vo(grade);
     case PARAM_TYPE::DANCE: return CommonAtlas::get_character_frame_da(grade);

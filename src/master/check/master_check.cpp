@@ -185,7 +185,8 @@ public:
                 case REWARD_TYPE::CURRENCY:
                     if (!ParseEnum<CURRENCY_TYPE>(id)) Report(sheet, line, id + " is not a currency");
                     break;
-                case REWARD_TYPE::NONE: break;
+                case REWARD_TYPE::NONE:
+                case REWARD_TYPE::SIZEOF: break;
                 }
             }
         }

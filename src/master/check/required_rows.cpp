@@ -119,7 +119,7 @@ void CheckCards(Requirements& check) {
     for (const auto& chara : CharaTable::List())
         check.Require<CharaMst>(chara->CharaId < 256, "idol {} does not fit the byte of a request",
                                 chara->CharaId);
-    for (const RARITY rarity : EnumUtils<RARITY>::ListWithoutNone())
+    for (const RARITY rarity : RarityUtils::ListWithoutNone())
         check.Require<RarityMst>(bool(RarityTable::FindAtRarity(rarity)), "{} has no row", rarity);
     for (const auto& card : CardTable::List()) CheckCardLevels(check, *card);
     for (const auto& costume : CostumeTable::List())
@@ -160,7 +160,7 @@ void CheckLives(Requirements& check) {
                                 "the first row needs the target trigger TIMER");
 
     // The main camera of a live is picked from the song's list by the stage's size.
-    const size_t stageSizes = EnumValues<STAGE_SCALE_TYPE>().size();
+    const size_t stageSizes = StageScaleTypeUtils::List().size();
     for (const auto& music : MusicTable::List())
         check.Require<MusicMst>(music->CameraMotionId.size() == stageSizes,
                                 "music {} needs {} camera motions, one per stage size", music->MusicId,

@@ -32,7 +32,7 @@ string CostumeText(u64 costumeId, string CostumeMst::*costumeColumn, u32 charaId
 u64 ToRewardId(string_view text) {
     // Master ids are 32-bit; any other text names a currency.
     if (const optional<u32> id = TryParse<u32>(text)) return *id;
-    return static_cast<u64>(EnumUtils<CURRENCY_TYPE>::FromString(text));
+    return static_cast<u64>(CurrencyTypeUtils::FromString(text));
 }
 
 string ToMultilineName(REWARD_TYPE type, u64 rewardId, u32 charaId) {

@@ -158,7 +158,8 @@ class EventScene : public MenuSceneBase {
         case EVENT_TYPE::COOP_LIVE:
             return m_selectCoopLiveUI->Open(
                 Weak(this, [this, eventId](bool isCreate) { MoveToCoopRoomScene(eventId, isCreate); }));
-        case EVENT_TYPE::NONE: return;
+        case EVENT_TYPE::NONE:
+        case EVENT_TYPE::SIZEOF: return;
         }
     }
 

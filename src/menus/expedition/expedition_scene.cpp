@@ -144,6 +144,7 @@ class ExpeditionScene : public MenuSceneBase {
         const Ptr<ExpeditionData>& data = MngExpeditionData::Data();
         switch (MngExpeditionData::Status()) {
         case EXPEDITION_STATUS::NONE:
+        case EXPEDITION_STATUS::SIZEOF:
             m_defaultBaseUI.m_root->SetActive(true);
             m_defaultBaseUI.UpdateDisp();
             break;

@@ -46,7 +46,7 @@ void BasicAnimState::SetEndStateOnExit(Action<> action) {
 }
 
 BasicAnimManager::BasicAnimManager(const Ref<Animator>& animator) : m_animator(animator) {
-    for (const IDOL_BASIC_MOTION_TYPE type : EnumValues<IDOL_BASIC_MOTION_TYPE>())
+    for (const IDOL_BASIC_MOTION_TYPE type : IdolBasicMotionTypeUtils::List())
         m_anims.push_back(BasicAnimState(type, animator));
 }
 

@@ -6,6 +6,7 @@
 #include "content/sound/bgm_player.h"
 #include "content/sound/se_player.h"
 #include "content/sound/voice_player.h"
+#include "core/enums/position_type_text.h"
 #include "core/kelm_utils.h"
 #include "core/random_utils.h"
 #include "core/scene/frame_wait_utils.h"
@@ -155,7 +156,7 @@ class CoopLiveResultScene : public MenuSceneBase {
                                      .m_rivalVoltage = m_dummyRivalVoltageData,
                                      .m_coopLiveMst = CoopLiveTable::First()};
         const PtrList<CoopRoomUserData> members = CoopRoomUserData::CreateDummyList(5, data.m_myPositionType);
-        const List<POSITION_TYPE>& positions = EnumUtils<POSITION_TYPE>::ListWithoutNone();
+        const List<POSITION_TYPE>& positions = PositionTypeUtils::ListWithoutNone();
         int comNumber = 0;
         for (size_t i = 0; i < positions.size() && i < members.size(); ++i) {
             data.m_myTeamScoreData.push_back({positions[i], m_dummyMyTeamScoreData[i]});

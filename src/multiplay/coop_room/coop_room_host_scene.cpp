@@ -1,4 +1,5 @@
 #include "app/fade_manager.h"
+#include "core/enums/position_type_text.h"
 #include "core/kelm_utils.h"
 #include "core/task.h"
 #include "master/texts/enum_string.h"
@@ -159,7 +160,7 @@ class CoopRoomHostScene : public CoopRoomSceneBase {
     void OnReleaseKick() {
         const PtrList<CoopRoomUserData> others = FindAllAtWithoutUserID(m_userList, MngPlayerData::UserId());
         PtrList<CoopRoomUserData> candidates;
-        for (const POSITION_TYPE position : EnumUtils<POSITION_TYPE>::ListWithoutNone())
+        for (const POSITION_TYPE position : PositionTypeUtils::ListWithoutNone())
             candidates.push_back(FindAtPositionType(others, position));
         m_kickSelectUI->Open(candidates, Weak(this, [this](const Ptr<CoopRoomUserData>& member) {
                                  m_kickTask.Play(m_userList, member,

@@ -66,7 +66,7 @@ void QuestGetBannerList(Call& call, const RecvQuestGetBannerList&) {
 void TutorialSetFlag(Call& call, const RecvTutorialSetFlag& request) {
     using enum TUTORIAL_FLAG;
     List<TUTORIAL_FLAG>& flags = call.Player().tutorial_flag_list;
-    Require(Contains(EnumUtils<TUTORIAL_FLAG>::ListWithoutNone(), request.tutorial_flag));
+    Require(Contains(TutorialFlagUtils::ListWithoutNone(), request.tutorial_flag));
     Require(request.tutorial_flag < FAVORITE_CHARA_SELECT || request.tutorial_flag > TUTORIAL_END);
     if (!Contains(flags, request.tutorial_flag)) flags.push_back(request.tutorial_flag);
 }

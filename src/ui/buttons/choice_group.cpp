@@ -1,12 +1,16 @@
 #include "ui/buttons/choice_group.h"
 
+#include "core/debug_utils.h"
 #include "core/strings.h"
 
 namespace kelm {
 
 void ChoiceGroup::BindValue(int value, string_view name) {
     m_values.push_back(value);
-    if (const Ref<SceneObject> child = FindSceneObject(SnakeToUpperCamel(ToLower(name)))) Bind(value, child);
+    const string childName = SnakeToUpperCamel(ToLower(name));
+    if (const Ref<SceneObject> child = FindSceneObject(childName)) return Bind(value, child);
+    // A layout leaves out the values that no player picks, such as NONE and the count SIZEOF.
+    DebugUtils::Log("no widget {0} in the group: {1} is left out", childName, name);
 }
 
 } // namespace kelm

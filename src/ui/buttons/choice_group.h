@@ -5,9 +5,9 @@
 
 namespace kelm {
 
-/// A row of widgets, one for each value of an enum, found among the children by the value's name: "LeftFront"
-/// for LEFT_FRONT. A value without a child is left out. The typed lists put their group on their root at
-/// first use.
+/// A row of widgets, one for each declared value of an enum (a closing `SIZEOF` too), found among the
+/// children by the value's name: "LeftFront" for LEFT_FRONT. A value without a child is left out, with a log
+/// line; `Values` still holds it. The typed lists put their group on their root at first use.
 class ChoiceGroup : public CachableBehaviour {
 public:
     template <class E>

@@ -15,7 +15,7 @@ class UIAbilityIcon;
 class UICardIcon;
 class UICostumeIcon;
 
-KELM_ENUM(DeckConfirmDispType, MAIN, UNDER, COSTUME, ABILITY);
+KELM_ENUM(DeckConfirmDispType, MAIN, UNDER, COSTUME, ABILITY, SIZEOF);
 
 struct CardInfoUIData {
     POSITION_TYPE m_positionType = POSITION_TYPE::CENTER;

@@ -16,7 +16,7 @@ void UICostumeIcon::SetDisp(const Ptr<CostumeMst>& mst) {
     if (!IsValid(mst)) return;
     // The atlas has a frame for each plain rarity; a plus rarity wears that of its base.
     m_frameUI->SetSpriteName(
-        CostumeIconAtlas::get_base_costume(EnumUtils<RARITY>::ToLower(ToPlaneRarity(mst->Rarity))));
+        CostumeIconAtlas::get_base_costume(RarityUtils::ToLower(ToPlaneRarity(mst->Rarity))));
     m_iconUI->SetSpriteName(mst->SpriteName);
 }
 

@@ -1,5 +1,6 @@
 #include "userdata/cards/card_interfaces.h"
 
+#include "core/enums/position_type_text.h"
 #include "master/cards/card.h"
 #include "userdata/managers/mng_costume_data.h"
 
@@ -14,7 +15,7 @@ string ICardData::CardImageRimlessPath() const {
 }
 
 List<POSITION_TYPE> ICardData::BestPositionTypeList() const {
-    return FindAll(EnumUtils<POSITION_TYPE>::ListWithoutNone(),
+    return FindAll(PositionTypeUtils::ListWithoutNone(),
                    [this](POSITION_TYPE position) { return IsBestPosition(position); });
 }
 
@@ -25,7 +26,7 @@ List<u16> ICardData::BestPositionLevelList() const {
 
 POSITION_TYPE ICardData::BestPositionType() const {
     // The first of `BestPositionTypeList` without making it: a grid of card icons asks as it scrolls.
-    for (const POSITION_TYPE position : EnumUtils<POSITION_TYPE>::ListWithoutNone())
+    for (const POSITION_TYPE position : PositionTypeUtils::ListWithoutNone())
         if (IsBestPosition(position)) return position;
     return {};
 }

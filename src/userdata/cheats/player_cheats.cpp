@@ -135,7 +135,7 @@ void SendUpdateTutorialFlagAllNotClear(Action<> onCompleted) {
     SendUpdateTutorialFlagAll(false, onCompleted);
 }
 void SendUpdateTutorialFlagAll(bool isClear, Action<> onCompleted) {
-    SendUpdateTutorialFlagList(isClear, EnumUtils<TUTORIAL_FLAG>::ListWithoutNone(), onCompleted);
+    SendUpdateTutorialFlagList(isClear, TutorialFlagUtils::ListWithoutNone(), onCompleted);
 }
 
 void SendAddAbilityAll(Action<> onCompleted) {

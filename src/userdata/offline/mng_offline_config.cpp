@@ -1,6 +1,7 @@
 #include "userdata/offline/mng_offline_config.h"
 
 #include "base/numeric.h"
+#include "core/enums/position_type_text.h"
 #include "core/json.h"
 #include "core/random_utils.h"
 #include "platform/assets/assets.h"
@@ -61,7 +62,7 @@ CardDataP CreateDummyCardDataP(const List<Ptr<CardMst>>& cards, int index, const
     card.chance_rank = 1 + RandomUtils::Range(rarity.ChanceRankMax);
     card.new_flag = RandomUtils::Flag();
 
-    const List<POSITION_TYPE>& positions = EnumUtils<POSITION_TYPE>::ListWithoutNone();
+    const List<POSITION_TYPE>& positions = PositionTypeUtils::ListWithoutNone();
     const POSITION_TYPE mainPosition = ElementAtRandom(positions);
     card.main_position = static_cast<u8>(mainPosition);
     for (POSITION_TYPE position : positions)

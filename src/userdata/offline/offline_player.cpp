@@ -121,7 +121,7 @@ PlayerDataP BuildProfile(const OfflineConfig& config, u32 level) {
         .favorite_chara_id = config.m_favoriteCharaId,
         .free_comment = "Nice to meet you!",
         .max_card = config.m_maxCard,
-        .tutorial_flag_list = FindAll(EnumUtils<TUTORIAL_FLAG>::ListWithoutNone(),
+        .tutorial_flag_list = FindAll(TutorialFlagUtils::ListWithoutNone(),
                                       [&](TUTORIAL_FLAG flag) { return flag <= config.m_tutorialFlag; }),
     };
 }
@@ -141,7 +141,7 @@ OfflineConfig NewAccountConfig() {
     config.m_freeCurrencyAmount = GetValue(CONST_ID::INIT_FREE);
     config.m_billingCurrencyAmount = GetValue(CONST_ID::INIT_BILLING);
     config.m_friendCurrencyAmount = config.m_battleMedalCurrencyAmount = 0;
-    config.m_tutorialFlag = MaxOf(EnumValues<TUTORIAL_FLAG>());
+    config.m_tutorialFlag = MaxOf(TutorialFlagUtils::List());
     return config;
 }
 

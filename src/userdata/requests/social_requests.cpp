@@ -23,7 +23,7 @@ Action<RESULT_CODE> ErrorAbout(const FriendData& other) {
 } // namespace
 
 void SendFriendGetList(Action<PtrList<FriendData>> onCompleted) {
-    send_friend_get_list(WithFriendList(EnumUtils<FRIEND_STATUS>::ListWithoutNone(), onCompleted));
+    send_friend_get_list(WithFriendList(FriendStatusUtils::ListWithoutNone(), onCompleted));
 }
 
 void SendFriendSearchId(const string& playerId, Action<PtrList<FriendData>> onCompleted) {

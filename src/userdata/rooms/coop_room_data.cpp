@@ -1,5 +1,6 @@
 #include "userdata/rooms/coop_room_data.h"
 
+#include "core/enums/position_type_text.h"
 #include "core/kelm_utils.h"
 #include "core/random_utils.h"
 #include "core/settings/mng_server_info.h"
@@ -60,7 +61,7 @@ Ptr<CoopRoomUserData> CoopRoomUserData::CreateDummy(u64 id, POSITION_TYPE positi
 
 PtrList<CoopRoomUserData> CoopRoomUserData::CreateDummyList(int length, POSITION_TYPE myPosition) {
     PtrList<CoopRoomUserData> members{CreateMyUserData(myPosition)};
-    for (const POSITION_TYPE seat : OrderByShuffle(EnumUtils<POSITION_TYPE>::ListWithoutNone()))
+    for (const POSITION_TYPE seat : OrderByShuffle(PositionTypeUtils::ListWithoutNone()))
         if (seat != myPosition && members.Count() < length)
             members.push_back(CreateDummy(members.size(), seat));
     return members;

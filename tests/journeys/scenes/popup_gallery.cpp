@@ -229,7 +229,7 @@ class PopupGallery : public SceneBase {
         });
         Add("Pages", [this] { The<SimpleTutorialUI>()->Open("Live Controls", Say("Pages read")); });
         Add("Skip tutorial", [] {
-            TutorialSkipUI::Open(EnumUtils<TUTORIAL_FLAG>::ListWithoutNone(),
+            TutorialSkipUI::Open(TutorialFlagUtils::ListWithoutNone(),
                                  [](TUTORIAL_FLAG flag) { InfoBarUI::Open("Up to {0}", EnumName(flag)); });
         });
         Add("Debug",

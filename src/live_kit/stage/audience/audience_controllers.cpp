@@ -69,7 +69,7 @@ float CyalumeController::GetTime() {
 }
 
 void CyalumeController::OnCreate() {
-    m_animations.resize(EnumValues<CYALUME_BEHAVIOR_TYPE>().size());
+    m_animations.resize(CyalumeBehaviorTypeUtils::List().size());
     if (m_colorList.Count() != COLOR_COUNT) m_colorList = CreateDummyColors();
     UpdateColorArray();
     SetBpm(m_bpm);
@@ -119,13 +119,15 @@ void CyalumeController::SetCallInfo(u32 bpm, const ColorArray& idolColors,
 }
 
 void CyalumeController::PlayAnimation(CYALUME_BEHAVIOR_TYPE type) {
+    // `SIZEOF` and the numbers past it name no pattern, and a chart may hold them.
+    if (!m_animations.HasIndex(static_cast<int>(type))) return;
     PlayAnimation1(type, GetTime());
     m_animator2BehaviorType = type;
     m_animator2ChangeTiming = GetDelayedTime();
 }
 
 void CyalumeController::ChangeState(const CallInfo::CyalumeState& state) {
-    if (m_animations.HasIndex(state.Type)) PlayAnimation(static_cast<CYALUME_BEHAVIOR_TYPE>(state.Type));
+    PlayAnimation(static_cast<CYALUME_BEHAVIOR_TYPE>(state.Type));
 }
 
 void CyalumeController::ChangeColors(const CallInfo::CyalumeColor& entry) {
