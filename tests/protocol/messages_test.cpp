@@ -6,10 +6,15 @@
 #include "net/wire_format.h"
 #include "protocol/functions.h"
 #include "protocol/messages/card.h"
+#include "protocol/messages/debug.h"
 #include "protocol/messages/deck.h"
+#include "protocol/messages/lobby.h"
+#include "protocol/messages/misc.h"
 #include "protocol/messages/player.h"
 #include "protocol/messages/quest.h"
+#include "protocol/messages/ranking.h"
 #include "protocol/messages/system.h"
+#include "protocol/messages/tutorial.h"
 #include "support/checks.h"
 
 #include <gmock/gmock.h>
@@ -263,6 +268,44 @@ TEST(Messages, RecordsHaveTheirWireKeysInOrder) {
          R"("success_type":2})"},
     };
     for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
+}
+
+/// A record written after one property is set.
+template <class Record, class Value>
+string WrittenWith(void (Record::*set)(Value), Value value) {
+    Record record;
+    (record.*set)(value);
+    return ToJson(record);
+}
+
+/// An enum field reads and writes, under the property named for it, the number the server keeps at its key.
+TEST(Messages, EnumFieldsReadAndWriteThroughTheirTypedNames) {
+    const std::pair<string, string> written[] = {
+        {WrittenWith(&RecvVrModeStart::SetVrMode, VR_MODE::COMMUNICATION), R"({"vr_mode":3,"chara_id":0})"},
+        {WrittenWith(&RecvTutorialSetFlag::SetTutorialFlag, TUTORIAL_FLAG::FAVORITE_CHARA_SELECT),
+         R"({"tutorial_flag":3})"},
+        {WrittenWith(&RecvExpeditionDropSimulate::SetExpeditionSuccessType, EXPEDITION_SUCCESS_TYPE::GREAT),
+         R"({"expedition_id":0,"success_type":2,"simulate_count":0})"},
+        {WrittenWith(&RecvQuestSetLessonPolicy::SetLessonPolicyType, LESSON_POLICY_TYPE::DANCE_EMPHASIS),
+         R"({"lesson_policy_type":2,"hot_flag":0})"},
+        {WrittenWith(&RecvRoomSearch::SetRoomGuidanceType, ROOM_GUIDANCE_TYPE::ROOKIE),
+         R"({"live_id":0,"room_guidance_type":3,"owner_name":""})"},
+        {WrittenWith(&RecvGetVersion::SetDeviceType, DEVICE_TYPE::ANDROID),
+         R"({"version":"","device_type":2})"},
+    };
+    for (const auto& [actual, expected] : written) EXPECT_EQ(actual, expected);
+
+    using JsonManager::FromJson;
+    EXPECT_EQ(FromJson<RecvExpeditionDropSimulate>(R"({"success_type":1})").SuccessType(),
+              EXPEDITION_SUCCESS_TYPE::NORMAL);
+    EXPECT_EQ(FromJson<RecvRankingGetInfoR>(R"({"ranking_group_id":1,"event_status":2})").EventStatus(),
+              EVENT_STATUS::CALC);
+    EXPECT_EQ(FromJson<RecvElectionGetInfoR>(R"({"ranking_id":4,"event_status":3})").EventStatus(),
+              EVENT_STATUS::RESULT);
+    EXPECT_EQ(FromJson<RecvQuestLiveSkipR>(R"({"result":0,"live_result":3})").LiveResultType(),
+              LIVE_RESULT_TYPE::DRAW);
+    EXPECT_EQ(FromJson<RecvCurrencyUpdateAmountR>(R"({"currency_type":3,"amount":50})").CurrencyType(),
+              CURRENCY_TYPE::BILLING);
 }
 
 class Dispatch : public testing::Test, public Object {

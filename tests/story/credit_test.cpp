@@ -1,6 +1,9 @@
 #include "master/story/ending.h"
+#include "platform/render/texture.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/picture.h"
 #include "story/ending/credit_layout.h"
+#include "story/ending/credit_manager.h"
 #include "story/ending/credit_parts.h"
 #include "support/widget_test.h"
 
@@ -79,12 +82,6 @@ TEST(CreditRoll, FourPicturesShareTheMinuteAfterTheLogo) {
         << "a step too short for its fades keeps nothing";
 }
 
-TEST(CreditRoll, AFadeIsOpaqueBetweenItsRamps) {
-    const std::pair<float, float> alphas[] = {{-1, 0}, {0.5f, 0.5f},  {1.01f, 1},
-                                              {3, 1},  {4.5f, 0.25f}, {5, 0}};
-    for (const auto& [time, alpha] : alphas) EXPECT_EQ((FadeTimeData{1, 2, 2}.AlphaAt(time)), alpha) << time;
-}
-
 class CreditParts : public WidgetTest {};
 
 // A frame that comes late starts every item whose time has come, each once and with how late it is.
@@ -109,15 +106,16 @@ TEST_F(CreditParts, ALateFrameStartsEveryItemDueWithItsLateness) {
     EXPECT_FLOAT_EQ(started[2].second, 0);
 }
 
-// 1 s in, 2 s kept, 1 s out: a quarter of the way is the end of the fade-in.
+// 1 s in, 2 s kept, 2 s out: a fifth of the way is the end of the fade-in, three fifths the start of the
+// fade-out.
 TEST_F(CreditParts, AFaderRampsKeepsAndThenPutsItsObjectAway) {
     Show(R"(<Picture name="logo" active="false" with="FadeAnimator"/>)");
     const Ref<Picture> logo = Get<Picture>("logo");
     int endCount = 0;
-    logo->GetComponent<FadeAnimator>()->StartAlphaAnim({1, 2, 1}, [&] { ++endCount; });
+    logo->GetComponent<FadeAnimator>()->StartAlphaAnim({1, 2, 2}, [&] { ++endCount; });
     EXPECT_TRUE(logo->IsActiveSelf());
     EXPECT_EQ(logo->Alpha(), 0);
-    const std::pair<float, float> alphas[] = {{0.5f, 0.5f}, {0.6f, 1}, {1.8f, 1}, {0.6f, 0.5f}};
+    const std::pair<float, float> alphas[] = {{0.5f, 0.5f}, {0.6f, 1}, {1.8f, 1}, {1.6f, 0.25f}};
     for (const auto& [step, alpha] : alphas) {
         Frame::Step(step, false);
         EXPECT_NEAR(logo->Alpha(), alpha, 1e-4f) << step;
@@ -155,6 +153,60 @@ TEST_F(CreditParts, APoolGrowsWhenAllAreOutAndTakesBackWhatIsPutAway) {
     EXPECT_FLOAT_EQ(first->LocalPosition().y, 50) << "one second late, and one more";
     Frame::Step(2, false);
     EXPECT_FALSE(first->IsActiveSelf());
+}
+
+// The manager's own layout of a small table, on a screen 576 high: a picture row is as high as its picture
+// (a name plate, 100), one whose picture did not load as high as a line (30), and the two sides of a row go
+// into their columns. 866 units in 86.6 s after the pause of 1 s make 10 units a second.
+TEST_F(CreditParts, TheManagerGivesEachRowItsHeightAndColumn) {
+    const string plate = "Textures/CharacterName/charaname_text_001.png";
+    CreditTable::LoadFromCsv("top,top\n" + plate + ",\nnowhere.png,\nA,B\nLast,\n" + plate +
+                             ",\nbottom,bottom");
+    EndingPictureTable::LoadFromCsv("");
+    Show(R"(<Widget name="creditManager" active="false" with="CreditManager" fontSize="30" titleFader="title"
+                    pictureFader="picture">
+              <Object name="scrollScheduler" with="ScrollScheduler"/>
+              <Object name="pictureScheduler" with="PictureScheduler"/>
+              <Picture name="title" active="false" with="FadeAnimator"/>
+              <Picture name="picture" active="false" with="FadeAnimator"/>
+              <Widget name="anchorL" x="-20"/><Widget name="anchorC"/><Widget name="anchorR" x="20"/>
+              <Widget name="labelPool" with="ScrollLabelPool" src="labelTemplate">
+                <Label name="labelTemplate" active="false" with="ScrollLabel"/></Widget>
+              <Widget name="texturePool" with="ScrollTexturePool" src="textureTemplate">
+                <Picture name="textureTemplate" active="false" with="ScrollTexture"/></Widget>
+            </Widget>)");
+    const Ref<CreditManager> credits = Get<CreditManager>("creditManager");
+    bool isLoaded = false;
+    credits->LoadResources([&] { isLoaded = true; });
+    StepSeconds(1);
+    ASSERT_TRUE(isLoaded);
+    const Ptr<Texture> texture = credits->GetTexture(plate);
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->Height(), 100);
+    EXPECT_FALSE(credits->GetTexture("nowhere.png"));
+
+    credits->Init(87.6f);
+    credits->StartCredit();
+    StepSeconds(21);
+    // Where each object of a column stands after 21 s, from the bottom edge, and how it leans.
+    const auto column = [&](string_view anchor) {
+        List<string> objects;
+        for (const Ptr<SceneObject>& child : Get<Widget>(anchor)->GetSceneObject()->ChildObjects()) {
+            const Ref<Widget> widget = child->GetComponent<Widget>();
+            const Ref<Label> label = child->GetComponent<Label>();
+            const Ref<Picture> picture = child->GetComponent<Picture>();
+            const string what = label ? fmt::format("{} {}", label->Text(), label->FontSize())
+                                : picture->GetTexture() == texture ? "plate"
+                                                                   : "none";
+            objects.push_back(fmt::format("{} at {:.0f},{:.0f} {}", what, child->LocalPosition().x,
+                                          child->LocalPosition().y, EnumName(widget->GetPivot())));
+        }
+        return objects;
+    };
+    EXPECT_EQ(column("anchorC"), (List<string>{"plate at 0,200 Top", "none at 0,100 Top",
+                                               "Last 30 at 0,40 Top", "plate at 0,10 Top"}));
+    EXPECT_EQ(column("anchorL"), List<string>{"A 30 at 0,70 TopRight"});
+    EXPECT_EQ(column("anchorR"), List<string>{"B 30 at 0,70 TopLeft"});
 }
 
 } // namespace

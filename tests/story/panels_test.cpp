@@ -8,6 +8,7 @@
 #include "story/adventure/panels/menu_ui.h"
 #include "story/adventure/panels/message_ui.h"
 #include "story/adventure/panels/telop_ui.h"
+#include "story/adventure/stage/background_manager.h"
 #include "ui/buttons/button_event.h"
 #include "ui/kit_test.h"
 
@@ -27,7 +28,17 @@ TEST(StoryChoices, TheTakenIndicesAreKeptInOrder) {
     EXPECT_EQ(result.GetSelectChoicId(0), -1);
 }
 
-class StoryMenu : public KitTest {};
+class StoryMenu : public KitTest {
+protected:
+    /// A story's backgrounds and interface, and a profile presentation over them.
+    Ref<SceneObject> BuildProfileCanvas() {
+        const Ref<SceneObject> canvas = Build(R"(<Layout><Use file="Layouts/Story/pieces.xml"/><Canvas>
+            <Widget name="backgrounds" with="BackgroundManager"><Picture name="backBg"/><Picture name="frontBg"/>
+            </Widget><Widget name="baseLayer"/><Profile/></Canvas></Layout>)");
+        StepFrames();
+        return canvas;
+    }
+};
 
 TEST_F(StoryMenu, ProfilePicturesAreCachedUntilClearedAndAProfileWithoutClothesHasNone) {
     EXPECT_EQ(ProfileNameUI::GetNameTexPath(7), "Textures/CharacterName/charaname_text_007.png");
@@ -61,10 +72,7 @@ TEST_F(StoryMenu, ProfilePicturesAreCachedUntilClearedAndAProfileWithoutClothesH
 }
 
 TEST_F(StoryMenu, AProfileOnTheScreenIsNotCutShortByASkip) {
-    const Ref<SceneObject> canvas = Build(R"(<Layout><Use file="Layouts/Story/pieces.xml"/><Canvas>
-        <Widget name="backgrounds" with="BackgroundManager"><Picture name="backBg"/><Picture name="frontBg"/></Widget>
-        <Widget name="baseLayer"/><Profile/></Canvas></Layout>)");
-    StepFrames();
+    const Ref<SceneObject> canvas = BuildProfileCanvas();
     const Ref<CharaProfileUI> profile = canvas->GetComponentInChildren<CharaProfileUI>(true);
     int endCount = 0;
     const auto count = [&] { ++endCount; };
@@ -87,10 +95,7 @@ TEST_F(StoryMenu, AProfileOnTheScreenIsNotCutShortByASkip) {
 
 // The entrance takes two seconds and the words a little more; a tap counts only once they are being written.
 TEST_F(StoryMenu, AProfileTakesATapToEndItsWordsAndAnotherToLeave) {
-    const Ref<SceneObject> canvas = Build(R"(<Layout><Use file="Layouts/Story/pieces.xml"/><Canvas>
-        <Widget name="backgrounds" with="BackgroundManager"><Picture name="backBg"/><Picture name="frontBg"/></Widget>
-        <Widget name="baseLayer"/><Profile/></Canvas></Layout>)");
-    StepFrames();
+    const Ref<SceneObject> canvas = BuildProfileCanvas();
     const Ref<CharaProfileUI> profile = canvas->GetComponentInChildren<CharaProfileUI>(true);
     const Ref<UIButtonEvent> hit = canvas->FindDeep("hitUI", true)->GetComponent<UIButtonEvent>();
     int endCount = 0;
@@ -110,12 +115,49 @@ TEST_F(StoryMenu, AProfileTakesATapToEndItsWordsAndAnotherToLeave) {
     CharaProfileUI::Clear();
 }
 
+// With its pictures at hand, the story's interface makes way over the story's background in a quarter second,
+// and the entrance takes 1.75 s more: a tap before the words are being written is dropped, one after
+// completes them.
+TEST_F(StoryMenu, AProfileMakesWayAndTakesTapsOnceItsEntranceIsOver) {
+    const Ref<SceneObject> canvas = BuildProfileCanvas();
+    const Ref<CharaProfileUI> profile = canvas->GetComponentInChildren<CharaProfileUI>(true);
+    const Ref<UIButtonEvent> hit = canvas->FindDeep("hitUI", true)->GetComponent<UIButtonEvent>();
+    const Ref<Widget> story = canvas->FindDeep("baseLayer", true)->GetComponent<Widget>();
+    const Ref<Picture> backdrop = canvas->FindDeep("mainBackgroundUI", true)->GetComponent<Picture>();
+    const Ref<SceneObject> root = canvas->FindDeep("root", true);
+    const auto room = New<Texture>(Image(2, 2, {0, 0, 255}));
+    const Ref<BackgroundManager> backgrounds = canvas->GetComponentInChildren<BackgroundManager>(true);
+    backgrounds->LoadedTexture("Textures/Adventure/room.png", room);
+    backgrounds->SetBackground("room");
+    CharaProfileUI::LoadTexture(*CharaProfileTable::FindAtCharaProfileId(4),
+                                [](const Ptr<Texture>&, const Ptr<Texture>&) {});
+    StepFrames(5);
+
+    int endCount = 0;
+    profile->Play({false, [&] { ++endCount; }}, 4);
+    EXPECT_TRUE(backdrop->IsActiveSelf());
+    EXPECT_EQ(backdrop->GetTexture(), room);
+    StepSeconds(1.9f);
+    EXPECT_EQ(story->Alpha(), 0) << "the story's interface has made way";
+    hit->mReleased();
+    StepSeconds(0.2f);
+    hit->mReleased();
+    StepSeconds(0.5f);
+    EXPECT_TRUE(root->IsActiveSelf()) << "the first tap was dropped, the second completed the words";
+    hit->mReleased();
+    StepSeconds(0.35f);
+    EXPECT_FALSE(root->IsActiveSelf());
+    EXPECT_EQ(endCount, 0) << "the interface is still coming back";
+    StepSeconds(0.25f);
+    EXPECT_EQ(endCount, 1);
+    EXPECT_EQ(story->Alpha(), 1);
+    EXPECT_FALSE(backdrop->IsActiveSelf());
+    CharaProfileUI::Clear();
+}
+
 // The name plate keeps the picture of the idol it shows; each part leaves again by its own reverse step.
 TEST_F(StoryMenu, TheNamePlateKeepsItsIdolsPictureAndThePartsHideByTheirOwnSteps) {
-    const Ref<SceneObject> canvas = Build(R"(<Layout><Use file="Layouts/Story/pieces.xml"/><Canvas>
-        <Widget name="backgrounds" with="BackgroundManager"><Picture name="backBg"/><Picture name="frontBg"/></Widget>
-        <Widget name="baseLayer"/><Profile/></Canvas></Layout>)");
-    StepFrames();
+    const Ref<SceneObject> canvas = BuildProfileCanvas();
     canvas->FindDeep("root", true)->SetActive(true);
     StepFrames();
     const Ref<ProfileNameUI> plate = canvas->GetComponentInChildren<ProfileNameUI>(true);

@@ -1,4 +1,7 @@
 #include "master/charas/chara_clothes.h"
+#include "platform/render/image.h"
+#include "platform/render/texture.h"
+#include "platform/widgets/picture.h"
 #include "platform/widgets/sprite.h"
 #include "ui/idols/standing_character.h"
 #include "ui/kit_test.h"
@@ -29,6 +32,25 @@ TEST_F(StandingCharacterTest, ClothesThatDoNotExistLeaveHerHiddenAndStillCallBac
     EXPECT_EQ(StandingCharacterUI::GetLoadPath(*figure->ClothesMst()),
               "Textures/Character/Adventure/0001_uniform.png");
     EXPECT_EQ(StandingCharacterUI::FaceSpriteName(23, "angry"), "0023_angry");
+}
+
+// The body takes its picture's size in pixels; a picture without its row keeps the face where it is asked.
+TEST_F(StandingCharacterTest, TheBodyTakesThePixelSizeOfItsPicture) {
+    Show("<StandingCharacter/>");
+    const Ref<StandingCharacterUI> figure = Get<StandingCharacterUI>("standingCharacterUI");
+    const Ref<Picture> body = figure->GetComponent<Picture>();
+    const Ref<Sprite> face = figure->GetSceneObject()->FindDeep("expression", true)->GetComponent<Sprite>();
+    CharaClothesMst clothes = *CharaClothesTable::Find(1, "uniform");
+    clothes.FacePosX = 5;
+    clothes.FacePosY = 60;
+    figure->SetClothes(New<CharaClothesMst>(clothes), New<Texture>(Image(30, 80, {0, 255, 0})));
+    EXPECT_EQ(body->Size(), Vec2(30, 80));
+    EXPECT_EQ(Vec2(face->LocalPosition()), Vec2(5, 60));
+    EXPECT_EQ(figure->CharaId(), 1);
+
+    figure->SetPicture(2, New<Texture>(Image(12, 16, {0, 0, 255})), Vec2(1, 2), true);
+    EXPECT_EQ(body->Size(), Vec2(12, 16));
+    EXPECT_FALSE(face->IsActiveSelf()) << "its faces are drawn in";
 }
 
 } // namespace

@@ -20,8 +20,11 @@ KELM_QUERY(gacha_simulate, GachaSimulate, 99950, "ガチャシミュレート",
            KELM_SENDS((u32, gacha_id), (u32, simulate_count)),
            KELM_GETS((List<CardDataP>, sr_decision_card_list), (List<CardDataP>, card_list),
                      (List<RewardItemDataP>, item_list), (List<CurrencyDataP>, currency_list)));
+/// One record is both what is sent and its public mirror, so it carries the property under both names.
 KELM_QUERY(expedition_drop_simulate, ExpeditionDropSimulate, 99952, "遠征ドロップシミュレート",
-           KELM_SENDS((u32, expedition_id), (EXPEDITION_SUCCESS_TYPE, success_type), (u32, simulate_count)),
+           KELM_SENDS((u32, expedition_id),
+                      (EXPEDITION_SUCCESS_TYPE, success_type, SuccessType, ExpeditionSuccessType),
+                      (u32, simulate_count)),
            KELM_GETS((List<CardDataP>, card_list), (List<RewardItemDataP>, item_list),
                      (List<CurrencyDataP>, currency_list)));
 KELM_QUERY(quest_drop_simulate, QuestDropSimulate, 99954, "クエストドロップシミュレート",

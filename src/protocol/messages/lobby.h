@@ -13,7 +13,8 @@ KELM_QUERY(multiplay_check_status, MultiplayCheckStatus, 30200, "マルチプレ
 KELM_QUERY(matching_get_server_info, MatchingGetServerInfo, 30000, "マッチング接続先サーバー情報取得",
            KELM_SENDS(), KELM_GETS((string, server_url)));
 KELM_QUERY(room_search, RoomSearch, 30010, "ルーム検索",
-           KELM_SENDS((u32, live_id), (ROOM_GUIDANCE_TYPE, room_guidance_type), (string, owner_name)),
+           KELM_SENDS((u32, live_id), (ROOM_GUIDANCE_TYPE, room_guidance_type, RoomGuidanceType),
+                      (string, owner_name)),
            KELM_GETS((List<RoomSummaryDataP>, room_list)));
 KELM_QUERY(room_search_player_id, RoomSearchPlayerId, 30020, "ゲームID限定対戦ルーム検索",
            KELM_SENDS((string, player_id)), KELM_GETS((u32, room_id), (string, server_url)));

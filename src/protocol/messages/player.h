@@ -38,7 +38,7 @@ KELM_ITEM(player_update_premium_box_expire_time_r, PlayerUpdatePremiumBoxExpireT
 KELM_ITEM(player_update_title_info_r, PlayerUpdateTitleInfoR, 2015, "称号更新", (u32, title_id));
 KELM_ITEM(player_update_r, PlayerUpdateR, 2016, "プレイヤー更新", (PlayerDataP, player_data));
 KELM_ITEM(currency_update_amount_r, CurrencyUpdateAmountR, 2500, "通貨個数更新",
-          (CURRENCY_TYPE, currency_type), (u32, amount));
+          (CURRENCY_TYPE, currency_type, CurrencyType), (u32, amount));
 KELM_ITEM(billing_update_point_details_r, BillingUpdatePointDetailsR, 12060, "課金通貨内訳更新",
           (PointDetailsDataP, point_details_data));
 

@@ -22,7 +22,7 @@ KELM_ITEM(quest_lesson_data_r, QuestLessonDataR, 3022, "レッスンデータ", 
 KELM_REQUEST(quest_receive, QuestReceive, 3010, "クエスト受注|クエストチェック", (u32, quest_id),
              (u64, support_user_id), (u64, support_card_uniqid));
 KELM_REQUEST(quest_set_lesson_policy, QuestSetLessonPolicy, 3012, "レッスン方針設定",
-             (LESSON_POLICY_TYPE, lesson_policy_type), (u8, hot_flag));
+             (LESSON_POLICY_TYPE, lesson_policy_type, LessonPolicyType), (u8, hot_flag));
 KELM_REQUEST(quest_lesson, QuestLesson, 3020, "クエストレッスン");
 KELM_REQUEST(quest_lesson_change, QuestLessonChange, 3023, "クエストレッスン変更", (u8, member_index),
              (u32, lesson_id));
@@ -41,7 +41,8 @@ KELM_REQUEST(quest_live_start, QuestLiveStart, 3102, "ライブ開始", (u32, li
 KELM_REQUEST(quest_live_end, QuestLiveEnd, 3104, "ライブ終了", (u32, score), (u8, is_clear),
              (string, json_live_data));
 KELM_QUERY(quest_live_skip, QuestLiveSkip, 3106, "ライブスキップ",
-           KELM_SENDS((u32, live_id), (u32, music_id)), KELM_GETS((LIVE_RESULT_TYPE, live_result)));
+           KELM_SENDS((u32, live_id), (u32, music_id)),
+           KELM_GETS((LIVE_RESULT_TYPE, live_result, LiveResultType)));
 /// Comes with the end and with the skip of a live.
 KELM_ITEM(quest_live_result_info_r, QuestLiveResultInfoR, 3108, "ライブ結果情報",
           (LiveResultDataP, live_result_data));

@@ -9,8 +9,8 @@ namespace kelm {
 
 KELM_REQUEST(ranking_get, RankingGet, 21000, "ランキング取得");
 KELM_ITEM(ranking_get_info_r, RankingGetInfoR, 21002, "ランキング取得", (u32, ranking_group_id),
-          (EVENT_STATUS, event_status), (u32, begin_time), (u32, end_time), (u32, calc_begin_time),
-          (u32, calc_end_time));
+          (EVENT_STATUS, event_status, EventStatus), (u32, begin_time), (u32, end_time),
+          (u32, calc_begin_time), (u32, calc_end_time));
 KELM_REQUEST(ranking_ticket_check, RankingTicketCheck, 21010, "ランキングチケット確認", (u32, ranking_id));
 KELM_REQUEST(ranking_producer_get_list, RankingProducerGetList, 21200, "プロデューサーランキング取得",
              (u32, ranking_id));
@@ -25,8 +25,8 @@ KELM_ITEM(ranking_chara_producer_get_list_info_r, RankingCharaProducerGetListInf
 
 KELM_REQUEST(election_get, ElectionGet, 21003, "総選挙取得");
 KELM_ITEM(election_get_info_r, ElectionGetInfoR, 21005, "総選挙取得", (u32, ranking_id),
-          (EVENT_STATUS, event_status), (u32, begin_time), (u32, end_time), (u32, calc_begin_time),
-          (u32, calc_end_time));
+          (EVENT_STATUS, event_status, EventStatus), (u32, begin_time), (u32, end_time),
+          (u32, calc_begin_time), (u32, calc_end_time));
 KELM_REQUEST(ranking_election_get_list, RankingElectionGetList, 21400, "総選挙ランキング取得",
              (u32, ranking_id));
 KELM_ITEM(ranking_election_get_list_info_r, RankingElectionGetListInfoR, 21402, "総選挙ランキング取得",

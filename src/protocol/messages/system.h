@@ -14,7 +14,8 @@ KELM_QUERY(get_error_message, GetErrorMessage, 10, "エラーメッセージ取�
            KELM_GETS((List<string>, text_list)));
 KELM_QUERY(ping, Ping, 20, "定期通信", KELM_SENDS(), KELM_GETS((string, server_utc)));
 KELM_REQUEST(dev_client_error, DevClientError, 30, "クライアントエラー文言", (string, emsg));
-KELM_REQUEST(get_version, GetVersion, 50, "バージョン取得", (string, version), (DEVICE_TYPE, device_type));
+KELM_REQUEST(get_version, GetVersion, 50, "バージョン取得", (string, version),
+             (DEVICE_TYPE, device_type, DeviceType));
 /// `version_info` is a JSON text with the keys `http_url`, `assetbundle_url` and `html_url`.
 KELM_ITEM(get_version_info_r, GetVersionInfoR, 52, "バージョン取得", (string, version_info));
 KELM_REQUEST(session_create, SessionCreate, 60, "セッション作成");

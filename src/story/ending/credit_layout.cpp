@@ -4,13 +4,6 @@
 
 namespace kelm::ending {
 
-float FadeTimeData::AlphaAt(float time) const {
-    if (time < 0 || time >= EndTime()) return 0;
-    if (time < m_inTime) return time / m_inTime;
-    const float left = EndTime() - time;
-    return left < m_outTime ? left / m_outTime : 1;
-}
-
 PictureSchedule CreatePictureData(const List<Ptr<EndingPictureMst>>& rows, float startOffset, float endTime,
                                   float interval, float fadeInTime, float fadeOutTime) {
     PictureSchedule schedule;

@@ -24,8 +24,6 @@ struct FadeTimeData {
     float KeepTime() const { return m_keepTime; }
     float OutTime() const { return m_outTime; }
     float EndTime() const { return m_inTime + m_keepTime + m_outTime; }
-    /// 0 before the fade and after it.
-    float AlphaAt(float time) const;
 };
 
 /// A text or picture of the roll.

@@ -94,15 +94,13 @@ void StandingCharacterUI::SetClothes(const Ptr<CharaClothesMst>& clothes, const 
 void StandingCharacterUI::ApplyClothes(const Ptr<CharaClothesMst>& clothes, Vec2 facePosition,
                                        const Ptr<Texture>& texture) {
     m_clothesMst = clothes;
-    m_base->SetTexture(texture);
-    m_expression->SetActive(clothes->IsNotExistExpressions());
-    m_expression->SetLocalPosition(facePosition);
+    SetPicture(clothes->CharaId, texture, facePosition, clothes->IsExistExpressions());
 }
 
 void StandingCharacterUI::SetPicture(u32 charaId, const Ptr<Texture>& texture, Vec2 facePosition,
                                      bool isExistExpression) {
     m_characterId = charaId;
-    m_base->SetTexture(texture);
+    m_base->SetTextureAndSnap(texture);
     m_expression->SetActive(!isExistExpression);
     SetFacePosition(facePosition);
     m_isInitialized = true;

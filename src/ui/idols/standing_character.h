@@ -10,7 +10,8 @@ class Texture;
 struct CharaClothesMst;
 
 /// An idol standing in some clothes, with a face that can be changed: the `StandingCharacter` piece. It is
-/// hidden until it has been loaded and shown.
+/// hidden until it has been loaded and shown. The body takes the size of its picture in pixels, so the
+/// pictures are drawn at the size the figure is shown at, and a face position counts those pixels.
 class StandingCharacterUI : public CachableBehaviour {
 public:
     static constexpr string_view TEXTURE_PATH_BASE = "Textures/Character/Adventure/{0}.png";

@@ -114,11 +114,11 @@ Finish CharaProfileUI::Play(const Cue& cue, u32 profileId) {
 void CharaProfileUI::Play(const Ptr<CharaProfileMst>& profile, Action<> onCompleted) {
     if (!profile) return onCompleted();
     m_mst = profile;
-    m_onCompleted = [this, onCompleted = std::move(onCompleted)] {
+    m_onCompleted = Weak(this, [this, onCompleted = std::move(onCompleted)] {
         m_baseUI->SetActive(false);
         m_letterBoxUI->SetActive(false);
         onCompleted();
-    };
+    });
     m_baseUI->SetActive(true);
 
     SingleTask task;

@@ -59,9 +59,10 @@ public:
     void LoadedTexture(const string& name, Ptr<Texture> texture);
     void UnloadTextures() { m_textures.clear(); }
 
-    /// The figure of `id`, made if need be, takes the picture registered under `textureName` (none when it
-    /// was not loaded); a figure that exists changes her picture where she stands and keeps being shown.
-    /// Ends at once.
+    /// The figure of `id`, made if need be, takes the picture of the file `textureName` ("0001_uniform"),
+    /// looked up under its load path ("Textures/Character/Adventure/0001_uniform.png"), and none when it was
+    /// not loaded; a figure that exists changes her picture where she stands and keeps being shown. Ends at
+    /// once.
     void SetCharacter(const string& id, u32 charaId, const string& textureName, Vec2 facePosition,
                       bool isExistExpression, const Action<>& onEnded = {});
     /// The picture, face position and faces of a clothes row.
