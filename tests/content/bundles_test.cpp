@@ -261,6 +261,16 @@ TEST_F(BundlesTest, TheCatalogueAnswersByNameKeyAndGroup) {
     EXPECT_EQ(AssetBundleDataClassExt::ToDataList(AssetBundleDownloadGroup::FIRST).Count(), 3);
     EXPECT_THAT(AssetBundleDataClassExt::ToDataList(AssetBundleDownloadGroup::PREFIRST), IsEmpty());
     EXPECT_TRUE(AssetBundleDataClassExt::IsNotCaching(*AssetBundleAccesor::GetAssetBundleData("a.cask")));
+
+    bool isLoaded = false;
+    AssetBundleAccesor::Load("card/12_3.cask", [&](const Ptr<AssetBundleData>&) { isLoaded = true; });
+    EXPECT_THAT(AssetBundleAccesor::GetAssetBundleListForUnloadGroup("card"), IsEmpty()) << "while it loads";
+    RunUntil([&] { return isLoaded; });
+    EXPECT_THAT(AssetBundleAccesor::GetAssetBundleListForUnloadGroup("card"), ElementsAre("card/12_3.cask"));
+
+    EXPECT_FALSE(AssetBundleAccesor::CreateSettingData({}));
+    EXPECT_EQ(AssetBundleAccesor::AssetBundleDataList().Count(), 3) << "an empty list changes nothing";
+    EXPECT_TRUE(AssetBundleAccesor::GetAssetBundleData("card/12_3.cask")->IsDone());
 }
 TEST(BundleCatalogueTest, ACardBundleIsTheCardOfTheDigitsOfItsName) {
     struct Case {
