@@ -53,7 +53,8 @@ string ToName(SceneType scene) {
 string ToPath(SceneType scene) {
     const string name = ToName(scene);
     if (name.empty()) return name;
-    const InAssetData* const asset = AssetBundleAccesor::GetInAssetData(Scenes::LayoutKey(name));
+    const AssetBundleAccesor::InAssetData* const asset =
+        AssetBundleAccesor::GetInAssetData(Scenes::LayoutKey(name));
     return asset ? asset->AssetBundleName + "/" + name : name;
 }
 

@@ -10,19 +10,29 @@ namespace kelm {
 
 namespace AssetBundleConst {
 constexpr string_view ASSETBUNDLE_EXTENSION = ".cask";
-constexpr string_view OUTPUT_PATH = "AssetBundles";
-/// Also the name of the bundle that holds the manifest.
-constexpr string_view PLATFORM_FOLDER = "PC";
-constexpr string_view MANIFEST_ASSET_NAME = "AssetBundleManifest";
-constexpr string_view LIST_FILE_NAME = "AssetBundleList.json";
+/// The bundles' root folder, on the server and in the built content.
+constexpr string_view mAssetBundleOutputPath = "AssetBundles";
+/// The folder of each platform, which is also the name of the bundle that holds its manifest.
+constexpr string_view mPlatformFolderAndroid = "Android";
+constexpr string_view mPlatformFolderIos = "iOS";
+/// The folder of every platform without one of its own.
+constexpr string_view mPlatformFolderWindows = "PC";
+/// The manifest's file in the manifest bundle.
+constexpr string_view mAssetBundleManifestFileName = "AssetBundleManifest";
 
-/// Every platform that this game is built for keeps its bundles in the one folder.
+/// Every platform that this game is built for is a desktop one, without a folder of its own: the bundles are
+/// built, and fetched, for `mPlatformFolderWindows` alone.
 string GetPlatformFolderForAssetBundles();
 /// The bundle server's address, which ends in "/", then "AssetBundles/PC".
 string GetAssetBundleServerPath(string_view url);
 /// The bundles that ship with the built content: its folder, then "/AssetBundles/PC".
 string GetAssetBundleLocalPath();
 } // namespace AssetBundleConst
+
+namespace AssetBundleAccesor {
+/// The packed bundle list, below the base path of the bundles.
+constexpr string_view ASSETBUNDLE_VERSION_FILENAME = "AssetBundleList.json";
+} // namespace AssetBundleAccesor
 
 /// One asset. The first row of a bundle sets its groups and its size.
 struct AssetBundleSettingLineData {

@@ -3,6 +3,7 @@
 #include "content/content_test.h"
 #include "content/downloads/download_processes.h"
 #include "content/downloads/download_utils.h"
+#include "master/live/stage.h"
 #include "platform/assets/bundle.h"
 #include "support/checks.h"
 
@@ -261,6 +262,16 @@ TEST_F(BundlesTest, TheCatalogueAnswersByNameKeyAndGroup) {
     EXPECT_EQ(AssetBundleDataClassExt::ToDataList(AssetBundleDownloadGroup::FIRST).Count(), 3);
     EXPECT_THAT(AssetBundleDataClassExt::ToDataList(AssetBundleDownloadGroup::PREFIRST), IsEmpty());
     EXPECT_TRUE(AssetBundleDataClassExt::IsNotCaching(*AssetBundleAccesor::GetAssetBundleData("a.cask")));
+
+    bool isLoaded = false;
+    AssetBundleAccesor::Load("card/12_3.cask", [&](const Ptr<AssetBundleData>&) { isLoaded = true; });
+    EXPECT_THAT(AssetBundleAccesor::GetAssetBundleListForUnloadGroup("card"), IsEmpty()) << "while it loads";
+    RunUntil([&] { return isLoaded; });
+    EXPECT_THAT(AssetBundleAccesor::GetAssetBundleListForUnloadGroup("card"), ElementsAre("card/12_3.cask"));
+
+    EXPECT_FALSE(AssetBundleAccesor::CreateSettingData({}));
+    EXPECT_EQ(AssetBundleAccesor::AssetBundleDataList().Count(), 3) << "an empty list changes nothing";
+    EXPECT_TRUE(AssetBundleAccesor::GetAssetBundleData("card/12_3.cask")->IsDone());
 }
 TEST(BundleCatalogueTest, ACardBundleIsTheCardOfTheDigitsOfItsName) {
     struct Case {
@@ -406,6 +417,20 @@ TEST_F(BundlesTest, TheFirstDownloadTakesTheFirstGroupAndNotThePrefirstOne) {
         AssetBundleAccesor::Download("pre.cask", true, done, failed);
     }));
     EXPECT_THAT(listed(true), ElementsAre("a.cask", "b.cask", "card/12_3.cask", "later.cask", "end"));
+}
+
+TEST_F(BundlesTest, AStageIsDownloadedWithTheBundleOfItsModel) {
+    Publish("stage/5.cask", "Stages/5.xml", "5");
+    Publish("stage/6.cask", "Stages/6.xml", "6");
+    StageTable::LoadFromCsv("1,A,,large,5\n2,B,,large,6\n3,C,,large,5\n4,D,,large,7\n");
+    ASSERT_TRUE(Start());
+    EXPECT_THAT(StageDownloadUtils::GetDownloadedList(), IsEmpty());
+    EXPECT_TRUE(Succeeds([](Action<> done, Action<> failed) {
+        AssetBundleAccesor::Download("stage/5.cask", true, done, failed);
+    }));
+    EXPECT_THAT(StageDownloadUtils::GetDownloadedList(), ElementsAre(1, 3)) << "both stages of model 5";
+    EXPECT_FALSE(StageDownloadUtils::IsDownloaded(*StageTable::FindAtStageId(4))) << "model 7 is not listed";
+    StageTable::LoadFromCsv("");
 }
 
 TEST_F(BundlesTest, ASceneWaitsForItsActivationAndTheLogWritesOnlyWhatItsTypeAsksFor) {

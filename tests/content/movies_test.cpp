@@ -10,6 +10,7 @@
 #include "platform/widgets/picture.h"
 #include "platform/widgets/pointer.h"
 #include "support/tones.h"
+#include "userdata/managers/mng_tutorial_flag.h"
 
 namespace kelm::test {
 namespace {
@@ -82,6 +83,30 @@ TEST_F(MoviesTest, APlayTaskPlaysItsStepsAgainWithTheNameAndStartOfItsLatestPlay
     EXPECT_TRUE(isStarted);
     EXPECT_TRUE(TakeRequests(".mp4").empty());
     MovieUtils::UnloadScene();
+}
+
+TEST_F(MoviesTest, TheTutorialAsksForTheOpeningUntilItIsStoredOrTheLivePlayIsOver) {
+    const struct {
+        bool IsLivePlayEnded, IsStored;
+        List<string> Items;
+    } cases[] = {
+        {true, false, {}},
+        {false, false, {"opening.mp4"}},
+        {false, true, {}},
+        {true, true, {}},
+    };
+    for (const auto& [isLivePlayEnded, isStored, items] : cases) {
+        MngTutorialFlag::SetTutorialFlag(isLivePlayEnded, TUTORIAL_FLAG::LIVE_PLAY);
+        if (isStored && MovieUtils::IsNotDownloaded("opening")) {
+            EXPECT_TRUE(
+                Succeeds([](Action<> done, Action<> fail) { MovieUtils::Download("opening", done, fail); }));
+        }
+        List<string> names;
+        for (const Ptr<IProcess>& item : MovieUtils::GetTutorialDownloadMovieList())
+            names.push_back(item->Name());
+        EXPECT_EQ(names, items) << isLivePlayEnded << isStored;
+    }
+    MngTutorialFlag::Clear();
 }
 
 TEST_F(MoviesTest, AMovieIsFetchedStoredAndDeletedByItsNameWithOrWithoutItsExtension) {

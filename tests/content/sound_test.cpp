@@ -208,6 +208,58 @@ TEST_F(SoundTest, ATasksRunsReadItsLatestPlayAndItsProgressReceiverStays) {
     EXPECT_GT(progressCount, 0);
 }
 
+TEST_F(SoundTest, ATaskInstallsEveryFileOfASheetThatIsNotCurrentInListOrder) {
+    const Bytes bank = ToneBank({"click"}, "GAME_SE", {0.2f});
+    const auto publishSheet = [&](int streamVersion, int bankVersion) {
+        // The stream is listed before its bank.
+        Publish("SE_GAME.awb", bank, streamVersion);
+        Publish("SE_GAME.acb", bank, bankVersion);
+    };
+    publishSheet(1, 1);
+    StartAndInstall();
+    const auto serve = server.OnRequest;
+    const struct {
+        string Name;
+        optional<std::pair<int, int>> Versions; ///< Published anew before the play.
+        List<string>
+            Installed; ///< In the order asked for, each with progress; none: completes inside `Play`.
+    } cases[] = {
+        {"MUSIC", {}, {}},
+        {"LOCAL", {}, {}},
+        {"SE_GAME", std::pair(2, 2), {"SE_GAME.awb", "SE_GAME.acb"}},
+        {"SE_GAME", std::pair(3, 2), {"SE_GAME.awb", "SE_GAME.acb"}}, // the bank is current
+        {"SE_GAME", {}, {}},
+    };
+    for (const auto& [name, versions, installed] : cases) {
+        SCOPED_TRACE(name + (versions ? fmt::format(" {}/{}", versions->first, versions->second) : ""));
+        if (versions) {
+            publishSheet(versions->first, versions->second);
+            ASSERT_TRUE(Start());
+        }
+        SoundDownloadTask task;
+        List<string> progressed;
+        task.OnUpdateDLProcess([&](IProcess& process) {
+            if (progressed.empty() || progressed.back() != process.Name())
+                progressed.push_back(process.Name());
+        });
+        List<string> askedFor;
+        server.OnRequest = [&](const ReceivedRequest& request) {
+            if (!askedFor.empty()) {
+                EXPECT_TRUE(SoundFiles::IsCache(askedFor.back())) << "each file is installed before the next";
+            }
+            askedFor.push_back(request.Path().substr(request.Path().rfind('/') + 1));
+            return serve(request);
+        };
+        bool isCompleted = false;
+        task.Play(name, [&] { isCompleted = true; });
+        EXPECT_EQ(isCompleted, installed.empty());
+        RunUntil([&] { return isCompleted; });
+        EXPECT_EQ(askedFor, installed);
+        EXPECT_EQ(progressed, installed);
+        server.OnRequest = serve;
+    }
+}
+
 TEST_F(SoundTest, EffectsOfOneFrameAddUpToTwelve) {
     StartListening();
     ButtonSeTypeExtensions::Play(BUTTON_SE_TYPE::DECIDE_1);
@@ -365,6 +417,48 @@ TEST_F(SoundTest, TheDownloadListTakesTheFirstDownloadOrEverythingKeptForGood) {
     };
     EXPECT_THAT(listed(false), ElementsAre("MUSIC.acb", "VOICE_COMMON_007.acb", "PRE.acb", "TEMP.acb"));
     EXPECT_THAT(listed(true), ElementsAre("MUSIC.acb", "VOICE_COMMON_007.acb", "PRE.acb", "LATER.acb"));
+}
+
+TEST_F(SoundTest, TheListsAreWalkedAChunkAFrameAndReadTheCacheAsTheyGo) {
+    Publish("SE_GAME.acb", ToneBank({"click"}, "GAME_SE", {0.2f}));
+    StartAndInstall();
+    ASSERT_EQ(SoundFiles::GlobalVersionList().size(), 4u) << "with the shipped one";
+    // The first chunk is walked inside the call, each further one at the end of a frame, and the list is
+    // handed over at the end of the frame after the last chunk.
+    const struct { int ChunkSize, Frames; } timings[] = {{1, 4}, {2, 2}, {3, 2}, {4, 1}, {5, 1}};
+    for (const auto [chunkSize, frames] : timings) {
+        optional<int> handedOverAt;
+        int frame = 0;
+        KelmDownloadUtils::CreateDownloadSoundList(false, chunkSize, [&](const SoundFileList& missing) {
+            handedOverAt = frame;
+            EXPECT_THAT(missing, IsEmpty());
+        });
+        while (!handedOverAt && frame < 6) {
+            ++frame;
+            StepFrames(1);
+        }
+        EXPECT_EQ(handedOverAt, frames) << chunkSize;
+    }
+
+    // A file is listed when its chunk finds it missing: the first inside the call, the second at the end of
+    // the frame, the third at the end of the frame after.
+    List<string> listed;
+    KelmDownloadUtils::CreateDownloadSoundList(false, 1, [&](const SoundFileList& missing) {
+        for (const MiddlewareVersionData& file : missing) listed.push_back(file.FileName);
+        listed.push_back("end");
+    });
+    for (const char* file : {"Sounds/MUSIC.acb", "Sounds/VOICE_COMMON_007.acb"})
+        std::filesystem::remove(device / file);
+    StepFrames(1);
+    std::filesystem::remove(device / "Sounds/SE_GAME.acb");
+    RunUntil([&] { return !listed.empty(); });
+    EXPECT_THAT(listed, ElementsAre("VOICE_COMMON_007.acb", "SE_GAME.acb", "end"));
+
+    // Without a bundle list there is nothing to walk: at once.
+    bool isHandedOver = false;
+    KelmDownloadUtils::CreateDownloadAssetBundleList(
+        true, 2, [&](const List<Ptr<AssetBundleData>>& missing) { isHandedOver = missing.empty(); });
+    EXPECT_TRUE(isHandedOver);
 }
 
 TEST_F(SoundTest, APieceWithoutARowOrNamesIsNothing) {

@@ -120,7 +120,7 @@ void LoadSettingText(Action<> next, Action<> onFailure) {
 }
 
 void LoadSingleManifest(Action<> next, Action<> onFailure) {
-    const string address = JoinAddress(BasePath(), AssetBundleConst::PLATFORM_FOLDER);
+    const string address = JoinAddress(BasePath(), AssetBundleConst::GetPlatformFolderForAssetBundles());
     const auto onLoaded = [=](const Ptr<Bundle>& bundle) {
         g_state->mManifestData.SetManifest(bundle);
         g_state->mManifestData.IsEnable() ? next() : onFailure();
@@ -279,7 +279,7 @@ const BundleCatalogue& Catalogue() {
 }
 
 string SettingFilePath() {
-    return JoinAddress(BasePath(), AssetBundleConst::LIST_FILE_NAME);
+    return JoinAddress(BasePath(), ASSETBUNDLE_VERSION_FILENAME);
 }
 
 const List<Ptr<AssetBundleData>>& AssetBundleDataList() {

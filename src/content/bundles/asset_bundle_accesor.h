@@ -2,6 +2,7 @@
 
 #include "base/enum.h"
 #include "content/bundles/bundle_catalogue.h"
+#include "content/content_lists.h"
 #include "core/format.h"
 #include "platform/assets/assets.h"
 #include "platform/assets/bundle.h"
@@ -29,7 +30,7 @@ using OnBundle = Action<Ptr<AssetBundleData>>;
 class ManifestData {
 public:
     /// The manifest's file in its bundle.
-    static constexpr string_view MANIFEST_ASSET_NAME = "AssetBundleManifest";
+    static constexpr string_view MANIFEST_ASSET_NAME = AssetBundleConst::mAssetBundleManifestFileName;
 
     /// Keeps the bundle and reads the manifest from it. Without a bundle, or from one that holds no readable
     /// manifest, the manifest stays absent.

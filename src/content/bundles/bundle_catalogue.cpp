@@ -73,25 +73,25 @@ BundleCatalogue::BundleCatalogue(const Bytes& packedList, string_view basePath) 
             const string& group = row.UnloadGroupName;
             const auto data = New<AssetBundleData>(AssetBundleData{
                 name, row.DLGroupName, group, JoinAddress(basePath, name), row.FileSize, 0, nullptr});
-            m_bundleIndex.emplace(ToLower(name), m_bundles.size());
-            m_bundles.push_back(data);
+            m_bundleIndex.emplace(ToLower(name), mAssetBundleDataList.size());
+            mAssetBundleDataList.push_back(data);
             if (IsUnloadGroup(group)) mUnloadGroupTable[group].push_back(data);
             if (group == cardGroup && (data->Param = CardIdOf(name)) != 0)
                 mCardAssetBundleList.push_back(data);
         }
-        m_assetIndex.emplace(ToLower(row.Key), m_assets.size());
-        m_assets.push_back({name, row.AssetPath, row.Key});
+        m_assetIndex.emplace(ToLower(row.Key), mInAssetDataList.size());
+        mInAssetDataList.push_back({name, row.AssetPath, row.Key});
     }
 }
 
 Ptr<AssetBundleData> BundleCatalogue::FindBundle(string_view name) const {
     const auto found = m_bundleIndex.find(ToLower(name));
-    return found == m_bundleIndex.end() ? nullptr : m_bundles[found->second];
+    return found == m_bundleIndex.end() ? nullptr : mAssetBundleDataList[found->second];
 }
 
-const InAssetData* BundleCatalogue::FindAsset(string_view key) const {
+const AssetBundleAccesor::InAssetData* BundleCatalogue::FindAsset(string_view key) const {
     const auto found = m_assetIndex.find(ToLower(key));
-    return found == m_assetIndex.end() ? nullptr : &m_assets[found->second];
+    return found == m_assetIndex.end() ? nullptr : &mInAssetDataList[found->second];
 }
 
 const List<Ptr<AssetBundleData>>& BundleCatalogue::BundlesOfUnloadGroup(string_view groupName) const {
@@ -106,7 +106,7 @@ bool BundleCatalogue::IsUnloadGroup(string_view groupName) {
 
 List<string> BundleCatalogue::BundlesOf(const List<string>& keys) const {
     List<string> names;
-    for (const InAssetData& asset : m_assets) {
+    for (const AssetBundleAccesor::InAssetData& asset : mInAssetDataList) {
         const bool isAsked =
             std::ranges::any_of(keys, [&](const string& key) { return EqualsIgnoreCase(key, asset.Key); });
         if (isAsked && std::ranges::find(names, asset.AssetBundleName) == names.end())

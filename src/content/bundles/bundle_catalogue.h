@@ -90,12 +90,14 @@ struct AssetBundleData {
     }
 };
 
+namespace AssetBundleAccesor {
 /// One asset of the catalogue.
 struct InAssetData {
     string AssetBundleName;
     string AssetPath; ///< Its key in `Assets`.
     string Key;       ///< What the game asks for.
 };
+} // namespace AssetBundleAccesor
 
 /// Every bundle and asset that the game may download. Names and keys are looked up ignoring case, and the
 /// first one listed wins.
@@ -108,12 +110,12 @@ public:
     /// Reads the packed bundle list. Throws when it is damaged, or names a bundle outside `basePath`.
     BundleCatalogue(const Bytes& packedList, string_view basePath);
 
-    const List<Ptr<AssetBundleData>>& Bundles() const { return m_bundles; }
+    const List<Ptr<AssetBundleData>>& Bundles() const { return mAssetBundleDataList; }
     /// In the order of the list.
-    const List<InAssetData>& Assets() const { return m_assets; }
+    const List<AssetBundleAccesor::InAssetData>& Assets() const { return mInAssetDataList; }
     /// These two are null for what is not listed.
     Ptr<AssetBundleData> FindBundle(string_view name) const;
-    const InAssetData* FindAsset(string_view key) const;
+    const AssetBundleAccesor::InAssetData* FindAsset(string_view key) const;
     /// The bundles that hold any of the keys, once each, in the order of the list.
     List<string> BundlesOf(const List<string>& keys) const;
 
@@ -125,8 +127,10 @@ public:
     static bool IsUnloadGroup(string_view groupName);
 
 private:
-    List<Ptr<AssetBundleData>> m_bundles;
-    List<InAssetData> m_assets;
+    /// One per bundle, in the order in which the list first names them.
+    List<Ptr<AssetBundleData>> mAssetBundleDataList;
+    /// One per row of the list, in its order.
+    List<AssetBundleAccesor::InAssetData> mInAssetDataList;
     List<Ptr<AssetBundleData>> mCardAssetBundleList;
     std::map<string, List<Ptr<AssetBundleData>>, std::less<>> mUnloadGroupTable;
     std::unordered_map<string, size_t> m_bundleIndex, m_assetIndex; ///< By lower-case name and key.

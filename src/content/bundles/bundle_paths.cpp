@@ -4,15 +4,15 @@
 namespace kelm::AssetBundleConst {
 
 string GetPlatformFolderForAssetBundles() {
-    return string(PLATFORM_FOLDER);
+    return string(mPlatformFolderWindows);
 }
 
 string GetAssetBundleServerPath(string_view url) {
-    return fmt::format("{}{}/{}", url, OUTPUT_PATH, GetPlatformFolderForAssetBundles());
+    return fmt::format("{}{}/{}", url, mAssetBundleOutputPath, GetPlatformFolderForAssetBundles());
 }
 
 string GetAssetBundleLocalPath() {
-    return fmt::format("{}/{}/{}", Folders::Content().string(), OUTPUT_PATH,
+    return fmt::format("{}/{}/{}", Folders::Content().string(), mAssetBundleOutputPath,
                        GetPlatformFolderForAssetBundles());
 }
 

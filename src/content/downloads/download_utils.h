@@ -22,7 +22,7 @@ void CreateDownloadSoundList(bool isAll, int chunkSize, Action<SoundFileList> on
 namespace StageDownloadUtils {
 
 /// The bundle of a stage's model, by its model id.
-constexpr string_view ASSET_BUNDLE_NAME_FORMAT = "stage/{}.cask";
+constexpr string_view ASSET_BUNDLE_NAME_FORMAT = "stage/{0}.cask";
 
 /// Whether the device has the stage's model.
 bool IsDownloaded(const StageMst& stage);

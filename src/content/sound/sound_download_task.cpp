@@ -44,14 +44,14 @@ void SoundDownloadTask::Init() {
         if (state->m_fileName.empty()) return state->Fail(ERROR_CODE::FILE_NAME_INVALID);
         const SoundFileList files = SoundFiles::FilesOf(state->m_fileName);
         if (files.empty()) return state->Fail(ERROR_CODE::FILE_NAME_NOT_FOUND);
-        InstallMissing(files, state->m_onUpdateDLProcess, std::move(next));
+        Install(files, state->m_onUpdateDLProcess, std::move(next));
     });
 }
 
 void SoundDownloadTask::State::Fail(ERROR_CODE code) const {
+    Log::Warning("Cue sheet \"{}\": {}", m_fileName, code);
     m_onError(code);
     if (m_onError && code != ERROR_CODE::FILE_NAME_NOT_FOUND) return;
-    Log::Warning("Cannot find the cue sheet \"{}\"", m_fileName);
     OpenDownloadErrorDialog();
 }
 
@@ -59,17 +59,18 @@ void SoundDownloadTask::OpenErrorDialog(LOCAL_SYSTEM_TEXT_ID textId) {
     ContentEvents::ErrorRaised(ToText(LOCAL_SYSTEM_TEXT_ID::ERROR_DOWNLOAD_ERROR_TITLE), ToText(textId));
 }
 
-void SoundDownloadTask::InstallMissing(const SoundFileList& files, Action<IProcess&> onUpdate,
-                                       Action<> onCompleted) {
+void SoundDownloadTask::Install(const SoundFileList& files, Action<IProcess&> onUpdate,
+                                Action<> onCompleted) {
     const auto install = [onUpdate](const MiddlewareVersionData& file, Action<> next) {
-        if (SoundFiles::IsCache(file.FileName)) return next();
         New<MiddlewareProcess>(file)->Play(onUpdate, ContentEvents::OpenDownloadError, next);
     };
     SingleTask::Play(files, install, std::move(onCompleted));
 }
 
 void VoiceDownloader::Download(const string& cueSheetName, Action<> onCompleted) {
-    SoundDownloadTask::InstallMissing(SoundFiles::FilesOf(cueSheetName), {}, std::move(onCompleted));
+    SoundDownloadTask::Install(
+        FindAll(SoundFiles::FilesOf(cueSheetName), MiddlewareVersionDataExt::IsNotCache), {},
+        std::move(onCompleted));
 }
 
 void VoiceDownloader::Download(VoiceFileType voiceType, u32 id, Action<> onCompleted) {
@@ -101,7 +102,7 @@ void SoundBulkDounloadTask::Init() {
         next();
     });
     m_task->Add("install", [state](Action<> next) {
-        SoundDownloadTask::InstallMissing(state->m_downloadList, state->m_onUpdateDLProcess, std::move(next));
+        SoundDownloadTask::Install(state->m_downloadList, state->m_onUpdateDLProcess, std::move(next));
     });
 }
 

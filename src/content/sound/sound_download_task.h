@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/enum.h"
 #include "content/downloads/download_processes.h"
 #include "content/sound/voice_handle.h"
 #include "core/enums/local_system_text_id.h"
@@ -17,12 +18,8 @@ namespace kelm {
 /// starts a second run beside it, and both read the latest settings.
 class SoundDownloadTask {
 public:
-    enum class ERROR_CODE {
-        SOUND_MANAGER_INITIALIZATION_FAILURE,
-        SOUND_MANAGER_NOT_READY,
-        FILE_NAME_INVALID,
-        FILE_NAME_NOT_FOUND,
-    };
+    KELM_NESTED_ENUM(ERROR_CODE, SOUND_MANAGER_INITIALIZATION_FAILURE, SOUND_MANAGER_NOT_READY,
+                     FILE_NAME_INVALID, FILE_NAME_NOT_FOUND);
 
     void Play(const string& fileName, Action<> onCompleted = {});
     /// An unlisted name opens the sound-not-found dialog. Without `onError` so do an empty name and sound
@@ -38,9 +35,9 @@ public:
     /// The dialog for a cue sheet that the server does not list.
     static void OpenDownloadErrorDialog() { OpenErrorDialog(LOCAL_SYSTEM_TEXT_ID::ERROR_SOUND_NOT_FOUND); }
 
-    /// Installs whatever `files` the device lacks, one after another. A file that is current already is left
-    /// as it is: installing it again would only fetch the same bytes.
-    static void InstallMissing(const SoundFileList& files, Action<IProcess&> onUpdate, Action<> onCompleted);
+    /// Installs each of `files` in turn, also one that is current already, and then calls `onCompleted`.
+    /// A failed file opens the download error dialog and stops the run.
+    static void Install(const SoundFileList& files, Action<IProcess&> onUpdate, Action<> onCompleted);
 
     /// What the steps read. They share it, so that a run goes on when the task object itself has gone.
     struct State {
@@ -51,7 +48,8 @@ public:
         Action<IProcess&> m_onUpdateDLProcess;
         Action<ERROR_CODE> m_onError;
 
-        /// Hands `code` to `m_onError`, and opens the dialog for an unlisted name, or without `m_onError`.
+        /// Logs `code` and hands it to `m_onError`, and opens the dialog for an unlisted name, or without
+        /// `m_onError`.
         void Fail(ERROR_CODE code) const;
     };
 

@@ -75,17 +75,17 @@ List<string> BuiltLists() {
     const auto built = [](string_view folder, string_view name) {
         return CheckoutPath(fmt::format("{}/{}/{}", BUILT, folder, name));
     };
-    const string platform =
-        fmt::format("{}/{}", AssetBundleConst::OUTPUT_PATH, AssetBundleConst::PLATFORM_FOLDER);
+    const string platform = fmt::format("{}/{}", AssetBundleConst::mAssetBundleOutputPath,
+                                        AssetBundleConst::mPlatformFolderWindows);
     List<string> lists;
-    if (!FileExists(built(platform, AssetBundleConst::LIST_FILE_NAME))) return lists;
+    if (!FileExists(built(platform, AssetBundleAccesor::ASSETBUNDLE_VERSION_FILENAME))) return lists;
 
-    const Bytes manifest = Bundle::FromFile(built(platform, AssetBundleConst::PLATFORM_FOLDER))
-                               ->Read(AssetBundleConst::MANIFEST_ASSET_NAME);
+    const Bytes manifest = Bundle::FromFile(built(platform, AssetBundleConst::mPlatformFolderWindows))
+                               ->Read(AssetBundleConst::mAssetBundleManifestFileName);
     const string_view lines = AsText(manifest);
     lists.emplace_back(lines.substr(0, lines.rfind('\n', LONGEST_INPUT - 1) + 1));
     auto bundles = JsonManager::FromJson<JsonAssetBundleSettingLineData>(
-        Packer::UnpackText(ReadFile(built(platform, AssetBundleConst::LIST_FILE_NAME))));
+        Packer::UnpackText(ReadFile(built(platform, AssetBundleAccesor::ASSETBUNDLE_VERSION_FILENAME))));
     for (string text; (text = JsonManager::ToJson(bundles)).size() > LONGEST_INPUT;)
         bundles.Rows->resize(bundles.Rows->size() * LONGEST_INPUT / text.size());
     lists.push_back(JsonManager::ToJson(bundles));

@@ -38,7 +38,7 @@ public:
         WriteList(SoundConst::FOLDER_NAME, SoundConst::VERSION_FILE_NAME, m_servedSounds);
         WriteList(MovieConst::FOLDER_NAME, MovieConst::DATA_FILE_NAME, MiddlewareMovieDataTable{m_movies});
         for (const string_view folder :
-             {AssetBundleConst::OUTPUT_PATH, SoundConst::FOLDER_NAME, MovieConst::FOLDER_NAME})
+             {AssetBundleConst::mAssetBundleOutputPath, SoundConst::FOLDER_NAME, MovieConst::FOLDER_NAME})
             RemoveStaleFiles(folder);
     }
 
@@ -67,8 +67,8 @@ private:
     void WriteBundles(const BundlePlan& plan) {
         Write(Bundle::BUILT_IN_FILE, Zip(plan.builtIn));
 
-        const string folder =
-            fmt::format("{}/{}", AssetBundleConst::OUTPUT_PATH, AssetBundleConst::PLATFORM_FOLDER);
+        const string folder = fmt::format("{}/{}", AssetBundleConst::mAssetBundleOutputPath,
+                                          AssetBundleConst::mPlatformFolderWindows);
         BundleManifest manifest;
         List<AssetBundleSettingLineData> rows;
         for (const auto& [name, bundle] : plan.bundles) {
@@ -79,9 +79,11 @@ private:
             for (const string& key : bundle.keys)
                 rows.push_back({name, key, key, bundle.downloadGroup, bundle.unloadGroup, size});
         }
-        Write(fmt::format("{}/{}", folder, AssetBundleConst::PLATFORM_FOLDER),
-              WriteZip({{string(AssetBundleConst::MANIFEST_ASSET_NAME), ToBytes(manifest.ToText())}}));
-        WriteList(folder, AssetBundleConst::LIST_FILE_NAME, JsonAssetBundleSettingLineData{rows});
+        Write(
+            fmt::format("{}/{}", folder, AssetBundleConst::mPlatformFolderWindows),
+            WriteZip({{string(AssetBundleConst::mAssetBundleManifestFileName), ToBytes(manifest.ToText())}}));
+        WriteList(folder, AssetBundleAccesor::ASSETBUNDLE_VERSION_FILENAME,
+                  JsonAssetBundleSettingLineData{rows});
     }
 
     /// The key says how the file is delivered: Sounds/DOWNLOAD/KIND/NAME. "Story" is "Later", kept for a
