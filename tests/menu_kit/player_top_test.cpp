@@ -107,6 +107,33 @@ TEST_F(PlayerTopTest, TheFooterMarksTheSelectedButtonAndGreysOutItsButtons) {
     EXPECT_FALSE(shop->IsGrayOut());
 }
 
+/// Greyed out, as a tutorial has it, the bar's buttons show it; unable to move, they only stop. Each holds
+/// the taps off until both let go.
+TEST_F(PlayerTopTest, TheStatusBarTakesTapsOnlyWhenNeitherGreyedNorStopped) {
+    ShowBars("<PlayerStatus/>");
+    const Ref<SimplePlayerStatusUI> bar = Find<SimplePlayerStatusUI>("playerStatusUI");
+    const auto buttons = bar->GetComponentsInChildren<UIButtonEvent>(true);
+    ASSERT_FALSE(buttons.empty());
+    enum Change { GREY, UNGREY, STOP, MOVE };
+    const struct {
+        Change change;
+        bool isGrayOut, takesTaps;
+    } steps[] = {
+        {GREY, true, false},  {STOP, true, false}, {UNGREY, false, false}, {MOVE, false, true},
+        {STOP, false, false}, {GREY, true, false}, {MOVE, true, false},    {UNGREY, false, true},
+    };
+    for (size_t i = 0; i < std::size(steps); ++i) {
+        const auto& step = steps[i];
+        if (step.change == GREY || step.change == UNGREY) bar->SetButtonGrayOut(step.change == GREY);
+        if (step.change == STOP || step.change == MOVE) bar->SetCanMove(step.change == MOVE);
+        for (const auto& button : buttons) {
+            SCOPED_TRACE(fmt::format("step {}, {}", i, button->GetSceneObject()->Name()));
+            EXPECT_EQ(button->IsGrayOut(), step.isGrayOut);
+            EXPECT_EQ(button->GetComponent<Collider>()->IsEnabled(), step.takesTaps);
+        }
+    }
+}
+
 /// The clock shows the minutes and seconds until the next point, two digits each; full, it stands at 00:00.
 TEST_F(PlayerTopTest, TheStaminaClockCountsDownToTheNextPointAndStopsWhenFull) {
     ConstTable::LoadFromCsv(

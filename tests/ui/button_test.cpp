@@ -65,6 +65,37 @@ TEST_F(ButtonTest, ALockedButtonShowsGreyAndComesBackWithItsOwnGrey) {
     EXPECT_THAT(TakeHeard(), ElementsAre("down", "released"));
 }
 
+// The lock gives back the grey it found or was given meanwhile: over the button and what is drawn on it, or
+// over the button alone.
+TEST_F(ButtonTest, TheLockGivesBackTheButtonsGreyWithOrWithoutItsChildren) {
+    enum class Grey { NONE, ALL, ALONE, CLEAR };
+    const auto give = [](UIButtonEvent& button, Grey grey) {
+        if (grey == Grey::ALL || grey == Grey::CLEAR) button.SetGrayOut(grey == Grey::ALL);
+        if (grey == Grey::ALONE) button.SetGrayOutWithoutChildren(true);
+    };
+    const struct {
+        Grey before, during;
+        bool isGrayOut, isLabelDimmed;
+    } cases[] = {
+        {Grey::NONE, Grey::NONE, false, false}, {Grey::ALL, Grey::NONE, true, true},
+        {Grey::ALONE, Grey::NONE, true, false}, {Grey::NONE, Grey::ALONE, true, false},
+        {Grey::ALONE, Grey::ALL, true, true},   {Grey::ALONE, Grey::CLEAR, false, false},
+        {Grey::ALL, Grey::ALONE, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << static_cast<int>(c.before) << " then " << static_cast<int>(c.during));
+        const Ref<UIButtonEvent> button = ShowButton();
+        give(*button, c.before);
+        SetLocked(button, true);
+        EXPECT_TRUE(Get<Widget>("label")->IsDimmed());
+        give(*button, c.during);
+        SetLocked(button, false);
+        EXPECT_EQ(button->IsGrayOut(), c.isGrayOut);
+        EXPECT_EQ(Get<Widget>("label")->IsDimmed(), c.isLabelDimmed);
+    }
+}
+
 TEST_F(ButtonTest, AButtonWithoutAHoldClicksEvenAfterASlowFrame) {
     ShowButton()->mHold = nullptr;
     Finger(TouchPhase::Began, {0, 0});
@@ -215,6 +246,23 @@ TEST_F(ButtonTest, ATabReportsItsValueAndWaitsToBeSelected) {
     tabs.SetTextSpriteName(Seat::CENTER, "buttontabtext_missiondaily");
     tabs.SetType(Seat::CENTER);
     EXPECT_THAT(Texts(), ElementsAre("LeftFront", "Daily", "RightFront"));
+}
+
+// A tutorial holds a whole row of tabs at once.
+TEST_F(ButtonTest, LockingEveryTabGreysThemAndStopsTheirTaps) {
+    auto tabs = ChoicesOn<UITabButtonList<Seat>>(Show(RowOf("Tab")));
+    tabs.SetReleased([this](Seat seat) { m_heard.emplace_back(EnumName(seat)); });
+    tabs.SetType(Seat::LEFT_FRONT);
+    SetLockedAll(tabs, true);
+    for (const Seat seat : {Seat::LEFT_FRONT, Seat::CENTER, Seat::RIGHT_FRONT})
+        EXPECT_TRUE(tabs.Tab(seat)->IsGrayOut()) << EnumName(seat);
+    Tap({0, 0}); // on the middle one
+    EXPECT_THAT(m_heard, IsEmpty());
+    SetLockedAll(tabs, false);
+    for (const Seat seat : {Seat::LEFT_FRONT, Seat::CENTER, Seat::RIGHT_FRONT})
+        EXPECT_FALSE(tabs.Tab(seat)->IsGrayOut()) << EnumName(seat);
+    TapText("Center");
+    EXPECT_THAT(m_heard, ElementsAre("CENTER"));
 }
 
 } // namespace

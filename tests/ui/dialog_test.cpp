@@ -4,8 +4,17 @@
 #include "ui/dialogs/info_bar.h"
 #include "ui/dialogs/ok_dialog.h"
 #include "ui/kit_test.h"
+#include "ui/popups/popup.h"
 
 namespace kelm {
+
+/// A popup that a test opens as a screen does.
+class OpenPopup : public Popup {
+public:
+    using Popup::Show;
+};
+KELM_COMPONENT(OpenPopup)
+
 namespace {
 
 using testing::ElementsAre;
@@ -32,6 +41,24 @@ TEST_F(DialogTest, OnlyTheNewestDialogGetsTouchesAndTheBackKey) {
     PressBack();
     EXPECT_THAT(m_heard, ElementsAre("upper", "lower"));
     EXPECT_EQ(MngAndroidBackKey::Count(), 0);
+}
+
+// A popup that nothing may close, as a tutorial holds one, must not show a close button that looks live.
+TEST_F(DialogTest, APopupWithoutADismissGreysItsCloseButton) {
+    Show(R"(<Dialog name="popup" with="OpenPopup"/>)");
+    const Ref<OpenPopup> popup = Get<OpenPopup>("popup");
+    const Ref<UIButtonEvent> close = Get<UIButtonEvent>("closeButtonUI");
+    popup->Show(Action<>());
+    StepSeconds(0.5f);
+    EXPECT_TRUE(close->IsGrayOut());
+    EXPECT_FALSE(close->GetComponent<Collider>()->IsEnabled());
+    popup->Show(Note("dismissed"));
+    StepSeconds(0.5f);
+    EXPECT_FALSE(close->IsGrayOut());
+    for (const Inspection::Tappable& target : Inspection::Tappables())
+        if (target.object == close->GetSceneObject() && target.point)
+            Tap(Canvas::ScreenToDesign(*target.point));
+    EXPECT_THAT(TakeHeard(), ElementsAre("dismissed"));
 }
 
 TEST_F(DialogTest, ASlideOutLocksTapsUntilItEndsInAnyWay) {

@@ -65,6 +65,8 @@ void SpherePanelUI::SetReleaseDisp(bool canRelease, bool isReleased, bool isPuls
 }
 
 void SpherePanelUI::SetTutorial(bool isTarget) {
+    // Only the touch goes: on the board grey means that a panel cannot be released yet, and a held panel
+    // greyed would read as that.
     m_panelButtonUI->SetColliderEnabled(isTarget);
     m_panelButtonUI->SafeGetComponent<Collider>()->SetDragsView(false);
     if (m_tapIconUI) m_tapIconUI->SetActive(isTarget);

@@ -120,6 +120,7 @@ void FooterUI::DoSetIsSelected(FooterType type) {
 }
 
 void FooterUI::SetButtonGrayOut(FooterType type, bool isGrayOut) {
+    // Greyed as well as stopped: a player must see which buttons the tutorial holds.
     m_buttonUIList[static_cast<int>(type)]->SetLocked(isGrayOut);
 }
 

@@ -34,10 +34,15 @@ RoomSortData sortData;
 
 } // namespace
 
-void CoopRoomSelectDoor::OpenOver(Action<bool> setShown, CoopRoomSelectSceneData data) {
+void CoopRoomSelectDoor::LoadAdditive(CoopRoomSelectSceneData data, Action<> onCompleted) {
     if (KelmUtils::IsOffline() && data.m_roomList.empty())
         data.m_roomList = RoomSummaryData::CreateDummyList(RandomUtils::Range(15));
-    door.OpenOver(std::move(setShown), std::move(data), &CoopRoomSelectSceneData::m_onBack);
+    door.LoadAdditive(std::move(data), std::move(onCompleted));
+}
+
+void CoopRoomSelectDoor::OpenOver(Action<bool> setShown, CoopRoomSelectSceneData data) {
+    data.m_onBack = door.WayBack(setShown, std::move(data.m_onBack));
+    LoadAdditive(std::move(data), [setShown] { setShown(false); });
 }
 
 void CoopRoomSelectDoor::ResetSortData() {
@@ -281,7 +286,6 @@ class CoopRoomSelectScene : public MenuSceneBase {
                          }));
     }
 
-    /// The list is stale by then: back to the search.
     /// For the room's door: once the room is in, the room's detail goes and this page hides under it.
     Action<bool> ShowOrHide() {
         return Weak(this, [this](bool isShown) {
@@ -290,6 +294,7 @@ class CoopRoomSelectScene : public MenuSceneBase {
         });
     }
 
+    /// The list is stale by then: back to the search.
     void OnBackFromRoom() {
         m_slideUI->PlaySlideIn();
         BgmTypeExt::Play(BgmType::HOME);

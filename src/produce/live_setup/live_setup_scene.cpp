@@ -20,6 +20,7 @@
 #include "produce/live_setup/start_task.h"
 #include "produce/live_setup/total_param_ui.h"
 #include "produce/missions/challenge_mission_detail_ui.h"
+#include "ui/buttons/button_lock.h"
 #include "ui/cards/card_rows.h"
 #include "ui/dialogs/info_bar.h"
 #include "ui/idols/idol_face_ui.h"
@@ -173,8 +174,8 @@ private:
 
     void UpdateDisp() {
         m_selectMusicButtonUI->SetActive(m_turn->QuestLiveMst()->CanSelectMusic());
-        m_selectMusicButtonUI->SetColliderEnabled(!IsDue());
-        m_skipButtonUI->SetColliderEnabled(!IsDue());
+        SetLocked(m_selectMusicButtonUI, IsDue());
+        SetLocked(m_skipButtonUI, IsDue());
         m_musicTitleUI->SetText(m_music->MusicName());
         m_musicTitleUI->SetLocalPositionX(m_music->IsAll() ? m_allMusicTitlePosX : m_defaultMusicTitlePosX);
         m_musicImageUI->SetDispMiddle(m_music);

@@ -259,6 +259,8 @@ class GachaScene : public MenuSceneBase {
         m_playerStatusUI->SetButtonGrayOut(m_isTutorial);
         m_footerUI->SetButtonGrayOutAll(m_isTutorial);
         m_footerUI->SetButtonGrayOut(FooterType::HOME, isHomeLocked);
+        // The banners keep their look: the tutorial draws from the selected group, whose banner must read
+        // as the draw that the player is about to make, and greying the list would dim it with the rest.
         m_gachaListUI->SetColliderEnabled(!m_isTutorial);
         SetLocked(m_historyButtonUI, m_isTutorial);
         SetLocked(m_rateButtonUI, m_isTutorial);

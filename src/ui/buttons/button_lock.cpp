@@ -1,16 +1,29 @@
 #include "ui/buttons/button_lock.h"
 
+#include "platform/widgets/widget.h"
 #include "ui/buttons/gray_out.h"
 
 namespace kelm {
 
 KELM_COMPONENT(UIButtonLock)
 
+namespace {
+
+/// Whether a grey that the button has reaches what is drawn on it too, as `SetGrayOut` gives, rather than the
+/// button alone, as `SetGrayOutWithoutChildren` does.
+bool IsDimmedBelow(UIButtonEvent& button) {
+    for (const auto& widget : button.GetComponentsInChildren<Widget>(true))
+        if (widget->GetSceneObject() != button.GetSceneObject() && !widget->IsDimmed()) return false;
+    return true;
+}
+
+} // namespace
+
 void UIButtonLock::SetLocked(bool isLocked) {
     const Ref<UIButtonEvent> button = GetComponent<UIButtonEvent>();
     if (isLocked && !m_isLocked) {
         m_grayOut = button->IsGrayOut();
-        m_withChildren = true;
+        m_withChildren = !m_grayOut || IsDimmedBelow(*button);
         kelm::SetGrayOut(button, true);
     } else if (!isLocked && m_isLocked) {
         // The children come back from the lock's grey first, so that a grey of the button alone stays its

@@ -1,5 +1,7 @@
 #include "ui/popups/popup.h"
 
+#include "ui/buttons/button_lock.h"
+
 namespace kelm {
 
 void Popup::Close(Action<> onClosed) {
@@ -10,7 +12,10 @@ void Popup::Show(const Action<>& onDismiss) {
     m_uiDialog->Open();
     m_uiDialog->SetBackEvent(onDismiss);
     m_fadeUI->mReleased = onDismiss;
-    if (m_closeButtonUI) m_closeButtonUI->mReleased = onDismiss;
+    if (!m_closeButtonUI) return;
+    m_closeButtonUI->mReleased = onDismiss;
+    // A close button that does nothing shows it, as in a tutorial that keeps the popup open.
+    SetLocked(m_closeButtonUI, !onDismiss);
 }
 
 void PagedPopup::SetPageCount(size_t count) {

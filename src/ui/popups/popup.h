@@ -13,7 +13,8 @@ public:
     void Close(Action<> onClosed = {});
 
 protected:
-    /// Opens it so that the back key, the backdrop and the close button all run `onDismiss`.
+    /// Opens it so that the back key, the backdrop and the close button all run `onDismiss`. Without one,
+    /// nothing closes it, and the close button shows greyed out.
     void Show(const Action<>& onDismiss);
     void Show() { Show(m_uiDialog->Closer()); }
 
