@@ -1,12 +1,17 @@
+#include "base/files.h"
+#include "content/sound/middleware_sound_manager.h"
 #include "core/kelm_tester.h"
 #include "core/settings/mng_server_info.h"
 #include "live_kit/result/result_timer_ui.h"
 #include "live_kit/result/score_ranking_ui.h"
 #include "live_kit/result/unit_result_ui.h"
 #include "master/master_manager.h"
+#include "master/sound/sound.h"
 #include "platform/assets/assets.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
+#include "support/temp_folder.h"
+#include "support/tones.h"
 #include "support/widget_test.h"
 #include "ui/effects/animation_players.h"
 #include "userdata/rooms/coop_room_data.h"
@@ -188,7 +193,15 @@ string UnitList() {
            R"( moveDuration="1" moveInterval="0.3" vsIconAnimInterval="0.7" scoreInterval="0.4")"
            R"( scoreLabelAnimInterval="0.6" crownMarkAnimInterval="0.9" screenResultAnimInterval="1.1")"
            R"( resultIconAnimInterval="0.2" scoreTitleAnimInterval="0.8" totalScoreDuration="1")"
-           R"( totalScoreAnimInterval="0.35" scoreRankAnimInterval="0.45"><Object name="baseUI">)" +
+           R"( totalScoreAnimInterval="0.35" scoreRankAnimInterval="0.45">)"
+           R"(<windowAnimSound seType="COOP_LIVE_RESULT_MOVE_WINDOW"/><vsIconAnimSound seType="LIVE_VS_LOGO"/>)"
+           R"(<scoreItemAnimSound seType="COOP_LIVE_RESULT_MOVE_RANK"/>)"
+           R"(<crownMarkAnimSound seType="COMMON_GET" delay="0.2"/><screenWinAnimSound seType="LIVE_WIN"/>)"
+           R"(<screenLoseAnimSound seType="LIVE_LOSE"/><resultIconAnimSound seType="SCORE_RANK"/>)"
+           R"(<scoreTitleAnimSound seType="MESSAGE_FEED"/>)"
+           R"(<scoreRankSAnimSound owner="." jingleType="MIX_GREAT_SUCCESS" delay="0.25"/>)"
+           R"(<scoreRankDefaultAnimSound seType="COOP_LIVE_RESULT_APPEAL_RANK_MARK_2_5" delay="0.2"/>)"
+           R"(<Object name="baseUI">)" +
            UnitPanel("myUnitResultUI") + UnitPanel("rivalUnitResultUI") + R"(<Label name="vsIconUI"/>)" +
            Anim("vsIconAnim") + "</Object>" + Anim("screenWinAnim") + Anim("screenLoseAnim") + "</Widget>";
 }
@@ -286,6 +299,7 @@ TEST_F(UnitResultTest, ASideWinsWithMoreThanOneParam) {
         panel->SetDisp(Side(c.isHost, c.mine, c.rival, LiveRank::A));
         panel->Complete();
         EXPECT_EQ(Get<Sprite>("resultIconUI")->SpriteName(), c.icon) << c.mine.Vocal << c.isHost;
+        EXPECT_EQ(Get<Sprite>("totalRankUI")->Alpha(), 0) << "no show has asked for the rank";
         for (int i = 0; i < 3; ++i) {
             const Ref<SceneObject> crown =
                 canvas->FindDeep(fmt::format("row{}", i), true)->FindDeep("crown", true);
@@ -510,6 +524,80 @@ TEST_F(UnitResultTest, TheListCallsBackOnceAtTheEndOfItsShowAndNeverAfterASkip) 
         EXPECT_EQ(TextIn("rivalUnitResultUI", "totalScoreUI"), "15") << what;
         EXPECT_EQ(AlphaIn("myUnitResultUI", "totalRankUI"), c.isRankMy ? 1 : 0) << what;
         EXPECT_EQ(AlphaIn("rivalUnitResultUI", "totalRankUI"), c.isRankRival ? 1 : 0) << what;
+    }
+}
+
+/// Every cue that the list's show may sound, each a tone of its own in one sheet, and a log of those heard.
+class UnitResultSoundTest : public UnitResultTest {
+protected:
+    UnitResultSoundTest() {
+        WriteFileAtomically(
+            m_folder / "RESULT.acb",
+            test::ToneBank({"window", "vs", "row", "crown", "win", "lose", "icon", "title", "rank", "rank_s"},
+                           "GAME_SE", {0.1f}));
+        CueSheets::Add("RESULT", New<SoundBank>(m_folder / "RESULT.acb", ""));
+        SceneObject::Create("SoundSystemScene")->AddComponent<MiddlewareSoundManager>();
+        MiddlewareSoundManager::InitMiddleware([] {});
+        SeTable::LoadFromCsv(
+            "COOP_LIVE_RESULT_MOVE_WINDOW,RESULT,window,\nLIVE_VS_LOGO,RESULT,vs,\n"
+            "COOP_LIVE_RESULT_MOVE_RANK,RESULT,row,\nCOMMON_GET,RESULT,crown,\n"
+            "LIVE_WIN,RESULT,win,\nLIVE_LOSE,RESULT,lose,\nSCORE_RANK,RESULT,icon,\n"
+            "MESSAGE_FEED,RESULT,title,\nCOOP_LIVE_RESULT_APPEAL_RANK_MARK_2_5,RESULT,rank,\n");
+        JingleTable::LoadFromCsv("MIX_GREAT_SUCCESS,RESULT,rank_s,\n");
+    }
+    ~UnitResultSoundTest() override { MiddlewareSoundManager::Clear(); }
+
+    /// Plays frames for so long, and notes each cue that starts, with its time since the first frame.
+    void Listen(float seconds) {
+        for (int frame = 1; frame <= std::lround(seconds * 60); ++frame) {
+            StepFrames();
+            for (const SoundFileType kind : {SoundFileType::SE, SoundFileType::JINGLE}) {
+                for (const Ref<SoundSource>& source : MiddlewareSoundManager::Sources(kind)) {
+                    u32& count = m_playCounts[&*source];
+                    if (std::exchange(count, source->PlayCount()) != source->PlayCount())
+                        m_heard.push_back({source->CueName, frame / 60.f});
+                }
+            }
+        }
+    }
+
+    test::TempFolder m_folder;
+    std::map<const SoundSource*, u32> m_playCounts;
+    List<std::pair<string, float>> m_heard;
+};
+
+// Each step sounds its own cue at its time (see `UnitList`), after the cue's own delay: the rows only on the
+// player's slide, the player's rank alone, an S with its jingle.
+TEST_F(UnitResultSoundTest, EachStepSoundsItsCue) {
+    using Heard = List<std::pair<string, float>>;
+    const Heard opening = {{"window", 0.5f}, {"vs", 1.8f},  {"row", 2.5f},
+                           {"row", 3.9f},    {"row", 5.3f}, {"crown", 7.1f}};
+    const struct {
+        bool isWin;
+        LiveRank rank;
+        Heard ending;
+    } cases[] = {
+        {true, LiveRank::S, {{"win", 7.8f}, {"icon", 8.9f}, {"title", 9.1f}, {"rank_s", 11.5f}}},
+        {false, LiveRank::A, {{"lose", 7.8f}, {"icon", 8.9f}, {"title", 9.1f}, {"rank", 11.45f}}},
+    };
+    for (const auto& c : cases) {
+        const Ref<UnitResultUIList> list = ShowList();
+        list->Ready();
+        list->SetDisp(Side(true, {50, 50, 50}, {50, 50, 50}, c.rank),
+                      Side(false, {50, 50, 50}, {50, 50, 50}, c.rank));
+        Listen(0.1f); // what an earlier show left
+        m_heard.clear();
+        list->Play(c.isWin, true, true, [] {});
+        Listen(13);
+        Heard expected = opening;
+        expected.insert(expected.end(), c.ending.begin(), c.ending.end());
+        string heard;
+        for (const auto& [cue, at] : m_heard) heard += fmt::format("{} {:.2f}, ", cue, at);
+        ASSERT_EQ(m_heard.Count(), expected.Count()) << heard;
+        for (int i = 0; i < expected.Count(); ++i) {
+            EXPECT_EQ(m_heard[i].first, expected[i].first) << i;
+            EXPECT_NEAR(m_heard[i].second, expected[i].second, 0.04f) << expected[i].first;
+        }
     }
 }
 
