@@ -3,6 +3,8 @@
 #include "base/numeric.h"
 #include "content/sound/jingle_player.h"
 #include "core/kelm_tester.h"
+#include "core/names/additive_atlas.h"
+#include "core/names/common_atlas.h"
 #include "live_kit/result/effect_sound.h"
 #include "live_rules/live_result_data.h"
 #include "master/texts/bool_string.h"
@@ -103,21 +105,13 @@ void UnitResultUI::SetDisp(const UnitResultUIData& data) {
         SetColorType(rate, UI_LABEL_COLOR_TYPE::BLACK);
     }
     m_totalRankUI->SetSpriteName(ToIconSpriteName(data.m_liveRank));
-    for (const PARAM_TYPE type : PARAMS) {
-        // A row waits out of its place, so it stays unseen until its slide brings it in.
-        m_scoreBaseUIList[type]->SetLocalPositionX(m_moveFrom);
-        m_scoreBaseUIList[type]->SetAlpha(0);
-    }
+    for (const PARAM_TYPE type : PARAMS) m_scoreBaseUIList[type]->SetLocalPositionX(m_moveFrom);
 }
 
 Tween UnitResultUI::GetVoltageTween(PARAM_TYPE type) const {
     const Ref<Widget> row = m_scoreBaseUIList.at(type);
     return Slide(
-        row,
-        [this, row](float t) {
-            row->SetLocalPositionX(m_moveFrom + (m_moveTo - m_moveFrom) * t);
-            row->SetAlpha(std::clamp(t, 0.f, 1.f));
-        },
+        row, [this, row](float t) { row->SetLocalPositionX(m_moveFrom + (m_moveTo - m_moveFrom) * t); },
         m_moveDuration, m_moveEase);
 }
 
@@ -153,8 +147,8 @@ void UnitResultUI::PlayScoreRankEffect(Action<bool> onPlaySound) {
     if (!IsPlayScoreRankEffect()) return;
     const LiveRank rank = m_data.m_liveRank;
     const string name = EnumUtils<LiveRank>::ToLower(rank);
-    m_scoreRankIconUI->SetSpriteName(fmt::format("icon_rank_result_{}", name));
-    m_scoreRankIconAddUI->SetSpriteName(fmt::format("icon_rank_result_{}_add", name));
+    m_scoreRankIconUI->SetSpriteName(CommonAtlas::get_icon_rank_result(name));
+    m_scoreRankIconAddUI->SetSpriteName(AdditiveAtlas::get_icon_rank_result_add(name));
     if (onPlaySound) onPlaySound(rank == LiveRank::S);
     (rank == LiveRank::S ? m_scoreRankSAnim : m_scoreRankDefaultAnim)->Play(Weak(this, [this] {
         m_scoreRankIconUI->SetAlpha(0);
@@ -169,7 +163,6 @@ void UnitResultUI::Complete() {
     OnUpdateScore(m_totalScoreUI, m_myScoreData->GetTotal(), 1);
     for (int i = 0; i < PARAM_COUNT; ++i) {
         m_scoreBaseUIList[PARAMS[i]]->SetLocalPositionX(m_moveTo);
-        m_scoreBaseUIList[PARAMS[i]]->SetAlpha(1);
         m_crownMarkUIList[PARAMS[i]]->SetAlpha(m_isWinList[i] ? 1 : 0);
     }
     SetRateColors();
@@ -197,14 +190,17 @@ TweenSequence UnitResultUIList::BuildSequence(bool isWin, Action<> onCompleted) 
     const auto drop = [this](float t) {
         m_baseUI->SetLocalPosition(Vec3(0, m_moveFrom + (m_moveTo - m_moveFrom) * t, 0));
     };
-    show.Append(Slide(this, drop, m_moveDuration, m_moveEase).OnStart([this] { m_windowAnimSound.Play(); }));
+    show.Append(Slide(this, drop, m_moveDuration, m_moveEase).OnStart(Weak(this, [this] {
+        m_windowAnimSound.Play();
+    })));
     call(m_moveInterval, [this] {
         m_vsIconAnimSound.Play();
         m_vsIconAnim->Play(Weak(this, [this] { m_vsIconUI->SetAlpha(1); }));
     });
     for (int i = 0; i < PARAM_COUNT; ++i) {
         show.AppendInterval(i == 0 ? m_vsIconAnimInterval : m_scoreInterval)
-            .Append(mine.GetVoltageTween(PARAMS[i]).OnStart([this] { m_scoreItemAnimSound.Play(); }))
+            .Append(
+                mine.GetVoltageTween(PARAMS[i]).OnStart(Weak(this, [this] { m_scoreItemAnimSound.Play(); })))
             .Join(rival.GetVoltageTween(PARAMS[i]));
     }
     call(m_scoreLabelAnimInterval, [this] {

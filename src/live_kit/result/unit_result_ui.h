@@ -2,9 +2,9 @@
 
 #include "core/enums/live_rank.h"
 #include "core/enums/param_type.h"
+#include "core/scene/cachable_behaviour.h"
 #include "live_kit/result/effect_sound.h"
 #include "live_rules/voltage_data.h"
-#include "platform/scene/component.h"
 #include "platform/tween/tween.h"
 
 namespace kelm {
@@ -37,7 +37,7 @@ struct UnitResultUIData {
 
 /// One side's panel. `SetDisp` leaves it blank; the list's show brings in each part, and `Complete` all of
 /// them.
-class UnitResultUI : public Component {
+class UnitResultUI : public CachableBehaviour {
 public:
     void SetDisp(const UnitResultUIData& data);
     const UnitResultUIData& Data() const { return m_data; }
@@ -64,9 +64,9 @@ public:
     void SetIsPlayScoreRankEffect(bool isPlay) { m_isPlayScoreRankEffect = isPlay; }
     bool IsPlayScoreRankEffect() const { return m_isPlayScoreRankEffect; }
 
-    /// A host takes a tie.
+    /// The live's own rule for a param, so that the panels agree with the live's outcome.
     static bool IsWin(bool isHost, int myVoltageRate, int rivalVoltageRate) {
-        return isHost ? myVoltageRate >= rivalVoltageRate : myVoltageRate > rivalVoltageRate;
+        return ILiveVoltageDataExt::IsWinImpl(isHost, myVoltageRate, rivalVoltageRate);
     }
     /// The share `value` of the score, in whole points.
     static void OnUpdateScore(const Ref<Label>& label, i64 score, double value);
@@ -115,7 +115,7 @@ private:
     bool m_isInit = false;
     std::array<bool, 3> m_isWinList{}; ///< Vocal, dance and style.
     bool m_isWin = false;
-    bool m_isPlayScoreRankEffect = true;
+    bool m_isPlayScoreRankEffect = false;
     KELM_FIELDS(m_resultIconUI, m_nameLabelUI, m_vocalScoreBaseUI, m_danceScoreBaseUI, m_styleScoreBaseUI,
                 m_vocalScoreUI, m_danceScoreUI, m_styleScoreUI, m_vocalCrownMarkUI, m_danceCrownMarkUI,
                 m_styleCrownMarkUI, m_scoreTitleUI, m_totalScoreUI, m_totalRankUI, m_moveFrom, m_moveTo,
@@ -137,7 +137,7 @@ class ScoreRankIconPose : public Component {
 };
 
 /// Both sides' panels and the versus mark between them.
-class UnitResultUIList : public Component {
+class UnitResultUIList : public CachableBehaviour {
 public:
     /// Fills both panels.
     void SetDisp(const UnitResultUIData& mine, const UnitResultUIData& rival) {

@@ -35,7 +35,7 @@ TweenSequence ParamInfoUI::GetSequence() {
     for (int i = 0; i < m_labelUIList.Count(); ++i) {
         const auto pop = [this, label = m_labelUIList[i]](float t) {
             label->SetAlpha(t);
-            label->SetLocalPositionY(m_offsetY * (1 - t));
+            label->SetLocalPositionY(m_offsetY * (1 - std::clamp(t, 0.f, 1.f)));
         };
         const float at = m_moveInterval + i * m_atPosition;
         sequence.Insert(at, TweenUtils::To(this, pop, 0, 1, m_duration).OnStart(Weak(this, [this] {

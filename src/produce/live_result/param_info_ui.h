@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/scene/cachable_behaviour.h"
 #include "live_kit/result/effect_sound.h"
-#include "platform/scene/component.h"
 #include "platform/tween/tween.h"
 
 namespace kelm {
@@ -12,7 +12,7 @@ class QuestLiveResultData;
 namespace kelm::live_result {
 
 /// What a live has earned the course.
-class ParamInfoUI : public Component {
+class ParamInfoUI : public CachableBehaviour {
 public:
     /// Puts it off the screen.
     void SetDisp(const QuestLiveResultData& rewards);

@@ -92,7 +92,7 @@ void WaitTurn(Driver& driver, const Line& line) {
 string ResultByRates() {
     const auto panel = Scenes::Find("myUnitResultUI");
     const auto rateOf = [](const Ref<SceneObject>& side, int row) {
-        return std::stoi(side->Find(fmt::format("row{}/rate", row))->GetComponent<Label>()->Text());
+        return std::stoi(side->Find(fmt::format("rows/row{}/rate", row))->GetComponent<Label>()->Text());
     };
     int leads = 0;
     for (int row = 0; row < 3; ++row)

@@ -1,11 +1,17 @@
+#include "base/files.h"
+#include "content/sound/middleware_sound_manager.h"
+#include "core/kelm_tester.h"
 #include "core/settings/mng_server_info.h"
 #include "live_kit/result/result_timer_ui.h"
 #include "live_kit/result/score_ranking_ui.h"
 #include "live_kit/result/unit_result_ui.h"
 #include "master/master_manager.h"
+#include "master/sound/sound.h"
 #include "platform/assets/assets.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
+#include "support/temp_folder.h"
+#include "support/tones.h"
 #include "support/widget_test.h"
 #include "ui/effects/animation_players.h"
 #include "userdata/rooms/coop_room_data.h"
@@ -169,8 +175,8 @@ string UnitPanel(string_view name = "panel") {
                         i, param);
     }
     return fmt::format(
-               R"(<Object name="{}" with="UnitResultUI"{} moveFrom="-60" moveTo="0" moveDuration="1">)", name,
-               bindings) +
+               R"(<Object name="{}" with="UnitResultUI"{} moveFrom="-60" moveTo="12" moveDuration="1">)",
+               name, bindings) +
            R"(<Sprite name="resultIconUI"/><Label name="nameLabelUI"/><Label name="scoreTitleUI"/>)"
            R"(<Label name="totalScoreUI"/><Sprite name="totalRankUI"/>)"
            R"(<Sprite name="scoreRankIconUI"/><Sprite name="scoreRankIconAddUI"/>)" +
@@ -178,13 +184,24 @@ string UnitPanel(string_view name = "panel") {
            Anim("scoreRankSAnim", "rank_s.xml") + Anim("scoreRankDefaultAnim") + rows + "</Object>";
 }
 
-/// Both panels, with a second of the show for each step and rank.
+/// Both panels, with a pause of its own length before each step, so that each step's time tells its pause.
+/// The show then runs: the frame drops from 0.5 to 1.5, the versus mark at 1.8, the rows at 2.5, 3.9 and 5.3
+/// (a second each), the crowns at 6.9, the announcement at 7.8, the result marks at 8.9, the titles at 9.1,
+/// the totals from 9.9 to 10.9, the rank at 11.25 and the end at 11.7; each animation lasts 0.5 s, an S 0.8.
 string UnitList() {
-    return R"(<Widget name="list" with="UnitResultUIList" moveFrom="700" moveTo="-20" delay="1" moveDuration="1")"
-           R"( moveInterval="1" vsIconAnimInterval="1" scoreInterval="1" scoreLabelAnimInterval="1")"
-           R"( crownMarkAnimInterval="1" screenResultAnimInterval="1" resultIconAnimInterval="1")"
-           R"( scoreTitleAnimInterval="1" totalScoreDuration="1" totalScoreAnimInterval="1")"
-           R"( scoreRankAnimInterval="1"><Object name="baseUI">)" +
+    return R"(<Widget name="list" with="UnitResultUIList" moveFrom="700" moveTo="-20" delay="0.5")"
+           R"( moveDuration="1" moveInterval="0.3" vsIconAnimInterval="0.7" scoreInterval="0.4")"
+           R"( scoreLabelAnimInterval="0.6" crownMarkAnimInterval="0.9" screenResultAnimInterval="1.1")"
+           R"( resultIconAnimInterval="0.2" scoreTitleAnimInterval="0.8" totalScoreDuration="1")"
+           R"( totalScoreAnimInterval="0.35" scoreRankAnimInterval="0.45">)"
+           R"(<windowAnimSound seType="COOP_LIVE_RESULT_MOVE_WINDOW"/><vsIconAnimSound seType="LIVE_VS_LOGO"/>)"
+           R"(<scoreItemAnimSound seType="COOP_LIVE_RESULT_MOVE_RANK"/>)"
+           R"(<crownMarkAnimSound seType="COMMON_GET" delay="0.2"/><screenWinAnimSound seType="LIVE_WIN"/>)"
+           R"(<screenLoseAnimSound seType="LIVE_LOSE"/><resultIconAnimSound seType="SCORE_RANK"/>)"
+           R"(<scoreTitleAnimSound seType="MESSAGE_FEED"/>)"
+           R"(<scoreRankSAnimSound owner="." jingleType="MIX_GREAT_SUCCESS" delay="0.25"/>)"
+           R"(<scoreRankDefaultAnimSound seType="COOP_LIVE_RESULT_APPEAL_RANK_MARK_2_5" delay="0.2"/>)"
+           R"(<Object name="baseUI">)" +
            UnitPanel("myUnitResultUI") + UnitPanel("rivalUnitResultUI") + R"(<Label name="vsIconUI"/>)" +
            Anim("vsIconAnim") + "</Object>" + Anim("screenWinAnim") + Anim("screenLoseAnim") + "</Widget>";
 }
@@ -239,6 +256,7 @@ TEST_F(UnitResultTest, ACompletedPanelShowsItsFinalPicture) {
         float rankAlpha;
     } cases[] = {
         {true, {50'000'000, 50'000'000, 23'456'789}, true, "99999999", {true, true, true}, 1},
+        {true, {2'000'000'000, 2'000'000'000, 0}, true, "99999999", {true, true, true}, 1},
         {false, {0, 0, 0}, true, "0", {false, false, false}, 1},
         {true, {1, 2, 3}, false, "6", {true, true, true}, 0},
     };
@@ -253,6 +271,7 @@ TEST_F(UnitResultTest, ACompletedPanelShowsItsFinalPicture) {
         EXPECT_EQ(Get<Sprite>("resultIconUI")->Alpha(), 1);
         for (int i = 0; i < 3; ++i) {
             const Ref<SceneObject> row = canvas->FindDeep(fmt::format("row{}", i), true);
+            EXPECT_EQ(row->GetLocalPosition().x, 12);
             EXPECT_EQ(row->FindDeep("crown", true)->GetComponent<Sprite>()->Alpha(), c.crowns[i] ? 1 : 0);
             EXPECT_EQ(row->FindDeep("rate", true)->GetComponent<Label>()->GetColor(),
                       Color::FromRgb(c.crowns[i] ? 0xFF0099 : 0x333333));
@@ -260,8 +279,37 @@ TEST_F(UnitResultTest, ACompletedPanelShowsItsFinalPicture) {
     }
 }
 
-// A skip from before the crowns: the won rates turn pink all the same, the frame stands at its end, and only
-// the player's panel shows its rank.
+// A side wins the live with two params or three; one won param gives it a crown, but not the win.
+TEST_F(UnitResultTest, ASideWinsWithMoreThanOneParam) {
+    const struct {
+        bool isHost;
+        VoltageRates mine, rival;
+        const char* icon;
+        bool crowns[3];
+    } cases[] = {
+        {true, {50, 50, 50}, {50, 50, 50}, "icon_vs_win", {true, true, true}},
+        {false, {50, 50, 50}, {50, 50, 50}, "icon_vs_lose", {false, false, false}},
+        {false, {40, 60, 50}, {60, 40, 50}, "icon_vs_lose", {false, true, false}},
+        {true, {60, 40, 50}, {40, 60, 50}, "icon_vs_win", {true, false, true}},
+        {true, {40, 60, 49}, {60, 40, 51}, "icon_vs_lose", {false, true, false}},
+    };
+    for (const auto& c : cases) {
+        const Ref<SceneObject> canvas = Show(UnitPanel());
+        const Ref<UnitResultUI> panel = Get<UnitResultUI>("panel");
+        panel->SetDisp(Side(c.isHost, c.mine, c.rival, LiveRank::A));
+        panel->Complete();
+        EXPECT_EQ(Get<Sprite>("resultIconUI")->SpriteName(), c.icon) << c.mine.Vocal << c.isHost;
+        EXPECT_EQ(Get<Sprite>("totalRankUI")->Alpha(), 0) << "no show has asked for the rank";
+        for (int i = 0; i < 3; ++i) {
+            const Ref<SceneObject> crown =
+                canvas->FindDeep(fmt::format("row{}", i), true)->FindDeep("crown", true);
+            EXPECT_EQ(crown->GetComponent<Sprite>()->Alpha(), c.crowns[i] ? 1 : 0) << c.icon << " row " << i;
+        }
+    }
+}
+
+// A skip during the first row's slide: every row goes to its place, the won rates turn pink all the same,
+// the frame stands at its end, and only the player's panel shows its rank.
 TEST_F(UnitResultTest, ASkippedShowLeavesTheFinalPictureWithTheRankOnlyWhereAsked) {
     const Ref<UnitResultUIList> list = ShowList();
     list->Ready();
@@ -273,11 +321,19 @@ TEST_F(UnitResultTest, ASkippedShowLeavesTheFinalPictureWithTheRankOnlyWhereAske
     list->SetRivalUnitResultUIDisp(Side(false, {40, 60, 50}, {60, 40, 50}, LiveRank::C));
     bool isCompleted = false;
     list->Play(true, true, false, [&] { isCompleted = true; });
-    StepSeconds(2.5f);
+    const auto rowX = [&](string_view panel, int i) {
+        return In(panel, fmt::format("row{}", i))->GetLocalPosition().x;
+    };
+    StepSeconds(3);
+    EXPECT_NEAR(rowX("myUnitResultUI", 0), -24, 1.5) << "half way, on a linear slide";
+    EXPECT_NEAR(rowX("rivalUnitResultUI", 0), -24, 1.5);
+    EXPECT_EQ(rowX("myUnitResultUI", 1), -60);
     list->Complete();
 
     EXPECT_EQ(In("list", "baseUI")->GetLocalPosition(), Vec3(0, -20, 0));
     EXPECT_EQ(Get<Label>("vsIconUI")->Alpha(), 1);
+    for (const char* panel : {"myUnitResultUI", "rivalUnitResultUI"})
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(rowX(panel, i), 12) << panel << " row " << i;
     EXPECT_EQ(AlphaIn("myUnitResultUI", "totalRankUI"), 1);
     EXPECT_EQ(AlphaIn("rivalUnitResultUI", "totalRankUI"), 0);
     const auto rate = [&](string_view panel, int i) {
@@ -291,84 +347,126 @@ TEST_F(UnitResultTest, ASkippedShowLeavesTheFinalPictureWithTheRankOnlyWhereAske
     StepSeconds(20);
     EXPECT_FALSE(isCompleted);
     EXPECT_FALSE(In("list", "screenWinAnim")->IsActiveSelf());
+    EXPECT_EQ(rowX("myUnitResultUI", 2), 12);
 }
 
-// The show's steps, one a second: each part lands through its animation, and stays once that has ended.
+// Each step of the show comes after its own pause (see `UnitList`), and each part lands through its
+// animation and stays once that has ended. The table gives the time at which each sign first shows.
 TEST_F(UnitResultTest, EachPartAppearsWhenItsAnimationEnds) {
     for (const LiveRank rank : {LiveRank::S, LiveRank::A}) {
+        const bool isS = rank == LiveRank::S;
         const Ref<UnitResultUIList> list = ShowList();
         list->Ready();
         // Equal rates: the host wins all three, the other side none.
         list->SetDisp(Side(true, {50, 50, 50}, {50, 50, 50}, rank, {100, 200, 300}),
-                      Side(false, {50, 50, 50}, {50, 50, 50}, rank));
+                      Side(false, {50, 50, 50}, {50, 50, 50}, rank, {10, 20, 30}));
         bool isCompleted = false;
         list->Play(true, true, false, [&] { isCompleted = true; });
-        float time = 0;
-        const auto at = [&](float seconds) {
-            StepSeconds(seconds - time);
-            time = seconds;
+
+        const Ref<SceneObject> frame = In("list", "baseUI");
+        const auto moved = [&](string_view panel, int i) {
+            return [=, this] { return In(panel, fmt::format("row{}", i))->GetLocalPosition().x > -60; };
         };
-
-        at(3.2f); // The versus mark lands: 1 s pause, 1 s drop, 1 s pause.
-        EXPECT_TRUE(IsPlaying("list", "vsIconAnim"));
-        EXPECT_EQ(Get<Label>("vsIconUI")->Alpha(), 0);
-        at(3.8f);
-        EXPECT_EQ(Get<Label>("vsIconUI")->Alpha(), 1);
-
-        at(10.2f); // The crowns, after the three rows.
-        EXPECT_EQ(AlphaIn("myUnitResultUI", "crown"), 0);
-        EXPECT_TRUE(IsPlaying("myUnitResultUI", "crownMarkAnim"));
-        EXPECT_FALSE(IsPlaying("rivalUnitResultUI", "crownMarkAnim"));
-        at(10.8f);
-        EXPECT_EQ(AlphaIn("myUnitResultUI", "crown"), 1);
-        EXPECT_EQ(AlphaIn("rivalUnitResultUI", "crown"), 0);
-
-        at(11.2f); // The announcement of the winner.
-        EXPECT_TRUE(IsPlaying("list", "screenWinAnim"));
-        EXPECT_FALSE(IsPlaying("list", "screenLoseAnim"));
-
-        at(12.2f); // The result marks: a win here, a loss there.
-        EXPECT_TRUE(IsPlaying("myUnitResultUI", "winAnim"));
-        EXPECT_TRUE(IsPlaying("rivalUnitResultUI", "loseAnim"));
-        EXPECT_EQ(AlphaIn("myUnitResultUI", "resultIconUI"), 0);
-        at(12.8f);
-        EXPECT_EQ(AlphaIn("myUnitResultUI", "resultIconUI"), 1);
-        EXPECT_EQ(AlphaIn("rivalUnitResultUI", "resultIconUI"), 1);
-
-        at(13.8f); // The totals count up a second after the titles.
-        EXPECT_EQ(AlphaIn("myUnitResultUI", "scoreTitleUI"), 1);
-        EXPECT_EQ(TextIn("myUnitResultUI", "totalScoreUI"), "");
-        at(15.2f);
-        EXPECT_EQ(TextIn("myUnitResultUI", "totalScoreUI"), "600");
-
-        at(16.2f); // The rank, for the player only: an S has an animation of its own.
-        EXPECT_EQ(IsPlaying("myUnitResultUI", "scoreRankSAnim"), rank == LiveRank::S);
-        EXPECT_EQ(IsPlaying("myUnitResultUI", "scoreRankDefaultAnim"), rank != LiveRank::S);
-        EXPECT_FALSE(IsPlaying("rivalUnitResultUI", "scoreRankDefaultAnim"));
+        const auto playing = [&](string_view panel, string_view anim) {
+            return [=, this] { return IsPlaying(panel, anim); };
+        };
+        const auto shown = [&](string_view panel, string_view name) {
+            return [=, this] { return AlphaIn(panel, name) == 1; };
+        };
+        const auto total = [&](string_view panel, string_view text) {
+            return [=, this] { return TextIn(panel, "totalScoreUI") == text; };
+        };
+        const struct {
+            const char* what;
+            std::function<bool()> holds;
+            float at;
+        } signs[] = {
+            {"the frame drops", [&] { return frame->GetLocalPosition().y < 700; }, 0.5f},
+            {"the versus mark plays", playing("list", "vsIconAnim"), 1.8f},
+            {"the versus mark shows", [&] { return Get<Label>("vsIconUI")->Alpha() == 1; }, 2.3f},
+            {"my vocal row slides", moved("myUnitResultUI", 0), 2.5f},
+            {"the rival's vocal row slides", moved("rivalUnitResultUI", 0), 2.5f},
+            {"my dance row slides", moved("myUnitResultUI", 1), 3.9f},
+            {"the rival's style row slides", moved("rivalUnitResultUI", 2), 5.3f},
+            {"my crowns play", playing("myUnitResultUI", "crownMarkAnim"), 6.9f},
+            {"my crown shows", shown("myUnitResultUI", "crown"), 7.4f},
+            {"the win is announced", playing("list", "screenWinAnim"), 7.8f},
+            {"my win mark plays", playing("myUnitResultUI", "winAnim"), 8.9f},
+            {"the rival's lose mark plays", playing("rivalUnitResultUI", "loseAnim"), 8.9f},
+            {"the rival's mark shows", shown("rivalUnitResultUI", "resultIconUI"), 9.4f},
+            {"my title plays", playing("myUnitResultUI", "scoreTitleAnim"), 9.1f},
+            {"my title shows", shown("myUnitResultUI", "scoreTitleUI"), 9.6f},
+            {"my total counts", total("myUnitResultUI", "0"), 9.9f},
+            {"the rival's total counts", total("rivalUnitResultUI", "0"), 9.9f},
+            {"my total is counted", total("myUnitResultUI", "600"), 10.9f},
+            {"the rival's total is counted", total("rivalUnitResultUI", "60"), 10.9f},
+            {"my rank plays", playing("myUnitResultUI", isS ? "scoreRankSAnim" : "scoreRankDefaultAnim"),
+             11.25f},
+            {"the show ends", [&] { return isCompleted; }, 11.7f},
+            {"my rank shows", shown("myUnitResultUI", "totalRankUI"), isS ? 12.05f : 11.75f},
+        };
+        std::map<string, float> firstSeen;
+        float lowestFrameY = 700;
+        for (int frames = 1; frames <= 14 * 60; ++frames) {
+            StepFrames();
+            lowestFrameY = std::min(lowestFrameY, frame->GetLocalPosition().y);
+            for (const auto& sign : signs)
+                if (!firstSeen.contains(sign.what) && sign.holds()) firstSeen[sign.what] = frames / 60.f;
+            EXPECT_FALSE(IsPlaying("rivalUnitResultUI", "crownMarkAnim")) << "the rival won no param";
+            EXPECT_FALSE(IsPlaying("rivalUnitResultUI", "scoreRankDefaultAnim"));
+            EXPECT_FALSE(IsPlaying("rivalUnitResultUI", "scoreRankSAnim"));
+            EXPECT_FALSE(IsPlaying("myUnitResultUI", isS ? "scoreRankDefaultAnim" : "scoreRankSAnim"));
+        }
+        for (const auto& sign : signs) {
+            ASSERT_TRUE(firstSeen.contains(sign.what)) << sign.what;
+            EXPECT_NEAR(firstSeen[sign.what], sign.at, 0.04f) << sign.what << (isS ? ", rank S" : ", rank A");
+        }
+        EXPECT_LT(lowestFrameY, -21) << "the frame's ease overshoots its end";
+        EXPECT_EQ(frame->GetLocalPosition(), Vec3(0, -20, 0));
         EXPECT_EQ(In("myUnitResultUI", "scoreRankIconAddUI")->GetComponent<Sprite>()->SpriteName(),
-                  rank == LiveRank::S ? "icon_rank_result_s_add" : "icon_rank_result_a_add");
-        EXPECT_EQ(AlphaIn("myUnitResultUI", "totalRankUI"), 0);
-        EXPECT_FALSE(isCompleted);
-        at(17.2f);
-        EXPECT_EQ(AlphaIn("myUnitResultUI", "totalRankUI"), 1);
+                  isS ? "icon_rank_result_s_add" : "icon_rank_result_a_add");
+        EXPECT_EQ(In("myUnitResultUI", "scoreRankIconUI")->GetComponent<Sprite>()->SpriteName(),
+                  isS ? "icon_rank_result_s" : "icon_rank_result_a");
         EXPECT_EQ(AlphaIn("rivalUnitResultUI", "totalRankUI"), 0);
-        EXPECT_TRUE(isCompleted);
+        EXPECT_EQ(AlphaIn("rivalUnitResultUI", "crown"), 0);
     }
 }
 
-// Without either rank, the rank's two pauses fall away.
+// Without either rank, the rank's two pauses fall away; totals of 0 count up as 0.
 TEST_F(UnitResultTest, WithoutARankTheShowEndsWithTheTotals) {
     const Ref<UnitResultUIList> list = ShowList();
     list->Ready();
     list->SetDisp(Side(true, {}, {}, LiveRank::S), Side(false, {}, {}, LiveRank::S));
     bool isCompleted = false;
     list->Play(false, false, false, [&] { isCompleted = true; });
-    StepSeconds(14.8f);
-    EXPECT_FALSE(isCompleted);
+    StepSeconds(10.4f);
+    EXPECT_EQ(TextIn("myUnitResultUI", "totalScoreUI"), "0");
     StepSeconds(0.4f);
+    EXPECT_FALSE(isCompleted);
+    StepSeconds(0.2f);
     EXPECT_TRUE(isCompleted);
+    EXPECT_EQ(TextIn("myUnitResultUI", "totalScoreUI"), "0");
     EXPECT_FALSE(IsPlaying("myUnitResultUI", "scoreRankSAnim"));
     EXPECT_EQ(AlphaIn("myUnitResultUI", "totalRankUI"), 0);
+}
+
+// The show runs on unscaled time, so a stopped game clock does not hold it up; only a produce test run
+// follows the clock.
+TEST_F(UnitResultTest, TheShowRunsOnUnscaledTimeButInAProduceTestRun) {
+    for (const bool isProduceRun : {false, true}) {
+        KelmTester::SetFlags(isProduceRun ? TEST_FLAG::PRODUCE : TEST_FLAG::NONE);
+        const Ref<UnitResultUIList> list = ShowList();
+        list->Ready();
+        list->SetDisp(Side(true, {}, {}, LiveRank::A), Side(false, {}, {}, LiveRank::A));
+        Time::SetTimeScale(0);
+        bool isCompleted = false;
+        list->Play(false, false, false, [&] { isCompleted = true; });
+        StepSeconds(12);
+        EXPECT_EQ(isCompleted, !isProduceRun) << "produce run " << isProduceRun;
+        EXPECT_EQ(In("list", "baseUI")->GetLocalPosition().y, isProduceRun ? 700 : -20);
+        Time::SetTimeScale(1);
+        KelmTester::Clear();
+    }
 }
 
 // The show calls back once, at its end; a skip at any point leaves the same final picture, and no call.
@@ -408,7 +506,7 @@ TEST_F(UnitResultTest, TheListCallsBackOnceAtTheEndOfItsShowAndNeverAfterASkip) 
             EXPECT_EQ(TextIn("myUnitResultUI", "totalScoreUI"), "6") << what << ": the total has counted up";
             break;
         case Skip::WhileTheFrameDrops:
-            StepSeconds(1.2f); // a fifth of the drop, which overshoots soon after
+            StepSeconds(0.7f); // a fifth of the drop, which overshoots soon after
             EXPECT_GT(frame->GetLocalPosition().y, 100) << what << ": still on its way";
             list->Complete();
             break;
@@ -426,6 +524,80 @@ TEST_F(UnitResultTest, TheListCallsBackOnceAtTheEndOfItsShowAndNeverAfterASkip) 
         EXPECT_EQ(TextIn("rivalUnitResultUI", "totalScoreUI"), "15") << what;
         EXPECT_EQ(AlphaIn("myUnitResultUI", "totalRankUI"), c.isRankMy ? 1 : 0) << what;
         EXPECT_EQ(AlphaIn("rivalUnitResultUI", "totalRankUI"), c.isRankRival ? 1 : 0) << what;
+    }
+}
+
+/// Every cue that the list's show may sound, each a tone of its own in one sheet, and a log of those heard.
+class UnitResultSoundTest : public UnitResultTest {
+protected:
+    UnitResultSoundTest() {
+        WriteFileAtomically(
+            m_folder / "RESULT.acb",
+            test::ToneBank({"window", "vs", "row", "crown", "win", "lose", "icon", "title", "rank", "rank_s"},
+                           "GAME_SE", {0.1f}));
+        CueSheets::Add("RESULT", New<SoundBank>(m_folder / "RESULT.acb", ""));
+        SceneObject::Create("SoundSystemScene")->AddComponent<MiddlewareSoundManager>();
+        MiddlewareSoundManager::InitMiddleware([] {});
+        SeTable::LoadFromCsv(
+            "COOP_LIVE_RESULT_MOVE_WINDOW,RESULT,window,\nLIVE_VS_LOGO,RESULT,vs,\n"
+            "COOP_LIVE_RESULT_MOVE_RANK,RESULT,row,\nCOMMON_GET,RESULT,crown,\n"
+            "LIVE_WIN,RESULT,win,\nLIVE_LOSE,RESULT,lose,\nSCORE_RANK,RESULT,icon,\n"
+            "MESSAGE_FEED,RESULT,title,\nCOOP_LIVE_RESULT_APPEAL_RANK_MARK_2_5,RESULT,rank,\n");
+        JingleTable::LoadFromCsv("MIX_GREAT_SUCCESS,RESULT,rank_s,\n");
+    }
+    ~UnitResultSoundTest() override { MiddlewareSoundManager::Clear(); }
+
+    /// Plays frames for so long, and notes each cue that starts, with its time since the first frame.
+    void Listen(float seconds) {
+        for (int frame = 1; frame <= std::lround(seconds * 60); ++frame) {
+            StepFrames();
+            for (const SoundFileType kind : {SoundFileType::SE, SoundFileType::JINGLE}) {
+                for (const Ref<SoundSource>& source : MiddlewareSoundManager::Sources(kind)) {
+                    u32& count = m_playCounts[&*source];
+                    if (std::exchange(count, source->PlayCount()) != source->PlayCount())
+                        m_heard.push_back({source->CueName, frame / 60.f});
+                }
+            }
+        }
+    }
+
+    test::TempFolder m_folder;
+    std::map<const SoundSource*, u32> m_playCounts;
+    List<std::pair<string, float>> m_heard;
+};
+
+// Each step sounds its own cue at its time (see `UnitList`), after the cue's own delay: the rows only on the
+// player's slide, the player's rank alone, an S with its jingle.
+TEST_F(UnitResultSoundTest, EachStepSoundsItsCue) {
+    using Heard = List<std::pair<string, float>>;
+    const Heard opening = {{"window", 0.5f}, {"vs", 1.8f},  {"row", 2.5f},
+                           {"row", 3.9f},    {"row", 5.3f}, {"crown", 7.1f}};
+    const struct {
+        bool isWin;
+        LiveRank rank;
+        Heard ending;
+    } cases[] = {
+        {true, LiveRank::S, {{"win", 7.8f}, {"icon", 8.9f}, {"title", 9.1f}, {"rank_s", 11.5f}}},
+        {false, LiveRank::A, {{"lose", 7.8f}, {"icon", 8.9f}, {"title", 9.1f}, {"rank", 11.45f}}},
+    };
+    for (const auto& c : cases) {
+        const Ref<UnitResultUIList> list = ShowList();
+        list->Ready();
+        list->SetDisp(Side(true, {50, 50, 50}, {50, 50, 50}, c.rank),
+                      Side(false, {50, 50, 50}, {50, 50, 50}, c.rank));
+        Listen(0.1f); // what an earlier show left
+        m_heard.clear();
+        list->Play(c.isWin, true, true, [] {});
+        Listen(13);
+        Heard expected = opening;
+        expected.insert(expected.end(), c.ending.begin(), c.ending.end());
+        string heard;
+        for (const auto& [cue, at] : m_heard) heard += fmt::format("{} {:.2f}, ", cue, at);
+        ASSERT_EQ(m_heard.Count(), expected.Count()) << heard;
+        for (int i = 0; i < expected.Count(); ++i) {
+            EXPECT_EQ(m_heard[i].first, expected[i].first) << i;
+            EXPECT_NEAR(m_heard[i].second, expected[i].second, 0.04f) << expected[i].first;
+        }
     }
 }
 
