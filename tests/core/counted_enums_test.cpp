@@ -19,6 +19,7 @@
 #include "core/enums/mix_success_type.h"
 #include "core/enums/param_type.h"
 #include "core/enums/rank.h"
+#include "core/enums/real_member.h"
 #include "core/enums/skill_effect.h"
 #include "core/enums/skill_trigger_type.h"
 #include "core/enums/skirt_shadow_type.h"
@@ -153,6 +154,28 @@ TEST(CountedEnums, LeaveOutOnlyTheMemberNamedNoneAndWalkNoFurtherThanTheCount) {
     }
     EXPECT_EQ(walked, 3);
     EXPECT_EQ(Sizes::GetValuesSelect([](COUNTED_SIZE size) { return i32(size); }), (List<i32>{0, 1, 2}));
+}
+
+KELM_ENUM(TALLY, NONE, ONE, THREE = 3, SIZEOF);
+KELM_ENUM(SHADE, DARK = -1, LIGHT);
+
+// The count has a name, but a value from outside must be one of the members before it.
+TEST(CountedEnums, TheCountIsNoRealMember) {
+    EXPECT_EQ(EnumName(TALLY::SIZEOF), "SIZEOF");
+    EXPECT_EQ(ParseEnum<TALLY>("SIZEOF"), TALLY::SIZEOF);
+    const std::tuple<int, const char*, bool> cases[] = {
+        {0, "NONE", true}, {3, "THREE", true}, {4, "SIZEOF", false},
+        {2, "", false},    {5, "", false},     {-1, "", false},
+    };
+    for (const auto& [number, name, isReal] : cases) {
+        EXPECT_EQ(IsRealMember(TALLY(number)), isReal) << number;
+        if (*name) {
+            EXPECT_EQ(ParseRealMember<TALLY>(name), isReal ? optional(TALLY(number)) : std::nullopt) << name;
+        }
+    }
+    EXPECT_EQ(ParseRealMember<TALLY>("one"), std::nullopt);
+    // An enum without a count keeps every declared member.
+    EXPECT_TRUE(IsRealMember(SHADE::DARK));
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 #include "core/enums/face_blush_type.h"
 #include "core/enums/friend_search_type.h"
 #include "core/enums/motion_type.h"
+#include "core/enums/quest_condition_type.h"
+#include "core/enums/quest_difficult_type.h"
 #include "core/enums/quest_mission_type.h"
 #include "core/enums/skirt_shadow_type.h"
 #include "core/enums/success_type.h"
@@ -68,6 +70,8 @@ TEST(EnumHelpers, NameAndCommentEachValueAsTheTablesSay) {
                                   {2, "APPEAL_RESULT_OTHER", "appeal_result_other",
                                    "アピール結果決めポーズ（アピール出したキャラ以外）"},
                                   {10, "STAGE_EFFECT", "stage_effect", "ステージエフェクト"}});
+    ExpectNamed<QuestConditionTypeUtils>({{3, "RED", "red", "赤"}, {4, "", "_ERROR", ""}});
+    ExpectNamed<QuestDifficultTypeUtils>({{1, "NORMAL", "normal", "中級"}, {7, "", "_ERROR", ""}});
     ExpectNamed<SkirtShadowTypeUtils>({{1, "SHORT", "short", "短めスカート"}});
     ExpectNamed<SuccessTypeUtils>(
         {{3, "GREAT", "great", "大成功"}, {4, "", "_ERROR", ""}, {-1, "", "_ERROR", ""}});
@@ -79,6 +83,9 @@ TEST(EnumHelpers, ReadOnlyExactNamesAndListEveryMember) {
     EXPECT_EQ(DeviceTypeUtils::FromString("ios"), DEVICE_TYPE::EDITOR);
     EXPECT_EQ(DeviceTypeUtils::FromString("IOS"), DEVICE_TYPE::IOS);
     EXPECT_EQ(SuccessTypeUtils::FromString("1"), SUCCESS_TYPE::NONE);
+    EXPECT_EQ(QuestDifficultTypeUtils::FromString("hard"), QUEST_DIFFICULT_TYPE::EASY);
+    EXPECT_EQ(QuestDifficultTypeUtils::FromString("HARD"), QUEST_DIFFICULT_TYPE::HARD);
+    EXPECT_EQ(QuestConditionTypeUtils::FromString("SIZEOF"), QUEST_CONDITION_TYPE::NONE);
 
     EXPECT_EQ(AppealEffectUtils::List().Count(), 52);
     EXPECT_EQ(AppealEffectUtils::ListWithoutNone().Count(), 51);
@@ -86,6 +93,13 @@ TEST(EnumHelpers, ReadOnlyExactNamesAndListEveryMember) {
     EXPECT_EQ(QuestMissionTypeUtils::List().Count(), 15);
     EXPECT_EQ(AppealTypeUtils::ListWithoutNone(),
               (List<APPEAL_TYPE>{APPEAL_TYPE::NORMAL, APPEAL_TYPE::SPECIAL}));
+    // The difficulty has no NONE and no count: every member is listed.
+    EXPECT_EQ(QuestDifficultTypeUtils::ListWithoutNone(),
+              (List<QUEST_DIFFICULT_TYPE>{QUEST_DIFFICULT_TYPE::EASY, QUEST_DIFFICULT_TYPE::NORMAL,
+                                          QUEST_DIFFICULT_TYPE::HARD}));
+    EXPECT_EQ(QuestConditionTypeUtils::ListWithoutNone(),
+              (List<QUEST_CONDITION_TYPE>{QUEST_CONDITION_TYPE::GREEN, QUEST_CONDITION_TYPE::YELLOW,
+                                          QUEST_CONDITION_TYPE::RED}));
     EXPECT_EQ(&DirectionTypeUtils::List(), &DirectionTypeUtils::List());
 
     EXPECT_TRUE(ConsumeTypeComparer().Equals(CONSUME_TYPE::TICKET, CONSUME_TYPE::TICKET));

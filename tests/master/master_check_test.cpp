@@ -22,13 +22,19 @@ TEST(MasterCheck, FindsPlantedFaults) {
     };
     // A table may take several lines, each with a problem of its own.
     const char* const boolRows = "1,a,ToSortButton\r\n2,b,ToIconTrophy\n0,c,ToIconTrophy\n";
-    const char* const enumRows = "CURRENCY_TYPE,GOLD,Gold,ToText\nCURRENCY_TYPE,FREE,Coins,ToCoinText\n";
+    const char* const enumRows = "CURRENCY_TYPE,GOLD,Gold,ToText\nCURRENCY_TYPE,FREE,Coins,ToCoinText\n"
+                                 "CURRENCY_TYPE,SIZEOF,Count,ToText\n";
+    // The count SIZEOF that closes an enum is no value, by name or by number.
+    const char* const rewardRows = "1,ITEM,77777,1,0\n2,SIZEOF,101,1,0\n3,5,101,1,0\n";
+    const char* const currencyRows = "1,CURRENCY,GOLD,1,0\n2,CURRENCY,SIZEOF,1,0\n";
     const Fault faults[] = {
         {"topic", "1,1,a,b\n\n2,254,a,b\n", "topic.csv:3: CharaId 254 is not in chara.CharaId"},
         {"mission", "1,a,b,DAILY,[77777],1,NONE,0\n", "mission.csv:1: MissionRewardList 77777 is not in"},
-        {"mission_reward", "1,ITEM,77777,1,0\n",
-         "mission_reward.csv:1: RewardId 77777 is not in item.ItemId"},
-        {"coop_live_reward", "1,CURRENCY,GOLD,1,0\n", "coop_live_reward.csv:1: GOLD is not a currency"},
+        {"mission_reward", rewardRows, "mission_reward.csv:1: RewardId 77777 is not in item.ItemId"},
+        {"mission_reward", rewardRows, "mission_reward.csv:2: RewardType cannot be \"SIZEOF\""},
+        {"mission_reward", rewardRows, "mission_reward.csv:3: RewardType cannot be \"5\""},
+        {"coop_live_reward", currencyRows, "coop_live_reward.csv:1: GOLD is not a currency"},
+        {"coop_live_reward", currencyRows, "coop_live_reward.csv:2: SIZEOF is not a currency"},
         {"deck_rank", "F,0,9\n", "deck_rank.csv:1: DeckRank cannot be \"F\""},
         {"lesson_call", "[1/x]\n", "lesson_call.csv:1: UseStamina cannot be"},
         {"advice", "1,Well,Yes, and no\n", "advice.csv:1: 4 cells for 3 columns"},
@@ -37,6 +43,7 @@ TEST(MasterCheck, FindsPlantedFaults) {
         {"bool_string", boolRows, "bool_string.csv: ToIconTrophy has a flag of 2"},
         {"enum_string", enumRows, "enum_string.csv: ToText has no row for CURRENCY_TYPE FREE"},
         {"enum_string", enumRows, "enum_string.csv: CURRENCY_TYPE has no member GOLD"},
+        {"enum_string", enumRows, "enum_string.csv: CURRENCY_TYPE has no member SIZEOF"},
         {"enum_string", enumRows, "enum_string.csv: no accessor ToCoinText takes CURRENCY_TYPE"},
         {"tips", nullptr, "tips.csv: the file is missing"},
         {"dialog_text", "", "dialog_text.csv: ADVENTURE_SKIP has no wording"},

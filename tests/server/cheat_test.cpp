@@ -1,4 +1,5 @@
 #include "protocol/messages/debug.h"
+#include "protocol/messages/present.h"
 #include "protocol/messages/title.h"
 #include "server/test_client.h"
 #include "support/checks.h"
@@ -88,11 +89,22 @@ TEST_F(CheatTest, AFailedCommandChangesNothing) {
         {"UPDATE_STAMINA", {"1", "2"}, ERROR_DATA_MISMATCH},   // one too many
         {"UPDATE_STAR", {"5", ""}, ERROR_DATA_MISMATCH},       // one too few
         {"UPDATE_CURRENCY", {"3", "10"}, ERROR_DATA_MISMATCH}, // gems have their own command
-        {"UPDATE_CARD_DEAR", {"404", "1"}, ERROR_CARD_NOT_FOUND}, {"update_stamina", {"1"}, ERROR_GENERIC},
+        {"UPDATE_CARD_DEAR", {"404", "1"}, ERROR_CARD_NOT_FOUND},
+        {"update_stamina", {"1"}, ERROR_GENERIC},
         {"UPDATE_EVENT_POINT", {"1", "1"}, ERROR_GENERIC}, // the server keeps no events
+        // An enum's closing count SIZEOF is named, but it is no value: 21 tutorial flags, 5 reward types.
+        {"UPDATE_TUTORIAL_FLAG", {"1", "3", "21"}, ERROR_DATA_MISMATCH},
+        {"UPDATE_TUTORIAL_FLAG", {"0", "22"}, ERROR_DATA_MISMATCH},
+        {"ADD_PRESENT", {"5", "1", "10", "1"}, ERROR_DATA_MISMATCH},
+        {"ADD_PRESENT", {"6", "1", "10", "1"}, ERROR_DATA_MISMATCH},
     };
+    const auto box = [&] {
+        return JsonManager::ToJson(client.Do(RecvPresentGetList{}).Got<RecvPresentGetListInfoR>());
+    };
+    const string boxBefore = box();
     for (const auto& [command, args, result] : cases) EXPECT_EQ(Cheat(command, args), result) << command;
     EXPECT_EQ(JsonManager::ToJson(client.State()), JsonManager::ToJson(before));
+    EXPECT_EQ(box(), boxBefore);
     EXPECT_EQ(log.warnings.size(), 2u); // the commands that are not handled
 }
 

@@ -195,6 +195,9 @@ TEST_F(ButtonTest, CheckBoxesKeepTheOrderOfTicking) {
     boxes.SetIsAllClear(true);
     EXPECT_THAT(boxes.SelectedList(), IsEmpty());
     boxes.SetIsAllClear(false);
+    // "All" is every declared value, NONE too though it has no box.
+    EXPECT_THAT(boxes.SelectedList(),
+                ElementsAre(Seat::NONE, Seat::LEFT_FRONT, Seat::CENTER, Seat::RIGHT_FRONT));
     EXPECT_FALSE(boxes.IsChanged());
 
     // Ticking by hand leaves the selection as it was.

@@ -22,6 +22,7 @@
 #include "core/enums/quest_difficult_type.h"
 #include "core/enums/quest_param_bonus_type.h"
 #include "core/enums/rank.h"
+#include "core/enums/real_member.h"
 #include "core/enums/room_guidance_type.h"
 #include "core/enums/timing_result.h"
 #include "core/enums/total_param_arrow_type.h"
@@ -110,6 +111,12 @@ bool IsAsked(string_view accessor, string_view enumName, string_view member) {
     });
 }
 
+/// A row of the count `SIZEOF` is a row of no member.
+bool NamesRealMember(const EnumInfo& info, string_view name) {
+    const optional<i32> value = info.ValueOf(name);
+    return value && IsRealMember(info, *value);
+}
+
 void CheckEnumTexts(List<string>& problems) {
     std::set<std::tuple<string, string, string>> rows; // enum, accessor, member
     for (const auto& row : EnumStringTable::List()) rows.emplace(row->Category, row->Methodname, row->Key);
@@ -140,7 +147,7 @@ void CheckEnumTexts(List<string>& problems) {
         if (!declared.contains({row->Category, row->Methodname}))
             problems.push_back(
                 fmt::format("enum_string.csv: no accessor {} takes {}", row->Methodname, row->Category));
-        else if (info && !info->ValueOf(row->Key))
+        else if (info && !NamesRealMember(*info, row->Key))
             problems.push_back(fmt::format("enum_string.csv: {} has no member {}", row->Category, row->Key));
     }
 }

@@ -2,6 +2,7 @@
 
 #include "base/files.h"
 #include "core/enums/currency_type.h"
+#include "core/enums/real_member.h"
 #include "core/enums/reward_type.h"
 #include "core/parse.h"
 #include "core/sequence.h"
@@ -141,7 +142,7 @@ bool Converts(const string& cell, const TypeInfo& type) {
     return All(ItemsOf(cell, type), [&](const string& item) {
         i32 value = 0; // Every other kind of cell is this large.
         if (!MasterCsv::ReadCell(item, itemType, &value)) return false;
-        return itemType.kind != TypeKind::Enum || itemType.enumInfo().IndexOf(value) >= 0;
+        return itemType.kind != TypeKind::Enum || IsRealMember(itemType.enumInfo(), value);
     });
 }
 
@@ -183,10 +184,10 @@ public:
                 case REWARD_TYPE::ITEM: CheckId(sheet, line, column, id, "item.ItemId"); break;
                 case REWARD_TYPE::COSTUME: CheckId(sheet, line, column, id, "costume.CostumeId"); break;
                 case REWARD_TYPE::CURRENCY:
-                    if (!ParseEnum<CURRENCY_TYPE>(id)) Report(sheet, line, id + " is not a currency");
+                    if (!ParseRealMember<CURRENCY_TYPE>(id)) Report(sheet, line, id + " is not a currency");
                     break;
                 case REWARD_TYPE::NONE:
-                case REWARD_TYPE::SIZEOF: break;
+                case REWARD_TYPE::SIZEOF: break; // a count in the cell is reported with the cells
                 }
             }
         }

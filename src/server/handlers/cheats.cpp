@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "core/enums/cheat_command.h"
+#include "core/enums/real_member.h"
 #include "core/parse.h"
 #include "core/sequence.h"
 #include "master/cards/ability.h"
@@ -299,7 +300,7 @@ const std::map<CHEAT_COMMAND, Cheat> CHEATS = {
     {ADD_PRESENT,
      [](Call& call, Arguments& args) {
          const auto type = static_cast<REWARD_TYPE>(args.Next<i32>());
-         Require(!EnumName(type).empty());
+         Require(IsRealMember(type));
          const RewardDataP reward{
              .reward_type = type, .reward_id = args.Next<u64>(), .reward_amount = args.Next()};
          const u32 count = args.Next();
@@ -494,7 +495,7 @@ const std::map<CHEAT_COMMAND, Cheat> CHEATS = {
          List<TUTORIAL_FLAG>& flags = call.Player().tutorial_flag_list;
          for (const i32 number : args.Rest<i32>()) {
              const auto flag = static_cast<TUTORIAL_FLAG>(number);
-             Require(!EnumName(flag).empty() && flag != TUTORIAL_FLAG::NONE);
+             Require(IsRealMember(flag) && flag != TUTORIAL_FLAG::NONE);
              std::erase(flags, flag);
              if (isClear) flags.push_back(flag);
          }
