@@ -7,6 +7,26 @@ namespace kelm {
 KELM_COMPONENT(NumberCell)
 KELM_COMPONENT(NumberList)
 
+/// A cell that shows its item anew by itself, as most of the game's cells do, and counts how often.
+class RedrawnCell : public NumberCell {
+public:
+    void SetDisp(int number) {
+        m_number = number;
+        NumberCell::SetDisp(number);
+    }
+    void UpdateDisp() {
+        EXPECT_TRUE(m_number.has_value()) << "a cell without an item was asked to show it";
+        ++m_updates;
+    }
+    int m_updates = 0;
+
+private:
+    std::optional<int> m_number;
+};
+class RedrawnList : public UISimpleScrollBase<RedrawnCell, int> {};
+KELM_COMPONENT(RedrawnCell)
+KELM_COMPONENT(RedrawnList)
+
 /// Holds a bare strip, as a list does.
 class StripHolder : public Component {
 public:
@@ -83,6 +103,26 @@ TEST_F(ListTest, AListOfNoneOrOneItemKeepsAnInvisiblePlaceholderThatTakesNoTap) 
         }
         EXPECT_EQ(alphas, c.alphas) << c.columns << " " << c.count;
         EXPECT_EQ(Texts(), c.texts) << c.columns << " " << c.count;
+        list->GetRoot()->DestroyImmediate();
+    }
+}
+
+TEST_F(ListTest, ShowingTheItemsAnewPassesOverAShortListsPlaceholder) {
+    for (const int count : {0, 1, 2}) {
+        Show(R"(<ScrollList name="list" with="RedrawnList" height="250" columns="1">
+                  <Label size="80 90" with="RedrawnCell"/>
+                </ScrollList>)");
+        const Ref<RedrawnList> list = Get<RedrawnList>("list");
+        List<int> items;
+        for (int i = 0; i < count; ++i) items.push_back(10 + i);
+        list->ClearAndCreate(std::move(items));
+        StepFrames();
+        list->UpdateDisp();
+        string updates;
+        for (const Ref<RedrawnCell>& cell : list->ItemList()) {
+            if (cell->IsActiveSelf()) updates += std::to_string(cell->m_updates);
+        }
+        EXPECT_EQ(updates, count == 0 ? "00" : count == 1 ? "10" : "11") << count;
         list->GetRoot()->DestroyImmediate();
     }
 }

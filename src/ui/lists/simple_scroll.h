@@ -38,10 +38,11 @@ public:
         for (const Ref<ScrollItemBehaviour>& cell : Cells()) Bind(cell);
     }
 
-    /// Has the cells that are in use show their items anew: by their `UpdateDisp`, or else by `SetDisp`.
+    /// Has the cells that are in use show their items anew: by their `UpdateDisp`, or else by `SetDisp`. A
+    /// short list's placeholder is active but holds no item, so it is passed over.
     void UpdateDisp() {
         for (const Ref<Cell>& cell : ItemList()) {
-            if (!cell->IsActiveSelf()) continue;
+            if (!cell->IsActiveSelf() || !std::cmp_less(cell->Index(), m_items.size())) continue;
             if constexpr (requires { cell->UpdateDisp(); }) {
                 cell->UpdateDisp();
             } else {
