@@ -244,10 +244,9 @@ constexpr ConnectingUI::Check BACK_KEY_BLOCKS[] = {
 };
 
 /// The scenes in which a due ping waits.
-constexpr SceneType LIVE_SCENES[] = {SceneType::ProduceLiveScene,  SceneType::FreeLiveScene,
-                                     SceneType::CoopLiveScene,     SceneType::BattleLiveScene,
-                                     SceneType::TutorialLiveScene, SceneType::FreeLiveBattleScene,
-                                     SceneType::TenIdolLiveScene};
+constexpr SceneType LIVE_SCENES[] = {SceneType::ProduceLiveScene, SceneType::FreeLiveScene,
+                                     SceneType::CoopLiveScene, SceneType::BattleLiveScene,
+                                     SceneType::TutorialLiveScene};
 
 void WireStartOver() {
     KelmUtils::Wiring& wiring = KelmUtils::GetWiring();

@@ -411,12 +411,43 @@ TEST_F(Client, AFailedRequestIsResentOnceAndThenThePlayerIsAsked) {
     }
 }
 
-TEST_F(Client, AFailingErrorReportIsDroppedAfterOneResend) {
-    server.OnRequest = [](const ReceivedRequest&) { return Reply{503}; };
-    Protocol::send_dev_client_error_async("oops");
-    ASSERT_TRUE(Settle());
-    EXPECT_EQ(server.Requests.size(), 2u);
-    EXPECT_FALSE(retry);
+// The ping (20) and the error report (30) block nobody: alone, each is dropped after the engine's own resend;
+// with a blocking request (130) queued behind it, the player is asked, and OK posts it again.
+TEST_F(Client, AFailingPingOrErrorReportIsDroppedUnlessABlockingRequestWaitsBehindIt) {
+    const auto ping = [] { Protocol::send_ping_async(); };
+    const auto report = [] { Protocol::send_dev_client_error_async("oops"); };
+    const struct {
+        std::function<void()> send;
+        bool isBlockingBehind;
+        List<string> posted;
+    } cases[] = {
+        {ping, false, {"20", "20"}},
+        {report, false, {"30", "30"}},
+        {ping, true, {"20", "20", "20", "130"}},
+        {report, true, {"30", "30", "30", "130"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.posted[0] + (c.isBlockingBehind ? " with 130 behind" : " alone"));
+        Protocol::Init(server.Url());
+        server.Requests.clear();
+        server.OnRequest = [](const ReceivedRequest& request) {
+            return FieldOf(request, "rpc") == "130" ? Answer(request) : Reply{503};
+        };
+        completed = 0;
+        c.send();
+        if (c.isBlockingBehind) {
+            Protocol::send_backup_check(count);
+            ASSERT_TRUE(Pump([&] { return bool(retry); }));
+            EXPECT_EQ(server.Requests.size(), 2u);
+            EXPECT_TRUE(Protocol::IsSending());
+            server.OnRequest = [](const ReceivedRequest& request) { return Answer(request); };
+            retry.Take()();
+        }
+        ASSERT_TRUE(Pump([] { return Protocol::SendList().empty(); }));
+        EXPECT_EQ(Sent("rpc"), c.posted);
+        EXPECT_EQ(completed, c.isBlockingBehind ? 1 : 0);
+        EXPECT_FALSE(retry);
+    }
 }
 
 TEST_F(Client, TheLateReplyToACancelledRequestAnswersNobody) {
@@ -438,6 +469,16 @@ TEST_F(Client, TheLateReplyToACancelledRequestAnswersNobody) {
     EXPECT_EQ(answer, 2);
     EXPECT_EQ(completed, 0);
     EXPECT_THAT(Sent("seq"), ElementsAre("1", "1"));
+}
+
+TEST_F(Client, ACancelWithNothingPendingLeavesTheSequenceRunning) {
+    Protocol::send_backup_check(count);
+    ASSERT_TRUE(Settle());
+    Protocol::Cancel();
+    Protocol::send_backup_check(count);
+    ASSERT_TRUE(Settle());
+    EXPECT_THAT(Sent("seq"), ElementsAre("1", "2"));
+    EXPECT_EQ(completed, 2);
 }
 
 TEST_F(Client, TheSequenceActionOfARequestRunsAfterItsCallback) {
@@ -525,6 +566,7 @@ TEST_F(Client, PingsWhenDueWithoutBlocking) {
     EXPECT_EQ(waiting(), 0);
     isHeld = false;
     Protocol::Update(0);
+    EXPECT_EQ(waiting(), 1);
     Protocol::Update(100);
     EXPECT_EQ(waiting(), 1);
     EXPECT_FALSE(Protocol::IsSending());

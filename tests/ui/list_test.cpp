@@ -58,13 +58,14 @@ protected:
     }
 };
 
-TEST_F(ListTest, ShortListsShowTheirItemsAndScrollOnlyIfTheyOverflow) {
+// The pool holds four rows, so scrolling is on from three items, however many go to a row.
+TEST_F(ListTest, ShortListsShowTheirItemsAndScrollFromACountOfThePoolLessOne) {
     const struct {
         int columns, count;
         size_t shown;
         bool scrolls;
-    } cases[] = {{1, 0, 0, false}, {1, 1, 1, false}, {1, 2, 2, false}, {1, 3, 3, true},
-                 {4, 1, 1, false}, {4, 8, 8, false}, {4, 9, 9, true},  {4, 99, 12, true}};
+    } cases[] = {{1, 0, 0, false}, {1, 1, 1, false}, {1, 2, 2, false}, {1, 3, 3, true},   {4, 1, 1, false},
+                 {4, 2, 2, false}, {4, 8, 8, true},  {4, 9, 9, true},  {4, 99, 12, true}, {5, 11, 11, true}};
     for (const auto& c : cases) {
         const Ref<NumberList> list = ShowList(c.columns);
         list->CountTo(c.count);

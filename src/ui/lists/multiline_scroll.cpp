@@ -74,11 +74,8 @@ void MultilineScrollUI::ClearAndCreate2(int count, const Action<>& onCompleted) 
     SetIsEnable(true);
     SetLimitSafe(count);
     Clear();
-    const int lines = Lines();
-    Create(lines, Limit(), {}, [this, rows = (count + lines - 1) / lines, &onCompleted] {
-        // Rows decide, whatever the number of cells to a row: a list whose rows all fit has nothing to
-        // scroll, though its items may outnumber the rows of the pool.
-        SetIsEnable(rows);
+    Create(Lines(), Limit(), {}, [this, count, &onCompleted] {
+        SetIsEnable(count);
         if (onCompleted) onCompleted();
     });
 }

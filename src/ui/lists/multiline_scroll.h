@@ -97,7 +97,8 @@ public:
     bool IsEnable() { return Strip().IsEnable(); }
     /// Whether the player can scroll. (`SetEnabled` is the component's own.)
     void SetIsEnable(bool isEnable) { Strip().SetEnabled(isEnable); }
-    /// Scrolling only for so many rows of data as do not all fit in the pool at once.
+    /// Scrolling only for a count of at least the row pool less one. A list whose rows all fit keeps it on
+    /// to no effect: its view cannot be dragged and its bar stays hidden.
     void SetIsEnable(int limit) { SetIsEnable(limit >= ItemCount() - 1); }
     void SetAlpha(float alpha) { Strip().SetAlpha(alpha); }
     Ref<ScrollView> GetScrollView() { return Strip().GetScrollView(); }

@@ -17,7 +17,8 @@ class TeleporterManager;
 /// the dance and after it, while the screen is dark.
 class VrDanceLessonScene : public VrSceneBase {
 public:
-    /// Shows the skip button and plays the cue; calls back once the voice is being prepared.
+    /// Plays the cue on the idol's voice; calls back once the voice has left its stopped state, or at once
+    /// when there is no idol or the cue cannot start.
     void PlayVoiceCheckPrev(const string& cueName, Action<> onCompleted);
     /// The song's standing place, from 0, for a position type of 1 to 5; one outside that range takes the
     /// nearest end.
@@ -36,7 +37,7 @@ private:
 
     Ref<TeleporterManager> m_teleporterMngr;
     u32 m_dummyCharaId = 1;
-    u32 m_dummyMusicId = 1;
+    u32 m_dummyMusicId = 1100400000;
     int m_dummyPositionType = 0;
     Ref<UIButtonEvent> m_fadeSkipButtonEvent;
     Ref<DistanceFade> m_distanceFade;
