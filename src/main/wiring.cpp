@@ -354,6 +354,10 @@ void WirePlayer() {
 
 } // namespace
 
+std::span<const SceneType> PingHeldScenes() {
+    return LIVE_SCENES;
+}
+
 std::span<void (*const)()> StartOverList() {
     return INIT_ALL;
 }

@@ -2,6 +2,8 @@
 
 #include <span>
 
+#include "core/enums/scene_type.h"
+
 namespace kelm {
 
 /// Connects the layers: fills the lists that name everybody, and the events by which a lower layer tells a
@@ -19,5 +21,7 @@ std::span<void (*const)()> SystemClearList();
 std::span<bool (*const)()> LoadingList();
 /// While any of these holds, the indicator says that something downloads.
 std::span<bool (*const)()> DownloadingList();
+/// The lives, in which a due ping waits until the player has left them.
+std::span<const SceneType> PingHeldScenes();
 
 } // namespace kelm

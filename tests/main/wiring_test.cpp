@@ -45,6 +45,13 @@ TEST(Wiring, NamesOnlyScreensThatStateTheirCalls) {
     EXPECT_TRUE(Lists(LoadingList(), SceneDoors::StateOf(SceneType::HomeScene)->isLoading));
 }
 
+TEST(Wiring, HoldsAPingInTheFiveLivesOnly) {
+    std::vector<string> names;
+    for (const SceneType scene : PingHeldScenes()) names.emplace_back(EnumName(scene));
+    EXPECT_EQ(names, (std::vector<string>{"ProduceLiveScene", "FreeLiveScene", "CoopLiveScene",
+                                          "BattleLiveScene", "TutorialLiveScene"}));
+}
+
 TEST(Wiring, GivesEveryScreenOneDoor) {
     List<SceneType> scenes = SceneDoors::Scenes();
     EXPECT_GE(scenes.size(), 20u);

@@ -40,8 +40,8 @@ public:
     /// By default one shared predicate that takes every index.
     Func<bool(int)> mCanInitializeItem = TakesEveryIndex();
 
-    /// Rebuilds the list for so many items, at its start, scrolling only if there is more than fits.
-    /// `onCompleted` runs inside the call.
+    /// Rebuilds the list for so many items, at its start; whether it scrolls follows the count
+    /// (`SetIsEnable`). `onCompleted` runs inside the call.
     void ClearAndCreate2(int count, const Action<>& onCompleted = {});
     void Rebuild(int count, const Action<>& onCompleted = {}) { ClearAndCreate2(count, onCompleted); }
     void ClearAndCreate(int limit, const Action<>& onCompleted = {}) { ClearAndCreate2(limit, onCompleted); }
