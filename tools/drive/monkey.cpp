@@ -37,6 +37,8 @@ constexpr int LIVE_TRIPS_RARER = 10;
 /// a player who has set the live to play itself does, so that the song reaches its end and its result now and
 /// then.
 constexpr int WATCH_PERCENT = 80;
+/// How often a move, where the screen offers something not tapped yet, tries that.
+constexpr int UNTRIED_PERCENT = 50;
 /// The lives of one player that random play watches rather than pausing at once.
 constexpr std::array SOLO_LIVES{"FreeLiveScene", "FreeLiveBattleScene", "TenIdolLiveScene"};
 /// Meetings in a row that find nobody, after which the others are taken to be out of reach.
@@ -209,8 +211,17 @@ void Monkey::DrawNewScenes() {
     if (!newest.empty()) Do(fmt::format("shot monkey_{}.png", newest));
 }
 
-/// Prefers what it has tapped least, so that it gets deeper than the first menu.
+/// Prefers what it has tapped least, so that it gets deeper than the first menu: half the time what it has
+/// not tried yet, when the screen offers that, as a player tries the buttons she has not pressed.
 const View::Target& Monkey::Choose(const List<View::Target>& targets) {
+    List<const View::Target*> untried;
+    for (const View::Target& target : targets)
+        if (!m_taps.contains(target.path)) untried.push_back(&target);
+    if (!untried.empty() && m_random.Range(0, 100) < UNTRIED_PERCENT) {
+        const View::Target& chosen = *untried[m_random.Range(0, untried.Count())];
+        ++m_taps[chosen.path];
+        return chosen;
+    }
     const auto& a = targets[m_random.Range(0, targets.Count())];
     const auto& b = targets[m_random.Range(0, targets.Count())];
     const auto& chosen = m_taps[a.path] <= m_taps[b.path] ? a : b;
