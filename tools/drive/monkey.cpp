@@ -5,6 +5,8 @@
 #include "main/game.h"
 #include "platform/scene/scenes.h"
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fmt/ranges.h>
 
@@ -31,6 +33,14 @@ constexpr int PATIENT_MOVES = 60;
 /// others to be ready seldom leaves: a trip gives the live up, and at one move in a hundred few lives would
 /// reach their result.
 constexpr int LIVE_TRIPS_RARER = 10;
+/// How often a player alone in a free live, a free battle or a ten-idol live only watches it for a second, as
+/// a player who has set the live to play itself does, so that the song reaches its end and its result now and
+/// then.
+constexpr int WATCH_PERCENT = 80;
+/// How often a move, where the screen offers something not tapped yet, tries that.
+constexpr int UNTRIED_PERCENT = 50;
+/// The lives of one player that random play watches rather than pausing at once.
+constexpr std::array SOLO_LIVES{"FreeLiveScene", "FreeLiveBattleScene", "TenIdolLiveScene"};
 /// Meetings in a row that find nobody, after which the others are taken to be out of reach.
 constexpr int MAX_FAILED_MEETINGS = 20;
 /// Moves at random between two meetings that found nobody.
@@ -109,6 +119,8 @@ void Monkey::MoveAmong(const List<View::Target>& targets, const List<View::Targe
         Tap(Choose(starters), ", to start");
     else if (!own.empty() && m_random.Range(0, 100) < FOLLOW_ROOM_PERCENT)
         Move(Choose(own));
+    else if (!m_company && IsLive() && m_random.Range(0, 100) < WATCH_PERCENT)
+        Do("wait 1  # watches the live");
     else
         Move(Choose(targets));
     Do(fmt::format("wait {:.2f}", m_random.Range(0.f, 0.4f)));
@@ -199,8 +211,17 @@ void Monkey::DrawNewScenes() {
     if (!newest.empty()) Do(fmt::format("shot monkey_{}.png", newest));
 }
 
-/// Prefers what it has tapped least, so that it gets deeper than the first menu.
+/// Prefers what it has tapped least, so that it gets deeper than the first menu: half the time what it has
+/// not tried yet, when the screen offers that, as a player tries the buttons she has not pressed.
 const View::Target& Monkey::Choose(const List<View::Target>& targets) {
+    List<const View::Target*> untried;
+    for (const View::Target& target : targets)
+        if (!m_taps.contains(target.path)) untried.push_back(&target);
+    if (!untried.empty() && m_random.Range(0, 100) < UNTRIED_PERCENT) {
+        const View::Target& chosen = *untried[m_random.Range(0, untried.Count())];
+        ++m_taps[chosen.path];
+        return chosen;
+    }
     const auto& a = targets[m_random.Range(0, targets.Count())];
     const auto& b = targets[m_random.Range(0, targets.Count())];
     const auto& chosen = m_taps[a.path] <= m_taps[b.path] ? a : b;
@@ -223,12 +244,20 @@ void Monkey::Tap(const View::Target& target, string_view why) {
     Do(fmt::format("tap-at {:.1f} {:.1f}  # {}{}", at.x, at.y, target.path, why));
 }
 
+bool Monkey::IsLive() const {
+    if (m_company) return m_company->IsLive();
+    return std::ranges::any_of(SOLO_LIVES, [](const char* scene) { return Scenes::IsLoaded(scene); });
+}
+
 void Monkey::Move(const View::Target& target) {
     const Vec2 at = ToDesign(target);
     const int roll = m_random.Range(0, 100);
-    if (roll < 3) {
+    // In a live the back key pauses it, and the pause offers to retire; solo, it is as rare as a trip.
+    if (roll < 3 && (m_company || !IsLive() || m_random.Range(0, LIVE_TRIPS_RARER) == 0)) {
         Do("key Back");
-    } else if (roll < 4 && (!m_company || !m_company->IsLive() || m_random.Range(0, LIVE_TRIPS_RARER) == 0)) {
+    } else if (roll < 3) {
+        Tap(target);
+    } else if (roll < 4 && (!IsLive() || m_random.Range(0, LIVE_TRIPS_RARER) == 0)) {
         Do("suspend");
         Do("resume");
     } else if (roll < 8) {

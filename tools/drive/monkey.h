@@ -74,6 +74,8 @@ private:
     void DrawNewScenes();
     const View::Target& Choose(const List<View::Target>& targets);
     void Move(const View::Target& target);
+    /// Whether a live plays: one of several, or one of the player's own that she watches to its end.
+    bool IsLive() const;
     /// One move in the rooms' favour: mostly what the tutorial points at, or else now and then what starts
     /// the live, or else the room's own targets.
     void MoveAmong(const List<View::Target>& targets, const List<View::Target>& own = {},
