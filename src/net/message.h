@@ -88,9 +88,10 @@ struct SendBlocking {
 #define KELM_DETAIL_AFTER_COMMA(...) __VA_OPT__(, __VA_ARGS__)
 #define KELM_DETAIL_FIELD_TYPE(type, ...) , type
 
-/// A message's field is `(type, name)`, its JSON key the name. An enum field may add the read-write
-/// properties that name it by its type, up to two: `(MIX_SUCCESS_TYPE, success_type, MixSuccessType)`
-/// gives `MixSuccessType()` and `SetMixSuccessType(value)`.
+/// A message's field is `(type, name)`, its JSON key the name. An enum field may add up to two of the
+/// read-write properties that name it by its type (base/fields.h): `(MIX_SUCCESS_TYPE, success_type,
+/// MixSuccessType)` gives `MixSuccessType()` and `SetMixSuccessType(value)`, and a request's
+/// `(PARAM_TYPE, target, (Target))` its accessors `getTarget()` and `setTarget(value)`.
 #define KELM_DETAIL_MESSAGE_MEMBERS(...)                                                                     \
     KELM_FOR_EACH(KELM_DETAIL_MESSAGE_FIELD, __VA_ARGS__)                                                    \
     template <class Sink>                                                                                    \
@@ -101,15 +102,6 @@ struct SendBlocking {
     type name{};                                                                                             \
     __VA_OPT__(KELM_DETAIL_PROPERTIES(type, name, __VA_ARGS__))
 #define KELM_DETAIL_MESSAGE_DESCRIBE(type, name, ...) sink.Add(this->name, #name);
-#define KELM_DETAIL_PROPERTIES(type, name, Property, ...)                                                    \
-    KELM_DETAIL_PROPERTY(type, name, Property) __VA_OPT__(KELM_DETAIL_PROPERTY(type, name, __VA_ARGS__))
-#define KELM_DETAIL_PROPERTY(type, name, Property)                                                           \
-    type Property() const {                                                                                  \
-        return name;                                                                                         \
-    }                                                                                                        \
-    void Set##Property(type value) {                                                                         \
-        name = value;                                                                                        \
-    }
 
 #define KELM_DETAIL_ITEM_RECORD(Record, id, ...)                                                             \
     struct Record {                                                                                          \

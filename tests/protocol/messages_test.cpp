@@ -15,6 +15,12 @@
 #include "protocol/messages/ranking.h"
 #include "protocol/messages/system.h"
 #include "protocol/messages/tutorial.h"
+#include "protocol/records/quest_records.h"
+#include "protocol/records/ranking_records.h"
+#include "protocol/records/reward_records.h"
+#include "protocol/records/room_records.h"
+#include "protocol/records/shop_records.h"
+#include "protocol/records/social_records.h"
 #include "support/checks.h"
 
 #include <gmock/gmock.h>
@@ -292,6 +298,14 @@ TEST(Messages, EnumFieldsReadAndWriteThroughTheirTypedNames) {
          R"({"live_id":0,"room_guidance_type":3,"owner_name":""})"},
         {WrittenWith(&RecvGetVersion::SetDeviceType, DEVICE_TYPE::ANDROID),
          R"({"version":"","device_type":2})"},
+        // Payload records, under their compact keys.
+        {WrittenWith(&CurrencyDataP::SetCurrencyType, CURRENCY_TYPE::BATTLE_MEDAL), R"({"c":4,"a":0})"},
+        {WrittenWith(&RoomSettingDataP::SetRoomGuidanceType, ROOM_GUIDANCE_TYPE::GACHI),
+         R"({"li":0,"rgt":2,"p":"","c":""})"},
+        {WrittenWith(&BannerDataP::SetBannerType, BANNER_TYPE::WEB_VIEW),
+         R"({"bi":0,"bsn":"","bt":4,"bp1":"","bp2":""})"},
+        {WrittenWith(&ShopCostumeDataP::SetConsumeType, CONSUME_TYPE::BILLING_PAY),
+         R"({"g":0,"n":"","ci":0,"csi":0,"c":4,"p":0})"},
     };
     for (const auto& [actual, expected] : written) EXPECT_EQ(actual, expected);
 
@@ -306,6 +320,20 @@ TEST(Messages, EnumFieldsReadAndWriteThroughTheirTypedNames) {
               LIVE_RESULT_TYPE::DRAW);
     EXPECT_EQ(FromJson<RecvCurrencyUpdateAmountR>(R"({"currency_type":3,"amount":50})").CurrencyType(),
               CURRENCY_TYPE::BILLING);
+
+    const auto event = FromJson<EventDataP>(R"({"e":7,"evt":3,"es":4})");
+    EXPECT_EQ(event.EventType(), EVENT_TYPE::COOP_LIVE);
+    EXPECT_EQ(event.EventStatus(), EVENT_STATUS::END);
+    const auto expedition = FromJson<ExpeditionDataP>(R"({"e":1,"s":2,"st":1})");
+    EXPECT_EQ(expedition.Status(), EXPEDITION_STATUS::COMPLETE);
+    EXPECT_EQ(expedition.SuccessType(), EXPEDITION_SUCCESS_TYPE::NORMAL);
+    EXPECT_EQ(FromJson<LessonDataP>(R"({"q":1,"t":2,"pt":3})").PolicyType(),
+              LESSON_POLICY_TYPE::STYLE_EMPHASIS);
+    EXPECT_EQ(FromJson<LessonMemberDataP>(R"({"li":5,"lst":1})").LessonSuccessType(), SUCCESS_TYPE::FAILURE);
+    EXPECT_EQ(FromJson<CampusAreaDataP>(R"({"cai":2,"cas":3})").AreaStatus(), AREA_STATUS::HIDE);
+    EXPECT_EQ(FromJson<RewardDataP>(R"({"rt":4,"ri":"9"})").RewardType(), REWARD_TYPE::COSTUME);
+    EXPECT_EQ(FromJson<RoomUserDataP>(R"({"pt":5})").PositionType(), POSITION_TYPE::RIGHT_SIDE);
+    EXPECT_EQ(FromJson<ShopGoodsDataP>(R"({"g":3,"c":5})").ConsumeType(), CONSUME_TYPE::BATTLE_MEDAL);
 }
 
 class Dispatch : public testing::Test, public Object {

@@ -1,3 +1,4 @@
+#include "core/json.h"
 #include "net/message_catalogue.h"
 #include "realtime/messages/battle.h"
 #include "realtime/messages/coop_live.h"
@@ -197,6 +198,43 @@ TEST(RoomCatalogue, HoldsEveryMessageByIdWithItsNameAndLabel) {
     EXPECT_EQ(waiting.size(), 48u) << "one-shot events of the replies";
     EXPECT_TRUE(waiting.contains("recv_debug_room_display_r_once"));
     EXPECT_EQ(catalogue.ToComment(7), "");
+}
+
+/// A move's enum fields read and write, under the names given to them, the numbers at the server's keys.
+TEST(RoomMessages, EnumFieldsReadAndWriteThroughTheirTypedNames) {
+    using JsonManager::FromJson;
+    using JsonManager::ToJson;
+    WebSocket::RecvBattleLiveChangeTarget battleTarget;
+    battleTarget.setTarget(PARAM_TYPE::STYLE);
+    WebSocket::RecvCoopLiveCpuChangeTarget cpuTarget;
+    cpuTarget.setPositionType(POSITION_TYPE::LEFT_FRONT);
+    cpuTarget.setTarget(PARAM_TYPE::DANCE);
+    WebSocket::RecvCoopLiveRivalUseAppeal rivalAppeal;
+    rivalAppeal.setPositionType(POSITION_TYPE::RIGHT_SIDE);
+    const std::pair<string, string> written[] = {
+        {ToJson(battleTarget), R"({"target":3})"},
+        {ToJson(cpuTarget), R"({"position_type":2,"target":2})"},
+        {ToJson(rivalAppeal).substr(0, 18), R"({"position_type":5)"},
+    };
+    for (const auto& [actual, expected] : written) EXPECT_EQ(actual, expected);
+
+    EXPECT_EQ(FromJson<WebSocket::RecvCoopLiveCpuUseAppeal>(R"({"position_type":3})").getPositionType(),
+              POSITION_TYPE::RIGHT_FRONT);
+    EXPECT_EQ(FromJson<WebSocket::RecvCoopLiveChangeTarget>(R"({"target":1})").getTarget(),
+              PARAM_TYPE::VOCAL);
+    EXPECT_EQ(FromJson<WebSocket::RecvBattleLiveChangeTargetNotify>(R"({"target":2})").ParamType(),
+              PARAM_TYPE::DANCE);
+    EXPECT_EQ(FromJson<WebSocket::RecvBattleLiveUseAppealNotify>(R"({"position_type":4})").PositionType(),
+              POSITION_TYPE::LEFT_SIDE);
+    EXPECT_EQ(FromJson<WebSocket::RecvBattleLiveResultInfoR>(R"({"live_result":2,"battle_medal":10})")
+                  .LiveResultType(),
+              LIVE_RESULT_TYPE::LOSE);
+    const auto coopTarget =
+        FromJson<WebSocket::RecvCoopLiveChangeTargetNotify>(R"({"position_type":5,"target":3})");
+    EXPECT_EQ(coopTarget.PositionType(), POSITION_TYPE::RIGHT_SIDE);
+    EXPECT_EQ(coopTarget.ParamType(), PARAM_TYPE::STYLE);
+    EXPECT_EQ(FromJson<WebSocket::RecvCoopLiveRivalChangeTargetNotify>(R"({"target":1})").ParamType(),
+              PARAM_TYPE::VOCAL);
 }
 
 class RoomWire : public test::RoomLink {

@@ -46,7 +46,7 @@ KELM_RECORD(PlayerSummaryDataP, (u64, user_id, "u"), (string, player_id, "p"), (
 PlayerSummaryDataP PlayerSummaryOf(const PlayerDataP& player);
 
 /// One balance.
-KELM_RECORD(CurrencyDataP, (CURRENCY_TYPE, currency_type, "c"), (u32, amount, "a"));
+KELM_RECORD(CurrencyDataP, (CURRENCY_TYPE, currency_type, "c", CurrencyType), (u32, amount, "a"));
 
 /// The paid currency, split by how it was got.
 KELM_RECORD(PointDetailsDataP, (u32, has_coins, "c"), (u32, has_paid_coins, "p"), (u32, has_free_coins, "f"));

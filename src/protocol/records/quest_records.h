@@ -42,15 +42,16 @@ KELM_RECORD(LessonEventDataP, (LessonEventEffectDataP, member_effect_data1, "med
             (StarDataP, star_data, "sd"), (u8, success_flag, "sf"));
 
 KELM_RECORD(LessonMemberDataP, (u64, card_uniqid, "cu"), (u32, lesson_id, "li"),
-            (SUCCESS_TYPE, lesson_success_type, "lst"), (u32, dear, "d"), (StarDataP, star_data, "sd"));
+            (SUCCESS_TYPE, lesson_success_type, "lst", LessonSuccessType), (u32, dear, "d"),
+            (StarDataP, star_data, "sd"));
 
 /// The whole state of a running produce course.
-KELM_RECORD(LessonDataP, (u32, quest_id, "q"), (u8, turn, "t"), (LESSON_POLICY_TYPE, policy_type, "pt"),
-            (u8, hot_flag, "hf"), (LessonMemberDataP, member_data1, "md1"),
-            (LessonMemberDataP, member_data2, "md2"), (LessonMemberDataP, member_data3, "md3"),
-            (LessonMemberDataP, member_data4, "md4"), (LessonMemberDataP, member_data5, "md5"),
-            (u32, live_id, "l"), (u32, live_music_id, "lm"), (u8, live_play_flag, "lpf"),
-            (u8, live_end_flag, "lef"), (u8, live_clear_flag, "lcf"),
+KELM_RECORD(LessonDataP, (u32, quest_id, "q"), (u8, turn, "t"),
+            (LESSON_POLICY_TYPE, policy_type, "pt", PolicyType), (u8, hot_flag, "hf"),
+            (LessonMemberDataP, member_data1, "md1"), (LessonMemberDataP, member_data2, "md2"),
+            (LessonMemberDataP, member_data3, "md3"), (LessonMemberDataP, member_data4, "md4"),
+            (LessonMemberDataP, member_data5, "md5"), (u32, live_id, "l"), (u32, live_music_id, "lm"),
+            (u8, live_play_flag, "lpf"), (u8, live_end_flag, "lef"), (u8, live_clear_flag, "lcf"),
             (List<u32>, live_buff_item_list, "lbil"), (List<u32>, live_continue_buff_list, "lcbl"),
             (u8, rehearsal_flag, "rf"), (List<MasterSkillDataP>, active_master_skill_list, "msl"),
             (StarDataP, star_data, "sd"), (List<u32>, item_list, "il"), (List<u32>, card_list, "cl"),
@@ -64,15 +65,15 @@ KELM_RECORD(MissionDataP, (u32, mission_id, "mi"), (u32, progress, "p"), (u32, p
             (u8, receive_flag, "rf"), (u32, end_time, "et"));
 
 KELM_RECORD(ExpeditionDataP, (u32, expedition_id, "e"), (List<u64>, card_uniqid_list, "c"),
-            (u32, complete_time, "ct"), (EXPEDITION_STATUS, status, "s"),
-            (EXPEDITION_SUCCESS_TYPE, success_type, "st"), (u32, dear, "d"), (u8, verify_flag, "v"),
-            (List<RewardDataP>, reward_list, "rl"));
+            (u32, complete_time, "ct"), (EXPEDITION_STATUS, status, "s", Status),
+            (EXPEDITION_SUCCESS_TYPE, success_type, "st", SuccessType), (u32, dear, "d"),
+            (u8, verify_flag, "v"), (List<RewardDataP>, reward_list, "rl"));
 
 KELM_RECORD(ExpeditionDeckDataP, (u8, deck_num, "dm"), (string, deck_name, "dn"),
             (List<u64>, card_uniqid_list, "cul"));
 
 KELM_RECORD(CampusAreaDataP, (u32, campus_area_id, "cai"), (u32, campus_event_id, "cei"),
-            (List<u32>, chara_id_list, "cil"), (AREA_STATUS, area_status, "cas"), (u8, new_flag, "nf"),
-            (u8, view_flag, "vf"));
+            (List<u32>, chara_id_list, "cil"), (AREA_STATUS, area_status, "cas", AreaStatus),
+            (u8, new_flag, "nf"), (u8, view_flag, "vf"));
 
 } // namespace kelm

@@ -30,8 +30,9 @@ KELM_RECORD(ElectionRankingDataP, (u32, rank, "r"), (u32, chara_id, "c"), (u64, 
 KELM_RECORD(ElectionRankingResultDataP, (u32, rank, "r"), (i8, rank_change, "rc"), (u32, chara_id, "c"),
             (u64, votes, "v"));
 
-KELM_RECORD(EventDataP, (u32, event_id, "e"), (string, event_name, "evn"), (EVENT_TYPE, event_type, "evt"),
-            (u8, event_ranking_flag, "erf"), (EVENT_STATUS, event_status, "es"), (string, sprite_name, "sn"),
+KELM_RECORD(EventDataP, (u32, event_id, "e"), (string, event_name, "evn"),
+            (EVENT_TYPE, event_type, "evt", EventType), (u8, event_ranking_flag, "erf"),
+            (EVENT_STATUS, event_status, "es", EventStatus), (string, sprite_name, "sn"),
             (u32, begin_time, "bt"), (u32, end_time, "et"), (u32, calc_begin_time, "cbt"),
             (u32, calc_end_time, "cet"));
 

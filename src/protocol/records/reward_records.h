@@ -8,8 +8,8 @@
 namespace kelm {
 
 /// `reward_id` is a card, item or costume id or a `CURRENCY_TYPE`; `chara_id` goes with costumes.
-KELM_RECORD(RewardDataP, (REWARD_TYPE, reward_type, "rt"), (u64, reward_id, "ri"), (u32, reward_amount, "ra"),
-            (List<CardDataP>, reward_card_data, "rcd"), (u32, chara_id, "ci"));
+KELM_RECORD(RewardDataP, (REWARD_TYPE, reward_type, "rt", RewardType), (u64, reward_id, "ri"),
+            (u32, reward_amount, "ra"), (List<CardDataP>, reward_card_data, "rcd"), (u32, chara_id, "ci"));
 
 KELM_RECORD(RewardItemDataP, (u32, item_id, "i"), (u8, amount, "a"));
 

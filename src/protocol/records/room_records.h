@@ -10,8 +10,9 @@
 namespace kelm {
 
 /// An empty password leaves the room open.
-KELM_RECORD(RoomSettingDataP, (u32, live_id, "li"), (ROOM_GUIDANCE_TYPE, room_guidance_type, "rgt"),
-            (string, password, "p"), (string, comment, "c"));
+KELM_RECORD(RoomSettingDataP, (u32, live_id, "li"),
+            (ROOM_GUIDANCE_TYPE, room_guidance_type, "rgt", RoomGuidanceType), (string, password, "p"),
+            (string, comment, "c"));
 
 KELM_RECORD(RoomSummaryDataP, (u32, room_id, "ri"), (RoomSettingDataP, room_setting_data, "rsd"),
             (u8, password_flag, "pf"), (string, player_name, "pn"), (u16, player_level, "pl"),
@@ -25,7 +26,7 @@ KELM_RECORD(RoomPlayerSummaryDataP, (u64, user_id, "u"), (string, name, "n"), (u
 /// What the others in a room see of a producer, made from her record in this one place.
 RoomPlayerSummaryDataP RoomPlayerSummaryOf(const PlayerDataP& player);
 
-KELM_RECORD(RoomUserDataP, (POSITION_TYPE, position_type, "pt"),
+KELM_RECORD(RoomUserDataP, (POSITION_TYPE, position_type, "pt", PositionType),
             (RoomPlayerSummaryDataP, player_summary_data, "p"), (DeckDataP, deck_data, "d"),
             (u8, ready_flag, "r"));
 

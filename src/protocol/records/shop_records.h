@@ -24,11 +24,11 @@ KELM_RECORD(ShopDataP, (u32, shop_id, "i"), (string, shop_name, "n"), (u32, line
 
 /// A `buy_limit` or `buy_expire_time` of 0 means none.
 KELM_RECORD(ShopGoodsDataP, (u32, goods_id, "g"), (string, goods_name, "n"), (string, hurigana_name, "h"),
-            (string, goods_detail, "d"), (CONSUME_TYPE, consume_type, "c"), (u32, price, "p"),
+            (string, goods_detail, "d"), (CONSUME_TYPE, consume_type, "c", ConsumeType), (u32, price, "p"),
             (RewardDataP, reward_data, "rd"), (u32, buy_amount, "ba"), (u32, buy_limit, "bl"),
             (u32, buy_expire_time, "bet"));
 
 KELM_RECORD(ShopCostumeDataP, (u32, goods_id, "g"), (string, goods_name, "n"), (u32, chara_id, "ci"),
-            (u32, costume_id, "csi"), (CONSUME_TYPE, consume_type, "c"), (u32, price, "p"));
+            (u32, costume_id, "csi"), (CONSUME_TYPE, consume_type, "c", ConsumeType), (u32, price, "p"));
 
 } // namespace kelm

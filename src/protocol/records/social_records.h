@@ -30,6 +30,7 @@ KELM_RECORD(LinkDataP, (string, link_name, "ln"), (string, link_url, "lu"));
 
 /// The meaning of the two parameters depends on the type.
 KELM_RECORD(BannerDataP, (u32, banner_id, "bi"), (string, banner_sprite_name, "bsn"),
-            (BANNER_TYPE, banner_type, "bt"), (string, banner_param1, "bp1"), (string, banner_param2, "bp2"));
+            (BANNER_TYPE, banner_type, "bt", BannerType), (string, banner_param1, "bp1"),
+            (string, banner_param2, "bp2"));
 
 } // namespace kelm

@@ -62,20 +62,21 @@ KELM_ROOM_ITEM(battle_live_load_complete_notify, BattleLiveLoadCompleteNotify, 2
                (u64, host_user_id), (List<u64>, user_id_list));
 /// A move takes effect, for its sender too, when its notify arrives.
 KELM_ROOM_REQUEST(battle_live_change_target, BattleLiveChangeTarget, 2310, "対戦ライブターゲット変更",
-                  (PARAM_TYPE, target));
+                  (PARAM_TYPE, target, (Target)));
 KELM_ROOM_ITEM(battle_live_change_target_notify, BattleLiveChangeTargetNotify, 2312,
-               "対戦ライブターゲット変更", (u64, user_id), (PARAM_TYPE, target));
+               "対戦ライブターゲット変更", (u64, user_id), (PARAM_TYPE, target, ParamType));
 KELM_ROOM_REQUEST(battle_live_use_appeal, BattleLiveUseAppeal, 2320, "対戦ライブアピール使用",
-                  (POSITION_TYPE, position_type), (LiveAppealDataP, live_appeal_data));
+                  (POSITION_TYPE, position_type, (PositionType)), (LiveAppealDataP, live_appeal_data));
 KELM_ROOM_ITEM(battle_live_use_appeal_notify, BattleLiveUseAppealNotify, 2322, "対戦ライブアピール使用",
-               (u64, user_id), (POSITION_TYPE, position_type), (LiveAppealDataP, live_appeal_data));
+               (u64, user_id), (POSITION_TYPE, position_type, PositionType),
+               (LiveAppealDataP, live_appeal_data));
 KELM_ROOM_REQUEST(battle_live_update_voltage_rate, BattleLiveUpdateVoltageRate, 2323,
                   "対戦ライブボルテージレート更新", (VoltageRateDataP, voltage_rate_data));
 KELM_ROOM_REQUEST(battle_live_end, BattleLiveEnd, 2330, "対戦ライブ終了", (string, json_live_data));
 KELM_ROOM_ITEM(battle_live_end_notify, BattleLiveEndNotify, 2332, "対戦ライブ終了");
 KELM_ROOM_REQUEST(battle_live_result, BattleLiveResult, 2400, "対戦ライブリザルト");
 KELM_ROOM_ITEM(battle_live_result_info_r, BattleLiveResultInfoR, 2402, "対戦ライブリザルト",
-               (LIVE_RESULT_TYPE, live_result), (u32, battle_medal), (i32, battle_point));
+               (LIVE_RESULT_TYPE, live_result, LiveResultType), (u32, battle_medal), (i32, battle_point));
 KELM_ROOM_REQUEST(battle_live_exit, BattleLiveExit, 2410, "対戦ライブ退出");
 
 } // namespace kelm

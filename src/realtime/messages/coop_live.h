@@ -21,29 +21,29 @@ KELM_ROOM_ITEM(coop_live_change_host_notify, CoopLiveChangeHostNotify, 3070, "�
                (u64, user_id));
 
 KELM_ROOM_REQUEST(coop_live_change_target, CoopLiveChangeTarget, 3010, "協力ライブターゲット変更",
-                  (PARAM_TYPE, target));
+                  (PARAM_TYPE, target, (Target)));
 KELM_ROOM_ITEM(coop_live_change_target_notify, CoopLiveChangeTargetNotify, 3012, "協力ライブターゲット変更",
-               (POSITION_TYPE, position_type), (PARAM_TYPE, target));
+               (POSITION_TYPE, position_type, PositionType), (PARAM_TYPE, target, ParamType));
 KELM_ROOM_REQUEST(coop_live_use_appeal, CoopLiveUseAppeal, 3020, "協力ライブアピール使用",
                   (LiveAppealDataP, live_appeal_data));
 KELM_ROOM_ITEM(coop_live_use_appeal_notify, CoopLiveUseAppealNotify, 3022, "協力ライブアピール使用",
-               (POSITION_TYPE, position_type), (LiveAppealDataP, live_appeal_data));
+               (POSITION_TYPE, position_type, PositionType), (LiveAppealDataP, live_appeal_data));
 
 // Only the host speaks for the computer's seats, the rival and the voltage.
 KELM_ROOM_REQUEST(coop_live_update_voltage_rate, CoopLiveUpdateVoltageRate, 3023,
                   "協力ライブボルテージレート更新", (VoltageRateDataP, voltage_rate_data));
 KELM_ROOM_REQUEST(coop_live_cpu_change_target, CoopLiveCpuChangeTarget, 3030, "協力ライブCPUターゲット変更",
-                  (POSITION_TYPE, position_type), (PARAM_TYPE, target));
+                  (POSITION_TYPE, position_type, (PositionType)), (PARAM_TYPE, target, (Target)));
 KELM_ROOM_REQUEST(coop_live_cpu_use_appeal, CoopLiveCpuUseAppeal, 3040, "協力ライブCPUアピール使用",
-                  (POSITION_TYPE, position_type), (LiveAppealDataP, live_appeal_data));
+                  (POSITION_TYPE, position_type, (PositionType)), (LiveAppealDataP, live_appeal_data));
 KELM_ROOM_REQUEST(coop_live_rival_change_target, CoopLiveRivalChangeTarget, 3050,
-                  "協力ライブライバルターゲット変更", (PARAM_TYPE, target));
+                  "協力ライブライバルターゲット変更", (PARAM_TYPE, target, (Target)));
 KELM_ROOM_ITEM(coop_live_rival_change_target_notify, CoopLiveRivalChangeTargetNotify, 3052,
-               "協力ライブライバルターゲット変更", (PARAM_TYPE, target));
+               "協力ライブライバルターゲット変更", (PARAM_TYPE, target, ParamType));
 KELM_ROOM_REQUEST(coop_live_rival_use_appeal, CoopLiveRivalUseAppeal, 3060, "協力ライブライバルアピール使用",
-                  (POSITION_TYPE, position_type), (LiveAppealDataP, live_appeal_data));
+                  (POSITION_TYPE, position_type, (PositionType)), (LiveAppealDataP, live_appeal_data));
 KELM_ROOM_ITEM(coop_live_rival_use_appeal_notify, CoopLiveRivalUseAppealNotify, 3062,
-               "協力ライブライバルアピール使用", (POSITION_TYPE, position_type),
+               "協力ライブライバルアピール使用", (POSITION_TYPE, position_type, PositionType),
                (LiveAppealDataP, live_appeal_data));
 KELM_ROOM_REQUEST(coop_live_rival_update_voltage_rate, CoopLiveRivalUpdateVoltageRate, 3063,
                   "協力ライブライバルボルテージレート更新", (VoltageRateDataP, voltage_rate_data));
