@@ -4,6 +4,7 @@
 #include "view.h"
 
 #include "base/type_info.h"
+#include "core/kelm_utils.h"
 #include "core/settings/mng_server_info.h"
 #include "main/game.h"
 #include "platform/device/folders.h"
@@ -264,6 +265,7 @@ const Command COMMANDS[] = {
          Screen::SetSize(static_cast<int>(l.Number(0)), static_cast<int>(l.Number(1)));
          d.Step();
      }},
+    {"stories", [](Driver&, const Line& l) { KelmUtils::SetIsDisableAdv(l.Text(0) == "off"); }},
     {"suspend", [](Driver&, const Line&) { Frame::SetApplicationPaused(true); }},
     {"resume", [](Driver&, const Line&) { Frame::SetApplicationPaused(false); }},
     {"server", ControlServer},

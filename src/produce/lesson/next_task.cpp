@@ -34,8 +34,14 @@ void PlayStory(const NextTask& turn, u32 storyId, const Action<>& next) {
                                                      start();
                                                  },
                                              .m_onStart = [turn] { turn.root->SetActive(false); },
-                                             .m_onEnded = [turn] { turn.root->SetActive(true); },
-                                             .m_onNext = next});
+                                             // The turn goes on from the story's end, the frame after: a
+                                             // story player that is switched off ends at once and calls
+                                             // nothing else.
+                                             .m_onEnded =
+                                                 [turn, next] {
+                                                     turn.root->SetActive(true);
+                                                     FrameWaitUtils::CallWaitForEndOfFrame(next);
+                                                 }});
 }
 
 /// A story without a script is passed over.

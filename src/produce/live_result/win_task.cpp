@@ -1,6 +1,7 @@
 #include "produce/live_result/win_task.h"
 
 #include "core/kelm_utils.h"
+#include "core/scene/frame_wait_utils.h"
 #include "doors/adventure_manager.h"
 #include "doors/course_result_scene.h"
 #include "doors/ending_scene.h"
@@ -36,8 +37,13 @@ void PlayStory(const WinTask& win, u32 storyId, const Action<>& next) {
                                       start();
                                   },
                               .m_onStart = [win] { win.root->SetActive(false); },
-                              .m_onEnded = [win] { win.root->SetActive(true); },
-                              .m_onNext = next};
+                              // The steps go on from the story's end, the frame after: a story player that
+                              // is switched off ends at once and calls nothing else.
+                              .m_onEnded =
+                                  [win, next] {
+                                      win.root->SetActive(true);
+                                      FrameWaitUtils::CallWaitForEndOfFrame(next);
+                                  }};
     win.story->Load([win, story] { win.story->CheckAndPlayForProduce(story); });
 }
 
