@@ -1,8 +1,15 @@
 #include "base/files.h"
+#include "content/sound/middleware_sound_manager.h"
+#include "core/settings/config_manager.h"
 #include "master/master_manager.h"
+#include "master/vr/vr.h"
 #include "model3d/idol/idol_model_manager.h"
+#include "model3d/idol_fixture.h"
+#include "platform/audio/audio.h"
 #include "support/player_test.h"
 #include "support/scene_test.h"
+#include "support/temp_folder.h"
+#include "support/tones.h"
 #include "support/widget_test.h"
 #include "ui/buttons/button_event.h"
 #include "vr/lesson/vr_dance_lesson_scene.h"
@@ -19,7 +26,10 @@ namespace kelm::vr {
 template <class Lesson>
 class CountedReturn : public Lesson {
 public:
+    using Lesson::Buttons;
+    using Lesson::IdolModels;
     using Lesson::OnInit;
+    using Lesson::OnShowStart;
     using Lesson::StartEndTask;
     int returned = 0;
 
@@ -43,6 +53,120 @@ KELM_COMPONENT(EndOnlyDanceLesson)
 KELM_COMPONENT(EndOnlyKaraokeLesson)
 
 namespace {
+
+/// The scene's layout with `counted` in place of its own class.
+string LessonLayout(const string& scene, const string& counted) {
+    string layout = string(AsText(ReadFile(CheckoutPath("assets/Scenes/" + scene + ".xml"))));
+    for (const string& tag : {"<" + scene + " ", "</" + scene + ">"})
+        layout.replace(layout.find(tag), tag.size(),
+                       tag[1] == '/' ? "</" + counted + ">" : "<" + counted + " ");
+    return layout;
+}
+
+// The dance lesson opened on its own, over the offline player's deck, with stick figures for idols and a tone
+// of half a second for each of her two voices. the offline player's deck, with stick figures for idols and a
+// tone of half a second for each of her two voices.
+class VrDanceLessonStartTest : public IdolTest {
+protected:
+    VrDanceLessonStartTest() {
+        Assets::Mount(content);
+        PlayerState::RegisterNotify();
+        ConfigManager::SetServerType(SERVER_TYPE::OFF_LINE);
+        LogInOfflinePlayer(JsonManager::FromJson<OfflineConfig>(
+            AsText(ReadFile(CheckoutPath("assets/Config/OfflineConfig.json")))));
+        Audio::Open(Audio::Output::Loopback);
+        MiddlewareSoundManager::Clear();
+        SceneObject::Create("SoundSystemScene")->AddComponent<MiddlewareSoundManager>();
+        MiddlewareSoundManager::InitMiddleware({});
+        const Ptr<VrDanceLessonSceneMst> row = VrDanceLessonSceneTable::FindAtCharaId(1);
+        AddSheet(row->CueSheet, test::ToneBank({row->StartVoiceCue, row->EndVoiceCue}, "GAME_VOICE", {0.1f}));
+
+        lesson = Build(LessonLayout("VrDanceLessonScene", "CountedDanceLesson"))
+                     ->GetComponent<CountedDanceLesson>();
+        lesson->OnInit([] {});
+        Calls built;
+        lesson->IdolModels()->CreateForLiveScene(built);
+        EXPECT_TRUE(built.Await());
+        lesson->SetupIdolModel();
+        skipButton = lesson->GetSceneObject()->FindDeep("skipButton", true)->GetComponent<UIButtonEvent>();
+    }
+    ~VrDanceLessonStartTest() override {
+        lesson->GetSceneObject()->DestroyImmediate();
+        MiddlewareSoundManager::Clear();
+        CueSheets::Clear();
+        Audio::Close();
+        PlayerState::Clear();
+        ConfigManager::SetServerType(Config().m_server);
+        Assets::Unmount(content);
+    }
+
+    void AddSheet(const string& name, const Bytes& bank) {
+        WriteFileAtomically(folder / name, bank);
+        CueSheets::Add(name, New<SoundBank>(folder / name, ""));
+    }
+
+    bool IsSkipShown() const { return skipButton->GetSceneObject()->IsActiveSelf(); }
+
+    /// Plays frames, with their sound, until `isDone` holds or `limit` seconds have passed; gives the time.
+    static float SecondsUntil(const std::function<bool()>& isDone, float limit = 5) {
+        float seconds = 0;
+        for (; !isDone() && seconds < limit; seconds += TEST_FRAME_SECONDS) {
+            StepFrames();
+            Audio::Mix(TEST_FRAME_SECONDS);
+        }
+        return seconds;
+    }
+
+    Ptr<AssetSource> content = MakeFolderSource(CheckoutPath("build/content/files"));
+    test::TempFolder folder;
+    Ref<CountedDanceLesson> lesson;
+    Ref<UIButtonEvent> skipButton;
+};
+
+TEST_F(VrDanceLessonStartTest, SheSpeaksHalfASecondIntoTheDarkAndDancesHalfASecondAfterHerVoice) {
+    const Ref<VrIdolModel> idol = lesson->VrIdolModel();
+    ASSERT_TRUE(idol);
+    lesson->OnShowStart();
+    EXPECT_NEAR(SecondsUntil([&] { return IsSkipShown(); }), 0.5f, 0.05f);
+    EXPECT_TRUE(idol->IsVoicePrev() || idol->IsVoicePlaying());
+    EXPECT_FALSE(lesson->Buttons()->ExitButtonEvent()) << "no way out while she speaks";
+    EXPECT_FALSE(lesson->IsRunning());
+
+    EXPECT_NEAR(SecondsUntil([&] { return !IsSkipShown(); }), 0.5f, 0.05f) << "the voice's length";
+    EXPECT_TRUE(idol->IsVoiceEnd());
+    EXPECT_FALSE(lesson->Buttons()->ExitButtonEvent());
+    EXPECT_NEAR(SecondsUntil([&] { return lesson->IsRunning(); }), 0.5f, 0.05f);
+    EXPECT_TRUE(lesson->Buttons()->ExitButtonEvent());
+    const float length = idol->IdolModel()->GetAnimatorPlayer(IdolModel::AnimationType::Body).GetLength();
+    EXPECT_GT(length, 10) << "her dance, not a stand-in";
+    EXPECT_FLOAT_EQ(lesson->EndingTime(), float(Time::Now()) + length - 1);
+}
+
+TEST_F(VrDanceLessonStartTest, TheSkipButtonCutsTheStartVoiceShort) {
+    lesson->OnShowStart();
+    SecondsUntil([&] { return IsSkipShown(); });
+    StepFrames(3);
+    skipButton->mReleased();
+    EXPECT_FALSE(IsSkipShown());
+    EXPECT_TRUE(lesson->VrIdolModel()->IsVoiceEnd()) << "stopped at once";
+    EXPECT_NEAR(SecondsUntil([&] { return lesson->IsRunning(); }), 0.5f, 0.05f);
+}
+
+TEST_F(VrDanceLessonStartTest, TheSkipButtonCutsTheEndVoiceShortAndTheLessonGoesBackTwoSecondsLater) {
+    lesson->OnShowStart();
+    SecondsUntil([&] { return lesson->IsRunning(); });
+    lesson->Buttons()->ExitButtonEvent()();
+    const float toVoice = SecondsUntil([&] { return IsSkipShown(); });
+    EXPECT_NEAR(toVoice, 0.75f + 0.5f, 0.05f) << "the end fade, then half a second";
+    EXPECT_TRUE(lesson->VrIdolModel()->IsVoicePrev() || lesson->VrIdolModel()->IsVoicePlaying());
+    lesson->Buttons()->ExitButtonEvent()();
+    StepFrames(3);
+    skipButton->mReleased();
+    EXPECT_FALSE(IsSkipShown());
+    EXPECT_NEAR(SecondsUntil([&] { return lesson->returned > 0; }), 2, 0.05f);
+    SecondsUntil([] { return false; }, 4);
+    EXPECT_EQ(lesson->returned, 1) << "the second exit press did nothing";
+}
 
 TEST(VrDanceLessonTest, APositionTypeOutsideOneToFiveTakesTheNearestPlace) {
     const struct {
@@ -76,14 +200,9 @@ class VrLessonEndTest : public WidgetTest {
 protected:
     VrLessonEndTest() { MasterManager::LoadFolder(CheckoutPath("assets/master")); }
 
-    /// The scene's layout with `Counted` in place of its own class.
     template <class Counted>
     static Ref<Counted> BuildLesson(const string& scene, const string& counted) {
-        string layout = string(AsText(ReadFile(CheckoutPath("assets/Scenes/" + scene + ".xml"))));
-        for (const string& tag : {"<" + scene + " ", "</" + scene + ">"})
-            layout.replace(layout.find(tag), tag.size(),
-                           tag[1] == '/' ? "</" + counted + ">" : "<" + counted + " ");
-        return Build(layout)->GetComponent<Counted>();
+        return Build(LessonLayout(scene, counted))->GetComponent<Counted>();
     }
 
     template <class Counted>
