@@ -63,12 +63,12 @@ string LessonLayout(const string& scene, const string& counted) {
     return layout;
 }
 
-// The dance lesson opened on its own, over the offline player's deck, with stick figures for idols and a tone
-// of half a second for each of her two voices. the offline player's deck, with stick figures for idols and a
-// tone of half a second for each of her two voices.
-class VrDanceLessonStartTest : public IdolTest {
+// A lesson opened on its own, over the offline player's deck, with stick figures for idols and a tone of half
+// a second for each of the dance's two voices.
+template <class Counted>
+class VrLessonStartTest : public IdolTest {
 protected:
-    VrDanceLessonStartTest() {
+    VrLessonStartTest(const string& scene, const string& counted) {
         Assets::Mount(content);
         PlayerState::RegisterNotify();
         ConfigManager::SetServerType(SERVER_TYPE::OFF_LINE);
@@ -81,16 +81,14 @@ protected:
         const Ptr<VrDanceLessonSceneMst> row = VrDanceLessonSceneTable::FindAtCharaId(1);
         AddSheet(row->CueSheet, test::ToneBank({row->StartVoiceCue, row->EndVoiceCue}, "GAME_VOICE", {0.1f}));
 
-        lesson = Build(LessonLayout("VrDanceLessonScene", "CountedDanceLesson"))
-                     ->GetComponent<CountedDanceLesson>();
+        lesson = Build(LessonLayout(scene, counted))->GetComponent<Counted>();
         lesson->OnInit([] {});
         Calls built;
         lesson->IdolModels()->CreateForLiveScene(built);
         EXPECT_TRUE(built.Await());
         lesson->SetupIdolModel();
-        skipButton = lesson->GetSceneObject()->FindDeep("skipButton", true)->GetComponent<UIButtonEvent>();
     }
-    ~VrDanceLessonStartTest() override {
+    ~VrLessonStartTest() override {
         lesson->GetSceneObject()->DestroyImmediate();
         MiddlewareSoundManager::Clear();
         CueSheets::Clear();
@@ -105,8 +103,6 @@ protected:
         CueSheets::Add(name, New<SoundBank>(folder / name, ""));
     }
 
-    bool IsSkipShown() const { return skipButton->GetSceneObject()->IsActiveSelf(); }
-
     /// Plays frames, with their sound, until `isDone` holds or `limit` seconds have passed; gives the time.
     static float SecondsUntil(const std::function<bool()>& isDone, float limit = 5) {
         float seconds = 0;
@@ -119,9 +115,35 @@ protected:
 
     Ptr<AssetSource> content = MakeFolderSource(CheckoutPath("build/content/files"));
     test::TempFolder folder;
-    Ref<CountedDanceLesson> lesson;
-    Ref<UIButtonEvent> skipButton;
+    Ref<Counted> lesson;
 };
+
+class VrDanceLessonStartTest : public VrLessonStartTest<CountedDanceLesson> {
+protected:
+    VrDanceLessonStartTest() : VrLessonStartTest("VrDanceLessonScene", "CountedDanceLesson") {}
+
+    bool IsSkipShown() const { return skipButton->GetSceneObject()->IsActiveSelf(); }
+
+    const Ref<UIButtonEvent> skipButton =
+        lesson->GetSceneObject()->FindDeep("skipButton", true)->GetComponent<UIButtonEvent>();
+};
+
+class VrKaraokeLessonStartTest : public VrLessonStartTest<CountedKaraokeLesson> {
+protected:
+    VrKaraokeLessonStartTest() : VrLessonStartTest("VrKaraokeLessonScene", "CountedKaraokeLesson") {}
+};
+
+TEST_F(VrKaraokeLessonStartTest, SheSingsAtOnceInTheRowsCostumeForHerMotionLessASecond) {
+    const Ref<VrIdolModel> idol = lesson->VrIdolModel();
+    ASSERT_TRUE(idol);
+    EXPECT_EQ(idol->IdolModel()->CreateParam()->CostumeId, 101u) << "the row's, not the card's";
+    lesson->OnShowStart();
+    EXPECT_TRUE(lesson->IsRunning());
+    EXPECT_TRUE(lesson->Buttons()->ExitButtonEvent());
+    const float length = idol->IdolModel()->GetAnimatorPlayer(IdolModel::AnimationType::Body).GetLength();
+    EXPECT_GT(length, 10) << "her song's motion, not a stand-in";
+    EXPECT_FLOAT_EQ(lesson->EndingTime(), float(Time::Now()) + length - 1);
+}
 
 TEST_F(VrDanceLessonStartTest, SheSpeaksHalfASecondIntoTheDarkAndDancesHalfASecondAfterHerVoice) {
     const Ref<VrIdolModel> idol = lesson->VrIdolModel();

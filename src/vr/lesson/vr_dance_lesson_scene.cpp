@@ -67,6 +67,8 @@ void VrDanceLessonScene::PlayVoiceCheckPrev(const string& cueName, Action<> onCo
     const Ptr<kelm::vr::VrIdolModel> idol = VrIdolModel();
     // A voice that cannot start, or that fails, must not hold the dark screen for ever.
     if (!idol || !idol->PlayVoice(cueName, 0, false)) return onCompleted();
+    // Preparing is the voice's first state. Any state but stopped also lets a cue go on that is past it by
+    // the time it is tested, or has already ended, where waiting for preparing alone would never end.
     FrameWaitUtils::CallWaitForCondition(
         this, [idol] { return idol->VoiceStatus() != SoundStatus::Stop; }, std::move(onCompleted));
 }
