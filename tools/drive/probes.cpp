@@ -15,6 +15,7 @@
 #include "model3d/idol/idol_model_create_parameter.h"
 #include "platform/assets/assets.h"
 #include "platform/audio/sound_source.h"
+#include "platform/scene/scenes.h"
 #include "platform/scene/time.h"
 #include "userdata/managers/mng_card_data.h"
 #include "userdata/managers/mng_currency_data.h"
@@ -95,6 +96,15 @@ string HomeIdolCostume() {
     return idol && idol->CreateParam() ? fmt::to_string(idol->CreateParam()->CostumeId) : "none";
 }
 
+/// The unit's best-position marks, one digit a position from the centre on, "1" where it is lit: "01000".
+string BestPositionMarks() {
+    const Ref<SceneObject> marks = Scenes::Find("bestPositionMatchUIList");
+    if (!marks) return "none";
+    string lit;
+    for (const Ref<Transform>& mark : marks->GetAllChild()) lit += mark->IsActiveSelf() ? '1' : '0';
+    return lit;
+}
+
 const Probe PROBES[] = {
     {"vr-standing", VrStanding},
     {"looping-se", LoopingSe},
@@ -116,6 +126,7 @@ const Probe PROBES[] = {
     {"opened-page", OpenedPage},
     {"menu-frame-rate", [] { return fmt::to_string(KelmUtils::TargetFrameRate()); }},
     {"main-deck", MainDeck},
+    {"best-position-marks", BestPositionMarks},
     {"main-deck-sends", [] { return fmt::to_string(MainDeckSends()); }},
     {"shown-accessories", ShownAccessories},
     {"course-unit", CourseUnit},
