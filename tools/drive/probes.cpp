@@ -131,6 +131,7 @@ const Probe PROBES[] = {
     {"shown-accessories", ShownAccessories},
     {"course-unit", CourseUnit},
     {"card-lock-sends", [] { return fmt::to_string(CardLockSends()); }},
+    {"quest-banner-lists", [] { return fmt::to_string(QuestBannerLists()); }},
     {"costume-camera-yaw", CostumeCameraYaw},
     {"costume-camera-target", CostumeCameraTarget},
     {"home-idol-costume", HomeIdolCostume},
