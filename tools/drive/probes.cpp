@@ -17,6 +17,7 @@
 #include "platform/audio/sound_source.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/time.h"
+#include "ui/buttons/button_lock.h"
 #include "userdata/managers/mng_card_data.h"
 #include "userdata/managers/mng_currency_data.h"
 #include "userdata/managers/mng_deck_data.h"
@@ -105,6 +106,15 @@ string BestPositionMarks() {
     return lit;
 }
 
+/// The shown buttons that a tutorial holds, greyed and deaf, by name in scene order: "closeButtonUI
+/// rightArrowUI".
+string LockedButtons() {
+    List<string> names;
+    for (const Ref<UIButtonLock>& lock : Scenes::FindComponents<UIButtonLock>())
+        if (lock->IsLocked()) names.push_back(lock->GetSceneObject()->Name());
+    return names.empty() ? "none" : fmt::format("{}", fmt::join(names, " "));
+}
+
 const Probe PROBES[] = {
     {"vr-standing", VrStanding},
     {"looping-se", LoopingSe},
@@ -127,6 +137,7 @@ const Probe PROBES[] = {
     {"menu-frame-rate", [] { return fmt::to_string(KelmUtils::TargetFrameRate()); }},
     {"main-deck", MainDeck},
     {"best-position-marks", BestPositionMarks},
+    {"locked-buttons", LockedButtons},
     {"main-deck-sends", [] { return fmt::to_string(MainDeckSends()); }},
     {"shown-accessories", ShownAccessories},
     {"course-unit", CourseUnit},
