@@ -18,6 +18,7 @@
 #include "platform/scene/scenes.h"
 #include "platform/scene/time.h"
 #include "ui/buttons/button_lock.h"
+#include "ui/images/loaded_image.h"
 #include "userdata/managers/mng_card_data.h"
 #include "userdata/managers/mng_currency_data.h"
 #include "userdata/managers/mng_deck_data.h"
@@ -115,6 +116,19 @@ string LockedButtons() {
     return names.empty() ? "none" : fmt::format("{}", fmt::join(names, " "));
 }
 
+/// The produce top's event banner: whether it is shown, and whether its picture is there, on its way or not
+/// asked for: "shown picture", "hidden empty"; "none" off that screen.
+string EventBanner() {
+    for (const Ref<UILoadedImage>& banner : Scenes::FindComponents<UILoadedImage>(true)) {
+        if (banner->GetSceneObject()->Name() != "eventBannerUI") continue;
+        const char* picture = banner->IsLoading()               ? "loading"
+                              : banner->ImageUI()->GetTexture() ? "picture"
+                                                                : "empty";
+        return fmt::format("{} {}", banner->IsActiveInHierarchy() ? "shown" : "hidden", picture);
+    }
+    return "none";
+}
+
 const Probe PROBES[] = {
     {"vr-standing", VrStanding},
     {"looping-se", LoopingSe},
@@ -138,6 +152,7 @@ const Probe PROBES[] = {
     {"main-deck", MainDeck},
     {"best-position-marks", BestPositionMarks},
     {"locked-buttons", LockedButtons},
+    {"event-banner", EventBanner},
     {"main-deck-sends", [] { return fmt::to_string(MainDeckSends()); }},
     {"shown-accessories", ShownAccessories},
     {"course-unit", CourseUnit},
