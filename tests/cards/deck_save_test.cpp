@@ -2,6 +2,8 @@
 #include "cards/deck_save/deck_save_tasks.h"
 #include "support/player_test.h"
 #include "userdata/managers/mng_deck_data.h"
+#include "userdata/managers/mng_tutorial_flag.h"
+#include "userdata/tiny_game.h"
 
 namespace kelm::deck_save {
 namespace {
@@ -64,6 +66,7 @@ TEST_F(OfflineDeckSaveTest, TheUnitIsSentOnlyWhenItsCardsOrTheirPlacesDiffer) {
     for (const auto& each : cases) {
         SCOPED_TRACE(each.name);
         MngDeckData::SendSetMainDeckData(first, [] {});
+        MngTutorialFlag::SetTutorialFlag(false, TUTORIAL_FLAG::DECK_EDIT_PLAY);
         deck_edit::SetTask task;
         optional<bool> isSent;
         task.Play(New<MainDeckData>(each.deck), [&](bool sent) { isSent = sent; });
@@ -71,7 +74,33 @@ TEST_F(OfflineDeckSaveTest, TheUnitIsSentOnlyWhenItsCardsOrTheirPlacesDiffer) {
         EXPECT_EQ(*isSent, each.isSent);
         EXPECT_EQ(MngDeckData::MainDeckData()->CardUniqIdList(), each.deck.card_uniqid_list);
         EXPECT_EQ(MngDeckData::MainDeckData()->UnderCardUniqIdList(), each.deck.under_card_uniqid_list);
+        // Offline the step of the deck edit ends with a sent deck only, as the server's push would end it.
+        EXPECT_EQ(MngTutorialFlag::IsEnded(TUTORIAL_FLAG::DECK_EDIT_PLAY), each.isSent);
     }
+}
+
+using OnlineDeckEdit = TinyGameTest;
+
+// Online the edit completes on the server's answer only: a refused deck leaves the screen where it is, and
+// the step of the deck edit is left to the server.
+TEST_F(OnlineDeckEdit, TheEditCompletesOnlyWhenTheServerTakesTheDeck) {
+    LogIn(PLAYER);
+    MainDeckDataP swapped = MngDeckData::MainDeckData()->Data();
+    ASSERT_EQ(swapped.card_uniqid_list[0], 1u);
+    std::swap(swapped.card_uniqid_list[0], swapped.card_uniqid_list[1]);
+    const bool wasEnded = MngTutorialFlag::IsEnded(TUTORIAL_FLAG::DECK_EDIT_PLAY);
+    deck_edit::SetTask task;
+    List<bool> completions;
+    task.Play(New<MainDeckData>(swapped), [&](bool isSent) { completions.push_back(isSent); });
+    EXPECT_THAT(completions, IsEmpty()) << "nothing before the answer";
+    Refuse(6060);
+    EXPECT_THAT(completions, IsEmpty());
+    EXPECT_THAT(errors, ElementsAre(ServerError::Kind::General));
+
+    task.Play(New<MainDeckData>(swapped), [&](bool isSent) { completions.push_back(isSent); });
+    Reply(6060);
+    EXPECT_THAT(completions, ElementsAre(true));
+    EXPECT_EQ(MngTutorialFlag::IsEnded(TUTORIAL_FLAG::DECK_EDIT_PLAY), wasEnded);
 }
 
 } // namespace

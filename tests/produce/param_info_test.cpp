@@ -1,7 +1,12 @@
+#include "base/files.h"
+#include "content/sound/middleware_sound_manager.h"
 #include "master/master_manager.h"
+#include "master/sound/sound.h"
 #include "platform/tween/tween.h"
 #include "platform/widgets/label.h"
 #include "produce/live_result/param_info_ui.h"
+#include "support/temp_folder.h"
+#include "support/tones.h"
 #include "support/widget_test.h"
 #include "userdata/quests/live_result_records.h"
 
@@ -13,17 +18,21 @@ protected:
     ParamInfoTest() { MasterManager::LoadFolder(CheckoutPath("assets/master")); }
     ~ParamInfoTest() override { MasterManager::Clear(); }
 
+    /// A slide of 2 s, and a line a second from 1 s on, each half a second long.
+    static constexpr const char* kTimeline = R"(moveDuration="2" moveEase="Linear" moveInterval="1")"
+                                             R"( atPosition="1" duration="0.5" offsetY="-16")";
+
     /// The panel with its seven lines, filled with six affection, 50 fans, 15, 2 and 3 stars, four cards and
     /// five items.
-    Ref<ParamInfoUI> ShowInfo(string_view timing = "") {
+    Ref<ParamInfoUI> ShowInfo(string_view timing = "", string_view children = "") {
         string labels;
         for (const char* name : {"dear", "fan", "vocal", "dance", "style", "card", "item"})
             labels += fmt::format(R"(<Label name="{}"/>)", name);
         Show(fmt::format(R"(<Widget name="info" with="live_result.ParamInfoUI" dearLabelUI="dear")"
                          R"( fanCountUI="fan" vocalStarUI="vocal" danceStarUI="dance" styleStarUI="style")"
                          R"( cardCountUI="card" itemCountUI="item" moveFrom="1200" moveTo="10" {}>)"
-                         R"(<Widget name="baseUI"/>)",
-                         timing) +
+                         R"({}<Widget name="baseUI"/>)",
+                         timing, children) +
              labels + "</Widget>");
         LiveResultDataP rewards;
         rewards.dear = 6;
@@ -64,8 +73,7 @@ TEST_F(ParamInfoTest, EachLineShowsItsRewardAndASkipLeavesThePanelInPlace) {
 // The panel slides in, and its lines pop up one a second, the stars first and the fans last, each rising
 // from 16 below its place as it appears.
 TEST_F(ParamInfoTest, TheLinesPopInOneAfterAnotherInTheirOrder) {
-    ShowInfo(R"(moveDuration="2" moveEase="Linear" moveInterval="1" atPosition="1" duration="0.5")"
-             R"( offsetY="-16")");
+    ShowInfo(kTimeline);
     const TweenSequence sequence = Get<ParamInfoUI>("info")->GetSequence();
     const char* order[] = {"vocal", "dance", "style", "card", "item", "dear", "fan"};
     // Half of a line's time in, its eased pop has come three quarters of the way: the first line at 1.25 s,
@@ -91,6 +99,33 @@ TEST_F(ParamInfoTest, TheLinesPopInOneAfterAnotherInTheirOrder) {
             }
         }
     }
+    sequence.Kill();
+}
+
+// Each line sounds the panel's cue as it begins to pop in: seven times, a second apart, from the first
+// second.
+TEST_F(ParamInfoTest, EachLineSoundsItsCueAsItPopsIn) {
+    const test::TempFolder folder;
+    WriteFileAtomically(folder / "RESULT.acb", test::ToneBank({"get"}, "GAME_SE", {0.1f}));
+    CueSheets::Add("RESULT", New<SoundBank>(folder / "RESULT.acb", ""));
+    SceneObject::Create("SoundSystemScene")->AddComponent<MiddlewareSoundManager>();
+    MiddlewareSoundManager::InitMiddleware([] {});
+    SeTable::LoadFromCsv("COMMON_GET,RESULT,get,\n");
+    const std::shared_ptr<void> clear(nullptr, [](void*) { MiddlewareSoundManager::Clear(); });
+
+    ShowInfo(kTimeline, R"(<moveAnimSound seType="COMMON_GET"/>)");
+    const TweenSequence sequence = Get<ParamInfoUI>("info")->GetSequence();
+    std::map<const SoundSource*, u32> counts;
+    List<float> heard;
+    for (int frame = 1; frame <= 9 * 60; ++frame) {
+        StepFrames();
+        for (const Ref<SoundSource>& source : MiddlewareSoundManager::Sources(SoundFileType::SE)) {
+            if (std::exchange(counts[&*source], source->PlayCount()) != source->PlayCount())
+                heard.push_back(frame / 60.f);
+        }
+    }
+    ASSERT_EQ(heard.Count(), 7);
+    for (int i = 0; i < 7; ++i) EXPECT_NEAR(heard[i], i + 1, 0.04f) << i;
     sequence.Kill();
 }
 

@@ -211,10 +211,16 @@ TEST(RoomMessages, EnumFieldsReadAndWriteThroughTheirTypedNames) {
     cpuTarget.setTarget(PARAM_TYPE::DANCE);
     WebSocket::RecvCoopLiveRivalUseAppeal rivalAppeal;
     rivalAppeal.setPositionType(POSITION_TYPE::RIGHT_SIDE);
+    WebSocket::RecvBattleLiveUseAppeal battleAppeal;
+    battleAppeal.setPositionType(POSITION_TYPE::CENTER);
+    WebSocket::RecvCoopLiveRivalChangeTarget rivalTarget;
+    rivalTarget.setTarget(PARAM_TYPE::STYLE);
     const std::pair<string, string> written[] = {
         {ToJson(battleTarget), R"({"target":3})"},
         {ToJson(cpuTarget), R"({"position_type":2,"target":2})"},
         {ToJson(rivalAppeal).substr(0, 18), R"({"position_type":5)"},
+        {ToJson(battleAppeal).substr(0, 18), R"({"position_type":1)"},
+        {ToJson(rivalTarget), R"({"target":3})"},
     };
     for (const auto& [actual, expected] : written) EXPECT_EQ(actual, expected);
 
@@ -222,6 +228,10 @@ TEST(RoomMessages, EnumFieldsReadAndWriteThroughTheirTypedNames) {
               POSITION_TYPE::RIGHT_FRONT);
     EXPECT_EQ(FromJson<WebSocket::RecvCoopLiveChangeTarget>(R"({"target":1})").getTarget(),
               PARAM_TYPE::VOCAL);
+    EXPECT_EQ(FromJson<WebSocket::RecvBattleLiveUseAppeal>(R"({"position_type":2})").getPositionType(),
+              POSITION_TYPE::LEFT_FRONT);
+    EXPECT_EQ(FromJson<WebSocket::RecvCoopLiveRivalChangeTarget>(R"({"target":2})").getTarget(),
+              PARAM_TYPE::DANCE);
     EXPECT_EQ(FromJson<WebSocket::RecvBattleLiveChangeTargetNotify>(R"({"target":2})").ParamType(),
               PARAM_TYPE::DANCE);
     EXPECT_EQ(FromJson<WebSocket::RecvBattleLiveUseAppealNotify>(R"({"position_type":4})").PositionType(),

@@ -9,6 +9,8 @@
 #include "core/enums/multi_style_type.h"
 #include "core/enums/position_type_text.h"
 #include "core/enums/room_target_type.h"
+#include "master/charas/chara.h"
+#include "support/player_test.h"
 #include "userdata/rooms/multiplay_check_status.h"
 
 #include <gmock/gmock.h>
@@ -73,6 +75,45 @@ TEST(LiveStartWayTest, AsksShortOfAFullRoomAndStartsAFullOrLateOne) {
         EXPECT_EQ(ToLiveStartWay(members, each.isTimeLimit), each.way)
             << each.readyFlags.size() << " members, time up " << each.isTimeLimit;
     }
+}
+
+// Offline the room list is made up: rooms numbered from 1 in order, each an owner "ダミーさん@" and its
+// number of level 1 to 99, unlocked, with no server, the comment "よろしくダミー", one to five members, and a
+// live, a guidance, a title and a favourite idol drawn from all their rows.
+using DummyRoomTest = SampleTablesTest;
+TEST_F(DummyRoomTest, MadeUpRoomsAreNumberedInOrderAndDrawEachFieldOverItsWholeRange) {
+    EXPECT_THAT(RoomSummaryData::CreateDummyList(0), testing::IsEmpty());
+    const PtrList<RoomSummaryData> rooms = RoomSummaryData::CreateDummyList(2000);
+    ASSERT_EQ(rooms.size(), 2000u);
+    EXPECT_EQ(rooms[0]->OwnerName(), "ダミーさん@1");
+    EXPECT_EQ(rooms[11]->OwnerName(), "ダミーさん@12");
+    std::set<u32> levels, members, lives, guidances, titles, idols;
+    for (u32 id = 1; const Ptr<RoomSummaryData>& room : rooms) {
+        EXPECT_EQ(room->RoomId(), id++);
+        EXPECT_FALSE(room->IsLock());
+        EXPECT_EQ(room->ServerUrl(), "");
+        EXPECT_EQ(room->RoomSettingData()->Password(), "");
+        EXPECT_EQ(room->RoomSettingData()->RoomComment(), "よろしくダミー");
+        levels.insert(room->OwnerLevel());
+        members.insert(room->UserNum());
+        lives.insert(room->RoomSettingData()->LiveId());
+        guidances.insert(static_cast<u32>(room->RoomSettingData()->RoomGuidanceType()));
+        titles.insert(room->TitleData()->TitleId());
+        idols.insert(room->FavoriteCardID());
+    }
+    EXPECT_EQ(levels.size(), 99u);
+    EXPECT_EQ(*levels.begin(), 1u);
+    EXPECT_EQ(*levels.rbegin(), 99u);
+    EXPECT_THAT(members, ElementsAre(1, 2, 3, 4, 5));
+    EXPECT_THAT(guidances, ElementsAre(0, 1, 2, 3));
+    const auto ids = [](const auto& rows, auto id) {
+        std::set<u32> all;
+        for (const auto& row : rows) all.insert(std::invoke(id, *row));
+        return all;
+    };
+    EXPECT_EQ(lives, ids(CoopLiveTable::List(), &CoopLiveMst::LiveId));
+    EXPECT_EQ(titles, ids(TitleTable::List(), &TitleMst::TitleId));
+    EXPECT_EQ(idols, ids(CharaTable::MainList(), &CharaMst::CharaId));
 }
 
 // The room list sorts by the live's difficulty or the owner's level, stably, and shows a descending order as

@@ -19,6 +19,7 @@
 #include "platform/scene/scenes.h"
 #include "protocol/messages/card.h"
 #include "protocol/messages/deck.h"
+#include "protocol/messages/quest.h"
 #include "protocol/protocol.h"
 #include "realtime/web_socket_protocol.h"
 
@@ -36,6 +37,7 @@ constexpr std::chrono::seconds NETWORK_PATIENCE{60};
 string openedUrl = "none";
 int mainDeckSends = 0;
 int cardLockSends = 0;
+int questBannerLists = 0;
 
 auto& Commands() {
     static std::map<string, void (*)(Driver&, const Line&)> commands;
@@ -65,6 +67,10 @@ int CardLockSends() {
     return cardLockSends;
 }
 
+int QuestBannerLists() {
+    return questBannerLists;
+}
+
 Probe::Probe(const char* name, string (*read)()) {
     Probes()[name] = read;
 }
@@ -83,6 +89,7 @@ Driver::Driver(LocalServer* server, string shotFolder)
     }});
     Protocol::recv_set_main_deck_data_r += [](const auto&) { ++mainDeckSends; };
     Protocol::recv_update_card_lock_r += [](const auto&) { ++cardLockSends; };
+    Protocol::recv_quest_get_banner_list_r += [](const auto&) { ++questBannerLists; };
     Log::Logged() += Weak(this, [this](LogLevel level, const string& line) {
         const auto allows = [&](const string& text) { return line.find(text) != string::npos; };
         if (level == LogLevel::Error && std::ranges::none_of(m_allowedErrors, allows))

@@ -123,5 +123,7 @@ string OpenedUrl();
 int MainDeckSends();
 /// How many card locks the server has answered in this run.
 int CardLockSends();
+/// How many lists of the produce banners the server has answered in this run.
+int QuestBannerLists();
 
 } // namespace kelm::drive

@@ -15,7 +15,10 @@
 #include "model3d/idol/idol_model_create_parameter.h"
 #include "platform/assets/assets.h"
 #include "platform/audio/sound_source.h"
+#include "platform/scene/scenes.h"
 #include "platform/scene/time.h"
+#include "ui/buttons/button_lock.h"
+#include "ui/images/loaded_image.h"
 #include "userdata/managers/mng_card_data.h"
 #include "userdata/managers/mng_currency_data.h"
 #include "userdata/managers/mng_deck_data.h"
@@ -95,6 +98,37 @@ string HomeIdolCostume() {
     return idol && idol->CreateParam() ? fmt::to_string(idol->CreateParam()->CostumeId) : "none";
 }
 
+/// The unit's best-position marks, one digit a position from the centre on, "1" where it is lit: "01000".
+string BestPositionMarks() {
+    const Ref<SceneObject> marks = Scenes::Find("bestPositionMatchUIList");
+    if (!marks) return "none";
+    string lit;
+    for (const Ref<Transform>& mark : marks->GetAllChild()) lit += mark->IsActiveSelf() ? '1' : '0';
+    return lit;
+}
+
+/// The shown buttons that a tutorial holds, greyed and deaf, by name in scene order: "closeButtonUI
+/// rightArrowUI".
+string LockedButtons() {
+    List<string> names;
+    for (const Ref<UIButtonLock>& lock : Scenes::FindComponents<UIButtonLock>())
+        if (lock->IsLocked()) names.push_back(lock->GetSceneObject()->Name());
+    return names.empty() ? "none" : fmt::format("{}", fmt::join(names, " "));
+}
+
+/// The produce top's event banner: whether it is shown, and whether its picture is there, on its way or not
+/// asked for: "shown picture", "hidden empty"; "none" off that screen.
+string EventBanner() {
+    for (const Ref<UILoadedImage>& banner : Scenes::FindComponents<UILoadedImage>(true)) {
+        if (banner->GetSceneObject()->Name() != "eventBannerUI") continue;
+        const char* picture = banner->IsLoading()               ? "loading"
+                              : banner->ImageUI()->GetTexture() ? "picture"
+                                                                : "empty";
+        return fmt::format("{} {}", banner->IsActiveInHierarchy() ? "shown" : "hidden", picture);
+    }
+    return "none";
+}
+
 const Probe PROBES[] = {
     {"vr-standing", VrStanding},
     {"looping-se", LoopingSe},
@@ -116,10 +150,14 @@ const Probe PROBES[] = {
     {"opened-page", OpenedPage},
     {"menu-frame-rate", [] { return fmt::to_string(KelmUtils::TargetFrameRate()); }},
     {"main-deck", MainDeck},
+    {"best-position-marks", BestPositionMarks},
+    {"locked-buttons", LockedButtons},
+    {"event-banner", EventBanner},
     {"main-deck-sends", [] { return fmt::to_string(MainDeckSends()); }},
     {"shown-accessories", ShownAccessories},
     {"course-unit", CourseUnit},
     {"card-lock-sends", [] { return fmt::to_string(CardLockSends()); }},
+    {"quest-banner-lists", [] { return fmt::to_string(QuestBannerLists()); }},
     {"costume-camera-yaw", CostumeCameraYaw},
     {"costume-camera-target", CostumeCameraTarget},
     {"home-idol-costume", HomeIdolCostume},

@@ -3,6 +3,7 @@
 // The forms of the name tables beside this file. Each takes a run of parenthesised items without commas
 // between them, which the preprocessor walks in one pass however long it is.
 
+#include "base/fields.h"
 #include "core/format.h"
 
 /// `(button_close)` is a constant that holds its own name, less the underscore that a leading digit needs.
@@ -21,7 +22,6 @@
 // A and B take turns at the items, and whichever is left over is pasted into a macro that is empty.
 #define KELM_DETAIL_LAST(...) KELM_DETAIL_PASTE_END(__VA_ARGS__)
 #define KELM_DETAIL_PASTE_END(...) __VA_ARGS__##_END
-#define KELM_DETAIL_FIRST(first, ...) first
 
 #define KELM_DETAIL_NAME(name, ...)                                                                          \
     inline constexpr const char* name =                                                                      \
