@@ -1,7 +1,14 @@
+#include "base/checkout.h"
 #include "content/offline_music.h"
+#include "core/kelm_utils.h"
+#include "live/timing_adjust/start_dialog_ui.h"
 #include "live/timing_adjust/timing_adjuster.h"
 #include "master/master_manager.h"
 #include "master/sound/sound.h"
+#include "platform/widgets/label.h"
+#include "ui/buttons/button_event.h"
+#include "ui/dialogs/dialog.h"
+#include "ui/effects/animation_players.h"
 
 namespace kelm::test {
 namespace {
@@ -11,10 +18,13 @@ namespace {
 struct TimingAdjusterTest : OfflineMusicTest {
     static constexpr float INTERVAL = 60.f / 95 * 2, START = 60.f / 95;
 
+    /// The built widgets and scenes.
+    Ptr<AssetSource> widgets = MakeFolderSource(CheckoutPath("build/content/files"));
     Ref<timing_adjust::TimingAdjuster> adjuster;
     List<int> ended;
 
     TimingAdjusterTest() {
+        Assets::Mount(widgets);
         StartSound("BGM_SETTING", ToneBank({"timing"}, "GAME_BGM", List<float>(4, 0.2f), true));
         BgmTable::LoadFromCsv("TAP_TIMING,BGM_SETTING,timing,\n");
 
@@ -27,7 +37,10 @@ struct TimingAdjusterTest : OfflineMusicTest {
         adjuster->mEnded = [this](int value) { ended.push_back(value); };
     }
 
-    ~TimingAdjusterTest() override { MasterManager::Clear(); }
+    ~TimingAdjusterTest() override {
+        MasterManager::Clear();
+        Assets::Unmount(widgets);
+    }
 };
 
 // A tap is measured against the nearest beat, the result comes with the first beat after the music's end,
@@ -68,6 +81,107 @@ TEST_F(TimingAdjusterTest, WithoutItsMusicTheMeasurementEndsAtOnceWithZero) {
     BgmTable::LoadFromCsv("");
     adjuster->Play(INTERVAL, START);
     EXPECT_EQ(ended, List<int>{0});
+}
+
+/// The start dialog with its ring, which flashes with the sample's beats.
+struct StartDialogTest : TimingAdjusterTest {
+    Ref<timing_adjust::StartDialogUI> dialog;
+    Ref<AnimationPlayer> ring;
+
+    StartDialogTest() {
+        const Ref<SceneObject> canvas = Build(
+            R"(<Canvas><Dialog name="startDialogUI" title="Timing" height="420" with="StartDialogUI" animEvent="sampleEffect">)"
+            R"(<Label name="infoLabelUI" size="530 60" y="130"/>)"
+            R"(<AnimationPlayer name="sampleEffect" Animator.controller="Animations/TimingAdjust/beat.xml" Animator.unscaled="true">)"
+            R"(<Sprite name="ring" sprite="shape_ring" size="200 200"/></AnimationPlayer>)"
+            R"(<QuietButton slot="footer" name="skipButtonUI" text="Set by Hand"/>)"
+            R"(<TextButton slot="footer" name="startButtonUI" text="Measure"/></Dialog></Canvas>)");
+        dialog = canvas->GetComponentInChildren<timing_adjust::StartDialogUI>(true);
+        ring = canvas->GetComponentInChildren<AnimationPlayer>(true);
+    }
+
+    /// When the ring starts a flash, in seconds after now, over `seconds`.
+    List<float> Flashes(float seconds) {
+        List<float> starts;
+        bool wasPlaying = ring->IsPlaying();
+        for (float time = 0; time < seconds;) {
+            StepFrames();
+            time += TEST_FRAME_SECONDS;
+            if (ring->IsPlaying() && !wasPlaying) starts.push_back(time);
+            wasPlaying = ring->IsPlaying();
+        }
+        return starts;
+    }
+};
+
+// The sample flashes on the reference beats while the two seconds of music play, and not after their end.
+TEST_F(StartDialogTest, TheSampleFlashesOnTheBeatsOfItsMusicOnly) {
+    ASSERT_EQ(MiddlewareSoundManager::EstimatedLatencySec(), 0) << "no output delay offline";
+    dialog->Open(INTERVAL, START, true);
+    const List<float> flashes = Flashes(5);
+    ASSERT_EQ(flashes.size(), 2u) << "none at 3.158 s, after the music's end";
+    EXPECT_NEAR(flashes[0], 0.632f, 0.02f);
+    EXPECT_NEAR(flashes[1], 1.895f, 0.02f);
+
+    dialog->Open(INTERVAL, START, true);
+    dialog->Close();
+    EXPECT_EQ(Flashes(2), List<float>{}) << "closed, the sample stops";
+}
+
+TEST_F(StartDialogTest, WithoutItsMusicTheDialogFlashesNoSample) {
+    BgmTable::LoadFromCsv("");
+    dialog->Open(INTERVAL, START, true);
+    EXPECT_EQ(Flashes(2), List<float>{});
+}
+
+/// The timing check from its own layout, on the two seconds of music.
+struct TimingAdjustSceneTest : TimingAdjusterTest {
+    Ref<SceneObject> scene;
+
+    TimingAdjustSceneTest() {
+        KelmUtils::SetIsStartedFromTitle(true);
+        MasterManager::LoadFolder(CheckoutPath("assets/master"));
+        BgmTable::LoadFromCsv("TAP_TIMING,BGM_SETTING,timing,\n");
+        scene = Build(string(AsText(ReadFile(CheckoutPath("assets/Scenes/TimingAdjustScene.xml")))));
+        StepSeconds(1);
+    }
+    ~TimingAdjustSceneTest() override { KelmUtils::SetIsStartedFromTitle(false); }
+
+    Ref<SceneObject> Named(string_view name) const { return scene->FindDeep(name, true); }
+    bool IsOpen(string_view dialog) const { return Named(dialog)->GetComponent<UIDialog>()->IsOpen(); }
+    void Press(string_view button) {
+        Named(button)->GetComponent<UIButtonEvent>()->mReleased();
+        StepSeconds(0.6f);
+    }
+    Ref<timing_adjust::TimingAdjuster> SceneAdjuster() const {
+        return scene->GetComponentInChildren<timing_adjust::TimingAdjuster>(true);
+    }
+};
+
+// Carrying on after a pause goes back to the start dialog with the taps of the measurement dropped, and the
+// next measurement starts afresh.
+TEST_F(TimingAdjustSceneTest, StartingOverFromAPauseReturnsToTheStartDialogWithoutTheTaps) {
+    ASSERT_TRUE(IsOpen("startDialogUI"));
+    Press("startButtonUI");
+    EXPECT_FALSE(IsOpen("startDialogUI"));
+    ASSERT_TRUE(SceneAdjuster()->OnCheck()) << "measuring";
+    StepSeconds(0.9f);
+    SceneAdjuster()->TouchEvent(); // at 1.5 s, 0.4 s early for the second beat
+
+    Press("pauseButtonUI");
+    EXPECT_TRUE(IsOpen("pauseDialogUI"));
+    EXPECT_FALSE(SceneAdjuster()->OnCheck()) << "the pause stops the music";
+    Press("noButtonUI");
+    EXPECT_FALSE(IsOpen("pauseDialogUI"));
+    EXPECT_TRUE(IsOpen("startDialogUI"));
+    StepSeconds(4);
+    EXPECT_FALSE(IsOpen("resultDialogUI")) << "nothing is measured from the start dialog";
+
+    Press("startButtonUI");
+    StepSeconds(3.5f);
+    ASSERT_TRUE(IsOpen("resultDialogUI"));
+    EXPECT_EQ(Named("valueLabelUI")->GetComponent<Label>()->Text(), "0")
+        << "the tap before the pause is gone";
 }
 
 } // namespace

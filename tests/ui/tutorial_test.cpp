@@ -1,8 +1,11 @@
+#include "core/kelm_utils.h"
+#include "master/texts/tutorial_text.h"
 #include "platform/widgets/panel.h"
 #include "platform/widgets/sprite.h"
 #include "ui/kit_test.h"
 #include "ui/tutorial/scene_object_container_ui.h"
 #include "ui/tutorial/tutorial_highlight_ui.h"
+#include "ui/tutorial/tutorial_message.h"
 
 namespace kelm {
 namespace {
@@ -118,6 +121,78 @@ TEST_F(TutorialTest, TapIconsHideUntilShownAndAbsentOnesAreSkipped) {
     EXPECT_TRUE(icon->GetSceneObject()->IsActiveSelf());
     SetActiveIfNotNull(icon, false);
     EXPECT_FALSE(icon->GetSceneObject()->IsActiveSelf());
+}
+
+// A message in words, one in pictures; LIVE_201 has no row.
+constexpr const char* MESSAGES = "LIVE,101,CENTER,Hello,smile,,1\nLIVE,102,CENTER,,normal,[tutorial_01],0";
+
+class TutorialMessageTest : public TutorialTest {
+protected:
+    TutorialMessageTest() {
+        TutorialTextIdExt::Clear();
+        TutorialTextTable::LoadFromCsv(MESSAGES);
+        Show("<TutorialMessage/>");
+        TutorialMessageUI::SetInstance(Get<TutorialMessageUI>("tutorialMessageUI"));
+    }
+    ~TutorialMessageTest() override {
+        KelmUtils::SetIsEnableTutorialMessageAutoClose(false);
+        TutorialTextIdExt::Clear();
+    }
+
+    bool IsShown() const { return Get<TutorialMessageUI>("tutorialMessageUI")->IsActiveSelf(); }
+};
+
+TEST_F(TutorialMessageTest, AMessageAnswersItsCallerOnceAndOnlyWordsHoldTheBackKey) {
+    TutorialMessageUI::Open(TUTORIAL_TEXT_ID::LIVE_101, Note("ok"));
+    StepFrames();
+    EXPECT_TRUE(IsShown());
+    EXPECT_TRUE(TutorialMessageUI::IsOpen());
+    EXPECT_THAT(Texts(), testing::Contains("Hello"));
+    TutorialMessageUI::Close();
+    EXPECT_FALSE(IsShown());
+    EXPECT_FALSE(TutorialMessageUI::IsOpen());
+    EXPECT_THAT(TakeHeard(), ElementsAre()) << "closing from outside does not answer";
+
+    // A tap closes it; the automatic close that follows does not answer a second time.
+    KelmUtils::SetIsEnableTutorialMessageAutoClose(true);
+    TutorialMessageUI::Open(TUTORIAL_TEXT_ID::LIVE_101, Note("tapped"));
+    StepFrames();
+    Tap(Vec2(0, 200));
+    StepSeconds(0.5f);
+    EXPECT_THAT(TakeHeard(), ElementsAre("tapped"));
+    EXPECT_FALSE(IsShown());
+    KelmUtils::SetIsEnableTutorialMessageAutoClose(false);
+
+    TutorialMessageUI::Open(TUTORIAL_TEXT_ID::LIVE_102, Note("pictures"));
+    StepFrames();
+    EXPECT_TRUE(IsShown());
+    EXPECT_FALSE(TutorialMessageUI::IsOpen()) << "the pictures handle the back key themselves";
+    TutorialMessageUI::Close();
+    EXPECT_FALSE(IsShown());
+
+    TutorialMessageUI::Open(TUTORIAL_TEXT_ID::LIVE_201, Note("missing"));
+    EXPECT_THAT(TakeHeard(), ElementsAre("missing")) << "a message without a row passes at once";
+    EXPECT_FALSE(IsShown());
+}
+
+TEST_F(TutorialMessageTest, ATaskRunsItsMessagesAndStepsInOrder) {
+    KelmUtils::SetIsEnableTutorialMessageAutoClose(true);
+    TutorialMessageTask task;
+    task.Add(TUTORIAL_TEXT_ID::LIVE_101);
+    task.Add(Note("callback"));
+    task.AddCallback(Note("added"));
+    task.AddCallback(nullptr);
+    task.Add([this](Action<> next) {
+        m_heard.push_back(TutorialMessageUI::IsOpen() ? "open" : "closed");
+        next();
+    });
+    task.Add(TUTORIAL_TEXT_ID::LIVE_101);
+    task.Add(Note("last"));
+    task.Play(Note("done"));
+    EXPECT_TRUE(TutorialMessageUI::IsOpen());
+    EXPECT_THAT(TakeHeard(), ElementsAre()) << "waits for the first message";
+    StepSeconds(0.5f);
+    EXPECT_THAT(TakeHeard(), ElementsAre("callback", "added", "closed", "last", "done"));
 }
 
 } // namespace

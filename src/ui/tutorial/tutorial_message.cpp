@@ -97,13 +97,18 @@ void TutorialMessageUI::Close() {
 
 bool TutorialMessageUI::IsOpen() {
     const Ref<TutorialMessageUI> window = Instance();
-    return window && window->m_textTutorialUI->IsActiveInHierarchy();
+    return window && window->IsActiveInHierarchy() && window->m_mst && window->m_mst->IsTextOnly();
+}
+
+void TutorialMessageUI::Init() {
+    if (!std::exchange(m_isInit, true)) SetActive(false);
 }
 
 void TutorialMessageUI::DoOpen(const Ptr<TutorialTextMst>& mst, Action<> onOk) {
     DoClose();
     if (mst->IsTextOnly() && IsNullOrWhiteSpace(mst->Value)) return onOk();
 
+    m_mst = mst;
     m_onOk = std::move(onOk);
     m_textTutorialUI->SetActive(mst->IsTextOnly());
     m_imageTutorialUI->SetActive(mst->IsWithImage());
@@ -117,10 +122,12 @@ void TutorialMessageUI::DoOpen(const Ptr<TutorialTextMst>& mst, Action<> onOk) {
 }
 
 void TutorialMessageUI::DoClose() {
+    Init();
     if (m_imageTutorialUI->IsActiveInHierarchy()) m_pagesUI->Unload();
     m_imageTutorialUI->RemoveAndroidBackKey();
     m_autoClose.Kill();
     m_onOk = nullptr;
+    m_mst = nullptr;
     SetActive(false);
 }
 

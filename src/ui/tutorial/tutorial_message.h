@@ -28,11 +28,16 @@ public:
     void DoClose();
 
 private:
+    /// Hides the window the first time.
+    void Init();
     void Finish();
 
     Ref<TextTutorialUI> m_textTutorialUI;
     Ref<ImageTutorialUI> m_imageTutorialUI;
     Ref<TutorialPagesUI> m_pagesUI;
+    /// The message shown, until the window closes.
+    Ptr<TutorialTextMst> m_mst;
+    bool m_isInit = false;
     Action<> m_onOk;
     Tween m_autoClose;
     KELM_FIELDS(m_textTutorialUI, m_imageTutorialUI, m_pagesUI)
@@ -52,6 +57,7 @@ public:
     void Add(TUTORIAL_TEXT_ID id);
     /// A step that goes on at once.
     void AddCallback(Action<> callback);
+    void Add(Action<> callback) { AddCallback(std::move(callback)); }
 };
 
 } // namespace kelm
