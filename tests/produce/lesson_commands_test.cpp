@@ -107,11 +107,11 @@ Ptr<LessonData> CourseAt(u32 questId, u8 turn) {
     return New<LessonData>(std::move(data));
 }
 
-/// The first course of the player's quests that matches, at a lesson before its last.
+/// The first course of the quest table that matches, after a lesson.
 Ptr<LessonData> FindCourse(const Func<bool(const LessonData&)>& match) {
-    for (const auto& quest : MngQuestData::List())
-        for (u8 turn = 1; turn < CourseAt(quest->QuestId(), 0)->LessonCount(); ++turn)
-            if (const auto course = CourseAt(quest->QuestId(), turn); match(*course)) return course;
+    for (const auto& quest : QuestTable::List())
+        for (u8 turn = 1; turn <= quest->LessonCount; ++turn)
+            if (const auto course = CourseAt(quest->QuestId, turn); match(*course)) return course;
     return nullptr;
 }
 
@@ -119,22 +119,34 @@ Ptr<LessonData> FindCourse(const Func<bool(const LessonData&)>& match) {
 // lesson speed comes back with the fade-in; a story without a script is passed over but counts as played, so
 // that the turn's voice is left out.
 TEST_F(StartAutoModeTaskTest, NextTaskCoversItsStoriesAndTellsWhetherItEnteredThem) {
+    // The first course gets a story before its live, on the fourth and last turn.
+    const Bytes file = ReadFile(CheckoutPath("assets/master/quest.csv"));
+    const string quests(AsText(file));
+    const size_t lives = quests.find(",[4],[111],[0],");
+    ASSERT_NE(lives, string::npos);
+    QuestTable::LoadFromCsv(string(quests).replace(lives, 15, ",[4],[111],[9],"));
     const auto plain =
         FindCourse([](const LessonData& at) { return !at.TurnStoryId() && at.IsNotLiveTurn(); });
-    const auto story =
-        FindCourse([](const LessonData& at) { return at.TurnStoryId() && at.IsNotLiveTurn(); });
-    ASSERT_TRUE(plain && story);
+    const auto story = FindCourse(
+        [](const LessonData& at) { return at.TurnStoryId() && at.IsNotLiveTurn() && at.IsNotEnded(); });
+    const auto live =
+        FindCourse([](const LessonData& at) { return at.LiveBeforeStoryId() && at.IsLiveTurn(); });
+    ASSERT_TRUE(plain);
+    ASSERT_TRUE(story);
+    ASSERT_TRUE(live);
 
+    // A live leaves without completing, the screen still covered: the lesson speed does not come back.
     const struct {
         Ptr<LessonData> course;
         bool isIgnored;
         List<bool> speeds;
         int updates;
-        bool isOccurredEvent;
+        optional<bool> isOccurredEvent;
     } cases[] = {
         {plain, false, {}, 1, false},
         {story, false, {false, true}, 2, true},
         {story, true, {}, 1, false},
+        {live, false, {false, false}, 1, std::nullopt},
     };
     for (const auto& each : cases) {
         KelmUtils::SetIsIgnoreLessonAdventure(each.isIgnored);
@@ -150,10 +162,12 @@ TEST_F(StartAutoModeTaskTest, NextTaskCoversItsStoriesAndTellsWhetherItEnteredTh
             .Play([&](const NextTaskResultData& data) { result = data; });
         StepSeconds(2);
         KelmUtils::SetIsIgnoreLessonAdventure(false);
-        ASSERT_TRUE(result) << each.course->TurnStoryId();
-        EXPECT_EQ(result->IsOccurredEvent, each.isOccurredEvent) << each.course->TurnStoryId();
-        EXPECT_EQ(speeds, each.speeds) << each.course->TurnStoryId();
-        EXPECT_EQ(updates, each.updates) << each.course->TurnStoryId();
+        ASSERT_EQ(result.has_value(), each.isOccurredEvent.has_value()) << each.course->Turn();
+        if (result) {
+            EXPECT_EQ(result->IsOccurredEvent, each.isOccurredEvent) << each.course->Turn();
+        }
+        EXPECT_EQ(speeds, each.speeds) << each.course->Turn();
+        EXPECT_EQ(updates, each.updates) << each.course->Turn();
         EXPECT_TRUE(m_root->IsActiveSelf());
     }
 }
