@@ -46,7 +46,7 @@ constexpr u32 SAMPLE_QUEST_ID = 100101000;
 void PlayTurnVoice() {
     const auto cards = MngDeckData::MainDeckData()->CardList();
     if (cards.empty()) return;
-    const Ptr<CardData> card = cards[(cards.size() + MngLessonData::Data()->Turn() - 1) % cards.size()];
+    const Ptr<CardData> card = cards[TurnVoiceIndex(cards.size(), MngLessonData::Data()->Turn())];
     if (card) VoiceGroupTypeExt::PlayAtRandom(VoiceGroupType::LESSON_GOOD, card->CharaId());
 }
 
@@ -80,6 +80,7 @@ class LessonScene : public MenuSceneBase {
     }
 
     void DoLoadContent(Action<> onCompleted) override {
+        m_defaultTimeScale = Time::TimeScale();
         ThreeDBackgroundScene::Disable();
         m_speed = MngLessonSettingData::Data()->LessonTimeScaleType();
         m_screenTouchUI->mReleased = Weak(this, &LessonScene::OnReleasedScreenTouchUI);
@@ -176,8 +177,14 @@ class LessonScene : public MenuSceneBase {
         if (!course || course != m_awaitingFollowUp) return;
         m_awaitingFollowUp = nullptr;
         m_processController->Stop();
-        const NextTask task{course, &m_advManager, m_rootUI, Weak(this, &LessonScene::UpdateDispForNextTurn),
-                            Weak(this, &LessonScene::SetTimeScale)};
+        const NextTask task{.course = course,
+                            .advManager = &m_advManager,
+                            .root = m_rootUI,
+                            .onUpdateDisp = Weak(this, &LessonScene::UpdateDispForNextTurn),
+                            .onSetTimeScale = Weak(this, &LessonScene::SetTimeScale),
+                            .onChangeIsAuto = Weak(this, [this](bool isAuto) { m_isAuto = isAuto; }),
+                            .onPlayBgm = Weak(this, &LessonScene::PlayBgm),
+                            .isAuto = m_isAuto};
         task.Play(Weak(this, [this](const NextTaskResultData& result) {
             PlayBgm();
             if (!result.IsOccurredEvent) PlayTurnVoice();
@@ -237,7 +244,7 @@ class LessonScene : public MenuSceneBase {
     void SetTimeScale(bool isLesson) {
         m_isAtLessonSpeed = isLesson;
         if (KelmTester::IsProduce()) return;
-        Time::SetTimeScale(isLesson ? LessonTimeScaleTypeExt::ToTimeScale(*m_speed) : 1);
+        Time::SetTimeScale(isLesson ? LessonTimeScaleTypeExt::ToTimeScale(*m_speed) : m_defaultTimeScale);
     }
 
     Ref<SceneObject> m_rootUI;
@@ -267,6 +274,7 @@ class LessonScene : public MenuSceneBase {
     bool m_isAuto = false;                 ///< Lessons are sent; an error stops them.
     int m_turnCount = 0;                   ///< Of the automatic progress.
     bool m_isAtLessonSpeed = false;
+    float m_defaultTimeScale = 1; ///< The engine's, as the scene found it.
     KELM_FIELDS(m_rootUI, m_loader, m_processController, m_acquireUI, m_policySelectUI, m_startAnimation,
                 m_remainCountUI, m_nextLiveCountUI, m_nextLiveUI, m_noNextLiveUI, m_screenTouchUI,
                 m_memberDebugPanelUI1, m_memberDebugPanelUI2, m_memberDebugPanelUI3, m_memberDebugPanelUI4,

@@ -19,40 +19,56 @@ namespace {
 
 BusyFlag lookingUp;
 
-List<u32> StoriesOf(const LessonData& course) {
+using ScenarioData = NextTask::ScenarioData;
+
+List<ScenarioData> StoriesOf(const LessonData& course) {
     if (KelmUtils::IsIgnoreLessonAdventure()) return {};
-    return FindAll(List<u32>{course.TurnStoryId(), course.LiveBeforeStoryId()},
-                   [](u32 id) { return id != 0; });
+    return FindAll(NextTask::ScenarioList(course), &ScenarioData::m_isValid);
 }
 
-void PlayStory(const NextTask& turn, u32 storyId, const Action<>& next) {
-    turn.advManager->CheckAndPlayForProduce({.m_storyId = storyId,
-                                             .m_onChecked =
-                                                 [](Action<> start) {
-                                                     BgmPlayer::Stop();
-                                                     VoicePlayer::Stop();
-                                                     start();
-                                                 },
-                                             .m_onStart = [turn] { turn.root->SetActive(false); },
-                                             // The turn goes on from the story's end, the frame after: a
-                                             // story player that is switched off ends at once and calls
-                                             // nothing else.
-                                             .m_onEnded =
-                                                 [turn, next] {
-                                                     turn.root->SetActive(true);
-                                                     FrameWaitUtils::CallWaitForEndOfFrame(next);
-                                                 }});
+/// The story's step goes on the frame after the story, or after its choice has been sent.
+void OnEndAdventure(const NextTask& turn, const ScenarioData& story, const Action<>& next) {
+    turn.root->SetActive(true);
+    if (story.m_onEnded) story.m_onEnded();
+    const List<int> choices = turn.advManager->GetChoiceIndexList();
+    const int choice = choices.empty() ? -1 : choices.front();
+    const Action<> goOn = [next] { FrameWaitUtils::CallWaitForEndOfFrame(next); };
+    if (choice != -1 && story.m_onSend) return story.m_onSend(choice, goOn);
+    goOn();
+}
+
+void PlayStory(const NextTask& turn, const ScenarioData& story, const Action<>& next) {
+    turn.advManager->OnSendGuestCharaEventChoice = story.m_onSendGuestCharaEventChoice;
+    const AdventureData data{.m_storyId = story.m_storyId,
+                             .m_canSkip = story.m_canSkip,
+                             .m_isAlwaysSkip = story.m_isForceSkip && turn.isAuto,
+                             .m_isAutoChoice = story.m_isAutoChoice,
+                             .m_pageTitleType = static_cast<AdventurePageTitleType>(story.m_pageTitleType),
+                             .m_fadeType = FadeType::None,
+                             .m_onChecked =
+                                 [](Action<> start) {
+                                     BgmPlayer::Stop();
+                                     VoicePlayer::Stop();
+                                     start();
+                                 },
+                             .m_onStart = [turn] { turn.root->SetActive(false); },
+                             .m_onChoice = story.m_onChoice,
+                             // The turn goes on from the story's end: a story player that is switched off
+                             // ends at once and calls nothing else.
+                             .m_onEnded = [turn, story, next] { OnEndAdventure(turn, story, next); }};
+    if (story.m_isCheck) return turn.advManager->CheckAndPlayForProduce(data);
+    data.m_onChecked([turn, data] { turn.advManager->Play(data); });
 }
 
 /// A story without a script is passed over.
-void PlayStoryIfExists(const NextTask& turn, u32 storyId, const Action<>& next) {
-    AdventureUtils::IsExistScenarioTextAsset(storyId, [=, settle = lookingUp.Until()](bool exists) {
+void PlayStoryIfExists(const NextTask& turn, const ScenarioData& story, const Action<>& next) {
+    AdventureUtils::IsExistScenarioTextAsset(story.m_storyId, [=, settle = lookingUp.Until()](bool exists) {
         settle();
-        exists ? PlayStory(turn, storyId, next) : next();
+        exists ? PlayStory(turn, story, next) : next();
     });
 }
 
-void PlayStories(const NextTask& turn, const List<u32>& stories, const Action<>& onCompleted) {
+void PlayStories(const NextTask& turn, const List<ScenarioData>& stories, const Action<>& onCompleted) {
     SingleTask task;
     task.Add([](Action<> next) { FadeManager::FadeOutIgnoreTimeScale(next); });
     task.Add([turn](Action<> next) {
@@ -60,8 +76,8 @@ void PlayStories(const NextTask& turn, const List<u32>& stories, const Action<>&
         turn.onUpdateDisp();
         next();
     });
-    for (const u32 storyId : stories)
-        task.Add([turn, storyId](Action<> next) { PlayStoryIfExists(turn, storyId, next); });
+    for (const ScenarioData& story : stories)
+        task.Add([turn, story](Action<> next) { PlayStoryIfExists(turn, story, next); });
     // Before a live or the result, the screen stays covered.
     if (turn.course->IsNotLiveTurn() && turn.course->IsNotEnded()) {
         task.Add([turn](Action<> next) {
@@ -94,9 +110,21 @@ void ClearLoading() {
     lookingUp.Clear();
 }
 
+List<ScenarioData> NextTask::ScenarioList(const LessonData& course) {
+    const auto story = [](string name, u32 storyId) {
+        return ScenarioData{.m_name = std::move(name), .m_storyId = storyId, .m_isValid = storyId != 0};
+    };
+    return {story("ターン発生", course.TurnStoryId()), story("ライブ前発生", course.LiveBeforeStoryId())};
+}
+
+void NextTask::OnChangeIsAuto(bool value) {
+    isAuto = value;
+    if (onChangeIsAuto) onChangeIsAuto(value);
+}
+
 void NextTask::Play(Action<NextTaskResultData> onCompleted) const {
     const NextTask turn = *this;
-    const List<u32> stories = StoriesOf(*course);
+    const List<ScenarioData> stories = StoriesOf(*course);
     SingleTask task;
     if (course->RemainLessonCount() == 0) task.Add("tutorial", LessonTutorial::PlayEnd);
     if (!stories.empty())
