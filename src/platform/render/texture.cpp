@@ -28,10 +28,23 @@ public:
     GLuint GlName() const { return m_texture.Name(); }
 };
 
+/// Rows are turned upside down and premultiplied into a strip of about this size, reused until the last row
+/// is up: a big picture then needs no second copy of itself, and the strip stays in the cache.
+constexpr size_t STRIP_BYTES = 256 * 1024;
+
+/// `x * alpha / 255` rounded to the nearest, as `(t + t / 256) / 256` with `t = x * alpha + 128`, for red and
+/// blue at once in the two halves of a word: a product is below 65536 and never reaches the other half.
 void PremultiplyRow(const u8* from, u8* to, int pixels) {
+    constexpr u32 HALVES = 0x00ff00ff;
     for (const u8* end = from + pixels * 4; from != end; from += 4, to += 4) {
-        const unsigned alpha = to[3] = from[3];
-        for (int channel = 0; channel < 3; ++channel) to[channel] = (from[channel] * alpha + 127) / 255;
+        const u32 alpha = from[3];
+        u32 redBlue = (from[0] | u32(from[2]) << 16) * alpha + 0x00800080;
+        redBlue = (redBlue + (redBlue >> 8 & HALVES)) >> 8 & HALVES;
+        const u32 green = from[1] * alpha + 0x80;
+        to[0] = u8(redBlue);
+        to[1] = u8((green + (green >> 8)) >> 8);
+        to[2] = u8(redBlue >> 16);
+        to[3] = u8(alpha);
     }
 }
 
@@ -142,17 +155,21 @@ void Texture::Bind() {
 void Texture::UploadRows(int first, int last) {
     Unpack();
     const size_t rowBytes = static_cast<size_t>(m_width) * BytesPerPixel();
-    Bytes rows(rowBytes * (last - first));
-    for (int y = first; y < last; ++y) {
-        const u8* from = &m_pixels[y * rowBytes];
-        u8* to = &rows[(last - 1 - y) * rowBytes];
-        if (m_format == Format::Rgba)
-            PremultiplyRow(from, to, m_width);
-        else
-            std::copy_n(from, rowBytes, to);
+    const int stripRows = std::clamp(static_cast<int>(STRIP_BYTES / rowBytes), 1, last - first);
+    Bytes strip(rowBytes * stripRows);
+    for (int top = first; top < last; top += stripRows) {
+        const int bottom = std::min(top + stripRows, last);
+        for (int y = top; y < bottom; ++y) {
+            const u8* from = &m_pixels[y * rowBytes];
+            u8* to = &strip[(bottom - 1 - y) * rowBytes];
+            if (m_format == Format::Rgba)
+                PremultiplyRow(from, to, m_width);
+            else
+                std::copy_n(from, rowBytes, to);
+        }
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, m_height - bottom, m_width, bottom - top,
+                        m_format == Format::Rgba ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE, strip.data());
     }
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, m_height - last, m_width, last - first,
-                    m_format == Format::Rgba ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE, rows.data());
     if (m_filter == Filter::Mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
     if (!m_file.empty()) m_pixels = Bytes();
 }

@@ -89,6 +89,21 @@ TEST_F(Drawing, TexturesStandUprightAndFollowLaterChanges) {
     EXPECT_THAT(At(image, 150, 5), IsRgb(0));
 }
 
+TEST_F(Drawing, ATallPictureGoesUpWholeAndPremultipliedInStrips) {
+    PixelCamera();
+    // Rows of 4 KiB: strips of 64 rows, so the bands' edges fall inside and between strips.
+    Image picture(1024, 200, {255, 0, 0});
+    for (int y = 64; y < 200; ++y)
+        for (int x = 0; x < 1024; ++x) picture.At(x, y) = y < 136 ? Rgba8{0, 255, 0, 128} : Rgba8{0, 0, 255};
+    const auto texture = Texture::FromFile(picture.EncodePng(), "tall.png");
+    Quads quads;
+    quads.Add({0, 0, 100, 100}, {}).texture = texture.Get();
+    const Image image = Graphics::CaptureScreen();
+    EXPECT_THAT(At(image, 50, 95), IsRgb(0xff0000));
+    EXPECT_THAT(At(image, 50, 50), IsRgb(0x008000));
+    EXPECT_THAT(At(image, 50, 5), IsRgb(0x0000ff));
+}
+
 TEST_F(Drawing, CamerasKeepToTheirLayersViewportsAndOrder) {
     Build(R"(<Object>
         <Camera z="-5" depth="1" viewport="0.5 0 0.5 1" cullingMask="2" backgroundColor="#0000ff"/>
