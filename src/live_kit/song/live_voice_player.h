@@ -26,9 +26,9 @@ public:
 
 private:
     u32 m_mainCharaId;
-    RandomCharaVoicePlayer m_largeDamageVoices{VoiceGroupType::LIVE_DAMAGE_L};
-    RandomCharaVoicePlayer m_middleDamageVoices{VoiceGroupType::LIVE_DAMAGE_M};
-    RandomCharaVoicePlayer m_smallDamageVoices{VoiceGroupType::LIVE_DAMAGE_S};
+    RandomCharaVoicePlayer m_largeDanageVoicePlayer{VoiceGroupType::LIVE_DAMAGE_L};
+    RandomCharaVoicePlayer m_middleDanageVoicePlayer{VoiceGroupType::LIVE_DAMAGE_M};
+    RandomCharaVoicePlayer m_smalleDanageVoicePlayer{VoiceGroupType::LIVE_DAMAGE_S};
 };
 
 } // namespace kelm
