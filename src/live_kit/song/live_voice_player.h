@@ -25,7 +25,7 @@ public:
     }
 
 private:
-    u32 m_mainCharaId;
+    u32 m_mainCharaId; ///< The bare id, as the card data gives it; 0 when the side has no main card.
     RandomCharaVoicePlayer m_largeDanageVoicePlayer{VoiceGroupType::LIVE_DAMAGE_L};
     RandomCharaVoicePlayer m_middleDanageVoicePlayer{VoiceGroupType::LIVE_DAMAGE_M};
     RandomCharaVoicePlayer m_smalleDanageVoicePlayer{VoiceGroupType::LIVE_DAMAGE_S};
