@@ -4,11 +4,28 @@ namespace kelm {
 
 KELM_COMPONENT(ObjectTracker)
 
+Vec3 ObjectTracker::Position() const {
+    return (m_positionTargetUI ? *m_positionTargetUI : *m_baseUI).Position();
+}
+
+Vec3 ObjectTracker::Scale() const {
+    return (m_scaleTargetUI ? *m_scaleTargetUI : *m_baseUI).LocalScale();
+}
+
+float ObjectTracker::Alpha() const {
+    return (m_alphaTargetUI ? *m_alphaTargetUI : *m_baseUI).Alpha();
+}
+
 void ObjectTracker::OnLateUpdate() {
     if (!m_isEnable) return;
-    if (m_positionTargetUI) m_baseUI->SetPosition(m_positionTargetUI->Position());
-    if (m_scaleTargetUI) m_baseUI->SetLocalScale(m_scaleTargetUI->LocalScale());
-    if (m_alphaTargetUI) m_baseUI->SetAlpha(m_alphaTargetUI->Alpha());
+    m_baseUI->SetPosition(Position());
+    m_baseUI->SetLocalScale(Scale());
+    m_baseUI->SetAlpha(Alpha());
+}
+
+void ObjectTracker::OnDestroy() {
+    m_positionTargetUI.Reset();
+    m_alphaTargetUI.Reset();
 }
 
 } // namespace kelm

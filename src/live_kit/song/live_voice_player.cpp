@@ -4,9 +4,9 @@ namespace kelm {
 
 void LiveVoicePlayer::PlayDamageVoice(DamageType damageType) {
     if (m_mainCharaId == 0) return;
-    if (damageType == DamageType::S) m_smallDamageVoices.Play(m_mainCharaId);
-    if (damageType == DamageType::M) m_middleDamageVoices.Play(m_mainCharaId);
-    if (damageType == DamageType::L) m_largeDamageVoices.Play(m_mainCharaId);
+    if (damageType == DamageType::S) m_smalleDanageVoicePlayer.Play(m_mainCharaId);
+    if (damageType == DamageType::M) m_middleDanageVoicePlayer.Play(m_mainCharaId);
+    if (damageType == DamageType::L) m_largeDanageVoicePlayer.Play(m_mainCharaId);
 }
 
 void LiveVoicePlayer::PlayStunVoice() const {

@@ -25,10 +25,10 @@ public:
     }
 
 private:
-    u32 m_mainCharaId;
-    RandomCharaVoicePlayer m_largeDamageVoices{VoiceGroupType::LIVE_DAMAGE_L};
-    RandomCharaVoicePlayer m_middleDamageVoices{VoiceGroupType::LIVE_DAMAGE_M};
-    RandomCharaVoicePlayer m_smallDamageVoices{VoiceGroupType::LIVE_DAMAGE_S};
+    u32 m_mainCharaId; ///< The bare id, as the card data gives it; 0 when the side has no main card.
+    RandomCharaVoicePlayer m_largeDanageVoicePlayer{VoiceGroupType::LIVE_DAMAGE_L};
+    RandomCharaVoicePlayer m_middleDanageVoicePlayer{VoiceGroupType::LIVE_DAMAGE_M};
+    RandomCharaVoicePlayer m_smalleDanageVoicePlayer{VoiceGroupType::LIVE_DAMAGE_S};
 };
 
 } // namespace kelm

@@ -7,9 +7,11 @@
 #include "live_kit/hud/live_effects.h"
 #include "live_kit/hud/live_icons.h"
 #include "live_kit/hud/live_number.h"
+#include "live_kit/hud/object_tracker.h"
 #include "live_kit/hud/player_parts.h"
 #include "live_kit/hud/stamp_tasks.h"
 #include "live_kit/hud/target_appeal_ui.h"
+#include "live_kit/hud/tween_player.h"
 #include "live_kit/hud/voltage_break_cut_in_ui.h"
 #include "live_kit/hud/voltage_icons.h"
 #include "live_kit/hud/voltage_rate_ui.h"
@@ -615,6 +617,102 @@ TEST_F(HudTest, TheVolumeRowsMinusAndPlusStepOnceAndStopAtTheEnds) {
         EXPECT_THAT(changed, ElementsAre(c.after)) << c.volume << " " << c.button;
         EXPECT_EQ(m_root->FindDeep("volumeLabelUI")->GetComponent<Label>()->Text(), fmt::to_string(c.after));
     }
+}
+
+TEST_F(HudTest, AFlashReportsTheEndOfItsLastPlayOnce) {
+    Show(R"(<Sprite name="flash" sprite="shape_pill" TweenPlayer.tweener="." AlphaTween.from="1"
+                    AlphaTween.to="0" AlphaTween.duration="0.4"/>)");
+    const auto flash = Get<TweenPlayer>("flash");
+    EXPECT_FALSE(flash->IsActiveAndEnabled()) << "hidden until played";
+    string calls;
+    flash->Play([&] { calls += "a"; });
+    flash->Play([&] { calls += "b"; });
+    EXPECT_TRUE(flash->IsActiveAndEnabled());
+    StepSeconds(0.3f);
+    EXPECT_EQ(calls, "");
+    StepSeconds(0.2f);
+    EXPECT_EQ(calls, "b") << "the first play's callback is dropped";
+    EXPECT_FALSE(flash->IsActiveAndEnabled());
+    flash->Stop(true);
+    EXPECT_EQ(calls, "b") << "forgotten once called";
+
+    flash->Play([&] { calls += "c"; });
+    flash->Stop(false);
+    StepSeconds(0.5f);
+    flash->Play([&] { calls += "d"; });
+    flash->Complete(true);
+    flash->Play([&] { calls += "e"; });
+    flash->RemoveEvent();
+    StepSeconds(0.5f);
+    EXPECT_EQ(calls, "bd");
+}
+
+/// Reads the tracker that it stands under, when the two are destroyed together: after the tracker's own end.
+struct TrackerReader : Component {
+    inline static std::tuple<Vec3, Vec3, float> read;
+    void OnDestroy() override {
+        const auto tracker = GetComponentInParent<ObjectTracker>();
+        read = {tracker->Position(), tracker->Scale(), tracker->Alpha()};
+    }
+};
+KELM_COMPONENT(TrackerReader)
+
+class ObjectTrackerTest : public HudTest {
+protected:
+    /// The base stands at 10 20 at twice its size and 0.8 opaque; each target differs in all three.
+    Ref<ObjectTracker> ShowTracker(string_view targets) {
+        Show(fmt::format(R"(<Widget name="base" pos="10 20" scale="2" alpha="0.8"/>
+                            <Widget name="mover" pos="-100 50" scale="3" alpha="0.3"/>
+                            <Widget name="grower" pos="40 40" scale="4" alpha="0.3"/>
+                            <Widget name="fader" pos="40 40" scale="3" alpha="0.5"/>
+                            <ObjectTracker name="tracker" baseUI="base" {}><TrackerReader/></ObjectTracker>)",
+                         targets));
+        return Get<ObjectTracker>("tracker");
+    }
+
+    /// The base's world position, scale and alpha.
+    std::tuple<Vec3, Vec3, float> Base() const {
+        const auto base = Get<Widget>("base");
+        return {base->Position(), base->LocalScale(), base->Alpha()};
+    }
+};
+
+TEST_F(ObjectTrackerTest, AnEnabledTrackerMovesTheBaseAfterEachPresentTarget) {
+    const struct {
+        string_view targets;
+        bool position, scale, alpha; ///< Which ones the base follows.
+    } cases[] = {
+        {R"(positionTargetUI="mover" scaleTargetUI="grower" alphaTargetUI="fader")", true, true, true},
+        {R"(positionTargetUI="mover")", true, false, false},
+        {R"(scaleTargetUI="grower" alphaTargetUI="fader")", false, true, true},
+        {"", false, false, false},
+    };
+    for (const auto& [targets, position, scale, alpha] : cases) {
+        const auto tracker = ShowTracker(targets);
+        const Vec3 ownPosition = std::get<0>(Base());
+        EXPECT_EQ(Base(), std::tuple(ownPosition, Vec3(2), 0.8f)) << targets;
+        const Vec3 moverPosition = Get<Widget>("mover")->Position();
+        EXPECT_EQ(tracker->Position(), position ? moverPosition : ownPosition) << targets;
+        EXPECT_EQ(tracker->Scale(), scale ? Vec3(4) : Vec3(2)) << targets;
+        EXPECT_FLOAT_EQ(tracker->Alpha(), alpha ? 0.5f : 0.8f) << targets;
+
+        StepFrames();
+        EXPECT_EQ(Base(), std::tuple(ownPosition, Vec3(2), 0.8f)) << "disabled: " << targets;
+        tracker->SetEnable(true);
+        StepFrames();
+        EXPECT_EQ(Base(), std::tuple(position ? moverPosition : ownPosition, scale ? Vec3(4) : Vec3(2),
+                                     alpha ? 0.5f : 0.8f))
+            << targets;
+    }
+}
+
+TEST_F(ObjectTrackerTest, ADestroyedTrackerForgetsThePositionAndAlphaTargets) {
+    const auto tracker =
+        ShowTracker(R"(positionTargetUI="mover" scaleTargetUI="grower" alphaTargetUI="fader")");
+    const Vec3 ownPosition = Get<Widget>("base")->Position();
+    tracker->DestroySceneObject();
+    StepFrames();
+    EXPECT_EQ(TrackerReader::read, std::tuple(ownPosition, Vec3(4), 0.8f));
 }
 
 } // namespace

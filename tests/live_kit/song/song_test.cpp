@@ -6,6 +6,8 @@
 #include "live_kit/stage/appluse_manager.h"
 #include "live_rules/live_clock.h"
 #include "master/master_manager.h"
+#include "master/sound/sound.h"
+#include "platform/audio/playback.h"
 
 namespace kelm::test {
 namespace {
@@ -159,6 +161,88 @@ TEST(LiveVoicePlayer, EachKindOfAppealHasItsGroupOfLines) {
     EXPECT_EQ(named, 27);
     EXPECT_EQ(LiveVoicePlayer::GetVoiceGroup(static_cast<LIVE_APPEAL_EFFECT_CLASSIFICATION>(27)),
               LIVE_N_APPEAL_GP);
+}
+
+/// Idol 7 has recorded every line of these groups, each under the name of its group.
+struct LiveVoiceTest : OfflineMusicTest {
+    LiveVoiceTest() {
+        Audio::Open(Audio::Output::Loopback);
+        StartSound("VOICE_COMMON_007",
+                   ToneBank({"LIVE_DAMAGE_S", "LIVE_DAMAGE_M", "LIVE_DAMAGE_L", "DAMAGE_STAN_001",
+                             "DAMAGE_BREAK_001", "LIVE_SP_APPEAL_GP", "LIVE_N_APPEAL_GP", "LIVE_N_APPEAL_AT"},
+                            "GAME_VOICE", {0.1f}));
+        VoiceTable::LoadFromCsv("DAMAGE_S_001,VOICE_COMMON_{0},LIVE_DAMAGE_S,\n"
+                                "DAMAGE_S_002,VOICE_COMMON_{0},LIVE_DAMAGE_S,\n"
+                                "DAMAGE_S_003,VOICE_COMMON_{0},LIVE_DAMAGE_S,\n"
+                                "DAMAGE_M_001,VOICE_COMMON_{0},LIVE_DAMAGE_M,\n"
+                                "DAMAGE_M_002,VOICE_COMMON_{0},LIVE_DAMAGE_M,\n"
+                                "DAMAGE_M_003,VOICE_COMMON_{0},LIVE_DAMAGE_M,\n"
+                                "DAMAGE_L_001,VOICE_COMMON_{0},LIVE_DAMAGE_L,\n"
+                                "DAMAGE_L_002,VOICE_COMMON_{0},LIVE_DAMAGE_L,\n"
+                                "DAMAGE_L_003,VOICE_COMMON_{0},LIVE_DAMAGE_L,\n"
+                                "DAMAGE_STAN_001,VOICE_COMMON_{0},DAMAGE_STAN_001,\n"
+                                "DAMAGE_BREAK_001,VOICE_COMMON_{0},DAMAGE_BREAK_001,\n"
+                                "SP_APPEAL_GP_001,VOICE_COMMON_{0},LIVE_SP_APPEAL_GP,\n"
+                                "SP_APPEAL_GP_002,VOICE_COMMON_{0},LIVE_SP_APPEAL_GP,\n"
+                                "SP_APPEAL_GP_003,VOICE_COMMON_{0},LIVE_SP_APPEAL_GP,\n"
+                                "N_APPEAL_GP_001,VOICE_COMMON_{0},LIVE_N_APPEAL_GP,\n"
+                                "N_APPEAL_GP_002,VOICE_COMMON_{0},LIVE_N_APPEAL_GP,\n"
+                                "N_APPEAL_AT_001,VOICE_COMMON_{0},LIVE_N_APPEAL_AT,\n");
+    }
+
+    /// The cue that `play` started, or "" for silence.
+    static string Heard(const std::function<void()>& play) {
+        const size_t before = Playback::All().size();
+        play();
+        return Playback::All().size() > before ? Playback::All().back()->Settings().Cue : "";
+    }
+
+    static Ptr<LiveAppealMst> Appeal(APPEAL_TYPE type, LIVE_APPEAL_EFFECT_CLASSIFICATION classification) {
+        const auto mst = New<LiveAppealMst>();
+        mst->AppealType = type;
+        mst->EffectClassification = classification;
+        return mst;
+    }
+};
+
+TEST_F(LiveVoiceTest, TheMainIdolCallsOutHerDamageStunAndBreak) {
+    LiveVoicePlayer player(7);
+    const struct {
+        DamageType damage;
+        string_view cue; ///< Empty for silence.
+    } damages[] = {{DamageType::NONE, ""},
+                   {DamageType::S, "LIVE_DAMAGE_S"},
+                   {DamageType::M, "LIVE_DAMAGE_M"},
+                   {DamageType::L, "LIVE_DAMAGE_L"},
+                   {static_cast<DamageType>(4), ""}};
+    for (const auto& [damage, cue] : damages)
+        EXPECT_EQ(Heard([&] { player.PlayDamageVoice(damage); }), cue) << int(damage);
+    EXPECT_EQ(Heard([&] { player.PlayStunVoice(); }), "DAMAGE_STAN_001");
+    EXPECT_EQ(Heard([&] { player.PlayVoltageBreakVoice(); }), "DAMAGE_BREAK_001");
+
+    LiveVoicePlayer nobody;
+    EXPECT_EQ(Heard([&] {
+                  nobody.PlayDamageVoice(DamageType::L);
+                  nobody.PlayStunVoice();
+                  nobody.PlayVoltageBreakVoice();
+              }),
+              "")
+        << "no main card";
+}
+
+TEST_F(LiveVoiceTest, AnAppealCallsOutItsKindAndNothingWithoutARecord) {
+    using enum LIVE_APPEAL_EFFECT_CLASSIFICATION;
+    EXPECT_EQ(Heard([] { LiveVoicePlayer::PlayAppealVoice(7, Appeal(APPEAL_TYPE::SPECIAL, ATTACK)); }),
+              "LIVE_SP_APPEAL_GP");
+    EXPECT_EQ(Heard([] { LiveVoicePlayer::PlayAppealVoice(7, nullptr); }), "");
+    EXPECT_EQ(Heard([] { LiveVoicePlayer::PlayAppealVoice(0, Appeal(APPEAL_TYPE::SPECIAL, ATTACK)); }), "");
+
+    // An attack's group holds the two general lines and its own.
+    std::set<string> heard;
+    for (int i = 0; i < 40; ++i)
+        heard.insert(
+            Heard([] { LiveVoicePlayer::PlayAppealVoice(7, Appeal(APPEAL_TYPE::NORMAL, ST_ATTACK)); }));
+    EXPECT_EQ(heard, (std::set<string>{"LIVE_N_APPEAL_AT", "LIVE_N_APPEAL_GP"}));
 }
 
 } // namespace
