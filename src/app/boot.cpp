@@ -5,6 +5,9 @@
 #include "base/event.h"
 #include "content/bundles/loading_manager.h"
 #include "core/task.h"
+#include "platform/scene/scenes.h"
+
+#include <algorithm>
 
 namespace kelm {
 
@@ -15,12 +18,21 @@ constexpr SceneType LOCAL_SCENES[] = {SceneType::LoaderScene, SceneType::LocalSy
                                       SceneType::SoundSystemScene};
 constexpr SceneType COMMON_SCENES[] = {SceneType::SystemScene, SceneType::ThreeDBackgroundScene};
 
-bool isStarted = false;
+bool isRunning = false;
 bool isCompleted = false;
 Event<> waiting;
 BusyFlag booting;
 BusyFlag loadingLocalScenes;
 BusyFlag loadingCommonScenes;
+
+/// The developers' entry screen clears the persistent scenes as the return to the title does, and a run
+/// started directly goes on from there without the title, which would load them again: a boot that only
+/// answered "done" would leave the next screen without its error dialogs, and a failed request with no way
+/// to report itself.
+bool AreScenesLoaded() {
+    const auto isLoaded = [](SceneType scene) { return bool(Scenes::Find(EnumName(scene))); };
+    return std::ranges::all_of(LOCAL_SCENES, isLoaded) && std::ranges::all_of(COMMON_SCENES, isLoaded);
+}
 
 } // namespace
 
@@ -51,9 +63,9 @@ void LoadCommonSceneTask::Clear() {
 }
 
 void BootTask::Play(Action<> onCompleted) {
-    if (isCompleted) return onCompleted();
+    if (isCompleted && AreScenesLoaded()) return onCompleted();
     waiting += onCompleted;
-    if (std::exchange(isStarted, true)) return;
+    if (std::exchange(isRunning, true)) return;
 
     SingleTask task;
     task.Add("local scenes", LoadLocalCommonSceneTask::Play);
@@ -61,6 +73,7 @@ void BootTask::Play(Action<> onCompleted) {
     task.Add("common scenes", LoadCommonSceneTask::Play);
     task.Play("BootTask", booting.Until([] {
         isCompleted = true;
+        isRunning = false;
         waiting.Take()();
     }));
 }
