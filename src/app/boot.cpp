@@ -18,7 +18,7 @@ constexpr SceneType LOCAL_SCENES[] = {SceneType::LoaderScene, SceneType::LocalSy
                                       SceneType::SoundSystemScene};
 constexpr SceneType COMMON_SCENES[] = {SceneType::SystemScene, SceneType::ThreeDBackgroundScene};
 
-bool isRunning = false;
+bool isStarted = false;
 bool isCompleted = false;
 Event<> waiting;
 BusyFlag booting;
@@ -65,7 +65,7 @@ void LoadCommonSceneTask::Clear() {
 void BootTask::Play(Action<> onCompleted) {
     if (isCompleted && AreScenesLoaded()) return onCompleted();
     waiting += onCompleted;
-    if (std::exchange(isRunning, true)) return;
+    if (std::exchange(isStarted, true)) return;
 
     SingleTask task;
     task.Add("local scenes", LoadLocalCommonSceneTask::Play);
@@ -73,7 +73,7 @@ void BootTask::Play(Action<> onCompleted) {
     task.Add("common scenes", LoadCommonSceneTask::Play);
     task.Play("BootTask", booting.Until([] {
         isCompleted = true;
-        isRunning = false;
+        isStarted = false;
         waiting.Take()();
     }));
 }
