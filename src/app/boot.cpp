@@ -28,9 +28,14 @@ BusyFlag loadingCommonScenes;
 /// The developers' entry screen clears the persistent scenes as the return to the title does, and a run
 /// started directly goes on from there without the title, which would load them again: a boot that only
 /// answered "done" would leave the next screen without its error dialogs, and a failed request with no way
-/// to report itself.
+/// to report itself. A root that a screen has switched off (the 3D background, behind a live) still stands.
 bool AreScenesLoaded() {
-    const auto isLoaded = [](SceneType scene) { return bool(Scenes::Find(EnumName(scene))); };
+    const List<Ref<SceneObject>> roots = Scenes::Roots();
+    const auto isLoaded = [&roots](SceneType scene) {
+        return std::ranges::any_of(roots, [name = EnumName(scene)](const Ref<SceneObject>& root) {
+            return root && root->Name() == name;
+        });
+    };
     return std::ranges::all_of(LOCAL_SCENES, isLoaded) && std::ranges::all_of(COMMON_SCENES, isLoaded);
 }
 

@@ -75,6 +75,11 @@ TEST_F(BootTest, DirectStartsShareOneBootAnsweredInCallOrderThatLoadsClearedScen
     EXPECT_TRUE(Scenes::Find("LocalDialogScene"));
     EXPECT_TRUE(Scenes::Find("SystemScene"));
     EXPECT_EQ(server.Requests.size(), 2u) << "the bundle list is not read again";
+
+    // A scene that a screen has switched off, as a live does the 3D background, is still there.
+    Scenes::Find("SystemScene")->SetActive(false);
+    BootTask::Play(Note("behind a live"));
+    EXPECT_THAT(TakeHeard(), ElementsAre("behind a live"));
 }
 
 } // namespace
