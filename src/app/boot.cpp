@@ -5,6 +5,9 @@
 #include "base/event.h"
 #include "content/bundles/loading_manager.h"
 #include "core/task.h"
+#include "platform/scene/scenes.h"
+
+#include <algorithm>
 
 namespace kelm {
 
@@ -21,6 +24,20 @@ Event<> waiting;
 BusyFlag booting;
 BusyFlag loadingLocalScenes;
 BusyFlag loadingCommonScenes;
+
+/// The developers' entry screen clears the persistent scenes as the return to the title does, and a run
+/// started directly goes on from there without the title, which would load them again: a boot that only
+/// answered "done" would leave the next screen without its error dialogs, and a failed request with no way
+/// to report itself. A root that a screen has switched off (the 3D background, behind a live) still stands.
+bool AreScenesLoaded() {
+    const List<Ref<SceneObject>> roots = Scenes::Roots();
+    const auto isLoaded = [&roots](SceneType scene) {
+        return std::ranges::any_of(roots, [name = EnumName(scene)](const Ref<SceneObject>& root) {
+            return root && root->Name() == name;
+        });
+    };
+    return std::ranges::all_of(LOCAL_SCENES, isLoaded) && std::ranges::all_of(COMMON_SCENES, isLoaded);
+}
 
 } // namespace
 
@@ -51,7 +68,7 @@ void LoadCommonSceneTask::Clear() {
 }
 
 void BootTask::Play(Action<> onCompleted) {
-    if (isCompleted) return onCompleted();
+    if (isCompleted && AreScenesLoaded()) return onCompleted();
     waiting += onCompleted;
     if (std::exchange(isStarted, true)) return;
 
@@ -61,6 +78,7 @@ void BootTask::Play(Action<> onCompleted) {
     task.Add("common scenes", LoadCommonSceneTask::Play);
     task.Play("BootTask", booting.Until([] {
         isCompleted = true;
+        isStarted = false;
         waiting.Take()();
     }));
 }

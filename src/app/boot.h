@@ -20,7 +20,9 @@ bool IsPlaying();
 void Clear();
 } // namespace LoadCommonSceneTask
 
-/// What the title does for a scene that is started directly. It runs once; later callers join it.
+/// What the title does for a scene that is started directly. It runs once; later callers join it, and once
+/// it has completed they are answered at once, unless its scenes have been cleared since: then it loads
+/// those that are missing again.
 namespace BootTask {
 void Play(Action<> onCompleted);
 /// Once completed, for the rest of the process.

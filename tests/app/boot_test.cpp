@@ -48,7 +48,7 @@ protected:
 };
 
 // The boot is once for the process, so this is the only test that plays it.
-TEST_F(BootTest, DirectStartsShareOneBootAndAreAnsweredInTheOrderOfTheirCalls) {
+TEST_F(BootTest, DirectStartsShareOneBootAnsweredInCallOrderThatLoadsClearedScenesAgain) {
     BootTask::Play(Note("first"));
     BootTask::Play(Note("second"));
     EXPECT_TRUE(BootTask::IsPlaying());
@@ -62,6 +62,24 @@ TEST_F(BootTest, DirectStartsShareOneBootAndAreAnsweredInTheOrderOfTheirCalls) {
 
     BootTask::Play(Note("later"));
     EXPECT_THAT(TakeHeard(), ElementsAre("later"));
+
+    // The developers' entry screen clears the persistent scenes, as the return to the title does, and the
+    // run goes on from there: the boot loads what is missing again before it answers.
+    for (const char* scene : {"LocalDialogScene", "SystemScene"}) Scenes::Find(scene)->DestroySceneObject();
+    StepFrames();
+    ASSERT_FALSE(Scenes::Find("SystemScene"));
+    BootTask::Play(Note("after the entry screen"));
+    EXPECT_THAT(TakeHeard(), IsEmpty());
+    StepFrames(5);
+    EXPECT_THAT(TakeHeard(), ElementsAre("after the entry screen"));
+    EXPECT_TRUE(Scenes::Find("LocalDialogScene"));
+    EXPECT_TRUE(Scenes::Find("SystemScene"));
+    EXPECT_EQ(server.Requests.size(), 2u) << "the bundle list is not read again";
+
+    // A scene that a screen has switched off, as a live does the 3D background, is still there.
+    Scenes::Find("SystemScene")->SetActive(false);
+    BootTask::Play(Note("behind a live"));
+    EXPECT_THAT(TakeHeard(), ElementsAre("behind a live"));
 }
 
 } // namespace
