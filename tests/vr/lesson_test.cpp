@@ -1,3 +1,4 @@
+#include "app/fade_manager.h"
 #include "base/files.h"
 #include "content/sound/middleware_sound_manager.h"
 #include "core/settings/config_manager.h"
@@ -64,7 +65,7 @@ string LessonLayout(const string& scene, const string& counted) {
 }
 
 // A lesson opened on its own, over the offline player's deck, with stick figures for idols and a tone of half
-// a second for each of the dance's two voices.
+// a second for each of the dance's two voices. The screen starts dark, as the opening fade leaves it.
 template <class Counted>
 class VrLessonStartTest : public IdolTest {
 protected:
@@ -80,6 +81,9 @@ protected:
         MiddlewareSoundManager::InitMiddleware({});
         const Ptr<VrDanceLessonSceneMst> row = VrDanceLessonSceneTable::FindAtCharaId(1);
         AddSheet(row->CueSheet, test::ToneBank({row->StartVoiceCue, row->EndVoiceCue}, "GAME_VOICE", {0.1f}));
+        Scenes::Load("LocalSystemScene", SceneLoadMode::Additive);
+        StepUntil([] { return !Scenes::IsLoading(); });
+        FadeManager::CompleteFadeOut();
 
         lesson = Build(LessonLayout(scene, counted))->GetComponent<Counted>();
         lesson->OnInit([] {});
@@ -101,6 +105,14 @@ protected:
     void AddSheet(const string& name, const Bytes& bank) {
         WriteFileAtomically(folder / name, bank);
         CueSheets::Add(name, New<SoundBank>(folder / name, ""));
+    }
+
+    /// The voice that she was last given: which cue, and heard from no place.
+    void ExpectVoice(const string& cue) const {
+        const Ref<SoundSource>& voice = lesson->VrIdolModel()->VoiceObject();
+        EXPECT_EQ(voice->CueSheet, "VOICE_COMMON_001");
+        EXPECT_EQ(voice->CueName, cue);
+        EXPECT_FALSE(voice->Use3dPositioning);
     }
 
     /// Plays frames, with their sound, until `isDone` holds or `limit` seconds have passed; gives the time.
@@ -143,6 +155,15 @@ TEST_F(VrKaraokeLessonStartTest, SheSingsAtOnceInTheRowsCostumeForHerMotionLessA
     const float length = idol->IdolModel()->GetAnimatorPlayer(IdolModel::AnimationType::Body).GetLength();
     EXPECT_GT(length, 10) << "her song's motion, not a stand-in";
     EXPECT_FLOAT_EQ(lesson->EndingTime(), float(Time::Now()) + length - 1);
+    EXPECT_NEAR(SecondsUntil([] { return !FadeManager::IsActive(); }), 0.5f, 0.05f) << "the fade-in";
+}
+
+TEST_F(VrKaraokeLessonStartTest, TheKaraokeGoesBackTwoSecondsAfterItsEndFade) {
+    lesson->OnShowStart();
+    SecondsUntil([] { return !FadeManager::IsActive(); });
+    lesson->Buttons()->ExitButtonEvent()();
+    EXPECT_NEAR(SecondsUntil([&] { return lesson->returned > 0; }), 0.75f + 2, 0.05f);
+    EXPECT_TRUE(FadeManager::IsActive()) << "she goes back in the dark";
 }
 
 TEST_F(VrDanceLessonStartTest, SheSpeaksHalfASecondIntoTheDarkAndDancesHalfASecondAfterHerVoice) {
@@ -151,8 +172,10 @@ TEST_F(VrDanceLessonStartTest, SheSpeaksHalfASecondIntoTheDarkAndDancesHalfASeco
     lesson->OnShowStart();
     EXPECT_NEAR(SecondsUntil([&] { return IsSkipShown(); }), 0.5f, 0.05f);
     EXPECT_TRUE(idol->IsVoicePrev() || idol->IsVoicePlaying());
+    ExpectVoice("LESSON_START_001");
     EXPECT_FALSE(lesson->Buttons()->ExitButtonEvent()) << "no way out while she speaks";
     EXPECT_FALSE(lesson->IsRunning());
+    EXPECT_TRUE(FadeManager::IsActive()) << "she speaks in the dark";
 
     EXPECT_NEAR(SecondsUntil([&] { return !IsSkipShown(); }), 0.5f, 0.05f) << "the voice's length";
     EXPECT_TRUE(idol->IsVoiceEnd());
@@ -162,6 +185,7 @@ TEST_F(VrDanceLessonStartTest, SheSpeaksHalfASecondIntoTheDarkAndDancesHalfASeco
     const float length = idol->IdolModel()->GetAnimatorPlayer(IdolModel::AnimationType::Body).GetLength();
     EXPECT_GT(length, 10) << "her dance, not a stand-in";
     EXPECT_FLOAT_EQ(lesson->EndingTime(), float(Time::Now()) + length - 1);
+    EXPECT_NEAR(SecondsUntil([] { return !FadeManager::IsActive(); }), 0.5f, 0.05f) << "the fade-in";
 }
 
 TEST_F(VrDanceLessonStartTest, TheSkipButtonCutsTheStartVoiceShort) {
@@ -181,6 +205,8 @@ TEST_F(VrDanceLessonStartTest, TheSkipButtonCutsTheEndVoiceShortAndTheLessonGoes
     const float toVoice = SecondsUntil([&] { return IsSkipShown(); });
     EXPECT_NEAR(toVoice, 0.75f + 0.5f, 0.05f) << "the end fade, then half a second";
     EXPECT_TRUE(lesson->VrIdolModel()->IsVoicePrev() || lesson->VrIdolModel()->IsVoicePlaying());
+    ExpectVoice("LESSON_RESULT_001");
+    EXPECT_TRUE(FadeManager::IsActive()) << "she speaks in the dark";
     lesson->Buttons()->ExitButtonEvent()();
     StepFrames(3);
     skipButton->mReleased();

@@ -16,6 +16,7 @@
 #include "menu_kit/player_top/footer_ui.h"
 #include "menu_kit/player_top/player_status_ui.h"
 #include "model3d/background/three_d_background_scene.h"
+#include "produce/top/quest_banner.h"
 #include "ui/buttons/button_event.h"
 #include "ui/buttons/button_lock.h"
 #include "ui/cards/card_tasks.h"
@@ -178,12 +179,9 @@ class ProduceScene : public MenuSceneBase {
 
     /// The quest banner leads to the running event.
     void UpdateDisp() {
-        const Ptr<BannerData> banner = kelm::Find(*m_data.m_bannerList, [](const Ptr<BannerData>& each) {
-            return each->BannerType() == BANNER_TYPE::QUEST;
-        });
-        m_eventButtonBaseUI->SetActive(bool(banner));
-        if (banner)
-            m_eventBannerUI->Show(fmt::format("Textures/Banner/Produce/{}.png", banner->BannerSpriteName()));
+        const optional<string> texture = QuestBannerTexture(*m_data.m_bannerList);
+        m_eventButtonBaseUI->SetActive(texture.has_value());
+        if (texture) m_eventBannerUI->Show(*texture);
     }
 
     SlideUIBase& Panel() const { return *m_panels[static_cast<int>(m_state.Value())]; }
