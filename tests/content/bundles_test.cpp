@@ -198,6 +198,17 @@ TEST_F(BundlesTest, ABundleStaysUntilTheAssetsOnTheirWayHaveArrived) {
     EXPECT_EQ(LoadText("Text/card.txt"), "C") << "a later load keeps it";
     EXPECT_EQ(arrived, 3);
     EXPECT_TRUE(Assets::Exists("Text/card.txt"));
+
+    // What arrives may read the bundles that its own needs too (a model its materials), which are held alike.
+    EXPECT_EQ(LoadText("Text/a.txt"), "A");
+    AssetBundleAccesor::LoadAsset("Text/a.txt", AssetKind::Of<TextAsset>(), [&](const Ptr<Object>&) {
+        EXPECT_TRUE(Assets::Exists("Text/b.txt")) << "the bundle that a.cask needs";
+        ++arrived;
+    });
+    AssetBundleAccesor::Unload("b.cask");
+    RunUntil([&] { return arrived == 4; });
+    EXPECT_FALSE(Assets::Exists("Text/b.txt")) << "the unload follows";
+    EXPECT_TRUE(Assets::Exists("Text/a.txt"));
 }
 
 class TextManager : public LoaderManager<TextManager, TextAsset, Ptr<TextAsset>> {

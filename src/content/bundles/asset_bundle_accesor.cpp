@@ -10,6 +10,8 @@
 #include "platform/scene/frame.h"
 #include "platform/scene/scenes.h"
 
+#include <algorithm>
+
 namespace kelm::AssetBundleAccesor {
 namespace {
 
@@ -428,19 +430,26 @@ void LoadAsset(const string& key, AssetKind kind, Action<Ptr<Object>> onLoaded, 
     if (!row) return Assets::Exists(key) ? Deliver(key, kind, onLoaded) : onFailure();
 
     const auto deliver = [=, path = row->AssetPath](const Ptr<AssetBundleData>& data) {
-        // An earlier caller of the same load may have unloaded it again.
-        if (!data->IsDone()) return LoadAsset(key, kind, onLoaded, onFailure);
-        // Building what arrives (a model, say) may read more of the bundle, which somebody else may want
-        // unloaded before then.
-        data->Hold();
+        // Building what arrives (a model, say) may read more of the bundle and of those it needs (its
+        // materials, say), which somebody else may want unloaded before then: they are all held.
+        List<Ptr<AssetBundleData>> held{data};
+        for (const string& name : g_state->mManifestData.GetDependencies(data->AssetBundleName))
+            if (const Ptr<AssetBundleData> needed = Catalogue().FindBundle(name)) held.push_back(needed);
+        // An earlier caller of the same load may have unloaded one of them again.
+        if (!std::ranges::all_of(held, [](const Ptr<AssetBundleData>& bundle) { return bundle->IsDone(); }))
+            return LoadAsset(key, kind, onLoaded, onFailure);
+        for (const Ptr<AssetBundleData>& bundle : held) bundle->Hold();
+        const auto release = [held] {
+            for (const Ptr<AssetBundleData>& bundle : held) bundle->Release();
+        };
         Deliver(path, kind, [=](const Ptr<Object>& asset) {
             try {
                 onLoaded(asset);
             } catch (...) {
-                data->Release();
+                release();
                 throw;
             }
-            data->Release();
+            release();
         });
     };
     LoadDependencies(row->AssetBundleName, deliver, onFailure);

@@ -34,8 +34,9 @@ public:
         m_rowUI.SetDispSelf(self, self.Point(),
                             self.Rank() == 0 ? ToText(EVENT_RANKING_INVALID_RANK)
                                              : FormatWith(EVENT_RANKING_RANK_FORMAT, self.Rank()));
-        m_rowUI.m_cardIconUI->mReleasedOrHold = [](const auto&) {
-            CardDetailUI::OpenFromCardData(MngDeckData::CenterCardData());
+        // The centre card may be changed there, and the screen hides under what the popup opens for it.
+        m_rowUI.m_cardIconUI->mReleasedOrHold = [root = GetRoot()](const auto&) {
+            CardDetailUI::OpenFromCardData(MngDeckData::CenterCardData(), {}, root);
         };
     }
 

@@ -209,7 +209,9 @@ class ProducerInfoScene : public SlideMenuSceneBase {
         });
         m_copyIdButtonUI->mReleased = [] { CopyPlayerIdTask::Play(); };
         m_cardButtonUI->mReleased = Weak(this, [this] {
-            if (m_cardData) CardDetailUI::OpenFromCardData(m_cardData);
+            // The profile hides under whatever the popup opens (the card's costumes, say), so that its
+            // card cannot open that screen a second time over the first.
+            if (m_cardData) CardDetailUI::OpenFromCardData(m_cardData, {}, GetRoot());
         });
     }
 

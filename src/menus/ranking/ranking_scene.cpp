@@ -170,9 +170,9 @@ class RankingScene : public SlideMenuSceneBase {
         m_producerListUI->mReleasedOrHoldCardIconUI = openOther;
         m_charaProducerListUI->mReleasedOrHoldCardIconUI = openOther;
         // The own lines show the support card, but the detail is of the unit's centre, which may be changed.
-        const auto openOwn = [] {
-            CardDetailUI::OpenFromCardData(MngDeckData::CenterCardData(), {}, {}, true, true);
-        };
+        const Action<> openOwn = Weak(this, [this] {
+            CardDetailUI::OpenFromCardData(MngDeckData::CenterCardData(), {}, GetRoot(), true, true);
+        });
         m_producerSelfUI->mReleasedOrHoldCardIconUI = openOwn;
         m_charaProducerSelfUI->mReleasedOrHoldCardIconUI = openOwn;
         m_selectedTab.mChanged = Weak(this, &RankingScene::OnChangedSelectedTab);
