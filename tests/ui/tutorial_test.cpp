@@ -15,6 +15,8 @@ namespace kelm {
 namespace {
 
 using testing::ElementsAre;
+using tutorial_live::SceneObjectContainerUI;
+using tutorial_live::TutorialLiveHighlightUI;
 
 using TutorialTest = KitTest;
 
