@@ -5,8 +5,10 @@
 #include "live/timing_adjust/timing_adjuster.h"
 #include "master/master_manager.h"
 #include "master/sound/sound.h"
+#include "platform/input/input.h"
+#include "platform/render/screen.h"
+#include "platform/widgets/inspection.h"
 #include "platform/widgets/label.h"
-#include "ui/buttons/button_event.h"
 #include "ui/dialogs/dialog.h"
 #include "ui/effects/animation_players.h"
 
@@ -83,22 +85,70 @@ TEST_F(TimingAdjusterTest, WithoutItsMusicTheMeasurementEndsAtOnceWithZero) {
     EXPECT_EQ(ended, List<int>{0});
 }
 
-/// The start dialog with its ring, which flashes with the sample's beats.
-struct StartDialogTest : TimingAdjusterTest {
-    Ref<timing_adjust::StartDialogUI> dialog;
-    Ref<AnimationPlayer> ring;
+/// The timing check from its own layout, on the two seconds of music.
+struct TimingAdjustSceneTest : TimingAdjusterTest {
+    Ref<SceneObject> scene;
 
-    StartDialogTest() {
-        const Ref<SceneObject> canvas = Build(
-            R"(<Canvas><Dialog name="startDialogUI" title="Timing" height="420" with="StartDialogUI" animEvent="sampleEffect">)"
-            R"(<Label name="infoLabelUI" size="530 60" y="130"/>)"
-            R"(<AnimationPlayer name="sampleEffect" Animator.controller="Animations/TimingAdjust/beat.xml" Animator.unscaled="true">)"
-            R"(<Sprite name="ring" sprite="shape_ring" size="200 200"/></AnimationPlayer>)"
-            R"(<QuietButton slot="footer" name="skipButtonUI" text="Set by Hand"/>)"
-            R"(<TextButton slot="footer" name="startButtonUI" text="Measure"/></Dialog></Canvas>)");
-        dialog = canvas->GetComponentInChildren<timing_adjust::StartDialogUI>(true);
-        ring = canvas->GetComponentInChildren<AnimationPlayer>(true);
+    TimingAdjustSceneTest() {
+        Screen::SetSize(1024, 576);
+        KelmUtils::SetIsStartedFromTitle(true);
+        MasterManager::LoadFolder(CheckoutPath("assets/master"));
+        BgmTable::LoadFromCsv("TAP_TIMING,BGM_SETTING,timing,\n");
+        scene = Build(string(AsText(ReadFile(CheckoutPath("assets/Scenes/TimingAdjustScene.xml")))));
+        StepSeconds(1);
     }
+    ~TimingAdjustSceneTest() override { KelmUtils::SetIsStartedFromTitle(false); }
+
+    Ref<SceneObject> Named(string_view name) const { return scene->FindDeep(name, true); }
+    bool IsOpen(string_view dialog) const { return Named(dialog)->GetComponent<UIDialog>()->IsOpen(); }
+    /// A finger on the middle of the button: whatever lies over it there takes the tap instead.
+    void Press(string_view button) {
+        const List<Inspection::Tappable> tappables = Inspection::Tappables();
+        const auto found = std::ranges::find(tappables, Named(button), &Inspection::Tappable::object);
+        ASSERT_NE(found, tappables.end()) << button << " is not on the screen";
+        const Vec2 point = found->screenRect.Center();
+        for (const TouchPhase phase : {TouchPhase::Began, TouchPhase::Ended}) {
+            Input::PostTouch(0, phase, point);
+            StepFrames();
+        }
+        StepSeconds(0.6f);
+    }
+    Ref<timing_adjust::TimingAdjuster> SceneAdjuster() const {
+        return scene->GetComponentInChildren<timing_adjust::TimingAdjuster>(true);
+    }
+};
+
+// Carrying on after a pause goes back to the start dialog with the taps of the measurement dropped, and the
+// next measurement starts afresh.
+TEST_F(TimingAdjustSceneTest, StartingOverFromAPauseReturnsToTheStartDialogWithoutTheTaps) {
+    ASSERT_TRUE(IsOpen("startDialogUI"));
+    Press("startButtonUI");
+    EXPECT_FALSE(IsOpen("startDialogUI"));
+    ASSERT_TRUE(SceneAdjuster()->OnCheck()) << "measuring";
+    StepSeconds(0.9f);
+    SceneAdjuster()->TouchEvent(); // at 1.5 s, 0.4 s early for the second beat
+
+    Press("pauseButtonUI");
+    EXPECT_TRUE(IsOpen("pauseDialogUI")) << "the pause button lies over the tap area";
+    EXPECT_FALSE(SceneAdjuster()->OnCheck()) << "the pause stops the music";
+    Press("noButtonUI");
+    EXPECT_FALSE(IsOpen("pauseDialogUI"));
+    EXPECT_TRUE(IsOpen("startDialogUI"));
+    StepSeconds(4);
+    EXPECT_FALSE(IsOpen("resultDialogUI")) << "nothing is measured from the start dialog";
+
+    Press("startButtonUI");
+    StepSeconds(3.5f);
+    ASSERT_TRUE(IsOpen("resultDialogUI"));
+    EXPECT_EQ(Named("valueLabelUI")->GetComponent<Label>()->Text(), "0")
+        << "the tap before the pause is gone";
+}
+
+/// The scene's start dialog, with the ring of its drum that flashes with the sample's beats.
+struct StartDialogTest : TimingAdjustSceneTest {
+    Ref<timing_adjust::StartDialogUI> dialog =
+        Named("startDialogUI")->GetComponent<timing_adjust::StartDialogUI>();
+    Ref<AnimationPlayer> ring = Named("sampleEffect")->GetComponent<AnimationPlayer>();
 
     /// When the ring starts a flash, in seconds after now, over `seconds`.
     List<float> Flashes(float seconds) {
@@ -122,66 +172,22 @@ TEST_F(StartDialogTest, TheSampleFlashesOnTheBeatsOfItsMusicOnly) {
     ASSERT_EQ(flashes.size(), 2u) << "none at 3.158 s, after the music's end";
     EXPECT_NEAR(flashes[0], 0.632f, 0.02f);
     EXPECT_NEAR(flashes[1], 1.895f, 0.02f);
+}
 
+// Closed just before a beat, the dialog is still sliding out when the beat comes: the sample stops at once.
+TEST_F(StartDialogTest, ClosingTheDialogStopsTheSampleAtOnce) {
     dialog->Open(INTERVAL, START, true);
+    StepSeconds(0.55f);
     dialog->Close();
-    EXPECT_EQ(Flashes(2), List<float>{}) << "closed, the sample stops";
+    EXPECT_EQ(Flashes(0.12f), List<float>{}) << "none at 0.632 s";
+    ASSERT_TRUE(dialog->IsActiveAndEnabled()) << "while the dialog is still there";
+    EXPECT_EQ(Flashes(2), List<float>{});
 }
 
 TEST_F(StartDialogTest, WithoutItsMusicTheDialogFlashesNoSample) {
     BgmTable::LoadFromCsv("");
     dialog->Open(INTERVAL, START, true);
     EXPECT_EQ(Flashes(2), List<float>{});
-}
-
-/// The timing check from its own layout, on the two seconds of music.
-struct TimingAdjustSceneTest : TimingAdjusterTest {
-    Ref<SceneObject> scene;
-
-    TimingAdjustSceneTest() {
-        KelmUtils::SetIsStartedFromTitle(true);
-        MasterManager::LoadFolder(CheckoutPath("assets/master"));
-        BgmTable::LoadFromCsv("TAP_TIMING,BGM_SETTING,timing,\n");
-        scene = Build(string(AsText(ReadFile(CheckoutPath("assets/Scenes/TimingAdjustScene.xml")))));
-        StepSeconds(1);
-    }
-    ~TimingAdjustSceneTest() override { KelmUtils::SetIsStartedFromTitle(false); }
-
-    Ref<SceneObject> Named(string_view name) const { return scene->FindDeep(name, true); }
-    bool IsOpen(string_view dialog) const { return Named(dialog)->GetComponent<UIDialog>()->IsOpen(); }
-    void Press(string_view button) {
-        Named(button)->GetComponent<UIButtonEvent>()->mReleased();
-        StepSeconds(0.6f);
-    }
-    Ref<timing_adjust::TimingAdjuster> SceneAdjuster() const {
-        return scene->GetComponentInChildren<timing_adjust::TimingAdjuster>(true);
-    }
-};
-
-// Carrying on after a pause goes back to the start dialog with the taps of the measurement dropped, and the
-// next measurement starts afresh.
-TEST_F(TimingAdjustSceneTest, StartingOverFromAPauseReturnsToTheStartDialogWithoutTheTaps) {
-    ASSERT_TRUE(IsOpen("startDialogUI"));
-    Press("startButtonUI");
-    EXPECT_FALSE(IsOpen("startDialogUI"));
-    ASSERT_TRUE(SceneAdjuster()->OnCheck()) << "measuring";
-    StepSeconds(0.9f);
-    SceneAdjuster()->TouchEvent(); // at 1.5 s, 0.4 s early for the second beat
-
-    Press("pauseButtonUI");
-    EXPECT_TRUE(IsOpen("pauseDialogUI"));
-    EXPECT_FALSE(SceneAdjuster()->OnCheck()) << "the pause stops the music";
-    Press("noButtonUI");
-    EXPECT_FALSE(IsOpen("pauseDialogUI"));
-    EXPECT_TRUE(IsOpen("startDialogUI"));
-    StepSeconds(4);
-    EXPECT_FALSE(IsOpen("resultDialogUI")) << "nothing is measured from the start dialog";
-
-    Press("startButtonUI");
-    StepSeconds(3.5f);
-    ASSERT_TRUE(IsOpen("resultDialogUI"));
-    EXPECT_EQ(Named("valueLabelUI")->GetComponent<Label>()->Text(), "0")
-        << "the tap before the pause is gone";
 }
 
 } // namespace

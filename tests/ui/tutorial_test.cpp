@@ -1,7 +1,11 @@
 #include "core/kelm_utils.h"
+#include "core/time_scale_utils.h"
 #include "master/texts/tutorial_text.h"
+#include "platform/render/image.h"
+#include "platform/render/texture.h"
 #include "platform/widgets/panel.h"
 #include "platform/widgets/sprite.h"
+#include "ui/images/loaded_image.h"
 #include "ui/kit_test.h"
 #include "ui/tutorial/scene_object_container_ui.h"
 #include "ui/tutorial/tutorial_highlight_ui.h"
@@ -11,6 +15,8 @@ namespace kelm {
 namespace {
 
 using testing::ElementsAre;
+using tutorial_live::SceneObjectContainerUI;
+using tutorial_live::TutorialLiveHighlightUI;
 
 using TutorialTest = KitTest;
 
@@ -123,15 +129,17 @@ TEST_F(TutorialTest, TapIconsHideUntilShownAndAbsentOnesAreSkipped) {
     EXPECT_FALSE(icon->GetSceneObject()->IsActiveSelf());
 }
 
-// A message in words, one in pictures; LIVE_201 has no row.
-constexpr const char* MESSAGES = "LIVE,101,CENTER,Hello,smile,,1\nLIVE,102,CENTER,,normal,[tutorial_01],0";
+// A message in words, two in pictures; LIVE_201 has no row.
+constexpr const char* MESSAGES = "LIVE,101,CENTER,Hello,smile,,1\n"
+                                 "LIVE,102,CENTER,,normal,[tutorial_01],0\n"
+                                 "LIVE,301,CENTER,,normal,[tutorial_02],0";
 
 class TutorialMessageTest : public TutorialTest {
 protected:
     TutorialMessageTest() {
         TutorialTextIdExt::Clear();
         TutorialTextTable::LoadFromCsv(MESSAGES);
-        Show("<TutorialMessage/>");
+        Show("<TutorialMessage/><OkCancelDialogUI/>");
         TutorialMessageUI::SetInstance(Get<TutorialMessageUI>("tutorialMessageUI"));
     }
     ~TutorialMessageTest() override {
@@ -153,7 +161,16 @@ TEST_F(TutorialMessageTest, AMessageAnswersItsCallerOnceAndOnlyWordsHoldTheBackK
     EXPECT_FALSE(TutorialMessageUI::IsOpen());
     EXPECT_THAT(TakeHeard(), ElementsAre()) << "closing from outside does not answer";
 
-    // A tap closes it; the automatic close that follows does not answer a second time.
+    // A tap anywhere closes it and answers.
+    TutorialMessageUI::Open(TUTORIAL_TEXT_ID::LIVE_101, Note("tapped"));
+    StepFrames();
+    Tap(Vec2(0, 200));
+    EXPECT_THAT(TakeHeard(), ElementsAre("tapped"));
+    EXPECT_FALSE(IsShown());
+    StepSeconds(0.5f);
+    EXPECT_THAT(TakeHeard(), ElementsAre()) << "nothing else closes it";
+
+    // The automatic close that follows a tap does not answer a second time.
     KelmUtils::SetIsEnableTutorialMessageAutoClose(true);
     TutorialMessageUI::Open(TUTORIAL_TEXT_ID::LIVE_101, Note("tapped"));
     StepFrames();
@@ -173,6 +190,63 @@ TEST_F(TutorialMessageTest, AMessageAnswersItsCallerOnceAndOnlyWordsHoldTheBackK
     TutorialMessageUI::Open(TUTORIAL_TEXT_ID::LIVE_201, Note("missing"));
     EXPECT_THAT(TakeHeard(), ElementsAre("missing")) << "a message without a row passes at once";
     EXPECT_FALSE(IsShown());
+}
+
+// The automatic close waits 0.1 s of real time, and only for the message that it came with.
+TEST_F(TutorialMessageTest, TheAutomaticCloseAnswersTheMessageShownAfterATenthOfASecond) {
+    struct Case {
+        const char* what;
+        float timeScale;
+        bool isOpenedAgain;
+    };
+    const Case cases[] = {
+        {"while a live is paused, the game clock stands still", 0, false},
+        {"a second message within the first one's wait", 1, true},
+    };
+    KelmUtils::SetIsEnableTutorialMessageAutoClose(true);
+    for (const auto& [what, timeScale, isOpenedAgain] : cases) {
+        SCOPED_TRACE(what);
+        TimeScaleUtils::SetValueWithoutCallback(timeScale);
+        TutorialMessageUI::Open(TUTORIAL_TEXT_ID::LIVE_101, Note("first"));
+        if (isOpenedAgain) {
+            StepSeconds(0.05f);
+            TutorialMessageUI::Open(TUTORIAL_TEXT_ID::LIVE_101, Note("second"));
+        }
+        StepSeconds(0.06f);
+        EXPECT_TRUE(IsShown());
+        EXPECT_THAT(TakeHeard(), ElementsAre());
+        StepSeconds(0.06f);
+        EXPECT_THAT(TakeHeard(), ElementsAre(isOpenedAgain ? "second" : "first"));
+        EXPECT_FALSE(IsShown());
+    }
+    TimeScaleUtils::SetValueWithoutCallback(1);
+}
+
+// Closing one message of pictures opens the next, which shows its own pictures.
+TEST_F(TutorialMessageTest, TheNextMessageOfPicturesKeepsItsPictures) {
+    // Told apart by their widths.
+    for (const int width : {1, 2}) {
+        const Bytes png = Image(width, 1, {255, 255, 255, 255}).EncodePng();
+        AddAsset(fmt::format("Textures/Tutorial/message/tutorial_{:02}.png", width),
+                 string(png.begin(), png.end()));
+    }
+    const Ref<Picture> picture = Get<UILoadedImage>("imageUI")->ImageUI();
+    TutorialMessageTask task;
+    task.Add(TUTORIAL_TEXT_ID::LIVE_102);
+    task.Add(TUTORIAL_TEXT_ID::LIVE_301);
+    task.Play(Note("done"));
+    StepSeconds(0.5f);
+    ASSERT_TRUE(picture->GetTexture());
+    EXPECT_EQ(picture->GetTexture()->Width(), 1);
+
+    TapText("Close");
+    StepSeconds(0.5f);
+    TapText("OK");
+    StepSeconds(0.5f);
+    EXPECT_TRUE(IsShown());
+    EXPECT_THAT(TakeHeard(), ElementsAre()) << "the second message shows";
+    ASSERT_TRUE(picture->GetTexture()) << "with its picture";
+    EXPECT_EQ(picture->GetTexture()->Width(), 2);
 }
 
 TEST_F(TutorialMessageTest, ATaskRunsItsMessagesAndStepsInOrder) {

@@ -2,7 +2,7 @@
 
 #include <ranges>
 
-namespace kelm {
+namespace kelm::tutorial_live {
 
 KELM_COMPONENT(SceneObjectContainerUI)
 
@@ -50,4 +50,4 @@ void SceneObjectContainerUI::Cleanup() {
     DestroySceneObject();
 }
 
-} // namespace kelm
+} // namespace kelm::tutorial_live

@@ -2,7 +2,7 @@
 
 #include "core/scene/cachable_behaviour.h"
 
-namespace kelm {
+namespace kelm::tutorial_live {
 
 /// An object gathered into a container, and where it came from.
 class SceneObjectContainerUIData {
@@ -49,4 +49,4 @@ inline void CleanupIfNotNull(const Ref<SceneObjectContainerUI>& container) {
     if (container) container->Cleanup();
 }
 
-} // namespace kelm
+} // namespace kelm::tutorial_live

@@ -128,6 +128,10 @@ void TutorialTapIconUI::SetActive(bool isActive) {
     CachableBehaviour::SetActive(isActive);
 }
 
+} // namespace kelm
+
+namespace kelm::tutorial_live {
+
 void TutorialLiveHighlightUI::Play(const List<Ref<Component>>& targets, const Ref<SceneNode>& parent,
                                    optional<int> depth) {
     Stop();
@@ -145,4 +149,4 @@ void TutorialLiveHighlightUI::Stop() {
     CleanupIfNotNull(std::exchange(m_containerUI, nullptr));
 }
 
-} // namespace kelm
+} // namespace kelm::tutorial_live

@@ -7,7 +7,6 @@
 namespace kelm {
 
 class Panel;
-class SceneObjectContainerUI;
 class Widget;
 
 /// Dims the screen and keeps touches from it, all but its target. Each `Play` makes a copy of the system
@@ -63,19 +62,6 @@ inline void StopIfNotNull(const Ref<TutorialHighlightUI>& highlight) {
     if (highlight) highlight->Stop();
 }
 
-/// One highlight at a time: each replaces the one before.
-class TutorialLiveHighlightUI {
-public:
-    /// Gathers the targets under `parent` and lifts them together.
-    void Play(const List<Ref<Component>>& targets, const Ref<SceneNode>& parent, optional<int> depth = {});
-    void Play(const Ref<Component>& target, optional<int> depth = {});
-    void Stop();
-
-private:
-    Ref<SceneObjectContainerUI> m_containerUI;
-    Ref<TutorialHighlightUI> m_highlightUI;
-};
-
 /// The hand that points at what to tap: the `TutorialTapIcon` piece. It is hidden until `SetActive`.
 class TutorialTapIconUI : public CachableBehaviour {
 public:
@@ -100,3 +86,23 @@ inline void SetActiveAll(const List<Ref<TutorialTapIconUI>>& icons, bool isActiv
 }
 
 } // namespace kelm
+
+// The tutorial live's own helpers, beside the widgets that they use.
+namespace kelm::tutorial_live {
+
+class SceneObjectContainerUI;
+
+/// One highlight at a time: each replaces the one before.
+class TutorialLiveHighlightUI {
+public:
+    /// Gathers the targets under `parent` and lifts them together.
+    void Play(const List<Ref<Component>>& targets, const Ref<SceneNode>& parent, optional<int> depth = {});
+    void Play(const Ref<Component>& target, optional<int> depth = {});
+    void Stop();
+
+private:
+    Ref<SceneObjectContainerUI> m_containerUI;
+    Ref<TutorialHighlightUI> m_highlightUI;
+};
+
+} // namespace kelm::tutorial_live

@@ -62,11 +62,11 @@ public:
                      Weak(this, [this, onCompleted] { Close(onCompleted); }));
     }
 
-    /// Calls back, then lets go of the pictures.
+    /// Calls back. The window lets go of the pictures as it closes, before it answers its caller: unloading
+    /// here, after the call, would take away the pictures of a message that the caller opens next.
     void Close(const Action<>& onCompleted) {
         RemoveAndroidBackKey();
         onCompleted();
-        m_pagesUI->Unload();
     }
 
     void RemoveAndroidBackKey() { MngAndroidBackKey::Remove(this); }

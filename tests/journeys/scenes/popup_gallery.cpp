@@ -290,7 +290,7 @@ class PopupGallery : public SceneBase {
     Ref<UIButtonEvent> m_opener;
     Ref<Label> m_countUI;
     CardSortData m_sortData;
-    TutorialLiveHighlightUI m_highlight;
+    tutorial_live::TutorialLiveHighlightUI m_highlight;
     optional<ViewTask> m_viewTask;
     KELM_FIELDS(m_tabs, m_pages, m_opener, m_countUI)
 };
