@@ -1,5 +1,6 @@
 #include "produce/lesson/lesson_commands.h"
 
+#include "app/fade_manager.h"
 #include "core/kelm_utils.h"
 #include "core/scene/frame_wait_utils.h"
 #include "doors/adventure_manager.h"
@@ -115,51 +116,78 @@ Ptr<LessonData> FindCourse(const Func<bool(const LessonData&)>& match) {
     return nullptr;
 }
 
+/// The quest table, with the first course's live turn (its fourth) given a story before the live and a
+/// story of its own. Neither has a script.
+void GiveTheFirstLiveTwoStories() {
+    const Bytes file = ReadFile(CheckoutPath("assets/master/quest.csv"));
+    string quests(AsText(file));
+    const string before = ",[4],[111],[0],[10102],0,1,3,[],[],";
+    const size_t at = quests.find(before);
+    ASSERT_NE(at, string::npos);
+    QuestTable::LoadFromCsv(quests.replace(at, before.size(), ",[4],[111],[9],[10102],0,1,3,[4],[7],"));
+    for (const u32 storyId : {7u, 9u}) {
+        optional<bool> exists;
+        AdventureUtils::IsExistScenarioTextAsset(storyId, [&](bool answer) { exists = answer; });
+        ASSERT_EQ(exists, false) << storyId;
+    }
+}
+
+/// The cover of the whole screen, as the system scene has it.
+Ref<SceneObject> MakeFade() {
+    constexpr string_view xml =
+        R"(<Panel name="fade" with="FadeAnimBehaviour"><Widget name="cover"/></Panel>)";
+    return Layout::Decode({"fade.xml", Bytes(xml.begin(), xml.end())})->Instantiate(nullptr);
+}
+
 // The follow-up of a turn: a story turn is covered by the fade while its speed is the normal one, and the
 // lesson speed comes back with the fade-in; a story without a script is passed over but counts as played, so
 // that the turn's voice is left out.
 TEST_F(StartAutoModeTaskTest, NextTaskCoversItsStoriesAndTellsWhetherItEnteredThem) {
-    // The first course gets a story before its live, on the fourth and last turn.
-    const Bytes file = ReadFile(CheckoutPath("assets/master/quest.csv"));
-    const string quests(AsText(file));
-    const size_t lives = quests.find(",[4],[111],[0],");
-    ASSERT_NE(lives, string::npos);
-    QuestTable::LoadFromCsv(string(quests).replace(lives, 15, ",[4],[111],[9],"));
+    GiveTheFirstLiveTwoStories();
+    const Ref<SceneObject> fade = MakeFade();
+    ASSERT_TRUE(FadeManager::IsValid());
     const auto plain =
         FindCourse([](const LessonData& at) { return !at.TurnStoryId() && at.IsNotLiveTurn(); });
     const auto story = FindCourse(
         [](const LessonData& at) { return at.TurnStoryId() && at.IsNotLiveTurn() && at.IsNotEnded(); });
-    const auto live =
-        FindCourse([](const LessonData& at) { return at.LiveBeforeStoryId() && at.IsLiveTurn(); });
+    const auto live = CourseAt(100101000u, 4);
     ASSERT_TRUE(plain);
     ASSERT_TRUE(story);
-    ASSERT_TRUE(live);
+    ASSERT_TRUE(live->IsLiveTurn() && live->LiveBeforeStoryId());
 
+    /// A speed asked for, and whether the screen was covered then.
+    using Speed = std::pair<bool, bool>;
+    constexpr bool LESSON = true, NORMAL = false, COVERED = true, SHOWN = false;
     // A live leaves without completing, the screen still covered: the lesson speed does not come back.
     const struct {
         Ptr<LessonData> course;
         bool isIgnored;
-        List<bool> speeds;
+        List<Speed> speeds;
         int updates;
         optional<bool> isOccurredEvent;
+        bool isCoveredAtEnd;
     } cases[] = {
-        {plain, false, {}, 1, false},
-        {story, false, {false, true}, 2, true},
-        {story, true, {}, 1, false},
-        {live, false, {false, false}, 1, std::nullopt},
+        {plain, false, {}, 1, false, SHOWN},
+        {story, false, {{NORMAL, COVERED}, {LESSON, SHOWN}}, 2, true, SHOWN},
+        {story, true, {}, 1, false, SHOWN},
+        {live, false, {{NORMAL, COVERED}, {NORMAL, COVERED}}, 1, std::nullopt, COVERED},
     };
     for (const auto& each : cases) {
+        FadeManager::CompleteFadeIn();
         KelmUtils::SetIsIgnoreLessonAdventure(each.isIgnored);
         AdventureManager adventure;
-        List<bool> speeds;
+        List<Speed> speeds;
+        List<bool> autos;
         int updates = 0;
         optional<NextTaskResultData> result;
-        NextTask{.course = each.course,
-                 .advManager = &adventure,
-                 .root = m_root,
-                 .onUpdateDisp = [&] { ++updates; },
-                 .onSetTimeScale = [&](bool isLesson) { speeds.push_back(isLesson); }}
-            .Play([&](const NextTaskResultData& data) { result = data; });
+        NextTask task;
+        task.Play(
+            m_root, each.course, &adventure, [&] { ++updates; },
+            [&](bool isLesson) { speeds.emplace_back(isLesson, FadeManager::IsActive()); },
+            [&](bool isAuto) { autos.push_back(isAuto); }, {}, false,
+            [&](const NextTaskResultData& data) { result = data; });
+        task.OnChangeIsAuto(true);
+        EXPECT_EQ(autos, List<bool>{true}) << "the scene hears of it";
         StepSeconds(2);
         KelmUtils::SetIsIgnoreLessonAdventure(false);
         ASSERT_EQ(result.has_value(), each.isOccurredEvent.has_value()) << each.course->Turn();
@@ -168,21 +196,31 @@ TEST_F(StartAutoModeTaskTest, NextTaskCoversItsStoriesAndTellsWhetherItEnteredTh
         }
         EXPECT_EQ(speeds, each.speeds) << each.course->Turn();
         EXPECT_EQ(updates, each.updates) << each.course->Turn();
-        EXPECT_TRUE(m_root->IsActiveSelf());
+        EXPECT_EQ(FadeManager::IsActive(), each.isCoveredAtEnd) << each.course->Turn();
     }
+    fade->Destroy();
 }
 
 // The turn's story comes first, then the one before the live; both are checked first and may be skipped.
 TEST_F(StartAutoModeTaskTest, NextTaskDescribesTheTurnStoryAndThePreLiveStory) {
-    const auto stories = NextTask::ScenarioList(*MngLessonData::Data());
-    ASSERT_EQ(stories.size(), 2u);
-    EXPECT_EQ(stories[0].m_name, "ターン発生");
-    EXPECT_EQ(stories[1].m_name, "ライブ前発生");
-    for (const auto& story : stories) {
-        EXPECT_TRUE(story.m_isCheck && story.m_canSkip) << story.m_name;
-        EXPECT_FALSE(story.m_isForceSkip || story.m_isAutoChoice || story.m_onSend) << story.m_name;
-        EXPECT_EQ(story.m_pageTitleType, 0);
-        EXPECT_EQ(story.m_isValid, story.m_storyId != 0);
+    GiveTheFirstLiveTwoStories();
+    const struct {
+        u8 turn;
+        u32 turnStoryId, liveBeforeStoryId;
+    } cases[] = {{4, 7, 9}, {1, 0, 0}};
+    for (const auto& each : cases) {
+        const auto stories = NextTask::ScenarioList(*CourseAt(100101000u, each.turn));
+        ASSERT_EQ(stories.size(), 2u);
+        EXPECT_EQ(stories[0].m_name, "ターン発生");
+        EXPECT_EQ(stories[0].m_storyId, each.turnStoryId);
+        EXPECT_EQ(stories[1].m_name, "ライブ前発生");
+        EXPECT_EQ(stories[1].m_storyId, each.liveBeforeStoryId);
+        for (const auto& story : stories) {
+            EXPECT_TRUE(story.m_isCheck && story.m_canSkip) << story.m_name;
+            EXPECT_FALSE(story.m_isForceSkip || story.m_isAutoChoice || story.m_onSend) << story.m_name;
+            EXPECT_EQ(story.m_pageTitleType, 0);
+            EXPECT_EQ(story.m_isValid, each.turn == 4) << story.m_name << " at turn " << int(each.turn);
+        }
     }
 }
 

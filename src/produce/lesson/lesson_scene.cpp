@@ -13,12 +13,12 @@
 #include "core/kelm_tester.h"
 #include "core/kelm_utils.h"
 #include "core/settings/saved_settings.h"
+#include "core/time_scale_utils.h"
 #include "debug_kit/debug_panel/debug_panel_ui.h"
 #include "doors/adventure_manager.h"
 #include "doors/scene_door.h"
 #include "master/texts/enum_string.h"
 #include "model3d/background/three_d_background_scene.h"
-#include "platform/scene/time.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
 #include "produce/lesson/acquire_ui.h"
@@ -43,7 +43,7 @@ namespace {
 constexpr u32 SAMPLE_QUEST_ID = 100101000;
 
 /// The voices go round the deck, one card a turn.
-void PlayTurnVoice() {
+void PlayVoice() {
     const auto cards = MngDeckData::MainDeckData()->CardList();
     if (cards.empty()) return;
     const Ptr<CardData> card = cards[TurnVoiceIndex(cards.size(), MngLessonData::Data()->Turn())];
@@ -76,15 +76,15 @@ namespace kelm::lesson {
 class LessonScene : public MenuSceneBase {
     void DoAwake() override {
         m_data = LessonDoor::door.TakeOr([] { return LessonSceneData{}; });
-        LocalErrorDialogScene::mError += Weak(this, [this] { m_isAuto = false; });
+        LocalErrorDialogScene::mError += Weak(this, &LessonScene::OnError);
     }
 
     void DoLoadContent(Action<> onCompleted) override {
-        m_defaultTimeScale = Time::TimeScale();
+        m_defaultTimeScale = TimeScaleUtils::Value();
         ThreeDBackgroundScene::Disable();
-        m_speed = MngLessonSettingData::Data()->LessonTimeScaleType();
+        m_selectedTimeScaleType = MngLessonSettingData::Data()->LessonTimeScaleType();
         m_screenTouchUI->mReleased = Weak(this, &LessonScene::OnReleasedScreenTouchUI);
-        m_timeButtonUI->mReleased = Weak(this, &LessonScene::NextSpeed);
+        m_timeButtonUI->mReleased = Weak(this, &LessonScene::OnReleasedTimeButton);
         for (const OptionalRef<DebugPanelUI>* panel :
              {&m_memberDebugPanelUI1, &m_memberDebugPanelUI2, &m_memberDebugPanelUI3, &m_memberDebugPanelUI4,
               &m_memberDebugPanelUI5})
@@ -105,14 +105,18 @@ class LessonScene : public MenuSceneBase {
     void DoOnDestroy() override {
         AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::RIG2D);
         AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::ENGINE_ANIMATION_LESSON);
-        if (m_speed) MngLessonSettingData::Save({*m_speed});
-        Time::SetTimeScale(1);
+        if (m_selectedTimeScaleType) MngLessonSettingData::Save({*m_selectedTimeScaleType});
+        TimeScaleUtils::SetValue(1);
     }
+
+    /// An error the player is shown stops the lessons: none is sent after it.
+    void OnError() { m_isAuto = false; }
 
     void Begin() {
         PlayBgm();
         FadeManager::FadeIn();
         SingleTask task;
+        // The start animation follows the fade-in that ends the load: under the fade it would not be seen.
         if (m_data.m_isStart) task.Add("start", Weak(this, &LessonScene::PlayStartAnimation));
         task.Add("policy", Weak(this, [this](Action<> next) {
                      SetTimeScale(true);
@@ -122,7 +126,7 @@ class LessonScene : public MenuSceneBase {
         task.Play("LessonScene.Begin", Weak(this, [this] {
                       if (m_data.m_isDirect && !KelmTester::IsProduce()) return;
                       m_isAuto = true;
-                      StartTurn();
+                      StartAutoMode();
                   }));
     }
 
@@ -136,15 +140,20 @@ class LessonScene : public MenuSceneBase {
         const Ptr<LessonData> course = MngLessonData::Data();
         m_setLessonPolicyTask.Play(course, LessonTutorial::IsDue(), next);
         // The tutorial's talk points at the policy window, which only a course without a policy shows.
-        if (!course->IsSetPolicyType() && LessonTutorial::IsDue())
-            LessonTutorial::PlayStart(
-                Weak(this, [this] { m_tutorialHighlightUI = TutorialHighlightUI::Play(m_policySelectUI); }));
+        if (!course->IsSetPolicyType()) PlayTutorial();
+    }
+
+    /// Only in a player's first course: its talk, then the highlight that the first lesson takes away.
+    void PlayTutorial() {
+        if (!LessonTutorial::IsDue()) return;
+        LessonTutorial::PlayStart(
+            Weak(this, [this] { m_tutorialHighlightUI = TutorialHighlightUI::Play(m_policySelectUI); }));
     }
 
     // The turn
 
     /// The automatic progress ends as a tap would; a turn that a tap has already followed up is left.
-    void StartTurn() {
+    void StartAutoMode() {
         const int turn = ++m_turnCount;
         m_startAutoModeTask.Play(
             m_tutorialHighlightUI, Weak(this, [this] { return m_isAuto; }),
@@ -158,7 +167,7 @@ class LessonScene : public MenuSceneBase {
     }
 
     void OnCompletedFooterButtonTask(const LessonMenuData& menuData, Action<> onCompleted) {
-        UpdateCounters();
+        UpdateDisp();
         for (const auto& label : {m_remainCountUI, m_nextLiveCountUI})
             label->GetComponent<UIOnceScale>()->Play();
 
@@ -168,8 +177,9 @@ class LessonScene : public MenuSceneBase {
     }
 
     void OnReleasedScreenTouchUI() {
-        m_processController->HasMembersLeft() ? m_processController->PlayMemberEffect()
-                                              : FollowUp(m_awaitingFollowUp);
+        if (m_processController->HasMembersLeft()) return m_processController->PlayMemberEffect();
+        if (m_isPlayingNextTask) return;
+        FollowUp(m_awaitingFollowUp);
     }
 
     /// Once for each lesson, whether a tap or the automatic progress gets here first.
@@ -177,19 +187,18 @@ class LessonScene : public MenuSceneBase {
         if (!course || course != m_awaitingFollowUp) return;
         m_awaitingFollowUp = nullptr;
         m_processController->Stop();
-        const NextTask task{.course = course,
-                            .advManager = &m_advManager,
-                            .root = m_rootUI,
-                            .onUpdateDisp = Weak(this, &LessonScene::UpdateDispForNextTurn),
-                            .onSetTimeScale = Weak(this, &LessonScene::SetTimeScale),
-                            .onChangeIsAuto = Weak(this, [this](bool isAuto) { m_isAuto = isAuto; }),
-                            .onPlayBgm = Weak(this, &LessonScene::PlayBgm),
-                            .isAuto = m_isAuto};
-        task.Play(Weak(this, [this](const NextTaskResultData& result) {
-            PlayBgm();
-            if (!result.IsOccurredEvent) PlayTurnVoice();
-            StartTurn();
-        }));
+        m_isPlayingNextTask = true;
+        m_nextTask.Play(m_rootUI, course, &m_advManager, Weak(this, &LessonScene::OnUpdateDispNextTask),
+                        Weak(this, &LessonScene::SetTimeScale),
+                        Weak(this, [this](bool isAuto) { m_isAuto = isAuto; }),
+                        Weak(this, &LessonScene::PlayBgm), m_isAuto, Weak(this, &LessonScene::OnEndNextTask));
+    }
+
+    void OnEndNextTask(const NextTaskResultData& result) {
+        m_isPlayingNextTask = false;
+        PlayBgm();
+        if (!result.IsOccurredEvent) PlayVoice();
+        StartAutoMode();
     }
 
     // The display
@@ -197,12 +206,13 @@ class LessonScene : public MenuSceneBase {
     void UpdateInitDisp(Action<> next) {
         m_processController->SetInitDisp(*MngLessonData::Data(), *m_loader);
         m_acquireUI->SetDisp(*MngLessonData::Data());
-        m_timeSpriteUI->SetSpriteName(ToTextSpriteName(*m_speed));
-        UpdateCounters();
+        m_timeSpriteUI->SetSpriteName(ToTextSpriteName(*m_selectedTimeScaleType));
+        UpdateDisp();
         next();
     }
 
-    void UpdateCounters() {
+    /// The counters and the one panel that says whether a live is still to come.
+    void UpdateDisp() {
         const Ptr<LessonData> course = MngLessonData::Data();
         m_remainCountUI->SetText(course->RemainLessonCount());
         m_nextLiveCountUI->SetText(course->UntilNextLiveTurn());
@@ -210,18 +220,21 @@ class LessonScene : public MenuSceneBase {
         m_noNextLiveUI->SetActive(!course->IsExistNextLive());
     }
 
-    /// The figures go idle at once. A frame later, unless the course goes on to a live or its result, the
-    /// presentation is cleared away and the counters start the new turn.
-    void UpdateDispForNextTurn() {
+    /// The figures go idle at once; the rest of the display follows a frame later.
+    void OnUpdateDispNextTask() {
         m_processController->PlayIdleAll();
-        CallWaitForEndOfFrame(Weak(this, [this] {
-            const Ptr<LessonData> course = MngLessonData::Data();
-            // A lesson answered within the frame is already being shown.
-            if (!course->IsNotEnded() || course->IsLiveTurn() || m_awaitingFollowUp) return;
-            if (!m_isAuto) m_processController->SetFiguresShown(false);
-            m_processController->StopResultEffect();
-            m_acquireUI->SetDisp(*course);
-        }));
+        CallWaitForEndOfFrame(Weak(this, &LessonScene::UpdateDispLateNextTask));
+    }
+
+    /// Unless the course goes on to a live or its result, the presentation is cleared away and the counters
+    /// start the new turn.
+    void UpdateDispLateNextTask() {
+        const Ptr<LessonData> course = MngLessonData::Data();
+        // A lesson answered within the frame is already being shown.
+        if (!course->IsNotEnded() || course->IsLiveTurn() || m_awaitingFollowUp) return;
+        if (!m_isAuto) m_processController->SetFiguresShown(false);
+        m_processController->StopResultEffect();
+        m_acquireUI->SetDisp(*course);
     }
 
     /// For the layout's animations.
@@ -233,10 +246,15 @@ class LessonScene : public MenuSceneBase {
 
     // The speed
 
-    void NextSpeed() {
-        m_speed = static_cast<LessonTimeScaleType>((static_cast<int>(*m_speed) + 1) %
-                                                   EnumValues<LessonTimeScaleType>().size());
-        m_timeSpriteUI->SetSpriteName(ToTextSpriteName(*m_speed));
+    void OnReleasedTimeButton() {
+        m_selectedTimeScaleType = static_cast<LessonTimeScaleType>(
+            (static_cast<int>(*m_selectedTimeScaleType) + 1) % EnumValues<LessonTimeScaleType>().size());
+        OnChangedSelectedTimeScaleType();
+    }
+
+    /// A speed chosen during a story or a move waits for the lessons to come back.
+    void OnChangedSelectedTimeScaleType() {
+        m_timeSpriteUI->SetSpriteName(ToTextSpriteName(*m_selectedTimeScaleType));
         SetTimeScale(m_isAtLessonSpeed);
     }
 
@@ -244,7 +262,8 @@ class LessonScene : public MenuSceneBase {
     void SetTimeScale(bool isLesson) {
         m_isAtLessonSpeed = isLesson;
         if (KelmTester::IsProduce()) return;
-        Time::SetTimeScale(isLesson ? LessonTimeScaleTypeExt::ToTimeScale(*m_speed) : m_defaultTimeScale);
+        TimeScaleUtils::SetValue(isLesson ? LessonTimeScaleTypeExt::ToTimeScale(*m_selectedTimeScaleType)
+                                          : m_defaultTimeScale);
     }
 
     Ref<SceneObject> m_rootUI;
@@ -265,14 +284,19 @@ class LessonScene : public MenuSceneBase {
     Ref<Sprite> m_timeSpriteUI;
     StartAutoModeTask m_startAutoModeTask;
     SetLessonPolicyTask m_setLessonPolicyTask;
+    NextTask m_nextTask;
 
     LessonSceneData m_data;
     Ref<TutorialHighlightUI> m_tutorialHighlightUI;
     AdventureManager m_advManager;
-    optional<LessonTimeScaleType> m_speed; ///< Absent until the saved settings are there.
-    Ptr<LessonData> m_awaitingFollowUp;    ///< The course after a lesson that has not been followed up.
-    bool m_isAuto = false;                 ///< Lessons are sent; an error stops them.
-    int m_turnCount = 0;                   ///< Of the automatic progress.
+    optional<LessonTimeScaleType> m_selectedTimeScaleType; ///< Absent until the saved settings are there.
+    bool m_isAuto = false;                                 ///< Lessons are sent; an error stops them.
+    bool m_isPlayingNextTask = false; ///< From the follow-up's start to its end: taps meanwhile are ignored.
+    // A flag alone would let a turn be followed up twice: by a tap, and then again by the automatic
+    // progress of the same turn finishing late. So the course awaiting its follow-up is kept, and every
+    // start of the automatic progress is counted, so that only the latest one may end in a follow-up.
+    Ptr<LessonData> m_awaitingFollowUp; ///< The course after a lesson that has not been followed up.
+    int m_turnCount = 0;                ///< Starts of the automatic progress.
     bool m_isAtLessonSpeed = false;
     float m_defaultTimeScale = 1; ///< The engine's, as the scene found it.
     KELM_FIELDS(m_rootUI, m_loader, m_processController, m_acquireUI, m_policySelectUI, m_startAnimation,

@@ -20,28 +20,34 @@ namespace {
 BusyFlag lookingUp;
 
 using ScenarioData = NextTask::ScenarioData;
+using Run = NextTask::Run;
 
-List<ScenarioData> StoriesOf(const LessonData& course) {
+List<ScenarioData> StoriesOf(const LessonData& lessonData) {
     if (KelmUtils::IsIgnoreLessonAdventure()) return {};
-    return FindAll(NextTask::ScenarioList(course), &ScenarioData::m_isValid);
+    return FindAll(NextTask::ScenarioList(lessonData), &ScenarioData::m_isValid);
+}
+
+void PlayEndTutorial(const Ptr<Run>& run, const Action<>& next) {
+    if (run->m_lessonData->RemainLessonCount() != 0) return next();
+    LessonTutorial::PlayEnd(next);
 }
 
 /// The story's step goes on the frame after the story, or after its choice has been sent.
-void OnEndAdventure(const NextTask& turn, const ScenarioData& story, const Action<>& next) {
-    turn.root->SetActive(true);
+void OnEndAdventure(const Ptr<Run>& run, const ScenarioData& story, const Action<>& next) {
+    run->m_root->SetActive(true);
     if (story.m_onEnded) story.m_onEnded();
-    const List<int> choices = turn.advManager->GetChoiceIndexList();
+    const List<int> choices = run->m_advManager->GetChoiceIndexList();
     const int choice = choices.empty() ? -1 : choices.front();
     const Action<> goOn = [next] { FrameWaitUtils::CallWaitForEndOfFrame(next); };
     if (choice != -1 && story.m_onSend) return story.m_onSend(choice, goOn);
     goOn();
 }
 
-void PlayStory(const NextTask& turn, const ScenarioData& story, const Action<>& next) {
-    turn.advManager->OnSendGuestCharaEventChoice = story.m_onSendGuestCharaEventChoice;
+void PlayStory(const Ptr<Run>& run, const ScenarioData& story, const Action<>& next) {
+    run->m_advManager->OnSendGuestCharaEventChoice = story.m_onSendGuestCharaEventChoice;
     const AdventureData data{.m_storyId = story.m_storyId,
                              .m_canSkip = story.m_canSkip,
-                             .m_isAlwaysSkip = story.m_isForceSkip && turn.isAuto,
+                             .m_isAlwaysSkip = story.m_isForceSkip && run->m_isAuto,
                              .m_isAutoChoice = story.m_isAutoChoice,
                              .m_pageTitleType = static_cast<AdventurePageTitleType>(story.m_pageTitleType),
                              .m_fadeType = FadeType::None,
@@ -51,49 +57,62 @@ void PlayStory(const NextTask& turn, const ScenarioData& story, const Action<>& 
                                      VoicePlayer::Stop();
                                      start();
                                  },
-                             .m_onStart = [turn] { turn.root->SetActive(false); },
+                             .m_onStart = [run] { run->m_root->SetActive(false); },
                              .m_onChoice = story.m_onChoice,
                              // The turn goes on from the story's end: a story player that is switched off
                              // ends at once and calls nothing else.
-                             .m_onEnded = [turn, story, next] { OnEndAdventure(turn, story, next); }};
-    if (story.m_isCheck) return turn.advManager->CheckAndPlayForProduce(data);
-    data.m_onChecked([turn, data] { turn.advManager->Play(data); });
+                             .m_onEnded = [run, story, next] { OnEndAdventure(run, story, next); }};
+    if (story.m_isCheck) return run->m_advManager->CheckAndPlayForProduce(data);
+    data.m_onChecked([run, data] { run->m_advManager->Play(data); });
 }
 
 /// A story without a script is passed over.
-void PlayStoryIfExists(const NextTask& turn, const ScenarioData& story, const Action<>& next) {
+void PlayStoryIfExists(const Ptr<Run>& run, const ScenarioData& story, const Action<>& next) {
     AdventureUtils::IsExistScenarioTextAsset(story.m_storyId, [=, settle = lookingUp.Until()](bool exists) {
         settle();
-        exists ? PlayStory(turn, story, next) : next();
+        exists ? PlayStory(run, story, next) : next();
     });
 }
 
-void PlayStories(const NextTask& turn, const List<ScenarioData>& stories, const Action<>& onCompleted) {
+void PlayAdventureAll(const Ptr<Run>& run, const Action<>& next) {
+    const List<ScenarioData> stories = StoriesOf(*run->m_lessonData);
+    if (stories.empty()) return next();
+    run->m_isOccurredEvent = true;
     SingleTask task;
     task.Add([](Action<> next) { FadeManager::FadeOutIgnoreTimeScale(next); });
-    task.Add([turn](Action<> next) {
-        turn.onSetTimeScale(false);
-        turn.onUpdateDisp();
+    task.Add([run](Action<> next) {
+        run->m_onSetTimeScale(false);
+        run->m_onUpdateDisp();
         next();
     });
     for (const ScenarioData& story : stories)
-        task.Add([turn, story](Action<> next) { PlayStoryIfExists(turn, story, next); });
+        task.Add([run, story](Action<> next) { PlayStoryIfExists(run, story, next); });
     // Before a live or the result, the screen stays covered.
-    if (turn.course->IsNotLiveTurn() && turn.course->IsNotEnded()) {
-        task.Add([turn](Action<> next) {
-            FadeManager::FadeInIgnoreTimeScale([turn, next] {
-                turn.onSetTimeScale(true);
+    if (run->m_lessonData->IsNotLiveTurn() && run->m_lessonData->IsNotEnded()) {
+        task.Add([run](Action<> next) {
+            FadeManager::FadeInIgnoreTimeScale([run, next] {
+                run->m_onSetTimeScale(true);
                 next();
             });
         });
     }
-    task.Play(onCompleted);
+    task.Play(next);
 }
 
-void MoveToCourseResultIfEnded(const NextTask& turn, const Action<>& next) {
-    if (turn.course->IsNotEnded()) return next();
-    turn.onSetTimeScale(false);
-    CourseResultDoor::SendQuestResultNewAndLoad(turn.course->QuestMst()->AchievementId);
+void LiveStart(const Ptr<Run>& run, const Action<>& next) {
+    LiveTask::Play(
+        run->m_lessonData, [run] { run->m_onSetTimeScale(false); }, next);
+}
+
+void MoveToCourseResult(const Ptr<Run>& run, const Action<>& next) {
+    if (run->m_lessonData->IsNotEnded()) return next();
+    run->m_onSetTimeScale(false);
+    CourseResultDoor::SendQuestResultNewAndLoad(run->m_lessonData->QuestMst()->AchievementId);
+}
+
+void OnSuccess(const Ptr<Run>& run, const Action<NextTaskResultData>& onCompleted) {
+    run->m_onUpdateDisp();
+    onCompleted({.IsOccurredEvent = run->m_isOccurredEvent});
 }
 
 } // namespace
@@ -110,34 +129,37 @@ void ClearLoading() {
     lookingUp.Clear();
 }
 
-List<ScenarioData> NextTask::ScenarioList(const LessonData& course) {
+List<ScenarioData> NextTask::ScenarioList(const LessonData& lessonData) {
     const auto story = [](string name, u32 storyId) {
         return ScenarioData{.m_name = std::move(name), .m_storyId = storyId, .m_isValid = storyId != 0};
     };
-    return {story("ターン発生", course.TurnStoryId()), story("ライブ前発生", course.LiveBeforeStoryId())};
+    return {story("ターン発生", lessonData.TurnStoryId()),
+            story("ライブ前発生", lessonData.LiveBeforeStoryId())};
 }
 
 void NextTask::OnChangeIsAuto(bool value) {
-    isAuto = value;
-    if (onChangeIsAuto) onChangeIsAuto(value);
+    if (!m_run) return;
+    m_run->m_isAuto = value;
+    if (m_run->m_onChangeIsAuto) m_run->m_onChangeIsAuto(value);
 }
 
-void NextTask::Play(Action<NextTaskResultData> onCompleted) const {
-    const NextTask turn = *this;
-    const List<ScenarioData> stories = StoriesOf(*course);
+void NextTask::Play(Ref<SceneObject> root, Ptr<LessonData> lessonData, Ref<AdventureManager> advManager,
+                    Action<> onUpdateDisp, Action<bool> onSetTimeScale, Action<bool> onChangeIsAuto,
+                    Action<> onPlayBgm, bool isAuto, Action<NextTaskResultData> onCompleted) {
+    const Ptr<Run> run = m_run = New<Run>(Run{.m_root = std::move(root),
+                                              .m_lessonData = std::move(lessonData),
+                                              .m_advManager = std::move(advManager),
+                                              .m_onUpdateDisp = std::move(onUpdateDisp),
+                                              .m_onSetTimeScale = std::move(onSetTimeScale),
+                                              .m_onChangeIsAuto = std::move(onChangeIsAuto),
+                                              .m_onPlayBgm = std::move(onPlayBgm),
+                                              .m_isAuto = isAuto});
     SingleTask task;
-    if (course->RemainLessonCount() == 0) task.Add("tutorial", LessonTutorial::PlayEnd);
-    if (!stories.empty())
-        task.Add("stories", [turn, stories](Action<> next) { PlayStories(turn, stories, next); });
-    task.Add("live", [turn](Action<> next) {
-        LiveTask::Play(
-            turn.course, [turn] { turn.onSetTimeScale(false); }, next);
-    });
-    task.Add("end", [turn](Action<> next) { MoveToCourseResultIfEnded(turn, next); });
-    task.Play("NextTask", [turn, hadStory = !stories.empty(), onCompleted] {
-        turn.onUpdateDisp();
-        onCompleted({.IsOccurredEvent = hadStory});
-    });
+    task.Add("PlayEndTutorial", [run](Action<> next) { PlayEndTutorial(run, next); });
+    task.Add("PlayAdventureAll", [run](Action<> next) { PlayAdventureAll(run, next); });
+    task.Add("LiveStart", [run](Action<> next) { LiveStart(run, next); });
+    task.Add("MoveToCourseResult", [run](Action<> next) { MoveToCourseResult(run, next); });
+    task.Play("NextTask", [run, onCompleted] { OnSuccess(run, onCompleted); });
 }
 
 } // namespace kelm::lesson

@@ -38,24 +38,34 @@ struct NextTask {
         Action<> m_onEnded{};
     };
 
-    Ptr<LessonData> course;
-    Ref<AdventureManager> advManager;
-    Ref<SceneObject> root; ///< Hidden while a story plays.
-    Action<> onUpdateDisp{};
-    /// True for the lesson speed, false for the normal one.
-    Action<bool> onSetTimeScale{};
-    /// Kept for the turn; its steps leave the automatic progress and the music to the scene.
-    Action<bool> onChangeIsAuto{};
-    Action<> onPlayBgm{};
-    bool isAuto = false;
+    /// What a run keeps while it plays. Its steps share it, so that a change made while they run reaches
+    /// them.
+    struct Run {
+        Ref<SceneObject> m_root; ///< Hidden while a story plays.
+        Ptr<LessonData> m_lessonData;
+        Ref<AdventureManager> m_advManager;
+        Action<> m_onUpdateDisp{};
+        /// True for the lesson speed, false for the normal one.
+        Action<bool> m_onSetTimeScale{};
+        /// Kept for the turn; its steps leave the automatic progress and the music to the scene.
+        Action<bool> m_onChangeIsAuto{};
+        Action<> m_onPlayBgm{};
+        bool m_isAuto = false;
+        bool m_isOccurredEvent = false; ///< The run went into its stories.
+    };
 
     /// The turn's story, then the one before its live; an absent one has id 0.
-    static List<ScenarioData> ScenarioList(const LessonData& course);
+    static List<ScenarioData> ScenarioList(const LessonData& lessonData);
 
     /// Calls back unless a live or the result takes the player away.
-    void Play(Action<NextTaskResultData> onCompleted) const;
-    /// Switches the automatic progress for the rest of the turn.
+    void Play(Ref<SceneObject> root, Ptr<LessonData> lessonData, Ref<AdventureManager> advManager,
+              Action<> onUpdateDisp, Action<bool> onSetTimeScale, Action<bool> onChangeIsAuto,
+              Action<> onPlayBgm, bool isAuto, Action<NextTaskResultData> onCompleted);
+    /// Switches the automatic progress for the rest of the run in progress, and tells the scene.
     void OnChangeIsAuto(bool value);
+
+private:
+    Ptr<Run> m_run;
 };
 
 /// Of a deck of `cardCount` cards, the one that speaks after lesson `turn`: one card a turn, round the deck,
