@@ -626,11 +626,14 @@ TEST_F(HudTest, AFlashReportsTheEndOfItsLastPlayOnce) {
     EXPECT_FALSE(flash->IsActiveAndEnabled()) << "hidden until played";
     string calls;
     flash->Play([&] { calls += "a"; });
-    flash->Play([&] { calls += "b"; });
     EXPECT_TRUE(flash->IsActiveAndEnabled());
     StepSeconds(0.3f);
-    EXPECT_EQ(calls, "");
+    flash->Play([&] { calls += "b"; });
+    EXPECT_FLOAT_EQ(Get<Widget>("flash")->Alpha(), 1) << "played again from the beginning";
     StepSeconds(0.2f);
+    EXPECT_EQ(calls, "") << "the first play's end has not come";
+    EXPECT_NEAR(Get<Widget>("flash")->Alpha(), 0.5f, 0.05f);
+    StepSeconds(0.25f);
     EXPECT_EQ(calls, "b") << "the first play's callback is dropped";
     EXPECT_FALSE(flash->IsActiveAndEnabled());
     flash->Stop(true);
@@ -638,6 +641,8 @@ TEST_F(HudTest, AFlashReportsTheEndOfItsLastPlayOnce) {
 
     flash->Play([&] { calls += "c"; });
     flash->Stop(false);
+    flash->Stop(true);
+    EXPECT_EQ(calls, "b") << "forgotten when stopped without a call";
     StepSeconds(0.5f);
     flash->Play([&] { calls += "d"; });
     flash->Complete(true);
