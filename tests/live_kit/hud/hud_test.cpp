@@ -664,14 +664,17 @@ KELM_COMPONENT(TrackerReader)
 
 class ObjectTrackerTest : public HudTest {
 protected:
-    /// The base stands at 10 20 at twice its size and 0.8 opaque; each target differs in all three.
+    /// The base stands at 10 20 at twice its size and 0.8 opaque; each target differs in all three. The base
+    /// and the position target stand under parents at different offsets, so their local positions are not
+    /// their world positions, nor alike.
     Ref<ObjectTracker> ShowTracker(string_view targets) {
-        Show(fmt::format(R"(<Widget name="base" pos="10 20" scale="2" alpha="0.8"/>
-                            <Widget name="mover" pos="-100 50" scale="3" alpha="0.3"/>
-                            <Widget name="grower" pos="40 40" scale="4" alpha="0.3"/>
-                            <Widget name="fader" pos="40 40" scale="3" alpha="0.5"/>
-                            <ObjectTracker name="tracker" baseUI="base" {}><TrackerReader/></ObjectTracker>)",
-                         targets));
+        Show(fmt::format(
+            R"(<Widget pos="0 -30"><Widget name="base" pos="10 20" scale="2" alpha="0.8"/></Widget>
+               <Widget pos="30 0"><Widget name="mover" pos="-100 50" scale="3" alpha="0.3"/></Widget>
+               <Widget name="grower" pos="40 40" scale="4" alpha="0.3"/>
+               <Widget name="fader" pos="40 40" scale="3" alpha="0.5"/>
+               <ObjectTracker name="tracker" baseUI="base" {}><TrackerReader/></ObjectTracker>)",
+            targets));
         return Get<ObjectTracker>("tracker");
     }
 
@@ -705,8 +708,10 @@ TEST_F(ObjectTrackerTest, AnEnabledTrackerMovesTheBaseAfterEachPresentTarget) {
         EXPECT_EQ(Base(), std::tuple(ownPosition, Vec3(2), 0.8f)) << "disabled: " << targets;
         tracker->SetEnable(true);
         StepFrames();
-        EXPECT_EQ(Base(), std::tuple(position ? moverPosition : ownPosition, scale ? Vec3(4) : Vec3(2),
-                                     alpha ? 0.5f : 0.8f))
+        // A world position set under a parent comes back to within rounding.
+        const auto [at, size, opacity] = Base();
+        EXPECT_THAT(at, IsNear(position ? moverPosition : ownPosition)) << targets;
+        EXPECT_EQ(std::pair(size, opacity), std::pair(scale ? Vec3(4) : Vec3(2), alpha ? 0.5f : 0.8f))
             << targets;
     }
 }
