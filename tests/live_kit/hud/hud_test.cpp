@@ -626,11 +626,14 @@ TEST_F(HudTest, AFlashReportsTheEndOfItsLastPlayOnce) {
     EXPECT_FALSE(flash->IsActiveAndEnabled()) << "hidden until played";
     string calls;
     flash->Play([&] { calls += "a"; });
-    flash->Play([&] { calls += "b"; });
     EXPECT_TRUE(flash->IsActiveAndEnabled());
     StepSeconds(0.3f);
-    EXPECT_EQ(calls, "");
+    flash->Play([&] { calls += "b"; });
+    EXPECT_FLOAT_EQ(Get<Widget>("flash")->Alpha(), 1) << "played again from the beginning";
     StepSeconds(0.2f);
+    EXPECT_EQ(calls, "") << "the first play's end has not come";
+    EXPECT_NEAR(Get<Widget>("flash")->Alpha(), 0.5f, 0.05f);
+    StepSeconds(0.25f);
     EXPECT_EQ(calls, "b") << "the first play's callback is dropped";
     EXPECT_FALSE(flash->IsActiveAndEnabled());
     flash->Stop(true);
@@ -638,6 +641,8 @@ TEST_F(HudTest, AFlashReportsTheEndOfItsLastPlayOnce) {
 
     flash->Play([&] { calls += "c"; });
     flash->Stop(false);
+    flash->Stop(true);
+    EXPECT_EQ(calls, "b") << "forgotten when stopped without a call";
     StepSeconds(0.5f);
     flash->Play([&] { calls += "d"; });
     flash->Complete(true);
@@ -659,14 +664,17 @@ KELM_COMPONENT(TrackerReader)
 
 class ObjectTrackerTest : public HudTest {
 protected:
-    /// The base stands at 10 20 at twice its size and 0.8 opaque; each target differs in all three.
+    /// The base stands at 10 20 at twice its size and 0.8 opaque; each target differs in all three. The base
+    /// and the position target stand under parents at different offsets, so their local positions are not
+    /// their world positions, nor alike.
     Ref<ObjectTracker> ShowTracker(string_view targets) {
-        Show(fmt::format(R"(<Widget name="base" pos="10 20" scale="2" alpha="0.8"/>
-                            <Widget name="mover" pos="-100 50" scale="3" alpha="0.3"/>
-                            <Widget name="grower" pos="40 40" scale="4" alpha="0.3"/>
-                            <Widget name="fader" pos="40 40" scale="3" alpha="0.5"/>
-                            <ObjectTracker name="tracker" baseUI="base" {}><TrackerReader/></ObjectTracker>)",
-                         targets));
+        Show(fmt::format(
+            R"(<Widget pos="0 -30"><Widget name="base" pos="10 20" scale="2" alpha="0.8"/></Widget>
+               <Widget pos="30 0"><Widget name="mover" pos="-100 50" scale="3" alpha="0.3"/></Widget>
+               <Widget name="grower" pos="40 40" scale="4" alpha="0.3"/>
+               <Widget name="fader" pos="40 40" scale="3" alpha="0.5"/>
+               <ObjectTracker name="tracker" baseUI="base" {}><TrackerReader/></ObjectTracker>)",
+            targets));
         return Get<ObjectTracker>("tracker");
     }
 
@@ -700,8 +708,10 @@ TEST_F(ObjectTrackerTest, AnEnabledTrackerMovesTheBaseAfterEachPresentTarget) {
         EXPECT_EQ(Base(), std::tuple(ownPosition, Vec3(2), 0.8f)) << "disabled: " << targets;
         tracker->SetEnable(true);
         StepFrames();
-        EXPECT_EQ(Base(), std::tuple(position ? moverPosition : ownPosition, scale ? Vec3(4) : Vec3(2),
-                                     alpha ? 0.5f : 0.8f))
+        // A world position set under a parent comes back to within rounding.
+        const auto [at, size, opacity] = Base();
+        EXPECT_THAT(at, IsNear(position ? moverPosition : ownPosition)) << targets;
+        EXPECT_EQ(std::pair(size, opacity), std::pair(scale ? Vec3(4) : Vec3(2), alpha ? 0.5f : 0.8f))
             << targets;
     }
 }

@@ -163,23 +163,24 @@ TEST(LiveVoicePlayer, EachKindOfAppealHasItsGroupOfLines) {
               LIVE_N_APPEAL_GP);
 }
 
-/// Idol 7 has recorded every line of these groups, each under the name of its group.
+/// Idol 7 has recorded every line of these groups: each damage line under a name of its own, the others
+/// under the name of their group.
 struct LiveVoiceTest : OfflineMusicTest {
     LiveVoiceTest() {
         Audio::Open(Audio::Output::Loopback);
         StartSound("VOICE_COMMON_007",
-                   ToneBank({"LIVE_DAMAGE_S", "LIVE_DAMAGE_M", "LIVE_DAMAGE_L", "DAMAGE_STAN_001",
+                   ToneBank({"S_1", "S_2", "S_3", "M_1", "M_2", "M_3", "L_1", "L_2", "L_3", "DAMAGE_STAN_001",
                              "DAMAGE_BREAK_001", "LIVE_SP_APPEAL_GP", "LIVE_N_APPEAL_GP", "LIVE_N_APPEAL_AT"},
                             "GAME_VOICE", {0.1f}));
-        VoiceTable::LoadFromCsv("DAMAGE_S_001,VOICE_COMMON_{0},LIVE_DAMAGE_S,\n"
-                                "DAMAGE_S_002,VOICE_COMMON_{0},LIVE_DAMAGE_S,\n"
-                                "DAMAGE_S_003,VOICE_COMMON_{0},LIVE_DAMAGE_S,\n"
-                                "DAMAGE_M_001,VOICE_COMMON_{0},LIVE_DAMAGE_M,\n"
-                                "DAMAGE_M_002,VOICE_COMMON_{0},LIVE_DAMAGE_M,\n"
-                                "DAMAGE_M_003,VOICE_COMMON_{0},LIVE_DAMAGE_M,\n"
-                                "DAMAGE_L_001,VOICE_COMMON_{0},LIVE_DAMAGE_L,\n"
-                                "DAMAGE_L_002,VOICE_COMMON_{0},LIVE_DAMAGE_L,\n"
-                                "DAMAGE_L_003,VOICE_COMMON_{0},LIVE_DAMAGE_L,\n"
+        VoiceTable::LoadFromCsv("DAMAGE_S_001,VOICE_COMMON_{0},S_1,\n"
+                                "DAMAGE_S_002,VOICE_COMMON_{0},S_2,\n"
+                                "DAMAGE_S_003,VOICE_COMMON_{0},S_3,\n"
+                                "DAMAGE_M_001,VOICE_COMMON_{0},M_1,\n"
+                                "DAMAGE_M_002,VOICE_COMMON_{0},M_2,\n"
+                                "DAMAGE_M_003,VOICE_COMMON_{0},M_3,\n"
+                                "DAMAGE_L_001,VOICE_COMMON_{0},L_1,\n"
+                                "DAMAGE_L_002,VOICE_COMMON_{0},L_2,\n"
+                                "DAMAGE_L_003,VOICE_COMMON_{0},L_3,\n"
                                 "DAMAGE_STAN_001,VOICE_COMMON_{0},DAMAGE_STAN_001,\n"
                                 "DAMAGE_BREAK_001,VOICE_COMMON_{0},DAMAGE_BREAK_001,\n"
                                 "SP_APPEAL_GP_001,VOICE_COMMON_{0},LIVE_SP_APPEAL_GP,\n"
@@ -207,16 +208,28 @@ struct LiveVoiceTest : OfflineMusicTest {
 
 TEST_F(LiveVoiceTest, TheMainIdolCallsOutHerDamageStunAndBreak) {
     LiveVoicePlayer player(7);
+    // Each size has three lines: twenty rounds of three, each round all three lines and never one line twice
+    // running, even across rounds. A plain random pick makes a round of all three only 2 times in 9.
     const struct {
         DamageType damage;
-        string_view cue; ///< Empty for silence.
-    } damages[] = {{DamageType::NONE, ""},
-                   {DamageType::S, "LIVE_DAMAGE_S"},
-                   {DamageType::M, "LIVE_DAMAGE_M"},
-                   {DamageType::L, "LIVE_DAMAGE_L"},
-                   {static_cast<DamageType>(4), ""}};
-    for (const auto& [damage, cue] : damages)
-        EXPECT_EQ(Heard([&] { player.PlayDamageVoice(damage); }), cue) << int(damage);
+        std::set<string> lines;
+    } sizes[] = {{DamageType::S, {"S_1", "S_2", "S_3"}},
+                 {DamageType::M, {"M_1", "M_2", "M_3"}},
+                 {DamageType::L, {"L_1", "L_2", "L_3"}}};
+    for (const auto& [damage, lines] : sizes) {
+        string last;
+        for (int round = 0; round < 20; ++round) {
+            std::set<string> heard;
+            for (int i = 0; i < 3; ++i) {
+                const string line = Heard([&] { player.PlayDamageVoice(damage); });
+                EXPECT_NE(line, last) << int(damage) << " twice running in round " << round;
+                heard.insert(last = line);
+            }
+            EXPECT_EQ(heard, lines) << int(damage) << " in round " << round;
+        }
+    }
+    EXPECT_EQ(Heard([&] { player.PlayDamageVoice(DamageType::NONE); }), "");
+    EXPECT_EQ(Heard([&] { player.PlayDamageVoice(static_cast<DamageType>(4)); }), "");
     EXPECT_EQ(Heard([&] { player.PlayStunVoice(); }), "DAMAGE_STAN_001");
     EXPECT_EQ(Heard([&] { player.PlayVoltageBreakVoice(); }), "DAMAGE_BREAK_001");
 
