@@ -204,6 +204,10 @@ void GameServer::AnswerUser(Call& call, const Envelope& envelope, const Route& r
         FollowMissions(call, before);
         PushChanges(call, before);
     }
+    // What a live paid her that the room could no longer tell her comes first, so that the pushes of this
+    // call, of a later state, have the last word.
+    if (const string unheard = m_rooms.TakeUnheard(userId); !unheard.empty())
+        call.items = unheard + (call.items.empty() ? "" : "#") + call.items;
     if (!info.empty()) call.items += (call.items.empty() ? "" : "#") + info;
     WireFormat::AppendItem(call.items, envelope.rpc + 1, reply);
 

@@ -2,6 +2,8 @@
 #include "platform/net/web_socket.h"
 #include "protocol/messages/debug.h"
 #include "protocol/messages/lobby.h"
+#include "protocol/messages/player.h"
+#include "protocol/messages/quest.h"
 #include "realtime/messages/battle.h"
 #include "realtime/messages/coop_live.h"
 #include "realtime/messages/pushes.h"
@@ -393,6 +395,36 @@ TEST_F(RoomTest, AnotherMemberCarriesOnWhenTheHostIsLost) {
     Link(1).Send(W::RecvCoopLiveEnd{string(REPORT)});
     EXPECT_THAT(Link(1).TakeIds(), testing::Contains(W::RecvCoopLiveEndNotify::Id));
     EXPECT_GT(producers[2]->device.State().player_data.exp, exp);
+}
+
+/// The room can tell nobody whose link is gone what the live paid her, so her next API reply does, once,
+/// before its own pushes: one lost before the live was settled, and one lost after it without asking for her
+/// result.
+TEST_F(RoomTest, OneWhoEndedAndIsLostHearsHerPayFromTheApi) {
+    GatherCoop(3);
+    StartCoop();
+    TakeAll();
+    Link(1).Send(W::RecvCoopLiveEnd{string(REPORT)});
+    Link(1).Drop();
+    Link(2).Send(W::RecvCoopLiveEnd{string(REPORT)});
+    Link(0).Send(W::RecvCoopLiveEnd{string(REPORT)});
+    Link(2).Send(W::RecvCoopLiveResult{});
+    EXPECT_THAT(Link(2).TakeIds(), testing::Contains(W::RecvPlayerUpdateExpR::Id));
+    Link(2).Drop();
+    Link(0).Drop();
+
+    for (const size_t lost : {0, 1}) {
+        TestClient& device = producers[lost]->device;
+        device.Do(RecvQuestGetBannerList{});
+        ASSERT_TRUE(device.Has<RecvPlayerUpdateExpR>()) << lost;
+        const u32 pushed = device.Got<RecvPlayerUpdateExpR>().exp;
+        EXPECT_EQ(device.Items.back().Id, RecvQuestGetBannerList::Reply::Id) << lost;
+        EXPECT_EQ(pushed, device.State().player_data.exp) << lost;
+        EXPECT_FALSE(device.Has<RecvPlayerUpdateExpR>()) << lost << ": told once";
+    }
+    // Her link told the one who asked.
+    producers[2]->device.Do(RecvQuestGetBannerList{});
+    EXPECT_FALSE(producers[2]->device.Has<RecvPlayerUpdateExpR>());
 }
 
 TEST_F(RoomTest, ALiveGoesOnWithoutAMemberWhoDoesNotLoadOrEnd) {

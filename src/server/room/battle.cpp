@@ -256,7 +256,9 @@ void BattleLiveEnd(RoomCall& call, const W::RecvBattleLiveEnd& request) {
 
 void BattleLiveResult(RoomCall& call, const W::RecvBattleLiveResult&) {
     BattleRoom(call, Phase::Ended);
-    call.rooms.OweItems(call.link, call.MySeat().resultItems);
+    Seat& seat = call.MySeat();
+    call.rooms.OweItems(call.link, seat.resultItems);
+    seat.isResultTold = true;
 }
 
 void BattleLiveExit(RoomCall& call, const W::RecvBattleLiveExit&) {

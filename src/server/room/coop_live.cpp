@@ -121,7 +121,9 @@ void CoopLiveEnd(RoomCall& call, const W::RecvCoopLiveEnd& request) {
 /// The result information and the pushes of what was paid come before the reply.
 void CoopLiveResult(RoomCall& call, const W::RecvCoopLiveResult&) {
     CoopRoom(call, Phase::Ended);
-    call.rooms.OweItems(call.link, call.MySeat().resultItems);
+    Seat& seat = call.MySeat();
+    call.rooms.OweItems(call.link, seat.resultItems);
+    seat.isResultTold = true;
 }
 
 void CoopLiveExit(RoomCall& call, const W::RecvCoopLiveExit&) {
@@ -137,10 +139,12 @@ void Settle(Rooms& rooms, Room& room, u32 now) {
     u64 reported = 0;
     for (const Seat* seat : players) reported += seat->report.total_score;
     const u64 unitScore = players.empty() ? 0 : reported * 5 / players.size();
-    // Who played to the end is paid even if she has gone since.
-    for (Seat& seat : room.seats)
-        if (seat.hasEnded || !seat.isGone)
-            seat.resultItems = PayCoopLive(rooms.store, seat.userId, *live, unitScore, seat.deck, now);
+    // Who played to the end is paid even if she has gone since; she hears of it from the API.
+    for (Seat& seat : room.seats) {
+        if (!seat.hasEnded && seat.isGone) continue;
+        seat.resultItems = PayCoopLive(rooms.store, seat.userId, *live, unitScore, seat.deck, now);
+        if (seat.isGone) rooms.OweUnheard(seat);
+    }
     MoveTo(room, Phase::Ended, now);
     rooms.TellRoom(room, W::RecvCoopLiveEndNotify{});
 }

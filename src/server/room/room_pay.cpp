@@ -58,6 +58,21 @@ string Pay(AccountStore& store, u64 userId, u32 now, const std::function<Info(Ca
 
 } // namespace
 
+string ApiPushesOf(string_view items) {
+    static const std::map<i32, i32> apiIds = [] {
+        std::map<i32, i32> ids;
+        for (const auto& [api, twin] : RoomPushIds()) ids[twin] = api;
+        return ids;
+    }();
+    string pushes;
+    for (const string_view text : WireFormat::SplitItems(items)) {
+        const WireFormat::Item item = WireFormat::ParseItem(text).value();
+        if (const auto api = apiIds.find(item.Id); api != apiIds.end())
+            WireFormat::AppendItem(pushes, api->second, item.Json);
+    }
+    return pushes;
+}
+
 LiveFeats ReadLiveReport(string_view json) {
     LiveFeats feats;
     Routes::Read(json, &feats, TypeOf<LiveFeats>());

@@ -25,6 +25,10 @@ string PayCoopLive(AccountStore& store, u64 userId, const CoopLiveMst& live, u64
 /// Pays one side of a battle, and takes the battle point that a ranked one costs. The same items.
 string PayBattle(AccountStore& store, u64 userId, LIVE_RESULT_TYPE outcome, bool isRanked, u32 now);
 
+/// The pushes among the items of a payment, as the game API gives them, for a producer whom the room can no
+/// longer tell; the result information, which only the room gives, is left out.
+string ApiPushesOf(string_view items);
+
 /// Whether the producer has a battle point left for a ranked battle.
 bool CanPlayRanked(AccountStore& store, u64 userId, u32 now);
 

@@ -9,6 +9,7 @@
 #include "server/http_server.h"
 #include "server/player.h"
 #include "server/room/room_frame.h"
+#include "server/room/room_pay.h"
 #include "server/room/rooms.h"
 
 namespace kelm::server {
@@ -146,6 +147,7 @@ List<MasterSkillDataP> Rooms::MasterSkillsOf(u64 userId, const List<CardDataP>& 
 void Rooms::Break(Room& room) {
     for (Seat& seat : room.seats) {
         if (seat.isGone) continue;
+        OweUnheard(seat);
         Tell(seat.userId,
              room.IsBattle() ? WebSocket::RecvBattleRoomBreakNotify::Id : WebSocket::RecvRoomBreakNotify::Id,
              "{}");
@@ -179,6 +181,16 @@ void Rooms::Leave(u64 userId, bool isKicked) {
 void Rooms::LeaveOut(Room& room, Seat& seat) {
     seat.isGone = true;
     roomOfUser.erase(seat.userId);
+    OweUnheard(seat);
+}
+
+void Rooms::OweUnheard(Seat& seat) {
+    if (seat.resultItems.empty() || seat.isResultTold) return;
+    const string pushes = ApiPushesOf(seat.resultItems);
+    if (pushes.empty()) return;
+    string& owed = unheard[seat.userId];
+    owed.append(owed.empty() ? "" : "#").append(pushes);
+    seat.isResultTold = true;
 }
 
 void Rooms::Advance(Room& room, u32 now) {
@@ -289,6 +301,12 @@ List<RoomSummaryDataP> RoomServer::FindCoopRooms(u32 liveId, ROOM_GUIDANCE_TYPE 
                          .user_num = static_cast<u8>(room.seats.size())});
     }
     return found;
+}
+
+string RoomServer::TakeUnheard(u64 userId) {
+    const auto found = m_rooms->unheard.find(userId);
+    if (found == m_rooms->unheard.end()) return {};
+    return std::move(m_rooms->unheard.extract(found).mapped());
 }
 
 u32 RoomServer::FindBattleRoomOf(string_view playerId) const {

@@ -32,6 +32,9 @@ public:
                                          string_view ownerName) const;
     /// The battle room that the producer with this player id waits in, or 0.
     u32 FindBattleRoomOf(string_view playerId) const;
+    /// The pushes of what lives paid the producer that no room could tell her, as API items; they are hers
+    /// once, and gone from here.
+    string TakeUnheard(u64 userId);
 
 private:
     std::unique_ptr<Rooms> m_rooms;

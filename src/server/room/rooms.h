@@ -48,7 +48,8 @@ struct Seat {
     LiveFeats report;    ///< What the seat's own player sent at the end.
     /// Of a battle: the seat's own voltage rates, as its screen ended with them.
     VoltageRateDataP voltage;
-    string resultItems; ///< The result information and pushes, kept for the result request.
+    string resultItems;        ///< The result information and pushes, kept for the result request.
+    bool isResultTold = false; ///< Her player has been given `resultItems`, by her link or by the API.
 };
 
 struct Room {
@@ -110,6 +111,9 @@ public:
     std::deque<u64> rankQueue, freeQueue; ///< Producers waiting for an opponent.
     u32 nextRoomId = 0;
     List<SocketPeer*> owed; ///< The links whose outbox holds something, so that a flush need not visit all.
+    /// By producer: the pushes of what a live paid her that no link of the rooms will bring her any more, in
+    /// the game API's form, for the API's next reply to her.
+    std::map<u64, string> unheard;
 
     template <class Request, class Reply>
     void Add(Reply (*handler)(RoomCall&, const Request&)) {
@@ -156,6 +160,9 @@ public:
     /// Gives the seat of a producer who is not keeping up to the computer, as if she had left, but tells
     /// nobody.
     void LeaveOut(Room& room, Seat& seat);
+    /// Keeps in `unheard` the pushes of a paid seat whose player has not been told her result, once the room
+    /// can no longer tell her: she has gone, or the room is over.
+    void OweUnheard(Seat& seat);
     void Break(Room& room);
     /// Moves a room on when every seat has done what its phase waits for.
     void Advance(Room& room, u32 now);
