@@ -192,7 +192,7 @@ private:
     /// The saved units. A save sends the unit as edited here first and a load makes the saved one the main
     /// unit, so after either the copy is taken again from the player's unit.
     void OpenDeckSave(bool isLoad) {
-        if (OpenCheckSuspendDialog()) return;
+        if (OpenCheckSuspendDialog() || !StartMoveOver()) return;
         const Action<u8> renew = Weak(this, [this](u8) {
             UpdateList();
             UpdateDisp();
@@ -295,6 +295,7 @@ private:
             .isResetFilter = m_isResetFilter,
             .isDispBestPositionIcon = isDispBestPositionIcon,
         };
+        if (!StartMoveOver()) return;
         m_slideUI->PlaySlideOut(Weak(this, [this, mode, onChanged] {
             CardListDoor::LoadEditMode(
                 this, mode, onChanged, Weak(this, [this] { m_slideUI->PlaySlideIn(); }),
@@ -304,9 +305,17 @@ private:
         m_isResetFilter = false;
     }
 
+    /// The screens opened over this one (the saved units, the card list, the costume and the ability edit)
+    /// come one at a time: from the first request until this screen is shown again, nothing else opens. The
+    /// first one hides this screen alone, so a second, asked for while the first was loading or the slide was
+    /// leaving (a tap on save during the automatic tester's way to the costume edit), would stay live under
+    /// it.
+    bool StartMoveOver() { return !std::exchange(m_isMovingOver, true); }
+    void OnEnable() override { m_isMovingOver = false; }
+
     /// The card's costume edit over this screen, which slides back in when it is left.
     void MoveToCostumeEdit(COSTUME_TYPE type, const Ptr<CardData>& card) {
-        if (IsTutorial() || !card) return;
+        if (IsTutorial() || !card || !StartMoveOver()) return;
         m_slideUI->PlaySlideOut(Weak(this, [this, type, card] {
             CostumeEditDoor::LoadAdditive(
                 true, false, type,
@@ -318,7 +327,7 @@ private:
 
     /// The card's ability edit over this screen, which slides back in when it is left.
     void MoveToAbilityEdit(const Ptr<CardData>& card) {
-        if (IsTutorial() || !card) return;
+        if (IsTutorial() || !card || !StartMoveOver()) return;
         m_slideUI->PlaySlideOut(Weak(this, [this, card] {
             AbilityEditDoor::LoadAdditive(
                 Weak(this, [this](bool isActive) { GetSceneObject()->SetActive(isActive); }), card, true,
@@ -413,6 +422,8 @@ private:
     Ref<TutorialHighlightUI> m_highlightUI;
     /// Only the first opening of the card list starts it without a filter.
     bool m_isResetFilter = true;
+    /// A screen over this one has been asked for, and this one has not been shown again since.
+    bool m_isMovingOver = false;
     RecommendEditData m_recommendData;
 };
 KELM_COMPONENT(DeckEditScene)

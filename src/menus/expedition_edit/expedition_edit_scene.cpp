@@ -111,6 +111,7 @@ class ExpeditionEditScene : public SlideMenuSceneBase {
             .deckList = PtrList<IDeckData>{MngDeckData::MainDeckData()},
             .isResetFilter = m_isResetFilter,
         };
+        if (!StartMoveOver()) return;
         m_isResetFilter = false;
         m_slideUI->PlaySlideOut(Weak(this, [this, mode, index] {
             CardListDoor::LoadEditMode(
@@ -133,9 +134,15 @@ class ExpeditionEditScene : public SlideMenuSceneBase {
         return Weak(this, [this](bool isActive) { GetRoot()->SetActive(isActive); });
     }
 
+    /// The editors open over this screen one at a time: from the first request until this screen is shown
+    /// again, nothing else opens. Each hides this screen alone, so a second, asked for while the slide was
+    /// leaving for the first, would stay live under it.
+    bool StartMoveOver() { return !std::exchange(m_isMovingOver, true); }
+    void OnEnable() override { m_isMovingOver = false; }
+
     /// The card's costume edit over this screen, which slides back in when it is left.
     void MoveToCostumeEdit(COSTUME_TYPE type, const Ptr<CardData>& card) {
-        if (!IsValid(card)) return;
+        if (!IsValid(card) || !StartMoveOver()) return;
         m_slideUI->PlaySlideOut(Weak(this, [this, type, card] {
             CostumeEditDoor::LoadAdditive(true, false, type, ShowRoot(), card,
                                           Weak(this, [this] { m_slideUI->PlaySlideIn(); }),
@@ -145,7 +152,7 @@ class ExpeditionEditScene : public SlideMenuSceneBase {
 
     /// The card's ability edit over this screen, which slides back in when it is left.
     void MoveToAbilityEdit(const Ptr<CardData>& card) {
-        if (!IsValid(card)) return;
+        if (!IsValid(card) || !StartMoveOver()) return;
         m_slideUI->PlaySlideOut(Weak(this, [this, card] {
             AbilityEditDoor::LoadAdditive(ShowRoot(), card, true,
                                           Weak(this, [this] { m_slideUI->PlaySlideIn(); }),
@@ -174,6 +181,8 @@ class ExpeditionEditScene : public SlideMenuSceneBase {
     PtrList<CardData> m_slots;
     Action<> m_onExecute;
     bool m_isResetFilter = true;
+    /// An editor over this screen has been asked for, and this one has not been shown again since.
+    bool m_isMovingOver = false;
     RecommendEditData m_recommendData;
     KELM_MORE_FIELDS(SlideMenuSceneBase, m_recommendButtonUI, m_decideButtonUI, m_paramUI,
                      m_underCardBaseUIList, m_cardIconUIList, m_costumeBaseUITable, m_costumeItemUITable,
