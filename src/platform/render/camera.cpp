@@ -28,6 +28,7 @@ GLuint FramebufferOf(const Ptr<RenderTarget>& target) {
 Ptr<RenderTarget> Snapshot(GLuint framebuffer, const Rect& pixels) {
     auto copy = RenderTarget::Temporary(ToInt(pixels.width), ToInt(pixels.height));
     Graphics::SetTarget(copy);
+    Gpu::SettleScreenClear(framebuffer);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
     glBlitFramebuffer(ToInt(pixels.x), ToInt(pixels.y), ToInt(pixels.Max().x), ToInt(pixels.Max().y), 0, 0,
                       copy->Width(), copy->Height(), GL_COLOR_BUFFER_BIT, GL_NEAREST);

@@ -24,11 +24,66 @@ struct State {
     size_t quadCapacity = 0;
     GpuObject multisampled, multisampledColor, multisampledDepth;
     glm::ivec3 multisampledShape; // width, height, samples
+    GLbitfield owedClear = 0;     // of the screen, by `OweScreenClear`
+    GLuint owedFramebuffer = 0;
 };
 State g_state;
 
+bool IsWholeScreen(GLenum box) {
+    GLint pixels[4];
+    glGetIntegerv(box, pixels);
+    return pixels[0] <= 0 && pixels[1] <= 0 && pixels[0] + pixels[2] >= Screen::Width() &&
+           pixels[1] + pixels[3] >= Screen::Height();
+}
+
+bool IsDrawingOnOwedScreen() {
+    if (g_state.owedClear == 0) return false;
+    GLint drawn = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawn);
+    return static_cast<GLuint>(drawn) == g_state.owedFramebuffer;
+}
+
+void MakeOwedClear() {
+    GLint drawn = 0, scissor[4];
+    GLfloat color[4];
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawn);
+    glGetIntegerv(GL_SCISSOR_BOX, scissor);
+    glGetFloatv(GL_COLOR_CLEAR_VALUE, color);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, g_state.owedFramebuffer);
+    glScissor(0, 0, Screen::Width(), Screen::Height());
+    glDepthMask(GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    glClear(std::exchange(g_state.owedClear, 0));
+    glClearColor(color[0], color[1], color[2], color[3]);
+    glScissor(scissor[0], scissor[1], scissor[2], scissor[3]);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(drawn));
+}
+
+/// Before a draw: the owed clear is made unless the draw covers the screen's colour and leaves its depth
+/// alone.
+void SettleBeforeDraw(const Shader& shader, const RenderState& state, bool fillsViewport) {
+    if (!IsDrawingOnOwedScreen()) return;
+    const bool covers = fillsViewport && state.blend == BlendMode::Opaque && state.cull == CullMode::None &&
+                        !shader.Discards() && IsWholeScreen(GL_VIEWPORT) && IsWholeScreen(GL_SCISSOR_BOX);
+    if (covers) g_state.owedClear &= ~GL_COLOR_BUFFER_BIT;
+    const bool usesDepth = state.depthTest || state.depthWrite;
+    if (g_state.owedClear & GL_COLOR_BUFFER_BIT || (g_state.owedClear & GL_DEPTH_BUFFER_BIT && usesDepth))
+        MakeOwedClear();
+}
+
+/// Before a clear of the bound framebuffer: what it clears of the whole screen is no longer owed, and a clear
+/// of a part makes the owed one first.
+void SettleBeforeClear(GLbitfield cleared) {
+    if (!IsDrawingOnOwedScreen()) return;
+    if (IsWholeScreen(GL_SCISSOR_BOX))
+        g_state.owedClear &= ~cleared;
+    else
+        MakeOwedClear();
+}
+
 template <class Draw>
-void DrawPasses(const Material& material, int onlyPass, const Mat4& toWorld, bool skinned, Draw draw) {
+void DrawPasses(const Material& material, int onlyPass, const Mat4& toWorld, bool skinned, bool fillsViewport,
+                Draw draw) {
     static const PropertyId model("u_model");
     Shader::Globals().SetMatrix(model, toWorld);
     const bool mirrored = !skinned && glm::determinant(glm::mat3(toWorld)) < 0;
@@ -38,6 +93,7 @@ void DrawPasses(const Material& material, int onlyPass, const Mat4& toWorld, boo
         const bool allowed = rules.minLod <= Shader::MaximumLod() && !(rules.unless & material.Keywords());
         if (onlyPass == Gpu::ALL_PASSES ? !allowed : pass != onlyPass) continue;
         shader.Use(pass, material, skinned);
+        SettleBeforeDraw(shader, material.State(pass), fillsViewport);
         Gpu::Apply(material.State(pass), mirrored);
         draw();
     }
@@ -177,9 +233,14 @@ void SetScissor(const Rect& pixels) {
     glScissor(left, bottom, std::max(right, left) - left, std::max(top, bottom) - bottom);
 }
 
-void ClearDepth() {
+void Clear(GLbitfield buffers) {
+    SettleBeforeClear(buffers);
     glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
+    glClear(buffers);
+}
+
+void ClearDepth() {
+    Clear(GL_DEPTH_BUFFER_BIT);
 }
 
 void BeginMultisampling(const RenderTarget& target, int samples) {
@@ -197,7 +258,20 @@ void BeginMultisampling(const RenderTarget& target, int samples) {
     glBindFramebuffer(GL_FRAMEBUFFER, g_state.multisampled.Name());
 }
 
+void OweScreenClear() {
+    Require();
+    const GLuint screen = ScreenFramebuffer();
+    if (g_state.owedClear != 0 && g_state.owedFramebuffer != screen) MakeOwedClear();
+    g_state.owedFramebuffer = screen;
+    g_state.owedClear = GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT;
+}
+
+void SettleScreenClear(GLuint framebuffer) {
+    if (g_state.owedClear != 0 && framebuffer == g_state.owedFramebuffer) MakeOwedClear();
+}
+
 void ResolveMultisampling(RenderTarget& target, bool withDepth) {
+    SettleScreenClear(target.Framebuffer());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.Framebuffer());
     glBindFramebuffer(GL_READ_FRAMEBUFFER, g_state.multisampled.Name());
     glBlitFramebuffer(0, 0, target.Width(), target.Height(), 0, 0, target.Width(), target.Height(),
@@ -205,6 +279,7 @@ void ResolveMultisampling(RenderTarget& target, bool withDepth) {
 }
 
 Image ReadFramebuffer(GLuint framebuffer, int width, int height) {
+    SettleScreenClear(framebuffer);
     Image image(width, height);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
@@ -261,16 +336,17 @@ void DrawTriangles(size_t firstIndex, size_t indexCount) {
     g_state.stats.triangles += indexCount / 3;
 }
 
-void DrawQuads(std::span<const QuadVertex> vertices, const Material& material, int pass,
-               const Mat4& toWorld) {
+void DrawQuads(std::span<const QuadVertex> vertices, const Material& material, int pass, const Mat4& toWorld,
+               bool fillsViewport) {
     if (vertices.size() < 4) return;
     UploadQuads(vertices);
-    DrawPasses(material, pass, toWorld, false, [&] { DrawTriangles(0, vertices.size() / 4 * 6); });
+    DrawPasses(material, pass, toWorld, false, fillsViewport,
+               [&] { DrawTriangles(0, vertices.size() / 4 * 6); });
 }
 
 void DrawMesh(const MeshDraw& draw, int pass) {
     if (draw.skin) draw.skin->Bind();
-    DrawPasses(*draw.material, pass, draw.toWorld, draw.skin != nullptr,
+    DrawPasses(*draw.material, pass, draw.toWorld, draw.skin != nullptr, false,
                [&] { draw.mesh->Draw(draw.submesh); });
 }
 

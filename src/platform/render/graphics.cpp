@@ -25,6 +25,19 @@ const FrameHook g_draw(FramePhase::Draw, [] {
     if (Gpu::Context() != 0) Graphics::DrawFrame();
 });
 
+/// One quad on the unit square's four corners, with corners 0 and 2 opposite: its triangles (0 1 2, 0 2 3)
+/// meet on that diagonal and leave no pixel of the viewport out.
+bool FillsOverlay(std::span<const QuadVertex> quad) {
+    const auto isCorner = [](const QuadVertex& vertex) {
+        const Vec3& at = vertex.position;
+        return (at.x == 0 || at.x == 1) && (at.y == 0 || at.y == 1) && at.z >= -1 && at.z <= 1;
+    };
+    if (quad.size() != 4 || !std::ranges::all_of(quad, isCorner)) return false;
+    const auto corner = [&](int index) { return Vec2(quad[index].position); };
+    return corner(0) + corner(2) == Vec2(1) && corner(1) + corner(3) == Vec2(1) && corner(1) != corner(0) &&
+           corner(1) != corner(2);
+}
+
 Rect WholeOf(int width, int height) {
     return {0, 0, static_cast<float>(width), static_cast<float>(height)};
 }
@@ -57,7 +70,7 @@ namespace Graphics {
 void DrawFrame() {
     Gpu::FrameStats() = {};
     SetTarget({});
-    Clear({0, 0, 0, 1});
+    Gpu::OweScreenClear();
     ++g_drawing;
     g_isDrawingFrame = true;
     for (const Ref<Camera>& camera : Camera::All())
@@ -65,6 +78,7 @@ void DrawFrame() {
     g_isDrawingFrame = false;
     SetScreenViewport({});
     SetTarget({});
+    Gpu::SettleScreenClear(Gpu::ScreenFramebuffer());
     RenderTarget::TrimPool();
 }
 
@@ -115,14 +129,13 @@ const Ptr<RenderTarget>& Target() {
 
 void Clear(const Color& color) {
     Gpu::Require();
-    glDepthMask(GL_TRUE);
     glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    Gpu::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
 void DrawOverlay(std::span<const QuadVertex> vertices, const Material& material, int pass) {
     Gpu::SetView(Mat4(1.0f), glm::orthoLH_NO(0.0f, 1.0f, 0.0f, 1.0f, -1.0f, 1.0f));
-    Gpu::DrawQuads(vertices, material, pass, Mat4(1.0f));
+    Gpu::DrawQuads(vertices, material, pass, Mat4(1.0f), FillsOverlay(vertices));
 }
 
 void DrawMesh(Mesh& mesh, const Mat4& toWorld, const Material& material, int pass) {

@@ -86,6 +86,7 @@ Shader::Shader(string name, string_view source) : m_name(std::move(name)) {
             Throw(ErrorKind::Format, "{}:{}: cannot read '{}'", m_name, number, line);
     }
     if (m_passes.empty()) m_passes.emplace_back();
+    m_discards = m_source.find("discard") != string::npos;
 }
 
 bool Shader::ReadPragma(string_view line) {

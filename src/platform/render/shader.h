@@ -33,6 +33,8 @@ public:
 
     const std::vector<Pass>& Passes() const { return m_passes; }
     int Queue() const { return m_queue; }
+    /// Whether a fragment may be left undrawn, so that a pass cannot be known to cover what it is drawn over.
+    bool Discards() const { return m_discards; }
     const Properties& Defaults() const { return m_defaults; }
 
     /// Makes a pass current with these values. Throws, with the compiler's words, if it does not compile.
@@ -60,6 +62,7 @@ private:
     string m_source;
     std::vector<Pass> m_passes;
     bool m_isOverlay = false;
+    bool m_discards = false;
     int m_queue = RenderQueue::GEOMETRY;
     Properties m_defaults;
     std::vector<string> m_keywords;

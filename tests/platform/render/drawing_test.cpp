@@ -152,6 +152,41 @@ TEST_F(Drawing, AnImageEffectSeesWhatLayBeneathItsCamera) {
     }
 }
 
+// The frame's own clear of the screen is left out only under what covers the screen. Each case's first frame
+// leaves white and a red square with its depth at (150, 50); its second must show neither where nothing
+// covers them, nor let that depth hide the green square that the second camera draws behind the red one.
+TEST_F(Drawing, TheScreenIsClearedUnderWhatDoesNotCoverIt) {
+    const Ref<Camera> camera = PixelCamera(R"(backgroundColor="#ffffff" cullingMask="1")");
+    PixelCamera(R"(depth="1" clear="Nothing" cullingMask="2")");
+    Build(R"(<MeshRenderer materials="red.xml" pos="150 50" scale="20"/>)");
+    Build(R"(<MeshRenderer materials="green.xml" pos="150 50 5" scale="20" layer="1"/>)");
+    const Camera::ImageEffect nothing = [](const Ptr<RenderTarget>&, const Ptr<RenderTarget>&) {};
+    const Camera::ImageEffect blit = [](const Ptr<RenderTarget>& source,
+                                        const Ptr<RenderTarget>& destination) {
+        Graphics::Blit(source, destination);
+    };
+    const struct {
+        string_view name;
+        Rect viewport;
+        Camera::ImageEffect effect;
+        u32 at20; // away from the squares
+    } cases[] = {
+        {"a camera on the left half", {0, 0, 0.5f, 1}, nullptr, 0xffffff},
+        {"an effect that draws nothing", {0, 0, 1, 1}, nothing, 0x000000},
+        {"an effect that covers the screen", {0, 0, 1, 1}, blit, 0xffffff},
+    };
+    for (const auto& [name, viewport, effect, at20] : cases) {
+        camera->SetViewport({0, 0, 1, 1});
+        camera->SetImageEffect(nullptr);
+        EXPECT_THAT(At(Graphics::CaptureScreen(), 150, 50), IsRgb(0xff0000)) << name;
+        camera->SetViewport(viewport);
+        camera->SetImageEffect(effect);
+        const Image image = Graphics::CaptureScreen();
+        EXPECT_THAT(At(image, 150, 50), IsRgb(0x00ff00)) << name;
+        EXPECT_THAT(At(image, 20, 20), IsRgb(at20)) << name;
+    }
+}
+
 TEST_F(Drawing, ASkinnedMeshFollowsItsBonesByWeight) {
     PixelCamera();
     const auto root = Build(R"(<SkinnedMeshRenderer materials="red.xml" bones="a b">
