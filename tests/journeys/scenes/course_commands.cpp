@@ -121,6 +121,7 @@ const Probe PROBES[] = {
     {"stamina", [] { return fmt::to_string(MngPlayerData::Stamina()); }},
     {"course-quest", [] { return fmt::to_string(MngLessonData::Data()->QuestId()); }},
     {"course-turn", [] { return fmt::to_string(int{MngLessonData::Data()->Turn()}); }},
+    {"course-policy", [] { return string(EnumName(MngLessonData::Data()->PolicyType())); }},
 };
 const Command COMMANDS[] = {{"drain-stamina", DrainStamina},
                             {"spend-gems", SpendGems},
