@@ -39,6 +39,8 @@ constexpr int LIVE_TRIPS_RARER = 10;
 constexpr int WATCH_PERCENT = 80;
 /// How often a move, where the screen offers something not tapped yet, tries that.
 constexpr int UNTRIED_PERCENT = 50;
+/// What pauses a live, beside the back key.
+constexpr std::string_view PAUSE_BUTTON = "pauseButtonUI";
 /// The lives of one player that random play watches rather than pausing at once.
 constexpr std::array SOLO_LIVES{"FreeLiveScene", "FreeLiveBattleScene", "TenIdolLiveScene"};
 /// Meetings in a row that find nobody, after which the others are taken to be out of reach.
@@ -250,6 +252,11 @@ bool Monkey::IsLive() const {
 }
 
 void Monkey::Move(const View::Target& target) {
+    // The pause button pauses the live as the back key does, and is as rare in a live of one player: a pause
+    // is the way to retire it.
+    if (!m_company && IsLive() && target.path.ends_with(PAUSE_BUTTON) &&
+        m_random.Range(0, LIVE_TRIPS_RARER) != 0)
+        return Do("wait 1  # watches the live");
     const Vec2 at = ToDesign(target);
     const int roll = m_random.Range(0, 100);
     // In a live the back key pauses it, and the pause offers to retire; solo, it is as rare as a trip.
