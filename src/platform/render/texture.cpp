@@ -66,8 +66,10 @@ Ptr<Texture> Texture::Decode(const AssetFile& file) {
 Ptr<Texture> Texture::FromFile(std::span<const u8> file, string_view name) {
     const glm::ivec2 size = Image::Measure(file, name);
     auto texture = New<Texture>(size.x, size.y);
-    texture->m_file.assign(file.begin(), file.end());
+    texture->m_file = std::make_shared<const Bytes>(file.begin(), file.end());
     texture->m_fileName = name;
+    texture->m_unpacking =
+        Unpacking::Start(texture->m_file, texture->m_fileName, static_cast<size_t>(size.x) * size.y * 4);
     return texture;
 }
 
@@ -83,8 +85,12 @@ Rect Texture::UvRect(int x, int y, int width, int height) const {
 
 void Texture::Unpack() {
     if (!m_pixels.empty()) return;
-    if (m_file.empty()) return m_pixels.resize(static_cast<size_t>(m_width) * m_height * BytesPerPixel());
-    const Image image = Image::Decode(m_file, m_fileName);
+    if (m_unpacking) {
+        m_pixels = m_unpacking.Take();
+        return;
+    }
+    if (!m_file) return m_pixels.resize(static_cast<size_t>(m_width) * m_height * BytesPerPixel());
+    const Image image = Image::Decode(*m_file, m_fileName);
     m_pixels = Bytes(image.AsBytes().begin(), image.AsBytes().end());
 }
 
@@ -95,7 +101,7 @@ void Texture::SetPixels(int x, int y, int width, int height, std::span<const u8>
         Throw(ErrorKind::Argument, "{} bytes at ({}, {}, {}, {}) do not fit a texture of {} x {}",
               pixels.size(), x, y, width, height, m_width, m_height);
     Unpack();
-    m_file = Bytes();
+    m_file = nullptr;
     for (size_t row = 0; row < static_cast<size_t>(height); ++row)
         std::copy_n(pixels.data() + row * rowBytes, rowBytes,
                     m_pixels.data() + ((y + row) * m_width + x) * BytesPerPixel());
@@ -104,7 +110,8 @@ void Texture::SetPixels(int x, int y, int width, int height, std::span<const u8>
 }
 
 Image Texture::ReadPixels() {
-    if (!m_file.empty()) return Image::Decode(m_file, m_fileName);
+    // A packed picture is decoded again rather than kept unpacked; pixels decoded ahead wait for the upload.
+    if (m_file && m_pixels.empty() && !m_unpacking) return Image::Decode(*m_file, m_fileName);
     Unpack();
     Image image(m_width, m_height);
     const u8* from = m_pixels.data();
@@ -171,7 +178,7 @@ void Texture::UploadRows(int first, int last) {
                         m_format == Format::Rgba ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE, strip.data());
     }
     if (m_filter == Filter::Mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
-    if (!m_file.empty()) m_pixels = Bytes();
+    if (m_file) m_pixels = Bytes();
 }
 
 RenderTarget::RenderTarget(int width, int height, bool hasDepth)

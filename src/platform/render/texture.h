@@ -3,6 +3,7 @@
 #include "platform/assets/assets.h"
 #include "platform/render/gpu_object.h"
 #include "platform/render/image.h"
+#include "platform/render/unpacking.h"
 
 namespace kelm {
 
@@ -18,7 +19,9 @@ public:
     Texture(int width, int height, Format format = Format::Rgba);
     explicit Texture(const Image& image);
 
-    /// Checks a PNG file and keeps it packed until it is first drawn. Throws, naming the file, if damaged.
+    /// Checks a PNG file and starts decoding it on a worker, keeping it packed for when it must be decoded
+    /// again. Throws, naming the file, if its header or chunks are damaged; a body that fails to decode
+    /// throws so at its first use.
     static Ptr<Texture> Decode(const AssetFile& file);
     static Ptr<Texture> FromFile(std::span<const u8> file, string_view name);
     static const Ptr<Texture>& White();
@@ -58,8 +61,9 @@ private:
     Filter m_filter = Filter::Linear;
     bool m_repeat = false;
     string m_fileName;
-    Bytes m_file;   // the packed picture, until pixels are set
-    Bytes m_pixels; // empty while the picture is packed or blank
+    std::shared_ptr<const Bytes> m_file; // the packed picture, until pixels are set
+    Unpacking m_unpacking;               // its pixels being decoded ahead of the first upload
+    Bytes m_pixels;                      // empty while the picture is packed or blank
     int m_dirtyFirst = 0;
     int m_dirtyLast = 0; // exclusive
 };
