@@ -63,18 +63,25 @@ CoopLiveMatch::CoopLiveMatch(const CoopLiveSetup& setup)
         seat->SetMasterSkillData(setup.MasterSkills);
         seat->SetLiveAppealEffectMng(unitEffects);
         seat->SetupCardSkillEffect(m_rival, nullptr);
-        // The unit is one side: its seats share the stun, the counters and the appeal windows. A seat's
-        // normal-appeal timer starts again when the room relays its normal appeal.
-        WirePlayer(*seat, true);
+        // A seat's normal-appeal timer starts again when the room relays its normal appeal.
+        WireNormalAppeal(*seat);
     }
     m_mine->AddApGaugeValue(setup.InitialAp);
     init(*m_rival, rivalVoltage, setup.Rival.AiSettingId);
     m_rival->SetMasterSkillData(setup.Rival.MasterSkills);
     m_rival->SetLiveAppealEffectMng(rivalEffects);
     m_rival->SetupCardSkillEffect(m_mine, nullptr);
-    WirePlayer(*m_rival, false);
-    // Only the host decides the rival's moves; elsewhere they show as the room relays them.
-    m_rival->SetShownAsMade(IsHost());
+    WireNormalAppeal(*m_rival);
+    // The counters, the criticals and the appeal windows are my seat's own. The stun falls on my seat and on
+    // the rival: the other seats and the rival play the cards that the room relays, with the numbers of the
+    // client that made them.
+    WireQuestions(*m_mine, true);
+    WireStun(*m_mine, true);
+    WireStun(*m_rival, false);
+    WireAppealTime(*m_mine);
+    // Every move shows as the room relays it, mine too: a card that was played is not yet a move.
+    m_mine->SetShownAsMade(false);
+    m_rival->SetShownAsMade(false);
 
     unitVoltage->OnUpdate += Weak(this, [this] { m_isUnitRateChanged = true; });
     rivalVoltage->OnUpdate += Weak(this, [this] { m_isRivalRateChanged = true; });
@@ -157,7 +164,6 @@ Ptr<LivePlayerData> CoopLiveMatch::ChangeHost(u64 userId) {
         m_seats, [&](const auto& seat) { return seat->UserId() == userId && seat->IsUser(); });
     if (found == m_seats.end()) return nullptr;
     m_hostUserId = userId;
-    m_rival->SetShownAsMade(IsHost());
     if (m_isSending) ActiveAutoPlaySystem();
     return *found;
 }
@@ -226,8 +232,11 @@ bool CoopLiveMatch::ApplyAppeal(POSITION_TYPE position, const LiveAppealDataP& m
 
 bool CoopLiveMatch::ApplyNormalAppeal(POSITION_TYPE position, const LiveAppealDataP& move) {
     const Ptr<LivePlayerData> seat = Seat(position);
-    if (seat) ApplyNormal(*seat, move);
-    return seat != nullptr;
+    if (!seat) return false;
+    // The others' normal appeals show nothing but their points on their lines.
+    if (seat == m_mine) m_mine->UseNormalAppealForUI({m_mine->TargetType(), ScoresOf(move), i32(move.sp)});
+    ApplyNormal(*seat, move);
+    return true;
 }
 
 bool CoopLiveMatch::ApplyTarget(POSITION_TYPE position, PARAM_TYPE target) {
@@ -240,8 +249,7 @@ bool CoopLiveMatch::ApplyRivalAppeal(POSITION_TYPE position, const LiveAppealDat
 }
 
 void CoopLiveMatch::ApplyRivalNormalAppeal(const LiveAppealDataP& move) {
-    // The host has shown it as its automatic player made it.
-    if (IsGest()) m_rival->UseNormalAppealForUI({m_rival->TargetType(), ScoresOf(move), i32(move.sp)});
+    m_rival->UseNormalAppealForUI({m_rival->TargetType(), ScoresOf(move), i32(move.sp)});
     ApplyNormal(*m_rival, move);
 }
 

@@ -116,12 +116,12 @@ public:
 
     /// A seat's appeal card or special appeal, played by the main card of that seat.
     bool ApplyAppeal(POSITION_TYPE position, const LiveAppealDataP& move);
+    /// Mine shows through my seat's `UseNormalAppealForUI`.
     bool ApplyNormalAppeal(POSITION_TYPE position, const LiveAppealDataP& move);
     bool ApplyTarget(POSITION_TYPE position, PARAM_TYPE target);
     /// The rival's appeal, played by its main card at that position.
     bool ApplyRivalAppeal(POSITION_TYPE position, const LiveAppealDataP& move);
-    /// Away from the host, where the rival's own results show nothing, the screen is told of it through the
-    /// rival's `UseNormalAppealForUI`.
+    /// Shows through the rival's `UseNormalAppealForUI`.
     void ApplyRivalNormalAppeal(const LiveAppealDataP& move);
     void ApplyRivalTarget(PARAM_TYPE target);
 

@@ -59,14 +59,30 @@ void LiveWideRules::UpdateLiveWide(float musicTime) {
 }
 
 void LiveWideRules::WirePlayer(LivePlayerData& player, bool isMine) {
+    WireQuestions(player, isMine);
+    WireNormalAppeal(player);
+    WireStun(player, isMine);
+    WireAppealTime(player);
+}
+
+void LiveWideRules::WireNormalAppeal(LivePlayerData& player) {
+    player.ExecuteNormalAppeal += Weak(&player, &LivePlayerData::RequestNormalAppeal);
+    player.OnChangedForTargetType += Weak(&player, &LivePlayerData::StarNormalAppealTimer);
+}
+
+void LiveWideRules::WireQuestions(LivePlayerData& player, bool isMine) {
     player.IsCritical = Weak(this, [this, isMine](PARAM_TYPE) { return Stun.IsCritical(isMine); });
     player.IsCounter = Weak(this, [this, isMine](PARAM_TYPE type) {
         return History.GetHistoryData(type, LiveTimeManager::MusicTime(), isMine);
     });
-    player.ExecuteNormalAppeal += Weak(&player, &LivePlayerData::RequestNormalAppeal);
-    player.OnChangedForTargetType += Weak(&player, &LivePlayerData::StarNormalAppealTimer);
+}
+
+void LiveWideRules::WireStun(LivePlayerData& player, bool isMine) {
     (isMine ? Stun.OnStunForMyPlayer : Stun.OnStunForRivalPlayer) +=
         Weak(&player, &LivePlayerData::SetStunState);
+}
+
+void LiveWideRules::WireAppealTime(LivePlayerData& player) {
     AppealTime.OnChanged += Weak(&player, &LivePlayerData::SetIsAppealTime);
 }
 

@@ -74,6 +74,14 @@ protected:
     /// Answers the player's questions as one of `isMine`'s side, and gives it the appeal windows and the
     /// normal appeals of its timer.
     void WirePlayer(LivePlayerData& player, bool isMine);
+    /// The normal appeals of the player's timer, which starts again on a change of target.
+    static void WireNormalAppeal(LivePlayerData& player);
+    /// Whether the player's card counters one of the other side's, or lands while that side is stunned.
+    void WireQuestions(LivePlayerData& player, bool isMine);
+    /// The player is stunned with `isMine`'s side.
+    void WireStun(LivePlayerData& player, bool isMine);
+    /// The player's next card in an appeal window has its bonus.
+    void WireAppealTime(LivePlayerData& player);
 };
 
 /// A live between two sides, with the rules wired to each other: a screen only ticks it, listens and plays.

@@ -92,8 +92,8 @@ public:
 
     void StarNormalAppealTimer() { m_normalAppealTimer.Restart(); }
     void SetIsStopNormalAppeal(bool stop) { m_normalAppealTimer.Pause(stop); }
-    /// Off for a side whose moves another client decides: what it works out here counts for nothing, so it
-    /// raises no `…ForUI` event, and the screen shows the move that the room relays instead.
+    /// Off for a side whose moves count only as a room relays them: it then raises no `…ForUI` event for
+    /// what it works out here, and the screen shows the move that the room relays instead.
     void SetShownAsMade(bool shown) { m_isShownAsMade = shown; }
 
     void SetEnableAutoPlay(bool enable);

@@ -198,50 +198,119 @@ TEST_F(CoopMatchTest, OnlyTheHostSpeaksForTheComputerTheRivalAndTheVoltage) {
     EXPECT_FALSE(guest.Rival()->IsEnableAutoPlay());
 }
 
-// Only the host's results for the rival count: it shows them as made and relays the normal appeal as the
-// centre's. A guest shows what the room relays, with its numbers, until it becomes the host itself.
-TEST_F(CoopMatchTest, TheRivalsNormalAppealShowsWhereItCounts) {
+/// Nothing shows as it is made, on the client that made it either: the cards that were played are not moves
+/// yet. My normal appeals and the rival's show on every client as the room relays them, with its numbers; the
+/// others' normal appeals show nothing.
+TEST_F(CoopMatchTest, EveryMoveShowsAsTheRoomRelaysIt) {
     CoopLiveMatch host(Setup(music, CENTER)), guest(Setup(music, LEFT_FRONT));
     List<Relay> fromHost, fromGuest;
     host.BindSends(Into(fromHost, CENTER));
     guest.BindSends(Into(fromGuest, LEFT_FRONT));
-    List<i32> shownOnHost, shownOnGuest;
-    host.Rival()->UseNormalAppealForUI +=
-        [&](const NormalAppealResultData& shown) { shownOnHost.push_back(shown.TotalScore()); };
-    guest.Rival()->UseNormalAppealForUI +=
-        [&](const NormalAppealResultData& shown) { shownOnGuest.push_back(shown.TotalScore()); };
-    const auto rivalMoves = [](const List<Relay>& sent) {
+    struct Shown {
+        List<i32> mine, rival;
+        int cards = 0;
+    } onHost, onGuest;
+    for (auto [match, shown] : {std::pair{&host, &onHost}, std::pair{&guest, &onGuest}}) {
+        match->Mine()->UseNormalAppealForUI +=
+            [shown](const NormalAppealResultData& move) { shown->mine.push_back(move.TotalScore()); };
+        match->Rival()->UseNormalAppealForUI +=
+            [shown](const NormalAppealResultData& move) { shown->rival.push_back(move.TotalScore()); };
+        for (const auto& side : {match->Mine(), match->Rival()})
+            side->UseAppealForUI += [shown](const AppealResultData&) { ++shown->cards; };
+    }
+    const auto movesOf = [](const List<Relay>& sent, Relay::Kind kind) {
         List<Relay> moves;
         for (const Relay& relay : sent)
-            if (relay.kind == Relay::RIVAL_APPEAL) moves.push_back(relay);
+            if (relay.kind == kind) moves.push_back(relay);
         return moves;
     };
     for (CoopLiveMatch* match : {&host, &guest}) {
+        match->Mine()->AddApGaugeValue(9);
+        match->Mine()->RequestLiveAppeal(DeckCardType::HAND_01);
+        match->Mine()->RequestNormalAppeal();
+        match->Rival()->AddApGaugeValue(9);
+        match->Rival()->RequestLiveAppeal(DeckCardType::HAND_01);
         match->Rival()->RequestNormalAppeal();
         Tick(*match);
     }
-    const List<Relay> relayed = rivalMoves(fromHost);
-    ASSERT_EQ(relayed.size(), 1u);
-    EXPECT_EQ(relayed[0].position, CENTER);
-    EXPECT_EQ(relayed[0].move.live_appeal_id, 0u);
-    EXPECT_EQ(shownOnHost.size(), 1u);
-    EXPECT_TRUE(shownOnGuest.empty());
+    EXPECT_EQ(onHost.mine.size() + onHost.rival.size() + onGuest.mine.size() + onGuest.rival.size(), 0u);
+    const List<Relay> rivalMoves = movesOf(fromHost, Relay::RIVAL_APPEAL);
+    ASSERT_EQ(rivalMoves.size(), 2u);
+    EXPECT_EQ(rivalMoves[1].position, CENTER); // the rival's normal appeal belongs to no card
+    EXPECT_EQ(rivalMoves[1].move.live_appeal_id, 0u);
 
-    LiveAppealDataP move = relayed[0].move;
-    move.vocal_score = 123, move.dance_score = 0, move.style_score = 0;
-    for (CoopLiveMatch* match : {&host, &guest}) Deliver(*match, {Relay::RIVAL_APPEAL, CENTER, move});
-    EXPECT_EQ(shownOnHost.size(), 1u);
-    EXPECT_EQ(shownOnGuest, List<i32>{123});
+    LiveAppealDataP rivalNormal = rivalMoves[1].move, guestNormal = movesOf(fromGuest, Relay::APPEAL)[1].move;
+    rivalNormal.vocal_score = 123, rivalNormal.dance_score = 0, rivalNormal.style_score = 0;
+    guestNormal.vocal_score = 0, guestNormal.dance_score = 45, guestNormal.style_score = 0;
+    ASSERT_EQ(guestNormal.live_appeal_id, 0u);
+    for (CoopLiveMatch* match : {&host, &guest})
+        for (const Relay& relay :
+             {Relay{Relay::RIVAL_APPEAL, CENTER, rivalNormal}, Relay{Relay::APPEAL, LEFT_FRONT, guestNormal}})
+            Deliver(*match, relay);
+    EXPECT_EQ(onHost.rival, List<i32>{123});
+    EXPECT_EQ(onGuest.rival, List<i32>{123});
+    EXPECT_TRUE(onHost.mine.empty());
+    EXPECT_EQ(onGuest.mine, List<i32>{45});
     EXPECT_EQ(guest.Rival()->ScoreData()->GetTotal(), host.Rival()->ScoreData()->GetTotal());
+    EXPECT_EQ(guest.Mine()->ScoreData()->GetTotal(), host.Seat(LEFT_FRONT)->ScoreData()->GetTotal());
 
+    // A guest that has become the host shows the rival's moves as the room relays them too.
     guest.Leave(HOST);
     guest.ChangeHost(GUEST);
     guest.Rival()->RequestNormalAppeal();
     Tick(guest);
-    ASSERT_EQ(rivalMoves(fromGuest).size(), 1u);
-    EXPECT_EQ(shownOnGuest.size(), 2u);
-    Deliver(guest, rivalMoves(fromGuest)[0]);
-    EXPECT_EQ(shownOnGuest.size(), 2u);
+    ASSERT_EQ(movesOf(fromGuest, Relay::RIVAL_APPEAL).size(), 1u);
+    EXPECT_EQ(onGuest.rival.size(), 1u);
+    Deliver(guest, movesOf(fromGuest, Relay::RIVAL_APPEAL)[0]);
+    EXPECT_EQ(onGuest.rival.size(), 2u);
+    EXPECT_EQ(onHost.cards + onGuest.cards, 0);
+}
+
+/// Only my seat asks for counters and criticals and takes the appeal windows' bonus; the stun falls on my
+/// seat with the unit's side and on the rival with its own. The other seats and the rival play what the room
+/// relays with the numbers of the client that decided them.
+TEST_F(CoopMatchTest, TheLiveWideRulesReachMySeatAndTheRivalAlone) {
+    CoopLiveMatch host(Setup(music, CENTER));
+    List<Relay> room;
+    host.BindSends(Into(room, CENTER));
+    host.Stun.OnStunForMyPlayer(true);
+    host.Stun.OnStunForRivalPlayer(true);
+    host.AppealTime.OnChanged(true);
+    for (const auto& seat : host.Seats()) seat->AddApGaugeValue(9);
+    host.Rival()->AddApGaugeValue(9);
+    for (const POSITION_TYPE position : {CENTER, RIGHT_FRONT})
+        host.Seat(position)->RequestLiveAppeal(DeckCardType::HAND_01);
+    host.Rival()->RequestLiveAppeal(DeckCardType::HAND_01);
+    Tick(host);
+
+    // The appeal-time flag of the first appeal sent for that seat, of any position for NOWHERE; -1 for none.
+    const auto appealTimingOf = [&](Relay::Kind kind, POSITION_TYPE position) {
+        for (const Relay& relay : room)
+            if (relay.kind == kind && (position == NOWHERE || relay.position == position) &&
+                relay.move.live_appeal_id != 0)
+                return int(relay.move.is_appeal_timing);
+        return -1;
+    };
+    const struct {
+        const char* who;
+        Ptr<LivePlayerData> player;
+        bool isStun, asks;
+        Relay::Kind sentAs;
+        POSITION_TYPE position;
+        int appealTiming;
+    } cases[] = {
+        {"my seat", host.Mine(), true, true, Relay::APPEAL, CENTER, 1},
+        {"another producer's seat", host.Seat(LEFT_FRONT), false, false, Relay::APPEAL, LEFT_FRONT, -1},
+        {"a computer's seat", host.Seat(RIGHT_FRONT), false, false, Relay::APPEAL, RIGHT_FRONT, 0},
+        {"the rival", host.Rival(), true, false, Relay::RIVAL_APPEAL, NOWHERE, 0},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.who);
+        EXPECT_EQ(each.player->IsStun(), each.isStun);
+        EXPECT_EQ(bool(each.player->IsCounter), each.asks);
+        EXPECT_EQ(bool(each.player->IsCritical), each.asks);
+        EXPECT_EQ(appealTimingOf(each.sentAs, each.position), each.appealTiming);
+    }
 }
 
 TEST_F(CoopMatchTest, ALeftSeatIsTheComputersAndTheNewHostTakesOverWhatTheOldOneSent) {

@@ -129,6 +129,11 @@ void LiveUISceneBase::UseAppealAtIdolModelIndex(const AppealCardData& card, int 
     OnAppealAtIdolModelIndex(idolModelIndex, card.AppealId(), OnAppealEnded());
 }
 
+void LiveUISceneBase::UseAppeal(POSITION_TYPE position, u32 appealId, bool isMyUse) {
+    if (m_phase != Phase::Ended) m_isAppeal.SetValue(isMyUse);
+    OnAppeal(position, appealId, OnAppealEnded());
+}
+
 Action<> LiveUISceneBase::OnAppealEnded() {
     return Weak(this, [this] {
         if (m_phase != Phase::Ended) m_isAppeal.False();

@@ -79,6 +79,9 @@ protected:
     void UseAppeal(const AppealCardData& card);
     /// The same, danced by the idol of that number on the stage.
     void UseAppealAtIdolModelIndex(const AppealCardData& card, int idolModelIndex);
+    /// Has the idol at `position` perform the appeal. Only the player's own appeal (`isMyUse`) holds the lock
+    /// until it is over; another's frees it. Once the song has ended the lock stays.
+    void UseAppeal(POSITION_TYPE position, u32 appealId, bool isMyUse);
     /// Pauses and shows the dialog, also when the live is paused already.
     void ShowPauseDialog();
 

@@ -126,7 +126,6 @@ void VersusUISceneBase::ShowRelayedAppeal(bool isMine, const LivePlayerData& pla
                                   .Score = ScoresOf(move),
                                   .IsCounterSuccess = move.counter_flag != 0,
                                   .IsAppealTime = move.is_appeal_timing != 0};
-    if (isMine && isSpecial) LiveVoicePlayer::PlayAppealVoice(card->CharaId(), appeal);
     (isMine ? m_myAppealCutInUI : m_rivalAppealCutInUI)->Play(m_isUseCardEffect, *card->CardData(), result);
     m_voltageIconUIList->ShowScoreUI(result.Score);
 }

@@ -41,8 +41,8 @@ protected:
     /// Whether the rest of a decided live may be skipped.
     virtual bool CanSkip() const { return Mine().VoltageData()->IsWinningConfirmed(); }
 
-    /// An appeal that another client decided and the room relayed, played by `card` for `player` of that
-    /// side: the side's cut-in, its points over the voltage, and on my side a special appeal's voice.
+    /// An appeal that the room relayed, played by `card` for `player` of that side: the side's cut-in and its
+    /// points over the voltage.
     void ShowRelayedAppeal(bool isMine, const LivePlayerData& player, const Ptr<LiveCardData>& card,
                            const LiveAppealDataP& move);
 

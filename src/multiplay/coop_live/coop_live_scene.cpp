@@ -244,14 +244,7 @@ class CoopLiveScene : public LiveSceneBase {
         const bool isNormal = move.live_appeal_id == 0;
         if (!(isNormal ? m_match->ApplyNormalAppeal(position, move) : m_match->ApplyAppeal(position, move)))
             return;
-        const Ptr<LiveAppealMst> appeal = LiveAppealTable::FindAtLiveAppealId(move.live_appeal_id);
-        // My own appeals play as they are made; the others' when they arrive, with their special ones on the
-        // stage.
-        if (!isNormal && position != m_data.m_myPostionType) {
-            if (appeal && appeal->AppealType == APPEAL_TYPE::SPECIAL)
-                CoopLiveUI::PlayOthersAppeal(position, move.live_appeal_id);
-            CoopLiveUI::OnRecvMyUseAppeal(position, move);
-        }
+        if (!isNormal) CoopLiveUI::OnRecvMyUseAppeal(position, move);
         CoopLiveUI::OnRecvUnitMembetNotify(position);
     }
 
@@ -263,9 +256,7 @@ class CoopLiveScene : public LiveSceneBase {
     void ApplyRivalAppeal(POSITION_TYPE position, const LiveAppealDataP& move) {
         ++m_appliedMoves;
         if (move.live_appeal_id == 0) return m_match->ApplyRivalNormalAppeal(move);
-        // The host plays the rival and has shown its appeal as it was made.
-        if (m_match->ApplyRivalAppeal(position, move) && !m_match->IsHost())
-            CoopLiveUI::OnRecvRivalUseAppeal(position, move);
+        if (m_match->ApplyRivalAppeal(position, move)) CoopLiveUI::OnRecvRivalUseAppeal(position, move);
     }
 
     void LeaveRoom(u64 userId) {

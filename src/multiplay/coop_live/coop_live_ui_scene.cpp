@@ -3,7 +3,6 @@
 #include "content/sound/se_player.h"
 #include "core/format.h"
 #include "live_kit/hud/stamps.h"
-#include "live_kit/stage/live_three_d_scene.h"
 #include "live_kit/versus/versus_ui_scene_base.h"
 #include "master/texts/enum_string.h"
 #include "platform/widgets/label.h"
@@ -70,12 +69,21 @@ public:
         for (const Ref<OtherPlayerInfoUI>& line : m_infoUIList)
             if (line->IsAt(position)) return line->UpdateDisp();
     }
+    /// A special appeal plays on the stage, and so does each of mine: only mine keeps the player from
+    /// appealing until it is over.
     void ShowRelayedAppeal(bool isUnit, POSITION_TYPE position, const LiveAppealDataP& move) {
         const Ptr<LivePlayerData> player = isUnit ? m_match->Seat(position) : m_match->Rival();
         if (!player) return;
-        VersusUISceneBase::ShowRelayedAppeal(
-            isUnit, *player, isUnit ? player->MainCardData() : player->UnitInfo()->GetMainCard(position),
-            move);
+        const Ptr<LiveCardData> card =
+            isUnit ? player->MainCardData() : player->UnitInfo()->GetMainCard(position);
+        const Ptr<LiveAppealMst> appeal = LiveAppealTable::FindAtLiveAppealId(move.live_appeal_id);
+        if (!card || !appeal) return;
+        const bool isMyUse = isUnit && player == m_match->Mine();
+        if (isUnit && (isMyUse || appeal->AppealType == APPEAL_TYPE::SPECIAL)) {
+            UseAppeal(position, move.live_appeal_id, isMyUse);
+            LiveVoicePlayer::PlayAppealVoice(card->CharaId(), appeal);
+        }
+        VersusUISceneBase::ShowRelayedAppeal(isUnit, *player, card, move);
     }
 
     void PlayStamp(u64 userId, u32 stampId) {
@@ -173,10 +181,6 @@ void OnRecvMyUseAppeal(POSITION_TYPE position, const LiveAppealDataP& move) {
 
 void OnRecvRivalUseAppeal(POSITION_TYPE position, const LiveAppealDataP& move) {
     if (CoopLiveUIScene* scene = CoopLiveUIScene::Current()) scene->ShowRelayedAppeal(false, position, move);
-}
-
-void PlayOthersAppeal(POSITION_TYPE position, u32 appealId) {
-    if (LiveThreeDScene::IsValid()) LiveThreeDScene::Instance()->PlayAppeal(position, appealId, {}, {});
 }
 
 } // namespace CoopLiveUI
