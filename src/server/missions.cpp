@@ -59,9 +59,17 @@ void ForGoal(Call& call, MISSION_GOAL goal, F advance) {
     }
 }
 
+/// A mission of the producer's level counts the level she has reached, from the moment it is taken up.
+void FollowLevel(Call& call) {
+    const u32 level = call.Player().level;
+    ForGoal(call, MISSION_GOAL::PLAYER_LEVEL,
+            [&](MissionDataP& record) { Advance(call, record, std::max(record.progress, level)); });
+}
+
 } // namespace
 
 List<MissionDataP> Missions(Call& call) {
+    FollowLevel(call);
     List<MissionDataP> missions;
     for (const Ptr<MissionMst>& mission : MissionTable::List()) missions.push_back(Progress(call, *mission));
     return missions;
@@ -72,10 +80,7 @@ void CountMission(Call& call, MISSION_GOAL goal, u32 amount) {
 }
 
 void FollowMissions(Call& call, const LoadDataP& before) {
-    const u32 level = call.Player().level;
-    if (level > before.player_data.level)
-        ForGoal(call, MISSION_GOAL::PLAYER_LEVEL,
-                [&](MissionDataP& record) { Advance(call, record, std::max(record.progress, level)); });
+    if (call.Player().level > before.player_data.level) FollowLevel(call);
     // Cards that were there before and stand higher now; a new card is not grown.
     u32 grown = 0;
     for (const CardDataP& card : call.State().card_list)

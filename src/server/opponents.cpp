@@ -44,12 +44,6 @@ BattleDeckDataP StoredDeck(const LoadDataP& state) {
     return deck;
 }
 
-bool IsFriendOf(const Account& account, u64 userId) {
-    return std::ranges::any_of(account.friends, [&](const FriendLink& link) {
-        return link.userId == userId && link.status == FRIEND_STATUS::FRIEND;
-    });
-}
-
 } // namespace
 
 u16 FreeBattlePointsLeft(const Call& call) {
@@ -76,7 +70,7 @@ optional<FreeLiveBattleUserDataP> FindOpponent(Call& call, u64 userId) {
     UserSummaryDataP summary = UserSummaryOf(*supporter);
     summary.card_data = deck.main_card_list[0];
     return FreeLiveBattleUserDataP{.user_summary_data = std::move(summary),
-                                   .friend_flag = IsFriendOf(call.account, userId),
+                                   .friend_flag = supporter->friend_flag,
                                    .friend_point = reward,
                                    .deck_data = std::move(deck)};
 }

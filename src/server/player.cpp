@@ -11,6 +11,7 @@
 #include "master/player/player_level.h"
 #include "master/story/story.h"
 #include "userdata/cards/card_data_base.h"
+#include "userdata/cards/card_list.h"
 
 namespace kelm::server {
 namespace {
@@ -182,6 +183,12 @@ bool IsInAnyDeck(const LoadDataP& state, u64 cardUniqId) {
            Any(state.save_deck_data_list, [&](const SaveDeckDataP& deck) {
                return holds(deck.card_uniqid_list, deck.under_card_uniqid_list);
            });
+}
+
+u32 MainDeckTotalParam(const LoadDataP& state) {
+    const MainDeckDataP& deck = state.main_deck_data;
+    return GetTotalParam(ToListFromCardUniqIdList(
+        ToWithMst<CardData>(state.card_list), Concat(deck.card_uniqid_list, deck.under_card_uniqid_list)));
 }
 
 bool IsAway(const LoadDataP& state, u64 cardUniqId) {

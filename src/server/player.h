@@ -55,6 +55,8 @@ void RequireSpendable(Call& call, u64 cardUniqId);
 u32 CharaIdOf(const CardDataP& card);
 /// Whether the card is in the main deck, under it, or in a saved deck.
 bool IsInAnyDeck(const LoadDataP& state, u64 cardUniqId);
+/// The unit power that others see: the parameters of the main unit's cards, added as the game adds them.
+u32 MainDeckTotalParam(const LoadDataP& state);
 /// Whether the card is on an expedition whose rewards have not been received.
 bool IsAway(const LoadDataP& state, u64 cardUniqId);
 /// Adds experience and affection up to the card's limits, with the memorials that its affection opens.

@@ -2,6 +2,8 @@
 
 #include "master/player/const.h"
 #include "master/player/title.h"
+#include "server/friends.h"
+#include "server/player.h"
 #include "userdata/cards/card_data.h"
 
 namespace kelm::server {
@@ -62,9 +64,15 @@ CardDataP Finished(CardDataP card) {
 }
 
 optional<SupportUserDataP> FindSupporter(Call& call, u64 userId) {
-    if (IsSampleProducer(userId)) return SampleSupporter(call, static_cast<u32>(userId));
-    const optional<Account> other = userId == call.account.userId ? std::nullopt : call.store.Load(userId);
-    return other ? SupporterOf(*other) : std::nullopt;
+    optional<SupportUserDataP> supporter;
+    if (IsSampleProducer(userId)) {
+        supporter = SampleSupporter(call, static_cast<u32>(userId));
+    } else if (userId != call.account.userId) {
+        if (const optional<Account> other = call.store.Load(userId)) supporter = SupporterOf(*other);
+    }
+    // After a course with a friend's card, the game offers no friend request.
+    if (supporter) supporter->friend_flag = IsFriendOf(call.account, userId);
+    return supporter;
 }
 
 bool IsSampleProducer(u64 userId) {
@@ -80,7 +88,10 @@ optional<SupportUserDataP> SupporterOf(const Account& account) {
     const CardDataP* card =
         FindBy(account.state.card_list, &CardDataP::card_uniqid, player.support_card_uniqid);
     if (!card) return {};
-    return Lend(PlayerSummaryOf(player), *card, account.lastPlayTime);
+    // The player's record keeps the power that her unit had when she began; cards and units change since.
+    PlayerSummaryDataP summary = PlayerSummaryOf(player);
+    summary.total_param = MainDeckTotalParam(account.state);
+    return Lend(std::move(summary), *card, account.lastPlayTime);
 }
 
 UserSummaryDataP UserSummaryOf(const SupportUserDataP& producer) {

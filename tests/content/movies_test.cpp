@@ -161,6 +161,27 @@ TEST_F(MoviesTest, TheListStopsLoadingWhateverBecomesOfItsOwner) {
     EXPECT_EQ(TakeRequests(".json").size(), 2u) << "once more after the time-out, and then never again";
 }
 
+TEST_F(MoviesTest, EachOfTwoOverlappingFetchesIsAnsweredOnceThoughTheFirstTimesOut) {
+    const Bytes list = Packer::PackText(R"({"m_table":[{"m_fileName":"opening.mp4","m_fileSize":7}]})");
+    served["Movies/MovieDataList.json"] = {.Body = list, .How = Reply::Delivery::Held};
+    int firstCount = 0, secondCount = 0;
+    const double start = Time::UnscaledNow();
+    MovieDataLoader::Load(this, [&] { ++firstCount; });
+    RunUntil([&] { return Time::UnscaledNow() - start >= 10; }, 0.1f);
+    MovieDataLoader::Load(this, [&] { ++secondCount; });
+    RunUntil([&] { return firstCount == 1; }, 0.1f);
+    EXPECT_TRUE(MovieDataLoader::IsLoading()) << "the second fetch is still under way";
+
+    server.ReleaseHeld();
+    RunUntil([&] { return secondCount == 1; }, 0.1f);
+    RunUntil([&] { return Time::UnscaledNow() - start >= 45; }, 0.1f);
+    EXPECT_EQ(firstCount, 1);
+    EXPECT_EQ(secondCount, 1);
+    EXPECT_FALSE(MovieDataLoader::IsLoading());
+    ASSERT_EQ(MovieDataLoader::DataList().Count(), 1);
+    EXPECT_EQ(MovieDataLoader::DataList()[0].FileSize, 7u);
+}
+
 TEST_F(MoviesTest, AListThatCannotBeFetchedIsNoListForTheRestOfTheRun) {
     served["Movies/MovieDataList.json"] = {.Status = 500};
     for (int i = 0; i < 2; ++i)

@@ -1,7 +1,10 @@
 #include "master/player/player_level.h"
+#include "protocol/messages/deck.h"
 #include "protocol/messages/friend.h"
 #include "protocol/messages/load.h"
+#include "protocol/messages/player.h"
 #include "server/test_client.h"
+#include "userdata/cards/card_list.h"
 
 namespace kelm::server {
 namespace {
@@ -116,6 +119,39 @@ TEST_F(FriendTest, TheSampleProducersCanBeAskedAndFound) {
     EXPECT_TRUE(mio.Do(RecvLoadHome{}).Got<RecvLoadHomeInfoR>().load_home_data.new_friend_list.empty());
     EXPECT_EQ(mio.Try(RecvFriendDelete{sample}), SUCCESS);
     EXPECT_TRUE(Relations(mio).empty());
+}
+
+TEST_F(FriendTest, OthersSeeAProducersFriendshipAndTheUnitSheHasNow) {
+    TestClient mio = Producer("mio");
+    TestClient sana = Producer("sana");
+    const u64 mioId = UserId(mio), sanaId = UserId(sana);
+    const auto sanaAsSeenByMio = [&] {
+        const List<SupportUserDataP> supporters =
+            mio.Do(RecvPlayerGetSupportList{}).Got<RecvPlayerGetSupportListInfoR>().support_user_list;
+        const auto found = std::ranges::find(supporters, sanaId, [](const SupportUserDataP& user) {
+            return user.player_summary_data.user_id;
+        });
+        return found == supporters.end() ? SupportUserDataP{} : *found;
+    };
+    const SupportUserDataP stranger = sanaAsSeenByMio();
+    ASSERT_EQ(stranger.player_summary_data.user_id, sanaId);
+    EXPECT_EQ(stranger.friend_flag, 0);
+    mio.Do(RecvFriendRequest{sanaId});
+    EXPECT_EQ(sanaAsSeenByMio().friend_flag, 0) << "a request is not yet a friendship";
+    sana.Do(RecvFriendAccept{mioId});
+    EXPECT_EQ(sanaAsSeenByMio().friend_flag, 1) << "a course with her card offers no friend request";
+
+    // Her unit without its under cards has less power, and whoever looks at her sees that at once.
+    MainDeckDataP deck = sana.State().main_deck_data;
+    std::ranges::fill(deck.under_card_uniqid_list, 0);
+    sana.Do(RecvSetMainDeckData{deck});
+    const u32 power = GetTotalParam(
+        ToListFromCardUniqIdList(ToWithMst<CardData>(sana.State().card_list), deck.card_uniqid_list));
+    EXPECT_LT(power, stranger.player_summary_data.total_param);
+    EXPECT_EQ(sanaAsSeenByMio().player_summary_data.total_param, power);
+    const List<FriendDataP> friends = mio.Do(RecvFriendGetList{}).Got<RecvFriendListR>().friend_list;
+    ASSERT_EQ(friends.size(), 1u);
+    EXPECT_EQ(friends[0].user_summary_data.player_summary_data.total_param, power);
 }
 
 } // namespace

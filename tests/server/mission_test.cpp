@@ -100,6 +100,8 @@ TEST_F(MissionTest, DailyMissionsStartAgainTheNextDayAndWeeklyOnesOnMonday) {
 }
 
 TEST_F(MissionTest, LevelsCountAndRewardsWithoutRoomGoToThePresentBox) {
+    EXPECT_EQ(Mission(401).progress, 1u) << "a new producer is at level 1 of 5";
+    EXPECT_EQ(Mission(402).progress, 1u);
     Cheat("UPDATE_LEVEL", {"5"});
     EXPECT_EQ(Mission(401).progress, 5u);
     Cheat("UPDATE_BILLING_POINT", {"0", "999999999"});

@@ -3,6 +3,7 @@
 #include "protocol/messages/friend.h"
 #include "protocol/messages/player.h"
 #include "protocol/messages/ranking.h"
+#include "server/player.h"
 #include "server/test_client.h"
 #include "support/distinct_fields.h"
 
@@ -28,14 +29,16 @@ TEST_F(SummaryTest, EveryListShowsAProducerWithEachFieldOfHerRecordAndHerLastPla
     const u32 lastPlay = now;
     now += 3 * 3600;
 
-    // A value of its own in each field of her record, but for those that make her who she is and the card she
-    // lends, so that a field dropped or taken from the wrong place on the way shows.
+    // A value of its own in each field of her record, but for those that make her who she is, the card she
+    // lends and the power of her unit, which her cards give, so that a field dropped or taken from the wrong
+    // place on the way shows.
     PlayerDataP player = test::Distinct<PlayerDataP>();
     player.user_id = signedUp.user_id;
     player.player_id = signedUp.player_id;
     player.support_card_uniqid = signedUp.support_card_uniqid;
     AccountStore store(folder / "data/accounts.sqlite");
     Account account = store.Load(player.user_id).value();
+    player.total_param = MainDeckTotalParam(account.state);
     account.state.player_data = player;
     store.Save(account);
 

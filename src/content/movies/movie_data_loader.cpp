@@ -13,7 +13,8 @@ namespace {
 
 struct State {
     bool IsLoaded = false;
-    bool IsLoading = false;
+    /// Fetches under way. Each answers its own caller, so a time-out of one leaves the others running.
+    int Pending = 0;
     List<MiddlewareMovieData> Movies;
 };
 State g_state;
@@ -24,26 +25,20 @@ const FrameHook clearOnReset(FramePhase::Reset, [] { g_state = {}; });
 
 void Load(const Ref<Object>& owner, Action<> onCompleted) {
     if (KelmUtils::IsOffline() || g_state.IsLoaded) return onCompleted();
-    g_state.IsLoading = true;
+    ++g_state.Pending;
     const auto fetched = New<List<MiddlewareMovieData>>();
     const auto onEnded = [=, start = Time::UnscaledNow()](bool isLoaded) {
+        // A reset of the frame in between has already forgotten this fetch.
+        g_state.Pending = std::max(g_state.Pending - 1, 0);
         const bool isTimedOut =
             !isLoaded && Time::UnscaledNow() - start + Time::UnscaledDeltaTime() >= TIMEOUT_TIME;
-        if (isTimedOut) {
-            // The list keeps what it had, and the next call fetches again. Nothing waits on a time-out whose
-            // owner is gone, but the buttons must not stay locked.
-            if (g_state.IsLoaded) return;
-            g_state.IsLoading = false;
-            if (owner) onCompleted();
-            return;
+        // A time-out keeps the list as it was, and the next call fetches again. Of fetches made side by side,
+        // the first to come back is the answer; a reply whose owner is gone still ends the fetching.
+        if (!isTimedOut && !g_state.IsLoaded) {
+            g_state.IsLoaded = true;
+            if (owner) g_state.Movies = isLoaded ? std::move(*fetched) : List<MiddlewareMovieData>();
         }
-        // Of fetches made side by side, the first to come back is the answer.
-        if (!g_state.IsLoading) return;
-        g_state.IsLoaded = true;
-        if (!owner) return;
-        g_state.IsLoading = false;
-        g_state.Movies = isLoaded ? std::move(*fetched) : List<MiddlewareMovieData>();
-        onCompleted();
+        if (owner) onCompleted();
     };
     Routines::Start(
         Download({.Address = WithTimeStamp(DataFilePath()),
@@ -68,7 +63,7 @@ List<MiddlewareMovieData> GetMovieDataList(const Bytes& bytes) {
 }
 
 bool IsLoading() {
-    return g_state.IsLoading;
+    return g_state.Pending > 0;
 }
 
 const List<MiddlewareMovieData>& DataList() {

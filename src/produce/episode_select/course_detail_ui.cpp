@@ -10,13 +10,16 @@
 
 namespace kelm::episode_select {
 
-/// A difficulty, with what the player has won on it. A locked one still takes taps.
+/// A difficulty, with what the player has won on it. One that the episode lacks shows a key and is greyed,
+/// and still takes taps.
 class CourseDetailTabButtonUI : public UITabButton {
 public:
     void SetDisp(const Ptr<QuestData>& quest) {
         m_statusUI->SetDisp(quest ? quest->Status() : QuestStatus::NONE);
         m_trophiesUI->SetDisp(quest);
         m_keyIconUI->SetActive(!quest);
+        SetIgnoreGrayOut(true);
+        SetGrayOut(!quest);
     }
 
 private:
@@ -41,7 +44,9 @@ void CourseDetailUI::Open(bool isTutorial, QUEST_DIFFICULT_TYPE type, Ptr<Episod
 
 void CourseDetailUI::RegisterEvent(bool isTutorial) {
     const auto withQuest = [this](const Action<Ptr<QuestData>>& action) {
-        return Weak(this, [this, action] { action(m_episodeData->GetData(m_selectedTabType)); });
+        return Weak(this, [this, action] {
+            if (const Ptr<QuestData> quest = m_episodeData->GetData(m_selectedTabType)) action(quest);
+        });
     };
     m_detailButtonUI->mReleased = withQuest(mReleasedDetailButtonUI);
     m_itemButtonUI->mReleased = withQuest(mReleasedItemButtonUI);
@@ -65,27 +70,22 @@ void CourseDetailUI::Paging(int offset) {
 void CourseDetailUI::UpdateDisp(QUEST_DIFFICULT_TYPE type) {
     if (!m_episodeData) return;
     m_selectedTabType = type;
+    // A difficulty that the episode lacks leaves the dialog as it was; its buttons then do nothing.
+    const Ptr<QuestData> quest = m_episodeData->GetData(type);
+    if (!quest) return;
+
+    if (quest->EpisodeNumber() == 0) {
+        m_titleLabelUI->SetText(quest->Name());
+    } else {
+        m_titleLabelUI->SetText(SYSTEM_TEXT_ID::COURSE_SELECT_COURSE_DETAIL_TITLE, quest->EpisodeNumber(),
+                                quest->Name());
+    }
+    ShowQuest(quest);
     for (const QUEST_DIFFICULT_TYPE each : EnumValues<QUEST_DIFFICULT_TYPE>()) {
         CourseDetailTabButtonUI& tab = *m_tabButtonUIList[static_cast<int>(each)];
-        const Ptr<QuestData> quest = m_episodeData->GetData(each);
         tab.SetIsSelected(each == type);
-        tab.SetDisp(quest);
-        // Any difficulty gives the title, which a locked one thus has too.
-        if (!quest) continue;
-        if (quest->EpisodeNumber() == 0) {
-            m_titleLabelUI->SetText(quest->Name());
-        } else {
-            m_titleLabelUI->SetText(SYSTEM_TEXT_ID::COURSE_SELECT_COURSE_DETAIL_TITLE, quest->EpisodeNumber(),
-                                    quest->Name());
-        }
+        tab.SetDisp(m_episodeData->GetData(each));
     }
-
-    const Ptr<QuestData> quest = m_episodeData->GetData(type);
-    m_questBaseUI->SetActive(bool(quest));
-    m_lockedBaseUI->SetActive(!quest);
-    for (const auto& button : {m_detailButtonUI, m_itemButtonUI, m_decideButtonUI})
-        button->SetGrayOut(!quest);
-    if (quest) ShowQuest(quest);
 }
 
 void CourseDetailUI::ShowQuest(const Ptr<QuestData>& quest) {

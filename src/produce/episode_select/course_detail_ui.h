@@ -17,7 +17,7 @@ class CourseDetailUI : public PagedPopup {
 public:
     /// A tab selects nothing by itself: the scene, whose list follows it, calls `UpdateDisp`.
     Action<QUEST_DIFFICULT_TYPE> mReleasedTabButtonUI;
-    /// These are raised only while the chosen difficulty is unlocked.
+    /// These are raised only while the episode has a quest of the chosen difficulty.
     Action<Ptr<QuestData>> mReleasedDetailButtonUI, mReleasedItemButtonUI, mReleasedDecideButtonUI;
     /// It has slid in.
     Action<> mOpened;
@@ -36,7 +36,7 @@ private:
 
     Ref<Label> m_titleLabelUI, m_useStaminaUI, m_liveCountUI, m_firstRewardNameUI, m_guestCharaNameUI;
     Ref<QuestSummaryUI> m_questSummaryUI;
-    Ref<SceneObject> m_questBaseUI, m_lockedBaseUI, m_guestCharaExistUI, m_guestCharaNotExistUI;
+    Ref<SceneObject> m_guestCharaExistUI, m_guestCharaNotExistUI;
     Ref<OnceRewardUI> m_firstRewardUI;
     Ref<RivalInfoUI> m_rivalInfoUI;
     Ref<ChallengeMusicListUI> m_musicListUI;
@@ -49,10 +49,9 @@ private:
     PtrList<EpisodeData> m_episodeList;
     QUEST_DIFFICULT_TYPE m_selectedTabType = QUEST_DIFFICULT_TYPE::EASY;
     KELM_MORE_FIELDS(PagedPopup, m_titleLabelUI, m_questSummaryUI, m_useStaminaUI, m_liveCountUI,
-                     m_firstRewardNameUI, m_guestCharaNameUI, m_questBaseUI, m_lockedBaseUI,
-                     m_guestCharaExistUI, m_guestCharaNotExistUI, m_firstRewardUI, m_rivalInfoUI,
-                     m_musicListUI, m_guestCharaIconUI, m_missionIconsUI, m_detailButtonUI, m_itemButtonUI,
-                     m_decideButtonUI, m_tabButtonUIList)
+                     m_firstRewardNameUI, m_guestCharaNameUI, m_guestCharaExistUI, m_guestCharaNotExistUI,
+                     m_firstRewardUI, m_rivalInfoUI, m_musicListUI, m_guestCharaIconUI, m_missionIconsUI,
+                     m_detailButtonUI, m_itemButtonUI, m_decideButtonUI, m_tabButtonUIList)
 };
 
 } // namespace kelm::episode_select

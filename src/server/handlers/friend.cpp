@@ -9,6 +9,7 @@
 #include "master/player/player_level.h"
 #include "server/friends.h"
 #include "server/missions.h"
+#include "server/player.h"
 #include "server/supporters.h"
 
 namespace kelm::server {
@@ -101,6 +102,7 @@ void FriendSearchTerms(Call& call, const RecvFriendSearchTerms& request) {
         return !LinkOf(call.account, user.player_summary_data.user_id);
     });
     const PlayerDataP& self = call.Player();
+    const RANK selfRank = DeckRankTable::GetRank(MainDeckTotalParam(call.State()));
     const auto level = [](const SupportUserDataP& user) { return user.player_summary_data.level; };
     switch (request.search_type) {
     case FRIEND_SEARCH_TYPE::SAME_PRODUCER_LEVEL:
@@ -109,8 +111,7 @@ void FriendSearchTerms(Call& call, const RecvFriendSearchTerms& request) {
         break;
     case FRIEND_SEARCH_TYPE::SAME_DECK_RANK:
         candidates = FindAll(candidates, [&](const auto& user) {
-            return DeckRankTable::GetRank(user.player_summary_data.total_param) ==
-                   DeckRankTable::GetRank(self.total_param);
+            return DeckRankTable::GetRank(user.player_summary_data.total_param) == selfRank;
         });
         break;
     case FRIEND_SEARCH_TYPE::LATEST_LOGIN:
@@ -168,6 +169,12 @@ void FriendDelete(Call& call, const RecvFriendDelete& request) {
 }
 
 } // namespace
+
+bool IsFriendOf(const Account& account, u64 userId) {
+    return std::ranges::any_of(account.friends, [&](const FriendLink& link) {
+        return link.userId == userId && link.status == FRIEND;
+    });
+}
 
 List<FriendDataP> AnswerSampleRequests(Call& call) {
     List<FriendDataP> accepted;
