@@ -81,7 +81,7 @@ TEST_F(CourseTest, AClearPaysAndUnlocks) {
     EXPECT_THAT(Select(client.Got<RecvQuestOccurR>().quest_list, &QuestDataP::quest_id),
                 UnorderedElementsAre(100101001, 100102000));
     EXPECT_THAT(Select(client.Got<RecvAlbumStoryInsertR>().story_list, &StoryDataP::story_id),
-                testing::Contains(10102));
+                testing::Contains(10104));
     EXPECT_THAT(Select(client.Got<RecvCardInsertR>().card_list, &CardDataP::card_id),
                 testing::Contains(1802));
     EXPECT_EQ(Select(client.Got<RecvCardUpdateParamR>().card_list, &CardParamDataP::card_uniqid),

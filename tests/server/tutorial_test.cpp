@@ -107,7 +107,8 @@ TEST_F(TutorialTest, ItsCourseWithAllThreeChallengesClearedPaysTheirRewardAndThe
         const RewardItemDataP* dropped = FindBy(result.item_list, &RewardItemDataP::item_id, itemId);
         return amountOf(after, itemId) - amountOf(before, itemId) - (dropped ? dropped->amount : 0);
     };
-    EXPECT_EQ(client.Balance(CURRENCY_TYPE::BILLING), gems + 20);
+    EXPECT_EQ(client.Balance(CURRENCY_TYPE::BILLING), gems + 20 + 250)
+        << "a challenge's and the first clear's";
     EXPECT_EQ(gained(101), 2);
     EXPECT_EQ(gained(701), 1) << "the reward for all three";
 }

@@ -12,6 +12,8 @@
 #include "userdata/requests/shop_requests.h"
 #include "userdata/requests/social_requests.h"
 
+#include <gmock/gmock.h>
+
 namespace kelm {
 namespace {
 
@@ -99,6 +101,14 @@ TEST_F(SampleTablesTest, TheTutorialCourseIsNewUntilItsLessonIsPlayedAndThenStay
     const Quests veteran = quests(TUTORIAL_FLAG::TUTORIAL_END, PlayerProgress::Veteran);
     EXPECT_EQ(veteran.size(), QuestTable::FindAllAtChapterId(1).size());
     EXPECT_EQ(veteran.back(), std::tuple(TUTORIAL, u8{0}, u8{1}));
+
+    // The cleared course leaves its stories in the album, as the server's first clear does.
+    const auto stories = [](TUTORIAL_FLAG finished) {
+        return Select(BuildOfflinePlayer({.m_tutorialFlag = finished}, PlayerProgress::Beginner).story_list,
+                      &StoryDataP::story_id);
+    };
+    EXPECT_THAT(stories(TUTORIAL_FLAG::DECK_EDIT_PLAY), testing::Not(testing::Contains(10101u)));
+    EXPECT_THAT(stories(TUTORIAL_FLAG::LESSON_PLAY), testing::IsSupersetOf({10101u, 10102u}));
 }
 
 TEST_F(SampleTablesTest, ANewAccountsBoxHoldsSixtyCardsOfEveryRarityWithRoomForATenDraw) {

@@ -1,6 +1,7 @@
 #include "userdata/offline/offline_player.h"
 
 #include "core/random_utils.h"
+#include "core/sequence.h"
 #include "core/settings/mng_server_info.h"
 #include "master/cards/card_memorial.h"
 #include "master/items/item.h"
@@ -195,6 +196,13 @@ void AddTutorialCourse(LoadDataP& data) {
         return;
     const u8 isPlayed = Contains(data.player_data.tutorial_flag_list, TUTORIAL_FLAG::LESSON_PLAY);
     data.quest_list.push_back({.quest_id = quest->QuestId, .new_flag = !isPlayed, .clear_flag = isPlayed});
+    if (!isPlayed) return;
+    // Its stories are the album's, as the first clear of a course leaves them.
+    for (const u32 id : Concat(List<u32>{quest->LessonBeforeStoryId}, quest->StoryIdList,
+                               quest->LiveBeforeStoryIdList, quest->LiveAfterStoryIdList))
+        if (id != 0 && StoryTable::FindAtStoryId(id) &&
+            std::ranges::find(data.story_list, id, &StoryDataP::story_id) == data.story_list.end())
+            data.story_list.push_back({id, 1});
 }
 
 void LogInOfflinePlayer(const OfflineConfig& config) {

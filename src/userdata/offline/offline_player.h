@@ -23,7 +23,7 @@ OfflineConfig NewAccountConfig();
 LoadDataP BuildOfflinePlayer(const OfflineConfig& config, PlayerProgress progress = PlayerProgress::Veteran);
 
 /// Adds the tutorial's course to the quests, once: new while the tutorial's lesson is to be played, and
-/// cleared once it has been, as the course then stays in its chapter.
+/// cleared once it has been, as the course then stays in its chapter, with its stories in the album.
 void AddTutorialCourse(LoadDataP& data);
 
 /// The offline start's stand-in for the load request: sets the clock to the device's, initialises
