@@ -149,7 +149,7 @@ void HallSet(Venue& venue) {
     Spots(venue, Line({-4.5f, 0.98f, -4.6f}, {4.5f, 0.98f, -4.6f}), 6, 6,
           [](Vec3 at) { return Vec3(1.7f * at.x, 6, -3); });
     for (const Side& side : SIDES) venue.Laser(side({3.8f, 0.98f, -4.4f}), side({-2, 5, 12}), side.sign > 0);
-    MirrorBall(venue, {0, 4.5f, 0.2f}, 0.42f, 7.6f);
+    MirrorBall(venue, {0, 4, 0.2f}, 0.42f, 7.6f);
     StarSigns(venue, {4.6f, 0, 1}, 2.9f, 0.55f);
 }
 
