@@ -8,6 +8,7 @@
 #include "model3d/stage/stage_model.h"
 #include "platform/render/renderer.h"
 #include "platform/render/shader.h"
+#include "platform/scene/time.h"
 #include "support/render_test.h"
 #include "support/temp_folder.h"
 
@@ -171,6 +172,17 @@ TEST_F(Stages, FindTheirNodesAndTurnTheirBillboards) {
     Graphics::DrawFrame();
     EXPECT_THAT(stage->GetTransform("AxisBillboardStar")->ForwardAxis(), IsNear(Vec3(1, 0, 0)));
     EXPECT_THAT(stage->GetTransform("NoAxisBillboard")->ForwardAxis(), IsNear(Vec3(0, 0, 1)));
+}
+
+TEST_F(Stages, ARotatorTurnsAboutItsOwnAxesInGameTime) {
+    const auto spinner = Build(R"(<Rotator rot="90 0 0" speed="0 90 0"/>)");
+    StepSeconds(1);
+    EXPECT_THAT(spinner->ForwardAxis(), IsNear(Vec3(1, 0, 0)))
+        << "a quarter turn about its own up, lying down";
+    Time::SetTimeScale(0);
+    StepSeconds(1);
+    Time::SetTimeScale(1);
+    EXPECT_THAT(spinner->ForwardAxis(), IsNear(Vec3(1, 0, 0)));
 }
 
 TEST_F(Stages, PlaceACrowdOnTheSurfacesOfThePlacementLayer) {

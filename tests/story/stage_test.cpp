@@ -338,7 +338,7 @@ class StoryBackground : public WidgetTest {
 protected:
     StoryBackground() {
         Show(R"(<Widget name="backgrounds" with="BackgroundManager">
-                  <Picture name="backBg"/><Picture name="frontBg"/>
+                  <Picture name="backBg" with="TextureUI"/><Picture name="frontBg" with="TextureUI"/>
                 </Widget>)");
         backgrounds = Get<BackgroundManager>("backgrounds");
         backgrounds->LoadedTexture(BackgroundKey("room"), room);
@@ -347,7 +347,9 @@ protected:
         backgrounds->SetBackground("room");
     }
 
-    Ref<Picture> Layer(LayerType type) const { return backgrounds->GetBackgroundUI(type); }
+    Ref<Picture> Layer(LayerType type) const {
+        return backgrounds->GetBackgroundUI(type)->GetComponent<Picture>();
+    }
     Cue Counted(bool isSkip = false) {
         return {isSkip, [this] { ++endCount; }};
     }

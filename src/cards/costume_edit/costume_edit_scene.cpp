@@ -334,12 +334,18 @@ private:
     /// follows nothing.
     void FollowBone(optional<IdolBone::Type> bone) {
         m_followBone = bone;
-        SetTargetPositionToSelf();
+        FollowChosenBone();
     }
 
-    /// The touch camera is this screen's tracking camera: after each change or rebuild of the model it takes
-    /// the chosen bone of the model as it is now, since a rebuilt model's bones are new.
+    /// After each change or rebuild of the model what her eyes follow takes the camera's place at once, and
+    /// the touch camera takes the chosen bone of the model as it is now, since a rebuilt model's bones are
+    /// new.
     void SetTargetPositionToSelf() {
+        m_trackingManager->SetTargetPositionToSelf();
+        FollowChosenBone();
+    }
+
+    void FollowChosenBone() {
         const Ref<IdolModel> idol = m_creator ? m_creator->GetIdolModel() : Ref<IdolModel>();
         m_touchManager->SetTarget(m_followBone && idol ? Ref<SceneNode>(idol->GetBone(*m_followBone))
                                                        : Ref<SceneNode>());
@@ -674,8 +680,9 @@ private:
     List<Ref<VisibleButtonUI>> m_visibleButtonUIList;
     Ref<SceneNode> m_visibleBaseUI;
     Ref<ChangeEffectPlayer> m_changeEffectUI;
-    /// What her eyes follow.
+    /// What her eyes follow, and what carries it after the camera.
     Ref<Transform> m_gazeObject;
+    Ref<TrackingManager> m_trackingManager;
     Ref<IdolModelManager> m_idolModelMng;
     Ref<TouchManager> m_touchManager;
     Ref<TouchGesture> m_touchGesture;
@@ -707,10 +714,10 @@ private:
                 m_fittingTitleUI, m_tabButtonUIList, m_costumeListUI, m_equippedIconUI, m_equippedNameUI,
                 m_unsetBaseUI, m_unsetIconUI, m_manualLabelUI, m_defaultButtonUI, m_decideButtonUI,
                 m_zoomButtonUI, m_zoomUI, m_uiRootUI, m_topBaseUI, m_zoomBaseUI, m_changeEffectUI,
-                m_gazeObject, m_idolModelMng, m_touchManager, m_touchGesture, m_canvasUI, m_dummyIsFitting,
-                m_wheelPixels, m_saveSetButtonUI, m_loadSetButtonUI, m_vrButtonUI, m_vrModeSelectUI,
-                m_vrReadyUI, m_totalInfoUI, m_visibleButtonUIList, m_visibleBaseUI, m_sortButtonUI,
-                m_sortDialogUI)
+                m_gazeObject, m_trackingManager, m_idolModelMng, m_touchManager, m_touchGesture, m_canvasUI,
+                m_dummyIsFitting, m_wheelPixels, m_saveSetButtonUI, m_loadSetButtonUI, m_vrButtonUI,
+                m_vrModeSelectUI, m_vrReadyUI, m_totalInfoUI, m_visibleButtonUIList, m_visibleBaseUI,
+                m_sortButtonUI, m_sortDialogUI)
 };
 KELM_COMPONENT(CostumeEditScene)
 

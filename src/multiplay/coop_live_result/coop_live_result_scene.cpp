@@ -27,6 +27,7 @@
 #include "ui/buttons/button_event.h"
 #include "ui/dialogs/info_bar.h"
 #include "ui/dialogs/ok_dialog.h"
+#include "ui/effects/animation_players.h"
 #include "userdata/managers/mng_deck_data.h"
 #include "userdata/managers/mng_player_data.h"
 #include "userdata/quests/quest_result_data.h"
@@ -201,10 +202,12 @@ class CoopLiveResultScene : public MenuSceneBase {
         });
     }
 
-    /// The end of the show, or a skip: the panels jump to their final picture.
+    /// The end of the show, or a skip: the panels jump to their final picture, and the members' ranking comes
+    /// in. The ranking holds its last frame, so it plays once.
     void OnComplete() {
         m_unitResultUIList->Complete();
         m_skipButtonUI->SetActive(false);
+        if (!m_rankAnime->IsPlaying()) m_rankAnime->Play();
     }
 
     void DoUpdate() override { m_resultTimerUI->UpdateTime(); }
@@ -251,6 +254,7 @@ class CoopLiveResultScene : public MenuSceneBase {
     Ref<UIButtonEvent> m_skipButtonUI, m_stampButtonUI, m_okButtonUI;
     Ref<ResultTimerUI> m_resultTimerUI;
     Ref<ScoreRankingUIList> m_scoreRankingUIList;
+    Ref<AnimeEventHandler> m_rankAnime;
     CoopStampTask m_stampTask;
     double m_timeLimit = 120;
     float m_winSeVolume = 0.5f;
@@ -267,7 +271,7 @@ class CoopLiveResultScene : public MenuSceneBase {
     VoltageRates m_dummyMyVoltageData{62, 55, 48}, m_dummyRivalVoltageData{38, 45, 52};
     bool m_isEnd = false;
     KELM_FIELDS(m_liveStageManager, m_unitResultUIList, m_skipButtonUI, m_stampButtonUI, m_okButtonUI,
-                m_resultTimerUI, m_scoreRankingUIList, m_stampTask, m_timeLimit, m_winSeVolume)
+                m_resultTimerUI, m_scoreRankingUIList, m_rankAnime, m_stampTask, m_timeLimit, m_winSeVolume)
 };
 KELM_COMPONENT(CoopLiveResultScene)
 

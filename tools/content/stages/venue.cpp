@@ -235,7 +235,25 @@ void Venue::Mark(string_view name, Vec3 position) {
         fmt::format("  <Object name=\"{}\" pos=\"{} {} {}\"/>\n", name, position.x, position.y, position.z);
 }
 
-void Venue::Write(const Output& output, const string& stem) const {
+void Venue::Spinner(string_view name, Vec3 position, Vec3 speed, Venue part) {
+    m_props.push_back({string(name),
+                       fmt::format("<Rotator name=\"{}\" pos=\"{} {} {}\" speed=\"{} {} {}\">", name,
+                                   position.x, position.y, position.z, speed.x, speed.y, speed.z),
+                       "</Rotator>", std::make_shared<const Venue>(std::move(part))});
+}
+
+void Venue::Sign(string_view name, Vec3 foot, float height, Venue part) {
+    Tube(Line(foot, foot + UP * height), 1, 0.035f, STEEL);
+    // The stage makes a billboard of a node by its name; it turns about the line from its parent to it.
+    m_props.push_back(
+        {string(name),
+         fmt::format("<Object name=\"{}Post\" pos=\"{} {} {}\"><Object name=\"AxisBillboard{}\" "
+                     "pos=\"0 {} 0\">",
+                     name, foot.x, foot.y, foot.z, name, height),
+         "</Object></Object>", std::make_shared<const Venue>(std::move(part))});
+}
+
+string Venue::WriteMeshes(const Output& output, const string& stem, string_view indent) const {
     const std::pair<const char*, const Figure&> parts[] = {{"solid", m_solid}, {"screens", m_screens},
                                                            {"beams", m_beams}, {"flares", m_flares},
                                                            {"crowd", m_crowd}, {"sticks", m_sticks}};
@@ -247,8 +265,16 @@ void Venue::Write(const Output& output, const string& stem) const {
         mesh.surfaces[0].material = fmt::format("Stage/Materials/{}.mat", name);
         const string key = fmt::format("{}_{}.glb", stem, name);
         output.Write(key, EncodeGlb(mesh));
-        models += fmt::format("  <Include file=\"{}\"/>\n", key);
+        models += fmt::format("{}<Include file=\"{}\"/>\n", indent, key);
     }
+    return models;
+}
+
+void Venue::Write(const Output& output, const string& stem) const {
+    string models = WriteMeshes(output, stem, "  ");
+    for (const Prop& prop : m_props)
+        models += fmt::format("  {}\n{}  {}\n", prop.open,
+                              prop.part->WriteMeshes(output, stem + "_" + prop.name, "    "), prop.close);
     output.Write(stem + ".xml", fmt::format(R"(<StageModel with="FbxMaterialAnimator">
   <Light name="CharacterLight" rot="35 200 0"/>
   <StageLight/>

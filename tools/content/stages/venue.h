@@ -2,6 +2,8 @@
 
 #include "idols/figure.h"
 
+#include <memory>
+
 // The deck is y = 0, with the centre idol at the origin and the audience towards +z. Lengths are metres.
 
 namespace kelm::content {
@@ -74,6 +76,12 @@ public:
     void Fan(Vec3 feet, bool hasBody);
     /// An empty node, for effects to sit on.
     void Mark(string_view name, Vec3 position);
+    /// A part that turns by itself at `speed` (degrees a second about its own x, y and z), modelled round its
+    /// origin.
+    void Spinner(string_view name, Vec3 position, Vec3 speed, Venue part);
+    /// A flat part on a post, modelled facing +z round its origin, that turns about the post to face the
+    /// camera.
+    void Sign(string_view name, Vec3 foot, float height, Venue part);
     /// From -1 to 1; the same series in every build.
     float Jitter();
 
@@ -81,12 +89,21 @@ public:
     void Write(const Output& output, const string& stem) const;
 
 private:
+    /// A part that a node of the layout moves: `open` is the node's tag, and `close` what ends it.
+    struct Prop {
+        string name, open, close;
+        std::shared_ptr<const Venue> part;
+    };
+
+    /// Writes a file for each way of drawing that has something, and gives the layout's includes of them.
+    string WriteMeshes(const Output& output, const string& stem, string_view indent) const;
     void Beam(Vec3 position, Vec3 direction, float length, Vec2 radii, Vec2 toneAndPhase, bool isLaser);
     void Flare(Vec3 position, Vec3 direction, float radius, Vec2 toneAndPhase, bool isSpot);
     void Body(Vec3 feet, float group);
 
     Figure m_solid, m_screens, m_beams, m_flares, m_crowd, m_sticks;
     string m_marks;
+    List<Prop> m_props;
     u32 m_random = 1;
 };
 

@@ -73,6 +73,40 @@ void Spots(Venue& venue, const Path& path, int count, float length, const std::f
     }
 }
 
+/// A ball of mirror tiles on a wire from `top`, slowly turning, some tiles catching the show's colours.
+void MirrorBall(Venue& venue, Vec3 centre, float radius, float top) {
+    venue.Tube(Line(centre + UP * radius, {centre.x, top, centre.z}), 1, 0.01f, {0x303040});
+    Venue ball;
+    constexpr int ROUND = 18, HIGH = 9;
+    for (int row = 0; row < HIGH; ++row) {
+        for (int column = 0; column < ROUND; ++column) {
+            const bool lit = ball.Jitter() > 0.2f;
+            const Paint tile =
+                lit ? Led(float(column % 2), ball.Jitter())
+                    : Paint{0x8a8ca8, 0.12f, Tone::WARM, 0, 0, 0.6f + 0.4f * Sin(180.f * row / HIGH)};
+            // A little inside each tile's corners, so that dark seams part the tiles.
+            ball.Sheet(1, 1, [&](float u, float v) {
+                const float along = (column + 0.08f + 0.84f * u) / ROUND,
+                            up = (row + 0.08f + 0.84f * v) / HIGH;
+                return Point{Turn(360 * along, UP) * Turn(90 - 180 * up, RIGHT) * FORWARD * radius, tile};
+            });
+        }
+    }
+    venue.Spinner("MirrorBall", centre, {0, 40, 0}, std::move(ball));
+}
+
+/// A lit star on a post at each side of the stage, which turns to the audience's camera.
+void StarSigns(Venue& venue, Vec3 foot, float height, float radius) {
+    for (const Side& side : SIDES) {
+        Venue sign;
+        sign.Sheet(10, 1, [&](float u, float v) {
+            return Point{StarOutline({}, radius * (1 - 0.85f * v))(u), {0x202034, 0.35f, Tone::B, 0, 0.4f}};
+        });
+        NeonStar(sign, {0, 0, 0.01f}, radius, side.sign > 0 ? Tone::A : Tone::B);
+        venue.Sign(fmt::format("Star{}", side.suffix), side(foot), height, std::move(sign));
+    }
+}
+
 void MarkJets(Venue& venue) {
     for (int i = 0; i < 4; ++i) venue.Mark(fmt::format("Jet{}", i + 1), {2.4f * i - 3.6f, 0, -2.3f});
 }
@@ -115,6 +149,8 @@ void HallSet(Venue& venue) {
     Spots(venue, Line({-4.5f, 0.98f, -4.6f}, {4.5f, 0.98f, -4.6f}), 6, 6,
           [](Vec3 at) { return Vec3(1.7f * at.x, 6, -3); });
     for (const Side& side : SIDES) venue.Laser(side({3.8f, 0.98f, -4.4f}), side({-2, 5, 12}), side.sign > 0);
+    MirrorBall(venue, {0, 4, 0.2f}, 0.42f, 7.6f);
+    StarSigns(venue, {4.6f, 0, 1}, 2.9f, 0.55f);
 }
 
 void HallArch(Venue& venue) {
@@ -246,6 +282,8 @@ void ArenaSet(Venue& venue) {
           [](Vec3 at) { return Vec3(0.6f * at.x, 0, 0.4f * at.z - 0.6f); });
     Spots(venue, Line({-5.7f, 0.98f, -7}, {5.7f, 0.98f, -7}), 6, 9,
           [](Vec3 at) { return Vec3(1.9f * at.x, 9, -4); });
+    MirrorBall(venue, crown - UP * 2.2f, 0.55f, crown.y);
+    StarSigns(venue, {5.4f, 0, -3}, 3.3f, 0.65f);
 }
 
 void ArenaBowl(Venue& venue) {

@@ -61,7 +61,7 @@ Finish BackgroundManager::ShowBackground(Ptr<Texture> newTexture, Ptr<Texture> o
     GetBackgroundUI(row.setLayer)->SetTexture(std::move(newTexture));
     const float z = m_frontBg->LocalPosition().z;
     m_change = Glide(this, row.time, [=, this](float share) {
-        m_frontBg->SetLocalPosition(Vec3(glm::mix(row.startPos, row.endPos, share), z));
+        m_frontBg->SetPosition(Vec3(glm::mix(row.startPos, row.endPos, share), z));
         m_frontBg->SetAlpha(glm::mix(row.startAlpha, row.endAlpha, share));
     });
     // The end state comes before the end is reported, so that a change begun from there is not undone by it.
@@ -82,7 +82,7 @@ void BackgroundManager::AplayBackground() {
     m_frontBg->SetTexture(nullptr);
 }
 
-Ref<Picture> BackgroundManager::GetBackgroundUI(LayerType layerType) const {
+Ref<TextureUI> BackgroundManager::GetBackgroundUI(LayerType layerType) const {
     switch (layerType) {
     case LayerType::FRONT: return m_frontBg;
     case LayerType::BACK: return m_backBg;

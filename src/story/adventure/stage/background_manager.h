@@ -2,8 +2,8 @@
 
 #include "content/story/vocabulary.h"
 #include "core/dictionary.h"
-#include "platform/widgets/picture.h"
 #include "story/adventure/stage/cue.h"
+#include "story/adventure/stage/object_base.h"
 
 namespace kelm::adventure {
 
@@ -39,7 +39,7 @@ public:
     /// The end state of a change: the back layer shows the picture in force, and the front layer nothing.
     void AplayBackground();
     /// Empty for a type that names no layer.
-    Ref<Picture> GetBackgroundUI(LayerType layerType) const;
+    Ref<TextureUI> GetBackgroundUI(LayerType layerType) const;
 
     /// The picture in force, which during a change is already the new one.
     const Ptr<Texture>& MainTex() const { return m_texture; }
@@ -54,8 +54,8 @@ private:
     Ptr<Texture> FindTexture(const string& name) const;
 
     Dictionary<string, Ptr<Texture>> m_textures;
-    Ref<Picture> m_frontBg;
-    Ref<Picture> m_backBg;
+    Ref<TextureUI> m_frontBg;
+    Ref<TextureUI> m_backBg;
     Ptr<Texture> m_texture;
     Tween m_change;
     KELM_FIELDS(m_frontBg, m_backBg)
