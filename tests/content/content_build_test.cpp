@@ -93,6 +93,8 @@ TEST(ContentBuild, ReportsEveryPlantedFault) {
          "off_palette.xml:1: color=\"#abcdef80\": the colour #abcdef80 is not a constant of the palette"},
         {"Layouts/misspelt_sprite.xml", "<Object>\n  <Sprite sprite=\"button_clos\"/>\n</Object>\n",
          "misspelt_sprite.xml:2: sprite=\"button_clos\": no atlas has a sprite of that name"},
+        {"Layouts/tall_window.xml", "<Object>\n  <Dialog title=\"Tall\" height=\"540\"/>\n</Object>\n",
+         "tall_window.xml:2: height=\"540\": a titled window higher than 530 puts its title past the top"},
     };
     const test::TempFolder folder;
     std::filesystem::copy(CheckoutPath("assets"), folder / "assets",

@@ -251,6 +251,20 @@ TEST_F(ButtonTest, ATabReportsItsValueAndWaitsToBeSelected) {
     EXPECT_THAT(Texts(), ElementsAre("LeftFront", "Daily", "RightFront"));
 }
 
+// A row of tabs offers only some values, while the other rows give every value a child, hidden where no
+// player picks it: a gap is worth a log line only there.
+TEST_F(ButtonTest, OnlyARowThatIsNotOfTabsLogsAValueWithoutAChild) {
+    std::vector<string> gaps;
+    const auto listening = Log::Logged().Add([&](LogLevel, const string& line) {
+        if (line.starts_with("no widget")) gaps.push_back(line);
+    });
+    ChoicesOn<UITabButtonList<Seat>>(Show(RowOf("Tab"))).SetType(Seat::CENTER);
+    EXPECT_THAT(gaps, IsEmpty());
+    ChoicesOn<SimpleToggleButtonUIList<Seat>>(Show(RowOf("Toggle"))).InitSelectedType(Seat::CENTER);
+    EXPECT_THAT(gaps, ElementsAre("no widget None in the group: NONE is left out"));
+    Log::Logged().Remove(listening);
+}
+
 // A tutorial holds a whole row of tabs at once.
 TEST_F(ButtonTest, LockingEveryTabGreysThemAndStopsTheirTaps) {
     auto tabs = ChoicesOn<UITabButtonList<Seat>>(Show(RowOf("Tab")));

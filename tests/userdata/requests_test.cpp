@@ -1,3 +1,6 @@
+#include <cstdlib>
+#include <ctime>
+
 #include "core/codecs.h"
 #include "core/packer.h"
 #include "net/server_errors.h"
@@ -37,6 +40,17 @@ TEST_F(Requests, PresentsSortFilterAndPack) {
     EXPECT_THAT(SelectUniqId(AllReceiveList(descending, 2)), ElementsAre(9, 5));
     EXPECT_THAT(SelectUniqId(AllReceiveList(SortAtData(box, {}), 3)), ElementsAre(2, 7, 5));
     EXPECT_THAT(SelectUniqId(AllReceiveList(SortAtData(box, {}), 100)), ElementsAre(2, 7, 5, 9));
+
+    // A present's times read as the game's clock, Japan's, in any zone of the device.
+    for (const char* zone : {"UTC", "Asia/Tokyo", "America/Los_Angeles"}) {
+        setenv("TZ", zone, 1);
+        tzset();
+        EXPECT_EQ(box[0]->CreatedTimeText(), "1970/01/01 09:01:40") << zone;
+        box[0]->Receive(1'780'000'000);
+        EXPECT_EQ(box[0]->ReceiveTimeText(), "2026/05/29 05:26:40") << zone;
+    }
+    unsetenv("TZ");
+    tzset();
 
     const auto packed = OrderByTypeAndId(ToWithMst<RewardData>(Pack(Select(box, &PresentData::RewardData))));
     EXPECT_THAT(Select(packed, &RewardData::Amount), ElementsAre(150, 1, 2));

@@ -9,8 +9,7 @@ void ChoiceGroup::BindValue(int value, string_view name) {
     m_values.push_back(value);
     const string childName = SnakeToUpperCamel(ToLower(name));
     if (const Ref<SceneObject> child = FindSceneObject(childName)) return Bind(value, child);
-    // A layout leaves out the values that no player picks, such as NONE and the count SIZEOF.
-    DebugUtils::Log("no widget {0} in the group: {1} is left out", childName, name);
+    if (!IsGapExpected()) DebugUtils::Log("no widget {0} in the group: {1} is left out", childName, name);
 }
 
 } // namespace kelm

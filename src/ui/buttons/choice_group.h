@@ -7,7 +7,8 @@ namespace kelm {
 
 /// A row of widgets, one for each declared value of an enum (a closing `SIZEOF` too), found among the
 /// children by the value's name: "LeftFront" for LEFT_FRONT. A value without a child is left out, with a log
-/// line; `Values` still holds it. The typed lists put their group on their root at first use.
+/// line unless the group expects gaps; `Values` still holds it. A layout gives a value that no player picks
+/// (`NONE`, `SIZEOF`) a hidden child. The typed lists put their group on their root at first use.
 class ChoiceGroup : public CachableBehaviour {
 public:
     template <class E>
@@ -18,6 +19,8 @@ public:
 
 protected:
     virtual void Bind(int value, const Ref<SceneObject>& child) = 0;
+    /// Whether a value may have no child, as a row of tabs shows only the values that it offers.
+    virtual bool IsGapExpected() const { return false; }
     /// All of the enum, in ascending order.
     const List<int>& Values() const { return m_values; }
 

@@ -37,6 +37,7 @@ public:
 
 protected:
     void Bind(int value, const Ref<SceneObject>& child) override;
+    bool IsGapExpected() const override { return true; }
 
 private:
     List<std::pair<int, Ref<UITabButton>>> m_tabs;

@@ -74,6 +74,14 @@ void CheckSpriteNames(const XmlFile& file, const SpriteNames& names, std::set<st
     visit(visit, file.Root());
 }
 
+/// The number that the whole attribute is, if it is one; not one made from a piece's parameter.
+optional<float> WholeNumber(string_view value) {
+    float number = 0;
+    const auto [end, fault] = std::from_chars(value.data(), value.data() + value.size(), number);
+    if (fault != std::errc() || end != value.data() + value.size()) return std::nullopt;
+    return number;
+}
+
 /// Every screen shares one palette and one type scale: a colour is written as a constant of
 /// Layouts/theme.xml (or of the file's own <Constants>, for an art tint), and a font size is one of the
 /// scale.
@@ -88,13 +96,32 @@ void CheckLooks(const XmlFile& file, const std::set<float>& scale, std::set<stri
                                 "of Layouts/theme.xml or name the tint in <Constants>",
                                 file.Where(node), name, value, colour));
             }
-            float size = 0;
-            const auto [end, fault] = std::from_chars(value.data(), value.data() + value.size(), size);
-            if (name == "fontSize" && fault == std::errc() && end == value.data() + value.size() &&
-                !scale.contains(size)) {
+            const optional<float> size = WholeNumber(value);
+            if (name == "fontSize" && size && !scale.contains(*size)) {
                 problems.insert(fmt::format("{}: fontSize=\"{}\" is off the type scale ({})",
                                             file.Where(node), value, fmt::join(scale, " ")));
             }
+        }
+        for (const pugi::xml_node child : node.children()) self(self, child);
+    };
+    visit(visit, file.Root());
+}
+
+/// A window's title plate stands 19 above its frame (the Window of Layouts/Kit/dialogs.xml), so a titled
+/// window higher than this puts its title past the top of the 576 of the design screen.
+constexpr float MAX_TITLED_WINDOW_HEIGHT = 530;
+
+void CheckWindowHeights(const XmlFile& file, std::set<string>& problems) {
+    const auto visit = [&](const auto& self, pugi::xml_node node) -> void {
+        const string_view name = node.name(), height = node.attribute("height").value();
+        const bool isWindow = name == "Window" || name == "Dialog" || name == "PagedDialog";
+        const bool isTitled =
+            !string_view(node.attribute("title").value()).empty() || node.attribute("titled").as_bool();
+        const optional<float> value = WholeNumber(height);
+        if (isWindow && isTitled && value && *value > MAX_TITLED_WINDOW_HEIGHT) {
+            problems.insert(fmt::format("{}: height=\"{}\": a titled window higher than {} puts its title "
+                                        "past the top of the screen",
+                                        file.Where(node), height, MAX_TITLED_WINDOW_HEIGHT));
         }
         for (const pugi::xml_node child : node.children()) self(self, child);
     };
@@ -111,6 +138,7 @@ void CheckLayouts(Build& build) {
             const XmlFile file({key, Assets::Read(key)});
             CheckLooks(file, scale, problems);
             CheckSpriteNames(file, sprites, problems);
+            CheckWindowHeights(file, problems);
             const LayoutReport report = Assets::Load<Layout>(key)->Check();
             problems.insert(report.errors.begin(), report.errors.end());
             for (const string& used : report.assetKeys) {
