@@ -44,7 +44,7 @@ bool CardBoxSceneBase::DoOnReleasedBackButtonUI() {
     if (m_backButtonUI->CannotTapSelf()) return false;
     DoPreMove(Weak(this, [this] {
         if (const Action<> back = OnBack()) return back();
-        IdolDoor::Load({.m_isForceMove = true, .m_isSlideIn = true});
+        IdolDoor::Load(IdolDoor::BackFromCards());
     }));
     return true;
 }

@@ -6,6 +6,7 @@
 
 namespace kelm {
 
+class CardData;
 struct CoopLiveMst;
 class QuestResultData;
 
@@ -31,8 +32,9 @@ namespace CoopLiveResultDoor {
 inline SceneDoor<CoopLiveResultSceneData> door{SceneType::CoopLiveResultScene};
 
 /// Asks the room for the result, which comes with what was paid, and opens the screen with it. A lost link
-/// opens it too, without rewards.
-void SendAndLoad(CoopLiveResultSceneData data);
+/// opens it too, without rewards. `myUnit`, the player's five cards in seat order as the room had them, is
+/// what the result's growth shows.
+void SendAndLoad(CoopLiveResultSceneData data, const PtrList<CardData>& myUnit);
 
 } // namespace CoopLiveResultDoor
 } // namespace kelm

@@ -115,6 +115,17 @@ void GrowCard(Call& call, CardDataP& card, u32 exp, u32 dear) {
     }
 }
 
+CardParamDataP ParamsOf(const CardDataP& card) {
+    return {.card_uniqid = card.card_uniqid,
+            .level = card.level,
+            .exp = card.exp,
+            .vocal = card.vocal,
+            .dance = card.dance,
+            .style = card.style,
+            .dear = card.dear,
+            .chance_rank = card.chance_rank};
+}
+
 RecvQuestResultInfoR Course::PayOut() {
     const LessonDataP& lesson = Lesson();
     const u32 effort = m_quest->UseStamina + (lesson.hot_flag ? m_quest->HotModeUseStamina : 0);
@@ -157,14 +168,7 @@ void Course::GrowMembers(const RecvQuestResultInfoR& result) {
         for (const u32 id :
              {card.costume_bodyid, card.costume_headid, card.costume_faceid, card.costume_backid})
             WearCostume(m_call, CharaIdOf(card), id, m_quest->UseStamina);
-        push.card_list.push_back({.card_uniqid = card.card_uniqid,
-                                  .level = card.level,
-                                  .exp = card.exp,
-                                  .vocal = card.vocal,
-                                  .dance = card.dance,
-                                  .style = card.style,
-                                  .dear = card.dear,
-                                  .chance_rank = card.chance_rank});
+        push.card_list.push_back(ParamsOf(card));
     }
     m_call.Send(push);
 }

@@ -61,6 +61,8 @@ u32 MainDeckTotalParam(const LoadDataP& state);
 bool IsAway(const LoadDataP& state, u64 cardUniqId);
 /// Adds experience and affection up to the card's limits, with the memorials that its affection opens.
 void GrowCard(Call& call, CardDataP& card, u32 exp, u32 dear);
+/// What a growth push tells of the card: its level, experience, parameters and affection.
+CardParamDataP ParamsOf(const CardDataP& card);
 /// Null if that idol does not own it.
 CostumeDataP* FindCostume(Call& call, u32 charaId, u32 costumeId);
 void GainCostume(Call& call, u32 charaId, u32 costumeId);

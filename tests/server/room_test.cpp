@@ -9,6 +9,7 @@
 #include "realtime/messages/pushes.h"
 #include "realtime/messages/room.h"
 #include "server/http_server.h"
+#include "server/player.h"
 #include "server/room/battle_outcome.h"
 #include "server/room/room_frame.h"
 #include "server/room/rooms.h"
@@ -27,6 +28,14 @@ using testing::UnorderedElementsAre;
 namespace W = WebSocket;
 
 constexpr string_view REPORT = R"({"total_score":400000,"vocal_score":150000,"gauge_break":1})";
+
+/// The one item of this kind among `items`.
+template <class Item>
+Item ItemOf(const List<WireFormat::Item>& items) {
+    const auto found = std::ranges::find(items, Item::Id, &WireFormat::Item::Id);
+    if (found == items.end()) Throw(ErrorKind::KeyNotFound, "no item {}", Item::Id);
+    return JsonManager::FromJson<Item>(found->Json);
+}
 
 /// Producers who have each signed up over the game API and opened a link to the rooms.
 class RoomTest : public ServerTest {
@@ -338,6 +347,42 @@ TEST_F(RoomTest, TheUnitIsPaidOnFiveSeatsAtTheMeanOfTheReports) {
     EXPECT_EQ(info.exp, 5u * 10 * 3);
     EXPECT_EQ(info.coin, 20u * 10 * 3);
     EXPECT_EQ(info.card_exp, 10u * 10 * 3);
+}
+
+/// The growth screen shows the member's five unit cards: each of them grows, her idol wins the fans, and the
+/// member hears of every card over the live's link.
+TEST_F(RoomTest, EveryCardOfTheMembersUnitGrowsAndItsIdolWinsFans) {
+    GatherCoop(2);
+    StartCoop();
+    TakeAll();
+    const LoadDataP before = producers[1]->device.State();
+    const List<u64>& unit = before.main_deck_data.card_uniqid_list;
+    ASSERT_EQ(unit.size(), 5u);
+    Link(0).Send(W::RecvCoopLiveEnd{string(REPORT)});
+    Link(1).Send(W::RecvCoopLiveEnd{string(REPORT)});
+    TakeAll();
+    Link(1).Send(W::RecvCoopLiveResult{});
+    const List<WireFormat::Item> items = Link(1).Take();
+    const auto info = ItemOf<W::RecvCoopLiveResultInfoR>(items);
+    ASSERT_GT(info.card_exp, 0u);
+    ASSERT_GT(info.fan_number, 0u);
+    const auto pushed = ItemOf<W::RecvCardUpdateParamR>(items);
+    List<u64> pushedIds;
+    for (const CardParamDataP& card : pushed.card_list) pushedIds.push_back(card.card_uniqid);
+    EXPECT_EQ(pushedIds, unit);
+
+    const LoadDataP after = producers[1]->device.State();
+    for (const u64 id : unit) {
+        const CardDataP& old = Required(FindBy(before.card_list, &CardDataP::card_uniqid, id));
+        const CardDataP& now = Required(FindBy(after.card_list, &CardDataP::card_uniqid, id));
+        EXPECT_EQ(now.exp, old.exp + info.card_exp) << id;
+        EXPECT_EQ(now.dear, old.dear + info.dear) << id;
+        const u32 chara = CharaIdOf(now);
+        const auto fansOf = [chara](const LoadDataP& state) {
+            return Required(FindBy(state.chara_list, &CharaDataP::chara_id, chara)).sum_fan_number;
+        };
+        EXPECT_EQ(fansOf(after), fansOf(before) + info.fan_number) << chara;
+    }
 }
 
 TEST_F(RoomTest, TheResultIsPaidOnceAndKeptAcrossARestart) {

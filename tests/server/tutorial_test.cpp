@@ -1,5 +1,7 @@
+#include "core/ids.h"
 #include "core/sequence.h"
 #include "master/cards/card.h"
+#include "master/charas/chara.h"
 #include "protocol/messages/deck.h"
 #include "protocol/messages/gacha.h"
 #include "protocol/messages/mission.h"
@@ -8,6 +10,9 @@
 #include "protocol/messages/tutorial.h"
 #include "server/player.h"
 #include "server/test_client.h"
+#include "userdata/cards/card_data.h"
+#include "userdata/decks/deck_data.h"
+#include "userdata/decks/deck_edit.h"
 
 namespace kelm::server {
 namespace {
@@ -74,6 +79,26 @@ TEST_F(TutorialTest, TheFavouriteLeadsTheUnitWithHerFirstCardOnce) {
     client.Do(RecvTutorialSelectFavoriteChara{1});
     EXPECT_EQ(client.State().card_list.size(), after.card_list.size());
     EXPECT_EQ(client.State().player_data.favorite_chara_id, favorite);
+}
+
+// The unit's step has the player fill the place behind the centre with the card it offers, and then says that
+// the unit is stronger: whichever idol she chose, the first cards hold one that makes it so.
+TEST_F(TutorialTest, WhicheverFavouriteIsChosenTheUnitsStepOffersACardThatMakesTheUnitStronger) {
+    for (const Ptr<CharaMst>& chara : CharaTable::SelectableList()) {
+        TestClient client = Device(fmt::format("new{}", chara->CharaId));
+        client.SignUp();
+        client.Do(RecvTutorialSelectFavoriteChara{chara->CharaId});
+        const LoadDataP state = client.State();
+        const MainDeckData deck(state.main_deck_data);
+        PtrList<CardData> cards;
+        for (const CardDataP& card : state.card_list) cards.push_back(New<CardData>(card));
+        const Ptr<CardData> behind = FindAtUniqId(cards, deck.UnderCardUniqIdList().at(0));
+        const Ptr<CardData> before = behind ? behind : CardData::DUMMY();
+        const Ptr<CardData> offered = TutorialUpgrade(deck, before, UnderCandidates(deck, before, cards));
+        ASSERT_TRUE(offered) << chara->CharaId;
+        EXPECT_FALSE(deck.Contains(offered->UniqId())) << chara->CharaId;
+        EXPECT_GT(offered->TotalParam(), behind ? behind->TotalParam() : 0) << chara->CharaId;
+    }
 }
 
 TEST_F(TutorialTest, ItsCourseWithAllThreeChallengesClearedPaysTheirRewardAndTheOneForAllThree) {

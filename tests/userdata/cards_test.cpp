@@ -279,6 +279,25 @@ TEST_F(Cards, APositionOffersOnlyCardsThatKeepTheMainIdolsDistinct) {
     EXPECT_THAT(ids(UnderCandidates(deck, MngCardData::Find(11), cards)), ElementsAre(10, 60));
 }
 
+TEST_F(Cards, TheUnitsTutorialOffersACardOutsideTheUnitThatMakesItStronger) {
+    // Totals from the initial table: 20 1500, 10 1933 and 11 1800, 50 400.
+    const MainDeckData deck({"", {20, 30, 40}, {10, 0, 0}});
+    const Ptr<CardData> replaced = Card(20, 20), under = Card(10, 10), main = Card(30, 30),
+                        weaker = Card(50, 50), stronger = Card(11, 11);
+    struct Case {
+        PtrList<CardData> sorted;
+        Ptr<CardData> offered;
+    };
+    const Case cases[] = {
+        // An under card would only change places with the replaced one, and leave the total as it was.
+        {{under, main, weaker, stronger}, stronger},
+        // With nothing stronger outside the unit, an under card, which at least costs it nothing.
+        {{main, weaker, under}, under},
+        {{main, weaker}, nullptr},
+    };
+    for (const Case& c : cases) EXPECT_EQ(TutorialUpgrade(deck, replaced, c.sorted), c.offered);
+}
+
 TEST_F(Cards, RecommendedAndRandomDecksHaveEachIdolOnce) {
     PtrList<CardData> cards;
     for (u32 id : {60, 50, 40, 30, 20, 11, 10}) cards.push_back(Card(id, id));

@@ -59,6 +59,11 @@ string CheckAccount(const string& serverFolder) {
     compare("exp", MngPlayerData::Exp(), state.player_data.exp);
     compare("fans", MngPlayerData::TotalFan(), state.player_data.total_fan);
     compare("cards", MngCardData::List().size(), state.card_list.size());
+    // What the cards have grown by, summed: a growth that one side missed shows here.
+    u64 gameExp = 0, serverExp = 0;
+    for (const Ptr<CardData>& card : MngCardData::List()) gameExp += card->Exp();
+    for (const CardDataP& card : state.card_list) serverExp += card.exp;
+    compare("card-exp", gameExp, serverExp);
     compare("courses", MngLessonData::IsSuspend(), state.suspend_data.size());
     compare("favourite", MngPlayerData::FavoriteCharaId(), state.player_data.favorite_chara_id);
     compare("panels", ReleasedPanelCount(), state.panel_list.size());

@@ -161,6 +161,8 @@ const Probe PROBES[] = {
     {"costume-camera-yaw", CostumeCameraYaw},
     {"costume-camera-target", CostumeCameraTarget},
     {"home-idol-costume", HomeIdolCostume},
+    {"background-camera",
+     [] { return string(ThreeDBackgroundScene::IsCameraGliding() ? "gliding" : "still"); }},
 };
 
 } // namespace

@@ -179,7 +179,7 @@ private:
                                m_slideUI->PlaySlideOut(Weak(this, [this, chosen] {
                                    if (const auto decide = std::exchange(m_onDecide, {}))
                                        return decide(chosen);
-                                   IdolDoor::Load();
+                                   IdolDoor::LoadByType();
                                }));
                            }));
     }
@@ -195,7 +195,7 @@ private:
         const bool isChange = IsChange();
         DoPreMove(Weak(this, [this] {
             if (const Action<> back = std::exchange(m_onBack, {})) return back();
-            IdolDoor::Load();
+            IdolDoor::LoadByType();
         }));
         return !isChange;
     }

@@ -21,6 +21,7 @@
 #include "ui/text/label_ext.h"
 #include "ui/tutorial/tutorial_highlight_ui.h"
 #include "userdata/cards/card_list.h"
+#include "userdata/decks/deck_edit.h"
 #include "userdata/managers/mng_card_data.h"
 #include "userdata/managers/mng_deck_data.h"
 #include "userdata/managers/mng_player_data.h"
@@ -216,14 +217,18 @@ private:
         }));
     }
 
-    /// The one card that a tutorial lets the player tap: in the unit's, the first that is not in the main
-    /// unit; in the idol sphere's, the centre. 0 when there is no such card.
+    /// The one card that a tutorial lets the player tap: in the unit's, one that makes the unit stronger in
+    /// place of the card it replaces; in the idol sphere's, the centre. 0 when there is no such card.
     u64 TutorialTargetId() const {
+        if (m_data.m_isTutorialDeckEdit) {
+            const Ptr<CardData> target =
+                TutorialUpgrade(m_deckList.empty() ? *MngDeckData::MainDeckData() : *m_deckList.front(),
+                                m_data.m_beforeCardData, m_sortedList);
+            return target ? target->UniqId() : 0;
+        }
         const Ptr<CardData> centre = MngDeckData::CenterCardData();
         const Ptr<CardData> target = kelm::Find(m_sortedList, [&](const Ptr<CardData>& card) {
-            if (IsInvalid(card)) return false;
-            return m_data.m_isTutorialDeckEdit ? !card->IsAnyDeckMain()
-                                               : centre && card->UniqId() == centre->UniqId();
+            return !IsInvalid(card) && centre && card->UniqId() == centre->UniqId();
         });
         return target ? target->UniqId() : 0;
     }

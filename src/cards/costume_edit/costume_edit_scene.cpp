@@ -560,7 +560,7 @@ private:
         m_changeVoicePlayer =
             VoiceGroupTypeExt::PlayAtRandom(VoiceGroupType::CHANGECOS, m_cardData->CharaId());
         if (m_onUpdate) m_onUpdate(m_cardData);
-        m_onSend(Weak(this, [this] { Leave([] { IdolDoor::Load(); }); }));
+        m_onSend(Weak(this, [this] { Leave([] { IdolDoor::LoadByType(); }); }));
     }
 
     /// She talks to the player in VR, in the outfit being tried; the scene is hidden meanwhile, and the menu

@@ -126,7 +126,7 @@ private:
         if (m_backButtonUI->CannotTapSelf()) return false;
         PreMove(Weak(this, [this] {
             if (const Action<> back = std::exchange(m_onBack, {})) return back();
-            IdolDoor::Load({.m_isForceMove = true, .m_isSlideIn = true});
+            IdolDoor::Load(IdolDoor::BackFromCards());
         }));
         return true;
     }

@@ -77,7 +77,7 @@ bool GrowthScene::DoOnReleasedBackButtonUI() {
     if (m_backButtonUI->CannotTapSelf()) return false;
     DoPreMove(Weak(this, [this] {
         if (const Action<> back = std::exchange(m_onBack, {})) return back();
-        IdolDoor::Load();
+        IdolDoor::LoadByType();
     }));
     return true;
 }

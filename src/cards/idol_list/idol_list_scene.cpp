@@ -186,7 +186,7 @@ private:
 
     bool DoOnReleasedBackButtonUI() override {
         if (m_backButtonUI->CannotTapSelf() || m_isSelectFavorite) return false;
-        IdolDoor::Load({.m_isForceMove = true, .m_isSlideIn = true});
+        IdolDoor::Load(IdolDoor::BackFromCards());
         return true;
     }
 

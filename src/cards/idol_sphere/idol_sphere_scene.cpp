@@ -172,7 +172,7 @@ class IdolSphereScene : public MenuSceneBase {
         m_backButtonTapIconUI->SetActive(false);
         DoPreMove(Weak(this, [this] {
             if (const Action<> back = std::exchange(m_onBack, {})) return back();
-            IdolDoor::Load();
+            IdolDoor::LoadByType();
         }));
         return true;
     }

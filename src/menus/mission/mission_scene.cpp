@@ -171,7 +171,7 @@ private:
         using enum MISSION_CHALLENGE_TYPE;
         switch (mission->MissionChallengeType()) {
         case COURSE_SELECT: return ChapterSelectDoor::SendAndLoad(true);
-        case IDOL: return IdolDoor::Load();
+        case IDOL: return IdolDoor::LoadByType();
         case GACHA: return GachaDoor::SendAndLoad();
         case FRIEND: return FriendDoor::SendAndLoad();
         case SUB_MENU: return SubMenuDoor::SendAndLoad();

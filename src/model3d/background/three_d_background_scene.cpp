@@ -131,6 +131,10 @@ void ThreeDBackgroundScene::SetTypeOr(ThreeDBackgroundType type, bool isForceMov
                 : SetType(type, false, std::move(onCompleted));
 }
 
+bool ThreeDBackgroundScene::IsCameraGliding() {
+    return g_instance && g_instance->m_tweener.IsPlaying();
+}
+
 void ThreeDBackgroundScene::Disable() {
     if (g_instance) g_instance->DoDisable();
 }

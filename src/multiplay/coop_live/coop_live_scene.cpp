@@ -22,8 +22,10 @@
 #include "ui/dialogs/ok_dialog.h"
 #include "ui/loading/loading_dialog.h"
 #include "userdata/cards/master_skill_data.h"
+#include "userdata/managers/mng_deck_data.h"
 #include "userdata/managers/mng_player_data.h"
 #include "userdata/quests/rival_data.h"
+#include "userdata/rooms/coop_room_data.h"
 #include "userdata/rooms/room_requests.h"
 
 namespace kelm::coop_live {
@@ -401,7 +403,14 @@ class CoopLiveScene : public LiveSceneBase {
         lastOutcome = OutcomeOf(*m_match, m_appliedMoves);
         lastPoints = PointsOf(*m_match);
         if (!isFinish || IsNotConnect()) return ToProduceTop();
-        CoopLiveResultDoor::SendAndLoad(MakeResultData());
+        CoopLiveResultDoor::SendAndLoad(MakeResultData(), MyUnit());
+    }
+
+    /// The player's five cards in seat order, those that the room paid for.
+    PtrList<CardData> MyUnit() const {
+        const CoopLiveSeatData* seat = m_data.Seat(m_data.m_myPostionType);
+        if (!seat) return MngDeckData::MainDeckData()->CardList();
+        return UnitInSeatOrder(seat->m_mainCard, seat->m_underCardList, m_data.m_myPostionType);
     }
 
     CoopLiveResultSceneData MakeResultData() const {

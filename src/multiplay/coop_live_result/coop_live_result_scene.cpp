@@ -28,7 +28,6 @@
 #include "ui/dialogs/info_bar.h"
 #include "ui/dialogs/ok_dialog.h"
 #include "ui/effects/animation_players.h"
-#include "userdata/managers/mng_deck_data.h"
 #include "userdata/managers/mng_player_data.h"
 #include "userdata/quests/quest_result_data.h"
 #include "userdata/rooms/coop_room_data.h"
@@ -57,13 +56,13 @@ void WhenReplyOrLinkLost(Action<> next, const std::function<void(Action<>)>& sen
 
 } // namespace
 
-void CoopLiveResultDoor::SendAndLoad(CoopLiveResultSceneData data) {
+void CoopLiveResultDoor::SendAndLoad(CoopLiveResultSceneData data, const PtrList<CardData>& myUnit) {
     if (KelmUtils::IsOffline()) {
         data.m_questResultData = QuestResultData::CreateDummy(QUEST_RESULT_TYPE::COOP_LIVE, true);
         return door.Load(std::move(data));
     }
-    const auto result = QuestResultData::Begin(QUEST_RESULT_TYPE::COOP_LIVE, New<QuestData>(QuestDataP{}),
-                                               MngDeckData::MainDeckData()->CardList());
+    const auto result =
+        QuestResultData::Begin(QUEST_RESULT_TYPE::COOP_LIVE, New<QuestData>(QuestDataP{}), myUnit);
     result->IsMultiPlay = true;
     const auto info = Protocol::Collect(recv_coop_live_result_info_r_once);
     const auto cards = Protocol::Collect(recv_card_update_param_r_once);

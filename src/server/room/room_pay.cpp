@@ -1,8 +1,11 @@
 #include "server/room/room_pay.h"
 
+#include <ranges>
+
 #include "master/live/battle_rank.h"
 #include "master/player/const.h"
 #include "net/message_catalogue.h"
+#include "protocol/messages/card.h"
 #include "protocol/protocol.h"
 #include "realtime/messages/battle.h"
 #include "realtime/messages/coop_live.h"
@@ -56,6 +59,28 @@ string Pay(AccountStore& store, u64 userId, u32 now, const std::function<Info(Ca
     return items;
 }
 
+/// The member's unit of five: her main card, and the four other unit cards that lead her under cards.
+List<u64> UnitCardIdsOf(const DeckDataP& deck) {
+    List<u64> ids{deck.main_card_data.card_uniqid};
+    for (const BattleCardDataP& slot : deck.under_card_list | std::views::take(4))
+        if (!slot.card_data.empty()) ids.push_back(slot.card_data.front().card_uniqid);
+    return ids;
+}
+
+/// Every card of the unit grows and wins its idol fans, as the result's growth screen shows them, and the
+/// client hears of each over the live's link.
+void GrowUnit(Call& call, const DeckDataP& deck, u32 exp, u32 dear, u32 fans) {
+    RecvCardUpdateParamR push;
+    for (const u64 id : UnitCardIdsOf(deck)) {
+        CardDataP* card = FindBy(call.State().card_list, &CardDataP::card_uniqid, id);
+        if (!card) continue;
+        GrowCard(call, *card, exp, dear);
+        GainFans(call, CharaIdOf(*card), fans);
+        push.card_list.push_back(ParamsOf(*card));
+    }
+    call.Send(push);
+}
+
 } // namespace
 
 string ApiPushesOf(string_view items) {
@@ -101,11 +126,7 @@ string PayCoopLive(AccountStore& store, u64 userId, const CoopLiveMst& live, u64
 
         GainExp(call, result.exp);
         GainCurrency(call, CURRENCY_TYPE::FREE, result.coin);
-        if (CardDataP* card =
-                FindBy(call.State().card_list, &CardDataP::card_uniqid, deck.main_card_data.card_uniqid)) {
-            GrowCard(call, *card, result.card_exp, result.dear);
-            GainFans(call, CharaIdOf(*card), result.fan_number);
-        }
+        GrowUnit(call, deck, result.card_exp, result.dear, result.fan_number);
         if (!isCleared) return result;
         ++call.Player().multi_coop_data.win;
         CountMission(call, MISSION_GOAL::COOP_WIN);

@@ -49,8 +49,4 @@ void LockTask::Play(const Ptr<CardData>& card, bool isLock, Action<> onCompleted
     m_task.Play(std::move(onCompleted));
 }
 
-void KelmUtils::OpenOverCardDialog(const Action<>& onCompleted) {
-    MngCardData::IsLimit() ? OpenOk(DIALOG_TEXT_ID::PRODUCE_CARD_LIMIT) : onCompleted();
-}
-
 } // namespace kelm

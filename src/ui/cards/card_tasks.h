@@ -47,9 +47,4 @@ private:
     bool m_isInit = false;
 };
 
-namespace KelmUtils {
-/// Goes on at once, unless the card box is overfull: then it says so, and does not go on.
-void OpenOverCardDialog(const Action<>& onCompleted);
-} // namespace KelmUtils
-
 } // namespace kelm

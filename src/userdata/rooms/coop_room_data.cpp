@@ -67,10 +67,15 @@ PtrList<CoopRoomUserData> CoopRoomUserData::CreateDummyList(int length, POSITION
     return members;
 }
 
-PtrList<CardData> CoopRoomUserData::MainList() const {
-    PtrList<CardData> unit = Pager(m_underCards, 0, OTHER_SEATS);
-    InsertAt(unit, std::clamp(ToIndex(PositionType()), 0, unit.Count()), m_mainCard);
+PtrList<CardData> UnitInSeatOrder(const Ptr<CardData>& mainCard, const PtrList<CardData>& underCards,
+                                  POSITION_TYPE position) {
+    PtrList<CardData> unit = Pager(underCards, 0, OTHER_SEATS);
+    InsertAt(unit, std::clamp(ToIndex(position), 0, unit.Count()), mainCard);
     return unit;
+}
+
+PtrList<CardData> CoopRoomUserData::MainList() const {
+    return UnitInSeatOrder(m_mainCard, m_underCards, PositionType());
 }
 
 PtrList<CardData> CoopRoomUserData::DefUnderList() const {

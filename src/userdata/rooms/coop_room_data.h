@@ -7,6 +7,11 @@
 
 namespace kelm {
 
+/// A member's unit of five in seat order: her main card at her seat's place among the first four of her under
+/// cards, which are the other cards of her unit.
+PtrList<CardData> UnitInSeatOrder(const Ptr<CardData>& mainCard, const PtrList<CardData>& underCards,
+                                  POSITION_TYPE position);
+
 /// A member of a co-op room. The main card stands at the member's seat. The under cards are the other four of
 /// the unit and then the deck's own under cards; an empty slot is null.
 class CoopRoomUserData : public Wrapper<RoomUserDataP> {
