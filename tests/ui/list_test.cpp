@@ -214,6 +214,33 @@ TEST_F(ListTest, TheBoundsArrowsShowOnlyWhileThereIsMoreThanRoomToSpare) {
     }
 }
 
+// Every list of the game is one of the kit's two pieces, whose build sizes the bounds on its wrap content.
+TEST_F(ListTest, TheKitsListsCarryBoundsThatTheirBuildSizes) {
+    // Views of 250 with rows or columns of 100.
+    const struct {
+        const char* piece;
+        const char* size;
+        int count;
+        bool endArrow;
+    } cases[] = {{"ScrollList", R"(height="250")", 2, false},
+                 {"ScrollList", R"(height="250")", 9, true},
+                 {"SideScrollList", R"(width="250" columnWidth="100")", 2, false},
+                 {"SideScrollList", R"(width="250" columnWidth="100")", 9, true}};
+    for (const auto& c : cases) {
+        Show(fmt::format(R"(<Widget name="start"/><Widget name="end"/>
+            <{0} name="list" with="NumberList" {1}>
+              <Label size="80 90" with="NumberCell"/>
+              <Set target="WrapContent" leftArrow="start" rightArrow="end"/>
+            </{0}>)",
+                         c.piece, c.size));
+        Get<NumberList>("list")->CountTo(c.count);
+        StepFrames(2);
+        EXPECT_EQ(std::pair(Get<Transform>("start")->IsActiveSelf(), Get<Transform>("end")->IsActiveSelf()),
+                  std::pair(false, c.endArrow))
+            << c.piece << " " << c.count;
+    }
+}
+
 class StripTest : public KitTest {
 protected:
     /// A view of 720 with rows of 120, and a pool of `count` rows.

@@ -159,9 +159,16 @@ void MultilineScrollUI::FillRow(int poolIndex, int row, int lines, int limit,
     }
 }
 
+void UIScrollBounds::OnCreate() {
+    m_scrollView = GetComponentInParent<ScrollView>();
+    m_wrapContent = GetComponent<WrapContent>();
+    SetActiveIfNotNull(mLeftArrow, false);
+    SetActiveIfNotNull(mRightArrow, false);
+}
+
 void UIScrollBounds::CalcSize() {
-    const Ref<ScrollView> view = GetComponentInParent<ScrollView>();
-    const Ref<WrapContent> wrap = GetComponent<WrapContent>();
+    const Ref<ScrollView> view = m_scrollView;
+    const Ref<WrapContent> wrap = m_wrapContent;
     if (!view || !wrap) return;
     const int min = wrap->MinIndex(), max = wrap->MaxIndex();
     const int count = std::abs(min < 0 ? max - min + 1 : max - min);
@@ -173,13 +180,13 @@ void UIScrollBounds::CalcSize() {
 
 void UIScrollBounds::OnLateUpdate() {
     constexpr int FITTING_SPARE = 20;
-    const Ref<ScrollView> view = GetComponentInParent<ScrollView>();
+    const Ref<ScrollView> view = m_scrollView;
     const bool fits = m_widgetSize && *m_widgetSize <= m_scrollViewSize - FITTING_SPARE;
     const bool scrolls =
         m_isArrowActive && !fits && view && (view->ShouldMoveHorizontally() || view->ShouldMoveVertically());
     const Vec2 amount = scrolls ? view->DragAmount() : Vec2(0);
-    SetActiveIfNotNull(m_leftArrow, scrolls && amount.x + amount.y > m_epsilon);
-    SetActiveIfNotNull(m_rightArrow, scrolls && amount.x + amount.y < 1 - m_epsilon);
+    SetActiveIfNotNull(mLeftArrow, scrolls && amount.x + amount.y > m_epsilon);
+    SetActiveIfNotNull(mRightArrow, scrolls && amount.x + amount.y < 1 - m_epsilon);
 }
 
 } // namespace kelm

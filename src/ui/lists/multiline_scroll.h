@@ -138,18 +138,22 @@ public:
     void CalcSize();
 
 private:
+    void OnCreate() override;
     void OnLateUpdate() override;
 
-    OptionalRef<SceneObject> m_leftArrow;
-    OptionalRef<SceneObject> m_rightArrow;
+    OptionalRef<SceneObject> mLeftArrow;
+    OptionalRef<SceneObject> mRightArrow;
     /// The share of the range at either end that counts as the end.
     float m_epsilon = 0.01f;
     bool m_isArrowActive = true;
     /// In design units; none until `CalcSize`.
     optional<int> m_widgetSize;
     int m_scrollViewSize = 0;
+    /// Found when created: the view on this object or above, and the wrap content on this object.
+    Ref<ScrollView> m_scrollView;
+    Ref<WrapContent> m_wrapContent;
 
-    KELM_FIELDS(m_leftArrow, m_rightArrow, m_epsilon)
+    KELM_FIELDS(mLeftArrow, mRightArrow, m_epsilon)
 };
 
 } // namespace kelm
