@@ -58,8 +58,9 @@ void SpherePanelUI::SetReleaseDisp(bool canRelease, bool isReleased, bool isPuls
     m_baseSpriteUI->SetSpriteName(canRelease ? "sphereicon_base_red" : "sphereicon_base");
     m_grayOutUI->SetGrayOutInChildren(!isReleased && !canRelease);
     m_getIconUI->SetActive(isReleased);
-    m_pulseUI->SetIsEnabled(canRelease && isPulse);
-    if (!m_pulseUI->IsEnabled()) m_pulseUI->GetSceneObject()->SetLocalScale(Vec3(1));
+    const bool pulses = canRelease && isPulse;
+    m_pulseUI->SetIsEnabled(pulses);
+    if (!pulses) m_pulseUI->GetSceneObject()->SetLocalScale(Vec3(1));
     if (m_mst) m_releaseLevelBaseUI->SetActive(m_mst->ReleaseLevel != 0 && !isReleased);
     if (m_route) m_route->SetIsOn(canRelease || isReleased);
 }
