@@ -106,9 +106,12 @@ void SphereBoardUI::Init(bool isTutorial, u32 sphereId, const Ptr<CardData>& car
                                                    : ScrollView::Movement::Unrestricted);
     FocusFurthestReleased();
     CalcArrowThresholds();
-    m_bottomScrollArrowUI->AddLocalPositionY(-m_heightDifference * 0.5f);
-    m_topScrollArrowUI->AddLocalPositionY(m_heightDifference * 0.5f);
-    // The bounce moves by its change alone, so its base follows these moves.
+    // Where each ends up is the base of its bounce from now on.
+    for (const auto& [arrow, shift] : {std::pair(m_bottomScrollArrowUI, -m_heightDifference * 0.5f),
+                                       std::pair(m_topScrollArrowUI, m_heightDifference * 0.5f)}) {
+        arrow->AddLocalPositionY(shift);
+        arrow->GetComponent<UILoopMove>()->SetDefaultPos(arrow->GetLocalPosition());
+    }
     for (const Ref<SceneObject>& arrow : arrows) arrow->SetActive(false);
 
     m_scaleButtonUI->mReleased = Weak(this, [this] {
