@@ -94,6 +94,7 @@
 #include "ui/dialogs/ok_dialog.h"
 #include "ui/effects/awake_effect.h"
 #include "ui/effects/loop_effects.h"
+#include "ui/images/loaded_image.h"
 #include "ui/loading/loading_dialog.h"
 #include "ui/loading/tips_dialog.h"
 #include "ui/popups/card_detail.h"
@@ -187,6 +188,7 @@ constexpr void (*REGISTER_NOTIFY[])() = {
     UITapIconAnim::Play,
     UITapArrowAnim::Play,
     UIScreenTouch::Play,
+    UILoadingIcon::Play,
     UIBestPositionEffect::Play,
 };
 

@@ -10,6 +10,7 @@
 #include "ui/effects/motion_effects.h"
 #include "ui/effects/particle_ui.h"
 #include "ui/effects/tap_effect.h"
+#include "ui/images/loaded_image.h"
 #include "ui/kit_test.h"
 #include "ui/text/sprite_number.h"
 #include "userdata/cards/card_data.h"
@@ -78,6 +79,24 @@ TEST_F(EffectTest, EachSharedLoopRunsItsOwnRangeEaseAndTime) {
         EXPECT_NEAR(Get<Widget>("right")->GetLocalPositionX(), 100 + c.arrow, 1.2f);
         EXPECT_NEAR(Get<Widget>("left")->GetLocalPositionX(), 100 - c.arrow, 1.2f);
     }
+}
+
+TEST_F(EffectTest, EverySpinnerTurnsItsBarByTheSharedTurnOnceShown) {
+    Show(R"(<Object name="early"><LoadingIcon/></Object><Object name="late"><LoadingIcon/></Object>)");
+    UILoadingIcon::Play();
+    const auto spinner = [&](const char* name) {
+        return Get<Transform>(name)->GetComponentInChildren<UILoadingIcon>(true);
+    };
+    spinner("early")->SetIsLoading(true);
+    StepSeconds(0.25f);
+    spinner("late")->SetIsLoading(true);
+    StepFrames();
+    for (const char* name : {"early", "late"}) {
+        const Ref<Sprite> bar = spinner(name)->GetComponentInChildren<Sprite>(true);
+        EXPECT_NEAR(bar->GetLocalEulerAngleZ(), 90, 7) << name;
+    }
+    spinner("late")->SetIsLoading(false);
+    EXPECT_FALSE(spinner("late")->GetSceneObject()->IsActiveSelf());
 }
 
 TEST_F(EffectTest, TheBestPositionLightShowsNoFrameUntilTheFirstHasPassedAndStopsWithTheGame) {

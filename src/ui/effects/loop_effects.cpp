@@ -3,42 +3,16 @@
 #include "base/numeric.h"
 #include "core/format.h"
 #include "platform/render/texture.h"
-#include "platform/scene/frame.h"
 #include "platform/tween/ease.h"
 #include "platform/widgets/picture.h"
 #include "platform/widgets/sprite.h"
+#include "ui/effects/shared_loops.h"
 
 namespace kelm {
-namespace {
 
-/// The flags of the shared tweens that have been started, which a reset of the frame lets go of.
-std::vector<bool*> started;
-const FrameHook forgetStarted(FramePhase::Reset, [] {
-    for (bool* isPlaying : std::exchange(started, {})) *isPlaying = false;
-});
-
-/// Whether a class's shared tweens are still to be started; from now on they count as started.
-bool StartOnce(bool& isPlaying) {
-    if (isPlaying) return false;
-    isPlaying = true;
-    started.push_back(&isPlaying);
-    return true;
-}
-
-/// An endless linear tween in unscaled time.
-Tween Endless(Action<float> setter, float from, float to, float seconds, LoopType loop = LoopType::Restart) {
-    return Tweens::To(std::move(setter), from, to, seconds)
-        .SetEase(Ease::Linear)
-        .SetLoops(Tween::ENDLESS, loop)
-        .SetUnscaled();
-}
-
-/// The setter of a shared value.
-Action<float> Into(float& value) {
-    return [&value](float now) { value = now; };
-}
-
-} // namespace
+using SharedLoops::Endless;
+using SharedLoops::Into;
+using SharedLoops::StartOnce;
 
 KELM_COMPONENT(UILoopAlpha)
 KELM_COMPONENT(UILoopAlphaBestPosition)
