@@ -93,6 +93,8 @@
 #include "ui/dialogs/info_bar.h"
 #include "ui/dialogs/ok_dialog.h"
 #include "ui/effects/awake_effect.h"
+#include "ui/effects/loop_effects.h"
+#include "ui/images/loaded_image.h"
 #include "ui/loading/loading_dialog.h"
 #include "ui/loading/tips_dialog.h"
 #include "ui/popups/card_detail.h"
@@ -173,6 +175,21 @@ constexpr SceneStateEntry<void (*)()> SYSTEM_CLEAR[] = {
 constexpr void (*REGISTER_NOTIFY[])() = {
     PlayerState::RegisterNotify,
     [] { LocalErrorDialogScene::mBackToTitle += home::LoadTask::OnBackToTitle; },
+    // The shared loops of the widget kit, which run from here to the end.
+    UILoopAlpha::Play,
+    UILoopAlphaBestPosition::Play,
+    UILoopScale::Play,
+    UILoopMove::Play,
+    UILoopAlphaQuick::Play,
+    UILoopAlphaSlow::Play,
+    UILoopScaleQuick::Play,
+    UIBackground::Play,
+    UIBackgroundCircle::Play,
+    UITapIconAnim::Play,
+    UITapArrowAnim::Play,
+    UIScreenTouch::Play,
+    UILoadingIcon::Play,
+    UIBestPositionEffect::Play,
 };
 
 /// What is stopped and cleared on the return to the title, in order.

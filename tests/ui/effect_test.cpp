@@ -2,6 +2,7 @@
 #include "platform/render/particle_system.h"
 #include "platform/render/window.h"
 #include "platform/widgets/picture.h"
+#include "platform/widgets/sprite.h"
 #include "platform/widgets/text_input.h"
 #include "ui/effects/animation_players.h"
 #include "ui/effects/awake_effect.h"
@@ -9,6 +10,7 @@
 #include "ui/effects/motion_effects.h"
 #include "ui/effects/particle_ui.h"
 #include "ui/effects/tap_effect.h"
+#include "ui/images/loaded_image.h"
 #include "ui/kit_test.h"
 #include "ui/text/sprite_number.h"
 #include "userdata/cards/card_data.h"
@@ -26,14 +28,88 @@ namespace {
 using testing::ElementsAre;
 using EffectTest = KitTest;
 
-TEST_F(EffectTest, LoopsAreInStepWheneverTheyBegan) {
+TEST_F(EffectTest, LoopsAreInStepWheneverTheyBeganAndStartOnce) {
+    UILoopAlpha::Play();
     Show(
         R"(<Widget name="early" with="UILoopAlpha"/><Widget name="late" active="false" with="UILoopAlpha"/>)");
     StepSeconds(0.25f);
+    UILoopAlpha::Play();
     Get<Widget>("late")->SetActive(true);
     StepFrames(14);
-    EXPECT_NEAR(Get<Widget>("late")->Alpha(), 1, 0.001f);
+    EXPECT_NEAR(Get<Widget>("late")->Alpha(), 1, 0.02f);
     EXPECT_EQ(Get<Widget>("early")->Alpha(), Get<Widget>("late")->Alpha());
+}
+
+TEST_F(EffectTest, EachSharedLoopRunsItsOwnRangeEaseAndTime) {
+    Show(R"(<Widget name="alpha" with="UILoopAlpha"/><Widget name="best" with="UILoopAlphaBestPosition"/>
+            <Widget name="touch" with="UIScreenTouch"/><Widget name="icon" with="UITapIconAnim"/>
+            <Widget name="quick" alpha="0.6" with="UILoopAlphaQuick"/><Widget name="scale" with="UILoopScale"/>
+            <Widget name="ripple" with="UILoopScaleQuick"/>
+            <Widget name="move" x="100" with="UILoopMove" mDirectionType="RightToLeft"/>
+            <Widget name="right" x="100" with="UITapArrowAnim"/>
+            <Widget name="left" x="100" with="UITapArrowAnim" isRightToLeft="true"/>)");
+    for (void (*play)() : {UILoopAlpha::Play, UILoopAlphaBestPosition::Play, UIScreenTouch::Play,
+                           UITapIconAnim::Play, UILoopAlphaQuick::Play, UILoopScale::Play,
+                           UILoopScaleQuick::Play, UILoopMove::Play, UITapArrowAnim::Play})
+        play();
+    struct Case {
+        float seconds;
+        float alpha, best, touch, icon, quick, scale, ripple, move, arrow;
+    };
+    // Back and forth: 0.75 s is a quarter of the way back. The swing eases out at each end, and the quick
+    // fade of a widget at 0.6 runs from 0.1 to nothing in its first fifth of a second.
+    const Case cases[] = {
+        {0.1f, 0.6f, 0.2f, 0.9125f, 0.99f, 0.05f, 1.02f, 1.03f, 100 - (7.5f * 0.6f - 3.75f), 20 * 0.6f},
+        {0.75f, 0.75f, 0.5f, 0.34375f, 0.4375f, 0, 1.05f, 1.225f, 100 - (7.5f * 0.8660254f - 3.75f),
+         20 * 0.8660254f},
+    };
+    float now = 0;
+    for (const Case& c : cases) {
+        StepSeconds(c.seconds - now);
+        now = c.seconds;
+        SCOPED_TRACE(c.seconds); // What each frame's update shows was set a frame before.
+        EXPECT_NEAR(Get<Widget>("alpha")->Alpha(), c.alpha, 0.04f);
+        EXPECT_NEAR(Get<Widget>("best")->Alpha(), c.best, 0.04f);
+        EXPECT_NEAR(Get<Widget>("touch")->Alpha(), c.touch, 0.04f);
+        EXPECT_NEAR(Get<Widget>("icon")->Alpha(), c.icon, 0.04f);
+        EXPECT_NEAR(Get<Widget>("quick")->Alpha(), c.quick, 0.04f);
+        EXPECT_NEAR(Get<Widget>("scale")->GetLocalScaleX(), c.scale, 0.01f);
+        EXPECT_NEAR(Get<Widget>("ripple")->GetLocalScaleY(), c.ripple, 0.03f);
+        EXPECT_NEAR(Get<Widget>("move")->GetLocalPositionX(), c.move, 0.15f);
+        EXPECT_NEAR(Get<Widget>("right")->GetLocalPositionX(), 100 + c.arrow, 1.2f);
+        EXPECT_NEAR(Get<Widget>("left")->GetLocalPositionX(), 100 - c.arrow, 1.2f);
+    }
+}
+
+TEST_F(EffectTest, EverySpinnerTurnsItsBarByTheSharedTurnOnceShown) {
+    Show(R"(<Object name="early"><LoadingIcon/></Object><Object name="late"><LoadingIcon/></Object>)");
+    UILoadingIcon::Play();
+    const auto spinner = [&](const char* name) {
+        return Get<Transform>(name)->GetComponentInChildren<UILoadingIcon>(true);
+    };
+    spinner("early")->SetIsLoading(true);
+    StepSeconds(0.25f);
+    spinner("late")->SetIsLoading(true);
+    StepFrames();
+    for (const char* name : {"early", "late"}) {
+        const Ref<Sprite> bar = spinner(name)->GetComponentInChildren<Sprite>(true);
+        EXPECT_NEAR(bar->GetLocalEulerAngleZ(), 90, 7) << name;
+    }
+    spinner("late")->SetIsLoading(false);
+    EXPECT_FALSE(spinner("late")->GetSceneObject()->IsActiveSelf());
+}
+
+TEST_F(EffectTest, TheBestPositionLightShowsNoFrameUntilTheFirstHasPassedAndStopsWithTheGame) {
+    Show(R"(<Sprite name="light" with="UIBestPositionEffect" spriteUI="."/>)");
+    UIBestPositionEffect::Play();
+    StepFrames();
+    EXPECT_EQ(Get<Sprite>("light")->SpriteName(), "");
+    StepFrames(32); // 0.55 s: frame 17 of 0..31.
+    EXPECT_EQ(Get<Sprite>("light")->SpriteName(), "match_cardlight_18");
+    Time::SetTimeScale(0);
+    StepSeconds(0.5f);
+    EXPECT_EQ(Get<Sprite>("light")->SpriteName(), "match_cardlight_18");
+    Time::SetTimeScale(1);
 }
 
 TEST_F(EffectTest, ASecondShakeCompletesTheFirstAndEndsWhereThatBegan) {

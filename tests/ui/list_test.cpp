@@ -1,3 +1,4 @@
+#include "platform/widgets/slider.h"
 #include "ui/kit_test.h"
 #include "ui/lists/multiline_scroll.h"
 #include "ui/number_list.h"
@@ -191,11 +192,12 @@ TEST_F(ListTest, ASidewaysListReachesItsLastColumn) {
 }
 
 TEST_F(ListTest, TheBoundsArrowsShowOnlyWhileThereIsMoreThanRoomToSpare) {
-    // The view shows 300 units; lists of 2, 3 and 4 rows of 100 are 200, 300 and 400 long.
+    // The view shows 300 units; lists of 2, 3 and 4 rows of 100 are 200, 300 and 400 long. A list fits only
+    // with 20 to spare.
     const struct {
         int rows;
         bool startArrow, endArrow;
-    } cases[] = {{2, false, false}, {3, false, false}, {4, false, true}};
+    } cases[] = {{2, false, false}, {3, false, true}, {4, false, true}};
     for (const auto& c : cases) {
         Show(fmt::format(R"(<Widget name="start"/><Widget name="end"/>
             <ScrollArea width="400" height="300">
@@ -207,10 +209,80 @@ TEST_F(ListTest, TheBoundsArrowsShowOnlyWhileThereIsMoreThanRoomToSpare) {
             </ScrollArea>)",
                          1 - c.rows, c.rows == 4 ? "true" : "false"));
         Get<UIScrollBounds>("wrap")->CalcSize();
+        Get<UIScrollBounds>("wrap")->SetIsArrowActive(true);
         StepFrames(2);
         EXPECT_EQ(std::pair(Get<Transform>("start")->IsActiveSelf(), Get<Transform>("end")->IsActiveSelf()),
                   std::pair(c.startArrow, c.endArrow))
             << c.rows;
+    }
+}
+
+TEST_F(ListTest, TheBoundsSizeTheWholeListAndGiveTheViewItsBar) {
+    // A vertical range counts its rows downwards from 0, both ends included; a horizontal one does not.
+    const struct {
+        const char* movement;
+        int min, max, size;
+    } cases[] = {{"Vertical", -9, 0, 1200}, {"Horizontal", 0, 9, 1080}, {"Vertical", 0, 0, 2}};
+    for (const auto& c : cases) {
+        Show(fmt::format(R"(<Panel name="view" size="400 600" ScrollView.movement="{}" verticalBar="none">
+              <WrapContent name="wrap" itemSize="120" minIndex="{}" maxIndex="{}" with="UIScrollBounds"/>
+            </Panel>)",
+                         c.movement, c.min, c.max));
+        Get<UIScrollBounds>("wrap")->CalcSize();
+        const Ref<Widget> widget = Get<Widget>("wrap");
+        const bool vertical = c.movement == string_view("Vertical");
+        EXPECT_EQ(vertical ? widget->Height() : widget->Width(), c.size) << c.movement << " " << c.min;
+        EXPECT_EQ(widget->GetPivot(), vertical ? Pivot::Top : Pivot::Left);
+        EXPECT_EQ(Get<ScrollView>("view")->GetScrollBar(), Get<ScrollBar>("wrap"))
+            << "added where there was none";
+    }
+}
+
+TEST_F(ListTest, AListWithoutBoundsOnItsWrapContentFailsToBuildAndSaysWhy) {
+    Show(R"(<Object name="strip" with="StripHolder" strip.count="4">
+              <Panel name="view" size="400 720" ScrollView.movement="Vertical" verticalBar="none">
+                <WrapContent name="wrap" itemSize="120"/>
+                <Widget name="ScrollItem" size="380 110"/>
+              </Panel>
+            </Object>)");
+    const Ref<StripHolder> holder = Get<StripHolder>("strip");
+    holder->strip.SetDefaultSceneObject(holder->GetSceneObject());
+    bool completed = false;
+    try {
+        holder->strip.Create(3, {}, {}, [&] { completed = true; });
+        ADD_FAILURE() << "built";
+    } catch (const Error& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr("UIScrollBounds"));
+    }
+    EXPECT_FALSE(completed);
+    EXPECT_FALSE(EndlessScrollUI::IsCreating());
+    EXPECT_EQ(Get<WrapContent>("wrap")->ChildCount(), 0) << "no row was built";
+}
+
+// Every list of the game is one of the kit's two pieces, whose build sizes the bounds on its wrap content.
+TEST_F(ListTest, TheKitsListsCarryBoundsThatTheirBuildSizes) {
+    // Views of 250 with rows or columns of 100.
+    const struct {
+        const char* piece;
+        const char* size;
+        int count;
+        bool endArrow;
+    } cases[] = {{"ScrollList", R"(height="250")", 2, false},
+                 {"ScrollList", R"(height="250")", 9, true},
+                 {"SideScrollList", R"(width="250" columnWidth="100")", 2, false},
+                 {"SideScrollList", R"(width="250" columnWidth="100")", 9, true}};
+    for (const auto& c : cases) {
+        Show(fmt::format(R"(<Widget name="start"/><Widget name="end"/>
+            <{0} name="list" with="NumberList" {1}>
+              <Label size="80 90" with="NumberCell"/>
+              <Set target="WrapContent" leftArrow="start" rightArrow="end"/>
+            </{0}>)",
+                         c.piece, c.size));
+        Get<NumberList>("list")->CountTo(c.count);
+        StepFrames(2);
+        EXPECT_EQ(std::pair(Get<Transform>("start")->IsActiveSelf(), Get<Transform>("end")->IsActiveSelf()),
+                  std::pair(false, c.endArrow))
+            << c.piece << " " << c.count;
     }
 }
 

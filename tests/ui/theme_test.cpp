@@ -11,8 +11,9 @@ using ThemeTest = KitTest;
 // A piece is checked only where it is used, so this uses each of them once.
 TEST_F(ThemeTest, EveryPieceBuildsAndHasItsSprites) {
     const std::pair<const char*, const char*> samples[] = {
-        {"icon", "star"},  {"digits", "2"},      {"side", "left"},         {"height", "100"},
-        {"text", "Go"},    {"color", "#ffffff"}, {"class", "UISkillIcon"}, {"keyword", "live_control"},
+        {"icon", "star"},     {"digits", "2"},          {"side", "left"},
+        {"height", "100"},    {"width", "100"},         {"text", "Go"},
+        {"color", "#ffffff"}, {"class", "UISkillIcon"}, {"keyword", "live_control"},
         {"title", "Title"}};
     const std::regex definition(R"re(<Piece name="(\w+)"([^>]*)>)re");
     int pieces = 0;

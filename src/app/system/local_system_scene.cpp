@@ -19,6 +19,7 @@
 #include "ui/buttons/button_event.h"
 #include "ui/dialogs/back_key.h"
 #include "ui/dialogs/info_bar.h"
+#include "ui/effects/loop_effects.h"
 #include "ui/effects/tap_effect.h"
 #include "ui/tutorial/tutorial_highlight_ui.h"
 #include "ui/tutorial/tutorial_skip.h"
@@ -119,6 +120,7 @@ void LocalSystemScene::OnCreate() {
     // Before anything static is touched.
     if (m_instance) return DestroySceneObject();
     m_instance = this;
+    UILoopAlphaSlow::AnimationCurve = m_uiLoopAlphaSlowAnimationCurve;
     DontDestroyOnLoad();
     for (const Ref<SceneObject>& object : m_activeObjectList) object->SetActive(true);
     for (const Ref<SceneObject>& object : m_deactiveObjectList) object->SetActive(false);

@@ -7,6 +7,7 @@
 #include "app/system_initializer.h"
 #include "base/event.h"
 #include "core/scene/cachable_behaviour.h"
+#include "platform/tween/curve.h"
 
 namespace kelm {
 
@@ -79,8 +80,11 @@ private:
     /// The system scene has one as well.
     OptionalRef<TutorialHighlightUI> m_tutorialHighlightUI;
     Ref<TouchGesture> m_touchGesture;
+    /// How the slow blinks of every screen show and hide over their four seconds, both 0..1.
+    Curve m_uiLoopAlphaSlowAnimationCurve;
     KELM_FIELDS(m_activeObjectList, m_deactiveObjectList, m_longPressIndicatorUI, m_connectingUI, m_infoBarUI,
-                m_commonTapEffect, m_webViewDialogUI, m_tutorialSkipUI, m_tutorialHighlightUI, m_touchGesture)
+                m_commonTapEffect, m_webViewDialogUI, m_tutorialSkipUI, m_tutorialHighlightUI, m_touchGesture,
+                m_uiLoopAlphaSlowAnimationCurve)
 
     SystemInitializer m_initializer;
     SuspendResumeChecker m_suspendResumeChecker;

@@ -2,6 +2,7 @@
 
 #include "core/scene/object_lists.h"
 #include "platform/scene/component.h"
+#include "ui/popups/skill_details.h"
 #include "ui/tutorial/tutorial_highlight_ui.h"
 #include "ui/tutorial/tutorial_message.h"
 #include "userdata/managers/mng_mission_data.h"
@@ -24,6 +25,9 @@ class SystemSceneRoot : public Component {
         // Screens may have these too.
         TutorialMessageUI::SetInstance(GetComponentInChildren<TutorialMessageUI>(true));
         TutorialHighlightUI::SetInstance(GetComponentInChildren<TutorialHighlightUI>(true));
+        SkillDetailUI::SetInstance(GetComponentInChildren<SkillDetailUI>(true));
+        AbilityDetailUI::SetInstance(GetComponentInChildren<AbilityDetailUI>(true));
+        MasterSkillDetailUI::SetInstance(GetComponentInChildren<MasterSkillDetailUI>(true));
         SystemScene::SetCheckBoxAnimData(m_checkBoxAnimData);
         SystemScene::SetSelectIconAnimData(m_selectIconAnimData);
         SystemScene::SetSimpleMenuSlideData(m_simpleMenuSlideData);

@@ -60,7 +60,7 @@ void MemberChangeHighlightUI::SetDisp(POSITION_TYPE positionType, const Ptr<Card
         m_arrowUIList[i]->SetDirectionType(KelmUtils::ToDirectionType(change));
         const string sprite = ToIconSpriteName(change);
         m_arrowUIList[i]->SetActive(!sprite.empty());
-        if (!sprite.empty()) m_arrowUIList[i]->GetSprite()->SetSpriteName(sprite);
+        if (!sprite.empty()) m_arrowUIList[i]->SetSpriteName(sprite);
     }
 }
 

@@ -58,8 +58,9 @@ void SpherePanelUI::SetReleaseDisp(bool canRelease, bool isReleased, bool isPuls
     m_baseSpriteUI->SetSpriteName(canRelease ? "sphereicon_base_red" : "sphereicon_base");
     m_grayOutUI->SetGrayOutInChildren(!isReleased && !canRelease);
     m_getIconUI->SetActive(isReleased);
-    m_pulseUI->SetIsEnabled(canRelease && isPulse);
-    if (!m_pulseUI->IsEnabled()) m_pulseUI->GetSceneObject()->SetLocalScale(Vec3(1));
+    const bool pulses = canRelease && isPulse;
+    m_pulseUI->SetIsEnabled(pulses);
+    if (!pulses) m_pulseUI->GetSceneObject()->SetLocalScale(Vec3(1));
     if (m_mst) m_releaseLevelBaseUI->SetActive(m_mst->ReleaseLevel != 0 && !isReleased);
     if (m_route) m_route->SetIsOn(canRelease || isReleased);
 }
@@ -105,9 +106,12 @@ void SphereBoardUI::Init(bool isTutorial, u32 sphereId, const Ptr<CardData>& car
                                                    : ScrollView::Movement::Unrestricted);
     FocusFurthestReleased();
     CalcArrowThresholds();
-    m_bottomScrollArrowUI->AddLocalPositionY(-m_heightDifference * 0.5f);
-    m_topScrollArrowUI->AddLocalPositionY(m_heightDifference * 0.5f);
-    // The bounce moves by its change alone, so its base follows these moves.
+    // Where each ends up is the base of its bounce from now on.
+    for (const auto& [arrow, shift] : {std::pair(m_bottomScrollArrowUI, -m_heightDifference * 0.5f),
+                                       std::pair(m_topScrollArrowUI, m_heightDifference * 0.5f)}) {
+        arrow->AddLocalPositionY(shift);
+        arrow->GetComponent<UILoopMove>()->SetDefaultPos(arrow->GetLocalPosition());
+    }
     for (const Ref<SceneObject>& arrow : arrows) arrow->SetActive(false);
 
     m_scaleButtonUI->mReleased = Weak(this, [this] {

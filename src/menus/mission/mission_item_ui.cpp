@@ -4,7 +4,6 @@ namespace kelm::mission {
 
 KELM_COMPONENT(MissionItemUI)
 KELM_COMPONENT(MissionListUI)
-KELM_COMPONENT(MissionScrollUI)
 
 void ShowProgress(const MissionData& mission, Label& label, ProgressBar& bar) {
     label.SetText(FormatWith(SYSTEM_TEXT_ID::COMMON_SLASH, mission.Progress(), mission.ProgressMax()));

@@ -31,8 +31,11 @@ private:
                 m_receiveButtonUI, m_detailButtonUI)
 };
 
+/// The kit's recycling list of mission cells, with nothing of its own.
+using MissionScrollUI = UISimpleScrollBase<MissionItemUI, Ptr<MissionData>>;
+
 /// The missions of one tab. Its events tell which mission's button was tapped.
-class MissionListUI : public UISimpleScrollBase<MissionItemUI, Ptr<MissionData>> {
+class MissionListUI : public MissionScrollUI {
 public:
     Action<Ptr<MissionData>> mReleasedReceiveButtonUI;
     Action<Ptr<MissionData>> mReleasedDetailButtonUI;
@@ -44,8 +47,5 @@ protected:
         mReleasedDetailButtonUI = {};
     }
 };
-
-/// The same cells with nothing of their own.
-class MissionScrollUI : public UISimpleScrollBase<MissionItemUI, Ptr<MissionData>> {};
 
 } // namespace kelm::mission

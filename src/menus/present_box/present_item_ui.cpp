@@ -4,7 +4,6 @@ namespace kelm::present_box {
 
 KELM_COMPONENT(PresentItemUI)
 KELM_COMPONENT(PresentListUI)
-KELM_COMPONENT(PresentScrollUI)
 
 void PresentItemUI::Initialize(Action<> onReceive, Ref<SceneNode> root, bool isHistory) {
     m_receiveButtonUI->mReleased = std::move(onReceive);

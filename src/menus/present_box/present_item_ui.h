@@ -30,8 +30,11 @@ private:
                 m_receiveTimeLabelUI, m_createdTimeUI, m_receiveTimeUI, m_receiveButtonUI)
 };
 
+/// The kit's recycling list of present cells, with nothing of its own.
+using PresentScrollUI = UISimpleScrollBase<PresentItemUI, Ptr<PresentData>>;
+
 /// The box or the history. `mReleased` tells which present's receive button was tapped.
-class PresentListUI : public UISimpleScrollBase<PresentItemUI, Ptr<PresentData>> {
+class PresentListUI : public PresentScrollUI {
 public:
     Action<Ptr<PresentData>> mReleased;
 
@@ -46,8 +49,5 @@ private:
     Ref<SceneNode> m_root;
     bool m_isHistory = false;
 };
-
-/// The same cells with nothing of their own.
-class PresentScrollUI : public UISimpleScrollBase<PresentItemUI, Ptr<PresentData>> {};
 
 } // namespace kelm::present_box

@@ -53,10 +53,27 @@ List<Ref<ScrollView>> ScrollView::All() {
 
 void ScrollView::OnCreate() {
     SafeGetComponent<Panel>()->SetClip(true);
-    if (m_verticalBar)
-        m_verticalBar->OnChanged += Weak(this, [this](float y) { SetDragAmount({DragAmount().x, y}); });
-    if (m_horizontalBar)
-        m_horizontalBar->OnChanged += Weak(this, [this](float x) { SetDragAmount({x, DragAmount().y}); });
+    Follow(m_verticalBar, m_horizontalBar);
+}
+
+void ScrollView::SetVerticalScrollBar(const Ref<ScrollBar>& bar) {
+    if (bar == m_verticalBar) return;
+    Follow(bar, nullptr);
+    m_verticalBar = bar;
+    UpdateScrollBars();
+}
+
+void ScrollView::SetHorizontalScrollBar(const Ref<ScrollBar>& bar) {
+    if (bar == m_horizontalBar) return;
+    Follow(nullptr, bar);
+    m_horizontalBar = bar;
+    UpdateScrollBars();
+}
+
+void ScrollView::Follow(const Ref<ScrollBar>& vertical, const Ref<ScrollBar>& horizontal) {
+    if (vertical) vertical->OnChanged += Weak(this, [this](float y) { SetDragAmount({DragAmount().x, y}); });
+    if (horizontal)
+        horizontal->OnChanged += Weak(this, [this](float x) { SetDragAmount({x, DragAmount().y}); });
 }
 
 void ScrollView::OnEnable() {

@@ -26,6 +26,9 @@ public:
     void SetMovement(Movement movement) { m_movement = movement; }
     /// The bar of the axis along which the view moves; empty for an unrestricted view.
     Ref<ScrollBar> GetScrollBar() const;
+    /// The bar follows the view, and the view the bar.
+    void SetVerticalScrollBar(const Ref<ScrollBar>& bar);
+    void SetHorizontalScrollBar(const Ref<ScrollBar>& bar);
 
     /// In the object's own space.
     Rect ContentBounds() const;
@@ -81,6 +84,8 @@ private:
     void OnLateUpdate() override;
     void Coast(float seconds);
     void Glide(float seconds);
+    /// The view follows the bars that are given.
+    void Follow(const Ref<ScrollBar>& vertical, const Ref<ScrollBar>& horizontal);
     Vec2 Axes() const;
     Vec2 ScrollRange() const;
     /// The move that shows the start of the content.

@@ -7,10 +7,6 @@
 namespace kelm {
 
 KELM_COMPONENT(AlphaTween)
-KELM_COMPONENT(ColorTween)
-KELM_COMPONENT(PositionTween)
-KELM_COMPONENT(ScaleTween)
-KELM_COMPONENT(RotationTween)
 KELM_COMPONENT(SpringMover)
 
 void WidgetTween::Play(bool forward) {
@@ -53,14 +49,6 @@ void WidgetTween::OnUpdate() {
 
 void AlphaTween::Apply(float amount) {
     GetComponent<Widget>()->SetAlpha(ValueAt(amount));
-}
-void ColorTween::Apply(float amount) {
-    GetComponent<Widget>()->SetColor(ValueAt(amount));
-}
-
-void PositionTween::Apply(float amount) {
-    const Ref<Widget> widget = GetComponent<Widget>();
-    SetLocalPosition(ValueAt(amount) + (widget ? widget->AnchorShift() : Vec2(0)));
 }
 
 void SpringMover::MoveTo(Vec2 target, Action<> onFinished) {

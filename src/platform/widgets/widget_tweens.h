@@ -75,40 +75,6 @@ protected:
     void Apply(float amount) override;
 };
 
-class ColorTween : public ValueTween<Color> {
-public:
-    ColorTween() : ValueTween(Color::White(), Color::White()) {}
-
-protected:
-    void Apply(float amount) override;
-};
-
-/// The local x and y, counted from the widget's anchor if it has one.
-class PositionTween : public ValueTween<Vec2> {
-public:
-    PositionTween() : ValueTween({}, {}) {}
-
-protected:
-    void Apply(float amount) override;
-};
-
-class ScaleTween : public ValueTween<Vec2> {
-public:
-    ScaleTween() : ValueTween(Vec2(1), Vec2(1)) {}
-
-protected:
-    void Apply(float amount) override { SetLocalScale(ValueAt(amount)); }
-};
-
-/// Degrees anticlockwise.
-class RotationTween : public ValueTween<float> {
-public:
-    RotationTween() : ValueTween(0, 360) {}
-
-protected:
-    void Apply(float amount) override { SetLocalEulerAngleZ(ValueAt(amount)); }
-};
-
 /// Glides its object to a local position, in unscaled time.
 class SpringMover : public Component {
 public:

@@ -86,8 +86,11 @@ private:
                 m_unlimitLabelUI, m_expireBaseUI, m_expireLabelUI, m_detailButtonUI, m_buyButtonUI)
 };
 
+/// The kit's recycling list of goods rows, with nothing of its own.
+using PresentScrollUI = UISimpleScrollBase<GoodsItemUI, Ptr<ShopGoodsData>>;
+
 /// Raises the row's detail and buy buttons with its goods.
-class GoodsListUI : public UISimpleScrollBase<GoodsItemUI, Ptr<ShopGoodsData>> {
+class GoodsListUI : public PresentScrollUI {
 public:
     Action<Ptr<ShopGoodsData>> mReleasedDetailButtonUI, mReleasedBuyButtonUI;
 

@@ -1,30 +1,18 @@
 #include "ui/effects/loop_effects.h"
 
 #include "base/numeric.h"
+#include "core/format.h"
 #include "platform/render/texture.h"
-#include "platform/scene/time.h"
 #include "platform/tween/ease.h"
 #include "platform/widgets/picture.h"
 #include "platform/widgets/sprite.h"
+#include "ui/effects/shared_loops.h"
 
 namespace kelm {
-namespace {
 
-/// From 0 to 1 in so many seconds, over and over.
-float Repeat(float seconds, double now = Time::UnscaledNow()) {
-    return seconds > 0 ? static_cast<float>(std::fmod(now / seconds, 1)) : 0;
-}
-
-/// From 0 to 1 in so many seconds, and back.
-float PingPong(float seconds) {
-    return 1 - std::abs(1 - 2 * Repeat(2 * seconds));
-}
-
-float Bounce() {
-    return EvaluateEase(Ease::OutCirc, PingPong(0.5f));
-}
-
-} // namespace
+using SharedLoops::Endless;
+using SharedLoops::Into;
+using SharedLoops::StartOnce;
 
 KELM_COMPONENT(UILoopAlpha)
 KELM_COMPONENT(UILoopAlphaBestPosition)
@@ -45,69 +33,162 @@ void LoopEffect::SetWidgetAlpha(float alpha) {
     GetComponent<Widget>()->SetAlpha(alpha);
 }
 
+void UILoopAlpha::Play() {
+    if (StartOnce(m_isPlaying)) Endless(Into(m_value), 0.5f, 1, 0.5f, LoopType::Yoyo);
+}
 void UILoopAlpha::Apply() {
-    SetWidgetAlpha(glm::mix(0.5f, 1.f, PingPong(0.5f)));
+    SetWidgetAlpha(m_value);
+}
+
+void UILoopAlphaBestPosition::Play() {
+    if (StartOnce(m_isPlaying)) Endless(Into(m_value), 0, 1, 0.5f, LoopType::Yoyo);
 }
 void UILoopAlphaBestPosition::Apply() {
-    SetWidgetAlpha(PingPong(0.5f));
+    SetWidgetAlpha(m_value);
+}
+
+void UILoopAlphaQuick::Play() {
+    if (StartOnce(m_isPlaying)) Endless(Into(m_value), 0.5f, 0, 1);
+}
+void UILoopAlphaQuick::OnCreate() {
+    m_defaultAlpha = GetComponent<Widget>()->Alpha();
+}
+void UILoopAlphaQuick::Apply() {
+    SetWidgetAlpha(std::max(0.f, m_value - (1 - m_defaultAlpha)));
+}
+
+void UILoopAlphaSlow::Play() {
+    if (StartOnce(m_isPlaying)) Endless(Into(m_value), 0, 1, 4).SetEase(AnimationCurve);
 }
 void UILoopAlphaSlow::Apply() {
-    SetWidgetAlpha(glm::smoothstep(0.35f, 0.65f, PingPong(2)));
+    SetWidgetAlpha(std::max(0.f, m_value));
 }
-void UIScreenTouch::Apply() {
-    SetWidgetAlpha(glm::mix(1.f, 0.125f, Repeat(1)));
-}
-void UITapIconAnim::Apply() {
-    SetWidgetAlpha(1 - EvaluateEase(Ease::InQuad, Repeat(1)));
+
+void UILoopScale::Play() {
+    if (StartOnce(m_isPlaying)) Endless(Into(m_value), 1, 1.1f, 0.5f, LoopType::Yoyo);
 }
 void UILoopScale::Apply() {
-    SetLocalScale(Vec2(glm::mix(1.f, 1.1f, PingPong(0.5f))));
+    if (m_isEnabled) SetLocalScale(Vec2(m_value));
+}
+
+void UILoopScaleQuick::Play() {
+    if (StartOnce(m_isPlaying)) Endless(Into(m_value), 1, 1.3f, 1);
 }
 void UILoopScaleQuick::Apply() {
-    SetLocalScale(Vec2(glm::mix(1.f, 1.3f, Repeat(1))));
+    SetLocalScale(Vec2(m_value));
 }
 
-void UILoopAlphaQuick::Apply() {
-    if (!m_defaultAlpha) m_defaultAlpha = GetComponent<Widget>()->Alpha();
-    SetWidgetAlpha(std::max(0.f, glm::mix(0.5f, 0.f, Repeat(1)) - (1 - *m_defaultAlpha)));
+void UIScreenTouch::Play() {
+    if (StartOnce(m_isPlaying)) Endless(Into(m_value), 1, 0.125f, 1);
+}
+void UIScreenTouch::Apply() {
+    if (m_isEnabled) SetWidgetAlpha(m_value);
 }
 
-void UIBestPositionEffect::Apply() {
-    constexpr int FRAMES = 32;
-    const int frame = ToInt(Repeat(1, Time::Now()) * FRAMES) % FRAMES;
-    GetComponent<Sprite>()->SetSpriteName(fmt::format("match_cardlight_{:02}", frame + 1));
+void UILoopMove::Play() {
+    if (StartOnce(m_isPlaying))
+        Endless(Into(m_value), 0, DISTANCE, DURATION, LoopType::Yoyo).SetEase(Ease::OutCirc);
 }
 
-Ref<Sprite> UILoopMove::GetSprite() const {
-    return GetComponent<Sprite>();
+void UILoopMove::OnCreate() {
+    m_defaultPos = GetLocalPosition();
 }
 
 void UILoopMove::Apply() {
-    static const Vec2 DIRECTIONS[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
-    SetOffset(DIRECTIONS[static_cast<int>(m_directionType)] * DISTANCE * (Bounce() - 0.5f));
+    const float offset = m_value - DISTANCE_HALF;
+    switch (mDirectionType) {
+    case DirectionType::LeftToRight: return SetLocalPositionX(m_defaultPos.x + offset);
+    case DirectionType::RightToLeft: return SetLocalPositionX(m_defaultPos.x - offset);
+    case DirectionType::BottomToTop: return SetLocalPositionY(m_defaultPos.y + offset);
+    case DirectionType::TopToBottom: return SetLocalPositionY(m_defaultPos.y - offset);
+    }
 }
 
-void UITapArrowAnim::Apply() {
-    SetOffset({(m_isRightToLeft ? -20.f : 20.f) * Bounce(), 0});
+const Ref<Sprite>& UILoopMove::SpriteUI() {
+    if (!m_spriteUI) m_spriteUI = GetComponent<Sprite>();
+    return m_spriteUI;
+}
+void UILoopMove::SetSpriteName(string_view name) {
+    SpriteUI()->SetSpriteName(name);
+}
+void UILoopMove::SetSpriteNameAndSnap(string_view name) {
+    SpriteUI()->SetSpriteNameAndSnap(name);
+}
+void UILoopMove::SetSpriteNameOrEnabled(string_view name) {
+    SpriteUI()->SetSpriteNameOrEnabled(name);
+}
+void UILoopMove::SetFillAmount(float fillAmount) {
+    SpriteUI()->SetFillAmount(fillAmount);
 }
 
-void CircleUI::Apply() {
-    SetLocalEulerAngleZ((m_isReverse ? -360.f : 360.f) * Repeat(m_duration));
+void UIBestPositionEffect::Play() {
+    constexpr int FRAMES = 32;
+    const auto show = [](float value) {
+        const int number = ToInt(value * FRAMES);
+        if (number == m_number) return;
+        m_number = number;
+        m_spriteName = "match_cardlight_" + ZeroFill(number + 1, 2);
+    };
+    if (StartOnce(m_isPlaying)) Endless(show, 0, 1, 1).SetUnscaled(false);
+}
+void UIBestPositionEffect::Apply() {
+    m_spriteUI->SetSpriteName(m_spriteName);
 }
 
-void UIBackground::Apply() {
+void UIBackground::Play() {
     constexpr float SECONDS_PER_REPEAT = 2;
-    const Ref<Picture> picture = GetComponent<Picture>();
-    const Ptr<Texture>& texture = picture->GetTexture();
+    if (!StartOnce(m_isPlaying)) return;
+    Endless(Into(m_x), 0, 1, SECONDS_PER_REPEAT);
+    Endless(Into(m_y), 0, 1, SECONDS_PER_REPEAT);
+}
+void UIBackground::Apply() {
+    const Ptr<Texture>& texture = m_backUI->GetTexture();
     if (!texture) return;
-    const Vec2 repeats = picture->Size() / Vec2(texture->Width(), texture->Height());
-    picture->SetUvRect({Repeat(SECONDS_PER_REPEAT), Repeat(SECONDS_PER_REPEAT), repeats.x, repeats.y});
+    const Vec2 repeats = m_backUI->Size() / Vec2(texture->Width(), texture->Height());
+    m_backUI->SetUvRect({m_x, m_y, repeats.x, repeats.y});
 }
 
+void UIBackgroundCircle::Play() {
+    if (!StartOnce(m_isPlaying)) return;
+    Endless(Into(m_value1), 0, 1, DURATION_01);
+    Endless(Into(m_value2), 0, 1, DURATION_02);
+    Endless(Into(m_value3), 0, 1, DURATION_03);
+}
 void UIBackgroundCircle::Apply() {
-    m_circleUI1->SetLocalEulerAngleZ(360 * Repeat(DURATION_01));
-    m_circleUI2->SetLocalEulerAngleZ(-360 * Repeat(DURATION_02));
-    m_circleUI3->SetLocalEulerAngleZ(180 + 360 * Repeat(DURATION_03));
+    m_circleUI1->SetLocalEulerAngleZ(glm::mix(0.f, 360.f, m_value1));
+    m_circleUI2->SetLocalEulerAngleZ(glm::mix(0.f, -360.f, m_value2));
+    m_circleUI3->SetLocalEulerAngleZ(glm::mix(180.f, 540.f, m_value3));
+}
+
+void UITapArrowAnim::Play() {
+    if (StartOnce(m_isPlaying)) Endless(Into(m_value), 0, 20, 0.5f, LoopType::Yoyo).SetEase(Ease::OutCirc);
+}
+void UITapArrowAnim::OnCreate() {
+    m_defaultX = GetLocalPositionX();
+}
+void UITapArrowAnim::OnUpdate() {
+    SetLocalPositionX(m_isRightToLeft ? m_defaultX - m_value : m_defaultX + m_value);
+}
+
+void UITapIconAnim::Play() {
+    if (StartOnce(m_isPlaying)) Endless(Into(m_value), 1, 0, 1).SetEase(Ease::InQuad);
+}
+void UITapIconAnim::OnCreate() {
+    m_baseUI = GetComponent<Widget>();
+}
+void UITapIconAnim::OnUpdate() {
+    m_baseUI->SetAlpha(m_value);
+}
+
+void CircleUI::OnCreate() {
+    m_tween.Kill();
+    m_tween = Tweens::To(Weak(this, &CircleUI::SetTurn), 0, 1, m_duration)
+                  .SetEase(Ease::Linear)
+                  .SetLoops(Tween::ENDLESS)
+                  .SetUnscaled();
+}
+void CircleUI::SetTurn(float turn) {
+    SetLocalEulerAngleZ(glm::mix(0.f, m_isReverse ? -360.f : 360.f, turn));
 }
 
 } // namespace kelm

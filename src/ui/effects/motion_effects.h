@@ -16,6 +16,8 @@ public:
     }
 
 private:
+    void OnDestroy() override { m_tweener.Kill(); }
+
     Type m_type = Type::MIDDLE;
     Tween m_tweener;
 
@@ -40,6 +42,9 @@ public:
     void Play(float duration, float power, Action<> onCompleted = {});
 
 private:
+    /// Neither puts the object back nor calls back.
+    void OnDestroy() override { m_tweener.Kill(); }
+
     float m_defaultDuration = 1;
     float m_defaultPower = 10;
     Tween m_tweener;

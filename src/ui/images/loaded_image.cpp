@@ -4,6 +4,7 @@
 #include "content/bundles/loader.h"
 #include "platform/render/texture.h"
 #include "platform/widgets/picture.h"
+#include "ui/effects/shared_loops.h"
 #include "userdata/album/music_data.h"
 
 namespace kelm {
@@ -21,6 +22,19 @@ KELM_COMPONENT(UILoadingIcon)
 KELM_COMPONENT(UILoadedImage)
 KELM_COMPONENT(UIMusicImage)
 KELM_COMPONENT(UIStageImage)
+
+void UILoadingIcon::Play() {
+    if (SharedLoops::StartOnce(m_isPlaying)) SharedLoops::Endless(SharedLoops::Into(m_value), 0, 360, 1);
+}
+
+void UILoadingIcon::SetIsLoading(bool isLoading) {
+    m_baseUI->SetActive(isLoading);
+    m_baseUI->MakePixelPerfect();
+}
+
+void UILoadingIcon::OnUpdate() {
+    m_barUI->SetLocalEulerAngleZ(m_value);
+}
 
 void UILoadedImage::Show(const string& path, Func<bool()> condition) {
     Await(path);

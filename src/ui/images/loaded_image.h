@@ -12,13 +12,28 @@ class Texture;
 struct MusicMst;
 struct StageMst;
 
-/// The spinner over a picture that is on its way: the `LoadingIcon` piece. It starts hidden.
+/// The spinner over a picture that is on its way: the `LoadingIcon` piece. It starts hidden. Every spinner
+/// turns its bar by one shared turn, a turn a second.
 class UILoadingIcon : public CachableBehaviour {
 public:
     /// For developers: pictures never arrive, which shows every spinner.
     static inline bool IsSkipLoad = false;
 
-    void SetIsLoading(bool isLoading) { SetActive(isLoading); }
+    /// Starts the shared turn, once for the run.
+    static void Play();
+    /// Shows or hides the whole spinner, which then takes its content's size.
+    void SetIsLoading(bool isLoading);
+
+private:
+    void OnUpdate() override;
+
+    Ref<Widget> m_baseUI;
+    Ref<Widget> m_barUI;
+    KELM_FIELDS(m_baseUI, m_barUI)
+
+    static inline bool m_isPlaying = false;
+    /// Degrees.
+    static inline float m_value = 0;
 };
 
 inline void SetIsLoadingIfNotNull(const Ref<UILoadingIcon>& icon, bool isLoading) {

@@ -1,10 +1,24 @@
 #include "ui/lists/endless_scroll.h"
 
+#include "base/error.h"
 #include "base/numeric.h"
 #include "platform/widgets/slider.h"
 #include "ui/lists/multiline_scroll.h"
 
 namespace kelm {
+namespace {
+
+/// Counts one up while it lives, so that a throw leaves nothing counted.
+struct ScopedCount {
+    explicit ScopedCount(int& count) : count(count) { ++count; }
+    ~ScopedCount() { --count; }
+    ScopedCount(const ScopedCount&) = delete;
+    ScopedCount& operator=(const ScopedCount&) = delete;
+
+    int& count;
+};
+
+} // namespace
 
 void EndlessScrollUI::SetDefaultSceneObject(const Ref<kelm::SceneObject>& root) {
     if (!m_sceneObject) m_sceneObject = root;
@@ -62,15 +76,19 @@ string EndlessScrollUI::IndexToName(int index) {
 void EndlessScrollUI::Create(int limit, const OnCreate& onCreate, OnInitializeItem onInitializeItem,
                              const Action<>& onCompleted) {
     Init();
-    const Ref<kelm::UIScrollBounds> bounds = UIScrollBounds();
-    if (bounds) bounds->SetIsArrowActive(false);
+    const Ref<WrapContent> wrap = m_sceneObject ? GetWrapContent() : nullptr;
+    const Ref<kelm::UIScrollBounds> bounds = wrap ? wrap->GetComponent<kelm::UIScrollBounds>() : nullptr;
+    if (!bounds) {
+        Throw(ErrorKind::InvalidOperation, "The list {} has no wrap content with UIScrollBounds",
+              m_sceneObject ? m_sceneObject->GetRootPath() : "without a root");
+    }
+    bounds->SetIsArrowActive(false);
     SetLimit(limit);
     Create(onCreate);
     SetOnInitializeItem(std::move(onInitializeItem));
-    if (bounds) {
-        ++creating;
+    {
+        const ScopedCount computing(creating);
         bounds->CalcSize();
-        --creating;
     }
     // A single row shows its one row of data wherever the view stands.
     if (m_rows.Count() != 1) {
@@ -78,7 +96,7 @@ void EndlessScrollUI::Create(int limit, const OnCreate& onCreate, OnInitializeIt
         ResetPosition();
     }
     GetScrollView()->ResetPosition();
-    if (bounds) bounds->SetIsArrowActive(true);
+    bounds->SetIsArrowActive(true);
     if (onCompleted) onCompleted();
 }
 

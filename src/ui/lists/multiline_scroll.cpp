@@ -4,6 +4,7 @@
 #include "base/numeric.h"
 #include "platform/widgets/grid.h"
 #include "platform/widgets/scroll_view.h"
+#include "platform/widgets/slider.h"
 #include "platform/widgets/wrap_content.h"
 
 namespace kelm {
@@ -159,27 +160,53 @@ void MultilineScrollUI::FillRow(int poolIndex, int row, int lines, int limit,
     }
 }
 
+void UIScrollBounds::OnCreate() {
+    m_scrollViewUI = GetComponentInParent<ScrollView>();
+    m_wrapContentUI = GetComponent<WrapContent>();
+    if (m_scrollViewUI) m_scrollBarUI = m_scrollViewUI->GetScrollBar();
+    SetActiveIfNotNull(mLeftArrow, false);
+    SetActiveIfNotNull(mRightArrow, false);
+}
+
 void UIScrollBounds::CalcSize() {
-    const Ref<ScrollView> view = GetComponentInParent<ScrollView>();
-    const Ref<WrapContent> wrap = GetComponent<WrapContent>();
+    const Ref<ScrollView> view = m_scrollViewUI;
+    const Ref<WrapContent> wrap = m_wrapContentUI;
     if (!view || !wrap) return;
+    // A vertical range counts its rows downwards from 0, so both of its ends are rows.
     const int min = wrap->MinIndex(), max = wrap->MaxIndex();
     const int count = std::abs(min < 0 ? max - min + 1 : max - min);
+    m_widgetUI = SafeGetComponent<Widget>();
     m_widgetSize = count == 0 ? 2 : ToInt(static_cast<float>(count) * wrap->ItemSize());
+    if (!m_scrollBarUI) m_scrollBarUI = m_widgetUI->SafeGetComponent<ScrollBar>();
     const Vec2 clip = view->GetPanel()->LocalRect().Size();
-    if (view->GetMovement() == ScrollView::Movement::Vertical) m_scrollViewSize = ToInt(clip.y);
-    if (view->GetMovement() == ScrollView::Movement::Horizontal) m_scrollViewSize = ToInt(clip.x);
+    switch (view->GetMovement()) {
+    case ScrollView::Movement::Vertical: {
+        const float x = m_widgetUI->GetLocalPositionX();
+        view->SetVerticalScrollBar(m_scrollBarUI);
+        m_widgetUI->SetPivot(Pivot::Top);
+        m_widgetUI->SetHeight(static_cast<float>(m_widgetSize));
+        m_scrollViewSize = ToInt(std::trunc(clip.y));
+        m_widgetUI->SetLocalPositionX(x);
+        break;
+    }
+    case ScrollView::Movement::Horizontal:
+        view->SetHorizontalScrollBar(m_scrollBarUI);
+        m_widgetUI->SetPivot(Pivot::Left);
+        m_widgetUI->SetWidth(static_cast<float>(m_widgetSize));
+        m_scrollViewSize = ToInt(std::trunc(clip.x));
+        break;
+    case ScrollView::Movement::Unrestricted: break;
+    }
 }
 
 void UIScrollBounds::OnLateUpdate() {
     constexpr int FITTING_SPARE = 20;
-    const Ref<ScrollView> view = GetComponentInParent<ScrollView>();
-    const bool fits = m_widgetSize && *m_widgetSize <= m_scrollViewSize - FITTING_SPARE;
-    const bool scrolls =
-        m_isArrowActive && !fits && view && (view->ShouldMoveHorizontally() || view->ShouldMoveVertically());
-    const Vec2 amount = scrolls ? view->DragAmount() : Vec2(0);
-    SetActiveIfNotNull(m_leftArrow, scrolls && amount.x + amount.y > m_epsilon);
-    SetActiveIfNotNull(m_rightArrow, scrolls && amount.x + amount.y < 1 - m_epsilon);
+    if (!m_scrollViewUI || !m_wrapContentUI || !m_scrollBarUI) return;
+    if (!m_isArrowActive) return;
+    const float value = m_scrollBarUI->Value();
+    const bool fits = m_widgetSize <= m_scrollViewSize - FITTING_SPARE;
+    SetActiveIfNotNull(mLeftArrow, !fits && value > m_epsilon);
+    SetActiveIfNotNull(mRightArrow, !fits && value < 1 - m_epsilon);
 }
 
 } // namespace kelm

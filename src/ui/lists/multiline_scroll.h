@@ -5,6 +5,9 @@
 
 namespace kelm {
 
+class ScrollBar;
+class Widget;
+
 /// The base of a list's cells.
 class ScrollItemBehaviour : public CachableBehaviour {
 public:
@@ -133,23 +136,32 @@ private:
 class UIScrollBounds : public CachableBehaviour {
 public:
     void SetIsArrowActive(bool isActive) { m_isArrowActive = isActive; }
-    /// Takes the length of the whole list from the item count and size of the wrap content on this object,
-    /// and the visible length from the scroll view's clip region. Nothing without either.
+    /// Sizes the widget on this object to the whole list, from the item count and size of the wrap content
+    /// here, gives the scroll view its bar along the list (the one that it has, or one added here), and takes
+    /// the visible length from the view's clip region. Nothing without the view or the wrap content.
     void CalcSize();
 
 private:
+    void OnCreate() override;
     void OnLateUpdate() override;
 
-    OptionalRef<SceneObject> m_leftArrow;
-    OptionalRef<SceneObject> m_rightArrow;
+    OptionalRef<SceneObject> mLeftArrow;
+    OptionalRef<SceneObject> mRightArrow;
     /// The share of the range at either end that counts as the end.
-    float m_epsilon = 0.01f;
-    bool m_isArrowActive = true;
-    /// In design units; none until `CalcSize`.
-    optional<int> m_widgetSize;
+    float m_epsilon = 0;
+    /// Found when created: the view on this object or above, the wrap content on this object, and the view's
+    /// bar along its movement.
+    Ref<ScrollView> m_scrollViewUI;
+    Ref<WrapContent> m_wrapContentUI;
+    Ref<ScrollBar> m_scrollBarUI;
+    /// On this object, standing for the whole list once sized.
+    Ref<Widget> m_widgetUI;
+    /// In design units, along the movement.
+    int m_widgetSize = 0;
     int m_scrollViewSize = 0;
+    bool m_isArrowActive = false;
 
-    KELM_FIELDS(m_leftArrow, m_rightArrow, m_epsilon)
+    KELM_FIELDS(mLeftArrow, mRightArrow, m_epsilon)
 };
 
 } // namespace kelm

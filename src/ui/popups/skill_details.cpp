@@ -35,68 +35,40 @@ u32 LevelOf(const MasterSkillData& skill) {
 } // namespace
 
 template <class Mst, class Data, class Icon>
-class EffectDetailPopup : public PagedPopup {
-public:
-    void Open(const Ptr<Mst>& mst, u32 level, bool isDispLevel, const PtrList<Data>& list) {
-        if (!mst) return;
-        m_isDispLevel = isDispLevel;
-        m_list = FindAll(list, [](const Ptr<Data>& data) { return data && data->Mst(); });
-        Show(m_uiDialog->Closer(Weak(this, &EffectDetailPopup::OnDismissed)));
-        SetPageCount(m_list.size());
-        SetDisp(mst, level);
-    }
+void EffectDetailPopup<Mst, Data, Icon>::DoOpen(const Ptr<Mst>& mst, u32 level, bool isDispLevel,
+                                                const PtrList<Data>& list) {
+    if (!mst) return;
+    m_isDispLevel = isDispLevel;
+    m_list = FindAll(list, [](const Ptr<Data>& data) { return data && data->Mst(); });
+    Show(m_uiDialog->Closer(Weak(this, &EffectDetailPopup::OnDismissed)));
+    SetPageCount(m_list.size());
+    SetDisp(mst, level);
+}
 
-protected:
-    virtual void OnDismissed() {}
+template <class Mst, class Data, class Icon>
+void EffectDetailPopup<Mst, Data, Icon>::Paging(int offset) {
+    const Ptr<Data> next =
+        Neighbour(m_list, offset, [&](const Ptr<Data>& data) { return data->Mst() == m_mst; });
+    SetDisp(next->Mst(), LevelOf(*next));
+}
 
-private:
-    void Paging(int offset) override {
-        const Ptr<Data> next =
-            Neighbour(m_list, offset, [&](const Ptr<Data>& data) { return data->Mst() == m_mst; });
-        SetDisp(next->Mst(), LevelOf(*next));
-    }
+template <class Mst, class Data, class Icon>
+void EffectDetailPopup<Mst, Data, Icon>::SetDisp(const Ptr<Mst>& mst, u32 level) {
+    m_mst = mst;
+    m_iconUI->SetDisp(mst);
+    m_nameLabelUI->SetText(m_isDispLevel
+                               ? FormatWith(SYSTEM_TEXT_ID::COMMON_NAME_WITH_LEVEL, NameOf(*mst), level)
+                               : NameOf(*mst));
+    m_detailLabelUI->SetText(mst->GetDetail(level));
+}
 
-    void SetDisp(const Ptr<Mst>& mst, u32 level) {
-        m_mst = mst;
-        m_iconUI->SetDisp(mst);
-        m_nameLabelUI->SetText(m_isDispLevel
-                                   ? FormatWith(SYSTEM_TEXT_ID::COMMON_NAME_WITH_LEVEL, NameOf(*mst), level)
-                                   : NameOf(*mst));
-        m_detailLabelUI->SetText(mst->GetDetail(level));
-    }
+template class EffectDetailPopup<SkillMst, SkillData, UISkillIcon>;
+template class EffectDetailPopup<AbilityMst, AbilityData, UIAbilityIcon>;
+template class EffectDetailPopup<MasterSkillMst, MasterSkillData, UIMasterSkillIcon>;
 
-    Ref<Icon> m_iconUI;
-    Ref<Label> m_nameLabelUI, m_detailLabelUI;
-    Ptr<Mst> m_mst;
-    PtrList<Data> m_list;
-    bool m_isDispLevel = false;
-    KELM_MORE_FIELDS(PagedPopup, m_iconUI, m_nameLabelUI, m_detailLabelUI)
-};
-
-class SkillDetailPopup : public EffectDetailPopup<SkillMst, SkillData, UISkillIcon>,
-                         public SharedInstance<SkillDetailPopup> {
-public:
-    void Open(const Ptr<kelm::CardData>& card, const Ptr<SkillData>& skill, u32 level,
-              const PtrList<SkillData>& list) {
-        m_cardData = card;
-        EffectDetailPopup::Open(skill->Mst(), level, true, list);
-    }
-    using EffectDetailPopup::Open;
-
-    const Ptr<kelm::CardData>& CardData() const { return m_cardData; }
-
-private:
-    void OnDismissed() override { m_cardData = nullptr; }
-
-    Ptr<kelm::CardData> m_cardData;
-};
-class AbilityDetailPopup : public EffectDetailPopup<AbilityMst, AbilityData, UIAbilityIcon>,
-                           public SharedInstance<AbilityDetailPopup> {};
-class MasterSkillDetailPopup : public EffectDetailPopup<MasterSkillMst, MasterSkillData, UIMasterSkillIcon>,
-                               public SharedInstance<MasterSkillDetailPopup> {};
-KELM_COMPONENT(SkillDetailPopup)
-KELM_COMPONENT(AbilityDetailPopup)
-KELM_COMPONENT(MasterSkillDetailPopup)
+KELM_COMPONENT(SkillDetailUI)
+KELM_COMPONENT(AbilityDetailUI)
+KELM_COMPONENT(MasterSkillDetailUI)
 
 void SkillDetailUI::Open(const Ptr<SkillData>& skill, PtrList<SkillData> list) {
     Open(skill->Mst(), LevelOf(*skill), true, std::move(list));
@@ -109,7 +81,10 @@ void SkillDetailUI::Open(const Ptr<kelm::CardData>& card, const Ptr<SkillData>& 
 
 void SkillDetailUI::Open(const Ptr<kelm::CardData>& card, const Ptr<SkillData>& skill, u32 level,
                          PtrList<SkillData> list) {
-    if (skill) SkillDetailPopup::Instance()->Open(card, skill, level, list);
+    if (!skill) return;
+    const Ref<SkillDetailUI> popup = Instance();
+    popup->m_cardData = card;
+    popup->DoOpen(skill->Mst(), level, true, list);
 }
 
 void SkillDetailUI::Open(const Ptr<SkillMst>& mst, bool isDispLevel, PtrList<SkillData> list) {
@@ -117,12 +92,12 @@ void SkillDetailUI::Open(const Ptr<SkillMst>& mst, bool isDispLevel, PtrList<Ski
 }
 
 void SkillDetailUI::Open(const Ptr<SkillMst>& mst, u32 level, bool isDispLevel, PtrList<SkillData> list) {
-    SkillDetailPopup::Instance()->Open(mst, level, isDispLevel, list);
+    Instance()->DoOpen(mst, level, isDispLevel, list);
 }
 
 Ptr<kelm::CardData> SkillDetailUI::CardData() {
-    const auto popup = SkillDetailPopup::Instance();
-    return popup ? popup->CardData() : nullptr;
+    const Ref<SkillDetailUI> popup = Instance();
+    return popup ? popup->m_cardData : nullptr;
 }
 
 void AbilityDetailUI::Open(const Ptr<AbilityData>& ability, PtrList<AbilityData> list) {
@@ -136,11 +111,11 @@ void AbilityDetailUI::Open(const Ptr<AbilityData>& ability, u32 level, bool isDi
 
 void AbilityDetailUI::Open(const Ptr<AbilityMst>& mst, u32 level, bool isDispLevel,
                            PtrList<AbilityData> list) {
-    AbilityDetailPopup::Instance()->Open(mst, level, isDispLevel, list);
+    Instance()->DoOpen(mst, level, isDispLevel, list);
 }
 
 void AbilityDetailUI::Close() {
-    if (const auto popup = AbilityDetailPopup::Instance()) popup->Close();
+    if (const Ref<AbilityDetailUI> popup = Instance()) popup->Popup::Close();
 }
 
 void MasterSkillDetailUI::Open(const Ptr<MasterSkillData>& skill) {
@@ -152,7 +127,7 @@ void MasterSkillDetailUI::Open(const Ptr<MasterSkillMst>& mst, bool isDispLevel)
 }
 
 void MasterSkillDetailUI::Open(const Ptr<MasterSkillMst>& mst, u32 level, bool isDispLevel) {
-    MasterSkillDetailPopup::Instance()->Open(mst, level, isDispLevel, {});
+    Instance()->DoOpen(mst, level, isDispLevel, {});
 }
 
 } // namespace kelm

@@ -1,45 +1,84 @@
 #pragma once
 
+#include "ui/popups/popup.h"
+#include "ui/shared_instance.h"
 #include "userdata/record.h"
 
 namespace kelm {
 
 class AbilityData;
 class CardData;
+class Label;
 class MasterSkillData;
 class SkillData;
+class UIAbilityIcon;
+class UIMasterSkillIcon;
+class UISkillIcon;
 struct AbilityMst;
 struct MasterSkillMst;
 struct SkillMst;
 
-// The shared popups that say what a skill or an ability does at a level. `isDispLevel` puts the level after
-// the name, and the arrows page through `list`. None opens for a missing row.
+// The shared popups that say what a skill or an ability does at a level, which the system scene holds.
+// `isDispLevel` puts the level after the name, and the arrows page through `list`. None opens for a missing
+// row.
 
-namespace SkillDetailUI {
-void Open(const Ptr<SkillData>& skill, PtrList<SkillData> list = {});
-/// A skill of `card`, which the popup holds while it is open.
-void Open(const Ptr<kelm::CardData>& card, const Ptr<SkillData>& skill, PtrList<SkillData> list);
-void Open(const Ptr<kelm::CardData>& card, const Ptr<SkillData>& skill, u32 level, PtrList<SkillData> list);
-/// At level 1.
-void Open(const Ptr<SkillMst>& mst, bool isDispLevel, PtrList<SkillData> list = {});
-void Open(const Ptr<SkillMst>& mst, u32 level, bool isDispLevel, PtrList<SkillData> list = {});
-/// The card of the skill shown, or null when the popup is closed or shows a row alone.
-Ptr<kelm::CardData> CardData();
-} // namespace SkillDetailUI
+/// What the three have in common: an icon, a name and what the row does at that level.
+template <class Mst, class Data, class Icon>
+class EffectDetailPopup : public PagedPopup {
+protected:
+    void DoOpen(const Ptr<Mst>& mst, u32 level, bool isDispLevel, const PtrList<Data>& list);
+    virtual void OnDismissed() {}
 
-namespace AbilityDetailUI {
-void Open(const Ptr<AbilityData>& ability, PtrList<AbilityData> list = {});
-/// The record at another level than its own.
-void Open(const Ptr<AbilityData>& ability, u32 level, bool isDispLevel, PtrList<AbilityData> list = {});
-void Open(const Ptr<AbilityMst>& mst, u32 level, bool isDispLevel, PtrList<AbilityData> list = {});
-void Close();
-} // namespace AbilityDetailUI
+private:
+    void Paging(int offset) override;
+    void SetDisp(const Ptr<Mst>& mst, u32 level);
 
-namespace MasterSkillDetailUI {
-void Open(const Ptr<MasterSkillData>& skill);
-/// At level 1.
-void Open(const Ptr<MasterSkillMst>& mst, bool isDispLevel);
-void Open(const Ptr<MasterSkillMst>& mst, u32 level, bool isDispLevel);
-} // namespace MasterSkillDetailUI
+    Ref<Icon> m_iconUI;
+    Ref<Label> m_nameLabelUI, m_detailLabelUI;
+    Ptr<Mst> m_mst;
+    PtrList<Data> m_list;
+    bool m_isDispLevel = false;
+    KELM_MORE_FIELDS(PagedPopup, m_iconUI, m_nameLabelUI, m_detailLabelUI)
+};
+
+class SkillDetailUI : public EffectDetailPopup<SkillMst, SkillData, UISkillIcon>,
+                      public SharedInstance<SkillDetailUI> {
+public:
+    static void Open(const Ptr<SkillData>& skill, PtrList<SkillData> list = {});
+    /// A skill of `card`, which the popup holds while it is open.
+    static void Open(const Ptr<kelm::CardData>& card, const Ptr<SkillData>& skill, PtrList<SkillData> list);
+    static void Open(const Ptr<kelm::CardData>& card, const Ptr<SkillData>& skill, u32 level,
+                     PtrList<SkillData> list);
+    /// At level 1.
+    static void Open(const Ptr<SkillMst>& mst, bool isDispLevel, PtrList<SkillData> list = {});
+    static void Open(const Ptr<SkillMst>& mst, u32 level, bool isDispLevel, PtrList<SkillData> list = {});
+    /// The card of the skill shown, or null when the popup is closed or shows a row alone.
+    static Ptr<kelm::CardData> CardData();
+
+private:
+    void OnDismissed() override { m_cardData = nullptr; }
+
+    Ptr<kelm::CardData> m_cardData;
+};
+
+class AbilityDetailUI : public EffectDetailPopup<AbilityMst, AbilityData, UIAbilityIcon>,
+                        public SharedInstance<AbilityDetailUI> {
+public:
+    static void Open(const Ptr<AbilityData>& ability, PtrList<AbilityData> list = {});
+    /// The record at another level than its own.
+    static void Open(const Ptr<AbilityData>& ability, u32 level, bool isDispLevel,
+                     PtrList<AbilityData> list = {});
+    static void Open(const Ptr<AbilityMst>& mst, u32 level, bool isDispLevel, PtrList<AbilityData> list = {});
+    static void Close();
+};
+
+class MasterSkillDetailUI : public EffectDetailPopup<MasterSkillMst, MasterSkillData, UIMasterSkillIcon>,
+                            public SharedInstance<MasterSkillDetailUI> {
+public:
+    static void Open(const Ptr<MasterSkillData>& skill);
+    /// At level 1.
+    static void Open(const Ptr<MasterSkillMst>& mst, bool isDispLevel);
+    static void Open(const Ptr<MasterSkillMst>& mst, u32 level, bool isDispLevel);
+};
 
 } // namespace kelm

@@ -9,6 +9,7 @@
 #include "story/adventure/stage/character_manager.h"
 #include "story/adventure/stage/character_ui.h"
 #include "story/adventure/voice/adventure_voice.h"
+#include "ui/text/label_ext.h"
 
 namespace kelm::adventure {
 
@@ -74,6 +75,7 @@ void MessageWriteEffect::Clear() {
 }
 
 void MessageUI::Init(int fontSize, string_view fontColor) {
+    StopProgress(m_messageUI);
     m_pages.Init(fontSize, fontColor);
     m_onNext.reset();
     m_arrowUI->SetActive(false);
