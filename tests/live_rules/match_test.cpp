@@ -364,6 +364,27 @@ TEST_F(RelayedMatchTest, TheVoltageFollowsEachMoveWhateverFramesTheMovesFallIn) 
     EXPECT_EQ(host->Mine()->VoltageData()->Rates().Vocal, 17) << "the later move pulls the bar back";
 }
 
+// The gauge of the sample lives shows the middle 40 % of the bar, so a shown share often ends in a half:
+// dance at 56.5 % for the host and style at 14.5 %. Both players' result panels give way on the larger side.
+TEST_F(RelayedMatchTest, BothResultScreensShowAHalfShareAlike) {
+    LoadConstants({{"ENABLE_VOLTAGE_GAUGE_RANGE", 40}});
+    host = Client(true);
+    guest = Client(false);
+    Relay(POSITION_TYPE::CENTER, NormalAppealResultData{DANCE, {0, 220, 0}, 0}.ToPayload());
+    const LiveAppealDataP guestMove = NormalAppealResultData{STYLE, {0, 0, 3165}, 0}.ToPayload();
+    host->ApplyRelayed(false, POSITION_TYPE::CENTER, guestMove);
+    Play(*host);
+    guest->ApplyRelayed(true, POSITION_TYPE::CENTER, guestMove);
+    ASSERT_EQ(host->Mine()->VoltageData()->DanceData().GetRateData().MyRate(), 526) << "56.5 % of the gauge";
+    ASSERT_EQ(host->Mine()->VoltageData()->StyleData().GetRateData().MyRate(), 358) << "14.5 % of the gauge";
+
+    const LiveResultData hostResult = host->Result(), guestResult = guest->Result();
+    EXPECT_EQ(hostResult.m_myVoltageData, (VoltageRates{50, 56, 15}));
+    EXPECT_EQ(hostResult.m_rivalVoltageData, (VoltageRates{50, 44, 85}));
+    EXPECT_EQ(guestResult.m_myVoltageData, hostResult.m_rivalVoltageData);
+    EXPECT_EQ(guestResult.m_rivalVoltageData, hostResult.m_myVoltageData);
+}
+
 TEST_F(RelayedMatchTest, AnSpAppealEmptiesTheGaugeOnBothClients) {
     Relay(POSITION_TYPE::CENTER, NormalAppealResultData{VOCAL, {}, 1000}.ToPayload());
     ASSERT_TRUE(guest->Rival()->IsSpMax());
