@@ -112,6 +112,7 @@ private:
 
     bool CanPause() const override { return false; }
     bool CanSkip() const override { return false; }
+    bool IsAutoShutAtEnd() const override { return false; }
 
     /// The lines follow the members' points, which the room's moves change at any time.
     void UpdateLive() override {
@@ -127,7 +128,10 @@ private:
 
     void OpenStampDialog() {
         m_stampSelectUI->Open(Weak(this, [this](const Ptr<StampMst>& stamp) {
-            if (stamp && m_onStamp) m_onStamp(stamp->StampId);
+            if (!stamp) return;
+            if (m_onStamp) m_onStamp(stamp->StampId);
+            // The lines are the other members', so my own stamp shows on none of them.
+            PlayStamp(m_match->Mine()->UserId(), stamp->StampId);
         }));
     }
 
