@@ -175,10 +175,6 @@ void CoopLiveMatch::Update() {
     m_rival->Update(musicTime, deltaTime);
     for (const auto& seat : m_seats)
         if (seat != m_mine) seat->Update(musicTime, deltaTime);
-    // What skills add to the voltage frame by frame would move it by each client's own frames. In a room the
-    // voltage moves by the relayed moves alone, so that every client agrees on it and on the breaks.
-    for (const auto& seat : m_seats) seat->DamageData()->ClearVoltageBuff();
-    m_rival->DamageData()->ClearVoltageBuff();
     UpdateVoltage();
     ReportRates();
 }

@@ -130,13 +130,20 @@ TEST_F(CoopMatchTest, TheEndReportCarriesMyOwnPointsWithTheUnitsRates) {
     EXPECT_EQ(match.Result().m_myScoreData->GetTotal(), 700);
 }
 
-TEST_F(CoopMatchTest, OnlyRelayedMovesMoveTheVoltage) {
+/// What the appeal effects push into a seat's voltage (points of the bar) is summed into the unit's, moves
+/// the bars in that frame and is then spent: the next frame leaves them where they are.
+TEST_F(CoopMatchTest, TheSeatsVoltageBuffsMoveTheBarsOnce) {
     CoopLiveMatch match(Setup(music, CENTER));
-    match.Seat(LEFT_SIDE)->DamageData()->AddVoltageBuff(PARAM_TYPE::NONE, 5000);
-    match.Rival()->DamageData()->AddVoltageBuff(VOCAL, 5000);
+    match.Seat(LEFT_SIDE)->DamageData()->AddVoltageBuff(VOCAL, 5);
+    match.Seat(CENTER)->DamageData()->AddVoltageBuff(DANCE, 3);
+    match.Rival()->DamageData()->AddVoltageBuff(STYLE, 2);
     Tick(match);
-    EXPECT_EQ(match.UnitVoltage()->Rates(), (VoltageRates{50, 50, 50}));
-    EXPECT_EQ(match.RivalVoltage()->Rates(), (VoltageRates{50, 50, 50}));
+    EXPECT_EQ(match.UnitVoltage()->Rates(), (VoltageRates{55, 53, 48}));
+    EXPECT_EQ(match.RivalVoltage()->Rates(), (VoltageRates{45, 47, 52}));
+    EXPECT_EQ(match.UnitDamage()->VoltageBuffs(), (Scores{}));
+    EXPECT_EQ(match.Rival()->DamageData()->VoltageBuffs(), (Scores{}));
+    Tick(match);
+    EXPECT_EQ(match.UnitVoltage()->Rates(), (VoltageRates{55, 53, 48}));
 }
 
 TEST_F(CoopMatchTest, AMoveForNoSeatOrAnAppealWithoutARowChangesNothing) {

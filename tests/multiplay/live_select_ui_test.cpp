@@ -1,6 +1,8 @@
 #include "multiplay/coop_room_create/live_select_ui.h"
 
 #include "master/live/coop_live.h"
+#include "platform/widgets/inspection.h"
+#include "ui/kit_test.h"
 #include "userdata/rooms/room_data.h"
 
 #include <gmock/gmock.h>
@@ -51,6 +53,66 @@ TEST(NeighbourTest, GoesRoundTheEnds) {
         EXPECT_EQ(Pages::Neighbour(lives, each.offset, [&](int live) { return live == each.shown; }),
                   each.next)
             << each.shown << " by " << each.offset;
+}
+
+/// The dialogs as the pages lay them out, with the sample lives: 1 a normal one with rewards, 2 an event one.
+class LiveSelectDialogTest : public KitTest {
+protected:
+    LiveSelectDialogTest() {
+        m_root = Build(R"(<Layout><Use file="Layouts/Multiplay/choices.xml"/>
+                            <Canvas><LiveSelectDialog/></Canvas></Layout>)");
+        StepFrames();
+        m_dialog = m_root->FindDeep("liveSelectUI", true);
+        m_detail = m_root->FindDeep("detailUI", true);
+    }
+
+    /// The first tappable object of that name, or a failure.
+    void TapOn(string_view name) {
+        for (const Inspection::Tappable& target : Inspection::Tappables())
+            if (target.object->Name() == name && target.point)
+                return Tap(Canvas::ScreenToDesign(*target.point));
+        ADD_FAILURE() << "nothing tappable is called " << name;
+    }
+
+    /// Whether something is there to take a tap.
+    static bool IsTappable(string_view name) {
+        return std::ranges::any_of(Inspection::Tappables(), [name](const Inspection::Tappable& target) {
+            return target.object->Name() == name && target.point;
+        });
+    }
+
+    Ref<SceneObject> m_root, m_dialog, m_detail;
+};
+
+// The server may offer a live that the tables lack: it is listed under the normal lives without names, and
+// neither its line nor its detail fails. Without event lives the Event tab takes no tap.
+TEST_F(LiveSelectDialogTest, AnUnknownLiveIsListedBareAndTheEmptyEventTabStaysShut) {
+    m_dialog->GetComponent<LiveSelectUI>()->Open({New<CoopLiveData>(404), New<CoopLiveData>(1)}, {});
+    StepSeconds(0.5f);
+    EXPECT_THAT(Texts(), testing::Contains("Joint Rehearsal"));
+    EXPECT_THAT(Texts(), testing::Contains("0")) << "the bare live costs 0 at level 0";
+    EXPECT_FALSE(IsTappable("Event"));
+    EXPECT_TRUE(IsTappable("Normal"));
+    TapOn("detailButtonUI");
+    StepSeconds(0.5f);
+    EXPECT_TRUE(m_detail->IsActiveInHierarchy());
+    EXPECT_THAT(Texts(), testing::IsSupersetOf({"Stamina", "None", "Live Details"}));
+}
+
+TEST_F(LiveSelectDialogTest, AChoiceComesOnceTheDialogIsShut) {
+    bool wasOpenAtChoice = true;
+    u32 chosen = 0;
+    m_dialog->GetComponent<LiveSelectUI>()->Open({New<CoopLiveData>(1), New<CoopLiveData>(2)},
+                                                 [&](const Ptr<CoopLiveData>& live) {
+                                                     chosen = live->LiveId();
+                                                     wasOpenAtChoice = m_dialog->IsActiveInHierarchy();
+                                                 });
+    StepSeconds(0.5f);
+
+    TapText("Joint Rehearsal");
+    StepSeconds(0.5f);
+    EXPECT_EQ(chosen, 1u);
+    EXPECT_FALSE(wasOpenAtChoice);
 }
 
 } // namespace

@@ -114,17 +114,24 @@ TEST_F(Requests, TheGachaListReadsItsShortKeysAndBooksADrawLocally) {
               std::tuple(REWARD_TYPE::CARD, u64{20}, 1u));
 }
 
-TEST_F(Requests, IdsWithoutARowAreLeftOutOrHidden) {
+// An expedition without a row is left out and a campus area hidden; a co-op live is offered as a normal live
+// without names.
+TEST_F(Requests, IdsWithoutARowAreLeftOutHiddenOrOfferedBare) {
     ExpeditionTable::LoadFromCsv("1\n2\n");
     CoopLiveTable::LoadFromCsv("3\n");
     List<u32> ids;
     Protocol::SendExpeditionGetList(
         [&](const auto& rows) { AddRange(ids, Select(rows, &ExpeditionMst::ExpeditionId)); });
     Reply(20050, {{20052, R"({"expedition_id_list":[2,404,1]})"}});
-    Protocol::SendGetCoopLiveList(
-        [&](const auto& lives) { AddRange(ids, Select(lives, &CoopLiveData::LiveId)); });
+    EXPECT_THAT(ids, ElementsAre(2, 1));
+    PtrList<CoopLiveData> lives;
+    Protocol::SendGetCoopLiveList([&](const auto& offer) { lives = offer; });
     Reply(30100, {{30102, R"({"live_id_list":[404,3]})"}});
-    EXPECT_THAT(ids, ElementsAre(2, 1, 3));
+    ASSERT_EQ(lives.size(), 2u);
+    EXPECT_EQ(
+        std::tuple(lives[0]->LiveId(), lives[0]->LiveType(), lives[0]->LiveName(), lives[0]->UseStamina()),
+        std::tuple(0u, LIVE_TYPE::NORMAL, string(), 0u));
+    EXPECT_EQ(lives[1]->LiveId(), 3u);
 
     CampusAreaTable::LoadFromCsv("1,Yard,IN_CAMPUS,,,5\n2,Roof,IN_CAMPUS,,,404\n");
     CampusEventTable::LoadFromCsv("5,0,1,Lunch,[1]\n");

@@ -111,6 +111,7 @@ void LiveSceneBase::LoadScenes(const LiveThreeDSceneData& stageData, Action<> on
 
 void LiveSceneBase::Setup(Action<> onEnded) {
     m_uiScene = LiveUISceneBase::Instance();
+    m_uiScene->SetCameraActive(false);
     m_uiScene->OnPause = Weak(this, &LiveSceneBase::PauseLive);
     if (Rules().isRetireConnected) {
         m_uiScene->OnRetire = Weak(this, &LiveSceneBase::RetireLive);

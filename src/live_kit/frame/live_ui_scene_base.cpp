@@ -8,6 +8,8 @@
 #include "master/live/music.h"
 #include "master/texts/system_text.h"
 #include "model3d/background/three_d_background_scene.h"
+#include "platform/render/camera.h"
+#include "platform/widgets/canvas.h"
 
 namespace kelm {
 
@@ -92,6 +94,11 @@ void LiveUISceneBase::StartLive() {
     m_appealButtonUIList->SetGrayOutAll(false);
     m_pauseButtonUI->SetGrayOut(false);
     OnStartLive();
+}
+
+void LiveUISceneBase::SetCameraActive(bool isActive) {
+    const Ref<Canvas> canvas = GetComponentInChildren<Canvas>();
+    if (canvas && canvas->HasOwnCamera()) canvas->GetCamera()->SetEnabled(isActive);
 }
 
 void LiveUISceneBase::DoUpdate() {

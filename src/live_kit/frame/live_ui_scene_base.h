@@ -45,6 +45,9 @@ public:
     void StartOpning(Action<> onCompleted);
     /// The music has started.
     void StartLive();
+    /// Shows or hides the screen's own camera. A screen that the cameras shared by all canvases draw has
+    /// none, and stays as it is.
+    void SetCameraActive(bool isActive);
 
     /// Does nothing while the live is paused.
     void OpenPauseDialog();

@@ -64,18 +64,16 @@ void VersusUISceneBase::UpdateLive() {
     // Some effects count per update, and the automatic players act without waiting for time to pass.
     if (IsPause()) return;
     m_match->Update();
-    CheckBattleEnd();
 }
 
 void VersusUISceneBase::OnEndLive() {
     m_appealButtonUIList->StopCounterValidEffect();
-    m_autoButtonUI->SetGrayOut(true);
+    if (IsAutoShutAtEnd()) m_autoButtonUI->SetGrayOut(true);
     m_skipButtonUI->SetGrayOut(true);
 }
 
 void VersusUISceneBase::UpdateEnded() {
     m_match->UpdateVoltage();
-    CheckBattleEnd();
 }
 
 void VersusUISceneBase::OnRelease() {
@@ -141,14 +139,14 @@ void VersusUISceneBase::ShowDamage(bool isMine, PARAM_TYPE type) {
 void VersusUISceneBase::PlayBreakCutIn() {
     m_voltageBreakCutInUI->Play(Mine().MainCardData()->CharaImageId(),
                                 m_match->Rival()->MainCardData()->CharaImageId(),
-                                Weak(this, [this] { m_isPlayingBreakCutin = true; }),
-                                Weak(this, [this] { m_isPlayingBreakCutin = false; }));
+                                Weak(this, [this] { m_isPlayingBreakCutin = true; }), Weak(this, [this] {
+                                    if (std::exchange(m_isPlayingBreakCutin, false)) CheckBattleEnd();
+                                }));
 }
 
-// Asked every frame, and not at a cut-in's end: one that the next break cuts short must not let the knock-out
-// in.
+// The knock-out waits for the break that decided the live to have been shown.
 void VersusUISceneBase::CheckBattleEnd() {
-    if (m_isBattleEnd || m_isPlayingBreakCutin) return;
+    if (m_isBattleEnd) return;
     m_isBattleEnd =
         Mine().VoltageData()->IsWinningConfirmed() || m_match->Rival()->VoltageData()->IsWinningConfirmed();
     if (!m_isBattleEnd) return;

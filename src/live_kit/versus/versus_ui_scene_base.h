@@ -40,6 +40,8 @@ protected:
     virtual void OnChangedAppeal();
     /// Whether the rest of a decided live may be skipped.
     virtual bool CanSkip() const { return Mine().VoltageData()->IsWinningConfirmed(); }
+    /// Whether the auto button greys out with the appeal buttons when the song ends.
+    virtual bool IsAutoShutAtEnd() const { return true; }
 
     /// An appeal that the room relayed, played by `card` for `player` of that side: the side's cut-in and its
     /// points over the voltage.

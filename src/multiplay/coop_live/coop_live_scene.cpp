@@ -340,24 +340,46 @@ class CoopLiveScene : public LiveSceneBase {
     void RegisterPlayerSendEvent() { m_match->BindSends(ToRoom()); }
 
     static CoopLiveSends ToRoom() {
-        return {
-            .Appeal = [](const LiveAppealDataP& move) { send_coop_live_use_appeal_async(move); },
-            .Target = [](PARAM_TYPE target) { send_coop_live_change_target_async(target); },
-            .CpuAppeal =
-                [](POSITION_TYPE position, const LiveAppealDataP& move) {
-                    send_coop_live_cpu_use_appeal_async(position, move);
-                },
-            .CpuTarget = [](POSITION_TYPE position,
-                            PARAM_TYPE target) { send_coop_live_cpu_change_target_async(position, target); },
-            .RivalAppeal =
-                [](POSITION_TYPE position, const LiveAppealDataP& move) {
-                    send_coop_live_rival_use_appeal_async(position, move);
-                },
-            .RivalTarget = [](PARAM_TYPE target) { send_coop_live_rival_change_target_async(target); },
-            .VoltageRate =
-                [](const VoltageRateDataP& rates) { send_coop_live_update_voltage_rate_async(rates); },
-            .RivalVoltageRate =
-                [](const VoltageRateDataP& rates) { send_coop_live_rival_update_voltage_rate_async(rates); }};
+        return {.Appeal = &SendCoopLiveUseAppeal,
+                .Target = &SendCoopLiveChangeTarget,
+                .CpuAppeal = &SendCoopLiveCpuUseAppeal,
+                .CpuTarget = &SendCoopLiveCpuChangeTarget,
+                .RivalAppeal = &SendCoopLiveRivalUseAppeal,
+                .RivalTarget = &SendCoopLiveRivalChangeTarget,
+                .VoltageRate = &SendCoopLiveUpdateVoltageRate,
+                .RivalVoltageRate = &SendCoopLiveRivalUpdateVoltageRate};
+    }
+
+    // What this client tells the room, none of it blocking. A normal appeal goes as an appeal of id 0.
+    static void SendCoopLiveChangeTarget(PARAM_TYPE target) { send_coop_live_change_target_async(target); }
+    static void SendCoopLiveUseAppeal(const LiveAppealDataP& move) { send_coop_live_use_appeal_async(move); }
+    static void SendCoopLiveUseNormalAppeal(const NormalAppealResultData& result) {
+        SendCoopLiveUseAppeal(CoopLiveUtils::ToNormalAppealSendData(result));
+    }
+    static void SendCoopLiveCpuChangeTarget(POSITION_TYPE position, PARAM_TYPE target) {
+        send_coop_live_cpu_change_target_async(position, target);
+    }
+    static void SendCoopLiveCpuUseAppeal(POSITION_TYPE position, const LiveAppealDataP& move) {
+        send_coop_live_cpu_use_appeal_async(position, move);
+    }
+    static void SendCoopLiveCpuUseNormalAppeal(POSITION_TYPE position, const NormalAppealResultData& result) {
+        SendCoopLiveCpuUseAppeal(position, CoopLiveUtils::ToNormalAppealSendData(result));
+    }
+    static void SendCoopLiveRivalChangeTarget(PARAM_TYPE target) {
+        send_coop_live_rival_change_target_async(target);
+    }
+    static void SendCoopLiveRivalUseAppeal(POSITION_TYPE position, const LiveAppealDataP& move) {
+        send_coop_live_rival_use_appeal_async(position, move);
+    }
+    /// From the rival's centre, whoever made it.
+    static void SendCoopLiveRivalUseNormalAppeal(const NormalAppealResultData& result) {
+        SendCoopLiveRivalUseAppeal(POSITION_TYPE::CENTER, CoopLiveUtils::ToNormalAppealSendData(result));
+    }
+    static void SendCoopLiveUpdateVoltageRate(const VoltageRateDataP& rates) {
+        send_coop_live_update_voltage_rate_async(rates);
+    }
+    static void SendCoopLiveRivalUpdateVoltageRate(const VoltageRateDataP& rates) {
+        send_coop_live_rival_update_voltage_rate_async(rates);
     }
 
     /// Offline there is no room: each move is applied where it is made.

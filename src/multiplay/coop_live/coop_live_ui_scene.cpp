@@ -5,6 +5,7 @@
 #include "live_kit/hud/stamps.h"
 #include "live_kit/versus/versus_ui_scene_base.h"
 #include "master/texts/enum_string.h"
+#include "multiplay/coop_live/coop_live_utils.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
 #include "ui/buttons/button_event.h"
@@ -34,7 +35,9 @@ public:
     bool IsOf(u64 userId, bool withCom) const {
         return m_data && m_data->UserId() == userId && (withCom || !m_data->IsCom());
     }
-    bool IsAt(POSITION_TYPE position) const { return m_data && m_data->MainPosition() == position; }
+    bool IsAt(POSITION_TYPE position, bool withCom) const {
+        return m_data && m_data->MainPosition() == position && (withCom || !m_data->IsCom());
+    }
     void PlayStamp(u32 stampId) { m_stampMessageUI->Play(stampId); }
 
 private:
@@ -64,10 +67,19 @@ public:
 
     static constexpr size_t MAX_OTHER_PLAYER_NUM = 4;
 
+    /// Every line.
+    void UpdateDisp() {
+        for (const Ref<OtherPlayerInfoUI>& line : m_infoUIList) line->UpdateDisp();
+    }
     /// The first line of the member at that position, the computer's seats included.
     void UpdateDisp(POSITION_TYPE position) {
         for (const Ref<OtherPlayerInfoUI>& line : m_infoUIList)
-            if (line->IsAt(position)) return line->UpdateDisp();
+            if (line->IsAt(position, true)) return line->UpdateDisp();
+    }
+    /// The same by user id.
+    void UpdateDisp(u64 userId) {
+        for (const Ref<OtherPlayerInfoUI>& line : m_infoUIList)
+            if (line->IsOf(userId, true)) return line->UpdateDisp();
     }
     /// A special appeal plays on the stage, and so does each of mine: only mine keeps the player from
     /// appealing until it is over.
@@ -90,6 +102,11 @@ public:
         for (const Ref<OtherPlayerInfoUI>& line : m_infoUIList)
             if (line->IsOf(userId, false)) return line->PlayStamp(stampId);
     }
+    /// The same by position.
+    void PlayStamp(POSITION_TYPE position, u32 stampId) {
+        for (const Ref<OtherPlayerInfoUI>& line : m_infoUIList)
+            if (line->IsAt(position, false)) return line->PlayStamp(stampId);
+    }
 
 private:
     Song Init() override {
@@ -102,7 +119,7 @@ private:
         SetLiveControlType(data.m_liveControlType);
         Mine().SetEnableAutoPlay(data.m_isEnableAutoPlay);
         m_myUserNameUI->SetText(m_match->Mine()->UserName());
-        const List<Ptr<LivePlayerData>> others = m_match->Others();
+        const List<Ptr<LivePlayerData>> others = CoopLiveUtils::GetOtherPlayerData(*m_match);
         for (size_t i = 0; i < m_infoUIList.size(); ++i)
             m_infoUIList[i]->SetDisp(i < others.size() ? others[i] : nullptr);
         m_stampButtonUI->mReleased = Weak(this, &CoopLiveUIScene::OpenStampDialog);
@@ -112,11 +129,12 @@ private:
 
     bool CanPause() const override { return false; }
     bool CanSkip() const override { return false; }
+    bool IsAutoShutAtEnd() const override { return false; }
 
     /// The lines follow the members' points, which the room's moves change at any time.
     void UpdateLive() override {
         VersusUISceneBase::UpdateLive();
-        for (const Ref<OtherPlayerInfoUI>& line : m_infoUIList) line->UpdateDisp();
+        UpdateDisp();
     }
 
     /// Moves that arrive once the song is over still move the voltage, which the host reports.
@@ -127,7 +145,10 @@ private:
 
     void OpenStampDialog() {
         m_stampSelectUI->Open(Weak(this, [this](const Ptr<StampMst>& stamp) {
-            if (stamp && m_onStamp) m_onStamp(stamp->StampId);
+            if (!stamp) return;
+            if (m_onStamp) m_onStamp(stamp->StampId);
+            // The lines are the other members', so my own stamp shows on none of them.
+            PlayStamp(m_match->Mine()->UserId(), stamp->StampId);
         }));
     }
 

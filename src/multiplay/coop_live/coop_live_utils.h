@@ -1,5 +1,7 @@
 #pragma once
 
+#include "live_rules/appeal_data.h"
+#include "live_rules/coop_live_match.h"
 #include "live_rules/live_user_data.h"
 #include "userdata/cards/card_data.h"
 
@@ -9,5 +11,19 @@ namespace kelm::coop_live::CoopLiveUtils {
 Ptr<ICardData> GetCardData(bool isMyDeck, const Ptr<CardData>& card);
 /// A producer's name, or for the computer's seat "<host> (CPU <number>)" in the player's language.
 string PlayerName(const LiveUserData& user);
+/// The unit's players other than mine, from the centre outwards.
+inline List<Ptr<LivePlayerData>> GetOtherPlayerData(const CoopLiveMatch& match) {
+    return match.Others();
+}
+/// An appeal card or special appeal as the room passes it on.
+inline LiveAppealDataP ToLiveAppealSendData(const AppealResultData& result) {
+    return result.ToPayload();
+}
+/// A normal appeal as the room passes it on: appeal id 0, no stun, neither counter nor appeal window.
+inline LiveAppealDataP ToNormalAppealSendData(const NormalAppealResultData& result) {
+    return result.ToPayload();
+}
+/// Whether the link to the room is down.
+bool IsDisconnectWebSocket();
 
 } // namespace kelm::coop_live::CoopLiveUtils

@@ -67,9 +67,15 @@ class CoopLiveDetailUI : public PagedPopup {
 public:
     void Open(const Ptr<CoopLiveData>& live, PtrList<CoopLiveData> list) {
         m_coopLiveList = std::move(list);
-        Show();
+        Show(Weak(this, [this] { Close(); }));
         SetPageCount(m_coopLiveList.size());
         SetDisp(live);
+    }
+    void Close(Action<> onClosed = {}) {
+        Popup::Close(Weak(this, [this, onClosed] {
+            m_rewardListUI->ClearAndCreate({});
+            if (onClosed) onClosed();
+        }));
     }
 
 private:

@@ -65,7 +65,7 @@ void RivalTrendUI::SetDisp(const Ptr<QuestMst>& quest) {
     DoSetDisp(quest->TrendList);
 }
 void RivalTrendUI::SetDisp(const Ptr<CoopLiveMst>& live) {
-    DoSetDisp(live->TrendList);
+    DoSetDisp(live ? live->TrendList : List<PARAM_TYPE>{});
 }
 
 void RivalTrendUI::DoSetDisp(const List<PARAM_TYPE>& trends) {

@@ -39,7 +39,8 @@ void UnitLogoUI::SetDefaultSize(u32 unitId) {
 }
 
 void UnitLogoUI::SetDefaultSize(const Ptr<UnitMst>& unitMst) {
-    SetDefaultSize(unitMst->UnitId);
+    m_baseUI->SetActive(unitMst != nullptr);
+    if (unitMst) SetDefaultSize(unitMst->UnitId);
 }
 
 void SetLargeSizeIfNotNull(const Ref<UnitLogoUI>& logo, u32 unitId) {

@@ -1,0 +1,62 @@
+#include "live_kit/frame/live_ui_scene_base.h"
+#include "master/live/music.h"
+#include "ui/kit_test.h"
+
+namespace kelm {
+namespace {
+
+/// The frame of a live screen with nothing of its own but a way in to its lock on appeals.
+class LockScreen : public LiveUISceneBase {
+public:
+    using LiveUISceneBase::CanStartAppeal;
+    using LiveUISceneBase::UseAppeal;
+
+private:
+    Song Init() override { return {MusicTable::FindAtMusicId(1), {}}; }
+};
+KELM_COMPONENT(LockScreen)
+
+/// A stage that keeps each appeal's end until the test lets it run.
+class AppealLockTest : public KitTest {
+protected:
+    AppealLockTest() {
+        m_root = Build(R"(<Layout><Use file="Layouts/Live/frame.xml"/><Use file="Layouts/Live/hand.xml"/>
+                            <LiveScreen name="screen" with="LockScreen">
+                              <AppealHand slot="bottom"/><SpAppealButton slot="right"/>
+                            </LiveScreen></Layout>)");
+        m_screen = m_root->FindDeep("screen", true)->GetComponent<LockScreen>();
+        m_screen->OnAppeal = [this](POSITION_TYPE position, u32 appealId, Action<> onEnded) {
+            m_performed.push_back({position, appealId});
+            m_endings.push_back(std::move(onEnded));
+        };
+        m_screen->StartLive();
+    }
+    ~AppealLockTest() override { m_root->Destroy(); }
+
+    Ref<SceneObject> m_root;
+    Ref<LockScreen> m_screen;
+    List<std::pair<POSITION_TYPE, u32>> m_performed;
+    List<Action<>> m_endings;
+};
+
+// Every appeal that the room relays to the stage is performed there, but only my own keeps me from appealing
+// until it is over: another member's special frees me at once, even while mine still plays.
+TEST_F(AppealLockTest, OnlyMyOwnAppealHoldsTheLockUntilTheStageHasPlayedIt) {
+    using enum POSITION_TYPE;
+    EXPECT_TRUE(m_screen->CanStartAppeal());
+    m_screen->UseAppeal(LEFT_FRONT, 12, true);
+    EXPECT_FALSE(m_screen->CanStartAppeal()) << "my own appeal plays";
+    m_endings[0]();
+    EXPECT_TRUE(m_screen->CanStartAppeal()) << "it has been played";
+
+    m_screen->UseAppeal(LEFT_FRONT, 13, true);
+    m_screen->UseAppeal(RIGHT_SIDE, 90, false);
+    EXPECT_TRUE(m_screen->CanStartAppeal()) << "another's special frees me";
+    m_endings[2]();
+    EXPECT_TRUE(m_screen->CanStartAppeal());
+    EXPECT_EQ(m_performed,
+              (List<std::pair<POSITION_TYPE, u32>>{{LEFT_FRONT, 12}, {LEFT_FRONT, 13}, {RIGHT_SIDE, 90}}));
+}
+
+} // namespace
+} // namespace kelm
