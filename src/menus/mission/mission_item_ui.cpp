@@ -4,11 +4,38 @@ namespace kelm::mission {
 
 KELM_COMPONENT(MissionItemUI)
 KELM_COMPONENT(MissionListUI)
-KELM_COMPONENT(MissionScrollUI)
 
 void ShowProgress(const MissionData& mission, Label& label, ProgressBar& bar) {
     label.SetText(FormatWith(SYSTEM_TEXT_ID::COMMON_SLASH, mission.Progress(), mission.ProgressMax()));
     bar.SetValue(mission.ProgressAmount());
+}
+
+namespace {
+
+PtrList<MissionData> OfType(const PtrList<MissionData>& list, MISSION_TYPE type) {
+    return FindAll(list, [type](const Ptr<MissionData>& m) { return m->MissionType() == type; });
+}
+
+} // namespace
+
+PtrList<MissionData> TabList(const PtrList<MissionData>& list, MISSION_TYPE type) {
+    PtrList<MissionData> sorted = OfType(list, type);
+    std::ranges::stable_sort(
+        sorted, {}, [](const Ptr<MissionData>& m) { return std::pair(m->IsReceived(), m->IsNotClear()); });
+    return sorted;
+}
+
+int BadgeCount(const PtrList<MissionData>& list, MISSION_TYPE type) {
+    return std::min(99, Count(OfType(list, type), &MissionData::CanReceive));
+}
+
+bool IsBeginnerDone(const PtrList<MissionData>& list) {
+    return All(OfType(list, MISSION_TYPE::BEGINNER), &MissionData::IsReceived);
+}
+
+bool CanChallenge(const MissionData& mission) {
+    return mission.IsNotClear() && mission.IsNotReceived() &&
+           mission.MissionChallengeType() != MISSION_CHALLENGE_TYPE::NONE;
 }
 
 void MissionItemUI::Initialize(Action<> onReceive, Action<> onDetail) {
