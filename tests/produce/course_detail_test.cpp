@@ -1,7 +1,9 @@
 #include "master/quests/quest.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
+#include "produce/episode_select/available_item_ui.h"
 #include "produce/episode_select/course_detail_ui.h"
+#include "produce/missions/challenge_mission_detail_ui.h"
 #include "ui/dialogs/dialog.h"
 #include "ui/kit_test.h"
 
@@ -20,7 +22,7 @@ protected:
                                            New<QuestData>(QuestDataP{.quest_id = 100101002})};
         m_episode = New<EpisodeData>(101, quests);
         m_canvas = Build(R"(<Layout namespace="episode_select"><Use file="Scenes/EpisodeSelectScene.xml"/>
-            <Canvas><CourseDetail/></Canvas></Layout>)");
+            <Canvas><CourseDetail/><ChallengeMissionDetailUI/><AvailableItems/></Canvas></Layout>)");
         StepFrames();
         m_ui = m_canvas->FindDeep("courseDetailUI", true)->GetComponent<CourseDetailUI>();
         m_ui->mReleasedTabButtonUI = [this](QUEST_DIFFICULT_TYPE type) {
@@ -195,6 +197,40 @@ TEST_F(CourseDetailTest, TheSummaryKeepsItsLinesAndStopsScrollingOnceClosed) {
     ASSERT_FALSE(Find("courseDetailUI")->GetComponent<UIDialog>()->IsOpen());
     StepSeconds(3);
     EXPECT_EQ(text->LocalPosition(), Vec3(0)) << "it has stopped, at its start";
+}
+
+TEST_F(CourseDetailTest, TheCompleteRewardIsMarkedGotOnlyWithAllThreeMissionsCleared) {
+    const std::pair<QuestDataP, bool> cases[] = {
+        {{.quest_id = 100101000, .mission1_clear_flag = 1, .mission2_clear_flag = 1}, false},
+        {{.quest_id = 100101000,
+          .mission1_clear_flag = 1,
+          .mission2_clear_flag = 1,
+          .mission3_clear_flag = 1},
+         true},
+    };
+    for (const auto& [record, isGot] : cases) {
+        Find("missionDetailUI")->GetComponent<ChallengeMissionDetailUI>()->Open(New<QuestData>(record));
+        StepSeconds(1);
+        EXPECT_EQ(IsShown("completeRewardUI/rewardGetUI"), isGot) << int(record.mission3_clear_flag);
+        EXPECT_EQ(IsShown("mission2/rewardGetUI"), isGot) << int(record.mission3_clear_flag);
+        EXPECT_TRUE(IsShown("mission0/rewardGetUI"));
+    }
+}
+
+TEST_F(CourseDetailTest, TheItemDialogSaysWhenTheCourseHasNoItems) {
+    Find("availableItemUI")
+        ->GetComponent<AvailableItemUI>()
+        ->Open(QuestData(QuestDataP{.quest_id = 100101000}));
+    StepSeconds(1);
+    EXPECT_FALSE(Shows("This course has no items."));
+
+    const Ptr<QuestMst> quest = QuestTable::FindAtQuestId(100101000);
+    quest->ItemTableId = quest->RareItemTableId = 999;
+    Find("availableItemUI")
+        ->GetComponent<AvailableItemUI>()
+        ->Open(QuestData(QuestDataP{.quest_id = 100101000}));
+    StepSeconds(1);
+    EXPECT_TRUE(Shows("This course has no items."));
 }
 
 } // namespace
