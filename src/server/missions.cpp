@@ -28,35 +28,45 @@ u32 EndOf(MISSION_TYPE type, u32 now) {
     }
 }
 
-/// The player's record of the mission, started afresh when its day or week is over.
-MissionDataP& Progress(Call& call, const MissionMst& mission) {
-    List<MissionDataP>& all = call.account.missions;
+/// The producer's record of the mission, started afresh when its day or week is over.
+MissionDataP& Progress(Account& account, u32 now, const MissionMst& mission) {
+    List<MissionDataP>& all = account.missions;
     MissionDataP* found = FindBy(all, &MissionDataP::mission_id, mission.MissionId);
     MissionDataP& record = found ? *found : all.emplace_back(MissionDataP{.mission_id = mission.MissionId});
     record.progress_max = std::max(1u, mission.MissionProgressValue);
-    if (record.end_time != 0 && call.now >= record.end_time)
-        record = {mission.MissionId, 0, record.progress_max};
-    if (record.end_time == 0) record.end_time = EndOf(mission.MissionType, call.now);
+    if (record.end_time != 0 && now >= record.end_time) record = {mission.MissionId, 0, record.progress_max};
+    if (record.end_time == 0) record.end_time = EndOf(mission.MissionType, now);
     return record;
 }
+MissionDataP& Progress(Call& call, const MissionMst& mission) {
+    return Progress(call.account, call.now, mission);
+}
 
-/// Sets the progress, and tells the client when that achieves the mission.
-void Advance(Call& call, MissionDataP& record, u32 progress) {
+/// Sets the progress; true when that achieves the mission.
+bool Advance(MissionDataP& record, u32 progress) {
     const bool wasClear = record.progress >= record.progress_max;
     record.progress = std::min(progress, record.progress_max);
-    if (!wasClear && record.progress >= record.progress_max)
-        call.Send(RecvMissionAchieveR{{record.mission_id}});
+    return !wasClear && record.progress >= record.progress_max;
+}
+
+/// The same, telling the client when it achieves the mission.
+void Advance(Call& call, MissionDataP& record, u32 progress) {
+    if (Advance(record, progress)) call.Send(RecvMissionAchieveR{{record.mission_id}});
 }
 
 template <class F>
-void ForGoal(Call& call, MISSION_GOAL goal, F advance) {
+void ForGoal(Account& account, u32 now, MISSION_GOAL goal, F advance) {
     for (const Ptr<MissionGoalMst>& row : MissionGoalTable::List()) {
         if (row->Goal != goal) continue;
         if (const Ptr<MissionMst> mission = MissionTable::FindAtMissionId(row->MissionId)) {
-            MissionDataP& record = Progress(call, *mission);
+            MissionDataP& record = Progress(account, now, *mission);
             if (record.receive_flag == 0) advance(record);
         }
     }
+}
+template <class F>
+void ForGoal(Call& call, MISSION_GOAL goal, F advance) {
+    ForGoal(call.account, call.now, goal, advance);
 }
 
 /// A mission of the producer's level counts the level she has reached, from the moment it is taken up.
@@ -77,6 +87,10 @@ List<MissionDataP> Missions(Call& call) {
 
 void CountMission(Call& call, MISSION_GOAL goal, u32 amount) {
     ForGoal(call, goal, [&](MissionDataP& record) { Advance(call, record, record.progress + amount); });
+}
+
+void CountMission(Account& account, u32 now, MISSION_GOAL goal, u32 amount) {
+    ForGoal(account, now, goal, [&](MissionDataP& record) { Advance(record, record.progress + amount); });
 }
 
 void FollowMissions(Call& call, const LoadDataP& before) {

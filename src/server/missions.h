@@ -13,6 +13,8 @@ List<MissionDataP> Missions(Call& call);
 
 /// Moves on the missions of that goal, and tells the client of those that this achieves.
 void CountMission(Call& call, MISSION_GOAL goal, u32 amount = 1);
+/// The same for another producer than the caller, which nobody is told of: she sees it when she next looks.
+void CountMission(Account& account, u32 now, MISSION_GOAL goal, u32 amount = 1);
 
 /// Moves on the missions that follow from the account's state: the producer's level and the cards' levels.
 void FollowMissions(Call& call, const LoadDataP& before);

@@ -11,20 +11,12 @@ namespace {
 
 constexpr int UNIT_SIZE = UnitInfo::NUMBER_OF_POSITION;
 
-/// The cards of a sample producer's unit are spread over the card table, the first being the card she lends.
+/// A sample producer's unit, led by the card she lends as others see it.
 BattleDeckDataP SampleDeck(const CardDataP& leader, u64 userId, u16 level) {
-    const CardTable::Rows& rows = CardTable::ListWithoutTutorial();
-    const int first = FindIndex(rows, [&](const Ptr<CardMst>& row) { return row->CardId == leader.card_id; });
     BattleDeckDataP deck;
     deck.main_card_list.push_back(leader);
-    for (int slot = 1; slot < UNIT_SIZE; ++slot) {
-        const Ptr<CardMst>& row = rows[(first + slot * rows.Count() / UNIT_SIZE) % rows.Count()];
-        CardDataP card = CreateCardDataP(row->CardId);
-        card.card_uniqid = userId << 32 | (slot + 1);
-        card.level = std::min(level, card.max_level);
-        card.exp = CardLevelTable::GetExp(row->GrowthTableId, card.level);
-        deck.main_card_list.push_back(Finished(card));
-    }
+    const List<CardDataP> unit = SampleUnit(leader, userId, level);
+    for (size_t slot = 1; slot < unit.size(); ++slot) deck.main_card_list.push_back(Finished(unit[slot]));
     deck.under_card_list.resize(UNIT_SIZE);
     return deck;
 }

@@ -1,5 +1,6 @@
 #include "server/supporters.h"
 
+#include "live_rules/unit_info.h"
 #include "master/player/const.h"
 #include "master/player/title.h"
 #include "server/friends.h"
@@ -32,14 +33,22 @@ SupportUserDataP Lend(PlayerSummaryDataP player, const CardDataP& card, u32 last
             .last_play_time = lastPlayTime};
 }
 
+CardDataP SampleCard(const CardMst& row, u64 userId, int slot, u16 level) {
+    CardDataP card = CreateCardDataP(row.CardId);
+    card.card_uniqid = userId << 32 | (slot + 1);
+    card.level = std::min(level, card.max_level);
+    card.exp = CardLevelTable::GetExp(row.GrowthTableId, card.level);
+    return card;
+}
+
 SupportUserDataP SampleSupporter(Call& call, u32 userId) {
     const Sample& sample = SAMPLES.at(userId - 1);
     const CardTable::Rows& cards = CardTable::ListWithoutTutorial();
     const Ptr<CardMst> row = cards[(userId * cards.size() - 1) / SAMPLES.size()];
-    CardDataP card = CreateCardDataP(row->CardId);
-    card.card_uniqid = u64{userId} << 32 | 1;
-    card.level = std::min(sample.level, card.max_level);
-    card.exp = CardLevelTable::GetExp(row->GrowthTableId, card.level);
+    const CardDataP card = SampleCard(*row, userId, 0, sample.level);
+    // Her power is that of the unit she plays.
+    u32 power = 0;
+    for (const CardDataP& each : SampleUnit(card, userId, sample.level)) power += CardData(each).TotalParam();
 
     return Lend({.user_id = userId,
                  .player_id = PlayerIdOf(userId),
@@ -49,11 +58,22 @@ SupportUserDataP SampleSupporter(Call& call, u32 userId) {
                  .favorite_chara_id = row->CharaId,
                  .free_comment = string(sample.comment),
                  .total_fan = sample.level * 1200u,
-                 .total_param = CardData(card).TotalParam() * 5},
+                 .total_param = power},
                 card, call.now - userId * 2400);
 }
 
 } // namespace
+
+List<CardDataP> SampleUnit(const CardDataP& leader, u64 userId, u16 level) {
+    const CardTable::Rows& rows = CardTable::ListWithoutTutorial();
+    const int first = FindIndex(rows, [&](const Ptr<CardMst>& row) { return row->CardId == leader.card_id; });
+    List<CardDataP> unit = {leader};
+    for (int slot = 1; slot < UnitInfo::NUMBER_OF_POSITION; ++slot)
+        unit.push_back(
+            SampleCard(*rows[(first + slot * rows.Count() / UnitInfo::NUMBER_OF_POSITION) % rows.Count()],
+                       userId, slot, level));
+    return unit;
+}
 
 CardDataP Finished(CardDataP card) {
     const CardData grown(card);

@@ -1,5 +1,10 @@
 #include "master/quests/quest.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/sprite.h"
+#include "produce/episode_select/available_item_ui.h"
 #include "produce/episode_select/course_detail_ui.h"
+#include "produce/missions/challenge_mission_detail_ui.h"
+#include "ui/dialogs/dialog.h"
 #include "ui/kit_test.h"
 
 namespace kelm::episode_select {
@@ -17,7 +22,7 @@ protected:
                                            New<QuestData>(QuestDataP{.quest_id = 100101002})};
         m_episode = New<EpisodeData>(101, quests);
         m_canvas = Build(R"(<Layout namespace="episode_select"><Use file="Scenes/EpisodeSelectScene.xml"/>
-            <Canvas><CourseDetail/></Canvas></Layout>)");
+            <Canvas><CourseDetail/><ChallengeMissionDetailUI/><AvailableItems/></Canvas></Layout>)");
         StepFrames();
         m_ui = m_canvas->FindDeep("courseDetailUI", true)->GetComponent<CourseDetailUI>();
         m_ui->mReleasedTabButtonUI = [this](QUEST_DIFFICULT_TYPE type) {
@@ -32,6 +37,26 @@ protected:
         const std::vector<string> texts = Texts();
         return std::ranges::find(texts, text) != texts.end();
     }
+
+    static Ptr<EpisodeData> Episode(u32 episodeId, u32 questId) {
+        return New<EpisodeData>(episodeId,
+                                PtrList<QuestData>{New<QuestData>(QuestDataP{.quest_id = questId})});
+    }
+
+    /// Whether a tap can reach it.
+    static bool IsTappable(string_view name) {
+        return std::ranges::any_of(Inspection::Tappables(), [&](const Inspection::Tappable& target) {
+            return target.object->Name() == name && target.point;
+        });
+    }
+
+    Ref<SceneObject> Find(string_view path) const {
+        Ref<SceneObject> node = m_canvas;
+        for (const auto part : std::views::split(path, '/'))
+            node = node->FindDeep(string_view(part.begin(), part.end()), true);
+        return node;
+    }
+    bool IsShown(string_view path) const { return Find(path)->IsActiveInHierarchy(); }
 
     static void TapNamed(string_view name) {
         for (const Inspection::Tappable& target : Inspection::Tappables())
@@ -70,6 +95,142 @@ TEST_F(CourseDetailTest, TheChosenDifficultyGivesTheTitleAndAMissingOneLeavesThe
     m_ui->UpdateDisp(EASY);
     TapText("Take This Course");
     EXPECT_EQ(TakeHeard(), std::vector<string>{"decide Opening Day"});
+}
+
+TEST_F(CourseDetailTest, PagingGoesRoundTheListAndASingleEpisodeHasNoArrows) {
+    const PtrList<EpisodeData> episodes = {Episode(101, 100101000), Episode(102, 100102000),
+                                           Episode(103, 100103000)};
+    m_ui->Open(false, EASY, episodes[2], episodes);
+    StepSeconds(1);
+    EXPECT_TRUE(Shows("Episode 3: The Spring Recital"));
+    TapNamed("rightArrowUI");
+    EXPECT_TRUE(Shows("Episode 1: Opening Day"));
+    TapNamed("leftArrowUI");
+    EXPECT_TRUE(Shows("Episode 3: The Spring Recital"));
+
+    m_ui->Open(false, EASY, episodes[0], {episodes[0]});
+    StepFrames();
+    EXPECT_FALSE(IsShown("leftArrowUI"));
+    EXPECT_FALSE(IsShown("rightArrowUI"));
+}
+
+TEST_F(CourseDetailTest, EverySongOfTheCourseHasItsSlotAndTheRestLookEmpty) {
+    // Each live has the small same-unit bonus; the first of both courses leaves the song to the player.
+    const struct {
+        u32 episodeId, questId;
+        std::vector<bool> slots;
+        std::vector<string> numbers;
+    } cases[] = {
+        {102, 100102000, {true, true, false}, {"1", "2"}},
+        {101, 100101001, {true, false, false}, {"1"}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.questId);
+        m_ui->Open(false, EASY, Episode(each.episodeId, each.questId), {});
+        m_ui->UpdateDisp(QuestTable::FindAtQuestId(each.questId)->DifficultType);
+        StepFrames();
+        for (int i = 0; i < 3; ++i) {
+            const string slot = "song" + std::to_string(i);
+            EXPECT_EQ(IsShown(slot + "/validBaseUI"), each.slots[i]) << slot;
+            EXPECT_EQ(IsShown(slot + "/invalidBaseUI"), !each.slots[i]) << slot;
+            if (!each.slots[i]) continue;
+            EXPECT_EQ(Find(slot + "/numberLabelUI")->GetComponent<Label>()->Text(), each.numbers[i]);
+            EXPECT_TRUE(IsShown(slot + "/plus0")) << slot << " has the small same-unit bonus";
+        }
+        EXPECT_FALSE(Shows("Any song you like"));
+    }
+}
+
+TEST_F(CourseDetailTest, ACourseWithoutAFirstClearRewardKeepsAnEmptyRow) {
+    m_ui->Open(false, EASY, Episode(100, 100100000), {});
+    StepFrames();
+    EXPECT_TRUE(IsShown("firstRewardUI"));
+    EXPECT_FALSE(IsShown("firstRewardUI/rewardIconUI"));
+    EXPECT_FALSE(IsShown("firstRewardUI/rewardGetUI"));
+
+    m_ui->Open(false, EASY, m_episode, {});
+    StepFrames();
+    EXPECT_TRUE(IsShown("firstRewardUI/rewardIconUI"));
+}
+
+TEST_F(CourseDetailTest, TheTabsShowSmallTrophies) {
+    m_ui->Open(false, EASY, m_episode, {});
+    StepFrames();
+    for (const string tab : {"tabEasy", "tabNormal", "tabHard"})
+        EXPECT_EQ(Find(tab + "/trophy1")->GetComponent<Sprite>()->SpriteName(), "icon_trophy_s_02") << tab;
+}
+
+TEST_F(CourseDetailTest, TheTutorialLeavesOnlyTheDecideButtonAndNothingLooksDead) {
+    m_ui->Open(true, EASY, m_episode, {m_episode});
+    StepSeconds(1);
+    for (const string_view name : {"closeButtonUI", "detailButtonUI", "itemButtonUI", "tabEasy", "tabHard"}) {
+        EXPECT_FALSE(IsTappable(name)) << name;
+        EXPECT_FALSE(Find(name)->GetComponent<UIButtonEvent>()->IsGrayOut()) << name;
+    }
+    PressBack();
+    EXPECT_TRUE(Find("courseDetailUI")->GetComponent<UIDialog>()->IsOpen());
+    TapText("Take This Course");
+    EXPECT_EQ(TakeHeard(), std::vector<string>{"decide Opening Day"});
+
+    // Out of the tutorial all of them take taps again.
+    m_ui->Open(false, EASY, m_episode, {m_episode});
+    StepSeconds(1);
+    for (const string_view name : {"closeButtonUI", "detailButtonUI", "itemButtonUI", "tabEasy", "tabHard"})
+        EXPECT_TRUE(IsTappable(name)) << name;
+    PressBack();
+    StepSeconds(1);
+    EXPECT_FALSE(Find("courseDetailUI")->GetComponent<UIDialog>()->IsOpen());
+}
+
+TEST_F(CourseDetailTest, TheSummaryKeepsItsLinesAndStopsScrollingOnceClosed) {
+    QuestTable::FindAtQuestId(100101000)->Summary =
+        "A summary far too wide for its frame, so that it has to scroll across to be read in full, and then "
+        "some more.\nAnd a second line.";
+    m_ui->Open(false, EASY, m_episode, {m_episode});
+    const Ref<Label> text = Find("questSummaryUI/baseUI")->GetComponent<Label>();
+    EXPECT_EQ(text->LineCount(), 2);
+    StepSeconds(3);
+    EXPECT_LT(text->LocalPosition().x, 0) << "it scrolls while open";
+
+    TapNamed("closeButtonUI");
+    StepSeconds(1);
+    ASSERT_FALSE(Find("courseDetailUI")->GetComponent<UIDialog>()->IsOpen());
+    StepSeconds(3);
+    EXPECT_EQ(text->LocalPosition(), Vec3(0)) << "it has stopped, at its start";
+}
+
+TEST_F(CourseDetailTest, TheCompleteRewardIsMarkedGotOnlyWithAllThreeMissionsCleared) {
+    const std::pair<QuestDataP, bool> cases[] = {
+        {{.quest_id = 100101000, .mission1_clear_flag = 1, .mission2_clear_flag = 1}, false},
+        {{.quest_id = 100101000,
+          .mission1_clear_flag = 1,
+          .mission2_clear_flag = 1,
+          .mission3_clear_flag = 1},
+         true},
+    };
+    for (const auto& [record, isGot] : cases) {
+        Find("missionDetailUI")->GetComponent<ChallengeMissionDetailUI>()->Open(New<QuestData>(record));
+        StepSeconds(1);
+        EXPECT_EQ(IsShown("completeRewardUI/rewardGetUI"), isGot) << int(record.mission3_clear_flag);
+        EXPECT_EQ(IsShown("mission2/rewardGetUI"), isGot) << int(record.mission3_clear_flag);
+        EXPECT_TRUE(IsShown("mission0/rewardGetUI"));
+    }
+}
+
+TEST_F(CourseDetailTest, TheItemDialogSaysWhenTheCourseHasNoItems) {
+    Find("availableItemUI")
+        ->GetComponent<AvailableItemUI>()
+        ->Open(QuestData(QuestDataP{.quest_id = 100101000}));
+    StepSeconds(1);
+    EXPECT_FALSE(Shows("This course has no items."));
+
+    const Ptr<QuestMst> quest = QuestTable::FindAtQuestId(100101000);
+    quest->ItemTableId = quest->RareItemTableId = 999;
+    Find("availableItemUI")
+        ->GetComponent<AvailableItemUI>()
+        ->Open(QuestData(QuestDataP{.quest_id = 100101000}));
+    StepSeconds(1);
+    EXPECT_TRUE(Shows("This course has no items."));
 }
 
 } // namespace

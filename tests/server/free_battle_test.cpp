@@ -51,6 +51,12 @@ TEST_F(FreeBattleTest, OpponentsAreOtherAccountsAndTheSampleProducersWithTheirUn
     for (const FreeLiveBattleUserDataP& sample : opponents | std::views::drop(1)) {
         EXPECT_EQ(sample.deck_data.main_card_list.size(), 5u);
         EXPECT_GT(sample.deck_data.main_card_list[4].vocal, 0u) << "finished parameters";
+        // Her power is that of the five cards she plays, whose records hold their finished parameters.
+        u32 power = 0;
+        for (const CardDataP& card : sample.deck_data.main_card_list)
+            power += card.vocal + card.dance + card.style;
+        EXPECT_EQ(sample.user_summary_data.player_summary_data.total_param, power)
+            << sample.user_summary_data.player_summary_data.name;
     }
 }
 

@@ -2,6 +2,7 @@
 #include "protocol/messages/deck.h"
 #include "protocol/messages/friend.h"
 #include "protocol/messages/load.h"
+#include "protocol/messages/mission.h"
 #include "protocol/messages/player.h"
 #include "server/test_client.h"
 #include "userdata/cards/card_list.h"
@@ -22,6 +23,12 @@ protected:
         for (const FriendDataP& data : client.Do(RecvFriendGetList{}).Got<RecvFriendListR>().friend_list)
             relations.push_back({data.user_summary_data.player_summary_data.user_id, data.status});
         return relations;
+    }
+
+    /// The progress of "Make a friend.", mission 403 of the sample tables.
+    static u32 FriendMission(TestClient& client) {
+        const auto list = client.Do(RecvMissionGetList{}).Got<RecvMissionGetListInfoR>().mission_list;
+        return FindBy(list, &MissionDataP::mission_id, 403u)->progress;
     }
 };
 
@@ -51,10 +58,13 @@ TEST_F(FriendTest, BothSidesSeeARequestItsAnswerAndADelete) {
     EXPECT_EQ(sana.Try(RecvFriendRequest{mioId}), ERROR_FRIEND_ALREADY_PENDING);
     EXPECT_EQ(mio.Try(RecvFriendAccept{sanaId}), ERROR_FRIEND_ALREADY_DELETE) << "only the one asked accepts";
 
+    EXPECT_EQ(FriendMission(mio), 0u);
     sana.Do(RecvFriendAccept{mioId});
     EXPECT_THAT(Relations(mio), testing::ElementsAre(std::pair(sanaId, FRIEND)));
     EXPECT_THAT(Relations(sana), testing::ElementsAre(std::pair(mioId, FRIEND)));
     EXPECT_EQ(mio.Try(RecvFriendRequest{sanaId}), ERROR_FRIEND_ALREADY_FRIEND);
+    EXPECT_EQ(FriendMission(sana), 1u) << "she has made a friend";
+    EXPECT_EQ(FriendMission(mio), 1u) << "and so has the one who asked";
 
     mio.Do(RecvFriendDelete{sanaId});
     EXPECT_TRUE(Relations(mio).empty());

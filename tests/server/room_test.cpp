@@ -1,6 +1,7 @@
 #include "core/sequence.h"
 #include "platform/net/web_socket.h"
 #include "protocol/messages/debug.h"
+#include "protocol/messages/deck.h"
 #include "protocol/messages/lobby.h"
 #include "protocol/messages/player.h"
 #include "protocol/messages/quest.h"
@@ -587,6 +588,24 @@ TEST(BattleOutcome, TwoOfThreeVoltagesWinAndTheHostTakesATieAsTheScreensDecide) 
         EXPECT_EQ(BattleOutcome(each.host, each.guest, true), each.forHost);
         EXPECT_EQ(BattleOutcome(each.host, each.guest, false), each.forGuest);
     }
+}
+
+TEST_F(RoomTest, ABattleRoomShowsEachProducersUnitAsItIsNow) {
+    RoomPeer& first = Join("first").link;
+    RoomPeer& second = Join("second").link;
+    // A new account's unit is ten level 1 cards; the five in front, without the five under them, have
+    // three of 3155 and two of 3125 from the initial table, and all ten 31280.
+    MainDeckDataP deck = producers[0]->device.State().main_deck_data;
+    std::ranges::fill(deck.under_card_uniqid_list, 0);
+    producers[0]->device.Do(RecvSetMainDeckData{deck});
+
+    EXPECT_EQ(first.Try(W::RecvRankBattleSearch{}), SUCCESS);
+    second.Send(W::RecvRankBattleSearch{});
+    const auto matched = first.Got<W::RecvRankBattleMatchingNotify>();
+    second.Take();
+    second.Send(W::RecvRankBattleRoomJoin{matched.room_id});
+    EXPECT_EQ(second.Got<W::RecvRankBattleRoomJoinR>().user_data.player_summary_data.total_param, 15715u);
+    EXPECT_EQ(first.Got<W::RecvBattleRoomJoinNotify>().user_data.player_summary_data.total_param, 31280u);
 }
 
 TEST_F(RoomTest, TheLobbyHandsOutThisAddress) {

@@ -38,7 +38,9 @@ TEST_F(SummaryTest, EveryListShowsAProducerWithEachFieldOfHerRecordAndHerLastPla
     player.support_card_uniqid = signedUp.support_card_uniqid;
     AccountStore store(folder / "data/accounts.sqlite");
     Account account = store.Load(player.user_id).value();
-    player.total_param = MainDeckTotalParam(account.state);
+    // A new account's unit is ten level 1 cards, whose parameters the initial table gives: three of 3155,
+    // five of 3125 and two of 3095.
+    player.total_param = 31280;
     account.state.player_data = player;
     store.Save(account);
 

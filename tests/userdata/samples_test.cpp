@@ -289,5 +289,19 @@ TEST_F(SamplesTest, RankingChainsAnswerAtOnceOffline) {
 }
 #endif
 
+TEST_F(SamplesTest, AFriendRequestIsOfferedToAPlayerWhoIsNoFriendYet) {
+    // As the server sends a supporter: "p" her summary with user id "u", "f" the friend flag.
+    const std::pair<const char*, bool> cases[] = {
+        {R"({})", false},
+        {R"({"p":{"u":"7"},"f":0})", true},
+        {R"({"p":{"u":"7"},"f":1})", false},
+        {R"({"p":{"u":"7"},"f":2})", true},
+    };
+    for (const auto& [json, canRequest] : cases)
+        EXPECT_EQ(SupportUserData(JsonManager::FromJson<SupportUserDataP>(json)).CanRequest(), canRequest)
+            << json;
+    EXPECT_FALSE(SupportUserData().CanRequest()) << "no supporter";
+}
+
 } // namespace
 } // namespace kelm

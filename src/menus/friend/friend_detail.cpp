@@ -97,6 +97,10 @@ void FriendDetailUI::Open(int friendCount, const Ptr<FriendData>& data, PtrList<
     SetActive(true);
     m_slideUI->PlaySlideIn(false);
     RegisterEvent();
+    // The actions are those of the entry opened, and stay so while the arrows page; each acts on the entry
+    // shown when it is tapped.
+    for (size_t i = 0; i < std::size(ACTIONS); ++i)
+        m_actionButtonUIList[static_cast<int>(i)]->SetActive(ACTIONS[i].offeredFor == data->Status());
     SetDisp(data);
 }
 
@@ -133,12 +137,9 @@ void FriendDetailUI::RegisterEvent() {
     m_rightArrowUI->mReleased = Weak(this, [this] { Paging(1); });
 }
 
-/// The actions follow the entry shown, page by page.
 void FriendDetailUI::SetDisp(const Ptr<FriendData>& data) {
     m_data = data;
     const FriendData& other = *data;
-    for (size_t i = 0; i < std::size(ACTIONS); ++i)
-        m_actionButtonUIList[static_cast<int>(i)]->SetActive(ACTIONS[i].offeredFor == other.Status());
     if (const Ptr<CardData> card = other.CardData()) m_cardImageUI->SetDisp(card);
     m_nameLabelUI->SetText(other.Name());
     const Ptr<CharaMst> chara = CharaTable::FindAtCharaId(other.FavoriteCharaId());

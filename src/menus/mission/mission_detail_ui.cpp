@@ -45,9 +45,7 @@ void MissionDetailUI::SetDisp(const Ptr<MissionData>& mission) {
     ShowProgress(*mission, *m_progressLabelUI, *m_progressBarUI);
     m_clearIconUI->SetActive(mission->IsClear());
     m_rewardListUI->ClearAndCreate(mission->RewardList());
-    const bool canChallenge = mission->IsNotClear() && mission->IsNotReceived() &&
-                              mission->MissionChallengeType() != MISSION_CHALLENGE_TYPE::NONE;
-    m_challengeButtonUI->SetGrayOut(!canChallenge);
+    m_challengeButtonUI->SetGrayOut(!CanChallenge(*mission));
     const bool canPage = KelmUtils::CanPaging(m_list);
     m_leftArrowUI->SetActive(canPage);
     m_rightArrowUI->SetActive(canPage);

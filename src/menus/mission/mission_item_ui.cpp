@@ -10,6 +10,34 @@ void ShowProgress(const MissionData& mission, Label& label, ProgressBar& bar) {
     bar.SetValue(mission.ProgressAmount());
 }
 
+namespace {
+
+PtrList<MissionData> OfType(const PtrList<MissionData>& list, MISSION_TYPE type) {
+    return FindAll(list, [type](const Ptr<MissionData>& m) { return m->MissionType() == type; });
+}
+
+} // namespace
+
+PtrList<MissionData> TabList(const PtrList<MissionData>& list, MISSION_TYPE type) {
+    PtrList<MissionData> sorted = OfType(list, type);
+    std::ranges::stable_sort(
+        sorted, {}, [](const Ptr<MissionData>& m) { return std::pair(m->IsReceived(), m->IsNotClear()); });
+    return sorted;
+}
+
+int BadgeCount(const PtrList<MissionData>& list, MISSION_TYPE type) {
+    return std::min(99, Count(OfType(list, type), &MissionData::CanReceive));
+}
+
+bool IsBeginnerDone(const PtrList<MissionData>& list) {
+    return All(OfType(list, MISSION_TYPE::BEGINNER), &MissionData::IsReceived);
+}
+
+bool CanChallenge(const MissionData& mission) {
+    return mission.IsNotClear() && mission.IsNotReceived() &&
+           mission.MissionChallengeType() != MISSION_CHALLENGE_TYPE::NONE;
+}
+
 void MissionItemUI::Initialize(Action<> onReceive, Action<> onDetail) {
     m_receiveButtonUI->mReleased = std::move(onReceive);
     m_detailButtonUI->mReleased = std::move(onDetail);

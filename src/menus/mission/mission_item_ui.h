@@ -12,6 +12,16 @@ namespace kelm::mission {
 /// The progress of a mission, as a cell and the detail dialog show it.
 void ShowProgress(const MissionData& mission, Label& label, ProgressBar& bar);
 
+/// The missions of a kind as its tab lists them: the receivable ones first, then those under way, then the
+/// received ones, each in the server's order.
+PtrList<MissionData> TabList(const PtrList<MissionData>& list, MISSION_TYPE type);
+/// What the badge of a kind's tab counts: its receivable missions, up to 99.
+int BadgeCount(const PtrList<MissionData>& list, MISSION_TYPE type);
+/// Every beginner's mission has been received; so it is when there are none.
+bool IsBeginnerDone(const PtrList<MissionData>& list);
+/// The mission is still to be worked on, at a screen of its own.
+bool CanChallenge(const MissionData& mission);
+
 /// One mission: its name, time left and progress, with buttons to receive it and to see it in full.
 class MissionItemUI : public ScrollItemBehaviour {
 public:
@@ -31,11 +41,11 @@ private:
                 m_receiveButtonUI, m_detailButtonUI)
 };
 
-/// The kit's recycling list of mission cells, with nothing of its own.
-using MissionScrollUI = UISimpleScrollBase<MissionItemUI, Ptr<MissionData>>;
+/// The scroll that the missions' list runs on, with nothing of its own; the list gives it its cells.
+class MissionScrollUI : public MultilineScrollUI {};
 
 /// The missions of one tab. Its events tell which mission's button was tapped.
-class MissionListUI : public MissionScrollUI {
+class MissionListUI : public UISimpleScrollBase<MissionItemUI, Ptr<MissionData>, MissionScrollUI> {
 public:
     Action<Ptr<MissionData>> mReleasedReceiveButtonUI;
     Action<Ptr<MissionData>> mReleasedDetailButtonUI;

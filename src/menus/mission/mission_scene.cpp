@@ -141,11 +141,7 @@ private:
         const TabType tab = m_selectedTabType.Value();
         const MISSION_TYPE type = ToMissionType(tab);
         m_tabButtonUIList.SetType(tab);
-        m_sortedList =
-            FindAll(m_list, [type](const Ptr<MissionData>& m) { return m->MissionType() == type; });
-        std::ranges::stable_sort(m_sortedList, {}, [](const Ptr<MissionData>& m) {
-            return std::pair(m->IsReceived(), m->IsNotClear());
-        });
+        m_sortedList = TabList(m_list, type);
         m_missionListUI->ClearAndCreate(m_sortedList);
         for (size_t i = 0; i < m_emptyLabelUIList.size(); ++i)
             m_emptyLabelUIList[i]->SetActive(i == static_cast<size_t>(tab) && m_sortedList.empty());
@@ -154,15 +150,10 @@ private:
     void UpdateAllReceiveButtonUI() { m_allReceiveButtonUI->SetGrayOut(Receivable().empty()); }
 
     void UpdateDisp() {
-        const auto ofType = [this](MISSION_TYPE type) {
-            return FindAll(m_list, [type](const Ptr<MissionData>& m) { return m->MissionType() == type; });
-        };
-        const bool isBeginnerDone = All(ofType(MISSION_TYPE::BEGINNER), &MissionData::IsReceived);
-        m_beginnerTabIconUI->SetSpriteName(isBeginnerDone ? m_beginnerTabSpriteNameClear
-                                                          : m_beginnerTabSpriteNameDefault);
+        m_beginnerTabIconUI->SetSpriteName(IsBeginnerDone(m_list) ? m_beginnerTabSpriteNameClear
+                                                                  : m_beginnerTabSpriteNameDefault);
         for (const TabType tab : EnumValues<TabType>())
-            m_noticeIconUIList[static_cast<size_t>(tab)]->SetDisp(
-                std::min(99, Count(ofType(ToMissionType(tab)), &MissionData::CanReceive)));
+            m_noticeIconUIList[static_cast<size_t>(tab)]->SetDisp(BadgeCount(m_list, ToMissionType(tab)));
         m_missionListUI->UpdateDisp();
     }
 

@@ -24,18 +24,22 @@ void QuestStatusUI::SetDisp(QuestStatus status) {
 }
 
 void MissionTrophiesUI::SetDisp(const Ptr<QuestData>& quest) {
-    m_iconUIList[0]->SetSpriteName(ToIconTrophy(quest && quest->IsClearMission1()));
-    m_iconUIList[1]->SetSpriteName(ToIconTrophy(quest && quest->IsClearMission2()));
-    m_iconUIList[2]->SetSpriteName(ToIconTrophy(quest && quest->IsClearMission3()));
+    const auto trophy = [this](bool isCleared) {
+        return m_isSmall ? ToIconTrophySmall(isCleared) : ToIconTrophy(isCleared);
+    };
+    m_iconUIList[0]->SetSpriteName(trophy(quest && quest->IsClearMission1()));
+    m_iconUIList[1]->SetSpriteName(trophy(quest && quest->IsClearMission2()));
+    m_iconUIList[2]->SetSpriteName(trophy(quest && quest->IsClearMission3()));
 }
 
 void OnceRewardUI::SetDisp(const Ptr<RewardData>& reward, bool isGot) {
-    SetActive(bool(reward));
+    SetActive(reward || !m_isHiddenWithoutReward);
+    m_rewardIconUI->SetActive(bool(reward));
+    m_rewardGetUI->SetActive(reward && isGot);
     if (!reward) return;
     m_rewardIconUI->SetDisp(reward);
     m_rewardIconUI->SetGrayOut(isGot);
     m_rewardIconUI->SetColliderEnabled(m_isTappable);
-    m_rewardGetUI->SetActive(isGot);
 }
 
 void RivalInfoUI::SetDisp(const QuestData& quest) {
@@ -49,12 +53,6 @@ void ChallengeMusicItemUI::SetDisp(const Ptr<ChallengeMusicData>& music) {
     m_invalidBaseUI->SetActive(!music);
     if (!music) return;
     m_numberLabelUI->SetText(music->Number);
-
-    // A live that leaves the song to the player names none.
-    const bool isNamed = !music->MusicName.empty();
-    m_songBaseUI->SetActive(isNamed);
-    m_anySongBaseUI->SetActive(!isNamed);
-    if (!isNamed) return;
     m_musicNameUI->SetText(music->MusicName);
     m_sameUnitPlusUI->SetDisp(music->SameUnitCorrectType);
     m_unitLogoUI->SetDefaultSize(music->UnitId);

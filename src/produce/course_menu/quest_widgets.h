@@ -33,20 +33,23 @@ public:
 
 private:
     List<Ref<Sprite>> m_iconUIList;
-    KELM_FIELDS(m_iconUIList)
+    /// The small trophies, as a difficulty tab has them.
+    bool m_isSmall = false;
+    KELM_FIELDS(m_iconUIList, m_isSmall)
 };
 
 /// A reward that is given once, greyed and stamped when the player has had it.
 class OnceRewardUI : public Component {
 public:
-    /// Hidden without a reward.
+    /// Without a reward it is hidden, or stays as an empty row.
     void SetDisp(const Ptr<RewardData>& reward, bool isGot);
 
 private:
     Ref<UIRewardIcon> m_rewardIconUI;
     Ref<SceneObject> m_rewardGetUI;
     bool m_isTappable = true;
-    KELM_FIELDS(m_rewardIconUI, m_rewardGetUI, m_isTappable)
+    bool m_isHiddenWithoutReward = true;
+    KELM_FIELDS(m_rewardIconUI, m_rewardGetUI, m_isTappable, m_isHiddenWithoutReward)
 };
 
 /// The level and the leaning of a quest's rivals. Hidden for a quest without a live.
@@ -66,14 +69,14 @@ public:
     void SetDisp(const Ptr<ChallengeMusicData>& music);
 
 private:
-    Ref<SceneObject> m_validBaseUI, m_invalidBaseUI, m_songBaseUI, m_anySongBaseUI;
+    Ref<SceneObject> m_validBaseUI, m_invalidBaseUI;
     Ref<Label> m_numberLabelUI, m_musicNameUI;
     Ref<SameUnitPlusUI> m_sameUnitPlusUI;
     Ref<UnitLogoUI> m_unitLogoUI;
     OptionalRef<UIMusicImage> m_imageUI;
     OptionalRef<Label> m_unitNameUI;
-    KELM_FIELDS(m_validBaseUI, m_invalidBaseUI, m_songBaseUI, m_anySongBaseUI, m_numberLabelUI, m_musicNameUI,
-                m_sameUnitPlusUI, m_unitLogoUI, m_imageUI, m_unitNameUI)
+    KELM_FIELDS(m_validBaseUI, m_invalidBaseUI, m_numberLabelUI, m_musicNameUI, m_sameUnitPlusUI,
+                m_unitLogoUI, m_imageUI, m_unitNameUI)
 };
 
 /// The songs of a course, or a note that it has none.

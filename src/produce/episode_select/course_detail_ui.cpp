@@ -1,7 +1,5 @@
 #include "produce/episode_select/course_detail_ui.h"
 
-#include "core/strings.h"
-#include "ui/buttons/button_lock.h"
 #include "ui/buttons/tab_button.h"
 #include "ui/idols/idol_face_ui.h"
 #include "ui/slides/slide_ui.h"
@@ -33,16 +31,23 @@ KELM_COMPONENT(CourseDetailUI)
 
 void CourseDetailUI::Open(bool isTutorial, QUEST_DIFFICULT_TYPE type, Ptr<EpisodeData> episode,
                           PtrList<EpisodeData> episodes) {
+    m_isTutorial = isTutorial;
     m_episodeData = std::move(episode);
     m_episodeList = std::move(episodes);
-    Show(isTutorial ? Action<>() : m_uiDialog->Closer());
+    Show(Weak(this, [this] { Close(); }));
     GetComponent<SlideUIBase>()->WaitCompleteSlideIn(mOpened);
     SetPageCount(m_episodeList.size());
-    RegisterEvent(isTutorial);
+    RegisterEvent();
     UpdateDisp(type);
 }
 
-void CourseDetailUI::RegisterEvent(bool isTutorial) {
+void CourseDetailUI::Close() {
+    Popup::Close(Weak(this, [this] { m_questSummaryUI->Stop(); }));
+}
+
+void CourseDetailUI::RegisterEvent() {
+    // The back key cannot leave the tutorial; the backdrop and the close button take no touch there.
+    if (m_isTutorial) m_uiDialog->SetBackEvent(Action<>());
     const auto withQuest = [this](const Action<Ptr<QuestData>>& action) {
         return Weak(this, [this, action] {
             if (const Ptr<QuestData> quest = m_episodeData->GetData(m_selectedTabType)) action(quest);
@@ -51,12 +56,9 @@ void CourseDetailUI::RegisterEvent(bool isTutorial) {
     m_detailButtonUI->mReleased = withQuest(mReleasedDetailButtonUI);
     m_itemButtonUI->mReleased = withQuest(mReleasedItemButtonUI);
     m_decideButtonUI->mReleased = withQuest(mReleasedDecideButtonUI);
-    SetLocked(m_detailButtonUI, isTutorial);
-    SetLocked(m_itemButtonUI, isTutorial);
     for (const QUEST_DIFFICULT_TYPE type : EnumValues<QUEST_DIFFICULT_TYPE>()) {
         CourseDetailTabButtonUI& tab = *m_tabButtonUIList[static_cast<int>(type)];
         tab.mReleased = Weak(this, [this, type] { mReleasedTabButtonUI(type); });
-        SetLocked(m_tabButtonUIList[static_cast<int>(type)], isTutorial);
     }
 }
 
@@ -74,6 +76,12 @@ void CourseDetailUI::UpdateDisp(QUEST_DIFFICULT_TYPE type) {
     const Ptr<QuestData> quest = m_episodeData->GetData(type);
     if (!quest) return;
 
+    // The tutorial leaves only the decide button and the arrows to the player.
+    SetDismissColliderEnabled(!m_isTutorial);
+    m_detailButtonUI->SetColliderEnabled(!m_isTutorial);
+    m_itemButtonUI->SetColliderEnabled(!m_isTutorial);
+    for (const Ref<CourseDetailTabButtonUI>& tab : m_tabButtonUIList) tab->SetColliderEnabled(!m_isTutorial);
+
     if (quest->EpisodeNumber() == 0) {
         m_titleLabelUI->SetText(quest->Name());
     } else {
@@ -89,7 +97,7 @@ void CourseDetailUI::UpdateDisp(QUEST_DIFFICULT_TYPE type) {
 }
 
 void CourseDetailUI::ShowQuest(const Ptr<QuestData>& quest) {
-    m_questSummaryUI->SetText(Replace(quest->Mst()->Summary, "\n", " "));
+    m_questSummaryUI->SetText(quest->Mst()->Summary);
     m_questSummaryUI->Play();
     m_useStaminaUI->SetText(SYSTEM_TEXT_ID::COMMON_MINUS, quest->UseStamina());
     m_liveCountUI->SetText(quest->LiveCount());

@@ -25,13 +25,15 @@ public:
     /// In the tutorial there is no way out but to decide.
     void Open(bool isTutorial, QUEST_DIFFICULT_TYPE type, Ptr<EpisodeData> episode,
               PtrList<EpisodeData> episodes);
+    /// The summary stops scrolling once it has closed.
+    void Close();
     /// Does nothing before the first `Open`.
     void UpdateDisp(QUEST_DIFFICULT_TYPE type);
     const Ref<UIButtonEvent>& DecideButton() const { return m_decideButtonUI; }
 
 private:
     void Paging(int offset) override;
-    void RegisterEvent(bool isTutorial);
+    void RegisterEvent();
     void ShowQuest(const Ptr<QuestData>& quest);
 
     Ref<Label> m_titleLabelUI, m_useStaminaUI, m_liveCountUI, m_firstRewardNameUI, m_guestCharaNameUI;
@@ -45,6 +47,7 @@ private:
     Ref<UIButtonEvent> m_detailButtonUI, m_itemButtonUI, m_decideButtonUI;
     List<Ref<CourseDetailTabButtonUI>> m_tabButtonUIList; ///< By difficulty.
 
+    bool m_isTutorial = false;
     Ptr<EpisodeData> m_episodeData;
     PtrList<EpisodeData> m_episodeList;
     QUEST_DIFFICULT_TYPE m_selectedTabType = QUEST_DIFFICULT_TYPE::EASY;

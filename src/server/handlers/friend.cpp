@@ -154,6 +154,8 @@ void FriendAccept(Call& call, const RecvFriendAccept& request) {
         Require(!IsAtLimit(other), ERROR_FRIEND_MAX_OTHERS);
         mirror.status = FRIEND;
         mirror.registTime = call.now;
+        // The one who asked has made a friend too.
+        CountMission(other, call.now, MISSION_GOAL::FRIEND);
     });
     link->status = FRIEND;
     link->registTime = call.now;

@@ -126,6 +126,8 @@ Seat& Rooms::Sit(Room& room, u64 userId, POSITION_TYPE position) {
     seat.userId = userId;
     seat.position = position;
     seat.summary = RoomPlayerSummaryOf(account.state.player_data);
+    // The stored record keeps the power she signed up with; the others see that of the unit she has now.
+    seat.summary.total_param = MainDeckTotalParam(account.state);
     seat.battleRecord = account.state.player_data.multi_battle_data;
     roomOfUser[userId] = room.id;
     const u32 expire = clock() + ROOM_LIFETIME;

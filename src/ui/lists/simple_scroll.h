@@ -11,8 +11,12 @@ namespace kelm {
 ///
 ///     <ScrollList name="listUI" with="FriendListUI" rowHeight="100"><ListCell
 ///     with="FriendItemUI"/></ScrollList>
-template <class Cell, class Data>
-class UISimpleScrollBase : public MultilineScrollUI {
+///
+/// `Scroll` is the multi-line scroll that it runs on: the kit's own, or a screen's name for one.
+template <class Cell, class Data, class Scroll = MultilineScrollUI>
+class UISimpleScrollBase : public Scroll {
+    static_assert(std::derived_from<Scroll, MultilineScrollUI>);
+
 public:
     /// Called like `OnInitializedItem`, for an owner that needs no subclass. It stands in front of the
     /// cells-only `MultilineScrollUI::mInitializedItem`, which is still told after it.
@@ -21,21 +25,21 @@ public:
     /// Rebuilds the list at its start. `onCompleted` runs inside the call.
     void ClearAndCreate(List<Data> items, const Action<>& onCompleted = {}) {
         m_items = std::move(items);
-        Rebuild(static_cast<int>(m_items.size()), onCompleted);
+        this->Rebuild(static_cast<int>(m_items.size()), onCompleted);
     }
 
     /// For as many items in another order: back to the start without rebuilding.
     void ResetPosition(List<Data> items) {
         m_items = std::move(items);
-        ResetPosition();
+        this->ResetPosition();
     }
-    using MultilineScrollUI::ResetPosition;
+    using Scroll::ResetPosition;
 
     /// Binds the cells again where they are. Those for which the list is too short are hidden, and a
     /// placeholder that now has an item shows it.
     void SetList(List<Data> items) {
         m_items = std::move(items);
-        for (const Ref<ScrollItemBehaviour>& cell : Cells()) Bind(cell);
+        for (const Ref<ScrollItemBehaviour>& cell : this->Cells()) Bind(cell);
     }
 
     /// Has the cells that are in use show their items anew: by their `UpdateDisp`, or else by `SetDisp`. A
@@ -55,7 +59,7 @@ public:
     /// The cells, inactive ones too.
     List<Ref<Cell>> ItemList() const {
         List<Ref<Cell>> cells;
-        for (const Ref<ScrollItemBehaviour>& cell : Cells()) cells.push_back(cell.As<Cell>());
+        for (const Ref<ScrollItemBehaviour>& cell : this->Cells()) cells.push_back(cell.As<Cell>());
         return cells;
     }
     void ForEach(const Action<Ref<Cell>>& visit) const {

@@ -18,6 +18,11 @@ void Popup::Show(const Action<>& onDismiss) {
     SetLocked(m_closeButtonUI, !onDismiss);
 }
 
+void Popup::SetDismissColliderEnabled(bool enabled) {
+    m_fadeUI->SetColliderEnabled(enabled);
+    if (m_closeButtonUI) m_closeButtonUI->SetColliderEnabled(enabled);
+}
+
 void PagedPopup::SetPageCount(size_t count) {
     m_leftArrowUI->SetActive(count > 1);
     m_rightArrowUI->SetActive(count > 1);

@@ -17,6 +17,8 @@ protected:
     /// nothing closes it, and the close button shows greyed out.
     void Show(const Action<>& onDismiss);
     void Show() { Show(m_uiDialog->Closer()); }
+    /// Whether the backdrop and the close button take touches.
+    void SetDismissColliderEnabled(bool enabled);
 
     Ref<UIDialog> m_uiDialog;
 
