@@ -13,16 +13,19 @@ Event<> Snapshot(const detail::Subscribers& event) {
     return copy;
 }
 
-} // namespace
-
-string MessageType::ToComment() const {
-    const string_view direction = IsRequest() ? "[送信]" : Name.ends_with("_notify") ? "[通知]" : "[応答]";
-    const size_t bar = Label.find('|');
-    const string_view label = bar == string_view::npos ? Label
-                              : IsRequest()            ? Label.substr(0, bar)
-                                                       : Label.substr(bar + 1);
-    return fmt::format("{}{}{}", Name.starts_with("dev_") ? "[開発]" : "", direction, label);
+/// The label after a marker for the direction, made once when the message is catalogued.
+string CommentOf(const MessageType& type) {
+    const string_view direction = type.IsRequest()                 ? "[送信]"
+                                  : type.Name.ends_with("_notify") ? "[通知]"
+                                                                   : "[応答]";
+    const size_t bar = type.Label.find('|');
+    const string_view label = bar == string_view::npos ? type.Label
+                              : type.IsRequest()       ? type.Label.substr(0, bar)
+                                                       : type.Label.substr(bar + 1);
+    return fmt::format("{}{}{}", type.Name.starts_with("dev_") ? "[開発]" : "", direction, label);
 }
+
+} // namespace
 
 string MessageType::ToLog() const {
     return fmt::format("[{}][{}]", Name, ToComment());
@@ -69,13 +72,6 @@ const MessageNames& MessageCatalogue::NamesOf(i32 id) const {
     return type ? type->Names : none;
 }
 
-// Made at each call from the name and the label rather than kept for every message: only the logs and the
-// debug table read it.
-string MessageCatalogue::ToComment(i32 id) const {
-    const MessageType* type = Find(id);
-    return type ? type->ToComment() : "";
-}
-
 string MessageCatalogue::ToLog(i32 id) const {
     return fmt::format("{}[{}][{}]", m_kinds.LogTag, NamesOf(id).Lower, ToComment(id));
 }
@@ -107,7 +103,7 @@ bool MessageCatalogue::Add(const MessageType& type) {
     const auto [entry, isNew] = m_types.emplace(type.Id, type);
     if (!isNew) Throw(ErrorKind::Argument, "the id {} of message {} is taken", type.Id, type.Name);
     entry->second.Names = {ToUpper(type.Name), type.Name, SnakeToUpperCamel(type.Name),
-                           SnakeToLowerCamel(type.Name)};
+                           SnakeToLowerCamel(type.Name), CommentOf(type)};
     return true;
 }
 

@@ -14,6 +14,7 @@ struct MessageNames {
     string_view Lower; ///< "quest_lesson_condition_adjust_r"
     string UpperCamel; ///< "QuestLessonConditionAdjustR"
     string LowerCamel; ///< "questLessonConditionAdjustR"
+    string Comment;    ///< "[応答]クエストレッスンコンディション調整"
 };
 
 /// How a protocol tells its kinds of message apart by the upper-case name.
@@ -40,7 +41,7 @@ struct MessageType {
 
     bool IsRequest() const { return !Persistent; }
     /// The label after a marker for the direction: "[送信]定期通信".
-    string ToComment() const;
+    const string& ToComment() const { return Names.Comment; }
     /// "[ping][[送信]定期通信]".
     string ToLog() const;
     string Encode(const void* record) const;
@@ -78,7 +79,7 @@ public:
     bool IsReceive(i32 id) const { return m_kinds.IsReceive(NamesOf(id).Upper); }
     bool IsNotifyOrReceive(i32 id) const { return IsNotify(id) || IsReceive(id); }
     /// "[送信]定期通信", or "" for an unknown id.
-    string ToComment(i32 id) const;
+    const string& ToComment(i32 id) const { return NamesOf(id).Comment; }
     /// "【通信】[ping][[送信]定期通信]", or "【通信】[][]" for an unknown id.
     string ToLog(i32 id) const;
     string_view LogTag() const { return m_kinds.LogTag; }
