@@ -252,15 +252,14 @@ class LessonScene : public MenuSceneBase {
         OnChangedSelectedTimeScaleType();
     }
 
-    /// A speed chosen during a story or a move waits for the lessons to come back.
     void OnChangedSelectedTimeScaleType() {
+        if (!KelmTester::IsProduce())
+            TimeScaleUtils::SetValue(LessonTimeScaleTypeExt::ToTimeScale(*m_selectedTimeScaleType));
         m_timeSpriteUI->SetSpriteName(ToTextSpriteName(*m_selectedTimeScaleType));
-        SetTimeScale(m_isAtLessonSpeed);
     }
 
     /// Stories and moves to other scenes run at the normal speed.
     void SetTimeScale(bool isLesson) {
-        m_isAtLessonSpeed = isLesson;
         if (KelmTester::IsProduce()) return;
         TimeScaleUtils::SetValue(isLesson ? LessonTimeScaleTypeExt::ToTimeScale(*m_selectedTimeScaleType)
                                           : m_defaultTimeScale);
@@ -297,8 +296,7 @@ class LessonScene : public MenuSceneBase {
     // start of the automatic progress is counted, so that only the latest one may end in a follow-up.
     Ptr<LessonData> m_awaitingFollowUp; ///< The course after a lesson that has not been followed up.
     int m_turnCount = 0;                ///< Starts of the automatic progress.
-    bool m_isAtLessonSpeed = false;
-    float m_defaultTimeScale = 1; ///< The engine's, as the scene found it.
+    float m_defaultTimeScale = 1;       ///< The engine's, as the scene found it.
     KELM_FIELDS(m_rootUI, m_loader, m_processController, m_acquireUI, m_policySelectUI, m_startAnimation,
                 m_remainCountUI, m_nextLiveCountUI, m_nextLiveUI, m_noNextLiveUI, m_screenTouchUI,
                 m_memberDebugPanelUI1, m_memberDebugPanelUI2, m_memberDebugPanelUI3, m_memberDebugPanelUI4,
