@@ -87,7 +87,18 @@ const string& MessageCatalogue::KeptJson(i32 id) const {
     return found == m_jsonTable.end() ? none : found->second;
 }
 
-const std::map<string, MessageCatalogue::CountQuery>& MessageCatalogue::CountTable() const {
+void MessageCountMap::emplace(string name, CountQuery query) {
+    if (!m_indexes.emplace(name, m_entries.size()).second) return;
+    m_entries.emplace_back(std::move(name), std::move(query));
+}
+
+const MessageCountMap::CountQuery& MessageCountMap::at(string_view name) const {
+    const auto found = m_indexes.find(name);
+    if (found == m_indexes.end()) Throw(ErrorKind::Argument, "no one-shot event is named {}", name);
+    return m_entries[found->second].second;
+}
+
+const MessageCatalogue::CountMap& MessageCatalogue::CountTable() const {
     if (!m_countTable) {
         m_countTable.emplace();
         for (const auto& [id, type] : m_types) {
