@@ -2,6 +2,7 @@
 
 #include "core/scene/object_lists.h"
 #include "platform/scene/component.h"
+#include "ui/popups/card_detail.h"
 #include "ui/tutorial/tutorial_highlight_ui.h"
 #include "ui/tutorial/tutorial_message.h"
 #include "userdata/managers/mng_mission_data.h"
@@ -24,6 +25,7 @@ class SystemSceneRoot : public Component {
         // Screens may have these too.
         TutorialMessageUI::SetInstance(GetComponentInChildren<TutorialMessageUI>(true));
         TutorialHighlightUI::SetInstance(GetComponentInChildren<TutorialHighlightUI>(true));
+        CardDetailUI::SetInstance(m_cardDetailUI, m_cardDetailUI2);
         SystemScene::SetCheckBoxAnimData(m_checkBoxAnimData);
         SystemScene::SetSelectIconAnimData(m_selectIconAnimData);
         SystemScene::SetSimpleMenuSlideData(m_simpleMenuSlideData);
@@ -34,13 +36,15 @@ class SystemSceneRoot : public Component {
 
     ActiveObjectList m_activeObjectList;
     DeactiveObjectList m_deactiveObjectList;
+    Ref<SceneObject> m_cardDetailUI;
+    Ref<SceneObject> m_cardDetailUI2;
     // Where the scene data leaves a value out, the default stays.
     CheckBoxAnimData m_checkBoxAnimData = CheckBoxAnimData::Shared();
     SelectIconAnimData m_selectIconAnimData = SelectIconAnimData::Shared();
     SimpleMenuSlideData m_simpleMenuSlideData = SimpleMenuSlideData::Menu();
     SimpleMenuSlideData m_threeDMenuSlideData = SimpleMenuSlideData::ThreeDMenu();
-    KELM_FIELDS(m_activeObjectList, m_deactiveObjectList, m_checkBoxAnimData, m_selectIconAnimData,
-                m_simpleMenuSlideData, m_threeDMenuSlideData)
+    KELM_FIELDS(m_activeObjectList, m_deactiveObjectList, m_cardDetailUI, m_cardDetailUI2, m_checkBoxAnimData,
+                m_selectIconAnimData, m_simpleMenuSlideData, m_threeDMenuSlideData)
 };
 KELM_COMPONENT(SystemSceneRoot)
 
